@@ -1,0 +1,42 @@
+// Capital-value factors at 5.5 %: the annuity table of BewG Anlage 9a (terms 0..102, 102 standing
+// for "more than 101 years") and the discount table (years 0..100), and the factor lookup that
+// interpolates between whole years by months and days. One set of tables serves the pension,
+// capital-claim and recurring-benefit valuations.
+#pragma once
+
+#include "law/TableValue.h"
+
+#include <span>
+
+namespace law {
+
+// The tables themselves (built from their formulas on first use).
+std::span<const double> VervielfaeltigerTabelle();   // 103 entries
+std::span<const double> AbzinsungTabelle();          // 101 entries
+
+// Together: the month and day parts of the year difference are subtracted unrounded.
+// Separately: each part is first rounded commercially to three decimals (the discount lookup of
+// capital claims).
+enum class PartRounding { Together, Separately };
+
+// Factor for `years` whole years, `months` and `days` from `table`: linear between the entries of
+// whole years y and y + 1 (a month weighs 1/12, a day 1/360 of their difference), rounded half up
+// to three decimals. A year count below 0 or at/after the last index reads the last entry without
+// interpolation. An empty table gives 0.
+double LookupFactor(std::span<const double> table, int years, int months, int days,
+                    PartRounding parts = PartRounding::Together);
+
+// The same over entries y and y + 1 given directly (for tables with missing entries).
+double InterpolateFactor(double entryYear, double entryNextYear, int months, int days,
+                         PartRounding parts = PartRounding::Together);
+
+// Anlage 9a factor for a term (GetVervielfaeltiger of the valuations).
+double Vervielfaeltiger(int years, int months, int days);
+
+// Discount factor for a period, parts together (pensions, recurring benefits).
+double Abzinsung(int years, int months, int days);
+
+// Discount factor for a period, month and day parts rounded separately (capital claims).
+double AbzinsungKapitalforderung(int years, int months, int days);
+
+}  // namespace law

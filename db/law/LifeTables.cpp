@@ -1,0 +1,126 @@
+// § 14 Abs. 1 BewG tables: period selection by valuation date and lookups by sex and age. Each year
+// the BMF publishes a new table; a new period is a new dated row in data/law/p14_perioden.csv.
+#include "law/LifeTables.h"
+
+#include "law/internal/TableStore.h"
+
+namespace law {
+
+namespace {
+
+using internal::kMaxAge;
+using internal::kMaxWholeYearAge;
+using internal::Period;
+
+constexpr Date kFirstPeriodicExpectancy{2009, 1, 1};
+constexpr int kFirstWholeYearAge = 20;
+
+const Period* SelectPeriod(const Date& d)
+{
+    const auto& periods = internal::TheStore().periods;
+    const Period* found = periods.empty() ? nullptr : &periods.front();
+    for (const Period& p : periods)
+        if (p.validFrom <= d)
+            found = &p;
+    return found;
+}
+
+int ClampAge(int age)
+{
+    return (age < 0 || age > kMaxAge) ? kMaxAge : age;
+}
+
+std::string Describe(const char* table, const Period& p, bool male, int age)
+{
+    std::string s = std::string(table) + ", period " + p.id;
+    if (!p.validFrom.IsEmpty())
+        s += " (valuation dates from " + internal::FormatDate(p.validFrom) + ")";
+    else
+        s += " (valuation dates before 2008-01-01)";
+    return s + ", " + (male ? "men" : "women") + ", age " + std::to_string(age) + ": value not available";
+}
+
+std::string LoadFailure()
+{
+    const auto& errors = internal::TheStore().errors;
+    return errors.empty() ? std::string{} : "law tables failed their load check: " + errors.front();
+}
+
+TableValue Read(const internal::Entries& e, int age, std::string missing)
+{
+    TableValue v;
+    if (std::string failure = LoadFailure(); !failure.empty()) {
+        v.missing = std::move(failure);
+    } else if (age >= 0 && age < static_cast<int>(e.size()) && e[age]) {
+        v.found = true;
+        v.value = *e[age];
+    } else {
+        v.missing = std::move(missing);
+    }
+    return v;
+}
+
+}  // namespace
+
+std::vector<LifelongPeriod> LifelongPeriods()
+{
+    std::vector<LifelongPeriod> out;
+    for (const Period& p : internal::TheStore().periods)
+        out.push_back({p.id, p.validFrom, p.lifeTable, p.source});
+    return out;
+}
+
+LifelongPeriod SelectLifelongPeriod(const Date& valuationDate)
+{
+    const Period* p = SelectPeriod(valuationDate);
+    if (!p)
+        return {};
+    return {p->id, p->validFrom, p->lifeTable, p->source};
+}
+
+int CompletedAge(const Date& birthday, const Date& day)
+{
+    if (day < birthday)
+        return 0;
+    int age = day.year - birthday.year;
+    if (day.month < birthday.month || (day.month == birthday.month && day.day < birthday.day))
+        --age;
+    return age;
+}
+
+TableValue LifelongMultiplier(const Date& valuationDate, bool sexIsMale, int age)
+{
+    const Period* p = SelectPeriod(valuationDate);
+    if (!p)
+        return Read({}, 0, "§ 14 Abs. 1 BewG Vervielfältiger: no table loaded");
+    age = ClampAge(age);
+    const int sex = sexIsMale ? internal::kMen : internal::kWomen;
+    return Read(p->factor[sex], age, Describe("§ 14 Abs. 1 BewG Vervielfältiger", *p, sexIsMale, age));
+}
+
+TableValue LifeExpectancy(const Date& valuationDate, bool sexIsMale, int age)
+{
+    const Period* p = SelectPeriod(valuationDate);
+    if (!p || valuationDate < kFirstPeriodicExpectancy)
+        return Read({}, 0,
+                    "Lebenserwartung by period: not covered for valuation date " +
+                        internal::FormatDate(valuationDate) + " (before 2009-01-01: whole-year table)");
+    age = ClampAge(age);
+    const int sex = sexIsMale ? internal::kMen : internal::kWomen;
+    return Read(p->expectancy[sex], age, Describe("Lebenserwartung (§ 14 Abs. 1 BewG)", *p, sexIsMale, age));
+}
+
+TableValue WholeYearLifeExpectancy(bool sexIsMale, int age)
+{
+    if (age < 0 || age > kMaxWholeYearAge)
+        age = kMaxWholeYearAge;
+    else if (age < kFirstWholeYearAge)
+        age = kFirstWholeYearAge;
+    const int sex = sexIsMale ? internal::kMen : internal::kWomen;
+    return Read(internal::TheStore().wholeYear[sex], age,
+                std::string("Lebenserwartung in ganzen Jahren (valuation dates before 2009-01-01), ") +
+                    (sexIsMale ? "men" : "women") + ", age " + std::to_string(age) +
+                    ": value not available");
+}
+
+}  // namespace law

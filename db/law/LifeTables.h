@@ -1,0 +1,44 @@
+// Multipliers for lifelong benefits (§ 14 Abs. 1 BewG) by sex and completed age, one pair of tables
+// per period of valuation dates, and the life expectancies they rest on. Values not published to
+// us are missing: the lookup says so and never substitutes another value.
+#pragma once
+
+#include "law/Date.h"
+#include "law/TableValue.h"
+
+#include <string>
+#include <vector>
+
+namespace law {
+
+struct LifelongPeriod {
+    std::string id;          // "anlage9_alt", "2008", "2009", ..., "2026"
+    Date validFrom;          // first valuation date; empty for the pre-2008 statutory table
+    std::string lifeTable;   // Sterbetafel the BMF table rests on
+    std::string source;      // publication
+};
+
+// All periods, ascending by their first valuation date.
+std::vector<LifelongPeriod> LifelongPeriods();
+
+// The period whose table applies at `valuationDate`: the last one starting on or before it; dates
+// before 2008-01-01 (the empty date too) select the pre-2009 statutory table (BewG Anlage 9 a.F.).
+LifelongPeriod SelectLifelongPeriod(const Date& valuationDate);
+
+// Completed years of life on `day` (the birthday itself starts the new year); 0 when `day` lies
+// before `birthday`.
+int CompletedAge(const Date& birthday, const Date& day);
+
+// § 14 Abs. 1 BewG multiplier at `valuationDate` for a completed `age`; an age above 100 or below
+// 0 reads age 100.
+TableValue LifelongMultiplier(const Date& valuationDate, bool sexIsMale, int age);
+
+// Average remaining life expectancy in years of the same period (valuation dates from 2009-01-01;
+// earlier dates are reported as not covered). Age as for LifelongMultiplier.
+TableValue LifeExpectancy(const Date& valuationDate, bool sexIsMale, int age);
+
+// Whole-year remaining life expectancy for valuation dates before 2009-01-01; an age below 20
+// reads 20, above 101 (or below 0) reads 101.
+TableValue WholeYearLifeExpectancy(bool sexIsMale, int age);
+
+}  // namespace law

@@ -1,0 +1,72 @@
+// Date spans with 30-day months and 360-day years, as the multiplier tables are read
+// (§ 13 Abs. 1 BewG with Anlage 9a: whole years interpolated by months and days).
+#include "law/TermSpan.h"
+
+#include "law/Rounding.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace law {
+
+namespace {
+
+constexpr int kMonthsPerYear = 12;
+constexpr int kDaysPerMonth = 30;
+constexpr double kDaysPerYear = 360.0;
+// Far beyond any term a table reads (102 years); keeps int conversions defined.
+constexpr double kYearLimit = 1.0e6;
+
+}  // namespace
+
+double Span::InYears() const
+{
+    return years + months / double(kMonthsPerYear) + days / kDaysPerYear;
+}
+
+Span TermSpan(const Date& from, const Date& to, DayCap cap)
+{
+    Span s;
+    s.years = to.year - from.year;
+    s.months = to.month - from.month;
+    if (s.months < 0) {
+        s.months += kMonthsPerYear;
+        s.years -= 1;
+    }
+    s.days = to.day - from.day + 1;
+    if (cap == DayCap::Capped && s.days > kDaysPerMonth)
+        s.days = kDaysPerMonth;
+    if (s.days < 0) {
+        if (s.months > 0) {
+            s.months -= 1;
+        } else {
+            s.years -= 1;
+            s.months = kMonthsPerYear - 1;
+        }
+        s.days += kDaysPerMonth;
+    }
+    return s;
+}
+
+double InstalmentCount(const Span& span, int perYear, CountRounding rounding)
+{
+    const double periods = span.InYears() * perYear;
+    return rounding == CountRounding::Up ? ERBSNK_my_ceil(periods) : ERBSNK_my_floor(periods);
+}
+
+Span SpanFromInstalments(double count, int perYear)
+{
+    if (perYear == 0 || !std::isfinite(count))
+        return {};
+    const double u = std::clamp(count / perYear, -kYearLimit, kYearLimit);
+    const double wholeYears = ERBSNK_my_floor(u);
+    const double k = (u - wholeYears) * kMonthsPerYear;
+    const double wholeMonths = ERBSNK_my_floor(k);
+    Span s;
+    s.years = static_cast<int>(wholeYears);
+    s.months = static_cast<int>(wholeMonths);
+    s.days = static_cast<int>(std::trunc((k - wholeMonths) * kDaysPerMonth));
+    return s;
+}
+
+}  // namespace law
