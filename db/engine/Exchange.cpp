@@ -1,0 +1,351 @@
+// The one exchange of all record classes: scalars first, in list order, then relations, in
+// list order, each doing what the action asks.
+#include <cstring>
+
+#include "engine/MapLayout.h"
+#include "tolvane/MapQuery.h"
+
+namespace kordavel {
+
+using A = StDataExchange::Action;
+
+FeldTyp FieldTypeOf(MemberKind kind) {
+    switch (kind) {
+        case MemberKind::kINT32: return FT_INT;
+        case MemberKind::kINT16: return FT_SHORT;
+        case MemberKind::kLONG: return FT_LONG;
+        case MemberKind::kSTRING: return FT_STRING;
+        case MemberKind::kDATE: return FT_DATUM;
+        case MemberKind::kBETRAG: return FT_BETRAG;
+        case MemberKind::kPROZENT: return FT_PROZENT;
+        default: return FT_STRING;
+    }
+}
+
+namespace {
+
+bool IsLoadAction(A a) { return a == A::ActionAttach || a == A::ActionRefresh || a == A::ActionLoadAll; }
+bool IsStoreAction(A a) { return a == A::ActionStore || a == A::ActionStoreSets; }
+
+void ExchangeScalar(FormularDimensionMapBase& map, const MemberDef& d, StDataExchange* ctx) {
+    void* p = d.scalar(map);
+    const FeldTyp typ = FieldTypeOf(d.kind);
+    const A a = ctx->m_Action;
+    int shortTemp = 0;  // a 16-bit member travels zero-extended through an int
+
+    switch (d.kind) {
+        case MemberKind::kINT32: map.Exchint(ctx, d.index, *static_cast<int*>(p)); break;
+        case MemberKind::kINT16: {
+            auto* member = static_cast<unsigned short*>(p);
+            shortTemp = *member;
+            map.Exchint(ctx, d.index, shortTemp);
+            *member = static_cast<unsigned short>(shortTemp & 0xFFFF);
+            break;
+        }
+        case MemberKind::kLONG: map.Exchlong(ctx, d.index, *static_cast<long*>(p)); break;
+        case MemberKind::kSTRING: map.ExchPtString(ctx, d.index, *static_cast<PtString*>(p)); break;
+        case MemberKind::kDATE: map.ExchPtDate(ctx, d.index, *static_cast<PtDate*>(p)); break;
+        case MemberKind::kBETRAG: map.ExchBetrag(ctx, d.index, *static_cast<double*>(p)); break;
+        case MemberKind::kPROZENT: map.ExchProzent(ctx, d.index, *static_cast<double*>(p)); break;
+        default: return;
+    }
+
+    if (IsStoreAction(a)) {
+        if (map.ValidMemberList()) map.PrepareFlagsForStore(d.name);
+    } else if (IsLoadAction(a)) {
+        if (map.ValidMemberList()) {
+            MapFlags flags;
+            map.GetFlagsDb(flags, d.index, typ);
+            map.AddFlags(a, map.GetMemberList(), flags, d.index, PtString(d.name), p, typ);
+        }
+    } else if (a == A::ActionDataList) {
+        if (SteuernDatenListe* list = map.GetCurrentDatenListe()) {
+            SteuernDatenListFieldEntry* e = CreateSteuernDatenListFieldEntry(PtString(d.name), nullptr, typ, false);
+            if (e && !map.IsNamesOnly()) {
+                e->m_pMember = p;
+                e->m_Data.Set(p, typ, map.GetMapFlags(d.name));
+            }
+            DataListAddTail(list, e);
+        }
+    } else if (a == A::ActionImport) {
+        if (DExMapImport* import = map.GetCurrentImport()) import->AddMember(PtString(d.name), p, typ);
+    } else if (a == A::ActionQuery) {
+        if (MapQuery* q = map.GetCurrentQuery()) {
+            PtString n(d.name);
+            switch (d.kind) {
+                case MemberKind::kINT32: q->SetValue(n, *static_cast<int*>(p)); break;
+                case MemberKind::kINT16: q->SetValue(n, shortTemp); break;
+                case MemberKind::kLONG: q->SetValue(n, *static_cast<long*>(p)); break;
+                case MemberKind::kSTRING: q->SetValue(n, *static_cast<PtString*>(p)); break;
+                case MemberKind::kDATE: q->SetValue(n, *static_cast<PtDate*>(p)); break;
+                case MemberKind::kBETRAG: q->SetValueBetrag(n, *static_cast<double*>(p)); break;
+                case MemberKind::kPROZENT: q->SetValueProzent(n, *static_cast<double*>(p)); break;
+                default: break;
+            }
+        }
+    }
+}
+
+// Relation entry, the child's own list, end block.
+template <class ChildList>
+void ListRelation(MapBase& map, int typ, const MemberDef& d, const PtString& childName, ChildList childList) {
+    SteuernDatenListe* list = map.GetCurrentDatenListe();
+    if (!list) return;
+    SteuernDatenListObjectBeziehungEntry* rel = CreateSteuernDatenListObjectBeziehungEntry(typ, PtString(d.name), childName, PtString(d.label), nullptr);
+    if (rel && !map.IsNamesOnly()) rel->m_pMap = &map;
+    DataListAddTail(list, rel);
+    childList(list);
+    DataListAddTail(list, CreateSteuernDatenListEndBlockEntry(rel));
+}
+
+bool NameMatches(SteuParamsGenericInterface* p, const MemberDef& d) {
+    return p && !p->m_bFound && p->m_MemberName == d.name;
+}
+
+void JoinDimensionSet(StFormularDimension* parent, StFormularDimension* child) {
+    if (parent->GetDimensionSet().Find(child) != 0) {
+        parent->GetDimensionSet().Append(child, 1);
+        parent->MarkDirty();
+        SetDimensionFlagBit1(parent, 1);
+    }
+}
+
+void OwnedSetStep(MapBase& map, const MemberDef& d, StDataExchange* ctx) {
+    MapSet* s = d.ownedSet(map);
+    StFormularDimension* obj = map.GetObject();
+    switch (ctx->m_Action) {
+        case A::ActionAttach: {
+            StSubObjectMengeEintrag* entry = nullptr;
+            if (obj->GetSubObjectMengeEintrag(entry, d.index) == 0) {
+                s->ChangeSetEintrag(entry);
+                entry->Release(-1, -1);
+            }
+            break;
+        }
+        case A::ActionRefresh: s->RefreshOpenObjects(); break;
+        case A::ActionLoadAll: s->LoadAllObjects(); break;
+        case A::ActionStore: s->StoreOpenObjects(); break;
+        case A::ActionStoreSets: s->StoreSet(); break;
+        case A::ActionResetFlags:
+            if (map.ValidMemberList()) s->RemoveFlags(ctx->m_nFlags);
+            break;
+        case A::ActionCreateDummies:
+            if (s->GetNum() == 0) s->AddNewElement();
+            break;
+        case A::ActionGetMapSet: {
+            auto* p = dynamic_cast<SteuParamsGetMapSet*>(map.GetParams());
+            if (p && NameMatches(p, d)) { p->m_bFound = true; p->m_pResult = s; }
+            break;
+        }
+        case A::ActionDataList:
+            ListRelation(map, STDLE_OWNEDSET, d, s->GetName(), [&](SteuernDatenListe* l) { s->GetDatenListe(l, map.IsNamesOnly()); });
+            break;
+        default: break;
+    }
+    s->SetObjektPfadParent(map.GetObjektPfad());
+}
+
+void SubObjectStep(MapBase& map, const MemberDef& d, StDataExchange* ctx) {
+    StFormularDimension* obj = map.GetObject();
+    const A a = ctx->m_Action;
+    if (a == A::ActionAttach) {
+        delete d.subGet(map);
+        d.subSet(map, nullptr);
+    }
+    MapBase* child = d.subGet(map);
+    if (!child && a != A::ActionRelease) {
+        StFormularDimension* dim = nullptr;
+        if (obj->GetDimension(dim, d.index) == 0) {
+            if (IsStoreAction(a)) {
+                // The child map was dropped: its object leaves the dimension set.
+                if (obj->GetDimensionSet().Find(dim) == 0) {
+                    obj->GetDimensionSet().Remove(1);
+                    obj->MarkDirty();
+                    SetDimensionFlagBit1(obj, 1);
+                }
+            } else {
+                child = d.subWrap(dim);
+                d.subSet(map, child);
+            }
+            dim->Release(-1, -1);
+        }
+    }
+    switch (a) {
+        case A::ActionRefresh: if (child) child->RefreshMap(); break;
+        case A::ActionLoadAll: if (child) child->LoadAllMap(); break;
+        case A::ActionCreateDummies:
+            if (!child) {
+                child = d.subNew(GetObjectBase(obj));
+                d.subSet(map, child);
+            }
+            child->CreateDummyObject();
+            break;
+        case A::ActionGetSubObject: {
+            auto* p = dynamic_cast<SteuParamsGetSubObject*>(map.GetParams());
+            if (p && NameMatches(p, d)) {
+                p->m_bFound = true;
+                if (!child && p->m_bCreate) {
+                    child = d.subNew(GetObjectBase(obj));
+                    d.subSet(map, child);
+                    if (p->m_bStore) child->StoreMap(1, 0);
+                    p->m_bCreated = true;
+                }
+                if (child) p->m_pResult = child;
+            }
+            break;
+        }
+        case A::ActionResetFlags:
+            if (child && map.ValidMemberList()) child->ResetMapFlags(ctx->m_nFlags);
+            break;
+        case A::ActionStore:
+            if (child) {
+                child->GetObject()->SetDimensionIndex(d.index);
+                child->StoreMap(1, 0);
+                JoinDimensionSet(obj, child->GetObject());
+            }
+            break;
+        case A::ActionRelease:
+            delete child;
+            d.subSet(map, nullptr);
+            child = nullptr;
+            break;
+        case A::ActionDataList:
+            ListRelation(map, STDLE_SUBOBJECT, d, child ? child->GetName() : PtString(""), [&](SteuernDatenListe* l) {
+                if (child) child->GetDatenListe(l, map.IsNamesOnly());
+            });
+            break;
+        default: break;
+    }
+    if (child) child->SetObjektPfadParent(map.GetObjektPfad());
+}
+
+void EmbeddedStep(MapBase& map, const MemberDef& d, StDataExchange* ctx) {
+    MapBase* e = d.embedded(map);
+    StFormularDimension* obj = map.GetObject();
+    switch (ctx->m_Action) {
+        case A::ActionAttach: {
+            StFormularDimension* dim = nullptr;
+            if (obj->GetDimension(dim, d.index) != 0) {
+                dim = e->CreateObject(GetObjectBase(obj));
+                dim->SetDimensionIndex(d.index);
+            }
+            e->ChangeObject(dim);
+            dim->Release(-1, -1);
+            StDataExchange attach(0, A::ActionAttach);
+            e->MapDataExchange(&attach);
+            break;
+        }
+        case A::ActionRefresh: e->RefreshMap(); break;
+        case A::ActionLoadAll: e->LoadAllMap(); break;
+        case A::ActionGetEmbeddedSubObject: {
+            auto* p = dynamic_cast<SteuParamsGetEmbeddedSubObject*>(map.GetParams());
+            if (p && NameMatches(p, d)) { p->m_bFound = true; p->m_pResult = e; }
+            break;
+        }
+        case A::ActionResetFlags:
+            if (map.ValidMemberList()) e->ResetMapFlags(ctx->m_nFlags);
+            break;
+        case A::ActionStore:
+        case A::ActionStoreSets:
+            if (e->GetObject()) {
+                e->StoreMap(1, 0);
+                JoinDimensionSet(obj, e->GetObject());
+            }
+            break;
+        case A::ActionDataList:
+            ListRelation(map, STDLE_EMBEDDED, d, e->GetName(), [&](SteuernDatenListe* l) { e->GetDatenListe(l, map.IsNamesOnly()); });
+            break;
+        default: break;
+    }
+    if (e->GetObject()) e->SetObjektPfadParent(map.GetObjektPfad());
+}
+
+void ReferenceStep(MapBase& map, const MemberDef& d, StDataExchange* ctx) {
+    QRefMapSet* r = d.refSet(map);
+    const bool onDemand = d.kind == MemberKind::kOD;
+    StFormularDimension* obj = map.GetObject();
+    switch (ctx->m_Action) {
+        case A::ActionAttach: {
+            uint16_t cls = obj->GetClassId();
+            if (cls == 1129 || cls == 1130) {
+                StSubObjectMengeEintrag* entry = nullptr;
+                if (ST_GetSubObjectMengeEintrag(obj, obj->GetOnDemandCSet(), entry, d.index, GetObjectBase(obj)) == 0) {
+                    if (onDemand) static_cast<QRefMapOnDemand*>(r)->ChangeOnDemandEintrag(entry);
+                    else r->ChangeSetEintrag(entry);
+                    entry->SetParent(obj);
+                    entry->Release(-1, -1);
+                }
+            }
+            break;
+        }
+        case A::ActionRefresh:
+            if (onDemand) static_cast<QRefMapOnDemand*>(r)->RefreshObject();
+            else r->RefreshOpenObjects();
+            break;
+        case A::ActionLoadAll:
+            if (!onDemand) r->RefreshOpenObjects();
+            break;
+        case A::ActionStore:
+            if (onDemand) static_cast<QRefMapOnDemand*>(r)->StoreObject(1, 1);
+            else r->StoreOpenObjects();
+            r->StoreSet();
+            break;
+        case A::ActionStoreSets: r->StoreSet(); break;
+        case A::ActionDataList:
+            ListRelation(map, onDemand ? STDLE_ONDEMAND : STDLE_REFSET, d, r->GetName(), [&](SteuernDatenListe* l) { r->GetDatenListe(l, map.IsNamesOnly()); });
+            break;
+        default: break;
+    }
+    r->SetObjektPfadParent(map.GetObjektPfad());
+}
+
+}  // namespace
+
+int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
+    auto& map = static_cast<FormularDimensionMapBase&>(base);
+    StFormularDimension* obj = map.GetObject();
+    if (!obj) return -1;
+    const A a = ctx->m_Action;
+
+    if (IsLoadAction(a)) {
+        uint16_t s = obj->GetStatus();
+        if (s & kDimFlagKeepChildrenFlag) s &= static_cast<uint16_t>(~kDimFlagChildrenChanged);
+        s &= static_cast<uint16_t>(~kDimFlagStored);
+        obj->SetStatus(s);
+    }
+    if (a == A::ActionResetFlags && map.ValidMemberList()) map.ResetFlags(ctx->m_nFlags);
+
+    for (const MemberDef& d : layout.members)
+        if (IsScalar(d.kind)) ExchangeScalar(map, d, ctx);
+
+    for (const MemberDef& d : layout.members) {
+        switch (d.kind) {
+            case MemberKind::kSET: OwnedSetStep(map, d, ctx); break;
+            case MemberKind::kSUB: SubObjectStep(map, d, ctx); break;
+            case MemberKind::kEMB: EmbeddedStep(map, d, ctx); break;
+            case MemberKind::kOD:
+            case MemberKind::kREFSET: ReferenceStep(map, d, ctx); break;
+            default: break;
+        }
+    }
+    return 0;
+}
+
+bool Locate(MapBase&, const MapLayout& layout, const char* name, const void* address, int& index, FeldTyp& typ) {
+    for (const MemberDef& d : layout.members) {
+        if (!IsScalar(d.kind)) continue;
+        bool hit = name ? std::strcmp(name, d.name) == 0 : false;
+        if (!hit && address) {
+            // Addresses are compared against the map the caller holds.
+            continue;
+        }
+        if (hit) {
+            index = d.index;
+            typ = FieldTypeOf(d.kind);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace kordavel

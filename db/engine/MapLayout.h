@@ -1,0 +1,238 @@
+// The record machinery: every record class states its member list once, as a list macro beside
+// its members, and this one exchange carries out all actions for it (load, store, release,
+// query, import, data list, lookups by name, dummies, flags). The list is a storage format:
+// member order, typed indices and labels are written to disk and never change meaning.
+//
+// A record header writes
+//
+//     #define ERBXyz_LAYOUT(F, R) (one entry a line, each line ending in a backslash)
+//         F(INT32, m_nArt, 0)
+//         F(BETRAG, m_Wert, 2)
+//         R(SET, ERBAnteilSet, m_objSetAnteile, 0, "ERBAnteilSet")
+//
+//     class ERBXyz : public FormularDimensionMapBase {
+//         KV_MAP_CLASS(ERBXyz)
+//     public:
+//         KV_MEMBERS(ERBXyz_LAYOUT)
+//         ...
+//     };
+//
+// and its source `KV_DEFINE_LAYOUT(ERBXyz, 1, ERBXyz_LAYOUT)`. Scalar kinds: INT32 (int), INT16
+// (unsigned short), LONG, STRING (PtString), DATE (PtDate), BETRAG and PROZENT (double).
+// Relation kinds: SET (owned set), SUB (sub-object, declared as a pointer), EMB (embedded map),
+// OD (on-demand reference), REFSET (reference set).
+#pragma once
+#include <type_traits>
+#include <vector>
+
+#include "tolvane/MapBase.h"
+#include "tolvane/MapSets.h"
+
+namespace kordavel {
+
+enum class MemberKind : unsigned char {
+    kINT32, kINT16, kLONG, kSTRING, kDATE, kBETRAG, kPROZENT,  // scalars
+    kSET, kSUB, kEMB, kOD, kREFSET,                            // relations
+};
+
+inline bool IsScalar(MemberKind k) { return k <= MemberKind::kPROZENT; }
+
+struct MemberDef {
+    MemberKind kind;
+    const char* name;
+    int index;
+    const char* label;
+    void* (*scalar)(MapBase&) = nullptr;
+    MapSet* (*ownedSet)(MapBase&) = nullptr;
+    QRefMapSet* (*refSet)(MapBase&) = nullptr;
+    MapBase* (*embedded)(MapBase&) = nullptr;
+    MapBase* (*subGet)(MapBase&) = nullptr;
+    void (*subSet)(MapBase&, MapBase*) = nullptr;
+    MapBase* (*subWrap)(StFormularDimension*) = nullptr;
+    MapBase* (*subNew)(PtBase*) = nullptr;
+};
+
+struct MapLayout {
+    const char* className;
+    int mapKind;
+    std::vector<MemberDef> members;
+};
+
+// Runs one exchange action over the layout; 0, or -1 when the map has no object.
+int Exchange(MapBase& map, const MapLayout& layout, StDataExchange* ctx);
+// Finds a scalar member by name or address.
+bool Locate(MapBase& map, const MapLayout& layout, const char* name, const void* address, int& index, FeldTyp& typ);
+FeldTyp FieldTypeOf(MemberKind kind);
+
+template <class C, auto M>
+void* ScalarAddr(MapBase& m) { return &(static_cast<C&>(m).*M); }
+
+template <class C, auto M>
+MemberDef Scalar(MemberKind kind, const char* name, int index) {
+    MemberDef d{kind, name, index, ""};
+    d.scalar = &ScalarAddr<C, M>;
+    return d;
+}
+
+template <class C, auto M>
+MemberDef RelSET(const char* name, int index, const char* label) {
+    MemberDef d{MemberKind::kSET, name, index, label};
+    d.ownedSet = [](MapBase& m) -> MapSet* { return &(static_cast<C&>(m).*M); };
+    return d;
+}
+
+template <class C, auto M>
+MemberDef RelOD(const char* name, int index, const char* label) {
+    MemberDef d{MemberKind::kOD, name, index, label};
+    d.refSet = [](MapBase& m) -> QRefMapSet* { return &(static_cast<C&>(m).*M); };
+    return d;
+}
+
+template <class C, auto M>
+MemberDef RelREFSET(const char* name, int index, const char* label) {
+    MemberDef d{MemberKind::kREFSET, name, index, label};
+    d.refSet = [](MapBase& m) -> QRefMapSet* { return &(static_cast<C&>(m).*M); };
+    return d;
+}
+
+template <class C, auto M>
+MemberDef RelEMB(const char* name, int index, const char* label) {
+    MemberDef d{MemberKind::kEMB, name, index, label};
+    d.embedded = [](MapBase& m) -> MapBase* { return &(static_cast<C&>(m).*M); };
+    return d;
+}
+
+template <class C, auto M>
+MemberDef RelSUB(const char* name, int index, const char* label) {
+    using Ptr = std::remove_reference_t<decltype(std::declval<C&>().*M)>;
+    using P = std::remove_pointer_t<Ptr>;
+    MemberDef d{MemberKind::kSUB, name, index, label};
+    d.subGet = [](MapBase& m) -> MapBase* { return static_cast<C&>(m).*M; };
+    d.subSet = [](MapBase& m, MapBase* v) { static_cast<C&>(m).*M = static_cast<P*>(v); };
+    d.subWrap = [](StFormularDimension* o) -> MapBase* { return new P(o, 1); };
+    d.subNew = [](PtBase* db) -> MapBase* { return new P(db); };
+    return d;
+}
+
+// Typed access over the layer's sets.
+template <class R>
+class RecordSet : public MapSet {
+public:
+    using MapSet::MapSet;
+    int Get(R*& out, int index) {
+        MapBase* m = nullptr;
+        int r = baseGet(m, index, 0);
+        out = static_cast<R*>(m);
+        return r;
+    }
+    int Unget(R* element) { return baseUnget(element); }
+};
+
+template <class R>
+class RecordDSet : public DependMapSet {
+public:
+    int Get(R*& out, int index) {
+        MapBase* m = nullptr;
+        int r = baseGet(m, index, 0);
+        out = static_cast<R*>(m);
+        return r;
+    }
+};
+
+template <class R, class Base>
+class RecordRef : public Base {
+public:
+    using Base::Base;
+    int Get(R*& out, int index) {
+        MapBase* m = nullptr;
+        int r = this->baseGet(m, index, 0);
+        out = static_cast<R*>(m);
+        return r;
+    }
+    int Unget(R* element) { return this->baseUnget(element); }
+};
+
+// A map for a stored object, or none for a marked object.
+template <class R>
+MapBase* MakeForDimension(StFormularDimension* object) {
+    if (!object || object->GetMarker() != 0) return nullptr;
+    return new R(object, 1);
+}
+
+}  // namespace kordavel
+
+#define KV_TYPE_INT32 int
+#define KV_TYPE_INT16 unsigned short
+#define KV_TYPE_LONG long
+#define KV_TYPE_STRING PtString
+#define KV_TYPE_DATE PtDate
+#define KV_TYPE_BETRAG double
+#define KV_TYPE_PROZENT double
+#define KV_RTYPE_SET(T) T
+#define KV_RTYPE_SUB(T) T*
+#define KV_RTYPE_EMB(T) T
+#define KV_RTYPE_OD(T) T
+#define KV_RTYPE_REFSET(T) T
+
+#define KV_DECL_F(kind, name, idx) KV_TYPE_##kind name{};
+#define KV_DECL_R(kind, type, name, idx, label) KV_RTYPE_##kind(type) name{};
+#define KV_MEMBERS(LIST) LIST(KV_DECL_F, KV_DECL_R)
+
+#define KV_DEF_F(kind, name, idx) ::kordavel::Scalar<Self, &Self::name>(::kordavel::MemberKind::k##kind, #name, idx),
+#define KV_DEF_R(kind, type, name, idx, label) ::kordavel::Rel##kind<Self, &Self::name>(#name, idx, label),
+
+#define KV_MAP_CLASS(CLASS)                                                                       \
+public:                                                                                           \
+    static const ::kordavel::MapLayout& Layout();                                                 \
+    int MapDataExchange(StDataExchange* ctx) override;                                            \
+    PtString GetMapClassName() override;                                                          \
+    int GetMapKind() override;                                                                    \
+    bool LocateMember(const char* name, const void* address, int& index, FeldTyp& typ) override;
+
+// Defines the layout and the shared slots; the class defines MapDataExchange itself.
+#define KV_DEFINE_LAYOUT_NOEXCHANGE(CLASS, KIND, LIST)                                            \
+    const ::kordavel::MapLayout& CLASS::Layout() {                                                \
+        using Self = CLASS;                                                                       \
+        static const ::kordavel::MapLayout layout{#CLASS, KIND, {LIST(KV_DEF_F, KV_DEF_R)}};      \
+        return layout;                                                                            \
+    }                                                                                             \
+    PtString CLASS::GetMapClassName() { return #CLASS; }                                          \
+    int CLASS::GetMapKind() { return KIND; }                                                      \
+    bool CLASS::LocateMember(const char* name, const void* address, int& index, FeldTyp& typ) {   \
+        return ::kordavel::Locate(*this, Layout(), name, address, index, typ);                    \
+    }
+
+#define KV_DEFINE_LAYOUT(CLASS, KIND, LIST)                                                       \
+    KV_DEFINE_LAYOUT_NOEXCHANGE(CLASS, KIND, LIST)                                                \
+    int CLASS::MapDataExchange(StDataExchange* ctx) { return ::kordavel::Exchange(*this, Layout(), ctx); }
+
+// Companion classes of a record class R: R##Set (owned set), R##DSet (dependent set),
+// R##QOnDemand (on-demand reference), R##QSet (reference set).
+#define KV_DECLARE_COMPANIONS(R)                                                                  \
+    class R;                                                                                      \
+    class R##Set : public ::kordavel::RecordSet<R> {                                              \
+    public:                                                                                       \
+        using RecordSet::RecordSet;                                                               \
+        MapBase* CreateMapForDimension(StFormularDimension* object) override;                     \
+        MapBase* NewRecord(PtBase* db) override;                                                  \
+        const char* GetElementClassName() const override { return #R; }                          \
+    };                                                                                            \
+    class R##DSet : public ::kordavel::RecordDSet<R> {};                                          \
+    class R##QOnDemand : public ::kordavel::RecordRef<R, QRefMapOnDemand> {                       \
+    public:                                                                                       \
+        using RecordRef::RecordRef;                                                               \
+        MapBase* CreateMapForDimension(StFormularDimension* object) override;                     \
+        const char* GetElementClassName() const override { return #R; }                          \
+    };                                                                                            \
+    class R##QSet : public ::kordavel::RecordRef<R, QRefMapSet> {                                 \
+    public:                                                                                       \
+        using RecordRef::RecordRef;                                                               \
+        MapBase* CreateMapForDimension(StFormularDimension* object) override;                     \
+        const char* GetElementClassName() const override { return #R; }                          \
+    };
+
+#define KV_DEFINE_COMPANIONS(R)                                                                                   \
+    MapBase* R##Set::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); } \
+    MapBase* R##Set::NewRecord(PtBase* db) { return new R(db); }                                                  \
+    MapBase* R##QOnDemand::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); } \
+    MapBase* R##QSet::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); }

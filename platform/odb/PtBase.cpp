@@ -1,0 +1,205 @@
+// The database: object cache, loading, deletion and the transactional commit.
+#include "odb/PtBase.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "odb/PtSet.h"
+
+using benvar::Status;
+
+namespace {
+const char* kNextOidKey = "next_oid";
+std::string RootKey(const std::string& name) { return "root:" + name; }
+
+std::string HostName() {
+    char buf[256] = {0};
+    if (gethostname(buf, sizeof buf - 1) != 0) return "localhost";
+    return buf;
+}
+}  // namespace
+
+PtBase::PtBase() = default;
+
+PtBase::~PtBase() { Close(); }
+
+Status PtBase::Open(const std::string& path, OpenMode mode, bool readOnly) {
+    Close();
+    auto storage = MakeSqliteStorage();
+    Status st = storage->Open(path, mode == kOpenOrCreate, readOnly);
+    if (!st.ok()) return st;
+    std::string next;
+    bool found = false;
+    st = storage->ReadMeta(kNextOidKey, next, found);
+    if (!st.ok()) return st;
+    m_NextOid = found ? std::max<PtOid>(1, std::stoll(next)) : 1;
+    m_StoredNextOid = m_NextOid;
+    m_pStorage = std::move(storage);
+    m_Path = path;
+    m_bReadOnly = readOnly;
+    m_LastError = Status::Ok();
+    return Status::Ok();
+}
+
+void PtBase::Close() {
+    m_Cache.clear();
+    m_PendingDeletes.clear();
+    m_PendingRoots.clear();
+    if (m_pStorage) m_pStorage->Close();
+    m_pStorage.reset();
+    m_Path.clear();
+}
+
+PtObject* PtBase::Get(PtOid oid) {
+    if (oid <= 0) return nullptr;
+    auto it = m_Cache.find(oid);
+    if (it != m_Cache.end()) return it->second->IsDeleted() ? nullptr : it->second.get();
+    if (!m_pStorage) return nullptr;
+    uint16_t cls = 0;
+    std::string data;
+    bool found = false;
+    Status st = m_pStorage->ReadObject(oid, cls, data, found);
+    if (!st.ok()) { m_LastError = st; return nullptr; }
+    if (!found) return nullptr;
+    const PtMetaClass* meta = PtMetaClass::ById(cls);
+    if (!meta) {
+        m_LastError = Status::Error(kOdbDamaged, "Objekt " + std::to_string(oid) + " hat eine unbekannte Klasse " + std::to_string(cls) + ".");
+        return nullptr;
+    }
+    std::unique_ptr<PtObject> obj(meta->Create());
+    obj->m_Handle.m_pBase = this;
+    obj->m_Handle.m_Oid = oid;
+    OdbReader reader(data);
+    if (!obj->Load(reader) || reader.Failed()) {
+        m_LastError = Status::Error(kOdbDamaged, "Objekt " + std::to_string(oid) + " ist beschädigt.");
+        return nullptr;
+    }
+    obj->m_bWritten = true;
+    PtObject* raw = obj.get();
+    m_Cache.emplace(oid, std::move(obj));
+    return raw;
+}
+
+void PtBase::Adopt(PtObject* object) {
+    if (!object || object->GetBase()) return;
+    object->m_Handle.m_pBase = this;
+    object->m_Handle.m_Oid = m_NextOid++;
+    object->m_bDirty = true;
+    m_Cache.emplace(object->GetOid(), std::unique_ptr<PtObject>(object));
+}
+
+void PtBase::Delete(PtObject* object) {
+    if (!object || object->GetBase() != this || object->IsDeleted()) return;
+    object->m_bDeleted = true;
+    if (object->IsWritten()) m_PendingDeletes.push_back(object->GetOid());
+    std::vector<PtOid> owned;
+    object->CollectOwned(owned);
+    for (PtOid oid : owned)
+        if (PtObject* child = Get(oid)) Delete(child);
+}
+
+void PtBase::Collect(PtObject* object, std::vector<PtObject*>& out, std::unordered_map<PtOid, bool>& seen) {
+    // Iterative walk: a new object drags along the new objects it refers to.
+    std::vector<PtObject*> stack{object};
+    while (!stack.empty()) {
+        PtObject* o = stack.back();
+        stack.pop_back();
+        if (!o || o->GetBase() != this || o->IsDeleted()) continue;
+        if (!seen.emplace(o->GetOid(), true).second) continue;
+        out.push_back(o);
+        std::vector<PtOid> refs;
+        o->CollectReferenced(refs);
+        for (PtOid r : refs) {
+            auto it = m_Cache.find(r);
+            if (it != m_Cache.end() && !it->second->IsWritten() && !it->second->IsDeleted()) stack.push_back(it->second.get());
+        }
+    }
+}
+
+Status PtBase::Commit(const std::vector<PtObject*>& objects) {
+    if (!m_pStorage) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
+    if (m_bReadOnly) return Status::Error(kOdbReadOnly, "Die Datenbank ist nur zum Lesen geöffnet.");
+    std::vector<PtObject*> batch;
+    std::unordered_map<PtOid, bool> seen;
+    for (PtObject* o : objects) Collect(o, batch, seen);
+    for (auto& [name, oid] : m_PendingRoots) {
+        auto it = m_Cache.find(oid);
+        if (it != m_Cache.end() && !it->second->IsWritten()) Collect(it->second.get(), batch, seen);
+    }
+
+    Status st = m_pStorage->Begin();
+    if (!st.ok()) return st;
+    OdbWriter w;
+    for (PtObject* o : batch) {
+        w.Data().clear();
+        o->Save(w);
+        st = m_pStorage->WriteObject(o->GetOid(), o->GetClassId(), w.Data());
+        if (!st.ok()) { m_pStorage->Rollback(); return st; }
+    }
+    for (PtOid oid : m_PendingDeletes) {
+        st = m_pStorage->RemoveObject(oid);
+        if (!st.ok()) { m_pStorage->Rollback(); return st; }
+    }
+    for (auto& [name, oid] : m_PendingRoots) {
+        st = m_pStorage->WriteMeta(RootKey(name), std::to_string(oid));
+        if (!st.ok()) { m_pStorage->Rollback(); return st; }
+    }
+    if (m_NextOid != m_StoredNextOid) {
+        st = m_pStorage->WriteMeta(kNextOidKey, std::to_string(m_NextOid));
+        if (!st.ok()) { m_pStorage->Rollback(); return st; }
+    }
+    st = m_pStorage->Commit();
+    if (!st.ok()) { m_pStorage->Rollback(); return st; }
+
+    m_StoredNextOid = m_NextOid;
+    for (PtObject* o : batch) { o->m_bWritten = true; o->m_bDirty = false; }
+    for (PtOid oid : m_PendingDeletes) {
+        auto it = m_Cache.find(oid);
+        if (it != m_Cache.end()) it->second->m_bWritten = false;
+    }
+    m_PendingDeletes.clear();
+    m_PendingRoots.clear();
+    return Status::Ok();
+}
+
+PtObject* PtBase::GetRoot(const std::string& name) {
+    auto p = m_PendingRoots.find(name);
+    if (p != m_PendingRoots.end()) return Get(p->second);
+    if (!m_pStorage) return nullptr;
+    std::string value;
+    bool found = false;
+    if (!m_pStorage->ReadMeta(RootKey(name), value, found).ok() || !found) return nullptr;
+    return Get(std::stoll(value));
+}
+
+void PtBase::SetRoot(const std::string& name, PtObject* object) {
+    if (object && object->GetBase() == this) m_PendingRoots[name] = object->GetOid();
+}
+
+std::vector<PtOid> PtBase::ListObjects(uint16_t classId) {
+    std::vector<PtOid> out;
+    if (m_pStorage) m_pStorage->ListObjects(classId, out);
+    // Objects made in this session and not yet written count as well.
+    for (auto& [oid, obj] : m_Cache)
+        if (!obj->IsWritten() && !obj->IsDeleted() && obj->GetClassId() == classId) out.push_back(oid);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    out.erase(std::remove_if(out.begin(), out.end(), [this](PtOid o) {
+                  auto it = m_Cache.find(o);
+                  return it != m_Cache.end() && it->second->IsDeleted();
+              }),
+              out.end());
+    return out;
+}
+
+Status PtBase::Lock(const std::string& resource, bool exclusive) {
+    if (!m_pStorage) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
+    return m_pStorage->AcquireLock(resource, getpid(), HostName(), exclusive);
+}
+
+Status PtBase::Unlock(const std::string& resource) {
+    if (!m_pStorage) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
+    return m_pStorage->ReleaseLock(resource, getpid(), HostName());
+}

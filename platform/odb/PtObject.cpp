@@ -1,0 +1,108 @@
+// Class registry and object sets of the object runtime.
+#include <map>
+#include <unordered_map>
+
+#include "odb/PtBase.h"
+#include "odb/PtSet.h"
+
+namespace {
+std::unordered_map<uint16_t, const PtMetaClass*>& ClassesById() {
+    static std::unordered_map<uint16_t, const PtMetaClass*> m;
+    return m;
+}
+std::map<std::string, const PtMetaClass*>& ClassesByName() {
+    static std::map<std::string, const PtMetaClass*> m;
+    return m;
+}
+}  // namespace
+
+PtMetaClass::PtMetaClass(uint16_t id, const char* name, Factory factory) : m_Id(id), m_Name(name), m_Factory(factory) {
+    ClassesById()[id] = this;
+    ClassesByName()[name] = this;
+}
+
+const PtMetaClass* PtMetaClass::ById(uint16_t id) {
+    auto it = ClassesById().find(id);
+    return it == ClassesById().end() ? nullptr : it->second;
+}
+
+const PtMetaClass* PtMetaClass::ByName(const std::string& name) {
+    auto it = ClassesByName().find(name);
+    return it == ClassesByName().end() ? nullptr : it->second;
+}
+
+PtObject* PtObject::Make(PtBase* base, const char* className) {
+    const PtMetaClass* meta = className ? PtMetaClass::ByName(className) : nullptr;
+    if (!meta || !base) return nullptr;
+    PtObject* o = meta->Create();
+    base->Adopt(o);
+    return o;
+}
+
+int PtSet::Seek(int position, int mode) {
+    int target = mode == 0 ? position : mode == 1 ? m_nCurrent + position : GetNum() - 1 + position;
+    if (target < 0 || target >= GetNum()) return -1;
+    m_nCurrent = target;
+    return 0;
+}
+
+int PtObjectSet::Find(const PtObject* object) {
+    if (!object) return -1;
+    for (size_t i = 0; i < m_Oids.size(); ++i) {
+        if (m_Oids[i] == object->GetOid()) {
+            m_nCurrent = static_cast<int>(i);
+            return 0;
+        }
+    }
+    return -1;
+}
+
+int PtObjectSet::Append(const PtObject* object, int) {
+    if (!object) return -1;
+    m_Oids.push_back(object->GetOid());
+    return 0;
+}
+
+int PtObjectSet::Insert(int position, const PtObject* object) {
+    if (!object || position < 0 || position > GetNum()) return -1;
+    m_Oids.insert(m_Oids.begin() + position, object->GetOid());
+    return 0;
+}
+
+int PtObjectSet::Remove(int) {
+    if (m_nCurrent < 0 || m_nCurrent >= GetNum()) return -1;
+    m_Oids.erase(m_Oids.begin() + m_nCurrent);
+    if (m_nCurrent >= GetNum()) m_nCurrent = GetNum() - 1;
+    return 0;
+}
+
+int PtObjectSet::RemoveOid(PtOid oid) {
+    for (size_t i = 0; i < m_Oids.size(); ++i) {
+        if (m_Oids[i] == oid) {
+            m_Oids.erase(m_Oids.begin() + static_cast<long>(i));
+            return 0;
+        }
+    }
+    return -1;
+}
+
+PtObject* PtObjectSet::Get(PtBase* base, int i) const {
+    PtOid oid = GetOidAt(i);
+    return (oid && base) ? base->Get(oid) : nullptr;
+}
+
+void PtObjectSet::Save(OdbWriter& w) const {
+    w.Var(m_Oids.size());
+    for (PtOid o : m_Oids) w.Var(static_cast<uint64_t>(o));
+}
+
+bool PtObjectSet::Load(OdbReader& r) {
+    size_t n = r.Count();
+    m_Oids.clear();
+    m_Oids.reserve(n);
+    for (size_t i = 0; i < n && !r.Failed(); ++i) m_Oids.push_back(static_cast<PtOid>(r.Var()));
+    m_nCurrent = -1;
+    return !r.Failed();
+}
+
+PtObject* PtOnDemand::Get(PtBase* base) const { return (m_Oid && base) ? base->Get(m_Oid) : nullptr; }

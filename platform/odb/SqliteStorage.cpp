@@ -1,0 +1,261 @@
+// SQLite behind the storage interface. One file per database; every statement is prepared with
+// bound parameters. The file is checked on open: not a database, another program's database,
+// an unknown schema version or a damaged file is refused and nothing in it is changed.
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <memory>
+#include <tuple>
+
+#include "odb/OdbStorage.h"
+
+using benvar::Status;
+
+namespace {
+
+const char* kFormatName = "kordavel-odb";
+
+class Stmt {
+public:
+    Stmt(sqlite3* db, const char* sql) { m_rc = sqlite3_prepare_v2(db, sql, -1, &m_p, nullptr); }
+    ~Stmt() { sqlite3_finalize(m_p); }
+    bool ok() const { return m_rc == SQLITE_OK; }
+    int rc() const { return m_rc; }
+    Stmt& Bind(int i, int64_t v) { sqlite3_bind_int64(m_p, i, v); return *this; }
+    Stmt& Bind(int i, const std::string& v) { sqlite3_bind_text(m_p, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT); return *this; }
+    Stmt& BindBlob(int i, const std::string& v) { sqlite3_bind_blob(m_p, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC); return *this; }
+    int Step() { return sqlite3_step(m_p); }
+    void Reset() { sqlite3_reset(m_p); sqlite3_clear_bindings(m_p); }
+    int64_t Int(int c) { return sqlite3_column_int64(m_p, c); }
+    std::string Text(int c) {
+        const unsigned char* t = sqlite3_column_text(m_p, c);
+        return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(m_p, c))) : std::string();
+    }
+    std::string Blob(int c) {
+        const void* b = sqlite3_column_blob(m_p, c);
+        return b ? std::string(static_cast<const char*>(b), static_cast<size_t>(sqlite3_column_bytes(m_p, c))) : std::string();
+    }
+    sqlite3_stmt* get() { return m_p; }
+
+private:
+    sqlite3_stmt* m_p = nullptr;
+    int m_rc;
+};
+
+Status ErrorFrom(sqlite3* db, int rc, const std::string& what) {
+    int code = kOdbIoError;
+    std::string text = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    if (rc == SQLITE_NOTADB) { code = kOdbNotADatabase; text = "Die Datei ist keine Datenbank."; }
+    else if (rc == SQLITE_CORRUPT) { code = kOdbDamaged; text = "Die Datenbank ist beschädigt."; }
+    else if (rc == SQLITE_READONLY) { code = kOdbReadOnly; text = "Die Datenbank ist schreibgeschützt."; }
+    return Status::Error(code, text);
+}
+
+bool ProcessAlive(int64_t pid) {
+    if (pid <= 0) return false;
+    return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+class SqliteStorage final : public OdbStorage {
+public:
+    ~SqliteStorage() override { Close(); }
+
+    Status Open(const std::string& path, bool create, bool readOnly) override {
+        struct stat sb;
+        bool exists = stat(path.c_str(), &sb) == 0;
+        if (!exists && !create) return Status::Error(kOdbIoError, "Die Datenbank " + path + " gibt es nicht.");
+        if (!exists && readOnly) return Status::Error(kOdbIoError, "Die Datenbank " + path + " gibt es nicht.");
+        if (exists && S_ISDIR(sb.st_mode)) return Status::Error(kOdbNotADatabase, "Die Datei ist keine Datenbank.");
+        int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE));
+        int rc = sqlite3_open_v2(path.c_str(), &m_db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc != SQLITE_OK) { Status st = ErrorFrom(m_db, rc, "Öffnen"); Close(); return st; }
+        sqlite3_busy_timeout(m_db, 5000);
+        Status st = exists ? Check() : Initialise();
+        if (!st.ok()) { Close(); return st; }
+        Exec("PRAGMA synchronous=FULL");
+        return Status::Ok();
+    }
+
+    void Close() override {
+        m_Read.reset();
+        m_Write.reset();
+        if (m_db) sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        m_bInTxn = false;
+    }
+
+    Status Begin() override {
+        if (!m_db) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
+        Status st = Exec("BEGIN IMMEDIATE");
+        if (st.ok()) m_bInTxn = true;
+        return st;
+    }
+    Status Commit() override {
+        Status st = Exec("COMMIT");
+        if (st.ok()) m_bInTxn = false;
+        return st;
+    }
+    void Rollback() override {
+        if (m_bInTxn) Exec("ROLLBACK");
+        m_bInTxn = false;
+    }
+
+    Status ReadObject(PtOid oid, uint16_t& classId, std::string& data, bool& found) override {
+        found = false;
+        if (!m_db) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
+        Stmt& s = Cached(m_Read, "SELECT cls, data FROM objects WHERE oid = ?1");
+        s.Bind(1, oid);
+        int rc = s.Step();
+        if (rc == SQLITE_ROW) {
+            classId = static_cast<uint16_t>(s.Int(0));
+            data = s.Blob(1);
+            found = true;
+            rc = SQLITE_DONE;
+        }
+        s.Reset();
+        return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Lesen");
+    }
+
+    Status WriteObject(PtOid oid, uint16_t classId, const std::string& data) override {
+        Stmt& s = Cached(m_Write, "INSERT OR REPLACE INTO objects(oid, cls, data) VALUES(?1, ?2, ?3)");
+        s.Bind(1, oid).Bind(2, classId).BindBlob(3, data);
+        int rc = s.Step();
+        s.Reset();
+        return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Schreiben");
+    }
+
+    Status RemoveObject(PtOid oid) override {
+        Stmt s(m_db, "DELETE FROM objects WHERE oid = ?1");
+        s.Bind(1, oid);
+        int rc = s.Step();
+        return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Löschen");
+    }
+
+    Status ListObjects(uint16_t classId, std::vector<PtOid>& out) override {
+        Stmt s(m_db, "SELECT oid FROM objects WHERE cls = ?1 ORDER BY oid");
+        s.Bind(1, classId);
+        int rc;
+        while ((rc = s.Step()) == SQLITE_ROW) out.push_back(s.Int(0));
+        return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Lesen");
+    }
+
+    Status ReadMeta(const std::string& key, std::string& value, bool& found) override {
+        found = false;
+        Stmt s(m_db, "SELECT value FROM meta WHERE key = ?1");
+        s.Bind(1, key);
+        int rc = s.Step();
+        if (rc == SQLITE_ROW) { value = s.Text(0); found = true; return Status::Ok(); }
+        return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Lesen");
+    }
+
+    Status WriteMeta(const std::string& key, const std::string& value) override {
+        Stmt s(m_db, "INSERT OR REPLACE INTO meta(key, value) VALUES(?1, ?2)");
+        s.Bind(1, key).Bind(2, value);
+        int rc = s.Step();
+        return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Schreiben");
+    }
+
+    Status AcquireLock(const std::string& resource, int64_t pid, const std::string& host, bool exclusive) override {
+        if (!m_db) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
+        bool own = !m_bInTxn;
+        if (own) { Status st = Begin(); if (!st.ok()) return st; }
+        Status result = Status::Ok();
+        bool mine = false;
+        {
+            Stmt s(m_db, "SELECT owner_pid, owner_host, exclusive FROM locks WHERE resource = ?1");
+            s.Bind(1, resource);
+            std::vector<std::tuple<int64_t, std::string, int64_t>> rows;
+            while (s.Step() == SQLITE_ROW) rows.emplace_back(s.Int(0), s.Text(1), s.Int(2));
+            for (auto& [opid, ohost, oexcl] : rows) {
+                if (opid == pid && ohost == host) { mine = true; continue; }
+                if (ohost == host && !ProcessAlive(opid)) {
+                    // The owner died without giving the lock back: free it.
+                    Stmt d(m_db, "DELETE FROM locks WHERE resource = ?1 AND owner_pid = ?2 AND owner_host = ?3");
+                    d.Bind(1, resource).Bind(2, opid).Bind(3, ohost);
+                    d.Step();
+                    continue;
+                }
+                if (exclusive || oexcl) result = Status::Error(kOdbLockConflict, "Gesperrt durch einen anderen Benutzer.");
+            }
+        }
+        if (result.ok() && !mine) {
+            Stmt ins(m_db, "INSERT INTO locks(resource, owner_pid, owner_host, exclusive) VALUES(?1, ?2, ?3, ?4)");
+            ins.Bind(1, resource).Bind(2, pid).Bind(3, host).Bind(4, exclusive ? 1 : 0);
+            if (ins.Step() != SQLITE_DONE) result = ErrorFrom(m_db, sqlite3_errcode(m_db), "Sperren");
+        }
+        if (own) {
+            if (result.code == kOdbLockConflict || result.ok()) { Status c = Commit(); if (!c.ok()) { Rollback(); return c; } }
+            else Rollback();
+        }
+        return result;
+    }
+
+    Status ReleaseLock(const std::string& resource, int64_t pid, const std::string& host) override {
+        if (!m_db) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
+        Stmt d(m_db, "DELETE FROM locks WHERE resource = ?1 AND owner_pid = ?2 AND owner_host = ?3");
+        d.Bind(1, resource).Bind(2, pid).Bind(3, host);
+        int rc = d.Step();
+        return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Entsperren");
+    }
+
+private:
+    Status Exec(const char* sql) {
+        char* err = nullptr;
+        int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &err);
+        sqlite3_free(err);
+        return rc == SQLITE_OK ? Status::Ok() : ErrorFrom(m_db, rc, sql);
+    }
+
+    Stmt& Cached(std::unique_ptr<Stmt>& slot, const char* sql) {
+        if (!slot) slot = std::make_unique<Stmt>(m_db, sql);
+        return *slot;
+    }
+
+    Status Initialise() {
+        Status st = Exec(
+            "BEGIN;"
+            "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+            "CREATE TABLE objects(oid INTEGER PRIMARY KEY, cls INTEGER NOT NULL, data BLOB NOT NULL);"
+            "CREATE INDEX objects_cls ON objects(cls);"
+            "CREATE TABLE locks(resource TEXT NOT NULL, owner_pid INTEGER NOT NULL, owner_host TEXT NOT NULL,"
+            " exclusive INTEGER NOT NULL);");
+        if (!st.ok()) return st;
+        st = WriteMeta("format", kFormatName);
+        if (st.ok()) st = WriteMeta("schema_version", std::to_string(kOdbSchemaVersion));
+        if (!st.ok()) { Exec("ROLLBACK"); return st; }
+        return Exec("COMMIT");
+    }
+
+    Status Check() {
+        // Reading the schema is the first access to the file's pages: a file that is not a
+        // database fails here, before anything could be written.
+        Stmt probe(m_db, "SELECT count(*) FROM sqlite_master");
+        if (!probe.ok()) return ErrorFrom(m_db, probe.rc(), "Öffnen");
+        int rc = probe.Step();
+        if (rc != SQLITE_ROW) return ErrorFrom(m_db, rc, "Öffnen");
+        Stmt fmt(m_db, "SELECT value FROM meta WHERE key = 'format'");
+        if (!fmt.ok() || fmt.Step() != SQLITE_ROW || fmt.Text(0) != kFormatName)
+            return Status::Error(kOdbForeignDatabase, "Die Datei ist keine Datenbank dieses Programms.");
+        Stmt ver(m_db, "SELECT value FROM meta WHERE key = 'schema_version'");
+        if (!ver.ok() || ver.Step() != SQLITE_ROW)
+            return Status::Error(kOdbForeignDatabase, "Die Datei ist keine Datenbank dieses Programms.");
+        std::string v = ver.Text(0);
+        if (v != std::to_string(kOdbSchemaVersion))
+            return Status::Error(kOdbUnknownVersion, "Die Datenbank hat die unbekannte Version " + v + ".");
+        Stmt chk(m_db, "PRAGMA quick_check(1)");
+        rc = chk.Step();
+        if (rc != SQLITE_ROW) return ErrorFrom(m_db, rc, "Prüfen");
+        if (chk.Text(0) != "ok") return Status::Error(kOdbDamaged, "Die Datenbank ist beschädigt.");
+        return Status::Ok();
+    }
+
+    sqlite3* m_db = nullptr;
+    bool m_bInTxn = false;
+    std::unique_ptr<Stmt> m_Read, m_Write;
+};
+
+}  // namespace
+
+std::unique_ptr<OdbStorage> MakeSqliteStorage() { return std::make_unique<SqliteStorage>(); }

@@ -1,0 +1,72 @@
+// A database of the object runtime: one SQLite file. Objects are loaded on first use and kept
+// by the database; Commit writes a batch of objects and pending deletions in one transaction,
+// so a crash leaves either the old or the new state.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "benvar/Status.h"
+#include "odb/OdbStorage.h"
+#include "odb/PtObject.h"
+
+class PtBase {
+public:
+    enum OpenMode { kOpenExisting = 0, kOpenOrCreate = 1 };
+
+    PtBase();
+    ~PtBase();
+    PtBase(const PtBase&) = delete;
+    PtBase& operator=(const PtBase&) = delete;
+
+    benvar::Status Open(const std::string& path, OpenMode mode = kOpenOrCreate, bool readOnly = false);
+    void Close();
+    bool IsOpen() const { return m_pStorage != nullptr; }
+    bool IsReadOnly() const { return m_bReadOnly; }
+    const std::string& GetPath() const { return m_Path; }
+
+    // The object with this id, from memory or the file; none when absent, deleted or damaged
+    // (a damaged object also sets GetLastError).
+    PtObject* Get(PtOid oid);
+    template <class T>
+    T* GetAs(PtOid oid) { return dynamic_cast<T*>(Get(oid)); }
+
+    // Takes a new object into the database: it gets its id and is owned by the database.
+    void Adopt(PtObject* object);
+    // Deletes the object and everything it owns; removed from the file at the next Commit.
+    void Delete(PtObject* object);
+
+    // Writes the objects (and the new objects they refer to) and the pending deletions in one
+    // transaction. Objects of other databases are ignored.
+    benvar::Status Commit(const std::vector<PtObject*>& objects);
+
+    // Named entry points into the database, written with the next Commit.
+    PtObject* GetRoot(const std::string& name);
+    void SetRoot(const std::string& name, PtObject* object);
+
+    // All stored objects of one class, in id order (for queries and tools).
+    std::vector<PtOid> ListObjects(uint16_t classId);
+
+    const benvar::Status& GetLastError() const { return m_LastError; }
+    size_t GetCachedCount() const { return m_Cache.size(); }
+    OdbStorage* GetStorage() { return m_pStorage.get(); }
+
+    // Locks between processes (see OdbStorage); the owner is this process.
+    benvar::Status Lock(const std::string& resource, bool exclusive);
+    benvar::Status Unlock(const std::string& resource);
+
+private:
+    void Collect(PtObject* object, std::vector<PtObject*>& out, std::unordered_map<PtOid, bool>& seen);
+
+    std::unique_ptr<OdbStorage> m_pStorage;
+    std::string m_Path;
+    bool m_bReadOnly = false;
+    PtOid m_NextOid = 1;
+    PtOid m_StoredNextOid = 1;
+    std::unordered_map<PtOid, std::unique_ptr<PtObject>> m_Cache;
+    std::vector<PtOid> m_PendingDeletes;
+    std::map<std::string, PtOid> m_PendingRoots;
+    benvar::Status m_LastError;
+};

@@ -1,0 +1,271 @@
+// The map bases: exchange calls, store and load slots, member flags, lookups and the registry of
+// maps shared by sets.
+#include "tolvane/MapBase.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "tolvane/MapQuery.h"
+#include "tolvane/SteuernStoreList.h"
+
+namespace {
+std::unordered_map<PtObject*, std::vector<MapBase*>>& Shared() {
+    static std::unordered_map<PtObject*, std::vector<MapBase*>> registry;
+    return registry;
+}
+
+void Unregister(MapBase* map) {
+    auto it = Shared().find(map->GetObject());
+    if (it == Shared().end()) return;
+    auto& v = it->second;
+    v.erase(std::remove(v.begin(), v.end(), map), v.end());
+    if (v.empty()) Shared().erase(it);
+}
+
+bool IsLoad(StDataExchange* ctx) {
+    auto a = ctx->m_Action;
+    return a == StDataExchange::ActionAttach || a == StDataExchange::ActionRefresh || a == StDataExchange::ActionLoadAll;
+}
+bool IsStore(StDataExchange* ctx) {
+    auto a = ctx->m_Action;
+    return a == StDataExchange::ActionStore || a == StDataExchange::ActionStoreSets;
+}
+}  // namespace
+
+MapBase::~MapBase() {
+    if (m_nLayerRefs > 0) Unregister(this);
+}
+
+void MapBase::AcquireLayerRef(MapBase* map) {
+    if (!map) return;
+    if (map->m_nLayerRefs++ == 0 && map->GetObject()) Shared()[map->GetObject()].push_back(map);
+}
+
+void MapBase::ReleaseLayerRef(MapBase* map) {
+    if (!map || map->m_nLayerRefs <= 0) return;
+    if (--map->m_nLayerRefs == 0) {
+        Unregister(map);
+        delete map;
+    }
+}
+
+MapBase* MapBase::FindShared(PtObject* object, const char* className) {
+    auto it = Shared().find(object);
+    if (it == Shared().end()) return nullptr;
+    for (MapBase* m : it->second)
+        if (m->GetMapClassName() == className) return m;
+    return nullptr;
+}
+
+int MapBase::DeleteFlagObject() {
+    if (!m_pObject) return -1;
+    m_pObject->ClearFlags();
+    return 0;
+}
+
+unsigned short MapBase::GetGetippteNullFlagDb(int index, FeldTyp typ) {
+    return m_pObject ? (m_pObject->GetFlagWord(typ, index, 0) & kMemberFlagGetippteNull) : 0;
+}
+
+int MapBase::SetGetippteNullFlagDb(unsigned short on, int index, FeldTyp typ) {
+    if (!m_pObject) return -1;
+    uint16_t w = m_pObject->GetFlagWord(typ, index, 0);
+    m_pObject->SetFlagWord(typ, index, 0, on ? (w | kMemberFlagGetippteNull) : (w & ~kMemberFlagGetippteNull));
+    return 0;
+}
+
+unsigned short MapBase::GetFlagDb(int index, FeldTyp typ, unsigned char word) {
+    return m_pObject ? m_pObject->GetFlagWord(typ, index, word ? 1 : 0) : 0;
+}
+
+int MapBase::SetFlagDb(unsigned short value, int index, FeldTyp typ, unsigned char word) {
+    if (!m_pObject) return -1;
+    m_pObject->SetFlagWord(typ, index, word ? 1 : 0, value);
+    return 0;
+}
+
+int MapBase::GetFlagsDb(MapFlags& flags, int index, FeldTyp typ) {
+    if (!m_pObject) return -1;
+    flags.m_wFlags[0] = m_pObject->GetFlagWord(typ, index, 0);
+    flags.m_wFlags[1] = m_pObject->GetFlagWord(typ, index, 1);
+    return 0;
+}
+
+int MapBase::SetFlagsDb(const MapFlags& flags, int index, FeldTyp typ) {
+    if (!m_pObject) return -1;
+    m_pObject->SetFlagWord(typ, index, 0, flags.m_wFlags[0]);
+    m_pObject->SetFlagWord(typ, index, 1, flags.m_wFlags[1]);
+    return 0;
+}
+
+int MapBase::StoreMap(int withChildren, int noStoreList) {
+    if (!m_pObject) return -1;
+    StDataExchange ctx(0, withChildren ? StDataExchange::ActionStore : StDataExchange::ActionStoreSets);
+    int r = MapDataExchange(&ctx);
+    if (r != 0 || noStoreList) return r;
+    GetGlobalStoreList()->Append(m_pObject);
+    if (withChildren) m_pObject->SetStatus(m_pObject->GetStatus() | kDimFlagStored);
+    return 0;
+}
+
+int MapBase::ResetMapFlags(unsigned int flags) {
+    if (!m_pObject || !ValidMemberList()) return -1;
+    StDataExchange ctx(flags, StDataExchange::ActionResetFlags);
+    return MapDataExchange(&ctx);
+}
+
+int MapBase::CreateDummyObject() {
+    if (!m_pObject) return -1;
+    StDataExchange ctx(0, StDataExchange::ActionCreateDummies);
+    return MapDataExchange(&ctx);
+}
+
+StFormularDimension* MapBase::CreateObject(PtBase* db) { return db ? new StFormularVerweisDimension(db) : nullptr; }
+
+int MapBase::RefreshMap() {
+    if (!m_pObject) return -1;
+    StDataExchange ctx(0, StDataExchange::ActionRefresh);
+    return MapDataExchange(&ctx);
+}
+
+int MapBase::LoadAllMap() {
+    if (!m_pObject) return -1;
+    StDataExchange ctx(0, StDataExchange::ActionLoadAll);
+    return MapDataExchange(&ctx);
+}
+
+int MapBase::RunMapQuery(MapQuery* query) {
+    query->ClearResult();
+    m_pQuery = query;
+    int r = MapDataExchange(query->GetContext());
+    m_pQuery = nullptr;
+    return r;
+}
+
+int MapBase::CreateMapImport(DExMapImport** out) {
+    auto* import = new DExMapImport(this);
+    *out = import;
+    m_pImport = import;
+    int r = MapDataExchange(import->GetContext());
+    m_pImport = nullptr;
+    return r;
+}
+
+bool MapBase::LocateMember(const char*, const void*, int&, FeldTyp&) { return false; }
+
+unsigned short MapBase::GetGetippteNullFlag(const char* name) {
+    int i; FeldTyp t;
+    return LocateMember(name, nullptr, i, t) ? GetGetippteNullFlagDb(i, t) : 0;
+}
+unsigned short MapBase::GetGetippteNullFlag(const void* address) {
+    int i; FeldTyp t;
+    return LocateMember(nullptr, address, i, t) ? GetGetippteNullFlagDb(i, t) : 0;
+}
+int MapBase::SetGetippteNullFlag(const char* name, unsigned short on) {
+    int i; FeldTyp t;
+    return LocateMember(name, nullptr, i, t) ? SetGetippteNullFlagDb(on, i, t) : -1;
+}
+int MapBase::SetGetippteNullFlag(const void* address, unsigned short on) {
+    int i; FeldTyp t;
+    return LocateMember(nullptr, address, i, t) ? SetGetippteNullFlagDb(on, i, t) : -1;
+}
+
+int MapBase::AddFlags(int, MemberList& list, const MapFlags& flags, int index, const PtString& name, void* address, FeldTyp typ) {
+    for (auto& e : list) {
+        if (e.m_Name == name) {
+            e.m_pMember = address; e.m_Typ = typ; e.m_nIndex = index; e.m_Flags = flags;
+            return 0;
+        }
+    }
+    list.push_back({name, address, typ, index, flags});
+    return 0;
+}
+
+int MapBase::PrepareFlagsForStore(const char* name) {
+    for (auto& e : m_MemberList)
+        if (e.m_Name == name) return SetFlagsDb(e.m_Flags, e.m_nIndex, e.m_Typ);
+    return -1;
+}
+
+int MapBase::ResetFlags(unsigned int flags) {
+    for (auto& e : m_MemberList) e.m_Flags.m_wFlags[0] &= static_cast<uint16_t>(~flags);
+    return 0;
+}
+
+unsigned short MapBase::GetMapFlags(const char* name) {
+    for (auto& e : m_MemberList)
+        if (e.m_Name == name) return e.m_Flags.m_wFlags[0];
+    return 0;
+}
+
+int MapBase::GetDatenListe(SteuernDatenListe* list, bool namesOnly) {
+    SteuernDatenListe* prevList = m_pDatenListe;
+    bool prevNames = m_bNamesOnly;
+    m_pDatenListe = list;
+    m_bNamesOnly = namesOnly;
+    StDataExchange ctx(0, StDataExchange::ActionDataList);
+    int r = MapDataExchange(&ctx);
+    m_pDatenListe = prevList;
+    m_bNamesOnly = prevNames;
+    return r;
+}
+
+int MapBase::Lookup(SteuParamsGenericInterface* params, StDataExchange::Action action) {
+    SteuParamsGenericInterface* prev = m_pParams;
+    m_pParams = params;
+    StDataExchange ctx(0, action);
+    int r = MapDataExchange(&ctx);
+    m_pParams = prev;
+    return r;
+}
+
+void MapBase::Forget() {
+    if (!IsLayerOwned()) delete this;
+}
+
+void MapBase::Delete() {
+    if (PtBase* db = GetDatabase()) db->Delete(m_pObject);
+    if (!IsLayerOwned()) delete this;
+}
+
+int FormularDimensionMapBase::Exchint(StDataExchange* ctx, int index, int& member) {
+    if (!m_pObject) return -1;
+    if (IsLoad(ctx)) member = m_pObject->GetInt(index);
+    else if (IsStore(ctx)) m_pObject->SetInt(index, member);
+    return 0;
+}
+
+int FormularDimensionMapBase::Exchlong(StDataExchange* ctx, int index, long& member) {
+    if (!m_pObject) return -1;
+    if (IsLoad(ctx)) member = m_pObject->GetLong(index);
+    else if (IsStore(ctx)) m_pObject->SetLong(index, member);
+    return 0;
+}
+
+int FormularDimensionMapBase::ExchPtString(StDataExchange* ctx, int index, PtString& member) {
+    if (!m_pObject) return -1;
+    if (IsLoad(ctx)) member = m_pObject->GetString(index);
+    else if (IsStore(ctx)) m_pObject->SetString(index, member);
+    return 0;
+}
+
+int FormularDimensionMapBase::ExchPtDate(StDataExchange* ctx, int index, PtDate& member) {
+    if (!m_pObject) return -1;
+    if (IsLoad(ctx)) member = m_pObject->GetDate(index);
+    else if (IsStore(ctx)) m_pObject->SetDate(index, member);
+    return 0;
+}
+
+int FormularDimensionMapBase::ExchBetrag(StDataExchange* ctx, int index, double& member) {
+    if (!m_pObject) return -1;
+    if (IsLoad(ctx)) member = m_pObject->GetBetrag(index);
+    else if (IsStore(ctx)) m_pObject->SetBetrag(index, member);
+    return 0;
+}
+
+int FormularDimensionMapBase::ExchProzent(StDataExchange* ctx, int index, double& member) {
+    if (!m_pObject) return -1;
+    if (IsLoad(ctx)) member = m_pObject->GetProzent(index);
+    else if (IsStore(ctx)) m_pObject->SetProzent(index, member);
+    return 0;
+}

@@ -1,0 +1,251 @@
+// Owned sets, reference sets, on-demand references and dependent sets.
+#include "tolvane/MapSets.h"
+
+#include "tolvane/MapQuery.h"
+#include "tolvane/SteuernStoreList.h"
+
+MapSetCore::~MapSetCore() { DropAll(); }
+
+void MapSetCore::Bind(StSubObjectMengeEintrag* entry) {
+    if (entry == m_pEintrag) return;
+    DropAll();
+    m_pEintrag = entry;
+    m_nCurrent = -1;
+}
+
+void MapSetCore::Adopt(MapBase* map) {
+    PtOid oid = map->GetObject()->GetOid();
+    if (m_Open.count(oid)) return;
+    MapBase::AcquireLayerRef(map);
+    m_Open[oid] = map;
+}
+
+void MapSetCore::Drop(PtOid oid) {
+    auto it = m_Open.find(oid);
+    if (it == m_Open.end()) return;
+    MapBase* map = it->second;
+    m_Open.erase(it);
+    MapBase::ReleaseLayerRef(map);
+}
+
+void MapSetCore::DropAll() {
+    auto open = std::move(m_Open);
+    m_Open.clear();
+    for (auto& [oid, map] : open) MapBase::ReleaseLayerRef(map);
+}
+
+void MapSetCore::EnlistOwner() {
+    if (m_pEintrag && m_pEintrag->IsChanged() && m_pEintrag->GetOwner()) {
+        GetGlobalStoreList()->Append(m_pEintrag->GetOwner());
+        m_pEintrag->ClearChanged();
+    }
+}
+
+MapBase* MapSetCore::OpenMap(PtOid oid) {
+    auto it = m_Open.find(oid);
+    if (it != m_Open.end()) return it->second;
+    PtBase* db = GetObjectBase(GetOwnerObject());
+    auto* object = dynamic_cast<StFormularDimension*>(db ? db->Get(oid) : nullptr);
+    if (!object) return nullptr;
+    MapBase* map = MapBase::FindShared(object, GetElementClassName());
+    if (!map) {
+        map = CreateMapForDimension(object);
+        if (!map) return nullptr;
+    }
+    Adopt(map);
+    return map;
+}
+
+int MapSetCore::baseGet(MapBase*& out, int index, int) {
+    out = nullptr;
+    if (!m_pEintrag) return -1;
+    PtBase* db = GetObjectBase(GetOwnerObject());
+    PtObjectSet& elements = m_pEintrag->Elements();
+    for (;;) {
+        PtOid oid = elements.GetOidAt(index);
+        if (!oid) return -1;
+        PtObject* object = db ? db->Get(oid) : nullptr;
+        if (!object) {
+            // The element was deleted or never saved: drop the stale reference, look again.
+            Drop(oid);
+            elements.RemoveOid(oid);
+            m_pEintrag->MarkChanged();
+            continue;
+        }
+        m_nCurrent = index;
+        auto* dim = dynamic_cast<StFormularDimension*>(object);
+        if (!dim || dim->GetMarker() != 0) return 0;  // marked objects yield no map
+        out = OpenMap(oid);
+        if (out) out->GetObject()->AddRef();
+        return 0;
+    }
+}
+
+int MapSetCore::baseUnget(MapBase* map) {
+    if (map && map->GetObject()) map->GetObject()->Release(-1, -1);
+    return 0;
+}
+
+void MapSetCore::RefreshOpenObjects() {
+    std::vector<MapBase*> open;
+    for (auto& [oid, map] : m_Open) open.push_back(map);
+    for (MapBase* m : open) m->RefreshMap();
+}
+
+void MapSetCore::StoreOpenObjects() {
+    std::vector<MapBase*> open;
+    for (auto& [oid, map] : m_Open) open.push_back(map);
+    for (MapBase* m : open)
+        if (!m->GetObject()->IsDeleted()) m->StoreMap(1, 0);
+    EnlistOwner();
+}
+
+void MapSetCore::StoreSet() { EnlistOwner(); }
+
+void MapSetCore::GetDatenListe(SteuernDatenListe* list, bool namesOnly) {
+    if (!list) return;
+    for (int i = 0;; ++i) {
+        MapBase* m = nullptr;
+        if (baseGet(m, i) != 0 || !m) break;
+        auto* rel = CreateSteuernDatenListObjectBeziehungEntry(STDLE_OWNEDSET, PtString(""), m->GetName(), PtString(GetElementClassName()), nullptr);
+        if (rel && !namesOnly) rel->m_pMap = m;
+        DataListAddTail(list, rel);
+        m->GetDatenListe(list, namesOnly);
+        DataListAddTail(list, CreateSteuernDatenListEndBlockEntry(rel));
+        baseUnget(m);
+    }
+}
+
+MapBase* MapSet::AddNewElement() {
+    if (m_bReadOnly) return nullptr;
+    MapBase* element = nullptr;
+    if (m_bKeyed) {
+        CreateDummyObjectsAllKeys(element, false);
+        return element;
+    }
+    CreateNewMap(element, true, false);
+    if (element) element->CreateDummyObject();
+    return element;
+}
+
+int MapSet::CreateNewMap(MapBase*& out, bool append, bool store) {
+    out = nullptr;
+    PtBase* db = GetObjectBase(GetOwnerObject());
+    if (!db) return -1;  // an unbound set makes no record
+    out = NewRecord(db);
+    if (!out) return -1;
+    if (append) Append(out);
+    if (store) out->StoreMap(1, 0);
+    return 0;
+}
+
+int MapSet::GetByKey(MapBase*& out, MapObjectKey key, bool, bool) {
+    out = nullptr;
+    for (int i = 0; i < GetNum(); ++i) {
+        if (m_pEintrag->Elements().GetOidAt(i) == key.m_Oid) return baseGet(out, i);
+    }
+    return -1;
+}
+
+int MapSet::CreateDummyObjectsAllKeys(MapBase*& out, bool store) {
+    out = nullptr;
+    int missing = static_cast<int>(m_Keys.size()) - GetNum();
+    for (int k = 0; k < missing; ++k) {
+        MapBase* m = nullptr;
+        if (CreateNewMap(m, true, store) != 0) return -1;
+        m->CreateDummyObject();
+        if (!out) out = m;
+    }
+    return 0;
+}
+
+int MapSet::Append(MapBase* map) {
+    if (!m_pEintrag || !map || !map->GetObject()) return -1;
+    m_pEintrag->Elements().Append(map->GetObject());
+    m_pEintrag->MarkChanged();
+    Adopt(map);
+    return 0;
+}
+
+int MapSet::Delete() {
+    if (!m_pEintrag) return -1;
+    PtObjectSet& elements = m_pEintrag->Elements();
+    PtOid oid = elements.GetOidAt(m_nCurrent);
+    if (!oid) return -1;
+    elements.RemoveOid(oid);
+    m_pEintrag->MarkChanged();
+    PtBase* db = GetObjectBase(GetOwnerObject());
+    Drop(oid);
+    if (db) db->Delete(db->Get(oid));
+    if (m_nCurrent >= GetNum()) m_nCurrent = GetNum() - 1;
+    return 0;
+}
+
+void MapSet::LoadAllObjects() {
+    for (int i = 0; i < GetNum(); ++i) {
+        MapBase* m = nullptr;
+        if (baseGet(m, i) != 0) break;
+        if (m) { m->LoadAllMap(); baseUnget(m); }
+    }
+}
+
+void MapSet::RemoveFlags(unsigned int flags) {
+    for (auto& [oid, map] : m_Open) map->ResetMapFlags(flags);
+}
+
+int MapSet::Query(MapQuery* query, DependMapSet* result) {
+    if (!query || !result) return -1;
+    for (int i = 0; i < GetNum(); ++i) {
+        MapBase* m = nullptr;
+        if (baseGet(m, i) != 0) break;
+        if (!m) continue;
+        m->RunMapQuery(query);
+        if (query->Matches()) result->Append(m);
+        baseUnget(m);
+    }
+    return 0;
+}
+
+int DependMapSet::baseGet(MapBase*& out, int index, int) {
+    out = (index >= 0 && index < GetNum()) ? m_Items[static_cast<size_t>(index)] : nullptr;
+    return out ? 0 : -1;
+}
+
+int DependMapSet::Delete(int index) {
+    if (index < 0 || index >= GetNum()) return -1;
+    m_Items.erase(m_Items.begin() + index);
+    return 0;
+}
+
+int QRefMapSet::Append(MapBase* map) {
+    if (!m_pEintrag || !map || !map->GetObject()) return -1;
+    m_pEintrag->Elements().Append(map->GetObject());
+    m_pEintrag->MarkChanged();
+    if (map->IsLayerOwned()) Adopt(map);
+    return 0;
+}
+
+int QRefMapSet::Delete() {
+    if (!m_pEintrag) return -1;
+    PtOid oid = m_pEintrag->Elements().GetOidAt(m_nCurrent);
+    if (!oid) return -1;
+    m_pEintrag->Elements().RemoveOid(oid);
+    m_pEintrag->MarkChanged();
+    Drop(oid);
+    return 0;
+}
+
+int QRefMapOnDemand::SetReference(MapBase* map) {
+    if (!m_pEintrag) return -1;
+    DropAll();
+    m_pEintrag->Elements().Clear();
+    m_pEintrag->MarkChanged();
+    return map ? Append(map) : 0;
+}
+
+void QRefMapOnDemand::StoreObject(int withChildren, int) {
+    std::vector<MapBase*> open;
+    for (auto& [oid, map] : m_Open) open.push_back(map);
+    for (MapBase* m : open)
+        if (!m->GetObject()->IsDeleted()) m->StoreMap(withChildren, 0);
+}

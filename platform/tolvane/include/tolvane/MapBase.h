@@ -1,0 +1,217 @@
+// Map bases of the tax-form database layer: a map is a typed view over one persistent object.
+// The record classes derive from these and describe their members to the exchange.
+#pragma once
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "tolvane/DataList.h"
+#include "tolvane/StObjects.h"
+
+class MapQuery;
+class DExMapImport;
+class MapSet;
+
+struct MapObjectKey {
+    PtOid m_Oid = 0;
+    bool operator==(const MapObjectKey& o) const { return m_Oid == o.m_Oid; }
+};
+
+struct MapFlags {
+    uint16_t m_wFlags[2] = {0, 0};
+};
+
+struct StDataExchange {
+    enum Action {
+        ActionAttach = 0,
+        ActionRefresh = 1,
+        ActionStore = 2,
+        ActionStoreSets = 3,
+        ActionRelease = 4,
+        ActionQuery = 5,
+        ActionImport = 6,
+        ActionLoadAll = 7,
+        ActionResetFlags = 8,
+        ActionCreateDummies = 9,
+        ActionDataList = 10,
+        ActionGetSubObject = 11,
+        ActionGetMapSet = 12,
+        ActionGetEmbeddedSubObject = 13,
+    };
+    uint32_t m_nFlags = 0;
+    Action m_Action = ActionAttach;
+    StDataExchange() = default;
+    StDataExchange(uint32_t flags, Action action) : m_nFlags(flags), m_Action(action) {}
+};
+
+// Parameter objects of the lookups by member name.
+struct SteuParamsGenericInterface {
+    virtual ~SteuParamsGenericInterface() = default;
+    PtString m_MemberName;
+    bool m_bFound = false;
+};
+class MapBase;
+struct SteuParamsGetSubObject : SteuParamsGenericInterface {
+    bool m_bCreate = false, m_bStore = false, m_bCreated = false;
+    MapBase* m_pResult = nullptr;
+};
+struct SteuParamsGetMapSet : SteuParamsGenericInterface {
+    MapSet* m_pResult = nullptr;
+};
+struct SteuParamsGetEmbeddedSubObject : SteuParamsGenericInterface {
+    MapBase* m_pResult = nullptr;
+};
+
+struct MemberListEntry {
+    PtString m_Name;
+    void* m_pMember = nullptr;
+    FeldTyp m_Typ = FT_STRING;
+    int m_nIndex = 0;
+    MapFlags m_Flags;
+};
+using MemberList = std::vector<MemberListEntry>;
+
+class NamedMap {
+public:
+    NamedMap() = default;
+    virtual ~NamedMap() = default;
+    NamedMap(const NamedMap&) = delete;
+    NamedMap& operator=(const NamedMap&) = delete;
+
+    virtual PtString GetDynamicBezeichnung() { return GetName(); }
+    virtual PtString GetName() { return m_Name; }
+    void SetName(const PtString& n) { m_Name = n; }
+    PtString GetObjektPfad() { return m_ObjektPfadParent.IsEmpty() ? GetName() : m_ObjektPfadParent + PtString("/") + GetName(); }
+    void SetObjektPfadParent(const PtString& parent) { m_ObjektPfadParent = parent; }
+
+protected:
+    PtString m_Name;
+    PtString m_ObjektPfadParent;
+};
+
+class MapBase : public NamedMap {
+public:
+    explicit MapBase(StFormularDimension* object = nullptr) : m_pObject(object) {}
+    ~MapBase() override;
+
+    StFormularDimension* GetObject() const { return m_pObject; }
+    PtBase* GetDatabase() const { return GetObjectBase(m_pObject); }
+    PtString GetName() override { return GetMapClassName(); }
+
+    // Slots of the record pattern.
+    virtual int DeleteFlagObject();
+    virtual unsigned short GetGetippteNullFlagDb(int index, FeldTyp typ);
+    virtual int SetGetippteNullFlagDb(unsigned short on, int index, FeldTyp typ);
+    virtual unsigned short GetFlagDb(int index, FeldTyp typ, unsigned char word);
+    virtual int SetFlagDb(unsigned short value, int index, FeldTyp typ, unsigned char word);
+    virtual int GetFlagsDb(MapFlags& flags, int index, FeldTyp typ);
+    virtual int SetFlagsDb(const MapFlags& flags, int index, FeldTyp typ);
+    virtual int ExternalValueChange(void*) { return 0; }
+    virtual int FlagsChanged() { return m_wChanged != 0; }
+    virtual void SetChangedFlag(unsigned short f) { m_wChanged = f; }
+    virtual int StoreMap(int withChildren, int noStoreList);
+    virtual int ResetMapFlags(unsigned int flags);
+    virtual int MapDataExchange(StDataExchange* ctx) = 0;
+    virtual int CreateDummyObject();
+    virtual PtString GetMapClassName() = 0;
+    virtual int GetMapKind() = 0;
+    virtual StFormularDimension* CreateObject(PtBase* db);
+    virtual int RefreshMap();
+    virtual int LoadAllMap();
+    virtual int RunMapQuery(MapQuery* query);
+    virtual MapObjectKey GetKey() { return MapObjectKey{m_pObject ? m_pObject->GetOid() : 0}; }
+    virtual int CreateMapImport(DExMapImport** out);
+
+    // Finds a scalar member by name or address (the exchange of the record class answers).
+    virtual bool LocateMember(const char* name, const void* address, int& index, FeldTyp& typ);
+
+    // The object bound to this map; the map never deletes it.
+    void ChangeObject(StFormularDimension* object) { m_pObject = object; }
+    int IsNew() const { return m_bNew; }
+
+    // Typed-zero flag of a member, by name or address.
+    unsigned short GetGetippteNullFlag(const char* name);
+    unsigned short GetGetippteNullFlag(const void* address);
+    int SetGetippteNullFlag(const char* name, unsigned short on);
+    int SetGetippteNullFlag(const void* address, unsigned short on);
+
+    // Member list and flags.
+    bool ValidMemberList() const { return m_bUseMemberList; }
+    void SetUseMemberList(int on) { m_bUseMemberList = on != 0; if (!on) m_MemberList.clear(); }
+    MemberList& GetMemberList() { return m_MemberList; }
+    int AddFlags(int action, MemberList& list, const MapFlags& flags, int index, const PtString& name, void* address, FeldTyp typ);
+    int PrepareFlagsForStore(const char* name);
+    int ResetFlags(unsigned int flags);
+    unsigned short GetMapFlags(const char* name);
+
+    // Data list: fills `list` with this map's members (names only when asked).
+    int GetDatenListe(SteuernDatenListe* list, bool namesOnly);
+    SteuernDatenListe* GetCurrentDatenListe() const { return m_pDatenListe; }
+    bool IsNamesOnly() const { return m_bNamesOnly; }
+    SteuParamsGenericInterface* GetParams() const { return m_pParams; }
+    MapQuery* GetCurrentQuery() const { return m_pQuery; }
+    DExMapImport* GetCurrentImport() const { return m_pImport; }
+    // Runs a lookup by member name through the exchange.
+    int Lookup(SteuParamsGenericInterface* params, StDataExchange::Action action);
+
+    // Hands the map back to the layer (it frees it), or deletes its object and everything the
+    // object owns and frees the map. Either way the caller must not use the map afterwards.
+    void Forget();
+    void Delete();
+    MapBase* Remember() { return this; }
+
+    // Maps that sets share: one map per object and record class, counted by the sets.
+    bool IsLayerOwned() const { return m_nLayerRefs > 0; }
+    static void AcquireLayerRef(MapBase* map);
+    static void ReleaseLayerRef(MapBase* map);
+    static MapBase* FindShared(PtObject* object, const char* className);
+
+protected:
+    StFormularDimension* m_pObject = nullptr;
+    bool m_bNew = false;
+
+private:
+    SteuernDatenListe* m_pDatenListe = nullptr;
+    bool m_bNamesOnly = false;
+    SteuParamsGenericInterface* m_pParams = nullptr;
+    MapQuery* m_pQuery = nullptr;
+    DExMapImport* m_pImport = nullptr;
+    bool m_bUseMemberList = false;
+    MemberList m_MemberList;
+    unsigned short m_wChanged = 0;
+    int m_nLayerRefs = 0;
+};
+
+// Base of the form records. `created` is 0 when the map made its object itself.
+class FormularDimensionMapBase : public MapBase {
+public:
+    FormularDimensionMapBase(StFormularDimension* object = nullptr, int created = 1, short = 0) : MapBase(object) { m_bNew = object && created == 0; }
+
+    // Exchange calls: load in attach, refresh and load-all; write in the two store actions.
+    int Exchint(StDataExchange* ctx, int index, int& member);
+    int Exchlong(StDataExchange* ctx, int index, long& member);
+    int ExchPtString(StDataExchange* ctx, int index, PtString& member);
+    int ExchPtDate(StDataExchange* ctx, int index, PtDate& member);
+    int ExchBetrag(StDataExchange* ctx, int index, double& member);
+    int ExchProzent(StDataExchange* ctx, int index, double& member);
+};
+
+// Base of the declaration alternative, over its own object kind.
+class SteuerErklAlternativeMapBase : public FormularDimensionMapBase {
+public:
+    explicit SteuerErklAlternativeMapBase(StFormularDimension* object = nullptr) : FormularDimensionMapBase(object, 1) {
+        m_bNew = object && !object->IsWritten();
+    }
+    StFormularDimension* CreateObject(PtBase* db) override { return new StSteuerErklaerungsAlternative(db); }
+    virtual class StFormularDatum* GetStFormularDatum() = 0;
+};
+
+// Base of the project-year record.
+class ProjektVjMapBase : public FormularDimensionMapBase {
+public:
+    explicit ProjektVjMapBase(StFormularDimension* object = nullptr) : FormularDimensionMapBase(object, 1) {
+        m_bNew = object && !object->IsWritten();
+    }
+    StFormularDimension* CreateObject(PtBase* db) override { return new StProjektVj(db); }
+};

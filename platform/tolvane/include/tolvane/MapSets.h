@@ -1,0 +1,114 @@
+// Sets of maps: an owned set (the records a parent owns), a dependent set (a list that callers
+// fill), a reference set and an on-demand reference. Element maps are made by the set's factory
+// when fetched and shared between sets: one map per object and record class.
+#pragma once
+#include <unordered_map>
+#include <vector>
+
+#include "tolvane/MapBase.h"
+
+class MapQuery;
+class DependMapSet;
+
+// Common walk over an entry's element list; the element maps it made stay open until the set
+// goes away, so that edits made through them are stored with the set.
+class MapSetCore : public NamedMap {
+public:
+    MapSetCore() = default;
+    explicit MapSetCore(StSubObjectMengeEintrag* entry) : m_pEintrag(entry) {}
+    ~MapSetCore() override;
+
+    virtual MapBase* CreateMapForDimension(StFormularDimension* object) = 0;
+    virtual const char* GetElementClassName() const = 0;
+    PtString GetName() override { return PtString(GetElementClassName()) + PtString("Set"); }
+
+    int baseGet(MapBase*& out, int index, int seekMode = 0);
+    int baseUnget(MapBase* map);
+    int GetNum() const { return m_pEintrag ? m_pEintrag->Elements().GetNum() : 0; }
+    bool IsBound() const { return m_pEintrag != nullptr; }
+    StSubObjectMengeEintrag* GetEintrag() const { return m_pEintrag; }
+    StFormularDimension* GetOwnerObject() const { return m_pEintrag ? m_pEintrag->GetOwner() : nullptr; }
+    int GetCurrentIndex() const { return m_nCurrent; }
+
+    void RefreshOpenObjects();
+    void StoreOpenObjects();
+    void StoreSet();
+    void GetDatenListe(SteuernDatenListe* list, bool namesOnly);
+
+protected:
+    void Bind(StSubObjectMengeEintrag* entry);
+    MapBase* OpenMap(PtOid oid);
+    void Adopt(MapBase* map);
+    void Drop(PtOid oid);
+    void DropAll();
+    void EnlistOwner();
+
+    StSubObjectMengeEintrag* m_pEintrag = nullptr;
+    std::unordered_map<PtOid, MapBase*> m_Open;
+    int m_nCurrent = -1;
+};
+
+class MapSet : public MapSetCore {
+public:
+    MapSet() = default;
+    explicit MapSet(StSubObjectMengeEintrag* entry) : MapSetCore(entry) {}
+
+    // A new record of the element class with a new object in `db` (its database constructor).
+    virtual MapBase* NewRecord(PtBase* db) = 0;
+    virtual MapBase* AddNewElement();
+    virtual int CreateNewMap(MapBase*& out, bool append, bool store);
+    virtual int GetByKey(MapBase*& out, MapObjectKey key, bool create, bool store);
+    virtual int CreateDummyObjectsAllKeys(MapBase*& out, bool store);
+
+    void ChangeSetEintrag(StSubObjectMengeEintrag* entry) { Bind(entry); }
+    // Takes the map into the set; the set owns it from then on.
+    int Append(MapBase* map);
+    // Deletes the current element (the one last fetched): its object and what it owns.
+    int Delete();
+    void LoadAllObjects();
+    void RemoveFlags(unsigned int flags);
+    int Query(MapQuery* query, DependMapSet* result);
+
+    bool m_bKeyed = false;
+    bool m_bReadOnly = false;
+    std::vector<PtString> m_Keys;  // keys of a keyed set: one element each
+};
+
+class DependMapSet : public NamedMap {
+public:
+    int baseGet(MapBase*& out, int index, int = 0);
+    int baseUnget(MapBase*) { return 0; }
+    int Append(MapBase* map) { if (!map) return -1; m_Items.push_back(map); return 0; }
+    int Delete(int index);
+    void Clear() { m_Items.clear(); }
+    int GetNum() const { return static_cast<int>(m_Items.size()); }
+
+private:
+    std::vector<MapBase*> m_Items;
+};
+
+class QRefMapSet : public MapSetCore {
+public:
+    QRefMapSet() = default;
+    explicit QRefMapSet(StSubObjectMengeEintrag* entry) : MapSetCore(entry) {}
+
+    void ChangeSetEintrag(StSubObjectMengeEintrag* entry) { Bind(entry); }
+    // Refers to the map's object; the map stays its owner's.
+    int Append(MapBase* map);
+    // Removes the current reference; the referred object stays.
+    int Delete();
+    virtual void GetDatenListe(SteuernDatenListe* list, bool namesOnly) { MapSetCore::GetDatenListe(list, namesOnly); }
+};
+
+class QRefMapOnDemand : public QRefMapSet {
+public:
+    QRefMapOnDemand() = default;
+    explicit QRefMapOnDemand(StSubObjectMengeEintrag* entry) : QRefMapSet(entry) {}
+
+    void ChangeOnDemandEintrag(StSubObjectMengeEintrag* entry) { Bind(entry); }
+    // Points the reference at the map's object (none clears it).
+    int SetReference(MapBase* map);
+    void RefreshObject() { RefreshOpenObjects(); }
+    void StoreObject(int withChildren, int);
+    void GetDatenListe(SteuernDatenListe* list, bool namesOnly) override { QRefMapSet::GetDatenListe(list, namesOnly); }
+};

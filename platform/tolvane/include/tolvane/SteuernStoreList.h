@@ -1,0 +1,26 @@
+// The process's store list: objects queued by the records' store operations, written together
+// when the project is saved. Each database gets one transaction.
+#pragma once
+#include <unordered_set>
+#include <vector>
+
+#include "benvar/Status.h"
+#include "odb/PtObject.h"
+
+class SteuernStoreList {
+public:
+    void Append(PtObject* object);
+    bool Contains(const PtObject* object) const { return m_Seen.count(object) != 0; }
+    int GetCount() const { return static_cast<int>(m_Objects.size()); }
+    // Writes every queued object. On failure the list keeps its objects so that nothing is lost.
+    benvar::Status Store();
+    void Clear() { m_Objects.clear(); m_Seen.clear(); }
+    // Drops the objects of one database (for a database that is being closed).
+    void Forget(PtBase* base);
+
+private:
+    std::vector<PtObject*> m_Objects;
+    std::unordered_set<const PtObject*> m_Seen;
+};
+
+SteuernStoreList* GetGlobalStoreList();
