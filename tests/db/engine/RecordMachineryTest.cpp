@@ -1,0 +1,355 @@
+// The record machinery over the test records: round trip through the file, status bits, the
+// store list, relations, lookups by name, data lists, queries and imports.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "TempDb.h"
+#include "TestRecords.h"
+#include "tolvane/MapQuery.h"
+
+namespace {
+
+class RecordMachinery : public TempDbTest {
+protected:
+    // A root with every scalar kind set and two leaves, one of them referenced twice.
+    StFormularDimension* BuildTree() {
+        auto root = std::make_unique<TRRoot>(&m_Db);
+        root->m_nZahl = -42;
+        root->m_wKlein = 65535;
+        root->m_lGross = 1234567890123L;
+        root->m_Name = "Müller-Lüdenscheidt";
+        root->m_Straße = "Straße 1";
+        root->m_Stichtag = PtDate(2009, 1, 1);
+        root->m_Betrag = 0.0001;
+        root->m_Quote = 33.333333;
+        MapBase* a = root->m_objSetLeaves.AddNewElement();
+        MapBase* b = root->m_objSetLeaves.AddNewElement();
+        static_cast<TRLeaf*>(a)->m_nNummer = 1;
+        static_cast<TRLeaf*>(b)->m_nNummer = 2;
+        static_cast<TRLeaf*>(b)->m_Wert = 10300.5;
+        root->m_odLeaf.SetReference(b);
+        root->m_objSetRefs.Append(a);
+        root->m_objSetRefs.Append(b);
+        root->m_pobjChild = new TRChild(&m_Db);
+        root->m_pobjChild->m_wArt = 7;
+        root->m_objEmbedded.m_Datum = PtDate(2016, 1, 1);
+        root->m_FormularDatum.m_Datum = PtDate(2024, 5, 31);
+        EXPECT_EQ(root->StoreMap(1, 0), 0);
+        StFormularDimension* obj = root->GetObject();
+        m_Db.SetRoot("root", obj);
+        return obj;
+    }
+};
+
+TEST_F(RecordMachinery, TreeSurvivesSaveCloseAndReopen) {
+    BuildTree();
+    Save();
+    Reopen();
+
+    auto* obj = dynamic_cast<StFormularDimension*>(m_Db.GetRoot("root"));
+    ASSERT_NE(obj, nullptr);
+    TRRoot root(obj, 1);
+    EXPECT_EQ(root.m_nZahl, -42);
+    EXPECT_EQ(root.m_wKlein, 65535);
+    EXPECT_EQ(root.m_lGross, 1234567890123L);
+    EXPECT_STREQ(root.m_Name.StrGet(), "Müller-Lüdenscheidt");
+    EXPECT_EQ(root.m_Name.Len(), 19);
+    EXPECT_STREQ(root.m_Straße.StrGet(), "Straße 1");
+    EXPECT_EQ(root.m_Stichtag, PtDate(2009, 1, 1));
+    EXPECT_DOUBLE_EQ(root.m_Betrag, 0.0001);
+    EXPECT_DOUBLE_EQ(root.m_Quote, 33.333333);
+
+    ASSERT_EQ(root.m_objSetLeaves.GetNum(), 2);
+    TRLeaf* first = nullptr;
+    TRLeaf* second = nullptr;
+    ASSERT_EQ(root.m_objSetLeaves.Get(first, 0), 0);
+    ASSERT_EQ(root.m_objSetLeaves.Get(second, 1), 0);
+    EXPECT_EQ(first->m_nNummer, 1);
+    EXPECT_EQ(second->m_nNummer, 2);
+    EXPECT_STREQ(second->m_Bezeichnung.StrGet(), "neu");  // default of a new record, stored
+
+    TRLeaf* referenced = nullptr;
+    ASSERT_EQ(root.m_odLeaf.Get(referenced, 0), 0);
+    EXPECT_EQ(referenced, second) << "one map per object: the reference and the set share it";
+    EXPECT_DOUBLE_EQ(referenced->m_Wert, 10300.5);
+    ASSERT_EQ(root.m_objSetRefs.GetNum(), 2);
+
+    ASSERT_NE(root.m_pobjChild, nullptr);
+    EXPECT_EQ(root.m_pobjChild->m_wArt, 7);
+    EXPECT_EQ(root.m_pobjChild->GetObject()->GetDimensionIndex(), 0);
+    EXPECT_EQ(root.m_objEmbedded.m_Datum, PtDate(2016, 1, 1));
+    EXPECT_EQ(root.m_objEmbedded.GetObject()->GetDimensionIndex(), 1);
+    EXPECT_EQ(root.m_FormularDatum.m_Datum, PtDate(2024, 5, 31));
+    root.m_objSetLeaves.Unget(first);
+    root.m_objSetLeaves.Unget(second);
+    root.m_odLeaf.Unget(referenced);
+}
+
+TEST_F(RecordMachinery, StoreMapVariantsAndStatusBits) {
+    struct Case {
+        int withChildren, noStoreList;
+        bool enlisted;
+        bool bit2;
+    } cases[] = {
+        {1, 0, true, true},    // usual store: written, enlisted, bit 0x0002 set
+        {0, 0, true, false},   // sets only: enlisted, bit unchanged
+        {1, 1, false, false},  // not enlisted, bit unchanged
+    };
+    for (const auto& c : cases) {
+        GetGlobalStoreList()->Clear();
+        TRLeaf leaf(&m_Db);
+        leaf.m_nNummer = 5;
+        EXPECT_EQ(leaf.StoreMap(c.withChildren, c.noStoreList), 0);
+        EXPECT_EQ(GetGlobalStoreList()->Contains(leaf.GetObject()), c.enlisted);
+        EXPECT_EQ((leaf.GetObject()->GetStatus() & kDimFlagStored) != 0, c.bit2);
+        EXPECT_EQ(leaf.GetObject()->GetInt(0), 5) << "both store actions write the scalars";
+    }
+    TRLeaf unattached;
+    EXPECT_EQ(unattached.StoreMap(1, 0), -1);
+    EXPECT_EQ(unattached.RefreshMap(), -1);
+    EXPECT_EQ(unattached.LoadAllMap(), -1);
+    EXPECT_EQ(unattached.ResetMapFlags(1), -1);
+}
+
+TEST_F(RecordMachinery, LoadClearsStatusBitsAsTheKeepFlagSays) {
+    struct Case {
+        uint16_t before, after;
+    } cases[] = {{0x0203, 0x0200}, {0x0003, 0x0001}, {0x0002, 0x0000}};
+    for (const auto& c : cases) {
+        TRLeaf leaf(&m_Db);
+        leaf.GetObject()->SetStatus(c.before);
+        EXPECT_EQ(leaf.RefreshMap(), 0);
+        EXPECT_EQ(leaf.GetObject()->GetStatus(), c.after);
+    }
+}
+
+TEST_F(RecordMachinery, ObjectOfOtherClassLeavesReferencesUnbound) {
+    auto* plain = new StFormularDimension(&m_Db);
+    TRRoot root(plain, 1);
+    EXPECT_FALSE(root.m_odLeaf.IsBound());
+    EXPECT_FALSE(root.m_objSetRefs.IsBound());
+    EXPECT_TRUE(root.m_objSetLeaves.IsBound());
+    root.m_nZahl = 3;
+    EXPECT_EQ(root.StoreMap(1, 0), 0);
+    EXPECT_EQ(plain->GetInt(0), 3);
+    EXPECT_TRUE(IsClassId1130(new StFormularVerweisDimensionEx(&m_Db)));
+}
+
+TEST_F(RecordMachinery, EmbeddedObjectIsCreatedOnAttach) {
+    TRRoot root(&m_Db);
+    ASSERT_NE(root.m_objEmbedded.GetObject(), nullptr);
+    EXPECT_EQ(root.m_objEmbedded.GetObject()->GetDimensionIndex(), 1);
+    EXPECT_EQ(root.m_FormularDatum.GetObject()->GetDimensionIndex(), 2);
+    EXPECT_EQ(root.GetObject()->GetDimensionSet().GetNum(), 0) << "joins the dimension set on store";
+    root.StoreMap(1, 0);
+    EXPECT_EQ(root.GetObject()->GetDimensionSet().GetNum(), 2);
+    EXPECT_TRUE(root.GetObject()->GetStatus() & kDimFlagChildrenChanged);
+}
+
+TEST_F(RecordMachinery, SubObjectCreatedByLookupIsStoredWithItsParent) {
+    TRRoot root(&m_Db);
+    SteuParamsGetSubObject p;
+    p.m_MemberName = "m_pobjChild";
+    p.m_bCreate = true;
+    root.Lookup(&p, StDataExchange::ActionGetSubObject);
+    ASSERT_TRUE(p.m_bFound);
+    ASSERT_TRUE(p.m_bCreated);
+    ASSERT_EQ(p.m_pResult, root.m_pobjChild);
+    StFormularDimension* child = root.m_pobjChild->GetObject();
+    child->SetDimensionIndex(99);
+    GetGlobalStoreList()->Clear();
+    root.StoreMap(1, 0);
+    EXPECT_EQ(child->GetDimensionIndex(), 0);
+    EXPECT_TRUE(GetGlobalStoreList()->Contains(child));
+    EXPECT_EQ(root.GetObject()->GetDimensionSet().Find(child), 0);
+    EXPECT_TRUE(root.GetObject()->GetStatus() & kDimFlagChildrenChanged);
+
+    // Dropping the child map and storing removes the child from the dimension set.
+    delete root.m_pobjChild;
+    root.m_pobjChild = nullptr;
+    root.StoreMap(1, 0);
+    EXPECT_NE(root.GetObject()->GetDimensionSet().Find(child), 0);
+}
+
+TEST_F(RecordMachinery, LookupsByName) {
+    TRRoot root(&m_Db);
+    SteuParamsGetMapSet s;
+    s.m_MemberName = "m_objSetLeaves";
+    root.Lookup(&s, StDataExchange::ActionGetMapSet);
+    EXPECT_TRUE(s.m_bFound);
+    EXPECT_EQ(s.m_pResult, &root.m_objSetLeaves);
+
+    SteuParamsGetMapSet none;
+    none.m_MemberName = "m_objSetGibtEsNicht";
+    root.Lookup(&none, StDataExchange::ActionGetMapSet);
+    EXPECT_FALSE(none.m_bFound);
+    EXPECT_EQ(none.m_pResult, nullptr);
+
+    SteuParamsGetEmbeddedSubObject e;
+    e.m_MemberName = "m_FormularDatum";
+    root.Lookup(&e, StDataExchange::ActionGetEmbeddedSubObject);
+    EXPECT_EQ(e.m_pResult, &root.m_FormularDatum);
+
+    SteuParamsGetSubObject sub;  // without the create flag nothing is made
+    sub.m_MemberName = "m_pobjChild";
+    root.Lookup(&sub, StDataExchange::ActionGetSubObject);
+    EXPECT_TRUE(sub.m_bFound);
+    EXPECT_FALSE(sub.m_bCreated);
+    EXPECT_EQ(root.m_pobjChild, nullptr);
+}
+
+TEST_F(RecordMachinery, DataListNamesOnlyHasTheSameEntriesUnbound) {
+    TRRoot root(&m_Db);
+    root.m_objSetLeaves.AddNewElement();
+    SteuernDatenListe bound, names;
+    root.GetDatenListe(&bound, false);
+    root.GetDatenListe(&names, true);
+    ASSERT_EQ(bound.GetCount(), names.GetCount());
+    ASSERT_GT(bound.GetCount(), 8);
+    for (int i = 0; i < bound.GetCount(); ++i) {
+        EXPECT_EQ(bound.Entry(i)->m_nTyp, names.Entry(i)->m_nTyp);
+        EXPECT_TRUE(bound.Entry(i)->m_Name == names.Entry(i)->m_Name);
+        if (auto* f = dynamic_cast<SteuernDatenListFieldEntry*>(names.Entry(i))) {
+            EXPECT_EQ(f->m_pMember, nullptr);
+        }
+        if (auto* r = dynamic_cast<SteuernDatenListObjectBeziehungEntry*>(names.Entry(i))) {
+            EXPECT_EQ(r->m_pMap, nullptr);
+        }
+    }
+    auto* first = dynamic_cast<SteuernDatenListFieldEntry*>(bound.Entry(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_STREQ(first->m_Name.StrGet(), "m_nZahl");
+    EXPECT_EQ(first->m_pMember, &root.m_nZahl);
+    // The owned set's relation entry carries its label and is closed by an end block.
+    bool sawSet = false;
+    for (int i = 0; i < bound.GetCount(); ++i)
+        if (auto* r = dynamic_cast<SteuernDatenListObjectBeziehungEntry*>(bound.Entry(i)); r && r->m_nTyp == STDLE_OWNEDSET && r->m_Name == "m_objSetLeaves") {
+            sawSet = true;
+            EXPECT_STREQ(r->m_Label.StrGet(), "TRLeafSet");
+        }
+    EXPECT_TRUE(sawSet);
+}
+
+TEST_F(RecordMachinery, QueryImportAndTypedZeroFlag) {
+    TRRoot root(&m_Db);
+    root.m_wKlein = 65535;
+    root.m_Name = "Erblasser";
+    MapQuery q;
+    q.AddCondition("m_wKlein", 65535);
+    q.AddCondition("m_Name", PtString("Erblasser"));
+    root.RunMapQuery(&q);
+    EXPECT_TRUE(q.Matches());
+    MapQuery miss;
+    miss.AddCondition("m_Name", PtString("Erbe"));
+    root.RunMapQuery(&miss);
+    EXPECT_FALSE(miss.Matches());
+
+    DExMapImport* import = nullptr;
+    EXPECT_EQ(root.CreateMapImport(&import), 0);
+    std::unique_ptr<DExMapImport> owned(import);
+    EXPECT_EQ(import->SetValue("m_Betrag", "1.234,5"), -1) << "thousands separators are refused";
+    EXPECT_EQ(import->SetValue("m_Betrag", "1234,5"), 0);
+    EXPECT_DOUBLE_EQ(root.m_Betrag, 1234.5);
+    EXPECT_EQ(import->SetValue("m_Stichtag", "31.12.2008"), 0);
+    EXPECT_EQ(root.m_Stichtag, PtDate(2008, 12, 31));
+    EXPECT_EQ(import->SetValue("m_Stichtag", "31.02.2008"), -1);
+    EXPECT_EQ(import->SetValue("m_wKlein", "70000"), -1);
+
+    EXPECT_EQ(root.GetGetippteNullFlag("m_Betrag"), 0);
+    EXPECT_EQ(root.SetGetippteNullFlag("m_Betrag", 1), 0);
+    EXPECT_EQ(root.GetGetippteNullFlag("m_Betrag"), 1);
+    EXPECT_EQ(root.SetGetippteNullFlag("m_Unbekannt", 1), -1);
+}
+
+TEST_F(RecordMachinery, MemberFlagsTravelThroughTheMemberList) {
+    TRLeaf leaf(&m_Db);
+    leaf.SetUseMemberList(1);
+    leaf.SetFlagDb(0x0006, 0, FT_BETRAG, 0);
+    leaf.RefreshMap();
+    EXPECT_EQ(leaf.GetMapFlags("m_Wert"), 0x0006);
+    EXPECT_EQ(leaf.ResetMapFlags(0x0002), 0);
+    EXPECT_EQ(leaf.GetMapFlags("m_Wert"), 0x0004);
+    leaf.StoreMap(1, 1);
+    EXPECT_EQ(leaf.GetFlagDb(0, FT_BETRAG, 0), 0x0004);
+}
+
+TEST_F(RecordMachinery, SetsReadOnlyKeyedAndCreateNewMap) {
+    TRRoot root(&m_Db);
+    root.m_objSetLeaves.m_bReadOnly = true;
+    EXPECT_EQ(root.m_objSetLeaves.AddNewElement(), nullptr);
+    EXPECT_EQ(root.m_objSetLeaves.GetNum(), 0);
+    root.m_objSetLeaves.m_bReadOnly = false;
+
+    root.m_objSetLeaves.m_bKeyed = true;
+    root.m_objSetLeaves.m_Keys = {"A", "B"};
+    MapBase* first = root.m_objSetLeaves.AddNewElement();
+    EXPECT_NE(first, nullptr);
+    EXPECT_EQ(root.m_objSetLeaves.GetNum(), 2) << "a keyed set makes the dummies of all keys";
+    root.m_objSetLeaves.m_bKeyed = false;
+
+    GetGlobalStoreList()->Clear();
+    MapBase* loose = nullptr;
+    EXPECT_EQ(root.m_objSetLeaves.CreateNewMap(loose, false, true), 0);
+    ASSERT_NE(loose, nullptr);
+    EXPECT_EQ(root.m_objSetLeaves.GetNum(), 2) << "stored and enlisted, but not in the set";
+    EXPECT_TRUE(GetGlobalStoreList()->Contains(loose->GetObject()));
+    delete loose;
+
+    TRLeafSet unbound;
+    MapBase* none = nullptr;
+    EXPECT_EQ(unbound.CreateNewMap(none, true, true), -1);
+    EXPECT_EQ(none, nullptr);
+}
+
+TEST_F(RecordMachinery, MarkedObjectsYieldNoMap) {
+    TRRoot root(&m_Db);
+    MapBase* leaf = root.m_objSetLeaves.AddNewElement();
+    leaf->GetObject()->SetMarker(1);
+    TRLeafSet other(nullptr);
+    StSubObjectMengeEintrag* entry = nullptr;
+    root.GetObject()->GetSubObjectMengeEintrag(entry, 0);
+    other.ChangeSetEintrag(entry);
+    // The shared map is found first; a set without it consults the factory, which refuses.
+    EXPECT_EQ(other.CreateMapForDimension(leaf->GetObject()), nullptr);
+}
+
+TEST_F(RecordMachinery, DeleteRemovesTheElementAndWhatItOwns) {
+    BuildTree();
+    Save();
+    Reopen();
+    TRRoot root(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("root")), 1);
+    TRLeaf* first = nullptr;
+    ASSERT_EQ(root.m_objSetLeaves.Get(first, 0), 0);
+    PtOid gone = first->GetObject()->GetOid();
+    root.m_objSetLeaves.Unget(first);
+    EXPECT_EQ(root.m_objSetLeaves.Delete(), 0);
+    root.StoreMap(1, 0);
+    Save();
+    Reopen();
+    TRRoot again(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("root")), 1);
+    EXPECT_EQ(again.m_objSetLeaves.GetNum(), 1);
+    EXPECT_EQ(m_Db.Get(gone), nullptr);
+    // The reference set still named the deleted leaf: the walk skips the stale entry.
+    TRLeaf* ref = nullptr;
+    ASSERT_EQ(again.m_objSetRefs.Get(ref, 0), 0);
+    EXPECT_EQ(ref->m_nNummer, 2);
+    EXPECT_NE(again.m_objSetRefs.Get(ref, 1), 0);
+}
+
+TEST(NonFinite, AmountsThatAreNotFiniteAreNeverStored) {
+    PtBase db;
+    char tmpl[] = "/tmp/kvnanXXXXXX";
+    std::string dir = mkdtemp(tmpl);
+    ASSERT_TRUE(db.Open(dir + "/x.kvdb").ok());
+    TRLeaf leaf(&db);
+    long before = StNonFiniteRejected();
+    leaf.m_Wert = 1.0 / 0.0;
+    leaf.StoreMap(1, 1);
+    EXPECT_EQ(leaf.GetObject()->GetBetrag(0), 0.0);
+    EXPECT_EQ(StNonFiniteRejected(), before + 1);
+    db.Close();
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+// Definitions of the test record classes.
+#include "TestRecords.h"
+
+KV_DEFINE_LAYOUT(TRLeaf, 1, TRLeaf_LAYOUT)
+KV_DEFINE_COMPANIONS(TRLeaf)
+KV_DEFINE_LAYOUT(TRChild, 1, TRChild_LAYOUT)
+KV_DEFINE_COMPANIONS(TRChild)
+KV_DEFINE_LAYOUT(TRRoot, 1, TRRoot_LAYOUT)
+KV_DEFINE_COMPANIONS(TRRoot)
