@@ -1,0 +1,32 @@
+// Foreign business assets of a joint-assets statement: fair value and the part the relief
+// covers; Calc derives the value left after the relief (held in memory only).
+#pragma once
+#include "engine/MapLayout.h"
+#include "odb/PtDate.h"
+
+KV_DECLARE_COMPANIONS(ERBSNKAuslBV)
+
+// Written to disk: order and typed indices are the storage format.
+#define ERBSNKAuslBV_LAYOUT(F, R)              \
+    F(INT16, m_P13abOptionsverschonung, 0)    \
+    F(INT16, m_LageDesBetriebs, 1)            \
+    F(STRING, m_Bezeichnung, 0)               \
+    F(STRING, m_Lage, 1)                      \
+    F(BETRAG, m_GemeinerWert, 0)              \
+    F(BETRAG, m_GrundbesitzwertBeguenstigt, 1)
+
+class ERBSNKAuslBV : public FormularDimensionMapBase {
+    KV_MAP_CLASS(ERBSNKAuslBV)
+public:
+    explicit ERBSNKAuslBV(PtBase* db);
+    ERBSNKAuslBV(StFormularDimension* object, int n);
+    ~ERBSNKAuslBV() override;
+
+    virtual void Init();
+    // Value after the relief of §§ 13a, 13b ErbStG; the date is not used.
+    virtual void Calc(PtDate stichtag);
+
+    KV_MEMBERS(ERBSNKAuslBV_LAYOUT)
+
+    double m_SteuerpflichtigerWert = 0;  // not stored
+};

@@ -1,0 +1,32 @@
+// Foreign real property of a joint-assets statement: fair value and the part the exemptions
+// cover; Calc derives the value left after them (held in memory only).
+#pragma once
+#include "engine/MapLayout.h"
+#include "odb/PtDate.h"
+
+KV_DECLARE_COMPANIONS(ERBSNKAuslGV)
+
+// Written to disk: order and typed indices are the storage format.
+#define ERBSNKAuslGV_LAYOUT(F, R)                 \
+    F(INT16, m_P13_1Familienheim, 0)              \
+    F(INT16, m_P13cVermietet, 1)                  \
+    F(STRING, m_Bezeichnung, 0)                   \
+    F(STRING, m_Lage, 1)                          \
+    F(BETRAG, m_GemeinerWert, 0)                  \
+    F(BETRAG, m_GrundbesitzwertBeguenstigt, 1)
+
+class ERBSNKAuslGV : public FormularDimensionMapBase {
+    KV_MAP_CLASS(ERBSNKAuslGV)
+public:
+    explicit ERBSNKAuslGV(PtBase* db);
+    ERBSNKAuslGV(StFormularDimension* object, int n);
+    ~ERBSNKAuslGV() override;
+
+    virtual void Init();
+    // Value after the family-home exemption or the let-property deduction; the date is not used.
+    virtual void Calc(PtDate stichtag);
+
+    KV_MEMBERS(ERBSNKAuslGV_LAYOUT)
+
+    double m_SteuerpflichtigerWert = 0;  // not stored
+};

@@ -1,0 +1,37 @@
+// Value after relief or exemption of the foreign items.
+#include "ERBSNKAuslRelief.h"
+
+#include <cmath>
+
+#include "benvar/CTBetrag.h"
+
+namespace kordavel {
+
+namespace {
+double Finite(double x) { return std::isfinite(x) ? x : 0.0; }
+}  // namespace
+
+double WertNachVerschonung(double gemeinerWert, double beguenstigt, unsigned short lage, unsigned short optionsverschonung) {
+    double wert = gemeinerWert;
+    if (lage == 1) {
+        if (optionsverschonung != 0)
+            wert = gemeinerWert - beguenstigt;  // § 13a Abs. 10 ErbStG: 100 %
+        else
+            wert = gemeinerWert - CTBetrag(beguenstigt * 0.85).dKaufmaennischRunden(0);  // § 13a Abs. 1: 85 %
+    }
+    return Finite(wert);
+}
+
+double WertNachBefreiung(double gemeinerWert, double beguenstigt, unsigned short familienheim, unsigned short vermietet) {
+    double wert = gemeinerWert;
+    if (familienheim != 0) {
+        wert -= beguenstigt;
+    } else if (vermietet != 0) {
+        // One favoured part is either the family home (exempt in full) or let property (10 %
+        // deduction); taking both would exempt 110 % of it.
+        wert -= CTBetrag(beguenstigt * 0.1).dAufRunden(0);
+    }
+    return Finite(wert);
+}
+
+}  // namespace kordavel

@@ -1,0 +1,16 @@
+// Value of a foreign item after the relief or exemption its flags select (§§ 13a, 13b, 13c and
+// 13 Abs. 1 Nr. 4b/4c ErbStG), shared by the three foreign-item records. Amounts are used as
+// stored: the typed zero 0.0001 is not cleared here.
+#pragma once
+
+namespace kordavel {
+
+// Business or farm: only location code 1 grants relief; full relief (option) deducts the favoured
+// part, the standard relief 85 % of it, rounded commercially. No floor at zero.
+double WertNachVerschonung(double gemeinerWert, double beguenstigt, unsigned short lage, unsigned short optionsverschonung);
+
+// Real property: a family home deducts the favoured part in full; otherwise a let dwelling
+// deducts a tenth of it, rounded up to whole euros (§ 13d ErbStG, formerly § 13c).
+double WertNachBefreiung(double gemeinerWert, double beguenstigt, unsigned short familienheim, unsigned short vermietet);
+
+}  // namespace kordavel

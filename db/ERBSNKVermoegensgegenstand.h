@@ -1,0 +1,25 @@
+// Plain asset value line: a description and a value. Used for lists of value lines (special
+// balance items, debts settled in advance) and for single referenced amounts of a gift.
+#pragma once
+#include "engine/MapLayout.h"
+
+KV_DECLARE_COMPANIONS(ERBSNKVermoegensgegenstand)
+
+// Written to disk: order and typed indices are the storage format.
+#define ERBSNKVermoegensgegenstand_LAYOUT(F, R) \
+    F(STRING, m_Bezeichnung, 0)                 \
+    F(BETRAG, m_Wert, 0)
+
+class ERBSNKVermoegensgegenstand : public FormularDimensionMapBase {
+    KV_MAP_CLASS(ERBSNKVermoegensgegenstand)
+public:
+    explicit ERBSNKVermoegensgegenstand(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0) { Init(); }
+    ERBSNKVermoegensgegenstand(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { Init(); }
+    ERBSNKVermoegensgegenstand() : FormularDimensionMapBase(nullptr, 1) {}
+    ~ERBSNKVermoegensgegenstand() override;
+
+    void Init() { InitEmbedded(); }
+    void InitEmbedded();
+
+    KV_MEMBERS(ERBSNKVermoegensgegenstand_LAYOUT)
+};
