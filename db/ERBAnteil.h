@@ -1,0 +1,44 @@
+// One heir's share in one estate item: its percentage and value and, for a share fixed apart
+// from the heir's quota, the amount of that other acquisition. The heir owns its shares, the
+// item only refers to them; the share names both through its extension record (ERBAnteilEx).
+#pragma once
+#include "engine/MapLayout.h"
+
+class ERBAnteilEx;
+class ERBErben;
+class ERBVermoegensgegenstand;
+
+KV_DECLARE_COMPANIONS(ERBAnteil)
+
+// Written to disk: member order, typed indices and labels never change meaning.
+#define ERBAnteil_LAYOUT(F, R)          \
+    F(BETRAG, m_Anteilwert, 0)          \
+    F(BETRAG, m_SonstigerErwerb, 1)     \
+    F(PROZENT, m_Anteilprozent, 0)      \
+    R(SUB, ERBAnteilEx, m_pobjERBAnteilEx, 0, "ERBAnteilEx")
+
+class ERBAnteil : public FormularDimensionMapBase {
+    KV_MAP_CLASS(ERBAnteil)
+public:
+    // A new share over a new plain form object; it gets a new extension record at once.
+    explicit ERBAnteil(PtBase* db);
+    // A share over a stored object; attaches the stored extension.
+    ERBAnteil(StFormularDimension* object, int n);
+    ERBAnteil() = default;
+    ~ERBAnteil() override;
+
+    void Init();
+    void Calc() {}
+
+    // Links the share to the item and the heir: sets both references of the extension (the
+    // caller stores them), appends the share to the heir's owned set and then to the item's
+    // reference set. Returns the first non-zero result of the two appends, -1 without item
+    // or heir.
+    int Insert(ERBVermoegensgegenstand* item, ERBErben* heir);
+    // Takes the share off its item and its heir (each recomputes) and deletes the share and its
+    // extension. Returns 0; -1 only for a map without object, which stays untouched. After a
+    // result of 0 the caller must not use the map again, not even to give it back to a set.
+    int Remove();
+
+    KV_MEMBERS(ERBAnteil_LAYOUT)
+};

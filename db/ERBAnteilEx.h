@@ -1,0 +1,27 @@
+// Extension record of a share: the two on-demand references that name the share's estate item
+// and its heir. They are bound by position and stored only by whoever sets them (StoreSet);
+// the record itself exchanges nothing else and lists nothing.
+#pragma once
+#include "ERBErben.h"
+#include "ERBVermoegensgegenstand.h"
+#include "engine/MapLayout.h"
+
+KV_DECLARE_COMPANIONS(ERBAnteilEx)
+
+// Written to disk: on-demand indices 0 and 1; the references carry no data-list label.
+#define ERBAnteilEx_LAYOUT(F, R)                                                          \
+    R(OD, ERBVermoegensgegenstandQOnDemand, m_odVermoegensgegenstand, 0, "")              \
+    R(OD, ERBErbenQOnDemand, m_odErben, 1, "")
+
+class ERBAnteilEx : public FormularDimensionMapBase {
+    KV_MAP_CLASS(ERBAnteilEx)
+public:
+    explicit ERBAnteilEx(PtBase* db);
+    ERBAnteilEx(StFormularDimension* object, int n);
+    ERBAnteilEx() = default;
+    ~ERBAnteilEx() override;
+
+    void Init();
+
+    KV_MEMBERS(ERBAnteilEx_LAYOUT)
+};

@@ -1,0 +1,33 @@
+// A domestic agricultural or forestry holding of the estate: location, tax office, file number,
+// the part favoured under § 13a ErbStG and the market value the user determined, which the
+// holding passes to its linked estate item so that it is divided among the heirs.
+#pragma once
+#include "ERBVermoegensgegenstand.h"
+#include "engine/MapLayout.h"
+
+KV_DECLARE_COMPANIONS(ERBLaFo)
+
+// Written to disk: amount index 0 stays reserved.
+#define ERBLaFo_LAYOUT(F, R)                                \
+    F(STRING, m_LageInland, 0)                              \
+    F(STRING, m_Finanzamt, 1)                               \
+    F(STRING, m_Aktenzeichen, 2)                            \
+    F(BETRAG, m_P13ABeguenstigt, 1)                         \
+    F(BETRAG, m_GemeinerWertSelbstermittelt, 2)             \
+    R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand")
+
+class ERBLaFo : public FormularDimensionMapBase {
+    KV_MAP_CLASS(ERBLaFo)
+public:
+    explicit ERBLaFo(PtBase* db);
+    ERBLaFo(StFormularDimension* object, int n);
+    ERBLaFo() = default;
+    ~ERBLaFo() override;
+
+    // Attaches again; sets no defaults.
+    void Init();
+    // Copies the market value into the linked item and divides it among the heirs. Always 1.
+    unsigned short Berechnen();
+
+    KV_MEMBERS(ERBLaFo_LAYOUT)
+};

@@ -1,0 +1,51 @@
+// One estate item: a named position of the estate with the value that is divided among the
+// heirs through the shares it refers to. The division and the operations that link, unlink
+// and recompute shares live in ERBVermoegensgegenstandVerteilung.cpp.
+#pragma once
+#include "ERBAnteil.h"
+#include "engine/MapLayout.h"
+
+class ERBErben;
+class ERBStErklAlternative;
+
+KV_DECLARE_COMPANIONS(ERBVermoegensgegenstand)
+
+// Written to disk: member order, typed indices and labels never change meaning.
+#define ERBVermoegensgegenstand_LAYOUT(F, R)   \
+    F(INT16, m_bVertragZugDritter, 0)          \
+    F(STRING, m_Bezeichnung, 0)                \
+    F(BETRAG, m_Wert, 0)                       \
+    F(BETRAG, m_NichtVerteilt, 1)              \
+    F(PROZENT, m_SummeErbanteile, 0)           \
+    R(REFSET, ERBAnteilQSet, m_objSetERBAnteil, 0, "ERBAnteilSet")
+
+class ERBVermoegensgegenstand : public FormularDimensionMapBase {
+    KV_MAP_CLASS(ERBVermoegensgegenstand)
+public:
+    explicit ERBVermoegensgegenstand(PtBase* db);
+    ERBVermoegensgegenstand(StFormularDimension* object, int n);
+    ERBVermoegensgegenstand() = default;
+    ~ERBVermoegensgegenstand() override;
+
+    void Init();
+    void InitEmbedded() { Init(); }
+
+    // Divides the value among the shares: UpdateSonstigerErwerb, then UpdateERBAnteile. Stores
+    // the shares and their heirs into the store list; the item itself is stored by the caller.
+    void Calc();
+    void UpdateSonstigerErwerb();
+    void UpdateERBAnteile();
+    // Creates, updates or removes the heir's share by the heir's quota. Always 0.
+    int UpdateErwerberanteil(ERBErben* heir);
+    // Contract for the benefit of a third party: the heir alone keeps one share at 100 %.
+    int DoVertragZugDritter(ERBErben* heir);
+    // Removes every share and divides the item by quota again through the alternative.
+    int RemoveVertragZugDritter(ERBStErklAlternative* alternative);
+    // 2 when the heir takes part by quota, 1 for an other acquisition, 0 without a share;
+    // value is the heir's share value.
+    int IsSonstigerErwerb(ERBErben* heir, double& value);
+    // Drops the reference to the share (the share record stays) and recomputes. 0 or -1.
+    int RemoveERBAnteil(ERBAnteil* share);
+
+    KV_MEMBERS(ERBVermoegensgegenstand_LAYOUT)
+};

@@ -1,0 +1,278 @@
+// Division of an estate item among the heirs: the item's computation (fixed shares first, the
+// rest by quota, rounded down to whole units with the remainder left undivided), the share
+// updates by quota, the contract for the benefit of a third party (§ 3 Abs. 1 Nr. 4 ErbStG:
+// one heir takes the whole item) and the operations that link, unlink and remove shares.
+//
+// Walks fetch the item's shares by position and give each back after use. A walk that removes
+// the share it stands on fetches the same position again only when the set really shrank, so
+// that a share the removal could not take out of this item never makes the walk spin.
+#include <cmath>
+
+#include "ERBAnteil.h"
+#include "ERBAnteilEx.h"
+#include "ERBErben.h"
+#include "ERBStErklAlternative.h"
+#include "ERBVermoegensgegenstand.h"
+#include "benvar/CTBetrag.h"
+
+namespace {
+
+// The heir's quota in percent; 0 when the denominator is 0.
+double QuotaPercent(const ERBErben* heir) {
+    if (heir->m_nNenner == 0) return 0.0;
+    return static_cast<double>(heir->m_nZaehler) * 100.0 / static_cast<double>(heir->m_nNenner);
+}
+
+// Down to whole currency units; a non-finite intermediate gives 0 and is never stored.
+double RoundDown(double v) { return std::isfinite(v) ? CTBetrag(v).dAbRunden(0) : 0.0; }
+
+bool SameRecord(MapBase* a, MapBase* b) { return a && b && a->GetObject() && a->GetObject() == b->GetObject(); }
+
+// The heir named by the share's extension, fetched (give it back with ReleaseHeir), or none.
+ERBErben* FetchHeir(ERBAnteil* share) {
+    ERBAnteilEx* ex = share->m_pobjERBAnteilEx;
+    ERBErben* heir = nullptr;
+    if (!ex || ex->m_odErben.Get(heir, 0) != 0) return nullptr;
+    return heir;
+}
+void ReleaseHeir(ERBAnteil* share, ERBErben* heir) {
+    if (heir) share->m_pobjERBAnteilEx->m_odErben.Unget(heir);
+}
+
+bool IsHeirOf(ERBAnteil* share, ERBErben* heir) {
+    if (!heir) return false;
+    ERBErben* h = FetchHeir(share);
+    bool same = SameRecord(h, heir);
+    ReleaseHeir(share, h);
+    return same;
+}
+
+// Both references of the share's extension reach the store list with their owner.
+void StoreReferences(ERBAnteil* share) {
+    if (ERBAnteilEx* ex = share->m_pobjERBAnteilEx) {
+        ex->m_odErben.StoreSet();
+        ex->m_odVermoegensgegenstand.StoreSet();
+    }
+}
+
+// Share value by quota from the item's last division.
+double QuotaValue(const ERBVermoegensgegenstand& item, double percent) {
+    if (item.m_SummeErbanteile == 0.0) return 0.0;
+    return RoundDown((item.m_Wert - item.m_NichtVerteilt) * percent / item.m_SummeErbanteile);
+}
+
+}  // namespace
+
+void ERBVermoegensgegenstand::Calc() {
+    UpdateSonstigerErwerb();
+    UpdateERBAnteile();
+}
+
+// First pass: fixed shares take their own percentage of the value and leave the quota base;
+// under a contract for a third party the one share takes the whole value.
+void ERBVermoegensgegenstand::UpdateSonstigerErwerb() {
+    m_NichtVerteilt = 0.0;
+    m_SummeErbanteile = 100.0;
+    ERBAnteil* share = nullptr;
+    for (int i = 0; m_objSetERBAnteil.Get(share, i) == 0 && share; ++i) {
+        double q = 0.0;
+        if (ERBErben* heir = FetchHeir(share)) {
+            heir->CalcSonstigeErwerbe();
+            q = QuotaPercent(heir);
+            heir->StoreMap(0, 0);
+            ReleaseHeir(share, heir);
+        }
+        if (share->m_SonstigerErwerb != 0.0) {
+            share->m_SonstigerErwerb = m_Wert * share->m_Anteilprozent / 100.0;
+            m_SummeErbanteile -= q;
+        } else if (m_bVertragZugDritter != 0) {
+            share->m_SonstigerErwerb = m_Wert;
+            m_SummeErbanteile = 0.0;
+        }
+        m_NichtVerteilt += share->m_SonstigerErwerb;
+        m_objSetERBAnteil.Unget(share);
+    }
+}
+
+// Second pass: the rest of the value by quota over the quota base, rounded down; what the
+// rounding leaves over goes to no one. Fixed shares keep their amount unrounded.
+void ERBVermoegensgegenstand::UpdateERBAnteile() {
+    ERBAnteil* share = nullptr;
+    for (int i = 0; m_objSetERBAnteil.Get(share, i) == 0 && share; ++i) {
+        share->m_Anteilwert = QuotaValue(*this, share->m_Anteilprozent);
+        if (share->m_SonstigerErwerb != 0.0) share->m_Anteilwert = share->m_SonstigerErwerb;
+        share->StoreMap(1, 0);
+        m_objSetERBAnteil.Unget(share);
+    }
+}
+
+int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir) {
+    if (!heir) return 0;
+    ERBAnteil* share = nullptr;
+    bool fetched = false;
+    for (int i = 0; m_objSetERBAnteil.Get(share, i) == 0 && share; ++i) {
+        if (IsHeirOf(share, heir)) {
+            fetched = true;
+            break;
+        }
+        m_objSetERBAnteil.Unget(share);
+        share = nullptr;
+    }
+
+    if (share) {
+        if (heir->m_nZaehler == 0 && heir->m_nNenner == 0 && share->m_SonstigerErwerb == 0.0) {
+            share->Remove();  // ends the share map: it is not given back
+            return 0;
+        }
+    } else {
+        if (heir->m_nZaehler == 0 || heir->m_nNenner == 0) return 0;
+        PtBase* db = GetDatabase();
+        if (!db) return 0;
+        share = new ERBAnteil(db);
+        ERBAnteilEx* ex = share->m_pobjERBAnteilEx;
+        ex->m_odErben.SetReference(heir);
+        ex->m_odErben.StoreSet();
+        ex->m_odVermoegensgegenstand.SetReference(this);
+        ex->m_odVermoegensgegenstand.StoreSet();
+        if (heir->m_objSetERBAnteil.Append(share) != 0) {
+            // The heir's set cannot take it: no share of no one is left behind.
+            share->Remove();
+            return 0;
+        }
+        m_objSetERBAnteil.Append(share);
+    }
+
+    if (share->m_SonstigerErwerb == 0.0) {
+        share->m_Anteilprozent = QuotaPercent(heir);
+        share->m_Anteilwert = QuotaValue(*this, share->m_Anteilprozent);
+        share->StoreMap(1, 0);
+    }
+    if (fetched) m_objSetERBAnteil.Unget(share);
+    return 0;
+}
+
+int ERBVermoegensgegenstand::DoVertragZugDritter(ERBErben* heir) {
+    ERBAnteil* kept = nullptr;
+    ERBAnteil* share = nullptr;
+    int i = 0;
+    while (m_objSetERBAnteil.Get(share, i) == 0 && share) {
+        if (!kept && IsHeirOf(share, heir)) {
+            kept = share;  // held until the end
+            ++i;
+            continue;
+        }
+        // Every other share goes, a second share of the same heir too: the item ends with one.
+        int before = m_objSetERBAnteil.GetNum();
+        if (share->Remove() != 0) m_objSetERBAnteil.Unget(share);
+        if (m_objSetERBAnteil.GetNum() >= before) ++i;
+    }
+
+    bool fetched = kept != nullptr;
+    if (!kept) {
+        if (!heir) return 0;
+        PtBase* db = GetDatabase();
+        if (!db) return 0;
+        kept = new ERBAnteil(db);
+        if (kept->Insert(this, heir) != 0) {
+            kept->Remove();
+            return 0;
+        }
+    }
+    kept->m_Anteilprozent = 100.0;
+    kept->m_Anteilwert = m_Wert;
+    StoreReferences(kept);
+    kept->StoreMap(1, 0);
+    Calc();
+    if (fetched) m_objSetERBAnteil.Unget(kept);
+    return 0;
+}
+
+int ERBVermoegensgegenstand::RemoveVertragZugDritter(ERBStErklAlternative* alternative) {
+    if (!alternative) return 0;
+    ERBAnteil* share = nullptr;
+    int i = 0;
+    while (m_objSetERBAnteil.Get(share, i) == 0 && share) {
+        int before = m_objSetERBAnteil.GetNum();
+        int r = share->Remove();
+        if (r != 0) m_objSetERBAnteil.Unget(share);
+        if (r != 0 || m_objSetERBAnteil.GetNum() >= before) ++i;
+    }
+    alternative->DivideVGtoErben(this);
+    return 0;
+}
+
+int ERBVermoegensgegenstand::IsSonstigerErwerb(ERBErben* heir, double& value) {
+    value = 0.0;
+    if (m_objSetERBAnteil.GetNum() == 0 || !heir) return 0;
+    ERBAnteil* share = nullptr;
+    for (int i = 0; m_objSetERBAnteil.Get(share, i) == 0 && share; ++i) {
+        if (IsHeirOf(share, heir)) {
+            int result = 1;
+            if (heir->m_nNenner != 0) {
+                double quota = static_cast<double>(heir->m_nZaehler) / static_cast<double>(heir->m_nNenner) * 100.0;
+                if (std::fabs(share->m_Anteilprozent - quota) < 0.001) result = 2;
+            }
+            value = share->m_Anteilwert;
+            m_objSetERBAnteil.Unget(share);
+            return result;
+        }
+        m_objSetERBAnteil.Unget(share);
+    }
+    return 0;
+}
+
+int ERBVermoegensgegenstand::RemoveERBAnteil(ERBAnteil* share) {
+    if (m_objSetERBAnteil.GetNum() == 0 || !share) return -1;
+    ERBAnteil* s = nullptr;
+    for (int i = 0; m_objSetERBAnteil.Get(s, i) == 0 && s; ++i) {
+        bool found = SameRecord(s, share);
+        m_objSetERBAnteil.Unget(s);
+        if (!found) continue;
+        m_objSetERBAnteil.Delete();  // the reference only; the share record stays
+        Calc();
+        // The item joins the store list, so that a save never keeps a reference to a share
+        // that its heir's removal is about to delete.
+        StoreMap(0, 0);
+        return 0;
+    }
+    return -1;
+}
+
+int ERBAnteil::Insert(ERBVermoegensgegenstand* item, ERBErben* heir) {
+    if (!item || !heir) return -1;
+    if (!m_pobjERBAnteilEx) {
+        PtBase* db = GetDatabase();
+        if (!db) return -1;
+        m_pobjERBAnteilEx = new ERBAnteilEx(db);
+    }
+    m_pobjERBAnteilEx->m_odErben.SetReference(heir);
+    m_pobjERBAnteilEx->m_odVermoegensgegenstand.SetReference(item);
+    int r = heir->m_objSetERBAnteil.Append(this);
+    if (r != 0) return r;
+    return item->m_objSetERBAnteil.Append(this);
+}
+
+int ERBAnteil::Remove() {
+    StFormularDimension* obj = GetObject();
+    PtBase* db = GetDatabase();
+    if (!obj || !db) return -1;
+    // Pinned: the heir's set lets go of this map when it deletes the share, and the map is
+    // still needed below. Unpinning at the end frees it unless some set still holds it.
+    MapBase::AcquireLayerRef(this);
+    if (ERBAnteilEx* ex = m_pobjERBAnteilEx) {
+        ERBVermoegensgegenstand* item = nullptr;
+        if (ex->m_odVermoegensgegenstand.Get(item, 0) == 0 && item) {
+            item->RemoveERBAnteil(this);
+            ex->m_odVermoegensgegenstand.Unget(item);
+        }
+        ERBErben* heir = nullptr;
+        if (ex->m_odErben.Get(heir, 0) == 0 && heir) {
+            heir->RemoveERBAnteil(this);
+            ex->m_odErben.Unget(heir);
+        }
+        if (ex->GetObject()) db->Delete(ex->GetObject());
+    }
+    db->Delete(obj);
+    MapBase::ReleaseLayerRef(this);
+    return 0;
+}
