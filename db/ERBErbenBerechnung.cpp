@@ -1,0 +1,172 @@
+// Computations of the acquirer: creditable foreign tax (§ 21 ErbStG), other acquisitions and
+// contracts in favour of third parties from its shares, sub-legacies owed to it by recurring
+// benefits, and the special pension allowance (§ 17 ErbStG). None rounds; only RemoveERBAnteil
+// stores the acquirer.
+#include "ERBAnteilEx.h"
+#include "ERBErben.h"
+#include "ERBStErklAlternative.h"
+#include "ERBVermoegensgegenstand.h"
+
+namespace {
+
+// Names of debt items: a share in them lowers the other acquisitions.
+struct Prefix {
+    const char* text;
+    int len;  // characters
+};
+constexpr Prefix kSchuldPosten[] = {
+    {"Darlehensschuld", 15},
+    {"Steuerschulden", 14},
+    {"Sonstige Verbindlichkeit", 24},
+    {"Erbfallkosten", 13},
+};
+
+bool IsSchuldPosten(const PtString& name)
+{
+    for (const Prefix& p : kSchuldPosten)
+        if (name.Left(p.len) == p.text) return true;
+    return false;
+}
+
+// § 17 ErbStG: row 0 none, 1 spouse or registered life partner, 2-6 the child bands.
+constexpr double kFreibetragEuro[] = {0, 256000, 52000, 41000, 30700, 20500, 10300};
+constexpr double kFreibetragDM[] = {0, 500000, 100000, 80000, 60000, 40000, 20000};
+
+// § 17 Abs. 2 ErbStG by completed years: "bis zu 5 Jahren", "mehr als 5 bis zu 10", "mehr als
+// 10 bis zu 15", "mehr als 15 bis zu 20", "mehr als 20 bis zur Vollendung des 27. Lebensjahres".
+// Each band includes its upper year, as the first does.
+int KindZeile(int age)
+{
+    if (age <= 5) return 2;
+    if (age <= 10) return 3;
+    if (age <= 15) return 4;
+    if (age <= 20) return 5;
+    if (age < 27) return 6;
+    return 0;
+}
+
+// Completed years on `day`; the birthday itself completes the year.
+int CompletedYears(const PtDate& birth, const PtDate& day)
+{
+    int age = day.GetYear() - birth.GetYear();
+    if (day.GetMonth() < birth.GetMonth() || (day.GetMonth() == birth.GetMonth() && day.GetDay() < birth.GetDay()))
+        --age;
+    return age;
+}
+
+const PtDate kEuroPflicht(2009, 1, 1);
+
+}  // namespace
+
+void ERBErben::Calc(PtDate /*date*/)
+{
+    CalcAnrechenbareAuslErbschaftssteuer();
+}
+
+void ERBErben::CalcAnrechenbareAuslErbschaftssteuer()
+{
+    m_SummeAuslERBSt = 0;
+    for (int i = 0;; ++i) {
+        AuslaendischeERBSNKSt* e = nullptr;
+        if (m_objSetERBAuslaendischeERBSt.Get(e, i) != 0 || !e) break;
+        m_SummeAuslERBSt += e->m_Steuer;
+        m_objSetERBAuslaendischeERBSt.Unget(e);
+    }
+}
+
+void ERBErben::CalcSonstigeErwerbe()
+{
+    m_ErwerbVermaechtnis = 0;
+    m_ErwerbZugDritter = 0;
+    for (int i = 0;; ++i) {
+        ERBAnteil* s = nullptr;
+        if (m_objSetERBAnteil.Get(s, i) != 0 || !s) break;
+        ERBVermoegensgegenstand* item = nullptr;
+        ERBAnteilEx* ex = s->m_pobjERBAnteilEx;
+        if (ex && ex->m_odVermoegensgegenstand.Get(item, 0) == 0 && item) {
+            if (item->m_bVertragZugDritter != 0) {
+                // A contract in favour of a third party: the full value, whatever the share.
+                m_ErwerbZugDritter += item->m_Wert;
+            } else if (s->m_SonstigerErwerb != 0.0) {
+                const double a = item->m_Wert * s->m_Anteilprozent / 100;
+                if (IsSchuldPosten(item->m_Bezeichnung))
+                    m_ErwerbVermaechtnis -= a;
+                else
+                    m_ErwerbVermaechtnis += a;
+            }
+            ex->m_odVermoegensgegenstand.Unget(item);
+        }
+        m_objSetERBAnteil.Unget(s);
+    }
+    m_ErwerbVermaechtnis += m_ErwerbUntervermaechtnis;
+}
+
+void ERBErben::CalcUntervermaechtnis(ERBStErklAlternative* alternative)
+{
+    m_ErwerbUntervermaechtnis = 0;
+    PtString name = m_Name;
+    if (!m_Vorname.IsEmpty()) name = m_Name + PtString(", ") + m_Vorname;
+    if (name.IsEmpty() || !alternative) return;
+
+    auto collect = [&](ERBSNKWkBezuegeSet& set) {
+        for (int j = 0;; ++j) {
+            ERBSNKWkBezuege* b = nullptr;
+            if (set.Get(b, j) != 0 || !b) break;
+            if (b->m_Schuldner == name) m_ErwerbUntervermaechtnis += b->m_Kapitalwert;
+            set.Unget(b);
+        }
+    };
+    for (int i = 0;; ++i) {
+        ERBErben* h = nullptr;
+        if (alternative->m_objSetERBErben.Get(h, i) != 0 || !h) break;
+        collect(h->m_objSetERBErwerberWkBezuege);
+        collect(h->m_objSetERBErwerberWkBezuegeSonst);
+        alternative->m_objSetERBErben.Unget(h);
+    }
+}
+
+void ERBErben::CalcVersorgungsfreibetrag(ERBStErklAlternative* alternative)
+{
+    int row = 0;
+    if (m_VerwandVerhaeltnis == kEhegatte || m_VerwandVerhaeltnis == kLebenspartner) {
+        row = 1;
+    } else if (m_VerwandVerhaeltnis == kKind && alternative) {
+        row = KindZeile(CompletedYears(m_Geburtstag, alternative->m_Besteuerungszeitpunkt));
+    }
+
+    bool euro = true;
+    if (alternative) {
+        const PtDate& t = alternative->m_Besteuerungszeitpunkt;
+        euro = alternative->m_BetragInEuro != 0 || t >= kEuroPflicht || t.IsEmpty();
+    }
+    m_MaxFreibetrag = m_Versorgungsfreibetrag = euro ? kFreibetragEuro[row] : kFreibetragDM[row];
+
+    // § 17 Abs. 1 Satz 2, Abs. 2 Satz 2 ErbStG: reduced by the capital value of the pensions.
+    for (int i = 0;; ++i) {
+        ERBVersFb* v = nullptr;
+        if (m_objSetERBVersFb.Get(v, i) != 0 || !v) break;
+        m_Versorgungsfreibetrag -= v->m_Kapitalwert;
+        m_objSetERBVersFb.Unget(v);
+    }
+    if (m_Versorgungsfreibetrag < 0) m_Versorgungsfreibetrag = 0;
+}
+
+int ERBErben::RemoveERBAnteil(ERBAnteil* share)
+{
+    if (!share) return -1;
+    bool found = false;
+    for (int i = 0;; ++i) {
+        ERBAnteil* s = nullptr;
+        if (m_objSetERBAnteil.Get(s, i) != 0 || !s) break;
+        if (s == share) {
+            found = true;
+            break;  // still the set's current element; deleted below without release
+        }
+        m_objSetERBAnteil.Unget(s);
+    }
+    if (!found) return -1;
+    m_objSetERBAnteil.Delete();
+    CalcSonstigeErwerbe();
+    StoreMap(0, 0);
+    return 0;
+}

@@ -1,0 +1,26 @@
+// Earlier acquisition (earlier gift) of the gift module: the same members, indices and label as
+// the inheritance module's ERBVorschenk; only the class names differ. The gift module never sets
+// the heir reference.
+#pragma once
+#include "ERBVorschenk.h"
+
+KV_DECLARE_COMPANIONS(ERBSNKVorschenk)
+
+// One design with ERBVorschenk: the member list is stated once, there.
+#define ERBSNKVorschenk_LAYOUT(F, R) ERBVorschenk_LAYOUT(F, R)
+
+class ERBSNKVorschenk : public FormularDimensionMapBase {
+    KV_MAP_CLASS(ERBSNKVorschenk)
+public:
+    explicit ERBSNKVorschenk(PtBase* db);
+    ERBSNKVorschenk(StFormularDimension* object, int n);
+    ~ERBSNKVorschenk() override;
+
+    // Attaches again; sets nothing.
+    void Init();
+
+    // Transient: name of the tax office m_FinanzamtID, filled by the dialogs; never stored.
+    PtString m_FinanzamtName;
+
+    KV_MEMBERS(ERBSNKVorschenk_LAYOUT)
+};

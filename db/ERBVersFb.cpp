@@ -1,0 +1,162 @@
+// Pension entitlement record and its capital value (§§ 13, 14 BewG with Anlage 9a): a fixed
+// term reads the annuity table, a lifelong entitlement the § 14 Abs. 1 multipliers of its
+// persons, an indefinite one at least 9.3, a perpetual one 18.6; a minimum term raises the
+// multiplier, a maximum term caps it (§ 13 Abs. 1 Satz 2 BewG); the result is discounted at
+// 5.5 % to the next instalment and rounded down to whole euros.
+#include "ERBVersFb.h"
+
+#include <cmath>
+
+#include "law/FactorTables.h"
+#include "law/LifeTables.h"
+#include "law/Rounding.h"
+#include "law/TermSpan.h"
+
+KV_DEFINE_LAYOUT(ERBVersFb, 1, ERBVersFb_LAYOUT)
+KV_DEFINE_COMPANIONS(ERBVersFb)
+
+namespace {
+
+constexpr double kUnbestimmt = 9.3;       // § 13 Abs. 2 BewG, indefinite duration
+constexpr double kImmerwaehrend = 18.6;   // § 13 Abs. 2 BewG, perpetual
+
+law::Date ToLaw(const PtDate& d) { return {d.GetYear(), d.GetMonth(), d.GetDay()}; }
+
+// Span from `from` to `to` in instalments a year `perYear`, counted up (every begun period of a
+// term) or down (only full periods of the discount). A span that ends before it starts counts
+// as none: a term already over adds nothing, and a negative year count must not read the table's
+// last entry.
+law::Span InstalmentSpan(const PtDate& from, const PtDate& to, int perYear, law::CountRounding rounding)
+{
+    law::Span span = law::TermSpan(ToLaw(from), ToLaw(to));
+    if (span.years < 0) return {};
+    const double count = law::InstalmentCount(span, perYear, rounding);
+    if (count <= 0) return {};
+    return law::SpanFromInstalments(count, perYear);
+}
+
+double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
+
+}  // namespace
+
+ERBVersFb::ERBVersFb(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0)
+{
+    Init();
+}
+
+ERBVersFb::ERBVersFb(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n)
+{
+    Init();
+}
+
+ERBVersFb::~ERBVersFb()
+{
+    StDataExchange c(0, StDataExchange::ActionRelease);
+    MapDataExchange(&c);
+}
+
+void ERBVersFb::Init()
+{
+    StDataExchange c(0, StDataExchange::ActionAttach);
+    MapDataExchange(&c);
+}
+
+double ERBVersFb::GetVervielfaeltiger(short years, short months, short days)
+{
+    return law::Vervielfaeltiger(years, months, days);
+}
+
+double ERBVersFb::GetAbzinsung(short years, short months, short days)
+{
+    return law::Abzinsung(years, months, days);
+}
+
+void ERBVersFb::Calc(PtDate valuationDate, ERBErben* /*heir*/)
+{
+    m_CalcFehler.clear();
+    m_Multiplikator = 0;
+
+    // A value fixed by the user, or else a lump sum, is the capital value as it stands.
+    if (m_KapitalwertManuell != 0) {
+        m_Kapitalwert = m_KapitalwertManuell;
+        return;
+    }
+    if (m_Einmalbetrag != 0) {
+        m_Kapitalwert = m_Einmalbetrag;
+        return;
+    }
+
+    const int perYear = m_nAnzahlRaten;
+    auto termFactor = [&](const PtDate& end) {
+        const law::Span s = InstalmentSpan(valuationDate, end, perYear, law::CountRounding::Up);
+        return law::Vervielfaeltiger(s.years, s.months, s.days);
+    };
+
+    // Base multiplier of the duration kind; none for a kind not (yet) chosen.
+    bool haveBase = true;
+    double m = 0;
+    switch (m_wLaufzeit) {
+        case kLebenslang: haveBase = LifelongFactor(valuationDate, m); break;
+        case kZeitrente: m = termFactor(m_LetzteRate); break;
+        case kUnbestimmt: m = kUnbestimmt; break;
+        case kImmerwaehrend: m = kImmerwaehrend; break;
+        default:
+            // Without a duration kind there is no value; leaving the old one would discount it
+            // again on every call.
+            m_Kapitalwert = 0;
+            return;
+    }
+    if (!m_CalcFehler.empty()) {
+        m_Kapitalwert = 0;
+        return;
+    }
+
+    if (m_wLaufzeit != kImmerwaehrend) {
+        // A guaranteed minimum term raises the multiplier; a lifelong entitlement without
+        // persons is valued by its minimum term alone.
+        if (m_bMindestlaufzeit != 0) {
+            const double min = termFactor(m_MindestlaufzeitBis);
+            if (!haveBase || min > m) m = min;
+            haveBase = true;
+        }
+        // A maximum term limits it: the benefit ends at the latest then (§ 13 Abs. 1 BewG; for a
+        // lifelong benefit, the lower of the two values).
+        if (m_bHoechstlaufzeit != 0 && haveBase) {
+            const double max = termFactor(m_HoechstlaufzeitBis);
+            if (max < m) m = max;
+        }
+    }
+    m_Multiplikator = haveBase ? m : 0;
+    double value = Finite(m_Jahreswert * m_Multiplikator);
+
+    // Discount to the next instalment; only full instalment periods count.
+    const law::Span d = InstalmentSpan(valuationDate, m_NaechsteRate, perYear, law::CountRounding::Down);
+    if (d.years > 0 || d.months > 0 || d.days > 0) value *= law::Abzinsung(d.years, d.months, d.days);
+
+    m_Kapitalwert = Finite(ERBSNK_my_floor(value));
+}
+
+bool ERBVersFb::LifelongFactor(PtDate valuationDate, double& out)
+{
+    const law::Date day = ToLaw(valuationDate);
+    bool any = false;
+    for (int i = 0;; ++i) {
+        ERBSNKWkBezuegePerson* p = nullptr;
+        if (m_objSetERBSNKWkBezuegePerson.Get(p, i) != 0 || !p) break;
+        const bool male = p->m_bGeschlecht == 0;
+        const int age = law::CompletedAge(ToLaw(p->m_Geburtstag), day);
+        m_objSetERBSNKWkBezuegePerson.Unget(p);
+
+        const law::TableValue v = law::LifelongMultiplier(day, male, age);
+        if (!v.found) {
+            m_CalcFehler = v.missing;
+            return false;
+        }
+        // With several persons, the first death (smallest) or the last (largest) ends it.
+        if (!any) out = v.value;
+        else if (m_bBezugsende == 0 && v.value < out) out = v.value;
+        else if (m_bBezugsende == 1 && v.value > out) out = v.value;
+        any = true;
+    }
+    return any;
+}
