@@ -1,0 +1,76 @@
+// The main return record: construction, the cost sums and the value of the funeral-cost item.
+#include "ERBSt1.h"
+
+#include <cmath>
+
+KV_DEFINE_LAYOUT(ERBSt1, 1, ERBSt1_LAYOUT)
+KV_DEFINE_COMPANIONS(ERBSt1)
+
+namespace erbst1 {
+
+bool IsGetippteNull(double v) { return std::fabs(v - 0.0001) < 0.000001; }
+
+double ErbfallkostenWert(double summeErbfallkosten, unsigned short bEuro, double dAbzug) {
+    const double pauschbetrag = bEuro ? kErbfallkostenPauschbetragEuro : kErbfallkostenPauschbetragDM;
+    const double rest = pauschbetrag - dAbzug;
+    double wert = rest > summeErbfallkosten ? rest : summeErbfallkosten;
+    // The item stands for deductible costs (§ 10 Abs. 5 Nr. 3 ErbStG). Refunds reduce the costs,
+    // and what the acquirers bear themselves uses up the lump sum, but neither turns the costs
+    // into an acquisition: the item never goes below 0.
+    if (!(wert > 0.0)) wert = 0.0;
+    return wert;
+}
+
+}  // namespace erbst1
+
+namespace {
+double OhneGetippteNull(double v) { return erbst1::IsGetippteNull(v) ? 0.0 : v; }
+}  // namespace
+
+ERBSt1::ERBSt1(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0) { Init(); }
+
+ERBSt1::ERBSt1(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { Init(); }
+
+ERBSt1::ERBSt1() : FormularDimensionMapBase(nullptr, 1) {}
+
+ERBSt1::~ERBSt1() {
+    StDataExchange ctx(0, StDataExchange::ActionRelease);
+    MapDataExchange(&ctx);
+}
+
+void ERBSt1::Init() {
+    StDataExchange ctx(0, StDataExchange::ActionAttach);
+    MapDataExchange(&ctx);
+    if (IsNew()) initMembers();
+    BerechnenSummen();
+}
+
+void ERBSt1::initMembers() {
+    m_Grabpflegekosten = 0.0;
+    m_SummeErbfallkosten = 0.0;
+    m_Faelligkeit = PtDate();
+}
+
+void ERBSt1::BerechnenSummen() {
+    m_Grabpflegekosten = OhneGetippteNull(m_GrabpflegekostenJahr) * erbst1::kGrabpflegeVervielfaeltiger;
+    // Left to right, unrounded; typed zeros count as 0, the capitalised grave care tested again.
+    m_SummeErbfallkosten = OhneGetippteNull(m_Grabsteinkosten) + OhneGetippteNull(m_Bestattungskosten) +
+                           OhneGetippteNull(m_Grabpflegekosten) + OhneGetippteNull(m_Nachlassregelungskosten) -
+                           OhneGetippteNull(m_KostenersatzKrankenkasse);
+}
+
+unsigned short ERBSt1::Berechnen(unsigned short bEuro, double dAbzug) {
+    BerechnenSummen();
+    ERBVermoegensgegenstand* item = nullptr;
+    if (m_odErbfallkosten.Get(item, 0) != 0 || !item) return 1;
+    const double wert = erbst1::ErbfallkostenWert(m_SummeErbfallkosten, bEuro, dAbzug);
+    // A non-finite amount (from a non-finite `dAbzug` or cost) is never written; the item keeps
+    // its value.
+    if (std::isfinite(wert)) {
+        item->m_Wert = wert;
+        item->Calc();
+    }
+    item->StoreMap(1, 0);
+    m_odErbfallkosten.Unget(item);
+    return 1;
+}

@@ -1,0 +1,163 @@
+// Maintenance of the declaration alternative: dividing an item among all heirs, removing a heir
+// or an item with everything that hangs on it, and passing a heir to the acquirer lists of the
+// separate determinations. After each operation every remaining share is referenced by exactly
+// one item and one heir.
+#include "ERBAnteilEx.h"
+#include "ERBSNKErwerber.h"
+#include "ERBStErklAlternative.h"
+
+namespace {
+
+// Keeps a map alive while references to it are cleared (the sets hand maps back to the layer
+// when their last holder lets go).
+class Pin {
+public:
+    explicit Pin(MapBase* map) : m_pMap(map) { MapBase::AcquireLayerRef(m_pMap); }
+    ~Pin() { MapBase::ReleaseLayerRef(m_pMap); }
+    Pin(const Pin&) = delete;
+    Pin& operator=(const Pin&) = delete;
+
+private:
+    MapBase* m_pMap;
+};
+
+bool SameRecord(MapBase* a, MapBase* b) { return a && b && (a == b || a->GetObject() == b->GetObject()); }
+
+// Removes every reference to `share` from the item's share references. The walk stays on a
+// position after a removal and moves on when the set did not shrink, so it always ends.
+void UnlinkShare(ERBVermoegensgegenstand& item, ERBAnteil* share) {
+    for (int i = 0;;) {
+        ERBAnteil* ref = nullptr;
+        if (item.m_objSetERBAnteil.Get(ref, i) != 0 || !ref) break;
+        const bool match = SameRecord(ref, share);
+        item.m_objSetERBAnteil.Unget(ref);
+        const int before = item.m_objSetERBAnteil.GetNum();
+        if (match) item.m_objSetERBAnteil.Delete();
+        if (!match || item.m_objSetERBAnteil.GetNum() >= before) ++i;
+    }
+}
+
+}  // namespace
+
+int ERBStErklAlternative::DivideVGtoErben(ERBVermoegensgegenstand* item) {
+    if (!item) return 0;
+    erbalt::ForEach<ERBErben>(m_objSetERBErben, [&](ERBErben& erbe) {
+        item->UpdateErwerberanteil(&erbe);
+        erbe.StoreMap(0, 0);
+    });
+    item->StoreMap(0, 0);
+    return 0;
+}
+
+int ERBStErklAlternative::RemoveERBErben(ERBErben* heir) {
+    if (!heir) return 0;
+    Pin heirPin(heir);
+
+    // 1. The heir's shares, each unlinked from its item, which is then recomputed and stored.
+    for (int i = 0;;) {
+        ERBAnteil* share = nullptr;
+        if (heir->m_objSetERBAnteil.Get(share, i) != 0 || !share) break;
+        ERBVermoegensgegenstand* item = nullptr;
+        Pin sharePin(share);
+        if (ERBAnteilEx* ex = share->m_pobjERBAnteilEx) {
+            ERBVermoegensgegenstand* found = nullptr;
+            if (ex->m_odVermoegensgegenstand.Get(found, 0) == 0 && found) {
+                item = found;
+                MapBase::AcquireLayerRef(item);  // pinned until recomputed below
+                UnlinkShare(*item, share);
+                ex->m_odVermoegensgegenstand.Unget(found);
+            }
+            ex->m_odVermoegensgegenstand.SetReference(nullptr);
+            ex->m_odErben.SetReference(nullptr);
+            share->m_pobjERBAnteilEx = nullptr;  // the share must not release the deleted map again
+            ex->Delete();
+        }
+        heir->m_objSetERBAnteil.Unget(share);
+        const int before = heir->m_objSetERBAnteil.GetNum();
+        heir->m_objSetERBAnteil.Delete();
+        if (heir->m_objSetERBAnteil.GetNum() >= before) ++i;  // not removed: move on, never loop
+
+        if (item) {
+            if (item->m_bVertragZugDritter == 1) {
+                item->m_bVertragZugDritter = 0;
+                item->RemoveVertragZugDritter(this);
+            }
+            item->Calc();
+            // The item's share references changed: without a store the saved item would still
+            // list the deleted share.
+            item->StoreMap(0, 0);
+            MapBase::ReleaseLayerRef(item);
+        }
+    }
+
+    // 2. Earlier acquisitions of this heir; those of other heirs stay.
+    for (int i = 0;;) {
+        ERBVorschenk* vorschenk = nullptr;
+        if (m_objSetERBVorschenk.Get(vorschenk, i) != 0 || !vorschenk) break;
+        ERBErben* von = nullptr;
+        bool match = false;
+        if (vorschenk->m_odERBErben.Get(von, 0) == 0 && von) {
+            match = SameRecord(von, heir);
+            vorschenk->m_odERBErben.Unget(von);
+        }
+        if (match) vorschenk->m_odERBErben.SetReference(nullptr);
+        m_objSetERBVorschenk.Unget(vorschenk);
+        const int before = m_objSetERBVorschenk.GetNum();
+        if (match) m_objSetERBVorschenk.Delete();
+        if (!match || m_objSetERBVorschenk.GetNum() >= before) ++i;
+    }
+
+    // 3. The heir record; the caller removes it from m_objSetERBErben.
+    heir->Delete();
+    return 0;
+}
+
+int ERBStErklAlternative::RemoveERBVermoegensgegenstand(ERBVermoegensgegenstand* item) {
+    if (!item) return -1;
+    for (int i = 0;; ++i) {
+        ERBVermoegensgegenstand* element = nullptr;
+        if (m_objSetERBVermoegensgegenstand.Get(element, i) != 0 || !element) return -1;
+        if (!SameRecord(element, item)) {
+            m_objSetERBVermoegensgegenstand.Unget(element);
+            continue;
+        }
+        {
+            Pin pin(element);
+            // Each share leaves its item and its heir and is deleted. After a result of 0 the
+            // share map is gone; the walk stays on the position unless the set did not shrink.
+            for (int k = 0;;) {
+                ERBAnteil* share = nullptr;
+                if (element->m_objSetERBAnteil.Get(share, k) != 0 || !share) break;
+                element->m_objSetERBAnteil.Unget(share);
+                const int before = element->m_objSetERBAnteil.GetNum();
+                const int r = share->Remove();
+                if (r != 0 || element->m_objSetERBAnteil.GetNum() >= before) ++k;
+            }
+            m_objSetERBVermoegensgegenstand.Unget(element);
+            // The set's delete removes the item from the set and deletes its object.
+            m_objSetERBVermoegensgegenstand.Delete();
+        }
+        return 0;
+    }
+}
+
+void ERBStErklAlternative::UpdateBetriebsvermoegen2009(ERBErben* heir) {
+    if (!heir || !m_pObject) return;
+    auto* erwerber = new ERBSNKErwerber(GetDatabase());
+    erwerber->m_MandantID = heir->m_MandantID;
+    erwerber->m_Name = heir->m_Name;
+    erwerber->m_Vorname = heir->m_Vorname;
+    erwerber->m_Mandtyp = heir->m_Mandtyp;
+    erwerber->m_Adresse = heir->m_Strasse;
+    erwerber->m_PLZ = heir->m_PLZ;
+    erwerber->m_Ort = heir->m_Ort;
+    erwerber->m_Geburtstag = heir->m_Geburtstag;
+    erwerber->m_AnteilNenner = heir->m_nNenner;
+    erwerber->m_AnteilZaehler = heir->m_nZaehler;
+    if (heir->m_nNenner != 0) erwerber->m_AnteilProzent = static_cast<double>(heir->m_nZaehler) / heir->m_nNenner * 100.0;
+    // The head records (ERBSNKBBW1) of the 2009-law business valuations (m_objSetERBSNKBV2009),
+    // of the 2009-law farm valuations (m_objSetERBSNKBBW202009) and of the plot-of-land annexes
+    // with a head (m_objSetERBBBW2) get erwerber through ERBSNKBBW1::UpdateErwerberanteil here,
+    // in this order.
+    erwerber->Forget();
+}

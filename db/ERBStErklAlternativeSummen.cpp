@@ -1,0 +1,141 @@
+// Category totals of the declaration alternative, summed from the records of its owned sets,
+// and the read-only evaluations of the heirs' estate costs, the gross acquisition and the items
+// of separate determinations. Sums are plain additions in walk order; a stored typed zero
+// (0.0001) enters with its stored value.
+//
+// The business-asset statements, unlisted-share statements, plot-of-land and farm annexes and
+// the 2009-law business and farm valuations (set entries 1, 2, 3, 9, 22, 23) are not part of the
+// library yet: the walks over them are marked below and count as empty sets until then.
+#include <algorithm>
+
+#include "ERBStErklAlternative.h"
+
+namespace erbalt {
+bool AppendFeststellung(std::vector<ERBVermoegensgegenstand*>& items, ERBVermoegensgegenstand* item) {
+    if (!item) return false;
+    auto same = [item](ERBVermoegensgegenstand* e) { return e == item || (e && e->GetObject() == item->GetObject()); };
+    if (std::any_of(items.begin(), items.end(), same)) return false;
+    items.push_back(item);
+    return true;
+}
+}  // namespace erbalt
+
+int ERBStErklAlternative::CalcBVWertInland() {
+    m_BVWertInland = 0;
+    if (IstRecht2009()) {
+        m_BVWertDrittstaaten = m_KapAnteilwert = m_KapAnteilwertDrittstaaten = 0;
+        m_BVInlandEUAnzahl = m_KAPAnteilInlandEUAnzahl = m_KAPAnteilDrittstaatenAnzahl = 0;
+        // Walk of the 2009-law business valuations (m_objSetERBSNKBV2009) goes here: records
+        // linked into another valuation are skipped; a corporation (bit 4 of
+        // m_ArtDesUnternehmens) goes to the share totals, a seat in a third country (bit 2 of
+        // m_SitzDesUnternehmens) to the third-country totals.
+    } else {
+        // Walk of the older-law business-asset statements (m_objSetERBSt12) goes here; only
+        // m_BVWertInland is summed, the 2009-law totals keep their values.
+    }
+    return 0;
+}
+
+int ERBStErklAlternative::CalcKapAnteilwert() {
+    if (IstRecht2009()) return 0;  // the 2009-law share totals come from CalcBVWertInland
+    m_KapAnteilwert = 0;
+    // Walk of the older-law unlisted-share statements (m_objSetERBSt18) goes here.
+    return 0;
+}
+
+int ERBStErklAlternative::CalcGVWertInland() {
+    m_GVWertInland = m_GVWertDrittstaaten = 0;
+    // Walk of the plot-of-land annexes (m_objSetERBBBW2) goes here: plots belonging to a
+    // business-asset statement are skipped, bit 2 of m_LageDesGrundstuecks is a third country.
+    return 0;
+}
+
+int ERBStErklAlternative::CalcLaFoWertInland() {
+    m_LaFoWertInland = m_LaFoWertDrittstaaten = 0;
+    // The farm item's own value, not that of its linked estate item.
+    erbalt::ForEach<ERBLaFo>(m_objSetERBLaFo, [&](ERBLaFo& lafo) { m_LaFoWertInland += lafo.m_GemeinerWertSelbstermittelt; });
+    // Walks of the older-law farm annexes (m_objSetERBBBW20, all domestic) and of the 2009-law
+    // farm valuations (m_objSetERBSNKBBW202009, bit 2 of m_LageDesBetriebs a third country)
+    // follow here, in this order.
+    return 0;
+}
+
+int ERBStErklAlternative::CalcKapitalforderungen() {
+    m_SummeKapitalforderung = 0;
+    erbalt::ForEach<ERBSNKKapFord>(m_objSetERBKapFord, [&](ERBSNKKapFord& f) { m_SummeKapitalforderung += f.m_Wert; });
+    return 0;
+}
+
+int ERBStErklAlternative::CalcDarlehensschulden() {
+    m_SummeDarlehen = 0;
+    erbalt::ForEach<ERBSNKKapFord>(m_objSetERBDarlehen, [&](ERBSNKKapFord& f) { m_SummeDarlehen += f.m_Wert; });
+    return 0;
+}
+
+int ERBStErklAlternative::CalcWkBezuege() {
+    m_SummeWkBezuege = 0;
+    erbalt::ForEach<ERBSNKWkBezuege>(m_objSetERBWkBezuege, [&](ERBSNKWkBezuege& w) { m_SummeWkBezuege += w.m_Kapitalwert; });
+    return 0;
+}
+
+int ERBStErklAlternative::CalcSonstSchulden() {
+    m_SummeSonstSchulden = 0;
+    erbalt::ForEach<ERBSNKWkBezuege>(m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w) { m_SummeSonstSchulden += w.m_Kapitalwert; });
+    return 0;
+}
+
+double ERBStErklAlternative::CalcGesErbfallkosten() {
+    double s = 0;
+    erbalt::ForEach<ERBErben>(m_objSetERBErben, [&](ERBErben& erbe) {
+        erbalt::ForEach<ERBSNKAktie>(erbe.m_objSetERBErbfallkosten, [&](ERBSNKAktie& k) { s += k.m_Wert; });
+        erbalt::ForEach<ERBSNKAktie>(erbe.m_objSetERBErbfallkostenSonst, [&](ERBSNKAktie& k) { s += k.m_Wert; });
+    });
+    return s;
+}
+
+namespace {
+// m_Wert of the item a main-return reference yields; 0 without item.
+double ItemWert(ERBVermoegensgegenstandQOnDemand& ref) {
+    ERBVermoegensgegenstand* item = nullptr;
+    if (ref.Get(item, 0) != 0 || !item) return 0;
+    const double wert = item->m_Wert;
+    ref.Unget(item);
+    return wert;
+}
+}  // namespace
+
+double ERBStErklAlternative::GetGesamterwerb() {
+    // Without a main return record (an alternative stored without one) there are no category
+    // items and no hand-entered values: the computed totals apply.
+    ERBSt1* st1 = m_pobjERBSt1;
+    double items = 0;
+    double inland = 0;
+    if (st1) {
+        items = ItemWert(st1->m_odZahlungsmittel) + ItemWert(st1->m_odEdelmetalle) + ItemWert(st1->m_odHausrat) +
+                ItemWert(st1->m_odAndereGegenstaende) + ItemWert(st1->m_odSonstigeRechte) + ItemWert(st1->m_odLaFoAusland) +
+                ItemWert(st1->m_odGVAusland) + ItemWert(st1->m_odBVAusland);
+    }
+    // Domestic categories: a hand-entered value (its item) replaces the computed total.
+    auto domestic = [&](unsigned short ERBSt1::*flag, ERBVermoegensgegenstandQOnDemand ERBSt1::*ref, double total) {
+        if (st1 && st1->*flag) items += ItemWert(st1->*ref);
+        else inland += total;
+    };
+    domestic(&ERBSt1::m_bManuellLaFoInlandWert, &ERBSt1::m_odLaFoInland, m_LaFoWertInland);
+    domestic(&ERBSt1::m_bManuellGVInlandWert, &ERBSt1::m_odGVInland, m_GVWertInland);
+    domestic(&ERBSt1::m_bManuellBVInlandWert, &ERBSt1::m_odBVInland, m_BVWertInland);
+    domestic(&ERBSt1::m_bManuellKAPAnteilWert, &ERBSt1::m_odKAPAnteil, m_KapAnteilwert);
+
+    // Gross value: no third-country totals, no debts, no costs.
+    return inland + m_SummeAktien + m_SummeBankguthaben + m_SummeBausparguthaben + m_SummeSteuererstattung +
+           m_SummeKapitalforderung + m_SummeZinsen + m_SummeSonstForderung + m_SummeVersicherungen + m_SummeWkBezuege +
+           m_SummeVermoegenAusserh + items;
+}
+
+void ERBStErklAlternative::GetGGWsFeststellung(std::vector<ERBVermoegensgegenstand*>& items) {
+    // The items of the 2009-law business valuations (m_objSetERBSNKBV2009), then of the 2009-law
+    // farm valuations (m_objSetERBSNKBBW202009), then of the plot-of-land annexes
+    // (m_objSetERBBBW2) are appended here through erbalt::AppendFeststellung, every record
+    // counted whatever its link flags and location. The items stay valid while this alternative
+    // holds its sets open.
+    (void)items;
+}
