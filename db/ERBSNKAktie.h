@@ -3,6 +3,7 @@
 // The kind of line is the set that holds it; the class itself computes nothing.
 #pragma once
 #include "ERBSNKBBW1.h"
+#include "ERBVermoegensgegenstand.h"
 #include "engine/MapLayout.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKAktie)
@@ -16,7 +17,8 @@ KV_DECLARE_COMPANIONS(ERBSNKAktie)
     F(BETRAG, m_Nennwert, 1)                                      \
     F(BETRAG, m_Wert, 2)                                          \
     F(BETRAG, m_Verkehrswert, 3)                                  \
-    R(EMB, ERBSNKBBW1, m_objERBSNKBBW1, 0, "ERBSNKBBW1")
+    R(EMB, ERBSNKBBW1, m_objERBSNKBBW1, 0, "ERBSNKBBW1")                          \
+    R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand")
 
 class ERBSNKAktie : public FormularDimensionMapBase {
     KV_MAP_CLASS(ERBSNKAktie)

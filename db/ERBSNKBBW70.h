@@ -10,6 +10,7 @@
 #include "ERBSNKBasiswert.h"
 #include "ERBSNKKapFord.h"
 #include "ERBSNKWkBezuege.h"
+#include "ERBVermoegensgegenstand.h"
 #include "engine/MapLayout.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKBBW70)
@@ -73,7 +74,7 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW70)
     F(PROZENT, m_ErwerberAnteilProzent, 1)                                                   \
     R(EMB, ERBSNKBasiswert, m_objERBSNKBasiswert, 0, "ERBSNKBasiswert")                      \
     R(EMB, ERBSNKBBW1, m_objERBSNKBBW1, 1, "ERBSNKBBW1")                                     \
-    ERBSNKBBW70_OD(R)                                                                        \
+    R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand") \
     R(SET, ERBSNKKapFordSet, m_objSetERBSNKKapFord, 0, "ERBSNKKapFordSet")                   \
     R(SET, ERBSNKAktieSet, m_objSetERBSNKSteuererstattung, 1, "ERBSNKAktieSet")              \
     R(SET, ERBSNKAktieSet, m_objSetERBSNKStilleBeteiligung, 2, "ERBSNKAktieSet")             \
@@ -95,8 +96,6 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW70)
     R(SET, ERBSNKAuslLaFoSet, m_objSetERBSNKAuslLaFo, 18, "ERBSNKAuslLaFoSet")               \
     R(SET, ERBSNKAuslGVSet, m_objSetERBSNKAuslGV, 19, "ERBSNKAuslGVSet")                     \
     R(SET, ERBSNKAuslBVSet, m_objSetERBSNKAuslBV, 20, "ERBSNKAuslBVSet")
-
-#define ERBSNKBBW70_OD(R)
 
 class ERBSNKBBW70 : public FormularDimensionMapBase {
     KV_MAP_CLASS(ERBSNKBBW70)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ERBSNKKapWAng.h"
+#include "ERBVermoegensgegenstand.h"
 #include "engine/MapLayout.h"
 #include "odb/PtDate.h"
 
@@ -27,10 +28,8 @@ KV_DECLARE_COMPANIONS(ERBSNKKapFord)
     F(BETRAG, m_Verkehrswert, 6)                                                     \
     F(DATE, m_Faelligkeit, 0)                                                        \
     F(PROZENT, m_Zinssatz, 0)                                                        \
-    ERBSNKKapFord_OD(R)                                                              \
+    R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand") \
     R(EMB, ERBSNKKapWAng, m_objERBSNKKapWAng, 0, "ERBSNKKapWAng")
-
-#define ERBSNKKapFord_OD(R)
 
 class ERBSNKKapFord : public FormularDimensionMapBase {
     KV_MAP_CLASS(ERBSNKKapFord)
@@ -68,5 +67,6 @@ public:
 
 private:
     void ClearComputed();
+    void CalcRaten(PtDate stichtag);
     void NoteMissing(const std::string& what);
 };

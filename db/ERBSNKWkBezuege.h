@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ERBSNKWkBezuegePerson.h"
+#include "ERBVermoegensgegenstand.h"
 #include "engine/MapLayout.h"
 #include "odb/PtDate.h"
 
@@ -50,9 +51,7 @@ KV_DECLARE_COMPANIONS(ERBSNKWkBezuege)
     F(DATE, m_NaechsteRate, 4)                                                                    \
     F(DATE, m_LetzteRate, 5)                                                                      \
     R(SET, ERBSNKWkBezuegePersonSet, m_objSetERBSNKWkBezuegePerson, 0, "ERBSNKWkBezuegePersonSet") \
-    ERBSNKWkBezuege_OD(R)
-
-#define ERBSNKWkBezuege_OD(R)
+    R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand")
 
 class ERBSNKWkBezuege : public FormularDimensionMapBase {
     KV_MAP_CLASS(ERBSNKWkBezuege)
