@@ -43,7 +43,18 @@ Status PtBase::Open(const std::string& path, OpenMode mode, bool readOnly) {
     return Status::Ok();
 }
 
+namespace {
+std::vector<PtBase::CloseListener>& Listeners() {
+    static std::vector<PtBase::CloseListener> l;
+    return l;
+}
+}  // namespace
+
+void PtBase::AddCloseListener(CloseListener listener) { Listeners().push_back(listener); }
+
 void PtBase::Close() {
+    if (!m_Cache.empty())
+        for (CloseListener l : Listeners()) l(this);
     m_Cache.clear();
     m_PendingDeletes.clear();
     m_PendingRoots.clear();
@@ -63,6 +74,10 @@ PtObject* PtBase::Get(PtOid oid) {
     Status st = m_pStorage->ReadObject(oid, cls, data, found);
     if (!st.ok()) { m_LastError = st; return nullptr; }
     if (!found) return nullptr;
+    return Materialize(oid, cls, data.data(), data.size());
+}
+
+PtObject* PtBase::Materialize(PtOid oid, uint16_t cls, const char* data, size_t size) {
     const PtMetaClass* meta = PtMetaClass::ById(cls);
     if (!meta) {
         m_LastError = Status::Error(kOdbDamaged, "Objekt " + std::to_string(oid) + " hat eine unbekannte Klasse " + std::to_string(cls) + ".");
@@ -71,7 +86,7 @@ PtObject* PtBase::Get(PtOid oid) {
     std::unique_ptr<PtObject> obj(meta->Create());
     obj->m_Handle.m_pBase = this;
     obj->m_Handle.m_Oid = oid;
-    OdbReader reader(data);
+    OdbReader reader(data, size);
     if (!obj->Load(reader) || reader.Failed()) {
         m_LastError = Status::Error(kOdbDamaged, "Objekt " + std::to_string(oid) + " ist beschädigt.");
         return nullptr;
@@ -80,6 +95,18 @@ PtObject* PtBase::Get(PtOid oid) {
     PtObject* raw = obj.get();
     m_Cache.emplace(oid, std::move(obj));
     return raw;
+}
+
+void PtBase::Prefetch(std::vector<PtOid> oids) {
+    if (!m_pStorage) return;
+    oids.erase(std::remove_if(oids.begin(), oids.end(), [this](PtOid o) { return o <= 0 || m_Cache.count(o); }), oids.end());
+    if (oids.size() < 2) return;
+    std::sort(oids.begin(), oids.end());
+    oids.erase(std::unique(oids.begin(), oids.end()), oids.end());
+    Status st = m_pStorage->ReadObjects(oids, [this](PtOid oid, uint16_t cls, const char* data, size_t size) {
+        if (!m_Cache.count(oid)) Materialize(oid, cls, data, size);
+    });
+    if (!st.ok()) m_LastError = st;
 }
 
 void PtBase::Adopt(PtObject* object) {
@@ -100,17 +127,19 @@ void PtBase::Delete(PtObject* object) {
         if (PtObject* child = Get(oid)) Delete(child);
 }
 
-void PtBase::Collect(PtObject* object, std::vector<PtObject*>& out, std::unordered_map<PtOid, bool>& seen) {
+void PtBase::Collect(PtObject* object, std::vector<PtObject*>& out) {
     // Iterative walk: a new object drags along the new objects it refers to.
     std::vector<PtObject*> stack{object};
     while (!stack.empty()) {
         PtObject* o = stack.back();
         stack.pop_back();
         if (!o || o->GetBase() != this || o->IsDeleted()) continue;
-        if (!seen.emplace(o->GetOid(), true).second) continue;
+        if (o->m_nCommitMark == m_nCommitEpoch) continue;
+        o->m_nCommitMark = m_nCommitEpoch;
         out.push_back(o);
         std::vector<PtOid> refs;
         o->CollectReferenced(refs);
+        if (o->IsWritten() && !o->IsDirty()) continue;
         for (PtOid r : refs) {
             auto it = m_Cache.find(r);
             if (it != m_Cache.end() && !it->second->IsWritten() && !it->second->IsDeleted()) stack.push_back(it->second.get());
@@ -122,16 +151,18 @@ Status PtBase::Commit(const std::vector<PtObject*>& objects) {
     if (!m_pStorage) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
     if (m_bReadOnly) return Status::Error(kOdbReadOnly, "Die Datenbank ist nur zum Lesen geöffnet.");
     std::vector<PtObject*> batch;
-    std::unordered_map<PtOid, bool> seen;
-    for (PtObject* o : objects) Collect(o, batch, seen);
+    batch.reserve(objects.size());
+    ++m_nCommitEpoch;
+    for (PtObject* o : objects) Collect(o, batch);
     for (auto& [name, oid] : m_PendingRoots) {
         auto it = m_Cache.find(oid);
-        if (it != m_Cache.end() && !it->second->IsWritten()) Collect(it->second.get(), batch, seen);
+        if (it != m_Cache.end() && !it->second->IsWritten()) Collect(it->second.get(), batch);
     }
 
     Status st = m_pStorage->Begin();
     if (!st.ok()) return st;
     OdbWriter w;
+    w.Data().reserve(4096);
     for (PtObject* o : batch) {
         w.Data().clear();
         o->Save(w);

@@ -75,12 +75,15 @@ public:
         Status st = exists ? Check() : Initialise();
         if (!st.ok()) { Close(); return st; }
         Exec("PRAGMA synchronous=FULL");
+        // A project save writes many objects in one transaction: keep its pages in memory.
+        Exec("PRAGMA cache_size=-32768");
         return Status::Ok();
     }
 
     void Close() override {
         m_Read.reset();
         m_Write.reset();
+        m_ReadRange.reset();
         if (m_db) sqlite3_close_v2(m_db);
         m_db = nullptr;
         m_bInTxn = false;
@@ -116,6 +119,33 @@ public:
         }
         s.Reset();
         return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Lesen");
+    }
+
+    Status ReadObjects(const std::vector<PtOid>& oids,
+                       const std::function<void(PtOid, uint16_t, const char*, size_t)>& found) override {
+        if (!m_db) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
+        if (oids.empty()) return Status::Ok();
+        // One range scan per run of nearby ids: one statement, one lock, instead of one per object.
+        Stmt& s = Cached(m_ReadRange, "SELECT oid, cls, data FROM objects WHERE oid BETWEEN ?1 AND ?2");
+        size_t i = 0;
+        while (i < oids.size()) {
+            size_t j = i;
+            while (j + 1 < oids.size() && oids[j + 1] - oids[j] < 64 && j - i < 4096) ++j;
+            s.Bind(1, oids[i]).Bind(2, oids[j]);
+            size_t k = i;
+            int rc;
+            while ((rc = s.Step()) == SQLITE_ROW) {
+                PtOid oid = s.Int(0);
+                while (k <= j && oids[k] < oid) ++k;
+                if (k <= j && oids[k] == oid)
+                    found(oid, static_cast<uint16_t>(s.Int(1)), static_cast<const char*>(sqlite3_column_blob(s.get(), 2)),
+                          static_cast<size_t>(sqlite3_column_bytes(s.get(), 2)));
+            }
+            s.Reset();
+            if (rc != SQLITE_DONE) return ErrorFrom(m_db, rc, "Lesen");
+            i = j + 1;
+        }
+        return Status::Ok();
     }
 
     Status WriteObject(PtOid oid, uint16_t classId, const std::string& data) override {
@@ -218,7 +248,6 @@ private:
             "BEGIN;"
             "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
             "CREATE TABLE objects(oid INTEGER PRIMARY KEY, cls INTEGER NOT NULL, data BLOB NOT NULL);"
-            "CREATE INDEX objects_cls ON objects(cls);"
             "CREATE TABLE locks(resource TEXT NOT NULL, owner_pid INTEGER NOT NULL, owner_host TEXT NOT NULL,"
             " exclusive INTEGER NOT NULL);");
         if (!st.ok()) return st;
@@ -236,10 +265,14 @@ private:
         int rc = probe.Step();
         if (rc != SQLITE_ROW) return ErrorFrom(m_db, rc, "Öffnen");
         Stmt fmt(m_db, "SELECT value FROM meta WHERE key = 'format'");
-        if (!fmt.ok() || fmt.Step() != SQLITE_ROW || fmt.Text(0) != kFormatName)
+        rc = fmt.ok() ? fmt.Step() : fmt.rc();
+        if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) return ErrorFrom(m_db, rc, "Öffnen");
+        if (rc != SQLITE_ROW || fmt.Text(0) != kFormatName)
             return Status::Error(kOdbForeignDatabase, "Die Datei ist keine Datenbank dieses Programms.");
         Stmt ver(m_db, "SELECT value FROM meta WHERE key = 'schema_version'");
-        if (!ver.ok() || ver.Step() != SQLITE_ROW)
+        rc = ver.ok() ? ver.Step() : ver.rc();
+        if (rc == SQLITE_CORRUPT) return ErrorFrom(m_db, rc, "Öffnen");
+        if (rc != SQLITE_ROW)
             return Status::Error(kOdbForeignDatabase, "Die Datei ist keine Datenbank dieses Programms.");
         std::string v = ver.Text(0);
         if (v != std::to_string(kOdbSchemaVersion))
@@ -253,7 +286,7 @@ private:
 
     sqlite3* m_db = nullptr;
     bool m_bInTxn = false;
-    std::unique_ptr<Stmt> m_Read, m_Write;
+    std::unique_ptr<Stmt> m_Read, m_Write, m_ReadRange;
 };
 
 }  // namespace

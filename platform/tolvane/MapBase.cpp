@@ -9,18 +9,18 @@
 #include "tolvane/SteuernStoreList.h"
 
 namespace {
-std::unordered_map<PtObject*, std::vector<MapBase*>>& Shared() {
-    static std::unordered_map<PtObject*, std::vector<MapBase*>> registry;
-    return registry;
+// The shared maps of an object are listed in the object itself; a closing database frees its
+// objects and their lists with them.
+void Unregister(MapBase* map) {
+    if (StFormularDimension* o = map->GetObject()) {
+        auto& v = o->m_SharedMaps;
+        v.erase(std::remove(v.begin(), v.end(), static_cast<void*>(map)), v.end());
+    }
 }
 
-void Unregister(MapBase* map) {
-    auto it = Shared().find(map->GetObject());
-    if (it == Shared().end()) return;
-    auto& v = it->second;
-    v.erase(std::remove(v.begin(), v.end(), map), v.end());
-    if (v.empty()) Shared().erase(it);
-}
+// The store list must not write objects of a database that is closing.
+void ForgetBase(PtBase* base) { GetGlobalStoreList()->Forget(base); }
+const bool kListening = (PtBase::AddCloseListener(&ForgetBase), true);
 
 bool IsLoad(StDataExchange* ctx) {
     auto a = ctx->m_Action;
@@ -38,7 +38,7 @@ MapBase::~MapBase() {
 
 void MapBase::AcquireLayerRef(MapBase* map) {
     if (!map) return;
-    if (map->m_nLayerRefs++ == 0 && map->GetObject()) Shared()[map->GetObject()].push_back(map);
+    if (map->m_nLayerRefs++ == 0 && map->GetObject()) map->GetObject()->m_SharedMaps.push_back(map);
 }
 
 void MapBase::ReleaseLayerRef(MapBase* map) {
@@ -50,10 +50,11 @@ void MapBase::ReleaseLayerRef(MapBase* map) {
 }
 
 MapBase* MapBase::FindShared(PtObject* object, const char* className) {
-    auto it = Shared().find(object);
-    if (it == Shared().end()) return nullptr;
-    for (MapBase* m : it->second)
+    auto* dim = static_cast<StFormularDimension*>(object);
+    for (void* p : dim->m_SharedMaps) {
+        auto* m = static_cast<MapBase*>(p);
         if (m->GetMapClassName() == className) return m;
+    }
     return nullptr;
 }
 

@@ -1,6 +1,8 @@
 // Owned sets, reference sets, on-demand references and dependent sets.
 #include "tolvane/MapSets.h"
 
+#include <algorithm>
+
 #include "tolvane/MapQuery.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -11,6 +13,7 @@ void MapSetCore::Bind(StSubObjectMengeEintrag* entry) {
     DropAll();
     m_pEintrag = entry;
     m_nCurrent = -1;
+    m_nPrefetchedUpTo = 0;
 }
 
 void MapSetCore::Adopt(MapBase* map) {
@@ -47,7 +50,7 @@ MapBase* MapSetCore::OpenMap(PtOid oid) {
     PtBase* db = GetObjectBase(GetOwnerObject());
     auto* object = dynamic_cast<StFormularDimension*>(db ? db->Get(oid) : nullptr);
     if (!object) return nullptr;
-    MapBase* map = MapBase::FindShared(object, GetElementClassName());
+    MapBase* map = object->m_SharedMaps.empty() ? nullptr : MapBase::FindShared(object, GetElementClassName());
     if (!map) {
         map = CreateMapForDimension(object);
         if (!map) return nullptr;
@@ -64,6 +67,14 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
     for (;;) {
         PtOid oid = elements.GetOidAt(index);
         if (!oid) return -1;
+        if (db && m_Open.find(oid) == m_Open.end() && index >= m_nPrefetchedUpTo) {
+            // Read ahead: a walk over a set fetches the next elements in one pass.
+            const auto& oids = elements.Oids();
+            size_t from = static_cast<size_t>(index);
+            size_t to = std::min(oids.size(), from + 1024);
+            db->Prefetch(std::vector<PtOid>(oids.begin() + static_cast<long>(from), oids.begin() + static_cast<long>(to)));
+            m_nPrefetchedUpTo = static_cast<int>(to);
+        }
         PtObject* object = db ? db->Get(oid) : nullptr;
         if (!object) {
             // The element was deleted or never saved: drop the stale reference, look again.

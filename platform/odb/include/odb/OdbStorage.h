@@ -2,6 +2,7 @@
 // parameters only, so that a database server can later stand behind the same calls.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     virtual void Rollback() = 0;
 
     virtual benvar::Status ReadObject(PtOid oid, uint16_t& classId, std::string& data, bool& found) = 0;
+    // Reads many objects in one pass (ids ascending); `found` is called for each stored one.
+    virtual benvar::Status ReadObjects(const std::vector<PtOid>& oids,
+                                       const std::function<void(PtOid, uint16_t, const char*, size_t)>& found) = 0;
     virtual benvar::Status WriteObject(PtOid oid, uint16_t classId, const std::string& data) = 0;
     virtual benvar::Status RemoveObject(PtOid oid) = 0;
     virtual benvar::Status ListObjects(uint16_t classId, std::vector<PtOid>& out) = 0;

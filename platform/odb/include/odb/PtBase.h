@@ -33,6 +33,9 @@ public:
     template <class T>
     T* GetAs(PtOid oid) { return dynamic_cast<T*>(Get(oid)); }
 
+    // Loads the objects that are not in memory yet in one pass (a walk over a set reads ahead).
+    void Prefetch(std::vector<PtOid> oids);
+
     // Takes a new object into the database: it gets its id and is owned by the database.
     void Adopt(PtObject* object);
     // Deletes the object and everything it owns; removed from the file at the next Commit.
@@ -53,16 +56,23 @@ public:
     size_t GetCachedCount() const { return m_Cache.size(); }
     OdbStorage* GetStorage() { return m_pStorage.get(); }
 
+    // Called with the database just before it closes and frees its objects, so that layers
+    // above can drop what they keep about those objects.
+    using CloseListener = void (*)(PtBase*);
+    static void AddCloseListener(CloseListener listener);
+
     // Locks between processes (see OdbStorage); the owner is this process.
     benvar::Status Lock(const std::string& resource, bool exclusive);
     benvar::Status Unlock(const std::string& resource);
 
 private:
-    void Collect(PtObject* object, std::vector<PtObject*>& out, std::unordered_map<PtOid, bool>& seen);
+    PtObject* Materialize(PtOid oid, uint16_t cls, const char* data, size_t size);
+    void Collect(PtObject* object, std::vector<PtObject*>& out);
 
     std::unique_ptr<OdbStorage> m_pStorage;
     std::string m_Path;
     bool m_bReadOnly = false;
+    uint32_t m_nCommitEpoch = 0;
     PtOid m_NextOid = 1;
     PtOid m_StoredNextOid = 1;
     std::unordered_map<PtOid, std::unique_ptr<PtObject>> m_Cache;

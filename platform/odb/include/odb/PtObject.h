@@ -90,6 +90,7 @@ private:
     PtClassId m_ClassId;
     PtTransactionResourceHandle m_Handle;
     int m_nHolds = 0;
+    uint32_t m_nCommitMark = 0;  // the commit that last took this object into its batch
     bool m_bWritten = false;
     bool m_bDeleted = false;
     bool m_bDirty = false;

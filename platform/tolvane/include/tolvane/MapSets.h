@@ -46,6 +46,7 @@ protected:
     StSubObjectMengeEintrag* m_pEintrag = nullptr;
     std::unordered_map<PtOid, MapBase*> m_Open;
     int m_nCurrent = -1;
+    int m_nPrefetchedUpTo = 0;
 };
 
 class MapSet : public MapSetCore {

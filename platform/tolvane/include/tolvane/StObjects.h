@@ -108,6 +108,9 @@ public:
 
     static PtObject* Factory() { return new StFormularDimension(); }
 
+    // Maps over this object that sets share (kept by the map layer).
+    std::vector<void*> m_SharedMaps;
+
 protected:
     explicit StFormularDimension(uint16_t classId) : PtObject(classId) {}
 

@@ -1,0 +1,216 @@
+// Crash safety and refusal of foreign or damaged files: a save killed midway leaves the last
+// saved state, and a file that is not ours is refused without a byte changed.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "TempDb.h"
+#include "TestRecords.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+constexpr int kRecords = 5000;
+
+// Writes `generation` into every leaf of the root's set and saves.
+void SaveGeneration(TRRoot& root, int generation) {
+    for (int i = 0; i < root.m_objSetLeaves.GetNum(); ++i) {
+        TRLeaf* leaf = nullptr;
+        root.m_objSetLeaves.Get(leaf, i);
+        leaf->m_nNummer = generation;
+        leaf->m_Wert = generation * 1.5;
+        root.m_objSetLeaves.Unget(leaf);
+    }
+    root.m_nZahl = generation;
+    root.StoreMap(1, 0);
+}
+
+class StorageSafety : public TempDbTest {};
+
+TEST_F(StorageSafety, KilledSaveLeavesTheLastSavedState) {
+    {
+        TRRoot root(&m_Db);
+        for (int i = 0; i < kRecords; ++i) root.m_objSetLeaves.AddNewElement();
+        SaveGeneration(root, 0);
+        m_Db.SetRoot("root", root.GetObject());
+        Save();
+    }
+    m_Db.Close();
+
+    for (int round = 0; round < 3; ++round) {
+        int pipefd[2];
+        ASSERT_EQ(pipe(pipefd), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Child: saves generation after generation and reports each one that committed.
+            close(pipefd[0]);
+            PtBase db;
+            if (!db.Open(m_Path, PtBase::kOpenExisting).ok()) _exit(2);
+            TRRoot root(dynamic_cast<StFormularDimension*>(db.GetRoot("root")), 1);
+            int generation = root.m_nZahl;
+            for (;;) {
+                ++generation;
+                SaveGeneration(root, generation);
+                if (!GetGlobalStoreList()->Store().ok()) _exit(3);
+                if (write(pipefd[1], &generation, sizeof generation) != sizeof generation) _exit(4);
+            }
+        }
+        close(pipefd[1]);
+        int last = -1, got = 0;
+        // Let a few saves commit, then kill in the middle of the next one.
+        while (got < 2 + round && read(pipefd[0], &last, sizeof last) == sizeof last) ++got;
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 + 7 * round));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        int later;
+        while (read(pipefd[0], &later, sizeof later) == sizeof later) last = later;
+        close(pipefd[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child must have been killed, not have failed";
+
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+        TRRoot root(dynamic_cast<StFormularDimension*>(db.GetRoot("root")), 1);
+        int generation = root.m_nZahl;
+        // Either the last reported save or the one whose report the kill cut off.
+        EXPECT_TRUE(generation == last || generation == last + 1) << generation << " vs " << last;
+        ASSERT_EQ(root.m_objSetLeaves.GetNum(), kRecords);
+        for (int i = 0; i < kRecords; ++i) {
+            TRLeaf* leaf = nullptr;
+            ASSERT_EQ(root.m_objSetLeaves.Get(leaf, i), 0);
+            ASSERT_EQ(leaf->m_nNummer, generation) << "record " << i << " is from another save";
+            root.m_objSetLeaves.Unget(leaf);
+        }
+    }
+    ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
+}
+
+struct BadFile {
+    const char* what;
+    int expectedCode;
+    void (*make)(const std::string& path);
+};
+
+void MakeText(const std::string& p) { WriteFile(p, "Dies ist keine Datenbank, sondern ein Brief an das Finanzamt.\n"); }
+void MakeForeignSqlite(const std::string& p) {
+    sqlite3* db = nullptr;
+    sqlite3_open(p.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE kunden(id INTEGER, name TEXT); INSERT INTO kunden VALUES(1, 'x');", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+void MakeUnknownVersion(const std::string& p) {
+    PtBase base;
+    base.Open(p);
+    base.Close();
+    sqlite3* db = nullptr;
+    sqlite3_open(p.c_str(), &db);
+    sqlite3_exec(db, "UPDATE meta SET value = '99' WHERE key = 'schema_version';", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+void MakeDamaged(const std::string& p) {
+    {
+        PtBase base;
+        base.Open(p);
+        TRRoot root(&base);
+        for (int i = 0; i < 400; ++i) {
+            auto* leaf = static_cast<TRLeaf*>(root.m_objSetLeaves.AddNewElement());
+            leaf->m_Bezeichnung = std::string(200, 'x');
+        }
+        root.StoreMap(1, 0);
+        GetGlobalStoreList()->Store();
+        GetGlobalStoreList()->Clear();
+    }
+    std::string bytes = ReadFile(p);
+    // Overwrite the middle pages (b-tree pages of the object table) with garbage.
+    for (size_t i = 4096 * 2; i < bytes.size() && i < 4096 * 12; ++i) bytes[i] = static_cast<char>((i * 131) & 0xFF);
+    WriteFile(p, bytes);
+}
+
+TEST_F(StorageSafety, ForeignAndDamagedFilesAreRefusedUntouched) {
+    const BadFile cases[] = {
+        {"Textdatei", kOdbNotADatabase, &MakeText},
+        {"fremde SQLite-Datenbank", kOdbForeignDatabase, &MakeForeignSqlite},
+        {"unbekannte Version", kOdbUnknownVersion, &MakeUnknownVersion},
+        {"beschädigte Datei", kOdbDamaged, &MakeDamaged},
+    };
+    for (const auto& c : cases) {
+        std::string path = m_Dir + "/bad.kvdb";
+        std::filesystem::remove(path);
+        c.make(path);
+        std::string before = ReadFile(path);
+        PtBase db;
+        benvar::Status st = db.Open(path);
+        EXPECT_EQ(st.code, c.expectedCode) << c.what << ": " << st.message;
+        EXPECT_FALSE(st.message.empty());
+        EXPECT_FALSE(db.IsOpen());
+        EXPECT_EQ(ReadFile(path), before) << c.what << " was changed";
+    }
+    PtBase missing;
+    EXPECT_FALSE(missing.Open(m_Dir + "/gibt-es-nicht.kvdb", PtBase::kOpenExisting).ok());
+    EXPECT_FALSE(std::filesystem::exists(m_Dir + "/gibt-es-nicht.kvdb"));
+}
+
+TEST_F(StorageSafety, IdentityAndOrderSurviveReopen) {
+    TRRoot root(&m_Db);
+    std::vector<PtOid> oids;
+    for (int i = 0; i < 5; ++i) {
+        MapBase* m = root.m_objSetLeaves.AddNewElement();
+        static_cast<TRLeaf*>(m)->m_nNummer = 10 - i;
+        oids.push_back(m->GetObject()->GetOid());
+    }
+    root.StoreMap(1, 0);
+    m_Db.SetRoot("root", root.GetObject());
+    PtOid rootOid = root.GetObject()->GetOid();
+    Save();
+    Reopen();
+    PtObject* again = m_Db.GetRoot("root");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetOid(), rootOid);
+    EXPECT_EQ(again->GetClassId(), kClassStFormularVerweisDimension);
+    TRRoot reread(dynamic_cast<StFormularDimension*>(again), 1);
+    for (int i = 0; i < 5; ++i) {
+        TRLeaf* leaf = nullptr;
+        ASSERT_EQ(reread.m_objSetLeaves.Get(leaf, i), 0);
+        EXPECT_EQ(leaf->GetObject()->GetOid(), oids[static_cast<size_t>(i)]);
+        EXPECT_EQ(leaf->m_nNummer, 10 - i);
+        reread.m_objSetLeaves.Unget(leaf);
+    }
+    // New objects after reopen get fresh ids, never one in use.
+    TRLeaf fresh(&m_Db);
+    EXPECT_GT(fresh.GetObject()->GetOid(), oids.back());
+}
+
+TEST_F(StorageSafety, UnsavedChangesAreNotInTheFile) {
+    TRRoot root(&m_Db);
+    root.m_nZahl = 1;
+    root.StoreMap(1, 0);
+    m_Db.SetRoot("root", root.GetObject());
+    Save();
+    root.m_nZahl = 2;
+    root.StoreMap(1, 0);  // queued, but the project is not saved
+    GetGlobalStoreList()->Clear();
+    Reopen();
+    TRRoot reread(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("root")), 1);
+    EXPECT_EQ(reread.m_nZahl, 1);
+}
+
+}  // namespace
