@@ -17,8 +17,8 @@ KV_DEFINE_COMPANIONS(ERBVersFb)
 
 namespace {
 
-constexpr double kUnbestimmt = 9.3;       // § 13 Abs. 2 BewG, indefinite duration
-constexpr double kImmerwaehrend = 18.6;   // § 13 Abs. 2 BewG, perpetual
+constexpr double kFaktorUnbestimmt = 9.3;      // § 13 Abs. 2 BewG, indefinite duration
+constexpr double kFaktorImmerwaehrend = 18.6;  // § 13 Abs. 2 BewG, perpetual
 
 law::Date ToLaw(const PtDate& d) { return {d.GetYear(), d.GetMonth(), d.GetDay()}; }
 
@@ -87,8 +87,8 @@ void ERBVersFb::Calc(PtDate valuationDate, ERBErben* /*heir*/)
     }
 
     const int perYear = m_nAnzahlRaten;
-    auto termFactor = [&](const PtDate& end) {
-        const law::Span s = InstalmentSpan(valuationDate, end, perYear, law::CountRounding::Up);
+    auto termFactor = [&](const PtDate& from, const PtDate& to) {
+        const law::Span s = InstalmentSpan(from, to, perYear, law::CountRounding::Up);
         return law::Vervielfaeltiger(s.years, s.months, s.days);
     };
 
@@ -97,9 +97,9 @@ void ERBVersFb::Calc(PtDate valuationDate, ERBErben* /*heir*/)
     double m = 0;
     switch (m_wLaufzeit) {
         case kLebenslang: haveBase = LifelongFactor(valuationDate, m); break;
-        case kZeitrente: m = termFactor(m_LetzteRate); break;
-        case kUnbestimmt: m = kUnbestimmt; break;
-        case kImmerwaehrend: m = kImmerwaehrend; break;
+        case kZeitrente: m = termFactor(m_NaechsteRate, m_LetzteRate); break;
+        case kUnbestimmt: m = kFaktorUnbestimmt; break;
+        case kImmerwaehrend: m = kFaktorImmerwaehrend; break;
         default:
             // Without a duration kind there is no value; leaving the old one would discount it
             // again on every call.
@@ -115,14 +115,14 @@ void ERBVersFb::Calc(PtDate valuationDate, ERBErben* /*heir*/)
         // A guaranteed minimum term raises the multiplier; a lifelong entitlement without
         // persons is valued by its minimum term alone.
         if (m_bMindestlaufzeit != 0) {
-            const double min = termFactor(m_MindestlaufzeitBis);
+            const double min = termFactor(valuationDate, m_MindestlaufzeitBis);
             if (!haveBase || min > m) m = min;
             haveBase = true;
         }
         // A maximum term limits it: the benefit ends at the latest then (§ 13 Abs. 1 BewG; for a
         // lifelong benefit, the lower of the two values).
         if (m_bHoechstlaufzeit != 0 && haveBase) {
-            const double max = termFactor(m_HoechstlaufzeitBis);
+            const double max = termFactor(valuationDate, m_HoechstlaufzeitBis);
             if (max < m) m = max;
         }
     }
