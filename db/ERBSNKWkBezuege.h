@@ -8,6 +8,7 @@
 #include "ERBSNKWkBezuegePerson.h"
 #include "ERBVermoegensgegenstand.h"
 #include "engine/MapLayout.h"
+#include "law/Date.h"
 #include "odb/PtDate.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKWkBezuege)
@@ -66,11 +67,12 @@ public:
 
     // Discounts `betrag` for the time until the benefit ends (by the person's life expectancy,
     // or at the last instalment). 0 for an indefinite or perpetual benefit (amount unchanged),
-    // else 1. A benefit for life without a person, or a missing table value, leaves the amount
-    // unchanged and sets m_bTabellenwertFehlt / m_TabellenHinweis.
+    // else 1. A benefit for life without a person or birthday, or a missing table value, also
+    // gives 0 with the amount unchanged, and sets m_bTabellenwertFehlt / m_TabellenHinweis.
     unsigned short GetBarwert(double& betrag, const PtDate& stichtag, const ERBSNKWkBezuegePerson* person);
 
     // The person at `index`; a missing one is created, appended and stored (status -2005).
+    // The view is shared with the person set, which frees it: callers must not delete it.
     int GetERBSNKWkBezuegePerson(unsigned index, ERBSNKWkBezuegePerson*& person);
 
     double GetVervielfaeltiger(short jahre, short monate, short tage);
@@ -98,5 +100,8 @@ public:
 
 private:
     void ClearComputed();
+    void MultiplikatorLebenslang(const PtDate& stichtag);
+    double PersonMultiplier(const PtDate& stichtag, const ERBSNKWkBezuegePerson& person);
+    double TermMultiplier(const law::Date& stichtag, const PtDate& bis, int perYear);
     void NoteMissing(const std::string& what);
 };
