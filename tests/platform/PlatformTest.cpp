@@ -1,0 +1,92 @@
+// Value types of the object runtime, amount rounding, and locks between processes.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "benvar/CTBetrag.h"
+#include "odb/PtBase.h"
+#include "odb/PtDate.h"
+#include "odb/PtString.h"
+
+TEST(PtStringTest, CountsCharactersNotBytes) {
+    PtString s("Größe äußern");
+    EXPECT_EQ(s.Len(), 12);
+    EXPECT_STREQ(s.Left(3).StrGet(), "Grö");
+    EXPECT_EQ(s.Find('e'), 4);
+    EXPECT_EQ(s.Find(PtString("äu")), 6);
+    EXPECT_EQ(s.Find('z'), -1);
+    EXPECT_STREQ(s.Copy(6, -1).StrGet(), "äußern");
+    PtString t("  Erbfallkosten ");
+    EXPECT_STREQ(t.Trim().StrGet(), "Erbfallkosten");
+    EXPECT_EQ(PtString("42abc").ToInt(), 42);
+    EXPECT_DOUBLE_EQ(PtString("1.5").ToDouble(), 1.5);
+}
+
+TEST(PtDateTest, ComparesAndCounts) {
+    PtDate empty;
+    EXPECT_TRUE(empty < PtDate(1, 1, 1)) << "the empty date is earlier than every date";
+    EXPECT_EQ(PtDate(2009, 1, 1) - PtDate(2008, 12, 31), 1);
+    EXPECT_EQ(PtDate(2024, 3, 1) - PtDate(2024, 2, 1), 29);  // leap year
+    EXPECT_EQ(PtDate(2009, 1, 1) - 1L, PtDate(2008, 12, 31));
+    EXPECT_FALSE(PtDate(2023, 2, 29).IsValid());
+    EXPECT_TRUE(PtDate(2024, 2, 29).IsValid());
+    EXPECT_EQ(static_cast<int>(PtDate(2016, 1, 1)), 20160101);
+}
+
+TEST(CTBetragTest, RoundsOnTheDecimalValue) {
+    struct Case {
+        double v;
+        int places;
+        double down, up, commercial;
+    } cases[] = {
+        {2.675, 2, 2.67, 2.68, 2.68},  // 2.675 is 2.67499.. in binary; the decimal value counts
+        {10300.5, 0, 10300, 10301, 10301},
+        {-2.5, 0, -3, -2, -3},         // half away from zero
+        {1234.0, 0, 1234, 1234, 1234},
+        {0.0001, 0, 0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        CTBetrag b(c.v);
+        EXPECT_DOUBLE_EQ(b.dAbRunden(c.places), c.down) << c.v;
+        EXPECT_DOUBLE_EQ(b.dAufRunden(c.places), c.up) << c.v;
+        EXPECT_DOUBLE_EQ(b.dKaufmaennischRunden(c.places), c.commercial) << c.v;
+    }
+    EXPECT_EQ(CTBetrag(1.0 / 0.0).dAbRunden(0), 0.0);
+}
+
+TEST(LocksTest, SecondProcessGetsTheConflictAndADeadOwnersLockIsFreed) {
+    char tmpl[] = "/tmp/kvlockXXXXXX";
+    std::string dir = mkdtemp(tmpl);
+    std::string path = dir + "/mandanten.kvdb";
+    { PtBase create; ASSERT_TRUE(create.Open(path).ok()); }
+
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        PtBase db;
+        if (!db.Open(path, PtBase::kOpenExisting).ok() || !db.Lock("projekt:1", true).ok()) _exit(1);
+        char c = 1;
+        if (write(ready[1], &c, 1) != 1) _exit(2);
+        pause();
+        _exit(0);
+    }
+    char c;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+
+    PtBase db;
+    ASSERT_TRUE(db.Open(path, PtBase::kOpenExisting).ok());
+    benvar::Status st = db.Lock("projekt:1", true);
+    EXPECT_EQ(st.code, kOdbLockConflict);
+    EXPECT_TRUE(db.Lock("projekt:2", true).ok()) << "other resources stay free";
+
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_TRUE(db.Lock("projekt:1", true).ok()) << "the lock of a killed process is freed";
+    EXPECT_TRUE(db.Unlock("projekt:1").ok());
+    db.Close();
+    std::filesystem::remove_all(dir);
+}
