@@ -1,0 +1,65 @@
+// The one UI service through which every modal interaction goes: message boxes, modal dialogs
+// and file choosers. The desktop program installs a Qt implementation; tests install a scripted
+// one whose answers they set; batch jobs run with the batch one, which never waits for anybody.
+#pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+// Message-box styles and answers (the values the module code passes and compares).
+enum : unsigned {
+    MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_YESNOCANCEL = 0x3, MB_YESNO = 0x4,
+    MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30, MB_ICONINFORMATION = 0x40,
+};
+enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+class CModalTarget;  // a dialog model that can be shown modally (see the dialog layer)
+
+class UiService {
+public:
+    virtual ~UiService() = default;
+    // Shows a message; returns the answer (IDOK, IDYES, IDNO, IDCANCEL).
+    virtual int MessageBox(const std::string& text, const std::string& caption, unsigned style) = 0;
+    // Runs a dialog modally; returns its end code (IDOK, IDCANCEL or the dialog's own).
+    virtual int RunModal(CModalTarget& dialog) = 0;
+    // Asks for a file; empty when the user cancels.
+    virtual std::string ChooseFile(const std::string& caption, const std::string& filter, bool save) = 0;
+
+    static UiService& Get();
+    // Installs a service (not owned); nullptr goes back to the batch service.
+    static void Set(UiService* service);
+};
+
+// Batch jobs: no one to ask. Messages are kept for the job's log; questions get the default
+// answer (OK, or No for yes/no questions, so that nothing is deleted without a person).
+class BatchUi : public UiService {
+public:
+    int MessageBox(const std::string& text, const std::string& caption, unsigned style) override;
+    int RunModal(CModalTarget&) override { return IDCANCEL; }
+    std::string ChooseFile(const std::string&, const std::string&, bool) override { return {}; }
+    std::vector<std::string> m_Log;
+};
+
+// Tests: answers are queued beforehand; every message shown is recorded.
+class ScriptedUi : public UiService {
+public:
+    int MessageBox(const std::string& text, const std::string& caption, unsigned style) override;
+    int RunModal(CModalTarget& dialog) override;
+    std::string ChooseFile(const std::string&, const std::string&, bool) override;
+
+    std::deque<int> m_Answers;              // message-box answers, in order; IDOK when empty
+    std::deque<int> m_ModalResults;         // results of modal dialogs; IDCANCEL when empty
+    std::deque<std::string> m_Files;        // chosen files
+    std::vector<std::string> m_Shown;       // texts of the messages shown
+    std::vector<CModalTarget*> m_Dialogs;   // dialogs run modally
+    // Called with each modal dialog before its result is taken, so a test can fill it in.
+    void (*m_OnModal)(CModalTarget&) = nullptr;
+};
+
+// Interface of anything RunModal can show; the dialog layer implements it.
+class CModalTarget {
+public:
+    virtual ~CModalTarget() = default;
+    virtual void OnModalStart() {}
+    virtual void OnModalEnd(int /*result*/) {}
+};
