@@ -37,6 +37,18 @@ void UnlinkShare(ERBVermoegensgegenstand& item, ERBAnteil* share) {
     }
 }
 
+// Makes `rec` the current element of `set`, the one its Delete takes; false when absent.
+template <class Rec, class SetT>
+bool SeatOn(SetT& set, Rec* rec) {
+    for (int i = 0;; ++i) {
+        Rec* element = nullptr;
+        if (set.Get(element, i) != 0 || !element) return false;
+        const bool same = SameRecord(element, rec);
+        set.Unget(element);
+        if (same) return true;
+    }
+}
+
 }  // namespace
 
 int ERBStErklAlternative::DivideVGtoErben(ERBVermoegensgegenstand* item) {
@@ -107,7 +119,10 @@ int ERBStErklAlternative::RemoveERBErben(ERBErben* heir) {
         if (!match || m_objSetERBVorschenk.GetNum() >= before) ++i;
     }
 
-    // 3. The heir record; the caller removes it from m_objSetERBErben.
+    // 3. The heir record; the caller removes it from m_objSetERBErben with MapSet::Delete,
+    // which takes the set's current element. The walks above (a contract item is divided
+    // again over all heirs) moved that position, so it is put back on the heir first.
+    SeatOn(m_objSetERBErben, heir);
     heir->Delete();
     return 0;
 }
@@ -134,8 +149,8 @@ int ERBStErklAlternative::RemoveERBVermoegensgegenstand(ERBVermoegensgegenstand*
                 if (r != 0 || element->m_objSetERBAnteil.GetNum() >= before) ++k;
             }
             m_objSetERBVermoegensgegenstand.Unget(element);
-            // The set's delete removes the item from the set and deletes its object.
-            m_objSetERBVermoegensgegenstand.Delete();
+            // The set's delete takes the current element and removes the item's object too.
+            if (SeatOn(m_objSetERBVermoegensgegenstand, element)) m_objSetERBVermoegensgegenstand.Delete();
         }
         return 0;
     }
