@@ -126,6 +126,9 @@ int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir) {
         }
     } else {
         if (heir->m_nZaehler == 0 || heir->m_nNenner == 0) return 0;
+        // Under a contract for a third party the item belongs to its one heir: a share by
+        // quota made here would take the whole value as well at the next Calc.
+        if (m_bVertragZugDritter != 0) return 0;
         PtBase* db = GetDatabase();
         if (!db) return 0;
         share = new ERBAnteil(db);

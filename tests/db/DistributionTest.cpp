@@ -1,0 +1,256 @@
+// Division of an estate item among heirs: quota shares rounded down with the remainder left
+// undivided, shares fixed as other acquisitions, and the contract for the benefit of a third
+// party, each case with its working.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ItemTestSupport.h"
+#include "tolvane/SteuernStoreList.h"
+
+namespace {
+
+struct HeirSpec {
+    int zaehler, nenner;
+    double fixedPercent;  // > 0: the share is fixed at this percentage (other acquisition)
+};
+
+struct DivisionCase {
+    const char* name;
+    double value;
+    std::vector<HeirSpec> heirs;
+    int contractHeir;               // -1: division by quota
+    std::vector<double> expected;   // share value per heir; -1: the heir has no share
+    double nichtVerteilt;
+    double summeErbanteile;
+};
+
+const DivisionCase kDivisionCases[] = {
+    // 100 × 33.333 % = 33.33, rounded down 33 each; the remaining 1 goes to no one.
+    {"Drittel", 100.0, {{1, 3, 0}, {1, 3, 0}, {1, 3, 0}}, -1, {33, 33, 33}, 0.0, 100.0},
+    // Fixed: 800 × 60 / 100 = 480; base 100 − 50 (the fixed heir's quota) = 50;
+    // the others (800 − 480) × 25 / 50 = 160 each.
+    {"FesterAnteil", 800.0, {{1, 2, 60}, {1, 4, 0}, {1, 4, 0}}, -1, {480, 160, 160}, 480.0, 50.0},
+    // Fixed 1001 × 10 / 100 = 100.1, not rounded; (1001 − 100.1) × 25 / 50 = 450.45 → 450.
+    {"FestUndAbgerundet", 1001.0, {{1, 2, 10}, {1, 4, 0}, {1, 4, 0}}, -1, {100.1, 450, 450}, 100.1, 50.0},
+    // Every share fixed: base 100 − 50 − 50 = 0, each keeps its own amount 300 and 700.
+    {"AlleFest", 1000.0, {{1, 2, 30}, {1, 2, 70}}, -1, {300, 700}, 1000.0, 0.0},
+    // Contract for a third party on the item's single share: the heir takes 99.5 unrounded as
+    // other acquisition; not divided 99.5, base 0.
+    {"VertragZugDritter", 99.5, {{1, 2, 0}}, 0, {99.5}, 99.5, 0.0},
+    // The same with a second heir: removing B's share recomputes once under the contract, so
+    // that the closing Calc finds A's share fixed and takes A's quota off the base: 100 − 50.
+    // A still takes 99.5 and B nothing.
+    {"VertragZugDritterZweiErben", 99.5, {{1, 2, 0}, {1, 2, 0}}, 0, {99.5, -1}, 99.5, 50.0},
+    // 4/7 and 3/7 of 1000: 571.43 → 571 and 428.57 → 428; 1 undivided.
+    {"Siebtel", 1000.0, {{4, 7, 0}, {3, 7, 0}}, -1, {571, 428}, 0.0, 100.0},
+    // No heirs: nothing to divide, the base is 100.
+    {"OhneErben", 500.0, {}, -1, {}, 0.0, 100.0},
+};
+
+class DivisionTest : public ItemDbTest, public ::testing::WithParamInterface<DivisionCase> {};
+
+TEST_P(DivisionTest, DividesItemAmongHeirs) {
+    const DivisionCase& c = GetParam();
+    ERBVermoegensgegenstand* item = Item("Bankguthaben", c.value);
+    std::vector<ERBErben*> heirs;
+    for (const HeirSpec& h : c.heirs) heirs.push_back(Heir("Erbe", h.zaehler, h.nenner));
+    for (ERBErben* h : heirs) item->UpdateErwerberanteil(h);
+    for (size_t i = 0; i < heirs.size(); ++i) {
+        if (c.heirs[i].fixedPercent <= 0) continue;
+        ERBAnteil* s = ShareOf(item, heirs[i]);
+        ASSERT_NE(s, nullptr);
+        s->m_Anteilprozent = c.heirs[i].fixedPercent;
+        s->m_SonstigerErwerb = 1;  // marks the share as fixed; Calc computes the amount
+    }
+    if (c.contractHeir >= 0) {
+        item->m_bVertragZugDritter = 1;
+        item->DoVertragZugDritter(heirs[static_cast<size_t>(c.contractHeir)]);  // runs Calc
+    } else {
+        item->Calc();
+    }
+
+    for (size_t i = 0; i < heirs.size(); ++i) {
+        ERBAnteil* s = ShareOf(item, heirs[i]);
+        if (c.expected[i] < 0) {
+            EXPECT_EQ(s, nullptr) << c.name << " heir " << i;
+            EXPECT_EQ(heirs[i]->m_objSetERBAnteil.GetNum(), 0) << c.name << " heir " << i;
+            continue;
+        }
+        ASSERT_NE(s, nullptr) << c.name << " heir " << i;
+        EXPECT_DOUBLE_EQ(s->m_Anteilwert, c.expected[i]) << c.name << " heir " << i;
+    }
+    EXPECT_DOUBLE_EQ(item->m_NichtVerteilt, c.nichtVerteilt) << c.name;
+    EXPECT_DOUBLE_EQ(item->m_SummeErbanteile, c.summeErbanteile) << c.name;
+    int shares = 0;
+    for (double e : c.expected) shares += e >= 0 ? 1 : 0;
+    EXPECT_EQ(CheckLinks({item}), shares) << c.name;
+    EXPECT_EQ(item->m_objSetERBAnteil.GetNum(), shares) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DivisionTest, ::testing::ValuesIn(kDivisionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// UpdateErwerberanteil: an existing share is removed only when numerator and denominator are
+// both 0 and the share is not fixed; a missing share is made only when both are non-zero.
+struct UpdateCase {
+    const char* name;
+    bool hadShare, fixed;
+    int zaehler, nenner;
+    bool hasShare;
+    double percent, value;  // of the share afterwards
+};
+
+const UpdateCase kUpdateCases[] = {
+    {"BeideNullEntfernt", true, false, 0, 0, false, 0, 0},
+    {"BeideNullFestBleibt", true, true, 0, 0, true, 40, 400},   // fixed: 1000 × 40 % untouched
+    {"NennerNullBleibtBeiNull", true, false, 1, 0, true, 0, 0},
+    {"ZaehlerNullBleibtBeiNull", true, false, 0, 3, true, 0, 0},
+    {"NeuNurMitBeiden", false, false, 1, 4, true, 25, 250},     // 1000 × 25 / 100 = 250
+    {"KeinNeuerOhneNenner", false, false, 1, 0, false, 0, 0},
+    {"KeinNeuerOhneZaehler", false, false, 0, 4, false, 0, 0},
+    {"QuoteGeaendert", true, false, 1, 5, true, 20, 200},       // 1000 × 20 / 100 = 200
+};
+
+class UpdateShareTest : public ItemDbTest, public ::testing::WithParamInterface<UpdateCase> {};
+
+TEST_P(UpdateShareTest, FollowsHeirQuota) {
+    const UpdateCase& c = GetParam();
+    ERBVermoegensgegenstand* item = Item("Hausrat", 1000.0);
+    ERBErben* heir = Heir("Erbe", 1, 2);
+    if (c.hadShare) {
+        item->UpdateErwerberanteil(heir);
+        if (c.fixed) {
+            ERBAnteil* s = ShareOf(item, heir);
+            s->m_Anteilprozent = 40;
+            s->m_SonstigerErwerb = 1;
+        }
+    }
+    item->Calc();
+    heir->m_nZaehler = c.zaehler;
+    heir->m_nNenner = c.nenner;
+    GetGlobalStoreList()->Clear();
+    EXPECT_EQ(item->UpdateErwerberanteil(heir), 0);
+
+    ERBAnteil* s = ShareOf(item, heir);
+    ASSERT_EQ(s != nullptr, c.hasShare) << c.name;
+    EXPECT_EQ(heir->m_objSetERBAnteil.GetNum(), c.hasShare ? 1 : 0) << c.name;
+    if (s) {
+        EXPECT_DOUBLE_EQ(s->m_Anteilprozent, c.percent) << c.name;
+        EXPECT_DOUBLE_EQ(s->m_Anteilwert, c.value) << c.name;
+        // A share computed here goes to the store list; a fixed one is left alone.
+        EXPECT_EQ(GetGlobalStoreList()->Contains(s->GetObject()), !c.fixed) << c.name;
+    }
+    EXPECT_EQ(CheckLinks({item}), c.hasShare ? 1 : 0) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UpdateShareTest, ::testing::ValuesIn(kUpdateCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// How a heir takes part: 2 by quota (difference below 0.001 percentage points), 1 otherwise.
+struct KindCase {
+    const char* name;
+    int zaehler, nenner;
+    double percent;
+    int expected;
+};
+
+const KindCase kKindCases[] = {
+    {"DrittelGenau", 1, 3, 33.3333, 2},     // |33.3333 − 33.33333…| = 0.0000333 < 0.001
+    {"DrittelGerundet", 1, 3, 33.33, 1},    // |33.33 − 33.33333…| = 0.00333 ≥ 0.001
+    {"NennerNull", 1, 0, 0.0, 1},
+    {"Haelfte", 1, 2, 50.0, 2},
+};
+
+class ShareKindTest : public ItemDbTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(ShareKindTest, TellsQuotaFromOtherAcquisition) {
+    const KindCase& c = GetParam();
+    ERBVermoegensgegenstand* item = Item("Wertpapiere", 900.0);
+    ERBErben* heir = Heir("Erbe", 1, 3);
+    ERBErben* other = Heir("Andere", 1, 3);
+    item->UpdateErwerberanteil(heir);
+    ERBAnteil* s = ShareOf(item, heir);
+    s->m_Anteilprozent = c.percent;
+    s->m_Anteilwert = 123.0;
+    heir->m_nZaehler = c.zaehler;
+    heir->m_nNenner = c.nenner;
+    double value = -1;
+    EXPECT_EQ(item->IsSonstigerErwerb(heir, value), c.expected) << c.name;
+    EXPECT_DOUBLE_EQ(value, 123.0) << c.name;
+    EXPECT_EQ(item->IsSonstigerErwerb(other, value), 0) << c.name;
+    EXPECT_DOUBLE_EQ(value, 0.0) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShareKindTest, ::testing::ValuesIn(kKindCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ItemDbTest, ItemWithoutSharesOnlyResetsItsBase) {
+    ERBVermoegensgegenstand* item = Item("Leer", 250.0);
+    item->m_NichtVerteilt = 7;
+    double value = -1;
+    EXPECT_EQ(item->IsSonstigerErwerb(nullptr, value), 0);
+    item->Calc();
+    EXPECT_DOUBLE_EQ(item->m_NichtVerteilt, 0.0);
+    EXPECT_DOUBLE_EQ(item->m_SummeErbanteile, 100.0);
+    EXPECT_DOUBLE_EQ(item->m_Wert, 250.0);
+}
+
+// Calc writes every share and every share's heir into the store list, never the item.
+TEST_F(ItemDbTest, CalcEnlistsSharesAndHeirsNotTheItem) {
+    ERBVermoegensgegenstand* item = Item("Grundbesitzwert", 300.0);
+    ERBErben* a = Heir("A", 1, 3);
+    ERBErben* b = Heir("B", 2, 3);
+    item->UpdateErwerberanteil(a);
+    item->UpdateErwerberanteil(b);
+    GetGlobalStoreList()->Clear();
+    item->Calc();
+    auto* list = GetGlobalStoreList();
+    EXPECT_FALSE(list->Contains(item->GetObject()));
+    EXPECT_TRUE(list->Contains(a->GetObject()));
+    EXPECT_TRUE(list->Contains(b->GetObject()));
+    // 300 × 33.33 / 100 = 100 and 300 × 66.67 / 100 = 200, both whole after rounding down.
+    EXPECT_DOUBLE_EQ(ShareOf(item, a)->m_Anteilwert, 100.0);
+    EXPECT_DOUBLE_EQ(ShareOf(item, b)->m_Anteilwert, 200.0);
+    EXPECT_TRUE(list->Contains(ShareOf(item, a)->GetObject()));
+    EXPECT_TRUE(list->Contains(ShareOf(item, b)->m_pobjERBAnteilEx->GetObject()));
+}
+
+// Refreshing an item reloads it and divides the reloaded value again.
+TEST_F(ItemDbTest, RefreshRecomputesShares) {
+    ERBVermoegensgegenstand* item = Item("Aktien", 300.0);
+    ERBErben* a = Heir("A", 1, 2);
+    ERBErben* b = Heir("B", 1, 2);
+    item->UpdateErwerberanteil(a);
+    item->UpdateErwerberanteil(b);
+    item->Calc();
+    item->m_Wert = 601.0;
+    item->StoreMap(0, 1);   // into the object only
+    item->m_Wert = 0.0;     // an edit that the refresh throws away
+    EXPECT_EQ(item->RefreshMap(), 0);
+    EXPECT_DOUBLE_EQ(item->m_Wert, 601.0);
+    // 601 × 50 / 100 = 300.5 → 300 each.
+    EXPECT_DOUBLE_EQ(ShareOf(item, a)->m_Anteilwert, 300.0);
+    EXPECT_DOUBLE_EQ(ShareOf(item, b)->m_Anteilwert, 300.0);
+}
+
+// Under a contract the heirs' quotas do not reach the item: updating another heir makes no
+// share that would take the whole value a second time.
+TEST_F(ItemDbTest, QuotaUpdateLeavesContractItemAlone) {
+    ERBVermoegensgegenstand* item = Item("Lebensversicherung", 99.5);
+    ERBErben* a = Heir("A", 1, 2);
+    ERBErben* b = Heir("B", 1, 2);
+    item->m_bVertragZugDritter = 1;
+    item->DoVertragZugDritter(a);
+    ERBErben* c = Heir("C", 1, 4);
+    for (ERBErben* h : {a, b, c}) EXPECT_EQ(item->UpdateErwerberanteil(h), 0);
+    item->Calc();
+    EXPECT_EQ(item->m_objSetERBAnteil.GetNum(), 1);
+    // The contract share stays fixed at 100 % of 99.5; a repeated Calc keeps it whole.
+    EXPECT_DOUBLE_EQ(ShareOf(item, a)->m_Anteilwert, 99.5);
+    EXPECT_DOUBLE_EQ(ShareOf(item, a)->m_Anteilprozent, 100.0);
+    EXPECT_DOUBLE_EQ(item->m_NichtVerteilt, 99.5);
+    EXPECT_EQ(CheckLinks({item}), 1);
+}
+
+}  // namespace
