@@ -244,14 +244,24 @@ TEST_F(RootMaintenance, RemoveItem) {
     EXPECT_EQ(perHeir["B"], 1);
 }
 
-// Dividing an item with no heirs stores only the item.
-TEST_F(RootMaintenance, DivideWithoutHeirsStoresOnlyTheItem) {
+// Dividing an item enlists every heir and the item; with no heirs only the item.
+TEST_F(RootMaintenance, DivideEnlistsHeirsAndItem) {
     ERBStErklAlternative alt(&m_Db);
     auto* item = NewElement<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
     GetGlobalStoreList()->Clear();
     EXPECT_EQ(alt.DivideVGtoErben(item), 0);
     EXPECT_EQ(GetGlobalStoreList()->GetCount(), 1);
     EXPECT_TRUE(GetGlobalStoreList()->Contains(item->GetObject()));
+
+    ERBErben* a = NewHeir(alt, "A", 1, 2);
+    ERBErben* b = NewHeir(alt, "B", 0, 0);  // no quota: no share, stored all the same
+    GetGlobalStoreList()->Clear();
+    EXPECT_EQ(alt.DivideVGtoErben(item), 0);
+    EXPECT_TRUE(GetGlobalStoreList()->Contains(item->GetObject()));
+    EXPECT_TRUE(GetGlobalStoreList()->Contains(a->GetObject()));
+    EXPECT_TRUE(GetGlobalStoreList()->Contains(b->GetObject()));
+    EXPECT_EQ(CheckShares(alt)["A"], 1);
+    EXPECT_EQ(alt.DivideVGtoErben(nullptr), 0);
 }
 
 // A whole alternative: stored as the module does (first without, then with children), saved,
