@@ -3,7 +3,15 @@
 
 #include "tolvane/SteuernStoreList.h"
 
-KV_DEFINE_LAYOUT_NOEXCHANGE(ERBStamm, 4, ERBStamm_LAYOUT)
+// The shared slots written out by hand: with no members the layout macro would leave its
+// member-list alias unused.
+const kordavel::MapLayout& ERBStamm::Layout() {
+    static const kordavel::MapLayout layout{"ERBStamm", 4, {}};
+    return layout;
+}
+PtString ERBStamm::GetMapClassName() { return "ERBStamm"; }
+int ERBStamm::GetMapKind() { return 4; }
+bool ERBStamm::LocateMember(const char*, const void*, int&, FeldTyp&) { return false; }
 
 ERBStamm::ERBStamm(PtBase* db) : ProjektVjMapBase(db ? new StProjektVj(db) : nullptr) { Attach(); }
 

@@ -4,7 +4,7 @@
 #pragma once
 #include "engine/MapLayout.h"
 
-#define ERBStamm_LAYOUT(F, R)
+// No members and no relations.
 
 class ERBStamm : public ProjektVjMapBase {
     KV_MAP_CLASS(ERBStamm)
