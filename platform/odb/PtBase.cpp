@@ -21,6 +21,13 @@ std::string HostName() {
 }
 }  // namespace
 
+namespace {
+std::vector<PtBase*>& OpenList() {
+    static std::vector<PtBase*> open;
+    return open;
+}
+}  // namespace
+
 PtBase::PtBase() = default;
 
 PtBase::~PtBase() { Close(); }
@@ -40,6 +47,7 @@ Status PtBase::Open(const std::string& path, OpenMode mode, bool readOnly) {
     m_Path = path;
     m_bReadOnly = readOnly;
     m_LastError = Status::Ok();
+    OpenList().push_back(this);
     return Status::Ok();
 }
 
@@ -52,10 +60,13 @@ std::vector<PtBase::CloseListener>& Listeners() {
 
 void PtBase::AddCloseListener(CloseListener listener) { Listeners().push_back(listener); }
 
+const std::vector<PtBase*>& PtBase::OpenBases() { return OpenList(); }
+
 void PtBase::Close() {
     if (!m_Cache.empty())
         for (CloseListener l : Listeners()) l(this);
     m_Cache.clear();
+    OpenList().erase(std::remove(OpenList().begin(), OpenList().end(), this), OpenList().end());
     m_PendingDeletes.clear();
     m_PendingRoots.clear();
     if (m_pStorage) m_pStorage->Close();

@@ -16,9 +16,16 @@ std::map<std::string, const PtMetaClass*>& ClassesByName() {
 }
 }  // namespace
 
-PtMetaClass::PtMetaClass(uint16_t id, const char* name, Factory factory) : m_Id(id), m_Name(name), m_Factory(factory) {
+PtMetaClass::PtMetaClass(uint16_t id, const char* name, Factory factory, const PtMetaClass* base, std::vector<PtMember> members)
+    : m_Id(id), m_Name(name), m_Factory(factory), m_pBase(base), m_Members(std::move(members)) {
+    if (id == 0) return;  // the root describes no storable class
     ClassesById()[id] = this;
     ClassesByName()[name] = this;
+}
+
+const PtMetaClass& PtMetaClass::Root() {
+    static const PtMetaClass root(0, "PtObject", nullptr);
+    return root;
 }
 
 const PtMetaClass* PtMetaClass::ById(uint16_t id) {

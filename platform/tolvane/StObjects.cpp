@@ -3,15 +3,64 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace {
 
-const PtMetaClass kMetaDim(kClassStFormularDimension, "StFormularDimension", &StFormularDimension::Factory);
-const PtMetaClass kMetaVerweis(kClassStFormularVerweisDimension, "StFormularVerweisDimension", &StFormularVerweisDimension::Factory);
-const PtMetaClass kMetaVerweisEx(kClassStFormularVerweisDimensionEx, "StFormularVerweisDimensionEx", &StFormularVerweisDimensionEx::Factory);
-const PtMetaClass kMetaAlt(kClassStSteuerErklaerungsAlternative, "StSteuerErklaerungsAlternative", &StSteuerErklaerungsAlternative::Factory);
-const PtMetaClass kMetaVj(kClassStProjektVj, "StProjektVj", &StProjektVj::Factory);
-const PtMetaClass kMetaDatum(kClassStFormularDatum, "StFormularDatum", &StFormularDatumObject::Factory);
+PtMember Base(const char* name, int typeId) {
+    PtMember m;
+    m.m_Name = name;
+    m.m_Kind = PtMember::BaseType;
+    m.m_TypeId = typeId;
+    return m;
+}
+PtMember Values(const char* name, const char* containerType, int typeId) {
+    PtMember m;
+    m.m_Name = name;
+    m.m_Kind = PtMember::Container;
+    m.m_ContainerType = containerType;
+    m.m_ElementKind = PtMember::ElemBaseType;
+    m.m_TypeId = typeId;
+    return m;
+}
+PtMember Objects(const std::string& name, PtMember::ElementKind kind) {
+    PtMember m;
+    m.m_Name = name;
+    m.m_Kind = PtMember::Container;
+    m.m_ContainerType = "PtObjectSet";
+    m.m_ElementKind = kind;
+    m.m_RefClass = "StFormularDimension";
+    return m;
+}
+
+std::vector<PtMember> DimensionMembers() {
+    std::vector<PtMember> v = {
+        Base("m_wStatus", PtMember::TWord),    Base("m_nDimIndex", PtMember::TInt), Base("m_nMarker", PtMember::TInt),
+        Values("m_Int", "intCSet", PtMember::TInt), Values("m_Long", "longCSet", PtMember::TLong),
+        Values("m_Str", "PtStringCSet", PtMember::TString), Values("m_Date", "PtDateCSet", PtMember::TDate),
+        Values("m_Betrag", "doubleCSet", PtMember::TDouble), Values("m_Prozent", "doubleCSet", PtMember::TDouble),
+        Values("m_FlagWords", "intCSet", PtMember::TInt), Objects("m_Dimensions", PtMember::ElemPersistent),
+    };
+    for (int i = 0; i < StFormularDimension::kDescribedEntries; ++i)
+        v.push_back(Objects("m_SubObjectMengeEintrag" + std::to_string(i), PtMember::ElemPersistent));
+    return v;
+}
+
+std::vector<PtMember> ReferenceMembers() {
+    std::vector<PtMember> v;
+    for (int i = 0; i < StFormularDimension::kDescribedEntries; ++i)
+        v.push_back(Objects("m_OnDemandEintrag" + std::to_string(i), PtMember::ElemOnDemand));
+    return v;
+}
+
+const PtMetaClass kMetaDim(kClassStFormularDimension, "StFormularDimension", &StFormularDimension::Factory, &PtMetaClass::Root(), DimensionMembers());
+const PtMetaClass kMetaVerweis(kClassStFormularVerweisDimension, "StFormularVerweisDimension", &StFormularVerweisDimension::Factory, &kMetaDim, ReferenceMembers());
+const PtMetaClass kMetaVerweisEx(kClassStFormularVerweisDimensionEx, "StFormularVerweisDimensionEx", &StFormularVerweisDimensionEx::Factory, &kMetaVerweis);
+const PtMetaClass kMetaAlt(kClassStSteuerErklaerungsAlternative, "StSteuerErklaerungsAlternative", &StSteuerErklaerungsAlternative::Factory, &kMetaDim);
+const PtMetaClass kMetaVj(kClassStProjektVj, "StProjektVj", &StProjektVj::Factory, &kMetaDim);
+const PtMetaClass kMetaDatum(kClassStFormularDatum, "StFormularDatum", &StFormularDatumObject::Factory, &kMetaDim);
 
 constexpr uint8_t kEncodingVersion = 1;
 
@@ -53,12 +102,12 @@ void StSubObjectMengeEintrag::MarkChanged() {
 // and counted, so that a faulty computation shows up in the tests instead of in a declaration.
 void StFormularDimension::SetBetrag(int i, double v) {
     if (!std::isfinite(v)) { ++g_NonFiniteRejected; v = 0.0; }
-    Put(m_Betrag, i, v);
+    Put(m_Betrag.m_Items, i, v);
 }
 
 void StFormularDimension::SetProzent(int i, double v) {
     if (!std::isfinite(v)) { ++g_NonFiniteRejected; v = 0.0; }
-    Put(m_Prozent, i, v);
+    Put(m_Prozent.m_Items, i, v);
 }
 
 int StFormularDimension::GetDimension(StFormularDimension*& out, int i) {
@@ -86,15 +135,55 @@ int StFormularDimension::GetSubObjectMengeEintrag(StSubObjectMengeEintrag*& out,
 }
 
 uint16_t StFormularDimension::GetFlagWord(FeldTyp t, int i, int word) const {
-    auto it = m_Flags.find(FlagKey(t, i));
-    if (it == m_Flags.end()) return 0;
-    return word == 0 ? it->second.first : it->second.second;
+    const auto& f = m_FlagWords.m_Items;
+    const int key = static_cast<int>(FlagKey(t, i));
+    for (size_t k = 0; k + 2 < f.size(); k += 3)
+        if (f[k] == key) return static_cast<uint16_t>(f[k + 1 + (word ? 1 : 0)]);
+    return 0;
 }
 
 void StFormularDimension::SetFlagWord(FeldTyp t, int i, int word, uint16_t v) {
-    auto& f = m_Flags[FlagKey(t, i)];
-    (word == 0 ? f.first : f.second) = v;
+    auto& f = m_FlagWords.m_Items;
+    const int key = static_cast<int>(FlagKey(t, i));
+    size_t k = 0;
+    while (k + 2 < f.size() && f[k] != key) k += 3;
+    if (k + 2 >= f.size()) {
+        f.insert(f.end(), {key, 0, 0});
+        k = f.size() - 3;
+    }
+    f[k + 1 + (word ? 1 : 0)] = v;
     MarkDirty();
+}
+
+void* StFormularDimension::MemberAddress(const PtMember& m) {
+    const std::string& n = m.m_Name;
+    if (n == "m_wStatus") return &m_wStatus;
+    if (n == "m_nDimIndex") return &m_nDimIndex;
+    if (n == "m_nMarker") return &m_nMarker;
+    if (n == "m_Int") return &m_Int;
+    if (n == "m_Long") return &m_Long;
+    if (n == "m_Str") return &m_Str;
+    if (n == "m_Date") return &m_Date;
+    if (n == "m_Betrag") return &m_Betrag;
+    if (n == "m_Prozent") return &m_Prozent;
+    if (n == "m_FlagWords") return &m_FlagWords;
+    if (n == "m_Dimensions") return &m_Dimensions;
+    auto numbered = [&n](const char* prefix, int& index) {
+        size_t len = std::strlen(prefix);
+        if (n.compare(0, len, prefix) != 0) return false;
+        index = std::atoi(n.c_str() + len);
+        return true;
+    };
+    int i = 0;
+    if (numbered("m_SubObjectMengeEintrag", i)) {
+        StSubObjectMengeEintrag* e = nullptr;
+        return GetSubObjectMengeEintrag(e, i) == 0 ? &e->Elements() : nullptr;
+    }
+    if (numbered("m_OnDemandEintrag", i) && GetOnDemandCSet()) {
+        StSubObjectMengeEintrag* e = nullptr;
+        return ST_GetSubObjectMengeEintrag(this, GetOnDemandCSet(), e, i, GetBase()) == 0 ? &e->Elements() : nullptr;
+    }
+    return nullptr;
 }
 
 void StFormularDimension::Save(OdbWriter& w) const {
@@ -102,20 +191,21 @@ void StFormularDimension::Save(OdbWriter& w) const {
     w.U16(m_wStatus);
     w.I32(m_nDimIndex);
     w.I32(m_nMarker);
-    w.Var(m_Int.size());
-    for (int v : m_Int) w.I32(v);
-    w.Var(m_Long.size());
-    for (long v : m_Long) w.I64(v);
-    w.Var(m_Str.size());
-    for (const auto& v : m_Str) w.Str(v.Str());
-    w.Var(m_Date.size());
-    for (const auto& v : m_Date) { w.U16(static_cast<uint16_t>(v.GetYear())); w.U8(static_cast<uint8_t>(v.GetMonth())); w.U8(static_cast<uint8_t>(v.GetDay())); }
-    w.Var(m_Betrag.size());
-    for (double v : m_Betrag) w.F64(v);
-    w.Var(m_Prozent.size());
-    for (double v : m_Prozent) w.F64(v);
-    w.Var(m_Flags.size());
-    for (const auto& [k, f] : m_Flags) { w.Var(k); w.U16(f.first); w.U16(f.second); }
+    w.Var(m_Int.m_Items.size());
+    for (int v : m_Int.m_Items) w.I32(v);
+    w.Var(m_Long.m_Items.size());
+    for (long v : m_Long.m_Items) w.I64(v);
+    w.Var(m_Str.m_Items.size());
+    for (const auto& v : m_Str.m_Items) w.Str(v.Str());
+    w.Var(m_Date.m_Items.size());
+    for (const auto& v : m_Date.m_Items) { w.U16(static_cast<uint16_t>(v.GetYear())); w.U8(static_cast<uint8_t>(v.GetMonth())); w.U8(static_cast<uint8_t>(v.GetDay())); }
+    w.Var(m_Betrag.m_Items.size());
+    for (double v : m_Betrag.m_Items) w.F64(v);
+    w.Var(m_Prozent.m_Items.size());
+    for (double v : m_Prozent.m_Items) w.F64(v);
+    const auto& f = m_FlagWords.m_Items;
+    w.Var(f.size() / 3);
+    for (size_t k = 0; k + 2 < f.size(); k += 3) { w.Var(static_cast<uint32_t>(f[k])); w.U16(static_cast<uint16_t>(f[k + 1])); w.U16(static_cast<uint16_t>(f[k + 2])); }
     m_Dimensions.Save(w);
     SaveEntries(w, m_SubEntries);
     SaveEntries(w, m_OnDemand.m_Entries);
@@ -126,30 +216,30 @@ bool StFormularDimension::Load(OdbReader& r) {
     m_wStatus = r.U16();
     m_nDimIndex = r.I32();
     m_nMarker = r.I32();
-    m_Int.resize(r.Count(4));
-    for (auto& v : m_Int) v = r.I32();
-    m_Long.resize(r.Count(8));
-    for (auto& v : m_Long) v = static_cast<long>(r.I64());
-    m_Str.resize(r.Count());
-    for (auto& v : m_Str) v = PtString(r.Str());
-    m_Date.resize(r.Count(4));
-    for (auto& v : m_Date) {
+    m_Int.m_Items.resize(r.Count(4));
+    for (auto& v : m_Int.m_Items) v = r.I32();
+    m_Long.m_Items.resize(r.Count(8));
+    for (auto& v : m_Long.m_Items) v = static_cast<long>(r.I64());
+    m_Str.m_Items.resize(r.Count());
+    for (auto& v : m_Str.m_Items) v = PtString(r.Str());
+    m_Date.m_Items.resize(r.Count(4));
+    for (auto& v : m_Date.m_Items) {
         int y = static_cast<int16_t>(r.U16());
         int m = r.U8();
         int d = r.U8();
         v = PtDate(y, m, d);
     }
-    m_Betrag.resize(r.Count(8));
-    for (auto& v : m_Betrag) v = r.F64();
-    m_Prozent.resize(r.Count(8));
-    for (auto& v : m_Prozent) v = r.F64();
+    m_Betrag.m_Items.resize(r.Count(8));
+    for (auto& v : m_Betrag.m_Items) v = r.F64();
+    m_Prozent.m_Items.resize(r.Count(8));
+    for (auto& v : m_Prozent.m_Items) v = r.F64();
     size_t nf = r.Count(5);
-    m_Flags.clear();
+    m_FlagWords.Clear();
     for (size_t i = 0; i < nf && !r.Failed(); ++i) {
-        uint32_t k = static_cast<uint32_t>(r.Var());
-        uint16_t a = r.U16();
-        uint16_t b = r.U16();
-        m_Flags[k] = {a, b};
+        int k = static_cast<int>(r.Var());
+        int a = r.U16();
+        int b = r.U16();
+        m_FlagWords.m_Items.insert(m_FlagWords.m_Items.end(), {k, a, b});
     }
     if (!m_Dimensions.Load(r)) return false;
     if (!LoadEntries(r, m_SubEntries, this)) return false;

@@ -19,6 +19,12 @@ benvar::Status SteuernStoreList::Store() {
         if (!byBase.count(b)) order.push_back(b);
         byBase[b].push_back(o);
     }
+    // Deletions are part of the save even when no object was queued.
+    for (PtBase* b : PtBase::OpenBases())
+        if (b->HasPendingChanges() && !b->IsReadOnly() && !byBase.count(b)) {
+            order.push_back(b);
+            byBase[b];
+        }
     for (PtBase* b : order) {
         benvar::Status st = b->Commit(byBase[b]);
         if (!st.ok()) {

@@ -45,6 +45,11 @@ public:
     // transaction. Objects of other databases are ignored.
     benvar::Status Commit(const std::vector<PtObject*>& objects);
 
+    // Deletions or entry points that wait for the next Commit.
+    bool HasPendingChanges() const { return !m_PendingDeletes.empty() || !m_PendingRoots.empty(); }
+    // The databases open in this process.
+    static const std::vector<PtBase*>& OpenBases();
+
     // Named entry points into the database, written with the next Commit.
     PtObject* GetRoot(const std::string& name);
     void SetRoot(const std::string& name, PtObject* object);

@@ -29,24 +29,55 @@ private:
     PtOid m_Oid = 0;
 };
 
-// Class description: id, name and factory of a persistent class, registered once per class so
-// that the database can rebuild objects from their stored bytes.
+// One member of a persistent class's description.
+struct PtMember {
+    enum Kind { BaseType, Container, OnDemand, PersistentClass, NonPersistentClass };
+    enum ElementKind { ElemBaseType, ElemPersistent, ElemOnDemand, ElemNonPersistent };
+    // Type codes of base-type members (also of the elements of a set of plain values).
+    enum TypeId {
+        TChar = 0, TShort = 1, TLong = 2, TDouble = 3, TFloat = 4, TWord = 5, TDWord = 6, TInt = 7, TUInt = 8,
+        TEnum = 9, TByte = 10, TString = 11, TDate = 12, TTime = 13, TIString = 20, TCaseIString = 21,
+    };
+
+    std::string m_Name;
+    Kind m_Kind = BaseType;
+    int m_TypeId = 0;                // base types
+    std::string m_ContainerType;     // containers: "intCSet", "PtStringCSet", "PtObjectSet", ...
+    ElementKind m_ElementKind = ElemBaseType;
+    std::string m_RefClass;          // on-demand references and sets: the class referred to
+
+    bool IsBaseType() const { return m_Kind == BaseType; }
+    bool IsContainer() const { return m_Kind == Container; }
+    bool IsOnDemand() const { return m_Kind == OnDemand; }
+    bool IsPersistentClass() const { return m_Kind == PersistentClass; }
+    bool IsNonPersistentClass() const { return m_Kind == NonPersistentClass; }
+};
+
+// Class description: id, name, factory, members and base class of a persistent class,
+// registered once per class so that the database can rebuild objects from their stored bytes
+// and tools can walk any object's members.
 class PtMetaClass {
 public:
     using Factory = PtObject* (*)();
-    PtMetaClass(uint16_t id, const char* name, Factory factory);
+    PtMetaClass(uint16_t id, const char* name, Factory factory, const PtMetaClass* base = nullptr,
+                std::vector<PtMember> members = {});
 
     uint16_t GetId() const { return m_Id; }
     const char* GetName() const { return m_Name; }
-    PtObject* Create() const { return m_Factory(); }
+    PtObject* Create() const { return m_Factory ? m_Factory() : nullptr; }
+    const PtMetaClass* GetBaseClass() const { return m_pBase; }
+    const std::vector<PtMember>& GetMembers() const { return m_Members; }
 
     static const PtMetaClass* ById(uint16_t id);
     static const PtMetaClass* ByName(const std::string& name);
+    static const PtMetaClass& Root();  // "PtObject", the end of every base chain
 
 private:
     uint16_t m_Id;
     const char* m_Name;
     Factory m_Factory;
+    const PtMetaClass* m_pBase;
+    std::vector<PtMember> m_Members;
 };
 
 class PtObject {
@@ -81,6 +112,12 @@ public:
 
     // A new object of the named class in `base`; none for an unknown class.
     static PtObject* Make(PtBase* base, const char* className);
+
+    const PtMetaClass* GetMetaClass() const { return PtMetaClass::ById(m_ClassId); }
+    // Where the value of a described member lives in this object (for member accessors): the
+    // plain value, the PtCSet of plain values, the PtObjectSet or the PtOnDemand. None when the
+    // object has no such member.
+    virtual void* MemberAddress(const PtMember&) { return nullptr; }
 
 protected:
     explicit PtObject(uint16_t classId) : m_ClassId(classId) {}

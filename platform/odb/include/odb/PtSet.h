@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "odb/PtObject.h"
+#include "odb/PtDate.h"
 #include "odb/PtString.h"
 
 class PtSet {
@@ -43,16 +44,23 @@ private:
     std::vector<PtOid> m_Oids;
 };
 
-class PtStringCSet : public PtSet {
+// A set of plain values, in order.
+template <class T>
+class PtCSet : public PtSet {
 public:
     int GetNum() const override { return static_cast<int>(m_Items.size()); }
-    void Append(const PtString& s) { m_Items.push_back(s); }
-    const PtString& GetAt(int i) const { return m_Items[static_cast<size_t>(i)]; }
+    void Append(const T& v) { m_Items.push_back(v); }
+    const T& GetAt(int i) const { return m_Items[static_cast<size_t>(i)]; }
     void Clear() { m_Items.clear(); }
 
-private:
-    std::vector<PtString> m_Items;
+    std::vector<T> m_Items;
 };
+
+using PtStringCSet = PtCSet<PtString>;
+using PtDateCSet = PtCSet<PtDate>;
+using intCSet = PtCSet<int>;
+using longCSet = PtCSet<long>;
+using doubleCSet = PtCSet<double>;
 
 class PtOnDemand {
 public:

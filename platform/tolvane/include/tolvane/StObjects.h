@@ -83,28 +83,33 @@ public:
     virtual StSubObjectMengeEintragOnDemandCSet* GetOnDemandCSet() { return nullptr; }
 
     // Typed value slots, one array per kind.
-    int GetInt(int i) const { return Slot(m_Int, i); }
-    long GetLong(int i) const { return Slot(m_Long, i); }
-    PtString GetString(int i) const { return Slot(m_Str, i); }
-    PtDate GetDate(int i) const { return Slot(m_Date, i); }
-    double GetBetrag(int i) const { return Slot(m_Betrag, i); }
-    double GetProzent(int i) const { return Slot(m_Prozent, i); }
-    void SetInt(int i, int v) { Put(m_Int, i, v); }
-    void SetLong(int i, long v) { Put(m_Long, i, v); }
-    void SetString(int i, const PtString& v) { Put(m_Str, i, v); }
-    void SetDate(int i, const PtDate& v) { Put(m_Date, i, v); }
+    int GetInt(int i) const { return Slot(m_Int.m_Items, i); }
+    long GetLong(int i) const { return Slot(m_Long.m_Items, i); }
+    PtString GetString(int i) const { return Slot(m_Str.m_Items, i); }
+    PtDate GetDate(int i) const { return Slot(m_Date.m_Items, i); }
+    double GetBetrag(int i) const { return Slot(m_Betrag.m_Items, i); }
+    double GetProzent(int i) const { return Slot(m_Prozent.m_Items, i); }
+    void SetInt(int i, int v) { Put(m_Int.m_Items, i, v); }
+    void SetLong(int i, long v) { Put(m_Long.m_Items, i, v); }
+    void SetString(int i, const PtString& v) { Put(m_Str.m_Items, i, v); }
+    void SetDate(int i, const PtDate& v) { Put(m_Date.m_Items, i, v); }
     void SetBetrag(int i, double v);
     void SetProzent(int i, double v);
 
     // Member flags by (field type, index): two words.
     uint16_t GetFlagWord(FeldTyp t, int i, int word) const;
     void SetFlagWord(FeldTyp t, int i, int word, uint16_t v);
-    void ClearFlags() { m_Flags.clear(); MarkDirty(); }
+    void ClearFlags() { m_FlagWords.Clear(); MarkDirty(); }
 
     void Save(OdbWriter& w) const override;
     bool Load(OdbReader& r) override;
     void CollectOwned(std::vector<PtOid>& out) const override;
     void CollectReferenced(std::vector<PtOid>& out) const override;
+    void* MemberAddress(const PtMember& member) override;
+
+    // Owned-set entries and on-demand entries are described as this many numbered members
+    // ("m_SubObjectMengeEintrag0", "m_OnDemandEintrag0", ...), enough for every record class.
+    static constexpr int kDescribedEntries = 48;
 
     static PtObject* Factory() { return new StFormularDimension(); }
 
@@ -128,13 +133,13 @@ private:
     uint16_t m_wStatus = 0;
     int32_t m_nDimIndex = 0;
     int32_t m_nMarker = 0;
-    std::vector<int> m_Int;
-    std::vector<long> m_Long;
-    std::vector<PtString> m_Str;
-    std::vector<PtDate> m_Date;
-    std::vector<double> m_Betrag;
-    std::vector<double> m_Prozent;
-    std::map<uint32_t, std::pair<uint16_t, uint16_t>> m_Flags;
+    intCSet m_Int;
+    longCSet m_Long;
+    PtStringCSet m_Str;
+    PtDateCSet m_Date;
+    doubleCSet m_Betrag;
+    doubleCSet m_Prozent;
+    intCSet m_FlagWords;  // triples: (field type << 24 | index), word 0, word 1
     PtObjectSet m_Dimensions;
     std::vector<std::unique_ptr<StSubObjectMengeEintrag>> m_SubEntries;
 
