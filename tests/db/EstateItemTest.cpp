@@ -211,6 +211,36 @@ TEST_F(ItemDbTest, ContractWalkEndsOnShareOfAnotherItem) {
     EXPECT_EQ(CheckLinks({v, w}), 1);
 }
 
+// The heir's share set makes new shares with their extension: CreateNewMap(out, false, true)
+// stores and enlists the share without taking it into the set; AddNewElement appends one.
+TEST_F(ItemDbTest, ShareSetMakesSharesWithExtension) {
+    ERBErben* a = Heir("A", 1, 2);
+    MapBase* m = nullptr;
+    GetGlobalStoreList()->Clear();
+    ASSERT_EQ(a->m_objSetERBAnteil.CreateNewMap(m, false, true), 0);
+    auto* loose = dynamic_cast<ERBAnteil*>(m);
+    ASSERT_NE(loose, nullptr);
+    ASSERT_NE(loose->m_pobjERBAnteilEx, nullptr);
+    EXPECT_TRUE(GetGlobalStoreList()->Contains(loose->GetObject()));
+    EXPECT_EQ(a->m_objSetERBAnteil.GetNum(), 0);
+    delete loose;
+    auto* added = dynamic_cast<ERBAnteil*>(a->m_objSetERBAnteil.AddNewElement());
+    ASSERT_NE(added, nullptr);
+    EXPECT_NE(added->m_pobjERBAnteilEx, nullptr);
+    EXPECT_EQ(a->m_objSetERBAnteil.GetNum(), 1);
+}
+
+// When the heir's set refuses the share, Insert gives that result and the item's set is left
+// as it was.
+TEST_F(ItemDbTest, InsertRefusedByHeirLeavesItemUnchanged) {
+    ERBVermoegensgegenstand* v = Item("Hausrat", 10.0);
+    ERBErben unbound;  // no object: its share set is not bound and takes nothing
+    ERBAnteil* s = new ERBAnteil(&m_Db);
+    EXPECT_NE(s->Insert(v, &unbound), 0);
+    EXPECT_EQ(v->m_objSetERBAnteil.GetNum(), 0);
+    EXPECT_EQ(s->Remove(), 0);  // the loose share goes, map included
+}
+
 // Items with shares, one of them fixed, survive a save and a reopen with values and links.
 TEST_F(ItemDbTest, ItemsWithSharesRoundTrip) {
     ERBVermoegensgegenstand* v = Item("Grundbesitzwert", 800.0);
