@@ -10,7 +10,7 @@
 
 namespace {
 
-struct HeirSpec {
+struct HeirQuota {
     int zaehler, nenner;
     double fixedPercent;  // > 0: the share is fixed at this percentage (other acquisition)
 };
@@ -18,7 +18,7 @@ struct HeirSpec {
 struct DivisionCase {
     const char* name;
     double value;
-    std::vector<HeirSpec> heirs;
+    std::vector<HeirQuota> heirs;
     int contractHeir;               // -1: division by quota
     std::vector<double> expected;   // share value per heir; -1: the heir has no share
     double nichtVerteilt;
@@ -54,7 +54,7 @@ TEST_P(DivisionTest, DividesItemAmongHeirs) {
     const DivisionCase& c = GetParam();
     ERBVermoegensgegenstand* item = Item("Bankguthaben", c.value);
     std::vector<ERBErben*> heirs;
-    for (const HeirSpec& h : c.heirs) heirs.push_back(Heir("Erbe", h.zaehler, h.nenner));
+    for (const HeirQuota& h : c.heirs) heirs.push_back(Heir("Erbe", h.zaehler, h.nenner));
     for (ERBErben* h : heirs) item->UpdateErwerberanteil(h);
     for (size_t i = 0; i < heirs.size(); ++i) {
         if (c.heirs[i].fixedPercent <= 0) continue;
