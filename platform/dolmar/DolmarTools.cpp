@@ -1,0 +1,242 @@
+// Tax-office lookups, the client directory and the find-or-create of the hierarchy's levels.
+#include "dolmar/DolmarTools.h"
+
+#include <string>
+
+using namespace dolmar;
+
+DolmarTools* GetDolmarTools() {
+    static DolmarTools tools;
+    return &tools;
+}
+
+int DolmarTools::GetFinanzamt(PtBase* db, const PtString& nummer, Finanzamt*& out) {
+    out = nullptr;
+    if (!db || nummer.IsEmpty()) return -1;
+    FinanzamtQuery q;
+    q.Setm_FinanzamtsNummer(nummer, kQueryGleich);
+    FinanzamtIndirectCSet hits;
+    if (q.Run(db, hits) != 0 || hits.GetNum() == 0) return -1;
+    return hits.Get(out, 0);
+}
+
+int DolmarTools::Getm_objHauptfinanzamt(PtBase* db, Mandant* mandant, Finanzamt*& out) {
+    out = nullptr;
+    if (!mandant) return -1;
+    return GetFinanzamt(db, mandant->Getm_HauptfinanzamtID(), out);
+}
+
+int DolmarTools::Getm_pobjFinanzamt(PtBase* db, MandantenProjektVj* projektVj, Finanzamt*& out) {
+    out = nullptr;
+    if (!projektVj) return -1;
+    return GetFinanzamt(db, projektVj->GetpobjFinanzamtID(), out);
+}
+
+// The change is written with the client (the caller's object list); `store` is kept for the
+// callers' signature.
+int DolmarTools::SteuSetobjHauptfinanzamt(Mandant* mandant, Finanzamt* office, int store) {
+    (void)store;
+    if (!mandant || !office) return -1;
+    mandant->Setm_HauptfinanzamtID(office->getFinanzamtsNummer());
+    return 0;
+}
+
+namespace dolmar {
+
+std::vector<PtOid> ListMandanten(PtBase* db) { return db ? db->ListObjects(kClassMandant) : std::vector<PtOid>{}; }
+
+Mandant* FindMandant(PtBase* db, unsigned int mandantenNr) {
+    for (PtOid oid : ListMandanten(db)) {
+        auto* m = dynamic_cast<Mandant*>(db->Get(oid));
+        if (m && m->Getm_MandantenNr() == mandantenNr) {
+            m->AddRef();
+            return m;
+        }
+    }
+    return nullptr;
+}
+
+Mandant* CreateMandant(PtBase* db, unsigned int mandantenNr, const PtString& name, int art) {
+    if (!db) return nullptr;
+    if (Mandant* other = FindMandant(db, mandantenNr)) {
+        other->Release();
+        return nullptr;
+    }
+    auto* m = new Mandant(db);
+    m->Setm_MandantenNr(mandantenNr);
+    m->Setm_Name(name);
+    m->Setm_nArt(art);
+    if (art == 0 || art == 2) {
+        auto* role = new PersonenMandant(db);
+        auto* person = new Person(db);
+        auto* adr = new AdressName(db);
+        adr->m_Name1 = name;
+        adr->SetPerson(person);
+        person->SetAdressName(adr);
+        role->SetPerson(person);
+        m->SetPersonenMandant(role);
+    }
+    if (m->Store() != 0) {
+        db->Delete(m);
+        return nullptr;
+    }
+    m->AddRef();
+    return m;
+}
+
+namespace {
+const PtLockSpec kRead(kPtLockRead, 0);
+const PtLockSpec kWrite(kPtLockWrite, 0);
+
+// Writes the parent and then the child; on failure the child leaves the parent's set again.
+int StoreParentAndChild(DolmarObject* parent, PtObjectSet& set, PtObject* child) {
+    int rc = parent->Store();
+    if (rc == 0) {
+        if (auto* d = dynamic_cast<DolmarObject*>(child)) rc = d->Store();
+        else {
+            benvar::Status st = child->GetBase()->Commit({child});
+            rc = st.ok() ? 0 : st.code;
+        }
+    }
+    if (rc != 0) {
+        set.RemoveOid(child->GetOid());
+        child->GetBase()->Delete(child);
+    }
+    return rc;
+}
+}  // namespace
+
+int FindOrCreateMandantVj(Mandant* mandant, int vj, int create, MandantVj*& out) {
+    out = nullptr;
+    if (!mandant || !mandant->GetBase() || vj < 0) return 1;
+    // A client without years skips the query and goes straight to making one.
+    if (mandant->GetMandantVjSet().GetNum() > 0) {
+        MandantVjQuery q;
+        q.Setm_Vj(vj);
+        MandantVjIndirectCSet hits;
+        int rc = q.Run(mandant, hits);
+        if (rc != 0) return rc;
+        if (hits.GetNum() > 0) return hits.Get(out, 0, &kRead);
+    }
+    if (!create) return -1;
+    int rc = mandant->Lock(kWrite);
+    if (rc != 0) return rc;
+    auto* child = new MandantVj(mandant->GetBase());
+    child->Setm_Vj(vj);
+    child->SetMandant(mandant);
+    mandant->GetMandantVjSet().Append(child);
+    mandant->MarkDirty();
+    rc = StoreParentAndChild(mandant, mandant->GetMandantVjSet(), child);
+    mandant->Unlock(kWrite);
+    if (rc != 0) return rc;
+    child->AddRef();
+    out = child;
+    return 0;
+}
+
+int FindOrCreateProjekt(Mandant* mandant, int kind, int create, MandantenProjekt*& out) {
+    out = nullptr;
+    if (!mandant || !mandant->GetBase()) return 1;
+    MandantenProjektQuery q;
+    q.Setm_Projekt(kind);
+    MandantenProjektIndirectCSet hits;
+    int rc = q.Run(mandant, hits);
+    if (rc != 0) return rc;
+    if (hits.GetNum() > 0) return hits.Get(out, 0, &kRead);
+    if (!create) return -1;
+    rc = mandant->Lock(kWrite);
+    if (rc != 0) return rc;
+    auto* child = new MandantenProjekt(mandant->GetBase());
+    child->Setm_Projekt(kind);
+    child->SetMandant(mandant);
+    mandant->GetProjektSet().Append(child);
+    mandant->MarkDirty();
+    rc = StoreParentAndChild(mandant, mandant->GetProjektSet(), child);
+    mandant->Unlock(kWrite);
+    if (rc != 0) return rc;
+    child->AddRef();
+    out = child;
+    return 0;
+}
+
+int FindOrCreateProjektVj(MandantenProjekt* projekt, MandantVj* mandantVj, int vj, int create, MandantenProjektVj*& out) {
+    out = nullptr;
+    if (!projekt || !projekt->GetBase() || vj < 0) return 1;
+    MandantenProjektVjQuery q;
+    q.Setm_Vj(PtString(std::to_string(vj)));
+    q.Setm_Vj(PtString());
+    MandantenProjektVjIndirectCSet hits;
+    int rc = q.Run(projekt, hits);
+    if (rc != 0) return rc;
+    if (hits.GetNum() > 0) {
+        rc = hits.Get(out, 0, &kWrite);
+        if (rc == 0 && !out->Getm_Vj().IsEmpty()) {
+            out->Setm_Vj(PtString());
+            out->Store();
+        }
+        return rc;
+    }
+    if (!create) return -1;
+    rc = projekt->Lock(kWrite);
+    if (rc != 0) return rc;
+    auto* child = new MandantenProjektVj(projekt->GetBase());
+    rc = child->Lock(kWrite);
+    if (rc == 0) {
+        child->Setm_Projekt(PtString(std::to_string(projekt->Getm_Projekt())));
+        child->SetMandantVj(mandantVj);
+        child->SetProjekt(projekt);
+        projekt->GetProjektVjSet().Append(child);
+        projekt->MarkDirty();
+        rc = StoreParentAndChild(projekt, projekt->GetProjektVjSet(), child);
+        if (rc != 0) child->Unlock(kWrite);
+    } else {
+        projekt->GetBase()->Delete(child);
+    }
+    projekt->Unlock(kWrite);
+    if (rc != 0) return rc;
+    child->AddRef();
+    out = child;
+    return 0;
+}
+
+int FindOrCreateProjektVjSteuerung(PtBase* stammBase, int kind, int vj, int create, ProjektVj*& out, bool& created) {
+    out = nullptr;
+    created = false;
+    if (!stammBase || vj < 0) return 1;
+    ProjektVjQuery q;
+    q.Setm_Vj(vj);
+    q.Setm_Projekt(kind);
+    StProjektVjIndirectCSet hits;
+    int rc = StProjektVjAllSet(stammBase).Query(q, hits);
+    if (rc != 0) return rc;
+    if (hits.GetNum() > 0) return hits.Get(out, 0);
+    if (!create) return -1;
+    out = CreateProjektVj(stammBase, kind, vj);
+    if (!out) return stammBase->GetLastError().code != 0 ? stammBase->GetLastError().code : -1;
+    created = true;
+    return 0;
+}
+
+int FindOrCreateAlternative(MandantenProjektVj* projektVj, const PtString& name, int create, StSteuerErklaerungsAlternative*& out) {
+    out = nullptr;
+    if (!projektVj || !projektVj->GetBase()) return 1;
+    SteuerErklaerungsAlternativeQuery q;
+    q.Setm_AlternativenBez(name);
+    SteuerErklaerungsAlternativeIndirectCSet hits;
+    int rc = q.Run(projektVj, hits);
+    if (rc != 0) return rc;
+    if (hits.GetNum() > 0) return hits.Get(out, 0);
+    if (!create) return -1;
+    auto* alt = new StSteuerErklaerungsAlternative(projektVj->GetBase());
+    projektVj->InsertAlternative(alt, name);
+    rc = StoreParentAndChild(projektVj, projektVj->GetAlternativenSet(), alt);
+    if (rc != 0) {
+        projektVj->RemoveAlternative(alt);
+        return rc;
+    }
+    alt->AddRef();
+    out = alt;
+    return 0;
+}
+
+}  // namespace dolmar

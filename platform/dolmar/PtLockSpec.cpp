@@ -1,0 +1,156 @@
+// Locks on objects, mapped onto the database's lock table (PtBase::Lock). The database knows
+// one shared or exclusive row per owner process; this process counts its own holds per object
+// so that nested lock and unlock pairs behave, and turns a refusal into the code that says
+// who is in the way.
+#include "dolmar/PtLockSpec.h"
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "odb/PtBase.h"
+
+namespace {
+
+struct Holds {
+    int reads = 0;
+    int writes = 0;
+};
+
+using Key = std::pair<PtBase*, PtOid>;
+
+std::map<Key, Holds>& Table() {
+    static std::map<Key, Holds> t;
+    return t;
+}
+
+std::string Resource(PtOid oid) { return "obj:" + std::to_string(oid); }
+
+// The storage's word for "another owner holds it" is kOdbLockConflict; a busy lock table
+// shows as an I/O error about a locked database.
+bool IsBusy(const benvar::Status& st) {
+    return st.message.find("locked") != std::string::npos || st.message.find("busy") != std::string::npos;
+}
+
+int Refusal(const benvar::Status& st, int conflictCode) {
+    if (st.code == kOdbLockConflict) return conflictCode;
+    if (IsBusy(st)) return kPtLockBusy;
+    return st.code != 0 ? st.code : -1;
+}
+
+void DropBase(PtBase* base) {
+    auto& t = Table();
+    for (auto it = t.begin(); it != t.end();) {
+        if (it->first.first == base) {
+            base->Unlock(Resource(it->first.second));
+            it = t.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// Locks of a database that closes go with it.
+const bool kListening = (PtBase::AddCloseListener(&DropBase), true);
+
+int LockWrite(PtBase* base, const std::string& res, Holds& h) {
+    if (h.writes > 0) { ++h.writes; return 0; }
+    if (h.reads > 0) {
+        // Upgrade: the table keeps one row per owner, so give the shared row back and ask for
+        // the exclusive one; when that is refused, take the shared row again.
+        base->Unlock(res);
+        benvar::Status st = base->Lock(res, true);
+        if (st.ok()) { h.writes = 1; return 0; }
+        if (!base->Lock(res, false).ok()) h.reads = 0;
+        return st.code == kOdbLockConflict ? kPtLockUpgradeConflict : Refusal(st, kPtLockUpgradeConflict);
+    }
+    benvar::Status st = base->Lock(res, true);
+    if (st.ok()) { h.writes = 1; return 0; }
+    if (st.code != kOdbLockConflict) return Refusal(st, kPtLockWriteConflict);
+    // Who is in the way: a shared probe passes when only readers hold the object.
+    if (base->Lock(res, false).ok()) {
+        base->Unlock(res);
+        return kPtLockWriteReaders;
+    }
+    return kPtLockWriteConflict;
+}
+
+}  // namespace
+
+int IsLockError(int code) {
+    switch (code) {
+        case kPtLockReadConflict:
+        case kPtLockWriteReaders:
+        case kPtLockWriteConflict:
+        case kPtLockBusy:
+        case kPtLockUpgradeConflict: return 1;
+        default: return 0;
+    }
+}
+
+const char* GetLockErrorText(int code) {
+    switch (code) {
+        case 0: return "";
+        case kPtLockReadConflict: return "Die Daten werden gerade von einem anderen Benutzer geändert und können nicht gelesen werden.";
+        case kPtLockWriteReaders: return "Die Daten werden gerade von einem anderen Benutzer gelesen und können nicht geändert werden.";
+        case kPtLockWriteConflict: return "Die Daten werden gerade von einem anderen Benutzer bearbeitet.";
+        case kPtLockBusy: return "Die Sperrverwaltung der Datenbank ist belegt. Bitte versuchen Sie es später noch einmal.";
+        case kPtLockUpgradeConflict: return "Die Daten werden auch von einem anderen Benutzer gelesen und können nicht geändert werden.";
+        case kPtLockInvalid: return "Ungültige Sperranforderung.";
+        default: return "Die Sperre konnte nicht gesetzt werden.";
+    }
+}
+
+int PtLockObject(PtObject* object, const PtLockSpec& spec) {
+    (void)kListening;
+    PtBase* base = object ? object->GetBase() : nullptr;
+    if (!base || !spec.IsValid() || object->GetOid() <= 0) return kPtLockInvalid;
+    const std::string res = Resource(object->GetOid());
+    Holds& h = Table()[{base, object->GetOid()}];
+    int rc = 0;
+    if (spec.IsWrite()) {
+        rc = LockWrite(base, res, h);
+    } else if (h.reads > 0 || h.writes > 0) {
+        ++h.reads;
+    } else {
+        benvar::Status st = base->Lock(res, false);
+        if (st.ok()) h.reads = 1;
+        else rc = Refusal(st, kPtLockReadConflict);
+    }
+    if (h.reads == 0 && h.writes == 0) Table().erase({base, object->GetOid()});
+    return rc;
+}
+
+int PtUnlockObject(PtObject* object, const PtLockSpec& spec) {
+    PtBase* base = object ? object->GetBase() : nullptr;
+    if (!base || !spec.IsValid()) return kPtLockInvalid;
+    auto it = Table().find({base, object->GetOid()});
+    if (it == Table().end()) return 0;
+    Holds& h = it->second;
+    const std::string res = Resource(object->GetOid());
+    if (spec.IsWrite()) {
+        if (h.writes == 0) return 0;
+        if (--h.writes == 0 && h.reads > 0) {
+            // Back to reading: the exclusive row becomes a shared one.
+            base->Unlock(res);
+            if (!base->Lock(res, false).ok()) h.reads = 0;
+        }
+    } else {
+        if (h.reads == 0) return 0;
+        --h.reads;
+    }
+    if (h.reads == 0 && h.writes == 0) {
+        base->Unlock(res);
+        Table().erase(it);
+    }
+    return 0;
+}
+
+int PtLockHolds(const PtObject* object, bool write) {
+    if (!object) return 0;
+    auto it = Table().find({object->GetBase(), object->GetOid()});
+    if (it == Table().end()) return 0;
+    return write ? it->second.writes : it->second.reads;
+}
+
+void PtUnlockAll(PtBase* base) { DropBase(base); }

@@ -1,0 +1,10 @@
+// The client database in one include.
+#pragma once
+#include "dolmar/DolmarObject.h"
+#include "dolmar/DolmarTools.h"
+#include "dolmar/Finanzamt.h"
+#include "dolmar/Mandant.h"
+#include "dolmar/Person.h"
+#include "dolmar/ProjektVj.h"
+#include "dolmar/PtLockSpec.h"
+#include "dolmar/Queries.h"

@@ -1,0 +1,65 @@
+// The client database's tools: the master database, tax-office lookups, the client directory
+// and the find-or-create of each level of the client hierarchy with the locks that the
+// modules take.
+#pragma once
+#include <vector>
+
+#include "dolmar/ProjektVj.h"
+
+class DolmarTools {
+public:
+    // The master database (tax offices, control data). The host sets it once; a database
+    // closed later must be unset with SetStammbase(nullptr).
+    void SetStammbase(PtBase* db) { m_pStammbase = db; }
+    // Master database of a client number (one master database serves every client here).
+    PtBase* GetStammbase(unsigned int mandantenNr = 0) const { (void)mandantenNr; return m_pStammbase; }
+
+    // 0 and the client's main tax office in `db` (hold taken); -1 when not found.
+    int Getm_objHauptfinanzamt(PtBase* db, Mandant* mandant, Finanzamt*& out);
+    // 0 and the tax office with that number in `db` (hold taken); -1 when not found.
+    int GetFinanzamt(PtBase* db, const PtString& nummer, Finanzamt*& out);
+    // 0 and the project year's tax office in `db` (hold taken); -1 when not found.
+    int Getm_pobjFinanzamt(PtBase* db, MandantenProjektVj* projektVj, Finanzamt*& out);
+    // Makes `office` the client's main tax office. 0; -1 without client or office.
+    int SteuSetobjHauptfinanzamt(Mandant* mandant, Finanzamt* office, int store);
+
+private:
+    PtBase* m_pStammbase = nullptr;
+};
+
+// The process's tools object.
+DolmarTools* GetDolmarTools();
+
+namespace dolmar {
+
+// --- Client directory (project database) ---
+// Ids of all clients, in id order.
+std::vector<PtOid> ListMandanten(PtBase* db);
+// The client with that number (hold taken), none when absent.
+Mandant* FindMandant(PtBase* db, unsigned int mandantenNr);
+// A new client, written at once (hold taken); none when the number is taken or the database
+// cannot be written. Kinds 0 and 2 get an empty person record with a person and a name.
+Mandant* CreateMandant(PtBase* db, unsigned int mandantenNr, const PtString& name, int art = 0);
+
+// --- Levels of the client hierarchy ---
+// Each finds the child by its key; when there is none and `create` is set, it write-locks the
+// parent, makes the child, inserts it, writes parent and child and gives the parent's lock
+// back. The child comes with a hold and, when found, with the lock named (client year and
+// project: read 1142; project year: write 4116, also when it is created). Results: 0 and the
+// child; 1 without parent or with a negative year; -1 not found (create 0); the lock code when
+// a lock is refused (nothing handed out); a storage error code.
+int FindOrCreateMandantVj(Mandant* mandant, int vj, int create, MandantVj*& out);
+int FindOrCreateProjekt(Mandant* mandant, int kind, int create, MandantenProjekt*& out);
+// Finds the project year whose year text is `vj` as text or empty (the found one's year text
+// is then emptied, as the modules work year-free); a new one refers to `mandantVj` and carries
+// the project's kind as text.
+int FindOrCreateProjektVj(MandantenProjekt* projekt, MandantVj* mandantVj, int vj, int create, MandantenProjektVj*& out);
+// Control data of the master database by kind and year, without lock; `created` tells
+// whether they were made here.
+int FindOrCreateProjektVjSteuerung(PtBase* stammBase, int kind, int vj, int create, ProjektVj*& out, bool& created);
+// The project year's alternative of that name, without lock (hold taken). With create, a new
+// tax-form alternative object in the project year's database is named and inserted, and the
+// project year and the alternative are written.
+int FindOrCreateAlternative(MandantenProjektVj* projektVj, const PtString& name, int create, StSteuerErklaerungsAlternative*& out);
+
+}  // namespace dolmar
