@@ -1,0 +1,486 @@
+// Capital claims (§ 12 BewG) and recurring benefits (§§ 13-16 BewG): tables of cases with the
+// working beside each figure, the multiplier-table boundaries of the valuation date, missing
+// table values, and the estate item receiving the value.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "ERBSNKKapFord.h"
+#include "ERBSNKWkBezuege.h"
+#include "ERBVermoegensgegenstand.h"
+#include "engine/TempDb.h"
+
+namespace {
+
+// The value of the estate item as its reference shows it (the map the reference shares).
+double ItemWert(ERBVermoegensgegenstandQOnDemand& ref) {
+    ERBVermoegensgegenstand* vg = nullptr;
+    if (ref.Get(vg, 0) != 0 || !vg) return -1;
+    const double w = vg->m_Wert;
+    ref.Unget(vg);
+    return w;
+}
+
+// ---------------------------------------------------------------- capital claims, one sum
+
+struct EinmalFall {
+    const char* name;
+    PtDate stichtag, faellig;
+    double nenn, zins;
+    short jahre, monate, tage;  // remaining term shown on the calculation page
+    double faktor, wert;
+};
+
+// Anlage 9a: 10 y 7.745, 11 y 8.315, 100 y 18.593, 101 y 18.596; discount 2 y 0.898, 3 y 0.852.
+const EinmalFall kEinmal[] = {
+    // 2 y 0 m 2 d: 0.898 - round(0.046 x 2/360 x 1000)/1000 = 0.898 - 0 = 0.898; 10,000 x 0.898
+    {"zinslos 2 Jahre 1 Tag", {2020, 1, 1}, {2022, 1, 2}, 10000, 0, 2, 0, 2, 0.898, 8980},
+    // 10 y 0 m 1 d: 7.745 + 0.570/360 = 7.7466 -> 7.747; loss 1 % x 100,000 x 7.747 = 7,747
+    {"2 % zehn Jahre", {2020, 1, 1}, {2030, 1, 1}, 100000, 2, 10, 0, 1, 7.747, 92253},
+    // 10 % : gain 1 % x 100,000 x 7.747 = 7,747
+    {"10 % zehn Jahre", {2020, 1, 1}, {2030, 1, 1}, 100000, 10, 10, 0, 1, 7.747, 107747},
+    // exactly 3 % and exactly 9 % keep the nominal amount
+    {"genau 3 %", {2020, 1, 1}, {2040, 1, 1}, 50000, 3, 20, 0, 1, 0, 50000},
+    {"genau 9 %", {2020, 1, 1}, {2040, 1, 1}, 50000, 9, 20, 0, 1, 0, 50000},
+    // 3 y 11 m 15 d: whole years 3 are not more than three
+    {"2 % drei Jahre elf Monate", {2020, 1, 1}, {2023, 12, 15}, 50000, 2, 3, 11, 15, 0, 50000},
+    // due date passed: years and months 0, rate 0 needs a whole year -> nominal
+    {"Faelligkeit vorbei", {2020, 6, 1}, {2019, 1, 1}, 10000, 0, 0, 0, 1, 0, 10000},
+    // 150 years ahead: taken as 100 y 0 m 1 d -> 18.593 + 0.003/360 -> 18.593; loss 18,593
+    {"Tabellenende", {2020, 1, 1}, {2170, 1, 1}, 100000, 2, 100, 0, 1, 18.593, 81407},
+    // the due-date days are not capped: 2020-01-01 -> 2025-01-31 gives 5 y 0 m 31 d;
+    // 0.765 - round(0.040 x 31/360 x 1000)/1000 = 0.765 - 0.003 = 0.762; 10,000 x 0.762
+    {"31 Tage", {2020, 1, 1}, {2025, 1, 31}, 10000, 0, 5, 0, 31, 0.762, 7620},
+};
+
+class KapFordTest : public TempDbTest {};
+
+TEST_F(KapFordTest, RepaidInOneSum) {
+    for (const auto& c : kEinmal) {
+        ERBSNKKapFord k(&m_Db);
+        k.m_bTilgungsart = 1;
+        k.m_Nennbetrag = c.nenn;
+        k.m_Zinssatz = c.zins;
+        k.m_Faelligkeit = c.faellig;
+        k.Calc(c.stichtag);
+        const double faktor = c.faktor, wert = c.wert;
+        EXPECT_EQ(k.m_nLaufzeitJahre, c.jahre) << c.name;
+        EXPECT_EQ(k.m_nLaufzeitMonate, c.monate) << c.name;
+        EXPECT_EQ(k.m_nLaufzeitTage, c.tage) << c.name;
+        EXPECT_NEAR(k.m_Faktor, faktor, 1e-9) << c.name;
+        EXPECT_DOUBLE_EQ(k.m_Wert, wert) << c.name;
+        EXPECT_FALSE(k.m_bTabellenwertFehlt) << c.name;
+    }
+}
+
+TEST_F(KapFordTest, TableLookups) {
+    ERBSNKKapFord k(&m_Db);
+    EXPECT_DOUBLE_EQ(k.GetVervielfaeltiger(150, 6, 0), 18.6);   // beyond the last index: last entry
+    EXPECT_DOUBLE_EQ(k.GetVervielfaeltiger(102, 0, 0), 18.6);
+    EXPECT_DOUBLE_EQ(k.GetVervielfaeltiger(-1, 0, 0), 18.6);    // a negative count reads the last row
+    EXPECT_DOUBLE_EQ(k.GetAbzinsung(100, 5, 3), 0.005);         // last discount entry
+    EXPECT_DOUBLE_EQ(k.GetVervielfaeltiger(101, 6, 0), 18.598); // 18.596 + 6/12 x 0.004
+    EXPECT_DOUBLE_EQ(k.GetMultiplikatorBarwert(10, 0, 0), 4.113);
+    EXPECT_FALSE(k.m_bTabellenwertFehlt);
+    EXPECT_DOUBLE_EQ(k.GetMultiplikatorBarwert(5, 0, 0), 0.0);  // not published to us: reported
+    EXPECT_TRUE(k.m_bTabellenwertFehlt);
+    EXPECT_FALSE(k.m_TabellenHinweis.empty());
+}
+
+TEST_F(KapFordTest, TypedValueReplacesComputationAndReachesEstateItem) {
+    auto* vg = new ERBVermoegensgegenstand(&m_Db);
+    ERBSNKKapFord k(&m_Db);
+    k.m_odERBVermoegensgegenstand.SetReference(vg);
+    k.m_bTilgungsart = 1;
+    k.m_Nennbetrag = 100000;
+    k.m_Zinssatz = 2;
+    k.m_Faelligkeit = PtDate(2030, 1, 1);
+    k.m_WertManuell = 12345.6;
+    k.Calc(PtDate(2020, 1, 1));
+    EXPECT_DOUBLE_EQ(k.m_Wert, 12346);  // commercially rounded
+    EXPECT_EQ(k.m_Faktor, 0.0);
+    EXPECT_DOUBLE_EQ(ItemWert(k.m_odERBVermoegensgegenstand), 12346);
+
+    k.m_WertManuell = 0;
+    k.Calc(PtDate(2020, 1, 1));
+    EXPECT_DOUBLE_EQ(ItemWert(k.m_odERBVermoegensgegenstand), 92253);  // the computed value of "2 % zehn Jahre"
+}
+
+struct RatenFall {
+    const char* name;
+    int anzahl;
+    unsigned short annuitaet;
+    double rate, nenn, zins;
+    PtDate naechste, letzte, stichtag;
+    short jahre, monate, tage, aufJ, aufM, aufT;
+    double wert, nennNachher;
+    bool fehlt;  // a published table value is not available to us
+};
+
+const RatenFall kRaten[] = {
+    // 2020-01-01..2029-10-01: 9 y 9 m 1 d; ceil(9.7528 x 4) = 40 periods = 10 y.
+    // Interest-free: 4 x 1,000 x 7.745 = 30,980; deferral 0 y 1 m 1 d x 4 = 0.34 -> 0 periods.
+    {"zinslos vierteljaehrlich", 4, 0, 1000, 40000, 0, {2020, 1, 1}, {2029, 10, 1}, {2019, 12, 1},
+     10, 0, 0, 0, 0, 0, 30980, 40000, false},
+    // Deferral 0 y 7 m 1 d x 4 = 2.34 -> 2 periods = 0 y 6 m 0 d; discount 1 - 0.026 = 0.974;
+    // 30,980 x 0.974 = 30,174.52 -> 30,175.
+    {"zinslos mit Aufschub", 4, 0, 1000, 40000, 0, {2020, 1, 1}, {2029, 10, 1}, {2019, 6, 1},
+     10, 0, 0, 0, 6, 0, 30175, 40000, false},
+    // 2020-01-01..2029-01-01: 9 y 0 m 1 d -> ceil(9.003) = 10 yearly instalments = 10 y.
+    // No nominal amount: 10 x 10,000 = 100,000; loss 1 % x 100,000 x 4.113 = 4,113.
+    {"2 % Ratentilgung ohne Nennbetrag", 1, 0, 10000, 0, 2, {2020, 1, 1}, {2029, 1, 1}, {2019, 12, 31},
+     10, 0, 0, 0, 0, 0, 95887, 100000, false},
+    // High rate, same term: gain 1 % x 100,000 x 4.113.
+    {"10 % Ratentilgung", 1, 0, 10000, 100000, 10, {2020, 1, 1}, {2029, 1, 1}, {2019, 12, 31},
+     10, 0, 0, 0, 0, 0, 104113, 100000, false},
+    // 5 years: the repayment multiplier of 5 years is not published to us -> nominal, reported.
+    {"Ratentilgung Tabellenluecke", 1, 0, 20000, 100000, 2, {2020, 1, 1}, {2024, 1, 1}, {2019, 12, 31},
+     5, 0, 0, 0, 0, 0, 100000, 100000, true},
+    // 5 % lies between 3 % and 9 %: nominal.
+    {"5 % Ratentilgung", 1, 0, 10000, 100000, 5, {2020, 1, 1}, {2029, 1, 1}, {2019, 12, 31},
+     10, 0, 0, 0, 0, 0, 100000, 100000, false},
+    // No instalments a year: no term can be counted; the claim keeps its nominal amount.
+    {"keine Raten pro Jahr", 0, 0, 10000, 100000, 2, {2020, 1, 1}, {2029, 1, 1}, {2019, 12, 31},
+     0, 0, 0, 0, 0, 0, 100000, 100000, false},
+    // Annuity 2 %, R = 10,000, N = 100,000: v = 0.98; n = ln(1 - 0.0396 x 100,000 / 19,600) /
+    // ln 0.98 = 11.17 -> 11.2 years; rows 11 and 12 of the low table are not published to us.
+    {"Annuitaet 2 %", 1, 1, 10000, 100000, 2, {2020, 1, 1}, {}, {2019, 12, 31},
+     11, 0, 0, 0, 0, 0, 100000, 100000, true},
+    // Annuity rates outside the table's columns are reported, not read out of range:
+    // 2.7 % (between 2.5 % and 3 %), 0.3 % (below 0.5 %), 9.2 % (9 % to 9.5 %), 13.7 %.
+    {"Annuitaet 2,7 %", 1, 1, 10000, 100000, 2.7, {2020, 1, 1}, {}, {2019, 12, 31},
+     11, 0, 0, 0, 0, 0, 100000, 100000, true},
+    {"Annuitaet 0,3 %", 1, 1, 10000, 100000, 0.3, {2020, 1, 1}, {}, {2019, 12, 31},
+     10, 0, 0, 0, 0, 0, 100000, 100000, true},
+    // 9.2 %: v = 0.916, n = ln(1 - 0.160944 x 100,000 / 27,480) / ln 0.916 = 10.04 -> 10 years
+    {"Annuitaet 9,2 %", 1, 1, 15000, 100000, 9.2, {2020, 1, 1}, {}, {2019, 12, 31},
+     10, 0, 0, 0, 0, 0, 100000, 100000, true},
+    // 13.7 %: v = 0.88, n = ln(1 - 0.2256 x 100,000 / 35,200) / ln 0.88 = 8.01 -> 8 years
+    {"Annuitaet 13,7 %", 1, 1, 20000, 100000, 13.7, {2020, 1, 1}, {}, {2019, 12, 31},
+     8, 0, 0, 0, 0, 0, 100000, 100000, true},
+    // Payment too small to repay the claim (ln of a negative number): no term, nominal.
+    {"Annuitaet zu klein", 1, 1, 100, 100000, 2, {2020, 1, 1}, {}, {2019, 12, 31},
+     0, 0, 0, 0, 0, 0, 100000, 100000, false},
+};
+
+TEST_F(KapFordTest, RepaidInInstalments) {
+    for (const auto& c : kRaten) {
+        auto* vg = new ERBVermoegensgegenstand(&m_Db);
+        ERBSNKKapFord k(&m_Db);
+        k.m_odERBVermoegensgegenstand.SetReference(vg);
+        k.m_bTilgungsart = 0;
+        k.m_Nennbetrag = c.nenn;
+        k.m_Zinssatz = c.zins;
+        k.m_objERBSNKKapWAng.m_nAnzahlRaten = c.anzahl;
+        k.m_objERBSNKKapWAng.m_bAnnuitaet = c.annuitaet;
+        k.m_objERBSNKKapWAng.m_HoeheDerRate = c.rate;
+        k.m_objERBSNKKapWAng.m_NaechsteRate = c.naechste;
+        k.m_objERBSNKKapWAng.m_LetzteRate = c.letzte;
+        k.Calc(c.stichtag);
+        EXPECT_EQ(k.m_nLaufzeitJahre, c.jahre) << c.name;
+        EXPECT_EQ(k.m_nLaufzeitMonate, c.monate) << c.name;
+        EXPECT_EQ(k.m_nLaufzeitTage, c.tage) << c.name;
+        EXPECT_EQ(k.m_nAufschubJahre, c.aufJ) << c.name;
+        EXPECT_EQ(k.m_nAufschubMonate, c.aufM) << c.name;
+        EXPECT_EQ(k.m_nAufschubTage, c.aufT) << c.name;
+        EXPECT_DOUBLE_EQ(k.m_Wert, c.wert) << c.name;
+        EXPECT_DOUBLE_EQ(k.m_Nennbetrag, c.nennNachher) << c.name;
+        EXPECT_EQ(k.m_bTabellenwertFehlt, c.fehlt) << c.name << ": " << k.m_TabellenHinweis;
+        EXPECT_DOUBLE_EQ(ItemWert(k.m_odERBVermoegensgegenstand), c.wert) << c.name;
+        EXPECT_TRUE(std::isfinite(k.m_Zinsverlust) && std::isfinite(k.m_Zinsgewinn)) << c.name;
+    }
+}
+
+TEST_F(KapFordTest, AnnuityTerm) {
+    ERBSNKKapFord k(&m_Db);
+    k.m_Nennbetrag = 100000;
+    k.m_Zinssatz = 2;
+    k.m_objERBSNKKapWAng.m_nAnzahlRaten = 1;
+    k.m_objERBSNKKapWAng.m_HoeheDerRate = 10000;
+    // ln(1 - 0.0396 x 100,000 / 19,600) / ln(0.98) = ln(0.797959) / ln(0.98) = 11.1717
+    EXPECT_NEAR(k.CalcAnnuitaet(PtDate()), 11.1717, 1e-4);
+    k.m_Zinssatz = 0;  // v = 1: no term rather than a division by zero
+    EXPECT_EQ(k.CalcAnnuitaet(PtDate()), 0.0);
+}
+
+TEST_F(KapFordTest, NoNonFiniteValue) {
+    ERBSNKKapFord k(&m_Db);
+    k.m_bTilgungsart = 1;
+    k.m_Nennbetrag = 100000;
+    k.m_Zinssatz = std::numeric_limits<double>::infinity();
+    k.m_Faelligkeit = PtDate(2040, 1, 1);
+    k.Calc(PtDate(2020, 1, 1));
+    EXPECT_TRUE(std::isfinite(k.m_Wert));
+    EXPECT_TRUE(std::isfinite(k.m_Zinsgewinn));
+}
+
+// ---------------------------------------------------------------- recurring benefits
+
+class WkBezuegeTest : public TempDbTest {
+protected:
+    ERBSNKWkBezuegePerson* AddPerson(ERBSNKWkBezuege& w, const char* name, unsigned short sex, PtDate birthday) {
+        const unsigned i = static_cast<unsigned>(w.m_objSetERBSNKWkBezuegePerson.GetNum());
+        ERBSNKWkBezuegePerson* p = nullptr;
+        EXPECT_EQ(w.GetERBSNKWkBezuegePerson(i, p), -2005);  // created, appended, stored
+        p->m_Name = name;
+        p->m_bGeschlecht = sex;
+        p->m_Geburtstag = birthday;
+        return p;
+    }
+};
+
+constexpr unsigned short M = ERBSNKWkBezuegePerson::kMaennlich;
+constexpr unsigned short W = ERBSNKWkBezuegePerson::kWeiblich;
+
+TEST_F(WkBezuegeTest, TermKindsAndCap) {
+    struct Fall {
+        const char* name;
+        unsigned short laufzeit;
+        int anzahl;
+        double rate, wgSteuerwert, mult, max, wert;
+    } faelle[] = {
+        {"immerwaehrend", ERBSNKWkBezuege::kImmerwaehrend, 12, 100, 0, 18.6, 0, 22320},  // 18.6 x 1,200
+        {"unbestimmt", ERBSNKWkBezuege::kUnbestimmt, 12, 100, 0, 9.3, 0, 11160},         // 9.3 x 1,200
+        // § 16 BewG: 100,000 / 18.6 = 5,376.34 -> 5,377; 6,000 cut to 5,377; 18.6 x 5,377 = 100,012.2
+        {"gekappt", ERBSNKWkBezuege::kImmerwaehrend, 12, 500, 100000, 18.6, 5377, 100012},
+        // a yearly value of 0 becomes the cap
+        {"Jahreswert 0", ERBSNKWkBezuege::kImmerwaehrend, 12, 0, 100000, 18.6, 5377, 100012},
+        {"andere Laufzeit", 2, 12, 100, 0, 0, 0, 0},
+    };
+    for (const auto& f : faelle) {
+        ERBSNKWkBezuege w(&m_Db);
+        w.m_wLaufzeit = f.laufzeit;
+        w.m_nAnzahlRaten = f.anzahl;
+        w.m_HoeheDerRate = f.rate;
+        w.m_WGSteuerwert = f.wgSteuerwert;
+        w.Calc(PtDate(2023, 6, 30));
+        EXPECT_DOUBLE_EQ(w.m_Multiplikator, f.mult) << f.name;
+        EXPECT_DOUBLE_EQ(w.m_Maximalwert, f.max) << f.name;
+        EXPECT_DOUBLE_EQ(w.m_Kapitalwert, f.wert) << f.name;
+    }
+}
+
+TEST_F(WkBezuegeTest, FixedTermWithDeferral) {
+    ERBSNKWkBezuege w(&m_Db);
+    w.m_wLaufzeit = ERBSNKWkBezuege::kBefristet;
+    w.m_nAnzahlRaten = 12;
+    w.m_HoeheDerRate = 100;
+    w.m_NaechsteRate = PtDate(2023, 2, 1);
+    w.m_LetzteRate = PtDate(2033, 1, 1);
+    w.Calc(PtDate(2023, 1, 1));
+    // 2023-02-01..2033-01-01: 9 y 11 m 1 d x 12 = 119.03 -> 120 periods = 10 y: 7.745
+    EXPECT_DOUBLE_EQ(w.m_Multiplikator, 7.745);
+    // 7.745 x 1,200 = 9,294; deferral 0 y 1 m 1 d x 12 = 1.03 -> 1 period = 0 y 1 m:
+    // discount 1 - 0.052/12 = 0.99567 -> 0.996; 9,294 x 0.996 = 9,256.8 -> down to 9,256
+    EXPECT_DOUBLE_EQ(w.m_KapitalwertBasis, 9294);
+    EXPECT_DOUBLE_EQ(w.m_Kapitalwert, 9256);
+
+    // No instalments a year with a typed yearly value: the date span itself is the term
+    // (9 y 11 m 30 d, the days capped at 30, i.e. 10 y: 7.745 x 1,000).
+    ERBSNKWkBezuege z(&m_Db);
+    z.m_wLaufzeit = ERBSNKWkBezuege::kBefristet;
+    z.m_JahreswertManuell = 1000;
+    z.m_NaechsteRate = PtDate(2023, 1, 1);
+    z.m_LetzteRate = PtDate(2032, 12, 31);
+    z.Calc(PtDate(2023, 1, 1));
+    EXPECT_DOUBLE_EQ(z.m_Multiplikator, 7.745);
+    EXPECT_DOUBLE_EQ(z.m_Kapitalwert, 7745);
+}
+
+TEST_F(WkBezuegeTest, ForLife) {
+    struct Fall {
+        const char* name;
+        unsigned short bezugsende;
+        double ueber;  // survivor's yearly value typed
+        unsigned short sex1, sex2;
+        PtDate geb1, geb2;  // empty geb2: one person
+        double mult, p1, p2, wert;
+        const char* person;
+    } faelle[] = {
+        // 2023 table, man 60: 12.824 x 1,200 = 15,388.8 -> 15,389
+        {"ein Mann 60", 0, 0, M, M, {1963, 1, 15}, {}, 12.824, 0, 0, 15389, "A"},
+        // man 60 12.824, woman 60 13.879: the lower one and its person
+        {"zwei Leben", 0, 0, M, W, {1963, 1, 15}, {1963, 1, 15}, 12.824, 12.824, 13.879, 15389, "A"},
+        {"zwei Leben, Frau zuerst", 0, 0, W, M, {1963, 1, 15}, {1963, 1, 15}, 12.824, 13.879, 12.824, 15389, "B"},
+        // continuation: 12.824 x 1,200 + (13.879 - 12.824) x 600 = 15,388.8 + 633 -> 16,022;
+        // named: the person with the higher multiplier
+        {"Fortsetzung an Ueberlebenden", 1, 600, M, W, {1963, 1, 15}, {1963, 1, 15}, 12.824, 12.824, 13.879, 16022, "B"},
+        // born after the valuation date: age 0 (18.403), not the oldest age (1.735)
+        {"Geburt nach Stichtag", 0, 0, M, M, {2023, 7, 1}, {}, 18.403, 0, 0, 22084, "A"},  // 18.403 x 1,200 = 22,083.6
+    };
+    for (const auto& f : faelle) {
+        ERBSNKWkBezuege w(&m_Db);
+        w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+        w.m_nAnzahlRaten = 12;
+        w.m_HoeheDerRate = 100;
+        w.m_bBezugsende = f.bezugsende;
+        w.m_JahreswertUeberManuell = f.ueber;
+        AddPerson(w, "A", f.sex1, f.geb1);
+        if (!f.geb2.IsEmpty()) AddPerson(w, "B", f.sex2, f.geb2);
+        w.Calc(PtDate(2023, 6, 30));
+        EXPECT_DOUBLE_EQ(w.m_Multiplikator, f.mult) << f.name;
+        EXPECT_DOUBLE_EQ(w.m_MultiplikatorPerson1, f.p1) << f.name;
+        EXPECT_DOUBLE_EQ(w.m_MultiplikatorPerson2, f.p2) << f.name;
+        EXPECT_DOUBLE_EQ(w.m_Kapitalwert, f.wert) << f.name;
+        EXPECT_STREQ(w.m_NamePersonLebensdauer.StrGet(), f.person) << f.name;
+        EXPECT_FALSE(w.m_bTabellenwertFehlt) << f.name << ": " << w.m_TabellenHinweis;
+    }
+}
+
+TEST_F(WkBezuegeTest, MinimumAndMaximumTerms) {
+    // Minimum term of 10 years (2023-01-01..2032-12-31, 9 y 11 m 30 d x 12 = 120 periods): 7.745
+    // raises a man of 80 (6.567): 7.745 x 1,200 = 9,294.
+    {
+        ERBSNKWkBezuege w(&m_Db);
+        w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+        w.m_nAnzahlRaten = 12;
+        w.m_HoeheDerRate = 100;
+        AddPerson(w, "A", M, PtDate(1943, 1, 1));
+        w.m_bMindestlaufzeit = 1;
+        w.m_MindestlaufzeitBis = PtDate(2032, 12, 31);
+        w.Calc(PtDate(2023, 1, 1));
+        EXPECT_DOUBLE_EQ(w.m_Multiplikator, 7.745);
+        EXPECT_DOUBLE_EQ(w.m_Kapitalwert, 9294);
+    }
+    // Two lives with continuation: woman 40 (16.917), man 80 (6.567); the minimum term raises
+    // the lower multiplier to 7.745 and must not lower the first person's 16.917:
+    // 7.745 x 1,200 + (16.917 - 7.745) x 1,000 = 9,294 + 9,172 = 18,466.
+    {
+        ERBSNKWkBezuege w(&m_Db);
+        w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+        w.m_nAnzahlRaten = 12;
+        w.m_HoeheDerRate = 100;
+        w.m_bBezugsende = 1;
+        w.m_JahreswertUeberManuell = 1000;
+        AddPerson(w, "A", W, PtDate(1983, 1, 1));
+        AddPerson(w, "B", M, PtDate(1943, 1, 1));
+        w.m_bMindestlaufzeit = 1;
+        w.m_MindestlaufzeitBis = PtDate(2032, 12, 31);
+        w.Calc(PtDate(2023, 1, 1));
+        EXPECT_DOUBLE_EQ(w.m_Multiplikator, 7.745);
+        EXPECT_DOUBLE_EQ(w.m_MultiplikatorPerson1, 16.917);
+        EXPECT_DOUBLE_EQ(w.m_MultiplikatorPerson2, 7.745);
+        EXPECT_DOUBLE_EQ(w.m_Kapitalwert, 18466);
+    }
+    // A minimum term that has passed changes nothing; a maximum term that has passed gives 0.
+    {
+        ERBSNKWkBezuege w(&m_Db);
+        w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+        w.m_nAnzahlRaten = 12;
+        w.m_HoeheDerRate = 100;
+        AddPerson(w, "A", M, PtDate(1963, 1, 15));
+        w.m_bMindestlaufzeit = 1;
+        w.m_MindestlaufzeitBis = PtDate(2020, 1, 1);
+        w.Calc(PtDate(2023, 6, 30));
+        EXPECT_DOUBLE_EQ(w.m_Multiplikator, 12.824);
+        w.m_bHoechstlaufzeit = 1;
+        w.m_HoechstlaufzeitBis = PtDate(2020, 1, 1);
+        w.Calc(PtDate(2023, 6, 30));
+        EXPECT_DOUBLE_EQ(w.m_Multiplikator, 0.0);
+        EXPECT_DOUBLE_EQ(w.m_Kapitalwert, 0.0);
+    }
+}
+
+// The § 14 Abs. 1 BewG table changes with the valuation date: the last day of one period and the
+// first of the next read different tables (man aged 60, yearly value 1,000).
+TEST_F(WkBezuegeTest, MultiplierTableByValuationDate) {
+    struct Fall { PtDate stichtag, geburt; double mult; } faelle[] = {
+        {{2008, 12, 31}, {1948, 6, 15}, 12.475},  // table for 2008
+        {{2009, 1, 1}, {1948, 6, 15}, 12.531},    // table for 2009
+        {{2022, 12, 31}, {1962, 6, 15}, 12.852},  // table for 2022
+        {{2023, 1, 1}, {1962, 6, 15}, 12.824},    // table for 2023
+    };
+    for (const auto& f : faelle) {
+        ERBSNKWkBezuege w(&m_Db);
+        w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+        w.m_nAnzahlRaten = 1;
+        w.m_HoeheDerRate = 1000;
+        AddPerson(w, "A", M, f.geburt);
+        w.Calc(f.stichtag);
+        EXPECT_DOUBLE_EQ(w.m_Multiplikator, f.mult) << f.stichtag.ToIso();
+        EXPECT_DOUBLE_EQ(w.m_Kapitalwert, f.mult * 1000) << f.stichtag.ToIso();
+    }
+}
+
+TEST_F(WkBezuegeTest, MissingPersonOrTableValueIsReported) {
+    // No person: no multiplier, reported.
+    ERBSNKWkBezuege ohne(&m_Db);
+    ohne.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+    ohne.m_nAnzahlRaten = 12;
+    ohne.m_HoeheDerRate = 100;
+    ohne.Calc(PtDate(2023, 6, 30));
+    EXPECT_EQ(ohne.m_Multiplikator, 0.0);
+    EXPECT_TRUE(ohne.m_bTabellenwertFehlt);
+    // A man of 50 in 2023: that row of the 2023 table is not published to us.
+    ERBSNKWkBezuege w(&m_Db);
+    w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+    w.m_nAnzahlRaten = 12;
+    w.m_HoeheDerRate = 100;
+    AddPerson(w, "A", M, PtDate(1973, 1, 1));
+    w.Calc(PtDate(2023, 6, 30));
+    EXPECT_EQ(w.m_Multiplikator, 0.0);
+    EXPECT_TRUE(w.m_bTabellenwertFehlt);
+    EXPECT_NE(w.m_TabellenHinweis.find("50"), std::string::npos) << w.m_TabellenHinweis;
+}
+
+TEST_F(WkBezuegeTest, ValueReachesEstateItem) {
+    auto* vg = new ERBVermoegensgegenstand(&m_Db);
+    ERBSNKWkBezuege w(&m_Db);
+    w.m_odERBVermoegensgegenstand.SetReference(vg);
+    w.m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
+    w.m_nAnzahlRaten = 12;
+    w.m_HoeheDerRate = 100;
+    w.Calc(PtDate(2023, 6, 30));
+    EXPECT_DOUBLE_EQ(ItemWert(w.m_odERBVermoegensgegenstand), 22320);
+    w.m_KapitalwertManuell = 1234.56;  // a typed capital value reaches the item unrounded
+    w.Calc(PtDate(2023, 6, 30));
+    EXPECT_DOUBLE_EQ(ItemWert(w.m_odERBVermoegensgegenstand), 1234.56);
+}
+
+TEST_F(WkBezuegeTest, GetBarwert) {
+    struct Fall {
+        const char* name;
+        unsigned short laufzeit;
+        PtDate stichtag;
+        unsigned short sex;
+        PtDate geburt;
+        bool mitPerson;
+        unsigned short result;
+        double betrag;
+        bool fehlt;
+    } faelle[] = {
+        // man 60 in 2023: life expectancy 21.66 = 21 y 7 m; 0.325 - 7 x 0.017/12 = 0.31508 -> 0.315
+        {"Mann 60", ERBSNKWkBezuege::kLebenslang, {2023, 6, 30}, M, {1963, 1, 15}, true, 1, 3150, false},
+        // before 2009, woman 15 counts as 20: 59 whole years, 1.055^-59 = 0.0425 -> 0.042
+        {"vor 2009 Frau 15", ERBSNKWkBezuege::kLebenslang, {2008, 6, 30}, W, {1993, 1, 1}, true, 1, 420, false},
+        {"unbestimmt", ERBSNKWkBezuege::kUnbestimmt, {2023, 6, 30}, M, {}, false, 0, 10000, false},
+        {"immerwaehrend", ERBSNKWkBezuege::kImmerwaehrend, {2023, 6, 30}, M, {}, false, 0, 10000, false},
+        // no person, no birthday, no published life expectancy (man 50 in 2023): unchanged, reported
+        {"ohne Person", ERBSNKWkBezuege::kLebenslang, {2023, 6, 30}, M, {}, false, 0, 10000, true},
+        {"ohne Geburtstag", ERBSNKWkBezuege::kLebenslang, {2023, 6, 30}, M, {}, true, 0, 10000, true},
+        {"Tabellenluecke", ERBSNKWkBezuege::kLebenslang, {2023, 6, 30}, M, {1973, 1, 1}, true, 0, 10000, true},
+    };
+    for (const auto& f : faelle) {
+        ERBSNKWkBezuege w(&m_Db);
+        w.m_wLaufzeit = f.laufzeit;
+        ERBSNKWkBezuegePerson* p = f.mitPerson ? AddPerson(w, "A", f.sex, f.geburt) : nullptr;
+        double betrag = 10000;
+        EXPECT_EQ(w.GetBarwert(betrag, f.stichtag, p), f.result) << f.name;
+        EXPECT_DOUBLE_EQ(betrag, f.betrag) << f.name;
+        EXPECT_EQ(w.m_bTabellenwertFehlt, f.fehlt) << f.name;
+    }
+    // fixed term: 2023-07-01..2033-06-30 = 9 y 11 m 30 d; discount 9 y 0.617, 10 y 0.585:
+    // 0.617 - 11 x 0.032/12 - 30 x 0.032/360 = 0.617 - 0.02933 - 0.00267 = 0.585
+    ERBSNKWkBezuege w(&m_Db);
+    w.m_wLaufzeit = ERBSNKWkBezuege::kBefristet;
+    w.m_NaechsteRate = PtDate(2023, 7, 1);
+    w.m_LetzteRate = PtDate(2033, 6, 30);
+    double betrag = 10000;
+    EXPECT_EQ(w.GetBarwert(betrag, PtDate(2023, 6, 30), nullptr), 1);
+    EXPECT_DOUBLE_EQ(betrag, 10000 * w.GetAbzinsung(9, 11, 30));
+    EXPECT_DOUBLE_EQ(w.GetAbzinsung(9, 11, 30), 0.585);
+}
+
+}  // namespace
