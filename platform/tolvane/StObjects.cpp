@@ -58,7 +58,8 @@ std::vector<PtMember> ReferenceMembers() {
 const PtMetaClass kMetaDim(kClassStFormularDimension, "StFormularDimension", &StFormularDimension::Factory, &PtMetaClass::Root(), DimensionMembers());
 const PtMetaClass kMetaVerweis(kClassStFormularVerweisDimension, "StFormularVerweisDimension", &StFormularVerweisDimension::Factory, &kMetaDim, ReferenceMembers());
 const PtMetaClass kMetaVerweisEx(kClassStFormularVerweisDimensionEx, "StFormularVerweisDimensionEx", &StFormularVerweisDimensionEx::Factory, &kMetaVerweis);
-const PtMetaClass kMetaAlt(kClassStSteuerErklaerungsAlternative, "StSteuerErklaerungsAlternative", &StSteuerErklaerungsAlternative::Factory, &kMetaDim);
+const PtMetaClass kMetaAlt(kClassStSteuerErklaerungsAlternative, "StSteuerErklaerungsAlternative", &StSteuerErklaerungsAlternative::Factory, &kMetaDim,
+                           {Base("m_AlternativenBez", PtMember::TString)});
 const PtMetaClass kMetaVj(kClassStProjektVj, "StProjektVj", &StProjektVj::Factory, &kMetaDim);
 const PtMetaClass kMetaDatum(kClassStFormularDatum, "StFormularDatum", &StFormularDatumObject::Factory, &kMetaDim);
 
@@ -209,6 +210,7 @@ void StFormularDimension::Save(OdbWriter& w) const {
     m_Dimensions.Save(w);
     SaveEntries(w, m_SubEntries);
     SaveEntries(w, m_OnDemand.m_Entries);
+    SaveExtra(w);
 }
 
 bool StFormularDimension::Load(OdbReader& r) {
@@ -244,6 +246,7 @@ bool StFormularDimension::Load(OdbReader& r) {
     if (!m_Dimensions.Load(r)) return false;
     if (!LoadEntries(r, m_SubEntries, this)) return false;
     if (!LoadEntries(r, m_OnDemand.m_Entries, this)) return false;
+    if (!LoadExtra(r)) return false;
     return !r.Failed() && r.AtEnd();
 }
 
@@ -257,6 +260,11 @@ void StFormularDimension::CollectReferenced(std::vector<PtOid>& out) const {
     CollectOwned(out);
     for (const auto& e : m_OnDemand.m_Entries)
         if (e) out.insert(out.end(), e->Elements().Oids().begin(), e->Elements().Oids().end());
+}
+
+void* StSteuerErklaerungsAlternative::MemberAddress(const PtMember& m) {
+    if (m.m_Name == "m_AlternativenBez") return &m_AlternativenBez;
+    return StFormularDimension::MemberAddress(m);
 }
 
 int ST_GetSubObjectMengeEintrag(StFormularDimension* object, StSubObjectMengeEintragOnDemandCSet* set,

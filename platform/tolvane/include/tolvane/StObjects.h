@@ -118,6 +118,9 @@ public:
 
 protected:
     explicit StFormularDimension(uint16_t classId) : PtObject(classId) {}
+    // Kinds with values of their own write them after the common part.
+    virtual void SaveExtra(OdbWriter&) const {}
+    virtual bool LoadExtra(OdbReader&) { return true; }
 
 private:
     template <class T>
@@ -167,11 +170,23 @@ public:
     static PtObject* Factory() { return new StFormularVerweisDimensionEx(); }
 };
 
+// A declaration alternative's object; its name ("Standard", ...) is the object's own text.
 class StSteuerErklaerungsAlternative : public StFormularDimension {
 public:
     StSteuerErklaerungsAlternative() : StFormularDimension(kClassStSteuerErklaerungsAlternative) {}
     explicit StSteuerErklaerungsAlternative(PtBase* db) : StSteuerErklaerungsAlternative() { db->Adopt(this); }
     static PtObject* Factory() { return new StSteuerErklaerungsAlternative(); }
+
+    const PtString& GetAlternativenBez() const { return m_AlternativenBez; }
+    void SetAlternativenBez(const PtString& name) { m_AlternativenBez = name; MarkDirty(); }
+    void* MemberAddress(const PtMember& member) override;
+
+protected:
+    void SaveExtra(OdbWriter& w) const override { w.Str(m_AlternativenBez.Str()); }
+    bool LoadExtra(OdbReader& r) override { m_AlternativenBez = PtString(r.Str()); return !r.Failed(); }
+
+private:
+    PtString m_AlternativenBez;
 };
 
 class StProjektVj : public StFormularDimension {
