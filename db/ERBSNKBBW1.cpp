@@ -43,7 +43,11 @@ void ERBSNKBBW1::UpdateErwerberanteil(const ERBSNKErwerber* erwerber) {
         if (m_objSetERBSNKErwerber.Get(e, i) != 0) break;
         if (!e) continue;  // a marked element yields no map
         const bool match = SamePerson(*e, *erwerber);
-        if (match) TakeShare(*e, *erwerber);
+        if (match) {
+            // The new quota must reach the file, not only this view of the acquirer.
+            TakeShare(*e, *erwerber);
+            e->StoreMap(1, 0);
+        }
         m_objSetERBSNKErwerber.Unget(e);
         if (match) return;
     }
@@ -61,4 +65,5 @@ void ERBSNKBBW1::UpdateErwerberanteil(const ERBSNKErwerber* erwerber) {
     TakeShare(*neu, *erwerber);
     neu->StoreMap(1, 0);
     m_objSetERBSNKErwerber.Append(neu);
+    m_objSetERBSNKErwerber.StoreSet();  // the head's set now lists the new acquirer
 }

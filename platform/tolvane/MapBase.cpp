@@ -18,8 +18,17 @@ void Unregister(MapBase* map) {
     }
 }
 
-// The store list must not write objects of a database that is closing.
-void ForgetBase(PtBase* base) { GetGlobalStoreList()->Forget(base); }
+// A closing database frees its objects: the store list must not write them, and maps that sets
+// share over them lose their object, so that releasing such a map later touches nothing freed.
+void ForgetBase(PtBase* base) {
+    GetGlobalStoreList()->Forget(base);
+    base->ForEachObject([](PtObject* o) {
+        auto* dim = dynamic_cast<StFormularDimension*>(o);
+        if (!dim) return;
+        for (void* m : dim->m_SharedMaps) static_cast<MapBase*>(m)->ChangeObject(nullptr);
+        dim->m_SharedMaps.clear();
+    });
+}
 const bool kListening = (PtBase::AddCloseListener(&ForgetBase), true);
 
 bool IsLoad(StDataExchange* ctx) {

@@ -45,6 +45,12 @@ public:
     // transaction. Objects of other databases are ignored.
     benvar::Status Commit(const std::vector<PtObject*>& objects);
 
+    // Calls `fn` for every object held in memory.
+    template <class Fn>
+    void ForEachObject(Fn fn) {
+        for (auto& [oid, obj] : m_Cache) fn(obj.get());
+    }
+
     // Deletions or entry points that wait for the next Commit.
     bool HasPendingChanges() const { return !m_PendingDeletes.empty() || !m_PendingRoots.empty(); }
     // The databases open in this process.
