@@ -1,0 +1,118 @@
+// The module object's construction, application set-up and destruction, and its small answers
+// to the host: module property, instance, exchange handler, project save.
+#include "ERBMainApp.h"
+
+#include "ERBStErklAlternative.h"
+#include "ERBStamm.h"
+#include "dolmar/Dolmar.h"
+#include "morvane/CStTreeEntry.h"
+#include "morvane/TToolBase.h"
+#include "tolvane/SteuernStoreList.h"
+
+const PtDate g_dt20070101(2007, 1, 1), g_dt20090101(2009, 1, 1), g_dt20130607(2013, 6, 7), g_dt20160101(2016, 1, 1);
+
+ERBMainApp::ERBMainApp(PtBase* database) : ERBSNKApp(kModulArt, 0, database) {
+    m_pobjProjektVj = nullptr;
+    m_pFormularHandler = new CTFormularHandler("ERB");
+    InitApplication();
+}
+
+void ERBMainApp::InitApplication() {
+    m_hMenu = nullptr;
+    DeInitProjekt();
+    m_pCalcTemplate = new CTSteuMultiDocTemplate(4, 77, "CQuemCalcDocument", "CQuemCalcChildWnd", "CQuemCalcView");
+    CString text;
+    {
+        CResourceScope resources(GetModulInstance());
+        text.LoadString(4);
+    }
+    m_pCalcTemplate->m_String = text;
+    if (CWinApp* app = AfxGetApp()) {
+        app->AddDocTemplate(m_pCalcTemplate);
+    }
+    m_pFormularHandler->AddFormular(new FormularPrintInfo{"CQuemSt1Document", "CQuemSt1FormView", "CTMDIChildWnd", 1, 0, 0, 0, {}});
+    m_pFormularHandler->AddFormular(
+        new FormularPrintInfo{"CQuemErwerberDocument", "CQuemErwerberFormView", "CTMDIChildWnd", 1, 0, 0, 0, {}});
+    // The relief and exemption forms register their printouts when they join the module.
+    AddBaseClassFormulare();
+}
+
+ERBMainApp::~ERBMainApp() {
+    m_hMenu = nullptr;
+    delete m_pFormularHandler;
+    m_pFormularHandler = nullptr;
+    DeInitProjekt();
+    FreeTreeEntries();
+    // Without an application object nobody took the template over.
+    if (!AfxGetApp()) delete m_pCalcTemplate;
+    m_pCalcTemplate = nullptr;
+}
+
+int ERBMainApp::GetExchangeHdl(TExchangeHandler*& out) {
+    out = new TExchangeHandler(this);
+    return 0;
+}
+
+int ERBMainApp::UngetExchangeHdl(TExchangeHandler*& handler) {
+    delete handler;
+    handler = nullptr;
+    return 0;
+}
+
+int ERBMainApp::DestroyTemp() {
+    m_hMenu = nullptr;
+    return 0;
+}
+
+int ERBMainApp::GetProperty(TModulProperty& property) {
+    const unsigned short words[9] = {1, 1, 0, 1, 0, 0, 0, 0, 1};
+    for (int i = 0; i < 9; ++i) property.m_wFlags[i] = words[i];
+    property.m_Container.clear();
+    property.m_DisplayName = "ERB ";
+    property.m_ShortName = "ERB";
+    property.m_nModulArt = kModulArt;
+    property.m_wReserve = 0;
+    return 0;
+}
+
+HINSTANCE ERBMainApp::GetModulInstance() { return GetERBModulTask().m_hInstance; }
+
+HINSTANCE ERBMainApp::SetToLocalResource() {
+    HINSTANCE previous = AfxGetResourceHandle();
+    if (previous != GetModulInstance()) AfxSetResourceHandle(GetModulInstance());
+    return previous;
+}
+
+int ERBMainApp::DoProjektSpeichern(bool withDocuments) {
+    if (m_bNurLesen) {
+        // Another user edits the project: nothing of it may be written from here.
+        GetGlobalStoreList()->Forget(GetDatabase());
+        return kPtLockWriteConflict;
+    }
+    return TModulDll::DoProjektSpeichern(withDocuments);
+}
+
+int ERBMainApp::OnDeleteMandant(PtObjectSet*, Mandant* mandant) {
+    GetGlobalStoreList()->Store();
+    if (!mandant || !mandant->GetBase()) return 0;
+    // The client's inheritance project goes with the client.
+    MandantenProjektQuery query;
+    query.Setm_Projekt(kModulArt);
+    MandantenProjektIndirectCSet hits;
+    if (query.Run(mandant, hits) != 0) return 0;
+    for (int i = 0; i < hits.GetNum(); ++i) {
+        MandantenProjekt* projekt = nullptr;
+        if (hits.Get(projekt, i) != 0) continue;
+        if (projekt == m_pobjMandantenProjekt) DeInitProjekt();
+        mandant->GetProjektSet().RemoveOid(projekt->GetOid());
+        projekt->Release(-1, -1);
+        mandant->GetBase()->Delete(projekt);
+    }
+    mandant->MarkDirty();
+    return mandant->Store();
+}
+
+void ERBMainApp::FreeTreeEntries() {
+    delete[] m_pTreeEntries;
+    m_pTreeEntries = nullptr;
+}

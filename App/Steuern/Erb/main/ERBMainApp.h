@@ -1,0 +1,149 @@
+// The module object of the inheritance module: its client, project, year and declaration state,
+// its menu commands, work ids and project tree, and the operations the host calls. Module
+// kind 19, module name "ERB". The master-data exchange lives in ERBMainAppStammdaten.cpp.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "halvex/ERBSNKApp.h"
+#include "odb/PtDate.h"
+#include "odb/PtString.h"
+
+class ERBStErklAlternative;
+class ERBStamm;
+class ERBSt1;
+class ERBErben;
+class StFormularDatum;
+class StSteuerErklaerungsAlternative;
+class PersonenMandant;
+class CTMsgContextDataExchange;
+class CStTreeEntry;
+
+// Person data offered to the benefit dialogs: name, address and date (of birth).
+struct stPerson {
+    PtString m_Name;
+    PtString m_Anschrift;
+    PtDate m_Datum;
+};
+
+// The host's data block of message 10000: the annexes the current declaration needs. Word i
+// lies at byte offset 2*i; words 0 and 1 are the host's.
+struct ERBAnlagenInfo {
+    unsigned short m_w[19] = {};
+    PtString m_AlternativeName;      // byte offset 40
+    PtString m_Version;              // byte offset 48
+    PtDate m_Besteuerungszeitpunkt;  // byte offset 56
+};
+
+// The law-change dates compared by the print information and the valuation hooks.
+extern const PtDate g_dt20070101, g_dt20090101, g_dt20130607, g_dt20160101;
+
+class ERBMainApp : public ERBSNKApp {
+public:
+    static constexpr int kModulArt = 19;
+
+    explicit ERBMainApp(PtBase* database);
+    ~ERBMainApp() override;
+
+    // --- answers to the host ---
+    int GetExchangeHdl(TExchangeHandler*& out) override;
+    int UngetExchangeHdl(TExchangeHandler*& handler) override;
+    int CreateNewProjekt(Mandant* mandant, MandantenProjekt*& projekt, MandantenProjektVj*& projektVj) override;
+    int DestroyTemp() override;
+    int HandleMainMenu(Mandant* mandant, CNMDIFrameWnd* frame, unsigned id) override;
+    int HandleMainMenuUI(Mandant* mandant, CNMDIFrameWnd* frame, unsigned id, CCmdUI* ui) override;
+    int HandleWorkId(Mandant* mandant, CNMDIFrameWnd* frame, unsigned long workId, PtStringCSet& params) override;
+    int PreChangeMandant(Mandant* mandant, int& initialised) override;
+    int ChangeMandant(Mandant* mandant) override;
+    int GetProperty(TModulProperty& property) override;
+    int OnAppMessage(TAppMessage* message) override;
+    int OnDeleteMandant(PtObjectSet* set, Mandant* mandant) override;
+    int PrepareForStore(Mandant* mandant) override;
+    int StoreMandant(Mandant* mandant) override;
+    int FullInitialized(int) override { return 1; }
+    CStTreeEntry* GetTreeEntrys() override;
+    int ActivateProjekt2(Mandant* mandant, CNMDIFrameWnd* frame, MandantenProjektIndex* index) override;
+    int DeActivateProjekt2(Mandant* mandant, CNMDIFrameWnd* frame, int flag) override;
+    HINSTANCE GetModulInstance() override;
+    PtString GetModulRRCPath() override { return "ERB"; }
+    int DoProjektSpeichern(bool withDocuments) override;
+    TMenuResource GetMenuResource(int id) override;
+    bool IsProjektReadOnly() const override { return m_bNurLesen != 0; }
+    virtual int DoXelorUebernahme();
+    virtual int GetERBSNKStamm(ERBSNKStamm& stamm);
+    virtual StFormularDatum* GetStFormularDatum();
+    virtual int MatchVersion(const std::vector<int>& version);
+    virtual int MatchVersion();
+
+    // --- client, project, year and alternative state ---
+    int InitMandantStructur(Mandant* mandant, int kind, int year, PtString& name);
+    int GetMandantStructur(Mandant* mandant, int kind, int year, PtString& name);
+    int InitMandVj(int year, int create);
+    int InitMandProj(int kind, int create);
+    int InitMandProjVj(int year, int create);
+    int InitProjektVj(int kind, int year, int create);
+    int InitStErklAlternative(const PtString& name, int create);
+    static int IsLockError(int code);
+
+    ERBStErklAlternative* GetERBStErklAlternative();
+    ERBSt1* GetERBSt1();
+    ERBStamm* GetERBStamm();
+    int ChangeAlternative(PtString& name, int force);
+    int ChangeAlternative(StSteuerErklaerungsAlternative* alternative);
+    int GetStandardSteAl(ERBStErklAlternative*& record, int& deleteIt);
+    int HandleERBMessage(TAppMessage* message);
+    StSteuerErklaerungsAlternative* GetAlternativeObject() const { return m_pobjAlternative; }
+    PersonenMandant* GetPersonenMandant() const { return m_pobjPersonenMandant; }
+    int IsStrukturInitialisiert() const { return m_bStrukturInitialisiert; }
+
+    // --- commands, work ids and tree ---
+    void OnChangeProjektTreeEntries() { ResetProjektTree(); }
+    // The help file for the current taxation date.
+    std::string GetHilfeDatei();
+    // Makes the module's resources current; returns the previous handle.
+    HINSTANCE SetToLocalResource();
+
+    // --- master-data exchange (ERBMainAppStammdaten.cpp) ---
+    int CopyBasisToERBMandant();
+    int CopyBasisToERBPersonenMandant();
+    int CopyBasisToERBFinanzamt();
+    int CopyERBToBasisPersonenMandant();
+    int CopyERBToBasisFinanzamt();
+    int BasisToProjekt(Mandant* mandant, CTMsgContextDataExchange* exchange);
+    int ProjektToBasis(Mandant* mandant, CTMsgContextDataExchange* exchange);
+    int FillCTMsgContextDataExchange(CTMsgContextDataExchange& exchange);
+    int SendNewAppMessage(int& context);
+    int RemoveModDatExMessage();
+    void GetEhegatte(stPerson& person);
+    int GetFamStand(ERBStErklAlternative* alternative, PtString& text, PtDate& date);
+
+    // Own members (all zero after construction).
+    int m_bStrukturInitialisiert = 0;
+    CTSteuMultiDocTemplate* m_pCalcTemplate = nullptr;
+    StSteuerErklaerungsAlternative* m_pobjAlternative = nullptr;
+    ERBStErklAlternative* m_pAlternative = nullptr;
+    ERBStamm* m_pStamm = nullptr;
+    ERBErben* m_pAktErwerber = nullptr;
+    PersonenMandant* m_pobjPersonenMandant = nullptr;
+    CStTreeEntry* m_pTreeEntries = nullptr;
+    int m_bMandantGeaendert = 0;
+    int m_bFinanzamtGeaendert = 0;
+    // The project year is held by another user: the project is shown but nothing is stored.
+    int m_bNurLesen = 0;
+
+protected:
+    void InitApplication();
+    int DeInitProjekt();
+    int DeInitAlternative();
+
+private:
+    void ReleaseLevel(PtObject*& object, int lockMode);
+    void FreeTreeEntries();
+    int NotAvailable();
+};
+
+// The module object of the running module (none before `_InitModul`).
+extern "C" ERBMainApp* GetERBApp();
+// The module-task object of the library (holds the module instance handle).
+class TToolBase;
+TToolBase& GetERBModulTask();

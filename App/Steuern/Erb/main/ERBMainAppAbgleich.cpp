@@ -1,0 +1,157 @@
+// The module object's side of the master-data exchange: it hands what it holds to the exchange
+// functions, collects the other modules' change messages and answers the host's store calls.
+#include "ERBMainApp.h"
+#include "ERBMainAppStammdaten.h"
+#include "kavrel/CTMsgContextDataExchange.h"
+
+namespace {
+const char* const kStandard = "Standard";
+}
+
+static ERBStammdatenKontext Kontext(ERBMainApp& app) {
+    ERBStammdatenKontext k;
+    k.m_pMandant = app.GetMandant();
+    k.m_pPersonenMandant = app.GetPersonenMandant();
+    k.m_pProjektVj = app.GetMandantenProjektVj();
+    k.m_pAlternative = app.m_pAlternative;
+    k.m_pStammBase = app.GetStammBase();
+    k.m_AppendObjectList = [&app](PtObject* o) { app.AppendObjectList(o); };
+    return k;
+}
+
+int ERBMainApp::CopyBasisToERBMandant() {
+    if (!m_pobjMandant) {
+        AfxMessageBox("Daten wurden nicht korrekt aus den Mandantenstammdaten übernommen!", 48);
+        return 1;
+    }
+    CopyBasisToERBPersonenMandant();
+    CopyBasisToERBFinanzamt();
+    return 0;
+}
+
+int ERBMainApp::DoXelorUebernahme() { return CopyBasisToERBMandant(); }
+
+int ERBMainApp::CopyBasisToERBPersonenMandant() {
+    if (m_bNurLesen) return 0;
+    return ErbStammdaten::CopyBasisToERBPersonenMandant(Kontext(*this));
+}
+
+int ERBMainApp::CopyBasisToERBFinanzamt() {
+    if (m_bNurLesen) return 1;
+    return ErbStammdaten::CopyBasisToERBFinanzamt(Kontext(*this));
+}
+
+int ERBMainApp::CopyERBToBasisPersonenMandant() { return ErbStammdaten::CopyERBToBasisPersonenMandant(Kontext(*this)); }
+
+int ERBMainApp::CopyERBToBasisFinanzamt() { return ErbStammdaten::CopyERBToBasisFinanzamt(Kontext(*this)); }
+
+int ERBMainApp::GetFamStand(ERBStErklAlternative* alternative, PtString& text, PtDate& date) {
+    return ErbStammdaten::GetFamStand(alternative, text, date);
+}
+
+void ERBMainApp::GetEhegatte(stPerson& person) {
+    ErbStammdaten::GetEhegatte(m_pobjMandant, person.m_Name, person.m_Anschrift, person.m_Datum);
+}
+
+int ERBMainApp::FillCTMsgContextDataExchange(CTMsgContextDataExchange& exchange) {
+    for (TAppMessage* m : GetMessages()) {
+        if (m->m_nSenderModulArt == GetModulArt()) continue;
+        if (m->m_nId == 1000) exchange.m_bPersonGeaendert = true;
+        if (m->m_nId == 1011) exchange.m_bFinanzamtGeaendert = true;
+    }
+    return 0;
+}
+
+int ERBMainApp::BasisToProjekt(Mandant* mandant, CTMsgContextDataExchange* exchange) {
+    if (!exchange || !GetBasisdatenKopplung()) return 0;
+    PtString name(kStandard);
+    if (exchange->m_bPersonGeaendert) {
+        GetMandantStructur(mandant, kModulArt, 0, name);
+        CopyBasisToERBMandant();
+    }
+    if (exchange->m_bFinanzamtGeaendert) {
+        GetMandantStructur(mandant, kModulArt, 0, name);
+        CopyBasisToERBFinanzamt();
+    }
+    NotifyAllDocuments(CTMsgContextDataExchange::kDocEvent, exchange);
+    return 0;
+}
+
+int ERBMainApp::ProjektToBasis(Mandant* mandant, CTMsgContextDataExchange* exchange) {
+    if (exchange) {
+        CTMsgContextDataExchange complement = *exchange;
+        complement.m_nContext = 1;
+        complement.BuildComplement();
+        NotifyAllDocuments(CTMsgContextDataExchange::kDocEvent, &complement);
+    }
+    if (!m_pobjMandantenProjektVj || !GetBasisdatenKopplung() || !exchange) return 0;
+    PtString name(kStandard);
+    if (m_bMandantGeaendert && !exchange->m_bPersonGeaendert) {
+        int id = 1000;
+        SendNewAppMessage(id);
+        GetMandantStructur(mandant, kModulArt, 0, name);
+        CopyERBToBasisPersonenMandant();
+    }
+    if (m_bFinanzamtGeaendert && !exchange->m_bFinanzamtGeaendert) {
+        int id = 1011;
+        SendNewAppMessage(id);
+        GetMandantStructur(mandant, kModulArt, 0, name);
+        CopyERBToBasisFinanzamt();
+    }
+    return 0;
+}
+
+int ERBMainApp::PrepareForStore(Mandant* mandant) {
+    CResourceScope resources(GetModulInstance());
+    if (m_bStrukturInitialisiert && !m_bNurLesen) {
+        CTMsgContextDataExchange exchange(1);
+        FillCTMsgContextDataExchange(exchange);
+        ProjektToBasis(mandant, &exchange);
+    }
+    return 0;
+}
+
+int ERBMainApp::StoreMandant(Mandant* mandant) {
+    CResourceScope resources(GetModulInstance());
+    CTMsgContextDataExchange exchange(0);
+    FillCTMsgContextDataExchange(exchange);
+    if (GetBasisdatenKopplung()) {
+        PtString name(kStandard);
+        if (exchange.m_bPersonGeaendert) {
+            GetMandantStructur(mandant, kModulArt, 0, name);
+            CopyBasisToERBMandant();
+        }
+        if (exchange.m_bFinanzamtGeaendert) {
+            GetMandantStructur(mandant, kModulArt, 0, name);
+            CopyBasisToERBFinanzamt();
+        }
+        NotifyAllDocuments(CTMsgContextDataExchange::kDocEvent, &exchange);
+    }
+    DoProjektSpeichern(true);
+    RemoveModDatExMessage();
+    m_bMandantGeaendert = 0;
+    m_bFinanzamtGeaendert = 0;
+    return 0;
+}
+
+int ERBMainApp::SendNewAppMessage(int& context) {
+    auto* message = new TAppMessage;
+    message->m_nSenderModulArt = kModulArt;
+    message->m_nSenderModulNr = 0;
+    message->m_nId = context;
+    message->m_pMandant = m_pobjMandant;
+    return TModulDll::SendAppMessage(message);
+}
+
+int ERBMainApp::RemoveModDatExMessage() {
+    auto& messages = GetMessages();
+    for (auto it = messages.begin(); it != messages.end();) {
+        if ((*it)->m_nId == 1000 || (*it)->m_nId == 1011) {
+            delete *it;
+            it = messages.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,600 @@
+// The module object's client, project, year and alternative state: finding or creating each
+// level when the host activates a project, the locks taken on them, their release, switching
+// the current alternative and the answers to the host's questions about the declaration.
+#include <cstdlib>
+
+#include "ERBMainApp.h"
+#include "ERBStErklAlternative.h"
+#include "ERBSNKMatchVersion.h"
+#include "ERBStamm.h"
+#include "dolmar/Dolmar.h"
+#include "mfc/Trace.h"
+#include "tolvane/SteuernStoreList.h"
+
+namespace {
+const PtLockSpec kLesen(kPtLockRead, 0);
+const PtLockSpec kSchreiben(kPtLockWrite, 0);
+const char* const kStandard = "Standard";
+
+// Gives up a held object: its lock, then its reference.
+template <class T>
+void Aufgeben(T*& object, const PtLockSpec* spec) {
+    if (!object) return;
+    if (spec) PtUnlockObject(object, *spec);
+    object->Release(-1, -1);
+    object = nullptr;
+}
+
+// Bit 0 of a yes/no word: the stored answer is yes.
+bool Ja(int flag) { return (flag & 1) != 0; }
+
+// The form version of a new declaration: the current forms, as the version dialog proposes.
+PtString AktuelleVersion() {
+    std::vector<int> list;
+    return ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(list));
+}
+}  // namespace
+
+int ERBMainApp::IsLockError(int code) { return ::IsLockError(code); }
+
+int ERBMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, PtString& name) {
+    if (mandant != m_pobjMandant) {
+        Aufgeben(m_pobjMandant, nullptr);
+        m_pobjMandant = mandant;
+        if (mandant) mandant->AddRef();
+    }
+    m_nMandantenNr = m_pobjMandant ? m_pobjMandant->Getm_MandantenNr() : 0;
+    if (m_pobjMandant) {
+        Aufgeben(m_pobjPersonenMandant, nullptr);
+        PersonenMandant* person = nullptr;
+        if (m_pobjMandant->GetPersonenMandant(person) == 0) m_pobjPersonenMandant = person;
+    }
+
+    const char* text = nullptr;
+    int rc = InitMandVj(year, 1);
+    if (rc != 0) {
+        text = "Das Veranlagungsjahr konnte für diesen Mandanten nicht angelegt werden!\nGgf. ist das "
+               "Ressourcenverzeichnis nicht im selben\nVerzeichnis wie die Applikation.";
+    } else if ((rc = InitMandProj(kind, 1)) != 0) {
+        text = "Das Projekt konnte für diesen Mandanten nicht angelegt werden!";
+    } else if ((rc = InitMandProjVj(year, 1)) != 0) {
+        text = "Das Veranlagungsjahr konnte für dieses Projekt nicht angelegt werden!";
+    }
+    // A project year held by another user is opened for reading: the remaining levels are
+    // looked up, never created, and the lock code stays the result.
+    int sperre = 0, create = 1;
+    if (rc != 0 && IsLockError(rc) && m_bNurLesen) {
+        sperre = rc;
+        rc = 0;
+        create = 0;
+    }
+    if (rc == 0 && text == nullptr) {
+        if ((rc = InitProjektVj(kind, year, create)) != 0)
+            text = "Die jahresspezifischen Steuerungsdaten konnte nicht gefunden werden!";
+        else if ((rc = InitStErklAlternative(name, create)) != 0)
+            text = "Die Alternative konnte für dieses Projekt bzw.\nVeranlagungsjahr nicht angelegt werden!";
+    }
+    if (rc == 0) rc = sperre;
+    GetERBStErklAlternative();
+    GetERBStamm();
+
+    if (rc != 0 && !IsLockError(rc)) {
+        ShowError(text ? text : "Unbestimmter Fehler im Projektüberbau aufgetreten!", rc, 48);
+        return rc;
+    }
+    bool vollstaendig = m_pobjMandant && m_pobjMandantVj && m_pobjProjektVj && m_pobjMandantenProjekt &&
+                        m_pobjMandantenProjektVj && m_pobjAlternative && m_pAlternative;
+    if (vollstaendig || IsLockError(rc)) {
+        m_bStrukturInitialisiert = 1;
+        return rc;
+    }
+    ShowError("Unbestimmter Fehler im Projektüberbau aufgetreten!", 0, 48);
+    return 1;
+}
+
+int ERBMainApp::GetMandantStructur(Mandant* mandant, int kind, int year, PtString& name) {
+    if (mandant == m_pobjMandant) return 0;
+    DeInitProjekt();
+    m_pobjMandant = mandant;
+    if (mandant) mandant->AddRef();
+    m_nMandantenNr = mandant ? mandant->Getm_MandantenNr() : 0;
+    if (m_pobjMandant) {
+        PersonenMandant* person = nullptr;
+        if (m_pobjMandant->GetPersonenMandant(person) == 0) m_pobjPersonenMandant = person;
+    }
+    InitMandVj(year, 0);
+    InitMandProj(kind, 0);
+    InitMandProjVj(year, 0);
+    InitProjektVj(kind, year, 0);
+    InitStErklAlternative(name, 0);
+    GetERBStErklAlternative();
+    GetERBStamm();
+    return 0;
+}
+
+int ERBMainApp::InitMandVj(int year, int create) {
+    if (!m_pobjMandant || year < 0) return 1;
+    // A client without any year: no query, straight to creating one.
+    if (m_pobjMandant->GetMandantVjSet().GetNum() > 0) {
+        MandantVjQuery query;
+        query.Setm_Vj(year);
+        MandantVjIndirectCSet hits;
+        int rc = query.Run(m_pobjMandant, hits);
+        if (rc != 0) return rc;
+        if (hits.GetNum() > 0) {
+            Aufgeben(m_pobjMandantVj, &kLesen);
+            MandantVj* vj = nullptr;
+            rc = hits.Get(vj, 0, &kLesen);
+            if (rc != 0) {
+                if (IsLockError(rc)) ShowError(31574u, rc, 48);
+                return rc;
+            }
+            m_pobjMandantVj = vj;
+            return 0;
+        }
+    }
+    if (!create) return 0;
+    int rc = m_pobjMandant->Lock(kSchreiben);
+    if (rc != 0) {
+        SteuTrace("Mandant kann nicht geschrieben werden, da kein Schreibrecht.");
+        return rc;
+    }
+    auto* vj = new MandantVj(GetDatabase());
+    vj->Setm_Vj(year);
+    vj->SetMandant(m_pobjMandant);
+    m_pobjMandant->GetMandantVjSet().Append(vj);
+    m_pobjMandant->MarkDirty();
+    rc = m_pobjMandant->Store();
+    if (rc == 0) rc = vj->Store();
+    m_pobjMandant->Unlock(kSchreiben);
+    if (rc != 0) return rc;
+    Aufgeben(m_pobjMandantVj, &kLesen);
+    vj->AddRef();
+    vj->Lock(kLesen);
+    m_pobjMandantVj = vj;
+    return 0;
+}
+
+int ERBMainApp::InitMandProj(int kind, int create) {
+    if (!m_pobjMandant) return 1;
+    MandantenProjektQuery query;
+    query.Setm_Projekt(kind);
+    MandantenProjektIndirectCSet hits;
+    int rc = query.Run(m_pobjMandant, hits);
+    if (rc != 0) return rc;
+    if (hits.GetNum() > 0) {
+        Aufgeben(m_pobjMandantenProjekt, &kLesen);
+        MandantenProjekt* projekt = nullptr;
+        rc = hits.Get(projekt, 0, &kLesen);
+        if (rc != 0) {
+            if (IsLockError(rc)) ShowError(31574u, rc, 48);
+            return rc;
+        }
+        m_pobjMandantenProjekt = projekt;
+        return 0;
+    }
+    if (!create) return 0;
+    rc = m_pobjMandant->Lock(kSchreiben);
+    if (rc != 0) {
+        SteuTrace("Mandant kann nicht geschrieben werden, da kein Schreibrecht.");
+        return rc;
+    }
+    auto* projekt = new MandantenProjekt(GetDatabase());
+    projekt->Setm_Projekt(kind);
+    projekt->SetMandant(m_pobjMandant);
+    m_pobjMandant->GetProjektSet().Append(projekt);
+    m_pobjMandant->MarkDirty();
+    rc = m_pobjMandant->Store();
+    if (rc == 0) rc = projekt->Store();
+    m_pobjMandant->Unlock(kSchreiben);
+    if (rc != 0) return rc;
+    Aufgeben(m_pobjMandantenProjekt, &kLesen);
+    projekt->AddRef();
+    projekt->Lock(kLesen);
+    m_pobjMandantenProjekt = projekt;
+    return 0;
+}
+
+int ERBMainApp::InitMandProjVj(int year, int create) {
+    if (!m_pobjMandantenProjekt || year < 0) return 1;
+    MandantenProjektVjQuery query;
+    query.Setm_Vj(PtString(std::to_string(year)));
+    query.Setm_Vj(PtString(""));
+    MandantenProjektVjIndirectCSet hits;
+    int rc = query.Run(m_pobjMandantenProjekt, hits);
+    if (rc != 0) return rc;
+    if (hits.GetNum() > 0) {
+        Aufgeben(m_pobjMandantenProjektVj, m_bNurLesen ? nullptr : &kSchreiben);
+        m_bNurLesen = 0;
+        MandantenProjektVj* projektVj = nullptr;
+        rc = hits.Get(projektVj, 0, &kSchreiben);
+        if (rc != 0) {
+            if (!IsLockError(rc)) return rc;
+            ShowError(31575u, rc, 48);
+            // Somebody else edits the project: it is shown, but never written from here.
+            if (hits.Get(projektVj, 0, nullptr) == 0) {
+                m_pobjMandantenProjektVj = projektVj;
+                m_bNurLesen = 1;
+            }
+            return rc;
+        }
+        if (!projektVj->Getm_Vj().IsEmpty()) projektVj->Setm_Vj(PtString(""));
+        if (GetHost() && GetHost()->IsEmbedded()) {
+            std::string v = GetHost()->GetDocumentProperty("documentproperty_stammdatenabgleich");
+            projektVj->Setm_bStammdatenabgleich(static_cast<unsigned short>(std::atoi(v.c_str())));
+            projektVj->Store();
+        }
+        m_pobjMandantenProjektVj = projektVj;
+        return 0;
+    }
+    if (!create) return 0;
+    rc = m_pobjMandantenProjekt->Lock(kSchreiben);
+    if (rc != 0) {
+        SteuTrace("MandantProjekt kann nicht geschrieben werden, da kein Schreibrecht.");
+        return rc;
+    }
+    auto* projektVj = new MandantenProjektVj(GetDatabase());
+    projektVj->Lock(kSchreiben);
+    projektVj->Setm_Projekt(PtString(std::to_string(m_pobjMandantenProjekt->Getm_Projekt())));
+    projektVj->SetMandantVj(m_pobjMandantVj);
+    projektVj->SetProjekt(m_pobjMandantenProjekt);
+    m_pobjMandantenProjekt->GetProjektVjSet().Append(projektVj);
+    m_pobjMandantenProjekt->MarkDirty();
+    rc = m_pobjMandantenProjekt->Store();
+    if (rc == 0) rc = projektVj->Store();
+    m_pobjMandantenProjekt->Unlock(kSchreiben);
+    if (rc != 0) {
+        projektVj->Unlock(kSchreiben);
+        return rc;
+    }
+    Aufgeben(m_pobjMandantenProjektVj, m_bNurLesen ? nullptr : &kSchreiben);
+    m_bNurLesen = 0;
+    projektVj->AddRef();
+    m_pobjMandantenProjektVj = projektVj;
+    return 0;
+}
+
+int ERBMainApp::InitProjektVj(int kind, int year, int create) {
+    if (!m_pobjMandantenProjektVj) return 0;
+    PtBase* stamm = GetStammBase();
+    if (!stamm) return 1;
+    ProjektVjQuery query;
+    query.Setm_Vj(year);
+    query.Setm_Projekt(kind);
+    StProjektVjIndirectCSet hits;
+    int rc = StProjektVjAllSet(stamm).Query(query, hits);
+    if (rc != 0) return rc;
+    if (hits.GetNum() > 0) {
+        StProjektVj* steuerung = nullptr;
+        rc = hits.Get(steuerung, 0);
+        if (rc != 0) return rc;
+        if (steuerung != m_pobjProjektVj) {
+            // The estate master belongs to the control data it wraps.
+            delete m_pStamm;
+            m_pStamm = nullptr;
+        }
+        Aufgeben(m_pobjProjektVj, &kLesen);
+        m_pobjProjektVj = steuerung;
+        if (!m_pStamm) m_pStamm = new ERBStamm(steuerung);
+        return 0;
+    }
+    if (!create) return 0;
+    Aufgeben(m_pobjProjektVj, &kLesen);
+    delete m_pStamm;
+    m_pStamm = new ERBStamm(stamm);
+    auto* steuerung = static_cast<StProjektVj*>(m_pStamm->GetObject());
+    rc = dolmar::RegisterProjektVj(steuerung, kind, year);
+    if (rc != 0) {
+        delete m_pStamm;
+        m_pStamm = nullptr;
+        return rc;
+    }
+    steuerung->AddRef();
+    m_pobjProjektVj = steuerung;
+    AppendObjectList(steuerung);
+    return 0;
+}
+
+int ERBMainApp::InitStErklAlternative(const PtString& name, int create) {
+    if (!m_pobjMandantenProjektVj) return 1;
+    SteuerErklaerungsAlternativeQuery query;
+    query.Setm_AlternativenBez(name);
+    SteuerErklaerungsAlternativeIndirectCSet hits;
+    int rc = query.Run(m_pobjMandantenProjektVj, hits);
+    if (rc != 0) return rc;
+    if (hits.GetNum() > 0) {
+        StSteuerErklaerungsAlternative* alternative = nullptr;
+        rc = hits.Get(alternative, 0);
+        if (rc != 0) return rc;
+        if (alternative != m_pobjAlternative) DeInitAlternative();
+        else alternative->Release(-1, -1);  // already held once
+        m_pobjAlternative = alternative;
+        return 0;
+    }
+    if (!create) return 0;
+    if (!m_pobjMandantVj || m_pobjMandantVj->Getm_Vj() != 0) {
+        // Only year-free declarations are made here (the module always works with year 0).
+        if (!m_pobjAlternative) return 1;
+    } else {
+        DeInitAlternative();
+        // The record makes the object, so that a new declaration starts with its defaults,
+        // its main return record and its form version; both are written together with the
+        // project year, so that a declaration never exists without them.
+        m_pAlternative = new ERBStErklAlternative(GetDatabase());
+        m_pAlternative->m_Version = AktuelleVersion();
+        if (m_pAlternative->m_pobjERBSt1) m_pAlternative->m_pobjERBSt1->StoreMap(1, 0);
+        m_pAlternative->StoreMap(1, 0);
+        m_pobjAlternative = static_cast<StSteuerErklaerungsAlternative*>(m_pAlternative->GetObject());
+        m_pobjAlternative->AddRef();
+    }
+    m_pobjMandantenProjektVj->InsertAlternative(m_pobjAlternative, name);
+    rc = m_pobjMandantenProjektVj->Store();
+    if (rc == 0) {
+        benvar::Status st = GetGlobalStoreList()->Store();
+        if (!st.ok()) rc = st.code ? st.code : -1;
+    }
+    return rc;
+}
+
+ERBStErklAlternative* ERBMainApp::GetERBStErklAlternative() {
+    if (!m_pAlternative && m_pobjAlternative) {
+        m_pAlternative = new ERBStErklAlternative(m_pobjAlternative);
+        if (m_pAlternative->IsNew()) m_pAlternative->m_Version = AktuelleVersion();
+        if (!m_bNurLesen) {
+            if (m_pAlternative->m_pobjERBSt1) m_pAlternative->m_pobjERBSt1->StoreMap(1, 0);
+            m_pAlternative->StoreMap(1, 0);
+        }
+    }
+    return m_pAlternative;
+}
+
+ERBSt1* ERBMainApp::GetERBSt1() {
+    ERBStErklAlternative* alternative = GetERBStErklAlternative();
+    return alternative ? alternative->m_pobjERBSt1 : nullptr;
+}
+
+ERBStamm* ERBMainApp::GetERBStamm() {
+    if (!m_pStamm && m_pobjProjektVj) m_pStamm = new ERBStamm(m_pobjProjektVj);
+    return m_pStamm;
+}
+
+StFormularDatum* ERBMainApp::GetStFormularDatum() {
+    return m_pAlternative ? m_pAlternative->GetStFormularDatum() : nullptr;
+}
+
+int ERBMainApp::DeInitAlternative() {
+    delete m_pAlternative;
+    m_pAlternative = nullptr;
+    Aufgeben(m_pobjAlternative, nullptr);
+    return 0;
+}
+
+int ERBMainApp::DeInitProjekt() {
+    if (m_pobjMandant) PtUnlockObject(m_pobjMandant, kLesen);
+    if (m_pobjMandantVj) PtUnlockObject(m_pobjMandantVj, kLesen);
+    if (m_pobjProjektVj) PtUnlockObject(m_pobjProjektVj, kLesen);
+    if (m_pobjMandantenProjekt) PtUnlockObject(m_pobjMandantenProjekt, kLesen);
+    if (m_pobjMandantenProjektVj && !m_bNurLesen) PtUnlockObject(m_pobjMandantenProjektVj, kSchreiben);
+    Aufgeben(m_pobjMandant, nullptr);
+    Aufgeben(m_pobjMandantVj, nullptr);
+    Aufgeben(m_pobjProjektVj, nullptr);
+    Aufgeben(m_pobjMandantenProjekt, nullptr);
+    Aufgeben(m_pobjMandantenProjektVj, nullptr);
+    Aufgeben(m_pobjPersonenMandant, nullptr);
+    m_nMandantenNr = 0;
+    m_bNurLesen = 0;
+    delete m_pStamm;
+    m_pStamm = nullptr;
+    m_bMandantGeaendert = 0;
+    m_bFinanzamtGeaendert = 0;
+    return DeInitAlternative();
+}
+
+int ERBMainApp::PreChangeMandant(Mandant*, int& initialised) {
+    initialised = m_bStrukturInitialisiert;
+    return 0;
+}
+
+int ERBMainApp::ChangeMandant(Mandant*) {
+    DeInitProjekt();
+    m_bStrukturInitialisiert = 0;
+    return 0;
+}
+
+int ERBMainApp::ActivateProjekt2(Mandant* mandant, CNMDIFrameWnd* frame, MandantenProjektIndex*) {
+    SetModulResourcen(0, 0);
+    ClearResourcen();
+    LoadSteuerMenu(GetModulInstance(), frame, 2);
+    LoadSteuerToolbar(frame, "Formulare", 100,
+                      {10201, 10257, 10259, 30221, 30231, 30241, 30251, 30253, 30255, 30256, 30258, 30260});
+    LoadSteuerAccelTable(2);
+    if (!m_bStrukturInitialisiert) {
+        PtString name(kStandard);
+        InitMandantStructur(mandant, kModulArt, 0, name);
+    }
+    if (m_pobjAlternative && m_pobjMandantenProjektVj)
+        SetTBTextAlternative(m_pobjMandantenProjektVj->GetAlternativenBez(m_pobjAlternative));
+    // The form dates of the alternatives are converted when the office-stamp forms join the
+    // module; until then there is nothing to convert.
+    return 0;
+}
+
+int ERBMainApp::DeActivateProjekt2(Mandant*, CNMDIFrameWnd*, int) {
+    UnLoadSteuerToolbar("Formulare");
+    return 0;
+}
+
+int ERBMainApp::CreateNewProjekt(Mandant* mandant, MandantenProjekt*& projekt, MandantenProjektVj*& projektVj) {
+    CResourceScope resources(GetModulInstance());
+    PtString name(kStandard);
+    int rc = InitMandantStructur(mandant, kModulArt, 0, name);
+    projekt = m_pobjMandantenProjekt;
+    projektVj = m_pobjMandantenProjektVj;
+    if (projekt) projekt->AddRef();
+    if (projektVj) projektVj->AddRef();
+    if (m_pAlternative && rc == 0) {
+        // The tax-liability choice of a new declaration joins here with the module's dialogs.
+        if (!m_pobjMandant) AfxMessageBox("Daten wurden nicht korrekt aus den Mandantenstammdaten übernommen!", 48);
+        else {
+            CopyBasisToERBPersonenMandant();
+            CopyBasisToERBFinanzamt();
+        }
+    }
+    if (m_pobjMandantenProjektVj && !m_bNurLesen) {
+        m_pobjMandantenProjektVj->Setm_bStammdatenabgleich(0);
+        AppendObjectList(m_pobjMandantenProjektVj);
+    }
+    if (!m_bNurLesen) {
+        StoreObjectList();
+        GetGlobalStoreList()->Store();
+    }
+    return rc;
+}
+
+int ERBMainApp::ChangeAlternative(PtString& name, int force) {
+    if (m_pobjAlternative && m_pobjMandantenProjektVj &&
+        m_pobjMandantenProjektVj->GetAlternativenBez(m_pobjAlternative) == name && force == 0)
+        return 0;
+    if (GetHost()) GetHost()->OnBeforeCloseDocuments();
+    if (!CloseAllDocuments()) {
+        ResetProjektTree();
+        return -1;
+    }
+    DeInitAlternative();
+    if (!m_pobjMandantenProjektVj) return -1;
+    SteuerErklaerungsAlternativeQuery query;
+    query.Setm_AlternativenBez(name);
+    SteuerErklaerungsAlternativeIndirectCSet hits;
+    int rc = query.Run(m_pobjMandantenProjektVj, hits);
+    if (rc != 0) return rc;
+    StSteuerErklaerungsAlternative* hit = nullptr;
+    rc = hits.Get(hit, 0);
+    if (rc != 0) return rc;
+    if (hit != m_pobjAlternative) {
+        m_pobjAlternative = hit;
+        hit->AddRef();
+        GetERBStErklAlternative();
+    }
+    GetERBStErklAlternative();
+    if (name == kStandard && force == 0 && m_pobjMandantenProjektVj->Getm_bStammdatenabgleich())
+        CopyBasisToERBMandant();
+    if (force) {
+        m_bMandantGeaendert = 1;
+        m_bFinanzamtGeaendert = 1;
+        if (GetHost()) GetHost()->OnBeforeCloseDocuments();
+    }
+    hit->Release(-1, -1);
+    ResetProjektTree();
+    return rc;
+}
+
+int ERBMainApp::ChangeAlternative(StSteuerErklaerungsAlternative* alternative) {
+    if (alternative == m_pobjAlternative) return 0;
+    DeInitAlternative();
+    m_pobjAlternative = alternative;
+    if (alternative) alternative->AddRef();
+    GetERBStErklAlternative();
+    return 0;
+}
+
+int ERBMainApp::GetStandardSteAl(ERBStErklAlternative*& record, int& deleteIt) {
+    if (!m_pAlternative) return -1;
+    record = nullptr;
+    deleteIt = 0;
+    if (m_pobjMandantenProjektVj && m_pobjMandantenProjektVj->GetAlternativenBez(m_pobjAlternative) == kStandard) {
+        record = m_pAlternative;
+        return 0;
+    }
+    deleteIt = 1;
+    SteuerErklaerungsAlternativeQuery query;
+    query.Setm_AlternativenBez(kStandard);
+    SteuerErklaerungsAlternativeIndirectCSet hits;
+    int rc = query.Run(m_pobjMandantenProjektVj, hits);
+    if (rc != 0) return rc;
+    StSteuerErklaerungsAlternative* hit = nullptr;
+    if (hits.GetNum() > 0) {
+        rc = hits.Get(hit, 0);
+        if (rc != 0) return rc;
+        if (hit->GetClassId() == kClassStSteuerErklaerungsAlternative) record = new ERBStErklAlternative(hit);
+        else hit->Release(-1, -1);
+    }
+    return record ? 0 : -2;
+}
+
+int ERBMainApp::MatchVersion(const std::vector<int>& version) {
+    return m_pAlternative ? m_pAlternative->MatchVersion(version) : -1;
+}
+
+int ERBMainApp::MatchVersion() {
+    std::vector<int> list;
+    return MatchVersion(ERBSNKMatchVersion::GetMatchVersion2012(list));
+}
+
+int ERBMainApp::OnAppMessage(TAppMessage* message) {
+    if (!message) return 0;
+    switch (message->m_nId) {
+    case 1000:
+    case 1011:
+        InsertMessage(message);
+        return 0;
+    case 10000:
+        return HandleERBMessage(message);
+    default:
+        return TModulDll::OnAppMessage(message);
+    }
+}
+
+int ERBMainApp::GetERBSNKStamm(ERBSNKStamm& stamm) {
+    stamm.m_FormularDatum = PtDate();
+    if (!m_pAlternative) return -1;
+    stamm.m_wReserve = 0;
+    stamm.m_nMandantenNr = m_pobjMandant ? m_pobjMandant->Getm_MandantenNr() : 0;
+    if (m_pobjMandant && m_pobjMandantenProjektVj) {
+        stamm.m_SteuerNummer = m_pobjMandantenProjektVj->Getm_SteuerNr();
+        stamm.m_FinanzamtID = m_pobjMandantenProjektVj->GetpobjFinanzamtID();
+    }
+    if (m_pobjMandantenProjektVj) {
+        stamm.m_MandantName = m_pobjMandantenProjektVj->Getm_MandantName();
+        stamm.m_TitelVorname = m_pobjMandantenProjektVj->Getm_TitelVorname();
+        stamm.m_AlternativeName = m_pobjMandantenProjektVj->GetAlternativenBez(m_pobjAlternative);
+    }
+    stamm.m_Besteuerungszeitpunkt = m_pAlternative->m_Besteuerungszeitpunkt;
+    stamm.m_Finanzamt = m_pAlternative->m_Finanzamt;
+    stamm.m_Aktenzeichen = m_pAlternative->m_Aktenzeichen;
+    stamm.m_StrasseHausNr = m_pAlternative->m_StrasseHausNr;
+    stamm.m_PLZ = m_pAlternative->m_PLZ;
+    stamm.m_Ort = m_pAlternative->m_Ort;
+    stamm.m_Geburtstag = m_pAlternative->m_Geburtstag;
+    stamm.m_Version = m_pAlternative->m_Version;
+    return 0;
+}
+
+// The host's question which annexes the current declaration needs (message 10000, context 1).
+int ERBMainApp::HandleERBMessage(TAppMessage* message) {
+    if (!message) return -1;
+    if (!m_bStrukturInitialisiert) {
+        PtString name(kStandard);
+        InitMandantStructur(message->m_pMandant, kModulArt, 0, name);
+    }
+    if (message->m_nContext == 1 && m_pAlternative && message->m_pData) {
+        auto* block = static_cast<ERBAnlagenInfo*>(message->m_pData);
+        ERBStErklAlternative& a = *m_pAlternative;
+        bool ab2007 = a.m_Besteuerungszeitpunkt.IsEmpty() || a.m_Besteuerungszeitpunkt > PtDate(2006, 12, 31);
+        unsigned short bv = Ja(a.m_BVInland), gv = Ja(a.m_GVInland), lafo = Ja(a.m_LaFoInland), kap = Ja(a.m_KapAnteil);
+        block->m_w[2] = block->m_w[3] = bv;
+        block->m_w[4] = kap;
+        block->m_w[5] = gv || lafo || (ab2007 && (bv || kap || a.m_objSetERBSNKBBW70.GetNum() > 0));
+        if (ab2007 && MatchVersion() >= 0) block->m_w[18] = 1;
+        for (int i = 6; i <= 10; ++i) block->m_w[i] = gv;
+        for (int i = 11; i <= 13; ++i) block->m_w[i] = lafo;
+        block->m_AlternativeName = m_pobjMandantenProjektVj ? m_pobjMandantenProjektVj->GetAlternativenBez(m_pobjAlternative) : PtString();
+        block->m_Besteuerungszeitpunkt = a.m_Besteuerungszeitpunkt;
+        // The 2009 business records join the estate items with their own record class later;
+        // until then the domestic business answer stands for them.
+        for (int i = 14; i <= 16; ++i) block->m_w[i] = bv;
+        block->m_w[17] = Ja(a.m_GVFamilienheim);
+        block->m_Version = a.m_Version;
+    }
+    message->m_pData = nullptr;
+    return 0;
+}

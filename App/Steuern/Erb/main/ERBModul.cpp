@@ -1,0 +1,76 @@
+// The library's entry points, bound by the host with dlopen and dlsym (they stand for the
+// exports of the module library): load, unload, the factory and the lookup of the module
+// object. No exception leaves them.
+#include <map>
+#include <string>
+
+#include "ERBMainApp.h"
+#include "morvane/TToolBase.h"
+
+#define ERB_EXPORT extern "C" __attribute__((visibility("default")))
+
+ERB_EXPORT TModulDll* CreateERB(HTASK task, PtBase* database);
+
+namespace {
+// The module's string table (its resources).
+const std::map<unsigned, std::string> kStrings = {
+    {4, "\nERBCalc\nERBCalc Document\nERBCalc Files (*.clc)\n.clc\nERBCalc.Document\nERBCalc Document"},
+    {31222, "siehe Anlageblatt"},
+    // Lock messages: shown where a client year, project or project year is held elsewhere.
+    {31574, "Das Veranlagungsjahr für den Mandanten ist gesperrt."},
+    {31575, "Das Projekt wird gerade von einem anderen Benutzer bearbeitet.\n"
+            "Es wird nur zum Lesen geöffnet; Änderungen werden nicht gespeichert."},
+};
+
+// The address of this object is the module's instance handle.
+char g_Instance;
+
+// Made when the library is loaded, before anything else of the module runs.
+struct ModulLoad {
+    TToolBase m_Task{&CreateERB};
+    ModulLoad() {
+        m_Task.m_hInstance = &g_Instance;
+        CResourceTable::Register(&g_Instance, &kStrings);
+    }
+    ~ModulLoad() { CResourceTable::Unregister(&g_Instance); }
+};
+ModulLoad& Load() {
+    static ModulLoad load;
+    return load;
+}
+const bool g_Loaded = (Load(), true);
+}  // namespace
+
+TToolBase& GetERBModulTask() { return Load().m_Task; }
+
+ERB_EXPORT TModulDll* _InitModul(PtBase* database) {
+    try {
+        CResourceTable::Register(&g_Instance, &kStrings);
+        HalvexInit();
+        return GetERBModulTask().InitNewTask(database);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+ERB_EXPORT int _DeInitModul() {
+    try {
+        return GetERBModulTask().DeinitNewTask();
+    } catch (...) {
+        return -1;
+    }
+}
+
+ERB_EXPORT TModulDll* CreateERB(HTASK, PtBase* database) {
+    try {
+        auto* app = new ERBMainApp(database);
+        app->SetModulNameArt("ERB", ERBMainApp::kModulArt);
+        return app;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+ERB_EXPORT ERBMainApp* GetERBApp() { return static_cast<ERBMainApp*>(GetERBModulTask().LookUpCurrent()); }
+
+ERB_EXPORT const char* GetProjektName() { return "ERB"; }

@@ -1,0 +1,92 @@
+// Reading and writing of the settings file.
+#include "exwel/Settings.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace exwel {
+namespace {
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+}  // namespace
+
+std::string Settings::ConfigFolder(const std::string& program) {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    std::string base;
+    if (xdg && *xdg) base = xdg;
+    else {
+        const char* home = std::getenv("HOME");
+        base = std::string(home ? home : ".") + "/.config";
+    }
+    return base + "/" + program;
+}
+
+Settings::Settings(const std::string& program) : m_Path(ConfigFolder(program) + "/app.ini") { Load(); }
+
+Settings Settings::FromFile(const std::string& path) {
+    Settings s;
+    s.m_Path = path;
+    s.Load();
+    return s;
+}
+
+void Settings::Load() {
+    std::ifstream in(m_Path);
+    std::string line, section;
+    while (std::getline(in, line)) {
+        line = Trim(line);
+        if (line.empty() || line[0] == ';' || line[0] == '#') continue;
+        if (line.front() == '[' && line.back() == ']') { section = Trim(line.substr(1, line.size() - 2)); continue; }
+        size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        m_Values[section][Trim(line.substr(0, eq))] = Trim(line.substr(eq + 1));
+    }
+}
+
+std::string Settings::GetString(const std::string& section, const std::string& key, const std::string& def) const {
+    auto s = m_Values.find(section);
+    if (s == m_Values.end()) return def;
+    auto k = s->second.find(key);
+    return k == s->second.end() ? def : k->second;
+}
+
+int Settings::GetInt(const std::string& section, const std::string& key, int def) const {
+    std::string v = GetString(section, key);
+    if (v.empty()) return def;
+    char* end = nullptr;
+    long n = std::strtol(v.c_str(), &end, 10);
+    return (end && *end == '\0') ? static_cast<int>(n) : def;
+}
+
+void Settings::SetString(const std::string& section, const std::string& key, const std::string& value) {
+    m_Values[section][key] = value;
+}
+void Settings::SetInt(const std::string& section, const std::string& key, int value) {
+    SetString(section, key, std::to_string(value));
+}
+
+benvar::Status Settings::Save() const {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(m_Path).parent_path(), ec);
+    std::string tmp = m_Path + ".neu";
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        if (!out) return benvar::Status::Error(-1, "Die Einstellungen konnten nicht geschrieben werden: " + m_Path);
+        for (const auto& [section, keys] : m_Values) {
+            out << '[' << section << "]\n";
+            for (const auto& [k, v] : keys) out << k << '=' << v << '\n';
+        }
+        if (!out.flush()) return benvar::Status::Error(-1, "Die Einstellungen konnten nicht geschrieben werden: " + m_Path);
+    }
+    if (std::rename(tmp.c_str(), m_Path.c_str()) != 0)
+        return benvar::Status::Error(-1, "Die Einstellungen konnten nicht geschrieben werden: " + m_Path);
+    return benvar::Status::Ok();
+}
+
+}  // namespace exwel

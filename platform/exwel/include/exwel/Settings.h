@@ -1,0 +1,37 @@
+// Program settings from "app.ini" in the user's configuration folder
+// ($XDG_CONFIG_HOME or ~/.config, subfolder of the program): sections, keys and values as text.
+#pragma once
+#include <map>
+#include <string>
+
+#include "benvar/Status.h"
+
+namespace exwel {
+
+class Settings {
+public:
+    // The settings of `program`: reads <config>/<program>/app.ini when it exists.
+    explicit Settings(const std::string& program);
+    // The settings held in one given file (tests, other programs).
+    static Settings FromFile(const std::string& path);
+
+    static std::string ConfigFolder(const std::string& program);
+    const std::string& GetPath() const { return m_Path; }
+
+    std::string GetString(const std::string& section, const std::string& key, const std::string& def = {}) const;
+    int GetInt(const std::string& section, const std::string& key, int def = 0) const;
+    void SetString(const std::string& section, const std::string& key, const std::string& value);
+    void SetInt(const std::string& section, const std::string& key, int value);
+
+    // Writes the file (creating the folder); the old file is replaced only once the new one
+    // is complete.
+    benvar::Status Save() const;
+
+private:
+    Settings() = default;
+    void Load();
+    std::string m_Path;
+    std::map<std::string, std::map<std::string, std::string>> m_Values;
+};
+
+}  // namespace exwel

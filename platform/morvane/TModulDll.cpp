@@ -1,0 +1,164 @@
+// The shared context of a module object and the base answers to the host.
+#include "morvane/TModulDll.h"
+
+#include <algorithm>
+#include <map>
+
+#include <unistd.h>
+
+#include "morvane/TToolBase.h"
+#include "odb/PtBase.h"
+#include "tolvane/SteuernStoreList.h"
+
+TModulDll::TModulDll(int projektArt, PtBase* database) : m_pDatabase(database), m_nProjektArt(projektArt) {}
+
+TModulDll::~TModulDll() {
+    for (TAppMessage* m : m_Messages) delete m;
+    m_Messages.clear();
+}
+
+PtBase* TModulDll::GetStammBase() const {
+    PtBase* stamm = m_pHost ? m_pHost->GetStammBase() : nullptr;
+    return stamm ? stamm : m_pDatabase;
+}
+
+int TModulDll::GetProperty(TModulProperty& property) {
+    property = TModulProperty{};
+    property.m_DisplayName = m_ModulName;
+    property.m_ShortName = m_ModulName;
+    property.m_nModulArt = m_nModulArt;
+    return 0;
+}
+
+int TModulDll::GetExchangeHdl(TExchangeHandler*& out) {
+    out = new TExchangeHandler(this);
+    return 0;
+}
+
+int TModulDll::UngetExchangeHdl(TExchangeHandler*& handler) {
+    delete handler;
+    handler = nullptr;
+    return 0;
+}
+
+int TModulDll::CreateNewProjekt(Mandant*, MandantenProjekt*& projekt, MandantenProjektVj*& projektVj) {
+    projekt = nullptr;
+    projektVj = nullptr;
+    return 1;
+}
+
+int TModulDll::DestroyTemp() {
+    m_hMenu = nullptr;
+    return 0;
+}
+
+int TModulDll::OnAppMessage(TAppMessage* message) {
+    delete message;
+    return 0;
+}
+
+int TModulDll::DoProjektSpeichern(bool withDocuments) {
+    if (withDocuments) SaveAllDocuments();
+    int rc = StoreObjectList();
+    benvar::Status st = GetGlobalStoreList()->Store();
+    if (rc == 0 && !st.ok()) rc = st.code ? st.code : -1;
+    return rc;
+}
+
+int TModulDll::ShowError(const std::string& text, int code, unsigned style) {
+    std::string shown = text;
+    if (code != 0) shown += "\n(Fehlercode " + std::to_string(code) + ")";
+    return AfxMessageBox(shown, style);
+}
+
+int TModulDll::ShowError(unsigned id, int code, unsigned style) {
+    CString text;
+    if (!text.LoadString(id)) text = "Fehler " + std::to_string(id);
+    return ShowError(text, code, style);
+}
+
+void TModulDll::AppendObjectList(PtObject* object) {
+    if (object && std::find(m_ObjectList.begin(), m_ObjectList.end(), object) == m_ObjectList.end())
+        m_ObjectList.push_back(object);
+}
+
+int TModulDll::StoreObjectList() {
+    // One transaction per database; a failed write keeps the list so that nothing is lost.
+    std::map<PtBase*, std::vector<PtObject*>> byBase;
+    for (PtObject* o : m_ObjectList)
+        if (o->GetBase()) byBase[o->GetBase()].push_back(o);
+    int rc = 0;
+    for (auto& [base, objects] : byBase) {
+        benvar::Status st = base->Commit(objects);
+        if (!st.ok() && rc == 0) rc = st.code ? st.code : -1;
+    }
+    if (rc == 0) m_ObjectList.clear();
+    return rc;
+}
+
+int TModulDll::SaveAllDocuments() {
+    for (CDocument* d : m_Documents) d->DoFileSave();
+    return 0;
+}
+
+bool TModulDll::CloseAllDocuments() {
+    for (CDocument* d : m_Documents)
+        if (!d->SaveModified()) return false;
+    m_Documents.clear();
+    return true;
+}
+
+void TModulDll::NotifyAllDocuments(int event, void* context) {
+    for (CDocument* d : m_Documents) d->OnDocMessage(event, context);
+}
+
+int TModulDll::SendAppMessage(TAppMessage* message) {
+    if (m_pHost) m_pHost->SendAppMessage(message);
+    else delete message;
+    return 0;
+}
+
+int TModulDll::SetModulResourcen(int, int) { return 0; }
+int TModulDll::ClearResourcen() { return 0; }
+
+int TModulDll::LoadSteuerMenu(HINSTANCE, CNMDIFrameWnd*, int menuId) {
+    m_hMenu = reinterpret_cast<HMENU>(static_cast<intptr_t>(menuId));
+    if (m_pHost) m_pHost->SetModuleMenu(GetMenuResource(menuId));
+    return 0;
+}
+
+int TModulDll::LoadSteuerToolbar(CNMDIFrameWnd*, const char* name, int, const std::vector<unsigned>& ids) {
+    if (m_pHost) m_pHost->SetToolbar(name, ids);
+    return 0;
+}
+
+int TModulDll::UnLoadSteuerToolbar(const char* name) {
+    if (m_pHost) m_pHost->RemoveToolbar(name);
+    return 0;
+}
+
+int TModulDll::LoadSteuerAccelTable(int id) {
+    m_nAccelTable = id;
+    return 0;
+}
+
+int TModulDll::SetTBTextAlternative(const PtString& name) {
+    if (m_pHost) m_pHost->SetAlternativeText(name.Str());
+    return 0;
+}
+
+int TModulDll::ResetProjektTree() {
+    if (m_pHost) m_pHost->ResetProjektTree();
+    return 0;
+}
+
+TModulDll* TToolBase::InitNewTask(PtBase* database) {
+    if (!m_pCurrent && m_Factory) m_pCurrent = m_Factory(static_cast<HTASK>(getpid()), database);
+    return m_pCurrent;
+}
+
+int TToolBase::DeinitNewTask() {
+    delete m_pCurrent;
+    m_pCurrent = nullptr;
+    return 0;
+}

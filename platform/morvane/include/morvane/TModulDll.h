@@ -1,0 +1,141 @@
+// Base of every module object: the context that host and module share (client, years, project,
+// menus, open documents, messages) and the operations the host calls. The host reaches a module
+// object only through these virtual operations, so it needs none of the module's code.
+#pragma once
+#include <list>
+#include <string>
+#include <vector>
+
+#include "mfc/Afx.h"
+#include "morvane/TAppMessage.h"
+#include "morvane/TModulHost.h"
+#include "odb/PtSet.h"
+#include "odb/PtString.h"
+
+class PtBase;
+class PtObject;
+class Mandant;
+class MandantVj;
+class StProjektVj;
+class MandantenProjekt;
+class MandantenProjektVj;
+class MandantenProjektIndex;
+class CTFormularHandler;
+class TExchangeHandler;
+class CStTreeEntry;
+
+// The host's module property record.
+struct TModulProperty {
+    unsigned short m_wFlags[9] = {};
+    std::vector<std::string> m_Container;
+    PtString m_DisplayName;
+    PtString m_ShortName;
+    int m_nModulArt = 0;
+    unsigned short m_wReserve = 0;
+};
+
+class TModulDll {
+public:
+    // `projektArt`: the project kind the module works on; name and kind are set by the factory.
+    TModulDll(int projektArt, PtBase* database);
+    virtual ~TModulDll();
+    TModulDll(const TModulDll&) = delete;
+    TModulDll& operator=(const TModulDll&) = delete;
+
+    // --- operations the host calls ---
+    virtual void SetHost(TModulHost* host) { m_pHost = host; }
+    virtual int GetProperty(TModulProperty& property);
+    virtual int GetExchangeHdl(TExchangeHandler*& out);
+    virtual int UngetExchangeHdl(TExchangeHandler*& handler);
+    virtual int CreateNewProjekt(Mandant*, MandantenProjekt*& projekt, MandantenProjektVj*& projektVj);
+    virtual int ActivateProjekt2(Mandant*, CNMDIFrameWnd*, MandantenProjektIndex*) { return 0; }
+    virtual int DeActivateProjekt2(Mandant*, CNMDIFrameWnd*, int) { return 0; }
+    virtual int DestroyTemp();
+    virtual int HandleMainMenu(Mandant*, CNMDIFrameWnd*, unsigned) { return 1; }
+    virtual int HandleMainMenuUI(Mandant*, CNMDIFrameWnd*, unsigned, CCmdUI*) { return 1; }
+    virtual int HandleWorkId(Mandant*, CNMDIFrameWnd*, unsigned long, PtStringCSet&) { return 1; }
+    virtual CStTreeEntry* GetTreeEntrys() { return nullptr; }
+    virtual int PreChangeMandant(Mandant*, int& initialised) { initialised = 0; return 0; }
+    virtual int ChangeMandant(Mandant*) { return 0; }
+    virtual int OnAppMessage(TAppMessage* message);
+    virtual int OnDeleteMandant(PtObjectSet*, Mandant*) { return 0; }
+    virtual int PrepareForStore(Mandant*) { return 0; }
+    virtual int StoreMandant(Mandant*) { return 0; }
+    virtual int FullInitialized(int) { return 1; }
+    virtual int DoProjektSpeichern(bool withDocuments);
+    virtual HINSTANCE GetModulInstance() { return nullptr; }
+    virtual PtString GetModulRRCPath() { return m_ModulName; }
+    // The module's menu resource `id` (a menu built by the host from it).
+    virtual TMenuResource GetMenuResource(int /*id*/) { return {}; }
+    // Whether the project of the current client is open only for reading (held by another user).
+    virtual bool IsProjektReadOnly() const { return false; }
+
+    // Name and kind of the module (set by the module's factory).
+    void SetModulNameArt(const PtString& name, int art) { m_ModulName = name; m_nModulArt = art; }
+
+    // --- shared context ---
+    const PtString& GetModulName() const { return m_ModulName; }
+    int GetModulArt() const { return m_nModulArt; }
+    PtBase* GetDatabase() const { return m_pDatabase; }
+    PtBase* GetStammBase() const;
+    TModulHost* GetHost() const { return m_pHost; }
+    CWnd* GetActiveWindow() const { return m_pHost ? m_pHost->GetActiveWindow() : nullptr; }
+    Mandant* GetMandant() const { return m_pobjMandant; }
+    MandantVj* GetMandantVj() const { return m_pobjMandantVj; }
+    StProjektVj* GetProjektVj() const { return m_pobjProjektVj; }
+    MandantenProjekt* GetMandantenProjekt() const { return m_pobjMandantenProjekt; }
+    MandantenProjektVj* GetMandantenProjektVj() const { return m_pobjMandantenProjektVj; }
+    unsigned GetMandantenNr() const { return m_nMandantenNr; }
+
+    // Messages: `text` with the error code added when it is not 0, or string `id` of the module.
+    int ShowError(const std::string& text, int code, unsigned style);
+    int ShowError(unsigned id, int code, unsigned style);
+
+    // Objects changed by the module that the next project save writes.
+    void AppendObjectList(PtObject* object);
+    int StoreObjectList();
+    size_t GetObjectListCount() const { return m_ObjectList.size(); }
+
+    // Open documents of the module (not owned: the window that shows a document owns it).
+    void AddDocument(CDocument* document) { m_Documents.push_back(document); }
+    void RemoveDocument(CDocument* document) { m_Documents.remove(document); }
+    const std::list<CDocument*>& GetDocuments() const { return m_Documents; }
+    int SaveAllDocuments();
+    // Closes every document; false when one refuses.
+    bool CloseAllDocuments();
+    void NotifyAllDocuments(int event, void* context);
+
+    // Messages of other modules waiting to be handled, and messages to them.
+    void InsertMessage(TAppMessage* message) { m_Messages.push_back(message); }
+    std::list<TAppMessage*>& GetMessages() { return m_Messages; }
+    int SendAppMessage(TAppMessage* message);
+
+    // Menus, tool bars and the tree, through the host.
+    int SetModulResourcen(int, int);
+    int ClearResourcen();
+    int LoadSteuerMenu(HINSTANCE instance, CNMDIFrameWnd* frame, int menuId);
+    int LoadSteuerToolbar(CNMDIFrameWnd* frame, const char* name, int resourceId, const std::vector<unsigned>& ids);
+    int UnLoadSteuerToolbar(const char* name);
+    int LoadSteuerAccelTable(int id);
+    int SetTBTextAlternative(const PtString& name);
+    int ResetProjektTree();
+
+protected:
+    PtString m_ModulName;
+    int m_nModulArt = 0;
+    PtBase* m_pDatabase = nullptr;
+    TModulHost* m_pHost = nullptr;
+    HMENU m_hMenu = nullptr;
+    CTFormularHandler* m_pFormularHandler = nullptr;
+    unsigned m_nMandantenNr = 0;
+    Mandant* m_pobjMandant = nullptr;
+    MandantVj* m_pobjMandantVj = nullptr;
+    StProjektVj* m_pobjProjektVj = nullptr;
+    MandantenProjekt* m_pobjMandantenProjekt = nullptr;
+    MandantenProjektVj* m_pobjMandantenProjektVj = nullptr;
+    std::list<CDocument*> m_Documents;
+    std::list<TAppMessage*> m_Messages;
+    std::vector<PtObject*> m_ObjectList;
+    int m_nAccelTable = 0;
+    int m_nProjektArt = 0;
+};
