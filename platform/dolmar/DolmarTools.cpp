@@ -220,6 +220,7 @@ int FindOrCreateProjektVjSteuerung(PtBase* stammBase, int kind, int vj, int crea
 int FindOrCreateAlternative(MandantenProjektVj* projektVj, const PtString& name, int create, StSteuerErklaerungsAlternative*& out) {
     out = nullptr;
     if (!projektVj || !projektVj->GetBase()) return 1;
+    if (projektVj->PruneAlternativen() > 0) projektVj->Store();
     SteuerErklaerungsAlternativeQuery q;
     q.Setm_AlternativenBez(name);
     SteuerErklaerungsAlternativeIndirectCSet hits;
@@ -227,11 +228,13 @@ int FindOrCreateAlternative(MandantenProjektVj* projektVj, const PtString& name,
     if (rc != 0) return rc;
     if (hits.GetNum() > 0) return hits.Get(out, 0);
     if (!create) return -1;
+    // Only the project year is written here; the alternative follows with its record.
     auto* alt = new StSteuerErklaerungsAlternative(projektVj->GetBase());
     projektVj->InsertAlternative(alt, name);
-    rc = StoreParentAndChild(projektVj, projektVj->GetAlternativenSet(), alt);
+    rc = projektVj->Store();
     if (rc != 0) {
         projektVj->RemoveAlternative(alt);
+        projektVj->GetBase()->Delete(alt);
         return rc;
     }
     alt->AddRef();

@@ -185,7 +185,24 @@ bool MandantenProjektVj::Load(OdbReader& r) {
 
 void MandantenProjektVj::CollectOwned(std::vector<PtOid>& out) const { Own(m_Alternativen, out); }
 
-void MandantenProjektVj::CollectReferenced(std::vector<PtOid>& out) const {
-    Own(m_Alternativen, out);
-    Own(m_MandantVj, out);
+// A new alternative is not written with the project year: it stays "new" (without stored
+// data) until its record is stored with the project save, which is how the module knows to
+// give it its defaults.
+void MandantenProjektVj::CollectReferenced(std::vector<PtOid>& out) const { Own(m_MandantVj, out); }
+
+int MandantenProjektVj::PruneAlternativen() {
+    PtBase* db = GetBase();
+    if (!db) return 0;
+    int removed = 0;
+    for (int i = m_Alternativen.GetNum() - 1; i >= 0; --i) {
+        if (db->Get(m_Alternativen.GetOidAt(i))) continue;
+        // When in doubt (the database reports damage) the entry stays.
+        if (db->GetLastError().code == kOdbDamaged) continue;
+        m_Alternativen.Seek(i);
+        m_Alternativen.Remove();
+        m_AlternativenBez.erase(m_AlternativenBez.begin() + i);
+        ++removed;
+    }
+    if (removed) MarkDirty();
+    return removed;
 }

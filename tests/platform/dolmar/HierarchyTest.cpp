@@ -24,6 +24,10 @@ struct Struktur {
         rc[3] = dolmar::FindOrCreateProjektVjSteuerung(stamm, 19, 0, create, steuerung, steuerungNeu);
         rc[4] = dolmar::FindOrCreateAlternative(pvj, "Standard", create, alt);
     }
+    // The project save writes the alternative (its record's store).
+    static void Speichern(StSteuerErklaerungsAlternative* a) {
+        ASSERT_TRUE(a && a->GetBase()->Commit({a}).ok());
+    }
     void Release() {
         for (PtObject* o : std::initializer_list<PtObject*>{vj, projekt, steuerung, mandant}) {
             PtUnlockObject(o, kRead);
@@ -54,6 +58,9 @@ TEST_F(DolmarTestDb, FirstActivationCreatesEveryLevelAndTheSecondFindsThem) {
     EXPECT_EQ(s.pvj->Getm_Projekt(), "19");
     EXPECT_EQ(s.pvj->GetMandantVjOid(), s.vj->GetOid());
     EXPECT_EQ(s.pvj->GetAlternativenBez(s.alt), "Standard");
+    // Until the project save the alternative has no stored data: its record will be new.
+    EXPECT_FALSE(s.alt->IsWritten());
+    Struktur::Speichern(s.alt);
     // Found levels carry their locks: reading on year and project, writing on the project year.
     EXPECT_EQ(PtLockHolds(s.pvj, true), 1);
     EXPECT_EQ(PtLockHolds(m, true), 0);  // the parent's write lock was given back
@@ -158,6 +165,8 @@ TEST_F(DolmarTestDb, AlternativesByName) {
     ASSERT_EQ(dolmar::FindOrCreateAlternative(s.pvj, "Variante Nießbrauch", 1, zweite), 0);
     EXPECT_NE(zweite, s.alt);
     ASSERT_EQ(s.pvj->SetAlternativenBez(zweite, "Variante Schenkung"), 0);
+    Struktur::Speichern(s.alt);
+    Struktur::Speichern(zweite);
     ASSERT_EQ(s.pvj->Store(), 0);
     const PtOid zweiteOid = zweite->GetOid();
     dolmar::Release(zweite);
@@ -177,6 +186,27 @@ TEST_F(DolmarTestDb, AlternativesByName) {
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->GetOid(), zweiteOid);
     dolmar::Release(hit);
+    t.Release();
+}
+
+// A session that ends before its project save leaves the project year naming an alternative
+// that was never written: the next activation drops that entry and makes a new one.
+TEST_F(DolmarTestDb, UnsavedAlternativeIsDroppedAndMadeAgain) {
+    Mandant* m = dolmar::CreateMandant(m_Projekt.get(), 8, "Muster", 0);
+    Struktur s;
+    s.mandant = m;
+    s.Init(m_Stamm.get(), 1);
+    ASSERT_NE(s.alt, nullptr);
+    s.Release();
+    Reopen();
+
+    Struktur t;
+    t.mandant = dolmar::FindMandant(m_Projekt.get(), 8);
+    t.Init(m_Stamm.get(), 0);
+    EXPECT_EQ(t.rc[4], -1);
+    EXPECT_EQ(t.pvj->GetNumAlternativen(), 0);
+    ASSERT_EQ(dolmar::FindOrCreateAlternative(t.pvj, "Standard", 1, t.alt), 0);
+    EXPECT_EQ(t.pvj->GetNumAlternativen(), 1);
     t.Release();
 }
 

@@ -52,8 +52,9 @@ int GetFamStand(ERBStErklAlternative* alternative, PtString& text, PtDate& date)
 // when a spouse was found.
 bool GetEhegatte(Mandant* mandant, PtString& name, PtString& anschrift, PtDate& geburtsdatum);
 
-// The first name without the title: the title and one blank after it and one before it,
-// where present; unchanged when the title is empty or does not occur.
+// The first name without the title: the title's first occurrence and one blank beside it
+// (the one after it, else the one before it); unchanged when the title is empty or does not
+// occur.
 PtString VornameOhneTitel(const PtString& titelVorname, const PtString& titel);
 
 // The placeholder date (year, month and day all -1) that stands for "date unknown".

@@ -58,8 +58,10 @@ int FindOrCreateProjektVj(MandantenProjekt* projekt, MandantVj* mandantVj, int v
 // whether they were made here.
 int FindOrCreateProjektVjSteuerung(PtBase* stammBase, int kind, int vj, int create, ProjektVj*& out, bool& created);
 // The project year's alternative of that name, without lock (hold taken). With create, a new
-// tax-form alternative object in the project year's database is named and inserted, and the
-// project year and the alternative are written.
+// tax-form alternative object in the project year's database is named and inserted and the
+// project year is written; the alternative itself stays unwritten (its record reports IsNew
+// and gets its defaults) until its record is stored with the project save. Entries of
+// alternatives that were never written are dropped first.
 int FindOrCreateAlternative(MandantenProjektVj* projektVj, const PtString& name, int create, StSteuerErklaerungsAlternative*& out);
 
 }  // namespace dolmar

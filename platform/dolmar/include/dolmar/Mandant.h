@@ -148,6 +148,9 @@ public:
     PtString GetAlternativenBez(const PtObject* alternative) const;
     PtString GetAlternativenBezAt(int i) const;
     int SetAlternativenBez(const PtObject* alternative, const PtString& name);
+    // Drops the entries whose alternative was never written (a session that ended before its
+    // project save). The count dropped.
+    int PruneAlternativen();
 
     void Save(OdbWriter& w) const override;
     bool Load(OdbReader& r) override;
