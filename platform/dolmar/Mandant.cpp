@@ -110,7 +110,14 @@ int MandantenProjektVj::GetAlternative(StSteuerErklaerungsAlternative*& out, int
     return out ? 0 : -1;
 }
 
-int MandantenProjektVj::InsertAlternative(const PtObject* alternative, const PtString& name) {
+namespace {
+void NameObject(PtObject* alternative, const PtString& name) {
+    if (auto* a = dynamic_cast<StSteuerErklaerungsAlternative*>(alternative))
+        if (a->GetAlternativenBez() != name) a->SetAlternativenBez(name);
+}
+}  // namespace
+
+int MandantenProjektVj::InsertAlternative(PtObject* alternative, const PtString& name) {
     if (!alternative) return -1;
     if (m_Alternativen.Find(alternative) == 0) {
         m_AlternativenBez[static_cast<size_t>(m_Alternativen.GetCurrent())] = name;
@@ -118,6 +125,7 @@ int MandantenProjektVj::InsertAlternative(const PtObject* alternative, const PtS
         m_Alternativen.Append(alternative);
         m_AlternativenBez.push_back(name);
     }
+    NameObject(alternative, name);
     MarkDirty();
     return 0;
 }
@@ -134,17 +142,23 @@ PtString MandantenProjektVj::GetAlternativenBez(const PtObject* alternative) con
     if (!alternative) return PtString();
     const auto& oids = m_Alternativen.Oids();
     for (size_t i = 0; i < oids.size(); ++i)
-        if (oids[i] == alternative->GetOid()) return m_AlternativenBez[i];
+        if (oids[i] == alternative->GetOid()) return GetAlternativenBezAt(static_cast<int>(i));
     return PtString();
 }
 
 PtString MandantenProjektVj::GetAlternativenBezAt(int i) const {
-    return (i >= 0 && i < m_Alternativen.GetNum()) ? m_AlternativenBez[static_cast<size_t>(i)] : PtString();
+    if (i < 0 || i >= m_Alternativen.GetNum()) return PtString();
+    // An object renamed on its own (not through this list) still answers with its new name.
+    if (PtBase* db = GetBase())
+        if (auto* a = dynamic_cast<StSteuerErklaerungsAlternative*>(db->Get(m_Alternativen.GetOidAt(i))))
+            if (!a->GetAlternativenBez().IsEmpty()) return a->GetAlternativenBez();
+    return m_AlternativenBez[static_cast<size_t>(i)];
 }
 
-int MandantenProjektVj::SetAlternativenBez(const PtObject* alternative, const PtString& name) {
+int MandantenProjektVj::SetAlternativenBez(PtObject* alternative, const PtString& name) {
     if (!alternative || m_Alternativen.Find(alternative) != 0) return -1;
     m_AlternativenBez[static_cast<size_t>(m_Alternativen.GetCurrent())] = name;
+    NameObject(alternative, name);
     MarkDirty();
     return 0;
 }

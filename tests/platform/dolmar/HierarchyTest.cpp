@@ -185,6 +185,12 @@ TEST_F(DolmarTestDb, AlternativesByName) {
     EXPECT_EQ(dolmar::FindOrCreateAlternative(t.pvj, "Variante Schenkung", 0, hit), 0);
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->GetOid(), zweiteOid);
+    // The object carries its name too, and a name given to the object alone is the one found.
+    EXPECT_EQ(hit->GetAlternativenBez(), "Variante Schenkung");
+    hit->SetAlternativenBez("Variante Pflichtteil");
+    dolmar::Release(hit);
+    EXPECT_EQ(dolmar::FindOrCreateAlternative(t.pvj, "Variante Pflichtteil", 0, hit), 0);
+    EXPECT_EQ(t.pvj->GetAlternativenBezAt(1), "Variante Pflichtteil");
     dolmar::Release(hit);
     t.Release();
 }

@@ -142,12 +142,14 @@ public:
     PtObjectSet& GetAlternativenSet() { return m_Alternativen; }
     // 0 and the alternative at position i (hold taken), -1 past the end.
     int GetAlternative(StSteuerErklaerungsAlternative*& out, int i);
-    // Appends the alternative under `name` (or renames it when it is already there). 0.
-    int InsertAlternative(const PtObject* alternative, const PtString& name);
+    // Appends the alternative under `name` (or renames it when it is already there); the
+    // alternative object carries the name as well. 0.
+    int InsertAlternative(PtObject* alternative, const PtString& name);
     int RemoveAlternative(const PtObject* alternative);
+    // The name: the alternative object's own when it has one, else the one filed here.
     PtString GetAlternativenBez(const PtObject* alternative) const;
     PtString GetAlternativenBezAt(int i) const;
-    int SetAlternativenBez(const PtObject* alternative, const PtString& name);
+    int SetAlternativenBez(PtObject* alternative, const PtString& name);
     // Drops the entries whose alternative was never written (a session that ended before its
     // project save). The count dropped.
     int PruneAlternativen();
