@@ -26,6 +26,12 @@ int DolmarTools::Getm_objHauptfinanzamt(PtBase* db, Mandant* mandant, Finanzamt*
     return GetFinanzamt(db, mandant->Getm_HauptfinanzamtID(), out);
 }
 
+int DolmarTools::Getm_objAbweichendesFirmenfinanzamt(PtBase* db, Mandant* mandant, Finanzamt*& out) {
+    out = nullptr;
+    if (!mandant) return -1;
+    return GetFinanzamt(db, mandant->Getm_AbwFirmenfinanzamtID(), out);
+}
+
 int DolmarTools::Getm_pobjFinanzamt(PtBase* db, MandantenProjektVj* projektVj, Finanzamt*& out) {
     out = nullptr;
     if (!projektVj) return -1;

@@ -35,6 +35,7 @@ void Mandant::Save(OdbWriter& w) const {
     Put(w, m_SteuerNr);
     Put(w, m_HauptfinanzamtID);
     Put(w, m_AbwErbStFinanzamtID);
+    Put(w, m_AbwFirmenfinanzamtID);
     m_MandantVjSet.Save(w);
     m_ProjektSet.Save(w);
     Put(w, m_PersonenMandant);
@@ -48,6 +49,7 @@ bool Mandant::Load(OdbReader& r) {
     Get(r, m_SteuerNr);
     Get(r, m_HauptfinanzamtID);
     Get(r, m_AbwErbStFinanzamtID);
+    Get(r, m_AbwFirmenfinanzamtID);
     if (!m_MandantVjSet.Load(r) || !m_ProjektSet.Load(r)) return false;
     Get(r, m_PersonenMandant);
     return !r.Failed();

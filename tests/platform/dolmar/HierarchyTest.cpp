@@ -272,6 +272,31 @@ TEST_F(DolmarTestDb, TaxOfficeQueries) {
     dolmar::Release(fa);
     EXPECT_EQ(GetDolmarTools()->GetFinanzamt(m_Stamm.get(), "", fa), -1);
     EXPECT_EQ(fa, nullptr);
+
+    // The client's offices by their numbers, kept over a new session.
+    Mandant* m = dolmar::CreateMandant(m_Projekt.get(), 55, "Muster GmbH", 1);
+    m->Setm_HauptfinanzamtID("2166");
+    m->Setm_AbwFirmenfinanzamtID("9143");
+    m->SetAbwErbStFinanzamtID("0");
+    ASSERT_EQ(m->Store(), 0);
+    dolmar::Release(m);
+    Reopen();
+    m = dolmar::FindMandant(m_Projekt.get(), 55);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->Getm_nArt(), 1);
+    PersonenMandant* keine = nullptr;
+    EXPECT_EQ(m->GetPersonenMandant(keine), -1);  // a company has no person record
+    struct Frage {
+        int (DolmarTools::*lookup)(PtBase*, Mandant*, Finanzamt*&);
+        const char* nr;
+    } fragen[] = {{&DolmarTools::Getm_objHauptfinanzamt, "2166"}, {&DolmarTools::Getm_objAbweichendesFirmenfinanzamt, "9143"}};
+    for (const Frage& f : fragen) {
+        ASSERT_EQ((GetDolmarTools()->*f.lookup)(m_Stamm.get(), m, fa), 0);
+        EXPECT_EQ(fa->getFinanzamtsNummer(), f.nr);
+        dolmar::Release(fa);
+    }
+    EXPECT_EQ(m->GetAbwErbStFinanzamtID(), "0");
+    dolmar::Release(m);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ public:
 
     // 0 and the client's main tax office in `db` (hold taken); -1 when not found.
     int Getm_objHauptfinanzamt(PtBase* db, Mandant* mandant, Finanzamt*& out);
+    // 0 and the client's deviating business tax office in `db` (hold taken); -1 when none.
+    int Getm_objAbweichendesFirmenfinanzamt(PtBase* db, Mandant* mandant, Finanzamt*& out);
     // 0 and the tax office with that number in `db` (hold taken); -1 when not found.
     int GetFinanzamt(PtBase* db, const PtString& nummer, Finanzamt*& out);
     // 0 and the project year's tax office in `db` (hold taken); -1 when not found.

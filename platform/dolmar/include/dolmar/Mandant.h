@@ -34,6 +34,9 @@ public:
     const PtString& GetAbwErbStFinanzamtID() const { return m_AbwErbStFinanzamtID; }
     void SetAbwErbStFinanzamt(const Finanzamt* office);
     void SetAbwErbStFinanzamtID(const PtString& id) { m_AbwErbStFinanzamtID = id; MarkDirty(); }
+    // Number of the deviating tax office for the business; empty: none.
+    const PtString& Getm_AbwFirmenfinanzamtID() const { return m_AbwFirmenfinanzamtID; }
+    void Setm_AbwFirmenfinanzamtID(const PtString& id) { m_AbwFirmenfinanzamtID = id; MarkDirty(); }
 
     PtObjectSet& GetMandantVjSet() { return m_MandantVjSet; }
     PtObjectSet& GetProjektSet() { return m_ProjektSet; }
@@ -53,6 +56,7 @@ private:
     PtString m_SteuerNr;
     PtString m_HauptfinanzamtID;
     PtString m_AbwErbStFinanzamtID;
+    PtString m_AbwFirmenfinanzamtID;
     PtObjectSet m_MandantVjSet;
     PtObjectSet m_ProjektSet;
     PtOnDemand m_PersonenMandant;
