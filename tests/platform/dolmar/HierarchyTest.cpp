@@ -286,11 +286,11 @@ TEST_F(DolmarTestDb, TaxOfficeQueries) {
     EXPECT_EQ(m->Getm_nArt(), 1);
     PersonenMandant* keine = nullptr;
     EXPECT_EQ(m->GetPersonenMandant(keine), -1);  // a company has no person record
-    struct Frage {
+    struct Amtsfrage {
         int (DolmarTools::*lookup)(PtBase*, Mandant*, Finanzamt*&);
         const char* nr;
-    } fragen[] = {{&DolmarTools::Getm_objHauptfinanzamt, "2166"}, {&DolmarTools::Getm_objAbweichendesFirmenfinanzamt, "9143"}};
-    for (const Frage& f : fragen) {
+    } amtsfragen[] = {{&DolmarTools::Getm_objHauptfinanzamt, "2166"}, {&DolmarTools::Getm_objAbweichendesFirmenfinanzamt, "9143"}};
+    for (const Amtsfrage& f : amtsfragen) {
         ASSERT_EQ((GetDolmarTools()->*f.lookup)(m_Stamm.get(), m, fa), 0);
         EXPECT_EQ(fa->getFinanzamtsNummer(), f.nr);
         dolmar::Release(fa);
