@@ -132,13 +132,17 @@ TEST_F(LockProcessTest, SecondProcessMeetsTheLockUntilTheFirstIsGone) {
             ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
             Mandant* m = dolmar::Fetch<Mandant>(&db, oid);
             ASSERT_NE(m, nullptr);
-            if (f.elternLesenVorher) ASSERT_EQ(m->Lock(kRead), 0);
+            if (f.elternLesenVorher) {
+                ASSERT_EQ(m->Lock(kRead), 0);
+            }
             const int rc = m->Lock(PtLockSpec(f.elternModus, 0));
             EXPECT_EQ(rc, f.erwartet);
             EXPECT_EQ(IsLockError(rc), f.erwartet != 0 ? 1 : 0);
             if (rc == 0) m->Unlock(PtLockSpec(f.elternModus, 0));
             // A refused upgrade keeps the reading lock.
-            if (f.elternLesenVorher) EXPECT_EQ(PtLockHolds(m, false), 1);
+            if (f.elternLesenVorher) {
+                EXPECT_EQ(PtLockHolds(m, false), 1);
+            }
 
             switch (f.ende) {
                 case kGibtZurueck: kind.Order('u'); break;
@@ -169,7 +173,9 @@ TEST(LockErrorTest, CodesAndTexts) {
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(IsLockError(f.code), f.fehler) << f.code;
-        if (f.text) EXPECT_STREQ(GetLockErrorText(f.code), f.text) << f.code;
+        if (f.text) {
+            EXPECT_STREQ(GetLockErrorText(f.code), f.text) << f.code;
+        }
     }
     // Neither reading nor writing, or an object outside a database: refused.
     EXPECT_EQ(PtLockObject(nullptr, kRead), kPtLockInvalid);
