@@ -1,0 +1,167 @@
+// Reader of our form files (format in FORMFILES.md).
+#include "ambrel/FormFile.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+std::string g_FormFolder;
+
+struct KindName {
+    CNItemKind kind;
+    const char* name;
+};
+constexpr KindName kKinds[] = {
+    {CNItemKind::Static, "static"}, {CNItemKind::Edit, "edit"},     {CNItemKind::Check, "check"},
+    {CNItemKind::Radio, "radio"},   {CNItemKind::Button, "button"}, {CNItemKind::List, "list"},
+    {CNItemKind::Combo, "combo"},   {CNItemKind::Group, "group"},
+};
+
+// Splits a line into words; a double-quoted word may hold blanks, and \n in it is a line break.
+bool SplitWords(const std::string& line, std::vector<std::string>& words, std::vector<bool>& quoted) {
+    size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') { ++i; continue; }
+        if (line[i] == '#') break;
+        if (line[i] == '"') {
+            std::string w;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                if (line[i] == '\\' && i + 1 < line.size()) {
+                    const char c = line[i + 1];
+                    w += c == 'n' ? '\n' : c;
+                    i += 2;
+                    continue;
+                }
+                if (line[i] == '"') { closed = true; ++i; break; }
+                w += line[i++];
+            }
+            if (!closed) return false;
+            words.push_back(w);
+            quoted.push_back(true);
+            continue;
+        }
+        size_t j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+        words.push_back(line.substr(i, j - i));
+        quoted.push_back(false);
+        i = j;
+    }
+    return true;
+}
+
+bool ToInt(const std::string& s, int& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    const long v = std::strtol(s.c_str(), &end, 10);
+    if (*end != '\0') return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool ApplyOption(const std::string& word, CNItemSpec& item) {
+    const size_t eq = word.find('=');
+    if (eq == std::string::npos) return false;
+    const std::string key = word.substr(0, eq), value = word.substr(eq + 1);
+    if (key == "choices") {
+        std::stringstream ss(value);
+        std::string c;
+        while (std::getline(ss, c, '|')) item.m_Choices.push_back(c);
+        return true;
+    }
+    int v = 0;
+    if (!ToInt(value, v)) return false;
+    if (key == "tab") item.m_nTab = v;
+    else if (key == "layer") item.m_nLayer = v;
+    else if (key == "page") item.m_nPage = v;
+    else if (key == "group") item.m_nGroup = v;
+    else if (key == "hidden") item.m_bHidden = v != 0;
+    else if (key == "disabled") item.m_bDisabled = v != 0;
+    else if (key == "editable") item.m_bEditable = v != 0;
+    else if (key == "multiline") item.m_bMultiline = v != 0;
+    else if (key == "default") item.m_bDefault = v != 0;
+    else return false;
+    return true;
+}
+}  // namespace
+
+void CNSetFormFolder(const std::string& folder) { g_FormFolder = folder; }
+
+std::string CNGetFormFolder() {
+    if (const char* env = std::getenv("VARNEL_FORMS"); env && *env) return env;
+    return g_FormFolder;
+}
+
+std::string CNResolveFormFile(const std::string& name) {
+    if (name.empty() || name[0] != '*') return name;
+    const std::string folder = CNGetFormFolder();
+    return folder.empty() ? name.substr(1) : folder + "/" + name.substr(1);
+}
+
+const char* CNItemKindName(CNItemKind kind) {
+    for (const KindName& k : kKinds)
+        if (k.kind == kind) return k.name;
+    return "?";
+}
+
+bool CNParseForm(const std::string& text, CNFormSpec& out, std::string& error) {
+    out = CNFormSpec();
+    std::stringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    bool haveForm = false;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        std::vector<std::string> w;
+        std::vector<bool> q;
+        const std::string where = "Zeile " + std::to_string(lineNo) + ": ";
+        if (!SplitWords(line, w, q)) { error = where + "Anführungszeichen nicht geschlossen"; return false; }
+        if (w.empty()) continue;
+        if (w[0] == "form") {
+            if (w.size() != 4 || !q[1] || !ToInt(w[2], out.m_W) || !ToInt(w[3], out.m_H)) {
+                error = where + "erwartet: form \"Titel\" Breite Höhe";
+                return false;
+            }
+            out.m_Caption = w[1];
+            haveForm = true;
+            continue;
+        }
+        if (w[0] != "item") { error = where + "unbekanntes Schlüsselwort '" + w[0] + "'"; return false; }
+        if (!haveForm) { error = where + "item vor form"; return false; }
+        CNItemSpec item;
+        bool kindOk = false;
+        if (w.size() < 8 || !ToInt(w[1], item.m_nID) || !ToInt(w[3], item.m_X) || !ToInt(w[4], item.m_Y) ||
+            !ToInt(w[5], item.m_W) || !ToInt(w[6], item.m_H) || !q.back()) {
+            error = where + "erwartet: item Id Art x y Breite Höhe [Optionen] \"Text\"";
+            return false;
+        }
+        for (const KindName& k : kKinds)
+            if (w[2] == k.name) { item.m_Kind = k.kind; kindOk = true; }
+        if (!kindOk) { error = where + "unbekannte Art '" + w[2] + "'"; return false; }
+        for (size_t i = 7; i + 1 < w.size(); ++i)
+            if (q[i] || !ApplyOption(w[i], item)) { error = where + "unbekannte Option '" + w[i] + "'"; return false; }
+        item.m_Label = w.back();
+        for (const CNItemSpec& other : out.m_Items)
+            if (other.m_nID == item.m_nID && item.m_nID != 0) {
+                error = where + "Id " + std::to_string(item.m_nID) + " doppelt";
+                return false;
+            }
+        out.m_Items.push_back(item);
+    }
+    if (!haveForm) { error = "keine form-Zeile"; return false; }
+    return true;
+}
+
+bool CNReadFormFile(const std::string& path, CNFormSpec& out, std::string& error) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) { error = "Formulardatei '" + path + "' nicht gefunden"; return false; }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    if (!CNParseForm(ss.str(), out, error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return true;
+}

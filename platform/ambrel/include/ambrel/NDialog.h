@@ -1,0 +1,34 @@
+// A dialog laid out from a form file: the MFC dialog with the form model as its second base.
+#pragma once
+#include <string>
+
+#include "ambrel/FormBase.h"
+#include "mfc/Dialog.h"
+
+class CDocument;
+
+// Per-dialog data that the exchange helpers receive with the form (formats of the form).
+struct CNFormData {
+    int m_nBetragStellen = 2;  // decimals shown for amounts
+};
+
+class CNDialog : public CDialog, public CNFormBase {
+public:
+    CNDialog(const std::string& formFile, CWnd* parent) : CDialog(parent), m_FormFileName(formFile) {}
+    const std::string& GetFormFileName() const { return m_FormFileName; }
+    CNFormData* GetFormData() { return &m_FormData; }
+    void SetDocument(CDocument* document) { m_pDocument = document; }
+    CDocument* GetDocument() const { return m_pDocument; }
+
+    // A click on an item: a mark is set (radio marks clear the others of their group) and
+    // the item's command goes through the message maps, as a button's does.
+    void ClickItem(int id);
+
+protected:
+    bool CreateDialogItems() override;
+
+private:
+    std::string m_FormFileName;
+    CNFormData m_FormData;
+    CDocument* m_pDocument = nullptr;
+};

@@ -1,0 +1,176 @@
+// Widgets of the form model.
+#include "ambrel_qt/FormWidget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+QString Q(const std::string& s) { return QString::fromUtf8(s.c_str()); }
+std::string S(const QString& s) { return s.toUtf8().toStdString(); }
+}  // namespace
+
+CNFormWidget::CNFormWidget(CNFormBase& form, QWidget* parent) : QWidget(parent), m_Form(form) {
+    Build();
+    m_Form.SetChangeListener([this](int id) { Refresh(id); });
+}
+
+CNFormWidget::~CNFormWidget() { m_Form.SetChangeListener(nullptr); }
+
+void CNFormWidget::Build() {
+    const CNFormSpec& spec = m_Form.GetFormSpec();
+    setFixedSize(spec.m_W, spec.m_H);
+    // Group frames first, so that the items inside them lie above.
+    std::vector<CNItemBase*> order;
+    for (auto& item : m_Form.Items())
+        if (item->GetKind() == CNItemKind::Group) order.push_back(item.get());
+    for (auto& item : m_Form.Items())
+        if (item->GetKind() != CNItemKind::Group) order.push_back(item.get());
+    QWidget* lastInTab = nullptr;
+    std::vector<std::pair<int, QWidget*>> tabbed;
+    for (CNItemBase* item : order) {
+        const CNItemSpec& s = item->Spec();
+        const int id = item->GetItemID();
+        QWidget* w = nullptr;
+        switch (item->GetKind()) {
+        case CNItemKind::Static: {
+            auto* l = new QLabel(this);
+            l->setWordWrap(s.m_H > 24);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            w = l;
+            break;
+        }
+        case CNItemKind::Edit:
+            if (s.m_bMultiline) {
+                auto* e = new QPlainTextEdit(this);
+                connect(e, &QPlainTextEdit::textChanged, this, [this, id, e] {
+                    if (!m_bUpdating) m_Form.SetFormItemText(id, S(e->toPlainText()));
+                });
+                w = e;
+            } else {
+                auto* e = new QLineEdit(this);
+                connect(e, &QLineEdit::textEdited, this, [this, id](const QString& t) {
+                    if (!m_bUpdating) m_Form.SetFormItemText(id, S(t));
+                });
+                w = e;
+            }
+            break;
+        case CNItemKind::Check:
+        case CNItemKind::Radio: {
+            QAbstractButton* b = item->GetKind() == CNItemKind::Check ? static_cast<QAbstractButton*>(new QCheckBox(this))
+                                                                       : static_cast<QAbstractButton*>(new QRadioButton(this));
+            b->setAutoExclusive(false);  // the model clears the other radios of a group
+            connect(b, &QAbstractButton::clicked, this, [this, id, item](bool on) {
+                if (m_bUpdating) return;
+                if (m_OnClick) m_OnClick(id);
+                else m_Form.SetFormItemCheck(id, item->GetKind() == CNItemKind::Radio ? 1 : (on ? 1 : 0));
+                Refresh(id);
+            });
+            w = b;
+            break;
+        }
+        case CNItemKind::Button: {
+            auto* b = new QPushButton(this);
+            b->setDefault(s.m_bDefault);
+            b->setAutoDefault(s.m_bDefault);
+            connect(b, &QPushButton::clicked, this, [this, id] {
+                if (m_OnClick) m_OnClick(id);
+            });
+            w = b;
+            break;
+        }
+        case CNItemKind::List: {
+            auto* l = new QListWidget(this);
+            connect(l, &QListWidget::currentRowChanged, this, [this, id](int row) {
+                if (!m_bUpdating) m_Form.SetListSel(id, row);
+            });
+            connect(l, &QListWidget::itemChanged, this, [this, id, l](QListWidgetItem* it) {
+                if (!m_bUpdating) m_Form.EditListRow(id, l->row(it), S(it->text()));
+            });
+            w = l;
+            break;
+        }
+        case CNItemKind::Combo: {
+            auto* c = new QComboBox(this);
+            connect(c, &QComboBox::currentIndexChanged, this, [this, id](int i) {
+                if (!m_bUpdating) m_Form.SetListSel(id, i);
+            });
+            w = c;
+            break;
+        }
+        case CNItemKind::Group:
+            w = new QGroupBox(this);
+            break;
+        }
+        w->setGeometry(s.m_X, s.m_Y, s.m_W, s.m_H);
+        w->setObjectName(QString::number(id));
+        if (item->GetKind() != CNItemKind::Static && item->GetKind() != CNItemKind::Group)
+            tabbed.emplace_back(s.m_nTab ? s.m_nTab : 100000 + static_cast<int>(tabbed.size()), w);
+        m_Widgets[item] = w;
+    }
+    std::stable_sort(tabbed.begin(), tabbed.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& [tab, w] : tabbed) {
+        if (lastInTab) setTabOrder(lastInTab, w);
+        lastInTab = w;
+    }
+    Refresh(0);
+}
+
+void CNFormWidget::Refresh(int id) {
+    m_bUpdating = true;
+    for (auto& [item, w] : m_Widgets)
+        if (id == 0 || item->GetItemID() == id) RefreshItem(*item, w);
+    m_bUpdating = false;
+}
+
+void CNFormWidget::RefreshItem(CNItemBase& item, QWidget* w) {
+    w->setEnabled(item.m_bEnabled);
+    w->setVisible(m_Form.IsFormItemVisible(item.GetItemID()) || (item.GetItemID() == 0 && item.m_bVisible));
+    switch (item.GetKind()) {
+    case CNItemKind::Static:
+        static_cast<QLabel*>(w)->setText(Q(item.m_Text));
+        break;
+    case CNItemKind::Edit:
+        if (auto* e = dynamic_cast<QLineEdit*>(w)) {
+            if (S(e->text()) != item.m_Text) e->setText(Q(item.m_Text));
+        } else if (auto* p = dynamic_cast<QPlainTextEdit*>(w)) {
+            if (S(p->toPlainText()) != item.m_Text) p->setPlainText(Q(item.m_Text));
+        }
+        w->setToolTip(Q(item.Spec().m_Label));
+        break;
+    case CNItemKind::Check:
+    case CNItemKind::Radio:
+    case CNItemKind::Button: {
+        auto* b = static_cast<QAbstractButton*>(w);
+        b->setText(Q(item.m_Text));
+        if (item.GetKind() != CNItemKind::Button) b->setChecked(item.m_nCheck != 0);
+        break;
+    }
+    case CNItemKind::List: {
+        auto* l = static_cast<QListWidget*>(w);
+        l->clear();
+        for (const std::string& row : item.m_Rows) {
+            auto* it = new QListWidgetItem(Q(row), l);
+            if (item.Spec().m_bEditable) it->setFlags(it->flags() | Qt::ItemIsEditable);
+        }
+        l->setCurrentRow(item.m_nSel);
+        break;
+    }
+    case CNItemKind::Combo: {
+        auto* c = static_cast<QComboBox*>(w);
+        c->clear();
+        for (const std::string& row : item.m_Rows) c->addItem(Q(row));
+        c->setCurrentIndex(item.m_nSel);
+        break;
+    }
+    case CNItemKind::Group:
+        static_cast<QGroupBox*>(w)->setTitle(Q(item.m_Text));
+        break;
+    }
+}

@@ -1,0 +1,116 @@
+// German number and date texts.
+#include "dervint/Format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "benvar/CTBetrag.h"
+
+namespace dervint {
+
+bool IsGetippteNull(double value) { return std::fabs(value - kGetippteNull) < 0.000001; }
+
+std::string FormatZahl(double value, int decimals, bool group) {
+    if (!std::isfinite(value)) return std::string();
+    const double rounded = CTBetrag(value).dKaufmaennischRunden(decimals);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, std::fabs(rounded));
+    std::string digits(buf), frac;
+    if (const size_t dot = digits.find('.'); dot != std::string::npos) {
+        frac = digits.substr(dot + 1);
+        digits.resize(dot);
+    }
+    std::string out;
+    const int n = static_cast<int>(digits.size());
+    for (int i = 0; i < n; ++i) {
+        if (group && i > 0 && (n - i) % 3 == 0) out += '.';
+        out += digits[static_cast<size_t>(i)];
+    }
+    if (!frac.empty()) out += "," + frac;
+    const bool zero = out.find_first_not_of("0.,") == std::string::npos;
+    return (rounded < 0 && !zero) ? "-" + out : out;
+}
+
+std::string FormatZahlKurz(double value, int minDecimals, int maxDecimals) {
+    std::string s = FormatZahl(value, maxDecimals);
+    const size_t comma = s.find(',');
+    if (comma == std::string::npos) return s;
+    size_t keep = s.size();
+    while (keep > comma + 1 + static_cast<size_t>(minDecimals) && s[keep - 1] == '0') --keep;
+    if (keep == comma + 1) --keep;  // no decimals left: drop the comma too
+    return s.substr(0, keep);
+}
+
+bool ParseZahl(const std::string& text, double& out) {
+    size_t b = text.find_first_not_of(" \t"), e = text.find_last_not_of(" \t");
+    if (b == std::string::npos) return false;
+    std::string s = text.substr(b, e - b + 1);
+    bool negative = false;
+    if (s[0] == '-' || s[0] == '+') { negative = s[0] == '-'; s.erase(0, 1); }
+    std::string intPart = s, frac;
+    if (const size_t comma = s.find(','); comma != std::string::npos) {
+        intPart = s.substr(0, comma);
+        frac = s.substr(comma + 1);
+        if (frac.empty() || frac.find_first_not_of("0123456789") != std::string::npos) return false;
+    }
+    // Thousands dots: every group after a dot has exactly three digits.
+    std::string digits;
+    size_t groupLen = 0;
+    bool sawDot = false;
+    for (size_t i = 0; i < intPart.size(); ++i) {
+        const char c = intPart[i];
+        if (c == '.') {
+            if (i == 0 || (sawDot && groupLen != 3)) return false;
+            sawDot = true;
+            groupLen = 0;
+        } else if (c >= '0' && c <= '9') {
+            digits += c;
+            ++groupLen;
+        } else {
+            return false;
+        }
+    }
+    if (sawDot && groupLen != 3) return false;
+    if (digits.empty() && frac.empty()) return false;
+    const std::string c = (digits.empty() ? "0" : digits) + (frac.empty() ? "" : "." + frac);
+    const double v = std::strtod(c.c_str(), nullptr);
+    if (!std::isfinite(v)) return false;
+    out = negative ? -v : v;
+    return true;
+}
+
+std::string FormatDatum(const PtDate& date) {
+    if (date.IsEmpty()) return std::string();
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", date.GetDay(), date.GetMonth(), date.GetYear());
+    return buf;
+}
+
+bool ParseDatum(const std::string& text, PtDate& out) {
+    size_t b = text.find_first_not_of(" \t"), e = text.find_last_not_of(" \t");
+    if (b == std::string::npos) { out = PtDate(); return true; }
+    const std::string s = text.substr(b, e - b + 1);
+    int d = 0, m = 0, y = 0;
+    if (s.size() == 8 && s.find_first_not_of("0123456789") == std::string::npos) {
+        d = std::atoi(s.substr(0, 2).c_str());
+        m = std::atoi(s.substr(2, 2).c_str());
+        y = std::atoi(s.substr(4, 4).c_str());
+    } else {
+        const size_t p1 = s.find('.'), p2 = p1 == std::string::npos ? p1 : s.find('.', p1 + 1);
+        if (p2 == std::string::npos) return false;
+        const std::string ds = s.substr(0, p1), ms = s.substr(p1 + 1, p2 - p1 - 1), ys = s.substr(p2 + 1);
+        for (const std::string* part : {&ds, &ms, &ys})
+            if (part->empty() || part->size() > 4 || part->find_first_not_of("0123456789") != std::string::npos) return false;
+        if (ds.size() > 2 || ms.size() > 2 || ys.size() != 4) return false;
+        d = std::atoi(ds.c_str());
+        m = std::atoi(ms.c_str());
+        y = std::atoi(ys.c_str());
+    }
+    const PtDate date(y, m, d);
+    if (y < 1000 || !date.IsValid()) return false;
+    out = date;
+    return true;
+}
+
+}  // namespace dervint

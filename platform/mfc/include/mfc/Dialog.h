@@ -1,0 +1,116 @@
+// Modal dialogs of the MFC subset: data exchange in both directions, command routing through
+// message maps and the end code. A dialog is shown only through the UI service, so tests and
+// batch jobs run the same code as the desktop program without a window.
+#pragma once
+#include <string>
+
+#include "mfc/Afx.h"
+#include "mfc/UiService.h"
+
+class CDialog;
+
+#ifndef TRUE
+#define TRUE 1
+#define FALSE 0
+#endif
+
+// Direction and state of one data exchange: loading shows members in the controls, saving
+// (m_bSaveAndValidate) writes the controls back into the members.
+class CDataExchange {
+public:
+    CDataExchange(CWnd* dialog, BOOL save) : m_bSaveAndValidate(save), m_pDlgWnd(dialog) {}
+    // A control held text that is no valid value: the members keep their values.
+    void Fail(int controlId) { m_bFailed = true; if (!m_idFailed) m_idFailed = controlId; }
+
+    BOOL m_bSaveAndValidate;
+    CWnd* m_pDlgWnd;
+    bool m_bFailed = false;
+    int m_idFailed = 0;
+};
+
+// Message maps: command id to member operation, each class adding its own entries in front of
+// its base class's.
+using AFX_PMSG = void (CDialog::*)();
+struct AFX_MSGMAP_ENTRY {
+    unsigned nID;
+    AFX_PMSG pfn;
+};
+struct AFX_MSGMAP {
+    const AFX_MSGMAP* (*pfnGetBaseMap)();
+    const AFX_MSGMAP_ENTRY* lpEntries;
+};
+
+#define DECLARE_MESSAGE_MAP()                          \
+protected:                                             \
+    static const AFX_MSGMAP* GetThisMessageMap();      \
+    const AFX_MSGMAP* GetMessageMap() const override;
+
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                            \
+    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }     \
+    const AFX_MSGMAP* theClass::GetThisMessageMap() {                                     \
+        using ThisClass = theClass;                                                       \
+        using TheBaseClass = baseClass;                                                   \
+        static const AFX_MSGMAP_ENTRY _messageEntries[] = {
+#define ON_COMMAND(id, memberFxn) {static_cast<unsigned>(id), static_cast<AFX_PMSG>(&ThisClass::memberFxn)},
+#define END_MESSAGE_MAP()                                                                 \
+    {0, nullptr}};                                                                        \
+    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]}; \
+    return &messageMap;                                                                   \
+    }
+
+class CDialog : public CWnd, public CModalTarget {
+public:
+    explicit CDialog(CWnd* parent = nullptr) : m_pParentWnd(parent) {}
+    ~CDialog() override = default;
+
+    // Shows the dialog through the UI service; the end code given to EndDialog, or the
+    // service's answer when the dialog was not ended by one of its commands.
+    virtual int DoModal();
+    void EndDialog(int result);
+    // Runs the data exchange; FALSE when saving met a control with no valid value.
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+
+    virtual void DoDataExchange(CDataExchange*) {}
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+
+    // Routes a command (a button or mark clicked) through the message maps; false when no map
+    // names it.
+    bool OnCommand(unsigned id);
+
+    void SetWindowText(const std::string& text);
+    const std::string& GetWindowText() const { return m_Title; }
+    CWnd* GetParent() const { return m_pParentWnd; }
+    bool IsEnded() const { return m_bEnded; }
+    int GetEndCode() const { return m_nEndCode; }
+    bool IsOpen() const { return m_bOpen && !m_bEnded; }
+
+    // Whoever shows the dialog (a window of the desktop program) hears of its end and title.
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        virtual void OnDialogEnded(int) {}
+        virtual void OnTitleChanged(const std::string&) {}
+    };
+    void SetObserver(Observer* observer) { m_pObserver = observer; }
+
+    // The modal run: the UI service calls these around the user's work.
+    void OnModalStart() override;
+    void OnModalEnd(int result) override;
+
+protected:
+    // Builds what the dialog shows before OnInitDialog; false when that fails.
+    virtual bool CreateDialogItems() { return true; }
+    virtual const AFX_MSGMAP* GetMessageMap() const { return GetThisMessageMap(); }
+    static const AFX_MSGMAP* GetThisMessageMap();
+
+private:
+    CWnd* m_pParentWnd;
+    std::string m_Title;
+    Observer* m_pObserver = nullptr;
+    bool m_bOpen = false;
+    bool m_bEnded = false;
+    bool m_bCreateFailed = false;
+    int m_nEndCode = IDCANCEL;
+};

@@ -1,0 +1,211 @@
+// German number and date texts and the item-member exchange in both directions.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "dervint/Format.h"
+#include "dervint/TDialog.h"
+
+namespace {
+
+struct ZahlFall {
+    double wert;
+    int stellen;
+    const char* text;
+};
+const ZahlFall kZahlen[] = {
+    {1234.56, 2, "1.234,56"},  {0.0, 2, "0,00"},        {-1234567.891, 2, "-1.234.567,89"},
+    {2.675, 2, "2,68"},        // commercial rounding on the decimal value, not the binary 2.67499...
+    {999.995, 2, "1.000,00"},  {-0.004, 2, "0,00"},     {12, 0, "12"}, {1000000, 0, "1.000.000"},
+    {0.5, 0, "1"},             {-0.5, 0, "-1"},
+};
+
+TEST(GermanFormat, Numbers) {
+    for (const ZahlFall& f : kZahlen) EXPECT_EQ(dervint::FormatZahl(f.wert, f.stellen), f.text) << f.wert;
+    EXPECT_EQ(dervint::FormatZahlKurz(33.333333, 2, 4), "33,3333");
+    EXPECT_EQ(dervint::FormatZahlKurz(50, 2, 4), "50,00");
+    EXPECT_EQ(dervint::FormatZahlKurz(12.5, 0, 6), "12,5");
+    EXPECT_EQ(dervint::FormatZahlKurz(7, 0, 6), "7");
+    EXPECT_EQ(dervint::FormatZahl(std::numeric_limits<double>::infinity(), 2), "");
+}
+
+TEST(GermanFormat, ReadsNumbersStrictly) {
+    const struct { const char* text; bool ok; double wert; } faelle[] = {
+        {"1.234,56", true, 1234.56}, {"1234,56", true, 1234.56}, {" -17 ", true, -17}, {"0,5", true, 0.5},
+        {",5", true, 0.5},           {"1.234.567", true, 1234567}, {"+3", true, 3},
+        {"1.23,4", false, 0},        {"12.5", false, 0},  {"1,2,3", false, 0}, {"abc", false, 0},
+        {"1e5", false, 0},           {"", false, 0},      {"-", false, 0},     {"1,", false, 0},
+        {".123", false, 0},
+    };
+    for (const auto& f : faelle) {
+        double v = -99;
+        EXPECT_EQ(dervint::ParseZahl(f.text, v), f.ok) << f.text;
+        if (f.ok) EXPECT_DOUBLE_EQ(v, f.wert) << f.text;
+    }
+}
+
+TEST(GermanFormat, Dates) {
+    EXPECT_EQ(dervint::FormatDatum(PtDate(2008, 12, 31)), "31.12.2008");
+    EXPECT_EQ(dervint::FormatDatum(PtDate(2009, 1, 1)), "01.01.2009");
+    EXPECT_EQ(dervint::FormatDatum(PtDate()), "");
+    const struct { const char* text; bool ok; PtDate datum; } faelle[] = {
+        {"31.12.2008", true, PtDate(2008, 12, 31)}, {"1.1.2009", true, PtDate(2009, 1, 1)},
+        {"29022008", true, PtDate(2008, 2, 29)},     {"", true, PtDate()},
+        {"  ", true, PtDate()},                      {"29.02.2009", false, {}},
+        {"31.04.2016", false, {}},                   {"1.1.09", false, {}},
+        {"1.13.2009", false, {}},                    {"2009-01-01", false, {}},
+        {"0.1.2009", false, {}},
+    };
+    for (const auto& f : faelle) {
+        PtDate d(1, 1, 1);
+        EXPECT_EQ(dervint::ParseDatum(f.text, d), f.ok) << f.text;
+        if (f.ok) EXPECT_EQ(d, f.datum) << f.text;
+    }
+}
+
+// A dialog over an in-memory form with one item of each exchanged kind.
+class Formular : public CTDialog {
+public:
+    Formular() : CTDialog("", nullptr) {
+        CNFormSpec spec;
+        std::string error;
+        EXPECT_TRUE(CNParseForm("form \"t\" 10 10\n"
+                                "item 1 edit 0 0 1 1 \"Betrag\"\n"
+                                "item 2 edit 0 0 1 1 \"Datum\"\n"
+                                "item 3 edit 0 0 1 1 \"Prozent\"\n"
+                                "item 4 edit 0 0 1 1 \"Zahl\"\n"
+                                "item 5 edit 0 0 1 1 \"Text\"\n"
+                                "item 6 edit 0 0 1 1 \"BetragNull\"\n"
+                                "item 7 check 0 0 1 1 \"Ja\"\n"
+                                "item 8 check 0 0 1 1 \"Nein\"\n"
+                                "item 9 combo 0 0 1 1 choices=a|b|c \"Wahl\"\n",
+                                spec, error));
+        LoadFormSpec(spec);
+    }
+    void DoDataExchange(CDataExchange* pDX) override {
+        _TDX_Betrag(pDX, 1, m_Betrag, GetFormData(), this);
+        _TDX_Datum(pDX, 2, m_Datum, GetFormData(), this);
+        _TDX_Prozent(pDX, 3, m_Prozent, GetFormData(), this);
+        _TDX_Integer(pDX, 4, m_Zahl, GetFormData(), this);
+        _TDX_Text(pDX, 5, m_Text, GetFormData(), this);
+        _TDX_BetragNull(pDX, 6, m_Null, m_bGetippt, GetFormData(), this);
+        _TDX_Mark(pDX, 7, m_JaNein, static_cast<unsigned short>(1), GetFormData(), this);
+        _TDX_Mark(pDX, 8, m_JaNein, static_cast<unsigned short>(16), GetFormData(), this);
+        _TDX_ComboBox(pDX, 9, m_Wahl, GetFormData(), this);
+        _TDX_Betrag(pDX, 99, m_Betrag, GetFormData(), this);  // not on the form: no effect
+    }
+    double m_Betrag = 0, m_Prozent = 0, m_Null = 0;
+    PtDate m_Datum;
+    short m_Zahl = 0;
+    PtString m_Text;
+    bool m_bGetippt = false;
+    unsigned short m_JaNein = 0;
+    int m_Wahl = -1;
+};
+
+TEST(Exchange, LoadShowsGermanTexts) {
+    Formular f;
+    f.m_Betrag = 1234.5;
+    f.m_Datum = PtDate(2008, 12, 31);
+    f.m_Prozent = 100.0 / 3.0;
+    f.m_Zahl = -7;
+    f.m_Text = "Müller";
+    f.m_JaNein = 16;
+    f.m_Wahl = 2;
+    f.UpdateData(FALSE);
+    EXPECT_EQ(f.GetFormItemText(1), "1.234,50");
+    EXPECT_EQ(f.GetFormItemText(2), "31.12.2008");
+    EXPECT_EQ(f.GetFormItemText(3), "33,3333");
+    EXPECT_EQ(f.GetFormItemText(4), "-7");
+    EXPECT_EQ(f.GetFormItemText(5), "Müller");
+    EXPECT_EQ(f.GetFormItemText(6), "");
+    EXPECT_EQ(f.GetFormItemCheck(7), 0);
+    EXPECT_EQ(f.GetFormItemCheck(8), 1);
+    EXPECT_EQ(f.GetListSel(9), 2);
+}
+
+// Typed zeros: 0.0001 shows "0,00"; typing 0 stores 0.0001 (or 0 with the caller's flag);
+// emptying stores 0.
+struct BetragFall {
+    const char* name;
+    double vorher;
+    bool flagVorher;
+    const char* getippt;  // nullptr: left as shown
+    const char* gezeigt;
+    double nachher;
+    double nullNachher;
+    bool flagNachher;
+};
+const BetragFall kBetraege[] = {
+    {"getippteNullGezeigt", 0.0001, true, nullptr, "0,00", 0.0001, 0.0, true},
+    {"nullGetippt", 500, false, "0", "500,00", 0.0001, 0.0, true},
+    {"geleert", 500, false, "", "500,00", 0.0, 0.0, false},
+    {"neuerWert", 0, false, "1.000,01", "", 1000.01, 1000.01, false},
+    // Shown rounded, left untouched: the exact stored value stays.
+    {"unberuehrtGenau", 1234.565, false, nullptr, "1.234,57", 1234.565, 1234.565, false},
+};
+class BetragTest : public ::testing::TestWithParam<BetragFall> {};
+
+TEST_P(BetragTest, RoundTrip) {
+    const BetragFall& c = GetParam();
+    Formular f;
+    f.m_Betrag = c.vorher;
+    f.m_Null = c.vorher == 0.0001 ? 0.0 : c.vorher;
+    f.m_bGetippt = c.flagVorher;
+    f.UpdateData(FALSE);
+    EXPECT_EQ(f.GetFormItemText(1), c.gezeigt);
+    EXPECT_EQ(f.GetFormItemText(6), c.gezeigt);
+    if (c.getippt) {
+        f.SetFormItemText(1, c.getippt);
+        f.SetFormItemText(6, c.getippt);
+    }
+    EXPECT_TRUE(f.UpdateData(TRUE));
+    EXPECT_DOUBLE_EQ(f.m_Betrag, c.nachher);
+    EXPECT_DOUBLE_EQ(f.m_Null, c.nullNachher);
+    EXPECT_EQ(f.m_bGetippt, c.flagNachher);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, BetragTest, ::testing::ValuesIn(kBetraege),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST(Exchange, InvalidTextFailsAndKeepsTheMember) {
+    Formular f;
+    f.m_Betrag = 10;
+    f.m_Datum = PtDate(2009, 1, 1);
+    f.m_Zahl = 3;
+    f.UpdateData(FALSE);
+    f.SetFormItemText(1, "zehn");
+    f.SetFormItemText(2, "30.02.2009");
+    f.SetFormItemText(4, "70000");  // beyond a 16-bit number
+    EXPECT_FALSE(f.UpdateData(TRUE));
+    EXPECT_DOUBLE_EQ(f.m_Betrag, 10);
+    EXPECT_EQ(f.m_Datum, PtDate(2009, 1, 1));
+    EXPECT_EQ(f.m_Zahl, 3);
+    // OK refuses to close on an invalid entry.
+    f.OnCommand(IDOK);
+    EXPECT_FALSE(f.IsEnded());
+}
+
+TEST(Exchange, SaveWritesMarksTextsAndChoices) {
+    // A yes/no pair on one word: yes 1, no 16, neither 0.
+    const struct { int ja, nein; unsigned short vorher, nachher; } faelle[] = {
+        {1, 0, 0, 1}, {0, 1, 0, 16}, {0, 0, 1, 0}, {0, 0, 16, 0}, {1, 0, 16, 1}, {0, 1, 1, 16},
+    };
+    for (const auto& c : faelle) {
+        Formular f;
+        f.m_JaNein = c.vorher;
+        f.UpdateData(FALSE);
+        f.SetFormItemCheck(7, c.ja);
+        f.SetFormItemCheck(8, c.nein);
+        f.SetFormItemText(2, "1.1.2016");
+        f.SetFormItemText(5, "Straße 1");
+        f.SetListSel(9, 1);
+        ASSERT_TRUE(f.UpdateData(TRUE));
+        EXPECT_EQ(f.m_JaNein, c.nachher) << c.ja << c.nein << c.vorher;
+        EXPECT_EQ(f.m_Datum, PtDate(2016, 1, 1));
+        EXPECT_STREQ(f.m_Text.StrGet(), "Straße 1");
+        EXPECT_EQ(f.m_Wahl, 1);
+    }
+}
+
+}  // namespace
