@@ -1,0 +1,304 @@
+// Management of the declaration alternatives of a project year.
+#include "ERBAlternativenDialog.h"
+
+#include "AlternativeNameAendernDlg.h"
+#include "ERBAnteil.h"
+#include "ERBAnteilEx.h"
+#include "ERBDialogUmgebung.h"
+#include "ERBStErklAlternative.h"
+#include "ObjektbaumAdapter.h"
+
+namespace {
+constexpr int kListe = 20010;
+constexpr int kAuswaehlen = 11200, kNeu = 11201, kLoeschen = 11202, kStandard = 11203;
+const PtString kStandardName("Standard");
+
+void Meldung(const char* text) { UiService::Get().MessageBox(text, "Alternativen", MB_OK); }
+
+// Asks for a name with the name dialog; false when the user cancels.
+bool FrageName(CWnd* parent, PtString start, PtString& name) {
+    AlternativeNameAendernDlg dlg(parent, start);
+    if (dlg.DoModal() != IDOK) return false;
+    name = dlg.m_Name;
+    return true;
+}
+
+// Every share of every heir, with the heir: the walk both cross-reference passes share.
+template <class F>
+void FuerJedenAnteil(ERBStErklAlternative* alt, F f) {
+    for (int i = 0;; ++i) {
+        ERBErben* erbe = nullptr;
+        if (alt->m_objSetERBErben.Get(erbe, i) != 0 || !erbe) break;
+        for (int j = 0;; ++j) {
+            ERBAnteil* anteil = nullptr;
+            if (erbe->m_objSetERBAnteil.Get(anteil, j) != 0 || !anteil) break;
+            if (anteil->m_pobjERBAnteilEx) f(erbe, *anteil->m_pobjERBAnteilEx);
+            erbe->m_objSetERBAnteil.Unget(anteil);
+        }
+        alt->m_objSetERBErben.Unget(erbe);
+    }
+}
+}  // namespace
+
+BEGIN_MESSAGE_MAP(AlternativeDialog, CTDialog)
+ON_COMMAND(IDOK, OnCancel)
+ON_COMMAND(IDCANCEL, OnCancel)
+ON_COMMAND(kAuswaehlen, OnOK)
+ON_COMMAND(kNeu, OnNeu)
+ON_COMMAND(kLoeschen, OnDelete)
+ON_COMMAND(kStandard, OnStandard)
+END_MESSAGE_MAP()
+
+AlternativeDialog::AlternativeDialog(StSteuerErklaerungsAlternative* current, CWnd* parent, ERBDialogUmgebung* app)
+    : CTDialog("*ERBALTER.RRC", parent), m_pApp(app), m_bHatProjektVj(app && app->HatProjektVj()), m_pAktuelle(current) {}
+
+AlternativeDialog::~AlternativeDialog() = default;
+
+void AlternativeDialog::DoDataExchange(CDataExchange* pDX) {
+    if (!pDX->m_bSaveAndValidate) SetWindowText("Alternative auswählen");
+    _TDX_ListBox(pDX, kListe, this, GetFormData(), this);
+}
+
+void AlternativeDialog::RefreshListbox() {
+    CDataExchange dx(this, FALSE);
+    _TDX_ListBox(&dx, kListe, this, GetFormData(), this);
+}
+
+int AlternativeDialog::DoListExchange(long row, TNLDataExchange& ex) {
+    if (!m_pApp || !m_bHatProjektVj) return 0;
+    const int action = ex.GetAction();
+    if (action == TNLDataExchange::kLoad || action == TNLDataExchange::kStoreEdited || action == TNLDataExchange::kStore) {
+        StSteuerErklaerungsAlternative* alt = nullptr;
+        if (m_pApp->GetAlternative(row, alt) != 0 || !alt) return 0;
+        PtString name = m_pApp->GetAlternativenBez(alt);
+        const PtString vorher = name;
+        ex.TDXData(0, name);
+        if (action != TNLDataExchange::kLoad && name != vorher) {
+            // A rename that slipped past the check (the save of the whole list) never takes
+            // the standard's name away or gives a second alternative a used name.
+            StSteuerErklaerungsAlternative* hit = nullptr;
+            const int q = vorher == kStandardName ? 1 : m_pApp->QueryAlternative(name, hit);
+            if (hit) m_pApp->ReleaseAlternative(hit);
+            if (q == 0 && !name.IsEmpty()) {
+                m_pApp->SetAlternativenBez(alt, name);
+                m_pApp->StoreAlternative(alt);
+            }
+        }
+        m_pApp->ReleaseAlternative(alt);
+        return 1;
+    }
+    if (action == TNLDataExchange::kCheck) {
+        const PtString text(ex.GetText());
+        if (text.IsEmpty()) return 1;
+        StSteuerErklaerungsAlternative* hit = nullptr;
+        const int q = m_pApp->QueryAlternative(text, hit);
+        if (q < 0) return 1;
+        if (q > 0) {
+            m_pApp->ReleaseAlternative(hit);
+            Meldung("Der Alternativenname ist bereits vergeben.");
+            return 1;
+        }
+        StSteuerErklaerungsAlternative* alt = nullptr;
+        if (m_pApp->GetAlternative(row, alt) != 0 || !alt) return 0;
+        const bool standard = m_pApp->GetAlternativenBez(alt) == kStandardName;
+        m_pApp->ReleaseAlternative(alt);
+        if (standard) {
+            Meldung("Der Name \"Standard\" ist nicht änderbar.");
+            return 1;
+        }
+        return 0;
+    }
+    return 0;
+}
+
+StSteuerErklaerungsAlternative* AlternativeDialog::GetAusgewaehlte() {
+    const int row = GetListSel(kListe);
+    StSteuerErklaerungsAlternative* alt = nullptr;
+    if (row < 0 || !m_pApp || m_pApp->GetAlternative(row, alt) != 0) return nullptr;
+    return alt;
+}
+
+void AlternativeDialog::OnOK() {
+    StSteuerErklaerungsAlternative* alt = GetAusgewaehlte();
+    if (!alt) {
+        Meldung("Fehler bei der Auswahl der Alternative");
+        return;
+    }
+    const PtString name = m_pApp->GetAlternativenBez(alt);
+    const int rc = m_pApp->ChangeAlternative(name, 0);
+    m_pApp->ReleaseAlternative(alt);
+    if (rc != 0) {
+        Meldung("Fehler beim Setzen der Alternative");
+        return;
+    }
+    EndDialog(IDOK);
+}
+
+void AlternativeDialog::OnCancel() {
+    if (m_bAktuelleGeloescht && m_pApp && m_pApp->ChangeAlternative(kStandardName, 0) != 0)
+        Meldung("Fehler beim Setzen der Standard-Alternative");
+    EndDialog(0);
+}
+
+void AlternativeDialog::DeleteAllErbanteilEx(ERBStErklAlternative* alt) {
+    if (!alt) return;
+    FuerJedenAnteil(alt, [](ERBErben*, ERBAnteilEx& ex) {
+        ex.m_odVermoegensgegenstand.SetReference(nullptr);
+        ex.m_odErben.SetReference(nullptr);
+        ex.StoreMap(1, 0);
+    });
+}
+
+void AlternativeDialog::GenerateAllErbanteilEx(ERBStErklAlternative* alt) {
+    if (!alt) return;
+    FuerJedenAnteil(alt, [](ERBErben* erbe, ERBAnteilEx& ex) {
+        ex.m_odErben.SetReference(erbe);
+        ex.m_odErben.StoreSet();
+        ex.StoreMap(1, 0);
+    });
+    for (int i = 0;; ++i) {
+        ERBVermoegensgegenstand* vg = nullptr;
+        if (alt->m_objSetERBVermoegensgegenstand.Get(vg, i) != 0 || !vg) break;
+        for (int j = 0;; ++j) {
+            ERBAnteil* anteil = nullptr;
+            if (vg->m_objSetERBAnteil.Get(anteil, j) != 0 || !anteil) break;
+            if (ERBAnteilEx* ex = anteil->m_pobjERBAnteilEx) {
+                ex->m_odVermoegensgegenstand.SetReference(vg);
+                ex->m_odVermoegensgegenstand.StoreSet();
+                ex->StoreMap(1, 0);
+            }
+            vg->m_objSetERBAnteil.Unget(anteil);
+        }
+        alt->m_objSetERBVermoegensgegenstand.Unget(vg);
+    }
+}
+
+void AlternativeDialog::OnNeu() {
+    if (!m_pApp) return;
+    PtString name;
+    if (!FrageName(this, PtString(), name)) return;
+    if (name.IsEmpty()) {
+        Meldung("Die Alternative muß einen Namen haben.");
+        return;
+    }
+    StSteuerErklaerungsAlternative* hit = nullptr;
+    if (m_pApp->QueryAlternative(name, hit) > 0) {
+        m_pApp->ReleaseAlternative(hit);
+        Meldung("Der Alternativenname ist bereits vergeben.");
+        return;
+    }
+    StSteuerErklaerungsAlternative* quelle = GetAusgewaehlte();
+    if (!quelle) {
+        RefreshListbox();
+        return;
+    }
+    m_pApp->AlternativeWirdGewechselt();
+    ERBStErklAlternative* record = nullptr;
+    ERBStErklAlternative* temporaer = nullptr;
+    if (quelle == m_pApp->GetAktAlternative()) record = m_pApp->GetERBStErklAlternative();
+    if (!record) record = temporaer = new ERBStErklAlternative(quelle);
+
+    // The cross-references are rebuilt from the ownership structure on both trees, so the
+    // copy does not carry references into the source.
+    DeleteAllErbanteilEx(record);
+    PtObject* kopie = nullptr;
+    const int rc = KopiereObjektbaum(quelle, kopie);
+    auto* neu = rc == 0 ? dynamic_cast<StSteuerErklaerungsAlternative*>(kopie) : nullptr;
+    if (neu) {
+        m_pApp->SetAlternativenBez(neu, name);
+        m_pApp->AppendAlternative(neu);
+    }
+    GenerateAllErbanteilEx(record);
+    record->StoreMap(1, 0);
+    delete temporaer;
+    if (neu) {
+        ERBStErklAlternative kopieRecord(neu);
+        GenerateAllErbanteilEx(&kopieRecord);
+        kopieRecord.StoreMap(1, 0);
+        m_pApp->StoreAlternative(neu);
+        m_pApp->StoreProjektVj();
+    }
+    m_pApp->ReleaseAlternative(quelle);
+    if (!neu) Meldung("Die Alternative konnte nicht kopiert werden.");
+    RefreshListbox();
+}
+
+void AlternativeDialog::OnDelete() {
+    StSteuerErklaerungsAlternative* alt = GetAusgewaehlte();
+    if (!alt) {
+        Meldung("Fehler beim Löschen der Alternative");
+        return;
+    }
+    const PtString name = m_pApp->GetAlternativenBez(alt);
+    if (name == kStandardName) {
+        Meldung("Die Standardalternative kann nicht gelöscht werden.");
+        m_pApp->ReleaseAlternative(alt);
+        return;
+    }
+    // Deleting cannot be undone: ask first.
+    if (UiService::Get().MessageBox("Soll die Alternative \"" + name.Str() + "\" mit allen Daten gelöscht werden?",
+                                    "Alternativen", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        m_pApp->ReleaseAlternative(alt);
+        return;
+    }
+    // The module must not keep the alternative's forms and record open over deleted objects:
+    // switch to the standard first (which closes the forms); stop when that is refused.
+    const bool aktuelle = alt == m_pApp->GetAktAlternative();
+    if (aktuelle && m_pApp->ChangeAlternative(kStandardName, 0) != 0) {
+        Meldung("Fehler beim Setzen der Standard-Alternative");
+        m_pApp->ReleaseAlternative(alt);
+        return;
+    }
+    m_pApp->ReleaseAlternative(alt);
+    if (LoescheObjektbaum(alt) != 0) {
+        Meldung("Fehler beim Löschen der Alternative");
+        RefreshListbox();
+        return;
+    }
+    m_pApp->RemoveAlternative(alt);
+    m_pApp->StoreProjektVj();
+    RefreshListbox();
+    if (alt == m_pAktuelle) m_bAktuelleGeloescht = 1;
+}
+
+void AlternativeDialog::OnStandard() {
+    StSteuerErklaerungsAlternative* alt = GetAusgewaehlte();
+    if (!alt) return;
+    if (m_pApp->GetAlternativenBez(alt) == kStandardName) {
+        m_pApp->ReleaseAlternative(alt);
+        return;
+    }
+    PtString neuerName;
+    if (!FrageName(this, kStandardName, neuerName)) {
+        m_pApp->ReleaseAlternative(alt);
+        return;
+    }
+    if (neuerName.IsEmpty()) {
+        Meldung("Es muß ein Alternativenname eingegeben werden.");
+        m_pApp->ReleaseAlternative(alt);
+        return;
+    }
+    StSteuerErklaerungsAlternative* hit = nullptr;
+    const int q = m_pApp->QueryAlternative(neuerName, hit);
+    if (q != 0) {
+        if (hit) m_pApp->ReleaseAlternative(hit);
+        if (q > 0) Meldung("Der neue Alternativenname ist bereits vergeben.");
+        m_pApp->ReleaseAlternative(alt);
+        return;
+    }
+    StSteuerErklaerungsAlternative* bisher = nullptr;
+    if (m_pApp->QueryAlternative(kStandardName, bisher) > 0 && bisher) {
+        m_pApp->SetAlternativenBez(bisher, neuerName);
+        m_pApp->StoreAlternative(bisher);
+        m_pApp->ReleaseAlternative(bisher);
+    }
+    m_pApp->SetAlternativenBez(alt, kStandardName);
+    m_pApp->StoreAlternative(alt);
+    if (m_pApp->ChangeAlternative(kStandardName, 1) != 0) Meldung("Fehler beim Alternativenwechsel");
+    ERBStErklAlternative* standard = nullptr;
+    int made = 0;
+    m_pApp->GetStandardSteAl(standard, made);
+    if (made) delete standard;
+    RefreshListbox();
+    m_pApp->ReleaseAlternative(alt);
+}

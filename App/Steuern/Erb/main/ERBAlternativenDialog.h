@@ -1,0 +1,43 @@
+// The dialog that manages the declaration alternatives of a project year: choose the one to
+// work on, create one as a full copy of another, delete one, make one the standard and rename
+// one in place in the list. Changes take effect in the database at once.
+#pragma once
+#include "ambrel/ListExchange.h"
+#include "dervint/TDialog.h"
+
+class ERBDialogUmgebung;
+class ERBStErklAlternative;
+class StSteuerErklaerungsAlternative;
+
+class AlternativeDialog : public CTDialog, public TNLListExchange {
+public:
+    AlternativeDialog(StSteuerErklaerungsAlternative* current, CWnd* parent, ERBDialogUmgebung* app);
+    ~AlternativeDialog() override;
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    int DoListExchange(long row, TNLDataExchange& ex) override;
+    void RefreshListbox();
+
+    void OnOK() override;
+    void OnCancel() override;
+    void OnNeu();
+    void OnDelete();
+    void OnStandard();
+
+    // The share cross-references (share extension -> item, heir) of a whole alternative.
+    static void DeleteAllErbanteilEx(ERBStErklAlternative* alternative);
+    static void GenerateAllErbanteilEx(ERBStErklAlternative* alternative);
+
+    bool AktuelleGeloescht() const { return m_bAktuelleGeloescht != 0; }
+
+private:
+    // The alternative of the selected row, held; none without selection.
+    StSteuerErklaerungsAlternative* GetAusgewaehlte();
+
+    ERBDialogUmgebung* m_pApp;
+    bool m_bHatProjektVj;
+    StSteuerErklaerungsAlternative* m_pAktuelle;  // current when the dialog opened
+    int m_bAktuelleGeloescht = 0;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,347 @@
+// The alternatives dialog: the list of the project year's alternatives, renaming in place,
+// choosing, deleting (with the question and the switch away from a deleted current one),
+// making a standard, new alternatives as copies with their share cross-references, and the
+// name dialog.
+#include <gtest/gtest.h>
+
+#include "AlternativeNameAendernDlg.h"
+#include "DialogTestUmgebung.h"
+#include "ERBAlternativenDialog.h"
+#include "ERBAnteil.h"
+#include "ERBAnteilEx.h"
+#include "ObjektbaumAdapter.h"
+
+namespace {
+
+constexpr int kListe = 20010;
+
+class AlternativenTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        m_pStandard = m_pU->Neu("Standard");
+        m_pVariante = m_pU->Neu("Variante A");
+        m_pU->Neu("Variante B");
+        m_pU->Waehle(m_pVariante);
+        m_pDlg = std::make_unique<AlternativeDialog>(m_pVariante, nullptr, m_pU.get());
+        m_pDlg->OnModalStart();  // the form and the list, as when the dialog opens
+        ASSERT_FALSE(m_pDlg->IsEnded()) << m_pDlg->GetFormError();
+    }
+    void TearDown() override {
+        m_pDlg.reset();
+        DialogTest::TearDown();
+    }
+    void Waehle(int row) { m_pDlg->SetListSel(kListe, row); }
+    // The name the user types in the name dialog (nullptr: the user cancels).
+    void Tippe(const char* name) {
+        Als<AlternativeNameAendernDlg>([name](AlternativeNameAendernDlg& d) {
+            if (!name) return d.ClickItem(IDCANCEL);
+            d.SetFormItemText(10150, name);
+            d.ClickItem(IDOK);
+        });
+    }
+
+    StSteuerErklaerungsAlternative* m_pStandard = nullptr;
+    StSteuerErklaerungsAlternative* m_pVariante = nullptr;
+    std::unique_ptr<AlternativeDialog> m_pDlg;
+};
+
+TEST_F(AlternativenTest, ListShowsTheYearsAlternativesInOrder) {
+    EXPECT_EQ(m_pDlg->GetWindowText(), "Alternative auswählen");
+    EXPECT_EQ(m_pDlg->GetListRows(kListe), (std::vector<std::string>{"Standard", "Variante A", "Variante B"}));
+    EXPECT_EQ(m_pU->m_nGehalten, 0);  // every fetched alternative given back
+}
+
+// Renaming in place: the list asks whether the text may stand; names in use (the row's own
+// included) and the standard's row are refused.
+struct UmbenennenFall {
+    const char* name;
+    int row;
+    const char* text;
+    bool angenommen;
+    const char* meldung;
+};
+const UmbenennenFall kUmbenennen[] = {
+    {"neuerName", 1, "Variante C", true, nullptr},
+    {"eigenerName", 1, "Variante A", false, "Der Alternativenname ist bereits vergeben."},
+    {"andererName", 2, "Variante A", false, "Der Alternativenname ist bereits vergeben."},
+    {"standardZeile", 0, "Erbfall", false, "Der Name \"Standard\" ist nicht änderbar."},
+    {"aufStandard", 1, "Standard", false, "Der Alternativenname ist bereits vergeben."},
+    {"leer", 1, "", false, nullptr},
+};
+class UmbenennenTest : public AlternativenTest, public ::testing::WithParamInterface<UmbenennenFall> {};
+
+TEST_P(UmbenennenTest, EditedRowIsCheckedThenStored) {
+    const UmbenennenFall& f = GetParam();
+    const std::vector<std::string> vorher = m_pU->Namen();
+    EXPECT_EQ(m_pDlg->EditListRow(kListe, f.row, f.text), f.angenommen);
+    std::vector<std::string> erwartet = vorher;
+    if (f.angenommen) erwartet[static_cast<size_t>(f.row)] = f.text;
+    EXPECT_EQ(m_pU->Namen(), erwartet);
+    EXPECT_EQ(m_pDlg->GetListRows(kListe), erwartet);
+    if (f.meldung) {
+        ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+        EXPECT_EQ(m_Ui.m_Shown[0], f.meldung);
+    } else {
+        EXPECT_TRUE(m_Ui.m_Shown.empty());
+    }
+    // Saving the whole list keeps every name (nothing renamed twice, nothing lost).
+    m_pDlg->UpdateData(TRUE);
+    EXPECT_EQ(m_pU->Namen(), erwartet);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, UmbenennenTest, ::testing::ValuesIn(kUmbenennen),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(AlternativenTest, ChoosingSwitchesOnlyThroughTheChooseCommand) {
+    m_pDlg->OnCommand(11200);  // nothing selected
+    EXPECT_EQ(m_Ui.m_Shown, std::vector<std::string>{"Fehler bei der Auswahl der Alternative"});
+    EXPECT_FALSE(m_pDlg->IsEnded());
+
+    Waehle(2);
+    m_pU->m_bSchliessenVerweigert = true;  // the module cannot close its forms
+    m_pDlg->OnCommand(11200);
+    EXPECT_EQ(m_Ui.m_Shown.back(), "Fehler beim Setzen der Alternative");
+    EXPECT_FALSE(m_pDlg->IsEnded());
+
+    m_pU->m_bSchliessenVerweigert = false;
+    m_pDlg->OnCommand(11200);
+    EXPECT_TRUE(m_pDlg->IsEnded());
+    EXPECT_EQ(m_pDlg->GetEndCode(), IDOK);
+    EXPECT_EQ(m_pU->GetAlternativenBez(m_pU->GetAktAlternative()), PtString("Variante B"));
+    EXPECT_EQ(m_pU->m_nGehalten, 0);
+}
+
+TEST_F(AlternativenTest, OkAndCancelCloseWithoutSwitching) {
+    for (unsigned command : {IDOK, IDCANCEL}) {
+        AlternativeDialog dlg(m_pVariante, nullptr, m_pU.get());
+        dlg.OnModalStart();
+        dlg.SetListSel(kListe, 2);
+        dlg.OnCommand(command);
+        EXPECT_TRUE(dlg.IsEnded());
+        EXPECT_EQ(dlg.GetEndCode(), 0);
+    }
+    EXPECT_TRUE(m_pU->m_Wechsel.empty());
+    EXPECT_EQ(m_pU->GetAktAlternative(), m_pVariante);
+}
+
+TEST_F(AlternativenTest, StandardCannotBeDeleted) {
+    Waehle(0);
+    m_pDlg->OnCommand(11202);
+    EXPECT_EQ(m_Ui.m_Shown, std::vector<std::string>{"Die Standardalternative kann nicht gelöscht werden."});
+    EXPECT_EQ(m_pU->Namen().size(), 3u);
+    m_pDlg->SetListSel(kListe, -1);
+    m_pDlg->OnCommand(11202);
+    EXPECT_EQ(m_Ui.m_Shown.back(), "Fehler beim Löschen der Alternative");
+}
+
+TEST_F(AlternativenTest, DeletingAsksFirst) {
+    Waehle(2);
+    m_Ui.m_Answers.push_back(IDNO);
+    m_pDlg->OnCommand(11202);
+    EXPECT_EQ(m_pU->Namen().size(), 3u);
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Ui.m_Shown[0], "Soll die Alternative \"Variante B\" mit allen Daten gelöscht werden?");
+}
+
+TEST_F(AlternativenTest, DeletingTheCurrentAlternativeLeavesTheModuleOnStandard) {
+    Waehle(1);
+    m_Ui.m_Answers.push_back(IDYES);
+    m_pDlg->OnCommand(11202);
+    // The forms are closed and the module works on "Standard" before the objects go.
+    EXPECT_EQ(m_pU->m_Wechsel, std::vector<std::string>{"Standard"});
+    EXPECT_EQ(m_pU->GetAktAlternative(), m_pStandard);
+    EXPECT_GE(m_pU->m_nSchliessen, 1);
+    EXPECT_TRUE(m_pVariante->IsDeleted());
+    EXPECT_EQ(m_pU->Namen(), (std::vector<std::string>{"Standard", "Variante B"}));
+    EXPECT_EQ(m_pDlg->GetListRows(kListe), m_pU->Namen());
+    EXPECT_TRUE(m_pDlg->AktuelleGeloescht());
+    m_pDlg->OnCommand(IDCANCEL);
+    EXPECT_EQ(m_pU->m_Wechsel.back(), "Standard");
+    EXPECT_EQ(m_pU->GetAktAlternative(), m_pStandard);
+    EXPECT_EQ(m_pU->m_nGehalten, 0);
+}
+
+TEST_F(AlternativenTest, CurrentAlternativeIsKeptWhenItsFormsCannotClose) {
+    Waehle(1);
+    m_Ui.m_Answers.push_back(IDYES);
+    m_pU->m_bSchliessenVerweigert = true;
+    m_pDlg->OnCommand(11202);
+    EXPECT_FALSE(m_pVariante->IsDeleted());
+    EXPECT_EQ(m_pU->Namen().size(), 3u);
+    EXPECT_EQ(m_Ui.m_Shown.back(), "Fehler beim Setzen der Standard-Alternative");
+}
+
+TEST_F(AlternativenTest, MakingStandardOfStandardDoesNothing) {
+    Waehle(0);
+    m_pDlg->OnCommand(11203);
+    EXPECT_TRUE(m_Ui.m_Dialogs.empty());
+    EXPECT_TRUE(m_pU->m_Wechsel.empty());
+}
+
+struct StandardFall {
+    const char* name;
+    const char* getippt;  // nullptr: cancelled
+    const char* meldung;
+    std::vector<std::string> namen;
+};
+const StandardFall kStandard[] = {
+    {"umbenannt", "Erster Entwurf", nullptr, {"Erster Entwurf", "Standard", "Variante B"}},
+    {"abgebrochen", nullptr, nullptr, {"Standard", "Variante A", "Variante B"}},
+    {"leer", "", "Es muß ein Alternativenname eingegeben werden.", {"Standard", "Variante A", "Variante B"}},
+    {"nameStandard", "Standard", "Der neue Alternativenname ist bereits vergeben.", {"Standard", "Variante A", "Variante B"}},
+    {"nameVergeben", "Variante B", "Der neue Alternativenname ist bereits vergeben.", {"Standard", "Variante A", "Variante B"}},
+};
+class StandardTest : public AlternativenTest, public ::testing::WithParamInterface<StandardFall> {};
+
+TEST_P(StandardTest, FormerStandardGetsTheNewName) {
+    const StandardFall& f = GetParam();
+    Tippe(f.getippt);
+    std::string titel;
+    Als<AlternativeNameAendernDlg>([&](AlternativeNameAendernDlg& d) {
+        titel = d.GetWindowText();
+        if (!f.getippt) return d.ClickItem(IDCANCEL);
+        d.SetFormItemText(10150, f.getippt);
+        d.ClickItem(IDOK);
+    });
+    Waehle(1);
+    m_pDlg->OnCommand(11203);
+    EXPECT_EQ(titel, "Standardalternative setzen");
+    EXPECT_EQ(m_pU->Namen(), f.namen);
+    if (f.meldung) EXPECT_EQ(m_Ui.m_Shown, std::vector<std::string>{f.meldung});
+    const bool umbenannt = f.namen[1] == "Standard";
+    EXPECT_EQ(m_pU->m_Wechsel, umbenannt ? std::vector<std::string>{"Standard!"} : std::vector<std::string>{});
+    EXPECT_EQ(m_pDlg->GetListRows(kListe), f.namen);
+    EXPECT_EQ(m_pU->m_nGehalten, 0);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, StandardTest, ::testing::ValuesIn(kStandard),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(AlternativenTest, NewNameIsCheckedBeforeAnythingIsCopied) {
+    struct { const char* getippt; const char* meldung; } faelle[] = {
+        {"", "Die Alternative muß einen Namen haben."},
+        {"Variante B", "Der Alternativenname ist bereits vergeben."},
+    };
+    Waehle(1);
+    for (auto& f : faelle) {
+        m_Ui.m_Shown.clear();
+        Tippe(f.getippt);
+        m_pDlg->OnCommand(11201);
+        EXPECT_EQ(m_Ui.m_Shown, std::vector<std::string>{f.meldung});
+        EXPECT_EQ(m_pU->Namen().size(), 3u);
+    }
+}
+
+// An alternative with two heirs sharing one item: every share extension names its item and heir.
+class KopieTest : public AlternativenTest {
+protected:
+    void Befuelle(ERBStErklAlternative& alt) {
+        for (const char* name : {"Anna", "Bernd"}) {
+            MapBase* m = nullptr;
+            alt.m_objSetERBErben.CreateNewMap(m, true, false);
+            auto* h = static_cast<ERBErben*>(m);
+            h->m_Name = name;
+            h->m_nZaehler = 1;
+            h->m_nNenner = 2;
+        }
+        MapBase* m = nullptr;
+        alt.m_objSetERBVermoegensgegenstand.CreateNewMap(m, true, false);
+        auto* v = static_cast<ERBVermoegensgegenstand*>(m);
+        v->m_Bezeichnung = "Bankguthaben";
+        v->m_Wert = 1000.0;
+        alt.DivideVGtoErben(v);
+        alt.StoreMap(1, 0);
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    }
+    // Shares whose extension names both the heir owning them and an item listing them.
+    static int VollstaendigeVerweise(ERBStErklAlternative& alt) {
+        int n = 0;
+        for (int i = 0; i < alt.m_objSetERBErben.GetNum(); ++i) {
+            ERBErben* h = nullptr;
+            alt.m_objSetERBErben.Get(h, i);
+            for (int j = 0; j < h->m_objSetERBAnteil.GetNum(); ++j) {
+                ERBAnteil* s = nullptr;
+                h->m_objSetERBAnteil.Get(s, j);
+                ERBErben* eh = nullptr;
+                ERBVermoegensgegenstand* ev = nullptr;
+                ERBAnteilEx* ex = s->m_pobjERBAnteilEx;
+                if (ex && ex->m_odErben.Get(eh, 0) == 0 && eh && eh->GetObject() == h->GetObject() &&
+                    ex->m_odVermoegensgegenstand.Get(ev, 0) == 0 && ev)
+                    ++n;
+                if (eh) ex->m_odErben.Unget(eh);
+                if (ev) ex->m_odVermoegensgegenstand.Unget(ev);
+                h->m_objSetERBAnteil.Unget(s);
+            }
+            alt.m_objSetERBErben.Unget(h);
+        }
+        return n;
+    }
+};
+
+TEST_F(KopieTest, CrossReferencesAreRebuiltOnTheSource) {
+    {
+        ERBStErklAlternative quelle(m_pStandard);
+        Befuelle(quelle);
+        ASSERT_EQ(VollstaendigeVerweise(quelle), 2);
+        AlternativeDialog::DeleteAllErbanteilEx(&quelle);
+        EXPECT_EQ(VollstaendigeVerweise(quelle), 0);
+        AlternativeDialog::GenerateAllErbanteilEx(&quelle);
+        EXPECT_EQ(VollstaendigeVerweise(quelle), 2);
+    }
+}
+
+TEST_F(KopieTest, NewAlternativeIsACopyOfTheSelectedOne) {
+    { ERBStErklAlternative quelle(m_pStandard); Befuelle(quelle); }
+    Tippe("Kopie");
+    Waehle(0);  // not the current alternative
+    m_pDlg->OnCommand(11201);
+    EXPECT_EQ(m_pU->GetAktAlternative(), m_pVariante);  // the current alternative stays
+    EXPECT_EQ(m_pU->m_nGehalten, 0);
+    ERBStErklAlternative quelle(m_pStandard);
+    EXPECT_EQ(VollstaendigeVerweise(quelle), 2);  // the source keeps its references either way
+    if (!ObjektbaumKopierbar()) {
+        EXPECT_EQ(m_Ui.m_Shown, std::vector<std::string>{"Die Alternative konnte nicht kopiert werden."});
+        EXPECT_EQ(m_pU->Namen().size(), 3u);
+        GTEST_SKIP() << "object-tree copy not in this build";
+    }
+    ASSERT_EQ(m_pU->Namen(), (std::vector<std::string>{"Standard", "Variante A", "Variante B", "Kopie"}));
+    EXPECT_EQ(m_pDlg->GetListRows(kListe), m_pU->Namen());
+    ERBStErklAlternative kopie(m_pU->m_Alternativen[3]);
+    EXPECT_EQ(kopie.m_objSetERBErben.GetNum(), 2);
+    EXPECT_EQ(VollstaendigeVerweise(kopie), 2);
+}
+
+// The name dialog: its title and prompt by the starting name; OK returns the typed name,
+// Cancel ends with 0.
+TEST_F(DialogTest, NameDialogAsksForANewOrTheFormerStandardsName) {
+    struct { const char* start; const char* titel; const char* hinweis; } faelle[] = {
+        {"", "Neuer Name", "Geben Sie einen Namen ein:"},
+        {"Standard", "Standardalternative setzen", "Neuer Name der bisherigen Standardalternative:"},
+    };
+    for (auto& f : faelle) {
+        std::string titel, hinweis, feld;
+        Als<AlternativeNameAendernDlg>([&](AlternativeNameAendernDlg& d) {
+            titel = d.GetWindowText();
+            hinweis = d.GetFormItemText(10093);
+            feld = d.GetFormItemText(10150);
+            d.SetFormItemText(10150, "Variante Ä");
+            d.ClickItem(IDOK);
+        });
+        PtString start(f.start);
+        AlternativeNameAendernDlg dlg(nullptr, start);
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(titel, f.titel);
+        EXPECT_EQ(hinweis, f.hinweis);
+        EXPECT_EQ(feld, f.start);
+        EXPECT_STREQ(dlg.m_Name.StrGet(), "Variante Ä");
+    }
+    Als<AlternativeNameAendernDlg>([](AlternativeNameAendernDlg& d) {
+        d.SetFormItemText(10150, "verworfen");
+        d.ClickItem(IDCANCEL);
+    });
+    PtString start("x");
+    AlternativeNameAendernDlg dlg(nullptr, start);
+    EXPECT_EQ(dlg.DoModal(), 0);
+    EXPECT_STREQ(dlg.m_Name.StrGet(), "x");
+}
+
+}  // namespace

@@ -1,0 +1,273 @@
+// The choice dialogs on the current declaration alternative and the project year: marks shown
+// from the members and written back, the locked master-data link, the form version of a new
+// declaration and the irreversible legal-status change answered Yes and No.
+#include <gtest/gtest.h>
+
+#include "DialogTestUmgebung.h"
+#include "ERBAuswahlDialoge.h"
+#include "VersionMatch.h"
+
+namespace {
+
+class AuswahlDialogTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        m_pU->Waehle(m_pU->Neu("Standard"));
+        m_pAlt = m_pU->GetERBStErklAlternative();
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());  // an alternative already saved once
+    }
+    // Values the alternative holds before the dialog opens, stored.
+    void Vorher(std::function<void(ERBStErklAlternative&)> set) {
+        set(*m_pAlt);
+        m_pAlt->StoreMap(0, 0);
+    }
+    // The alternative as its object holds it: what the dialog stored.
+    std::unique_ptr<ERBStErklAlternative> Gespeichert() { return std::make_unique<ERBStErklAlternative>(m_pU->GetAktAlternative()); }
+    ERBStErklAlternative* m_pAlt = nullptr;
+};
+
+// Tax liability: three marks over the bits of m_nSteuerpflicht, stored as 4 before 2 before 1.
+struct SteuerpflichtFall {
+    const char* name;
+    int vorher;                 // m_nSteuerpflicht before
+    int gezeigt[3];             // marks 13220, 13222, 13224 as shown
+    int gesetzt[3];             // marks as the user leaves them
+    int nachher;                // stored
+};
+const SteuerpflichtFall kSteuerpflicht[] = {
+    {"unveraendert", 1, {1, 0, 0}, {1, 0, 0}, 1},
+    {"beschraenkt", 1, {1, 0, 0}, {0, 1, 0}, 2},
+    {"alleGesetzt", 2, {0, 1, 0}, {1, 1, 1}, 4},   // the highest choice wins
+    {"ersteUndZweite", 4, {0, 0, 1}, {1, 1, 0}, 2},
+    {"keine", 4, {0, 0, 1}, {0, 0, 0}, 0},
+    {"gemischteBits", 7, {1, 1, 1}, {1, 1, 1}, 4},
+};
+
+class SteuerpflichtTest : public AuswahlDialogTest, public ::testing::WithParamInterface<SteuerpflichtFall> {};
+
+TEST_P(SteuerpflichtTest, MarksShowAndStoreTheChoice) {
+    const SteuerpflichtFall& f = GetParam();
+    Vorher([&](ERBStErklAlternative& a) { a.m_nSteuerpflicht = f.vorher; });
+    int gezeigt[3] = {-1, -1, -1};
+    bool cancelSichtbar = true;
+    Als<CQuemAuswahlSteuerpflichtDlg>([&](CQuemAuswahlSteuerpflichtDlg& d) {
+        const int ids[3] = {13220, 13222, 13224};
+        for (int i = 0; i < 3; ++i) {
+            gezeigt[i] = d.GetFormItemCheck(ids[i]);
+            d.SetFormItemCheck(ids[i], f.gesetzt[i]);
+        }
+        cancelSichtbar = d.IsFormItemVisible(IDCANCEL);
+        EXPECT_EQ(d.GetWindowText(), "Auswahl Steuerpflicht");
+        d.ClickItem(IDOK);
+    });
+    CQuemAuswahlSteuerpflichtDlg dlg(nullptr);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(gezeigt[i], f.gezeigt[i]) << i;
+    EXPECT_FALSE(cancelSichtbar);
+    EXPECT_EQ(m_pAlt->m_nSteuerpflicht, f.nachher);
+    EXPECT_EQ(Gespeichert()->m_nSteuerpflicht, f.nachher);  // stored by OK
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, SteuerpflichtTest, ::testing::ValuesIn(kSteuerpflicht),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(AuswahlDialogTest, ErbschaftOderSchenkungIsOneRadioPair) {
+    for (unsigned short vorher : {0, 1}) {
+        Vorher([&](ERBStErklAlternative& a) { a.m_bErbschaftSchenkung = vorher; });
+        int erb = -1, schenk = -1;
+        Als<CQuemAuswahlSteuerpflichtDlg>([&](CQuemAuswahlSteuerpflichtDlg& d) {
+            erb = d.GetFormItemCheck(13205);
+            schenk = d.GetFormItemCheck(13210);
+            d.ClickItem(vorher ? 13205 : 13210);  // the other one: the radio clears its partner
+            d.ClickItem(IDOK);
+        });
+        CQuemAuswahlSteuerpflichtDlg dlg(nullptr);
+        dlg.DoModal();
+        EXPECT_EQ(erb, vorher == 0);
+        EXPECT_EQ(schenk, vorher == 1);
+        EXPECT_EQ(m_pAlt->m_bErbschaftSchenkung, vorher ? 0 : 1);
+        EXPECT_EQ(Gespeichert()->m_bErbschaftSchenkung, vorher ? 0 : 1);
+    }
+}
+
+TEST_F(AuswahlDialogTest, WithoutAlternativeNothingIsExchangedOrStored) {
+    m_pU->Waehle(nullptr);
+    Als<CQuemAuswahlSteuerpflichtDlg>([](CQuemAuswahlSteuerpflichtDlg& d) {
+        EXPECT_EQ(d.GetFormItemCheck(13220), 0);
+        d.SetFormItemCheck(13224, 1);
+        d.ClickItem(IDOK);
+    });
+    CQuemAuswahlSteuerpflichtDlg dlg(nullptr);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(GetGlobalStoreList()->GetCount(), 0);
+}
+
+TEST_F(AuswahlDialogTest, MissingFormFileOpensNothingAndWritesNothing) {
+    CNSetFormFolder(m_Dir);  // no form files here
+    m_pAlt->m_nSteuerpflicht = 2;
+    m_Ui.m_ModalResults.push_back(IDOK);
+    CQuemAuswahlSteuerpflichtDlg dlg(nullptr);
+    EXPECT_EQ(dlg.DoModal(), -1);
+    EXPECT_EQ(m_pAlt->m_nSteuerpflicht, 2);
+}
+
+// Master-data link: selection from the project year's flag; the setting locks both marks.
+struct AnbindungFall {
+    const char* name;
+    int gesperrt;               // KeinSteuernXelorStammdatenaustausch
+    unsigned short flagVorher;
+    int klick;                  // mark the user clicks (0: none)
+    unsigned short flagNachher;
+    bool hinweisSichtbar;       // item 10554
+};
+const AnbindungFall kAnbindung[] = {
+    {"abgleichAbschalten", 0, 1, 13152, 0, false},
+    {"abgleichEinschalten", 0, 0, 13151, 1, false},
+    {"unveraendert", 0, 1, 0, 1, false},
+    {"gesperrtBleibtAn", 1, 1, 13152, 1, true},
+    {"gesperrtBleibtAus", 1, 0, 13151, 0, true},
+};
+class AnbindungTest : public AuswahlDialogTest, public ::testing::WithParamInterface<AnbindungFall> {};
+
+TEST_P(AnbindungTest, SelectionFollowsFlagAndSetting) {
+    const AnbindungFall& f = GetParam();
+    m_pU->m_wAbgleich = f.flagVorher;
+    m_pU->m_Einstellungen["STEUERN/KeinSteuernXelorStammdatenaustausch"] = f.gesperrt;
+    bool hinweis = false, aktiv = true;
+    int ja = -1;
+    Als<CQuemXelorAnbindungDialog>([&](CQuemXelorAnbindungDialog& d) {
+        hinweis = d.IsFormItemVisible(10554);
+        aktiv = d.IsFormItemEnabled(13151) && d.IsFormItemEnabled(13152);
+        ja = d.GetFormItemCheck(13151);
+        if (f.klick) d.ClickItem(f.klick);  // a greyed mark does not react
+        d.ClickItem(IDOK);
+    });
+    CQuemXelorAnbindungDialog dlg(nullptr);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(hinweis, f.hinweisSichtbar);
+    EXPECT_EQ(aktiv, f.gesperrt == 0);
+    EXPECT_EQ(ja, f.flagVorher ? 1 : 0);
+    EXPECT_EQ(m_pU->m_wAbgleich, f.flagNachher);
+    EXPECT_EQ(m_pU->m_nProjektVjGespeichert, 1);  // OK stores the project year, locked or not
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, AnbindungTest, ::testing::ValuesIn(kAnbindung),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Form version of a new declaration: the marks give the version list written to m_Version.
+struct VersionFall {
+    const char* name;
+    PtDate datum;     // taxation date (empty for a new declaration)
+    int vorgewaehlt;  // mark shown
+    int klick;        // mark the user chooses (0: none)
+    unsigned command; // OK, or Cancel which also confirms
+    const char* version;
+};
+const VersionFall kVersion[] = {
+    {"unberuehrt", PtDate(), 13232, 0, IDOK, "4.0.80.0"},
+    {"abbrechenBestaetigt", PtDate(), 13232, 0, IDCANCEL, "4.0.80.0"},
+    {"ohneVersion", PtDate(), 13232, 13226, IDOK, ""},
+    {"recht2009", PtDate(), 13232, 13228, IDOK, "3.7.91.0"},
+    {"recht2016", PtDate(), 13232, 13230, IDOK, "3.11.0.0"},
+    // An alternative with a taxation date is offered the law in force on that date.
+    {"stichtag2008", PtDate(2008, 12, 31), 13226, 0, IDOK, ""},
+    {"stichtag2009", PtDate(2009, 1, 1), 13228, 0, IDOK, "3.7.91.0"},
+    {"stichtag2016", PtDate(2016, 6, 30), 13230, 0, IDOK, "3.11.0.0"},
+    {"stichtag7_2016", PtDate(2016, 7, 1), 13232, 0, IDOK, "4.0.80.0"},
+};
+class VersionTest : public AuswahlDialogTest, public ::testing::WithParamInterface<VersionFall> {};
+
+TEST_P(VersionTest, ChosenLawBecomesTheFormVersion) {
+    const VersionFall& f = GetParam();
+    Vorher([&](ERBStErklAlternative& a) {
+        a.m_Besteuerungszeitpunkt = f.datum;
+        a.m_Version = "1.0.0.0";
+    });
+    int gezeigt = 0;
+    Als<CQuemAuswahlVersionDlg>([&](CQuemAuswahlVersionDlg& d) {
+        for (int id : {13226, 13228, 13230, 13232})
+            if (d.GetFormItemCheck(id)) gezeigt = gezeigt ? -1 : id;
+        EXPECT_FALSE(d.IsFormItemVisible(IDCANCEL));
+        if (f.klick) d.ClickItem(f.klick);
+        d.OnCommand(f.command);
+    });
+    CQuemAuswahlVersionDlg dlg(nullptr);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(gezeigt, f.vorgewaehlt);
+    EXPECT_STREQ(m_pAlt->m_Version.StrGet(), f.version);
+    EXPECT_STREQ(Gespeichert()->m_Version.StrGet(), f.version);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, VersionTest, ::testing::ValuesIn(kVersion),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(AuswahlDialogTest, StoredVersionMatchesItsListOnly) {
+    // The 7/2016 version is at least every list; the 2016 version is below the 7/2016 list.
+    m_pAlt->m_Version = "4.0.80.0";
+    EXPECT_EQ(kordavel::CompareVersion(m_pAlt->m_Version, {4, 0, 80, 0}), 0);
+    EXPECT_EQ(kordavel::CompareVersion(m_pAlt->m_Version, {3, 11, 0, 0}), 1);
+    m_pAlt->m_Version = "3.11.0.0";
+    EXPECT_EQ(kordavel::CompareVersion(m_pAlt->m_Version, {4, 0, 80, 0}), -1);
+    EXPECT_EQ(kordavel::CompareVersion(m_pAlt->m_Version, {3, 7, 91, 0}), 1);
+}
+
+// Legal status: only 13232 can be marked; OK is greyed until then; Yes changes the version
+// and closes the forms, anything else changes nothing.
+struct RechtsstandFall {
+    const char* name;
+    bool markieren;
+    int antwort;
+    const char* version;
+    int schliessen;
+    size_t fragen;
+};
+const RechtsstandFall kRechtsstand[] = {
+    {"ohneMarke", false, IDYES, "3.11.0.0", 0, 0},
+    {"nein", true, IDNO, "3.11.0.0", 0, 1},
+    {"abbrechen", true, IDCANCEL, "3.11.0.0", 0, 1},
+    {"ja", true, IDYES, "4.0.80.0", 1, 1},
+};
+class RechtsstandTest : public AuswahlDialogTest, public ::testing::WithParamInterface<RechtsstandFall> {};
+
+TEST_P(RechtsstandTest, IrreversibleChangeOnlyAfterYes) {
+    const RechtsstandFall& f = GetParam();
+    Vorher([](ERBStErklAlternative& a) { a.m_Version = "3.11.0.0"; });
+    m_Ui.m_Answers.push_back(f.antwort);
+    Als<CQuemRechtsstandDlg>([&](CQuemRechtsstandDlg& d) {
+        EXPECT_EQ(d.GetFormItemCheck(13230), 1);
+        EXPECT_EQ(d.GetFormItemCheck(13232), 0);
+        EXPECT_FALSE(d.IsFormItemEnabled(IDOK));
+        EXPECT_FALSE(d.IsFormItemEnabled(13226));
+        EXPECT_EQ(d.GetFormItemText(18453),
+                  "Wenn der Rechtsstand auf 1.7.2016 geändert wird, werden alle \nBetriebsvermögen verworfen und müssen neu angelegt werden.");
+        d.ClickItem(IDOK);  // greyed: no effect
+        EXPECT_FALSE(d.IsEnded());
+        if (f.markieren) {
+            d.ClickItem(13232);
+            EXPECT_EQ(d.GetFormItemCheck(13230), 0);
+            EXPECT_TRUE(d.IsFormItemEnabled(IDOK));
+        }
+        d.OnCommand(IDOK);
+    });
+    CQuemRechtsstandDlg dlg(nullptr);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_STREQ(m_pAlt->m_Version.StrGet(), f.version);
+    EXPECT_STREQ(Gespeichert()->m_Version.StrGet(), f.version);
+    EXPECT_EQ(m_pU->m_nSchliessen, f.schliessen);
+    EXPECT_EQ(m_Ui.m_Shown.size(), f.fragen);
+    if (f.fragen) EXPECT_EQ(m_Ui.m_Shown[0], "Wollen sie den Rechtsstand unwiderruflich ändern?");
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, RechtsstandTest, ::testing::ValuesIn(kRechtsstand),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(AuswahlDialogTest, LegalStatusWithoutAlternativeStillClosesTheForms) {
+    m_pU->Waehle(nullptr);
+    m_Ui.m_Answers.push_back(IDYES);
+    Als<CQuemRechtsstandDlg>([](CQuemRechtsstandDlg& d) {
+        d.ClickItem(13232);
+        d.ClickItem(IDOK);
+    });
+    CQuemRechtsstandDlg dlg(nullptr);
+    dlg.DoModal();
+    EXPECT_EQ(m_pU->m_nSchliessen, 1);
+}
+
+}  // namespace
