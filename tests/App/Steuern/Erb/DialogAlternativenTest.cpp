@@ -195,7 +195,6 @@ class StandardTest : public AlternativenTest, public ::testing::WithParamInterfa
 
 TEST_P(StandardTest, FormerStandardGetsTheNewName) {
     const StandardFall& f = GetParam();
-    Tippe(f.getippt);
     std::string titel;
     Als<AlternativeNameAendernDlg>([&](AlternativeNameAendernDlg& d) {
         titel = d.GetWindowText();
