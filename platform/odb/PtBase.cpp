@@ -11,7 +11,6 @@
 using benvar::Status;
 
 namespace {
-const char* kNextOidKey = "next_oid";
 std::string RootKey(const std::string& name) { return "root:" + name; }
 
 std::string HostName() {
@@ -37,12 +36,8 @@ Status PtBase::Open(const std::string& path, OpenMode mode, bool readOnly) {
     auto storage = MakeSqliteStorage();
     Status st = storage->Open(path, mode == kOpenOrCreate, readOnly);
     if (!st.ok()) return st;
-    std::string next;
-    bool found = false;
-    st = storage->ReadMeta(kNextOidKey, next, found);
-    if (!st.ok()) return st;
-    m_NextOid = found ? std::max<PtOid>(1, std::stoll(next)) : 1;
-    m_StoredNextOid = m_NextOid;
+    m_NextOid = m_BlockEnd = 1;
+    m_nBlockSize = 4096;
     m_pStorage = std::move(storage);
     m_Path = path;
     m_bReadOnly = readOnly;
@@ -123,9 +118,27 @@ void PtBase::Prefetch(std::vector<PtOid> oids) {
 void PtBase::Adopt(PtObject* object) {
     if (!object || object->GetBase()) return;
     object->m_Handle.m_pBase = this;
+    if (m_NextOid >= m_BlockEnd) ReserveBlock();
     object->m_Handle.m_Oid = m_NextOid++;
     object->m_bDirty = true;
     m_Cache.emplace(object->GetOid(), std::unique_ptr<PtObject>(object));
+}
+
+// Ids come in blocks reserved in the file, growing while a session creates many objects.
+void PtBase::ReserveBlock() {
+    PtOid first = 0;
+    if (m_pStorage && !m_bReadOnly && m_pStorage->ReserveIds(m_nBlockSize, first).ok()) {
+        m_NextOid = first;
+        m_BlockEnd = first + m_nBlockSize;
+        m_nBlockSize = std::min<int64_t>(m_nBlockSize * 2, 65536);
+        return;
+    }
+    // No reservation possible (read-only or busy): such objects cannot be saved anyway, or the
+    // save reports the conflict; keep their ids clear of every stored and loaded one.
+    PtOid high = m_pStorage ? m_pStorage->HighestId() : 0;
+    for (const auto& [oid, obj] : m_Cache) high = std::max(high, oid);
+    m_NextOid = std::max(m_NextOid, high + 1);
+    m_BlockEnd = m_NextOid + m_nBlockSize;
 }
 
 void PtBase::Delete(PtObject* object) {
@@ -188,14 +201,9 @@ Status PtBase::Commit(const std::vector<PtObject*>& objects) {
         st = m_pStorage->WriteMeta(RootKey(name), std::to_string(oid));
         if (!st.ok()) { m_pStorage->Rollback(); return st; }
     }
-    if (m_NextOid != m_StoredNextOid) {
-        st = m_pStorage->WriteMeta(kNextOidKey, std::to_string(m_NextOid));
-        if (!st.ok()) { m_pStorage->Rollback(); return st; }
-    }
     st = m_pStorage->Commit();
     if (!st.ok()) { m_pStorage->Rollback(); return st; }
 
-    m_StoredNextOid = m_NextOid;
     for (PtObject* o : batch) { o->m_bWritten = true; o->m_bDirty = false; }
     for (PtOid oid : m_PendingDeletes) {
         auto it = m_Cache.find(oid);

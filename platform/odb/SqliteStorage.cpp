@@ -171,6 +171,37 @@ public:
         return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Lesen");
     }
 
+    Status ReserveIds(int64_t count, PtOid& first) override {
+        if (!m_db) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
+        bool own = !m_bInTxn;
+        if (own) { Status st = Begin(); if (!st.ok()) return st; }
+        std::string value;
+        bool found = false;
+        Status st = ReadMeta("next_oid", value, found);
+        PtOid next = found ? std::max<PtOid>(1, std::stoll(value)) : 1;
+        // Never below an id already in the file (files written before ids were reserved).
+        Stmt mx(m_db, "SELECT COALESCE(MAX(oid), 0) FROM objects");
+        if (st.ok() && mx.Step() == SQLITE_ROW) next = std::max<PtOid>(next, mx.Int(0) + 1);
+        if (st.ok()) st = WriteMeta("next_oid", std::to_string(next + count));
+        if (own) {
+            if (st.ok()) st = Commit();
+            if (!st.ok()) Rollback();
+        }
+        if (st.ok()) first = next;
+        return st;
+    }
+
+    PtOid HighestId() override {
+        if (!m_db) return 0;
+        PtOid high = 0;
+        Stmt mx(m_db, "SELECT COALESCE(MAX(oid), 0) FROM objects");
+        if (mx.Step() == SQLITE_ROW) high = mx.Int(0);
+        std::string value;
+        bool found = false;
+        if (ReadMeta("next_oid", value, found).ok() && found) high = std::max<PtOid>(high, std::stoll(value) - 1);
+        return high;
+    }
+
     Status ReadMeta(const std::string& key, std::string& value, bool& found) override {
         found = false;
         Stmt s(m_db, "SELECT value FROM meta WHERE key = ?1");
@@ -193,13 +224,14 @@ public:
         if (own) { Status st = Begin(); if (!st.ok()) return st; }
         Status result = Status::Ok();
         bool mine = false;
+        bool mineShared = false;
         {
             Stmt s(m_db, "SELECT owner_pid, owner_host, exclusive FROM locks WHERE resource = ?1");
             s.Bind(1, resource);
             std::vector<std::tuple<int64_t, std::string, int64_t>> rows;
             while (s.Step() == SQLITE_ROW) rows.emplace_back(s.Int(0), s.Text(1), s.Int(2));
             for (auto& [opid, ohost, oexcl] : rows) {
-                if (opid == pid && ohost == host) { mine = true; continue; }
+                if (opid == pid && ohost == host) { mine = true; mineShared = !oexcl; continue; }
                 if (ohost == host && !ProcessAlive(opid)) {
                     // The owner died without giving the lock back: free it.
                     Stmt d(m_db, "DELETE FROM locks WHERE resource = ?1 AND owner_pid = ?2 AND owner_host = ?3");
@@ -209,6 +241,12 @@ public:
                 }
                 if (exclusive || oexcl) result = Status::Error(kOdbLockConflict, "Gesperrt durch einen anderen Benutzer.");
             }
+        }
+        if (result.ok() && mine && exclusive && mineShared) {
+            // Reading turns into writing: nobody else holds the resource now.
+            Stmt up(m_db, "UPDATE locks SET exclusive = 1 WHERE resource = ?1 AND owner_pid = ?2 AND owner_host = ?3");
+            up.Bind(1, resource).Bind(2, pid).Bind(3, host);
+            if (up.Step() != SQLITE_DONE) result = ErrorFrom(m_db, sqlite3_errcode(m_db), "Sperren");
         }
         if (result.ok() && !mine) {
             Stmt ins(m_db, "INSERT INTO locks(resource, owner_pid, owner_host, exclusive) VALUES(?1, ?2, ?3, ?4)");

@@ -87,6 +87,19 @@ TEST(LocksTest, SecondProcessGetsTheConflictAndADeadOwnersLockIsFreed) {
     waitpid(child, nullptr, 0);
     EXPECT_TRUE(db.Lock("projekt:1", true).ok()) << "the lock of a killed process is freed";
     EXPECT_TRUE(db.Unlock("projekt:1").ok());
+
+    // A reading lock turns into a writing one when nobody else holds the resource.
+    ASSERT_TRUE(db.Lock("jahr:2024", false).ok());
+    ASSERT_TRUE(db.Lock("jahr:2024", true).ok());
+    pid_t probe = fork();
+    if (probe == 0) {
+        PtBase other;
+        if (!other.Open(path, PtBase::kOpenExisting).ok()) _exit(1);
+        _exit(other.Lock("jahr:2024", false).code == kOdbLockConflict ? 0 : 2);
+    }
+    int status = 0;
+    waitpid(probe, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another reader is refused once we write";
     db.Close();
     std::filesystem::remove_all(dir);
 }

@@ -214,3 +214,54 @@ TEST_F(StorageSafety, UnsavedChangesAreNotInTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two processes that both add records to one file: ids are reserved in the file, so neither
+// overwrites the other's objects.
+TEST_F(StorageSafety, TwoProcessesNeverHandOutTheSameIds) {
+    {
+        TRRoot a(&m_Db);
+        TRRoot b(&m_Db);
+        a.StoreMap(1, 0);
+        b.StoreMap(1, 0);
+        m_Db.SetRoot("a", a.GetObject());
+        m_Db.SetRoot("b", b.GetObject());
+        Save();
+    }
+    Reopen();
+    TRRoot mine(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("a")), 1);
+    for (int i = 0; i < 300; ++i) static_cast<TRLeaf*>(mine.m_objSetLeaves.AddNewElement())->m_nNummer = 1000 + i;
+
+    pid_t child = fork();
+    if (child == 0) {
+        PtBase db;
+        if (!db.Open(m_Path, PtBase::kOpenExisting).ok()) _exit(2);
+        {
+            TRRoot other(dynamic_cast<StFormularDimension*>(db.GetRoot("b")), 1);
+            for (int i = 0; i < 300; ++i) static_cast<TRLeaf*>(other.m_objSetLeaves.AddNewElement())->m_nNummer = 2000 + i;
+            other.StoreMap(1, 0);
+            if (!GetGlobalStoreList()->Store().ok()) _exit(3);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    mine.StoreMap(1, 0);
+    Save();
+    Reopen();
+
+    for (auto [root, base] : {std::pair{"a", 1000}, std::pair{"b", 2000}}) {
+        TRRoot r(dynamic_cast<StFormularDimension*>(m_Db.GetRoot(root)), 1);
+        ASSERT_EQ(r.m_objSetLeaves.GetNum(), 300) << root;
+        for (int i = 0; i < 300; ++i) {
+            TRLeaf* leaf = nullptr;
+            ASSERT_EQ(r.m_objSetLeaves.Get(leaf, i), 0);
+            ASSERT_EQ(leaf->m_nNummer, base + i) << root << " record " << i << " was overwritten";
+            r.m_objSetLeaves.Unget(leaf);
+        }
+    }
+}
+
+}  // namespace

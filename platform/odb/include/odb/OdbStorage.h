@@ -45,6 +45,14 @@ public:
     virtual benvar::Status RemoveObject(PtOid oid) = 0;
     virtual benvar::Status ListObjects(uint16_t classId, std::vector<PtOid>& out) = 0;
 
+    // Reserves `count` object ids for this process in its own short transaction: ids are never
+    // handed out twice, also not to two processes working on one file. `first` is the first id.
+    virtual benvar::Status ReserveIds(int64_t count, PtOid& first) = 0;
+
+    // The highest object id in the file (0 for none), and the reserved mark; for sessions that
+    // cannot reserve (read-only), so that their ids stay clear of the stored ones.
+    virtual PtOid HighestId() = 0;
+
     virtual benvar::Status ReadMeta(const std::string& key, std::string& value, bool& found) = 0;
     virtual benvar::Status WriteMeta(const std::string& key, const std::string& value) = 0;
 

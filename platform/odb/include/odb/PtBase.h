@@ -77,6 +77,7 @@ public:
     benvar::Status Unlock(const std::string& resource);
 
 private:
+    void ReserveBlock();
     PtObject* Materialize(PtOid oid, uint16_t cls, const char* data, size_t size);
     void Collect(PtObject* object, std::vector<PtObject*>& out);
 
@@ -84,8 +85,9 @@ private:
     std::string m_Path;
     bool m_bReadOnly = false;
     uint32_t m_nCommitEpoch = 0;
-    PtOid m_NextOid = 1;
-    PtOid m_StoredNextOid = 1;
+    PtOid m_NextOid = 1;   // next id of the reserved block
+    PtOid m_BlockEnd = 1;  // first id past the block
+    int64_t m_nBlockSize = 4096;
     std::unordered_map<PtOid, std::unique_ptr<PtObject>> m_Cache;
     std::vector<PtOid> m_PendingDeletes;
     std::map<std::string, PtOid> m_PendingRoots;
