@@ -12,10 +12,7 @@ namespace {
 // The shared maps of an object are listed in the object itself; a closing database frees its
 // objects and their lists with them.
 void Unregister(MapBase* map) {
-    if (StFormularDimension* o = map->GetObject()) {
-        auto& v = o->m_SharedMaps;
-        v.erase(std::remove(v.begin(), v.end(), static_cast<void*>(map)), v.end());
-    }
+    if (StFormularDimension* o = map->GetObject()) o->RemoveShared(map);
 }
 
 // A closing database frees its objects: the store list must not write them, and maps that sets
@@ -25,8 +22,8 @@ void ForgetBase(PtBase* base) {
     base->ForEachObject([](PtObject* o) {
         auto* dim = dynamic_cast<StFormularDimension*>(o);
         if (!dim) return;
-        for (void* m : dim->m_SharedMaps) static_cast<MapBase*>(m)->ChangeObject(nullptr);
-        dim->m_SharedMaps.clear();
+        dim->ForEachShared([](void* m) { static_cast<MapBase*>(m)->ChangeObject(nullptr); });
+        dim->ClearShared();
     });
 }
 const bool kListening = (PtBase::AddCloseListener(&ForgetBase), true);
@@ -47,7 +44,7 @@ MapBase::~MapBase() {
 
 void MapBase::AcquireLayerRef(MapBase* map) {
     if (!map) return;
-    if (map->m_nLayerRefs++ == 0 && map->GetObject()) map->GetObject()->m_SharedMaps.push_back(map);
+    if (map->m_nLayerRefs++ == 0 && map->GetObject()) map->GetObject()->AddShared(map);
 }
 
 void MapBase::ReleaseLayerRef(MapBase* map) {
@@ -60,11 +57,12 @@ void MapBase::ReleaseLayerRef(MapBase* map) {
 
 MapBase* MapBase::FindShared(PtObject* object, const char* className) {
     auto* dim = static_cast<StFormularDimension*>(object);
-    for (void* p : dim->m_SharedMaps) {
+    MapBase* found = nullptr;
+    dim->ForEachShared([&](void* p) {
         auto* m = static_cast<MapBase*>(p);
-        if (m->GetMapClassName() == className) return m;
-    }
-    return nullptr;
+        if (!found && m->GetMapClassName() == className) found = m;
+    });
+    return found;
 }
 
 int MapBase::DeleteFlagObject() {

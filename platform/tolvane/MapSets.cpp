@@ -50,7 +50,7 @@ MapBase* MapSetCore::OpenMap(PtOid oid) {
     PtBase* db = GetObjectBase(GetOwnerObject());
     auto* object = dynamic_cast<StFormularDimension*>(db ? db->Get(oid) : nullptr);
     if (!object) return nullptr;
-    MapBase* map = object->m_SharedMaps.empty() ? nullptr : MapBase::FindShared(object, GetElementClassName());
+    MapBase* map = object->HasShared() ? MapBase::FindShared(object, GetElementClassName()) : nullptr;
     if (!map) {
         map = CreateMapForDimension(object);
         if (!map) return nullptr;

@@ -6,7 +6,8 @@
 #include "odb/PtBase.h"
 
 void SteuernStoreList::Append(PtObject* object) {
-    if (!object || !m_Seen.insert(object).second) return;
+    if (!object || object->IsQueued()) return;
+    object->SetQueued(true);
     m_Objects.push_back(object);
 }
 

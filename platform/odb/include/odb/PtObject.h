@@ -100,6 +100,9 @@ public:
     bool IsWritten() const { return m_bWritten; }  // present in the file
     bool IsDeleted() const { return m_bDeleted; }
     void MarkDirty() { m_bDirty = true; }
+    // Set while the object waits in a store list (kept here so that queueing is cheap).
+    bool IsQueued() const { return m_bQueued; }
+    void SetQueued(bool on) { m_bQueued = on; }
     bool IsDirty() const { return m_bDirty; }
 
     // Encoding of the object's state (written to disk).
@@ -131,4 +134,5 @@ private:
     bool m_bWritten = false;
     bool m_bDeleted = false;
     bool m_bDirty = false;
+    bool m_bQueued = false;
 };

@@ -113,8 +113,25 @@ public:
 
     static PtObject* Factory() { return new StFormularDimension(); }
 
-    // Maps over this object that sets share (kept by the map layer).
-    std::vector<void*> m_SharedMaps;
+    // Maps over this object that sets share (kept by the map layer). Nearly always one, so the
+    // first is held inline.
+    void AddShared(void* map) { if (!m_pFirstShared) m_pFirstShared = map; else m_MoreShared.push_back(map); }
+    void RemoveShared(void* map) {
+        if (m_pFirstShared == map) {
+            m_pFirstShared = nullptr;
+            if (!m_MoreShared.empty()) { m_pFirstShared = m_MoreShared.back(); m_MoreShared.pop_back(); }
+            return;
+        }
+        for (size_t i = 0; i < m_MoreShared.size(); ++i)
+            if (m_MoreShared[i] == map) { m_MoreShared.erase(m_MoreShared.begin() + static_cast<long>(i)); return; }
+    }
+    bool HasShared() const { return m_pFirstShared != nullptr; }
+    template <class Fn>
+    void ForEachShared(Fn fn) const {
+        if (m_pFirstShared) fn(m_pFirstShared);
+        for (void* m : m_MoreShared) fn(m);
+    }
+    void ClearShared() { m_pFirstShared = nullptr; m_MoreShared.clear(); }
 
 protected:
     explicit StFormularDimension(uint16_t classId) : PtObject(classId) {}
@@ -145,6 +162,8 @@ private:
     intCSet m_FlagWords;  // triples: (field type << 24 | index), word 0, word 1
     PtObjectSet m_Dimensions;
     std::vector<std::unique_ptr<StSubObjectMengeEintrag>> m_SubEntries;
+    void* m_pFirstShared = nullptr;
+    std::vector<void*> m_MoreShared;
 
 protected:
     StSubObjectMengeEintragOnDemandCSet m_OnDemand;  // used by the reference kinds only

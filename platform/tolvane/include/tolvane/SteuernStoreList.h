@@ -10,17 +10,19 @@
 class SteuernStoreList {
 public:
     void Append(PtObject* object);
-    bool Contains(const PtObject* object) const { return m_Seen.count(object) != 0; }
+    bool Contains(const PtObject* object) const { return object && object->IsQueued(); }
     int GetCount() const { return static_cast<int>(m_Objects.size()); }
     // Writes every queued object. On failure the list keeps its objects so that nothing is lost.
     benvar::Status Store();
-    void Clear() { m_Objects.clear(); m_Seen.clear(); }
+    void Clear() {
+        for (PtObject* o : m_Objects) o->SetQueued(false);
+        m_Objects.clear();
+    }
     // Drops the objects of one database (for a database that is being closed).
     void Forget(PtBase* base);
 
 private:
     std::vector<PtObject*> m_Objects;
-    std::unordered_set<const PtObject*> m_Seen;
 };
 
 SteuernStoreList* GetGlobalStoreList();
