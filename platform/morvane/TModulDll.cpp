@@ -73,7 +73,10 @@ int TModulDll::ShowError(const std::string& text, int code, unsigned style) {
 
 int TModulDll::ShowError(unsigned id, int code, unsigned style) {
     CString text;
-    if (!text.LoadString(id)) text = "Fehler " + std::to_string(id);
+    {
+        CResourceScope resources(GetModulInstance());
+        if (!text.LoadString(id)) text = "Fehler " + std::to_string(id);
+    }
     return ShowError(text, code, style);
 }
 

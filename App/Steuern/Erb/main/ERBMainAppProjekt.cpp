@@ -67,6 +67,7 @@ int ERBMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, PtStri
         sperre = rc;
         rc = 0;
         create = 0;
+        text = nullptr;
     }
     if (rc == 0 && text == nullptr) {
         if ((rc = InitProjektVj(kind, year, create)) != 0)

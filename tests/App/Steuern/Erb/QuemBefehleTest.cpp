@@ -1,0 +1,223 @@
+// The module's command tables: enabling of menu items by the declaration's answers, work ids,
+// project-tree entries and the job address, each as a table of cases.
+#include "QuemFixture.h"
+
+namespace {
+
+const std::string kNichtVerfuegbar = "Diese Funktion ist noch nicht verfügbar.";
+
+// Answers of the declaration: yes = 1, no = 16, unanswered = 0.
+struct Antworten {
+    int bv = 0, kap = 0, gv = 0, lafo = 0;
+    PtDate datum;
+};
+
+void Setze(ERBStErklAlternative& a, const Antworten& x) {
+    a.m_BVInland = x.bv;
+    a.m_KapAnteil = x.kap;
+    a.m_GVInland = x.gv;
+    a.m_LaFoInland = x.lafo;
+    a.m_Besteuerungszeitpunkt = x.datum;
+}
+
+struct UiFall {
+    const char* name;
+    unsigned id;
+    Antworten antworten;
+    int ergebnis;   // 0 handled here, 1 left to the host
+    bool enabled;
+};
+
+const UiFall kUiFaelle[] = {
+    {"Mantelbogen immer", 10201, {}, 0, true},
+    {"Erwerber immer", 10257, {}, 0, true},
+    {"10441 immer", 10441, {}, 0, true},
+    {"Formulardruck immer", 44444, {}, 0, true},
+    {"Alternativen immer", 45451, {}, 0, true},
+    {"Hilfe immer", 57666, {}, 0, true},
+    {"Entlastung ohne Antworten", 10259, {}, 0, false},
+    {"Entlastung mit Anteilen", 10259, {0, 1, 0, 0, {}}, 0, true},
+    {"Entlastung mit LuF", 10259, {0, 0, 0, 1, {}}, 0, true},
+    {"Entlastung: 'nein' (16) zählt nicht", 10259, {16, 16, 16, 16, {}}, 0, false},
+    {"Betriebsvermögen mit BV", 30221, {1, 0, 0, 0, {}}, 0, true},
+    {"AUF ohne BV", 30231, {0, 1, 1, 1, {}}, 0, false},
+    {"Anteilsbewertung mit Anteilen", 30241, {0, 1, 0, 0, {}}, 0, true},
+    {"Grundbesitzwert mit Grundvermögen", 30251, {0, 0, 1, 0, {}}, 0, true},
+    // Since 2007 also for business and share valuations; empty date counts as new law.
+    {"Grundbesitzwert mit BV, Datum leer", 30251, {1, 0, 0, 0, {}}, 0, true},
+    {"Grundbesitzwert mit BV, 2007", 30251, {1, 0, 0, 0, PtDate(2007, 1, 1)}, 0, true},
+    {"Grundbesitzwert mit BV, 31.12.2006", 30251, {1, 0, 0, 0, PtDate(2006, 12, 31)}, 0, false},
+    {"Grundbesitzwert mit Anteilen, 2005", 30251, {0, 1, 0, 0, PtDate(2005, 6, 1)}, 0, false},
+    {"Grundstückswert", 30253, {0, 0, 1, 0, {}}, 0, true},
+    {"Ausstattungsbogen 30264 ohne GV", 30264, {1, 1, 0, 1, {}}, 0, false},
+    {"LuF-Sondernutzungen", 30258, {0, 0, 0, 1, {}}, 0, true},
+    {"LuF-Einlageblatt ohne LuF", 30260, {0, 0, 1, 0, {}}, 0, false},
+    {"fremde Id", 57601, {}, 1, true},
+};
+
+TEST_F(QuemTest, MenuItemsAreEnabledByTheDeclarationsAnswers) {
+    ERBMainApp* app = Activated();
+    for (const UiFall& f : kUiFaelle) {
+        Setze(*app->GetERBStErklAlternative(), f.antworten);
+        CCmdUI ui(f.id);
+        EXPECT_EQ(app->HandleMainMenuUI(Client(), nullptr, f.id, &ui), f.ergebnis) << f.name;
+        EXPECT_EQ(ui.m_bTouched, f.ergebnis == 0) << f.name;
+        if (f.ergebnis == 0) EXPECT_EQ(ui.m_bEnabled, f.enabled) << f.name;
+    }
+}
+
+TEST_F(QuemTest, WithoutAlternativeOnlyTheUnconditionalItemsAreEnabled) {
+    ERBMainApp* app = NewApp();  // no project: no alternative record
+    for (unsigned id : {10201u, 10257u, 44445u, 57666u}) {
+        CCmdUI ui(id);
+        app->HandleMainMenuUI(nullptr, nullptr, id, &ui);
+        EXPECT_TRUE(ui.m_bEnabled) << id;
+    }
+    for (unsigned id : {10259u, 30221u, 30241u, 30251u, 30253u, 30256u}) {
+        CCmdUI ui(id);
+        EXPECT_EQ(app->HandleMainMenuUI(nullptr, nullptr, id, &ui), 0);
+        EXPECT_FALSE(ui.m_bEnabled) << id;
+    }
+}
+
+struct BaumFall {
+    const char* name;
+    Antworten antworten;
+    std::vector<std::pair<int, std::string>> eintraege;
+};
+
+const std::pair<int, std::string> kMantel{10201, "Mantelbogen"}, kErwerber{10257, "Erwerber"},
+    kP13{10259, "§13A, §19A"}, kBerechnung{44445, "Berechnung"}, kDruck{44444, "Formulardruck"};
+
+const BaumFall kBaumFaelle[] = {
+    {"ohne Antworten", {}, {kMantel, kErwerber, kP13, kBerechnung, kDruck}},
+    {"Betriebsvermögen", {1, 0, 0, 0, {}},
+     {kMantel, kErwerber, kP13, {30221, "Betriebsvermögen"}, {30231, "Anlage AUF"}, kBerechnung, kDruck}},
+    {"Anteile", {0, 1, 0, 0, {}}, {kMantel, kErwerber, kP13, {30241, "Anteilsbewertung"}, kBerechnung, kDruck}},
+    {"Grundvermögen: drei Ausstattungsbögen mit 30262", {0, 0, 1, 0, {}},
+     {kMantel, kErwerber, kP13, {30251, "Feststellung Grundbesitzwert"}, {30253, "Grundstückswert"},
+      {30255, "Einlageblatt Grundstückswert"}, {30262, "Ausstattungsbogen"}, {30262, "Ausstattungsbogen Nichtwohnen"},
+      {30262, "Ausstattungsbogen Sonstige"}, kBerechnung, kDruck}},
+    {"Land- und Forstwirtschaft", {0, 0, 0, 1, {}},
+     {kMantel, kErwerber, kP13, {30251, "Feststellung Grundbesitzwert"}, {30256, "Land- und forstw. Grundbesitzwert"},
+      {30258, "Land- und forstw. Grundbesitzwert - Sondernutzungen"},
+      {30260, "Einlageblatt Land- und forstw. Grundbesitzwert"}, kBerechnung, kDruck}},
+    {"'nein' überall", {16, 16, 16, 16, {}}, {kMantel, kErwerber, kP13, kBerechnung, kDruck}},
+};
+
+std::vector<std::pair<int, std::string>> Lies(CStTreeEntry* e) {
+    std::vector<std::pair<int, std::string>> out;
+    for (; e->GetEntryId() != 0; ++e) out.emplace_back(e->GetEntryId(), e->GetEntryText());
+    EXPECT_EQ(e->GetEntryText(), nullptr);  // the closing entry: id 0, no caption, parameter 0
+    EXPECT_EQ(e->GetEntryParam(), 0);
+    return out;
+}
+
+TEST_F(QuemTest, ProjectTreeListsTheEntriesWhoseConditionHolds) {
+    ERBMainApp* app = Activated();
+    for (const BaumFall& f : kBaumFaelle) {
+        Setze(*app->GetERBStErklAlternative(), f.antworten);
+        EXPECT_EQ(Lies(app->GetTreeEntrys()), f.eintraege) << f.name;
+    }
+    ERBMainApp* ohne = NewApp();
+    EXPECT_EQ(Lies(ohne->GetTreeEntrys()), kBaumFaelle[0].eintraege);
+}
+
+// Effects a work id or command has that the test host can see.
+struct WorkFall {
+    unsigned long workId;
+    std::string job;      // job address started, empty for none
+    bool meldung;         // the "not available yet" message
+    bool basis;           // reached the shared layer's handler
+};
+
+const std::string kJob = "varnel-job://jk?mandant=4711?prjid=19?vj=0?menuid=";
+
+const WorkFall kWorkFaelle[] = {
+    {1000, "", true, false},  {1001, "", true, false},  {1004, "", true, false},
+    {1018, kJob + "10053", false, false}, {1019, kJob + "10054", false, false},
+    {1023, kJob + "44444", false, false}, {1024, kJob + "44444", false, false},
+    {1025, kJob + "45454", false, false}, {1030, kJob + "1030", false, false},
+    {1031, kJob + "1031", false, false},  {1032, "", true, true},
+    {1033, "", true, true}, {1050, "", true, true},
+    {1036, "", true, false}, {1040, "", true, false}, {1053, "", true, false},
+    {999, "", false, true}, {1055, "", false, true},
+};
+
+TEST_F(QuemTest, WorkIdsRunTheirCommandsJobsOrTheSharedLayer) {
+    ERBMainApp* app = Activated();
+    for (const WorkFall& f : kWorkFaelle) {
+        m_Ui.m_Shown.clear();
+        m_Host.m_Jobs.clear();
+        app->m_nLetzteBasisWorkId = 0;
+        PtStringCSet params;
+        app->HandleWorkId(Client(), nullptr, f.workId, params);
+        if (f.job.empty()) EXPECT_TRUE(m_Host.m_Jobs.empty()) << f.workId;
+        else EXPECT_EQ(m_Host.m_Jobs, std::vector<std::string>{f.job}) << f.workId;
+        bool meldung = !m_Ui.m_Shown.empty() && m_Ui.m_Shown.front() == kNichtVerfuegbar;
+        EXPECT_EQ(meldung, f.meldung) << f.workId;
+        EXPECT_EQ(app->m_nLetzteBasisWorkId == f.workId, f.basis) << f.workId;
+    }
+    // The calculation marker of the alternative is only set during 1032.
+    EXPECT_EQ(app->GetERBStErklAlternative()->m_bBerechnungRecht2009, 0);
+}
+
+TEST_F(QuemTest, FormsPrintSavesBeforeItStartsTheJob) {
+    ERBMainApp* app = Activated();
+    app->GetERBStErklAlternative()->m_Aktenzeichen = "vor dem Druck";
+    app->GetERBStErklAlternative()->StoreMap(1, 0);
+    EXPECT_GT(GetGlobalStoreList()->GetCount(), 0);
+    EXPECT_EQ(app->HandleMainMenu(Client(), nullptr, 44444), 0);
+    EXPECT_EQ(GetGlobalStoreList()->GetCount(), 0);  // written
+    EXPECT_EQ(m_Host.m_Jobs, std::vector<std::string>{kJob + "44444"});
+
+    app->GetERBStErklAlternative()->StoreMap(1, 0);
+    EXPECT_EQ(app->HandleMainMenu(Client(), nullptr, 10053), 0);
+    EXPECT_GT(GetGlobalStoreList()->GetCount(), 0);  // 10053 starts without saving
+    EXPECT_EQ(app->HandleMainMenu(Client(), nullptr, 40945), 0);
+    EXPECT_EQ(m_Host.m_nLMViews, 1);
+    EXPECT_EQ(app->HandleMainMenu(Client(), nullptr, 57999), 1);  // not the module's
+}
+
+TEST_F(QuemTest, MenuResourceCarriesTextsAndAccelerators) {
+    ERBMainApp* app = NewApp();
+    struct Erwartet {
+        unsigned id;
+        const char* text;
+        const char* accel;
+    } const faelle[] = {
+        {10201, "&Mantelbogen\tStrg+M", ""},
+        {10257, "Anlage &Erwerber\tStrg+E", "Ctrl+E"},
+        {30260, "Einlageblatt land- und forstw. Grundbesitz&wert\tStrg+Z", "Ctrl+Z"},
+        {44445, "&Berechnung\tStrg+B", "Ctrl+B"},
+        {44444, "&Formulare\tStrg+D", "Ctrl+D"},
+        {45454, "&Anlageblätter...", ""},
+        {32933, "&Xelor-Anbindung", ""},
+    };
+    TMenuResource menu = app->GetMenuResource(2);
+    for (const auto& f : faelle) {
+        auto it = std::find_if(menu.begin(), menu.end(), [&](const TMenuItem& i) { return i.m_nId == f.id; });
+        ASSERT_NE(it, menu.end()) << f.id;
+        EXPECT_EQ(it->m_Text, f.text);
+        EXPECT_EQ(it->m_Accel, f.accel);
+    }
+    EXPECT_TRUE(app->GetMenuResource(3).empty());
+}
+
+TEST_F(QuemTest, HelpFileFollowsTheTaxationDate) {
+    ERBMainApp* app = Activated();
+    struct {
+        PtDate datum;
+        const char* datei;
+    } const faelle[] = {
+        {PtDate(), "ERB2012.HLP"},
+        {PtDate(2008, 12, 31), "ERB.HLP"},
+        {PtDate(2009, 1, 1), "ERB2012.HLP"},
+    };
+    for (const auto& f : faelle) {
+        app->GetERBStErklAlternative()->m_Besteuerungszeitpunkt = f.datum;
+        EXPECT_EQ(app->GetHilfeDatei(), f.datei);
+    }
+}
+
+}  // namespace
