@@ -1,0 +1,374 @@
+// Main window of the host: client tree, module menus and project tree, command routing.
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFormLayout>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "dolmar/Dolmar.h"
+#include "morvane/CStTreeEntry.h"
+#include "tolvane/SteuernStoreList.h"
+
+namespace {
+constexpr int kErbschaftsteuer = 19;
+constexpr int kRolleOid = Qt::UserRole;
+constexpr int kRolleBefehl = Qt::UserRole + 1;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const PtString& s) { return QString::fromStdString(s.Str()); }
+}  // namespace
+
+MainWindow::MainWindow(PtBase* database, QtUi* ui) : m_pDb(database), m_pUi(ui) {
+    setObjectName("Hauptfenster");
+    m_pMdi = new QMdiArea(this);
+    m_pMdi->setViewMode(QMdiArea::SubWindowView);
+    setCentralWidget(m_pMdi);
+
+    m_pMandantenbaum = new QTreeWidget;
+    m_pMandantenbaum->setHeaderLabel("Mandanten");
+    m_pMandantenbaum->setAccessibleName("Mandanten, Projekte und Jahre");
+    auto* dockM = new QDockWidget("Mandanten", this);
+    dockM->setObjectName("DockMandanten");
+    dockM->setWidget(m_pMandantenbaum);
+    addDockWidget(Qt::LeftDockWidgetArea, dockM);
+    connect(m_pMandantenbaum, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* i, int) { MandantGewaehlt(i); });
+
+    m_pProjektbaum = new QTreeWidget;
+    m_pProjektbaum->setHeaderLabel("Projekt");
+    m_pProjektbaum->setAccessibleName("Formulare und Auswertungen des Projekts");
+    auto* dockP = new QDockWidget("Projekt", this);
+    dockP->setObjectName("DockProjekt");
+    dockP->setWidget(m_pProjektbaum);
+    addDockWidget(Qt::LeftDockWidgetArea, dockP);
+    connect(m_pProjektbaum, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* i, int) {
+        if (i) Befehl(i->data(0, kRolleBefehl).toUInt());
+    });
+
+    m_pAlternative = new QLabel;
+    statusBar()->addPermanentWidget(m_pAlternative);
+    BaueHostMenue();
+    FuelleMandantenbaum();
+    AktualisiereTitel();
+    resize(1100, 720);
+}
+
+MainWindow::~MainWindow() { BeendeModul(); }
+
+void MainWindow::BaueHostMenue() {
+    QMenu* datei = menuBar()->addMenu("&Datei");
+    datei->addAction("&Neuer Mandant...", QKeySequence("Ctrl+Shift+N"), this, [this] { DialogNeuerMandant(); });
+    m_pNeuesProjekt = datei->addAction("Neues &Erbschaftsteuer-Projekt", QKeySequence("Ctrl+Shift+P"), this, [this] {
+        if (m_pAktMandant) NeuesProjekt(m_pAktMandant);
+        else UiService::Get().MessageBox("Bitte wählen Sie zuerst einen Mandanten.", "Varnel", MB_OK | MB_ICONINFORMATION);
+    });
+    m_pSpeichern = datei->addAction("&Speichern", QKeySequence::Save, this, [this] { Speichern(); });
+    datei->addSeparator();
+    datei->addAction("&Beenden", QKeySequence("Ctrl+Q"), this, [this] { close(); });
+}
+
+void MainWindow::AktualisiereTitel() {
+    QString titel = "Varnel";
+    if (m_pAktMandant) {
+        titel += " - " + Q(m_pAktMandant->Getm_Name()) + " (Mandant " + QString::number(m_pAktMandant->Getm_MandantenNr()) +
+                 ") - Erbschaftsteuer, Jahr 0";
+        if (m_Lader.GetModul() && m_Lader.GetModul()->IsProjektReadOnly()) titel += " [schreibgeschützt]";
+    }
+    setWindowTitle(titel);
+}
+
+bool MainWindow::LadeModul(const std::string& path) {
+    std::string fehler;
+    if (!m_Lader.Laden(path, m_pDb, fehler)) {
+        UiService::Get().MessageBox(fehler, "Varnel", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    m_Lader.GetModul()->SetHost(this);
+    statusBar()->showMessage("Modul " + Q(m_Lader.GetProjektName()) + " geladen.", 4000);
+    return true;
+}
+
+void MainWindow::BeendeModul() {
+    if (TModulDll* modul = m_Lader.GetModul()) {
+        modul->DeActivateProjekt2(m_pAktMandant, &m_Frame, 0);
+        modul->ChangeMandant(nullptr);
+        modul->SetHost(nullptr);
+    }
+    EntferneModulMenue();
+    if (m_pProjektbaum) m_pProjektbaum->clear();
+    m_Lader.Entladen();
+    if (m_pAktMandant) m_pAktMandant->Release(-1, -1);
+    m_pAktMandant = nullptr;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (TModulDll* modul = m_Lader.GetModul(); modul && m_pAktMandant) {
+        modul->PrepareForStore(m_pAktMandant);
+        if (!modul->IsProjektReadOnly()) modul->StoreMandant(m_pAktMandant);
+    }
+    BeendeModul();
+    event->accept();
+}
+
+void MainWindow::FuelleMandantenbaum() {
+    m_pMandantenbaum->clear();
+    for (PtOid oid : dolmar::ListMandanten(m_pDb)) {
+        auto* m = dynamic_cast<Mandant*>(m_pDb->Get(oid));
+        if (!m) continue;
+        auto* item = new QTreeWidgetItem(m_pMandantenbaum, {QString::number(m->Getm_MandantenNr()) + " - " + Q(m->Getm_Name())});
+        item->setData(0, kRolleOid, QVariant::fromValue<qlonglong>(oid));
+        for (int i = 0; i < m->GetProjektSet().GetNum(); ++i) {
+            auto* p = dynamic_cast<MandantenProjekt*>(m->GetProjektSet().Get(m_pDb, i));
+            if (!p || p->Getm_Projekt() != kErbschaftsteuer) continue;
+            auto* pItem = new QTreeWidgetItem(item, {"Erbschaftsteuer"});
+            pItem->setData(0, kRolleOid, QVariant::fromValue<qlonglong>(oid));
+            for (int j = 0; j < p->GetProjektVjSet().GetNum(); ++j) {
+                auto* vj = dynamic_cast<MandantenProjektVj*>(p->GetProjektVjSet().Get(m_pDb, j));
+                if (!vj) continue;
+                QString jahr = vj->Getm_Vj().IsEmpty() ? QString("Jahr 0") : "Jahr " + Q(vj->Getm_Vj());
+                auto* jItem = new QTreeWidgetItem(pItem, {jahr});
+                jItem->setData(0, kRolleOid, QVariant::fromValue<qlonglong>(oid));
+            }
+        }
+        if (m_pAktMandant && m_pAktMandant->GetOid() == oid) {
+            m_pMandantenbaum->setCurrentItem(item);
+            item->setExpanded(true);
+            for (int c = 0; c < item->childCount(); ++c) item->child(c)->setExpanded(true);
+        }
+    }
+}
+
+void MainWindow::MandantGewaehlt(QTreeWidgetItem* item) {
+    if (!item) return;
+    auto* m = dynamic_cast<Mandant*>(m_pDb->Get(item->data(0, kRolleOid).toLongLong()));
+    if (!m) return;
+    bool hatProjekt = false;
+    for (int i = 0; i < m->GetProjektSet().GetNum(); ++i) {
+        auto* p = dynamic_cast<MandantenProjekt*>(m->GetProjektSet().Get(m_pDb, i));
+        hatProjekt = hatProjekt || (p && p->Getm_Projekt() == kErbschaftsteuer);
+    }
+    if (hatProjekt) AktiviereProjekt(m);
+    else {
+        if (m_pAktMandant != m) {
+            if (m_pAktMandant) m_pAktMandant->Release(-1, -1);
+            m_pAktMandant = m;
+            m->AddRef();
+        }
+        AktualisiereTitel();
+        statusBar()->showMessage("Der Mandant hat noch kein Erbschaftsteuer-Projekt (Datei, Neues Erbschaftsteuer-Projekt).", 6000);
+    }
+}
+
+Mandant* MainWindow::NeuerMandant(unsigned nummer, const std::string& name) {
+    Mandant* m = dolmar::CreateMandant(m_pDb, nummer, PtString(name));
+    if (!m) {
+        UiService::Get().MessageBox("Der Mandant " + std::to_string(nummer) + " konnte nicht angelegt werden "
+                                    "(die Nummer ist vergeben oder die Datenbank ist nicht beschreibbar).",
+                                    "Varnel", MB_OK | MB_ICONWARNING);
+        return nullptr;
+    }
+    m->Release(-1, -1);  // the database keeps it
+    FuelleMandantenbaum();
+    return m;
+}
+
+void MainWindow::DialogNeuerMandant() {
+    QDialog dlg(this);
+    dlg.setWindowTitle("Neuer Mandant");
+    auto* form = new QFormLayout(&dlg);
+    auto* nummer = new QSpinBox;
+    nummer->setRange(1, 99999);
+    unsigned next = 1;
+    for (PtOid oid : dolmar::ListMandanten(m_pDb))
+        if (auto* m = dynamic_cast<Mandant*>(m_pDb->Get(oid))) next = std::max(next, m->Getm_MandantenNr() + 1);
+    nummer->setValue(static_cast<int>(next));
+    auto* name = new QLineEdit;
+    form->addRow("Mandanten&nummer:", nummer);
+    form->addRow("&Name:", name);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Cancel)->setText("Abbrechen");
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    name->setFocus();
+    if (dlg.exec() != QDialog::Accepted || name->text().trimmed().isEmpty()) return;
+    NeuerMandant(static_cast<unsigned>(nummer->value()), name->text().trimmed().toStdString());
+}
+
+bool MainWindow::AktiviereProjekt(Mandant* mandant) {
+    TModulDll* modul = m_Lader.GetModul();
+    if (!modul || !mandant) return false;
+    if (m_pAktMandant != mandant) {
+        // Another client: the module gives up everything of the previous one.
+        if (m_pAktMandant) {
+            modul->PrepareForStore(m_pAktMandant);
+            if (!modul->IsProjektReadOnly()) modul->StoreMandant(m_pAktMandant);
+            modul->DeActivateProjekt2(m_pAktMandant, &m_Frame, 0);
+            m_pAktMandant->Release(-1, -1);
+        }
+        modul->ChangeMandant(mandant);
+        m_pAktMandant = mandant;
+        mandant->AddRef();
+    }
+    modul->ActivateProjekt2(mandant, &m_Frame, nullptr);
+    ResetProjektTree();
+    AktualisiereTitel();
+    FuelleMandantenbaum();
+    return true;
+}
+
+bool MainWindow::NeuesProjekt(Mandant* mandant) {
+    TModulDll* modul = m_Lader.GetModul();
+    if (!modul || !mandant) return false;
+    if (m_pAktMandant != mandant) {
+        if (m_pAktMandant) {
+            modul->DeActivateProjekt2(m_pAktMandant, &m_Frame, 0);
+            m_pAktMandant->Release(-1, -1);
+        }
+        modul->ChangeMandant(mandant);
+        m_pAktMandant = mandant;
+        mandant->AddRef();
+    }
+    MandantenProjekt* projekt = nullptr;
+    MandantenProjektVj* projektVj = nullptr;
+    int rc = modul->CreateNewProjekt(mandant, projekt, projektVj);
+    if (projekt) projekt->Release(-1, -1);
+    if (projektVj) projektVj->Release(-1, -1);
+    if (rc != 0 && !projektVj) return false;
+    return AktiviereProjekt(mandant);
+}
+
+void MainWindow::Speichern() {
+    TModulDll* modul = m_Lader.GetModul();
+    if (!modul || !m_pAktMandant) return;
+    if (modul->IsProjektReadOnly()) {
+        UiService::Get().MessageBox("Das Projekt ist nur zum Lesen geöffnet; es wird nicht gespeichert.", "Varnel",
+                                    MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    modul->PrepareForStore(m_pAktMandant);
+    modul->StoreMandant(m_pAktMandant);
+    statusBar()->showMessage("Gespeichert.", 3000);
+}
+
+void MainWindow::Befehl(unsigned id) {
+    TModulDll* modul = m_Lader.GetModul();
+    if (!modul || id == 0) return;
+    if (modul->HandleMainMenu(m_pAktMandant, &m_Frame, id) != 0)
+        statusBar()->showMessage("Befehl " + QString::number(id) + " wird von diesem Programm nicht ausgeführt.", 4000);
+    AktualisiereBefehle();
+}
+
+void MainWindow::WorkId(unsigned long id) {
+    TModulDll* modul = m_Lader.GetModul();
+    if (!modul) return;
+    PtStringCSet params;
+    modul->HandleWorkId(m_pAktMandant, &m_Frame, id, params);
+}
+
+void MainWindow::EntferneModulMenue() {
+    for (QMenu* menu : m_ModulMenues) {
+        menuBar()->removeAction(menu->menuAction());
+        menu->deleteLater();
+    }
+    m_ModulMenues.clear();
+    m_Befehle.clear();
+    for (auto& [name, bar] : m_Toolbars) {
+        removeToolBar(bar);
+        bar->deleteLater();
+    }
+    m_Toolbars.clear();
+}
+
+void MainWindow::SetModuleMenu(const TMenuResource& menu) {
+    EntferneModulMenue();
+    std::map<std::string, QMenu*> gruppen;
+    for (const TMenuItem& item : menu) {
+        QMenu*& gruppe = gruppen[item.m_Group];
+        if (!gruppe) {
+            gruppe = new QMenu(Q(item.m_Group), this);
+            m_ModulMenues.push_back(gruppe);
+            menuBar()->addMenu(gruppe);
+            connect(gruppe, &QMenu::aboutToShow, this, [this] { AktualisiereBefehle(); });
+        }
+        // "Text\tStrg+E": the accelerator text is shown by Qt from the shortcut.
+        std::string text = item.m_Text.substr(0, item.m_Text.find('\t'));
+        QAction* action = gruppe->addAction(Q(text));
+        if (!item.m_Accel.empty()) action->setShortcut(QKeySequence(Q(item.m_Accel)));
+        unsigned id = item.m_nId;
+        connect(action, &QAction::triggered, this, [this, id] { Befehl(id); });
+        m_Befehle[id] = action;
+    }
+    AktualisiereBefehle();
+}
+
+void MainWindow::AktualisiereBefehle() {
+    TModulDll* modul = m_Lader.GetModul();
+    if (!modul) return;
+    for (auto& [id, action] : m_Befehle) {
+        CCmdUI ui(id);
+        if (modul->HandleMainMenuUI(m_pAktMandant, &m_Frame, id, &ui) == 0 && ui.m_bTouched) action->setEnabled(ui.m_bEnabled);
+    }
+}
+
+void MainWindow::SetToolbar(const std::string& name, const std::vector<unsigned>& ids) {
+    RemoveToolbar(name);
+    auto* bar = addToolBar(Q(name));
+    bar->setObjectName(Q(name));
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (unsigned id : ids)
+        if (auto it = m_Befehle.find(id); it != m_Befehle.end()) bar->addAction(it->second);
+    m_Toolbars[name] = bar;
+}
+
+void MainWindow::RemoveToolbar(const std::string& name) {
+    auto it = m_Toolbars.find(name);
+    if (it == m_Toolbars.end()) return;
+    removeToolBar(it->second);
+    it->second->deleteLater();
+    m_Toolbars.erase(it);
+}
+
+void MainWindow::SetAlternativeText(const std::string& name) { m_pAlternative->setText("Alternative: " + Q(name)); }
+
+void MainWindow::ResetProjektTree() {
+    m_pProjektbaum->clear();
+    TModulDll* modul = m_Lader.GetModul();
+    if (!modul) return;
+    CStTreeEntry* entries = modul->GetTreeEntrys();
+    for (CStTreeEntry* e = entries; e && e->GetEntryId() != 0; ++e) {
+        auto* item = new QTreeWidgetItem(m_pProjektbaum, {QString::fromUtf8(e->GetEntryText() ? e->GetEntryText() : "")});
+        item->setData(0, kRolleBefehl, e->GetEntryId());
+    }
+    if (m_pProjektbaum->topLevelItemCount() > 0) m_pProjektbaum->setCurrentItem(m_pProjektbaum->topLevelItem(0));
+    AktualisiereBefehle();
+}
+
+int MainWindow::StarteGlobalJob(const std::string& url, int) {
+    statusBar()->showMessage("Auftrag: " + Q(url), 8000);
+    UiService::Get().MessageBox("Aufträge können in diesem Programm noch nicht ausgeführt werden.\n" + url, "Varnel",
+                                MB_OK | MB_ICONINFORMATION);
+    return 1;
+}
+
+int MainWindow::StartLMView(PtBase*) {
+    UiService::Get().MessageBox("Diese Funktion ist noch nicht verfügbar.", "Varnel", MB_OK | MB_ICONINFORMATION);
+    return 1;
+}
+
+void MainWindow::SendAppMessage(TAppMessage* message) {
+    // Only one module is loaded: nobody else to tell.
+    delete message;
+}

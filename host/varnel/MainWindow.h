@@ -1,0 +1,87 @@
+// The host's main window: the client tree (clients, their inheritance projects and years), the
+// MDI area for the module's forms, the active module's menu, tool bar and project tree, and the
+// host side that the module object talks to.
+#pragma once
+#include <QMainWindow>
+#include <map>
+#include <memory>
+
+#include "ModulLader.h"
+#include "QtUi.h"
+#include "morvane/TModulHost.h"
+
+class QMdiArea;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QMenu;
+class QAction;
+class QToolBar;
+class QLabel;
+class Mandant;
+
+class MainWindow : public QMainWindow, public TModulHost {
+public:
+    MainWindow(PtBase* database, QtUi* ui);
+    ~MainWindow() override;
+
+    // Loads the inheritance module; false with a message shown.
+    bool LadeModul(const std::string& path);
+    void BeendeModul();
+
+    // Client tree.
+    void FuelleMandantenbaum();
+    // A new client; none when the number is taken.
+    Mandant* NeuerMandant(unsigned nummer, const std::string& name);
+    // Makes the client's inheritance project (with its year and "Standard") and activates it.
+    bool NeuesProjekt(Mandant* mandant);
+    // Activates the client's inheritance project in the module.
+    bool AktiviereProjekt(Mandant* mandant);
+    // Saves the active project.
+    void Speichern();
+    // Runs a module command (menu or project tree).
+    void Befehl(unsigned id);
+    void WorkId(unsigned long id);
+
+    Mandant* GetAktMandant() const { return m_pAktMandant; }
+    QTreeWidget* GetProjektbaum() const { return m_pProjektbaum; }
+    QTreeWidget* GetMandantenbaum() const { return m_pMandantenbaum; }
+    const std::vector<QMenu*>& GetModulMenues() const { return m_ModulMenues; }
+
+    // --- TModulHost ---
+    void SetModuleMenu(const TMenuResource& menu) override;
+    void SetToolbar(const std::string& name, const std::vector<unsigned>& ids) override;
+    void RemoveToolbar(const std::string& name) override;
+    void SetAlternativeText(const std::string& name) override;
+    void ResetProjektTree() override;
+    int StarteGlobalJob(const std::string& url, int flags) override;
+    int StartLMView(PtBase* database) override;
+    PtBase* GetStammBase() override { return m_pDb; }
+    CWnd* GetActiveWindow() override { return &m_Frame; }
+    void SendAppMessage(TAppMessage* message) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BaueHostMenue();
+    void AktualisiereTitel();
+    void AktualisiereBefehle();
+    void EntferneModulMenue();
+    void MandantGewaehlt(QTreeWidgetItem* item);
+    void DialogNeuerMandant();
+
+    PtBase* m_pDb;
+    QtUi* m_pUi;
+    ModulLader m_Lader;
+    CNMDIFrameWnd m_Frame;
+    Mandant* m_pAktMandant = nullptr;
+    QMdiArea* m_pMdi = nullptr;
+    QTreeWidget* m_pMandantenbaum = nullptr;
+    QTreeWidget* m_pProjektbaum = nullptr;
+    QLabel* m_pAlternative = nullptr;
+    QAction* m_pNeuesProjekt = nullptr;
+    QAction* m_pSpeichern = nullptr;
+    std::vector<QMenu*> m_ModulMenues;
+    std::map<unsigned, QAction*> m_Befehle;
+    std::map<std::string, QToolBar*> m_Toolbars;
+};

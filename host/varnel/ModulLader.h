@@ -1,0 +1,31 @@
+// Loads a module library with dlopen, binds its C entry points and starts its module object
+// over the project database; unloads it again (also when the host ends).
+#pragma once
+#include <string>
+
+#include "morvane/TModulDll.h"
+
+class ModulLader {
+public:
+    ModulLader() = default;
+    ~ModulLader() { Entladen(); }
+    ModulLader(const ModulLader&) = delete;
+    ModulLader& operator=(const ModulLader&) = delete;
+
+    // Loads `path` and starts the module over `database`; false with a German message in
+    // `fehler`.
+    bool Laden(const std::string& path, PtBase* database, std::string& fehler);
+    void Entladen();
+
+    TModulDll* GetModul() const { return m_pModul; }
+    const std::string& GetProjektName() const { return m_ProjektName; }
+    // The library next to the program: <program dir>/../modules/lib<name>.so, or the folder
+    // named by VARNEL_MODULE_DIR.
+    static std::string StandardPfad(const std::string& name);
+
+private:
+    void* m_pLib = nullptr;
+    TModulDll* m_pModul = nullptr;
+    int (*m_DeInit)() = nullptr;
+    std::string m_ProjektName;
+};

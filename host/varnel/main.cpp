@@ -1,0 +1,65 @@
+// The host program: opens the client database, loads the inheritance module and shows the main
+// window. "varnel --demo" opens a demonstration client with an inheritance project.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <filesystem>
+
+#include "Demo.h"
+#include "MainWindow.h"
+#include "QtUi.h"
+#include "dolmar/Dolmar.h"
+#include "exwel/Settings.h"
+#include "mfc/Afx.h"
+#include "odb/PtBase.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Varnel");
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Erbschaftsteuer-Erklärungen");
+    parser.addHelpOption();
+    QCommandLineOption demo("demo", "Öffnet einen Demo-Mandanten mit einem Erbschaftsteuer-Projekt.");
+    QCommandLineOption datenbank("datenbank", "Die Mandanten-Datenbank (Datei).", "datei");
+    QCommandLineOption modul("modul", "Die Modul-Bibliothek (libQuem.so).", "datei");
+    parser.addOptions({demo, datenbank, modul});
+    parser.process(app);
+
+    exwel::Settings settings("varnel");
+    std::string pfad = parser.isSet(datenbank) ? parser.value(datenbank).toStdString()
+                       : parser.isSet(demo)    ? DemoDatenbank()
+                                               : settings.GetString("Datenbank", "Pfad");
+    if (pfad.empty()) pfad = exwel::Settings::ConfigFolder("varnel") + "/mandanten.kvdb";
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(pfad).parent_path(), ec);
+
+    QtUi ui;
+    UiService::Set(&ui);
+    CWinApp winApp;
+    AfxSetApp(&winApp);
+
+    PtBase db;
+    benvar::Status st = db.Open(pfad);
+    if (!st.ok()) {
+        ui.MessageBox("Die Datenbank " + pfad + " konnte nicht geöffnet werden:\n" + st.message, "Varnel",
+                      MB_OK | MB_ICONERROR);
+        return 1;
+    }
+    GetDolmarTools()->SetStammbase(&db);
+
+    int rc = 0;
+    {
+        MainWindow window(&db, &ui);
+        ui.SetParent(&window);
+        window.show();
+        std::string modulPfad = parser.isSet(modul) ? parser.value(modul).toStdString() : ModulLader::StandardPfad("Quem");
+        if (window.LadeModul(modulPfad) && parser.isSet(demo)) OeffneDemo(window);
+        rc = app.exec();
+        window.BeendeModul();
+    }
+    UiService::Set(nullptr);
+    AfxSetApp(nullptr);
+    GetDolmarTools()->SetStammbase(nullptr);
+    PtUnlockAll(&db);
+    db.Close();
+    return rc;
+}
