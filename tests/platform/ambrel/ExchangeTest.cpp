@@ -41,7 +41,9 @@ TEST(GermanFormat, ReadsNumbersStrictly) {
     for (const auto& f : faelle) {
         double v = -99;
         EXPECT_EQ(dervint::ParseZahl(f.text, v), f.ok) << f.text;
-        if (f.ok) EXPECT_DOUBLE_EQ(v, f.wert) << f.text;
+        if (f.ok) {
+            EXPECT_DOUBLE_EQ(v, f.wert) << f.text;
+        }
     }
 }
 
@@ -60,7 +62,9 @@ TEST(GermanFormat, Dates) {
     for (const auto& f : faelle) {
         PtDate d(1, 1, 1);
         EXPECT_EQ(dervint::ParseDatum(f.text, d), f.ok) << f.text;
-        if (f.ok) EXPECT_EQ(d, f.datum) << f.text;
+        if (f.ok) {
+            EXPECT_EQ(d, f.datum) << f.text;
+        }
     }
 }
 
