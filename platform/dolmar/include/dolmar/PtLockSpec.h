@@ -1,4 +1,4 @@
-// Locks on client-database objects between processes and workstations: a lock specification
+// Locks on client-database objects between processes and workstations: a lock request
 // (mode and depth), the lock result codes and their German texts. The locks live in the
 // database with their owner (see PtBase::Lock), so a second process meets them, and a lock
 // whose owning process died is taken over.
@@ -27,7 +27,7 @@ enum PtLockError {
     kPtLockBusy = -2045,             // the lock table stayed busy (another workstation is saving)
     kPtLockUpgradeConflict = -2048,  // reading held here; writing refused while others read too
 };
-// A lock specification that is neither reading nor writing, or an object outside a database.
+// A lock request that is neither reading nor writing, or an object outside a database.
 constexpr int kPtLockInvalid = -2043;
 
 int IsLockError(int code);
@@ -35,7 +35,7 @@ int IsLockError(int code);
 const char* GetLockErrorText(int code);
 
 // Takes the lock on the object: 0, a lock error code, or kPtLockInvalid. Locks are counted
-// within the process: each Lock is given back by one Unlock with the same specification.
+// within the process: each Lock is given back by one Unlock with the same request.
 // Holding the read and the write lock at once is allowed; the object stays write-locked until
 // the last write hold is given back.
 int PtLockObject(PtObject* object, const PtLockSpec& spec);
