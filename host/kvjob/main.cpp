@@ -109,7 +109,7 @@ void Print(PtBase& db) {
             sum += share.m_Anteilwert;
             if (item) share.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Unget(item);
         });
-        std::printf("    %-26s %14.2f EUR\n", "Summe", sum);
+        std::printf("    %-26s %14.2f EUR\n", "Summe der Anteile", sum);
     });
 }
 
