@@ -2,6 +2,7 @@
 // to the host: module property, instance, exchange handler, project save.
 #include "ERBMainApp.h"
 
+#include "ERBDialogUmgebung.h"
 #include "ERBStErklAlternative.h"
 #include "ERBStamm.h"
 #include "dolmar/Dolmar.h"
@@ -14,6 +15,8 @@ const PtDate g_dt20070101(2007, 1, 1), g_dt20090101(2009, 1, 1), g_dt20130607(20
 ERBMainApp::ERBMainApp(PtBase* database) : ERBSNKApp(kModulArt, 0, database) {
     m_pobjProjektVj = nullptr;
     m_pFormularHandler = new CTFormularHandler("ERB");
+    // The dialogs reach this module object and find the module's form files from the start.
+    BereiteDialogeVor();
     InitApplication();
 }
 
@@ -43,6 +46,9 @@ ERBMainApp::~ERBMainApp() {
     m_pFormularHandler = nullptr;
     DeInitProjekt();
     FreeTreeEntries();
+    if (GetERBDialogUmgebung() == m_pDialogUmgebung) SetERBDialogUmgebung(nullptr);
+    delete m_pDialogUmgebung;
+    m_pDialogUmgebung = nullptr;
     // Without an application object nobody took the template over.
     if (!AfxGetApp()) delete m_pCalcTemplate;
     m_pCalcTemplate = nullptr;

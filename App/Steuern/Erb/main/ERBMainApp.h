@@ -18,6 +18,7 @@ class StSteuerErklaerungsAlternative;
 class PersonenMandant;
 class CTMsgContextDataExchange;
 class CStTreeEntry;
+class ERBDialogUmgebung;
 
 // Person data offered to the benefit dialogs: name, address and date (of birth).
 struct stPerson {
@@ -103,6 +104,15 @@ public:
     // Makes the module's resources current; returns the previous handle.
     HINSTANCE SetToLocalResource();
 
+    // --- the module's dialogs (ERBMainAppDialoge.cpp) ---
+    // The alternatives dialog over the current alternative; the tool bar then shows the
+    // alternative the module works on. The dialog's end code.
+    int StarteWechselDialog(CWnd* parent);
+    // The folder of the module's form files (see ERBMainAppDialoge.cpp).
+    static std::string GetFormularOrdner();
+    // What the dialogs use of this module object.
+    ERBDialogUmgebung* GetDialogUmgebung() const { return m_pDialogUmgebung; }
+
     // --- master-data exchange (ERBMainAppStammdaten.cpp) ---
     int CopyBasisToERBMandant();
     int CopyBasisToERBPersonenMandant();
@@ -132,6 +142,13 @@ public:
     int m_bNurLesen = 0;
 
 protected:
+    // Registers this module object's services and form folder with the dialog layer, so that
+    // a dialog run next reaches this module (several module objects may live in one process).
+    void BereiteDialogeVor();
+    // The form version of a new declaration record: the current forms by default, then the
+    // version dialog lets the user choose.
+    void WaehleVersionNeuerErklaerung();
+
     void InitApplication();
     int DeInitProjekt();
     int DeInitAlternative();
@@ -140,6 +157,8 @@ private:
     void ReleaseLevel(PtObject*& object, int lockMode);
     void FreeTreeEntries();
     int NotAvailable();
+
+    ERBDialogUmgebung* m_pDialogUmgebung = nullptr;  // owned
 };
 
 // The module object of the running module (none before `_InitModul`).

@@ -1,7 +1,8 @@
 // Menu commands, their enabling, the work ids of the project tree and jobs, the tree entries and
-// the job address. Forms and dialogs that are not part of the program yet answer with a message.
+// the job address. Forms that are not part of the program yet answer with a message.
 #include <iterator>
 
+#include "ERBAuswahlDialoge.h"
 #include "ERBMainApp.h"
 #include "ERBStErklAlternative.h"
 #include "dolmar/Dolmar.h"
@@ -147,9 +148,24 @@ int ERBMainApp::HandleMainMenu(Mandant* mandant, CNMDIFrameWnd* frame, unsigned 
         CloseAllDocuments();
         CopyBasisToERBMandant();
         break;
-    // Forms, dialogs, the calculation, explanations and help that join the module later.
-    case 10201: case 10257: case 10259: case 10445: case 32916: case 32932: case 32918: case 32933:
-    case 44445: case 44446: case 44447: case 45451: case 57666: case 57670:
+    case 10445: {
+        BereiteDialogeVor();
+        CQuemAuswahlSteuerpflichtDlg dlg(GetActiveWindow());
+        dlg.DoModal();
+        break;
+    }
+    case 32933: {
+        BereiteDialogeVor();
+        CQuemXelorAnbindungDialog dlg(GetActiveWindow());
+        dlg.DoModal();
+        break;
+    }
+    case 45451:
+        StarteWechselDialog(frame);
+        break;
+    // Forms, office-data dialogs, the calculation, explanations and help that join the module later.
+    case 10201: case 10257: case 10259: case 32916: case 32932: case 32918:
+    case 44445: case 44446: case 44447: case 57666: case 57670:
         NotAvailable();
         break;
     default:
@@ -186,8 +202,14 @@ int ERBMainApp::HandleWorkId(Mandant* mandant, CNMDIFrameWnd* frame, unsigned lo
         return ERBSNKApp::HandleWorkId(mandant, frame, workId, params);
     case 1036: case 1037: case 1038: case 1054:  // relief and exemption annexes
     case 1040: case 1041: case 1042: case 1043: case 1044: case 1045: case 1048:  // instructions
-    case 1053:  // legal status
         return NotAvailable();
+    case 1053: {  // legal status
+        CResourceScope resources(GetModulInstance());
+        BereiteDialogeVor();
+        CQuemRechtsstandDlg dlg(GetActiveWindow());
+        dlg.DoModal();
+        return 0;
+    }
     default:
         return ERBSNKApp::HandleWorkId(mandant, frame, workId, params);
     }

@@ -3,9 +3,10 @@
 // the current alternative and the answers to the host's questions about the declaration.
 #include <cstdlib>
 
+#include "ERBAuswahlDialoge.h"
 #include "ERBMainApp.h"
-#include "ERBStErklAlternative.h"
 #include "ERBSNKMatchVersion.h"
+#include "ERBStErklAlternative.h"
 #include "ERBStamm.h"
 #include "dolmar/Dolmar.h"
 #include "mfc/Trace.h"
@@ -27,12 +28,6 @@ void Aufgeben(T*& object, const PtLockSpec* spec) {
 
 // Bit 0 of a yes/no word: the stored answer is yes.
 bool Ja(int flag) { return (flag & 1) != 0; }
-
-// The form version of a new declaration: the current forms, as the version dialog proposes.
-PtString AktuelleVersion() {
-    std::vector<int> list;
-    return ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(list));
-}
 }  // namespace
 
 int ERBMainApp::IsLockError(int code) { return ::IsLockError(code); }
@@ -322,7 +317,7 @@ int ERBMainApp::InitStErklAlternative(const PtString& name, int create) {
         // its main return record and its form version; both are written together with the
         // project year, so that a declaration never exists without them.
         m_pAlternative = new ERBStErklAlternative(GetDatabase());
-        m_pAlternative->m_Version = AktuelleVersion();
+        WaehleVersionNeuerErklaerung();
         if (m_pAlternative->m_pobjERBSt1) m_pAlternative->m_pobjERBSt1->StoreMap(1, 0);
         m_pAlternative->StoreMap(1, 0);
         m_pobjAlternative = static_cast<StSteuerErklaerungsAlternative*>(m_pAlternative->GetObject());
@@ -340,7 +335,7 @@ int ERBMainApp::InitStErklAlternative(const PtString& name, int create) {
 ERBStErklAlternative* ERBMainApp::GetERBStErklAlternative() {
     if (!m_pAlternative && m_pobjAlternative) {
         m_pAlternative = new ERBStErklAlternative(m_pobjAlternative);
-        if (m_pAlternative->IsNew()) m_pAlternative->m_Version = AktuelleVersion();
+        if (m_pAlternative->IsNew()) WaehleVersionNeuerErklaerung();
         if (!m_bNurLesen) {
             if (m_pAlternative->m_pobjERBSt1) m_pAlternative->m_pobjERBSt1->StoreMap(1, 0);
             m_pAlternative->StoreMap(1, 0);
@@ -434,7 +429,11 @@ int ERBMainApp::CreateNewProjekt(Mandant* mandant, MandantenProjekt*& projekt, M
     if (projekt) projekt->AddRef();
     if (projektVj) projektVj->AddRef();
     if (m_pAlternative && rc == 0) {
-        // The tax-liability choice of a new declaration joins here with the module's dialogs.
+        BereiteDialogeVor();
+        {
+            CQuemAuswahlSteuerpflichtDlg dlg(GetActiveWindow());
+            dlg.DoModal();
+        }
         if (!m_pobjMandant) AfxMessageBox("Daten wurden nicht korrekt aus den Mandantenstammdaten übernommen!", 48);
         else {
             CopyBasisToERBPersonenMandant();

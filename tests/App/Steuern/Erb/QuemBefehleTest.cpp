@@ -140,7 +140,7 @@ const WorkFall kWorkFaelle[] = {
     {1025, kJob + "45454", false, false}, {1030, kJob + "1030", false, false},
     {1031, kJob + "1031", false, false},  {1032, "", true, true},
     {1033, "", true, true}, {1050, "", true, true},
-    {1036, "", true, false}, {1040, "", true, false}, {1053, "", true, false},
+    {1036, "", true, false}, {1040, "", true, false}, {1053, "", false, false},
     {999, "", false, true}, {1055, "", false, true},
 };
 
