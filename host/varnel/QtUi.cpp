@@ -1,9 +1,12 @@
-// Message boxes and file choosers as Qt dialogs.
+// Message boxes, file choosers and form dialogs as Qt dialogs.
 #include "QtUi.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+
+#include "ambrel_qt/QtDialogs.h"
 
 int QtUi::MessageBox(const std::string& text, const std::string& caption, unsigned style) {
     m_Shown.push_back(text);
@@ -39,10 +42,33 @@ int QtUi::MessageBox(const std::string& text, const std::string& caption, unsign
     }
 }
 
-int QtUi::RunModal(CModalTarget& dialog) {
-    dialog.OnModalStart();
-    dialog.OnModalEnd(IDCANCEL);
-    return IDCANCEL;
+int QtUi::RunModal(CModalTarget& target) {
+    auto* dialog = dynamic_cast<CNDialog*>(&target);
+    if (!dialog || (m_bStumm && !m_BeiDialog)) {
+        target.OnModalStart();
+        target.OnModalEnd(IDCANCEL);
+        return IDCANCEL;
+    }
+    dialog->OnModalStart();
+    if (dialog->IsEnded()) {  // the form could not be built: nothing to show
+        MessageBox("Das Formular \"" + dialog->GetFormFileName() + "\" konnte nicht geladen werden.\n" +
+                       dialog->GetFormError(),
+                   "Varnel", MB_OK | MB_ICONERROR);
+        dialog->OnModalEnd(IDCANCEL);
+        return dialog->GetEndCode();
+    }
+    int result = IDCANCEL;
+    {
+        CNQtDialog window(*dialog, m_pParent);
+        if (m_BeiDialog) {
+            auto bei = m_BeiDialog;  // the hook may replace itself while it runs
+            QTimer::singleShot(0, &window, [bei, &window] { bei(window); });
+        }
+        result = window.exec();
+    }
+    // A window closed without one of the dialog's commands counts as cancelled.
+    dialog->OnModalEnd(IDCANCEL);
+    return dialog->IsEnded() ? dialog->GetEndCode() : result;
 }
 
 std::string QtUi::ChooseFile(const std::string& caption, const std::string& filter, bool save) {

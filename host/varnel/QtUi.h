@@ -1,9 +1,13 @@
 // The desktop program's UI service: message boxes and file choosers as Qt dialogs over the main
-// window. Modal form dialogs are shown by the dialog layer's Qt side when it is present.
+// window; the modules' form dialogs shown as Qt windows rendered from their form model (the form
+// layer's CNQtDialog), modal over the main window.
 #pragma once
 #include <QWidget>
+#include <functional>
 
 #include "mfc/UiService.h"
+
+class QDialog;
 
 class QtUi : public UiService {
 public:
@@ -16,8 +20,11 @@ public:
 
     // Every text shown, for the status line and for tests.
     std::vector<std::string> m_Shown;
-    // Offscreen runs (tests): messages are noted, not shown, and answered with the default.
+    // Offscreen runs (tests): messages are noted, not shown, and answered with the default;
+    // form dialogs run without a window and end as if cancelled, unless m_BeiDialog is set.
     bool m_bStumm = false;
+    // Called with each form dialog's window once it is shown (tests act in it and close it).
+    std::function<void(QDialog&)> m_BeiDialog;
 
 private:
     QWidget* m_pParent;

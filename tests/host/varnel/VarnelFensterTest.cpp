@@ -1,11 +1,18 @@
 // The real host window, offscreen: loads the module, creates a client with an inheritance
-// project, checks title, menus and project tree, and saves a screenshot for review.
+// project, checks title, menus and project tree, runs the alternatives dialog window, and saves
+// screenshots for review.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTreeWidget>
 #include <filesystem>
 
@@ -83,6 +90,64 @@ TEST_F(VarnelFensterTest, OpensAClientsInheritanceProjectAndShowsTheModule) {
 
     w.BeendeModul();
     EXPECT_EQ(w.GetProjektbaum()->topLevelItemCount(), 0);
+}
+
+// The alternatives dialog as the user sees it: opened from the module's menu command, a new
+// alternative made as a copy through the name dialog, then chosen; screenshot for review.
+TEST_F(VarnelFensterTest, AlternativesDialogWindowMakesAndChoosesAnAlternative) {
+    MainWindow w(&m_Db, &m_Ui);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    Mandant* m = w.NeuerMandant(4712, "Erblasserin Beispiel");
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(w.NeuesProjekt(m));
+
+    std::vector<std::string> titel, zeilenVorher, zeilenNachher, knoepfe;
+    bool bildGespeichert = false;
+    std::filesystem::create_directories(ARTEFAKTE);
+    const QString bild = QString::fromStdString(std::string(ARTEFAKTE) + "/varnel_alternativen.png");
+    auto zeilen = [](QListWidget* l) {
+        std::vector<std::string> out;
+        for (int i = 0; l && i < l->count(); ++i) out.push_back(l->item(i)->text().toStdString());
+        return out;
+    };
+    m_Ui.m_BeiDialog = [&](QDialog& d) {
+        titel.push_back(d.windowTitle().toStdString());
+        if (d.windowTitle() == "Neuer Name") {
+            auto* feld = d.findChild<QLineEdit*>("10150");
+            ASSERT_NE(feld, nullptr);
+            feld->clear();
+            feld->insert("Variante Ü");  // as typed
+            d.findChild<QPushButton*>("1")->click();
+            return;
+        }
+        auto* liste = d.findChild<QListWidget*>("20010");
+        ASSERT_NE(liste, nullptr);
+        zeilenVorher = zeilen(liste);
+        for (const char* id : {"11200", "11201", "11202", "11203", "2"})
+            if (auto* b = d.findChild<QPushButton*>(id)) knoepfe.push_back(b->text().toStdString());
+        liste->setCurrentRow(0);
+        d.findChild<QPushButton*>("11201")->click();  // "Neu ...": the name dialog opens
+        zeilenNachher = zeilen(liste);
+        liste->setCurrentRow(1);
+        bildGespeichert = d.grab().save(bild);
+        d.findChild<QPushButton*>("11200")->click();  // "Auswählen" closes the dialog
+    };
+    w.Befehl(45451);
+    m_Ui.m_BeiDialog = nullptr;
+
+    EXPECT_EQ(titel, (std::vector<std::string>{"Alternative auswählen", "Neuer Name"}));
+    EXPECT_EQ(zeilenVorher, std::vector<std::string>{"Standard"});
+    EXPECT_EQ(zeilenNachher, (std::vector<std::string>{"Standard", "Variante Ü"}));
+    EXPECT_EQ(knoepfe, (std::vector<std::string>{"Auswählen", "Neu ...", "Löschen", "Als Standard", "Schließen"}));
+    EXPECT_TRUE(bildGespeichert);
+    // The module works on the chosen alternative; the status line says so.
+    bool angezeigt = false;
+    for (QLabel* l : w.statusBar()->findChildren<QLabel*>())
+        angezeigt = angezeigt || l->text() == "Alternative: Variante Ü";
+    EXPECT_TRUE(angezeigt);
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    w.BeendeModul();
 }
 
 TEST_F(VarnelFensterTest, DemoOpensTheDemoClientTwiceWithoutMakingItAgain) {
