@@ -146,6 +146,13 @@ protected:
         }
         return out;
     }
+    // Stored objects of the declaration classes (alternatives, records and their sets).
+    size_t Datensaetze() {
+        size_t n = 0;
+        for (uint16_t cls = kClassStSteuerErklaerungsAlternative; cls <= kClassStFormularVerweisDimensionEx; ++cls)
+            n += m_pDb->ListObjects(cls).size();
+        return n;
+    }
     // Closes and reopens the database and activates the project again, as the next session.
     void NaechsteSitzung() {
         CloseApp();
@@ -252,8 +259,12 @@ TEST_F(QuemDialogTest, ChoosingInTheDialogSwitchesTheModulesAlternative) {
 
 TEST_F(QuemDialogTest, DeletingAsksFirstAndTheProjectSaveRemovesTheAlternative) {
     Activated();
+    Befuelle(*m_pApp->GetERBStErklAlternative());
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(false), 0);
+    const size_t gespeichert = Datensaetze();
     Alternativen([](AlternativeDialog& d) { d.SetListSel(kListe, 0); d.ClickItem(kNeu); }, Tippt("Variante"));
     ASSERT_EQ(Alternativnamen(), (std::vector<std::string>{"Standard", "Variante"}));
+    EXPECT_GT(Datensaetze(), gespeichert);  // the copy is in the file at once
     StSteuerErklaerungsAlternative* variante = Alternative("Variante");
     ASSERT_NE(variante, nullptr);
     const PtOid oid = variante->GetOid();
@@ -281,6 +292,7 @@ TEST_F(QuemDialogTest, DeletingAsksFirstAndTheProjectSaveRemovesTheAlternative) 
     EXPECT_EQ(Alternativnamen(), std::vector<std::string>{"Standard"});
     EXPECT_EQ(m_pDb->Get(oid), nullptr);
     EXPECT_EQ(Alternative("Variante"), nullptr);
+    EXPECT_EQ(Datensaetze(), gespeichert);  // nothing of the deleted tree is left behind
 }
 
 TEST_F(QuemDialogTest, DeletingTheCurrentAlternativeLeavesTheModuleOnStandard) {
