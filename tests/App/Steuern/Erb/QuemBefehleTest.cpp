@@ -62,7 +62,9 @@ TEST_F(QuemTest, MenuItemsAreEnabledByTheDeclarationsAnswers) {
         CCmdUI ui(f.id);
         EXPECT_EQ(app->HandleMainMenuUI(Client(), nullptr, f.id, &ui), f.ergebnis) << f.name;
         EXPECT_EQ(ui.m_bTouched, f.ergebnis == 0) << f.name;
-        if (f.ergebnis == 0) EXPECT_EQ(ui.m_bEnabled, f.enabled) << f.name;
+        if (f.ergebnis == 0) {
+            EXPECT_EQ(ui.m_bEnabled, f.enabled) << f.name;
+        }
     }
 }
 
