@@ -206,7 +206,9 @@ TEST_P(StandardTest, FormerStandardGetsTheNewName) {
     m_pDlg->OnCommand(11203);
     EXPECT_EQ(titel, "Standardalternative setzen");
     EXPECT_EQ(m_pU->Namen(), f.namen);
-    if (f.meldung) EXPECT_EQ(m_Ui.m_Shown, std::vector<std::string>{f.meldung});
+    if (f.meldung) {
+        EXPECT_EQ(m_Ui.m_Shown, std::vector<std::string>{f.meldung});
+    }
     const bool umbenannt = f.namen[1] == "Standard";
     EXPECT_EQ(m_pU->m_Wechsel, umbenannt ? std::vector<std::string>{"Standard!"} : std::vector<std::string>{});
     EXPECT_EQ(m_pDlg->GetListRows(kListe), f.namen);

@@ -253,7 +253,9 @@ TEST_P(RechtsstandTest, IrreversibleChangeOnlyAfterYes) {
     EXPECT_STREQ(Gespeichert()->m_Version.StrGet(), f.version);
     EXPECT_EQ(m_pU->m_nSchliessen, f.schliessen);
     EXPECT_EQ(m_Ui.m_Shown.size(), f.fragen);
-    if (f.fragen) EXPECT_EQ(m_Ui.m_Shown[0], "Wollen sie den Rechtsstand unwiderruflich ändern?");
+    if (f.fragen) {
+        EXPECT_EQ(m_Ui.m_Shown[0], "Wollen sie den Rechtsstand unwiderruflich ändern?");
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, RechtsstandTest, ::testing::ValuesIn(kRechtsstand),
                          [](const auto& i) { return std::string(i.param.name); });
