@@ -6,5 +6,5 @@
 #include "dolmar/Mandant.h"
 #include "dolmar/Person.h"
 #include "dolmar/ProjektVj.h"
-#include "dolmar/PtLockSpec.h"
+#include "dolmar/PtLock.h"
 #include "dolmar/Queries.h"

@@ -1,7 +1,7 @@
 // Base of the persistent objects of the client database. Class ids 1200-1299 are Dolmar's and
 // are written to disk; so is each class's encoding (a format byte, then its fields in order).
 #pragma once
-#include "dolmar/PtLockSpec.h"
+#include "dolmar/PtLock.h"
 #include "odb/PtBase.h"
 #include "odb/PtDate.h"
 #include "odb/PtSet.h"

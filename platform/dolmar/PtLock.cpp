@@ -2,7 +2,7 @@
 // one shared or exclusive row per owner process; this process counts its own holds per object
 // so that nested lock and unlock pairs behave, and turns a refusal into the code that says
 // who is in the way.
-#include "dolmar/PtLockSpec.h"
+#include "dolmar/PtLock.h"
 
 #include <map>
 #include <string>
