@@ -10,12 +10,14 @@ namespace {
 constexpr unsigned kDemoNummer = 1;
 }
 
-std::string DemoDatenbank() {
+std::string DatenOrdner() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     std::string base = (xdg && *xdg) ? std::string(xdg) : std::string(home ? home : ".") + "/.local/share";
-    return base + "/varnel/demo.kvdb";
+    return base + "/varnel";
 }
+
+std::string DemoDatenbank() { return DatenOrdner() + "/demo.kvdb"; }
 
 bool OeffneDemo(MainWindow& window) {
     PtBase* db = window.GetStammBase();

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     std::string pfad = parser.isSet(datenbank) ? parser.value(datenbank).toStdString()
                        : parser.isSet(demo)    ? DemoDatenbank()
                                                : settings.GetString("Datenbank", "Pfad");
-    if (pfad.empty()) pfad = exwel::Settings::ConfigFolder("varnel") + "/mandanten.kvdb";
+    if (pfad.empty()) pfad = DatenOrdner() + "/mandanten.kvdb";  // data, not settings
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(pfad).parent_path(), ec);
 
