@@ -183,6 +183,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_Seconds["plain_store"] > 0 && g_Seconds["plain_load"] > 0) {
+        std::printf("seconds: machinery store %.3f load %.3f, plain SQLite store %.3f load %.3f\n", g_Seconds["machinery_store"],
+                    g_Seconds["machinery_load"], g_Seconds["plain_store"], g_Seconds["plain_load"]);
         std::printf("ratio store (machinery/plain SQLite): %.2f\n", g_Seconds["machinery_store"] / g_Seconds["plain_store"]);
         std::printf("ratio load  (machinery/plain SQLite): %.2f\n", g_Seconds["machinery_load"] / g_Seconds["plain_load"]);
     }
