@@ -15,6 +15,10 @@ ERBAnteilEx::~ERBAnteilEx() {
 }
 
 void ERBAnteilEx::Init() {
+    // Both references point back up the declaration (to the item and the heir that own the
+    // share): they must not keep those records' maps alive.
+    m_odVermoegensgegenstand.SetWeak(true);
+    m_odErben.SetWeak(true);
     StDataExchange c(0, StDataExchange::ActionAttach);
     MapDataExchange(&c);
 }

@@ -39,6 +39,7 @@ bool IsStore(StDataExchange* ctx) {
 }  // namespace
 
 MapBase::~MapBase() {
+    --s_nLiveMaps;
     if (m_nLayerRefs > 0) Unregister(this);
 }
 

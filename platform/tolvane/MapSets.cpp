@@ -51,6 +51,7 @@ MapBase* MapSetCore::OpenMap(PtOid oid) {
     auto* object = dynamic_cast<StFormularDimension*>(db ? db->Get(oid) : nullptr);
     if (!object) return nullptr;
     MapBase* map = object->HasShared() ? MapBase::FindShared(object, GetElementClassName()) : nullptr;
+    if (map && m_bWeak) return map;  // held by its owner; looked up again on the next fetch
     if (!map) {
         map = CreateMapForDimension(object);
         if (!map) return nullptr;
@@ -232,7 +233,7 @@ int QRefMapSet::Append(MapBase* map) {
     if (!m_pEintrag || !map || !map->GetObject()) return -1;
     m_pEintrag->Elements().Append(map->GetObject());
     m_pEintrag->MarkChanged();
-    if (map->IsLayerOwned()) Adopt(map);
+    if (map->IsLayerOwned() && !m_bWeak) Adopt(map);
     return 0;
 }
 

@@ -92,8 +92,10 @@ protected:
 
 class MapBase : public NamedMap {
 public:
-    explicit MapBase(StFormularDimension* object = nullptr) : m_pObject(object) {}
+    explicit MapBase(StFormularDimension* object = nullptr) : m_pObject(object) { ++s_nLiveMaps; }
     ~MapBase() override;
+    // Maps alive in this process (for tests that check that a declaration lets go of its maps).
+    static long LiveMaps() { return s_nLiveMaps; }
 
     StFormularDimension* GetObject() const { return m_pObject; }
     PtBase* GetDatabase() const { return GetObjectBase(m_pObject); }
@@ -181,6 +183,7 @@ private:
     MemberList m_MemberList;
     unsigned short m_wChanged = 0;
     int m_nLayerRefs = 0;
+    static inline long s_nLiveMaps = 0;
 };
 
 // Base of the form records. `created` is 0 when the map made its object itself.

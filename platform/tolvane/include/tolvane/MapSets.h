@@ -30,6 +30,11 @@ public:
     StFormularDimension* GetOwnerObject() const { return m_pEintrag ? m_pEintrag->GetOwner() : nullptr; }
     int GetCurrentIndex() const { return m_nCurrent; }
 
+    // A back reference (child to parent) does not keep the parent's map alive: it uses the map
+    // that a set already holds and keeps only maps it had to make itself. Without this, a share
+    // naming its heir and the heir owning the share would keep each other alive for ever.
+    void SetWeak(bool on) { m_bWeak = on; }
+
     void RefreshOpenObjects();
     void StoreOpenObjects();
     void StoreSet();
@@ -47,6 +52,7 @@ protected:
     std::unordered_map<PtOid, MapBase*> m_Open;
     int m_nCurrent = -1;
     int m_nPrefetchedUpTo = 0;
+    bool m_bWeak = false;
 };
 
 class MapSet : public MapSetCore {
