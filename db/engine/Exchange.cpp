@@ -331,14 +331,10 @@ int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
     return 0;
 }
 
-bool Locate(MapBase&, const MapLayout& layout, const char* name, const void* address, int& index, FeldTyp& typ) {
+bool Locate(MapBase& map, const MapLayout& layout, const char* name, const void* address, int& index, FeldTyp& typ) {
     for (const MemberDef& d : layout.members) {
         if (!IsScalar(d.kind)) continue;
-        bool hit = name ? std::strcmp(name, d.name) == 0 : false;
-        if (!hit && address) {
-            // Addresses are compared against the map the caller holds.
-            continue;
-        }
+        const bool hit = name ? std::strcmp(name, d.name) == 0 : (address && d.scalar(map) == address);
         if (hit) {
             index = d.index;
             typ = FieldTypeOf(d.kind);

@@ -260,6 +260,11 @@ TEST_F(RecordMachinery, QueryImportAndTypedZeroFlag) {
     EXPECT_EQ(root.SetGetippteNullFlag("m_Betrag", 1), 0);
     EXPECT_EQ(root.GetGetippteNullFlag("m_Betrag"), 1);
     EXPECT_EQ(root.SetGetippteNullFlag("m_Unbekannt", 1), -1);
+    EXPECT_EQ(root.GetGetippteNullFlag(static_cast<const void*>(&root.m_Betrag)), 1) << "the same flag by the member's address";
+    EXPECT_EQ(root.SetGetippteNullFlag(static_cast<const void*>(&root.m_Quote), 1), 0);
+    EXPECT_EQ(root.GetGetippteNullFlag("m_Quote"), 1);
+    int notAMember = 0;
+    EXPECT_EQ(root.SetGetippteNullFlag(static_cast<const void*>(&notAMember), 1), -1);
 }
 
 TEST_F(RecordMachinery, MemberFlagsTravelThroughTheMemberList) {
