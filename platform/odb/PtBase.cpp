@@ -39,6 +39,7 @@ Status PtBase::Open(const std::string& path, OpenMode mode, bool readOnly) {
     m_NextOid = m_BlockEnd = 1;
     m_nBlockSize = 4096;
     m_pStorage = std::move(storage);
+    m_nSeenSeq = ReadSeq();
     m_Path = path;
     m_bReadOnly = readOnly;
     m_LastError = Status::Ok();
@@ -51,7 +52,13 @@ std::vector<PtBase::CloseListener>& Listeners() {
     static std::vector<PtBase::CloseListener> l;
     return l;
 }
+std::vector<PtBase::RefreshListener>& RefreshListeners() {
+    static std::vector<PtBase::RefreshListener> l;
+    return l;
+}
 }  // namespace
+
+void PtBase::AddRefreshListener(RefreshListener listener) { RefreshListeners().push_back(listener); }
 
 void PtBase::AddCloseListener(CloseListener listener) { Listeners().push_back(listener); }
 
@@ -201,9 +208,15 @@ Status PtBase::Commit(const std::vector<PtObject*>& objects) {
         st = m_pStorage->WriteMeta(RootKey(name), std::to_string(oid));
         if (!st.ok()) { m_pStorage->Rollback(); return st; }
     }
+    // The save counter tells other processes that their copies may be old.
+    const int64_t seq = ReadSeq() + 1;
+    st = m_pStorage->WriteMeta("commit_seq", std::to_string(seq));
+    if (!st.ok()) { m_pStorage->Rollback(); return st; }
     st = m_pStorage->Commit();
     if (!st.ok()) { m_pStorage->Rollback(); return st; }
 
+    // Saves of others in between were read by nobody here: only skip them when there were none.
+    if (seq == m_nSeenSeq + 1) m_nSeenSeq = seq;
     for (PtObject* o : batch) { o->m_bWritten = true; o->m_bDirty = false; }
     for (PtOid oid : m_PendingDeletes) {
         auto it = m_Cache.find(oid);
@@ -246,7 +259,48 @@ std::vector<PtOid> PtBase::ListObjects(uint16_t classId) {
 
 Status PtBase::Lock(const std::string& resource, bool exclusive) {
     if (!m_pStorage) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
-    return m_pStorage->AcquireLock(resource, getpid(), HostName(), exclusive);
+    Status st = m_pStorage->AcquireLock(resource, getpid(), HostName(), exclusive);
+    if (st.ok()) Refresh();
+    return st;
+}
+
+int64_t PtBase::ReadSeq() {
+    std::string value;
+    bool found = false;
+    if (!m_pStorage || !m_pStorage->ReadMeta("commit_seq", value, found).ok() || !found) return 0;
+    return std::stoll(value);
+}
+
+void PtBase::Refresh() {
+    const int64_t seq = ReadSeq();
+    if (seq == m_nSeenSeq) return;
+    std::vector<PtObject*> refreshed;
+    for (auto& [oid, obj] : m_Cache) {
+        PtObject* o = obj.get();
+        if (!o->IsWritten() || o->IsDirty() || o->IsQueued() || o->IsDeleted()) continue;
+        uint16_t cls = 0;
+        std::string data;
+        bool found = false;
+        if (!m_pStorage->ReadObject(oid, cls, data, found).ok()) continue;
+        if (!found) {  // deleted by the other process
+            o->m_bDeleted = true;
+            o->m_bWritten = false;
+            continue;
+        }
+        if (cls != o->GetClassId()) continue;
+        // Read into a scratch object first: a damaged record leaves the held one as it was.
+        const PtMetaClass* meta = PtMetaClass::ById(cls);
+        std::unique_ptr<PtObject> scratch(meta ? meta->Create() : nullptr);
+        OdbReader probe(data);
+        if (!scratch || !scratch->Load(probe) || probe.Failed()) continue;
+        OdbReader reader(data);
+        o->Load(reader);
+        o->m_bDirty = false;
+        refreshed.push_back(o);
+    }
+    m_nSeenSeq = seq;
+    for (PtObject* o : refreshed)
+        for (RefreshListener l : RefreshListeners()) l(o);
 }
 
 Status PtBase::Unlock(const std::string& resource) {

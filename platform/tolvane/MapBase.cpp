@@ -28,6 +28,19 @@ void ForgetBase(PtBase* base) {
 }
 const bool kListening = (PtBase::AddCloseListener(&ForgetBase), true);
 
+// An object read anew from the file: the maps that sets share over it show the new values.
+void RefreshShared(PtObject* o) {
+    auto* dim = dynamic_cast<StFormularDimension*>(o);
+    if (!dim) return;
+    std::vector<MapBase*> maps;
+    dim->ForEachShared([&](void* m) { maps.push_back(static_cast<MapBase*>(m)); });
+    for (MapBase* m : maps) {
+        StDataExchange ctx(0, StDataExchange::ActionRefresh);
+        m->MapDataExchange(&ctx);
+    }
+}
+const bool kRefreshing = (PtBase::AddRefreshListener(&RefreshShared), true);
+
 bool IsLoad(StDataExchange* ctx) {
     auto a = ctx->m_Action;
     return a == StDataExchange::ActionAttach || a == StDataExchange::ActionRefresh || a == StDataExchange::ActionLoadAll;

@@ -75,15 +75,20 @@ void SaveEntries(OdbWriter& w, const std::vector<std::unique_ptr<StSubObjectMeng
     }
 }
 
+// Entries already in memory are filled again in place (sets are bound to them), so that an
+// object read anew from the file keeps every binding valid.
 bool LoadEntries(OdbReader& r, std::vector<std::unique_ptr<StSubObjectMengeEintrag>>& entries, StFormularDimension* owner) {
     size_t n = r.Count();
-    entries.clear();
-    entries.resize(n);
-    for (size_t i = 0; i < n && !r.Failed(); ++i) {
-        if (r.U8()) {
-            entries[i] = std::make_unique<StSubObjectMengeEintrag>(owner);
+    if (entries.size() < n) entries.resize(n);
+    for (size_t i = 0; i < entries.size() && !r.Failed(); ++i) {
+        bool present = i < n && r.U8();
+        if (present) {
+            if (!entries[i]) entries[i] = std::make_unique<StSubObjectMengeEintrag>(owner);
             if (!entries[i]->Elements().Load(r)) return false;
+        } else if (entries[i]) {
+            entries[i]->Elements().Clear();
         }
+        if (entries[i]) entries[i]->ClearChanged();
     }
     return !r.Failed();
 }

@@ -265,3 +265,58 @@ TEST_F(StorageSafety, TwoProcessesNeverHandOutTheSameIds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Another process saves while this one holds the records in memory: taking a lock reads the
+// newest state, so this process never works on (and never saves back) an old copy.
+TEST_F(StorageSafety, TakingALockReadsWhatAnotherProcessSaved) {
+    {
+        TRRoot root(&m_Db);
+        auto* leaf = static_cast<TRLeaf*>(root.m_objSetLeaves.AddNewElement());
+        leaf->m_nNummer = 1;
+        leaf->m_Bezeichnung = "alt";
+        root.StoreMap(1, 0);
+        m_Db.SetRoot("root", root.GetObject());
+        Save();
+    }
+    Reopen();
+    TRRoot root(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("root")), 1);
+    TRLeaf* leaf = nullptr;
+    ASSERT_EQ(root.m_objSetLeaves.Get(leaf, 0), 0);
+    ASSERT_STREQ(leaf->m_Bezeichnung.StrGet(), "alt");
+
+    pid_t child = fork();
+    if (child == 0) {
+        PtBase db;
+        if (!db.Open(m_Path, PtBase::kOpenExisting).ok()) _exit(2);
+        {
+            TRRoot other(dynamic_cast<StFormularDimension*>(db.GetRoot("root")), 1);
+            TRLeaf* l = nullptr;
+            if (other.m_objSetLeaves.Get(l, 0) != 0) _exit(3);
+            l->m_Bezeichnung = "neu";
+            l->m_nNummer = 2;
+            static_cast<TRLeaf*>(other.m_objSetLeaves.AddNewElement())->m_nNummer = 3;
+            other.StoreMap(1, 0);
+            if (!GetGlobalStoreList()->Store().ok()) _exit(4);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    EXPECT_STREQ(leaf->m_Bezeichnung.StrGet(), "alt") << "nothing changes behind the user's back";
+    ASSERT_TRUE(m_Db.Lock("projekt:1", true).ok());
+    EXPECT_STREQ(leaf->m_Bezeichnung.StrGet(), "neu") << "the shared map shows the saved value";
+    EXPECT_EQ(leaf->m_nNummer, 2);
+    EXPECT_EQ(root.m_objSetLeaves.GetNum(), 2) << "the set lists the record the other process added";
+    TRLeaf* added = nullptr;
+    ASSERT_EQ(root.m_objSetLeaves.Get(added, 1), 0);
+    EXPECT_EQ(added->m_nNummer, 3);
+    root.m_objSetLeaves.Unget(added);
+    root.m_objSetLeaves.Unget(leaf);
+    m_Db.Unlock("projekt:1");
+}
+
+}  // namespace

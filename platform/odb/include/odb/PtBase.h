@@ -71,6 +71,14 @@ public:
     // above can drop what they keep about those objects.
     using CloseListener = void (*)(PtBase*);
     static void AddCloseListener(CloseListener listener);
+    // Called with each object that Refresh has read anew.
+    using RefreshListener = void (*)(PtObject*);
+    static void AddRefreshListener(RefreshListener listener);
+
+    // Reads anew every object held in memory that another process has saved since this one last
+    // looked, unless this process changed it and has not saved it yet. Objects keep their
+    // addresses. Taking a lock does this, so whoever holds a lock works on the newest state.
+    void Refresh();
 
     // Locks between processes (see OdbStorage); the owner is this process.
     benvar::Status Lock(const std::string& resource, bool exclusive);
@@ -78,6 +86,7 @@ public:
 
 private:
     void ReserveBlock();
+    int64_t ReadSeq();
     PtObject* Materialize(PtOid oid, uint16_t cls, const char* data, size_t size);
     void Collect(PtObject* object, std::vector<PtObject*>& out);
 
@@ -85,6 +94,7 @@ private:
     std::string m_Path;
     bool m_bReadOnly = false;
     uint32_t m_nCommitEpoch = 0;
+    int64_t m_nSeenSeq = 0;  // the file's save counter as this process last saw it
     PtOid m_NextOid = 1;   // next id of the reserved block
     PtOid m_BlockEnd = 1;  // first id past the block
     int64_t m_nBlockSize = 4096;
