@@ -2,6 +2,7 @@
 // slots, status, dimension index, marker, child objects and set entries, and its kinds.
 // Class ids are written to disk.
 #pragma once
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -145,7 +146,11 @@ private:
     template <class T>
     void Put(std::vector<T>& v, int i, const T& value) {
         if (i < 0) return;
-        if (static_cast<size_t>(i) >= v.size()) v.resize(static_cast<size_t>(i) + 1);
+        if (static_cast<size_t>(i) >= v.size()) {
+            // Records write their slots in index order: grow once for the next few, not per slot.
+            if (v.capacity() <= static_cast<size_t>(i)) v.reserve(std::max<size_t>(static_cast<size_t>(i) + 1, 2 * v.capacity() + 4));
+            v.resize(static_cast<size_t>(i) + 1);
+        }
         v[static_cast<size_t>(i)] = value;
         MarkDirty();
     }
