@@ -1,5 +1,5 @@
-// The desktop program's UI service: message boxes, file choosers and the form dialogs of the
-// modules shown as Qt dialogs over their form model.
+// The form dialogs of the modules shown as Qt dialog windows over their form model; the
+// desktop program's UI service (host/varnel/QtUi) runs them.
 #pragma once
 #include <QDialog>
 
@@ -22,11 +22,4 @@ public:
 private:
     CNDialog& m_Dialog;
     CNFormWidget* m_pForm;
-};
-
-class QtUiService : public UiService {
-public:
-    int MessageBox(const std::string& text, const std::string& caption, unsigned style) override;
-    int RunModal(CModalTarget& dialog) override;
-    std::string ChooseFile(const std::string& caption, const std::string& filter, bool save) override;
 };
