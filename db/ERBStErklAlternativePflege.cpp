@@ -174,5 +174,5 @@ void ERBStErklAlternative::UpdateBetriebsvermoegen2009(ERBErben* heir) {
     // of the 2009-law farm valuations (m_objSetERBSNKBBW202009) and of the plot-of-land annexes
     // with a head (m_objSetERBBBW2) get erwerber through ERBSNKBBW1::UpdateErwerberanteil here,
     // in this order.
-    erwerber->Forget();
+    erwerber->Delete();  // a working copy only: its object must never reach the file
 }
