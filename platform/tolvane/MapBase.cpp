@@ -250,44 +250,32 @@ void MapBase::Delete() {
     if (!IsLayerOwned()) delete this;
 }
 
+namespace {
+// One exchange of a typed slot: load into the member, or write the member into the slot.
+template <class T, class Getter, class Setter>
+int ExchSlot(StFormularDimension* o, StDataExchange* ctx, int index, T& member, Getter get, Setter set) {
+    if (!o) return -1;
+    if (IsLoad(ctx)) member = (o->*get)(index);
+    else if (IsStore(ctx)) (o->*set)(index, member);
+    return 0;
+}
+}  // namespace
+
 int FormularDimensionMapBase::Exchint(StDataExchange* ctx, int index, int& member) {
-    if (!m_pObject) return -1;
-    if (IsLoad(ctx)) member = m_pObject->GetInt(index);
-    else if (IsStore(ctx)) m_pObject->SetInt(index, member);
-    return 0;
+    return ExchSlot(m_pObject, ctx, index, member, &StFormularDimension::GetInt, &StFormularDimension::SetInt);
 }
-
 int FormularDimensionMapBase::Exchlong(StDataExchange* ctx, int index, long& member) {
-    if (!m_pObject) return -1;
-    if (IsLoad(ctx)) member = m_pObject->GetLong(index);
-    else if (IsStore(ctx)) m_pObject->SetLong(index, member);
-    return 0;
+    return ExchSlot(m_pObject, ctx, index, member, &StFormularDimension::GetLong, &StFormularDimension::SetLong);
 }
-
 int FormularDimensionMapBase::ExchPtString(StDataExchange* ctx, int index, PtString& member) {
-    if (!m_pObject) return -1;
-    if (IsLoad(ctx)) member = m_pObject->GetString(index);
-    else if (IsStore(ctx)) m_pObject->SetString(index, member);
-    return 0;
+    return ExchSlot(m_pObject, ctx, index, member, &StFormularDimension::GetString, &StFormularDimension::SetString);
 }
-
 int FormularDimensionMapBase::ExchPtDate(StDataExchange* ctx, int index, PtDate& member) {
-    if (!m_pObject) return -1;
-    if (IsLoad(ctx)) member = m_pObject->GetDate(index);
-    else if (IsStore(ctx)) m_pObject->SetDate(index, member);
-    return 0;
+    return ExchSlot(m_pObject, ctx, index, member, &StFormularDimension::GetDate, &StFormularDimension::SetDate);
 }
-
 int FormularDimensionMapBase::ExchBetrag(StDataExchange* ctx, int index, double& member) {
-    if (!m_pObject) return -1;
-    if (IsLoad(ctx)) member = m_pObject->GetBetrag(index);
-    else if (IsStore(ctx)) m_pObject->SetBetrag(index, member);
-    return 0;
+    return ExchSlot(m_pObject, ctx, index, member, &StFormularDimension::GetBetrag, &StFormularDimension::SetBetrag);
 }
-
 int FormularDimensionMapBase::ExchProzent(StDataExchange* ctx, int index, double& member) {
-    if (!m_pObject) return -1;
-    if (IsLoad(ctx)) member = m_pObject->GetProzent(index);
-    else if (IsStore(ctx)) m_pObject->SetProzent(index, member);
-    return 0;
+    return ExchSlot(m_pObject, ctx, index, member, &StFormularDimension::GetProzent, &StFormularDimension::SetProzent);
 }

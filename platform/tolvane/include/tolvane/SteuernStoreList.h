@@ -1,7 +1,6 @@
 // The process's store list: objects queued by the records' store operations, written together
 // when the project is saved. Each database gets one transaction.
 #pragma once
-#include <unordered_set>
 #include <vector>
 
 #include "benvar/Status.h"
