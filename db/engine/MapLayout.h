@@ -216,3 +216,6 @@ public:                                                                         
     MapBase* R##Set::NewRecord(PtBase* db) { return new R(db); }                                                  \
     MapBase* R##QOnDemand::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); } \
     MapBase* R##QSet::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); }
+
+// The record base and the companion macros: a header that names only this file still gets them.
+#include "engine/Record.h"  // IWYU pragma: export
