@@ -33,13 +33,18 @@ PtBase::~PtBase() { Close(); }
 
 Status PtBase::Open(const std::string& path, OpenMode mode, bool readOnly) {
     Close();
-    auto storage = MakeSqliteStorage();
+    auto storage = OdbMakeStorage();
     Status st = storage->Open(path, mode == kOpenOrCreate, readOnly);
     if (!st.ok()) return st;
     m_NextOid = m_BlockEnd = 1;
     m_nBlockSize = 4096;
     m_pStorage = std::move(storage);
-    m_nSeenSeq = ReadSeq();
+    st = ReadSeq(m_nSeenSeq);
+    if (!st.ok()) {
+        m_pStorage->Close();
+        m_pStorage.reset();
+        return st;
+    }
     m_Path = path;
     m_bReadOnly = readOnly;
     m_LastError = Status::Ok();
@@ -190,7 +195,8 @@ Status PtBase::Commit(const std::vector<PtObject*>& objects) {
         if (it != m_Cache.end() && !it->second->IsWritten()) Collect(it->second.get(), batch);
     }
 
-    Status st = m_pStorage->Begin();
+    OdbTransaction txn(*m_pStorage);
+    Status st = txn.Begin();
     if (!st.ok()) return st;
     OdbWriter w;
     w.Data().reserve(4096);
@@ -198,22 +204,25 @@ Status PtBase::Commit(const std::vector<PtObject*>& objects) {
         w.Data().clear();
         o->Save(w);
         st = m_pStorage->WriteObject(o->GetOid(), o->GetClassId(), w.Data());
-        if (!st.ok()) { m_pStorage->Rollback(); return st; }
+        if (!st.ok()) return st;
     }
     for (PtOid oid : m_PendingDeletes) {
         st = m_pStorage->RemoveObject(oid);
-        if (!st.ok()) { m_pStorage->Rollback(); return st; }
+        if (!st.ok()) return st;
     }
     for (auto& [name, oid] : m_PendingRoots) {
         st = m_pStorage->WriteMeta(RootKey(name), std::to_string(oid));
-        if (!st.ok()) { m_pStorage->Rollback(); return st; }
+        if (!st.ok()) return st;
     }
     // The save counter tells other processes that their copies may be old.
-    const int64_t seq = ReadSeq() + 1;
+    int64_t seq = 0;
+    st = ReadSeq(seq);
+    if (!st.ok()) return st;
+    ++seq;
     st = m_pStorage->WriteMeta("commit_seq", std::to_string(seq));
-    if (!st.ok()) { m_pStorage->Rollback(); return st; }
-    st = m_pStorage->Commit();
-    if (!st.ok()) { m_pStorage->Rollback(); return st; }
+    if (!st.ok()) return st;
+    st = txn.Commit();
+    if (!st.ok()) return st;
 
     // Saves of others in between were read by nobody here: only skip them when there were none.
     if (seq == m_nSeenSeq + 1) m_nSeenSeq = seq;
@@ -233,8 +242,24 @@ PtObject* PtBase::GetRoot(const std::string& name) {
     if (!m_pStorage) return nullptr;
     std::string value;
     bool found = false;
-    if (!m_pStorage->ReadMeta(RootKey(name), value, found).ok() || !found) return nullptr;
-    return Get(std::stoll(value));
+    Status st = m_pStorage->ReadMeta(RootKey(name), value, found);
+    if (!st.ok()) {
+        m_LastError = st;
+        return nullptr;
+    }
+    if (!found) return nullptr;
+    PtOid oid = 0;
+    if (!ParseId(value, oid)) {
+        m_LastError = Status::Error(kOdbDamaged, "Der Einstiegspunkt \"" + name + "\" der Datenbank ist beschädigt.");
+        return nullptr;
+    }
+    const Status before = m_LastError;
+    m_LastError = Status::Ok();
+    PtObject* root = Get(oid);
+    // A root that is named but missing is as damaged as an unreadable one.
+    if (root) m_LastError = before;
+    else if (m_LastError.ok()) m_LastError = Status::Error(kOdbDamaged, "Der Einstiegspunkt \"" + name + "\" der Datenbank fehlt.");
+    return root;
 }
 
 void PtBase::SetRoot(const std::string& name, PtObject* object) {
@@ -264,16 +289,20 @@ Status PtBase::Lock(const std::string& resource, bool exclusive) {
     return st;
 }
 
-int64_t PtBase::ReadSeq() {
+Status PtBase::ReadSeq(int64_t& seq) {
+    seq = 0;
+    if (!m_pStorage) return OdbStatus(kOdbNotOpen);
     std::string value;
     bool found = false;
-    if (!m_pStorage || !m_pStorage->ReadMeta("commit_seq", value, found).ok() || !found) return 0;
-    return std::stoll(value);
+    Status st = m_pStorage->ReadMeta("commit_seq", value, found);
+    if (!st.ok() || !found) return st;
+    if (!ParseId(value, seq)) return Status::Error(kOdbDamaged, "Der Speicherzähler der Datenbank ist beschädigt.");
+    return Status::Ok();
 }
 
 void PtBase::Refresh() {
-    const int64_t seq = ReadSeq();
-    if (seq == m_nSeenSeq) return;
+    int64_t seq = 0;
+    if (!ReadSeq(seq).ok() || seq == m_nSeenSeq) return;
     std::vector<PtObject*> refreshed;
     for (auto& [oid, obj] : m_Cache) {
         PtObject* o = obj.get();

@@ -86,7 +86,7 @@ public:
 
 private:
     void ReserveBlock();
-    int64_t ReadSeq();
+    benvar::Status ReadSeq(int64_t& seq);
     PtObject* Materialize(PtOid oid, uint16_t cls, const char* data, size_t size);
     void Collect(PtObject* object, std::vector<PtObject*>& out);
 
