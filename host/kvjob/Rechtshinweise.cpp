@@ -59,8 +59,10 @@ std::vector<std::string> Rechtshinweise(ERBStErklAlternative& alt) {
                 out.push_back("Versorgungsbezug von " + who + " (" + Name(v.m_Anstalt, "ohne Anstalt") +
                               "): Kapitalwert vorläufig, Tabellenwert fehlt (" + v.GetCalcFehler() + ")");
         });
-        heir.CalcVersorgungsfreibetrag(&alt);
-        if (!heir.m_VersorgungsfreibetragHinweis.empty()) out.push_back(who + ": " + heir.m_VersorgungsfreibetragHinweis);
+        if (heir.CalcVersorgungsfreibetrag(&alt) != 0)
+            out.push_back(who + ": Versorgungsfreibetrag nicht berechnet, ein Versorgungsbezug ist nicht lesbar");
+        else if (!heir.m_VersorgungsfreibetragHinweis.empty())
+            out.push_back(who + ": " + heir.m_VersorgungsfreibetragHinweis);
     });
     return out;
 }
