@@ -133,7 +133,7 @@ bool Print(PtBase& db) {
             sum += share.m_Anteilwert;
             if (item) share.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Unget(item);
         });
-        if (inner == 0) std::printf("    %-26s %14.2f EUR\n", "Summe der Anteile", sum);
+        if (inner == 0 && !db.IsDamaged()) std::printf("    %-26s %14.2f EUR\n", "Summe der Anteile", sum);
     });
     return rc == 0 && inner == 0 && !db.IsDamaged();
 }
