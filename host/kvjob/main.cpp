@@ -14,6 +14,7 @@
 #include "ERBStErklAlternative.h"
 #include "ERBSt1.h"
 #include "ERBVermoegensgegenstand.h"
+#include "ERBVerteilungsLauf.h"
 #include "TKordavelDLL.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -66,11 +67,13 @@ int Build(PtBase& db) {
         st1->m_Bestattungskosten = 11800;
         st1->Berechnen(alt.m_BetragInEuro, alt.CalcGesErbfallkosten());
     }
-    // Every item is divided again now that all heirs are there.
+    // Every item is divided again now that all heirs are there; the heirs are recomputed once.
+    ERBVerteilungsLauf lauf;
     erbalt::ForEach<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& item) {
         alt.DivideVGtoErben(&item);
         item.Calc();
     });
+    lauf.Abschliessen();
     alt.StoreMap(1, 0);
     db.SetRoot("alternative", alt.GetObject());
     benvar::Status st = GetGlobalStoreList()->Store();
