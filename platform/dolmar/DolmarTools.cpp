@@ -110,6 +110,17 @@ int StoreParentAndChild(DolmarObject* parent, PtObjectSet& set, PtObject* child)
     }
     return rc;
 }
+
+// A child just made goes out like a found one: with a hold and its lock. Nobody else can know
+// it yet, so the lock is only refused when the lock table itself fails.
+template <class T>
+int HandOut(T* child, const PtLockSpec& lock, T*& out) {
+    int rc = PtLockObject(child, lock);
+    if (rc != 0) return rc;
+    child->AddRef();
+    out = child;
+    return 0;
+}
 }  // namespace
 
 int FindOrCreateMandantVj(Mandant* mandant, int vj, int create, MandantVj*& out) {
@@ -124,7 +135,7 @@ int FindOrCreateMandantVj(Mandant* mandant, int vj, int create, MandantVj*& out)
         if (rc != 0) return rc;
         if (hits.GetNum() > 0) return hits.Get(out, 0, &kRead);
     }
-    if (!create) return -1;
+    if (!create) return kNichtGefunden;
     int rc = mandant->Lock(kWrite);
     if (rc != 0) return rc;
     auto* child = new MandantVj(mandant->GetBase());
@@ -135,9 +146,7 @@ int FindOrCreateMandantVj(Mandant* mandant, int vj, int create, MandantVj*& out)
     rc = StoreParentAndChild(mandant, mandant->GetMandantVjSet(), child);
     mandant->Unlock(kWrite);
     if (rc != 0) return rc;
-    child->AddRef();
-    out = child;
-    return 0;
+    return HandOut(child, kRead, out);
 }
 
 int FindOrCreateProjekt(Mandant* mandant, int kind, int create, MandantenProjekt*& out) {
@@ -149,7 +158,7 @@ int FindOrCreateProjekt(Mandant* mandant, int kind, int create, MandantenProjekt
     int rc = q.Run(mandant, hits);
     if (rc != 0) return rc;
     if (hits.GetNum() > 0) return hits.Get(out, 0, &kRead);
-    if (!create) return -1;
+    if (!create) return kNichtGefunden;
     rc = mandant->Lock(kWrite);
     if (rc != 0) return rc;
     auto* child = new MandantenProjekt(mandant->GetBase());
@@ -160,12 +169,10 @@ int FindOrCreateProjekt(Mandant* mandant, int kind, int create, MandantenProjekt
     rc = StoreParentAndChild(mandant, mandant->GetProjektSet(), child);
     mandant->Unlock(kWrite);
     if (rc != 0) return rc;
-    child->AddRef();
-    out = child;
-    return 0;
+    return HandOut(child, kRead, out);
 }
 
-int FindOrCreateProjektVj(MandantenProjekt* projekt, MandantVj* mandantVj, int vj, int create, MandantenProjektVj*& out) {
+int FindProjektVj(MandantenProjekt* projekt, int vj, const PtLockSpec* lock, MandantenProjektVj*& out) {
     out = nullptr;
     if (!projekt || !projekt->GetBase() || vj < 0) return 1;
     MandantenProjektVjQuery q;
@@ -174,15 +181,18 @@ int FindOrCreateProjektVj(MandantenProjekt* projekt, MandantVj* mandantVj, int v
     MandantenProjektVjIndirectCSet hits;
     int rc = q.Run(projekt, hits);
     if (rc != 0) return rc;
-    if (hits.GetNum() > 0) {
-        rc = hits.Get(out, 0, &kWrite);
-        if (rc == 0 && !out->Getm_Vj().IsEmpty()) {
-            out->Setm_Vj(PtString());
-            out->Store();
-        }
-        return rc;
+    if (hits.GetNum() == 0) return kNichtGefunden;
+    return hits.Get(out, 0, lock);
+}
+
+int FindOrCreateProjektVj(MandantenProjekt* projekt, MandantVj* mandantVj, int vj, int create, MandantenProjektVj*& out) {
+    int rc = FindProjektVj(projekt, vj, &kWrite, out);
+    if (rc == 0 && !out->Getm_Vj().IsEmpty()) {
+        out->Setm_Vj(PtString());
+        out->Store();
     }
-    if (!create) return -1;
+    if (rc != kNichtGefunden) return rc;
+    if (!create) return kNichtGefunden;
     rc = projekt->Lock(kWrite);
     if (rc != 0) return rc;
     auto* child = new MandantenProjektVj(projekt->GetBase());
@@ -216,7 +226,7 @@ int FindOrCreateProjektVjSteuerung(PtBase* stammBase, int kind, int vj, int crea
     int rc = StProjektVjAllSet(stammBase).Query(q, hits);
     if (rc != 0) return rc;
     if (hits.GetNum() > 0) return hits.Get(out, 0);
-    if (!create) return -1;
+    if (!create) return kNichtGefunden;
     out = CreateProjektVj(stammBase, kind, vj);
     if (!out) return stammBase->GetLastError().code != 0 ? stammBase->GetLastError().code : -1;
     created = true;
@@ -233,7 +243,7 @@ int FindOrCreateAlternative(MandantenProjektVj* projektVj, const PtString& name,
     int rc = q.Run(projektVj, hits);
     if (rc != 0) return rc;
     if (hits.GetNum() > 0) return hits.Get(out, 0);
-    if (!create) return -1;
+    if (!create) return kNichtGefunden;
     // Only the project year is written here; the alternative follows with its record.
     auto* alt = new StSteuerErklaerungsAlternative(projektVj->GetBase());
     projektVj->InsertAlternative(alt, name);

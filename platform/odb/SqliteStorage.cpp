@@ -4,8 +4,11 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <cerrno>
+#include <charconv>
+#include <cstring>
 #include <memory>
 #include <tuple>
 
@@ -16,6 +19,11 @@ using benvar::Status;
 namespace {
 
 const char* kFormatName = "kordavel-odb";
+// The table definitions, as written into every new file and checked in every opened one.
+const char* kTableMeta = "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+const char* kTableObjects = "CREATE TABLE objects(oid INTEGER PRIMARY KEY, cls INTEGER NOT NULL, data BLOB NOT NULL)";
+const char* kTableLocks =
+    "CREATE TABLE locks(resource TEXT NOT NULL, owner_pid INTEGER NOT NULL, owner_host TEXT NOT NULL, exclusive INTEGER NOT NULL)";
 
 class Stmt {
 public:
@@ -45,12 +53,57 @@ private:
 };
 
 Status ErrorFrom(sqlite3* db, int rc, const std::string& what) {
-    int code = kOdbIoError;
-    std::string text = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-    if (rc == SQLITE_NOTADB) { code = kOdbNotADatabase; text = "Die Datei ist keine Datenbank."; }
-    else if (rc == SQLITE_CORRUPT) { code = kOdbDamaged; text = "Die Datenbank ist beschädigt."; }
-    else if (rc == SQLITE_READONLY) { code = kOdbReadOnly; text = "Die Datenbank ist schreibgeschützt."; }
-    return Status::Error(code, text);
+    // The primary code decides; the extended one only refines the I/O errors.
+    switch (rc & 0xff) {
+        case SQLITE_NOTADB: return OdbStatus(kOdbNotADatabase);
+        case SQLITE_CORRUPT: return OdbStatus(kOdbDamaged);
+        case SQLITE_READONLY: return OdbStatus(kOdbReadOnly);
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return OdbStatus(kOdbBusy);
+        case SQLITE_FULL: return OdbStatus(kOdbDiskFull);
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN: return OdbStatus(kOdbIoError);
+        default: break;
+    }
+    // Anything else is a fault of this program, not of the file; the engine's words help the
+    // trace, the German sentence the user.
+    return Status::Error(kOdbIoError, "Fehler der Datenbank beim " + what + " (" + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) + ").");
+}
+
+// Every record written carries a checksum after its bytes: the CRC-32 of its id, class and
+// bytes, then a mark. Records written before there were checksums have no mark and are read as
+// they are.
+constexpr unsigned char kSumMark[4] = {0xFF, 'K', 'S', 0x01};
+constexpr size_t kSumSize = 8;
+
+uint32_t RecordSum(PtOid oid, uint16_t cls, const char* data, size_t size) {
+    unsigned char head[10];
+    for (int i = 0; i < 8; ++i) head[i] = static_cast<unsigned char>(static_cast<uint64_t>(oid) >> (8 * i));
+    head[8] = static_cast<unsigned char>(cls);
+    head[9] = static_cast<unsigned char>(cls >> 8);
+    uLong crc = crc32(0L, head, sizeof head);
+    return static_cast<uint32_t>(crc32(crc, reinterpret_cast<const Bytef*>(data), static_cast<uInt>(size)));
+}
+
+void AppendSum(PtOid oid, uint16_t cls, std::string& data) {
+    const uint32_t sum = RecordSum(oid, cls, data.data(), data.size());
+    for (int i = 0; i < 4; ++i) data.push_back(static_cast<char>(sum >> (8 * i)));
+    data.append(reinterpret_cast<const char*>(kSumMark), 4);
+}
+
+// The record's own bytes without the checksum; false when the checksum does not match.
+bool CheckSum(PtOid oid, uint16_t cls, const char* data, size_t& size) {
+    if (size < kSumSize || std::memcmp(data + size - 4, kSumMark, 4) != 0) return true;  // written before checksums
+    const size_t body = size - kSumSize;
+    uint32_t stored = 0;
+    for (int i = 0; i < 4; ++i) stored |= static_cast<uint32_t>(static_cast<unsigned char>(data[body + i])) << (8 * i);
+    if (stored != RecordSum(oid, cls, data, body)) return false;
+    size = body;
+    return true;
+}
+
+Status DamagedRecord(PtOid oid) {
+    return Status::Error(kOdbDamaged, "Datensatz " + std::to_string(oid) + " ist beschädigt (Prüfsumme stimmt nicht).");
 }
 
 bool ProcessAlive(int64_t pid) {
@@ -111,13 +164,18 @@ public:
         Stmt& s = Cached(m_Read, "SELECT cls, data FROM objects WHERE oid = ?1");
         s.Bind(1, oid);
         int rc = s.Step();
+        bool intact = true;
         if (rc == SQLITE_ROW) {
             classId = static_cast<uint16_t>(s.Int(0));
             data = s.Blob(1);
-            found = true;
+            size_t size = data.size();
+            intact = s.Int(0) >= 0 && s.Int(0) <= 0xFFFF && CheckSum(oid, classId, data.data(), size);
+            data.resize(size);
+            found = intact;
             rc = SQLITE_DONE;
         }
         s.Reset();
+        if (!intact) return DamagedRecord(oid);
         return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Lesen");
     }
 
@@ -137,9 +195,14 @@ public:
             while ((rc = s.Step()) == SQLITE_ROW) {
                 PtOid oid = s.Int(0);
                 while (k <= j && oids[k] < oid) ++k;
-                if (k <= j && oids[k] == oid)
-                    found(oid, static_cast<uint16_t>(s.Int(1)), static_cast<const char*>(sqlite3_column_blob(s.get(), 2)),
-                          static_cast<size_t>(sqlite3_column_bytes(s.get(), 2)));
+                if (k <= j && oids[k] == oid) {
+                    // A damaged record is left out here; reading it alone reports it.
+                    const auto cls = static_cast<uint16_t>(s.Int(1));
+                    const char* data = static_cast<const char*>(sqlite3_column_blob(s.get(), 2));
+                    size_t size = static_cast<size_t>(sqlite3_column_bytes(s.get(), 2));
+                    if (s.Int(1) >= 0 && s.Int(1) <= 0xFFFF && (size == 0 || data) && CheckSum(oid, cls, data, size))
+                        found(oid, cls, data, size);
+                }
             }
             s.Reset();
             if (rc != SQLITE_DONE) return ErrorFrom(m_db, rc, "Lesen");
@@ -150,7 +213,9 @@ public:
 
     Status WriteObject(PtOid oid, uint16_t classId, const std::string& data) override {
         Stmt& s = Cached(m_Write, "INSERT OR REPLACE INTO objects(oid, cls, data) VALUES(?1, ?2, ?3)");
-        s.Bind(1, oid).Bind(2, classId).BindBlob(3, data);
+        m_Sealed = data;
+        AppendSum(oid, classId, m_Sealed);
+        s.Bind(1, oid).Bind(2, classId).BindBlob(3, m_Sealed);
         int rc = s.Step();
         s.Reset();
         return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Schreiben");
@@ -173,20 +238,26 @@ public:
 
     Status ReserveIds(int64_t count, PtOid& first) override {
         if (!m_db) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
-        bool own = !m_bInTxn;
-        if (own) { Status st = Begin(); if (!st.ok()) return st; }
+        OdbTransaction txn(*this);
+        if (!m_bInTxn) {
+            Status st = txn.Begin();
+            if (!st.ok()) return st;
+        }
         std::string value;
         bool found = false;
         Status st = ReadMeta("next_oid", value, found);
-        PtOid next = found ? std::max<PtOid>(1, std::stoll(value)) : 1;
+        PtOid next = 1;
+        if (st.ok() && found && !ParseId(value, next)) st = OdbStatus(kOdbDamaged);
+        next = std::max<PtOid>(1, next);
         // Never below an id already in the file (files written before ids were reserved).
-        Stmt mx(m_db, "SELECT COALESCE(MAX(oid), 0) FROM objects");
-        if (st.ok() && mx.Step() == SQLITE_ROW) next = std::max<PtOid>(next, mx.Int(0) + 1);
-        if (st.ok()) st = WriteMeta("next_oid", std::to_string(next + count));
-        if (own) {
-            if (st.ok()) st = Commit();
-            if (!st.ok()) Rollback();
+        if (st.ok()) {
+            Stmt mx(m_db, "SELECT COALESCE(MAX(oid), 0) FROM objects");
+            int rc = mx.Step();
+            if (rc == SQLITE_ROW) next = std::max<PtOid>(next, mx.Int(0) + 1);
+            else st = ErrorFrom(m_db, rc, "Lesen");
         }
+        if (st.ok()) st = WriteMeta("next_oid", std::to_string(next + count));
+        if (st.ok()) st = txn.Commit();
         if (st.ok()) first = next;
         return st;
     }
@@ -198,7 +269,8 @@ public:
         if (mx.Step() == SQLITE_ROW) high = mx.Int(0);
         std::string value;
         bool found = false;
-        if (ReadMeta("next_oid", value, found).ok() && found) high = std::max<PtOid>(high, std::stoll(value) - 1);
+        PtOid next = 0;
+        if (ReadMeta("next_oid", value, found).ok() && found && ParseId(value, next)) high = std::max<PtOid>(high, next - 1);
         return high;
     }
 
@@ -219,9 +291,13 @@ public:
     }
 
     Status AcquireLock(const std::string& resource, int64_t pid, const std::string& host, bool exclusive) override {
-        if (!m_db) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
-        bool own = !m_bInTxn;
-        if (own) { Status st = Begin(); if (!st.ok()) return st; }
+        if (!m_db) return OdbStatus(kOdbNotOpen);
+        OdbTransaction txn(*this);
+        const bool own = !m_bInTxn;
+        if (own) {
+            Status st = txn.Begin();
+            if (!st.ok()) return st;
+        }
         Status result = Status::Ok();
         bool mine = false;
         bool mineShared = false;
@@ -253,9 +329,10 @@ public:
             ins.Bind(1, resource).Bind(2, pid).Bind(3, host).Bind(4, exclusive ? 1 : 0);
             if (ins.Step() != SQLITE_DONE) result = ErrorFrom(m_db, sqlite3_errcode(m_db), "Sperren");
         }
-        if (own) {
-            if (result.code == kOdbLockConflict || result.ok()) { Status c = Commit(); if (!c.ok()) { Rollback(); return c; } }
-            else Rollback();
+        // A conflict still keeps the freeing of dead owners' locks.
+        if (own && (result.ok() || result.code == kOdbLockConflict)) {
+            Status c = txn.Commit();
+            if (!c.ok()) return c;
         }
         return result;
     }
@@ -282,13 +359,14 @@ private:
     }
 
     Status Initialise() {
-        Status st = Exec(
-            "BEGIN;"
-            "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
-            "CREATE TABLE objects(oid INTEGER PRIMARY KEY, cls INTEGER NOT NULL, data BLOB NOT NULL);"
-            "CREATE TABLE locks(resource TEXT NOT NULL, owner_pid INTEGER NOT NULL, owner_host TEXT NOT NULL,"
-            " exclusive INTEGER NOT NULL);");
-        if (!st.ok()) return st;
+        Status st = Exec("BEGIN");
+        if (st.ok()) st = Exec(kTableMeta);
+        if (st.ok()) st = Exec(kTableObjects);
+        if (st.ok()) st = Exec(kTableLocks);
+        if (!st.ok()) {
+            Exec("ROLLBACK");
+            return st;
+        }
         st = WriteMeta("format", kFormatName);
         if (st.ok()) st = WriteMeta("schema_version", std::to_string(kOdbSchemaVersion));
         if (!st.ok()) { Exec("ROLLBACK"); return st; }
@@ -318,15 +396,92 @@ private:
         Stmt chk(m_db, "PRAGMA quick_check(1)");
         rc = chk.Step();
         if (rc != SQLITE_ROW) return ErrorFrom(m_db, rc, "Prüfen");
-        if (chk.Text(0) != "ok") return Status::Error(kOdbDamaged, "Die Datenbank ist beschädigt.");
+        if (chk.Text(0) != "ok") return OdbStatus(kOdbDamaged);
+        Status st = CheckTables();
+        if (st.ok()) st = CheckNumbers();
+        return st;
+    }
+
+    // The stored table definitions must be exactly ours: one changed byte in them passes the
+    // quick check, yet can hide every record from the statements.
+    Status CheckTables() {
+        Stmt s(m_db, "SELECT type, name, tbl_name, COALESCE(sql, '') FROM sqlite_master ORDER BY name");
+        std::vector<std::string> found;
+        int rc;
+        while ((rc = s.Step()) == SQLITE_ROW) found.push_back(s.Text(0) + "|" + s.Text(1) + "|" + s.Text(2) + "|" + s.Text(3));
+        if (rc != SQLITE_DONE) return ErrorFrom(m_db, rc, "Prüfen");
+        const std::vector<std::string> expected = {
+            std::string("table|locks|locks|") + kTableLocks,
+            std::string("table|meta|meta|") + kTableMeta,
+            std::string("table|objects|objects|") + kTableObjects,
+            "index|sqlite_autoindex_meta_1|meta|",
+        };
+        if (found != expected) return Status::Error(kOdbDamaged, "Die Tabellenbeschreibung der Datenbank ist beschädigt.");
         return Status::Ok();
+    }
+
+    // Counters and entry points are numbers; a damaged one refuses the file.
+    Status CheckNumbers() {
+        Stmt s(m_db, "SELECT key, value FROM meta WHERE key IN ('commit_seq', 'next_oid') OR key LIKE 'root:%'");
+        int rc;
+        while ((rc = s.Step()) == SQLITE_ROW) {
+            int64_t v = 0;
+            if (!ParseId(s.Text(1), v) || v < 0)
+                return Status::Error(kOdbDamaged, "Die Datenbank ist beschädigt (Eintrag \"" + s.Text(0) + "\").");
+        }
+        return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Prüfen");
     }
 
     sqlite3* m_db = nullptr;
     bool m_bInTxn = false;
     std::unique_ptr<Stmt> m_Read, m_Write, m_ReadRange;
+    std::string m_Sealed;  // the record being written, with its checksum
 };
 
 }  // namespace
 
 std::unique_ptr<OdbStorage> MakeSqliteStorage() { return std::make_unique<SqliteStorage>(); }
+
+namespace {
+OdbStorageFactory& CurrentFactory() {
+    static OdbStorageFactory factory;
+    return factory;
+}
+}  // namespace
+
+OdbStorageFactory OdbSetStorageFactory(OdbStorageFactory factory) {
+    OdbStorageFactory before = std::move(CurrentFactory());
+    CurrentFactory() = std::move(factory);
+    return before;
+}
+
+std::unique_ptr<OdbStorage> OdbMakeStorage() {
+    const OdbStorageFactory& factory = CurrentFactory();
+    return factory ? factory() : MakeSqliteStorage();
+}
+
+Status OdbStatus(OdbError code) {
+    switch (code) {
+        case kOdbOk: return Status::Ok();
+        case kOdbIoError: return Status::Error(code, "Die Datenbank konnte wegen eines Lese- oder Schreibfehlers nicht gelesen oder geschrieben werden.");
+        case kOdbNotADatabase: return Status::Error(code, "Die Datei ist keine Datenbank.");
+        case kOdbForeignDatabase: return Status::Error(code, "Die Datei ist keine Datenbank dieses Programms.");
+        case kOdbUnknownVersion: return Status::Error(code, "Die Datenbank hat eine unbekannte Version.");
+        case kOdbDamaged: return Status::Error(code, "Die Datenbank ist beschädigt.");
+        case kOdbNotOpen: return Status::Error(code, "Die Datenbank ist nicht geöffnet.");
+        case kOdbReadOnly: return Status::Error(code, "Die Datenbank ist schreibgeschützt.");
+        case kOdbLockConflict: return Status::Error(code, "Gesperrt durch einen anderen Benutzer.");
+        case kOdbBusy: return Status::Error(code, "Die Datenbank wird gerade von einem anderen Programm benutzt. Bitte später erneut versuchen.");
+        case kOdbDiskFull: return Status::Error(code, "Der Datenträger ist voll; die Daten wurden nicht gespeichert.");
+    }
+    return Status::Error(code, "Unbekannter Fehler der Datenbank.");
+}
+
+bool ParseId(const std::string& text, int64_t& value) {
+    // Checked: a damaged digit string is refused, never thrown on or read half.
+    if (text.empty() || text.size() > 19) return false;
+    const char* b = text.data();
+    const char* e = b + text.size();
+    auto [end, ec] = std::from_chars(b, e, value);
+    return ec == std::errc() && end == e;
+}

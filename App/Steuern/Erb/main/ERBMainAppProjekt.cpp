@@ -108,144 +108,55 @@ int ERBMainApp::GetMandantStructur(Mandant* mandant, int kind, int year, PtStrin
     return 0;
 }
 
+// The levels come from the client database's one find-or-create; none found without create is
+// no error here. A level found again replaces the one held before.
 int ERBMainApp::InitMandVj(int year, int create) {
-    if (!m_pobjMandant || year < 0) return 1;
-    // A client without any year: no query, straight to creating one.
-    if (m_pobjMandant->GetMandantVjSet().GetNum() > 0) {
-        MandantVjQuery query;
-        query.Setm_Vj(year);
-        MandantVjIndirectCSet hits;
-        int rc = query.Run(m_pobjMandant, hits);
-        if (rc != 0) return rc;
-        if (hits.GetNum() > 0) {
-            Aufgeben(m_pobjMandantVj, &kLesen);
-            MandantVj* vj = nullptr;
-            rc = hits.Get(vj, 0, &kLesen);
-            if (rc != 0) {
-                if (IsLockError(rc)) ShowError(31574u, rc, 48);
-                return rc;
-            }
-            m_pobjMandantVj = vj;
-            return 0;
-        }
-    }
-    if (!create) return 0;
-    int rc = m_pobjMandant->Lock(kSchreiben);
+    MandantVj* vj = nullptr;
+    int rc = dolmar::FindOrCreateMandantVj(m_pobjMandant, year, create, vj);
+    if (rc == dolmar::kNichtGefunden) return 0;
     if (rc != 0) {
-        SteuTrace("Mandant kann nicht geschrieben werden, da kein Schreibrecht.");
+        if (IsLockError(rc)) ShowError(31574u, rc, 48);
         return rc;
     }
-    auto* vj = new MandantVj(GetDatabase());
-    vj->Setm_Vj(year);
-    vj->SetMandant(m_pobjMandant);
-    m_pobjMandant->GetMandantVjSet().Append(vj);
-    m_pobjMandant->MarkDirty();
-    rc = m_pobjMandant->Store();
-    if (rc == 0) rc = vj->Store();
-    m_pobjMandant->Unlock(kSchreiben);
-    if (rc != 0) return rc;
     Aufgeben(m_pobjMandantVj, &kLesen);
-    vj->AddRef();
-    vj->Lock(kLesen);
     m_pobjMandantVj = vj;
     return 0;
 }
 
 int ERBMainApp::InitMandProj(int kind, int create) {
-    if (!m_pobjMandant) return 1;
-    MandantenProjektQuery query;
-    query.Setm_Projekt(kind);
-    MandantenProjektIndirectCSet hits;
-    int rc = query.Run(m_pobjMandant, hits);
-    if (rc != 0) return rc;
-    if (hits.GetNum() > 0) {
-        Aufgeben(m_pobjMandantenProjekt, &kLesen);
-        MandantenProjekt* projekt = nullptr;
-        rc = hits.Get(projekt, 0, &kLesen);
-        if (rc != 0) {
-            if (IsLockError(rc)) ShowError(31574u, rc, 48);
-            return rc;
-        }
-        m_pobjMandantenProjekt = projekt;
-        return 0;
-    }
-    if (!create) return 0;
-    rc = m_pobjMandant->Lock(kSchreiben);
+    MandantenProjekt* projekt = nullptr;
+    int rc = dolmar::FindOrCreateProjekt(m_pobjMandant, kind, create, projekt);
+    if (rc == dolmar::kNichtGefunden) return 0;
     if (rc != 0) {
-        SteuTrace("Mandant kann nicht geschrieben werden, da kein Schreibrecht.");
+        if (IsLockError(rc)) ShowError(31574u, rc, 48);
         return rc;
     }
-    auto* projekt = new MandantenProjekt(GetDatabase());
-    projekt->Setm_Projekt(kind);
-    projekt->SetMandant(m_pobjMandant);
-    m_pobjMandant->GetProjektSet().Append(projekt);
-    m_pobjMandant->MarkDirty();
-    rc = m_pobjMandant->Store();
-    if (rc == 0) rc = projekt->Store();
-    m_pobjMandant->Unlock(kSchreiben);
-    if (rc != 0) return rc;
     Aufgeben(m_pobjMandantenProjekt, &kLesen);
-    projekt->AddRef();
-    projekt->Lock(kLesen);
     m_pobjMandantenProjekt = projekt;
     return 0;
 }
 
 int ERBMainApp::InitMandProjVj(int year, int create) {
-    if (!m_pobjMandantenProjekt || year < 0) return 1;
-    MandantenProjektVjQuery query;
-    query.Setm_Vj(PtString(std::to_string(year)));
-    query.Setm_Vj(PtString(""));
-    MandantenProjektVjIndirectCSet hits;
-    int rc = query.Run(m_pobjMandantenProjekt, hits);
-    if (rc != 0) return rc;
-    if (hits.GetNum() > 0) {
-        Aufgeben(m_pobjMandantenProjektVj, m_bNurLesen ? nullptr : &kSchreiben);
-        m_bNurLesen = 0;
-        MandantenProjektVj* projektVj = nullptr;
-        rc = hits.Get(projektVj, 0, &kSchreiben);
-        if (rc != 0) {
-            if (!IsLockError(rc)) return rc;
-            ShowError(31575u, rc, 48);
-            // Somebody else edits the project: it is shown, but never written from here.
-            if (hits.Get(projektVj, 0, nullptr) == 0) {
-                m_pobjMandantenProjektVj = projektVj;
-                m_bNurLesen = 1;
-            }
-            return rc;
-        }
-        if (!projektVj->Getm_Vj().IsEmpty()) projektVj->Setm_Vj(PtString(""));
-        if (GetHost() && GetHost()->IsEmbedded()) {
-            std::string v = GetHost()->GetDocumentProperty("documentproperty_stammdatenabgleich");
-            projektVj->Setm_bStammdatenabgleich(static_cast<unsigned short>(std::atoi(v.c_str())));
-            projektVj->Store();
-        }
-        m_pobjMandantenProjektVj = projektVj;
-        return 0;
-    }
-    if (!create) return 0;
-    rc = m_pobjMandantenProjekt->Lock(kSchreiben);
-    if (rc != 0) {
-        SteuTrace("MandantProjekt kann nicht geschrieben werden, da kein Schreibrecht.");
-        return rc;
-    }
-    auto* projektVj = new MandantenProjektVj(GetDatabase());
-    projektVj->Lock(kSchreiben);
-    projektVj->Setm_Projekt(PtString(std::to_string(m_pobjMandantenProjekt->Getm_Projekt())));
-    projektVj->SetMandantVj(m_pobjMandantVj);
-    projektVj->SetProjekt(m_pobjMandantenProjekt);
-    m_pobjMandantenProjekt->GetProjektVjSet().Append(projektVj);
-    m_pobjMandantenProjekt->MarkDirty();
-    rc = m_pobjMandantenProjekt->Store();
-    if (rc == 0) rc = projektVj->Store();
-    m_pobjMandantenProjekt->Unlock(kSchreiben);
-    if (rc != 0) {
-        projektVj->Unlock(kSchreiben);
-        return rc;
-    }
+    MandantenProjektVj* projektVj = nullptr;
+    int rc = dolmar::FindOrCreateProjektVj(m_pobjMandantenProjekt, m_pobjMandantVj, year, create, projektVj);
+    if (rc == dolmar::kNichtGefunden) return 0;
+    if (rc != 0 && !IsLockError(rc)) return rc;
     Aufgeben(m_pobjMandantenProjektVj, m_bNurLesen ? nullptr : &kSchreiben);
     m_bNurLesen = 0;
-    projektVj->AddRef();
+    if (rc != 0) {
+        ShowError(31575u, rc, 48);
+        // Somebody else edits the project: it is shown, but never written from here.
+        if (dolmar::FindProjektVj(m_pobjMandantenProjekt, year, nullptr, projektVj) == 0) {
+            m_pobjMandantenProjektVj = projektVj;
+            m_bNurLesen = 1;
+        }
+        return rc;
+    }
+    if (GetHost() && GetHost()->IsEmbedded()) {
+        std::string v = GetHost()->GetDocumentProperty("documentproperty_stammdatenabgleich");
+        projektVj->Setm_bStammdatenabgleich(static_cast<unsigned short>(std::atoi(v.c_str())));
+        projektVj->Store();
+    }
     m_pobjMandantenProjektVj = projektVj;
     return 0;
 }

@@ -44,18 +44,23 @@ Mandant* FindMandant(PtBase* db, unsigned int mandantenNr);
 Mandant* CreateMandant(PtBase* db, unsigned int mandantenNr, const PtString& name, int art = 0);
 
 // --- Levels of the client hierarchy ---
-// Each finds the child by its key; when there is none and `create` is set, it write-locks the
-// parent, makes the child, inserts it, writes parent and child and gives the parent's lock
-// back. The child comes with a hold and, when found, with the lock named (client year and
-// project: read 1142; project year: write 4116, also when it is created). Results: 0 and the
-// child; 1 without parent or with a negative year; -1 not found (create 0); the lock code when
-// a lock is refused (nothing handed out); a storage error code.
+// The one find-or-create of each level, for the modules and the host alike. Each finds the
+// child by its key; when there is none and `create` is set, it write-locks the parent, makes the
+// child, inserts it, writes parent and child and gives the parent's lock back. The child, found
+// or made, comes with a hold and with its lock (client year and project: read 1142; project year:
+// write 4116). Results: 0 and the child; kNichtGefunden when there is none and `create` is 0; 1
+// without parent or with a negative year; the lock code when a lock is refused (nothing handed
+// out); a storage error code.
+constexpr int kNichtGefunden = -1;
 int FindOrCreateMandantVj(Mandant* mandant, int vj, int create, MandantVj*& out);
 int FindOrCreateProjekt(Mandant* mandant, int kind, int create, MandantenProjekt*& out);
 // Finds the project year whose year text is `vj` as text or empty (the found one's year text
 // is then emptied, as the modules work year-free); a new one refers to `mandantVj` and carries
 // the project's kind as text.
 int FindOrCreateProjektVj(MandantenProjekt* projekt, MandantVj* mandantVj, int vj, int create, MandantenProjektVj*& out);
+// The find half of the above with the lock asked for (none: nullptr), for showing a project year
+// that somebody else edits; the year text is left as stored. Same results.
+int FindProjektVj(MandantenProjekt* projekt, int vj, const PtLockSpec* lock, MandantenProjektVj*& out);
 // Control data of the master database by kind and year, without lock; `created` tells
 // whether they were made here.
 int FindOrCreateProjektVjSteuerung(PtBase* stammBase, int kind, int vj, int create, ProjektVj*& out, bool& created);

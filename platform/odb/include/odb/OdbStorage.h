@@ -22,7 +22,15 @@ enum OdbError {
     kOdbNotOpen = -6,
     kOdbReadOnly = -7,
     kOdbLockConflict = -8,
+    kOdbBusy = -9,      // another process holds the file longer than the busy wait
+    kOdbDiskFull = -10,
 };
+
+// The status of a storage error with its German message, the same for every storage.
+benvar::Status OdbStatus(OdbError code);
+
+// Reads a stored number (ids, counters) checked: false for anything but a plain decimal number.
+bool ParseId(const std::string& text, int64_t& value);
 
 class OdbStorage {
 public:
@@ -64,6 +72,40 @@ public:
 };
 
 std::unique_ptr<OdbStorage> MakeSqliteStorage();
+
+// Makes the storage behind every database opened from now on. The default makes SQLite; tests
+// wrap it with a storage that fails on demand. Setting an empty factory restores the default.
+// Returns the factory set before.
+using OdbStorageFactory = std::function<std::unique_ptr<OdbStorage>()>;
+OdbStorageFactory OdbSetStorageFactory(OdbStorageFactory factory);
+std::unique_ptr<OdbStorage> OdbMakeStorage();
+
+// A transaction that is rolled back unless committed: every early return undoes it.
+class OdbTransaction {
+public:
+    explicit OdbTransaction(OdbStorage& storage) : m_Storage(storage) {}
+    ~OdbTransaction() {
+        if (m_bOpen) m_Storage.Rollback();
+    }
+    OdbTransaction(const OdbTransaction&) = delete;
+    OdbTransaction& operator=(const OdbTransaction&) = delete;
+
+    benvar::Status Begin() {
+        benvar::Status st = m_Storage.Begin();
+        m_bOpen = st.ok();
+        return st;
+    }
+    // A failed commit is rolled back as well.
+    benvar::Status Commit() {
+        benvar::Status st = m_Storage.Commit();
+        if (st.ok()) m_bOpen = false;
+        return st;
+    }
+
+private:
+    OdbStorage& m_Storage;
+    bool m_bOpen = false;
+};
 
 // Schema version written into every new database file.
 constexpr int kOdbSchemaVersion = 1;

@@ -299,11 +299,6 @@ TEST_F(KopieTest, NewAlternativeIsACopyOfTheSelectedOne) {
     EXPECT_EQ(m_pU->m_nGehalten, 0);
     ERBStErklAlternative quelle(m_pStandard);
     EXPECT_EQ(VollstaendigeVerweise(quelle), 2);  // the source keeps its references either way
-    if (!ObjektbaumKopierbar()) {
-        EXPECT_EQ(m_Ui.m_Shown, std::vector<std::string>{"Die Alternative konnte nicht kopiert werden."});
-        EXPECT_EQ(m_pU->Namen().size(), 3u);
-        GTEST_SKIP() << "object-tree copy not in this build";
-    }
     ASSERT_EQ(m_pU->Namen(), (std::vector<std::string>{"Standard", "Variante A", "Variante B", "Kopie"}));
     EXPECT_EQ(m_pDlg->GetListRows(kListe), m_pU->Namen());
     ERBStErklAlternative kopie(m_pU->m_Alternativen[3]);

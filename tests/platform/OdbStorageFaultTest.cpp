@@ -1,0 +1,323 @@
+// The object database under storage faults: a failed save changes nothing in the file and keeps
+// the changes in memory for the next save; a failed read is an error, never an absent object;
+// damaged numbers in the meta data are refused, not thrown on.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "FaultyStorage.h"
+#include "odb/PtBase.h"
+
+using kvtest::ScopedFaultyStorage;
+using kvtest::StorageOp;
+
+namespace {
+
+constexpr uint16_t kClassNote = 64001;
+
+// A small stored class of its own, so that these tests need nothing above the database.
+class Note : public PtObject {
+public:
+    Note() : PtObject(kClassNote) {}
+    static PtObject* Factory() { return new Note; }
+    void Save(OdbWriter& w) const override { w.Str(m_Text); }
+    bool Load(OdbReader& r) override {
+        m_Text = r.Str();
+        return true;
+    }
+    std::string m_Text;
+};
+const PtMetaClass kMetaNote(kClassNote, "OdbTestNote", &Note::Factory, &PtMetaClass::Root());
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class OdbFaultTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/kvodbfaultXXXXXX";
+        m_Dir = mkdtemp(tmpl);
+        m_Path = m_Dir + "/notes.kvdb";
+    }
+    void TearDown() override { std::filesystem::remove_all(m_Dir); }
+
+    // A file holding one saved note "alt"; returns its id.
+    PtOid MakeFileWithNote() {
+        PtBase db;
+        EXPECT_TRUE(db.Open(m_Path).ok());
+        auto* n = new Note;
+        n->m_Text = "alt";
+        db.Adopt(n);
+        db.SetRoot("note", n);
+        EXPECT_TRUE(db.Commit({n}).ok());
+        return n->GetOid();
+    }
+    std::string NoteText(PtOid oid) {
+        PtBase db;
+        if (!db.Open(m_Path, PtBase::kOpenExisting).ok()) return "<nicht geöffnet>";
+        Note* n = db.GetAs<Note>(oid);
+        return n ? n->m_Text : "<fehlt>";
+    }
+
+    std::string m_Dir, m_Path;
+};
+
+struct CommitFault {
+    const char* name;
+    StorageOp op;
+    OdbError code;
+};
+
+class OdbCommitFaultTest : public OdbFaultTest, public ::testing::WithParamInterface<CommitFault> {};
+
+TEST_P(OdbCommitFaultTest, FailedSaveChangesNothingAndTheNextSaveWritesAll) {
+    const CommitFault& c = GetParam();
+    const PtOid oid = MakeFileWithNote();
+    ScopedFaultyStorage faults;
+    PtBase db;
+    ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+    Note* n = db.GetAs<Note>(oid);
+    ASSERT_NE(n, nullptr);
+    n->m_Text = "neu";
+    n->MarkDirty();
+    auto* added = new Note;
+    added->m_Text = "dazu";
+    db.Adopt(added);
+    const std::string before = Bytes(m_Path);
+
+    faults.Fail(c.op, c.code);
+    benvar::Status st = db.Commit({n, added});
+    EXPECT_EQ(st.code, c.code);
+    EXPECT_FALSE(st.message.empty());
+    EXPECT_TRUE(Bytes(m_Path) == before) << "a failed save leaves the file as it was";
+    EXPECT_TRUE(n->IsDirty()) << "the change stays in memory";
+    EXPECT_FALSE(added->IsWritten());
+
+    // The fault is gone: the same save now writes everything.
+    ASSERT_TRUE(db.Commit({n, added}).ok());
+    const PtOid addedOid = added->GetOid();
+    db.Close();
+    EXPECT_EQ(NoteText(oid), "neu");
+    EXPECT_EQ(NoteText(addedOid), "dazu");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, OdbCommitFaultTest,
+                         ::testing::Values(CommitFault{"BusyAtBegin", StorageOp::kBegin, kOdbBusy},
+                                           CommitFault{"DiskFullOnWrite", StorageOp::kWrite, kOdbDiskFull},
+                                           CommitFault{"IoErrorOnCounter", StorageOp::kWriteMeta, kOdbIoError},
+                                           CommitFault{"CommitFails", StorageOp::kCommit, kOdbIoError},
+                                           CommitFault{"DiskFullAtCommit", StorageOp::kCommit, kOdbDiskFull}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ReadFault {
+    const char* name;
+    OdbError code;
+};
+
+class OdbReadFaultTest : public OdbFaultTest, public ::testing::WithParamInterface<ReadFault> {};
+
+TEST_P(OdbReadFaultTest, FailedReadIsAnErrorNotAnAbsentObject) {
+    const PtOid oid = MakeFileWithNote();
+    ScopedFaultyStorage faults;
+    PtBase db;
+    ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+    faults.Fail(StorageOp::kRead, GetParam().code);
+    EXPECT_EQ(db.Get(oid), nullptr);
+    EXPECT_EQ(db.GetLastError().code, GetParam().code) << "the failure is told, not taken for absence";
+    EXPECT_NE(db.GetAs<Note>(oid), nullptr) << "read again once the storage answers";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, OdbReadFaultTest,
+                         ::testing::Values(ReadFault{"IoError", kOdbIoError}, ReadFault{"Busy", kOdbBusy},
+                                           ReadFault{"Damaged", kOdbDamaged}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OdbFaultTest, RootThatCannotBeReadIsNotTakenForNoRoot) {
+    MakeFileWithNote();
+    ScopedFaultyStorage faults;
+    PtBase db;
+    ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+    faults.Fail(StorageOp::kReadMeta, kOdbBusy);
+    EXPECT_EQ(db.GetRoot("note"), nullptr);
+    EXPECT_EQ(db.GetLastError().code, kOdbBusy);
+    EXPECT_NE(db.GetRoot("note"), nullptr);
+    EXPECT_EQ(db.GetRoot("keine"), nullptr) << "a root never set is simply absent";
+}
+
+TEST_F(OdbFaultTest, TransactionRollsBackUnlessCommitted) {
+    PtBase db;
+    ASSERT_TRUE(db.Open(m_Path).ok());
+    OdbStorage& s = *db.GetStorage();
+    {
+        OdbTransaction txn(s);
+        ASSERT_TRUE(txn.Begin().ok());
+        ASSERT_TRUE(s.WriteMeta("probe", "1").ok());
+    }
+    std::string value;
+    bool found = true;
+    ASSERT_TRUE(s.ReadMeta("probe", value, found).ok());
+    EXPECT_FALSE(found) << "left without commit: rolled back";
+    {
+        OdbTransaction txn(s);
+        ASSERT_TRUE(txn.Begin().ok());
+        ASSERT_TRUE(s.WriteMeta("probe", "2").ok());
+        ASSERT_TRUE(txn.Commit().ok());
+    }
+    ASSERT_TRUE(s.ReadMeta("probe", value, found).ok());
+    EXPECT_TRUE(found);
+    EXPECT_EQ(value, "2");
+}
+
+struct IdText {
+    const char* name;
+    const char* text;
+    bool ok;
+    int64_t value;
+};
+
+class ParseIdTest : public ::testing::TestWithParam<IdText> {};
+
+TEST_P(ParseIdTest, ReadsOnlyPlainNumbers) {
+    int64_t v = -1;
+    EXPECT_EQ(ParseId(GetParam().text, v), GetParam().ok);
+    if (GetParam().ok) {
+        EXPECT_EQ(v, GetParam().value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ParseIdTest,
+                         ::testing::Values(IdText{"Plain", "4097", true, 4097}, IdText{"Zero", "0", true, 0}, IdText{"Empty", "", false, 0},
+                                           IdText{"TrailingLetter", "12x", false, 0}, IdText{"LeadingSpace", " 12", false, 0},
+                                           IdText{"Overflow", "99999999999999999999", false, 0}, IdText{"FlippedDigit", "1:3", false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A flipped digit in a stored counter: the file is refused as damaged, and left as it is.
+class OdbDamagedMetaTest : public OdbFaultTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OdbDamagedMetaTest, DamagedCounterRefusesTheFile) {
+    MakeFileWithNote();
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(m_Path.c_str(), &raw), SQLITE_OK);
+        sqlite3_stmt* s = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(raw, "UPDATE meta SET value = '1:3' WHERE key = ?1", -1, &s, nullptr), SQLITE_OK);
+        sqlite3_bind_text(s, 1, GetParam(), -1, SQLITE_STATIC);
+        EXPECT_EQ(sqlite3_step(s), SQLITE_DONE);
+        sqlite3_finalize(s);
+        EXPECT_EQ(sqlite3_changes(raw), 1);
+        sqlite3_close(raw);
+    }
+    const std::string before = Bytes(m_Path);
+    PtBase db;
+    benvar::Status st = db.Open(m_Path, PtBase::kOpenExisting);
+    EXPECT_EQ(st.code, kOdbDamaged) << st.message;
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_TRUE(Bytes(m_Path) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, OdbDamagedMetaTest, ::testing::Values("commit_seq", "next_oid", "root:note"), [](const auto& info) {
+    std::string n = info.param;
+    for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
+
+// One byte changed in a copy of a real file: the damage is found where it is, reported with
+// the record, and the file is never written.
+struct ByteDamage {
+    const char* name;
+    const char* needle;  // bytes in the file next to the one changed
+    int offset;          // of the changed byte within the needle
+    char replacement;
+    bool opens;  // the file opens (the damage is in one record) or is refused
+};
+
+class OdbByteDamageTest : public OdbFaultTest, public ::testing::WithParamInterface<ByteDamage> {};
+
+TEST_P(OdbByteDamageTest, DamageIsFoundAndTheFileStaysAsItIs) {
+    const ByteDamage& c = GetParam();
+    PtOid oid = 0;
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path).ok());
+        auto* n = new Note;
+        n->m_Text = "Sparbuch-Kennung-4711";
+        db.Adopt(n);
+        db.SetRoot("note", n);
+        ASSERT_TRUE(db.Commit({n}).ok());
+        oid = n->GetOid();
+    }
+    std::string bytes = Bytes(m_Path);
+    const size_t at = bytes.find(c.needle);
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + static_cast<size_t>(c.offset)] = c.replacement;
+    {
+        std::ofstream out(m_Path, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+
+    PtBase db;
+    benvar::Status st = db.Open(m_Path, PtBase::kOpenExisting);
+    if (!c.opens) {
+        EXPECT_EQ(st.code, kOdbDamaged) << st.message;
+    } else {
+        ASSERT_TRUE(st.ok()) << st.message;
+        PtObject* found = nullptr;
+        st = db.Fetch(oid, found);
+        EXPECT_EQ(st.code, kOdbDamaged) << "a damaged record is not an absent one";
+        EXPECT_EQ(found, nullptr);
+        ASSERT_EQ(db.GetDamaged().size(), 1u);
+        EXPECT_EQ(db.GetDamaged()[0].oid, oid);
+        EXPECT_EQ(db.GetDamaged()[0].classId, kClassNote);
+        auto* other = new Note;
+        db.Adopt(other);
+        EXPECT_EQ(db.Commit({other}).code, kOdbDamaged) << "a file with a damaged record is only read";
+        db.Close();
+    }
+    EXPECT_TRUE(Bytes(m_Path) == bytes) << "nothing was written into the damaged file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, OdbByteDamageTest,
+                         ::testing::Values(ByteDamage{"RecordText", "Sparbuch-Kennung-4711", 9, 'X', true},
+                                           ByteDamage{"TableDefinition", "cls INTEGER NOT NULL", 0, 'd', false},
+                                           ByteDamage{"MetaCounter", "commit_seq1", 10, ':', false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OdbFaultTest, RecordWrittenWithoutChecksumStillOpens) {
+    const PtOid oid = MakeFileWithNote();
+    {
+        // As files written before records carried checksums: the bare bytes.
+        OdbWriter w;
+        w.Str("vorher");
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(m_Path.c_str(), &raw), SQLITE_OK);
+        sqlite3_stmt* s = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(raw, "UPDATE objects SET data = ?1 WHERE oid = ?2", -1, &s, nullptr), SQLITE_OK);
+        sqlite3_bind_blob(s, 1, w.Data().data(), static_cast<int>(w.Data().size()), SQLITE_STATIC);
+        sqlite3_bind_int64(s, 2, oid);
+        EXPECT_EQ(sqlite3_step(s), SQLITE_DONE);
+        sqlite3_finalize(s);
+        sqlite3_close(raw);
+    }
+    EXPECT_EQ(NoteText(oid), "vorher");
+}
+
+TEST_F(OdbFaultTest, AbsentObjectIsNoError) {
+    MakeFileWithNote();
+    PtBase db;
+    ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+    PtObject* found = reinterpret_cast<PtObject*>(1);
+    EXPECT_TRUE(db.Fetch(999999, found).ok());
+    EXPECT_EQ(found, nullptr);
+    EXPECT_FALSE(db.IsDamaged());
+}
+
+}  // namespace
