@@ -156,7 +156,7 @@ public:
     double GetGebaeudeSachwert2016(const PtDate& stichtag, const double& bodenwert, const long& bebauteFlaecheGesamt);
     void GetGebaeudeartenIndex2016(PtString& code);
 
-    KV_MEMBERS(ERBSNKGebaeude_LAYOUT_A)
+    ERBSNKGebaeude_LAYOUT_A(KV_DECL_F, KV_DECL_R)
     int m_Ausstattung[12]{};
     KV_MEMBERS(ERBSNKGebaeude_LAYOUT_B)
 
