@@ -1,0 +1,261 @@
+// Line lists and their plain-text rendering (columns aligned by the formatter's positions; text
+// widths counted in characters, not bytes, so that umlauts do not shift the amounts).
+#include "dervint/TDataList.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+#include "dervint/Format.h"
+#include "dervint/StrmFmt.h"
+
+namespace {
+
+constexpr int kEinheitenJeZeichen = 8;  // horizontal positions per character of the text form
+constexpr int kSeitenbreite = 100;
+
+int Zeichen(const std::string& s) {
+    int n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string Leer(int n) { return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string(); }
+
+// Breaks `text` into pieces of at most `breite` characters at blanks (a longer word is cut).
+std::vector<std::string> Umbrechen(const std::string& text, int breite) {
+    std::vector<std::string> zeilen;
+    if (breite < 8 || Zeichen(text) <= breite) {
+        zeilen.push_back(text);
+        return zeilen;
+    }
+    std::string rest = text, aktuell;
+    size_t pos = 0;
+    while (pos <= rest.size()) {
+        size_t blank = rest.find(' ', pos);
+        std::string wort = rest.substr(pos, blank == std::string::npos ? std::string::npos : blank - pos);
+        std::string probe = aktuell.empty() ? wort : aktuell + " " + wort;
+        if (Zeichen(probe) > breite && !aktuell.empty()) {
+            zeilen.push_back(aktuell);
+            aktuell = wort;
+        } else {
+            aktuell = probe;
+        }
+        if (blank == std::string::npos) break;
+        pos = blank + 1;
+    }
+    if (!aktuell.empty() || zeilen.empty()) zeilen.push_back(aktuell);
+    return zeilen;
+}
+
+std::string RechtsBis(std::string zeile, const std::string& text, int ende) {
+    int ist = Zeichen(zeile);
+    int start = ende - Zeichen(text);
+    if (start < ist + (ist > 0 ? 1 : 0)) start = ist + (ist > 0 ? 1 : 0);
+    return zeile + Leer(start - ist) + text;
+}
+
+}  // namespace
+
+// ---- formatters -------------------------------------------------------------------------------
+
+TLineFFormatter::TLineFFormatter(const char* name, int columns, const int* positions, int a, int b)
+    : m_Name(name ? name : ""), m_nColumns(columns) {
+    (void)a;
+    (void)b;
+    // The five-column formats pass six positions and the two-column format three.
+    int n = columns <= 1 ? 1 : columns + 1;
+    for (int i = 0; positions && i < n; ++i) m_Positions.push_back(positions[i]);
+}
+
+TLineFFormatter::~TLineFFormatter() = default;
+
+std::string TLineFFormatter::GetMakroName() const {
+    std::string s;
+    for (char c : m_Name)
+        if (c != ' ') s += c;
+    return s;
+}
+
+int TLineFFormatter::TextBreite() const {
+    int last = m_Positions.empty() ? 0 : m_Positions.back();
+    return last > 0 ? last / kEinheitenJeZeichen : kSeitenbreite;
+}
+
+void TLineFFormatter::RenderText(const TLineWithFormatter& line, int indent, std::vector<std::string>& out) const {
+    const int n = line.GetColCount();
+    // Column ends in characters: column 1 ends at the first position, column k (2..) at
+    // position k-1, the last column at the last position.
+    auto ende = [&](int col) {
+        if (m_Positions.empty()) return kSeitenbreite;
+        int idx = col == m_nColumns ? static_cast<int>(m_Positions.size()) - 1 : col - 1;
+        if (idx >= static_cast<int>(m_Positions.size())) idx = static_cast<int>(m_Positions.size()) - 1;
+        return m_Positions[static_cast<size_t>(idx)] / kEinheitenJeZeichen;
+    };
+    // A rule above the chosen columns.
+    if (!m_Oberstrich.empty()) {
+        std::string regel;
+        for (int index : m_Oberstrich) {
+            const int col = index + 1;  // the rule columns are counted from 0
+            if (col < 2 || col > m_nColumns) continue;
+            int e = ende(col), a = ende(col - 1) + 1;
+            regel += Leer(a - Zeichen(regel)) + std::string(static_cast<size_t>(e - a > 0 ? e - a : 0), '-');
+        }
+        if (!regel.empty()) out.push_back(regel);
+    }
+    const std::string text = n > 0 ? line.GetCol(0) : std::string();
+    const int breite1 = (m_nColumns <= 1 ? kSeitenbreite : ende(1)) - indent - 1;
+    std::vector<std::string> teile = Umbrechen(text, breite1);
+    std::string zeile = Leer(indent) + teile[0];
+    for (int c = 1; c < n && c < m_nColumns; ++c) {
+        const std::string& t = line.GetCol(c);
+        if (t.empty()) continue;
+        zeile = RechtsBis(zeile, t, ende(c + 1));
+    }
+    // Trailing blanks of a blank line are dropped.
+    while (!zeile.empty() && zeile.back() == ' ') zeile.pop_back();
+    out.push_back(zeile);
+    for (size_t i = 1; i < teile.size(); ++i) out.push_back(Leer(indent + 2) + teile[i]);
+}
+
+void TLineWithLine::RenderText(const TLineWithFormatter&, int indent, std::vector<std::string>& out) const {
+    std::string regel = Leer(indent);
+    for (int i = indent; i < kSeitenbreite; ++i) regel += '-';
+    out.push_back(regel);
+}
+
+bool IstSeitenumbruch(const TLineFFormatter* f) { return f && f->GetName() == "Seitenumbruch"; }
+
+void SetOberstrichCols(TLineFFormatter* f, ...) {
+    if (!f) return;
+    std::vector<int> cols;
+    va_list ap;
+    va_start(ap, f);
+    for (int c = va_arg(ap, int); c != -1; c = va_arg(ap, int)) cols.push_back(c);
+    va_end(ap);
+    f->SetOberstrich(std::move(cols));
+}
+
+TFormatList::TFormatList() = default;
+TFormatList::~TFormatList() = default;
+
+void TFormatList::SetFormat(const char* name, TLineFFormatter* formatter) {
+    std::string key = name ? name : "";
+    for (auto& [n, f] : m_Formate)
+        if (n == key) {
+            f.reset(formatter);
+            return;
+        }
+    m_Formate.emplace_back(key, std::unique_ptr<TLineFFormatter>(formatter));
+}
+
+TLineFFormatter* TFormatList::GetFormat(const char* name) const {
+    std::string key = name ? name : "";
+    for (const auto& [n, f] : m_Formate)
+        if (n == key) return f.get();
+    return nullptr;
+}
+
+// ---- lines ------------------------------------------------------------------------------------
+
+TLineWithFormatter::TLineWithFormatter() = default;
+TLineWithFormatter::~TLineWithFormatter() = default;
+
+TLineWithFormatter& TLineWithFormatter::operator<<(const char* text) {
+    m_Cols.emplace_back(text ? text : "");
+    return *this;
+}
+TLineWithFormatter& TLineWithFormatter::operator<<(const std::string& text) {
+    m_Cols.push_back(text);
+    return *this;
+}
+TLineWithFormatter& TLineWithFormatter::operator<<(const PtString& text) {
+    m_Cols.push_back(text.Str());
+    return *this;
+}
+TLineWithFormatter& TLineWithFormatter::operator<<(double value) {
+    m_Cols.push_back(dervint::FormatZahlKurz(value, 0, 6));
+    return *this;
+}
+
+void TLineWithFormatter::AppendSub(TLineWithFormatter* child) {
+    if (child) m_Subs.emplace_back(child);
+}
+
+const std::string& TLineWithFormatter::GetCol(int i) const {
+    static const std::string leer;
+    return i >= 0 && i < GetColCount() ? m_Cols[static_cast<size_t>(i)] : leer;
+}
+
+void TLineWithFormatter::SetCol(int i, const std::string& text) {
+    if (i < 0) return;
+    if (i >= GetColCount()) m_Cols.resize(static_cast<size_t>(i) + 1);
+    m_Cols[static_cast<size_t>(i)] = text;
+}
+
+TLineWithFormatter* TLineWithFormatter::GetSub(int i) const {
+    return i >= 0 && i < GetSubCount() ? m_Subs[static_cast<size_t>(i)].get() : nullptr;
+}
+
+// ---- lists ------------------------------------------------------------------------------------
+
+TDataList::TDataList() = default;
+TDataList::~TDataList() { Clear(); }
+
+void TDataList::Clear() {
+    for (TLineWithFormatter* l : m_Lines) delete l;
+    m_Lines.clear();
+}
+
+void TDataList::Add(TLineWithFormatter* line) {
+    if (line) m_Lines.push_back(line);
+}
+
+TLineWithFormatter* TDataList::Get(int index) const {
+    return index >= 0 && index < GetCount() ? m_Lines[static_cast<size_t>(index)] : nullptr;
+}
+
+void TDataList::DetachAll() { m_Lines.clear(); }
+
+namespace {
+void RenderZeile(const TLineWithFormatter& l, int indent, bool expanded, std::vector<std::string>& out) {
+    const TLineFFormatter* f = l.GetFormatter();
+    if (IstSeitenumbruch(f)) {
+        out.push_back(std::string(kSeitenbreite, '='));
+        return;
+    }
+    if (f) {
+        f->RenderText(l, indent, out);
+    } else {
+        static const int pos[] = {400, 500, 600, 700, 750, 800};
+        TLineFFormatter standard("", 5, pos);
+        standard.RenderText(l, indent, out);
+    }
+    if (!expanded) return;
+    for (int i = 0; i < l.GetSubCount(); ++i)
+        if (const TLineWithFormatter* s = l.GetSub(i)) RenderZeile(*s, indent + 2, expanded, out);
+}
+}  // namespace
+
+std::string TDataList::RenderText(bool expanded) const {
+    std::vector<std::string> rows;
+    for (const TLineWithFormatter* l : m_Lines)
+        if (l) RenderZeile(*l, 0, expanded, rows);
+    std::string out;
+    for (const std::string& r : rows) out += r + "\n";
+    return out;
+}
+
+// ---- number and date texts --------------------------------------------------------------------
+
+std::string StrmFmt(double value, int art, int decimals) {
+    (void)art;
+    if (!std::isfinite(value)) return "n. v.";
+    return dervint::FormatZahl(value, decimals < 0 ? 0 : decimals, true);
+}
+
+std::string StrmFmt(const PtDate& date, int art) {
+    (void)art;
+    return dervint::FormatDatum(date);
+}

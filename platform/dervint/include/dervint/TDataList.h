@@ -1,0 +1,130 @@
+// Line lists of formatted text lines: the computation sheet, the hint list and the detail lists
+// of a calculation. A line holds text columns, a formatter found by name and sub-lines that show
+// only when the list is expanded. Every output (window, print, document export, the batch job)
+// renders the same lines; RenderText gives the plain-text form with aligned columns.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "odb/PtString.h"
+
+class TLineWithFormatter;
+
+// Places the columns of a line: `positions` are horizontal positions (tenths of a character in
+// the text form); column 1 is left-aligned up to the first position, every further column is
+// right-aligned and ends at the next position, the last column at the last position.
+class TLineFFormatter {
+public:
+    TLineFFormatter(const char* name, int columns, const int* positions, int a = 0, int b = 0);
+    virtual ~TLineFFormatter();
+    // The drawing operations of the window; the text form calls RenderText.
+    virtual void DrawLine() {}
+    virtual void MeasureItem() {}
+    // Appends the text rows of `line` (without its sub-lines), indented by `indent` characters.
+    virtual void RenderText(const TLineWithFormatter& line, int indent, std::vector<std::string>& out) const;
+
+    const std::string& GetName() const { return m_Name; }
+    int GetColumns() const { return m_nColumns; }
+    const std::vector<int>& GetPositions() const { return m_Positions; }
+    // Columns (counted from 0) that get a rule above their text.
+    const std::vector<int>& GetOberstrichCols() const { return m_Oberstrich; }
+    void SetOberstrich(std::vector<int> cols) { m_Oberstrich = std::move(cols); }
+    bool IsFett() const { return m_bFett; }
+    // Word-processor macro name of the format: the format name without blanks.
+    std::string GetMakroName() const;
+    // Width of the text form in characters.
+    int TextBreite() const;
+
+protected:
+    bool m_bFett = false;
+
+private:
+    std::string m_Name;
+    int m_nColumns;
+    std::vector<int> m_Positions;
+    std::vector<int> m_Oberstrich;
+};
+
+// A line drawn as one horizontal rule (format "Einfache Linie").
+class TLineWithLine : public TLineFFormatter {
+public:
+    using TLineFFormatter::TLineFFormatter;
+    void RenderText(const TLineWithFormatter& line, int indent, std::vector<std::string>& out) const override;
+};
+
+// The formatter registered as page break renders as an empty row followed by a form of its own
+// in the text output; `IstSeitenumbruch` tells the renderers.
+bool IstSeitenumbruch(const TLineFFormatter* f);
+
+// Column indices (from 0) ended by -1: the columns that get a rule above.
+void SetOberstrichCols(TLineFFormatter* f, ...);
+
+// Named formats; the list owns its formatters.
+class TFormatList {
+public:
+    TFormatList();
+    ~TFormatList();
+    void SetFormat(const char* name, TLineFFormatter* formatter);
+    TLineFFormatter* GetFormat(const char* name) const;
+    TLineFFormatter* GetFormat(const std::string& name) const { return GetFormat(name.c_str()); }
+
+private:
+    std::vector<std::pair<std::string, std::unique_ptr<TLineFFormatter>>> m_Formate;
+};
+
+class TLineWithFormatter {
+public:
+    TLineWithFormatter();
+    ~TLineWithFormatter();
+    TLineWithFormatter(const TLineWithFormatter&) = delete;
+    TLineWithFormatter& operator=(const TLineWithFormatter&) = delete;
+
+    // Appends the next column (column 1 first). A double is written with its shortest form;
+    // callers pass amounts as StrmFmt text.
+    TLineWithFormatter& operator<<(const char* text);
+    TLineWithFormatter& operator<<(const std::string& text);
+    TLineWithFormatter& operator<<(const PtString& text);
+    TLineWithFormatter& operator<<(double value);
+
+    void SetFormatter(TLineFFormatter* f) { m_pFormatter = f; }
+    TLineFFormatter* GetFormatter() const { return m_pFormatter; }
+    // The child becomes a sub-line (owned by this line); callers set its parent first.
+    void AppendSub(TLineWithFormatter* child);
+    void SetParent(TLineWithFormatter* parent) { m_pParent = parent; }
+    TLineWithFormatter* GetParent() const { return m_pParent; }
+    std::string GetMakroName() const { return m_pFormatter ? m_pFormatter->GetMakroName() : std::string(); }
+
+    int GetColCount() const { return static_cast<int>(m_Cols.size()); }
+    const std::string& GetCol(int i) const;  // 0-based; "" outside
+    void SetCol(int i, const std::string& text);
+    int GetSubCount() const { return static_cast<int>(m_Subs.size()); }
+    TLineWithFormatter* GetSub(int i) const;
+
+private:
+    std::vector<std::string> m_Cols;
+    std::vector<std::unique_ptr<TLineWithFormatter>> m_Subs;
+    TLineFFormatter* m_pFormatter = nullptr;
+    TLineWithFormatter* m_pParent = nullptr;
+};
+
+class TDataList {
+public:
+    TDataList();
+    ~TDataList();
+    TDataList(const TDataList&) = delete;
+    TDataList& operator=(const TDataList&) = delete;
+
+    void Clear();
+    void Add(TLineWithFormatter* line);
+    TLineWithFormatter* Get(int index) const;
+    int GetCount() const { return static_cast<int>(m_Lines.size()); }
+    // Empties the list without freeing its lines (they were moved into another list).
+    void DetachAll();
+
+    // Plain text: one row per line, columns aligned; sub-lines (indented) only when `expanded`.
+    std::string RenderText(bool expanded) const;
+
+private:
+    std::vector<TLineWithFormatter*> m_Lines;
+};
