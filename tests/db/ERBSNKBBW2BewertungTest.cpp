@@ -20,7 +20,7 @@ struct Plot {
     Plot() { plot.SetTeile(&teile); }
 };
 
-TEST(Runden, HelpersRoundAsTheAmountClass) {
+TEST(PlotRunden, HelpersRoundAsTheAmountClass) {
     EXPECT_EQ(TRunden(2.5), 3);
     EXPECT_EQ(TRunden(2.4999), 2);
     EXPECT_EQ(TAbRunden(2.9999), 2);
@@ -37,7 +37,7 @@ TEST(Runden, HelpersRoundAsTheAmountClass) {
 }
 
 // The multiplier and discount formulas reproduce every printed cell of Anlagen 21 and 26.
-TEST(Formeln, MatchAnlage21And26InEveryCell) {
+TEST(PlotFormeln, MatchAnlage21And26InEveryCell) {
     ASSERT_TRUE(law::GrundbesitzTableErrors().empty()) << law::GrundbesitzTableErrors().front();
     for (int n = 1; n <= 100; ++n)
         for (double zins = 3.0; zins <= 8.0; zins += 0.5) {
@@ -56,14 +56,14 @@ struct KostenCase {
     int rnd, art;
     double prozent;
 };
-class Bewirtschaftung : public ::testing::TestWithParam<KostenCase> {};
-TEST_P(Bewirtschaftung, Anlage23) {
+class PlotBewirtschaftung : public ::testing::TestWithParam<KostenCase> {};
+TEST_P(PlotBewirtschaftung, Anlage23) {
     ERBSNKBBW2 plot;
     plot.m_Restnutzungsdauer = GetParam().rnd;
     plot.m_Grundstuecksart = GetParam().art;
     EXPECT_EQ(plot.GetBewirtschaftungskosten2009(PtDate()), GetParam().prozent);
 }
-INSTANTIATE_TEST_SUITE_P(Rows, Bewirtschaftung,
+INSTANTIATE_TEST_SUITE_P(Rows, PlotBewirtschaftung,
                          ::testing::Values(KostenCase{"Rnd60FirstRow", 60, 2, 21}, KostenCase{"Rnd59SecondRow", 59, 2, 23},
                                            KostenCase{"Rnd40SecondRow", 40, 2, 23}, KostenCase{"Rnd39ThirdRow", 39, 2, 27},
                                            KostenCase{"Rnd20ThirdRow", 20, 2, 27}, KostenCase{"Rnd19FourthRow", 19, 2, 29},
@@ -77,14 +77,14 @@ struct WertzahlCase {
     const char* name;
     double x, b, w2009, w2016;
 };
-class Wertzahl : public ::testing::TestWithParam<WertzahlCase> {};
-TEST_P(Wertzahl, Anlage25) {
+class PlotWertzahl : public ::testing::TestWithParam<WertzahlCase> {};
+TEST_P(PlotWertzahl, Anlage25) {
     ERBSNKBBW2 plot;
     const WertzahlCase& c = GetParam();
     EXPECT_DOUBLE_EQ(plot.GetWertzahl2009(c.x, c.b), c.w2009);
     EXPECT_DOUBLE_EQ(plot.GetWertzahl2016(c.x, c.b), c.w2016);
 }
-INSTANTIATE_TEST_SUITE_P(Limits, Wertzahl,
+INSTANTIATE_TEST_SUITE_P(Limits, PlotWertzahl,
                          ::testing::Values(WertzahlCase{"Row0Col0", 50000, 15, 1.0, 1.0},
                                            WertzahlCase{"JustAboveFiftyThousandIsRow1", 50000.01, 15, 0.9, 0.8},
                                            WertzahlCase{"JustAboveFifteenIsCol1", 50000, 15.01, 1.1, 1.1},
@@ -95,12 +95,12 @@ INSTANTIATE_TEST_SUITE_P(Limits, Wertzahl,
                          [](const auto& i) { return std::string(i.param.name); });
 
 // § 148 Abs. 3 BewG, remaining term of the right -> holder's percent.
-TEST(Erbbaurecht2007, GebaeudeanteilByRemainingTerm) {
+TEST(PlotErbbaurecht2007, GebaeudeanteilByRemainingTerm) {
     const std::pair<int, double> cases[] = {{40, 100}, {99, 100}, {39, 90}, {35, 90}, {9, 40}, {1, 5}, {0, 0}};
     for (const auto& [n, p] : cases) EXPECT_EQ(law::GebaeudeanteilErbbaurecht(n).value, p) << n;
 }
 
-TEST(MatchVersion2016, ComparesWhileADotFollows) {
+TEST(PlotMatchVersion2016, ComparesWhileADotFollows) {
     const std::pair<const char*, int> cases[] = {{"3.11.0.0", 0}, {"3.11.0.7", 0}, {"3.11", 0},      {"3.10", 0},      {"2", 0},
                                                  {"3.11.5.2", 1}, {"3.12.0.0", 1}, {"3.10.9.9", -1}, {"2.99.0.0", -1}, {"", -1}};
     for (const auto& [v, r] : cases) {
@@ -116,8 +116,8 @@ struct SatzCase {
     int art;
     double gewerbe, manuell, satz;
 };
-class Liegenschaftszins : public ::testing::TestWithParam<SatzCase> {};
-TEST_P(Liegenschaftszins, Default) {
+class PlotLiegenschaftszins : public ::testing::TestWithParam<SatzCase> {};
+TEST_P(PlotLiegenschaftszins, Default) {
     Plot p;
     const SatzCase& c = GetParam();
     p.plot.m_Grundstuecksart = c.art;
@@ -129,14 +129,14 @@ TEST_P(Liegenschaftszins, Default) {
     EXPECT_DOUBLE_EQ(p.plot.m_LiegenschaftszinssatzErbbaurecht,
                      c.manuell != 0 ? (c.art == 4 ? (c.gewerbe < 50 ? 5.5 : 6.0) : c.satz) : c.satz);
 }
-INSTANTIATE_TEST_SUITE_P(Kinds, Liegenschaftszins,
+INSTANTIATE_TEST_SUITE_P(Kinds, PlotLiegenschaftszins,
                          ::testing::Values(SatzCase{"OneFamily", 1, 0, 0, 3.0}, SatzCase{"Rental", 2, 0, 0, 5.0},
                                            SatzCase{"Mixed4999", 4, 49.99, 0, 5.5}, SatzCase{"Mixed50", 4, 50, 0, 6.0},
                                            SatzCase{"KindZero", 0, 0, 0, 6.5}, SatzCase{"Kind32", 32, 0, 0, 6.5},
                                            SatzCase{"ManualRateWins", 4, 10, 4.25, 4.25}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-TEST(Dispatcher, RestnutzungsdauerIsRentWeighted) {
+TEST(PlotDispatcher, RestnutzungsdauerIsRentWeighted) {
     // (40 x 10,000 + 20 x 30,000) / 40,000 = 25
     Plot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 10000, .rnd = 40, .wohnflaeche = 90},
@@ -153,7 +153,7 @@ TEST(Dispatcher, RestnutzungsdauerIsRentWeighted) {
     EXPECT_DOUBLE_EQ(p.plot.m_WohnflaecheGesamt, 0);
 }
 
-TEST(Dispatcher, FarmDwellingLimitsTheLand) {
+TEST(PlotDispatcher, FarmDwellingLimitsTheLand) {
     // 1,000 m2 of land, dwelling area 150 m2: at most 750 m2 count.
     // 750 x 123,457 / 1,000 = 92,592.75 -> 92,592.
     Plot p;
@@ -174,8 +174,8 @@ struct RundungCase {
     PtDate datum;
     double wert, erwartet;
 };
-class Rundung : public ::testing::TestWithParam<RundungCase> {};
-TEST_P(Rundung, ByLawPeriod) {
+class PlotRundung : public ::testing::TestWithParam<RundungCase> {};
+TEST_P(PlotRundung, ByLawPeriod) {
     Plot p;
     p.teile.land = {FakeLand{GetParam().wert, 1000}};
     p.plot.m_ArtDesGrundstuecks = 1;
@@ -184,7 +184,7 @@ TEST_P(Rundung, ByLawPeriod) {
     EXPECT_DOUBLE_EQ(p.plot.m_GrundstueckswertCalc, GetParam().wert);
     EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, GetParam().erwartet);
 }
-INSTANTIATE_TEST_SUITE_P(Periods, Rundung,
+INSTANTIATE_TEST_SUITE_P(Periods, PlotRundung,
                          ::testing::Values(RundungCase{"Law2009", PtDate(2009, 1, 1), 123456.78, 123456},
                                            RundungCase{"EmptyDateIs2009", PtDate(), 123456.78, 123456},
                                            RundungCase{"Law2007", PtDate(2008, 12, 31), 123456.78, 123000},
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Periods, Rundung,
                                            RundungCase{"MarkBefore2002Thousand", PtDate(2001, 12, 31), 123756, 123000}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-TEST(Dispatcher, ManualValueReplacesComputedAndIsRounded) {
+TEST(PlotDispatcher, ManualValueReplacesComputedAndIsRounded) {
     Plot p;
     p.teile.land = {FakeLand{80000, 500}};
     p.plot.m_ArtDesGrundstuecks = 1;
@@ -204,7 +204,7 @@ TEST(Dispatcher, ManualValueReplacesComputedAndIsRounded) {
     EXPECT_DOUBLE_EQ(p.plot.m_GrundstueckswertCalc, 80000);
 }
 
-TEST(Dispatcher, UnknownMethodAddsNothingAndCompletionIsWholePercent) {
+TEST(PlotDispatcher, UnknownMethodAddsNothingAndCompletionIsWholePercent) {
     Plot p;
     p.teile.land = {FakeLand{80000, 500}};
     p.plot.m_ArtDesGrundstuecks = 16;
@@ -223,7 +223,7 @@ TEST(Dispatcher, UnknownMethodAddsNothingAndCompletionIsWholePercent) {
 //   land-value interest 5 % x 50,000 = 2,500; building net yield 4,800
 //   multiplier 5 %, 20 years = 12.46 (Anlage 21); building income value 59,808
 //   plot value 59,808 + 50,000 = 109,808.
-TEST(Ertragswert2009, WorkedExample) {
+TEST(PlotErtragswert2009, WorkedExample) {
     Plot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 10000, .rnd = 20}};
     p.teile.land = {FakeLand{50000, 1000}};
@@ -241,7 +241,7 @@ TEST(Ertragswert2009, WorkedExample) {
     EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, 109808);
 }
 
-TEST(Ertragswert2009, CostsRoundUpAndLandInterestCanEatTheYield) {
+TEST(PlotErtragswert2009, CostsRoundUpAndLandInterestCanEatTheYield) {
     // 10,001 at 21 % = 2,100.21 -> 2,101 (60 years left).
     Plot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 10001, .rnd = 60}};
@@ -269,7 +269,7 @@ TEST(Ertragswert2009, CostsRoundUpAndLandInterestCanEatTheYield) {
 // 500 m2 (200 per m2). Facility: 1,000 units at 50, built 2000, valued 2010: age 10 of 40,
 // reduction 25 % = 12,500, value 37,500 > 10 % of 200,000, so it is added: 237,500.
 // Preliminary value 337,500: Anlage 25 row "up to 400,000", column "up to 200" = 0.8 -> 270,000.
-TEST(Sachwert2009, WorkedExampleWithOutdoorFacility) {
+TEST(PlotSachwert2009, WorkedExampleWithOutdoorFacility) {
     Plot p;
     p.teile.gebaeude = {FakeGebaeude{.sachwert = 200000, .art = 1, .bebauteFlaeche = 120}};
     p.teile.land = {FakeLand{100000, 500}};
@@ -293,8 +293,8 @@ struct AnlageCase {
     bool regeln2016;
     double wert;
 };
-class Aussenanlage : public ::testing::TestWithParam<AnlageCase> {};
-TEST_P(Aussenanlage, AgeReduction) {
+class PlotAussenanlage : public ::testing::TestWithParam<AnlageCase> {};
+TEST_P(PlotAussenanlage, AgeReduction) {
     Plot p;
     const AnlageCase& c = GetParam();
     p.teile.gebaeude = {FakeGebaeude{.sachwert = 1000, .index = 1.0}};
@@ -307,7 +307,7 @@ TEST_P(Aussenanlage, AgeReduction) {
     p.plot.Berechnen(d);
     EXPECT_DOUBLE_EQ(p.plot.m_Aussenanlagenwert, c.wert);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, Aussenanlage,
+INSTANTIATE_TEST_SUITE_P(Cases, PlotAussenanlage,
                          ::testing::Values(
                              // pool (30 years): 20 years = 66.7 %, capped at 60 %: 3,000 - 1,800
                              AnlageCase{"Pool20Years2009", 27, 1990, false, 1200},
@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Aussenanlage,
                              AnlageCase{"BuiltLater", 1, 2015, false, 3000}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-TEST(Sachwert2009, TenPercentRuleAndFactors) {
+TEST(PlotSachwert2009, TenPercentRuleAndFactors) {
     // facility 9 % of the buildings: not added; a plot factor wins over a building's ratio.
     Plot p;
     p.teile.gebaeude = {FakeGebaeude{.sachwert = 100000, .art = 1, .wertzahlManuell = 0.95}};
@@ -341,7 +341,7 @@ TEST(Sachwert2009, TenPercentRuleAndFactors) {
     EXPECT_DOUBLE_EQ(p.plot.m_WertzahlCalc, 1.0);
 }
 
-TEST(Sachwert2016, BandsForOtherKinds) {
+TEST(PlotSachwert2016, BandsForOtherKinds) {
     // Kind 0: bands of Anlage 25 part 2 (2016): 650,000 + 100,000 = 750,000 -> 0.85 -> 637,500;
     // one euro more -> 0.8.
     Plot p;
