@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 #include "tolvane/SteuernStoreList.h"
 
 KV_DECLARE_COMPANIONS(BenchRecord)
@@ -24,32 +24,22 @@ KV_DECLARE_COMPANIONS(BenchRecord)
     F(BETRAG, m_b0, 0) F(BETRAG, m_b1, 1) F(BETRAG, m_b2, 2) F(BETRAG, m_b3, 3)                \
     F(PROZENT, m_p0, 0) F(PROZENT, m_p1, 1) F(INT16, m_w0, 5)
 
-class BenchRecord : public FormularDimensionMapBase {
-    KV_MAP_CLASS(BenchRecord)
+class BenchRecord : public kordavel::Record<BenchRecord> {
 public:
-    explicit BenchRecord(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0) { Attach(); }
-    BenchRecord(StFormularDimension* o, int n) : FormularDimensionMapBase(o, n) { Attach(); }
-    ~BenchRecord() override { StDataExchange c(0, StDataExchange::ActionRelease); MapDataExchange(&c); }
-    void Attach() { StDataExchange c(0, StDataExchange::ActionAttach); MapDataExchange(&c); }
+    using Record::Record;
     KV_MEMBERS(BenchRecord_LAYOUT)
 };
 
 KV_DECLARE_COMPANIONS(BenchOwner)
 #define BenchOwner_LAYOUT(F, R) R(SET, BenchRecordSet, m_objSetRecords, 0, "BenchRecordSet")
-class BenchOwner : public FormularDimensionMapBase {
-    KV_MAP_CLASS(BenchOwner)
+class BenchOwner : public kordavel::Record<BenchOwner> {
 public:
-    explicit BenchOwner(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0) { Attach(); }
-    BenchOwner(StFormularDimension* o, int n) : FormularDimensionMapBase(o, n) { Attach(); }
-    ~BenchOwner() override { StDataExchange c(0, StDataExchange::ActionRelease); MapDataExchange(&c); }
-    void Attach() { StDataExchange c(0, StDataExchange::ActionAttach); MapDataExchange(&c); }
+    using Record::Record;
     KV_MEMBERS(BenchOwner_LAYOUT)
 };
 
-KV_DEFINE_LAYOUT(BenchRecord, 1, BenchRecord_LAYOUT)
-KV_DEFINE_COMPANIONS(BenchRecord)
-KV_DEFINE_LAYOUT(BenchOwner, 1, BenchOwner_LAYOUT)
-KV_DEFINE_COMPANIONS(BenchOwner)
+KV_DEFINE_RECORD(BenchRecord, 1, BenchRecord_LAYOUT)
+KV_DEFINE_RECORD(BenchOwner, 1, BenchOwner_LAYOUT)
 
 namespace {
 

@@ -2,7 +2,7 @@
 // crediting of foreign tax (§ 21 ErbStG). The owner (an heir, or the gift record) adds up m_Steuer.
 // The member list below is written to disk: order, indices and names never change.
 #pragma once
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(AuslaendischeERBSNKSt)
 

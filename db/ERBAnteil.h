@@ -2,7 +2,7 @@
 // from the heir's quota, the amount of that other acquisition. The heir owns its shares, the
 // item only refers to them; the share names both through its extension record (ERBAnteilEx).
 #pragma once
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 
 class ERBAnteilEx;
 class ERBErben;

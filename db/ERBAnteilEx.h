@@ -4,7 +4,7 @@
 #pragma once
 #include "ERBErben.h"
 #include "ERBVermoegensgegenstand.h"
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(ERBAnteilEx)
 

@@ -4,7 +4,7 @@
 // The member list below is written to disk: order, typed indices and labels never change.
 // Amount indices 51-54 are reserved; m_ZuwendungUnterhalt is amount 55.
 #pragma once
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 
 // The companions come first: the share headers refer back to the heir through ERBErbenQOnDemand.
 KV_DECLARE_COMPANIONS(ERBErben)

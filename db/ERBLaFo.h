@@ -3,7 +3,7 @@
 // holding passes to its linked estate item so that it is divided among the heirs.
 #pragma once
 #include "ERBVermoegensgegenstand.h"
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(ERBLaFo)
 

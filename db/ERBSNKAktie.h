@@ -4,31 +4,24 @@
 #pragma once
 #include "ERBSNKBBW1.h"
 #include "ERBVermoegensgegenstand.h"
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKAktie)
 
 // Written to disk: order and typed indices are the storage format.
-#define ERBSNKAktie_LAYOUT(F, R)                                  \
-    F(STRING, m_Name, 0)                                          \
-    F(STRING, m_Geldinstitut, 1)                                  \
-    F(STRING, m_Bankleitzahl, 2)                                  \
-    F(BETRAG, m_Anteil, 0)                                        \
-    F(BETRAG, m_Nennwert, 1)                                      \
-    F(BETRAG, m_Wert, 2)                                          \
-    F(BETRAG, m_Verkehrswert, 3)                                  \
-    R(EMB, ERBSNKBBW1, m_objERBSNKBBW1, 0, "ERBSNKBBW1")                          \
+#define ERBSNKAktie_LAYOUT(F, R)                         \
+    F(STRING, m_Name, 0)                                 \
+    F(STRING, m_Geldinstitut, 1)                         \
+    F(STRING, m_Bankleitzahl, 2)                         \
+    F(BETRAG, m_Anteil, 0)                               \
+    F(BETRAG, m_Nennwert, 1)                             \
+    F(BETRAG, m_Wert, 2)                                 \
+    F(BETRAG, m_Verkehrswert, 3)                         \
+    R(EMB, ERBSNKBBW1, m_objERBSNKBBW1, 0, "ERBSNKBBW1") \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand")
 
-class ERBSNKAktie : public FormularDimensionMapBase {
-    KV_MAP_CLASS(ERBSNKAktie)
+class ERBSNKAktie : public kordavel::Record<ERBSNKAktie> {
 public:
-    explicit ERBSNKAktie(PtBase* db);
-    ERBSNKAktie(StFormularDimension* object, int n);
-    ~ERBSNKAktie() override;
-
-    // Attach; a new line has no defaults.
-    void Init();
-
+    using Record::Record;
     KV_MEMBERS(ERBSNKAktie_LAYOUT)
 };

@@ -1,7 +1,7 @@
 // Foreign business assets of a joint-assets statement: fair value and the part the relief
 // covers; Calc derives the value left after the relief (held in memory only).
 #pragma once
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 #include "odb/PtDate.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKAuslBV)

@@ -1,7 +1,7 @@
 // Foreign real property of a joint-assets statement: fair value and the part the exemptions
 // cover; Calc derives the value left after them (held in memory only).
 #pragma once
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 #include "odb/PtDate.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKAuslGV)

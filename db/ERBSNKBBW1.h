@@ -3,7 +3,7 @@
 // determined share, the annex counts, and the acquirers of the determined asset.
 #pragma once
 #include "ERBSNKErwerber.h"
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKBBW1)
 

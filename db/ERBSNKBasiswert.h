@@ -1,7 +1,7 @@
 // Base-value rule of a business (Basiswertregelung): a flag that the value is taken from a base
 // value already determined, and that base value. Exists only embedded in its holder.
 #pragma once
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 
 // Written to disk: order and typed indices are the storage format.
 #define ERBSNKBasiswert_LAYOUT(F, R)    \

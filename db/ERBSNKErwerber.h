@@ -2,7 +2,7 @@
 // acquirer's own data for the reliefs of §§ 13a/13b, 13c and 13 Abs. 1 Nr. 4b/4c ErbStG.
 // Lives in the acquirer set of the determination's head record (ERBSNKBBW1).
 #pragma once
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKErwerber)
 

@@ -7,7 +7,7 @@
 
 #include "ERBSNKKapWAng.h"
 #include "ERBVermoegensgegenstand.h"
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 #include "odb/PtDate.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKKapFord)

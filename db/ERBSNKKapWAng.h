@@ -1,7 +1,7 @@
 // Instalment terms of a capital claim or debt: instalments per year, annuity or equal repayment
 // instalments, amount of one instalment, next and last due date. Embedded in ERBSNKKapFord.
 #pragma once
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKKapWAng)
 

@@ -1,7 +1,7 @@
 // Plain asset value line: a description and a value. Used for lists of value lines (special
 // balance items, debts settled in advance) and for single referenced amounts of a gift.
 #pragma once
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKVermoegensgegenstand)
 

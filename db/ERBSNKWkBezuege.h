@@ -7,7 +7,7 @@
 
 #include "ERBSNKWkBezuegePerson.h"
 #include "ERBVermoegensgegenstand.h"
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 #include "law/Date.h"
 #include "odb/PtDate.h"
 

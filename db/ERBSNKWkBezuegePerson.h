@@ -1,6 +1,6 @@
 // Person on whose life a recurring benefit depends: sex, role, name, address, birthday.
 #pragma once
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKWkBezuegePerson)
 

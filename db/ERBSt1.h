@@ -4,7 +4,7 @@
 // disk: order, typed indices and labels never change; free indices stay reserved.
 #pragma once
 #include "ERBVermoegensgegenstand.h"
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(ERBSt1)
 

@@ -15,7 +15,7 @@
 #include "ERBSt1.h"
 #include "ERBVermoegensgegenstand.h"
 #include "ERBVorschenk.h"
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 #include "tolvane/StFormularDatum.h"
 
 // Set entries 1, 2, 3, 9, 22 and 23 belong to the valuation records of the separate

@@ -2,7 +2,7 @@
 // members of its own: it lets the project year be attached, flagged and queued for the project
 // save through the same operations as every other record.
 #pragma once
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 
 // No members and no relations.
 

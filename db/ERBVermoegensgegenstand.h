@@ -3,7 +3,7 @@
 // and recompute shares live in ERBVermoegensgegenstandVerteilung.cpp.
 #pragma once
 #include "ERBAnteil.h"
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 
 class ERBErben;
 class ERBStErklAlternative;

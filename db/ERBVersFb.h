@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 #include "ERBSNKWkBezuegePerson.h"
 
 class ERBErben;

@@ -4,7 +4,7 @@
 // "QOndDemand") never change.
 #pragma once
 #include "ERBErben.h"
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(ERBVorschenk)
 

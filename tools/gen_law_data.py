@@ -199,5 +199,186 @@ def main():
         dst.write(src.read())
 
 
+
+# ---------------------------------------------------------------------------------------------
+# Building valuation (§§ 185, 190 BewG): total useful lives (Anlage 22), normal construction
+# costs (Anlage 24 Teil II) of the 2009 rules in two issues and of the 2016 rules, and the building
+# price index (§ 190 Abs. 2 BewG). Kept apart from the tables above.
+
+# Construction-year classes of Anlage 24 (2009 rules): column text of the law table -> class.
+RHK2009_KLASSEN = {'bis 1945': 0, '1946-1959': 1, '1960-1969': 2, '1970-1984': 3, '1985-1999': 4, 'ab 2000': 5}
+
+# Rows of the cost table of the 2009 rules that the system quotes: (issue, code) -> six rows of
+# (simple, medium, upscale). The earlier issue (valuation dates up to 31.12.2011, NHK 2000) is not
+# among the law texts; these rows are all that is known of it. Two further quoted rows of the
+# earlier issue (code 3.32, classes 3 and 4: 1640, 2070, 1760 and 1760, 2210, 1840) rise and fall
+# within one row and are left out as doubtful.
+RHK2009_QUOTED = {
+    ('bis2011', '1.11'): [(580, 630, 740), (620, 680, 800), (670, 720, 850), (710, 770, 900), (760, 820, 970), (790, 860, 1010)],
+    ('ab2012', '1.11'): [(640, 690, 810), (690, 740, 880), (730, 790, 940), (780, 840, 990), (840, 910, 1060), (870, 940, 1110)],
+    ('bis2011', '2.11'): [(680, 680, 690), (680, 720, 780), (730, 760, 830), (770, 810, 880), (830, 870, 950), (870, 910, 990)],
+    ('ab2012', '2.11'): [(750, 760, 770), (760, 800, 870), (810, 850, 920), (860, 900, 980), (920, 970, 1050), (970, 1010, 1100)],
+    ('bis2011', '3.211'): [(950, 950, 950), (950, 1110, 1360), (1010, 1190, 1460), (1080, 1260, 1540), (1160, 1350, 1650), (1210, 1410, 1720)],
+    ('ab2012', '3.211'): [(1060, 1060, 1060), (1060, 1240, 1510), (1130, 1320, 1620), (1200, 1400, 1710), (1280, 1500, 1840), (1340, 1570, 1910)],
+    ('bis2011', '3.23'): [(1150, 1300, 1410), (1240, 1400, 1520), (1320, 1500, 1630), (1400, 1590, 1720), (1500, 1710, 1850), (1570, 1780, 1930)],
+    ('ab2012', '3.23'): [(1150, 1300, 1410), (1240, 1400, 1520), (1320, 1500, 1630), (1400, 1590, 1720), (1500, 1710, 1850), (1570, 1780, 1930)],
+    ('bis2011', '3.353'): [(540, 540, 540), (540, 700, 700), (580, 750, 750), (610, 790, 790), (650, 850, 850), (680, 890, 890)],
+    ('ab2012', '3.353'): [(600, 600, 600), (600, 780, 780), (650, 840, 840), (680, 890, 890), (730, 950, 950), (770, 990, 990)],
+    ('ab2012', '1.23', 3): (850, 920, 1250),
+}
+# Single rates of small garages (4.11) and carports (4.12), euros per square metre, by issue.
+RHK2009_GARAGEN = {('bis2011', '4.11'): 290, ('bis2011', '4.12'): 170, ('ab2012', '4.11'): 320, ('ab2012', '4.12'): 190}
+
+# Building types of the 2009 rules 1..34 and their total useful life; types 1..32 are the rows of
+# Anlage 22 (2009) in their order, 33 and 34 (small garage, carport) are not in the law text.
+GND2009_QUOTED = [80, 80, 80, 70, 70, 70, 70, 60, 60, 60, 60, 60, 60, 60, 60, 50, 50, 50, 50, 50, 50, 50, 50, 50,
+                  50, 50, 50, 50, 50, 40, 40, 40, 50, 50]
+# Building types of the 2016 rules 0..46 -> row of Anlage 22 (2016) and the life the system quotes.
+GND2016 = [(2, 70), (0, 70), (0, 70), (0, 70), (0, 70), (1, 70), (2, 70), (3, 70), (6, 60), (6, 60), (5, 60),
+           (12, 40), (12, 40), (8, 50), (8, 50), (8, 50), (9, 50), (9, 50), (11, 40), (11, 40), (13, 40), (14, 40),
+           (14, 40), (14, 40), (14, 40), (18, 30), (10, 50), (18, 30), (7, 60), (15, 40), (15, 40), (15, 40),
+           (15, 40), (16, 40), (16, 40), (16, 40), (16, 40), (16, 40), (17, 40), (17, 40), (17, 40), (4, 70),
+           (4, 70), (4, 70), (4, 70), (19, 30), (19, 30)]
+
+# Rows of the 2016 cost table that the system quotes (levels 1..5).
+RHK2016_QUOTED = {
+    '1.01': (655, 725, 835, 1005, 1260), '1.011': (688, 761, 877, 1055, 1323),
+    '4.1': (650, 720, 825, 985, 1190), '4.2': (600, 665, 765, 915, 1105), '4.3': (590, 655, 755, 900, 1090),
+    '5.1': (605, 675, 860, 1085, 1375), '6.1': (735, 815, 1040, 1685, 1900),
+    '14.1': (245, 245, 245, 485, 780), '14.2': (480, 480, 480, 655, 780), '14.3': (560, 560, 560, 715, 850),
+    '14.4': (530, 530, 530, 680, 810), '18.1': (235, 235, 235, 260, 310), '18.2': (245, 245, 245, 270, 350),
+    '5.3': (None, None, 930, None, None),
+}
+
+# Building price index (2010 = 100) by year of the valuation date, as the system holds it:
+# (residential types 1.01-5.1, other types). Years before 2016 read 2016, years after the last
+# read the last (with a hint in the valuation).
+BPI_QUOTED = {2016: (111.1, 111.4), 2017: (113.4, 113.7), 2018: (116.8, 117.4), 2019: (122.0, 122.7),
+              2020: (127.2, 128.1), 2021: (129.2, 130.1), 2022: (141.0, 142.0)}
+
+
+def write_building_tables(src, out):
+    """Writes the gebaeude_* tables; returns the list of differences between the system's quoted
+    figures and the law texts (the quoted figures are kept)."""
+    diffs = []
+
+    def read(name):
+        with open(os.path.join(src, name), encoding='utf-8') as fh:
+            return list(csv.DictReader(fh))
+
+    # Anlage 22
+    law22_2009 = [int(r['gesamtnutzungsdauer_jahre']) for r in read('bewg_anlage22_gesamtnutzungsdauer_2012.csv')]
+    law22_2016 = [int(r['gesamtnutzungsdauer_jahre']) for r in read('bewg_anlage22_gesamtnutzungsdauer_2018.csv')]
+    if len(law22_2009) != 32 or len(law22_2016) != 20:
+        sys.exit('Anlage 22: unexpected row count')
+    gnd_rows = []
+    for art, jahre in enumerate(GND2009_QUOTED, start=1):
+        if art <= 32:
+            if law22_2009[art - 1] != jahre:
+                diffs.append('GND 2009 type %d: system %d, Anlage 22 %d' % (art, jahre, law22_2009[art - 1]))
+            gnd_rows.append(('2009', art, jahre, 'anlage22'))
+        else:
+            gnd_rows.append(('2009', art, jahre, 'system'))
+    for art, (zeile, jahre) in enumerate(GND2016):
+        if law22_2016[zeile] != jahre:
+            diffs.append('GND 2016 type %d: system %d, Anlage 22 %d' % (art, jahre, law22_2016[zeile]))
+        gnd_rows.append(('2016', art, jahre, 'anlage22'))
+
+    # Anlage 24, 2009 rules
+    law24 = {}
+    for r in read('bewg_anlage24_regelherstellungskosten_2012.csv'):
+        row = law24.setdefault(r['gkl'], [[None] * 3 for _ in range(6)])
+        row[RHK2009_KLASSEN[r['baujahrgruppe']]][['einfach', 'mittel', 'gehoben'].index(r['ausstattungsstandard'])] = \
+            int(r['eur_je_m2_bgf'])
+    rhk09 = {}
+    for gkl, rows in law24.items():
+        if any(v is None for row in rows for v in row):
+            sys.exit('Anlage 24 (2009) %s incomplete' % gkl)
+        rhk09[('ab2012', gkl)] = ([tuple(row) for row in rows], 'anlage24')
+    for key, rows in RHK2009_QUOTED.items():
+        if len(key) == 3:
+            ausgabe, gkl, klasse = key
+            have = rhk09[(ausgabe, gkl)][0][klasse]
+            if have != rows:
+                diffs.append('RHK %s %s class %d: system %s, law %s' % (ausgabe, gkl, klasse, rows, have))
+            continue
+        if key in rhk09:
+            have = rhk09[key][0]
+            for k in range(6):
+                if have[k] != rows[k]:
+                    diffs.append('RHK %s %s class %d: system %s, law %s' % (key[0], key[1], k, rows[k], have[k]))
+            rhk09[key] = (list(rows), rhk09[key][1])
+        else:
+            rhk09[key] = (list(rows), 'system')
+    for (ausgabe, gkl), rate in RHK2009_GARAGEN.items():
+        rhk09[(ausgabe, gkl)] = ([(rate, rate, rate)] * 6, 'system')
+
+    # Anlage 24, 2016 rules
+    rhk16 = {}
+    for r in read('bewg_anlage24_regelherstellungskosten_2018.csv'):
+        row = rhk16.setdefault(r['gebaeudeart_nr'], [None] * 5)
+        stufe = r['standardstufe']
+        first, _, last = stufe.partition('-')
+        for s in range(int(first), int(last or first) + 1):
+            row[s - 1] = int(r['eur_je_m2_bgf'])
+    for gkl, row in rhk16.items():
+        if any(v is None for v in row):
+            sys.exit('Anlage 24 (2016) %s incomplete' % gkl)
+    for gkl, row in RHK2016_QUOTED.items():
+        for s, v in enumerate(row):
+            if v is not None and rhk16[gkl][s] != v:
+                diffs.append('RHK 2016 %s level %d: system %d, law %d' % (gkl, s + 1, v, rhk16[gkl][s]))
+                rhk16[gkl][s] = v
+    # two-family houses: one-family rows x 1.05, rounded half up (footnote of Anlage 24 Teil II)
+    for gkl, row in rhk16.items():
+        if len(gkl) == 5 and gkl.endswith('1') and gkl[:4] in rhk16:
+            expect = [int((Decimal(v) * Decimal('1.05')).quantize(Decimal(1), ROUND_HALF_UP)) for v in rhk16[gkl[:4]]]
+            if expect != row:
+                diffs.append('RHK 2016 %s: not 1.05 x %s (%s against %s)' % (gkl, gkl[:4], row, expect))
+
+    # § 190 Abs. 2 BewG price index
+    bpi_law = {}
+    for r in read('bmf_baupreisindizes_p190.csv'):
+        bpi_law[int(r['bewertungsstichtage_im_jahr'])] = (r['index_gebaeudearten_1_01_bis_5_1'],
+                                                          r['index_gebaeudearten_5_2_bis_18_2'])
+    bpi_rows = []
+    for year, (wohnen, sonst) in sorted(BPI_QUOTED.items()):
+        law = bpi_law.get(year, ('', ''))
+        herkunft = []
+        for v, lv in ((wohnen, law[0]), (sonst, law[1])):
+            if lv == '':
+                herkunft.append('system')
+            elif Decimal(lv) != Decimal(str(v)):
+                diffs.append('Baupreisindex %d: system %s, BMF %s' % (year, v, lv))
+                herkunft.append('system')
+            else:
+                herkunft.append('bmf')
+        bpi_rows.append((year, '%.1f' % wohnen, '%.1f' % sonst, '+'.join(herkunft)))
+    later = sorted(y for y in bpi_law if y > max(BPI_QUOTED))
+    if later:
+        diffs.append('Baupreisindex: published for %s, the system holds values up to %d' % (
+            ', '.join(str(y) for y in later), max(BPI_QUOTED)))
+
+    def write(name, header, rows):
+        with open(os.path.join(out, name), 'w', newline='', encoding='utf-8') as fh:
+            w = csv.writer(fh, lineterminator='\n')
+            w.writerow(header)
+            w.writerows(rows)
+
+    write('gebaeude_gesamtnutzungsdauer.csv', ['regeln', 'art', 'jahre', 'herkunft'], gnd_rows)
+    rows = []
+    for (ausgabe, gkl) in sorted(rhk09, key=lambda k: (k[0] != 'bis2011', [int(x) for x in k[1].split('.')[0:1]], k[1])):
+        values, herkunft = rhk09[(ausgabe, gkl)]
+        for klasse, (a, b, c) in enumerate(values):
+            rows.append((ausgabe, gkl, klasse, a, b, c, herkunft))
+    write('gebaeude_rhk_2009.csv', ['ausgabe', 'gkl', 'klasse', 'einfach', 'mittel', 'gehoben', 'herkunft'], rows)
+    write('gebaeude_rhk_2016.csv', ['gkl', 'stufe1', 'stufe2', 'stufe3', 'stufe4', 'stufe5'],
+          [(gkl, *rhk16[gkl]) for gkl in rhk16])
+    write('gebaeude_baupreisindex.csv', ['jahr', 'wohnen', 'nichtwohnen', 'herkunft'], bpi_rows)
+    return diffs
+
+
 if __name__ == '__main__':
     main()
+    for d in write_building_tables(SRC, OUT):
+        print('building tables: ' + d)

@@ -2,7 +2,7 @@
 // list order, each doing what the action asks.
 #include <cstring>
 
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 #include "tolvane/MapQuery.h"
 
 namespace kordavel {
@@ -301,12 +301,10 @@ void ReferenceStep(MapBase& map, const MemberDef& d, StDataExchange* ctx) {
 
 }  // namespace
 
-int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
-    auto& map = static_cast<FormularDimensionMapBase&>(base);
+int ExchangeStatus(MapBase& map, StDataExchange* ctx) {
     StFormularDimension* obj = map.GetObject();
     if (!obj) return -1;
     const A a = ctx->m_Action;
-
     if (IsLoadAction(a)) {
         uint16_t s = obj->GetStatus();
         if (s & kDimFlagKeepChildrenFlag) s &= static_cast<uint16_t>(~kDimFlagChildrenChanged);
@@ -314,6 +312,12 @@ int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
         obj->SetStatus(s);
     }
     if (a == A::ActionResetFlags && map.ValidMemberList()) map.ResetFlags(ctx->m_nFlags);
+    return 0;
+}
+
+int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
+    auto& map = static_cast<FormularDimensionMapBase&>(base);
+    if (ExchangeStatus(map, ctx) != 0) return -1;
 
     for (const MemberDef& d : layout.members)
         if (IsScalar(d.kind)) ExchangeScalar(map, d, ctx);

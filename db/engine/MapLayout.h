@@ -152,6 +152,11 @@ public:
     int Unget(R* element) { return this->baseUnget(element); }
 };
 
+// The guard of a class that attaches in its own constructors.
+struct NoGuard {
+    explicit NoGuard(const void*) {}
+};
+
 // A map for a stored object, or none for a marked object.
 template <class R>
 MapBase* MakeForDimension(StFormularDimension* object) {
@@ -176,7 +181,6 @@ MapBase* MakeForDimension(StFormularDimension* object) {
 
 #define KV_DECL_F(kind, name, idx) KV_TYPE_##kind name{};
 #define KV_DECL_R(kind, type, name, idx, label) KV_RTYPE_##kind(type) name{};
-#define KV_MEMBERS(LIST) LIST(KV_DECL_F, KV_DECL_R)
 
 #define KV_DEF_F(kind, name, idx) ::kordavel::Scalar<Self, &Self::name>(::kordavel::MemberKind::k##kind, #name, idx),
 #define KV_DEF_R(kind, type, name, idx, label) ::kordavel::Rel##kind<Self, &Self::name>(#name, idx, label),
@@ -187,7 +191,8 @@ public:                                                                         
     int MapDataExchange(StDataExchange* ctx) override;                                            \
     PtString GetMapClassName() override;                                                          \
     int GetMapKind() override;                                                                    \
-    bool LocateMember(const char* name, const void* address, int& index, FeldTyp& typ) override;
+    bool LocateMember(const char* name, const void* address, int& index, FeldTyp& typ) override; \
+    using Guard = ::kordavel::NoGuard;
 
 // Defines the layout and the shared slots; the class defines MapDataExchange itself.
 #define KV_DEFINE_LAYOUT_NOEXCHANGE(CLASS, KIND, LIST)                                            \
@@ -206,33 +211,11 @@ public:                                                                         
     KV_DEFINE_LAYOUT_NOEXCHANGE(CLASS, KIND, LIST)                                                \
     int CLASS::MapDataExchange(StDataExchange* ctx) { return ::kordavel::Exchange(*this, Layout(), ctx); }
 
-// Companion classes of a record class R: R##Set (owned set), R##DSet (dependent set),
-// R##QOnDemand (on-demand reference), R##QSet (reference set).
-#define KV_DECLARE_COMPANIONS(R)                                                                  \
-    class R;                                                                                      \
-    class R##Set : public ::kordavel::RecordSet<R> {                                              \
-    public:                                                                                       \
-        using RecordSet::RecordSet;                                                               \
-        MapBase* CreateMapForDimension(StFormularDimension* object) override;                     \
-        MapBase* NewRecord(PtBase* db) override;                                                  \
-        const char* GetElementClassName() const override { return #R; }                          \
-    };                                                                                            \
-    class R##DSet : public ::kordavel::RecordDSet<R> {};                                          \
-    class R##QOnDemand : public ::kordavel::RecordRef<R, QRefMapOnDemand> {                       \
-    public:                                                                                       \
-        using RecordRef::RecordRef;                                                               \
-        MapBase* CreateMapForDimension(StFormularDimension* object) override;                     \
-        const char* GetElementClassName() const override { return #R; }                          \
-    };                                                                                            \
-    class R##QSet : public ::kordavel::RecordRef<R, QRefMapSet> {                                 \
-    public:                                                                                       \
-        using RecordRef::RecordRef;                                                               \
-        MapBase* CreateMapForDimension(StFormularDimension* object) override;                     \
-        const char* GetElementClassName() const override { return #R; }                          \
-    };
-
 #define KV_DEFINE_COMPANIONS(R)                                                                                   \
     MapBase* R##Set::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); } \
     MapBase* R##Set::NewRecord(PtBase* db) { return new R(db); }                                                  \
     MapBase* R##QOnDemand::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); } \
     MapBase* R##QSet::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); }
+
+// The record base and the companion macros: a header that names only this file still gets them.
+#include "engine/Record.h"  // IWYU pragma: export

@@ -211,9 +211,9 @@ int MandantenProjektVj::PruneAlternativen() {
     if (!db) return 0;
     int removed = 0;
     for (int i = m_Alternativen.GetNum() - 1; i >= 0; --i) {
-        if (db->Get(m_Alternativen.GetOidAt(i))) continue;
-        // When in doubt (the database reports damage) the entry stays.
-        if (db->GetLastError().code == kOdbDamaged) continue;
+        // Only an entry whose object is truly absent goes; one that cannot be read stays.
+        PtObject* alt = nullptr;
+        if (!db->Fetch(m_Alternativen.GetOidAt(i), alt).ok() || alt) continue;
         m_Alternativen.Seek(i);
         m_Alternativen.Remove();
         m_AlternativenBez.erase(m_AlternativenBez.begin() + i);

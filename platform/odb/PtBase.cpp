@@ -76,29 +76,53 @@ void PtBase::Close() {
     OpenList().erase(std::remove(OpenList().begin(), OpenList().end(), this), OpenList().end());
     m_PendingDeletes.clear();
     m_PendingRoots.clear();
+    m_Damaged.clear();
     if (m_pStorage) m_pStorage->Close();
     m_pStorage.reset();
     m_Path.clear();
 }
 
 PtObject* PtBase::Get(PtOid oid) {
-    if (oid <= 0) return nullptr;
+    PtObject* out = nullptr;
+    Status st = Fetch(oid, out);
+    if (!st.ok()) m_LastError = st;
+    return out;
+}
+
+Status PtBase::Fetch(PtOid oid, PtObject*& out) {
+    out = nullptr;
+    if (oid <= 0) return Status::Ok();
     auto it = m_Cache.find(oid);
-    if (it != m_Cache.end()) return it->second->IsDeleted() ? nullptr : it->second.get();
-    if (!m_pStorage) return nullptr;
+    if (it != m_Cache.end()) {
+        if (!it->second->IsDeleted()) out = it->second.get();
+        return Status::Ok();
+    }
+    if (!m_pStorage) return OdbStatus(kOdbNotOpen);
     uint16_t cls = 0;
     std::string data;
     bool found = false;
     Status st = m_pStorage->ReadObject(oid, cls, data, found);
-    if (!st.ok()) { m_LastError = st; return nullptr; }
-    if (!found) return nullptr;
-    return Materialize(oid, cls, data.data(), data.size());
+    if (st.code == kOdbDamaged) NoteDamaged(oid, cls, st);
+    if (!st.ok() || !found) return st;
+    const Status before = m_LastError;
+    m_LastError = Status::Ok();
+    out = Materialize(oid, cls, data.data(), data.size());
+    st = m_LastError;
+    m_LastError = out ? before : st;
+    return st;
+}
+
+void PtBase::NoteDamaged(PtOid oid, uint16_t cls, const Status& st) {
+    for (const Damaged& d : m_Damaged)
+        if (d.oid == oid) return;
+    m_Damaged.push_back(Damaged{oid, cls, st.message});
 }
 
 PtObject* PtBase::Materialize(PtOid oid, uint16_t cls, const char* data, size_t size) {
     const PtMetaClass* meta = PtMetaClass::ById(cls);
     if (!meta) {
-        m_LastError = Status::Error(kOdbDamaged, "Objekt " + std::to_string(oid) + " hat eine unbekannte Klasse " + std::to_string(cls) + ".");
+        m_LastError = Status::Error(kOdbDamaged, "Datensatz " + std::to_string(oid) + " hat die unbekannte Klasse " + std::to_string(cls) + ".");
+        NoteDamaged(oid, 0, m_LastError);
         return nullptr;
     }
     std::unique_ptr<PtObject> obj(meta->Create());
@@ -106,7 +130,8 @@ PtObject* PtBase::Materialize(PtOid oid, uint16_t cls, const char* data, size_t 
     obj->m_Handle.m_Oid = oid;
     OdbReader reader(data, size);
     if (!obj->Load(reader) || reader.Failed()) {
-        m_LastError = Status::Error(kOdbDamaged, "Objekt " + std::to_string(oid) + " ist beschädigt.");
+        m_LastError = Status::Error(kOdbDamaged, std::string("Datensatz ") + std::to_string(oid) + " (" + meta->GetName() + ") ist beschädigt.");
+        NoteDamaged(oid, cls, m_LastError);
         return nullptr;
     }
     obj->m_bWritten = true;
@@ -139,13 +164,13 @@ void PtBase::Adopt(PtObject* object) {
 // Ids come in blocks reserved in the file, growing while a session creates many objects.
 void PtBase::ReserveBlock() {
     PtOid first = 0;
-    if (m_pStorage && !m_bReadOnly && m_pStorage->ReserveIds(m_nBlockSize, first).ok()) {
+    if (m_pStorage && !m_bReadOnly && m_Damaged.empty() && m_pStorage->ReserveIds(m_nBlockSize, first).ok()) {
         m_NextOid = first;
         m_BlockEnd = first + m_nBlockSize;
         m_nBlockSize = std::min<int64_t>(m_nBlockSize * 2, 65536);
         return;
     }
-    // No reservation possible (read-only or busy): such objects cannot be saved anyway, or the
+    // No reservation possible (read-only, damaged or busy): such objects cannot be saved anyway, or the
     // save reports the conflict; keep their ids clear of every stored and loaded one.
     PtOid high = m_pStorage ? m_pStorage->HighestId() : 0;
     for (const auto& [oid, obj] : m_Cache) high = std::max(high, oid);
@@ -186,6 +211,9 @@ void PtBase::Collect(PtObject* object, std::vector<PtObject*>& out) {
 Status PtBase::Commit(const std::vector<PtObject*>& objects) {
     if (!m_pStorage) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
     if (m_bReadOnly) return Status::Error(kOdbReadOnly, "Die Datenbank ist nur zum Lesen geöffnet.");
+    // Nothing is written on the strength of a damaged record: what was built on it may be wrong.
+    if (!m_Damaged.empty())
+        return Status::Error(kOdbDamaged, "Die Datenbank enthält beschädigte Datensätze und wird nur gelesen; es wurde nichts gespeichert.");
     std::vector<PtObject*> batch;
     batch.reserve(objects.size());
     ++m_nCommitEpoch;

@@ -4,9 +4,11 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <memory>
 #include <tuple>
 
@@ -68,6 +70,42 @@ Status ErrorFrom(sqlite3* db, int rc, const std::string& what) {
     return Status::Error(kOdbIoError, "Fehler der Datenbank beim " + what + " (" + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) + ").");
 }
 
+// Every record written carries a checksum after its bytes: the CRC-32 of its id, class and
+// bytes, then a mark. Records written before there were checksums have no mark and are read as
+// they are.
+constexpr unsigned char kSumMark[4] = {0xFF, 'K', 'S', 0x01};
+constexpr size_t kSumSize = 8;
+
+uint32_t RecordSum(PtOid oid, uint16_t cls, const char* data, size_t size) {
+    unsigned char head[10];
+    for (int i = 0; i < 8; ++i) head[i] = static_cast<unsigned char>(static_cast<uint64_t>(oid) >> (8 * i));
+    head[8] = static_cast<unsigned char>(cls);
+    head[9] = static_cast<unsigned char>(cls >> 8);
+    uLong crc = crc32(0L, head, sizeof head);
+    return static_cast<uint32_t>(crc32(crc, reinterpret_cast<const Bytef*>(data), static_cast<uInt>(size)));
+}
+
+void AppendSum(PtOid oid, uint16_t cls, std::string& data) {
+    const uint32_t sum = RecordSum(oid, cls, data.data(), data.size());
+    for (int i = 0; i < 4; ++i) data.push_back(static_cast<char>(sum >> (8 * i)));
+    data.append(reinterpret_cast<const char*>(kSumMark), 4);
+}
+
+// The record's own bytes without the checksum; false when the checksum does not match.
+bool CheckSum(PtOid oid, uint16_t cls, const char* data, size_t& size) {
+    if (size < kSumSize || std::memcmp(data + size - 4, kSumMark, 4) != 0) return true;  // written before checksums
+    const size_t body = size - kSumSize;
+    uint32_t stored = 0;
+    for (int i = 0; i < 4; ++i) stored |= static_cast<uint32_t>(static_cast<unsigned char>(data[body + i])) << (8 * i);
+    if (stored != RecordSum(oid, cls, data, body)) return false;
+    size = body;
+    return true;
+}
+
+Status DamagedRecord(PtOid oid) {
+    return Status::Error(kOdbDamaged, "Datensatz " + std::to_string(oid) + " ist beschädigt (Prüfsumme stimmt nicht).");
+}
+
 bool ProcessAlive(int64_t pid) {
     if (pid <= 0) return false;
     return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
@@ -126,13 +164,18 @@ public:
         Stmt& s = Cached(m_Read, "SELECT cls, data FROM objects WHERE oid = ?1");
         s.Bind(1, oid);
         int rc = s.Step();
+        bool intact = true;
         if (rc == SQLITE_ROW) {
             classId = static_cast<uint16_t>(s.Int(0));
             data = s.Blob(1);
-            found = true;
+            size_t size = data.size();
+            intact = s.Int(0) >= 0 && s.Int(0) <= 0xFFFF && CheckSum(oid, classId, data.data(), size);
+            data.resize(size);
+            found = intact;
             rc = SQLITE_DONE;
         }
         s.Reset();
+        if (!intact) return DamagedRecord(oid);
         return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Lesen");
     }
 
@@ -152,9 +195,14 @@ public:
             while ((rc = s.Step()) == SQLITE_ROW) {
                 PtOid oid = s.Int(0);
                 while (k <= j && oids[k] < oid) ++k;
-                if (k <= j && oids[k] == oid)
-                    found(oid, static_cast<uint16_t>(s.Int(1)), static_cast<const char*>(sqlite3_column_blob(s.get(), 2)),
-                          static_cast<size_t>(sqlite3_column_bytes(s.get(), 2)));
+                if (k <= j && oids[k] == oid) {
+                    // A damaged record is left out here; reading it alone reports it.
+                    const auto cls = static_cast<uint16_t>(s.Int(1));
+                    const char* data = static_cast<const char*>(sqlite3_column_blob(s.get(), 2));
+                    size_t size = static_cast<size_t>(sqlite3_column_bytes(s.get(), 2));
+                    if (s.Int(1) >= 0 && s.Int(1) <= 0xFFFF && (size == 0 || data) && CheckSum(oid, cls, data, size))
+                        found(oid, cls, data, size);
+                }
             }
             s.Reset();
             if (rc != SQLITE_DONE) return ErrorFrom(m_db, rc, "Lesen");
@@ -165,7 +213,9 @@ public:
 
     Status WriteObject(PtOid oid, uint16_t classId, const std::string& data) override {
         Stmt& s = Cached(m_Write, "INSERT OR REPLACE INTO objects(oid, cls, data) VALUES(?1, ?2, ?3)");
-        s.Bind(1, oid).Bind(2, classId).BindBlob(3, data);
+        m_Sealed = data;
+        AppendSum(oid, classId, m_Sealed);
+        s.Bind(1, oid).Bind(2, classId).BindBlob(3, m_Sealed);
         int rc = s.Step();
         s.Reset();
         return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Schreiben");
@@ -385,6 +435,7 @@ private:
     sqlite3* m_db = nullptr;
     bool m_bInTxn = false;
     std::unique_ptr<Stmt> m_Read, m_Write, m_ReadRange;
+    std::string m_Sealed;  // the record being written, with its checksum
 };
 
 }  // namespace

@@ -62,12 +62,12 @@ MapBase* MapSetCore::OpenMap(PtOid oid) {
 
 int MapSetCore::baseGet(MapBase*& out, int index, int) {
     out = nullptr;
-    if (!m_pEintrag) return -1;
+    if (!m_pEintrag) return kMapSetEnde;
     PtBase* db = GetObjectBase(GetOwnerObject());
     PtObjectSet& elements = m_pEintrag->Elements();
     for (;;) {
         PtOid oid = elements.GetOidAt(index);
-        if (!oid) return -1;
+        if (!oid) return kMapSetEnde;
         if (db && m_Open.find(oid) == m_Open.end() && index >= m_nPrefetchedUpTo) {
             // Read ahead: a walk over a set fetches the next elements in one pass.
             const auto& oids = elements.Oids();
@@ -76,7 +76,15 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
             db->Prefetch(std::vector<PtOid>(oids.begin() + static_cast<long>(from), oids.begin() + static_cast<long>(to)));
             m_nPrefetchedUpTo = static_cast<int>(to);
         }
-        PtObject* object = db ? db->Get(oid) : nullptr;
+        PtObject* object = nullptr;
+        if (db) {
+            benvar::Status st = db->Fetch(oid, object);
+            if (!st.ok()) {
+                // Not readable is not absent: the element stays, the walk fails.
+                m_ReadError = st;
+                return kMapSetLesefehler;
+            }
+        }
         if (!object) {
             // The element was deleted or never saved: drop the stale reference, look again.
             Drop(oid);
@@ -193,12 +201,15 @@ int MapSet::Delete() {
     return 0;
 }
 
-void MapSet::LoadAllObjects() {
+int MapSet::LoadAllObjects() {
     for (int i = 0; i < GetNum(); ++i) {
         MapBase* m = nullptr;
-        if (baseGet(m, i) != 0) break;
+        int rc = baseGet(m, i);
+        if (rc == kMapSetLesefehler) return rc;
+        if (rc != 0) break;
         if (m) { m->LoadAllMap(); baseUnget(m); }
     }
+    return 0;
 }
 
 void MapSet::RemoveFlags(unsigned int flags) {
@@ -209,7 +220,9 @@ int MapSet::Query(MapQuery* query, DependMapSet* result) {
     if (!query || !result) return -1;
     for (int i = 0; i < GetNum(); ++i) {
         MapBase* m = nullptr;
-        if (baseGet(m, i) != 0) break;
+        int rc = baseGet(m, i);
+        if (rc == kMapSetLesefehler) return rc;
+        if (rc != 0) break;
         if (!m) continue;
         m->RunMapQuery(query);
         if (query->Matches()) result->Append(m);

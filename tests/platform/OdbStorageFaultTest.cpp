@@ -97,7 +97,7 @@ TEST_P(OdbCommitFaultTest, FailedSaveChangesNothingAndTheNextSaveWritesAll) {
     benvar::Status st = db.Commit({n, added});
     EXPECT_EQ(st.code, c.code);
     EXPECT_FALSE(st.message.empty());
-    EXPECT_EQ(Bytes(m_Path), before) << "a failed save leaves the file as it was";
+    EXPECT_TRUE(Bytes(m_Path) == before) << "a failed save leaves the file as it was";
     EXPECT_TRUE(n->IsDirty()) << "the change stays in memory";
     EXPECT_FALSE(added->IsWritten());
 
@@ -220,7 +220,7 @@ TEST_P(OdbDamagedMetaTest, DamagedCounterRefusesTheFile) {
     benvar::Status st = db.Open(m_Path, PtBase::kOpenExisting);
     EXPECT_EQ(st.code, kOdbDamaged) << st.message;
     EXPECT_FALSE(db.IsOpen());
-    EXPECT_EQ(Bytes(m_Path), before);
+    EXPECT_TRUE(Bytes(m_Path) == before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, OdbDamagedMetaTest, ::testing::Values("commit_seq", "next_oid", "root:note"), [](const auto& info) {
@@ -229,5 +229,95 @@ INSTANTIATE_TEST_SUITE_P(Keys, OdbDamagedMetaTest, ::testing::Values("commit_seq
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return n;
 });
+
+// One byte changed in a copy of a real file: the damage is found where it is, reported with
+// the record, and the file is never written.
+struct ByteDamage {
+    const char* name;
+    const char* needle;  // bytes in the file next to the one changed
+    int offset;          // of the changed byte within the needle
+    char replacement;
+    bool opens;  // the file opens (the damage is in one record) or is refused
+};
+
+class OdbByteDamageTest : public OdbFaultTest, public ::testing::WithParamInterface<ByteDamage> {};
+
+TEST_P(OdbByteDamageTest, DamageIsFoundAndTheFileStaysAsItIs) {
+    const ByteDamage& c = GetParam();
+    PtOid oid = 0;
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path).ok());
+        auto* n = new Note;
+        n->m_Text = "Sparbuch-Kennung-4711";
+        db.Adopt(n);
+        db.SetRoot("note", n);
+        ASSERT_TRUE(db.Commit({n}).ok());
+        oid = n->GetOid();
+    }
+    std::string bytes = Bytes(m_Path);
+    const size_t at = bytes.find(c.needle);
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + static_cast<size_t>(c.offset)] = c.replacement;
+    {
+        std::ofstream out(m_Path, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+
+    PtBase db;
+    benvar::Status st = db.Open(m_Path, PtBase::kOpenExisting);
+    if (!c.opens) {
+        EXPECT_EQ(st.code, kOdbDamaged) << st.message;
+    } else {
+        ASSERT_TRUE(st.ok()) << st.message;
+        PtObject* found = nullptr;
+        st = db.Fetch(oid, found);
+        EXPECT_EQ(st.code, kOdbDamaged) << "a damaged record is not an absent one";
+        EXPECT_EQ(found, nullptr);
+        ASSERT_EQ(db.GetDamaged().size(), 1u);
+        EXPECT_EQ(db.GetDamaged()[0].oid, oid);
+        EXPECT_EQ(db.GetDamaged()[0].classId, kClassNote);
+        auto* other = new Note;
+        db.Adopt(other);
+        EXPECT_EQ(db.Commit({other}).code, kOdbDamaged) << "a file with a damaged record is only read";
+        db.Close();
+    }
+    EXPECT_TRUE(Bytes(m_Path) == bytes) << "nothing was written into the damaged file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, OdbByteDamageTest,
+                         ::testing::Values(ByteDamage{"RecordText", "Sparbuch-Kennung-4711", 9, 'X', true},
+                                           ByteDamage{"TableDefinition", "cls INTEGER NOT NULL", 0, 'd', false},
+                                           ByteDamage{"MetaCounter", "commit_seq1", 10, ':', false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OdbFaultTest, RecordWrittenWithoutChecksumStillOpens) {
+    const PtOid oid = MakeFileWithNote();
+    {
+        // As files written before records carried checksums: the bare bytes.
+        OdbWriter w;
+        w.Str("vorher");
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(m_Path.c_str(), &raw), SQLITE_OK);
+        sqlite3_stmt* s = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(raw, "UPDATE objects SET data = ?1 WHERE oid = ?2", -1, &s, nullptr), SQLITE_OK);
+        sqlite3_bind_blob(s, 1, w.Data().data(), static_cast<int>(w.Data().size()), SQLITE_STATIC);
+        sqlite3_bind_int64(s, 2, oid);
+        EXPECT_EQ(sqlite3_step(s), SQLITE_DONE);
+        sqlite3_finalize(s);
+        sqlite3_close(raw);
+    }
+    EXPECT_EQ(NoteText(oid), "vorher");
+}
+
+TEST_F(OdbFaultTest, AbsentObjectIsNoError) {
+    MakeFileWithNote();
+    PtBase db;
+    ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+    PtObject* found = reinterpret_cast<PtObject*>(1);
+    EXPECT_TRUE(db.Fetch(999999, found).ok());
+    EXPECT_EQ(found, nullptr);
+    EXPECT_FALSE(db.IsDamaged());
+}
 
 }  // namespace

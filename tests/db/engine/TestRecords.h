@@ -1,6 +1,6 @@
 // Small record classes that exercise every member kind and relation type of the record machinery.
 #pragma once
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 #include "tolvane/StFormularDatum.h"
 
 KV_DECLARE_COMPANIONS(TRLeaf)

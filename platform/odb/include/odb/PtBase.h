@@ -27,9 +27,14 @@ public:
     bool IsReadOnly() const { return m_bReadOnly; }
     const std::string& GetPath() const { return m_Path; }
 
-    // The object with this id, from memory or the file; none when absent, deleted or damaged
-    // (a damaged object also sets GetLastError).
+    // The object with this id, from memory or the file; none when absent, deleted, damaged or
+    // unreadable (the last two also set GetLastError). Where absence must not be mistaken for a
+    // failed read, use Fetch.
     PtObject* Get(PtOid oid);
+    // Ok and the object, or Ok and none when it is absent or deleted; an error status when it
+    // cannot be read (busy file, I/O error) or is damaged. A damaged record is remembered (see
+    // GetDamaged) and makes the database refuse every later save.
+    benvar::Status Fetch(PtOid oid, PtObject*& out);
     template <class T>
     T* GetAs(PtOid oid) { return dynamic_cast<T*>(Get(oid)); }
 
@@ -64,6 +69,16 @@ public:
     std::vector<PtOid> ListObjects(uint16_t classId);
 
     const benvar::Status& GetLastError() const { return m_LastError; }
+
+    // Records found damaged in this session: their bytes do not decode or their checksum no
+    // longer matches. While there is one, Commit refuses: the file is only read.
+    struct Damaged {
+        PtOid oid = 0;
+        uint16_t classId = 0;  // 0 when not even the class is known
+        std::string message;
+    };
+    const std::vector<Damaged>& GetDamaged() const { return m_Damaged; }
+    bool IsDamaged() const { return !m_Damaged.empty(); }
     size_t GetCachedCount() const { return m_Cache.size(); }
     OdbStorage* GetStorage() { return m_pStorage.get(); }
 
@@ -88,6 +103,7 @@ private:
     void ReserveBlock();
     benvar::Status ReadSeq(int64_t& seq);
     PtObject* Materialize(PtOid oid, uint16_t cls, const char* data, size_t size);
+    void NoteDamaged(PtOid oid, uint16_t cls, const benvar::Status& st);
     void Collect(PtObject* object, std::vector<PtObject*>& out);
 
     std::unique_ptr<OdbStorage> m_pStorage;
@@ -102,4 +118,5 @@ private:
     std::vector<PtOid> m_PendingDeletes;
     std::map<std::string, PtOid> m_PendingRoots;
     benvar::Status m_LastError;
+    std::vector<Damaged> m_Damaged;
 };

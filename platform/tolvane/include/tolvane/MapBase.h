@@ -203,7 +203,8 @@ public:
 // Base of the declaration alternative, over its own object kind.
 class SteuerErklAlternativeMapBase : public FormularDimensionMapBase {
 public:
-    explicit SteuerErklAlternativeMapBase(StFormularDimension* object = nullptr) : FormularDimensionMapBase(object, 1) {
+    // `created` is ignored: whether the object is new is read from the object itself.
+    explicit SteuerErklAlternativeMapBase(StFormularDimension* object = nullptr, int /*created*/ = 1) : FormularDimensionMapBase(object, 1) {
         m_bNew = object && !object->IsWritten();
     }
     StFormularDimension* CreateObject(PtBase* db) override { return new StSteuerErklaerungsAlternative(db); }
@@ -213,7 +214,8 @@ public:
 // Base of the project-year record.
 class ProjektVjMapBase : public FormularDimensionMapBase {
 public:
-    explicit ProjektVjMapBase(StFormularDimension* object = nullptr) : FormularDimensionMapBase(object, 1) {
+    // `created` is ignored: whether the object is new is read from the object itself.
+    explicit ProjektVjMapBase(StFormularDimension* object = nullptr, int /*created*/ = 1) : FormularDimensionMapBase(object, 1) {
         m_bNew = object && !object->IsWritten();
     }
     StFormularDimension* CreateObject(PtBase* db) override { return new StProjektVj(db); }

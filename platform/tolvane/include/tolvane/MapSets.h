@@ -10,6 +10,12 @@
 class MapQuery;
 class DependMapSet;
 
+// Results of a set's baseGet besides 0: past the last element; or an element that could not be
+// read (busy file, I/O error) or is damaged. Such an element stays in the set, and a walk that
+// meets it must fail with it, never go on as if the set had ended there.
+constexpr int kMapSetEnde = -1;
+constexpr int kMapSetLesefehler = -2070;
+
 // Common walk over an entry's element list; the element maps it made stay open until the set
 // goes away, so that edits made through them are stored with the set.
 class MapSetCore : public NamedMap {
@@ -22,7 +28,10 @@ public:
     virtual const char* GetElementClassName() const = 0;
     PtString GetName() override { return PtString(GetElementClassName()) + PtString("Set"); }
 
+    // 0 and the element's map (none for a marked object), kMapSetEnde or kMapSetLesefehler
+    // (GetReadError then says what happened).
     int baseGet(MapBase*& out, int index, int seekMode = 0);
+    const benvar::Status& GetReadError() const { return m_ReadError; }
     int baseUnget(MapBase* map);
     int GetNum() const { return m_pEintrag ? m_pEintrag->Elements().GetNum() : 0; }
     bool IsBound() const { return m_pEintrag != nullptr; }
@@ -53,6 +62,7 @@ protected:
     int m_nCurrent = -1;
     int m_nPrefetchedUpTo = 0;
     bool m_bWeak = false;
+    benvar::Status m_ReadError;
 };
 
 class MapSet : public MapSetCore {
@@ -72,7 +82,8 @@ public:
     int Append(MapBase* map);
     // Deletes the current element (the one last fetched): its object and what it owns.
     int Delete();
-    void LoadAllObjects();
+    // 0, or kMapSetLesefehler when an element could not be read (the walk stops there).
+    int LoadAllObjects();
     void RemoveFlags(unsigned int flags);
     int Query(MapQuery* query, DependMapSet* result);
 

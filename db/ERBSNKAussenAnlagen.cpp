@@ -1,0 +1,41 @@
+// Outdoor facility record and the value of one facility line.
+#include "ERBSNKAussenAnlagen.h"
+
+#include <algorithm>
+
+#include "ERBSNKGebaeudeTabellen.h"
+#include "benvar/CTBetrag.h"
+
+KV_DEFINE_LAYOUT(ERBSNKAussenAnlagen, 1, ERBSNKAussenAnlagen_LAYOUT)
+KV_DEFINE_COMPANIONS(ERBSNKAussenAnlagen)
+
+ERBSNKAussenAnlagen::ERBSNKAussenAnlagen(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0) { Init(); }
+
+ERBSNKAussenAnlagen::ERBSNKAussenAnlagen(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { Init(); }
+
+ERBSNKAussenAnlagen::~ERBSNKAussenAnlagen() {
+    StDataExchange c(0, StDataExchange::ActionRelease);
+    MapDataExchange(&c);
+}
+
+void ERBSNKAussenAnlagen::Init() {
+    StDataExchange c(0, StDataExchange::ActionAttach);
+    MapDataExchange(&c);
+}
+
+AussenanlageWert BerechneAussenanlage(int art, int baujahr, double groesse, int bewertungsjahr, bool regeln2016, double preisindex) {
+    AussenanlageWert r;
+    if (art < 0 || art >= kAnzahlAussenanlagenArten) {
+        r.fehler = "Außenanlage: Art " + std::to_string(art) + " ist in der Tabelle der Außenanlagen nicht vorhanden.";
+        return r;
+    }
+    double einheitspreis = AussenanlagenEinheitspreis(art, regeln2016);
+    if (regeln2016) einheitspreis = CTBetrag(einheitspreis * preisindex).dAbRunden(0);
+    r.wert = einheitspreis * groesse;
+    const int nutzungsdauer = art < 27 ? 40 : 30;
+    const int alter = std::clamp(bewertungsjahr - baujahr, 0, nutzungsdauer);
+    const double anteil = std::min(static_cast<double>(alter) / nutzungsdauer, regeln2016 ? 0.7 : 0.6);
+    r.minderung = CTBetrag(anteil * r.wert).dAufRunden(0);
+    r.restwert = r.wert - r.minderung;
+    return r;
+}

@@ -1,0 +1,141 @@
+// The static building-type and outdoor-facility tables.
+#include "ERBSNKGebaeudeTabellen.h"
+
+#include <cstdlib>
+
+#include "law/BuildingTables.h"
+
+const Gebaeudeart2009 kGebaeudearten2009[kAnzahlGebaeudearten2009] = {
+    {"", ""},
+    {"Einfamilien- und Zweifamilienhaus", "1."},
+    {"Mietwohngrundstück", ""},
+    {"Wohnungseigentum", "2.11"},
+    {"Gemischt genutzte Grundstücke (mit Wohn- und Gewerbeflächen)", "3.11"},
+    {"Hochschule (Universität)", "3.12"},
+    {"Saalbau (Veranstaltungszentrum)", "3.13"},
+    {"Kur- und Heilbad", "3.14"},
+    {"Verwaltungsgebäude", "3."},
+    {"Bankgebäude", "3.22"},
+    {"Schule", "3.23"},
+    {"Kindergarten (Kindertagesstätte)", "3.24"},
+    {"Altenwohnheim", "3.25"},
+    {"Personalwohnheim (Schwesternwohnheim)", "3.26"},
+    {"Hotel", "3.27"},
+    {"Sporthalle (Turnhalle)", "3.28"},
+    {"Kaufhaus, Warenhaus", "3.31"},
+    {"Ausstellungsgebäude", "3.32"},
+    {"Krankenhaus", "3.33"},
+    {"Vereinsheim (Jugendheim, Tagesstätte)", "3.34"},
+    {"Parkhaus (offene Ausführung, Parkpaletten)", "3.351"},
+    {"Parkhaus (geschlossene Ausführung)", "3.352"},
+    {"Tiefgarage", "3.353"},
+    {"Funktionsgebäude für Sportanlagen (z.B. Sanitär- und Umkleideräume)", "3.36"},
+    {"Hallenbad", "3.37"},
+    {"Industriegebäude, Werkstätte ohne Büro- und Sozialtrakt", "3.381"},
+    {"Industriegebäude, Werkstätte mit Büro- und Sozialtrakt", "3.382"},
+    {"Lagergebäude (Kaltlager)", "3.391"},
+    {"Lagergebäude (Warmlager)", "3.392"},
+    {"Lagergebäude (Warmlager mit Büro- und Sozialtrakt)", "3.393"},
+    {"Einkaufsmarkt, Großmarkt, Laden", "3.41"},
+    {"Tennishalle", "3.42"},
+    {"Reitsporthalle", "3.43"},
+    {"Kleingarage freistehend", "4.11"},
+    {"Carport", "4.12"},
+};
+
+using K = Kostenform2016;
+const Gebaeudeart2016 kGebaeudearten2016[kAnzahlGebaeudearten2016] = {
+    {"", "", 0, 8, K::gewichtet, 9},
+    {"freistehendes Einfamilienhaus", "1.", 0, 8, K::gewichtet, 9},
+    {"freistehendes Zweifamilienhaus", "1.", 0, 8, K::gewichtet, 9},
+    {"Doppel-/Reihenendhaus", "2.", 0, 8, K::gewichtet, 9},
+    {"Reihenmittelhaus", "3.", 0, 8, K::gewichtet, 9},
+    {"Mietwohngrundstück", "", 0, 8, K::keine, 0},
+    {"Wohnungseigentum", "4.", 0, 8, K::gewichtet, 9},
+    {"Gemischt genutzte Grundstücke (Wohnhäuser mit Mischnutzung)", "5.1", 0, 8, K::gewichtet, 9},
+    {"Banken und ähnliche Geschäftshäuser (mit Wohnanteil) ", "5.2", 0, 9, K::mittel9, 9},
+    {"Banken und ähnliche Geschäftshäuser (ohne Wohnanteil)", "5.3", 0, 9, K::mittel9, 9},
+    {"Bürogebäude/Verwaltungsgebäude", "6.1", 0, 9, K::mittel9, 9},
+    {"Gemeindezentren, Vereinsheime", "7.1", 0, 9, K::mittel9, 9},
+    {"Saalbauten/Veranstaltungsgebäude", "7.2", 0, 9, K::mittel9, 9},
+    {"Kindergärten (Kindertagesstätte)", "8.1", 0, 9, K::mittel9, 9},
+    {"Allgemein- und Berufsbildende Schulen, Hochschulen", "8.2", 0, 9, K::mittel9, 9},
+    {"Sonderschulen", "8.3", 0, 9, K::mittel9, 9},
+    {"Wohnheime/Internate", "9.1", 0, 9, K::mittel9, 9},
+    {"Alten-/Pflegeheime", "9.2", 0, 9, K::mittel9, 9},
+    {"Krankenhäuser/Kliniken", "10.1", 0, 9, K::mittel9, 9},
+    {"Tageskliniken/Ärztehäuser", "10.2", 0, 9, K::mittel9, 9},
+    {"Beherbergungsstätten, Hotels, Verpflegungseinrichtungen", "11.1", 0, 9, K::mittel9, 9},
+    {"Sporthallen (Einfeldhallen)", "12.1", 0, 9, K::mittel9, 9},
+    {"Sporthallen (Dreifeldhallen/Mehrzweckhallen)", "12.2", 0, 9, K::mittel9, 9},
+    {"Tennishallen", "12.3", 0, 9, K::mittel9, 9},
+    {"Freizeitbäder/ Kur- und Heilbäder", "12.4", 0, 9, K::mittel9, 9},
+    {"Verbrauchermärkte", "13.1", 0, 9, K::mittel9, 9},
+    {"Kauf-/Warenhäuser", "13.2", 0, 9, K::mittel9, 9},
+    {"Autohäuser ohne Werkstatt", "13.3", 0, 9, K::mittel9, 9},
+    {"Einzelgaragen/Mehrfachgaragen", "14.1", 0, 0, K::mittelN, 1},
+    {"Hochgaragen als Einzelbauwerke", "14.2", 1, 6, K::mittelN, 6},
+    {"Tiefgaragen als Einzelbauwerke", "14.3", 1, 6, K::mittelN, 6},
+    {"Nutzfahrzeuggaragen als Einzelbauwerke", "14.4", 1, 6, K::mittelN, 6},
+    {"Carports", "14.5", 0, 9, K::fest190, 0},
+    {"Betriebs-/Werkstätten, eingeschossig", "15.1", 0, 9, K::mittel9, 9},
+    {"Betriebs-/Werkstätten, mehrgeschossig, ohne Hallenanteil", "15.2", 0, 9, K::mittel9, 9},
+    {"Betriebs-/Werkstätten, mehrgeschossig, hoher Hallenanteil", "15.3", 0, 9, K::mittel9, 9},
+    {"Industrie/Produktionsgebäude, Massivbauweise", "15.4", 0, 9, K::mittel9, 9},
+    {"Industrie/Produktionsgebäude, überwiegend Skelettbauweise", "15.5", 0, 9, K::mittel9, 9},
+    {"Lagergebäude ohne Mischnutzung/Kaltlager", "16.1", 0, 9, K::mittel9, 9},
+    {"Lagergebäude mit bis zu 25% Mischnutzung", "16.2", 0, 9, K::mittel9, 9},
+    {"Lagergebäude mit mehr als 25% Mischnutzung", "16.3", 0, 9, K::mittel9, 9},
+    {"Museum", "17.1", 0, 9, K::mittel9, 9},
+    {"Theater", "17.2", 0, 9, K::mittel9, 9},
+    {"Sakralbauten", "17.3", 0, 9, K::mittel9, 9},
+    {"Friedhofsgebäude", "17.4", 0, 9, K::mittel9, 9},
+    {"Reithallen", "18.1", 0, 11, K::mittelN, 12},
+    {"ehemalige landwirtschaftliche Mehrzweckhallen, u.Ä.", "18.2", 0, 11, K::mittelN, 12},
+};
+
+int GesamtnutzungsdauerTabelle2009(int art) {
+    if (art < 1 || art >= kAnzahlGebaeudearten2009) return 0;
+    const law::TableValue v = law::Gesamtnutzungsdauer(2009, art);
+    return v.found ? static_cast<int>(v.value) : 0;
+}
+
+// Costs per unit of outdoor facilities (euros per metre or square metre) as the valuation
+// guidelines give them for the 2009 and for the 2016 rules.
+const Aussenanlage kAussenanlagen[kAnzahlAussenanlagenArten] = {
+    {"", "", ""},
+    {"Einfriedungsmauer aus Ziegelstein, 11,5 cm dick (bis 1m hoch)", "65", "70"},
+    {"Einfriedungsmauer aus Ziegelstein, 11,5 cm dick (bis 2m hoch)", "105", "110"},
+    {"Einfriedungsmauer aus Ziegelstein, 11,5 cm dick (über 2m hoch)", "130", "135"},
+    {"Einfriedungsmauer aus Ziegelstein, 24 cm dick (bis 1m hoch)", "100", "105"},
+    {"Einfriedungsmauer aus Ziegelstein, 24 cm dick (bis 2m hoch)", "145", "150"},
+    {"Einfriedungsmauer aus Ziegelstein, 24 cm dick (über 2m hoch)", "170", "180"},
+    {"Einfriedungsmauer aus Ziegelstein, 36,5 cm dick (bis 1m hoch)", "130", "135"},
+    {"Einfriedungsmauer aus Ziegelstein, 36,5 cm dick (bis 2m hoch)", "205", "215"},
+    {"Einfriedungsmauer aus Ziegelstein, 36,5 cm dick (über 2m hoch)", "280", "295"},
+    {"Einfriedungsmauer aus Beton, Kunststein und dgl. (bis 1m hoch)", "70", "75"},
+    {"Einfriedungsmauer aus Beton, Kunststein und dgl. (bis 2m hoch)", "130", "135"},
+    {"Einfriedungsmauer aus Beton, Kunststein und dgl. (über 2m hoch)", "160", "170"},
+    {"Einfriedungsmauer aus Naturstein mit Abdeckplatten (bis 1m hoch)", "190", "200"},
+    {"Einfriedungsmauer aus Naturstein mit Abdeckplatten (bis 2m hoch)", "250", "260"},
+    {"Einfriedungsmauer aus Naturstein mit Abdeckplatten (über 2m hoch)", "310", "325"},
+    {"Wege und Plätze: Wassergebundene leichte Decke auf leichter Packlage", "15", "15"},
+    {"Wege und Plätze: Betonplattenbelag", "45", "45"},
+    {"Wege und Plätze: Sonstiger Plattenbelag", "50", "50"},
+    {"Wege und Plätze: Asphalt-, Teer-, Beton-, o.ä. auf Pack- oder Kieslage", "40", "40"},
+    {"Wege und Plätze: Kopfstein- oder Kleinpflaster", "55", "60"},
+    {"Wege und Plätze: Bruchsteinplatten mit Unterbeton", "55", "60"},
+    {"Freitreppen bei mehr als 100 lfd. m", "75", "80"},
+    {"Rampen bei mehr als 100 m² (freistehend)", "100", "105"},
+    {"Stützmauern bei mehr als 200 lfd. m (Beton)", "100", "105"},
+    {"Stützmauern bei mehr als 200 lfd. m (Bruchstein)", "130", "135"},
+    {"Stützmauern bei mehr als 200 lfd. m (Werkstein)", "250", "260"},
+    {"Schwimmbecken mit mehr als 50 m² Fläche (einfach)", "190", "200"},
+    {"Schwimmbecken mit mehr als 50 m² Fläche (normal)", "500", "525"},
+    {"Schwimmbecken mit mehr als 50 m² Fläche (gehoben)", "810", "850"},
+};
+
+double AussenanlagenEinheitspreis(int art, bool regeln2016) {
+    if (art < 0 || art >= kAnzahlAussenanlagenArten) return 0.0;
+    return std::atoi(regeln2016 ? kAussenanlagen[art].kosten2016 : kAussenanlagen[art].kosten2009);
+}

@@ -1,0 +1,86 @@
+// Land part of a plot: record and land value.
+#include "ERBSNKGrundstueck.h"
+
+#include <cmath>
+
+#include "benvar/CTBetrag.h"
+
+KV_DEFINE_LAYOUT(ERBSNKGrundstueck, 1, ERBSNKGrundstueck_LAYOUT)
+KV_DEFINE_COMPANIONS(ERBSNKGrundstueck)
+
+namespace {
+
+// Law-change dates; the land value reads only the 2009 one.
+[[maybe_unused]] const PtDate kAb2007(2007, 1, 1);
+const PtDate kAb2009(2009, 1, 1);
+[[maybe_unused]] const PtDate kAb20130607(2013, 6, 7);
+[[maybe_unused]] const PtDate kAb2016(2016, 1, 1);
+
+// Umrechnungskoeffizient for a floor-area ratio (GFZ), as the valuation guidelines give it.
+double Koeffizient(double gfz) { return 0.6 * std::sqrt(gfz) + 0.2 * gfz + 0.2; }
+
+double Cent(double v) { return CTBetrag(v * 100.0).dKaufmaennischRunden(0) / 100.0; }
+
+}  // namespace
+
+ERBSNKGrundstueck::ERBSNKGrundstueck(PtBase* db) : FormularDimensionMapBase(new StFormularDimension(db), 0) { Init(); }
+
+ERBSNKGrundstueck::ERBSNKGrundstueck(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { Init(); }
+
+ERBSNKGrundstueck::~ERBSNKGrundstueck() {
+    StDataExchange c(0, StDataExchange::ActionRelease);
+    MapDataExchange(&c);
+}
+
+void ERBSNKGrundstueck::Init() {
+    StDataExchange c(0, StDataExchange::ActionAttach);
+    MapDataExchange(&c);
+    m_BodenwertUngerundet = 0.0;
+    m_Fehler.clear();
+}
+
+unsigned short ERBSNKGrundstueck::Berechnen(const PtDate& stichtag) {
+    // § 145 Abs. 3 BewG a.F.: before 2009 the land value is 80 % of the standard land value.
+    const bool vor2009 = !stichtag.IsEmpty() && stichtag < kAb2009;
+    const double flaeche = static_cast<double>(m_Grundstuecksflaeche);
+    m_Fehler.clear();
+    switch (m_wKorrektur) {
+        case kKorrekturGFZ: {
+            if (!m_bUmrechnungskoeff) {
+                if (m_GFZBewertungsGrdst < 0 || m_GFZRichtwertGrdst < 0) {
+                    m_Fehler = "Bodenwert: Die Geschossflächenzahl darf nicht negativ sein.";
+                    break;
+                }
+                m_UKBewertungsGrdst = Koeffizient(m_GFZBewertungsGrdst);
+                m_UKRichtwertGrdst = Koeffizient(m_GFZRichtwertGrdst);
+            }
+            m_UKBewertungsGrdst = Cent(m_UKBewertungsGrdst);
+            m_UKRichtwertGrdst = Cent(m_UKRichtwertGrdst);
+            if (m_UKRichtwertGrdst == 0.0) {
+                m_Fehler = "Bodenwert: Der Umrechnungskoeffizient des Richtwertgrundstücks ist 0.";
+                break;
+            }
+            const double umgerechnet = CTBetrag(m_Bodenrichtwert * m_UKBewertungsGrdst / m_UKRichtwertGrdst * 100.0).dAbRunden(0) / 100.0;
+            m_BodenwertUngerundet = flaeche * umgerechnet;
+            break;
+        }
+        case kKorrekturGroesse:
+            m_BodenwertUngerundet = flaeche * (m_UKGrdstGroesse * m_Bodenrichtwert);
+            break;
+        case kKorrekturManuell:
+            // divided by 0.8 so that the older-law factor gives the entered value back
+            m_BodenwertUngerundet = vor2009 ? m_BodenrichtwertManuell / 0.8 : m_BodenrichtwertManuell;
+            break;
+        default:
+            m_BodenwertUngerundet = flaeche * m_Bodenrichtwert;
+            break;
+    }
+    if (!m_Fehler.empty() || !std::isfinite(m_BodenwertUngerundet)) {
+        if (m_Fehler.empty()) m_Fehler = "Bodenwert: Die Angaben ergeben keinen endlichen Wert.";
+        m_BodenwertUngerundet = 0.0;
+        m_Bodenwert = 0.0;
+        return 1;
+    }
+    m_Bodenwert = CTBetrag(vor2009 ? m_BodenwertUngerundet * 0.8 : m_BodenwertUngerundet).dAbRunden(0);
+    return 1;
+}

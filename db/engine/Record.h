@@ -1,0 +1,195 @@
+// The base of every record class: constructors, attach on construction, release on destruction,
+// the exchange over the member list with optional hooks, the shared slots, the companion sets and
+// the entry in the layout registry. A record class states its member list and its own behaviour;
+// nothing else.
+//
+// How to add a record class ERBNeu with three members and one owned set
+//
+//   ERBNeu.h:
+//       #pragma once
+//       #include "ERBSNKAktie.h"
+//       #include "engine/Record.h"
+//
+//       KV_DECLARE_COMPANIONS(ERBNeu)   // ERBNeuSet, ERBNeuDSet, ERBNeuQOnDemand, ERBNeuQSet
+//
+//       // Written to disk: order, typed indices and labels never change meaning. (Each line of
+//       // the list ends in a backslash.)
+//       #define ERBNeu_LAYOUT(F, R)
+//           F(STRING, m_Bezeichnung, 0)
+//           F(BETRAG, m_Wert, 0)
+//           F(DATE, m_Stichtag, 0)
+//           R(SET, ERBSNKAktieSet, m_objSetAktien, 0, "ERBSNKAktieSet")
+//
+//       class ERBNeu : public kordavel::Record<ERBNeu> {
+//       public:
+//           using Record::Record;
+//           KV_MEMBERS(ERBNeu_LAYOUT)   // last in the class: see below
+//       };
+//
+//   ERBNeu.cpp:
+//       #include "ERBNeu.h"
+//       KV_DEFINE_RECORD(ERBNeu, 1, ERBNeu_LAYOUT)   // 1 = map kind
+//
+// That is all: the generic layout test (tests/db/engine/LayoutRegistryTest.cpp) picks the class
+// up from the registry; regenerate its checked-in dump of the layouts as that test says. The
+// constructors `ERBNeu(PtBase*)` (a new object), `ERBNeu(StFormularDimension*, int)` (a stored
+// object) and `ERBNeu()` (an embedded map, bound later) come from the base, as do `Init()` and
+// `Layout()`.
+//
+// Choices, all optional:
+// - Another map base or object class: `Record<ERBNeu, SteuerErklAlternativeMapBase,
+//   StSteuerErklaerungsAlternative>`; the default object is a reference dimension
+//   (StFormularVerweisDimension); records kept in a plain dimension name StFormularDimension.
+// - Hooks, declared public in the class (found by name, not virtual):
+//       bool BeforeExchange(StDataExchange* ctx);  // false: the hook did the action itself
+//       void AfterExchange(StDataExchange* ctx);   // after a successful member exchange
+//   Defaults of a new record go into AfterExchange for ActionAttach (`if (IsNew()) ...`).
+// - Two classes with the same stored design share one list: `#define B_LAYOUT(F, R) A_LAYOUT(F, R)`.
+//
+// KV_MEMBERS must be the last data in the class: it ends with the guard whose construction
+// attaches the record (after every other member exists) and whose destruction releases it
+// (before any member is gone). Members that are not stored go above it; a misplaced guard
+// stops the process on the first construction.
+#pragma once
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/MapLayout.h"
+
+namespace kordavel {
+
+// One registered record layout: class name, map kind and how to make a record.
+struct LayoutEntry {
+    const char* name;
+    int kind;
+    const MapLayout& (*layout)();
+    MapBase* (*create)(PtBase* db);                 // a new record over a new object
+    MapBase* (*wrap)(StFormularDimension* object);  // a record over a stored object
+};
+
+// Every record layout of the process, sorted by class name.
+std::vector<LayoutEntry> Layouts();
+const LayoutEntry* FindLayout(const char* name);
+int RegisterLayout(const LayoutEntry& entry);
+// One line per member: class, member, kind, index, label; the stored format in text.
+std::string DumpLayouts();
+
+// Status prologue of a load and the flag reset of the map itself, without members: what a
+// record whose hook takes over an action still owes its object.
+int ExchangeStatus(MapBase& map, StDataExchange* ctx);
+
+// Attaches its record when constructed and releases it when destroyed; the last member of every
+// record class (KV_MEMBERS puts it there).
+template <class D>
+class RecordGuard {
+public:
+    explicit RecordGuard(D* record) : m_pRecord(record) {
+        const char* end = reinterpret_cast<const char*>(this) + sizeof(*this);
+        const char* recordEnd = reinterpret_cast<const char*>(record) + sizeof(D);
+        if (recordEnd < end || recordEnd - end >= static_cast<long>(alignof(D))) {
+            std::fprintf(stderr, "%s: KV_MEMBERS must be the last data of the class\n", D::Layout().className);
+            std::abort();
+        }
+        Run(StDataExchange::ActionAttach);
+    }
+    ~RecordGuard() { Run(StDataExchange::ActionRelease); }
+    RecordGuard(const RecordGuard&) = delete;
+    RecordGuard& operator=(const RecordGuard&) = delete;
+
+private:
+    void Run(StDataExchange::Action action) {
+        if (!m_pRecord->GetObject()) return;
+        StDataExchange ctx(0, action);
+        m_pRecord->MapDataExchange(&ctx);
+    }
+    D* m_pRecord;
+};
+
+template <class D, class Base = FormularDimensionMapBase, class Object = StFormularVerweisDimension>
+class Record : public Base {
+public:
+    using Guard = RecordGuard<D>;
+
+    // A new record over a new object in `db`.
+    explicit Record(PtBase* db) : Base(db ? new Object(db) : nullptr, 0) {}
+    // A record over a stored object; `created` 1 (the object is not new).
+    Record(StFormularDimension* object, int created) : Base(object, created) {}
+    // An embedded map: its holder binds the object and attaches it.
+    Record() : Base(nullptr, 1) {}
+
+    static const MapLayout& Layout() { return KvLayoutOf(static_cast<D*>(nullptr)); }
+
+    // Attaches again: reads the stored values (and runs the attach hooks).
+    void Init() {
+        StDataExchange ctx(0, StDataExchange::ActionAttach);
+        MapDataExchange(&ctx);
+    }
+
+    int MapDataExchange(StDataExchange* ctx) final {
+        if (!this->GetObject()) return -1;
+        D& self = static_cast<D&>(*this);
+        if (!self.BeforeExchange(ctx)) return 0;
+        const int r = Exchange(*this, Layout(), ctx);
+        if (r == 0) self.AfterExchange(ctx);
+        return r;
+    }
+    PtString GetMapClassName() final { return Layout().className; }
+    int GetMapKind() final { return Layout().mapKind; }
+    bool LocateMember(const char* name, const void* address, int& index, FeldTyp& typ) final {
+        return Locate(*this, Layout(), name, address, index, typ);
+    }
+
+    // Default hooks: exchange every action, nothing after.
+    bool BeforeExchange(StDataExchange*) { return true; }
+    void AfterExchange(StDataExchange*) {}
+};
+
+}  // namespace kordavel
+
+// Member declarations of a list, then the guard; the last data of the class.
+#define KV_MEMBERS(LIST)       \
+    LIST(KV_DECL_F, KV_DECL_R) \
+    Guard m_kvGuard{this};
+
+// Companion classes of a record class R: R##Set (owned set), R##DSet (dependent set),
+// R##QOnDemand (on-demand reference), R##QSet (reference set); and R's layout accessor.
+#define KV_DECLARE_COMPANIONS(R)                                              \
+    class R;                                                                  \
+    const ::kordavel::MapLayout& KvLayoutOf(R*);                              \
+    class R##Set : public ::kordavel::RecordSet<R> {                          \
+    public:                                                                   \
+        using RecordSet::RecordSet;                                           \
+        MapBase* CreateMapForDimension(StFormularDimension* object) override; \
+        MapBase* NewRecord(PtBase* db) override;                              \
+        const char* GetElementClassName() const override { return #R; }       \
+    };                                                                        \
+    class R##DSet : public ::kordavel::RecordDSet<R> {};                      \
+    class R##QOnDemand : public ::kordavel::RecordRef<R, QRefMapOnDemand> {   \
+    public:                                                                   \
+        using RecordRef::RecordRef;                                           \
+        MapBase* CreateMapForDimension(StFormularDimension* object) override; \
+        const char* GetElementClassName() const override { return #R; }       \
+    };                                                                        \
+    class R##QSet : public ::kordavel::RecordRef<R, QRefMapSet> {             \
+    public:                                                                   \
+        using RecordRef::RecordRef;                                           \
+        MapBase* CreateMapForDimension(StFormularDimension* object) override; \
+        const char* GetElementClassName() const override { return #R; }       \
+    };
+
+// The layout, the companions and the registry entry of record class R (in its source file).
+#define KV_DEFINE_RECORD(R, KIND, LIST)                                                                                 \
+    const ::kordavel::MapLayout& KvLayoutOf(R*) {                                                                       \
+        [[maybe_unused]] typedef R Self;                                                                                \
+        static const ::kordavel::MapLayout layout{#R, KIND, {LIST(KV_DEF_F, KV_DEF_R)}};                                \
+        return layout;                                                                                                  \
+    }                                                                                                                   \
+    MapBase* R##Set::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); }       \
+    MapBase* R##Set::NewRecord(PtBase* db) { return new R(db); }                                                        \
+    MapBase* R##QOnDemand::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); } \
+    MapBase* R##QSet::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); }      \
+    static const int kv_registered_##R =                                                                                \
+        ::kordavel::RegisterLayout({#R, KIND, &R::Layout, [](PtBase* db) -> MapBase* { return new R(db); },             \
+                                    [](StFormularDimension* o) -> MapBase* { return new R(o, 1); }});
