@@ -217,11 +217,13 @@ public:
     void initMembers();
 
     // Computations; none rounds, only RemoveERBAnteil stores.
-    void Calc(PtDate date);
-    void CalcAnrechenbareAuslErbschaftssteuer();
-    void CalcSonstigeErwerbe();
-    void CalcUntervermaechtnis(ERBStErklAlternative* alternative);
-    void CalcVersorgungsfreibetrag(ERBStErklAlternative* alternative);
+    // Each returns 0, or the code of a record its walk could not read; the totals then keep
+    // their values, as a partial walk gives no total.
+    int Calc(PtDate date);
+    int CalcAnrechenbareAuslErbschaftssteuer();
+    int CalcSonstigeErwerbe();
+    int CalcUntervermaechtnis(ERBStErklAlternative* alternative);
+    int CalcVersorgungsfreibetrag(ERBStErklAlternative* alternative);
     // 0 when the share was found and removed, -1 (nothing changed) otherwise.
     int RemoveERBAnteil(ERBAnteil* share);
 

@@ -58,74 +58,75 @@ const PtDate kEuroPflicht(2009, 1, 1);
 
 }  // namespace
 
-void ERBErben::Calc(PtDate /*date*/)
+int ERBErben::Calc(PtDate /*date*/)
 {
-    CalcAnrechenbareAuslErbschaftssteuer();
+    return CalcAnrechenbareAuslErbschaftssteuer();
 }
 
-void ERBErben::CalcAnrechenbareAuslErbschaftssteuer()
+int ERBErben::CalcAnrechenbareAuslErbschaftssteuer()
 {
-    m_SummeAuslERBSt = 0;
-    for (int i = 0;; ++i) {
-        AuslaendischeERBSNKSt* e = nullptr;
-        if (m_objSetERBAuslaendischeERBSt.Get(e, i) != 0 || !e) break;
-        m_SummeAuslERBSt += e->m_Steuer;
-        m_objSetERBAuslaendischeERBSt.Unget(e);
-    }
+    double sum = 0;
+    const int rc = MapSetWalk<AuslaendischeERBSNKSt>(m_objSetERBAuslaendischeERBSt, [&](AuslaendischeERBSNKSt& e) { sum += e.m_Steuer; });
+    if (rc == 0) m_SummeAuslERBSt = sum;
+    return rc;
 }
 
-void ERBErben::CalcSonstigeErwerbe()
+int ERBErben::CalcSonstigeErwerbe()
 {
-    m_ErwerbVermaechtnis = 0;
-    m_ErwerbZugDritter = 0;
-    for (int i = 0;; ++i) {
-        ERBAnteil* s = nullptr;
-        if (m_objSetERBAnteil.Get(s, i) != 0 || !s) break;
+    double vermaechtnis = 0;
+    double zugDritter = 0;
+    const int rc = MapSetWalk<ERBAnteil>(m_objSetERBAnteil, [&](ERBAnteil& share) {
+        ERBAnteil* s = &share;
         ERBVermoegensgegenstand* item = nullptr;
         ERBAnteilEx* ex = s->m_pobjERBAnteilEx;
         if (ex && ex->m_odVermoegensgegenstand.Get(item, 0) == 0 && item) {
             if (item->m_bVertragZugDritter != 0) {
                 // A contract in favour of a third party: the full value, whatever the share.
-                m_ErwerbZugDritter += item->m_Wert;
+                zugDritter += item->m_Wert;
             } else if (s->m_SonstigerErwerb != 0.0) {
                 const double a = item->m_Wert * s->m_Anteilprozent / 100;
                 if (IsSchuldPosten(item->m_Bezeichnung))
-                    m_ErwerbVermaechtnis -= a;
+                    vermaechtnis -= a;
                 else
-                    m_ErwerbVermaechtnis += a;
+                    vermaechtnis += a;
             }
             ex->m_odVermoegensgegenstand.Unget(item);
         }
-        m_objSetERBAnteil.Unget(s);
-    }
-    m_ErwerbVermaechtnis += m_ErwerbUntervermaechtnis;
+    });
+    if (rc != 0) return rc;
+    m_ErwerbZugDritter = zugDritter;
+    m_ErwerbVermaechtnis = vermaechtnis + m_ErwerbUntervermaechtnis;
+    return 0;
 }
 
-void ERBErben::CalcUntervermaechtnis(ERBStErklAlternative* alternative)
+int ERBErben::CalcUntervermaechtnis(ERBStErklAlternative* alternative)
 {
-    m_ErwerbUntervermaechtnis = 0;
     PtString name = m_Name;
     if (!m_Vorname.IsEmpty()) name = m_Name + PtString(", ") + m_Vorname;
-    if (name.IsEmpty() || !alternative) return;
-
-    auto collect = [&](ERBSNKWkBezuegeSet& set) {
-        for (int j = 0;; ++j) {
-            ERBSNKWkBezuege* b = nullptr;
-            if (set.Get(b, j) != 0 || !b) break;
-            if (b->m_Schuldner == name) m_ErwerbUntervermaechtnis += b->m_Kapitalwert;
-            set.Unget(b);
-        }
-    };
-    for (int i = 0;; ++i) {
-        ERBErben* h = nullptr;
-        if (alternative->m_objSetERBErben.Get(h, i) != 0 || !h) break;
-        collect(h->m_objSetERBErwerberWkBezuege);
-        collect(h->m_objSetERBErwerberWkBezuegeSonst);
-        alternative->m_objSetERBErben.Unget(h);
+    if (name.IsEmpty() || !alternative) {
+        m_ErwerbUntervermaechtnis = 0;
+        return 0;
     }
+
+    double sum = 0;
+    int inner = 0;
+    auto collect = [&](ERBSNKWkBezuegeSet& set) {
+        if (inner != 0) return;
+        inner = MapSetWalk<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& b) {
+            if (b.m_Schuldner == name) sum += b.m_Kapitalwert;
+        });
+    };
+    const int rc = MapSetWalk<ERBErben>(alternative->m_objSetERBErben, [&](ERBErben& h) {
+        collect(h.m_objSetERBErwerberWkBezuege);
+        collect(h.m_objSetERBErwerberWkBezuegeSonst);
+    });
+    if (rc != 0) return rc;
+    if (inner != 0) return inner;
+    m_ErwerbUntervermaechtnis = sum;
+    return 0;
 }
 
-void ERBErben::CalcVersorgungsfreibetrag(ERBStErklAlternative* alternative)
+int ERBErben::CalcVersorgungsfreibetrag(ERBStErklAlternative* alternative)
 {
     int row = 0;
     if (m_VerwandVerhaeltnis == kEhegatte || m_VerwandVerhaeltnis == kLebenspartner) {
@@ -139,16 +140,15 @@ void ERBErben::CalcVersorgungsfreibetrag(ERBStErklAlternative* alternative)
         const PtDate& t = alternative->m_Besteuerungszeitpunkt;
         euro = alternative->m_BetragInEuro != 0 || t >= kEuroPflicht || t.IsEmpty();
     }
-    m_MaxFreibetrag = m_Versorgungsfreibetrag = euro ? kFreibetragEuro[row] : kFreibetragDM[row];
+    const double max = euro ? kFreibetragEuro[row] : kFreibetragDM[row];
 
     // § 17 Abs. 1 Satz 2, Abs. 2 Satz 2 ErbStG: reduced by the capital value of the pensions.
-    for (int i = 0;; ++i) {
-        ERBVersFb* v = nullptr;
-        if (m_objSetERBVersFb.Get(v, i) != 0 || !v) break;
-        m_Versorgungsfreibetrag -= v->m_Kapitalwert;
-        m_objSetERBVersFb.Unget(v);
-    }
-    if (m_Versorgungsfreibetrag < 0) m_Versorgungsfreibetrag = 0;
+    double freibetrag = max;
+    const int rc = MapSetWalk<ERBVersFb>(m_objSetERBVersFb, [&](ERBVersFb& v) { freibetrag -= v.m_Kapitalwert; });
+    if (rc != 0) return rc;
+    m_MaxFreibetrag = max;
+    m_Versorgungsfreibetrag = freibetrag < 0 ? 0 : freibetrag;
+    return 0;
 }
 
 int ERBErben::RemoveERBAnteil(ERBAnteil* share)

@@ -122,7 +122,8 @@ public:
     int CalcWkBezuege();
     int CalcSonstSchulden();
     // The estate-settlement costs that the heirs bear themselves; writes nothing.
-    double CalcGesErbfallkosten();
+    // 0 and the heirs' estate costs; the walk's error code when a record could not be read.
+    int CalcGesErbfallkosten(double& sum);
     // Gross value of the whole acquisition; writes nothing.
     double GetGesamterwerb();
     // Appends the items whose values come from a separate determination, each once.
@@ -156,16 +157,12 @@ private:
 };
 
 namespace erbalt {
-// Walks a set from position 0, handing each record to `fn` and giving it back afterwards; a
-// position that yields no record ends the walk.
+// Walks a set from position 0, handing each record to `fn` and giving it back afterwards.
+// 0 when every record was walked; else the code of the record that could not be read, and what
+// the walk added up is partial (see MapSetWalk).
 template <class Rec, class SetT, class Fn>
-void ForEach(SetT& set, Fn fn) {
-    for (int i = 0;; ++i) {
-        Rec* rec = nullptr;
-        if (set.Get(rec, i) != 0 || !rec) break;
-        fn(*rec);
-        set.Unget(rec);
-    }
+int ForEach(SetT& set, Fn fn) {
+    return MapSetWalk<Rec>(set, fn);
 }
 
 // The value of the estate item that a valuation record refers to; false without item.

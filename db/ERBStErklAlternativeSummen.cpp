@@ -51,9 +51,13 @@ int ERBStErklAlternative::CalcGVWertInland() {
 }
 
 int ERBStErklAlternative::CalcLaFoWertInland() {
-    m_LaFoWertInland = m_LaFoWertDrittstaaten = 0;
-    // The farm item's own value, not that of its linked estate item.
-    erbalt::ForEach<ERBLaFo>(m_objSetERBLaFo, [&](ERBLaFo& lafo) { m_LaFoWertInland += lafo.m_GemeinerWertSelbstermittelt; });
+    // The farm item's own value, not that of its linked estate item. A total is only set from a
+    // complete walk.
+    double inland = 0;
+    const int rc = erbalt::ForEach<ERBLaFo>(m_objSetERBLaFo, [&](ERBLaFo& lafo) { inland += lafo.m_GemeinerWertSelbstermittelt; });
+    if (rc != 0) return rc;
+    m_LaFoWertInland = inland;
+    m_LaFoWertDrittstaaten = 0;
     // Walks of the older-law farm annexes (m_objSetERBBBW20, all domestic) and of the 2009-law
     // farm valuations (m_objSetERBSNKBBW202009, bit 2 of m_LageDesBetriebs a third country)
     // follow here, in this order.
@@ -61,36 +65,45 @@ int ERBStErklAlternative::CalcLaFoWertInland() {
 }
 
 int ERBStErklAlternative::CalcKapitalforderungen() {
-    m_SummeKapitalforderung = 0;
-    erbalt::ForEach<ERBSNKKapFord>(m_objSetERBKapFord, [&](ERBSNKKapFord& f) { m_SummeKapitalforderung += f.m_Wert; });
-    return 0;
+    double s = 0;
+    const int rc = erbalt::ForEach<ERBSNKKapFord>(m_objSetERBKapFord, [&](ERBSNKKapFord& f) { s += f.m_Wert; });
+    if (rc == 0) m_SummeKapitalforderung = s;
+    return rc;
 }
 
 int ERBStErklAlternative::CalcDarlehensschulden() {
-    m_SummeDarlehen = 0;
-    erbalt::ForEach<ERBSNKKapFord>(m_objSetERBDarlehen, [&](ERBSNKKapFord& f) { m_SummeDarlehen += f.m_Wert; });
-    return 0;
+    double s = 0;
+    const int rc = erbalt::ForEach<ERBSNKKapFord>(m_objSetERBDarlehen, [&](ERBSNKKapFord& f) { s += f.m_Wert; });
+    if (rc == 0) m_SummeDarlehen = s;
+    return rc;
 }
 
 int ERBStErklAlternative::CalcWkBezuege() {
-    m_SummeWkBezuege = 0;
-    erbalt::ForEach<ERBSNKWkBezuege>(m_objSetERBWkBezuege, [&](ERBSNKWkBezuege& w) { m_SummeWkBezuege += w.m_Kapitalwert; });
-    return 0;
+    double s = 0;
+    const int rc = erbalt::ForEach<ERBSNKWkBezuege>(m_objSetERBWkBezuege, [&](ERBSNKWkBezuege& w) { s += w.m_Kapitalwert; });
+    if (rc == 0) m_SummeWkBezuege = s;
+    return rc;
 }
 
 int ERBStErklAlternative::CalcSonstSchulden() {
-    m_SummeSonstSchulden = 0;
-    erbalt::ForEach<ERBSNKWkBezuege>(m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w) { m_SummeSonstSchulden += w.m_Kapitalwert; });
-    return 0;
+    double s = 0;
+    const int rc = erbalt::ForEach<ERBSNKWkBezuege>(m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w) { s += w.m_Kapitalwert; });
+    if (rc == 0) m_SummeSonstSchulden = s;
+    return rc;
 }
 
-double ERBStErklAlternative::CalcGesErbfallkosten() {
+int ERBStErklAlternative::CalcGesErbfallkosten(double& sum) {
     double s = 0;
-    erbalt::ForEach<ERBErben>(m_objSetERBErben, [&](ERBErben& erbe) {
-        erbalt::ForEach<ERBSNKAktie>(erbe.m_objSetERBErbfallkosten, [&](ERBSNKAktie& k) { s += k.m_Wert; });
-        erbalt::ForEach<ERBSNKAktie>(erbe.m_objSetERBErbfallkostenSonst, [&](ERBSNKAktie& k) { s += k.m_Wert; });
+    int inner = 0;
+    const int rc = erbalt::ForEach<ERBErben>(m_objSetERBErben, [&](ERBErben& erbe) {
+        if (inner == 0) inner = erbalt::ForEach<ERBSNKAktie>(erbe.m_objSetERBErbfallkosten, [&](ERBSNKAktie& k) { s += k.m_Wert; });
+        if (inner == 0) inner = erbalt::ForEach<ERBSNKAktie>(erbe.m_objSetERBErbfallkostenSonst, [&](ERBSNKAktie& k) { s += k.m_Wert; });
     });
-    return s;
+    sum = 0;
+    if (rc != 0) return rc;
+    if (inner != 0) return inner;
+    sum = s;
+    return 0;
 }
 
 namespace {

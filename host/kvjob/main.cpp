@@ -11,8 +11,8 @@
 
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
-#include "ERBStErklAlternative.h"
 #include "ERBSt1.h"
+#include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
 #include "TKordavelDLL.h"
 #include "odb/PtBase.h"
@@ -64,7 +64,9 @@ int Build(PtBase& db) {
     // The funeral costs exceed the lump sum here, so the item carries the itemised costs.
     if (ERBSt1* st1 = alt.m_pobjERBSt1) {
         st1->m_Bestattungskosten = 11800;
-        st1->Berechnen(alt.m_BetragInEuro, alt.CalcGesErbfallkosten());
+        double kosten = 0;
+        if (alt.CalcGesErbfallkosten(kosten) != 0) return 1;
+        st1->Berechnen(alt.m_BetragInEuro, kosten);
     }
     // Every item is divided again now that all heirs are there.
     erbalt::ForEach<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& item) {
@@ -81,26 +83,40 @@ int Build(PtBase& db) {
     return 0;
 }
 
-void Print(PtBase& db) {
+// Names the records found damaged: class, number and the declaration they belong to.
+void ReportDamaged(PtBase& db, const std::string& declaration) {
+    for (const PtBase::Damaged& d : db.GetDamaged()) {
+        const PtMetaClass* meta = d.classId ? PtMetaClass::ById(d.classId) : nullptr;
+        std::fprintf(stderr, "Beschädigter Datensatz: Klasse %s, Nummer %lld, Erklärung \"%s\"\n", meta ? meta->GetName() : "unbekannt",
+                     static_cast<long long>(d.oid), declaration.c_str());
+    }
+}
+
+// Prints the declaration; false when a record could not be read (what was printed is then
+// incomplete, and no sum is printed from it).
+bool Print(PtBase& db) {
     auto* obj = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot("alternative"));
     if (!obj) {
-        std::printf("Keine Erklärung in der Datenbank.\n");
-        return;
+        std::fprintf(stderr, "Die Erklärung in der Datenbank ist nicht lesbar: %s\n", db.GetLastError().message.c_str());
+        return false;
     }
     ERBStErklAlternative alt(obj);
     std::printf("Erklärungsalternative \"%s\", Besteuerungszeitpunkt %s\n", obj->GetAlternativenBez().StrGet(),
                 alt.m_Besteuerungszeitpunkt.ToIso().c_str());
     std::printf("\nNachlassgegenstände:\n");
-    erbalt::ForEach<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& item) {
+    int rc = erbalt::ForEach<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& item) {
         std::printf("  %-28s %14.2f EUR\n", item.m_Bezeichnung.StrGet(), item.m_Wert);
     });
+    if (rc != 0) return false;
     std::printf("\nErwerber und ihre Anteile:\n");
-    erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& heir) {
+    int inner = 0;
+    rc = erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& heir) {
+        if (inner != 0) return;
         double quote = heir.m_nNenner ? heir.m_nZaehler * 100.0 / heir.m_nNenner : 0.0;
-        std::printf("  %s, %s (Quote %d/%d = %.2f %%)\n", heir.m_Name.StrGet(), heir.m_Vorname.StrGet(), heir.m_nZaehler,
-                    heir.m_nNenner, quote);
+        std::printf("  %s, %s (Quote %d/%d = %.2f %%)\n", heir.m_Name.StrGet(), heir.m_Vorname.StrGet(), heir.m_nZaehler, heir.m_nNenner,
+                    quote);
         double sum = 0;
-        erbalt::ForEach<ERBAnteil>(heir.m_objSetERBAnteil, [&](ERBAnteil& share) {
+        inner = erbalt::ForEach<ERBAnteil>(heir.m_objSetERBAnteil, [&](ERBAnteil& share) {
             const char* name = "?";
             ERBVermoegensgegenstand* item = nullptr;
             if (share.m_pobjERBAnteilEx && share.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Get(item, 0) == 0 && item)
@@ -109,16 +125,25 @@ void Print(PtBase& db) {
             sum += share.m_Anteilwert;
             if (item) share.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Unget(item);
         });
-        std::printf("    %-26s %14.2f EUR\n", "Summe der Anteile", sum);
+        if (inner == 0 && !db.IsDamaged()) std::printf("    %-26s %14.2f EUR\n", "Summe der Anteile", sum);
     });
+    return rc == 0 && inner == 0 && !db.IsDamaged();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string path = argc > 1 ? argv[1] : DefaultPath();
+    const bool explicitPath = argc > 1;
+    std::string path = explicitPath ? argv[1] : DefaultPath();
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    if (!explicitPath) {
+        // Only the default place is made when missing; a path typed by hand is taken as it is.
+        std::filesystem::create_directories(folder, ec);
+    } else if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+        std::fprintf(stderr, "Den Ordner %s gibt es nicht.\n", folder.string().c_str());
+        return 1;
+    }
     InitDBDLL();
 
     PtBase db;
@@ -128,6 +153,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     bool exists = db.GetRoot("alternative") != nullptr;
+    if (!exists && (!db.GetLastError().ok() || db.IsDamaged())) {
+        // A declaration that is there but cannot be read is not "no declaration": nothing new
+        // is written into such a file.
+        std::fprintf(stderr, "Die Erklärung in %s ist nicht lesbar: %s\nDie Datei wurde nicht verändert.\n", path.c_str(),
+                     db.GetLastError().message.c_str());
+        ReportDamaged(db, "unbekannt");
+        return 2;
+    }
     if (!exists && Build(db) != 0) return 1;
     db.Close();
 
@@ -138,7 +171,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("Datenbank: %s (%s)\n\n", path.c_str(), exists ? "vorhanden" : "neu angelegt");
-    Print(db);
+    const bool complete = Print(db);
+    if (!complete) {
+        auto* obj = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot("alternative"));
+        std::fprintf(stderr, "\nDie Erklärung ist nicht vollständig lesbar und wird nur gelesen: %s\n", db.GetLastError().message.c_str());
+        ReportDamaged(db, obj ? obj->GetAlternativenBez().StrGet() : "unbekannt");
+    }
     DeInitDBDLL();
-    return 0;
+    return complete ? 0 : 2;
 }

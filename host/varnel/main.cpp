@@ -28,9 +28,14 @@ int main(int argc, char** argv) {
     std::string pfad = parser.isSet(datenbank) ? parser.value(datenbank).toStdString()
                        : parser.isSet(demo)    ? DemoDatenbank()
                                                : settings.GetString("Datenbank", "Pfad");
-    if (pfad.empty()) pfad = DatenOrdner() + "/mandanten.kvdb";  // data, not settings
+    // Only the program's own places are made when missing; a path the user gave is taken as it is.
+    bool eigenerOrt = parser.isSet(demo) && !parser.isSet(datenbank);
+    if (pfad.empty()) {
+        pfad = DatenOrdner() + "/mandanten.kvdb";  // data, not settings
+        eigenerOrt = true;
+    }
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(pfad).parent_path(), ec);
+    if (eigenerOrt) std::filesystem::create_directories(std::filesystem::path(pfad).parent_path(), ec);
 
     QtUi ui;
     UiService::Set(&ui);

@@ -1,7 +1,9 @@
 // SQLite behind the storage interface. One file per database; every statement is prepared with
 // bound parameters. The file is checked on open: not a database, another program's database,
 // an unknown schema version or a damaged file is refused and nothing in it is changed.
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <zlib.h>
@@ -118,14 +120,22 @@ public:
     Status Open(const std::string& path, bool create, bool readOnly) override {
         struct stat sb;
         bool exists = stat(path.c_str(), &sb) == 0;
-        if (!exists && !create) return Status::Error(kOdbIoError, "Die Datenbank " + path + " gibt es nicht.");
-        if (!exists && readOnly) return Status::Error(kOdbIoError, "Die Datenbank " + path + " gibt es nicht.");
-        if (exists && S_ISDIR(sb.st_mode)) return Status::Error(kOdbNotADatabase, "Die Datei ist keine Datenbank.");
-        int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE));
+        // An empty file holds nothing: it is what a program killed while making a database left
+        // behind (before new files were made aside), and it is made anew like a missing one.
+        const bool empty = exists && S_ISREG(sb.st_mode) && sb.st_size == 0;
+        if ((!exists || empty) && (!create || readOnly))
+            return Status::Error(exists ? kOdbNotADatabase : kOdbIoError,
+                                 exists ? "Die Datei " + path + " ist leer." : "Die Datenbank " + path + " gibt es nicht.");
+        if (exists && S_ISDIR(sb.st_mode)) return OdbStatus(kOdbNotADatabase);
+        if (!exists || empty) {
+            Status made = CreateAside(path, empty);
+            if (!made.ok()) return made;
+        }
+        int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
         int rc = sqlite3_open_v2(path.c_str(), &m_db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) { Status st = ErrorFrom(m_db, rc, "Öffnen"); Close(); return st; }
         sqlite3_busy_timeout(m_db, 5000);
-        Status st = exists ? Check() : Initialise();
+        Status st = Check();
         if (!st.ok()) { Close(); return st; }
         Exec("PRAGMA synchronous=FULL");
         // A project save writes many objects in one transaction: keep its pages in memory.
@@ -346,6 +356,50 @@ public:
     }
 
 private:
+    // A new database is made whole in a file of its own beside `path` and only then put in its
+    // place, so that a program killed meanwhile leaves no half-made file under the name. A file
+    // that another process put there first is kept; an empty one is replaced.
+    Status CreateAside(const std::string& path, bool replaceEmpty) {
+        const size_t slash = path.find_last_of('/');
+        const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        std::string tmp = folder + "/." + name + ".neu-XXXXXX";
+        int fd = mkstemp(tmp.data());
+        if (fd < 0) {
+            if (errno == ENOSPC) return OdbStatus(kOdbDiskFull);
+            if (errno == ENOENT || errno == ENOTDIR) return Status::Error(kOdbIoError, "Den Ordner " + folder + " gibt es nicht.");
+            if (errno == EACCES || errno == EROFS) return Status::Error(kOdbReadOnly, "Im Ordner " + folder + " darf nicht geschrieben werden.");
+            return OdbStatus(kOdbIoError);
+        }
+        // The permissions a file made the ordinary way would have (mkstemp makes it private).
+        const mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd, 0666 & ~mask);
+        close(fd);
+        int rc = sqlite3_open_v2(tmp.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc == SQLITE_OK) Exec("PRAGMA synchronous=FULL");
+        Status st = rc == SQLITE_OK ? Initialise() : ErrorFrom(m_db, rc, "Anlegen");
+        if (m_db) sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        if (st.ok()) {
+            if (replaceEmpty) {
+                if (rename(tmp.c_str(), path.c_str()) != 0) st = OdbStatus(kOdbIoError);
+            } else if (link(tmp.c_str(), path.c_str()) != 0 && errno != EEXIST) {
+                st = OdbStatus(kOdbIoError);
+            }
+        }
+        unlink(tmp.c_str());
+        if (st.ok()) {
+            // The new name is kept on disk like the file's content.
+            int dfd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+            if (dfd >= 0) {
+                fsync(dfd);
+                close(dfd);
+            }
+        }
+        return st;
+    }
+
     Status Exec(const char* sql) {
         char* err = nullptr;
         int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &err);

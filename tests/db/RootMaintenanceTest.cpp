@@ -277,7 +277,9 @@ TEST_F(RootMaintenance, WholeAlternativeSurvivesSaveAndReopen) {
         alt.m_pobjERBSt1->m_Nationalitaet = "deutsch";
         alt.m_pobjERBSt1->m_bWohnsitzInDeutschland = 1;
         alt.m_pobjERBSt1->m_Bestattungskosten = 12000;
-        alt.m_pobjERBSt1->Berechnen(alt.m_BetragInEuro, alt.CalcGesErbfallkosten());  // 12000 > 10300
+        double kosten = 0;
+        ASSERT_EQ(alt.CalcGesErbfallkosten(kosten), 0);
+        alt.m_pobjERBSt1->Berechnen(alt.m_BetragInEuro, kosten);  // 12000 > 10300
         Build(alt);
         NewElement<ERBSNKKapFord>(alt.m_objSetERBKapFord)->m_Wert = 777;
         EXPECT_EQ(alt.StoreMap(0, 0), 0);

@@ -92,10 +92,13 @@ TEST_F(RootTotals, CategorySums) {
     for (double w : {500.0, 250.0}) NewElement<ERBSNKAktie>(a->m_objSetERBErbfallkosten)->m_Wert = w;
     NewElement<ERBSNKAktie>(a->m_objSetERBErbfallkostenSonst)->m_Wert = 100;
     NewElement<ERBSNKAktie>(b->m_objSetERBErbfallkostenSonst)->m_Wert = 0.0001;
-    EXPECT_NEAR(alt.CalcGesErbfallkosten(), 850.0001, 1e-9);  // 500 + 250 + 100 + 0.0001
+    double kosten = -1;
+    EXPECT_EQ(alt.CalcGesErbfallkosten(kosten), 0);
+    EXPECT_NEAR(kosten, 850.0001, 1e-9);  // 500 + 250 + 100 + 0.0001
 
     ERBStErklAlternative leer(&m_Db);
-    EXPECT_DOUBLE_EQ(leer.CalcGesErbfallkosten(), 0);
+    EXPECT_EQ(leer.CalcGesErbfallkosten(kosten), 0);
+    EXPECT_DOUBLE_EQ(kosten, 0);
 }
 
 // Gross acquisition: the ten category sums, the domestic totals (or a hand-entered item in their

@@ -2,7 +2,9 @@
 // the changes in memory for the next save; a failed read is an error, never an absent object;
 // damaged numbers in the meta data are refused, not thrown on.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -318,6 +320,58 @@ TEST_F(OdbFaultTest, AbsentObjectIsNoError) {
     EXPECT_TRUE(db.Fetch(999999, found).ok());
     EXPECT_EQ(found, nullptr);
     EXPECT_FALSE(db.IsDamaged());
+}
+
+TEST_F(OdbFaultTest, EmptyFileLeftByAKilledProgramIsMadeAnew) {
+    { std::ofstream touch(m_Path); }
+    PtBase reader;
+    EXPECT_FALSE(reader.Open(m_Path, PtBase::kOpenExisting).ok()) << "opening an existing one makes nothing";
+    EXPECT_EQ(std::filesystem::file_size(m_Path), 0u);
+    PtBase db;
+    ASSERT_TRUE(db.Open(m_Path).ok());
+    auto* n = new Note;
+    n->m_Text = "neu";
+    db.Adopt(n);
+    ASSERT_TRUE(db.Commit({n}).ok());
+    const PtOid oid = n->GetOid();
+    db.Close();
+    EXPECT_EQ(NoteText(oid), "neu");
+}
+
+TEST_F(OdbFaultTest, MissingFolderIsNotMade) {
+    const std::string path = m_Dir + "/fehlt/notes.kvdb";
+    PtBase db;
+    benvar::Status st = db.Open(path);
+    EXPECT_FALSE(st.ok());
+    EXPECT_NE(st.message.find("Ordner"), std::string::npos) << st.message;
+    EXPECT_FALSE(std::filesystem::exists(m_Dir + "/fehlt"));
+}
+
+// A program killed at any moment while it makes new databases leaves none under its name that
+// does not open.
+TEST_F(OdbFaultTest, NewDatabaseAppearsOnlyWhole) {
+    for (int round = 0; round < 5; ++round) {
+        pid_t child = fork();
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                PtBase db;
+                db.Open(m_Dir + "/r" + std::to_string(round) + "-" + std::to_string(i) + ".kvdb");
+            }
+        }
+        usleep(static_cast<useconds_t>(3000 + round * 7000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    int made = 0;
+    for (const auto& e : std::filesystem::directory_iterator(m_Dir)) {
+        const std::string name = e.path().filename().string();
+        if (name.empty() || name[0] == '.') continue;  // files being made, under their own names
+        PtBase db;
+        benvar::Status st = db.Open(e.path().string(), PtBase::kOpenExisting);
+        EXPECT_TRUE(st.ok()) << name << ": " << st.message;
+        ++made;
+    }
+    EXPECT_GT(made, 0);
 }
 
 }  // namespace

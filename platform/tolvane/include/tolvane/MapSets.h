@@ -18,6 +18,23 @@ constexpr int kMapSetLesefehler = -2070;
 
 // Common walk over an entry's element list; the element maps it made stay open until the set
 // goes away, so that edits made through them are stored with the set.
+// Walks a typed set (anything with Get(R*&, index) and Unget(R*)) from position 0, handing each
+// record to `fn`. A marked element (no record) is passed over. Returns 0 when every element was
+// walked, else the code of the element that could not be had (kMapSetLesefehler): then the walk
+// stopped there, and whatever it added up is partial and must not be used.
+template <class Rec, class SetT, class Fn>
+int MapSetWalk(SetT& set, Fn fn) {
+    for (int i = 0;; ++i) {
+        Rec* rec = nullptr;
+        const int rc = set.Get(rec, i);
+        if (rc == kMapSetEnde) return 0;
+        if (rc != 0) return rc;
+        if (!rec) continue;
+        fn(*rec);
+        set.Unget(rec);
+    }
+}
+
 class MapSetCore : public NamedMap {
 public:
     MapSetCore() = default;

@@ -1,0 +1,238 @@
+// Damaged copies of a real declaration file and storage faults under the record library: for
+// each case the status the main job or the save reports, that a file which may not be written
+// keeps its bytes, and that no record is lost after the next successful save.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ERBAnteil.h"
+#include "ERBErben.h"
+#include "ERBStErklAlternative.h"
+#include "ERBVermoegensgegenstand.h"
+#include "FaultyStorage.h"
+#include "TKordavelDLL.h"
+#include "odb/PtBase.h"
+#include "tolvane/SteuernStoreList.h"
+
+namespace {
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+struct JobResult {
+    int exitCode = -1;
+    std::string err;
+};
+
+// Runs the main job on `path` (an argument vector, no shell); its error output is kept.
+JobResult RunJob(const std::string& path, const std::string& dir) {
+    const std::string errFile = dir + "/job.err";
+    pid_t pid = fork();
+    if (pid == 0) {
+        FILE* err = std::freopen(errFile.c_str(), "w", stderr);
+        FILE* out = std::freopen("/dev/null", "w", stdout);
+        (void)err;
+        (void)out;
+        execl(KVJOB, KVJOB, path.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    JobResult r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.err = Bytes(errFile);
+    return r;
+}
+
+// Ids of records in a declaration file written by the main job.
+struct Ids {
+    PtOid root = 0, item = 0, heir = 0, share = 0;
+    int items = 0, shares = 0;
+};
+
+Ids ReadIds(const std::string& path) {
+    Ids ids;
+    PtBase db;
+    if (!db.Open(path, PtBase::kOpenExisting).ok()) return ids;
+    PtObject* root = db.GetRoot("alternative");
+    if (!root) return ids;
+    ids.root = root->GetOid();
+    {
+        ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(root));
+        erbalt::ForEach<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& item) {
+            if (!ids.item) ids.item = item.GetObject()->GetOid();
+            ++ids.items;
+        });
+        erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& heir) {
+            if (!ids.heir) ids.heir = heir.GetObject()->GetOid();
+            erbalt::ForEach<ERBAnteil>(heir.m_objSetERBAnteil, [&](ERBAnteil& share) {
+                if (!ids.share) ids.share = share.GetObject()->GetOid();
+                ++ids.shares;
+            });
+        });
+    }
+    return ids;
+}
+
+std::string RecordBytes(const std::string& path, PtOid oid) {
+    sqlite3* raw = nullptr;
+    std::string data;
+    if (sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(raw, "SELECT data FROM objects WHERE oid = ?1", -1, &s, nullptr);
+        sqlite3_bind_int64(s, 1, oid);
+        if (sqlite3_step(s) == SQLITE_ROW)
+            data.assign(static_cast<const char*>(sqlite3_column_blob(s, 0)), static_cast<size_t>(sqlite3_column_bytes(s, 0)));
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(raw);
+    return data;
+}
+
+class DamageTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { InitDBDLL(); }
+    void SetUp() override {
+        char tmpl[] = "/tmp/kvdamageXXXXXX";
+        m_Dir = mkdtemp(tmpl);
+        m_Path = m_Dir + "/erklaerung.kvdb";
+        ASSERT_EQ(RunJob(m_Path, m_Dir).exitCode, 0) << "the job writes the real file";
+        m_Ids = ReadIds(m_Path);
+        ASSERT_TRUE(m_Ids.root && m_Ids.item && m_Ids.share);
+        ASSERT_EQ(m_Ids.items, 4);    // three items and the funeral costs
+        ASSERT_EQ(m_Ids.shares, 12);  // each of three heirs holds a share of each
+    }
+    void TearDown() override { std::filesystem::remove_all(m_Dir); }
+
+    std::string m_Dir, m_Path;
+    Ids m_Ids;
+};
+
+enum class Where { kItem, kShare, kRoot, kTableDefinition, kMeta };
+
+struct DamageCase {
+    const char* name;
+    Where where;
+    int exitCode;      // of the main job on the damaged copy
+    bool namesRecord;  // the job names the damaged record
+};
+
+class JobDamageTest : public DamageTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(JobDamageTest, JobReportsTheDamageAndWritesNothing) {
+    const DamageCase& c = GetParam();
+    std::string bytes = Bytes(m_Path);
+    size_t at = std::string::npos;
+    if (c.where == Where::kTableDefinition) {
+        at = bytes.find("cls INTEGER NOT NULL");
+    } else if (c.where == Where::kMeta) {
+        at = bytes.find("commit_seq1");
+        if (at != std::string::npos) at += 10;  // the counter's digit
+    } else {
+        const PtOid oid = c.where == Where::kItem ? m_Ids.item : c.where == Where::kShare ? m_Ids.share : m_Ids.root;
+        const std::string record = RecordBytes(m_Path, oid);
+        ASSERT_GT(record.size(), 8u);
+        at = bytes.find(record);
+        ASSERT_EQ(bytes.find(record, at + 1), std::string::npos) << "the record's bytes are found once";
+        if (at != std::string::npos) at += record.size() / 2;
+    }
+    ASSERT_NE(at, std::string::npos);
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+    WriteBytes(m_Path, bytes);
+
+    JobResult r = RunJob(m_Path, m_Dir);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    EXPECT_FALSE(r.err.empty());
+    if (c.namesRecord) {
+        EXPECT_NE(r.err.find("Beschädigter Datensatz"), std::string::npos) << r.err;
+    }
+    EXPECT_TRUE(Bytes(m_Path) == bytes) << "nothing was written into the damaged file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, JobDamageTest,
+                         ::testing::Values(DamageCase{"ByteInAnItem", Where::kItem, 2, true},
+                                           DamageCase{"ByteInAShare", Where::kShare, 2, true},
+                                           DamageCase{"ByteInTheRoot", Where::kRoot, 2, true},
+                                           DamageCase{"ByteInTheTableDefinition", Where::kTableDefinition, 1, false},
+                                           DamageCase{"ByteInTheMetaData", Where::kMeta, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Storage faults while the declaration is walked and saved.
+struct FaultCase {
+    const char* name;
+    kvtest::StorageOp op;  // fails while the items are walked (reads) or the change is saved
+    OdbError code;
+    bool walkFails;
+};
+
+class RecordFaultTest : public DamageTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(RecordFaultTest, NothingIsLostAfterTheNextSuccessfulSave) {
+    const FaultCase& c = GetParam();
+    {
+        kvtest::ScopedFaultyStorage faults;
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+        PtObject* root = db.GetRoot("alternative");
+        ASSERT_NE(root, nullptr);
+        ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(root));
+        const bool readFault = c.op == kvtest::StorageOp::kRead;
+        if (readFault) faults.Fail(c.op, c.code, 0, kvtest::StorageFaults::kAlways);
+        int seen = 0;
+        const int rc =
+            erbalt::ForEach<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand&) { ++seen; });
+        if (c.walkFails) {
+            EXPECT_EQ(rc, kMapSetLesefehler);
+            EXPECT_EQ(alt.m_objSetERBVermoegensgegenstand.GetReadError().code, c.code);
+            EXPECT_EQ(alt.m_objSetERBVermoegensgegenstand.GetNum(), 4) << "an unreadable item stays in its set";
+        } else {
+            EXPECT_EQ(rc, 0);
+            EXPECT_EQ(seen, 4);
+        }
+        faults.Clear();
+
+        // A change, saved with a fault in the save and then without.
+        alt.m_Finanzamt = "Finanzamt Köln-Süd";
+        ASSERT_EQ(alt.StoreMap(1, 0), 0);
+        if (!readFault) {
+            const std::string before = Bytes(m_Path);
+            faults.Fail(c.op, c.code);
+            benvar::Status st = GetGlobalStoreList()->Store();
+            EXPECT_EQ(st.code, c.code);
+            EXPECT_TRUE(Bytes(m_Path) == before) << "a failed save leaves the file as it was";
+        }
+        benvar::Status st = GetGlobalStoreList()->Store();
+        EXPECT_TRUE(st.ok()) << st.message;
+    }
+    Ids after = ReadIds(m_Path);
+    EXPECT_EQ(after.items, 4);
+    EXPECT_EQ(after.shares, 12);
+    PtBase db;
+    ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+    ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot("alternative")));
+    EXPECT_EQ(alt.m_Finanzamt, PtString("Finanzamt Köln-Süd")) << "the change was saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, RecordFaultTest,
+                         ::testing::Values(FaultCase{"BusyRead", kvtest::StorageOp::kRead, kOdbBusy, true},
+                                           FaultCase{"IoErrorOnRead", kvtest::StorageOp::kRead, kOdbIoError, true},
+                                           FaultCase{"DiskFullOnSave", kvtest::StorageOp::kWrite, kOdbDiskFull, false},
+                                           FaultCase{"BusyAtSave", kvtest::StorageOp::kBegin, kOdbBusy, false},
+                                           FaultCase{"CommitFails", kvtest::StorageOp::kCommit, kOdbIoError, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
