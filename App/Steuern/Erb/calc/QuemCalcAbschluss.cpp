@@ -135,7 +135,7 @@ void CQuemCalcLauf::Freibetraege() {
 
     // § 17 ErbStG: the pension capital values are taken anew at the taxation date; one that
     // rests on a missing published figure makes the result provisional.
-    erbalt::ForEach<ERBVersFb>(e.m_objSetERBVersFb, [&](ERBVersFb& v) {
+    Walk<ERBVersFb>(e.m_objSetERBVersFb, [&](ERBVersFb& v) {
         v.Calc(s.datum, erbe);
         if (!v.CalcVollstaendig()) {
             FehlwertHinweis(v.GetCalcFehler());
@@ -156,7 +156,7 @@ void CQuemCalcLauf::Freibetraege() {
                            "ÜberschriftFett");
         }
     }
-    erbalt::ForEach<ERBVersFb>(e.m_objSetERBVersFb, [&](ERBVersFb& v) {
+    Walk<ERBVersFb>(e.m_objSetERBVersFb, [&](ERBVersFb& v) {
         if (v.m_Multiplikator == 0)
             d.Hinweis(
                 "Der Kapitalwert des Versorgungsbezugs konnte nicht ermittelt werden. Bitte vervollständigen Sie "
@@ -216,7 +216,7 @@ void CQuemCalcLauf::Anrechnung() {
     // the credits together never exceed the tax they reduce.
     const double teiler = freibetrag + d.m_Erwerb + erbfallkostenAnteil - d.m_VorerwerbWert;
     double summe = 0;
-    erbalt::ForEach<AuslaendischeERBSNKSt>(e.m_objSetERBAuslaendischeERBSt, [&](AuslaendischeERBSNKSt& a) {
+    Walk<AuslaendischeERBSNKSt>(e.m_objSetERBAuslaendischeERBSt, [&](AuslaendischeERBSNKSt& a) {
         const double teil = teiler != 0 ? Endlich(steuer * a.m_Wert / teiler) : 0.0;
         double anrechnung = CQuemCalcDocument::TAufrunden(std::min({steuer, a.m_Steuer, teil}));
         anrechnung = std::max(0.0, std::min(anrechnung, steuer - summe));

@@ -63,7 +63,9 @@ ERBVermoegensgegenstand* NeueVerbindlichkeit(ERBStErklAlternative& alt, const ch
 void SetzeBestattungskosten(ERBStErklAlternative& alt, double kosten) {
     if (ERBSt1* st1 = alt.m_pobjERBSt1) {
         st1->m_Bestattungskosten = kosten;
-        st1->Berechnen(alt.m_BetragInEuro, alt.CalcGesErbfallkosten());
+        double getragen = 0;
+        alt.CalcGesErbfallkosten(getragen);
+        st1->Berechnen(alt.m_BetragInEuro, getragen);
     }
 }
 

@@ -64,6 +64,13 @@ public:
     std::string HinweisText() const { return m_Hinweise.RenderText(true); }
     // True when a value of the last run rests on a published figure that is missing.
     bool IstVorlaeufig() const { return m_bVorlaeufig; }
+    // True when the last run could not read every record: its sheet is incomplete and holds no
+    // result (the storage code is kept).
+    bool HatLesefehler() const { return m_nLesefehler != 0; }
+    int GetLesefehler() const { return m_nLesefehler; }
+    void Lesefehler(int code) {
+        if (m_nLesefehler == 0) m_nLesefehler = code;
+    }
 
     // Tariff of the case (ErbStTarif.h, with the alternative bound at construction).
     int GetSteuerklasse(int verwandtschaft) const;
@@ -145,5 +152,6 @@ private:
     CQuemCalcUmgebung* m_pUmgebung;
     ERBStErklAlternative* m_pAlt = nullptr;  // the alternative current when the document was made
     bool m_bVorlaeufig = false;
+    int m_nLesefehler = 0;
     std::vector<std::string> m_Fehlwerte;  // missing published figures of the run
 };

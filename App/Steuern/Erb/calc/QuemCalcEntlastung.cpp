@@ -12,7 +12,7 @@ void CQuemCalcLauf::Entlastungen() {
     // Earlier acquisitions (§ 14 ErbStG) are recorded but not yet added: say so, so that the sheet
     // is not read as if they had been considered.
     bool vorerwerb = false;
-    erbalt::ForEach<ERBVorschenk>(alt->m_objSetERBVorschenk, [&](ERBVorschenk& v) {
+    Walk<ERBVorschenk>(alt->m_objSetERBVorschenk, [&](ERBVorschenk& v) {
         ERBErben* h = nullptr;
         if (v.m_odERBErben.Get(h, 0) == 0 && h) {
             if (h == erbe || (h->GetObject() && h->GetObject() == erbe->GetObject())) vorerwerb = true;

@@ -53,7 +53,7 @@ void Posten(CQuemCalcLauf& l, ERBVermoegensgegenstand* item, const Regel& r) {
 
 template <class Rec, class SetT>
 void SetKategorie(CQuemCalcLauf& l, SetT& set, const Regel& r, std::function<void(Rec&)> proRecord = {}) {
-    erbalt::ForEach<Rec>(set, [&](Rec& rec) {
+    l.template Walk<Rec>(set, [&](Rec& rec) {
         l.d.m_strText = "";
         if (proRecord) proRecord(rec);
         ERBVermoegensgegenstand* item = nullptr;
@@ -133,7 +133,7 @@ void CQuemCalcLauf::Vermoegenswerte() {
         // Farms: the 2009 and older-law valuation annexes join with their records; until then the
         // farm entries of the main return, or the manual value.
         if (st1->m_bManuellLaFoInlandWert == 0) {
-            erbalt::ForEach<ERBLaFo>(alt->m_objSetERBLaFo, [&](ERBLaFo& lafo) {
+            Walk<ERBLaFo>(alt->m_objSetERBLaFo, [&](ERBLaFo& lafo) {
                 ERBVermoegensgegenstand* item = nullptr;
                 if (lafo.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
                 Regel r;

@@ -43,6 +43,7 @@ void CQuemCalcLauf::Run() {
     d.m_pKopfzeile = d.m_pKopfzeileFiktiv = d.m_pKopfzeile13c = d.m_pKopfzeile13_1 = d.m_pLine = nullptr;
     d.m_nVerwaltungsquote = 0;
     d.m_bVorlaeufig = false;
+    d.m_nLesefehler = 0;
     d.m_Fehlwerte.clear();
 
     alt = d.m_pUmgebung ? d.m_pUmgebung->GetERBStErklAlternative() : nullptr;
@@ -70,11 +71,11 @@ void CQuemCalcLauf::Run() {
     P13aFreibetrag();
     Plausibilitaet();
 
-    for (int i = 0;; ++i) {
-        ERBErben* e = nullptr;
-        if (alt->m_objSetERBErben.Get(e, i) != 0 || !e) break;
-        erbe = e;
-        ordinal = i + 1;
+    int index = 0;
+    Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& e) {
+        if (d.HatLesefehler()) return;
+        erbe = &e;
+        ordinal = ++index;
         if (Kopf()) {
             Vermoegenswerte();
             Entlastungen();
@@ -89,9 +90,8 @@ void CQuemCalcLauf::Run() {
             Anrechnung();
             Ende();
         }
-        alt->m_objSetERBErben.Unget(e);
         erbe = nullptr;
-    }
+    });
 
     if (d.m_nVerwaltungsquote == 2) {
         d.Hinweis(
@@ -102,6 +102,17 @@ void CQuemCalcLauf::Run() {
             "obwohl kein begünstigtes Vermögen (§§ 13a Abs. 1, 19a Abs. 2 ErbStG) vorliegt, da laut Eingabe die "
             "zulässige Grenze des Verwaltungsvermögens (§ 13b Abs. 2 ErbStG) überschritten wurde. Bitte "
             "berücksichtigen Sie dies.");
+    }
+    // A run that could not read every record presents no result at all.
+    if (d.HatLesefehler()) {
+        d.m_Berechnung.Clear();
+        auto* l = new TLineWithFormatter;
+        *l << ("Die Erklärung konnte nicht vollständig gelesen werden (Fehler " + std::to_string(d.m_nLesefehler) +
+               "). Es wird kein Ergebnis ausgewiesen.");
+        l->SetFormatter(d.m_Formate.GetFormat("ÜberschriftFett"));
+        d.m_Berechnung.Add(l);
+        d.Hinweis(l->GetCol(0), "ÜberschriftFett");
+        return;  // nothing is written from incomplete records, not even the fee-basis values
     }
     // A result that rests on a missing published figure is marked as provisional at the top.
     if (d.m_bVorlaeufig) {
@@ -114,7 +125,7 @@ void CQuemCalcLauf::Run() {
 }
 
 void CQuemCalcLauf::Vorlauf() {
-    erbalt::ForEach<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& e) {
+    Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& e) {
         summePflichtteil += e.m_ErwerbPflichtteil;
         summeAnderer += e.m_ErwerbAnderer;
         e.m_AnteilFreibetragP13A = 0;
@@ -137,14 +148,11 @@ void CQuemCalcLauf::P13aFreibetrag() {
 
     std::vector<quemcalc::P13aTeil> teile;
     std::vector<ERBErben*> erben;
-    for (int i = 0;; ++i) {
-        ERBErben* e = nullptr;
-        if (alt->m_objSetERBErben.Get(e, i) != 0 || !e) break;
-        teile.push_back({e->m_ProduktivVermoegen, e->m_bVerzichtP13aP19a != 0, e->m_bFreibetrag != 0, e->m_FreibetragZugerechnet,
-                         e->m_nZaehler, e->m_nNenner, 0.0});
-        erben.push_back(e);
-        alt->m_objSetERBErben.Unget(e);
-    }
+    Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& e) {
+        teile.push_back({e.m_ProduktivVermoegen, e.m_bVerzichtP13aP19a != 0, e.m_bFreibetrag != 0, e.m_FreibetragZugerechnet, e.m_nZaehler,
+                         e.m_nNenner, 0.0});
+        erben.push_back(&e);
+    });
     quemcalc::VerteileP13aFreibetrag(betrag, alleAnteile, produktivErwerber, teile);
     for (size_t i = 0; i < erben.size(); ++i) erben[i]->m_AnteilFreibetragP13A = teile[i].anteil;
 }
@@ -187,7 +195,7 @@ void CQuemCalcLauf::Plausibilitaet() {
 
     // Claims, loans, recurring benefits and other liabilities are valued anew at the date.
     auto kapFord = [&](ERBSNKKapFordSet& set) {
-        erbalt::ForEach<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
+        Walk<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
             k.Calc(s.datum);
             if (k.m_WertManuell != 0)
                 d.Hinweis(std::string(quemcalc::Text(31355)) + k.m_Bezeichnung.Str() + ": " + d.Betragstext(k.m_WertManuell));
@@ -198,7 +206,7 @@ void CQuemCalcLauf::Plausibilitaet() {
         });
     };
     auto wkBezuege = [&](ERBSNKWkBezuegeSet& set, const char* fehlt) {
-        erbalt::ForEach<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) {
+        Walk<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) {
             w.Calc(s.datum);
             if (w.m_KapitalwertManuell != 0)
                 d.Hinweis(std::string(quemcalc::Text(31357)) + w.m_Bezeichnung.Str() + ": " + d.Betragstext(w.m_KapitalwertManuell));

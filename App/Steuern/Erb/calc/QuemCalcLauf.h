@@ -20,6 +20,14 @@ struct CQuemCalcLauf {
     explicit CQuemCalcLauf(CQuemCalcDocument& doc);
     void Run();
 
+    // Walks a record set; a walk that cannot read a record marks the run as failed, so that no
+    // result is presented from incomplete records.
+    template <class Rec, class SetT, class Fn>
+    void Walk(SetT& set, Fn fn) {
+        const int rc = erbalt::ForEach<Rec>(set, fn);
+        if (rc != 0) d.Lesefehler(rc);
+    }
+
     CQuemCalcDocument& d;
     ERBStErklAlternative* alt = nullptr;
     ERBSt1* st1 = nullptr;

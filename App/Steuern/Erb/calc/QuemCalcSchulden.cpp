@@ -98,19 +98,19 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
         }
         d.m_SchuldenAnteilwerte += r;
     };
-    erbalt::ForEach<ERBSNKKapFord>(alt->m_objSetERBDarlehen, [&](ERBSNKKapFord& k) {
+    Walk<ERBSNKKapFord>(alt->m_objSetERBDarlehen, [&](ERBSNKKapFord& k) {
         ERBVermoegensgegenstand* item = nullptr;
         if (k.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
         posten(Darlehen, item, k.m_nSchuldenzusammenhang, k.m_Bezeichnung);
         k.m_odERBVermoegensgegenstand.Unget(item);
     });
-    erbalt::ForEach<ERBSNKAktie>(alt->m_objSetERBSteuerschulden, [&](ERBSNKAktie& a) {
+    Walk<ERBSNKAktie>(alt->m_objSetERBSteuerschulden, [&](ERBSNKAktie& a) {
         ERBVermoegensgegenstand* item = nullptr;
         if (a.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
         posten(Steuerschuld, item, 0, a.m_Name);
         a.m_odERBVermoegensgegenstand.Unget(item);
     });
-    erbalt::ForEach<ERBSNKWkBezuege>(alt->m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w) {
+    Walk<ERBSNKWkBezuege>(alt->m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w) {
         ERBVermoegensgegenstand* item = nullptr;
         if (w.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
         posten(Sonstige, item, w.m_nSchuldenzusammenhang, w.m_Bezeichnung);
@@ -237,9 +237,9 @@ void CQuemCalcLauf::Vermaechtnisse() {
     std::string schluessel = e.m_Name.Str();
     if (!e.m_Vorname.IsEmpty()) schluessel += ", " + e.m_Vorname.Str();
     if (!schluessel.empty()) {
-        erbalt::ForEach<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& anderer) {
+        Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& anderer) {
             auto walk = [&](ERBSNKWkBezuegeSet& set, const char* fehlt) {
-                erbalt::ForEach<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) {
+                Walk<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) {
                     if (w.m_Schuldner.Str() != schluessel) return;
                     kopf();
                     d.SubBetragszeile(w.m_Bezeichnung.Str(), w.m_Kapitalwert);
@@ -324,14 +324,14 @@ void CQuemCalcLauf::SonstigeErwerbe() {
         d.Betragszeile(d.m_pBerechnung, bez.Str(), 3, -v, "ÜberschriftFett");
     };
     auto schulden = [&](ERBSNKKapFordSet& set, const char* verbindung) {
-        erbalt::ForEach<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
+        Walk<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
             schuld(k.m_nSchuldenzusammenhang, k.m_Wert, k.m_Bezeichnung, verbindung);
             if (k.m_WertManuell != 0)
                 d.Hinweis(std::string(quemcalc::Text(31355)) + k.m_Bezeichnung.Str() + ": " + d.Betragstext(k.m_WertManuell));
         });
     };
     auto vermaechtnisse = [&](ERBSNKWkBezuegeSet& set, const char* verbindung) {
-        erbalt::ForEach<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) {
+        Walk<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) {
             schuld(w.m_nSchuldenzusammenhang, w.m_Kapitalwert, w.m_Bezeichnung, verbindung);
             if (w.m_KapitalwertManuell != 0)
                 d.Hinweis(std::string(quemcalc::Text(31357)) + w.m_Bezeichnung.Str() + ": " + d.Betragstext(w.m_KapitalwertManuell));
@@ -355,7 +355,7 @@ void CQuemCalcLauf::SonstigeErwerbe() {
     d.m_AndereGegenstaende += e.m_ErwerbSonstGegenstaende;
 
     schulden(e.m_objSetERBSchulden, "Schulden (Erbanfall) in Zusammenhang mit ");
-    erbalt::ForEach<ERBSNKAktie>(e.m_objSetERBErbfallkosten, [&](ERBSNKAktie& a) {
+    Walk<ERBSNKAktie>(e.m_objSetERBErbfallkosten, [&](ERBSNKAktie& a) {
         d.m_Erwerb -= a.m_Wert;
         schuldenSumme += a.m_Wert;
         zeile(a.m_Name.Str(), -a.m_Wert);
