@@ -23,8 +23,13 @@ double QuotaPercent(const ERBErben* heir) {
     return static_cast<double>(heir->m_nZaehler) * 100.0 / static_cast<double>(heir->m_nNenner);
 }
 
-// Down to whole currency units; a non-finite intermediate gives 0 and is never stored.
-double RoundDown(double v) { return std::isfinite(v) ? CTBetrag(v).dAbRunden(0) : 0.0; }
+// To whole currency units towards zero: a positive share rounded down, a share of a negative
+// item (a debt) rounded up, so the heirs' shares never add up to more than the item in either
+// direction. A non-finite intermediate gives 0 and is never stored.
+double RoundDown(double v) {
+    if (!std::isfinite(v)) return 0.0;
+    return v < 0 ? CTBetrag(v).dAufRunden(0) : CTBetrag(v).dAbRunden(0);
+}
 
 bool SameRecord(MapBase* a, MapBase* b) { return a && b && a->GetObject() && a->GetObject() == b->GetObject(); }
 

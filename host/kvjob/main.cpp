@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
 #include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
+#include "Rechtshinweise.h"
 #include "TKordavelDLL.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -103,6 +105,12 @@ bool Print(PtBase& db) {
     ERBStErklAlternative alt(obj);
     std::printf("Erklärungsalternative \"%s\", Besteuerungszeitpunkt %s\n", obj->GetAlternativenBez().StrGet(),
                 alt.m_Besteuerungszeitpunkt.ToIso().c_str());
+    // The law period and any value resting on a missing published figure come before the figures.
+    const std::vector<std::string> hinweise = kvjob::Rechtshinweise(alt);
+    if (!hinweise.empty()) {
+        std::printf("\nHinweise:\n");
+        for (const std::string& h : hinweise) std::printf("  %s\n", h.c_str());
+    }
     std::printf("\nNachlassgegenstände:\n");
     int rc = erbalt::ForEach<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& item) {
         std::printf("  %-28s %14.2f EUR\n", item.m_Bezeichnung.StrGet(), item.m_Wert);

@@ -17,28 +17,54 @@ int QtUi::MessageBox(const std::string& text, const std::string& caption, unsign
     box.setWindowTitle(QString::fromStdString(caption));
     box.setText(QString::fromStdString(text));
     switch (style & 0xF0) {
-    case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
-    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-    case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
-    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
-    default: break;
+        case MB_ICONERROR:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MB_ICONQUESTION:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case MB_ICONWARNING:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MB_ICONINFORMATION:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            break;
     }
     switch (buttons) {
-    case MB_OKCANCEL: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    case MB_YESNOCANCEL: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
-    default: box.setStandardButtons(QMessageBox::Ok); break;
+        case MB_OKCANCEL:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case MB_YESNO:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        case MB_YESNOCANCEL:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+        default:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
     }
     // German button texts whatever the system's translations.
     if (auto* b = box.button(QMessageBox::Ok)) b->setText("OK");
     if (auto* b = box.button(QMessageBox::Cancel)) b->setText("Abbrechen");
     if (auto* b = box.button(QMessageBox::Yes)) b->setText("&Ja");
     if (auto* b = box.button(QMessageBox::No)) b->setText("&Nein");
+    // Questions before deleting something default to "Nein".
+    if (style & MB_DEFBUTTON2)
+        box.setDefaultButton(QMessageBox::No);
+    else if (buttons == MB_YESNO || buttons == MB_YESNOCANCEL)
+        box.setDefaultButton(QMessageBox::Yes);
     switch (box.exec()) {
-    case QMessageBox::Yes: return IDYES;
-    case QMessageBox::No: return IDNO;
-    case QMessageBox::Cancel: return IDCANCEL;
-    default: return IDOK;
+        case QMessageBox::Yes:
+            return IDYES;
+        case QMessageBox::No:
+            return IDNO;
+        case QMessageBox::Cancel:
+            return IDCANCEL;
+        default:
+            return IDOK;
     }
 }
 
@@ -51,9 +77,8 @@ int QtUi::RunModal(CModalTarget& target) {
     }
     dialog->OnModalStart();
     if (dialog->IsEnded()) {  // the form could not be built: nothing to show
-        MessageBox("Das Formular \"" + dialog->GetFormFileName() + "\" konnte nicht geladen werden.\n" +
-                       dialog->GetFormError(),
-                   "Varnel", MB_OK | MB_ICONERROR);
+        MessageBox("Das Formular \"" + dialog->GetFormFileName() + "\" konnte nicht geladen werden.\n" + dialog->GetFormError(), "Varnel",
+                   MB_OK | MB_ICONERROR);
         dialog->OnModalEnd(IDCANCEL);
         return dialog->GetEndCode();
     }

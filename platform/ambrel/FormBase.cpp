@@ -57,8 +57,8 @@ void CNFormBase::SetFormItemCheck(int id, int check, int) {
     item->m_nCheck = check ? 1 : 0;
     if (check && item->GetKind() == CNItemKind::Radio && item->Spec().m_nGroup) {
         for (auto& other : m_Items)
-            if (other.get() != item && other->GetKind() == CNItemKind::Radio &&
-                other->Spec().m_nGroup == item->Spec().m_nGroup && other->m_nCheck) {
+            if (other.get() != item && other->GetKind() == CNItemKind::Radio && other->Spec().m_nGroup == item->Spec().m_nGroup &&
+                other->m_nCheck) {
                 other->m_nCheck = 0;
                 Changed(other->GetItemID());
             }
@@ -123,7 +123,6 @@ void CNFormBase::SetPage(int page) {
     m_nPage = page;
     Changed(0);
 }
-
 
 void CNFormBase::SetListRows(int id, const std::vector<std::string>& rows) {
     CNItemBase* item = FindItem(id);

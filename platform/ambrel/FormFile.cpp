@@ -1,6 +1,9 @@
 // Reader of our form files (format in FORMFILES.md).
 #include "ambrel/FormFile.h"
 
+#include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -13,16 +16,18 @@ struct KindName {
     const char* name;
 };
 constexpr KindName kKinds[] = {
-    {CNItemKind::Static, "static"}, {CNItemKind::Edit, "edit"},     {CNItemKind::Check, "check"},
-    {CNItemKind::Radio, "radio"},   {CNItemKind::Button, "button"}, {CNItemKind::List, "list"},
-    {CNItemKind::Combo, "combo"},   {CNItemKind::Group, "group"},
+    {CNItemKind::Static, "static"}, {CNItemKind::Edit, "edit"}, {CNItemKind::Check, "check"}, {CNItemKind::Radio, "radio"},
+    {CNItemKind::Button, "button"}, {CNItemKind::List, "list"}, {CNItemKind::Combo, "combo"}, {CNItemKind::Group, "group"},
 };
 
 // Splits a line into words; a double-quoted word may hold blanks, and \n in it is a line break.
 bool SplitWords(const std::string& line, std::vector<std::string>& words, std::vector<bool>& quoted) {
     size_t i = 0;
     while (i < line.size()) {
-        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') { ++i; continue; }
+        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+            ++i;
+            continue;
+        }
         if (line[i] == '#') break;
         if (line[i] == '"') {
             std::string w;
@@ -35,7 +40,11 @@ bool SplitWords(const std::string& line, std::vector<std::string>& words, std::v
                     i += 2;
                     continue;
                 }
-                if (line[i] == '"') { closed = true; ++i; break; }
+                if (line[i] == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                }
                 w += line[i++];
             }
             if (!closed) return false;
@@ -52,19 +61,35 @@ bool SplitWords(const std::string& line, std::vector<std::string>& words, std::v
     return true;
 }
 
+// A decimal number that fits an int; anything else (letters, a number beyond int) is refused.
 bool ToInt(const std::string& s, int& out) {
-    if (s.empty()) return false;
+    if (s.empty() || s.find_first_not_of("-0123456789") != std::string::npos) return false;
+    errno = 0;
     char* end = nullptr;
-    const long v = std::strtol(s.c_str(), &end, 10);
-    if (*end != '\0') return false;
+    const long long v = std::strtoll(s.c_str(), &end, 10);
+    if (*end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
     out = static_cast<int>(v);
     return true;
 }
+
+bool IsName(const std::string& s) {
+    if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
+    for (char c : s)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+    return true;
+}
+
+bool InRange(int v, int lo) { return v >= lo && v <= kCNMaxFormSize; }
 
 bool ApplyOption(const std::string& word, CNItemSpec& item) {
     const size_t eq = word.find('=');
     if (eq == std::string::npos) return false;
     const std::string key = word.substr(0, eq), value = word.substr(eq + 1);
+    if (key == "name") {
+        if (!IsName(value) || !item.m_Name.empty()) return false;
+        item.m_Name = value;
+        return true;
+    }
     if (key == "choices") {
         std::stringstream ss(value);
         std::string c;
@@ -72,17 +97,27 @@ bool ApplyOption(const std::string& word, CNItemSpec& item) {
         return true;
     }
     int v = 0;
-    if (!ToInt(value, v)) return false;
-    if (key == "tab") item.m_nTab = v;
-    else if (key == "layer") item.m_nLayer = v;
-    else if (key == "page") item.m_nPage = v;
-    else if (key == "group") item.m_nGroup = v;
-    else if (key == "hidden") item.m_bHidden = v != 0;
-    else if (key == "disabled") item.m_bDisabled = v != 0;
-    else if (key == "editable") item.m_bEditable = v != 0;
-    else if (key == "multiline") item.m_bMultiline = v != 0;
-    else if (key == "default") item.m_bDefault = v != 0;
-    else return false;
+    if (!ToInt(value, v) || v < 0) return false;
+    if (key == "tab")
+        item.m_nTab = v;
+    else if (key == "layer")
+        item.m_nLayer = v;
+    else if (key == "page")
+        item.m_nPage = v;
+    else if (key == "group")
+        item.m_nGroup = v;
+    else if (key == "hidden")
+        item.m_bHidden = v != 0;
+    else if (key == "disabled")
+        item.m_bDisabled = v != 0;
+    else if (key == "editable")
+        item.m_bEditable = v != 0;
+    else if (key == "multiline")
+        item.m_bMultiline = v != 0;
+    else if (key == "default")
+        item.m_bDefault = v != 0;
+    else
+        return false;
     return true;
 }
 }  // namespace
@@ -108,7 +143,9 @@ const char* CNItemKindName(CNItemKind kind) {
 
 bool CNParseForm(const std::string& text, CNFormSpec& out, std::string& error) {
     out = CNFormSpec();
-    std::stringstream in(text);
+    // A UTF-8 byte-order mark before the first line is allowed and ignored.
+    const size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    std::stringstream in(text.substr(start));
     std::string line;
     int lineNo = 0;
     bool haveForm = false;
@@ -117,46 +154,95 @@ bool CNParseForm(const std::string& text, CNFormSpec& out, std::string& error) {
         std::vector<std::string> w;
         std::vector<bool> q;
         const std::string where = "Zeile " + std::to_string(lineNo) + ": ";
-        if (!SplitWords(line, w, q)) { error = where + "Anführungszeichen nicht geschlossen"; return false; }
+        if (!SplitWords(line, w, q)) {
+            error = where + "Anführungszeichen nicht geschlossen";
+            return false;
+        }
         if (w.empty()) continue;
         if (w[0] == "form") {
+            if (haveForm) {
+                error = where + "zweite form-Zeile";
+                return false;
+            }
             if (w.size() != 4 || !q[1] || !ToInt(w[2], out.m_W) || !ToInt(w[3], out.m_H)) {
                 error = where + "erwartet: form \"Titel\" Breite Höhe";
+                return false;
+            }
+            if (!InRange(out.m_W, 1) || !InRange(out.m_H, 1)) {
+                error = where + "Breite und Höhe müssen zwischen 1 und " + std::to_string(kCNMaxFormSize) + " liegen";
                 return false;
             }
             out.m_Caption = w[1];
             haveForm = true;
             continue;
         }
-        if (w[0] != "item") { error = where + "unbekanntes Schlüsselwort '" + w[0] + "'"; return false; }
-        if (!haveForm) { error = where + "item vor form"; return false; }
+        if (w[0] != "item") {
+            error = where + "unbekanntes Schlüsselwort '" + w[0] + "'";
+            return false;
+        }
+        if (!haveForm) {
+            error = where + "item vor form";
+            return false;
+        }
         CNItemSpec item;
         bool kindOk = false;
-        if (w.size() < 8 || !ToInt(w[1], item.m_nID) || !ToInt(w[3], item.m_X) || !ToInt(w[4], item.m_Y) ||
-            !ToInt(w[5], item.m_W) || !ToInt(w[6], item.m_H) || !q.back()) {
+        if (w.size() < 8 || !ToInt(w[1], item.m_nID) || !ToInt(w[3], item.m_X) || !ToInt(w[4], item.m_Y) || !ToInt(w[5], item.m_W) ||
+            !ToInt(w[6], item.m_H) || !q.back()) {
             error = where + "erwartet: item Id Art x y Breite Höhe [Optionen] \"Text\"";
             return false;
         }
+        if (item.m_nID < 0) {
+            error = where + "negative Id " + std::to_string(item.m_nID);
+            return false;
+        }
+        if (!InRange(item.m_X, 0) || !InRange(item.m_Y, 0) || !InRange(item.m_W, 0) || !InRange(item.m_H, 0)) {
+            error = where + "Position und Größe müssen zwischen 0 und " + std::to_string(kCNMaxFormSize) + " liegen";
+            return false;
+        }
         for (const KindName& k : kKinds)
-            if (w[2] == k.name) { item.m_Kind = k.kind; kindOk = true; }
-        if (!kindOk) { error = where + "unbekannte Art '" + w[2] + "'"; return false; }
+            if (w[2] == k.name) {
+                item.m_Kind = k.kind;
+                kindOk = true;
+            }
+        if (!kindOk) {
+            error = where + "unbekannte Art '" + w[2] + "'";
+            return false;
+        }
         for (size_t i = 7; i + 1 < w.size(); ++i)
-            if (q[i] || !ApplyOption(w[i], item)) { error = where + "unbekannte Option '" + w[i] + "'"; return false; }
+            if (q[i] || !ApplyOption(w[i], item)) {
+                error = where + "unbekannte Option '" + w[i] + "'";
+                return false;
+            }
+        if (!item.m_Name.empty() && item.m_nID == 0) {
+            error = where + "ein Name braucht eine Id";
+            return false;
+        }
         item.m_Label = w.back();
-        for (const CNItemSpec& other : out.m_Items)
+        for (const CNItemSpec& other : out.m_Items) {
             if (other.m_nID == item.m_nID && item.m_nID != 0) {
                 error = where + "Id " + std::to_string(item.m_nID) + " doppelt";
                 return false;
             }
+            if (!item.m_Name.empty() && other.m_Name == item.m_Name) {
+                error = where + "Name '" + item.m_Name + "' doppelt";
+                return false;
+            }
+        }
         out.m_Items.push_back(item);
     }
-    if (!haveForm) { error = "keine form-Zeile"; return false; }
+    if (!haveForm) {
+        error = "keine form-Zeile";
+        return false;
+    }
     return true;
 }
 
 bool CNReadFormFile(const std::string& path, CNFormSpec& out, std::string& error) {
     std::ifstream f(path, std::ios::binary);
-    if (!f) { error = "Formulardatei '" + path + "' nicht gefunden"; return false; }
+    if (!f) {
+        error = "Formulardatei '" + path + "' nicht gefunden";
+        return false;
+    }
     std::stringstream ss;
     ss << f.rdbuf();
     if (!CNParseForm(ss.str(), out, error)) {

@@ -5,6 +5,12 @@
 
 bool CNDialog::CreateDialogItems() {
     if (!LoadForm(m_FormFileName)) return false;
+    for (int id : GetGebundeneIds()) {
+        if (!FindItem(id)) {
+            SetFormError(m_FormFileName + ": das Formular hat kein Feld mit der Id " + std::to_string(id));
+            return false;
+        }
+    }
     if (GetWindowText().empty()) SetWindowText(GetFormSpec().m_Caption);
     return true;
 }
@@ -12,13 +18,17 @@ bool CNDialog::CreateDialogItems() {
 void CNDialog::ClickItem(int id) {
     CNItemBase* item = FindItem(id);
     if (!item || !item->m_bEnabled) return;
-    if (item->GetKind() == CNItemKind::Check) SetFormItemCheck(id, item->m_nCheck ? 0 : 1);
-    else if (item->GetKind() == CNItemKind::Radio) SetFormItemCheck(id, 1);
+    if (item->GetKind() == CNItemKind::Check)
+        SetFormItemCheck(id, item->m_nCheck ? 0 : 1);
+    else if (item->GetKind() == CNItemKind::Radio)
+        SetFormItemCheck(id, 1);
     OnCommand(static_cast<unsigned>(id));
 }
 
 void TNLDataExchange::TDXData(int column, PtString& value) {
     if (column != 0) return;  // our lists show one column
-    if (m_nAction == kLoad) m_Text = value.Str();
-    else if (m_nAction == kStore || m_nAction == kStoreEdited) value = m_Text;
+    if (m_nAction == kLoad)
+        m_Text = value.Str();
+    else if (m_nAction == kStore || m_nAction == kStoreEdited)
+        value = m_Text;
 }

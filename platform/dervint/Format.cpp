@@ -47,7 +47,10 @@ bool ParseZahl(const std::string& text, double& out) {
     if (b == std::string::npos) return false;
     std::string s = text.substr(b, e - b + 1);
     bool negative = false;
-    if (s[0] == '-' || s[0] == '+') { negative = s[0] == '-'; s.erase(0, 1); }
+    if (s[0] == '-' || s[0] == '+') {
+        negative = s[0] == '-';
+        s.erase(0, 1);
+    }
     std::string intPart = s, frac;
     if (const size_t comma = s.find(','); comma != std::string::npos) {
         intPart = s.substr(0, comma);
@@ -89,7 +92,10 @@ std::string FormatDatum(const PtDate& date) {
 
 bool ParseDatum(const std::string& text, PtDate& out) {
     size_t b = text.find_first_not_of(" \t"), e = text.find_last_not_of(" \t");
-    if (b == std::string::npos) { out = PtDate(); return true; }
+    if (b == std::string::npos) {
+        out = PtDate();
+        return true;
+    }
     const std::string s = text.substr(b, e - b + 1);
     int d = 0, m = 0, y = 0;
     if (s.size() == 8 && s.find_first_not_of("0123456789") == std::string::npos) {

@@ -25,9 +25,11 @@ bool Touched(const CNItemBase* item) { return !item->m_bLoaded || item->m_Text !
 
 bool IsBlank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
 
-// Shared body of the number exchanges: show with `format`, read back as a finite number.
-template <class Format, class Store>
-void ExchangeNumber(CDataExchange* pDX, int id, CNFormBase* form, Format format, Store store) {
+// Shared body of the number exchanges: show with `format`; saving reads the text as a finite
+// number, asks `accept` whether the member can hold it and queues `store` with it (the
+// exchange writes only when every control was valid).
+template <class Format, class Accept, class Store>
+void ExchangeNumber(CDataExchange* pDX, int id, CNFormBase* form, Format format, Accept accept, Store store) {
     CNItemBase* item = Item(pDX, id, form);
     if (!item) return;
     if (!pDX->m_bSaveAndValidate) {
@@ -36,24 +38,29 @@ void ExchangeNumber(CDataExchange* pDX, int id, CNFormBase* form, Format format,
     }
     if (!Touched(item)) return;
     double v = 0.0;
-    if (!IsBlank(item->m_Text) && !dervint::ParseZahl(item->m_Text, v)) {
+    const bool blank = IsBlank(item->m_Text);
+    if ((!blank && !dervint::ParseZahl(item->m_Text, v)) || !accept(blank, v)) {
         pDX->Fail(id);
         return;
     }
-    if (!store(IsBlank(item->m_Text), v)) pDX->Fail(id);
+    pDX->Write([store, blank, v] { store(blank, v); });
 }
+
+bool Immer(bool, double) { return true; }
 
 template <class T>
 void ExchangeInteger(CDataExchange* pDX, int id, T& value, CNFormBase* form, long long lo, long long hi) {
+    T* target = &value;
     ExchangeNumber(
         pDX, id, form, [&] { return std::to_string(static_cast<long long>(value)); },
-        [&](bool, double v) {
-            if (v != std::floor(v) || v < static_cast<double>(lo) || v > static_cast<double>(hi)) return false;
-            value = static_cast<T>(v);
-            return true;
-        });
+        [lo, hi](bool, double v) { return v == std::floor(v) && v >= static_cast<double>(lo) && v <= static_cast<double>(hi); },
+        [target](bool, double v) { *target = static_cast<T>(v); });
 }
 
+// Marks: the item is marked when the member equals `markValue`. Saving a marked item stores
+// `markValue`; an unmarked radio leaves the member to the marked one of its group; an unmarked
+// check box of its own (`markValue` 1) stores 0, so a yes/no pair (1, 16) with neither box
+// marked stores 0.
 template <class T>
 void ExchangeMark(CDataExchange* pDX, int id, T& value, T markValue, CNFormBase* form) {
     CNItemBase* item = Item(pDX, id, form);
@@ -62,8 +69,28 @@ void ExchangeMark(CDataExchange* pDX, int id, T& value, T markValue, CNFormBase*
         form->SetFormItemCheck(id, value == markValue ? 1 : 0);
         return;
     }
-    if (item->m_nCheck) value = markValue;
-    else if (markValue == static_cast<T>(1)) value = static_cast<T>(0);
+    T* target = &value;
+    if (item->m_nCheck)
+        pDX->Write([target, markValue] { *target = markValue; });
+    else if (item->GetKind() != CNItemKind::Radio && markValue == static_cast<T>(1))
+        pDX->Write([target] { *target = static_cast<T>(0); });
+}
+
+// Amounts whose typed zero lives in a flag of the caller (bool or a 16-bit word).
+template <class Flag>
+void ExchangeBetragNull(CDataExchange* pDX, int id, double& value, Flag& typedZero, CNFormData* data, CNFormBase* form) {
+    const int decimals = data ? data->m_nBetragStellen : 2;
+    ExchangeNumber(
+        pDX, id, form,
+        [&]() -> std::string {
+            if ((value == 0.0 && typedZero) || dervint::IsGetippteNull(value)) return dervint::FormatZahl(0.0, decimals);
+            return value == 0.0 ? std::string() : dervint::FormatZahl(value, decimals);
+        },
+        Immer,
+        [target = &value, flag = &typedZero](bool blank, double v) {
+            *target = blank ? 0.0 : v;
+            *flag = static_cast<Flag>(!blank && v == 0.0);
+        });
 }
 
 }  // namespace
@@ -71,8 +98,12 @@ void ExchangeMark(CDataExchange* pDX, int id, T& value, T markValue, CNFormBase*
 void _TDX_Text(CDataExchange* pDX, int id, PtString& value, CNFormData*, CNFormBase* form, int, int) {
     CNItemBase* item = Item(pDX, id, form);
     if (!item) return;
-    if (!pDX->m_bSaveAndValidate) Show(form, item, value.Str());
-    else value = item->m_Text;
+    if (!pDX->m_bSaveAndValidate) {
+        Show(form, item, value.Str());
+        return;
+    }
+    PtString* target = &value;
+    pDX->Write([target, text = item->m_Text] { *target = text; });
 }
 
 void _TDX_Betrag(CDataExchange* pDX, int id, double& value, CNFormData* data, CNFormBase* form, int, int) {
@@ -83,49 +114,26 @@ void _TDX_Betrag(CDataExchange* pDX, int id, double& value, CNFormData* data, CN
             if (dervint::IsGetippteNull(value)) return dervint::FormatZahl(0.0, decimals);
             return value == 0.0 ? std::string() : dervint::FormatZahl(value, decimals);
         },
-        [&](bool blank, double v) {
-            value = blank ? 0.0 : (v == 0.0 ? dervint::kGetippteNull : v);
-            return true;
-        });
+        Immer, [target = &value](bool blank, double v) { *target = blank ? 0.0 : (v == 0.0 ? dervint::kGetippteNull : v); });
 }
 
 void _TDX_BetragNull(CDataExchange* pDX, int id, double& value, bool& typedZero, CNFormData* data, CNFormBase* form, int, int) {
-    const int decimals = data ? data->m_nBetragStellen : 2;
-    ExchangeNumber(
-        pDX, id, form,
-        [&]() -> std::string {
-            if ((value == 0.0 && typedZero) || dervint::IsGetippteNull(value)) return dervint::FormatZahl(0.0, decimals);
-            return value == 0.0 ? std::string() : dervint::FormatZahl(value, decimals);
-        },
-        [&](bool blank, double v) {
-            value = blank ? 0.0 : v;
-            typedZero = !blank && v == 0.0;
-            return true;
-        });
+    ExchangeBetragNull(pDX, id, value, typedZero, data, form);
 }
 
-void _TDX_BetragNull(CDataExchange* pDX, int id, double& value, unsigned short& typedZero, CNFormData* data, CNFormBase* form, int a, int b) {
-    bool flag = typedZero != 0;
-    _TDX_BetragNull(pDX, id, value, flag, data, form, a, b);
-    typedZero = flag ? 1 : 0;
+void _TDX_BetragNull(CDataExchange* pDX, int id, double& value, unsigned short& typedZero, CNFormData* data, CNFormBase* form, int, int) {
+    ExchangeBetragNull(pDX, id, value, typedZero, data, form);
 }
 
 void _TDX_Prozent(CDataExchange* pDX, int id, double& value, CNFormData*, CNFormBase* form, int, int) {
     ExchangeNumber(
-        pDX, id, form, [&] { return value == 0.0 ? std::string() : dervint::FormatZahlKurz(value, 2, 4); },
-        [&](bool, double v) {
-            value = v;
-            return true;
-        });
+        pDX, id, form, [&] { return value == 0.0 ? std::string() : dervint::FormatZahlKurz(value, 2, 4); }, Immer,
+        [target = &value](bool, double v) { *target = v; });
 }
 
 void _TDX_Double(CDataExchange* pDX, int id, double& value, CNFormData*, CNFormBase* form, int, int) {
     ExchangeNumber(
-        pDX, id, form, [&] { return dervint::FormatZahlKurz(value, 0, 6); },
-        [&](bool, double v) {
-            value = v;
-            return true;
-        });
+        pDX, id, form, [&] { return dervint::FormatZahlKurz(value, 0, 6); }, Immer, [target = &value](bool, double v) { *target = v; });
 }
 
 void _TDX_Integer(CDataExchange* pDX, int id, short& value, CNFormData*, CNFormBase* form, int, int) {
@@ -156,7 +164,7 @@ void _TDX_Datum(CDataExchange* pDX, int id, PtDate& value, CNFormData*, CNFormBa
         pDX->Fail(id);
         return;
     }
-    value = d;
+    pDX->Write([target = &value, d] { *target = d; });
 }
 
 void _TDX_Mark(CDataExchange* pDX, int id, unsigned short& value, unsigned short markValue, CNFormData*, CNFormBase* form, int, int) {
@@ -166,18 +174,16 @@ void _TDX_Mark(CDataExchange* pDX, int id, int& value, int markValue, CNFormData
     ExchangeMark(pDX, id, value, markValue, form);
 }
 void _TDX_Mark(CDataExchange* pDX, int id, bool& value, bool markValue, CNFormData*, CNFormBase* form, int, int) {
-    CNItemBase* item = Item(pDX, id, form);
-    if (!item) return;
-    if (!pDX->m_bSaveAndValidate) form->SetFormItemCheck(id, value == markValue ? 1 : 0);
-    else if (item->m_nCheck) value = markValue;
-    else if (markValue) value = false;
+    ExchangeMark(pDX, id, value, markValue, form);
 }
 
 void _TDX_ComboBox(CDataExchange* pDX, int id, int& position, CNFormData*, CNFormBase* form, int, int) {
     CNItemBase* item = Item(pDX, id, form);
     if (!item) return;
-    if (!pDX->m_bSaveAndValidate) form->SetListSel(id, position);
-    else position = item->m_nSel;
+    if (!pDX->m_bSaveAndValidate)
+        form->SetListSel(id, position);
+    else
+        pDX->Write([target = &position, sel = item->m_nSel] { *target = sel; });
 }
 
 void _TDX_ListBox(CDataExchange* pDX, int id, TNLListExchange* rows, CNFormData*, CNFormBase* form, int, int) {
@@ -194,8 +200,10 @@ void _TDX_ListBox(CDataExchange* pDX, int id, TNLListExchange* rows, CNFormData*
         form->SetListRows(id, texts);
         return;
     }
-    for (size_t row = 0; row < item->m_Rows.size(); ++row) {
-        TNLDataExchange ex(TNLDataExchange::kStore, item->m_Rows[row]);
-        rows->DoListExchange(static_cast<long>(row), ex);
-    }
+    pDX->Write([rows, texts = item->m_Rows] {
+        for (size_t row = 0; row < texts.size(); ++row) {
+            TNLDataExchange ex(TNLDataExchange::kStore, texts[row]);
+            rows->DoListExchange(static_cast<long>(row), ex);
+        }
+    });
 }

@@ -10,9 +10,7 @@ std::map<HINSTANCE, const std::map<unsigned, std::string>*>& Tables() {
 }
 }  // namespace
 
-void CResourceTable::Register(HINSTANCE instance, const std::map<unsigned, std::string>* strings) {
-    Tables()[instance] = strings;
-}
+void CResourceTable::Register(HINSTANCE instance, const std::map<unsigned, std::string>* strings) { Tables()[instance] = strings; }
 void CResourceTable::Unregister(HINSTANCE instance) {
     Tables().erase(instance);
     if (g_Resource == instance) g_Resource = nullptr;

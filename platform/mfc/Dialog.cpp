@@ -61,7 +61,9 @@ void CDialog::EndDialog(int result) {
 BOOL CDialog::UpdateData(BOOL saveAndValidate) {
     CDataExchange dx(this, saveAndValidate);
     DoDataExchange(&dx);
-    return dx.m_bFailed ? 0 : 1;
+    if (!dx.Commit()) return 0;
+    OnExchanged(saveAndValidate);
+    return 1;
 }
 
 BOOL CDialog::OnInitDialog() {

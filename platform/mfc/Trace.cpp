@@ -30,8 +30,7 @@ void TraceInformation(const std::string& format, const std::string& arg0, const 
     if (!SteuTraceOn()) return;
     std::string line = format;
     for (auto [key, arg] : {std::pair<const char*, const std::string*>{"{0}", &arg0}, {"{1}", &arg1}}) {
-        for (size_t p = line.find(key); p != std::string::npos; p = line.find(key, p + arg->size()))
-            line.replace(p, 3, *arg);
+        for (size_t p = line.find(key); p != std::string::npos; p = line.find(key, p + arg->size())) line.replace(p, 3, *arg);
     }
     SteuTrace(line);
 }

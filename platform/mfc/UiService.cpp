@@ -16,8 +16,9 @@ int BatchUi::MessageBox(const std::string& text, const std::string&, unsigned st
     return IDOK;
 }
 
-int ScriptedUi::MessageBox(const std::string& text, const std::string&, unsigned) {
+int ScriptedUi::MessageBox(const std::string& text, const std::string&, unsigned style) {
     m_Shown.push_back(text);
+    m_Styles.push_back(style);
     if (m_Answers.empty()) return IDOK;
     int a = m_Answers.front();
     m_Answers.pop_front();

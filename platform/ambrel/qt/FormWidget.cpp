@@ -3,6 +3,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,9 +25,29 @@ CNFormWidget::CNFormWidget(CNFormBase& form, QWidget* parent) : QWidget(parent),
 
 CNFormWidget::~CNFormWidget() { m_Form.SetChangeListener(nullptr); }
 
-void CNFormWidget::Build() {
+QSizeF CNFormWidget::DialogUnit(const QFont& font) {
+    const QFontMetricsF fm(font);
+    const double letters = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return QSizeF(letters / 52.0 / 4.0, fm.height() / 8.0);
+}
+
+void CNFormWidget::Layout() {
+    const QSizeF u = DialogUnit(font());
+    const auto px = [](int units, double unit) { return static_cast<int>(units * unit + 0.5); };
     const CNFormSpec& spec = m_Form.GetFormSpec();
-    setFixedSize(spec.m_W, spec.m_H);
+    setFixedSize(px(spec.m_W, u.width()), px(spec.m_H, u.height()));
+    for (auto& [item, w] : m_Widgets) {
+        const CNItemSpec& s = item->Spec();
+        w->setGeometry(px(s.m_X, u.width()), px(s.m_Y, u.height()), px(s.m_W, u.width()), px(s.m_H, u.height()));
+    }
+}
+
+void CNFormWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) Layout();
+}
+
+void CNFormWidget::Build() {
     // Group frames first, so that the items inside them lie above.
     std::vector<CNItemBase*> order;
     for (auto& item : m_Form.Items())
@@ -39,81 +61,83 @@ void CNFormWidget::Build() {
         const int id = item->GetItemID();
         QWidget* w = nullptr;
         switch (item->GetKind()) {
-        case CNItemKind::Static: {
-            auto* l = new QLabel(this);
-            l->setWordWrap(s.m_H > 24);
-            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            w = l;
-            break;
-        }
-        case CNItemKind::Edit:
-            if (s.m_bMultiline) {
-                auto* e = new QPlainTextEdit(this);
-                connect(e, &QPlainTextEdit::textChanged, this, [this, id, e] {
-                    if (!m_bUpdating) m_Form.SetFormItemText(id, S(e->toPlainText()));
-                });
-                w = e;
-            } else {
-                auto* e = new QLineEdit(this);
-                connect(e, &QLineEdit::textEdited, this, [this, id](const QString& t) {
-                    if (!m_bUpdating) m_Form.SetFormItemText(id, S(t));
-                });
-                w = e;
+            case CNItemKind::Static: {
+                auto* l = new QLabel(this);
+                l->setWordWrap(s.m_H > 12 || s.m_bMultiline);
+                l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                w = l;
+                break;
             }
-            break;
-        case CNItemKind::Check:
-        case CNItemKind::Radio: {
-            QAbstractButton* b = item->GetKind() == CNItemKind::Check ? static_cast<QAbstractButton*>(new QCheckBox(this))
-                                                                       : static_cast<QAbstractButton*>(new QRadioButton(this));
-            b->setAutoExclusive(false);  // the model clears the other radios of a group
-            connect(b, &QAbstractButton::clicked, this, [this, id, item](bool on) {
-                if (m_bUpdating) return;
-                if (m_OnClick) m_OnClick(id);
-                else m_Form.SetFormItemCheck(id, item->GetKind() == CNItemKind::Radio ? 1 : (on ? 1 : 0));
-                Refresh(id);
-            });
-            w = b;
-            break;
+            case CNItemKind::Edit:
+                if (s.m_bMultiline) {
+                    auto* e = new QPlainTextEdit(this);
+                    connect(e, &QPlainTextEdit::textChanged, this, [this, id, e] {
+                        if (!m_bUpdating) m_Form.SetFormItemText(id, S(e->toPlainText()));
+                    });
+                    w = e;
+                } else {
+                    auto* e = new QLineEdit(this);
+                    connect(e, &QLineEdit::textEdited, this, [this, id](const QString& t) {
+                        if (!m_bUpdating) m_Form.SetFormItemText(id, S(t));
+                    });
+                    w = e;
+                }
+                break;
+            case CNItemKind::Check:
+            case CNItemKind::Radio: {
+                QAbstractButton* b = item->GetKind() == CNItemKind::Check ? static_cast<QAbstractButton*>(new QCheckBox(this))
+                                                                          : static_cast<QAbstractButton*>(new QRadioButton(this));
+                b->setAutoExclusive(false);  // the model clears the other radios of a group
+                connect(b, &QAbstractButton::clicked, this, [this, id, item](bool on) {
+                    if (m_bUpdating) return;
+                    if (m_OnClick)
+                        m_OnClick(id);
+                    else
+                        m_Form.SetFormItemCheck(id, item->GetKind() == CNItemKind::Radio ? 1 : (on ? 1 : 0));
+                    Refresh(id);
+                });
+                w = b;
+                break;
+            }
+            case CNItemKind::Button: {
+                auto* b = new QPushButton(this);
+                b->setDefault(s.m_bDefault);
+                b->setAutoDefault(s.m_bDefault);
+                connect(b, &QPushButton::clicked, this, [this, id] {
+                    if (m_OnClick) m_OnClick(id);
+                });
+                w = b;
+                break;
+            }
+            case CNItemKind::List: {
+                auto* l = new QListWidget(this);
+                connect(l, &QListWidget::currentRowChanged, this, [this, id](int row) {
+                    if (!m_bUpdating) m_Form.SetListSel(id, row);
+                });
+                connect(l, &QListWidget::itemChanged, this, [this, id, l](QListWidgetItem* it) {
+                    if (!m_bUpdating) m_Form.EditListRow(id, l->row(it), S(it->text()));
+                });
+                w = l;
+                break;
+            }
+            case CNItemKind::Combo: {
+                auto* c = new QComboBox(this);
+                connect(c, &QComboBox::currentIndexChanged, this, [this, id](int i) {
+                    if (!m_bUpdating) m_Form.SetListSel(id, i);
+                });
+                w = c;
+                break;
+            }
+            case CNItemKind::Group:
+                w = new QGroupBox(this);
+                break;
         }
-        case CNItemKind::Button: {
-            auto* b = new QPushButton(this);
-            b->setDefault(s.m_bDefault);
-            b->setAutoDefault(s.m_bDefault);
-            connect(b, &QPushButton::clicked, this, [this, id] {
-                if (m_OnClick) m_OnClick(id);
-            });
-            w = b;
-            break;
-        }
-        case CNItemKind::List: {
-            auto* l = new QListWidget(this);
-            connect(l, &QListWidget::currentRowChanged, this, [this, id](int row) {
-                if (!m_bUpdating) m_Form.SetListSel(id, row);
-            });
-            connect(l, &QListWidget::itemChanged, this, [this, id, l](QListWidgetItem* it) {
-                if (!m_bUpdating) m_Form.EditListRow(id, l->row(it), S(it->text()));
-            });
-            w = l;
-            break;
-        }
-        case CNItemKind::Combo: {
-            auto* c = new QComboBox(this);
-            connect(c, &QComboBox::currentIndexChanged, this, [this, id](int i) {
-                if (!m_bUpdating) m_Form.SetListSel(id, i);
-            });
-            w = c;
-            break;
-        }
-        case CNItemKind::Group:
-            w = new QGroupBox(this);
-            break;
-        }
-        w->setGeometry(s.m_X, s.m_Y, s.m_W, s.m_H);
         w->setObjectName(QString::number(id));
         if (item->GetKind() != CNItemKind::Static && item->GetKind() != CNItemKind::Group)
             tabbed.emplace_back(s.m_nTab ? s.m_nTab : 100000 + static_cast<int>(tabbed.size()), w);
         m_Widgets[item] = w;
     }
+    Layout();
     std::stable_sort(tabbed.begin(), tabbed.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& [tab, w] : tabbed) {
         if (lastInTab) setTabOrder(lastInTab, w);
@@ -133,44 +157,44 @@ void CNFormWidget::RefreshItem(CNItemBase& item, QWidget* w) {
     w->setEnabled(item.m_bEnabled);
     w->setVisible(m_Form.IsFormItemVisible(item.GetItemID()) || (item.GetItemID() == 0 && item.m_bVisible));
     switch (item.GetKind()) {
-    case CNItemKind::Static:
-        static_cast<QLabel*>(w)->setText(Q(item.m_Text));
-        break;
-    case CNItemKind::Edit:
-        if (auto* e = dynamic_cast<QLineEdit*>(w)) {
-            if (S(e->text()) != item.m_Text) e->setText(Q(item.m_Text));
-        } else if (auto* p = dynamic_cast<QPlainTextEdit*>(w)) {
-            if (S(p->toPlainText()) != item.m_Text) p->setPlainText(Q(item.m_Text));
+        case CNItemKind::Static:
+            static_cast<QLabel*>(w)->setText(Q(item.m_Text));
+            break;
+        case CNItemKind::Edit:
+            if (auto* e = dynamic_cast<QLineEdit*>(w)) {
+                if (S(e->text()) != item.m_Text) e->setText(Q(item.m_Text));
+            } else if (auto* p = dynamic_cast<QPlainTextEdit*>(w)) {
+                if (S(p->toPlainText()) != item.m_Text) p->setPlainText(Q(item.m_Text));
+            }
+            w->setToolTip(Q(item.Spec().m_Label));
+            break;
+        case CNItemKind::Check:
+        case CNItemKind::Radio:
+        case CNItemKind::Button: {
+            auto* b = static_cast<QAbstractButton*>(w);
+            b->setText(Q(item.m_Text));
+            if (item.GetKind() != CNItemKind::Button) b->setChecked(item.m_nCheck != 0);
+            break;
         }
-        w->setToolTip(Q(item.Spec().m_Label));
-        break;
-    case CNItemKind::Check:
-    case CNItemKind::Radio:
-    case CNItemKind::Button: {
-        auto* b = static_cast<QAbstractButton*>(w);
-        b->setText(Q(item.m_Text));
-        if (item.GetKind() != CNItemKind::Button) b->setChecked(item.m_nCheck != 0);
-        break;
-    }
-    case CNItemKind::List: {
-        auto* l = static_cast<QListWidget*>(w);
-        l->clear();
-        for (const std::string& row : item.m_Rows) {
-            auto* it = new QListWidgetItem(Q(row), l);
-            if (item.Spec().m_bEditable) it->setFlags(it->flags() | Qt::ItemIsEditable);
+        case CNItemKind::List: {
+            auto* l = static_cast<QListWidget*>(w);
+            l->clear();
+            for (const std::string& row : item.m_Rows) {
+                auto* it = new QListWidgetItem(Q(row), l);
+                if (item.Spec().m_bEditable) it->setFlags(it->flags() | Qt::ItemIsEditable);
+            }
+            l->setCurrentRow(item.m_nSel);
+            break;
         }
-        l->setCurrentRow(item.m_nSel);
-        break;
-    }
-    case CNItemKind::Combo: {
-        auto* c = static_cast<QComboBox*>(w);
-        c->clear();
-        for (const std::string& row : item.m_Rows) c->addItem(Q(row));
-        c->setCurrentIndex(item.m_nSel);
-        break;
-    }
-    case CNItemKind::Group:
-        static_cast<QGroupBox*>(w)->setTitle(Q(item.m_Text));
-        break;
+        case CNItemKind::Combo: {
+            auto* c = static_cast<QComboBox*>(w);
+            c->clear();
+            for (const std::string& row : item.m_Rows) c->addItem(Q(row));
+            c->setCurrentIndex(item.m_nSel);
+            break;
+        }
+        case CNItemKind::Group:
+            static_cast<QGroupBox*>(w)->setTitle(Q(item.m_Text));
+            break;
     }
 }

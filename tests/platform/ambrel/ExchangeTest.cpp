@@ -15,10 +15,10 @@ struct ZahlFall {
     const char* text;
 };
 const ZahlFall kZahlen[] = {
-    {1234.56, 2, "1.234,56"},  {0.0, 2, "0,00"},        {-1234567.891, 2, "-1.234.567,89"},
-    {2.675, 2, "2,68"},        // commercial rounding on the decimal value, not the binary 2.67499...
-    {999.995, 2, "1.000,00"},  {-0.004, 2, "0,00"},     {12, 0, "12"}, {1000000, 0, "1.000.000"},
-    {0.5, 0, "1"},             {-0.5, 0, "-1"},
+    {1234.56, 2, "1.234,56"},  {0.0, 2, "0,00"},    {-1234567.891, 2, "-1.234.567,89"},
+    {2.675, 2, "2,68"},  // commercial rounding on the decimal value, not the binary 2.67499...
+    {999.995, 2, "1.000,00"},  {-0.004, 2, "0,00"}, {12, 0, "12"},
+    {1000000, 0, "1.000.000"}, {0.5, 0, "1"},       {-0.5, 0, "-1"},
 };
 
 TEST(GermanFormat, Numbers) {
@@ -31,11 +31,26 @@ TEST(GermanFormat, Numbers) {
 }
 
 TEST(GermanFormat, ReadsNumbersStrictly) {
-    const struct { const char* text; bool ok; double wert; } faelle[] = {
-        {"1.234,56", true, 1234.56}, {"1234,56", true, 1234.56}, {" -17 ", true, -17}, {"0,5", true, 0.5},
-        {",5", true, 0.5},           {"1.234.567", true, 1234567}, {"+3", true, 3},
-        {"1.23,4", false, 0},        {"12.5", false, 0},  {"1,2,3", false, 0}, {"abc", false, 0},
-        {"1e5", false, 0},           {"", false, 0},      {"-", false, 0},     {"1,", false, 0},
+    const struct {
+        const char* text;
+        bool ok;
+        double wert;
+    } faelle[] = {
+        {"1.234,56", true, 1234.56},
+        {"1234,56", true, 1234.56},
+        {" -17 ", true, -17},
+        {"0,5", true, 0.5},
+        {",5", true, 0.5},
+        {"1.234.567", true, 1234567},
+        {"+3", true, 3},
+        {"1.23,4", false, 0},
+        {"12.5", false, 0},
+        {"1,2,3", false, 0},
+        {"abc", false, 0},
+        {"1e5", false, 0},
+        {"", false, 0},
+        {"-", false, 0},
+        {"1,", false, 0},
         {".123", false, 0},
     };
     for (const auto& f : faelle) {
@@ -51,12 +66,21 @@ TEST(GermanFormat, Dates) {
     EXPECT_EQ(dervint::FormatDatum(PtDate(2008, 12, 31)), "31.12.2008");
     EXPECT_EQ(dervint::FormatDatum(PtDate(2009, 1, 1)), "01.01.2009");
     EXPECT_EQ(dervint::FormatDatum(PtDate()), "");
-    const struct { const char* text; bool ok; PtDate datum; } faelle[] = {
-        {"31.12.2008", true, PtDate(2008, 12, 31)}, {"1.1.2009", true, PtDate(2009, 1, 1)},
-        {"29022008", true, PtDate(2008, 2, 29)},     {"", true, PtDate()},
-        {"  ", true, PtDate()},                      {"29.02.2009", false, {}},
-        {"31.04.2016", false, {}},                   {"1.1.09", false, {}},
-        {"1.13.2009", false, {}},                    {"2009-01-01", false, {}},
+    const struct {
+        const char* text;
+        bool ok;
+        PtDate datum;
+    } faelle[] = {
+        {"31.12.2008", true, PtDate(2008, 12, 31)},
+        {"1.1.2009", true, PtDate(2009, 1, 1)},
+        {"29022008", true, PtDate(2008, 2, 29)},
+        {"", true, PtDate()},
+        {"  ", true, PtDate()},
+        {"29.02.2009", false, {}},
+        {"31.04.2016", false, {}},
+        {"1.1.09", false, {}},
+        {"1.13.2009", false, {}},
+        {"2009-01-01", false, {}},
         {"0.1.2009", false, {}},
     };
     for (const auto& f : faelle) {
@@ -74,17 +98,18 @@ public:
     Formular() : CTDialog("", nullptr) {
         CNFormSpec spec;
         std::string error;
-        EXPECT_TRUE(CNParseForm("form \"t\" 10 10\n"
-                                "item 1 edit 0 0 1 1 \"Betrag\"\n"
-                                "item 2 edit 0 0 1 1 \"Datum\"\n"
-                                "item 3 edit 0 0 1 1 \"Prozent\"\n"
-                                "item 4 edit 0 0 1 1 \"Zahl\"\n"
-                                "item 5 edit 0 0 1 1 \"Text\"\n"
-                                "item 6 edit 0 0 1 1 \"BetragNull\"\n"
-                                "item 7 check 0 0 1 1 \"Ja\"\n"
-                                "item 8 check 0 0 1 1 \"Nein\"\n"
-                                "item 9 combo 0 0 1 1 choices=a|b|c \"Wahl\"\n",
-                                spec, error));
+        EXPECT_TRUE(
+            CNParseForm("form \"t\" 10 10\n"
+                        "item 1 edit 0 0 1 1 \"Betrag\"\n"
+                        "item 2 edit 0 0 1 1 \"Datum\"\n"
+                        "item 3 edit 0 0 1 1 \"Prozent\"\n"
+                        "item 4 edit 0 0 1 1 \"Zahl\"\n"
+                        "item 5 edit 0 0 1 1 \"Text\"\n"
+                        "item 6 edit 0 0 1 1 \"BetragNull\"\n"
+                        "item 7 check 0 0 1 1 \"Ja\"\n"
+                        "item 8 check 0 0 1 1 \"Nein\"\n"
+                        "item 9 combo 0 0 1 1 choices=a|b|c \"Wahl\"\n",
+                        spec, error));
         LoadFormSpec(spec);
     }
     void DoDataExchange(CDataExchange* pDX) override {
@@ -169,7 +194,53 @@ TEST_P(BetragTest, RoundTrip) {
     EXPECT_DOUBLE_EQ(f.m_Null, c.nullNachher);
     EXPECT_EQ(f.m_bGetippt, c.flagNachher);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, BetragTest, ::testing::ValuesIn(kBetraege),
+void PrintTo(const BetragFall& f, std::ostream* os) { *os << f.name; }
+INSTANTIATE_TEST_SUITE_P(Faelle, BetragTest, ::testing::ValuesIn(kBetraege), [](const auto& i) { return std::string(i.param.name); });
+
+// All or nothing: every field holds a new valid entry except one; OK then writes none of them
+// and the dialog stays open. The row without a fault writes them all.
+struct GanzOderGarFall {
+    const char* name;
+    int feld;            // the item with the invalid text, 0 for none
+    const char* falsch;  // its text
+};
+const GanzOderGarFall kGanzOderGar[] = {
+    {"alleGueltig", 0, ""},      {"betragFalsch", 1, "zehn"},     {"datumFalsch", 2, "30.02.2009"}, {"prozentFalsch", 3, "1,2,3"},
+    {"zahlZuGross", 4, "70000"}, {"betragNullFalsch", 6, "1.23"}, {"letztesFeldFalsch", 6, "x"},
+};
+void PrintTo(const GanzOderGarFall& f, std::ostream* os) { *os << f.name; }
+class GanzOderGarTest : public ::testing::TestWithParam<GanzOderGarFall> {};
+
+TEST_P(GanzOderGarTest, OkWritesEveryFieldOrNone) {
+    const GanzOderGarFall& c = GetParam();
+    Formular f;
+    f.m_Betrag = 10;
+    f.m_Datum = PtDate(2009, 1, 1);
+    f.m_Prozent = 50;
+    f.m_Zahl = 3;
+    f.m_Text = "alt";
+    f.m_Null = 7;
+    f.m_JaNein = 16;
+    f.m_Wahl = 0;
+    f.UpdateData(FALSE);
+    const std::pair<int, const char*> neu[] = {{1, "20,00"}, {2, "1.1.2016"}, {3, "25,5"}, {4, "4"}, {5, "neu"}, {6, "8,00"}};
+    for (auto [id, text] : neu) f.SetFormItemText(id, id == c.feld ? c.falsch : text);
+    f.SetFormItemCheck(7, 1);
+    f.SetFormItemCheck(8, 0);
+    f.SetListSel(9, 2);
+    f.OnCommand(IDOK);
+    const bool gueltig = c.feld == 0;
+    EXPECT_EQ(f.IsEnded(), gueltig);
+    EXPECT_DOUBLE_EQ(f.m_Betrag, gueltig ? 20 : 10);
+    EXPECT_EQ(f.m_Datum, gueltig ? PtDate(2016, 1, 1) : PtDate(2009, 1, 1));
+    EXPECT_DOUBLE_EQ(f.m_Prozent, gueltig ? 25.5 : 50);
+    EXPECT_EQ(f.m_Zahl, gueltig ? 4 : 3);
+    EXPECT_EQ(f.m_Text, PtString(gueltig ? "neu" : "alt"));
+    EXPECT_DOUBLE_EQ(f.m_Null, gueltig ? 8 : 7);
+    EXPECT_EQ(f.m_JaNein, gueltig ? 1 : 16);
+    EXPECT_EQ(f.m_Wahl, gueltig ? 2 : 0);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, GanzOderGarTest, ::testing::ValuesIn(kGanzOderGar),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Exchange, InvalidTextFailsAndKeepsTheMember) {
@@ -192,7 +263,10 @@ TEST(Exchange, InvalidTextFailsAndKeepsTheMember) {
 
 TEST(Exchange, SaveWritesMarksTextsAndChoices) {
     // A yes/no pair on one word: yes 1, no 16, neither 0.
-    const struct { int ja, nein; unsigned short vorher, nachher; } faelle[] = {
+    const struct {
+        int ja, nein;
+        unsigned short vorher, nachher;
+    } faelle[] = {
         {1, 0, 0, 1}, {0, 1, 0, 16}, {0, 0, 1, 0}, {0, 0, 16, 0}, {1, 0, 16, 1}, {0, 1, 1, 16},
     };
     for (const auto& c : faelle) {

@@ -12,12 +12,13 @@ namespace {
 TEST(FormFile, ReadsItemsWithOptionsAndQuotedLabels) {
     CNFormSpec spec;
     std::string error;
-    ASSERT_TRUE(CNParseForm("# Kommentar\n"
-                            "form \"Titel mit Ä\" 300 200\n"
-                            "\n"
-                            "item 10 radio 1 2 30 40 group=2 tab=3 layer=1 page=2 \"Erste \\\"Wahl\\\"\\nZeile\"  # Rest\n"
-                            "item 11 combo 5 6 7 8 choices=ja|nein disabled=1 hidden=1 \"Auswahl\"\n",
-                            spec, error))
+    ASSERT_TRUE(
+        CNParseForm("# Kommentar\n"
+                    "form \"Titel mit Ä\" 300 200\n"
+                    "\n"
+                    "item 10 radio 1 2 30 40 group=2 tab=3 layer=1 page=2 \"Erste \\\"Wahl\\\"\\nZeile\"  # Rest\n"
+                    "item 11 combo 5 6 7 8 choices=ja|nein disabled=1 hidden=1 \"Auswahl\"\n",
+                    spec, error))
         << error;
     EXPECT_EQ(spec.m_Caption, "Titel mit Ä");
     EXPECT_EQ(spec.m_W, 300);
@@ -35,23 +36,59 @@ TEST(FormFile, ReadsItemsWithOptionsAndQuotedLabels) {
     EXPECT_TRUE(spec.m_Items[1].m_bHidden);
 }
 
-TEST(FormFile, RefusesFaultyFilesNamingTheLine) {
-    const struct { const char* text; const char* fehler; } faelle[] = {
-        {"item 1 edit 0 0 1 1 \"x\"\n", "Zeile 1: item vor form"},
-        {"form \"a\" 1 1\nitem 1 knopf 0 0 1 1 \"x\"\n", "Zeile 2: unbekannte Art 'knopf'"},
-        {"form \"a\" 1 1\nitem 1 edit 0 0 1 \"x\"\n", "Zeile 2: erwartet: item Id Art x y Breite Höhe [Optionen] \"Text\""},
-        {"form \"a\" 1 1\nitem 1 edit 0 0 1 1 farbe=rot \"x\"\n", "Zeile 2: unbekannte Option 'farbe=rot'"},
-        {"form \"a\" 1 1\nitem 1 edit 0 0 1 1 \"x\"\nitem 1 check 0 0 1 1 \"y\"\n", "Zeile 3: Id 1 doppelt"},
-        {"form \"a 1 1\n", "Zeile 1: Anführungszeichen nicht geschlossen"},
-        {"# leer\n", "keine form-Zeile"},
-    };
-    for (const auto& f : faelle) {
-        CNFormSpec spec;
-        std::string error;
-        EXPECT_FALSE(CNParseForm(f.text, spec, error)) << f.text;
-        EXPECT_EQ(error, f.fehler);
-    }
+// The reader follows FORMFILES.md: each row a text and the error it gives ("" accepted).
+struct FormatFall {
+    const char* name;
+    const char* text;
+    const char* fehler;
+};
+const FormatFall kFormat[] = {
+    {"itemVorForm", "item 1 edit 0 0 1 1 \"x\"\n", "Zeile 1: item vor form"},
+    {"unbekannteArt", "form \"a\" 1 1\nitem 1 knopf 0 0 1 1 \"x\"\n", "Zeile 2: unbekannte Art 'knopf'"},
+    {"zuWenigWoerter", "form \"a\" 1 1\nitem 1 edit 0 0 1 \"x\"\n", "Zeile 2: erwartet: item Id Art x y Breite Höhe [Optionen] \"Text\""},
+    {"unbekannteOption", "form \"a\" 1 1\nitem 1 edit 0 0 1 1 farbe=rot \"x\"\n", "Zeile 2: unbekannte Option 'farbe=rot'"},
+    {"doppelteId", "form \"a\" 1 1\nitem 1 edit 0 0 1 1 \"x\"\nitem 1 check 0 0 1 1 \"y\"\n", "Zeile 3: Id 1 doppelt"},
+    {"offenesZitat", "form \"a 1 1\n", "Zeile 1: Anführungszeichen nicht geschlossen"},
+    {"keineForm", "# leer\n", "keine form-Zeile"},
+    {"zweiteForm", "form \"a\" 10 10\nform \"b\" 10 10\n", "Zeile 2: zweite form-Zeile"},
+    {"negativeBreite", "form \"a\" 10 10\nitem 1 edit 0 0 -5 1 \"x\"\n", "Zeile 2: Position und Größe müssen zwischen 0 und 2000 liegen"},
+    {"negativePosition", "form \"a\" 10 10\nitem 1 edit -1 0 5 1 \"x\"\n", "Zeile 2: Position und Größe müssen zwischen 0 und 2000 liegen"},
+    {"riesigeHoehe", "form \"a\" 10 10\nitem 1 edit 0 0 5 2001 \"x\"\n", "Zeile 2: Position und Größe müssen zwischen 0 und 2000 liegen"},
+    {"formNull", "form \"a\" 0 10\n", "Zeile 1: Breite und Höhe müssen zwischen 1 und 2000 liegen"},
+    {"formZuGross", "form \"a\" 10 99999\n", "Zeile 1: Breite und Höhe müssen zwischen 1 und 2000 liegen"},
+    {"idJenseitsInt", "form \"a\" 10 10\nitem 2147483648 edit 0 0 1 1 \"x\"\n",
+     "Zeile 2: erwartet: item Id Art x y Breite Höhe [Optionen] \"Text\""},
+    {"idGroesstesInt", "form \"a\" 10 10\nitem 2147483647 edit 0 0 1 1 \"x\"\n", ""},
+    {"negativeId", "form \"a\" 10 10\nitem -3 edit 0 0 1 1 \"x\"\n", "Zeile 2: negative Id -3"},
+    {"zahlMitBuchstaben", "form \"a\" 10 10\nitem 1 edit 0 0 1x 1 \"x\"\n",
+     "Zeile 2: erwartet: item Id Art x y Breite Höhe [Optionen] \"Text\""},
+    {"negativeOption", "form \"a\" 10 10\nitem 1 edit 0 0 1 1 tab=-1 \"x\"\n", "Zeile 2: unbekannte Option 'tab=-1'"},
+    {"byteOrderMark",
+     "\xEF\xBB\xBF"
+     "form \"a\" 10 10\nitem 1 edit 0 0 1 1 \"x\"\n",
+     ""},
+    {"byteOrderMarkMitteZaehlt",
+     "form \"a\" 10 10\n\xEF\xBB\xBF"
+     "item 1 edit 0 0 1 1 \"x\"\n",
+     "Zeile 2: unbekanntes Schlüsselwort '\xEF\xBB\xBF"
+     "item'"},
+    {"name", "form \"a\" 10 10\nitem 7 edit 0 0 1 1 name=Betrag_1 \"x\"\n", ""},
+    {"nameDoppelt", "form \"a\" 10 10\nitem 7 edit 0 0 1 1 name=A \"x\"\nitem 8 edit 0 0 1 1 name=A \"y\"\n", "Zeile 3: Name 'A' doppelt"},
+    {"nameOhneId", "form \"a\" 10 10\nitem 0 static 0 0 1 1 name=A \"x\"\n", "Zeile 2: ein Name braucht eine Id"},
+    {"nameKeinBezeichner", "form \"a\" 10 10\nitem 7 edit 0 0 1 1 name=1a \"x\"\n", "Zeile 2: unbekannte Option 'name=1a'"},
+};
+void PrintTo(const FormatFall& f, std::ostream* os) { *os << f.name; }
+class FormatTest : public ::testing::TestWithParam<FormatFall> {};
+
+TEST_P(FormatTest, AcceptsOrRefusesNamingTheLine) {
+    const FormatFall& f = GetParam();
+    CNFormSpec spec;
+    std::string error;
+    const bool ok = CNParseForm(f.text, spec, error);
+    EXPECT_EQ(ok, std::string(f.fehler).empty()) << error;
+    EXPECT_EQ(error, f.fehler);
 }
+INSTANTIATE_TEST_SUITE_P(Faelle, FormatTest, ::testing::ValuesIn(kFormat), [](const auto& i) { return std::string(i.param.name); });
 
 TEST(FormFile, StarStandsForTheFormFolder) {
     CNSetFormFolder("/opt/formulare");
@@ -92,16 +129,38 @@ TEST(FormFile, ModuleFormsHoldTheirControls) {
     CNSetFormFolder("");
 }
 
+// The tax-liability, form-version and master-data-link forms store one value per choice: their
+// marks are radios of a group, and marking any one leaves exactly one marked in its group.
+TEST(FormFile, ChoiceFormsHaveOneMarkPerGroup) {
+    CNSetFormFolder(KV_FORMS_DIR);
+    for (const char* datei : {"*AUSW_ERB.RRC", "*AUSW_VERSION.RRC", "*XelorANBD.RRC"}) {
+        CNFormBase form;
+        ASSERT_TRUE(form.LoadForm(datei)) << form.GetFormError();
+        for (const CNItemSpec& s : form.GetFormSpec().m_Items) {
+            EXPECT_NE(s.m_Kind, CNItemKind::Check) << datei << " " << s.m_nID;
+            if (s.m_Kind != CNItemKind::Radio) continue;
+            EXPECT_NE(s.m_nGroup, 0) << datei << " " << s.m_nID;
+            form.SetFormItemCheck(s.m_nID, 1);
+            int marked = 0;
+            for (const CNItemSpec& o : form.GetFormSpec().m_Items)
+                if (o.m_Kind == CNItemKind::Radio && o.m_nGroup == s.m_nGroup) marked += form.GetFormItemCheck(o.m_nID);
+            EXPECT_EQ(marked, 1) << datei << " " << s.m_nID;
+        }
+    }
+    CNSetFormFolder("");
+}
+
 TEST(FormModel, RadiosOfAGroupExcludeEachOtherAndLayersHide) {
     CNFormSpec spec;
     std::string error;
-    ASSERT_TRUE(CNParseForm("form \"f\" 100 100\n"
-                            "item 1 radio 0 0 1 1 group=1 \"a\"\n"
-                            "item 2 radio 0 0 1 1 group=1 \"b\"\n"
-                            "item 3 radio 0 0 1 1 group=2 \"c\"\n"
-                            "item 4 check 0 0 1 1 \"d\"\n"
-                            "item 5 static 0 0 1 1 layer=2 \"e\"\n",
-                            spec, error));
+    ASSERT_TRUE(
+        CNParseForm("form \"f\" 100 100\n"
+                    "item 1 radio 0 0 1 1 group=1 \"a\"\n"
+                    "item 2 radio 0 0 1 1 group=1 \"b\"\n"
+                    "item 3 radio 0 0 1 1 group=2 \"c\"\n"
+                    "item 4 check 0 0 1 1 \"d\"\n"
+                    "item 5 static 0 0 1 1 layer=2 \"e\"\n",
+                    spec, error));
     CNFormBase form;
     ASSERT_TRUE(form.LoadFormSpec(spec));
     std::vector<int> geaendert;

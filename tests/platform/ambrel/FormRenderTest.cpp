@@ -1,11 +1,13 @@
-// Renders every form file of the inheritance module with widgets on the offscreen platform and
-// saves a screenshot of each for review (build folder, artefacts/forms); checks that the
-// widgets follow the model and the model follows the user.
+// Renders every form file of the inheritance module with widgets on the offscreen platform at
+// several font sizes and saves a screenshot of each for review (build folder, artefacts/forms);
+// checks that the forms grow with the font, cut no label, and that the widgets follow the model
+// and the model follows the user.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <filesystem>
@@ -23,8 +25,20 @@ QApplication* App() {
     return app;
 }
 
-TEST(FormRender, EveryModuleFormRendersToAScreenshot) {
+// Every form at the normal font, a larger one and twice the size: the form grows with the font
+// (dialog units), and no label is cut off (each mark, button and text gets the room its widget
+// asks for). A screenshot of each for review.
+struct SchriftFall {
+    const char* name;
+    double faktor;  // of the default point size
+};
+const SchriftFall kSchriften[] = {{"normal", 1.0}, {"gross", 1.5}, {"doppelt", 2.0}};
+void PrintTo(const SchriftFall& f, std::ostream* os) { *os << f.name; }
+class FormSchriftTest : public ::testing::TestWithParam<SchriftFall> {};
+
+TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     App();
+    const SchriftFall& f = GetParam();
     CNSetFormFolder(KV_FORMS_DIR);
     const std::string out = std::string(KV_ARTEFACTS_DIR) + "/forms";
     std::filesystem::create_directories(out);
@@ -34,18 +48,31 @@ TEST(FormRender, EveryModuleFormRendersToAScreenshot) {
         CNFormBase form;
         ASSERT_TRUE(form.LoadForm(entry.path().string())) << form.GetFormError();
         CNFormWidget w(form);
-        w.setWindowTitle(QString::fromStdString(form.GetFormSpec().m_Caption));
+        QFont font = w.font();
+        font.setPointSizeF(font.pointSizeF() * f.faktor);
+        w.setFont(font);
         w.show();
         QApplication::processEvents();
-        const QPixmap shot = w.grab();
-        EXPECT_EQ(shot.width(), form.GetFormSpec().m_W);
-        const std::string png = out + "/" + entry.path().stem().string() + ".png";
-        EXPECT_TRUE(shot.save(QString::fromStdString(png))) << png;
+        const QSizeF u = CNFormWidget::DialogUnit(font);
+        EXPECT_NEAR(w.width(), form.GetFormSpec().m_W * u.width(), 1.0) << entry.path();
+        EXPECT_NEAR(w.height(), form.GetFormSpec().m_H * u.height(), 1.0) << entry.path();
+        for (QWidget* item : w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const std::string was = entry.path().filename().string() + " Feld " + item->objectName().toStdString();
+            if (auto* label = qobject_cast<QLabel*>(item); label && label->wordWrap()) {
+                EXPECT_LE(label->heightForWidth(label->width()), label->height()) << was;
+            } else if (qobject_cast<QAbstractButton*>(item) || qobject_cast<QLabel*>(item)) {
+                EXPECT_LE(item->sizeHint().width(), item->width()) << was;
+                EXPECT_LE(item->fontMetrics().height(), item->height()) << was;
+            }
+        }
+        const std::string png = out + "/" + entry.path().stem().string() + "_" + f.name + ".png";
+        EXPECT_TRUE(w.grab().save(QString::fromStdString(png))) << png;
         ++n;
     }
     EXPECT_EQ(n, 5);
     CNSetFormFolder("");
 }
+INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });
 
 TEST(FormRender, WidgetsAndModelStayInStep) {
     App();
@@ -54,8 +81,8 @@ TEST(FormRender, WidgetsAndModelStayInStep) {
     ASSERT_TRUE(form.LoadForm("*AUSW_VERSION.RRC"));
     CNFormWidget w(form);
     auto* r2016 = w.findChild<QCheckBox*>("13230");
-    ASSERT_EQ(r2016, nullptr);  // option marks are radio buttons, not check boxes
-    auto* radio = w.findChild<QAbstractButton*>("13232");
+    ASSERT_EQ(r2016, nullptr);                             // option marks are radio buttons, not check boxes
+    auto* radio = w.findChild<QAbstractButton*>("13232");  // Version_7_2016
     auto* other = w.findChild<QAbstractButton*>("13230");
     ASSERT_NE(radio, nullptr);
     form.SetFormItemCheck(13230, 1);

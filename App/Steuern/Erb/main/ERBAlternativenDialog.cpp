@@ -7,11 +7,14 @@
 #include "ERBDialogUmgebung.h"
 #include "ERBStErklAlternative.h"
 #include "ObjektbaumAdapter.h"
+#include "QuemFormIds.h"
 
 namespace {
-constexpr int kListe = 20010;
-constexpr int kAuswaehlen = 11200, kNeu = 11201, kLoeschen = 11202, kStandard = 11203;
+namespace ERBALTER = FormIds::ERBALTER;
 const PtString kStandardName("Standard");
+
+// The list's rows are the alternatives of the year, exchanged by the dialog itself.
+const CTBindung<AlternativeDialog> kBindungen[] = {Bindung::Liste<AlternativeDialog>(ERBALTER::Liste)};
 
 void Meldung(const char* text) { UiService::Get().MessageBox(text, "Alternativen", MB_OK); }
 
@@ -43,26 +46,27 @@ void FuerJedenAnteil(ERBStErklAlternative* alt, F f) {
 BEGIN_MESSAGE_MAP(AlternativeDialog, CTDialog)
 ON_COMMAND(IDOK, OnCancel)
 ON_COMMAND(IDCANCEL, OnCancel)
-ON_COMMAND(kAuswaehlen, OnOK)
-ON_COMMAND(kNeu, OnNeu)
-ON_COMMAND(kLoeschen, OnDelete)
-ON_COMMAND(kStandard, OnStandard)
+ON_COMMAND(ERBALTER::Auswaehlen, OnOK)
+ON_COMMAND(ERBALTER::Neu, OnNeu)
+ON_COMMAND(ERBALTER::Loeschen, OnDelete)
+ON_COMMAND(ERBALTER::AlsStandard, OnStandard)
 END_MESSAGE_MAP()
 
 AlternativeDialog::AlternativeDialog(StSteuerErklaerungsAlternative* current, CWnd* parent, ERBDialogUmgebung* app)
-    : CTDialog("*ERBALTER.RRC", parent), m_pApp(app), m_bHatProjektVj(app && app->HatProjektVj()), m_pAktuelle(current) {}
+    : CTTabellenDialog(ERBALTER::kFormFile, parent, kBindungen,
+                       {ERBALTER::Auswaehlen, ERBALTER::Neu, ERBALTER::Loeschen, ERBALTER::AlsStandard}),
+      m_pApp(app),
+      m_bHatProjektVj(app && app->HatProjektVj()),
+      m_pAktuelle(current) {}
 
 AlternativeDialog::~AlternativeDialog() = default;
 
-void AlternativeDialog::DoDataExchange(CDataExchange* pDX) {
-    if (!pDX->m_bSaveAndValidate) SetWindowText("Alternative auswählen");
-    _TDX_ListBox(pDX, kListe, this, GetFormData(), this);
+BOOL AlternativeDialog::OnInitDialog() {
+    SetWindowText("Alternative auswählen");
+    return CTDialog::OnInitDialog();
 }
 
-void AlternativeDialog::RefreshListbox() {
-    CDataExchange dx(this, FALSE);
-    _TDX_ListBox(&dx, kListe, this, GetFormData(), this);
-}
+void AlternativeDialog::RefreshListbox() { UpdateData(FALSE); }
 
 int AlternativeDialog::DoListExchange(long row, TNLDataExchange& ex) {
     if (!m_pApp || !m_bHatProjektVj) return 0;
@@ -112,7 +116,7 @@ int AlternativeDialog::DoListExchange(long row, TNLDataExchange& ex) {
 }
 
 StSteuerErklaerungsAlternative* AlternativeDialog::GetAusgewaehlte() {
-    const int row = GetListSel(kListe);
+    const int row = GetListSel(ERBALTER::Liste);
     StSteuerErklaerungsAlternative* alt = nullptr;
     if (row < 0 || !m_pApp || m_pApp->GetAlternative(row, alt) != 0) return nullptr;
     return alt;
@@ -235,9 +239,9 @@ void AlternativeDialog::OnDelete() {
         m_pApp->ReleaseAlternative(alt);
         return;
     }
-    // Deleting cannot be undone: ask first.
-    if (UiService::Get().MessageBox("Soll die Alternative \"" + name.Str() + "\" mit allen Daten gelöscht werden?",
-                                    "Alternativen", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    // Deleting cannot be undone: ask first, with "Nein" as the default answer.
+    if (UiService::Get().MessageBox("Soll die Alternative \"" + name.Str() + "\" mit allen Daten gelöscht werden?", "Alternativen",
+                                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
         m_pApp->ReleaseAlternative(alt);
         return;
     }

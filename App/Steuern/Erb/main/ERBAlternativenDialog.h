@@ -3,18 +3,18 @@
 // one in place in the list. Changes take effect in the database at once.
 #pragma once
 #include "ambrel/ListExchange.h"
-#include "dervint/TDialog.h"
+#include "dervint/Bindung.h"
 
 class ERBDialogUmgebung;
 class ERBStErklAlternative;
 class StSteuerErklaerungsAlternative;
 
-class AlternativeDialog : public CTDialog, public TNLListExchange {
+class AlternativeDialog : public CTTabellenDialog<AlternativeDialog>, public TNLListExchange {
 public:
     AlternativeDialog(StSteuerErklaerungsAlternative* current, CWnd* parent, ERBDialogUmgebung* app);
     ~AlternativeDialog() override;
 
-    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
     int DoListExchange(long row, TNLDataExchange& ex) override;
     void RefreshListbox();
 
@@ -29,6 +29,9 @@ public:
     static void GenerateAllErbanteilEx(ERBStErklAlternative* alternative);
 
     bool AktuelleGeloescht() const { return m_bAktuelleGeloescht != 0; }
+
+protected:
+    AlternativeDialog* Ziel() override { return this; }
 
 private:
     // The alternative of the selected row, held; none without selection.

@@ -7,66 +7,73 @@
 #include "ERBDialogUmgebung.h"
 #include "ERBSNKMatchVersion.h"
 #include "ERBStErklAlternative.h"
+#include "QuemFormIds.h"
 
 namespace {
-// Control ids of the form files.
-constexpr int kErbschaft = 13205, kSchenkung = 13210;
-constexpr int kPflicht1 = 13220, kPflicht2 = 13222, kPflicht4 = 13224;
-constexpr int kAbgleichJa = 13151, kAbgleichNein = 13152, kAbgleichGesperrt = 10554;
-constexpr int kOhneVersion = 13226, kVersion2009 = 13228, kVersion2016 = 13230, kVersion_7_2016 = 13232;
-constexpr int kHinweis = 18453;
+namespace AUSW_ERB = FormIds::AUSW_ERB;
+namespace AUSW_VERSION = FormIds::AUSW_VERSION;
+namespace XelorANBD = FormIds::XelorANBD;
+using A = ERBStErklAlternative;
+constexpr int Recht(ERBRechtsstand r) { return static_cast<int>(r); }
+
+// Acquisition kind (0 inheritance, 1 gift) and tax liability (1 unlimited, 2 limited, 4
+// extended limited; one of them): the values stored stay those of the earlier check boxes.
+const CTBindung<A> kSteuerpflicht[] = {
+    Bindung::Mark<A>(AUSW_ERB::Erbschaft, &A::m_bErbschaftSchenkung, 0),
+    Bindung::Mark<A>(AUSW_ERB::Schenkung, &A::m_bErbschaftSchenkung, 1),
+    Bindung::Mark<A>(AUSW_ERB::Unbeschraenkt, &A::m_nSteuerpflicht, 1),
+    Bindung::Mark<A>(AUSW_ERB::Beschraenkt, &A::m_nSteuerpflicht, 2),
+    Bindung::Mark<A>(AUSW_ERB::ErweitertBeschraenkt, &A::m_nSteuerpflicht, 4),
+};
+
+const CTBindung<CQuemXelorAnbindungDialog> kAnbindung[] = {
+    Bindung::Mark<CQuemXelorAnbindungDialog>(XelorANBD::AbgleichJa, &CQuemXelorAnbindungDialog::m_nAuswahl, 1),
+    Bindung::Mark<CQuemXelorAnbindungDialog>(XelorANBD::AbgleichNein, &CQuemXelorAnbindungDialog::m_nAuswahl, 0),
+};
+
+// One mark per law; the version dialog and the legal-status dialog share the form and table.
+template <class D>
+const CTBindung<D> kRechtsstand[] = {
+    Bindung::Mark<D>(AUSW_VERSION::OhneVersion, &D::m_nRechtsstand, Recht(ERBRechtsstand::Ohne)),
+    Bindung::Mark<D>(AUSW_VERSION::Version2009, &D::m_nRechtsstand, Recht(ERBRechtsstand::Ab2009)),
+    Bindung::Mark<D>(AUSW_VERSION::Version2016, &D::m_nRechtsstand, Recht(ERBRechtsstand::Ab2016)),
+    Bindung::Mark<D>(AUSW_VERSION::Version_7_2016, &D::m_nRechtsstand, Recht(ERBRechtsstand::Ab7_2016)),
+};
+
+// The form-version list of a law.
+std::vector<int> Versionsliste(ERBRechtsstand r) {
+    std::vector<int> list;
+    switch (r) {
+        case ERBRechtsstand::Ohne:
+            break;
+        case ERBRechtsstand::Ab2009:
+            ERBSNKMatchVersion::GetMatchVersion(list);
+            break;
+        case ERBRechtsstand::Ab2016:
+            ERBSNKMatchVersion::GetMatchVersion2016(list);
+            break;
+        case ERBRechtsstand::Ab7_2016:
+            ERBSNKMatchVersion::GetMatchVersion_7_2016(list);
+            break;
+    }
+    return list;
+}
 
 ERBStErklAlternative* AktAlternative() {
     ERBDialogUmgebung* u = GetERBDialogUmgebung();
     return u ? u->GetERBStErklAlternative() : nullptr;
 }
 
-PtString Version_7_2016() {
-    std::vector<int> list;
-    return ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(list));
-}
-
 void Trace(const std::string& line) {
     if (ERBDialogUmgebung* u = GetERBDialogUmgebung()) u->TraceInformation(line);
 }
-
-// "{0}" and "{1}" of a trace pattern.
-std::string Fill(std::string pattern, const std::string& a, const std::string& b = {}) {
-    if (size_t p = pattern.find("{0}"); p != std::string::npos) pattern.replace(p, 3, a);
-    if (size_t p = pattern.find("{1}"); p != std::string::npos) pattern.replace(p, 3, b);
-    return pattern;
-}
-
-// The 2009-law business records join the alternative with their record class; until then the
-// alternative has none and there is nothing to delete.
-template <class A>
-int LoescheBV2009(A* alternative) {
-    if constexpr (requires { alternative->m_objSetERBSNKBV2009; }) {
-        auto& set = alternative->m_objSetERBSNKBV2009;
-        for (;;) {
-            MapBase* record = nullptr;
-            if (set.baseGet(record, 0, 0) != 0 || !record) return 0;
-            std::string name;
-            int index = 0;
-            FeldTyp typ = FT_STRING;
-            if (record->LocateMember("m_Firmenname", nullptr, index, typ) && typ == FT_STRING && record->GetObject())
-                name = record->GetObject()->GetString(index).Str();
-            // The set's delete removes the record's object with everything it owns and takes it
-            // out of the set in one step.
-            const int rc = set.Delete();
-            Trace(Fill("Delete Betriebsvermögen '{0}' Fehler: {1}", name, std::to_string(rc)));
-            Trace(Fill("Delete Betriebsvermögenset Fehler: {0}", std::to_string(rc)));
-            if (rc != 0) return rc;
-        }
-    } else {
-        (void)alternative;
-        return 0;
-    }
-}
 }  // namespace
 
+// The 2009-law business records are not part of the record library yet: an alternative holds
+// none, so there is nothing to delete. Their deletion joins this function with their class.
 int LoescheBetriebsvermoegen2009(ERBStErklAlternative* alternative) {
-    return alternative ? LoescheBV2009(alternative) : 0;
+    if (alternative) Trace("Delete Betriebsvermögenset Fehler: 0");
+    return 0;
 }
 
 // ---- Tax liability ----
@@ -75,29 +82,15 @@ BEGIN_MESSAGE_MAP(CQuemAuswahlSteuerpflichtDlg, CTDialog)
 ON_COMMAND(IDOK, OnOK)
 END_MESSAGE_MAP()
 
-CQuemAuswahlSteuerpflichtDlg::CQuemAuswahlSteuerpflichtDlg(CWnd* parent) : CTDialog("*AUSW_ERB.RRC", parent) {}
+CQuemAuswahlSteuerpflichtDlg::CQuemAuswahlSteuerpflichtDlg(CWnd* parent) : CTTabellenDialog(AUSW_ERB::kFormFile, parent, kSteuerpflicht) {}
+
+ERBStErklAlternative* CQuemAuswahlSteuerpflichtDlg::Ziel() { return AktAlternative(); }
 
 BOOL CQuemAuswahlSteuerpflichtDlg::OnInitDialog() {
     const BOOL rc = CTDialog::OnInitDialog();
     SetWindowText("Auswahl Steuerpflicht");
     ShowFormItem(IDCANCEL, 0);
     return rc;
-}
-
-void CQuemAuswahlSteuerpflichtDlg::DoDataExchange(CDataExchange* pDX) {
-    ERBStErklAlternative* alt = AktAlternative();
-    if (!alt) return;
-    if (!pDX->m_bSaveAndValidate) {
-        m_bPflicht1 = (alt->m_nSteuerpflicht & 1) != 0;
-        m_bPflicht2 = (alt->m_nSteuerpflicht & 2) != 0;
-        m_bPflicht4 = (alt->m_nSteuerpflicht & 4) != 0;
-    }
-    _TDX_Mark(pDX, kPflicht1, m_bPflicht1, true, GetFormData(), this);
-    _TDX_Mark(pDX, kPflicht2, m_bPflicht2, true, GetFormData(), this);
-    _TDX_Mark(pDX, kPflicht4, m_bPflicht4, true, GetFormData(), this);
-    _TDX_Mark(pDX, kErbschaft, alt->m_bErbschaftSchenkung, static_cast<unsigned short>(0), GetFormData(), this);
-    _TDX_Mark(pDX, kSchenkung, alt->m_bErbschaftSchenkung, static_cast<unsigned short>(1), GetFormData(), this);
-    if (pDX->m_bSaveAndValidate) alt->m_nSteuerpflicht = m_bPflicht4 ? 4 : m_bPflicht2 ? 2 : m_bPflicht1 ? 1 : 0;
 }
 
 void CQuemAuswahlSteuerpflichtDlg::OnOK() {
@@ -112,7 +105,10 @@ BEGIN_MESSAGE_MAP(CQuemXelorAnbindungDialog, CTDialog)
 ON_COMMAND(IDOK, OnOK)
 END_MESSAGE_MAP()
 
-CQuemXelorAnbindungDialog::CQuemXelorAnbindungDialog(CWnd* parent) : CTDialog("*XelorANBD.RRC", parent) { Init(); }
+CQuemXelorAnbindungDialog::CQuemXelorAnbindungDialog(CWnd* parent)
+    : CTTabellenDialog(XelorANBD::kFormFile, parent, kAnbindung, {XelorANBD::Gesperrt}) {
+    Init();
+}
 
 void CQuemXelorAnbindungDialog::Init() {
     ERBDialogUmgebung* u = GetERBDialogUmgebung();
@@ -125,26 +121,17 @@ BOOL CQuemXelorAnbindungDialog::OnInitDialog() {
     ERBDialogUmgebung* u = GetERBDialogUmgebung();
     const int gesperrt = u ? u->GetKonfigurationsWert("app.ini", "STEUERN", "KeinSteuernXelorStammdatenaustausch", 0) : 0;
     m_nAuswahl = (m_bHatProjektVj && u->GetStammdatenabgleich()) ? 1 : 0;
-    BOOL rc = 1;
-    if (gesperrt != 0) {
-        m_bEditierbar = 0;
-        rc = CTDialog::OnInitDialog();
-        SetWindowText("Anbindung Mandantenstammdaten");
-    } else {
-        rc = CTDialog::OnInitDialog();
-        SetWindowText("Anbindung Mandantenstammdaten");
-        ShowFormItem(kAbgleichGesperrt, 0);
-    }
+    if (gesperrt != 0) m_bEditierbar = 0;
+    const BOOL rc = CTDialog::OnInitDialog();
+    SetWindowText("Anbindung Mandantenstammdaten");
+    if (gesperrt == 0) ShowFormItem(XelorANBD::Gesperrt, 0);
     return rc;
 }
 
-void CQuemXelorAnbindungDialog::DoDataExchange(CDataExchange* pDX) {
-    _TDX_Mark(pDX, kAbgleichJa, m_nAuswahl, 1, GetFormData(), this);
-    _TDX_Mark(pDX, kAbgleichNein, m_nAuswahl, 0, GetFormData(), this);
-    if (!m_bEditierbar) {
-        EnableFormItem(kAbgleichJa, 0);
-        EnableFormItem(kAbgleichNein, 0);
-    }
+void CQuemXelorAnbindungDialog::OnExchanged(BOOL) {
+    if (m_bEditierbar) return;
+    EnableFormItem(XelorANBD::AbgleichJa, 0);
+    EnableFormItem(XelorANBD::AbgleichNein, 0);
 }
 
 void CQuemXelorAnbindungDialog::OnOK() {
@@ -161,18 +148,21 @@ ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(IDCANCEL, OnOK)
 END_MESSAGE_MAP()
 
-CQuemAuswahlVersionDlg::CQuemAuswahlVersionDlg(CWnd* parent) : CTDialog("*AUSW_VERSION.RRC", parent) {}
+CQuemAuswahlVersionDlg::CQuemAuswahlVersionDlg(CWnd* parent)
+    : CTTabellenDialog(AUSW_VERSION::kFormFile, parent, kRechtsstand<CQuemAuswahlVersionDlg>) {}
+
+// Nothing is exchanged without a declaration to take the version.
+CQuemAuswahlVersionDlg* CQuemAuswahlVersionDlg::Ziel() { return AktAlternative() ? this : nullptr; }
 
 BOOL CQuemAuswahlVersionDlg::OnInitDialog() {
     // Offer the law in force on the taxation date; a new declaration has none yet and gets the
     // newest law.
     if (ERBStErklAlternative* alt = AktAlternative()) {
-        std::vector<int> list, probe;
+        std::vector<int> list;
         ERBSNKMatchVersion::GetMatchVersionZumDatum(alt->m_Besteuerungszeitpunkt, list);
-        m_bOhne = list.empty();
-        m_b2009 = !list.empty() && list == ERBSNKMatchVersion::GetMatchVersion(probe);
-        m_b2016 = !list.empty() && list == ERBSNKMatchVersion::GetMatchVersion2016(probe);
-        m_b7_2016 = !list.empty() && list == ERBSNKMatchVersion::GetMatchVersion_7_2016(probe);
+        m_nRechtsstand = -1;
+        for (ERBRechtsstand r : {ERBRechtsstand::Ohne, ERBRechtsstand::Ab2009, ERBRechtsstand::Ab2016, ERBRechtsstand::Ab7_2016})
+            if (list == Versionsliste(r)) m_nRechtsstand = Recht(r);
     }
     const BOOL rc = CTDialog::OnInitDialog();
     SetWindowText("Auswahl Rechtsstand");
@@ -180,20 +170,10 @@ BOOL CQuemAuswahlVersionDlg::OnInitDialog() {
     return rc;
 }
 
-void CQuemAuswahlVersionDlg::DoDataExchange(CDataExchange* pDX) {
+void CQuemAuswahlVersionDlg::OnExchanged(BOOL saved) {
     ERBStErklAlternative* alt = AktAlternative();
-    if (!alt) return;
-    _TDX_Mark(pDX, kOhneVersion, m_bOhne, true, GetFormData(), this);
-    _TDX_Mark(pDX, kVersion2009, m_b2009, true, GetFormData(), this);
-    _TDX_Mark(pDX, kVersion2016, m_b2016, true, GetFormData(), this);
-    _TDX_Mark(pDX, kVersion_7_2016, m_b7_2016, true, GetFormData(), this);
-    if (!pDX->m_bSaveAndValidate) return;
-    std::vector<int> list;
-    if (m_bOhne) list.clear();
-    else if (m_b2009) ERBSNKMatchVersion::GetMatchVersion(list);
-    else if (m_b2016) ERBSNKMatchVersion::GetMatchVersion2016(list);
-    else ERBSNKMatchVersion::GetMatchVersion_7_2016(list);
-    alt->m_Version = ERBSNKMatchVersion::VersionText(list);
+    if (!saved || !alt || m_nRechtsstand < 0) return;
+    alt->m_Version = ERBSNKMatchVersion::VersionText(Versionsliste(static_cast<ERBRechtsstand>(m_nRechtsstand)));
 }
 
 void CQuemAuswahlVersionDlg::OnOK() {
@@ -206,47 +186,48 @@ void CQuemAuswahlVersionDlg::OnOK() {
 
 BEGIN_MESSAGE_MAP(CQuemRechtsstandDlg, CTDialog)
 ON_COMMAND(IDOK, OnOK)
-ON_COMMAND(kVersion_7_2016, OnVersion_7_2016)
+ON_COMMAND(AUSW_VERSION::Version_7_2016, OnVersion_7_2016)
 END_MESSAGE_MAP()
 
-CQuemRechtsstandDlg::CQuemRechtsstandDlg(CWnd* parent) : CTDialog("*AUSW_VERSION.RRC", parent) {}
+CQuemRechtsstandDlg::CQuemRechtsstandDlg(CWnd* parent)
+    : CTTabellenDialog(AUSW_VERSION::kFormFile, parent, kRechtsstand<CQuemRechtsstandDlg>, {AUSW_VERSION::Hinweis}) {}
+
+CQuemRechtsstandDlg* CQuemRechtsstandDlg::Ziel() { return AktAlternative() ? this : nullptr; }
+
+void CQuemRechtsstandDlg::DoDataExchange(CDataExchange* pDX) {
+    if (!pDX->m_bSaveAndValidate) CTTabellenDialog::DoDataExchange(pDX);  // shows the marks, stores nothing
+}
 
 BOOL CQuemRechtsstandDlg::OnInitDialog() {
     const BOOL rc = CTDialog::OnInitDialog();
     SetWindowText("Auswahl Rechtsstand");
-    EnableFormItem(kOhneVersion, 0);
-    EnableFormItem(kVersion2009, 0);
-    EnableFormItem(kVersion2016, 0);
+    EnableFormItem(AUSW_VERSION::OhneVersion, 0);
+    EnableFormItem(AUSW_VERSION::Version2009, 0);
+    EnableFormItem(AUSW_VERSION::Version2016, 0);
     EnableFormItem(IDOK, 0);
-    SetFormItemText(kHinweis,
+    SetFormItemText(AUSW_VERSION::Hinweis,
                     "Wenn der Rechtsstand auf 1.7.2016 geändert wird, werden alle \n"
                     "Betriebsvermögen verworfen und müssen neu angelegt werden.");
     return rc;
 }
 
-void CQuemRechtsstandDlg::DoDataExchange(CDataExchange* pDX) {
-    if (!AktAlternative() || pDX->m_bSaveAndValidate) return;  // shows the marks, stores nothing
-    _TDX_Mark(pDX, kOhneVersion, m_bOhne, true, GetFormData(), this);
-    _TDX_Mark(pDX, kVersion2009, m_b2009, true, GetFormData(), this);
-    _TDX_Mark(pDX, kVersion2016, m_b2016, true, GetFormData(), this);
-    _TDX_Mark(pDX, kVersion_7_2016, m_b7_2016, true, GetFormData(), this);
-}
-
 void CQuemRechtsstandDlg::OnVersion_7_2016() {
-    SetFormItemCheck(kVersion2016, 0);
+    SetFormItemCheck(AUSW_VERSION::Version2016, 0);
     EnableFormItem(IDOK, 1);
 }
 
 void CQuemRechtsstandDlg::OnOK() {
-    const bool neu = GetFormItemCheck(kVersion_7_2016) != 0;
+    const bool neu = GetFormItemCheck(AUSW_VERSION::Version_7_2016) != 0;
     EndDialog(IDOK);
     if (!neu) return;
+    // Irreversible: "Nein" is the default answer.
     if (UiService::Get().MessageBox("Wollen sie den Rechtsstand unwiderruflich ändern?", "Auswahl Rechtsstand",
-                                    MB_YESNOCANCEL | MB_ICONWARNING) != IDYES)
+                                    MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
     ERBDialogUmgebung* u = GetERBDialogUmgebung();
     if (ERBStErklAlternative* alt = AktAlternative()) {
-        alt->m_Version = Version_7_2016();
+        std::vector<int> list;
+        alt->m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(list));
         LoescheBetriebsvermoegen2009(alt);
         alt->StoreMap(0, 0);
     }

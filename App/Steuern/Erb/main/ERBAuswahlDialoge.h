@@ -1,53 +1,65 @@
 // The module's four small choice dialogs on the current declaration alternative and the
 // project year: tax liability, master-data link, form version of a new declaration and the
-// irreversible change of the legal status to the law from 1.7.2016.
+// irreversible change of the legal status to the law from 1.7.2016. Each states its exchange
+// as a binding table (ERBAuswahlDialoge.cpp); the classes hold only their commands.
 #pragma once
-#include "dervint/TDialog.h"
+#include "dervint/Bindung.h"
 
 class ERBStErklAlternative;
 
-class CQuemAuswahlSteuerpflichtDlg : public CTDialog {
+// Acquisition kind and tax liability of the declaration: marks on the alternative's members.
+class CQuemAuswahlSteuerpflichtDlg : public CTTabellenDialog<ERBStErklAlternative> {
 public:
     explicit CQuemAuswahlSteuerpflichtDlg(CWnd* parent = nullptr);
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
 
+protected:
+    ERBStErklAlternative* Ziel() override;
+
 private:
-    // The three choices of m_nSteuerpflicht (values 1, 2, 4) as marks.
-    bool m_bPflicht1 = false, m_bPflicht2 = false, m_bPflicht4 = false;
     DECLARE_MESSAGE_MAP()
 };
 
-class CQuemXelorAnbindungDialog : public CTDialog {
+class CQuemXelorAnbindungDialog : public CTTabellenDialog<CQuemXelorAnbindungDialog> {
 public:
     explicit CQuemXelorAnbindungDialog(CWnd* parent = nullptr);
     void Init();
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    void OnExchanged(BOOL saved) override;
     void OnOK() override;
 
     bool m_bHatProjektVj = false;  // the project year is taken from the module object
     int m_nAuswahl = 1;            // 1: keep in step with the client master data
     int m_bEditierbar = 1;         // 0 when the settings lock the link
 
+protected:
+    CQuemXelorAnbindungDialog* Ziel() override { return this; }
+
 private:
     DECLARE_MESSAGE_MAP()
 };
 
-class CQuemAuswahlVersionDlg : public CTDialog {
+// The laws a declaration can be made under; the choice of the form-version dialogs.
+enum class ERBRechtsstand : int { Ohne = 0, Ab2009 = 1, Ab2016 = 2, Ab7_2016 = 3 };
+
+class CQuemAuswahlVersionDlg : public CTTabellenDialog<CQuemAuswahlVersionDlg> {
 public:
     explicit CQuemAuswahlVersionDlg(CWnd* parent = nullptr);
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    void OnExchanged(BOOL saved) override;
     void OnOK() override;
 
+    int m_nRechtsstand = static_cast<int>(ERBRechtsstand::Ab7_2016);
+
+protected:
+    CQuemAuswahlVersionDlg* Ziel() override;
+
 private:
-    bool m_bOhne = false, m_b2009 = false, m_b2016 = false, m_b7_2016 = true;
     DECLARE_MESSAGE_MAP()
 };
 
-class CQuemRechtsstandDlg : public CTDialog {
+class CQuemRechtsstandDlg : public CTTabellenDialog<CQuemRechtsstandDlg> {
 public:
     explicit CQuemRechtsstandDlg(CWnd* parent = nullptr);
     void DoDataExchange(CDataExchange* pDX) override;
@@ -55,8 +67,12 @@ public:
     void OnOK() override;
     virtual void OnVersion_7_2016();
 
+    int m_nRechtsstand = static_cast<int>(ERBRechtsstand::Ab2016);
+
+protected:
+    CQuemRechtsstandDlg* Ziel() override;
+
 private:
-    bool m_bOhne = false, m_b2009 = false, m_b2016 = true, m_b7_2016 = false;
     DECLARE_MESSAGE_MAP()
 };
 

@@ -23,12 +23,12 @@ public:
     int GetPage() const { return m_Spec.m_nPage; }
 
     // State, written only through the form (which tells its observers).
-    std::string m_Text;          // edit and static text, button and mark label
-    int m_nCheck = 0;            // marks: 0 clear, 1 marked
+    std::string m_Text;  // edit and static text, button and mark label
+    int m_nCheck = 0;    // marks: 0 clear, 1 marked
     bool m_bEnabled = true;
     bool m_bVisible = true;
-    std::vector<std::string> m_Rows;  // list rows, combo choices
-    int m_nSel = -1;                  // selected row or choice
+    std::vector<std::string> m_Rows;             // list rows, combo choices
+    int m_nSel = -1;                             // selected row or choice
     TNLListExchange* m_pListExchange = nullptr;  // list rows are exchanged through it
     // What the exchange last showed, so that saving an untouched field keeps the member's
     // exact value (an amount shown rounded is not written back rounded).
@@ -92,10 +92,16 @@ public:
     void SetChangeListener(ChangeListener listener) { m_OnChange = std::move(listener); }
 
 protected:
-    void Changed(int id) { if (m_OnChange) m_OnChange(id); }
+    void Changed(int id) {
+        if (m_OnChange) m_OnChange(id);
+    }
+    // A form that loaded but does not fit its dialog: it counts as not loaded.
+    void SetFormError(const std::string& error) {
+        m_FormError = error;
+        m_bLoaded = false;
+    }
 
 private:
-
     std::string m_FormFile, m_FormError;
     CNFormSpec m_Spec;
     bool m_bLoaded = false;

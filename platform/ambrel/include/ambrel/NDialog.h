@@ -1,6 +1,7 @@
 // A dialog laid out from a form file: the MFC dialog with the form model as its second base.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "ambrel/FormBase.h"
 #include "mfc/Dialog.h"
@@ -23,6 +24,10 @@ public:
     // A click on an item: a mark is set (radio marks clear the others of their group) and
     // the item's command goes through the message maps, as a button's does.
     void ClickItem(int id);
+
+    // The control ids the dialog's code binds or addresses; a form file that lacks one of them
+    // is refused when the dialog opens (the dialog then does not open).
+    virtual std::vector<int> GetGebundeneIds() const { return {}; }
 
 protected:
     bool CreateDialogItems() override;

@@ -2,7 +2,8 @@
 // exchange's direction. Loading shows the member in the item; saving writes the item back.
 // An item the form does not have leaves its member alone, and so does a number field whose
 // text the user did not touch (an amount shown rounded keeps its exact stored value). A text
-// that is no valid number or date fails the exchange and leaves the member unchanged.
+// that is no valid number or date fails the exchange; a saving exchange queues its writes on the
+// CDataExchange, which carries them out only when no control failed (CDataExchange::Commit).
 #pragma once
 #include "ambrel/ListExchange.h"
 #include "ambrel/NDialog.h"
@@ -14,8 +15,10 @@ void _TDX_Text(CDataExchange* pDX, int id, PtString& value, CNFormData* = nullpt
 void _TDX_Betrag(CDataExchange* pDX, int id, double& value, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
 // Amounts whose typed zero the caller keeps in a flag: typing 0 stores 0 and sets the flag,
 // emptying the field stores 0 and clears it.
-void _TDX_BetragNull(CDataExchange* pDX, int id, double& value, bool& typedZero, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
-void _TDX_BetragNull(CDataExchange* pDX, int id, double& value, unsigned short& typedZero, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
+void _TDX_BetragNull(CDataExchange* pDX, int id, double& value, bool& typedZero, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0,
+                     int = 0);
+void _TDX_BetragNull(CDataExchange* pDX, int id, double& value, unsigned short& typedZero, CNFormData* = nullptr,
+                     CNFormBase* form = nullptr, int = 0, int = 0);
 // Percentages with two to four decimals ("33,3333"); 0 shows empty.
 void _TDX_Prozent(CDataExchange* pDX, int id, double& value, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
 void _TDX_Double(CDataExchange* pDX, int id, double& value, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
@@ -26,12 +29,14 @@ void _TDX_Long(CDataExchange* pDX, int id, long& value, CNFormData* = nullptr, C
 void _TDX_Long(CDataExchange* pDX, int id, int& value, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
 void _TDX_Datum(CDataExchange* pDX, int id, PtDate& value, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
 // Marks: the item is marked when the member equals `markValue`. Saving a marked item stores
-// `markValue`; saving an unmarked item stores 0 when `markValue` is 1 (a check box of its own)
-// and leaves the member alone otherwise (one radio of several on the member), so a yes/no pair
-// (1, 16) with neither box marked stores 0.
-void _TDX_Mark(CDataExchange* pDX, int id, unsigned short& value, unsigned short markValue, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
+// `markValue`; an unmarked radio leaves the member to the marked radio of its group; an unmarked
+// check box stores 0 when `markValue` is 1 (a check box of its own) and leaves the member alone
+// otherwise, so a yes/no pair (1, 16) with neither box marked stores 0.
+void _TDX_Mark(CDataExchange* pDX, int id, unsigned short& value, unsigned short markValue, CNFormData* = nullptr,
+               CNFormBase* form = nullptr, int = 0, int = 0);
 void _TDX_Mark(CDataExchange* pDX, int id, int& value, int markValue, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
-void _TDX_Mark(CDataExchange* pDX, int id, bool& value, bool markValue, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
+void _TDX_Mark(CDataExchange* pDX, int id, bool& value, bool markValue, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0,
+               int = 0);
 // Combo box: the 0-based position of the choice, -1 for none.
 void _TDX_ComboBox(CDataExchange* pDX, int id, int& position, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
 // List box: loading asks `rows` for row 0, 1, ... until it answers 0; saving hands each row's

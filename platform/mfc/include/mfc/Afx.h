@@ -26,7 +26,10 @@ class CCmdUI {
 public:
     explicit CCmdUI(unsigned id = 0) : m_nID(id) {}
     virtual ~CCmdUI() = default;
-    virtual void Enable(BOOL on = 1) { m_bEnabled = on != 0; m_bTouched = true; }
+    virtual void Enable(BOOL on = 1) {
+        m_bEnabled = on != 0;
+        m_bTouched = true;
+    }
     unsigned m_nID;
     bool m_bEnabled = true;
     bool m_bTouched = false;  // whether anybody set the state
@@ -91,13 +94,11 @@ public:
 // them, possibly after the module that made them is gone, so they carry no module code.
 struct CDocTemplate {
     CDocTemplate() = default;
-    CDocTemplate(unsigned resourceId, unsigned menuId, const char* docClass, const char* frameClass,
-                 const char* viewClass)
-        : m_nIDResource(resourceId), m_nMenuId(menuId), m_DocClass(docClass), m_FrameClass(frameClass),
-          m_ViewClass(viewClass) {}
+    CDocTemplate(unsigned resourceId, unsigned menuId, const char* docClass, const char* frameClass, const char* viewClass)
+        : m_nIDResource(resourceId), m_nMenuId(menuId), m_DocClass(docClass), m_FrameClass(frameClass), m_ViewClass(viewClass) {}
     unsigned m_nIDResource = 0;
     unsigned m_nMenuId = 0;  // menu and accelerator resource of the document's windows
-    std::string m_String;                      // "\nName\nDocument\nFilter\n.ext\nId\nName"
+    std::string m_String;    // "\nName\nDocument\nFilter\n.ext\nId\nName"
     std::string m_DocClass, m_FrameClass, m_ViewClass;
 };
 

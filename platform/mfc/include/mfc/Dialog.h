@@ -2,7 +2,9 @@
 // message maps and the end code. A dialog is shown only through the UI service, so tests and
 // batch jobs run the same code as the desktop program without a window.
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "mfc/Afx.h"
 #include "mfc/UiService.h"
@@ -15,17 +17,42 @@ class CDialog;
 #endif
 
 // Direction and state of one data exchange: loading shows members in the controls, saving
-// (m_bSaveAndValidate) writes the controls back into the members.
+// (m_bSaveAndValidate) writes the controls back into the members. Saving is all or nothing:
+// the helpers read and check every control first and queue their writes (Write); Commit
+// carries them out only when no control failed, so that a dialog whose OK fails on one field
+// has written none of the others.
 class CDataExchange {
 public:
     CDataExchange(CWnd* dialog, BOOL save) : m_bSaveAndValidate(save), m_pDlgWnd(dialog) {}
     // A control held text that is no valid value: the members keep their values.
-    void Fail(int controlId) { m_bFailed = true; if (!m_idFailed) m_idFailed = controlId; }
+    void Fail(int controlId) {
+        m_bFailed = true;
+        if (!m_idFailed) m_idFailed = controlId;
+    }
+    // Loading writes at once; saving queues the write until Commit.
+    void Write(std::function<void()> write) {
+        if (m_bSaveAndValidate)
+            m_Writes.push_back(std::move(write));
+        else
+            write();
+    }
+    // Carries out the queued writes in order; false (and nothing written) after a failure.
+    bool Commit() {
+        std::vector<std::function<void()>> writes;
+        writes.swap(m_Writes);
+        if (m_bFailed) return false;
+        for (auto& w : writes) w();
+        return true;
+    }
+    size_t PendingWrites() const { return m_Writes.size(); }
 
     BOOL m_bSaveAndValidate;
     CWnd* m_pDlgWnd;
     bool m_bFailed = false;
     int m_idFailed = 0;
+
+private:
+    std::vector<std::function<void()>> m_Writes;
 };
 
 // Message maps: command id to member operation, each class adding its own entries in front of
@@ -40,22 +67,24 @@ struct AFX_MSGMAP {
     const AFX_MSGMAP_ENTRY* lpEntries;
 };
 
-#define DECLARE_MESSAGE_MAP()                          \
-protected:                                             \
-    static const AFX_MSGMAP* GetThisMessageMap();      \
+#define DECLARE_MESSAGE_MAP()                     \
+protected:                                        \
+    static const AFX_MSGMAP* GetThisMessageMap(); \
     const AFX_MSGMAP* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                            \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }     \
-    const AFX_MSGMAP* theClass::GetThisMessageMap() {                                     \
-        using ThisClass = theClass;                                                       \
-        using TheBaseClass = baseClass;                                                   \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                        \
+    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
+    const AFX_MSGMAP* theClass::GetThisMessageMap() {                                 \
+        using ThisClass = theClass;                                                   \
+        using TheBaseClass = baseClass;                                               \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 #define ON_COMMAND(id, memberFxn) {static_cast<unsigned>(id), static_cast<AFX_PMSG>(&ThisClass::memberFxn)},
-#define END_MESSAGE_MAP()                                                                 \
-    {0, nullptr}};                                                                        \
+#define END_MESSAGE_MAP()                                                                         \
+    { 0, nullptr }                                                                                \
+    }                                                                                             \
+    ;                                                                                             \
     static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]}; \
-    return &messageMap;                                                                   \
+    return &messageMap;                                                                           \
     }
 
 class CDialog : public CWnd, public CModalTarget {
@@ -67,10 +96,13 @@ public:
     // service's answer when the dialog was not ended by one of its commands.
     virtual int DoModal();
     void EndDialog(int result);
-    // Runs the data exchange; FALSE when saving met a control with no valid value.
+    // Runs the data exchange; FALSE when saving met a control with no valid value, and then
+    // no member has been written.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
 
     virtual void DoDataExchange(CDataExchange*) {}
+    // After an exchange that went through (saving: after every write was made).
+    virtual void OnExchanged(BOOL /*saved*/) {}
     virtual BOOL OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();

@@ -8,8 +8,17 @@
 
 // Message-box styles and answers (the values the module code passes and compares).
 enum : unsigned {
-    MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_YESNOCANCEL = 0x3, MB_YESNO = 0x4,
-    MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30, MB_ICONINFORMATION = 0x40,
+    MB_OK = 0x0,
+    MB_OKCANCEL = 0x1,
+    MB_YESNOCANCEL = 0x3,
+    MB_YESNO = 0x4,
+    MB_ICONERROR = 0x10,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONWARNING = 0x30,
+    MB_ICONINFORMATION = 0x40,
+    // The second button is the default (Enter answers "Nein"): every question before something
+    // is deleted or changed for good carries it.
+    MB_DEFBUTTON2 = 0x100,
 };
 enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
@@ -47,11 +56,12 @@ public:
     int RunModal(CModalTarget& dialog) override;
     std::string ChooseFile(const std::string&, const std::string&, bool) override;
 
-    std::deque<int> m_Answers;              // message-box answers, in order; IDOK when empty
-    std::deque<int> m_ModalResults;         // results of modal dialogs; IDCANCEL when empty
-    std::deque<std::string> m_Files;        // chosen files
-    std::vector<std::string> m_Shown;       // texts of the messages shown
-    std::vector<CModalTarget*> m_Dialogs;   // dialogs run modally
+    std::deque<int> m_Answers;             // message-box answers, in order; IDOK when empty
+    std::deque<int> m_ModalResults;        // results of modal dialogs; IDCANCEL when empty
+    std::deque<std::string> m_Files;       // chosen files
+    std::vector<std::string> m_Shown;      // texts of the messages shown
+    std::vector<unsigned> m_Styles;        // their styles
+    std::vector<CModalTarget*> m_Dialogs;  // dialogs run modally
     // Called with each modal dialog before its result is taken, so a test can fill it in.
     void (*m_OnModal)(CModalTarget&) = nullptr;
 };

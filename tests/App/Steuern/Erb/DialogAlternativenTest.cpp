@@ -10,10 +10,12 @@
 #include "ERBAnteil.h"
 #include "ERBAnteilEx.h"
 #include "ObjektbaumAdapter.h"
+#include "QuemFormIds.h"
 
 namespace {
+using namespace FormIds;
 
-constexpr int kListe = 20010;
+constexpr int kListe = ERBALTER::Liste;
 
 class AlternativenTest : public DialogTest {
 protected:
@@ -36,7 +38,7 @@ protected:
     void Tippe(const char* name) {
         Als<AlternativeNameAendernDlg>([name](AlternativeNameAendernDlg& d) {
             if (!name) return d.ClickItem(IDCANCEL);
-            d.SetFormItemText(10150, name);
+            d.SetFormItemText(ERBNALT::Name, name);
             d.ClickItem(IDOK);
         });
     }
@@ -89,22 +91,21 @@ TEST_P(UmbenennenTest, EditedRowIsCheckedThenStored) {
     m_pDlg->UpdateData(TRUE);
     EXPECT_EQ(m_pU->Namen(), erwartet);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, UmbenennenTest, ::testing::ValuesIn(kUmbenennen),
-                         [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, UmbenennenTest, ::testing::ValuesIn(kUmbenennen), FallName());
 
 TEST_F(AlternativenTest, ChoosingSwitchesOnlyThroughTheChooseCommand) {
-    m_pDlg->OnCommand(11200);  // nothing selected
+    m_pDlg->OnCommand(ERBALTER::Auswaehlen);  // nothing selected
     EXPECT_EQ(m_Ui.m_Shown, std::vector<std::string>{"Fehler bei der Auswahl der Alternative"});
     EXPECT_FALSE(m_pDlg->IsEnded());
 
     Waehle(2);
     m_pU->m_bSchliessenVerweigert = true;  // the module cannot close its forms
-    m_pDlg->OnCommand(11200);
+    m_pDlg->OnCommand(ERBALTER::Auswaehlen);
     EXPECT_EQ(m_Ui.m_Shown.back(), "Fehler beim Setzen der Alternative");
     EXPECT_FALSE(m_pDlg->IsEnded());
 
     m_pU->m_bSchliessenVerweigert = false;
-    m_pDlg->OnCommand(11200);
+    m_pDlg->OnCommand(ERBALTER::Auswaehlen);
     EXPECT_TRUE(m_pDlg->IsEnded());
     EXPECT_EQ(m_pDlg->GetEndCode(), IDOK);
     EXPECT_EQ(m_pU->GetAlternativenBez(m_pU->GetAktAlternative()), PtString("Variante B"));
@@ -126,18 +127,18 @@ TEST_F(AlternativenTest, OkAndCancelCloseWithoutSwitching) {
 
 TEST_F(AlternativenTest, StandardCannotBeDeleted) {
     Waehle(0);
-    m_pDlg->OnCommand(11202);
+    m_pDlg->OnCommand(ERBALTER::Loeschen);
     EXPECT_EQ(m_Ui.m_Shown, std::vector<std::string>{"Die Standardalternative kann nicht gelöscht werden."});
     EXPECT_EQ(m_pU->Namen().size(), 3u);
     m_pDlg->SetListSel(kListe, -1);
-    m_pDlg->OnCommand(11202);
+    m_pDlg->OnCommand(ERBALTER::Loeschen);
     EXPECT_EQ(m_Ui.m_Shown.back(), "Fehler beim Löschen der Alternative");
 }
 
 TEST_F(AlternativenTest, DeletingAsksFirst) {
     Waehle(2);
     m_Ui.m_Answers.push_back(IDNO);
-    m_pDlg->OnCommand(11202);
+    m_pDlg->OnCommand(ERBALTER::Loeschen);
     EXPECT_EQ(m_pU->Namen().size(), 3u);
     ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
     EXPECT_EQ(m_Ui.m_Shown[0], "Soll die Alternative \"Variante B\" mit allen Daten gelöscht werden?");
@@ -146,7 +147,7 @@ TEST_F(AlternativenTest, DeletingAsksFirst) {
 TEST_F(AlternativenTest, DeletingTheCurrentAlternativeLeavesTheModuleOnStandard) {
     Waehle(1);
     m_Ui.m_Answers.push_back(IDYES);
-    m_pDlg->OnCommand(11202);
+    m_pDlg->OnCommand(ERBALTER::Loeschen);
     // The forms are closed and the module works on "Standard" before the objects go.
     EXPECT_EQ(m_pU->m_Wechsel, std::vector<std::string>{"Standard"});
     EXPECT_EQ(m_pU->GetAktAlternative(), m_pStandard);
@@ -165,7 +166,7 @@ TEST_F(AlternativenTest, CurrentAlternativeIsKeptWhenItsFormsCannotClose) {
     Waehle(1);
     m_Ui.m_Answers.push_back(IDYES);
     m_pU->m_bSchliessenVerweigert = true;
-    m_pDlg->OnCommand(11202);
+    m_pDlg->OnCommand(ERBALTER::Loeschen);
     EXPECT_FALSE(m_pVariante->IsDeleted());
     EXPECT_EQ(m_pU->Namen().size(), 3u);
     EXPECT_EQ(m_Ui.m_Shown.back(), "Fehler beim Setzen der Standard-Alternative");
@@ -173,7 +174,7 @@ TEST_F(AlternativenTest, CurrentAlternativeIsKeptWhenItsFormsCannotClose) {
 
 TEST_F(AlternativenTest, MakingStandardOfStandardDoesNothing) {
     Waehle(0);
-    m_pDlg->OnCommand(11203);
+    m_pDlg->OnCommand(ERBALTER::AlsStandard);
     EXPECT_TRUE(m_Ui.m_Dialogs.empty());
     EXPECT_TRUE(m_pU->m_Wechsel.empty());
 }
@@ -199,11 +200,11 @@ TEST_P(StandardTest, FormerStandardGetsTheNewName) {
     Als<AlternativeNameAendernDlg>([&](AlternativeNameAendernDlg& d) {
         titel = d.GetWindowText();
         if (!f.getippt) return d.ClickItem(IDCANCEL);
-        d.SetFormItemText(10150, f.getippt);
+        d.SetFormItemText(ERBNALT::Name, f.getippt);
         d.ClickItem(IDOK);
     });
     Waehle(1);
-    m_pDlg->OnCommand(11203);
+    m_pDlg->OnCommand(ERBALTER::AlsStandard);
     EXPECT_EQ(titel, "Standardalternative setzen");
     EXPECT_EQ(m_pU->Namen(), f.namen);
     if (f.meldung) {
@@ -214,11 +215,13 @@ TEST_P(StandardTest, FormerStandardGetsTheNewName) {
     EXPECT_EQ(m_pDlg->GetListRows(kListe), f.namen);
     EXPECT_EQ(m_pU->m_nGehalten, 0);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, StandardTest, ::testing::ValuesIn(kStandard),
-                         [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, StandardTest, ::testing::ValuesIn(kStandard), FallName());
 
 TEST_F(AlternativenTest, NewNameIsCheckedBeforeAnythingIsCopied) {
-    struct { const char* getippt; const char* meldung; } faelle[] = {
+    struct {
+        const char* getippt;
+        const char* meldung;
+    } faelle[] = {
         {"", "Die Alternative muß einen Namen haben."},
         {"Variante B", "Der Alternativenname ist bereits vergeben."},
     };
@@ -226,7 +229,7 @@ TEST_F(AlternativenTest, NewNameIsCheckedBeforeAnythingIsCopied) {
     for (auto& f : faelle) {
         m_Ui.m_Shown.clear();
         Tippe(f.getippt);
-        m_pDlg->OnCommand(11201);
+        m_pDlg->OnCommand(ERBALTER::Neu);
         EXPECT_EQ(m_Ui.m_Shown, std::vector<std::string>{f.meldung});
         EXPECT_EQ(m_pU->Namen().size(), 3u);
     }
@@ -291,10 +294,13 @@ TEST_F(KopieTest, CrossReferencesAreRebuiltOnTheSource) {
 }
 
 TEST_F(KopieTest, NewAlternativeIsACopyOfTheSelectedOne) {
-    { ERBStErklAlternative quelle(m_pStandard); Befuelle(quelle); }
+    {
+        ERBStErklAlternative quelle(m_pStandard);
+        Befuelle(quelle);
+    }
     Tippe("Kopie");
     Waehle(0);  // not the current alternative
-    m_pDlg->OnCommand(11201);
+    m_pDlg->OnCommand(ERBALTER::Neu);
     EXPECT_EQ(m_pU->GetAktAlternative(), m_pVariante);  // the current alternative stays
     EXPECT_EQ(m_pU->m_nGehalten, 0);
     ERBStErklAlternative quelle(m_pStandard);
@@ -309,7 +315,11 @@ TEST_F(KopieTest, NewAlternativeIsACopyOfTheSelectedOne) {
 // The name dialog: its title and prompt by the starting name; OK returns the typed name,
 // Cancel ends with 0.
 TEST_F(DialogTest, NameDialogAsksForANewOrTheFormerStandardsName) {
-    struct { const char* start; const char* titel; const char* hinweis; } faelle[] = {
+    struct {
+        const char* start;
+        const char* titel;
+        const char* hinweis;
+    } faelle[] = {
         {"", "Neuer Name", "Geben Sie einen Namen ein:"},
         {"Standard", "Standardalternative setzen", "Neuer Name der bisherigen Standardalternative:"},
     };
@@ -317,9 +327,9 @@ TEST_F(DialogTest, NameDialogAsksForANewOrTheFormerStandardsName) {
         std::string titel, hinweis, feld;
         Als<AlternativeNameAendernDlg>([&](AlternativeNameAendernDlg& d) {
             titel = d.GetWindowText();
-            hinweis = d.GetFormItemText(10093);
-            feld = d.GetFormItemText(10150);
-            d.SetFormItemText(10150, "Variante Ä");
+            hinweis = d.GetFormItemText(ERBNALT::Hinweis);
+            feld = d.GetFormItemText(ERBNALT::Name);
+            d.SetFormItemText(ERBNALT::Name, "Variante Ä");
             d.ClickItem(IDOK);
         });
         PtString start(f.start);
@@ -331,7 +341,7 @@ TEST_F(DialogTest, NameDialogAsksForANewOrTheFormerStandardsName) {
         EXPECT_STREQ(dlg.m_Name.StrGet(), "Variante Ä");
     }
     Als<AlternativeNameAendernDlg>([](AlternativeNameAendernDlg& d) {
-        d.SetFormItemText(10150, "verworfen");
+        d.SetFormItemText(ERBNALT::Name, "verworfen");
         d.ClickItem(IDCANCEL);
     });
     PtString start("x");

@@ -5,9 +5,11 @@
 
 #include "DialogTestUmgebung.h"
 #include "ERBAuswahlDialoge.h"
+#include "QuemFormIds.h"
 #include "VersionMatch.h"
 
 namespace {
+using namespace FormIds;
 
 class AuswahlDialogTest : public DialogTest {
 protected:
@@ -27,36 +29,40 @@ protected:
     ERBStErklAlternative* m_pAlt = nullptr;
 };
 
-// Tax liability: three marks over the bits of m_nSteuerpflicht, stored as 4 before 2 before 1.
+// Tax liability: one radio group over m_nSteuerpflicht (1 unlimited, 2 limited, 4 extended
+// limited). At most one mark shows; a click marks one and clears the others; the value stored
+// is the one the marked radio stands for, and without a mark the stored value stays.
 struct SteuerpflichtFall {
     const char* name;
-    int vorher;                 // m_nSteuerpflicht before
-    int gezeigt[3];             // marks 13220, 13222, 13224 as shown
-    int gesetzt[3];             // marks as the user leaves them
-    int nachher;                // stored
+    int vorher;      // m_nSteuerpflicht before
+    int gezeigt[3];  // marks Unbeschraenkt, Beschraenkt, ErweitertBeschraenkt as shown
+    int klick;       // the radio the user clicks, 0 for none
+    int nachher;     // stored
 };
 const SteuerpflichtFall kSteuerpflicht[] = {
-    {"unveraendert", 1, {1, 0, 0}, {1, 0, 0}, 1},
-    {"beschraenkt", 1, {1, 0, 0}, {0, 1, 0}, 2},
-    {"alleGesetzt", 2, {0, 1, 0}, {1, 1, 1}, 4},   // the highest choice wins
-    {"ersteUndZweite", 4, {0, 0, 1}, {1, 1, 0}, 2},
-    {"keine", 4, {0, 0, 1}, {0, 0, 0}, 0},
-    {"gemischteBits", 7, {1, 1, 1}, {1, 1, 1}, 4},
+    {"unveraendert", 1, {1, 0, 0}, 0, 1},
+    {"beschraenkt", 1, {1, 0, 0}, AUSW_ERB::Beschraenkt, 2},
+    {"erweitert", 2, {0, 1, 0}, AUSW_ERB::ErweitertBeschraenkt, 4},
+    {"zurueckAufUnbeschraenkt", 4, {0, 0, 1}, AUSW_ERB::Unbeschraenkt, 1},
+    {"neueErklaerungOhneWahl", 0, {0, 0, 0}, 0, 0},
+    // A value no single mark stands for is shown without a mark and kept unless one is chosen.
+    {"fremderWertBleibt", 7, {0, 0, 0}, 0, 7},
+    {"fremderWertGewaehlt", 7, {0, 0, 0}, AUSW_ERB::Beschraenkt, 2},
 };
 
 class SteuerpflichtTest : public AuswahlDialogTest, public ::testing::WithParamInterface<SteuerpflichtFall> {};
 
 TEST_P(SteuerpflichtTest, MarksShowAndStoreTheChoice) {
     const SteuerpflichtFall& f = GetParam();
+    const int ids[3] = {AUSW_ERB::Unbeschraenkt, AUSW_ERB::Beschraenkt, AUSW_ERB::ErweitertBeschraenkt};
     Vorher([&](ERBStErklAlternative& a) { a.m_nSteuerpflicht = f.vorher; });
-    int gezeigt[3] = {-1, -1, -1};
+    int gezeigt[3] = {-1, -1, -1}, markiert = -1;
     bool cancelSichtbar = true;
     Als<CQuemAuswahlSteuerpflichtDlg>([&](CQuemAuswahlSteuerpflichtDlg& d) {
-        const int ids[3] = {13220, 13222, 13224};
-        for (int i = 0; i < 3; ++i) {
-            gezeigt[i] = d.GetFormItemCheck(ids[i]);
-            d.SetFormItemCheck(ids[i], f.gesetzt[i]);
-        }
+        for (int i = 0; i < 3; ++i) gezeigt[i] = d.GetFormItemCheck(ids[i]);
+        if (f.klick) d.ClickItem(f.klick);
+        markiert = 0;
+        for (int id : ids) markiert += d.GetFormItemCheck(id);
         cancelSichtbar = d.IsFormItemVisible(IDCANCEL);
         EXPECT_EQ(d.GetWindowText(), "Auswahl Steuerpflicht");
         d.ClickItem(IDOK);
@@ -64,21 +70,21 @@ TEST_P(SteuerpflichtTest, MarksShowAndStoreTheChoice) {
     CQuemAuswahlSteuerpflichtDlg dlg(nullptr);
     EXPECT_EQ(dlg.DoModal(), IDOK);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(gezeigt[i], f.gezeigt[i]) << i;
+    EXPECT_EQ(markiert, f.klick ? 1 : f.gezeigt[0] + f.gezeigt[1] + f.gezeigt[2]);  // one mark at most
     EXPECT_FALSE(cancelSichtbar);
     EXPECT_EQ(m_pAlt->m_nSteuerpflicht, f.nachher);
     EXPECT_EQ(Gespeichert()->m_nSteuerpflicht, f.nachher);  // stored by OK
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SteuerpflichtTest, ::testing::ValuesIn(kSteuerpflicht),
-                         [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, SteuerpflichtTest, ::testing::ValuesIn(kSteuerpflicht), FallName());
 
 TEST_F(AuswahlDialogTest, ErbschaftOderSchenkungIsOneRadioPair) {
     for (unsigned short vorher : {0, 1}) {
         Vorher([&](ERBStErklAlternative& a) { a.m_bErbschaftSchenkung = vorher; });
         int erb = -1, schenk = -1;
         Als<CQuemAuswahlSteuerpflichtDlg>([&](CQuemAuswahlSteuerpflichtDlg& d) {
-            erb = d.GetFormItemCheck(13205);
-            schenk = d.GetFormItemCheck(13210);
-            d.ClickItem(vorher ? 13205 : 13210);  // the other one: the radio clears its partner
+            erb = d.GetFormItemCheck(AUSW_ERB::Erbschaft);
+            schenk = d.GetFormItemCheck(AUSW_ERB::Schenkung);
+            d.ClickItem(vorher ? AUSW_ERB::Erbschaft : AUSW_ERB::Schenkung);  // the other one: the radio clears its partner
             d.ClickItem(IDOK);
         });
         CQuemAuswahlSteuerpflichtDlg dlg(nullptr);
@@ -93,8 +99,8 @@ TEST_F(AuswahlDialogTest, ErbschaftOderSchenkungIsOneRadioPair) {
 TEST_F(AuswahlDialogTest, WithoutAlternativeNothingIsExchangedOrStored) {
     m_pU->Waehle(nullptr);
     Als<CQuemAuswahlSteuerpflichtDlg>([](CQuemAuswahlSteuerpflichtDlg& d) {
-        EXPECT_EQ(d.GetFormItemCheck(13220), 0);
-        d.SetFormItemCheck(13224, 1);
+        EXPECT_EQ(d.GetFormItemCheck(AUSW_ERB::Unbeschraenkt), 0);
+        d.SetFormItemCheck(AUSW_ERB::ErweitertBeschraenkt, 1);
         d.ClickItem(IDOK);
     });
     CQuemAuswahlSteuerpflichtDlg dlg(nullptr);
@@ -114,18 +120,18 @@ TEST_F(AuswahlDialogTest, MissingFormFileOpensNothingAndWritesNothing) {
 // Master-data link: selection from the project year's flag; the setting locks both marks.
 struct AnbindungFall {
     const char* name;
-    int gesperrt;               // KeinSteuernXelorStammdatenaustausch
+    int gesperrt;  // KeinSteuernXelorStammdatenaustausch
     unsigned short flagVorher;
-    int klick;                  // mark the user clicks (0: none)
+    int klick;  // mark the user clicks (0: none)
     unsigned short flagNachher;
-    bool hinweisSichtbar;       // item 10554
+    bool hinweisSichtbar;  // item Gesperrt
 };
 const AnbindungFall kAnbindung[] = {
-    {"abgleichAbschalten", 0, 1, 13152, 0, false},
-    {"abgleichEinschalten", 0, 0, 13151, 1, false},
+    {"abgleichAbschalten", 0, 1, XelorANBD::AbgleichNein, 0, false},
+    {"abgleichEinschalten", 0, 0, XelorANBD::AbgleichJa, 1, false},
     {"unveraendert", 0, 1, 0, 1, false},
-    {"gesperrtBleibtAn", 1, 1, 13152, 1, true},
-    {"gesperrtBleibtAus", 1, 0, 13151, 0, true},
+    {"gesperrtBleibtAn", 1, 1, XelorANBD::AbgleichNein, 1, true},
+    {"gesperrtBleibtAus", 1, 0, XelorANBD::AbgleichJa, 0, true},
 };
 class AnbindungTest : public AuswahlDialogTest, public ::testing::WithParamInterface<AnbindungFall> {};
 
@@ -136,9 +142,9 @@ TEST_P(AnbindungTest, SelectionFollowsFlagAndSetting) {
     bool hinweis = false, aktiv = true;
     int ja = -1;
     Als<CQuemXelorAnbindungDialog>([&](CQuemXelorAnbindungDialog& d) {
-        hinweis = d.IsFormItemVisible(10554);
-        aktiv = d.IsFormItemEnabled(13151) && d.IsFormItemEnabled(13152);
-        ja = d.GetFormItemCheck(13151);
+        hinweis = d.IsFormItemVisible(XelorANBD::Gesperrt);
+        aktiv = d.IsFormItemEnabled(XelorANBD::AbgleichJa) && d.IsFormItemEnabled(XelorANBD::AbgleichNein);
+        ja = d.GetFormItemCheck(XelorANBD::AbgleichJa);
         if (f.klick) d.ClickItem(f.klick);  // a greyed mark does not react
         d.ClickItem(IDOK);
     });
@@ -150,29 +156,28 @@ TEST_P(AnbindungTest, SelectionFollowsFlagAndSetting) {
     EXPECT_EQ(m_pU->m_wAbgleich, f.flagNachher);
     EXPECT_EQ(m_pU->m_nProjektVjGespeichert, 1);  // OK stores the project year, locked or not
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, AnbindungTest, ::testing::ValuesIn(kAnbindung),
-                         [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, AnbindungTest, ::testing::ValuesIn(kAnbindung), FallName());
 
 // Form version of a new declaration: the marks give the version list written to m_Version.
 struct VersionFall {
     const char* name;
-    PtDate datum;     // taxation date (empty for a new declaration)
-    int vorgewaehlt;  // mark shown
-    int klick;        // mark the user chooses (0: none)
-    unsigned command; // OK, or Cancel which also confirms
+    PtDate datum;      // taxation date (empty for a new declaration)
+    int vorgewaehlt;   // mark shown
+    int klick;         // mark the user chooses (0: none)
+    unsigned command;  // OK, or Cancel which also confirms
     const char* version;
 };
 const VersionFall kVersion[] = {
-    {"unberuehrt", PtDate(), 13232, 0, IDOK, "4.0.80.0"},
-    {"abbrechenBestaetigt", PtDate(), 13232, 0, IDCANCEL, "4.0.80.0"},
-    {"ohneVersion", PtDate(), 13232, 13226, IDOK, ""},
-    {"recht2009", PtDate(), 13232, 13228, IDOK, "3.7.91.0"},
-    {"recht2016", PtDate(), 13232, 13230, IDOK, "3.11.0.0"},
+    {"unberuehrt", PtDate(), AUSW_VERSION::Version_7_2016, 0, IDOK, "4.0.80.0"},
+    {"abbrechenBestaetigt", PtDate(), AUSW_VERSION::Version_7_2016, 0, IDCANCEL, "4.0.80.0"},
+    {"ohneVersion", PtDate(), AUSW_VERSION::Version_7_2016, AUSW_VERSION::OhneVersion, IDOK, ""},
+    {"recht2009", PtDate(), AUSW_VERSION::Version_7_2016, AUSW_VERSION::Version2009, IDOK, "3.7.91.0"},
+    {"recht2016", PtDate(), AUSW_VERSION::Version_7_2016, AUSW_VERSION::Version2016, IDOK, "3.11.0.0"},
     // An alternative with a taxation date is offered the law in force on that date.
-    {"stichtag2008", PtDate(2008, 12, 31), 13226, 0, IDOK, ""},
-    {"stichtag2009", PtDate(2009, 1, 1), 13228, 0, IDOK, "3.7.91.0"},
-    {"stichtag2016", PtDate(2016, 6, 30), 13230, 0, IDOK, "3.11.0.0"},
-    {"stichtag7_2016", PtDate(2016, 7, 1), 13232, 0, IDOK, "4.0.80.0"},
+    {"stichtag2008", PtDate(2008, 12, 31), AUSW_VERSION::OhneVersion, 0, IDOK, ""},
+    {"stichtag2009", PtDate(2009, 1, 1), AUSW_VERSION::Version2009, 0, IDOK, "3.7.91.0"},
+    {"stichtag2016", PtDate(2016, 6, 30), AUSW_VERSION::Version2016, 0, IDOK, "3.11.0.0"},
+    {"stichtag7_2016", PtDate(2016, 7, 1), AUSW_VERSION::Version_7_2016, 0, IDOK, "4.0.80.0"},
 };
 class VersionTest : public AuswahlDialogTest, public ::testing::WithParamInterface<VersionFall> {};
 
@@ -184,7 +189,7 @@ TEST_P(VersionTest, ChosenLawBecomesTheFormVersion) {
     });
     int gezeigt = 0;
     Als<CQuemAuswahlVersionDlg>([&](CQuemAuswahlVersionDlg& d) {
-        for (int id : {13226, 13228, 13230, 13232})
+        for (int id : {AUSW_VERSION::OhneVersion, AUSW_VERSION::Version2009, AUSW_VERSION::Version2016, AUSW_VERSION::Version_7_2016})
             if (d.GetFormItemCheck(id)) gezeigt = gezeigt ? -1 : id;
         EXPECT_FALSE(d.IsFormItemVisible(IDCANCEL));
         if (f.klick) d.ClickItem(f.klick);
@@ -196,8 +201,7 @@ TEST_P(VersionTest, ChosenLawBecomesTheFormVersion) {
     EXPECT_STREQ(m_pAlt->m_Version.StrGet(), f.version);
     EXPECT_STREQ(Gespeichert()->m_Version.StrGet(), f.version);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, VersionTest, ::testing::ValuesIn(kVersion),
-                         [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, VersionTest, ::testing::ValuesIn(kVersion), FallName());
 
 TEST_F(AuswahlDialogTest, StoredVersionMatchesItsListOnly) {
     // The 7/2016 version is at least every list; the 2016 version is below the 7/2016 list.
@@ -209,7 +213,7 @@ TEST_F(AuswahlDialogTest, StoredVersionMatchesItsListOnly) {
     EXPECT_EQ(kordavel::CompareVersion(m_pAlt->m_Version, {3, 7, 91, 0}), 1);
 }
 
-// Legal status: only 13232 can be marked; OK is greyed until then; Yes changes the version
+// Legal status: only AUSW_VERSION::Version_7_2016 can be marked; OK is greyed until then; Yes changes the version
 // and closes the forms, anything else changes nothing.
 struct RechtsstandFall {
     const char* name;
@@ -232,17 +236,18 @@ TEST_P(RechtsstandTest, IrreversibleChangeOnlyAfterYes) {
     Vorher([](ERBStErklAlternative& a) { a.m_Version = "3.11.0.0"; });
     m_Ui.m_Answers.push_back(f.antwort);
     Als<CQuemRechtsstandDlg>([&](CQuemRechtsstandDlg& d) {
-        EXPECT_EQ(d.GetFormItemCheck(13230), 1);
-        EXPECT_EQ(d.GetFormItemCheck(13232), 0);
+        EXPECT_EQ(d.GetFormItemCheck(AUSW_VERSION::Version2016), 1);
+        EXPECT_EQ(d.GetFormItemCheck(AUSW_VERSION::Version_7_2016), 0);
         EXPECT_FALSE(d.IsFormItemEnabled(IDOK));
-        EXPECT_FALSE(d.IsFormItemEnabled(13226));
-        EXPECT_EQ(d.GetFormItemText(18453),
-                  "Wenn der Rechtsstand auf 1.7.2016 geändert wird, werden alle \nBetriebsvermögen verworfen und müssen neu angelegt werden.");
+        EXPECT_FALSE(d.IsFormItemEnabled(AUSW_VERSION::OhneVersion));
+        EXPECT_EQ(
+            d.GetFormItemText(AUSW_VERSION::Hinweis),
+            "Wenn der Rechtsstand auf 1.7.2016 geändert wird, werden alle \nBetriebsvermögen verworfen und müssen neu angelegt werden.");
         d.ClickItem(IDOK);  // greyed: no effect
         EXPECT_FALSE(d.IsEnded());
         if (f.markieren) {
-            d.ClickItem(13232);
-            EXPECT_EQ(d.GetFormItemCheck(13230), 0);
+            d.ClickItem(AUSW_VERSION::Version_7_2016);
+            EXPECT_EQ(d.GetFormItemCheck(AUSW_VERSION::Version2016), 0);
             EXPECT_TRUE(d.IsFormItemEnabled(IDOK));
         }
         d.OnCommand(IDOK);
@@ -257,14 +262,13 @@ TEST_P(RechtsstandTest, IrreversibleChangeOnlyAfterYes) {
         EXPECT_EQ(m_Ui.m_Shown[0], "Wollen sie den Rechtsstand unwiderruflich ändern?");
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, RechtsstandTest, ::testing::ValuesIn(kRechtsstand),
-                         [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, RechtsstandTest, ::testing::ValuesIn(kRechtsstand), FallName());
 
 TEST_F(AuswahlDialogTest, LegalStatusWithoutAlternativeStillClosesTheForms) {
     m_pU->Waehle(nullptr);
     m_Ui.m_Answers.push_back(IDYES);
     Als<CQuemRechtsstandDlg>([](CQuemRechtsstandDlg& d) {
-        d.ClickItem(13232);
+        d.ClickItem(AUSW_VERSION::Version_7_2016);
         d.ClickItem(IDOK);
     });
     CQuemRechtsstandDlg dlg(nullptr);

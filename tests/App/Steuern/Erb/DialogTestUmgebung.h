@@ -14,6 +14,7 @@
 
 #include "ERBDialogUmgebung.h"
 #include "ERBStErklAlternative.h"
+#include "Faelle.h"
 #include "ambrel/FormFile.h"
 #include "mfc/UiService.h"
 #include "odb/PtBase.h"
@@ -25,7 +26,10 @@ public:
 
     StSteuerErklaerungsAlternative* Neu(const char* name) {
         auto* obj = new StSteuerErklaerungsAlternative(m_pDb);
-        { ERBStErklAlternative rec(obj); rec.StoreMap(1, 0); }
+        {
+            ERBStErklAlternative rec(obj);
+            rec.StoreMap(1, 0);
+        }
         m_Alternativen.push_back(obj);
         m_Namen[obj] = name;
         return obj;
@@ -49,7 +53,10 @@ public:
         if (m_bSchliessenVerweigert) return -1;
         ++m_nSchliessen;
         for (auto* a : m_Alternativen)
-            if (m_Namen[a] == name) { Waehle(a); return 0; }
+            if (m_Namen[a] == name) {
+                Waehle(a);
+                return 0;
+            }
         Waehle(nullptr);
         return -1;
     }
@@ -57,14 +64,23 @@ public:
         record = nullptr;
         made = 0;
         if (!m_pRecord) return -1;
-        if (m_Namen[m_pAkt] == PtString("Standard")) { record = m_pRecord.get(); return 0; }
+        if (m_Namen[m_pAkt] == PtString("Standard")) {
+            record = m_pRecord.get();
+            return 0;
+        }
         made = 1;
         for (auto* a : m_Alternativen)
-            if (m_Namen[a] == PtString("Standard")) { record = new ERBStErklAlternative(a); return 0; }
+            if (m_Namen[a] == PtString("Standard")) {
+                record = new ERBStErklAlternative(a);
+                return 0;
+            }
         return -2;
     }
     void AlternativeWirdGewechselt() override { ++m_nHinweiseWechsel; }
-    int CloseAllDocuments() override { ++m_nSchliessen; return m_bSchliessenVerweigert ? -1 : 0; }
+    int CloseAllDocuments() override {
+        ++m_nSchliessen;
+        return m_bSchliessenVerweigert ? -1 : 0;
+    }
     void TraceInformation(const std::string& line) override { m_Trace.push_back(line); }
     int GetKonfigurationsWert(const std::string&, const std::string& section, const std::string& key, int def) override {
         auto it = m_Einstellungen.find(section + "/" + key);
@@ -72,8 +88,15 @@ public:
     }
     bool HatProjektVj() override { return m_bProjektVj; }
     unsigned short GetStammdatenabgleich() override { return m_wAbgleich; }
-    int SetStammdatenabgleich(unsigned short flag) override { m_wAbgleich = flag; ++m_nProjektVjGespeichert; return 0; }
-    int StoreProjektVj() override { ++m_nProjektVjGespeichert; return 0; }
+    int SetStammdatenabgleich(unsigned short flag) override {
+        m_wAbgleich = flag;
+        ++m_nProjektVjGespeichert;
+        return 0;
+    }
+    int StoreProjektVj() override {
+        ++m_nProjektVjGespeichert;
+        return 0;
+    }
     int GetAlternative(long row, StSteuerErklaerungsAlternative*& out) override {
         out = nullptr;
         if (row < 0 || row >= static_cast<long>(m_Alternativen.size())) return -1;
@@ -83,16 +106,26 @@ public:
     }
     void ReleaseAlternative(StSteuerErklaerungsAlternative*) override { --m_nGehalten; }
     PtString GetAlternativenBez(StSteuerErklaerungsAlternative* a) override { return m_Namen[a]; }
-    int SetAlternativenBez(StSteuerErklaerungsAlternative* a, const PtString& name) override { m_Namen[a] = name; return 0; }
+    int SetAlternativenBez(StSteuerErklaerungsAlternative* a, const PtString& name) override {
+        m_Namen[a] = name;
+        return 0;
+    }
     int QueryAlternative(const PtString& name, StSteuerErklaerungsAlternative*& hit) override {
         hit = nullptr;
         if (m_bQueryFehler) return -1;
         for (auto* a : m_Alternativen)
-            if (m_Namen[a] == name) { hit = a; ++m_nGehalten; return 1; }
+            if (m_Namen[a] == name) {
+                hit = a;
+                ++m_nGehalten;
+                return 1;
+            }
         return 0;
     }
     int StoreAlternative(StSteuerErklaerungsAlternative*) override { return GetGlobalStoreList()->Store().ok() ? 0 : -1; }
-    int AppendAlternative(StSteuerErklaerungsAlternative* a) override { m_Alternativen.push_back(a); return 0; }
+    int AppendAlternative(StSteuerErklaerungsAlternative* a) override {
+        m_Alternativen.push_back(a);
+        return 0;
+    }
     int RemoveAlternative(StSteuerErklaerungsAlternative* a) override {
         std::erase(m_Alternativen, a);
         m_Namen.erase(a);
@@ -124,7 +157,9 @@ protected:
         m_pU = std::make_unique<TestUmgebung>(&m_Db);
         SetERBDialogUmgebung(m_pU.get());
         s_User = nullptr;
-        m_Ui.m_OnModal = [](CModalTarget& t) { if (s_User) s_User(t); };
+        m_Ui.m_OnModal = [](CModalTarget& t) {
+            if (s_User) s_User(t);
+        };
         UiService::Set(&m_Ui);
     }
     void TearDown() override {

@@ -24,7 +24,7 @@ struct UiFall {
     const char* name;
     unsigned id;
     Antworten antworten;
-    int ergebnis;   // 0 handled here, 1 left to the host
+    int ergebnis;  // 0 handled here, 1 left to the host
     bool enabled;
 };
 
@@ -88,22 +88,39 @@ struct BaumFall {
     std::vector<std::pair<int, std::string>> eintraege;
 };
 
-const std::pair<int, std::string> kMantel{10201, "Mantelbogen"}, kErwerber{10257, "Erwerber"},
-    kP13{10259, "§13A, §19A"}, kBerechnung{44445, "Berechnung"}, kDruck{44444, "Formulardruck"};
+const std::pair<int, std::string> kMantel{10201, "Mantelbogen"}, kErwerber{10257, "Erwerber"}, kP13{10259, "§13A, §19A"},
+    kBerechnung{44445, "Berechnung"}, kDruck{44444, "Formulardruck"};
 
 const BaumFall kBaumFaelle[] = {
     {"ohne Antworten", {}, {kMantel, kErwerber, kP13, kBerechnung, kDruck}},
-    {"Betriebsvermögen", {1, 0, 0, 0, {}},
+    {"Betriebsvermögen",
+     {1, 0, 0, 0, {}},
      {kMantel, kErwerber, kP13, {30221, "Betriebsvermögen"}, {30231, "Anlage AUF"}, kBerechnung, kDruck}},
     {"Anteile", {0, 1, 0, 0, {}}, {kMantel, kErwerber, kP13, {30241, "Anteilsbewertung"}, kBerechnung, kDruck}},
-    {"Grundvermögen: drei Ausstattungsbögen mit 30262", {0, 0, 1, 0, {}},
-     {kMantel, kErwerber, kP13, {30251, "Feststellung Grundbesitzwert"}, {30253, "Grundstückswert"},
-      {30255, "Einlageblatt Grundstückswert"}, {30262, "Ausstattungsbogen"}, {30262, "Ausstattungsbogen Nichtwohnen"},
-      {30262, "Ausstattungsbogen Sonstige"}, kBerechnung, kDruck}},
-    {"Land- und Forstwirtschaft", {0, 0, 0, 1, {}},
-     {kMantel, kErwerber, kP13, {30251, "Feststellung Grundbesitzwert"}, {30256, "Land- und forstw. Grundbesitzwert"},
+    {"Grundvermögen: drei Ausstattungsbögen mit 30262",
+     {0, 0, 1, 0, {}},
+     {kMantel,
+      kErwerber,
+      kP13,
+      {30251, "Feststellung Grundbesitzwert"},
+      {30253, "Grundstückswert"},
+      {30255, "Einlageblatt Grundstückswert"},
+      {30262, "Ausstattungsbogen"},
+      {30262, "Ausstattungsbogen Nichtwohnen"},
+      {30262, "Ausstattungsbogen Sonstige"},
+      kBerechnung,
+      kDruck}},
+    {"Land- und Forstwirtschaft",
+     {0, 0, 0, 1, {}},
+     {kMantel,
+      kErwerber,
+      kP13,
+      {30251, "Feststellung Grundbesitzwert"},
+      {30256, "Land- und forstw. Grundbesitzwert"},
       {30258, "Land- und forstw. Grundbesitzwert - Sondernutzungen"},
-      {30260, "Einlageblatt Land- und forstw. Grundbesitzwert"}, kBerechnung, kDruck}},
+      {30260, "Einlageblatt Land- und forstw. Grundbesitzwert"},
+      kBerechnung,
+      kDruck}},
     {"'nein' überall", {16, 16, 16, 16, {}}, {kMantel, kErwerber, kP13, kBerechnung, kDruck}},
 };
 
@@ -128,22 +145,32 @@ TEST_F(QuemTest, ProjectTreeListsTheEntriesWhoseConditionHolds) {
 // Effects a work id or command has that the test host can see.
 struct WorkFall {
     unsigned long workId;
-    std::string job;      // job address started, empty for none
-    bool meldung;         // the "not available yet" message
-    bool basis;           // reached the shared layer's handler
+    std::string job;  // job address started, empty for none
+    bool meldung;     // the "not available yet" message
+    bool basis;       // reached the shared layer's handler
 };
 
 const std::string kJob = "varnel-job://jk?mandant=4711?prjid=19?vj=0?menuid=";
 
 const WorkFall kWorkFaelle[] = {
-    {1000, "", true, false},  {1001, "", true, false},  {1004, "", true, false},
-    {1018, kJob + "10053", false, false}, {1019, kJob + "10054", false, false},
-    {1023, kJob + "44444", false, false}, {1024, kJob + "44444", false, false},
-    {1025, kJob + "45454", false, false}, {1030, kJob + "1030", false, false},
-    {1031, kJob + "1031", false, false},  {1032, "", true, true},
-    {1033, "", true, true}, {1050, "", true, true},
-    {1036, "", true, false}, {1040, "", true, false}, {1053, "", false, false},
-    {999, "", false, true}, {1055, "", false, true},
+    {1000, "", true, false},
+    {1001, "", true, false},
+    {1004, "", true, false},
+    {1018, kJob + "10053", false, false},
+    {1019, kJob + "10054", false, false},
+    {1023, kJob + "44444", false, false},
+    {1024, kJob + "44444", false, false},
+    {1025, kJob + "45454", false, false},
+    {1030, kJob + "1030", false, false},
+    {1031, kJob + "1031", false, false},
+    {1032, "", true, true},
+    {1033, "", true, true},
+    {1050, "", true, true},
+    {1036, "", true, false},
+    {1040, "", true, false},
+    {1053, "", false, false},
+    {999, "", false, true},
+    {1055, "", false, true},
 };
 
 TEST_F(QuemTest, WorkIdsRunTheirCommandsJobsOrTheSharedLayer) {
@@ -154,8 +181,10 @@ TEST_F(QuemTest, WorkIdsRunTheirCommandsJobsOrTheSharedLayer) {
         app->m_nLetzteBasisWorkId = 0;
         PtStringCSet params;
         app->HandleWorkId(Client(), nullptr, f.workId, params);
-        if (f.job.empty()) EXPECT_TRUE(m_Host.m_Jobs.empty()) << f.workId;
-        else EXPECT_EQ(m_Host.m_Jobs, std::vector<std::string>{f.job}) << f.workId;
+        if (f.job.empty())
+            EXPECT_TRUE(m_Host.m_Jobs.empty()) << f.workId;
+        else
+            EXPECT_EQ(m_Host.m_Jobs, std::vector<std::string>{f.job}) << f.workId;
         bool meldung = !m_Ui.m_Shown.empty() && m_Ui.m_Shown.front() == kNichtVerfuegbar;
         EXPECT_EQ(meldung, f.meldung) << f.workId;
         EXPECT_EQ(app->m_nLetzteBasisWorkId == f.workId, f.basis) << f.workId;

@@ -10,11 +10,13 @@
 #include "ERBAnteilEx.h"
 #include "ERBAuswahlDialoge.h"
 #include "QuemFixture.h"
+#include "QuemFormIds.h"
 
 namespace {
+using namespace FormIds;
 
-constexpr int kListe = 20010;
-constexpr unsigned kWaehlen = 11200, kNeu = 11201, kLoeschen = 11202;
+constexpr int kListe = ERBALTER::Liste;
+constexpr unsigned kWaehlen = ERBALTER::Auswaehlen, kNeu = ERBALTER::Neu, kLoeschen = ERBALTER::Loeschen;
 
 class QuemDialogTest : public QuemTest {
 protected:
@@ -45,7 +47,7 @@ protected:
     // The user types `name` into the name dialog and confirms it.
     static std::function<void(CModalTarget&)> Tippt(const char* name) {
         return Bei<AlternativeNameAendernDlg>([name](AlternativeNameAendernDlg& d) {
-            d.SetFormItemText(10150, name);
+            d.SetFormItemText(ERBNALT::Name, name);
             d.ClickItem(IDOK);
         });
     }
@@ -172,12 +174,9 @@ struct OeffnetFall {
     const char* titel;
 };
 const OeffnetFall kOeffnet[] = {
-    {"Alternativen", false, 45451, "Alternative auswählen"},
-    {"AlternativenWorkId", true, 1013, "Alternative auswählen"},
-    {"Steuerpflicht", false, 10445, "Auswahl Steuerpflicht"},
-    {"SteuerpflichtWorkId", true, 1015, "Auswahl Steuerpflicht"},
-    {"Anbindung", false, 32933, "Anbindung Mandantenstammdaten"},
-    {"AnbindungWorkId", true, 1029, "Anbindung Mandantenstammdaten"},
+    {"Alternativen", false, 45451, "Alternative auswählen"},      {"AlternativenWorkId", true, 1013, "Alternative auswählen"},
+    {"Steuerpflicht", false, 10445, "Auswahl Steuerpflicht"},     {"SteuerpflichtWorkId", true, 1015, "Auswahl Steuerpflicht"},
+    {"Anbindung", false, 32933, "Anbindung Mandantenstammdaten"}, {"AnbindungWorkId", true, 1029, "Anbindung Mandantenstammdaten"},
     {"Rechtsstand", true, 1053, "Auswahl Rechtsstand"},
 };
 class OeffnetTest : public QuemDialogTest, public ::testing::WithParamInterface<OeffnetFall> {};
@@ -201,8 +200,7 @@ TEST_P(OeffnetTest, CommandOpensItsDialogOverTheModulesForm) {
     EXPECT_EQ(titel, std::vector<std::string>{f.titel}) << fehler;
     EXPECT_TRUE(m_Ui.m_Shown.empty());  // no "not available" message
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, OeffnetTest, ::testing::ValuesIn(kOeffnet),
-                         [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, OeffnetTest, ::testing::ValuesIn(kOeffnet), FallName());
 
 TEST_F(QuemDialogTest, NewAsCopyCopiesTheCurrentAlternativeWithItsShareReferences) {
     Activated();
@@ -243,7 +241,12 @@ TEST_F(QuemDialogTest, NewAsCopyCopiesTheCurrentAlternativeWithItsShareReference
 
 TEST_F(QuemDialogTest, ChoosingInTheDialogSwitchesTheModulesAlternative) {
     Activated();
-    Alternativen([](AlternativeDialog& d) { d.SetListSel(kListe, 0); d.ClickItem(kNeu); }, Tippt("Variante"));
+    Alternativen(
+        [](AlternativeDialog& d) {
+            d.SetListSel(kListe, 0);
+            d.ClickItem(kNeu);
+        },
+        Tippt("Variante"));
     int ende = -1;
     Alternativen([&](AlternativeDialog& d) {
         d.SetListSel(kListe, 1);
@@ -262,7 +265,12 @@ TEST_F(QuemDialogTest, DeletingAsksFirstAndTheProjectSaveRemovesTheAlternative) 
     Befuelle(*m_pApp->GetERBStErklAlternative());
     ASSERT_EQ(m_pApp->DoProjektSpeichern(false), 0);
     const size_t gespeichert = Datensaetze();
-    Alternativen([](AlternativeDialog& d) { d.SetListSel(kListe, 0); d.ClickItem(kNeu); }, Tippt("Variante"));
+    Alternativen(
+        [](AlternativeDialog& d) {
+            d.SetListSel(kListe, 0);
+            d.ClickItem(kNeu);
+        },
+        Tippt("Variante"));
     ASSERT_EQ(Alternativnamen(), (std::vector<std::string>{"Standard", "Variante"}));
     EXPECT_GT(Datensaetze(), gespeichert);  // the copy is in the file at once
     StSteuerErklaerungsAlternative* variante = Alternative("Variante");
@@ -272,7 +280,10 @@ TEST_F(QuemDialogTest, DeletingAsksFirstAndTheProjectSaveRemovesTheAlternative) 
     // No: nothing happens.
     m_Ui.m_Shown.clear();
     m_Ui.m_Answers = {IDNO};
-    Alternativen([](AlternativeDialog& d) { d.SetListSel(kListe, 1); d.ClickItem(kLoeschen); });
+    Alternativen([](AlternativeDialog& d) {
+        d.SetListSel(kListe, 1);
+        d.ClickItem(kLoeschen);
+    });
     EXPECT_EQ(m_Ui.m_Shown, std::vector<std::string>{"Soll die Alternative \"Variante\" mit allen Daten gelöscht werden?"});
     EXPECT_EQ(Alternativnamen(), (std::vector<std::string>{"Standard", "Variante"}));
     EXPECT_FALSE(variante->IsDeleted());
@@ -297,11 +308,22 @@ TEST_F(QuemDialogTest, DeletingAsksFirstAndTheProjectSaveRemovesTheAlternative) 
 
 TEST_F(QuemDialogTest, DeletingTheCurrentAlternativeLeavesTheModuleOnStandard) {
     Activated();
-    Alternativen([](AlternativeDialog& d) { d.SetListSel(kListe, 0); d.ClickItem(kNeu); }, Tippt("Variante"));
-    Alternativen([](AlternativeDialog& d) { d.SetListSel(kListe, 1); d.ClickItem(kWaehlen); });
+    Alternativen(
+        [](AlternativeDialog& d) {
+            d.SetListSel(kListe, 0);
+            d.ClickItem(kNeu);
+        },
+        Tippt("Variante"));
+    Alternativen([](AlternativeDialog& d) {
+        d.SetListSel(kListe, 1);
+        d.ClickItem(kWaehlen);
+    });
     ASSERT_EQ(m_Host.m_Alternative, "Variante");
     m_Ui.m_Answers = {IDYES};
-    Alternativen([](AlternativeDialog& d) { d.SetListSel(kListe, 1); d.ClickItem(kLoeschen); });
+    Alternativen([](AlternativeDialog& d) {
+        d.SetListSel(kListe, 1);
+        d.ClickItem(kLoeschen);
+    });
     EXPECT_EQ(Alternativnamen(), std::vector<std::string>{"Standard"});
     EXPECT_EQ(m_pApp->GetAlternativeObject(), Alternative("Standard"));
     EXPECT_EQ(m_Host.m_Alternative, "Standard");
@@ -314,13 +336,13 @@ TEST_F(QuemDialogTest, NewProjectAsksFormVersionThenTaxLiability) {
     std::vector<std::string> titel;
     Benutzer({Bei<CQuemAuswahlVersionDlg>([&](CQuemAuswahlVersionDlg& d) {
                   titel.push_back(d.GetWindowText());
-                  d.ClickItem(13230);  // the law from 2016
+                  d.ClickItem(AUSW_VERSION::Version2016);  // the law from 2016
                   d.ClickItem(IDOK);
               }),
               Bei<CQuemAuswahlSteuerpflichtDlg>([&](CQuemAuswahlSteuerpflichtDlg& d) {
                   titel.push_back(d.GetWindowText());
                   EXPECT_FALSE(d.IsFormItemVisible(IDCANCEL));
-                  d.ClickItem(13222);
+                  d.ClickItem(AUSW_ERB::Beschraenkt);
                   d.ClickItem(IDOK);
               })});
     MandantenProjekt* projekt = nullptr;

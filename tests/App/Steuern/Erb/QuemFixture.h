@@ -11,6 +11,7 @@
 
 #include "ERBMainApp.h"
 #include "ERBStErklAlternative.h"
+#include "Faelle.h"
 #include "dolmar/Dolmar.h"
 #include "mfc/UiService.h"
 #include "morvane/CStTreeEntry.h"
@@ -26,11 +27,20 @@ public:
     void RemoveToolbar(const std::string& name) override { m_Toolbars.erase(name); }
     void SetAlternativeText(const std::string& name) override { m_Alternative = name; }
     void ResetProjektTree() override { ++m_nTreeResets; }
-    int StarteGlobalJob(const std::string& url, int) override { m_Jobs.push_back(url); return 0; }
-    int StartLMView(PtBase*) override { ++m_nLMViews; return 0; }
+    int StarteGlobalJob(const std::string& url, int) override {
+        m_Jobs.push_back(url);
+        return 0;
+    }
+    int StartLMView(PtBase*) override {
+        ++m_nLMViews;
+        return 0;
+    }
     PtBase* GetStammBase() override { return m_pStamm; }
     CWnd* GetActiveWindow() override { return nullptr; }
-    void SendAppMessage(TAppMessage* message) override { m_Sent.push_back(message->m_nId); delete message; }
+    void SendAppMessage(TAppMessage* message) override {
+        m_Sent.push_back(message->m_nId);
+        delete message;
+    }
 
     PtBase* m_pStamm = nullptr;
     TMenuResource m_Menu;

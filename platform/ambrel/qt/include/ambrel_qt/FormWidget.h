@@ -1,11 +1,12 @@
 // Qt rendering of the form model: one widget per item at the position the form file gives,
 // kept in step with the model both ways (the model's changes redraw the widgets; the user's
-// typing, marking, choosing and clicking go into the model).
+// typing, marking, choosing and clicking go into the model). Positions are dialog units of
+// the widget's font, so the form grows with a larger font or screen scaling.
 #pragma once
+#include <QSizeF>
+#include <QWidget>
 #include <functional>
 #include <map>
-
-#include <QWidget>
 
 #include "ambrel/FormBase.h"
 
@@ -20,8 +21,16 @@ public:
     // Redraws one item (0: all) from the model.
     void Refresh(int id);
 
+    // Pixels of one horizontal and one vertical dialog unit of `font`: a quarter of the average
+    // width of the letters A-Z and a-z, an eighth of the line height.
+    static QSizeF DialogUnit(const QFont& font);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void Build();
+    void Layout();
     void RefreshItem(CNItemBase& item, QWidget* w);
 
     CNFormBase& m_Form;
