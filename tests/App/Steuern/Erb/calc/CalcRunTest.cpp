@@ -303,10 +303,10 @@ TEST_F(CalcTest, TaxAboveFiftyIsPayable) {
     EXPECT_FALSE(HatHinweis("(§ 22 ErbStG)"));
 }
 
-// A pension valued with a missing published multiplier (§ 14 Abs. 1 BewG 2011 holds ages 0, 60
-// and 100 only): hint naming the table, the sheet marked provisional, the tax not final.
+// A pension valued with a missing published multiplier (the § 14 Abs. 1 BewG table of 2025 is
+// known for age 60 only): hint naming the table, the sheet marked provisional, the tax not final.
 TEST_F(CalcTest, MissingPublishedFigureMakesTheResultProvisional) {
-    Datum(2011, 6, 1);
+    Datum(2025, 6, 1);
     ERBErben* e = Erbe("Witwe", "Inge", 1, 1, 0);
     auto* v = Neu<ERBVersFb>(e->m_objSetERBVersFb);
     ASSERT_NE(v, nullptr);
@@ -314,7 +314,7 @@ TEST_F(CalcTest, MissingPublishedFigureMakesTheResultProvisional) {
     v->m_Jahreswert = 12000;
     auto* p = Neu<ERBSNKWkBezuegePerson>(v->m_objSetERBSNKWkBezuegePerson);
     ASSERT_NE(p, nullptr);
-    p->m_Geburtstag = PtDate(1971, 1, 1);
+    p->m_Geburtstag = PtDate(1985, 1, 1);
     Bank("Depot", 1010300);
     Rechne();
     EXPECT_TRUE(Doc().IstVorlaeufig());
