@@ -4,6 +4,7 @@
 // The member list below is written to disk: order, typed indices and labels never change.
 // Amount indices 51-54 are reserved; m_ZuwendungUnterhalt is amount 55.
 #pragma once
+#include <string>
 #include "engine/Record.h"
 
 // The companions come first: the share headers refer back to the heir through ERBErbenQOnDemand.
@@ -236,6 +237,9 @@ public:
     double m_Entlastungswerte[14] = {};    // working amounts of the tax computation (2009 law reliefs)
     double m_ProduktivVermoegenAlt = 0;    // working amount of the older-law productive-assets check
     double m_Schuldenabzugswerte[3] = {};  // working amounts of the limited debt deduction
+    // Set by CalcVersorgungsfreibetrag when the capital value of a pension entitlement rests on
+    // a published figure we lack: the allowance is then provisional; names the table and key.
+    std::string m_VersorgungsfreibetragHinweis;
 
 private:
     void ApplyDefaults();

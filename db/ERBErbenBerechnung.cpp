@@ -1,11 +1,13 @@
 // Computations of the acquirer: creditable foreign tax (§ 21 ErbStG), other acquisitions and
 // contracts in favour of third parties from its shares, sub-legacies owed to it by recurring
-// benefits, and the special pension allowance (§ 17 ErbStG). None rounds; only RemoveERBAnteil
-// stores the acquirer.
+// benefits, and the special pension allowance (§ 17 ErbStG). None rounds, except the allowance
+// expressed in the other currency (to the cent); only RemoveERBAnteil stores the acquirer.
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
+#include "benvar/CTBetrag.h"
+#include "law/Date.h"
 
 namespace {
 
@@ -31,30 +33,37 @@ bool IsSchuldPosten(const PtString& name)
 // § 17 ErbStG: row 0 none, 1 spouse or registered life partner, 2-6 the child bands.
 constexpr double kFreibetragEuro[] = {0, 256000, 52000, 41000, 30700, 20500, 10300};
 constexpr double kFreibetragDM[] = {0, 500000, 100000, 80000, 60000, 40000, 20000};
+constexpr double kDMJeEuro = 1.95583;
 
-// § 17 Abs. 2 ErbStG by completed years: "bis zu 5 Jahren", "mehr als 5 bis zu 10", "mehr als
-// 10 bis zu 15", "mehr als 15 bis zu 20", "mehr als 20 bis zur Vollendung des 27. Lebensjahres".
-// Each band includes its upper year, as the first does.
-int KindZeile(int age)
+// Birthday of the child in the year it reaches `years`; a child born on 29 February has it on
+// 1 March in other years (§ 188 Abs. 3 BGB: the year of life ends with the last day of February).
+law::Date Geburtstag(const PtDate& birth, int years)
 {
-    if (age <= 5) return 2;
-    if (age <= 10) return 3;
-    if (age <= 15) return 4;
-    if (age <= 20) return 5;
-    if (age < 27) return 6;
+    law::Date d{birth.GetYear() + years, birth.GetMonth(), birth.GetDay()};
+    const bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
+    if (d.month == 2 && d.day == 29 && !leap) d = {d.year, 3, 1};
+    return d;
+}
+
+// § 17 Abs. 2 ErbStG by the exact age on the taxation date: "bis zu 5 Jahren" holds up to and
+// including the fifth birthday, "mehr als 5 bis zu 10 Jahren" from the day after it up to and
+// including the tenth, and so on; the allowance ends with the completion of the 27th year of
+// life, so on the 27th birthday there is none.
+int KindZeile(const PtDate& birth, const PtDate& taxDate)
+{
+    const law::Date day{taxDate.GetYear(), taxDate.GetMonth(), taxDate.GetDay()};
+    if (day <= Geburtstag(birth, 5)) return 2;
+    if (day <= Geburtstag(birth, 10)) return 3;
+    if (day <= Geburtstag(birth, 15)) return 4;
+    if (day <= Geburtstag(birth, 20)) return 5;
+    if (day < Geburtstag(birth, 27)) return 6;
     return 0;
 }
 
-// Completed years on `day`; the birthday itself completes the year.
-int CompletedYears(const PtDate& birth, const PtDate& day)
-{
-    int age = day.GetYear() - birth.GetYear();
-    if (day.GetMonth() < birth.GetMonth() || (day.GetMonth() == birth.GetMonth() && day.GetDay() < birth.GetDay()))
-        --age;
-    return age;
-}
+// Deutsche Mark law applies to taxation dates before 2002-01-01, euro law from then on.
+const PtDate kEuroRecht(2002, 1, 1);
 
-const PtDate kEuroPflicht(2009, 1, 1);
+double Cent(double v) { return CTBetrag(v).dKaufmaennischRunden(2); }
 
 }  // namespace
 
@@ -132,22 +141,41 @@ int ERBErben::CalcVersorgungsfreibetrag(ERBStErklAlternative* alternative)
     if (m_VerwandVerhaeltnis == kEhegatte || m_VerwandVerhaeltnis == kLebenspartner) {
         row = 1;
     } else if (m_VerwandVerhaeltnis == kKind && alternative) {
-        row = KindZeile(CompletedYears(m_Geburtstag, alternative->m_Besteuerungszeitpunkt));
+        row = KindZeile(m_Geburtstag, alternative->m_Besteuerungszeitpunkt);
     }
 
-    bool euro = true;
+    // The law in force at the taxation date gives the amount; the declaration's currency the
+    // unit it is expressed in (1 EUR = 1.95583 DM).
+    bool dmRecht = false;
+    bool inEuro = true;
     if (alternative) {
         const PtDate& t = alternative->m_Besteuerungszeitpunkt;
-        euro = alternative->m_BetragInEuro != 0 || t >= kEuroPflicht || t.IsEmpty();
+        dmRecht = !t.IsEmpty() && t < kEuroRecht;
+        inEuro = alternative->m_BetragInEuro != 0;
     }
-    const double max = euro ? kFreibetragEuro[row] : kFreibetragDM[row];
+    double betrag = dmRecht ? kFreibetragDM[row] : kFreibetragEuro[row];
+    if (dmRecht && inEuro) betrag = Cent(betrag / kDMJeEuro);
+    if (!dmRecht && !inEuro) betrag = Cent(betrag * kDMJeEuro);
+    const double max = betrag;
 
     // § 17 Abs. 1 Satz 2, Abs. 2 Satz 2 ErbStG: reduced by the capital value of the pensions.
+    // A capital value resting on a missing published figure makes the allowance provisional.
     double freibetrag = max;
-    const int rc = MapSetWalk<ERBVersFb>(m_objSetERBVersFb, [&](ERBVersFb& v) { freibetrag -= v.m_Kapitalwert; });
+    std::string hinweis;
+    const int rc = MapSetWalk<ERBVersFb>(m_objSetERBVersFb, [&](ERBVersFb& v) {
+        freibetrag -= v.m_Kapitalwert;
+        if (alternative && hinweis.empty()) {
+            v.m_nOptionRecht2009 = alternative->m_bBerechnungRecht2009;
+            const std::string fehlt = v.FehlenderTabellenwert(alternative->m_Besteuerungszeitpunkt);
+            if (!fehlt.empty())
+                hinweis = "Versorgungsfreibetrag vorläufig: Kapitalwert eines Versorgungsbezugs ohne Tabellenwert (" +
+                          fehlt + ")";
+        }
+    });
     if (rc != 0) return rc;
     m_MaxFreibetrag = max;
     m_Versorgungsfreibetrag = freibetrag < 0 ? 0 : freibetrag;
+    m_VersorgungsfreibetragHinweis = hinweis;
     return 0;
 }
 

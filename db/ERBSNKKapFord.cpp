@@ -112,14 +112,18 @@ void ERBSNKKapFord::Calc(PtDate stichtag) {
     if (m_WertManuell != 0) {
         m_Wert = m_WertManuell;
     } else if (m_bTilgungsart == 1) {
-        // Repaid in one sum on the due date (uncapped: the days may reach 31).
-        law::Span s = law::TermSpan(ToLaw(stichtag), ToLaw(m_Faelligkeit), law::DayCap::Uncapped);
+        // Repaid in one sum on the due date: the term runs from the valuation date to the due
+        // date as the law counts it (a claim due ten years later runs ten years, not a day more).
+        law::Span s = law::SpanToDueDate(ToLaw(stichtag), ToLaw(m_Faelligkeit));
         const auto rawYears = static_cast<uint16_t>(m_Faelligkeit.GetYear() - stichtag.GetYear());
         if (rawYears > 101) s.years = 100;
         if (stichtag > m_Faelligkeit) s.years = s.months = 0;
         Put(s, m_nLaufzeitJahre, m_nLaufzeitMonate, m_nLaufzeitTage);
         const double n = m_Nennbetrag;
-        if (i == 0 && m_nLaufzeitJahre >= 1) {
+        // § 12 Abs. 3 BewG discounts only a term of more than one year.
+        const bool mehrAlsEinJahr =
+            m_nLaufzeitJahre > 1 || (m_nLaufzeitJahre == 1 && (m_nLaufzeitMonate > 0 || m_nLaufzeitTage > 0));
+        if (i == 0 && mehrAlsEinJahr) {
             // § 12 Abs. 3 BewG: interest-free claim, discounted at 5.5 %.
             m_Faktor = GetAbzinsung(m_nLaufzeitJahre, m_nLaufzeitMonate, m_nLaufzeitTage);
             m_Wert = m_Faktor * n;

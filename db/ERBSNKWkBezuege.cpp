@@ -150,7 +150,9 @@ void ERBSNKWkBezuege::Calc(const PtDate& stichtag) {
             j = a * m_HoeheDerRate;
             if (m_Gesamtflaeche != 0) j = j * m_FlaecheBelastet / m_Gesamtflaeche;
         }
-        m_Maximalwert = Finite(CTBetrag(m_WGSteuerwert / 18.6).dAufRunden(0));
+        // § 16 BewG: at most the asset's value divided by 18.6. Rounded down to the cent, never
+        // up, so that 18.6 yearly values never exceed the value of the asset they burden.
+        m_Maximalwert = Finite(CTBetrag(m_WGSteuerwert / 18.6).dAbRunden(2));
         if (m_Maximalwert != 0 && (j > m_Maximalwert || j == 0)) j = m_Maximalwert;
 
         // 7. Capital value, and the survivor's part when the benefit continues to the survivor.
@@ -217,7 +219,8 @@ double ERBSNKWkBezuege::PersonMultiplier(const PtDate& stichtag, const ERBSNKWkB
     }
     // Completed age; a birthday after the valuation date counts as age 0, not as the oldest age.
     const int age = std::min(law::CompletedAge(ToLaw(p.m_Geburtstag), ToLaw(stichtag)), 100);
-    const law::TableValue v = law::LifelongMultiplier(ToLaw(stichtag), IsMale(p.m_bGeschlecht), age);
+    const law::TableValue v =
+        law::LifelongMultiplier(ToLaw(stichtag), IsMale(p.m_bGeschlecht), age, m_nOptionRecht2009 != 0);
     if (!v.found) {
         NoteMissing(v.missing);
         return 0;
@@ -266,7 +269,7 @@ unsigned short ERBSNKWkBezuege::GetBarwert(double& betrag, const PtDate& stichta
             const int age = law::CompletedAge(ToLaw(person->m_Geburtstag), ToLaw(stichtag));
             const bool male = IsMale(person->m_bGeschlecht);
             int years = 0, months = 0;
-            if (stichtag < PtDate(2009, 1, 1)) {
+            if (stichtag < PtDate(2009, 1, 1) && m_nOptionRecht2009 == 0) {
                 const law::TableValue v = law::WholeYearLifeExpectancy(male, age);
                 if (!v.found) {
                     NoteMissing(v.missing);
@@ -274,7 +277,8 @@ unsigned short ERBSNKWkBezuege::GetBarwert(double& betrag, const PtDate& stichta
                 }
                 years = static_cast<int>(v.value);
             } else {
-                const law::TableValue v = law::LifeExpectancy(ToLaw(stichtag), male, std::min(age, 100));
+                const law::TableValue v =
+                    law::LifeExpectancy(ToLaw(stichtag), male, std::min(age, 100), m_nOptionRecht2009 != 0);
                 if (!v.found) {
                     NoteMissing(v.missing);
                     return 0;

@@ -98,6 +98,10 @@ public:
     bool m_bTabellenwertFehlt = false;
     std::string m_TabellenHinweis;
 
+    // Transient, never stored: the caller sets it from the declaration's new-law option word
+    // (2009 law chosen for an acquisition before 2009, Art. 3 ErbStRG) before Calc or GetBarwert.
+    unsigned short m_nOptionRecht2009 = 0;
+
 private:
     void ClearComputed();
     void MultiplikatorLebenslang(const PtDate& stichtag);

@@ -13,6 +13,7 @@
 #include "ERBErben.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
+#include "ERBVerteilungsLauf.h"
 #include "benvar/CTBetrag.h"
 
 namespace {
@@ -23,8 +24,13 @@ double QuotaPercent(const ERBErben* heir) {
     return static_cast<double>(heir->m_nZaehler) * 100.0 / static_cast<double>(heir->m_nNenner);
 }
 
-// Down to whole currency units; a non-finite intermediate gives 0 and is never stored.
-double RoundDown(double v) { return std::isfinite(v) ? CTBetrag(v).dAbRunden(0) : 0.0; }
+// To whole currency units towards zero: a positive share rounded down, a share of a negative
+// item (a debt) rounded up, so the heirs' shares never add up to more than the item in either
+// direction. A non-finite intermediate gives 0 and is never stored.
+double RoundDown(double v) {
+    if (!std::isfinite(v)) return 0.0;
+    return v < 0 ? CTBetrag(v).dAufRunden(0) : CTBetrag(v).dAbRunden(0);
+}
 
 bool SameRecord(MapBase* a, MapBase* b) { return a && b && a->GetObject() && a->GetObject() == b->GetObject(); }
 
@@ -39,12 +45,16 @@ void ReleaseHeir(ERBAnteil* share, ERBErben* heir) {
     if (heir) share->m_pobjERBAnteilEx->m_odErben.Unget(heir);
 }
 
+// Compares the id the share's extension names with the heir's object, without fetching the
+// heir: the division asks this for every share and heir. A deleted or marked heir yields no
+// record through the reference and so is nobody's heir.
 bool IsHeirOf(ERBAnteil* share, ERBErben* heir) {
-    if (!heir) return false;
-    ERBErben* h = FetchHeir(share);
-    bool same = SameRecord(h, heir);
-    ReleaseHeir(share, h);
-    return same;
+    if (!heir || !heir->GetObject()) return false;
+    const StFormularDimension* h = heir->GetObject();
+    if (h->IsDeleted() || h->GetMarker() != 0) return false;
+    ERBAnteilEx* ex = share->m_pobjERBAnteilEx;
+    const StSubObjectMengeEintrag* entry = ex ? ex->m_odErben.GetEintrag() : nullptr;
+    return entry && entry->Elements().GetOidAt(0) == h->GetOid();
 }
 
 // Both references of the share's extension reach the store list with their owner.
@@ -77,9 +87,11 @@ void ERBVermoegensgegenstand::UpdateSonstigerErwerb() {
     for (int i = 0; m_objSetERBAnteil.Get(share, i) == 0 && share; ++i) {
         double q = 0.0;
         if (ERBErben* heir = FetchHeir(share)) {
-            heir->CalcSonstigeErwerbe();
+            // Within a pass over many items the heir is recomputed once, at its end.
+            const bool later = ERBVerteilungsLauf::Vormerken(heir, true);
+            if (!later) heir->CalcSonstigeErwerbe();
             q = QuotaPercent(heir);
-            heir->StoreMap(0, 0);
+            if (!later) heir->StoreMap(0, 0);
             ReleaseHeir(share, heir);
         }
         if (share->m_SonstigerErwerb != 0.0) {

@@ -136,6 +136,23 @@ void ERBVersFb::Calc(PtDate valuationDate, ERBErben* /*heir*/)
     m_Kapitalwert = Finite(ERBSNK_my_floor(value));
 }
 
+std::string ERBVersFb::FehlenderTabellenwert(PtDate valuationDate)
+{
+    // Only the persons' § 14 multipliers can be missing: the other factors come from formulas.
+    if (m_KapitalwertManuell != 0 || m_Einmalbetrag != 0 || m_wLaufzeit != kLebenslang) return {};
+    const law::Date day = ToLaw(valuationDate);
+    for (int i = 0;; ++i) {
+        ERBSNKWkBezuegePerson* p = nullptr;
+        if (m_objSetERBSNKWkBezuegePerson.Get(p, i) != 0 || !p) break;
+        const bool male = p->m_bGeschlecht == 0;
+        const int age = law::CompletedAge(ToLaw(p->m_Geburtstag), day);
+        m_objSetERBSNKWkBezuegePerson.Unget(p);
+        const law::TableValue v = law::LifelongMultiplier(day, male, age, m_nOptionRecht2009 != 0);
+        if (!v.found) return v.missing;
+    }
+    return {};
+}
+
 bool ERBVersFb::LifelongFactor(PtDate valuationDate, double& out)
 {
     const law::Date day = ToLaw(valuationDate);
@@ -147,7 +164,7 @@ bool ERBVersFb::LifelongFactor(PtDate valuationDate, double& out)
         const int age = law::CompletedAge(ToLaw(p->m_Geburtstag), day);
         m_objSetERBSNKWkBezuegePerson.Unget(p);
 
-        const law::TableValue v = law::LifelongMultiplier(day, male, age);
+        const law::TableValue v = law::LifelongMultiplier(day, male, age, m_nOptionRecht2009 != 0);
         if (!v.found) {
             m_CalcFehler = v.missing;
             return false;

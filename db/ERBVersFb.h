@@ -66,6 +66,14 @@ public:
     const std::string& GetCalcFehler() const { return m_CalcFehler; }
     bool CalcVollstaendig() const { return m_CalcFehler.empty(); }
 
+    // The published table value that Calc at `valuationDate` would miss, or empty; changes
+    // nothing. The allowance computation asks it of stored entitlements.
+    std::string FehlenderTabellenwert(PtDate valuationDate);
+
+    // Transient, never stored: the caller sets it from the declaration's new-law option word
+    // (2009 law chosen for an acquisition before 2009, Art. 3 ErbStRG) before Calc.
+    unsigned short m_nOptionRecht2009 = 0;
+
     KV_MEMBERS(ERBVersFb_LAYOUT)
 
 private:

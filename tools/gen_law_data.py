@@ -24,25 +24,29 @@ def p14_factor(e):
     return r3((1 - 1.055 ** (-e)) / 0.055 * 1.0275)
 
 
-# Periods of the § 14 Abs. 1 BewG tables: id, first valuation date, life table, publication.
+# Periods of the § 14 Abs. 1 BewG tables: id, first valuation date, life table, publication, and
+# whether the period serves only declarations that chose the 2009 law for an acquisition before
+# 2009 (Art. 3 ErbStRG). Without that option every valuation date before 2009 reads the old
+# Anlage 9 BewG.
 PERIODS = [
-    ('anlage9_alt', '', 'Anlage 9 BewG in der Fassung vor 2009', 'BewG Anlage 9 a.F.'),
-    ('2008', '2008-01-01', '', 'Tabelle für Bewertungsstichtage 2008'),
-    ('2009', '2009-01-01', 'Sterbetafel 2005/2007', 'BMF 20.01.2009'),
-    ('2010', '2010-01-01', 'Sterbetafel 2006/2008', 'BMF 2009'),
-    ('2011', '2011-01-01', 'Sterbetafel 2007/2009', 'BMF 2010'),
-    ('2012', '2012-01-01', 'Sterbetafel 2008/2010', 'BMF 26.09.2011'),
-    ('2013', '2013-01-01', 'Sterbetafel 2009/2011', 'BMF 26.10.2012, BStBl 2012 I S. 950 (auch 2014, 2015)'),
-    ('2016', '2016-01-01', 'Sterbetafel 2010/2012', 'BMF 02.12.2015'),
-    ('2017', '2017-01-01', 'Sterbetafel 2013/2015', 'BMF 04.11.2016, BStBl 2016 I S. 1166 (auch 2018)'),
-    ('2019', '2019-01-01', 'Sterbetafel 2015/2017', 'BMF 22.11.2018'),
-    ('2020', '2020-01-01', 'Sterbetafel 2016/2018', 'BMF 02.12.2019'),
-    ('2021', '2021-01-01', 'Sterbetafel 2017/2019', 'BMF 28.10.2020'),
-    ('2022', '2022-01-01', 'Sterbetafel 2018/2020', 'BMF 04.10.2021, BStBl 2021 I S. 1821'),
-    ('2023', '2023-01-01', 'Sterbetafel 2019/2021', 'BMF 2022'),
-    ('2024', '2024-01-01', 'Sterbetafel 2020/2022', 'BMF 01.12.2023'),
-    ('2025', '2025-01-01', 'Sterbetafel 2021/2023', 'BMF 09.12.2024'),
-    ('2026', '2026-01-01', 'Sterbetafel 2022/2024', 'BMF 21.10.2025'),
+    ('anlage9_alt', '', 'Anlage 9 BewG in der Fassung vor 2009', 'BewG Anlage 9 a.F.', ''),
+    ('art3_2007', '2007-01-01', 'Sterbetafel 2003/2005', 'BMF-Schreiben 2009 zu Art. 3 ErbStRG, Anlage 1', '1'),
+    ('art3_2008', '2008-01-01', 'Sterbetafel 2004/2006', 'BMF-Schreiben 2009 zu Art. 3 ErbStRG, Anlage 2', '1'),
+    ('2009', '2009-01-01', 'Sterbetafel 2005/2007', 'BMF 20.01.2009', ''),
+    ('2010', '2010-01-01', 'Sterbetafel 2006/2008', 'BMF 2009', ''),
+    ('2011', '2011-01-01', 'Sterbetafel 2007/2009', 'BMF 2010', ''),
+    ('2012', '2012-01-01', 'Sterbetafel 2008/2010', 'BMF 26.09.2011', ''),
+    ('2013', '2013-01-01', 'Sterbetafel 2009/2011', 'BMF 26.10.2012, BStBl 2012 I S. 950 (auch 2014, 2015)', ''),
+    ('2016', '2016-01-01', 'Sterbetafel 2010/2012', 'BMF 02.12.2015', ''),
+    ('2017', '2017-01-01', 'Sterbetafel 2013/2015', 'BMF 04.11.2016, BStBl 2016 I S. 1166 (auch 2018)', ''),
+    ('2019', '2019-01-01', 'Sterbetafel 2015/2017', 'BMF 22.11.2018', ''),
+    ('2020', '2020-01-01', 'Sterbetafel 2016/2018', 'BMF 02.12.2019', ''),
+    ('2021', '2021-01-01', 'Sterbetafel 2017/2019', 'BMF 28.10.2020', ''),
+    ('2022', '2022-01-01', 'Sterbetafel 2018/2020', 'BMF 04.10.2021, BStBl 2021 I S. 1821', ''),
+    ('2023', '2023-01-01', 'Sterbetafel 2019/2021', 'BMF 2022', ''),
+    ('2024', '2024-01-01', 'Sterbetafel 2020/2022', 'BMF 01.12.2023', ''),
+    ('2025', '2025-01-01', 'Sterbetafel 2021/2023', 'BMF 09.12.2024', ''),
+    ('2026', '2026-01-01', 'Sterbetafel 2022/2024', 'BMF 21.10.2025', ''),
 ]
 
 # Single published factors (men, women) at ages 0, 60 and 100 of each period.
@@ -59,7 +63,9 @@ EDGE_ROWS = {
     '2011': ((18.384, 12.626, 1.879), (18.457, 13.733, 2.031)),
     '2010': ((18.382, 12.590, 1.879), (18.455, 13.706, 1.987)),
     '2009': ((18.377, 12.531, 1.852), (18.453, 13.679, 1.969)),
-    '2008': ((18.373, 12.475, 1.879), (18.451, 13.647, 1.942)),
+    # Printed for 2008 valuation dates; they are the annuity over the remaining life expectancy of
+    # Sterbetafel 2004/2006 (see SINGLE_EX), i.e. Anlage 2 of the 2009 letter on Art. 3 ErbStRG.
+    'art3_2008': ((18.373, 12.475, 1.879), (18.451, 13.647, 1.942)),
     'anlage9_alt': ((17.908, 10.448, 1.662), (18.136, 12.034, 1.761)),
 }
 
@@ -84,6 +90,10 @@ SINGLE_EX = {
     ('2010', 20): (57.74, 62.85),
     ('2012', 47): (32.19, None),
     ('2025', 60): (21.34, 25.03),
+    # Destatis 12621-0002, Sterbetafel 2004/2006 (source A of the shared tables README)
+    ('art3_2008', 0): (76.64, 82.08),
+    ('art3_2008', 60): (20.58, 24.49),
+    ('art3_2008', 100): (1.98, 2.05),
 }
 
 # Rows computed from a life expectancy that is known to be misprinted in its source: left out.
@@ -102,6 +112,10 @@ ANN_HIGH = {1: (0.002, 0.005, 0.007, 0.009, 0.012, 0.014, 0.016, 0.018, 0.021),
             99: (0.925, 1.756, 2.508, 3.191, 3.815, 4.386, 4.912, 5.397, 5.846)}
 
 
+CONFLICTS = []
+REJECTED = []   # computed columns that disagree with a published row
+
+
 class Cells:
     """(period, age) -> [e_m, V_m, e_f, V_f] with the sources that gave them."""
 
@@ -115,7 +129,8 @@ class Cells:
         row = self.rows.setdefault((period, age), [[None] * 4, []])
         old = row[0][idx]
         if old is not None and old != value:
-            sys.exit('conflict %s age %d col %d: %s vs %s' % (period, age, idx, old, value))
+            CONFLICTS.append('conflict %s age %d col %d: %s vs %s (%s)' % (period, age, idx, old, value, origin))
+            return
         row[0][idx] = value
         if origin not in row[1]:
             row[1].append(origin)
@@ -125,8 +140,15 @@ def fmt(d, places):
     return '' if d is None else str(d.quantize(Decimal(1).scaleb(-places)))
 
 
-def main():
-    cells = Cells()
+# Valuation years whose complete § 14 table (ages 0-100, e(x) and factor) the shared folder holds.
+COMPLETE_P14_YEARS = ('2010', '2011', '2012', '2013', '2016', '2017', '2019', '2020', '2021', '2022',
+                      '2024', '2026')
+
+# Partial rows of the shared folder: first valuation date of their rows -> period.
+PARTIAL_P14 = {'2007-01-01': 'art3_2007', '2009-01-01': '2009', '2013-01-01': '2013', '2016-01-01': '2016'}
+
+
+def add_single_rows(cells):
     for period, (men, women) in EDGE_ROWS.items():
         for age, m, f in zip((0, 60, 100), men, women):
             cells.put(period, age, 1, m, 'einzelwert')
@@ -134,40 +156,66 @@ def main():
     for (period, age), vals in EXTRA_ROWS.items():
         for idx, v in enumerate(vals):
             cells.put(period, age, idx, v, 'einzelwert')
-    for year in ('2020', '2024', '2026'):
-        with open(os.path.join(SRC, 'bmf_vervielfaeltiger_p14_%s.csv' % year), encoding='utf-8') as fh:
-            for r in csv.DictReader(fh):
-                age = int(r['alter'])
-                for idx, col in enumerate(('lebenserwartung_maenner', 'vervielfaeltiger_maenner',
-                                           'lebenserwartung_frauen', 'vervielfaeltiger_frauen')):
-                    cells.put(year, age, idx, r[col], 'ex_destatis')
-    partial = {'2009-01-01': '2009', '2013-01-01': '2013', '2016-01-01': '2016'}
-    with open(os.path.join(SRC, 'bmf_vervielfaeltiger_p14_partial_rows.csv'), encoding='utf-8') as fh:
-        for r in csv.DictReader(fh):
-            period = partial.get(r['gueltig_fuer_stichtage'][:10])
-            if period is None:
-                continue  # the 2003/2005 rows belong to no period of the selection
-            age = int(r['alter'])
-            for idx, col, sex in ((0, 'lebenserwartung_maenner', 'm'), (1, 'vervielfaeltiger_maenner', 'm'),
-                                  (2, 'lebenserwartung_frauen', 'f'), (3, 'vervielfaeltiger_frauen', 'f')):
-                if (period, age, sex) not in SUSPECT:
-                    cells.put(period, age, idx, r[col], 'ex_erlass')
     for (period, age), (em, ef) in SINGLE_EX.items():
         for idx, e in ((0, em), (2, ef)):
             if e is not None:
                 cells.put(period, age, idx, e, 'ex_einzeln')
                 cells.put(period, age, idx + 1, p14_factor(e), 'ex_einzeln')
+
+
+def add_complete_p14_tables(cells):
+    """A computed column (one sex of one year) is taken only when it reproduces every published
+    factor of that column; otherwise the column is left out (reported) and the published rows stay."""
+    for year in COMPLETE_P14_YEARS:
+        with open(os.path.join(SRC, 'bmf_vervielfaeltiger_p14_%s.csv' % year), encoding='utf-8') as fh:
+            rows = {int(r['alter']): r for r in csv.DictReader(fh)}
+        if set(rows) != set(range(101)):
+            sys.exit('%s: complete table does not hold ages 0-100' % year)
+        for sex, cols, idx in (('men', ('lebenserwartung_maenner', 'vervielfaeltiger_maenner'), 0),
+                               ('women', ('lebenserwartung_frauen', 'vervielfaeltiger_frauen'), 2)):
+            clashes = []
+            for age, r in rows.items():
+                if '' in (r[cols[0]], r[cols[1]]):
+                    sys.exit('%s age %d: empty cell in a complete table' % (year, age))
+                known = cells.rows.get((year, age))
+                if known and known[0][idx + 1] is not None and known[0][idx + 1] != Decimal(r[cols[1]]):
+                    clashes.append('age %d published %s, computed %s' % (age, known[0][idx + 1], r[cols[1]]))
+            if clashes:
+                REJECTED.append('%s %s: computed column left out (%s)' % (year, sex, '; '.join(clashes)))
+                continue
+            for age, r in rows.items():
+                cells.put(year, age, idx, r[cols[0]], 'ex_destatis')
+                cells.put(year, age, idx + 1, r[cols[1]], 'ex_destatis')
+
+
+def add_partial_p14_rows(cells):
+    with open(os.path.join(SRC, 'bmf_vervielfaeltiger_p14_partial_rows.csv'), encoding='utf-8') as fh:
+        for r in csv.DictReader(fh):
+            period = PARTIAL_P14.get(r['gueltig_fuer_stichtage'][:10])
+            if period is None:
+                sys.exit('partial rows: unknown first valuation date %s' % r['gueltig_fuer_stichtage'])
+            # the BMF letter on Art. 3 ErbStRG printed these rows itself
+            origin = 'einzelwert' if period.startswith('art3') else 'ex_erlass'
+            age = int(r['alter'])
+            for idx, col, sex in ((0, 'lebenserwartung_maenner', 'm'), (1, 'vervielfaeltiger_maenner', 'm'),
+                                  (2, 'lebenserwartung_frauen', 'f'), (3, 'vervielfaeltiger_frauen', 'f')):
+                if (period, age, sex) not in SUSPECT:
+                    cells.put(period, age, idx, r[col], origin)
+
+
+def check_factors(cells):
     # every factor with a life expectancy beside it must be the annuity over that expectancy
     for (period, age), (vals, _) in cells.rows.items():
         for e, v in ((vals[0], vals[1]), (vals[2], vals[3])):
             if e is not None and v is not None and p14_factor(float(e)) != v:
                 sys.exit('factor mismatch %s age %d: e=%s V=%s' % (period, age, e, v))
 
-    os.makedirs(OUT, exist_ok=True)
+
+def write_p14(cells):
     order = {p[0]: i for i, p in enumerate(PERIODS)}
     with open(os.path.join(OUT, 'p14_perioden.csv'), 'w', newline='', encoding='utf-8') as fh:
         w = csv.writer(fh, lineterminator='\n')
-        w.writerow(['periode', 'gueltig_ab', 'sterbetafel', 'quelle'])
+        w.writerow(['periode', 'gueltig_ab', 'sterbetafel', 'quelle', 'nur_mit_option'])
         w.writerows(PERIODS)
     with open(os.path.join(OUT, 'p14_vervielfaeltiger.csv'), 'w', newline='', encoding='utf-8') as fh:
         w = csv.writer(fh, lineterminator='\n')
@@ -182,6 +230,9 @@ def main():
         w.writerow(['alter', 'jahre_maenner', 'jahre_frauen'])
         for age in sorted(WHOLE_YEAR):
             w.writerow([age, *WHOLE_YEAR[age]])
+
+
+def write_claim_tables():
     with open(os.path.join(OUT, 'kapford_tilgung.csv'), 'w', newline='', encoding='utf-8') as fh:
         w = csv.writer(fh, lineterminator='\n')
         w.writerow(['jahre', 'vervielfaeltiger'])
@@ -194,10 +245,28 @@ def main():
             w.writerow(['jahre', *rates])
             for n in sorted(rows):
                 w.writerow([n, *('%.3f' % v for v in rows[n])])
+
+
+def copy_anlage9a():
     with open(os.path.join(SRC, 'bewg_anlage09a_2018.csv'), encoding='utf-8') as src, \
             open(os.path.join(OUT, 'bewg_anlage09a.csv'), 'w', encoding='utf-8') as dst:
         dst.write(src.read())
 
+
+def main():
+    cells = Cells()
+    add_single_rows(cells)
+    add_complete_p14_tables(cells)
+    add_partial_p14_rows(cells)
+    if CONFLICTS:
+        sys.exit('\n'.join(CONFLICTS))
+    check_factors(cells)
+    os.makedirs(OUT, exist_ok=True)
+    write_p14(cells)
+    write_claim_tables()
+    copy_anlage9a()
+    for note in REJECTED:
+        print('note: ' + note)
 
 
 # ---------------------------------------------------------------------------------------------

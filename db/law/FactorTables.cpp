@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kMonthsPerYear = 12.0;
 constexpr double kDaysPerYear = 360.0;
+constexpr int kMoreThan101 = 102;     // index of "more than 101 years" in the annuity table
+constexpr int kYearLimit = 100000;    // far beyond any term; keeps y + 1 defined
 
 // Commercial rounding to whole units: half away from zero, with the tolerance of ERBSNK_my_floor.
 double RoundCommercial(double x)
@@ -59,17 +61,42 @@ double LookupFactor(std::span<const double> table, int years, int months, int da
 
 double Vervielfaeltiger(int years, int months, int days)
 {
-    return LookupFactor(VervielfaeltigerTabelle(), years, months, days);
+    const auto t = VervielfaeltigerTabelle();
+    if (t.size() != static_cast<size_t>(kMoreThan101 + 1))
+        return 0.0;
+    // Anlage 9a: a term of more than 101 years takes 18.6; nothing is interpolated beyond 101.
+    const bool beyond = years > 101 || (years == 101 && (months > 0 || days > 0));
+    if (years < 0 || beyond)
+        return t[kMoreThan101];
+    if (years == 101)
+        return t[101];
+    return InterpolateFactor(t[years], t[years + 1], months, days);
 }
+
+namespace {
+
+// 1.055^-n has no last row: the years beyond the table are read from the formula.
+double DiscountLookup(int years, int months, int days, PartRounding parts)
+{
+    const auto t = AbzinsungTabelle();
+    if (t.empty())
+        return 0.0;
+    if (years < 0)   // a negative count reads the last row, as before
+        return InterpolateFactor(t.back(), t.back(), months, days, parts);
+    const int y = years < kYearLimit ? years : kYearLimit;
+    return InterpolateFactor(internal::DiscountEntry(y), internal::DiscountEntry(y + 1), months, days, parts);
+}
+
+}  // namespace
 
 double Abzinsung(int years, int months, int days)
 {
-    return LookupFactor(AbzinsungTabelle(), years, months, days);
+    return DiscountLookup(years, months, days, PartRounding::Together);
 }
 
 double AbzinsungKapitalforderung(int years, int months, int days)
 {
-    return LookupFactor(AbzinsungTabelle(), years, months, days, PartRounding::Separately);
+    return DiscountLookup(years, months, days, PartRounding::Separately);
 }
 
 }  // namespace law

@@ -1,6 +1,6 @@
 // Capital-value factors at 5.5 %: the annuity table of BewG Anlage 9a (terms 0..102, 102 standing
-// for "more than 101 years") and the discount table (years 0..100), and the factor lookup that
-// interpolates between whole years by months and days. One set of tables serves the pension,
+// for "more than 101 years") and the discount table (years 0..100, continued by its formula), and
+// the factor lookup that interpolates between whole years by months and days. One set of tables serves the pension,
 // capital-claim and recurring-benefit valuations.
 #pragma once
 
@@ -30,13 +30,16 @@ double LookupFactor(std::span<const double> table, int years, int months, int da
 double InterpolateFactor(double entryYear, double entryNextYear, int months, int days,
                          PartRounding parts = PartRounding::Together);
 
-// Anlage 9a factor for a term (GetVervielfaeltiger of the valuations).
+// Anlage 9a factor for a term (GetVervielfaeltiger of the valuations): interpolated up to 101
+// years (18.598); a term of more than 101 years, and a negative year count, reads 18.6.
 double Vervielfaeltiger(int years, int months, int days);
 
-// Discount factor for a period, parts together (pensions, recurring benefits).
+// Discount factor 1.055^-n for a period, parts together (pensions, recurring benefits). The
+// factors go on beyond the table's 100 years (1.055^-n, three decimals, for any n); a negative
+// year count reads the row of 100 years.
 double Abzinsung(int years, int months, int days);
 
-// Discount factor for a period, month and day parts rounded separately (capital claims).
+// The same with the month and day parts rounded separately (capital claims).
 double AbzinsungKapitalforderung(int years, int months, int days);
 
 }  // namespace law

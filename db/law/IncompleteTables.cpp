@@ -69,10 +69,12 @@ std::vector<IncompleteTable> IncompleteTables()
     const auto& s = internal::TheStore();
     std::vector<IncompleteTable> out;
     for (const auto& p : s.periods) {
-        const std::string span = p.validFrom.IsEmpty() ? std::string(" (before 2008-01-01)")
-                                                       : " (from " + internal::FormatDate(p.validFrom) + ")";
+        std::string span = p.validFrom.IsEmpty() ? std::string(" (before 2009-01-01)")
+                                                 : " (from " + internal::FormatDate(p.validFrom) + ")";
+        if (p.optionOnly)
+            span += " (2009 law chosen under Art. 3 ErbStRG)";
         AddBySex(out, "§ 14 Abs. 1 BewG Vervielfältiger " + p.id + span, p.factor, "ages");
-        if (!p.validFrom.IsEmpty() && p.validFrom >= Date{2009, 1, 1})
+        if (p.optionOnly || (!p.validFrom.IsEmpty() && p.validFrom >= Date{2009, 1, 1}))
             AddBySex(out, "Lebenserwartung " + p.id + span, p.expectancy, "ages");
     }
     // ages below 20 are read as 20

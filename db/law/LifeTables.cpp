@@ -12,16 +12,31 @@ using internal::kMaxAge;
 using internal::kMaxWholeYearAge;
 using internal::Period;
 
-constexpr Date kFirstPeriodicExpectancy{2009, 1, 1};
+constexpr Date kLaw2009{2009, 1, 1};
 constexpr int kFirstWholeYearAge = 20;
 
-const Period* SelectPeriod(const Date& d)
+bool OptionApplies(const Date& d, bool option)
+{
+    return option && !d.IsEmpty() && d < kLaw2009;
+}
+
+const Period* SelectPeriod(const Date& d, bool option)
 {
     const auto& periods = internal::TheStore().periods;
-    const Period* found = periods.empty() ? nullptr : &periods.front();
-    for (const Period& p : periods)
-        if (p.validFrom <= d)
+    const Period* found = nullptr;
+    // the option table of the valuation year, where the option reaches that year
+    if (OptionApplies(d, option))
+        for (const Period& p : periods)
+            if (p.optionOnly && p.validFrom <= d)
+                found = &p;
+    if (found)
+        return found;
+    for (const Period& p : periods) {
+        if (p.optionOnly)
+            continue;
+        if (!found || p.validFrom <= d)
             found = &p;
+    }
     return found;
 }
 
@@ -33,10 +48,13 @@ int ClampAge(int age)
 std::string Describe(const char* table, const Period& p, bool male, int age)
 {
     std::string s = std::string(table) + ", period " + p.id;
-    if (!p.validFrom.IsEmpty())
+    if (p.optionOnly)
+        s += " (valuation dates from " + internal::FormatDate(p.validFrom) +
+             ", 2009 law chosen under Art. 3 ErbStRG)";
+    else if (!p.validFrom.IsEmpty())
         s += " (valuation dates from " + internal::FormatDate(p.validFrom) + ")";
     else
-        s += " (valuation dates before 2008-01-01)";
+        s += " (valuation dates before 2009-01-01)";
     return s + ", " + (male ? "men" : "women") + ", age " + std::to_string(age) + ": value not available";
 }
 
@@ -66,16 +84,16 @@ std::vector<LifelongPeriod> LifelongPeriods()
 {
     std::vector<LifelongPeriod> out;
     for (const Period& p : internal::TheStore().periods)
-        out.push_back({p.id, p.validFrom, p.lifeTable, p.source});
+        out.push_back({p.id, p.validFrom, p.optionOnly, p.lifeTable, p.source});
     return out;
 }
 
-LifelongPeriod SelectLifelongPeriod(const Date& valuationDate)
+LifelongPeriod SelectLifelongPeriod(const Date& valuationDate, bool newLawOption)
 {
-    const Period* p = SelectPeriod(valuationDate);
+    const Period* p = SelectPeriod(valuationDate, newLawOption);
     if (!p)
         return {};
-    return {p->id, p->validFrom, p->lifeTable, p->source};
+    return {p->id, p->validFrom, p->optionOnly, p->lifeTable, p->source};
 }
 
 int CompletedAge(const Date& birthday, const Date& day)
@@ -88,9 +106,9 @@ int CompletedAge(const Date& birthday, const Date& day)
     return age;
 }
 
-TableValue LifelongMultiplier(const Date& valuationDate, bool sexIsMale, int age)
+TableValue LifelongMultiplier(const Date& valuationDate, bool sexIsMale, int age, bool newLawOption)
 {
-    const Period* p = SelectPeriod(valuationDate);
+    const Period* p = SelectPeriod(valuationDate, newLawOption);
     if (!p)
         return Read({}, 0, "§ 14 Abs. 1 BewG Vervielfältiger: no table loaded");
     age = ClampAge(age);
@@ -98,10 +116,10 @@ TableValue LifelongMultiplier(const Date& valuationDate, bool sexIsMale, int age
     return Read(p->factor[sex], age, Describe("§ 14 Abs. 1 BewG Vervielfältiger", *p, sexIsMale, age));
 }
 
-TableValue LifeExpectancy(const Date& valuationDate, bool sexIsMale, int age)
+TableValue LifeExpectancy(const Date& valuationDate, bool sexIsMale, int age, bool newLawOption)
 {
-    const Period* p = SelectPeriod(valuationDate);
-    if (!p || valuationDate < kFirstPeriodicExpectancy)
+    const Period* p = SelectPeriod(valuationDate, newLawOption);
+    if (!p || (valuationDate < kLaw2009 && !p->optionOnly))
         return Read({}, 0,
                     "Lebenserwartung by period: not covered for valuation date " +
                         internal::FormatDate(valuationDate) + " (before 2009-01-01: whole-year table)");

@@ -48,6 +48,29 @@ Span TermSpan(const Date& from, const Date& to, DayCap cap)
     return s;
 }
 
+Span SpanToDueDate(const Date& from, const Date& to)
+{
+    Span s;
+    s.years = to.year - from.year;
+    s.months = to.month - from.month;
+    if (s.months < 0) {
+        s.months += kMonthsPerYear;
+        s.years -= 1;
+    }
+    // 30-day months (German 30/360 day count): the 31st of a month counts as its 30th
+    s.days = std::min(to.day, kDaysPerMonth) - std::min(from.day, kDaysPerMonth);
+    if (s.days < 0) {
+        if (s.months > 0) {
+            s.months -= 1;
+        } else {
+            s.years -= 1;
+            s.months = kMonthsPerYear - 1;
+        }
+        s.days += kDaysPerMonth;
+    }
+    return s;
+}
+
 double InstalmentCount(const Span& span, int perYear, CountRounding rounding)
 {
     const double periods = span.InYears() * perYear;

@@ -25,6 +25,13 @@ enum class DayCap { Capped, Uncapped };
 // The years are negative when `to` lies before `from`.
 Span TermSpan(const Date& from, const Date& to, DayCap cap = DayCap::Capped);
 
+// Span from a valuation date `from` to a due date `to` as the law counts a period (§ 187 Abs. 1,
+// § 188 Abs. 2 BGB): the valuation day itself is not counted, so a claim due on the same day of
+// the month ten years later runs exactly ten years, one due the day before runs 9 years,
+// 11 months and 29 days. Months of 30 days (the 31st of a month counts as its 30th); a day
+// shortfall borrows one month. The years are negative when `to` lies before `from`.
+Span SpanToDueDate(const Date& from, const Date& to);
+
 // Up: a term counts every begun instalment period. Down: a deferral counts only full periods.
 enum class CountRounding { Up, Down };
 

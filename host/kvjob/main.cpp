@@ -8,12 +8,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
 #include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
+#include "ERBVerteilungsLauf.h"
+#include "Rechtshinweise.h"
 #include "TKordavelDLL.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -68,11 +71,13 @@ int Build(PtBase& db) {
         if (alt.CalcGesErbfallkosten(kosten) != 0) return 1;
         st1->Berechnen(alt.m_BetragInEuro, kosten);
     }
-    // Every item is divided again now that all heirs are there.
+    // Every item is divided again now that all heirs are there; the heirs are recomputed once.
+    ERBVerteilungsLauf lauf;
     erbalt::ForEach<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& item) {
         alt.DivideVGtoErben(&item);
         item.Calc();
     });
+    lauf.Abschliessen();
     alt.StoreMap(1, 0);
     db.SetRoot("alternative", alt.GetObject());
     benvar::Status st = GetGlobalStoreList()->Store();
@@ -103,6 +108,12 @@ bool Print(PtBase& db) {
     ERBStErklAlternative alt(obj);
     std::printf("Erklärungsalternative \"%s\", Besteuerungszeitpunkt %s\n", obj->GetAlternativenBez().StrGet(),
                 alt.m_Besteuerungszeitpunkt.ToIso().c_str());
+    // The law period and any value resting on a missing published figure come before the figures.
+    const std::vector<std::string> hinweise = kvjob::Rechtshinweise(alt);
+    if (!hinweise.empty()) {
+        std::printf("\nHinweise:\n");
+        for (const std::string& h : hinweise) std::printf("  %s\n", h.c_str());
+    }
     std::printf("\nNachlassgegenstände:\n");
     int rc = erbalt::ForEach<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& item) {
         std::printf("  %-28s %14.2f EUR\n", item.m_Bezeichnung.StrGet(), item.m_Wert);

@@ -33,26 +33,46 @@ struct EinmalFall {
     double faktor, wert;
 };
 
-// Anlage 9a: 10 y 7.745, 11 y 8.315, 100 y 18.593, 101 y 18.596; discount 2 y 0.898, 3 y 0.852.
+// Anlage 9a: 3 y 2.772, 4 y 3.602, 5 y 4.388, 9 y 7.143, 10 y 7.745, 11 y 8.315, 100 y 18.593;
+// discount 1 y 0.948, 2 y 0.898, 3 y 0.852, 5 y 0.765, 6 y 0.725.
+// The term to the due date counts as the law does: the valuation day is not counted, so a claim
+// due exactly n years later runs n years (before, both end days counted: n years and a day, and
+// every case below carried one day more). § 12 Abs. 3 BewG discounts only more than one year.
 const EinmalFall kEinmal[] = {
-    // 2 y 0 m 2 d: 0.898 - round(0.046 x 2/360 x 1000)/1000 = 0.898 - 0 = 0.898; 10,000 x 0.898
-    {"zinslos 2 Jahre 1 Tag", {2020, 1, 1}, {2022, 1, 2}, 10000, 0, 2, 0, 2, 0.898, 8980},
-    // 10 y 0 m 1 d: 7.745 + 0.570/360 = 7.7466 -> 7.747; loss 1 % x 100,000 x 7.747 = 7,747
-    {"2 % zehn Jahre", {2020, 1, 1}, {2030, 1, 1}, 100000, 2, 10, 0, 1, 7.747, 92253},
-    // 10 % : gain 1 % x 100,000 x 7.747 = 7,747
-    {"10 % zehn Jahre", {2020, 1, 1}, {2030, 1, 1}, 100000, 10, 10, 0, 1, 7.747, 107747},
+    // exactly 1 y: not more than one year -> nominal (was discounted: 1 y 0 m 1 d, 0.948)
+    {"zinslos genau 1 Jahr", {2020, 1, 1}, {2021, 1, 1}, 10000, 0, 1, 0, 0, 0, 10000},
+    // 0 y 11 m 29 d -> nominal
+    {"zinslos 1 Jahr weniger 1 Tag", {2020, 1, 1}, {2020, 12, 31}, 10000, 0, 0, 11, 29, 0, 10000},
+    // 1 y 0 m 1 d: 0.948 - round(0.050 x 1/360 x 1000)/1000 = 0.948 - 0 = 0.948; 10,000 x 0.948
+    {"zinslos 1 Jahr und 1 Tag", {2020, 1, 1}, {2021, 1, 2}, 10000, 0, 1, 0, 1, 0.948, 9480},
+    // 2 y 0 m 1 d: 0.898 - round(0.046 x 1/360 x 1000)/1000 = 0.898; 10,000 x 0.898 (was 2 days)
+    {"zinslos 2 Jahre 1 Tag", {2020, 1, 1}, {2022, 1, 2}, 10000, 0, 2, 0, 1, 0.898, 8980},
+    // 4 y 0 m 0 d: more than three whole years; loss 1 % x 100,000 x 3.602 = 3,602
+    {"2 % genau 4 Jahre", {2020, 1, 1}, {2024, 1, 1}, 100000, 2, 4, 0, 0, 3.602, 96398},
+    // 3 y 11 m 29 d: whole years 3 are not more than three -> nominal
+    {"2 % 4 Jahre weniger 1 Tag", {2020, 1, 1}, {2023, 12, 31}, 100000, 2, 3, 11, 29, 0, 100000},
+    // 4 y 0 m 1 d: 3.602 + (4.388 - 3.602)/360 = 3.60418 -> 3.604; loss 3,604
+    {"2 % 4 Jahre und 1 Tag", {2020, 1, 1}, {2024, 1, 2}, 100000, 2, 4, 0, 1, 3.604, 96396},
+    // 10 y 0 m 0 d: 7.745; loss 1 % x 100,000 x 7.745 = 7,745 (was 10 y 0 m 1 d: 7.747, 92,253)
+    {"2 % zehn Jahre", {2020, 1, 1}, {2030, 1, 1}, 100000, 2, 10, 0, 0, 7.745, 92255},
+    // 9 y 11 m 29 d: 7.143 + 11 x 0.602/12 + 29 x 0.602/360 = 7.74333 -> 7.743; loss 7,743
+    {"2 % zehn Jahre weniger 1 Tag", {2020, 1, 1}, {2029, 12, 31}, 100000, 2, 9, 11, 29, 7.743, 92257},
+    // 10 y 0 m 1 d: 7.745 + 0.570/360 = 7.7466 -> 7.747; loss 7,747
+    {"2 % zehn Jahre und 1 Tag", {2020, 1, 1}, {2030, 1, 2}, 100000, 2, 10, 0, 1, 7.747, 92253},
+    // 10 % : gain 1 % x 100,000 x 7.745 = 7,745 (was 7.747)
+    {"10 % zehn Jahre", {2020, 1, 1}, {2030, 1, 1}, 100000, 10, 10, 0, 0, 7.745, 107745},
     // exactly 3 % and exactly 9 % keep the nominal amount
-    {"genau 3 %", {2020, 1, 1}, {2040, 1, 1}, 50000, 3, 20, 0, 1, 0, 50000},
-    {"genau 9 %", {2020, 1, 1}, {2040, 1, 1}, 50000, 9, 20, 0, 1, 0, 50000},
-    // 3 y 11 m 15 d: whole years 3 are not more than three
-    {"2 % drei Jahre elf Monate", {2020, 1, 1}, {2023, 12, 15}, 50000, 2, 3, 11, 15, 0, 50000},
-    // due date passed: years and months 0, rate 0 needs a whole year -> nominal
-    {"Faelligkeit vorbei", {2020, 6, 1}, {2019, 1, 1}, 10000, 0, 0, 0, 1, 0, 10000},
-    // 150 years ahead: taken as 100 y 0 m 1 d -> 18.593 + 0.003/360 -> 18.593; loss 18,593
-    {"Tabellenende", {2020, 1, 1}, {2170, 1, 1}, 100000, 2, 100, 0, 1, 18.593, 81407},
-    // the due-date days are not capped: 2020-01-01 -> 2025-01-31 gives 5 y 0 m 31 d;
-    // 0.765 - round(0.040 x 31/360 x 1000)/1000 = 0.765 - 0.003 = 0.762; 10,000 x 0.762
-    {"31 Tage", {2020, 1, 1}, {2025, 1, 31}, 10000, 0, 5, 0, 31, 0.762, 7620},
+    {"genau 3 %", {2020, 1, 1}, {2040, 1, 1}, 50000, 3, 20, 0, 0, 0, 50000},
+    {"genau 9 %", {2020, 1, 1}, {2040, 1, 1}, 50000, 9, 20, 0, 0, 0, 50000},
+    // 3 y 11 m 14 d: whole years 3 are not more than three
+    {"2 % drei Jahre elf Monate", {2020, 1, 1}, {2023, 12, 15}, 50000, 2, 3, 11, 14, 0, 50000},
+    // due date passed: years and months 0 (days 1 - 1 = 0), rate 0 needs more than a year -> nominal
+    {"Faelligkeit vorbei", {2020, 6, 1}, {2019, 1, 1}, 10000, 0, 0, 0, 0, 0, 10000},
+    // 150 years ahead: taken as 100 y 0 m 0 d -> 18.593; loss 18,593
+    {"Tabellenende", {2020, 1, 1}, {2170, 1, 1}, 100000, 2, 100, 0, 0, 18.593, 81407},
+    // 2020-01-01 -> 2025-01-31 gives 5 y 0 m 29 d (the 31st counts as the 30th; was 31 days);
+    // 0.765 - round(0.040 x 29/360 x 1000)/1000 = 0.765 - round(3.22)/1000 = 0.762; 10,000 x 0.762
+    {"Monatsende", {2020, 1, 1}, {2025, 1, 31}, 10000, 0, 5, 0, 29, 0.762, 7620},
 };
 
 class KapFordTest : public TempDbTest {};
@@ -80,8 +100,13 @@ TEST_F(KapFordTest, TableLookups) {
     EXPECT_DOUBLE_EQ(k.GetVervielfaeltiger(150, 6, 0), 18.6);   // beyond the last index: last entry
     EXPECT_DOUBLE_EQ(k.GetVervielfaeltiger(102, 0, 0), 18.6);
     EXPECT_DOUBLE_EQ(k.GetVervielfaeltiger(-1, 0, 0), 18.6);    // a negative count reads the last row
-    EXPECT_DOUBLE_EQ(k.GetAbzinsung(100, 5, 3), 0.005);         // last discount entry
-    EXPECT_DOUBLE_EQ(k.GetVervielfaeltiger(101, 6, 0), 18.598); // 18.596 + 6/12 x 0.004
+    // 100 y 5 m 3 d: 0.005 - round(0.001 x 5/12 x 1000)/1000 - round(0.001 x 3/360 x 1000)/1000
+    // = 0.005 - 0 - 0 (1.055^-101 = 0.00448 -> 0.004 continues the table)
+    EXPECT_DOUBLE_EQ(k.GetAbzinsung(100, 5, 3), 0.005);
+    EXPECT_DOUBLE_EQ(k.GetAbzinsung(101, 0, 0), 0.004);         // beyond the table: 1.055^-101
+    EXPECT_DOUBLE_EQ(k.GetVervielfaeltiger(101, 0, 0), 18.598); // Anlage 9a, 101 years
+    // 101.5 years is more than 101 years: 18.6 (was 18.598, interpolated from 18.596 to 18.6)
+    EXPECT_DOUBLE_EQ(k.GetVervielfaeltiger(101, 6, 0), 18.6);
     EXPECT_DOUBLE_EQ(k.GetMultiplikatorBarwert(10, 0, 0), 4.113);
     EXPECT_FALSE(k.m_bTabellenwertFehlt);
     EXPECT_DOUBLE_EQ(k.GetMultiplikatorBarwert(5, 0, 0), 0.0);  // not published to us: reported
@@ -105,7 +130,7 @@ TEST_F(KapFordTest, TypedValueReplacesComputationAndReachesEstateItem) {
 
     k.m_WertManuell = 0;
     k.Calc(PtDate(2020, 1, 1));
-    EXPECT_DOUBLE_EQ(ItemWert(k.m_odERBVermoegensgegenstand), 92253);  // the computed value of "2 % zehn Jahre"
+    EXPECT_DOUBLE_EQ(ItemWert(k.m_odERBVermoegensgegenstand), 92255);  // the computed value of "2 % zehn Jahre"
 }
 
 struct RatenFall {
@@ -243,10 +268,14 @@ TEST_F(WkBezuegeTest, TermKindsAndCap) {
     } faelle[] = {
         {"immerwaehrend", ERBSNKWkBezuege::kImmerwaehrend, 12, 100, 0, 18.6, 0, 22320},  // 18.6 x 1,200
         {"unbestimmt", ERBSNKWkBezuege::kUnbestimmt, 12, 100, 0, 9.3, 0, 11160},         // 9.3 x 1,200
-        // § 16 BewG: 100,000 / 18.6 = 5,376.34 -> 5,377; 6,000 cut to 5,377; 18.6 x 5,377 = 100,012.2
-        {"gekappt", ERBSNKWkBezuege::kImmerwaehrend, 12, 500, 100000, 18.6, 5377, 100012},
+        // § 16 BewG: 100,000 / 18.6 = 5,376.344 -> 5,376.34 (rounded down to the cent, never up:
+        // was 5,377, which made the usufruct worth 100,012, more than the asset); 6,000 cut to
+        // 5,376.34; 18.6 x 5,376.34 = 99,999.92 -> 100,000, the asset's value
+        {"gekappt", ERBSNKWkBezuege::kImmerwaehrend, 12, 500, 100000, 18.6, 5376.34, 100000},
         // a yearly value of 0 becomes the cap
-        {"Jahreswert 0", ERBSNKWkBezuege::kImmerwaehrend, 12, 0, 100000, 18.6, 5377, 100012},
+        {"Jahreswert 0", ERBSNKWkBezuege::kImmerwaehrend, 12, 0, 100000, 18.6, 5376.34, 100000},
+        // 50,000 / 18.6 = 2,688.172 -> 2,688.17; 18.6 x 2,688.17 = 49,999.96 -> 50,000
+        {"gekappt 50000", ERBSNKWkBezuege::kImmerwaehrend, 12, 500, 50000, 18.6, 2688.17, 50000},
         {"andere Laufzeit", 2, 12, 100, 0, 0, 0, 0},
     };
     for (const auto& f : faelle) {
@@ -260,6 +289,23 @@ TEST_F(WkBezuegeTest, TermKindsAndCap) {
         EXPECT_DOUBLE_EQ(w.m_Maximalwert, f.max) << f.name;
         EXPECT_DOUBLE_EQ(w.m_Kapitalwert, f.wert) << f.name;
     }
+}
+
+TEST_F(WkBezuegeTest, CapWithLifelongUsufruct) {
+    // Man of 60 on 2023-06-30 (born 1963-06-30): 12.824. Yearly 12 x 1,000 = 12,000, capped at
+    // 100,000 / 18.6 = 5,376.34; 12.824 x 5,376.34 = 68,946.18 -> 68,946 (with the old cap of
+    // 5,377: 68,954.65 -> 68,955).
+    ERBSNKWkBezuege w(&m_Db);
+    w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+    w.m_nAnzahlRaten = 12;
+    w.m_HoeheDerRate = 1000;
+    w.m_WGSteuerwert = 100000;
+    AddPerson(w, "Niessbraucher", M, PtDate(1963, 6, 30));
+    w.Calc(PtDate(2023, 6, 30));
+    EXPECT_DOUBLE_EQ(w.m_Multiplikator, 12.824);
+    EXPECT_DOUBLE_EQ(w.m_Maximalwert, 5376.34);
+    EXPECT_DOUBLE_EQ(w.m_Kapitalwert, 68946);
+    EXPECT_LE(w.m_Kapitalwert, w.m_WGSteuerwert);
 }
 
 TEST_F(WkBezuegeTest, FixedTermWithDeferral) {
@@ -386,17 +432,21 @@ TEST_F(WkBezuegeTest, MinimumAndMaximumTerms) {
 // The § 14 Abs. 1 BewG table changes with the valuation date: the last day of one period and the
 // first of the next read different tables (man aged 60, yearly value 1,000).
 TEST_F(WkBezuegeTest, MultiplierTableByValuationDate) {
-    struct Fall { PtDate stichtag, geburt; double mult; } faelle[] = {
-        {{2008, 12, 31}, {1948, 6, 15}, 12.475},  // table for 2008
-        {{2009, 1, 1}, {1948, 6, 15}, 12.531},    // table for 2009
-        {{2022, 12, 31}, {1962, 6, 15}, 12.852},  // table for 2022
-        {{2023, 1, 1}, {1962, 6, 15}, 12.824},    // table for 2023
+    struct Fall { PtDate stichtag, geburt; unsigned short option; double mult; } faelle[] = {
+        // before 2009 the old Anlage 9 BewG (was 12.475 from a 2008 table for every declaration)
+        {{2008, 12, 31}, {1948, 6, 15}, 0, 10.448},
+        // the 2009 law chosen under Art. 3 ErbStRG: BMF table for 2008, Sterbetafel 2004/2006
+        {{2008, 12, 31}, {1948, 6, 15}, 1, 12.475},
+        {{2009, 1, 1}, {1948, 6, 15}, 0, 12.531},    // table for 2009
+        {{2022, 12, 31}, {1962, 6, 15}, 0, 12.852},  // table for 2022
+        {{2023, 1, 1}, {1962, 6, 15}, 0, 12.824},    // table for 2023
     };
     for (const auto& f : faelle) {
         ERBSNKWkBezuege w(&m_Db);
         w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
         w.m_nAnzahlRaten = 1;
         w.m_HoeheDerRate = 1000;
+        w.m_nOptionRecht2009 = f.option;
         AddPerson(w, "A", M, f.geburt);
         w.Calc(f.stichtag);
         EXPECT_DOUBLE_EQ(w.m_Multiplikator, f.mult) << f.stichtag.ToIso();

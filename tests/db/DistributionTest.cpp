@@ -15,12 +15,15 @@ struct HeirQuota {
     double fixedPercent;  // > 0: the share is fixed at this percentage (other acquisition)
 };
 
+// Marks an heir without a share (share values of debts are negative themselves).
+constexpr double kKeinAnteil = -1e300;
+
 struct DivisionCase {
     const char* name;
     double value;
     std::vector<HeirQuota> heirs;
     int contractHeir;               // -1: division by quota
-    std::vector<double> expected;   // share value per heir; -1: the heir has no share
+    std::vector<double> expected;   // share value per heir; kKeinAnteil: the heir has no share
     double nichtVerteilt;
     double summeErbanteile;
 };
@@ -41,11 +44,19 @@ const DivisionCase kDivisionCases[] = {
     // The same with a second heir: removing B's share recomputes once under the contract, so
     // that the closing Calc finds A's share fixed and takes A's quota off the base: 100 − 50.
     // A still takes 99.5 and B nothing.
-    {"VertragZugDritterZweiErben", 99.5, {{1, 2, 0}, {1, 2, 0}}, 0, {99.5, -1}, 99.5, 50.0},
+    {"VertragZugDritterZweiErben", 99.5, {{1, 2, 0}, {1, 2, 0}}, 0, {99.5, kKeinAnteil}, 99.5, 50.0},
     // 4/7 and 3/7 of 1000: 571.43 → 571 and 428.57 → 428; 1 undivided.
     {"Siebtel", 1000.0, {{4, 7, 0}, {3, 7, 0}}, -1, {571, 428}, 0.0, 100.0},
     // No heirs: nothing to divide, the base is 100.
     {"OhneErben", 500.0, {}, -1, {}, 0.0, 100.0},
+    // A negative item (a debt) is divided towards zero so that the shares never add up to more
+    // than the item: −100 × 33.333 % = −33.33 → −33 each, −99 in all, 1 undivided. (Rounded
+    // down, as before, each got −34: −102, more than the debt.)
+    {"SchuldDrittel", -100.0, {{1, 3, 0}, {1, 3, 0}, {1, 3, 0}}, -1, {-33, -33, -33}, 0.0, 100.0},
+    // −1000 × 4/7 = −571.43 → −571 and −1000 × 3/7 = −428.57 → −428 (was −572 and −429).
+    {"SchuldSiebtel", -1000.0, {{4, 7, 0}, {3, 7, 0}}, -1, {-571, -428}, 0.0, 100.0},
+    // Fixed −1001 × 10 / 100 = −100.1, not rounded; (−1001 + 100.1) × 25 / 50 = −450.45 → −450.
+    {"SchuldFestUndGerundet", -1001.0, {{1, 2, 10}, {1, 4, 0}, {1, 4, 0}}, -1, {-100.1, -450, -450}, -100.1, 50.0},
 };
 
 class DivisionTest : public ItemDbTest, public ::testing::WithParamInterface<DivisionCase> {};
@@ -72,7 +83,7 @@ TEST_P(DivisionTest, DividesItemAmongHeirs) {
 
     for (size_t i = 0; i < heirs.size(); ++i) {
         ERBAnteil* s = ShareOf(item, heirs[i]);
-        if (c.expected[i] < 0) {
+        if (c.expected[i] == kKeinAnteil) {
             EXPECT_EQ(s, nullptr) << c.name << " heir " << i;
             EXPECT_EQ(heirs[i]->m_objSetERBAnteil.GetNum(), 0) << c.name << " heir " << i;
             continue;
@@ -83,7 +94,7 @@ TEST_P(DivisionTest, DividesItemAmongHeirs) {
     EXPECT_DOUBLE_EQ(item->m_NichtVerteilt, c.nichtVerteilt) << c.name;
     EXPECT_DOUBLE_EQ(item->m_SummeErbanteile, c.summeErbanteile) << c.name;
     int shares = 0;
-    for (double e : c.expected) shares += e >= 0 ? 1 : 0;
+    for (double e : c.expected) shares += e != kKeinAnteil ? 1 : 0;
     EXPECT_EQ(CheckLinks({item}), shares) << c.name;
     EXPECT_EQ(item->m_objSetERBAnteil.GetNum(), shares) << c.name;
 }

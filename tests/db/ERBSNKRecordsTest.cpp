@@ -128,7 +128,9 @@ TEST_F(ERBSNKRecords, ClaimRoundTrip) {
         k.m_objERBSNKKapWAng.m_LetzteRate = PtDate(2029, 10, 1);
         k.m_objERBSNKKapWAng.m_Tilgungszins = 2.5;
         k.m_odERBVermoegensgegenstand.SetReference(Item("Forderung"));
-        k.Calc(PtDate(2020, 1, 1));  // 92,253 (see the claim cases)
+        // due exactly ten years later: 10 y 0 m 0 d, 7.745; loss 7,745; 92,255 (see the claim cases;
+        // was 92,253 when the term counted a day more)
+        k.Calc(PtDate(2020, 1, 1));
         obj = RoundTrip(k, "kapford");
     }
     ERBSNKKapFord k(obj, 1);
@@ -136,8 +138,8 @@ TEST_F(ERBSNKRecords, ClaimRoundTrip) {
     EXPECT_EQ(k.m_nSchuldenzusammenhang, 3);
     EXPECT_STREQ(k.m_Schuldnername.StrGet(), "Schmidt");
     EXPECT_STREQ(k.m_Anschrift.StrGet(), "Hauptstraße 1");
-    EXPECT_DOUBLE_EQ(k.m_Wert, 92253);
-    EXPECT_DOUBLE_EQ(k.m_Zinsverlust, 7747);
+    EXPECT_DOUBLE_EQ(k.m_Wert, 92255);
+    EXPECT_DOUBLE_EQ(k.m_Zinsverlust, 7745);
     EXPECT_DOUBLE_EQ(k.m_NichtGutgeschrZinsen, 12.5);
     EXPECT_EQ(k.m_Faelligkeit, PtDate(2030, 1, 1));
     EXPECT_DOUBLE_EQ(k.m_Zinssatz, 2);

@@ -74,37 +74,69 @@ struct AllowanceCase {
     double versorgungsfreibetrag;
 };
 
-// § 17 Abs. 2 ErbStG counts the child's age in completed years, the birthday completing it:
-// "bis zu 5 Jahren" 52000, "mehr als 5 bis zu 10" 41000, "mehr als 10 bis zu 15" 30700,
-// "mehr als 15 bis zu 20" 20500, "mehr als 20 bis zur Vollendung des 27. Lebensjahres" 10300.
-// Child born 2003-06-15 throughout.
+// § 17 Abs. 2 ErbStG by the child's exact age on the taxation date: "bis zu 5 Jahren" 52000 up to
+// and including the fifth birthday, "mehr als 5 bis zu 10" 41000 from the day after it up to and
+// including the tenth, "mehr als 10 bis zu 15" 30700, "mehr als 15 bis zu 20" 20500, "mehr als 20
+// bis zur Vollendung des 27. Lebensjahres" 10300; none from the 27th birthday on. (Before, the
+// bands were counted in completed years, so the day before the sixth birthday still read 52000
+// and the eleventh birthday 41000.)
+// The law period follows the taxation date: Deutsche Mark law before 2002-01-01, euro law from
+// then; the amount is expressed in the declaration's currency, 1 EUR = 1.95583 DM, to the cent.
+// (Before, a euro flag before 2009 chose the euro table, and a DM declaration in 2002-2008 got
+// the DM table.)
+// Child born 2003-06-15 throughout: birthdays 2008-06-15 (5), 2013-06-15 (10), 2018-06-15 (15),
+// 2023-06-15 (20), 2030-06-15 (27).
 const PtDate kBorn(2003, 6, 15);
 const AllowanceCase kAllowance[] = {
-    {"child, 2009-06-14: 5 completed years, up to 5", 1, kBorn, PtDate(2009, 6, 14), 1, {}, 52000, 52000},
-    {"child, 2009-06-15: 6th birthday, more than 5", 1, kBorn, PtDate(2009, 6, 15), 1, {}, 41000, 41000},
-    {"child, 2014-06-14: 10 completed years, up to 10", 1, kBorn, PtDate(2014, 6, 14), 1, {}, 41000, 41000},
-    {"child, 2014-06-15: 11, more than 10", 1, kBorn, PtDate(2014, 6, 15), 1, {}, 30700, 30700},
-    {"child, 2019-06-14: 15, up to 15", 1, kBorn, PtDate(2019, 6, 14), 1, {}, 30700, 30700},
-    {"child, 2019-06-15: 16, more than 15", 1, kBorn, PtDate(2019, 6, 15), 1, {}, 20500, 20500},
-    {"child, 2024-06-14: 20, up to 20", 1, kBorn, PtDate(2024, 6, 14), 1, {}, 20500, 20500},
-    {"child, 2024-06-15: 21, more than 20", 1, kBorn, PtDate(2024, 6, 15), 1, {}, 10300, 10300},
-    {"child, 2030-06-14: 26, before completing 27", 1, kBorn, PtDate(2030, 6, 14), 1, {}, 10300, 10300},
-    {"child, 2030-06-15: 27th year completed: none", 1, kBorn, PtDate(2030, 6, 15), 1, {}, 0, 0},
+    {"child, day before the 5th birthday: up to 5", 1, kBorn, PtDate(2008, 6, 14), 1, {}, 52000, 52000},
+    {"child, on the 5th birthday: still up to 5", 1, kBorn, PtDate(2008, 6, 15), 1, {}, 52000, 52000},
+    {"child, day after the 5th birthday: more than 5", 1, kBorn, PtDate(2008, 6, 16), 1, {}, 41000, 41000},
+    {"child, day before the 6th birthday: more than 5 (was 52000)", 1, kBorn, PtDate(2009, 6, 14), 1, {}, 41000,
+     41000},
+    {"child, day before the 10th birthday", 1, kBorn, PtDate(2013, 6, 14), 1, {}, 41000, 41000},
+    {"child, on the 10th birthday: up to 10", 1, kBorn, PtDate(2013, 6, 15), 1, {}, 41000, 41000},
+    {"child, day after the 10th birthday: more than 10", 1, kBorn, PtDate(2013, 6, 16), 1, {}, 30700, 30700},
+    {"child, day before the 15th birthday", 1, kBorn, PtDate(2018, 6, 14), 1, {}, 30700, 30700},
+    {"child, on the 15th birthday: up to 15", 1, kBorn, PtDate(2018, 6, 15), 1, {}, 30700, 30700},
+    {"child, day after the 15th birthday: more than 15", 1, kBorn, PtDate(2018, 6, 16), 1, {}, 20500, 20500},
+    {"child, day before the 20th birthday", 1, kBorn, PtDate(2023, 6, 14), 1, {}, 20500, 20500},
+    {"child, on the 20th birthday: up to 20", 1, kBorn, PtDate(2023, 6, 15), 1, {}, 20500, 20500},
+    {"child, day after the 20th birthday: more than 20", 1, kBorn, PtDate(2023, 6, 16), 1, {}, 10300, 10300},
+    {"child, day before the 27th birthday: 27th year not yet completed", 1, kBorn, PtDate(2030, 6, 14), 1, {},
+     10300, 10300},
+    {"child, on the 27th birthday: 27th year completed, none", 1, kBorn, PtDate(2030, 6, 15), 1, {}, 0, 0},
+    {"child, day after the 27th birthday: none", 1, kBorn, PtDate(2030, 6, 16), 1, {}, 0, 0},
+    {"child born 29 Feb 2004: 5th birthday 1 Mar 2009, up to 5", 1, PtDate(2004, 2, 29), PtDate(2009, 3, 1), 1, {},
+     52000, 52000},
+    {"child born 29 Feb 2004, 2 Mar 2009: more than 5", 1, PtDate(2004, 2, 29), PtDate(2009, 3, 2), 1, {}, 41000,
+     41000},
     {"child of 2 with a pension of 12000.5: 52000 - 12000.5, not rounded", 1, PtDate(2007, 1, 1),
      PtDate(2009, 6, 1), 1, {12000.5}, 52000, 39999.5},
-    {"child before 2002 in DM, 12 years: 60000 DM", 1, PtDate(1989, 3, 1), PtDate(2001, 12, 31), 0, {}, 60000, 60000},
+    {"child in 2001 in DM, 12 years 10 months: more than 10, 60000 DM", 1, PtDate(1989, 3, 1), PtDate(2001, 12, 31),
+     0, {}, 60000, 60000},
+    {"child in 2001, euro declaration: 100000 DM / 1.95583 = 51129.188 -> 51129.19", 1, PtDate(1999, 1, 1),
+     PtDate(2001, 12, 31), 1, {}, 51129.19, 51129.19},
     {"child without birth date: the taxation year is its age, none", 1, PtDate(), PtDate(2009, 6, 1), 1, {}, 0, 0},
-    {"child, neither date: age 0, euro table", 1, PtDate(), PtDate(), 0, {}, 52000, 52000},
+    {"child, neither date: age 0, euro law in a DM declaration: 52000 x 1.95583 = 101703.16", 1, PtDate(), PtDate(),
+     0, {}, 101703.16, 101703.16},
     {"spouse, euro: 256000 (§ 17 Abs. 1)", 0, PtDate(1950, 1, 1), PtDate(2009, 6, 1), 1, {}, 256000, 256000},
     {"life partner, euro: 256000", 12, PtDate(1950, 1, 1), PtDate(2009, 6, 1), 1, {}, 256000, 256000},
     {"spouse, pensions 200000 + 100000 exceed 256000: 0, table value kept", 0, PtDate(1950, 1, 1),
      PtDate(2009, 6, 1), 1, {200000, 100000}, 256000, 0},
     {"spouse, 2001-12-31 in DM: 500000 DM", 0, PtDate(1940, 1, 1), PtDate(2001, 12, 31), 0, {}, 500000, 500000},
-    {"spouse, 2001-12-31 with the euro flag: 256000", 0, PtDate(1940, 1, 1), PtDate(2001, 12, 31), 1, {}, 256000,
+    {"spouse, 2001-12-31 in euro: DM law, 500000 / 1.95583 = 255645.94 (was 256000)", 0, PtDate(1940, 1, 1),
+     PtDate(2001, 12, 31), 1, {}, 255645.94, 255645.94},
+    {"spouse, 2002-01-01 in euro: euro law, 256000", 0, PtDate(1940, 1, 1), PtDate(2002, 1, 1), 1, {}, 256000,
      256000},
-    {"spouse, 2009 without the euro flag: the 2009 law is in euro", 0, PtDate(1940, 1, 1), PtDate(2009, 1, 1), 0, {},
-     256000, 256000},
-    {"spouse, no taxation date: euro", 0, PtDate(1940, 1, 1), PtDate(), 0, {}, 256000, 256000},
+    {"spouse, 2002-01-01 in DM: euro law, 256000 x 1.95583 = 500692.48", 0, PtDate(1940, 1, 1), PtDate(2002, 1, 1),
+     0, {}, 500692.48, 500692.48},
+    {"spouse, 2005 in DM: never the DM allowance, 500692.48 (was 500000)", 0, PtDate(1940, 1, 1),
+     PtDate(2005, 6, 1), 0, {}, 500692.48, 500692.48},
+    {"spouse, 2005 in euro: 256000", 0, PtDate(1940, 1, 1), PtDate(2005, 6, 1), 1, {}, 256000, 256000},
+    {"spouse, 2009 without the euro flag: euro law in DM, 500692.48 (was 256000)", 0, PtDate(1940, 1, 1),
+     PtDate(2009, 1, 1), 0, {}, 500692.48, 500692.48},
+    {"spouse, no taxation date, DM declaration: euro law, 500692.48 (was 256000)", 0, PtDate(1940, 1, 1), PtDate(), 0,
+     {}, 500692.48, 500692.48},
     {"divorced spouse: none", 10, PtDate(1950, 1, 1), PtDate(2009, 6, 1), 1, {}, 0, 0},
     {"parents: none", 4, PtDate(1950, 1, 1), PtDate(2009, 6, 1), 1, {}, 0, 0},
     {"grandchild: none", 3, PtDate(2005, 1, 1), PtDate(2009, 6, 1), 1, {}, 0, 0},
@@ -148,6 +180,34 @@ TEST_F(Heir, PensionAllowanceReadsTheCapitalValueOfAComputedPension) {
     h->CalcVersorgungsfreibetrag(m_Alt.get());
     EXPECT_DOUBLE_EQ(h->m_Versorgungsfreibetrag, 89548);
     EXPECT_DOUBLE_EQ(h->m_MaxFreibetrag, 256000);
+    EXPECT_TRUE(h->m_VersorgungsfreibetragHinweis.empty()) << h->m_VersorgungsfreibetragHinweis;
+}
+
+TEST_F(Heir, PensionWithoutPublishedMultiplierMakesTheAllowanceProvisional) {
+    // Widow of 45 on 2023-06-30: the 2023 table is not held at age 45, so the pension's capital
+    // value cannot be computed (0, reported). The allowance 256000 - 0 is not final: it says so.
+    m_Alt->m_Besteuerungszeitpunkt = PtDate(2023, 6, 30);
+    ERBErben* h = NewHeir("Witwe");
+    h->m_VerwandVerhaeltnis = ERBErben::kEhegatte;
+    MapBase* m = nullptr;
+    ASSERT_EQ(h->m_objSetERBVersFb.CreateNewMap(m, true, false), 0);
+    auto* v = static_cast<ERBVersFb*>(m);
+    v->m_wLaufzeit = ERBVersFb::kLebenslang;
+    v->m_nAnzahlRaten = 12;
+    v->m_Jahreswert = 12000;
+    MapBase* p = nullptr;
+    ASSERT_EQ(v->m_objSetERBSNKWkBezuegePerson.CreateNewMap(p, true, false), 0);
+    static_cast<ERBSNKWkBezuegePerson*>(p)->m_bGeschlecht = 1;
+    static_cast<ERBSNKWkBezuegePerson*>(p)->m_Geburtstag = PtDate(1978, 6, 30);
+    v->Calc(m_Alt->m_Besteuerungszeitpunkt, h);
+    ASSERT_FALSE(v->CalcVollstaendig());
+    h->CalcVersorgungsfreibetrag(m_Alt.get());
+    EXPECT_DOUBLE_EQ(h->m_Versorgungsfreibetrag, 256000);
+    EXPECT_NE(h->m_VersorgungsfreibetragHinweis.find("vorläufig"), std::string::npos);
+    EXPECT_NE(h->m_VersorgungsfreibetragHinweis.find("period 2023"), std::string::npos)
+        << h->m_VersorgungsfreibetragHinweis;
+    EXPECT_NE(h->m_VersorgungsfreibetragHinweis.find("women, age 45"), std::string::npos)
+        << h->m_VersorgungsfreibetragHinweis;
 }
 
 TEST_F(Heir, CreditableForeignTax) {

@@ -184,7 +184,9 @@ TEST_F(Pension, LifelongTableChosenByValuationDate) {
     } rows[] = {
         {PtDate(2020, 6, 30), 0, 12.833}, {PtDate(2020, 6, 30), 1, 13.871},
         {PtDate(2014, 6, 30), 0, 12.713},  // 2013 table serves 2013 to 2015
-        {PtDate(2008, 6, 30), 0, 12.475},  // 2008 table
+        // before 2009 the old Anlage 9 BewG (was 12.475 from a "2008" table, which is the BMF
+        // table for declarations that chose the 2009 law under Art. 3 ErbStRG)
+        {PtDate(2008, 6, 30), 0, 10.448},
         {PtDate(2007, 12, 31), 0, 10.448}, // Anlage 9 BewG before 2009
     };
     for (const Row& r : rows) {
@@ -202,7 +204,7 @@ TEST_F(Pension, LifelongTableChosenByValuationDate) {
 }
 
 TEST_F(Pension, MissingLifelongMultiplierIsReportedNotGuessed) {
-    // The 2008 table is known to us only at ages 0, 60 and 100.
+    // The old Anlage 9 BewG is known to us only at ages 0, 1, 20, 40, 60, 80 and 100.
     ERBVersFb v(&m_Db);
     v.m_wLaufzeit = ERBVersFb::kLebenslang;
     v.m_nAnzahlRaten = 12;
@@ -210,25 +212,45 @@ TEST_F(Pension, MissingLifelongMultiplierIsReportedNotGuessed) {
     v.m_Kapitalwert = 777;
     v.m_NaechsteRate = PtDate(2008, 6, 30);
     AddPerson(v, {0, PtDate(1963, 6, 30)});  // 45
+    EXPECT_NE(v.FehlenderTabellenwert(PtDate(2008, 6, 30)).find("anlage9_alt"), std::string::npos);
     v.Calc(PtDate(2008, 6, 30), nullptr);
     EXPECT_FALSE(v.CalcVollstaendig());
-    EXPECT_NE(v.GetCalcFehler().find("2008"), std::string::npos) << v.GetCalcFehler();
+    EXPECT_NE(v.GetCalcFehler().find("anlage9_alt"), std::string::npos) << v.GetCalcFehler();
     EXPECT_NE(v.GetCalcFehler().find("45"), std::string::npos) << v.GetCalcFehler();
     EXPECT_DOUBLE_EQ(v.m_Multiplikator, 0);
     EXPECT_DOUBLE_EQ(v.m_Kapitalwert, 0);
+}
+
+TEST_F(Pension, NewLawOptionReadsTheBmfTableBefore2009) {
+    // Man of 60 on 2008-06-30 under the option of Art. 3 ErbStRG: BMF table for 2008
+    // (Sterbetafel 2004/2006, e(60) = 20.58): 12.475; 1,000 x 12.475 = 12,475.
+    ERBVersFb v(&m_Db);
+    v.m_wLaufzeit = ERBVersFb::kLebenslang;
+    v.m_nAnzahlRaten = 12;
+    v.m_Jahreswert = 1000;
+    v.m_NaechsteRate = PtDate(2008, 6, 30);
+    v.m_nOptionRecht2009 = 1;
+    AddPerson(v, {0, PtDate(1948, 6, 30)});
+    v.Calc(PtDate(2008, 6, 30), nullptr);
+    EXPECT_TRUE(v.CalcVollstaendig()) << v.GetCalcFehler();
+    EXPECT_DOUBLE_EQ(v.m_Multiplikator, 12.475);
+    EXPECT_DOUBLE_EQ(v.m_Kapitalwert, 12475);
 }
 
 TEST_F(Pension, FactorLookups) {
     ERBVersFb v(&m_Db);
     // 10 + 6 months: 7.745 - (7.745 - 8.315) * 6/12 = 8.030
     EXPECT_DOUBLE_EQ(v.GetVervielfaeltiger(10, 6, 0), 8.030);
-    // 101 + 6 months: 18.596 + (18.6 - 18.596) / 2 = 18.598
-    EXPECT_DOUBLE_EQ(v.GetVervielfaeltiger(101, 6, 0), 18.598);
+    // Anlage 9a: 101 years 18.598; 101 years and 6 months is more than 101 years: 18.6 (was
+    // 18.598, interpolated between a 101-year entry of 18.596 and 18.6)
+    EXPECT_DOUBLE_EQ(v.GetVervielfaeltiger(101, 0, 0), 18.598);
+    EXPECT_DOUBLE_EQ(v.GetVervielfaeltiger(101, 6, 0), 18.6);
     EXPECT_DOUBLE_EQ(v.GetVervielfaeltiger(102, 3, 0), 18.6);  // last entry, no interpolation
     EXPECT_DOUBLE_EQ(v.GetVervielfaeltiger(0, 1, 0), 0.081);   // 0.974 / 12 = 0.0812
     EXPECT_DOUBLE_EQ(v.GetAbzinsung(0, 2, 0), 0.991);          // 1 - 0.052 * 2/12
     EXPECT_DOUBLE_EQ(v.GetAbzinsung(0, 6, 0), 0.974);          // 1 - 0.052 / 2
-    EXPECT_DOUBLE_EQ(v.GetAbzinsung(100, 5, 0), 0.005);        // last entry
+    EXPECT_DOUBLE_EQ(v.GetAbzinsung(100, 5, 0), 0.005);        // 0.005 - 5 x 0.001/12 = 0.00458
+    EXPECT_DOUBLE_EQ(v.GetAbzinsung(120, 0, 0), 0.002);        // beyond the table: 1.055^-120 = 0.00162
 }
 
 TEST_F(Pension, RecordRoundTripAndDataList) {

@@ -18,9 +18,6 @@ constexpr double kRate = 0.055;                  // § 13 Abs. 1, § 14 Abs. 1 B
 constexpr int kAnnuityLast = 102;                // "more than 101 years"
 constexpr int kDiscountLast = 100;
 constexpr int kClaimTableLast = 100;
-// Terms of 101 years: the table of this system holds 18.596 (the published Anlage 9a prints
-// 18.598, the formula value). Stored capital values depend on it; see data/law/README.md.
-constexpr double kAnnuity101 = 18.596;
 constexpr double kPerpetual = 18.6;              // § 13 Abs. 2 BewG: at most 18.6 times the yearly value
 constexpr double kEps = 1e-9;
 
@@ -120,9 +117,9 @@ private:
     void BuildFormulaTables()
     {
         m_s.annuity.resize(kAnnuityLast + 1);
-        for (int n = 0; n <= 100; ++n)
+        // Anlage 9a prints the formula value for 1..101 years and 18.6 for more than 101 years.
+        for (int n = 0; n <= 101; ++n)
             m_s.annuity[n] = Round3(AnnuityFactor(n));
-        m_s.annuity[101] = kAnnuity101;
         m_s.annuity[102] = kPerpetual;
         m_s.discount.resize(kDiscountLast + 1);
         for (int n = 0; n <= kDiscountLast; ++n)
@@ -150,19 +147,15 @@ private:
             if (!Number(file, csv, r, col[1], printed) || !printed)
                 continue;
             int n = kAnnuityLast;   // ">101"
-            if (term != ">101") {
-                if (!WholeIndex(file, csv, r, col[0], 101, n))
-                    continue;
-                if (n == 101)
-                    continue;       // deliberately 18.596, see kAnnuity101
-            }
+            if (term != ">101" && !WholeIndex(file, csv, r, col[0], 101, n))
+                continue;
             if (std::fabs(m_s.annuity[n] - *printed) > kEps)
                 Fail("Anlage 9a: term " + term + " computed " + Num(m_s.annuity[n]) + ", printed " +
                      Num(*printed));
             ++checked;
         }
-        if (checked != 101)
-            Fail("Anlage 9a: " + std::to_string(checked) + " printed rows compared, expected 101");
+        if (checked != 102)
+            Fail("Anlage 9a: " + std::to_string(checked) + " printed rows compared, expected 102");
     }
 
     void LoadPeriods()
@@ -171,11 +164,19 @@ private:
         Csv csv;
         std::vector<int> col;
         if (!Read(file, csv) ||
-            !Columns(file, csv, {"periode", "gueltig_ab", "sterbetafel", "quelle"}, col))
+            !Columns(file, csv, {"periode", "gueltig_ab", "sterbetafel", "quelle", "nur_mit_option"}, col))
             return;
+        // start of the last period read, per kind (ordinary, option only)
+        std::optional<Date> lastFrom[2];
         for (size_t r = 0; r < csv.rows.size(); ++r) {
             Period p;
             p.id = csv.rows[r][col[0]];
+            const std::string& option = csv.rows[r][col[4]];
+            if (!option.empty() && option != "1") {
+                Fail(std::string(file) + ": nur_mit_option of " + p.id + " must be empty or 1");
+                continue;
+            }
+            p.optionOnly = option == "1";
             const std::string& from = csv.rows[r][col[1]];
             if (!from.empty() &&
                 (std::sscanf(from.c_str(), "%d-%d-%d", &p.validFrom.year, &p.validFrom.month,
@@ -185,10 +186,13 @@ private:
                 Fail(std::string(file) + ": bad date '" + from + "'");
                 continue;
             }
-            if (!m_s.periods.empty() && !(p.validFrom > m_s.periods.back().validFrom))
+            std::optional<Date>& prev = lastFrom[p.optionOnly ? 1 : 0];
+            if (prev && !(p.validFrom > *prev))
                 Fail(std::string(file) + ": periods not in ascending date order at " + p.id);
-            if (m_s.periods.empty() != from.empty())
+            // the first ordinary period is open to the past; an option period always has a start
+            if ((!prev && !p.optionOnly) != from.empty())
                 Fail(std::string(file) + ": only the first period is open to the past");
+            prev = p.validFrom;
             p.lifeTable = csv.rows[r][col[2]];
             p.source = csv.rows[r][col[3]];
             for (auto* e : {&p.factor, &p.expectancy})
@@ -408,6 +412,14 @@ const Store& TheStore()
 {
     static const Store store = Build();
     return store;
+}
+
+double DiscountEntry(int n)
+{
+    const auto& t = TheStore().discount;
+    if (n >= 0 && n < static_cast<int>(t.size()))
+        return t[n];
+    return n < 0 ? 1.0 : Round3(std::pow(1.0 + kRate, -static_cast<double>(n)));
 }
 
 std::string FormatDate(const Date& d)

@@ -22,6 +22,7 @@ constexpr int kWomen = 1;
 struct Period {
     std::string id;
     Date validFrom;                      // empty: every date before the next period
+    bool optionOnly = false;             // only for the 2009 law chosen before 2009 (Art. 3 ErbStRG)
     std::string lifeTable;
     std::string source;
     std::array<Entries, 2> factor;       // by sex, ages 0..100
@@ -36,8 +37,8 @@ struct RateTable {
 
 struct Store {
     std::vector<double> annuity;         // Anlage 9a, terms 0..102
-    std::vector<double> discount;        // 5.5 % discount, years 0..100
-    std::vector<Period> periods;         // ascending by validFrom
+    std::vector<double> discount;        // 5.5 % discount, years 0..100 (later years: DiscountEntry)
+    std::vector<Period> periods;         // ascending by validFrom within each kind (optionOnly or not)
     std::array<Entries, 2> wholeYear;    // by sex, ages 0..101
     Entries tilgung;                     // years 0..100
     RateTable low;
@@ -46,6 +47,10 @@ struct Store {
 };
 
 const Store& TheStore();
+
+// 1.055^-n rounded half up to three decimals, for any year count n from 0 on (the table rows
+// for 0..100, the formula beyond).
+double DiscountEntry(int n);
 
 // "2013-01-01"; the empty date as "".
 std::string FormatDate(const Date& d);

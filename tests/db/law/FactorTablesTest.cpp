@@ -32,7 +32,7 @@ const Row kAnnuityRows[] = {
     {20, 12.279, "1.0275*(1-1.055^-20)/0.055 = 12.27904"},
     {50, 17.397, "1.0275*(1-1.055^-50)/0.055 = 17.39724"},
     {100, 18.593, "1.0275*(1-1.055^-100)/0.055 = 18.59292"},
-    {101, 18.596, "fixed entry for 101 years"},
+    {101, 18.598, "1.0275*(1-1.055^-101)/0.055 = 18.59808, as Anlage 9a prints it (was 18.596)"},
     {102, 18.6, "more than 101 years: 18.6 (§ 13 Abs. 2 BewG)"},
 };
 
@@ -75,9 +75,6 @@ TEST(FactorTables, EqualsPublishedAnlage9a)
         const double printed = std::stod(row[1]);
         if (row[0] == ">101") {
             EXPECT_DOUBLE_EQ(t[102], printed);
-        } else if (row[0] == "101") {
-            // the one deliberate difference: this system's table holds 18.596 for 101 years
-            EXPECT_DOUBLE_EQ(printed, 18.598);
         } else {
             EXPECT_DOUBLE_EQ(t[std::stoi(row[0])], printed) << row[0] << " years";
         }
@@ -92,12 +89,21 @@ struct Lookup {
 
 const Lookup kVervielfaeltiger[] = {
     {10, 6, 0, 8.030, "7.745 + 6*(8.315-7.745)/12 = 8.030"},
-    {101, 6, 0, 18.598, "18.596 + 6*(18.6-18.596)/12 = 18.598"},
-    {102, 3, 0, 18.6, "last entry, no interpolation"},
-    {150, 6, 0, 18.6, "beyond the last entry"},
-    {-1, 0, 0, 18.6, "a year count below 0 reads the last entry"},
     {0, 1, 0, 0.081, "0 + 1*0.974/12 = 0.0812"},
     {10, 0, 1, 7.747, "7.745 + (8.315-7.745)/360 = 7.7466"},
+    // Anlage 9a at the end of the table: 100 years 18.593, 101 years 18.598, more than 101 years
+    // 18.6, nothing interpolated beyond 101 years. (Before, 101 years read 18.596 and 101 years
+    // 6 months 18.598 by interpolation towards 18.6.)
+    {100, 0, 0, 18.593, "Anlage 9a, 100 years: 18.593"},
+    {100, 6, 0, 18.596, "18.593 + 6*(18.598-18.593)/12 = 18.5955"},
+    {101, 0, 0, 18.598, "Anlage 9a, 101 years: 18.598"},
+    {101, 0, 1, 18.6, "101 years and a day: more than 101 years, 18.6"},
+    {101, 6, 0, 18.6, "101.5 years: more than 101 years, 18.6 (not interpolated)"},
+    {102, 0, 0, 18.6, "more than 101 years"},
+    {102, 3, 0, 18.6, "more than 101 years"},
+    {150, 0, 0, 18.6, "more than 101 years"},
+    {150, 6, 0, 18.6, "more than 101 years"},
+    {-1, 0, 0, 18.6, "a year count below 0 reads the last entry"},
 };
 
 TEST(FactorTables, VervielfaeltigerLookup)
@@ -109,7 +115,11 @@ TEST(FactorTables, VervielfaeltigerLookup)
 const Lookup kAbzinsung[] = {
     {0, 2, 0, 0.991, "1 - 2*(1-0.948)/12 = 0.99133"},
     {0, 6, 0, 0.974, "1 - 6*0.052/12 = 0.974"},
-    {100, 5, 0, 0.005, "last entry, no interpolation"},
+    {100, 5, 0, 0.005, "0.005 - 5*(0.005-0.004)/12 = 0.00458"},
+    // the factors go on beyond the table's 100 years: 1.055^-n for any n
+    {101, 0, 0, 0.004, "1.055^-101 = 0.00448"},
+    {120, 0, 0, 0.002, "1.055^-120 = 0.00162"},
+    {150, 0, 0, 0.0, "1.055^-150 = 0.00033"},
     {21, 7, 0, 0.315, "0.325 - 7*(0.325-0.308)/12 = 0.31508"},
     {59, 0, 0, 0.042, "1.055^-59 = 0.04229"},
     {0, 1, 10, 0.994, "1 - 0.052/12 - 10*0.052/360 = 0.99422"},
@@ -125,7 +135,8 @@ const Lookup kAbzinsungKapitalforderung[] = {
     {2, 0, 2, 0.898, "0.898 - 0 - round(0.046*2/360*1000)/1000 = 0.898 - 0"},
     {0, 1, 10, 0.995, "1 - round(4.333)/1000 - round(1.444)/1000 = 1 - 0.004 - 0.001"},
     {0, 6, 0, 0.974, "1 - round(26)/1000"},
-    {150, 6, 0, 0.005, "last entry"},
+    {150, 6, 0, 0.0, "1.055^-150 = 0.00033, 1.055^-151 = 0.00031 (was 0.005: the table stopped at 100)"},
+    {101, 0, 0, 0.004, "1.055^-101 = 0.00448"},
 };
 
 TEST(FactorTables, AbzinsungKapitalforderungRoundsPartsSeparately)

@@ -74,6 +74,33 @@ TEST(TermSpan, QuarterlyCountBackToMonths)
     EXPECT_EQ(law::SpanFromInstalments(7, 4), (Span{1, 9, 0}));
 }
 
+struct DueCase {
+    law::Date from, to;
+    Span expected;
+    const char* working;
+};
+
+// From a valuation date to a due date the valuation day itself does not count (§ 187 Abs. 1,
+// § 188 Abs. 2 BGB): due on the same day of the month n years later is n years exactly.
+const DueCase kDue[] = {
+    {{2020, 1, 1}, {2021, 1, 1}, {1, 0, 0}, "exactly 1 year"},
+    {{2020, 1, 1}, {2020, 12, 31}, {0, 11, 29}, "a day less: 11 months, 30 - 1 = 29 days (the 31st counts as 30th)"},
+    {{2020, 1, 1}, {2021, 1, 2}, {1, 0, 1}, "a day more"},
+    {{2020, 1, 1}, {2024, 1, 1}, {4, 0, 0}, "exactly 4 years"},
+    {{2020, 1, 1}, {2023, 12, 31}, {3, 11, 29}, "4 years less a day"},
+    {{2020, 1, 1}, {2030, 1, 1}, {10, 0, 0}, "exactly 10 years (the both-ends count gave 10 y 0 m 1 d)"},
+    {{2020, 1, 1}, {2030, 1, 2}, {10, 0, 1}, "10 years and a day"},
+    {{2020, 3, 31}, {2022, 4, 1}, {2, 0, 1}, "2 y 1 m, 1 - 30 = -29 days: borrow a month, 1 day"},
+    {{2020, 1, 15}, {2020, 1, 15}, {0, 0, 0}, "due on the valuation date"},
+    {{2020, 6, 1}, {2019, 1, 1}, {-2, 7, 0}, "due date passed: negative years"},
+};
+
+TEST(TermSpan, SpanToDueDateCountsAsTheLaw)
+{
+    for (const DueCase& c : kDue)
+        EXPECT_EQ(law::SpanToDueDate(c.from, c.to), c.expected) << c.working;
+}
+
 TEST(TermSpan, NoInstalmentsGiveEmptySpan)
 {
     const Span term = law::TermSpan({2020, 1, 1}, {2029, 12, 31});

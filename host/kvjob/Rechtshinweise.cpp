@@ -1,0 +1,70 @@
+// Law-period warning and missing published figures of a declaration alternative.
+#include "Rechtshinweise.h"
+
+#include "ERBErben.h"
+#include "ERBSNKKapFord.h"
+#include "ERBSNKWkBezuege.h"
+#include "ERBStErklAlternative.h"
+#include "ERBVersFb.h"
+#include "law/LawPeriod.h"
+
+namespace kvjob {
+
+namespace {
+
+std::string Name(const PtString& s, const char* fallback) { return s.IsEmpty() ? fallback : s.Str(); }
+
+void Claims(ERBSNKKapFordSet& set, const PtDate& date, std::vector<std::string>& out) {
+    erbalt::ForEach<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
+        k.Calc(date);
+        if (k.m_bTabellenwertFehlt)
+            out.push_back("Kapitalforderung/-schuld \"" + Name(k.m_Bezeichnung, "ohne Bezeichnung") +
+                          "\": Wert vorläufig, Tabellenwert fehlt (" + k.m_TabellenHinweis + ")");
+    });
+}
+
+void Benefits(ERBSNKWkBezuegeSet& set, const PtDate& date, unsigned short option, std::vector<std::string>& out) {
+    erbalt::ForEach<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& b) {
+        b.m_nOptionRecht2009 = option;
+        b.Calc(date);
+        if (b.m_bTabellenwertFehlt)
+            out.push_back("Wiederkehrende Nutzung/Leistung \"" + Name(b.m_Bezeichnung, "ohne Bezeichnung") +
+                          "\": Kapitalwert vorläufig, Tabellenwert fehlt (" + b.m_TabellenHinweis + ")");
+    });
+}
+
+}  // namespace
+
+std::vector<std::string> Rechtshinweise(ERBStErklAlternative& alt) {
+    std::vector<std::string> out;
+    const PtDate date = alt.m_Besteuerungszeitpunkt;
+    const std::string period = law::RechtsstandHinweis({date.GetYear(), date.GetMonth(), date.GetDay()});
+    if (!period.empty()) out.push_back(period);
+
+    const unsigned short option = alt.m_bBerechnungRecht2009;
+    Claims(alt.m_objSetERBKapFord, date, out);
+    Claims(alt.m_objSetERBDarlehen, date, out);
+    Benefits(alt.m_objSetERBWkBezuege, date, option, out);
+    Benefits(alt.m_objSetERBSonstVerb, date, option, out);
+    erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& heir) {
+        const std::string who = heir.m_Name.Str() + (heir.m_Vorname.IsEmpty() ? "" : ", " + heir.m_Vorname.Str());
+        Claims(heir.m_objSetERBSchulden, date, out);
+        Claims(heir.m_objSetERBSchuldenSonst, date, out);
+        Benefits(heir.m_objSetERBErwerberWkBezuege, date, option, out);
+        Benefits(heir.m_objSetERBErwerberWkBezuegeSonst, date, option, out);
+        erbalt::ForEach<ERBVersFb>(heir.m_objSetERBVersFb, [&](ERBVersFb& v) {
+            v.m_nOptionRecht2009 = option;
+            v.Calc(date, &heir);
+            if (!v.CalcVollstaendig())
+                out.push_back("Versorgungsbezug von " + who + " (" + Name(v.m_Anstalt, "ohne Anstalt") +
+                              "): Kapitalwert vorläufig, Tabellenwert fehlt (" + v.GetCalcFehler() + ")");
+        });
+        if (heir.CalcVersorgungsfreibetrag(&alt) != 0)
+            out.push_back(who + ": Versorgungsfreibetrag nicht berechnet, ein Versorgungsbezug ist nicht lesbar");
+        else if (!heir.m_VersorgungsfreibetragHinweis.empty())
+            out.push_back(who + ": " + heir.m_VersorgungsfreibetragHinweis);
+    });
+    return out;
+}
+
+}  // namespace kvjob
