@@ -140,10 +140,8 @@ double ERBStErklAlternative::GetGesamterwerb() {
     }
     // Domestic categories: a hand-entered value (its item) replaces the computed total.
     auto domestic = [&](unsigned short ERBSt1::*flag, ERBVermoegensgegenstandQOnDemand ERBSt1::*ref, double total) {
-        if (st1 && st1->*flag)
-            items += ItemWert(st1->*ref);
-        else
-            inland += total;
+        if (st1 && st1->*flag) items += ItemWert(st1->*ref);
+        else inland += total;
     };
     domestic(&ERBSt1::m_bManuellLaFoInlandWert, &ERBSt1::m_odLaFoInland, m_LaFoWertInland);
     domestic(&ERBSt1::m_bManuellGVInlandWert, &ERBSt1::m_odGVInland, m_GVWertInland);
@@ -151,8 +149,9 @@ double ERBStErklAlternative::GetGesamterwerb() {
     domestic(&ERBSt1::m_bManuellKAPAnteilWert, &ERBSt1::m_odKAPAnteil, m_KapAnteilwert);
 
     // Gross value: no third-country totals, no debts, no costs.
-    return inland + m_SummeAktien + m_SummeBankguthaben + m_SummeBausparguthaben + m_SummeSteuererstattung + m_SummeKapitalforderung +
-           m_SummeZinsen + m_SummeSonstForderung + m_SummeVersicherungen + m_SummeWkBezuege + m_SummeVermoegenAusserh + items;
+    return inland + m_SummeAktien + m_SummeBankguthaben + m_SummeBausparguthaben + m_SummeSteuererstattung +
+           m_SummeKapitalforderung + m_SummeZinsen + m_SummeSonstForderung + m_SummeVersicherungen + m_SummeWkBezuege +
+           m_SummeVermoegenAusserh + items;
 }
 
 void ERBStErklAlternative::GetGGWsFeststellung(std::vector<ERBVermoegensgegenstand*>& items) {
