@@ -6,22 +6,7 @@
 #include "ERBSNKGebaeudeTabellen.h"
 #include "benvar/CTBetrag.h"
 
-KV_DEFINE_LAYOUT(ERBSNKAussenAnlagen, 1, ERBSNKAussenAnlagen_LAYOUT)
-KV_DEFINE_COMPANIONS(ERBSNKAussenAnlagen)
-
-ERBSNKAussenAnlagen::ERBSNKAussenAnlagen(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0) { Init(); }
-
-ERBSNKAussenAnlagen::ERBSNKAussenAnlagen(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { Init(); }
-
-ERBSNKAussenAnlagen::~ERBSNKAussenAnlagen() {
-    StDataExchange c(0, StDataExchange::ActionRelease);
-    MapDataExchange(&c);
-}
-
-void ERBSNKAussenAnlagen::Init() {
-    StDataExchange c(0, StDataExchange::ActionAttach);
-    MapDataExchange(&c);
-}
+KV_DEFINE_RECORD(ERBSNKAussenAnlagen, 1, ERBSNKAussenAnlagen_LAYOUT)
 
 AussenanlageWert BerechneAussenanlage(int art, int baujahr, double groesse, int bewertungsjahr, bool regeln2016, double preisindex) {
     AussenanlageWert r;

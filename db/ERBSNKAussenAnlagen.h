@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKAussenAnlagen)
 
@@ -15,15 +15,9 @@ KV_DECLARE_COMPANIONS(ERBSNKAussenAnlagen)
     F(INT32, m_Baujahr, 1)               \
     F(BETRAG, m_Groesse, 0)
 
-class ERBSNKAussenAnlagen : public FormularDimensionMapBase {
-    KV_MAP_CLASS(ERBSNKAussenAnlagen)
+class ERBSNKAussenAnlagen : public kordavel::Record<ERBSNKAussenAnlagen> {
 public:
-    explicit ERBSNKAussenAnlagen(PtBase* db);
-    ERBSNKAussenAnlagen(StFormularDimension* object, int n);
-    ~ERBSNKAussenAnlagen() override;
-
-    // Attach only; no defaults.
-    void Init();
+    using Record::Record;
 
     KV_MEMBERS(ERBSNKAussenAnlagen_LAYOUT)
 };

@@ -45,6 +45,12 @@ bool ERBSNKGebaeude::LocateMember(const char* name, const void* address, int& in
     return kordavel::Locate(*this, Layout(), name, address, index, typ);
 }
 int ERBSNKGebaeude::MapDataExchange(StDataExchange* ctx) { return kordavel::Exchange(*this, Layout(), ctx); }
+const kordavel::MapLayout& KvLayoutOf(ERBSNKGebaeude*) { return ERBSNKGebaeude::Layout(); }
+
+// The building keeps its own constructors (its Init fills the sets); it enters the registry by hand.
+static const int kRegistered =
+    kordavel::RegisterLayout({"ERBSNKGebaeude", 1, &ERBSNKGebaeude::Layout, [](PtBase* db) -> MapBase* { return new ERBSNKGebaeude(db); },
+                              [](StFormularDimension* o) -> MapBase* { return new ERBSNKGebaeude(o, 1); }});
 
 ERBSNKGebaeude::ERBSNKGebaeude(PtBase* db) : FormularDimensionMapBase(new StFormularDimension(db), 0) { Init(); }
 

@@ -2,7 +2,7 @@
 // mixed method): a building part with its building value at the valuation date. No computation of
 // its own; the plot adds up m_GebaeudewertBZP.
 #pragma once
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKGebaeudeSonderfall)
 
@@ -15,15 +15,9 @@ KV_DECLARE_COMPANIONS(ERBSNKGebaeudeSonderfall)
     F(BETRAG, m_AnteiligeAfA, 1)              \
     F(BETRAG, m_GebaeudewertBZP, 2)
 
-class ERBSNKGebaeudeSonderfall : public FormularDimensionMapBase {
-    KV_MAP_CLASS(ERBSNKGebaeudeSonderfall)
+class ERBSNKGebaeudeSonderfall : public kordavel::Record<ERBSNKGebaeudeSonderfall, FormularDimensionMapBase, StFormularDimension> {
 public:
-    explicit ERBSNKGebaeudeSonderfall(PtBase* db);
-    ERBSNKGebaeudeSonderfall(StFormularDimension* object, int n);
-    ~ERBSNKGebaeudeSonderfall() override;
-
-    // Attach only; no defaults.
-    void Init();
+    using Record::Record;
 
     KV_MEMBERS(ERBSNKGebaeudeSonderfall_LAYOUT)
 };

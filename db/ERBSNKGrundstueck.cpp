@@ -5,8 +5,7 @@
 
 #include "benvar/CTBetrag.h"
 
-KV_DEFINE_LAYOUT(ERBSNKGrundstueck, 1, ERBSNKGrundstueck_LAYOUT)
-KV_DEFINE_COMPANIONS(ERBSNKGrundstueck)
+KV_DEFINE_RECORD(ERBSNKGrundstueck, 1, ERBSNKGrundstueck_LAYOUT)
 
 namespace {
 
@@ -22,22 +21,6 @@ double Koeffizient(double gfz) { return 0.6 * std::sqrt(gfz) + 0.2 * gfz + 0.2; 
 double Cent(double v) { return CTBetrag(v * 100.0).dKaufmaennischRunden(0) / 100.0; }
 
 }  // namespace
-
-ERBSNKGrundstueck::ERBSNKGrundstueck(PtBase* db) : FormularDimensionMapBase(new StFormularDimension(db), 0) { Init(); }
-
-ERBSNKGrundstueck::ERBSNKGrundstueck(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { Init(); }
-
-ERBSNKGrundstueck::~ERBSNKGrundstueck() {
-    StDataExchange c(0, StDataExchange::ActionRelease);
-    MapDataExchange(&c);
-}
-
-void ERBSNKGrundstueck::Init() {
-    StDataExchange c(0, StDataExchange::ActionAttach);
-    MapDataExchange(&c);
-    m_BodenwertUngerundet = 0.0;
-    m_Fehler.clear();
-}
 
 unsigned short ERBSNKGrundstueck::Berechnen(const PtDate& stichtag) {
     // § 145 Abs. 3 BewG a.F.: before 2009 the land value is 80 % of the standard land value.

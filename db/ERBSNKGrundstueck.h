@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKGrundstueck)
 
@@ -38,33 +38,32 @@ KV_DECLARE_COMPANIONS(ERBSNKGrundstueck)
     F(PROZENT, m_Teilflaeche2Proz, 7)     \
     F(PROZENT, m_BodenrichtwertProz, 8)
 
-class ERBSNKGrundstueck : public FormularDimensionMapBase {
-    KV_MAP_CLASS(ERBSNKGrundstueck)
+class ERBSNKGrundstueck : public kordavel::Record<ERBSNKGrundstueck, FormularDimensionMapBase, StFormularDimension> {
 public:
     // Kinds of adjustment in m_wKorrektur; any other value takes the standard land value unchanged.
     static constexpr int kKorrekturGFZ = 1;
     static constexpr int kKorrekturGroesse = 2;
     static constexpr int kKorrekturManuell = 4;
 
-    explicit ERBSNKGrundstueck(PtBase* db);
-    ERBSNKGrundstueck(StFormularDimension* object, int n);
-    ~ERBSNKGrundstueck() override;
+    using Record::Record;
 
-    // Attach; clears the unrounded value. No defaults.
-    void Init();
+    // Every attach (construction, Init) clears the unrounded value; no defaults are set.
+    void AfterExchange(StDataExchange* ctx) {
+        if (ctx->m_Action == StDataExchange::ActionAttach) {
+            m_BodenwertUngerundet = 0.0;
+            m_Fehler.clear();
+        }
+    }
 
     // Land value of the part for the reference date into m_Bodenwert (and, for kind 1, the two
     // rounded coefficients); returns 1. Input that admits no value (a reference coefficient of 0, a
     // negative floor-area ratio) gives 0 and names the fault in m_Fehler.
     unsigned short Berechnen(const PtDate& stichtag);
 
-    KV_MEMBERS(ERBSNKGrundstueck_LAYOUT)
-
     // Not stored: the land value before the older-law factor 0.8 and before rounding.
     double m_BodenwertUngerundet = 0.0;
     // Not stored: why the last Berechnen gave no value; empty when it gave one.
     std::string m_Fehler;
 
-protected:
-    void initMembers() {}
+    KV_MEMBERS(ERBSNKGrundstueck_LAYOUT)
 };

@@ -3,7 +3,7 @@
 // from 2007 on the year-1 record reads m_MieteF as the usual rent per square metre, m_MieteA as the
 // room's usual rent derived from it and m_MieteLEU as the agreed rent.
 #pragma once
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKMietermittlung)
 
@@ -18,17 +18,10 @@ KV_DECLARE_COMPANIONS(ERBSNKMietermittlung)
     F(INT32, m_MonateLEU, 2)              \
     F(INT32, m_lfdNr, 3)
 
-class ERBSNKMietermittlung : public FormularDimensionMapBase {
-    KV_MAP_CLASS(ERBSNKMietermittlung)
+class ERBSNKMietermittlung : public kordavel::Record<ERBSNKMietermittlung, FormularDimensionMapBase, StFormularDimension> {
 public:
-    explicit ERBSNKMietermittlung(PtBase* db);
-    ERBSNKMietermittlung(StFormularDimension* object, int n);
-    // Embedded in a room: no object until the room binds one.
-    ERBSNKMietermittlung() : FormularDimensionMapBase(nullptr, 1) {}
-    ~ERBSNKMietermittlung() override;
-
-    // Attach only; no defaults.
-    void Init();
+    using Record::Record;
+    // Attach only; no defaults. An embedded record is the same operation under the holder's name.
     void InitEmbedded() { Init(); }
 
     // A room creates missing yearly records as plain form dimensions.

@@ -3,7 +3,7 @@
 // the building (ERBSNKGebaeude) and by the farm dwelling annex (ERBSNKBBW20b).
 #pragma once
 #include "ERBSNKMietermittlung.h"
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKRaum)
 
@@ -23,15 +23,9 @@ KV_DECLARE_COMPANIONS(ERBSNKRaum)
     R(EMB, ERBSNKMietermittlung, m_objERBSNKMietermittlungJahr2, 1, "ERBSNKMietermittlung") \
     R(EMB, ERBSNKMietermittlung, m_objERBSNKMietermittlungJahr3, 2, "ERBSNKMietermittlung")
 
-class ERBSNKRaum : public FormularDimensionMapBase {
-    KV_MAP_CLASS(ERBSNKRaum)
+class ERBSNKRaum : public kordavel::Record<ERBSNKRaum, FormularDimensionMapBase, StFormularDimension> {
 public:
-    explicit ERBSNKRaum(PtBase* db);
-    ERBSNKRaum(StFormularDimension* object, int n);
-    ~ERBSNKRaum() override;
-
-    // Attach only (binds or creates the three yearly records); no defaults.
-    void Init();
+    using Record::Record;
 
     // The yearly record of year 1, 2 or 3.
     ERBSNKMietermittlung& Jahr(int year) {

@@ -5,6 +5,7 @@
 #include "ERBAnteilEx.h"
 #include "ERBSNKErwerber.h"
 #include "ERBStErklAlternative.h"
+#include "ERBVerteilungsLauf.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ int ERBStErklAlternative::DivideVGtoErben(ERBVermoegensgegenstand* item) {
     if (!item) return 0;
     erbalt::ForEach<ERBErben>(m_objSetERBErben, [&](ERBErben& erbe) {
         item->UpdateErwerberanteil(&erbe);
-        erbe.StoreMap(0, 0);
+        // Within a pass over many items the heir is stored once, at its end.
+        if (!ERBVerteilungsLauf::Vormerken(&erbe, false)) erbe.StoreMap(0, 0);
     });
     item->StoreMap(0, 0);
     return 0;

@@ -13,6 +13,7 @@
 #include "ERBErben.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
+#include "ERBVerteilungsLauf.h"
 #include "benvar/CTBetrag.h"
 
 namespace {
@@ -44,12 +45,16 @@ void ReleaseHeir(ERBAnteil* share, ERBErben* heir) {
     if (heir) share->m_pobjERBAnteilEx->m_odErben.Unget(heir);
 }
 
+// Compares the id the share's extension names with the heir's object, without fetching the
+// heir: the division asks this for every share and heir. A deleted or marked heir yields no
+// record through the reference and so is nobody's heir.
 bool IsHeirOf(ERBAnteil* share, ERBErben* heir) {
-    if (!heir) return false;
-    ERBErben* h = FetchHeir(share);
-    bool same = SameRecord(h, heir);
-    ReleaseHeir(share, h);
-    return same;
+    if (!heir || !heir->GetObject()) return false;
+    const StFormularDimension* h = heir->GetObject();
+    if (h->IsDeleted() || h->GetMarker() != 0) return false;
+    ERBAnteilEx* ex = share->m_pobjERBAnteilEx;
+    const StSubObjectMengeEintrag* entry = ex ? ex->m_odErben.GetEintrag() : nullptr;
+    return entry && entry->Elements().GetOidAt(0) == h->GetOid();
 }
 
 // Both references of the share's extension reach the store list with their owner.
@@ -82,9 +87,11 @@ void ERBVermoegensgegenstand::UpdateSonstigerErwerb() {
     for (int i = 0; m_objSetERBAnteil.Get(share, i) == 0 && share; ++i) {
         double q = 0.0;
         if (ERBErben* heir = FetchHeir(share)) {
-            heir->CalcSonstigeErwerbe();
+            // Within a pass over many items the heir is recomputed once, at its end.
+            const bool later = ERBVerteilungsLauf::Vormerken(heir, true);
+            if (!later) heir->CalcSonstigeErwerbe();
             q = QuotaPercent(heir);
-            heir->StoreMap(0, 0);
+            if (!later) heir->StoreMap(0, 0);
             ReleaseHeir(share, heir);
         }
         if (share->m_SonstigerErwerb != 0.0) {

@@ -15,6 +15,7 @@
 #include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
+#include "ERBVerteilungsLauf.h"
 #include "Rechtshinweise.h"
 #include "TKordavelDLL.h"
 #include "odb/PtBase.h"
@@ -70,11 +71,13 @@ int Build(PtBase& db) {
         if (alt.CalcGesErbfallkosten(kosten) != 0) return 1;
         st1->Berechnen(alt.m_BetragInEuro, kosten);
     }
-    // Every item is divided again now that all heirs are there.
+    // Every item is divided again now that all heirs are there; the heirs are recomputed once.
+    ERBVerteilungsLauf lauf;
     erbalt::ForEach<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& item) {
         alt.DivideVGtoErben(&item);
         item.Calc();
     });
+    lauf.Abschliessen();
     alt.StoreMap(1, 0);
     db.SetRoot("alternative", alt.GetObject());
     benvar::Status st = GetGlobalStoreList()->Store();

@@ -1,0 +1,313 @@
+// A declaration as the main job builds it, at three sizes (items × heirs): every item divided
+// among every heir, recomputed, saved, reopened and loaded with every share summed; against plain
+// SQLite writing and reading the same shares as rows, in the same run. The figures to read are
+// the ratios in the table printed at the end; absolute times stand beside them.
+//
+//   KV_DECL_SIZES=100x5,1000x20      sizes to run (default 100x5,1000x20,10000x50)
+//   KV_DECL_RECOMPUTE_ITEMS=N        recompute only the first N items and scale up (for code
+//                                    whose recompute does not grow linearly)
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ERBAnteilEx.h"
+#include "ERBErben.h"
+#include "ERBStErklAlternative.h"
+#include "ERBVermoegensgegenstand.h"
+#include "ERBVerteilungsLauf.h"
+#include "TKordavelDLL.h"
+#include "odb/PtBase.h"
+#include "tolvane/SteuernStoreList.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+struct Size {
+    int items;
+    int heirs;
+};
+
+struct Row {
+    Size size{};
+    double create = 0, divide = 0, recompute = 0, save = 0, reopen = 0, load = 0;
+    bool recomputeEstimated = false;
+    double plainWrite = 0, plainRead = 0;
+    long peakBytes = 0;   // peak resident growth while reopening and loading
+    long heapBytes = 0;   // heap in use after the load, above what it was before
+    long createPeak = 0;  // peak resident growth from creating to saving
+    double checksum = 0, plainChecksum = 0;
+};
+std::vector<Row> g_Rows;
+
+std::vector<Size> Sizes() {
+    const char* env = std::getenv("KV_DECL_SIZES");
+    std::string spec = env && *env ? env : "100x5,1000x20,10000x50";
+    std::vector<Size> out;
+    std::stringstream ss(spec);
+    std::string part;
+    while (std::getline(ss, part, ',')) {
+        Size s{};
+        if (std::sscanf(part.c_str(), "%dx%d", &s.items, &s.heirs) == 2 && s.items > 0 && s.heirs > 0) out.push_back(s);
+    }
+    return out;
+}
+
+std::string TempPath(const char* name) {
+    return (std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(getpid()) + ".kvdb")).string();
+}
+
+long StatusKb(const char* key) {
+    std::ifstream f("/proc/self/status");
+    std::string line;
+    const size_t n = std::strlen(key);
+    while (std::getline(f, line))
+        if (line.compare(0, n, key) == 0) return std::atol(line.c_str() + n + 1);
+    return 0;
+}
+// Resets the peak resident size, so that the next phase's peak is its own.
+void ResetPeak() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+long HeapInUse() { return static_cast<long>(mallinfo2().uordblks); }
+
+template <class Rec, class SetT>
+Rec* NewElement(SetT& set) {
+    MapBase* m = nullptr;
+    return set.CreateNewMap(m, true, false) == 0 ? static_cast<Rec*>(m) : nullptr;
+}
+
+void RunDeclaration(Row& row) {
+    const Size sz = row.size;
+    const std::string path = TempPath("kvdecl");
+    std::filesystem::remove(path);
+    GetGlobalStoreList()->Clear();
+    {
+        PtBase db;
+        if (!db.Open(path).ok()) {
+            std::fprintf(stderr, "open failed\n");
+            return;
+        }
+        ResetPeak();
+        const long rssBefore = StatusKb("VmRSS:");
+        {
+            auto t = Clock::now();
+            ERBStErklAlternative alt(&db);
+            alt.m_Besteuerungszeitpunkt = PtDate(2024, 3, 15);
+            for (int h = 0; h < sz.heirs; ++h) {
+                auto* heir = NewElement<ERBErben>(alt.m_objSetERBErben);
+                heir->m_Name = "Erbe " + std::to_string(h + 1);
+                heir->m_nZaehler = 1;
+                heir->m_nNenner = sz.heirs;
+                heir->m_VerwandVerhaeltnis = 1;
+            }
+            std::vector<ERBVermoegensgegenstand*> items;
+            items.reserve(static_cast<size_t>(sz.items));
+            for (int i = 0; i < sz.items; ++i) {
+                auto* item = NewElement<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
+                item->m_Bezeichnung = "Wertpapier " + std::to_string(i + 1);
+                item->m_Wert = 1000.0 + 17.31 * i;
+                items.push_back(item);
+            }
+            row.create = Since(t);
+
+            t = Clock::now();
+            for (ERBVermoegensgegenstand* item : items) alt.DivideVGtoErben(item);
+            row.divide = Since(t);
+
+            size_t n = items.size();
+            if (const char* env = std::getenv("KV_DECL_RECOMPUTE_ITEMS")) {
+                const size_t limit = static_cast<size_t>(std::atol(env));
+                if (limit > 0 && limit < n) {
+                    n = limit;
+                    row.recomputeEstimated = true;
+                }
+            }
+            t = Clock::now();
+            {
+                // One pass: each heir is recomputed once at its end.
+                ERBVerteilungsLauf lauf;
+                for (size_t i = 0; i < n; ++i) items[i]->Calc();
+            }
+            row.recompute = Since(t) * static_cast<double>(items.size()) / static_cast<double>(n);
+
+            t = Clock::now();
+            alt.StoreMap(1, 0);
+            db.SetRoot("alternative", alt.GetObject());
+            if (!GetGlobalStoreList()->Store().ok()) std::fprintf(stderr, "save failed\n");
+            row.save = Since(t);
+            row.createPeak = (StatusKb("VmHWM:") - rssBefore) * 1024;
+        }
+        db.Close();
+    }
+
+    // Reopen and load everything: every heir with its shares, each share with its item.
+    ResetPeak();
+    const long rssBefore = StatusKb("VmRSS:");
+    const long heapBefore = HeapInUse();
+    {
+        auto t = Clock::now();
+        PtBase db;
+        if (!db.Open(path, PtBase::kOpenExisting).ok()) {
+            std::fprintf(stderr, "reopen failed\n");
+            return;
+        }
+        row.reopen = Since(t);
+        t = Clock::now();
+        {
+            ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot("alternative")));
+            alt.LoadAllMap();
+            double sum = 0;
+            erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& heir) {
+                erbalt::ForEach<ERBAnteil>(heir.m_objSetERBAnteil, [&](ERBAnteil& share) {
+                    ERBVermoegensgegenstand* item = nullptr;
+                    ERBAnteilEx* ex = share.m_pobjERBAnteilEx;
+                    if (ex && ex->m_odVermoegensgegenstand.Get(item, 0) == 0 && item) {
+                        sum += share.m_Anteilwert;
+                        ex->m_odVermoegensgegenstand.Unget(item);
+                    }
+                });
+            });
+            row.load = Since(t);
+            row.checksum = sum;
+            row.heapBytes = HeapInUse() - heapBefore;
+            row.peakBytes = (StatusKb("VmHWM:") - rssBefore) * 1024;
+        }
+        db.Close();
+    }
+    std::filesystem::remove(path);
+}
+
+// The same shares as rows of one table (and the items and heirs in theirs), written in one
+// transaction with the same durability, then read back and summed.
+void RunPlain(Row& row) {
+    const Size sz = row.size;
+    const std::string path = TempPath("kvdecl_plain");
+    std::filesystem::remove(path);
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+    sqlite3_exec(db,
+                 "CREATE TABLE heir(id INTEGER PRIMARY KEY, name TEXT, zaehler INTEGER, nenner INTEGER);"
+                 "CREATE TABLE item(id INTEGER PRIMARY KEY, name TEXT, wert REAL, nicht_verteilt REAL, summe REAL);"
+                 "CREATE TABLE share(id INTEGER PRIMARY KEY, item INTEGER, heir INTEGER, prozent REAL, wert REAL, sonstig REAL);",
+                 nullptr, nullptr, nullptr);
+    auto t = Clock::now();
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO heir VALUES(?1, ?2, 1, ?3)", -1, &s, nullptr);
+    for (int h = 0; h < sz.heirs; ++h) {
+        std::string name = "Erbe " + std::to_string(h + 1);
+        sqlite3_bind_int(s, 1, h + 1);
+        sqlite3_bind_text(s, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(s, 3, sz.heirs);
+        sqlite3_step(s);
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    sqlite3_prepare_v2(db, "INSERT INTO item VALUES(?1, ?2, ?3, 0, 100)", -1, &s, nullptr);
+    for (int i = 0; i < sz.items; ++i) {
+        std::string name = "Wertpapier " + std::to_string(i + 1);
+        sqlite3_bind_int(s, 1, i + 1);
+        sqlite3_bind_text(s, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(s, 3, 1000.0 + 17.31 * i);
+        sqlite3_step(s);
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    sqlite3_prepare_v2(db, "INSERT INTO share VALUES(?1, ?2, ?3, ?4, ?5, 0)", -1, &s, nullptr);
+    long id = 0;
+    for (int i = 0; i < sz.items; ++i) {
+        for (int h = 0; h < sz.heirs; ++h) {
+            sqlite3_bind_int64(s, 1, ++id);
+            sqlite3_bind_int(s, 2, i + 1);
+            sqlite3_bind_int(s, 3, h + 1);
+            sqlite3_bind_double(s, 4, 100.0 / sz.heirs);
+            sqlite3_bind_double(s, 5, (1000.0 + 17.31 * i) / sz.heirs);
+            sqlite3_step(s);
+            sqlite3_reset(s);
+        }
+    }
+    sqlite3_finalize(s);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    row.plainWrite = Since(t);
+    sqlite3_close(db);
+
+    t = Clock::now();
+    sqlite3_open(path.c_str(), &db);
+    double sum = 0;
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (const char* sql :
+         {"SELECT id, name, zaehler, nenner FROM heir ORDER BY id", "SELECT id, name, wert, nicht_verteilt, summe FROM item ORDER BY id",
+          "SELECT id, item, heir, prozent, wert, sonstig FROM share ORDER BY heir, id"}) {
+        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+        const bool shares = std::strstr(sql, "FROM share") != nullptr;
+        while (sqlite3_step(s) == SQLITE_ROW)
+            if (shares) sum += sqlite3_column_double(s, 4);
+        sqlite3_finalize(s);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    row.plainRead = Since(t);
+    row.plainChecksum = sum;
+    std::filesystem::remove(path);
+}
+
+void Declaration(benchmark::State& state) {
+    Row row;
+    row.size = Size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    for (auto _ : state) {
+        RunPlain(row);
+        RunDeclaration(row);
+    }
+    state.counters["shares"] = static_cast<double>(row.size.items) * row.size.heirs;
+    g_Rows.push_back(row);
+}
+
+void PrintTable() {
+    std::printf("\n%-12s %9s %9s %10s %9s %8s %9s | %9s %9s | %7s %7s %7s | %8s %8s\n", "items×heirs", "create", "divide", "recompute",
+                "save", "reopen", "load", "sql write", "sql read", "load/sql", "save/sql", "div+rc/ld", "peak B/sh", "heap B/sh");
+    for (const Row& r : g_Rows) {
+        const double shares = static_cast<double>(r.size.items) * r.size.heirs;
+        char size[32];
+        std::snprintf(size, sizeof size, "%d×%d", r.size.items, r.size.heirs);
+        std::printf("%-12s %8.3fs %8.3fs %9.3fs%s %8.3fs %7.3fs %8.3fs | %8.3fs %8.3fs | %7.2f %7.2f %7.2f | %8.0f %8.0f\n", size, r.create,
+                    r.divide, r.recompute, r.recomputeEstimated ? "*" : " ", r.save, r.reopen, r.load, r.plainWrite, r.plainRead,
+                    (r.reopen + r.load) / r.plainRead, r.save / r.plainWrite, (r.divide + r.recompute) / (r.reopen + r.load),
+                    r.peakBytes / shares, r.heapBytes / shares);
+        if (!r.recomputeEstimated && std::abs(r.checksum - r.plainChecksum) > 1e-6 * std::max(1.0, std::abs(r.plainChecksum)) + shares)
+            std::printf("  note: share sum %.2f, plain rows %.2f (rounding down by quota)\n", r.checksum, r.plainChecksum);
+    }
+    std::printf(
+        "load/sql: reopen+load over plain read; save/sql: save over plain write; div+rc/ld: divide+recompute over "
+        "reopen+load; * estimated from the first items\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    InitDBDLL();
+    for (const Size& s : Sizes())
+        benchmark::RegisterBenchmark("Declaration", Declaration)->Args({s.items, s.heirs})->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintTable();
+    DeInitDBDLL();
+    return 0;
+}

@@ -1,0 +1,183 @@
+// A pass over many items recomputes each heir once at its end; its results must be those of the
+// step-by-step order, where every item's division recomputes its heirs at once. Both orders run
+// on the same random declarations (quotas, fixed shares, contracts for a third party, debt items,
+// heirs losing their quota) and every amount is compared for exact equality.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ERBAnteilEx.h"
+#include "ERBStErklAlternative.h"
+#include "ERBVerteilungsLauf.h"
+#include "engine/TempDb.h"
+
+namespace {
+
+template <class Rec, class SetT>
+Rec* NewElement(SetT& set) {
+    MapBase* m = nullptr;
+    EXPECT_EQ(set.CreateNewMap(m, true, false), 0);
+    return static_cast<Rec*>(m);
+}
+
+template <class Rec, class SetT>
+std::vector<Rec*> Elements(SetT& set) {
+    std::vector<Rec*> out;
+    erbalt::ForEach<Rec>(set, [&](Rec& r) { out.push_back(&r); });
+    return out;
+}
+
+// Builds one random declaration from `seed` into `alt`, divides it once item by item, then
+// changes it (fixed shares, contracts, quotas) so that the compared run has work to do.
+void Build(ERBStErklAlternative& alt, unsigned seed) {
+    std::mt19937 rng(seed);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const int heirs = pick(1, 7);
+    const int items = pick(1, 14);
+    for (int h = 0; h < heirs; ++h) {
+        auto* heir = NewElement<ERBErben>(alt.m_objSetERBErben);
+        heir->m_Name = "Erbe " + std::to_string(h);
+        heir->m_nNenner = pick(0, 9) == 0 ? 0 : pick(1, 12);
+        heir->m_nZaehler = pick(0, 6) == 0 ? 0 : pick(1, 12);
+    }
+    const char* names[] = {"Girokonto", "Darlehensschuld Bank", "Wertpapierdepot", "Erbfallkosten Bestattung", "Hausrat"};
+    for (int i = 0; i < items; ++i) {
+        auto* item = NewElement<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
+        item->m_Bezeichnung = names[pick(0, 4)];
+        item->m_Wert = pick(0, 8) == 0 ? 0.0 : pick(-20000, 2000000) / 100.0;
+    }
+    std::vector<ERBErben*> heirList = Elements<ERBErben>(alt.m_objSetERBErben);
+    std::vector<ERBVermoegensgegenstand*> itemList = Elements<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
+    for (ERBVermoegensgegenstand* item : itemList) {
+        alt.DivideVGtoErben(item);
+        item->Calc();
+    }
+    for (ERBVermoegensgegenstand* item : itemList) {
+        if (pick(0, 5) == 0) {
+            item->m_bVertragZugDritter = 1;
+            item->DoVertragZugDritter(heirList[static_cast<size_t>(pick(0, heirs - 1))]);
+            continue;
+        }
+        erbalt::ForEach<ERBAnteil>(item->m_objSetERBAnteil, [&](ERBAnteil& share) {
+            if (pick(0, 3) != 0) return;
+            share.m_SonstigerErwerb = 1;  // fixed apart from the quota; Calc computes the amount
+            share.m_Anteilprozent = pick(0, 10000) / 100.0;
+        });
+    }
+    // Some heirs lose or change their quota: the next division removes or adds their shares.
+    for (ERBErben* heir : heirList) {
+        const int c = pick(0, 5);
+        if (c == 0) heir->m_nZaehler = heir->m_nNenner = 0;
+        if (c == 1) {
+            heir->m_nZaehler = pick(1, 5);
+            heir->m_nNenner = pick(1, 5);
+        }
+    }
+}
+
+// Every amount of the declaration, in walk order.
+std::vector<double> Amounts(ERBStErklAlternative& alt) {
+    std::vector<double> out;
+    erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& heir) {
+        out.insert(out.end(), {heir.m_ErwerbVermaechtnis, heir.m_ErwerbZugDritter, static_cast<double>(heir.m_objSetERBAnteil.GetNum())});
+        erbalt::ForEach<ERBAnteil>(heir.m_objSetERBAnteil, [&](ERBAnteil& s) {
+            out.insert(out.end(), {s.m_Anteilwert, s.m_SonstigerErwerb, s.m_Anteilprozent});
+        });
+    });
+    erbalt::ForEach<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& item) {
+        out.insert(out.end(), {item.m_NichtVerteilt, item.m_SummeErbanteile, static_cast<double>(item.m_objSetERBAnteil.GetNum())});
+        erbalt::ForEach<ERBAnteil>(item.m_objSetERBAnteil, [&](ERBAnteil& s) { out.push_back(s.m_Anteilwert); });
+    });
+    return out;
+}
+
+// What a declaration stores: the heirs' slots as written into their objects.
+std::vector<double> StoredHeirAmounts(ERBStErklAlternative& alt) {
+    std::vector<double> out;
+    erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& heir) {
+        out.push_back(heir.GetObject()->GetBetrag(8));  // m_ErwerbVermaechtnis
+        out.push_back(heir.GetObject()->GetBetrag(9));  // m_ErwerbZugDritter
+    });
+    return out;
+}
+
+enum class Order { kStepByStep, kPass };
+
+void Recompute(ERBStErklAlternative& alt, Order order, bool divide) {
+    std::vector<ERBVermoegensgegenstand*> items = Elements<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
+    auto work = [&] {
+        for (ERBVermoegensgegenstand* item : items) {
+            if (divide) alt.DivideVGtoErben(item);
+            item->Calc();
+        }
+    };
+    if (order == Order::kPass) {
+        ERBVerteilungsLauf lauf;
+        work();
+    } else {
+        work();
+    }
+}
+
+class DivisionPassTest : public TempDbTest, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(DivisionPassTest, PassGivesTheStepByStepResults) {
+    for (bool divide : {false, true}) {
+        ERBStErklAlternative stepwise(&m_Db);
+        ERBStErklAlternative pass(&m_Db);
+        Build(stepwise, GetParam());
+        Build(pass, GetParam());
+        ASSERT_EQ(Amounts(stepwise), Amounts(pass)) << "the two builds differ before the compared run";
+        Recompute(stepwise, Order::kStepByStep, divide);
+        Recompute(pass, Order::kPass, divide);
+        const std::vector<double> a = Amounts(stepwise), b = Amounts(pass);
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t i = 0; i < a.size(); ++i)
+            EXPECT_EQ(a[i], b[i]) << "seed " << GetParam() << (divide ? " divide+calc" : " calc") << ", amount " << i;
+        EXPECT_EQ(StoredHeirAmounts(stepwise), StoredHeirAmounts(pass)) << "the heirs are stored at the end of the pass";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomDeclarations, DivisionPassTest, ::testing::Range(1u, 41u));
+
+// A heir that the sets do not hold (the caller's own map) is recomputed at once, even in a pass.
+class DivisionPassBasics : public TempDbTest {};
+
+TEST_F(DivisionPassBasics, PassLeavesACallersOwnHeirMapToTheCaller) {
+    ERBErben heir(&m_Db);
+    ERBVerteilungsLauf lauf;
+    EXPECT_TRUE(ERBVerteilungsLauf::Laeuft());
+    EXPECT_FALSE(ERBVerteilungsLauf::Vormerken(&heir, true));
+}
+
+// A pass within a pass joins the outer one: the heirs are recomputed when the outer one ends.
+TEST_F(DivisionPassBasics, InnerPassJoinsTheOuterOne) {
+    ERBStErklAlternative alt(&m_Db);
+    auto* heir = NewElement<ERBErben>(alt.m_objSetERBErben);
+    heir->m_nZaehler = 1;
+    heir->m_nNenner = 1;
+    auto* item = NewElement<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
+    item->m_Bezeichnung = "Darlehensschuld";
+    item->m_Wert = 500;
+    alt.DivideVGtoErben(item);
+    item->Calc();
+    ERBAnteil* share = nullptr;
+    ASSERT_EQ(item->m_objSetERBAnteil.Get(share, 0), 0);
+    share->m_SonstigerErwerb = 1;
+    share->m_Anteilprozent = 40;
+    item->m_objSetERBAnteil.Unget(share);
+    {
+        ERBVerteilungsLauf outer;
+        {
+            ERBVerteilungsLauf inner;
+            item->Calc();
+        }
+        EXPECT_EQ(heir->m_ErwerbVermaechtnis, 0.0) << "not yet: the outer pass still runs";
+    }
+    // A debt item lowers the other acquisitions: −(500 × 40 / 100) = −200.
+    EXPECT_EQ(heir->m_ErwerbVermaechtnis, -200.0);
+}
+
+}  // namespace
