@@ -162,6 +162,11 @@ bool OwnerAlive(int64_t pid, const std::string& owner, const std::string& self) 
     return now.empty() || now == start;  // unknown start time: be careful, keep it
 }
 
+int& BusyWait() {
+    static int ms = 5000;
+    return ms;
+}
+
 class SqliteStorage final : public OdbStorage {
 public:
     ~SqliteStorage() override { Close(); }
@@ -183,7 +188,7 @@ public:
         int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
         int rc = sqlite3_open_v2(path.c_str(), &m_db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) { Status st = ErrorFrom(m_db, rc, "Öffnen"); Close(); return st; }
-        sqlite3_busy_timeout(m_db, 5000);
+        sqlite3_busy_timeout(m_db, BusyWait());
         Status st = Check();
         if (!st.ok()) { Close(); return st; }
         Exec("PRAGMA synchronous=FULL");
@@ -546,6 +551,8 @@ private:
 }  // namespace
 
 std::unique_ptr<OdbStorage> MakeSqliteStorage() { return std::make_unique<SqliteStorage>(); }
+
+void OdbSetBusyWait(int milliseconds) { BusyWait() = milliseconds < 0 ? 0 : milliseconds; }
 
 std::string OdbLockOwner(int64_t pid) {
     char buf[256] = {0};
