@@ -7,7 +7,7 @@
 
 #include "ERBStErklAlternative.h"
 #include "ERBStamm.h"
-#include "engine/TempDb.h"
+#include "db/DbTestSupport.h"
 #include "tolvane/DataList.h"
 #include "tolvane/MapQuery.h"
 
