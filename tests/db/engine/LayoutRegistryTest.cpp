@@ -119,6 +119,46 @@ void ExpectFilled(MapBase& map, const MemberDef& d, int i) {
     }
 }
 
+// The same values read straight from the stored object's slots: the storage round trip itself,
+// whatever the record's loading makes of them.
+void ExpectStored(StFormularDimension& o, const MemberDef& d, int i) {
+    SCOPED_TRACE(d.name);
+    switch (d.kind) {
+        case MemberKind::kINT32:
+            EXPECT_EQ(o.GetInt(d.index), 1000 + i);
+            break;
+        case MemberKind::kINT16:
+            EXPECT_EQ(o.GetInt(d.index), 100 + i);
+            break;
+        case MemberKind::kLONG:
+            EXPECT_EQ(o.GetLong(d.index), 10000000000L + i);
+            break;
+        case MemberKind::kSTRING:
+            EXPECT_EQ(std::string(o.GetString(d.index).StrGet()), "Wert ä " + std::to_string(i));
+            break;
+        case MemberKind::kDATE:
+            EXPECT_EQ(o.GetDate(d.index), PtDate(2000 + i % 20, 1 + i % 12, 1 + i % 28));
+            break;
+        case MemberKind::kBETRAG:
+            EXPECT_DOUBLE_EQ(o.GetBetrag(d.index), 1234.5 + i);
+            break;
+        case MemberKind::kPROZENT:
+            EXPECT_DOUBLE_EQ(o.GetProzent(d.index), 12.25 + i);
+            break;
+        default:
+            break;
+    }
+}
+
+// Records whose loading computes: their results (and, for the apportionment, the ratio moved
+// out of its older integer form) are derived anew from the other members when they are opened,
+// so their members are compared in the stored object, before the record is opened.
+bool LoadDerives(const char* name) {
+    for (const char* n : {"ERBSNKSt12", "ERBSNKSt13", "ERBSNKSt18"})
+        if (std::string(name) == n) return true;
+    return false;
+}
+
 class EveryLayout : public TempDbTest, public ::testing::WithParamInterface<LayoutEntry> {};
 
 TEST_P(EveryLayout, TypedIndicesAreUniquePerSlotSpace) {
@@ -176,12 +216,14 @@ TEST_P(EveryLayout, EveryMemberSurvivesStoreSaveAndReopen) {
     auto* object = dynamic_cast<StFormularDimension*>(m_Db.GetRoot("record"));
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->GetOid(), oid);
+    for (size_t i = 0; i < members.size(); ++i)
+        if (kordavel::IsScalar(members[i].kind)) ExpectStored(*object, members[i], static_cast<int>(i));
     std::unique_ptr<MapBase> back(e.wrap(object));
     ASSERT_NE(back, nullptr);
     for (size_t i = 0; i < members.size(); ++i) {
         const MemberDef& d = members[i];
         if (kordavel::IsScalar(d.kind)) {
-            ExpectFilled(*back, d, static_cast<int>(i));
+            if (!LoadDerives(e.name)) ExpectFilled(*back, d, static_cast<int>(i));
         } else if (d.kind == MemberKind::kSET) {
             EXPECT_EQ(d.ownedSet(*back)->GetNum(), setCounts[d.name]) << d.name;
         } else if (d.kind == MemberKind::kSUB) {
