@@ -9,7 +9,7 @@
 
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW20.h"
-#include "DbTestSupport.h"
+#include "db/DbTestSupport.h"
 #include "PlotPartsFake.h"
 
 namespace {
