@@ -82,7 +82,7 @@ void ERBMainApp::BeendeBerechnung() {
     if (m_pCalcFenster) {
         if (m_pCalcFenster->m_pFenster) {
             QWidget* rahmen = m_pCalcFenster->m_pFenster->parentWidget();  // the MDI sub-window, if any
-            delete rahmen ? rahmen : m_pCalcFenster->m_pFenster.data();
+            delete (rahmen ? rahmen : static_cast<QWidget*>(m_pCalcFenster->m_pFenster.data()));
         }
         delete m_pCalcFenster;
         m_pCalcFenster = nullptr;
