@@ -40,8 +40,8 @@ public:
     bool NeuesProjekt(Mandant* mandant);
     // Activates the client's inheritance project in the module.
     bool AktiviereProjekt(Mandant* mandant);
-    // Saves the active project.
-    void Speichern();
+    // Saves the active project; false (and the reason shown) when it could not be saved.
+    bool Speichern();
     // Runs a module command (menu or project tree).
     void Befehl(unsigned id);
     void WorkId(unsigned long id);
@@ -62,6 +62,8 @@ public:
     PtBase* GetStammBase() override { return m_pDb; }
     CWnd* GetActiveWindow() override { return &m_Frame; }
     void SendAppMessage(TAppMessage* message) override;
+    bool ShowMdiChild(QWidget* child, const std::string& title) override;
+    QMdiArea* GetMdiArea() const { return m_pMdi; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
