@@ -6,6 +6,7 @@
 #pragma once
 #include "ERBSNKBBW1.h"
 #include "ERBSNKErbbaurecht.h"
+#include "ERBSNKLaFoGebaeude.h"
 #include "ERBVermoegensgegenstand.h"
 #include "engine/MapLayout.h"
 
@@ -16,10 +17,9 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
 // umlaut in m_VergleichsGebäudepreis included). The exchange handles the scalars kind by kind:
 // ints, longs, texts, amounts, percents; then the relations in the order below.
 //
-// The buildings, land parts, special cases and outdoor facilities (sub-object entry sets 0-3) and
-// the farm-dwelling split (dimension 2) are reserved here until their record classes join the
-// library; they are wired in at exactly these places, and their stored entries stay untouched
-// meanwhile.
+// The buildings, land parts, special cases and outdoor facilities (sub-object entry sets 0-3) are
+// reserved here until their record classes join the library; they are wired in at exactly these
+// places, and their stored entries stay untouched meanwhile.
 #define ERBSNKBBW2_LAYOUT(F, R)                                                                                             \
     F(INT32, m_Grundstueck, 0)                                                                                              \
     F(INT16, m_bBauland, 1)                                                                                                 \
@@ -126,7 +126,7 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
     F(PROZENT, m_Gewerbeanteil, 2)                                                                                          \
     R(SUB, ERBSNKBBW1, m_pobjERBSNKBBW1, 0, "ERBSNKBBW1")                                                                   \
     R(EMB, ERBSNKErbbaurecht, m_objERBSNKErbbaurecht, 1, "ERBSNKERBBAURECHT")                                               \
-    /* reserved: R(EMB, ERBSNKLaFoGebaeude, m_objERBSNKLaFoGebaeude, 2, "ERBSNKLAFOGEBAEUDE") */                            \
+    R(EMB, ERBSNKLaFoGebaeude, m_objERBSNKLaFoGebaeude, 2, "ERBSNKLAFOGEBAEUDE")                                           \
     /* reserved: R(SET, ERBSNKGebaeudeSet, m_objSetERBSNKGebaeude, 0, "ERBSNKGebaeudeSet") */                               \
     /* reserved: R(SET, ERBSNKGrundstueckSet, m_objSetERBSNKGrundstueck, 1, "ERBSNKGrundstueckSet") */                      \
     /* reserved: R(SET, ERBSNKGebaeudeSonderfallSet, m_objSetERBSNKGebaeudeSonderfall, 2, "ERBSNKGebaeudeSetSonderfall") */ \

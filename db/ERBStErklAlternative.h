@@ -9,6 +9,7 @@
 #include "ERBErben.h"
 #include "ERBLaFo.h"
 #include "ERBSNKAktie.h"
+#include "ERBSNKBBW202009.h"
 #include "ERBSNKBBW70.h"
 #include "ERBSNKKapFord.h"
 #include "ERBSNKWkBezuege.h"
@@ -18,7 +19,7 @@
 #include "engine/Record.h"
 #include "tolvane/StFormularDatum.h"
 
-// Set entries 1, 2, 3, 9, 22 and 23 belong to the valuation records of the separate
+// Set entries 1, 2, 3, 9 and 22 belong to the valuation records of the separate
 // determinations; they are reserved here until those record classes join the library, and the
 // persistent entries stay untouched meanwhile.
 #define ERBStErklAlternative_LAYOUT(F, R)                                                                  \
@@ -98,7 +99,7 @@
     R(SET, ERBSNKAktieSet, m_objSetERBVersicherungen, 20, "ERBSNKAktienSet")                               \
     R(SET, ERBSNKWkBezuegeSet, m_objSetERBSonstVerb, 21, "ERBSNKWkBezuegeSet")                             \
     /* reserved: m_objSetERBSNKBV2009, set entry 22, "ERBSNKBV2009Set" */                                  \
-    /* reserved: m_objSetERBSNKBBW202009, set entry 23, "ERBSNKBBW202009Set" */                            \
+    R(SET, ERBSNKBBW202009Set, m_objSetERBSNKBBW202009, 23, "ERBSNKBBW202009Set")                          \
     R(SET, ERBSNKBBW70Set, m_objSetERBSNKBBW70, 24, "ERBSNKBBW70Set")
 
 class ERBStErklAlternative : public SteuerErklAlternativeMapBase {

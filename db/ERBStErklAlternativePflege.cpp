@@ -174,7 +174,9 @@ void ERBStErklAlternative::UpdateBetriebsvermoegen2009(ERBErben* heir) {
     if (heir->m_nNenner != 0) erwerber->m_AnteilProzent = static_cast<double>(heir->m_nZaehler) / heir->m_nNenner * 100.0;
     // The head records (ERBSNKBBW1) of the 2009-law business valuations (m_objSetERBSNKBV2009),
     // of the 2009-law farm valuations (m_objSetERBSNKBBW202009) and of the plot-of-land annexes
-    // with a head (m_objSetERBBBW2) get erwerber through ERBSNKBBW1::UpdateErwerberanteil here,
-    // in this order.
+    // with a head (m_objSetERBBBW2) get erwerber through ERBSNKBBW1::UpdateErwerberanteil, in this
+    // order; the business and plot walks join here when those sets are part of the alternative.
+    erbalt::ForEach<ERBSNKBBW202009>(m_objSetERBSNKBBW202009,
+                                     [&](ERBSNKBBW202009& farm) { farm.m_objERBSNKBBW1.UpdateErwerberanteil(erwerber); });
     erwerber->Delete();  // a working copy only: its object must never reach the file
 }

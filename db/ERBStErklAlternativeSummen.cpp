@@ -56,11 +56,18 @@ int ERBStErklAlternative::CalcLaFoWertInland() {
     double inland = 0;
     const int rc = erbalt::ForEach<ERBLaFo>(m_objSetERBLaFo, [&](ERBLaFo& lafo) { inland += lafo.m_GemeinerWertSelbstermittelt; });
     if (rc != 0) return rc;
+    // The walk of the older-law farm annexes (m_objSetERBBBW20, all domestic) goes here.
+    // 2009-law farm valuations: the value of the linked estate item; bit 2 of m_LageDesBetriebs is
+    // a third country.
+    double dritt = 0;
+    const int rc2009 = erbalt::ForEach<ERBSNKBBW202009>(m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& farm) {
+        double v = 0;
+        if (!erbalt::LinkedItemValue(farm, v)) return;
+        ((farm.m_LageDesBetriebs & 2) ? dritt : inland) += v;
+    });
+    if (rc2009 != 0) return rc2009;
     m_LaFoWertInland = inland;
-    m_LaFoWertDrittstaaten = 0;
-    // Walks of the older-law farm annexes (m_objSetERBBBW20, all domestic) and of the 2009-law
-    // farm valuations (m_objSetERBSNKBBW202009, bit 2 of m_LageDesBetriebs a third country)
-    // follow here, in this order.
+    m_LaFoWertDrittstaaten = dritt;
     return 0;
 }
 
@@ -130,8 +137,10 @@ double ERBStErklAlternative::GetGesamterwerb() {
     }
     // Domestic categories: a hand-entered value (its item) replaces the computed total.
     auto domestic = [&](unsigned short ERBSt1::*flag, ERBVermoegensgegenstandQOnDemand ERBSt1::*ref, double total) {
-        if (st1 && st1->*flag) items += ItemWert(st1->*ref);
-        else inland += total;
+        if (st1 && st1->*flag)
+            items += ItemWert(st1->*ref);
+        else
+            inland += total;
     };
     domestic(&ERBSt1::m_bManuellLaFoInlandWert, &ERBSt1::m_odLaFoInland, m_LaFoWertInland);
     domestic(&ERBSt1::m_bManuellGVInlandWert, &ERBSt1::m_odGVInland, m_GVWertInland);
@@ -139,16 +148,22 @@ double ERBStErklAlternative::GetGesamterwerb() {
     domestic(&ERBSt1::m_bManuellKAPAnteilWert, &ERBSt1::m_odKAPAnteil, m_KapAnteilwert);
 
     // Gross value: no third-country totals, no debts, no costs.
-    return inland + m_SummeAktien + m_SummeBankguthaben + m_SummeBausparguthaben + m_SummeSteuererstattung +
-           m_SummeKapitalforderung + m_SummeZinsen + m_SummeSonstForderung + m_SummeVersicherungen + m_SummeWkBezuege +
-           m_SummeVermoegenAusserh + items;
+    return inland + m_SummeAktien + m_SummeBankguthaben + m_SummeBausparguthaben + m_SummeSteuererstattung + m_SummeKapitalforderung +
+           m_SummeZinsen + m_SummeSonstForderung + m_SummeVersicherungen + m_SummeWkBezuege + m_SummeVermoegenAusserh + items;
 }
 
 void ERBStErklAlternative::GetGGWsFeststellung(std::vector<ERBVermoegensgegenstand*>& items) {
     // The items of the 2009-law business valuations (m_objSetERBSNKBV2009), then of the 2009-law
     // farm valuations (m_objSetERBSNKBBW202009), then of the plot-of-land annexes
-    // (m_objSetERBBBW2) are appended here through erbalt::AppendFeststellung, every record
-    // counted whatever its link flags and location. The items stay valid while this alternative
-    // holds its sets open.
-    (void)items;
+    // (m_objSetERBBBW2) are appended through erbalt::AppendFeststellung, every record counted
+    // whatever its link flags and location. The items stay valid while this alternative holds
+    // its sets open. The business and plot walks join here when those sets are part of the
+    // alternative.
+    erbalt::ForEach<ERBSNKBBW202009>(m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& farm) {
+        ERBVermoegensgegenstand* item = nullptr;
+        if (farm.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        erbalt::AppendFeststellung(items, item);
+        item->Remember();
+        farm.m_odERBVermoegensgegenstand.Unget(item);
+    });
 }
