@@ -12,16 +12,9 @@ KV_DECLARE_COMPANIONS(AuslaendischeERBSNKSt)
     F(BETRAG, m_Wert, 0)                   \
     F(BETRAG, m_Steuer, 1)
 
-class AuslaendischeERBSNKSt : public FormularDimensionMapBase {
-    KV_MAP_CLASS(AuslaendischeERBSNKSt)
+class AuslaendischeERBSNKSt : public kordavel::Record<AuslaendischeERBSNKSt> {
 public:
-    explicit AuslaendischeERBSNKSt(PtBase* db);
-    AuslaendischeERBSNKSt(StFormularDimension* object, int n);
-    AuslaendischeERBSNKSt() = default;
-    ~AuslaendischeERBSNKSt() override;
-
-    // Attaches again; sets nothing.
-    void Init();
+    using Record::Record;
 
     KV_MEMBERS(AuslaendischeERBSNKSt_LAYOUT)
 };

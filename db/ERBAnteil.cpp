@@ -4,21 +4,9 @@
 
 #include "ERBAnteilEx.h"
 
-KV_DEFINE_LAYOUT(ERBAnteil, 1, ERBAnteil_LAYOUT)
-KV_DEFINE_COMPANIONS(ERBAnteil)
+KV_DEFINE_RECORD(ERBAnteil, 1, ERBAnteil_LAYOUT)
 
-// A share lives in a plain form object, not a reference dimension.
-ERBAnteil::ERBAnteil(PtBase* db) : FormularDimensionMapBase(new StFormularDimension(db), 0) { Init(); }
-
-ERBAnteil::ERBAnteil(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { Init(); }
-
-ERBAnteil::~ERBAnteil() {
-    StDataExchange c(0, StDataExchange::ActionRelease);
-    MapDataExchange(&c);
-}
-
-void ERBAnteil::Init() {
-    StDataExchange c(0, StDataExchange::ActionAttach);
-    MapDataExchange(&c);
+void ERBAnteil::AfterExchange(StDataExchange* ctx) {
+    if (ctx->m_Action != StDataExchange::ActionAttach) return;
     if (IsNew() && !m_pobjERBAnteilEx) m_pobjERBAnteilEx = new ERBAnteilEx(GetDatabase());
 }

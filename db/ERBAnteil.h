@@ -11,23 +11,19 @@ class ERBVermoegensgegenstand;
 KV_DECLARE_COMPANIONS(ERBAnteil)
 
 // Written to disk: member order, typed indices and labels never change meaning.
-#define ERBAnteil_LAYOUT(F, R)          \
-    F(BETRAG, m_Anteilwert, 0)          \
-    F(BETRAG, m_SonstigerErwerb, 1)     \
-    F(PROZENT, m_Anteilprozent, 0)      \
+#define ERBAnteil_LAYOUT(F, R)      \
+    F(BETRAG, m_Anteilwert, 0)      \
+    F(BETRAG, m_SonstigerErwerb, 1) \
+    F(PROZENT, m_Anteilprozent, 0)  \
     R(SUB, ERBAnteilEx, m_pobjERBAnteilEx, 0, "ERBAnteilEx")
 
-class ERBAnteil : public FormularDimensionMapBase {
-    KV_MAP_CLASS(ERBAnteil)
+class ERBAnteil : public kordavel::Record<ERBAnteil, FormularDimensionMapBase, StFormularDimension> {
 public:
-    // A new share over a new plain form object; it gets a new extension record at once.
-    explicit ERBAnteil(PtBase* db);
-    // A share over a stored object; attaches the stored extension.
-    ERBAnteil(StFormularDimension* object, int n);
-    ERBAnteil() = default;
-    ~ERBAnteil() override;
+    using Record::Record;
 
-    void Init();
+    // A new share gets a new extension record at once.
+    void AfterExchange(StDataExchange* ctx);
+
     void Calc() {}
 
     // Links the share to the item and the heir: sets both references of the extension (the

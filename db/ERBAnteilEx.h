@@ -9,19 +9,17 @@
 KV_DECLARE_COMPANIONS(ERBAnteilEx)
 
 // Written to disk: on-demand indices 0 and 1; the references carry no data-list label.
-#define ERBAnteilEx_LAYOUT(F, R)                                                          \
-    R(OD, ERBVermoegensgegenstandQOnDemand, m_odVermoegensgegenstand, 0, "")              \
+#define ERBAnteilEx_LAYOUT(F, R)                                             \
+    R(OD, ERBVermoegensgegenstandQOnDemand, m_odVermoegensgegenstand, 0, "") \
     R(OD, ERBErbenQOnDemand, m_odErben, 1, "")
 
-class ERBAnteilEx : public FormularDimensionMapBase {
-    KV_MAP_CLASS(ERBAnteilEx)
+class ERBAnteilEx : public kordavel::Record<ERBAnteilEx> {
 public:
-    explicit ERBAnteilEx(PtBase* db);
-    ERBAnteilEx(StFormularDimension* object, int n);
-    ERBAnteilEx() = default;
-    ~ERBAnteilEx() override;
+    using Record::Record;
 
-    void Init();
+    // Attach binds both references; a load otherwise only keeps the status word, and no other
+    // action touches the references: storing the extension never stores them.
+    bool BeforeExchange(StDataExchange* ctx);
 
     KV_MEMBERS(ERBAnteilEx_LAYOUT)
 };

@@ -2,34 +2,14 @@
 // The computations are in ERBErbenBerechnung.cpp.
 #include "ERBErben.h"
 
-KV_DEFINE_LAYOUT(ERBErben, 1, ERBErben_LAYOUT)
-KV_DEFINE_COMPANIONS(ERBErben)
+KV_DEFINE_RECORD(ERBErben, 1, ERBErben_LAYOUT)
 
-ERBErben::ERBErben(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0)
-{
-    Init();
-}
-
-ERBErben::ERBErben(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n)
-{
-    Init();
-}
-
-ERBErben::~ERBErben()
-{
-    StDataExchange c(0, StDataExchange::ActionRelease);
-    MapDataExchange(&c);
-}
-
-void ERBErben::Init()
-{
-    StDataExchange c(0, StDataExchange::ActionAttach);
-    MapDataExchange(&c);
+void ERBErben::AfterExchange(StDataExchange* ctx) {
+    if (ctx->m_Action != StDataExchange::ActionAttach) return;
     ApplyDefaults();
 }
 
-void ERBErben::ApplyDefaults()
-{
+void ERBErben::ApplyDefaults() {
     // Loading never overwrites stored codes: only a new object starts unchosen.
     if (IsNew()) {
         m_VerwandVerhaeltnis = kNichtGewaehlt;
@@ -40,8 +20,7 @@ void ERBErben::ApplyDefaults()
     for (double& v : m_Schuldenabzugswerte) v = 0;
 }
 
-void ERBErben::initMembers()
-{
+void ERBErben::initMembers() {
     m_VerwandVerhaeltnis = kNichtGewaehlt;
     m_VerwandVerhaeltnis2 = kNichtGewaehlt;
 }

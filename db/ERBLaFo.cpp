@@ -1,26 +1,7 @@
 // Record of a farm holding and the hand-over of its market value to the linked estate item.
 #include "ERBLaFo.h"
 
-KV_DEFINE_LAYOUT(ERBLaFo, 1, ERBLaFo_LAYOUT)
-KV_DEFINE_COMPANIONS(ERBLaFo)
-
-namespace {
-void Attach(MapBase& m) {
-    StDataExchange c(0, StDataExchange::ActionAttach);
-    m.MapDataExchange(&c);
-}
-}  // namespace
-
-ERBLaFo::ERBLaFo(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0) { Attach(*this); }
-
-ERBLaFo::ERBLaFo(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { Attach(*this); }
-
-ERBLaFo::~ERBLaFo() {
-    StDataExchange c(0, StDataExchange::ActionRelease);
-    MapDataExchange(&c);
-}
-
-void ERBLaFo::Init() { Attach(*this); }
+KV_DEFINE_RECORD(ERBLaFo, 1, ERBLaFo_LAYOUT)
 
 // The value goes into the item as entered (a typed zero stays 0.0001, as every distribution
 // takes it); the item divides it and stores its shares, the caller stores the item.

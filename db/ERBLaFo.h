@@ -8,24 +8,18 @@
 KV_DECLARE_COMPANIONS(ERBLaFo)
 
 // Written to disk: amount index 0 stays reserved.
-#define ERBLaFo_LAYOUT(F, R)                                \
-    F(STRING, m_LageInland, 0)                              \
-    F(STRING, m_Finanzamt, 1)                               \
-    F(STRING, m_Aktenzeichen, 2)                            \
-    F(BETRAG, m_P13ABeguenstigt, 1)                         \
-    F(BETRAG, m_GemeinerWertSelbstermittelt, 2)             \
+#define ERBLaFo_LAYOUT(F, R)                    \
+    F(STRING, m_LageInland, 0)                  \
+    F(STRING, m_Finanzamt, 1)                   \
+    F(STRING, m_Aktenzeichen, 2)                \
+    F(BETRAG, m_P13ABeguenstigt, 1)             \
+    F(BETRAG, m_GemeinerWertSelbstermittelt, 2) \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand")
 
-class ERBLaFo : public FormularDimensionMapBase {
-    KV_MAP_CLASS(ERBLaFo)
+class ERBLaFo : public kordavel::Record<ERBLaFo> {
 public:
-    explicit ERBLaFo(PtBase* db);
-    ERBLaFo(StFormularDimension* object, int n);
-    ERBLaFo() = default;
-    ~ERBLaFo() override;
+    using Record::Record;
 
-    // Attaches again; sets no defaults.
-    void Init();
     // Copies the market value into the linked item and divides it among the heirs. Always 1.
     unsigned short Berechnen();
 

@@ -3,24 +3,14 @@
 
 #include "ERBSNKAuslRelief.h"
 
-KV_DEFINE_LAYOUT(ERBSNKAuslBV, 1, ERBSNKAuslBV_LAYOUT)
-KV_DEFINE_COMPANIONS(ERBSNKAuslBV)
+KV_DEFINE_RECORD(ERBSNKAuslBV, 1, ERBSNKAuslBV_LAYOUT)
 
-ERBSNKAuslBV::ERBSNKAuslBV(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0) { Init(); }
-
-ERBSNKAuslBV::ERBSNKAuslBV(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { Init(); }
-
-ERBSNKAuslBV::~ERBSNKAuslBV() {
-    StDataExchange c(0, StDataExchange::ActionRelease);
-    MapDataExchange(&c);
-}
-
-void ERBSNKAuslBV::Init() {
-    StDataExchange c(0, StDataExchange::ActionAttach);
-    MapDataExchange(&c);
+void ERBSNKAuslBV::AfterExchange(StDataExchange* ctx) {
+    if (ctx->m_Action != StDataExchange::ActionAttach) return;
     m_SteuerpflichtigerWert = 0;
 }
 
 void ERBSNKAuslBV::Calc(PtDate) {
-    m_SteuerpflichtigerWert = kordavel::WertNachVerschonung(m_GemeinerWert, m_GrundbesitzwertBeguenstigt, m_LageDesBetriebs, m_P13abOptionsverschonung);
+    m_SteuerpflichtigerWert =
+        kordavel::WertNachVerschonung(m_GemeinerWert, m_GrundbesitzwertBeguenstigt, m_LageDesBetriebs, m_P13abOptionsverschonung);
 }

@@ -7,26 +7,25 @@
 KV_DECLARE_COMPANIONS(ERBSNKAuslBV)
 
 // Written to disk: order and typed indices are the storage format.
-#define ERBSNKAuslBV_LAYOUT(F, R)              \
-    F(INT16, m_P13abOptionsverschonung, 0)    \
-    F(INT16, m_LageDesBetriebs, 1)            \
-    F(STRING, m_Bezeichnung, 0)               \
-    F(STRING, m_Lage, 1)                      \
-    F(BETRAG, m_GemeinerWert, 0)              \
+#define ERBSNKAuslBV_LAYOUT(F, R)          \
+    F(INT16, m_P13abOptionsverschonung, 0) \
+    F(INT16, m_LageDesBetriebs, 1)         \
+    F(STRING, m_Bezeichnung, 0)            \
+    F(STRING, m_Lage, 1)                   \
+    F(BETRAG, m_GemeinerWert, 0)           \
     F(BETRAG, m_GrundbesitzwertBeguenstigt, 1)
 
-class ERBSNKAuslBV : public FormularDimensionMapBase {
-    KV_MAP_CLASS(ERBSNKAuslBV)
+class ERBSNKAuslBV : public kordavel::Record<ERBSNKAuslBV> {
 public:
-    explicit ERBSNKAuslBV(PtBase* db);
-    ERBSNKAuslBV(StFormularDimension* object, int n);
-    ~ERBSNKAuslBV() override;
+    using Record::Record;
 
-    virtual void Init();
+    // After an attach the value after relief is 0 until Calc runs.
+    void AfterExchange(StDataExchange* ctx);
+
     // Value after the relief of §§ 13a, 13b ErbStG; the date is not used.
     virtual void Calc(PtDate stichtag);
 
-    KV_MEMBERS(ERBSNKAuslBV_LAYOUT)
-
     double m_SteuerpflichtigerWert = 0;  // not stored
+
+    KV_MEMBERS(ERBSNKAuslBV_LAYOUT)
 };

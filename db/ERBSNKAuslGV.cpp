@@ -3,24 +3,14 @@
 
 #include "ERBSNKAuslRelief.h"
 
-KV_DEFINE_LAYOUT(ERBSNKAuslGV, 1, ERBSNKAuslGV_LAYOUT)
-KV_DEFINE_COMPANIONS(ERBSNKAuslGV)
+KV_DEFINE_RECORD(ERBSNKAuslGV, 1, ERBSNKAuslGV_LAYOUT)
 
-ERBSNKAuslGV::ERBSNKAuslGV(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0) { Init(); }
-
-ERBSNKAuslGV::ERBSNKAuslGV(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { Init(); }
-
-ERBSNKAuslGV::~ERBSNKAuslGV() {
-    StDataExchange c(0, StDataExchange::ActionRelease);
-    MapDataExchange(&c);
-}
-
-void ERBSNKAuslGV::Init() {
-    StDataExchange c(0, StDataExchange::ActionAttach);
-    MapDataExchange(&c);
+void ERBSNKAuslGV::AfterExchange(StDataExchange* ctx) {
+    if (ctx->m_Action != StDataExchange::ActionAttach) return;
     m_SteuerpflichtigerWert = 0;
 }
 
 void ERBSNKAuslGV::Calc(PtDate) {
-    m_SteuerpflichtigerWert = kordavel::WertNachBefreiung(m_GemeinerWert, m_GrundbesitzwertBeguenstigt, m_P13_1Familienheim, m_P13cVermietet);
+    m_SteuerpflichtigerWert =
+        kordavel::WertNachBefreiung(m_GemeinerWert, m_GrundbesitzwertBeguenstigt, m_P13_1Familienheim, m_P13cVermietet);
 }

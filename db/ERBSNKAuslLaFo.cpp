@@ -3,24 +3,14 @@
 
 #include "ERBSNKAuslRelief.h"
 
-KV_DEFINE_LAYOUT(ERBSNKAuslLaFo, 1, ERBSNKAuslLaFo_LAYOUT)
-KV_DEFINE_COMPANIONS(ERBSNKAuslLaFo)
+KV_DEFINE_RECORD(ERBSNKAuslLaFo, 1, ERBSNKAuslLaFo_LAYOUT)
 
-ERBSNKAuslLaFo::ERBSNKAuslLaFo(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0) { Init(); }
-
-ERBSNKAuslLaFo::ERBSNKAuslLaFo(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { Init(); }
-
-ERBSNKAuslLaFo::~ERBSNKAuslLaFo() {
-    StDataExchange c(0, StDataExchange::ActionRelease);
-    MapDataExchange(&c);
-}
-
-void ERBSNKAuslLaFo::Init() {
-    StDataExchange c(0, StDataExchange::ActionAttach);
-    MapDataExchange(&c);
+void ERBSNKAuslLaFo::AfterExchange(StDataExchange* ctx) {
+    if (ctx->m_Action != StDataExchange::ActionAttach) return;
     m_SteuerpflichtigerWert = 0;
 }
 
 void ERBSNKAuslLaFo::Calc(PtDate) {
-    m_SteuerpflichtigerWert = kordavel::WertNachVerschonung(m_GemeinerWert, m_GrundbesitzwertBeguenstigt, m_LageDesBetriebs, m_P13abOptionsverschonung);
+    m_SteuerpflichtigerWert =
+        kordavel::WertNachVerschonung(m_GemeinerWert, m_GrundbesitzwertBeguenstigt, m_LageDesBetriebs, m_P13abOptionsverschonung);
 }

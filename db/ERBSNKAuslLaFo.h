@@ -1,32 +1,26 @@
 // Foreign agricultural and forestry property of a joint-assets statement: fair value and the part the relief
 // covers; Calc derives the value left after the relief (held in memory only).
 #pragma once
+#include "ERBSNKAuslBV.h"
 #include "engine/Record.h"
 #include "odb/PtDate.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKAuslLaFo)
 
-// Written to disk: order and typed indices are the storage format.
-#define ERBSNKAuslLaFo_LAYOUT(F, R)              \
-    F(INT16, m_P13abOptionsverschonung, 0)    \
-    F(INT16, m_LageDesBetriebs, 1)            \
-    F(STRING, m_Bezeichnung, 0)               \
-    F(STRING, m_Lage, 1)                      \
-    F(BETRAG, m_GemeinerWert, 0)              \
-    F(BETRAG, m_GrundbesitzwertBeguenstigt, 1)
+// One stored design with ERBSNKAuslBV: the member list is stated once, there.
+#define ERBSNKAuslLaFo_LAYOUT(F, R) ERBSNKAuslBV_LAYOUT(F, R)
 
-class ERBSNKAuslLaFo : public FormularDimensionMapBase {
-    KV_MAP_CLASS(ERBSNKAuslLaFo)
+class ERBSNKAuslLaFo : public kordavel::Record<ERBSNKAuslLaFo> {
 public:
-    explicit ERBSNKAuslLaFo(PtBase* db);
-    ERBSNKAuslLaFo(StFormularDimension* object, int n);
-    ~ERBSNKAuslLaFo() override;
+    using Record::Record;
 
-    virtual void Init();
+    // After an attach the value after relief is 0 until Calc runs.
+    void AfterExchange(StDataExchange* ctx);
+
     // Value after the relief of §§ 13a, 13b ErbStG; the date is not used.
     virtual void Calc(PtDate stichtag);
 
-    KV_MEMBERS(ERBSNKAuslLaFo_LAYOUT)
-
     double m_SteuerpflichtigerWert = 0;  // not stored
+
+    KV_MEMBERS(ERBSNKAuslLaFo_LAYOUT)
 };

@@ -1,23 +1,7 @@
 // Head record of a separate determination and the update of its acquirers' shares.
 #include "ERBSNKBBW1.h"
 
-KV_DEFINE_LAYOUT(ERBSNKBBW1, 1, ERBSNKBBW1_LAYOUT)
-KV_DEFINE_COMPANIONS(ERBSNKBBW1)
-
-ERBSNKBBW1::ERBSNKBBW1(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0) { Init(); }
-
-ERBSNKBBW1::ERBSNKBBW1(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { Init(); }
-
-ERBSNKBBW1::~ERBSNKBBW1() {
-    StDataExchange c(0, StDataExchange::ActionRelease);
-    MapDataExchange(&c);
-}
-
-void ERBSNKBBW1::InitEmbedded() {
-    StDataExchange c(0, StDataExchange::ActionAttach);
-    MapDataExchange(&c);
-    if (IsNew()) initMembers();
-}
+KV_DEFINE_RECORD(ERBSNKBBW1, 1, ERBSNKBBW1_LAYOUT)
 
 namespace {
 

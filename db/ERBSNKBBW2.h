@@ -4,7 +4,11 @@
 // parts, special cases, outdoor facilities, the determination's head, the heritable building
 // right, the farm-dwelling split and the linked estate item.
 #pragma once
+#include <memory>
+#include <string>
+
 #include "ERBSNKBBW1.h"
+#include "ERBSNKBBW2Teile.h"
 #include "ERBSNKErbbaurecht.h"
 #include "ERBSNKLaFoGebaeude.h"
 #include "ERBVermoegensgegenstand.h"
@@ -152,6 +156,42 @@ public:
     // so that loading never writes.
     int StoreMap(int withChildren, int noStoreList) override;
 
+    // Valuation for `stichtag` under the law of that date (an empty date is the 2009 law) and
+    // the record's rule version; writes the plot value and hands it, cut to the plot's and the
+    // head's share, to the linked estate item, whose division then runs. Always 1.
+    virtual unsigned short Berechnen(PtDate& stichtag);
+    // -1, 0, 1 as m_Version is older than, equal to or newer than 3.11.0.0 (the 2016 rules).
+    int MatchVersion2016();
+
+    // Income, asset and comparison value (BewG §§ 184-188, 189-191, 183).
+    double BerechnenErtragswert2009(const PtDate& stichtag);
+    double BerechnenSachwert2009(const PtDate& stichtag, const PtDate& zweitesDatum);
+    double BerechnenSachwert2016(const PtDate& stichtag);
+    double BerechnenVergleichswert2009(const PtDate& stichtag);
+    double GetBewirtschaftungskosten2009(const PtDate& stichtag);
+    double GetWertzahl2009(const double& vorlaeufigerSachwert, const double& bodenwertJeQm);
+    double GetWertzahl2016(const double& vorlaeufigerSachwert, const double& bodenwertJeQm);
+
+    // Heritable building rights, foreign land, plots under construction, mixed and special case.
+    double BerechnenErbbaurecht2009(const PtDate& stichtag);
+    double BerechnenErbbaurecht2007(const PtDate& stichtag);
+    double BerechnenErbbaurecht(double& bodenwert, const PtDate& stichtag);
+    double BerechnenErbbaurechtBelastet2009(const PtDate& stichtag);
+    double BerechnenErbbaurechtBelastet2007(double& bodenwert, const PtDate& stichtag);
+    double BerechnenErbbaurechtBelastet();
+    double BerechnenErbbaurechtBodenwert2009(const PtDate& stichtag);
+    double BerechnenFremderGrund2009(const PtDate& stichtag);
+    double BerechnenFremdesGebaeude2009(const PtDate& stichtag);
+    double BerechnenInBebauung2009(const PtDate& stichtag);
+    double BerechnenInBebauung(double& bodenwert, const PtDate& stichtag);
+    double BerechnenMischverfahren(double& bodenwert, const PtDate& stichtag);
+    double BerechnenSonderfall();
+
+    // The parts the valuation reads; the plot's own sets unless another view is given (not
+    // owned; null returns to the plot's sets).
+    ERBSNKBBW2Teile& Teile();
+    void SetTeile(ERBSNKBBW2Teile* teile) { m_pTeile = teile; }
+
     KV_MEMBERS(ERBSNKBBW2_LAYOUT)
 
     // Results of the last valuation; not stored, reset by every construction of a bound plot.
@@ -181,12 +221,27 @@ public:
     int m_BebauteFlaecheGesamt = 0;
     int m_GrundstuecksflaecheGesamt = 0;
     int m_Restnutzungsdauer = 0;
+    // Name of a published figure the last valuation lacked; empty when none was missing.
+    std::string m_FehlenderTabellenwert;
 
 protected:
     // The defaults of a new plot: kind of plot, method, location and share 1 (1/1).
     void initMembers();
 
+protected:
+    // Value of the buildings under the older income rules (§ 146 BewG).
+    double BerechnenErtragswert(const PtDate& stichtag);
+
 private:
+    double Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, bool regeln2016);
+    double WertzahlTabelle(int fassung, double vorlaeufigerSachwert, double bodenwertJeQm);
+    // Remaining useful life of the first building when the right ends (§ 185 Abs. 3 BewG).
+    int RestnutzungsdauerAmEnde();
+    void Umrechnen70Prozent(double manuellerBodenwert);
+    void WertInVermoegensgegenstand();
+
+    std::unique_ptr<ERBSNKBBW2Teile> m_pEigeneTeile;
+    ERBSNKBBW2Teile* m_pTeile = nullptr;
     void ResetErgebnisse();
     void LeiteGrundstuecksartAb();
 

@@ -3,21 +3,16 @@
 #pragma once
 #include "engine/Record.h"
 
+KV_DECLARE_COMPANIONS(ERBSNKBasiswert)
+
 // Written to disk: order and typed indices are the storage format.
-#define ERBSNKBasiswert_LAYOUT(F, R)    \
-    F(INT16, m_bBasiswertregelung, 0)   \
+#define ERBSNKBasiswert_LAYOUT(F, R)  \
+    F(INT16, m_bBasiswertregelung, 0) \
     F(BETRAG, m_Basiswert, 0)
 
-class ERBSNKBasiswert : public FormularDimensionMapBase {
-    KV_MAP_CLASS(ERBSNKBasiswert)
+class ERBSNKBasiswert : public kordavel::Record<ERBSNKBasiswert, FormularDimensionMapBase, StFormularDimension> {
 public:
-    explicit ERBSNKBasiswert(PtBase* db) : FormularDimensionMapBase(new StFormularDimension(db), 0) { InitEmbedded(); }
-    ERBSNKBasiswert(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { InitEmbedded(); }
-    ERBSNKBasiswert() : FormularDimensionMapBase(nullptr, 1) {}
-    ~ERBSNKBasiswert() override;
-
-    void Init() { InitEmbedded(); }
-    void InitEmbedded();
+    using Record::Record;
 
     KV_MEMBERS(ERBSNKBasiswert_LAYOUT)
 };

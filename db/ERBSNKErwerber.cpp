@@ -3,17 +3,7 @@
 
 #include <string>
 
-KV_DEFINE_LAYOUT(ERBSNKErwerber, 1, ERBSNKErwerber_LAYOUT)
-KV_DEFINE_COMPANIONS(ERBSNKErwerber)
-
-ERBSNKErwerber::ERBSNKErwerber(PtBase* db) : FormularDimensionMapBase(new StFormularDimension(db), 0) { Init(); }
-
-ERBSNKErwerber::ERBSNKErwerber(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { Init(); }
-
-ERBSNKErwerber::~ERBSNKErwerber() {
-    StDataExchange c(0, StDataExchange::ActionRelease);
-    MapDataExchange(&c);
-}
+KV_DEFINE_RECORD(ERBSNKErwerber, 1, ERBSNKErwerber_LAYOUT)
 
 namespace {
 
@@ -26,9 +16,8 @@ std::string Trim(const std::string& s) {
 
 }  // namespace
 
-void ERBSNKErwerber::Init() {
-    StDataExchange c(0, StDataExchange::ActionAttach);
-    MapDataExchange(&c);
+void ERBSNKErwerber::AfterExchange(StDataExchange* ctx) {
+    if (ctx->m_Action != StDataExchange::ActionAttach) return;
     // Older entries typed the whole name as "Surname, First name" into one field; only the first
     // comma splits, and the surname keeps any blank before it.
     if (m_Vorname.IsEmpty()) {

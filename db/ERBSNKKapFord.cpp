@@ -13,8 +13,7 @@
 #include "law/Rounding.h"
 #include "law/TermSpan.h"
 
-KV_DEFINE_LAYOUT(ERBSNKKapFord, 1, ERBSNKKapFord_LAYOUT)
-KV_DEFINE_COMPANIONS(ERBSNKKapFord)
+KV_DEFINE_RECORD(ERBSNKKapFord, 1, ERBSNKKapFord_LAYOUT)
 
 namespace {
 
@@ -30,20 +29,6 @@ void Put(const law::Span& s, short& y, short& m, short& d) {
 }
 
 }  // namespace
-
-ERBSNKKapFord::ERBSNKKapFord(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0) { Init(); }
-
-ERBSNKKapFord::ERBSNKKapFord(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { Init(); }
-
-ERBSNKKapFord::~ERBSNKKapFord() {
-    StDataExchange c(0, StDataExchange::ActionRelease);
-    MapDataExchange(&c);
-}
-
-void ERBSNKKapFord::Init() {
-    StDataExchange c(0, StDataExchange::ActionAttach);
-    MapDataExchange(&c);
-}
 
 void ERBSNKKapFord::ClearComputed() {
     m_nLaufzeitJahre = m_nLaufzeitMonate = m_nLaufzeitTage = 0;

@@ -31,14 +31,10 @@ KV_DECLARE_COMPANIONS(ERBSNKKapFord)
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand") \
     R(EMB, ERBSNKKapWAng, m_objERBSNKKapWAng, 0, "ERBSNKKapWAng")
 
-class ERBSNKKapFord : public FormularDimensionMapBase {
-    KV_MAP_CLASS(ERBSNKKapFord)
+class ERBSNKKapFord : public kordavel::Record<ERBSNKKapFord> {
 public:
-    explicit ERBSNKKapFord(PtBase* db);
-    ERBSNKKapFord(StFormularDimension* object, int n);
-    ~ERBSNKKapFord() override;
+    using Record::Record;
 
-    virtual void Init();
     // Values the claim on `stichtag` and hands the value to the referenced estate item.
     virtual void Calc(PtDate stichtag);
 
@@ -49,8 +45,6 @@ public:
     double GetVervielfaeltiger(short jahre, short monate, short tage);
     double GetMultiplikatorBarwert(short jahre, short monate, short tage);
     double GetAbzinsung(short jahre, short monate, short tage);
-
-    KV_MEMBERS(ERBSNKKapFord_LAYOUT)
 
     // Computed by Calc, not stored; the calculation pages show them.
     short m_nLaufzeitJahre = 0, m_nLaufzeitMonate = 0, m_nLaufzeitTage = 0;
@@ -69,4 +63,6 @@ private:
     void ClearComputed();
     void CalcRaten(PtDate stichtag);
     void NoteMissing(const std::string& what);
+
+    KV_MEMBERS(ERBSNKKapFord_LAYOUT)
 };

@@ -10,16 +10,9 @@ KV_DECLARE_COMPANIONS(ERBSNKVermoegensgegenstand)
     F(STRING, m_Bezeichnung, 0)                 \
     F(BETRAG, m_Wert, 0)
 
-class ERBSNKVermoegensgegenstand : public FormularDimensionMapBase {
-    KV_MAP_CLASS(ERBSNKVermoegensgegenstand)
+class ERBSNKVermoegensgegenstand : public kordavel::Record<ERBSNKVermoegensgegenstand> {
 public:
-    explicit ERBSNKVermoegensgegenstand(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0) { Init(); }
-    ERBSNKVermoegensgegenstand(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { Init(); }
-    ERBSNKVermoegensgegenstand() : FormularDimensionMapBase(nullptr, 1) {}
-    ~ERBSNKVermoegensgegenstand() override;
-
-    void Init() { InitEmbedded(); }
-    void InitEmbedded();
+    using Record::Record;
 
     KV_MEMBERS(ERBSNKVermoegensgegenstand_LAYOUT)
 };

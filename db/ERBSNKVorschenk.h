@@ -9,15 +9,9 @@ KV_DECLARE_COMPANIONS(ERBSNKVorschenk)
 // One design with ERBVorschenk: the member list is stated once, there.
 #define ERBSNKVorschenk_LAYOUT(F, R) ERBVorschenk_LAYOUT(F, R)
 
-class ERBSNKVorschenk : public FormularDimensionMapBase {
-    KV_MAP_CLASS(ERBSNKVorschenk)
+class ERBSNKVorschenk : public kordavel::Record<ERBSNKVorschenk> {
 public:
-    explicit ERBSNKVorschenk(PtBase* db);
-    ERBSNKVorschenk(StFormularDimension* object, int n);
-    ~ERBSNKVorschenk() override;
-
-    // Attaches again; sets nothing.
-    void Init();
+    using Record::Record;
 
     // Transient: name of the tax office m_FinanzamtID, filled by the dialogs; never stored.
     PtString m_FinanzamtName;

@@ -12,8 +12,12 @@
 #include "law/Rounding.h"
 #include "law/TermSpan.h"
 
-KV_DEFINE_LAYOUT(ERBSNKWkBezuege, 1, ERBSNKWkBezuege_LAYOUT)
-KV_DEFINE_COMPANIONS(ERBSNKWkBezuege)
+KV_DEFINE_RECORD(ERBSNKWkBezuege, 1, ERBSNKWkBezuege_LAYOUT)
+
+void ERBSNKWkBezuege::AfterExchange(StDataExchange* ctx) {
+    if (ctx->m_Action != StDataExchange::ActionAttach) return;
+    ClearComputed();
+}
 
 namespace {
 
@@ -36,21 +40,6 @@ law::Span InPeriods(const law::Span& s, int perYear, law::CountRounding r, doubl
 }
 
 }  // namespace
-
-ERBSNKWkBezuege::ERBSNKWkBezuege(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0) { Init(); }
-
-ERBSNKWkBezuege::ERBSNKWkBezuege(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { Init(); }
-
-ERBSNKWkBezuege::~ERBSNKWkBezuege() {
-    StDataExchange c(0, StDataExchange::ActionRelease);
-    MapDataExchange(&c);
-}
-
-void ERBSNKWkBezuege::Init() {
-    StDataExchange c(0, StDataExchange::ActionAttach);
-    MapDataExchange(&c);
-    ClearComputed();
-}
 
 void ERBSNKWkBezuege::ClearComputed() {
     m_MultiplikatorPerson1 = m_MultiplikatorPerson2 = 0;

@@ -54,14 +54,13 @@ KV_DECLARE_COMPANIONS(ERBSNKWkBezuege)
     R(SET, ERBSNKWkBezuegePersonSet, m_objSetERBSNKWkBezuegePerson, 0, "ERBSNKWkBezuegePersonSet") \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand")
 
-class ERBSNKWkBezuege : public FormularDimensionMapBase {
-    KV_MAP_CLASS(ERBSNKWkBezuege)
+class ERBSNKWkBezuege : public kordavel::Record<ERBSNKWkBezuege> {
 public:
-    explicit ERBSNKWkBezuege(PtBase* db);
-    ERBSNKWkBezuege(StFormularDimension* object, int n);
-    ~ERBSNKWkBezuege() override;
+    using Record::Record;
 
-    virtual void Init();
+    // After an attach the computed values are cleared.
+    void AfterExchange(StDataExchange* ctx);
+
     // Capital value on `stichtag`, handed to the referenced estate item.
     virtual void Calc(const PtDate& stichtag);
 
@@ -83,8 +82,6 @@ public:
     static constexpr unsigned short kBefristet = 0x10;
     static constexpr unsigned short kUnbestimmt = 0x100;
     static constexpr unsigned short kImmerwaehrend = 0x1000;
-
-    KV_MEMBERS(ERBSNKWkBezuege_LAYOUT)
 
     // Computed, not stored; cleared by the constructors, Init and Calc.
     double m_MultiplikatorPerson1 = 0;
@@ -108,4 +105,6 @@ private:
     double PersonMultiplier(const PtDate& stichtag, const ERBSNKWkBezuegePerson& person);
     double TermMultiplier(const law::Date& stichtag, const PtDate& bis, int perYear);
     void NoteMissing(const std::string& what);
+
+    KV_MEMBERS(ERBSNKWkBezuege_LAYOUT)
 };

@@ -12,21 +12,17 @@ KV_DECLARE_COMPANIONS(ERBSNKWkBezuegePerson)
     F(STRING, m_Anschrift, 1)              \
     F(DATE, m_Geburtstag, 0)
 
-class ERBSNKWkBezuegePerson : public FormularDimensionMapBase {
-    KV_MAP_CLASS(ERBSNKWkBezuegePerson)
+class ERBSNKWkBezuegePerson : public kordavel::Record<ERBSNKWkBezuegePerson, FormularDimensionMapBase, StFormularDimension> {
 public:
-    // A new person in `db` (a plain form-dimension object).
-    explicit ERBSNKWkBezuegePerson(PtBase* db);
-    ERBSNKWkBezuegePerson(StFormularDimension* object, int n);
-    ~ERBSNKWkBezuegePerson() override;
+    using Record::Record;
 
-    // Attach; a new person has an empty birthday, a named person without a role gets role 2.
-    void Init();
-
-    KV_MEMBERS(ERBSNKWkBezuegePerson_LAYOUT)
+    // After an attach: a new person has an empty birthday, a named person without a role gets role 2.
+    void AfterExchange(StDataExchange* ctx);
 
     // m_bGeschlecht: 0 male, 1 female, 0xFFFF (-1) not entered.
     static constexpr unsigned short kMaennlich = 0;
     static constexpr unsigned short kWeiblich = 1;
     static constexpr unsigned short kUnbekannt = 0xFFFF;
+
+    KV_MEMBERS(ERBSNKWkBezuegePerson_LAYOUT)
 };

@@ -3,8 +3,13 @@
 
 #include <cmath>
 
-KV_DEFINE_LAYOUT(ERBSt1, 1, ERBSt1_LAYOUT)
-KV_DEFINE_COMPANIONS(ERBSt1)
+KV_DEFINE_RECORD(ERBSt1, 1, ERBSt1_LAYOUT)
+
+void ERBSt1::AfterExchange(StDataExchange* ctx) {
+    if (ctx->m_Action != StDataExchange::ActionAttach) return;
+    if (IsNew()) initMembers();
+    BerechnenSummen();
+}
 
 namespace erbst1 {
 
@@ -26,24 +31,6 @@ double ErbfallkostenWert(double summeErbfallkosten, unsigned short bEuro, double
 namespace {
 double OhneGetippteNull(double v) { return erbst1::IsGetippteNull(v) ? 0.0 : v; }
 }  // namespace
-
-ERBSt1::ERBSt1(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0) { Init(); }
-
-ERBSt1::ERBSt1(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { Init(); }
-
-ERBSt1::ERBSt1() : FormularDimensionMapBase(nullptr, 1) {}
-
-ERBSt1::~ERBSt1() {
-    StDataExchange ctx(0, StDataExchange::ActionRelease);
-    MapDataExchange(&ctx);
-}
-
-void ERBSt1::Init() {
-    StDataExchange ctx(0, StDataExchange::ActionAttach);
-    MapDataExchange(&ctx);
-    if (IsNew()) initMembers();
-    BerechnenSummen();
-}
 
 void ERBSt1::initMembers() {
     m_Grabpflegekosten = 0.0;

@@ -9,89 +9,89 @@
 KV_DECLARE_COMPANIONS(ERBSt1)
 
 // Reserved, never used: int 29 and 30, string 6 and 7, date 0.
-#define ERBSt1_LAYOUT(F, R)                                                                        \
-    F(INT32, m_nFamilienstand, 0)                                                                  \
-    F(INT16, m_bWohnsitzInDeutschland, 1)                                                          \
-    F(INT16, m_bAufenthalt, 2)                                                                     \
-    F(INT16, m_bGesetzlGueterstand, 3)                                                             \
-    F(INT16, m_bZugewinngemeinschaft, 4)                                                           \
-    F(INT16, m_bVertraglGueterstand, 5)                                                            \
-    F(INT16, m_bGueterstand13FGB, 6)                                                               \
-    F(INT16, m_bGueterstandAusl, 7)                                                                \
-    F(INT16, m_bVollstrecker, 8)                                                                   \
-    F(INT16, m_bNachlasspfleger, 9)                                                                \
-    F(INT16, m_bNachlassverwalter, 10)                                                             \
-    F(INT16, m_bBevollmaechtigter, 11)                                                             \
-    F(INT16, m_bTestament, 12)                                                                     \
-    F(INT16, m_bErbschein, 13)                                                                     \
-    F(INT32, m_VerzichtSteuerfrei, 14)                                                             \
-    F(INT32, m_Versorgungsbezuege, 15)                                                             \
-    F(INT32, m_AbgezinsterBarwert, 16)                                                             \
-    F(INT16, m_bSchliessfach, 17)                                                                  \
-    F(INT16, m_Erbengemeinschaft, 18)                                                              \
-    F(INT16, m_Guetergemeinschaft, 19)                                                             \
-    F(INT16, m_Vorerbe, 20)                                                                        \
-    F(INT16, m_Vorvermaechtnis, 21)                                                                \
-    F(INT32, m_VorVerwandschaft, 22)                                                               \
-    F(INT16, m_bVerwandschaftsgrad, 23)                                                            \
-    F(INT16, m_bDritter, 24)                                                                       \
-    F(INT16, m_bManuellGVInlandAnzahl, 25)                                                         \
-    F(INT16, m_bManuellBVInlandAnzahl, 26)                                                         \
-    F(INT16, m_bManuellKAPAnteilAnzahl, 27)                                                        \
-    F(INT16, m_bManuellLaFoInlandAnzahl, 28)                                                       \
-    F(INT16, m_bManuellBVWertDrittstaaten, 31)                                                     \
-    F(INT16, m_bManuellLaFoInlandWert, 32)                                                         \
-    F(INT16, m_bManuellGVInlandWert, 33)                                                           \
-    F(INT16, m_bManuellBVInlandWert, 34)                                                           \
-    F(INT16, m_bManuellKAPAnteilWert, 35)                                                          \
-    F(STRING, m_Nationalitaet, 0)                                                                  \
-    F(STRING, m_SterbeortEhegatte, 1)                                                              \
-    F(STRING, m_NachlassBesitzer, 2)                                                               \
-    F(STRING, m_DritterAnschrift, 3)                                                               \
-    F(STRING, m_Testamentgericht, 4)                                                               \
-    F(STRING, m_Erbscheingericht, 5)                                                               \
-    F(STRING, m_Standesamt, 8)                                                                     \
-    F(STRING, m_Geldinstitut, 9)                                                                   \
-    F(STRING, m_Schliessfachwert, 10)                                                              \
-    F(STRING, m_Ziffer, 11)                                                                        \
-    F(STRING, m_Vorerblasser1, 12)                                                                 \
-    F(STRING, m_Vorerblasser2, 13)                                                                 \
-    F(STRING, m_Anschrift, 14)                                                                     \
-    F(STRING, m_Notiz, 15)                                                                         \
-    F(STRING, m_Notiz2, 16)                                                                        \
-    F(STRING, m_Notiz3, 17)                                                                        \
-    F(STRING, m_Identifikationsnummer, 18)                                                         \
-    F(STRING, m_Notiz4, 19)                                                                        \
-    F(STRING, m_Notiz5, 20)                                                                        \
-    F(STRING, m_Notiz6, 21)                                                                        \
-    F(STRING, m_Notiz7, 22)                                                                        \
-    F(DATE, m_VerheiratetSeit, 1)                                                                  \
-    F(DATE, m_VerwitwetSeit, 2)                                                                    \
-    F(DATE, m_GeschiedenSeit, 3)                                                                   \
-    F(DATE, m_GueterstandSeit, 4)                                                                  \
-    F(DATE, m_ZugewinngemeinschaftSeit, 5)                                                         \
-    F(DATE, m_Abgabetermin, 6)                                                                     \
-    F(DATE, m_Faelligkeit, 7)                                                                      \
-    F(BETRAG, m_Bestattungskosten, 0)                                                              \
-    F(BETRAG, m_Grabsteinkosten, 1)                                                                \
-    F(BETRAG, m_GrabpflegekostenJahr, 2)                                                           \
-    F(BETRAG, m_Nachlassregelungskosten, 3)                                                        \
-    F(BETRAG, m_KostenersatzKrankenkasse, 4)                                                       \
-    F(BETRAG, m_Ausgleichsforderung, 5)                                                            \
-    F(BETRAG, m_AnteilVermoegen, 6)                                                                \
-    F(BETRAG, m_AnteilSchulden, 7)                                                                 \
-    F(BETRAG, m_AnteilGesamt, 8)                                                                   \
-    F(BETRAG, m_Nacherbfolgevermoegen, 9)                                                          \
-    F(BETRAG, m_GVInlandAnzahl, 10)                                                                \
-    F(BETRAG, m_BVInlandAnzahl, 11)                                                                \
-    F(BETRAG, m_KAPAnteilAnzahl, 12)                                                               \
-    F(BETRAG, m_LaFoInlandAnzahl, 13)                                                              \
-    F(BETRAG, m_KAPAnteilDrittstaatenAnzahl, 14)                                                   \
-    F(BETRAG, m_GVWertVermietet, 15)                                                               \
+#define ERBSt1_LAYOUT(F, R)                                                                                \
+    F(INT32, m_nFamilienstand, 0)                                                                          \
+    F(INT16, m_bWohnsitzInDeutschland, 1)                                                                  \
+    F(INT16, m_bAufenthalt, 2)                                                                             \
+    F(INT16, m_bGesetzlGueterstand, 3)                                                                     \
+    F(INT16, m_bZugewinngemeinschaft, 4)                                                                   \
+    F(INT16, m_bVertraglGueterstand, 5)                                                                    \
+    F(INT16, m_bGueterstand13FGB, 6)                                                                       \
+    F(INT16, m_bGueterstandAusl, 7)                                                                        \
+    F(INT16, m_bVollstrecker, 8)                                                                           \
+    F(INT16, m_bNachlasspfleger, 9)                                                                        \
+    F(INT16, m_bNachlassverwalter, 10)                                                                     \
+    F(INT16, m_bBevollmaechtigter, 11)                                                                     \
+    F(INT16, m_bTestament, 12)                                                                             \
+    F(INT16, m_bErbschein, 13)                                                                             \
+    F(INT32, m_VerzichtSteuerfrei, 14)                                                                     \
+    F(INT32, m_Versorgungsbezuege, 15)                                                                     \
+    F(INT32, m_AbgezinsterBarwert, 16)                                                                     \
+    F(INT16, m_bSchliessfach, 17)                                                                          \
+    F(INT16, m_Erbengemeinschaft, 18)                                                                      \
+    F(INT16, m_Guetergemeinschaft, 19)                                                                     \
+    F(INT16, m_Vorerbe, 20)                                                                                \
+    F(INT16, m_Vorvermaechtnis, 21)                                                                        \
+    F(INT32, m_VorVerwandschaft, 22)                                                                       \
+    F(INT16, m_bVerwandschaftsgrad, 23)                                                                    \
+    F(INT16, m_bDritter, 24)                                                                               \
+    F(INT16, m_bManuellGVInlandAnzahl, 25)                                                                 \
+    F(INT16, m_bManuellBVInlandAnzahl, 26)                                                                 \
+    F(INT16, m_bManuellKAPAnteilAnzahl, 27)                                                                \
+    F(INT16, m_bManuellLaFoInlandAnzahl, 28)                                                               \
+    F(INT16, m_bManuellBVWertDrittstaaten, 31)                                                             \
+    F(INT16, m_bManuellLaFoInlandWert, 32)                                                                 \
+    F(INT16, m_bManuellGVInlandWert, 33)                                                                   \
+    F(INT16, m_bManuellBVInlandWert, 34)                                                                   \
+    F(INT16, m_bManuellKAPAnteilWert, 35)                                                                  \
+    F(STRING, m_Nationalitaet, 0)                                                                          \
+    F(STRING, m_SterbeortEhegatte, 1)                                                                      \
+    F(STRING, m_NachlassBesitzer, 2)                                                                       \
+    F(STRING, m_DritterAnschrift, 3)                                                                       \
+    F(STRING, m_Testamentgericht, 4)                                                                       \
+    F(STRING, m_Erbscheingericht, 5)                                                                       \
+    F(STRING, m_Standesamt, 8)                                                                             \
+    F(STRING, m_Geldinstitut, 9)                                                                           \
+    F(STRING, m_Schliessfachwert, 10)                                                                      \
+    F(STRING, m_Ziffer, 11)                                                                                \
+    F(STRING, m_Vorerblasser1, 12)                                                                         \
+    F(STRING, m_Vorerblasser2, 13)                                                                         \
+    F(STRING, m_Anschrift, 14)                                                                             \
+    F(STRING, m_Notiz, 15)                                                                                 \
+    F(STRING, m_Notiz2, 16)                                                                                \
+    F(STRING, m_Notiz3, 17)                                                                                \
+    F(STRING, m_Identifikationsnummer, 18)                                                                 \
+    F(STRING, m_Notiz4, 19)                                                                                \
+    F(STRING, m_Notiz5, 20)                                                                                \
+    F(STRING, m_Notiz6, 21)                                                                                \
+    F(STRING, m_Notiz7, 22)                                                                                \
+    F(DATE, m_VerheiratetSeit, 1)                                                                          \
+    F(DATE, m_VerwitwetSeit, 2)                                                                            \
+    F(DATE, m_GeschiedenSeit, 3)                                                                           \
+    F(DATE, m_GueterstandSeit, 4)                                                                          \
+    F(DATE, m_ZugewinngemeinschaftSeit, 5)                                                                 \
+    F(DATE, m_Abgabetermin, 6)                                                                             \
+    F(DATE, m_Faelligkeit, 7)                                                                              \
+    F(BETRAG, m_Bestattungskosten, 0)                                                                      \
+    F(BETRAG, m_Grabsteinkosten, 1)                                                                        \
+    F(BETRAG, m_GrabpflegekostenJahr, 2)                                                                   \
+    F(BETRAG, m_Nachlassregelungskosten, 3)                                                                \
+    F(BETRAG, m_KostenersatzKrankenkasse, 4)                                                               \
+    F(BETRAG, m_Ausgleichsforderung, 5)                                                                    \
+    F(BETRAG, m_AnteilVermoegen, 6)                                                                        \
+    F(BETRAG, m_AnteilSchulden, 7)                                                                         \
+    F(BETRAG, m_AnteilGesamt, 8)                                                                           \
+    F(BETRAG, m_Nacherbfolgevermoegen, 9)                                                                  \
+    F(BETRAG, m_GVInlandAnzahl, 10)                                                                        \
+    F(BETRAG, m_BVInlandAnzahl, 11)                                                                        \
+    F(BETRAG, m_KAPAnteilAnzahl, 12)                                                                       \
+    F(BETRAG, m_LaFoInlandAnzahl, 13)                                                                      \
+    F(BETRAG, m_KAPAnteilDrittstaatenAnzahl, 14)                                                           \
+    F(BETRAG, m_GVWertVermietet, 15)                                                                       \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odZahlungsmittel, 0, "ERBVermoegensgegenstandQOnDemand")     \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odEdelmetalle, 1, "ERBVermoegensgegenstandQOnDemand")        \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odHausrat, 2, "ERBVermoegensgegenstandQOnDemand")            \
-    R(OD, ERBVermoegensgegenstandQOnDemand, m_odAndereGegenstaende, 3, "ERBVermoegensgegenstandQOnDemand")  \
+    R(OD, ERBVermoegensgegenstandQOnDemand, m_odAndereGegenstaende, 3, "ERBVermoegensgegenstandQOnDemand") \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odSonstigeRechte, 4, "ERBVermoegensgegenstandQOnDemand")     \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odErbfallkosten, 5, "ERBVermoegensgegenstandQOnDemand")      \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odLaFoAusland, 6, "ERBVermoegensgegenstandQOnDemand")        \
@@ -102,15 +102,13 @@ KV_DECLARE_COMPANIONS(ERBSt1)
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odBVInland, 11, "ERBVermoegensgegenstandQOnDemand")          \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odKAPAnteil, 12, "ERBVermoegensgegenstandQOnDemand")
 
-class ERBSt1 : public FormularDimensionMapBase {
-    KV_MAP_CLASS(ERBSt1)
+class ERBSt1 : public kordavel::Record<ERBSt1> {
 public:
-    explicit ERBSt1(PtBase* db);
-    ERBSt1(StFormularDimension* object, int n);
-    ERBSt1();
-    ~ERBSt1() override;
+    using Record::Record;
 
-    void Init();
+    // After an attach: defaults of a new record, then the cost sums.
+    void AfterExchange(StDataExchange* ctx);
+
     // Capitalised grave care and the total of funeral and settlement costs.
     void BerechnenSummen();
     // Value of the funeral-cost item: the larger of the itemised costs and what is left of the
@@ -118,14 +116,14 @@ public:
     // themselves. Always 1.
     unsigned short Berechnen(unsigned short bEuro, double dAbzug);
 
-    KV_MEMBERS(ERBSt1_LAYOUT)
-
     // Never exchanged; recomputed by BerechnenSummen.
-    double m_Grabpflegekosten = 0.0;     // grave care per year × 9.3
-    double m_SummeErbfallkosten = 0.0;   // total costs less refunds
+    double m_Grabpflegekosten = 0.0;    // grave care per year × 9.3
+    double m_SummeErbfallkosten = 0.0;  // total costs less refunds
 
 protected:
     void initMembers();
+
+    KV_MEMBERS(ERBSt1_LAYOUT)
 };
 
 namespace erbst1 {

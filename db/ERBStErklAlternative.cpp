@@ -6,34 +6,19 @@
 
 #include "VersionMatch.h"
 
-KV_DEFINE_LAYOUT(ERBStErklAlternative, 3, ERBStErklAlternative_LAYOUT)
+KV_DEFINE_RECORD(ERBStErklAlternative, 3, ERBStErklAlternative_LAYOUT)
+
+void ERBStErklAlternative::AfterExchange(StDataExchange* ctx) {
+    if (ctx->m_Action != StDataExchange::ActionAttach) return;
+    // Only a new object gets defaults: loading never overwrites stored values, even zeros.
+    if (IsNew()) initMembers();
+    m_bBerechnungRecht2009 = 0;
+}
 
 namespace {
 // Yes/no answers of the forms: 1 yes, 16 no, 0 unanswered.
 constexpr int kNein = 16;
 }  // namespace
-
-ERBStErklAlternative::ERBStErklAlternative(PtBase* db)
-    : SteuerErklAlternativeMapBase(db ? new StSteuerErklaerungsAlternative(db) : nullptr) {
-    Init();
-}
-
-ERBStErklAlternative::ERBStErklAlternative(StSteuerErklaerungsAlternative* object) : SteuerErklAlternativeMapBase(object) {
-    Init();
-}
-
-ERBStErklAlternative::~ERBStErklAlternative() {
-    StDataExchange ctx(0, StDataExchange::ActionRelease);
-    MapDataExchange(&ctx);
-}
-
-void ERBStErklAlternative::Init() {
-    StDataExchange ctx(0, StDataExchange::ActionAttach);
-    MapDataExchange(&ctx);
-    // Only a new object gets defaults: loading never overwrites stored values, even zeros.
-    if (IsNew()) initMembers();
-    m_bBerechnungRecht2009 = 0;
-}
 
 void ERBStErklAlternative::initMembers() {
     m_LaFoInland = m_LaFoAusland = m_GVInland = m_GVAusland = kNein;

@@ -19,97 +19,97 @@
 #include "engine/Record.h"
 #include "tolvane/StFormularDatum.h"
 
+KV_DECLARE_COMPANIONS(ERBStErklAlternative)
+
 // Set entries 1, 2, 3, 9 and 22 belong to the valuation records of the separate
 // determinations; they are reserved here until those record classes join the library, and the
 // persistent entries stay untouched meanwhile.
-#define ERBStErklAlternative_LAYOUT(F, R)                                                                  \
-    F(INT16, m_bErbschaftSchenkung, 0)                                                                     \
-    F(INT32, m_nSteuerpflicht, 1)                                                                          \
-    F(INT16, m_BetragInEuro, 2)                                                                            \
-    F(INT32, m_LaFoInland, 3)                                                                              \
-    F(INT32, m_LaFoAusland, 4)                                                                             \
-    F(INT32, m_GVInland, 5)                                                                                \
-    F(INT32, m_GVAusland, 6)                                                                               \
-    F(INT32, m_BVInland, 7)                                                                                \
-    F(INT32, m_BVAusland, 8)                                                                               \
-    F(INT32, m_KapAnteil, 9)                                                                               \
-    F(INT32, m_GVFamilienheim, 10)                                                                         \
-    F(INT32, m_BVInlandEUAnzahl, 11)                                                                       \
-    F(INT32, m_KAPAnteilInlandEUAnzahl, 12)                                                                \
-    F(INT32, m_KAPAnteilDrittstaatenAnzahl, 13)                                                            \
-    F(STRING, m_StrasseHausNr, 0)                                                                          \
-    F(STRING, m_PLZ, 1)                                                                                    \
-    F(STRING, m_Ort, 2)                                                                                    \
-    F(STRING, m_Aktenzeichen, 3)                                                                           \
-    F(STRING, m_FinanzamtID, 4)                                                                            \
-    F(STRING, m_Finanzamt, 5)                                                                              \
-    F(STRING, m_SteuerNummer, 6)                                                                           \
-    F(STRING, m_Version, 7)                                                                                \
-    F(BETRAG, m_LaFoWertInland, 0)                                                                         \
-    F(BETRAG, m_GVWertInland, 1)                                                                           \
-    F(BETRAG, m_BVWertInland, 2)                                                                           \
-    F(BETRAG, m_SummeAktien, 3)                                                                            \
-    F(BETRAG, m_SummeBankguthaben, 4)                                                                      \
-    F(BETRAG, m_SummeBausparguthaben, 5)                                                                   \
-    F(BETRAG, m_SummeSteuererstattung, 6)                                                                  \
-    F(BETRAG, m_SummeKapitalforderung, 7)                                                                  \
-    F(BETRAG, m_SummeZinsen, 8)                                                                            \
-    F(BETRAG, m_SummeSonstForderung, 9)                                                                    \
-    F(BETRAG, m_SummeSteuerschulden, 10)                                                                   \
-    F(BETRAG, m_SummeVersicherungen, 11)                                                                   \
-    F(BETRAG, m_KapAnteilwert, 12)                                                                         \
-    F(BETRAG, m_SummeWkBezuege, 13)                                                                        \
-    F(BETRAG, m_SummeVermoegenAusserh, 14)                                                                 \
-    F(BETRAG, m_SummeDarlehen, 15)                                                                         \
-    F(BETRAG, m_SummeSonstSchulden, 16)                                                                    \
-    F(BETRAG, m_GVWertVermietet, 17)                                                                       \
-    F(BETRAG, m_LaFoWertInlandManuell, 18)                                                                 \
-    F(BETRAG, m_GVWertInlandManuell, 19)                                                                   \
-    F(BETRAG, m_BVWertInlandManuell, 20)                                                                   \
-    F(BETRAG, m_KapAnteilwertManuell, 21)                                                                  \
-    F(BETRAG, m_KapAnteilwertDrittstaaten, 22)                                                             \
-    F(BETRAG, m_KapAnteilwertDrittstaatenManuell, 23)                                                      \
-    F(BETRAG, m_BVWertDrittstaaten, 24)                                                                    \
-    F(BETRAG, m_LaFoWertDrittstaaten, 25)                                                                  \
-    F(BETRAG, m_GVWertDrittstaaten, 26)                                                                    \
-    F(DATE, m_Besteuerungszeitpunkt, 0)                                                                    \
-    F(DATE, m_Geburtstag, 1)                                                                               \
-    R(SUB, ERBSt1, m_pobjERBSt1, 0, "ERBSt1")                                                              \
-    R(EMB, StFormularDatum, m_FormularDatum, 1, "StFormularDatum")                                         \
-    R(SET, ERBLaFoSet, m_objSetERBLaFo, 0, "ERBLaFoSet")                                                   \
-    /* reserved: m_objSetERBSt12, set entry 1, "ERBSNKSt12Set" */                                          \
-    /* reserved: m_objSetERBBBW2, set entry 2, "ERBSNKBBW2Set" */                                          \
-    /* reserved: m_objSetERBBBW20, set entry 3, "ERBSNKBBW20Set" */                                        \
-    R(SET, ERBSNKAktieSet, m_objSetERBAktien, 4, "ERBSNKAktienSet")                                        \
-    R(SET, ERBSNKKapFordSet, m_objSetERBKapFord, 5, "ERBSNKKapFordSet")                                    \
-    R(SET, ERBSNKWkBezuegeSet, m_objSetERBWkBezuege, 6, "ERBSNKWkBezuegeSet")                              \
-    R(SET, ERBSNKKapFordSet, m_objSetERBDarlehen, 7, "ERBSNKKapFordSet")                                   \
-    R(SET, ERBVorschenkSet, m_objSetERBVorschenk, 8, "ERBVorschenkSet")                                    \
-    /* reserved: m_objSetERBSt18, set entry 9, "ERBSNKSt18Set" */                                          \
-    R(SET, ERBErbenSet, m_objSetERBErben, 10, "ERBErbenSet")                                               \
-    R(SET, ERBVermoegensgegenstandSet, m_objSetERBVermoegensgegenstand, 11, "ERBVermoegensgegenstandSet")  \
-    R(SET, ERBSNKAktieSet, m_objSetERBBankguthaben, 12, "ERBSNKAktienSet")                                 \
-    R(SET, ERBSNKAktieSet, m_objSetERBBausparguthaben, 13, "ERBSNKAktienSet")                              \
-    R(SET, ERBSNKAktieSet, m_objSetERBSteuererstattung, 14, "ERBSNKAktienSet")                             \
-    R(SET, ERBSNKAktieSet, m_objSetERBZinsen, 15, "ERBSNKAktienSet")                                       \
-    R(SET, ERBSNKAktieSet, m_objSetERBVermaechtnis, 16, "ERBSNKAktienSet")                                 \
-    R(SET, ERBSNKAktieSet, m_objSetERBPflichtteil, 17, "ERBSNKAktienSet")                                  \
-    R(SET, ERBSNKAktieSet, m_objSetERBSonstFord, 18, "ERBSNKAktienSet")                                    \
-    R(SET, ERBSNKAktieSet, m_objSetERBSteuerschulden, 19, "ERBSNKAktienSet")                               \
-    R(SET, ERBSNKAktieSet, m_objSetERBVersicherungen, 20, "ERBSNKAktienSet")                               \
-    R(SET, ERBSNKWkBezuegeSet, m_objSetERBSonstVerb, 21, "ERBSNKWkBezuegeSet")                             \
-    /* reserved: m_objSetERBSNKBV2009, set entry 22, "ERBSNKBV2009Set" */                                  \
-    R(SET, ERBSNKBBW202009Set, m_objSetERBSNKBBW202009, 23, "ERBSNKBBW202009Set")                          \
+#define ERBStErklAlternative_LAYOUT(F, R)                                                                 \
+    F(INT16, m_bErbschaftSchenkung, 0)                                                                    \
+    F(INT32, m_nSteuerpflicht, 1)                                                                         \
+    F(INT16, m_BetragInEuro, 2)                                                                           \
+    F(INT32, m_LaFoInland, 3)                                                                             \
+    F(INT32, m_LaFoAusland, 4)                                                                            \
+    F(INT32, m_GVInland, 5)                                                                               \
+    F(INT32, m_GVAusland, 6)                                                                              \
+    F(INT32, m_BVInland, 7)                                                                               \
+    F(INT32, m_BVAusland, 8)                                                                              \
+    F(INT32, m_KapAnteil, 9)                                                                              \
+    F(INT32, m_GVFamilienheim, 10)                                                                        \
+    F(INT32, m_BVInlandEUAnzahl, 11)                                                                      \
+    F(INT32, m_KAPAnteilInlandEUAnzahl, 12)                                                               \
+    F(INT32, m_KAPAnteilDrittstaatenAnzahl, 13)                                                           \
+    F(STRING, m_StrasseHausNr, 0)                                                                         \
+    F(STRING, m_PLZ, 1)                                                                                   \
+    F(STRING, m_Ort, 2)                                                                                   \
+    F(STRING, m_Aktenzeichen, 3)                                                                          \
+    F(STRING, m_FinanzamtID, 4)                                                                           \
+    F(STRING, m_Finanzamt, 5)                                                                             \
+    F(STRING, m_SteuerNummer, 6)                                                                          \
+    F(STRING, m_Version, 7)                                                                               \
+    F(BETRAG, m_LaFoWertInland, 0)                                                                        \
+    F(BETRAG, m_GVWertInland, 1)                                                                          \
+    F(BETRAG, m_BVWertInland, 2)                                                                          \
+    F(BETRAG, m_SummeAktien, 3)                                                                           \
+    F(BETRAG, m_SummeBankguthaben, 4)                                                                     \
+    F(BETRAG, m_SummeBausparguthaben, 5)                                                                  \
+    F(BETRAG, m_SummeSteuererstattung, 6)                                                                 \
+    F(BETRAG, m_SummeKapitalforderung, 7)                                                                 \
+    F(BETRAG, m_SummeZinsen, 8)                                                                           \
+    F(BETRAG, m_SummeSonstForderung, 9)                                                                   \
+    F(BETRAG, m_SummeSteuerschulden, 10)                                                                  \
+    F(BETRAG, m_SummeVersicherungen, 11)                                                                  \
+    F(BETRAG, m_KapAnteilwert, 12)                                                                        \
+    F(BETRAG, m_SummeWkBezuege, 13)                                                                       \
+    F(BETRAG, m_SummeVermoegenAusserh, 14)                                                                \
+    F(BETRAG, m_SummeDarlehen, 15)                                                                        \
+    F(BETRAG, m_SummeSonstSchulden, 16)                                                                   \
+    F(BETRAG, m_GVWertVermietet, 17)                                                                      \
+    F(BETRAG, m_LaFoWertInlandManuell, 18)                                                                \
+    F(BETRAG, m_GVWertInlandManuell, 19)                                                                  \
+    F(BETRAG, m_BVWertInlandManuell, 20)                                                                  \
+    F(BETRAG, m_KapAnteilwertManuell, 21)                                                                 \
+    F(BETRAG, m_KapAnteilwertDrittstaaten, 22)                                                            \
+    F(BETRAG, m_KapAnteilwertDrittstaatenManuell, 23)                                                     \
+    F(BETRAG, m_BVWertDrittstaaten, 24)                                                                   \
+    F(BETRAG, m_LaFoWertDrittstaaten, 25)                                                                 \
+    F(BETRAG, m_GVWertDrittstaaten, 26)                                                                   \
+    F(DATE, m_Besteuerungszeitpunkt, 0)                                                                   \
+    F(DATE, m_Geburtstag, 1)                                                                              \
+    R(SUB, ERBSt1, m_pobjERBSt1, 0, "ERBSt1")                                                             \
+    R(EMB, StFormularDatum, m_FormularDatum, 1, "StFormularDatum")                                        \
+    R(SET, ERBLaFoSet, m_objSetERBLaFo, 0, "ERBLaFoSet")                                                  \
+    /* reserved: m_objSetERBSt12, set entry 1, "ERBSNKSt12Set" */                                         \
+    /* reserved: m_objSetERBBBW2, set entry 2, "ERBSNKBBW2Set" */                                         \
+    /* reserved: m_objSetERBBBW20, set entry 3, "ERBSNKBBW20Set" */                                       \
+    R(SET, ERBSNKAktieSet, m_objSetERBAktien, 4, "ERBSNKAktienSet")                                       \
+    R(SET, ERBSNKKapFordSet, m_objSetERBKapFord, 5, "ERBSNKKapFordSet")                                   \
+    R(SET, ERBSNKWkBezuegeSet, m_objSetERBWkBezuege, 6, "ERBSNKWkBezuegeSet")                             \
+    R(SET, ERBSNKKapFordSet, m_objSetERBDarlehen, 7, "ERBSNKKapFordSet")                                  \
+    R(SET, ERBVorschenkSet, m_objSetERBVorschenk, 8, "ERBVorschenkSet")                                   \
+    /* reserved: m_objSetERBSt18, set entry 9, "ERBSNKSt18Set" */                                         \
+    R(SET, ERBErbenSet, m_objSetERBErben, 10, "ERBErbenSet")                                              \
+    R(SET, ERBVermoegensgegenstandSet, m_objSetERBVermoegensgegenstand, 11, "ERBVermoegensgegenstandSet") \
+    R(SET, ERBSNKAktieSet, m_objSetERBBankguthaben, 12, "ERBSNKAktienSet")                                \
+    R(SET, ERBSNKAktieSet, m_objSetERBBausparguthaben, 13, "ERBSNKAktienSet")                             \
+    R(SET, ERBSNKAktieSet, m_objSetERBSteuererstattung, 14, "ERBSNKAktienSet")                            \
+    R(SET, ERBSNKAktieSet, m_objSetERBZinsen, 15, "ERBSNKAktienSet")                                      \
+    R(SET, ERBSNKAktieSet, m_objSetERBVermaechtnis, 16, "ERBSNKAktienSet")                                \
+    R(SET, ERBSNKAktieSet, m_objSetERBPflichtteil, 17, "ERBSNKAktienSet")                                 \
+    R(SET, ERBSNKAktieSet, m_objSetERBSonstFord, 18, "ERBSNKAktienSet")                                   \
+    R(SET, ERBSNKAktieSet, m_objSetERBSteuerschulden, 19, "ERBSNKAktienSet")                              \
+    R(SET, ERBSNKAktieSet, m_objSetERBVersicherungen, 20, "ERBSNKAktienSet")                              \
+    R(SET, ERBSNKWkBezuegeSet, m_objSetERBSonstVerb, 21, "ERBSNKWkBezuegeSet")                            \
+    /* reserved: m_objSetERBSNKBV2009, set entry 22, "ERBSNKBV2009Set" */                                 \
+    R(SET, ERBSNKBBW202009Set, m_objSetERBSNKBBW202009, 23, "ERBSNKBBW202009Set")                         \
     R(SET, ERBSNKBBW70Set, m_objSetERBSNKBBW70, 24, "ERBSNKBBW70Set")
 
-class ERBStErklAlternative : public SteuerErklAlternativeMapBase {
-    KV_MAP_CLASS(ERBStErklAlternative)
+class ERBStErklAlternative : public kordavel::Record<ERBStErklAlternative, SteuerErklAlternativeMapBase, StSteuerErklaerungsAlternative> {
 public:
-    // Creates a new declaration alternative object in `db`.
-    explicit ERBStErklAlternative(PtBase* db);
-    // Wraps an existing declaration alternative object.
-    explicit ERBStErklAlternative(StSteuerErklaerungsAlternative* object);
-    ~ERBStErklAlternative() override;
+    using Record::Record;
+
+    // After an attach: defaults of a new alternative (with its main return record and funeral-cost item); the 2009-law switch off.
+    void AfterExchange(StDataExchange* ctx);
 
     StFormularDatum* GetStFormularDatum() override { return &m_FormularDatum; }
 
@@ -143,18 +143,17 @@ public:
     // Passes the heir's identity and quota to the acquirer lists of the 2009-law determinations.
     void UpdateBetriebsvermoegen2009(ERBErben* heir);
 
-    KV_MEMBERS(ERBStErklAlternative_LAYOUT)
-
     // Transient: 1 while the module runs a computation under the 2009 law whatever the taxation
     // date; never stored.
     unsigned short m_bBerechnungRecht2009 = 0;
 
 protected:
-    void Init();
     void initMembers();
 
 private:
     bool IstRecht2009() const;
+
+    KV_MEMBERS(ERBStErklAlternative_LAYOUT)
 };
 
 namespace erbalt {

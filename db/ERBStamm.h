@@ -4,25 +4,21 @@
 #pragma once
 #include "engine/Record.h"
 
-// No members and no relations.
+KV_DECLARE_COMPANIONS(ERBStamm)
 
-class ERBStamm : public ProjektVjMapBase {
-    KV_MAP_CLASS(ERBStamm)
+// No members and no relations.
+#define ERBStamm_LAYOUT(F, R)
+
+class ERBStamm : public kordavel::Record<ERBStamm, ProjektVjMapBase, StProjektVj> {
 public:
-    // Creates a new project-year object in `db` and attaches to it.
-    explicit ERBStamm(PtBase* db);
-    // Wraps an existing project-year object.
-    explicit ERBStamm(StProjektVj* object);
-    ~ERBStamm() override = default;
+    // Over a new project-year object in `db`, or over an existing one.
+    using Record::Record;
 
     // Queues the project-year object; writes no values of its own and runs no exchange.
     int StoreMap(int withChildren, int noStoreList) override;
+    // The status-word step of an attach.
     int RefreshMap() override;
     int LoadAllMap() override;
 
-protected:
-    void Init();
-
-private:
-    int Attach();
+    KV_MEMBERS(ERBStamm_LAYOUT)
 };

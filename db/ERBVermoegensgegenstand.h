@@ -11,24 +11,23 @@ class ERBStErklAlternative;
 KV_DECLARE_COMPANIONS(ERBVermoegensgegenstand)
 
 // Written to disk: member order, typed indices and labels never change meaning.
-#define ERBVermoegensgegenstand_LAYOUT(F, R)   \
-    F(INT16, m_bVertragZugDritter, 0)          \
-    F(STRING, m_Bezeichnung, 0)                \
-    F(BETRAG, m_Wert, 0)                       \
-    F(BETRAG, m_NichtVerteilt, 1)              \
-    F(PROZENT, m_SummeErbanteile, 0)           \
+#define ERBVermoegensgegenstand_LAYOUT(F, R) \
+    F(INT16, m_bVertragZugDritter, 0)        \
+    F(STRING, m_Bezeichnung, 0)              \
+    F(BETRAG, m_Wert, 0)                     \
+    F(BETRAG, m_NichtVerteilt, 1)            \
+    F(PROZENT, m_SummeErbanteile, 0)         \
     R(REFSET, ERBAnteilQSet, m_objSetERBAnteil, 0, "ERBAnteilSet")
 
-class ERBVermoegensgegenstand : public FormularDimensionMapBase {
-    KV_MAP_CLASS(ERBVermoegensgegenstand)
+class ERBVermoegensgegenstand : public kordavel::Record<ERBVermoegensgegenstand> {
 public:
-    explicit ERBVermoegensgegenstand(PtBase* db);
-    ERBVermoegensgegenstand(StFormularDimension* object, int n);
-    ERBVermoegensgegenstand() = default;
-    ~ERBVermoegensgegenstand() override;
+    using Record::Record;
 
-    void Init();
-    void InitEmbedded() { Init(); }
+    // A refreshed item always carries current shares: the division runs again. A new item starts
+    // with every member 0 or empty until its first Calc.
+    void AfterExchange(StDataExchange* ctx) {
+        if (ctx->m_Action == StDataExchange::ActionRefresh) Calc();
+    }
 
     // Divides the value among the shares: UpdateSonstigerErwerb, then UpdateERBAnteile. Stores
     // the shares and their heirs into the store list; the item itself is stored by the caller.

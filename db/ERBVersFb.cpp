@@ -12,8 +12,7 @@
 #include "law/Rounding.h"
 #include "law/TermSpan.h"
 
-KV_DEFINE_LAYOUT(ERBVersFb, 1, ERBVersFb_LAYOUT)
-KV_DEFINE_COMPANIONS(ERBVersFb)
+KV_DEFINE_RECORD(ERBVersFb, 1, ERBVersFb_LAYOUT)
 
 namespace {
 
@@ -38,28 +37,6 @@ law::Span InstalmentSpan(const PtDate& from, const PtDate& to, int perYear, law:
 double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 
 }  // namespace
-
-ERBVersFb::ERBVersFb(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0)
-{
-    Init();
-}
-
-ERBVersFb::ERBVersFb(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n)
-{
-    Init();
-}
-
-ERBVersFb::~ERBVersFb()
-{
-    StDataExchange c(0, StDataExchange::ActionRelease);
-    MapDataExchange(&c);
-}
-
-void ERBVersFb::Init()
-{
-    StDataExchange c(0, StDataExchange::ActionAttach);
-    MapDataExchange(&c);
-}
 
 double ERBVersFb::GetVervielfaeltiger(short years, short months, short days)
 {

@@ -37,22 +37,15 @@ KV_DECLARE_COMPANIONS(ERBVersFb)
     F(DATE, m_LetzteRate, 5)                \
     R(SET, ERBSNKWkBezuegePersonSet, m_objSetERBSNKWkBezuegePerson, 0, "ERBSNKWkBezuegePersonSet")
 
-class ERBVersFb : public FormularDimensionMapBase {
-    KV_MAP_CLASS(ERBVersFb)
+class ERBVersFb : public kordavel::Record<ERBVersFb> {
 public:
+    using Record::Record;
     enum Laufzeit : unsigned short {
         kLebenslang = 0x1,
         kZeitrente = 0x10,
         kUnbestimmt = 0x100,
         kImmerwaehrend = 0x1000,
     };
-
-    explicit ERBVersFb(PtBase* db);
-    ERBVersFb(StFormularDimension* object, int n);
-    ERBVersFb() = default;
-    ~ERBVersFb() override;
-
-    void Init();
 
     // Capital value and multiplier at the valuation date, in memory only; the heir is not read.
     // A multiplier missing from the published tables leaves both 0 and is named by
@@ -74,11 +67,11 @@ public:
     // (2009 law chosen for an acquisition before 2009, Art. 3 ErbStRG) before Calc.
     unsigned short m_nOptionRecht2009 = 0;
 
-    KV_MEMBERS(ERBVersFb_LAYOUT)
-
 private:
     // Multiplier of the persons of a lifelong entitlement; false when there is none.
     bool LifelongFactor(PtDate valuationDate, double& out);
 
     std::string m_CalcFehler;  // transient, never stored
+
+    KV_MEMBERS(ERBVersFb_LAYOUT)
 };

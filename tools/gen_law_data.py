@@ -749,9 +749,91 @@ def write_lafo_tables(src, out):
     return diffs
 
 
+# --- Plot valuation (BewG §§ 139, 148, 182-196 with Anlagen 21, 23, 25, 26) ------------------
+
+# § 148 Abs. 3 BewG (2007 law): the holder's percent of the building value by the remaining term
+# of a heritable building right without compensation; each row applies from its number of years.
+P148_GEBAEUDEANTEIL = [(40, 100), (35, 90), (30, 85), (25, 80), (20, 70), (15, 60), (10, 50), (8, 40),
+                       (7, 35), (6, 30), (5, 25), (4, 20), (3, 15), (2, 10), (1, 5), (0, 0)]
+
+
+def _read_csv(name):
+    with open(os.path.join(SRC, name), encoding='utf-8') as fh:
+        return list(csv.DictReader(fh))
+
+
+def _copy_same(stem, out_name):
+    """Copies a table that the 2012 and 2018 law texts print alike; refuses when they differ."""
+    with open(os.path.join(SRC, stem + '_2012.csv'), encoding='utf-8') as a, \
+            open(os.path.join(SRC, stem + '_2018.csv'), encoding='utf-8') as b:
+        text = a.read()
+        if text != b.read():
+            sys.exit('%s: 2012 and 2018 differ' % stem)
+    with open(os.path.join(OUT, out_name), 'w', encoding='utf-8') as dst:
+        dst.write(text)
+    return text
+
+
+def _check_p148(law_text_path):
+    """Every percent of P148_GEBAEUDEANTEIL appears in § 148 Abs. 3 of the law text, in order."""
+    import re
+    with open(law_text_path, encoding='utf-8') as fh:
+        text = fh.read()
+    start = text.index('###### § 148 Erbbaurecht')
+    part = text[start:text.index('(4)', start)]
+    printed = [int(x) for x in re.findall(r'(\d+) Prozent', part)]
+    if printed != [p for _, p in P148_GEBAEUDEANTEIL[1:]]:
+        sys.exit('§ 148 Abs. 3 BewG: %s in the law text' % printed)
+
+
+def gen_grundbesitz():
+    # Anlage 21 and 26: the plot valuation computes multiplier and discount factor by formula;
+    # the tables are kept so that a test holds the formula against every printed cell.
+    for stem, out_name, places, f in (
+            ('bewg_anlage21_vervielfaeltiger', 'bewg_anlage21_vervielfaeltiger.csv', '0.01',
+             lambda q, n: (q ** n - 1) / (q ** n * (q - 1))),
+            ('bewg_anlage26_abzinsungsfaktoren', 'bewg_anlage26_abzinsungsfaktoren.csv', '0.0001',
+             lambda q, n: 1 / q ** n)):
+        _copy_same(stem, out_name)
+        for r in _read_csv(stem + '_2012.csv'):
+            n = int(r['jahre'])
+            for col, cell in r.items():
+                if not col.startswith('zins_'):
+                    continue
+                q = 1 + float(col[5:-4]) / 100
+                calc = Decimal(repr(f(q, n))).quantize(Decimal(places), ROUND_HALF_UP)
+                if calc != Decimal(cell):
+                    sys.exit('%s: %s years at %s: %s printed, %s computed' % (stem, n, col, cell, calc))
+    _copy_same('bewg_anlage23_bewirtschaftungskosten', 'bewg_anlage23_bewirtschaftungskosten.csv')
+    # Anlage 25 part 1 as an 8 x 10 grid: row by preliminary asset value, column by land value
+    # per square metre; the 2012 text is the 2009 law, the 2018 text the rules from 2016.
+    rows = ['50000', '100000', '150000', '200000', '300000', '400000', '500000', '>500000']
+    cols = ['15', '30', '50', '100', '150', '200', '300', '400', '500', '>500']
+    with open(os.path.join(OUT, 'bewg_anlage25_wertzahlen.csv'), 'w', newline='', encoding='utf-8') as fh:
+        w = csv.writer(fh, lineterminator='\n')
+        w.writerow(['fassung', 'sachwert_bis', 'bodenrichtwert_bis', 'zeile', 'spalte', 'wertzahl'])
+        for fassung, suffix in (('2009', '2012'), ('2016', '2018')):
+            grid = {}
+            for r in _read_csv('bewg_anlage25_wertzahlen_efh_zfh_wohnungseigentum_%s.csv' % suffix):
+                row = r['vorl_sachwert_bis_eur'] or '>' + r['vorl_sachwert_ueber_eur']
+                col = r['bodenrichtwert_bis_eur_m2'] or '>' + r['bodenrichtwert_ueber_eur_m2']
+                grid[(rows.index(row), cols.index(col))] = r['wertzahl']
+            if len(grid) != 80:
+                sys.exit('Anlage 25 (%s): %d cells' % (suffix, len(grid)))
+            for i in range(8):
+                for j in range(10):
+                    w.writerow([fassung, rows[i], cols[j], i, j, grid[(i, j)]])
+    _check_p148(os.path.join(os.path.dirname(SRC.rstrip('/')), 'bewg-stand-2012-07-02.md'))
+    with open(os.path.join(OUT, 'bewg_p148_gebaeudeanteil.csv'), 'w', newline='', encoding='utf-8') as fh:
+        w = csv.writer(fh, lineterminator='\n')
+        w.writerow(['ab_jahre', 'prozent'])
+        w.writerows(P148_GEBAEUDEANTEIL)
+
+
 if __name__ == '__main__':
     main()
     for d in write_building_tables(SRC, OUT):
         print('building tables: ' + d)
+    gen_grundbesitz()
     for d in write_lafo_tables(SRC, OUT):
         print('farm tables: ' + d)

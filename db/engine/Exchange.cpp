@@ -11,14 +11,22 @@ using A = StDataExchange::Action;
 
 FeldTyp FieldTypeOf(MemberKind kind) {
     switch (kind) {
-        case MemberKind::kINT32: return FT_INT;
-        case MemberKind::kINT16: return FT_SHORT;
-        case MemberKind::kLONG: return FT_LONG;
-        case MemberKind::kSTRING: return FT_STRING;
-        case MemberKind::kDATE: return FT_DATUM;
-        case MemberKind::kBETRAG: return FT_BETRAG;
-        case MemberKind::kPROZENT: return FT_PROZENT;
-        default: return FT_STRING;
+        case MemberKind::kINT32:
+            return FT_INT;
+        case MemberKind::kINT16:
+            return FT_SHORT;
+        case MemberKind::kLONG:
+            return FT_LONG;
+        case MemberKind::kSTRING:
+            return FT_STRING;
+        case MemberKind::kDATE:
+            return FT_DATUM;
+        case MemberKind::kBETRAG:
+            return FT_BETRAG;
+        case MemberKind::kPROZENT:
+            return FT_PROZENT;
+        default:
+            return FT_STRING;
     }
 }
 
@@ -34,7 +42,9 @@ void ExchangeScalar(FormularDimensionMapBase& map, const MemberDef& d, StDataExc
     int shortTemp = 0;  // a 16-bit member travels zero-extended through an int
 
     switch (d.kind) {
-        case MemberKind::kINT32: map.Exchint(ctx, d.index, *static_cast<int*>(p)); break;
+        case MemberKind::kINT32:
+            map.Exchint(ctx, d.index, *static_cast<int*>(p));
+            break;
         case MemberKind::kINT16: {
             auto* member = static_cast<unsigned short*>(p);
             shortTemp = *member;
@@ -42,12 +52,23 @@ void ExchangeScalar(FormularDimensionMapBase& map, const MemberDef& d, StDataExc
             *member = static_cast<unsigned short>(shortTemp & 0xFFFF);
             break;
         }
-        case MemberKind::kLONG: map.Exchlong(ctx, d.index, *static_cast<long*>(p)); break;
-        case MemberKind::kSTRING: map.ExchPtString(ctx, d.index, *static_cast<PtString*>(p)); break;
-        case MemberKind::kDATE: map.ExchPtDate(ctx, d.index, *static_cast<PtDate*>(p)); break;
-        case MemberKind::kBETRAG: map.ExchBetrag(ctx, d.index, *static_cast<double*>(p)); break;
-        case MemberKind::kPROZENT: map.ExchProzent(ctx, d.index, *static_cast<double*>(p)); break;
-        default: return;
+        case MemberKind::kLONG:
+            map.Exchlong(ctx, d.index, *static_cast<long*>(p));
+            break;
+        case MemberKind::kSTRING:
+            map.ExchPtString(ctx, d.index, *static_cast<PtString*>(p));
+            break;
+        case MemberKind::kDATE:
+            map.ExchPtDate(ctx, d.index, *static_cast<PtDate*>(p));
+            break;
+        case MemberKind::kBETRAG:
+            map.ExchBetrag(ctx, d.index, *static_cast<double*>(p));
+            break;
+        case MemberKind::kPROZENT:
+            map.ExchProzent(ctx, d.index, *static_cast<double*>(p));
+            break;
+        default:
+            return;
     }
 
     if (IsStoreAction(a)) {
@@ -73,14 +94,29 @@ void ExchangeScalar(FormularDimensionMapBase& map, const MemberDef& d, StDataExc
         if (MapQuery* q = map.GetCurrentQuery()) {
             PtString n(d.name);
             switch (d.kind) {
-                case MemberKind::kINT32: q->SetValue(n, *static_cast<int*>(p)); break;
-                case MemberKind::kINT16: q->SetValue(n, shortTemp); break;
-                case MemberKind::kLONG: q->SetValue(n, *static_cast<long*>(p)); break;
-                case MemberKind::kSTRING: q->SetValue(n, *static_cast<PtString*>(p)); break;
-                case MemberKind::kDATE: q->SetValue(n, *static_cast<PtDate*>(p)); break;
-                case MemberKind::kBETRAG: q->SetValueBetrag(n, *static_cast<double*>(p)); break;
-                case MemberKind::kPROZENT: q->SetValueProzent(n, *static_cast<double*>(p)); break;
-                default: break;
+                case MemberKind::kINT32:
+                    q->SetValue(n, *static_cast<int*>(p));
+                    break;
+                case MemberKind::kINT16:
+                    q->SetValue(n, shortTemp);
+                    break;
+                case MemberKind::kLONG:
+                    q->SetValue(n, *static_cast<long*>(p));
+                    break;
+                case MemberKind::kSTRING:
+                    q->SetValue(n, *static_cast<PtString*>(p));
+                    break;
+                case MemberKind::kDATE:
+                    q->SetValue(n, *static_cast<PtDate*>(p));
+                    break;
+                case MemberKind::kBETRAG:
+                    q->SetValueBetrag(n, *static_cast<double*>(p));
+                    break;
+                case MemberKind::kPROZENT:
+                    q->SetValueProzent(n, *static_cast<double*>(p));
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -91,16 +127,15 @@ template <class ChildList>
 void ListRelation(MapBase& map, int typ, const MemberDef& d, const PtString& childName, ChildList childList) {
     SteuernDatenListe* list = map.GetCurrentDatenListe();
     if (!list) return;
-    SteuernDatenListObjectBeziehungEntry* rel = CreateSteuernDatenListObjectBeziehungEntry(typ, PtString(d.name), childName, PtString(d.label), nullptr);
+    SteuernDatenListObjectBeziehungEntry* rel =
+        CreateSteuernDatenListObjectBeziehungEntry(typ, PtString(d.name), childName, PtString(d.label), nullptr);
     if (rel && !map.IsNamesOnly()) rel->m_pMap = &map;
     DataListAddTail(list, rel);
     childList(list);
     DataListAddTail(list, CreateSteuernDatenListEndBlockEntry(rel));
 }
 
-bool NameMatches(SteuParamsGenericInterface* p, const MemberDef& d) {
-    return p && !p->m_bFound && p->m_MemberName == d.name;
-}
+bool NameMatches(SteuParamsGenericInterface* p, const MemberDef& d) { return p && !p->m_bFound && p->m_MemberName == d.name; }
 
 void JoinDimensionSet(StFormularDimension* parent, StFormularDimension* child) {
     if (parent->GetDimensionSet().Find(child) != 0) {
@@ -122,10 +157,18 @@ void OwnedSetStep(MapBase& map, const MemberDef& d, StDataExchange* ctx) {
             }
             break;
         }
-        case A::ActionRefresh: s->RefreshOpenObjects(); break;
-        case A::ActionLoadAll: s->LoadAllObjects(); break;
-        case A::ActionStore: s->StoreOpenObjects(); break;
-        case A::ActionStoreSets: s->StoreSet(); break;
+        case A::ActionRefresh:
+            s->RefreshOpenObjects();
+            break;
+        case A::ActionLoadAll:
+            s->LoadAllObjects();
+            break;
+        case A::ActionStore:
+            s->StoreOpenObjects();
+            break;
+        case A::ActionStoreSets:
+            s->StoreSet();
+            break;
         case A::ActionResetFlags:
             if (map.ValidMemberList()) s->RemoveFlags(ctx->m_nFlags);
             break;
@@ -134,13 +177,17 @@ void OwnedSetStep(MapBase& map, const MemberDef& d, StDataExchange* ctx) {
             break;
         case A::ActionGetMapSet: {
             auto* p = dynamic_cast<SteuParamsGetMapSet*>(map.GetParams());
-            if (p && NameMatches(p, d)) { p->m_bFound = true; p->m_pResult = s; }
+            if (p && NameMatches(p, d)) {
+                p->m_bFound = true;
+                p->m_pResult = s;
+            }
             break;
         }
         case A::ActionDataList:
             ListRelation(map, STDLE_OWNEDSET, d, s->GetName(), [&](SteuernDatenListe* l) { s->GetDatenListe(l, map.IsNamesOnly()); });
             break;
-        default: break;
+        default:
+            break;
     }
     s->SetObjektPfadParent(map.GetObjektPfad());
 }
@@ -171,8 +218,12 @@ void SubObjectStep(MapBase& map, const MemberDef& d, StDataExchange* ctx) {
         }
     }
     switch (a) {
-        case A::ActionRefresh: if (child) child->RefreshMap(); break;
-        case A::ActionLoadAll: if (child) child->LoadAllMap(); break;
+        case A::ActionRefresh:
+            if (child) child->RefreshMap();
+            break;
+        case A::ActionLoadAll:
+            if (child) child->LoadAllMap();
+            break;
         case A::ActionCreateDummies:
             if (!child) {
                 child = d.subNew(GetObjectBase(obj));
@@ -214,7 +265,8 @@ void SubObjectStep(MapBase& map, const MemberDef& d, StDataExchange* ctx) {
                 if (child) child->GetDatenListe(l, map.IsNamesOnly());
             });
             break;
-        default: break;
+        default:
+            break;
     }
     if (child) child->SetObjektPfadParent(map.GetObjektPfad());
 }
@@ -235,11 +287,18 @@ void EmbeddedStep(MapBase& map, const MemberDef& d, StDataExchange* ctx) {
             e->MapDataExchange(&attach);
             break;
         }
-        case A::ActionRefresh: e->RefreshMap(); break;
-        case A::ActionLoadAll: e->LoadAllMap(); break;
+        case A::ActionRefresh:
+            e->RefreshMap();
+            break;
+        case A::ActionLoadAll:
+            e->LoadAllMap();
+            break;
         case A::ActionGetEmbeddedSubObject: {
             auto* p = dynamic_cast<SteuParamsGetEmbeddedSubObject*>(map.GetParams());
-            if (p && NameMatches(p, d)) { p->m_bFound = true; p->m_pResult = e; }
+            if (p && NameMatches(p, d)) {
+                p->m_bFound = true;
+                p->m_pResult = e;
+            }
             break;
         }
         case A::ActionResetFlags:
@@ -255,7 +314,8 @@ void EmbeddedStep(MapBase& map, const MemberDef& d, StDataExchange* ctx) {
         case A::ActionDataList:
             ListRelation(map, STDLE_EMBEDDED, d, e->GetName(), [&](SteuernDatenListe* l) { e->GetDatenListe(l, map.IsNamesOnly()); });
             break;
-        default: break;
+        default:
+            break;
     }
     if (e->GetObject()) e->SetObjektPfadParent(map.GetObjektPfad());
 }
@@ -270,8 +330,10 @@ void ReferenceStep(MapBase& map, const MemberDef& d, StDataExchange* ctx) {
             if (cls == 1129 || cls == 1130) {
                 StSubObjectMengeEintrag* entry = nullptr;
                 if (ST_GetSubObjectMengeEintrag(obj, obj->GetOnDemandCSet(), entry, d.index, GetObjectBase(obj)) == 0) {
-                    if (onDemand) static_cast<QRefMapOnDemand*>(r)->ChangeOnDemandEintrag(entry);
-                    else r->ChangeSetEintrag(entry);
+                    if (onDemand)
+                        static_cast<QRefMapOnDemand*>(r)->ChangeOnDemandEintrag(entry);
+                    else
+                        r->ChangeSetEintrag(entry);
                     entry->SetParent(obj);
                     entry->Release(-1, -1);
                 }
@@ -279,22 +341,30 @@ void ReferenceStep(MapBase& map, const MemberDef& d, StDataExchange* ctx) {
             break;
         }
         case A::ActionRefresh:
-            if (onDemand) static_cast<QRefMapOnDemand*>(r)->RefreshObject();
-            else r->RefreshOpenObjects();
+            if (onDemand)
+                static_cast<QRefMapOnDemand*>(r)->RefreshObject();
+            else
+                r->RefreshOpenObjects();
             break;
         case A::ActionLoadAll:
             if (!onDemand) r->RefreshOpenObjects();
             break;
         case A::ActionStore:
-            if (onDemand) static_cast<QRefMapOnDemand*>(r)->StoreObject(1, 1);
-            else r->StoreOpenObjects();
+            if (onDemand)
+                static_cast<QRefMapOnDemand*>(r)->StoreObject(1, 1);
+            else
+                r->StoreOpenObjects();
             r->StoreSet();
             break;
-        case A::ActionStoreSets: r->StoreSet(); break;
-        case A::ActionDataList:
-            ListRelation(map, onDemand ? STDLE_ONDEMAND : STDLE_REFSET, d, r->GetName(), [&](SteuernDatenListe* l) { r->GetDatenListe(l, map.IsNamesOnly()); });
+        case A::ActionStoreSets:
+            r->StoreSet();
             break;
-        default: break;
+        case A::ActionDataList:
+            ListRelation(map, onDemand ? STDLE_ONDEMAND : STDLE_REFSET, d, r->GetName(),
+                         [&](SteuernDatenListe* l) { r->GetDatenListe(l, map.IsNamesOnly()); });
+            break;
+        default:
+            break;
     }
     r->SetObjektPfadParent(map.GetObjektPfad());
 }
@@ -324,12 +394,21 @@ int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
 
     for (const MemberDef& d : layout.members) {
         switch (d.kind) {
-            case MemberKind::kSET: OwnedSetStep(map, d, ctx); break;
-            case MemberKind::kSUB: SubObjectStep(map, d, ctx); break;
-            case MemberKind::kEMB: EmbeddedStep(map, d, ctx); break;
+            case MemberKind::kSET:
+                OwnedSetStep(map, d, ctx);
+                break;
+            case MemberKind::kSUB:
+                SubObjectStep(map, d, ctx);
+                break;
+            case MemberKind::kEMB:
+                EmbeddedStep(map, d, ctx);
+                break;
             case MemberKind::kOD:
-            case MemberKind::kREFSET: ReferenceStep(map, d, ctx); break;
-            default: break;
+            case MemberKind::kREFSET:
+                ReferenceStep(map, d, ctx);
+                break;
+            default:
+                break;
         }
     }
     return 0;

@@ -31,8 +31,18 @@
 namespace kordavel {
 
 enum class MemberKind : unsigned char {
-    kINT32, kINT16, kLONG, kSTRING, kDATE, kBETRAG, kPROZENT,  // scalars
-    kSET, kSUB, kEMB, kOD, kREFSET,                            // relations
+    kINT32,
+    kINT16,
+    kLONG,
+    kSTRING,
+    kDATE,
+    kBETRAG,
+    kPROZENT,  // scalars
+    kSET,
+    kSUB,
+    kEMB,
+    kOD,
+    kREFSET,  // relations
 };
 
 inline bool IsScalar(MemberKind k) { return k <= MemberKind::kPROZENT; }
@@ -65,7 +75,9 @@ bool Locate(MapBase& map, const MapLayout& layout, const char* name, const void*
 FeldTyp FieldTypeOf(MemberKind kind);
 
 template <class C, auto M>
-void* ScalarAddr(MapBase& m) { return &(static_cast<C&>(m).*M); }
+void* ScalarAddr(MapBase& m) {
+    return &(static_cast<C&>(m).*M);
+}
 
 template <class C, auto M>
 MemberDef Scalar(MemberKind kind, const char* name, int index) {
@@ -185,35 +197,35 @@ MapBase* MakeForDimension(StFormularDimension* object) {
 #define KV_DEF_F(kind, name, idx) ::kordavel::Scalar<Self, &Self::name>(::kordavel::MemberKind::k##kind, #name, idx),
 #define KV_DEF_R(kind, type, name, idx, label) ::kordavel::Rel##kind<Self, &Self::name>(#name, idx, label),
 
-#define KV_MAP_CLASS(CLASS)                                                                       \
-public:                                                                                           \
-    static const ::kordavel::MapLayout& Layout();                                                 \
-    int MapDataExchange(StDataExchange* ctx) override;                                            \
-    PtString GetMapClassName() override;                                                          \
-    int GetMapKind() override;                                                                    \
+#define KV_MAP_CLASS(CLASS)                                                                      \
+public:                                                                                          \
+    static const ::kordavel::MapLayout& Layout();                                                \
+    int MapDataExchange(StDataExchange* ctx) override;                                           \
+    PtString GetMapClassName() override;                                                         \
+    int GetMapKind() override;                                                                   \
     bool LocateMember(const char* name, const void* address, int& index, FeldTyp& typ) override; \
     using Guard = ::kordavel::NoGuard;
 
 // Defines the layout and the shared slots; the class defines MapDataExchange itself.
-#define KV_DEFINE_LAYOUT_NOEXCHANGE(CLASS, KIND, LIST)                                            \
-    const ::kordavel::MapLayout& CLASS::Layout() {                                                \
-        using Self = CLASS;                                                                       \
-        static const ::kordavel::MapLayout layout{#CLASS, KIND, {LIST(KV_DEF_F, KV_DEF_R)}};      \
-        return layout;                                                                            \
-    }                                                                                             \
-    PtString CLASS::GetMapClassName() { return #CLASS; }                                          \
-    int CLASS::GetMapKind() { return KIND; }                                                      \
-    bool CLASS::LocateMember(const char* name, const void* address, int& index, FeldTyp& typ) {   \
-        return ::kordavel::Locate(*this, Layout(), name, address, index, typ);                    \
+#define KV_DEFINE_LAYOUT_NOEXCHANGE(CLASS, KIND, LIST)                                          \
+    const ::kordavel::MapLayout& CLASS::Layout() {                                              \
+        using Self = CLASS;                                                                     \
+        static const ::kordavel::MapLayout layout{#CLASS, KIND, {LIST(KV_DEF_F, KV_DEF_R)}};    \
+        return layout;                                                                          \
+    }                                                                                           \
+    PtString CLASS::GetMapClassName() { return #CLASS; }                                        \
+    int CLASS::GetMapKind() { return KIND; }                                                    \
+    bool CLASS::LocateMember(const char* name, const void* address, int& index, FeldTyp& typ) { \
+        return ::kordavel::Locate(*this, Layout(), name, address, index, typ);                  \
     }
 
-#define KV_DEFINE_LAYOUT(CLASS, KIND, LIST)                                                       \
-    KV_DEFINE_LAYOUT_NOEXCHANGE(CLASS, KIND, LIST)                                                \
+#define KV_DEFINE_LAYOUT(CLASS, KIND, LIST)        \
+    KV_DEFINE_LAYOUT_NOEXCHANGE(CLASS, KIND, LIST) \
     int CLASS::MapDataExchange(StDataExchange* ctx) { return ::kordavel::Exchange(*this, Layout(), ctx); }
 
-#define KV_DEFINE_COMPANIONS(R)                                                                                   \
-    MapBase* R##Set::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); } \
-    MapBase* R##Set::NewRecord(PtBase* db) { return new R(db); }                                                  \
+#define KV_DEFINE_COMPANIONS(R)                                                                                         \
+    MapBase* R##Set::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); }       \
+    MapBase* R##Set::NewRecord(PtBase* db) { return new R(db); }                                                        \
     MapBase* R##QOnDemand::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); } \
     MapBase* R##QSet::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); }
 

@@ -115,7 +115,7 @@ public:
     // A new record over a new object in `db`.
     explicit Record(PtBase* db) : Base(db ? new Object(db) : nullptr, 0) {}
     // A record over a stored object; `created` 1 (the object is not new).
-    Record(StFormularDimension* object, int created) : Base(object, created) {}
+    explicit Record(StFormularDimension* object, int created = 1) : Base(object, created) {}
     // An embedded map: its holder binds the object and attaches it.
     Record() : Base(nullptr, 1) {}
 
@@ -150,6 +150,7 @@ public:
 
 // Member declarations of a list, then the guard; the last data of the class.
 #define KV_MEMBERS(LIST)       \
+public:                        \
     LIST(KV_DECL_F, KV_DECL_R) \
     Guard m_kvGuard{this};
 

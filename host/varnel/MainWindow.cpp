@@ -172,11 +172,11 @@ void MainWindow::MandantGewaehlt(QTreeWidgetItem* item) {
 }
 
 Mandant* MainWindow::NeuerMandant(unsigned nummer, const std::string& name) {
-    Mandant* m = dolmar::CreateMandant(m_pDb, nummer, PtString(name));
-    if (!m) {
-        UiService::Get().MessageBox("Der Mandant " + std::to_string(nummer) + " konnte nicht angelegt werden "
-                                    "(die Nummer ist vergeben oder die Datenbank ist nicht beschreibbar).",
-                                    "Varnel", MB_OK | MB_ICONWARNING);
+    Mandant* m = nullptr;
+    benvar::Status st = dolmar::CreateMandant(m_pDb, nummer, PtString(name), 0, m);
+    if (!st.ok()) {
+        UiService::Get().MessageBox("Der Mandant " + std::to_string(nummer) + " konnte nicht angelegt werden:\n" + st.message, "Varnel",
+                                    MB_OK | MB_ICONWARNING);
         return nullptr;
     }
     m->Release(-1, -1);  // the database keeps it
@@ -191,8 +191,12 @@ void MainWindow::DialogNeuerMandant() {
     auto* nummer = new QSpinBox;
     nummer->setRange(1, 99999);
     unsigned next = 1;
-    for (PtOid oid : dolmar::ListMandanten(m_pDb))
-        if (auto* m = dynamic_cast<Mandant*>(m_pDb->Get(oid))) next = std::max(next, m->Getm_MandantenNr() + 1);
+    benvar::Status st = dolmar::NaechsteMandantenNr(m_pDb, next);
+    if (!st.ok()) {
+        // An unreadable client may hold any number: none is offered.
+        UiService::Get().MessageBox("Es kann kein neuer Mandant angelegt werden:\n" + st.message, "Varnel", MB_OK | MB_ICONWARNING);
+        return;
+    }
     nummer->setValue(static_cast<int>(next));
     auto* name = new QLineEdit;
     form->addRow("Mandanten&nummer:", nummer);

@@ -105,7 +105,11 @@ void TLineFFormatter::RenderText(const TLineWithFormatter& line, int indent, std
         if (!regel.empty()) out.push_back(regel);
     }
     const std::string text = n > 0 ? line.GetCol(0) : std::string();
-    const int breite1 = (m_nColumns <= 1 ? kSeitenbreite : ende(1)) - indent - 1;
+    // A line with nothing beyond its text (headings, hints) may use the whole width.
+    bool nurText = true;
+    for (int c = 1; c < n; ++c)
+        if (!line.GetCol(c).empty()) nurText = false;
+    const int breite1 = (m_nColumns <= 1 || nurText ? TextBreite() : ende(1)) - indent - 1;
     std::vector<std::string> teile = Umbrechen(text, breite1);
     std::string zeile = Leer(indent) + teile[0];
     for (int c = 1; c < n && c < m_nColumns; ++c) {
@@ -210,6 +214,13 @@ void TDataList::Clear() {
 
 void TDataList::Add(TLineWithFormatter* line) {
     if (line) m_Lines.push_back(line);
+}
+
+void TDataList::Insert(int index, TLineWithFormatter* line) {
+    if (!line) return;
+    if (index < 0) index = 0;
+    if (index > GetCount()) index = GetCount();
+    m_Lines.insert(m_Lines.begin() + index, line);
 }
 
 TLineWithFormatter* TDataList::Get(int index) const {

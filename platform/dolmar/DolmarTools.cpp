@@ -1,6 +1,7 @@
 // Tax-office lookups, the client directory and the find-or-create of the hierarchy's levels.
 #include "dolmar/DolmarTools.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace dolmar;
@@ -51,23 +52,67 @@ namespace dolmar {
 
 std::vector<PtOid> ListMandanten(PtBase* db) { return db ? db->ListObjects(kClassMandant) : std::vector<PtOid>{}; }
 
-Mandant* FindMandant(PtBase* db, unsigned int mandantenNr) {
+namespace {
+// Walks every client record; an unreadable one stops the walk with its error.
+template <class Fn>
+benvar::Status ForEachMandant(PtBase* db, Fn fn) {
+    if (!db) return OdbStatus(kOdbNotOpen);
     for (PtOid oid : ListMandanten(db)) {
-        auto* m = dynamic_cast<Mandant*>(db->Get(oid));
-        if (m && m->Getm_MandantenNr() == mandantenNr) {
-            m->AddRef();
-            return m;
+        PtObject* o = nullptr;
+        benvar::Status st = db->Fetch(oid, o);
+        if (!st.ok()) {
+            return benvar::Status::Error(st.code, "Ein Mandant (Datensatz " + std::to_string(oid) + ") kann nicht gelesen werden: " + st.message);
         }
+        if (auto* m = dynamic_cast<Mandant*>(o))
+            if (fn(*m)) break;
     }
-    return nullptr;
+    return benvar::Status::Ok();
+}
+}  // namespace
+
+benvar::Status FindMandant(PtBase* db, unsigned int mandantenNr, Mandant*& out) {
+    out = nullptr;
+    Mandant* hit = nullptr;
+    benvar::Status st = ForEachMandant(db, [&](Mandant& m) {
+        if (m.Getm_MandantenNr() != mandantenNr) return false;
+        hit = &m;
+        return true;
+    });
+    // A hit is sure even when a later record is unreadable: numbers are unique.
+    if (hit) {
+        hit->AddRef();
+        out = hit;
+        return benvar::Status::Ok();
+    }
+    return st;
 }
 
-Mandant* CreateMandant(PtBase* db, unsigned int mandantenNr, const PtString& name, int art) {
-    if (!db) return nullptr;
-    if (Mandant* other = FindMandant(db, mandantenNr)) {
+Mandant* FindMandant(PtBase* db, unsigned int mandantenNr) {
+    Mandant* m = nullptr;
+    FindMandant(db, mandantenNr, m);
+    return m;
+}
+
+benvar::Status NaechsteMandantenNr(PtBase* db, unsigned int& nummer) {
+    unsigned int highest = 0;
+    benvar::Status st = ForEachMandant(db, [&](Mandant& m) {
+        highest = std::max(highest, m.Getm_MandantenNr());
+        return false;
+    });
+    nummer = st.ok() ? highest + 1 : 0;
+    return st;
+}
+
+benvar::Status CreateMandant(PtBase* db, unsigned int mandantenNr, const PtString& name, int art, Mandant*& out) {
+    out = nullptr;
+    if (!db) return OdbStatus(kOdbNotOpen);
+    Mandant* other = nullptr;
+    benvar::Status st = FindMandant(db, mandantenNr, other);
+    if (other) {
         other->Release();
-        return nullptr;
+        return benvar::Status::Error(kMandantVergeben, "Die Mandantennummer " + std::to_string(mandantenNr) + " ist schon vergeben.");
     }
+    if (!st.ok()) return st;
     auto* m = new Mandant(db);
     m->Setm_MandantenNr(mandantenNr);
     m->Setm_Name(name);
@@ -82,13 +127,25 @@ Mandant* CreateMandant(PtBase* db, unsigned int mandantenNr, const PtString& nam
         role->SetPerson(person);
         m->SetPersonenMandant(role);
     }
-    if (m->Store() != 0) {
+    st = db->Commit({m});
+    if (!st.ok()) {
         db->Delete(m);
-        return nullptr;
+        return st;
     }
     m->AddRef();
+    out = m;
+    return benvar::Status::Ok();
+}
+
+Mandant* CreateMandant(PtBase* db, unsigned int mandantenNr, const PtString& name, int art) {
+    Mandant* m = nullptr;
+    CreateMandant(db, mandantenNr, name, art, m);
     return m;
 }
+
+}  // namespace dolmar
+
+namespace dolmar {
 
 namespace {
 const PtLockSpec kRead(kPtLockRead, 0);

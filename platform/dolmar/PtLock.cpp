@@ -26,11 +26,9 @@ std::map<Key, Holds>& Table() {
 
 std::string Resource(PtOid oid) { return "obj:" + std::to_string(oid); }
 
-// The storage's word for "another owner holds it" is kOdbLockConflict; a busy lock table
-// shows as an I/O error about a locked database.
-bool IsBusy(const benvar::Status& st) {
-    return st.message.find("locked") != std::string::npos || st.message.find("busy") != std::string::npos;
-}
+// The storage's word for "another owner holds it" is kOdbLockConflict; for a lock table that
+// stayed busy, kOdbBusy.
+bool IsBusy(const benvar::Status& st) { return st.code == kOdbBusy; }
 
 int Refusal(const benvar::Status& st, int conflictCode) {
     if (st.code == kOdbLockConflict) return conflictCode;
@@ -56,12 +54,10 @@ const bool kListening = (PtBase::AddCloseListener(&DropBase), true);
 int LockWrite(PtBase* base, const std::string& res, Holds& h) {
     if (h.writes > 0) { ++h.writes; return 0; }
     if (h.reads > 0) {
-        // Upgrade: the table keeps one row per owner, so give the shared row back and ask for
-        // the exclusive one; when that is refused, take the shared row again.
-        base->Unlock(res);
+        // Upgrade: the database turns the shared row into the exclusive one in place, so that
+        // nobody can slip in between; when refused, the shared row stays as it was.
         benvar::Status st = base->Lock(res, true);
         if (st.ok()) { h.writes = 1; return 0; }
-        if (!base->Lock(res, false).ok()) h.reads = 0;
         return st.code == kOdbLockConflict ? kPtLockUpgradeConflict : Refusal(st, kPtLockUpgradeConflict);
     }
     benvar::Status st = base->Lock(res, true);
@@ -131,9 +127,9 @@ int PtUnlockObject(PtObject* object, const PtLockSpec& spec) {
     if (spec.IsWrite()) {
         if (h.writes == 0) return 0;
         if (--h.writes == 0 && h.reads > 0) {
-            // Back to reading: the exclusive row becomes a shared one.
-            base->Unlock(res);
-            if (!base->Lock(res, false).ok()) h.reads = 0;
+            // Back to reading: the exclusive row becomes a shared one in place. Should that
+            // fail, the row stays exclusive (more than asked, never less) until the last hold.
+            base->Lock(res, false);
         }
     } else {
         if (h.reads == 0) return 0;

@@ -13,10 +13,15 @@ using benvar::Status;
 namespace {
 std::string RootKey(const std::string& name) { return "root:" + name; }
 
-std::string HostName() {
-    char buf[256] = {0};
-    if (gethostname(buf, sizeof buf - 1) != 0) return "localhost";
-    return buf;
+// This process as a lock owner; made anew in a forked child, which is a process of its own.
+const std::string& Owner() {
+    static pid_t pid = 0;
+    static std::string owner;
+    if (pid != getpid()) {
+        pid = getpid();
+        owner = OdbLockOwner(pid);
+    }
+    return owner;
 }
 }  // namespace
 
@@ -312,7 +317,7 @@ std::vector<PtOid> PtBase::ListObjects(uint16_t classId) {
 
 Status PtBase::Lock(const std::string& resource, bool exclusive) {
     if (!m_pStorage) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
-    Status st = m_pStorage->AcquireLock(resource, getpid(), HostName(), exclusive);
+    Status st = m_pStorage->AcquireLock(resource, getpid(), Owner(), exclusive);
     if (st.ok()) Refresh();
     return st;
 }
@@ -362,5 +367,5 @@ void PtBase::Refresh() {
 
 Status PtBase::Unlock(const std::string& resource) {
     if (!m_pStorage) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
-    return m_pStorage->ReleaseLock(resource, getpid(), HostName());
+    return m_pStorage->ReleaseLock(resource, getpid(), Owner());
 }

@@ -9,6 +9,7 @@
 #include <zlib.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <charconv>
 #include <cstring>
 #include <memory>
@@ -111,6 +112,54 @@ Status DamagedRecord(PtOid oid) {
 bool ProcessAlive(int64_t pid) {
     if (pid <= 0) return false;
     return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+std::string ReadFirstLine(const std::string& file) {
+    std::string line;
+    if (FILE* f = std::fopen(file.c_str(), "r")) {
+        char buf[256];
+        if (std::fgets(buf, sizeof buf, f)) line = buf;
+        std::fclose(f);
+    }
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    return line;
+}
+
+// When the process started, in clock ticks since boot (field 22 of /proc/<pid>/stat); empty
+// when there is no such process. With the boot id it tells a reused process id apart.
+std::string StartTime(int64_t pid) {
+    const std::string stat = ReadFirstLine("/proc/" + std::to_string(pid) + "/stat");
+    const size_t close = stat.rfind(')');  // the command name may hold blanks and brackets
+    if (close == std::string::npos) return {};
+    size_t pos = close + 2;
+    for (int field = 3; field < 22 && pos != std::string::npos; ++field) {
+        pos = stat.find(' ', pos);
+        if (pos != std::string::npos) ++pos;
+    }
+    if (pos == std::string::npos) return {};
+    return stat.substr(pos, stat.find(' ', pos) - pos);
+}
+
+std::string BootId() { return ReadFirstLine("/proc/sys/kernel/random/boot_id"); }
+
+std::string HostPart(const std::string& owner) { return owner.substr(0, owner.find('|')); }
+
+// Whether the owner recorded with a lock still runs. An owner recorded with boot id and start
+// time (host|boot|start) is the same process only when both still match; one recorded by an
+// older version with the host alone is judged by its process id. Owners on other hosts cannot
+// be asked and count as alive.
+bool OwnerAlive(int64_t pid, const std::string& owner, const std::string& self) {
+    if (HostPart(owner) != HostPart(self)) return true;
+    const size_t a = owner.find('|');
+    if (a == std::string::npos) return ProcessAlive(pid);
+    const size_t b = owner.find('|', a + 1);
+    if (b == std::string::npos) return ProcessAlive(pid);
+    const std::string boot = owner.substr(a + 1, b - a - 1);
+    const std::string start = owner.substr(b + 1);
+    if (boot != BootId()) return false;  // recorded before the last reboot
+    if (!ProcessAlive(pid)) return false;
+    const std::string now = StartTime(pid);
+    return now.empty() || now == start;  // unknown start time: be careful, keep it
 }
 
 class SqliteStorage final : public OdbStorage {
@@ -318,20 +367,22 @@ public:
             while (s.Step() == SQLITE_ROW) rows.emplace_back(s.Int(0), s.Text(1), s.Int(2));
             for (auto& [opid, ohost, oexcl] : rows) {
                 if (opid == pid && ohost == host) { mine = true; mineShared = !oexcl; continue; }
-                if (ohost == host && !ProcessAlive(opid)) {
-                    // The owner died without giving the lock back: free it.
+                if (!OwnerAlive(opid, ohost, host)) {
+                    // The owner died (or the machine was restarted) without giving the lock
+                    // back: free it.
                     Stmt d(m_db, "DELETE FROM locks WHERE resource = ?1 AND owner_pid = ?2 AND owner_host = ?3");
                     d.Bind(1, resource).Bind(2, opid).Bind(3, ohost);
-                    d.Step();
+                    if (d.Step() != SQLITE_DONE) result = ErrorFrom(m_db, sqlite3_errcode(m_db), "Sperren");
                     continue;
                 }
-                if (exclusive || oexcl) result = Status::Error(kOdbLockConflict, "Gesperrt durch einen anderen Benutzer.");
+                if (exclusive || oexcl) result = OdbStatus(kOdbLockConflict);
             }
         }
-        if (result.ok() && mine && exclusive && mineShared) {
-            // Reading turns into writing: nobody else holds the resource now.
-            Stmt up(m_db, "UPDATE locks SET exclusive = 1 WHERE resource = ?1 AND owner_pid = ?2 AND owner_host = ?3");
-            up.Bind(1, resource).Bind(2, pid).Bind(3, host);
+        if (result.ok() && mine && exclusive == mineShared) {
+            // Reading turns into writing (nobody else holds the resource now), or writing back
+            // into reading, in place: the row is never given up in between.
+            Stmt up(m_db, "UPDATE locks SET exclusive = ?4 WHERE resource = ?1 AND owner_pid = ?2 AND owner_host = ?3");
+            up.Bind(1, resource).Bind(2, pid).Bind(3, host).Bind(4, exclusive ? 1 : 0);
             if (up.Step() != SQLITE_DONE) result = ErrorFrom(m_db, sqlite3_errcode(m_db), "Sperren");
         }
         if (result.ok() && !mine) {
@@ -495,6 +546,14 @@ private:
 }  // namespace
 
 std::unique_ptr<OdbStorage> MakeSqliteStorage() { return std::make_unique<SqliteStorage>(); }
+
+std::string OdbLockOwner(int64_t pid) {
+    char buf[256] = {0};
+    std::string host = gethostname(buf, sizeof buf - 1) == 0 ? buf : "localhost";
+    for (char& c : host)
+        if (c == '|') c = '_';
+    return host + "|" + BootId() + "|" + StartTime(pid);
+}
 
 namespace {
 OdbStorageFactory& CurrentFactory() {

@@ -17,7 +17,7 @@
 
 namespace kvtest {
 
-enum class StorageOp { kOpen, kBegin, kCommit, kRead, kWrite, kRemove, kList, kReadMeta, kWriteMeta, kLock, kReserveIds };
+enum class StorageOp { kOpen, kBegin, kCommit, kRead, kWrite, kRemove, kList, kReadMeta, kWriteMeta, kLock, kUnlock, kReserveIds };
 
 // The faults planned for the storages of one test, shared by all of them.
 class StorageFaults {
@@ -137,6 +137,8 @@ public:
         return m_pInner->AcquireLock(resource, ownerPid, ownerHost, exclusive);
     }
     benvar::Status ReleaseLock(const std::string& resource, int64_t ownerPid, const std::string& ownerHost) override {
+        benvar::Status e;
+        if (m_pFaults->Next(StorageOp::kUnlock, e)) return e;
         return m_pInner->ReleaseLock(resource, ownerPid, ownerHost);
     }
 

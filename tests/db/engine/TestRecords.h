@@ -5,22 +5,16 @@
 
 KV_DECLARE_COMPANIONS(TRLeaf)
 
-#define TRLeaf_LAYOUT(F, R)    \
-    F(INT32, m_nNummer, 0)     \
+#define TRLeaf_LAYOUT(F, R)     \
+    F(INT32, m_nNummer, 0)      \
     F(STRING, m_Bezeichnung, 0) \
     F(BETRAG, m_Wert, 0)
 
-class TRLeaf : public FormularDimensionMapBase {
-    KV_MAP_CLASS(TRLeaf)
+class TRLeaf : public kordavel::Record<TRLeaf> {
 public:
-    explicit TRLeaf(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0) { Init(); }
-    TRLeaf(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { Init(); }
-    TRLeaf() = default;
-    ~TRLeaf() override { StDataExchange c(0, StDataExchange::ActionRelease); MapDataExchange(&c); }
-    void Init() {
-        StDataExchange c(0, StDataExchange::ActionAttach);
-        MapDataExchange(&c);
-        if (IsNew()) m_Bezeichnung = "neu";
+    using Record::Record;
+    void AfterExchange(StDataExchange* ctx) {
+        if (ctx->m_Action == StDataExchange::ActionAttach && IsNew()) m_Bezeichnung = "neu";
     }
     KV_MEMBERS(TRLeaf_LAYOUT)
 };
@@ -31,43 +25,33 @@ KV_DECLARE_COMPANIONS(TRChild)
     F(INT16, m_wArt, 0)      \
     F(DATE, m_Datum, 0)
 
-class TRChild : public FormularDimensionMapBase {
-    KV_MAP_CLASS(TRChild)
+class TRChild : public kordavel::Record<TRChild> {
 public:
-    explicit TRChild(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0) { Attach(); }
-    TRChild(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { Attach(); }
-    TRChild() = default;
-    ~TRChild() override { StDataExchange c(0, StDataExchange::ActionRelease); MapDataExchange(&c); }
-    void Attach() { StDataExchange c(0, StDataExchange::ActionAttach); MapDataExchange(&c); }
-    void InitEmbedded() { Attach(); }
+    using Record::Record;
     KV_MEMBERS(TRChild_LAYOUT)
 };
 
 KV_DECLARE_COMPANIONS(TRRoot)
 
 // Every scalar kind, and one relation of each type. "m_Straße" checks a member name with an umlaut.
-#define TRRoot_LAYOUT(F, R)                                         \
-    F(INT32, m_nZahl, 0)                                            \
-    F(INT16, m_wKlein, 1)                                           \
-    F(LONG, m_lGross, 0)                                            \
-    F(STRING, m_Name, 0)                                            \
-    F(STRING, m_Straße, 1)                                          \
-    F(DATE, m_Stichtag, 0)                                          \
-    F(BETRAG, m_Betrag, 0)                                          \
-    F(PROZENT, m_Quote, 0)                                          \
-    R(SET, TRLeafSet, m_objSetLeaves, 0, "TRLeafSet")               \
-    R(SUB, TRChild, m_pobjChild, 0, "TRChild")                      \
-    R(EMB, TRChild, m_objEmbedded, 1, "TRChildEmbedded")            \
-    R(EMB, StFormularDatum, m_FormularDatum, 2, "StFormularDatum")  \
-    R(OD, TRLeafQOnDemand, m_odLeaf, 0, "TRLeafQOnDemand")          \
+#define TRRoot_LAYOUT(F, R)                                        \
+    F(INT32, m_nZahl, 0)                                           \
+    F(INT16, m_wKlein, 1)                                          \
+    F(LONG, m_lGross, 0)                                           \
+    F(STRING, m_Name, 0)                                           \
+    F(STRING, m_Straße, 1)                                         \
+    F(DATE, m_Stichtag, 0)                                         \
+    F(BETRAG, m_Betrag, 0)                                         \
+    F(PROZENT, m_Quote, 0)                                         \
+    R(SET, TRLeafSet, m_objSetLeaves, 0, "TRLeafSet")              \
+    R(SUB, TRChild, m_pobjChild, 0, "TRChild")                     \
+    R(EMB, TRChild, m_objEmbedded, 1, "TRChildEmbedded")           \
+    R(EMB, StFormularDatum, m_FormularDatum, 2, "StFormularDatum") \
+    R(OD, TRLeafQOnDemand, m_odLeaf, 0, "TRLeafQOnDemand")         \
     R(REFSET, TRLeafQSet, m_objSetRefs, 1, "TRLeafSet")
 
-class TRRoot : public FormularDimensionMapBase {
-    KV_MAP_CLASS(TRRoot)
+class TRRoot : public kordavel::Record<TRRoot> {
 public:
-    explicit TRRoot(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0) { Attach(); }
-    TRRoot(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { Attach(); }
-    ~TRRoot() override { StDataExchange c(0, StDataExchange::ActionRelease); MapDataExchange(&c); }
-    void Attach() { StDataExchange c(0, StDataExchange::ActionAttach); MapDataExchange(&c); }
+    using Record::Record;
     KV_MEMBERS(TRRoot_LAYOUT)
 };

@@ -249,6 +249,19 @@ double GetSteuersatz(const Stichtag& s, const Wertgrenzen* tab, double betrag, i
     return TarifVon(Satzspalte(s, klasse)).satz[GetWertgrenze(s, tab, betrag)][klasse - 1];
 }
 
+double GetSteuersatzBand(const Stichtag& s, int band, int klasse) {
+    if (klasse < 1 || klasse > 3 || band < 0 || band > 6) return 0.0;
+    return TarifVon(Satzspalte(s, klasse)).satz[band][klasse - 1];
+}
+
+double AusTabellenwaehrung(const Stichtag& s, const Wertgrenzen* tab, double betrag) {
+    if (!tab || !s.vorhanden) return betrag;
+    const bool dm = tab->tabelle == Tabelle::DM;
+    if (dm && s.euro) return betrag / kDMKurs;
+    if (!dm && !s.euro) return betrag * kDMKurs;
+    return betrag;
+}
+
 bool Haerteausgleich(const Stichtag& s, const Wertgrenzen* tab, double betrag, int klasse) {
     if (!s.vorhanden || klasse < 1 || klasse > 3) return false;
     const char* spalte = "dm";

@@ -42,6 +42,10 @@ const char* GetVerwandtschaftsName(int verwandtschaft);  // "" outside 0-13
 double GetFreibetrag(const Stichtag& s, int verwandtschaft);
 int GetWertgrenze(const Stichtag& s, const Wertgrenzen* tabelle, double betrag);
 double GetSteuersatz(const Stichtag& s, const Wertgrenzen* tabelle, double betrag, int klasse);
+// The rate of a band (0-6) directly, for an amount already known to lie in it (the band limits).
+double GetSteuersatzBand(const Stichtag& s, int band, int klasse);
+// An amount in the currency of a band table brought into the case's currency.
+double AusTabellenwaehrung(const Stichtag& s, const Wertgrenzen* tabelle, double betrag);
 bool Haerteausgleich(const Stichtag& s, const Wertgrenzen* tabelle, double betrag, int klasse);
 int GetZeitraum(const Stichtag& s, const PtDate& bis);
 

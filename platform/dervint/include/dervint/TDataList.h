@@ -117,6 +117,8 @@ public:
 
     void Clear();
     void Add(TLineWithFormatter* line);
+    // Inserts before `index` (at the end when the index is past it).
+    void Insert(int index, TLineWithFormatter* line);
     TLineWithFormatter* Get(int index) const;
     int GetCount() const { return static_cast<int>(m_Lines.size()); }
     // Empties the list without freeing its lines (they were moved into another list).

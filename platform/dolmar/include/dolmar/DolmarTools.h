@@ -37,11 +37,23 @@ namespace dolmar {
 // --- Client directory (project database) ---
 // Ids of all clients, in id order.
 std::vector<PtOid> ListMandanten(PtBase* db);
-// The client with that number (hold taken), none when absent.
+// Result of CreateMandant when the number belongs to a client already.
+constexpr int kMandantVergeben = -2101;
+
+// Ok and the client with that number (hold taken), or Ok and none when no client has it; an
+// error when a client record cannot be read, as that one may hold the number.
+benvar::Status FindMandant(PtBase* db, unsigned int mandantenNr, Mandant*& out);
+// The same, none also when a client record cannot be read.
 Mandant* FindMandant(PtBase* db, unsigned int mandantenNr);
-// A new client, written at once (hold taken); none when the number is taken or the database
-// cannot be written. Kinds 0 and 2 get an empty person record with a person and a name.
+// Ok and a new client, written at once (hold taken). kMandantVergeben when the number is taken;
+// an error, and nothing made, when a client record cannot be read (it may hold the number) or
+// the database cannot be written. Kinds 0 and 2 get an empty person record with a person and a
+// name. Every error carries its German message.
+benvar::Status CreateMandant(PtBase* db, unsigned int mandantenNr, const PtString& name, int art, Mandant*& out);
 Mandant* CreateMandant(PtBase* db, unsigned int mandantenNr, const PtString& name, int art = 0);
+// Ok and the number after the highest client number; an error when a client record cannot be
+// read (its number is unknown).
+benvar::Status NaechsteMandantenNr(PtBase* db, unsigned int& nummer);
 
 // --- Levels of the client hierarchy ---
 // The one find-or-create of each level, for the modules and the host alike. Each finds the

@@ -65,13 +65,18 @@ public:
     virtual benvar::Status WriteMeta(const std::string& key, const std::string& value) = 0;
 
     // Locks between processes: one row per resource with its owner. An owner is a process id
-    // on a host; a lock whose owning process is gone is taken over.
+    // with OdbLockOwner's text (host, boot id, the process's start time); a lock whose owning
+    // process is gone, also when its id now belongs to another process, is taken over. Asking
+    // for writing while holding reading (or back) changes the owner's row in place.
     virtual benvar::Status AcquireLock(const std::string& resource, int64_t ownerPid, const std::string& ownerHost,
                                        bool exclusive) = 0;
     virtual benvar::Status ReleaseLock(const std::string& resource, int64_t ownerPid, const std::string& ownerHost) = 0;
 };
 
 std::unique_ptr<OdbStorage> MakeSqliteStorage();
+
+// What identifies the process `pid` as a lock owner beyond its id: "host|boot id|start time".
+std::string OdbLockOwner(int64_t pid);
 
 // Makes the storage behind every database opened from now on. The default makes SQLite; tests
 // wrap it with a storage that fails on demand. Setting an empty factory restores the default.

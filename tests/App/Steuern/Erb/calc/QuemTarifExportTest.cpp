@@ -21,7 +21,7 @@ TEST(QuemTarifExport, EntryPointsAreExportedByTheModule) {
     EXPECT_DOUBLE_EQ(satz(50000, 2, 20100101, 1, 0), 15);  // StKl. II from 2010
     EXPECT_EQ(haerte(87400, 2, 20100101, 1, 0), 1);
     EXPECT_EQ(zeitraum(20090515, 20160515), 7);
-    dlclose(h);
+    // The library stays loaded: unloading it would run its static destructors under the test.
 }
 
 }  // namespace

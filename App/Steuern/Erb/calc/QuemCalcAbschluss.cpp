@@ -1,0 +1,250 @@
+// Closing stages of an acquirer: the compulsory-portion burden, the chattel allowances and the
+// exemptions of § 13 Abs. 1 ErbStG, the personal and pension allowances (§§ 16, 17), the rounding
+// of the taxable acquisition (§ 10 Abs. 1 Satz 6), the tariff with the hardship relief (§ 19),
+// the credits (§§ 14, 21), the small-amount rule (§ 22) and the acquirer's closing line.
+#include <algorithm>
+#include <cmath>
+
+#include "AuslaendischeERBSNKSt.h"
+#include "ERBVersFb.h"
+#include "QuemCalcLauf.h"
+#include "QuemCalcTexte.h"
+#include "benvar/CTBetrag.h"
+#include "dervint/StrmFmt.h"
+
+namespace {
+// A value that is not finite is never carried on: it becomes 0 (and the caller's guards make
+// sure this does not happen in the first place).
+double Endlich(double v) { return std::isfinite(v) ? v : 0.0; }
+}  // namespace
+
+void CQuemCalcLauf::Pflichtteilslast() {
+    ERBErben& e = *erbe;
+    if (optionsrecht && summePflichtteil != 0 && e.m_nNenner != 0) {
+        const double teil = e.m_nZaehler * summePflichtteil / e.m_nNenner;
+        if (teil != 0) {
+            d.Textzeile(d.m_pDetails, " ", "Standard");
+            d.m_pKopfzeile = d.Textzeile(d.m_pDetails, "Pflichtteilslast", "ÜberschriftFett");
+            d.Betragszeile(d.m_pDetails, "Abzugsfähige Pflichtteilslast", 3, -teil, "ÜberschriftFett");
+            d.m_Erwerb -= teil;
+        }
+    }
+    for (TDataList* quelle : {d.m_pDetails, d.m_pDetails2}) {
+        for (int i = 0; i < quelle->GetCount(); ++i)
+            if (TLineWithFormatter* l = quelle->Get(i)) d.m_Berechnung.Add(l);
+        quelle->DetachAll();
+    }
+    for (int i = 0; i < d.m_VorerwerbHinweise.GetCount(); ++i)
+        if (TLineWithFormatter* l = d.m_VorerwerbHinweise.Get(i)) d.m_Hinweise.Add(l);
+    d.m_VorerwerbHinweise.DetachAll();
+
+    // § 13 Abs. 1 Nr. 1 ErbStG: household goods of class I up to 41.000 euro (80.000 DM); other
+    // tangible goods up to 12.000 euro (10.300 before 2009, 20.000 DM), for classes II and III
+    // one common limit with the household goods.
+    const bool euro = alt->m_BetragInEuro != 0;
+    if (d.m_Hausrat != 0 && klasse == 1) {
+        d.m_Hausrat = std::min(d.m_Hausrat, euro ? 41000.0 : 80000.0);
+        d.m_Erwerb -= d.m_Hausrat;
+        d.Betragszeile(d.m_pBerechnung, quemcalc::Text(31298), 3, -d.m_Hausrat, "ÜberschriftFett");
+    }
+    if (d.m_AndereGegenstaende != 0 || (d.m_Hausrat != 0 && klasse != 1)) {
+        const double grenze = !euro ? 20000.0 : (optionsrecht ? 12000.0 : 10300.0);
+        if (d.m_AndereGegenstaende > grenze)
+            d.m_AndereGegenstaende = grenze;
+        else if (d.m_AndereGegenstaende + d.m_Hausrat > grenze && klasse != 1)
+            d.m_AndereGegenstaende = grenze;
+        d.m_Erwerb -= d.m_AndereGegenstaende;
+        d.Betragszeile(d.m_pBerechnung, quemcalc::Text(31300), 3, -d.m_AndereGegenstaende, "ÜberschriftFett");
+    }
+
+    befreiungen = 0;
+    struct Befreiung {
+        unsigned short flag;
+        double betrag;
+        int id;
+    };
+    const Befreiung fuenf[] = {{e.m_bErwerbP1969BGB, e.m_ErwerbP1969BGB, 31309},
+                               {e.m_bSchuldenbefreiung, e.m_Schuldenbefreiung, 31311},
+                               {e.m_bZuwendungUnterhalt, e.m_ZuwendungUnterhalt, 31312},
+                               {e.m_bZuwendungPflege, e.m_ZuwendungPflege, 31313},
+                               {e.m_bRueckerwerb, e.m_Rueckerwerb, 31315}};
+    for (const Befreiung& b : fuenf) {
+        if (!b.flag) continue;
+        befreiungen += b.betrag;
+        d.Betragszeile(d.m_pBerechnung, quemcalc::Text(b.id), 3, -b.betrag, "ÜberschriftFett");
+    }
+    if (e.m_bSonstSteuerbefreiung) {
+        const std::pair<double, const PtString*> sonst[] = {{e.m_SonstSteuerbefreiung1, &e.m_SonstSteuerbefreiung1Text},
+                                                            {e.m_SonstSteuerbefreiung2, &e.m_SonstSteuerbefreiung2Text}};
+        for (const auto& [betrag, text] : sonst) {
+            if (betrag == 0) continue;
+            befreiungen += betrag;
+            d.Betragszeile(d.m_pBerechnung, text->IsEmpty() ? quemcalc::Text(31317) : text->Str(), 3, -betrag, "ÜberschriftFett");
+        }
+    }
+    d.m_Erwerb -= befreiungen;
+}
+
+void CQuemCalcLauf::Freibetraege() {
+    ERBErben& e = *erbe;
+    freibetrag = d.GetFreibetrag(e.m_VerwandVerhaeltnis);
+    std::string regel;
+    const bool beschraenkteStpfl = (alt->m_nSteuerpflicht == 2 || alt->m_nSteuerpflicht == 4) && beschraenkt;
+    const PtDate datum = s.datum.IsEmpty() ? PtDate(9999, 12, 31) : s.datum;
+    if (beschraenkteStpfl) {
+        if (datum >= PtDate(2017, 6, 25)) {
+            // § 16 Abs. 2 ErbStG as amended in 2017: the full allowance less the part that the
+            // assets not subject to limited liability bear of all the assets acquired.
+            const double ausl = e.m_AuslVermoegenSteuerwert;
+            const double inland = std::max(0.0, d.m_Erwerb);
+            if (ausl > 0 && ausl + inland > 0) {
+                freibetrag -= Endlich(freibetrag * ausl / (ausl + inland));
+                regel =
+                    "Freibetrag bei beschränkter Steuerpflicht nach § 16 Abs. 2 ErbStG (ab 25.06.2017): gemindert "
+                    "um den Anteil des nicht der beschränkten Steuerpflicht unterliegenden Vermögens";
+            } else {
+                regel =
+                    "Freibetrag bei beschränkter Steuerpflicht nach § 16 Abs. 2 ErbStG (ab 25.06.2017): voller "
+                    "Freibetrag, keine Werte nicht der beschränkten Steuerpflicht unterliegenden Vermögens erfasst";
+            }
+        } else {
+            freibetrag = (datum >= PtDate(2009, 1, 1) || alt->m_BetragInEuro == 0) ? 2000 : 1100;
+            regel =
+                "Freibetrag bei beschränkter Steuerpflicht nach § 16 Abs. 2 ErbStG in der bis 24.06.2017 "
+                "geltenden Fassung";
+        }
+    }
+    if (e.m_bAnwendungP10Abs2) {
+        d.Textzeile(d.m_pBerechnung, " ", "Standard");
+        const double basis = e.m_AuslVermoegenSteuerwert + d.m_Erwerb - freibetrag;
+        double getragen = d.GetSteuersatz(basis, klasse) * basis / 100;
+        if (!e.m_bAnwendungP10Abs2Komplett) getragen = std::min(e.m_AnwendungP10Abs2Teilwert, getragen);
+        getrageneSteuer = Endlich(getragen);
+        d.m_Erwerb += std::max(getrageneSteuer, 0.0);
+        d.Betragszeile(d.m_pBerechnung, quemcalc::Text(31275), 3, getrageneSteuer, "ÜberschriftFett");
+    }
+    if (d.m_Erwerb < 0) d.m_Erwerb = 0;
+    d.Textzeile(d.m_pBerechnung, " ", "Standard");
+    d.Betragszeile(d.m_pBerechnung, "Erwerb insgesamt", 3, d.m_Erwerb, "ÜberschriftFett");
+    d.Textzeile(d.m_pBerechnung, " ", "Standard");
+
+    if (freibetrag > d.m_Erwerb) freibetrag = std::max(0.0, d.m_Erwerb);
+    d.m_Erwerb -= freibetrag;
+    d.Betragszeile(d.m_pBerechnung, quemcalc::Text(31251), 3, -freibetrag, "ÜberschriftFett");
+    if (!regel.empty()) d.Textzeile(d.m_pBerechnung, regel, "Standard");
+
+    // § 17 ErbStG: the pension capital values are taken anew at the taxation date; one that
+    // rests on a missing published figure makes the result provisional.
+    Walk<ERBVersFb>(e.m_objSetERBVersFb, [&](ERBVersFb& v) {
+        v.Calc(s.datum, erbe);
+        if (!v.CalcVollstaendig()) {
+            FehlwertHinweis(v.GetCalcFehler());
+            erwerberVorlaeufig = true;
+        }
+    });
+    e.CalcVersorgungsfreibetrag(alt);
+    if (e.m_Versorgungsfreibetrag != 0) {
+        if (alt->m_nSteuerpflicht != 1 && beschraenkt) {
+            d.Hinweis(quemcalc::Text(31252));
+        } else {
+            d.m_Erwerb -= e.m_Versorgungsfreibetrag;
+            d.Textzeile(d.m_pBerechnung, " ", "Standard");
+            d.m_pKopfzeile = d.Textzeile(d.m_pBerechnung, quemcalc::Text(31253), "ÜberschriftFett");
+            d.SubBetragszeile(quemcalc::Text(31254), e.m_MaxFreibetrag);
+            d.SubBetragszeile(quemcalc::Text(31255), e.m_Versorgungsfreibetrag - e.m_MaxFreibetrag);
+            d.Betragszeile(d.m_pBerechnung, std::string("anzusetzender ") + quemcalc::Text(31253), 3, -e.m_Versorgungsfreibetrag,
+                           "ÜberschriftFett");
+        }
+    }
+    Walk<ERBVersFb>(e.m_objSetERBVersFb, [&](ERBVersFb& v) {
+        if (v.m_Multiplikator == 0)
+            d.Hinweis(
+                "Der Kapitalwert des Versorgungsbezugs konnte nicht ermittelt werden. Bitte vervollständigen Sie "
+                "Ihre Angaben.");
+    });
+    if (d.m_Erwerb < 0) d.m_Erwerb = 0;
+    // § 10 Abs. 1 Satz 6 ErbStG: the taxable acquisition, after every allowance, is rounded
+    // down to full hundreds.
+    d.m_Erwerb = CTBetrag(d.m_Erwerb / 100).dAbRunden(0) * 100;
+    d.Textzeile(d.m_pBerechnung, " ", "Standard");
+    d.Betragszeile(d.m_pBerechnung, std::string(quemcalc::Text(31337)) + (alt->m_BetragInEuro ? " Euro" : " DM"), 3, d.m_Erwerb,
+                   "ÜberschriftFett");
+}
+
+void CQuemCalcLauf::Tarif() {
+    ERBErben& e = *erbe;
+    d.Textzeile(d.m_pBerechnung, " ", "Standard");
+    d.Betragszeile(d.m_pBerechnung, quemcalc::Text(31230), 3, d.m_Erwerb, "ÜberschriftFett");
+    // § 19 Abs. 2 ErbStG applies under unlimited liability only.
+    const double ausl = (alt->m_nSteuerpflicht == 1 || !beschraenkt) ? e.m_AuslVermoegenSteuerwert : 0.0;
+    if (ausl != 0) d.Hinweis(quemcalc::Text(31274));
+    const double basis = d.m_Erwerb + ausl;
+    satz = d.GetSteuersatz(basis, klasse);
+    effSatz = satz;
+    if (d.m_Erwerb != 0 && basis > 0 && d.Haerteausgleich(basis, klasse)) {
+        const int band = d.GetWertgrenze(basis);
+        if (band >= 1 && d.m_pWertgrenzen) {
+            // The band limit is taken in the table's currency for its rate and converted once
+            // into the case's currency for the amounts.
+            const double satzGrenze = erbst::GetSteuersatzBand(s, band - 1, klasse);
+            const double grenze = erbst::AusTabellenwaehrung(s, d.m_pWertgrenzen, d.m_pWertgrenzen->tausend[band - 1] * 1000);
+            const double anteil = satz > 30 ? 75 : 50;
+            // § 19 Abs. 3 ErbStG: the tax on the rate base is capped; the effective rate is that
+            // tax over the rate base, applied below to the domestic acquisition only.
+            effSatz = (satzGrenze * grenze / 100 + anteil * (basis - grenze) / 100) * 100 / basis;
+            d.Hinweis(quemcalc::Text(31264));
+        }
+    }
+    effSatz = Endlich(effSatz);
+    auto* l = new TLineWithFormatter;
+    d.m_pLine = l;
+    *l << quemcalc::Text(31232) << d.m_strLeer << d.m_strLeer << (StrmFmt(CTBetrag(effSatz + 0.5).dAbRunden(0), 1, 0) + " %");
+    d.m_Berechnung.Add(l);
+    l->SetFormatter(d.m_Formate.GetFormat("Standard"));
+    steuer = Endlich(effSatz * d.m_Erwerb / 100);
+    d.Betragszeile(d.m_pBerechnung, quemcalc::Text(31260), 3, steuer, "ÜberschriftFett");
+}
+
+void CQuemCalcLauf::Anrechnung() {
+    ERBErben& e = *erbe;
+    if (d.m_nVorerwerbe != 0) {
+        d.m_VorerwerbSteuer = std::min(d.m_VorerwerbSteuer, steuer);
+        steuer -= d.m_VorerwerbSteuer;
+        d.Betragszeile(d.m_pBerechnung, quemcalc::Text(31262), 3, -d.m_VorerwerbSteuer, "ÜberschriftFett");
+    }
+    // § 21 ErbStG: each foreign tax is credited at most with the German tax on its assets, and
+    // the credits together never exceed the tax they reduce.
+    const double teiler = freibetrag + d.m_Erwerb + erbfallkostenAnteil - d.m_VorerwerbWert;
+    double summe = 0;
+    Walk<AuslaendischeERBSNKSt>(e.m_objSetERBAuslaendischeERBSt, [&](AuslaendischeERBSNKSt& a) {
+        const double teil = teiler != 0 ? Endlich(steuer * a.m_Wert / teiler) : 0.0;
+        double anrechnung = CQuemCalcDocument::TAufrunden(std::min({steuer, a.m_Steuer, teil}));
+        anrechnung = std::max(0.0, std::min(anrechnung, steuer - summe));
+        summe += anrechnung;
+    });
+    if (summe != 0 && (alt->m_nSteuerpflicht == 1 || !beschraenkt)) {
+        steuer -= summe;
+        d.Betragszeile(d.m_pBerechnung, quemcalc::Text(31296), 3, -summe, "ÜberschriftFett");
+    }
+    if (e.m_Vorauszahlung != 0) {
+        steuer -= e.m_Vorauszahlung;
+        d.Betragszeile(d.m_pBerechnung, quemcalc::Text(31329), 3, -e.m_Vorauszahlung, "ÜberschriftFett");
+    }
+    if (steuer <= 50) {
+        steuer = 0;
+        d.Hinweis(quemcalc::Text(31367));
+    }
+    const std::string vorlaeufig = erwerberVorlaeufig ? " (vorläufig)" : "";
+    if (e.m_bAnwendungP10Abs2) {
+        d.Betragszeile(d.m_pBerechnung, quemcalc::Text(31237) + vorlaeufig, 3, getrageneSteuer, "ÜberschriftFett");
+    } else {
+        d.Betragszeile(d.m_pBerechnung, quemcalc::Text(31234) + vorlaeufig, 3, steuer, "ÜberschriftFett");
+        if (!s.datum.IsEmpty() && s.datum < PtDate(2002, 1, 1))
+            d.Betragszeile(d.m_pBerechnung, quemcalc::Text(31236), 3, steuer / erbst::kDMKurs, "Standard");
+    }
+}
+
+void CQuemCalcLauf::Ende() {
+    d.Textzeile(d.m_pBerechnung, " ", "Standard");
+    d.Textzeile(d.m_pBerechnung, " ", "Seitenumbruch");
+}

@@ -1,0 +1,23 @@
+// Building a declaration in code: acquirers, estate items with their category records, the items
+// of the main return, and the division of every item among the acquirers. The batch job's demo
+// case, the golden-sheet tests and the benchmark build their declarations with it.
+#pragma once
+#include "ERBStErklAlternative.h"
+
+namespace quemcalc {
+
+ERBErben* NeuerErwerber(ERBStErklAlternative& alt, const char* name, const char* vorname, int zaehler, int nenner, int verwandtschaft);
+// A new estate item of the alternative (not yet divided).
+ERBVermoegensgegenstand* NeuerGegenstand(ERBStErklAlternative& alt, const char* name, double wert);
+// An asset or debt line (bank balances, securities, tax debts ...) with its estate item.
+ERBVermoegensgegenstand* NeueZeile(ERBStErklAlternative& alt, ERBSNKAktieSet& set, const char* name, double wert, double anteilProzent = 0);
+// An estate item named by a reference of the main return (cash, household goods, land ...).
+ERBVermoegensgegenstand* NeuesSt1Item(ERBStErklAlternative& alt, ERBVermoegensgegenstandQOnDemand& od, const char* name, double wert);
+// A liability of the estate with its item (other liabilities), valued by its capital value.
+ERBVermoegensgegenstand* NeueVerbindlichkeit(ERBStErklAlternative& alt, const char* name, double wert);
+// The funeral costs of the main return (§ 10 Abs. 5 Nr. 3 ErbStG: itemised or the lump sum).
+void SetzeBestattungskosten(ERBStErklAlternative& alt, double kosten);
+// Divides every item among the acquirers again (after all acquirers are there).
+void VerteileAlle(ERBStErklAlternative& alt);
+
+}  // namespace quemcalc

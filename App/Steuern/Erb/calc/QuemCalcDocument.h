@@ -1,0 +1,157 @@
+// The calculation document of the inheritance tax: the computation sheet, the hint list, the
+// detail lists, the nine named line formats and the working amounts of a run. DoCalc computes the
+// tax of every acquirer of the current declaration alternative stage by stage and writes the
+// sheet and the hints; the window, the printer, the document export and the batch job render the
+// same lines. The run's stages live in QuemCalcLauf.cpp (frame, pre-pass, hints),
+// QuemCalcErwerb.cpp (acquisition by category), QuemCalcSchulden.cpp (liabilities, legacies,
+// other acquisitions), QuemCalcAbschluss.cpp (allowances, tariff, credits) and
+// QuemCalcEntlastung.cpp (the relief stages); the fee-basis values in QuemCalcGGW.cpp.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "ERBStErklAlternative.h"
+#include "ErbStTarif.h"
+#include "dervint/TDataList.h"
+#include "mfc/Afx.h"
+#include "odb/PtString.h"
+
+class PtBase;
+class MandantenProjektVj;
+
+// What the run needs of the module object: the current alternative, the form-version match and,
+// for the fee-basis values, the project database and year. The module object provides it; the
+// batch job and the tests use CQuemCalcAlternativeUmgebung.
+class CQuemCalcUmgebung {
+public:
+    virtual ~CQuemCalcUmgebung() = default;
+    virtual ERBStErklAlternative* GetERBStErklAlternative() = 0;
+    // -1 lower or empty, 0 equal, 1 higher; -1 without alternative.
+    virtual int MatchVersion(const std::vector<int>& list);
+    // With the 2012 version list.
+    virtual int MatchVersion();
+    virtual PtBase* GetProjectBase() { return nullptr; }
+    virtual MandantenProjektVj* GetMandantenProjektVj() { return nullptr; }
+};
+
+// A fixed alternative without module object (batch job, tests); fee-basis values go to the
+// project year given, if any.
+class CQuemCalcAlternativeUmgebung : public CQuemCalcUmgebung {
+public:
+    explicit CQuemCalcAlternativeUmgebung(ERBStErklAlternative* alt, PtBase* projectBase = nullptr, MandantenProjektVj* vj = nullptr)
+        : m_pAlt(alt), m_pBase(projectBase), m_pVj(vj) {}
+    ERBStErklAlternative* GetERBStErklAlternative() override { return m_pAlt; }
+    PtBase* GetProjectBase() override { return m_pBase; }
+    MandantenProjektVj* GetMandantenProjektVj() override { return m_pVj; }
+
+private:
+    ERBStErklAlternative* m_pAlt;
+    PtBase* m_pBase;
+    MandantenProjektVj* m_pVj;
+};
+
+class CQuemCalcDocument : public CDocument {
+public:
+    explicit CQuemCalcDocument(CQuemCalcUmgebung* umgebung);
+    ~CQuemCalcDocument() override;
+    const char* GetRuntimeClassName() const override { return "CQuemCalcDocument"; }
+    int OnNewDocument() { return 1; }
+
+    void DoCalc();
+
+    // The sheet and the hints as plain text (the sheet expanded or not).
+    std::string SheetText(bool expanded) const { return m_Berechnung.RenderText(expanded); }
+    std::string HinweisText() const { return m_Hinweise.RenderText(true); }
+    // True when a value of the last run rests on a published figure that is missing.
+    bool IstVorlaeufig() const { return m_bVorlaeufig; }
+    // True when the last run could not read every record: its sheet is incomplete and holds no
+    // result (the storage code is kept).
+    bool HatLesefehler() const { return m_nLesefehler != 0; }
+    int GetLesefehler() const { return m_nLesefehler; }
+    void Lesefehler(int code) {
+        if (m_nLesefehler == 0) m_nLesefehler = code;
+    }
+
+    // Tariff of the case (ErbStTarif.h, with the alternative bound at construction).
+    int GetSteuerklasse(int verwandtschaft) const;
+    double GetFreibetrag(int verwandtschaft) const;
+    int GetWertgrenze(double betrag) const;
+    double GetSteuersatz(double betrag, int klasse) const;
+    bool Haerteausgleich(double betrag, int klasse) const;
+    int GetZeitraum(const PtDate& datum) const;
+
+    void CreateGGW();
+
+    // Line building.
+    void DruckeUeberschrift(int id);
+    void AppendSubLine(TLineWithFormatter* parent, TLineWithFormatter* child);
+    int SearchforErbanteil(ERBErben* erbe, ERBVermoegensgegenstand* item, ERBAnteil*& out);
+    static double TAbrunden(double betrag);
+    static double TAufrunden(double betrag);
+
+    // Lists and formats (Part of the document's interface for views, export and job).
+    TDataList m_Berechnung;
+    TDataList* m_pBerechnung = &m_Berechnung;
+    TDataList m_Hinweise;
+    TDataList* m_pHinweise = &m_Hinweise;
+    TFormatList m_Formate;
+    TFormatList* m_pFormate = &m_Formate;
+    TDataList m_Details;
+    TDataList* m_pDetails = &m_Details;
+    TDataList m_Details2;
+    TDataList* m_pDetails2 = &m_Details2;
+    TDataList m_VorerwerbHinweise;
+    TDataList* m_pVorerwerbHinweise = &m_VorerwerbHinweise;
+    TLineWithFormatter* m_pKopfzeile = nullptr;
+    TLineWithFormatter* m_pKopfzeileFiktiv = nullptr;
+    TLineWithFormatter* m_pKopfzeile13c = nullptr;
+    TLineWithFormatter* m_pKopfzeile13_1 = nullptr;
+    TLineWithFormatter* m_pLine = nullptr;
+    PtString m_strUeberschriftFett, m_strStandard, m_strUeberschrift2Fett;
+    PtString m_strOberstrichS3, m_strOberstrichS4, m_strOberstrichS5, m_strFettOberstrichS5;
+    PtString m_strLeer;
+    PtString m_strText;
+
+    // Working amounts of a run (case currency); reset for every acquirer.
+    unsigned char m_bProduktiv = 0;
+    double m_BVBeguenstigt = 0, m_KapGBeguenstigt = 0, m_LaFoBeguenstigt = 0, m_SchuldenAnteilwerte = 0;
+    double m_P19aEntlastung = 0, m_VorerwerbSteuer = 0, m_Hausrat = 0, m_AndereGegenstaende = 0;
+    double m_Erwerb = 0, m_Bewertungsabschlag = 0, m_VorerwerbFreibetrag = 0, m_VorerwerbWert = 0;
+    double m_SchuldenFaktor = 1.0, m_VorerwerbKorrektur = 0, m_VorerwerbFreibetragAusserhalb = 0;
+    double m_FiktiverErwerb = 0, m_P13aFreibetrag = 0, m_AbzugsbetragKuerzung = 0;
+    double m_JungesVerwaltungsvermoegen = 0, m_Verschonungsabschlag = 0, m_Optionsverschonungsabschlag = 0;
+    double m_Abzugsbetrag = 0, m_Vermoegenswerte = 0, m_Nachlassverbindlichkeiten = 0;
+    double m_VermietetWert = 0, m_VermietetBefreiung = 0, m_FamilienheimWert = 0, m_Vorwegabschlag = 0;
+    int m_nVorerwerbe = 0;
+    int m_nVerwaltungsquote = 0;
+    ERBAnteilDSet m_AnteileA, m_AnteileB;
+    const erbst::Wertgrenzen* m_pWertgrenzen = nullptr;
+    PtString m_strWaehrung;
+
+    // Values of the earlier-acquisition scan; members of the run so that two documents never
+    // share them.
+    int m_nVorerwerbStatus = 0;
+    double m_AusserhalbSteuerwert = 0;
+    double m_VorerwerbP19ASteuerbeg = 0;
+
+    // Line building of the stages.
+    TLineWithFormatter* NeueZeile(TDataList* liste, const char* format);
+    // Adds a hint line (format "Standard" unless given) to the hint list.
+    void Hinweis(const std::string& text, const char* format = nullptr);
+    // A sheet line: text, `leer` blank columns, the amount (no decimals), with the format.
+    TLineWithFormatter* Betragszeile(TDataList* liste, const std::string& text, int leer, double betrag, const char* format);
+    TLineWithFormatter* Textzeile(TDataList* liste, const std::string& text, const char* format);
+    TLineWithFormatter* SubBetragszeile(const std::string& text, double betrag);
+    std::string Betragstext(double betrag) const;  // "1.234 Euro"
+    erbst::Stichtag Stichtag() const;
+    void Vorlaeufig(const std::string& was);
+
+private:
+    friend struct CQuemCalcLauf;
+
+    CQuemCalcUmgebung* m_pUmgebung;
+    ERBStErklAlternative* m_pAlt = nullptr;  // the alternative current when the document was made
+    bool m_bVorlaeufig = false;
+    int m_nLesefehler = 0;
+    std::vector<std::string> m_Fehlwerte;  // missing published figures of the run
+};

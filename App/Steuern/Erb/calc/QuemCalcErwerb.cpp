@@ -1,0 +1,226 @@
+// First stage of an acquirer: the heading on the sheet and in the hints, the reset of the working
+// amounts, and the acquisition by asset category with one block pattern for every category
+// (the acquirer's fraction value of each estate item, the share sets of the later stages and the
+// favoured parts that the relief stages use).
+#include <functional>
+
+#include "ERBLaFo.h"
+#include "ERBSNKAktie.h"
+#include "ERBSNKKapFord.h"
+#include "ERBSNKWkBezuege.h"
+#include "QuemCalcLauf.h"
+#include "QuemCalcTexte.h"
+#include "dervint/StrmFmt.h"
+
+namespace {
+
+using Hook = std::function<void(ERBAnteil&, ERBVermoegensgegenstand&)>;
+
+struct Regel {
+    Hook vorBruch;              // favoured-part rule, before the fraction test
+    double* manuell = nullptr;  // rule M: the total that the recorded value raises
+    bool testT = false;         // contract in favour of a third person gives no line
+    Hook nachher;               // after the line (rules E and G)
+};
+
+// The block pattern for one estate item.
+void Posten(CQuemCalcLauf& l, ERBVermoegensgegenstand* item, const Regel& r) {
+    CQuemCalcDocument& d = l.d;
+    if (!item) return;
+    ERBAnteil* share = nullptr;
+    if (d.SearchforErbanteil(l.erbe, item, share) != 1 || !share) return;
+    if (r.vorBruch) r.vorBruch(*share, *item);
+    if (r.testT && item->m_bVertragZugDritter) return;
+    ERBErben& e = *l.erbe;
+    if (e.m_nNenner == 0) {
+        d.m_AnteileA.Append(share);
+    } else {
+        const double q = CQuemCalcDocument::TAbrunden(e.m_nZaehler * item->m_Wert / e.m_nNenner);
+        if (r.manuell && share->m_SonstigerErwerb == 0 && q <= share->m_Anteilwert) {
+            d.m_bProduktiv = 1;
+            *r.manuell += share->m_Anteilwert;
+        }
+        if (share->m_SonstigerErwerb != 0 || share->m_Anteilwert < q)
+            d.m_AnteileA.Append(share);
+        else if (share->m_Anteilwert > q)
+            d.m_AnteileB.Append(share);
+        d.m_strText = item->m_Bezeichnung;
+        d.SubBetragszeile(d.m_strText.Str(), q);
+        d.m_Vermoegenswerte += q;
+    }
+    if (r.nachher) r.nachher(*share, *item);
+}
+
+template <class Rec, class SetT>
+void SetKategorie(CQuemCalcLauf& l, SetT& set, const Regel& r, std::function<void(Rec&)> proRecord = {}) {
+    l.template Walk<Rec>(set, [&](Rec& rec) {
+        l.d.m_strText = "";
+        if (proRecord) proRecord(rec);
+        ERBVermoegensgegenstand* item = nullptr;
+        if (rec.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        Posten(l, item, r);
+        rec.m_odERBVermoegensgegenstand.Unget(item);
+    });
+}
+
+void St1Kategorie(CQuemCalcLauf& l, ERBVermoegensgegenstandQOnDemand& od, const Regel& r) {
+    ERBVermoegensgegenstand* item = nullptr;
+    if (od.Get(item, 0) != 0 || !item) return;
+    Posten(l, item, r);
+    od.Unget(item);
+}
+
+}  // namespace
+
+bool CQuemCalcLauf::Kopf() {
+    ERBErben& e = *erbe;
+    // From the 2016 forms on the acquirer's limited liability is not asked on the acquirer: the
+    // run computes with the cleared value and leaves the user's entry in the record untouched.
+    beschraenkt = e.m_bBeschraenkt != 0 && !version2016;
+    klasse = d.GetSteuerklasse(e.m_VerwandVerhaeltnis);
+    static const char* kRoemisch[] = {"", "I", "II", "III"};
+    std::string kopf = std::to_string(ordinal) + ". Erwerber: " + e.m_Name.Str();
+    if (!e.m_Vorname.IsEmpty()) kopf += ", " + e.m_Vorname.Str();
+    kopf += "   Stkl. ";
+    kopf += kRoemisch[klasse >= 0 && klasse <= 3 ? klasse : 0];
+    d.Textzeile(d.m_pHinweise, kopf, "ÜberschriftFett");
+    if (e.m_VerwandVerhaeltnis < 0) {
+        d.Hinweis("Für den Erwerber wurde kein Verwandschaftsverhältnis eingetragen!");
+        return false;
+    }
+    d.Textzeile(d.m_pBerechnung, " ", "Standard");
+    TLineWithFormatter* kopfzeile = d.Textzeile(d.m_pBerechnung, kopf, "Ueberschrift2Fett");
+    d.m_pKopfzeile = kopfzeile;
+    if (e.m_nZaehler != 0 && e.m_nNenner != 0) {
+        *kopfzeile << ("Erbanteil: " + std::to_string(e.m_nZaehler) + " / " + std::to_string(e.m_nNenner));
+        d.Textzeile(d.m_pBerechnung, " ", "Standard");
+        *d.Textzeile(d.m_pBerechnung, quemcalc::Text(31288), "ÜberschriftFett") << d.m_strLeer;
+        TLineWithFormatter* h = d.Textzeile(d.m_pBerechnung, quemcalc::Text(31276), "ÜberschriftFett");
+        *h << d.m_strLeer;
+        d.m_pKopfzeile = h;
+    }
+    if (datumsrecht) CheckForSteuerentlastungen2009();
+
+    // Working amounts of the acquirer.
+    e.m_ProduktivVermoegen = 0;
+    d.m_bProduktiv = 0;
+    d.m_nVorerwerbe = 0;
+    d.m_SchuldenFaktor = 1.0;
+    d.m_BVBeguenstigt = d.m_KapGBeguenstigt = d.m_LaFoBeguenstigt = d.m_SchuldenAnteilwerte = 0;
+    d.m_P19aEntlastung = d.m_VorerwerbSteuer = d.m_Erwerb = d.m_Bewertungsabschlag = 0;
+    d.m_VorerwerbFreibetrag = d.m_VorerwerbWert = d.m_VorerwerbKorrektur = d.m_VorerwerbFreibetragAusserhalb = 0;
+    d.m_FiktiverErwerb = d.m_AbzugsbetragKuerzung = d.m_JungesVerwaltungsvermoegen = 0;
+    d.m_Verschonungsabschlag = d.m_Optionsverschonungsabschlag = d.m_Abzugsbetrag = 0;
+    d.m_Vermoegenswerte = d.m_Nachlassverbindlichkeiten = 0;
+    d.m_VermietetWert = d.m_VermietetBefreiung = d.m_FamilienheimWert = d.m_Vorwegabschlag = 0;
+    d.m_nVorerwerbStatus = 0;
+    d.m_AusserhalbSteuerwert = d.m_VorerwerbP19ASteuerbeg = 0;
+    familienheimSchulden = 0;
+    d.m_AnteileA.Clear();
+    d.m_AnteileB.Clear();
+    begrenzt.clear();
+    erbfallkostenAnteil = 0;
+    produktivQuote = 1.0;
+    schuldenSumme = befreiungen = freibetrag = getrageneSteuer = satz = effSatz = steuer = 0;
+    erwerberVorlaeufig = laufVorlaeufig;
+    return true;
+}
+
+void CQuemCalcLauf::Vermoegenswerte() {
+    ERBErben& e = *erbe;
+    const bool auslandDurch = alt->m_nSteuerpflicht == 1 || !beschraenkt;
+    if (st1) {
+        // Farms: the 2009 and older-law valuation annexes join with their records; until then the
+        // farm entries of the main return, or the manual value.
+        if (st1->m_bManuellLaFoInlandWert == 0) {
+            Walk<ERBLaFo>(alt->m_objSetERBLaFo, [&](ERBLaFo& lafo) {
+                ERBVermoegensgegenstand* item = nullptr;
+                if (lafo.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+                Regel r;
+                r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
+                    d.m_bProduktiv = 1;
+                    if (lafo.m_P13ABeguenstigt != 0 && it.m_Wert != 0)
+                        d.m_LaFoBeguenstigt += lafo.m_P13ABeguenstigt * a.m_Anteilwert / it.m_Wert;
+                    else
+                        d.m_LaFoBeguenstigt += a.m_Anteilwert;
+                };
+                Posten(*this, item, r);
+                lafo.m_odERBVermoegensgegenstand.Unget(item);
+            });
+        } else {
+            Regel m;
+            m.manuell = &d.m_LaFoBeguenstigt;
+            St1Kategorie(*this, st1->m_odLaFoInland, m);
+        }
+    }
+    e.m_ProduktivVermoegen += d.m_LaFoBeguenstigt;
+    if (st1) {
+        if (auslandDurch) St1Kategorie(*this, st1->m_odLaFoAusland, Regel{});
+        if (st1->m_bManuellGVInlandWert != 0) St1Kategorie(*this, st1->m_odGVInland, Regel{});
+        if (auslandDurch) St1Kategorie(*this, st1->m_odGVAusland, Regel{});
+        if (st1->m_bManuellBVInlandWert != 0) {
+            Regel m;
+            m.manuell = &d.m_BVBeguenstigt;
+            St1Kategorie(*this, st1->m_odBVInland, m);
+        }
+    }
+    if (d.m_BVBeguenstigt < 0) d.m_BVBeguenstigt = 0;
+    e.m_ProduktivVermoegen += d.m_BVBeguenstigt;
+    if (st1) {
+        if (auslandDurch) St1Kategorie(*this, st1->m_odBVAusland, Regel{});
+        if (st1->m_bManuellKAPAnteilWert != 0) {
+            Regel m;
+            m.manuell = &d.m_KapGBeguenstigt;
+            St1Kategorie(*this, st1->m_odKAPAnteil, m);
+        }
+    }
+
+    // Securities: a holding above 25 % is favoured, also when the item goes to a third person.
+    Regel p;
+    p.testT = true;
+    ERBSNKAktie* aktie = nullptr;
+    p.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
+        if (aktie && aktie->m_Anteil > 25) {
+            d.m_bProduktiv = 1;
+            d.m_KapGBeguenstigt += a.m_Anteilwert;
+        }
+    };
+    SetKategorie<ERBSNKAktie>(*this, alt->m_objSetERBAktien, p, [&](ERBSNKAktie& a) { aktie = &a; });
+    e.m_ProduktivVermoegen += d.m_KapGBeguenstigt;
+    Regel t;
+    t.testT = true;
+    SetKategorie<ERBSNKAktie>(*this, alt->m_objSetERBBankguthaben, t);
+    SetKategorie<ERBSNKAktie>(*this, alt->m_objSetERBBausparguthaben, t);
+    SetKategorie<ERBSNKAktie>(*this, alt->m_objSetERBSteuererstattung, t);
+    SetKategorie<ERBSNKKapFord>(*this, alt->m_objSetERBKapFord, t);
+    SetKategorie<ERBSNKAktie>(*this, alt->m_objSetERBSonstFord, t);
+    SetKategorie<ERBSNKAktie>(*this, alt->m_objSetERBZinsen, t);
+    SetKategorie<ERBSNKAktie>(*this, alt->m_objSetERBVersicherungen, t);
+    SetKategorie<ERBSNKWkBezuege>(*this, alt->m_objSetERBWkBezuege, t);
+
+    d.m_Hausrat = 0;
+    d.m_AndereGegenstaende = 0;
+    if (!st1) return;
+    if ((st1->m_nFamilienstand & 1) &&
+        (e.m_VerwandVerhaeltnis == ERBErben::kEhegatte || e.m_VerwandVerhaeltnis == ERBErben::kLebenspartner)) {
+        const char* wort = e.m_VerwandVerhaeltnis == ERBErben::kEhegatte ? "Ehegatte" : "Lebenspartner";
+        d.Hinweis(std::string("Der Erblasser ist ledig gewesen, daher kann das Verschwandschaftsverhältnis nicht '") + wort + "' sein.");
+    }
+    St1Kategorie(*this, st1->m_odZahlungsmittel, Regel{});
+    St1Kategorie(*this, st1->m_odEdelmetalle, Regel{});
+    Regel h;
+    h.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
+        if (a.m_SonstigerErwerb != 0) return;
+        if (klasse == 1)
+            d.m_Hausrat += a.m_Anteilwert;
+        else
+            d.m_AndereGegenstaende += a.m_Anteilwert;
+    };
+    St1Kategorie(*this, st1->m_odHausrat, h);
+    Regel g;
+    g.nachher = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
+        if (a.m_SonstigerErwerb == 0) d.m_AndereGegenstaende += a.m_Anteilwert;
+    };
+    St1Kategorie(*this, st1->m_odAndereGegenstaende, g);
+    St1Kategorie(*this, st1->m_odSonstigeRechte, Regel{});
+}

@@ -1,0 +1,231 @@
+// The frame of a computation run: the pre-pass over the acquirers, the business-asset allowance
+// of the run, the plausibility hints with the recomputation of claims and benefits, the loop over
+// the acquirers through the stages, the closing hints and the fee-basis values.
+#include "QuemCalcLauf.h"
+
+#include <cmath>
+
+#include "ERBSNKKapFord.h"
+#include "ERBSNKMatchVersion.h"
+#include "ERBSNKWkBezuege.h"
+#include "QuemCalcTexte.h"
+#include "QuemCalcVerteilung.h"
+#include "dervint/StrmFmt.h"
+#include "law/IncompleteTables.h"
+
+namespace {
+const char* S() { return quemcalc::Text(31381); }
+
+std::string Ersetze(std::string text, const std::string& was, const std::string& durch) {
+    for (size_t p = 0; (p = text.find(was, p)) != std::string::npos; p += durch.size()) text.replace(p, was.size(), durch);
+    return text;
+}
+}  // namespace
+
+CQuemCalcLauf::CQuemCalcLauf(CQuemCalcDocument& doc) : d(doc) {}
+
+void CQuemCalcLauf::FehlwertHinweis(const std::string& tabelle) {
+    std::string text =
+        "Fehlender veröffentlichter Tabellenwert: " + tabelle + ". Das Ergebnis ist vorläufig und nicht als endgültige Steuer anzusehen.";
+    bool neu = true;
+    for (int i = 0; i < d.m_Hinweise.GetCount(); ++i)
+        if (d.m_Hinweise.Get(i) && d.m_Hinweise.Get(i)->GetCol(0) == text) neu = false;
+    if (neu) d.Hinweis(text);
+    d.Vorlaeufig(tabelle);
+}
+
+void CQuemCalcLauf::Run() {
+    d.m_Berechnung.Clear();
+    d.m_Hinweise.Clear();
+    d.m_Details.Clear();
+    d.m_Details2.Clear();
+    d.m_VorerwerbHinweise.Clear();
+    d.m_pKopfzeile = d.m_pKopfzeileFiktiv = d.m_pKopfzeile13c = d.m_pKopfzeile13_1 = d.m_pLine = nullptr;
+    d.m_nVerwaltungsquote = 0;
+    d.m_bVorlaeufig = false;
+    d.m_nLesefehler = 0;
+    d.m_Fehlwerte.clear();
+
+    alt = d.m_pUmgebung ? d.m_pUmgebung->GetERBStErklAlternative() : nullptr;
+    if (!alt) {
+        d.CreateGGW();
+        return;
+    }
+    // The band table and the currency word follow the alternative as it is now, so that a
+    // changed taxation date never meets the table of an earlier run.
+    d.m_pAlt = alt;
+    s = d.Stichtag();
+    d.m_pWertgrenzen = erbst::WaehleWertgrenzen(s);
+    d.m_strWaehrung = d.m_pWertgrenzen && d.m_pWertgrenzen->tabelle == erbst::Tabelle::DM ? "DM" : "Euro";
+    st1 = alt->m_pobjERBSt1;
+    datumsrecht = erbst::IstDatumsrecht(s.datum);
+    optionsrecht = erbst::IstOptionsrecht(s);
+    std::vector<int> liste2016;
+    version2016 = d.m_pUmgebung->MatchVersion(ERBSNKMatchVersion::GetMatchVersion2016(liste2016)) >= 0;
+    ERBSNKMatchVersion::GetMatchVersion_7_2016(liste7_2016);
+
+    for (const std::string& f : erbst::TarifFehler()) FehlwertHinweis(f);
+    for (const std::string& f : law::LoadErrors()) FehlwertHinweis(f);
+
+    Vorlauf();
+    P13aFreibetrag();
+    Plausibilitaet();
+
+    int index = 0;
+    Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& e) {
+        if (d.HatLesefehler()) return;
+        erbe = &e;
+        ordinal = ++index;
+        if (Kopf()) {
+            Vermoegenswerte();
+            Entlastungen();
+            Nachlassverbindlichkeiten();
+            Vermaechtnisse();
+            SonstigeErwerbe();
+            Pflichtteilslast();
+            Freibetraege();
+            Tarif();
+            Tarifbegrenzung19a();
+            Mehrfacherwerb27();
+            Anrechnung();
+            Ende();
+        }
+        erbe = nullptr;
+    });
+
+    if (d.m_nVerwaltungsquote == 2) {
+        d.Hinweis(
+            "Mit dem aktuellen Programmstand wird die Tarifbegrenzung beim Erwerb von Betriebsvermögen, von "
+            "Betrieben der Land- und Forstwirtschaft und von Anteilen an Kapitalgesellschaften gerechnet und "
+            "berücksichtigt, ");
+        d.Hinweis(
+            "obwohl kein begünstigtes Vermögen (§§ 13a Abs. 1, 19a Abs. 2 ErbStG) vorliegt, da laut Eingabe die "
+            "zulässige Grenze des Verwaltungsvermögens (§ 13b Abs. 2 ErbStG) überschritten wurde. Bitte "
+            "berücksichtigen Sie dies.");
+    }
+    // A run that could not read every record presents no result at all.
+    if (d.HatLesefehler()) {
+        d.m_Berechnung.Clear();
+        auto* l = new TLineWithFormatter;
+        *l << ("Die Erklärung konnte nicht vollständig gelesen werden (Fehler " + std::to_string(d.m_nLesefehler) +
+               "). Es wird kein Ergebnis ausgewiesen.");
+        l->SetFormatter(d.m_Formate.GetFormat("ÜberschriftFett"));
+        d.m_Berechnung.Add(l);
+        d.Hinweis(l->GetCol(0), "ÜberschriftFett");
+        return;  // nothing is written from incomplete records, not even the fee-basis values
+    }
+    // A result that rests on a missing published figure is marked as provisional at the top.
+    if (d.m_bVorlaeufig) {
+        auto* l = new TLineWithFormatter;
+        *l << "Vorläufige Berechnung: Werte beruhen auf fehlenden veröffentlichten Tabellenwerten (siehe Hinweise)";
+        l->SetFormatter(d.m_Formate.GetFormat("ÜberschriftFett"));
+        d.m_Berechnung.Insert(0, l);
+    }
+    d.CreateGGW();
+}
+
+void CQuemCalcLauf::Vorlauf() {
+    Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& e) {
+        summePflichtteil += e.m_ErwerbPflichtteil;
+        summeAnderer += e.m_ErwerbAnderer;
+        e.m_AnteilFreibetragP13A = 0;
+        // The older-law productive-asset check belongs to the relief stages; until they exist
+        // no acquirer counts as holding productive assets.
+        if (e.m_nNenner >= 1) anteilSumme += 100.0 * e.m_nZaehler / e.m_nNenner;
+        if (e.m_VerwandVerhaeltnis == ERBErben::kEhegatte) ++ehegatten;
+        if (e.m_VerwandVerhaeltnis == ERBErben::kLebenspartner) ++partner;
+    });
+}
+
+void CQuemCalcLauf::P13aFreibetrag() {
+    double betrag = 500000;
+    const bool neu = !s.datum.IsEmpty() && s.datum >= PtDate(2009, 1, 1);
+    if (neu || (s.optionRecht2009 != 0 && produktivErwerber > 0))
+        betrag = 150000;
+    else if (alt->m_BetragInEuro != 0)
+        betrag = s.datum > PtDate(2003, 12, 31) ? 225000 : 256000;
+    d.m_P13aFreibetrag = betrag;
+
+    std::vector<quemcalc::P13aTeil> teile;
+    std::vector<ERBErben*> erben;
+    Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& e) {
+        teile.push_back({e.m_ProduktivVermoegen, e.m_bVerzichtP13aP19a != 0, e.m_bFreibetrag != 0, e.m_FreibetragZugerechnet, e.m_nZaehler,
+                         e.m_nNenner, 0.0});
+        erben.push_back(&e);
+    });
+    quemcalc::VerteileP13aFreibetrag(betrag, alleAnteile, produktivErwerber, teile);
+    for (size_t i = 0; i < erben.size(); ++i) erben[i]->m_AnteilFreibetragP13A = teile[i].anteil;
+}
+
+void CQuemCalcLauf::Plausibilitaet() {
+    if (s.datum.IsEmpty()) {
+        d.Hinweis(quemcalc::Text(31325), "ÜberschriftFett");
+        // Decided once for the whole run: without a date of death the law in force since 2010
+        // is applied in every stage.
+        d.Hinweis("Ohne Todestag wird die Steuer nach dem ab 2010 geltenden Recht berechnet.", "ÜberschriftFett");
+    }
+    if (s.optionRecht2009 == 1) d.Hinweis("Berechnung wurde nach neuem Recht mit alten Freibeträgen durchgeführt", "ÜberschriftFett");
+    if (anteilSumme - 100 > 0.001)
+        d.Hinweis(std::string(quemcalc::Text(31305)) + S(), "ÜberschriftFett");
+    else if (anteilSumme - 100 < -0.001)
+        d.Hinweis(std::string(quemcalc::Text(31365)) + S(), "ÜberschriftFett");
+    std::string wort;
+    if (ehegatten >= 2) wort = "mehr als einmal 'Ehegatte'";
+    if (partner >= 2) wort = "mehr als einmal 'Lebenspartner'";
+    if (ehegatten >= 1 && partner >= 1) wort = "sowohl 'Ehegatte' als auch 'Lebenspartner'";
+    if (!wort.empty()) d.Hinweis(Ersetze(quemcalc::Text(31369), "%1", wort) + S(), "ÜberschriftFett");
+
+    if (st1) {
+        if (st1->m_bTestament && st1->m_Testamentgericht.IsEmpty()) d.Hinweis(std::string(quemcalc::Text(31371)) + S());
+        if ((st1->m_bVollstrecker || st1->m_bNachlasspfleger || st1->m_bNachlassverwalter) && st1->m_DritterAnschrift.IsEmpty()) {
+            const char* wer = st1->m_bVollstrecker      ? "Testamentvollstrecker"
+                              : st1->m_bNachlasspfleger ? "Nachlasspfleger"
+                                                        : "Nachlassverwalter";
+            d.Hinweis(Ersetze(quemcalc::Text(31373), "%1", wer) + S());
+        }
+        if (st1->m_bErbschein && st1->m_Erbscheingericht.IsEmpty()) d.Hinweis(std::string(quemcalc::Text(31363)) + S());
+        if ((st1->m_Erbengemeinschaft || st1->m_Guetergemeinschaft) && st1->m_Vorerblasser1.IsEmpty())
+            d.Hinweis(
+                Ersetze(quemcalc::Text(31375), "%1", st1->m_Erbengemeinschaft ? "Erbengemeinschaft" : "fortgesetzer Gütergemeinschaft") +
+                S());
+        if ((st1->m_Vorerbe || st1->m_Vorvermaechtnis) && st1->m_Vorerblasser2.IsEmpty())
+            d.Hinweis(Ersetze(quemcalc::Text(31377), "%1", st1->m_Vorerbe ? "Vorerbe" : "Vorvermächtnisnehmer") + S());
+        if (st1->m_bSchliessfach && st1->m_Geldinstitut.IsEmpty()) d.Hinweis(std::string(quemcalc::Text(31379)) + S());
+    }
+
+    // Claims, loans, recurring benefits and other liabilities are valued anew at the date.
+    auto kapFord = [&](ERBSNKKapFordSet& set) {
+        Walk<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
+            k.Calc(s.datum);
+            if (k.m_WertManuell != 0)
+                d.Hinweis(std::string(quemcalc::Text(31355)) + k.m_Bezeichnung.Str() + ": " + d.Betragstext(k.m_WertManuell));
+            if (k.m_bTabellenwertFehlt) {
+                FehlwertHinweis(k.m_TabellenHinweis + " (" + k.m_Bezeichnung.Str() + ")");
+                laufVorlaeufig = true;
+            }
+        });
+    };
+    auto wkBezuege = [&](ERBSNKWkBezuegeSet& set, const char* fehlt) {
+        Walk<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) {
+            w.Calc(s.datum);
+            if (w.m_KapitalwertManuell != 0)
+                d.Hinweis(std::string(quemcalc::Text(31357)) + w.m_Bezeichnung.Str() + ": " + d.Betragstext(w.m_KapitalwertManuell));
+            else if (w.m_Multiplikator == 0)
+                d.Hinweis(fehlt);
+            if (w.m_bTabellenwertFehlt) {
+                FehlwertHinweis(w.m_TabellenHinweis + " (" + w.m_Bezeichnung.Str() + ")");
+                laufVorlaeufig = true;
+            }
+        });
+    };
+    kapFord(alt->m_objSetERBKapFord);
+    wkBezuege(alt->m_objSetERBWkBezuege,
+              "Der Kapitalwert der Rente/ des wiederkehrenden Bezugs konnte nicht ermittelt werden. Bitte "
+              "vervollständigen Sie Ihre Angaben.");
+    kapFord(alt->m_objSetERBDarlehen);
+    wkBezuege(alt->m_objSetERBSonstVerb,
+              "Der Kapitalwert der sonstigen Verbindlichkeiten konnte nicht ermittelt werden. Bitte vervollständigen "
+              "Sie Ihre Angaben.");
+    // The valuation annexes (land, business, farms under both laws) join the declaration with
+    // their own records; their hints and recomputation come with them.
+}

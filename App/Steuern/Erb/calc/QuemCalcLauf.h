@@ -1,0 +1,85 @@
+// One computation run of a calculation document: the values the run keeps for the whole run and
+// for the current acquirer, and its stages in the order of the run. Internal to the computation.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "QuemCalcDocument.h"
+
+// The shares of a dependent working set, in set order.
+inline std::vector<ERBAnteil*> Elemente(ERBAnteilDSet& set) {
+    std::vector<ERBAnteil*> out;
+    for (int i = 0; i < set.GetNum(); ++i) {
+        ERBAnteil* a = nullptr;
+        if (set.Get(a, i) == 0 && a) out.push_back(a);
+    }
+    return out;
+}
+
+struct CQuemCalcLauf {
+    explicit CQuemCalcLauf(CQuemCalcDocument& doc);
+    void Run();
+
+    // Walks a record set; a walk that cannot read a record marks the run as failed, so that no
+    // result is presented from incomplete records.
+    template <class Rec, class SetT, class Fn>
+    void Walk(SetT& set, Fn fn) {
+        const int rc = erbalt::ForEach<Rec>(set, fn);
+        if (rc != 0) d.Lesefehler(rc);
+    }
+
+    CQuemCalcDocument& d;
+    ERBStErklAlternative* alt = nullptr;
+    ERBSt1* st1 = nullptr;
+    erbst::Stichtag s;
+    bool datumsrecht = false;   // 2009-01-01 or later, or empty
+    bool optionsrecht = false;  // datumsrecht or the option word
+    bool version2016 = false;   // the case's forms are at least of the 2016 version
+    std::vector<int> liste7_2016;
+
+    // Pre-pass values.
+    double summePflichtteil = 0, summeAnderer = 0, anteilSumme = 0;
+    int produktivErwerber = 0, ehegatten = 0, partner = 0;
+    bool alleAnteile = true;
+    bool laufVorlaeufig = false;  // a value read by every acquirer rests on a missing figure
+
+    // Values of the current acquirer.
+    ERBErben* erbe = nullptr;
+    int ordinal = 0;
+    int klasse = 0;
+    bool beschraenkt = false;  // the acquirer's effective limited liability (the record is not changed)
+    bool erwerberVorlaeufig = false;
+    double familienheimSchulden = 0;
+    std::vector<ERBAnteil*> begrenzt;  // limited liability shares (by identity)
+    double erbfallkostenAnteil = 0;
+    double produktivQuote = 1.0, schuldenSumme = 0;
+    double befreiungen = 0;
+    double freibetrag = 0, getrageneSteuer = 0;
+    double satz = 0, effSatz = 0, steuer = 0;
+
+    // Frame (QuemCalcLauf.cpp).
+    void Vorlauf();
+    void P13aFreibetrag();
+    void Plausibilitaet();
+    void FehlwertHinweis(const std::string& tabelle);
+    bool HatQuote() const { return erbe->m_nZaehler != 0 && erbe->m_nNenner != 0; }
+
+    // Acquisition by category (QuemCalcErwerb.cpp).
+    bool Kopf();
+    void Vermoegenswerte();
+    // Relief stages (QuemCalcEntlastung.cpp).
+    void CheckForSteuerentlastungen2009();
+    void Entlastungen();
+    void Tarifbegrenzung19a();
+    void Mehrfacherwerb27();
+    // Liabilities, legacies, other acquisitions (QuemCalcSchulden.cpp).
+    void Nachlassverbindlichkeiten();
+    void Vermaechtnisse();
+    void SonstigeErwerbe();
+    // Closing stages (QuemCalcAbschluss.cpp).
+    void Pflichtteilslast();
+    void Freibetraege();
+    void Tarif();
+    void Anrechnung();
+    void Ende();
+};

@@ -1,0 +1,99 @@
+// String table of the computation (ids 2111-2117 and 31212-31587 of the module's resources).
+// The texts are kept as the program has always shown them.
+#include "QuemCalcTexte.h"
+
+namespace quemcalc {
+namespace {
+struct Eintrag {
+    int id;
+    const char* text;
+};
+constexpr Eintrag kTexte[] = {
+    {2111, "Standard"},
+    {2115, "ÜberschriftFett"},
+    {2117, "Ueberschrift2Fett"},
+    {31212, "Mit dem Programmstand besteht noch keine Abprüfung der Lohnsummenfrist."},
+    {31230, "Steuerpflichtiger Erwerb"},
+    {31232, "Individueller Steuersatz"},
+    {31234, "Zu entrichtende Erbschaftsteuer"},
+    {31236, "Erbschaftsteuer in EUR (nachrichtlich)"},
+    {31237, "Von einem oder mehreren anderen getragene Erbschaftsteuer"},
+    {31251, "persönlicher Freibetrag"},
+    {31252, "Kein Versorgungsfreibetrag bei beschränkter Steuerpflicht"},
+    {31253, "Versorgungsfreibetrag"},
+    {31254, "Maximaler Freibetrag"},
+    {31255, "Versorgungsbezüge"},
+    {31257, "Frühere Erwerbe § 14 ErbStG"},
+    {31258, "Davon älter als 10 Jahre"},
+    {31260, "Erbschaftsteuer auf Gesamterwerb"},
+    {31262, "Anrechenbare SchenkSt"},
+    {31264, "Es wurde der Härteausgleich angewandt; der Steuersatz ist nur zur Information"},
+    {31274, "Progressionsvorbehalt bei steuerfreiem Auslandsvermögen (§ 19(2) ErbStG)"},
+    {31275, "Zuzüglich von einem oder mehreren getragene Erbschaftsteuer (§ 10 Abs. 2 ErbStG)"},
+    {31276, "Hinterlassene Vermögenswerte"},
+    {31278, "Nachlassverbindlichkeiten"},
+    {31280, "Anteiliger Wert der hinterlassenen Vermögenswerte"},
+    {31282, "Vermächtnisse"},
+    {31284, "Anteiliger Wert der Nachlassverbindlichkeiten"},
+    {31286, "Wert der Vermächtnisse"},
+    {31288, "Erwerb durch Erbanfall"},
+    {31290, "Sonstige Erwerbe"},
+    {31292, "Pflichtteilsansprüche"},
+    {31294, "Andere sonstige Erwerbe"},
+    {31296, "Anrechenbare ausländische ErbSt"},
+    {31298, "Freibetrag für Hausrat"},
+    {31300, "Freibetrag für andere körperliche Gegenstände"},
+    {31305, "Die Summe der Anteile aller Erben übersteigt 100 Prozent."},
+    {31307, "Erwerb aufgrund eines Vertrages zugunsten Dritter"},
+    {31309, "Erwerb gem. § 1969 BGB, § 13 Abs. 1 Nr. 4 ErbStG"},
+    {31311, "Befreiung von Schulden gem. § 13 Abs. 1 Nr. 5 ErbStG"},
+    {31312, "Zuwendung für Unterhalt/Ausbildung gem. § 13 Abs. 1 Nr. 12 ErbStG"},
+    {31313, "Geldzuwendung für Pflege und Unterhalt gem. § 13 Abs. 1 Nr. 9 ErbStG"},
+    {31315, "Rückerwerb gem. § 13 Abs. 1 Nr. 10 ErbStG"},
+    {31317, "Sonstige Steuerbefreiungen"},
+    {31323, "Gesondert zu tragende Erbfallkosten, soweit sie den sonstigen Erwerb belasten"},
+    {31325, "Es wurde kein Todestag eingegeben!"},
+    {31329, "Bereits geleistete Vorauszahlungen"},
+    {31337, "Gerundet auf 100"},
+    {31355, "Selbstermittelter Gegenwartswert - "},
+    {31357, "Selbstermittelter Kapitalwert/Nennwert - "},
+    {31363,
+     "Im Mantelbogen Zeile 12 wurde angegeben, dass ein Erbschein beantragt worden ist. Eine entsprechende "
+     "Eingabe hierzu wurde nicht getätigt."},
+    {31365, "Die Summe der Anteile aller Erben unterschreitet 100 Prozent."},
+    {31367,
+     "Die festzusetzende Steuer beträgt weniger als 50,00 Euro. Daher ist von Seiten der Finanzverwaltung auf "
+     "eine Festsetzung der Erbschaftsteuer abzusehen (§ 22 ErbStG)."},
+    {31369, "Sie haben als Verwandschaftsverhältnis des Erwerbers %1 gewählt."},
+    {31371,
+     "Im Mantelbogen Zeile 9 wurde angegeben, dass ein Testament/Erbvertrag vorhanden ist. Eine entsprechende "
+     "Eingabe in Zeile 9 wurde jedoch nicht getätigt."},
+    {31373,
+     "Im Mantelbogen Zeile 10 wurde angegeben, dass ein %1 bestimmt wurde. Eine entsprechende Eingabe in Zeile "
+     "11 wurde jedoch nicht getätigt."},
+    {31375,
+     "Im Mantelbogen Zeile 13 wurde angegeben, dass der Erblasser an %1 beteiligt war. Eine entsprechende "
+     "Eingabe in Zeile 14 wurde jedoch nicht getätigt."},
+    {31377,
+     "Im Mantelbogen Zeile 15 wurde angegeben, dass der Erblasser ein %1 war. Eine entsprechende Eingabe in "
+     "Zeile 16 wurde jedoch nicht getätigt."},
+    {31379,
+     "Im Mantelbogen Zeile 17 wurde angegeben, dass der Erblasser ein Schließfach unterhalten hat. Eine "
+     "entsprechende Eingabe in Zeile 17 wurde jedoch nicht getätigt."},
+    {31381, " Bitte prüfen Sie die Eingaben."},
+    {31383,
+     "In der Anlage Erwerber wurde in Zeile 30 ein sonstiger Erwerb auf Grund eines Pflichtteilsanspruchs "
+     "erfasst, nicht jedoch der Zeitpunkt wann dieser geltend gemacht wurde."},
+    {31385,
+     "Sie haben ausgewählt, dass ein Erbbaurecht vorliegt (Stammdaten), jedoch keine Endzeitpunkt des "
+     "Erbbaurechts (Zeile 89) in der 'Anlage Grundstück' angegeben."},
+};
+}  // namespace
+
+const char* Text(int id) {
+    for (const Eintrag& e : kTexte)
+        if (e.id == id) return e.text;
+    return "";
+}
+
+}  // namespace quemcalc

@@ -1,0 +1,19 @@
+// The business-asset allowance of the older law divided among the acquirers with productive
+// assets (§ 13a Abs. 1 ErbStG a.F.): in passes, each acquirer capped at his productive assets.
+#pragma once
+#include <vector>
+
+namespace quemcalc {
+
+struct P13aTeil {
+    double produktiv = 0;     // m_ProduktivVermoegen
+    bool verzicht = false;    // m_bVerzichtP13aP19a
+    bool zugewiesen = false;  // m_bFreibetrag: the deceased assigned the allowance
+    double zugerechnet = 0;   // m_FreibetragZugerechnet
+    int zaehler = 0, nenner = 0;
+    double anteil = 0;  // out: m_AnteilFreibetragP13A
+};
+
+void VerteileP13aFreibetrag(double betrag, bool alleAnteile, int produktivErwerber, std::vector<P13aTeil>& teile);
+
+}  // namespace quemcalc

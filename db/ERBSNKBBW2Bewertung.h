@@ -1,0 +1,22 @@
+// Shared pieces of the plot valuation: the law version of a reference date, the capitalisation
+// factors of Anlagen 21 and 26 BewG, and the total useful life by kind of building (Anlage 22).
+#pragma once
+#include "odb/PtDate.h"
+
+namespace bbw2 {
+
+enum class Recht { Alt, R2007, R2009 };
+
+// 2009 law from 2009-01-01 and for an empty date, 2007 law from 2007-01-01, older law before.
+Recht RechtFuer(const PtDate& stichtag);
+
+// Multiplier (q^n - 1) / (q^n (q - 1)) to two decimals (Anlage 21 BewG); 0 for n <= 0, n at a
+// rate of 0.
+double Vervielfaeltiger(double zinsProzent, int jahre);
+// Discount factor 1 / q^n to four decimals (Anlage 26 BewG); 1 for n <= 0.
+double Abzinsungsfaktor(double zinsProzent, int jahre);
+// Total useful life of a kind of building 0-35 under the 2009 rules (Anlage 22 BewG); 0 for
+// kinds 0, 35 and any kind outside the table.
+int Gesamtnutzungsdauer2009(int artDerBebauung);
+
+}  // namespace bbw2

@@ -1,0 +1,142 @@
+// Loads the plot-valuation tables once from the embedded files and checks their shape: a table
+// that fails answers "not available" with its name, never a default.
+#include "law/GrundbesitzTables.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "law/internal/Csv.h"
+#include "law/internal/EmbeddedData.h"
+
+namespace law {
+
+namespace {
+
+using internal::Csv;
+
+struct Tables {
+    // Anlage 23: rows >=60, 40-59, 20-39, <20; three columns.
+    std::array<std::array<std::optional<double>, 3>, 4> bewirtschaftung{};
+    // Anlage 25 by version (0: 2009, 1: 2016), row, column.
+    std::array<std::array<std::array<std::optional<double>, 10>, 8>, 2> wertzahl{};
+    // § 148 Abs. 3: from years -> percent, descending.
+    std::vector<std::pair<int, double>> p148;
+    // Anlage 21 / 26: (years, rate x 10) -> value.
+    std::map<std::pair<int, int>, double> a21, a26;
+    std::vector<std::string> errors;
+};
+
+bool Load(const char* file, Csv& csv, std::vector<std::string>& errors) {
+    std::string error;
+    const std::string_view text = internal::EmbeddedFile(file);
+    if (text.empty()) {
+        errors.push_back(std::string(file) + ": Datei fehlt");
+        return false;
+    }
+    if (!internal::ParseCsv(text, csv, error)) {
+        errors.push_back(std::string(file) + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+std::optional<double> Number(const std::string& cell) {
+    std::optional<double> v;
+    if (!internal::ParseNumber(cell, v)) return std::nullopt;
+    return v;
+}
+
+void LoadRates(const char* file, std::map<std::pair<int, int>, double>& out, std::vector<std::string>& errors) {
+    Csv csv;
+    if (!Load(file, csv, errors)) return;
+    for (const auto& row : csv.rows) {
+        const auto n = Number(row[0]);
+        for (size_t c = 1; c < csv.header.size(); ++c) {
+            // "zins_5.5_pct"
+            const std::string& h = csv.header[c];
+            const double rate = std::stod(h.substr(5, h.size() - 9));
+            const auto v = Number(row[c]);
+            if (n && v) out[{static_cast<int>(*n), static_cast<int>(std::lround(rate * 10))}] = *v;
+        }
+    }
+    if (out.size() != 1100) errors.push_back(std::string(file) + ": unvollständig");
+}
+
+Tables LoadAll() {
+    Tables t;
+    Csv csv;
+    if (Load("bewg_anlage23_bewirtschaftungskosten.csv", csv, t.errors)) {
+        if (csv.rows.size() != 4) t.errors.push_back("bewg_anlage23_bewirtschaftungskosten.csv: 4 Zeilen erwartet");
+        for (size_t i = 0; i < csv.rows.size() && i < 4; ++i)
+            for (int c = 0; c < 3; ++c) t.bewirtschaftung[i][c] = Number(csv.rows[i][2 + c]);
+    }
+    csv = {};
+    if (Load("bewg_anlage25_wertzahlen.csv", csv, t.errors)) {
+        int count = 0;
+        for (const auto& row : csv.rows) {
+            const auto f = Number(row[0]), i = Number(row[3]), j = Number(row[4]), v = Number(row[5]);
+            if (!f || !i || !j || !v || *i < 0 || *i > 7 || *j < 0 || *j > 9 || (*f != 2009 && *f != 2016)) continue;
+            t.wertzahl[*f == 2009 ? 0 : 1][static_cast<int>(*i)][static_cast<int>(*j)] = *v;
+            ++count;
+        }
+        if (count != 160) t.errors.push_back("bewg_anlage25_wertzahlen.csv: 160 Werte erwartet");
+    }
+    csv = {};
+    if (Load("bewg_p148_gebaeudeanteil.csv", csv, t.errors)) {
+        for (const auto& row : csv.rows) {
+            const auto n = Number(row[0]), p = Number(row[1]);
+            if (n && p) t.p148.emplace_back(static_cast<int>(*n), *p);
+        }
+        if (t.p148.empty() || t.p148.back().first != 0) t.errors.push_back("bewg_p148_gebaeudeanteil.csv: Zeile für 0 Jahre fehlt");
+    }
+    LoadRates("bewg_anlage21_vervielfaeltiger.csv", t.a21, t.errors);
+    LoadRates("bewg_anlage26_abzinsungsfaktoren.csv", t.a26, t.errors);
+    return t;
+}
+
+const Tables& The() {
+    static const Tables t = LoadAll();
+    return t;
+}
+
+TableValue Found(double v) { return TableValue{true, v, {}}; }
+TableValue Missing(std::string what) { return TableValue{false, 0.0, std::move(what)}; }
+
+TableValue Rate(const std::map<std::pair<int, int>, double>& m, const char* name, int jahre, double zins) {
+    const auto it = m.find({jahre, static_cast<int>(std::lround(zins * 10))});
+    if (it == m.end()) return Missing(std::string(name) + ": kein Wert für " + std::to_string(jahre) + " Jahre");
+    return Found(it->second);
+}
+
+}  // namespace
+
+TableValue Bewirtschaftungskosten(int restnutzungsdauer, int spalte) {
+    const int zeile = restnutzungsdauer >= 60 ? 0 : restnutzungsdauer >= 40 ? 1 : restnutzungsdauer >= 20 ? 2 : 3;
+    if (spalte < 0 || spalte > 2) return Missing("Anlage 23 BewG: keine Spalte " + std::to_string(spalte));
+    const auto& v = The().bewirtschaftung[zeile][spalte];
+    if (!v) return Missing("Anlage 23 BewG: Wert fehlt");
+    return Found(*v);
+}
+
+TableValue Wertzahl(int fassung, int zeile, int spalte) {
+    if ((fassung != 2009 && fassung != 2016) || zeile < 0 || zeile > 7 || spalte < 0 || spalte > 9)
+        return Missing("Anlage 25 BewG: kein Feld");
+    const auto& v = The().wertzahl[fassung == 2009 ? 0 : 1][zeile][spalte];
+    if (!v) return Missing("Anlage 25 BewG (" + std::to_string(fassung) + "): Wert fehlt");
+    return Found(*v);
+}
+
+TableValue GebaeudeanteilErbbaurecht(int restlaufzeit) {
+    for (const auto& [ab, prozent] : The().p148)
+        if (restlaufzeit >= ab) return Found(prozent);
+    return Missing("§ 148 Abs. 3 BewG: kein Wert für " + std::to_string(restlaufzeit) + " Jahre");
+}
+
+TableValue Anlage21(int jahre, double zinsProzent) { return Rate(The().a21, "Anlage 21 BewG", jahre, zinsProzent); }
+TableValue Anlage26(int jahre, double zinsProzent) { return Rate(The().a26, "Anlage 26 BewG", jahre, zinsProzent); }
+
+const std::vector<std::string>& GrundbesitzTableErrors() { return The().errors; }
+
+}  // namespace law

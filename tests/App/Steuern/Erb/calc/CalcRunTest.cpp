@@ -1,0 +1,415 @@
+// The computation run stage by stage: hints of the pre-pass, the acquirer heading, the faults
+// mended in the run (each with its working from ErbStG), the allowances, the tariff and the
+// credits. Amounts on the sheet are whole units, German formatted.
+#include <gtest/gtest.h>
+
+#include "AuslaendischeERBSNKSt.h"
+#include "CalcTestSupport.h"
+#include "ERBSNKMatchVersion.h"
+#include "ERBSNKWkBezuegePerson.h"
+#include "ERBVersFb.h"
+#include "QuemCalcVerteilung.h"
+#include "dervint/Format.h"
+#include "dervint/StrmFmt.h"
+#include "tolvane/SteuernStoreList.h"
+
+namespace {
+
+template <class Rec, class SetT>
+Rec* Neu(SetT& set) {
+    MapBase* m = nullptr;
+    return set.CreateNewMap(m, true, false) == 0 ? static_cast<Rec*>(m) : nullptr;
+}
+
+// ---- pre-pass hints ------------------------------------------------------------------------------
+
+TEST_F(CalcTest, ShareSumBelowHundredAndRelationshipHints) {
+    Datum(2012, 6, 30);
+    Erbe("A", "", 1, 2, 0);
+    Erbe("B", "", 1, 3, 0);
+    Erbe("C", "", 0, 0, 12);
+    Rechne();
+    EXPECT_TRUE(HatHinweis("Die Summe der Anteile aller Erben unterschreitet 100 Prozent. Bitte prüfen Sie die Eingaben."));
+    EXPECT_TRUE(
+        HatHinweis("Sie haben als Verwandschaftsverhältnis des Erwerbers sowohl 'Ehegatte' als auch "
+                   "'Lebenspartner' gewählt. Bitte prüfen Sie die Eingaben."));
+}
+
+TEST_F(CalcTest, FullSharesGiveNoShareHint) {
+    Datum(2012, 6, 30);
+    Erbe("A", "", 1, 2, 1);
+    Erbe("B", "", 1, 2, 1);
+    Rechne();
+    EXPECT_FALSE(HatHinweis("Die Summe der Anteile"));
+}
+
+// The empty date of death is decided once: the law in force since 2010 holds in every stage.
+// Sibling (class II) 1/1: bank 80.300 − lump sum 10.300 = 70.000 − allowance 20.000 (§ 16 Abs. 1
+// Nr. 5) = 50.000, 15 % (§ 19 Abs. 1 class II from 2010) = 7.500.
+TEST_F(CalcTest, EmptyDateOfDeathUsesTheNewestLawEverywhere) {
+    Datum(0, 0, 0);
+    Erbe("Kurz", "Paul", 1, 1, 5);
+    Bank("Sparbuch", 80300);
+    Rechne();
+    EXPECT_TRUE(HatHinweis("Es wurde kein Todestag eingegeben!"));
+    EXPECT_TRUE(HatHinweis("Ohne Todestag wird die Steuer nach dem ab 2010 geltenden Recht berechnet."));
+    EXPECT_EQ(Betrag("persönlicher Freibetrag"), "-20.000");
+    EXPECT_EQ(Betrag("Steuerpflichtiger Erwerb"), "50.000");
+    EXPECT_EQ(Betrag("Individueller Steuersatz"), "15 %");
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "7.500");
+}
+
+// ---- acquirer heading ------------------------------------------------------------------------------
+
+TEST_F(CalcTest, NegativeRelationshipSkipsTheAcquirerWithHint) {
+    Datum(2012, 6, 30);
+    Erbe("Ohne", "Angabe", 1, 1, -1);
+    Rechne();
+    EXPECT_TRUE(HatHinweis("1. Erwerber: Ohne, Angabe   Stkl. II"));
+    EXPECT_TRUE(HatHinweis("Für den Erwerber wurde kein Verwandschaftsverhältnis eingetragen!"));
+    EXPECT_TRUE(Blatt().empty());
+}
+
+TEST_F(CalcTest, LegateeWithoutQuotaHasNoEstateBlock) {
+    Datum(2012, 6, 30);
+    Erbe("Erbe", "Eva", 1, 1, 1);
+    ERBErben* v = Erbe("Vermächtnis", "", 0, 0, 11);
+    v->m_ErwerbAnderer = 30000;
+    Bank("Girokonto", 100000);
+    Rechne();
+    auto rows = Blatt();
+    EXPECT_EQ(rows[0], "1. Erwerber: Erbe, Eva   Stkl. I | Erbanteil: 1 / 1");
+    bool kopf2 = false;
+    for (const auto& r : rows)
+        if (r == "2. Erwerber: Vermächtnis   Stkl. III") kopf2 = true;
+    EXPECT_TRUE(kopf2);
+    // class III 2012: 30.000 − 20.000 = 10.000 at 30 % = 3.000
+    EXPECT_EQ(Betrag("Andere sonstige Erwerbe", 10), "30.000");
+}
+
+// ---- faults mended ---------------------------------------------------------------------------------
+
+// § 19 Abs. 2 and 3 ErbStG: child 1/1, 2012. Bank 630.300 − 10.300 = 620.000 − 400.000 = 220.000
+// taxable; foreign exempt assets 100.000 give the rate base 320.000 (band up to 600.000: 15 %).
+// Hardship: 320.000 <= 334.200. Tax on the rate base = 300.000 × 11 % + 50 % × 20.000 = 43.000,
+// effective rate 43.000 / 320.000 = 13,4375 %; tax on the domestic 220.000 = 29.562,50.
+// (Dividing by the domestic acquisition instead would give 19,55 % and a tax of 43.000.)
+TEST_F(CalcTest, HardshipWithProgressionScalesByTheRateBase) {
+    Datum(2012, 6, 30);
+    ERBErben* k = Erbe("Kind", "", 1, 1, 1);
+    k->m_AuslVermoegenSteuerwert = 100000;
+    Bank("Depot", 630300);
+    Rechne();
+    EXPECT_EQ(Betrag("Steuerpflichtiger Erwerb"), "220.000");
+    EXPECT_EQ(Betrag("Individueller Steuersatz"), "13 %");
+    EXPECT_EQ(Betrag("Erbschaftsteuer auf Gesamterwerb"), "29.563");
+    EXPECT_TRUE(HatHinweis("Progressionsvorbehalt bei steuerfreiem Auslandsvermögen"));
+    EXPECT_TRUE(HatHinweis("Es wurde der Härteausgleich angewandt"));
+}
+
+// Hardship without foreign assets, euro law 2005, class I: 57.000 taxable (band 52.000-256.000,
+// 11 %; limit 57.300). Tax = 52.000 × 7 % + 50 % × 5.000 = 3.640 + 2.500 = 6.140 (not 6.270).
+// Child 1/1: bank 272.300 − 10.300 = 262.000 − 205.000 = 57.000.
+TEST_F(CalcTest, HardshipAtTheBandLimit) {
+    Datum(2005, 5, 5);
+    Erbe("Kind", "", 1, 1, 1);
+    Bank("Depot", 272300);
+    Rechne();
+    EXPECT_EQ(Betrag("Steuerpflichtiger Erwerb"), "57.000");
+    EXPECT_EQ(Betrag("Erbschaftsteuer auf Gesamterwerb"), "6.140");
+}
+
+// Mixed currency at a band limit: amounts in DM, date 2005 (euro band table). Child 1/1:
+// bank 531.000 DM − lump sum 20.000 DM − allowance 400.000 DM (DM column) = 111.000 DM
+// = 56.753,40 EUR: band 1 (above 52.000 EUR), hardship limit 57.300 EUR: the relief applies. The
+// lower limit 52.000 EUR is converted once, to 101.703,16 DM, and its rate (7 %) is that of
+// band 0: tax = 101.703,16 × 7 % + 50 % × 9.296,84 = 7.119,22 + 4.648,42 = 11.767,64 DM.
+TEST_F(CalcTest, DMAmountsAfter2001ConvertTheBandLimitOnce) {
+    Datum(2005, 5, 5, false);
+    Erbe("Kind", "", 1, 1, 1);
+    Bank("Depot", 531000);
+    Rechne();
+    EXPECT_EQ(Betrag("Steuerpflichtiger Erwerb"), "111.000");
+    EXPECT_EQ(Betrag("Erbschaftsteuer auf Gesamterwerb"), "11.768");
+    EXPECT_EQ(Betrag("Individueller Steuersatz"), "11 %");
+}
+
+// § 10 Abs. 1 Satz 6 ErbStG: rounding after every allowance. Spouse 1/1, 2012: bank 1.010.300 −
+// 10.300 = 1.000.000 − 500.000 (§ 16 Abs. 1 Nr. 1) − pension allowance 256.000 − 12.345,67
+// (§ 17 Abs. 1: capital value of the pension) = 243.654,33 → 256.345,67, rounded down 256.300;
+// 11 % = 28.193.
+TEST_F(CalcTest, RoundingToHundredsComesAfterTheAllowances) {
+    Datum(2012, 6, 30);
+    ERBErben* e = Erbe("Witwe", "Inge", 1, 1, 0);
+    auto* v = Neu<ERBVersFb>(e->m_objSetERBVersFb);
+    ASSERT_NE(v, nullptr);
+    v->m_wLaufzeit = ERBVersFb::kLebenslang;
+    v->m_KapitalwertManuell = 12345.67;
+    Bank("Depot", 1010300);
+    Rechne();
+    EXPECT_EQ(Betrag("Erwerb insgesamt"), "1.000.000");
+    EXPECT_EQ(Betrag("anzusetzender Versorgungsfreibetrag"), "-243.654");
+    EXPECT_EQ(Betrag("Gerundet auf 100 Euro"), "256.300");
+    EXPECT_EQ(Betrag("Steuerpflichtiger Erwerb"), "256.300");
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "28.193");
+}
+
+// § 21 ErbStG: the credits together never exceed the tax. Child 1/1, 2012: 510.300 − 10.300 −
+// 400.000 = 100.000 at 11 % = 11.000. Divisor 400.000 + 100.000 + 10.300 = 510.300. Credit A:
+// min(9.000, 11.000 × 400.000 / 510.300 = 8.622,38) up to 8.623; credit B: min(9.000, 6.466,78)
+// = 6.467, but only 11.000 − 8.623 = 2.377 are left: together 11.000, the tax becomes 0.
+TEST_F(CalcTest, ForeignTaxCreditsNeverExceedTheTax) {
+    Datum(2012, 6, 30);
+    ERBErben* k = Erbe("Kind", "", 1, 1, 1);
+    auto* a = Neu<AuslaendischeERBSNKSt>(k->m_objSetERBAuslaendischeERBSt);
+    auto* b = Neu<AuslaendischeERBSNKSt>(k->m_objSetERBAuslaendischeERBSt);
+    ASSERT_TRUE(a && b);
+    a->m_Wert = 400000;
+    a->m_Steuer = 9000;
+    b->m_Wert = 300000;
+    b->m_Steuer = 9000;
+    Bank("Depot", 510300);
+    Rechne();
+    EXPECT_EQ(Betrag("Erbschaftsteuer auf Gesamterwerb"), "11.000");
+    EXPECT_EQ(Betrag("Anrechenbare ausländische ErbSt"), "-11.000");
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "0");
+}
+
+// Compulsory portions with the new-law option on a 2008 date are deducted once, by the
+// compulsory-portion burden (§ 10 Abs. 5 Nr. 2 ErbStG): claims of 20.000, heir 1/2: 10.000.
+TEST_F(CalcTest, CompulsoryPortionsDeductedOnceUnderTheOption) {
+    Datum(2008, 6, 30);
+    Alt().m_bBerechnungRecht2009 = 1;
+    Erbe("Kind", "A", 1, 2, 1);
+    Erbe("Kind", "B", 1, 2, 1);
+    ERBErben* p = Erbe("Pflichtteil", "C", 0, 0, 1);
+    p->m_ErwerbPflichtteil = 20000;
+    p->m_PflichtteilGeltend = PtDate(2008, 9, 1);
+    Bank("Depot", 1000000);
+    Rechne();
+    int lasten = 0, ansprueche = 0;
+    for (const auto& r : Blatt()) {
+        if (r.rfind("Abzugsfähige Pflichtteilslast | ", 0) == 0) ++lasten;
+        if (r == "Pflichtteilsansprüche | 10.000") ++ansprueche;
+    }
+    EXPECT_EQ(lasten, 2);      // once for each heir
+    EXPECT_EQ(ansprueche, 0);  // not again among the estate liabilities
+    EXPECT_EQ(Betrag("Abzugsfähige Pflichtteilslast"), "-10.000");
+    EXPECT_TRUE(HatHinweis("Berechnung wurde nach neuem Recht mit alten Freibeträgen durchgeführt"));
+}
+
+TEST_F(CalcTest, CompulsoryPortionsUnderTheOlderLawAreEstateLiabilities) {
+    Datum(2008, 6, 30);
+    Erbe("Kind", "A", 1, 2, 1);
+    Erbe("Kind", "B", 1, 2, 1);
+    ERBErben* p = Erbe("Pflichtteil", "C", 0, 0, 1);
+    p->m_ErwerbPflichtteil = 20000;
+    Bank("Depot", 1000000);
+    Rechne();
+    EXPECT_EQ(Betrag("Pflichtteilsansprüche"), "10.000");
+    EXPECT_FALSE(HatZeile("Abzugsfähige Pflichtteilslast"));
+    // the claimant: other acquisition without the date it was claimed
+    EXPECT_TRUE(HatHinweis("ein sonstiger Erwerb auf Grund eines Pflichtteilsanspruchs erfasst"));
+}
+
+// The run computes with the effective limitation and leaves the user's entry as it was.
+TEST_F(CalcTest, RunDoesNotChangeTheUsersLimitedLiabilityEntry) {
+    Datum(2018, 6, 30);
+    std::vector<int> v;
+    Alt().m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(v));
+    Alt().m_nSteuerpflicht = 2;
+    ERBErben* k = Erbe("Kind", "", 1, 1, 1);
+    k->m_bBeschraenkt = 1;
+    Bank("Depot", 110300);
+    Rechne();
+    EXPECT_EQ(k->m_bBeschraenkt, 1);
+    // newer forms: the acquirer's flag is not used, the full allowance applies
+    EXPECT_EQ(Betrag("persönlicher Freibetrag"), "-100.000");
+    EXPECT_FALSE(HatZeile("beschränkter Steuerpflicht"));
+}
+
+// § 16 Abs. 2 ErbStG as amended in 2017: child under limited liability, 2018. Domestic
+// 310.300 (no estate costs: § 10 Abs. 6 limits the debts to those of the taxed assets), foreign
+// 100.000: allowance 400.000 − 400.000 × 100.000 / 410.300 (= 97.489,64) = 302.510,36;
+// 310.300 − 302.510,36 = 7.789,64 → 7.700 at 7 % = 539.
+TEST_F(CalcTest, LimitedLiabilityFrom2017ReducesTheAllowanceByTheForeignShare) {
+    Datum(2018, 6, 30);
+    Alt().m_nSteuerpflicht = 2;
+    ERBErben* k = Erbe("Kind", "", 1, 1, 1);
+    k->m_bBeschraenkt = 1;
+    k->m_AuslVermoegenSteuerwert = 100000;
+    Bank("Depot", 310300);
+    Rechne();
+    EXPECT_EQ(Betrag("persönlicher Freibetrag"), "-302.510");
+    EXPECT_TRUE(HatZeile("(ab 25.06.2017): gemindert um den Anteil"));
+    EXPECT_EQ(Betrag("Steuerpflichtiger Erwerb"), "7.700");
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "539");
+    EXPECT_FALSE(HatZeile("Erbfallkosten"));
+    EXPECT_TRUE(HatHinweis("Bei beschränkter Steuerpflicht sind Erbfallkosten nicht abzugsfähig"));
+    EXPECT_FALSE(HatHinweis("Progressionsvorbehalt"));  // § 19 Abs. 2 only under unlimited liability
+}
+
+TEST_F(CalcTest, LimitedLiabilityFrom2017WithoutForeignValuesKeepsTheFullAllowance) {
+    Datum(2018, 6, 30);
+    Alt().m_nSteuerpflicht = 4;
+    ERBErben* k = Erbe("Kind", "", 1, 1, 1);
+    k->m_bBeschraenkt = 1;
+    Bank("Depot", 500000);
+    Rechne();
+    EXPECT_EQ(Betrag("persönlicher Freibetrag"), "-400.000");
+    EXPECT_TRUE(HatZeile("voller Freibetrag"));
+}
+
+struct FlatFall {
+    int y, m, d;
+    bool euro;
+    const char* freibetrag;
+};
+class LimitedFlat : public CalcTest, public testing::WithParamInterface<FlatFall> {};
+// § 16 Abs. 2 ErbStG before 25.06.2017: 2.000 euro from 2009, 1.100 euro before, 2.000 DM.
+TEST_P(LimitedFlat, FlatAllowanceBefore2017) {
+    const FlatFall& f = GetParam();
+    Datum(f.y, f.m, f.d, f.euro);
+    Alt().m_nSteuerpflicht = 2;
+    ERBErben* k = Erbe("Kind", "", 1, 1, 1);
+    k->m_bBeschraenkt = 1;
+    Bank("Depot", 500000);
+    Rechne();
+    EXPECT_EQ(Betrag("persönlicher Freibetrag"), f.freibetrag);
+    EXPECT_TRUE(HatZeile("in der bis 24.06.2017 geltenden Fassung"));
+}
+INSTANTIATE_TEST_SUITE_P(Calc, LimitedFlat,
+                         testing::Values(FlatFall{2016, 1, 1, true, "-2.000"}, FlatFall{2017, 6, 24, true, "-2.000"},
+                                         FlatFall{2005, 5, 5, true, "-1.100"}, FlatFall{2001, 6, 30, false, "-2.000"}));
+
+// § 22 ErbStG: child 2012, 411.000 − 10.300 − 400.000 = 700 at 7 % = 49 → 0 with the hint;
+// 411.100 gives 800 → 56 payable.
+TEST_F(CalcTest, TaxOfFiftyOrLessIsNotAssessed) {
+    Datum(2012, 6, 30);
+    Erbe("Kind", "", 1, 1, 1);
+    Bank("Depot", 411000);
+    Rechne();
+    EXPECT_EQ(Betrag("Erbschaftsteuer auf Gesamterwerb"), "49");
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "0");
+    EXPECT_TRUE(HatHinweis("(§ 22 ErbStG)"));
+}
+
+TEST_F(CalcTest, TaxAboveFiftyIsPayable) {
+    Datum(2012, 6, 30);
+    Erbe("Kind", "", 1, 1, 1);
+    Bank("Depot", 411100);
+    Rechne();
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "56");
+    EXPECT_FALSE(HatHinweis("(§ 22 ErbStG)"));
+}
+
+// A pension valued with a missing published multiplier (the § 14 Abs. 1 BewG table of 2025 is
+// known for age 60 only): hint naming the table, the sheet marked provisional, the tax not final.
+TEST_F(CalcTest, MissingPublishedFigureMakesTheResultProvisional) {
+    Datum(2025, 6, 1);
+    ERBErben* e = Erbe("Witwe", "Inge", 1, 1, 0);
+    auto* v = Neu<ERBVersFb>(e->m_objSetERBVersFb);
+    ASSERT_NE(v, nullptr);
+    v->m_wLaufzeit = ERBVersFb::kLebenslang;
+    v->m_Jahreswert = 12000;
+    auto* p = Neu<ERBSNKWkBezuegePerson>(v->m_objSetERBSNKWkBezuegePerson);
+    ASSERT_NE(p, nullptr);
+    p->m_Geburtstag = PtDate(1985, 1, 1);
+    Bank("Depot", 1010300);
+    Rechne();
+    EXPECT_TRUE(Doc().IstVorlaeufig());
+    EXPECT_TRUE(HatHinweis("Fehlender veröffentlichter Tabellenwert: "));
+    EXPECT_EQ(Blatt()[0],
+              "Vorläufige Berechnung: Werte beruhen auf fehlenden veröffentlichten Tabellenwerten "
+              "(siehe Hinweise)");
+    EXPECT_TRUE(HatZeile("Zu entrichtende Erbschaftsteuer (vorläufig)"));
+}
+
+// No cell of any sheet ever shows a value that is not finite; an acquirer whose quota has a
+// zero denominator and a zero numerator (pure legatee) divides nothing.
+TEST_F(CalcTest, NoInfiniteOrNaNValues) {
+    Datum(2012, 6, 30);
+    Erbe("Erbe", "", 1, 1, 1);
+    ERBErben* l = Erbe("Legatar", "", 0, 0, 11);
+    l->m_ErwerbAnderer = 5000;
+    Erbe("Null", "", 3, 0, 5);  // denominator 0 with a numerator
+    Bank("Depot", 0);
+    Rechne();
+    for (const auto& r : Blatt()) {
+        EXPECT_EQ(r.find("n. v."), std::string::npos) << r;
+        EXPECT_EQ(r.find("nan"), std::string::npos) << r;
+        EXPECT_EQ(r.find("inf"), std::string::npos) << r;
+    }
+}
+
+// Two calculation documents keep their own run values.
+TEST_F(CalcTest, TwoDocumentsDoNotShareRunValues) {
+    Datum(2012, 6, 30);
+    Erbe("Kind", "", 1, 1, 1);
+    Bank("Depot", 510300);
+    Rechne();
+    const std::string erst = Doc().SheetText(true);
+    CQuemCalcAlternativeUmgebung leer(nullptr);
+    CQuemCalcDocument anderes(&leer);
+    anderes.DoCalc();
+    EXPECT_EQ(anderes.m_Berechnung.GetCount(), 0);
+    Doc().DoCalc();
+    EXPECT_EQ(Doc().SheetText(true), erst);
+}
+
+// ---- chattel allowances, § 13 Abs. 1 Nr. 1 ErbStG --------------------------------------------------
+
+struct GueterFall {
+    const char* name;
+    int y;
+    bool euro;
+    int code;
+    int option;
+    const char* zeile;
+    const char* betrag;
+};
+class Gueter : public CalcTest, public testing::WithParamInterface<GueterFall> {};
+// Household goods 8.000 and other goods 5.000 of the estate.
+TEST_P(Gueter, AllowancesByClassAndLaw) {
+    const GueterFall& f = GetParam();
+    Datum(f.y, 6, 30, f.euro);
+    Alt().m_bBerechnungRecht2009 = static_cast<unsigned short>(f.option);
+    Erbe("Erbe", "", 1, 1, f.code);
+    quemcalc::NeuesSt1Item(Alt(), St1().m_odHausrat, "Hausrat", 8000);
+    quemcalc::NeuesSt1Item(Alt(), St1().m_odAndereGegenstaende, "Schmuck", 5000);
+    Bank("Depot", 100000);
+    Rechne();
+    EXPECT_EQ(Betrag(f.zeile), f.betrag);
+}
+INSTANTIATE_TEST_SUITE_P(Calc, Gueter,
+                         testing::Values(
+                             // class I: household goods 8.000 in full (limit 41.000), other goods 5.000 (limit 10.300/12.000)
+                             GueterFall{"KlasseI_Hausrat", 2005, true, 1, 0, "Freibetrag für Hausrat", "-8.000"},
+                             GueterFall{"KlasseI_Andere", 2005, true, 1, 0, "Freibetrag für andere körperliche Gegenstände", "-5.000"},
+                             // class II: 13.000 together, one limit: 10.300 before the option law, 12.000 under it
+                             GueterFall{"KlasseII_2005", 2005, true, 5, 0, "Freibetrag für andere körperliche Gegenstände", "-10.300"},
+                             GueterFall{"KlasseII_Option", 2008, true, 5, 1, "Freibetrag für andere körperliche Gegenstände", "-12.000"},
+                             GueterFall{"KlasseII_2012", 2012, true, 5, 0, "Freibetrag für andere körperliche Gegenstände", "-12.000"},
+                             // DM: 13.000 below the 20.000 DM limit, deducted whole
+                             GueterFall{"KlasseII_DM", 2001, false, 5, 0, "Freibetrag für andere körperliche Gegenstände", "-13.000"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the business-asset allowance apportionment ---------------------------------------------------
+
+// 150.000 among two acquirers with productive assets 100.000 and 20.000, both 1/2: first pass
+// 75.000 and 20.000 (capped), 55.000 left; second pass raises the first to 100.000, 30.000 left;
+// the third changes nothing and ends the passes.
+TEST(P13aVerteilung, PassesUntilNothingChanges) {
+    std::vector<quemcalc::P13aTeil> t(2);
+    t[0].produktiv = 100000;
+    t[0].zaehler = 1;
+    t[0].nenner = 2;
+    t[1].produktiv = 20000;
+    t[1].zaehler = 1;
+    t[1].nenner = 2;
+    quemcalc::VerteileP13aFreibetrag(150000, true, 2, t);
+    EXPECT_DOUBLE_EQ(t[0].anteil, 100000);
+    EXPECT_DOUBLE_EQ(t[1].anteil, 20000);
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// Lock owners beyond the process id: a lock whose recorded owner no longer runs is freed, also
+// when its process id now belongs to another process or the machine was restarted; and turning
+// a reading lock into a writing one never lets another process in between.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "DolmarTestDb.h"
+#include "FaultyStorage.h"
+
+namespace {
+
+const PtLockSpec kRead(kPtLockRead, 0);
+const PtLockSpec kWrite(kPtLockWrite, 0);
+
+// A live process that only waits; its id stands for a lock owner.
+class Schlaefer {
+public:
+    Schlaefer() {
+        fflush(nullptr);
+        m_Pid = fork();
+        if (m_Pid == 0) {
+            pause();
+            _exit(0);
+        }
+    }
+    ~Schlaefer() {
+        kill(m_Pid, SIGKILL);
+        waitpid(m_Pid, nullptr, 0);
+    }
+    pid_t Pid() const { return m_Pid; }
+
+private:
+    pid_t m_Pid;
+};
+
+std::string Host(const std::string& owner) { return owner.substr(0, owner.find('|')); }
+
+struct OwnerCase {
+    const char* name;
+    // The recorded owner text, made from the live process's own one.
+    std::string (*owner)(const std::string& real);
+    bool liveProcess;  // recorded with the live process's id (else with one that has ended)
+    bool freed;        // the lock is taken over
+};
+
+class LockOwnerTest : public DolmarTestDb, public ::testing::WithParamInterface<OwnerCase> {};
+
+TEST_P(LockOwnerTest, StaleOwnerIsRecognisedAndALiveOneIsNot) {
+    const OwnerCase& c = GetParam();
+    Schlaefer live;
+    pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+
+    const pid_t pid = c.liveProcess ? live.Pid() : ended;
+    const std::string owner = c.owner(OdbLockOwner(live.Pid()));
+    ASSERT_TRUE(m_Projekt->GetStorage()->AcquireLock("projekt:7", pid, owner, true).ok());
+    benvar::Status st = m_Projekt->Lock("projekt:7", true);
+    if (c.freed) {
+        EXPECT_TRUE(st.ok()) << st.message;
+    } else {
+        EXPECT_EQ(st.code, kOdbLockConflict);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, LockOwnerTest,
+    ::testing::Values(OwnerCase{"SameProcess", [](const std::string& real) { return real; }, true, false},
+                      OwnerCase{"ReusedProcessId", [](const std::string& real) { return real.substr(0, real.rfind('|')) + "|1"; }, true,
+                                true},
+                      OwnerCase{"BeforeRestart",
+                                [](const std::string& real) {
+                                    const size_t a = real.find('|');
+                                    return real.substr(0, a) + "|00000000-0000-0000-0000-000000000000" + real.substr(real.rfind('|'));
+                                },
+                                true, true},
+                      OwnerCase{"OlderVersionLiveProcess", [](const std::string& real) { return Host(real); }, true, false},
+                      OwnerCase{"OlderVersionEndedProcess", [](const std::string& real) { return Host(real); }, false, true},
+                      OwnerCase{"OtherHost", [](const std::string&) { return std::string("anderer-rechner|x|1"); }, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// One process turns its reading lock into a writing one and back, again and again, while
+// another keeps asking for the writing lock: the other never gets it, and no upgrade is
+// refused (nobody else reads).
+TEST_F(DolmarTestDb, UpgradeLetsNobodyInBetween) {
+    Mandant* m = dolmar::CreateMandant(m_Projekt.get(), 4711, "Muster", 0);
+    ASSERT_NE(m, nullptr);
+    const PtOid oid = m->GetOid();
+    ASSERT_EQ(PtLockObject(m, kRead), 0);
+
+    int report[2], stop[2];
+    ASSERT_EQ(pipe(report), 0);
+    ASSERT_EQ(pipe(stop), 0);
+    fflush(nullptr);
+    pid_t other = fork();
+    if (other == 0) {
+        close(report[0]);
+        close(stop[1]);
+        PtBase db;
+        int got = -1, tries = 0;
+        if (db.Open(m_ProjektPath, PtBase::kOpenExisting).ok()) {
+            got = 0;
+            // The writing lock alone, as the lock table sees it (PtLockObject would also probe
+            // with a reading lock to name who is in the way, and that would be a reader).
+            const std::string res = "obj:" + std::to_string(oid);
+            char c;
+            // Ask until told to stop (the parent closes its end of the pipe).
+            fd_set set;
+            for (;;) {
+                FD_ZERO(&set);
+                FD_SET(stop[0], &set);
+                timeval now{0, 0};
+                if (select(stop[0] + 1, &set, nullptr, nullptr, &now) > 0 && read(stop[0], &c, 1) <= 0) break;
+                ++tries;
+                if (db.Lock(res, true).ok()) {
+                    ++got;
+                    db.Unlock(res);
+                }
+                if (tries == 1 && write(report[1], "r", 1) != 1) _exit(2);  // asking now
+            }
+        }
+        int msg[2] = {got, tries};
+        if (write(report[1], msg, sizeof msg) != sizeof msg) _exit(2);
+        _exit(0);
+    }
+    close(report[1]);
+    close(stop[0]);
+    char ready = 0;
+    ASSERT_EQ(read(report[0], &ready, 1), 1) << "the other process asks for the lock";
+
+    int refused = 0;
+    for (int i = 0; i < 30; ++i) {
+        if (PtLockObject(m, kWrite) != 0)
+            ++refused;
+        else
+            PtUnlockObject(m, kWrite);
+    }
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(PtLockHolds(m, false), 1) << "the reading hold is still there";
+    close(stop[1]);
+    int msg[2] = {-1, 0};
+    ASSERT_EQ(read(report[0], msg, sizeof msg), static_cast<ssize_t>(sizeof msg));
+    waitpid(other, nullptr, 0);
+    EXPECT_EQ(msg[0], 0) << "the other process got the writing lock " << msg[0] << " times in " << msg[1] << " tries";
+    EXPECT_GT(msg[1], 0);
+    PtUnlockObject(m, kRead);
+    dolmar::Release(m);
+}
+
+// The upgrade and the way back change the own row in place: the lock is never given back in
+// between, a refused upgrade keeps the reading lock, and a failed way back keeps the row.
+TEST_F(DolmarTestDb, UpgradeAndWayBackNeverGiveTheRowUp) {
+    kvtest::ScopedFaultyStorage faults;
+    Reopen();  // through the failing storage
+    Mandant* m = dolmar::CreateMandant(m_Projekt.get(), 4712, "Muster", 0);
+    ASSERT_NE(m, nullptr);
+    const std::string res = "obj:" + std::to_string(m->GetOid());
+    ASSERT_EQ(PtLockObject(m, kRead), 0);
+    ASSERT_EQ(PtLockObject(m, kWrite), 0);
+    EXPECT_EQ(faults.Faults().Calls(kvtest::StorageOp::kUnlock), 0) << "the upgrade gives nothing back";
+    // The way back fails: the row stays (writing, more than asked) until the last hold goes.
+    faults.Fail(kvtest::StorageOp::kLock, kOdbIoError);
+    EXPECT_EQ(PtUnlockObject(m, kWrite), 0);
+    EXPECT_EQ(PtLockHolds(m, false), 1) << "the reading hold is kept";
+    EXPECT_EQ(faults.Faults().Calls(kvtest::StorageOp::kUnlock), 0);
+
+    // Another process reads as well: the upgrade is refused and the reading lock stays ours.
+    Schlaefer other;
+    ASSERT_EQ(PtUnlockObject(m, kRead), 0);
+    EXPECT_EQ(faults.Faults().Calls(kvtest::StorageOp::kUnlock), 1);
+    ASSERT_EQ(PtLockObject(m, kRead), 0);
+    ASSERT_TRUE(m_Projekt->GetStorage()->AcquireLock(res, other.Pid(), OdbLockOwner(other.Pid()), false).ok());
+    const int unlocks = faults.Faults().Calls(kvtest::StorageOp::kUnlock);
+    EXPECT_EQ(PtLockObject(m, kWrite), kPtLockUpgradeConflict);
+    EXPECT_EQ(faults.Faults().Calls(kvtest::StorageOp::kUnlock), unlocks);
+    EXPECT_EQ(PtLockHolds(m, false), 1);
+    EXPECT_EQ(m_Projekt->GetStorage()->AcquireLock(res, other.Pid(), OdbLockOwner(other.Pid()), true).code, kOdbLockConflict)
+        << "nobody can write while we still read";
+    PtUnlockObject(m, kRead);
+    dolmar::Release(m);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// A client record that cannot be read may hold any number: no client is made, and no number is
+// offered, while it is unreadable; the file stays as it is.
+#include <sqlite3.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "DolmarTestDb.h"
+#include "FaultyStorage.h"
+
+namespace {
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct ReadFault {
+    const char* name;
+    OdbError code;
+};
+
+class MandantLesefehlerTest : public DolmarTestDb, public ::testing::WithParamInterface<ReadFault> {};
+
+TEST_P(MandantLesefehlerTest, UnreadableClientBlocksNewNumbers) {
+    for (unsigned nr : {4711u, 4712u}) {
+        Mandant* m = dolmar::CreateMandant(m_Projekt.get(), nr, "Muster", 0);
+        ASSERT_NE(m, nullptr);
+        dolmar::Release(m);
+    }
+    kvtest::ScopedFaultyStorage faults;
+    Reopen();
+    const std::string before = Bytes(m_ProjektPath);
+    faults.Fail(kvtest::StorageOp::kRead, GetParam().code, 1);  // the second client cannot be read
+
+    Mandant* m = nullptr;
+    benvar::Status st = dolmar::CreateMandant(m_Projekt.get(), 4712, "Doppelt", 0, m);
+    EXPECT_EQ(st.code, GetParam().code) << st.message;
+    EXPECT_NE(st.message.find("Mandant"), std::string::npos) << st.message;
+    EXPECT_EQ(m, nullptr);
+    EXPECT_TRUE(Bytes(m_ProjektPath) == before) << "nothing was written";
+
+    faults.Fail(kvtest::StorageOp::kRead, GetParam().code, 0, kvtest::StorageFaults::kAlways);
+    unsigned next = 99;
+    EXPECT_EQ(dolmar::NaechsteMandantenNr(m_Projekt.get(), next).code, GetParam().code);
+    EXPECT_EQ(next, 0u) << "no number is offered";
+
+    // Readable again: the number is known to be taken, the next one is offered.
+    faults.Clear();
+    EXPECT_EQ(dolmar::CreateMandant(m_Projekt.get(), 4712, "Doppelt", 0, m).code, dolmar::kMandantVergeben);
+    ASSERT_TRUE(dolmar::NaechsteMandantenNr(m_Projekt.get(), next).ok());
+    EXPECT_EQ(next, 4713u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, MandantLesefehlerTest,
+                         ::testing::Values(ReadFault{"Busy", kOdbBusy}, ReadFault{"IoError", kOdbIoError},
+                                           ReadFault{"Damaged", kOdbDamaged}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// One changed byte in a client record of the file.
+TEST_F(DolmarTestDb, DamagedClientRecordIsNamedAndItsNumberNotGivenAgain) {
+    PtOid oid = 0;
+    {
+        Mandant* m = dolmar::CreateMandant(m_Projekt.get(), 4711, "Musterfrau-Erbengemeinschaft", 0);
+        ASSERT_NE(m, nullptr);
+        oid = m->GetOid();
+        dolmar::Release(m);
+    }
+    m_Projekt.reset();
+    std::string record;
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(m_ProjektPath.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* q = nullptr;
+        sqlite3_prepare_v2(raw, "SELECT data FROM objects WHERE oid = ?1", -1, &q, nullptr);
+        sqlite3_bind_int64(q, 1, oid);
+        if (sqlite3_step(q) == SQLITE_ROW)
+            record.assign(static_cast<const char*>(sqlite3_column_blob(q, 0)), static_cast<size_t>(sqlite3_column_bytes(q, 0)));
+        sqlite3_finalize(q);
+        sqlite3_close(raw);
+    }
+    std::string bytes = Bytes(m_ProjektPath);
+    const size_t at = bytes.find(record);
+    ASSERT_FALSE(record.empty());
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + record.size() / 2] ^= 0x5A;
+    {
+        std::ofstream out(m_ProjektPath, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    Reopen();
+    Mandant* m = nullptr;
+    benvar::Status st = dolmar::FindMandant(m_Projekt.get(), 4711, m);
+    EXPECT_EQ(st.code, kOdbDamaged);
+    EXPECT_NE(st.message.find(std::to_string(oid)), std::string::npos) << "the record is named: " << st.message;
+    EXPECT_EQ(dolmar::CreateMandant(m_Projekt.get(), 4711, "Doppelt", 0, m).code, kOdbDamaged);
+    EXPECT_TRUE(Bytes(m_ProjektPath) == bytes) << "nothing was written into the damaged file";
+}
+
+}  // namespace
