@@ -4,6 +4,11 @@
 
 KV_DEFINE_LAYOUT(ERBSNKBBW2, 1, ERBSNKBBW2_LAYOUT)
 KV_DEFINE_COMPANIONS(ERBSNKBBW2)
+// In the layout registry: the business-asset statement refers to plots, and the generic layout
+// tests make one through the registry.
+static const int kv_registered_ERBSNKBBW2 = ::kordavel::RegisterLayout(
+    {"ERBSNKBBW2", 1, &ERBSNKBBW2::Layout, [](PtBase* db) -> MapBase* { return new ERBSNKBBW2(db); },
+     [](StFormularDimension* o) -> MapBase* { return new ERBSNKBBW2(o, 1); }});
 
 ERBSNKBBW2::ERBSNKBBW2(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0) { Init(); }
 

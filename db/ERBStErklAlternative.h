@@ -12,6 +12,7 @@
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKBBW70.h"
 #include "ERBSNKKapFord.h"
+#include "ERBSNKSt12.h"
 #include "ERBSNKWkBezuege.h"
 #include "ERBSt1.h"
 #include "ERBVermoegensgegenstand.h"
@@ -21,7 +22,7 @@
 
 KV_DECLARE_COMPANIONS(ERBStErklAlternative)
 
-// Set entries 1, 2, 3, 9 and 22 belong to the valuation records of the separate
+// Set entries 2, 3 and 22 belong to the valuation records of the separate
 // determinations; they are reserved here until those record classes join the library, and the
 // persistent entries stay untouched meanwhile.
 #define ERBStErklAlternative_LAYOUT(F, R)                                                                 \
@@ -79,7 +80,7 @@ KV_DECLARE_COMPANIONS(ERBStErklAlternative)
     R(SUB, ERBSt1, m_pobjERBSt1, 0, "ERBSt1")                                                             \
     R(EMB, StFormularDatum, m_FormularDatum, 1, "StFormularDatum")                                        \
     R(SET, ERBLaFoSet, m_objSetERBLaFo, 0, "ERBLaFoSet")                                                  \
-    /* reserved: m_objSetERBSt12, set entry 1, "ERBSNKSt12Set" */                                         \
+    R(SET, ERBSNKSt12Set, m_objSetERBSt12, 1, "ERBSNKSt12Set")                                            \
     /* reserved: m_objSetERBBBW2, set entry 2, "ERBSNKBBW2Set" */                                         \
     /* reserved: m_objSetERBBBW20, set entry 3, "ERBSNKBBW20Set" */                                       \
     R(SET, ERBSNKAktieSet, m_objSetERBAktien, 4, "ERBSNKAktienSet")                                       \
@@ -87,7 +88,7 @@ KV_DECLARE_COMPANIONS(ERBStErklAlternative)
     R(SET, ERBSNKWkBezuegeSet, m_objSetERBWkBezuege, 6, "ERBSNKWkBezuegeSet")                             \
     R(SET, ERBSNKKapFordSet, m_objSetERBDarlehen, 7, "ERBSNKKapFordSet")                                  \
     R(SET, ERBVorschenkSet, m_objSetERBVorschenk, 8, "ERBVorschenkSet")                                   \
-    /* reserved: m_objSetERBSt18, set entry 9, "ERBSNKSt18Set" */                                         \
+    R(SET, ERBSNKSt18Set, m_objSetERBSt18, 9, "ERBSNKSt18Set")                                            \
     R(SET, ERBErbenSet, m_objSetERBErben, 10, "ERBErbenSet")                                              \
     R(SET, ERBVermoegensgegenstandSet, m_objSetERBVermoegensgegenstand, 11, "ERBVermoegensgegenstandSet") \
     R(SET, ERBSNKAktieSet, m_objSetERBBankguthaben, 12, "ERBSNKAktienSet")                                \
@@ -173,6 +174,27 @@ bool LinkedItemValue(Rec& rec, double& value) {
     value = item->m_Wert;
     rec.m_odERBVermoegensgegenstand.Unget(item);
     return true;
+}
+
+// Adds up the item values of the records of `set` that `counts` accepts. 0 and the sum; else the
+// code of the record or item that could not be read, and the sum is partial (never to be used).
+template <class Rec, class SetT, class Pred>
+int SumLinkedItems(SetT& set, double& sum, Pred counts) {
+    sum = 0;
+    int itemRc = 0;
+    const int rc = MapSetWalk<Rec>(set, [&](Rec& rec) {
+        if (itemRc != 0 || !counts(rec)) return;
+        ERBVermoegensgegenstand* item = nullptr;
+        const int r = rec.m_odERBVermoegensgegenstand.Get(item, 0);
+        if (r == kMapSetLesefehler) {
+            itemRc = r;
+            return;
+        }
+        if (r != 0 || !item) return;  // a record without item adds nothing
+        sum += item->m_Wert;
+        rec.m_odERBVermoegensgegenstand.Unget(item);
+    });
+    return rc != 0 ? rc : itemRc;
 }
 
 // Appends `item` unless the list holds it already (one fee-basis value per item, even when two

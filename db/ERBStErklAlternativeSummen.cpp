@@ -3,9 +3,9 @@
 // of separate determinations. Sums are plain additions in walk order; a stored typed zero
 // (0.0001) enters with its stored value.
 //
-// The business-asset statements, unlisted-share statements, plot-of-land and farm annexes and
-// the 2009-law business and farm valuations (set entries 1, 2, 3, 9, 22, 23) are not part of the
-// library yet: the walks over them are marked below and count as empty sets until then.
+// The plot-of-land and farm annexes and the 2009-law business and farm valuations (set entries 2,
+// 3, 22, 23) are not part of the library yet: the walks over them are marked below and count as
+// empty sets until then.
 #include <algorithm>
 
 #include "ERBStErklAlternative.h"
@@ -21,8 +21,8 @@ bool AppendFeststellung(std::vector<ERBVermoegensgegenstand*>& items, ERBVermoeg
 }  // namespace erbalt
 
 int ERBStErklAlternative::CalcBVWertInland() {
-    m_BVWertInland = 0;
     if (IstRecht2009()) {
+        m_BVWertInland = 0;
         m_BVWertDrittstaaten = m_KapAnteilwert = m_KapAnteilwertDrittstaaten = 0;
         m_BVInlandEUAnzahl = m_KAPAnteilInlandEUAnzahl = m_KAPAnteilDrittstaatenAnzahl = 0;
         // Walk of the 2009-law business valuations (m_objSetERBSNKBV2009) goes here: records
@@ -30,16 +30,26 @@ int ERBStErklAlternative::CalcBVWertInland() {
         // m_ArtDesUnternehmens) goes to the share totals, a seat in a third country (bit 2 of
         // m_SitzDesUnternehmens) to the third-country totals.
     } else {
-        // Walk of the older-law business-asset statements (m_objSetERBSt12) goes here; only
-        // m_BVWertInland is summed, the 2009-law totals keep their values.
+        // Older law: only m_BVWertInland is summed, the 2009-law totals keep their values. A
+        // statement held by another statement or tied to a share valuation reaches the total
+        // through its holder. The total is only set from a complete walk.
+        double summe = 0;
+        const int rc = erbalt::SumLinkedItems<ERBSNKSt12>(
+            m_objSetERBSt12, summe, [](ERBSNKSt12& st) { return st.m_bIsLinkedToERBSNKSt18 == 0 && st.m_bIsLinkedToERBSNKSt12 == 0; });
+        if (rc != 0) return rc;
+        m_BVWertInland = summe;
     }
     return 0;
 }
 
 int ERBStErklAlternative::CalcKapAnteilwert() {
     if (IstRecht2009()) return 0;  // the 2009-law share totals come from CalcBVWertInland
-    m_KapAnteilwert = 0;
-    // Walk of the older-law unlisted-share statements (m_objSetERBSt18) goes here.
+    // A share valuation linked into a business-asset statement counts there. The total is only
+    // set from a complete walk: a record or item that cannot be read leaves it as it was.
+    double summe = 0;
+    const int rc = erbalt::SumLinkedItems<ERBSNKSt18>(m_objSetERBSt18, summe, [](ERBSNKSt18& k) { return k.m_bIsLinkedToERBSNKSt12 == 0; });
+    if (rc != 0) return rc;
+    m_KapAnteilwert = summe;
     return 0;
 }
 

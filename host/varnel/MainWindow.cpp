@@ -3,10 +3,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDockWidget>
-#include <QFormLayout>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,17 +18,36 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "ambrel_qt/QtDialogs.h"
 #include "dolmar/Dolmar.h"
 #include "morvane/CStTreeEntry.h"
 #include "tolvane/SteuernStoreList.h"
 
 namespace {
-constexpr int kErbschaftsteuer = 19;
 constexpr int kRolleOid = Qt::UserRole;
 constexpr int kRolleBefehl = Qt::UserRole + 1;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Q(const PtString& s) { return QString::fromStdString(s.Str()); }
+
+// "Jahr 2024", or the year of the client year for a project year that names none (the
+// inheritance module's declarations, which are not tied to a year).
+QString JahrText(PtBase* db, MandantenProjektVj* vj) {
+    if (!vj->Getm_Vj().IsEmpty()) return "Jahr " + Q(vj->Getm_Vj());
+    auto* mvj = dynamic_cast<MandantVj*>(db->Get(vj->GetMandantVjOid()));
+    return "Jahr " + QString::number(mvj ? mvj->Getm_Vj() : 0);
+}
+
+// The standard editing keys (cut, copy, paste, undo, redo, select all, find, close, bold,
+// underline): in a text field they keep their usual meaning, so no module command takes them.
+bool IstEditiertaste(const QKeySequence& key) {
+    for (QKeySequence::StandardKey k : {QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo,
+                                        QKeySequence::SelectAll, QKeySequence::Find, QKeySequence::Close, QKeySequence::Bold,
+                                        QKeySequence::Underline, QKeySequence::Italic, QKeySequence::Save, QKeySequence::Quit})
+        for (const QKeySequence& s : QKeySequence::keyBindings(k))
+            if (s == key) return true;
+    return false;
+}
 }  // namespace
 
 MainWindow::MainWindow(PtBase* database, QtUi* ui) : m_pDb(database), m_pUi(ui) {
@@ -71,8 +90,10 @@ void MainWindow::BaueHostMenue() {
     QMenu* datei = menuBar()->addMenu("&Datei");
     datei->addAction("&Neuer Mandant...", QKeySequence("Ctrl+Shift+N"), this, [this] { DialogNeuerMandant(); });
     m_pNeuesProjekt = datei->addAction("Neues &Erbschaftsteuer-Projekt", QKeySequence("Ctrl+Shift+P"), this, [this] {
-        if (m_pAktMandant) NeuesProjekt(m_pAktMandant);
-        else UiService::Get().MessageBox("Bitte wählen Sie zuerst einen Mandanten.", "Varnel", MB_OK | MB_ICONINFORMATION);
+        if (m_pAktMandant)
+            NeuesProjekt(m_pAktMandant);
+        else
+            UiService::Get().MessageBox("Bitte wählen Sie zuerst einen Mandanten.", "Varnel", MB_OK | MB_ICONINFORMATION);
     });
     m_pSpeichern = datei->addAction("&Speichern", QKeySequence::Save, this, [this] { Speichern(); });
     datei->addSeparator();
@@ -83,7 +104,10 @@ void MainWindow::AktualisiereTitel() {
     QString titel = "Varnel";
     if (m_pAktMandant) {
         titel += " - " + Q(m_pAktMandant->Getm_Name()) + " (Mandant " + QString::number(m_pAktMandant->Getm_MandantenNr()) +
-                 ") - Erbschaftsteuer, Jahr 0";
+                 ") - Erbschaftsteuer";
+        TModulDll* modul = m_Lader.GetModul();
+        if (modul && modul->GetMandant() == m_pAktMandant && modul->GetMandantenProjektVj())
+            titel += ", " + JahrText(m_pDb, modul->GetMandantenProjektVj());
         if (m_Lader.GetModul() && m_Lader.GetModul()->IsProjektReadOnly()) titel += " [schreibgeschützt]";
     }
     setWindowTitle(titel);
@@ -131,14 +155,13 @@ void MainWindow::FuelleMandantenbaum() {
         item->setData(0, kRolleOid, QVariant::fromValue<qlonglong>(oid));
         for (int i = 0; i < m->GetProjektSet().GetNum(); ++i) {
             auto* p = dynamic_cast<MandantenProjekt*>(m->GetProjektSet().Get(m_pDb, i));
-            if (!p || p->Getm_Projekt() != kErbschaftsteuer) continue;
+            if (!p || p->Getm_Projekt() != kProjektArtErbschaft) continue;
             auto* pItem = new QTreeWidgetItem(item, {"Erbschaftsteuer"});
             pItem->setData(0, kRolleOid, QVariant::fromValue<qlonglong>(oid));
             for (int j = 0; j < p->GetProjektVjSet().GetNum(); ++j) {
                 auto* vj = dynamic_cast<MandantenProjektVj*>(p->GetProjektVjSet().Get(m_pDb, j));
                 if (!vj) continue;
-                QString jahr = vj->Getm_Vj().IsEmpty() ? QString("Jahr 0") : "Jahr " + Q(vj->Getm_Vj());
-                auto* jItem = new QTreeWidgetItem(pItem, {jahr});
+                auto* jItem = new QTreeWidgetItem(pItem, {JahrText(m_pDb, vj)});
                 jItem->setData(0, kRolleOid, QVariant::fromValue<qlonglong>(oid));
             }
         }
@@ -150,25 +173,41 @@ void MainWindow::FuelleMandantenbaum() {
     }
 }
 
+MandantenProjekt* MainWindow::ErbschaftProjekt(Mandant* m) {
+    for (int i = 0; m && i < m->GetProjektSet().GetNum(); ++i) {
+        auto* p = dynamic_cast<MandantenProjekt*>(m->GetProjektSet().Get(m_pDb, i));
+        if (p && p->Getm_Projekt() == kProjektArtErbschaft) return p;
+    }
+    return nullptr;
+}
+
 void MainWindow::MandantGewaehlt(QTreeWidgetItem* item) {
     if (!item) return;
     auto* m = dynamic_cast<Mandant*>(m_pDb->Get(item->data(0, kRolleOid).toLongLong()));
     if (!m) return;
-    bool hatProjekt = false;
-    for (int i = 0; i < m->GetProjektSet().GetNum(); ++i) {
-        auto* p = dynamic_cast<MandantenProjekt*>(m->GetProjektSet().Get(m_pDb, i));
-        hatProjekt = hatProjekt || (p && p->Getm_Projekt() == kErbschaftsteuer);
+    if (ErbschaftProjekt(m)) {
+        AktiviereProjekt(m);
+        return;
     }
-    if (hatProjekt) AktiviereProjekt(m);
-    else {
-        if (m_pAktMandant != m) {
-            if (m_pAktMandant) m_pAktMandant->Release(-1, -1);
-            m_pAktMandant = m;
-            m->AddRef();
+    WechsleMandant(m);
+    m_pProjektbaum->clear();
+    AktualisiereTitel();
+    statusBar()->showMessage("Der Mandant hat noch kein Erbschaftsteuer-Projekt (Datei, Neues Erbschaftsteuer-Projekt).", 6000);
+}
+
+void MainWindow::WechsleMandant(Mandant* mandant) {
+    if (m_pAktMandant == mandant) return;
+    if (TModulDll* modul = m_Lader.GetModul()) {
+        if (m_pAktMandant) {
+            modul->PrepareForStore(m_pAktMandant);
+            if (!modul->IsProjektReadOnly()) modul->StoreMandant(m_pAktMandant);
+            modul->DeActivateProjekt2(m_pAktMandant, &m_Frame, 0);
         }
-        AktualisiereTitel();
-        statusBar()->showMessage("Der Mandant hat noch kein Erbschaftsteuer-Projekt (Datei, Neues Erbschaftsteuer-Projekt).", 6000);
+        modul->ChangeMandant(mandant);
     }
+    if (m_pAktMandant) m_pAktMandant->Release(-1, -1);
+    m_pAktMandant = mandant;
+    if (mandant) mandant->AddRef();
 }
 
 Mandant* MainWindow::NeuerMandant(unsigned nummer, const std::string& name) {
@@ -214,18 +253,7 @@ void MainWindow::DialogNeuerMandant() {
 bool MainWindow::AktiviereProjekt(Mandant* mandant) {
     TModulDll* modul = m_Lader.GetModul();
     if (!modul || !mandant) return false;
-    if (m_pAktMandant != mandant) {
-        // Another client: the module gives up everything of the previous one.
-        if (m_pAktMandant) {
-            modul->PrepareForStore(m_pAktMandant);
-            if (!modul->IsProjektReadOnly()) modul->StoreMandant(m_pAktMandant);
-            modul->DeActivateProjekt2(m_pAktMandant, &m_Frame, 0);
-            m_pAktMandant->Release(-1, -1);
-        }
-        modul->ChangeMandant(mandant);
-        m_pAktMandant = mandant;
-        mandant->AddRef();
-    }
+    WechsleMandant(mandant);
     modul->ActivateProjekt2(mandant, &m_Frame, nullptr);
     ResetProjektTree();
     AktualisiereTitel();
@@ -236,15 +264,7 @@ bool MainWindow::AktiviereProjekt(Mandant* mandant) {
 bool MainWindow::NeuesProjekt(Mandant* mandant) {
     TModulDll* modul = m_Lader.GetModul();
     if (!modul || !mandant) return false;
-    if (m_pAktMandant != mandant) {
-        if (m_pAktMandant) {
-            modul->DeActivateProjekt2(m_pAktMandant, &m_Frame, 0);
-            m_pAktMandant->Release(-1, -1);
-        }
-        modul->ChangeMandant(mandant);
-        m_pAktMandant = mandant;
-        mandant->AddRef();
-    }
+    WechsleMandant(mandant);
     MandantenProjekt* projekt = nullptr;
     MandantenProjektVj* projektVj = nullptr;
     int rc = modul->CreateNewProjekt(mandant, projekt, projektVj);
@@ -270,8 +290,9 @@ void MainWindow::Speichern() {
 void MainWindow::Befehl(unsigned id) {
     TModulDll* modul = m_Lader.GetModul();
     if (!modul || id == 0) return;
-    if (modul->HandleMainMenu(m_pAktMandant, &m_Frame, id) != 0)
-        statusBar()->showMessage("Befehl " + QString::number(id) + " wird von diesem Programm nicht ausgeführt.", 4000);
+    // Not available yet: the module has said so. Not the module's: nobody handles it here.
+    if (modul->HandleMainMenu(m_pAktMandant, &m_Frame, id) == kBefehlNichtHier)
+        statusBar()->showMessage("Dieser Befehl wird vom geladenen Modul nicht ausgeführt.", 4000);
     AktualisiereBefehle();
 }
 
@@ -310,7 +331,7 @@ void MainWindow::SetModuleMenu(const TMenuResource& menu) {
         // "Text\tStrg+E": the accelerator text is shown by Qt from the shortcut.
         std::string text = item.m_Text.substr(0, item.m_Text.find('\t'));
         QAction* action = gruppe->addAction(Q(text));
-        if (!item.m_Accel.empty()) action->setShortcut(QKeySequence(Q(item.m_Accel)));
+        if (!item.m_Accel.empty() && !IstEditiertaste(QKeySequence(Q(item.m_Accel)))) action->setShortcut(QKeySequence(Q(item.m_Accel)));
         unsigned id = item.m_nId;
         connect(action, &QAction::triggered, this, [this, id] { Befehl(id); });
         m_Befehle[id] = action;
@@ -334,6 +355,7 @@ void MainWindow::SetToolbar(const std::string& name, const std::vector<unsigned>
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (unsigned id : ids)
         if (auto it = m_Befehle.find(id); it != m_Befehle.end()) bar->addAction(it->second);
+    bar->setVisible(!bar->actions().isEmpty());  // a bar whose buttons are not built yet stays hidden
     m_Toolbars[name] = bar;
 }
 
@@ -361,9 +383,12 @@ void MainWindow::ResetProjektTree() {
 }
 
 int MainWindow::StarteGlobalJob(const std::string& url, int) {
-    statusBar()->showMessage("Auftrag: " + Q(url), 8000);
-    UiService::Get().MessageBox("Aufträge können in diesem Programm noch nicht ausgeführt werden.\n" + url, "Varnel",
-                                MB_OK | MB_ICONINFORMATION);
+    // The job chain is not part of this program yet; the address stays in the trace.
+    (void)url;
+    UiService::Get().MessageBox(
+        "Aufträge (Formulardruck, Abrechnung, Anlageblätter) können in diesem Programm noch nicht "
+        "ausgeführt werden. Es wurde nichts gedruckt und nichts abgerechnet.",
+        "Varnel", MB_OK | MB_ICONINFORMATION);
     return 1;
 }
 

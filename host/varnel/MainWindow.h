@@ -18,6 +18,10 @@ class QAction;
 class QToolBar;
 class QLabel;
 class Mandant;
+class MandantenProjekt;
+
+// The project kind of an inheritance project (the inheritance module's kind).
+constexpr int kProjektArtErbschaft = 19;
 
 class MainWindow : public QMainWindow, public TModulHost {
 public:
@@ -68,6 +72,11 @@ private:
     void AktualisiereBefehle();
     void EntferneModulMenue();
     void MandantGewaehlt(QTreeWidgetItem* item);
+    // Makes `mandant` the active client: the module saves and gives up everything of the previous
+    // client's project first. The one way the window changes clients.
+    void WechsleMandant(Mandant* mandant);
+    // The client's inheritance project, none without one.
+    MandantenProjekt* ErbschaftProjekt(Mandant* mandant);
     void DialogNeuerMandant();
 
     PtBase* m_pDb;

@@ -47,8 +47,8 @@ std::string ModulLader::StandardPfad(const std::string& name) {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return file;
-    for (auto candidate : {exe.parent_path() / "../../modules", exe.parent_path() / "../modules",
-                           exe.parent_path() / "modules", exe.parent_path() / "../lib/varnel"}) {
+    for (auto candidate : {exe.parent_path() / "../../modules", exe.parent_path() / "../modules", exe.parent_path() / "modules",
+                           exe.parent_path() / "../lib/varnel"}) {
         if (std::filesystem::exists(candidate / file)) return std::filesystem::weakly_canonical(candidate / file).string();
     }
     return file;

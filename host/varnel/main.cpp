@@ -7,6 +7,7 @@
 #include "Demo.h"
 #include "MainWindow.h"
 #include "QtUi.h"
+#include "ambrel_qt/QtDialogs.h"
 #include "dolmar/Dolmar.h"
 #include "exwel/Settings.h"
 #include "mfc/Afx.h"
@@ -15,6 +16,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Varnel");
+    // Qt's own texts in German, the look for German text, before anything is shown.
+    CNLadeQtUebersetzung(app);
+    CNRichteOberflaecheEin(app);
     QCommandLineParser parser;
     parser.setApplicationDescription("Erbschaftsteuer-Erklärungen");
     parser.addHelpOption();
@@ -45,8 +49,7 @@ int main(int argc, char** argv) {
     PtBase db;
     benvar::Status st = db.Open(pfad);
     if (!st.ok()) {
-        ui.MessageBox("Die Datenbank " + pfad + " konnte nicht geöffnet werden:\n" + st.message, "Varnel",
-                      MB_OK | MB_ICONERROR);
+        ui.MessageBox("Die Datenbank " + pfad + " konnte nicht geöffnet werden:\n" + st.message, "Varnel", MB_OK | MB_ICONERROR);
         return 1;
     }
     GetDolmarTools()->SetStammbase(&db);

@@ -10,7 +10,7 @@
 #include "ERBSNKKapFord.h"
 #include "ERBSNKWkBezuege.h"
 #include "ERBVermoegensgegenstand.h"
-#include "engine/TempDb.h"
+#include "db/DbTestSupport.h"
 
 namespace {
 

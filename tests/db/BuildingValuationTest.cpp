@@ -6,7 +6,7 @@
 #include "ERBSNKAussenAnlagen.h"
 #include "ERBSNKGebaeude.h"
 #include "ERBSNKGrundstueck.h"
-#include "engine/TempDb.h"
+#include "db/DbTestSupport.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "ItemTestSupport.h"
+#include "db/DbTestSupport.h"
 #include "tolvane/SteuernStoreList.h"
 
 namespace {

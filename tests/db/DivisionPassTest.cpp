@@ -11,7 +11,7 @@
 #include "ERBAnteilEx.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVerteilungsLauf.h"
-#include "engine/TempDb.h"
+#include "db/DbTestSupport.h"
 
 namespace {
 

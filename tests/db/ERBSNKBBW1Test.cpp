@@ -3,7 +3,7 @@
 
 #include "ERBSNKBBW1.h"
 #include "ERBSNKErwerber.h"
-#include "engine/TempDb.h"
+#include "db/DbTestSupport.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ERBSNKBBW2.h"
-#include "engine/TempDb.h"
+#include "db/DbTestSupport.h"
 #include "tolvane/DataList.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "ERBSNKBBW70.h"
 #include "ERBSNKVermoegensgegenstand.h"
 #include "ERBVermoegensgegenstand.h"
-#include "engine/TempDb.h"
+#include "db/DbTestSupport.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ItemTestSupport.h"
+#include "db/DbTestSupport.h"
 #include "tolvane/DataList.h"
 #include "tolvane/SteuernStoreList.h"
 

@@ -13,7 +13,7 @@
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKLaFoGebaeude.h"
 #include "ERBStErklAlternative.h"
-#include "engine/TempDb.h"
+#include "DbTestSupport.h"
 #include "tolvane/DataList.h"
 #include "tolvane/SteuernStoreList.h"
 

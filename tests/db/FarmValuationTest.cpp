@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ERBSNKBBW202009.h"
-#include "ItemTestSupport.h"
+#include "DbTestSupport.h"
 #include "law/LaFoTables.h"
 
 namespace {

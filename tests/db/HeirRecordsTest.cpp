@@ -10,7 +10,7 @@
 #include "ERBErben.h"
 #include "ERBSNKVorschenk.h"
 #include "ERBVorschenk.h"
-#include "engine/TempDb.h"
+#include "db/DbTestSupport.h"
 #include "tolvane/SteuernStoreList.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "ERBErben.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
-#include "engine/TempDb.h"
+#include "db/DbTestSupport.h"
 #include "tolvane/SteuernStoreList.h"
 
 namespace {

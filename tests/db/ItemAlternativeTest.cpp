@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ERBStErklAlternative.h"
-#include "ItemTestSupport.h"
+#include "db/DbTestSupport.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ERBLaFo.h"
-#include "ItemTestSupport.h"
+#include "db/DbTestSupport.h"
 #include "tolvane/DataList.h"
 #include "tolvane/SteuernStoreList.h"
 

@@ -4,7 +4,7 @@
 
 #include "ERBAnteilEx.h"
 #include "ERBStErklAlternative.h"
-#include "engine/TempDb.h"
+#include "db/DbTestSupport.h"
 
 namespace {
 

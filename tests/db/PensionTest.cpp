@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ERBVersFb.h"
-#include "engine/TempDb.h"
+#include "db/DbTestSupport.h"
 #include "tolvane/DataList.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "ERBAnteilEx.h"
 #include "ERBStErklAlternative.h"
-#include "engine/TempDb.h"
+#include "db/DbTestSupport.h"
 
 namespace {
 

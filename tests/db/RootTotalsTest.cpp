@@ -5,7 +5,7 @@
 
 #include "ERBStErklAlternative.h"
 #include "VersionMatch.h"
-#include "engine/TempDb.h"
+#include "db/DbTestSupport.h"
 
 namespace {
 

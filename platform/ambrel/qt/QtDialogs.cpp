@@ -1,6 +1,10 @@
 // Qt dialog windows over the form model; the desktop program's UI service (host) shows them.
 #include "ambrel_qt/QtDialogs.h"
 
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include "ambrel_qt/FormWidget.h"
@@ -26,4 +30,24 @@ void CNQtDialog::OnTitleChanged(const std::string& title) { setWindowTitle(Q(tit
 
 void CNQtDialog::reject() {
     m_Dialog.OnCommand(IDCANCEL);  // the dialog decides whether it ends
+}
+
+void CNRichteOberflaecheEin(QApplication& app) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(QApplication::font().pointSizeF());
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
+    app.setStyleSheet(QStringLiteral("QTreeView::item, QListView::item { padding-top: 3px; padding-bottom: 2px; }"));
+}
+
+bool CNLadeQtUebersetzung(QApplication& app) {
+    auto* qt = new QTranslator(&app);
+    if (!qt->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete qt;
+        return false;
+    }
+    QApplication::installTranslator(qt);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    return true;
 }

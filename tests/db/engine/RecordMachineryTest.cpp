@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "TempDb.h"
+#include "db/DbTestSupport.h"
 #include "TestRecords.h"
 #include "tolvane/MapQuery.h"
 

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <thread>
 
-#include "TempDb.h"
+#include "db/DbTestSupport.h"
 #include "TestRecords.h"
 
 namespace {

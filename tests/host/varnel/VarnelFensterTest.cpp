@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,10 +17,12 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <filesystem>
+#include <map>
 
 #include "Demo.h"
 #include "MainWindow.h"
 #include "QtUi.h"
+#include "ambrel_qt/QtDialogs.h"
 #include "dolmar/Dolmar.h"
 #include "odb/PtBase.h"
 
@@ -143,10 +147,71 @@ TEST_F(VarnelFensterTest, AlternativesDialogWindowMakesAndChoosesAnAlternative) 
     EXPECT_TRUE(bildGespeichert);
     // The module works on the chosen alternative; the status line says so.
     bool angezeigt = false;
-    for (QLabel* l : w.statusBar()->findChildren<QLabel*>())
-        angezeigt = angezeigt || l->text() == "Alternative: Variante Ü";
+    for (QLabel* l : w.statusBar()->findChildren<QLabel*>()) angezeigt = angezeigt || l->text() == "Alternative: Variante Ü";
     EXPECT_TRUE(angezeigt);
     EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    w.BeendeModul();
+}
+
+// Module commands keep their keys only where they do not take a standard editing key, and the
+// menu shows the key an entry really has.
+TEST_F(VarnelFensterTest, ModuleKeysLeaveTheEditingKeysAlone) {
+    MainWindow w(&m_Db, &m_Ui);
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    Mandant* m = w.NeuerMandant(4713, "Tasten");
+    ASSERT_TRUE(w.NeuesProjekt(m));
+    std::map<std::string, std::string> tasten;
+    for (QMenu* menu : w.GetModulMenues())
+        for (QAction* a : menu->actions()) tasten[a->text().toStdString()] = a->shortcut().toString().toStdString();
+    EXPECT_EQ(tasten["Anlage &Erwerber"], "Ctrl+E");
+    EXPECT_EQ(tasten["&Formulare"], "Ctrl+D");
+    for (const char* frei :
+         {"&Berechnung", "Anlage A&UF zu BV", "Anlage Betriebs&vermögen", "Anlage &Anteilsbewertung", "&Feststellung des Grundbesitzwerts",
+          "Anlage land- und &forstw. Grundbesitzwert - Sondernutzungen", "Einlageblatt land- und forstw. Grundbesitz&wert"})
+        EXPECT_EQ(tasten[frei], "") << frei;
+    for (const auto& [text, taste] : tasten) EXPECT_EQ(text.find('\t'), std::string::npos) << text;
+    w.BeendeModul();
+}
+
+// Qt's own texts are German, and a capital umlaut keeps its dots in a list row.
+TEST_F(VarnelFensterTest, QtTextsAreGermanAndUmlautsShowInRows) {
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().toStdString(), "Abbrechen");
+    // The dots of "Ü" lie above the top of "U": rows above the capital's top differ.
+    auto zeile = [](const QString& text) {
+        QListWidget l;
+        l.addItem(text);
+        l.resize(120, 60);
+        l.show();
+        QApplication::processEvents();
+        return l.grab().toImage();
+    };
+    const QImage u = zeile("U"), ue = zeile(QString::fromUtf8("Ü"));
+    std::filesystem::create_directories(ARTEFAKTE);
+    ue.save(QString::fromStdString(std::string(ARTEFAKTE) + "/varnel_umlaut_zeile.png"));
+    int verschieden = 0;
+    for (int y = 0; y < u.height(); ++y)
+        for (int x = 0; x < 30; ++x) verschieden += qGray(u.pixel(x, y)) / 64 != qGray(ue.pixel(x, y)) / 64;
+    EXPECT_GE(verschieden, 2);
+}
+
+TEST_F(VarnelFensterTest, DemoOpensWithoutAQuestion) {
+    MainWindow w(&m_Db, &m_Ui);
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    int dialoge = 0;
+    m_Ui.m_BeiDialog = [&](QDialog& d) {
+        ++dialoge;
+        d.reject();
+    };
+    ASSERT_TRUE(OeffneDemo(w));
+    m_Ui.m_BeiDialog = nullptr;
+    EXPECT_EQ(dialoge, 0);
+    EXPECT_TRUE(m_Ui.m_Shown.empty());
+    EXPECT_EQ(Projektbaum(w).size(), 5u);
+    w.show();
+    QApplication::processEvents();
+    std::filesystem::create_directories(ARTEFAKTE);
+    EXPECT_TRUE(w.grab().save(QString::fromStdString(std::string(ARTEFAKTE) + "/varnel_demo.png")));
     w.BeendeModul();
 }
 
@@ -166,6 +231,8 @@ TEST_F(VarnelFensterTest, DemoOpensTheDemoClientTwiceWithoutMakingItAgain) {
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    CNLadeQtUebersetzung(app);
+    CNRichteOberflaecheEin(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

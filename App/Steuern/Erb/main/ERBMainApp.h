@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Befehlstabelle.h"
 #include "halvex/ERBSNKApp.h"
 #include "odb/PtDate.h"
 #include "odb/PtString.h"
@@ -41,7 +42,13 @@ extern const PtDate g_dt20070101, g_dt20090101, g_dt20130607, g_dt20160101;
 
 class ERBMainApp : public ERBSNKApp {
 public:
-    static constexpr int kModulArt = 19;
+    static constexpr int kModulArt = 19;  // module kind, also the project kind of every inheritance project
+    // The year the module always works with: its declarations are not tied to a year.
+    static constexpr int kJahr = 0;
+    static constexpr int kMenueErfassung = 2;  // menu and accelerator resource of the module
+    static constexpr unsigned long kErsteWorkId = 1000, kLetzteWorkId = 1054;
+    // Application messages between the modules and the host.
+    static constexpr int kMsgPersonGeaendert = 1000, kMsgFinanzamtGeaendert = 1011, kMsgAnlagen = 10000;
 
     explicit ERBMainApp(PtBase* database);
     ~ERBMainApp() override;
@@ -97,8 +104,27 @@ public:
     PersonenMandant* GetPersonenMandant() const { return m_pobjPersonenMandant; }
     int IsStrukturInitialisiert() const { return m_bStrukturInitialisiert; }
 
-    // --- commands, work ids and tree ---
+    // Whether the office data the forms print are set; 0 when they are.
+    int CheckKanzlei();
+    // The form-date conversion of ConvertKanzleistempeldatum with the records of `app`.
+    static bool KonvertiereFormulardaten(const MandantenProjektVj* projektVj, const Mandant* mandant, ERBMainApp* app);
+
+    // --- commands, work ids and tree (ERBMainAppMenu.cpp) ---
+    // The module's command table: menu, tool bar, enabling, tree and work ids read it.
+    static const TBefehlstabelle<ERBMainApp>& Befehle();
     void OnChangeProjektTreeEntries() { ResetProjektTree(); }
+    // Handlers of the table's rows; each returns kBefehlAusgefuehrt or kBefehlNichtVerfuegbar.
+    // What is not built yet answers with NichtVerfuegbar: one message, one result.
+    int NichtVerfuegbar(const TBefehlsAufruf&);
+    int BefehlAuftrag(const TBefehlsAufruf&);
+    int BefehlFormulardruck(const TBefehlsAufruf&);
+    int BefehlListenansicht(const TBefehlsAufruf&);
+    int BefehlStammdatenUebernehmen(const TBefehlsAufruf&);
+    int BefehlSteuerpflicht(const TBefehlsAufruf&);
+    int BefehlAnbindung(const TBefehlsAufruf&);
+    int BefehlRechtsstand(const TBefehlsAufruf&);
+    int BefehlAlternativen(const TBefehlsAufruf&);
+    int BefehlBerechnungRecht2009(const TBefehlsAufruf&);
     // The help file for the current taxation date.
     std::string GetHilfeDatei();
     // Makes the module's resources current; returns the previous handle.
@@ -156,10 +182,15 @@ protected:
 private:
     void ReleaseLevel(PtObject*& object, int lockMode);
     void FreeTreeEntries();
-    int NotAvailable();
 
     ERBDialogUmgebung* m_pDialogUmgebung = nullptr;  // owned
 };
+
+// Names of the project year's alternatives in the order of its set (exported).
+std::vector<PtString> GetListeAlternativen(MandantenProjektVj* projektVj);
+// Converts the form dates of the project year's alternatives (exported); true when the first
+// alternative's form date was converted.
+bool ConvertKanzleistempeldatum(const MandantenProjektVj* projektVj, const Mandant* mandant);
 
 // The module object of the running module (none before `_InitModul`).
 extern "C" ERBMainApp* GetERBApp();

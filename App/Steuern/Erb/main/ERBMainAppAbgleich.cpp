@@ -56,8 +56,8 @@ void ERBMainApp::GetEhegatte(stPerson& person) {
 int ERBMainApp::FillCTMsgContextDataExchange(CTMsgContextDataExchange& exchange) {
     for (TAppMessage* m : GetMessages()) {
         if (m->m_nSenderModulArt == GetModulArt()) continue;
-        if (m->m_nId == 1000) exchange.m_bPersonGeaendert = true;
-        if (m->m_nId == 1011) exchange.m_bFinanzamtGeaendert = true;
+        if (m->m_nId == kMsgPersonGeaendert) exchange.m_bPersonGeaendert = true;
+        if (m->m_nId == kMsgFinanzamtGeaendert) exchange.m_bFinanzamtGeaendert = true;
     }
     return 0;
 }
@@ -66,11 +66,11 @@ int ERBMainApp::BasisToProjekt(Mandant* mandant, CTMsgContextDataExchange* excha
     if (!exchange || !GetBasisdatenKopplung()) return 0;
     PtString name(kStandard);
     if (exchange->m_bPersonGeaendert) {
-        GetMandantStructur(mandant, kModulArt, 0, name);
+        GetMandantStructur(mandant, kModulArt, kJahr, name);
         CopyBasisToERBMandant();
     }
     if (exchange->m_bFinanzamtGeaendert) {
-        GetMandantStructur(mandant, kModulArt, 0, name);
+        GetMandantStructur(mandant, kModulArt, kJahr, name);
         CopyBasisToERBFinanzamt();
     }
     NotifyAllDocuments(CTMsgContextDataExchange::kDocEvent, exchange);
@@ -87,15 +87,15 @@ int ERBMainApp::ProjektToBasis(Mandant* mandant, CTMsgContextDataExchange* excha
     if (!m_pobjMandantenProjektVj || !GetBasisdatenKopplung() || !exchange) return 0;
     PtString name(kStandard);
     if (m_bMandantGeaendert && !exchange->m_bPersonGeaendert) {
-        int id = 1000;
+        int id = kMsgPersonGeaendert;
         SendNewAppMessage(id);
-        GetMandantStructur(mandant, kModulArt, 0, name);
+        GetMandantStructur(mandant, kModulArt, kJahr, name);
         CopyERBToBasisPersonenMandant();
     }
     if (m_bFinanzamtGeaendert && !exchange->m_bFinanzamtGeaendert) {
-        int id = 1011;
+        int id = kMsgFinanzamtGeaendert;
         SendNewAppMessage(id);
-        GetMandantStructur(mandant, kModulArt, 0, name);
+        GetMandantStructur(mandant, kModulArt, kJahr, name);
         CopyERBToBasisFinanzamt();
     }
     return 0;
@@ -118,11 +118,11 @@ int ERBMainApp::StoreMandant(Mandant* mandant) {
     if (GetBasisdatenKopplung()) {
         PtString name(kStandard);
         if (exchange.m_bPersonGeaendert) {
-            GetMandantStructur(mandant, kModulArt, 0, name);
+            GetMandantStructur(mandant, kModulArt, kJahr, name);
             CopyBasisToERBMandant();
         }
         if (exchange.m_bFinanzamtGeaendert) {
-            GetMandantStructur(mandant, kModulArt, 0, name);
+            GetMandantStructur(mandant, kModulArt, kJahr, name);
             CopyBasisToERBFinanzamt();
         }
         NotifyAllDocuments(CTMsgContextDataExchange::kDocEvent, &exchange);
@@ -146,7 +146,7 @@ int ERBMainApp::SendNewAppMessage(int& context) {
 int ERBMainApp::RemoveModDatExMessage() {
     auto& messages = GetMessages();
     for (auto it = messages.begin(); it != messages.end();) {
-        if ((*it)->m_nId == 1000 || (*it)->m_nId == 1011) {
+        if ((*it)->m_nId == kMsgPersonGeaendert || (*it)->m_nId == kMsgFinanzamtGeaendert) {
             delete *it;
             it = messages.erase(it);
         } else {

@@ -97,9 +97,7 @@ public:
         if (!alternative || !Vj()) return -1;
         return Vj()->InsertAlternative(alternative, alternative->GetAlternativenBez());
     }
-    int RemoveAlternative(StSteuerErklaerungsAlternative* alternative) override {
-        return Vj() ? Vj()->RemoveAlternative(alternative) : -1;
-    }
+    int RemoveAlternative(StSteuerErklaerungsAlternative* alternative) override { return Vj() ? Vj()->RemoveAlternative(alternative) : -1; }
 
 private:
     MandantenProjektVj* Vj() const { return m_App.GetMandantenProjektVj(); }

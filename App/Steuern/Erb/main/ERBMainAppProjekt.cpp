@@ -2,13 +2,16 @@
 // level when the host activates a project, the locks taken on them, their release, switching
 // the current alternative and the answers to the host's questions about the declaration.
 #include <cstdlib>
+#include <memory>
 
 #include "ERBAuswahlDialoge.h"
 #include "ERBMainApp.h"
 #include "ERBSNKMatchVersion.h"
 #include "ERBStErklAlternative.h"
 #include "ERBStamm.h"
+#include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
+#include "exwel/Settings.h"
 #include "mfc/Trace.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -16,6 +19,13 @@ namespace {
 const PtLockSpec kLesen(kPtLockRead, 0);
 const PtLockSpec kSchreiben(kPtLockWrite, 0);
 const char* const kStandard = "Standard";
+// The module's tool bars (loaded and unloaded with the project).
+const char* const kToolbarFormulare = "Formulare";
+const char* const kToolbarTextverarbeitung = "Textverarbeitung";
+const char* const kToolbarFeldnavigation = "Feldnavigation";
+const char* const kToolbarSeiten = "Seiten";
+const char* const kToolbarCombo = "Auswahl";
+const char* const kToolbarAlternativen = "Alternativen";
 
 // Gives up a held object: its lock, then its reference.
 template <class T>
@@ -26,9 +36,93 @@ void Aufgeben(T*& object, const PtLockSpec* spec) {
     object = nullptr;
 }
 
+// The form date's text: the stored text, else the date in German form.
+PtString FormularDatumText(const StFormularDatum& datum) {
+    if (!datum.m_Text.IsEmpty()) return datum.m_Text;
+    return PtString(dervint::FormatDatum(datum.m_Datum));
+}
+
+// The office-stamp date of a declaration in its current form: a form date kept only as text (as
+// older declarations hold it) gets its date, a date without text gets its text. True when
+// something was converted.
+bool ConvertFormularDatum(ERBStErklAlternative& record) {
+    StFormularDatum& f = record.m_FormularDatum;
+    if (f.m_Datum.IsEmpty() && !f.m_Text.IsEmpty()) {
+        PtDate d;
+        if (!dervint::ParseDatum(f.m_Text.Str(), d) || d.IsEmpty()) return false;  // not a date: left as it is
+        f.m_Datum = d;
+        return true;
+    }
+    if (!f.m_Datum.IsEmpty() && f.m_Text.IsEmpty()) {
+        f.m_Text = PtString(dervint::FormatDatum(f.m_Datum));
+        return true;
+    }
+    return false;
+}
+
 // Bit 0 of a yes/no word: the stored answer is yes.
 bool Ja(int flag) { return (flag & 1) != 0; }
 }  // namespace
+
+std::vector<PtString> GetListeAlternativen(MandantenProjektVj* projektVj) {
+    std::vector<PtString> namen;
+    if (!projektVj) return namen;
+    for (int i = 0;; ++i) {
+        StSteuerErklaerungsAlternative* alt = nullptr;
+        if (i >= projektVj->GetNumAlternativen() || projektVj->GetAlternative(alt, i) != 0 || !alt) break;
+        namen.push_back(projektVj->GetAlternativenBez(alt));
+        dolmar::Release(alt);
+    }
+    return namen;
+}
+
+// Converts the form dates of the year's alternatives, from the first on; when the first needs
+// no conversion, none of the later ones does (they were converted together). True when the
+// first was converted.
+bool ConvertKanzleistempeldatum(const MandantenProjektVj* projektVj, const Mandant* mandant) {
+    return ERBMainApp::KonvertiereFormulardaten(projektVj, mandant, GetERBApp());
+}
+
+// `app`: the module object whose record of the current alternative is converted in place (so
+// that it does not later save back the old form date); none: every record is made here.
+bool ERBMainApp::KonvertiereFormulardaten(const MandantenProjektVj* projektVj, const Mandant* mandant, ERBMainApp* app) {
+    if (!projektVj || !mandant) return false;
+    auto* vj = const_cast<MandantenProjektVj*>(projektVj);
+    bool ergebnis = false;
+    bool erste = true;
+    for (const PtString& name : GetListeAlternativen(vj)) {
+        SteuerErklaerungsAlternativeQuery query;
+        query.Setm_AlternativenBez(name);
+        SteuerErklaerungsAlternativeIndirectCSet hits;
+        StSteuerErklaerungsAlternative* obj = nullptr;
+        if (query.Run(vj, hits) != 0 || hits.GetNum() == 0 || hits.Get(obj, 0) != 0) break;
+        // The module's own record of the current alternative, else one made for the purpose.
+        ERBStErklAlternative* record = app && app->GetAlternativeObject() == obj ? app->m_pAlternative : nullptr;
+        std::unique_ptr<ERBStErklAlternative> eigen;
+        if (!record) {
+            eigen = std::make_unique<ERBStErklAlternative>(obj);
+            record = eigen.get();
+        }
+        const bool geaendert = ConvertFormularDatum(*record);
+        if (geaendert) record->StoreMap(0, 0);
+        dolmar::Release(obj);
+        if (erste && !geaendert) break;
+        ergebnis = true;
+        erste = false;
+    }
+    if (ergebnis) GetGlobalStoreList()->Store();
+    return ergebnis;
+}
+
+int ERBMainApp::CheckKanzlei() {
+    // The office data (name and address of the tax adviser's office) are printed on every form;
+    // without them the forms cannot be printed complete. They live in the program's settings.
+    if (exwel::Settings("varnel").GetString("Kanzlei", "Name").empty()) {
+        SteuTrace("Kanzleiangaben fehlen (app.ini, Abschnitt Kanzlei).");
+        return 1;
+    }
+    return 0;
+}
 
 int ERBMainApp::IsLockError(int code) { return ::IsLockError(code); }
 
@@ -48,8 +142,9 @@ int ERBMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, PtStri
     const char* text = nullptr;
     int rc = InitMandVj(year, 1);
     if (rc != 0) {
-        text = "Das Veranlagungsjahr konnte für diesen Mandanten nicht angelegt werden!\nGgf. ist das "
-               "Ressourcenverzeichnis nicht im selben\nVerzeichnis wie die Applikation.";
+        text =
+            "Das Veranlagungsjahr konnte für diesen Mandanten nicht angelegt werden!\nGgf. ist das "
+            "Ressourcenverzeichnis nicht im selben\nVerzeichnis wie die Applikation.";
     } else if ((rc = InitMandProj(kind, 1)) != 0) {
         text = "Das Projekt konnte für diesen Mandanten nicht angelegt werden!";
     } else if ((rc = InitMandProjVj(year, 1)) != 0) {
@@ -78,8 +173,8 @@ int ERBMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, PtStri
         ShowError(text ? text : "Unbestimmter Fehler im Projektüberbau aufgetreten!", rc, 48);
         return rc;
     }
-    bool vollstaendig = m_pobjMandant && m_pobjMandantVj && m_pobjProjektVj && m_pobjMandantenProjekt &&
-                        m_pobjMandantenProjektVj && m_pobjAlternative && m_pAlternative;
+    bool vollstaendig = m_pobjMandant && m_pobjMandantVj && m_pobjProjektVj && m_pobjMandantenProjekt && m_pobjMandantenProjektVj &&
+                        m_pobjAlternative && m_pAlternative;
     if (vollstaendig || IsLockError(rc)) {
         m_bStrukturInitialisiert = 1;
         return rc;
@@ -213,8 +308,10 @@ int ERBMainApp::InitStErklAlternative(const PtString& name, int create) {
         StSteuerErklaerungsAlternative* alternative = nullptr;
         rc = hits.Get(alternative, 0);
         if (rc != 0) return rc;
-        if (alternative != m_pobjAlternative) DeInitAlternative();
-        else alternative->Release(-1, -1);  // already held once
+        if (alternative != m_pobjAlternative)
+            DeInitAlternative();
+        else
+            alternative->Release(-1, -1);  // already held once
         m_pobjAlternative = alternative;
         return 0;
     }
@@ -265,9 +362,7 @@ ERBStamm* ERBMainApp::GetERBStamm() {
     return m_pStamm;
 }
 
-StFormularDatum* ERBMainApp::GetStFormularDatum() {
-    return m_pAlternative ? m_pAlternative->GetStFormularDatum() : nullptr;
-}
+StFormularDatum* ERBMainApp::GetStFormularDatum() { return m_pAlternative ? m_pAlternative->GetStFormularDatum() : nullptr; }
 
 int ERBMainApp::DeInitAlternative() {
     delete m_pAlternative;
@@ -311,30 +406,36 @@ int ERBMainApp::ChangeMandant(Mandant*) {
 int ERBMainApp::ActivateProjekt2(Mandant* mandant, CNMDIFrameWnd* frame, MandantenProjektIndex*) {
     SetModulResourcen(0, 0);
     ClearResourcen();
-    LoadSteuerMenu(GetModulInstance(), frame, 2);
-    LoadSteuerToolbar(frame, "Formulare", 100,
-                      {10201, 10257, 10259, 30221, 30231, 30241, 30251, 30253, 30255, 30256, 30258, 30260});
-    LoadSteuerAccelTable(2);
+    LoadSteuerMenu(GetModulInstance(), frame, kMenueErfassung);
+    LoadSteuerToolbar(frame, kToolbarFormulare, 100, Befehle().Toolbar());
+    // The word-processor, field-navigation and alternatives bars, each after the previous one;
+    // their buttons belong to the forms, which are not built yet.
+    LoadSteuerToolbar(frame, kToolbarTextverarbeitung, 255, {});
+    LoadSteuerToolbar(frame, kToolbarFeldnavigation, 0, {});
+    LoadSteuerToolbar(frame, kToolbarAlternativen, 0, {45451});
+    LoadSteuerAccelTable(kMenueErfassung);
     if (!m_bStrukturInitialisiert) {
         PtString name(kStandard);
-        InitMandantStructur(mandant, kModulArt, 0, name);
+        InitMandantStructur(mandant, kModulArt, kJahr, name);
     }
     if (m_pobjAlternative && m_pobjMandantenProjektVj)
         SetTBTextAlternative(m_pobjMandantenProjektVj->GetAlternativenBez(m_pobjAlternative));
-    // The form dates of the alternatives are converted when the office-stamp forms join the
-    // module; until then there is nothing to convert.
+    if (m_pobjMandant && m_pobjMandantenProjektVj && !m_bNurLesen) KonvertiereFormulardaten(m_pobjMandantenProjektVj, m_pobjMandant, this);
+    CheckKanzlei();
     return 0;
 }
 
 int ERBMainApp::DeActivateProjekt2(Mandant*, CNMDIFrameWnd*, int) {
-    UnLoadSteuerToolbar("Formulare");
+    for (const char* bar :
+         {kToolbarFeldnavigation, kToolbarTextverarbeitung, kToolbarSeiten, kToolbarCombo, kToolbarAlternativen, kToolbarFormulare})
+        UnLoadSteuerToolbar(bar);
     return 0;
 }
 
 int ERBMainApp::CreateNewProjekt(Mandant* mandant, MandantenProjekt*& projekt, MandantenProjektVj*& projektVj) {
     CResourceScope resources(GetModulInstance());
     PtString name(kStandard);
-    int rc = InitMandantStructur(mandant, kModulArt, 0, name);
+    int rc = InitMandantStructur(mandant, kModulArt, kJahr, name);
     projekt = m_pobjMandantenProjekt;
     projektVj = m_pobjMandantenProjektVj;
     if (projekt) projekt->AddRef();
@@ -345,7 +446,8 @@ int ERBMainApp::CreateNewProjekt(Mandant* mandant, MandantenProjekt*& projekt, M
             CQuemAuswahlSteuerpflichtDlg dlg(GetActiveWindow());
             dlg.DoModal();
         }
-        if (!m_pobjMandant) AfxMessageBox("Daten wurden nicht korrekt aus den Mandantenstammdaten übernommen!", 48);
+        if (!m_pobjMandant)
+            AfxMessageBox("Daten wurden nicht korrekt aus den Mandantenstammdaten übernommen!", 48);
         else {
             CopyBasisToERBPersonenMandant();
             CopyBasisToERBFinanzamt();
@@ -363,8 +465,8 @@ int ERBMainApp::CreateNewProjekt(Mandant* mandant, MandantenProjekt*& projekt, M
 }
 
 int ERBMainApp::ChangeAlternative(PtString& name, int force) {
-    if (m_pobjAlternative && m_pobjMandantenProjektVj &&
-        m_pobjMandantenProjektVj->GetAlternativenBez(m_pobjAlternative) == name && force == 0)
+    if (m_pobjAlternative && m_pobjMandantenProjektVj && m_pobjMandantenProjektVj->GetAlternativenBez(m_pobjAlternative) == name &&
+        force == 0)
         return 0;
     if (GetHost()) GetHost()->OnBeforeCloseDocuments();
     if (!CloseAllDocuments()) {
@@ -387,8 +489,7 @@ int ERBMainApp::ChangeAlternative(PtString& name, int force) {
         GetERBStErklAlternative();
     }
     GetERBStErklAlternative();
-    if (name == kStandard && force == 0 && m_pobjMandantenProjektVj->Getm_bStammdatenabgleich())
-        CopyBasisToERBMandant();
+    if (name == kStandard && force == 0 && m_pobjMandantenProjektVj->Getm_bStammdatenabgleich()) CopyBasisToERBMandant();
     if (force) {
         m_bMandantGeaendert = 1;
         m_bFinanzamtGeaendert = 1;
@@ -426,15 +527,15 @@ int ERBMainApp::GetStandardSteAl(ERBStErklAlternative*& record, int& deleteIt) {
     if (hits.GetNum() > 0) {
         rc = hits.Get(hit, 0);
         if (rc != 0) return rc;
-        if (hit->GetClassId() == kClassStSteuerErklaerungsAlternative) record = new ERBStErklAlternative(hit);
-        else hit->Release(-1, -1);
+        if (hit->GetClassId() == kClassStSteuerErklaerungsAlternative)
+            record = new ERBStErklAlternative(hit);
+        else
+            hit->Release(-1, -1);
     }
     return record ? 0 : -2;
 }
 
-int ERBMainApp::MatchVersion(const std::vector<int>& version) {
-    return m_pAlternative ? m_pAlternative->MatchVersion(version) : -1;
-}
+int ERBMainApp::MatchVersion(const std::vector<int>& version) { return m_pAlternative ? m_pAlternative->MatchVersion(version) : -1; }
 
 int ERBMainApp::MatchVersion() {
     std::vector<int> list;
@@ -444,14 +545,14 @@ int ERBMainApp::MatchVersion() {
 int ERBMainApp::OnAppMessage(TAppMessage* message) {
     if (!message) return 0;
     switch (message->m_nId) {
-    case 1000:
-    case 1011:
-        InsertMessage(message);
-        return 0;
-    case 10000:
-        return HandleERBMessage(message);
-    default:
-        return TModulDll::OnAppMessage(message);
+        case kMsgPersonGeaendert:
+        case kMsgFinanzamtGeaendert:
+            InsertMessage(message);
+            return 0;
+        case kMsgAnlagen:
+            return HandleERBMessage(message);
+        default:
+            return TModulDll::OnAppMessage(message);
     }
 }
 
@@ -463,6 +564,13 @@ int ERBMainApp::GetERBSNKStamm(ERBSNKStamm& stamm) {
     if (m_pobjMandant && m_pobjMandantenProjektVj) {
         stamm.m_SteuerNummer = m_pobjMandantenProjektVj->Getm_SteuerNr();
         stamm.m_FinanzamtID = m_pobjMandantenProjektVj->GetpobjFinanzamtID();
+        stamm.m_FormularDatum = m_pAlternative->m_FormularDatum.m_Datum;
+        stamm.m_FormularDatumText = FormularDatumText(m_pAlternative->m_FormularDatum);
+        Person* person = nullptr;
+        if (m_pobjPersonenMandant && m_pobjPersonenMandant->GetPerson(person) == 0) {
+            stamm.m_SteuerID = person->m_SteuerID;
+            dolmar::Release(person);
+        }
     }
     if (m_pobjMandantenProjektVj) {
         stamm.m_MandantName = m_pobjMandantenProjektVj->Getm_MandantName();
@@ -485,7 +593,7 @@ int ERBMainApp::HandleERBMessage(TAppMessage* message) {
     if (!message) return -1;
     if (!m_bStrukturInitialisiert) {
         PtString name(kStandard);
-        InitMandantStructur(message->m_pMandant, kModulArt, 0, name);
+        InitMandantStructur(message->m_pMandant, kModulArt, kJahr, name);
     }
     if (message->m_nContext == 1 && m_pAlternative && message->m_pData) {
         auto* block = static_cast<ERBAnlagenInfo*>(message->m_pData);

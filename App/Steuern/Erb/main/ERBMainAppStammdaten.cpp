@@ -36,8 +36,10 @@ PtString VornameOhneTitel(const PtString& titelVorname, const PtString& titel) {
     text.erase(pos, t.size());
     // One separating blank goes with the title: the one after it, else the one before it.
     // Taking both would glue the neighbours together ("Prof. Dr. Hans" -> "Prof.Hans").
-    if (pos < text.size() && text[pos] == ' ') text.erase(pos, 1);
-    else if (pos > 0 && text[pos - 1] == ' ') text.erase(pos - 1, 1);
+    if (pos < text.size() && text[pos] == ' ')
+        text.erase(pos, 1);
+    else if (pos > 0 && text[pos - 1] == ' ')
+        text.erase(pos - 1, 1);
     return PtString(text);
 }
 

@@ -11,11 +11,11 @@
 
 // What the module object holds, handed to the exchange.
 struct ERBStammdatenKontext {
-    Mandant* m_pMandant = nullptr;                  // current client
-    PersonenMandant* m_pPersonenMandant = nullptr;  // the client's person record
-    MandantenProjektVj* m_pProjektVj = nullptr;     // project year
-    ERBStErklAlternative* m_pAlternative = nullptr; // current alternative record
-    PtBase* m_pStammBase = nullptr;                 // master database (tax offices)
+    Mandant* m_pMandant = nullptr;                   // current client
+    PersonenMandant* m_pPersonenMandant = nullptr;   // the client's person record
+    MandantenProjektVj* m_pProjektVj = nullptr;      // project year
+    ERBStErklAlternative* m_pAlternative = nullptr;  // current alternative record
+    PtBase* m_pStammBase = nullptr;                  // master database (tax offices)
     // The module's object list, written with the project save. Unset: each object is written
     // at once.
     std::function<void(PtObject*)> m_AppendObjectList;

@@ -18,8 +18,9 @@ const std::map<unsigned, std::string> kStrings = {
     {31222, "siehe Anlageblatt"},
     // Lock messages: shown where a client year, project or project year is held elsewhere.
     {31574, "Das Veranlagungsjahr für den Mandanten ist gesperrt."},
-    {31575, "Das Projekt wird gerade von einem anderen Benutzer bearbeitet.\n"
-            "Es wird nur zum Lesen geöffnet; Änderungen werden nicht gespeichert."},
+    {31575,
+     "Das Projekt wird gerade von einem anderen Benutzer bearbeitet.\n"
+     "Es wird nur zum Lesen geöffnet; Änderungen werden nicht gespeichert."},
 };
 
 // The address of this object is the module's instance handle.

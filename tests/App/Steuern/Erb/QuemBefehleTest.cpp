@@ -1,5 +1,7 @@
 // The module's command tables: enabling of menu items by the declaration's answers, work ids,
 // project-tree entries and the job address, each as a table of cases.
+#include <set>
+
 #include "QuemFixture.h"
 
 namespace {
@@ -249,6 +251,91 @@ TEST_F(QuemTest, HelpFileFollowsTheTaxationDate) {
         app->GetERBStErklAlternative()->m_Besteuerungszeitpunkt = f.datum;
         EXPECT_EQ(app->GetHilfeDatei(), f.datei);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What is not built yet answers with one message and one result, from the menu and from the
+// work ids that run it.
+struct NichtVerfuegbarFall {
+    const char* name;
+    unsigned long id;
+    bool workId;
+};
+const NichtVerfuegbarFall kNichtGebaut[] = {
+    {"Mantelbogen", 10201, false},    {"Erwerber", 10257, false},         {"Entlastungen", 10259, false},
+    {"Berechnung", 44445, false},     {"ErlaeuterungWord", 44447, false}, {"ErlaeuterungExcel", 44446, false},
+    {"KanzleiMandant", 32916, false}, {"KanzleiProjekt", 32932, false},   {"Hilfe", 57666, false},
+    {"HilfeF1", 57670, false},        {"Hilfesuche", 32918, false},       {"WorkMantelbogen", 1000, true},
+    {"WorkBerechnung", 1016, true},   {"WorkEntlastung2009", 1036, true}, {"WorkAnleitung", 1040, true},
+};
+class NichtVerfuegbarTest : public QuemTest, public ::testing::WithParamInterface<NichtVerfuegbarFall> {};
+
+TEST_P(NichtVerfuegbarTest, AnswersWithTheOneMessageAndResult) {
+    const NichtVerfuegbarFall& f = GetParam();
+    ERBMainApp* app = Activated();
+    m_Ui.m_Shown.clear();
+    PtStringCSet params;
+    const int rc =
+        f.workId ? app->HandleWorkId(Client(), nullptr, f.id, params) : app->HandleMainMenu(Client(), nullptr, static_cast<unsigned>(f.id));
+    EXPECT_EQ(rc, kBefehlNichtVerfuegbar);
+    EXPECT_EQ(m_Ui.m_Shown, std::vector<std::string>{kNichtVerfuegbar});
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, NichtVerfuegbarTest, ::testing::ValuesIn(kNichtGebaut), FallName());
+
+// One table feeds menu, tool bar and work ids: every menu row has its text, no work id runs two
+// rows, and the tool bar carries the twelve entry forms.
+TEST_F(QuemTest, CommandTableIsConsistent) {
+    std::set<unsigned long> workIds;
+    for (const TBefehl<ERBMainApp>& b : ERBMainApp::Befehle().Zeilen()) {
+        if (b.m_Menue) EXPECT_NE(b.m_Text, nullptr) << b.m_nId;
+        EXPECT_TRUE(b.m_nId != 0 || b.m_Handler) << "a row of work ids alone needs a handler";
+        for (unsigned long w : b.m_WorkIds) {
+            EXPECT_TRUE(workIds.insert(w).second) << w;
+            EXPECT_GE(w, ERBMainApp::kErsteWorkId);
+            EXPECT_LE(w, ERBMainApp::kLetzteWorkId);
+        }
+    }
+    EXPECT_EQ(ERBMainApp::Befehle().Toolbar(),
+              (std::vector<unsigned>{10201, 10257, 10259, 30221, 30231, 30241, 30251, 30253, 30255, 30256, 30258, 30260}));
+}
+
+TEST_F(QuemTest, ActivatingLoadsTheToolBarsAndDeactivatingUnloadsThem) {
+    ERBMainApp* app = Activated();
+    ASSERT_EQ(m_Host.m_Toolbars.size(), 4u);
+    EXPECT_EQ(m_Host.m_Toolbars["Formulare"], ERBMainApp::Befehle().Toolbar());
+    EXPECT_EQ(m_Host.m_Toolbars["Alternativen"], std::vector<unsigned>{45451});
+    EXPECT_TRUE(m_Host.m_Toolbars.count("Textverarbeitung"));
+    EXPECT_TRUE(m_Host.m_Toolbars.count("Feldnavigation"));
+    app->DeActivateProjekt2(Client(), nullptr, 0);
+    EXPECT_TRUE(m_Host.m_Toolbars.empty());
+}
+
+// The office-stamp date: a date kept only as text gets its date, a date its text; the first
+// alternative without anything to convert ends the walk.
+TEST_F(QuemTest, FormDatesOfTheAlternativesAreConverted) {
+    ERBMainApp* app = Activated();
+    EXPECT_FALSE(ConvertKanzleistempeldatum(nullptr, Client()));
+    EXPECT_EQ(GetListeAlternativen(app->GetMandantenProjektVj()), std::vector<PtString>{PtString("Standard")});
+    EXPECT_FALSE(ConvertKanzleistempeldatum(app->GetMandantenProjektVj(), Client()));  // nothing to convert
+    ERBStErklAlternative* alt = app->GetERBStErklAlternative();
+    alt->m_FormularDatum.m_Text = "31.12.2012";
+    alt->StoreMap(0, 0);
+    EXPECT_TRUE(ERBMainApp::KonvertiereFormulardaten(app->GetMandantenProjektVj(), Client(), app));
+    EXPECT_EQ(alt->m_FormularDatum.m_Datum, PtDate(2012, 12, 31));
+    // Activating the project converts them too: a date without text gets its text.
+    alt->m_FormularDatum.m_Text = PtString();
+    alt->StoreMap(0, 0);
+    app->ActivateProjekt2(Client(), nullptr, nullptr);
+    EXPECT_EQ(alt->m_FormularDatum.m_Text, PtString("31.12.2012"));
+
+    ERBSNKStamm stamm;
+    EXPECT_EQ(app->GetERBSNKStamm(stamm), 0);
+    EXPECT_EQ(stamm.m_FormularDatum, PtDate(2012, 12, 31));
+    EXPECT_EQ(stamm.m_FormularDatumText, PtString("31.12.2012"));
+    EXPECT_EQ(stamm.m_nMandantenNr, 4711u);
 }
 
 }  // namespace

@@ -7,6 +7,16 @@
 #include "mfc/UiService.h"
 
 class CNFormWidget;
+class QApplication;
+
+// The program's look for German text: the font DejaVu Sans (every German character at every
+// size; the set-up installs it) without hinting, and list and tree rows with room above the
+// capitals. With the default full hinting the rows were exactly one line high and the dots of
+// a capital umlaut fell outside the row ("Ü" read as "U").
+void CNRichteOberflaecheEin(QApplication& app);
+// Loads Qt's own German texts (standard buttons, context menus, file dialogs, --help) when the
+// set-up installed them; false when they are missing.
+bool CNLadeQtUebersetzung(QApplication& app);
 
 // A Qt dialog window showing a form dialog; it closes when the form dialog ends.
 class CNQtDialog : public QDialog, public CDialog::Observer {

@@ -5,7 +5,7 @@
 
 #include "GenericDatabaseTool.h"
 #include "ObjectTreeCopy.h"
-#include "TempDb.h"
+#include "db/DbTestSupport.h"
 #include "TestRecords.h"
 
 namespace {

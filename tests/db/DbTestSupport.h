@@ -1,16 +1,49 @@
-// Fixture for the estate item and share tests: heirs and items in a temporary database, shared
-// with the sets the way the declaration alternative's sets share them, and a check that every
-// share is referenced by exactly one item and one heir.
+// Shared fixtures and helpers of the record library's tests: a temporary database file, the
+// estate item fixture (heirs, items and shares with a check of their links), and readable names for parameterised cases.
 #pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <map>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "ERBAnteil.h"
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
 #include "ERBVermoegensgegenstand.h"
-#include "engine/TempDb.h"
+#include "odb/PtBase.h"
+#include "tolvane/SteuernStoreList.h"
 
+class TempDbTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/kvtestXXXXXX";
+        m_Dir = mkdtemp(tmpl);
+        m_Path = m_Dir + "/erklaerung.kvdb";
+        GetGlobalStoreList()->Clear();
+        ASSERT_TRUE(m_Db.Open(m_Path).ok());
+    }
+    void TearDown() override {
+        GetGlobalStoreList()->Clear();
+        m_Db.Close();
+        std::filesystem::remove_all(m_Dir);
+    }
+    void Save() { ASSERT_TRUE(GetGlobalStoreList()->Store().ok()); }
+    void Reopen() {
+        m_Db.Close();
+        ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
+    }
+
+    std::string m_Dir, m_Path;
+    PtBase m_Db;
+};
+
+// Heirs and items in a temporary database, shared with the sets the way the declaration
+// alternative's sets share them, and a check that every share is referenced by exactly one item
+// and one heir.
 class ItemDbTest : public TempDbTest {
 protected:
     void TearDown() override {
@@ -96,8 +129,8 @@ protected:
             for (int i = 0; item->m_objSetERBAnteil.Get(s, i) == 0 && s; ++i) {
                 ++listedByItems[s->GetObject()];
                 ERBVermoegensgegenstand* named = nullptr;
-                bool ok = s->m_pobjERBAnteilEx->m_odVermoegensgegenstand.Get(named, 0) == 0 && named &&
-                          named->GetObject() == item->GetObject();
+                bool ok =
+                    s->m_pobjERBAnteilEx->m_odVermoegensgegenstand.Get(named, 0) == 0 && named && named->GetObject() == item->GetObject();
                 if (named) s->m_pobjERBAnteilEx->m_odVermoegensgegenstand.Unget(named);
                 ERBErben* h = nullptr;
                 bool owned = false;
@@ -136,3 +169,21 @@ protected:
     std::vector<MapBase*> m_Pinned;
     std::vector<ERBErben*> m_Heirs;
 };
+
+namespace kvtest {
+
+// Names a parameterised case after its `name` field, so that test output names the case:
+//     INSTANTIATE_TEST_SUITE_P(Cases, MyTest, ::testing::ValuesIn(kCases), kvtest::ByName());
+struct ByName {
+    template <class P>
+    std::string operator()(const ::testing::TestParamInfo<P>& info) const {
+        return info.param.name;
+    }
+};
+
+}  // namespace kvtest
+
+// Prints a case struct as its `name` field (in place of a byte dump in test listings). Use it in
+// the namespace that holds the struct.
+#define KV_PRINT_CASE_BY_NAME(T) \
+    [[maybe_unused]] inline void PrintTo(const T& c, std::ostream* os) { *os << c.name; }
