@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "ERBSNKBBW202009.h"
 #include "DbTestSupport.h"
+#include "ERBSNKBBW202009.h"
 #include "law/LaFoTables.h"
 
 namespace {
 
-class Farm : public TempDbTest {
+class FarmValuation : public TempDbTest {
 protected:
     // A record valued as it stands: kind 1 (earnings and minimum value).
     ERBSNKBBW202009& Neu() {
@@ -52,7 +52,7 @@ TEST(FarmTables, LoadWithoutErrors) {
     EXPECT_FALSE(law::LaFoStandarddeckungsbeitraege(15, 0).missing.empty());
 }
 
-TEST_F(Farm, LivestockUnitsByTheKeysOfAnlage19) {
+TEST_F(FarmValuation, LivestockUnitsByTheKeysOfAnlage19) {
     ERBSNKBBW202009& f = Neu();
     f.m_Kuehe = 10;             // 10 x 1
     f.m_PferdeUeber3Jahre = 4;  // 4 x 1.1 = 4.4
@@ -68,7 +68,7 @@ TEST_F(Farm, LivestockUnitsByTheKeysOfAnlage19) {
     EXPECT_NEAR(f.m_VieheinheitenSumme, 10 + 4.4 + 4 + 160 + 9 + 18.3, 1e-9);  // 205.7
 }
 
-TEST_F(Farm, AreasOwnAndSelfFarmed) {
+TEST_F(FarmValuation, AreasOwnAndSelfFarmed) {
     ERBSNKBBW202009& f = Neu();
     f.m_EigentumsflaecheErwerbsvorgang = 50;  // own 50 - Stueckland 5 = 45; 45 - 3 + 10 = 52
     f.m_StuecklaendereiFlaeche = 5;
@@ -121,7 +121,7 @@ const KlasseFall kKlassen[] = {
     {"OhneDeckungsbeitrag", 0, 0, 0, 0, 0, 0, 6, 0},
 };
 
-class FarmKlasse : public Farm, public ::testing::WithParamInterface<KlasseFall> {};
+class FarmKlasse : public FarmValuation, public ::testing::WithParamInterface<KlasseFall> {};
 
 TEST_P(FarmKlasse, FormAndSize) {
     const KlasseFall& c = GetParam();
@@ -161,7 +161,7 @@ void Milchviehbetrieb(ERBSNKBBW202009& f) {
     f.m_VerbindlichkeitenLandnutzung = 100000;
 }
 
-TEST_F(Farm, DairyFarmInOberbayern) {
+TEST_F(FarmValuation, DairyFarmInOberbayern) {
     ERBSNKBBW202009& f = Neu();
     Milchviehbetrieb(f);
     f.BerechnenFlaechen();
@@ -179,7 +179,7 @@ TEST_F(Farm, DairyFarmInOberbayern) {
     EXPECT_TRUE(f.m_FehlendeDaten.empty());
 }
 
-TEST_F(Farm, MissingMarginsAreReportedNotGuessed) {
+TEST_F(FarmValuation, MissingMarginsAreReportedNotGuessed) {
     ERBSNKBBW202009& f = Neu();
     Milchviehbetrieb(f);
     f.m_Bundesland = 1;  // Stuttgart: no published margins with us
@@ -198,7 +198,7 @@ TEST_F(Farm, MissingMarginsAreReportedNotGuessed) {
     EXPECT_DOUBLE_EQ(g.m_GrundbesitzwertBetriebsteil, 1860);  // 100 x 18.6
 }
 
-TEST_F(Farm, ForestryByTreeGroupYieldAndAgeClass) {
+TEST_F(FarmValuation, ForestryByTreeGroupYieldAndAgeClass) {
     ERBSNKBBW202009& f = Neu();
     f.m_ForstEigentumsflaecheErwerbsvorgang = 10;
     f.m_BucheKlasse[0][0] = 4;     // 78 x 4 = 312
@@ -223,7 +223,7 @@ TEST_F(Farm, ForestryByTreeGroupYieldAndAgeClass) {
     EXPECT_EQ(f.m_GrundbesitzwertBetriebsteil, 0);
 }
 
-TEST_F(Farm, WineGrowing) {
+TEST_F(FarmValuation, WineGrowing) {
     ERBSNKBBW202009& f = Neu();
     f.m_WeinbauEigentumsflaecheErwerbsvorgang = 3;
     f.m_NachhaltigeFlaschenweinerzeugung = 2;
@@ -241,7 +241,7 @@ TEST_F(Farm, WineGrowing) {
     EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertBetriebsteil, 122834);
 }
 
-TEST_F(Farm, Horticulture) {
+TEST_F(FarmValuation, Horticulture) {
     ERBSNKBBW202009& f = Neu();
     f.m_GaertnerEigentumsflaecheErwerbsvorgang = 2;
     f.m_GemuesebauUnterGlas = 0.5;
@@ -278,7 +278,7 @@ void SonstigeNutzungen(ERBSNKBBW202009& f) {
     f.m_Unland = 100;  // not valued
 }
 
-TEST_F(Farm, OtherUsesAncillaryBusinessesAndOtherLand) {
+TEST_F(FarmValuation, OtherUsesAncillaryBusinessesAndOtherLand) {
     ERBSNKBBW202009& f = Neu();
     SonstigeNutzungen(f);
     f.BerechnenFlaechen();
@@ -305,7 +305,7 @@ struct GemeinerWertFall {
     const char* name;
     double gemeinerWert, betriebsteil;
 };
-class FarmGemeinerWert : public Farm, public ::testing::WithParamInterface<GemeinerWertFall> {};
+class FarmGemeinerWert : public FarmValuation, public ::testing::WithParamInterface<GemeinerWertFall> {};
 TEST_P(FarmGemeinerWert, OnlyALowerValue) {
     ERBSNKBBW202009& f = Neu();
     SonstigeNutzungen(f);
@@ -319,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FarmGemeinerWert,
                                            GemeinerWertFall{"Null", 0, 157714}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-TEST_F(Farm, PartnersPart) {
+TEST_F(FarmValuation, PartnersPart) {
     ERBSNKBBW202009& f = Neu();
     SonstigeNutzungen(f);
     f.m_GemeinerwertWirtschaftsteil = 100000;  // accepted: below 157714
@@ -348,7 +348,7 @@ TEST_F(Farm, PartnersPart) {
     EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertBetriebsteil, 17511);
 }
 
-TEST_F(Farm, PartnerWithoutLandOrStockCapitalKeepsAFiniteValue) {
+TEST_F(FarmValuation, PartnerWithoutLandOrStockCapitalKeepsAFiniteValue) {
     ERBSNKBBW202009& f = Neu();
     f.m_GemeinerwertWirtschaftsteil = -5;  // below the computed 0, so taken
     f.m_GesellschafterNenner = 2;
@@ -386,7 +386,7 @@ const VereinfachtFall kVereinfacht[] = {
     {"OhneLand", 0, 0, 50, 50, 10, 0, 4, 0, 1004.4},
 };
 
-class FarmVereinfacht : public Farm, public ::testing::WithParamInterface<VereinfachtFall> {};
+class FarmVereinfacht : public FarmValuation, public ::testing::WithParamInterface<VereinfachtFall> {};
 TEST_P(FarmVereinfacht, ValueByRatesPerHectare) {
     const VereinfachtFall& c = GetParam();
     ERBSNKBBW202009& f = Neu();
@@ -406,7 +406,7 @@ TEST_P(FarmVereinfacht, ValueByRatesPerHectare) {
 INSTANTIATE_TEST_SUITE_P(Cases, FarmVereinfacht, ::testing::ValuesIn(kVereinfacht),
                          [](const auto& i) { return std::string(i.param.name); });
 
-TEST_F(Farm, RegionNames) {
+TEST_F(FarmValuation, RegionNames) {
     ERBSNKBBW202009& f = Neu();
     PtString name("unverändert");
     f.m_Bundesland = 7;
@@ -493,7 +493,7 @@ const WohnFall kWohnen[] = {
     {"OhneBebauteFlaeche", P(100000, 1, 1, 0, 0, true, false, 0, 0, 1000, 0, false, 10), -1000, 0, -150, 0, -850, 1},
 };
 
-class FarmWohnung : public Farm, public ::testing::WithParamInterface<WohnFall> {};
+class FarmWohnung : public FarmValuation, public ::testing::WithParamInterface<WohnFall> {};
 TEST_P(FarmWohnung, DwellingValues) {
     const WohnFall& c = GetParam();
     ERBSNKBBW202009& f = Neu();
@@ -513,7 +513,7 @@ TEST_P(FarmWohnung, DwellingValues) {
 }
 INSTANTIATE_TEST_SUITE_P(Cases, FarmWohnung, ::testing::ValuesIn(kWohnen), [](const auto& i) { return std::string(i.param.name); });
 
-TEST_F(Farm, ManualValueAndKindsWithoutFarmPart) {
+TEST_F(FarmValuation, ManualValueAndKindsWithoutFarmPart) {
     ERBSNKBBW202009& f = Neu();
     SonstigeNutzungen(f);
     for (int art : {0, 3, 16}) {
@@ -529,7 +529,7 @@ TEST_F(Farm, ManualValueAndKindsWithoutFarmPart) {
     EXPECT_DOUBLE_EQ(f.m_Grundbesitzwert, 0.0001);
 }
 
-TEST_F(Farm, AreasAreCurrentBeforeTheFarmPartReadsThem) {
+TEST_F(FarmValuation, AreasAreCurrentBeforeTheFarmPartReadsThem) {
     ERBSNKBBW202009& f = Neu();
     SonstigeNutzungen(f);
     f.m_ForstEigentumsflaecheErwerbsvorgang = 10;  // changed after Init, no BerechnenFlaechen
