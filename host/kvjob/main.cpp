@@ -1,27 +1,56 @@
-// The main batch job: builds a small inheritance declaration in a declaration database (an
-// alternative, three heirs with quotas, a handful of estate items with the funeral costs),
-// divides the items among the heirs, saves, reopens the file and prints each heir's shares.
+// The calculation job: opens a declaration database, computes the inheritance tax of its current
+// declaration alternative without any window and prints the computation sheet and the hints as
+// text. Without a database it builds the demonstration case in the default database first.
 //
-//   kvjob [DATEI]      DATEI defaults to $XDG_DATA_HOME/kordavel/erklaerung.kvdb
-//                      (~/.local/share/kordavel/erklaerung.kvdb)
+//   kvjob [--ausgabe DATEI] [DATENBANK]     DATENBANK defaults to
+//                                           $XDG_DATA_HOME/kordavel/erklaerung.kvdb
+//   kvjob --help | --version
+//
+// Exit status: 0 done; 1 the database cannot be opened or written, or is not a declaration
+// database; 2 usage error, or a declaration that cannot be read completely (nothing is written
+// into such a file).
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "ERBAnteilEx.h"
-#include "ERBErben.h"
-#include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
-#include "ERBVermoegensgegenstand.h"
 #include "ERBVerteilungsLauf.h"
+#include "QuemCalcAufbau.h"
+#include "QuemCalcDocument.h"
 #include "Rechtshinweise.h"
-#include "TKordavelDLL.h"
+#include "dervint/StrmFmt.h"
+#include "dolmar/DolmarObject.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
 
+extern "C" int InitDBDLL();  // of the record library (its header clashes with the MFC task type)
+extern "C" int DeInitDBDLL();
+
 namespace {
+
+constexpr const char* kVersion = "kvjob 1.1 (Berechnung der Erbschaftsteuer)";
+
+const char* kHilfe =
+    "Aufruf: kvjob [--ausgabe DATEI] [DATENBANK]\n"
+    "       kvjob --help | --version\n"
+    "\n"
+    "Berechnet die Erbschaftsteuer der aktuellen Erklärungsalternative einer Erklärungsdatenbank\n"
+    "und gibt das Berechnungsblatt und die Hinweise als Text aus.\n"
+    "Ohne DATENBANK wird die Standarddatenbank verwendet\n"
+    "($XDG_DATA_HOME/kordavel/erklaerung.kvdb); ist sie neu, wird zuerst ein Beispielfall angelegt\n"
+    "(Ehegattin und zwei Kinder, Vermächtnis, Vorschenkung, Versorgungsbezug).\n"
+    "\n"
+    "  --ausgabe DATEI   schreibt Berechnungsblatt und Hinweise in DATEI statt auf die Ausgabe\n"
+    "  --help            zeigt diese Hilfe\n"
+    "  --version         zeigt die Programmversion\n"
+    "\n"
+    "Rückgabewert: 0 erfolgreich, 1 Datenbank nicht nutzbar, 2 Aufruffehler oder Erklärung nicht\n"
+    "vollständig lesbar.\n";
 
 std::string DefaultPath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -30,53 +59,16 @@ std::string DefaultPath() {
     return (base / "kordavel" / "erklaerung.kvdb").string();
 }
 
-template <class Rec, class SetT>
-Rec* NewElement(SetT& set) {
-    MapBase* m = nullptr;
-    return set.CreateNewMap(m, true, false) == 0 ? static_cast<Rec*>(m) : nullptr;
+int Aufruffehler(const std::string& text) {
+    std::fprintf(stderr, "kvjob: %s\nAufruf: kvjob [--ausgabe DATEI] [DATENBANK]; mehr mit --help.\n", text.c_str());
+    return 2;
 }
 
-void AddHeir(ERBStErklAlternative& alt, const char* name, const char* vorname, int zaehler, int nenner, int verwandt) {
-    auto* h = NewElement<ERBErben>(alt.m_objSetERBErben);
-    h->m_Name = name;
-    h->m_Vorname = vorname;
-    h->m_nZaehler = zaehler;
-    h->m_nNenner = nenner;
-    h->m_VerwandVerhaeltnis = verwandt;
-}
-
-void AddItem(ERBStErklAlternative& alt, const char* name, double wert) {
-    auto* item = NewElement<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
-    item->m_Bezeichnung = name;
-    item->m_Wert = wert;
-    alt.DivideVGtoErben(item);
-    item->Calc();
-}
-
-// A new declaration: date of death 2024-03-15, heirs by law (spouse 1/2, two children 1/4 each).
+// The demonstration case, stored in one transaction.
 int Build(PtBase& db) {
     ERBStErklAlternative alt(&db);
-    static_cast<StSteuerErklaerungsAlternative*>(alt.GetObject())->SetAlternativenBez("Standard");
-    alt.m_Besteuerungszeitpunkt = PtDate(2024, 3, 15);
-    AddHeir(alt, "Berger", "Anna", 1, 2, 0);
-    AddHeir(alt, "Berger", "Jonas", 1, 4, 1);
-    AddHeir(alt, "Berger", "Lea", 1, 4, 1);
-    AddItem(alt, "Girokonto Sparkasse", 48250.17);
-    AddItem(alt, "Hausrat", 12000);
-    AddItem(alt, "Wertpapierdepot", 153400);
-    // The funeral costs exceed the lump sum here, so the item carries the itemised costs.
-    if (ERBSt1* st1 = alt.m_pobjERBSt1) {
-        st1->m_Bestattungskosten = 11800;
-        double kosten = 0;
-        if (alt.CalcGesErbfallkosten(kosten) != 0) return 1;
-        st1->Berechnen(alt.m_BetragInEuro, kosten);
-    }
-    // Every item is divided again now that all heirs are there; the heirs are recomputed once.
     ERBVerteilungsLauf lauf;
-    erbalt::ForEach<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& item) {
-        alt.DivideVGtoErben(&item);
-        item.Calc();
-    });
+    quemcalc::BaueDemofall(alt);
     lauf.Abschliessen();
     alt.StoreMap(1, 0);
     db.SetRoot("alternative", alt.GetObject());
@@ -97,55 +89,71 @@ void ReportDamaged(PtBase& db, const std::string& declaration) {
     }
 }
 
-// Prints the declaration; false when a record could not be read (what was printed is then
-// incomplete, and no sum is printed from it).
-bool Print(PtBase& db) {
-    auto* obj = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot("alternative"));
-    if (!obj) {
-        std::fprintf(stderr, "Die Erklärung in der Datenbank ist nicht lesbar: %s\n", db.GetLastError().message.c_str());
-        return false;
+// A file whose output appears only whole: written beside its name, then moved into place.
+bool SchreibeDatei(const std::string& path, const std::string& text) {
+    const std::string tmp = path + ".tmp" + std::to_string(getpid());
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out << text;
+        out.flush();
+        if (!out) {
+            std::error_code ec;
+            std::filesystem::remove(tmp, ec);
+            return false;
+        }
     }
-    ERBStErklAlternative alt(obj);
-    std::printf("Erklärungsalternative \"%s\", Besteuerungszeitpunkt %s\n", obj->GetAlternativenBez().StrGet(),
-                alt.m_Besteuerungszeitpunkt.ToIso().c_str());
-    // The law period and any value resting on a missing published figure come before the figures.
-    const std::vector<std::string> hinweise = kvjob::Rechtshinweise(alt);
-    if (!hinweise.empty()) {
-        std::printf("\nHinweise:\n");
-        for (const std::string& h : hinweise) std::printf("  %s\n", h.c_str());
-    }
-    std::printf("\nNachlassgegenstände:\n");
-    int rc = erbalt::ForEach<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& item) {
-        std::printf("  %-28s %14.2f EUR\n", item.m_Bezeichnung.StrGet(), item.m_Wert);
-    });
-    if (rc != 0) return false;
-    std::printf("\nErwerber und ihre Anteile:\n");
-    int inner = 0;
-    rc = erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& heir) {
-        if (inner != 0) return;
-        double quote = heir.m_nNenner ? heir.m_nZaehler * 100.0 / heir.m_nNenner : 0.0;
-        std::printf("  %s, %s (Quote %d/%d = %.2f %%)\n", heir.m_Name.StrGet(), heir.m_Vorname.StrGet(), heir.m_nZaehler, heir.m_nNenner,
-                    quote);
-        double sum = 0;
-        inner = erbalt::ForEach<ERBAnteil>(heir.m_objSetERBAnteil, [&](ERBAnteil& share) {
-            const char* name = "?";
-            ERBVermoegensgegenstand* item = nullptr;
-            if (share.m_pobjERBAnteilEx && share.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Get(item, 0) == 0 && item)
-                name = item->m_Bezeichnung.StrGet();
-            std::printf("    %-26s %14.2f EUR\n", name, share.m_Anteilwert);
-            sum += share.m_Anteilwert;
-            if (item) share.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Unget(item);
-        });
-        if (inner == 0 && !db.IsDamaged()) std::printf("    %-26s %14.2f EUR\n", "Summe der Anteile", sum);
-    });
-    return rc == 0 && inner == 0 && !db.IsDamaged();
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    if (ec) std::filesystem::remove(tmp, ec);
+    return !ec;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool explicitPath = argc > 1;
-    std::string path = explicitPath ? argv[1] : DefaultPath();
+    std::string path, ausgabe;
+    bool explicitPath = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::fputs(kHilfe, stdout);
+            return 0;
+        }
+        if (a == "--version") {
+            std::printf("%s\n", kVersion);
+            return 0;
+        }
+        if (a == "--ausgabe") {
+            if (i + 1 >= argc) return Aufruffehler("--ausgabe braucht einen Dateinamen.");
+            ausgabe = argv[++i];
+        } else if (a.rfind("--ausgabe=", 0) == 0) {
+            ausgabe = a.substr(10);
+            if (ausgabe.empty()) return Aufruffehler("--ausgabe braucht einen Dateinamen.");
+        } else if (a == "--") {
+            if (i + 1 < argc && !explicitPath) {
+                path = argv[++i];
+                explicitPath = true;
+            }
+            if (i + 1 < argc) return Aufruffehler("Zu viele Angaben.");
+        } else if (!a.empty() && a[0] == '-') {
+            return Aufruffehler("Unbekannte Option " + a + ".");
+        } else if (explicitPath) {
+            return Aufruffehler("Nur eine Datenbank kann angegeben werden.");
+        } else {
+            path = a;
+            explicitPath = true;
+        }
+    }
+    if (!explicitPath) path = DefaultPath();
+    if (!ausgabe.empty()) {
+        const std::filesystem::path ordner = std::filesystem::path(ausgabe).parent_path();
+        std::error_code ec;
+        if (!ordner.empty() && !std::filesystem::is_directory(ordner, ec))
+            return Aufruffehler("Den Ordner " + ordner.string() + " für die Ausgabe gibt es nicht.");
+        if (std::filesystem::equivalent(ausgabe, path, ec)) return Aufruffehler("Die Ausgabe darf nicht die Datenbank überschreiben.");
+    }
+
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code ec;
     if (!explicitPath) {
@@ -156,7 +164,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     InitDBDLL();
-
     PtBase db;
     benvar::Status st = db.Open(path);
     if (!st.ok()) {
@@ -172,22 +179,66 @@ int main(int argc, char** argv) {
         ReportDamaged(db, "unbekannt");
         return 2;
     }
+    if (!exists && (!db.ListObjects(kClassMandant).empty() || !db.ListObjects(kClassMandantenProjektVj).empty())) {
+        // The desktop program's client database is of the same storage kind, but no declaration.
+        std::fprintf(stderr,
+                     "Die Datei %s ist die Mandantendatenbank des Programms, keine Erklärungsdatenbank.\n"
+                     "Die Datei wurde nicht verändert.\n",
+                     path.c_str());
+        return 1;
+    }
     if (!exists && Build(db) != 0) return 1;
     db.Close();
 
-    // Read everything back from the file.
+    // Read everything back from the file and compute.
     st = db.Open(path, PtBase::kOpenExisting);
     if (!st.ok()) {
         std::fprintf(stderr, "Die Datenbank %s kann nicht gelesen werden: %s\n", path.c_str(), st.message.c_str());
         return 1;
     }
-    std::printf("Datenbank: %s (%s)\n\n", path.c_str(), exists ? "vorhanden" : "neu angelegt");
-    const bool complete = Print(db);
-    if (!complete) {
-        auto* obj = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot("alternative"));
-        std::fprintf(stderr, "\nDie Erklärung ist nicht vollständig lesbar und wird nur gelesen: %s\n", db.GetLastError().message.c_str());
-        ReportDamaged(db, obj ? obj->GetAlternativenBez().StrGet() : "unbekannt");
+    auto* obj = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot("alternative"));
+    if (!obj) {
+        std::fprintf(stderr, "Die Erklärung in der Datenbank ist nicht lesbar: %s\n", db.GetLastError().message.c_str());
+        ReportDamaged(db, "unbekannt");
+        return 2;
     }
+    std::string text;
+    bool vollstaendig = true;
+    {
+        ERBStErklAlternative alt(obj);
+        text += "Datenbank: " + path + (exists ? " (vorhanden)" : " (neu angelegt)") + "\n";
+        text += "Erklärungsalternative \"" + obj->GetAlternativenBez().Str() + "\", Todestag " +
+                (alt.m_Besteuerungszeitpunkt.IsEmpty() ? std::string("nicht angegeben") : StrmFmt(alt.m_Besteuerungszeitpunkt, 0)) + "\n";
+        // The law period and any value resting on a missing published figure come first.
+        const std::vector<std::string> hinweise = kvjob::Rechtshinweise(alt);
+        if (!hinweise.empty()) {
+            text += "\nHinweise zu Rechtsstand und Tabellenwerten:\n";
+            for (const std::string& h : hinweise) text += "  " + h + "\n";
+        }
+        CQuemCalcAlternativeUmgebung umgebung(&alt);
+        CQuemCalcDocument doc(&umgebung);
+        doc.DoCalc();
+        vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
+        text += "\nBerechnung\n\n" + doc.SheetText(true);
+        text += "\nHinweise\n\n" + doc.HinweisText();
+        // The computation wrote nothing: what it queued for storage is dropped.
+        GetGlobalStoreList()->Clear();
+    }
+    if (!vollstaendig) {
+        std::fprintf(stderr, "Die Erklärung ist nicht vollständig lesbar; es wird kein Ergebnis ausgewiesen: %s\n",
+                     db.GetLastError().message.c_str());
+        ReportDamaged(db, obj->GetAlternativenBez().Str());
+    }
+    int rc = vollstaendig ? 0 : 2;
+    if (ausgabe.empty()) {
+        std::fputs(text.c_str(), stdout);
+    } else if (SchreibeDatei(ausgabe, text)) {
+        std::printf("Berechnung geschrieben: %s\n", ausgabe.c_str());
+    } else {
+        std::fprintf(stderr, "Die Ausgabe %s kann nicht geschrieben werden.\n", ausgabe.c_str());
+        rc = 1;
+    }
+    db.Close();
     DeInitDBDLL();
-    return complete ? 0 : 2;
+    return rc;
 }

@@ -33,6 +33,11 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
     out << bytes;
 }
 
+// The main job's demonstration case: seven estate items and the funeral costs; each of the three
+// heirs with a quota holds a share of each, the legatee none.
+constexpr int kItems = 8;
+constexpr int kShares = 24;
+
 struct JobResult {
     int exitCode = -1;
     std::string err;
@@ -113,8 +118,8 @@ protected:
         ASSERT_EQ(RunJob(m_Path, m_Dir).exitCode, 0) << "the job writes the real file";
         m_Ids = ReadIds(m_Path);
         ASSERT_TRUE(m_Ids.root && m_Ids.item && m_Ids.share);
-        ASSERT_EQ(m_Ids.items, 4);    // three items and the funeral costs
-        ASSERT_EQ(m_Ids.shares, 12);  // each of three heirs holds a share of each
+        ASSERT_EQ(m_Ids.items, kItems);
+        ASSERT_EQ(m_Ids.shares, kShares);
     }
     void TearDown() override { std::filesystem::remove_all(m_Dir); }
 
@@ -198,10 +203,10 @@ TEST_P(RecordFaultTest, NothingIsLostAfterTheNextSuccessfulSave) {
         if (c.walkFails) {
             EXPECT_EQ(rc, kMapSetLesefehler);
             EXPECT_EQ(alt.m_objSetERBVermoegensgegenstand.GetReadError().code, c.code);
-            EXPECT_EQ(alt.m_objSetERBVermoegensgegenstand.GetNum(), 4) << "an unreadable item stays in its set";
+            EXPECT_EQ(alt.m_objSetERBVermoegensgegenstand.GetNum(), kItems) << "an unreadable item stays in its set";
         } else {
             EXPECT_EQ(rc, 0);
-            EXPECT_EQ(seen, 4);
+            EXPECT_EQ(seen, kItems);
         }
         faults.Clear();
 
@@ -219,8 +224,8 @@ TEST_P(RecordFaultTest, NothingIsLostAfterTheNextSuccessfulSave) {
         EXPECT_TRUE(st.ok()) << st.message;
     }
     Ids after = ReadIds(m_Path);
-    EXPECT_EQ(after.items, 4);
-    EXPECT_EQ(after.shares, 12);
+    EXPECT_EQ(after.items, kItems);
+    EXPECT_EQ(after.shares, kShares);
     PtBase db;
     ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
     ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot("alternative")));

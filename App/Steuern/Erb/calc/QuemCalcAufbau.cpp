@@ -2,6 +2,9 @@
 #include "QuemCalcAufbau.h"
 
 #include "ERBSNKWkBezuege.h"
+#include "ERBSNKWkBezuegePerson.h"
+#include "ERBVersFb.h"
+#include "ERBVorschenk.h"
 
 namespace quemcalc {
 namespace {
@@ -74,6 +77,66 @@ void VerteileAlle(ERBStErklAlternative& alt) {
         alt.DivideVGtoErben(&item);
         item.Calc();
     });
+}
+
+void BaueDemofall(ERBStErklAlternative& alt) {
+    static_cast<StSteuerErklaerungsAlternative*>(alt.GetObject())->SetAlternativenBez("Standard");
+    alt.m_Besteuerungszeitpunkt = PtDate(2023, 9, 14);
+    alt.m_BetragInEuro = 1;
+    alt.m_nSteuerpflicht = 1;
+    ERBErben* anna = NeuerErwerber(alt, "Berger", "Anna", 1, 2, ERBErben::kEhegatte);
+    ERBErben* jonas = NeuerErwerber(alt, "Berger", "Jonas", 1, 4, ERBErben::kKind);
+    ERBErben* lea = NeuerErwerber(alt, "Berger", "Lea", 1, 4, ERBErben::kKind);
+    ERBErben* maria = NeuerErwerber(alt, "Vogt", "Maria", 0, 0, 11);
+    if (!anna || !jonas || !lea || !maria) return;
+    anna->m_Geburtstag = PtDate(1963, 4, 12);
+    jonas->m_Geburtstag = PtDate(1995, 5, 10);
+    lea->m_Geburtstag = PtDate(2010, 8, 1);
+    // A legacy of money to a friend of the family (an other acquisition of hers).
+    maria->m_ErwerbAnderer = 30000;
+
+    ERBSt1* st1 = alt.m_pobjERBSt1;
+    NeueZeile(alt, alt.m_objSetERBBankguthaben, "Girokonto Sparkasse", 48250.17);
+    NeueZeile(alt, alt.m_objSetERBBankguthaben, "Tagesgeld Direktbank", 185000);
+    NeueZeile(alt, alt.m_objSetERBAktien, "Wertpapierdepot", 853400);
+    NeueZeile(alt, alt.m_objSetERBSteuerschulden, "Einkommensteuer 2023", 6420);
+    if (st1) {
+        st1->m_bManuellGVInlandWert = 1;
+        NeuesSt1Item(alt, st1->m_odGVInland, "Eigentumswohnung Leipzig (Grundbesitzwert)", 690000);
+        NeuesSt1Item(alt, st1->m_odHausrat, "Hausrat", 45000);
+        NeuesSt1Item(alt, st1->m_odAndereGegenstaende, "Schmuck", 8000);
+    }
+    SetzeBestattungskosten(alt, 11800);
+
+    // The widow's pension from the deceased's occupational scheme (§ 17 Abs. 1 ErbStG).
+    MapBase* m = nullptr;
+    if (anna->m_objSetERBVersFb.CreateNewMap(m, true, false) == 0 && m) {
+        auto* rente = static_cast<ERBVersFb*>(m);
+        rente->m_Anspruchsart = "Witwenrente";
+        rente->m_Anstalt = "Versorgungswerk";
+        rente->m_wLaufzeit = ERBVersFb::kLebenslang;
+        rente->m_Jahreswert = 9600;
+        rente->m_nAnzahlRaten = 12;
+        MapBase* p = nullptr;
+        if (rente->m_objSetERBSNKWkBezuegePerson.CreateNewMap(p, true, false) == 0 && p) {
+            auto* person = static_cast<ERBSNKWkBezuegePerson*>(p);
+            person->m_Name = "Berger, Anna";
+            person->m_bGeschlecht = 1;  // female
+            person->m_Geburtstag = anna->m_Geburtstag;
+        }
+        rente->Calc(alt.m_Besteuerungszeitpunkt, anna);
+    }
+    // An earlier gift to Jonas within the ten years (§ 14 ErbStG).
+    MapBase* v = nullptr;
+    if (alt.m_objSetERBVorschenk.CreateNewMap(v, true, false) == 0 && v) {
+        auto* gabe = static_cast<ERBVorschenk*>(v);
+        gabe->m_Bezeichnung = "Schenkung Geldbetrag";
+        gabe->m_Erwerb = PtDate(2019, 6, 1);
+        gabe->m_Steuerwert = 50000;
+        gabe->m_Freibetrag = 400000;
+        gabe->m_odERBErben.SetReference(jonas);
+    }
+    VerteileAlle(alt);
 }
 
 }  // namespace quemcalc

@@ -20,4 +20,10 @@ void SetzeBestattungskosten(ERBStErklAlternative& alt, double kosten);
 // Divides every item among the acquirers again (after all acquirers are there).
 void VerteileAlle(ERBStErklAlternative& alt);
 
+// The demonstration case of the batch job: death on 14.09.2023; spouse 1/2 with a widow's
+// pension, two children 1/4 each (one under 15), a legacy of money to a friend; bank balances,
+// securities, a flat, household goods and jewellery; a tax debt, itemised funeral costs, and an
+// earlier gift to one child within ten years. Divided, not yet stored.
+void BaueDemofall(ERBStErklAlternative& alt);
+
 }  // namespace quemcalc

@@ -1,6 +1,51 @@
 // Fee-basis values of a run: one value for the whole acquisition (kind 70) and one for every
 // separately valued estate item (kind 71) in the current project year, replacing the values of
-// the previous run.
-#include "QuemCalcDocument.h"
+// the previous run in one transaction.
+#include <cmath>
 
-void CQuemCalcDocument::CreateGGW() {}
+#include "QuemCalcDocument.h"
+#include "dervint/StrmFmt.h"
+#include "dolmar/Mandant.h"
+#include "dolmar/ProjektGGW.h"
+#include "mfc/Trace.h"
+
+void CQuemCalcDocument::CreateGGW() {
+    MandantenProjektVj* vj = m_pUmgebung ? m_pUmgebung->GetMandantenProjektVj() : nullptr;
+    if (!vj) return;
+    ERBStErklAlternative* alt = m_pUmgebung->GetERBStErklAlternative();
+    // Without an alternative no value can be filled: the values of the earlier run stay.
+    if (!alt) return;
+    const int flags = alt->m_BetragInEuro ? 2 : 0;
+    std::vector<dolmar::GGWWert> werte;
+    dolmar::GGWWert gesamt;
+    gesamt.art = 70;
+    gesamt.wert = alt->GetGesamterwerb();
+    gesamt.datum = alt->m_Besteuerungszeitpunkt;
+    gesamt.text = " Todestag: " + StrmFmt(alt->m_Besteuerungszeitpunkt, 0);
+    gesamt.flags = flags;
+    werte.push_back(gesamt);
+    std::vector<ERBVermoegensgegenstand*> items;
+    alt->GetGGWsFeststellung(items);
+    int nummer = 0;
+    for (ERBVermoegensgegenstand* item : items) {
+        if (!item) continue;
+        dolmar::GGWWert w;
+        w.art = 71;
+        w.wert = item->m_Wert;
+        w.datum = alt->m_Besteuerungszeitpunkt;
+        w.text = item->m_Bezeichnung.Str();
+        w.nummer = ++nummer;
+        w.flags = flags;
+        werte.push_back(w);
+    }
+    for (dolmar::GGWWert& w : werte)
+        if (!std::isfinite(w.wert)) w.wert = 0;
+    const int rc = dolmar::ErsetzeProjektGGWs(vj, werte);
+    if (rc != 0) {
+        Hinweis("Die Gegenstandswerte für die Honorarabrechnung konnten nicht gespeichert werden (Fehler " + std::to_string(rc) + ").");
+        return;
+    }
+    // Traces name steps only, never amounts or names.
+    for (const dolmar::GGWWert& w : werte)
+        if (w.art == 71) TraceInformation("GGW angelegt, Nummer {0}", std::to_string(w.nummer));
+}

@@ -12,6 +12,7 @@
 #include "QuemCalcVerteilung.h"
 #include "dervint/StrmFmt.h"
 #include "law/IncompleteTables.h"
+#include "law/LawPeriod.h"
 
 namespace {
 const char* S() { return quemcalc::Text(31381); }
@@ -66,6 +67,13 @@ void CQuemCalcLauf::Run() {
 
     for (const std::string& f : erbst::TarifFehler()) FehlwertHinweis(f);
     for (const std::string& f : law::LoadErrors()) FehlwertHinweis(f);
+    // A taxation date after the law this system knows: the result cannot be final.
+    const std::string rechtsstand = law::RechtsstandHinweis({s.datum.GetYear(), s.datum.GetMonth(), s.datum.GetDay()});
+    if (!rechtsstand.empty()) {
+        d.Hinweis(rechtsstand);
+        d.Vorlaeufig(rechtsstand);
+        laufVorlaeufig = true;
+    }
 
     Vorlauf();
     P13aFreibetrag();
@@ -117,7 +125,7 @@ void CQuemCalcLauf::Run() {
     // A result that rests on a missing published figure is marked as provisional at the top.
     if (d.m_bVorlaeufig) {
         auto* l = new TLineWithFormatter;
-        *l << "Vorläufige Berechnung: Werte beruhen auf fehlenden veröffentlichten Tabellenwerten (siehe Hinweise)";
+        *l << "Vorläufige Berechnung: das Ergebnis beruht auf fehlenden Tabellenwerten oder einem späteren Rechtsstand (siehe Hinweise)";
         l->SetFormatter(d.m_Formate.GetFormat("ÜberschriftFett"));
         d.m_Berechnung.Insert(0, l);
     }

@@ -41,6 +41,7 @@ void ERBMainApp::InitApplication() {
 }
 
 ERBMainApp::~ERBMainApp() {
+    BeendeBerechnung();
     m_hMenu = nullptr;
     delete m_pFormularHandler;
     m_pFormularHandler = nullptr;

@@ -40,6 +40,9 @@ struct ERBAnlagenInfo {
 // The law-change dates compared by the print information and the valuation hooks.
 extern const PtDate g_dt20070101, g_dt20090101, g_dt20130607, g_dt20160101;
 
+class CQuemCalcDocument;
+class CQuemCalcUmgebung;
+
 class ERBMainApp : public ERBSNKApp {
 public:
     static constexpr int kModulArt = 19;  // module kind, also the project kind of every inheritance project
@@ -125,6 +128,14 @@ public:
     int BefehlRechtsstand(const TBefehlsAufruf&);
     int BefehlAlternativen(const TBefehlsAufruf&);
     int BefehlBerechnungRecht2009(const TBefehlsAufruf&);
+    int BefehlBerechnung(const TBefehlsAufruf&);
+
+    // --- the tax calculation (ERBMainAppBerechnung.cpp) ---
+    // Stores the project without its documents, (re)computes the calculation document of the
+    // current alternative and shows the sheet with its hints. 0, or -1 without alternative.
+    int StarteBerechnung();
+    // The calculation document of the module (none before the first calculation).
+    CQuemCalcDocument* GetCalcDocument() const { return m_pCalcDocument; }
     // The help file for the current taxation date.
     std::string GetHilfeDatei();
     // Makes the module's resources current; returns the previous handle.
@@ -156,6 +167,10 @@ public:
     // Own members (all zero after construction).
     int m_bStrukturInitialisiert = 0;
     CTSteuMultiDocTemplate* m_pCalcTemplate = nullptr;
+    // The calculation document and what it asks of this object (owned; freed by BeendeBerechnung).
+    CQuemCalcDocument* m_pCalcDocument = nullptr;
+    CQuemCalcUmgebung* m_pCalcUmgebung = nullptr;
+    void BeendeBerechnung();
     StSteuerErklaerungsAlternative* m_pobjAlternative = nullptr;
     ERBStErklAlternative* m_pAlternative = nullptr;
     ERBStamm* m_pStamm = nullptr;

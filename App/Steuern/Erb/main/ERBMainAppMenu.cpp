@@ -98,7 +98,7 @@ const TBefehl<App> kBefehle[] = {
      true},
     {45451, kErfassung, "A&lternativen", "", Immer, {}, {1013}, false, &App::BefehlAlternativen},
     {10445, kAuswertung, "&Steuerpflicht", "", nullptr, {}, {1015}, false, &App::BefehlSteuerpflicht},
-    {44445, kAuswertung, "&Berechnung\tStrg+B", "Ctrl+B", Immer, {{"Berechnung", Immer}}, {1016, 1017}, false, NV},
+    {44445, kAuswertung, "&Berechnung\tStrg+B", "Ctrl+B", Immer, {{"Berechnung", Immer}}, {1016, 1017}, false, &App::BefehlBerechnung},
     {44447, kAuswertung, "&Erläuterungen (Winword)", "", Immer, {}, {1020, 1021}, false, NV},
     {44446, kAuswertung, "Erläuterungen (Excel)", "", Immer, {}, {1022}, false, NV},
     {10053, kAuswertung, "&Erstellen Abrechnungspositionen", "", nullptr, {}, {1018}, false, &App::BefehlAuftrag},
@@ -191,7 +191,7 @@ int ERBMainApp::BefehlAlternativen(const TBefehlsAufruf& a) {
 // id then also reaches the shared layer.
 int ERBMainApp::BefehlBerechnungRecht2009(const TBefehlsAufruf& a) {
     if (m_pAlternative) m_pAlternative->m_bBerechnungRecht2009 = 1;
-    NichtVerfuegbar(a);
+    StarteBerechnung();
     if (m_pAlternative) m_pAlternative->m_bBerechnungRecht2009 = 0;
     PtStringCSet leer;
     return ERBSNKApp::HandleWorkId(a.m_pMandant, a.m_pFrame, a.m_nId, a.m_pParams ? *a.m_pParams : leer);

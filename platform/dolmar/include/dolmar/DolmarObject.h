@@ -18,6 +18,7 @@ enum DolmarClassIds : uint16_t {
     kClassAdressName = 1208,
     kClassAnschrift = 1209,
     kClassFinanzamt = 1210,
+    kClassProjektGGW = 1240,
 };
 
 class DolmarObject : public PtObject {

@@ -165,7 +165,7 @@ const WorkFall kWorkFaelle[] = {
     {1025, kJob + "45454", false, false},
     {1030, kJob + "1030", false, false},
     {1031, kJob + "1031", false, false},
-    {1032, "", true, true},
+    {1032, "", false, true},  // the calculation, then the shared layer
     {1033, "", true, true},
     {1050, "", true, true},
     {1036, "", true, false},
@@ -266,10 +266,10 @@ struct NichtVerfuegbarFall {
 };
 const NichtVerfuegbarFall kNichtGebaut[] = {
     {"Mantelbogen", 10201, false},    {"Erwerber", 10257, false},         {"Entlastungen", 10259, false},
-    {"Berechnung", 44445, false},     {"ErlaeuterungWord", 44447, false}, {"ErlaeuterungExcel", 44446, false},
+    {"ErlaeuterungWord", 44447, false}, {"ErlaeuterungExcel", 44446, false},
     {"KanzleiMandant", 32916, false}, {"KanzleiProjekt", 32932, false},   {"Hilfe", 57666, false},
     {"HilfeF1", 57670, false},        {"Hilfesuche", 32918, false},       {"WorkMantelbogen", 1000, true},
-    {"WorkBerechnung", 1016, true},   {"WorkEntlastung2009", 1036, true}, {"WorkAnleitung", 1040, true},
+    {"WorkEntlastung2009", 1036, true}, {"WorkAnleitung", 1040, true},
 };
 class NichtVerfuegbarTest : public QuemTest, public ::testing::WithParamInterface<NichtVerfuegbarFall> {};
 

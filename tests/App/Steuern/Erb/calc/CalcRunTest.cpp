@@ -320,8 +320,8 @@ TEST_F(CalcTest, MissingPublishedFigureMakesTheResultProvisional) {
     EXPECT_TRUE(Doc().IstVorlaeufig());
     EXPECT_TRUE(HatHinweis("Fehlender veröffentlichter Tabellenwert: "));
     EXPECT_EQ(Blatt()[0],
-              "Vorläufige Berechnung: Werte beruhen auf fehlenden veröffentlichten Tabellenwerten "
-              "(siehe Hinweise)");
+              "Vorläufige Berechnung: das Ergebnis beruht auf fehlenden Tabellenwerten oder einem späteren "
+              "Rechtsstand (siehe Hinweise)");
     EXPECT_TRUE(HatZeile("Zu entrichtende Erbschaftsteuer (vorläufig)"));
 }
 

@@ -1,0 +1,180 @@
+// The calculation job as a separate process: command-line habits, the demonstration case, the
+// same sheet as the computation in this process, foreign files refused untouched, and values
+// resting on a missing published figure said in the output.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "CalcTestSupport.h"
+#include "ERBSNKWkBezuegePerson.h"
+#include "ERBVersFb.h"
+#include "dolmar/Mandant.h"
+
+#ifdef KVJOB_PROGRAM
+namespace {
+
+struct Lauf {
+    int rc = -1;
+    std::string out, err;
+};
+
+std::string Lies(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Runs the job with an argument vector (no shell) and XDG_DATA_HOME set to `daten`.
+Lauf Starte(const std::vector<std::string>& args, const std::string& daten, const std::string& dir) {
+    const std::string outFile = dir + "/job.out", errFile = dir + "/job.err";
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (!std::freopen(outFile.c_str(), "w", stdout) || !std::freopen(errFile.c_str(), "w", stderr)) _exit(126);
+        setenv("XDG_DATA_HOME", daten.c_str(), 1);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(KVJOB_PROGRAM));
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(KVJOB_PROGRAM, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    Lauf l;
+    l.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    l.out = Lies(outFile);
+    l.err = Lies(errFile);
+    return l;
+}
+
+class CalcJob : public CalcTest {
+protected:
+    void SetUp() override {
+        CalcTest::SetUp();
+        m_Daten = m_Dir + "/daten";
+        std::filesystem::create_directories(m_Daten);
+    }
+    // Stores the alternative built by the test into the test's database and closes it.
+    void Speichere() {
+        quemcalc::SetzeBestattungskosten(Alt(), St1().m_Bestattungskosten);
+        quemcalc::VerteileAlle(Alt());
+        Alt().StoreMap(1, 0);
+        m_Db.SetRoot("alternative", Alt().GetObject());
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    }
+    std::string m_Daten;
+};
+
+TEST_F(CalcJob, HelpAndVersionPrintAndCreateNothing) {
+    Lauf h = Starte({"--help"}, m_Daten, m_Dir);
+    EXPECT_EQ(h.rc, 0);
+    EXPECT_NE(h.out.find("Aufruf: kvjob"), std::string::npos);
+    Lauf v = Starte({"--version"}, m_Daten, m_Dir);
+    EXPECT_EQ(v.rc, 0);
+    EXPECT_NE(v.out.find("kvjob"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(m_Daten)) << "no database was made";
+}
+
+TEST_F(CalcJob, UnknownOptionIsAUsageError) {
+    Lauf l = Starte({"--gibtsnicht"}, m_Daten, m_Dir);
+    EXPECT_EQ(l.rc, 2);
+    EXPECT_NE(l.err.find("Unbekannte Option --gibtsnicht"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(m_Daten));
+    EXPECT_EQ(Starte({"--ausgabe"}, m_Daten, m_Dir).rc, 2);
+    EXPECT_EQ(Starte({"a.kvdb", "b.kvdb"}, m_Daten, m_Dir).rc, 2);
+}
+
+TEST_F(CalcJob, DemoCaseInTheDefaultDatabase) {
+    Lauf l = Starte({}, m_Daten, m_Dir);
+    ASSERT_EQ(l.rc, 0) << l.err;
+    EXPECT_TRUE(std::filesystem::exists(m_Daten + "/kordavel/erklaerung.kvdb"));
+    EXPECT_NE(l.out.find("Todestag 14.09.2023"), std::string::npos);
+    EXPECT_NE(l.out.find("1. Erwerber: Berger, Anna   Stkl. I"), std::string::npos);
+    EXPECT_NE(l.out.find("4. Erwerber: Vogt, Maria   Stkl. III"), std::string::npos);
+    EXPECT_NE(l.out.find("Zu entrichtende Erbschaftsteuer"), std::string::npos);
+    EXPECT_NE(l.out.find("Girokonto Sparkasse"), std::string::npos);
+    EXPECT_EQ(l.out.find("nan"), std::string::npos);
+    // run again: the stored case is read back and computed the same way
+    Lauf zwei = Starte({}, m_Daten, m_Dir);
+    ASSERT_EQ(zwei.rc, 0);
+    auto rest = [](const std::string& t) { return t.substr(t.find('\n')); };  // the first line names new/existing
+    EXPECT_EQ(rest(zwei.out), rest(l.out));
+}
+
+TEST_F(CalcJob, StoredDeclarationGivesTheSameSheetAsTheComputationHere) {
+    Datum(2012, 6, 30);
+    Erbe("Kind", "Eins", 1, 2, 1);
+    Erbe("Neffe", "Zwei", 1, 2, 6);
+    Bank("Depot", 920000.55);
+    quemcalc::NeueZeile(Alt(), Alt().m_objSetERBSteuerschulden, "Einkommensteuer", 12000);
+    Speichere();
+    CQuemCalcAlternativeUmgebung hier(&Alt());
+    CQuemCalcDocument doc(&hier);
+    doc.DoCalc();
+    const std::string blatt = doc.SheetText(true);
+    GetGlobalStoreList()->Clear();
+    m_Alt.reset();
+    m_Db.Close();
+
+    const std::string datei = m_Dir + "/ausgabe.txt";
+    Lauf l = Starte({"--ausgabe", datei, m_Path}, m_Daten, m_Dir);
+    ASSERT_EQ(l.rc, 0) << l.err;
+    const std::string text = Lies(datei);
+    EXPECT_NE(text.find(blatt), std::string::npos) << text;
+    EXPECT_NE(text.find("Todestag 30.06.2012"), std::string::npos);
+    ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
+}
+
+TEST_F(CalcJob, ClientDatabaseIsRefusedUntouched) {
+    const std::string pfad = m_Dir + "/mandanten.kvdb";
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(pfad).ok());
+        auto* m = new MandantenProjektVj(&db);
+        ASSERT_EQ(m->Store(), 0);
+        db.Close();
+    }
+    const std::string vorher = Lies(pfad);
+    Lauf l = Starte({pfad}, m_Daten, m_Dir);
+    EXPECT_EQ(l.rc, 1);
+    EXPECT_NE(l.err.find("keine Erklärungsdatenbank"), std::string::npos) << l.err;
+    EXPECT_TRUE(Lies(pfad) == vorher);
+}
+
+TEST_F(CalcJob, TextFileIsRefusedUntouched) {
+    const std::string pfad = m_Dir + "/notiz.kvdb";
+    { std::ofstream(pfad) << "keine Datenbank\n"; }
+    Lauf l = Starte({pfad}, m_Daten, m_Dir);
+    EXPECT_EQ(l.rc, 1);
+    EXPECT_EQ(Lies(pfad), "keine Datenbank\n");
+}
+
+TEST_F(CalcJob, MissingPublishedFigureIsSaidInTheOutput) {
+    Datum(2025, 6, 1);
+    ERBErben* e = Erbe("Witwe", "Inge", 1, 1, 0);
+    MapBase* m = nullptr;
+    ASSERT_EQ(e->m_objSetERBVersFb.CreateNewMap(m, true, false), 0);
+    auto* v = static_cast<ERBVersFb*>(m);
+    v->m_wLaufzeit = ERBVersFb::kLebenslang;
+    v->m_Jahreswert = 12000;
+    MapBase* p = nullptr;
+    ASSERT_EQ(v->m_objSetERBSNKWkBezuegePerson.CreateNewMap(p, true, false), 0);
+    static_cast<ERBSNKWkBezuegePerson*>(p)->m_Geburtstag = PtDate(1985, 1, 1);
+    Bank("Depot", 1010300);
+    Speichere();
+    m_Alt.reset();
+    m_Db.Close();
+    Lauf l = Starte({m_Path}, m_Daten, m_Dir);
+    ASSERT_EQ(l.rc, 0) << l.err;
+    EXPECT_NE(l.out.find("Fehlender veröffentlichter Tabellenwert"), std::string::npos);
+    EXPECT_NE(l.out.find("Vorläufige Berechnung"), std::string::npos);
+    EXPECT_NE(l.out.find("Zu entrichtende Erbschaftsteuer (vorläufig)"), std::string::npos);
+    ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
+}
+
+}  // namespace
+#endif
