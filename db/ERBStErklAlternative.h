@@ -9,6 +9,8 @@
 #include "ERBErben.h"
 #include "ERBLaFo.h"
 #include "ERBSNKAktie.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKBBW20.h"
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKBBW70.h"
 #include "ERBSNKKapFord.h"
@@ -22,9 +24,8 @@
 
 KV_DECLARE_COMPANIONS(ERBStErklAlternative)
 
-// Set entries 2, 3 and 22 belong to the valuation records of the separate
-// determinations; they are reserved here until those record classes join the library, and the
-// persistent entries stay untouched meanwhile.
+// Set entry 22 belongs to the 2009-law business valuations; it is reserved here until that record
+// class joins the library, and the persistent entry stays untouched meanwhile.
 #define ERBStErklAlternative_LAYOUT(F, R)                                                                 \
     F(INT16, m_bErbschaftSchenkung, 0)                                                                    \
     F(INT32, m_nSteuerpflicht, 1)                                                                         \
@@ -81,8 +82,8 @@ KV_DECLARE_COMPANIONS(ERBStErklAlternative)
     R(EMB, StFormularDatum, m_FormularDatum, 1, "StFormularDatum")                                        \
     R(SET, ERBLaFoSet, m_objSetERBLaFo, 0, "ERBLaFoSet")                                                  \
     R(SET, ERBSNKSt12Set, m_objSetERBSt12, 1, "ERBSNKSt12Set")                                            \
-    /* reserved: m_objSetERBBBW2, set entry 2, "ERBSNKBBW2Set" */                                         \
-    /* reserved: m_objSetERBBBW20, set entry 3, "ERBSNKBBW20Set" */                                       \
+    R(SET, ERBSNKBBW2Set, m_objSetERBBBW2, 2, "ERBSNKBBW2Set")                                            \
+    R(SET, ERBSNKBBW20Set, m_objSetERBBBW20, 3, "ERBSNKBBW20Set")                                         \
     R(SET, ERBSNKAktieSet, m_objSetERBAktien, 4, "ERBSNKAktienSet")                                       \
     R(SET, ERBSNKKapFordSet, m_objSetERBKapFord, 5, "ERBSNKKapFordSet")                                   \
     R(SET, ERBSNKWkBezuegeSet, m_objSetERBWkBezuege, 6, "ERBSNKWkBezuegeSet")                             \

@@ -54,9 +54,18 @@ int ERBStErklAlternative::CalcKapAnteilwert() {
 }
 
 int ERBStErklAlternative::CalcGVWertInland() {
-    m_GVWertInland = m_GVWertDrittstaaten = 0;
-    // Walk of the plot-of-land annexes (m_objSetERBBBW2) goes here: plots belonging to a
-    // business-asset statement are skipped, bit 2 of m_LageDesGrundstuecks is a third country.
+    // A plot held by an older-law business-asset statement counts there; bit 2 of
+    // m_LageDesGrundstuecks is a plot in a third country. The totals are only set from a complete
+    // walk.
+    double inland = 0, drittstaaten = 0;
+    int rc = erbalt::SumLinkedItems<ERBSNKBBW2>(
+        m_objSetERBBBW2, inland, [](ERBSNKBBW2& p) { return p.m_bIsLinkedToERBSNKSt12 == 0 && (p.m_LageDesGrundstuecks & 2) == 0; });
+    if (rc != 0) return rc;
+    rc = erbalt::SumLinkedItems<ERBSNKBBW2>(
+        m_objSetERBBBW2, drittstaaten, [](ERBSNKBBW2& p) { return p.m_bIsLinkedToERBSNKSt12 == 0 && (p.m_LageDesGrundstuecks & 2) != 0; });
+    if (rc != 0) return rc;
+    m_GVWertInland = inland;
+    m_GVWertDrittstaaten = drittstaaten;
     return 0;
 }
 
@@ -66,17 +75,20 @@ int ERBStErklAlternative::CalcLaFoWertInland() {
     double inland = 0;
     const int rc = m_objSetERBLaFo.ForEach([&](ERBLaFo& lafo) { inland += lafo.m_GemeinerWertSelbstermittelt; });
     if (rc != 0) return rc;
-    // The walk of the older-law farm annexes (m_objSetERBBBW20, all domestic) goes here.
+    // The older-law farm annexes are all domestic.
+    double annexe = 0;
+    const int rcAnnexe = erbalt::SumLinkedItems<ERBSNKBBW20>(m_objSetERBBBW20, annexe, [](ERBSNKBBW20&) { return true; });
+    if (rcAnnexe != 0) return rcAnnexe;
     // 2009-law farm valuations: the value of the linked estate item; bit 2 of m_LageDesBetriebs is
     // a third country.
     double dritt = 0;
     const int rc2009 = erbalt::ForEach<ERBSNKBBW202009>(m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& farm) {
         double v = 0;
         if (!erbalt::LinkedItemValue(farm, v)) return;
-        ((farm.m_LageDesBetriebs & 2) ? dritt : inland) += v;
+        ((farm.m_LageDesBetriebs & 2) ? dritt : annexe) += v;
     });
     if (rc2009 != 0) return rc2009;
-    m_LaFoWertInland = inland;
+    m_LaFoWertInland = inland + annexe;
     m_LaFoWertDrittstaaten = dritt;
     return 0;
 }
@@ -160,17 +172,20 @@ double ERBStErklAlternative::GetGesamterwerb() {
 }
 
 void ERBStErklAlternative::GetGGWsFeststellung(std::vector<ERBVermoegensgegenstand*>& items) {
-    // The items of the 2009-law business valuations (m_objSetERBSNKBV2009), then of the 2009-law
-    // farm valuations (m_objSetERBSNKBBW202009), then of the plot-of-land annexes
-    // (m_objSetERBBBW2) are appended through erbalt::AppendFeststellung, every record counted
-    // whatever its link flags and location. The items stay valid while this alternative holds
-    // its sets open. The business and plot walks join here when those sets are part of the
-    // alternative.
+    // The items of the 2009-law business valuations (m_objSetERBSNKBV2009) come first once those
+    // records join the library; then those of the farm valuations and of the plots, every record
+    // counted whatever its link flag and location. The items stay valid while this alternative
+    // holds its sets open.
     erbalt::ForEach<ERBSNKBBW202009>(m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& farm) {
         ERBVermoegensgegenstand* item = nullptr;
         if (farm.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
         erbalt::AppendFeststellung(items, item);
-        item->Remember();
         farm.m_odERBVermoegensgegenstand.Unget(item);
+    });
+    erbalt::ForEach<ERBSNKBBW2>(m_objSetERBBBW2, [&](ERBSNKBBW2& plot) {
+        ERBVermoegensgegenstand* item = nullptr;
+        if (plot.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        erbalt::AppendFeststellung(items, item);
+        plot.m_odERBVermoegensgegenstand.Unget(item);
     });
 }

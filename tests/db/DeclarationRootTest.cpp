@@ -26,7 +26,8 @@ protected:
 };
 
 void ExpectNewDefaults(ERBStErklAlternative& alt) {
-    for (int answer : {alt.m_LaFoInland, alt.m_LaFoAusland, alt.m_GVInland, alt.m_GVAusland, alt.m_BVInland, alt.m_BVAusland, alt.m_KapAnteil})
+    for (int answer :
+         {alt.m_LaFoInland, alt.m_LaFoAusland, alt.m_GVInland, alt.m_GVAusland, alt.m_BVInland, alt.m_BVAusland, alt.m_KapAnteil})
         EXPECT_EQ(answer, 16);
     EXPECT_EQ(alt.m_BetragInEuro, 1);
     EXPECT_EQ(alt.m_nSteuerpflicht, 1);
@@ -243,7 +244,7 @@ TEST_F(DeclarationRoot, ProjectYearRecord) {
 }
 
 // The data list of an alternative: 51 fields, then the main return record, the form date and
-// the owned sets, ten of them labelled "ERBSNKAktienSet". Set entries 2, 3 and 22 are
+// the owned sets, ten of them labelled "ERBSNKAktienSet". Set entry 22 is
 // reserved for the valuation records of the separate determinations.
 TEST_F(DeclarationRoot, DataListOfAlternative) {
     ERBStErklAlternative alt(&m_Db);
@@ -253,9 +254,13 @@ TEST_F(DeclarationRoot, DataListOfAlternative) {
     std::vector<int> types;
     for (int i = 0; i < list.GetCount(); ++i) {
         SteuernDatenListEntry* e = list.Entry(i);
-        if (e->m_nTyp == STDLE_ENDBLOCK) { --depth; continue; }
+        if (e->m_nTyp == STDLE_ENDBLOCK) {
+            --depth;
+            continue;
+        }
         if (depth == 0) {
-            if (e->m_nTyp == STDLE_FELD) ++fields;
+            if (e->m_nTyp == STDLE_FELD)
+                ++fields;
             else {
                 ++blocks;
                 types.push_back(e->m_nTyp);
@@ -265,7 +270,7 @@ TEST_F(DeclarationRoot, DataListOfAlternative) {
         if (e->m_nTyp != STDLE_FELD) ++depth;
     }
     EXPECT_EQ(fields, 51);
-    EXPECT_EQ(blocks, 24);  // 27 once the three reserved sets are wired in
+    EXPECT_EQ(blocks, 26);  // 27 once the last reserved set is wired in
     EXPECT_EQ(aktien, 10);
     ASSERT_GE(types.size(), 2u);
     EXPECT_EQ(types[0], STDLE_SUBOBJECT);
