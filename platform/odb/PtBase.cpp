@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <queue>
 
 #include "odb/PtSet.h"
 
@@ -155,6 +156,75 @@ void PtBase::Prefetch(std::vector<PtOid> oids) {
         if (!m_Cache.count(oid)) Materialize(oid, cls, data, size);
     });
     if (!st.ok()) m_LastError = st;
+}
+
+void PtBase::LoadOwnedTree(PtObject* root) {
+    if (!root || !m_pStorage) return;
+    ReadScope read(this);
+    // Ids still to read at or after the scan position, smallest on top; ids found owned behind
+    // it wait for the next round. Objects in memory are walked in memory.
+    std::priority_queue<PtOid, std::vector<PtOid>, std::greater<PtOid>> pending;
+    std::vector<PtOid> behind;
+    PtOid position = 0;
+    std::vector<PtOid> owned;
+    std::vector<PtObject*> walk;
+    auto expand = [&](PtObject* o) {
+        walk.push_back(o);
+        while (!walk.empty()) {
+            PtObject* w = walk.back();
+            walk.pop_back();
+            owned.clear();
+            w->CollectOwned(owned);
+            for (PtOid id : owned) {
+                if (id <= 0) continue;
+                auto it = m_Cache.find(id);
+                if (it != m_Cache.end()) {
+                    if (!it->second->IsDeleted()) walk.push_back(it->second.get());
+                } else if (id > position) {
+                    pending.push(id);
+                } else {
+                    behind.push_back(id);
+                }
+            }
+        }
+    };
+    expand(root);
+    // A stretch of more than this many ids without a wanted one is skipped by seeking.
+    constexpr PtOid kGap = 64;
+    for (int round = 0; !pending.empty() || !behind.empty(); ++round) {
+        if (pending.empty() || round > 0) {
+            for (PtOid id : behind) pending.push(id);
+            behind.clear();
+        }
+        bool stoppedEarly = false;
+        bool supported = true;
+        position = 0;
+        Status st = m_pStorage->ScanObjects(
+            pending.top(),
+            [&](PtOid oid, uint16_t cls, const char* data, size_t size) {
+                position = oid;
+                // Ids the scan passed without a row are absent or damaged: read on first use.
+                while (!pending.empty() && pending.top() < oid) pending.pop();
+                if (pending.empty() || pending.top() - oid > kGap) {
+                    stoppedEarly = !pending.empty();  // far ahead: seek there
+                    return false;
+                }
+                if (pending.top() != oid) return true;
+                while (!pending.empty() && pending.top() == oid) pending.pop();
+                if (!m_Cache.count(oid))
+                    if (PtObject* o = Materialize(oid, cls, data, size)) expand(o);
+                return true;
+            },
+            supported);
+        if (!supported || !st.ok()) {
+            if (!st.ok()) m_LastError = st;
+            return;  // the rest is read on first use, where a failure is reported for its object
+        }
+        if (!stoppedEarly) {
+            // The scan reached the end of the file: what is still pending is not in it.
+            while (!pending.empty()) pending.pop();
+        }
+    }
 }
 
 void PtBase::Adopt(PtObject* object) {

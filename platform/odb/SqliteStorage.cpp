@@ -193,6 +193,9 @@ public:
     }
 
     void Close() override {
+        m_Scan.reset();
+        m_nReadDepth = 0;
+        m_bReadTxn = false;
         m_Read.reset();
         m_Write.reset();
         m_ReadRange.reset();
@@ -203,18 +206,55 @@ public:
 
     Status Begin() override {
         if (!m_db) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
+        EndReadTxn();  // a write transaction cannot start inside a read transaction
         Status st = Exec("BEGIN IMMEDIATE");
-        if (st.ok()) m_bInTxn = true;
+        if (st.ok())
+            m_bInTxn = true;
+        else
+            ResumeReadTxn();
         return st;
     }
     Status Commit() override {
         Status st = Exec("COMMIT");
-        if (st.ok()) m_bInTxn = false;
+        if (st.ok()) {
+            m_bInTxn = false;
+            ResumeReadTxn();
+        }
         return st;
     }
     void Rollback() override {
         if (m_bInTxn) Exec("ROLLBACK");
         m_bInTxn = false;
+        ResumeReadTxn();
+    }
+
+    void BeginRead() override {
+        if (m_nReadDepth++ == 0) ResumeReadTxn();
+    }
+    void EndRead() override {
+        if (m_nReadDepth == 0 || --m_nReadDepth > 0) return;
+        EndReadTxn();
+    }
+
+    Status ScanObjects(PtOid from, const std::function<bool(PtOid, uint16_t, const char*, size_t)>& fn, bool& supported) override {
+        supported = true;
+        if (!m_db) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
+        Stmt& s = Cached(m_Scan, "SELECT oid, cls, data FROM objects WHERE oid >= ?1 ORDER BY oid");
+        s.Bind(1, from);
+        int rc;
+        while ((rc = s.Step()) == SQLITE_ROW) {
+            const PtOid oid = s.Int(0);
+            const auto cls = static_cast<uint16_t>(s.Int(1));
+            const char* data = static_cast<const char*>(sqlite3_column_blob(s.get(), 2));
+            size_t size = static_cast<size_t>(sqlite3_column_bytes(s.get(), 2));
+            if (s.Int(1) < 0 || s.Int(1) > 0xFFFF || (size != 0 && !data) || !CheckSum(oid, cls, data, size)) continue;
+            if (!fn(oid, cls, data, size)) {
+                rc = SQLITE_DONE;
+                break;
+            }
+        }
+        s.Reset();
+        return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Lesen");
     }
 
     Status ReadObject(PtOid oid, uint16_t& classId, std::string& data, bool& found) override {
@@ -458,6 +498,22 @@ private:
         return rc == SQLITE_OK ? Status::Ok() : ErrorFrom(m_db, rc, sql);
     }
 
+    // The read transaction of BeginRead: deferred, so it takes the shared lock at the first read
+    // and keeps it until it ends. Without one, each statement locks and unlocks the file.
+    void ResumeReadTxn() {
+        if (m_nReadDepth == 0 || m_bReadTxn || m_bInTxn || !m_db) return;
+        m_bReadTxn = Exec("BEGIN").ok();
+    }
+    void EndReadTxn() {
+        if (!m_bReadTxn) return;
+        // The cached statements must not keep the read open.
+        if (m_Scan) m_Scan->Reset();
+        if (m_ReadRange) m_ReadRange->Reset();
+        if (m_Read) m_Read->Reset();
+        Exec("COMMIT");
+        m_bReadTxn = false;
+    }
+
     Stmt& Cached(std::unique_ptr<Stmt>& slot, const char* sql) {
         if (!slot) slot = std::make_unique<Stmt>(m_db, sql);
         return *slot;
@@ -539,6 +595,9 @@ private:
 
     sqlite3* m_db = nullptr;
     bool m_bInTxn = false;
+    int m_nReadDepth = 0;     // nesting of BeginRead
+    bool m_bReadTxn = false;  // a read transaction is open
+    std::unique_ptr<Stmt> m_Scan;
     std::unique_ptr<Stmt> m_Read, m_Write, m_ReadRange;
     std::string m_Sealed;  // the record being written, with its checksum
 };

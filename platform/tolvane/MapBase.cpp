@@ -152,8 +152,17 @@ int MapBase::RefreshMap() {
 
 int MapBase::LoadAllMap() {
     if (!m_pObject) return -1;
+    // The outermost load reads everything its object owns in one ordered scan and one read
+    // transaction; the maps below then find their objects in memory.
+    static thread_local int t_nDepth = 0;
+    PtBase* db = GetDatabase();
+    PtBase::ReadScope read(t_nDepth == 0 ? db : nullptr);
+    if (t_nDepth == 0 && db) db->LoadOwnedTree(m_pObject);
+    ++t_nDepth;
     StDataExchange ctx(0, StDataExchange::ActionLoadAll);
-    return MapDataExchange(&ctx);
+    int r = MapDataExchange(&ctx);
+    --t_nDepth;
+    return r;
 }
 
 int MapBase::RunMapQuery(MapQuery* query) {

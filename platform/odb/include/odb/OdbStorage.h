@@ -49,6 +49,20 @@ public:
     // Reads many objects in one pass (ids ascending); `found` is called for each stored one.
     virtual benvar::Status ReadObjects(const std::vector<PtOid>& oids,
                                        const std::function<void(PtOid, uint16_t, const char*, size_t)>& found) = 0;
+    // Reads the objects from id `from` on in id order, handing each intact one to `fn` until it
+    // returns false: one statement for a whole stretch of the file. A damaged record is left out
+    // here (reading it alone reports it). A storage without it sets `supported` to false, and the caller reads by id instead.
+    virtual benvar::Status ScanObjects(PtOid from, const std::function<bool(PtOid, uint16_t, const char*, size_t)>& fn, bool& supported) {
+        (void)from;
+        (void)fn;
+        supported = false;
+        return benvar::Status::Ok();
+    }
+    // A read transaction over many reads (a whole declaration loaded at once): one lock for all
+    // instead of one per statement. Calls nest; a write transaction begun meanwhile ends the
+    // read transaction first and takes it up again after its commit or rollback.
+    virtual void BeginRead() {}
+    virtual void EndRead() {}
     virtual benvar::Status WriteObject(PtOid oid, uint16_t classId, const std::string& data) = 0;
     virtual benvar::Status RemoveObject(PtOid oid) = 0;
     virtual benvar::Status ListObjects(uint16_t classId, std::vector<PtOid>& out) = 0;

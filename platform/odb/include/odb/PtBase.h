@@ -41,6 +41,28 @@ public:
     // Loads the objects that are not in memory yet in one pass (a walk over a set reads ahead).
     void Prefetch(std::vector<PtOid> oids);
 
+    // Loads everything `root` owns, directly or through its owned objects, that is not in
+    // memory yet: one ordered scan over the file instead of a read per object (owned objects
+    // are written after their owner, so mostly one pass does). Objects the scan cannot reach
+    // are left to be read on first use.
+    void LoadOwnedTree(PtObject* root);
+
+    // Many reads under one read transaction (see OdbStorage::BeginRead) while it lives.
+    class ReadScope {
+    public:
+        explicit ReadScope(PtBase* base) : m_pStorage(base ? base->GetStorage() : nullptr) {
+            if (m_pStorage) m_pStorage->BeginRead();
+        }
+        ~ReadScope() {
+            if (m_pStorage) m_pStorage->EndRead();
+        }
+        ReadScope(const ReadScope&) = delete;
+        ReadScope& operator=(const ReadScope&) = delete;
+
+    private:
+        OdbStorage* m_pStorage;
+    };
+
     // Takes a new object into the database: it gets its id and is owned by the database.
     void Adopt(PtObject* object);
     // Deletes the object and everything it owns; removed from the file at the next Commit.

@@ -1,0 +1,110 @@
+// Loading everything an object owns in one ordered scan, and reads under one read transaction:
+// owned objects written before their owner and absent ones are handled, foreign ones stay out,
+// and a save inside a read transaction still writes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "odb/PtBase.h"
+#include "tolvane/StObjects.h"
+
+namespace {
+
+class OdbTreeLoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/kvtreeXXXXXX";
+        m_Dir = mkdtemp(tmpl);
+        m_Path = m_Dir + "/baum.kvdb";
+    }
+    void TearDown() override { std::filesystem::remove_all(m_Dir); }
+
+    static void Own(StFormularDimension* owner, int entry, StFormularDimension* child) {
+        StSubObjectMengeEintrag* e = nullptr;
+        ASSERT_EQ(owner->GetSubObjectMengeEintrag(e, entry), 0);
+        e->Elements().Append(child);
+        owner->MarkDirty();
+    }
+
+    std::string m_Dir, m_Path;
+};
+
+TEST_F(OdbTreeLoad, LoadsWhatTheRootOwnsAndNothingElse) {
+    PtOid rootOid = 0, foreignOid = 0, earlyOid = 0, lostOid = 0;
+    std::vector<PtOid> owned;
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path).ok());
+        // Written before its owner: the scan has passed it when it learns of it.
+        auto* early = new StFormularDimension(&db);
+        early->SetInt(0, 7);
+        auto* root = new StFormularDimension(&db);
+        auto* foreign = new StFormularDimension(&db);
+        Own(root, 0, early);
+        std::vector<PtObject*> all{root, early, foreign};
+        for (int i = 0; i < 300; ++i) {
+            auto* child = new StFormularDimension(&db);
+            child->SetInt(0, i);
+            Own(root, 1, child);
+            auto* part = new StFormularDimension(&db);  // a sub-object of the child
+            part->SetDimensionIndex(0);
+            child->GetDimensionSet().Append(part);
+            owned.push_back(child->GetOid());
+            owned.push_back(part->GetOid());
+            all.push_back(child);
+            all.push_back(part);
+            // Unowned objects in between, and gaps: the scan skips and seeks past them.
+            for (int k = 0; k < (i % 3 == 0 ? 100 : 1); ++k) all.push_back(new StFormularDimension(&db));
+        }
+        // An owned id whose record is gone: left to be read (and found absent) on use.
+        auto* lost = new StFormularDimension(&db);
+        lostOid = lost->GetOid();
+        Own(root, 2, lost);
+        ASSERT_TRUE(db.Commit(all).ok());
+        db.Delete(lost);
+        ASSERT_TRUE(db.Commit({}).ok());
+        rootOid = root->GetOid();
+        foreignOid = foreign->GetOid();
+        earlyOid = early->GetOid();
+    }
+    PtBase db;
+    ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+    PtObject* root = db.Get(rootOid);
+    ASSERT_NE(root, nullptr);
+    db.LoadOwnedTree(root);
+    EXPECT_EQ(db.GetCachedCount(), 1u + 1u + owned.size()) << "root, the early child, 300 children and their parts";
+    EXPECT_TRUE(db.GetLastError().ok());
+    // Everything owned is in memory now, with its values.
+    auto* early = dynamic_cast<StFormularDimension*>(db.Get(earlyOid));
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(early->GetInt(0), 7);
+    for (PtOid oid : owned) EXPECT_NE(db.Get(oid), nullptr);
+    EXPECT_EQ(db.GetCachedCount(), 2u + owned.size()) << "no object was read after the scan";
+    EXPECT_EQ(db.Get(lostOid), nullptr);
+    EXPECT_NE(db.Get(foreignOid), nullptr) << "a foreign object is still read on use";
+}
+
+TEST_F(OdbTreeLoad, SaveInsideAReadTransactionWrites) {
+    PtOid oid = 0;
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path).ok());
+        PtBase::ReadScope outer(&db);
+        PtBase::ReadScope inner(&db);
+        auto* o = new StFormularDimension(&db);
+        o->SetBetrag(0, 12.5);
+        oid = o->GetOid();
+        ASSERT_TRUE(db.Commit({o}).ok());
+        o->SetBetrag(0, 13.5);
+        ASSERT_TRUE(db.Commit({o}).ok());
+        EXPECT_NE(db.Get(oid), nullptr);
+    }
+    PtBase db;
+    ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+    auto* o = dynamic_cast<StFormularDimension*>(db.Get(oid));
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->GetBetrag(0), 13.5);
+}
+
+}  // namespace
