@@ -127,7 +127,10 @@ void RunDeclaration(Row& row) {
             row.create = Since(t);
 
             t = Clock::now();
-            for (ERBVermoegensgegenstand* item : items) alt.DivideVGtoErben(item);
+            {
+                ERBVerteilungsLauf lauf;
+                for (ERBVermoegensgegenstand* item : items) alt.DivideVGtoErben(item);
+            }
             row.divide = Since(t);
 
             size_t n = items.size();

@@ -6,9 +6,9 @@ KV_DEFINE_LAYOUT(ERBSNKBBW2, 1, ERBSNKBBW2_LAYOUT)
 KV_DEFINE_COMPANIONS(ERBSNKBBW2)
 // In the layout registry: the business-asset statement refers to plots, and the generic layout
 // tests make one through the registry.
-static const int kv_registered_ERBSNKBBW2 = ::kordavel::RegisterLayout(
-    {"ERBSNKBBW2", 1, &ERBSNKBBW2::Layout, [](PtBase* db) -> MapBase* { return new ERBSNKBBW2(db); },
-     [](StFormularDimension* o) -> MapBase* { return new ERBSNKBBW2(o, 1); }});
+static const int kv_registered_ERBSNKBBW2 =
+    ::kordavel::RegisterLayout({"ERBSNKBBW2", 1, &ERBSNKBBW2::Layout, [](PtBase* db) -> MapBase* { return new ERBSNKBBW2(db); },
+                                [](StFormularDimension* o) -> MapBase* { return new ERBSNKBBW2(o, 1); }});
 
 ERBSNKBBW2::ERBSNKBBW2(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0) { Init(); }
 
@@ -32,7 +32,13 @@ void ERBSNKBBW2::Init() {
     MapDataExchange(&c);
     if (IsNew()) {
         initMembers();
-        // A new plot starts with one stored building once buildings are part of the plot.
+        if (m_objSetERBSNKGebaeude.GetNum() < 1) {
+            if (PtBase* db = GetDatabase()) {
+                auto* gebaeude = new ERBSNKGebaeude(db);
+                gebaeude->StoreMap(1, 0);
+                m_objSetERBSNKGebaeude.Append(gebaeude);
+            }
+        }
         if (!m_pobjERBSNKBBW1) {
             if (PtBase* db = GetDatabase()) m_pobjERBSNKBBW1 = new ERBSNKBBW1(db);  // stored with the plot
         }
@@ -60,7 +66,11 @@ void ERBSNKBBW2::ResetErgebnisse() {
 void ERBSNKBBW2::LeiteGrundstuecksartAb() {
     m_bGrundstuecksartAbgeleitet = false;
     if (m_Grundstuecksart != 0 || m_ArtDesGrundstuecks != 16) return;
-    // The first building's kind (1 to 4) is taken here once buildings are part of the plot.
+    ERBSNKGebaeude* erstes = nullptr;
+    if (m_objSetERBSNKGebaeude.Get(erstes, 0) == 0 && erstes) {
+        if (erstes->m_ArtDerBebauung >= 1 && erstes->m_ArtDerBebauung <= 4) m_Grundstuecksart = erstes->m_ArtDerBebauung;
+        m_objSetERBSNKGebaeude.Unget(erstes);
+    }
     if (m_Grundstuecksart == 0) {
         if (m_Eigentum == 16)
             m_Grundstuecksart = 3;
@@ -71,9 +81,55 @@ void ERBSNKBBW2::LeiteGrundstuecksartAb() {
 }
 
 int ERBSNKBBW2::StoreMap(int withChildren, int noStoreList) {
-    // The second and later buildings follow a derived kind of built-up plot here, once buildings
-    // are part of the plot; the derivation is then done.
-    const int r = FormularDimensionMapBase::StoreMap(withChildren, noStoreList);
-    if (r == 0) m_bGrundstuecksartAbgeleitet = false;
-    return r;
+    // Conversions of a loaded plot reach the file with the plot, never by loading it.
+    if (GetObject()) {
+        GrundstuecksartAufGebaeude();
+        SonderfaelleInErstesGebaeude();
+    }
+    return FormularDimensionMapBase::StoreMap(withChildren, noStoreList);
+}
+
+// The second and later buildings take the derived kind of built-up plot (1 to 4); with another
+// kind a building of kind 1 to 4 loses it. Each is stored.
+void ERBSNKBBW2::GrundstuecksartAufGebaeude() {
+    if (!m_bGrundstuecksartAbgeleitet) return;
+    m_bGrundstuecksartAbgeleitet = false;
+    for (int pos = 1;; ++pos) {
+        ERBSNKGebaeude* g = nullptr;
+        if (m_objSetERBSNKGebaeude.Get(g, pos) != 0 || !g) break;
+        if (m_Grundstuecksart >= 1 && m_Grundstuecksart <= 4)
+            g->m_ArtDerBebauung = m_Grundstuecksart;
+        else if (g->m_ArtDerBebauung >= 1 && g->m_ArtDerBebauung <= 4)
+            g->m_ArtDerBebauung = 0;
+        g->StoreMap(1, 0);
+        m_objSetERBSNKGebaeude.Unget(g);
+    }
+}
+
+// Special cases kept on the plot itself belong to its first building: each is copied there and
+// removed from the plot. Without a building they stay on the plot.
+void ERBSNKBBW2::SonderfaelleInErstesGebaeude() {
+    PtBase* db = GetDatabase();
+    while (db) {
+        ERBSNKGebaeudeSonderfall* alt = nullptr;
+        if (m_objSetERBSNKGebaeudeSonderfall.Get(alt, 0) != 0 || !alt) break;
+        ERBSNKGebaeude* gebaeude = nullptr;
+        if (m_objSetERBSNKGebaeude.Get(gebaeude, 0) != 0 || !gebaeude) {
+            m_objSetERBSNKGebaeudeSonderfall.Unget(alt);
+            break;
+        }
+        auto* neu = new ERBSNKGebaeudeSonderfall(db);
+        neu->m_Lageplan = alt->m_Lageplan;
+        neu->m_bEigennutzung = alt->m_bEigennutzung;
+        neu->m_Gebaeudebezeichnung = alt->m_Gebaeudebezeichnung;
+        neu->m_GebaeudewertAZP = alt->m_GebaeudewertAZP;
+        neu->m_AnteiligeAfA = alt->m_AnteiligeAfA;
+        neu->m_GebaeudewertBZP = alt->m_GebaeudewertBZP;
+        neu->StoreMap(1, 0);
+        gebaeude->m_objSetERBSNKGebaeudeSonderfall.Append(neu);
+        gebaeude->StoreMap(1, 0);
+        m_objSetERBSNKGebaeude.Unget(gebaeude);
+        m_objSetERBSNKGebaeudeSonderfall.Unget(alt);
+        m_objSetERBSNKGebaeudeSonderfall.Delete();  // the element fetched last: removed and deleted
+    }
 }

@@ -7,9 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "ERBSNKAussenAnlagen.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2Teile.h"
 #include "ERBSNKErbbaurecht.h"
+#include "ERBSNKGebaeude.h"
+#include "ERBSNKGebaeudeSonderfall.h"
+#include "ERBSNKGrundstueck.h"
 #include "ERBVermoegensgegenstand.h"
 #include "engine/MapLayout.h"
 
@@ -20,121 +24,119 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
 // umlaut in m_VergleichsGebäudepreis included). The exchange handles the scalars kind by kind:
 // ints, longs, texts, amounts, percents; then the relations in the order below.
 //
-// The buildings, land parts, special cases and outdoor facilities (sub-object entry sets 0-3) and
-// the farm-dwelling split (dimension 2) are reserved here until their record classes join the
-// library; they are wired in at exactly these places, and their stored entries stay untouched
-// meanwhile.
-#define ERBSNKBBW2_LAYOUT(F, R)                                                                                             \
-    F(INT32, m_Grundstueck, 0)                                                                                              \
-    F(INT16, m_bBauland, 1)                                                                                                 \
-    F(INT16, m_bErschliessungsbeitragspflichtig, 2)                                                                         \
-    F(INT16, m_bErschliessungsbeitragsfrei, 3)                                                                              \
-    F(INT16, m_bBauerwartungsland, 4)                                                                                       \
-    F(INT16, m_bBruttorohbauland, 5)                                                                                        \
-    F(INT16, m_bNettorohbauland, 6)                                                                                         \
-    F(INT32, m_Wohnzwecke, 7)                                                                                               \
-    F(INT32, m_MehrAls2Wohnungen, 8)                                                                                        \
-    F(INT32, m_Gewerbebetrieb, 9)                                                                                           \
-    F(INT32, m_Personengesellschaft, 10)                                                                                    \
-    F(INT32, m_Mitunternehmer, 11)                                                                                          \
-    F(INT32, m_ArtDesGrundstuecks, 12)                                                                                      \
-    F(INT32, m_ArtDerBewertung, 13)                                                                                         \
-    F(INT32, m_SonstigeAngaben, 14)                                                                                         \
-    F(INT16, m_bIsLinkedToERBSNKSt12, 15)                                                                                   \
-    F(INT32, m_Bezugsfertig, 16)                                                                                            \
-    F(INT32, m_Erbbaurecht, 17)                                                                                             \
-    F(INT32, m_FremderGrund, 18)                                                                                            \
-    F(INT32, m_Eigentum, 19)                                                                                                \
-    F(INT32, m_WohnErbbaurecht, 20)                                                                                         \
-    F(INT32, m_Teilerbbaurecht, 21)                                                                                         \
-    F(INT32, m_WohnTeilerbbaurecht, 22)                                                                                     \
-    F(INT32, m_Ansatz, 23)                                                                                                  \
-    F(INT32, m_Zivilschutz, 24)                                                                                             \
-    F(INT32, m_Nutzung, 25)                                                                                                 \
-    F(INT32, m_GemeinerWert, 26)                                                                                            \
-    F(INT16, m_bVollerschlossen, 27)                                                                                        \
-    F(INT16, m_bTeilerschlossen, 28)                                                                                        \
-    F(INT16, m_bGartenland, 29)                                                                                             \
-    F(INT16, m_bVerkehrsflaechen, 30)                                                                                       \
-    F(INT16, m_bSonstigeFlaechen, 31)                                                                                       \
-    F(INT32, m_AnzGaragen, 32)                                                                                              \
-    F(INT32, m_AnzStellplaetze, 33)                                                                                         \
-    F(INT16, m_bZurFeststellung, 34)                                                                                        \
-    F(INT32, m_Nutzungsrecht, 35)                                                                                           \
-    F(INT32, m_Grundstuecksart, 36)                                                                                         \
-    F(INT16, m_bCheckVergleichswertGebaeudeOnly, 37)                                                                        \
-    F(INT16, m_bGVFamilienheim, 38)                                                                                         \
-    F(INT16, m_bGVVermietet, 39)                                                                                            \
-    F(INT16, m_SelbstGenutzt, 40)                                                                                           \
-    F(INT32, m_Aussenanlagen, 41)                                                                                           \
-    F(INT32, m_bSachwertfaktor, 42)                                                                                         \
-    F(INT16, m_bP13cWohnFlaecheManuell, 43)                                                                                 \
-    F(INT32, m_LageDesGrundstuecks, 44)                                                                                     \
-    F(INT16, m_bFreiflaechen, 45)                                                                                           \
-    F(INT16, m_bBetriebsgrundstueck, 46)                                                                                    \
-    F(INT32, m_AnzGaragenVergleichswert, 47)                                                                                \
-    F(INT32, m_AnzTiefgaragenVergleichswert, 48)                                                                            \
-    F(INT32, m_AnzCarportsVergleichswert, 49)                                                                               \
-    F(INT32, m_AnzStellplaetzeVergleichswert, 50)                                                                           \
-    F(INT32, m_AnzWohneinheitenVergleichswert, 51)                                                                          \
-    F(LONG, m_Zaehler, 0)                                                                                                   \
-    F(LONG, m_Nenner, 1)                                                                                                    \
-    F(STRING, m_PLZ, 0)                                                                                                     \
-    F(STRING, m_Ort, 1)                                                                                                     \
-    F(STRING, m_Strasse, 2)                                                                                                 \
-    F(STRING, m_Hausnummer, 3)                                                                                              \
-    F(STRING, m_Gemarkung1, 4)                                                                                              \
-    F(STRING, m_Flur1, 5)                                                                                                   \
-    F(STRING, m_Flurstueck1, 6)                                                                                             \
-    F(STRING, m_Gemarkung2, 7)                                                                                              \
-    F(STRING, m_Flur2, 8)                                                                                                   \
-    F(STRING, m_Flurstueck2, 9)                                                                                             \
-    F(STRING, m_Firmenname1, 10)                                                                                            \
-    F(STRING, m_Firmenname2, 11)                                                                                            \
-    F(STRING, m_Firmenname3, 12)                                                                                            \
-    F(STRING, m_NutzungsrechtArt, 13)                                                                                       \
-    F(STRING, m_Grundbuchblatt1, 14)                                                                                        \
-    F(STRING, m_Grundbuchblatt2, 15)                                                                                        \
-    F(STRING, m_NrAufteilungsplan, 16)                                                                                      \
-    F(STRING, m_NrAufteilungsplan2, 17)                                                                                     \
-    F(STRING, m_SelbstNutzung, 18)                                                                                          \
-    F(STRING, m_SelbstNutzung2, 19)                                                                                         \
-    F(STRING, m_SelbstNutzung3, 20)                                                                                         \
-    F(STRING, m_SelbstNutzung4, 21)                                                                                         \
-    F(STRING, m_Version, 22)                                                                                                \
-    F(BETRAG, m_Grundstueckswert, 0)                                                                                        \
-    F(BETRAG, m_HerstellkostenBSP, 1)                                                                                       \
-    F(BETRAG, m_HerstellkostenFertig, 2)                                                                                    \
-    F(BETRAG, m_Jahresmiete, 3)                                                                                             \
-    F(BETRAG, m_Pachtzinsen, 4)                                                                                             \
-    F(BETRAG, m_JahresmieteGebaeude, 5)                                                                                     \
-    F(BETRAG, m_Verkehrswert, 6)                                                                                            \
-    F(BETRAG, m_GrundstueckswertManuell, 7)                                                                                 \
-    F(BETRAG, m_VergleichsGebäudepreis, 8)                                                                                  \
-    F(BETRAG, m_WohnflaecheVermietet, 9)                                                                                    \
-    F(BETRAG, m_P13cWohnFlaeche, 10)                                                                                        \
-    F(BETRAG, m_WohnflaecheSelbstGenutzt, 11)                                                                               \
-    F(BETRAG, m_Bewirtschaftungskosten, 12)                                                                                 \
-    F(BETRAG, m_BebauteFlaeche, 13)                                                                                         \
-    F(BETRAG, m_Sachwertfaktor, 14)                                                                                         \
-    F(BETRAG, m_Einheitswert, 15)                                                                                           \
-    F(BETRAG, m_WohnflaecheGesamt, 16)                                                                                      \
-    F(BETRAG, m_GrundstueckswertCalc, 17)                                                                                   \
-    F(BETRAG, m_MitbenStellplaetze, 18)                                                                                     \
-    F(BETRAG, m_MitbenNebengebaeude, 19)                                                                                    \
-    F(BETRAG, m_MitbenNebengebaeudeFlaeche, 20)                                                                             \
-    F(BETRAG, m_WohnflaecheVergleichswert, 21)                                                                              \
-    F(BETRAG, m_FlaecheWohnteilLuF, 22)                                                                                     \
-    F(PROZENT, m_Fertigstellungsgrad, 0)                                                                                    \
-    F(PROZENT, m_BodenwertzinssatzManuell, 1)                                                                               \
-    F(PROZENT, m_Gewerbeanteil, 2)                                                                                          \
-    R(SUB, ERBSNKBBW1, m_pobjERBSNKBBW1, 0, "ERBSNKBBW1")                                                                   \
-    R(EMB, ERBSNKErbbaurecht, m_objERBSNKErbbaurecht, 1, "ERBSNKERBBAURECHT")                                               \
-    /* reserved: R(EMB, ERBSNKLaFoGebaeude, m_objERBSNKLaFoGebaeude, 2, "ERBSNKLAFOGEBAEUDE") */                            \
-    /* reserved: R(SET, ERBSNKGebaeudeSet, m_objSetERBSNKGebaeude, 0, "ERBSNKGebaeudeSet") */                               \
-    /* reserved: R(SET, ERBSNKGrundstueckSet, m_objSetERBSNKGrundstueck, 1, "ERBSNKGrundstueckSet") */                      \
-    /* reserved: R(SET, ERBSNKGebaeudeSonderfallSet, m_objSetERBSNKGebaeudeSonderfall, 2, "ERBSNKGebaeudeSetSonderfall") */ \
-    /* reserved: R(SET, ERBSNKAussenAnlagenSet, m_objSetERBSNKAussenAnlagen, 3, "ERBSNKAussenAnlagen") */                   \
+// The farm-dwelling split (dimension 2) is reserved here until its record class joins the
+// library; it is wired in at exactly this place, and its stored object stays untouched meanwhile.
+#define ERBSNKBBW2_LAYOUT(F, R)                                                                             \
+    F(INT32, m_Grundstueck, 0)                                                                              \
+    F(INT16, m_bBauland, 1)                                                                                 \
+    F(INT16, m_bErschliessungsbeitragspflichtig, 2)                                                         \
+    F(INT16, m_bErschliessungsbeitragsfrei, 3)                                                              \
+    F(INT16, m_bBauerwartungsland, 4)                                                                       \
+    F(INT16, m_bBruttorohbauland, 5)                                                                        \
+    F(INT16, m_bNettorohbauland, 6)                                                                         \
+    F(INT32, m_Wohnzwecke, 7)                                                                               \
+    F(INT32, m_MehrAls2Wohnungen, 8)                                                                        \
+    F(INT32, m_Gewerbebetrieb, 9)                                                                           \
+    F(INT32, m_Personengesellschaft, 10)                                                                    \
+    F(INT32, m_Mitunternehmer, 11)                                                                          \
+    F(INT32, m_ArtDesGrundstuecks, 12)                                                                      \
+    F(INT32, m_ArtDerBewertung, 13)                                                                         \
+    F(INT32, m_SonstigeAngaben, 14)                                                                         \
+    F(INT16, m_bIsLinkedToERBSNKSt12, 15)                                                                   \
+    F(INT32, m_Bezugsfertig, 16)                                                                            \
+    F(INT32, m_Erbbaurecht, 17)                                                                             \
+    F(INT32, m_FremderGrund, 18)                                                                            \
+    F(INT32, m_Eigentum, 19)                                                                                \
+    F(INT32, m_WohnErbbaurecht, 20)                                                                         \
+    F(INT32, m_Teilerbbaurecht, 21)                                                                         \
+    F(INT32, m_WohnTeilerbbaurecht, 22)                                                                     \
+    F(INT32, m_Ansatz, 23)                                                                                  \
+    F(INT32, m_Zivilschutz, 24)                                                                             \
+    F(INT32, m_Nutzung, 25)                                                                                 \
+    F(INT32, m_GemeinerWert, 26)                                                                            \
+    F(INT16, m_bVollerschlossen, 27)                                                                        \
+    F(INT16, m_bTeilerschlossen, 28)                                                                        \
+    F(INT16, m_bGartenland, 29)                                                                             \
+    F(INT16, m_bVerkehrsflaechen, 30)                                                                       \
+    F(INT16, m_bSonstigeFlaechen, 31)                                                                       \
+    F(INT32, m_AnzGaragen, 32)                                                                              \
+    F(INT32, m_AnzStellplaetze, 33)                                                                         \
+    F(INT16, m_bZurFeststellung, 34)                                                                        \
+    F(INT32, m_Nutzungsrecht, 35)                                                                           \
+    F(INT32, m_Grundstuecksart, 36)                                                                         \
+    F(INT16, m_bCheckVergleichswertGebaeudeOnly, 37)                                                        \
+    F(INT16, m_bGVFamilienheim, 38)                                                                         \
+    F(INT16, m_bGVVermietet, 39)                                                                            \
+    F(INT16, m_SelbstGenutzt, 40)                                                                           \
+    F(INT32, m_Aussenanlagen, 41)                                                                           \
+    F(INT32, m_bSachwertfaktor, 42)                                                                         \
+    F(INT16, m_bP13cWohnFlaecheManuell, 43)                                                                 \
+    F(INT32, m_LageDesGrundstuecks, 44)                                                                     \
+    F(INT16, m_bFreiflaechen, 45)                                                                           \
+    F(INT16, m_bBetriebsgrundstueck, 46)                                                                    \
+    F(INT32, m_AnzGaragenVergleichswert, 47)                                                                \
+    F(INT32, m_AnzTiefgaragenVergleichswert, 48)                                                            \
+    F(INT32, m_AnzCarportsVergleichswert, 49)                                                               \
+    F(INT32, m_AnzStellplaetzeVergleichswert, 50)                                                           \
+    F(INT32, m_AnzWohneinheitenVergleichswert, 51)                                                          \
+    F(LONG, m_Zaehler, 0)                                                                                   \
+    F(LONG, m_Nenner, 1)                                                                                    \
+    F(STRING, m_PLZ, 0)                                                                                     \
+    F(STRING, m_Ort, 1)                                                                                     \
+    F(STRING, m_Strasse, 2)                                                                                 \
+    F(STRING, m_Hausnummer, 3)                                                                              \
+    F(STRING, m_Gemarkung1, 4)                                                                              \
+    F(STRING, m_Flur1, 5)                                                                                   \
+    F(STRING, m_Flurstueck1, 6)                                                                             \
+    F(STRING, m_Gemarkung2, 7)                                                                              \
+    F(STRING, m_Flur2, 8)                                                                                   \
+    F(STRING, m_Flurstueck2, 9)                                                                             \
+    F(STRING, m_Firmenname1, 10)                                                                            \
+    F(STRING, m_Firmenname2, 11)                                                                            \
+    F(STRING, m_Firmenname3, 12)                                                                            \
+    F(STRING, m_NutzungsrechtArt, 13)                                                                       \
+    F(STRING, m_Grundbuchblatt1, 14)                                                                        \
+    F(STRING, m_Grundbuchblatt2, 15)                                                                        \
+    F(STRING, m_NrAufteilungsplan, 16)                                                                      \
+    F(STRING, m_NrAufteilungsplan2, 17)                                                                     \
+    F(STRING, m_SelbstNutzung, 18)                                                                          \
+    F(STRING, m_SelbstNutzung2, 19)                                                                         \
+    F(STRING, m_SelbstNutzung3, 20)                                                                         \
+    F(STRING, m_SelbstNutzung4, 21)                                                                         \
+    F(STRING, m_Version, 22)                                                                                \
+    F(BETRAG, m_Grundstueckswert, 0)                                                                        \
+    F(BETRAG, m_HerstellkostenBSP, 1)                                                                       \
+    F(BETRAG, m_HerstellkostenFertig, 2)                                                                    \
+    F(BETRAG, m_Jahresmiete, 3)                                                                             \
+    F(BETRAG, m_Pachtzinsen, 4)                                                                             \
+    F(BETRAG, m_JahresmieteGebaeude, 5)                                                                     \
+    F(BETRAG, m_Verkehrswert, 6)                                                                            \
+    F(BETRAG, m_GrundstueckswertManuell, 7)                                                                 \
+    F(BETRAG, m_VergleichsGebäudepreis, 8)                                                                  \
+    F(BETRAG, m_WohnflaecheVermietet, 9)                                                                    \
+    F(BETRAG, m_P13cWohnFlaeche, 10)                                                                        \
+    F(BETRAG, m_WohnflaecheSelbstGenutzt, 11)                                                               \
+    F(BETRAG, m_Bewirtschaftungskosten, 12)                                                                 \
+    F(BETRAG, m_BebauteFlaeche, 13)                                                                         \
+    F(BETRAG, m_Sachwertfaktor, 14)                                                                         \
+    F(BETRAG, m_Einheitswert, 15)                                                                           \
+    F(BETRAG, m_WohnflaecheGesamt, 16)                                                                      \
+    F(BETRAG, m_GrundstueckswertCalc, 17)                                                                   \
+    F(BETRAG, m_MitbenStellplaetze, 18)                                                                     \
+    F(BETRAG, m_MitbenNebengebaeude, 19)                                                                    \
+    F(BETRAG, m_MitbenNebengebaeudeFlaeche, 20)                                                             \
+    F(BETRAG, m_WohnflaecheVergleichswert, 21)                                                              \
+    F(BETRAG, m_FlaecheWohnteilLuF, 22)                                                                     \
+    F(PROZENT, m_Fertigstellungsgrad, 0)                                                                    \
+    F(PROZENT, m_BodenwertzinssatzManuell, 1)                                                               \
+    F(PROZENT, m_Gewerbeanteil, 2)                                                                          \
+    R(SUB, ERBSNKBBW1, m_pobjERBSNKBBW1, 0, "ERBSNKBBW1")                                                   \
+    R(EMB, ERBSNKErbbaurecht, m_objERBSNKErbbaurecht, 1, "ERBSNKERBBAURECHT")                               \
+    /* reserved: R(EMB, ERBSNKLaFoGebaeude, m_objERBSNKLaFoGebaeude, 2, "ERBSNKLAFOGEBAEUDE") */            \
+    R(SET, ERBSNKGebaeudeSet, m_objSetERBSNKGebaeude, 0, "ERBSNKGebaeudeSet")                               \
+    R(SET, ERBSNKGrundstueckSet, m_objSetERBSNKGrundstueck, 1, "ERBSNKGrundstueckSet")                      \
+    R(SET, ERBSNKGebaeudeSonderfallSet, m_objSetERBSNKGebaeudeSonderfall, 2, "ERBSNKGebaeudeSetSonderfall") \
+    R(SET, ERBSNKAussenAnlagenSet, m_objSetERBSNKAussenAnlagen, 3, "ERBSNKAussenAnlagen")                   \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand")
 
 class ERBSNKBBW2 : public FormularDimensionMapBase {
@@ -244,6 +246,10 @@ private:
     ERBSNKBBW2Teile* m_pTeile = nullptr;
     void ResetErgebnisse();
     void LeiteGrundstuecksartAb();
+    // Store-time conversions of a loaded plot: the later buildings follow the derived kind of
+    // built-up plot, and the plot's own special cases move into its first building.
+    void GrundstuecksartAufGebaeude();
+    void SonderfaelleInErstesGebaeude();
 
     // Set by Init when the kind of built-up plot was derived from the first building or the
     // ownership: the later buildings follow it at the next store.

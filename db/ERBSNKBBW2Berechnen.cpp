@@ -6,6 +6,7 @@
 
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW2Bewertung.h"
+#include "ERBSNKGebaeudeTabellen.h"
 #include "ERBSNKRunden.h"
 
 namespace bbw2 {
@@ -29,15 +30,7 @@ double Abzinsungsfaktor(double zinsProzent, int jahre) {
     return TRunden4(1 / std::pow(1 + zinsProzent / 100, jahre));
 }
 
-int Gesamtnutzungsdauer2009(int art) {
-    if (art >= 1 && art <= 3) return 80;
-    if (art >= 4 && art <= 7) return 70;
-    if (art >= 8 && art <= 15) return 60;
-    if (art >= 16 && art <= 29) return 50;
-    if (art >= 30 && art <= 32) return 40;
-    if (art == 33 || art == 34) return 50;
-    return 0;
-}
+int Gesamtnutzungsdauer2009(int art) { return GesamtnutzungsdauerTabelle2009(art); }
 
 }  // namespace bbw2
 

@@ -1,7 +1,7 @@
-// The plot's own view of its parts. Buildings, land parts and outdoor facilities are read from
-// the plot's sets once those record classes belong to the library; until then a plot owns none,
-// and the valuation sees a plot of no buildings, no land parts and no facilities.
+// The plot's own view of its parts: its buildings, land parts and outdoor facilities, read from
+// its sets by position; each element is fetched for one question and given back at once.
 #include "ERBSNKBBW2.h"
+#include "ERBSNKGebaeudeTabellen.h"
 
 namespace {
 
@@ -9,39 +9,132 @@ class EigeneSets final : public ERBSNKBBW2Teile {
 public:
     explicit EigeneSets(ERBSNKBBW2& plot) : m_Plot(plot) {}
 
-    int GebaeudeAnzahl() override { return 0; }
-    void GebaeudeBerechnen(int, const PtDate&, Recht) override {}
-    double GetAvgJahresmiete2007(int) override { return 0; }
-    int GetRestnutzungsdauer2009(int, const PtDate&) override { return 0; }
-    int GetRestnutzungsdauer2016(int, const PtDate&) override { return 0; }
-    long WohnFlaecheGesamt(int) override { return 0; }
-    double GetGebaeudeWert(int, const PtDate&) override { return 0; }
-    double GetGebaeudewertanteil(int, const PtDate&) override { return 0; }
-    double GetGebaeudeSachwert2009(int, const PtDate&, const double&, const long&, const PtDate&) override { return 0; }
-    double GetGebaeudeSachwert2016(int, const PtDate&, const double&, const long&) override { return 0; }
-    double GetBaupreisindex(int, const PtDate&) override { return 0; }
-    int ArtDerBebauung(int) override { return 0; }
-    double Bodenrichtwert(int) override { return 0; }
-    double WertzahlManuell(int) override { return 0; }
-    PtDate Bezugsfertig(int) override { return {}; }
-    long BebauteFlaeche(int) override { return 0; }
-    std::vector<double> SonderfallWerte(int) override { return {}; }
+    int GebaeudeAnzahl() override { return m_Plot.m_objSetERBSNKGebaeude.GetNum(); }
+    void GebaeudeBerechnen(int i, const PtDate& d, Recht recht) override {
+        Gebaeude(i, [&](ERBSNKGebaeude& g) {
+            if (recht == Recht::R2009)
+                g.Berechnen2009(d);
+            else if (recht == Recht::R2007)
+                g.Berechnen2007(d);
+            else
+                g.Berechnen(d);
+            return 0;
+        });
+    }
+    double GetAvgJahresmiete2007(int i) override {
+        return Gebaeude(i, [](ERBSNKGebaeude& g) { return g.GetAvgJahresmiete2007(); });
+    }
+    int GetRestnutzungsdauer2009(int i, const PtDate& d) override {
+        return static_cast<int>(Gebaeude(i, [&](ERBSNKGebaeude& g) { return static_cast<double>(g.GetRestnutzungsdauer2009(d)); }));
+    }
+    int GetRestnutzungsdauer2016(int i, const PtDate& d) override {
+        return static_cast<int>(Gebaeude(i, [&](ERBSNKGebaeude& g) { return static_cast<double>(g.GetRestnutzungsdauer2016(d)); }));
+    }
+    long WohnFlaecheGesamt(int i) override {
+        return static_cast<long>(Gebaeude(i, [](ERBSNKGebaeude& g) { return static_cast<double>(g.m_WohnFlaecheGesamt); }));
+    }
+    double GetGebaeudeWert(int i, const PtDate& d) override {
+        return Gebaeude(i, [&](ERBSNKGebaeude& g) { return g.GetGebaeudeWert(d); });
+    }
+    double GetGebaeudewertanteil(int i, const PtDate& d) override {
+        return Gebaeude(i, [&](ERBSNKGebaeude& g) { return g.GetGebaeudewertanteil(d); });
+    }
+    double GetGebaeudeSachwert2009(int i, const PtDate& d, const double& bw, const long& bf, const PtDate& d2) override {
+        return Gebaeude(i, [&](ERBSNKGebaeude& g) { return g.GetGebaeudeSachwert2009(d, bw, bf, d2); });
+    }
+    double GetGebaeudeSachwert2016(int i, const PtDate& d, const double& bw, const long& bf) override {
+        return Gebaeude(i, [&](ERBSNKGebaeude& g) { return g.GetGebaeudeSachwert2016(d, bw, bf); });
+    }
+    double GetBaupreisindex(int i, const PtDate& d) override {
+        return Gebaeude(i, [&](ERBSNKGebaeude& g) { return g.GetBaupreisindex(d); });
+    }
+    int ArtDerBebauung(int i) override {
+        return static_cast<int>(Gebaeude(i, [](ERBSNKGebaeude& g) { return static_cast<double>(g.m_ArtDerBebauung); }));
+    }
+    double Bodenrichtwert(int i) override {
+        return Gebaeude(i, [](ERBSNKGebaeude& g) { return g.m_Bodenrichtwert; });
+    }
+    double WertzahlManuell(int i) override {
+        return Gebaeude(i, [](ERBSNKGebaeude& g) { return g.m_WertzahlManuell; });
+    }
+    PtDate Bezugsfertig(int i) override {
+        PtDate d;
+        Gebaeude(i, [&](ERBSNKGebaeude& g) {
+            d = g.m_Bezugsfertig;
+            return 0.0;
+        });
+        return d;
+    }
+    long BebauteFlaeche(int i) override {
+        return static_cast<long>(Gebaeude(i, [](ERBSNKGebaeude& g) { return static_cast<double>(g.m_BebauteFlaeche); }));
+    }
+    std::vector<double> SonderfallWerte(int i) override {
+        std::vector<double> werte;
+        Gebaeude(i, [&](ERBSNKGebaeude& g) {
+            for (int pos = 0;; ++pos) {
+                ERBSNKGebaeudeSonderfall* s = nullptr;
+                if (g.m_objSetERBSNKGebaeudeSonderfall.Get(s, pos) != 0 || !s) break;
+                werte.push_back(s->m_GebaeudewertBZP);
+                g.m_objSetERBSNKGebaeudeSonderfall.Unget(s);
+            }
+            return 0.0;
+        });
+        return werte;
+    }
 
-    int GrundstueckAnzahl() override { return 0; }
-    void GrundstueckBerechnen(int, const PtDate&) override {}
-    double Bodenwert(int) override { return 0; }
-    double BodenwertUngerundet(int) override { return 0; }
-    int Korrektur(int) override { return 0; }
-    long Grundstuecksflaeche(int) override { return 0; }
+    int GrundstueckAnzahl() override { return m_Plot.m_objSetERBSNKGrundstueck.GetNum(); }
+    void GrundstueckBerechnen(int i, const PtDate& d) override {
+        Land(i, [&](ERBSNKGrundstueck& l) { return static_cast<double>(l.Berechnen(d)); });
+    }
+    double Bodenwert(int i) override {
+        return Land(i, [](ERBSNKGrundstueck& l) { return l.m_Bodenwert; });
+    }
+    double BodenwertUngerundet(int i) override {
+        return Land(i, [](ERBSNKGrundstueck& l) { return l.m_BodenwertUngerundet; });
+    }
+    int Korrektur(int i) override {
+        return static_cast<int>(Land(i, [](ERBSNKGrundstueck& l) { return static_cast<double>(l.m_wKorrektur); }));
+    }
+    long Grundstuecksflaeche(int i) override {
+        return static_cast<long>(Land(i, [](ERBSNKGrundstueck& l) { return static_cast<double>(l.m_Grundstuecksflaeche); }));
+    }
 
-    int AussenanlagenAnzahl() override { return 0; }
-    int AussenanlageArt(int) override { return 0; }
-    int AussenanlageBaujahr(int) override { return 0; }
-    double AussenanlageGroesse(int) override { return 0; }
-    int AussenanlagePreis(int, bool) override { return 0; }
+    int AussenanlagenAnzahl() override { return m_Plot.m_objSetERBSNKAussenAnlagen.GetNum(); }
+    int AussenanlageArt(int i) override {
+        return static_cast<int>(Anlage(i, [](ERBSNKAussenAnlagen& a) { return static_cast<double>(a.m_Art); }));
+    }
+    int AussenanlageBaujahr(int i) override {
+        return static_cast<int>(Anlage(i, [](ERBSNKAussenAnlagen& a) { return static_cast<double>(a.m_Baujahr); }));
+    }
+    double AussenanlageGroesse(int i) override {
+        return Anlage(i, [](ERBSNKAussenAnlagen& a) { return a.m_Groesse; });
+    }
+    int AussenanlagePreis(int art, bool regeln2016) override { return static_cast<int>(AussenanlagenEinheitspreis(art, regeln2016)); }
 
 private:
-    [[maybe_unused]] ERBSNKBBW2& m_Plot;
+    // Fetches element i of `set`, answers `fn` over it and gives it back; 0 without element.
+    template <class Rec, class SetT, class Fn>
+    static double Mit(SetT& set, int i, Fn fn) {
+        Rec* r = nullptr;
+        if (set.Get(r, i) != 0 || !r) return 0;
+        const double v = fn(*r);
+        set.Unget(r);
+        return v;
+    }
+    template <class Fn>
+    double Gebaeude(int i, Fn fn) {
+        return Mit<ERBSNKGebaeude>(m_Plot.m_objSetERBSNKGebaeude, i, [&](ERBSNKGebaeude& g) { return static_cast<double>(fn(g)); });
+    }
+    template <class Fn>
+    double Land(int i, Fn fn) {
+        return Mit<ERBSNKGrundstueck>(m_Plot.m_objSetERBSNKGrundstueck, i, fn);
+    }
+    template <class Fn>
+    double Anlage(int i, Fn fn) {
+        return Mit<ERBSNKAussenAnlagen>(m_Plot.m_objSetERBSNKAussenAnlagen, i, fn);
+    }
+
+    ERBSNKBBW2& m_Plot;
 };
 
 }  // namespace

@@ -54,6 +54,7 @@ bool SeatOn(SetT& set, Rec* rec) {
 
 int ERBStErklAlternative::DivideVGtoErben(ERBVermoegensgegenstand* item) {
     if (!item) return 0;
+    ERBAnteilIndex index(item);
     erbalt::ForEach<ERBErben>(m_objSetERBErben, [&](ERBErben& erbe) {
         item->UpdateErwerberanteil(&erbe);
         // Within a pass over many items the heir is stored once, at its end.

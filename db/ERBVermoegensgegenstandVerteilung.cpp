@@ -122,7 +122,18 @@ int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir) {
     if (!heir) return 0;
     ERBAnteil* share = nullptr;
     bool fetched = false;
-    for (int i = 0; m_objSetERBAnteil.Get(share, i) == 0 && share; ++i) {
+    // While the alternative divides this item among all heirs, an index knows where each
+    // heir's share stands; otherwise the shares are walked.
+    const int known = ERBAnteilIndex::Suchen(this, heir->GetObject());
+    if (known >= 0) {
+        if (m_objSetERBAnteil.Get(share, known) == 0 && share && IsHeirOf(share, heir)) {
+            fetched = true;
+        } else {
+            if (share) m_objSetERBAnteil.Unget(share);
+            share = nullptr;
+        }
+    }
+    for (int i = 0; known != ERBAnteilIndex::kKeiner && !fetched && m_objSetERBAnteil.Get(share, i) == 0 && share; ++i) {
         if (IsHeirOf(share, heir)) {
             fetched = true;
             break;
@@ -155,6 +166,7 @@ int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir) {
             return 0;
         }
         m_objSetERBAnteil.Append(share);
+        ERBAnteilIndex::Angehaengt(this, heir->GetObject());
     }
 
     if (share->m_SonstigerErwerb == 0.0) {

@@ -1,10 +1,20 @@
 // The heirs noted during a pass over many items are recomputed and stored once at its end.
 #include "ERBVerteilungsLauf.h"
 
+#include <algorithm>
+
+#include "ERBAnteilEx.h"
 #include "ERBErben.h"
+#include "ERBVermoegensgegenstand.h"
 
 namespace {
 thread_local ERBVerteilungsLauf* t_pLauf = nullptr;
+thread_local ERBAnteilIndex* t_pIndex = nullptr;
+
+const std::vector<PtOid>* ShareIds(ERBVermoegensgegenstand* item) {
+    const StSubObjectMengeEintrag* e = item->m_objSetERBAnteil.GetEintrag();
+    return e ? &e->Elements().Oids() : nullptr;
+}
 }  // namespace
 
 ERBVerteilungsLauf::ERBVerteilungsLauf() {
@@ -50,4 +60,54 @@ void ERBVerteilungsLauf::Abschliessen() {
             MapBase::ReleaseLayerRef(e.heir);
         }
     }
+}
+
+ERBAnteilIndex::ERBAnteilIndex(ERBVermoegensgegenstand* item) : m_pItem(item), m_pAussen(t_pIndex) { t_pIndex = this; }
+
+ERBAnteilIndex::~ERBAnteilIndex() { t_pIndex = m_pAussen; }
+
+bool ERBAnteilIndex::Aktuell() const {
+    const std::vector<PtOid>* ids = ShareIds(m_pItem);
+    return m_bGebaut && ids && ids->size() == m_Stand.size() && std::equal(ids->begin(), ids->end(), m_Stand.begin());
+}
+
+// Walks the list as the division's own walk does: a position that yields no share ends it.
+void ERBAnteilIndex::Aufbauen() {
+    m_Position.clear();
+    ERBAnteil* share = nullptr;
+    int i = 0;
+    for (; m_pItem->m_objSetERBAnteil.Get(share, i) == 0 && share; ++i) {
+        ERBAnteilEx* ex = share->m_pobjERBAnteilEx;
+        const StSubObjectMengeEintrag* e = ex ? ex->m_odErben.GetEintrag() : nullptr;
+        if (PtOid heir = e ? e->Elements().GetOidAt(0) : 0) m_Position.emplace(heir, i);
+        m_pItem->m_objSetERBAnteil.Unget(share);
+    }
+    // The walk drops references to deleted shares: the list is taken as it is now.
+    const std::vector<PtOid>* ids = ShareIds(m_pItem);
+    m_Stand.assign(ids ? ids->begin() : m_Stand.end(), ids ? ids->end() : m_Stand.end());
+    m_bGebaut = ids != nullptr;
+    m_bBisZumEnde = ids && static_cast<size_t>(i) >= ids->size();
+}
+
+int ERBAnteilIndex::Suchen(ERBVermoegensgegenstand* item, const StFormularDimension* heir) {
+    ERBAnteilIndex* index = t_pIndex;
+    if (!index || index->m_pItem != item || !heir || !ShareIds(item)) return kUnbekannt;
+    if (!index->Aktuell()) index->Aufbauen();
+    auto it = index->m_Position.find(heir->GetOid());
+    return it == index->m_Position.end() ? kKeiner : it->second;
+}
+
+void ERBAnteilIndex::Angehaengt(ERBVermoegensgegenstand* item, const StFormularDimension* heir) {
+    ERBAnteilIndex* index = t_pIndex;
+    if (!index || index->m_pItem != item || !heir) return;
+    const std::vector<PtOid>* ids = ShareIds(item);
+    const bool known = index->m_bGebaut && ids && ids->size() == index->m_Stand.size() + 1 &&
+                       std::equal(index->m_Stand.begin(), index->m_Stand.end(), ids->begin());
+    if (!known) {
+        index->m_bGebaut = false;  // built anew on the next search
+        return;
+    }
+    index->m_Stand.push_back(ids->back());
+    // The walk reaches the new share only when nothing before it ends the walk.
+    if (index->m_bBisZumEnde) index->m_Position.emplace(heir->GetOid(), static_cast<int>(ids->size()) - 1);
 }

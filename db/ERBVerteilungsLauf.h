@@ -5,6 +5,7 @@
 // once, with the same result as the step-by-step order.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -36,4 +37,36 @@ private:
     };
     std::vector<Eintrag> m_Erben;
     std::unordered_map<const StFormularDimension*, std::size_t> m_Gesehen;  // object -> position
+};
+
+class ERBVermoegensgegenstand;
+
+// The shares of one item by heir, while one division of the item among all heirs runs: finding
+// each heir's share by walking the item's shares costs heirs² per item. Built once, kept up to
+// date with the shares the division appends, and trusted only while the item's share list is
+// exactly as it left it; otherwise built anew.
+class ERBAnteilIndex {
+public:
+    explicit ERBAnteilIndex(ERBVermoegensgegenstand* item);
+    ~ERBAnteilIndex();
+    ERBAnteilIndex(const ERBAnteilIndex&) = delete;
+    ERBAnteilIndex& operator=(const ERBAnteilIndex&) = delete;
+
+    enum { kUnbekannt = -2, kKeiner = -1 };
+    // Position of the heir's first share in the item's list, kKeiner without one, kUnbekannt
+    // when no index runs for this item (the caller walks the list).
+    static int Suchen(ERBVermoegensgegenstand* item, const StFormularDimension* heir);
+    // The division appended the heir's new share at the end of the list.
+    static void Angehaengt(ERBVermoegensgegenstand* item, const StFormularDimension* heir);
+
+private:
+    void Aufbauen();
+    bool Aktuell() const;
+
+    ERBVermoegensgegenstand* m_pItem;
+    ERBAnteilIndex* m_pAussen;
+    bool m_bGebaut = false;
+    bool m_bBisZumEnde = false;                        // the walk reached the end of the list
+    std::vector<std::int64_t> m_Stand;                 // the item's share ids when last seen
+    std::unordered_map<std::int64_t, int> m_Position;  // heir id -> first position
 };

@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <charconv>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <tuple>
 
 #include "odb/OdbStorage.h"
@@ -162,6 +164,34 @@ bool OwnerAlive(int64_t pid, const std::string& owner, const std::string& self) 
     return now.empty() || now == start;  // unknown start time: be careful, keep it
 }
 
+// What identifies one state of a file: any write, also by another process, changes the change
+// time, which no program can set back.
+struct FileStamp {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    timespec mtime{}, ctime{};
+    bool operator==(const FileStamp& o) const {
+        return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+               mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+    }
+};
+
+bool StampOf(const std::string& path, FileStamp& out) {
+    struct stat sb;
+    if (stat(path.c_str(), &sb) != 0) return false;
+    out = FileStamp{sb.st_dev, sb.st_ino, sb.st_size, sb.st_mtim, sb.st_ctim};
+    return true;
+}
+
+// Files this process found intact and that changed since only through its own transactions:
+// opening one again skips the whole-file check, which reads every page.
+std::mutex g_CheckedMutex;
+std::map<std::string, FileStamp>& CheckedFiles() {
+    static std::map<std::string, FileStamp> files;
+    return files;
+}
+
 class SqliteStorage final : public OdbStorage {
 public:
     ~SqliteStorage() override { Close(); }
@@ -184,8 +214,17 @@ public:
         int rc = sqlite3_open_v2(path.c_str(), &m_db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) { Status st = ErrorFrom(m_db, rc, "Öffnen"); Close(); return st; }
         sqlite3_busy_timeout(m_db, 5000);
-        Status st = Check();
+        FileStamp stamp;
+        bool known = false;
+        if (StampOf(path, stamp)) {
+            std::lock_guard<std::mutex> lock(g_CheckedMutex);
+            auto it = CheckedFiles().find(path);
+            known = it != CheckedFiles().end() && it->second == stamp;
+        }
+        Status st = Check(!known);
         if (!st.ok()) { Close(); return st; }
+        m_Path = path;
+        m_bIntact = StampOf(path, m_Stamp);
         Exec("PRAGMA synchronous=FULL");
         // A project save writes many objects in one transaction: keep its pages in memory.
         Exec("PRAGMA cache_size=-32768");
@@ -193,6 +232,17 @@ public:
     }
 
     void Close() override {
+        if (!m_Path.empty()) {
+            // Unchanged since found intact, but for this process's own transactions: the next
+            // open here may skip the whole-file check.
+            FileStamp now;
+            const bool keep = m_bIntact && !m_bInTxn && StampOf(m_Path, now) && now == m_Stamp;
+            std::lock_guard<std::mutex> lock(g_CheckedMutex);
+            if (keep) CheckedFiles()[m_Path] = now;
+            else CheckedFiles().erase(m_Path);
+        }
+        m_Path.clear();
+        m_bIntact = false;
         m_Scan.reset();
         m_nReadDepth = 0;
         m_bReadTxn = false;
@@ -212,18 +262,22 @@ public:
             m_bInTxn = true;
         else
             ResumeReadTxn();
+        // Holding the write lock now: whoever changed the file before is seen here.
+        if (st.ok()) NoteOwnChange(false);
         return st;
     }
     Status Commit() override {
         Status st = Exec("COMMIT");
         if (st.ok()) {
             m_bInTxn = false;
+            NoteOwnChange(true);
             ResumeReadTxn();
         }
         return st;
     }
     void Rollback() override {
         if (m_bInTxn) Exec("ROLLBACK");
+        if (m_bInTxn) NoteOwnChange(true);
         m_bInTxn = false;
         ResumeReadTxn();
     }
@@ -498,6 +552,16 @@ private:
         return rc == SQLITE_OK ? Status::Ok() : ErrorFrom(m_db, rc, sql);
     }
 
+    // At the start of a write transaction the file must be as this process last left it; at
+    // its end, the file's new state is this process's own.
+    void NoteOwnChange(bool ended) {
+        if (!m_bIntact) return;
+        FileStamp now;
+        if (!StampOf(m_Path, now)) m_bIntact = false;
+        else if (ended) m_Stamp = now;
+        else if (!(now == m_Stamp)) m_bIntact = false;
+    }
+
     // The read transaction of BeginRead: deferred, so it takes the shared lock at the first read
     // and keeps it until it ends. Without one, each statement locks and unlocks the file.
     void ResumeReadTxn() {
@@ -534,7 +598,9 @@ private:
         return Exec("COMMIT");
     }
 
-    Status Check() {
+    // `full`: also the check of every page, skipped for a file this process found intact and
+    // that nobody changed since.
+    Status Check(bool full) {
         // Reading the schema is the first access to the file's pages: a file that is not a
         // database fails here, before anything could be written.
         Stmt probe(m_db, "SELECT count(*) FROM sqlite_master");
@@ -554,10 +620,12 @@ private:
         std::string v = ver.Text(0);
         if (v != std::to_string(kOdbSchemaVersion))
             return Status::Error(kOdbUnknownVersion, "Die Datenbank hat die unbekannte Version " + v + ".");
-        Stmt chk(m_db, "PRAGMA quick_check(1)");
-        rc = chk.Step();
-        if (rc != SQLITE_ROW) return ErrorFrom(m_db, rc, "Prüfen");
-        if (chk.Text(0) != "ok") return OdbStatus(kOdbDamaged);
+        if (full) {
+            Stmt chk(m_db, "PRAGMA quick_check(1)");
+            rc = chk.Step();
+            if (rc != SQLITE_ROW) return ErrorFrom(m_db, rc, "Prüfen");
+            if (chk.Text(0) != "ok") return OdbStatus(kOdbDamaged);
+        }
         Status st = CheckTables();
         if (st.ok()) st = CheckNumbers();
         return st;
@@ -595,6 +663,9 @@ private:
 
     sqlite3* m_db = nullptr;
     bool m_bInTxn = false;
+    std::string m_Path;
+    bool m_bIntact = false;  // found intact at open, changed since only by this process
+    FileStamp m_Stamp;       // the file as this process last left it
     int m_nReadDepth = 0;     // nesting of BeginRead
     bool m_bReadTxn = false;  // a read transaction is open
     std::unique_ptr<Stmt> m_Scan;

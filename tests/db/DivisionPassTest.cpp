@@ -1,5 +1,6 @@
-// A pass over many items recomputes each heir once at its end; its results must be those of the
-// step-by-step order, where every item's division recomputes its heirs at once. Both orders run
+// A pass over many items recomputes each heir once at its end, and the division finds each heir's
+// share through an index; the results must be those of the step-by-step order, where every
+// item's division walks the shares for each heir and recomputes its heirs at once. Both orders run
 // on the same random declarations (quotas, fixed shares, contracts for a third party, debt items,
 // heirs losing their quota) and every amount is compared for exact equality.
 #include <gtest/gtest.h>
@@ -105,19 +106,27 @@ std::vector<double> StoredHeirAmounts(ERBStErklAlternative& alt) {
 
 enum class Order { kStepByStep, kPass };
 
+// Step by step, the division walks each heir's share as DivideVGtoErben did before it kept an
+// index of the shares; in a pass, DivideVGtoErben runs with its index.
 void Recompute(ERBStErklAlternative& alt, Order order, bool divide) {
     std::vector<ERBVermoegensgegenstand*> items = Elements<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
-    auto work = [&] {
+    if (order == Order::kStepByStep) {
         for (ERBVermoegensgegenstand* item : items) {
-            if (divide) alt.DivideVGtoErben(item);
+            if (divide) {
+                erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& erbe) {
+                    item->UpdateErwerberanteil(&erbe);
+                    erbe.StoreMap(0, 0);
+                });
+                item->StoreMap(0, 0);
+            }
             item->Calc();
         }
-    };
-    if (order == Order::kPass) {
-        ERBVerteilungsLauf lauf;
-        work();
-    } else {
-        work();
+        return;
+    }
+    ERBVerteilungsLauf lauf;
+    for (ERBVermoegensgegenstand* item : items) {
+        if (divide) alt.DivideVGtoErben(item);
+        item->Calc();
     }
 }
 

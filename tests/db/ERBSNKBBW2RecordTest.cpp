@@ -39,6 +39,10 @@ TEST_F(PlotRecord, NewPlotHasItsDefaultsAndAHead) {
     EXPECT_TRUE(plot.m_PLZ.IsEmpty());
     ASSERT_NE(plot.m_pobjERBSNKBBW1, nullptr);
     EXPECT_NE(plot.m_objERBSNKErbbaurecht.GetObject(), nullptr);
+    EXPECT_EQ(plot.m_objSetERBSNKGebaeude.GetNum(), 1);
+    EXPECT_EQ(plot.m_objSetERBSNKGrundstueck.GetNum(), 0);
+    EXPECT_EQ(plot.m_objSetERBSNKGebaeudeSonderfall.GetNum(), 0);
+    EXPECT_EQ(plot.m_objSetERBSNKAussenAnlagen.GetNum(), 0);
     EXPECT_DOUBLE_EQ(plot.m_ZuschlagProzent, 20.0);
     EXPECT_EQ(plot.GetMapClassName(), PtString("ERBSNKBBW2"));
     EXPECT_EQ(plot.GetMapKind(), 1);
@@ -119,12 +123,101 @@ TEST_F(PlotRecord, DataListHoldsTheMembersInStorageOrder) {
     // related records' fields lie between them).
     const std::vector<std::string> own = {std::to_string(STDLE_SUBOBJECT) + ":m_pobjERBSNKBBW1:ERBSNKBBW1",
                                           std::to_string(STDLE_EMBEDDED) + ":m_objERBSNKErbbaurecht:ERBSNKERBBAURECHT",
+                                          std::to_string(STDLE_OWNEDSET) + ":m_objSetERBSNKGebaeude:ERBSNKGebaeudeSet",
+                                          std::to_string(STDLE_OWNEDSET) + ":m_objSetERBSNKGrundstueck:ERBSNKGrundstueckSet",
+                                          std::to_string(STDLE_OWNEDSET) + ":m_objSetERBSNKGebaeudeSonderfall:ERBSNKGebaeudeSetSonderfall",
+                                          std::to_string(STDLE_OWNEDSET) + ":m_objSetERBSNKAussenAnlagen:ERBSNKAussenAnlagen",
                                           std::to_string(STDLE_ONDEMAND) + ":m_odERBVermoegensgegenstand:ERBVermoegensgegenstandQOnDemand"};
     auto at = d.begin();
     for (const auto& r : own) {
         at = std::find(at, d.end(), r);
         EXPECT_NE(at, d.end()) << r;
     }
+}
+
+// Three buildings, the first of kind 2: the plot takes kind 2 when loaded, writes nothing then;
+// at its next store the second and third buildings follow, the first stays as it is.
+TEST_F(PlotRecord, LaterBuildingsFollowTheFirstWhenStored) {
+    StFormularDimension* obj = nullptr;
+    {
+        ERBSNKBBW2 plot(&m_Db);
+        plot.m_ArtDesGrundstuecks = 16;
+        ERBSNKGebaeude* g = nullptr;
+        ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
+        g->m_ArtDerBebauung = 2;
+        g->StoreMap(1, 0);
+        plot.m_objSetERBSNKGebaeude.Unget(g);
+        for (int art : {0, 7}) {
+            auto* weiteres = new ERBSNKGebaeude(&m_Db);
+            weiteres->m_ArtDerBebauung = art;
+            weiteres->StoreMap(1, 0);
+            plot.m_objSetERBSNKGebaeude.Append(weiteres);
+        }
+        obj = RoundTrip(plot, "plot");
+    }
+    GetGlobalStoreList()->Clear();
+    ERBSNKBBW2 plot(obj, 1);
+    EXPECT_EQ(plot.m_Grundstuecksart, 2);
+    EXPECT_EQ(GetGlobalStoreList()->GetCount(), 0);
+    ASSERT_EQ(plot.StoreMap(1, 0), 0);
+    Save();
+    Reopen();
+    ERBSNKBBW2 again(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("plot")), 1);
+    const int erwartet[3] = {2, 2, 2};
+    for (int i = 0; i < 3; ++i) {
+        ERBSNKGebaeude* g = nullptr;
+        ASSERT_EQ(again.m_objSetERBSNKGebaeude.Get(g, i), 0);
+        EXPECT_EQ(g->m_ArtDerBebauung, erwartet[i]) << i;
+        again.m_objSetERBSNKGebaeude.Unget(g);
+    }
+}
+
+// Special cases kept on the plot move into its first building when the plot is stored.
+TEST_F(PlotRecord, PlotSpecialCasesMoveIntoTheFirstBuilding) {
+    StFormularDimension* obj = nullptr;
+    int vorher = 0;
+    {
+        ERBSNKBBW2 plot(&m_Db);
+        for (double wert : {1000.0, 2500.5}) {
+            auto* s = new ERBSNKGebaeudeSonderfall(&m_Db);
+            s->m_Gebaeudebezeichnung = "Scheune";
+            s->m_GebaeudewertBZP = wert;
+            s->m_Lageplan = 3;
+            s->StoreMap(1, 0);
+            plot.m_objSetERBSNKGebaeudeSonderfall.Append(s);
+        }
+        m_Db.SetRoot("plot", plot.GetObject());
+        // stored as a file written before the move existed: the plot's own set holds both
+        FormularDimensionMapBase& base = plot;
+        ASSERT_EQ(base.FormularDimensionMapBase::StoreMap(1, 0), 0);
+        ERBSNKGebaeude* g = nullptr;
+        ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
+        vorher = g->m_objSetERBSNKGebaeudeSonderfall.GetNum();
+        plot.m_objSetERBSNKGebaeude.Unget(g);
+        Save();
+        obj = plot.GetObject();
+    }
+    Reopen();
+    {
+        ERBSNKBBW2 plot(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("plot")), 1);
+        EXPECT_EQ(plot.m_objSetERBSNKGebaeudeSonderfall.GetNum(), 2);  // loading moved nothing
+        ASSERT_EQ(plot.StoreMap(1, 0), 0);
+        Save();
+    }
+    Reopen();
+    ERBSNKBBW2 plot(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("plot")), 1);
+    EXPECT_EQ(plot.m_objSetERBSNKGebaeudeSonderfall.GetNum(), 0);
+    ERBSNKGebaeude* g = nullptr;
+    ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
+    ASSERT_EQ(g->m_objSetERBSNKGebaeudeSonderfall.GetNum(), vorher + 2);
+    ERBSNKGebaeudeSonderfall* s = nullptr;
+    ASSERT_EQ(g->m_objSetERBSNKGebaeudeSonderfall.Get(s, vorher + 1), 0);
+    EXPECT_DOUBLE_EQ(s->m_GebaeudewertBZP, 2500.5);
+    EXPECT_EQ(s->m_Gebaeudebezeichnung, PtString("Scheune"));
+    EXPECT_EQ(s->m_Lageplan, 3);
+    g->m_objSetERBSNKGebaeudeSonderfall.Unget(s);
+    plot.m_objSetERBSNKGebaeude.Unget(g);
+    (void)obj;
 }
 
 // The kind of built-up plot follows the ownership when loaded, in memory only.
@@ -228,5 +321,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, RightDefault,
                                            DefaultCase{"NoCompensation", 0, 0, 0, 0, PtDate(), 0},
                                            DefaultCase{"CompensationTwo", 2, 0, 0, 0, PtDate(), 0}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The plot values its own land parts: 500 m2 at 200 per m2 = 100,000 (2010, whole euros); the
+// same land in 2005 counts at 80 % (§ 145 Abs. 3 BewG a.F.): 80,000.
+TEST_F(PlotRecord, ValuedFromItsOwnLandParts) {
+    ERBSNKBBW2 plot(&m_Db);
+    auto* land = new ERBSNKGrundstueck(&m_Db);
+    land->m_Grundstuecksflaeche = 500;
+    land->m_Bodenrichtwert = 200;
+    land->StoreMap(1, 0);
+    plot.m_objSetERBSNKGrundstueck.Append(land);
+    PtDate d2010(2010, 6, 1);
+    plot.Berechnen(d2010);
+    EXPECT_EQ(plot.m_GrundstuecksflaecheGesamt, 500);
+    EXPECT_DOUBLE_EQ(plot.m_BodenwertGesamt, 100000);
+    EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 100000);
+    EXPECT_DOUBLE_EQ(plot.m_BodenrichtwertMax, 200);
+    PtDate d2005(2005, 6, 1);
+    plot.Berechnen(d2005);
+    EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 80000);
+}
 
 }  // namespace

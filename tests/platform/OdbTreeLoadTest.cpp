@@ -108,3 +108,38 @@ TEST_F(OdbTreeLoad, SaveInsideAReadTransactionWrites) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reopening a file this process left intact skips the check of every page; a file changed by
+// anyone else since is checked in full again.
+TEST_F(OdbTreeLoad, FileChangedSinceItWasCheckedIsCheckedAgain) {
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path).ok());
+        std::vector<PtObject*> all;
+        for (int i = 0; i < 2000; ++i) {
+            auto* o = new StFormularDimension(&db);
+            o->SetString(0, PtString(std::string(100, 'x')));
+            all.push_back(o);
+        }
+        ASSERT_TRUE(db.Commit(all).ok());
+    }
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok()) << "unchanged: opens";
+    }
+    // Another writer spoils a page of the object table.
+    {
+        FILE* f = std::fopen(m_Path.c_str(), "r+b");
+        ASSERT_NE(f, nullptr);
+        std::fseek(f, 4096 * 5, SEEK_SET);
+        const std::string junk(200, '\xff');
+        std::fwrite(junk.data(), 1, junk.size(), f);
+        std::fclose(f);
+    }
+    PtBase db;
+    EXPECT_FALSE(db.Open(m_Path, PtBase::kOpenExisting).ok()) << "the damage is found on open";
+}
+
+}  // namespace

@@ -159,6 +159,12 @@ bool LoadDerives(const char* name) {
     return false;
 }
 
+// Sets whose elements a record's store hands on to another of its records: the plot's own
+// special cases go to its first building when the plot is stored.
+bool StoreEmpties(const char* name, const char* member) {
+    return std::string(name) == "ERBSNKBBW2" && std::string(member) == "m_objSetERBSNKGebaeudeSonderfall";
+}
+
 class EveryLayout : public TempDbTest, public ::testing::WithParamInterface<LayoutEntry> {};
 
 TEST_P(EveryLayout, TypedIndicesAreUniquePerSlotSpace) {
@@ -225,7 +231,7 @@ TEST_P(EveryLayout, EveryMemberSurvivesStoreSaveAndReopen) {
         if (kordavel::IsScalar(d.kind)) {
             if (!LoadDerives(e.name)) ExpectFilled(*back, d, static_cast<int>(i));
         } else if (d.kind == MemberKind::kSET) {
-            EXPECT_EQ(d.ownedSet(*back)->GetNum(), setCounts[d.name]) << d.name;
+            EXPECT_EQ(d.ownedSet(*back)->GetNum(), StoreEmpties(e.name, d.name) ? 0 : setCounts[d.name]) << d.name;
         } else if (d.kind == MemberKind::kSUB) {
             EXPECT_NE(d.subGet(*back), nullptr) << d.name;
         } else if (d.kind == MemberKind::kEMB) {
