@@ -140,7 +140,17 @@ void MainWindow::BeendeModul() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (TModulDll* modul = m_Lader.GetModul(); modul && m_pAktMandant) {
         modul->PrepareForStore(m_pAktMandant);
-        if (!modul->IsProjektReadOnly()) modul->StoreMandant(m_pAktMandant);
+        if (!modul->IsProjektReadOnly() && modul->StoreMandant(m_pAktMandant) != 0) {
+            // Unsaved changes are never dropped without asking.
+            const int antwort = UiService::Get().MessageBox(
+                "Die Änderungen konnten nicht gespeichert werden:\n" + modul->GetStoreErrorText() +
+                    "\n\nTrotzdem beenden? Die Änderungen gehen dann verloren.",
+                "Varnel", MB_YESNO | MB_ICONWARNING);
+            if (antwort != IDYES) {
+                event->ignore();
+                return;
+            }
+        }
     }
     BeendeModul();
     event->accept();
@@ -274,17 +284,25 @@ bool MainWindow::NeuesProjekt(Mandant* mandant) {
     return AktiviereProjekt(mandant);
 }
 
-void MainWindow::Speichern() {
+bool MainWindow::Speichern() {
     TModulDll* modul = m_Lader.GetModul();
-    if (!modul || !m_pAktMandant) return;
+    if (!modul || !m_pAktMandant) return false;
     if (modul->IsProjektReadOnly()) {
         UiService::Get().MessageBox("Das Projekt ist nur zum Lesen geöffnet; es wird nicht gespeichert.", "Varnel",
                                     MB_OK | MB_ICONINFORMATION);
-        return;
+        return false;
     }
     modul->PrepareForStore(m_pAktMandant);
-    modul->StoreMandant(m_pAktMandant);
+    if (modul->StoreMandant(m_pAktMandant) != 0) {
+        // The changes stay in memory; the user can save again.
+        statusBar()->showMessage("Nicht gespeichert.", 5000);
+        UiService::Get().MessageBox("Die Änderungen konnten nicht gespeichert werden:\n" + modul->GetStoreErrorText() +
+                                        "\n\nDie Änderungen bleiben erhalten; bitte speichern Sie später noch einmal.",
+                                    "Varnel", MB_OK | MB_ICONWARNING);
+        return false;
+    }
     statusBar()->showMessage("Gespeichert.", 3000);
+    return true;
 }
 
 void MainWindow::Befehl(unsigned id) {

@@ -40,8 +40,8 @@ public:
     bool NeuesProjekt(Mandant* mandant);
     // Activates the client's inheritance project in the module.
     bool AktiviereProjekt(Mandant* mandant);
-    // Saves the active project.
-    void Speichern();
+    // Saves the active project; false (and the reason shown) when it could not be saved.
+    bool Speichern();
     // Runs a module command (menu or project tree).
     void Befehl(unsigned id);
     void WorkId(unsigned long id);

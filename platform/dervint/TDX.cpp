@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "benvar/CTBetrag.h"
 #include "dervint/Format.h"
 
 namespace {
@@ -47,6 +48,8 @@ void ExchangeNumber(CDataExchange* pDX, int id, CNFormBase* form, Format format,
 }
 
 bool Immer(bool, double) { return true; }
+// An amount beyond the range of real estates is refused, not stored and shown back wrong.
+bool BetragImBereich(bool blank, double v) { return blank || IstBetragImBereich(v); }
 
 template <class T>
 void ExchangeInteger(CDataExchange* pDX, int id, T& value, CNFormBase* form, long long lo, long long hi) {
@@ -86,7 +89,7 @@ void ExchangeBetragNull(CDataExchange* pDX, int id, double& value, Flag& typedZe
             if ((value == 0.0 && typedZero) || dervint::IsGetippteNull(value)) return dervint::FormatZahl(0.0, decimals);
             return value == 0.0 ? std::string() : dervint::FormatZahl(value, decimals);
         },
-        Immer,
+        BetragImBereich,
         [target = &value, flag = &typedZero](bool blank, double v) {
             *target = blank ? 0.0 : v;
             *flag = static_cast<Flag>(!blank && v == 0.0);
@@ -114,7 +117,7 @@ void _TDX_Betrag(CDataExchange* pDX, int id, double& value, CNFormData* data, CN
             if (dervint::IsGetippteNull(value)) return dervint::FormatZahl(0.0, decimals);
             return value == 0.0 ? std::string() : dervint::FormatZahl(value, decimals);
         },
-        Immer, [target = &value](bool blank, double v) { *target = blank ? 0.0 : (v == 0.0 ? dervint::kGetippteNull : v); });
+        BetragImBereich, [target = &value](bool blank, double v) { *target = blank ? 0.0 : (v == 0.0 ? dervint::kGetippteNull : v); });
 }
 
 void _TDX_BetragNull(CDataExchange* pDX, int id, double& value, bool& typedZero, CNFormData* data, CNFormBase* form, int, int) {

@@ -62,6 +62,9 @@ int TModulDll::DoProjektSpeichern(bool withDocuments) {
     int rc = StoreObjectList();
     benvar::Status st = GetGlobalStoreList()->Store();
     if (rc == 0 && !st.ok()) rc = st.code ? st.code : -1;
+    if (rc == 0) m_StoreError.clear();
+    else if (!st.ok()) m_StoreError = st.message;
+    else m_StoreError = "Das Projekt konnte nicht gespeichert werden (Fehlercode " + std::to_string(rc) + ").";
     return rc;
 }
 

@@ -164,6 +164,11 @@ bool OwnerAlive(int64_t pid, const std::string& owner, const std::string& self) 
     return now.empty() || now == start;  // unknown start time: be careful, keep it
 }
 
+int& BusyWait() {
+    static int ms = 5000;
+    return ms;
+}
+
 // What identifies one state of a file: any write, also by another process, changes the change
 // time, which no program can set back.
 struct FileStamp {
@@ -213,7 +218,7 @@ public:
         int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
         int rc = sqlite3_open_v2(path.c_str(), &m_db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) { Status st = ErrorFrom(m_db, rc, "Öffnen"); Close(); return st; }
-        sqlite3_busy_timeout(m_db, 5000);
+        sqlite3_busy_timeout(m_db, BusyWait());
         FileStamp stamp;
         bool known = false;
         if (StampOf(path, stamp)) {
@@ -676,6 +681,8 @@ private:
 }  // namespace
 
 std::unique_ptr<OdbStorage> MakeSqliteStorage() { return std::make_unique<SqliteStorage>(); }
+
+void OdbSetBusyWait(int milliseconds) { BusyWait() = milliseconds < 0 ? 0 : milliseconds; }
 
 std::string OdbLockOwner(int64_t pid) {
     char buf[256] = {0};

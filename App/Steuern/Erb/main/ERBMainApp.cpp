@@ -94,6 +94,7 @@ int ERBMainApp::DoProjektSpeichern(bool withDocuments) {
     if (m_bNurLesen) {
         // Another user edits the project: nothing of it may be written from here.
         GetGlobalStoreList()->Forget(GetDatabase());
+        m_StoreError = "Das Projekt ist nur zum Lesen geöffnet; es wurde nicht gespeichert.";
         return kPtLockWriteConflict;
     }
     return TModulDll::DoProjektSpeichern(withDocuments);

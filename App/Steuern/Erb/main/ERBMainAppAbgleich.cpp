@@ -127,8 +127,9 @@ int ERBMainApp::StoreMandant(Mandant* mandant) {
         }
         NotifyAllDocuments(CTMsgContextDataExchange::kDocEvent, &exchange);
     }
-    DoProjektSpeichern(true);
+    const int rc = DoProjektSpeichern(true);
     RemoveModDatExMessage();
+    if (rc != 0) return rc;  // the changes stay marked for the next save
     m_bMandantGeaendert = 0;
     m_bFinanzamtGeaendert = 0;
     return 0;

@@ -142,9 +142,7 @@ int ERBMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, PtStri
     const char* text = nullptr;
     int rc = InitMandVj(year, 1);
     if (rc != 0) {
-        text =
-            "Das Veranlagungsjahr konnte für diesen Mandanten nicht angelegt werden!\nGgf. ist das "
-            "Ressourcenverzeichnis nicht im selben\nVerzeichnis wie die Applikation.";
+        text = "Das Veranlagungsjahr konnte für diesen Mandanten nicht angelegt werden!";
     } else if ((rc = InitMandProj(kind, 1)) != 0) {
         text = "Das Projekt konnte für diesen Mandanten nicht angelegt werden!";
     } else if ((rc = InitMandProjVj(year, 1)) != 0) {
@@ -170,7 +168,10 @@ int ERBMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, PtStri
     GetERBStamm();
 
     if (rc != 0 && !IsLockError(rc)) {
-        ShowError(text ? text : "Unbestimmter Fehler im Projektüberbau aufgetreten!", rc, 48);
+        std::string meldung = text ? text : "Unbestimmter Fehler im Projektüberbau aufgetreten!";
+        // What the database reported, in its words (a busy file, a full disk, a damaged record).
+        if (rc <= kOdbIoError && rc >= kOdbDiskFull) meldung += "\n" + OdbStatus(static_cast<OdbError>(rc)).message;
+        ShowError(meldung, rc, 48);
         return rc;
     }
     bool vollstaendig = m_pobjMandant && m_pobjMandantVj && m_pobjProjektVj && m_pobjMandantenProjekt && m_pobjMandantenProjektVj &&

@@ -21,5 +21,11 @@ private:
     double m_dValue = 0.0;
 };
 
+// The largest amount an entry may hold, in either direction: far above any real estate, and
+// small enough that every cent of it is exact in a double and is shown back as typed.
+constexpr double kBetragMax = 999999999999.99;
+// Whether an entered amount lies within that range (and is a number at all).
+inline bool IstBetragImBereich(double value) { return value >= -kBetragMax && value <= kBetragMax; }
+
 // Commercial rounding to whole units, the rounding of the computation sheet.
 double TRunden(double value);

@@ -60,6 +60,8 @@ public:
     virtual int OnAppMessage(TAppMessage* message);
     virtual int OnDeleteMandant(PtObjectSet*, Mandant*) { return 0; }
     virtual int PrepareForStore(Mandant*) { return 0; }
+    // Saves the client's project: 0, or the code of the failure (GetStoreErrorText says why in
+    // German). A failed save keeps the changes for the next one.
     virtual int StoreMandant(Mandant*) { return 0; }
     virtual int FullInitialized(int) { return 1; }
     virtual int DoProjektSpeichern(bool withDocuments);
@@ -69,6 +71,8 @@ public:
     virtual TMenuResource GetMenuResource(int /*id*/) { return {}; }
     // Whether the project of the current client is open only for reading (held by another user).
     virtual bool IsProjektReadOnly() const { return false; }
+    // Why the last save failed, in German (empty after a successful one).
+    const std::string& GetStoreErrorText() const { return m_StoreError; }
 
     // Name and kind of the module (set by the module's factory).
     void SetModulNameArt(const PtString& name, int art) { m_ModulName = name; m_nModulArt = art; }
@@ -138,4 +142,5 @@ protected:
     std::vector<PtObject*> m_ObjectList;
     int m_nAccelTable = 0;
     int m_nProjektArt = 0;
+    std::string m_StoreError;
 };

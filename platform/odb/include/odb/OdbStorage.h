@@ -89,6 +89,10 @@ public:
 
 std::unique_ptr<OdbStorage> MakeSqliteStorage();
 
+// How long a database waits for another process that holds the file before it reports it
+// busy (kOdbBusy), for databases opened from now on. Five seconds unless set.
+void OdbSetBusyWait(int milliseconds);
+
 // What identifies the process `pid` as a lock owner beyond its id: "host|boot id|start time".
 std::string OdbLockOwner(int64_t pid);
 

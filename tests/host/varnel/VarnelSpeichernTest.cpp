@@ -1,0 +1,136 @@
+// Saving in the desktop program while another process holds the database file: the save is
+// reported as failed with the reason, the changes stay, closing asks, and the next save after
+// the other process is done writes them.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QStatusBar>
+#include <filesystem>
+
+#include "MainWindow.h"
+#include "QtUi.h"
+#include "dolmar/Dolmar.h"
+#include "odb/PtBase.h"
+#include "tolvane/SteuernStoreList.h"
+
+namespace {
+
+// Another process that holds the whole file until told to let go.
+class FremderProzess {
+public:
+    explicit FremderProzess(const std::string& path) {
+        int up[2], down[2];
+        if (pipe(up) != 0 || pipe(down) != 0) return;
+        fflush(nullptr);
+        m_Pid = fork();
+        if (m_Pid == 0) {
+            close(up[0]);
+            close(down[1]);
+            sqlite3* db = nullptr;
+            char ok =
+                sqlite3_open(path.c_str(), &db) == SQLITE_OK && sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            if (write(up[1], &ok, 1) != 1) _exit(2);
+            char c;
+            if (read(down[0], &c, 1) < 0) _exit(3);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            _exit(0);
+        }
+        close(up[1]);
+        close(down[0]);
+        m_Down = down[1];
+        char ok = 0;
+        m_bHaelt = read(up[0], &ok, 1) == 1 && ok;
+        close(up[0]);
+    }
+    ~FremderProzess() { Beenden(); }
+    bool Haelt() const { return m_bHaelt; }
+    void Beenden() {
+        if (m_Pid <= 0) return;
+        close(m_Down);
+        waitpid(m_Pid, nullptr, 0);
+        m_Pid = 0;
+    }
+
+private:
+    pid_t m_Pid = 0;
+    int m_Down = -1;
+    bool m_bHaelt = false;
+};
+
+class VarnelSpeichernTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/varnelsaveXXXXXX";
+        m_Dir = mkdtemp(tmpl);
+        setenv("XDG_CONFIG_HOME", m_Dir.c_str(), 1);
+        setenv("XDG_DATA_HOME", m_Dir.c_str(), 1);
+        OdbSetBusyWait(200);  // the other process holds the file longer than that
+        m_Path = m_Dir + "/mandanten.kvdb";
+        ASSERT_TRUE(m_Db.Open(m_Path).ok());
+        GetDolmarTools()->SetStammbase(&m_Db);
+        m_Ui.m_bStumm = true;  // questions are answered "No"
+        UiService::Set(&m_Ui);
+    }
+    void TearDown() override {
+        UiService::Set(nullptr);
+        GetDolmarTools()->SetStammbase(nullptr);
+        GetGlobalStoreList()->Clear();
+        PtUnlockAll(&m_Db);
+        m_Db.Close();
+        OdbSetBusyWait(5000);
+        std::filesystem::remove_all(m_Dir);
+    }
+
+    std::string m_Dir, m_Path;
+    PtBase m_Db;
+    QtUi m_Ui;
+};
+
+TEST_F(VarnelSpeichernTest, BusySaveIsReportedKeepsTheChangesAndClosingAsks) {
+    MainWindow w(&m_Db, &m_Ui);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    Mandant* m = w.NeuerMandant(4711, "Erblasser Muster");
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(w.NeuesProjekt(m));
+    // A change that waits for the save.
+    m->Setm_Name("Erblasser Geändert");
+    m->MarkDirty();
+    GetGlobalStoreList()->Append(m);
+
+    FremderProzess anderer(m_Path);
+    ASSERT_TRUE(anderer.Haelt());
+    m_Ui.m_Shown.clear();
+    EXPECT_FALSE(w.Speichern());
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Nicht gespeichert.");
+    ASSERT_FALSE(m_Ui.m_Shown.empty());
+    EXPECT_NE(m_Ui.m_Shown.back().find("von einem anderen Programm benutzt"), std::string::npos) << m_Ui.m_Shown.back();
+    EXPECT_TRUE(m->IsDirty()) << "the change stays in memory";
+
+    // Closing with the change unsaved asks; "No" keeps the program open.
+    m_Ui.m_Shown.clear();
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_FALSE(m_Ui.m_Shown.empty());
+    EXPECT_NE(m_Ui.m_Shown.back().find("Trotzdem beenden?"), std::string::npos) << m_Ui.m_Shown.back();
+
+    // The other process is done: saving again writes the change.
+    anderer.Beenden();
+    EXPECT_TRUE(w.Speichern());
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Gespeichert.");
+    EXPECT_FALSE(m->IsDirty());
+    PtBase zweite;
+    ASSERT_TRUE(zweite.Open(m_Path, PtBase::kOpenExisting, true).ok());
+    Mandant* gelesen = dolmar::FindMandant(&zweite, 4711);
+    ASSERT_NE(gelesen, nullptr);
+    EXPECT_EQ(gelesen->Getm_Name(), PtString("Erblasser Geändert"));
+    gelesen->Release();
+    w.BeendeModul();
+}
+
+}  // namespace
