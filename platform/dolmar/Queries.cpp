@@ -4,14 +4,23 @@
 #include "dolmar/ProjektVj.h"
 
 namespace {
-// Walks the set in order, reading ahead, and keeps the members of class T that match.
+// Walks the set in order, reading ahead, and keeps the members of class T that match. A member
+// that cannot be read fails the query with the storage's code: "none found" on the strength of
+// an unreadable record would make a second one of what is already there.
 template <class T, class Pred>
-void Collect(PtBase* db, const PtObjectSet& set, PtIndirectCSet<T>& out, Pred pred) {
+int Collect(PtBase* db, const PtObjectSet& set, PtIndirectCSet<T>& out, Pred pred) {
     db->Prefetch(set.Oids());
     for (PtOid oid : set.Oids()) {
-        T* t = dynamic_cast<T*>(db->Get(oid));
+        PtObject* o = nullptr;
+        benvar::Status st = db->Fetch(oid, o);
+        if (!st.ok()) {
+            out.Clear();
+            return st.code;
+        }
+        T* t = dynamic_cast<T*>(o);
         if (t && pred(*t)) out.Append(oid);
     }
+    return 0;
 }
 }  // namespace
 
@@ -19,16 +28,14 @@ int MandantVjQuery::Run(Mandant* mandant, MandantVjIndirectCSet& out) const {
     out.Clear();
     if (!mandant || !mandant->GetBase()) return -1;
     out.SetBase(mandant->GetBase());
-    Collect(mandant->GetBase(), mandant->GetMandantVjSet(), out, [this](const MandantVj& o) { return Matches(o); });
-    return 0;
+    return Collect(mandant->GetBase(), mandant->GetMandantVjSet(), out, [this](const MandantVj& o) { return Matches(o); });
 }
 
 int MandantenProjektQuery::Run(Mandant* mandant, MandantenProjektIndirectCSet& out) const {
     out.Clear();
     if (!mandant || !mandant->GetBase()) return -1;
     out.SetBase(mandant->GetBase());
-    Collect(mandant->GetBase(), mandant->GetProjektSet(), out, [this](const MandantenProjekt& o) { return Matches(o); });
-    return 0;
+    return Collect(mandant->GetBase(), mandant->GetProjektSet(), out, [this](const MandantenProjekt& o) { return Matches(o); });
 }
 
 bool MandantenProjektVjQuery::Matches(const MandantenProjektVj& o) const {
@@ -42,8 +49,7 @@ int MandantenProjektVjQuery::Run(MandantenProjekt* projekt, MandantenProjektVjIn
     out.Clear();
     if (!projekt || !projekt->GetBase()) return -1;
     out.SetBase(projekt->GetBase());
-    Collect(projekt->GetBase(), projekt->GetProjektVjSet(), out, [this](const MandantenProjektVj& o) { return Matches(o); });
-    return 0;
+    return Collect(projekt->GetBase(), projekt->GetProjektVjSet(), out, [this](const MandantenProjektVj& o) { return Matches(o); });
 }
 
 int SteuerErklaerungsAlternativeQuery::Run(MandantenProjektVj* projektVj, SteuerErklaerungsAlternativeIndirectCSet& out) const {
@@ -61,10 +67,18 @@ int StProjektVjAllSet::Query(const ProjektVjQuery& q, StProjektVjIndirectCSet& o
     if (!m_pBase) return -1;
     out.SetBase(m_pBase);
     for (PtOid oid : m_pBase->ListObjects(kClassProjektVjSchluessel)) {
-        auto* key = dynamic_cast<ProjektVjSchluessel*>(m_pBase->Get(oid));
-        if (key && !key->m_ProjektVj.IsEmpty() && q.Matches(key->m_Vj, key->m_Projekt) &&
-            dynamic_cast<StProjektVj*>(m_pBase->Get(key->m_ProjektVj.GetOid())))
-            out.Append(key->m_ProjektVj.GetOid());
+        PtObject* o = nullptr;
+        benvar::Status st = m_pBase->Fetch(oid, o);
+        auto* key = dynamic_cast<ProjektVjSchluessel*>(o);
+        if (st.ok() && key && !key->m_ProjektVj.IsEmpty() && q.Matches(key->m_Vj, key->m_Projekt)) {
+            st = m_pBase->Fetch(key->m_ProjektVj.GetOid(), o);
+            if (st.ok() && dynamic_cast<StProjektVj*>(o)) out.Append(key->m_ProjektVj.GetOid());
+        }
+        if (!st.ok()) {
+            // Control data that cannot be read are not "none": they would be made a second time.
+            out.Clear();
+            return st.code;
+        }
     }
     return 0;
 }
@@ -88,7 +102,13 @@ int FinanzamtQuery::Run(PtBase* db, FinanzamtIndirectCSet& out) const {
     std::vector<PtOid> all = db->ListObjects(kClassFinanzamt);
     db->Prefetch(all);
     for (PtOid oid : all) {
-        auto* f = dynamic_cast<Finanzamt*>(db->Get(oid));
+        PtObject* o = nullptr;
+        benvar::Status st = db->Fetch(oid, o);
+        if (!st.ok()) {
+            out.Clear();
+            return st.code;
+        }
+        auto* f = dynamic_cast<Finanzamt*>(o);
         if (f && Matches(*f)) out.Append(oid);
     }
     return 0;

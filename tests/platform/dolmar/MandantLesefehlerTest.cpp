@@ -59,6 +59,35 @@ INSTANTIATE_TEST_SUITE_P(Faults, MandantLesefehlerTest,
                                            ReadFault{"Damaged", kOdbDamaged}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A client year that cannot be read is not "no year": find-or-create fails instead of making a
+// second year 0 beside it.
+TEST_P(MandantLesefehlerTest, UnreadableYearIsNotMadeTwice) {
+    {
+        Mandant* m = dolmar::CreateMandant(m_Projekt.get(), 4711, "Muster", 0);
+        ASSERT_NE(m, nullptr);
+        MandantVj* vj = nullptr;
+        ASSERT_EQ(dolmar::FindOrCreateMandantVj(m, 0, 1, vj), 0);
+        PtUnlockObject(vj, PtLockSpec(kPtLockRead, 0));
+        dolmar::Release(vj);
+        dolmar::Release(m);
+    }
+    kvtest::ScopedFaultyStorage faults;
+    Reopen();
+    Mandant* m = dolmar::FindMandant(m_Projekt.get(), 4711);
+    ASSERT_NE(m, nullptr);
+    faults.Fail(kvtest::StorageOp::kRead, GetParam().code, 0, kvtest::StorageFaults::kAlways);
+    MandantVj* vj = nullptr;
+    EXPECT_EQ(dolmar::FindOrCreateMandantVj(m, 0, 1, vj), GetParam().code);
+    EXPECT_EQ(vj, nullptr);
+    EXPECT_EQ(m->GetMandantVjSet().GetNum(), 1) << "no second year";
+    faults.Clear();
+    ASSERT_EQ(dolmar::FindOrCreateMandantVj(m, 0, 1, vj), 0) << "found once readable";
+    EXPECT_EQ(m->GetMandantVjSet().GetNum(), 1);
+    PtUnlockObject(vj, PtLockSpec(kPtLockRead, 0));
+    dolmar::Release(vj);
+    dolmar::Release(m);
+}
+
 // One changed byte in a client record of the file.
 TEST_F(DolmarTestDb, DamagedClientRecordIsNamedAndItsNumberNotGivenAgain) {
     PtOid oid = 0;

@@ -54,7 +54,8 @@ class MandantVjQuery {
 public:
     void Setm_Vj(int vj) { m_bVj = true; m_Vj = vj; }
     bool Matches(const MandantVj& o) const { return !m_bVj || o.Getm_Vj() == m_Vj; }
-    // The client's years that match, in set order. 0, or -1 without client.
+    // The client's years that match, in set order. 0, -1 without client, or the storage's code
+    // when a year cannot be read (then nothing is listed).
     int Run(Mandant* mandant, MandantVjIndirectCSet& out) const;
 
 private:
