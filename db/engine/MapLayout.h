@@ -161,6 +161,15 @@ public:
         out = static_cast<R*>(m);
         return r;
     }
+    // The record a single (on-demand) reference names: 0 and the record, or 0 and none when the
+    // reference is empty; kMapSetLesefehler when it could not be read (GetReadError says why),
+    // which is never to be taken for an empty reference.
+    int GetReferenz(R*& out) {
+        const int r = Get(out, 0);
+        if (r != kMapSetEnde) return r;
+        out = nullptr;
+        return 0;
+    }
     int Unget(R* element) { return this->baseUnget(element); }
 };
 
