@@ -75,7 +75,7 @@ int ERBErben::Calc(PtDate /*date*/)
 int ERBErben::CalcAnrechenbareAuslErbschaftssteuer()
 {
     double sum = 0;
-    const int rc = MapSetWalk<AuslaendischeERBSNKSt>(m_objSetERBAuslaendischeERBSt, [&](AuslaendischeERBSNKSt& e) { sum += e.m_Steuer; });
+    const int rc = m_objSetERBAuslaendischeERBSt.ForEach([&](AuslaendischeERBSNKSt& e) { sum += e.m_Steuer; });
     if (rc == 0) m_SummeAuslERBSt = sum;
     return rc;
 }
@@ -84,22 +84,19 @@ int ERBErben::CalcSonstigeErwerbe()
 {
     double vermaechtnis = 0;
     double zugDritter = 0;
-    const int rc = MapSetWalk<ERBAnteil>(m_objSetERBAnteil, [&](ERBAnteil& share) {
-        ERBAnteil* s = &share;
-        ERBVermoegensgegenstand* item = nullptr;
-        ERBAnteilEx* ex = s->m_pobjERBAnteilEx;
-        if (ex && ex->m_odVermoegensgegenstand.Get(item, 0) == 0 && item) {
-            if (item->m_bVertragZugDritter != 0) {
-                // A contract in favour of a third party: the full value, whatever the share.
-                zugDritter += item->m_Wert;
-            } else if (s->m_SonstigerErwerb != 0.0) {
-                const double a = item->m_Wert * s->m_Anteilprozent / 100;
-                if (IsSchuldPosten(item->m_Bezeichnung))
-                    vermaechtnis -= a;
-                else
-                    vermaechtnis += a;
-            }
-            ex->m_odVermoegensgegenstand.Unget(item);
+    const int rc = m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
+        ERBAnteilEx* ex = share.m_pobjERBAnteilEx;
+        auto item = ex ? ex->m_odVermoegensgegenstand.Fetch() : decltype(ex->m_odVermoegensgegenstand.Fetch())();
+        if (!item) return;
+        if (item->m_bVertragZugDritter != 0) {
+            // A contract in favour of a third party: the full value, whatever the share.
+            zugDritter += item->m_Wert;
+        } else if (share.m_SonstigerErwerb != 0.0) {
+            const double a = item->m_Wert * share.m_Anteilprozent / 100;
+            if (IsSchuldPosten(item->m_Bezeichnung))
+                vermaechtnis -= a;
+            else
+                vermaechtnis += a;
         }
     });
     if (rc != 0) return rc;
@@ -121,11 +118,11 @@ int ERBErben::CalcUntervermaechtnis(ERBStErklAlternative* alternative)
     int inner = 0;
     auto collect = [&](ERBSNKWkBezuegeSet& set) {
         if (inner != 0) return;
-        inner = MapSetWalk<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& b) {
+        inner = set.ForEach([&](ERBSNKWkBezuege& b) {
             if (b.m_Schuldner == name) sum += b.m_Kapitalwert;
         });
     };
-    const int rc = MapSetWalk<ERBErben>(alternative->m_objSetERBErben, [&](ERBErben& h) {
+    const int rc = alternative->m_objSetERBErben.ForEach([&](ERBErben& h) {
         collect(h.m_objSetERBErwerberWkBezuege);
         collect(h.m_objSetERBErwerberWkBezuegeSonst);
     });
@@ -162,7 +159,7 @@ int ERBErben::CalcVersorgungsfreibetrag(ERBStErklAlternative* alternative)
     // A capital value resting on a missing published figure makes the allowance provisional.
     double freibetrag = max;
     std::string hinweis;
-    const int rc = MapSetWalk<ERBVersFb>(m_objSetERBVersFb, [&](ERBVersFb& v) {
+    const int rc = m_objSetERBVersFb.ForEach([&](ERBVersFb& v) {
         freibetrag -= v.m_Kapitalwert;
         if (alternative && hinweis.empty()) {
             v.m_nOptionRecht2009 = alternative->m_bBerechnungRecht2009;

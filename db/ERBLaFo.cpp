@@ -6,10 +6,9 @@ KV_DEFINE_RECORD(ERBLaFo, 1, ERBLaFo_LAYOUT)
 // The value goes into the item as entered (a typed zero stays 0.0001, as every distribution
 // takes it); the item divides it and stores its shares, the caller stores the item.
 unsigned short ERBLaFo::Berechnen() {
-    ERBVermoegensgegenstand* item = nullptr;
-    if (m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return 1;
-    item->m_Wert = m_GemeinerWertSelbstermittelt;
-    item->Calc();
-    m_odERBVermoegensgegenstand.Unget(item);
+    if (auto item = m_odERBVermoegensgegenstand.Fetch()) {
+        item->m_Wert = m_GemeinerWertSelbstermittelt;
+        item->Calc();
+    }
     return 1;
 }

@@ -48,8 +48,8 @@ void ERBSt1::BerechnenSummen() {
 
 unsigned short ERBSt1::Berechnen(unsigned short bEuro, double dAbzug) {
     BerechnenSummen();
-    ERBVermoegensgegenstand* item = nullptr;
-    if (m_odErbfallkosten.Get(item, 0) != 0 || !item) return 1;
+    auto item = m_odErbfallkosten.Fetch();
+    if (!item) return 1;
     const double wert = erbst1::ErbfallkostenWert(m_SummeErbfallkosten, bEuro, dAbzug);
     // A non-finite amount (from a non-finite `dAbzug` or cost) is never written; the item keeps
     // its value.
@@ -58,6 +58,5 @@ unsigned short ERBSt1::Berechnen(unsigned short bEuro, double dAbzug) {
         item->Calc();
     }
     item->StoreMap(1, 0);
-    m_odErbfallkosten.Unget(item);
     return 1;
 }

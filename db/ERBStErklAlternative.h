@@ -159,22 +159,18 @@ private:
 };
 
 namespace erbalt {
-// Walks a set from position 0, handing each record to `fn` and giving it back afterwards.
-// 0 when every record was walked; else the code of the record that could not be read, and what
-// the walk added up is partial (see MapSetWalk).
+// The set's own walk, under its older name: prefer `set.ForEach(fn)`.
 template <class Rec, class SetT, class Fn>
 int ForEach(SetT& set, Fn fn) {
-    return MapSetWalk<Rec>(set, fn);
+    return set.ForEach(fn);
 }
 
 // The value of the estate item that a valuation record refers to; false without item.
 template <class Rec>
 bool LinkedItemValue(Rec& rec, double& value) {
-    ERBVermoegensgegenstand* item = nullptr;
-    if (rec.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return false;
-    value = item->m_Wert;
-    rec.m_odERBVermoegensgegenstand.Unget(item);
-    return true;
+    auto item = rec.m_odERBVermoegensgegenstand.Fetch();
+    if (item) value = item->m_Wert;
+    return static_cast<bool>(item);
 }
 
 // Adds up the item values of the records of `set` that `counts` accepts. 0 and the sum; else the

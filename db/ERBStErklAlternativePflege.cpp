@@ -7,20 +7,11 @@
 #include "ERBStErklAlternative.h"
 #include "ERBVerteilungsLauf.h"
 
+#include <optional>
+
 namespace {
 
-// Keeps a map alive while references to it are cleared (the sets hand maps back to the layer
-// when their last holder lets go).
-class Pin {
-public:
-    explicit Pin(MapBase* map) : m_pMap(map) { MapBase::AcquireLayerRef(m_pMap); }
-    ~Pin() { MapBase::ReleaseLayerRef(m_pMap); }
-    Pin(const Pin&) = delete;
-    Pin& operator=(const Pin&) = delete;
-
-private:
-    MapBase* m_pMap;
-};
+using kordavel::Pin;
 
 bool SameRecord(MapBase* a, MapBase* b) { return a && b && (a == b || a->GetObject() == b->GetObject()); }
 
@@ -55,7 +46,7 @@ bool SeatOn(SetT& set, Rec* rec) {
 int ERBStErklAlternative::DivideVGtoErben(ERBVermoegensgegenstand* item) {
     if (!item) return 0;
     ERBAnteilIndex index(item);
-    erbalt::ForEach<ERBErben>(m_objSetERBErben, [&](ERBErben& erbe) {
+    m_objSetERBErben.ForEach([&](ERBErben& erbe) {
         item->UpdateErwerberanteil(&erbe);
         // Within a pass over many items the heir is stored once, at its end.
         if (!ERBVerteilungsLauf::Vormerken(&erbe, false)) erbe.StoreMap(0, 0);
@@ -74,13 +65,12 @@ int ERBStErklAlternative::RemoveERBErben(ERBErben* heir) {
         if (heir->m_objSetERBAnteil.Get(share, i) != 0 || !share) break;
         ERBVermoegensgegenstand* item = nullptr;
         Pin sharePin(share);
+        std::optional<Pin> itemPin;  // the item stays until recomputed below
         if (ERBAnteilEx* ex = share->m_pobjERBAnteilEx) {
-            ERBVermoegensgegenstand* found = nullptr;
-            if (ex->m_odVermoegensgegenstand.Get(found, 0) == 0 && found) {
-                item = found;
-                MapBase::AcquireLayerRef(item);  // pinned until recomputed below
+            if (auto found = ex->m_odVermoegensgegenstand.Fetch()) {
+                item = found.get();
+                itemPin.emplace(item);
                 UnlinkShare(*item, share);
-                ex->m_odVermoegensgegenstand.Unget(found);
             }
             ex->m_odVermoegensgegenstand.SetReference(nullptr);
             ex->m_odErben.SetReference(nullptr);
@@ -101,7 +91,6 @@ int ERBStErklAlternative::RemoveERBErben(ERBErben* heir) {
             // The item's share references changed: without a store the saved item would still
             // list the deleted share.
             item->StoreMap(0, 0);
-            MapBase::ReleaseLayerRef(item);
         }
     }
 
@@ -109,12 +98,8 @@ int ERBStErklAlternative::RemoveERBErben(ERBErben* heir) {
     for (int i = 0;;) {
         ERBVorschenk* vorschenk = nullptr;
         if (m_objSetERBVorschenk.Get(vorschenk, i) != 0 || !vorschenk) break;
-        ERBErben* von = nullptr;
         bool match = false;
-        if (vorschenk->m_odERBErben.Get(von, 0) == 0 && von) {
-            match = SameRecord(von, heir);
-            vorschenk->m_odERBErben.Unget(von);
-        }
+        if (auto von = vorschenk->m_odERBErben.Fetch()) match = SameRecord(von.get(), heir);
         if (match) vorschenk->m_odERBErben.SetReference(nullptr);
         m_objSetERBVorschenk.Unget(vorschenk);
         const int before = m_objSetERBVorschenk.GetNum();

@@ -64,7 +64,7 @@ int ERBStErklAlternative::CalcLaFoWertInland() {
     // The farm item's own value, not that of its linked estate item. A total is only set from a
     // complete walk.
     double inland = 0;
-    const int rc = erbalt::ForEach<ERBLaFo>(m_objSetERBLaFo, [&](ERBLaFo& lafo) { inland += lafo.m_GemeinerWertSelbstermittelt; });
+    const int rc = m_objSetERBLaFo.ForEach([&](ERBLaFo& lafo) { inland += lafo.m_GemeinerWertSelbstermittelt; });
     if (rc != 0) return rc;
     m_LaFoWertInland = inland;
     m_LaFoWertDrittstaaten = 0;
@@ -76,28 +76,28 @@ int ERBStErklAlternative::CalcLaFoWertInland() {
 
 int ERBStErklAlternative::CalcKapitalforderungen() {
     double s = 0;
-    const int rc = erbalt::ForEach<ERBSNKKapFord>(m_objSetERBKapFord, [&](ERBSNKKapFord& f) { s += f.m_Wert; });
+    const int rc = m_objSetERBKapFord.ForEach([&](ERBSNKKapFord& f) { s += f.m_Wert; });
     if (rc == 0) m_SummeKapitalforderung = s;
     return rc;
 }
 
 int ERBStErklAlternative::CalcDarlehensschulden() {
     double s = 0;
-    const int rc = erbalt::ForEach<ERBSNKKapFord>(m_objSetERBDarlehen, [&](ERBSNKKapFord& f) { s += f.m_Wert; });
+    const int rc = m_objSetERBDarlehen.ForEach([&](ERBSNKKapFord& f) { s += f.m_Wert; });
     if (rc == 0) m_SummeDarlehen = s;
     return rc;
 }
 
 int ERBStErklAlternative::CalcWkBezuege() {
     double s = 0;
-    const int rc = erbalt::ForEach<ERBSNKWkBezuege>(m_objSetERBWkBezuege, [&](ERBSNKWkBezuege& w) { s += w.m_Kapitalwert; });
+    const int rc = m_objSetERBWkBezuege.ForEach([&](ERBSNKWkBezuege& w) { s += w.m_Kapitalwert; });
     if (rc == 0) m_SummeWkBezuege = s;
     return rc;
 }
 
 int ERBStErklAlternative::CalcSonstSchulden() {
     double s = 0;
-    const int rc = erbalt::ForEach<ERBSNKWkBezuege>(m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w) { s += w.m_Kapitalwert; });
+    const int rc = m_objSetERBSonstVerb.ForEach([&](ERBSNKWkBezuege& w) { s += w.m_Kapitalwert; });
     if (rc == 0) m_SummeSonstSchulden = s;
     return rc;
 }
@@ -105,9 +105,9 @@ int ERBStErklAlternative::CalcSonstSchulden() {
 int ERBStErklAlternative::CalcGesErbfallkosten(double& sum) {
     double s = 0;
     int inner = 0;
-    const int rc = erbalt::ForEach<ERBErben>(m_objSetERBErben, [&](ERBErben& erbe) {
-        if (inner == 0) inner = erbalt::ForEach<ERBSNKAktie>(erbe.m_objSetERBErbfallkosten, [&](ERBSNKAktie& k) { s += k.m_Wert; });
-        if (inner == 0) inner = erbalt::ForEach<ERBSNKAktie>(erbe.m_objSetERBErbfallkostenSonst, [&](ERBSNKAktie& k) { s += k.m_Wert; });
+    const int rc = m_objSetERBErben.ForEach([&](ERBErben& erbe) {
+        if (inner == 0) inner = erbe.m_objSetERBErbfallkosten.ForEach([&](ERBSNKAktie& k) { s += k.m_Wert; });
+        if (inner == 0) inner = erbe.m_objSetERBErbfallkostenSonst.ForEach([&](ERBSNKAktie& k) { s += k.m_Wert; });
     });
     sum = 0;
     if (rc != 0) return rc;

@@ -34,15 +34,10 @@ double RoundDown(double v) {
 
 bool SameRecord(MapBase* a, MapBase* b) { return a && b && a->GetObject() && a->GetObject() == b->GetObject(); }
 
-// The heir named by the share's extension, fetched (give it back with ReleaseHeir), or none.
-ERBErben* FetchHeir(ERBAnteil* share) {
-    ERBAnteilEx* ex = share->m_pobjERBAnteilEx;
-    ERBErben* heir = nullptr;
-    if (!ex || ex->m_odErben.Get(heir, 0) != 0) return nullptr;
-    return heir;
-}
-void ReleaseHeir(ERBAnteil* share, ERBErben* heir) {
-    if (heir) share->m_pobjERBAnteilEx->m_odErben.Unget(heir);
+// The heir named by the share's extension, held; empty without one.
+auto HeirOf(ERBAnteil& share) {
+    ERBAnteilEx* ex = share.m_pobjERBAnteilEx;
+    return ex ? ex->m_odErben.Fetch() : decltype(ex->m_odErben.Fetch())();
 }
 
 // Compares the id the share's extension names with the heir's object, without fetching the
@@ -83,39 +78,34 @@ void ERBVermoegensgegenstand::Calc() {
 void ERBVermoegensgegenstand::UpdateSonstigerErwerb() {
     m_NichtVerteilt = 0.0;
     m_SummeErbanteile = 100.0;
-    ERBAnteil* share = nullptr;
-    for (int i = 0; m_objSetERBAnteil.Get(share, i) == 0 && share; ++i) {
+    m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
         double q = 0.0;
-        if (ERBErben* heir = FetchHeir(share)) {
+        if (auto heir = HeirOf(share)) {
             // Within a pass over many items the heir is recomputed once, at its end.
-            const bool later = ERBVerteilungsLauf::Vormerken(heir, true);
+            const bool later = ERBVerteilungsLauf::Vormerken(heir.get(), true);
             if (!later) heir->CalcSonstigeErwerbe();
-            q = QuotaPercent(heir);
+            q = QuotaPercent(heir.get());
             if (!later) heir->StoreMap(0, 0);
-            ReleaseHeir(share, heir);
         }
-        if (share->m_SonstigerErwerb != 0.0) {
-            share->m_SonstigerErwerb = m_Wert * share->m_Anteilprozent / 100.0;
+        if (share.m_SonstigerErwerb != 0.0) {
+            share.m_SonstigerErwerb = m_Wert * share.m_Anteilprozent / 100.0;
             m_SummeErbanteile -= q;
         } else if (m_bVertragZugDritter != 0) {
-            share->m_SonstigerErwerb = m_Wert;
+            share.m_SonstigerErwerb = m_Wert;
             m_SummeErbanteile = 0.0;
         }
-        m_NichtVerteilt += share->m_SonstigerErwerb;
-        m_objSetERBAnteil.Unget(share);
-    }
+        m_NichtVerteilt += share.m_SonstigerErwerb;
+    });
 }
 
 // Second pass: the rest of the value by quota over the quota base, rounded down; what the
 // rounding leaves over goes to no one. Fixed shares keep their amount unrounded.
 void ERBVermoegensgegenstand::UpdateERBAnteile() {
-    ERBAnteil* share = nullptr;
-    for (int i = 0; m_objSetERBAnteil.Get(share, i) == 0 && share; ++i) {
-        share->m_Anteilwert = QuotaValue(*this, share->m_Anteilprozent);
-        if (share->m_SonstigerErwerb != 0.0) share->m_Anteilwert = share->m_SonstigerErwerb;
-        share->StoreMap(1, 0);
-        m_objSetERBAnteil.Unget(share);
-    }
+    m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
+        share.m_Anteilwert = QuotaValue(*this, share.m_Anteilprozent);
+        if (share.m_SonstigerErwerb != 0.0) share.m_Anteilwert = share.m_SonstigerErwerb;
+        share.StoreMap(1, 0);
+    });
 }
 
 int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir) {
@@ -287,16 +277,8 @@ int ERBAnteil::Remove() {
     // still needed below. Unpinning at the end frees it unless some set still holds it.
     MapBase::AcquireLayerRef(this);
     if (ERBAnteilEx* ex = m_pobjERBAnteilEx) {
-        ERBVermoegensgegenstand* item = nullptr;
-        if (ex->m_odVermoegensgegenstand.Get(item, 0) == 0 && item) {
-            item->RemoveERBAnteil(this);
-            ex->m_odVermoegensgegenstand.Unget(item);
-        }
-        ERBErben* heir = nullptr;
-        if (ex->m_odErben.Get(heir, 0) == 0 && heir) {
-            heir->RemoveERBAnteil(this);
-            ex->m_odErben.Unget(heir);
-        }
+        if (auto item = ex->m_odVermoegensgegenstand.Fetch()) item->RemoveERBAnteil(this);
+        if (auto heir = ex->m_odErben.Fetch()) heir->RemoveERBAnteil(this);
         if (ex->GetObject()) db->Delete(ex->GetObject());
     }
     db->Delete(obj);

@@ -126,51 +126,116 @@ MemberDef RelSUB(const char* name, int index, const char* label) {
     return d;
 }
 
-// Typed access over the layer's sets.
-template <class R>
-class RecordSet : public MapSet {
+// A record fetched from a set or a reference, given back to it when the hold ends: the scoped
+// form of every Get/Unget pair. Empty when the position holds no record.
+template <class R, class S>
+class Hold {
 public:
-    using MapSet::MapSet;
+    Hold() = default;
+    Hold(S* source, R* record) : m_pSource(source), m_pRecord(record) {}
+    Hold(Hold&& o) noexcept : m_pSource(o.m_pSource), m_pRecord(o.m_pRecord) { o.m_pRecord = nullptr; }
+    Hold& operator=(Hold&& o) noexcept {
+        if (this != &o) {
+            Reset();
+            m_pSource = o.m_pSource;
+            m_pRecord = o.m_pRecord;
+            o.m_pRecord = nullptr;
+        }
+        return *this;
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold() { Reset(); }
+
+    R* get() const { return m_pRecord; }
+    R* operator->() const { return m_pRecord; }
+    R& operator*() const { return *m_pRecord; }
+    explicit operator bool() const { return m_pRecord != nullptr; }
+    // Gives the record back now.
+    void Reset() {
+        if (m_pRecord) m_pSource->Unget(m_pRecord);
+        m_pRecord = nullptr;
+    }
+
+private:
+    S* m_pSource = nullptr;
+    R* m_pRecord = nullptr;
+};
+
+// Keeps a map alive while the sets let go of it (they hand a map back to the layer when their
+// last holder lets go): the scoped form of AcquireLayerRef/ReleaseLayerRef.
+class Pin {
+public:
+    explicit Pin(MapBase* map) : m_pMap(map) { MapBase::AcquireLayerRef(m_pMap); }
+    ~Pin() { MapBase::ReleaseLayerRef(m_pMap); }
+    Pin(const Pin&) = delete;
+    Pin& operator=(const Pin&) = delete;
+
+private:
+    MapBase* m_pMap;
+};
+
+// Typed reading of a set or reference: Get/Unget, the scoped Fetch, and ForEach.
+template <class R, class Self>
+class TypedAccess {
+public:
     int Get(R*& out, int index) {
         MapBase* m = nullptr;
-        int r = baseGet(m, index, 0);
+        int r = self().baseGet(m, index, 0);
         out = static_cast<R*>(m);
         return r;
     }
-    int Unget(R* element) { return baseUnget(element); }
+    int Unget(R* element) { return self().baseUnget(element); }
+    // The record at `index` (of a reference: 0), held until the hold ends; empty without one.
+    Hold<R, Self> Fetch(int index = 0) {
+        R* rec = nullptr;
+        if (Get(rec, index) != 0) rec = nullptr;
+        return Hold<R, Self>(&self(), rec);
+    }
+    // Hands every record to `fn(R&)`, from position 0, giving each back afterwards; marked
+    // elements are passed over. 0 when every element was walked, else the code of the element
+    // that could not be read: the walk stopped there and what it added up must not be used.
+    template <class Fn>
+    int ForEach(Fn fn) {
+        return MapSetWalk<R>(self(), fn);
+    }
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
 };
 
 template <class R>
-class RecordDSet : public DependMapSet {
+class RecordSet : public MapSet, public TypedAccess<R, RecordSet<R>> {
 public:
-    int Get(R*& out, int index) {
-        MapBase* m = nullptr;
-        int r = baseGet(m, index, 0);
-        out = static_cast<R*>(m);
-        return r;
-    }
+    using MapSet::MapSet;
+    using TypedAccess<R, RecordSet<R>>::Get;
+    using TypedAccess<R, RecordSet<R>>::Unget;
+    // A new record appended to the set (the set owns it); none for a read-only set.
+    R* AddNew() { return static_cast<R*>(AddNewElement()); }
+};
+
+template <class R>
+class RecordDSet : public DependMapSet, public TypedAccess<R, RecordDSet<R>> {
+public:
+    using TypedAccess<R, RecordDSet<R>>::Get;
+    using TypedAccess<R, RecordDSet<R>>::Unget;
 };
 
 template <class R, class Base>
-class RecordRef : public Base {
+class RecordRef : public Base, public TypedAccess<R, RecordRef<R, Base>> {
 public:
     using Base::Base;
-    int Get(R*& out, int index) {
-        MapBase* m = nullptr;
-        int r = this->baseGet(m, index, 0);
-        out = static_cast<R*>(m);
-        return r;
-    }
+    using TypedAccess<R, RecordRef<R, Base>>::Get;
+    using TypedAccess<R, RecordRef<R, Base>>::Unget;
     // The record a single (on-demand) reference names: 0 and the record, or 0 and none when the
     // reference is empty; kMapSetLesefehler when it could not be read (GetReadError says why),
     // which is never to be taken for an empty reference.
     int GetReferenz(R*& out) {
-        const int r = Get(out, 0);
+        const int r = this->Get(out, 0);
         if (r != kMapSetEnde) return r;
         out = nullptr;
         return 0;
     }
-    int Unget(R* element) { return this->baseUnget(element); }
 };
 
 // The guard of a class that attaches in its own constructors.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -418,4 +419,15 @@ int MainWindow::StartLMView(PtBase*) {
 void MainWindow::SendAppMessage(TAppMessage* message) {
     // Only one module is loaded: nobody else to tell.
     delete message;
+}
+
+bool MainWindow::ShowMdiChild(QWidget* child, const std::string& title) {
+    if (!child) return false;
+    QMdiSubWindow* sub = m_pMdi->addSubWindow(child);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowTitle(Q(title));
+    sub->resize(child->size().expandedTo(QSize(640, 480)));
+    sub->show();
+    m_pMdi->setActiveSubWindow(sub);
+    return true;
 }

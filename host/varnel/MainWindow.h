@@ -62,6 +62,8 @@ public:
     PtBase* GetStammBase() override { return m_pDb; }
     CWnd* GetActiveWindow() override { return &m_Frame; }
     void SendAppMessage(TAppMessage* message) override;
+    bool ShowMdiChild(QWidget* child, const std::string& title) override;
+    QMdiArea* GetMdiArea() const { return m_pMdi; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

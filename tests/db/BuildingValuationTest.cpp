@@ -18,6 +18,7 @@ struct MietCase {
     double ueblich, vereinbart;
     double avg;  // m_AvgMonatsmiete, whole euros
 };
+KV_PRINT_CASE_BY_NAME(MietCase)
 
 class Miete2007 : public ::testing::TestWithParam<MietCase> {};
 TEST_P(Miete2007, UsualRentWhenAgreedIsBelowEightyPercent) {
@@ -141,6 +142,7 @@ struct MonateCase {
     PtDate erwerb, stichtag;
     int monate;
 };
+KV_PRINT_CASE_BY_NAME(MonateCase)
 class ErwerbMonate : public ::testing::TestWithParam<MonateCase> {};
 TEST_P(ErwerbMonate, WholeMonthsOfOwnership) {
     const MonateCase& c = GetParam();
@@ -165,6 +167,7 @@ struct JahresmieteCase {
     double s2;
     double erwartet;
 };
+KV_PRINT_CASE_BY_NAME(JahresmieteCase)
 class AvgJahresmiete : public ::testing::TestWithParam<JahresmieteCase> {};
 TEST_P(AvgJahresmiete, OlderRules) {
     const JahresmieteCase& c = GetParam();
@@ -194,6 +197,7 @@ struct AltwertCase {
     int verlaengerung;
     double wert;
 };
+KV_PRINT_CASE_BY_NAME(AltwertCase)
 class Altwert : public ::testing::TestWithParam<AltwertCase> {};
 TEST_P(Altwert, OlderLawBuildingValue) {
     const AltwertCase& c = GetParam();
@@ -240,6 +244,7 @@ struct Rhk2009Case {
     double rate;
     bool fehlt, ungueltig;
 };
+KV_PRINT_CASE_BY_NAME(Rhk2009Case)
 class Rhk2009 : public ::testing::TestWithParam<Rhk2009Case> {};
 TEST_P(Rhk2009, WeightedRateOfTheCostRow) {
     const Rhk2009Case& c = GetParam();
@@ -287,6 +292,7 @@ struct Rnd2009Case {
     int abbruchJahr;  // 0: no obligation
     int rest;
 };
+KV_PRINT_CASE_BY_NAME(Rnd2009Case)
 class Rnd2009 : public ::testing::TestWithParam<Rnd2009Case> {};
 TEST_P(Rnd2009, RemainingUsefulLife) {
     const Rnd2009Case& c = GetParam();
@@ -420,6 +426,7 @@ struct Rhk2016Case {
     int codes[12];
     double rate;
 };
+KV_PRINT_CASE_BY_NAME(Rhk2016Case)
 class Rhk2016 : public ::testing::TestWithParam<Rhk2016Case> {};
 TEST_P(Rhk2016, RateOfTheType) {
     const Rhk2016Case& c = GetParam();
@@ -454,6 +461,7 @@ struct IndexCase {
     double wohnen, sonst;
     bool hinweis;
 };
+KV_PRINT_CASE_BY_NAME(IndexCase)
 class Baupreisindex : public ::testing::TestWithParam<IndexCase> {};
 TEST_P(Baupreisindex, ByYearOfTheValuationDate) {
     const IndexCase& c = GetParam();
@@ -477,6 +485,7 @@ struct Rnd2016Case {
     const char* name;
     int art, baujahr, modernisierung, rest;
 };
+KV_PRINT_CASE_BY_NAME(Rnd2016Case)
 class Rnd2016 : public ::testing::TestWithParam<Rnd2016Case> {};
 TEST_P(Rnd2016, RemainingUsefulLife) {
     const Rnd2016Case& c = GetParam();
@@ -523,6 +532,7 @@ struct Abbruch2016Case {
     int abbruchJahr;
     double wert;
 };
+KV_PRINT_CASE_BY_NAME(Abbruch2016Case)
 class Abbruch2016 : public ::testing::TestWithParam<Abbruch2016Case> {};
 TEST_P(Abbruch2016, AgeReduction) {
     const Abbruch2016Case& c = GetParam();
@@ -559,6 +569,7 @@ struct AussenCase {
     bool r2016;
     double index, restwert;
 };
+KV_PRINT_CASE_BY_NAME(AussenCase)
 class Aussenanlage : public ::testing::TestWithParam<AussenCase> {};
 TEST_P(Aussenanlage, ValueAfterAgeReduction) {
     const AussenCase& c = GetParam();
@@ -598,6 +609,7 @@ struct BodenCase {
     PtDate d;
     double bodenwert, ungerundet;
 };
+KV_PRINT_CASE_BY_NAME(BodenCase)
 class Bodenwert : public TempDbTest, public ::testing::WithParamInterface<BodenCase> {};
 TEST_P(Bodenwert, LandValueOfThePart) {
     const BodenCase& c = GetParam();

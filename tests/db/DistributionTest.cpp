@@ -22,11 +22,12 @@ struct DivisionCase {
     const char* name;
     double value;
     std::vector<HeirQuota> heirs;
-    int contractHeir;               // -1: division by quota
-    std::vector<double> expected;   // share value per heir; kKeinAnteil: the heir has no share
+    int contractHeir;              // -1: division by quota
+    std::vector<double> expected;  // share value per heir; kKeinAnteil: the heir has no share
     double nichtVerteilt;
     double summeErbanteile;
 };
+KV_PRINT_CASE_BY_NAME(DivisionCase)
 
 const DivisionCase kDivisionCases[] = {
     // 100 × 33.333 % = 33.33, rounded down 33 each; the remaining 1 goes to no one.
@@ -99,8 +100,7 @@ TEST_P(DivisionTest, DividesItemAmongHeirs) {
     EXPECT_EQ(item->m_objSetERBAnteil.GetNum(), shares) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DivisionTest, ::testing::ValuesIn(kDivisionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DivisionTest, ::testing::ValuesIn(kDivisionCases), kvtest::ByName());
 
 // UpdateErwerberanteil: an existing share is removed only when numerator and denominator are
 // both 0 and the share is not fixed; a missing share is made only when both are non-zero.
@@ -111,16 +111,17 @@ struct UpdateCase {
     bool hasShare;
     double percent, value;  // of the share afterwards
 };
+KV_PRINT_CASE_BY_NAME(UpdateCase)
 
 const UpdateCase kUpdateCases[] = {
     {"BeideNullEntfernt", true, false, 0, 0, false, 0, 0},
-    {"BeideNullFestBleibt", true, true, 0, 0, true, 40, 400},   // fixed: 1000 × 40 % untouched
+    {"BeideNullFestBleibt", true, true, 0, 0, true, 40, 400},  // fixed: 1000 × 40 % untouched
     {"NennerNullBleibtBeiNull", true, false, 1, 0, true, 0, 0},
     {"ZaehlerNullBleibtBeiNull", true, false, 0, 3, true, 0, 0},
-    {"NeuNurMitBeiden", false, false, 1, 4, true, 25, 250},     // 1000 × 25 / 100 = 250
+    {"NeuNurMitBeiden", false, false, 1, 4, true, 25, 250},  // 1000 × 25 / 100 = 250
     {"KeinNeuerOhneNenner", false, false, 1, 0, false, 0, 0},
     {"KeinNeuerOhneZaehler", false, false, 0, 4, false, 0, 0},
-    {"QuoteGeaendert", true, false, 1, 5, true, 20, 200},       // 1000 × 20 / 100 = 200
+    {"QuoteGeaendert", true, false, 1, 5, true, 20, 200},  // 1000 × 20 / 100 = 200
 };
 
 class UpdateShareTest : public ItemDbTest, public ::testing::WithParamInterface<UpdateCase> {};
@@ -155,8 +156,7 @@ TEST_P(UpdateShareTest, FollowsHeirQuota) {
     EXPECT_EQ(CheckLinks({item}), c.hasShare ? 1 : 0) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UpdateShareTest, ::testing::ValuesIn(kUpdateCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, UpdateShareTest, ::testing::ValuesIn(kUpdateCases), kvtest::ByName());
 
 // How a heir takes part: 2 by quota (difference below 0.001 percentage points), 1 otherwise.
 struct KindCase {
@@ -165,10 +165,11 @@ struct KindCase {
     double percent;
     int expected;
 };
+KV_PRINT_CASE_BY_NAME(KindCase)
 
 const KindCase kKindCases[] = {
-    {"DrittelGenau", 1, 3, 33.3333, 2},     // |33.3333 − 33.33333…| = 0.0000333 < 0.001
-    {"DrittelGerundet", 1, 3, 33.33, 1},    // |33.33 − 33.33333…| = 0.00333 ≥ 0.001
+    {"DrittelGenau", 1, 3, 33.3333, 2},   // |33.3333 − 33.33333…| = 0.0000333 < 0.001
+    {"DrittelGerundet", 1, 3, 33.33, 1},  // |33.33 − 33.33333…| = 0.00333 ≥ 0.001
     {"NennerNull", 1, 0, 0.0, 1},
     {"Haelfte", 1, 2, 50.0, 2},
 };
@@ -193,8 +194,7 @@ TEST_P(ShareKindTest, TellsQuotaFromOtherAcquisition) {
     EXPECT_DOUBLE_EQ(value, 0.0) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShareKindTest, ::testing::ValuesIn(kKindCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ShareKindTest, ::testing::ValuesIn(kKindCases), kvtest::ByName());
 
 TEST_F(ItemDbTest, ItemWithoutSharesOnlyResetsItsBase) {
     ERBVermoegensgegenstand* item = Item("Leer", 250.0);
@@ -236,8 +236,8 @@ TEST_F(ItemDbTest, RefreshRecomputesShares) {
     item->UpdateErwerberanteil(b);
     item->Calc();
     item->m_Wert = 601.0;
-    item->StoreMap(0, 1);   // into the object only
-    item->m_Wert = 0.0;     // an edit that the refresh throws away
+    item->StoreMap(0, 1);  // into the object only
+    item->m_Wert = 0.0;    // an edit that the refresh throws away
     EXPECT_EQ(item->RefreshMap(), 0);
     EXPECT_DOUBLE_EQ(item->m_Wert, 601.0);
     // 601 × 50 / 100 = 300.5 → 300 each.

@@ -21,6 +21,7 @@ struct SplitCase {
     double eigen, zupacht, verpachtet;
     double p[4];
 };
+KV_PRINT_CASE_BY_NAME(SplitCase)
 class FarmUseSplit : public ::testing::TestWithParam<SplitCase> {};
 // A line is built with kind 0 and no area (51, 23, 19, 7); a kind outside 0-13 keeps that split.
 TEST_P(FarmUseSplit, ByKindAndArea) {
@@ -273,6 +274,7 @@ struct RundungCase {
     PtDate datum;
     double wert, manuell, erwartet;
 };
+KV_PRINT_CASE_BY_NAME(RundungCase)
 class FarmRounding : public ::testing::TestWithParam<RundungCase> {};
 TEST_P(FarmRounding, Paragraph139) {
     ERBSNKBBW20 farm;
@@ -299,6 +301,7 @@ struct SplitFarmCase {
     int entschaedigung;
     double erwartet;
 };
+KV_PRINT_CASE_BY_NAME(SplitFarmCase)
 class FarmRightSplit : public ::testing::TestWithParam<SplitFarmCase> {};
 TEST_P(FarmRightSplit, DwellingPart) {
     const SplitFarmCase& c = GetParam();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "db/DbTestSupport.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW2Bewertung.h"
 #include "ERBSNKRunden.h"
@@ -56,6 +57,7 @@ struct KostenCase {
     int rnd, art;
     double prozent;
 };
+KV_PRINT_CASE_BY_NAME(KostenCase)
 class PlotBewirtschaftung : public ::testing::TestWithParam<KostenCase> {};
 TEST_P(PlotBewirtschaftung, Anlage23) {
     ERBSNKBBW2 plot;
@@ -77,6 +79,7 @@ struct WertzahlCase {
     const char* name;
     double x, b, w2009, w2016;
 };
+KV_PRINT_CASE_BY_NAME(WertzahlCase)
 class PlotWertzahl : public ::testing::TestWithParam<WertzahlCase> {};
 TEST_P(PlotWertzahl, Anlage25) {
     ERBSNKBBW2 plot;
@@ -116,6 +119,7 @@ struct SatzCase {
     int art;
     double gewerbe, manuell, satz;
 };
+KV_PRINT_CASE_BY_NAME(SatzCase)
 class PlotLiegenschaftszins : public ::testing::TestWithParam<SatzCase> {};
 TEST_P(PlotLiegenschaftszins, Default) {
     Plot p;
@@ -174,6 +178,7 @@ struct RundungCase {
     PtDate datum;
     double wert, erwartet;
 };
+KV_PRINT_CASE_BY_NAME(RundungCase)
 class PlotRundung : public ::testing::TestWithParam<RundungCase> {};
 TEST_P(PlotRundung, ByLawPeriod) {
     Plot p;
@@ -293,6 +298,7 @@ struct AnlageCase {
     bool regeln2016;
     double wert;
 };
+KV_PRINT_CASE_BY_NAME(AnlageCase)
 class PlotAussenanlage : public ::testing::TestWithParam<AnlageCase> {};
 TEST_P(PlotAussenanlage, AgeReduction) {
     Plot p;

@@ -225,6 +225,7 @@ struct ArtCase {
     const char* name;
     int artDesGrundstuecks, grundstuecksart, eigentum, expected;
 };
+KV_PRINT_CASE_BY_NAME(ArtCase)
 
 class PlotKind : public PlotRecord, public ::testing::WithParamInterface<ArtCase> {};
 
@@ -263,6 +264,7 @@ struct TermCase {
     PtDate stichtag, ende;
     int jahre;
 };
+KV_PRINT_CASE_BY_NAME(TermCase)
 
 class RightTerm : public ::testing::TestWithParam<TermCase> {};
 
@@ -294,6 +296,7 @@ struct DefaultCase {
     PtDate ende;
     double expected;
 };
+KV_PRINT_CASE_BY_NAME(DefaultCase)
 
 class RightDefault : public PlotRecord, public ::testing::WithParamInterface<DefaultCase> {};
 

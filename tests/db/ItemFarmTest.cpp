@@ -16,6 +16,7 @@ struct FarmCase {
     double gemeinerWert;
     double expected[3];  // shares of heirs at 1/2, 1/4, 1/4
 };
+KV_PRINT_CASE_BY_NAME(FarmCase)
 
 const FarmCase kFarmCases[] = {
     // 90000 × 50 / 100 = 45000; 90000 × 25 / 100 = 22500.
@@ -46,8 +47,7 @@ TEST_P(FarmHandOverTest, PassesValueToItem) {
     EXPECT_FALSE(GetGlobalStoreList()->Contains(farm.GetObject()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FarmHandOverTest, ::testing::ValuesIn(kFarmCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FarmHandOverTest, ::testing::ValuesIn(kFarmCases), kvtest::ByName());
 
 // Without an item, or over an object kind that has no on-demand references, nothing changes.
 TEST_F(ItemDbTest, FarmWithoutItemChangesNothing) {
@@ -80,8 +80,12 @@ TEST_F(ItemDbTest, FarmRecordRoundTripAndDataList) {
 
         SteuernDatenListe list;
         farm.GetDatenListe(&list, true);
-        const char* names[] = {"m_LageInland", "m_Finanzamt", "m_Aktenzeichen", "m_P13ABeguenstigt",
-                               "m_GemeinerWertSelbstermittelt", "m_odERBVermoegensgegenstand"};
+        const char* names[] = {"m_LageInland",
+                               "m_Finanzamt",
+                               "m_Aktenzeichen",
+                               "m_P13ABeguenstigt",
+                               "m_GemeinerWertSelbstermittelt",
+                               "m_odERBVermoegensgegenstand"};
         ASSERT_GE(list.GetCount(), 7);
         for (int i = 0; i < 6; ++i) EXPECT_STREQ(list.Entry(i)->m_Name.StrGet(), names[i]);
         auto* rel = dynamic_cast<SteuernDatenListObjectBeziehungEntry*>(list.Entry(5));

@@ -19,6 +19,11 @@
 #include "db/DbTestSupport.h"
 #include "engine/Record.h"
 
+namespace kordavel {
+// Test output names the record class.
+void PrintTo(const LayoutEntry& e, std::ostream* os) { *os << e.name; }
+}  // namespace kordavel
+
 namespace {
 
 using kordavel::LayoutEntry;
@@ -54,8 +59,6 @@ const char* SlotSpace(MemberKind k) {
     }
     return "?";
 }
-
-void PrintTo(const LayoutEntry& e, std::ostream* os) { *os << e.name; }
 
 std::string NameOf(const ::testing::TestParamInfo<LayoutEntry>& info) { return info.param.name; }
 

@@ -227,7 +227,8 @@ TEST_F(RecordMachinery, DataListNamesOnlyHasTheSameEntriesUnbound) {
     // The owned set's relation entry carries its label and is closed by an end block.
     bool sawSet = false;
     for (int i = 0; i < bound.GetCount(); ++i)
-        if (auto* r = dynamic_cast<SteuernDatenListObjectBeziehungEntry*>(bound.Entry(i)); r && r->m_nTyp == STDLE_OWNEDSET && r->m_Name == "m_objSetLeaves") {
+        if (auto* r = dynamic_cast<SteuernDatenListObjectBeziehungEntry*>(bound.Entry(i));
+            r && r->m_nTyp == STDLE_OWNEDSET && r->m_Name == "m_objSetLeaves") {
             sawSet = true;
             EXPECT_STREQ(r->m_Label.StrGet(), "TRLeafSet");
         }
@@ -358,6 +359,54 @@ TEST(NonFinite, AmountsThatAreNotFiniteAreNeverStored) {
     EXPECT_EQ(StNonFiniteRejected(), before + 1);
     db.Close();
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+class TypedSets : public TempDbTest {};
+
+// AddNew appends a record the set owns; Fetch holds it and gives it back when the hold ends;
+// past the end the hold is empty.
+TEST_F(TypedSets, AddNewAndScopedFetch) {
+    TRRoot root(&m_Db);
+    TRLeaf* leaf = root.m_objSetLeaves.AddNew();
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(root.m_objSetLeaves.GetNum(), 1);
+    EXPECT_STREQ(leaf->m_Bezeichnung.StrGet(), "neu");
+    const int holds = leaf->GetObject()->GetHolds();
+    {
+        auto held = root.m_objSetLeaves.Fetch(0);
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held.get(), leaf);
+        EXPECT_EQ(leaf->GetObject()->GetHolds(), holds + 1);
+        auto moved = std::move(held);
+        EXPECT_FALSE(held);
+        EXPECT_EQ(leaf->GetObject()->GetHolds(), holds + 1);
+    }
+    EXPECT_EQ(leaf->GetObject()->GetHolds(), holds);
+    EXPECT_FALSE(root.m_objSetLeaves.Fetch(1));
+    EXPECT_FALSE(root.m_odLeaf.Fetch()) << "an unset reference holds nothing";
+    root.m_odLeaf.SetReference(leaf);
+    EXPECT_EQ(root.m_odLeaf.Fetch().get(), leaf);
+    EXPECT_EQ(leaf->GetObject()->GetHolds(), holds);
+}
+
+// ForEach walks every record in order, passes over a marked element instead of ending there,
+// and gives every record back.
+TEST_F(TypedSets, ForEachPassesOverMarkedElements) {
+    TRRoot root(&m_Db);
+    for (int n = 1; n <= 3; ++n) root.m_objSetLeaves.AddNew()->m_nNummer = n;
+    TRLeaf* second = nullptr;
+    ASSERT_EQ(root.m_objSetLeaves.Get(second, 1), 0);
+    second->GetObject()->SetMarker(1);
+    root.m_objSetLeaves.Unget(second);
+
+    std::vector<int> seen;
+    EXPECT_EQ(root.m_objSetLeaves.ForEach([&](TRLeaf& l) { seen.push_back(l.m_nNummer); }), 0);
+    EXPECT_EQ(seen, (std::vector<int>{1, 3}));
+    root.m_objSetLeaves.ForEach([&](TRLeaf& l) { EXPECT_EQ(l.GetObject()->GetHolds(), 1) << l.m_nNummer; });
 }
 
 }  // namespace

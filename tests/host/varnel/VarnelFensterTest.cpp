@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -236,3 +238,38 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+namespace {
+
+// The module's calculation command opens the calculation window inside the host's MDI area, and
+// a second run refreshes that window instead of opening another.
+TEST_F(VarnelFensterTest, CalculationCommandOpensTheCalculationWindowAsMdiChild) {
+    MainWindow w(&m_Db, &m_Ui);
+    w.resize(1200, 800);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    Mandant* m = w.NeuerMandant(4712, "Erblasserin Probe");
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(w.NeuesProjekt(m));
+    m_Ui.m_Shown.clear();
+    w.Befehl(44445);
+    QApplication::processEvents();
+    ASSERT_EQ(w.GetMdiArea()->subWindowList().size(), 1);
+    QMdiSubWindow* sub = w.GetMdiArea()->subWindowList().front();
+    EXPECT_EQ(sub->windowTitle().toStdString(), "Berechnung");
+    ASSERT_NE(sub->widget(), nullptr);
+    EXPECT_EQ(sub->widget()->objectName().toStdString(), "Berechnungsfenster");
+    EXPECT_NE(sub->widget()->findChild<QListWidget*>("Liste1026"), nullptr);
+    // No message box with the sheet: the window shows it.
+    for (const std::string& s : m_Ui.m_Shown) EXPECT_EQ(s.find("Zu entrichtende"), std::string::npos);
+    std::filesystem::create_directories(ARTEFAKTE);
+    EXPECT_TRUE(w.grab().save(QString::fromStdString(std::string(ARTEFAKTE) + "/varnel_berechnung.png")));
+    w.Befehl(44445);
+    QApplication::processEvents();
+    EXPECT_EQ(w.GetMdiArea()->subWindowList().size(), 1);
+    w.BeendeModul();
+    QApplication::processEvents();
+    EXPECT_EQ(w.GetMdiArea()->subWindowList().size(), 0);
+}
+
+}  // namespace

@@ -73,7 +73,7 @@ void SetzeBestattungskosten(ERBStErklAlternative& alt, double kosten) {
 }
 
 void VerteileAlle(ERBStErklAlternative& alt) {
-    erbalt::ForEach<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& item) {
+    alt.m_objSetERBVermoegensgegenstand.ForEach([&](ERBVermoegensgegenstand& item) {
         alt.DivideVGtoErben(&item);
         item.Calc();
     });

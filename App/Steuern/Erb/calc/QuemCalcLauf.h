@@ -24,7 +24,7 @@ struct CQuemCalcLauf {
     // result is presented from incomplete records.
     template <class Rec, class SetT, class Fn>
     void Walk(SetT& set, Fn fn) {
-        const int rc = erbalt::ForEach<Rec>(set, fn);
+        const int rc = set.ForEach(fn);
         if (rc != 0) d.Lesefehler(rc);
     }
 

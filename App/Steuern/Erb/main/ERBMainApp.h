@@ -132,8 +132,11 @@ public:
 
     // --- the tax calculation (ERBMainAppBerechnung.cpp) ---
     // Stores the project without its documents, (re)computes the calculation document of the
-    // current alternative and shows the sheet with its hints. 0, or -1 without alternative.
+    // current alternative and shows the sheet with its hints: in the calculation window when the
+    // host has an MDI area, else as a message. 0, or -1 without alternative.
     int StarteBerechnung();
+    // Shows (or refreshes) the calculation window; false when the host cannot show one.
+    bool ZeigeBerechnungsfenster();
     // The calculation document of the module (none before the first calculation).
     CQuemCalcDocument* GetCalcDocument() const { return m_pCalcDocument; }
     // The help file for the current taxation date.
@@ -170,6 +173,8 @@ public:
     // The calculation document and what it asks of this object (owned; freed by BeendeBerechnung).
     CQuemCalcDocument* m_pCalcDocument = nullptr;
     CQuemCalcUmgebung* m_pCalcUmgebung = nullptr;
+    // The open calculation window, if any (ERBMainAppBerechnung.cpp).
+    struct ERBCalcFenster* m_pCalcFenster = nullptr;
     void BeendeBerechnung();
     StSteuerErklaerungsAlternative* m_pobjAlternative = nullptr;
     ERBStErklAlternative* m_pAlternative = nullptr;

@@ -1,8 +1,15 @@
 // The tax calculation started from the module: the project is stored without its documents, the
 // module's calculation document computes the current alternative, and the sheet with its hints
-// is shown (as text, until the calculation window joins the module).
+// is shown in the calculation window, inside the host's MDI area (as text where the host has
+// none: tests and batch runs).
+#include <QApplication>
+#include <QPointer>
+
 #include "ERBMainApp.h"
 #include "QuemCalcDocument.h"
+#include "QuemCalcFrame.h"
+#include "dolmar/Mandant.h"
+#include "morvane/TModulHost.h"
 
 namespace {
 
@@ -22,6 +29,11 @@ private:
 
 }  // namespace
 
+// The open calculation window; the host's MDI area owns it and may close it any time.
+struct ERBCalcFenster {
+    QPointer<CQuemCalcChildWnd> m_pFenster;
+};
+
 int ERBMainApp::BefehlBerechnung(const TBefehlsAufruf&) {
     StarteBerechnung();
     return kBefehlAusgefuehrt;
@@ -37,11 +49,44 @@ int ERBMainApp::StarteBerechnung() {
     }
     m_pCalcDocument->DoCalc();
     if (!GetERBStErklAlternative()) return -1;
+    if (ZeigeBerechnungsfenster()) return 0;
     AfxMessageBox(m_pCalcDocument->SheetText(false) + "\nHinweise\n\n" + m_pCalcDocument->HinweisText(), MB_OK | MB_ICONINFORMATION);
     return 0;
 }
 
+bool ERBMainApp::ZeigeBerechnungsfenster() {
+    if (!GetHost() || !qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
+    if (!m_pCalcFenster) m_pCalcFenster = new ERBCalcFenster;
+    if (CQuemCalcChildWnd* offen = m_pCalcFenster->m_pFenster) {
+        offen->UpdateAllViews();
+        offen->activateWindow();
+        return true;
+    }
+    CQuemCalcDienste dienste;
+    dienste.m_AlleProjektansichtenAktualisieren = [this] { DoProjektSpeichern(false); };
+    dienste.m_MandantenNr = [this] { return GetMandant() ? GetMandant()->Getm_MandantenNr() : 0u; };
+    dienste.m_MandantenName = [this] { return GetMandant() ? GetMandant()->Getm_Name().Str() : std::string(); };
+    dienste.m_AlternativenName = [this] { return m_pobjAlternative ? m_pobjAlternative->GetAlternativenBez().Str() : std::string(); };
+    dienste.m_bEmbedded = GetHost()->IsEmbedded();
+    auto* fenster = new CQuemCalcChildWnd(m_pCalcDocument, std::move(dienste));
+    if (!GetHost()->ShowMdiChild(fenster, "Berechnung")) {
+        delete fenster;
+        return false;
+    }
+    m_pCalcFenster->m_pFenster = fenster;
+    return true;
+}
+
 void ERBMainApp::BeendeBerechnung() {
+    // The window shows the document: it goes first.
+    if (m_pCalcFenster) {
+        if (m_pCalcFenster->m_pFenster) {
+            QWidget* rahmen = m_pCalcFenster->m_pFenster->parentWidget();  // the MDI sub-window, if any
+            delete (rahmen ? rahmen : static_cast<QWidget*>(m_pCalcFenster->m_pFenster.data()));
+        }
+        delete m_pCalcFenster;
+        m_pCalcFenster = nullptr;
+    }
     delete m_pCalcDocument;
     m_pCalcDocument = nullptr;
     delete m_pCalcUmgebung;

@@ -8,6 +8,7 @@
 class PtBase;
 class CWnd;
 class TAppMessage;
+class QWidget;  // the host's window class; this layer only passes the pointer on
 
 // One item of a module menu: a popup (id 0, text = group title) or a command.
 struct TMenuItem {
@@ -41,4 +42,11 @@ public:
     // Whether the program runs embedded in the online platform, and a document property there.
     virtual bool IsEmbedded() const { return false; }
     virtual std::string GetDocumentProperty(const std::string&) const { return {}; }
+    // Shows a module window (a calculation frame) as a child of the host's MDI area; the host's
+    // area owns it from then on. False when the host has no MDI area (tests, batch).
+    virtual bool ShowMdiChild(QWidget* child, const std::string& title) {
+        (void)child;
+        (void)title;
+        return false;
+    }
 };

@@ -1,0 +1,142 @@
+// Printing the computation sheet and the hints through the report engine: title
+// "Erbschaftsteuerberechnung", the client and list lines under it, the sheet short or full.
+// The window (printer, preview, PDF) and the calculation job use the same functions.
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "QuemCalcFrame.h"
+#include "mfc/UiService.h"
+#include "repalt/TPrnVw.h"
+
+namespace {
+
+constexpr const char* kTitel = "Erbschaftsteuerberechnung";  // string 31213
+
+trListKopfFussInfo Kopf(const std::string& titel, const PtDate& datum, const CQuemCalcDienste& d) {
+    trListKopfFussInfo k;
+    k.m_Titel = titel;
+    k.m_ListDatum = datum;
+    const unsigned nr = d.m_MandantenNr ? d.m_MandantenNr() : 0;
+    if (nr) k.m_Mandant = "Mandant " + std::to_string(nr) + (d.m_MandantenName ? " " + d.m_MandantenName() : std::string());
+    if (d.m_AlternativenName) k.m_Alternative = d.m_AlternativenName();
+    return k;
+}
+
+int Drucke(const TDataList& liste, int tiefe, const std::string& titel, const std::string& job, const std::string& info, int art,
+           const PrinterInfo* ziel, const PtDate& datum, const CQuemCalcDienste& d, std::string* fehler) {
+    PrinterInfo standard;
+    standard.m_Art = PrinterInfo::Drucker;
+    TPrnVw vw(nullptr, ziel ? ziel : &standard);
+    const trListKopfFussInfo kopf = Kopf(titel, datum, d);
+    const unsigned nr = d.m_MandantenNr ? d.m_MandantenNr() : 0;
+    int rc = 0;
+    if (vw.Init(&liste, tiefe, job, 0, 0, 0, art, nr, nullptr, 3, &kopf, 1) == 0) {
+        vw.AddListInfo(info);
+        if (!kopf.m_Alternative.empty()) vw.AddListInfo("Erklärungsalternative: " + kopf.m_Alternative);
+        rc = vw.Go(0, 0);
+    }
+    if (fehler && !vw.GetFehler().empty()) *fehler = vw.GetFehler().front();
+    return rc;
+}
+
+// Asks for the printer; false when the user cancels.
+bool WaehleDrucker(QPrinter& printer) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
+    QPrintDialog dlg(&printer, QApplication::activeWindow());
+    dlg.setWindowTitle("Drucken");
+    return dlg.exec() == QDialog::Accepted;
+}
+
+void Meldung(int rc, const std::string& fehler, const std::string& was) {
+    if (!rc && !fehler.empty()) UiService::Get().MessageBox(was + " ist fehlgeschlagen:\n" + fehler, "Berechnung", MB_OK | MB_ICONWARNING);
+}
+
+}  // namespace
+
+int QuemDruckeBerechnung(CQuemCalcDocument& doc, const PrinterInfo* ziel, bool lang, int art, const PtDate& datum,
+                         const CQuemCalcDienste& dienste, std::string* fehler) {
+    return Drucke(doc.m_Berechnung, lang ? 10000 : 0, kTitel, "Erbschaftssteuerberechnung", lang ? "Berechnung" : "Berechnung kurz", art,
+                  ziel, datum, dienste, fehler);
+}
+
+int QuemDruckeHinweise(CQuemCalcDocument& doc, const PrinterInfo* ziel, const PtDate& datum, const CQuemCalcDienste& dienste,
+                       std::string* fehler) {
+    return Drucke(doc.m_Hinweise, 10000, std::string("Hinweise zur ") + kTitel, "Erbschaftssteuerberechnung", "Berechnungshinweise", 1,
+                  ziel, datum, dienste, fehler);
+}
+
+int CQuemCalcView::OnPrn2(const PrinterInfo* pi, int art, const PtDate& datum) {
+    if (!m_pDoc || !m_pDienste) return 0;
+    std::string fehler;
+    int rc = 0;
+    if (pi) {
+        rc = QuemDruckeBerechnung(*m_pDoc, pi, m_bLang, art, datum, *m_pDienste, &fehler);
+    } else {
+        QPrinter printer(QPrinter::HighResolution);
+        if (!WaehleDrucker(printer)) return 0;
+        PrinterInfo p;
+        p.m_Art = PrinterInfo::Drucker;
+        p.m_pPrinter = &printer;
+        rc = QuemDruckeBerechnung(*m_pDoc, &p, m_bLang, art, datum, *m_pDienste, &fehler);
+    }
+    Meldung(rc, fehler, "Der Druck der Berechnung");
+    return rc;
+}
+
+void CQuemCalcView::OnPrintPreview() {
+    if (!m_pDoc || !m_pDienste) return;
+    PrinterInfo p;
+    p.m_Art = PrinterInfo::Vorschau;
+    std::string fehler;
+    Meldung(QuemDruckeBerechnung(*m_pDoc, &p, m_bLang, 0, PtDate(), *m_pDienste, &fehler), fehler, "Die Druckvorschau");
+}
+
+int CQuemCalcView::OnPdf(const std::string& datei) {
+    if (!m_pDoc || !m_pDienste) return 0;
+    PrinterInfo p;
+    p.m_PdfDatei = datei;
+    std::string fehler;
+    int rc = QuemDruckeBerechnung(*m_pDoc, &p, m_bLang, 0, PtDate(), *m_pDienste, &fehler);
+    Meldung(rc, fehler, "Das Speichern als PDF");
+    return rc;
+}
+
+void CQuemCalcView::OnWordausgabe() {
+    if (!m_pDoc || !m_pDienste) return;
+    if (!m_pDienste->m_Dokumentausgabe) {
+        UiService::Get().MessageBox("Die Dokumentausgabe ist nicht verfügbar.", "Berechnung", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    std::string datei =
+        UiService::Get().ChooseFile("Berechnung als Dokument speichern", "OpenDocument-Text (*.odt);;Word-Dokument (*.docx)", true);
+    if (datei.empty()) return;
+    if (m_pDienste->m_Dokumentausgabe(datei) == 0)
+        UiService::Get().MessageBox("Die Berechnung wurde gespeichert:\n" + datei, "Berechnung", MB_OK | MB_ICONINFORMATION);
+}
+
+int CQuemCalcErrorView::OnPrn2(const PrinterInfo* pi, const PtDate& datum) {
+    if (!m_pDoc || !m_pDienste) return 0;
+    std::string fehler;
+    int rc = 0;
+    if (pi) {
+        rc = QuemDruckeHinweise(*m_pDoc, pi, datum, *m_pDienste, &fehler);
+    } else {
+        QPrinter printer(QPrinter::HighResolution);
+        if (!WaehleDrucker(printer)) return 0;
+        PrinterInfo p;
+        p.m_Art = PrinterInfo::Drucker;
+        p.m_pPrinter = &printer;
+        rc = QuemDruckeHinweise(*m_pDoc, &p, datum, *m_pDienste, &fehler);
+    }
+    Meldung(rc, fehler, "Der Druck der Hinweise");
+    return rc;
+}
+
+void CQuemCalcErrorView::OnPrintPreview() {
+    if (!m_pDoc || !m_pDienste) return;
+    PrinterInfo p;
+    p.m_Art = PrinterInfo::Vorschau;
+    std::string fehler;
+    Meldung(QuemDruckeHinweise(*m_pDoc, &p, PtDate(), *m_pDienste, &fehler), fehler, "Die Druckvorschau");
+}

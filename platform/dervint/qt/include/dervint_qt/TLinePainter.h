@@ -1,0 +1,35 @@
+// Drawing of formatted sheet lines with Qt, shared by the window (TMDataView) and the printed
+// report: the formatter's positions are scaled to the width given (the last position is the
+// right edge), column 1 left-aligned, every further column right-aligned at its position, the
+// rules above the chosen columns and the rule lines drawn as lines.
+#pragma once
+#include <QFont>
+#include <QRectF>
+
+#include "dervint/TDataList.h"
+
+class QPainter;
+
+namespace dervint_qt {
+
+struct TLinienStil {
+    QFont m_Schrift;           // plain font; bold formats use its bold form
+    bool m_bUmbrechen = true;  // wrap long first columns (print); the window scrolls instead
+    bool m_bDrucken = false;   // printing: no focus colours
+    double m_dEinzug = 0;      // indent per sub-line level in device units; 0: three average characters
+};
+
+// Height of the line (without its sub-lines) at the given width.
+double ZeilenHoehe(const TLineWithFormatter& line, int tiefe, double breite, const TLinienStil& stil, QPaintDevice* device = nullptr);
+// Draws the line (without its sub-lines) into `rect`.
+void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& line, int tiefe, const TLinienStil& stil);
+
+// One visible row: a line and its depth (0 for lines of the list, 1 for their sub-lines, ...).
+struct TSichtbareZeile {
+    const TLineWithFormatter* m_pLine;
+    int m_nTiefe;
+};
+// The rows shown for `list`: sub-lines down to `tiefe` levels (0: only the list's own lines).
+std::vector<TSichtbareZeile> SichtbareZeilen(const TDataList& list, int tiefe);
+
+}  // namespace dervint_qt

@@ -1,0 +1,27 @@
+// The line-list display of the window: a list box showing the lines of a TDataList with their
+// formats, sub-lines indented and shown only when the display is expanded.
+#pragma once
+#include <QListWidget>
+#include <vector>
+
+#include "dervint_qt/TLinePainter.h"
+
+class TMDataView : public QListWidget {
+public:
+    explicit TMDataView(QWidget* parent = nullptr);
+
+    // Shows `list` (not owned; the document keeps it).
+    void ChangeDataList(const TDataList* list) { m_pList = list; }
+    const TDataList* GetDataList() const { return m_pList; }
+    // Rebuilds the rows from the list: with sub-lines when `expanded`.
+    void UpdateDataList(bool expanded);
+    // Width of the drawn lines in pixels (the list box's horizontal extent).
+    void SetHorizontalExtent(int pixels);
+    int GetHorizontalExtent() const { return m_nExtent; }
+    const std::vector<dervint_qt::TSichtbareZeile>& GetZeilen() const { return m_Zeilen; }
+
+private:
+    const TDataList* m_pList = nullptr;
+    std::vector<dervint_qt::TSichtbareZeile> m_Zeilen;
+    int m_nExtent = 780;
+};

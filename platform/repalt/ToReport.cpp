@@ -1,0 +1,330 @@
+// The report engine's run: output device, page loop with the page-full protocol, header and
+// footer, cells and objects. Lengths are millimetres from the page's top left corner; the
+// painter works in device pixels (m_dPunktJeMm per millimetre).
+#include <QApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "repalt/Repalt.h"
+
+namespace {
+
+// A report that fills more pages than this is taken to be running away.
+constexpr int kMaxSeiten = 5000;
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+std::string DatumText(const PtDate& d) {
+    if (d.IsEmpty()) return QDate::currentDate().toString("dd.MM.yyyy").toStdString();
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", d.GetDay(), d.GetMonth(), d.GetYear());
+    return buf;
+}
+
+}  // namespace
+
+ToReport::ToReport(CWnd* parent, const PrinterInfo* printer, int) : m_pParent(parent) {
+    if (printer) {
+        m_Printer = *printer;
+    } else if (const char* pdf = std::getenv("VARNEL_PDF"); pdf && *pdf) {
+        m_Printer.m_PdfDatei = pdf;
+    }
+}
+
+ToReport::~ToReport() = default;
+
+int ToReport::Init(const std::string& templateName, int, int, int, int, unsigned mandant, int, const trListKopfFussInfo* kopf, int,
+                   const std::string& listTitel) {
+    std::string fehler;
+    m_pTemplate = RepTemplate::Load(templateName, fehler);
+    if (!m_pTemplate) {
+        Error(fehler);
+        return -1;
+    }
+    if (kopf) m_Kopf = *kopf;
+    m_nMandant = mandant;
+    m_ListTitel = listTitel;
+    if (m_Printer.m_DocName.empty()) m_Printer.m_DocName = listTitel.empty() ? m_Kopf.m_Titel : listTitel;
+    return 0;
+}
+
+void ToReport::Error(const std::string& text) { m_Fehler.push_back(text); }
+
+void ToReport::PrintError(int code, const std::string& a, const std::string& b, const std::string& c) {
+    Error("Druckfehler " + std::to_string(code) + ": " + a + (b.empty() ? "" : " " + b) + (c.empty() ? "" : " " + c));
+}
+
+double ToReport::GetLinksMm() const { return m_pTemplate ? m_pTemplate->m_RandLinks : 0; }
+double ToReport::GetBreiteMm() const {
+    return m_pTemplate ? m_pTemplate->m_SeiteBreite - m_pTemplate->m_RandLinks - m_pTemplate->m_RandRechts : 0;
+}
+
+int ToReport::Go(int, int) {
+    if (!m_pTemplate) {
+        Error("Der Bericht hat keine Druckvorlage.");
+        return 0;
+    }
+    const QPageSize seite(QSizeF(m_pTemplate->m_SeiteBreite, m_pTemplate->m_SeiteHoehe), QPageSize::Millimeter, QString(),
+                          QPageSize::ExactMatch);
+    const QPageLayout layout(seite, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    switch (m_Printer.m_Art) {
+        case PrinterInfo::Pdf: {
+            if (m_Printer.m_PdfDatei.empty()) {
+                Error("Keine PDF-Datei angegeben.");
+                return 0;
+            }
+            // The file appears only whole: written beside its name, then moved into place.
+            const std::string tmp = m_Printer.m_PdfDatei + ".tmp";
+            int ok = 0;
+            {
+                QPdfWriter pdf(Q(tmp));
+                pdf.setPageLayout(layout);
+                pdf.setResolution(600);
+                pdf.setTitle(Q(m_Printer.m_DocName));
+                pdf.setCreator("Varnel");
+                ok = Lauf(&pdf, nullptr);
+            }
+            std::error_code ec;
+            if (ok) std::filesystem::rename(tmp, m_Printer.m_PdfDatei, ec);
+            if (!ok || ec) {
+                std::filesystem::remove(tmp, ec);
+                if (ok) Error("Die PDF-Datei " + m_Printer.m_PdfDatei + " kann nicht geschrieben werden.");
+                return 0;
+            }
+            return 1;
+        }
+        case PrinterInfo::Drucker: {
+            std::unique_ptr<QPrinter> eigener;
+            QPrinter* printer = m_Printer.m_pPrinter;
+            if (!printer) {
+                eigener = std::make_unique<QPrinter>(QPrinter::HighResolution);
+                printer = eigener.get();
+            }
+            printer->setPageLayout(layout);
+            printer->setFullPage(true);
+            printer->setDocName(Q(m_Printer.m_DocName));
+            return Lauf(printer, printer);
+        }
+        case PrinterInfo::Vorschau: {
+            if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+                Error("Die Druckvorschau braucht die Programmoberfläche.");
+                return 0;
+            }
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setPageLayout(layout);
+            printer.setFullPage(true);
+            printer.setDocName(Q(m_Printer.m_DocName));
+            QPrintPreviewDialog dlg(&printer, QApplication::activeWindow());
+            dlg.setWindowTitle("Druckvorschau - " + Q(m_Printer.m_DocName));
+            QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, [this](QPrinter* p) {
+                m_Fehler.clear();
+                Lauf(p, p);
+            });
+            dlg.exec();
+            return m_Fehler.empty() ? 1 : 0;
+        }
+    }
+    return 0;
+}
+
+int ToReport::Lauf(QPagedPaintDevice* device, QPrinter* printer) {
+    (void)printer;
+    QPainter p;
+    if (!p.begin(device)) {
+        Error("Die Ausgabe kann nicht geöffnet werden.");
+        return 0;
+    }
+    m_pPainter = &p;
+    m_dPunktJeMm = device->logicalDpiY() / 25.4;
+    QFont schrift(Q(m_pTemplate->m_Schrift));
+    schrift.setPointSizeF(m_pTemplate->m_SchriftGroesse);
+    p.setFont(schrift);
+    const size_t fehlerVorher = m_Fehler.size();
+    m_nSeite = 0;
+    int ok = PrePrint();
+    if (ok) {
+        for (;;) {
+            ++m_nSeite;
+            if (m_nSeite > 1 && !device->newPage()) {
+                Error("Eine neue Seite kann nicht begonnen werden.");
+                break;
+            }
+            m_Oben = m_pTemplate->m_RandOben;
+            m_Unten = m_pTemplate->m_SeiteHoehe - m_pTemplate->m_RandUnten;
+            m_pListe = nullptr;
+            m_bVoll = m_bWeiter = m_bGedruckt = false;
+            PgPaint();
+            if (!m_bVoll && !m_bWeiter) break;
+            if (m_bVoll && !m_bGedruckt) {
+                // Nothing of the list fitted on an empty page: it would never fit.
+                Error("Eine Zeile des Berichts ist höher als eine Seite.");
+                break;
+            }
+            if (m_nSeite >= kMaxSeiten) {
+                Error("Der Bericht wurde nach " + std::to_string(kMaxSeiten) + " Seiten abgebrochen.");
+                break;
+            }
+        }
+        PostPrint();
+    }
+    m_nSeitenzahl = m_nSeite;
+    m_pPainter = nullptr;
+    if (!p.end()) Error("Die Ausgabe kann nicht abgeschlossen werden.");
+    return ok && m_Fehler.size() == fehlerVorher ? 1 : 0;
+}
+
+RepObjDef* ToReport::FindObj(const std::string& name) { return m_pTemplate ? m_pTemplate->Find(name) : nullptr; }
+
+void ToReport::Arrange(RepObjDef* obj, int art) {
+    if (!obj) return;
+    switch (art) {
+        case 0:
+            obj->m_Y = m_Oben;
+            ZeichneObjekt(*obj, obj->m_Y, false, false);
+            m_Oben += obj->m_Hoehe;
+            break;
+        case 2:
+            m_Unten -= obj->m_Hoehe;
+            obj->m_Y = m_Unten;
+            ZeichneObjekt(*obj, obj->m_Y, false, false);
+            break;
+        default:
+            // The list area: its top cells, then the rows, its bottom cells kept free below them.
+            m_pListe = obj;
+            obj->m_Y = m_Oben;
+            m_Oben += obj->m_Hoehe;
+            m_ListeUnten = m_Unten - obj->HoeheUnten();
+            break;
+    }
+}
+
+int ToReport::Set(RepObjDef* obj, const std::string& cell, const std::string& text, int) {
+    if (obj) {
+        RepZelleDef* z = obj->FindZelle(cell);
+        if (!z) return 0;
+        z->m_Text = text;
+        return 1;
+    }
+    if (!m_pTemplate) return 0;
+    for (auto& o : m_pTemplate->m_Objekte)
+        if (RepZelleDef* z = o->FindZelle(cell)) {
+            z->m_Text = text;
+            return 1;
+        }
+    return 0;
+}
+
+bool ToReport::Reserviere(double hoeheMm, double& y) {
+    const double grenze = m_pListe ? m_ListeUnten : m_Unten;
+    if (m_Oben + hoeheMm > grenze + 1e-9) {
+        m_bVoll = true;
+        return false;
+    }
+    y = m_Oben;
+    m_Oben += hoeheMm;
+    m_bGedruckt = true;
+    return true;
+}
+
+int ToReport::PrintObj(RepObjDef* obj, int art) {
+    if (!obj || !m_pPainter) return 0;
+    if (obj == m_pListe) {
+        // Closing a list area: its title cells at its top, its sum cells below the last row.
+        ZeichneObjekt(*obj, obj->m_Y, true, false);
+        ZeichneObjekt(*obj, m_Oben, false, true);
+        m_Oben += obj->HoeheUnten();
+        m_pListe = nullptr;
+        return 1;
+    }
+    if (art == 0 && obj->m_Art == RepObjArt::Abstand) return 1;  // spacers take their place when arranged
+    double y = 0;
+    if (!Reserviere(obj->m_Hoehe, y)) return 0;
+    ZeichneObjekt(*obj, y, false, false);
+    return 1;
+}
+
+void ToReport::ClearObj(RepObjDef* obj) {
+    if (!obj) return;
+    for (RepZelleDef& z : obj->m_Zellen) z.m_Text.clear();
+}
+
+std::string ToReport::Seitentext() const {
+    std::string s = m_Kopf.m_Seitentext.empty() ? std::string("Seite %u") : m_Kopf.m_Seitentext;
+    const size_t pos = s.find("%u");
+    if (pos != std::string::npos) s.replace(pos, 2, std::to_string(m_nSeite));
+    return s;
+}
+
+void ToReport::PrintListKopf() {
+    RepObjDef* kopf = m_pTemplate ? m_pTemplate->FindArt(RepObjArt::Kopf) : nullptr;
+    if (!kopf || !m_pPainter) return;
+    auto setze = [&](const char* name, const std::string& text) {
+        if (RepZelleDef* z = kopf->FindZelle(name)) z->m_Text = text;
+    };
+    setze("Titel", m_Kopf.m_Titel);
+    setze("Untertitel", m_Kopf.m_Untertitel);
+    setze("Mandant", m_Kopf.m_Mandant);
+    setze("Alternative", m_Kopf.m_Alternative);
+    setze("Datum", DatumText(m_Kopf.m_ListDatum));
+    setze("Seite", Seitentext());
+    kopf->m_Y = m_Oben;
+    ZeichneObjekt(*kopf, m_Oben, false, false);
+    m_Oben += kopf->m_Hoehe;
+}
+
+void ToReport::PrintListFuss() {
+    RepObjDef* fuss = m_pTemplate ? m_pTemplate->FindArt(RepObjArt::Fuss) : nullptr;
+    if (!fuss || !m_pPainter) return;
+    if (RepZelleDef* z = fuss->FindZelle("Seite")) z->m_Text = Seitentext();
+    m_Unten -= fuss->m_Hoehe;
+    fuss->m_Y = m_Unten;
+    ZeichneObjekt(*fuss, m_Unten, false, false);
+}
+
+void ToReport::PrintPage(int weiter, int) {
+    if (weiter) m_bWeiter = true;
+}
+
+void ToReport::ZeichneObjekt(const RepObjDef& obj, double y, bool nurOben, bool nurUnten) {
+    for (const RepZelleDef& z : obj.m_Zellen) {
+        if (nurOben && z.m_bUnten) continue;
+        if (nurUnten && !z.m_bUnten) continue;
+        const std::string& text = z.m_Text.empty() ? z.m_Vorgabe : z.m_Text;
+        ZeichneZelle(z, y, text);
+    }
+}
+
+void ToReport::ZeichneZelle(const RepZelleDef& z, double y, const std::string& text) {
+    if (!m_pPainter || !m_pTemplate) return;
+    QPainter& p = *m_pPainter;
+    const double s = m_dPunktJeMm;
+    const QRectF r((m_pTemplate->m_RandLinks + z.m_X) * s, (y + z.m_Y) * s, z.m_Breite * s, z.m_Hoehe * s);
+    p.save();
+    if (z.m_bLinieOben) {
+        QPen pen(Qt::black);
+        pen.setWidthF(0.2 * s);
+        p.setPen(pen);
+        p.drawLine(r.topLeft(), r.topRight());
+    }
+    if (!text.empty()) {
+        QFont f = p.font();
+        f.setBold(z.m_bFett);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        int flags = Qt::AlignVCenter | Qt::TextWordWrap;
+        flags |= z.m_Ausrichtung == RepAusrichtung::Rechts  ? Qt::AlignRight
+                 : z.m_Ausrichtung == RepAusrichtung::Mitte ? Qt::AlignHCenter
+                                                            : Qt::AlignLeft;
+        p.drawText(r, flags, Q(text));
+    }
+    p.restore();
+}

@@ -1,0 +1,142 @@
+// The report engine: a report loads a template by name, fills named cells and prints named
+// objects page by page; the engine paginates, draws the list header and footer and writes to a
+// PDF file, a printer or the print preview through Qt's printing support. Reports derive from
+// ToReport and override PgPaint (once per page), PrePrint and PostPrint.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "odb/PtDate.h"
+#include "repalt/RepTemplate.h"
+
+class CWnd;
+class QPainter;
+class QPagedPaintDevice;
+class QPrinter;
+
+// Where a report goes. Without a PrinterInfo a report goes to the PDF file named by the
+// environment variable VARNEL_PDF, or nowhere (Go then returns 0).
+struct PrinterInfo {
+    enum Art { Pdf, Drucker, Vorschau };
+    Art m_Art = Pdf;
+    std::string m_PdfDatei;          // Art Pdf: the file written
+    QPrinter* m_pPrinter = nullptr;  // Art Drucker: a printer the caller has set up; none: the default printer
+    std::string m_DocName;           // document name for the print queue and the PDF title
+};
+
+// Header and footer of a printed list (the host's list header record): title lines, client,
+// date of the list. "Seite %u" is the page text of the footer.
+struct trListKopfFussInfo {
+    std::string m_Titel;
+    std::string m_Untertitel;
+    std::string m_Mandant;      // "4711 Muster, Erika"; empty without a client
+    std::string m_Alternative;  // declaration alternative, if the list names one
+    PtDate m_ListDatum;         // empty: the day of printing
+    std::string m_Seitentext = "Seite %u";
+};
+
+// The engine's object chain. Only ToReport is used by reports; the bases carry the link and
+// object identity of the engine.
+class DLink {
+public:
+    virtual ~DLink() = default;
+};
+class _RepObj : public DLink {};
+class RepObj : public _RepObj {};
+class Report : public RepObj {};
+
+// The text type of the engine's text member.
+using RepStr = std::string;
+
+class ToReport : public Report {
+public:
+    // `parent` owns a preview dialog; `printer` says where the report goes (copied).
+    ToReport(CWnd* parent, const PrinterInfo* printer, int);
+    ~ToReport() override;
+    ToReport(const ToReport&) = delete;
+    ToReport& operator=(const ToReport&) = delete;
+
+    // Loads the template and keeps the header record; 0 when the template is found and valid.
+    // The values `a`..`d` are passed through from the module (print settings), `mandant` is the
+    // client number (0 without one).
+    int Init(const std::string& templateName, int, int a, int b, int, unsigned mandant, int, const trListKopfFussInfo* kopf, int,
+             const std::string& listTitel = {});
+    // Runs the report: PrePrint, PgPaint once per page until a page completes, PostPrint.
+    // Nonzero when printed.
+    int Go(int, int);
+
+    // --- operations of the hooks ---
+    RepObjDef* FindObj(const std::string& name);
+    // 0: top spacer; 1: list area (the space left between the spacers); 2: bottom spacer.
+    void Arrange(RepObjDef* obj, int art);
+    // Writes text into a named cell of `obj` (or of any object when `obj` is null).
+    int Set(RepObjDef* obj, const std::string& cell, const std::string& text, int = 1);
+    int Set(const std::string& cell, const std::string& text, int x = 1) { return Set(nullptr, cell, text, x); }
+    // Prints the object: 1 for list areas and rows, 0 for spacers. 0 when it no longer fits on
+    // the page: the page is then full, and Go starts another page after this one.
+    int PrintObj(RepObjDef* obj, int art);
+    void ClearObj(RepObjDef* obj);
+    void PrintListKopf();
+    void PrintListFuss();
+    // Ends the page. `weiter` nonzero asks for a further page even when nothing overflowed
+    // (a forced page break).
+    void PrintPage(int weiter, int);
+
+    // --- virtual operations (the slots reports may override) ---
+    virtual void Output() {}
+    virtual void Clear() {}
+    virtual void InsFont() {}
+    virtual void CreateVarColumns() {}
+    virtual std::string Translate(const std::string& s) { return s; }
+    virtual int PgPaint() = 0;
+    virtual void Error(const std::string& text);
+    virtual void PrintError(const std::string& text) { Error(text); }
+    virtual void PrintError(int code, const std::string& a, const std::string& b, const std::string& c);
+    virtual void PrintError() { Error("Fehler beim Drucken"); }
+    virtual int PrePrint() { return 1; }
+    virtual void PostPrint() {}
+
+    // The engine's text member (the print request's second text).
+    RepStr m_RepStr;
+
+    // State for reports and tests.
+    int GetSeite() const { return m_nSeite; }
+    int GetSeitenzahl() const { return m_nSeitenzahl; }
+    const std::vector<std::string>& GetFehler() const { return m_Fehler; }
+    const RepTemplate* GetTemplate() const { return m_pTemplate.get(); }
+    const trListKopfFussInfo& GetKopf() const { return m_Kopf; }
+    unsigned GetMandantenNr() const { return m_nMandant; }
+    // The painter of the page being printed (only inside PgPaint).
+    QPainter* GetPainter() const { return m_pPainter; }
+    // Printable area of the current page in millimetres (after header, footer and spacers).
+    double GetObenMm() const { return m_Oben; }
+    double GetUntenMm() const { return m_Unten; }
+    double GetLinksMm() const;
+    double GetBreiteMm() const;
+    // For reports that draw free content: reserves `hoeheMm` at the cursor; false (and the page
+    // counts as full) when it does not fit. `y` receives the top of the reserved space.
+    bool Reserviere(double hoeheMm, double& y);
+    double MmZuPunkt() const { return m_dPunktJeMm; }
+
+private:
+    int Lauf(QPagedPaintDevice* device, QPrinter* printer);
+    void ZeichneObjekt(const RepObjDef& obj, double y, bool nurOben, bool nurUnten);
+    void ZeichneZelle(const RepZelleDef& z, double y, const std::string& text);
+    std::string Seitentext() const;
+
+    PrinterInfo m_Printer;
+    CWnd* m_pParent;
+    std::unique_ptr<RepTemplate> m_pTemplate;
+    trListKopfFussInfo m_Kopf;
+    unsigned m_nMandant = 0;
+    std::string m_ListTitel;
+    QPainter* m_pPainter = nullptr;
+    double m_dPunktJeMm = 1;
+    int m_nSeite = 0, m_nSeitenzahl = 0;
+    double m_Oben = 0, m_Unten = 0;  // free band of the page (mm from the top edge)
+    double m_ListeUnten = 0;         // bottom of the arranged list area
+    RepObjDef* m_pListe = nullptr;
+    bool m_bVoll = false, m_bWeiter = false, m_bGedruckt = false;
+    std::vector<std::string> m_Fehler;
+};

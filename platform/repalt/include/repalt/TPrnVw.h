@@ -1,0 +1,36 @@
+// The printing report of a line list (the computation sheet, the hint list): the lines with their
+// formats, sub-lines down to the depth given, header and footer of the list, a new page at every
+// page-break line and wherever the next line no longer fits.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "dervint/TDataList.h"
+#include "repalt/Repalt.h"
+
+class TPrnVw : public ToReport {
+public:
+    TPrnVw(CWnd* parent, const PrinterInfo* printer) : ToReport(parent, printer, 0) {}
+
+    // `tiefe`: 0 the list's own lines, 10000 every sub-line. `jobName` names the print job.
+    // `zusatz`: a further line under the title (the client and list lines). 0 when ready.
+    int Init(const TDataList* list, int tiefe, const std::string& jobName, int, int a, int b, int art, unsigned mandant, const char* text,
+             int, const trListKopfFussInfo* kopf, int);
+    // A line of list information under the title ("Berechnung kurz", the client's name).
+    void AddListInfo(const std::string& text);
+
+    int PgPaint() override;
+    int PrePrint() override;
+    void PostPrint() override;
+
+    // For tests: the index of the first visible row of every page (page 1 at [0]).
+    const std::vector<int>& GetSeitenAnfaenge() const { return m_SeitenAnfang; }
+
+private:
+    const TDataList* m_pList = nullptr;
+    int m_nTiefe = 0;
+    std::vector<std::pair<const TLineWithFormatter*, int>> m_Zeilen;
+    int m_nNaechste = 0;  // the row printed next (the page-full protocol's counter)
+    std::vector<int> m_SeitenAnfang;
+    std::vector<std::string> m_Infos;
+};

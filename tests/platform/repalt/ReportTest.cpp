@@ -1,0 +1,264 @@
+// The report engine: templates, the line-list report with its page breaks, the page-full
+// protocol of a report with rows, header and footer; PDF files turned back into text.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "PdfText.h"
+#include "kavrel/CTSteuLineFFormatter.h"
+#include "repalt/TPrnVw.h"
+
+namespace {
+
+const int kPos[] = {400, 500, 600, 700, 750, 800};
+
+class Repalt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/kvrepaltXXXXXX";
+        m_Dir = mkdtemp(tmpl);
+        m_Formate.SetFormat("Standard", new CTSteuLineFFormatter("Standard", 5, kPos, 0, 0));
+        m_Formate.SetFormat("ÜberschriftFett", new CTSteuLineFFormatter("ÜberschriftFett", 5, kPos));
+        static const int null[] = {0};
+        m_Formate.SetFormat("Seitenumbruch", new TLineFFormatter("Seitenumbruch", 1, null, 0, 0));
+        auto* o = new CTSteuLineFFormatter("OberstrichS5", 5, kPos, 0, 0);
+        SetOberstrichCols(o, 4, -1);
+        m_Formate.SetFormat("OberstrichS5", o);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_Dir); }
+
+    TLineWithFormatter* Zeile(const std::string& text, const std::string& betrag, const char* format = "Standard") {
+        auto* l = new TLineWithFormatter;
+        *l << text << ""
+           << ""
+           << "" << betrag;
+        m_Liste.Add(l);
+        l->SetFormatter(m_Formate.GetFormat(format));
+        return l;
+    }
+    // Prints the list to a PDF; the report's page starts are kept.
+    int Drucke(int tiefe, std::vector<int>* anfaenge = nullptr, const std::string& datei = "liste.pdf") {
+        PrinterInfo pi;
+        pi.m_PdfDatei = m_Dir + "/" + datei;
+        TPrnVw vw(nullptr, &pi);
+        trListKopfFussInfo kopf;
+        kopf.m_Titel = "Erbschaftsteuerberechnung";
+        kopf.m_Mandant = "4711 Muster, Erika";
+        kopf.m_ListDatum = PtDate(2024, 3, 15);
+        EXPECT_EQ(vw.Init(&m_Liste, tiefe, "Erbschaftssteuerberechnung", 0, 0, 0, 1, 4711, nullptr, 3, &kopf, 1), 0);
+        int rc = vw.Go(0, 0);
+        EXPECT_TRUE(vw.GetFehler().empty()) << (vw.GetFehler().empty() ? "" : vw.GetFehler().front());
+        if (anfaenge) *anfaenge = vw.GetSeitenAnfaenge();
+        return rc;
+    }
+    std::string Pdf(const std::string& datei = "liste.pdf") const { return m_Dir + "/" + datei; }
+
+    std::string m_Dir;
+    TFormatList m_Formate;
+    TDataList m_Liste;
+};
+
+TEST_F(Repalt, ShortListIsOnePageWithHeaderFooterAndAlignedAmounts) {
+    Zeile("1. Erwerber: Kind, Anna", "", "ÜberschriftFett");
+    Zeile("Girokonto", "900.000");
+    Zeile("Erbfallkosten", "-20.000");
+    Zeile("Erwerb insgesamt", "880.000", "OberstrichS5");
+    ASSERT_EQ(Drucke(10000), 1);
+    const std::string text = PdfText(Pdf());
+    std::string fehlt;
+    EXPECT_TRUE(InReihenfolge(text,
+                              {"Erbschaftsteuerberechnung", "15.03.2024", "1. Erwerber: Kind, Anna", "Girokonto", "900.000",
+                               "Erbfallkosten", "-20.000", "Erwerb insgesamt", "880.000", "Seite 1"},
+                              &fehlt))
+        << "fehlt: " << fehlt << "\n"
+        << text;
+    EXPECT_NE(text.find("4711 Muster, Erika"), std::string::npos);
+    EXPECT_EQ(PdfSeiten(Pdf()), 1);
+    EXPECT_EQ(text.find("Seite 2"), std::string::npos);
+    // The amounts end in the same column (right-aligned at the last position).
+    auto ende = [&](const std::string& betrag) {
+        size_t p = text.find(betrag);
+        size_t zeilenAnfang = text.rfind('\n', p);
+        return p + betrag.size() - (zeilenAnfang == std::string::npos ? 0 : zeilenAnfang);
+    };
+    EXPECT_EQ(ende("900.000"), ende("-20.000"));
+    EXPECT_EQ(ende("900.000"), ende("880.000"));
+}
+
+TEST_F(Repalt, SubLinesPrintOnlyWithDepth) {
+    TLineWithFormatter* kopf = Zeile("Hinterlassene Vermögenswerte", "");
+    auto* sub = new TLineWithFormatter;
+    *sub << "Girokonto Sparkasse"
+         << ""
+         << ""
+         << ""
+         << "12.345";
+    sub->SetParent(kopf);
+    kopf->AppendSub(sub);
+    sub->SetFormatter(m_Formate.GetFormat("Standard"));
+    ASSERT_EQ(Drucke(10000, nullptr, "lang.pdf"), 1);
+    ASSERT_EQ(Drucke(0, nullptr, "kurz.pdf"), 1);
+    EXPECT_NE(PdfText(Pdf("lang.pdf")).find("Girokonto Sparkasse"), std::string::npos);
+    EXPECT_EQ(PdfText(Pdf("kurz.pdf")).find("Girokonto Sparkasse"), std::string::npos);
+    EXPECT_NE(PdfText(Pdf("kurz.pdf")).find("Hinterlassene Vermögenswerte"), std::string::npos);
+}
+
+// 150 lines do not fit on one A4 page: every page holds the rows that fit, the first row that
+// did not fit begins the next page, every page is numbered, no row is lost or doubled.
+TEST_F(Repalt, LongListBreaksWherePageIsFull) {
+    for (int i = 1; i <= 150; ++i) Zeile("Position " + std::to_string(i) + " Ende", std::to_string(i * 10));
+    std::vector<int> anfaenge;
+    ASSERT_EQ(Drucke(10000, &anfaenge), 1);
+    const int seiten = PdfSeiten(Pdf());
+    ASSERT_GE(seiten, 3);
+    ASSERT_EQ(static_cast<int>(anfaenge.size()), seiten);
+    EXPECT_EQ(anfaenge[0], 0);
+    for (int s = 1; s <= seiten; ++s) {
+        const std::string seite = PdfText(Pdf(), s);
+        EXPECT_NE(seite.find("Seite " + std::to_string(s)), std::string::npos) << seite;
+        // The page's first row is the one the report counted; the previous one is on the page before.
+        const int erste = anfaenge[static_cast<size_t>(s - 1)] + 1;
+        EXPECT_NE(seite.find("Position " + std::to_string(erste) + " Ende"), std::string::npos) << "Seite " << s;
+        if (s > 1) EXPECT_EQ(seite.find("Position " + std::to_string(erste - 1) + " Ende"), std::string::npos) << "Seite " << s;
+    }
+    std::vector<std::string> alle;
+    for (int i = 1; i <= 150; ++i) alle.push_back("Position " + std::to_string(i) + " Ende");
+    std::string fehlt;
+    EXPECT_TRUE(InReihenfolge(PdfText(Pdf()), alle, &fehlt)) << fehlt;
+}
+
+TEST_F(Repalt, PageBreakLineStartsNewPageButNotAtTheEnd) {
+    Zeile("Erster Erwerber", "1");
+    Zeile("", "", "Seitenumbruch");
+    Zeile("Zweiter Erwerber", "2");
+    Zeile("", "", "Seitenumbruch");
+    std::vector<int> anfaenge;
+    ASSERT_EQ(Drucke(10000, &anfaenge), 1);
+    EXPECT_EQ(PdfSeiten(Pdf()), 2);
+    EXPECT_NE(PdfText(Pdf(), 1).find("Erster Erwerber"), std::string::npos);
+    EXPECT_EQ(PdfText(Pdf(), 1).find("Zweiter Erwerber"), std::string::npos);
+    EXPECT_NE(PdfText(Pdf(), 2).find("Zweiter Erwerber"), std::string::npos);
+    EXPECT_NE(PdfText(Pdf(), 2).find("Seite 2"), std::string::npos);
+}
+
+// A report of the list kind: a list area with a title and a sum, rows printed with the row
+// protocol (counter steps back when the page is full).
+class ZeilenReport : public ToReport {
+public:
+    ZeilenReport(const PrinterInfo* pi, int n) : ToReport(nullptr, pi, 0), m_n(n) {}
+    int PgPaint() override {
+        PrintListKopf();
+        PrintListFuss();
+        RepObjDef* liste = FindObj("Liste");
+        EXPECT_EQ(FindObj("Gibt es nicht"), nullptr);
+        if (liste) {
+            Arrange(liste, 1);
+            Set(liste, "Titel 1", "Bankguthaben");
+            Zeilen(FindObj("Listzeile"));
+            Set(liste, "Summe Sp 4", std::to_string(m_Summe));
+            PrintObj(liste, 1);
+        }
+        PrintPage(0, 0);
+        return 0;
+    }
+    int Zeilen(RepObjDef* zeile) {
+        if (!zeile) return 1;
+        for (;;) {
+            int i = m_Zaehler++;
+            if (i >= m_n) {
+                m_Zaehler = 0;
+                return 1;
+            }
+            Set(zeile, "Spalte 0", "Konto " + std::to_string(i + 1));
+            Set(zeile, "Spalte 4", std::to_string(100));
+            if (!PrintObj(zeile, 1)) {
+                --m_Zaehler;
+                ClearObj(zeile);
+                return 0;
+            }
+            m_Summe += 100;
+        }
+    }
+    int m_n, m_Zaehler = 0, m_Summe = 0;
+};
+
+TEST_F(Repalt, RowProtocolRepeatsTheRowThatDidNotFit) {
+    const std::string vorlage =
+        "seite A4\nrand 15 15 12 20\nschrift \"DejaVu Sans\" 9\n"
+        "objekt Kopf kopf 12\nzelle Titel 0 0 120 6 fett\nzelle Datum 120 0 55 6 rechts\n"
+        "objekt Fuss fuss 8\nzelle Seite 0 2 175 5 mitte\n"
+        "objekt Liste bereich 8\nzelle \"Titel 1\" 0 0 100 6 fett\nzelle \"Summe Sp 4\" 120 1 55 6 rechts unten linie\n"
+        "objekt Listzeile zeile 5\nzelle \"Spalte 0\" 0 0 100 5\nzelle \"Spalte 4\" 120 0 55 5 rechts\n";
+    RepTemplate::RegisterBuiltin("TestBankliste", vorlage);
+    PrinterInfo pi;
+    pi.m_PdfDatei = Pdf("zeilen.pdf");
+    ZeilenReport r(&pi, 120);
+    trListKopfFussInfo kopf;
+    kopf.m_Titel = "Erbschaftsteuer";
+    ASSERT_EQ(r.Init("TestBankliste", 0, 0, 0, 0, 0, 3, &kopf, 1, "Bankguthaben"), 0);
+    ASSERT_EQ(r.Go(0, 0), 1);
+    EXPECT_EQ(r.m_Zaehler, 0);
+    EXPECT_EQ(r.m_Summe, 12000);
+    const int seiten = PdfSeiten(Pdf("zeilen.pdf"));
+    EXPECT_GE(seiten, 2);
+    EXPECT_EQ(r.GetSeitenzahl(), seiten);
+    std::vector<std::string> alle;
+    for (int i = 1; i <= 120; ++i) alle.push_back("Konto " + std::to_string(i) + " ");
+    std::string text = PdfText(Pdf("zeilen.pdf")), fehlt;
+    text += " ";
+    for (size_t p = text.find('\n'); p != std::string::npos; p = text.find('\n', p + 2)) text.insert(p, " ");
+    EXPECT_TRUE(InReihenfolge(text, alle, &fehlt)) << fehlt;
+    // Every page shows its own running sum under its rows; the last one is the total.
+    EXPECT_NE(PdfText(Pdf("zeilen.pdf"), seiten).find("12000"), std::string::npos);
+}
+
+struct VorlagenFall {
+    const char* name;
+    const char* text;
+    const char* meldung;
+};
+class VorlagenFehler : public ::testing::TestWithParam<VorlagenFall> {};
+
+TEST_P(VorlagenFehler, AreRefusedWithLine) {
+    RepTemplate t;
+    std::string fehler;
+    EXPECT_FALSE(RepTemplate::Parse(GetParam().text, "T", t, fehler));
+    EXPECT_NE(fehler.find(GetParam().meldung), std::string::npos) << fehler;
+}
+INSTANTIATE_TEST_SUITE_P(Repalt, VorlagenFehler,
+                         ::testing::Values(VorlagenFall{"UnbekanntesWort", "seite A4\nfarbe rot\n", "Zeile 2: unbekanntes Wort"},
+                                           VorlagenFall{"ZelleOhneObjekt", "zelle A 0 0 10 5\n", "Zeile 1: zelle vor dem ersten objekt"},
+                                           VorlagenFall{"ObjektDoppelt", "objekt A zeile 5\nobjekt A zeile 5\n",
+                                                        "Zeile 2: Objekt \"A\" doppelt"},
+                                           VorlagenFall{"OffenesAnfuehrungszeichen", "objekt \"A zeile 5\n", "Anführungszeichen"},
+                                           VorlagenFall{"NegativeHoehe", "objekt A zeile -5\n", "objekt braucht"},
+                                           VorlagenFall{"RaenderZuGross", "rand 150 10 150 10\n", "Ränder"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RepaltVorlage, NamesWithPathsAreRefusedAndMissingTemplatesReported) {
+    std::string fehler;
+    EXPECT_EQ(RepTemplate::Load("../etc/passwd", fehler), nullptr);
+    EXPECT_NE(fehler.find("Ungültiger Vorlagenname"), std::string::npos);
+    EXPECT_EQ(RepTemplate::Load("GibtEsNicht", fehler), nullptr);
+    EXPECT_NE(fehler.find("fehlt"), std::string::npos);
+    PrinterInfo pi;
+    pi.m_PdfDatei = "/tmp/nie-geschrieben.pdf";
+    ZeilenReport r(&pi, 1);
+    EXPECT_NE(r.Init("GibtEsNicht", 0, 0, 0, 0, 0, 3, nullptr, 1), 0);
+    EXPECT_EQ(r.Go(0, 0), 0);
+    EXPECT_FALSE(std::filesystem::exists("/tmp/nie-geschrieben.pdf"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Test discovery runs the program without the test environment: never a real display.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
