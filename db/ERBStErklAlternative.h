@@ -9,6 +9,8 @@
 #include "ERBErben.h"
 #include "ERBLaFo.h"
 #include "ERBSNKAktie.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKBBW20.h"
 #include "ERBSNKBBW70.h"
 #include "ERBSNKKapFord.h"
 #include "ERBSNKSt12.h"
@@ -21,7 +23,7 @@
 
 KV_DECLARE_COMPANIONS(ERBStErklAlternative)
 
-// Set entries 2, 3, 22 and 23 belong to the valuation records of the separate
+// Set entries 22 and 23 belong to the valuation records of the separate
 // determinations; they are reserved here until those record classes join the library, and the
 // persistent entries stay untouched meanwhile.
 #define ERBStErklAlternative_LAYOUT(F, R)                                                                 \
@@ -80,8 +82,8 @@ KV_DECLARE_COMPANIONS(ERBStErklAlternative)
     R(EMB, StFormularDatum, m_FormularDatum, 1, "StFormularDatum")                                        \
     R(SET, ERBLaFoSet, m_objSetERBLaFo, 0, "ERBLaFoSet")                                                  \
     R(SET, ERBSNKSt12Set, m_objSetERBSt12, 1, "ERBSNKSt12Set")                                            \
-    /* reserved: m_objSetERBBBW2, set entry 2, "ERBSNKBBW2Set" */                                         \
-    /* reserved: m_objSetERBBBW20, set entry 3, "ERBSNKBBW20Set" */                                       \
+    R(SET, ERBSNKBBW2Set, m_objSetERBBBW2, 2, "ERBSNKBBW2Set")                                            \
+    R(SET, ERBSNKBBW20Set, m_objSetERBBBW20, 3, "ERBSNKBBW20Set")                                         \
     R(SET, ERBSNKAktieSet, m_objSetERBAktien, 4, "ERBSNKAktienSet")                                       \
     R(SET, ERBSNKKapFordSet, m_objSetERBKapFord, 5, "ERBSNKKapFordSet")                                   \
     R(SET, ERBSNKWkBezuegeSet, m_objSetERBWkBezuege, 6, "ERBSNKWkBezuegeSet")                             \

@@ -158,9 +158,11 @@ void ERBStErklAlternative::UpdateBetriebsvermoegen2009(ERBErben* heir) {
     erwerber->m_AnteilNenner = heir->m_nNenner;
     erwerber->m_AnteilZaehler = heir->m_nZaehler;
     if (heir->m_nNenner != 0) erwerber->m_AnteilProzent = static_cast<double>(heir->m_nZaehler) / heir->m_nNenner * 100.0;
-    // The head records (ERBSNKBBW1) of the 2009-law business valuations (m_objSetERBSNKBV2009),
-    // of the 2009-law farm valuations (m_objSetERBSNKBBW202009) and of the plot-of-land annexes
-    // with a head (m_objSetERBBBW2) get erwerber through ERBSNKBBW1::UpdateErwerberanteil here,
-    // in this order.
+    // The head records (ERBSNKBBW1) of the 2009-law business valuations (m_objSetERBSNKBV2009)
+    // and farm valuations (m_objSetERBSNKBBW202009) get erwerber here first once those records
+    // join the library; then the heads of the plots that have one.
+    erbalt::ForEach<ERBSNKBBW2>(m_objSetERBBBW2, [&](ERBSNKBBW2& plot) {
+        if (plot.m_pobjERBSNKBBW1) plot.m_pobjERBSNKBBW1->UpdateErwerberanteil(erwerber);
+    });
     erwerber->Delete();  // a working copy only: its object must never reach the file
 }

@@ -54,9 +54,18 @@ int ERBStErklAlternative::CalcKapAnteilwert() {
 }
 
 int ERBStErklAlternative::CalcGVWertInland() {
-    m_GVWertInland = m_GVWertDrittstaaten = 0;
-    // Walk of the plot-of-land annexes (m_objSetERBBBW2) goes here: plots belonging to a
-    // business-asset statement are skipped, bit 2 of m_LageDesGrundstuecks is a third country.
+    // A plot held by an older-law business-asset statement counts there; bit 2 of
+    // m_LageDesGrundstuecks is a plot in a third country. The totals are only set from a complete
+    // walk.
+    double inland = 0, drittstaaten = 0;
+    int rc = erbalt::SumLinkedItems<ERBSNKBBW2>(
+        m_objSetERBBBW2, inland, [](ERBSNKBBW2& p) { return p.m_bIsLinkedToERBSNKSt12 == 0 && (p.m_LageDesGrundstuecks & 2) == 0; });
+    if (rc != 0) return rc;
+    rc = erbalt::SumLinkedItems<ERBSNKBBW2>(
+        m_objSetERBBBW2, drittstaaten, [](ERBSNKBBW2& p) { return p.m_bIsLinkedToERBSNKSt12 == 0 && (p.m_LageDesGrundstuecks & 2) != 0; });
+    if (rc != 0) return rc;
+    m_GVWertInland = inland;
+    m_GVWertDrittstaaten = drittstaaten;
     return 0;
 }
 
@@ -66,11 +75,14 @@ int ERBStErklAlternative::CalcLaFoWertInland() {
     double inland = 0;
     const int rc = m_objSetERBLaFo.ForEach([&](ERBLaFo& lafo) { inland += lafo.m_GemeinerWertSelbstermittelt; });
     if (rc != 0) return rc;
-    m_LaFoWertInland = inland;
+    // The older-law farm annexes are all domestic.
+    double annexe = 0;
+    const int rcAnnexe = erbalt::SumLinkedItems<ERBSNKBBW20>(m_objSetERBBBW20, annexe, [](ERBSNKBBW20&) { return true; });
+    if (rcAnnexe != 0) return rcAnnexe;
+    m_LaFoWertInland = inland + annexe;
     m_LaFoWertDrittstaaten = 0;
-    // Walks of the older-law farm annexes (m_objSetERBBBW20, all domestic) and of the 2009-law
-    // farm valuations (m_objSetERBSNKBBW202009, bit 2 of m_LageDesBetriebs a third country)
-    // follow here, in this order.
+    // The walk of the 2009-law farm valuations (m_objSetERBSNKBBW202009, bit 2 of
+    // m_LageDesBetriebs a third country) follows here.
     return 0;
 }
 
@@ -167,10 +179,14 @@ int ERBStErklAlternative::GetGesamterwerb(double& gesamt, benvar::Status& status
 }
 
 void ERBStErklAlternative::GetGGWsFeststellung(std::vector<ERBVermoegensgegenstand*>& items) {
-    // The items of the 2009-law business valuations (m_objSetERBSNKBV2009), then of the 2009-law
-    // farm valuations (m_objSetERBSNKBBW202009), then of the plot-of-land annexes
-    // (m_objSetERBBBW2) are appended here through erbalt::AppendFeststellung, every record
-    // counted whatever its link flags and location. The items stay valid while this alternative
-    // holds its sets open.
-    (void)items;
+    // The items of the 2009-law business valuations (m_objSetERBSNKBV2009) and farm valuations
+    // (m_objSetERBSNKBBW202009) come first once those records join the library; then those of
+    // the plots, every plot counted whatever its link flag and location. The items stay valid
+    // while this alternative holds its sets open.
+    erbalt::ForEach<ERBSNKBBW2>(m_objSetERBBBW2, [&](ERBSNKBBW2& plot) {
+        ERBVermoegensgegenstand* item = nullptr;
+        if (plot.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        erbalt::AppendFeststellung(items, item);
+        plot.m_odERBVermoegensgegenstand.Unget(item);
+    });
 }

@@ -265,7 +265,7 @@ TEST_F(DeclarationRoot, DataListOfAlternative) {
         if (e->m_nTyp != STDLE_FELD) ++depth;
     }
     EXPECT_EQ(fields, 51);
-    EXPECT_EQ(blocks, 23);  // 27 once the four reserved sets are wired in
+    EXPECT_EQ(blocks, 25);  // 27 once the two reserved sets are wired in
     EXPECT_EQ(aktien, 10);
     ASSERT_GE(types.size(), 2u);
     EXPECT_EQ(types[0], STDLE_SUBOBJECT);
