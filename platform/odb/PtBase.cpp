@@ -266,6 +266,7 @@ void PtBase::Delete(PtObject* object) {
 void PtBase::Collect(PtObject* object, std::vector<PtObject*>& out) {
     // Iterative walk: a new object drags along the new objects it refers to.
     std::vector<PtObject*> stack{object};
+    std::vector<PtOid>& refs = m_CollectScratch;
     while (!stack.empty()) {
         PtObject* o = stack.back();
         stack.pop_back();
@@ -273,9 +274,10 @@ void PtBase::Collect(PtObject* object, std::vector<PtObject*>& out) {
         if (o->m_nCommitMark == m_nCommitEpoch) continue;
         o->m_nCommitMark = m_nCommitEpoch;
         out.push_back(o);
-        std::vector<PtOid> refs;
-        o->CollectReferenced(refs);
+        // Only a new or changed object can refer to an object not in the file yet.
         if (o->IsWritten() && !o->IsDirty()) continue;
+        refs.clear();
+        o->CollectReferenced(refs);
         for (PtOid r : refs) {
             auto it = m_Cache.find(r);
             if (it != m_Cache.end() && !it->second->IsWritten() && !it->second->IsDeleted()) stack.push_back(it->second.get());

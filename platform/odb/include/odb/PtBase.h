@@ -141,4 +141,5 @@ private:
     std::map<std::string, PtOid> m_PendingRoots;
     benvar::Status m_LastError;
     std::vector<Damaged> m_Damaged;
+    std::vector<PtOid> m_CollectScratch;  // reused by Collect for every object of a save
 };
