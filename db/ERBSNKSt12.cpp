@@ -45,6 +45,7 @@ benvar::Status Lesefehler(const std::string& was, const benvar::Status& ursache)
 
 bool ERBSNKSt12::BeforeExchange(StDataExchange* ctx) {
     const auto a = ctx->m_Action;
+    if (a == StDataExchange::ActionStore && !bv::SpeicherSchritt::Beginnen(OidOf(this))) return false;  // stored further out
     if ((a == StDataExchange::ActionStore || a == StDataExchange::ActionStoreSets) && GetObject()) {
         const uint16_t w = GetFlagDb(kIndexKorGewinnVerlustZ99, FT_BETRAG, 1);
         const uint16_t neu = m_bManuellKorGewinnVerlustZ99 ? (w | kFlagManuell) : (w & ~kFlagManuell);
@@ -54,6 +55,7 @@ bool ERBSNKSt12::BeforeExchange(StDataExchange* ctx) {
 }
 
 void ERBSNKSt12::AfterExchange(StDataExchange* ctx) {
+    if (ctx->m_Action == StDataExchange::ActionStore) bv::SpeicherSchritt::Beenden(OidOf(this));
     if (!IstLesen(ctx->m_Action)) return;
     m_bManuellKorGewinnVerlustZ99 = (GetFlagDb(kIndexKorGewinnVerlustZ99, FT_BETRAG, 1) & kFlagManuell) ? 1 : 0;
     if (ctx->m_Action != StDataExchange::ActionAttach) return;

@@ -2,7 +2,7 @@
 // the balance at the closing date in two columns (tax balance sheet and valuation law), the
 // profit of that year and the changes of the business assets up to the valuation date, and the
 // company data. It links the records from which part of its value comes - the domestic plots of
-// the business (ERBSNKBBW2), the statements of partnerships in which it holds an interest (other
+// the business (ERBSNKBBW2) and its farms (ERBSNKBBW20), the statements of partnerships in which it holds an interest (other
 // ERBSNKSt12, so statements nest) and, through its extension, the valuations of unlisted shares
 // it holds (ERBSNKSt18) - and the records its result feeds: the estate item and, for a
 // partnership, the apportionment to the partner (ERBSNKSt13). The acquirers and the head of the
@@ -13,6 +13,7 @@
 #pragma once
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2.h"
+#include "ERBSNKBBW20.h"
 #include "ERBSNKErwerber.h"
 #include "ERBSNKSt12Fwd.h"
 #include "ERBSNKSt13.h"
@@ -36,8 +37,7 @@ public:
 
 // Written to disk: order and typed indices are the storage format. Amounts 8, 9, 11-16, 35, 43,
 // 44, 51, 52, 65, 66, 72, 95-97 and 101 are reserved and stay free; the lines without a member in
-// the tax-balance column have none. On-demand entry 3 belongs to the older-law farm annexes and is
-// reserved until their record class joins the library; its stored entry stays untouched.
+// the tax-balance column have none.
 #define ERBSNKSt12_LAYOUT(F, R)                                                                                 \
     F(INT16, m_bBeguenstigteVermoegen, 0)                                                                       \
     F(INT16, m_LafoInland, 1)                                                                                   \
@@ -152,7 +152,7 @@ public:
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand") \
     R(REFSET, ERBSNKBBW2QSet, m_objSetERBSNKBBW2, 1, "ERBSNKBBW2Set")                                           \
     R(REFSET, ERBSNKSt12QSet, m_objSetERBSNKSt12PersG, 2, "ERBSNKSt12Set")                                      \
-    /* reserved: m_objSetERBSNKBBW20, reference set of ERBSNKBBW20, on-demand entry 3, "ERBSNKBBW20Set" */
+    R(REFSET, ERBSNKBBW20QSet, m_objSetERBSNKBBW20, 3, "ERBSNKBBW20Set")
 
 class ERBSNKSt12 : public kordavel::Record<ERBSNKSt12> {
 public:

@@ -2,6 +2,7 @@
 #include "ERBSNKSt12Rechnen.h"
 
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 namespace bv {
@@ -54,6 +55,18 @@ bool RechenSchritt::KreisGemeldet() { return t_bKreis; }
 benvar::Status RechenSchritt::KreisStatus() {
     return benvar::Status::Error(kBeteiligungsKreis, "Die Beteiligungen bilden einen Kreis (" + t_KreisText +
                                                          "). Die Bewertung wurde abgebrochen; bitte eine der Verknüpfungen lösen.");
+}
+
+namespace {
+thread_local std::unordered_set<PtOid> t_Speichern;
+}
+
+bool SpeicherSchritt::Beginnen(PtOid oid) { return oid == 0 || t_Speichern.insert(oid).second; }
+void SpeicherSchritt::Beenden(PtOid oid) { t_Speichern.erase(oid); }
+
+SpeicherSchritt::SpeicherSchritt(PtOid oid) : m_Oid(oid), m_bBetreten(Beginnen(oid)) {}
+SpeicherSchritt::~SpeicherSchritt() {
+    if (m_bBetreten && m_Oid != 0) Beenden(m_Oid);
 }
 
 }  // namespace bv

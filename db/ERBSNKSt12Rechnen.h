@@ -41,4 +41,25 @@ private:
     bool m_bAufPfad = false;
 };
 
+// Stores with children on this thread: a statement stores its share records, and a share record
+// the statement of its company, so a cycle of holdings stored in a file would store for ever.
+// The second store of a record that is being stored further out is left out (the outer one
+// writes it).
+class SpeicherSchritt {
+public:
+    explicit SpeicherSchritt(PtOid oid);
+    ~SpeicherSchritt();
+    SpeicherSchritt(const SpeicherSchritt&) = delete;
+    SpeicherSchritt& operator=(const SpeicherSchritt&) = delete;
+    // false: the record is already being stored further out.
+    bool Betreten() const { return m_bBetreten; }
+    // For the record hooks: begins a store of `oid` (false when one runs already) and ends it.
+    static bool Beginnen(PtOid oid);
+    static void Beenden(PtOid oid);
+
+private:
+    PtOid m_Oid;
+    bool m_bBetreten;
+};
+
 }  // namespace bv

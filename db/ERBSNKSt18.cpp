@@ -24,12 +24,20 @@ unsigned short ERBSNKSt18Wj::Berechnen() {
     return 1;
 }
 
+namespace {
+PtOid OidOf(const MapBase* m) { return m && m->GetObject() ? m->GetObject()->GetOid() : 0; }
+}  // namespace
+
 bool ERBSNKSt18::BeforeExchange(StDataExchange* ctx) {
     if (ctx->m_Action == StDataExchange::ActionAttach) SetUseMemberList(1);
+    // A share record reached again while it is being stored (a cycle of holdings) is stored by
+    // the outer store.
+    if (ctx->m_Action == StDataExchange::ActionStore && !bv::SpeicherSchritt::Beginnen(OidOf(this))) return false;
     return true;
 }
 
 void ERBSNKSt18::AfterExchange(StDataExchange* ctx) {
+    if (ctx->m_Action == StDataExchange::ActionStore) bv::SpeicherSchritt::Beenden(OidOf(this));
     if (ctx->m_Action != StDataExchange::ActionAttach) return;
     if (IsNew()) initMembers();
     BerechnenS1();
@@ -65,7 +73,9 @@ bool ERBSNKSt18::Vermoegen(benvar::Status& status) {
         return false;
     }
     if (rc == 0 && st12) {
-        const bool gerechnet = st12->GetStatus().ok() && !bv::RechenSchritt::KreisGemeldet();
+        // The company's statement being computed further out holds this record: a cycle.
+        bv::RechenSchritt probe(OidOf(st12), "Betriebsvermögen „" + st12->m_Firmenname.Str() + "“");
+        const bool gerechnet = probe.Betreten() && st12->GetStatus().ok() && !bv::RechenSchritt::KreisGemeldet();
         if (gerechnet)
             m_WertBetriebsvermoegen = st12->m_BetriebsvermoegenStichtag;
         else

@@ -27,8 +27,8 @@ struct Regel {
 void Posten(CQuemCalcLauf& l, ERBVermoegensgegenstand* item, const Regel& r) {
     CQuemCalcDocument& d = l.d;
     if (!item) return;
-    ERBAnteil* share = nullptr;
-    if (d.SearchforErbanteil(l.erbe, item, share) != 1 || !share) return;
+    ERBAnteil* share = l.AnteilAn(item);
+    if (!share) return;
     if (r.vorBruch) r.vorBruch(*share, *item);
     if (r.testT && item->m_bVertragZugDritter) return;
     ERBErben& e = *l.erbe;
@@ -100,6 +100,7 @@ bool CQuemCalcLauf::Kopf() {
         d.m_pKopfzeile = h;
     }
     if (datumsrecht) CheckForSteuerentlastungen2009();
+    IndexiereAnteile();
 
     // Working amounts of the acquirer.
     e.m_ProduktivVermoegen = 0;

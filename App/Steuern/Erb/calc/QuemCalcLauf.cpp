@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "ERBAnteilEx.h"
 #include "ERBSNKKapFord.h"
 #include "ERBSNKMatchVersion.h"
 #include "ERBSNKWkBezuege.h"
@@ -130,6 +131,22 @@ void CQuemCalcLauf::Run() {
         d.m_Berechnung.Insert(0, l);
     }
     d.CreateGGW();
+}
+
+void CQuemCalcLauf::IndexiereAnteile() {
+    anteilIndex.clear();
+    Walk<ERBAnteil>(erbe->m_objSetERBAnteil, [&](ERBAnteil& a) {
+        ERBVermoegensgegenstand* item = nullptr;
+        if (!a.m_pobjERBAnteilEx || a.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        anteilIndex.emplace(item->GetObject(), &a);
+        a.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Unget(item);
+    });
+}
+
+ERBAnteil* CQuemCalcLauf::AnteilAn(ERBVermoegensgegenstand* item) const {
+    if (!item) return nullptr;
+    auto it = anteilIndex.find(item->GetObject());
+    return it == anteilIndex.end() ? nullptr : it->second;
 }
 
 void CQuemCalcLauf::Vorlauf() {

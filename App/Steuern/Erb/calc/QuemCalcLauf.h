@@ -2,6 +2,7 @@
 // for the current acquirer, and its stages in the order of the run. Internal to the computation.
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "QuemCalcDocument.h"
@@ -63,6 +64,12 @@ struct CQuemCalcLauf {
     void Plausibilitaet();
     void FehlwertHinweis(const std::string& tabelle);
     bool HatQuote() const { return erbe->m_nZaehler != 0 && erbe->m_nNenner != 0; }
+    // The acquirer's share in an estate item, or none: looked up in an index of the acquirer's
+    // own shares made once per acquirer (the search through each item's shares would cost
+    // acquirers × shares per item for every item).
+    std::unordered_map<const void*, ERBAnteil*> anteilIndex;
+    void IndexiereAnteile();
+    ERBAnteil* AnteilAn(ERBVermoegensgegenstand* item) const;
 
     // Acquisition by category (QuemCalcErwerb.cpp).
     bool Kopf();

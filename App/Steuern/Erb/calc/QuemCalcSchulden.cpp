@@ -58,8 +58,8 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
 
     enum Art { Darlehen, Steuerschuld, Sonstige, Erbfallkosten };
     auto posten = [&](Art art, ERBVermoegensgegenstand* item, int code, const PtString& bezeichnung) {
-        ERBAnteil* share = nullptr;
-        if (d.SearchforErbanteil(erbe, item, share) != 1 || !share) return;
+        ERBAnteil* share = AnteilAn(item);
+        if (!share) return;
         const double r = share->m_Anteilwert;
         const bool begrenztAlt =
             e.m_bVerzichtP13aP19a == 0 && ((e.m_bVerzichtLaFo == 0 && code == 1) || (e.m_bVerzichtKapital == 0 && code == 2));

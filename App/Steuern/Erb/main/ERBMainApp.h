@@ -42,6 +42,7 @@ extern const PtDate g_dt20070101, g_dt20090101, g_dt20130607, g_dt20160101;
 
 class CQuemCalcDocument;
 class CQuemCalcUmgebung;
+class CQuemJKFactory;
 
 class ERBMainApp : public ERBSNKApp {
 public:
@@ -139,6 +140,11 @@ public:
     bool ZeigeBerechnungsfenster();
     // The calculation document of the module (none before the first calculation).
     CQuemCalcDocument* GetCalcDocument() const { return m_pCalcDocument; }
+    // What a calculation document asks of this object (made on first need).
+    CQuemCalcUmgebung* GetCalcUmgebung();
+    // The host's GUI object of `name` for an address: the module's job factory (kind by the
+    // address); none for a name that needs a window (the job-chain fine-control page).
+    std::unique_ptr<CQuemJKFactory> GetGUIObject(const std::string& url, const std::string& name);
     // The help file for the current taxation date.
     std::string GetHilfeDatei();
     // Makes the module's resources current; returns the previous handle.

@@ -8,6 +8,7 @@
 #include "ERBMainApp.h"
 #include "QuemCalcDocument.h"
 #include "QuemCalcFrame.h"
+#include "QuemJobs.h"
 #include "dolmar/Mandant.h"
 #include "morvane/TModulHost.h"
 
@@ -43,15 +44,25 @@ int ERBMainApp::StarteBerechnung() {
     // The form contents reach the records before the project is stored; the documents
     // themselves are not saved.
     DoProjektSpeichern(false);
-    if (!m_pCalcDocument) {
-        m_pCalcUmgebung = new ERBCalcUmgebung(*this);
-        m_pCalcDocument = new CQuemCalcDocument(m_pCalcUmgebung);
-    }
+    if (!m_pCalcDocument) m_pCalcDocument = new CQuemCalcDocument(GetCalcUmgebung());
     m_pCalcDocument->DoCalc();
     if (!GetERBStErklAlternative()) return -1;
     if (ZeigeBerechnungsfenster()) return 0;
     AfxMessageBox(m_pCalcDocument->SheetText(false) + "\nHinweise\n\n" + m_pCalcDocument->HinweisText(), MB_OK | MB_ICONINFORMATION);
     return 0;
+}
+
+CQuemCalcUmgebung* ERBMainApp::GetCalcUmgebung() {
+    if (!m_pCalcUmgebung) m_pCalcUmgebung = new ERBCalcUmgebung(*this);
+    return m_pCalcUmgebung;
+}
+
+std::unique_ptr<CQuemJKFactory> ERBMainApp::GetGUIObject(const std::string& url, const std::string& name) {
+    // The fine-control page of the job chain is a window; the batch side has none.
+    if (name == "VorgangFeinsteuerungPage" && url.find("woid=1030") != std::string::npos &&
+        url.find("page=0") != std::string::npos)
+        return nullptr;
+    return std::make_unique<CQuemJKFactory>(JobArtAusUrl(url), this);
 }
 
 bool ERBMainApp::ZeigeBerechnungsfenster() {

@@ -1,0 +1,162 @@
+// The module's jobs (see QuemJobs.h).
+#include "QuemJobs.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "ERBMainApp.h"
+#include "QuemCalcDocument.h"
+
+std::unique_ptr<BOXMLItem> CQuemJKPropManager::GetCloneItem() const {
+    if (!m_pItem) return nullptr;
+    std::unique_ptr<BOXMLItem> copy = m_pItem->Duplicate();
+    const std::string alt = copy->GetParam("bezeichnung");
+    copy->SetParam("bezeichnung", alt.empty() ? "Kopie" : "Kopie von: " + alt);
+    copy->SetParam("option", "-1");
+    copy->SetParam("create", "0");
+    return copy;
+}
+
+int CQuemJKPropManager::CanDelete() const {
+    return m_pItem && m_pItem->GetElement() == "auswertung" && m_pItem->GetParam("create") == "0" ? 1 : 0;
+}
+
+int CQuemJKPropManager::CanCopy() const {
+    return m_pItem && m_pItem->GetElement() == "auswertung" && m_pItem->GetParam("edit") == "1" ? 1 : 0;
+}
+
+int CQuemJKCalcPropManager::ReadXMLData() {
+    auto zahl = [&](const char* name) {
+        const std::string v = m_pItem ? m_pItem->GetParam(name) : std::string();
+        try {
+            return v.empty() ? 0 : std::stoi(v);
+        } catch (...) {
+            return 0;  // a damaged setting reads as its default
+        }
+    };
+    m_UserData.m_nExemplare = zahl("exemplare");
+    m_UserData.m_bListendatumDrucken = zahl("listendatumdrucken");
+    m_UserData.m_Einzelberechnung.clear();
+    return 0;
+}
+
+int CQuemJKCalcPropManager::WriteXMLData() {
+    if (!m_pItem) return 0;
+    m_pItem->SetParam("exemplare", std::to_string(m_UserData.m_nExemplare));
+    m_pItem->SetParam("listendatumdrucken", std::to_string(m_UserData.m_bListendatumDrucken));
+    std::string liste;
+    for (long n : m_UserData.m_Einzelberechnung) liste += (liste.empty() ? "" : ";") + std::to_string(n);
+    m_pItem->SetParam("einzelberechnung", liste);
+    return 0;
+}
+
+int CQuemJKCalcPropManager::PreStartJob(JK_JobStartParam& p) {
+    // Plain printing: nothing to choose. E-mail needs the send dialog and is not offered here.
+    if (!(p.m_nFlags & (kJKDatei | kJKPdfOrdner))) return 0;
+    std::string ordner = p.m_Ausgabeordner;
+    std::error_code ec;
+    if (!ordner.empty() && ordner.back() != '/') ordner += '/';
+    if ((p.m_nFlags & kJKPdfOrdner) && !std::filesystem::create_directories(ordner, ec) && ec) {
+        p.m_Meldungen.push_back("PDF - Ausgabe in den Pfad " + ordner + " nicht möglich!\n");
+        p.m_Meldungen.push_back("Eventuell fehlt eine Zugriffsberechtigung.");
+    }
+    // The sheet is written as text until the report engine prints it.
+    m_Dateien = {{"Berechnung", ordner + "Berechnung.txt"}};
+    if (m_UserData.m_bHinweise) m_Dateien.emplace_back("Berechnungshinweise", ordner + "Berechnungshinweise.txt");
+    p.m_Ausgabedateien = SchreibeDateiPaare(m_Dateien);
+    return 0;
+}
+
+int CQuemJKCalcPropManager::StartJob(JK_JobStartParam& p) {
+    CQuemCalcUmgebung* umgebung = m_pApp ? m_pApp->GetCalcUmgebung() : nullptr;
+    if (!umgebung) return -1;
+    CQuemCalcDocument doc(umgebung);  // hidden: no window
+    doc.DoCalc();
+    auto schreibe = [&](const std::string& titel, const std::string& text) {
+        for (const auto& [t, pfad] : LeseDateiPaare(p.m_Ausgabedateien)) {
+            if (t != titel) continue;
+            const std::string tmp = pfad + ".tmp";
+            {
+                std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+                out << text;
+                if (!out) {
+                    p.m_Meldungen.push_back("Die Datei " + pfad + " kann nicht geschrieben werden.");
+                    return;
+                }
+            }
+            std::error_code ec;
+            std::filesystem::rename(tmp, pfad, ec);
+            if (ec) p.m_Meldungen.push_back("Die Datei " + pfad + " kann nicht geschrieben werden.");
+            return;
+        }
+    };
+    schreibe("Berechnung", doc.SheetText(true));
+    if (m_UserData.m_bHinweise) schreibe("Berechnungshinweise", doc.HinweisText());
+    // The framework prints nothing of its own for this job.
+    return -1;
+}
+
+int CQuemJKCalcPropManager::PostStartJob(JK_JobStartParam& p) {
+    if ((p.m_nFlags & kJKInAkte) && (p.m_nFlags & (kJKPdfOrdner | kJKDatei)))
+        for (const auto& paar : m_Dateien) p.m_InAkte.push_back(paar.second);
+    return 0;
+}
+
+CQuemJKFactory::CQuemJKFactory(int art, ERBMainApp* app, bool embedded)
+    : CTSteuJKFactory(ERBMainApp::kModulArt, art), m_pApp(app), m_bEmbedded(embedded) {}
+
+std::vector<JK_Job> CQuemJKFactory::LoadJOBs() const {
+    std::vector<JK_Job> jobs = {{"formulardruck", "Formulardruck", "", ""},
+                                {"berechnung", "Berechnung", "auswertungen", "Auswertungen"},
+                                {"anlageblaetterauswahl", "Anlageblätterauswahl", "anlagen", "Anlagen"}};
+    if (!m_bEmbedded) {
+        jobs.push_back({"uebergabe gegenstandswerte", "Übergabe Gegenstandswerte", "honorarschreibung", "Honorarschreibung"});
+        jobs.push_back({"gebuehrenvorschlag", "Gebührenvorschlag", "honorarschreibung", "Honorarschreibung"});
+    }
+    return jobs;
+}
+
+std::string CQuemJKFactory::GetJobIdViaMenuId(unsigned long menuId) const {
+    switch (menuId) {
+        case 1031:
+        case 44445:
+            return "berechnung";
+        case 10053:
+            return "uebergabe gegenstandswerte";
+        case 10054:
+            return "gebuehrenvorschlag";
+        case 44444:
+            return "formulardruck";
+        case 45454:
+            return "anlageblaetterauswahl";
+        default:
+            return "";
+    }
+}
+
+int CQuemJKFactory::AddNewItem(BOXMLItem* root, std::unique_ptr<BOXMLItem> neu, const BOXMLItem* ref) {
+    if (!root || !neu || !ref) return -1;
+    BOXMLItem* gruppe = root->QuerySubItemByParam("group", "name", ref->GetParam("name"));
+    if (!gruppe) return -1;
+    gruppe->AddChild(std::move(neu));
+    return 0;
+}
+
+std::unique_ptr<CTSteuJKPropManager> CQuemJKFactory::CreatePropManager(BOXMLItem* item) {
+    if (!item || item->GetElement() != "auswertung") return nullptr;
+    const std::string name = item->GetParam("name");
+    if (name == "berechnung") {
+        auto m = std::make_unique<CQuemJKCalcPropManager>(item, m_pApp);
+        m->ReadXMLData();
+        return m;
+    }
+    for (const JK_Job& j : LoadJOBs())
+        if (j.m_Id == name) return std::make_unique<CQuemJKPropManager>(item, m_pApp);
+    return nullptr;
+}
+
+int JobArtAusUrl(const std::string& url) {
+    if (url.rfind("varnel-jobkette", 0) == 0) return 2;
+    if (url.rfind("varnel-job", 0) == 0) return 1;
+    return 0;
+}

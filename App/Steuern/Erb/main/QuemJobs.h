@@ -1,0 +1,79 @@
+// The module's jobs for the host's job framework: the factory naming the jobs and making their
+// property managers, and the calculation job with its settings and its three run steps. What
+// needs a window (settings page, send and file dialogs, the job-chain fine-control page) is not
+// here; an attended run takes the files the selection offers.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kavrel/SteuJob.h"
+
+class ERBMainApp;
+
+// Settings of the calculation job.
+struct CQuemJKCalcUserData {
+    int m_nExemplare = 0;                  // "exemplare"
+    int m_bListendatumDrucken = 0;         // "listendatumdrucken"
+    std::string m_Ausgabedateien;          // pairs (title, path) as CSV text
+    std::vector<long> m_Einzelberechnung;  // "einzelberechnung"; nothing in the module fills it
+    int m_bWinword = 0;
+    int m_bHinweise = 0;
+    void InitData() { *this = CQuemJKCalcUserData(); }
+};
+
+class CQuemJKPropManager : public CTSteuJKPropManager {
+public:
+    CQuemJKPropManager(BOXMLItem* item, ERBMainApp* app) : CTSteuJKPropManager(item), m_pApp(app) {}
+    // A copy of the item: "Kopie von: " + its label (or "Kopie"), option -1, deletable.
+    std::unique_ptr<BOXMLItem> GetCloneItem() const;
+    int CanDelete() const;
+    int CanEditLabel() const { return 0; }
+    int CanCopy() const;
+    ERBMainApp* GetSteuerModul() const { return m_pApp; }
+
+protected:
+    ERBMainApp* m_pApp;
+};
+
+class CQuemJKCalcPropManager : public CQuemJKPropManager {
+public:
+    using CQuemJKPropManager::CQuemJKPropManager;
+    int PreStartJob(JK_JobStartParam& p) override;
+    int StartJob(JK_JobStartParam& p) override;
+    int PostStartJob(JK_JobStartParam& p) override;
+    int ReadXMLData() override;
+    int WriteXMLData() override;
+    int GetUserData(CQuemJKCalcUserData& out) const {
+        out = m_UserData;
+        return 0;
+    }
+    CQuemJKCalcUserData& UserData() { return m_UserData; }
+
+private:
+    CQuemJKCalcUserData m_UserData;
+    std::vector<std::pair<std::string, std::string>> m_Dateien;
+};
+
+class CQuemJKFactory : public CTSteuJKFactory {
+public:
+    // `art`: 0 plain, 1 job, 2 job chain; an embedded module offers no fee jobs.
+    CQuemJKFactory(int art, ERBMainApp* app, bool embedded = false);
+    std::vector<JK_Job> LoadJOBs() const override;
+    std::string GetJobIdViaMenuId(unsigned long menuId) const override;
+    // Appends `neu` to the group of the root whose "name" is the reference item's; 0 or -1.
+    int AddNewItem(BOXMLItem* root, std::unique_ptr<BOXMLItem> neu, const BOXMLItem* ref);
+    int GetAuswertungsDatum(PtDate&) const { return -1; }
+    int CheckAuswertungsDatum(const PtDate&) const { return 1; }
+    ERBMainApp* GetSteuerModul() const { return m_pApp; }
+
+protected:
+    std::unique_ptr<CTSteuJKPropManager> CreatePropManager(BOXMLItem* item) override;
+
+private:
+    ERBMainApp* m_pApp;
+    bool m_bEmbedded;
+};
+
+// The job kind of a host address: 2 "varnel-jobkette...", 1 "varnel-job...", else 0.
+int JobArtAusUrl(const std::string& url);
