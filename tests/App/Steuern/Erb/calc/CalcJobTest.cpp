@@ -222,7 +222,8 @@ TEST_F(CalcJob, BadOutputPathIsRefusedAndNothingIsMade) {
         EXPECT_FALSE(std::filesystem::exists(m_Dir + "/fehlt"));
         EXPECT_TRUE(std::filesystem::is_empty(m_Daten)) << "no database was made";
     }
-    Lauf ordner = Starte({"--odt", m_Daten}, m_Daten, m_Dir);
+    std::filesystem::create_directory(m_Dir + "/ordner.odt");
+    Lauf ordner = Starte({"--odt", m_Dir + "/ordner.odt"}, m_Daten, m_Dir);
     EXPECT_EQ(ordner.rc, 2);
     EXPECT_NE(ordner.err.find("ist ein Ordner"), std::string::npos) << ordner.err;
     Lauf endung = Starte({"--odt", m_Dir + "/blatt.txt"}, m_Daten, m_Dir);
