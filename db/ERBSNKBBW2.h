@@ -14,6 +14,7 @@
 #include "ERBSNKGebaeude.h"
 #include "ERBSNKGebaeudeSonderfall.h"
 #include "ERBSNKGrundstueck.h"
+#include "ERBSNKLaFoGebaeude.h"
 #include "ERBVermoegensgegenstand.h"
 #include "engine/MapLayout.h"
 
@@ -23,9 +24,6 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
 // storage format (the label typos "ERBSNKGebaeudeSetSonderfall" and "ERBSNKAussenAnlagen" and the
 // umlaut in m_VergleichsGebäudepreis included). The exchange handles the scalars kind by kind:
 // ints, longs, texts, amounts, percents; then the relations in the order below.
-//
-// The farm-dwelling split (dimension 2) is reserved here until its record class joins the
-// library; it is wired in at exactly this place, and its stored object stays untouched meanwhile.
 #define ERBSNKBBW2_LAYOUT(F, R)                                                                             \
     F(INT32, m_Grundstueck, 0)                                                                              \
     F(INT16, m_bBauland, 1)                                                                                 \
@@ -132,7 +130,7 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
     F(PROZENT, m_Gewerbeanteil, 2)                                                                          \
     R(SUB, ERBSNKBBW1, m_pobjERBSNKBBW1, 0, "ERBSNKBBW1")                                                   \
     R(EMB, ERBSNKErbbaurecht, m_objERBSNKErbbaurecht, 1, "ERBSNKERBBAURECHT")                               \
-    /* reserved: R(EMB, ERBSNKLaFoGebaeude, m_objERBSNKLaFoGebaeude, 2, "ERBSNKLAFOGEBAEUDE") */            \
+    R(EMB, ERBSNKLaFoGebaeude, m_objERBSNKLaFoGebaeude, 2, "ERBSNKLAFOGEBAEUDE")                            \
     R(SET, ERBSNKGebaeudeSet, m_objSetERBSNKGebaeude, 0, "ERBSNKGebaeudeSet")                               \
     R(SET, ERBSNKGrundstueckSet, m_objSetERBSNKGrundstueck, 1, "ERBSNKGrundstueckSet")                      \
     R(SET, ERBSNKGebaeudeSonderfallSet, m_objSetERBSNKGebaeudeSonderfall, 2, "ERBSNKGebaeudeSetSonderfall") \

@@ -11,6 +11,7 @@
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW20.h"
+#include "ERBSNKBBW202009.h"
 #include "ERBSNKBBW70.h"
 #include "ERBSNKKapFord.h"
 #include "ERBSNKSt12.h"
@@ -23,9 +24,8 @@
 
 KV_DECLARE_COMPANIONS(ERBStErklAlternative)
 
-// Set entries 22 and 23 belong to the valuation records of the separate
-// determinations; they are reserved here until those record classes join the library, and the
-// persistent entries stay untouched meanwhile.
+// Set entry 22 belongs to the 2009-law business valuations; it is reserved here until that record
+// class joins the library, and the persistent entry stays untouched meanwhile.
 #define ERBStErklAlternative_LAYOUT(F, R)                                                                 \
     F(INT16, m_bErbschaftSchenkung, 0)                                                                    \
     F(INT32, m_nSteuerpflicht, 1)                                                                         \
@@ -103,7 +103,7 @@ KV_DECLARE_COMPANIONS(ERBStErklAlternative)
     R(SET, ERBSNKAktieSet, m_objSetERBVersicherungen, 20, "ERBSNKAktienSet")                              \
     R(SET, ERBSNKWkBezuegeSet, m_objSetERBSonstVerb, 21, "ERBSNKWkBezuegeSet")                            \
     /* reserved: m_objSetERBSNKBV2009, set entry 22, "ERBSNKBV2009Set" */                                 \
-    /* reserved: m_objSetERBSNKBBW202009, set entry 23, "ERBSNKBBW202009Set" */                           \
+    R(SET, ERBSNKBBW202009Set, m_objSetERBSNKBBW202009, 23, "ERBSNKBBW202009Set")                         \
     R(SET, ERBSNKBBW70Set, m_objSetERBSNKBBW70, 24, "ERBSNKBBW70Set")
 
 class ERBStErklAlternative : public kordavel::Record<ERBStErklAlternative, SteuerErklAlternativeMapBase, StSteuerErklaerungsAlternative> {

@@ -2,12 +2,12 @@
 // or an item with everything that hangs on it, and passing a heir to the acquirer lists of the
 // separate determinations. After each operation every remaining share is referenced by exactly
 // one item and one heir.
+#include <optional>
+
 #include "ERBAnteilEx.h"
 #include "ERBSNKErwerber.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVerteilungsLauf.h"
-
-#include <optional>
 
 namespace {
 
@@ -159,8 +159,10 @@ void ERBStErklAlternative::UpdateBetriebsvermoegen2009(ERBErben* heir) {
     erwerber->m_AnteilZaehler = heir->m_nZaehler;
     if (heir->m_nNenner != 0) erwerber->m_AnteilProzent = static_cast<double>(heir->m_nZaehler) / heir->m_nNenner * 100.0;
     // The head records (ERBSNKBBW1) of the 2009-law business valuations (m_objSetERBSNKBV2009)
-    // and farm valuations (m_objSetERBSNKBBW202009) get erwerber here first once those records
-    // join the library; then the heads of the plots that have one.
+    // get erwerber here first once those records join the library; then the heads of the farm
+    // valuations and of the plots that have one.
+    erbalt::ForEach<ERBSNKBBW202009>(m_objSetERBSNKBBW202009,
+                                     [&](ERBSNKBBW202009& farm) { farm.m_objERBSNKBBW1.UpdateErwerberanteil(erwerber); });
     erbalt::ForEach<ERBSNKBBW2>(m_objSetERBBBW2, [&](ERBSNKBBW2& plot) {
         if (plot.m_pobjERBSNKBBW1) plot.m_pobjERBSNKBBW1->UpdateErwerberanteil(erwerber);
     });

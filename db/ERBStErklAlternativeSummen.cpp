@@ -79,10 +79,17 @@ int ERBStErklAlternative::CalcLaFoWertInland() {
     double annexe = 0;
     const int rcAnnexe = erbalt::SumLinkedItems<ERBSNKBBW20>(m_objSetERBBBW20, annexe, [](ERBSNKBBW20&) { return true; });
     if (rcAnnexe != 0) return rcAnnexe;
+    // 2009-law farm valuations: the value of the linked estate item; bit 2 of m_LageDesBetriebs is
+    // a third country.
+    double dritt = 0;
+    const int rc2009 = erbalt::ForEach<ERBSNKBBW202009>(m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& farm) {
+        double v = 0;
+        if (!erbalt::LinkedItemValue(farm, v)) return;
+        ((farm.m_LageDesBetriebs & 2) ? dritt : annexe) += v;
+    });
+    if (rc2009 != 0) return rc2009;
     m_LaFoWertInland = inland + annexe;
-    m_LaFoWertDrittstaaten = 0;
-    // The walk of the 2009-law farm valuations (m_objSetERBSNKBBW202009, bit 2 of
-    // m_LageDesBetriebs a third country) follows here.
+    m_LaFoWertDrittstaaten = dritt;
     return 0;
 }
 
@@ -165,10 +172,16 @@ double ERBStErklAlternative::GetGesamterwerb() {
 }
 
 void ERBStErklAlternative::GetGGWsFeststellung(std::vector<ERBVermoegensgegenstand*>& items) {
-    // The items of the 2009-law business valuations (m_objSetERBSNKBV2009) and farm valuations
-    // (m_objSetERBSNKBBW202009) come first once those records join the library; then those of
-    // the plots, every plot counted whatever its link flag and location. The items stay valid
-    // while this alternative holds its sets open.
+    // The items of the 2009-law business valuations (m_objSetERBSNKBV2009) come first once those
+    // records join the library; then those of the farm valuations and of the plots, every record
+    // counted whatever its link flag and location. The items stay valid while this alternative
+    // holds its sets open.
+    erbalt::ForEach<ERBSNKBBW202009>(m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& farm) {
+        ERBVermoegensgegenstand* item = nullptr;
+        if (farm.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        erbalt::AppendFeststellung(items, item);
+        farm.m_odERBVermoegensgegenstand.Unget(item);
+    });
     erbalt::ForEach<ERBSNKBBW2>(m_objSetERBBBW2, [&](ERBSNKBBW2& plot) {
         ERBVermoegensgegenstand* item = nullptr;
         if (plot.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;

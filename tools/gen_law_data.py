@@ -447,6 +447,308 @@ def write_building_tables(src, out):
     return diffs
 
 
+
+# ---------------------------------------------------------------------------------------------
+# Agricultural and forestry valuation, 2009 law (§§ 158-175 BewG): the rate tables of Anlagen 14 to
+# 19 by Land and administrative region, the standard gross margins that classify a farm (§ 163
+# Abs. 3 BewG; only the rows known to us) and the livestock-unit keys. Kept apart from the tables
+# above; writes the lafo_* files.
+
+# Land numbers 1-16 in alphabetical order of the names; the administrative regions of the Länder
+# that have them, in the order of the region index; the row of Anlage 14 each one reads.
+LAFO_LAENDER = ['Baden-Württemberg', 'Bayern', 'Berlin', 'Brandenburg', 'Bremen', 'Hamburg', 'Hessen',
+                'Mecklenburg-Vorpommern', 'Niedersachsen', 'Nordrhein-Westfalen', 'Rheinland-Pfalz', 'Saarland',
+                'Sachsen', 'Sachsen-Anhalt', 'Schleswig-Holstein', 'Thüringen']
+LAFO_REGIONEN = {
+    1: ['Stuttgart', 'Karlsruhe', 'Freiburg', 'Tübingen'],
+    2: ['Oberbayern', 'Niederbayern', 'Oberpfalz', 'Oberfranken', 'Mittelfranken', 'Unterfranken', 'Schwaben'],
+    7: ['Darmstadt', 'Gießen', 'Kassel'],
+    9: ['Braunschweig', 'Hannover', 'Lüneburg', 'Weser-Ems'],
+    10: ['Düsseldorf', 'Köln', 'Münster', 'Detmold', 'Arnsberg'],
+    13: ['Chemnitz', 'Dresden', 'Leipzig'],
+    14: ['Dessau', 'Halle', 'Magdeburg'],
+}
+# Berlin, Bremen and Hamburg share the row "Stadtstaaten" of Anlage 14.
+LAFO_STADTSTAATEN = (3, 5, 6)
+
+# Standard gross margin per hectare of the simplified method, by Land and region (whole euros), as
+# the system quotes it. The system quotes the single own row (489) for Land 5 and the shared row
+# (605) for 3, 4 and 6; Anlage 14 gives Brandenburg (4) its own row and Bremen (5) the city-state
+# row, and the system's rate rows quoted for "5" are Brandenburg's: the two are swapped here.
+LAFO_SDB_JE_HA = {1: [604, 583, 593, 604], 2: [630, 648, 618, 567, 574, 597, 651], 3: [605], 4: [489], 5: [605],
+                  6: [605], 7: [623, 590, 595], 8: [549], 9: [653, 644, 618, 632], 10: [688, 709, 638, 660, 679],
+                  11: [606], 12: [539], 13: [626, 586, 597], 14: [543, 598, 564], 15: [691], 16: [619]}
+
+LAFO_FORMEN = ['Ackerbau', 'Milchvieh', 'Sonstiger Futterbau', 'Veredlung', 'Pflanzenbau-Verbund', 'Vieh-Verbund',
+               'Pflanzen- und Viehverbund']
+LAFO_GROESSEN = ['Kleinbetriebe', 'Mittelbetriebe', 'Großbetriebe']
+
+# Rows of Anlage 14 the system quotes: (Anlage 14 region, column) -> 21 values by form x 3 + size.
+LAFO_A14_QUOTED = {
+    ('Oberbayern', 'reingewinn'): [-476, -21, 109, -556, -96, 144, -493, -132, 79, -942, -127, 219, -610, -176, 73,
+                                   -819, -251, 66, -660, -140, 66],
+    ('Oberbayern', 'pachtpreis'): [220, 268, 312, 166, 205, 239, 132, 174, 266, 330, 379, 380, 194, 240, 292, 217, 265,
+                                   349, 200, 238, 293],
+    ('Oberbayern', 'besatzkapital'): [116, 81, 68, 248, 243, 206, 174, 154, 164, 334, 350, 305, 155, 144, 140, 191, 223,
+                                      238, 166, 167, 147],
+}
+# Single rows of the simplified method's rate table (the lease prices), forms 0, 2 and 4.
+LAFO_A14_QUOTED_VB = {
+    'Stuttgart': [(216, 261, 302), (130, 171, 259), (187, 232, 282)],
+    'Schwaben': [(224, 273, 320), (133, 176, 269), (196, 242, 296)],
+    'Brandenburg': [(88, 97, 126), (54, 44, 51), (97, 81, 104)],
+    'Thüringen': [(106, 119, 158), (56, 47, 56), (105, 88, 117)],
+}
+
+# Standard gross margins, by the record's members in the column order of the classification.
+LAFO_SDB_ACKER = ['m_Weichweizen', 'm_Hartweizen', 'm_Roggen', 'm_Gerste', 'm_Hafer', 'm_Koernermais',
+                  'm_SonstigeGetreide', 'm_Eiweisspflanzen', 'm_Kartoffeln', 'm_Zuckerrueben', 'm_Futterhackfruechte',
+                  'm_Ackerwiesen', 'm_Gruenmais', 'm_SonstigeFutterpflanzen', 'm_Saemereien', 'm_SonstigeAckerkulturen',
+                  'm_SchwarzbracheOhneBeihilfe', 'm_SchwarzbracheMitBeihilfe', 'm_Tabak', 'm_Hopfen', 'm_Raps',
+                  'm_Sonnenblumen', 'm_Soja', 'm_Leinsamen', 'm_AndereOelfruechte', 'm_Flachs', 'm_Hanf',
+                  'm_AndereTextilpflanzen', 'm_AndereHandelsgewaechse']
+LAFO_SDB_GRUEN = ['m_Gruenland', 'm_Weideland']
+LAFO_SDB_VIEH = ['m_Einhufer', 'm_Mastbullen', 'm_Aufzuchtfaersen', 'm_RinderUnter1Jahr', 'm_mRinder1_2Jahre',
+                 'm_wRinder1_2Jahre', 'm_mRinderUeber2Jahre', 'm_FaersenUeber2Jahre', 'm_Milchkuehe', 'm_SonstigeKuehe',
+                 'm_Mutterschafe', 'm_SonstigeSchafe', 'm_Ziegen', 'm_Ferkel', 'm_Zuchtsauen', 'm_SonstigeSchweine',
+                 'm_Masthaehnchen', 'm_Legehennen', 'm_SonstigeGefluegel', 'm_Mutterkaninchen']
+# The one complete region the system quotes: Bayern, Oberbayern.
+LAFO_SDB_QUOTED = {
+    'Oberbayern': [598, 619, 402, 516, 491, 703, 464, 326, 2327, 2416, 660, 296, 886, 422, 878, 500, 50, 190, 6448,
+                   4003, 584, 488, 320, 555, 587, 628, 632, 628, 584] + [421, 99] +
+                  [186, 636, 479, 287, 582, 137, 397, 137, 1270, 266, 44, 22, 39, 67, 371, 67, 133, 754, 703, 133],
+}
+# Codes of the published margin table (BMF, BStBl 2009 I S. 479) -> record member.
+LAFO_SDB_CODES = {'J/01': 'm_Einhufer', 'Jm': 'm_Mastbullen', 'Ja': 'm_Aufzuchtfaersen', 'J/02': 'm_RinderUnter1Jahr',
+                  'J/03': 'm_mRinder1_2Jahre', 'J/04': 'm_wRinder1_2Jahre', 'J/05': 'm_mRinderUeber2Jahre',
+                  'J/06': 'm_FaersenUeber2Jahre', 'J/07': 'm_Milchkuehe', 'J/08': 'm_SonstigeKuehe',
+                  'J/09a': 'm_Mutterschafe', 'J/09b': 'm_SonstigeSchafe', 'J/10': 'm_Ziegen', 'J/11': 'm_Ferkel',
+                  'J/12': 'm_Zuchtsauen', 'J/13': 'm_SonstigeSchweine', 'J/14': 'm_Masthaehnchen',
+                  'J/15': 'm_Legehennen'}
+LAFO_SDB_SPALTEN = {'schleswig_holstein': 'Schleswig-Holstein', 'braunschweig': 'Braunschweig', 'hannover': 'Hannover',
+                    'lueneburg': 'Lüneburg', 'weser_ems': 'Weser-Ems'}
+
+# Forestry as the system quotes it: earnings rates by yield class, stock capital by age class 1-10.
+LAFO_FORST_QUOTED = {
+    'Buche': ([78, 51, 25], [[32.3, 32.3, 39.7, 61.9, 99.7, 147.6, 179.0, 167.3, 167.3, 167.3],
+                             [19.3, 19.3, 22.2, 34.6, 54.8, 83.3, 104.2, 99.6, 99.6, 99.6],
+                             [6.7, 6.7, 7.0, 12.2, 21.3, 33.7, 45.1, 44.6, 44.6, 44.6]]),
+    'Eiche': ([90, 58, 17], [[38.3, 38.5, 45.9, 60.9, 80.2, 102.5, 129.3, 155.4, 177.7, 200.4],
+                             [22.8, 22.8, 25.6, 33.8, 45.5, 58.9, 76.3, 93.8, 107.3, 120.9],
+                             [5.4, 5.4, 5.5, 8.0, 12.0, 17.2, 23.0, 29.9, 37.5, 44.2]]),
+    'Fichte': ([105, 75, 49], [[45.2, 61.5, 112.5, 158.6, 186.2, 186.2, 186.2, 186.2, 186.2, 186.2],
+                               [30.7, 35.9, 68.3, 102.6, 123.8, 133.6, 133.6, 133.6, 133.6, 133.6],
+                               [18.4, 18.9, 34.9, 59.2, 77.7, 88.4, 88.4, 88.4, 88.4, 88.4]]),
+    'Kiefer': ([26, 11, 11], [[7.1, 7.7, 15.2, 23.1, 29.1, 34.4, 37.6, 37.6, 37.6, 37.6],
+                              [0.0, 0.1, 2.4, 6.1, 9.0, 11.3, 12.7, 12.7, 12.7, 12.7],
+                              [0.0, 0.0, 1.1, 5.2, 8.8, 11.2, 12.7, 12.7, 12.7, 12.7]]),
+}
+# The other forest area: earnings 11 per hectare (Anlage 15); its stock capital, for which Anlage
+# 15a has no row, as the system quotes it (11 per hectare).
+LAFO_FORST_UEBRIGE = (11, 5.40, 11)
+
+# Wine growing, horticulture, special uses: key, (Anlage, row key), system's quoted rates.
+LAFO_NUTZUNGEN = [
+    ('wein_flasche', ('16', 'Flaschenweinerzeuger'), (-193, 970, 1522)),
+    ('wein_fass', ('16', 'Fassweinerzeuger'), (-759, 589, 588)),
+    ('wein_trauben', ('16', 'Traubenerzeuger'), (-1252, 859, 509)),
+    ('gemuese_freiland', ('17', 'Gemüsebau|Freilandflächen'), (-1365, 657, 484)),
+    ('gemuese_glas', ('17', 'Gemüsebau|Flächen unter Glas und Kunststoffen'), (6098, 2414, 2750)),
+    ('blumen_freiland', ('17', 'Blumen- und Zierpflanzenbau|Freilandflächen'), (-108, 1044, 1393)),
+    ('blumen_glas', ('17', 'Blumen- und Zierpflanzenbau|Flächen unter Glas und Kunststoffen'), (-6640, 5516, 6895)),
+    ('obstbau', ('17', 'Obstbau|'), (-379, 325, 426)),
+    ('baumschulen', ('17', 'Baumschulen|'), (894, 223, 2359)),
+    ('hopfen', ('18', 'Hopfen'), (-414, 492, 348)),
+    ('tabak', ('18', 'Tabak'), (-820, 492, 129)),
+    ('spargel', ('18', 'Spargel'), (-1365, 657, 612)),
+]
+
+# Livestock-unit keys in the order of the record's head counts: member, Anlage 19 row (animal),
+# the system's quoted key.
+LAFO_VE = [
+    ('m_Alpakas', 'Alpakas', 0.08), ('m_DamtiereUnter1Jahr', 'Damtiere unter 1 Jahr', 0.04),
+    ('m_DamtiereUeber1Jahr', 'Damtiere 1 Jahr und älter', 0.08),
+    ('m_Legehennen2', 'Legehennen (einschließlich einer normalen Aufzucht zur Ergänzung des Bestandes)', 0.02),
+    ('m_Legehennen3', 'Legehennen aus zugekauften Junghennen', 0.0183),
+    ('m_Zuchtenten', 'Zuchtputen, -enten, -gänse', 0.04), ('m_Zuchtkaninchen', 'Zucht- und Angorakaninchen', 0.025),
+    ('m_Lamas', 'Lamas', 0.1), ('m_PferdeUnter3Jahre', 'Pferde unter 3 Jahren und Kleinpferde', 0.7),
+    ('m_PferdeUeber3Jahre', 'Pferde 3 Jahre und älter', 1.1),
+    ('m_Kaelber', 'Kälber und Jungvieh unter 1 Jahr (einschließlich Mastkälber, Starterkälber und Fresser)', 0.3),
+    ('m_Jungvieh', 'Jungvieh 1 bis 2 Jahre alt', 0.7), ('m_Faersen', 'Färsen (älter als 2 Jahre)', 1),
+    ('m_Masttiere', 'Masttiere (Mastdauer weniger als 1 Jahr)', 1),
+    ('m_Kuehe', 'Kühe (einschließlich Mutter- und Ammenkühe mit den dazugehörigen Saugkälbern)', 1),
+    ('m_Zuchtbullen', 'Zuchtbullen, Zugochsen', 1.2),
+    ('m_SchafeUnter1Jahr', 'Schafe unter 1 Jahr einschließlich Mastlämmer', 0.05),
+    ('m_SchafeUeber1Jahr', 'Schafe 1 Jahr und älter', 0.1),
+    ('m_Zuchtschweine', 'Zuchtschweine (einschließlich Jungzuchtschweine über etwa 90 kg)', 0.33),
+    ('m_Zuchtstrausse', 'Zuchttiere 14 Monate und älter', 0.32),
+    ('m_Maststrausse', 'Jungtiere/Masttiere unter 14 Monate', 0.25), ('m_Ziegen2', 'Ziegen', 0.08),
+    ('m_MasthuehnerSchwer', 'Jungmasthühner (bis zu 6 Durchgänge je Jahr – schwere Tiere)', 0.0017),
+    ('m_MasthuehnerLeicht', 'Jungmasthühner (mehr als 6 Durchgänge je Jahr – leichte Tiere)', 0.0013),
+    ('m_Junghennen', 'Junghennen', 0.0017), ('m_Mastenten', 'Mastenten', 0.0033),
+    ('m_Mastputen', 'Mastputen aus selbst erzeugten Jungputen', 0.0067),
+    ('m_Mastputen2', 'Mastputen aus zugekauften Jungputen', 0.005),
+    ('m_Jungputen', 'Jungputen (bis etwa 8 Wochen)', 0.0017), ('m_Mastgaense', 'Mastgänse', 0.0067),
+    ('m_Mastkaninchen', 'Mastkaninchen', 0.0025), ('m_Mastrinder', 'Masttiere (Mastdauer 1 Jahr und mehr)', 1),
+    ('m_FerkelLeicht', 'Leichte Ferkel (bis etwa 12 kg)', 0.01),
+    ('m_FerkelMittel', 'Ferkel (über etwa 12 bis etwa 20 kg)', 0.02),
+    ('m_FerkelSchwer', 'Schwere Ferkel und leichte Läufer (über etwa 20 bis etwa 30 kg)', 0.04),
+    ('m_Laeufer', 'Läufer (über etwa 30 bis etwa 45 kg)', 0.06),
+    ('m_LaeuferSchwer', 'Schwere Läufer (über etwa 45 bis etwa 60 kg)', 0.08),
+    ('m_Mastschweine', 'Mastschweine', 0.16), ('m_Jungschweine', 'Jungzuchtschweine bis etwa 90 kg', 0.12),
+]
+
+
+def write_lafo_tables(src, out):
+    """Writes the lafo_* tables; returns the differences between the system's quoted figures and
+    the law texts and what the data lacks (the law text wins where both give a figure)."""
+    diffs = []
+
+    def read(name):
+        with open(os.path.join(src, name), encoding='utf-8') as fh:
+            return list(csv.DictReader(fh))
+
+    def write(name, header, rows):
+        with open(os.path.join(out, name), 'w', newline='', encoding='utf-8') as fh:
+            w = csv.writer(fh, lineterminator='\n')
+            w.writerow(header)
+            w.writerows(rows)
+
+    def num(s):
+        d = Decimal(s)
+        return int(d) if d == d.to_integral_value() else d
+
+    # Anlage 14
+    a14 = {}
+    for r in read('bewg_anlage14_landwirtschaft_2012.csv'):
+        key = (r['region'], LAFO_FORMEN.index(r['betriebsform']), LAFO_GROESSEN.index(r['betriebsgroesse']))
+        if key in a14:
+            sys.exit('Anlage 14: row twice: %s' % (key,))
+        a14[key] = (int(r['reingewinn_eur_ha']), int(r['pachtpreis_eur_ha']), int(r['besatzkapital_eur_ha']))
+    a14_regionen = sorted({k[0] for k in a14})
+    for reg in a14_regionen:
+        if any((reg, f, g) not in a14 for f in range(7) for g in range(3)):
+            sys.exit('Anlage 14: region %s incomplete' % reg)
+    for (reg, spalte), werte in LAFO_A14_QUOTED.items():
+        col = ['reingewinn', 'pachtpreis', 'besatzkapital'].index(spalte)
+        for i, v in enumerate(werte):
+            law = a14[(reg, i // 3, i % 3)][col]
+            if law != v:
+                diffs.append('Anlage 14 %s %s position %d: system %d, law %d' % (reg, spalte, i, v, law))
+    for reg, formen in LAFO_A14_QUOTED_VB.items():
+        for n, form in enumerate((0, 2, 4)):
+            for g in range(3):
+                law = a14[(reg, form, g)][1]
+                if law != formen[n][g]:
+                    diffs.append('Anlage 14 %s lease price form %d size %d: system %d, law %d' % (reg, form, g, formen[n][g], law))
+    diffs.append('Land numbers: the system quotes the rates of Land 5 with the figures of Brandenburg and lets 3, 4 '
+                 'and 6 share a row; by the alphabetical numbering Brandenburg is 4 and Bremen 5: Brandenburg (4) '
+                 'reads its own row of Anlage 14, Berlin, Bremen and Hamburg (3, 5, 6) the row "Stadtstaaten"')
+
+    # Regions
+    regionen = []
+    for land in range(1, 17):
+        namen = LAFO_REGIONEN.get(land, [LAFO_LAENDER[land - 1]])
+        if len(namen) != len(LAFO_SDB_JE_HA[land]):
+            sys.exit('regions of Land %d: %d names, %d margins' % (land, len(namen), len(LAFO_SDB_JE_HA[land])))
+        for i, name in enumerate(namen):
+            zeile = 'Stadtstaaten' if land in LAFO_STADTSTAATEN else name
+            if zeile not in a14_regionen:
+                sys.exit('Anlage 14 has no row for %s' % zeile)
+            regionen.append((land, i, LAFO_LAENDER[land - 1], name, zeile, LAFO_SDB_JE_HA[land][i]))
+    used = {r[4] for r in regionen}
+    if used != set(a14_regionen):
+        sys.exit('Anlage 14 rows not reached by any Land: %s' % sorted(set(a14_regionen) - used))
+    write('lafo_regionen.csv', ['land', 'region', 'land_name', 'region_name', 'anlage14_zeile', 'sdb_je_ha'], regionen)
+    write('lafo_anlage14.csv', ['zeile', 'betriebsform', 'betriebsgroesse', 'reingewinn', 'pachtpreis', 'besatzkapital'],
+          [(reg, f, g, *a14[(reg, f, g)]) for reg in a14_regionen for f in range(7) for g in range(3)])
+
+    # Standard gross margins: the rows known to us
+    sdb = {}
+    for reg, werte in LAFO_SDB_QUOTED.items():
+        for m, v in zip(LAFO_SDB_ACKER + LAFO_SDB_GRUEN + LAFO_SDB_VIEH, werte):
+            sdb[(reg, m)] = (v, 'system')
+    for r in read('bmf_standarddeckungsbeitraege_2009_partial.csv'):
+        for spalte, reg in LAFO_SDB_SPALTEN.items():
+            if r[spalte] == '':
+                continue
+            key = (reg, LAFO_SDB_CODES[r['code']])
+            v = int(r[spalte])
+            if key in sdb and sdb[key][0] != v:
+                diffs.append('margin %s %s: system %d, BMF %d' % (key[0], key[1], sdb[key][0], v))
+            sdb[key] = (v, 'bmf')
+    alle = LAFO_SDB_ACKER + LAFO_SDB_GRUEN + LAFO_SDB_VIEH
+    for reg in sorted({k[0] for k in sdb}):
+        fehlt = [m for m in alle if (reg, m) not in sdb]
+        if fehlt:
+            diffs.append('margins of %s: %d of %d known, no farm classification there' % (reg, len(alle) - len(fehlt), len(alle)))
+    ohne = [r[3] for r in regionen if not any(k[0] == r[3] for k in sdb)]
+    diffs.append('margins unknown for %d of %d regions: %s' % (len(ohne), len(regionen), ', '.join(ohne)))
+    write('lafo_deckungsbeitraege.csv', ['region', 'merkmal', 'wert', 'herkunft'],
+          [(reg, m, v, h) for (reg, m), (v, h) in sorted(sdb.items(), key=lambda kv: (kv[0][0], alle.index(kv[0][1])))])
+
+    # Forestry: Anlagen 15 and 15a
+    a15 = {}
+    for r in read('bewg_anlage15_forstwirtschaft_2012.csv'):
+        a15[(r['baumartengruppe'], r['ertragsklasse'])] = (num(r['reingewinn_eur_ha']), Decimal(r['pachtpreis_eur_ha']))
+    klassen15 = ['I. Ertragsklasse und besser', 'II. Ertragsklasse', 'III. Ertragsklasse und schlechter']
+    klassen15a = ['I. EKL. und besser', 'II. EKL.', 'III. EKL. und schlechter']
+    altersklassen = ['I', 'II', 'III', 'IV', 'V', 'VI', 'VII', 'VIII', 'IX', 'X']
+    a15a = {}
+    for r in read('bewg_anlage15a_forst_besatzkapital_2012.csv'):
+        a15a[(r['baumartengruppe'], klassen15a.index(r['ertragsklasse']), altersklassen.index(r['altersklasse']))] = \
+            Decimal(r['besatzkapital_eur_ha'])
+    forst = []
+    for gruppe, (rg, bk) in LAFO_FORST_QUOTED.items():
+        for k in range(3):
+            law_rg, pacht = a15[(gruppe, klassen15[k])]
+            if law_rg != rg[k]:
+                diffs.append('Anlage 15 %s class %d: system %s, law %s' % (gruppe, k, rg[k], law_rg))
+            law_bk = [a15a[(gruppe, k, a)] for a in range(10)]
+            for a in range(10):
+                if law_bk[a] != Decimal(str(bk[k][a])):
+                    diffs.append('Anlage 15a %s class %d age %d: system %s, law %s' % (gruppe, k, a + 1, bk[k][a], law_bk[a]))
+            forst.append((gruppe, k, law_rg, pacht, *law_bk))
+    uebrig = a15[('übrige Fläche der forstwirtschaftlichen Nutzung', '')]
+    if (uebrig[0], uebrig[1]) != (LAFO_FORST_UEBRIGE[0], Decimal(str(LAFO_FORST_UEBRIGE[1]))):
+        diffs.append('Anlage 15 other forest area: system %s, law %s' % (LAFO_FORST_UEBRIGE[:2], uebrig))
+    diffs.append('Anlage 15a has no row for the other forest area; its stock capital is the system figure %s per hectare'
+                 % LAFO_FORST_UEBRIGE[2])
+    forst.append(('uebrige', 0, uebrig[0], uebrig[1], *([LAFO_FORST_UEBRIGE[2]] * 10)))
+    write('lafo_forst.csv', ['gruppe', 'ertragsklasse', 'reingewinn', 'pachtpreis'] + ['besatzkapital%d' % a for a in range(1, 11)],
+          forst)
+
+    # Wine growing, horticulture, special uses: Anlagen 16-18
+    law_n = {}
+    for r in read('bewg_anlage16_weinbau_2012.csv'):
+        law_n[('16', r['verwertungsform'])] = r
+    for r in read('bewg_anlage17_gartenbau_2012.csv'):
+        law_n[('17', r['nutzungsteil'] + '|' + r['nutzungsart'])] = r
+    for r in read('bewg_anlage18_sondernutzungen_2012.csv'):
+        law_n[('18', r['nutzung'])] = r
+    nutzungen = []
+    for key, quelle, quoted in LAFO_NUTZUNGEN:
+        r = law_n[quelle]
+        law = (int(r['reingewinn_eur_ha']), int(r['pachtpreis_eur_ha']), int(r['besatzkapital_eur_ha']))
+        if law != quoted:
+            diffs.append('Anlage %s %s: system %s, law %s' % (quelle[0], quelle[1], quoted, law))
+        nutzungen.append((key, 'Anlage ' + quelle[0], *law))
+    write('lafo_nutzungen.csv', ['nutzung', 'anlage', 'reingewinn', 'pachtpreis', 'besatzkapital'], nutzungen)
+
+    # Livestock units: Anlage 19
+    a19 = {r['tierart']: Decimal(r['ve_je_tier']) for r in read('bewg_anlage19_vieheinheiten_2012.csv')}
+    ve = []
+    for n, (member, tier, quoted) in enumerate(LAFO_VE):
+        law = a19.pop(tier)
+        if law != Decimal(str(quoted)):
+            diffs.append('Anlage 19 %s: system %s, law %s' % (tier, quoted, law))
+        ve.append((n, member, law))
+    for tier, v in a19.items():
+        diffs.append('Anlage 19 row without a head count in the record: %s (%s)' % (tier, v))
+    write('lafo_vieheinheiten.csv', ['nr', 'kopfzahl', 'schluessel'], ve)
+    return diffs
+
+
 # --- Plot valuation (BewG §§ 139, 148, 182-196 with Anlagen 21, 23, 25, 26) ------------------
 
 # § 148 Abs. 3 BewG (2007 law): the holder's percent of the building value by the remaining term
@@ -533,3 +835,5 @@ if __name__ == '__main__':
     for d in write_building_tables(SRC, OUT):
         print('building tables: ' + d)
     gen_grundbesitz()
+    for d in write_lafo_tables(SRC, OUT):
+        print('farm tables: ' + d)

@@ -243,7 +243,7 @@ TEST_F(DeclarationRoot, ProjectYearRecord) {
 }
 
 // The data list of an alternative: 51 fields, then the main return record, the form date and
-// the owned sets, ten of them labelled "ERBSNKAktienSet". Set entries 1, 2, 3, 9, 22 and 23 are
+// the owned sets, ten of them labelled "ERBSNKAktienSet". Set entry 22 is
 // reserved for the valuation records of the separate determinations.
 TEST_F(DeclarationRoot, DataListOfAlternative) {
     ERBStErklAlternative alt(&m_Db);
@@ -265,7 +265,7 @@ TEST_F(DeclarationRoot, DataListOfAlternative) {
         if (e->m_nTyp != STDLE_FELD) ++depth;
     }
     EXPECT_EQ(fields, 51);
-    EXPECT_EQ(blocks, 25);  // 27 once the two reserved sets are wired in
+    EXPECT_EQ(blocks, 26);  // 27 once the last reserved set is wired in
     EXPECT_EQ(aktien, 10);
     ASSERT_GE(types.size(), 2u);
     EXPECT_EQ(types[0], STDLE_SUBOBJECT);

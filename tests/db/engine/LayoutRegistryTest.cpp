@@ -162,6 +162,18 @@ bool LoadDerives(const char* name) {
     return false;
 }
 
+// The value number of each member entry: its position, except that a member stored under two
+// indices takes the number of its last entry for both (one member holds one value).
+std::vector<int> ValueNumbers(MapBase& map, const std::vector<MemberDef>& members) {
+    std::vector<int> out(members.size());
+    std::map<void*, int> last;
+    for (size_t i = 0; i < members.size(); ++i)
+        if (kordavel::IsScalar(members[i].kind)) last[members[i].scalar(map)] = static_cast<int>(i);
+    for (size_t i = 0; i < members.size(); ++i)
+        out[i] = kordavel::IsScalar(members[i].kind) ? last[members[i].scalar(map)] : static_cast<int>(i);
+    return out;
+}
+
 // Sets whose elements a record's store hands on to another of its records: the plot's own
 // special cases go to its first building when the plot is stored.
 bool StoreEmpties(const char* name, const char* member) {
@@ -184,15 +196,17 @@ TEST_P(EveryLayout, EveryMemberSurvivesStoreSaveAndReopen) {
     const auto& members = e.layout().members;
     std::map<std::string, int> setCounts;
     std::map<std::string, PtOid> referenced;
+    std::vector<int> number;
     PtOid oid = 0;
     {
         std::unique_ptr<MapBase> rec(e.create(&m_Db));
         ASSERT_NE(rec->GetObject(), nullptr);
+        number = ValueNumbers(*rec, members);
         std::vector<std::unique_ptr<MapBase>> targets;
         for (size_t i = 0; i < members.size(); ++i) {
             const MemberDef& d = members[i];
             if (kordavel::IsScalar(d.kind)) {
-                Fill(*rec, d, static_cast<int>(i));
+                Fill(*rec, d, number[i]);
             } else if (d.kind == MemberKind::kSET) {
                 MapSet* s = d.ownedSet(*rec);
                 ASSERT_NE(s->AddNewElement(), nullptr) << d.name;
@@ -226,13 +240,13 @@ TEST_P(EveryLayout, EveryMemberSurvivesStoreSaveAndReopen) {
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->GetOid(), oid);
     for (size_t i = 0; i < members.size(); ++i)
-        if (kordavel::IsScalar(members[i].kind)) ExpectStored(*object, members[i], static_cast<int>(i));
+        if (kordavel::IsScalar(members[i].kind)) ExpectStored(*object, members[i], number[i]);
     std::unique_ptr<MapBase> back(e.wrap(object));
     ASSERT_NE(back, nullptr);
     for (size_t i = 0; i < members.size(); ++i) {
         const MemberDef& d = members[i];
         if (kordavel::IsScalar(d.kind)) {
-            if (!LoadDerives(e.name)) ExpectFilled(*back, d, static_cast<int>(i));
+            if (!LoadDerives(e.name)) ExpectFilled(*back, d, number[i]);
         } else if (d.kind == MemberKind::kSET) {
             EXPECT_EQ(d.ownedSet(*back)->GetNum(), StoreEmpties(e.name, d.name) ? 0 : setCounts[d.name]) << d.name;
         } else if (d.kind == MemberKind::kSUB) {

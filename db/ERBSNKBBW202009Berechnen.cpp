@@ -1,0 +1,189 @@
+// Valuation of a farm under the 2009 law (§ 168 BewG): the farm part, the operator dwellings and
+// the dwelling part on the linked plots (§ 167 BewG: land capped at five times the built-up area,
+// 15 % off for a close spatial connection with the farm), the relief for let residential property
+// (§ 13c ErbStG), and the value handed to the estate item with the head's and the owner's share.
+#include <cmath>
+
+#include "ERBSNKBBW202009.h"
+#include "ERBSNKLaFoGebaeude.h"
+#include "benvar/CTBetrag.h"
+
+namespace {
+
+double AbRunden(double x) { return std::isfinite(x) ? CTBetrag(x).dAbRunden(0) : 0.0; }
+
+// Values the plot for the date once the plot valuation is part of the library; until then the
+// plot's total land area stands as last computed.
+template <class P>
+void PlotBewerten(P& plot, PtDate& stichtag) {
+    if constexpr (requires { plot.Berechnen(stichtag); }) plot.Berechnen(stichtag);
+}
+
+// The record's own linked plots.
+class VerknuepfteGrundstuecke : public ERBSNKBBW202009Grundstuecke {
+public:
+    explicit VerknuepfteGrundstuecke(ERBSNKBBW2QSet& set) : m_Set(set) {}
+
+    int Lesen(int i, ERBSNKBBW202009Wohnung& out) override {
+        ERBSNKBBW2* p = nullptr;
+        const int rc = m_Set.Get(p, i);
+        if (rc != 0) return rc;
+        if (!p) return 1;  // a plot marked for deletion
+        out = ERBSNKBBW202009Wohnung{};
+        ERBVermoegensgegenstand* item = nullptr;
+        const int irc = p->m_odERBVermoegensgegenstand.Get(item, 0);
+        if (irc == 0 && item) {
+            out.wert = item->m_Wert;
+            p->m_odERBVermoegensgegenstand.Unget(item);
+        } else if (irc != 0 && irc != kMapSetEnde) {
+            m_Set.Unget(p);
+            return irc;  // the plot's value could not be read: never taken for 0
+        }
+        const ERBSNKLaFoGebaeude& g = p->m_objERBSNKLaFoGebaeude;
+        for (int s = 0; s < 2; ++s) {
+            out.zaehler[s] = g.m_AnteilZaehler[s];
+            out.nenner[s] = g.m_AnteilNenner[s];
+            out.verbindung[s] = g.m_RaeumlicheVerbindung[s] != 0;
+            out.bebauteFlaeche[s] = g.m_BebauteFlaeche[s];
+            out.verbindlichkeiten[s] = g.m_Verbindlichkeiten[s];
+        }
+        out.vermietet = p->m_bGVVermietet != 0;
+        m_Set.Unget(p);
+        return 0;
+    }
+
+    double Gesamtflaeche(int i, PtDate& stichtag) override {
+        ERBSNKBBW2* p = nullptr;
+        if (m_Set.Get(p, i) != 0 || !p) return 0;
+        PlotBewerten(*p, stichtag);
+        const double f = p->m_GrundstuecksflaecheGesamt;
+        m_Set.Unget(p);
+        return f;
+    }
+
+private:
+    ERBSNKBBW2QSet& m_Set;
+};
+
+}  // namespace
+
+unsigned short ERBSNKBBW202009::Berechnen(PtDate& stichtag) {
+    // The print path: the record's values only. The estate item keeps what the last store path
+    // handed on (with the shares of the form version), so printing never changes the heirs' shares.
+    return BerechnenIntern(stichtag, false, false);
+}
+
+unsigned short ERBSNKBBW202009::Berechnen(PtDate& stichtag, bool anteile) { return BerechnenIntern(stichtag, anteile, true); }
+
+unsigned short ERBSNKBBW202009::BerechnenIntern(PtDate& stichtag, bool anteile, bool weitergeben) {
+    // Stored results as they were: a valuation that cannot finish leaves them so.
+    const double vorher[8] = {m_GrundbesitzwertBetriebsteil, m_GrundbesitzwertWohnteil, m_GrundbesitzwertBetriebswhg,
+                              m_GrundbesitzwertAbschlag,     m_GrundbesitzwertP13c,     m_BetriebswohnungVerbindlichkeiten,
+                              m_WohnteilVerbindlichkeiten,   m_Grundbesitzwert};
+    m_FehlendeDaten.clear();
+
+    // 1. Reset. The areas are made current first: the farm part reads them.
+    m_GrundbesitzwertBetriebsteil = m_GrundbesitzwertWohnteil = m_GrundbesitzwertBetriebswhg = 0;
+    m_GrundbesitzwertAbschlag = m_GrundbesitzwertP13c = 0;
+    m_BetriebswohnungVerbindlichkeiten = m_WohnteilVerbindlichkeiten = 0;
+    BerechnenFlaechen();
+
+    // 2. Farm part.
+    if (m_ArtDesBetriebs == 1 || m_ArtDesBetriebs == 2)
+        BerechnenBetriebsteil();
+    else if (m_ArtDesBetriebs == 4 || m_ArtDesBetriebs == 8)
+        VereinfachtesBewertungsverfahren();
+
+    // 3. Dwellings on the linked plots (§ 167 BewG).
+    VerknuepfteGrundstuecke eigene(m_objSetERBSNKBBW2);
+    ERBSNKBBW202009Grundstuecke& plots = m_pGrundstuecke ? *m_pGrundstuecke : eigene;
+    int fehler = 0;
+    for (int i = 0;; ++i) {
+        ERBSNKBBW202009Wohnung p;
+        const int rc = plots.Lesen(i, p);
+        if (rc == kMapSetEnde) break;
+        if (rc == 1) continue;
+        if (rc != 0) {
+            fehler = rc;
+            break;
+        }
+        double a[2];
+        for (int s = 0; s < 2; ++s)
+            a[s] = p.nenner[s] != 0 ? static_cast<double>(p.zaehler[s]) * p.wert / static_cast<double>(p.nenner[s]) : 0.0;
+        // Land beyond five times the built-up area is not part of the dwelling (§ 167 Abs. 2 BewG).
+        if (p.verbindung[0] || p.verbindung[1]) {
+            const double f = plots.Gesamtflaeche(i, stichtag);
+            for (int s = 0; s < 2; ++s) {
+                const double c = 5 * p.bebauteFlaeche[s];
+                if (f > c) a[s] = c * a[s] / f;
+            }
+        }
+        const double w0 = a[0] - p.verbindlichkeiten[0], w1 = a[1] - p.verbindlichkeiten[1];
+        // 15 % off for a close spatial connection with the farm (§ 167 Abs. 3 BewG).
+        const double r = (p.verbindung[0] ? 0.15 * w0 : 0.0) + (p.verbindung[1] ? 0.15 * w1 : 0.0);
+        // 10 % relief for let residential property (§ 13c ErbStG), operator dwellings only.
+        const double rel = !p.vermietet ? 0.0 : p.verbindung[0] ? w0 * 0.85 * 0.1 : w0 * 0.1;
+        m_GrundbesitzwertBetriebswhg += w0;
+        m_GrundbesitzwertWohnteil += w1;
+        m_GrundbesitzwertAbschlag += r;
+        m_GrundbesitzwertP13c += rel;
+        m_BetriebswohnungVerbindlichkeiten += p.verbindlichkeiten[0];
+        m_WohnteilVerbindlichkeiten += p.verbindlichkeiten[1];
+    }
+
+    // 4. Property value (§ 168 Abs. 1 BewG); a value entered by hand replaces it.
+    m_Grundbesitzwert = m_GrundbesitzwertBetriebswhg + m_GrundbesitzwertWohnteil - m_GrundbesitzwertAbschlag - m_GrundbesitzwertP13c +
+                        m_GrundbesitzwertBetriebsteil;
+    if (m_GrundbesitzwertManuell != 0) m_Grundbesitzwert = m_GrundbesitzwertManuell;
+
+    const double* nachher[8] = {&m_GrundbesitzwertBetriebsteil, &m_GrundbesitzwertWohnteil, &m_GrundbesitzwertBetriebswhg,
+                                &m_GrundbesitzwertAbschlag,     &m_GrundbesitzwertP13c,     &m_BetriebswohnungVerbindlichkeiten,
+                                &m_WohnteilVerbindlichkeiten,   &m_Grundbesitzwert};
+    bool endlich = true;
+    for (const double* v : nachher) endlich = endlich && std::isfinite(*v);
+    if (fehler != 0 || !endlich) {
+        double* ziel[8] = {&m_GrundbesitzwertBetriebsteil, &m_GrundbesitzwertWohnteil, &m_GrundbesitzwertBetriebswhg,
+                           &m_GrundbesitzwertAbschlag,     &m_GrundbesitzwertP13c,     &m_BetriebswohnungVerbindlichkeiten,
+                           &m_WohnteilVerbindlichkeiten,   &m_Grundbesitzwert};
+        for (int k = 0; k < 8; ++k) *ziel[k] = vorher[k];
+        m_FehlendeDaten = fehler != 0 ? "Ein verknüpftes Grundstück konnte nicht gelesen werden; der Grundbesitzwert wurde nicht ermittelt."
+                                      : "Der Grundbesitzwert ist keine endliche Zahl; er wurde nicht übernommen.";
+        return 1;
+    }
+
+    // 5.-6. Estate item and quota of the single assets (§ 13b ErbStG), before any share.
+    m_QuoteVerwverm = 0;
+    ERBVermoegensgegenstand* item = nullptr;
+    if (m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return 1;
+    if (m_GrundbesitzwertBeguenstigt != 0)
+        m_QuoteVerwverm = m_P13abGemeinerWertEinzelwirtschaftsgueter / m_GrundbesitzwertBeguenstigt;
+    else if (m_Grundbesitzwert != 0)
+        m_QuoteVerwverm = m_P13abGemeinerWertEinzelwirtschaftsgueter / m_Grundbesitzwert;
+    if (!std::isfinite(m_QuoteVerwverm)) m_QuoteVerwverm = 0;
+    // A value that lacks a published figure is not handed on; the item keeps its value.
+    if (!weitergeben || !m_FehlendeDaten.empty()) {
+        m_odERBVermoegensgegenstand.Unget(item);
+        return 1;
+    }
+    double wert = m_Grundbesitzwert;
+
+    // 7. Shares: the declaration head's, then the owner's, each rounded down to whole euros.
+    if (anteile) {
+        if (m_objERBSNKBBW1.GetObject()) {
+            if (m_objERBSNKBBW1.m_Nenner != 0)
+                wert = AbRunden(static_cast<double>(m_objERBSNKBBW1.m_Zaehler) * wert / static_cast<double>(m_objERBSNKBBW1.m_Nenner));
+            else if (m_objERBSNKBBW1.m_AnteilProzent != 0)
+                wert = AbRunden(m_objERBSNKBBW1.m_AnteilProzent * wert / 100);
+        }
+        if (m_InhaberNenner != 0)
+            wert = AbRunden(static_cast<double>(m_InhaberZaehler) * wert / static_cast<double>(m_InhaberNenner));
+        else if (m_InhaberBeteiligungvH != 0)
+            wert = AbRunden(m_InhaberBeteiligungvH * wert / 100);
+    }
+
+    // 8. The heirs' shares follow the item.
+    item->m_Wert = wert;
+    item->Calc();
+    m_odERBVermoegensgegenstand.Unget(item);
+    return 1;
+}
