@@ -127,8 +127,10 @@ public:
     // The estate-settlement costs that the heirs bear themselves; writes nothing.
     // 0 and the heirs' estate costs; the walk's error code when a record could not be read.
     int CalcGesErbfallkosten(double& sum);
-    // Gross value of the whole acquisition; writes nothing.
-    double GetGesamterwerb();
+    // Gross value of the whole acquisition; writes nothing. 0 and the value; kMapSetLesefehler
+    // and why in `status` when an item it needs could not be read (the value is then 0 and
+    // must not be used).
+    int GetGesamterwerb(double& gesamt, benvar::Status& status);
     // Appends the items whose values come from a separate determination, each once.
     void GetGGWsFeststellung(std::vector<ERBVermoegensgegenstand*>& items);
 

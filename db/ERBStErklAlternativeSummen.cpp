@@ -136,28 +136,40 @@ int ERBStErklAlternative::CalcGesErbfallkosten(double& sum) {
 }
 
 namespace {
-// m_Wert of the item a main-return reference yields; 0 without item.
-double ItemWert(ERBVermoegensgegenstandQOnDemand& ref) {
-    auto item = ref.Fetch();
-    return item ? item->m_Wert : 0;
+// Adds m_Wert of the item a main-return reference yields (nothing without item); false when the
+// item could not be read.
+bool AddItemWert(ERBVermoegensgegenstandQOnDemand& ref, double& sum, benvar::Status& status) {
+    ERBVermoegensgegenstand* item = nullptr;
+    if (ref.GetReferenz(item) != 0) {
+        status = ref.GetReadError();
+        return false;
+    }
+    if (!item) return true;
+    sum += item->m_Wert;
+    ref.Unget(item);
+    return true;
 }
 }  // namespace
 
-double ERBStErklAlternative::GetGesamterwerb() {
+int ERBStErklAlternative::GetGesamterwerb(double& gesamt, benvar::Status& status) {
+    gesamt = 0;
     // Without a main return record (an alternative stored without one) there are no category
     // items and no hand-entered values: the computed totals apply.
     ERBSt1* st1 = m_pobjERBSt1;
     double items = 0;
     double inland = 0;
     if (st1) {
-        items = ItemWert(st1->m_odZahlungsmittel) + ItemWert(st1->m_odEdelmetalle) + ItemWert(st1->m_odHausrat) +
-                ItemWert(st1->m_odAndereGegenstaende) + ItemWert(st1->m_odSonstigeRechte) + ItemWert(st1->m_odLaFoAusland) +
-                ItemWert(st1->m_odGVAusland) + ItemWert(st1->m_odBVAusland);
+        for (ERBVermoegensgegenstandQOnDemand* ref :
+             {&st1->m_odZahlungsmittel, &st1->m_odEdelmetalle, &st1->m_odHausrat, &st1->m_odAndereGegenstaende, &st1->m_odSonstigeRechte,
+              &st1->m_odLaFoAusland, &st1->m_odGVAusland, &st1->m_odBVAusland})
+            if (!AddItemWert(*ref, items, status)) return kMapSetLesefehler;
     }
     // Domestic categories: a hand-entered value (its item) replaces the computed total.
+    bool ok = true;
     auto domestic = [&](unsigned short ERBSt1::*flag, ERBVermoegensgegenstandQOnDemand ERBSt1::*ref, double total) {
+        if (!ok) return;
         if (st1 && st1->*flag)
-            items += ItemWert(st1->*ref);
+            ok = AddItemWert(st1->*ref, items, status);
         else
             inland += total;
     };
@@ -165,10 +177,12 @@ double ERBStErklAlternative::GetGesamterwerb() {
     domestic(&ERBSt1::m_bManuellGVInlandWert, &ERBSt1::m_odGVInland, m_GVWertInland);
     domestic(&ERBSt1::m_bManuellBVInlandWert, &ERBSt1::m_odBVInland, m_BVWertInland);
     domestic(&ERBSt1::m_bManuellKAPAnteilWert, &ERBSt1::m_odKAPAnteil, m_KapAnteilwert);
+    if (!ok) return kMapSetLesefehler;
 
     // Gross value: no third-country totals, no debts, no costs.
-    return inland + m_SummeAktien + m_SummeBankguthaben + m_SummeBausparguthaben + m_SummeSteuererstattung + m_SummeKapitalforderung +
-           m_SummeZinsen + m_SummeSonstForderung + m_SummeVersicherungen + m_SummeWkBezuege + m_SummeVermoegenAusserh + items;
+    gesamt = inland + m_SummeAktien + m_SummeBankguthaben + m_SummeBausparguthaben + m_SummeSteuererstattung + m_SummeKapitalforderung +
+             m_SummeZinsen + m_SummeSonstForderung + m_SummeVersicherungen + m_SummeWkBezuege + m_SummeVermoegenAusserh + items;
+    return 0;
 }
 
 void ERBStErklAlternative::GetGGWsFeststellung(std::vector<ERBVermoegensgegenstand*>& items) {

@@ -326,8 +326,7 @@ void ReferenceStep(MapBase& map, const MemberDef& d, StDataExchange* ctx) {
     StFormularDimension* obj = map.GetObject();
     switch (ctx->m_Action) {
         case A::ActionAttach: {
-            uint16_t cls = obj->GetClassId();
-            if (cls == 1129 || cls == 1130) {
+            if (IsVerweisDimensionClass(obj->GetClassId())) {
                 StSubObjectMengeEintrag* entry = nullptr;
                 if (ST_GetSubObjectMengeEintrag(obj, obj->GetOnDemandCSet(), entry, d.index, GetObjectBase(obj)) == 0) {
                     if (onDemand)

@@ -227,6 +227,15 @@ public:
     using Base::Base;
     using TypedAccess<R, RecordRef<R, Base>>::Get;
     using TypedAccess<R, RecordRef<R, Base>>::Unget;
+    // The record a single (on-demand) reference names: 0 and the record, or 0 and none when the
+    // reference is empty; kMapSetLesefehler when it could not be read (GetReadError says why),
+    // which is never to be taken for an empty reference.
+    int GetReferenz(R*& out) {
+        const int r = this->Get(out, 0);
+        if (r != kMapSetEnde) return r;
+        out = nullptr;
+        return 0;
+    }
 };
 
 // The guard of a class that attaches in its own constructors.

@@ -29,8 +29,10 @@ bool IsBlank(const std::string& s) { return s.find_first_not_of(" \t") == std::s
 // Shared body of the number exchanges: show with `format`; saving reads the text as a finite
 // number, asks `accept` whether the member can hold it and queues `store` with it (the
 // exchange writes only when every control was valid).
+// `bereich` is the message for a number that `accept` refuses.
 template <class Format, class Accept, class Store>
-void ExchangeNumber(CDataExchange* pDX, int id, CNFormBase* form, Format format, Accept accept, Store store) {
+void ExchangeNumber(CDataExchange* pDX, int id, CNFormBase* form, Format format, Accept accept, Store store,
+                    const std::string& bereich = {}) {
     CNItemBase* item = Item(pDX, id, form);
     if (!item) return;
     if (!pDX->m_bSaveAndValidate) {
@@ -40,8 +42,12 @@ void ExchangeNumber(CDataExchange* pDX, int id, CNFormBase* form, Format format,
     if (!Touched(item)) return;
     double v = 0.0;
     const bool blank = IsBlank(item->m_Text);
-    if ((!blank && !dervint::ParseZahl(item->m_Text, v)) || !accept(blank, v)) {
+    if (!blank && !dervint::ParseZahl(item->m_Text, v)) {
         pDX->Fail(id);
+        return;
+    }
+    if (!accept(blank, v)) {
+        pDX->Fail(id, bereich);
         return;
     }
     pDX->Write([store, blank, v] { store(blank, v); });
@@ -50,6 +56,11 @@ void ExchangeNumber(CDataExchange* pDX, int id, CNFormBase* form, Format format,
 bool Immer(bool, double) { return true; }
 // An amount beyond the range of real estates is refused, not stored and shown back wrong.
 bool BetragImBereich(bool blank, double v) { return blank || IstBetragImBereich(v); }
+std::string BetragBereichMeldung() {
+    const std::string grenze = dervint::FormatZahl(kBetragMax, 2);
+    return "Der eingegebene Betrag liegt außerhalb des erlaubten Bereichs. In diesem Feld sind Beträge von -" + grenze + " bis " + grenze +
+           " erlaubt. Der gespeicherte Wert bleibt unverändert.";
+}
 
 template <class T>
 void ExchangeInteger(CDataExchange* pDX, int id, T& value, CNFormBase* form, long long lo, long long hi) {
@@ -93,7 +104,8 @@ void ExchangeBetragNull(CDataExchange* pDX, int id, double& value, Flag& typedZe
         [target = &value, flag = &typedZero](bool blank, double v) {
             *target = blank ? 0.0 : v;
             *flag = static_cast<Flag>(!blank && v == 0.0);
-        });
+        },
+        BetragBereichMeldung());
 }
 
 }  // namespace
@@ -117,7 +129,8 @@ void _TDX_Betrag(CDataExchange* pDX, int id, double& value, CNFormData* data, CN
             if (dervint::IsGetippteNull(value)) return dervint::FormatZahl(0.0, decimals);
             return value == 0.0 ? std::string() : dervint::FormatZahl(value, decimals);
         },
-        BetragImBereich, [target = &value](bool blank, double v) { *target = blank ? 0.0 : (v == 0.0 ? dervint::kGetippteNull : v); });
+        BetragImBereich, [target = &value](bool blank, double v) { *target = blank ? 0.0 : (v == 0.0 ? dervint::kGetippteNull : v); },
+        BetragBereichMeldung());
 }
 
 void _TDX_BetragNull(CDataExchange* pDX, int id, double& value, bool& typedZero, CNFormData* data, CNFormBase* form, int, int) {

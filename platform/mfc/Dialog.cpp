@@ -61,7 +61,10 @@ void CDialog::EndDialog(int result) {
 BOOL CDialog::UpdateData(BOOL saveAndValidate) {
     CDataExchange dx(this, saveAndValidate);
     DoDataExchange(&dx);
-    if (!dx.Commit()) return 0;
+    if (!dx.Commit()) {
+        if (saveAndValidate && !dx.m_Meldung.empty()) AfxMessageBox(dx.m_Meldung, MB_OK | MB_ICONWARNING);
+        return 0;
+    }
     OnExchanged(saveAndValidate);
     return 1;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <queue>
+#include <unordered_set>
 
 #include "odb/PtSet.h"
 
@@ -253,14 +254,27 @@ void PtBase::ReserveBlock() {
     m_BlockEnd = m_NextOid + m_nBlockSize;
 }
 
-void PtBase::Delete(PtObject* object) {
-    if (!object || object->GetBase() != this || object->IsDeleted()) return;
-    object->m_bDeleted = true;
-    if (object->IsWritten()) m_PendingDeletes.push_back(object->GetOid());
-    std::vector<PtOid> owned;
-    object->CollectOwned(owned);
-    for (PtOid oid : owned)
-        if (PtObject* child = Get(oid)) Delete(child);
+Status PtBase::Delete(PtObject* object) {
+    if (!object || object->IsDeleted()) return Status::Ok();
+    if (object->GetBase() != this) return Status::Error(kOdbNotOpen, "Das Objekt gehört nicht zu dieser Datenbank.");
+    // Everything the object owns is read first; only then is anything marked.
+    std::vector<PtObject*> doomed{object};
+    std::unordered_set<PtObject*> seen{object};
+    for (size_t i = 0; i < doomed.size(); ++i) {
+        std::vector<PtOid> owned;
+        doomed[i]->CollectOwned(owned);
+        for (PtOid oid : owned) {
+            PtObject* child = nullptr;
+            Status st = Fetch(oid, child);
+            if (!st.ok()) return st;
+            if (child && seen.insert(child).second) doomed.push_back(child);
+        }
+    }
+    for (PtObject* o : doomed) {
+        o->m_bDeleted = true;
+        if (o->IsWritten()) m_PendingDeletes.push_back(o->GetOid());
+    }
+    return Status::Ok();
 }
 
 void PtBase::Collect(PtObject* object, std::vector<PtObject*>& out) {

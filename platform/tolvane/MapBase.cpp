@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "tolvane/MapQuery.h"
+#include "tolvane/MapSets.h"
 #include "tolvane/SteuernStoreList.h"
 
 namespace {
@@ -234,10 +235,17 @@ int MapBase::GetDatenListe(SteuernDatenListe* list, bool namesOnly) {
     bool prevNames = m_bNamesOnly;
     m_pDatenListe = list;
     m_bNamesOnly = namesOnly;
+    const int from = list ? list->GetCount() : 0;
+    const bool hadError = list && list->HatLesefehler();
     StDataExchange ctx(0, StDataExchange::ActionDataList);
     int r = MapDataExchange(&ctx);
     m_pDatenListe = prevList;
     m_bNamesOnly = prevNames;
+    if (list && !hadError && list->HatLesefehler()) {
+        // A related record could not be read: no partial list reaches the caller.
+        list->TrimFrom(from);
+        return kMapSetLesefehler;
+    }
     return r;
 }
 

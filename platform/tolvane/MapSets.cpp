@@ -122,17 +122,26 @@ void MapSetCore::StoreOpenObjects() {
 
 void MapSetCore::StoreSet() { EnlistOwner(); }
 
-void MapSetCore::GetDatenListe(SteuernDatenListe* list, bool namesOnly) {
-    if (!list) return;
+int MapSetCore::GetDatenListe(SteuernDatenListe* list, bool namesOnly) {
+    if (!list) return 0;
     for (int i = 0;; ++i) {
         MapBase* m = nullptr;
-        if (baseGet(m, i) != 0 || !m) break;
-        auto* rel = CreateSteuernDatenListObjectBeziehungEntry(STDLE_OWNEDSET, PtString(""), m->GetName(), PtString(GetElementClassName()), nullptr);
+        const int rc = baseGet(m, i);
+        if (rc == kMapSetEnde) return 0;
+        if (rc != 0) {
+            // The set does not end here: the list is incomplete and says why.
+            list->SetLesefehler(m_ReadError);
+            return rc;
+        }
+        if (!m) continue;  // a marked element has no map and no entry
+        auto* rel = CreateSteuernDatenListObjectBeziehungEntry(STDLE_OWNEDSET, PtString(""), m->GetName(), PtString(GetElementClassName()),
+                                                               nullptr);
         if (rel && !namesOnly) rel->m_pMap = m;
         DataListAddTail(list, rel);
-        m->GetDatenListe(list, namesOnly);
+        const int childRc = m->GetDatenListe(list, namesOnly);
         DataListAddTail(list, CreateSteuernDatenListEndBlockEntry(rel));
         baseUnget(m);
+        if (childRc != 0) return childRc;
     }
 }
 

@@ -152,7 +152,10 @@ TEST_F(RootTotals, GrossAcquisition) {
             delete alt.m_pobjERBSt1;
             alt.m_pobjERBSt1 = nullptr;
         }
-        EXPECT_DOUBLE_EQ(alt.GetGesamterwerb(), c.expected);
+        double gesamt = -1;
+        benvar::Status st;
+        ASSERT_EQ(alt.GetGesamterwerb(gesamt, st), 0) << st.message;
+        EXPECT_DOUBLE_EQ(gesamt, c.expected);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "benvar/CTBetrag.h"
 #include "dervint/TDX.h"
 #include "dervint/TDialog.h"
+#include "mfc/UiService.h"
 
 namespace {
 
@@ -38,10 +39,23 @@ class BetragBereichTest : public ::testing::TestWithParam<Eingabe> {};
 TEST_P(BetragBereichTest, GrosseBetraege) {
     const Eingabe& c = GetParam();
     for (int id : {1, 2}) {
+        ScriptedUi ui;
+        UiService::Set(&ui);
         BetragFormular f;
         f.UpdateData(FALSE);
         f.SetFormItemText(id, c.getippt);
         EXPECT_EQ(static_cast<bool>(f.UpdateData(TRUE)), c.angenommen) << "Feld " << id;
+        UiService::Set(nullptr);
+        if (c.angenommen) {
+            EXPECT_TRUE(ui.m_Shown.empty()) << "Feld " << id;
+        } else {
+            // The user is told why, with the field's limit, once.
+            ASSERT_EQ(ui.m_Shown.size(), 1u) << "Feld " << id;
+            EXPECT_EQ(ui.m_Shown[0],
+                      "Der eingegebene Betrag liegt außerhalb des erlaubten Bereichs. In diesem Feld sind Beträge von "
+                      "-999.999.999.999,99 bis 999.999.999.999,99 erlaubt. Der gespeicherte Wert bleibt unverändert.");
+            EXPECT_EQ(ui.m_Styles[0], static_cast<unsigned>(MB_OK | MB_ICONWARNING));
+        }
         const double gespeichert = id == 1 ? f.m_Betrag : f.m_Null;
         EXPECT_DOUBLE_EQ(gespeichert, c.angenommen ? c.wert : 7.0) << "Feld " << id;
         if (c.angenommen) {

@@ -134,6 +134,9 @@ TEST_F(RecordMachinery, ObjectOfOtherClassLeavesReferencesUnbound) {
     EXPECT_EQ(root.StoreMap(1, 0), 0);
     EXPECT_EQ(plain->GetInt(0), 3);
     EXPECT_TRUE(IsClassId1130(new StFormularVerweisDimensionEx(&m_Db)));
+    EXPECT_FALSE(IsVerweisDimensionClass(plain->GetClassId()));
+    EXPECT_TRUE(IsVerweisDimensionClass(StFormularVerweisDimension().GetClassId()));
+    EXPECT_TRUE(IsVerweisDimensionClass(StFormularVerweisDimensionEx().GetClassId()));
 }
 
 TEST_F(RecordMachinery, EmbeddedObjectIsCreatedOnAttach) {

@@ -19,7 +19,15 @@ void CQuemCalcDocument::CreateGGW() {
     std::vector<dolmar::GGWWert> werte;
     dolmar::GGWWert gesamt;
     gesamt.art = 70;
-    gesamt.wert = alt->GetGesamterwerb();
+    benvar::Status lesefehler;
+    if (alt->GetGesamterwerb(gesamt.wert, lesefehler) != 0) {
+        // A total from a partial read is never stored: the values of the earlier run stay.
+        Hinweis(
+            "Der Gesamterwerb für die Honorarabrechnung konnte nicht ermittelt werden, weil ein Vermögensgegenstand nicht gelesen werden "
+            "konnte (" +
+            lesefehler.message + "). Die Gegenstandswerte der letzten Berechnung bleiben unverändert.");
+        return;
+    }
     gesamt.datum = alt->m_Besteuerungszeitpunkt;
     gesamt.text = " Todestag: " + StrmFmt(alt->m_Besteuerungszeitpunkt, 0);
     gesamt.flags = flags;

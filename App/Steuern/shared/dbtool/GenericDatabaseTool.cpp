@@ -5,6 +5,7 @@
 #include "GenericDatabaseTool.h"
 
 #include "ObjectTreeCopy.h"
+#include "mfc/Trace.h"
 #include "tolvane/StObjects.h"
 
 GenericDatabaseTool::~GenericDatabaseTool() {
@@ -270,16 +271,29 @@ int CopyMember(PtObject* destination, PtObject* source) {
     return 0;
 }
 
+namespace {
+// The class and id of an object, for traces (never its values).
+std::string Beschreibung(const PtObject* o) {
+    const PtMetaClass* meta = o->GetMetaClass();
+    return std::string(meta ? meta->GetName() : "?") + " " + std::to_string(o->GetOid());
+}
+}  // namespace
+
 int DeleteRefreshSet(std::vector<PtObject*>& set) {
-    for (PtObject* o : set)
-        if (o && o->GetBase()) o->GetBase()->Delete(o);
+    for (PtObject* o : set) {
+        if (!o || !o->GetBase()) continue;
+        const benvar::Status st = o->GetBase()->Delete(o);
+        if (!st.ok()) {
+            if (SteuTraceOn()) SteuTrace("Objekt konnte nicht gelöscht werden: " + Beschreibung(o) + " (" + st.message + ")");
+            return st.code;
+        }
+    }
     return 0;
 }
 
 int DeleteSteuererklaerungsalternative(StSteuerErklaerungsAlternative* alternative, std::vector<PtObject*>&) {
     if (!alternative) return 0;
-    alternative->GetBase()->Delete(alternative);
-    return 0;
+    return alternative->GetBase()->Delete(alternative).code;
 }
 
 int CopyAnlagen(StSteuerErklaerungsAlternative*, StSteuerErklaerungsAlternative*) { return -1; }
@@ -291,6 +305,5 @@ int CopyObjectTree(PtObject* source, PtObject*& copy) {
 
 int DeleteObjectTree(PtObject* root) {
     if (!root || !root->GetBase()) return 0;
-    root->GetBase()->Delete(root);
-    return 0;
+    return root->GetBase()->Delete(root).code;
 }

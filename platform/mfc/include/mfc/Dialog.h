@@ -24,10 +24,12 @@ class CDialog;
 class CDataExchange {
 public:
     CDataExchange(CWnd* dialog, BOOL save) : m_bSaveAndValidate(save), m_pDlgWnd(dialog) {}
-    // A control held text that is no valid value: the members keep their values.
-    void Fail(int controlId) {
+    // A control held text that is no valid value: the members keep their values. `meldung`
+    // tells the user what is allowed; the dialog shows the first one when the exchange fails.
+    void Fail(int controlId, const std::string& meldung = {}) {
         m_bFailed = true;
         if (!m_idFailed) m_idFailed = controlId;
+        if (m_Meldung.empty()) m_Meldung = meldung;
     }
     // Loading writes at once; saving queues the write until Commit.
     void Write(std::function<void()> write) {
@@ -50,6 +52,7 @@ public:
     CWnd* m_pDlgWnd;
     bool m_bFailed = false;
     int m_idFailed = 0;
+    std::string m_Meldung;
 
 private:
     std::vector<std::function<void()>> m_Writes;

@@ -66,7 +66,10 @@ public:
     // Takes a new object into the database: it gets its id and is owned by the database.
     void Adopt(PtObject* object);
     // Deletes the object and everything it owns; removed from the file at the next Commit.
-    void Delete(PtObject* object);
+    // An owned object that cannot be read fails the delete before anything is marked, so no
+    // owner goes while what it owns stays behind; the status says why. Deleting no object or
+    // one already deleted succeeds.
+    benvar::Status Delete(PtObject* object);
 
     // Writes the objects (and the new objects they refer to) and the pending deletions in one
     // transaction. Objects of other databases are ignored.

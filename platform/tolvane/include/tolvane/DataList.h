@@ -1,6 +1,7 @@
 // Data lists: a flat description of a record's members and relations, in exchange order, that
 // the forms and the export use to find fields by name.
 #pragma once
+#include "benvar/Status.h"
 #include "benvar/TPtrList.h"
 #include "odb/PtString.h"
 #include "tolvane/StObjects.h"
@@ -49,6 +50,24 @@ public:
         for (int i = 0; i < GetCount(); ++i) delete static_cast<SteuernDatenListEntry*>(GetAt(i));
     }
     SteuernDatenListEntry* Entry(int i) const { return static_cast<SteuernDatenListEntry*>(GetAt(i)); }
+
+    // A record the listing met but could not read (busy file, I/O error, damaged record). The
+    // first one is kept; a list with one is incomplete and must not be shown or exported.
+    void SetLesefehler(const benvar::Status& st) {
+        if (m_Lesefehler.ok()) m_Lesefehler = st;
+    }
+    bool HatLesefehler() const { return !m_Lesefehler.ok(); }
+    const benvar::Status& GetLesefehler() const { return m_Lesefehler; }
+    // Deletes the entries from position `from` on (what a failed listing added).
+    void TrimFrom(int from) {
+        while (GetCount() > from && from >= 0) {
+            delete Entry(GetCount() - 1);
+            RemoveAt(GetCount() - 1);
+        }
+    }
+
+private:
+    benvar::Status m_Lesefehler;
 };
 
 SteuernDatenListFieldEntry* CreateSteuernDatenListFieldEntry(const PtString& name, void* reserved, FeldTyp typ, bool);

@@ -147,7 +147,9 @@ public:
     int ResetFlags(unsigned int flags);
     unsigned short GetMapFlags(const char* name);
 
-    // Data list: fills `list` with this map's members (names only when asked).
+    // Data list: fills `list` with this map's members (names only when asked). When a related
+    // record cannot be read, nothing of this map stays in the list, the list keeps the read error
+    // and the result is kMapSetLesefehler.
     int GetDatenListe(SteuernDatenListe* list, bool namesOnly);
     SteuernDatenListe* GetCurrentDatenListe() const { return m_pDatenListe; }
     bool IsNamesOnly() const { return m_bNamesOnly; }

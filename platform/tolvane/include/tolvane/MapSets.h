@@ -64,7 +64,9 @@ public:
     void RefreshOpenObjects();
     void StoreOpenObjects();
     void StoreSet();
-    void GetDatenListe(SteuernDatenListe* list, bool namesOnly);
+    // Lists every element with its members. 0, or kMapSetLesefehler when an element could not be
+    // read: the list then carries the error (SteuernDatenListe::GetLesefehler) and is incomplete.
+    int GetDatenListe(SteuernDatenListe* list, bool namesOnly);
 
 protected:
     void Bind(StSubObjectMengeEintrag* entry);
@@ -132,7 +134,7 @@ public:
     int Append(MapBase* map);
     // Removes the current reference; the referred object stays.
     int Delete();
-    virtual void GetDatenListe(SteuernDatenListe* list, bool namesOnly) { MapSetCore::GetDatenListe(list, namesOnly); }
+    virtual int GetDatenListe(SteuernDatenListe* list, bool namesOnly) { return MapSetCore::GetDatenListe(list, namesOnly); }
 };
 
 class QRefMapOnDemand : public QRefMapSet {
@@ -145,5 +147,5 @@ public:
     int SetReference(MapBase* map);
     void RefreshObject() { RefreshOpenObjects(); }
     void StoreObject(int withChildren, int);
-    void GetDatenListe(SteuernDatenListe* list, bool namesOnly) override { QRefMapSet::GetDatenListe(list, namesOnly); }
+    int GetDatenListe(SteuernDatenListe* list, bool namesOnly) override { return QRefMapSet::GetDatenListe(list, namesOnly); }
 };

@@ -186,7 +186,7 @@ protected:
     explicit StFormularVerweisDimension(uint16_t classId) : StFormularDimension(classId) {}
 };
 
-// Second reference kind (class id 1130); same content, its own class id.
+// Second reference kind (kClassStFormularVerweisDimensionEx); same content, its own class id.
 class StFormularVerweisDimensionEx : public StFormularVerweisDimension {
 public:
     StFormularVerweisDimensionEx() : StFormularVerweisDimension(kClassStFormularVerweisDimensionEx) {}
@@ -232,7 +232,11 @@ int ST_GetSubObjectMengeEintrag(StFormularDimension* object, StSubObjectMengeEin
                                 StSubObjectMengeEintrag*& out, int i, PtBase* db);
 
 inline PtBase* GetObjectBase(const PtObject* object) { return object ? object->GetHandle().GetBase() : nullptr; }
-inline bool IsClassId1130(const PtObject* object) { return object && object->GetClassId() == 1130; }
+inline bool IsClassId1130(const PtObject* object) { return object && object->GetClassId() == kClassStFormularVerweisDimensionEx; }
+// Whether a class id is one of the two reference dimensions (the only objects with on-demand entries).
+inline bool IsVerweisDimensionClass(uint16_t classId) {
+    return classId == kClassStFormularVerweisDimension || classId == kClassStFormularVerweisDimensionEx;
+}
 inline void SetDimensionFlagBit1(StFormularDimension* object, unsigned short on) {
     if (!object) return;
     object->SetStatus(on ? (object->GetStatus() | kDimFlagChildrenChanged) : (object->GetStatus() & ~kDimFlagChildrenChanged));

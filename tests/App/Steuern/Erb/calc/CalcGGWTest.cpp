@@ -44,7 +44,10 @@ TEST_F(CalcGGW, EachRunReplacesTheValuesOfTheYear) {
     EXPECT_EQ(werte[0]->m_Datum, PtDate(2024, 3, 15));
     EXPECT_EQ(werte[0]->m_Text.Str(), " Todestag: 15.03.2024");
     EXPECT_EQ(werte[0]->m_wFlags & 2, 2);
-    EXPECT_DOUBLE_EQ(werte[0]->m_Wert, Alt().GetGesamterwerb());
+    double gesamt = -1;
+    benvar::Status st;
+    ASSERT_EQ(Alt().GetGesamterwerb(gesamt, st), 0) << st.message;
+    EXPECT_DOUBLE_EQ(werte[0]->m_Wert, gesamt);
     for (auto* w : werte) dolmar::Release(w);
 
     // stored: read back from the file

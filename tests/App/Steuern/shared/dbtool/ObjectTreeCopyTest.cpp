@@ -1,12 +1,16 @@
 // Deep copy and delete of object trees over the class descriptions.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <set>
+#include <sstream>
 
+#include "FaultyStorage.h"
 #include "GenericDatabaseTool.h"
 #include "ObjectTreeCopy.h"
-#include "db/DbTestSupport.h"
 #include "TestRecords.h"
+#include "db/DbTestSupport.h"
 
 namespace {
 
@@ -160,5 +164,49 @@ TEST_F(ObjectTreeCopy, DeleteRemovesTheTreeAndNothingElse) {
     std::vector<PtObject*> none;
     EXPECT_EQ(DeleteRefreshSet(none), 0);
 }
+
+// Deleting a set of trees: an owned object that cannot be read fails the delete with the storage's
+// code and a trace line, and nothing of the tree is deleted; else every tree goes.
+struct DeleteCase {
+    const char* name;
+    OdbError readFault;  // kOdbOk: every read succeeds
+};
+
+class DeleteRefresh : public ObjectTreeCopy, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(DeleteRefresh, DeletesAllOrReportsWhy) {
+    const DeleteCase& c = GetParam();
+    const std::string traceFile = m_Dir + "/trace.txt";
+    setenv("VARNEL_TRACE", traceFile.c_str(), 1);  // each test runs in its own process
+    PtOid rootOid = 0;
+    std::set<PtOid> tree;
+    {
+        std::unique_ptr<TRRoot> source(Build());
+        rootOid = source->GetObject()->GetOid();
+        tree = Owned(source->GetObject());
+    }
+    ASSERT_GT(tree.size(), 3u);
+    {
+        kvtest::ScopedFaultyStorage faults;
+        Reopen();
+        std::vector<PtObject*> set{m_Db.Get(rootOid)};
+        ASSERT_NE(set[0], nullptr);
+        if (c.readFault != kOdbOk) faults.Fail(kvtest::StorageOp::kRead, c.readFault, 0, kvtest::StorageFaults::kAlways);
+        EXPECT_EQ(DeleteRefreshSet(set), static_cast<int>(c.readFault));
+        faults.Clear();
+        Save();
+    }
+    Reopen();
+    for (PtOid oid : tree) EXPECT_EQ(m_Db.Get(oid) != nullptr, c.readFault != kOdbOk) << oid;
+    std::ifstream in(traceFile);
+    std::stringstream trace;
+    trace << in.rdbuf();
+    EXPECT_EQ(trace.str().find("Objekt konnte nicht gelöscht werden: ") != std::string::npos, c.readFault != kOdbOk) << trace.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, DeleteRefresh,
+                         ::testing::Values(DeleteCase{"AllReadable", kOdbOk}, DeleteCase{"BusyRead", kOdbBusy},
+                                           DeleteCase{"IoErrorOnRead", kOdbIoError}, DeleteCase{"DamagedRecord", kOdbDamaged}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
