@@ -1,20 +1,10 @@
 // Heritable building right: the record and its remaining term.
 #include "ERBSNKErbbaurecht.h"
 
-KV_DEFINE_LAYOUT(ERBSNKErbbaurecht, 1, ERBSNKErbbaurecht_LAYOUT)
+KV_DEFINE_RECORD(ERBSNKErbbaurecht, 1, ERBSNKErbbaurecht_LAYOUT)
 
-ERBSNKErbbaurecht::ERBSNKErbbaurecht(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0) { Init(); }
-
-ERBSNKErbbaurecht::ERBSNKErbbaurecht(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { Init(); }
-
-ERBSNKErbbaurecht::~ERBSNKErbbaurecht() {
-    StDataExchange c(0, StDataExchange::ActionRelease);
-    MapDataExchange(&c);
-}
-
-void ERBSNKErbbaurecht::Init() {
-    StDataExchange c(0, StDataExchange::ActionAttach);
-    MapDataExchange(&c);
+void ERBSNKErbbaurecht::AfterExchange(StDataExchange* ctx) {
+    if (ctx->m_Action != StDataExchange::ActionAttach) return;
     if (m_Entschaedigung == 1 && m_Erbbaurechtanteil == 0.0 && m_AnteilZaehler == 0 && m_AnteilNenner == 0 &&
         m_ErbbaurechtEndetAm.IsEmpty())
         m_Erbbaurechtanteil = 100.0;

@@ -3,7 +3,9 @@
 // duty to remove the building. Embedded in the plot-of-land, older-law farm and farm dwelling
 // annexes; computes the remaining term in whole years.
 #pragma once
-#include "engine/MapLayout.h"
+#include "engine/Record.h"
+
+KV_DECLARE_COMPANIONS(ERBSNKErbbaurecht)
 
 // Written to disk: order and typed indices are the storage format.
 #define ERBSNKErbbaurecht_LAYOUT(F, R)            \
@@ -20,25 +22,18 @@
     F(PROZENT, m_LiegenschaftsZinssatzManuell, 1) \
     F(DATE, m_ErbbaurechtEndetAm, 0)
 
-class ERBSNKErbbaurecht : public FormularDimensionMapBase {
-    KV_MAP_CLASS(ERBSNKErbbaurecht)
+class ERBSNKErbbaurecht : public kordavel::Record<ERBSNKErbbaurecht> {
 public:
-    explicit ERBSNKErbbaurecht(PtBase* db);
-    ERBSNKErbbaurecht(StFormularDimension* object, int n);
-    // The embedded form: no object until the holder binds one and calls Init.
-    ERBSNKErbbaurecht() : FormularDimensionMapBase(nullptr, 1) {}
-    ~ERBSNKErbbaurecht() override;
+    // Embedded (no object until the holder binds one and attaches it) or on its own.
+    using Record::Record;
 
-    // Attach, then the default share: compensation 1 with neither share, fraction nor end date
-    // means full compensation (in memory; the holder stores it).
-    void Init();
+    // After every attach, the holder's included: compensation 1 with neither share, fraction
+    // nor end date means full compensation (in memory; the holder stores it).
+    void AfterExchange(StDataExchange* ctx);
 
     // Remaining term in whole years from `stichtag` to the end of the right: the anniversaries of
     // the reference date up to the end; 0 when the end is empty or not after the date.
     int CalcRestlaufzeit(const PtDate& stichtag) const;
 
     KV_MEMBERS(ERBSNKErbbaurecht_LAYOUT)
-
-protected:
-    void initMembers() {}
 };

@@ -1,75 +1,13 @@
 // Building record: member list, construction and initialisation.
 #include "ERBSNKGebaeude.h"
 
-#include <utility>
+KV_DEFINE_RECORD_E(ERBSNKGebaeude, 1, ERBSNKGebaeude_LAYOUT3)
 
-KV_DEFINE_COMPANIONS(ERBSNKGebaeude)
-
-namespace {
-
-template <int I>
-void* AusstattungAddr(MapBase& m) {
-    return &static_cast<ERBSNKGebaeude&>(m).m_Ausstattung[I];
-}
-
-template <int... I>
-void AddAusstattung(std::vector<kordavel::MemberDef>& members, std::integer_sequence<int, I...>) {
-    static const char* const kNames[] = {"m_Ausstattung[0]", "m_Ausstattung[1]", "m_Ausstattung[2]",  "m_Ausstattung[3]",
-                                         "m_Ausstattung[4]", "m_Ausstattung[5]", "m_Ausstattung[6]",  "m_Ausstattung[7]",
-                                         "m_Ausstattung[8]", "m_Ausstattung[9]", "m_Ausstattung[10]", "m_Ausstattung[11]"};
-    (
-        [&] {
-            kordavel::MemberDef d{kordavel::MemberKind::kINT32, kNames[I], 18 + I, ""};
-            d.scalar = &AusstattungAddr<I>;
-            members.push_back(d);
-        }(),
-        ...);
-}
-
-}  // namespace
-
-const kordavel::MapLayout& ERBSNKGebaeude::Layout() {
-    using Self = ERBSNKGebaeude;
-    static const kordavel::MapLayout layout = [] {
-        kordavel::MapLayout l{"ERBSNKGebaeude", 1, {ERBSNKGebaeude_LAYOUT_A(KV_DEF_F, KV_DEF_R)}};
-        AddAusstattung(l.members, std::make_integer_sequence<int, 12>{});
-        const std::vector<kordavel::MemberDef> rest{ERBSNKGebaeude_LAYOUT_B(KV_DEF_F, KV_DEF_R)};
-        l.members.insert(l.members.end(), rest.begin(), rest.end());
-        return l;
-    }();
-    return layout;
-}
-PtString ERBSNKGebaeude::GetMapClassName() { return "ERBSNKGebaeude"; }
-int ERBSNKGebaeude::GetMapKind() { return 1; }
-bool ERBSNKGebaeude::LocateMember(const char* name, const void* address, int& index, FeldTyp& typ) {
-    return kordavel::Locate(*this, Layout(), name, address, index, typ);
-}
-int ERBSNKGebaeude::MapDataExchange(StDataExchange* ctx) { return kordavel::Exchange(*this, Layout(), ctx); }
-const kordavel::MapLayout& KvLayoutOf(ERBSNKGebaeude*) { return ERBSNKGebaeude::Layout(); }
-
-// The building keeps its own constructors (its Init fills the sets); it enters the registry by hand.
-static const int kRegistered =
-    kordavel::RegisterLayout({"ERBSNKGebaeude", 1, &ERBSNKGebaeude::Layout, [](PtBase* db) -> MapBase* { return new ERBSNKGebaeude(db); },
-                              [](StFormularDimension* o) -> MapBase* { return new ERBSNKGebaeude(o, 1); }});
-
-ERBSNKGebaeude::ERBSNKGebaeude(PtBase* db) : FormularDimensionMapBase(new StFormularDimension(db), 0) { Init(); }
-
-ERBSNKGebaeude::ERBSNKGebaeude(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { Init(); }
-
-ERBSNKGebaeude::~ERBSNKGebaeude() {
-    StDataExchange c(0, StDataExchange::ActionRelease);
-    MapDataExchange(&c);
-}
-
-void ERBSNKGebaeude::Init() {
-    StDataExchange c(0, StDataExchange::ActionAttach);
-    MapDataExchange(&c);
-    if (IsNew()) {
-        AddRooms();
-        AddSonderfaelle(kSonderfaelle);
-    }
+void ERBSNKGebaeude::AfterExchange(StDataExchange* ctx) {
+    if (ctx->m_Action != StDataExchange::ActionAttach) return;
+    if (IsNew()) initMembers();
     ResetWorkingValues();
-    if (GetObject() && m_objSetERBSNKGebaeudeSonderfall.GetNum() < kSonderfaelle)
+    if (m_objSetERBSNKGebaeudeSonderfall.GetNum() < kSonderfaelle)
         AddSonderfaelle(kSonderfaelle - m_objSetERBSNKGebaeudeSonderfall.GetNum());
 }
 

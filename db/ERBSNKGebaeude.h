@@ -9,37 +9,47 @@
 #include <string>
 #include <vector>
 
+#include "ERBSNKFelder.h"
 #include "ERBSNKGebaeudeSonderfall.h"
 #include "ERBSNKRaum.h"
-#include "engine/MapLayout.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKGebaeude)
 
 // Written to disk: order and typed indices are the storage format. The twelve standard features
-// m_Ausstattung[0..11] (integer slots 18..29, stored under the names "m_Ausstattung[0]" ...) stand
-// between the two halves.
-#define ERBSNKGebaeude_LAYOUT_A(F, R)        \
-    F(STRING, m_Bezeichnung, 0)              \
-    F(INT16, m_bBaumassnahme, 0)             \
-    F(INT32, m_Lageplan, 1)                  \
-    F(INT32, m_VerlaengerungInJahren, 2)     \
-    F(INT32, m_MietermittlungMonate, 3)      \
-    F(INT16, m_KeineAbweichung2, 4)          \
-    F(INT16, m_KeineAbweichung3, 5)          \
-    F(INT16, m_bStellplatzmieteEnthalten, 6) \
-    F(INT16, m_bUntermietverhaeltnis, 7)     \
-    F(INT32, m_AnzGaragen, 8)                \
-    F(INT32, m_AnzStellplaetze, 9)           \
-    F(INT32, m_ArtDerBebauung, 10)           \
-    F(INT32, m_Gebaeudeart, 11)              \
-    F(INT16, m_Abbruchverpflichtung, 12)     \
-    F(INT32, m_Modernisierung, 13)           \
-    F(INT32, m_Garagenflaeche, 14)           \
-    F(INT32, m_Carportflaeche, 15)           \
-    F(INT32, m_GaragenBaujahr, 16)           \
-    F(INT32, m_CarportBaujahr, 17)
-
-#define ERBSNKGebaeude_LAYOUT_B(F, R)                             \
+// m_Ausstattung[0..11] (integer slots 18..29, stored under the names "m_Ausstattung[0]" ...) are
+// the E entries.
+#define ERBSNKGebaeude_LAYOUT3(F, R, E)                           \
+    F(STRING, m_Bezeichnung, 0)                                   \
+    F(INT16, m_bBaumassnahme, 0)                                  \
+    F(INT32, m_Lageplan, 1)                                       \
+    F(INT32, m_VerlaengerungInJahren, 2)                          \
+    F(INT32, m_MietermittlungMonate, 3)                           \
+    F(INT16, m_KeineAbweichung2, 4)                               \
+    F(INT16, m_KeineAbweichung3, 5)                               \
+    F(INT16, m_bStellplatzmieteEnthalten, 6)                      \
+    F(INT16, m_bUntermietverhaeltnis, 7)                          \
+    F(INT32, m_AnzGaragen, 8)                                     \
+    F(INT32, m_AnzStellplaetze, 9)                                \
+    F(INT32, m_ArtDerBebauung, 10)                                \
+    F(INT32, m_Gebaeudeart, 11)                                   \
+    F(INT16, m_Abbruchverpflichtung, 12)                          \
+    F(INT32, m_Modernisierung, 13)                                \
+    F(INT32, m_Garagenflaeche, 14)                                \
+    F(INT32, m_Carportflaeche, 15)                                \
+    F(INT32, m_GaragenBaujahr, 16)                                \
+    F(INT32, m_CarportBaujahr, 17)                                \
+    E(INT32, m_Ausstattung, 0, 18)                                \
+    E(INT32, m_Ausstattung, 1, 19)                                \
+    E(INT32, m_Ausstattung, 2, 20)                                \
+    E(INT32, m_Ausstattung, 3, 21)                                \
+    E(INT32, m_Ausstattung, 4, 22)                                \
+    E(INT32, m_Ausstattung, 5, 23)                                \
+    E(INT32, m_Ausstattung, 6, 24)                                \
+    E(INT32, m_Ausstattung, 7, 25)                                \
+    E(INT32, m_Ausstattung, 8, 26)                                \
+    E(INT32, m_Ausstattung, 9, 27)                                \
+    E(INT32, m_Ausstattung, 10, 28)                               \
+    E(INT32, m_Ausstattung, 11, 29)                               \
     F(INT32, m_AnzTiefgaragen, 30)                                \
     F(INT32, m_AnzCarports, 31)                                   \
     F(INT32, m_Tiefgaragenflaeche, 32)                            \
@@ -97,21 +107,19 @@ KV_DECLARE_COMPANIONS(ERBSNKGebaeude)
     R(SET, ERBSNKRaumSet, m_objSetERBSNKRaum, 0, "ERBSNKRaumSet") \
     R(SET, ERBSNKGebaeudeSonderfallSet, m_objSetERBSNKGebaeudeSonderfall, 1, "ERBSNKGebaeudeSetSonderfall")
 
-class ERBSNKGebaeude : public FormularDimensionMapBase {
-    KV_MAP_CLASS(ERBSNKGebaeude)
+#define ERBSNKGebaeude_LAYOUT(F, R) ERBSNKGebaeude_LAYOUT3(F, R, KV_SKIP_E)
+
+class ERBSNKGebaeude : public kordavel::Record<ERBSNKGebaeude, FormularDimensionMapBase, StFormularDimension> {
 public:
     static constexpr int kRaeumeNeu = 8;      // rooms of a new building
     static constexpr int kSonderfaelle = 20;  // special-case lines every building holds
 
-    explicit ERBSNKGebaeude(PtBase* db);
-    ERBSNKGebaeude(StFormularDimension* object, int n);
-    // No object until bound; the working values hold what Init gives them.
-    ERBSNKGebaeude() : FormularDimensionMapBase(nullptr, 1) { ResetWorkingValues(); }
-    ~ERBSNKGebaeude() override;
+    // Without an object (bound later) the working values hold what an attach gives them.
+    using Record::Record;
 
-    // Attach; a new building gets 8 rooms and 20 special-case lines (each stored at once); the
-    // working values are reset; the special-case set is topped up to 20 on every load.
-    void Init();
+    // After every attach: a new building gets 8 rooms and 20 special-case lines (each stored at
+    // once); the working values are reset; the special-case set is topped up to 20.
+    void AfterExchange(StDataExchange* ctx);
 
     // ---- rents and older-law value (ERBSNKGebaeudeMiete.cpp) ----
     unsigned short Berechnen(const PtDate& stichtag);      // older rules: sums of months x rents
@@ -156,9 +164,7 @@ public:
     double GetGebaeudeSachwert2016(const PtDate& stichtag, const double& bodenwert, const long& bebauteFlaecheGesamt);
     void GetGebaeudeartenIndex2016(PtString& code);
 
-    ERBSNKGebaeude_LAYOUT_A(KV_DECL_F, KV_DECL_R)
-    int m_Ausstattung[12]{};
-    KV_MEMBERS(ERBSNKGebaeude_LAYOUT_B)
+    int m_Ausstattung[12]{};  // stored element by element (the E entries)
 
     // ---- working values: never stored, reset by Init, overwritten by each computation ----
     int m_AlterJahre = 0;
@@ -191,6 +197,9 @@ public:
     bool m_bTabellenwertFehlt = false;
     bool m_bEingabeUngueltig = false;
     std::vector<std::string> m_Hinweise;
+
+    // Last: the guard after the members (see engine/Record.h).
+    KV_MEMBERS(ERBSNKGebaeude_LAYOUT)
 
 protected:
     // Fills the room set up to 8 and adds 20 special-case lines, without the newness test.

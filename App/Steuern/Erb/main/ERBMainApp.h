@@ -122,6 +122,8 @@ public:
     int NichtVerfuegbar(const TBefehlsAufruf&);
     int BefehlAuftrag(const TBefehlsAufruf&);
     int BefehlFormulardruck(const TBefehlsAufruf&);
+    // The computation sheet as a document (.odt/.docx); 0 when written.
+    int SchreibeBerechnungsdokument(const std::string& datei);
     int BefehlListenansicht(const TBefehlsAufruf&);
     int BefehlStammdatenUebernehmen(const TBefehlsAufruf&);
     int BefehlSteuerpflicht(const TBefehlsAufruf&);

@@ -8,9 +8,12 @@
 #include "ERBMainApp.h"
 #include "QuemCalcDocument.h"
 #include "QuemCalcFrame.h"
+#include "QuemDokument.h"
 #include "QuemJobs.h"
+#include "dervint/StrmFmt.h"
 #include "dolmar/Mandant.h"
 #include "morvane/TModulHost.h"
+#include "tolvane/StFormularDatum.h"
 
 namespace {
 
@@ -29,6 +32,30 @@ private:
 };
 
 }  // namespace
+
+// The sheet as a document (.odt/.docx) with the case's header: address and date of death from
+// the project year's alternative "Standard", the date from the current alternative's form date.
+// What the client database does not give stays blank. 0 when written.
+int ERBMainApp::SchreibeBerechnungsdokument(const std::string& datei) {
+    if (!m_pCalcDocument) return -1;
+    MandantenProjektVj* vj = GetMandantenProjektVj();
+    StSteuerErklaerungsAlternative* standardObj = nullptr;
+    for (int i = 0; vj && !standardObj && i < vj->GetNumAlternativen(); ++i)
+        if (vj->GetAlternativenBezAt(i).Str() == "Standard" && vj->GetAlternative(standardObj, i) != 0) standardObj = nullptr;
+    std::string datum;
+    if (StFormularDatum* fd = GetStFormularDatum()) datum = !fd->m_Text.Str().empty() ? fd->m_Text.Str() : StrmFmt(fd->m_Datum, 0);
+    int rc = 0;
+    std::string fehler;
+    {
+        std::unique_ptr<ERBStErklAlternative> standard;
+        if (standardObj) standard = std::make_unique<ERBStErklAlternative>(standardObj);
+        const QuemDokumentKopf kopf = QuemErmittleKopf(GetMandant(), vj, standard.get(), datum);
+        rc = QuemSchreibeDokument(m_pCalcDocument->m_Berechnung, true, kopf, datei, &fehler);
+    }
+    if (standardObj) dolmar::Release(standardObj);
+    if (rc != 0) AfxMessageBox("Die Berechnung kann nicht als Dokument gespeichert werden:\n" + fehler, MB_OK | MB_ICONWARNING);
+    return rc;
+}
 
 // The open calculation window; the host's MDI area owns it and may close it any time.
 struct ERBCalcFenster {
@@ -78,6 +105,7 @@ bool ERBMainApp::ZeigeBerechnungsfenster() {
     dienste.m_MandantenNr = [this] { return GetMandant() ? GetMandant()->Getm_MandantenNr() : 0u; };
     dienste.m_MandantenName = [this] { return GetMandant() ? GetMandant()->Getm_Name().Str() : std::string(); };
     dienste.m_AlternativenName = [this] { return m_pobjAlternative ? m_pobjAlternative->GetAlternativenBez().Str() : std::string(); };
+    dienste.m_Dokumentausgabe = [this](const std::string& datei) { return SchreibeBerechnungsdokument(datei); };
     dienste.m_bEmbedded = GetHost()->IsEmbedded();
     auto* fenster = new CQuemCalcChildWnd(m_pCalcDocument, std::move(dienste));
     if (!GetHost()->ShowMdiChild(fenster, "Berechnung")) {

@@ -1,0 +1,367 @@
+// The document export of the computation sheet. The templates (vorlagen/) carry the fixed parts
+// and the places {{Name}} for the header fields and {{Blatt}} for the sheet; the sheet is made
+// here as a table per stretch between page breaks. The zip container is written with libzip.
+#include "QuemDokument.h"
+
+#include <unistd.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "ERBStErklAlternative.h"
+#include "QuemDokumentVorlagen.h"
+#include "dervint/StrmFmt.h"
+#include "dervint/TDataList.h"
+#include "dolmar/DolmarTools.h"
+#include "dolmar/Finanzamt.h"
+#include "dolmar/Mandant.h"
+
+namespace {
+
+// Text as UTF-8 that an XML parser accepts: invalid byte sequences and control characters other
+// than tab become "?", the five special characters become entities.
+std::string Xml(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int laenge = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        bool gut = laenge > 0 && i + laenge <= s.size();
+        for (int k = 1; gut && k < laenge; ++k) gut = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+        if (gut && laenge == 2) gut = c >= 0xC2;  // no overlong forms
+        if (!gut) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        if (laenge > 1) {
+            out.append(s, i, laenge);
+        } else if (c == '&') {
+            out += "&amp;";
+        } else if (c == '<') {
+            out += "&lt;";
+        } else if (c == '>') {
+            out += "&gt;";
+        } else if (c == '"') {
+            out += "&quot;";
+        } else if (c == '\'') {
+            out += "&apos;";
+        } else if (c < 0x20 && c != '\t') {
+            out += '?';
+        } else {
+            out += static_cast<char>(c);
+        }
+        i += laenge;
+    }
+    return out;
+}
+
+// One row of the table: texts per cell, which cells get a rule above, bold.
+struct Zeile {
+    std::vector<std::string> m_Zellen;
+    std::vector<bool> m_Strich;
+    bool m_bFett = false;
+};
+// The sheet as stretches of rows; a page break starts a new stretch.
+using Abschnitte = std::vector<std::vector<Zeile>>;
+
+void Sammle(const TLineWithFormatter& z, int tiefe, bool lang, std::size_t spalten, Abschnitte& out) {
+    const TLineFFormatter* f = z.GetFormatter();
+    if (IstSeitenumbruch(f)) {
+        out.emplace_back();
+    } else {
+        Zeile r;
+        r.m_Zellen.assign(spalten, std::string());
+        r.m_Strich.assign(spalten, false);
+        r.m_bFett = f && f->IsFett();
+        if (f && dynamic_cast<const TLineWithLine*>(f)) {
+            r.m_Strich.assign(spalten, true);  // the whole row is the rule
+        } else {
+            // Column 1 is the text, the others are amounts: they keep their order and end at the
+            // right edge, so that the results of all lines stand one under the other.
+            const int n = std::max(z.GetColCount(), f ? f->GetColumns() : 0);
+            if (n > 0) r.m_Zellen[0] = std::string(static_cast<std::size_t>(2 * tiefe), ' ') + z.GetCol(0);
+            for (int i = 1; i < n; ++i) {
+                const std::size_t zelle = spalten - static_cast<std::size_t>(n - i);
+                r.m_Zellen[zelle] = z.GetCol(i);
+                if (f) {
+                    const auto& s = f->GetOberstrichCols();
+                    r.m_Strich[zelle] = std::find(s.begin(), s.end(), i) != s.end();
+                }
+            }
+        }
+        out.back().push_back(std::move(r));
+    }
+    if (!lang) return;
+    for (int i = 0; i < z.GetSubCount(); ++i)
+        if (const TLineWithFormatter* sub = z.GetSub(i)) Sammle(*sub, tiefe + 1, lang, spalten, out);
+}
+
+std::size_t Spaltenzahl(const TLineWithFormatter& z, bool lang) {
+    std::size_t n = static_cast<std::size_t>(std::max(z.GetColCount(), z.GetFormatter() ? z.GetFormatter()->GetColumns() : 0));
+    if (lang)
+        for (int i = 0; i < z.GetSubCount(); ++i)
+            if (const TLineWithFormatter* sub = z.GetSub(i)) n = std::max(n, Spaltenzahl(*sub, lang));
+    return n;
+}
+
+// Width of the text column and of each further column, in hundredths of a millimetre, within
+// the 175 mm of the page's text width.
+constexpr int kBreite = 17500, kTextspalte = 7000;
+int Betragsspalte(std::size_t spalten) { return (kBreite - kTextspalte) / static_cast<int>(spalten - 1); }
+
+// Leading blanks (the indent of sub-lines) must survive in OpenDocument: <text:s/>.
+std::string OdtText(const std::string& s) {
+    std::size_t n = 0;
+    while (n < s.size() && s[n] == ' ') ++n;
+    std::string out = n ? "<text:s text:c=\"" + std::to_string(n) + "\"/>" : std::string();
+    return out + Xml(s.substr(n));
+}
+
+// The column widths, automatic styles of the content.
+std::string OdtSpaltenstile(std::size_t spalten) {
+    const auto cm = [](int hundertstelMm) {
+        return std::to_string(hundertstelMm / 1000) + "." + std::to_string(hundertstelMm % 1000 / 10 + 100).substr(1) + "cm";
+    };
+    return "<style:style style:name=\"SpText\" style:family=\"table-column\"><style:table-column-properties style:column-width=\"" +
+           cm(kTextspalte) + "\"/></style:style><style:style style:name=\"SpBetrag\" style:family=\"table-column\">" +
+           "<style:table-column-properties style:column-width=\"" + cm(Betragsspalte(spalten)) + "\"/></style:style>";
+}
+
+std::string OdtBlatt(const Abschnitte& a, std::size_t spalten) {
+    std::string x;
+    int nr = 0;
+    for (const auto& rows : a) {
+        if (nr > 0) x += "<text:p text:style-name=\"Umbruch\"/>\n";
+        ++nr;
+        if (rows.empty()) continue;
+        x += "<table:table table:name=\"Berechnung" + std::to_string(nr) + "\" table:style-name=\"Blatt\">";
+        x += "<table:table-column table:style-name=\"SpText\"/>";
+        x += "<table:table-column table:style-name=\"SpBetrag\" table:number-columns-repeated=\"" + std::to_string(spalten - 1) + "\"/>\n";
+        for (const Zeile& r : rows) {
+            x += "<table:table-row>";
+            for (std::size_t i = 0; i < spalten; ++i) {
+                const std::string stil = std::string(i == 0 ? "Links" : "Rechts") + (r.m_bFett ? "Fett" : "");
+                x += std::string("<table:table-cell table:style-name=\"") + (r.m_Strich[i] ? "ZelleStrich" : "Zelle") +
+                     "\" office:value-type=\"string\"><text:p text:style-name=\"" + stil + "\">" + OdtText(r.m_Zellen[i]) +
+                     "</text:p></table:table-cell>";
+            }
+            x += "</table:table-row>\n";
+        }
+        x += "</table:table>\n";
+    }
+    return x;
+}
+
+std::string DocxText(const std::string& s, bool fett) {
+    return std::string("<w:r>") + (fett ? "<w:rPr><w:b/></w:rPr>" : "") + "<w:t xml:space=\"preserve\">" + Xml(s) + "</w:t></w:r>";
+}
+
+std::string DocxBlatt(const Abschnitte& a, std::size_t spalten) {
+    // Word measures in twentieths of a point: 1 mm = 56.7 twips.
+    const int text = kTextspalte * 567 / 1000, betrag = Betragsspalte(spalten) * 567 / 1000;
+    std::string x;
+    int nr = 0;
+    for (const auto& rows : a) {
+        if (nr++ > 0) x += "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>\n";
+        if (rows.empty()) continue;
+        x += "<w:tbl><w:tblPr><w:tblW w:w=\"" + std::to_string(text + betrag * static_cast<int>(spalten - 1)) +
+             "\" w:type=\"dxa\"/><w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"" + std::to_string(text) + "\"/>";
+        for (std::size_t i = 1; i < spalten; ++i) x += "<w:gridCol w:w=\"" + std::to_string(betrag) + "\"/>";
+        x += "</w:tblGrid>\n";
+        for (const Zeile& r : rows) {
+            x += "<w:tr>";
+            for (std::size_t i = 0; i < spalten; ++i) {
+                x += "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(i == 0 ? text : betrag) + "\" w:type=\"dxa\"/>";
+                if (r.m_Strich[i]) x += "<w:tcBorders><w:top w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/></w:tcBorders>";
+                x += "</w:tcPr><w:p>";
+                if (i > 0) x += "<w:pPr><w:jc w:val=\"right\"/></w:pPr>";
+                x += DocxText(r.m_Zellen[i], r.m_bFett) + "</w:p></w:tc>";
+            }
+            x += "</w:tr>\n";
+        }
+        x += "</w:tbl>\n";
+    }
+    return x;
+}
+
+// Fills the places {{Name}} of a template text; an unknown place is left empty.
+std::string Fuelle(std::string_view vorlage, const std::map<std::string, std::string>& werte) {
+    std::string out;
+    std::size_t pos = 0;
+    while (true) {
+        const std::size_t a = vorlage.find("{{", pos);
+        if (a == std::string_view::npos) break;
+        const std::size_t e = vorlage.find("}}", a + 2);
+        if (e == std::string_view::npos) break;
+        out.append(vorlage.substr(pos, a - pos));
+        const auto it = werte.find(std::string(vorlage.substr(a + 2, e - a - 2)));
+        if (it != werte.end()) out += it->second;
+        pos = e + 2;
+    }
+    out.append(vorlage.substr(pos));
+    return out;
+}
+
+bool Fehler(std::string* fehler, const std::string& text) {
+    if (fehler) *fehler = text;
+    return false;
+}
+
+// Writes the parts into a new zip file at `pfad`; the first part is stored uncompressed (the
+// OpenDocument "mimetype" must be).
+bool SchreibeZip(const std::string& pfad, const std::vector<std::pair<std::string, std::string>>& teile, bool ersterUngepackt,
+                 std::string* fehler) {
+    int code = 0;
+    zip_t* z = zip_open(pfad.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!z) return Fehler(fehler, "Die Datei kann nicht angelegt werden.");
+    bool ok = true;
+    for (std::size_t i = 0; ok && i < teile.size(); ++i) {
+        zip_source_t* q = zip_source_buffer(z, teile[i].second.data(), teile[i].second.size(), 0);
+        const zip_int64_t idx = q ? zip_file_add(z, teile[i].first.c_str(), q, ZIP_FL_ENC_UTF_8) : -1;
+        if (idx < 0) {
+            if (q) zip_source_free(q);
+            ok = false;
+        } else if (i == 0 && ersterUngepackt) {
+            ok = zip_set_file_compression(z, static_cast<zip_uint64_t>(idx), ZIP_CM_STORE, 0) == 0;
+        }
+    }
+    if (!ok) {
+        zip_discard(z);
+        return Fehler(fehler, "Die Dokumentteile können nicht zusammengestellt werden.");
+    }
+    if (zip_close(z) != 0) {
+        const std::string grund = zip_strerror(z);
+        zip_discard(z);
+        return Fehler(fehler, "Die Datei kann nicht geschrieben werden (" + grund + ").");
+    }
+    return true;
+}
+
+std::string Kleinbuchstaben(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
+
+std::string QuemFormatiereSteuerNr(const std::string& nummer, const std::string& bild) {
+    std::string ziffern;
+    for (char c : nummer)
+        if (c >= '0' && c <= '9') ziffern += c;
+    if (bild.empty() || static_cast<std::size_t>(std::count(bild.begin(), bild.end(), '9')) != ziffern.size() ||
+        ziffern.size() != nummer.size())
+        return nummer;
+    std::string out;
+    std::size_t k = 0;
+    for (char c : bild) out += c == '9' ? ziffern[k++] : c;
+    return out;
+}
+
+QuemDokumentKopf QuemErmittleKopf(Mandant* mandant, MandantenProjektVj* projektVj, ERBStErklAlternative* standard,
+                                  const std::string& datum) {
+    QuemDokumentKopf k;
+    k.m_Datum = datum;
+    if (mandant) k.m_Mandantennummer = std::to_string(mandant->Getm_MandantenNr());
+    if (projektVj) {
+        k.m_Name1 = projektVj->Getm_MandantName().Str();
+        k.m_Name2 = projektVj->Getm_TitelVorname().Str();
+        Finanzamt* amt = nullptr;
+        DolmarTools* tools = GetDolmarTools();
+        PtBase* stamm = tools ? tools->GetStammbase(mandant ? mandant->Getm_MandantenNr() : 0) : nullptr;
+        if (tools && stamm && tools->Getm_pobjFinanzamt(stamm, projektVj, amt) == 0 && amt) {
+            PtString n1, n2;
+            amt->getNamen(n1, n2);
+            k.m_Finanzamt = n1.Str();
+            k.m_Steuernummer = QuemFormatiereSteuerNr(projektVj->Getm_SteuerNr().Str(), amt->GetSteuerNrFormat().Str());
+            dolmar::Release(amt);
+        }
+    }
+    if (standard) {
+        k.m_Strasse = standard->m_StrasseHausNr.Str();
+        const std::string plz = standard->m_PLZ.Str(), ort = standard->m_Ort.Str();
+        k.m_PLZOrt = plz + (!plz.empty() && !ort.empty() ? " " : "") + ort;
+        if (!standard->m_Besteuerungszeitpunkt.IsEmpty()) k.m_Todestag = StrmFmt(standard->m_Besteuerungszeitpunkt, 0);
+    }
+    return k;
+}
+
+int QuemSchreibeDokument(const TDataList& blatt, bool lang, const QuemDokumentKopf& kopf, const std::string& datei, std::string* fehler) {
+    namespace fs = std::filesystem;
+    const fs::path pfad(datei);
+    const std::string endung = Kleinbuchstaben(pfad.extension().string());
+    if (endung != ".odt" && endung != ".docx") {
+        Fehler(fehler, "Das Dokument " + datei + " braucht die Endung .odt oder .docx.");
+        return -1;
+    }
+    std::error_code ec;
+    const fs::path ordner = pfad.parent_path();
+    if (pfad.filename().empty() || (!ordner.empty() && !fs::is_directory(ordner, ec))) {
+        Fehler(fehler, "Den Ordner " + ordner.string() + " für das Dokument gibt es nicht.");
+        return -1;
+    }
+    if (fs::is_directory(pfad, ec)) {
+        Fehler(fehler, datei + " ist ein Ordner.");
+        return -1;
+    }
+
+    std::size_t spalten = 6;
+    for (int i = 0; i < blatt.GetCount(); ++i)
+        if (const TLineWithFormatter* z = blatt.Get(i)) spalten = std::max(spalten, Spaltenzahl(*z, lang));
+    Abschnitte abschnitte(1);
+    for (int i = 0; i < blatt.GetCount(); ++i)
+        if (const TLineWithFormatter* z = blatt.Get(i)) Sammle(*z, 0, lang, spalten, abschnitte);
+
+    const bool odt = endung == ".odt";
+    std::map<std::string, std::string> werte = {
+        {"Name1", Xml(kopf.m_Name1)},
+        {"Name2", Xml(kopf.m_Name2)},
+        {"Strasse", Xml(kopf.m_Strasse)},
+        {"PLZOrt", Xml(kopf.m_PLZOrt)},
+        {"Todestag", Xml(kopf.m_Todestag)},
+        {"Finanzamt", Xml(kopf.m_Finanzamt)},
+        {"Steuernummer", Xml(kopf.m_Steuernummer)},
+        {"Mandantennummer", Xml(kopf.m_Mandantennummer)},
+        {"Datum", Xml(kopf.m_Datum)},
+        {"Titel", Xml(kopf.m_Titel)},
+        {"Blatt", odt ? OdtBlatt(abschnitte, spalten) : DocxBlatt(abschnitte, spalten)},
+        {"Spaltenstile", odt ? OdtSpaltenstile(spalten) : std::string()},
+    };
+    const std::string praefix = odt ? "odt/" : "docx/";
+    std::vector<std::pair<std::string, std::string>> teile;
+    for (const quemdok::VorlagenDatei& v : quemdok::Vorlagen()) {
+        const std::string p = v.m_Pfad;
+        if (p.rfind(praefix, 0) != 0) continue;
+        const std::string name = p.substr(praefix.size());
+        std::string text = name == "content.xml" || name == "word/document.xml" ? Fuelle(v.Text(), werte) : std::string(v.Text());
+        if (name == "mimetype")
+            teile.insert(teile.begin(), {name, std::move(text)});
+        else
+            teile.emplace_back(name, std::move(text));
+    }
+    if (teile.empty()) {
+        Fehler(fehler, "Die Dokumentvorlage fehlt im Programm.");
+        return -1;
+    }
+
+    // Written beside its name and moved into place, so a failed export leaves nothing behind.
+    const std::string tmp =
+        (ordner.empty() ? fs::path(".") : ordner).string() + "/." + pfad.filename().string() + ".tmp" + std::to_string(getpid());
+    std::string grund;
+    if (!SchreibeZip(tmp, teile, odt, &grund)) {
+        fs::remove(tmp, ec);
+        Fehler(fehler, "Das Dokument " + datei + " kann nicht geschrieben werden: " + grund);
+        return -1;
+    }
+    fs::rename(tmp, pfad, ec);
+    if (ec) {
+        fs::remove(tmp, ec);
+        Fehler(fehler, "Das Dokument " + datei + " kann nicht geschrieben werden.");
+        return -1;
+    }
+    return 0;
+}

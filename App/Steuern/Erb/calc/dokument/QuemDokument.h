@@ -1,0 +1,38 @@
+// The document export of the computation sheet: an OpenDocument text (.odt) or a Word document
+// (.docx) written by our own code from the templates built into the program. The header holds
+// the client's and the case's data; the sheet follows as a table of six (or more) columns.
+// Nothing is run from a document or a template: no macros, no automation.
+#pragma once
+#include <string>
+
+class TDataList;
+class Mandant;
+class MandantenProjektVj;
+class ERBStErklAlternative;
+
+// The header fields; an unknown field stays empty.
+struct QuemDokumentKopf {
+    std::string m_Name1, m_Name2;     // the project year's name lines
+    std::string m_Strasse, m_PLZOrt;  // address of the alternative "Standard"
+    std::string m_Todestag;           // its date of death
+    std::string m_Finanzamt, m_Steuernummer;
+    std::string m_Mandantennummer;
+    std::string m_Datum;  // form date of the current alternative
+    std::string m_Titel = "Erbschaftsteuerberechnung";
+};
+
+// The header from the client database. Every pointer may be null: what is missing stays blank.
+// `standard` is the project year's alternative named "Standard"; the tax office is looked up in
+// the master database of the client database's tools.
+QuemDokumentKopf QuemErmittleKopf(Mandant* mandant, MandantenProjektVj* projektVj, ERBStErklAlternative* standard,
+                                  const std::string& datum);
+
+// The tax number placed into the office's picture ("999/999/99999"): each 9 takes the next digit.
+// Without picture, or when the digits do not fit it, the number as stored.
+std::string QuemFormatiereSteuerNr(const std::string& nummer, const std::string& bild);
+
+// Writes the sheet (with its sub-lines when `lang`) under the header into `datei`; the format
+// follows the ending ".odt" or ".docx". The file appears only whole: on any failure nothing is
+// left at `datei` and `fehler` holds the German reason. 0 when written, -1 otherwise.
+int QuemSchreibeDokument(const TDataList& blatt, bool lang, const QuemDokumentKopf& kopf, const std::string& datei,
+                         std::string* fehler = nullptr);

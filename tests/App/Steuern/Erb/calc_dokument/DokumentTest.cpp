@@ -1,0 +1,243 @@
+// The document export of the computation sheet: the .odt and .docx files are zip containers with
+// the expected parts; the content holds the header fields and the sheet's lines in order, special
+// characters and umlauts escaped; unknown header fields stay blank; a bad target leaves nothing.
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <QXmlStreamReader>
+#include <filesystem>
+
+#include "CalcTestSupport.h"
+#include "QuemDokument.h"
+#include "dervint/TDataList.h"
+#include "dolmar/Mandant.h"
+#include "kavrel/CTSteuLineFFormatter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The parts of a zip file by name, in their stored order; empty when the file is no zip.
+std::vector<std::pair<std::string, std::string>> Teile(const std::string& datei) {
+    std::vector<std::pair<std::string, std::string>> out;
+    int code = 0;
+    zip_t* z = zip_open(datei.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!z) return out;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st);
+        std::string daten(st.size, '\0');
+        zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
+        if (f) {
+            zip_fread(f, daten.data(), st.size);
+            zip_fclose(f);
+        }
+        out.emplace_back(st.name, daten);
+    }
+    zip_close(z);
+    return out;
+}
+
+std::string Teil(const std::vector<std::pair<std::string, std::string>>& teile, const std::string& name) {
+    for (const auto& [n, d] : teile)
+        if (n == name) return d;
+    return "<fehlt " + name + ">";
+}
+
+// The paragraphs' texts of a well-formed XML part (text:p / w:p), blanks of <text:s/> included;
+// a parse error fails the test.
+std::vector<std::string> Absaetze(const std::string& xml) {
+    std::vector<std::string> out;
+    QXmlStreamReader r(QByteArray::fromStdString(xml));
+    std::string absatz;
+    int tiefe = 0;
+    while (!r.atEnd()) {
+        r.readNext();
+        const QString name = r.qualifiedName().toString();
+        if (r.isStartElement() && (name == "text:p" || name == "w:p")) {
+            ++tiefe;
+            absatz.clear();
+        } else if (r.isEndElement() && (name == "text:p" || name == "w:p")) {
+            if (--tiefe == 0) out.push_back(absatz);
+        } else if (r.isStartElement() && name == "text:s") {
+            absatz += std::string(r.attributes().value("text:c").toInt(), ' ');
+        } else if (r.isCharacters() && tiefe > 0) {
+            absatz += r.text().toString().toStdString();
+        }
+    }
+    EXPECT_FALSE(r.hasError()) << r.errorString().toStdString() << " in Zeile " << r.lineNumber();
+    return out;
+}
+
+struct Format {
+    const char* m_Name;
+    const char* m_Endung;
+    const char* m_Inhalt;  // the part with the text
+    std::vector<std::string> m_Teile;
+};
+const Format kFormate[] = {
+    {"OpenDocument", ".odt", "content.xml", {"mimetype", "META-INF/manifest.xml", "content.xml", "styles.xml"}},
+    {"Word",
+     ".docx",
+     "word/document.xml",
+     {"[Content_Types].xml", "_rels/.rels", "word/document.xml", "word/_rels/document.xml.rels", "word/styles.xml"}},
+};
+
+class Dokument : public CalcTest, public ::testing::WithParamInterface<Format> {
+protected:
+    std::string Datei(const std::string& name) { return m_Dir + "/" + name + GetParam().m_Endung; }
+    // Writes `blatt` and returns the paragraphs of the text part.
+    std::vector<std::string> Schreibe(const TDataList& blatt, bool lang, const QuemDokumentKopf& kopf) {
+        const std::string datei = Datei("berechnung");
+        std::string fehler;
+        EXPECT_EQ(QuemSchreibeDokument(blatt, lang, kopf, datei, &fehler), 0) << fehler;
+        const auto teile = Teile(datei);
+        std::vector<std::string> namen;
+        for (const auto& t : teile) namen.push_back(t.first);
+        for (const std::string& n : GetParam().m_Teile) EXPECT_NE(std::find(namen.begin(), namen.end(), n), namen.end()) << n;
+        for (const auto& [n, d] : teile)
+            if (n.ends_with(".xml") || n.ends_with(".rels")) Absaetze(d);  // every part well-formed
+        if (std::string(GetParam().m_Endung) == ".odt") {
+            // The type comes first and unpacked, as OpenDocument readers expect.
+            EXPECT_EQ(namen.front(), "mimetype");
+            EXPECT_EQ(teile.front().second, "application/vnd.oasis.opendocument.text");
+        }
+        return Absaetze(Teil(teile, GetParam().m_Inhalt));
+    }
+    // Golden case 2 of the golden sheets: spouse 1/2 and child 1/2, 05.05.2005.
+    void Fall() {
+        Datum(2005, 5, 5);
+        Erbe("Witwe", "Inge", 1, 2, 0);
+        Erbe("Kind", "Ben", 1, 2, 1);
+        Bank("Girokonto", 700000);
+        Rechne();
+    }
+};
+
+bool Enthaelt(const std::vector<std::string>& absaetze, const std::string& text) {
+    return std::find(absaetze.begin(), absaetze.end(), text) != absaetze.end();
+}
+
+TEST_P(Dokument, HoldsTheSheetLinesInOrderAndTheHeader) {
+    Fall();
+    m_Alt->m_StrasseHausNr = PtString("Hauptstraße 1");
+    m_Alt->m_PLZ = PtString("80331");
+    m_Alt->m_Ort = PtString("München");
+    // The database keeps the records it adopted until it is closed.
+    auto* mandant = new Mandant(&m_Db);
+    mandant->Setm_MandantenNr(4711);
+    auto* vj = new MandantenProjektVj(&m_Db);
+    vj->Setm_MandantName(PtString("Witwe"));
+    vj->Setm_TitelVorname(PtString("Dr. Inge"));
+    QuemDokumentKopf kopf = QuemErmittleKopf(mandant, vj, m_Alt.get(), "01.07.2005");
+    const auto absaetze = Schreibe(m_Doc->m_Berechnung, true, kopf);
+    for (const char* feld : {"Witwe", "Dr. Inge", "Hauptstraße 1", "80331 München", "Mandant: 4711", "Todestag: 05.05.2005",
+                             "Datum: 01.07.2005", "Erbschaftsteuerberechnung", "Finanzamt: ", "Steuernummer: "})
+        EXPECT_TRUE(Enthaelt(absaetze, feld)) << feld;
+    // Every text of the sheet, line by line and sub-line by sub-line, in order (page breaks and
+    // rule lines are drawn, not written).
+    std::vector<std::string> erwartet;
+    std::function<void(const TLineWithFormatter&, int)> sammle = [&](const TLineWithFormatter& z, int tiefe) {
+        const bool gezeichnet = IstSeitenumbruch(z.GetFormatter()) || dynamic_cast<const TLineWithLine*>(z.GetFormatter());
+        for (int c = 0; c < z.GetColCount() && !gezeichnet; ++c)
+            if (z.GetCol(c).find_first_not_of(' ') != std::string::npos)
+                erwartet.push_back(c == 0 ? std::string(2 * tiefe, ' ') + z.GetCol(c) : z.GetCol(c));
+        for (int i = 0; i < z.GetSubCount(); ++i) sammle(*z.GetSub(i), tiefe + 1);
+    };
+    for (int i = 0; i < m_Doc->m_Berechnung.GetCount(); ++i) sammle(*m_Doc->m_Berechnung.Get(i), 0);
+    ASSERT_GT(erwartet.size(), 20u);
+    std::size_t k = 0;
+    for (const std::string& a : absaetze)
+        if (k < erwartet.size() && a == erwartet[k]) ++k;
+    EXPECT_EQ(k, erwartet.size()) << "fehlt oder nicht in Reihenfolge: " << (k < erwartet.size() ? erwartet[k] : "") << " nach "
+                                  << (k ? erwartet[k - 1] : "");
+}
+
+TEST_P(Dokument, UnknownClientProjectAndOfficeGiveBlankFields) {
+    TDataList blatt;
+    auto* z = new TLineWithFormatter;
+    *z << "Erwerb";
+    blatt.Add(z);
+    const auto absaetze = Schreibe(blatt, false, QuemErmittleKopf(nullptr, nullptr, nullptr, ""));
+    for (const char* feld : {"Mandant: ", "Finanzamt: ", "Steuernummer: ", "Todestag: ", "Datum: ", "Erbschaftsteuerberechnung", "Erwerb"})
+        EXPECT_TRUE(Enthaelt(absaetze, feld)) << feld;
+    EXPECT_FALSE(Enthaelt(absaetze, "{{Name1}}"));
+}
+
+TEST_P(Dokument, EscapesSpecialCharactersAndKeepsUmlauts) {
+    const int pos[] = {400, 500, 600, 700, 750, 800};
+    TFormatList formate;
+    formate.SetFormat("Standard", new CTSteuLineFFormatter("Standard", 6, pos, 0, 0));
+    TDataList blatt;
+    auto* z = new TLineWithFormatter;
+    z->SetFormatter(formate.GetFormat("Standard"));
+    *z << "Müller & Söhne <GmbH> \"Ä\" 'ß'"
+       << "1.000,00 €";
+    blatt.Add(z);
+    QuemDokumentKopf kopf;
+    kopf.m_Name1 = "A&B <Erben>";
+    kopf.m_Datum = std::string("01.01.2024\x01\xff", 12);  // a control character and a broken byte
+    const auto absaetze = Schreibe(blatt, true, kopf);
+    EXPECT_TRUE(Enthaelt(absaetze, "Müller & Söhne <GmbH> \"Ä\" 'ß'"));
+    EXPECT_TRUE(Enthaelt(absaetze, "1.000,00 €"));
+    EXPECT_TRUE(Enthaelt(absaetze, "A&B <Erben>"));
+    EXPECT_TRUE(Enthaelt(absaetze, "Datum: 01.01.2024??"));
+}
+
+TEST_P(Dokument, BadTargetGivesGermanErrorAndCreatesNothing) {
+    TDataList blatt;
+    std::string fehler;
+    const std::string fehlt = m_Dir + "/gibtesnicht/berechnung" + GetParam().m_Endung;
+    EXPECT_EQ(QuemSchreibeDokument(blatt, true, QuemDokumentKopf(), fehlt, &fehler), -1);
+    EXPECT_NE(fehler.find("Ordner"), std::string::npos) << fehler;
+    EXPECT_FALSE(fs::exists(m_Dir + "/gibtesnicht"));
+
+    fs::create_directory(m_Dir + "/ordner" + GetParam().m_Endung);
+    fehler.clear();
+    EXPECT_EQ(QuemSchreibeDokument(blatt, true, QuemDokumentKopf(), m_Dir + "/ordner" + GetParam().m_Endung, &fehler), -1);
+    EXPECT_NE(fehler.find("ist ein Ordner"), std::string::npos) << fehler;
+
+    // A folder that cannot be written (not for root, who may write anywhere).
+    if (geteuid() != 0) {
+        fs::create_directory(m_Dir + "/zu");
+        fs::permissions(m_Dir + "/zu", fs::perms::owner_read | fs::perms::owner_exec);
+        fehler.clear();
+        EXPECT_EQ(QuemSchreibeDokument(blatt, true, QuemDokumentKopf(), m_Dir + "/zu/b" + GetParam().m_Endung, &fehler), -1);
+        EXPECT_NE(fehler.find("kann nicht geschrieben werden"), std::string::npos) << fehler;
+        fs::permissions(m_Dir + "/zu", fs::perms::owner_all);
+        EXPECT_TRUE(fs::is_empty(m_Dir + "/zu"));
+    }
+    std::size_t n = 0;
+    for (const auto& e : fs::directory_iterator(m_Dir)) n += e.path().filename().string().find("berechnung") != std::string::npos;
+    EXPECT_EQ(n, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formate, Dokument, ::testing::ValuesIn(kFormate), [](const auto& info) { return std::string(info.param.m_Name); });
+
+TEST(DokumentAusgabe, RejectsOtherEndings) {
+    TDataList blatt;
+    std::string fehler;
+    EXPECT_EQ(QuemSchreibeDokument(blatt, true, QuemDokumentKopf(), "/tmp/berechnung.doc", &fehler), -1);
+    EXPECT_NE(fehler.find("Endung .odt oder .docx"), std::string::npos) << fehler;
+    EXPECT_FALSE(fs::exists("/tmp/berechnung.doc"));
+}
+
+struct SteuerNrFall {
+    const char* m_Name;
+    const char* m_Nummer;
+    const char* m_Bild;
+    const char* m_Erwartet;
+};
+class SteuerNr : public ::testing::TestWithParam<SteuerNrFall> {};
+TEST_P(SteuerNr, PlacedIntoTheOfficePicture) {
+    EXPECT_EQ(QuemFormatiereSteuerNr(GetParam().m_Nummer, GetParam().m_Bild), GetParam().m_Erwartet);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, SteuerNr,
+                         ::testing::Values(SteuerNrFall{"Bayern", "14312345678", "999/999/99999", "143/123/45678"},
+                                           SteuerNrFall{"OhneBild", "14312345678", "", "14312345678"},
+                                           SteuerNrFall{"ZuKurz", "1431234", "999/999/99999", "1431234"},
+                                           SteuerNrFall{"SchonFormatiert", "143/123/45678", "999/999/99999", "143/123/45678"},
+                                           SteuerNrFall{"Leer", "", "999/999/99999", ""}),
+                         [](const auto& info) { return std::string(info.param.m_Name); });
+
+}  // namespace
