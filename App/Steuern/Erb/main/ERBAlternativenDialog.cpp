@@ -72,40 +72,39 @@ int AlternativeDialog::DoListExchange(long row, TNLDataExchange& ex) {
     if (!m_pApp || !m_bHatProjektVj) return 0;
     const int action = ex.GetAction();
     if (action == TNLDataExchange::kLoad || action == TNLDataExchange::kStoreEdited || action == TNLDataExchange::kStore) {
-        StSteuerErklaerungsAlternative* alt = nullptr;
-        if (m_pApp->GetAlternative(row, alt) != 0 || !alt) return 0;
-        PtString name = m_pApp->GetAlternativenBez(alt);
+        auto alt = m_pApp->HoldAlternative(row);
+        if (!alt) return 0;
+        PtString name = m_pApp->GetAlternativenBez(alt.get());
         const PtString vorher = name;
         ex.TDXData(0, name);
         if (action != TNLDataExchange::kLoad && name != vorher) {
             // A rename that slipped past the check (the save of the whole list) never takes
             // the standard's name away or gives a second alternative a used name.
-            StSteuerErklaerungsAlternative* hit = nullptr;
-            const int q = vorher == kStandardName ? 1 : m_pApp->QueryAlternative(name, hit);
-            if (hit) m_pApp->ReleaseAlternative(hit);
+            int q = 1;
+            if (vorher != kStandardName) m_pApp->HoldQuery(name, q);
             if (q == 0 && !name.IsEmpty()) {
-                m_pApp->SetAlternativenBez(alt, name);
-                m_pApp->StoreAlternative(alt);
+                m_pApp->SetAlternativenBez(alt.get(), name);
+                m_pApp->StoreAlternative(alt.get());
             }
         }
-        m_pApp->ReleaseAlternative(alt);
         return 1;
     }
     if (action == TNLDataExchange::kCheck) {
         const PtString text(ex.GetText());
         if (text.IsEmpty()) return 1;
-        StSteuerErklaerungsAlternative* hit = nullptr;
-        const int q = m_pApp->QueryAlternative(text, hit);
+        int q = 0;
+        m_pApp->HoldQuery(text, q);
         if (q < 0) return 1;
         if (q > 0) {
-            m_pApp->ReleaseAlternative(hit);
             Meldung("Der Alternativenname ist bereits vergeben.");
             return 1;
         }
-        StSteuerErklaerungsAlternative* alt = nullptr;
-        if (m_pApp->GetAlternative(row, alt) != 0 || !alt) return 0;
-        const bool standard = m_pApp->GetAlternativenBez(alt) == kStandardName;
-        m_pApp->ReleaseAlternative(alt);
+        bool standard = false;
+        {
+            auto alt = m_pApp->HoldAlternative(row);
+            if (!alt) return 0;
+            standard = m_pApp->GetAlternativenBez(alt.get()) == kStandardName;
+        }
         if (standard) {
             Meldung("Der Name \"Standard\" ist nicht änderbar.");
             return 1;
@@ -115,22 +114,21 @@ int AlternativeDialog::DoListExchange(long row, TNLDataExchange& ex) {
     return 0;
 }
 
-StSteuerErklaerungsAlternative* AlternativeDialog::GetAusgewaehlte() {
+ERBDialogUmgebung::AlternativeHold AlternativeDialog::GetAusgewaehlte() {
     const int row = GetListSel(ERBALTER::Liste);
-    StSteuerErklaerungsAlternative* alt = nullptr;
-    if (row < 0 || !m_pApp || m_pApp->GetAlternative(row, alt) != 0) return nullptr;
-    return alt;
+    if (row < 0 || !m_pApp) return {};
+    return m_pApp->HoldAlternative(row);
 }
 
 void AlternativeDialog::OnOK() {
-    StSteuerErklaerungsAlternative* alt = GetAusgewaehlte();
+    auto alt = GetAusgewaehlte();
     if (!alt) {
         Meldung("Fehler bei der Auswahl der Alternative");
         return;
     }
-    const PtString name = m_pApp->GetAlternativenBez(alt);
+    const PtString name = m_pApp->GetAlternativenBez(alt.get());
     const int rc = m_pApp->ChangeAlternative(name, 0);
-    m_pApp->ReleaseAlternative(alt);
+    alt.Reset();
     if (rc != 0) {
         Meldung("Fehler beim Setzen der Alternative");
         return;
@@ -185,13 +183,14 @@ void AlternativeDialog::OnNeu() {
         Meldung("Die Alternative muß einen Namen haben.");
         return;
     }
-    StSteuerErklaerungsAlternative* hit = nullptr;
-    if (m_pApp->QueryAlternative(name, hit) > 0) {
-        m_pApp->ReleaseAlternative(hit);
+    int q = 0;
+    m_pApp->HoldQuery(name, q);
+    if (q > 0) {
         Meldung("Der Alternativenname ist bereits vergeben.");
         return;
     }
-    StSteuerErklaerungsAlternative* quelle = GetAusgewaehlte();
+    auto gehalten = GetAusgewaehlte();
+    StSteuerErklaerungsAlternative* quelle = gehalten.get();
     if (!quelle) {
         RefreshListbox();
         return;
@@ -222,13 +221,14 @@ void AlternativeDialog::OnNeu() {
         m_pApp->StoreAlternative(neu);
         m_pApp->StoreProjektVj();
     }
-    m_pApp->ReleaseAlternative(quelle);
+    gehalten.Reset();
     if (!neu) Meldung("Die Alternative konnte nicht kopiert werden.");
     RefreshListbox();
 }
 
 void AlternativeDialog::OnDelete() {
-    StSteuerErklaerungsAlternative* alt = GetAusgewaehlte();
+    auto gehalten = GetAusgewaehlte();
+    StSteuerErklaerungsAlternative* const alt = gehalten.get();
     if (!alt) {
         Meldung("Fehler beim Löschen der Alternative");
         return;
@@ -236,13 +236,11 @@ void AlternativeDialog::OnDelete() {
     const PtString name = m_pApp->GetAlternativenBez(alt);
     if (name == kStandardName) {
         Meldung("Die Standardalternative kann nicht gelöscht werden.");
-        m_pApp->ReleaseAlternative(alt);
         return;
     }
     // Deleting cannot be undone: ask first, with "Nein" as the default answer.
     if (UiService::Get().MessageBox("Soll die Alternative \"" + name.Str() + "\" mit allen Daten gelöscht werden?", "Alternativen",
                                     MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
-        m_pApp->ReleaseAlternative(alt);
         return;
     }
     // The module must not keep the alternative's forms and record open over deleted objects:
@@ -250,10 +248,9 @@ void AlternativeDialog::OnDelete() {
     const bool aktuelle = alt == m_pApp->GetAktAlternative();
     if (aktuelle && m_pApp->ChangeAlternative(kStandardName, 0) != 0) {
         Meldung("Fehler beim Setzen der Standard-Alternative");
-        m_pApp->ReleaseAlternative(alt);
         return;
     }
-    m_pApp->ReleaseAlternative(alt);
+    gehalten.Reset();  // the tree goes next; `alt` only names it from here on
     if (LoescheObjektbaum(alt) != 0) {
         Meldung("Fehler beim Löschen der Alternative");
         RefreshListbox();
@@ -266,35 +263,29 @@ void AlternativeDialog::OnDelete() {
 }
 
 void AlternativeDialog::OnStandard() {
-    StSteuerErklaerungsAlternative* alt = GetAusgewaehlte();
+    auto gehalten = GetAusgewaehlte();
+    StSteuerErklaerungsAlternative* const alt = gehalten.get();
     if (!alt) return;
     if (m_pApp->GetAlternativenBez(alt) == kStandardName) {
-        m_pApp->ReleaseAlternative(alt);
         return;
     }
     PtString neuerName;
     if (!FrageName(this, kStandardName, neuerName)) {
-        m_pApp->ReleaseAlternative(alt);
         return;
     }
     if (neuerName.IsEmpty()) {
         Meldung("Es muß ein Alternativenname eingegeben werden.");
-        m_pApp->ReleaseAlternative(alt);
         return;
     }
-    StSteuerErklaerungsAlternative* hit = nullptr;
-    const int q = m_pApp->QueryAlternative(neuerName, hit);
+    int q = 0;
+    m_pApp->HoldQuery(neuerName, q);
     if (q != 0) {
-        if (hit) m_pApp->ReleaseAlternative(hit);
         if (q > 0) Meldung("Der neue Alternativenname ist bereits vergeben.");
-        m_pApp->ReleaseAlternative(alt);
         return;
     }
-    StSteuerErklaerungsAlternative* bisher = nullptr;
-    if (m_pApp->QueryAlternative(kStandardName, bisher) > 0 && bisher) {
-        m_pApp->SetAlternativenBez(bisher, neuerName);
-        m_pApp->StoreAlternative(bisher);
-        m_pApp->ReleaseAlternative(bisher);
+    if (auto bisher = m_pApp->HoldQuery(kStandardName, q); q > 0 && bisher) {
+        m_pApp->SetAlternativenBez(bisher.get(), neuerName);
+        m_pApp->StoreAlternative(bisher.get());
     }
     m_pApp->SetAlternativenBez(alt, kStandardName);
     m_pApp->StoreAlternative(alt);
@@ -304,5 +295,4 @@ void AlternativeDialog::OnStandard() {
     m_pApp->GetStandardSteAl(standard, made);
     if (made) delete standard;
     RefreshListbox();
-    m_pApp->ReleaseAlternative(alt);
 }

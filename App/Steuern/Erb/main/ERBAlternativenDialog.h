@@ -2,10 +2,10 @@
 // work on, create one as a full copy of another, delete one, make one the standard and rename
 // one in place in the list. Changes take effect in the database at once.
 #pragma once
+#include "ERBDialogUmgebung.h"
 #include "ambrel/ListExchange.h"
 #include "dervint/Bindung.h"
 
-class ERBDialogUmgebung;
 class ERBStErklAlternative;
 class StSteuerErklaerungsAlternative;
 
@@ -35,7 +35,7 @@ protected:
 
 private:
     // The alternative of the selected row, held; none without selection.
-    StSteuerErklaerungsAlternative* GetAusgewaehlte();
+    ERBDialogUmgebung::AlternativeHold GetAusgewaehlte();
 
     ERBDialogUmgebung* m_pApp;
     bool m_bHatProjektVj;

@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "engine/MapLayout.h"
 #include "odb/PtString.h"
 
 class ERBStErklAlternative;
@@ -50,6 +51,18 @@ public:
     virtual int AppendAlternative(StSteuerErklaerungsAlternative* alternative) = 0;
     // Takes a deleted alternative out of the year's set.
     virtual int RemoveAlternative(StSteuerErklaerungsAlternative* alternative) = 0;
+
+    // The scoped forms of GetAlternative and QueryAlternative: the alternative is given back
+    // when the hold ends. Empty when there is none (or the read failed).
+    using AlternativeHold = kordavel::Hold<StSteuerErklaerungsAlternative, ERBDialogUmgebung>;
+    AlternativeHold HoldAlternative(long row);
+    // `result` as QueryAlternative's.
+    AlternativeHold HoldQuery(const PtString& name, int& result);
+    // What a hold calls when it ends.
+    int Unget(StSteuerErklaerungsAlternative* alternative) {
+        ReleaseAlternative(alternative);
+        return 0;
+    }
 };
 
 ERBDialogUmgebung* GetERBDialogUmgebung();
