@@ -12,12 +12,8 @@ namespace {
 
 double AbRunden(double x) { return std::isfinite(x) ? CTBetrag(x).dAbRunden(0) : 0.0; }
 
-// Values the plot for the date once the plot valuation is part of the library; until then the
-// plot's total land area stands as last computed.
-template <class P>
-void PlotBewerten(P& plot, PtDate& stichtag) {
-    if constexpr (requires { plot.Berechnen(stichtag); }) plot.Berechnen(stichtag);
-}
+// Values the linked plot for the date, so its total land area is current.
+void PlotBewerten(ERBSNKBBW2& plot, PtDate& stichtag) { plot.Berechnen(stichtag); }
 
 // The record's own linked plots.
 class VerknuepfteGrundstuecke : public ERBSNKBBW202009Grundstuecke {

@@ -7,6 +7,7 @@
 #include "dervint/StrmFmt.h"
 #include "dolmar/Mandant.h"
 #include "dolmar/ProjektGGW.h"
+#include "kavrel/GGWUebergabe.h"
 #include "mfc/Trace.h"
 
 void CQuemCalcDocument::CreateGGW() {
@@ -56,4 +57,8 @@ void CQuemCalcDocument::CreateGGW() {
     // Traces name steps only, never amounts or names.
     for (const dolmar::GGWWert& w : werte)
         if (w.art == 71) TraceInformation("GGW angelegt, Nummer {0}", std::to_string(w.nummer));
+    // The host has no business-object manager to synchronise the client with; the values are
+    // handed to its fee billing with the taxation date.
+    if (UebergabeGGWs10it(alt->m_Besteuerungszeitpunkt) != 0)
+        Hinweis("Die Gegenstandswerte wurden gespeichert, konnten aber nicht an die Honorarabrechnung übergeben werden.");
 }

@@ -5,8 +5,18 @@
 #include "CalcTestSupport.h"
 #include "dolmar/Mandant.h"
 #include "dolmar/ProjektGGW.h"
+#include "kavrel/GGWUebergabe.h"
 
 namespace {
+
+PtDate g_uebergeben;
+int g_uebergaben = 0;
+int g_antwort = 0;
+int Empfaenger(const PtDate& stichtag) {
+    g_uebergeben = stichtag;
+    ++g_uebergaben;
+    return g_antwort;
+}
 
 class CalcGGW : public CalcTest {
 protected:
@@ -64,6 +74,28 @@ TEST_F(CalcGGW, DeutscheMarkCaseLeavesTheEuroBitClear) {
     auto werte = dolmar::GetProjektGGWs(m_Vj);
     ASSERT_EQ(werte.size(), 1u);
     EXPECT_EQ(werte[0]->m_wFlags & 2, 0);
+    for (auto* w : werte) dolmar::Release(w);
+}
+
+// The stored values are handed to the host's fee billing with the date of death; a refused
+// hand-over keeps the stored values and says so on the hint list.
+TEST_F(CalcGGW, ValuesAreHandedToTheHostWithTheTaxationDate) {
+    Datum(2024, 3, 15);
+    Erbe("Kind", "", 1, 1, 1);
+    Bank("Depot", 250000);
+    SetGGWEmpfaenger(&Empfaenger);
+    g_uebergaben = 0;
+    g_antwort = 0;
+    RechneMitJahr();
+    EXPECT_EQ(g_uebergaben, 1);
+    EXPECT_EQ(g_uebergeben, PtDate(2024, 3, 15));
+
+    g_antwort = -1;
+    RechneMitJahr();
+    SetGGWEmpfaenger(nullptr);
+    EXPECT_EQ(g_uebergaben, 2);
+    auto werte = dolmar::GetProjektGGWs(m_Vj);
+    EXPECT_EQ(werte.size(), 1u);
     for (auto* w : werte) dolmar::Release(w);
 }
 
