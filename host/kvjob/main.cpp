@@ -2,7 +2,8 @@
 // declaration alternative without any window and prints the computation sheet and the hints as
 // text. Without a database it builds the demonstration case in the default database first.
 //
-//   kvjob [--ausgabe DATEI] [DATENBANK]     DATENBANK defaults to
+//   kvjob [--ausgabe DATEI] [--pdf DATEI] [--odt DATEI] [--docx DATEI] [DATENBANK]
+//                                           DATENBANK defaults to
 //                                           $XDG_DATA_HOME/kordavel/erklaerung.kvdb
 //   kvjob --help | --version
 //
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "Dokumentausgaben.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVerteilungsLauf.h"
 #include "QuemCalcAufbau.h"
@@ -36,7 +38,7 @@ namespace {
 constexpr const char* kVersion = "kvjob 1.1 (Berechnung der Erbschaftsteuer)";
 
 const char* kHilfe =
-    "Aufruf: kvjob [--ausgabe DATEI] [DATENBANK]\n"
+    "Aufruf: kvjob [--ausgabe DATEI] [--pdf DATEI] [--odt DATEI] [--docx DATEI] [DATENBANK]\n"
     "       kvjob --help | --version\n"
     "\n"
     "Berechnet die Erbschaftsteuer der aktuellen Erklärungsalternative einer Erklärungsdatenbank\n"
@@ -46,6 +48,10 @@ const char* kHilfe =
     "(Ehegattin und zwei Kinder, Vermächtnis, Vorschenkung, Versorgungsbezug).\n"
     "\n"
     "  --ausgabe DATEI   schreibt Berechnungsblatt und Hinweise in DATEI statt auf die Ausgabe\n"
+    "  --pdf DATEI       schreibt das Berechnungsblatt als PDF in DATEI und die Hinweise\n"
+    "                    daneben in DATEI-Hinweise.pdf (z. B. blatt.pdf und blatt-Hinweise.pdf)\n"
+    "  --odt DATEI       schreibt das Berechnungsblatt als OpenDocument-Text (.odt)\n"
+    "  --docx DATEI      schreibt das Berechnungsblatt als Word-Dokument (.docx)\n"
     "  --help            zeigt diese Hilfe\n"
     "  --version         zeigt die Programmversion\n"
     "\n"
@@ -112,7 +118,8 @@ bool SchreibeDatei(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string path, ausgabe;
+    std::string path, ausgabe, fehler;
+    kvjob::Dokumentziele ziele;
     bool explicitPath = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -136,6 +143,8 @@ int main(int argc, char** argv) {
                 explicitPath = true;
             }
             if (i + 1 < argc) return Aufruffehler("Zu viele Angaben.");
+        } else if (const int r = kvjob::LeseDokumentOption(argc, argv, i, ziele, fehler); r != 0) {
+            if (r < 0) return Aufruffehler(fehler);
         } else if (!a.empty() && a[0] == '-') {
             return Aufruffehler("Unbekannte Option " + a + ".");
         } else if (explicitPath) {
@@ -153,6 +162,8 @@ int main(int argc, char** argv) {
             return Aufruffehler("Den Ordner " + ordner.string() + " für die Ausgabe gibt es nicht.");
         if (std::filesystem::equivalent(ausgabe, path, ec)) return Aufruffehler("Die Ausgabe darf nicht die Datenbank überschreiben.");
     }
+
+    if (const std::string grund = kvjob::PruefeDokumentziele(ziele, path); !grund.empty()) return Aufruffehler(grund);
 
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code ec;
@@ -204,6 +215,7 @@ int main(int argc, char** argv) {
     }
     std::string text;
     bool vollstaendig = true;
+    int dokumentRc = 0;
     {
         ERBStErklAlternative alt(obj);
         text += "Datenbank: " + path + (exists ? " (vorhanden)" : " (neu angelegt)") + "\n";
@@ -221,6 +233,8 @@ int main(int argc, char** argv) {
         vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
         text += "\nBerechnung\n\n" + doc.SheetText(true);
         text += "\nHinweise\n\n" + doc.HinweisText();
+        // An incomplete declaration gives no result, so no files either.
+        if (vollstaendig && !ziele.Leer()) dokumentRc = kvjob::SchreibeDokumentausgaben(ziele, doc, alt, obj->GetAlternativenBez().Str());
         // The computation wrote nothing: what it queued for storage is dropped.
         GetGlobalStoreList()->Clear();
     }
@@ -229,7 +243,7 @@ int main(int argc, char** argv) {
                      db.GetLastError().message.c_str());
         ReportDamaged(db, obj->GetAlternativenBez().Str());
     }
-    int rc = vollstaendig ? 0 : 2;
+    int rc = vollstaendig ? (dokumentRc ? 1 : 0) : 2;
     if (ausgabe.empty()) {
         std::fputs(text.c_str(), stdout);
     } else if (SchreibeDatei(ausgabe, text)) {

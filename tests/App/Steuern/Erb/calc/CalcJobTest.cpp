@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zip.h>
 
 #include <fstream>
 #include <sstream>
@@ -174,6 +175,62 @@ TEST_F(CalcJob, MissingPublishedFigureIsSaidInTheOutput) {
     EXPECT_NE(l.out.find("Vorläufige Berechnung"), std::string::npos);
     EXPECT_NE(l.out.find("Zu entrichtende Erbschaftsteuer (vorläufig)"), std::string::npos);
     ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
+}
+
+// One part of a zip file; empty when the file is no zip or lacks the part.
+std::string ZipTeil(const std::string& datei, const char* name) {
+    int code = 0;
+    zip_t* z = zip_open(datei.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!z) return {};
+    std::string daten;
+    zip_stat_t st;
+    if (zip_stat(z, name, 0, &st) == 0) {
+        daten.resize(st.size);
+        zip_file_t* f = zip_fopen(z, name, 0);
+        if (!f || zip_fread(f, daten.data(), st.size) != static_cast<zip_int64_t>(st.size)) daten.clear();
+        if (f) zip_fclose(f);
+    }
+    zip_close(z);
+    return daten;
+}
+
+TEST_F(CalcJob, WritesSheetAndHintsAsPdfAndTheSheetAsDocuments) {
+    const std::string pdf = m_Dir + "/blatt.pdf", odt = m_Dir + "/blatt.odt", docx = m_Dir + "/blatt.docx";
+    Lauf l = Starte({"--pdf", pdf, "--odt=" + odt, "--docx", docx}, m_Daten, m_Dir);
+    ASSERT_EQ(l.rc, 0) << l.err;
+    EXPECT_EQ(Lies(pdf).rfind("%PDF", 0), 0u);
+    EXPECT_EQ(Lies(m_Dir + "/blatt-Hinweise.pdf").rfind("%PDF", 0), 0u);
+    for (const auto& [datei, teil] : {std::pair{odt, "content.xml"}, {docx, "word/document.xml"}}) {
+        const std::string xml = ZipTeil(datei, teil);
+        EXPECT_NE(xml.find("1. Erwerber: Berger, Anna   Stkl. I"), std::string::npos) << datei;
+        EXPECT_NE(xml.find("Zu entrichtende Erbschaftsteuer"), std::string::npos) << datei;
+        EXPECT_NE(xml.find("Todestag: 14.09.2023"), std::string::npos) << datei;
+        EXPECT_NE(xml.find("Mandant: <"), std::string::npos) << datei << ": no client in the job, the field stays blank";
+    }
+    EXPECT_EQ(ZipTeil(odt, "mimetype"), "application/vnd.oasis.opendocument.text");
+}
+
+TEST_F(CalcJob, BadOutputPathIsRefusedAndNothingIsMade) {
+    for (const char* option : {"--pdf", "--odt", "--docx"}) {
+        const std::string ziel = m_Dir + "/fehlt/blatt" +
+                                 (std::string(option) == "--pdf"   ? ".pdf"
+                                  : option == std::string("--odt") ? ".odt"
+                                                                   : ".docx");
+        Lauf l = Starte({option, ziel}, m_Daten, m_Dir);
+        EXPECT_EQ(l.rc, 2) << option;
+        EXPECT_NE(l.err.find("Den Ordner " + m_Dir + "/fehlt"), std::string::npos) << l.err;
+        EXPECT_FALSE(std::filesystem::exists(m_Dir + "/fehlt"));
+        EXPECT_TRUE(std::filesystem::is_empty(m_Daten)) << "no database was made";
+    }
+    std::filesystem::create_directory(m_Dir + "/ordner.odt");
+    Lauf ordner = Starte({"--odt", m_Dir + "/ordner.odt"}, m_Daten, m_Dir);
+    EXPECT_EQ(ordner.rc, 2);
+    EXPECT_NE(ordner.err.find("ist ein Ordner"), std::string::npos) << ordner.err;
+    Lauf endung = Starte({"--odt", m_Dir + "/blatt.txt"}, m_Daten, m_Dir);
+    EXPECT_EQ(endung.rc, 2);
+    EXPECT_NE(endung.err.find("braucht die Endung .odt"), std::string::npos) << endung.err;
+    EXPECT_FALSE(std::filesystem::exists(m_Dir + "/blatt.txt"));
+    EXPECT_EQ(Starte({"--docx"}, m_Daten, m_Dir).rc, 2);
 }
 
 }  // namespace

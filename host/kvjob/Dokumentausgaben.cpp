@@ -1,0 +1,133 @@
+#include "Dokumentausgaben.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+
+#include "ERBStErklAlternative.h"
+#include "QuemCalcDocument.h"
+#include "QuemCalcFrame.h"
+#include "QuemDokument.h"
+
+namespace kvjob {
+
+namespace fs = std::filesystem;
+
+int LeseDokumentOption(int argc, char** argv, int& i, Dokumentziele& ziele, std::string& fehler) {
+    const std::string a = argv[i];
+    for (auto [name, ziel] : {std::pair{"--pdf", &ziele.m_Pdf}, {"--odt", &ziele.m_Odt}, {"--docx", &ziele.m_Docx}}) {
+        const std::string gleich = std::string(name) + "=";
+        if (a == name) {
+            if (i + 1 >= argc || !*argv[i + 1]) {
+                fehler = std::string(name) + " braucht einen Dateinamen.";
+                return -1;
+            }
+            *ziel = argv[++i];
+            return 1;
+        }
+        if (a.rfind(gleich, 0) == 0) {
+            *ziel = a.substr(gleich.size());
+            if (ziel->empty()) {
+                fehler = std::string(name) + " braucht einen Dateinamen.";
+                return -1;
+            }
+            return 1;
+        }
+    }
+    return 0;
+}
+
+std::string HinweisPdf(const std::string& pdf) {
+    const fs::path p(pdf);
+    return (p.parent_path() / (p.stem().string() + "-Hinweise" + p.extension().string())).string();
+}
+
+std::string PruefeDokumentziele(const Dokumentziele& ziele, const std::string& datenbank) {
+    for (const auto& [datei, endung] : {std::pair{ziele.m_Odt, ".odt"}, {ziele.m_Docx, ".docx"}})
+        if (!datei.empty() && fs::path(datei).extension() != endung)
+            return "Der Dateiname " + datei + " braucht die Endung " + endung + ".";
+    std::vector<std::string> dateien;
+    if (!ziele.m_Pdf.empty()) {
+        dateien.push_back(ziele.m_Pdf);
+        dateien.push_back(HinweisPdf(ziele.m_Pdf));
+    }
+    if (!ziele.m_Odt.empty()) dateien.push_back(ziele.m_Odt);
+    if (!ziele.m_Docx.empty()) dateien.push_back(ziele.m_Docx);
+    for (const std::string& d : dateien) {
+        std::error_code ec;
+        const fs::path ordner = fs::path(d).parent_path();
+        if (!ordner.empty() && !fs::is_directory(ordner, ec)) return "Den Ordner " + ordner.string() + " für " + d + " gibt es nicht.";
+        if (fs::is_directory(d, ec)) return d + " ist ein Ordner.";
+        if (fs::equivalent(d, datenbank, ec)) return "Die Ausgabe " + d + " darf nicht die Datenbank überschreiben.";
+    }
+    return {};
+}
+
+namespace {
+
+std::string Heute() {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char b[16];
+    std::strftime(b, sizeof b, "%d.%m.%Y", &tm);
+    return b;
+}
+
+// Sheet and hints printed through the shared print functions; the job has no display, so Qt
+// runs on its offscreen platform.
+bool SchreibePdf(const std::string& datei, CQuemCalcDocument& doc, const std::string& alternative) {
+    std::unique_ptr<QApplication> app;
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "kvjob";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<QApplication>(argc, argv);
+    }
+    CQuemCalcDienste dienste;
+    dienste.m_AlternativenName = [alternative] { return alternative; };
+    bool ok = true;
+    for (const auto& [ziel, blatt] : {std::pair{datei, true}, {HinweisPdf(datei), false}}) {
+        PrinterInfo pi;
+        pi.m_Art = PrinterInfo::Pdf;
+        pi.m_PdfDatei = ziel;
+        std::string fehler;
+        const int rc = blatt ? QuemDruckeBerechnung(doc, &pi, true, 0, PtDate(), dienste, &fehler)
+                             : QuemDruckeHinweise(doc, &pi, PtDate(), dienste, &fehler);
+        if (rc != 1) {
+            std::fprintf(stderr, "Die PDF-Datei %s kann nicht geschrieben werden%s%s\n", ziel.c_str(), fehler.empty() ? "." : ": ",
+                         fehler.c_str());
+            ok = false;
+        } else {
+            std::printf("%s als PDF geschrieben: %s\n", blatt ? "Berechnung" : "Hinweise", ziel.c_str());
+        }
+    }
+    return ok;
+}
+
+}  // namespace
+
+int SchreibeDokumentausgaben(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAlternative& alt,
+                             const std::string& alternative) {
+    bool ok = true;
+    if (!ziele.m_Pdf.empty()) ok = SchreibePdf(ziele.m_Pdf, doc, alternative) && ok;
+    // The job works on a declaration database without client: the header shows the case's
+    // address and date of death, the client fields stay blank.
+    const QuemDokumentKopf kopf = QuemErmittleKopf(nullptr, nullptr, &alt, Heute());
+    for (const std::string& datei : {ziele.m_Odt, ziele.m_Docx}) {
+        if (datei.empty()) continue;
+        std::string fehler;
+        if (QuemSchreibeDokument(doc.m_Berechnung, true, kopf, datei, &fehler) != 0) {
+            std::fprintf(stderr, "%s\n", fehler.c_str());
+            ok = false;
+        } else {
+            std::printf("Berechnung als Dokument geschrieben: %s\n", datei.c_str());
+        }
+    }
+    return ok ? 0 : 1;
+}
+
+}  // namespace kvjob

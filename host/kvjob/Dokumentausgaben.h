@@ -1,0 +1,31 @@
+// The calculation job's file outputs beside its text: the sheet and the hints as PDF
+// (--pdf DATEI), the sheet as document (--odt DATEI, --docx DATEI).
+#pragma once
+#include <string>
+
+class CQuemCalcDocument;
+class ERBStErklAlternative;
+
+namespace kvjob {
+
+struct Dokumentziele {
+    std::string m_Pdf, m_Odt, m_Docx;
+    bool Leer() const { return m_Pdf.empty() && m_Odt.empty() && m_Docx.empty(); }
+};
+
+// The option at argv[i], when it is one of these: 1 and the target noted (i moved past the file
+// name), 0 when it is none of them, -1 with `fehler` on a usage error.
+int LeseDokumentOption(int argc, char** argv, int& i, Dokumentziele& ziele, std::string& fehler);
+
+// Checks every target before anything is computed or written: the folder exists, the name is no
+// folder and not the database. Empty when all are usable, else the German reason.
+std::string PruefeDokumentziele(const Dokumentziele& ziele, const std::string& datenbank);
+
+// The file with the hints beside the PDF of the sheet: "berechnung.pdf" -> "berechnung-Hinweise.pdf".
+std::string HinweisPdf(const std::string& pdf);
+
+// Writes the requested files. The PDF is printed on Qt's offscreen platform. 0 when all were
+// written; 1 (reasons on stderr) otherwise.
+int SchreibeDokumentausgaben(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAlternative& alt, const std::string& alternative);
+
+}  // namespace kvjob
