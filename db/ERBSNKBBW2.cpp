@@ -2,22 +2,7 @@
 // results, the derivation of the kind of built-up plot, and its companion sets.
 #include "ERBSNKBBW2.h"
 
-KV_DEFINE_LAYOUT(ERBSNKBBW2, 1, ERBSNKBBW2_LAYOUT)
-KV_DEFINE_COMPANIONS(ERBSNKBBW2)
-// In the layout registry: the business-asset statement refers to plots, and the generic layout
-// tests make one through the registry.
-static const int kv_registered_ERBSNKBBW2 =
-    ::kordavel::RegisterLayout({"ERBSNKBBW2", 1, &ERBSNKBBW2::Layout, [](PtBase* db) -> MapBase* { return new ERBSNKBBW2(db); },
-                                [](StFormularDimension* o) -> MapBase* { return new ERBSNKBBW2(o, 1); }});
-
-ERBSNKBBW2::ERBSNKBBW2(PtBase* db) : FormularDimensionMapBase(new StFormularVerweisDimension(db), 0) { Init(); }
-
-ERBSNKBBW2::ERBSNKBBW2(StFormularDimension* object, int n) : FormularDimensionMapBase(object, n) { Init(); }
-
-ERBSNKBBW2::~ERBSNKBBW2() {
-    StDataExchange c(0, StDataExchange::ActionRelease);
-    MapDataExchange(&c);
-}
+KV_DEFINE_RECORD(ERBSNKBBW2, 1, ERBSNKBBW2_LAYOUT)
 
 void ERBSNKBBW2::initMembers() {
     m_ArtDesGrundstuecks = 1;
@@ -27,9 +12,8 @@ void ERBSNKBBW2::initMembers() {
     m_Nenner = 1;
 }
 
-void ERBSNKBBW2::Init() {
-    StDataExchange c(0, StDataExchange::ActionAttach);
-    MapDataExchange(&c);
+void ERBSNKBBW2::AfterExchange(StDataExchange* ctx) {
+    if (ctx->m_Action != StDataExchange::ActionAttach) return;
     if (IsNew()) {
         initMembers();
         if (m_objSetERBSNKGebaeude.GetNum() < 1) {

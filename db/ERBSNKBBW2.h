@@ -137,20 +137,15 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
     R(SET, ERBSNKAussenAnlagenSet, m_objSetERBSNKAussenAnlagen, 3, "ERBSNKAussenAnlagen")                   \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand")
 
-class ERBSNKBBW2 : public FormularDimensionMapBase {
-    KV_MAP_CLASS(ERBSNKBBW2)
+class ERBSNKBBW2 : public kordavel::Record<ERBSNKBBW2> {
 public:
-    // A new plot in `db` with the defaults of a new record and its head.
-    explicit ERBSNKBBW2(PtBase* db);
-    // Wraps a stored plot.
-    ERBSNKBBW2(StFormularDimension* object, int n);
-    // No object; every exchange answers -1 until the map is bound.
-    ERBSNKBBW2() : FormularDimensionMapBase(nullptr, 1) {}
-    ~ERBSNKBBW2() override;
+    // A new plot in `db` (the defaults of a new record and its head), a stored plot, or no
+    // object (every exchange answers -1 until the map is bound).
+    using Record::Record;
 
-    // Attach; the defaults of a new plot; the valuation results reset; the kind of built-up plot
-    // derived from the first building or the kind of ownership (in memory only).
-    void Init();
+    // After every attach: the defaults of a new plot; the valuation results reset; the kind of
+    // built-up plot derived from the first building or the kind of ownership (in memory only).
+    void AfterExchange(StDataExchange* ctx);
 
     // Stores the plot; a kind of built-up plot derived at load reaches the later buildings here,
     // so that loading never writes.
@@ -192,8 +187,6 @@ public:
     ERBSNKBBW2Teile& Teile();
     void SetTeile(ERBSNKBBW2Teile* teile) { m_pTeile = teile; }
 
-    KV_MEMBERS(ERBSNKBBW2_LAYOUT)
-
     // Results of the last valuation; not stored, reset by every construction of a bound plot.
     double m_ZuschlagProzent = 20.0;
     double m_BodenwertGesamt = 0;
@@ -224,6 +217,17 @@ public:
     // Name of a published figure the last valuation lacked; empty when none was missing.
     std::string m_FehlenderTabellenwert;
 
+private:
+    std::unique_ptr<ERBSNKBBW2Teile> m_pEigeneTeile;
+    ERBSNKBBW2Teile* m_pTeile = nullptr;
+    // Set at attach when the kind of built-up plot was derived from the first building or the
+    // ownership: the later buildings follow it at the next store.
+    bool m_bGrundstuecksartAbgeleitet = false;
+
+public:
+    // Last: the guard after the members (see engine/Record.h).
+    KV_MEMBERS(ERBSNKBBW2_LAYOUT)
+
 protected:
     // The defaults of a new plot: kind of plot, method, location and share 1 (1/1).
     void initMembers();
@@ -240,16 +244,10 @@ private:
     void Umrechnen70Prozent(double manuellerBodenwert);
     void WertInVermoegensgegenstand();
 
-    std::unique_ptr<ERBSNKBBW2Teile> m_pEigeneTeile;
-    ERBSNKBBW2Teile* m_pTeile = nullptr;
     void ResetErgebnisse();
     void LeiteGrundstuecksartAb();
     // Store-time conversions of a loaded plot: the later buildings follow the derived kind of
     // built-up plot, and the plot's own special cases move into its first building.
     void GrundstuecksartAufGebaeude();
     void SonderfaelleInErstesGebaeude();
-
-    // Set by Init when the kind of built-up plot was derived from the first building or the
-    // ownership: the later buildings follow it at the next store.
-    bool m_bGrundstuecksartAbgeleitet = false;
 };

@@ -3,22 +3,9 @@
 // query, import, data list, lookups by name, dummies, flags). The list is a storage format:
 // member order, typed indices and labels are written to disk and never change meaning.
 //
-// A record header writes
-//
-//     #define ERBXyz_LAYOUT(F, R) (one entry a line, each line ending in a backslash)
-//         F(INT32, m_nArt, 0)
-//         F(BETRAG, m_Wert, 2)
-//         R(SET, ERBAnteilSet, m_objSetAnteile, 0, "ERBAnteilSet")
-//
-//     class ERBXyz : public FormularDimensionMapBase {
-//         KV_MAP_CLASS(ERBXyz)
-//     public:
-//         KV_MEMBERS(ERBXyz_LAYOUT)
-//         ...
-//     };
-//
-// and its source `KV_DEFINE_LAYOUT(ERBXyz, 1, ERBXyz_LAYOUT)`. Scalar kinds: INT32 (int), INT16
-// (unsigned short), LONG, STRING (PtString), DATE (PtDate), BETRAG and PROZENT (double).
+// A record class states its list with the record base (engine/Record.h tells how). Scalar
+// kinds: INT32 (int), INT16 (unsigned short), LONG, STRING (PtString), DATE (PtDate), BETRAG and
+// PROZENT (double).
 // Relation kinds: SET (owned set), SUB (sub-object, declared as a pointer), EMB (embedded map),
 // OD (on-demand reference), REFSET (reference set).
 #pragma once
@@ -238,11 +225,6 @@ public:
     }
 };
 
-// The guard of a class that attaches in its own constructors.
-struct NoGuard {
-    explicit NoGuard(const void*) {}
-};
-
 // A map for a stored object, or none for a marked object.
 template <class R>
 MapBase* MakeForDimension(StFormularDimension* object) {
@@ -270,32 +252,6 @@ MapBase* MakeForDimension(StFormularDimension* object) {
 
 #define KV_DEF_F(kind, name, idx) ::kordavel::Scalar<Self, &Self::name>(::kordavel::MemberKind::k##kind, #name, idx),
 #define KV_DEF_R(kind, type, name, idx, label) ::kordavel::Rel##kind<Self, &Self::name>(#name, idx, label),
-
-#define KV_MAP_CLASS(CLASS)                                                                      \
-public:                                                                                          \
-    static const ::kordavel::MapLayout& Layout();                                                \
-    int MapDataExchange(StDataExchange* ctx) override;                                           \
-    PtString GetMapClassName() override;                                                         \
-    int GetMapKind() override;                                                                   \
-    bool LocateMember(const char* name, const void* address, int& index, FeldTyp& typ) override; \
-    using Guard = ::kordavel::NoGuard;
-
-// Defines the layout and the shared slots; the class defines MapDataExchange itself.
-#define KV_DEFINE_LAYOUT_NOEXCHANGE(CLASS, KIND, LIST)                                          \
-    const ::kordavel::MapLayout& CLASS::Layout() {                                              \
-        using Self = CLASS;                                                                     \
-        static const ::kordavel::MapLayout layout{#CLASS, KIND, {LIST(KV_DEF_F, KV_DEF_R)}};    \
-        return layout;                                                                          \
-    }                                                                                           \
-    PtString CLASS::GetMapClassName() { return #CLASS; }                                        \
-    int CLASS::GetMapKind() { return KIND; }                                                    \
-    bool CLASS::LocateMember(const char* name, const void* address, int& index, FeldTyp& typ) { \
-        return ::kordavel::Locate(*this, Layout(), name, address, index, typ);                  \
-    }
-
-#define KV_DEFINE_LAYOUT(CLASS, KIND, LIST)        \
-    KV_DEFINE_LAYOUT_NOEXCHANGE(CLASS, KIND, LIST) \
-    int CLASS::MapDataExchange(StDataExchange* ctx) { return ::kordavel::Exchange(*this, Layout(), ctx); }
 
 #define KV_DEFINE_COMPANIONS(R)                                                                                         \
     MapBase* R##Set::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); }       \
