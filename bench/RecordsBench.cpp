@@ -16,6 +16,7 @@
 
 KV_DECLARE_COMPANIONS(BenchRecord)
 
+// clang-format off
 #define BenchRecord_LAYOUT(F, R) \
     F(INT32, m_n0, 0) F(INT32, m_n1, 1) F(INT32, m_n2, 2) F(INT32, m_n3, 3) F(INT32, m_n4, 4) \
     F(LONG, m_l0, 0) F(LONG, m_l1, 1)                                                          \
@@ -23,6 +24,7 @@ KV_DECLARE_COMPANIONS(BenchRecord)
     F(DATE, m_d0, 0) F(DATE, m_d1, 1)                                                          \
     F(BETRAG, m_b0, 0) F(BETRAG, m_b1, 1) F(BETRAG, m_b2, 2) F(BETRAG, m_b3, 3)                \
     F(PROZENT, m_p0, 0) F(PROZENT, m_p1, 1) F(INT16, m_w0, 5)
+// clang-format on
 
 class BenchRecord : public kordavel::Record<BenchRecord> {
 public:
@@ -53,12 +55,26 @@ std::string TempPath(const char* name) {
 }
 
 void Fill(BenchRecord& r, int i) {
-    r.m_n0 = i; r.m_n1 = i + 1; r.m_n2 = i * 2; r.m_n3 = -i; r.m_n4 = 7;
-    r.m_l0 = 1000000L * i; r.m_l1 = i;
-    r.m_s0 = "Müller"; r.m_s1 = "Hauptstraße 1"; r.m_s2 = "80331"; r.m_s3 = "München";
-    r.m_d0 = PtDate(2009, 1, 1 + i % 28); r.m_d1 = PtDate(1950, 6, 15);
-    r.m_b0 = i * 1.25; r.m_b1 = 10300; r.m_b2 = 0.0001; r.m_b3 = -5;
-    r.m_p0 = 33.3; r.m_p1 = 50; r.m_w0 = static_cast<unsigned short>(i);
+    r.m_n0 = i;
+    r.m_n1 = i + 1;
+    r.m_n2 = i * 2;
+    r.m_n3 = -i;
+    r.m_n4 = 7;
+    r.m_l0 = 1000000L * i;
+    r.m_l1 = i;
+    r.m_s0 = "Müller";
+    r.m_s1 = "Hauptstraße 1";
+    r.m_s2 = "80331";
+    r.m_s3 = "München";
+    r.m_d0 = PtDate(2009, 1, 1 + i % 28);
+    r.m_d1 = PtDate(1950, 6, 15);
+    r.m_b0 = i * 1.25;
+    r.m_b1 = 10300;
+    r.m_b2 = 0.0001;
+    r.m_b3 = -5;
+    r.m_p0 = 33.3;
+    r.m_p1 = 50;
+    r.m_w0 = static_cast<unsigned short>(i);
 }
 
 std::map<std::string, double> g_Seconds;
@@ -112,24 +128,36 @@ void PlainSqlite(benchmark::State& state) {
         sqlite3* db = nullptr;
         sqlite3_open(path.c_str(), &db);
         sqlite3_exec(db, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
-        sqlite3_exec(db,
-                     "CREATE TABLE r(id INTEGER PRIMARY KEY, n0, n1, n2, n3, n4, l0, l1, s0, s1, s2, s3, d0, d1, b0, b1, b2, b3, p0, p1, w0);",
-                     nullptr, nullptr, nullptr);
+        sqlite3_exec(
+            db, "CREATE TABLE r(id INTEGER PRIMARY KEY, n0, n1, n2, n3, n4, l0, l1, s0, s1, s2, s3, d0, d1, b0, b1, b2, b3, p0, p1, w0);",
+            nullptr, nullptr, nullptr);
         auto t0 = std::chrono::steady_clock::now();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* ins = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO r VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14,?15,?16,?17,?18,?19,?20,?21)", -1, &ins, nullptr);
+        sqlite3_prepare_v2(db, "INSERT INTO r VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14,?15,?16,?17,?18,?19,?20,?21)", -1, &ins,
+                           nullptr);
         for (int i = 0; i < n; ++i) {
             int c = 1;
             sqlite3_bind_int64(ins, c++, i + 1);
-            sqlite3_bind_int(ins, c++, i); sqlite3_bind_int(ins, c++, i + 1); sqlite3_bind_int(ins, c++, i * 2);
-            sqlite3_bind_int(ins, c++, -i); sqlite3_bind_int(ins, c++, 7);
-            sqlite3_bind_int64(ins, c++, 1000000L * i); sqlite3_bind_int64(ins, c++, i);
-            sqlite3_bind_text(ins, c++, "Müller", -1, SQLITE_STATIC); sqlite3_bind_text(ins, c++, "Hauptstraße 1", -1, SQLITE_STATIC);
-            sqlite3_bind_text(ins, c++, "80331", -1, SQLITE_STATIC); sqlite3_bind_text(ins, c++, "München", -1, SQLITE_STATIC);
-            sqlite3_bind_int(ins, c++, 20090101 + i % 28); sqlite3_bind_int(ins, c++, 19500615);
-            sqlite3_bind_double(ins, c++, i * 1.25); sqlite3_bind_double(ins, c++, 10300); sqlite3_bind_double(ins, c++, 0.0001);
-            sqlite3_bind_double(ins, c++, -5); sqlite3_bind_double(ins, c++, 33.3); sqlite3_bind_double(ins, c++, 50);
+            sqlite3_bind_int(ins, c++, i);
+            sqlite3_bind_int(ins, c++, i + 1);
+            sqlite3_bind_int(ins, c++, i * 2);
+            sqlite3_bind_int(ins, c++, -i);
+            sqlite3_bind_int(ins, c++, 7);
+            sqlite3_bind_int64(ins, c++, 1000000L * i);
+            sqlite3_bind_int64(ins, c++, i);
+            sqlite3_bind_text(ins, c++, "Müller", -1, SQLITE_STATIC);
+            sqlite3_bind_text(ins, c++, "Hauptstraße 1", -1, SQLITE_STATIC);
+            sqlite3_bind_text(ins, c++, "80331", -1, SQLITE_STATIC);
+            sqlite3_bind_text(ins, c++, "München", -1, SQLITE_STATIC);
+            sqlite3_bind_int(ins, c++, 20090101 + i % 28);
+            sqlite3_bind_int(ins, c++, 19500615);
+            sqlite3_bind_double(ins, c++, i * 1.25);
+            sqlite3_bind_double(ins, c++, 10300);
+            sqlite3_bind_double(ins, c++, 0.0001);
+            sqlite3_bind_double(ins, c++, -5);
+            sqlite3_bind_double(ins, c++, 33.3);
+            sqlite3_bind_double(ins, c++, 50);
             sqlite3_bind_int(ins, c++, i & 0xFFFF);
             sqlite3_step(ins);
             sqlite3_reset(ins);
@@ -147,9 +175,14 @@ void PlainSqlite(benchmark::State& state) {
             // Read every column, as the machinery loads every member.
             for (int c = 0; c < 21; ++c) {
                 switch (sqlite3_column_type(sel, c)) {
-                    case SQLITE_TEXT: sum += sqlite3_column_bytes(sel, c); break;
-                    case SQLITE_FLOAT: sum += static_cast<long>(sqlite3_column_double(sel, c)); break;
-                    default: sum += sqlite3_column_int64(sel, c);
+                    case SQLITE_TEXT:
+                        sum += sqlite3_column_bytes(sel, c);
+                        break;
+                    case SQLITE_FLOAT:
+                        sum += static_cast<long>(sqlite3_column_double(sel, c));
+                        break;
+                    default:
+                        sum += sqlite3_column_int64(sel, c);
                 }
             }
         }

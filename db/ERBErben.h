@@ -5,6 +5,7 @@
 // Amount indices 51-54 are reserved; m_ZuwendungUnterhalt is amount 55.
 #pragma once
 #include <string>
+
 #include "engine/Record.h"
 
 // The companions come first: the share headers refer back to the heir through ERBErbenQOnDemand.

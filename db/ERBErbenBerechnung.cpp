@@ -23,8 +23,7 @@ constexpr Prefix kSchuldPosten[] = {
     {"Erbfallkosten", 13},
 };
 
-bool IsSchuldPosten(const PtString& name)
-{
+bool IsSchuldPosten(const PtString& name) {
     for (const Prefix& p : kSchuldPosten)
         if (name.Left(p.len) == p.text) return true;
     return false;
@@ -37,8 +36,7 @@ constexpr double kDMJeEuro = 1.95583;
 
 // Birthday of the child in the year it reaches `years`; a child born on 29 February has it on
 // 1 March in other years (§ 188 Abs. 3 BGB: the year of life ends with the last day of February).
-law::Date Geburtstag(const PtDate& birth, int years)
-{
+law::Date Geburtstag(const PtDate& birth, int years) {
     law::Date d{birth.GetYear() + years, birth.GetMonth(), birth.GetDay()};
     const bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
     if (d.month == 2 && d.day == 29 && !leap) d = {d.year, 3, 1};
@@ -49,8 +47,7 @@ law::Date Geburtstag(const PtDate& birth, int years)
 // including the fifth birthday, "mehr als 5 bis zu 10 Jahren" from the day after it up to and
 // including the tenth, and so on; the allowance ends with the completion of the 27th year of
 // life, so on the 27th birthday there is none.
-int KindZeile(const PtDate& birth, const PtDate& taxDate)
-{
+int KindZeile(const PtDate& birth, const PtDate& taxDate) {
     const law::Date day{taxDate.GetYear(), taxDate.GetMonth(), taxDate.GetDay()};
     if (day <= Geburtstag(birth, 5)) return 2;
     if (day <= Geburtstag(birth, 10)) return 3;
@@ -67,21 +64,16 @@ double Cent(double v) { return CTBetrag(v).dKaufmaennischRunden(2); }
 
 }  // namespace
 
-int ERBErben::Calc(PtDate /*date*/)
-{
-    return CalcAnrechenbareAuslErbschaftssteuer();
-}
+int ERBErben::Calc(PtDate /*date*/) { return CalcAnrechenbareAuslErbschaftssteuer(); }
 
-int ERBErben::CalcAnrechenbareAuslErbschaftssteuer()
-{
+int ERBErben::CalcAnrechenbareAuslErbschaftssteuer() {
     double sum = 0;
     const int rc = m_objSetERBAuslaendischeERBSt.ForEach([&](AuslaendischeERBSNKSt& e) { sum += e.m_Steuer; });
     if (rc == 0) m_SummeAuslERBSt = sum;
     return rc;
 }
 
-int ERBErben::CalcSonstigeErwerbe()
-{
+int ERBErben::CalcSonstigeErwerbe() {
     double vermaechtnis = 0;
     double zugDritter = 0;
     const int rc = m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
@@ -105,8 +97,7 @@ int ERBErben::CalcSonstigeErwerbe()
     return 0;
 }
 
-int ERBErben::CalcUntervermaechtnis(ERBStErklAlternative* alternative)
-{
+int ERBErben::CalcUntervermaechtnis(ERBStErklAlternative* alternative) {
     PtString name = m_Name;
     if (!m_Vorname.IsEmpty()) name = m_Name + PtString(", ") + m_Vorname;
     if (name.IsEmpty() || !alternative) {
@@ -132,8 +123,7 @@ int ERBErben::CalcUntervermaechtnis(ERBStErklAlternative* alternative)
     return 0;
 }
 
-int ERBErben::CalcVersorgungsfreibetrag(ERBStErklAlternative* alternative)
-{
+int ERBErben::CalcVersorgungsfreibetrag(ERBStErklAlternative* alternative) {
     int row = 0;
     if (m_VerwandVerhaeltnis == kEhegatte || m_VerwandVerhaeltnis == kLebenspartner) {
         row = 1;
@@ -165,8 +155,7 @@ int ERBErben::CalcVersorgungsfreibetrag(ERBStErklAlternative* alternative)
             v.m_nOptionRecht2009 = alternative->m_bBerechnungRecht2009;
             const std::string fehlt = v.FehlenderTabellenwert(alternative->m_Besteuerungszeitpunkt);
             if (!fehlt.empty())
-                hinweis = "Versorgungsfreibetrag vorläufig: Kapitalwert eines Versorgungsbezugs ohne Tabellenwert (" +
-                          fehlt + ")";
+                hinweis = "Versorgungsfreibetrag vorläufig: Kapitalwert eines Versorgungsbezugs ohne Tabellenwert (" + fehlt + ")";
         }
     });
     if (rc != 0) return rc;
@@ -176,8 +165,7 @@ int ERBErben::CalcVersorgungsfreibetrag(ERBStErklAlternative* alternative)
     return 0;
 }
 
-int ERBErben::RemoveERBAnteil(ERBAnteil* share)
-{
+int ERBErben::RemoveERBAnteil(ERBAnteil* share) {
     if (!share) return -1;
     bool found = false;
     for (int i = 0;; ++i) {

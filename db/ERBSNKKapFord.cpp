@@ -58,9 +58,7 @@ double ERBSNKKapFord::GetMultiplikatorBarwert(short jahre, short monate, short t
     return v.value;
 }
 
-double ERBSNKKapFord::GetAbzinsung(short jahre, short monate, short tage) {
-    return law::AbzinsungKapitalforderung(jahre, monate, tage);
-}
+double ERBSNKKapFord::GetAbzinsung(short jahre, short monate, short tage) { return law::AbzinsungKapitalforderung(jahre, monate, tage); }
 
 double ERBSNKKapFord::CalcAnnuitaet(PtDate) {
     const ERBSNKKapWAng& w = m_objERBSNKKapWAng;
@@ -106,8 +104,7 @@ void ERBSNKKapFord::Calc(PtDate stichtag) {
         Put(s, m_nLaufzeitJahre, m_nLaufzeitMonate, m_nLaufzeitTage);
         const double n = m_Nennbetrag;
         // § 12 Abs. 3 BewG discounts only a term of more than one year.
-        const bool mehrAlsEinJahr =
-            m_nLaufzeitJahre > 1 || (m_nLaufzeitJahre == 1 && (m_nLaufzeitMonate > 0 || m_nLaufzeitTage > 0));
+        const bool mehrAlsEinJahr = m_nLaufzeitJahre > 1 || (m_nLaufzeitJahre == 1 && (m_nLaufzeitMonate > 0 || m_nLaufzeitTage > 0));
         if (i == 0 && mehrAlsEinJahr) {
             // § 12 Abs. 3 BewG: interest-free claim, discounted at 5.5 %.
             m_Faktor = GetAbzinsung(m_nLaufzeitJahre, m_nLaufzeitMonate, m_nLaufzeitTage);

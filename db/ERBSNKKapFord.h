@@ -13,21 +13,21 @@
 KV_DECLARE_COMPANIONS(ERBSNKKapFord)
 
 // Written to disk: order and typed indices are the storage format; int slots 0 and 2 are reserved.
-#define ERBSNKKapFord_LAYOUT(F, R)                                                   \
-    F(INT16, m_bTilgungsart, 1)                                                      \
-    F(INT32, m_nSchuldenzusammenhang, 3)                                             \
-    F(STRING, m_Bezeichnung, 0)                                                      \
-    F(STRING, m_Schuldnername, 1)                                                    \
-    F(STRING, m_Anschrift, 2)                                                        \
-    F(BETRAG, m_Nennbetrag, 0)                                                       \
-    F(BETRAG, m_NichtGutgeschrZinsen, 1)                                             \
-    F(BETRAG, m_WertManuell, 2)                                                      \
-    F(BETRAG, m_Wert, 3)                                                             \
-    F(BETRAG, m_Zinsverlust, 4)                                                      \
-    F(BETRAG, m_Zinsgewinn, 5)                                                       \
-    F(BETRAG, m_Verkehrswert, 6)                                                     \
-    F(DATE, m_Faelligkeit, 0)                                                        \
-    F(PROZENT, m_Zinssatz, 0)                                                        \
+#define ERBSNKKapFord_LAYOUT(F, R)                                                                              \
+    F(INT16, m_bTilgungsart, 1)                                                                                 \
+    F(INT32, m_nSchuldenzusammenhang, 3)                                                                        \
+    F(STRING, m_Bezeichnung, 0)                                                                                 \
+    F(STRING, m_Schuldnername, 1)                                                                               \
+    F(STRING, m_Anschrift, 2)                                                                                   \
+    F(BETRAG, m_Nennbetrag, 0)                                                                                  \
+    F(BETRAG, m_NichtGutgeschrZinsen, 1)                                                                        \
+    F(BETRAG, m_WertManuell, 2)                                                                                 \
+    F(BETRAG, m_Wert, 3)                                                                                        \
+    F(BETRAG, m_Zinsverlust, 4)                                                                                 \
+    F(BETRAG, m_Zinsgewinn, 5)                                                                                  \
+    F(BETRAG, m_Verkehrswert, 6)                                                                                \
+    F(DATE, m_Faelligkeit, 0)                                                                                   \
+    F(PROZENT, m_Zinssatz, 0)                                                                                   \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand") \
     R(EMB, ERBSNKKapWAng, m_objERBSNKKapWAng, 0, "ERBSNKKapWAng")
 

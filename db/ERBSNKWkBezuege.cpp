@@ -55,13 +55,9 @@ void ERBSNKWkBezuege::NoteMissing(const std::string& what) {
     m_bTabellenwertFehlt = true;
 }
 
-double ERBSNKWkBezuege::GetVervielfaeltiger(short jahre, short monate, short tage) {
-    return law::Vervielfaeltiger(jahre, monate, tage);
-}
+double ERBSNKWkBezuege::GetVervielfaeltiger(short jahre, short monate, short tage) { return law::Vervielfaeltiger(jahre, monate, tage); }
 
-double ERBSNKWkBezuege::GetAbzinsung(short jahre, short monate, short tage) {
-    return law::Abzinsung(jahre, monate, tage);
-}
+double ERBSNKWkBezuege::GetAbzinsung(short jahre, short monate, short tage) { return law::Abzinsung(jahre, monate, tage); }
 
 int ERBSNKWkBezuege::GetERBSNKWkBezuegePerson(unsigned index, ERBSNKWkBezuegePerson*& person) {
     person = nullptr;
@@ -106,10 +102,17 @@ void ERBSNKWkBezuege::Calc(const PtDate& stichtag) {
                 if (f > 0) m_Multiplikator = f;
                 break;
             }
-            case kLebenslang: MultiplikatorLebenslang(stichtag); break;
-            case kUnbestimmt: m_Multiplikator = 9.3; break;      // § 13 Abs. 2 BewG
-            case kImmerwaehrend: m_Multiplikator = 18.6; break;  // § 13 Abs. 2 BewG
-            default: break;
+            case kLebenslang:
+                MultiplikatorLebenslang(stichtag);
+                break;
+            case kUnbestimmt:
+                m_Multiplikator = 9.3;
+                break;  // § 13 Abs. 2 BewG
+            case kImmerwaehrend:
+                m_Multiplikator = 18.6;
+                break;  // § 13 Abs. 2 BewG
+            default:
+                break;
         }
 
         // 4. Minimum term (§ 14 Abs. 1 with § 13 Abs. 1 BewG): the fixed-term multiplier when higher.
@@ -208,8 +211,7 @@ double ERBSNKWkBezuege::PersonMultiplier(const PtDate& stichtag, const ERBSNKWkB
     }
     // Completed age; a birthday after the valuation date counts as age 0, not as the oldest age.
     const int age = std::min(law::CompletedAge(ToLaw(p.m_Geburtstag), ToLaw(stichtag)), 100);
-    const law::TableValue v =
-        law::LifelongMultiplier(ToLaw(stichtag), IsMale(p.m_bGeschlecht), age, m_nOptionRecht2009 != 0);
+    const law::TableValue v = law::LifelongMultiplier(ToLaw(stichtag), IsMale(p.m_bGeschlecht), age, m_nOptionRecht2009 != 0);
     if (!v.found) {
         NoteMissing(v.missing);
         return 0;
@@ -266,8 +268,7 @@ unsigned short ERBSNKWkBezuege::GetBarwert(double& betrag, const PtDate& stichta
                 }
                 years = static_cast<int>(v.value);
             } else {
-                const law::TableValue v =
-                    law::LifeExpectancy(ToLaw(stichtag), male, std::min(age, 100), m_nOptionRecht2009 != 0);
+                const law::TableValue v = law::LifeExpectancy(ToLaw(stichtag), male, std::min(age, 100), m_nOptionRecht2009 != 0);
                 if (!v.found) {
                     NoteMissing(v.missing);
                     return 0;
@@ -285,7 +286,9 @@ unsigned short ERBSNKWkBezuege::GetBarwert(double& betrag, const PtDate& stichta
             return 1;
         }
         case kUnbestimmt:
-        case kImmerwaehrend: return 0;
-        default: return 1;
+        case kImmerwaehrend:
+            return 0;
+        default:
+            return 1;
     }
 }

@@ -14,43 +14,43 @@
 KV_DECLARE_COMPANIONS(ERBSNKWkBezuege)
 
 // Written to disk: order and typed indices are the storage format; date slot 1 is reserved.
-#define ERBSNKWkBezuege_LAYOUT(F, R)                                                              \
-    F(INT16, m_bGeschlecht, 0)                                                                    \
-    F(INT16, m_bMindestlaufzeit, 1)                                                               \
-    F(INT16, m_bHoechstlaufzeit, 2)                                                               \
-    F(INT16, m_bKapitalwertTodestag, 3)                                                           \
-    F(INT32, m_Alter, 4)                                                                          \
-    F(INT16, m_wLaufzeit, 5)                                                                      \
-    F(INT16, m_nJaehrlicheVersteuerung, 6)                                                        \
-    F(INT32, m_nSchuldenzusammenhang, 7)                                                          \
-    F(INT32, m_nAnzahlRaten, 8)                                                                   \
-    F(INT16, m_bBezugsende, 9)                                                                    \
-    F(INT16, m_bStundung, 10)                                                                     \
-    F(INT16, m_bSchuldenzusammenhang2, 11)                                                        \
-    F(STRING, m_Bezeichnung, 0)                                                                   \
-    F(STRING, m_WGBezeichnung, 1)                                                                 \
-    F(STRING, m_Schuldner, 2)                                                                     \
-    F(STRING, m_NamePersonLebensdauer, 3)                                                         \
-    F(STRING, m_WGLage, 4)                                                                        \
-    F(STRING, m_WGFirmaUndAnteile, 5)                                                             \
-    F(STRING, m_Anschrift, 6)                                                                     \
-    F(BETRAG, m_HoeheDerRate, 0)                                                                  \
-    F(BETRAG, m_KapitalwertManuell, 1)                                                            \
-    F(BETRAG, m_WGSteuerwert, 2)                                                                  \
-    F(BETRAG, m_Kapitalwert, 3)                                                                   \
-    F(BETRAG, m_Verkehrswert, 4)                                                                  \
-    F(BETRAG, m_FlaecheBelastet, 5)                                                               \
-    F(BETRAG, m_Gesamtflaeche, 6)                                                                 \
-    F(BETRAG, m_Maximalwert, 7)                                                                   \
-    F(BETRAG, m_JahreswertManuell, 8)                                                             \
-    F(BETRAG, m_JahreswertAnteil, 9)                                                              \
-    F(BETRAG, m_JahreswertUeberManuell, 10)                                                       \
-    F(BETRAG, m_Multiplikator, 11)                                                                \
-    F(DATE, m_Geburtstag, 0)                                                                      \
-    F(DATE, m_MindestlaufzeitBis, 2)                                                              \
-    F(DATE, m_HoechstlaufzeitBis, 3)                                                              \
-    F(DATE, m_NaechsteRate, 4)                                                                    \
-    F(DATE, m_LetzteRate, 5)                                                                      \
+#define ERBSNKWkBezuege_LAYOUT(F, R)                                                               \
+    F(INT16, m_bGeschlecht, 0)                                                                     \
+    F(INT16, m_bMindestlaufzeit, 1)                                                                \
+    F(INT16, m_bHoechstlaufzeit, 2)                                                                \
+    F(INT16, m_bKapitalwertTodestag, 3)                                                            \
+    F(INT32, m_Alter, 4)                                                                           \
+    F(INT16, m_wLaufzeit, 5)                                                                       \
+    F(INT16, m_nJaehrlicheVersteuerung, 6)                                                         \
+    F(INT32, m_nSchuldenzusammenhang, 7)                                                           \
+    F(INT32, m_nAnzahlRaten, 8)                                                                    \
+    F(INT16, m_bBezugsende, 9)                                                                     \
+    F(INT16, m_bStundung, 10)                                                                      \
+    F(INT16, m_bSchuldenzusammenhang2, 11)                                                         \
+    F(STRING, m_Bezeichnung, 0)                                                                    \
+    F(STRING, m_WGBezeichnung, 1)                                                                  \
+    F(STRING, m_Schuldner, 2)                                                                      \
+    F(STRING, m_NamePersonLebensdauer, 3)                                                          \
+    F(STRING, m_WGLage, 4)                                                                         \
+    F(STRING, m_WGFirmaUndAnteile, 5)                                                              \
+    F(STRING, m_Anschrift, 6)                                                                      \
+    F(BETRAG, m_HoeheDerRate, 0)                                                                   \
+    F(BETRAG, m_KapitalwertManuell, 1)                                                             \
+    F(BETRAG, m_WGSteuerwert, 2)                                                                   \
+    F(BETRAG, m_Kapitalwert, 3)                                                                    \
+    F(BETRAG, m_Verkehrswert, 4)                                                                   \
+    F(BETRAG, m_FlaecheBelastet, 5)                                                                \
+    F(BETRAG, m_Gesamtflaeche, 6)                                                                  \
+    F(BETRAG, m_Maximalwert, 7)                                                                    \
+    F(BETRAG, m_JahreswertManuell, 8)                                                              \
+    F(BETRAG, m_JahreswertAnteil, 9)                                                               \
+    F(BETRAG, m_JahreswertUeberManuell, 10)                                                        \
+    F(BETRAG, m_Multiplikator, 11)                                                                 \
+    F(DATE, m_Geburtstag, 0)                                                                       \
+    F(DATE, m_MindestlaufzeitBis, 2)                                                               \
+    F(DATE, m_HoechstlaufzeitBis, 3)                                                               \
+    F(DATE, m_NaechsteRate, 4)                                                                     \
+    F(DATE, m_LetzteRate, 5)                                                                       \
     R(SET, ERBSNKWkBezuegePersonSet, m_objSetERBSNKWkBezuegePerson, 0, "ERBSNKWkBezuegePersonSet") \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand")
 

@@ -25,8 +25,7 @@ law::Date ToLaw(const PtDate& d) { return {d.GetYear(), d.GetMonth(), d.GetDay()
 // term) or down (only full periods of the discount). A span that ends before it starts counts
 // as none: a term already over adds nothing, and a negative year count must not read the table's
 // last entry.
-law::Span InstalmentSpan(const PtDate& from, const PtDate& to, int perYear, law::CountRounding rounding)
-{
+law::Span InstalmentSpan(const PtDate& from, const PtDate& to, int perYear, law::CountRounding rounding) {
     law::Span span = law::TermSpan(ToLaw(from), ToLaw(to));
     if (span.years < 0) return {};
     const double count = law::InstalmentCount(span, perYear, rounding);
@@ -38,18 +37,11 @@ double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 
 }  // namespace
 
-double ERBVersFb::GetVervielfaeltiger(short years, short months, short days)
-{
-    return law::Vervielfaeltiger(years, months, days);
-}
+double ERBVersFb::GetVervielfaeltiger(short years, short months, short days) { return law::Vervielfaeltiger(years, months, days); }
 
-double ERBVersFb::GetAbzinsung(short years, short months, short days)
-{
-    return law::Abzinsung(years, months, days);
-}
+double ERBVersFb::GetAbzinsung(short years, short months, short days) { return law::Abzinsung(years, months, days); }
 
-void ERBVersFb::Calc(PtDate valuationDate, ERBErben* /*heir*/)
-{
+void ERBVersFb::Calc(PtDate valuationDate, ERBErben* /*heir*/) {
     m_CalcFehler.clear();
     m_Multiplikator = 0;
 
@@ -73,10 +65,18 @@ void ERBVersFb::Calc(PtDate valuationDate, ERBErben* /*heir*/)
     bool haveBase = true;
     double m = 0;
     switch (m_wLaufzeit) {
-        case kLebenslang: haveBase = LifelongFactor(valuationDate, m); break;
-        case kZeitrente: m = termFactor(m_NaechsteRate, m_LetzteRate); break;
-        case kUnbestimmt: m = kFaktorUnbestimmt; break;
-        case kImmerwaehrend: m = kFaktorImmerwaehrend; break;
+        case kLebenslang:
+            haveBase = LifelongFactor(valuationDate, m);
+            break;
+        case kZeitrente:
+            m = termFactor(m_NaechsteRate, m_LetzteRate);
+            break;
+        case kUnbestimmt:
+            m = kFaktorUnbestimmt;
+            break;
+        case kImmerwaehrend:
+            m = kFaktorImmerwaehrend;
+            break;
         default:
             // Without a duration kind there is no value; leaving the old one would discount it
             // again on every call.
@@ -113,8 +113,7 @@ void ERBVersFb::Calc(PtDate valuationDate, ERBErben* /*heir*/)
     m_Kapitalwert = Finite(ERBSNK_my_floor(value));
 }
 
-std::string ERBVersFb::FehlenderTabellenwert(PtDate valuationDate)
-{
+std::string ERBVersFb::FehlenderTabellenwert(PtDate valuationDate) {
     // Only the persons' § 14 multipliers can be missing: the other factors come from formulas.
     if (m_KapitalwertManuell != 0 || m_Einmalbetrag != 0 || m_wLaufzeit != kLebenslang) return {};
     const law::Date day = ToLaw(valuationDate);
@@ -130,8 +129,7 @@ std::string ERBVersFb::FehlenderTabellenwert(PtDate valuationDate)
     return {};
 }
 
-bool ERBVersFb::LifelongFactor(PtDate valuationDate, double& out)
-{
+bool ERBVersFb::LifelongFactor(PtDate valuationDate, double& out) {
     const law::Date day = ToLaw(valuationDate);
     bool any = false;
     for (int i = 0;; ++i) {
@@ -147,9 +145,12 @@ bool ERBVersFb::LifelongFactor(PtDate valuationDate, double& out)
             return false;
         }
         // With several persons, the first death (smallest) or the last (largest) ends it.
-        if (!any) out = v.value;
-        else if (m_bBezugsende == 0 && v.value < out) out = v.value;
-        else if (m_bBezugsende == 1 && v.value > out) out = v.value;
+        if (!any)
+            out = v.value;
+        else if (m_bBezugsende == 0 && v.value < out)
+            out = v.value;
+        else if (m_bBezugsende == 1 && v.value > out)
+            out = v.value;
         any = true;
     }
     return any;

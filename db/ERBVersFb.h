@@ -5,8 +5,8 @@
 #pragma once
 #include <string>
 
-#include "engine/Record.h"
 #include "ERBSNKWkBezuegePerson.h"
+#include "engine/Record.h"
 
 class ERBErben;
 
@@ -15,26 +15,26 @@ KV_DECLARE_COMPANIONS(ERBVersFb)
 // m_wLaufzeit, one bit: 0x1 lifelong, 0x10 fixed term, 0x100 indefinite, 0x1000 perpetual.
 // m_bBezugsende: 0 the first death ends it (smallest multiplier), 1 the last (largest).
 // m_Multiplikator is stored as an amount although it is a factor with three decimals.
-#define ERBVersFb_LAYOUT(F, R)              \
-    F(INT16, m_bMindestlaufzeit, 1)         \
-    F(INT16, m_bHoechstlaufzeit, 2)         \
-    F(INT16, m_wLaufzeit, 3)                \
-    F(INT32, m_Alter, 4)                    \
-    F(INT32, m_nAnzahlRaten, 5)             \
-    F(INT16, m_bBezugsende, 6)              \
-    F(INT16, m_bStundung, 7)                \
-    F(STRING, m_Zahlungsverpflichteter, 0)  \
-    F(STRING, m_Anspruchsart, 1)            \
-    F(STRING, m_Anstalt, 2)                 \
-    F(BETRAG, m_Einmalbetrag, 0)            \
-    F(BETRAG, m_Jahreswert, 1)              \
-    F(BETRAG, m_KapitalwertManuell, 2)      \
-    F(BETRAG, m_Kapitalwert, 3)             \
-    F(BETRAG, m_Multiplikator, 4)           \
-    F(DATE, m_MindestlaufzeitBis, 2)        \
-    F(DATE, m_HoechstlaufzeitBis, 3)        \
-    F(DATE, m_NaechsteRate, 4)              \
-    F(DATE, m_LetzteRate, 5)                \
+#define ERBVersFb_LAYOUT(F, R)             \
+    F(INT16, m_bMindestlaufzeit, 1)        \
+    F(INT16, m_bHoechstlaufzeit, 2)        \
+    F(INT16, m_wLaufzeit, 3)               \
+    F(INT32, m_Alter, 4)                   \
+    F(INT32, m_nAnzahlRaten, 5)            \
+    F(INT16, m_bBezugsende, 6)             \
+    F(INT16, m_bStundung, 7)               \
+    F(STRING, m_Zahlungsverpflichteter, 0) \
+    F(STRING, m_Anspruchsart, 1)           \
+    F(STRING, m_Anstalt, 2)                \
+    F(BETRAG, m_Einmalbetrag, 0)           \
+    F(BETRAG, m_Jahreswert, 1)             \
+    F(BETRAG, m_KapitalwertManuell, 2)     \
+    F(BETRAG, m_Kapitalwert, 3)            \
+    F(BETRAG, m_Multiplikator, 4)          \
+    F(DATE, m_MindestlaufzeitBis, 2)       \
+    F(DATE, m_HoechstlaufzeitBis, 3)       \
+    F(DATE, m_NaechsteRate, 4)             \
+    F(DATE, m_LetzteRate, 5)               \
     R(SET, ERBSNKWkBezuegePersonSet, m_objSetERBSNKWkBezuegePerson, 0, "ERBSNKWkBezuegePersonSet")
 
 class ERBVersFb : public kordavel::Record<ERBVersFb> {

@@ -1,11 +1,11 @@
 // Lookups in the capital-claim tables with bounds and missing-value reporting.
 #include "law/CapitalClaimTables.h"
 
-#include "law/Rounding.h"
-#include "law/internal/TableStore.h"
-
 #include <cmath>
 #include <cstdio>
+
+#include "law/Rounding.h"
+#include "law/internal/TableStore.h"
 
 namespace law {
 
@@ -14,41 +14,35 @@ namespace {
 constexpr int kLastRow = 100;
 constexpr double kRateEps = 1e-9;
 
-const internal::RateTable& Table(ZinsTabelle t)
-{
+const internal::RateTable& Table(ZinsTabelle t) {
     const auto& s = internal::TheStore();
     return t == ZinsTabelle::Niedrig ? s.low : s.high;
 }
 
-std::string Rate(double r)
-{
+std::string Rate(double r) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%g %%", r);
     return buf;
 }
 
-TableValue Missing(std::string text)
-{
+TableValue Missing(std::string text) {
     TableValue v;
     const auto& errors = internal::TheStore().errors;
     v.missing = errors.empty() ? std::move(text) : "law tables failed their load check: " + errors.front();
     return v;
 }
 
-TableValue Found(double value)
-{
+TableValue Found(double value) {
     TableValue v;
     v.found = internal::TheStore().errors.empty();
     v.value = v.found ? value : 0.0;
-    if (!v.found)
-        v.missing = "law tables failed their load check: " + internal::TheStore().errors.front();
+    if (!v.found) v.missing = "law tables failed their load check: " + internal::TheStore().errors.front();
     return v;
 }
 
 }  // namespace
 
-TableValue MultiplikatorBarwert(int years, int months, int days)
-{
+TableValue MultiplikatorBarwert(int years, int months, int days) {
     const auto& t = internal::TheStore().tilgung;
     const bool inside = years >= 0 && years < kLastRow;
     const int i = inside ? years : kLastRow;
@@ -56,60 +50,43 @@ TableValue MultiplikatorBarwert(int years, int months, int days)
     // the next row is read only when months or days weigh it in
     const bool needNext = months != 0 || days != 0;
     for (int row : {i, j}) {
-        if (row == j && !needNext)
-            break;
+        if (row == j && !needNext) break;
         if (row >= static_cast<int>(t.size()) || !t[row])
-            return Missing("Vervielfältiger Zinsdifferenz bei Ratentilgung, " + std::to_string(row) +
-                           " years: value not available");
+            return Missing("Vervielfältiger Zinsdifferenz bei Ratentilgung, " + std::to_string(row) + " years: value not available");
     }
     const double next = needNext ? *t[j] : *t[i];
     return Found(InterpolateFactor(*t[i], next, months, days));
 }
 
-std::vector<double> ZinsTabelleSpalten(ZinsTabelle table)
-{
-    return Table(table).rates;
-}
+std::vector<double> ZinsTabelleSpalten(ZinsTabelle table) { return Table(table).rates; }
 
-TableValue ZinsdifferenzAnnuitaet(ZinsTabelle table, int years, int column)
-{
+TableValue ZinsdifferenzAnnuitaet(ZinsTabelle table, int years, int column) {
     const auto& t = Table(table);
     const int columns = static_cast<int>(t.rates.size());
     if (column < 0 || column >= columns)
-        return Missing(t.name + ": column " + std::to_string(column) + " outside the table's " +
-                       std::to_string(columns) + " rate columns");
+        return Missing(t.name + ": column " + std::to_string(column) + " outside the table's " + std::to_string(columns) + " rate columns");
     if (years < 0 || years >= static_cast<int>(t.rows.size()))
-        return Missing(t.name + ": " + std::to_string(years) + " years outside rows 0.." +
-                       std::to_string(kLastRow));
+        return Missing(t.name + ": " + std::to_string(years) + " years outside rows 0.." + std::to_string(kLastRow));
     const auto& v = t.rows[years][column];
-    if (!v)
-        return Missing(t.name + ", " + std::to_string(years) + " years, rate " + Rate(t.rates[column]) +
-                       ": value not available");
+    if (!v) return Missing(t.name + ", " + std::to_string(years) + " years, rate " + Rate(t.rates[column]) + ": value not available");
     return Found(*v);
 }
 
-TableValue ZinsdifferenzAnnuitaetBeiZins(ZinsTabelle table, int years, double ratePercent)
-{
+TableValue ZinsdifferenzAnnuitaetBeiZins(ZinsTabelle table, int years, double ratePercent) {
     const auto& t = Table(table);
     if (t.rates.empty() || !std::isfinite(ratePercent) || ratePercent < t.rates.front() - kRateEps ||
         ratePercent > t.rates.back() + kRateEps) {
-        std::string text = t.name + ": rate " + (std::isfinite(ratePercent) ? Rate(ratePercent) : "?") +
-                           " outside the table's columns";
-        if (!t.rates.empty())
-            text.append(" ").append(Rate(t.rates.front())).append(" to ").append(Rate(t.rates.back()));
+        std::string text = t.name + ": rate " + (std::isfinite(ratePercent) ? Rate(ratePercent) : "?") + " outside the table's columns";
+        if (!t.rates.empty()) text.append(" ").append(Rate(t.rates.front())).append(" to ").append(Rate(t.rates.back()));
         return Missing(std::move(text));
     }
     size_t c = 0;
-    while (c + 1 < t.rates.size() && ratePercent > t.rates[c + 1] - kRateEps)
-        ++c;
-    if (std::fabs(ratePercent - t.rates[c]) <= kRateEps)
-        return ZinsdifferenzAnnuitaet(table, years, static_cast<int>(c));
+    while (c + 1 < t.rates.size() && ratePercent > t.rates[c + 1] - kRateEps) ++c;
+    if (std::fabs(ratePercent - t.rates[c]) <= kRateEps) return ZinsdifferenzAnnuitaet(table, years, static_cast<int>(c));
     const TableValue lo = ZinsdifferenzAnnuitaet(table, years, static_cast<int>(c));
-    if (!lo.found)
-        return lo;
+    if (!lo.found) return lo;
     const TableValue hi = ZinsdifferenzAnnuitaet(table, years, static_cast<int>(c + 1));
-    if (!hi.found)
-        return hi;
+    if (!hi.found) return hi;
     const double w = (ratePercent - t.rates[c]) / (t.rates[c + 1] - t.rates[c]);
     return Found(ERBSNK_my_floor((lo.value - (lo.value - hi.value) * w) * 1000.0 + 0.5) / 1000.0);
 }

@@ -4,10 +4,10 @@
 // them are known; the lookups report every other value as missing.
 #pragma once
 
+#include <vector>
+
 #include "law/FactorTables.h"
 #include "law/TableValue.h"
-
-#include <vector>
 
 namespace law {
 
@@ -16,8 +16,8 @@ namespace law {
 TableValue MultiplikatorBarwert(int years, int months, int days);
 
 enum class ZinsTabelle {
-    Niedrig,   // columns 0.5, 1.0, ... 2.5 %: difference to 3 %
-    Hoch,      // columns 9.5, 10.0, ... 13.5 %: difference to 9 %
+    Niedrig,  // columns 0.5, 1.0, ... 2.5 %: difference to 3 %
+    Hoch,     // columns 9.5, 10.0, ... 13.5 %: difference to 9 %
 };
 
 // The rates (percent) of the table's columns, ascending.

@@ -1,10 +1,10 @@
 // Factor lookup over the 5.5 % tables (§§ 12, 13 BewG with Anlage 9a).
 #include "law/FactorTables.h"
 
+#include <cmath>
+
 #include "law/Rounding.h"
 #include "law/internal/TableStore.h"
-
-#include <cmath>
 
 namespace law {
 
@@ -12,30 +12,22 @@ namespace {
 
 constexpr double kMonthsPerYear = 12.0;
 constexpr double kDaysPerYear = 360.0;
-constexpr int kMoreThan101 = 102;     // index of "more than 101 years" in the annuity table
-constexpr int kYearLimit = 100000;    // far beyond any term; keeps y + 1 defined
+constexpr int kMoreThan101 = 102;   // index of "more than 101 years" in the annuity table
+constexpr int kYearLimit = 100000;  // far beyond any term; keeps y + 1 defined
 
 // Commercial rounding to whole units: half away from zero, with the tolerance of ERBSNK_my_floor.
-double RoundCommercial(double x)
-{
+double RoundCommercial(double x) {
     const double r = ERBSNK_my_floor(std::fabs(x) + 0.5);
     return x < 0 ? -r : r;
 }
 
 }  // namespace
 
-std::span<const double> VervielfaeltigerTabelle()
-{
-    return internal::TheStore().annuity;
-}
+std::span<const double> VervielfaeltigerTabelle() { return internal::TheStore().annuity; }
 
-std::span<const double> AbzinsungTabelle()
-{
-    return internal::TheStore().discount;
-}
+std::span<const double> AbzinsungTabelle() { return internal::TheStore().discount; }
 
-double InterpolateFactor(double ti, double tj, int months, int days, PartRounding parts)
-{
+double InterpolateFactor(double ti, double tj, int months, int days, PartRounding parts) {
     const double c = ti - tj;
     double r = 0.0;
     if (parts == PartRounding::Together) {
@@ -48,10 +40,8 @@ double InterpolateFactor(double ti, double tj, int months, int days, PartRoundin
     return ERBSNK_my_floor(r * 1000.0 + 0.5) / 1000.0;
 }
 
-double LookupFactor(std::span<const double> table, int years, int months, int days, PartRounding parts)
-{
-    if (table.empty())
-        return 0.0;
+double LookupFactor(std::span<const double> table, int years, int months, int days, PartRounding parts) {
+    if (table.empty()) return 0.0;
     const int last = static_cast<int>(table.size()) - 1;
     const bool inside = years >= 0 && years < last;
     const int i = inside ? years : last;
@@ -59,29 +49,23 @@ double LookupFactor(std::span<const double> table, int years, int months, int da
     return InterpolateFactor(table[i], table[j], months, days, parts);
 }
 
-double Vervielfaeltiger(int years, int months, int days)
-{
+double Vervielfaeltiger(int years, int months, int days) {
     const auto t = VervielfaeltigerTabelle();
-    if (t.size() != static_cast<size_t>(kMoreThan101 + 1))
-        return 0.0;
+    if (t.size() != static_cast<size_t>(kMoreThan101 + 1)) return 0.0;
     // Anlage 9a: a term of more than 101 years takes 18.6; nothing is interpolated beyond 101.
     const bool beyond = years > 101 || (years == 101 && (months > 0 || days > 0));
-    if (years < 0 || beyond)
-        return t[kMoreThan101];
-    if (years == 101)
-        return t[101];
+    if (years < 0 || beyond) return t[kMoreThan101];
+    if (years == 101) return t[101];
     return InterpolateFactor(t[years], t[years + 1], months, days);
 }
 
 namespace {
 
 // 1.055^-n has no last row: the years beyond the table are read from the formula.
-double DiscountLookup(int years, int months, int days, PartRounding parts)
-{
+double DiscountLookup(int years, int months, int days, PartRounding parts) {
     const auto t = AbzinsungTabelle();
-    if (t.empty())
-        return 0.0;
-    if (years < 0)   // a negative count reads the last row, as before
+    if (t.empty()) return 0.0;
+    if (years < 0)  // a negative count reads the last row, as before
         return InterpolateFactor(t.back(), t.back(), months, days, parts);
     const int y = years < kYearLimit ? years : kYearLimit;
     return InterpolateFactor(internal::DiscountEntry(y), internal::DiscountEntry(y + 1), months, days, parts);
@@ -89,14 +73,8 @@ double DiscountLookup(int years, int months, int days, PartRounding parts)
 
 }  // namespace
 
-double Abzinsung(int years, int months, int days)
-{
-    return DiscountLookup(years, months, days, PartRounding::Together);
-}
+double Abzinsung(int years, int months, int days) { return DiscountLookup(years, months, days, PartRounding::Together); }
 
-double AbzinsungKapitalforderung(int years, int months, int days)
-{
-    return DiscountLookup(years, months, days, PartRounding::Separately);
-}
+double AbzinsungKapitalforderung(int years, int months, int days) { return DiscountLookup(years, months, days, PartRounding::Separately); }
 
 }  // namespace law

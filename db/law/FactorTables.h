@@ -4,15 +4,15 @@
 // capital-claim and recurring-benefit valuations.
 #pragma once
 
-#include "law/TableValue.h"
-
 #include <span>
+
+#include "law/TableValue.h"
 
 namespace law {
 
 // The tables themselves (built from their formulas on first use).
-std::span<const double> VervielfaeltigerTabelle();   // 103 entries
-std::span<const double> AbzinsungTabelle();          // 101 entries
+std::span<const double> VervielfaeltigerTabelle();  // 103 entries
+std::span<const double> AbzinsungTabelle();         // 101 entries
 
 // Together: the month and day parts of the year difference are subtracted unrounded.
 // Separately: each part is first rounded commercially to three decimals (the discount lookup of
@@ -23,12 +23,10 @@ enum class PartRounding { Together, Separately };
 // whole years y and y + 1 (a month weighs 1/12, a day 1/360 of their difference), rounded half up
 // to three decimals. A year count below 0 or at/after the last index reads the last entry without
 // interpolation. An empty table gives 0.
-double LookupFactor(std::span<const double> table, int years, int months, int days,
-                    PartRounding parts = PartRounding::Together);
+double LookupFactor(std::span<const double> table, int years, int months, int days, PartRounding parts = PartRounding::Together);
 
 // The same over entries y and y + 1 given directly (for tables with missing entries).
-double InterpolateFactor(double entryYear, double entryNextYear, int months, int days,
-                         PartRounding parts = PartRounding::Together);
+double InterpolateFactor(double entryYear, double entryNextYear, int months, int days, PartRounding parts = PartRounding::Together);
 
 // Anlage 9a factor for a term (GetVervielfaeltiger of the valuations): interpolated up to 101
 // years (18.598); a term of more than 101 years, and a negative year count, reads 18.6.

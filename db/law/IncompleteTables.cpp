@@ -10,18 +10,14 @@ namespace {
 using internal::Entries;
 
 // "3-5, 9" for the missing indices of `e`; empty when none is missing.
-std::string MissingRanges(const Entries& e, int from = 0)
-{
+std::string MissingRanges(const Entries& e, int from = 0) {
     std::string out;
     const int n = static_cast<int>(e.size());
     for (int i = from; i < n; ++i) {
-        if (e[i])
-            continue;
+        if (e[i]) continue;
         int j = i;
-        while (j + 1 < n && !e[j + 1])
-            ++j;
-        if (!out.empty())
-            out += ", ";
+        while (j + 1 < n && !e[j + 1]) ++j;
+        if (!out.empty()) out += ", ";
         out += std::to_string(i);
         if (j > i) {
             out += '-';
@@ -32,47 +28,37 @@ std::string MissingRanges(const Entries& e, int from = 0)
     return out;
 }
 
-void AddBySex(std::vector<IncompleteTable>& out, const std::string& name, const std::array<Entries, 2>& e,
-              const char* unit, int from = 0)
-{
+void AddBySex(std::vector<IncompleteTable>& out, const std::string& name, const std::array<Entries, 2>& e, const char* unit, int from = 0) {
     std::string text;
     for (int sex : {internal::kMen, internal::kWomen}) {
         const std::string gaps = MissingRanges(e[sex], from);
-        if (gaps.empty())
-            continue;
-        if (!text.empty())
-            text += "; ";
+        if (gaps.empty()) continue;
+        if (!text.empty()) text += "; ";
         text += std::string(sex == internal::kMen ? "men" : "women") + ": " + unit + " " + gaps;
     }
-    if (!text.empty())
-        out.push_back({name, text});
+    if (!text.empty()) out.push_back({name, text});
 }
 
-void AddRateTable(std::vector<IncompleteTable>& out, const internal::RateTable& t)
-{
+void AddRateTable(std::vector<IncompleteTable>& out, const internal::RateTable& t) {
     Entries complete;
     for (const auto& row : t.rows) {
         bool all = true;
-        for (const auto& v : row)
-            all = all && v.has_value();
+        for (const auto& v : row) all = all && v.has_value();
         complete.push_back(all ? std::optional<double>(0.0) : std::nullopt);
     }
     const std::string gaps = MissingRanges(complete);
-    if (!gaps.empty())
-        out.push_back({t.name, "years " + gaps});
+    if (!gaps.empty()) out.push_back({t.name, "years " + gaps});
 }
 
 }  // namespace
 
-std::vector<IncompleteTable> IncompleteTables()
-{
+std::vector<IncompleteTable> IncompleteTables() {
     const auto& s = internal::TheStore();
     std::vector<IncompleteTable> out;
     for (const auto& p : s.periods) {
-        std::string span = p.validFrom.IsEmpty() ? std::string(" (before 2009-01-01)")
-                                                 : " (from " + internal::FormatDate(p.validFrom) + ")";
-        if (p.optionOnly)
-            span += " (2009 law chosen under Art. 3 ErbStRG)";
+        std::string span =
+            p.validFrom.IsEmpty() ? std::string(" (before 2009-01-01)") : " (from " + internal::FormatDate(p.validFrom) + ")";
+        if (p.optionOnly) span += " (2009 law chosen under Art. 3 ErbStRG)";
         AddBySex(out, "§ 14 Abs. 1 BewG Vervielfältiger " + p.id + span, p.factor, "ages");
         if (p.optionOnly || (!p.validFrom.IsEmpty() && p.validFrom >= Date{2009, 1, 1}))
             AddBySex(out, "Lebenserwartung " + p.id + span, p.expectancy, "ages");
@@ -80,16 +66,12 @@ std::vector<IncompleteTable> IncompleteTables()
     // ages below 20 are read as 20
     AddBySex(out, "Lebenserwartung in ganzen Jahren (before 2009-01-01)", s.wholeYear, "ages", 20);
     const std::string tilgung = MissingRanges(s.tilgung);
-    if (!tilgung.empty())
-        out.push_back({"Vervielfältiger Zinsdifferenz bei Ratentilgung", "years " + tilgung});
+    if (!tilgung.empty()) out.push_back({"Vervielfältiger Zinsdifferenz bei Ratentilgung", "years " + tilgung});
     AddRateTable(out, s.low);
     AddRateTable(out, s.high);
     return out;
 }
 
-std::vector<std::string> LoadErrors()
-{
-    return internal::TheStore().errors;
-}
+std::vector<std::string> LoadErrors() { return internal::TheStore().errors; }
 
 }  // namespace law

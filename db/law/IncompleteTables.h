@@ -8,8 +8,8 @@
 namespace law {
 
 struct IncompleteTable {
-    std::string name;      // table and period, e.g. "§ 14 Abs. 1 BewG Vervielfältiger 2013 (from 2013-01-01)"
-    std::string missing;   // e.g. "men: ages 28-59, 61-99; women: ages 28-59, 61-99"
+    std::string name;     // table and period, e.g. "§ 14 Abs. 1 BewG Vervielfältiger 2013 (from 2013-01-01)"
+    std::string missing;  // e.g. "men: ages 28-59, 61-99; women: ages 28-59, 61-99"
 };
 
 std::vector<IncompleteTable> IncompleteTables();

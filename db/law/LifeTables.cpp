@@ -15,42 +15,29 @@ using internal::Period;
 constexpr Date kLaw2009{2009, 1, 1};
 constexpr int kFirstWholeYearAge = 20;
 
-bool OptionApplies(const Date& d, bool option)
-{
-    return option && !d.IsEmpty() && d < kLaw2009;
-}
+bool OptionApplies(const Date& d, bool option) { return option && !d.IsEmpty() && d < kLaw2009; }
 
-const Period* SelectPeriod(const Date& d, bool option)
-{
+const Period* SelectPeriod(const Date& d, bool option) {
     const auto& periods = internal::TheStore().periods;
     const Period* found = nullptr;
     // the option table of the valuation year, where the option reaches that year
     if (OptionApplies(d, option))
         for (const Period& p : periods)
-            if (p.optionOnly && p.validFrom <= d)
-                found = &p;
-    if (found)
-        return found;
+            if (p.optionOnly && p.validFrom <= d) found = &p;
+    if (found) return found;
     for (const Period& p : periods) {
-        if (p.optionOnly)
-            continue;
-        if (!found || p.validFrom <= d)
-            found = &p;
+        if (p.optionOnly) continue;
+        if (!found || p.validFrom <= d) found = &p;
     }
     return found;
 }
 
-int ClampAge(int age)
-{
-    return (age < 0 || age > kMaxAge) ? kMaxAge : age;
-}
+int ClampAge(int age) { return (age < 0 || age > kMaxAge) ? kMaxAge : age; }
 
-std::string Describe(const char* table, const Period& p, bool male, int age)
-{
+std::string Describe(const char* table, const Period& p, bool male, int age) {
     std::string s = std::string(table) + ", period " + p.id;
     if (p.optionOnly)
-        s += " (valuation dates from " + internal::FormatDate(p.validFrom) +
-             ", 2009 law chosen under Art. 3 ErbStRG)";
+        s += " (valuation dates from " + internal::FormatDate(p.validFrom) + ", 2009 law chosen under Art. 3 ErbStRG)";
     else if (!p.validFrom.IsEmpty())
         s += " (valuation dates from " + internal::FormatDate(p.validFrom) + ")";
     else
@@ -58,14 +45,12 @@ std::string Describe(const char* table, const Period& p, bool male, int age)
     return s + ", " + (male ? "men" : "women") + ", age " + std::to_string(age) + ": value not available";
 }
 
-std::string LoadFailure()
-{
+std::string LoadFailure() {
     const auto& errors = internal::TheStore().errors;
     return errors.empty() ? std::string{} : "law tables failed their load check: " + errors.front();
 }
 
-TableValue Read(const internal::Entries& e, int age, std::string missing)
-{
+TableValue Read(const internal::Entries& e, int age, std::string missing) {
     TableValue v;
     if (std::string failure = LoadFailure(); !failure.empty()) {
         v.missing = std::move(failure);
@@ -80,65 +65,53 @@ TableValue Read(const internal::Entries& e, int age, std::string missing)
 
 }  // namespace
 
-std::vector<LifelongPeriod> LifelongPeriods()
-{
+std::vector<LifelongPeriod> LifelongPeriods() {
     std::vector<LifelongPeriod> out;
-    for (const Period& p : internal::TheStore().periods)
-        out.push_back({p.id, p.validFrom, p.optionOnly, p.lifeTable, p.source});
+    for (const Period& p : internal::TheStore().periods) out.push_back({p.id, p.validFrom, p.optionOnly, p.lifeTable, p.source});
     return out;
 }
 
-LifelongPeriod SelectLifelongPeriod(const Date& valuationDate, bool newLawOption)
-{
+LifelongPeriod SelectLifelongPeriod(const Date& valuationDate, bool newLawOption) {
     const Period* p = SelectPeriod(valuationDate, newLawOption);
-    if (!p)
-        return {};
+    if (!p) return {};
     return {p->id, p->validFrom, p->optionOnly, p->lifeTable, p->source};
 }
 
-int CompletedAge(const Date& birthday, const Date& day)
-{
-    if (day < birthday)
-        return 0;
+int CompletedAge(const Date& birthday, const Date& day) {
+    if (day < birthday) return 0;
     int age = day.year - birthday.year;
-    if (day.month < birthday.month || (day.month == birthday.month && day.day < birthday.day))
-        --age;
+    if (day.month < birthday.month || (day.month == birthday.month && day.day < birthday.day)) --age;
     return age;
 }
 
-TableValue LifelongMultiplier(const Date& valuationDate, bool sexIsMale, int age, bool newLawOption)
-{
+TableValue LifelongMultiplier(const Date& valuationDate, bool sexIsMale, int age, bool newLawOption) {
     const Period* p = SelectPeriod(valuationDate, newLawOption);
-    if (!p)
-        return Read({}, 0, "§ 14 Abs. 1 BewG Vervielfältiger: no table loaded");
+    if (!p) return Read({}, 0, "§ 14 Abs. 1 BewG Vervielfältiger: no table loaded");
     age = ClampAge(age);
     const int sex = sexIsMale ? internal::kMen : internal::kWomen;
     return Read(p->factor[sex], age, Describe("§ 14 Abs. 1 BewG Vervielfältiger", *p, sexIsMale, age));
 }
 
-TableValue LifeExpectancy(const Date& valuationDate, bool sexIsMale, int age, bool newLawOption)
-{
+TableValue LifeExpectancy(const Date& valuationDate, bool sexIsMale, int age, bool newLawOption) {
     const Period* p = SelectPeriod(valuationDate, newLawOption);
     if (!p || (valuationDate < kLaw2009 && !p->optionOnly))
         return Read({}, 0,
-                    "Lebenserwartung by period: not covered for valuation date " +
-                        internal::FormatDate(valuationDate) + " (before 2009-01-01: whole-year table)");
+                    "Lebenserwartung by period: not covered for valuation date " + internal::FormatDate(valuationDate) +
+                        " (before 2009-01-01: whole-year table)");
     age = ClampAge(age);
     const int sex = sexIsMale ? internal::kMen : internal::kWomen;
     return Read(p->expectancy[sex], age, Describe("Lebenserwartung (§ 14 Abs. 1 BewG)", *p, sexIsMale, age));
 }
 
-TableValue WholeYearLifeExpectancy(bool sexIsMale, int age)
-{
+TableValue WholeYearLifeExpectancy(bool sexIsMale, int age) {
     if (age < 0 || age > kMaxWholeYearAge)
         age = kMaxWholeYearAge;
     else if (age < kFirstWholeYearAge)
         age = kFirstWholeYearAge;
     const int sex = sexIsMale ? internal::kMen : internal::kWomen;
     return Read(internal::TheStore().wholeYear[sex], age,
-                std::string("Lebenserwartung in ganzen Jahren (valuation dates before 2009-01-01), ") +
-                    (sexIsMale ? "men" : "women") + ", age " + std::to_string(age) +
-                    ": value not available");
+                std::string("Lebenserwartung in ganzen Jahren (valuation dates before 2009-01-01), ") + (sexIsMale ? "men" : "women") +
+                    ", age " + std::to_string(age) + ": value not available");
 }
 
 }  // namespace law

@@ -3,20 +3,20 @@
 // us are missing: the lookup says so and never substitutes another value.
 #pragma once
 
-#include "law/Date.h"
-#include "law/TableValue.h"
-
 #include <string>
 #include <vector>
+
+#include "law/Date.h"
+#include "law/TableValue.h"
 
 namespace law {
 
 struct LifelongPeriod {
-    std::string id;          // "anlage9_alt", "art3_2007", "art3_2008", "2009", ..., "2026"
-    Date validFrom;          // first valuation date; empty for the pre-2009 statutory table
-    bool optionOnly = false; // only when the 2009 law was chosen for an earlier acquisition
-    std::string lifeTable;   // Sterbetafel the BMF table rests on
-    std::string source;      // publication
+    std::string id;           // "anlage9_alt", "art3_2007", "art3_2008", "2009", ..., "2026"
+    Date validFrom;           // first valuation date; empty for the pre-2009 statutory table
+    bool optionOnly = false;  // only when the 2009 law was chosen for an earlier acquisition
+    std::string lifeTable;    // Sterbetafel the BMF table rests on
+    std::string source;       // publication
 };
 
 // All periods, ascending by their first valuation date.

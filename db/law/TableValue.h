@@ -9,7 +9,7 @@ namespace law {
 struct TableValue {
     bool found = false;
     double value = 0.0;
-    std::string missing;   // empty when found
+    std::string missing;  // empty when found
 };
 
 }  // namespace law

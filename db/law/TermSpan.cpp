@@ -2,10 +2,10 @@
 // (§ 13 Abs. 1 BewG with Anlage 9a: whole years interpolated by months and days).
 #include "law/TermSpan.h"
 
-#include "law/Rounding.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "law/Rounding.h"
 
 namespace law {
 
@@ -19,13 +19,9 @@ constexpr double kYearLimit = 1.0e6;
 
 }  // namespace
 
-double Span::InYears() const
-{
-    return years + months / double(kMonthsPerYear) + days / kDaysPerYear;
-}
+double Span::InYears() const { return years + months / double(kMonthsPerYear) + days / kDaysPerYear; }
 
-Span TermSpan(const Date& from, const Date& to, DayCap cap)
-{
+Span TermSpan(const Date& from, const Date& to, DayCap cap) {
     Span s;
     s.years = to.year - from.year;
     s.months = to.month - from.month;
@@ -34,8 +30,7 @@ Span TermSpan(const Date& from, const Date& to, DayCap cap)
         s.years -= 1;
     }
     s.days = to.day - from.day + 1;
-    if (cap == DayCap::Capped && s.days > kDaysPerMonth)
-        s.days = kDaysPerMonth;
+    if (cap == DayCap::Capped && s.days > kDaysPerMonth) s.days = kDaysPerMonth;
     if (s.days < 0) {
         if (s.months > 0) {
             s.months -= 1;
@@ -48,8 +43,7 @@ Span TermSpan(const Date& from, const Date& to, DayCap cap)
     return s;
 }
 
-Span SpanToDueDate(const Date& from, const Date& to)
-{
+Span SpanToDueDate(const Date& from, const Date& to) {
     Span s;
     s.years = to.year - from.year;
     s.months = to.month - from.month;
@@ -71,16 +65,13 @@ Span SpanToDueDate(const Date& from, const Date& to)
     return s;
 }
 
-double InstalmentCount(const Span& span, int perYear, CountRounding rounding)
-{
+double InstalmentCount(const Span& span, int perYear, CountRounding rounding) {
     const double periods = span.InYears() * perYear;
     return rounding == CountRounding::Up ? ERBSNK_my_ceil(periods) : ERBSNK_my_floor(periods);
 }
 
-Span SpanFromInstalments(double count, int perYear)
-{
-    if (perYear == 0 || !std::isfinite(count))
-        return {};
+Span SpanFromInstalments(double count, int perYear) {
+    if (perYear == 0 || !std::isfinite(count)) return {};
     const double u = std::clamp(count / perYear, -kYearLimit, kYearLimit);
     const double wholeYears = ERBSNK_my_floor(u);
     const double k = (u - wholeYears) * kMonthsPerYear;

@@ -143,10 +143,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         modul->PrepareForStore(m_pAktMandant);
         if (!modul->IsProjektReadOnly() && modul->StoreMandant(m_pAktMandant) != 0) {
             // Unsaved changes are never dropped without asking.
-            const int antwort = UiService::Get().MessageBox(
-                "Die Änderungen konnten nicht gespeichert werden:\n" + modul->GetStoreErrorText() +
-                    "\n\nTrotzdem beenden? Die Änderungen gehen dann verloren.",
-                "Varnel", MB_YESNO | MB_ICONWARNING);
+            const int antwort =
+                UiService::Get().MessageBox("Die Änderungen konnten nicht gespeichert werden:\n" + modul->GetStoreErrorText() +
+                                                "\n\nTrotzdem beenden? Die Änderungen gehen dann verloren.",
+                                            "Varnel", MB_YESNO | MB_ICONWARNING);
             if (antwort != IDYES) {
                 event->ignore();
                 return;

@@ -61,7 +61,8 @@ benvar::Status ForEachMandant(PtBase* db, Fn fn) {
         PtObject* o = nullptr;
         benvar::Status st = db->Fetch(oid, o);
         if (!st.ok()) {
-            return benvar::Status::Error(st.code, "Ein Mandant (Datensatz " + std::to_string(oid) + ") kann nicht gelesen werden: " + st.message);
+            return benvar::Status::Error(st.code,
+                                         "Ein Mandant (Datensatz " + std::to_string(oid) + ") kann nicht gelesen werden: " + st.message);
         }
         if (auto* m = dynamic_cast<Mandant*>(o))
             if (fn(*m)) break;
@@ -155,7 +156,8 @@ const PtLockSpec kWrite(kPtLockWrite, 0);
 int StoreParentAndChild(DolmarObject* parent, PtObjectSet& set, PtObject* child) {
     int rc = parent->Store();
     if (rc == 0) {
-        if (auto* d = dynamic_cast<DolmarObject*>(child)) rc = d->Store();
+        if (auto* d = dynamic_cast<DolmarObject*>(child))
+            rc = d->Store();
         else {
             benvar::Status st = child->GetBase()->Commit({child});
             rc = st.ok() ? 0 : st.code;

@@ -45,7 +45,10 @@ int AdressName::seekAnschrift(int typ, Anschrift*& out) {
     out = nullptr;
     for (PtOid oid : m_Anschriften.Oids()) {
         Anschrift* a = Fetch<Anschrift>(GetBase(), oid);
-        if (a && a->m_nTyp == typ) { out = a; return 0; }
+        if (a && a->m_nTyp == typ) {
+            out = a;
+            return 0;
+        }
         dolmar::Release(a);
     }
     return -1;
@@ -160,8 +163,7 @@ void Rolle::getTiteluBeruf(PtString& anrede, PtString& titel, PtString& beruf) {
     dolmar::Release(p);
 }
 
-int Rolle::getAnschrift(int typ, PtString& strasse, PtString& postfach, PtString& plz, PtString& ort, PtString& land,
-                        PtString& zusatz) {
+int Rolle::getAnschrift(int typ, PtString& strasse, PtString& postfach, PtString& plz, PtString& ort, PtString& land, PtString& zusatz) {
     strasse = postfach = plz = ort = land = zusatz = PtString();
     Person* p = nullptr;
     if (GetPerson(p) != 0) return -1;

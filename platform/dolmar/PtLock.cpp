@@ -52,16 +52,25 @@ void DropBase(PtBase* base) {
 const bool kListening = (PtBase::AddCloseListener(&DropBase), true);
 
 int LockWrite(PtBase* base, const std::string& res, Holds& h) {
-    if (h.writes > 0) { ++h.writes; return 0; }
+    if (h.writes > 0) {
+        ++h.writes;
+        return 0;
+    }
     if (h.reads > 0) {
         // Upgrade: the database turns the shared row into the exclusive one in place, so that
         // nobody can slip in between; when refused, the shared row stays as it was.
         benvar::Status st = base->Lock(res, true);
-        if (st.ok()) { h.writes = 1; return 0; }
+        if (st.ok()) {
+            h.writes = 1;
+            return 0;
+        }
         return st.code == kOdbLockConflict ? kPtLockUpgradeConflict : Refusal(st, kPtLockUpgradeConflict);
     }
     benvar::Status st = base->Lock(res, true);
-    if (st.ok()) { h.writes = 1; return 0; }
+    if (st.ok()) {
+        h.writes = 1;
+        return 0;
+    }
     if (st.code != kOdbLockConflict) return Refusal(st, kPtLockWriteConflict);
     // Who is in the way: a shared probe passes when only readers hold the object.
     if (base->Lock(res, false).ok()) {
@@ -79,21 +88,31 @@ int IsLockError(int code) {
         case kPtLockWriteReaders:
         case kPtLockWriteConflict:
         case kPtLockBusy:
-        case kPtLockUpgradeConflict: return 1;
-        default: return 0;
+        case kPtLockUpgradeConflict:
+            return 1;
+        default:
+            return 0;
     }
 }
 
 const char* GetLockErrorText(int code) {
     switch (code) {
-        case 0: return "";
-        case kPtLockReadConflict: return "Die Daten werden gerade von einem anderen Benutzer geändert und können nicht gelesen werden.";
-        case kPtLockWriteReaders: return "Die Daten werden gerade von einem anderen Benutzer gelesen und können nicht geändert werden.";
-        case kPtLockWriteConflict: return "Die Daten werden gerade von einem anderen Benutzer bearbeitet.";
-        case kPtLockBusy: return "Die Sperrverwaltung der Datenbank ist belegt. Bitte versuchen Sie es später noch einmal.";
-        case kPtLockUpgradeConflict: return "Die Daten werden auch von einem anderen Benutzer gelesen und können nicht geändert werden.";
-        case kPtLockInvalid: return "Ungültige Sperranforderung.";
-        default: return "Die Sperre konnte nicht gesetzt werden.";
+        case 0:
+            return "";
+        case kPtLockReadConflict:
+            return "Die Daten werden gerade von einem anderen Benutzer geändert und können nicht gelesen werden.";
+        case kPtLockWriteReaders:
+            return "Die Daten werden gerade von einem anderen Benutzer gelesen und können nicht geändert werden.";
+        case kPtLockWriteConflict:
+            return "Die Daten werden gerade von einem anderen Benutzer bearbeitet.";
+        case kPtLockBusy:
+            return "Die Sperrverwaltung der Datenbank ist belegt. Bitte versuchen Sie es später noch einmal.";
+        case kPtLockUpgradeConflict:
+            return "Die Daten werden auch von einem anderen Benutzer gelesen und können nicht geändert werden.";
+        case kPtLockInvalid:
+            return "Ungültige Sperranforderung.";
+        default:
+            return "Die Sperre konnte nicht gesetzt werden.";
     }
 }
 
@@ -110,8 +129,10 @@ int PtLockObject(PtObject* object, const PtLockSpec& spec) {
         ++h.reads;
     } else {
         benvar::Status st = base->Lock(res, false);
-        if (st.ok()) h.reads = 1;
-        else rc = Refusal(st, kPtLockReadConflict);
+        if (st.ok())
+            h.reads = 1;
+        else
+            rc = Refusal(st, kPtLockReadConflict);
     }
     if (h.reads == 0 && h.writes == 0) Table().erase({base, object->GetOid()});
     return rc;

@@ -19,7 +19,8 @@ std::string Trim(const std::string& s) {
 std::string Settings::ConfigFolder(const std::string& program) {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     std::string base;
-    if (xdg && *xdg) base = xdg;
+    if (xdg && *xdg)
+        base = xdg;
     else {
         const char* home = std::getenv("HOME");
         base = std::string(home ? home : ".") + "/.config";
@@ -42,7 +43,10 @@ void Settings::Load() {
     while (std::getline(in, line)) {
         line = Trim(line);
         if (line.empty() || line[0] == ';' || line[0] == '#') continue;
-        if (line.front() == '[' && line.back() == ']') { section = Trim(line.substr(1, line.size() - 2)); continue; }
+        if (line.front() == '[' && line.back() == ']') {
+            section = Trim(line.substr(1, line.size() - 2));
+            continue;
+        }
         size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
         m_Values[section][Trim(line.substr(0, eq))] = Trim(line.substr(eq + 1));
@@ -64,12 +68,8 @@ int Settings::GetInt(const std::string& section, const std::string& key, int def
     return (end && *end == '\0') ? static_cast<int>(n) : def;
 }
 
-void Settings::SetString(const std::string& section, const std::string& key, const std::string& value) {
-    m_Values[section][key] = value;
-}
-void Settings::SetInt(const std::string& section, const std::string& key, int value) {
-    SetString(section, key, std::to_string(value));
-}
+void Settings::SetString(const std::string& section, const std::string& key, const std::string& value) { m_Values[section][key] = value; }
+void Settings::SetInt(const std::string& section, const std::string& key, int value) { SetString(section, key, std::to_string(value)); }
 
 benvar::Status Settings::Save() const {
     std::error_code ec;

@@ -8,12 +8,22 @@ int HalvexInit() { return 0; }
 int ERBSNKApp::HandleMainMenu(Mandant*, CNMDIFrameWnd*, unsigned id) {
     // The valuation forms of the shared layer (business, shares, land, farms).
     switch (id) {
-    case 30221: case 30231: case 30241: case 30251: case 30253: case 30255: case 30256: case 30258:
-    case 30260: case 30262: case 30263: case 30264:
-        AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
-        return 0;
-    default:
-        return 1;
+        case 30221:
+        case 30231:
+        case 30241:
+        case 30251:
+        case 30253:
+        case 30255:
+        case 30256:
+        case 30258:
+        case 30260:
+        case 30262:
+        case 30263:
+        case 30264:
+            AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
+            return 0;
+        default:
+            return 1;
     }
 }
 
@@ -21,11 +31,17 @@ int ERBSNKApp::HandleWorkId(Mandant*, CNMDIFrameWnd*, unsigned long workId, PtSt
     m_nLetzteBasisWorkId = workId;
     // Valuation forms and printouts of the shared layer.
     switch (workId) {
-    case 1033: case 1034: case 1035: case 1039: case 1047: case 1049: case 1050:
-        AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
-        return 0;
-    default:
-        return 1;
+        case 1033:
+        case 1034:
+        case 1035:
+        case 1039:
+        case 1047:
+        case 1049:
+        case 1050:
+            AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
+            return 0;
+        default:
+            return 1;
     }
 }
 

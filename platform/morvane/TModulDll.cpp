@@ -1,10 +1,10 @@
 // The shared context of a module object and the base answers to the host.
 #include "morvane/TModulDll.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <map>
-
-#include <unistd.h>
 
 #include "morvane/TToolBase.h"
 #include "odb/PtBase.h"
@@ -62,9 +62,12 @@ int TModulDll::DoProjektSpeichern(bool withDocuments) {
     int rc = StoreObjectList();
     benvar::Status st = GetGlobalStoreList()->Store();
     if (rc == 0 && !st.ok()) rc = st.code ? st.code : -1;
-    if (rc == 0) m_StoreError.clear();
-    else if (!st.ok()) m_StoreError = st.message;
-    else m_StoreError = "Das Projekt konnte nicht gespeichert werden (Fehlercode " + std::to_string(rc) + ").";
+    if (rc == 0)
+        m_StoreError.clear();
+    else if (!st.ok())
+        m_StoreError = st.message;
+    else
+        m_StoreError = "Das Projekt konnte nicht gespeichert werden (Fehlercode " + std::to_string(rc) + ").";
     return rc;
 }
 
@@ -84,8 +87,7 @@ int TModulDll::ShowError(unsigned id, int code, unsigned style) {
 }
 
 void TModulDll::AppendObjectList(PtObject* object) {
-    if (object && std::find(m_ObjectList.begin(), m_ObjectList.end(), object) == m_ObjectList.end())
-        m_ObjectList.push_back(object);
+    if (object && std::find(m_ObjectList.begin(), m_ObjectList.end(), object) == m_ObjectList.end()) m_ObjectList.push_back(object);
 }
 
 int TModulDll::StoreObjectList() {
@@ -119,8 +121,10 @@ void TModulDll::NotifyAllDocuments(int event, void* context) {
 }
 
 int TModulDll::SendAppMessage(TAppMessage* message) {
-    if (m_pHost) m_pHost->SendAppMessage(message);
-    else delete message;
+    if (m_pHost)
+        m_pHost->SendAppMessage(message);
+    else
+        delete message;
     return 0;
 }
 

@@ -128,7 +128,8 @@ void PtBase::NoteDamaged(PtOid oid, uint16_t cls, const Status& st) {
 PtObject* PtBase::Materialize(PtOid oid, uint16_t cls, const char* data, size_t size) {
     const PtMetaClass* meta = PtMetaClass::ById(cls);
     if (!meta) {
-        m_LastError = Status::Error(kOdbDamaged, "Datensatz " + std::to_string(oid) + " hat die unbekannte Klasse " + std::to_string(cls) + ".");
+        m_LastError =
+            Status::Error(kOdbDamaged, "Datensatz " + std::to_string(oid) + " hat die unbekannte Klasse " + std::to_string(cls) + ".");
         NoteDamaged(oid, 0, m_LastError);
         return nullptr;
     }
@@ -137,7 +138,8 @@ PtObject* PtBase::Materialize(PtOid oid, uint16_t cls, const char* data, size_t 
     obj->m_Handle.m_Oid = oid;
     OdbReader reader(data, size);
     if (!obj->Load(reader) || reader.Failed()) {
-        m_LastError = Status::Error(kOdbDamaged, std::string("Datensatz ") + std::to_string(oid) + " (" + meta->GetName() + ") ist beschädigt.");
+        m_LastError =
+            Status::Error(kOdbDamaged, std::string("Datensatz ") + std::to_string(oid) + " (" + meta->GetName() + ") ist beschädigt.");
         NoteDamaged(oid, cls, m_LastError);
         return nullptr;
     }
@@ -304,7 +306,8 @@ Status PtBase::Commit(const std::vector<PtObject*>& objects) {
     if (m_bReadOnly) return Status::Error(kOdbReadOnly, "Die Datenbank ist nur zum Lesen geöffnet.");
     // Nothing is written on the strength of a damaged record: what was built on it may be wrong.
     if (!m_Damaged.empty())
-        return Status::Error(kOdbDamaged, "Die Datenbank enthält beschädigte Datensätze und wird nur gelesen; es wurde nichts gespeichert.");
+        return Status::Error(kOdbDamaged,
+                             "Die Datenbank enthält beschädigte Datensätze und wird nur gelesen; es wurde nichts gespeichert.");
     std::vector<PtObject*> batch;
     batch.reserve(objects.size());
     ++m_nCommitEpoch;
@@ -345,7 +348,10 @@ Status PtBase::Commit(const std::vector<PtObject*>& objects) {
 
     // Saves of others in between were read by nobody here: only skip them when there were none.
     if (seq == m_nSeenSeq + 1) m_nSeenSeq = seq;
-    for (PtObject* o : batch) { o->m_bWritten = true; o->m_bDirty = false; }
+    for (PtObject* o : batch) {
+        o->m_bWritten = true;
+        o->m_bDirty = false;
+    }
     for (PtOid oid : m_PendingDeletes) {
         auto it = m_Cache.find(oid);
         if (it != m_Cache.end()) it->second->m_bWritten = false;
@@ -376,8 +382,10 @@ PtObject* PtBase::GetRoot(const std::string& name) {
     m_LastError = Status::Ok();
     PtObject* root = Get(oid);
     // A root that is named but missing is as damaged as an unreadable one.
-    if (root) m_LastError = before;
-    else if (m_LastError.ok()) m_LastError = Status::Error(kOdbDamaged, "Der Einstiegspunkt \"" + name + "\" der Datenbank fehlt.");
+    if (root)
+        m_LastError = before;
+    else if (m_LastError.ok())
+        m_LastError = Status::Error(kOdbDamaged, "Der Einstiegspunkt \"" + name + "\" der Datenbank fehlt.");
     return root;
 }
 
@@ -393,10 +401,11 @@ std::vector<PtOid> PtBase::ListObjects(uint16_t classId) {
         if (!obj->IsWritten() && !obj->IsDeleted() && obj->GetClassId() == classId) out.push_back(oid);
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
-    out.erase(std::remove_if(out.begin(), out.end(), [this](PtOid o) {
-                  auto it = m_Cache.find(o);
-                  return it != m_Cache.end() && it->second->IsDeleted();
-              }),
+    out.erase(std::remove_if(out.begin(), out.end(),
+                             [this](PtOid o) {
+                                 auto it = m_Cache.find(o);
+                                 return it != m_Cache.end() && it->second->IsDeleted();
+                             }),
               out.end());
     return out;
 }

@@ -59,7 +59,10 @@ PtString& PtString::Cut(int start, int count) {
 
 PtString& PtString::Trim() {
     size_t b = m_Text.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) { m_Text.clear(); return *this; }
+    if (b == std::string::npos) {
+        m_Text.clear();
+        return *this;
+    }
     size_t e = m_Text.find_last_not_of(" \t\r\n");
     m_Text = m_Text.substr(b, e - b + 1);
     return *this;

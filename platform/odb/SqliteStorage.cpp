@@ -3,14 +3,14 @@
 // an unknown schema version or a damaged file is refused and nothing in it is changed.
 #include <fcntl.h>
 #include <signal.h>
-#include <unistd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -36,11 +36,23 @@ public:
     ~Stmt() { sqlite3_finalize(m_p); }
     bool ok() const { return m_rc == SQLITE_OK; }
     int rc() const { return m_rc; }
-    Stmt& Bind(int i, int64_t v) { sqlite3_bind_int64(m_p, i, v); return *this; }
-    Stmt& Bind(int i, const std::string& v) { sqlite3_bind_text(m_p, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT); return *this; }
-    Stmt& BindBlob(int i, const std::string& v) { sqlite3_bind_blob(m_p, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC); return *this; }
+    Stmt& Bind(int i, int64_t v) {
+        sqlite3_bind_int64(m_p, i, v);
+        return *this;
+    }
+    Stmt& Bind(int i, const std::string& v) {
+        sqlite3_bind_text(m_p, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Stmt& BindBlob(int i, const std::string& v) {
+        sqlite3_bind_blob(m_p, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+        return *this;
+    }
     int Step() { return sqlite3_step(m_p); }
-    void Reset() { sqlite3_reset(m_p); sqlite3_clear_bindings(m_p); }
+    void Reset() {
+        sqlite3_reset(m_p);
+        sqlite3_clear_bindings(m_p);
+    }
     int64_t Int(int c) { return sqlite3_column_int64(m_p, c); }
     std::string Text(int c) {
         const unsigned char* t = sqlite3_column_text(m_p, c);
@@ -60,15 +72,22 @@ private:
 Status ErrorFrom(sqlite3* db, int rc, const std::string& what) {
     // The primary code decides; the extended one only refines the I/O errors.
     switch (rc & 0xff) {
-        case SQLITE_NOTADB: return OdbStatus(kOdbNotADatabase);
-        case SQLITE_CORRUPT: return OdbStatus(kOdbDamaged);
-        case SQLITE_READONLY: return OdbStatus(kOdbReadOnly);
+        case SQLITE_NOTADB:
+            return OdbStatus(kOdbNotADatabase);
+        case SQLITE_CORRUPT:
+            return OdbStatus(kOdbDamaged);
+        case SQLITE_READONLY:
+            return OdbStatus(kOdbReadOnly);
         case SQLITE_BUSY:
-        case SQLITE_LOCKED: return OdbStatus(kOdbBusy);
-        case SQLITE_FULL: return OdbStatus(kOdbDiskFull);
+        case SQLITE_LOCKED:
+            return OdbStatus(kOdbBusy);
+        case SQLITE_FULL:
+            return OdbStatus(kOdbDiskFull);
         case SQLITE_IOERR:
-        case SQLITE_CANTOPEN: return OdbStatus(kOdbIoError);
-        default: break;
+        case SQLITE_CANTOPEN:
+            return OdbStatus(kOdbIoError);
+        default:
+            break;
     }
     // Anything else is a fault of this program, not of the file; the engine's words help the
     // trace, the German sentence the user.
@@ -177,8 +196,8 @@ struct FileStamp {
     off_t size = 0;
     timespec mtime{}, ctime{};
     bool operator==(const FileStamp& o) const {
-        return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
-               mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+        return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec &&
+               ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
     }
 };
 
@@ -217,7 +236,11 @@ public:
         }
         int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
         int rc = sqlite3_open_v2(path.c_str(), &m_db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
-        if (rc != SQLITE_OK) { Status st = ErrorFrom(m_db, rc, "Öffnen"); Close(); return st; }
+        if (rc != SQLITE_OK) {
+            Status st = ErrorFrom(m_db, rc, "Öffnen");
+            Close();
+            return st;
+        }
         sqlite3_busy_timeout(m_db, BusyWait());
         FileStamp stamp;
         bool known = false;
@@ -227,7 +250,10 @@ public:
             known = it != CheckedFiles().end() && it->second == stamp;
         }
         Status st = Check(!known);
-        if (!st.ok()) { Close(); return st; }
+        if (!st.ok()) {
+            Close();
+            return st;
+        }
         m_Path = path;
         m_bIntact = StampOf(path, m_Stamp);
         Exec("PRAGMA synchronous=FULL");
@@ -243,8 +269,10 @@ public:
             FileStamp now;
             const bool keep = m_bIntact && !m_bInTxn && StampOf(m_Path, now) && now == m_Stamp;
             std::lock_guard<std::mutex> lock(g_CheckedMutex);
-            if (keep) CheckedFiles()[m_Path] = now;
-            else CheckedFiles().erase(m_Path);
+            if (keep)
+                CheckedFiles()[m_Path] = now;
+            else
+                CheckedFiles().erase(m_Path);
         }
         m_Path.clear();
         m_bIntact = false;
@@ -337,8 +365,7 @@ public:
         return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Lesen");
     }
 
-    Status ReadObjects(const std::vector<PtOid>& oids,
-                       const std::function<void(PtOid, uint16_t, const char*, size_t)>& found) override {
+    Status ReadObjects(const std::vector<PtOid>& oids, const std::function<void(PtOid, uint16_t, const char*, size_t)>& found) override {
         if (!m_db) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
         if (oids.empty()) return Status::Ok();
         // One range scan per run of nearby ids: one statement, one lock, instead of one per object.
@@ -411,8 +438,10 @@ public:
         if (st.ok()) {
             Stmt mx(m_db, "SELECT COALESCE(MAX(oid), 0) FROM objects");
             int rc = mx.Step();
-            if (rc == SQLITE_ROW) next = std::max<PtOid>(next, mx.Int(0) + 1);
-            else st = ErrorFrom(m_db, rc, "Lesen");
+            if (rc == SQLITE_ROW)
+                next = std::max<PtOid>(next, mx.Int(0) + 1);
+            else
+                st = ErrorFrom(m_db, rc, "Lesen");
         }
         if (st.ok()) st = WriteMeta("next_oid", std::to_string(next + count));
         if (st.ok()) st = txn.Commit();
@@ -437,7 +466,11 @@ public:
         Stmt s(m_db, "SELECT value FROM meta WHERE key = ?1");
         s.Bind(1, key);
         int rc = s.Step();
-        if (rc == SQLITE_ROW) { value = s.Text(0); found = true; return Status::Ok(); }
+        if (rc == SQLITE_ROW) {
+            value = s.Text(0);
+            found = true;
+            return Status::Ok();
+        }
         return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Lesen");
     }
 
@@ -465,7 +498,11 @@ public:
             std::vector<std::tuple<int64_t, std::string, int64_t>> rows;
             while (s.Step() == SQLITE_ROW) rows.emplace_back(s.Int(0), s.Text(1), s.Int(2));
             for (auto& [opid, ohost, oexcl] : rows) {
-                if (opid == pid && ohost == host) { mine = true; mineShared = !oexcl; continue; }
+                if (opid == pid && ohost == host) {
+                    mine = true;
+                    mineShared = !oexcl;
+                    continue;
+                }
                 if (!OwnerAlive(opid, ohost, host)) {
                     // The owner died (or the machine was restarted) without giving the lock
                     // back: free it.
@@ -518,7 +555,8 @@ private:
         if (fd < 0) {
             if (errno == ENOSPC) return OdbStatus(kOdbDiskFull);
             if (errno == ENOENT || errno == ENOTDIR) return Status::Error(kOdbIoError, "Den Ordner " + folder + " gibt es nicht.");
-            if (errno == EACCES || errno == EROFS) return Status::Error(kOdbReadOnly, "Im Ordner " + folder + " darf nicht geschrieben werden.");
+            if (errno == EACCES || errno == EROFS)
+                return Status::Error(kOdbReadOnly, "Im Ordner " + folder + " darf nicht geschrieben werden.");
             return OdbStatus(kOdbIoError);
         }
         // The permissions a file made the ordinary way would have (mkstemp makes it private).
@@ -562,9 +600,12 @@ private:
     void NoteOwnChange(bool ended) {
         if (!m_bIntact) return;
         FileStamp now;
-        if (!StampOf(m_Path, now)) m_bIntact = false;
-        else if (ended) m_Stamp = now;
-        else if (!(now == m_Stamp)) m_bIntact = false;
+        if (!StampOf(m_Path, now))
+            m_bIntact = false;
+        else if (ended)
+            m_Stamp = now;
+        else if (!(now == m_Stamp))
+            m_bIntact = false;
     }
 
     // The read transaction of BeginRead: deferred, so it takes the shared lock at the first read
@@ -599,7 +640,10 @@ private:
         }
         st = WriteMeta("format", kFormatName);
         if (st.ok()) st = WriteMeta("schema_version", std::to_string(kOdbSchemaVersion));
-        if (!st.ok()) { Exec("ROLLBACK"); return st; }
+        if (!st.ok()) {
+            Exec("ROLLBACK");
+            return st;
+        }
         return Exec("COMMIT");
     }
 
@@ -620,8 +664,7 @@ private:
         Stmt ver(m_db, "SELECT value FROM meta WHERE key = 'schema_version'");
         rc = ver.ok() ? ver.Step() : ver.rc();
         if (rc == SQLITE_CORRUPT) return ErrorFrom(m_db, rc, "Öffnen");
-        if (rc != SQLITE_ROW)
-            return Status::Error(kOdbForeignDatabase, "Die Datei ist keine Datenbank dieses Programms.");
+        if (rc != SQLITE_ROW) return Status::Error(kOdbForeignDatabase, "Die Datei ist keine Datenbank dieses Programms.");
         std::string v = ver.Text(0);
         if (v != std::to_string(kOdbSchemaVersion))
             return Status::Error(kOdbUnknownVersion, "Die Datenbank hat die unbekannte Version " + v + ".");
@@ -669,8 +712,8 @@ private:
     sqlite3* m_db = nullptr;
     bool m_bInTxn = false;
     std::string m_Path;
-    bool m_bIntact = false;  // found intact at open, changed since only by this process
-    FileStamp m_Stamp;       // the file as this process last left it
+    bool m_bIntact = false;   // found intact at open, changed since only by this process
+    FileStamp m_Stamp;        // the file as this process last left it
     int m_nReadDepth = 0;     // nesting of BeginRead
     bool m_bReadTxn = false;  // a read transaction is open
     std::unique_ptr<Stmt> m_Scan;
@@ -712,17 +755,28 @@ std::unique_ptr<OdbStorage> OdbMakeStorage() {
 
 Status OdbStatus(OdbError code) {
     switch (code) {
-        case kOdbOk: return Status::Ok();
-        case kOdbIoError: return Status::Error(code, "Die Datenbank konnte wegen eines Lese- oder Schreibfehlers nicht gelesen oder geschrieben werden.");
-        case kOdbNotADatabase: return Status::Error(code, "Die Datei ist keine Datenbank.");
-        case kOdbForeignDatabase: return Status::Error(code, "Die Datei ist keine Datenbank dieses Programms.");
-        case kOdbUnknownVersion: return Status::Error(code, "Die Datenbank hat eine unbekannte Version.");
-        case kOdbDamaged: return Status::Error(code, "Die Datenbank ist beschädigt.");
-        case kOdbNotOpen: return Status::Error(code, "Die Datenbank ist nicht geöffnet.");
-        case kOdbReadOnly: return Status::Error(code, "Die Datenbank ist schreibgeschützt.");
-        case kOdbLockConflict: return Status::Error(code, "Gesperrt durch einen anderen Benutzer.");
-        case kOdbBusy: return Status::Error(code, "Die Datenbank wird gerade von einem anderen Programm benutzt. Bitte später erneut versuchen.");
-        case kOdbDiskFull: return Status::Error(code, "Der Datenträger ist voll; die Daten wurden nicht gespeichert.");
+        case kOdbOk:
+            return Status::Ok();
+        case kOdbIoError:
+            return Status::Error(code, "Die Datenbank konnte wegen eines Lese- oder Schreibfehlers nicht gelesen oder geschrieben werden.");
+        case kOdbNotADatabase:
+            return Status::Error(code, "Die Datei ist keine Datenbank.");
+        case kOdbForeignDatabase:
+            return Status::Error(code, "Die Datei ist keine Datenbank dieses Programms.");
+        case kOdbUnknownVersion:
+            return Status::Error(code, "Die Datenbank hat eine unbekannte Version.");
+        case kOdbDamaged:
+            return Status::Error(code, "Die Datenbank ist beschädigt.");
+        case kOdbNotOpen:
+            return Status::Error(code, "Die Datenbank ist nicht geöffnet.");
+        case kOdbReadOnly:
+            return Status::Error(code, "Die Datenbank ist schreibgeschützt.");
+        case kOdbLockConflict:
+            return Status::Error(code, "Gesperrt durch einen anderen Benutzer.");
+        case kOdbBusy:
+            return Status::Error(code, "Die Datenbank wird gerade von einem anderen Programm benutzt. Bitte später erneut versuchen.");
+        case kOdbDiskFull:
+            return Status::Error(code, "Der Datenträger ist voll; die Daten wurden nicht gespeichert.");
     }
     return Status::Error(code, "Unbekannter Fehler der Datenbank.");
 }

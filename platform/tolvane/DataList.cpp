@@ -12,7 +12,7 @@ SteuernDatenListFieldEntry* CreateSteuernDatenListFieldEntry(const PtString& nam
 }
 
 SteuernDatenListObjectBeziehungEntry* CreateSteuernDatenListObjectBeziehungEntry(int typ, const PtString& member, const PtString& child,
-                                                                                  const PtString& label, MapObjectKey*) {
+                                                                                 const PtString& label, MapObjectKey*) {
     auto* e = new SteuernDatenListObjectBeziehungEntry();
     e->m_nTyp = typ;
     e->m_Name = member;
@@ -39,10 +39,16 @@ int StFormularDatum::MapDataExchange(StDataExchange* ctx) {
     ExchPtString(ctx, 0, m_Text);
     if (ctx->m_Action == StDataExchange::ActionDataList && GetCurrentDatenListe()) {
         auto* d = CreateSteuernDatenListFieldEntry("m_Datum", nullptr, FT_DATUM, false);
-        if (!IsNamesOnly()) { d->m_pMember = &m_Datum; d->m_Data.Set(&m_Datum, FT_DATUM, 0); }
+        if (!IsNamesOnly()) {
+            d->m_pMember = &m_Datum;
+            d->m_Data.Set(&m_Datum, FT_DATUM, 0);
+        }
         DataListAddTail(GetCurrentDatenListe(), d);
         auto* t = CreateSteuernDatenListFieldEntry("m_Text", nullptr, FT_STRING, false);
-        if (!IsNamesOnly()) { t->m_pMember = &m_Text; t->m_Data.Set(&m_Text, FT_STRING, 0); }
+        if (!IsNamesOnly()) {
+            t->m_pMember = &m_Text;
+            t->m_Data.Set(&m_Text, FT_STRING, 0);
+        }
         DataListAddTail(GetCurrentDatenListe(), t);
     }
     return 0;

@@ -186,26 +186,33 @@ int MapBase::CreateMapImport(DExMapImport** out) {
 bool MapBase::LocateMember(const char*, const void*, int&, FeldTyp&) { return false; }
 
 unsigned short MapBase::GetGetippteNullFlag(const char* name) {
-    int i; FeldTyp t;
+    int i;
+    FeldTyp t;
     return LocateMember(name, nullptr, i, t) ? GetGetippteNullFlagDb(i, t) : 0;
 }
 unsigned short MapBase::GetGetippteNullFlag(const void* address) {
-    int i; FeldTyp t;
+    int i;
+    FeldTyp t;
     return LocateMember(nullptr, address, i, t) ? GetGetippteNullFlagDb(i, t) : 0;
 }
 int MapBase::SetGetippteNullFlag(const char* name, unsigned short on) {
-    int i; FeldTyp t;
+    int i;
+    FeldTyp t;
     return LocateMember(name, nullptr, i, t) ? SetGetippteNullFlagDb(on, i, t) : -1;
 }
 int MapBase::SetGetippteNullFlag(const void* address, unsigned short on) {
-    int i; FeldTyp t;
+    int i;
+    FeldTyp t;
     return LocateMember(nullptr, address, i, t) ? SetGetippteNullFlagDb(on, i, t) : -1;
 }
 
 int MapBase::AddFlags(int, MemberList& list, const MapFlags& flags, int index, const PtString& name, void* address, FeldTyp typ) {
     for (auto& e : list) {
         if (e.m_Name == name) {
-            e.m_pMember = address; e.m_Typ = typ; e.m_nIndex = index; e.m_Flags = flags;
+            e.m_pMember = address;
+            e.m_Typ = typ;
+            e.m_nIndex = index;
+            e.m_Flags = flags;
             return 0;
         }
     }
@@ -272,8 +279,10 @@ namespace {
 template <class T, class Getter, class Setter>
 int ExchSlot(StFormularDimension* o, StDataExchange* ctx, int index, T& member, Getter get, Setter set) {
     if (!o) return -1;
-    if (IsLoad(ctx)) member = (o->*get)(index);
-    else if (IsStore(ctx)) (o->*set)(index, member);
+    if (IsLoad(ctx))
+        member = (o->*get)(index);
+    else if (IsStore(ctx))
+        (o->*set)(index, member);
     return 0;
 }
 }  // namespace

@@ -9,8 +9,10 @@ void MapQuery::Offer(const PtString& name, const Value& v) {
         if (!(c.name == name)) continue;
         bool equal = false;
         if (c.value.index() == v.index()) {
-            if (auto* a = std::get_if<double>(&c.value)) equal = std::fabs(*a - std::get<double>(v)) < 1e-9;
-            else equal = c.value == v;
+            if (auto* a = std::get_if<double>(&c.value))
+                equal = std::fabs(*a - std::get<double>(v)) < 1e-9;
+            else
+                equal = c.value == v;
         } else if (std::holds_alternative<int>(c.value) && std::holds_alternative<long>(v)) {
             equal = std::get<int>(c.value) == std::get<long>(v);
         } else if (std::holds_alternative<long>(c.value) && std::holds_alternative<int>(v)) {
@@ -22,14 +24,18 @@ void MapQuery::Offer(const PtString& name, const Value& v) {
 
 namespace {
 bool ParseNumber(std::string t, double& out) {
-    for (auto& ch : t) if (ch == ',') ch = '.';
+    for (auto& ch : t)
+        if (ch == ',') ch = '.';
     char* end = nullptr;
     out = std::strtod(t.c_str(), &end);
     return end && end != t.c_str() && *end == '\0' && std::isfinite(out);
 }
 bool ParseDate(const std::string& t, PtDate& out) {
     int d, m, y;
-    if (t.empty()) { out = PtDate(); return true; }
+    if (t.empty()) {
+        out = PtDate();
+        return true;
+    }
     if (std::sscanf(t.c_str(), "%d.%d.%d", &d, &m, &y) == 3 || std::sscanf(t.c_str(), "%d-%d-%d", &y, &m, &d) == 3) {
         out = PtDate(y, m, d);
         return out.IsValid();
@@ -43,7 +49,9 @@ int DExMapImport::SetValue(const PtString& name, const PtString& text) {
         if (!(m.name == name)) continue;
         double v = 0;
         switch (m.typ) {
-            case FT_STRING: *static_cast<PtString*>(m.address) = text; return 0;
+            case FT_STRING:
+                *static_cast<PtString*>(m.address) = text;
+                return 0;
             case FT_DATUM: {
                 PtDate d;
                 if (!ParseDate(text.Str(), d)) return -1;

@@ -216,7 +216,10 @@ int MapSet::LoadAllObjects() {
         int rc = baseGet(m, i);
         if (rc == kMapSetLesefehler) return rc;
         if (rc != 0) break;
-        if (m) { m->LoadAllMap(); baseUnget(m); }
+        if (m) {
+            m->LoadAllMap();
+            baseUnget(m);
+        }
     }
     return 0;
 }

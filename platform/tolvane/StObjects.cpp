@@ -37,11 +37,17 @@ PtMember Objects(const std::string& name, PtMember::ElementKind kind) {
 
 std::vector<PtMember> DimensionMembers() {
     std::vector<PtMember> v = {
-        Base("m_wStatus", PtMember::TWord),    Base("m_nDimIndex", PtMember::TInt), Base("m_nMarker", PtMember::TInt),
-        Values("m_Int", "intCSet", PtMember::TInt), Values("m_Long", "longCSet", PtMember::TLong),
-        Values("m_Str", "PtStringCSet", PtMember::TString), Values("m_Date", "PtDateCSet", PtMember::TDate),
-        Values("m_Betrag", "doubleCSet", PtMember::TDouble), Values("m_Prozent", "doubleCSet", PtMember::TDouble),
-        Values("m_FlagWords", "intCSet", PtMember::TInt), Objects("m_Dimensions", PtMember::ElemPersistent),
+        Base("m_wStatus", PtMember::TWord),
+        Base("m_nDimIndex", PtMember::TInt),
+        Base("m_nMarker", PtMember::TInt),
+        Values("m_Int", "intCSet", PtMember::TInt),
+        Values("m_Long", "longCSet", PtMember::TLong),
+        Values("m_Str", "PtStringCSet", PtMember::TString),
+        Values("m_Date", "PtDateCSet", PtMember::TDate),
+        Values("m_Betrag", "doubleCSet", PtMember::TDouble),
+        Values("m_Prozent", "doubleCSet", PtMember::TDouble),
+        Values("m_FlagWords", "intCSet", PtMember::TInt),
+        Objects("m_Dimensions", PtMember::ElemPersistent),
     };
     for (int i = 0; i < StFormularDimension::kDescribedEntries; ++i)
         v.push_back(Objects("m_SubObjectMengeEintrag" + std::to_string(i), PtMember::ElemPersistent));
@@ -55,11 +61,14 @@ std::vector<PtMember> ReferenceMembers() {
     return v;
 }
 
-const PtMetaClass kMetaDim(kClassStFormularDimension, "StFormularDimension", &StFormularDimension::Factory, &PtMetaClass::Root(), DimensionMembers());
-const PtMetaClass kMetaVerweis(kClassStFormularVerweisDimension, "StFormularVerweisDimension", &StFormularVerweisDimension::Factory, &kMetaDim, ReferenceMembers());
-const PtMetaClass kMetaVerweisEx(kClassStFormularVerweisDimensionEx, "StFormularVerweisDimensionEx", &StFormularVerweisDimensionEx::Factory, &kMetaVerweis);
-const PtMetaClass kMetaAlt(kClassStSteuerErklaerungsAlternative, "StSteuerErklaerungsAlternative", &StSteuerErklaerungsAlternative::Factory, &kMetaDim,
-                           {Base("m_AlternativenBez", PtMember::TString)});
+const PtMetaClass kMetaDim(kClassStFormularDimension, "StFormularDimension", &StFormularDimension::Factory, &PtMetaClass::Root(),
+                           DimensionMembers());
+const PtMetaClass kMetaVerweis(kClassStFormularVerweisDimension, "StFormularVerweisDimension", &StFormularVerweisDimension::Factory,
+                               &kMetaDim, ReferenceMembers());
+const PtMetaClass kMetaVerweisEx(kClassStFormularVerweisDimensionEx, "StFormularVerweisDimensionEx", &StFormularVerweisDimensionEx::Factory,
+                                 &kMetaVerweis);
+const PtMetaClass kMetaAlt(kClassStSteuerErklaerungsAlternative, "StSteuerErklaerungsAlternative", &StSteuerErklaerungsAlternative::Factory,
+                           &kMetaDim, {Base("m_AlternativenBez", PtMember::TString)});
 const PtMetaClass kMetaVj(kClassStProjektVj, "StProjektVj", &StProjektVj::Factory, &kMetaDim);
 const PtMetaClass kMetaDatum(kClassStFormularDatum, "StFormularDatum", &StFormularDatumObject::Factory, &kMetaDim);
 
@@ -107,12 +116,18 @@ void StSubObjectMengeEintrag::MarkChanged() {
 // The one guard against infinite or NaN amounts reaching the file: such a value is stored as 0
 // and counted, so that a faulty computation shows up in the tests instead of in a declaration.
 void StFormularDimension::SetBetrag(int i, double v) {
-    if (!std::isfinite(v)) { ++g_NonFiniteRejected; v = 0.0; }
+    if (!std::isfinite(v)) {
+        ++g_NonFiniteRejected;
+        v = 0.0;
+    }
     Put(m_Betrag.m_Items, i, v);
 }
 
 void StFormularDimension::SetProzent(int i, double v) {
-    if (!std::isfinite(v)) { ++g_NonFiniteRejected; v = 0.0; }
+    if (!std::isfinite(v)) {
+        ++g_NonFiniteRejected;
+        v = 0.0;
+    }
     Put(m_Prozent.m_Items, i, v);
 }
 
@@ -204,14 +219,22 @@ void StFormularDimension::Save(OdbWriter& w) const {
     w.Var(m_Str.m_Items.size());
     for (const auto& v : m_Str.m_Items) w.Str(v.Str());
     w.Var(m_Date.m_Items.size());
-    for (const auto& v : m_Date.m_Items) { w.U16(static_cast<uint16_t>(v.GetYear())); w.U8(static_cast<uint8_t>(v.GetMonth())); w.U8(static_cast<uint8_t>(v.GetDay())); }
+    for (const auto& v : m_Date.m_Items) {
+        w.U16(static_cast<uint16_t>(v.GetYear()));
+        w.U8(static_cast<uint8_t>(v.GetMonth()));
+        w.U8(static_cast<uint8_t>(v.GetDay()));
+    }
     w.Var(m_Betrag.m_Items.size());
     for (double v : m_Betrag.m_Items) w.F64(v);
     w.Var(m_Prozent.m_Items.size());
     for (double v : m_Prozent.m_Items) w.F64(v);
     const auto& f = m_FlagWords.m_Items;
     w.Var(f.size() / 3);
-    for (size_t k = 0; k + 2 < f.size(); k += 3) { w.Var(static_cast<uint32_t>(f[k])); w.U16(static_cast<uint16_t>(f[k + 1])); w.U16(static_cast<uint16_t>(f[k + 2])); }
+    for (size_t k = 0; k + 2 < f.size(); k += 3) {
+        w.Var(static_cast<uint32_t>(f[k]));
+        w.U16(static_cast<uint16_t>(f[k + 1]));
+        w.U16(static_cast<uint16_t>(f[k + 2]));
+    }
     m_Dimensions.Save(w);
     SaveEntries(w, m_SubEntries);
     SaveEntries(w, m_OnDemand.m_Entries);
@@ -272,8 +295,8 @@ void* StSteuerErklaerungsAlternative::MemberAddress(const PtMember& m) {
     return StFormularDimension::MemberAddress(m);
 }
 
-int ST_GetSubObjectMengeEintrag(StFormularDimension* object, StSubObjectMengeEintragOnDemandCSet* set,
-                                StSubObjectMengeEintrag*& out, int i, PtBase*) {
+int ST_GetSubObjectMengeEintrag(StFormularDimension* object, StSubObjectMengeEintragOnDemandCSet* set, StSubObjectMengeEintrag*& out, int i,
+                                PtBase*) {
     out = nullptr;
     if (!object || !set || i < 0) return -1;
     if (static_cast<size_t>(i) >= set->m_Entries.size()) set->m_Entries.resize(static_cast<size_t>(i) + 1);

@@ -97,14 +97,14 @@ TEST_F(KapFordTest, RepaidInOneSum) {
 
 TEST_F(KapFordTest, TableLookups) {
     ERBSNKKapFord k(&m_Db);
-    EXPECT_DOUBLE_EQ(k.GetVervielfaeltiger(150, 6, 0), 18.6);   // beyond the last index: last entry
+    EXPECT_DOUBLE_EQ(k.GetVervielfaeltiger(150, 6, 0), 18.6);  // beyond the last index: last entry
     EXPECT_DOUBLE_EQ(k.GetVervielfaeltiger(102, 0, 0), 18.6);
-    EXPECT_DOUBLE_EQ(k.GetVervielfaeltiger(-1, 0, 0), 18.6);    // a negative count reads the last row
+    EXPECT_DOUBLE_EQ(k.GetVervielfaeltiger(-1, 0, 0), 18.6);  // a negative count reads the last row
     // 100 y 5 m 3 d: 0.005 - round(0.001 x 5/12 x 1000)/1000 - round(0.001 x 3/360 x 1000)/1000
     // = 0.005 - 0 - 0 (1.055^-101 = 0.00448 -> 0.004 continues the table)
     EXPECT_DOUBLE_EQ(k.GetAbzinsung(100, 5, 3), 0.005);
-    EXPECT_DOUBLE_EQ(k.GetAbzinsung(101, 0, 0), 0.004);         // beyond the table: 1.055^-101
-    EXPECT_DOUBLE_EQ(k.GetVervielfaeltiger(101, 0, 0), 18.598); // Anlage 9a, 101 years
+    EXPECT_DOUBLE_EQ(k.GetAbzinsung(101, 0, 0), 0.004);          // beyond the table: 1.055^-101
+    EXPECT_DOUBLE_EQ(k.GetVervielfaeltiger(101, 0, 0), 18.598);  // Anlage 9a, 101 years
     // 101.5 years is more than 101 years: 18.6 (was 18.598, interpolated from 18.596 to 18.6)
     EXPECT_DOUBLE_EQ(k.GetVervielfaeltiger(101, 6, 0), 18.6);
     EXPECT_DOUBLE_EQ(k.GetMultiplikatorBarwert(10, 0, 0), 4.113);
@@ -147,47 +147,68 @@ struct RatenFall {
 const RatenFall kRaten[] = {
     // 2020-01-01..2029-10-01: 9 y 9 m 1 d; ceil(9.7528 x 4) = 40 periods = 10 y.
     // Interest-free: 4 x 1,000 x 7.745 = 30,980; deferral 0 y 1 m 1 d x 4 = 0.34 -> 0 periods.
-    {"zinslos vierteljaehrlich", 4, 0, 1000, 40000, 0, {2020, 1, 1}, {2029, 10, 1}, {2019, 12, 1},
-     10, 0, 0, 0, 0, 0, 30980, 40000, false},
+    {"zinslos vierteljaehrlich", 4, 0, 1000, 40000, 0, {2020, 1, 1}, {2029, 10, 1}, {2019, 12, 1}, 10, 0, 0, 0, 0, 0, 30980, 40000, false},
     // Deferral 0 y 7 m 1 d x 4 = 2.34 -> 2 periods = 0 y 6 m 0 d; discount 1 - 0.026 = 0.974;
     // 30,980 x 0.974 = 30,174.52 -> 30,175.
-    {"zinslos mit Aufschub", 4, 0, 1000, 40000, 0, {2020, 1, 1}, {2029, 10, 1}, {2019, 6, 1},
-     10, 0, 0, 0, 6, 0, 30175, 40000, false},
+    {"zinslos mit Aufschub", 4, 0, 1000, 40000, 0, {2020, 1, 1}, {2029, 10, 1}, {2019, 6, 1}, 10, 0, 0, 0, 6, 0, 30175, 40000, false},
     // 2020-01-01..2029-01-01: 9 y 0 m 1 d -> ceil(9.003) = 10 yearly instalments = 10 y.
     // No nominal amount: 10 x 10,000 = 100,000; loss 1 % x 100,000 x 4.113 = 4,113.
-    {"2 % Ratentilgung ohne Nennbetrag", 1, 0, 10000, 0, 2, {2020, 1, 1}, {2029, 1, 1}, {2019, 12, 31},
-     10, 0, 0, 0, 0, 0, 95887, 100000, false},
+    {"2 % Ratentilgung ohne Nennbetrag",
+     1,
+     0,
+     10000,
+     0,
+     2,
+     {2020, 1, 1},
+     {2029, 1, 1},
+     {2019, 12, 31},
+     10,
+     0,
+     0,
+     0,
+     0,
+     0,
+     95887,
+     100000,
+     false},
     // High rate, same term: gain 1 % x 100,000 x 4.113.
-    {"10 % Ratentilgung", 1, 0, 10000, 100000, 10, {2020, 1, 1}, {2029, 1, 1}, {2019, 12, 31},
-     10, 0, 0, 0, 0, 0, 104113, 100000, false},
+    {"10 % Ratentilgung", 1, 0, 10000, 100000, 10, {2020, 1, 1}, {2029, 1, 1}, {2019, 12, 31}, 10, 0, 0, 0, 0, 0, 104113, 100000, false},
     // 5 years: the repayment multiplier of 5 years is not published to us -> nominal, reported.
-    {"Ratentilgung Tabellenluecke", 1, 0, 20000, 100000, 2, {2020, 1, 1}, {2024, 1, 1}, {2019, 12, 31},
-     5, 0, 0, 0, 0, 0, 100000, 100000, true},
+    {"Ratentilgung Tabellenluecke",
+     1,
+     0,
+     20000,
+     100000,
+     2,
+     {2020, 1, 1},
+     {2024, 1, 1},
+     {2019, 12, 31},
+     5,
+     0,
+     0,
+     0,
+     0,
+     0,
+     100000,
+     100000,
+     true},
     // 5 % lies between 3 % and 9 %: nominal.
-    {"5 % Ratentilgung", 1, 0, 10000, 100000, 5, {2020, 1, 1}, {2029, 1, 1}, {2019, 12, 31},
-     10, 0, 0, 0, 0, 0, 100000, 100000, false},
+    {"5 % Ratentilgung", 1, 0, 10000, 100000, 5, {2020, 1, 1}, {2029, 1, 1}, {2019, 12, 31}, 10, 0, 0, 0, 0, 0, 100000, 100000, false},
     // No instalments a year: no term can be counted; the claim keeps its nominal amount.
-    {"keine Raten pro Jahr", 0, 0, 10000, 100000, 2, {2020, 1, 1}, {2029, 1, 1}, {2019, 12, 31},
-     0, 0, 0, 0, 0, 0, 100000, 100000, false},
+    {"keine Raten pro Jahr", 0, 0, 10000, 100000, 2, {2020, 1, 1}, {2029, 1, 1}, {2019, 12, 31}, 0, 0, 0, 0, 0, 0, 100000, 100000, false},
     // Annuity 2 %, R = 10,000, N = 100,000: v = 0.98; n = ln(1 - 0.0396 x 100,000 / 19,600) /
     // ln 0.98 = 11.17 -> 11.2 years; rows 11 and 12 of the low table are not published to us.
-    {"Annuitaet 2 %", 1, 1, 10000, 100000, 2, {2020, 1, 1}, {}, {2019, 12, 31},
-     11, 0, 0, 0, 0, 0, 100000, 100000, true},
+    {"Annuitaet 2 %", 1, 1, 10000, 100000, 2, {2020, 1, 1}, {}, {2019, 12, 31}, 11, 0, 0, 0, 0, 0, 100000, 100000, true},
     // Annuity rates outside the table's columns are reported, not read out of range:
     // 2.7 % (between 2.5 % and 3 %), 0.3 % (below 0.5 %), 9.2 % (9 % to 9.5 %), 13.7 %.
-    {"Annuitaet 2,7 %", 1, 1, 10000, 100000, 2.7, {2020, 1, 1}, {}, {2019, 12, 31},
-     11, 0, 0, 0, 0, 0, 100000, 100000, true},
-    {"Annuitaet 0,3 %", 1, 1, 10000, 100000, 0.3, {2020, 1, 1}, {}, {2019, 12, 31},
-     10, 0, 0, 0, 0, 0, 100000, 100000, true},
+    {"Annuitaet 2,7 %", 1, 1, 10000, 100000, 2.7, {2020, 1, 1}, {}, {2019, 12, 31}, 11, 0, 0, 0, 0, 0, 100000, 100000, true},
+    {"Annuitaet 0,3 %", 1, 1, 10000, 100000, 0.3, {2020, 1, 1}, {}, {2019, 12, 31}, 10, 0, 0, 0, 0, 0, 100000, 100000, true},
     // 9.2 %: v = 0.916, n = ln(1 - 0.160944 x 100,000 / 27,480) / ln 0.916 = 10.04 -> 10 years
-    {"Annuitaet 9,2 %", 1, 1, 15000, 100000, 9.2, {2020, 1, 1}, {}, {2019, 12, 31},
-     10, 0, 0, 0, 0, 0, 100000, 100000, true},
+    {"Annuitaet 9,2 %", 1, 1, 15000, 100000, 9.2, {2020, 1, 1}, {}, {2019, 12, 31}, 10, 0, 0, 0, 0, 0, 100000, 100000, true},
     // 13.7 %: v = 0.88, n = ln(1 - 0.2256 x 100,000 / 35,200) / ln 0.88 = 8.01 -> 8 years
-    {"Annuitaet 13,7 %", 1, 1, 20000, 100000, 13.7, {2020, 1, 1}, {}, {2019, 12, 31},
-     8, 0, 0, 0, 0, 0, 100000, 100000, true},
+    {"Annuitaet 13,7 %", 1, 1, 20000, 100000, 13.7, {2020, 1, 1}, {}, {2019, 12, 31}, 8, 0, 0, 0, 0, 0, 100000, 100000, true},
     // Payment too small to repay the claim (ln of a negative number): no term, nominal.
-    {"Annuitaet zu klein", 1, 1, 100, 100000, 2, {2020, 1, 1}, {}, {2019, 12, 31},
-     0, 0, 0, 0, 0, 0, 100000, 100000, false},
+    {"Annuitaet zu klein", 1, 1, 100, 100000, 2, {2020, 1, 1}, {}, {2019, 12, 31}, 0, 0, 0, 0, 0, 0, 100000, 100000, false},
 };
 
 TEST_F(KapFordTest, RepaidInInstalments) {
@@ -432,7 +453,11 @@ TEST_F(WkBezuegeTest, MinimumAndMaximumTerms) {
 // The § 14 Abs. 1 BewG table changes with the valuation date: the last day of one period and the
 // first of the next read different tables (man aged 60, yearly value 1,000).
 TEST_F(WkBezuegeTest, MultiplierTableByValuationDate) {
-    struct Fall { PtDate stichtag, geburt; unsigned short option; double mult; } faelle[] = {
+    struct Fall {
+        PtDate stichtag, geburt;
+        unsigned short option;
+        double mult;
+    } faelle[] = {
         // before 2009 the old Anlage 9 BewG (was 12.475 from a 2008 table for every declaration)
         {{2008, 12, 31}, {1948, 6, 15}, 0, 10.448},
         // the 2009 law chosen under Art. 3 ErbStRG: BMF table for 2008, Sterbetafel 2004/2006

@@ -26,7 +26,8 @@ protected:
 };
 
 void ExpectNewDefaults(ERBStErklAlternative& alt) {
-    for (int answer : {alt.m_LaFoInland, alt.m_LaFoAusland, alt.m_GVInland, alt.m_GVAusland, alt.m_BVInland, alt.m_BVAusland, alt.m_KapAnteil})
+    for (int answer :
+         {alt.m_LaFoInland, alt.m_LaFoAusland, alt.m_GVInland, alt.m_GVAusland, alt.m_BVInland, alt.m_BVAusland, alt.m_KapAnteil})
         EXPECT_EQ(answer, 16);
     EXPECT_EQ(alt.m_BetragInEuro, 1);
     EXPECT_EQ(alt.m_nSteuerpflicht, 1);
@@ -253,9 +254,13 @@ TEST_F(DeclarationRoot, DataListOfAlternative) {
     std::vector<int> types;
     for (int i = 0; i < list.GetCount(); ++i) {
         SteuernDatenListEntry* e = list.Entry(i);
-        if (e->m_nTyp == STDLE_ENDBLOCK) { --depth; continue; }
+        if (e->m_nTyp == STDLE_ENDBLOCK) {
+            --depth;
+            continue;
+        }
         if (depth == 0) {
-            if (e->m_nTyp == STDLE_FELD) ++fields;
+            if (e->m_nTyp == STDLE_FELD)
+                ++fields;
             else {
                 ++blocks;
                 types.push_back(e->m_nTyp);

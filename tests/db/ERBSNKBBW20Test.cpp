@@ -9,8 +9,8 @@
 
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW20.h"
-#include "db/DbTestSupport.h"
 #include "PlotPartsFake.h"
+#include "db/DbTestSupport.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"Exactly50", 0, 50, 0, 0, {58, 18, 19, 5}}, SplitCase{"Above50", 0, 50.5, 0, 0, {64, 17, 14, 5}},
                       SplitCase{"LeasedOutDoesNotCount", 0, 10, 0, 30, {51, 23, 19, 7}},
                       SplitCase{"WineTwoHectares", 3, 2, 0, 0, {75, 11, 14, 0}}, SplitCase{"WineAboveTwo", 3, 2.5, 0, 0, {77, 10, 13, 0}},
-                      SplitCase{"HeatedGlass", 9, 100, 0, 0, {3, 9, 64, 24}}, SplitCase{"UnknownKindKeepsSplit", 14, 5, 0, 0, {51, 23, 19, 7}},
+                      SplitCase{"HeatedGlass", 9, 100, 0, 0, {3, 9, 64, 24}},
+                      SplitCase{"UnknownKindKeepsSplit", 14, 5, 0, 0, {51, 23, 19, 7}},
                       SplitCase{"NegativeKindKeepsSplit", -1, 5, 0, 0, {51, 23, 19, 7}}),
     [](const auto& i) { return std::string(i.param.name); });
 

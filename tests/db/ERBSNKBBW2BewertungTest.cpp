@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "db/DbTestSupport.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW2Bewertung.h"
 #include "ERBSNKRunden.h"
 #include "PlotPartsFake.h"
+#include "db/DbTestSupport.h"
 #include "law/GrundbesitzTables.h"
 
 namespace {

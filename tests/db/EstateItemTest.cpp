@@ -59,9 +59,8 @@ TEST_F(ItemDbTest, StoringShareLeavesReferencesToTheirOwnStore) {
 
 TEST_F(ItemDbTest, DataListsOfItemShareAndExtension) {
     ERBVermoegensgegenstand* item = Item("Hausrat", 10.0);
-    EXPECT_EQ(Describe(*item), (std::vector<std::string>{"1:m_bVertragZugDritter", "1:m_Bezeichnung", "1:m_Wert",
-                                                          "1:m_NichtVerteilt", "1:m_SummeErbanteile",
-                                                          "10:m_objSetERBAnteil:ERBAnteilSet", "11:"}));
+    EXPECT_EQ(Describe(*item), (std::vector<std::string>{"1:m_bVertragZugDritter", "1:m_Bezeichnung", "1:m_Wert", "1:m_NichtVerteilt",
+                                                         "1:m_SummeErbanteile", "10:m_objSetERBAnteil:ERBAnteilSet", "11:"}));
     ERBAnteil share(&m_Db);
     EXPECT_EQ(Describe(share), (std::vector<std::string>{"1:m_Anteilwert", "1:m_SonstigerErwerb", "1:m_Anteilprozent",
                                                          "4:m_pobjERBAnteilEx:ERBAnteilEx", "11:"}));
@@ -265,12 +264,16 @@ TEST_F(ItemDbTest, ItemsWithSharesRoundTrip) {
     ERBVermoegensgegenstand* item = Pin(new ERBVermoegensgegenstand(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("item")), 1));
     EXPECT_STREQ(item->m_Bezeichnung.StrGet(), "Grundbesitzwert");
     EXPECT_DOUBLE_EQ(item->m_Wert, 800.0);
-    EXPECT_DOUBLE_EQ(item->m_NichtVerteilt, 480.0);    // 800 × 60 %
-    EXPECT_DOUBLE_EQ(item->m_SummeErbanteile, 50.0);   // 100 − 50
-    struct Expect { const char* root; const char* name; double wert, sonst, prozent; };
+    EXPECT_DOUBLE_EQ(item->m_NichtVerteilt, 480.0);   // 800 × 60 %
+    EXPECT_DOUBLE_EQ(item->m_SummeErbanteile, 50.0);  // 100 − 50
+    struct Expect {
+        const char* root;
+        const char* name;
+        double wert, sonst, prozent;
+    };
     const Expect expect[] = {
         {"a", "Albers", 480, 480, 60},
-        {"b", "Brandt", 160, 0, 25},   // (800 − 480) × 25 / 50
+        {"b", "Brandt", 160, 0, 25},  // (800 − 480) × 25 / 50
         {"c", "Claußen", 160, 0, 25},
     };
     for (const Expect& e : expect) {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "DbTestSupport.h"
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKLaFoGebaeude.h"
 #include "ERBStErklAlternative.h"
-#include "DbTestSupport.h"
 #include "tolvane/DataList.h"
 #include "tolvane/SteuernStoreList.h"
 

@@ -32,9 +32,9 @@ Entries TopLevel(MapBase& map) {
             if (e->m_nTyp == STDLE_FELD)
                 out.emplace_back(e->m_Name.StrGet(), static_cast<const SteuernDatenListFieldEntry*>(e)->m_FeldTyp);
             else
-                out.emplace_back(std::string(e->m_Name.StrGet()) + "|" +
-                                     static_cast<const SteuernDatenListObjectBeziehungEntry*>(e)->m_Label.StrGet(),
-                                 e->m_nTyp);
+                out.emplace_back(
+                    std::string(e->m_Name.StrGet()) + "|" + static_cast<const SteuernDatenListObjectBeziehungEntry*>(e)->m_Label.StrGet(),
+                    e->m_nTyp);
         }
         if (e->m_nTyp != STDLE_FELD) ++depth;
     }
@@ -46,8 +46,7 @@ class HeirRecords : public TempDbTest {};
 TEST_F(HeirRecords, ForeignTaxDataList) {
     AuslaendischeERBSNKSt e(&m_Db);
     EXPECT_EQ(e.GetMapClassName(), PtString("AuslaendischeERBSNKSt"));
-    const Entries expected = {{"m_Bezeichnung", FT_STRING}, {"m_Staat", FT_STRING}, {"m_Wert", FT_BETRAG},
-                              {"m_Steuer", FT_BETRAG}};
+    const Entries expected = {{"m_Bezeichnung", FT_STRING}, {"m_Staat", FT_STRING}, {"m_Wert", FT_BETRAG}, {"m_Steuer", FT_BETRAG}};
     EXPECT_EQ(TopLevel(e), expected);
 }
 
@@ -57,11 +56,10 @@ void CheckEarlierAcquisition(PtBase& db, const char* className) {
     R v(&db);
     EXPECT_EQ(v.GetMapClassName(), PtString(className));
     EXPECT_EQ(v.GetMapKind(), 1);
-    Entries expected = {{"m_AntragP2Abs3", FT_INT}, {"m_Bezeichnung", FT_STRING}, {"m_FinanzamtID", FT_STRING},
-                        {"m_Aktenzeichen", FT_STRING}};
-    for (const char* n : {"m_Steuerwert", "m_Freibetrag", "m_ErbStBezahlt", "m_EnthAuslERBSt", "m_EnthHausrat",
-                          "m_EnthAndere", "m_EnthProduktivVerm", "m_EnthProdVermStpfl", "m_EnthP19ASteuerbeg",
-                          "m_Korrektur", "m_FreibetragVorerwerb"})
+    Entries expected = {
+        {"m_AntragP2Abs3", FT_INT}, {"m_Bezeichnung", FT_STRING}, {"m_FinanzamtID", FT_STRING}, {"m_Aktenzeichen", FT_STRING}};
+    for (const char* n : {"m_Steuerwert", "m_Freibetrag", "m_ErbStBezahlt", "m_EnthAuslERBSt", "m_EnthHausrat", "m_EnthAndere",
+                          "m_EnthProduktivVerm", "m_EnthProdVermStpfl", "m_EnthP19ASteuerbeg", "m_Korrektur", "m_FreibetragVorerwerb"})
         expected.emplace_back(n, FT_BETRAG);
     expected.emplace_back("m_Erwerb", FT_DATUM);
     expected.emplace_back("m_odERBErben|ERBErbenQOndDemand", STDLE_ONDEMAND);

@@ -46,8 +46,7 @@ protected:
         b->m_Kapitalwert = kapitalwert;
     }
     // An item of the alternative and a share of `heir` in it.
-    ERBAnteil* AddShare(ERBErben* heir, const char* itemName, double value, double percent, double sonstig,
-                        bool zugDritter = false) {
+    ERBAnteil* AddShare(ERBErben* heir, const char* itemName, double value, double percent, double sonstig, bool zugDritter = false) {
         auto* item = new ERBVermoegensgegenstand(&m_Db);
         item->m_Bezeichnung = itemName;
         item->m_Wert = value;
@@ -91,8 +90,7 @@ const AllowanceCase kAllowance[] = {
     {"child, day before the 5th birthday: up to 5", 1, kBorn, PtDate(2008, 6, 14), 1, {}, 52000, 52000},
     {"child, on the 5th birthday: still up to 5", 1, kBorn, PtDate(2008, 6, 15), 1, {}, 52000, 52000},
     {"child, day after the 5th birthday: more than 5", 1, kBorn, PtDate(2008, 6, 16), 1, {}, 41000, 41000},
-    {"child, day before the 6th birthday: more than 5 (was 52000)", 1, kBorn, PtDate(2009, 6, 14), 1, {}, 41000,
-     41000},
+    {"child, day before the 6th birthday: more than 5 (was 52000)", 1, kBorn, PtDate(2009, 6, 14), 1, {}, 41000, 41000},
     {"child, day before the 10th birthday", 1, kBorn, PtDate(2013, 6, 14), 1, {}, 41000, 41000},
     {"child, on the 10th birthday: up to 10", 1, kBorn, PtDate(2013, 6, 15), 1, {}, 41000, 41000},
     {"child, day after the 10th birthday: more than 10", 1, kBorn, PtDate(2013, 6, 16), 1, {}, 30700, 30700},
@@ -102,41 +100,90 @@ const AllowanceCase kAllowance[] = {
     {"child, day before the 20th birthday", 1, kBorn, PtDate(2023, 6, 14), 1, {}, 20500, 20500},
     {"child, on the 20th birthday: up to 20", 1, kBorn, PtDate(2023, 6, 15), 1, {}, 20500, 20500},
     {"child, day after the 20th birthday: more than 20", 1, kBorn, PtDate(2023, 6, 16), 1, {}, 10300, 10300},
-    {"child, day before the 27th birthday: 27th year not yet completed", 1, kBorn, PtDate(2030, 6, 14), 1, {},
-     10300, 10300},
+    {"child, day before the 27th birthday: 27th year not yet completed", 1, kBorn, PtDate(2030, 6, 14), 1, {}, 10300, 10300},
     {"child, on the 27th birthday: 27th year completed, none", 1, kBorn, PtDate(2030, 6, 15), 1, {}, 0, 0},
     {"child, day after the 27th birthday: none", 1, kBorn, PtDate(2030, 6, 16), 1, {}, 0, 0},
-    {"child born 29 Feb 2004: 5th birthday 1 Mar 2009, up to 5", 1, PtDate(2004, 2, 29), PtDate(2009, 3, 1), 1, {},
-     52000, 52000},
-    {"child born 29 Feb 2004, 2 Mar 2009: more than 5", 1, PtDate(2004, 2, 29), PtDate(2009, 3, 2), 1, {}, 41000,
-     41000},
-    {"child of 2 with a pension of 12000.5: 52000 - 12000.5, not rounded", 1, PtDate(2007, 1, 1),
-     PtDate(2009, 6, 1), 1, {12000.5}, 52000, 39999.5},
-    {"child in 2001 in DM, 12 years 10 months: more than 10, 60000 DM", 1, PtDate(1989, 3, 1), PtDate(2001, 12, 31),
-     0, {}, 60000, 60000},
-    {"child in 2001, euro declaration: 100000 DM / 1.95583 = 51129.188 -> 51129.19", 1, PtDate(1999, 1, 1),
-     PtDate(2001, 12, 31), 1, {}, 51129.19, 51129.19},
+    {"child born 29 Feb 2004: 5th birthday 1 Mar 2009, up to 5", 1, PtDate(2004, 2, 29), PtDate(2009, 3, 1), 1, {}, 52000, 52000},
+    {"child born 29 Feb 2004, 2 Mar 2009: more than 5", 1, PtDate(2004, 2, 29), PtDate(2009, 3, 2), 1, {}, 41000, 41000},
+    {"child of 2 with a pension of 12000.5: 52000 - 12000.5, not rounded",
+     1,
+     PtDate(2007, 1, 1),
+     PtDate(2009, 6, 1),
+     1,
+     {12000.5},
+     52000,
+     39999.5},
+    {"child in 2001 in DM, 12 years 10 months: more than 10, 60000 DM", 1, PtDate(1989, 3, 1), PtDate(2001, 12, 31), 0, {}, 60000, 60000},
+    {"child in 2001, euro declaration: 100000 DM / 1.95583 = 51129.188 -> 51129.19",
+     1,
+     PtDate(1999, 1, 1),
+     PtDate(2001, 12, 31),
+     1,
+     {},
+     51129.19,
+     51129.19},
     {"child without birth date: the taxation year is its age, none", 1, PtDate(), PtDate(2009, 6, 1), 1, {}, 0, 0},
-    {"child, neither date: age 0, euro law in a DM declaration: 52000 x 1.95583 = 101703.16", 1, PtDate(), PtDate(),
-     0, {}, 101703.16, 101703.16},
+    {"child, neither date: age 0, euro law in a DM declaration: 52000 x 1.95583 = 101703.16",
+     1,
+     PtDate(),
+     PtDate(),
+     0,
+     {},
+     101703.16,
+     101703.16},
     {"spouse, euro: 256000 (§ 17 Abs. 1)", 0, PtDate(1950, 1, 1), PtDate(2009, 6, 1), 1, {}, 256000, 256000},
     {"life partner, euro: 256000", 12, PtDate(1950, 1, 1), PtDate(2009, 6, 1), 1, {}, 256000, 256000},
-    {"spouse, pensions 200000 + 100000 exceed 256000: 0, table value kept", 0, PtDate(1950, 1, 1),
-     PtDate(2009, 6, 1), 1, {200000, 100000}, 256000, 0},
+    {"spouse, pensions 200000 + 100000 exceed 256000: 0, table value kept",
+     0,
+     PtDate(1950, 1, 1),
+     PtDate(2009, 6, 1),
+     1,
+     {200000, 100000},
+     256000,
+     0},
     {"spouse, 2001-12-31 in DM: 500000 DM", 0, PtDate(1940, 1, 1), PtDate(2001, 12, 31), 0, {}, 500000, 500000},
-    {"spouse, 2001-12-31 in euro: DM law, 500000 / 1.95583 = 255645.94 (was 256000)", 0, PtDate(1940, 1, 1),
-     PtDate(2001, 12, 31), 1, {}, 255645.94, 255645.94},
-    {"spouse, 2002-01-01 in euro: euro law, 256000", 0, PtDate(1940, 1, 1), PtDate(2002, 1, 1), 1, {}, 256000,
-     256000},
-    {"spouse, 2002-01-01 in DM: euro law, 256000 x 1.95583 = 500692.48", 0, PtDate(1940, 1, 1), PtDate(2002, 1, 1),
-     0, {}, 500692.48, 500692.48},
-    {"spouse, 2005 in DM: never the DM allowance, 500692.48 (was 500000)", 0, PtDate(1940, 1, 1),
-     PtDate(2005, 6, 1), 0, {}, 500692.48, 500692.48},
+    {"spouse, 2001-12-31 in euro: DM law, 500000 / 1.95583 = 255645.94 (was 256000)",
+     0,
+     PtDate(1940, 1, 1),
+     PtDate(2001, 12, 31),
+     1,
+     {},
+     255645.94,
+     255645.94},
+    {"spouse, 2002-01-01 in euro: euro law, 256000", 0, PtDate(1940, 1, 1), PtDate(2002, 1, 1), 1, {}, 256000, 256000},
+    {"spouse, 2002-01-01 in DM: euro law, 256000 x 1.95583 = 500692.48",
+     0,
+     PtDate(1940, 1, 1),
+     PtDate(2002, 1, 1),
+     0,
+     {},
+     500692.48,
+     500692.48},
+    {"spouse, 2005 in DM: never the DM allowance, 500692.48 (was 500000)",
+     0,
+     PtDate(1940, 1, 1),
+     PtDate(2005, 6, 1),
+     0,
+     {},
+     500692.48,
+     500692.48},
     {"spouse, 2005 in euro: 256000", 0, PtDate(1940, 1, 1), PtDate(2005, 6, 1), 1, {}, 256000, 256000},
-    {"spouse, 2009 without the euro flag: euro law in DM, 500692.48 (was 256000)", 0, PtDate(1940, 1, 1),
-     PtDate(2009, 1, 1), 0, {}, 500692.48, 500692.48},
-    {"spouse, no taxation date, DM declaration: euro law, 500692.48 (was 256000)", 0, PtDate(1940, 1, 1), PtDate(), 0,
-     {}, 500692.48, 500692.48},
+    {"spouse, 2009 without the euro flag: euro law in DM, 500692.48 (was 256000)",
+     0,
+     PtDate(1940, 1, 1),
+     PtDate(2009, 1, 1),
+     0,
+     {},
+     500692.48,
+     500692.48},
+    {"spouse, no taxation date, DM declaration: euro law, 500692.48 (was 256000)",
+     0,
+     PtDate(1940, 1, 1),
+     PtDate(),
+     0,
+     {},
+     500692.48,
+     500692.48},
     {"divorced spouse: none", 10, PtDate(1950, 1, 1), PtDate(2009, 6, 1), 1, {}, 0, 0},
     {"parents: none", 4, PtDate(1950, 1, 1), PtDate(2009, 6, 1), 1, {}, 0, 0},
     {"grandchild: none", 3, PtDate(2005, 1, 1), PtDate(2009, 6, 1), 1, {}, 0, 0},
@@ -204,10 +251,8 @@ TEST_F(Heir, PensionWithoutPublishedMultiplierMakesTheAllowanceProvisional) {
     h->CalcVersorgungsfreibetrag(m_Alt.get());
     EXPECT_DOUBLE_EQ(h->m_Versorgungsfreibetrag, 256000);
     EXPECT_NE(h->m_VersorgungsfreibetragHinweis.find("vorläufig"), std::string::npos);
-    EXPECT_NE(h->m_VersorgungsfreibetragHinweis.find("period 2023"), std::string::npos)
-        << h->m_VersorgungsfreibetragHinweis;
-    EXPECT_NE(h->m_VersorgungsfreibetragHinweis.find("women, age 45"), std::string::npos)
-        << h->m_VersorgungsfreibetragHinweis;
+    EXPECT_NE(h->m_VersorgungsfreibetragHinweis.find("period 2023"), std::string::npos) << h->m_VersorgungsfreibetragHinweis;
+    EXPECT_NE(h->m_VersorgungsfreibetragHinweis.find("women, age 45"), std::string::npos) << h->m_VersorgungsfreibetragHinweis;
 }
 
 TEST_F(Heir, CreditableForeignTax) {
@@ -241,13 +286,13 @@ TEST_F(Heir, OtherAcquisitionsFromShares) {
     EXPECT_DOUBLE_EQ(h->m_ErwerbVermaechtnis, 0);  // no shares, no sub-legacies
     EXPECT_DOUBLE_EQ(h->m_ErwerbZugDritter, 0);
 
-    AddShare(h, "Darlehensschuld Sparkasse", 10000, 50, 5000);   // debt: - 10000 * 50 % = -5000
-    AddShare(h, "Steuerschuld", 8000, 25, 1);                    // 12 letters, not the prefix: +2000
-    AddShare(h, "Erbfallkosten", 3000, 100, 3000);               // debt: -3000
-    AddShare(h, "Sonstige Verbindlichkeiten", 1000, 10, 1);      // debt: -100
-    AddShare(h, "Bankguthaben", 4000, 50, 0.0);                  // not marked: nothing
-    AddShare(h, "Lebensversicherung", 6000, 50, 3000, true);     // third party: the full 6000
-    AddShare(other, "Wertpapiere", 9000, 100, 9000);             // another heir's share
+    AddShare(h, "Darlehensschuld Sparkasse", 10000, 50, 5000);  // debt: - 10000 * 50 % = -5000
+    AddShare(h, "Steuerschuld", 8000, 25, 1);                   // 12 letters, not the prefix: +2000
+    AddShare(h, "Erbfallkosten", 3000, 100, 3000);              // debt: -3000
+    AddShare(h, "Sonstige Verbindlichkeiten", 1000, 10, 1);     // debt: -100
+    AddShare(h, "Bankguthaben", 4000, 50, 0.0);                 // not marked: nothing
+    AddShare(h, "Lebensversicherung", 6000, 50, 3000, true);    // third party: the full 6000
+    AddShare(other, "Wertpapiere", 9000, 100, 9000);            // another heir's share
     h->m_ErwerbUntervermaechtnis = 700;
 
     h->CalcSonstigeErwerbe();
@@ -260,12 +305,12 @@ TEST_F(Heir, SubLegaciesByDebtorName) {
     ERBErben* anna = NewHeir("Müller", "Anna");
     ERBErben* schmidt = NewHeir("Schmidt");
     ERBErben* nobody = NewHeir();
-    AddBenefit(anna->m_objSetERBErwerberWkBezuege, "Schmidt", 1000);           // for Schmidt
-    AddBenefit(anna->m_objSetERBErwerberWkBezuege, "Müller, Anna", 300);       // her own, counts
-    AddBenefit(anna->m_objSetERBErwerberWkBezuege, "Müller", 400);             // surname alone: no one
+    AddBenefit(anna->m_objSetERBErwerberWkBezuege, "Schmidt", 1000);      // for Schmidt
+    AddBenefit(anna->m_objSetERBErwerberWkBezuege, "Müller, Anna", 300);  // her own, counts
+    AddBenefit(anna->m_objSetERBErwerberWkBezuege, "Müller", 400);        // surname alone: no one
     AddBenefit(schmidt->m_objSetERBErwerberWkBezuegeSonst, "Müller, Anna", 2500);
-    AddBenefit(schmidt->m_objSetERBErwerberWkBezuegeSonst, "Schmidt, ", 50);   // no one
-    AddBenefit(schmidt->m_objSetERBErwerberWkBezuege, "", 70);                 // no one
+    AddBenefit(schmidt->m_objSetERBErwerberWkBezuegeSonst, "Schmidt, ", 50);  // no one
+    AddBenefit(schmidt->m_objSetERBErwerberWkBezuege, "", 70);                // no one
 
     for (ERBErben* h : {anna, schmidt, nobody}) h->CalcUntervermaechtnis(m_Alt.get());
     EXPECT_DOUBLE_EQ(anna->m_ErwerbUntervermaechtnis, 2800);  // 300 + 2500
@@ -283,7 +328,7 @@ TEST_F(Heir, RemoveShare) {
     ERBAnteil* foreign = AddShare(other, "Darlehensschuld", 1000, 100, 1000);
     EXPECT_EQ(h->RemoveERBAnteil(foreign), -1);  // empty set
 
-    ERBAnteil* keep = AddShare(h, "Wertpapiere", 2000, 50, 1000);  // +1000
+    ERBAnteil* keep = AddShare(h, "Wertpapiere", 2000, 50, 1000);      // +1000
     ERBAnteil* drop = AddShare(h, "Darlehensschuld", 4000, 50, 2000);  // -2000
     (void)keep;
     GetGlobalStoreList()->Clear();
@@ -375,14 +420,20 @@ TEST_F(Heir, DataListLabels) {
     int fields = 0, depth = 0;
     for (int i = 0; i < list.GetCount(); ++i) {
         const SteuernDatenListEntry* e = list.Entry(i);
-        if (e->m_nTyp == STDLE_ENDBLOCK) { --depth; continue; }
-        if (e->m_nTyp == STDLE_FELD) { if (depth == 0) ++fields; continue; }
+        if (e->m_nTyp == STDLE_ENDBLOCK) {
+            --depth;
+            continue;
+        }
+        if (e->m_nTyp == STDLE_FELD) {
+            if (depth == 0) ++fields;
+            continue;
+        }
         if (depth++ == 0) labels.emplace_back(static_cast<const SteuernDatenListObjectBeziehungEntry*>(e)->m_Label.StrGet());
     }
     EXPECT_EQ(fields, 41 + 1 + 54 + 52 + 3 + 7);
     const std::vector<std::string> expected = {
-        "ERBAnteilSet", "AuslaendischeERBSNKStSet", "ERBVersFbSet", "ERBSNKKapFordSet", "ERBSNKAktienSet",
-        "ERBSNKWkBezuegeSet", "ERBSNKKapFordSet", "ERBSNKAktienSet", "ERBSNKWkBezuegeSet", "ERBSNKAktieSet"};
+        "ERBAnteilSet",       "AuslaendischeERBSNKStSet", "ERBVersFbSet",    "ERBSNKKapFordSet",   "ERBSNKAktienSet",
+        "ERBSNKWkBezuegeSet", "ERBSNKKapFordSet",         "ERBSNKAktienSet", "ERBSNKWkBezuegeSet", "ERBSNKAktieSet"};
     EXPECT_EQ(labels, expected);
 }
 

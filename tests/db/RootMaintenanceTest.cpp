@@ -65,7 +65,9 @@ protected:
 
     static ERBErben* HeirNamed(ERBStErklAlternative& alt, const char* name) {
         ERBErben* found = nullptr;
-        erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& h) { if (h.m_Name == name) found = &h; });
+        erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& h) {
+            if (h.m_Name == name) found = &h;
+        });
         return found;
     }
     static ERBVermoegensgegenstand* ItemNamed(ERBStErklAlternative& alt, const char* name) {
@@ -96,11 +98,13 @@ protected:
             });
         });
         erbalt::ForEach<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& item) {
-            EXPECT_EQ(item.m_objSetERBAnteil.GetNum(), [&] {
-                int n = 0;
-                erbalt::ForEach<ERBAnteil>(item.m_objSetERBAnteil, [&](ERBAnteil&) { ++n; });
-                return n;
-            }()) << "item " << item.m_Bezeichnung.Str() << " refers to a deleted share";
+            EXPECT_EQ(item.m_objSetERBAnteil.GetNum(),
+                      [&] {
+                          int n = 0;
+                          erbalt::ForEach<ERBAnteil>(item.m_objSetERBAnteil, [&](ERBAnteil&) { ++n; });
+                          return n;
+                      }())
+                << "item " << item.m_Bezeichnung.Str() << " refers to a deleted share";
             erbalt::ForEach<ERBAnteil>(item.m_objSetERBAnteil, [&](ERBAnteil& s) {
                 ++seen[s.GetObject()].second;
                 ERBVermoegensgegenstand* named = nullptr;
@@ -156,45 +160,45 @@ TEST_F(RootMaintenance, BuildGivesEveryHeirItsShares) {
 // go, B's and C's stay; the caller's set delete then takes A, not the heir the walks ended on.
 TEST_F(RootMaintenance, RemoveHeirWithContractItemAndEarlierAcquisitions) {
     {
-    ERBStErklAlternative alt(&m_Db);
-    Build(alt);
-    GetGlobalStoreList()->Clear();
+        ERBStErklAlternative alt(&m_Db);
+        Build(alt);
+        GetGlobalStoreList()->Clear();
 
-    ERBErben* a = nullptr;
-    ASSERT_EQ(alt.m_objSetERBErben.Get(a, 0), 0);
-    ASSERT_STREQ(a->m_Name.StrGet(), "A");
-    alt.m_objSetERBErben.Unget(a);
-    EXPECT_EQ(alt.RemoveERBErben(a), 0);
-    EXPECT_EQ(alt.m_objSetERBErben.Delete(), 0);
+        ERBErben* a = nullptr;
+        ASSERT_EQ(alt.m_objSetERBErben.Get(a, 0), 0);
+        ASSERT_STREQ(a->m_Name.StrGet(), "A");
+        alt.m_objSetERBErben.Unget(a);
+        EXPECT_EQ(alt.RemoveERBErben(a), 0);
+        EXPECT_EQ(alt.m_objSetERBErben.Delete(), 0);
 
-    ASSERT_EQ(alt.m_objSetERBErben.GetNum(), 2);
-    EXPECT_NE(HeirNamed(alt, "B"), nullptr);
-    EXPECT_NE(HeirNamed(alt, "C"), nullptr);
-    EXPECT_EQ(HeirNamed(alt, "A"), nullptr);
+        ASSERT_EQ(alt.m_objSetERBErben.GetNum(), 2);
+        EXPECT_NE(HeirNamed(alt, "B"), nullptr);
+        EXPECT_NE(HeirNamed(alt, "C"), nullptr);
+        EXPECT_EQ(HeirNamed(alt, "A"), nullptr);
 
-    auto perHeir = CheckShares(alt);
-    EXPECT_EQ(perHeir.count("A"), 0u);
-    EXPECT_EQ(perHeir["B"], 3);  // Hausrat, Konto and now Haus by quota
-    EXPECT_EQ(perHeir["C"], 3);
+        auto perHeir = CheckShares(alt);
+        EXPECT_EQ(perHeir.count("A"), 0u);
+        EXPECT_EQ(perHeir["B"], 3);  // Hausrat, Konto and now Haus by quota
+        EXPECT_EQ(perHeir["C"], 3);
 
-    ERBVermoegensgegenstand* haus = ItemNamed(alt, "Haus");
-    ASSERT_NE(haus, nullptr);
-    EXPECT_EQ(haus->m_bVertragZugDritter, 0);
-    EXPECT_EQ(haus->m_objSetERBAnteil.GetNum(), 2);
-    // By quota of the whole estate (the quotas are not rescaled when an heir leaves):
-    // 4000 × 25 % = 1000 each
-    EXPECT_DOUBLE_EQ(ShareValue(*haus, "B"), 1000);
-    EXPECT_DOUBLE_EQ(ShareValue(*haus, "C"), 1000);
-    ERBVermoegensgegenstand* konto = ItemNamed(alt, "Konto");
-    EXPECT_EQ(konto->m_objSetERBAnteil.GetNum(), 2);
-    EXPECT_TRUE(GetGlobalStoreList()->Contains(konto->GetObject())) << "unlinked item must be stored";
-    EXPECT_TRUE(GetGlobalStoreList()->Contains(haus->GetObject()));
+        ERBVermoegensgegenstand* haus = ItemNamed(alt, "Haus");
+        ASSERT_NE(haus, nullptr);
+        EXPECT_EQ(haus->m_bVertragZugDritter, 0);
+        EXPECT_EQ(haus->m_objSetERBAnteil.GetNum(), 2);
+        // By quota of the whole estate (the quotas are not rescaled when an heir leaves):
+        // 4000 × 25 % = 1000 each
+        EXPECT_DOUBLE_EQ(ShareValue(*haus, "B"), 1000);
+        EXPECT_DOUBLE_EQ(ShareValue(*haus, "C"), 1000);
+        ERBVermoegensgegenstand* konto = ItemNamed(alt, "Konto");
+        EXPECT_EQ(konto->m_objSetERBAnteil.GetNum(), 2);
+        EXPECT_TRUE(GetGlobalStoreList()->Contains(konto->GetObject())) << "unlinked item must be stored";
+        EXPECT_TRUE(GetGlobalStoreList()->Contains(haus->GetObject()));
 
-    EXPECT_EQ(VorschenkNames(alt), (std::vector<std::string>{"V-B", "V-C"}));
+        EXPECT_EQ(VorschenkNames(alt), (std::vector<std::string>{"V-B", "V-C"}));
 
-    // Saved and reopened, no item refers to a deleted share.
-    alt.StoreMap(1, 0);
-    m_Db.SetRoot("alt", alt.GetObject());
+        // Saved and reopened, no item refers to a deleted share.
+        alt.StoreMap(1, 0);
+        m_Db.SetRoot("alt", alt.GetObject());
     }  // the maps go before their database is closed
     Save();
     Reopen();

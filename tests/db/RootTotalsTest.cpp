@@ -81,9 +81,9 @@ TEST_F(RootTotals, CategorySums) {
     EXPECT_EQ(alt.CalcLaFoWertInland(), 0);
     EXPECT_NEAR(alt.m_SummeKapitalforderung, 3500.5001, 1e-9);  // 1000 + 0.0001 + 2500.5
     EXPECT_DOUBLE_EQ(alt.m_SummeDarlehen, 400);
-    EXPECT_DOUBLE_EQ(alt.m_SummeWkBezuege, 1500);      // 1200 + 300
+    EXPECT_DOUBLE_EQ(alt.m_SummeWkBezuege, 1500);  // 1200 + 300
     EXPECT_DOUBLE_EQ(alt.m_SummeSonstSchulden, 50);
-    EXPECT_DOUBLE_EQ(alt.m_LaFoWertInland, 100000);    // 80000 + 20000, the farms' own values
+    EXPECT_DOUBLE_EQ(alt.m_LaFoWertInland, 100000);  // 80000 + 20000, the farms' own values
     EXPECT_DOUBLE_EQ(alt.m_LaFoWertDrittstaaten, 0);
 
     // Estate costs borne by the heirs: both cost sets of every heir.
@@ -184,17 +184,13 @@ TEST_F(RootTotals, MatchVersion) {
         int expected;
     };
     const Case cases[] = {
-        {"", {3, 2, 2, 0}, -1},
-        {"", {}, -1},
-        {"3.2.1.0", {}, 0},
-        {"3.2.1.0", {3, 2, 2, 0}, -1},  // third component 1 < 2
-        {"3.3.0.0", {3, 2, 2, 0}, 1},   // second component 3 > 2
-        {"3.2.2.0", {3, 2, 2, 0}, 0},
-        {"3.2.2.1", {3, 2, 2, 0}, 1},   // the last component takes part
-        {"3.2.2", {3, 2, 2, 0}, 0},     // a missing component counts as 0
-        {"4", {3, 2, 2, 0}, 1},
-        {"2", {3}, -1},
-        {"10.0", {9, 9}, 1},            // numbers, not text: 10 > 9
+        {"", {3, 2, 2, 0}, -1},       {"", {}, -1},
+        {"3.2.1.0", {}, 0},           {"3.2.1.0", {3, 2, 2, 0}, -1},  // third component 1 < 2
+        {"3.3.0.0", {3, 2, 2, 0}, 1},                                 // second component 3 > 2
+        {"3.2.2.0", {3, 2, 2, 0}, 0}, {"3.2.2.1", {3, 2, 2, 0}, 1},   // the last component takes part
+        {"3.2.2", {3, 2, 2, 0}, 0},                                   // a missing component counts as 0
+        {"4", {3, 2, 2, 0}, 1},       {"2", {3}, -1},
+        {"10.0", {9, 9}, 1},  // numbers, not text: 10 > 9
     };
     ERBStErklAlternative alt(&m_Db);
     for (const Case& c : cases) {

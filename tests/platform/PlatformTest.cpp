@@ -42,11 +42,9 @@ TEST(CTBetragTest, RoundsOnTheDecimalValue) {
         int places;
         double down, up, commercial;
     } cases[] = {
-        {2.675, 2, 2.67, 2.68, 2.68},  // 2.675 is 2.67499.. in binary; the decimal value counts
-        {10300.5, 0, 10300, 10301, 10301},
-        {-2.5, 0, -3, -2, -3},         // half away from zero
-        {1234.0, 0, 1234, 1234, 1234},
-        {0.0001, 0, 0, 1, 0},
+        {2.675, 2, 2.67, 2.68, 2.68},                              // 2.675 is 2.67499.. in binary; the decimal value counts
+        {10300.5, 0, 10300, 10301, 10301}, {-2.5, 0, -3, -2, -3},  // half away from zero
+        {1234.0, 0, 1234, 1234, 1234},     {0.0001, 0, 0, 1, 0},
     };
     for (const auto& c : cases) {
         CTBetrag b(c.v);
@@ -61,7 +59,10 @@ TEST(LocksTest, SecondProcessGetsTheConflictAndADeadOwnersLockIsFreed) {
     char tmpl[] = "/tmp/kvlockXXXXXX";
     std::string dir = mkdtemp(tmpl);
     std::string path = dir + "/mandanten.kvdb";
-    { PtBase create; ASSERT_TRUE(create.Open(path).ok()); }
+    {
+        PtBase create;
+        ASSERT_TRUE(create.Open(path).ok());
+    }
 
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);

@@ -11,8 +11,7 @@ ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
-AlternativeNameAendernDlg::AlternativeNameAendernDlg(CWnd* parent, PtString& name)
-    : CTDialog("*ERBNALT.RRC", parent), m_Name(name) {}
+AlternativeNameAendernDlg::AlternativeNameAendernDlg(CWnd* parent, PtString& name) : CTDialog("*ERBNALT.RRC", parent), m_Name(name) {}
 
 void AlternativeNameAendernDlg::DoDataExchange(CDataExchange* pDX) {
     if (!pDX->m_bSaveAndValidate) {

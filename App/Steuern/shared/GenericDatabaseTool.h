@@ -16,7 +16,10 @@ class StSteuerErklaerungsAlternative;
 class BarrierDescription {
 public:
     enum REFERENCEHANDLING { KEEP_EMPTY = 0, REFERENCE_SAME_OBJECT = 1 };
-    BarrierDescription& operator=(REFERENCEHANDLING h) { m_Handling = h; return *this; }
+    BarrierDescription& operator=(REFERENCEHANDLING h) {
+        m_Handling = h;
+        return *this;
+    }
     bool operator==(REFERENCEHANDLING h) const { return m_Handling == h; }
 
 private:

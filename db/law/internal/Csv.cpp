@@ -8,8 +8,7 @@ namespace law::internal {
 
 namespace {
 
-std::vector<std::string> SplitRow(std::string_view line)
-{
+std::vector<std::string> SplitRow(std::string_view line) {
     std::vector<std::string> cells(1);
     bool quoted = false;
     for (size_t i = 0; i < line.size(); ++i) {
@@ -36,16 +35,13 @@ std::vector<std::string> SplitRow(std::string_view line)
 
 }  // namespace
 
-int Csv::Column(std::string_view name) const
-{
+int Csv::Column(std::string_view name) const {
     for (size_t i = 0; i < header.size(); ++i)
-        if (header[i] == name)
-            return static_cast<int>(i);
+        if (header[i] == name) return static_cast<int>(i);
     return -1;
 }
 
-bool ParseCsv(std::string_view text, Csv& out, std::string& error)
-{
+bool ParseCsv(std::string_view text, Csv& out, std::string& error) {
     out = Csv{};
     int lineNo = 0;
     while (!text.empty()) {
@@ -53,18 +49,16 @@ bool ParseCsv(std::string_view text, Csv& out, std::string& error)
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++lineNo;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (line.empty() || line.front() == '#')
-            continue;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line.front() == '#') continue;
         auto cells = SplitRow(line);
         if (out.header.empty()) {
             out.header = std::move(cells);
             continue;
         }
         if (cells.size() != out.header.size()) {
-            error = "line " + std::to_string(lineNo) + ": " + std::to_string(cells.size()) +
-                    " cells, header has " + std::to_string(out.header.size());
+            error = "line " + std::to_string(lineNo) + ": " + std::to_string(cells.size()) + " cells, header has " +
+                    std::to_string(out.header.size());
             return false;
         }
         out.rows.push_back(std::move(cells));
@@ -77,15 +71,12 @@ bool ParseCsv(std::string_view text, Csv& out, std::string& error)
     return true;
 }
 
-bool ParseNumber(std::string_view cell, std::optional<double>& out)
-{
+bool ParseNumber(std::string_view cell, std::optional<double>& out) {
     out.reset();
-    if (cell.empty())
-        return true;
+    if (cell.empty()) return true;
     double v = 0.0;
     const auto [ptr, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), v);
-    if (ec != std::errc{} || ptr != cell.data() + cell.size() || !std::isfinite(v))
-        return false;
+    if (ec != std::errc{} || ptr != cell.data() + cell.size() || !std::isfinite(v)) return false;
     out = v;
     return true;
 }

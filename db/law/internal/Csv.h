@@ -11,8 +11,8 @@ namespace law::internal {
 
 struct Csv {
     std::vector<std::string> header;
-    std::vector<std::vector<std::string>> rows;   // each row has header.size() cells
-    std::vector<int> lines;                       // source line of each row, for messages
+    std::vector<std::vector<std::string>> rows;  // each row has header.size() cells
+    std::vector<int> lines;                      // source line of each row, for messages
 
     // Index of the named column, -1 when absent.
     int Column(std::string_view name) const;

@@ -3,37 +3,30 @@
 // formula reproduces (§ 14 Abs. 1 BewG multipliers, capital-claim tables) come from data/law/.
 #include "law/internal/TableStore.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "law/Rounding.h"
 #include "law/internal/Csv.h"
 #include "law/internal/EmbeddedData.h"
-
-#include <cmath>
-#include <cstdio>
 
 namespace law::internal {
 
 namespace {
 
-constexpr double kRate = 0.055;                  // § 13 Abs. 1, § 14 Abs. 1 BewG
-constexpr int kAnnuityLast = 102;                // "more than 101 years"
+constexpr double kRate = 0.055;    // § 13 Abs. 1, § 14 Abs. 1 BewG
+constexpr int kAnnuityLast = 102;  // "more than 101 years"
 constexpr int kDiscountLast = 100;
 constexpr int kClaimTableLast = 100;
-constexpr double kPerpetual = 18.6;              // § 13 Abs. 2 BewG: at most 18.6 times the yearly value
+constexpr double kPerpetual = 18.6;  // § 13 Abs. 2 BewG: at most 18.6 times the yearly value
 constexpr double kEps = 1e-9;
 
-double Round3(double x)
-{
-    return ERBSNK_my_floor(x * 1000.0 + 0.5) / 1000.0;
-}
+double Round3(double x) { return ERBSNK_my_floor(x * 1000.0 + 0.5) / 1000.0; }
 
 // Anlage 9a: mean of the in-advance and in-arrears annuity of 1 a year for n years at 5.5 %.
-double AnnuityFactor(double years)
-{
-    return (1.0 + kRate / 2.0) * (1.0 - std::pow(1.0 + kRate, -years)) / kRate;
-}
+double AnnuityFactor(double years) { return (1.0 + kRate / 2.0) * (1.0 - std::pow(1.0 + kRate, -years)) / kRate; }
 
-std::string Num(double v)
-{
+std::string Num(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.3f", v);
     return buf;
@@ -43,8 +36,7 @@ class Loader {
 public:
     explicit Loader(Store& s) : m_s(s) {}
 
-    void Run()
-    {
+    void Run() {
         BuildFormulaTables();
         CheckAnlage9a();
         LoadPeriods();
@@ -52,17 +44,15 @@ public:
         CheckPeriods();
         LoadWholeYear();
         LoadTilgung();
-        LoadRateTable("kapford_annuitaet_niedrig.csv", "Zinsdifferenz Annuitätentilgung (niedrig verzinst)",
-                      m_s.low, /*fallsWithRate=*/true);
-        LoadRateTable("kapford_annuitaet_hoch.csv", "Zinsdifferenz Annuitätentilgung (hoch verzinst)",
-                      m_s.high, /*fallsWithRate=*/false);
+        LoadRateTable("kapford_annuitaet_niedrig.csv", "Zinsdifferenz Annuitätentilgung (niedrig verzinst)", m_s.low,
+                      /*fallsWithRate=*/true);
+        LoadRateTable("kapford_annuitaet_hoch.csv", "Zinsdifferenz Annuitätentilgung (hoch verzinst)", m_s.high, /*fallsWithRate=*/false);
     }
 
 private:
     void Fail(const std::string& what) { m_s.errors.push_back(what); }
 
-    bool Read(const char* file, Csv& csv)
-    {
+    bool Read(const char* file, Csv& csv) {
         const std::string_view text = EmbeddedFile(file);
         if (text.empty()) {
             Fail(std::string(file) + ": not embedded");
@@ -77,9 +67,7 @@ private:
     }
 
     // Column indices for `names`; false (and an error) when one is absent.
-    bool Columns(const char* file, const Csv& csv, std::initializer_list<const char*> names,
-                 std::vector<int>& out)
-    {
+    bool Columns(const char* file, const Csv& csv, std::initializer_list<const char*> names, std::vector<int>& out) {
         out.clear();
         for (const char* n : names) {
             out.push_back(csv.Column(n));
@@ -91,39 +79,31 @@ private:
         return true;
     }
 
-    bool Number(const char* file, const Csv& csv, size_t row, int col, std::optional<double>& v)
-    {
-        if (ParseNumber(csv.rows[row][col], v))
-            return true;
-        Fail(std::string(file) + " line " + std::to_string(csv.lines[row]) + ": '" +
-             csv.rows[row][col] + "' is not a number");
+    bool Number(const char* file, const Csv& csv, size_t row, int col, std::optional<double>& v) {
+        if (ParseNumber(csv.rows[row][col], v)) return true;
+        Fail(std::string(file) + " line " + std::to_string(csv.lines[row]) + ": '" + csv.rows[row][col] + "' is not a number");
         return false;
     }
 
-    bool WholeIndex(const char* file, const Csv& csv, size_t row, int col, int last, int& out)
-    {
+    bool WholeIndex(const char* file, const Csv& csv, size_t row, int col, int last, int& out) {
         std::optional<double> v;
-        if (!Number(file, csv, row, col, v))
-            return false;
+        if (!Number(file, csv, row, col, v)) return false;
         if (!v || *v != std::floor(*v) || *v < 0 || *v > last) {
-            Fail(std::string(file) + " line " + std::to_string(csv.lines[row]) + ": index '" +
-                 csv.rows[row][col] + "' outside 0.." + std::to_string(last));
+            Fail(std::string(file) + " line " + std::to_string(csv.lines[row]) + ": index '" + csv.rows[row][col] + "' outside 0.." +
+                 std::to_string(last));
             return false;
         }
         out = static_cast<int>(*v);
         return true;
     }
 
-    void BuildFormulaTables()
-    {
+    void BuildFormulaTables() {
         m_s.annuity.resize(kAnnuityLast + 1);
         // Anlage 9a prints the formula value for 1..101 years and 18.6 for more than 101 years.
-        for (int n = 0; n <= 101; ++n)
-            m_s.annuity[n] = Round3(AnnuityFactor(n));
+        for (int n = 0; n <= 101; ++n) m_s.annuity[n] = Round3(AnnuityFactor(n));
         m_s.annuity[102] = kPerpetual;
         m_s.discount.resize(kDiscountLast + 1);
-        for (int n = 0; n <= kDiscountLast; ++n)
-            m_s.discount[n] = Round3(std::pow(1.0 + kRate, -n));
+        for (int n = 0; n <= kDiscountLast; ++n) m_s.discount[n] = Round3(std::pow(1.0 + kRate, -n));
         for (size_t n = 1; n < m_s.annuity.size(); ++n)
             if (!(m_s.annuity[n] > m_s.annuity[n - 1]) || m_s.annuity[n] > kPerpetual)
                 Fail("Anlage 9a: not rising to 18.6 at term " + std::to_string(n));
@@ -133,39 +113,30 @@ private:
     }
 
     // The formula table must equal the published Anlage 9a row by row.
-    void CheckAnlage9a()
-    {
+    void CheckAnlage9a() {
         const char* file = "bewg_anlage09a.csv";
         Csv csv;
         std::vector<int> col;
-        if (!Read(file, csv) || !Columns(file, csv, {"laufzeit_jahre", "kapitalwert"}, col))
-            return;
+        if (!Read(file, csv) || !Columns(file, csv, {"laufzeit_jahre", "kapitalwert"}, col)) return;
         int checked = 0;
         for (size_t r = 0; r < csv.rows.size(); ++r) {
             const std::string& term = csv.rows[r][col[0]];
             std::optional<double> printed;
-            if (!Number(file, csv, r, col[1], printed) || !printed)
-                continue;
-            int n = kAnnuityLast;   // ">101"
-            if (term != ">101" && !WholeIndex(file, csv, r, col[0], 101, n))
-                continue;
+            if (!Number(file, csv, r, col[1], printed) || !printed) continue;
+            int n = kAnnuityLast;  // ">101"
+            if (term != ">101" && !WholeIndex(file, csv, r, col[0], 101, n)) continue;
             if (std::fabs(m_s.annuity[n] - *printed) > kEps)
-                Fail("Anlage 9a: term " + term + " computed " + Num(m_s.annuity[n]) + ", printed " +
-                     Num(*printed));
+                Fail("Anlage 9a: term " + term + " computed " + Num(m_s.annuity[n]) + ", printed " + Num(*printed));
             ++checked;
         }
-        if (checked != 102)
-            Fail("Anlage 9a: " + std::to_string(checked) + " printed rows compared, expected 102");
+        if (checked != 102) Fail("Anlage 9a: " + std::to_string(checked) + " printed rows compared, expected 102");
     }
 
-    void LoadPeriods()
-    {
+    void LoadPeriods() {
         const char* file = "p14_perioden.csv";
         Csv csv;
         std::vector<int> col;
-        if (!Read(file, csv) ||
-            !Columns(file, csv, {"periode", "gueltig_ab", "sterbetafel", "quelle", "nur_mit_option"}, col))
-            return;
+        if (!Read(file, csv) || !Columns(file, csv, {"periode", "gueltig_ab", "sterbetafel", "quelle", "nur_mit_option"}, col)) return;
         // start of the last period read, per kind (ordinary, option only)
         std::optional<Date> lastFrom[2];
         for (size_t r = 0; r < csv.rows.size(); ++r) {
@@ -178,48 +149,38 @@ private:
             }
             p.optionOnly = option == "1";
             const std::string& from = csv.rows[r][col[1]];
-            if (!from.empty() &&
-                (std::sscanf(from.c_str(), "%d-%d-%d", &p.validFrom.year, &p.validFrom.month,
-                             &p.validFrom.day) != 3 ||
-                 p.validFrom.month < 1 || p.validFrom.month > 12 || p.validFrom.day < 1 ||
-                 p.validFrom.day > 31)) {
+            if (!from.empty() && (std::sscanf(from.c_str(), "%d-%d-%d", &p.validFrom.year, &p.validFrom.month, &p.validFrom.day) != 3 ||
+                                  p.validFrom.month < 1 || p.validFrom.month > 12 || p.validFrom.day < 1 || p.validFrom.day > 31)) {
                 Fail(std::string(file) + ": bad date '" + from + "'");
                 continue;
             }
             std::optional<Date>& prev = lastFrom[p.optionOnly ? 1 : 0];
-            if (prev && !(p.validFrom > *prev))
-                Fail(std::string(file) + ": periods not in ascending date order at " + p.id);
+            if (prev && !(p.validFrom > *prev)) Fail(std::string(file) + ": periods not in ascending date order at " + p.id);
             // the first ordinary period is open to the past; an option period always has a start
-            if ((!prev && !p.optionOnly) != from.empty())
-                Fail(std::string(file) + ": only the first period is open to the past");
+            if ((!prev && !p.optionOnly) != from.empty()) Fail(std::string(file) + ": only the first period is open to the past");
             prev = p.validFrom;
             p.lifeTable = csv.rows[r][col[2]];
             p.source = csv.rows[r][col[3]];
             for (auto* e : {&p.factor, &p.expectancy})
-                for (auto& bySex : *e)
-                    bySex.assign(kMaxAge + 1, std::nullopt);
+                for (auto& bySex : *e) bySex.assign(kMaxAge + 1, std::nullopt);
             m_s.periods.push_back(std::move(p));
         }
     }
 
-    Period* FindPeriod(const std::string& id)
-    {
+    Period* FindPeriod(const std::string& id) {
         for (auto& p : m_s.periods)
-            if (p.id == id)
-                return &p;
+            if (p.id == id) return &p;
         return nullptr;
     }
 
-    void LoadP14Values()
-    {
+    void LoadP14Values() {
         const char* file = "p14_vervielfaeltiger.csv";
         Csv csv;
         std::vector<int> col;
-        if (!Read(file, csv) ||
-            !Columns(file, csv,
-                     {"periode", "alter", "lebenserwartung_maenner", "vervielfaeltiger_maenner",
-                      "lebenserwartung_frauen", "vervielfaeltiger_frauen"},
-                     col))
+        if (!Read(file, csv) || !Columns(file, csv,
+                                         {"periode", "alter", "lebenserwartung_maenner", "vervielfaeltiger_maenner",
+                                          "lebenserwartung_frauen", "vervielfaeltiger_frauen"},
+                                         col))
             return;
         for (size_t r = 0; r < csv.rows.size(); ++r) {
             Period* p = FindPeriod(csv.rows[r][col[0]]);
@@ -228,20 +189,14 @@ private:
                 Fail(std::string(file) + " line " + std::to_string(csv.lines[r]) + ": unknown period");
                 continue;
             }
-            if (!WholeIndex(file, csv, r, col[1], kMaxAge, age))
-                continue;
+            if (!WholeIndex(file, csv, r, col[1], kMaxAge, age)) continue;
             for (int sex : {kMen, kWomen}) {
                 std::optional<double> e, v;
-                if (!Number(file, csv, r, col[2 + 2 * sex], e) || !Number(file, csv, r, col[3 + 2 * sex], v))
-                    continue;
-                const std::string where = "§ 14 table " + p->id + (sex == kMen ? " men" : " women") +
-                                          " age " + std::to_string(age);
-                if (p->factor[sex][age] || p->expectancy[sex][age])
-                    Fail(where + ": given twice");
-                if (v && !(*v > 0 && *v <= kPerpetual))
-                    Fail(where + ": factor " + Num(*v) + " outside (0, 18.6]");
-                if (e && !(*e > 0 && *e < 120))
-                    Fail(where + ": life expectancy outside (0, 120)");
+                if (!Number(file, csv, r, col[2 + 2 * sex], e) || !Number(file, csv, r, col[3 + 2 * sex], v)) continue;
+                const std::string where = "§ 14 table " + p->id + (sex == kMen ? " men" : " women") + " age " + std::to_string(age);
+                if (p->factor[sex][age] || p->expectancy[sex][age]) Fail(where + ": given twice");
+                if (v && !(*v > 0 && *v <= kPerpetual)) Fail(where + ": factor " + Num(*v) + " outside (0, 18.6]");
+                if (e && !(*e > 0 && *e < 120)) Fail(where + ": life expectancy outside (0, 120)");
                 // a factor beside its life expectancy is the annuity over it (BMF method)
                 if (e && v && std::fabs(Round3(AnnuityFactor(*e)) - *v) > kEps)
                     Fail(where + ": factor " + Num(*v) + " is not the annuity over " + Num(*e) + " years");
@@ -253,19 +208,16 @@ private:
 
     // Factors and life expectancies never rise with age (from age 1: the pre-2009 statutory
     // table rises from 0 to 1); women's factors are never below men's.
-    void CheckPeriods()
-    {
+    void CheckPeriods() {
         for (const Period& p : m_s.periods) {
             for (int sex : {kMen, kWomen}) {
                 for (const Entries* e : {&p.factor[sex], &p.expectancy[sex]}) {
                     std::optional<double> prev;
                     for (int age = 1; age <= kMaxAge; ++age) {
                         const auto& cur = (*e)[age];
-                        if (!cur)
-                            continue;
+                        if (!cur) continue;
                         if (prev && *cur > *prev + kEps)
-                            Fail("§ 14 table " + p.id + (sex == kMen ? " men" : " women") +
-                                 ": rises at age " + std::to_string(age));
+                            Fail("§ 14 table " + p.id + (sex == kMen ? " men" : " women") + ": rises at age " + std::to_string(age));
                         prev = cur;
                     }
                 }
@@ -273,29 +225,23 @@ private:
             for (int age = 0; age <= kMaxAge; ++age) {
                 const auto& m = p.factor[kMen][age];
                 const auto& w = p.factor[kWomen][age];
-                if (m && w && *w + kEps < *m)
-                    Fail("§ 14 table " + p.id + ": women below men at age " + std::to_string(age));
+                if (m && w && *w + kEps < *m) Fail("§ 14 table " + p.id + ": women below men at age " + std::to_string(age));
             }
         }
     }
 
-    void LoadWholeYear()
-    {
+    void LoadWholeYear() {
         const char* file = "p14_lebenserwartung_vor2009.csv";
         Csv csv;
         std::vector<int> col;
-        for (auto& e : m_s.wholeYear)
-            e.assign(kMaxWholeYearAge + 1, std::nullopt);
-        if (!Read(file, csv) || !Columns(file, csv, {"alter", "jahre_maenner", "jahre_frauen"}, col))
-            return;
+        for (auto& e : m_s.wholeYear) e.assign(kMaxWholeYearAge + 1, std::nullopt);
+        if (!Read(file, csv) || !Columns(file, csv, {"alter", "jahre_maenner", "jahre_frauen"}, col)) return;
         for (size_t r = 0; r < csv.rows.size(); ++r) {
             int age = 0;
-            if (!WholeIndex(file, csv, r, col[0], kMaxWholeYearAge, age))
-                continue;
+            if (!WholeIndex(file, csv, r, col[0], kMaxWholeYearAge, age)) continue;
             for (int sex : {kMen, kWomen}) {
                 std::optional<double> v;
-                if (!Number(file, csv, r, col[1 + sex], v) || !v)
-                    continue;
+                if (!Number(file, csv, r, col[1 + sex], v) || !v) continue;
                 if (*v != std::floor(*v) || *v < 0 || *v > 120)
                     Fail(std::string(file) + ": age " + std::to_string(age) + " not a whole number of years");
                 m_s.wholeYear[sex][age] = v;
@@ -304,50 +250,40 @@ private:
         for (const auto& e : m_s.wholeYear) {
             std::optional<double> prev;
             for (int age = 0; age <= kMaxWholeYearAge; ++age) {
-                if (!e[age])
-                    continue;
-                if (prev && *e[age] > *prev)
-                    Fail(std::string(file) + ": rises at age " + std::to_string(age));
+                if (!e[age]) continue;
+                if (prev && *e[age] > *prev) Fail(std::string(file) + ": rises at age " + std::to_string(age));
                 prev = e[age];
             }
         }
     }
 
-    void LoadTilgung()
-    {
+    void LoadTilgung() {
         const char* file = "kapford_tilgung.csv";
         Csv csv;
         std::vector<int> col;
         m_s.tilgung.assign(kClaimTableLast + 1, std::nullopt);
-        if (!Read(file, csv) || !Columns(file, csv, {"jahre", "vervielfaeltiger"}, col))
-            return;
+        if (!Read(file, csv) || !Columns(file, csv, {"jahre", "vervielfaeltiger"}, col)) return;
         for (size_t r = 0; r < csv.rows.size(); ++r) {
             int n = 0;
             std::optional<double> v;
-            if (!WholeIndex(file, csv, r, col[0], kClaimTableLast, n) || !Number(file, csv, r, col[1], v) || !v)
-                continue;
-            if (*v < 0 || *v > kPerpetual)
-                Fail(std::string(file) + ": year " + std::to_string(n) + " outside [0, 18.6]");
+            if (!WholeIndex(file, csv, r, col[0], kClaimTableLast, n) || !Number(file, csv, r, col[1], v) || !v) continue;
+            if (*v < 0 || *v > kPerpetual) Fail(std::string(file) + ": year " + std::to_string(n) + " outside [0, 18.6]");
             m_s.tilgung[n] = v;
         }
         std::optional<double> prev;
         for (const auto& v : m_s.tilgung) {
-            if (v && prev && *v < *prev)
-                Fail(std::string(file) + ": falls with the term");
-            if (v)
-                prev = v;
+            if (v && prev && *v < *prev) Fail(std::string(file) + ": falls with the term");
+            if (v) prev = v;
         }
     }
 
     // Rows 0..100, one column per rate (header cells after "jahre" are the rates in percent).
     // The interest difference grows with the term; it falls with the rate in the low-rate table
     // (difference to 3 %) and grows with it in the high-rate table (difference to 9 %).
-    void LoadRateTable(const char* file, const char* name, RateTable& t, bool fallsWithRate)
-    {
+    void LoadRateTable(const char* file, const char* name, RateTable& t, bool fallsWithRate) {
         t.name = name;
         Csv csv;
-        if (!Read(file, csv))
-            return;
+        if (!Read(file, csv)) return;
         if (csv.Column("jahre") != 0 || csv.header.size() < 2) {
             Fail(std::string(file) + ": first column must be jahre, then one column per rate");
             return;
@@ -365,14 +301,11 @@ private:
         t.rows.assign(kClaimTableLast + 1, Entries(t.rates.size()));
         for (size_t r = 0; r < csv.rows.size(); ++r) {
             int n = 0;
-            if (!WholeIndex(file, csv, r, 0, kClaimTableLast, n))
-                continue;
+            if (!WholeIndex(file, csv, r, 0, kClaimTableLast, n)) continue;
             for (size_t c = 0; c < t.rates.size(); ++c) {
                 std::optional<double> v;
-                if (!Number(file, csv, r, static_cast<int>(c + 1), v) || !v)
-                    continue;
-                if (*v < 0 || *v > 100)
-                    Fail(std::string(file) + ": year " + std::to_string(n) + " outside [0, 100]");
+                if (!Number(file, csv, r, static_cast<int>(c + 1), v) || !v) continue;
+                if (*v < 0 || *v > 100) Fail(std::string(file) + ": year " + std::to_string(n) + " outside [0, 100]");
                 t.rows[n][c] = v;
             }
         }
@@ -380,10 +313,8 @@ private:
             std::optional<double> prev;
             for (int n = 0; n <= kClaimTableLast; ++n) {
                 const auto& v = t.rows[n][c];
-                if (v && prev && *v < *prev)
-                    Fail(std::string(file) + ": falls with the term at year " + std::to_string(n));
-                if (v)
-                    prev = v;
+                if (v && prev && *v < *prev) Fail(std::string(file) + ": falls with the term at year " + std::to_string(n));
+                if (v) prev = v;
             }
         }
         for (int n = 0; n <= kClaimTableLast; ++n) {
@@ -399,8 +330,7 @@ private:
     Store& m_s;
 };
 
-Store Build()
-{
+Store Build() {
     Store s;
     Loader(s).Run();
     return s;
@@ -408,24 +338,19 @@ Store Build()
 
 }  // namespace
 
-const Store& TheStore()
-{
+const Store& TheStore() {
     static const Store store = Build();
     return store;
 }
 
-double DiscountEntry(int n)
-{
+double DiscountEntry(int n) {
     const auto& t = TheStore().discount;
-    if (n >= 0 && n < static_cast<int>(t.size()))
-        return t[n];
+    if (n >= 0 && n < static_cast<int>(t.size())) return t[n];
     return n < 0 ? 1.0 : Round3(std::pow(1.0 + kRate, -static_cast<double>(n)));
 }
 
-std::string FormatDate(const Date& d)
-{
-    if (d.IsEmpty())
-        return {};
+std::string FormatDate(const Date& d) {
+    if (d.IsEmpty()) return {};
     char buf[16];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
     return buf;

@@ -11,8 +11,8 @@
 #include <sstream>
 #include <thread>
 
-#include "db/DbTestSupport.h"
 #include "TestRecords.h"
+#include "db/DbTestSupport.h"
 
 namespace {
 

@@ -1,16 +1,15 @@
 // Capital-claim tables: known rows, reported gaps, and columns outside the tables.
-#include "law/CapitalClaimTables.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "law/CapitalClaimTables.h"
 
 namespace {
 
 using law::ZinsTabelle;
 
-TEST(CapitalClaimTables, RepaymentMultiplierKnownRows)
-{
+TEST(CapitalClaimTables, RepaymentMultiplierKnownRows) {
     struct {
         int years, months;
         double expected;
@@ -31,16 +30,14 @@ TEST(CapitalClaimTables, RepaymentMultiplierKnownRows)
     }
 }
 
-TEST(CapitalClaimTables, RepaymentMultiplierReportsMissingRow)
-{
+TEST(CapitalClaimTables, RepaymentMultiplierReportsMissingRow) {
     // 10 years 6 months needs row 11, which is not known
     const auto v = law::MultiplikatorBarwert(10, 6, 0);
     EXPECT_FALSE(v.found);
     EXPECT_NE(v.missing.find("11 years"), std::string::npos) << v.missing;
 }
 
-TEST(CapitalClaimTables, AnnuityTableCells)
-{
+TEST(CapitalClaimTables, AnnuityTableCells) {
     EXPECT_EQ(law::ZinsTabelleSpalten(ZinsTabelle::Niedrig), (std::vector<double>{0.5, 1.0, 1.5, 2.0, 2.5}));
     EXPECT_EQ(law::ZinsTabelleSpalten(ZinsTabelle::Hoch).size(), 9u);
     struct {
@@ -48,12 +45,8 @@ TEST(CapitalClaimTables, AnnuityTableCells)
         int years, column;
         double expected;
     } const cells[] = {
-        {ZinsTabelle::Niedrig, 0, 2, 0.0},
-        {ZinsTabelle::Niedrig, 1, 0, 0.012},
-        {ZinsTabelle::Niedrig, 100, 4, 3.304},
-        {ZinsTabelle::Niedrig, 100, 0, 33.746},
-        {ZinsTabelle::Hoch, 1, 8, 0.021},
-        {ZinsTabelle::Hoch, 99, 0, 0.925},
+        {ZinsTabelle::Niedrig, 0, 2, 0.0},      {ZinsTabelle::Niedrig, 1, 0, 0.012}, {ZinsTabelle::Niedrig, 100, 4, 3.304},
+        {ZinsTabelle::Niedrig, 100, 0, 33.746}, {ZinsTabelle::Hoch, 1, 8, 0.021},    {ZinsTabelle::Hoch, 99, 0, 0.925},
         {ZinsTabelle::Hoch, 99, 8, 5.846},
     };
     for (const auto& c : cells) {
@@ -63,8 +56,7 @@ TEST(CapitalClaimTables, AnnuityTableCells)
     }
 }
 
-TEST(CapitalClaimTables, OutsideTheTableIsReportedNotRead)
-{
+TEST(CapitalClaimTables, OutsideTheTableIsReportedNotRead) {
     // column -1: a rate below 0.5 %; column 5: a rate between 2.5 % and 3 %
     for (int column : {-1, 5}) {
         const auto v = law::ZinsdifferenzAnnuitaet(ZinsTabelle::Niedrig, 10, column);
@@ -78,12 +70,10 @@ TEST(CapitalClaimTables, OutsideTheTableIsReportedNotRead)
         EXPECT_FALSE(v.found) << rate;
         EXPECT_NE(v.missing.find("outside the table's columns 0.5 % to 2.5 %"), std::string::npos) << v.missing;
     }
-    for (double rate : {9.2, 13.6})
-        EXPECT_FALSE(law::ZinsdifferenzAnnuitaetBeiZins(ZinsTabelle::Hoch, 1, rate).found) << rate;
+    for (double rate : {9.2, 13.6}) EXPECT_FALSE(law::ZinsdifferenzAnnuitaetBeiZins(ZinsTabelle::Hoch, 1, rate).found) << rate;
 }
 
-TEST(CapitalClaimTables, RateBetweenColumns)
-{
+TEST(CapitalClaimTables, RateBetweenColumns) {
     // 1.25 % at 1 year: 0.010 - (0.010 - 0.007) * 0.5 = 0.0085 -> 0.009
     const auto between = law::ZinsdifferenzAnnuitaetBeiZins(ZinsTabelle::Niedrig, 1, 1.25);
     ASSERT_TRUE(between.found) << between.missing;

@@ -1,20 +1,18 @@
 // Anlage 9a and 5.5 % discount tables, and the factor lookup between whole years.
+#include <gtest/gtest.h>
+
+#include <string>
+
 #include "law/FactorTables.h"
 #include "law/IncompleteTables.h"
 #include "law/internal/Csv.h"
 #include "law/internal/EmbeddedData.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-
 namespace {
 
-TEST(LawTables, LoadChecksPass)
-{
+TEST(LawTables, LoadChecksPass) {
     const auto errors = law::LoadErrors();
-    for (const auto& e : errors)
-        ADD_FAILURE() << e;
+    for (const auto& e : errors) ADD_FAILURE() << e;
 }
 
 struct Row {
@@ -36,12 +34,10 @@ const Row kAnnuityRows[] = {
     {102, 18.6, "more than 101 years: 18.6 (§ 13 Abs. 2 BewG)"},
 };
 
-TEST(FactorTables, AnnuityRows)
-{
+TEST(FactorTables, AnnuityRows) {
     const auto t = law::VervielfaeltigerTabelle();
     ASSERT_EQ(t.size(), 103u);
-    for (const Row& r : kAnnuityRows)
-        EXPECT_DOUBLE_EQ(t[r.n], r.value) << r.n << ": " << r.working;
+    for (const Row& r : kAnnuityRows) EXPECT_DOUBLE_EQ(t[r.n], r.value) << r.n << ": " << r.working;
 }
 
 const Row kDiscountRows[] = {
@@ -55,17 +51,14 @@ const Row kDiscountRows[] = {
     {100, 0.005, "1.055^-100 = 0.00470"},
 };
 
-TEST(FactorTables, DiscountRows)
-{
+TEST(FactorTables, DiscountRows) {
     const auto t = law::AbzinsungTabelle();
     ASSERT_EQ(t.size(), 101u);
-    for (const Row& r : kDiscountRows)
-        EXPECT_DOUBLE_EQ(t[r.n], r.value) << r.n << ": " << r.working;
+    for (const Row& r : kDiscountRows) EXPECT_DOUBLE_EQ(t[r.n], r.value) << r.n << ": " << r.working;
 }
 
 // Every printed row of BewG Anlage 9a (bewg_anlage09a.csv, copied unchanged from the law text).
-TEST(FactorTables, EqualsPublishedAnlage9a)
-{
+TEST(FactorTables, EqualsPublishedAnlage9a) {
     law::internal::Csv csv;
     std::string error;
     ASSERT_TRUE(law::internal::ParseCsv(law::internal::EmbeddedFile("bewg_anlage09a.csv"), csv, error)) << error;
@@ -106,10 +99,8 @@ const Lookup kVervielfaeltiger[] = {
     {-1, 0, 0, 18.6, "a year count below 0 reads the last entry"},
 };
 
-TEST(FactorTables, VervielfaeltigerLookup)
-{
-    for (const Lookup& l : kVervielfaeltiger)
-        EXPECT_DOUBLE_EQ(law::Vervielfaeltiger(l.years, l.months, l.days), l.expected) << l.working;
+TEST(FactorTables, VervielfaeltigerLookup) {
+    for (const Lookup& l : kVervielfaeltiger) EXPECT_DOUBLE_EQ(law::Vervielfaeltiger(l.years, l.months, l.days), l.expected) << l.working;
 }
 
 const Lookup kAbzinsung[] = {
@@ -125,10 +116,8 @@ const Lookup kAbzinsung[] = {
     {0, 1, 10, 0.994, "1 - 0.052/12 - 10*0.052/360 = 0.99422"},
 };
 
-TEST(FactorTables, AbzinsungLookup)
-{
-    for (const Lookup& l : kAbzinsung)
-        EXPECT_DOUBLE_EQ(law::Abzinsung(l.years, l.months, l.days), l.expected) << l.working;
+TEST(FactorTables, AbzinsungLookup) {
+    for (const Lookup& l : kAbzinsung) EXPECT_DOUBLE_EQ(law::Abzinsung(l.years, l.months, l.days), l.expected) << l.working;
 }
 
 const Lookup kAbzinsungKapitalforderung[] = {
@@ -139,14 +128,12 @@ const Lookup kAbzinsungKapitalforderung[] = {
     {101, 0, 0, 0.004, "1.055^-101 = 0.00448"},
 };
 
-TEST(FactorTables, AbzinsungKapitalforderungRoundsPartsSeparately)
-{
+TEST(FactorTables, AbzinsungKapitalforderungRoundsPartsSeparately) {
     for (const Lookup& l : kAbzinsungKapitalforderung)
         EXPECT_DOUBLE_EQ(law::AbzinsungKapitalforderung(l.years, l.months, l.days), l.expected) << l.working;
 }
 
-TEST(FactorTables, LookupNeverLeavesTheTable)
-{
+TEST(FactorTables, LookupNeverLeavesTheTable) {
     const double one[] = {0.5};
     EXPECT_DOUBLE_EQ(law::LookupFactor(one, 0, 6, 0), 0.5);
     EXPECT_DOUBLE_EQ(law::LookupFactor(one, 40000, 6, 0), 0.5);

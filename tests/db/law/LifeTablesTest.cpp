@@ -1,11 +1,11 @@
 // § 14 Abs. 1 BewG tables: selection by valuation date, published rows per period, missing values.
-#include "law/FactorTables.h"
-#include "law/IncompleteTables.h"
-#include "law/LifeTables.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "law/FactorTables.h"
+#include "law/IncompleteTables.h"
+#include "law/LifeTables.h"
 
 namespace {
 
@@ -19,18 +19,18 @@ struct Boundary {
 // Without the option of Art. 3 ErbStRG every valuation date before 2009 reads the old Anlage 9
 // BewG (§ 14 Abs. 1 BewG a.F.); the former "2008" period is gone.
 const Boundary kBoundaries[] = {
-    {{}, "anlage9_alt"},             // the empty date lies before every period
+    {{}, "anlage9_alt"},  // the empty date lies before every period
     {{2007, 12, 31}, "anlage9_alt"},
     {{2008, 1, 1}, "anlage9_alt"},
     {{2008, 12, 31}, "anlage9_alt"},
     {{2009, 1, 1}, "2009"},
     {{2012, 12, 31}, "2012"},
     {{2013, 1, 1}, "2013"},
-    {{2015, 12, 31}, "2013"},         // 2013 serves 2013 to 2015
+    {{2015, 12, 31}, "2013"},  // 2013 serves 2013 to 2015
     {{2016, 1, 1}, "2016"},
     {{2016, 12, 31}, "2016"},
     {{2017, 1, 1}, "2017"},
-    {{2018, 12, 31}, "2017"},         // 2017 serves 2017 and 2018
+    {{2018, 12, 31}, "2017"},  // 2017 serves 2017 and 2018
     {{2019, 1, 1}, "2019"},
     {{2022, 12, 31}, "2022"},
     {{2023, 1, 1}, "2023"},
@@ -41,32 +41,23 @@ const Boundary kBoundaries[] = {
     {{2040, 1, 1}, "2026"},
 };
 
-TEST(LifeTables, PeriodSelectionBoundaries)
-{
+TEST(LifeTables, PeriodSelectionBoundaries) {
     for (const Boundary& b : kBoundaries)
-        EXPECT_EQ(law::SelectLifelongPeriod(b.date).id, b.period)
-            << b.date.year << "-" << b.date.month << "-" << b.date.day;
+        EXPECT_EQ(law::SelectLifelongPeriod(b.date).id, b.period) << b.date.year << "-" << b.date.month << "-" << b.date.day;
 }
 
 // With the 2009 law chosen for an acquisition before 2009 (Art. 3 ErbStRG: acquisitions from
 // 2007-01-01), the BMF letter of 2009 on those cases: Anlage 1 (Sterbetafel 2003/2005) for 2007,
 // Anlage 2 (Sterbetafel 2004/2006) for 2008. From 2009 the option changes nothing.
 const Boundary kOptionBoundaries[] = {
-    {{}, "anlage9_alt"},
-    {{2006, 12, 31}, "anlage9_alt"},   // the option does not reach acquisitions before 2007
-    {{2007, 1, 1}, "art3_2007"},
-    {{2007, 12, 31}, "art3_2007"},
-    {{2008, 1, 1}, "art3_2008"},
-    {{2008, 12, 31}, "art3_2008"},
-    {{2009, 1, 1}, "2009"},
-    {{2023, 6, 30}, "2023"},
+    {{}, "anlage9_alt"},           {{2006, 12, 31}, "anlage9_alt"},  // the option does not reach acquisitions before 2007
+    {{2007, 1, 1}, "art3_2007"},   {{2007, 12, 31}, "art3_2007"},   {{2008, 1, 1}, "art3_2008"},
+    {{2008, 12, 31}, "art3_2008"}, {{2009, 1, 1}, "2009"},          {{2023, 6, 30}, "2023"},
 };
 
-TEST(LifeTables, PeriodSelectionWithTheNewLawOption)
-{
+TEST(LifeTables, PeriodSelectionWithTheNewLawOption) {
     for (const Boundary& b : kOptionBoundaries)
-        EXPECT_EQ(law::SelectLifelongPeriod(b.date, true).id, b.period)
-            << b.date.year << "-" << b.date.month << "-" << b.date.day;
+        EXPECT_EQ(law::SelectLifelongPeriod(b.date, true).id, b.period) << b.date.year << "-" << b.date.month << "-" << b.date.day;
 }
 
 struct OptionRow {
@@ -90,8 +81,7 @@ const OptionRow kOptionRows[] = {
     {{2007, 6, 30}, false, true, 1, 18.040, "old Anlage 9 BewG, man of 1"},
 };
 
-TEST(LifeTables, MultiplierBefore2009WithAndWithoutTheOption)
-{
+TEST(LifeTables, MultiplierBefore2009WithAndWithoutTheOption) {
     for (const OptionRow& r : kOptionRows) {
         const auto v = law::LifelongMultiplier(r.date, r.male, r.age, r.option);
         ASSERT_TRUE(v.found) << v.missing;
@@ -109,29 +99,22 @@ TEST(LifeTables, MultiplierBefore2009WithAndWithoutTheOption)
 
 struct PairRows {
     Date date;
-    double men[3];     // ages 0, 60, 100
+    double men[3];  // ages 0, 60, 100
     double women[3];
 };
 
 // Published rows of each period (first valuation date of the period).
 const PairRows kPairRows[] = {
-    {{2023, 1, 1}, {18.403, 12.824, 1.735}, {18.467, 13.879, 1.924}},
-    {{2022, 1, 1}, {18.405, 12.852, 1.753}, {18.467, 13.889, 1.915}},
-    {{2021, 1, 1}, {18.404, 12.858, 1.744}, {18.466, 13.884, 1.933}},
-    {{2020, 1, 1}, {18.402, 12.833, 1.735}, {18.465, 13.871, 1.951}},
-    {{2019, 1, 1}, {18.400, 12.810, 1.819}, {18.464, 13.856, 1.996}},
-    {{2017, 1, 1}, {18.398, 12.779, 1.716}, {18.463, 13.832, 1.852}},
-    {{2016, 1, 1}, {18.391, 12.703, 1.807}, {18.460, 13.791, 1.951}},
-    {{2013, 1, 1}, {18.391, 12.713, 1.879}, {18.459, 13.772, 2.022}},
-    {{2012, 1, 1}, {18.387, 12.665, 1.888}, {18.457, 13.743, 2.031}},
-    {{2011, 1, 1}, {18.384, 12.626, 1.879}, {18.457, 13.733, 2.031}},
-    {{2010, 1, 1}, {18.382, 12.590, 1.879}, {18.455, 13.706, 1.987}},
-    {{2009, 1, 1}, {18.377, 12.531, 1.852}, {18.453, 13.679, 1.969}},
+    {{2023, 1, 1}, {18.403, 12.824, 1.735}, {18.467, 13.879, 1.924}},   {{2022, 1, 1}, {18.405, 12.852, 1.753}, {18.467, 13.889, 1.915}},
+    {{2021, 1, 1}, {18.404, 12.858, 1.744}, {18.466, 13.884, 1.933}},   {{2020, 1, 1}, {18.402, 12.833, 1.735}, {18.465, 13.871, 1.951}},
+    {{2019, 1, 1}, {18.400, 12.810, 1.819}, {18.464, 13.856, 1.996}},   {{2017, 1, 1}, {18.398, 12.779, 1.716}, {18.463, 13.832, 1.852}},
+    {{2016, 1, 1}, {18.391, 12.703, 1.807}, {18.460, 13.791, 1.951}},   {{2013, 1, 1}, {18.391, 12.713, 1.879}, {18.459, 13.772, 2.022}},
+    {{2012, 1, 1}, {18.387, 12.665, 1.888}, {18.457, 13.743, 2.031}},   {{2011, 1, 1}, {18.384, 12.626, 1.879}, {18.457, 13.733, 2.031}},
+    {{2010, 1, 1}, {18.382, 12.590, 1.879}, {18.455, 13.706, 1.987}},   {{2009, 1, 1}, {18.377, 12.531, 1.852}, {18.453, 13.679, 1.969}},
     {{2007, 12, 31}, {17.908, 10.448, 1.662}, {18.136, 12.034, 1.761}},
 };
 
-TEST(LifeTables, PublishedRowsOfEveryPeriod)
-{
+TEST(LifeTables, PublishedRowsOfEveryPeriod) {
     const int ages[] = {0, 60, 100};
     for (const PairRows& p : kPairRows) {
         for (int k = 0; k < 3; ++k) {
@@ -170,8 +153,7 @@ const AgeRow kAgeRows[] = {
     {{2025, 6, 30}, true, 60, 12.722, "annuity over e(60) = 21.34 years"},
 };
 
-TEST(LifeTables, MultiplierByAge)
-{
+TEST(LifeTables, MultiplierByAge) {
     for (const AgeRow& r : kAgeRows) {
         const auto v = law::LifelongMultiplier(r.date, r.male, r.age);
         ASSERT_TRUE(v.found) << v.missing;
@@ -179,8 +161,7 @@ TEST(LifeTables, MultiplierByAge)
     }
 }
 
-TEST(LifeTables, MissingValueNamesTableSexAndAge)
-{
+TEST(LifeTables, MissingValueNamesTableSexAndAge) {
     // 2023 is still partial (2021 was the example before its complete table came)
     const auto v = law::LifelongMultiplier({2023, 6, 30}, true, 45);
     EXPECT_FALSE(v.found);
@@ -202,8 +183,7 @@ const AgeRow kNewYearRows[] = {
     {{2022, 6, 30}, true, 60, 12.852, "BMF 04.10.2021 as quoted: 12.852 (e = 21.75)"},
 };
 
-TEST(LifeTables, NewlyCompleteYearsMatchPublishedRows)
-{
+TEST(LifeTables, NewlyCompleteYearsMatchPublishedRows) {
     for (const AgeRow& r : kNewYearRows) {
         const auto v = law::LifelongMultiplier(r.date, r.male, r.age);
         ASSERT_TRUE(v.found) << v.missing;
@@ -211,11 +191,9 @@ TEST(LifeTables, NewlyCompleteYearsMatchPublishedRows)
     }
 }
 
-TEST(LifeTables, CompletePeriodsHaveEveryAge)
-{
-    for (Date d : {Date{2010, 1, 1}, Date{2011, 1, 1}, Date{2012, 1, 1}, Date{2015, 1, 1}, Date{2016, 1, 1},
-                   Date{2018, 1, 1}, Date{2020, 1, 1}, Date{2021, 1, 1}, Date{2022, 1, 1}, Date{2024, 1, 1},
-                   Date{2026, 1, 1}})
+TEST(LifeTables, CompletePeriodsHaveEveryAge) {
+    for (Date d : {Date{2010, 1, 1}, Date{2011, 1, 1}, Date{2012, 1, 1}, Date{2015, 1, 1}, Date{2016, 1, 1}, Date{2018, 1, 1},
+                   Date{2020, 1, 1}, Date{2021, 1, 1}, Date{2022, 1, 1}, Date{2024, 1, 1}, Date{2026, 1, 1}})
         for (bool male : {true, false})
             for (int age = 0; age <= 100; ++age) {
                 EXPECT_TRUE(law::LifelongMultiplier(d, male, age).found) << d.year << " " << age;
@@ -223,27 +201,24 @@ TEST(LifeTables, CompletePeriodsHaveEveryAge)
             }
 }
 
-TEST(LifeTables, CompletedAge)
-{
-    EXPECT_EQ(law::CompletedAge({1960, 6, 30}, {2020, 6, 30}), 60);   // the birthday counts
-    EXPECT_EQ(law::CompletedAge({1960, 7, 1}, {2020, 6, 30}), 59);    // born one day later
-    EXPECT_EQ(law::CompletedAge({2021, 1, 1}, {2020, 6, 30}), 0);     // born after the date
-    EXPECT_GT(law::CompletedAge({}, {2020, 6, 30}), 100);             // no birthday: reads age 100
+TEST(LifeTables, CompletedAge) {
+    EXPECT_EQ(law::CompletedAge({1960, 6, 30}, {2020, 6, 30}), 60);  // the birthday counts
+    EXPECT_EQ(law::CompletedAge({1960, 7, 1}, {2020, 6, 30}), 59);   // born one day later
+    EXPECT_EQ(law::CompletedAge({2021, 1, 1}, {2020, 6, 30}), 0);    // born after the date
+    EXPECT_GT(law::CompletedAge({}, {2020, 6, 30}), 100);            // no birthday: reads age 100
 }
 
-TEST(LifeTables, LifeExpectancyByPeriod)
-{
+TEST(LifeTables, LifeExpectancyByPeriod) {
     const auto e = law::LifeExpectancy({2023, 6, 30}, true, 60);
     ASSERT_TRUE(e.found) << e.missing;
     EXPECT_DOUBLE_EQ(e.value, 21.66);
     EXPECT_DOUBLE_EQ(law::LifeExpectancy({2023, 6, 30}, false, 80).value, 9.61);
-    EXPECT_FALSE(law::LifeExpectancy({2008, 12, 31}, true, 60).found);   // whole-year table applies
+    EXPECT_FALSE(law::LifeExpectancy({2008, 12, 31}, true, 60).found);  // whole-year table applies
     // under the option the 2008 BMF table gives it: Sterbetafel 2004/2006, e(60) = 20.58
     EXPECT_DOUBLE_EQ(law::LifeExpectancy({2008, 12, 31}, true, 60, true).value, 20.58);
 }
 
-TEST(LifeTables, DiscountByLifeExpectancy)
-{
+TEST(LifeTables, DiscountByLifeExpectancy) {
     // a man of 60 in 2023: e = 21.66 -> 21 years, (0.66*12 = 7.92) 7 months;
     // 0.325 - 7*0.017/12 = 0.31508 -> 0.315; 10 000 x 0.315 = 3 150
     const double e = law::LifeExpectancy({2023, 6, 30}, true, 60).value;
@@ -254,26 +229,23 @@ TEST(LifeTables, DiscountByLifeExpectancy)
     EXPECT_DOUBLE_EQ(10000 * law::Abzinsung(years, months, 0), 3150.0);
 }
 
-TEST(LifeTables, WholeYearLifeExpectancyBefore2009)
-{
+TEST(LifeTables, WholeYearLifeExpectancyBefore2009) {
     // a woman of 15 counts as 20: 59 years, 1.055^-59 = 0.042
     const auto w = law::WholeYearLifeExpectancy(false, 15);
     ASSERT_TRUE(w.found) << w.missing;
     EXPECT_EQ(w.value, 59);
     EXPECT_DOUBLE_EQ(law::Abzinsung(static_cast<int>(w.value), 0, 0), 0.042);
     EXPECT_EQ(law::WholeYearLifeExpectancy(true, 60).value, 17);
-    EXPECT_EQ(law::WholeYearLifeExpectancy(true, 120).value, 0);   // above 101 reads 101
+    EXPECT_EQ(law::WholeYearLifeExpectancy(true, 120).value, 0);  // above 101 reads 101
     const auto gap = law::WholeYearLifeExpectancy(true, 30);
     EXPECT_FALSE(gap.found);
     EXPECT_NE(gap.missing.find("age 30"), std::string::npos) << gap.missing;
 }
 
-TEST(LifeTables, IncompleteListNamesPartialPeriodsOnly)
-{
+TEST(LifeTables, IncompleteListNamesPartialPeriodsOnly) {
     bool saw2023 = false, saw2019 = false;
     for (const auto& t : law::IncompleteTables()) {
-        for (const char* complete : {"2010", "2011", "2012", "2013", "2016", "2017", "2020", "2021", "2022",
-                                     "2024", "2026"})
+        for (const char* complete : {"2010", "2011", "2012", "2013", "2016", "2017", "2020", "2021", "2022", "2024", "2026"})
             EXPECT_EQ(t.name.find(std::string("Vervielfältiger ") + complete), std::string::npos) << t.name;
         if (t.name.find("Vervielfältiger 2023") != std::string::npos) {
             saw2023 = true;

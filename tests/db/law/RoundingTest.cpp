@@ -1,10 +1,10 @@
 // Tolerant rounding: values a hair below a whole number count as it; the ceiling ignores a
 // surplus of up to 0.000001.
-#include "law/Rounding.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include "law/Rounding.h"
 
 namespace {
 
@@ -28,18 +28,16 @@ const Case kCases[] = {
     {7745.0, 7745, 7745, ""},
 };
 
-TEST(Rounding, TolerantFloorAndCeil)
-{
+TEST(Rounding, TolerantFloorAndCeil) {
     for (const Case& c : kCases) {
         EXPECT_EQ(ERBSNK_my_floor(c.x), c.floor) << c.x << " " << c.why;
         EXPECT_EQ(ERBSNK_my_ceil(c.x), c.ceil) << c.x << " " << c.why;
     }
 }
 
-TEST(Rounding, NonFiniteGivesZero)
-{
-    for (double x : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                     -std::numeric_limits<double>::infinity()}) {
+TEST(Rounding, NonFiniteGivesZero) {
+    for (double x :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
         EXPECT_EQ(ERBSNK_my_floor(x), 0.0);
         EXPECT_EQ(ERBSNK_my_ceil(x), 0.0);
     }

@@ -1,8 +1,8 @@
 // Term spans with 30-day months (both end days counted) and their instalment counts.
+#include <gtest/gtest.h>
+
 #include "law/FactorTables.h"
 #include "law/TermSpan.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -31,16 +31,14 @@ const SpanCase kSpans[] = {
     {{2020, 5, 10}, {2020, 3, 1}, DayCap::Capped, {-1, 9, 22}, "end before start: years below 0"},
 };
 
-TEST(TermSpan, YearsMonthsDays)
-{
+TEST(TermSpan, YearsMonthsDays) {
     for (const SpanCase& c : kSpans) {
         const Span s = law::TermSpan(c.from, c.to, c.cap);
         EXPECT_EQ(s, c.expected) << c.working << ": got " << s.years << "y " << s.months << "m " << s.days << "d";
     }
 }
 
-TEST(TermSpan, TermCountsEveryBegunInstalment)
-{
+TEST(TermSpan, TermCountsEveryBegunInstalment) {
     // 2020-01-01..2029-10-01 quarterly: 9 + 9/12 + 1/360 = 9.7528 years, x 4 = 39.01 -> 40 instalments
     const Span term = law::TermSpan({2020, 1, 1}, {2029, 10, 1});
     const double count = law::InstalmentCount(term, 4, CountRounding::Up);
@@ -48,8 +46,7 @@ TEST(TermSpan, TermCountsEveryBegunInstalment)
     EXPECT_EQ(law::SpanFromInstalments(count, 4), (Span{10, 0, 0}));
 }
 
-TEST(TermSpan, MonthlyPensionOverTenYears)
-{
+TEST(TermSpan, MonthlyPensionOverTenYears) {
     // 9y 11m 30d = 10 years, x 12 = 120 instalments -> 10 years -> Anlage 9a 7.745
     const Span term = law::TermSpan({2020, 1, 1}, {2029, 12, 31});
     const double count = law::InstalmentCount(term, 12, CountRounding::Up);
@@ -58,8 +55,7 @@ TEST(TermSpan, MonthlyPensionOverTenYears)
     EXPECT_DOUBLE_EQ(law::Vervielfaeltiger(back.years, back.months, back.days), 7.745);
 }
 
-TEST(TermSpan, DeferralCountsOnlyFullInstalments)
-{
+TEST(TermSpan, DeferralCountsOnlyFullInstalments) {
     // next instalment on the valuation date: 1 day = 12/360 of a monthly period -> 0
     EXPECT_EQ(law::InstalmentCount(law::TermSpan({2020, 1, 1}, {2020, 1, 1}), 12, CountRounding::Down), 0);
     // two months and one day ahead: (2/12 + 1/360) x 12 = 2.03 -> 2 periods -> 0y 2m 0d
@@ -68,8 +64,7 @@ TEST(TermSpan, DeferralCountsOnlyFullInstalments)
     EXPECT_EQ(law::SpanFromInstalments(count, 12), (Span{0, 2, 0}));
 }
 
-TEST(TermSpan, QuarterlyCountBackToMonths)
-{
+TEST(TermSpan, QuarterlyCountBackToMonths) {
     // 7 quarters = 1.75 years -> 1y 9m 0d
     EXPECT_EQ(law::SpanFromInstalments(7, 4), (Span{1, 9, 0}));
 }
@@ -95,14 +90,11 @@ const DueCase kDue[] = {
     {{2020, 6, 1}, {2019, 1, 1}, {-2, 7, 0}, "due date passed: negative years"},
 };
 
-TEST(TermSpan, SpanToDueDateCountsAsTheLaw)
-{
-    for (const DueCase& c : kDue)
-        EXPECT_EQ(law::SpanToDueDate(c.from, c.to), c.expected) << c.working;
+TEST(TermSpan, SpanToDueDateCountsAsTheLaw) {
+    for (const DueCase& c : kDue) EXPECT_EQ(law::SpanToDueDate(c.from, c.to), c.expected) << c.working;
 }
 
-TEST(TermSpan, NoInstalmentsGiveEmptySpan)
-{
+TEST(TermSpan, NoInstalmentsGiveEmptySpan) {
     const Span term = law::TermSpan({2020, 1, 1}, {2029, 12, 31});
     EXPECT_EQ(law::InstalmentCount(term, 0, CountRounding::Up), 0);
     EXPECT_EQ(law::SpanFromInstalments(120, 0), Span{});

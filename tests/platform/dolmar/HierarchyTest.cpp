@@ -25,9 +25,7 @@ struct Struktur {
         rc[4] = dolmar::FindOrCreateAlternative(pvj, "Standard", create, alt);
     }
     // The project save writes the alternative (its record's store).
-    static void Speichern(StSteuerErklaerungsAlternative* a) {
-        ASSERT_TRUE(a && a->GetBase()->Commit({a}).ok());
-    }
+    static void Speichern(StSteuerErklaerungsAlternative* a) { ASSERT_TRUE(a && a->GetBase()->Commit({a}).ok()); }
     void Release() {
         for (PtObject* o : std::initializer_list<PtObject*>{vj, projekt, steuerung, mandant}) {
             PtUnlockObject(o, kRead);
@@ -81,7 +79,8 @@ TEST_F(DolmarTestDb, FirstActivationCreatesEveryLevelAndTheSecondFindsThem) {
     for (int rc : t.rc) EXPECT_EQ(rc, 0);
     ASSERT_TRUE(t.vj && t.projekt && t.pvj && t.steuerung && t.alt);
     EXPECT_FALSE(t.steuerungNeu);
-    const PtOid again[] = {t.mandant->GetOid(), t.vj->GetOid(), t.projekt->GetOid(), t.pvj->GetOid(), t.steuerung->GetOid(), t.alt->GetOid()};
+    const PtOid again[] = {t.mandant->GetOid(), t.vj->GetOid(),        t.projekt->GetOid(),
+                           t.pvj->GetOid(),     t.steuerung->GetOid(), t.alt->GetOid()};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(again[i], oids[i]) << "level " << i;
     EXPECT_EQ(PtLockHolds(t.vj, false), 1);
     EXPECT_EQ(PtLockHolds(t.projekt, false), 1);

@@ -145,9 +145,15 @@ TEST_F(LockProcessTest, SecondProcessMeetsTheLockUntilTheFirstIsGone) {
             }
 
             switch (f.ende) {
-                case kGibtZurueck: kind.Order('u'); break;
-                case kEndetOhneZurueckgeben: kind.Order('q'); break;
-                case kGetoetet: kind.Kill(); break;
+                case kGibtZurueck:
+                    kind.Order('u');
+                    break;
+                case kEndetOhneZurueckgeben:
+                    kind.Order('q');
+                    break;
+                case kGetoetet:
+                    kind.Kill();
+                    break;
             }
             EXPECT_EQ(m->Lock(PtLockSpec(f.elternModus, 0)), 0) << "after the first process ended";
             EXPECT_EQ(m->Unlock(PtLockSpec(f.elternModus, 0)), 0);
@@ -169,7 +175,11 @@ TEST(LockErrorTest, CodesAndTexts) {
         {-2045, 1, "Die Sperrverwaltung der Datenbank ist belegt. Bitte versuchen Sie es später noch einmal."},
         {-2048, 1, "Die Daten werden auch von einem anderen Benutzer gelesen und können nicht geändert werden."},
         {-2043, 0, "Ungültige Sperranforderung."},
-        {-2044, 0, nullptr}, {-2046, 0, nullptr}, {-2047, 0, nullptr}, {0, 0, ""}, {-1, 0, nullptr},
+        {-2044, 0, nullptr},
+        {-2046, 0, nullptr},
+        {-2047, 0, nullptr},
+        {0, 0, ""},
+        {-1, 0, nullptr},
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(IsLockError(f.code), f.fehler) << f.code;

@@ -140,8 +140,9 @@ TEST_F(StammdatenTest, BasisToDeclarationPersonByMaritalStatus) {
         int nachher;
         int datum;  // which date takes the status date: 0 none, 1 married, 2 divorced, 3 widowed
     } faelle[] = {
-        {"ledig", 8, kLedig, 0},           {"verheiratet", 1, kVerheiratet, 1}, {"geschieden", 1, kGeschieden, 2},
-        {"verwitwet", 1, kVerwitwet, 3},   {"Verheiratet", 8, 8, 0},            {"", 4, 4, 0},
+        {"ledig", 8, kLedig, 0},           {"verheiratet", 1, kVerheiratet, 1},
+        {"geschieden", 1, kGeschieden, 2}, {"verwitwet", 1, kVerwitwet, 3},
+        {"Verheiratet", 8, 8, 0},          {"", 4, 4, 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.status);

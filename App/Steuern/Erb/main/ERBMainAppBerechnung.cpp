@@ -86,8 +86,7 @@ CQuemCalcUmgebung* ERBMainApp::GetCalcUmgebung() {
 
 std::unique_ptr<CQuemJKFactory> ERBMainApp::GetGUIObject(const std::string& url, const std::string& name) {
     // The fine-control page of the job chain is a window; the batch side has none.
-    if (name == "VorgangFeinsteuerungPage" && url.find("woid=1030") != std::string::npos &&
-        url.find("page=0") != std::string::npos)
+    if (name == "VorgangFeinsteuerungPage" && url.find("woid=1030") != std::string::npos && url.find("page=0") != std::string::npos)
         return nullptr;
     return std::make_unique<CQuemJKFactory>(JobArtAusUrl(url), this);
 }

@@ -95,9 +95,18 @@ int GenericDatabaseTool::WorkOnMember(PtObject* destination, PtObject* source, c
     return -1;
 }
 
-int GenericDatabaseTool::WorkOnBaseType(PtObject* d, PtObject* s, const PtMember* m) { CopyBaseType(d, s, m); return 0; }
-int GenericDatabaseTool::WorkOnContainer(PtObject* d, PtObject* s, const PtMember* m) { CopyContainer(d, s, m); return 0; }
-int GenericDatabaseTool::WorkOnOnDemand(PtObject* d, PtObject* s, const PtMember* m) { CopyOnDemand(d, s, m); return 0; }
+int GenericDatabaseTool::WorkOnBaseType(PtObject* d, PtObject* s, const PtMember* m) {
+    CopyBaseType(d, s, m);
+    return 0;
+}
+int GenericDatabaseTool::WorkOnContainer(PtObject* d, PtObject* s, const PtMember* m) {
+    CopyContainer(d, s, m);
+    return 0;
+}
+int GenericDatabaseTool::WorkOnOnDemand(PtObject* d, PtObject* s, const PtMember* m) {
+    CopyOnDemand(d, s, m);
+    return 0;
+}
 int GenericDatabaseTool::WorkOnPersistentClass(PtObject*, PtObject*, const PtMember* m) {
     Trace("Not yet implemented: type of persistent class: " + m->m_Name);
     return 0;
@@ -113,22 +122,45 @@ namespace {
 bool AssignBaseValue(void* to, const void* from, int typeId) {
     switch (typeId) {
         case PtMember::TChar:
-        case PtMember::TByte: *static_cast<char*>(to) = *static_cast<const char*>(from); return true;
-        case PtMember::TShort: *static_cast<short*>(to) = *static_cast<const short*>(from); return true;
-        case PtMember::TWord: *static_cast<uint16_t*>(to) = *static_cast<const uint16_t*>(from); return true;
-        case PtMember::TLong: *static_cast<long*>(to) = *static_cast<const long*>(from); return true;
+        case PtMember::TByte:
+            *static_cast<char*>(to) = *static_cast<const char*>(from);
+            return true;
+        case PtMember::TShort:
+            *static_cast<short*>(to) = *static_cast<const short*>(from);
+            return true;
+        case PtMember::TWord:
+            *static_cast<uint16_t*>(to) = *static_cast<const uint16_t*>(from);
+            return true;
+        case PtMember::TLong:
+            *static_cast<long*>(to) = *static_cast<const long*>(from);
+            return true;
         case PtMember::TDWord:
-        case PtMember::TUInt: *static_cast<uint32_t*>(to) = *static_cast<const uint32_t*>(from); return true;
+        case PtMember::TUInt:
+            *static_cast<uint32_t*>(to) = *static_cast<const uint32_t*>(from);
+            return true;
         case PtMember::TInt:
-        case PtMember::TEnum: *static_cast<int32_t*>(to) = *static_cast<const int32_t*>(from); return true;
-        case PtMember::TDouble: *static_cast<double*>(to) = *static_cast<const double*>(from); return true;
-        case PtMember::TFloat: *static_cast<float*>(to) = *static_cast<const float*>(from); return true;
+        case PtMember::TEnum:
+            *static_cast<int32_t*>(to) = *static_cast<const int32_t*>(from);
+            return true;
+        case PtMember::TDouble:
+            *static_cast<double*>(to) = *static_cast<const double*>(from);
+            return true;
+        case PtMember::TFloat:
+            *static_cast<float*>(to) = *static_cast<const float*>(from);
+            return true;
         case PtMember::TString:
         case PtMember::TIString:
-        case PtMember::TCaseIString: *static_cast<PtString*>(to) = *static_cast<const PtString*>(from); return true;
-        case PtMember::TDate: *static_cast<PtDate*>(to) = *static_cast<const PtDate*>(from); return true;
-        case PtMember::TTime: *static_cast<PtTime*>(to) = *static_cast<const PtTime*>(from); return true;
-        default: return false;
+        case PtMember::TCaseIString:
+            *static_cast<PtString*>(to) = *static_cast<const PtString*>(from);
+            return true;
+        case PtMember::TDate:
+            *static_cast<PtDate*>(to) = *static_cast<const PtDate*>(from);
+            return true;
+        case PtMember::TTime:
+            *static_cast<PtTime*>(to) = *static_cast<const PtTime*>(from);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -165,11 +197,16 @@ int GenericDatabaseTool::CopyContainer(PtObject* destination, PtObject* source, 
             PtSet* to = nullptr;
             if (!src.Get(from) || !dst.Get(to)) return 0;
             const std::string& t = member->m_ContainerType;
-            if (t == "PtStringCSet") CopyValues<PtString>(to, from);
-            else if (t == "PtDateCSet") CopyValues<PtDate>(to, from);
-            else if (t == "intCSet") CopyValues<int>(to, from);
-            else if (t == "longCSet") CopyValues<long>(to, from);
-            else if (t == "doubleCSet") CopyValues<double>(to, from);
+            if (t == "PtStringCSet")
+                CopyValues<PtString>(to, from);
+            else if (t == "PtDateCSet")
+                CopyValues<PtDate>(to, from);
+            else if (t == "intCSet")
+                CopyValues<int>(to, from);
+            else if (t == "longCSet")
+                CopyValues<long>(to, from);
+            else if (t == "doubleCSet")
+                CopyValues<double>(to, from);
             return 0;  // any other set of plain values stays empty
         }
         case PtMember::ElemPersistent:
@@ -199,7 +236,9 @@ int GenericDatabaseTool::CopyContainer(PtObject* destination, PtObject* source, 
             destination->MarkDirty();
             return 0;
         }
-        case PtMember::ElemNonPersistent: Trace("Set of non-persistent classes: " + member->m_Name); return 0;
+        case PtMember::ElemNonPersistent:
+            Trace("Set of non-persistent classes: " + member->m_Name);
+            return 0;
     }
     Trace("Unknown container");
     return 0;

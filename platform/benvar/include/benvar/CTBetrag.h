@@ -7,7 +7,10 @@ class CTBetrag {
 public:
     CTBetrag() = default;
     CTBetrag(double value) : m_dValue(value) {}
-    CTBetrag& operator=(double value) { m_dValue = value; return *this; }
+    CTBetrag& operator=(double value) {
+        m_dValue = value;
+        return *this;
+    }
 
     double GetValue() const { return m_dValue; }
     operator double() const { return m_dValue; }

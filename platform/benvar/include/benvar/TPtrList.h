@@ -11,7 +11,9 @@ public:
     int GetCount() const { return static_cast<int>(m_Items.size()); }
     bool IsEmpty() const { return m_Items.empty(); }
     void* GetAt(int i) const { return (i >= 0 && i < GetCount()) ? m_Items[static_cast<size_t>(i)] : nullptr; }
-    void RemoveAt(int i) { if (i >= 0 && i < GetCount()) m_Items.erase(m_Items.begin() + i); }
+    void RemoveAt(int i) {
+        if (i >= 0 && i < GetCount()) m_Items.erase(m_Items.begin() + i);
+    }
     void RemoveAll() { m_Items.clear(); }
 
 private:

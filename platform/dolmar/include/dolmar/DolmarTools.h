@@ -12,7 +12,10 @@ public:
     // closed later must be unset with SetStammbase(nullptr).
     void SetStammbase(PtBase* db) { m_pStammbase = db; }
     // Master database of a client number (one master database serves every client here).
-    PtBase* GetStammbase(unsigned int mandantenNr = 0) const { (void)mandantenNr; return m_pStammbase; }
+    PtBase* GetStammbase(unsigned int mandantenNr = 0) const {
+        (void)mandantenNr;
+        return m_pStammbase;
+    }
 
     // 0 and the client's main tax office in `db` (hold taken); -1 when not found.
     int Getm_objHauptfinanzamt(PtBase* db, Mandant* mandant, Finanzamt*& out);

@@ -12,8 +12,7 @@ public:
     // The two name lines; empty without name.
     void getNamen(PtString& name1, PtString& name2);
     // The six texts of the address of the type (see Rolle::getAnschrift); 0 when found.
-    int getAnschrift(int typ, PtString& strasse, PtString& postfach, PtString& plz, PtString& ort, PtString& land,
-                     PtString& zusatz);
+    int getAnschrift(int typ, PtString& strasse, PtString& postfach, PtString& plz, PtString& ort, PtString& land, PtString& zusatz);
 
     void CollectOwned(std::vector<PtOid>& out) const override;
 
@@ -30,10 +29,16 @@ public:
 
     // The office's number (its id), e.g. "2166".
     const PtString& getFinanzamtsNummer() const { return m_FinanzamtsNummer; }
-    void setFinanzamtsNummer(const PtString& nr) { m_FinanzamtsNummer = nr; MarkDirty(); }
+    void setFinanzamtsNummer(const PtString& nr) {
+        m_FinanzamtsNummer = nr;
+        MarkDirty();
+    }
     // Input picture of the office's tax numbers ("999/999/99999"); empty: the general picture.
     const PtString& GetSteuerNrFormat() const { return m_SteuerNrFormat; }
-    void SetSteuerNrFormat(const PtString& f) { m_SteuerNrFormat = f; MarkDirty(); }
+    void SetSteuerNrFormat(const PtString& f) {
+        m_SteuerNrFormat = f;
+        MarkDirty();
+    }
 
     void Save(OdbWriter& w) const override;
     bool Load(OdbReader& r) override;

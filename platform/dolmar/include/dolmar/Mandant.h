@@ -17,26 +17,47 @@ public:
     static PtObject* Factory() { return new Mandant(); }
 
     unsigned int Getm_MandantenNr() const { return m_MandantenNr; }
-    void Setm_MandantenNr(unsigned int nr) { m_MandantenNr = nr; MarkDirty(); }
+    void Setm_MandantenNr(unsigned int nr) {
+        m_MandantenNr = nr;
+        MarkDirty();
+    }
     const PtString& Getm_Name() const { return m_Name; }
-    void Setm_Name(const PtString& name) { m_Name = name; MarkDirty(); }
+    void Setm_Name(const PtString& name) {
+        m_Name = name;
+        MarkDirty();
+    }
     // Client kind: 0 natural person, 1 company, 2 person with business (persons have a person
     // record).
     int Getm_nArt() const { return m_nArt; }
-    void Setm_nArt(int art) { m_nArt = art; MarkDirty(); }
+    void Setm_nArt(int art) {
+        m_nArt = art;
+        MarkDirty();
+    }
     // The client's tax number at its main tax office.
     const PtString& Getm_SteuerNr() const { return m_SteuerNr; }
-    void Setm_SteuerNr(const PtString& s) { m_SteuerNr = s; MarkDirty(); }
+    void Setm_SteuerNr(const PtString& s) {
+        m_SteuerNr = s;
+        MarkDirty();
+    }
     // Number of the main tax office (in the master database).
     const PtString& Getm_HauptfinanzamtID() const { return m_HauptfinanzamtID; }
-    void Setm_HauptfinanzamtID(const PtString& id) { m_HauptfinanzamtID = id; MarkDirty(); }
+    void Setm_HauptfinanzamtID(const PtString& id) {
+        m_HauptfinanzamtID = id;
+        MarkDirty();
+    }
     // Number of the tax office that deviates for inheritance and gift tax; empty or "0": none.
     const PtString& GetAbwErbStFinanzamtID() const { return m_AbwErbStFinanzamtID; }
     void SetAbwErbStFinanzamt(const Finanzamt* office);
-    void SetAbwErbStFinanzamtID(const PtString& id) { m_AbwErbStFinanzamtID = id; MarkDirty(); }
+    void SetAbwErbStFinanzamtID(const PtString& id) {
+        m_AbwErbStFinanzamtID = id;
+        MarkDirty();
+    }
     // Number of the deviating tax office for the business; empty: none.
     const PtString& Getm_AbwFirmenfinanzamtID() const { return m_AbwFirmenfinanzamtID; }
-    void Setm_AbwFirmenfinanzamtID(const PtString& id) { m_AbwFirmenfinanzamtID = id; MarkDirty(); }
+    void Setm_AbwFirmenfinanzamtID(const PtString& id) {
+        m_AbwFirmenfinanzamtID = id;
+        MarkDirty();
+    }
 
     PtObjectSet& GetMandantVjSet() { return m_MandantVjSet; }
     PtObjectSet& GetProjektSet() { return m_ProjektSet; }
@@ -69,9 +90,15 @@ public:
     static PtObject* Factory() { return new MandantVj(); }
 
     int Getm_Vj() const { return m_Vj; }
-    void Setm_Vj(int vj) { m_Vj = vj; MarkDirty(); }
+    void Setm_Vj(int vj) {
+        m_Vj = vj;
+        MarkDirty();
+    }
     PtOid GetMandantOid() const { return m_Mandant.GetOid(); }
-    void SetMandant(const Mandant* m) { m_Mandant.Set(m); MarkDirty(); }
+    void SetMandant(const Mandant* m) {
+        m_Mandant.Set(m);
+        MarkDirty();
+    }
 
     void Save(OdbWriter& w) const override;
     bool Load(OdbReader& r) override;
@@ -89,9 +116,15 @@ public:
 
     // Project kind (the module kind: 19 inheritance tax, 24 gift tax).
     int Getm_Projekt() const { return m_Projekt; }
-    void Setm_Projekt(int kind) { m_Projekt = kind; MarkDirty(); }
+    void Setm_Projekt(int kind) {
+        m_Projekt = kind;
+        MarkDirty();
+    }
     PtOid GetMandantOid() const { return m_Mandant.GetOid(); }
-    void SetMandant(const Mandant* m) { m_Mandant.Set(m); MarkDirty(); }
+    void SetMandant(const Mandant* m) {
+        m_Mandant.Set(m);
+        MarkDirty();
+    }
     PtObjectSet& GetProjektVjSet() { return m_ProjektVjSet; }
 
     void Save(OdbWriter& w) const override;
@@ -114,24 +147,48 @@ public:
 
     // Year as text; empty for a project that is not tied to a year.
     const PtString& Getm_Vj() const { return m_Vj; }
-    void Setm_Vj(const PtString& vj) { m_Vj = vj; MarkDirty(); }
+    void Setm_Vj(const PtString& vj) {
+        m_Vj = vj;
+        MarkDirty();
+    }
     // Project kind as text.
     const PtString& Getm_Projekt() const { return m_Projekt; }
-    void Setm_Projekt(const PtString& kind) { m_Projekt = kind; MarkDirty(); }
+    void Setm_Projekt(const PtString& kind) {
+        m_Projekt = kind;
+        MarkDirty();
+    }
     PtOid GetMandantVjOid() const { return m_MandantVj.GetOid(); }
-    void SetMandantVj(const MandantVj* vj) { m_MandantVj.Set(vj); MarkDirty(); }
+    void SetMandantVj(const MandantVj* vj) {
+        m_MandantVj.Set(vj);
+        MarkDirty();
+    }
     PtOid GetProjektOid() const { return m_MandantenProjekt.GetOid(); }
-    void SetProjekt(const MandantenProjekt* p) { m_MandantenProjekt.Set(p); MarkDirty(); }
+    void SetProjekt(const MandantenProjekt* p) {
+        m_MandantenProjekt.Set(p);
+        MarkDirty();
+    }
 
     const PtString& Getm_SteuerNr() const { return m_SteuerNr; }
-    void Setm_SteuerNr(const PtString& s) { m_SteuerNr = s; MarkDirty(); }
+    void Setm_SteuerNr(const PtString& s) {
+        m_SteuerNr = s;
+        MarkDirty();
+    }
     const PtString& Getm_FinanzamtName() const { return m_FinanzamtName; }
-    void Setm_FinanzamtName(const PtString& s) { m_FinanzamtName = s; MarkDirty(); }
+    void Setm_FinanzamtName(const PtString& s) {
+        m_FinanzamtName = s;
+        MarkDirty();
+    }
     const PtString& Getm_MandantName() const { return m_MandantName; }
-    void Setm_MandantName(const PtString& s) { m_MandantName = s; MarkDirty(); }
+    void Setm_MandantName(const PtString& s) {
+        m_MandantName = s;
+        MarkDirty();
+    }
     // Title, one blank, first name.
     const PtString& Getm_TitelVorname() const { return m_TitelVorname; }
-    void Setm_TitelVorname(const PtString& s) { m_TitelVorname = s; MarkDirty(); }
+    void Setm_TitelVorname(const PtString& s) {
+        m_TitelVorname = s;
+        MarkDirty();
+    }
 
     // The tax office by its number (the office lives in the master database); none clears it.
     void SetpobjFinanzamt(const Finanzamt* office);
@@ -139,7 +196,10 @@ public:
 
     // Master-data sync flag (set from the online platform, cleared for a new project).
     unsigned short Getm_bStammdatenabgleich() const { return m_bStammdatenabgleich; }
-    void Setm_bStammdatenabgleich(unsigned short on) { m_bStammdatenabgleich = on; MarkDirty(); }
+    void Setm_bStammdatenabgleich(unsigned short on) {
+        m_bStammdatenabgleich = on;
+        MarkDirty();
+    }
 
     // Declaration alternatives of the project year, in insertion order, with their names.
     int GetNumAlternativen() const { return m_Alternativen.GetNum(); }

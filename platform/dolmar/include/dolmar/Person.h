@@ -36,8 +36,8 @@ public:
     explicit AdressName(PtBase* db) : AdressName() { AdoptInto(db); }
     static PtObject* Factory() { return new AdressName(); }
 
-    PtString m_Name1;     // surname, or the first name line of an institution
-    PtString m_Name2;     // second name line of an institution
+    PtString m_Name1;  // surname, or the first name line of an institution
+    PtString m_Name2;  // second name line of an institution
     PtString m_Vorname;
     PtString m_KurzName;  // short name (search key)
 
@@ -96,8 +96,7 @@ public:
     void getTiteluBeruf(PtString& anrede, PtString& titel, PtString& beruf);
     // The six texts of the address of the type: street, post box, postcode, town, country,
     // addition. 0 when found; -1 leaves them empty.
-    int getAnschrift(int typ, PtString& strasse, PtString& postfach, PtString& plz, PtString& ort, PtString& land,
-                     PtString& zusatz);
+    int getAnschrift(int typ, PtString& strasse, PtString& postfach, PtString& plz, PtString& ort, PtString& land, PtString& zusatz);
 
 protected:
     explicit Rolle(uint16_t classId) : DolmarObject(classId) {}

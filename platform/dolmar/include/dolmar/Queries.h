@@ -28,7 +28,10 @@ public:
         if (!t) return -1;
         if (spec) {
             int rc = PtLockObject(t, *spec);
-            if (rc != 0) { t->Release(-1, -1); return rc; }
+            if (rc != 0) {
+                t->Release(-1, -1);
+                return rc;
+            }
         }
         out = t;
         return 0;
@@ -52,7 +55,10 @@ constexpr int kQueryGleich = 1;
 
 class MandantVjQuery {
 public:
-    void Setm_Vj(int vj) { m_bVj = true; m_Vj = vj; }
+    void Setm_Vj(int vj) {
+        m_bVj = true;
+        m_Vj = vj;
+    }
     bool Matches(const MandantVj& o) const { return !m_bVj || o.Getm_Vj() == m_Vj; }
     // The client's years that match, in set order. 0, -1 without client, or the storage's code
     // when a year cannot be read (then nothing is listed).
@@ -65,7 +71,10 @@ private:
 
 class MandantenProjektQuery {
 public:
-    void Setm_Projekt(int kind) { m_bProjekt = true; m_Projekt = kind; }
+    void Setm_Projekt(int kind) {
+        m_bProjekt = true;
+        m_Projekt = kind;
+    }
     bool Matches(const MandantenProjekt& o) const { return !m_bProjekt || o.Getm_Projekt() == m_Projekt; }
     int Run(Mandant* mandant, MandantenProjektIndirectCSet& out) const;
 
@@ -88,7 +97,10 @@ private:
 
 class SteuerErklaerungsAlternativeQuery {
 public:
-    void Setm_AlternativenBez(const PtString& name) { m_bBez = true; m_Bez = name; }
+    void Setm_AlternativenBez(const PtString& name) {
+        m_bBez = true;
+        m_Bez = name;
+    }
     // The project year's alternatives of that name, in set order. 0, or -1 without project
     // year.
     int Run(MandantenProjektVj* projektVj, SteuerErklaerungsAlternativeIndirectCSet& out) const;
@@ -101,8 +113,14 @@ private:
 // Control data of the project years (objects of the master database), by year and kind.
 class ProjektVjQuery {
 public:
-    void Setm_Vj(int vj) { m_bVj = true; m_Vj = vj; }
-    void Setm_Projekt(int kind) { m_bProjekt = true; m_Projekt = kind; }
+    void Setm_Vj(int vj) {
+        m_bVj = true;
+        m_Vj = vj;
+    }
+    void Setm_Projekt(int kind) {
+        m_bProjekt = true;
+        m_Projekt = kind;
+    }
     bool Matches(int vj, int kind) const { return (!m_bVj || vj == m_Vj) && (!m_bProjekt || kind == m_Projekt); }
 
 private:
@@ -122,8 +140,16 @@ private:
 
 class AdressNameQuery {
 public:
-    void Setm_KurzName(const PtString& text, int code = kQueryGleich) { m_bKurz = true; m_Kurz = text; (void)code; }
-    void Setm_Name1(const PtString& text, int code = kQueryGleich) { m_bName1 = true; m_Name1 = text; (void)code; }
+    void Setm_KurzName(const PtString& text, int code = kQueryGleich) {
+        m_bKurz = true;
+        m_Kurz = text;
+        (void)code;
+    }
+    void Setm_Name1(const PtString& text, int code = kQueryGleich) {
+        m_bName1 = true;
+        m_Name1 = text;
+        (void)code;
+    }
     bool Matches(const AdressName& n) const { return (!m_bKurz || n.m_KurzName == m_Kurz) && (!m_bName1 || n.m_Name1 == m_Name1); }
     bool IsEmpty() const { return !m_bKurz && !m_bName1; }
 
@@ -134,7 +160,10 @@ private:
 
 class InstitutionQuery {
 public:
-    void Setm_pobjAdressName(const AdressNameQuery& q) { m_Name = q; m_bName = true; }
+    void Setm_pobjAdressName(const AdressNameQuery& q) {
+        m_Name = q;
+        m_bName = true;
+    }
 
 protected:
     bool m_bName = false;
@@ -143,7 +172,11 @@ protected:
 
 class FinanzamtQuery : public InstitutionQuery {
 public:
-    void Setm_FinanzamtsNummer(const PtString& nr, int code = kQueryGleich) { m_bNr = true; m_Nr = nr; (void)code; }
+    void Setm_FinanzamtsNummer(const PtString& nr, int code = kQueryGleich) {
+        m_bNr = true;
+        m_Nr = nr;
+        (void)code;
+    }
     bool Matches(Finanzamt& f) const;
     // All tax offices of `db` that match, in id order. 0, or -1 without database.
     int Run(PtBase* db, FinanzamtIndirectCSet& out) const;

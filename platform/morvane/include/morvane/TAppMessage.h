@@ -10,6 +10,6 @@ public:
     int m_nSenderModulNr = 0;
     int m_nId = 0;
     int m_nContext = 0;
-    void* m_pData = nullptr;    // data block of the message (not owned)
+    void* m_pData = nullptr;        // data block of the message (not owned)
     Mandant* m_pMandant = nullptr;  // the client the message is about
 };

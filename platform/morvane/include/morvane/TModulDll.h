@@ -55,7 +55,10 @@ public:
     virtual int HandleMainMenuUI(Mandant*, CNMDIFrameWnd*, unsigned, CCmdUI*) { return 1; }
     virtual int HandleWorkId(Mandant*, CNMDIFrameWnd*, unsigned long, PtStringCSet&) { return 1; }
     virtual CStTreeEntry* GetTreeEntrys() { return nullptr; }
-    virtual int PreChangeMandant(Mandant*, int& initialised) { initialised = 0; return 0; }
+    virtual int PreChangeMandant(Mandant*, int& initialised) {
+        initialised = 0;
+        return 0;
+    }
     virtual int ChangeMandant(Mandant*) { return 0; }
     virtual int OnAppMessage(TAppMessage* message);
     virtual int OnDeleteMandant(PtObjectSet*, Mandant*) { return 0; }
@@ -75,7 +78,10 @@ public:
     const std::string& GetStoreErrorText() const { return m_StoreError; }
 
     // Name and kind of the module (set by the module's factory).
-    void SetModulNameArt(const PtString& name, int art) { m_ModulName = name; m_nModulArt = art; }
+    void SetModulNameArt(const PtString& name, int art) {
+        m_ModulName = name;
+        m_nModulArt = art;
+    }
 
     // --- shared context ---
     const PtString& GetModulName() const { return m_ModulName; }

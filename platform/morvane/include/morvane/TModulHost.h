@@ -12,10 +12,10 @@ class QWidget;  // the host's window class; this layer only passes the pointer o
 
 // One item of a module menu: a popup (id 0, text = group title) or a command.
 struct TMenuItem {
-    std::string m_Group;   // the popup that holds the item, e.g. "&Erfassung"
+    std::string m_Group;  // the popup that holds the item, e.g. "&Erfassung"
     unsigned m_nId = 0;
-    std::string m_Text;    // text with "&" mnemonic and "\t" accelerator text
-    std::string m_Accel;   // key sequence in portable form, e.g. "Ctrl+E"; empty for none
+    std::string m_Text;   // text with "&" mnemonic and "\t" accelerator text
+    std::string m_Accel;  // key sequence in portable form, e.g. "Ctrl+E"; empty for none
 };
 using TMenuResource = std::vector<TMenuItem>;
 

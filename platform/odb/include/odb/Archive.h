@@ -14,10 +14,16 @@ public:
     void I64(int64_t v) { Raw(&v, 8); }
     void F64(double v) { Raw(&v, 8); }
     void Var(uint64_t v) {
-        while (v >= 0x80) { U8(static_cast<uint8_t>(v | 0x80)); v >>= 7; }
+        while (v >= 0x80) {
+            U8(static_cast<uint8_t>(v | 0x80));
+            v >>= 7;
+        }
         U8(static_cast<uint8_t>(v));
     }
-    void Str(const std::string& s) { Var(s.size()); m_Buf.append(s); }
+    void Str(const std::string& s) {
+        Var(s.size());
+        m_Buf.append(s);
+    }
     const std::string& Data() const { return m_Buf; }
     std::string& Data() { return m_Buf; }
 
@@ -31,11 +37,31 @@ public:
     OdbReader(const char* data, size_t size) : m_p(data), m_End(data + size) {}
     explicit OdbReader(const std::string& s) : OdbReader(s.data(), s.size()) {}
 
-    uint8_t U8() { uint8_t v = 0; Raw(&v, 1); return v; }
-    uint16_t U16() { uint16_t v = 0; Raw(&v, 2); return v; }
-    int32_t I32() { int32_t v = 0; Raw(&v, 4); return v; }
-    int64_t I64() { int64_t v = 0; Raw(&v, 8); return v; }
-    double F64() { double v = 0; Raw(&v, 8); return v; }
+    uint8_t U8() {
+        uint8_t v = 0;
+        Raw(&v, 1);
+        return v;
+    }
+    uint16_t U16() {
+        uint16_t v = 0;
+        Raw(&v, 2);
+        return v;
+    }
+    int32_t I32() {
+        int32_t v = 0;
+        Raw(&v, 4);
+        return v;
+    }
+    int64_t I64() {
+        int64_t v = 0;
+        Raw(&v, 8);
+        return v;
+    }
+    double F64() {
+        double v = 0;
+        Raw(&v, 8);
+        return v;
+    }
     uint64_t Var() {
         uint64_t v = 0;
         for (int shift = 0; shift < 64; shift += 7) {
@@ -48,7 +74,10 @@ public:
     }
     std::string Str() {
         uint64_t n = Var();
-        if (m_bFailed || n > static_cast<uint64_t>(m_End - m_p)) { m_bFailed = true; return {}; }
+        if (m_bFailed || n > static_cast<uint64_t>(m_End - m_p)) {
+            m_bFailed = true;
+            return {};
+        }
         std::string s(m_p, static_cast<size_t>(n));
         m_p += n;
         return s;
@@ -56,7 +85,10 @@ public:
     // A count of elements that each need at least `minBytes`: checked against what is left.
     size_t Count(size_t minBytes = 1) {
         uint64_t n = Var();
-        if (m_bFailed || n > static_cast<uint64_t>(m_End - m_p) / (minBytes ? minBytes : 1)) { m_bFailed = true; return 0; }
+        if (m_bFailed || n > static_cast<uint64_t>(m_End - m_p) / (minBytes ? minBytes : 1)) {
+            m_bFailed = true;
+            return 0;
+        }
         return static_cast<size_t>(n);
     }
     bool Failed() const { return m_bFailed; }
@@ -64,7 +96,11 @@ public:
 
 private:
     void Raw(void* out, size_t n) {
-        if (m_bFailed || static_cast<size_t>(m_End - m_p) < n) { m_bFailed = true; std::memset(out, 0, n); return; }
+        if (m_bFailed || static_cast<size_t>(m_End - m_p) < n) {
+            m_bFailed = true;
+            std::memset(out, 0, n);
+            return;
+        }
         std::memcpy(out, m_p, n);
         m_p += n;
     }

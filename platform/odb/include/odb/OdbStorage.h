@@ -22,7 +22,7 @@ enum OdbError {
     kOdbNotOpen = -6,
     kOdbReadOnly = -7,
     kOdbLockConflict = -8,
-    kOdbBusy = -9,      // another process holds the file longer than the busy wait
+    kOdbBusy = -9,  // another process holds the file longer than the busy wait
     kOdbDiskFull = -10,
 };
 
@@ -82,8 +82,7 @@ public:
     // with OdbLockOwner's text (host, boot id, the process's start time); a lock whose owning
     // process is gone, also when its id now belongs to another process, is taken over. Asking
     // for writing while holding reading (or back) changes the owner's row in place.
-    virtual benvar::Status AcquireLock(const std::string& resource, int64_t ownerPid, const std::string& ownerHost,
-                                       bool exclusive) = 0;
+    virtual benvar::Status AcquireLock(const std::string& resource, int64_t ownerPid, const std::string& ownerHost, bool exclusive) = 0;
     virtual benvar::Status ReleaseLock(const std::string& resource, int64_t ownerPid, const std::string& ownerHost) = 0;
 };
 

@@ -36,7 +36,9 @@ public:
     // GetDamaged) and makes the database refuse every later save.
     benvar::Status Fetch(PtOid oid, PtObject*& out);
     template <class T>
-    T* GetAs(PtOid oid) { return dynamic_cast<T*>(Get(oid)); }
+    T* GetAs(PtOid oid) {
+        return dynamic_cast<T*>(Get(oid));
+    }
 
     // Loads the objects that are not in memory yet in one pass (a walk over a set reads ahead).
     void Prefetch(std::vector<PtOid> oids);
@@ -136,8 +138,8 @@ private:
     bool m_bReadOnly = false;
     uint32_t m_nCommitEpoch = 0;
     int64_t m_nSeenSeq = 0;  // the file's save counter as this process last saw it
-    PtOid m_NextOid = 1;   // next id of the reserved block
-    PtOid m_BlockEnd = 1;  // first id past the block
+    PtOid m_NextOid = 1;     // next id of the reserved block
+    PtOid m_BlockEnd = 1;    // first id past the block
     int64_t m_nBlockSize = 4096;
     std::unordered_map<PtOid, std::unique_ptr<PtObject>> m_Cache;
     std::vector<PtOid> m_PendingDeletes;

@@ -35,16 +35,30 @@ struct PtMember {
     enum ElementKind { ElemBaseType, ElemPersistent, ElemOnDemand, ElemNonPersistent };
     // Type codes of base-type members (also of the elements of a set of plain values).
     enum TypeId {
-        TChar = 0, TShort = 1, TLong = 2, TDouble = 3, TFloat = 4, TWord = 5, TDWord = 6, TInt = 7, TUInt = 8,
-        TEnum = 9, TByte = 10, TString = 11, TDate = 12, TTime = 13, TIString = 20, TCaseIString = 21,
+        TChar = 0,
+        TShort = 1,
+        TLong = 2,
+        TDouble = 3,
+        TFloat = 4,
+        TWord = 5,
+        TDWord = 6,
+        TInt = 7,
+        TUInt = 8,
+        TEnum = 9,
+        TByte = 10,
+        TString = 11,
+        TDate = 12,
+        TTime = 13,
+        TIString = 20,
+        TCaseIString = 21,
     };
 
     std::string m_Name;
     Kind m_Kind = BaseType;
-    int m_TypeId = 0;                // base types
-    std::string m_ContainerType;     // containers: "intCSet", "PtStringCSet", "PtObjectSet", ...
+    int m_TypeId = 0;             // base types
+    std::string m_ContainerType;  // containers: "intCSet", "PtStringCSet", "PtObjectSet", ...
     ElementKind m_ElementKind = ElemBaseType;
-    std::string m_RefClass;          // on-demand references and sets: the class referred to
+    std::string m_RefClass;  // on-demand references and sets: the class referred to
 
     bool IsBaseType() const { return m_Kind == BaseType; }
     bool IsContainer() const { return m_Kind == Container; }
@@ -59,8 +73,7 @@ struct PtMember {
 class PtMetaClass {
 public:
     using Factory = PtObject* (*)();
-    PtMetaClass(uint16_t id, const char* name, Factory factory, const PtMetaClass* base = nullptr,
-                std::vector<PtMember> members = {});
+    PtMetaClass(uint16_t id, const char* name, Factory factory, const PtMetaClass* base = nullptr, std::vector<PtMember> members = {});
 
     uint16_t GetId() const { return m_Id; }
     const char* GetName() const { return m_Name; }
@@ -94,7 +107,9 @@ public:
     // Holds: a fetch takes one, Release(-1, -1) gives it back. The database keeps the object
     // in memory either way; holds only tell who still uses it.
     void AddRef() { ++m_nHolds; }
-    virtual void Release(int = -1, int = -1) { if (m_nHolds > 0) --m_nHolds; }
+    virtual void Release(int = -1, int = -1) {
+        if (m_nHolds > 0) --m_nHolds;
+    }
     int GetHolds() const { return m_nHolds; }
 
     bool IsWritten() const { return m_bWritten; }  // present in the file

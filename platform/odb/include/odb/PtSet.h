@@ -4,8 +4,8 @@
 #pragma once
 #include <vector>
 
-#include "odb/PtObject.h"
 #include "odb/PtDate.h"
+#include "odb/PtObject.h"
 #include "odb/PtString.h"
 
 class PtSet {
@@ -30,7 +30,10 @@ public:
     int Insert(int position, const PtObject* object);
     int Remove(int = 1);  // removes the current element
     int RemoveOid(PtOid oid);
-    void Clear() { m_Oids.clear(); m_nCurrent = -1; }
+    void Clear() {
+        m_Oids.clear();
+        m_nCurrent = -1;
+    }
 
     PtOid GetOidAt(int i) const { return (i >= 0 && i < GetNum()) ? m_Oids[static_cast<size_t>(i)] : 0; }
     // The object at position i, loaded through `base`; none when absent.

@@ -10,8 +10,14 @@ public:
     PtString(const char* text) : m_Text(text ? text : "") {}
     PtString(std::string text) : m_Text(std::move(text)) {}
 
-    PtString& operator=(const char* text) { m_Text = text ? text : ""; return *this; }
-    PtString& operator=(const std::string& text) { m_Text = text; return *this; }
+    PtString& operator=(const char* text) {
+        m_Text = text ? text : "";
+        return *this;
+    }
+    PtString& operator=(const std::string& text) {
+        m_Text = text;
+        return *this;
+    }
 
     unsigned short operator==(const PtString& o) const { return m_Text == o.m_Text; }
     unsigned short operator==(const char* o) const { return m_Text == (o ? o : ""); }
@@ -32,8 +38,14 @@ public:
     PtString& Cut(int start, int count);        // keep only Copy(start, count)
     PtString& Trim();                           // drop leading and trailing blanks
 
-    PtString& operator+=(const PtString& s) { m_Text += s.m_Text; return *this; }
-    PtString& operator+=(const char* s) { m_Text += (s ? s : ""); return *this; }
+    PtString& operator+=(const PtString& s) {
+        m_Text += s.m_Text;
+        return *this;
+    }
+    PtString& operator+=(const char* s) {
+        m_Text += (s ? s : "");
+        return *this;
+    }
     PtString operator+(const PtString& s) const { return PtString(m_Text + s.m_Text); }
 
     // Numeric conversions read a leading number; text that is no number gives 0.

@@ -9,13 +9,25 @@
 class NamedMap;
 struct MapObjectKey;
 
-enum TYP_STDLE { STDLE_FELD = 1, STDLE_OWNEDSET = 2, STDLE_SUBOBJECT = 4, STDLE_EMBEDDED = 8, STDLE_ONDEMAND = 9, STDLE_REFSET = 10, STDLE_ENDBLOCK = 11 };
+enum TYP_STDLE {
+    STDLE_FELD = 1,
+    STDLE_OWNEDSET = 2,
+    STDLE_SUBOBJECT = 4,
+    STDLE_EMBEDDED = 8,
+    STDLE_ONDEMAND = 9,
+    STDLE_REFSET = 10,
+    STDLE_ENDBLOCK = 11
+};
 
 struct SteuernDatenListFieldData {
     void* m_pMember = nullptr;
     FeldTyp m_Typ = FT_STRING;
     uint16_t m_wFlags = 0;
-    void Set(void* member, FeldTyp typ, uint16_t flags) { m_pMember = member; m_Typ = typ; m_wFlags = flags; }
+    void Set(void* member, FeldTyp typ, uint16_t flags) {
+        m_pMember = member;
+        m_Typ = typ;
+        m_wFlags = flags;
+    }
 };
 
 struct SteuernDatenListEntry {
@@ -72,6 +84,8 @@ private:
 
 SteuernDatenListFieldEntry* CreateSteuernDatenListFieldEntry(const PtString& name, void* reserved, FeldTyp typ, bool);
 SteuernDatenListObjectBeziehungEntry* CreateSteuernDatenListObjectBeziehungEntry(int typ, const PtString& member, const PtString& child,
-                                                                                  const PtString& label, MapObjectKey* key);
+                                                                                 const PtString& label, MapObjectKey* key);
 SteuernDatenListEndBlockEntry* CreateSteuernDatenListEndBlockEntry(SteuernDatenListObjectBeziehungEntry* block);
-inline void DataListAddTail(SteuernDatenListe* list, SteuernDatenListEntry* entry) { if (list && entry) list->AddTail(entry); }
+inline void DataListAddTail(SteuernDatenListe* list, SteuernDatenListEntry* entry) {
+    if (list && entry) list->AddTail(entry);
+}

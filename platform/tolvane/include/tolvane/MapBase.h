@@ -140,7 +140,10 @@ public:
 
     // Member list and flags.
     bool ValidMemberList() const { return m_bUseMemberList; }
-    void SetUseMemberList(int on) { m_bUseMemberList = on != 0; if (!on) m_MemberList.clear(); }
+    void SetUseMemberList(int on) {
+        m_bUseMemberList = on != 0;
+        if (!on) m_MemberList.clear();
+    }
     MemberList& GetMemberList() { return m_MemberList; }
     int AddFlags(int action, MemberList& list, const MapFlags& flags, int index, const PtString& name, void* address, FeldTyp typ);
     int PrepareFlagsForStore(const char* name);
@@ -191,7 +194,9 @@ private:
 // Base of the form records. `created` is 0 when the map made its object itself.
 class FormularDimensionMapBase : public MapBase {
 public:
-    FormularDimensionMapBase(StFormularDimension* object = nullptr, int created = 1, short = 0) : MapBase(object) { m_bNew = object && created == 0; }
+    FormularDimensionMapBase(StFormularDimension* object = nullptr, int created = 1, short = 0) : MapBase(object) {
+        m_bNew = object && created == 0;
+    }
 
     // Exchange calls: load in attach, refresh and load-all; write in the two store actions.
     int Exchint(StDataExchange* ctx, int index, int& member);
@@ -206,7 +211,8 @@ public:
 class SteuerErklAlternativeMapBase : public FormularDimensionMapBase {
 public:
     // `created` is ignored: whether the object is new is read from the object itself.
-    explicit SteuerErklAlternativeMapBase(StFormularDimension* object = nullptr, int /*created*/ = 1) : FormularDimensionMapBase(object, 1) {
+    explicit SteuerErklAlternativeMapBase(StFormularDimension* object = nullptr, int /*created*/ = 1)
+        : FormularDimensionMapBase(object, 1) {
         m_bNew = object && !object->IsWritten();
     }
     StFormularDimension* CreateObject(PtBase* db) override { return new StSteuerErklaerungsAlternative(db); }

@@ -28,7 +28,10 @@ public:
 
 private:
     void Offer(const PtString& name, const Value& v);
-    struct Condition { PtString name; Value value; };
+    struct Condition {
+        PtString name;
+        Value value;
+    };
     std::vector<Condition> m_Conditions;
     StDataExchange m_Context;
     int m_nResult = 0;
@@ -48,7 +51,11 @@ public:
     int SetValue(const PtString& name, const PtString& text);
 
 private:
-    struct Member { PtString name; void* address; FeldTyp typ; };
+    struct Member {
+        PtString name;
+        void* address;
+        FeldTyp typ;
+    };
     MapBase* m_pMap;
     StDataExchange m_Context;
     std::vector<Member> m_Members;

@@ -115,7 +115,11 @@ class DependMapSet : public NamedMap {
 public:
     int baseGet(MapBase*& out, int index, int = 0);
     int baseUnget(MapBase*) { return 0; }
-    int Append(MapBase* map) { if (!map) return -1; m_Items.push_back(map); return 0; }
+    int Append(MapBase* map) {
+        if (!map) return -1;
+        m_Items.push_back(map);
+        return 0;
+    }
     int Delete(int index);
     void Clear() { m_Items.clear(); }
     int GetNum() const { return static_cast<int>(m_Items.size()); }

@@ -100,7 +100,10 @@ public:
     // Member flags by (field type, index): two words.
     uint16_t GetFlagWord(FeldTyp t, int i, int word) const;
     void SetFlagWord(FeldTyp t, int i, int word, uint16_t v);
-    void ClearFlags() { m_FlagWords.Clear(); MarkDirty(); }
+    void ClearFlags() {
+        m_FlagWords.Clear();
+        MarkDirty();
+    }
 
     void Save(OdbWriter& w) const override;
     bool Load(OdbReader& r) override;
@@ -116,15 +119,26 @@ public:
 
     // Maps over this object that sets share (kept by the map layer). Nearly always one, so the
     // first is held inline.
-    void AddShared(void* map) { if (!m_pFirstShared) m_pFirstShared = map; else m_MoreShared.push_back(map); }
+    void AddShared(void* map) {
+        if (!m_pFirstShared)
+            m_pFirstShared = map;
+        else
+            m_MoreShared.push_back(map);
+    }
     void RemoveShared(void* map) {
         if (m_pFirstShared == map) {
             m_pFirstShared = nullptr;
-            if (!m_MoreShared.empty()) { m_pFirstShared = m_MoreShared.back(); m_MoreShared.pop_back(); }
+            if (!m_MoreShared.empty()) {
+                m_pFirstShared = m_MoreShared.back();
+                m_MoreShared.pop_back();
+            }
             return;
         }
         for (size_t i = 0; i < m_MoreShared.size(); ++i)
-            if (m_MoreShared[i] == map) { m_MoreShared.erase(m_MoreShared.begin() + static_cast<long>(i)); return; }
+            if (m_MoreShared[i] == map) {
+                m_MoreShared.erase(m_MoreShared.begin() + static_cast<long>(i));
+                return;
+            }
     }
     bool HasShared() const { return m_pFirstShared != nullptr; }
     template <class Fn>
@@ -132,7 +146,10 @@ public:
         if (m_pFirstShared) fn(m_pFirstShared);
         for (void* m : m_MoreShared) fn(m);
     }
-    void ClearShared() { m_pFirstShared = nullptr; m_MoreShared.clear(); }
+    void ClearShared() {
+        m_pFirstShared = nullptr;
+        m_MoreShared.clear();
+    }
 
 protected:
     explicit StFormularDimension(uint16_t classId) : PtObject(classId) {}
@@ -142,7 +159,9 @@ protected:
 
 private:
     template <class T>
-    static T Slot(const std::vector<T>& v, int i) { return (i >= 0 && static_cast<size_t>(i) < v.size()) ? v[static_cast<size_t>(i)] : T{}; }
+    static T Slot(const std::vector<T>& v, int i) {
+        return (i >= 0 && static_cast<size_t>(i) < v.size()) ? v[static_cast<size_t>(i)] : T{};
+    }
     template <class T>
     void Put(std::vector<T>& v, int i, const T& value) {
         if (i < 0) return;
@@ -202,12 +221,18 @@ public:
     static PtObject* Factory() { return new StSteuerErklaerungsAlternative(); }
 
     const PtString& GetAlternativenBez() const { return m_AlternativenBez; }
-    void SetAlternativenBez(const PtString& name) { m_AlternativenBez = name; MarkDirty(); }
+    void SetAlternativenBez(const PtString& name) {
+        m_AlternativenBez = name;
+        MarkDirty();
+    }
     void* MemberAddress(const PtMember& member) override;
 
 protected:
     void SaveExtra(OdbWriter& w) const override { w.Str(m_AlternativenBez.Str()); }
-    bool LoadExtra(OdbReader& r) override { m_AlternativenBez = PtString(r.Str()); return !r.Failed(); }
+    bool LoadExtra(OdbReader& r) override {
+        m_AlternativenBez = PtString(r.Str());
+        return !r.Failed();
+    }
 
 private:
     PtString m_AlternativenBez;
@@ -228,8 +253,8 @@ public:
 };
 
 // 0 and entry i of the object's on-demand entry set (made when missing); nonzero without a set.
-int ST_GetSubObjectMengeEintrag(StFormularDimension* object, StSubObjectMengeEintragOnDemandCSet* set,
-                                StSubObjectMengeEintrag*& out, int i, PtBase* db);
+int ST_GetSubObjectMengeEintrag(StFormularDimension* object, StSubObjectMengeEintragOnDemandCSet* set, StSubObjectMengeEintrag*& out, int i,
+                                PtBase* db);
 
 inline PtBase* GetObjectBase(const PtObject* object) { return object ? object->GetHandle().GetBase() : nullptr; }
 inline bool IsClassId1130(const PtObject* object) { return object && object->GetClassId() == kClassStFormularVerweisDimensionEx; }

@@ -265,11 +265,13 @@ struct NichtVerfuegbarFall {
     bool workId;
 };
 const NichtVerfuegbarFall kNichtGebaut[] = {
-    {"Mantelbogen", 10201, false},    {"Erwerber", 10257, false},         {"Entlastungen", 10259, false},
-    {"ErlaeuterungWord", 44447, false}, {"ErlaeuterungExcel", 44446, false},
-    {"KanzleiMandant", 32916, false}, {"KanzleiProjekt", 32932, false},   {"Hilfe", 57666, false},
-    {"HilfeF1", 57670, false},        {"Hilfesuche", 32918, false},       {"WorkMantelbogen", 1000, true},
-    {"WorkEntlastung2009", 1036, true}, {"WorkAnleitung", 1040, true},
+    {"Mantelbogen", 10201, false},       {"Erwerber", 10257, false},
+    {"Entlastungen", 10259, false},      {"ErlaeuterungWord", 44447, false},
+    {"ErlaeuterungExcel", 44446, false}, {"KanzleiMandant", 32916, false},
+    {"KanzleiProjekt", 32932, false},    {"Hilfe", 57666, false},
+    {"HilfeF1", 57670, false},           {"Hilfesuche", 32918, false},
+    {"WorkMantelbogen", 1000, true},     {"WorkEntlastung2009", 1036, true},
+    {"WorkAnleitung", 1040, true},
 };
 class NichtVerfuegbarTest : public QuemTest, public ::testing::WithParamInterface<NichtVerfuegbarFall> {};
 

@@ -37,16 +37,21 @@ struct DatumFall {
 // Start dates: 1.1.2009 (§ 37 Abs. 1 ErbStG), 1.1.2016 (§ 205 Abs. 10 BewG), 1.7.2016
 // (§ 37 Abs. 12 ErbStG: acquisitions after 30.6.2016).
 const DatumFall kDatum[] = {
-    {PtDate(), "4.0.80.0"},          {PtDate(1998, 3, 1), ""},         {PtDate(2008, 12, 31), ""},
-    {PtDate(2009, 1, 1), "3.7.91.0"}, {PtDate(2015, 12, 31), "3.7.91.0"}, {PtDate(2016, 1, 1), "3.11.0.0"},
-    {PtDate(2016, 6, 30), "3.11.0.0"}, {PtDate(2016, 7, 1), "4.0.80.0"}, {PtDate(2024, 5, 2), "4.0.80.0"},
+    {PtDate(), "4.0.80.0"},
+    {PtDate(1998, 3, 1), ""},
+    {PtDate(2008, 12, 31), ""},
+    {PtDate(2009, 1, 1), "3.7.91.0"},
+    {PtDate(2015, 12, 31), "3.7.91.0"},
+    {PtDate(2016, 1, 1), "3.11.0.0"},
+    {PtDate(2016, 6, 30), "3.11.0.0"},
+    {PtDate(2016, 7, 1), "4.0.80.0"},
+    {PtDate(2024, 5, 2), "4.0.80.0"},
 };
 
 TEST(MatchVersion, LawInForceOnTheTaxationDate) {
     for (const DatumFall& f : kDatum) {
         std::vector<int> list;
-        EXPECT_STREQ(ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersionZumDatum(f.datum, list)).StrGet(),
-                     f.version)
+        EXPECT_STREQ(ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersionZumDatum(f.datum, list)).StrGet(), f.version)
             << f.datum.GetYear() << "-" << f.datum.GetMonth() << "-" << f.datum.GetDay();
     }
 }
