@@ -25,16 +25,4 @@ MemberDef Element(MemberKind kind, const char* name, int index) {
 #define KV_SKIP_E(kind, arr, i, idx)
 
 // KV_DEFINE_RECORD for a list with array elements (LIST3 takes F, R, E).
-#define KV_DEFINE_RECORD_E(R, KIND, LIST3)                                                                              \
-    const ::kordavel::MapLayout& KvLayoutOf(R*) {                                                                       \
-        [[maybe_unused]] typedef R Self;                                                                                \
-        static const ::kordavel::MapLayout layout{#R, KIND, {LIST3(KV_DEF_F, KV_DEF_R, KV_DEF_E)}};                     \
-        return layout;                                                                                                  \
-    }                                                                                                                   \
-    MapBase* R##Set::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); }       \
-    MapBase* R##Set::NewRecord(PtBase* db) { return new R(db); }                                                        \
-    MapBase* R##QOnDemand::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); } \
-    MapBase* R##QSet::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); }      \
-    static const int kv_registered_##R =                                                                                \
-        ::kordavel::RegisterLayout({#R, KIND, &R::Layout, [](PtBase* db) -> MapBase* { return new R(db); },             \
-                                    [](StFormularDimension* o) -> MapBase* { return new R(o, 1); }});
+#define KV_DEFINE_RECORD_E(R, KIND, LIST3) KV_DEFINE_RECORD_WITH(R, KIND, LIST3(KV_DEF_F, KV_DEF_R, KV_DEF_E))

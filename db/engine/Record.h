@@ -180,11 +180,11 @@ public:                        \
         const char* GetElementClassName() const override { return #R; }       \
     };
 
-// The layout, the companions and the registry entry of record class R (in its source file).
-#define KV_DEFINE_RECORD(R, KIND, LIST)                                                                                 \
+// The layout from already expanded member definitions, the companions and the registry entry.
+#define KV_DEFINE_RECORD_WITH(R, KIND, ...)                                                                             \
     const ::kordavel::MapLayout& KvLayoutOf(R*) {                                                                       \
         [[maybe_unused]] typedef R Self;                                                                                \
-        static const ::kordavel::MapLayout layout{#R, KIND, {LIST(KV_DEF_F, KV_DEF_R)}};                                \
+        static const ::kordavel::MapLayout layout{#R, KIND, {__VA_ARGS__}};                                             \
         return layout;                                                                                                  \
     }                                                                                                                   \
     MapBase* R##Set::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); }       \
@@ -194,3 +194,6 @@ public:                        \
     static const int kv_registered_##R =                                                                                \
         ::kordavel::RegisterLayout({#R, KIND, &R::Layout, [](PtBase* db) -> MapBase* { return new R(db); },             \
                                     [](StFormularDimension* o) -> MapBase* { return new R(o, 1); }});
+
+// The layout, the companions and the registry entry of record class R (in its source file).
+#define KV_DEFINE_RECORD(R, KIND, LIST) KV_DEFINE_RECORD_WITH(R, KIND, LIST(KV_DEF_F, KV_DEF_R))

@@ -86,19 +86,7 @@ struct Store {
     std::vector<std::string> errors;
 };
 
-bool Open(const char* name, Csv& csv, std::vector<std::string>& errors) {
-    std::string err;
-    const std::string_view text = internal::EmbeddedFile(name);
-    if (text.empty()) {
-        errors.push_back(std::string(name) + ": file not embedded");
-        return false;
-    }
-    if (!internal::ParseCsv(text, csv, err)) {
-        errors.push_back(std::string(name) + ": " + err);
-        return false;
-    }
-    return true;
-}
+bool Open(const char* name, Csv& csv, std::vector<std::string>& errors) { return internal::OpenEmbeddedCsv(name, csv, errors); }
 
 // A number from a cell (within [lo, hi]); records an error otherwise.
 bool Number(const Csv& csv, size_t row, const char* column, double lo, double hi, double& out, std::vector<std::string>& errors,

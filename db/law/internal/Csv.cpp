@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "law/internal/EmbeddedData.h"
+
 namespace law::internal {
 
 namespace {
@@ -78,6 +80,20 @@ bool ParseNumber(std::string_view cell, std::optional<double>& out) {
     const auto [ptr, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), v);
     if (ec != std::errc{} || ptr != cell.data() + cell.size() || !std::isfinite(v)) return false;
     out = v;
+    return true;
+}
+
+bool OpenEmbeddedCsv(const char* name, Csv& out, std::vector<std::string>& errors) {
+    const std::string_view text = EmbeddedFile(name);
+    if (text.empty()) {
+        errors.push_back(std::string(name) + ": file not embedded");
+        return false;
+    }
+    std::string err;
+    if (!ParseCsv(text, out, err)) {
+        errors.push_back(std::string(name) + ": " + err);
+        return false;
+    }
     return true;
 }
 

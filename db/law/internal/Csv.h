@@ -21,6 +21,10 @@ struct Csv {
 // Parses `text`; on a malformed row returns false with `error` naming the line.
 bool ParseCsv(std::string_view text, Csv& out, std::string& error);
 
+// Parses the embedded table file `name`; on failure appends a message naming the file to
+// `errors` and returns false.
+bool OpenEmbeddedCsv(const char* name, Csv& out, std::vector<std::string>& errors);
+
 // A cell as a number: nullopt for an empty cell; false when the cell is not a plain decimal.
 bool ParseNumber(std::string_view cell, std::optional<double>& out);
 
