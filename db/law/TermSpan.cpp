@@ -17,51 +17,47 @@ constexpr double kDaysPerYear = 360.0;
 // Far beyond any term a table reads (102 years); keeps int conversions defined.
 constexpr double kYearLimit = 1.0e6;
 
+// Years and months from `from` to `to`, days not yet counted.
+Span WholeMonths(const Date& from, const Date& to) {
+    Span s;
+    s.years = to.year - from.year;
+    s.months = to.month - from.month;
+    if (s.months < 0) {
+        s.months += kMonthsPerYear;
+        s.years -= 1;
+    }
+    return s;
+}
+
+// Negative days take a month of 30 days from the months (or from the years).
+void BorrowMonth(Span& s) {
+    if (s.days >= 0) return;
+    if (s.months > 0) {
+        s.months -= 1;
+    } else {
+        s.years -= 1;
+        s.months = kMonthsPerYear - 1;
+    }
+    s.days += kDaysPerMonth;
+}
+
 }  // namespace
 
 double Span::InYears() const { return years + months / double(kMonthsPerYear) + days / kDaysPerYear; }
 
 Span TermSpan(const Date& from, const Date& to, DayCap cap) {
-    Span s;
-    s.years = to.year - from.year;
-    s.months = to.month - from.month;
-    if (s.months < 0) {
-        s.months += kMonthsPerYear;
-        s.years -= 1;
-    }
+    Span s = WholeMonths(from, to);
     s.days = to.day - from.day + 1;
     if (cap == DayCap::Capped && s.days > kDaysPerMonth) s.days = kDaysPerMonth;
-    if (s.days < 0) {
-        if (s.months > 0) {
-            s.months -= 1;
-        } else {
-            s.years -= 1;
-            s.months = kMonthsPerYear - 1;
-        }
-        s.days += kDaysPerMonth;
-    }
+    BorrowMonth(s);
     return s;
 }
 
 Span SpanToDueDate(const Date& from, const Date& to) {
-    Span s;
-    s.years = to.year - from.year;
-    s.months = to.month - from.month;
-    if (s.months < 0) {
-        s.months += kMonthsPerYear;
-        s.years -= 1;
-    }
+    Span s = WholeMonths(from, to);
     // 30-day months (German 30/360 day count): the 31st of a month counts as its 30th
     s.days = std::min(to.day, kDaysPerMonth) - std::min(from.day, kDaysPerMonth);
-    if (s.days < 0) {
-        if (s.months > 0) {
-            s.months -= 1;
-        } else {
-            s.years -= 1;
-            s.months = kMonthsPerYear - 1;
-        }
-        s.days += kDaysPerMonth;
-    }
+    BorrowMonth(s);
     return s;
 }
 
