@@ -36,6 +36,16 @@ protected:
         m_Db.Close();
         ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
     }
+    // Stores `map` with its children under `root`, saves and reopens the file; the stored object.
+    StFormularDimension* RoundTrip(MapBase& map, const char* root) {
+        EXPECT_EQ(map.StoreMap(1, 0), 0);
+        m_Db.SetRoot(root, map.GetObject());
+        Save();
+        Reopen();
+        auto* obj = dynamic_cast<StFormularDimension*>(m_Db.GetRoot(root));
+        EXPECT_NE(obj, nullptr);
+        return obj;
+    }
 
     std::string m_Dir, m_Path;
     PtBase m_Db;

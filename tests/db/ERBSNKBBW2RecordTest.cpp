@@ -14,18 +14,7 @@
 
 namespace {
 
-class PlotRecord : public TempDbTest {
-protected:
-    StFormularDimension* RoundTrip(MapBase& map, const char* root) {
-        EXPECT_EQ(map.StoreMap(1, 0), 0);
-        m_Db.SetRoot(root, map.GetObject());
-        Save();
-        Reopen();
-        auto* obj = dynamic_cast<StFormularDimension*>(m_Db.GetRoot(root));
-        EXPECT_NE(obj, nullptr);
-        return obj;
-    }
-};
+class PlotRecord : public TempDbTest {};
 
 TEST_F(PlotRecord, NewPlotHasItsDefaultsAndAHead) {
     ERBSNKBBW2 plot(&m_Db);

@@ -13,16 +13,6 @@ namespace {
 
 class ERBSNKRecords : public TempDbTest {
 protected:
-    // Stores `map` with its children under `root`, saves and reopens the file.
-    StFormularDimension* RoundTrip(MapBase& map, const char* root) {
-        EXPECT_EQ(map.StoreMap(1, 0), 0);
-        m_Db.SetRoot(root, map.GetObject());
-        Save();
-        Reopen();
-        auto* obj = dynamic_cast<StFormularDimension*>(m_Db.GetRoot(root));
-        EXPECT_NE(obj, nullptr);
-        return obj;
-    }
     // A stored estate item the records can refer to.
     ERBVermoegensgegenstand* Item(const char* name) {
         auto* vg = new ERBVermoegensgegenstand(&m_Db);

@@ -419,18 +419,7 @@ TEST(FarmMemberTable, RelationsInTheirOrder) {
     EXPECT_NE(kordavel::FindLayout("ERBSNKLaFoGebaeude"), nullptr);
 }
 
-class FarmRecord : public TempDbTest {
-protected:
-    StFormularDimension* RoundTrip(MapBase& map, const char* root) {
-        EXPECT_EQ(map.StoreMap(1, 0), 0);
-        m_Db.SetRoot(root, map.GetObject());
-        Save();
-        Reopen();
-        auto* obj = dynamic_cast<StFormularDimension*>(m_Db.GetRoot(root));
-        EXPECT_NE(obj, nullptr);
-        return obj;
-    }
-};
+class FarmRecord : public TempDbTest {};
 
 TEST_F(FarmRecord, NewRecordDefaults) {
     ERBSNKBBW202009 farm(&m_Db);
