@@ -37,31 +37,11 @@ public:
     OdbReader(const char* data, size_t size) : m_p(data), m_End(data + size) {}
     explicit OdbReader(const std::string& s) : OdbReader(s.data(), s.size()) {}
 
-    uint8_t U8() {
-        uint8_t v = 0;
-        Raw(&v, 1);
-        return v;
-    }
-    uint16_t U16() {
-        uint16_t v = 0;
-        Raw(&v, 2);
-        return v;
-    }
-    int32_t I32() {
-        int32_t v = 0;
-        Raw(&v, 4);
-        return v;
-    }
-    int64_t I64() {
-        int64_t v = 0;
-        Raw(&v, 8);
-        return v;
-    }
-    double F64() {
-        double v = 0;
-        Raw(&v, 8);
-        return v;
-    }
+    uint8_t U8() { return Fixed<uint8_t>(); }
+    uint16_t U16() { return Fixed<uint16_t>(); }
+    int32_t I32() { return Fixed<int32_t>(); }
+    int64_t I64() { return Fixed<int64_t>(); }
+    double F64() { return Fixed<double>(); }
     uint64_t Var() {
         uint64_t v = 0;
         for (int shift = 0; shift < 64; shift += 7) {
@@ -95,6 +75,13 @@ public:
     bool AtEnd() const { return m_p == m_End; }
 
 private:
+    // A value of fixed width in the machine's byte order; 0 past the end (the reader then fails).
+    template <class T>
+    T Fixed() {
+        T v{};
+        Raw(&v, sizeof v);
+        return v;
+    }
     void Raw(void* out, size_t n) {
         if (m_bFailed || static_cast<size_t>(m_End - m_p) < n) {
             m_bFailed = true;
