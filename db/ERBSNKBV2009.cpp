@@ -40,6 +40,19 @@ void AddReihe(std::vector<MemberDef>& out, MemberKind kind, const char* name, in
         out.push_back(kordavel::ElementDef(kind, std::string(name) + "[" + std::to_string(i) + "]", first + i, access[i]));
 }
 
+template <int I>
+MapBase* Spalte(MapBase& m) {
+    return &static_cast<Self&>(m).m_objERBSNKVerwVerm[I];
+}
+
+// Column I of the administrative assets as an embedded record at dimension `dim`.
+template <int I>
+MemberDef SpalteDef(int dim) {
+    MemberDef d{MemberKind::kEMB, kordavel::KeepName("m_objERBSNKVerwVerm[" + std::to_string(I) + "]"), dim, "ERBSNKVerwVerm"};
+    d.embedded = &Spalte<I>;
+    return d;
+}
+
 }  // namespace
 
 const kordavel::MapLayout& KvLayoutOf(ERBSNKBV2009*) {
@@ -53,6 +66,10 @@ const kordavel::MapLayout& KvLayoutOf(ERBSNKBV2009*) {
             if (ra != rb) return ra < rb;
             return ra < 6 && a.index < b.index;
         });
+        // The columns around the head: dimensions 2, 3, 4 before it, 6 after it.
+        auto head = std::find_if(m.begin(), m.end(), [](const MemberDef& d) { return std::string(d.name) == "m_objERBSNKBBW1"; });
+        head = m.insert(head, {SpalteDef<0>(2), SpalteDef<1>(3), SpalteDef<2>(4)}) + 3;
+        m.insert(head + 1, SpalteDef<3>(6));
         return l;
     }();
     return layout;

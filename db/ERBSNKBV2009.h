@@ -16,7 +16,11 @@
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBV2009Fwd.h"
 #include "ERBSNKBasiswert.h"
+#include "ERBSNKEW2009.h"
+#include "ERBSNKJungesVerwVermoegen.h"
+#include "ERBSNKSW2009.h"
 #include "ERBSNKVerkauf.h"
+#include "ERBSNKVerwVerm.h"
 #include "ERBVermoegensgegenstand.h"
 #include "engine/Record.h"
 #include "odb/PtDate.h"
@@ -25,7 +29,9 @@
 // format. The list holds the single members; the array members (financial years, wages) are
 // entered in ERBSNKBV2009.cpp at their indices, and the exchange runs ints, texts, amounts,
 // percents and the date each in ascending index order, then the relations. Int index 21, text
-// indexes 14-20 and amount index 4 are reserved: never written, never read.
+// indexes 14-20 and amount index 4 are reserved: never written, never read. The four
+// administrative-asset columns m_objERBSNKVerwVerm[0..3] sit at dimensions 2, 3, 4 and 6 (the
+// head at 5, the base-value rule at 7); ERBSNKBV2009.cpp enters them among the relations.
 #define ERBSNKBV2009_LAYOUT(F, R)                                                                               \
     F(INT32, m_InhaberZaehler, 0)                                                                               \
     F(INT32, m_InhaberNenner, 1)                                                                                \
@@ -117,10 +123,13 @@
     F(PROZENT, m_PersGUmfangBet, 2)                                                                             \
     F(PROZENT, m_KapGUmfangBet, 3)                                                                              \
     F(DATE, m_Besteuerungszeitpunkt, 0)                                                                         \
+    R(SUB, ERBSNKEW2009, m_pobjERBSNKEW2009, 0, "ERBSNKEW2009")                                                 \
+    R(SUB, ERBSNKSW2009, m_pobjERBSNKSW2009, 1, "ERBSNKSW2009")                                                 \
     R(EMB, ERBSNKBBW1, m_objERBSNKBBW1, 5, "ERBSNKBBW1")                                                        \
     R(EMB, ERBSNKBasiswert, m_objERBSNKBasiswert, 7, "ERBSNKBasiswert")                                         \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand") \
-    R(SET, ERBSNKVerkaufSet, m_objSetERBSNKVerkauf, 1, "ERBSNKVerkaufSet")
+    R(SET, ERBSNKVerkaufSet, m_objSetERBSNKVerkauf, 1, "ERBSNKVerkaufSet")                                      \
+    R(SET, ERBSNKJungesVerwVermoegenSet, m_objSetERBSNKJungesVerwVermoegen, 2, "ERBSNKJungesVerwVermoegenSet")
 
 class ERBSNKBV2009 : public kordavel::Record<ERBSNKBV2009> {
 public:
@@ -141,6 +150,10 @@ public:
     // ---- array members (stored; see the list above)
     int m_Wirtschaftsjahr[5]{};          // int 24-28: the five financial years of the payroll
     double m_LoehneUndGehaelterWj[5]{};  // amount 28-32: wages and salaries of those years
+    // Administrative assets of the business (of a partnership: of its joint assets), of the
+    // partner's special business assets, young administrative assets of the business and of the
+    // special business assets.
+    ERBSNKVerwVerm m_objERBSNKVerwVerm[4];
 
     KV_MEMBERS(ERBSNKBV2009_LAYOUT)
 };

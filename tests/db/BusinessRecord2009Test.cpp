@@ -212,6 +212,91 @@ TEST_F(BV2009Record, SixteenBitMembersKeepTheLowBitsAndReservedSlotsStayFree) {
     EXPECT_DOUBLE_EQ(obj->GetBetrag(4), 4.5);
 }
 
+TEST_F(BV2009Record, NewRecordHasItsSixEmbeddedRecordsAndNoSubRecords) {
+    ERBSNKBV2009 bv(&m_Db);
+    EXPECT_EQ(bv.m_pobjERBSNKEW2009, nullptr);
+    EXPECT_EQ(bv.m_pobjERBSNKSW2009, nullptr);
+    const int dims[4] = {2, 3, 4, 6};
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(bv.m_objERBSNKVerwVerm[i].GetObject(), nullptr) << i;
+        EXPECT_EQ(bv.m_objERBSNKVerwVerm[i].GetObject()->GetDimensionIndex(), dims[i]) << i;
+    }
+}
+
+TEST_F(BV2009Record, DataListHoldsTheHundredFieldsThenElevenRelations) {
+    ERBSNKBV2009 bv(&m_Db);
+    SteuernDatenListe list;
+    bv.GetDatenListe(&list, true);
+    int depth = 0, fields = 0;
+    std::vector<std::string> rel;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        SteuernDatenListEntry* e = list.Entry(i);
+        if (e->m_nTyp == STDLE_ENDBLOCK) {
+            --depth;
+            continue;
+        }
+        if (depth == 0) {
+            if (e->m_nTyp == STDLE_FELD) {
+                EXPECT_TRUE(rel.empty()) << "a field after a relation";
+                ++fields;
+            } else {
+                auto* r = static_cast<SteuernDatenListObjectBeziehungEntry*>(e);
+                rel.push_back(std::to_string(e->m_nTyp) + ":" + r->m_Name.StrGet() + ":" + r->m_Label.StrGet());
+            }
+        }
+        if (e->m_nTyp != STDLE_FELD) ++depth;
+    }
+    EXPECT_EQ(fields, 100);
+    const std::string sub = std::to_string(STDLE_SUBOBJECT), emb = std::to_string(STDLE_EMBEDDED), od = std::to_string(STDLE_ONDEMAND),
+                      set = std::to_string(STDLE_OWNEDSET);
+    const std::vector<std::string> expected = {sub + ":m_pobjERBSNKEW2009:ERBSNKEW2009",
+                                               sub + ":m_pobjERBSNKSW2009:ERBSNKSW2009",
+                                               emb + ":m_objERBSNKVerwVerm[0]:ERBSNKVerwVerm",
+                                               emb + ":m_objERBSNKVerwVerm[1]:ERBSNKVerwVerm",
+                                               emb + ":m_objERBSNKVerwVerm[2]:ERBSNKVerwVerm",
+                                               emb + ":m_objERBSNKBBW1:ERBSNKBBW1",
+                                               emb + ":m_objERBSNKVerwVerm[3]:ERBSNKVerwVerm",
+                                               emb + ":m_objERBSNKBasiswert:ERBSNKBasiswert",
+                                               od + ":m_odERBVermoegensgegenstand:ERBVermoegensgegenstandQOnDemand",
+                                               set + ":m_objSetERBSNKVerkauf:ERBSNKVerkaufSet",
+                                               set + ":m_objSetERBSNKJungesVerwVermoegen:ERBSNKJungesVerwVermoegenSet"};
+    EXPECT_EQ(rel, expected);
+}
+
+TEST_F(BV2009Record, NetAssetValueOnRequestJoinsDimensionOneOnTheNextStore) {
+    ERBSNKBV2009 bv(&m_Db);
+    SteuParamsGetSubObject p;
+    p.m_MemberName = "m_pobjERBSNKSW2009";
+    p.m_bCreate = true;
+    bv.Lookup(&p, StDataExchange::ActionGetSubObject);
+    ASSERT_TRUE(p.m_bFound);
+    ASSERT_NE(p.m_pResult, nullptr);
+    EXPECT_EQ(p.m_pResult, bv.m_pobjERBSNKSW2009);
+    SteuParamsGetSubObject again;
+    again.m_MemberName = "m_pobjERBSNKSW2009";
+    again.m_bCreate = true;
+    bv.Lookup(&again, StDataExchange::ActionGetSubObject);
+    EXPECT_EQ(again.m_pResult, p.m_pResult);  // the same record, not a second one
+    // Storing the sets only leaves the sub-record alone; a full store places it at dimension 1.
+    ASSERT_EQ(bv.StoreMap(0, 0), 0);
+    StFormularDimension* dim = nullptr;
+    EXPECT_NE(bv.GetObject()->GetDimension(dim, 1), 0);
+    ASSERT_EQ(bv.StoreMap(1, 0), 0);
+    ASSERT_EQ(bv.GetObject()->GetDimension(dim, 1), 0);
+    EXPECT_EQ(dim, bv.m_pobjERBSNKSW2009->GetObject());
+    dim->Release(-1, -1);
+}
+
+TEST_F(BV2009Record, DummiesFillEmptySetsAndMakeBothSubRecords) {
+    ERBSNKBV2009 bv(&m_Db);
+    StDataExchange c(0, StDataExchange::ActionCreateDummies);
+    EXPECT_EQ(bv.MapDataExchange(&c), 0);
+    EXPECT_EQ(bv.m_objSetERBSNKVerkauf.GetNum(), 1);
+    EXPECT_EQ(bv.m_objSetERBSNKJungesVerwVermoegen.GetNum(), 1);
+    EXPECT_NE(bv.m_pobjERBSNKEW2009, nullptr);
+    EXPECT_NE(bv.m_pobjERBSNKSW2009, nullptr);
+}
+
 // ---------------------------------------------------------------- form version
 
 struct VersionCase {
