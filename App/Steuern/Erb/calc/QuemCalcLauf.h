@@ -7,6 +7,8 @@
 
 #include "QuemCalcDocument.h"
 
+class ERBSNKBBW2;
+
 // The shares of a dependent working set, in set order.
 inline std::vector<ERBAnteil*> Elemente(ERBAnteilDSet& set) {
     std::vector<ERBAnteil*> out;
@@ -51,6 +53,9 @@ struct CQuemCalcLauf {
     bool beschraenkt = false;  // the acquirer's effective limited liability (the record is not changed)
     bool erwerberVorlaeufig = false;
     double familienheimSchulden = 0;
+    // The acquirer's debts on favoured farms of the 2009 law, set aside by the 2009 relief check
+    // before the acquisition stage reads them (taken off the favoured farm value once).
+    double schuldenLaFo2009 = 0;
     std::vector<ERBAnteil*> begrenzt;  // limited liability shares (by identity)
     double erbfallkostenAnteil = 0;
     double produktivQuote = 1.0, schuldenSumme = 0;
@@ -61,7 +66,14 @@ struct CQuemCalcLauf {
     // Frame (QuemCalcLauf.cpp).
     void Vorlauf();
     void P13aFreibetrag();
+    // Plausibility hints and the recomputation of the annexes (QuemCalcPlausibilitaet.cpp).
     void Plausibilitaet();
+    void HinweiseBetriebsvermoegen2009Vorab();
+    void HinweiseBetriebsvermoegen2009Fassung2016();
+    void HinweiseBetriebsvermoegen2009();
+    void HinweiseGrundstuecke();
+    void HinweiseLaFo2009();
+    void HinweiseLaFoAlt();
     void FehlwertHinweis(const std::string& tabelle);
     bool HatQuote() const { return erbe->m_nZaehler != 0 && erbe->m_nNenner != 0; }
     // The acquirer's share in an estate item, or none: looked up in an index of the acquirer's
@@ -74,6 +86,12 @@ struct CQuemCalcLauf {
     // Acquisition by category (QuemCalcErwerb.cpp).
     bool Kopf();
     void Vermoegenswerte();
+    void LaFo2009();
+    void LaFoAlt();
+    void Grundvermoegen();
+    void GrundbesitzBefreiungen(ERBSNKBBW2& grundstueck, ERBAnteil& anteil);
+    void BetriebsvermoegenAlt();
+    void AnteileKapG();
     // Relief stages (QuemCalcEntlastung.cpp).
     void CheckForSteuerentlastungen2009();
     void Entlastungen();
