@@ -80,7 +80,6 @@ void St1Kategorie(CQuemCalcLauf& l, ERBVermoegensgegenstandQOnDemand& od, const 
 
 bool CQuemCalcLauf::Kopf() {
     ERBErben& e = *erbe;
-    schuldenLaFo2009 = 0;
     // From the 2016 forms on the acquirer's limited liability is not asked on the acquirer: the
     // run computes with the cleared value and leaves the user's entry in the record untouched.
     beschraenkt = e.m_bBeschraenkt != 0 && !version2016;
@@ -106,7 +105,10 @@ bool CQuemCalcLauf::Kopf() {
         *h << d.m_strLeer;
         d.m_pKopfzeile = h;
     }
-    if (datumsrecht) CheckForSteuerentlastungen2009();
+    if (datumsrecht)
+        CheckForSteuerentlastungen2009();
+    else
+        e.ClearEntlastungssummen();  // no sums of an earlier run are carried into this one
     IndexiereAnteile();
 
     // Working amounts of the acquirer.
@@ -258,9 +260,9 @@ void CQuemCalcLauf::LaFo2009() {
         Posten(*this, item, r);
         f.m_odERBVermoegensgegenstand.Unget(item);
     });
-    // The farm debts that the 2009 relief check sets aside for the acquirer are taken off once,
+    // The farm debts that the 2009 relief check summed for the acquirer are taken off once,
     // whatever the number of farms.
-    if (gezaehlt) d.m_LaFoBeguenstigt = std::max(0.0, d.m_LaFoBeguenstigt + beguenstigt - schuldenLaFo2009);
+    if (gezaehlt) d.m_LaFoBeguenstigt = std::max(0.0, d.m_LaFoBeguenstigt + beguenstigt - erbe->m_SummeP13aSchuldenBBW20);
 }
 
 // Farm annexes of the older law, or else the farm entries of the main return.

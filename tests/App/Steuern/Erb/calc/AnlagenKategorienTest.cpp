@@ -20,7 +20,8 @@ struct KategorieFall {
     std::function<void(Kategorie&)> aufbau;
     std::vector<std::string> zeilen;  // sheet rows present
     std::vector<std::string> nicht;   // parts no sheet row may contain
-    double produktiv;                 // the acquirer's favoured assets
+    double produktiv;                 // the acquirer's favoured assets (older law: -1, the relief
+                                      // block of the sheet shows them)
 };
 
 template <class Rec, class SetT>
@@ -78,9 +79,9 @@ const KategorieFall kFaelle[] = {
          f->m_GrundbesitzwertManuell = 100000;
          f->m_odERBVermoegensgegenstand.SetReference(t.Item("Hof Auweg", 100000));
      },
-     {"Hof Auweg | 100.000"},
+     {"Hof Auweg | 100.000", "Land- und forstwirtschaftliches Vermögen | 60.000"},
      {},
-     60000},
+     -1},
     // Land: a plot valued by hand at 250.000; not favoured.
     {"Grundstueck",
      [](Kategorie& t) {
@@ -110,9 +111,9 @@ const KategorieFall kFaelle[] = {
          b->m_MaschinenBewG = 120000;
          b->m_odERBVermoegensgegenstand.SetReference(t.Item("Schreinerei", 120000));
      },
-     {"Schreinerei | 120.000"},
+     {"Schreinerei | 120.000", "Betriebsvermögen | 120.000"},
      {},
-     120000},
+     -1},
     // From 2009 on the older statements are not read.
     {"BetriebsvermoegenAltAb2009",
      [](Kategorie& t) {
@@ -162,7 +163,7 @@ TEST_P(Kategorie, ZeileUndBeguenstigtesVermoegen) {
     for (const std::string& soll : fall.zeilen) EXPECT_NE(std::find(blatt.begin(), blatt.end(), soll), blatt.end()) << soll;
     for (const std::string& teil : fall.nicht)
         for (const std::string& z : blatt) EXPECT_EQ(z.find(teil), std::string::npos) << z;
-    EXPECT_DOUBLE_EQ(erbe->m_ProduktivVermoegen, fall.produktiv);
+    if (fall.produktiv >= 0) EXPECT_DOUBLE_EQ(erbe->m_ProduktivVermoegen, fall.produktiv);
     if (HasFailure())
         for (const std::string& z : blatt) ADD_FAILURE() << "Zeile: " << z;
 }
