@@ -374,3 +374,33 @@ TEST_F(ReliefCase, HintsOnBusinessStatementsAndShareValuations) {
 }
 
 }  // namespace
+
+namespace {
+
+// Division of the estate (§ 13b Abs. 3 ErbStG 2009), 30.06.2010: two children 1/2 each of a
+// holding of 30 % worth 1.000.000 (500.000 each). A received 200.000 of favoured assets in the
+// division and gave 150.000 of other assets for them: 150.000 more are favoured, 650.000 in all,
+// relief 85 % = 552.500. B gave 150.000 of its favoured share away: 350.000 remain favoured,
+// relief 297.500.
+TEST_F(ReliefCase, EstateDivisionMovesFavouredAssetsBetweenHeirs) {
+    Datum(2010, 6, 30);
+    Erbe("Kind", "A", 1, 2, 1);
+    Erbe("Kind", "B", 1, 2, 1);
+    ERBSNKAktie* z = Beteiligung("Beteiligung Muster GmbH", 1000000, 30);
+    ERBSNKErwerber* a = Eintrag(z->m_objERBSNKBBW1, "Kind", "A");
+    ERBSNKErwerber* b = Eintrag(z->m_objERBSNKBBW1, "Kind", "B");
+    ASSERT_TRUE(a && b);
+    a->m_P13abNachlassteilungErhaltenesVermoegen = 200000;
+    a->m_P13abNachlassteilungHingegebenesVermoegen = 150000;
+    b->m_P13abNachlassteilungHingegebenesVermoegen = 150000;
+    b->m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen = 150000;
+    Rechne();
+    EXPECT_TRUE(HatZeile("Aus Nachlassteilung begünstigtes erhaltenes Vermögen | 200.000"));
+    EXPECT_TRUE(HatZeile("Berücksichtigung in Höhe d. hingegebenen Vermögensgegenstände | 150.000"));
+    EXPECT_TRUE(HatZeile("Summe des begünstigten Vermögens | 650.000"));
+    EXPECT_TRUE(HatZeile("Verschonungsabschlag 85% | -552.500"));
+    EXPECT_TRUE(HatZeile("Hingegebenes begünstigtes Vermögen bei Nachlassteilung | -150.000"));
+    EXPECT_TRUE(HatZeile("Verschonungsabschlag 85% | -297.500"));
+}
+
+}  // namespace
