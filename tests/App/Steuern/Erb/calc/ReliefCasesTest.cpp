@@ -404,3 +404,40 @@ TEST_F(ReliefCase, EstateDivisionMovesFavouredAssetsBetweenHeirs) {
 }
 
 }  // namespace
+
+namespace {
+
+// The manual business value of the main return counts for the older-law allowance from 2007 on
+// (pre-pass): on 01.01.2007 the child gets the allowance of 225.000 on 400.000; on 31.12.2006 no
+// allowance share is apportioned and the whole 400.000 get the deduction of 35 % = 140.000.
+TEST_F(ReliefCase, ManualValuesCountForTheOlderAllowanceFrom2007) {
+    Datum(2007, 1, 1);
+    Erbe("Kind", "A", 1, 1, 1);
+    BetriebsvermoegenManuell(400000);
+    Rechne();
+    EXPECT_TRUE(HatZeile("Freibetrag § 13a | -225.000"));
+    EXPECT_TRUE(HatZeile("Bewertungsabschlag 35% des Produktivvermögens | -61.250"));
+}
+TEST_F(ReliefCase, ManualValuesDoNotCountForTheOlderAllowanceBefore2007) {
+    Datum(2006, 12, 31);
+    Erbe("Kind", "A", 1, 1, 1);
+    BetriebsvermoegenManuell(400000);
+    Rechne();
+    EXPECT_TRUE(HatZeile("Freibetrag § 13a | 0"));
+    EXPECT_TRUE(HatZeile("Bewertungsabschlag 35% des Produktivvermögens | -140.000"));
+}
+
+// A death in 2008 computed under the 2009 law by the option word: the 2009 relief runs, not the
+// older § 13a (85 % of 400.000 = 340.000; rest 60.000 is the deduction amount).
+TEST_F(ReliefCase, OptionWordBefore2009TakesThe2009Relief) {
+    Datum(2008, 6, 30);
+    Alt().m_bBerechnungRecht2009 = 1;
+    Erbe("Kind", "A", 1, 1, 1);
+    BetriebsvermoegenManuell(400000);
+    Rechne();
+    EXPECT_FALSE(HatZeile("Steuerbegünstigungen § 13a ErbStG"));
+    EXPECT_TRUE(HatZeile("Verschonungsabschlag 85% | -340.000"));
+    EXPECT_TRUE(HatZeile("Abzugsbetrag | -60.000"));
+}
+
+}  // namespace
