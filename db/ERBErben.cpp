@@ -18,6 +18,7 @@ void ERBErben::ApplyDefaults() {
     m_FreibetragFinanzamt = PtString();
     for (double& v : m_Entlastungswerte) v = 0;
     for (double& v : m_Schuldenabzugswerte) v = 0;
+    ClearGrundbesitzSummen();
 }
 
 void ERBErben::initMembers() {

@@ -231,6 +231,19 @@ public:
     double m_Entlastungswerte[14] = {};    // working amounts of the tax computation (2009 law reliefs)
     double m_ProduktivVermoegenAlt = 0;    // working amount of the older-law productive-assets check
     double m_Schuldenabzugswerte[3] = {};  // working amounts of the limited debt deduction
+    // Sums of the let-land (§ 13c ErbStG 2009, § 13d since 2016) and family-home (§ 13 Abs. 1
+    // Nr. 4b/4c ErbStG) exemptions of one run: what the acquirer received, balanced and gave away
+    // in the division of the estate, and the debts related to the favoured land.
+    double m_SummeP13cSchulden = 0, m_SummeP13cErhalten = 0, m_SummeP13cHingegeben = 0;
+    double m_SummeP13cHingegebenBeguenstigt = 0, m_SummeP13cSchuldenHingegeben = 0;
+    double m_SummeP13_1_Schulden = 0, m_SummeP13_1_Erhalten = 0, m_SummeP13_1_Hingegeben = 0;
+    double m_SummeP13_1_HingegebenBeguenstigt = 0, m_SummeP13_1_SchuldenHingegeben = 0;
+    void ClearGrundbesitzSummen() {
+        m_SummeP13cSchulden = m_SummeP13cErhalten = m_SummeP13cHingegeben = 0;
+        m_SummeP13cHingegebenBeguenstigt = m_SummeP13cSchuldenHingegeben = 0;
+        m_SummeP13_1_Schulden = m_SummeP13_1_Erhalten = m_SummeP13_1_Hingegeben = 0;
+        m_SummeP13_1_HingegebenBeguenstigt = m_SummeP13_1_SchuldenHingegeben = 0;
+    }
     // Set by CalcVersorgungsfreibetrag when the capital value of a pension entitlement rests on
     // a published figure we lack: the allowance is then provisional; names the table and key.
     std::string m_VersorgungsfreibetragHinweis;

@@ -99,6 +99,9 @@ bool CQuemCalcLauf::Kopf() {
         *h << d.m_strLeer;
         d.m_pKopfzeile = h;
     }
+    // The land sums and parent lines of the previous acquirer never reach this one.
+    e.ClearGrundbesitzSummen();
+    d.m_pKopfzeile13c = d.m_pKopfzeile13_1 = d.m_pKopfzeileFiktiv = nullptr;
     if (datumsrecht) CheckForSteuerentlastungen2009();
     IndexiereAnteile();
 
@@ -157,7 +160,10 @@ void CQuemCalcLauf::Vermoegenswerte() {
     e.m_ProduktivVermoegen += d.m_LaFoBeguenstigt;
     if (st1) {
         if (auslandDurch) St1Kategorie(*this, st1->m_odLaFoAusland, Regel{});
-        if (st1->m_bManuellGVInlandWert != 0) St1Kategorie(*this, st1->m_odGVInland, Regel{});
+        if (st1->m_bManuellGVInlandWert == 0)
+            Grundvermoegen();
+        else
+            St1Kategorie(*this, st1->m_odGVInland, Regel{});
         if (auslandDurch) St1Kategorie(*this, st1->m_odGVAusland, Regel{});
         if (st1->m_bManuellBVInlandWert != 0) {
             Regel m;
@@ -224,4 +230,10 @@ void CQuemCalcLauf::Vermoegenswerte() {
     };
     St1Kategorie(*this, st1->m_odAndereGegenstaende, g);
     St1Kategorie(*this, st1->m_odSonstigeRechte, Regel{});
+}
+
+void CQuemCalcLauf::PostenMitNachlauf(ERBVermoegensgegenstand* item, const std::function<void(ERBAnteil&)>& nachher) {
+    Regel r;
+    r.nachher = [&](ERBAnteil& a, ERBVermoegensgegenstand&) { nachher(a); };
+    Posten(*this, item, r);
 }

@@ -1,11 +1,14 @@
 // One computation run of a calculation document: the values the run keeps for the whole run and
 // for the current acquirer, and its stages in the order of the run. Internal to the computation.
 #pragma once
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "QuemCalcDocument.h"
+
+class ERBSNKBBW2;
 
 // The shares of a dependent working set, in set order.
 inline std::vector<ERBAnteil*> Elemente(ERBAnteilDSet& set) {
@@ -16,6 +19,12 @@ inline std::vector<ERBAnteil*> Elemente(ERBAnteilDSet& set) {
     }
     return out;
 }
+
+namespace quemcalc {
+// The percentage of § 27 Abs. 1 ErbStG for an earlier acquisition on `frueher` and the reference
+// date `stichtag`; -1 when there is none (more than ten years back, or a date missing).
+int Mehrfacherwerbsprozent(const PtDate& frueher, const PtDate& stichtag);
+}  // namespace quemcalc
 
 struct CQuemCalcLauf {
     explicit CQuemCalcLauf(CQuemCalcDocument& doc);
@@ -74,10 +83,41 @@ struct CQuemCalcLauf {
     // Acquisition by category (QuemCalcErwerb.cpp).
     bool Kopf();
     void Vermoegenswerte();
+    // One estate item by the block pattern of the categories; `nachher` runs after the line,
+    // also for an acquirer without a fraction.
+    void PostenMitNachlauf(ERBVermoegensgegenstand* item, const std::function<void(ERBAnteil&)>& nachher);
+    // Land and its exemptions (QuemCalcGrundbesitzBefreiung.cpp): the land records of the
+    // acquisition with the favoured values of let land and of the family home, and the two
+    // exemptions of the relief sequence.
+    void Grundvermoegen();
+    double BerechnenSteuerbefreiungP13c(ERBSNKBBW2& grundstueck, ERBAnteil& anteil);
+    double BerechnenSteuerbefreiungP13_1(ERBSNKBBW2& grundstueck, ERBAnteil& anteil, double& schulden);
+    void Grundbesitzbefreiungen();
+    void GetSteuerbefreiungVermieteteGV();
+    void GetSteuerbefreiungFamilienheimGV();
+    // Earlier acquisitions within ten years, § 14 ErbStG (QuemCalcVorerwerb.cpp): the scan, the
+    // addition with the fictitious tax, and the floor of § 14 Abs. 1 Satz 4 on the credit.
+    void ErmittleVorerwerbe();
+    void FruehereErwerbe();
+    void BerechnenFiktiveErbSt();
+    void MindeststeuerLetzterErwerb();
+    // Tax by the tariff of the case (§ 19 with the hardship relief of Abs. 3) on a taxable
+    // acquisition; `satz` receives the effective rate when given; `nurSatz` counts for the rate
+    // only (§ 19 Abs. 2).
+    double TarifSteuer(double erwerb, int steuerklasse, double* satz = nullptr, double nurSatz = 0) const;
+    // Values of the earlier-acquisition scan of the current acquirer.
+    struct Vorerwerbswerte {
+        double auslERBSt = 0, hausrat = 0, andere = 0;               // inside the ten years
+        double ausserhalbERBStBezahlt = 0, ausserhalbAuslERBSt = 0;  // outside them
+        double ausserhalbHausrat = 0, ausserhalbAndere = 0;
+    } vorerwerb;
+    double erwerbInsgesamt = 0;  // "Erwerb insgesamt" of the acquirer
+    double freibetragVoll = 0;   // the personal allowance before it is cut to the acquisition
     // Relief stages (QuemCalcEntlastung.cpp).
     void CheckForSteuerentlastungen2009();
     void Entlastungen();
     void Tarifbegrenzung19a();
+    // § 27 ErbStG (QuemCalcMehrfacherwerb.cpp).
     void Mehrfacherwerb27();
     // Liabilities, legacies, other acquisitions (QuemCalcSchulden.cpp).
     void Nachlassverbindlichkeiten();
