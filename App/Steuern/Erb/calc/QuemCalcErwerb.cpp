@@ -99,10 +99,13 @@ bool CQuemCalcLauf::Kopf() {
         *h << d.m_strLeer;
         d.m_pKopfzeile = h;
     }
-    // The land sums and parent lines of the previous acquirer never reach this one.
-    e.ClearGrundbesitzSummen();
+    // The parent lines of the previous acquirer's land and earlier-acquisition blocks are not
+    // this acquirer's.
     d.m_pKopfzeile13c = d.m_pKopfzeile13_1 = d.m_pKopfzeileFiktiv = nullptr;
-    if (datumsrecht) CheckForSteuerentlastungen2009();
+    if (datumsrecht)
+        CheckForSteuerentlastungen2009();
+    else
+        e.ClearEntlastungssummen();  // no sums of an earlier run are carried into this one
     IndexiereAnteile();
 
     // Working amounts of the acquirer.
@@ -181,6 +184,7 @@ void CQuemCalcLauf::Vermoegenswerte() {
             St1Kategorie(*this, st1->m_odKAPAnteil, m);
         }
     }
+    HinweiseBetriebsanlagen();
 
     // Securities: a holding above 25 % is favoured, also when the item goes to a third person.
     Regel p;

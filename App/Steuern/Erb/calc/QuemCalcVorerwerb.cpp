@@ -27,22 +27,9 @@ std::string Zahl(double v) { return StrmFmt(v, 1, 0); }
 }  // namespace
 
 double CQuemCalcLauf::TarifSteuer(double erwerb, int steuerklasse, double* satzOut, double nurSatz) const {
-    // § 19 Abs. 3 ErbStG: just above a band limit the tax is the tax at the limit plus half
-    // (above 30 %: three quarters) of the excess, given as an effective rate. `nurSatz` (tax-free
-    // foreign assets, § 19 Abs. 2) counts for the rate only.
-    const double basis = erwerb + nurSatz;
-    double satz = d.GetSteuersatz(basis, steuerklasse);
-    if (erwerb != 0 && basis > 0 && d.Haerteausgleich(basis, steuerklasse)) {
-        const int band = d.GetWertgrenze(basis);
-        if (band >= 1 && d.m_pWertgrenzen) {
-            const double satzGrenze = erbst::GetSteuersatzBand(s, band - 1, steuerklasse);
-            const double grenze = erbst::AusTabellenwaehrung(s, d.m_pWertgrenzen, d.m_pWertgrenzen->tausend[band - 1] * 1000);
-            const double anteil = satz > 30 ? 75 : 50;
-            satz = (satzGrenze * grenze / 100 + anteil * (basis - grenze) / 100) * 100 / basis;
-        }
-    }
-    if (!std::isfinite(satz)) satz = 0;
-    if (satzOut) *satzOut = satz;
+    // `nurSatz` (tax-free foreign assets, § 19 Abs. 2 ErbStG) counts for the rate only.
+    const double satz = erwerb != 0 ? SatzMitHaerteausgleich(erwerb + nurSatz, steuerklasse) : d.GetSteuersatz(nurSatz, steuerklasse);
+    if (satzOut) *satzOut = std::isfinite(satz) ? satz : 0.0;
     const double steuer = satz * erwerb / 100;
     return std::isfinite(steuer) ? steuer : 0.0;
 }
