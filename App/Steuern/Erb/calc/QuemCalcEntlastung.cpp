@@ -22,7 +22,7 @@ void CQuemCalcLauf::Entlastungen() {
 
     // Let land (§ 13c a.F. / § 13d ErbStG) and the family home (§ 13 Abs. 1 Nr. 4b/4c) exist
     // under the 2009 law only.
-    if (optionsrecht) Grundbesitzbefreiungen();
+    if (optionsrecht) SteuerbefreiungenGrundbesitz();
 
     if (e.m_bVerzichtP13aP19a != 0) {
         d.Hinweis("§§ 13a, 19a ErbStG werden nicht in Anspruch genommen");

@@ -59,28 +59,11 @@ bool SelbstGenutzt(const ERBSNKBBW2& g) {
 
 }  // namespace
 
-void CQuemCalcLauf::Grundvermoegen() {
-    Walk<ERBSNKBBW2>(alt->m_objSetERBBBW2, [&](ERBSNKBBW2& grundstueck) {
-        if (d.HatLesefehler()) return;
-        d.m_strText = "";
-        // A plot that belongs to a business is part of the business assets.
-        if (grundstueck.m_bIsLinkedToERBSNKSt12) return;
-        ERBVermoegensgegenstand* item = nullptr;
-        if (const int rc = grundstueck.m_odERBVermoegensgegenstand.GetReferenz(item); rc != 0) {
-            d.Lesefehler(rc);
-            return;
-        }
-        if (!item) return;
-        d.m_strText = item->m_Bezeichnung;
-        PostenMitNachlauf(item, [&](ERBAnteil& anteil) {
-            // Plots in a third country are not favoured (§ 13 Abs. 1 Nr. 4b/4c, § 13c Abs. 3 Nr. 2).
-            if (!datumsrecht || grundstueck.m_LageDesGrundstuecks == 2) return;
-            d.m_strText = item->m_Bezeichnung;
-            d.m_VermietetWert += BerechnenSteuerbefreiungP13c(grundstueck, anteil);
-            d.m_FamilienheimWert += BerechnenSteuerbefreiungP13_1(grundstueck, anteil, familienheimSchulden);
-        });
-        grundstueck.m_odERBVermoegensgegenstand.Unget(item);
-    });
+// Rule of the land category for one plot and the acquirer's share (only under the 2009 law and
+// for plots not in a third country: § 13 Abs. 1 Nr. 4b/4c, § 13c Abs. 3 Nr. 2 ErbStG 2009).
+void CQuemCalcLauf::GrundbesitzBefreiungen(ERBSNKBBW2& grundstueck, ERBAnteil& anteil) {
+    d.m_VermietetWert += BerechnenSteuerbefreiungP13c(grundstueck, anteil);
+    d.m_FamilienheimWert += BerechnenSteuerbefreiungP13_1(grundstueck, anteil, familienheimSchulden);
 }
 
 double CQuemCalcLauf::BerechnenSteuerbefreiungP13c(ERBSNKBBW2& g, ERBAnteil& anteil) {
@@ -172,7 +155,7 @@ double CQuemCalcLauf::BerechnenSteuerbefreiungP13_1(ERBSNKBBW2& g, ERBAnteil& an
     return ergebnis;
 }
 
-void CQuemCalcLauf::Grundbesitzbefreiungen() {
+void CQuemCalcLauf::SteuerbefreiungenGrundbesitz() {
     if (erbe->m_bVerzichtP13c)
         d.Hinweis("§ 13c ErbStG wird nicht in Anspruch genommen");
     else

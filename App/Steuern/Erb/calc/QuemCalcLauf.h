@@ -1,7 +1,6 @@
 // One computation run of a calculation document: the values the run keeps for the whole run and
 // for the current acquirer, and its stages in the order of the run. Internal to the computation.
 #pragma once
-#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -73,7 +72,14 @@ struct CQuemCalcLauf {
     // Frame (QuemCalcLauf.cpp).
     void Vorlauf();
     void P13aFreibetrag();
+    // Plausibility hints and the recomputation of the annexes (QuemCalcPlausibilitaet.cpp).
     void Plausibilitaet();
+    void HinweiseBetriebsvermoegen2009Vorab();
+    void HinweiseBetriebsvermoegen2009Fassung2016();
+    void HinweiseBetriebsvermoegen2009();
+    void HinweiseGrundstuecke();
+    void HinweiseLaFo2009();
+    void HinweiseLaFoAlt();
     void FehlwertHinweis(const std::string& tabelle);
     bool HatQuote() const { return erbe->m_nZaehler != 0 && erbe->m_nNenner != 0; }
     // The acquirer's share in an estate item, or none: looked up in an index of the acquirer's
@@ -86,16 +92,17 @@ struct CQuemCalcLauf {
     // Acquisition by category (QuemCalcErwerb.cpp).
     bool Kopf();
     void Vermoegenswerte();
-    // One estate item by the block pattern of the categories; `nachher` runs after the line,
-    // also for an acquirer without a fraction.
-    void PostenMitNachlauf(ERBVermoegensgegenstand* item, const std::function<void(ERBAnteil&)>& nachher);
-    // Land and its exemptions (QuemCalcGrundbesitzBefreiung.cpp): the land records of the
-    // acquisition with the favoured values of let land and of the family home, and the two
-    // exemptions of the relief sequence.
+    void LaFo2009();
+    void LaFoAlt();
     void Grundvermoegen();
+    void BetriebsvermoegenAlt();
+    void AnteileKapG();
+    // The exemptions of land (QuemCalcGrundbesitzBefreiung.cpp): the favoured values of let land
+    // and of the family home of one plot, and the two exemptions of the relief sequence.
+    void GrundbesitzBefreiungen(ERBSNKBBW2& grundstueck, ERBAnteil& anteil);
     double BerechnenSteuerbefreiungP13c(ERBSNKBBW2& grundstueck, ERBAnteil& anteil);
     double BerechnenSteuerbefreiungP13_1(ERBSNKBBW2& grundstueck, ERBAnteil& anteil, double& schulden);
-    void Grundbesitzbefreiungen();
+    void SteuerbefreiungenGrundbesitz();
     void GetSteuerbefreiungVermieteteGV();
     void GetSteuerbefreiungFamilienheimGV();
     // Earlier acquisitions within ten years, § 14 ErbStG (QuemCalcVorerwerb.cpp): the scan, the
