@@ -13,8 +13,7 @@ void CQuemCalcLauf::Entlastungen() {
     // is not read as if they had been considered.
     bool vorerwerb = false;
     Walk<ERBVorschenk>(alt->m_objSetERBVorschenk, [&](ERBVorschenk& v) {
-        ERBErben* h = nullptr;
-        if (v.m_odERBErben.Get(h, 0) == 0 && h) {
+        if (ERBErben* h = Referenz(v.m_odERBErben)) {
             if (h == erbe || (h->GetObject() && h->GetObject() == erbe->GetObject())) vorerwerb = true;
             v.m_odERBErben.Unget(h);
         }

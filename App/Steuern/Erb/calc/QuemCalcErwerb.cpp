@@ -56,16 +56,16 @@ void SetKategorie(CQuemCalcLauf& l, SetT& set, const Regel& r, std::function<voi
     l.template Walk<Rec>(set, [&](Rec& rec) {
         l.d.m_strText = "";
         if (proRecord) proRecord(rec);
-        ERBVermoegensgegenstand* item = nullptr;
-        if (rec.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        ERBVermoegensgegenstand* item = l.Referenz(rec.m_odERBVermoegensgegenstand);
+        if (!item) return;
         Posten(l, item, r);
         rec.m_odERBVermoegensgegenstand.Unget(item);
     });
 }
 
 void St1Kategorie(CQuemCalcLauf& l, ERBVermoegensgegenstandQOnDemand& od, const Regel& r) {
-    ERBVermoegensgegenstand* item = nullptr;
-    if (od.Get(item, 0) != 0 || !item) return;
+    ERBVermoegensgegenstand* item = l.Referenz(od);
+    if (!item) return;
     Posten(l, item, r);
     od.Unget(item);
 }
@@ -135,8 +135,8 @@ void CQuemCalcLauf::Vermoegenswerte() {
         // farm entries of the main return, or the manual value.
         if (st1->m_bManuellLaFoInlandWert == 0) {
             Walk<ERBLaFo>(alt->m_objSetERBLaFo, [&](ERBLaFo& lafo) {
-                ERBVermoegensgegenstand* item = nullptr;
-                if (lafo.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+                ERBVermoegensgegenstand* item = Referenz(lafo.m_odERBVermoegensgegenstand);
+                if (!item) return;
                 Regel r;
                 r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
                     d.m_bProduktiv = 1;

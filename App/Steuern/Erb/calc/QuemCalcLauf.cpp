@@ -136,8 +136,9 @@ void CQuemCalcLauf::Run() {
 void CQuemCalcLauf::IndexiereAnteile() {
     anteilIndex.clear();
     Walk<ERBAnteil>(erbe->m_objSetERBAnteil, [&](ERBAnteil& a) {
-        ERBVermoegensgegenstand* item = nullptr;
-        if (!a.m_pobjERBAnteilEx || a.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        if (!a.m_pobjERBAnteilEx) return;
+        ERBVermoegensgegenstand* item = Referenz(a.m_pobjERBAnteilEx->m_odVermoegensgegenstand);
+        if (!item) return;
         anteilIndex.emplace(item->GetObject(), &a);
         a.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Unget(item);
     });
@@ -222,6 +223,7 @@ void CQuemCalcLauf::Plausibilitaet() {
     auto kapFord = [&](ERBSNKKapFordSet& set) {
         Walk<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
             k.Calc(s.datum);
+            if (!k.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);
             if (k.m_WertManuell != 0)
                 d.Hinweis(std::string(quemcalc::Text(31355)) + k.m_Bezeichnung.Str() + ": " + d.Betragstext(k.m_WertManuell));
             if (k.m_bTabellenwertFehlt) {
@@ -233,6 +235,7 @@ void CQuemCalcLauf::Plausibilitaet() {
     auto wkBezuege = [&](ERBSNKWkBezuegeSet& set, const char* fehlt) {
         Walk<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) {
             w.Calc(s.datum);
+            if (!w.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);
             if (w.m_KapitalwertManuell != 0)
                 d.Hinweis(std::string(quemcalc::Text(31357)) + w.m_Bezeichnung.Str() + ": " + d.Betragstext(w.m_KapitalwertManuell));
             else if (w.m_Multiplikator == 0)
