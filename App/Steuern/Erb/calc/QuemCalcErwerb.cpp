@@ -99,7 +99,10 @@ bool CQuemCalcLauf::Kopf() {
         *h << d.m_strLeer;
         d.m_pKopfzeile = h;
     }
-    if (datumsrecht) CheckForSteuerentlastungen2009();
+    if (datumsrecht)
+        CheckForSteuerentlastungen2009();
+    else
+        e.ClearEntlastungssummen();  // no sums of an earlier run are carried into this one
     IndexiereAnteile();
 
     // Working amounts of the acquirer.

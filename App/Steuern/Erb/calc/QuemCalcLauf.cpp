@@ -65,6 +65,7 @@ void CQuemCalcLauf::Run() {
     std::vector<int> liste2016;
     version2016 = d.m_pUmgebung->MatchVersion(ERBSNKMatchVersion::GetMatchVersion2016(liste2016)) >= 0;
     ERBSNKMatchVersion::GetMatchVersion_7_2016(liste7_2016);
+    version7_2016 = d.m_pUmgebung->MatchVersion(liste7_2016) >= 0;
 
     for (const std::string& f : erbst::TarifFehler()) FehlwertHinweis(f);
     for (const std::string& f : law::LoadErrors()) FehlwertHinweis(f);
@@ -155,8 +156,10 @@ void CQuemCalcLauf::Vorlauf() {
         summePflichtteil += e.m_ErwerbPflichtteil;
         summeAnderer += e.m_ErwerbAnderer;
         e.m_AnteilFreibetragP13A = 0;
-        // The older-law productive-asset check belongs to the relief stages; until they exist
-        // no acquirer counts as holding productive assets.
+        if (CheckForProduktivvermoegenOld(e)) {
+            ++produktivErwerber;
+            if (e.m_nZaehler == 0 && e.m_nNenner == 0) alleAnteile = false;
+        }
         if (e.m_nNenner >= 1) anteilSumme += 100.0 * e.m_nZaehler / e.m_nNenner;
         if (e.m_VerwandVerhaeltnis == ERBErben::kEhegatte) ++ehegatten;
         if (e.m_VerwandVerhaeltnis == ERBErben::kLebenspartner) ++partner;

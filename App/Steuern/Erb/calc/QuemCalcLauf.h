@@ -50,6 +50,9 @@ struct CQuemCalcLauf {
     bool datumsrecht = false;   // 2009-01-01 or later, or empty
     bool optionsrecht = false;  // datumsrecht or the option word
     bool version2016 = false;   // the case's forms are at least of the 2016 version
+    // The case's forms are at least of the July-2016 version: the business relief as amended
+    // for acquisitions after 30.6.2016 (§ 37 Abs. 12 ErbStG) applies, also to later versions.
+    bool version7_2016 = false;
     std::vector<int> liste7_2016;
 
     // Pre-pass values.
@@ -88,10 +91,22 @@ struct CQuemCalcLauf {
     // Acquisition by category (QuemCalcErwerb.cpp).
     bool Kopf();
     void Vermoegenswerte();
-    // Relief stages (QuemCalcEntlastung.cpp).
+    // Relief stages: the sequence and § 19a (QuemCalcEntlastung.cpp), the check of the 2009
+    // preconditions (QuemCalcEntlastungspruefung.cpp), the older-law productive assets and their
+    // relief (QuemCalcProduktivvermoegen.cpp), the 2009 business relief and the limited debt
+    // deduction (QuemCalcVerschonung.cpp).
     void CheckForSteuerentlastungen2009();
+    void CheckBetriebsvermoegen2009(bool& optionGesehen);
+    bool CheckForProduktivvermoegenOld(ERBErben& e);
     void Entlastungen();
+    void GetSteuerentlastungP13A();
+    void GetVorwegabschlag();
+    void GetVerschonungsabschlag();
+    void GetBegrenzterSchuldenabzug();
     void Tarifbegrenzung19a();
+    // The rate of an amount in a class with the hardship relief of § 19 Abs. 3 ErbStG as an
+    // effective rate (no hint).
+    double SatzMitHaerteausgleich(double betrag, int klasse) const;
     void Mehrfacherwerb27();
     // Liabilities, legacies, other acquisitions (QuemCalcSchulden.cpp).
     void Nachlassverbindlichkeiten();
