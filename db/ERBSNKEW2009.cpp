@@ -58,7 +58,7 @@ void ERBSNKEW2009::ResetArbeitswerte() {
 }
 
 void ERBSNKEW2009::SetBasiszins(const PtDate& valuationDate) {
-    m_Hinweis.clear();
+    m_HinweisBasiszins.clear();
     if (m_bKapitalisierungsfaktor2016) return;  // the fixed factor needs no base rate
     const int jahr = static_cast<short>(valuationDate.GetYear());
     law::TableValue zins = law::Basiszins(jahr);
@@ -68,13 +68,14 @@ void ERBSNKEW2009::SetBasiszins(const PtDate& valuationDate) {
         const int letztes = law::LetztesBasiszinsJahr();
         const law::TableValue ersatz = law::Basiszins(letztes);
         if (!ersatz.found) {
-            m_Hinweis = "Der Basiszins für " + std::to_string(jahr) + " konnte nicht ermittelt werden (" + ersatz.missing +
-                        "); der bisherige Basiszins bleibt stehen.";
+            m_HinweisBasiszins = "Der Basiszins für " + std::to_string(jahr) + " konnte nicht ermittelt werden (" + ersatz.missing +
+                                 "); der bisherige Basiszins bleibt stehen.";
             return;
         }
-        m_Hinweis = "Für " + std::to_string(jahr) + " ist kein Basiszins veröffentlicht; angesetzt ist der zuletzt veröffentlichte (" +
-                    std::to_string(letztes) + ": " + Prozent(ersatz.value) +
-                    "). Für Bewertungsstichtage ab 2016 gilt der Kapitalisierungsfaktor 13,75 (§ 203 Abs. 1 BewG).";
+        m_HinweisBasiszins = "Für " + std::to_string(jahr) +
+                             " ist kein Basiszins veröffentlicht; angesetzt ist der zuletzt veröffentlichte (" + std::to_string(letztes) +
+                             ": " + Prozent(ersatz.value) +
+                             "). Für Bewertungsstichtage ab 2016 gilt der Kapitalisierungsfaktor 13,75 (§ 203 Abs. 1 BewG).";
         zins = ersatz;
     }
     m_Basiszins = zins.value;

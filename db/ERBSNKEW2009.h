@@ -37,7 +37,7 @@ public:
 
     // The base rate of the valuation year (§ 203 Abs. 2 BewG 2009) unless the fixed factor of
     // 2016 is chosen. A year without a published rate gets the last published one (1.1 % of
-    // 2016), and m_Hinweis says so. Stores nothing.
+    // 2016), and m_HinweisBasiszins says so. Stores nothing.
     void SetBasiszins(const PtDate& valuationDate);
     // Average, annual yield, rate, factor and m_Ertragswert; `version2012`: the declaration uses
     // the 2012 form or a later one (a negative average is then capitalised). Stores nothing.
@@ -59,8 +59,9 @@ public:
     double m_Kapitalisierungsfaktor = 0;
     double m_KapitalisierterJahresertrag = 0;
     double m_GesondertAnzusetzendeWerte = 0;
-    // What the last SetBasiszins or Berechnen could not do as the law asks (German); empty when
-    // nothing is to be said.
+    // What the last SetBasiszins, and the last Berechnen, could not do as the law asks (German);
+    // empty when nothing is to be said.
+    std::string m_HinweisBasiszins;
     std::string m_Hinweis;
 
 private:

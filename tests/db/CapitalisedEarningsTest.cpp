@@ -118,7 +118,7 @@ TEST_P(BaseRate, ByYearOfTheValuationDateWithItsFactor) {
     ew.m_Basiszins = 7.77;  // an entered rate is overwritten
     ew.SetBasiszins(PtDate(c.jahr, 6, 30));
     EXPECT_DOUBLE_EQ(ew.m_Basiszins, c.basiszins);
-    EXPECT_EQ(!ew.m_Hinweis.empty(), c.hinweis) << ew.m_Hinweis;
+    EXPECT_EQ(!ew.m_HinweisBasiszins.empty(), c.hinweis) << ew.m_HinweisBasiszins;
     EXPECT_EQ(ew.Berechnen(true), 1);
     EXPECT_DOUBLE_EQ(ew.m_Kapitalisierungsfaktor, c.faktor);
     EXPECT_NEAR(ew.m_Kapitalisierungszinssatz, c.basiszins + 4.5, 1e-12);

@@ -86,6 +86,14 @@ void CQuemCalcLauf::Tarifbegrenzung19a() {
     // for an acquisition of 0.
     if (e.m_ProduktivVermoegen <= 0 && d.m_VorerwerbP19ASteuerbeg <= 0) return;
     if (d.m_nVerwaltungsquote != 0) d.m_nVerwaltungsquote = 2;
+    // The relief compares the tax of two classes; without the published rates it cannot be
+    // worked out and is not guessed.
+    if (!erbst::TarifFehler().empty()) {
+        d.Hinweis(
+            "Die Tarifbegrenzung nach § 19a ErbStG kann nicht berechnet werden, da veröffentlichte Steuersätze fehlen; sie "
+            "wurde nicht abgezogen.");
+        return;
+    }
     auto prozent = [](double v, int stellen) { return StrmFmt(v, 1, stellen) + " %"; };
     const std::string quote = prozent(produktivQuote * 100, 2);
     TDataList* blatt = d.m_pBerechnung;

@@ -91,10 +91,11 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
 
     // Holdings of more than a quarter in corporations (§ 13b Abs. 1 Nr. 3 ErbStG).
     Walk<ERBSNKAktie>(alt->m_objSetERBAktien, [&](ERBSNKAktie& z) {
+        if (!(z.m_Anteil > 25)) return;
         ERBVermoegensgegenstand* item = quemcalc::ItemDes(d, z);
         if (!item) return;
         ERBAnteil* a = nullptr;
-        if (d.SearchforErbanteil(&e, item, a) == 1 && a && a->m_Anteilwert != 0 && z.m_Anteil > 25) {
+        if (d.SearchforErbanteil(&e, item, a) == 1 && a && a->m_Anteilwert != 0) {
             MitEintrag(*this, &z.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
                 e.m_SummeP13aKapSchulden += w.m_P13aKapSchulden;
                 SummenAB(e, w, w.m_P13abNachlassteilungHingegebenesVermoegen);

@@ -178,6 +178,7 @@ void CQuemCalcLauf::Vermoegenswerte() {
             St1Kategorie(*this, st1->m_odKAPAnteil, m);
         }
     }
+    HinweiseBetriebsanlagen();
 
     // Securities: a holding above 25 % is favoured, also when the item goes to a third person.
     Regel p;

@@ -97,6 +97,8 @@ struct CQuemCalcLauf {
     // deduction (QuemCalcVerschonung.cpp).
     void CheckForSteuerentlastungen2009();
     void CheckBetriebsvermoegen2009(bool& optionGesehen);
+    // The hints on the business statements and share valuations of the acquisition stage.
+    void HinweiseBetriebsanlagen();
     bool CheckForProduktivvermoegenOld(ERBErben& e);
     void Entlastungen();
     void GetSteuerentlastungP13A();
