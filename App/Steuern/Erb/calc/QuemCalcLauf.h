@@ -7,6 +7,8 @@
 
 #include "QuemCalcDocument.h"
 
+class ERBSNKBBW2;
+
 // The shares of a dependent working set, in set order.
 inline std::vector<ERBAnteil*> Elemente(ERBAnteilDSet& set) {
     std::vector<ERBAnteil*> out;
@@ -78,7 +80,14 @@ struct CQuemCalcLauf {
     // Frame (QuemCalcLauf.cpp).
     void Vorlauf();
     void P13aFreibetrag();
+    // Plausibility hints and the recomputation of the annexes (QuemCalcPlausibilitaet.cpp).
     void Plausibilitaet();
+    void HinweiseBetriebsvermoegen2009Vorab();
+    void HinweiseBetriebsvermoegen2009Fassung2016();
+    void HinweiseBetriebsvermoegen2009();
+    void HinweiseGrundstuecke();
+    void HinweiseLaFo2009();
+    void HinweiseLaFoAlt();
     void FehlwertHinweis(const std::string& tabelle);
     bool HatQuote() const { return erbe->m_nZaehler != 0 && erbe->m_nNenner != 0; }
     // The acquirer's share in an estate item, or none: looked up in an index of the acquirer's
@@ -91,6 +100,12 @@ struct CQuemCalcLauf {
     // Acquisition by category (QuemCalcErwerb.cpp).
     bool Kopf();
     void Vermoegenswerte();
+    void LaFo2009();
+    void LaFoAlt();
+    void Grundvermoegen();
+    void GrundbesitzBefreiungen(ERBSNKBBW2& grundstueck, ERBAnteil& anteil);
+    void BetriebsvermoegenAlt();
+    void AnteileKapG();
     // Relief stages: the sequence and § 19a (QuemCalcEntlastung.cpp), the check of the 2009
     // preconditions (QuemCalcEntlastungspruefung.cpp), the older-law productive assets and their
     // relief (QuemCalcProduktivvermoegen.cpp), the 2009 business relief and the limited debt

@@ -20,6 +20,7 @@ class PersonenMandant;
 class CTMsgContextDataExchange;
 class CStTreeEntry;
 class ERBDialogUmgebung;
+struct CQuemCalcDienste;
 class ERBVermoegensgegenstandQOnDemand;
 class MapBase;
 
@@ -142,6 +143,9 @@ public:
     int StarteBerechnung();
     // Shows (or refreshes) the calculation window; false when the host cannot show one.
     bool ZeigeBerechnungsfenster();
+    // What printing and the document export of the sheet ask of this object: the client's number
+    // and name, the alternative's name, the document export and the refresh of the project views.
+    void FuelleCalcDienste(CQuemCalcDienste& dienste);
     // The calculation document of the module (none before the first calculation).
     CQuemCalcDocument* GetCalcDocument() const { return m_pCalcDocument; }
     // What a calculation document asks of this object (made on first need).
