@@ -101,6 +101,7 @@ int CQuemJKCalcPropManager::PostStartJob(JK_JobStartParam& p) {
     // Only what was written goes into the client's records.
     if ((p.m_nFlags & kJKInAkte) && (p.m_nFlags & (kJKPdfOrdner | kJKDatei)))
         for (const std::string& datei : m_Geschrieben) p.m_InAkte.push_back(datei);
+    if (p.m_nPostbuch == 1) InPostBuchAblegen(p, p.m_PostbuchText, m_Geschrieben);
     return 0;
 }
 

@@ -75,6 +75,8 @@ TEST_F(QuemTest, CalculationJobSettingsAndRun) {
     p.m_nFlags = kJKPdfOrdner | kJKInAkte;
     p.m_bUnbeaufsichtigt = true;
     p.m_Ausgabeordner = m_Dir + "/ausgabe";
+    p.m_nPostbuch = 1;
+    p.m_PostbuchText = "Erbschaftsteuerberechnung an Mandant";
     ASSERT_EQ(m->PreStartJob(p), 0);
     EXPECT_EQ(m->StartJob(p), -1);  // the framework prints nothing of its own
     EXPECT_EQ(m->PostStartJob(p), 0);
@@ -124,6 +126,8 @@ TEST_F(QuemTest, CalculationJobSettingsAndRun) {
     EXPECT_TRUE(InReihenfolge(PdfText(hinweise), {"Hinweise zur Erbschaftsteuerberechnung", "1. Erwerber: Kind, Eins"}));
     EXPECT_FALSE(std::filesystem::exists(m_Dir + "/ausgabe/Berechnung.txt"));
     EXPECT_EQ(p.m_InAkte, (std::vector<std::string>{pdf, hinweise}));
+    EXPECT_EQ(p.m_Postbuch, (std::vector<JK_PostbuchEintrag>{{pdf, "Erbschaftsteuerberechnung an Mandant"},
+                                                             {hinweise, "Erbschaftsteuerberechnung an Mandant"}}));
     EXPECT_TRUE(p.m_Meldungen.empty());
 }
 
@@ -142,6 +146,7 @@ TEST_F(QuemTest, CalculationJobWithoutItsFolderWritesAndFilesNothing) {
     p.m_nFlags = kJKPdfOrdner | kJKInAkte;
     p.m_bUnbeaufsichtigt = true;
     p.m_Ausgabeordner = m_Dir + "/datei/ausgabe";
+    p.m_nPostbuch = 1;
     ASSERT_EQ(m.PreStartJob(p), 0);
     EXPECT_EQ(m.StartJob(p), -1);
     EXPECT_EQ(m.PostStartJob(p), 0);
@@ -151,6 +156,7 @@ TEST_F(QuemTest, CalculationJobWithoutItsFolderWritesAndFilesNothing) {
     EXPECT_EQ(p.m_Meldungen[2].rfind("Die Datei " + m_Dir + "/datei/ausgabe/Berechnung.pdf kann nicht geschrieben werden", 0), 0u)
         << p.m_Meldungen[2];
     EXPECT_TRUE(p.m_InAkte.empty());
+    EXPECT_TRUE(p.m_Postbuch.empty());
 }
 
 }  // namespace

@@ -68,6 +68,17 @@ const KategorieFall kFaelle[] = {
     {"LaFo2009VerwaltungsvermoegenUeberHaelfte", [](Kategorie& t) { t.LaFo2009(120000); }, {"Hof Feldweg | 300.000"}, {}, 0},
     // F1: a farm abroad is not favoured; its line stays.
     {"LaFo2009ImAusland", [](Kategorie& t) { t.LaFo2009(0)->m_LageDesBetriebs = 2; }, {"Hof Feldweg | 300.000"}, {}, 0},
+    // F1 with a favoured value but neither a value by hand nor a valued property (both 0): no
+    // division by 0, the share (0) counts whole; the sheet holds no infinite or NaN amount.
+    {"LaFo2009OhneGrundbesitzwert",
+     [](Kategorie& t) {
+         auto* f = t.LaFo2009(0);
+         f->m_GrundbesitzwertManuell = 0;
+         f->m_Grundbesitzwert = 0;
+     },
+     {"Hof Feldweg | 0"},
+     {"inf", "nan", "NaN"},
+     0},
     // F2, 2005: leased-out farm, operating value 60.000 as entered, value by hand 100.000 (item);
     // favoured 60.000 × 100.000 / 100.000 = 60.000.
     {"LaFoAltBetriebsteil",

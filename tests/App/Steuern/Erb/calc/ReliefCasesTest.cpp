@@ -321,7 +321,11 @@ TEST_F(ReliefCase, PreconditionsCheckHintsOnAFarm) {
     f->m_Ort = "Celle";
     f->m_Strasse = "Hofweg";
     f->m_Hausnummer = "3";
-    f->m_QuoteVerwverm = 0.6;
+    // The run values the farm anew before the acquirers: its quota comes from its own figures,
+    // 60.000 of single assets in a favoured value of 100.000.
+    f->m_GrundbesitzwertBeguenstigt = 100000;
+    f->m_P13abGemeinerWertEinzelwirtschaftsgueter = 60000;
+    f->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Hof Celle", 0));
     MapBase* e = nullptr;
     ASSERT_EQ(f->m_objERBSNKBBW1.m_objSetERBSNKErwerber.CreateNewMap(e, true, false), 0);
     auto* w = static_cast<ERBSNKErwerber*>(e);
