@@ -9,6 +9,19 @@ namespace erbbew {
 
 inline bool Gleich(MapBase* a, MapBase* b) { return a && b && (a == b || (a->GetObject() && a->GetObject() == b->GetObject())); }
 
+// Whether the share valuation `k` values the company of statement `st`. A company statement that
+// cannot be read is never "another company": it sets `fehler` (the first read error) and gives
+// false.
+template <class Anteil>
+bool IstGesellschaft(Anteil& k, MapBase* st, int& fehler) {
+    auto gesellschaft = k.m_odERBSNKSt12.Fetch();
+    if (gesellschaft.Lesefehler()) {
+        if (fehler == 0) fehler = gesellschaft.Code();
+        return false;
+    }
+    return gesellschaft && Gleich(gesellschaft.get(), st);
+}
+
 // The records of `set` that `wanted` accepts, in set order. 0, or the read error of the walk
 // (then `out` is incomplete and must not be used).
 template <class R, class S, class Pred>
