@@ -200,10 +200,7 @@ int ERBMainApp::OnStoreSt12(ERBSNKSt12* statement) {
     // Read first: the share valuations whose business this is, and the top-level statement that
     // holds it at any depth.
     std::vector<ERBSNKSt18*> anteile;
-    int gesellschaftFehler = 0;
-    if (erbbew::Sammle<ERBSNKSt18>(alt.m_objSetERBSt18, anteile,
-                                   [&](ERBSNKSt18& k) { return erbbew::IstGesellschaft(k, statement, gesellschaftFehler); }) != 0 ||
-        gesellschaftFehler != 0)
+    if (erbbew::Sammle<ERBSNKSt18>(alt.m_objSetERBSt18, anteile, [&](ERBSNKSt18& k) { return erbbew::IstGesellschaft(k, statement); }) != 0)
         return Lesefehler("Eine Anteilsbewertung");
     std::vector<ERBSNKSt12*> oben;
     if (statement->m_bIsLinkedToERBSNKSt12 && erbbew::Sammle<ERBSNKSt12>(alt.m_objSetERBSt12, oben, [&](ERBSNKSt12& s) {
@@ -393,7 +390,7 @@ int ERBMainApp::OnConnectSt12(ERBSNKSt12* statement) {
         std::vector<ERBSNKSt18*> anteile;
         if (erbbew::Sammle<ERBSNKSt18>(alt.m_objSetERBSt18, anteile,
                                        [&](ERBSNKSt18& k) {
-                                           if (!erbbew::IstGesellschaft(k, statement, fehler)) return false;
+                                           if (!erbbew::IstGesellschaft(k, statement)) return false;
                                            // The statement is the business of this valuation: a circle when the valuation is
                                            // held by a statement that this one reaches.
                                            bool kreis = false;
