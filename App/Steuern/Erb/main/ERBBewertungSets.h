@@ -44,12 +44,14 @@ int Position(S& set, MapBase* rec, int& pos) {
     }
 }
 
-// Whether `set` holds `rec`; a set that cannot be read counts as holding nothing (the hooks read
-// every set once before they change anything, so they met the error already).
+// Whether `set` holds `rec`. A set that cannot be read holds nothing here, and `fehler` gets
+// its read error (the first one met stays).
 template <class R, class S>
-bool Haelt(S& set, MapBase* rec) {
+bool Haelt(S& set, MapBase* rec, int& fehler) {
     int pos = -1;
-    return Position<R>(set, rec, pos) == 0 && pos >= 0;
+    const int rc = Position<R>(set, rec, pos);
+    if (rc != 0 && fehler == 0) fehler = rc;
+    return rc == 0 && pos >= 0;
 }
 
 // Removes every entry of `rec` from `set`: from a reference set the reference, from an owned set

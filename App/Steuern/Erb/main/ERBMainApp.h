@@ -265,6 +265,8 @@ private:
     bool StoreProlog(const void* record);
     int Lesefehler(const std::string& was);
     int MacheGegenstand(const char* name, ERBVermoegensgegenstandQOnDemand& od);
+    template <class R, class S>
+    int NeuerDatensatz(S& set, R* rec, const char* name);
     void SchliesseWennGezeigt(MapBase* gezeigt, MapBase* record, CRuntimeClass* kind);
     int LoescheGegenstand(ERBVermoegensgegenstandQOnDemand& od);
     int TrenneBetrieb(ERBSNKSt12* statement, bool rechnen);

@@ -41,7 +41,7 @@ bool ERBMainApp::HookBereit(const void* record) {
 bool ERBMainApp::StoreProlog(const void* record) {
     if (!HookBereit(record)) return false;
     // The project year joins the store list: it is written with the records, in one transaction.
-    GetGlobalStoreList()->Append(reinterpret_cast<PtObject*>(GetMandantenProjektVj()));
+    GetGlobalStoreList()->Append(static_cast<PtObject*>(GetMandantenProjektVj()));
     return true;
 }
 
@@ -109,33 +109,32 @@ int ERBMainApp::OnNewSt12(ERBSNKSt12*& statement) {
 }
 
 // The common course of the new hooks whose record the caller made: the record joins its set
-// once and gets its item once.
-#define KV_NEUER_DATENSATZ(Typ, set, name)                                                  \
-    int pos = -1;                                                                           \
-    if (erbbew::Position<Typ>(m_pAlternative->set, rec, pos) != 0) return Lesefehler(name); \
-    const int item = MacheGegenstand(name, rec->m_odERBVermoegensgegenstand);               \
-    if (item == kHookLesefehler) return item;                                               \
-    if (pos < 0) m_pAlternative->set.Append(rec);                                           \
-    m_pAlternative->StoreMap(1, 0);                                                         \
-    const int rc = item == kHookOhneGegenstand ? kHookOhneGegenstand : kHookErledigt
+// once and gets its item once; then the alternative is stored with its records.
+template <class R, class S>
+int ERBMainApp::NeuerDatensatz(S& set, R* rec, const char* name) {
+    int pos = -1;
+    if (erbbew::Position<R>(set, rec, pos) != 0) return Lesefehler(name);
+    const int item = MacheGegenstand(name, rec->m_odERBVermoegensgegenstand);
+    if (item == kHookLesefehler) return item;
+    if (pos < 0) set.Append(rec);
+    m_pAlternative->StoreMap(1, 0);
+    return item == kHookOhneGegenstand ? kHookOhneGegenstand : kHookErledigt;
+}
 
 int ERBMainApp::OnNewSt18(ERBSNKSt18*& rec) {
     if (!HookBereit(rec)) return kHookNichts;
-    KV_NEUER_DATENSATZ(ERBSNKSt18, m_objSetERBSt18, kAnteile);
-    (void)rc;
-    return kHookErledigt;  // the share valuation always reports done
+    const int rc = NeuerDatensatz(m_pAlternative->m_objSetERBSt18, rec, kAnteile);
+    return rc == kHookLesefehler ? rc : kHookErledigt;  // else the share valuation always reports done
 }
 
 int ERBMainApp::OnNewBBW202009(ERBSNKBBW202009* rec) {
     if (!HookBereit(rec)) return kHookNichts;
-    KV_NEUER_DATENSATZ(ERBSNKBBW202009, m_objSetERBSNKBBW202009, kLaFo);
-    return rc;
+    return NeuerDatensatz(m_pAlternative->m_objSetERBSNKBBW202009, rec, kLaFo);
 }
 
 int ERBMainApp::OnNewBBW70(ERBSNKBBW70* rec) {
     if (!HookBereit(rec)) return kHookNichts;
-    KV_NEUER_DATENSATZ(ERBSNKBBW70, m_objSetERBSNKBBW70, kGesamthand);
-    return rc;
+    return NeuerDatensatz(m_pAlternative->m_objSetERBSNKBBW70, rec, kGesamthand);
 }
 
 int ERBMainApp::OnNewBBW2(ERBSNKBBW2*& plot) {
@@ -221,8 +220,10 @@ int ERBMainApp::OnStoreSt12(ERBSNKSt12* statement) {
     // The statement first, then what depends on it: its share valuation and its top holder.
     PtDate datum = alt.m_Besteuerungszeitpunkt;
     const bool alleinstehend = statement->m_bIsLinkedToERBSNKSt12 == 0 && statement->m_bIsLinkedToERBSNKSt18 == 0;
-    if (hat == 0 && alleinstehend && erbbew::Haelt<ERBSNKSt12>(alt.m_objSetERBSt12, statement))
-        MacheGegenstand(kBetrieb, statement->m_odERBVermoegensgegenstand);
+    int fehler = 0;
+    const bool imSatz = erbbew::Haelt<ERBSNKSt12>(alt.m_objSetERBSt12, statement, fehler);
+    if (fehler != 0) return Lesefehler("Ein Betriebsvermögen");
+    if (hat == 0 && alleinstehend && imSatz) MacheGegenstand(kBetrieb, statement->m_odERBVermoegensgegenstand);
     statement->Berechnen(datum);
     statement->StoreMap(1, 0);
     if (!anteile.empty()) {
@@ -250,8 +251,10 @@ int ERBMainApp::OnStoreSt18(ERBSNKSt18* valuation) {
     if (!StoreProlog(valuation)) return kHookNichts;
     const int hat = HatGegenstand(valuation->m_odERBVermoegensgegenstand);
     if (hat == kMapSetLesefehler) return Lesefehler("Der Vermögensgegenstand der Anteilsbewertung");
-    if (hat == 0 && valuation->m_bIsLinkedToERBSNKSt12 == 0 && erbbew::Haelt<ERBSNKSt18>(m_pAlternative->m_objSetERBSt18, valuation))
-        MacheGegenstand(kAnteile, valuation->m_odERBVermoegensgegenstand);
+    int fehler = 0;
+    const bool imSatz = erbbew::Haelt<ERBSNKSt18>(m_pAlternative->m_objSetERBSt18, valuation, fehler);
+    if (fehler != 0) return Lesefehler("Eine Anteilsbewertung");
+    if (hat == 0 && valuation->m_bIsLinkedToERBSNKSt12 == 0 && imSatz) MacheGegenstand(kAnteile, valuation->m_odERBVermoegensgegenstand);
     // Computed here as every other stored record, so that its item and the share total agree
     // with what was stored.
     valuation->Berechnen();
@@ -296,8 +299,10 @@ int ERBMainApp::OnStoreBBW2(ERBSNKBBW2* plot) {
     if (Halter(alt, plot, &ERBSNKSt12::m_objSetERBSNKBBW2, halter) != 0) return Lesefehler("Ein Betriebsvermögen");
     const int hat = HatGegenstand(plot->m_odERBVermoegensgegenstand);
     if (hat == kMapSetLesefehler) return Lesefehler("Der Vermögensgegenstand des Grundstücks");
-    if (hat == 0 && plot->m_bIsLinkedToERBSNKSt12 == 0 && erbbew::Haelt<ERBSNKBBW2>(alt.m_objSetERBBBW2, plot))
-        MacheGegenstand(kGrund, plot->m_odERBVermoegensgegenstand);
+    int fehler = 0;
+    const bool imSatz = erbbew::Haelt<ERBSNKBBW2>(alt.m_objSetERBBBW2, plot, fehler);
+    if (fehler != 0) return Lesefehler("Ein Grundstück");
+    if (hat == 0 && plot->m_bIsLinkedToERBSNKSt12 == 0 && imSatz) MacheGegenstand(kGrund, plot->m_odERBVermoegensgegenstand);
     PtDate datum = alt.m_Besteuerungszeitpunkt;
     plot->Berechnen(datum);
     plot->StoreMap(1, 0);
@@ -318,7 +323,10 @@ int ERBMainApp::OnStoreBBW20(ERBSNKBBW20* farm) {
     if (Halter(alt, farm, &ERBSNKSt12::m_objSetERBSNKBBW20, halter) != 0) return Lesefehler("Ein Betriebsvermögen");
     const int hat = HatGegenstand(farm->m_odERBVermoegensgegenstand);
     if (hat == kMapSetLesefehler) return Lesefehler("Der Vermögensgegenstand des land- und forstwirtschaftlichen Vermögens");
-    if (hat == 0 && erbbew::Haelt<ERBSNKBBW20>(alt.m_objSetERBBBW20, farm)) MacheGegenstand(kLaFo, farm->m_odERBVermoegensgegenstand);
+    int fehler = 0;
+    const bool imSatz = erbbew::Haelt<ERBSNKBBW20>(alt.m_objSetERBBBW20, farm, fehler);
+    if (fehler != 0) return Lesefehler("Ein land- und forstwirtschaftliches Vermögen");
+    if (hat == 0 && imSatz) MacheGegenstand(kLaFo, farm->m_odERBVermoegensgegenstand);
     PtDate datum = alt.m_Besteuerungszeitpunkt;
     farm->Berechnen(datum);
     farm->StoreMap(1, 0);
@@ -339,8 +347,10 @@ int ERBMainApp::OnStoreBBW202009(ERBSNKBBW202009* farm) {
     ERBStErklAlternative& alt = *m_pAlternative;
     const int hat = HatGegenstand(farm->m_odERBVermoegensgegenstand);
     if (hat == kMapSetLesefehler) return Lesefehler("Der Vermögensgegenstand des land- und forstwirtschaftlichen Vermögens");
-    if (hat == 0 && erbbew::Haelt<ERBSNKBBW202009>(alt.m_objSetERBSNKBBW202009, farm))
-        MacheGegenstand(kLaFo, farm->m_odERBVermoegensgegenstand);
+    int fehler = 0;
+    const bool imSatz = erbbew::Haelt<ERBSNKBBW202009>(alt.m_objSetERBSNKBBW202009, farm, fehler);
+    if (fehler != 0) return Lesefehler("Ein land- und forstwirtschaftliches Vermögen");
+    if (hat == 0 && imSatz) MacheGegenstand(kLaFo, farm->m_odERBVermoegensgegenstand);
     PtDate datum = alt.m_Besteuerungszeitpunkt;
     farm->Berechnen(datum, MatchVersion() >= 0);
     farm->StoreMap(1, 0);
@@ -355,8 +365,10 @@ int ERBMainApp::OnStoreBBW70(ERBSNKBBW70* statement) {
     ERBStErklAlternative& alt = *m_pAlternative;
     const int hat = HatGegenstand(statement->m_odERBVermoegensgegenstand);
     if (hat == kMapSetLesefehler) return Lesefehler("Der Vermögensgegenstand der Gesamthandsbeteiligung");
-    if (hat == 0 && erbbew::Haelt<ERBSNKBBW70>(alt.m_objSetERBSNKBBW70, statement))
-        MacheGegenstand(kGesamthand, statement->m_odERBVermoegensgegenstand);
+    int fehler = 0;
+    const bool imSatz = erbbew::Haelt<ERBSNKBBW70>(alt.m_objSetERBSNKBBW70, statement, fehler);
+    if (fehler != 0) return Lesefehler("Eine Gesamthandsbeteiligung");
+    if (hat == 0 && imSatz) MacheGegenstand(kGesamthand, statement->m_odERBVermoegensgegenstand);
     statement->Berechnen();
     statement->StoreMap(1, 0);
     alt.StoreMap(0, 0);
@@ -373,26 +385,33 @@ int ERBMainApp::OnConnectSt12(ERBSNKSt12* statement) {
         // A statement may not hold itself, directly or through its holdings: a link that closes
         // such a circle is taken back.
         std::vector<ERBSNKSt12*> halter;
-        if (erbbew::Sammle<ERBSNKSt12>(alt.m_objSetERBSt12, halter, [&](ERBSNKSt12& s) {
-                return erbbew::Haelt<ERBSNKSt12>(s.m_objSetERBSNKSt12PersG, statement) && statement->SearchFor(&s, nullptr) == 1;
-            }) != 0)
+        int fehler = 0;
+        if (erbbew::Sammle<ERBSNKSt12>(alt.m_objSetERBSt12, halter,
+                                       [&](ERBSNKSt12& s) {
+                                           return erbbew::Haelt<ERBSNKSt12>(s.m_objSetERBSNKSt12PersG, statement, fehler) &&
+                                                  statement->SearchFor(&s, nullptr) == 1;
+                                       }) != 0 ||
+            fehler != 0)
             return Lesefehler("Ein Betriebsvermögen");
         std::vector<ERBSNKSt18*> anteile;
-        if (erbbew::Sammle<ERBSNKSt18>(alt.m_objSetERBSt18, anteile, [&](ERBSNKSt18& k) {
-                ERBSNKSt12* c = nullptr;
-                if (k.m_odERBSNKSt12.Get(c, 0) != 0 || !c) return false;
-                const bool same = Gleich(c, statement);
-                k.m_odERBSNKSt12.Unget(c);
-                if (!same) return false;
-                // The statement is the business of this valuation: a circle when the valuation is
-                // held by a statement that this one reaches.
-                bool kreis = false;
-                alt.m_objSetERBSt12.ForEach([&](ERBSNKSt12& s) {
-                    if (!kreis && s.m_pobjERBSNKSt12Ex && erbbew::Haelt<ERBSNKSt18>(s.m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, &k))
-                        kreis = statement->SearchFor(&s, nullptr) == 1;
-                });
-                return kreis;
-            }) != 0)
+        if (erbbew::Sammle<ERBSNKSt18>(alt.m_objSetERBSt18, anteile,
+                                       [&](ERBSNKSt18& k) {
+                                           ERBSNKSt12* c = nullptr;
+                                           if (k.m_odERBSNKSt12.Get(c, 0) != 0 || !c) return false;
+                                           const bool same = Gleich(c, statement);
+                                           k.m_odERBSNKSt12.Unget(c);
+                                           if (!same) return false;
+                                           // The statement is the business of this valuation: a circle when the valuation is
+                                           // held by a statement that this one reaches.
+                                           bool kreis = false;
+                                           alt.m_objSetERBSt12.ForEach([&](ERBSNKSt12& s) {
+                                               if (!kreis && s.m_pobjERBSNKSt12Ex &&
+                                                   erbbew::Haelt<ERBSNKSt18>(s.m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, &k, fehler))
+                                                   kreis = statement->SearchFor(&s, nullptr) == 1;
+                                           });
+                                           return kreis;
+                                       }) != 0 ||
+            fehler != 0)
             return Lesefehler("Eine Anteilsbewertung");
         if (!halter.empty() || !anteile.empty()) {
             for (ERBSNKSt12* h : halter) erbbew::Entferne<ERBSNKSt12>(h->m_objSetERBSNKSt12PersG, statement);
@@ -418,15 +437,15 @@ int ERBMainApp::OnConnectSt18(ERBSNKSt18* valuation) {
         ERBSNKSt12* gesellschaft = nullptr;
         if (valuation->m_odERBSNKSt12.GetReferenz(gesellschaft) != 0) return Lesefehler("Das Betriebsvermögen der Anteilsbewertung");
         std::vector<ERBSNKSt12*> halter;
-        int rc = 0;
+        int rc = 0, fehler = 0;
         if (gesellschaft) {
             rc = erbbew::Sammle<ERBSNKSt12>(alt.m_objSetERBSt12, halter, [&](ERBSNKSt12& s) {
-                return s.m_pobjERBSNKSt12Ex && erbbew::Haelt<ERBSNKSt18>(s.m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, valuation) &&
+                return s.m_pobjERBSNKSt12Ex && erbbew::Haelt<ERBSNKSt18>(s.m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, valuation, fehler) &&
                        gesellschaft->SearchFor(&s, nullptr) == 1;
             });
             valuation->m_odERBSNKSt12.Unget(gesellschaft);
         }
-        if (rc != 0) return Lesefehler("Ein Betriebsvermögen");
+        if (rc != 0 || fehler != 0) return Lesefehler("Ein Betriebsvermögen");
         if (!halter.empty()) {
             for (ERBSNKSt12* h : halter) erbbew::Entferne<ERBSNKSt18>(h->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, valuation);
             valuation->m_bIsLinkedToERBSNKSt12 = 0;

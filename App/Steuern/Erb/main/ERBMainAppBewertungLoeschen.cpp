@@ -5,6 +5,7 @@
 //
 // As in part one, every record a hook changes is read before the first change; a record that
 // cannot be read stops the hook with nothing changed.
+#include "ERBAnteilEx.h"
 #include "ERBBewertungSets.h"
 #include "ERBMainApp.h"
 #include "ERBSNKBBW20a.h"
@@ -26,14 +27,17 @@ int ERBMainApp::LoescheGegenstand(ERBVermoegensgegenstandQOnDemand& od) {
 }
 
 namespace {
-// The record at `position` of `set`, kept alive while the hook removes it; none when absent.
+// The record at `position` of `set`: 0 and the record (none when the set has no such position),
+// or the read error.
 template <class R, class S>
-R* AnPosition(S& set, int position) {
-    if (position < 0) return nullptr;
-    R* rec = nullptr;
-    if (set.Get(rec, position) != 0 || !rec) return nullptr;
-    set.Unget(rec);
-    return rec;
+int AnPosition(S& set, int position, R*& rec) {
+    rec = nullptr;
+    if (position < 0) return 0;
+    const int rc = set.Get(rec, position);
+    if (rc == kMapSetEnde) return 0;
+    if (rc != 0) return rc;
+    if (rec) set.Unget(rec);
+    return 0;
 }
 
 // Whether the item reference can be read (a hook stops before changing anything when not).
@@ -43,12 +47,44 @@ bool Lesbar(ERBVermoegensgegenstandQOnDemand& od) {
     if (item) od.Unget(item);
     return true;
 }
+
+// Whether everything the removal of the item touches can be read: the item, its shares, their
+// heirs with all their shares, and the estate-item set.
+bool GegenstandLesbar(ERBStErklAlternative& alt, ERBVermoegensgegenstandQOnDemand& od) {
+    ERBVermoegensgegenstand* item = nullptr;
+    if (od.GetReferenz(item) != 0) return false;
+    if (!item) return true;
+    bool ok = true;
+    const int rc = item->m_objSetERBAnteil.ForEach([&](ERBAnteil& a) {
+        if (!ok || !a.m_pobjERBAnteilEx) return;
+        ERBErben* erbe = nullptr;
+        if (a.m_pobjERBAnteilEx->m_odErben.GetReferenz(erbe) != 0) {
+            ok = false;
+            return;
+        }
+        if (!erbe) return;
+        if (erbe->m_objSetERBAnteil.ForEach([](ERBAnteil&) {}) != 0) ok = false;
+        a.m_pobjERBAnteilEx->m_odErben.Unget(erbe);
+    });
+    od.Unget(item);
+    return ok && rc == 0 && alt.m_objSetERBVermoegensgegenstand.ForEach([](ERBVermoegensgegenstand&) {}) == 0;
+}
+
+// Computes the totals a delete hook computes at its end once before it changes anything: totals
+// are only set from complete walks, so a walk that fails here leaves them as they were and stops
+// the hook.
+bool SummenLesbar(ERBStErklAlternative& alt, std::initializer_list<int (ERBStErklAlternative::*)()> summen) {
+    for (auto summe : summen)
+        if ((alt.*summe)() != 0) return false;
+    return true;
+}
 }  // namespace
 
 int ERBMainApp::OnDeleteSt12(int position, CRuntimeClass* kind) {
     if (!HookBereit(this)) return kHookNichts;
     ERBStErklAlternative& alt = *m_pAlternative;
-    ERBSNKSt12* st = AnPosition<ERBSNKSt12>(alt.m_objSetERBSt12, position);
+    ERBSNKSt12* st = nullptr;
+    if (AnPosition<ERBSNKSt12>(alt.m_objSetERBSt12, position, st) != 0) return Lesefehler("Das Betriebsvermögen");
     if (!st) {
         UpdateOpenViews();
         return kHookErledigt;
@@ -60,6 +96,7 @@ int ERBMainApp::OnDeleteSt12(int position, CRuntimeClass* kind) {
     std::vector<ERBSNKBBW2*> grundstuecke;
     std::vector<ERBSNKBBW20*> hoefe;
     std::vector<ERBSNKSt18*> kapG;
+    int fehler = 0;
     int rc = erbbew::Sammle<ERBSNKSt18>(alt.m_objSetERBSt18, anteile, [&](ERBSNKSt18& k) {
         ERBSNKSt12* c = nullptr;
         if (k.m_odERBSNKSt12.Get(c, 0) != 0 || !c) return false;
@@ -69,12 +106,15 @@ int ERBMainApp::OnDeleteSt12(int position, CRuntimeClass* kind) {
     });
     if (rc == 0)
         rc = erbbew::Sammle<ERBSNKSt12>(alt.m_objSetERBSt12, halter,
-                                        [&](ERBSNKSt12& s) { return erbbew::Haelt<ERBSNKSt12>(s.m_objSetERBSNKSt12PersG, st); });
+                                        [&](ERBSNKSt12& s) { return erbbew::Haelt<ERBSNKSt12>(s.m_objSetERBSNKSt12PersG, st, fehler); });
     if (rc == 0) rc = erbbew::Alle<ERBSNKBBW2>(st->m_objSetERBSNKBBW2, grundstuecke);
     if (rc == 0) rc = erbbew::Alle<ERBSNKBBW20>(st->m_objSetERBSNKBBW20, hoefe);
     if (rc == 0) rc = erbbew::Alle<ERBSNKSt12>(st->m_objSetERBSNKSt12PersG, beteiligungen);
     if (rc == 0 && st->m_pobjERBSNKSt12Ex) rc = erbbew::Alle<ERBSNKSt18>(st->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, kapG);
-    if (rc != 0 || !Lesbar(st->m_odERBVermoegensgegenstand)) return Lesefehler("Ein Datensatz des Betriebsvermögens");
+    if (rc != 0 || fehler != 0 || !GegenstandLesbar(alt, st->m_odERBVermoegensgegenstand) ||
+        !SummenLesbar(alt, {&ERBStErklAlternative::CalcBVWertInland, &ERBStErklAlternative::CalcGVWertInland,
+                            &ERBStErklAlternative::CalcKapAnteilwert, &ERBStErklAlternative::CalcLaFoWertInland}))
+        return Lesefehler("Ein Datensatz des Betriebsvermögens");
     for (ERBSNKBBW2* p : grundstuecke)
         if (!Lesbar(p->m_odERBVermoegensgegenstand)) return Lesefehler("Der Vermögensgegenstand eines Grundstücks");
     for (ERBSNKSt12* b : beteiligungen)
@@ -132,7 +172,8 @@ int ERBMainApp::OnDeleteSt13(ERBSNKSt12* statement, CRuntimeClass* kind) {
 int ERBMainApp::OnDeleteSt18(int position, CRuntimeClass* kind) {
     if (!HookBereit(this)) return kHookNichts;
     ERBStErklAlternative& alt = *m_pAlternative;
-    ERBSNKSt18* v = AnPosition<ERBSNKSt18>(alt.m_objSetERBSt18, position);
+    ERBSNKSt18* v = nullptr;
+    if (AnPosition<ERBSNKSt18>(alt.m_objSetERBSt18, position, v) != 0) return Lesefehler("Die Anteilsbewertung");
     if (!v) {
         UpdateOpenViews();
         return kHookErledigt;
@@ -142,10 +183,13 @@ int ERBMainApp::OnDeleteSt18(int position, CRuntimeClass* kind) {
     if (v->m_odERBSNKSt12.GetReferenz(gesellschaft) != 0) return Lesefehler("Das Betriebsvermögen der Anteilsbewertung");
     if (gesellschaft) v->m_odERBSNKSt12.Unget(gesellschaft);
     std::vector<ERBSNKSt12*> halter;
+    int fehler = 0;
     const int rc = erbbew::Sammle<ERBSNKSt12>(alt.m_objSetERBSt12, halter, [&](ERBSNKSt12& s) {
-        return s.m_pobjERBSNKSt12Ex && erbbew::Haelt<ERBSNKSt18>(s.m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, v);
+        return s.m_pobjERBSNKSt12Ex && erbbew::Haelt<ERBSNKSt18>(s.m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, v, fehler);
     });
-    if (rc != 0 || !Lesbar(v->m_odERBVermoegensgegenstand) || (gesellschaft && !Lesbar(gesellschaft->m_odERBVermoegensgegenstand)))
+    if (rc != 0 || fehler != 0 || !GegenstandLesbar(alt, v->m_odERBVermoegensgegenstand) ||
+        (gesellschaft && !Lesbar(gesellschaft->m_odERBVermoegensgegenstand)) ||
+        !SummenLesbar(alt, {&ERBStErklAlternative::CalcKapAnteilwert, &ERBStErklAlternative::CalcBVWertInland}))
         return Lesefehler("Ein Datensatz der Anteilsbewertung");
 
     SchliesseWennGezeigt(m_pAktSt18, v, kind);
@@ -173,16 +217,20 @@ int ERBMainApp::OnDeleteSt18(int position, CRuntimeClass* kind) {
 int ERBMainApp::OnDeleteBBW2(int position, CRuntimeClass* kind) {
     if (!HookBereit(this)) return kHookNichts;
     ERBStErklAlternative& alt = *m_pAlternative;
-    ERBSNKBBW2* plot = AnPosition<ERBSNKBBW2>(alt.m_objSetERBBBW2, position);
+    ERBSNKBBW2* plot = nullptr;
+    if (AnPosition<ERBSNKBBW2>(alt.m_objSetERBBBW2, position, plot) != 0) return Lesefehler("Das Grundstück");
     if (!plot) {
         UpdateOpenViews();
         return kHookErledigt;
     }
     kordavel::Pin pin(plot);
     std::vector<ERBSNKSt12*> halter;
+    int fehler = 0;
     const int rc = erbbew::Sammle<ERBSNKSt12>(alt.m_objSetERBSt12, halter,
-                                              [&](ERBSNKSt12& s) { return erbbew::Haelt<ERBSNKBBW2>(s.m_objSetERBSNKBBW2, plot); });
-    if (rc != 0 || !Lesbar(plot->m_odERBVermoegensgegenstand)) return Lesefehler("Ein Datensatz des Grundstücks");
+                                              [&](ERBSNKSt12& s) { return erbbew::Haelt<ERBSNKBBW2>(s.m_objSetERBSNKBBW2, plot, fehler); });
+    if (rc != 0 || fehler != 0 || !GegenstandLesbar(alt, plot->m_odERBVermoegensgegenstand) ||
+        !SummenLesbar(alt, {&ERBStErklAlternative::CalcGVWertInland, &ERBStErklAlternative::CalcBVWertInland}))
+        return Lesefehler("Ein Datensatz des Grundstücks");
 
     SchliesseWennGezeigt(m_pAktBBW2, plot, kind);
     if (Gleich(m_pAktBBW2, plot)) m_pAktBBW2 = nullptr;
@@ -202,12 +250,13 @@ int ERBMainApp::OnDeleteBBW2(int position, CRuntimeClass* kind) {
 
 int ERBMainApp::OnDeleteBBW2a(ERBSNKBBW2* plot, int building, CRuntimeClass* kind) {
     if (!HookBereit(plot)) return kHookNichts;
+    ERBSNKGebaeude* gebaeude = nullptr;
+    if (AnPosition<ERBSNKGebaeude>(plot->m_objSetERBSNKGebaeude, building, gebaeude) != 0) return Lesefehler("Das Gebäude");
     if (Gleich(m_pAktGebaeudeBBW2, plot) && m_nAktGebaeude == building) {
         CloseOtherDocuments(nullptr, kind);
         m_pAktGebaeudeBBW2 = nullptr;
         m_nAktGebaeude = -1;
     }
-    ERBSNKGebaeude* gebaeude = AnPosition<ERBSNKGebaeude>(plot->m_objSetERBSNKGebaeude, building);
     if (gebaeude) {
         erbbew::Entferne<ERBSNKGebaeude>(plot->m_objSetERBSNKGebaeude, gebaeude);
         PtDate datum = m_pAlternative->m_Besteuerungszeitpunkt;
@@ -220,16 +269,19 @@ int ERBMainApp::OnDeleteBBW2a(ERBSNKBBW2* plot, int building, CRuntimeClass* kin
 int ERBMainApp::OnDeleteBBW20(int position, CRuntimeClass* kind) {
     if (!HookBereit(this)) return kHookNichts;
     ERBStErklAlternative& alt = *m_pAlternative;
-    ERBSNKBBW20* farm = AnPosition<ERBSNKBBW20>(alt.m_objSetERBBBW20, position);
+    ERBSNKBBW20* farm = nullptr;
+    if (AnPosition<ERBSNKBBW20>(alt.m_objSetERBBBW20, position, farm) != 0) return Lesefehler("Der land- und forstwirtschaftliche Betrieb");
     if (!farm) {
         UpdateOpenViews();
         return kHookErledigt;
     }
     kordavel::Pin pin(farm);
     std::vector<ERBSNKSt12*> halter;
-    const int rc = erbbew::Sammle<ERBSNKSt12>(alt.m_objSetERBSt12, halter,
-                                              [&](ERBSNKSt12& s) { return erbbew::Haelt<ERBSNKBBW20>(s.m_objSetERBSNKBBW20, farm); });
-    if (rc != 0 || !Lesbar(farm->m_odERBVermoegensgegenstand))
+    int fehler = 0;
+    const int rc = erbbew::Sammle<ERBSNKSt12>(
+        alt.m_objSetERBSt12, halter, [&](ERBSNKSt12& s) { return erbbew::Haelt<ERBSNKBBW20>(s.m_objSetERBSNKBBW20, farm, fehler); });
+    if (rc != 0 || fehler != 0 || !GegenstandLesbar(alt, farm->m_odERBVermoegensgegenstand) ||
+        !SummenLesbar(alt, {&ERBStErklAlternative::CalcLaFoWertInland, &ERBStErklAlternative::CalcBVWertInland}))
         return Lesefehler("Ein Datensatz des land- und forstwirtschaftlichen Vermögens");
 
     SchliesseWennGezeigt(m_pAktBBW20, farm, kind);
@@ -251,12 +303,13 @@ int ERBMainApp::OnDeleteBBW20(int position, CRuntimeClass* kind) {
 
 int ERBMainApp::OnDeleteBBW20b(ERBSNKBBW20* farm, int part, CRuntimeClass* kind) {
     if (!HookBereit(farm)) return kHookNichts;
+    ERBSNKBBW20b* teil = nullptr;
+    if (AnPosition<ERBSNKBBW20b>(farm->m_objSetERBSNKBBW20b, part, teil) != 0) return Lesefehler("Der Betriebsteil");
     if (Gleich(m_pAktBBW20bBBW20, farm) && m_nAktBBW20b == part) {
         CloseOtherDocuments(nullptr, kind);
         m_pAktBBW20bBBW20 = nullptr;
         m_nAktBBW20b = -1;
     }
-    ERBSNKBBW20b* teil = AnPosition<ERBSNKBBW20b>(farm->m_objSetERBSNKBBW20b, part);
     if (teil) {
         erbbew::Entferne<ERBSNKBBW20b>(farm->m_objSetERBSNKBBW20b, teil);
         PtDate datum = m_pAlternative->m_Besteuerungszeitpunkt;
@@ -269,13 +322,15 @@ int ERBMainApp::OnDeleteBBW20b(ERBSNKBBW20* farm, int part, CRuntimeClass* kind)
 int ERBMainApp::OnDeleteBBW202009(int position, CRuntimeClass* kind) {
     if (!HookBereit(this)) return kHookNichts;
     ERBStErklAlternative& alt = *m_pAlternative;
-    ERBSNKBBW202009* farm = AnPosition<ERBSNKBBW202009>(alt.m_objSetERBSNKBBW202009, position);
+    ERBSNKBBW202009* farm = nullptr;
+    if (AnPosition<ERBSNKBBW202009>(alt.m_objSetERBSNKBBW202009, position, farm) != 0)
+        return Lesefehler("Der land- und forstwirtschaftliche Betrieb");
     if (!farm) {
         UpdateOpenViews();
         return kHookErledigt;
     }
     kordavel::Pin pin(farm);
-    if (!Lesbar(farm->m_odERBVermoegensgegenstand))
+    if (!GegenstandLesbar(alt, farm->m_odERBVermoegensgegenstand) || !SummenLesbar(alt, {&ERBStErklAlternative::CalcLaFoWertInland}))
         return Lesefehler("Der Vermögensgegenstand des land- und forstwirtschaftlichen Vermögens");
     SchliesseWennGezeigt(m_pAktBBW202009, farm, kind);
     if (Gleich(m_pAktBBW202009, farm)) m_pAktBBW202009 = nullptr;
@@ -290,13 +345,14 @@ int ERBMainApp::OnDeleteBBW202009(int position, CRuntimeClass* kind) {
 int ERBMainApp::OnDeleteBBW70(int position, CRuntimeClass* kind) {
     if (!HookBereit(this)) return kHookNichts;
     ERBStErklAlternative& alt = *m_pAlternative;
-    ERBSNKBBW70* st = AnPosition<ERBSNKBBW70>(alt.m_objSetERBSNKBBW70, position);
+    ERBSNKBBW70* st = nullptr;
+    if (AnPosition<ERBSNKBBW70>(alt.m_objSetERBSNKBBW70, position, st) != 0) return Lesefehler("Die Gesamthandsbeteiligung");
     if (!st) {
         UpdateOpenViews();
         return kHookErledigt;
     }
     kordavel::Pin pin(st);
-    if (!Lesbar(st->m_odERBVermoegensgegenstand)) return Lesefehler("Der Vermögensgegenstand der Gesamthandsbeteiligung");
+    if (!GegenstandLesbar(alt, st->m_odERBVermoegensgegenstand)) return Lesefehler("Der Vermögensgegenstand der Gesamthandsbeteiligung");
     SchliesseWennGezeigt(m_pAktBBW70, st, kind);
     if (Gleich(m_pAktBBW70, st)) m_pAktBBW70 = nullptr;
     LoescheGegenstand(st->m_odERBVermoegensgegenstand);

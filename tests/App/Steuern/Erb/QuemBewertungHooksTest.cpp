@@ -13,6 +13,7 @@
 #include "ERBSNKErwerber.h"
 #include "ERBSNKSt13.h"
 #include "ERBStErklAlternative.h"
+#include "FaultyStorage.h"
 #include "QuemCalcAufbau.h"
 #include "QuemFixture.h"
 
@@ -194,6 +195,27 @@ protected:
         ASSERT_TRUE(halterItem);
         EXPECT_DOUBLE_EQ(halterItem->m_Wert, halter);
         if (f.art != Art::Betrieb) EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, halter);
+    }
+
+    // A plot of 250.000 € (typed, undeveloped, held 1/1), made and stored through the hooks.
+    ERBSNKBBW2* NeuesGrundstueck() {
+        ERBSNKBBW2* p = nullptr;
+        m_Ui.m_ModalResults.push_back(IDOK);
+        if (m_pApp->OnNewBBW2(p) != 0 || !p) return nullptr;
+        p->m_ArtDesGrundstuecks = 1;
+        p->m_Zaehler = p->m_Nenner = 1;
+        p->m_GrundstueckswertManuell = 250000;
+        m_pApp->OnStoreBBW2(p);
+        return p;
+    }
+    // A business statement with goods of `waren` €, made and stored through the hooks.
+    ERBSNKSt12* NeuerBetrieb(const char* name, double waren) {
+        ERBSNKSt12* s = nullptr;
+        if (m_pApp->OnNewSt12(s) != 0 || !s) return nullptr;
+        s->m_Firmenname = name;
+        s->m_WarenBewG = waren;
+        m_pApp->OnStoreSt12(s);
+        return s;
     }
 
     ERBStErklAlternative* m_pAlt = nullptr;
@@ -414,5 +436,361 @@ TEST_P(BewertungHooksFall, NewStoreLinkUnlinkDelete) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, BewertungHooksFall, ::testing::ValuesIn(kFaelle), FallName());
+
+TEST_F(BewertungHooksTest, ARecordReachedTwiceKeepsOneItem) {
+    Beginne();
+    PtBase* db = m_pApp->GetProjectBase();
+    auto* hof = new ERBSNKBBW202009(db);
+    auto* gesamthand = new ERBSNKBBW70(db);
+    EXPECT_EQ(m_pApp->OnNewBBW202009(hof), 0);
+    EXPECT_EQ(m_pApp->OnNewBBW202009(hof), 0);
+    EXPECT_EQ(m_pApp->OnStoreBBW202009(hof), 0);
+    EXPECT_EQ(m_pApp->OnNewBBW70(gesamthand), 0);
+    EXPECT_EQ(m_pApp->OnNewBBW70(gesamthand), 0);
+    EXPECT_EQ(m_pApp->OnStoreBBW70(gesamthand), 0);
+    ERBSNKBBW2* p = NeuesGrundstueck();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(m_pApp->OnStoreBBW2(p), 0);
+    EXPECT_EQ(m_pApp->OnConnectBBW2(p), -1);
+    EXPECT_EQ(m_pApp->OnDisconnectBBW2(p), -1);  // it has its item: none made
+    EXPECT_EQ(m_pAlt->m_objSetERBSNKBBW202009.GetNum(), 1);
+    EXPECT_EQ(m_pAlt->m_objSetERBSNKBBW70.GetNum(), 1);
+    EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), m_nGrundItems + 3);
+    EXPECT_EQ(Anteile(0), m_nGrundAnteile + 3);
+    EXPECT_EQ(p->m_bIsLinkedToERBSNKSt12, 0);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_GVWertInland, 250000);
+}
+
+// The form files the selection dialogs were shown with (the dialogs live only during the hook).
+std::vector<std::string> g_Auswahl;
+
+TEST_F(BewertungHooksTest, ACancelledSelectionLeavesNoRecord) {
+    Beginne();
+    g_Auswahl.clear();
+    m_Ui.m_OnModal = [](CModalTarget& d) {
+        if (auto* a = dynamic_cast<ERBSNKAuswahlDialog*>(&d)) g_Auswahl.push_back(a->m_Formular);
+    };
+    ERBSNKBBW2* p = reinterpret_cast<ERBSNKBBW2*>(this);
+    m_Ui.m_ModalResults.push_back(IDCANCEL);
+    EXPECT_EQ(m_pApp->OnNewBBW2(p), 1);
+    EXPECT_EQ(p, nullptr);
+    ERBSNKBBW20* h = reinterpret_cast<ERBSNKBBW20*>(this);
+    m_Ui.m_ModalResults.push_back(IDCANCEL);
+    EXPECT_EQ(m_pApp->OnNewBBW20(h), 1);
+    EXPECT_EQ(h, nullptr);
+    m_Ui.m_OnModal = nullptr;
+    EXPECT_EQ(m_pAlt->m_objSetERBBBW2.GetNum(), 0);
+    EXPECT_EQ(m_pAlt->m_objSetERBBBW20.GetNum(), 0);
+    EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), m_nGrundItems);
+    // The plot form of the 2012 forms opens when their version applies; before 2009 and under an
+    // older version the older form.
+    ASSERT_EQ(g_Auswahl.size(), 2u);
+    EXPECT_EQ(g_Auswahl[0], m_pApp->MatchVersion() >= 0 ? "*GVSTAMM12.RRC" : "*BBWA.RRC");
+}
+
+TEST_F(BewertungHooksTest, WithoutAlternativeTheHooksDoNothing) {
+    NewApp();  // no project activated
+    ERBSNKSt12* s = nullptr;
+    EXPECT_EQ(m_pApp->OnNewSt12(s), -1);
+    EXPECT_EQ(s, nullptr);
+    EXPECT_EQ(m_pApp->OnStoreBBW2(nullptr), -1);
+    EXPECT_EQ(m_pApp->OnDeleteBBW2(0, nullptr), -1);
+    EXPECT_EQ(m_pApp->GetERBSNKBBW2Set(), nullptr);
+    ERBSNKErwerber* e = nullptr;
+    EXPECT_FALSE(m_pApp->EnumErwerber(0, e));
+    EXPECT_EQ(e, nullptr);
+}
+
+// The heirs as acquirers of a separate determination, in the heirs' order.
+TEST_F(BewertungHooksTest, EnumErwerberListsTheHeirs) {
+    Beginne();
+    ERBErben* ohne = quemcalc::NeuerErwerber(*m_pAlt, "Vogt", "Maria", 0, 0, 11);
+    ASSERT_NE(ohne, nullptr);
+    ohne->m_Steuernummer = "123/456/78901";
+    ohne->m_Ort = "Leipzig";
+    struct Erwartet {
+        const char* vorname;
+        long zaehler, nenner;
+        double prozent;  // 1/4 = 25 %, 3/4 = 75 %; without denominator the default 0
+    };
+    const Erwartet erwartet[] = {{"Eins", 1, 4, 25}, {"Zwei", 3, 4, 75}, {"Maria", 0, 0, 0}};
+    for (long i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ERBSNKErwerber* e = nullptr;
+        ASSERT_TRUE(m_pApp->EnumErwerber(i, e));
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->m_Vorname.Str(), erwartet[i].vorname);
+        EXPECT_EQ(e->m_AnteilZaehler, erwartet[i].zaehler);
+        EXPECT_EQ(e->m_AnteilNenner, erwartet[i].nenner);
+        EXPECT_DOUBLE_EQ(e->m_AnteilProzent, erwartet[i].prozent);
+        if (i == 2) {
+            EXPECT_EQ(e->m_Steuernummer.Str(), "123/456/78901");
+            EXPECT_EQ(e->m_Ort.Str(), "Leipzig");
+        }
+        e->Delete();  // the caller's view
+    }
+    ERBSNKErwerber* e = nullptr;
+    EXPECT_FALSE(m_pApp->EnumErwerber(3, e));
+    EXPECT_FALSE(m_pApp->EnumErwerber(-1, e));
+    EXPECT_EQ(e, nullptr);
+}
+
+// A link that makes a record part of itself is taken back: the hook reports it, and the file
+// never holds it.
+struct Kreis {
+    const char* name;
+    int art;  // 0: A into A; 1: B holds A, then A into B; 2: shares of company A into A
+};
+class KreisTest : public BewertungHooksTest, public ::testing::WithParamInterface<Kreis> {};
+
+TEST_P(KreisTest, IsRefusedAndNotStored) {
+    Beginne();
+    ERBSNKSt12* a = NeuerBetrieb("A", 50000);
+    ERBSNKSt12* b = NeuerBetrieb("B", 30000);
+    ASSERT_TRUE(a && b);
+    ERBSNKSt18* anteile = nullptr;
+    int rc = 0;
+    switch (GetParam().art) {
+        case 0:
+            a->m_objSetERBSNKSt12PersG.Append(a);
+            a->m_bIsLinkedToERBSNKSt12 = 1;
+            rc = m_pApp->OnConnectSt12(a);
+            break;
+        case 1:
+            b->m_objSetERBSNKSt12PersG.Append(a);
+            a->m_bIsLinkedToERBSNKSt12 = 1;
+            ASSERT_EQ(m_pApp->OnConnectSt12(a), -1);  // no circle yet
+            b->StoreMap(1, 0);
+            a->m_objSetERBSNKSt12PersG.Append(b);
+            b->m_bIsLinkedToERBSNKSt12 = 1;
+            rc = m_pApp->OnConnectSt12(b);
+            break;
+        case 2: {
+            anteile = new ERBSNKSt18(m_pApp->GetProjectBase());
+            ASSERT_EQ(m_pApp->OnNewSt18(anteile), 0);
+            anteile->m_odERBSNKSt12.SetReference(a);
+            a->m_bIsLinkedToERBSNKSt18 = 1;
+            a->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG.Append(anteile);
+            anteile->m_bIsLinkedToERBSNKSt12 = 1;
+            rc = m_pApp->OnConnectSt18(anteile);
+            break;
+        }
+    }
+    EXPECT_EQ(rc, ERBSNKApp::kHookKreis);
+    EXPECT_NE(m_pApp->GetHookStatus().message.find("kann nicht verknüpft werden"), std::string::npos);
+    auto pruefe = [&](const char* schritt) {
+        SCOPED_TRACE(schritt);
+        ERBSNKSt12* a2 = Record<ERBSNKSt12>(m_pAlt->m_objSetERBSt12, 1);
+        ERBSNKSt12* b2 = Record<ERBSNKSt12>(m_pAlt->m_objSetERBSt12, 2);
+        ASSERT_TRUE(a2 && b2);
+        int fehler = 0;
+        EXPECT_FALSE(erbbew::Haelt<ERBSNKSt12>(a2->m_objSetERBSNKSt12PersG, a2, fehler));
+        EXPECT_FALSE(erbbew::Haelt<ERBSNKSt12>(a2->m_objSetERBSNKSt12PersG, b2, fehler));
+        EXPECT_EQ(fehler, 0);
+        EXPECT_EQ(a2->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG.GetNum(), 0);
+        if (GetParam().art == 0) EXPECT_EQ(a2->m_bIsLinkedToERBSNKSt12, 0);
+        if (GetParam().art == 1) EXPECT_EQ(b2->m_bIsLinkedToERBSNKSt12, 0);
+        if (GetParam().art == 2) {
+            ERBSNKSt18* k = Record<ERBSNKSt18>(m_pAlt->m_objSetERBSt18, 0);
+            ASSERT_NE(k, nullptr);
+            EXPECT_EQ(k->m_bIsLinkedToERBSNKSt12, 0);
+        }
+    };
+    pruefe("abgewiesen");
+    Wiedereroeffnen();
+    pruefe("abgewiesen, wieder geöffnet");
+}
+
+const Kreis kKreise[] = {{"SichSelbst", 0}, {"UeberEineBeteiligung", 1}, {"UeberDieAnteile", 2}};
+INSTANTIATE_TEST_SUITE_P(Kreise, KreisTest, ::testing::ValuesIn(kKreise), FallName());
+
+// Deleting a plot that a statement holds: the statement loses it and is computed anew; the form
+// showing the plot is closed, the other open forms are refreshed.
+TEST_F(BewertungHooksTest, DeletingAHeldPlotUpdatesItsHolder) {
+    Beginne();
+    ERBSNKBBW2* p = NeuesGrundstueck();
+    ASSERT_NE(p, nullptr);
+    ERBSNKSt12* h = Halter();
+    h->m_objSetERBSNKBBW2.Append(p);
+    EXPECT_EQ(m_pApp->OnConnectBBW2(p), -1);
+    EXPECT_EQ(m_pApp->OnStoreSt12(h), 0);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 350000);  // 100.000 + 250.000
+    Formular gezeigt("ERBSNKBBW2Document"), anderes("CQuemSt1Document");
+    m_pApp->AddDocument(&gezeigt);
+    m_pApp->AddDocument(&anderes);
+    m_pApp->m_pAktBBW2 = p;
+    CRuntimeClass kind{"ERBSNKBBW2Document"};
+
+    EXPECT_EQ(m_pApp->OnDeleteBBW2(0, &kind), 0);
+    EXPECT_TRUE(gezeigt.m_bGeschlossen);
+    EXPECT_FALSE(anderes.m_bGeschlossen);
+    EXPECT_GT(anderes.m_nAktualisiert, 0);
+    EXPECT_EQ(m_pApp->GetDocuments().size(), 1u);
+    m_pApp->RemoveDocument(&anderes);
+    auto pruefe = [&](const char* schritt) {
+        SCOPED_TRACE(schritt);
+        EXPECT_EQ(m_pAlt->m_objSetERBBBW2.GetNum(), 0);
+        EXPECT_EQ(Halter()->m_objSetERBSNKBBW2.GetNum(), 0);
+        auto item = Halter()->m_odERBVermoegensgegenstand.Fetch();
+        ASSERT_TRUE(item);
+        EXPECT_DOUBLE_EQ(item->m_Wert, 100000);
+        EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 100000);
+        EXPECT_DOUBLE_EQ(m_pAlt->m_GVWertInland, 0);
+        EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), m_nGrundItems);
+    };
+    pruefe("gelöscht");
+    Wiedereroeffnen();
+    pruefe("gelöscht, wieder geöffnet");
+}
+
+// Storing a statement held three levels down recomputes the top statement, whose value takes
+// the new value through the levels between.
+TEST_F(BewertungHooksTest, StoringADeepHoldingRecomputesTheTop) {
+    Beginne();
+    ERBSNKSt12* b = NeuerBetrieb("B", 2000);
+    ERBSNKSt12* c = NeuerBetrieb("C", 10000);
+    ASSERT_TRUE(b && c);
+    ERBSNKSt12* a = Halter();
+    a->m_objSetERBSNKSt12PersG.Append(b);
+    b->m_bIsLinkedToERBSNKSt12 = 1;
+    ASSERT_EQ(m_pApp->OnConnectSt12(b), -1);
+    b->m_objSetERBSNKSt12PersG.Append(c);
+    c->m_bIsLinkedToERBSNKSt12 = 1;
+    ASSERT_EQ(m_pApp->OnConnectSt12(c), -1);
+    ASSERT_EQ(m_pApp->OnStoreSt12(a), 0);
+    // Halter 100.000 + B (2.000 + C 10.000) = 112.000; B and C count only through Halter.
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 112000);
+
+    c->m_WarenBewG = 20000;
+    ASSERT_EQ(m_pApp->OnStoreSt12(c), 0);
+    // 100.000 + 2.000 + 20.000
+    {
+        auto item = a->m_odERBVermoegensgegenstand.Fetch();
+        ASSERT_TRUE(item);
+        EXPECT_DOUBLE_EQ(item->m_Wert, 122000);
+    }
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 122000);
+    Wiedereroeffnen();
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 122000);
+}
+
+// A building's form closes only when it shows that plot's building at that position.
+TEST_F(BewertungHooksTest, DeletingABuildingClosesOnlyItsOwnForm) {
+    Beginne();
+    ERBSNKBBW2* p = NeuesGrundstueck();
+    ASSERT_NE(p, nullptr);
+    while (p->m_objSetERBSNKGebaeude.GetNum() < 2) {  // a new plot comes with one building
+        MapBase* m = nullptr;
+        ASSERT_EQ(p->m_objSetERBSNKGebaeude.CreateNewMap(m, true, false), 0);
+    }
+    Formular form("ERBSNKBBW2aDocument");
+    m_pApp->AddDocument(&form);
+    m_pApp->m_pAktGebaeudeBBW2 = p;
+    m_pApp->m_nAktGebaeude = 1;
+    CRuntimeClass kind{"ERBSNKBBW2aDocument"};
+    EXPECT_EQ(m_pApp->OnDeleteBBW2a(p, 0, &kind), 0);  // another position
+    EXPECT_FALSE(form.m_bGeschlossen);
+    EXPECT_EQ(p->m_objSetERBSNKGebaeude.GetNum(), 1);
+    m_pApp->m_nAktGebaeude = 0;
+    EXPECT_EQ(m_pApp->OnDeleteBBW2a(p, 0, &kind), 0);
+    EXPECT_TRUE(form.m_bGeschlossen);
+    EXPECT_EQ(p->m_objSetERBSNKGebaeude.GetNum(), 0);
+    EXPECT_EQ(m_pApp->OnDeleteBBW2a(p, 0, &kind), 0);  // none left: nothing happens
+    EXPECT_DOUBLE_EQ(m_pAlt->m_GVWertInland, 250000);
+}
+
+// Deleting a statement: what it held stands alone again, with its item and in its totals.
+TEST_F(BewertungHooksTest, DeletingAStatementReleasesWhatItHeld) {
+    Beginne();
+    ERBSNKBBW2* p = NeuesGrundstueck();
+    ERBSNKSt12* b = NeuerBetrieb("B", 30000);
+    ASSERT_TRUE(p && b);
+    ERBSNKSt12* h = Halter();
+    h->m_objSetERBSNKBBW2.Append(p);
+    EXPECT_EQ(m_pApp->OnConnectBBW2(p), -1);
+    h->m_objSetERBSNKSt12PersG.Append(b);
+    b->m_bIsLinkedToERBSNKSt12 = 1;
+    EXPECT_EQ(m_pApp->OnConnectSt12(b), -1);
+    EXPECT_EQ(m_pApp->OnStoreSt12(h), 0);
+    // Halter = 100.000 + 250.000 (plot) + 30.000 (holding B); only Halter counts.
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 380000);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_GVWertInland, 0);
+
+    EXPECT_EQ(m_pApp->OnDeleteSt12(0, nullptr), 0);
+    auto pruefe = [&](const char* schritt) {
+        SCOPED_TRACE(schritt);
+        ASSERT_EQ(m_pAlt->m_objSetERBSt12.GetNum(), 1);
+        ERBSNKSt12* b2 = Record<ERBSNKSt12>(m_pAlt->m_objSetERBSt12, 0);
+        ERBSNKBBW2* p2 = Record<ERBSNKBBW2>(m_pAlt->m_objSetERBBBW2, 0);
+        ASSERT_TRUE(b2 && p2);
+        EXPECT_EQ(b2->m_Firmenname.Str(), "B");
+        EXPECT_EQ(b2->m_bIsLinkedToERBSNKSt12, 0);
+        EXPECT_EQ(p2->m_bIsLinkedToERBSNKSt12, 0);
+        // B 30.000 alone; the plot 250.000 in the land total.
+        EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 30000);
+        EXPECT_DOUBLE_EQ(m_pAlt->m_GVWertInland, 250000);
+        // Halter's item went with it; B and the plot keep theirs.
+        EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), m_nGrundItems + 1);
+        EXPECT_EQ(Anteile(0), m_nGrundAnteile + 1);
+    };
+    pruefe("gelöscht");
+    Wiedereroeffnen();
+    pruefe("gelöscht, wieder geöffnet");
+}
+
+// A record that cannot be read stops a hook before it changes anything: the hook is run with
+// the k-th read from the file failing, for every k, until it runs through.
+TEST_F(BewertungHooksTest, AReadFailureChangesNothing) {
+    Beginne();
+    ERBSNKBBW2* p = NeuesGrundstueck();
+    ASSERT_NE(p, nullptr);
+    Halter()->m_objSetERBSNKBBW2.Append(p);
+    ASSERT_EQ(m_pApp->OnConnectBBW2(p), -1);
+    ASSERT_EQ(m_pApp->OnStoreSt12(Halter()), 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CloseApp();
+    CloseDb();
+    kvtest::ScopedFaultyStorage faults;
+    int fehlgeschlagen = 0;
+    for (int k = 0;; ++k) {
+        ASSERT_LT(k, 200) << "the hook never ran through";
+        SCOPED_TRACE(k);
+        faults.Clear();
+        OpenDb();
+        Oeffne();
+        ASSERT_NE(m_pAlt, nullptr);
+        const int items = m_pAlt->m_objSetERBVermoegensgegenstand.GetNum();
+        faults.Fail(kvtest::StorageOp::kRead, kOdbIoError, k, kvtest::StorageFaults::kAlways);
+        const int rc = m_pApp->OnDeleteBBW2(0, nullptr);
+        faults.Clear();
+        if (rc == 0) {
+            // Only reads ahead failed, of objects the hook did not need: it did all of it.
+            EXPECT_EQ(m_pAlt->m_objSetERBBBW2.GetNum(), 0);
+            EXPECT_EQ(Halter()->m_objSetERBSNKBBW2.GetNum(), 0);
+            EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), items - 1);
+            EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 100000);
+            EXPECT_DOUBLE_EQ(m_pAlt->m_GVWertInland, 0);
+            EXPECT_EQ(Anteile(0), m_nGrundAnteile);
+            EXPECT_EQ(Anteile(1), m_nGrundAnteile);
+            Wiedereroeffnen();
+            EXPECT_EQ(m_pAlt->m_objSetERBBBW2.GetNum(), 0);
+            EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 100000);
+            EXPECT_EQ(Anteile(0), m_nGrundAnteile);
+            break;
+        }
+        ++fehlgeschlagen;
+        EXPECT_EQ(rc, ERBSNKApp::kHookLesefehler);
+        EXPECT_NE(m_pApp->GetHookStatus().message.find("konnte nicht gelesen werden"), std::string::npos);
+        // Nothing changed: the plot, its item, its holder and the totals are as they were.
+        EXPECT_EQ(m_pAlt->m_objSetERBBBW2.GetNum(), 1);
+        EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), items);
+        EXPECT_EQ(Halter()->m_objSetERBSNKBBW2.GetNum(), 1);
+        EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 350000);
+        CloseApp();
+        CloseDb();
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(fehlgeschlagen, 0);
+}
 
 }  // namespace
