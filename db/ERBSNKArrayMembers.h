@@ -42,4 +42,17 @@ inline MemberDef ElementDef(MemberKind kind, const std::string& name, int index,
     return d;
 }
 
+// Arrays of embedded records: element I of the array member M of C, listed as "name[I]" at its
+// dimension number (`index`) under `label`, like a single embedded record.
+template <class C, auto M, int I>
+MapBase* EmbeddedElement(MapBase& m) {
+    return &(static_cast<C&>(m).*M)[I];
+}
+
+inline MemberDef EmbeddedElementDef(const std::string& name, int index, const char* label, MapBase* (*access)(MapBase&)) {
+    MemberDef d{MemberKind::kEMB, KeepName(name), index, label};
+    d.embedded = access;
+    return d;
+}
+
 }  // namespace kordavel

@@ -830,10 +830,56 @@ def gen_grundbesitz():
         w.writerows(P148_GEBAEUDEANTEIL)
 
 
+# ---------------------------------------------------------------------------------------------
+# Simplified capitalised-earnings method (§§ 199-203 BewG): the base rate of each valuation year
+# as the BMF published it (§ 203 Abs. 2 BewG 2009: the Bundesbank's rate of the first trading day
+# of the year, for every valuation date of that year), the 4.5 % surcharge of § 203 Abs. 1 BewG
+# 2009 and the fixed factor 13.75 of § 203 Abs. 1 BewG 2016 (valuation dates after 31.12.2015,
+# § 205 Abs. 11 BewG). No rate is known here for any other year.
+BASISZINS = [
+    (2009, '3.61', 'BMF-Schreiben vom 07.01.2009'),
+    (2010, '3.98', 'BMF-Schreiben vom 05.01.2010'),
+    (2011, '3.43', 'BMF-Schreiben vom 05.01.2011'),
+    (2012, '2.44', 'BMF-Schreiben vom 02.01.2012'),
+    (2013, '2.04', 'BMF-Schreiben vom 02.01.2013'),
+    (2014, '2.59', 'BMF-Schreiben vom 02.01.2014'),
+    (2015, '0.99', 'BMF-Schreiben vom 02.01.2015'),
+    (2016, '1.10', 'BMF-Schreiben vom 04.01.2016'),
+]
+KAPITALISIERUNG = [
+    ('zuschlag', '4.5', '2009-01-01', '§ 203 Abs. 1 BewG i.d.F. ErbStRG (BGBl. I 2008 S. 3018)',
+     'bewg-stand-2012-07-02.md', 'einem Zuschlag von 4,5'),
+    ('faktor_2016', '13.75', '2016-01-01', '§ 203 Abs. 1 BewG i.d.F. G v. 4.11.2016 (BGBl. I S. 2464), § 205 Abs. 11 BewG',
+     'bewg-stand-2018-11.md', 'beträgt 13,75'),
+]
+
+
+def gen_ertragswert():
+    law_dir = os.path.dirname(SRC.rstrip('/'))
+    for _, _, _, _, text_file, printed in KAPITALISIERUNG:
+        with open(os.path.join(law_dir, text_file), encoding='utf-8') as fh:
+            text = ' '.join(fh.read().split())
+        start = text.index('§ 203 Kapitalisierungsfaktor')
+        if printed not in text[start:start + 600]:
+            sys.exit('§ 203 BewG: "%s" not found in %s' % (printed, text_file))
+    years = [y for y, _, _ in BASISZINS]
+    if years != sorted(set(years)):
+        sys.exit('base rates: years not ascending')
+    with open(os.path.join(OUT, 'bewg_p203_basiszins.csv'), 'w', newline='', encoding='utf-8') as fh:
+        w = csv.writer(fh, lineterminator='\n')
+        w.writerow(['jahr', 'basiszins', 'quelle'])
+        w.writerows(BASISZINS)
+    with open(os.path.join(OUT, 'bewg_p203_kapitalisierung.csv'), 'w', newline='', encoding='utf-8') as fh:
+        w = csv.writer(fh, lineterminator='\n')
+        w.writerow(['groesse', 'wert', 'gilt_ab', 'quelle'])
+        w.writerows(r[:4] for r in KAPITALISIERUNG)
+
+
 if __name__ == '__main__':
     main()
     for d in write_building_tables(SRC, OUT):
         print('building tables: ' + d)
     gen_grundbesitz()
+    gen_ertragswert()
     for d in write_lafo_tables(SRC, OUT):
         print('farm tables: ' + d)

@@ -1,6 +1,7 @@
 // Lists the gaps of the loaded tables from the data itself, so the list cannot fall out of step.
 #include "law/IncompleteTables.h"
 
+#include "law/ErtragswertTables.h"
 #include "law/internal/TableStore.h"
 
 namespace law {
@@ -72,6 +73,10 @@ std::vector<IncompleteTable> IncompleteTables() {
     return out;
 }
 
-std::vector<std::string> LoadErrors() { return internal::TheStore().errors; }
+std::vector<std::string> LoadErrors() {
+    std::vector<std::string> errors = internal::TheStore().errors;
+    if (!ErtragswertTablesError().empty()) errors.push_back(ErtragswertTablesError());
+    return errors;
+}
 
 }  // namespace law

@@ -1,10 +1,8 @@
 #include "Dokumentausgaben.h"
 
-#include <QApplication>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <memory>
 
 #include "ERBStErklAlternative.h"
 #include "QuemCalcDocument.h"
@@ -76,28 +74,15 @@ std::string Heute() {
     return b;
 }
 
-// Sheet and hints printed through the shared print functions; the job has no display, so Qt
-// runs on its offscreen platform.
+// Sheet and hints printed through the shared print functions (on Qt's offscreen platform: the
+// job has no display).
 bool SchreibePdf(const std::string& datei, CQuemCalcDocument& doc, const std::string& alternative) {
-    std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "kvjob";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
-    }
     CQuemCalcDienste dienste;
     dienste.m_AlternativenName = [alternative] { return alternative; };
     bool ok = true;
     for (const auto& [ziel, blatt] : {std::pair{datei, true}, {HinweisPdf(datei), false}}) {
-        PrinterInfo pi;
-        pi.m_Art = PrinterInfo::Pdf;
-        pi.m_PdfDatei = ziel;
         std::string fehler;
-        const int rc = blatt ? QuemDruckeBerechnung(doc, &pi, true, 0, PtDate(), dienste, &fehler)
-                             : QuemDruckeHinweise(doc, &pi, PtDate(), dienste, &fehler);
-        if (rc != 1) {
+        if (QuemSchreibePdf(doc, !blatt, ziel, PtDate(), dienste, &fehler) != 1) {
             std::fprintf(stderr, "Die PDF-Datei %s kann nicht geschrieben werden%s%s\n", ziel.c_str(), fehler.empty() ? "." : ": ",
                          fehler.c_str());
             ok = false;

@@ -46,3 +46,11 @@ int ERBSNKApp::HandleWorkId(Mandant*, CNMDIFrameWnd*, unsigned long workId, PtSt
 }
 
 void ERBSNKApp::AddBaseClassFormulare() {}
+
+void ERBSNKApp::CloseBetriebsvermoegenViews(ERBSNKBV2009* business) {
+    // The 2009 business forms show one record at a time: close them when they show this one.
+    if (!business || business != m_pAktBV2009) return;
+    static CRuntimeClass kind{"ERBSNKBV2009Document"};
+    CloseOtherDocuments(nullptr, &kind);
+    m_pAktBV2009 = nullptr;
+}

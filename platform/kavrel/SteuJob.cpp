@@ -94,3 +94,8 @@ CTSteuJKPropManager* CTSteuJKFactory::getPropManager(BOXMLItem* item) {
     m_Container.emplace_back(item, std::move(neu));
     return m_Container.back().second.get();
 }
+
+int CTSteuJKPropManager::InPostBuchAblegen(JK_JobStartParam& p, const std::string& text, const std::vector<std::string>& dateien) {
+    for (const std::string& datei : dateien) p.m_Postbuch.push_back({datei, text});
+    return 0;
+}

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "morvane/TToolBase.h"
 #include "odb/PtBase.h"
@@ -118,6 +120,18 @@ bool TModulDll::CloseAllDocuments() {
 
 void TModulDll::NotifyAllDocuments(int event, void* context) {
     for (CDocument* d : m_Documents) d->OnDocMessage(event, context);
+}
+
+int TModulDll::CloseOtherDocuments(CWnd*, const CRuntimeClass* kind) {
+    // A window that shows a document is not known to this layer: no document is exempted.
+    std::vector<CDocument*> schliessen;
+    for (CDocument* d : m_Documents)
+        if (!kind || std::string(d->GetRuntimeClassName()) == kind->m_lpszClassName) schliessen.push_back(d);
+    for (CDocument* d : schliessen) {
+        m_Documents.remove(d);
+        d->OnCloseDocument();
+    }
+    return static_cast<int>(schliessen.size());
 }
 
 int TModulDll::SendAppMessage(TAppMessage* message) {

@@ -286,4 +286,12 @@ int GetZeitraum(const Stichtag& s, const PtDate& bis) {
     return jahre < 0 ? 0 : jahre;
 }
 
+double Kleinbetragsgrenze(const Stichtag& s, bool* dm) {
+    const bool inDM = s.vorhanden && BisEnde2001(s);
+    if (dm) *dm = inDM;
+    if (!s.vorhanden) return 50.0;
+    if (inDM) return s.euro ? 100.0 / kDMKurs : 100.0;
+    return s.euro ? 50.0 : 50.0 * kDMKurs;
+}
+
 }  // namespace erbst

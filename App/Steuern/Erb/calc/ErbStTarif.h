@@ -49,6 +49,11 @@ double AusTabellenwaehrung(const Stichtag& s, const Wertgrenzen* tabelle, double
 bool Haerteausgleich(const Stichtag& s, const Wertgrenzen* tabelle, double betrag, int klasse);
 int GetZeitraum(const Stichtag& s, const PtDate& bis);
 
+// § 22 ErbStG: a tax not above this amount is not assessed. 100 DM for acquisitions up to
+// 2001-12-31 (ErbStG as published on 27.02.1997), 50 euro from 2002 on (StEuglG 2000); given in
+// the currency of the case's amounts. `dm` tells whether the law's own amount is in DM.
+double Kleinbetragsgrenze(const Stichtag& s, bool* dm = nullptr);
+
 // Load-check failures of the tariff tables (empty when all are sound). A table that failed
 // its check answers 0 and is named here; the run reports it as a missing figure.
 const std::vector<std::string>& TarifFehler();

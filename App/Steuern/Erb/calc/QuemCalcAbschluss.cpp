@@ -230,9 +230,16 @@ void CQuemCalcLauf::Anrechnung() {
         steuer -= e.m_Vorauszahlung;
         d.Betragszeile(d.m_pBerechnung, quemcalc::Text(31329), 3, -e.m_Vorauszahlung, "ÜberschriftFett");
     }
-    if (steuer <= 50) {
+    // § 22 ErbStG: 100 DM for acquisitions before 2002, 50 euro since.
+    bool grenzeDM = false;
+    if (steuer <= erbst::Kleinbetragsgrenze(s, &grenzeDM)) {
         steuer = 0;
-        d.Hinweis(quemcalc::Text(31367));
+        std::string text = quemcalc::Text(31367);
+        if (grenzeDM) {
+            const std::string euro = "50,00 Euro";
+            text.replace(text.find(euro), euro.size(), "100,00 DM");
+        }
+        d.Hinweis(text);
     }
     const std::string vorlaeufig = erwerberVorlaeufig ? " (vorläufig)" : "";
     if (e.m_bAnwendungP10Abs2) {

@@ -2,11 +2,17 @@
 // amounts, and the acquisition by asset category with one block pattern for every category
 // (the acquirer's fraction value of each estate item, the share sets of the later stages and the
 // favoured parts that the relief stages use).
+#include <algorithm>
 #include <functional>
 
 #include "ERBLaFo.h"
 #include "ERBSNKAktie.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKBBW20.h"
+#include "ERBSNKBBW202009.h"
 #include "ERBSNKKapFord.h"
+#include "ERBSNKSt12.h"
+#include "ERBSNKSt18.h"
 #include "ERBSNKWkBezuege.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcTexte.h"
@@ -99,7 +105,10 @@ bool CQuemCalcLauf::Kopf() {
         *h << d.m_strLeer;
         d.m_pKopfzeile = h;
     }
-    if (datumsrecht) CheckForSteuerentlastungen2009();
+    if (datumsrecht)
+        CheckForSteuerentlastungen2009();
+    else
+        e.ClearEntlastungssummen();  // no sums of an earlier run are carried into this one
     IndexiereAnteile();
 
     // Working amounts of the acquirer.
@@ -131,23 +140,9 @@ void CQuemCalcLauf::Vermoegenswerte() {
     ERBErben& e = *erbe;
     const bool auslandDurch = alt->m_nSteuerpflicht == 1 || !beschraenkt;
     if (st1) {
-        // Farms: the 2009 and older-law valuation annexes join with their records; until then the
-        // farm entries of the main return, or the manual value.
         if (st1->m_bManuellLaFoInlandWert == 0) {
-            Walk<ERBLaFo>(alt->m_objSetERBLaFo, [&](ERBLaFo& lafo) {
-                ERBVermoegensgegenstand* item = nullptr;
-                if (lafo.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
-                Regel r;
-                r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
-                    d.m_bProduktiv = 1;
-                    if (lafo.m_P13ABeguenstigt != 0 && it.m_Wert != 0)
-                        d.m_LaFoBeguenstigt += lafo.m_P13ABeguenstigt * a.m_Anteilwert / it.m_Wert;
-                    else
-                        d.m_LaFoBeguenstigt += a.m_Anteilwert;
-                };
-                Posten(*this, item, r);
-                lafo.m_odERBVermoegensgegenstand.Unget(item);
-            });
+            LaFo2009();
+            LaFoAlt();
         } else {
             Regel m;
             m.manuell = &d.m_LaFoBeguenstigt;
@@ -157,8 +152,14 @@ void CQuemCalcLauf::Vermoegenswerte() {
     e.m_ProduktivVermoegen += d.m_LaFoBeguenstigt;
     if (st1) {
         if (auslandDurch) St1Kategorie(*this, st1->m_odLaFoAusland, Regel{});
-        if (st1->m_bManuellGVInlandWert != 0) St1Kategorie(*this, st1->m_odGVInland, Regel{});
+        if (st1->m_bManuellGVInlandWert == 0)
+            Grundvermoegen();
+        else
+            St1Kategorie(*this, st1->m_odGVInland, Regel{});
         if (auslandDurch) St1Kategorie(*this, st1->m_odGVAusland, Regel{});
+        // Business assets of the 2009 law (from 2009 on, or without a date of death) come with
+        // their records, the older-law statements before 2009.
+        if (!datumsrecht && st1->m_bManuellBVInlandWert == 0) BetriebsvermoegenAlt();
         if (st1->m_bManuellBVInlandWert != 0) {
             Regel m;
             m.manuell = &d.m_BVBeguenstigt;
@@ -169,12 +170,14 @@ void CQuemCalcLauf::Vermoegenswerte() {
     e.m_ProduktivVermoegen += d.m_BVBeguenstigt;
     if (st1) {
         if (auslandDurch) St1Kategorie(*this, st1->m_odBVAusland, Regel{});
+        if (st1->m_bManuellKAPAnteilWert == 0) AnteileKapG();
         if (st1->m_bManuellKAPAnteilWert != 0) {
             Regel m;
             m.manuell = &d.m_KapGBeguenstigt;
             St1Kategorie(*this, st1->m_odKAPAnteil, m);
         }
     }
+    HinweiseBetriebsanlagen();
 
     // Securities: a holding above 25 % is favoured, also when the item goes to a third person.
     Regel p;
@@ -225,3 +228,137 @@ void CQuemCalcLauf::Vermoegenswerte() {
     St1Kategorie(*this, st1->m_odAndereGegenstaende, g);
     St1Kategorie(*this, st1->m_odSonstigeRechte, Regel{});
 }
+
+// Farms valued under the 2009 law: the favoured part of the acquirer's share (§ 13b Abs. 1 Nr. 1
+// ErbStG), none when the farm lies abroad or its administrative assets exceed the limit.
+void CQuemCalcLauf::LaFo2009() {
+    double beguenstigt = 0;
+    bool gezaehlt = false;
+    Walk<ERBSNKBBW202009>(alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
+        d.m_strText = "";
+        ERBVermoegensgegenstand* item = nullptr;
+        if (f.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        Regel r;
+        r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
+            if (f.m_ArtDesBetriebs == 8 || f.m_LageDesBetriebs == 2) return;
+            d.m_bProduktiv = 1;
+            gezaehlt = true;
+            const double basis = f.m_GrundbesitzwertManuell != 0 ? f.m_GrundbesitzwertManuell : f.m_Grundbesitzwert;
+            double p = a.m_Anteilwert;
+            // Without a value to divide by, the favoured value cannot be apportioned: the share
+            // counts whole, as when no favoured value was determined.
+            if (f.m_GrundbesitzwertBeguenstigt != 0 && basis != 0)
+                p = CQuemCalcDocument::TAufrunden(f.m_GrundbesitzwertBeguenstigt * a.m_Anteilwert / basis);
+            else if (f.m_GrundbesitzwertBetriebsteil != 0 && f.m_Grundbesitzwert != 0)
+                p = CQuemCalcDocument::TAufrunden(f.m_GrundbesitzwertBetriebsteil * a.m_Anteilwert / f.m_Grundbesitzwert);
+            // The administrative-asset quota of the farm: the single assets' fair value in the
+            // favoured value (or in the item's value when none was determined).
+            const double teiler = f.m_GrundbesitzwertBeguenstigt != 0 ? f.m_GrundbesitzwertBeguenstigt : it.m_Wert;
+            const double quote = teiler != 0 ? f.m_P13abGemeinerWertEinzelwirtschaftsgueter / teiler : 0.0;
+            if (quote > 0.5 || (erbe->m_P13abOptionsverschonung != 0 && quote > 0.1)) p = 0;
+            beguenstigt += p;
+        };
+        Posten(*this, item, r);
+        f.m_odERBVermoegensgegenstand.Unget(item);
+    });
+    // The farm debts that the 2009 relief check summed for the acquirer are taken off once,
+    // whatever the number of farms.
+    if (gezaehlt) d.m_LaFoBeguenstigt = std::max(0.0, d.m_LaFoBeguenstigt + beguenstigt - erbe->m_SummeP13aSchuldenBBW20);
+}
+
+// Farm annexes of the older law, or else the farm entries of the main return.
+void CQuemCalcLauf::LaFoAlt() {
+    bool annexe = false;
+    Walk<ERBSNKBBW20>(alt->m_objSetERBBBW20, [&](ERBSNKBBW20& f) {
+        annexe = true;
+        d.m_strText = "";
+        ERBVermoegensgegenstand* item = nullptr;
+        if (f.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        Regel r;
+        r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
+            d.m_bProduktiv = 1;
+            double teil = f.m_GrundbesitzwertBetriebsteil + f.m_GrundbesitzwertBetriebswhg;
+            if (f.m_GrundbesitzwertBeguenstigt != 0 && it.m_Wert != 0) teil = teil * f.m_GrundbesitzwertBeguenstigt / it.m_Wert;
+            if (it.m_Wert != 0) d.m_LaFoBeguenstigt += CQuemCalcDocument::TAbrunden(teil * a.m_Anteilwert / it.m_Wert);
+            d.m_LaFoBeguenstigt = std::max(0.0, d.m_LaFoBeguenstigt);
+        };
+        Posten(*this, item, r);
+        f.m_odERBVermoegensgegenstand.Unget(item);
+    });
+    if (annexe || d.HatLesefehler()) return;
+    Walk<ERBLaFo>(alt->m_objSetERBLaFo, [&](ERBLaFo& lafo) {
+        ERBVermoegensgegenstand* item = nullptr;
+        if (lafo.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        Regel r;
+        r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
+            d.m_bProduktiv = 1;
+            if (lafo.m_P13ABeguenstigt != 0 && it.m_Wert != 0)
+                d.m_LaFoBeguenstigt += lafo.m_P13ABeguenstigt * a.m_Anteilwert / it.m_Wert;
+            else
+                d.m_LaFoBeguenstigt += a.m_Anteilwert;
+        };
+        Posten(*this, item, r);
+        lafo.m_odERBVermoegensgegenstand.Unget(item);
+    });
+}
+
+// Plots of land with their valuation annex; a plot that belongs to a business statement is part
+// of that statement's value.
+void CQuemCalcLauf::Grundvermoegen() {
+    Walk<ERBSNKBBW2>(alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p) {
+        d.m_strText = "";
+        if (p.m_bIsLinkedToERBSNKSt12 != 0) return;
+        ERBVermoegensgegenstand* item = nullptr;
+        if (p.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        d.m_strText = item->m_Bezeichnung;
+        Regel r;
+        r.nachher = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
+            if (datumsrecht && p.m_LageDesGrundstuecks != 2) GrundbesitzBefreiungen(p, a);
+        };
+        Posten(*this, item, r);
+        p.m_odERBVermoegensgegenstand.Unget(item);
+    });
+}
+
+// Business-asset statements of the older law: the acquirer's whole share is productive
+// (§ 13a ErbStG a.F.); a statement linked into another one gives no line of its own.
+void CQuemCalcLauf::BetriebsvermoegenAlt() {
+    Walk<ERBSNKSt12>(alt->m_objSetERBSt12, [&](ERBSNKSt12& st12) {
+        d.m_strText = "";
+        if (st12.m_bIsLinkedToERBSNKSt12 != 0 || st12.m_bIsLinkedToERBSNKSt18 != 0) return;
+        ERBVermoegensgegenstand* item = nullptr;
+        if (st12.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        Regel r;
+        r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
+            d.m_bProduktiv = 1;
+            d.m_BVBeguenstigt += a.m_Anteilwert;
+        };
+        Posten(*this, item, r);
+        st12.m_odERBVermoegensgegenstand.Unget(item);
+    });
+}
+
+// Unlisted shares valued by statement: a holding above 25 % is favoured (§ 13b Abs. 1 Nr. 3
+// ErbStG); a valuation linked into a business statement gives no line of its own.
+void CQuemCalcLauf::AnteileKapG() {
+    Walk<ERBSNKSt18>(alt->m_objSetERBSt18, [&](ERBSNKSt18& st18) {
+        d.m_strText = "";
+        if (st18.m_bIsLinkedToERBSNKSt12 != 0) return;
+        ERBVermoegensgegenstand* item = nullptr;
+        if (st18.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        Regel r;
+        r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
+            if (st18.m_BeteiligungvH > 25) {
+                d.m_bProduktiv = 1;
+                d.m_KapGBeguenstigt += a.m_Anteilwert;
+            }
+        };
+        Posten(*this, item, r);
+        st18.m_odERBVermoegensgegenstand.Unget(item);
+    });
+}
+
+// Rule E: the exemptions of let land and of the family home (§ 13c, § 13 Abs. 1 Nr. 4b/4c
+// ErbStG) for the acquirer's share of a domestic plot; the item's name is in m_strText. The
+// exemptions are computed by their own stage; until it is there this adds nothing.
+void CQuemCalcLauf::GrundbesitzBefreiungen(ERBSNKBBW2&, ERBAnteil&) {}

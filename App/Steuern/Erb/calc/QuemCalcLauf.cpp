@@ -6,23 +6,11 @@
 #include <cmath>
 
 #include "ERBAnteilEx.h"
-#include "ERBSNKKapFord.h"
 #include "ERBSNKMatchVersion.h"
-#include "ERBSNKWkBezuege.h"
-#include "QuemCalcTexte.h"
 #include "QuemCalcVerteilung.h"
 #include "dervint/StrmFmt.h"
 #include "law/IncompleteTables.h"
 #include "law/LawPeriod.h"
-
-namespace {
-const char* S() { return quemcalc::Text(31381); }
-
-std::string Ersetze(std::string text, const std::string& was, const std::string& durch) {
-    for (size_t p = 0; (p = text.find(was, p)) != std::string::npos; p += durch.size()) text.replace(p, was.size(), durch);
-    return text;
-}
-}  // namespace
 
 CQuemCalcLauf::CQuemCalcLauf(CQuemCalcDocument& doc) : d(doc) {}
 
@@ -65,6 +53,7 @@ void CQuemCalcLauf::Run() {
     std::vector<int> liste2016;
     version2016 = d.m_pUmgebung->MatchVersion(ERBSNKMatchVersion::GetMatchVersion2016(liste2016)) >= 0;
     ERBSNKMatchVersion::GetMatchVersion_7_2016(liste7_2016);
+    version7_2016 = d.m_pUmgebung->MatchVersion(liste7_2016) >= 0;
 
     for (const std::string& f : erbst::TarifFehler()) FehlwertHinweis(f);
     for (const std::string& f : law::LoadErrors()) FehlwertHinweis(f);
@@ -154,8 +143,10 @@ void CQuemCalcLauf::Vorlauf() {
         summePflichtteil += e.m_ErwerbPflichtteil;
         summeAnderer += e.m_ErwerbAnderer;
         e.m_AnteilFreibetragP13A = 0;
-        // The older-law productive-asset check belongs to the relief stages; until they exist
-        // no acquirer counts as holding productive assets.
+        if (CheckForProduktivvermoegenOld(e)) {
+            ++produktivErwerber;
+            if (e.m_nZaehler == 0 && e.m_nNenner == 0) alleAnteile = false;
+        }
         if (e.m_nNenner >= 1) anteilSumme += 100.0 * e.m_nZaehler / e.m_nNenner;
         if (e.m_VerwandVerhaeltnis == ERBErben::kEhegatte) ++ehegatten;
         if (e.m_VerwandVerhaeltnis == ERBErben::kLebenspartner) ++partner;
@@ -180,77 +171,4 @@ void CQuemCalcLauf::P13aFreibetrag() {
     });
     quemcalc::VerteileP13aFreibetrag(betrag, alleAnteile, produktivErwerber, teile);
     for (size_t i = 0; i < erben.size(); ++i) erben[i]->m_AnteilFreibetragP13A = teile[i].anteil;
-}
-
-void CQuemCalcLauf::Plausibilitaet() {
-    if (s.datum.IsEmpty()) {
-        d.Hinweis(quemcalc::Text(31325), "ÜberschriftFett");
-        // Decided once for the whole run: without a date of death the law in force since 2010
-        // is applied in every stage.
-        d.Hinweis("Ohne Todestag wird die Steuer nach dem ab 2010 geltenden Recht berechnet.", "ÜberschriftFett");
-    }
-    if (s.optionRecht2009 == 1) d.Hinweis("Berechnung wurde nach neuem Recht mit alten Freibeträgen durchgeführt", "ÜberschriftFett");
-    if (anteilSumme - 100 > 0.001)
-        d.Hinweis(std::string(quemcalc::Text(31305)) + S(), "ÜberschriftFett");
-    else if (anteilSumme - 100 < -0.001)
-        d.Hinweis(std::string(quemcalc::Text(31365)) + S(), "ÜberschriftFett");
-    std::string wort;
-    if (ehegatten >= 2) wort = "mehr als einmal 'Ehegatte'";
-    if (partner >= 2) wort = "mehr als einmal 'Lebenspartner'";
-    if (ehegatten >= 1 && partner >= 1) wort = "sowohl 'Ehegatte' als auch 'Lebenspartner'";
-    if (!wort.empty()) d.Hinweis(Ersetze(quemcalc::Text(31369), "%1", wort) + S(), "ÜberschriftFett");
-
-    if (st1) {
-        if (st1->m_bTestament && st1->m_Testamentgericht.IsEmpty()) d.Hinweis(std::string(quemcalc::Text(31371)) + S());
-        if ((st1->m_bVollstrecker || st1->m_bNachlasspfleger || st1->m_bNachlassverwalter) && st1->m_DritterAnschrift.IsEmpty()) {
-            const char* wer = st1->m_bVollstrecker      ? "Testamentvollstrecker"
-                              : st1->m_bNachlasspfleger ? "Nachlasspfleger"
-                                                        : "Nachlassverwalter";
-            d.Hinweis(Ersetze(quemcalc::Text(31373), "%1", wer) + S());
-        }
-        if (st1->m_bErbschein && st1->m_Erbscheingericht.IsEmpty()) d.Hinweis(std::string(quemcalc::Text(31363)) + S());
-        if ((st1->m_Erbengemeinschaft || st1->m_Guetergemeinschaft) && st1->m_Vorerblasser1.IsEmpty())
-            d.Hinweis(
-                Ersetze(quemcalc::Text(31375), "%1", st1->m_Erbengemeinschaft ? "Erbengemeinschaft" : "fortgesetzer Gütergemeinschaft") +
-                S());
-        if ((st1->m_Vorerbe || st1->m_Vorvermaechtnis) && st1->m_Vorerblasser2.IsEmpty())
-            d.Hinweis(Ersetze(quemcalc::Text(31377), "%1", st1->m_Vorerbe ? "Vorerbe" : "Vorvermächtnisnehmer") + S());
-        if (st1->m_bSchliessfach && st1->m_Geldinstitut.IsEmpty()) d.Hinweis(std::string(quemcalc::Text(31379)) + S());
-    }
-
-    // Claims, loans, recurring benefits and other liabilities are valued anew at the date.
-    auto kapFord = [&](ERBSNKKapFordSet& set) {
-        Walk<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
-            k.Calc(s.datum);
-            if (k.m_WertManuell != 0)
-                d.Hinweis(std::string(quemcalc::Text(31355)) + k.m_Bezeichnung.Str() + ": " + d.Betragstext(k.m_WertManuell));
-            if (k.m_bTabellenwertFehlt) {
-                FehlwertHinweis(k.m_TabellenHinweis + " (" + k.m_Bezeichnung.Str() + ")");
-                laufVorlaeufig = true;
-            }
-        });
-    };
-    auto wkBezuege = [&](ERBSNKWkBezuegeSet& set, const char* fehlt) {
-        Walk<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) {
-            w.Calc(s.datum);
-            if (w.m_KapitalwertManuell != 0)
-                d.Hinweis(std::string(quemcalc::Text(31357)) + w.m_Bezeichnung.Str() + ": " + d.Betragstext(w.m_KapitalwertManuell));
-            else if (w.m_Multiplikator == 0)
-                d.Hinweis(fehlt);
-            if (w.m_bTabellenwertFehlt) {
-                FehlwertHinweis(w.m_TabellenHinweis + " (" + w.m_Bezeichnung.Str() + ")");
-                laufVorlaeufig = true;
-            }
-        });
-    };
-    kapFord(alt->m_objSetERBKapFord);
-    wkBezuege(alt->m_objSetERBWkBezuege,
-              "Der Kapitalwert der Rente/ des wiederkehrenden Bezugs konnte nicht ermittelt werden. Bitte "
-              "vervollständigen Sie Ihre Angaben.");
-    kapFord(alt->m_objSetERBDarlehen);
-    wkBezuege(alt->m_objSetERBSonstVerb,
-              "Der Kapitalwert der sonstigen Verbindlichkeiten konnte nicht ermittelt werden. Bitte vervollständigen "
-              "Sie Ihre Angaben.");
-    // The valuation annexes (land, business, farms under both laws) join the declaration with
-    // their own records; their hints and recomputation come with them.
 }

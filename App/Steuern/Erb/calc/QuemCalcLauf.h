@@ -7,6 +7,8 @@
 
 #include "QuemCalcDocument.h"
 
+class ERBSNKBBW2;
+
 // The shares of a dependent working set, in set order.
 inline std::vector<ERBAnteil*> Elemente(ERBAnteilDSet& set) {
     std::vector<ERBAnteil*> out;
@@ -36,6 +38,9 @@ struct CQuemCalcLauf {
     bool datumsrecht = false;   // 2009-01-01 or later, or empty
     bool optionsrecht = false;  // datumsrecht or the option word
     bool version2016 = false;   // the case's forms are at least of the 2016 version
+    // The case's forms are at least of the July-2016 version: the business relief as amended
+    // for acquisitions after 30.6.2016 (§ 37 Abs. 12 ErbStG) applies, also to later versions.
+    bool version7_2016 = false;
     std::vector<int> liste7_2016;
 
     // Pre-pass values.
@@ -61,7 +66,14 @@ struct CQuemCalcLauf {
     // Frame (QuemCalcLauf.cpp).
     void Vorlauf();
     void P13aFreibetrag();
+    // Plausibility hints and the recomputation of the annexes (QuemCalcPlausibilitaet.cpp).
     void Plausibilitaet();
+    void HinweiseBetriebsvermoegen2009Vorab();
+    void HinweiseBetriebsvermoegen2009Fassung2016();
+    void HinweiseBetriebsvermoegen2009();
+    void HinweiseGrundstuecke();
+    void HinweiseLaFo2009();
+    void HinweiseLaFoAlt();
     void FehlwertHinweis(const std::string& tabelle);
     bool HatQuote() const { return erbe->m_nZaehler != 0 && erbe->m_nNenner != 0; }
     // The acquirer's share in an estate item, or none: looked up in an index of the acquirer's
@@ -74,10 +86,30 @@ struct CQuemCalcLauf {
     // Acquisition by category (QuemCalcErwerb.cpp).
     bool Kopf();
     void Vermoegenswerte();
-    // Relief stages (QuemCalcEntlastung.cpp).
+    void LaFo2009();
+    void LaFoAlt();
+    void Grundvermoegen();
+    void GrundbesitzBefreiungen(ERBSNKBBW2& grundstueck, ERBAnteil& anteil);
+    void BetriebsvermoegenAlt();
+    void AnteileKapG();
+    // Relief stages: the sequence and § 19a (QuemCalcEntlastung.cpp), the check of the 2009
+    // preconditions (QuemCalcEntlastungspruefung.cpp), the older-law productive assets and their
+    // relief (QuemCalcProduktivvermoegen.cpp), the 2009 business relief and the limited debt
+    // deduction (QuemCalcVerschonung.cpp).
     void CheckForSteuerentlastungen2009();
+    void CheckBetriebsvermoegen2009(bool& optionGesehen);
+    // The hints on the business statements and share valuations of the acquisition stage.
+    void HinweiseBetriebsanlagen();
+    bool CheckForProduktivvermoegenOld(ERBErben& e);
     void Entlastungen();
+    void GetSteuerentlastungP13A();
+    void GetVorwegabschlag();
+    void GetVerschonungsabschlag();
+    void GetBegrenzterSchuldenabzug();
     void Tarifbegrenzung19a();
+    // The rate of an amount in a class with the hardship relief of § 19 Abs. 3 ErbStG as an
+    // effective rate (no hint).
+    double SatzMitHaerteausgleich(double betrag, int klasse) const;
     void Mehrfacherwerb27();
     // Liabilities, legacies, other acquisitions (QuemCalcSchulden.cpp).
     void Nachlassverbindlichkeiten();

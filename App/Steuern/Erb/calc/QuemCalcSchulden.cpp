@@ -140,7 +140,7 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
             d.m_Nachlassverbindlichkeiten -= betrag;
         };
         zeile("Schulden und Lasten § 10 Abs. 6 ErbStG des Betriebsvermögens",
-              e.m_Schuldenabzugswerte[0] + e.m_Schuldenabzugswerte[1] + e.m_Schuldenabzugswerte[2]);
+              e.m_SummeP13aSchuldenBBW20 + e.m_SummeP13aSchuldenBV2009 + e.m_SummeP13aKapSchulden);
         // The let-property debts (§ 13c) come with the relief stages that collect them.
         zeile("Schulden und Lasten § 10 Abs. 6 ErbStG des Familienheims", familienheimSchulden);
     }

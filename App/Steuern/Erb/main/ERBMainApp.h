@@ -20,6 +20,9 @@ class PersonenMandant;
 class CTMsgContextDataExchange;
 class CStTreeEntry;
 class ERBDialogUmgebung;
+struct CQuemCalcDienste;
+class ERBVermoegensgegenstandQOnDemand;
+class MapBase;
 
 // Person data offered to the benefit dialogs: name, address and date (of birth).
 struct stPerson {
@@ -140,6 +143,9 @@ public:
     int StarteBerechnung();
     // Shows (or refreshes) the calculation window; false when the host cannot show one.
     bool ZeigeBerechnungsfenster();
+    // What printing and the document export of the sheet ask of this object: the client's number
+    // and name, the alternative's name, the document export and the refresh of the project views.
+    void FuelleCalcDienste(CQuemCalcDienste& dienste);
     // The calculation document of the module (none before the first calculation).
     CQuemCalcDocument* GetCalcDocument() const { return m_pCalcDocument; }
     // What a calculation document asks of this object (made on first need).
@@ -175,6 +181,52 @@ public:
     void GetEhegatte(stPerson& person);
     int GetFamStand(ERBStErklAlternative* alternative, PtString& text, PtDate& date);
 
+    // --- valuation hooks of the shared layer (ERBMainAppBewertung.cpp, ERBMainAppBewertungLoeschen.cpp) ---
+    // They keep every valuation record of the current alternative tied to the estate: one estate
+    // item per record that stands alone, link flags, totals. Changes go to the store list and
+    // reach the file with the next project save, in one transaction.
+    int OnNewSt12(ERBSNKSt12*& statement) override;
+    int OnDeleteSt12(int position, CRuntimeClass* kind) override;
+    int OnStoreSt12(ERBSNKSt12* statement) override;
+    int OnConnectSt12(ERBSNKSt12* statement) override;
+    int OnDisconnectSt12(ERBSNKSt12* statement) override;
+    int OnStoreSt13(ERBSNKSt12* statement) override;
+    int OnDeleteSt13(ERBSNKSt12* statement, CRuntimeClass* kind) override;
+    int OnNewSt18(ERBSNKSt18*& valuation) override;
+    int OnDeleteSt18(int position, CRuntimeClass* kind) override;
+    int OnStoreSt18(ERBSNKSt18* valuation) override;
+    int OnConnectSt18(ERBSNKSt18* valuation) override;
+    int OnNewBBW2(ERBSNKBBW2*& plot) override;
+    int OnDeleteBBW2(int position, CRuntimeClass* kind) override;
+    int OnStoreBBW2(ERBSNKBBW2* plot) override;
+    int OnConnectBBW2(ERBSNKBBW2* plot) override;
+    int OnDisconnectBBW2(ERBSNKBBW2* plot) override;
+    int OnDeleteBBW2a(ERBSNKBBW2* plot, int building, CRuntimeClass* kind) override;
+    int OnNewBBW20(ERBSNKBBW20*& farm) override;
+    int OnDeleteBBW20(int position, CRuntimeClass* kind) override;
+    int OnStoreBBW20(ERBSNKBBW20* farm) override;
+    int OnDeleteBBW20b(ERBSNKBBW20* farm, int part, CRuntimeClass* kind) override;
+    int OnNewBBW202009(ERBSNKBBW202009* farm) override;
+    int OnDeleteBBW202009(int position, CRuntimeClass* kind) override;
+    int OnStoreBBW202009(ERBSNKBBW202009* farm) override;
+    int OnNewBBW70(ERBSNKBBW70* statement) override;
+    int OnDeleteBBW70(int position, CRuntimeClass* kind) override;
+    int OnStoreBBW70(ERBSNKBBW70* statement) override;
+    int OnDeleteSubstanzwert(int position, CRuntimeClass* kind) override;
+    ERBSNKSt12Set* GetERBSNKSt12Set() override;
+    ERBSNKSt18Set* GetERBSNKSt18Set() override;
+    ERBSNKBBW2Set* GetERBSNKBBW2Set() override;
+    ERBSNKBBW20Set* GetERBSNKBBW20Set() override;
+    ERBSNKAktieSet* GetERBSNKAktieSet() override;
+    ERBSNKBBW202009Set* GetERBSNKBBW202009Set() override;
+    ERBSNKBBW70Set* GetERBSNKBBW70Set() override;
+    bool EnumErwerber(long position, ERBSNKErwerber*& erwerber) override;
+    // Refreshes every open document of the module from its records (document event below).
+    virtual void UpdateOpenViews();
+    static constexpr int kDocEventAktualisieren = 5;
+    // The database in which new records of the project are made.
+    PtBase* GetProjectBase() const { return GetDatabase(); }
+
     // Own members (all zero after construction).
     int m_bStrukturInitialisiert = 0;
     CTSteuMultiDocTemplate* m_pCalcTemplate = nullptr;
@@ -208,6 +260,17 @@ protected:
     int DeInitAlternative();
 
 private:
+    // Steps shared by the valuation hooks (ERBMainAppBewertung.cpp).
+    bool HookBereit(const void* record);
+    bool StoreProlog(const void* record);
+    int Lesefehler(const std::string& was);
+    int MacheGegenstand(const char* name, ERBVermoegensgegenstandQOnDemand& od);
+    template <class R, class S>
+    int NeuerDatensatz(S& set, R* rec, const char* name);
+    void SchliesseWennGezeigt(MapBase* gezeigt, MapBase* record, CRuntimeClass* kind);
+    int LoescheGegenstand(ERBVermoegensgegenstandQOnDemand& od);
+    int TrenneBetrieb(ERBSNKSt12* statement, bool rechnen);
+
     void ReleaseLevel(PtObject*& object, int lockMode);
     void FreeTreeEntries();
 

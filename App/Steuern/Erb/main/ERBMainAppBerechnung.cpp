@@ -91,6 +91,15 @@ std::unique_ptr<CQuemJKFactory> ERBMainApp::GetGUIObject(const std::string& url,
     return std::make_unique<CQuemJKFactory>(JobArtAusUrl(url), this);
 }
 
+void ERBMainApp::FuelleCalcDienste(CQuemCalcDienste& dienste) {
+    dienste.m_AlleProjektansichtenAktualisieren = [this] { DoProjektSpeichern(false); };
+    dienste.m_MandantenNr = [this] { return GetMandant() ? GetMandant()->Getm_MandantenNr() : 0u; };
+    dienste.m_MandantenName = [this] { return GetMandant() ? GetMandant()->Getm_Name().Str() : std::string(); };
+    dienste.m_AlternativenName = [this] { return m_pobjAlternative ? m_pobjAlternative->GetAlternativenBez().Str() : std::string(); };
+    dienste.m_Dokumentausgabe = [this](const std::string& datei) { return SchreibeBerechnungsdokument(datei); };
+    dienste.m_bEmbedded = GetHost() && GetHost()->IsEmbedded();
+}
+
 bool ERBMainApp::ZeigeBerechnungsfenster() {
     if (!GetHost() || !qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
     if (!m_pCalcFenster) m_pCalcFenster = new ERBCalcFenster;
@@ -100,12 +109,7 @@ bool ERBMainApp::ZeigeBerechnungsfenster() {
         return true;
     }
     CQuemCalcDienste dienste;
-    dienste.m_AlleProjektansichtenAktualisieren = [this] { DoProjektSpeichern(false); };
-    dienste.m_MandantenNr = [this] { return GetMandant() ? GetMandant()->Getm_MandantenNr() : 0u; };
-    dienste.m_MandantenName = [this] { return GetMandant() ? GetMandant()->Getm_Name().Str() : std::string(); };
-    dienste.m_AlternativenName = [this] { return m_pobjAlternative ? m_pobjAlternative->GetAlternativenBez().Str() : std::string(); };
-    dienste.m_Dokumentausgabe = [this](const std::string& datei) { return SchreibeBerechnungsdokument(datei); };
-    dienste.m_bEmbedded = GetHost()->IsEmbedded();
+    FuelleCalcDienste(dienste);
     auto* fenster = new CQuemCalcChildWnd(m_pCalcDocument, std::move(dienste));
     if (!GetHost()->ShowMdiChild(fenster, "Berechnung")) {
         delete fenster;

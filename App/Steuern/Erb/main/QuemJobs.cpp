@@ -2,10 +2,10 @@
 #include "QuemJobs.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "ERBMainApp.h"
 #include "QuemCalcDocument.h"
+#include "QuemCalcFrame.h"
 
 std::unique_ptr<BOXMLItem> CQuemJKPropManager::GetCloneItem() const {
     if (!m_pItem) return nullptr;
@@ -60,9 +60,9 @@ int CQuemJKCalcPropManager::PreStartJob(JK_JobStartParam& p) {
         p.m_Meldungen.push_back("PDF - Ausgabe in den Pfad " + ordner + " nicht möglich!\n");
         p.m_Meldungen.push_back("Eventuell fehlt eine Zugriffsberechtigung.");
     }
-    // The sheet is written as text until the report engine prints it.
-    m_Dateien = {{"Berechnung", ordner + "Berechnung.txt"}};
-    if (m_UserData.m_bHinweise) m_Dateien.emplace_back("Berechnungshinweise", ordner + "Berechnungshinweise.txt");
+    m_Dateien = {{"Berechnung", ordner + "Berechnung.pdf"}};
+    if (m_UserData.m_bHinweise) m_Dateien.emplace_back("Berechnungshinweise", ordner + "Berechnungshinweise.pdf");
+    m_Geschrieben.clear();
     p.m_Ausgabedateien = SchreibeDateiPaare(m_Dateien);
     return 0;
 }
@@ -72,33 +72,36 @@ int CQuemJKCalcPropManager::StartJob(JK_JobStartParam& p) {
     if (!umgebung) return -1;
     CQuemCalcDocument doc(umgebung);  // hidden: no window
     doc.DoCalc();
-    auto schreibe = [&](const std::string& titel, const std::string& text) {
+    // A run that could not read every record has no result to print.
+    if (doc.HatLesefehler()) {
+        p.m_Meldungen.push_back("Die Erklärung konnte nicht vollständig gelesen werden; es wurde keine Berechnung ausgegeben.");
+        return -1;
+    }
+    CQuemCalcDienste dienste;
+    m_pApp->FuelleCalcDienste(dienste);
+    // The sheet in full and the hints, printed as PDF into the files chosen before the start.
+    auto drucke = [&](const std::string& titel, bool hinweise) {
         for (const auto& [t, pfad] : LeseDateiPaare(p.m_Ausgabedateien)) {
             if (t != titel) continue;
-            const std::string tmp = pfad + ".tmp";
-            {
-                std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-                out << text;
-                if (!out) {
-                    p.m_Meldungen.push_back("Die Datei " + pfad + " kann nicht geschrieben werden.");
-                    return;
-                }
-            }
-            std::error_code ec;
-            std::filesystem::rename(tmp, pfad, ec);
-            if (ec) p.m_Meldungen.push_back("Die Datei " + pfad + " kann nicht geschrieben werden.");
+            std::string fehler;
+            if (QuemSchreibePdf(doc, hinweise, pfad, p.m_Druckdatum, dienste, &fehler) == 1)
+                m_Geschrieben.push_back(pfad);
+            else
+                p.m_Meldungen.push_back("Die Datei " + pfad + " kann nicht geschrieben werden" + (fehler.empty() ? "." : ": " + fehler));
             return;
         }
     };
-    schreibe("Berechnung", doc.SheetText(true));
-    if (m_UserData.m_bHinweise) schreibe("Berechnungshinweise", doc.HinweisText());
+    drucke("Berechnung", false);
+    if (m_UserData.m_bHinweise) drucke("Berechnungshinweise", true);
     // The framework prints nothing of its own for this job.
     return -1;
 }
 
 int CQuemJKCalcPropManager::PostStartJob(JK_JobStartParam& p) {
+    // Only what was written goes into the client's records.
     if ((p.m_nFlags & kJKInAkte) && (p.m_nFlags & (kJKPdfOrdner | kJKDatei)))
-        for (const auto& paar : m_Dateien) p.m_InAkte.push_back(paar.second);
+        for (const std::string& datei : m_Geschrieben) p.m_InAkte.push_back(datei);
+    if (p.m_nPostbuch == 1) InPostBuchAblegen(p, p.m_PostbuchText, m_Geschrieben);
     return 0;
 }
 

@@ -53,6 +53,7 @@ public:
 private:
     CQuemJKCalcUserData m_UserData;
     std::vector<std::pair<std::string, std::string>> m_Dateien;
+    std::vector<std::string> m_Geschrieben;  // the files the last run wrote
 };
 
 class CQuemJKFactory : public CTSteuJKFactory {

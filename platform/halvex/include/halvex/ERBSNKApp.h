@@ -3,9 +3,12 @@
 // exemption annexes and the master-data record of the printouts.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "benvar/Status.h"
 #include "kavrel/SteuerModul.h"
+#include "mfc/UiService.h"
 #include "odb/PtDate.h"
 #include "odb/PtString.h"
 
@@ -14,6 +17,21 @@ class ERBSNKBBW2;
 class ERBSNKAktie;
 class ERBSNKBV2009;
 class ERBSNKBBW202009;
+class ERBSNKBBW20;
+class ERBSNKBBW70;
+class ERBSNKSt12;
+class ERBSNKSt13;
+class ERBSNKSt18;
+class ERBSNKSW2009;
+class ERBSNKErwerber;
+class ERBSNKSt12Set;
+class ERBSNKSt18Set;
+class ERBSNKBBW2Set;
+class ERBSNKBBW20Set;
+class ERBSNKBV2009Set;
+class ERBSNKAktieSet;
+class ERBSNKBBW202009Set;
+class ERBSNKBBW70Set;
 
 // Initialises the shared layer once per process (called by every module's `_InitModul`).
 int HalvexInit();
@@ -51,6 +69,91 @@ public:
     ERBSNKAktie* m_pAktAktie = nullptr;
     ERBSNKBBW2* m_pAktBBW2 = nullptr;
     ERBSNKBBW1* m_pAktBBW1 = nullptr;
+    ERBSNKSt12* m_pAktSt12 = nullptr;
+    ERBSNKSt13* m_pAktSt13 = nullptr;
+    ERBSNKSt18* m_pAktSt18 = nullptr;
+    ERBSNKBBW20* m_pAktBBW20 = nullptr;
+    ERBSNKBBW70* m_pAktBBW70 = nullptr;
+    // The building and the farm part a form shows: the parent record and the 0-based position.
+    ERBSNKBBW2* m_pAktGebaeudeBBW2 = nullptr;
+    int m_nAktGebaeude = -1;
+    ERBSNKBBW20* m_pAktBBW20bBBW20 = nullptr;
+    int m_nAktBBW20b = -1;
+
+    // --- valuation hooks: the valuation forms tell the module about their records ---
+    // Results of the hooks.
+    enum : int {
+        kHookErledigt = 0,         // done
+        kHookNichts = -1,          // nothing done (no record, project year or alternative)
+        kHookAbgebrochen = 1,      // the user cancelled the selection of a new plot or farm
+        kHookOhneGegenstand = -2,  // the record was added, but no estate item could be made
+        kHookKreis = -3,           // the link would make a record part of itself: undone, nothing stored
+        kHookLesefehler = -4,      // a record could not be read: nothing was changed
+    };
+    virtual int OnNewSt12(ERBSNKSt12*& statement) {
+        statement = nullptr;
+        return kHookNichts;
+    }
+    virtual int OnDeleteSt12(int, CRuntimeClass*) { return kHookNichts; }
+    virtual int OnStoreSt12(ERBSNKSt12*) { return kHookNichts; }
+    virtual int OnConnectSt12(ERBSNKSt12*) { return kHookNichts; }
+    virtual int OnDisconnectSt12(ERBSNKSt12*) { return kHookNichts; }
+    virtual int OnStoreSt13(ERBSNKSt12*) { return kHookNichts; }
+    virtual int OnDeleteSt13(ERBSNKSt12*, CRuntimeClass*) { return kHookNichts; }
+    virtual int OnNewSt18(ERBSNKSt18*&) { return kHookNichts; }
+    virtual int OnDeleteSt18(int, CRuntimeClass*) { return kHookNichts; }
+    virtual int OnStoreSt18(ERBSNKSt18*) { return kHookNichts; }
+    virtual int OnConnectSt18(ERBSNKSt18*) { return kHookNichts; }
+    virtual int OnNewBBW2(ERBSNKBBW2*& plot) {
+        plot = nullptr;
+        return kHookNichts;
+    }
+    virtual int OnDeleteBBW2(int, CRuntimeClass*) { return kHookNichts; }
+    virtual int OnStoreBBW2(ERBSNKBBW2*) { return kHookNichts; }
+    virtual int OnConnectBBW2(ERBSNKBBW2*) { return kHookNichts; }
+    virtual int OnDisconnectBBW2(ERBSNKBBW2*) { return kHookNichts; }
+    virtual int OnDeleteBBW2a(ERBSNKBBW2*, int, CRuntimeClass*) { return kHookNichts; }
+    virtual int OnNewBBW20(ERBSNKBBW20*& farm) {
+        farm = nullptr;
+        return kHookNichts;
+    }
+    virtual int OnDeleteBBW20(int, CRuntimeClass*) { return kHookNichts; }
+    virtual int OnStoreBBW20(ERBSNKBBW20*) { return kHookNichts; }
+    virtual int OnDeleteBBW20b(ERBSNKBBW20*, int, CRuntimeClass*) { return kHookNichts; }
+    virtual int OnNewBBW202009(ERBSNKBBW202009*) { return kHookNichts; }
+    virtual int OnDeleteBBW202009(int, CRuntimeClass*) { return kHookNichts; }
+    virtual int OnStoreBBW202009(ERBSNKBBW202009*) { return kHookNichts; }
+    virtual int OnNewBetriebsvermoegen(ERBSNKBV2009*) { return kHookNichts; }
+    virtual int OnDeleteBetriebsvermoegen(int, CRuntimeClass*) { return kHookNichts; }
+    virtual int OnStoreBetriebsvermoegen(ERBSNKBV2009*) { return kHookNichts; }
+    virtual int OnConnectBetriebsvermoegen(ERBSNKBV2009*) { return kHookNichts; }
+    virtual int OnNewSubstanzwert(ERBSNKSW2009*) { return kHookNichts; }
+    virtual int OnStoreSubstanzwert(ERBSNKBV2009*) { return kHookNichts; }
+    virtual int OnNewBBW70(ERBSNKBBW70*) { return kHookNichts; }
+    virtual int OnDeleteBBW70(int, CRuntimeClass*) { return kHookNichts; }
+    virtual int OnStoreBBW70(ERBSNKBBW70*) { return kHookNichts; }
+    // The current declaration's record sets; none without one.
+    virtual ERBSNKSt12Set* GetERBSNKSt12Set() { return nullptr; }
+    virtual ERBSNKSt18Set* GetERBSNKSt18Set() { return nullptr; }
+    virtual ERBSNKBBW2Set* GetERBSNKBBW2Set() { return nullptr; }
+    virtual ERBSNKBBW20Set* GetERBSNKBBW20Set() { return nullptr; }
+    virtual ERBSNKBV2009Set* GetERBSNKBV2009Set() { return nullptr; }
+    virtual ERBSNKAktieSet* GetERBSNKAktieSet() { return nullptr; }
+    virtual ERBSNKBBW202009Set* GetERBSNKBBW202009Set() { return nullptr; }
+    virtual ERBSNKBBW70Set* GetERBSNKBBW70Set() { return nullptr; }
+    // The acquirer of a separate determination made from heir `position`; the caller owns it.
+    // False (and none) without such an heir.
+    virtual bool EnumErwerber(long, ERBSNKErwerber*& erwerber) {
+        erwerber = nullptr;
+        return false;
+    }
+    virtual int OnDeleteSubstanzwert(int, CRuntimeClass*) { return kHookNichts; }
+    // Why the last hook refused (kHookKreis, kHookLesefehler), in German; ok after the others.
+    // The hooks show no message: the form that called them shows this one.
+    const benvar::Status& GetHookStatus() const { return m_HookStatus; }
+
+    // Closes the forms that show the 2009 business `business` (the shown record's forms).
+    void CloseBetriebsvermoegenViews(ERBSNKBV2009* business);
 
     // The last work id that reached the shared layer (for traces and tests).
     unsigned long m_nLetzteBasisWorkId = 0;
@@ -61,6 +164,34 @@ public:
     static uint32_t PrtEntry(int record, int acquirer) {
         return (static_cast<uint32_t>(record) << 16) | (static_cast<uint32_t>(acquirer) & 0xFFFFu);
     }
+
+protected:
+    benvar::Status m_HookStatus;
+};
+
+// The selection dialogs of a new plot (older and 2016 forms) and of a new farm: the user picks
+// the kind of the new record. Shown modally through the UI service; IDOK when chosen.
+class ERBSNKAuswahlDialog : public CModalTarget {
+public:
+    ERBSNKAuswahlDialog(CWnd* parent, std::string formular) : m_pParent(parent), m_Formular(std::move(formular)) {}
+    int DoModal() { return UiService::Get().RunModal(*this); }
+    CWnd* m_pParent;
+    std::string m_Formular;  // the form file the new record's form opens with
+};
+class ERBSNKBBW2AuswahlGrundstueckDialog : public ERBSNKAuswahlDialog {
+public:
+    ERBSNKBBW2AuswahlGrundstueckDialog(ERBSNKBBW2* plot, CWnd* parent, const std::string& formular)
+        : ERBSNKAuswahlDialog(parent, formular), m_pBBW2(plot) {}
+    ERBSNKBBW2* m_pBBW2;
+};
+class ERBSNKBBW2AuswahlGrundstueck2016Dialog : public ERBSNKBBW2AuswahlGrundstueckDialog {
+public:
+    using ERBSNKBBW2AuswahlGrundstueckDialog::ERBSNKBBW2AuswahlGrundstueckDialog;
+};
+class ERBSNKBBW20AuswahlLaFoDialog : public ERBSNKAuswahlDialog {
+public:
+    ERBSNKBBW20AuswahlLaFoDialog(ERBSNKBBW20* farm, CWnd* parent) : ERBSNKAuswahlDialog(parent, ""), m_pBBW20(farm) {}
+    ERBSNKBBW20* m_pBBW20;
 };
 
 // The message shown for commands whose forms are not available in this program yet.

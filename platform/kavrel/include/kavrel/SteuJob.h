@@ -44,14 +44,24 @@ enum JK_Ausgabe : unsigned {
     kJKPdfOrdner = 0x40,  // PDF into the job's folder
 };
 
+// One output filed in the client's post book: the file and the text it is filed with.
+struct JK_PostbuchEintrag {
+    std::string m_Datei;
+    std::string m_Text;
+    bool operator==(const JK_PostbuchEintrag&) const = default;
+};
+
 struct JK_JobStartParam {
     unsigned m_nFlags = 0;
     bool m_bUnbeaufsichtigt = false;  // runs without a user (job chain)
     std::string m_Ausgabeordner;      // the job's output folder
     std::string m_Ausgabedateien;     // output file text: pairs "title","path" as CSV
     PtDate m_Druckdatum;
-    std::vector<std::string> m_Meldungen;  // the run's message queue
-    std::vector<std::string> m_InAkte;     // files copied into the records
+    std::vector<std::string> m_Meldungen;        // the run's message queue
+    std::vector<std::string> m_InAkte;           // files copied into the records
+    int m_nPostbuch = 0;                         // 1: the output is filed in the client's post book
+    std::string m_PostbuchText;                  // the text it is filed with
+    std::vector<JK_PostbuchEintrag> m_Postbuch;  // what was filed
 };
 
 // Reads the CSV pairs of an output file text ("Berechnung","/pfad/Berechnung.pdf",...).
@@ -68,6 +78,8 @@ public:
     virtual int PostStartJob(JK_JobStartParam&) { return 0; }
     virtual int ReadXMLData() { return 0; }
     virtual int WriteXMLData() { return 0; }
+    // Files the given output files in the client's post book with the text; 0.
+    int InPostBuchAblegen(JK_JobStartParam& p, const std::string& text, const std::vector<std::string>& dateien);
 
 protected:
     BOXMLItem* m_pItem;

@@ -93,6 +93,13 @@ public:
     virtual bool SaveModified() { return true; }
     virtual bool DoFileSave() { return true; }
     virtual void OnDocMessage(int /*event*/, void* /*context*/) {}
+    // The document's windows close; the window that owns the document frees it.
+    virtual void OnCloseDocument() {}
+};
+
+// The run-time class of a document kind, named like the class (documents are matched by name).
+struct CRuntimeClass {
+    const char* m_lpszClassName = "";
 };
 
 // Document templates registered with the application. Plain data: the application deletes

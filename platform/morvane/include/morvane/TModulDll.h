@@ -114,6 +114,9 @@ public:
     // Closes every document; false when one refuses.
     bool CloseAllDocuments();
     void NotifyAllDocuments(int event, void* context);
+    // Closes the open documents of the run-time class `kind` (all kinds without one), except the
+    // one shown in `except`; the number closed.
+    int CloseOtherDocuments(CWnd* except, const CRuntimeClass* kind);
 
     // Messages of other modules waiting to be handled, and messages to them.
     void InsertMessage(TAppMessage* message) { m_Messages.push_back(message); }

@@ -4,7 +4,9 @@
 #include <sstream>
 
 #include "ERBStErklAlternative.h"
+#include "PdfText.h"
 #include "QuemCalcAufbau.h"
+#include "QuemCalcDocument.h"
 #include "QuemFixture.h"
 #include "QuemJobs.h"
 
@@ -73,17 +75,88 @@ TEST_F(QuemTest, CalculationJobSettingsAndRun) {
     p.m_nFlags = kJKPdfOrdner | kJKInAkte;
     p.m_bUnbeaufsichtigt = true;
     p.m_Ausgabeordner = m_Dir + "/ausgabe";
+    p.m_nPostbuch = 1;
+    p.m_PostbuchText = "Erbschaftsteuerberechnung an Mandant";
     ASSERT_EQ(m->PreStartJob(p), 0);
     EXPECT_EQ(m->StartJob(p), -1);  // the framework prints nothing of its own
     EXPECT_EQ(m->PostStartJob(p), 0);
-    std::ifstream in(m_Dir + "/ausgabe/Berechnung.txt");
-    std::stringstream ss;
-    ss << in.rdbuf();
+    // The sheet in full as PDF: every line of the computed sheet, in order.
+    const std::string pdf = m_Dir + "/ausgabe/Berechnung.pdf";
+    std::ifstream in(pdf, std::ios::binary);
+    std::string kopf(5, '\0');
+    in.read(kopf.data(), 5);
+    EXPECT_EQ(kopf, "%PDF-");
+    EXPECT_EQ(PdfSeiten(pdf), 1);
+    CQuemCalcDocument doc(app->GetCalcUmgebung());
+    doc.DoCalc();
+    // pdftotext joins and wraps the columns in its own way: the labels are compared word by word
+    // in their order, every amount must be there.
+    std::vector<std::string> woerter, betraege;
+    auto worte = [](const std::string& text, std::vector<std::string>& out) {
+        std::istringstream in(text);
+        for (std::string w; in >> w;) out.push_back(w);
+    };
+    for (int i = 0; i < doc.m_Berechnung.GetCount(); ++i) {
+        const TLineWithFormatter* l = doc.m_Berechnung.Get(i);
+        if (!l || l->GetColCount() == 0) continue;
+        worte(l->GetCol(0), woerter);
+        for (int c = 1; c < l->GetColCount(); ++c)
+            if (!l->GetCol(c).empty()) betraege.push_back(l->GetCol(c));
+        for (int k = 0; k < l->GetSubCount(); ++k) {
+            worte(l->GetSub(k)->GetCol(0), woerter);
+            betraege.push_back(l->GetSub(k)->GetCol(l->GetSub(k)->GetColCount() - 1));
+        }
+    }
+    std::string text = PdfText(pdf);
+    for (auto [lig, aus] : {std::pair{"\uFB01", "fi"}, {"\uFB02", "fl"}})
+        for (size_t q; (q = text.find(lig)) != std::string::npos;) text.replace(q, std::string(lig).size(), aus);
+    std::vector<std::string> pdfWoerter;
+    worte(text, pdfWoerter);
+    std::string pdfFolge;
+    for (const std::string& w : pdfWoerter) pdfFolge += w + " ";
+    std::vector<std::string> soll;
+    for (const std::string& w : woerter) soll.push_back(w + " ");
+    ASSERT_GT(soll.size(), 30u);
+    std::string fehlt;
+    EXPECT_TRUE(InReihenfolge(pdfFolge, soll, &fehlt)) << "fehlt: " << fehlt << "\n" << text;
+    for (const std::string& b : betraege) EXPECT_NE(text.find(b), std::string::npos) << b;
     // 510.300 − 10.300 − 400.000 = 100.000 at 11 % = 11.000
-    EXPECT_NE(ss.str().find("Zu entrichtende Erbschaftsteuer"), std::string::npos);
-    EXPECT_NE(ss.str().find("11.000"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(m_Dir + "/ausgabe/Berechnungshinweise.txt"));
-    EXPECT_EQ(p.m_InAkte.size(), 2u);
+    EXPECT_TRUE(InReihenfolge(PdfText(pdf), {"Depot", "510.300", "Zu entrichtende Erbschaftsteuer", "11.000"}));
+    const std::string hinweise = m_Dir + "/ausgabe/Berechnungshinweise.pdf";
+    EXPECT_TRUE(InReihenfolge(PdfText(hinweise), {"Hinweise zur Erbschaftsteuerberechnung", "1. Erwerber: Kind, Eins"}));
+    EXPECT_FALSE(std::filesystem::exists(m_Dir + "/ausgabe/Berechnung.txt"));
+    EXPECT_EQ(p.m_InAkte, (std::vector<std::string>{pdf, hinweise}));
+    EXPECT_EQ(p.m_Postbuch, (std::vector<JK_PostbuchEintrag>{{pdf, "Erbschaftsteuerberechnung an Mandant"},
+                                                             {hinweise, "Erbschaftsteuerberechnung an Mandant"}}));
+    EXPECT_TRUE(p.m_Meldungen.empty());
+}
+
+// A folder that cannot be made: the job says so, writes nothing and files nothing.
+TEST_F(QuemTest, CalculationJobWithoutItsFolderWritesAndFilesNothing) {
+    ERBMainApp* app = Activated();
+    ERBStErklAlternative* alt = app->GetERBStErklAlternative();
+    ASSERT_NE(alt, nullptr);
+    alt->m_Besteuerungszeitpunkt = PtDate(2012, 6, 30);
+    quemcalc::NeuerErwerber(*alt, "Kind", "Eins", 1, 1, 1);
+    { std::ofstream(m_Dir + "/datei") << "x"; }
+    BOXMLItem item("auswertung");
+    item.SetParam("name", "berechnung");
+    CQuemJKCalcPropManager m(&item, app);
+    JK_JobStartParam p;
+    p.m_nFlags = kJKPdfOrdner | kJKInAkte;
+    p.m_bUnbeaufsichtigt = true;
+    p.m_Ausgabeordner = m_Dir + "/datei/ausgabe";
+    p.m_nPostbuch = 1;
+    ASSERT_EQ(m.PreStartJob(p), 0);
+    EXPECT_EQ(m.StartJob(p), -1);
+    EXPECT_EQ(m.PostStartJob(p), 0);
+    ASSERT_GE(p.m_Meldungen.size(), 3u);
+    EXPECT_EQ(p.m_Meldungen[0], "PDF - Ausgabe in den Pfad " + m_Dir + "/datei/ausgabe/ nicht möglich!\n");
+    EXPECT_EQ(p.m_Meldungen[1], "Eventuell fehlt eine Zugriffsberechtigung.");
+    EXPECT_EQ(p.m_Meldungen[2].rfind("Die Datei " + m_Dir + "/datei/ausgabe/Berechnung.pdf kann nicht geschrieben werden", 0), 0u)
+        << p.m_Meldungen[2];
+    EXPECT_TRUE(p.m_InAkte.empty());
+    EXPECT_TRUE(p.m_Postbuch.empty());
 }
 
 }  // namespace

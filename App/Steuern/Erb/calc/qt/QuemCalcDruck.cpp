@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <memory>
 
 #include "QuemCalcFrame.h"
 #include "mfc/UiService.h"
@@ -64,6 +65,31 @@ int QuemDruckeHinweise(CQuemCalcDocument& doc, const PrinterInfo* ziel, const Pt
                        std::string* fehler) {
     return Drucke(doc.m_Hinweise, 10000, std::string("Hinweise zur ") + kTitel, "Erbschaftssteuerberechnung", "Berechnungshinweise", 1,
                   ziel, datum, dienste, fehler);
+}
+
+int QuemSchreibePdf(CQuemCalcDocument& doc, bool hinweise, const std::string& datei, const PtDate& datum, const CQuemCalcDienste& dienste,
+                    std::string* fehler) {
+    std::unique_ptr<QApplication> app;
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "kordavel";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<QApplication>(argc, argv);
+    } else if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        if (fehler) *fehler = "Das Programm kann keine PDF-Dateien drucken (keine grafische Anwendung).";
+        return 0;
+    }
+    // The report engine prints beside the target and moves the file into place when complete.
+    PrinterInfo pi;
+    pi.m_Art = PrinterInfo::Pdf;
+    pi.m_PdfDatei = datei;
+    std::string grund;
+    const int rc =
+        hinweise ? QuemDruckeHinweise(doc, &pi, datum, dienste, &grund) : QuemDruckeBerechnung(doc, &pi, true, 0, datum, dienste, &grund);
+    if (rc == 1) return 1;
+    if (fehler) *fehler = grund.empty() ? "Der Druck hat keine Datei ergeben." : grund;
+    return 0;
 }
 
 int CQuemCalcView::OnPrn2(const PrinterInfo* pi, int art, const PtDate& datum) {

@@ -46,6 +46,11 @@ int QuemDruckeBerechnung(CQuemCalcDocument& doc, const PrinterInfo* ziel, bool l
                          const CQuemCalcDienste& dienste, std::string* fehler = nullptr);
 int QuemDruckeHinweise(CQuemCalcDocument& doc, const PrinterInfo* ziel, const PtDate& datum, const CQuemCalcDienste& dienste,
                        std::string* fehler = nullptr);
+// The full sheet (or, with `hinweise`, the hint list) as a PDF file, printed as above. A program
+// without a GUI application of its own (a batch job) prints on Qt's offscreen platform. The file
+// appears only whole: on failure nothing is left at `datei` and `fehler` says why. 1 when written.
+int QuemSchreibePdf(CQuemCalcDocument& doc, bool hinweise, const std::string& datei, const PtDate& datum, const CQuemCalcDienste& dienste,
+                    std::string* fehler = nullptr);
 
 class CQuemCalcView : public CTSteuCalcViewBase {
 public:

@@ -1,0 +1,133 @@
+// The check of the 2009 relief preconditions for one acquirer: from his entries in the separate
+// determinations of farms, businesses, company shares and land, what he received and gave in the
+// division of the estate (§ 13a Abs. 3, § 13b Abs. 3 ErbStG a.F. / § 13a Abs. 5 n.F.) and the debts
+// related to favoured assets (§ 10 Abs. 6 ErbStG), summed into working members of the acquirer;
+// with hints on missing values and on administrative-asset quotas that exclude a relief.
+#include <algorithm>
+
+#include "ERBSNKAktie.h"
+#include "ERBSNKBBW1.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKBBW202009.h"
+#include "ERBSNKErwerber.h"
+#include "QuemCalcLauf.h"
+#include "QuemCalcZeilen.h"
+#include "dervint/StrmFmt.h"
+
+namespace {
+
+const char* kKeinWert = ": Es wurde kein 'Wert des erhaltenen Anteils' angegeben.";
+const char* kNichtBeruecksichtigt = " Das hingegebene Vermögen wird nicht berücksichtigt.";
+
+// The acquirer's entry in a head record: the first whose name and first name are his; later
+// entries are not looked at. `fn(entry)` is called for it.
+template <class Fn>
+void MitEintrag(CQuemCalcLauf& l, ERBSNKBBW1* kopf, Fn fn) {
+    if (!kopf) return;
+    bool gefunden = false;
+    l.Walk<ERBSNKErwerber>(kopf->m_objSetERBSNKErwerber, [&](ERBSNKErwerber& w) {
+        if (gefunden || w.m_Name != l.erbe->m_Name || w.m_Vorname != l.erbe->m_Vorname) return;
+        gefunden = true;
+        fn(w);
+    });
+}
+
+// The four estate-division sums of §§ 13a/13b; `beguenstigtGrenze` is the amount that caps the
+// favoured part given away (the received value for farms, the given value for businesses and
+// shares).
+void SummenAB(ERBErben& e, const ERBSNKErwerber& w, double beguenstigtGrenze) {
+    e.m_SummeP13abErhalten += w.m_P13abNachlassteilungErhaltenesVermoegen;
+    e.m_SummeP13abHingegeben += std::min(w.m_P13abNachlassteilungHingegebenesVermoegen, w.m_P13abNachlassteilungErhaltenesVermoegen);
+    e.m_SummeP13abHingegebenBeguenstigt += std::min(w.m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen, beguenstigtGrenze);
+    e.m_SummeP13abSchuldenHingegeben += w.m_P13abNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen;
+}
+
+// The hint on a missing received value, for an entry that applies for the relief.
+void KeinWertHinweis(CQuemCalcDocument& d, const std::string& was, double hingegeben) {
+    std::string text = was + kKeinWert;
+    if (hingegeben > 0) text += kNichtBeruecksichtigt;
+    d.Hinweis(text);
+}
+
+std::string Prozent(double quote) { return StrmFmt(quote * 100, 1, 2); }
+
+}  // namespace
+
+void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
+    ERBErben& e = *erbe;
+    e.m_ProduktivVermoegen = 0;
+    e.ClearEntlastungssummen();
+    if (!alt) return;
+    const bool option = e.m_P13abOptionsverschonung != 0;
+    bool flag = false;
+
+    // Farms and forests of the 2009 law.
+    Walk<ERBSNKBBW202009>(alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
+        const std::string adresse = f.m_Ort.Str() + ", " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str();
+        MitEintrag(*this, &f.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
+            flag = flag || option;
+            if (f.m_LageDesBetriebs != 2) e.m_SummeP13aSchuldenBBW20 += w.m_P13aSchuldenBBW20;
+            SummenAB(e, w, w.m_P13abNachlassteilungErhaltenesVermoegen);
+            if (w.m_P13abErbanteil != 0 && w.m_P13abNachlassteilungErhaltenesVermoegen == 0)
+                KeinWertHinweis(d, "Steuerentlastung für Unternehmensvermögen - " + adresse, w.m_P13abNachlassteilungHingegebenesVermoegen);
+        });
+        // § 13b Abs. 2 ErbStG a.F.: above 50 % administrative assets nothing is favoured, above
+        // 10 % the optional full relief is excluded. Only a quota that excludes the relief
+        // chosen marks the run (its closing hints say that no favoured assets exist).
+        const double q = f.m_QuoteVerwverm;
+        if (q > 0.5) {
+            d.m_nVerwaltungsquote = 1;
+            d.Hinweis("Die Quote des Verwaltungsvermögens übersteigt für das Unternehmensvermögen '" + adresse + "' beträgt " + Prozent(q) +
+                      " %. Es kann keine Regelverschonung gewährt werden.");
+        } else if (q > 0.1 && flag) {
+            d.m_nVerwaltungsquote = 1;
+            d.Hinweis("Die Quote des Verwaltungsvermögens für das Unternehmensvermögen '" + adresse + "' beträgt " + Prozent(q) +
+                      " %. Es kann keine vollständige Steuerbefreiung gewährt werden.");
+        }
+    });
+
+    // Business assets of the 2009 law.
+    CheckBetriebsvermoegen2009(flag);
+
+    // Holdings of more than a quarter in corporations (§ 13b Abs. 1 Nr. 3 ErbStG).
+    Walk<ERBSNKAktie>(alt->m_objSetERBAktien, [&](ERBSNKAktie& z) {
+        if (!(z.m_Anteil > 25)) return;
+        ERBVermoegensgegenstand* item = quemcalc::ItemDes(d, z);
+        if (!item) return;
+        ERBAnteil* a = nullptr;
+        if (d.SearchforErbanteil(&e, item, a) == 1 && a && a->m_Anteilwert != 0) {
+            MitEintrag(*this, &z.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
+                e.m_SummeP13aKapSchulden += w.m_P13aKapSchulden;
+                SummenAB(e, w, w.m_P13abNachlassteilungHingegebenesVermoegen);
+                if (w.m_P13abErbanteil != 0 && w.m_P13abNachlassteilungErhaltenesVermoegen == 0)
+                    KeinWertHinweis(d, "Steuerentlastung für Unternehmensvermögen - " + z.m_Name.Str(),
+                                    w.m_P13abNachlassteilungHingegebenesVermoegen);
+            });
+        }
+        z.m_odERBVermoegensgegenstand.Unget(item);
+    });
+
+    // Land: let residential property (§ 13c a.F. / § 13d ErbStG) and the family home
+    // (§ 13 Abs. 1 Nr. 4b/4c ErbStG).
+    Walk<ERBSNKBBW2>(alt->m_objSetERBBBW2, [&](ERBSNKBBW2& g) {
+        const std::string adresse = g.m_Ort.Str() + ", " + g.m_Strasse.Str() + " " + g.m_Hausnummer.Str();
+        MitEintrag(*this, g.m_pobjERBSNKBBW1, [&](ERBSNKErwerber& w) {
+            if (g.m_LageDesGrundstuecks != 2 && e.m_bVerzichtP13c == 0) e.m_SummeP13cSchulden += w.m_P13cSchulden;
+            e.m_SummeP13cErhalten += w.m_P13cNachlassteilungErhaltenesVermoegen;
+            e.m_SummeP13cHingegeben += std::min(w.m_P13cNachlassteilungHingegebenesVermoegen, w.m_P13cNachlassteilungErhaltenesVermoegen);
+            e.m_SummeP13cHingegebenBeguenstigt +=
+                std::min(w.m_P13cNachlassteilungHingegebenesBeguenstigtesVermoegen, w.m_P13cNachlassteilungHingegebenesVermoegen);
+            e.m_SummeP13cSchuldenHingegeben += w.m_P13cNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen;
+            if (w.m_P13cErbanteil != 0 && w.m_P13cNachlassteilungErhaltenesVermoegen == 0)
+                KeinWertHinweis(d, "Steuerbefreiung für vermietete Grundstücke - " + adresse, w.m_P13cNachlassteilungHingegebenesVermoegen);
+            e.m_SummeP13_1_Erhalten += w.m_P13_1_NachlassteilungErhaltenesVermoegen;
+            e.m_SummeP13_1_Hingegeben +=
+                std::min(w.m_P13_1_NachlassteilungHingegebenesVermoegen, w.m_P13_1_NachlassteilungErhaltenesVermoegen);
+            e.m_SummeP13_1_HingegebenBeguenstigt +=
+                std::min(w.m_P13_1_NachlassteilungHingegebenesBeguenstigtesVermoegen, w.m_P13_1_NachlassteilungHingegebenesVermoegen);
+            e.m_SummeP13_1_SchuldenHingegeben += w.m_P13_1_NachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen;
+            if (w.m_P13_1_Erbanteil != 0 && w.m_P13_1_NachlassteilungErhaltenesVermoegen == 0)
+                KeinWertHinweis(d, "Steuerbefreiung Familienheim - " + adresse, w.m_P13_1_NachlassteilungHingegebenesVermoegen);
+        });
+    });
+}

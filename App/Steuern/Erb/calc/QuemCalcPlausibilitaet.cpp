@@ -1,0 +1,317 @@
+// The plausibility hints written before the first acquirer, and the recomputation of the claims,
+// benefits and valuation annexes at the taxation date that goes with them: the main return's
+// entries, claims and benefits valued by hand or not at all, the business statements, the plots
+// of land, the farms under both laws.
+#include <string>
+
+#include "ERBSNKBBW2.h"
+#include "ERBSNKBBW20.h"
+#include "ERBSNKBBW202009.h"
+#include "ERBSNKErbbaurecht.h"
+#include "ERBSNKGebaeude.h"
+#include "ERBSNKGrundstueck.h"
+#include "ERBSNKKapFord.h"
+#include "ERBSNKNutzungenPacht.h"
+#include "ERBSNKRaum.h"
+#include "ERBSNKSt12.h"
+#include "ERBSNKSt18.h"
+#include "ERBSNKWkBezuege.h"
+#include "QuemCalcLauf.h"
+#include "QuemCalcTexte.h"
+
+namespace {
+const char* S() { return quemcalc::Text(31381); }
+
+std::string Ersetze(std::string text, const std::string& was, const std::string& durch) {
+    for (size_t p = 0; (p = text.find(was, p)) != std::string::npos; p += durch.size()) text.replace(p, was.size(), durch);
+    return text;
+}
+
+// The first record of a set: 0 with the record or with none when the set is empty, else the
+// read error (the record is then none).
+template <class R, class SetT>
+int Erstes(SetT& set, R*& out) {
+    out = nullptr;
+    const int rc = set.Get(out, 0);
+    if (rc == kMapSetEnde) {
+        out = nullptr;
+        return 0;
+    }
+    if (rc != 0) out = nullptr;
+    return rc;
+}
+
+// An amount the user entered, or typed as 0 on purpose (the member's typed-zero flag).
+bool EingegebenOderNull(MapBase& rec, const double& wert) { return wert != 0 || rec.GetGetippteNullFlag(&wert) != 0; }
+}  // namespace
+
+void CQuemCalcLauf::Plausibilitaet() {
+    if (s.datum.IsEmpty()) {
+        d.Hinweis(quemcalc::Text(31325), "ÜberschriftFett");
+        // Decided once for the whole run: without a date of death the law in force since 2010
+        // is applied in every stage.
+        d.Hinweis("Ohne Todestag wird die Steuer nach dem ab 2010 geltenden Recht berechnet.", "ÜberschriftFett");
+    }
+    if (s.optionRecht2009 == 1) d.Hinweis("Berechnung wurde nach neuem Recht mit alten Freibeträgen durchgeführt", "ÜberschriftFett");
+    if (anteilSumme - 100 > 0.001)
+        d.Hinweis(std::string(quemcalc::Text(31305)) + S(), "ÜberschriftFett");
+    else if (anteilSumme - 100 < -0.001)
+        d.Hinweis(std::string(quemcalc::Text(31365)) + S(), "ÜberschriftFett");
+    std::string wort;
+    if (ehegatten >= 2) wort = "mehr als einmal 'Ehegatte'";
+    if (partner >= 2) wort = "mehr als einmal 'Lebenspartner'";
+    if (ehegatten >= 1 && partner >= 1) wort = "sowohl 'Ehegatte' als auch 'Lebenspartner'";
+    if (!wort.empty()) d.Hinweis(Ersetze(quemcalc::Text(31369), "%1", wort) + S(), "ÜberschriftFett");
+
+    if (st1) {
+        if (st1->m_bTestament && st1->m_Testamentgericht.IsEmpty()) d.Hinweis(std::string(quemcalc::Text(31371)) + S());
+        if ((st1->m_bVollstrecker || st1->m_bNachlasspfleger || st1->m_bNachlassverwalter) && st1->m_DritterAnschrift.IsEmpty()) {
+            const char* wer = st1->m_bVollstrecker      ? "Testamentvollstrecker"
+                              : st1->m_bNachlasspfleger ? "Nachlasspfleger"
+                                                        : "Nachlassverwalter";
+            d.Hinweis(Ersetze(quemcalc::Text(31373), "%1", wer) + S());
+        }
+        if (st1->m_bErbschein && st1->m_Erbscheingericht.IsEmpty()) d.Hinweis(std::string(quemcalc::Text(31363)) + S());
+        if ((st1->m_Erbengemeinschaft || st1->m_Guetergemeinschaft) && st1->m_Vorerblasser1.IsEmpty())
+            d.Hinweis(
+                Ersetze(quemcalc::Text(31375), "%1", st1->m_Erbengemeinschaft ? "Erbengemeinschaft" : "fortgesetzer Gütergemeinschaft") +
+                S());
+        if ((st1->m_Vorerbe || st1->m_Vorvermaechtnis) && st1->m_Vorerblasser2.IsEmpty())
+            d.Hinweis(Ersetze(quemcalc::Text(31377), "%1", st1->m_Vorerbe ? "Vorerbe" : "Vorvermächtnisnehmer") + S());
+        if (st1->m_bSchliessfach && st1->m_Geldinstitut.IsEmpty()) d.Hinweis(std::string(quemcalc::Text(31379)) + S());
+    }
+
+    HinweiseBetriebsvermoegen2009Vorab();
+
+    // Claims, loans, recurring benefits and other liabilities are valued anew at the date.
+    auto kapFord = [&](ERBSNKKapFordSet& set) {
+        Walk<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
+            k.Calc(s.datum);
+            if (k.m_WertManuell != 0)
+                d.Hinweis(std::string(quemcalc::Text(31355)) + k.m_Bezeichnung.Str() + ": " + d.Betragstext(k.m_WertManuell));
+            if (k.m_bTabellenwertFehlt) {
+                FehlwertHinweis(k.m_TabellenHinweis + " (" + k.m_Bezeichnung.Str() + ")");
+                laufVorlaeufig = true;
+            }
+        });
+    };
+    auto wkBezuege = [&](ERBSNKWkBezuegeSet& set, const char* fehlt) {
+        Walk<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) {
+            w.Calc(s.datum);
+            if (w.m_KapitalwertManuell != 0)
+                d.Hinweis(std::string(quemcalc::Text(31357)) + w.m_Bezeichnung.Str() + ": " + d.Betragstext(w.m_KapitalwertManuell));
+            else if (w.m_Multiplikator == 0)
+                d.Hinweis(fehlt);
+            if (w.m_bTabellenwertFehlt) {
+                FehlwertHinweis(w.m_TabellenHinweis + " (" + w.m_Bezeichnung.Str() + ")");
+                laufVorlaeufig = true;
+            }
+        });
+    };
+    kapFord(alt->m_objSetERBKapFord);
+    wkBezuege(alt->m_objSetERBWkBezuege,
+              "Der Kapitalwert der Rente/ des wiederkehrenden Bezugs konnte nicht ermittelt werden. Bitte "
+              "vervollständigen Sie Ihre Angaben.");
+    kapFord(alt->m_objSetERBDarlehen);
+    wkBezuege(alt->m_objSetERBSonstVerb,
+              "Der Kapitalwert der sonstigen Verbindlichkeiten konnte nicht ermittelt werden. Bitte vervollständigen "
+              "Sie Ihre Angaben.");
+
+    HinweiseBetriebsvermoegen2009Fassung2016();
+
+    // The business statements of the older law are valued anew; under the 2009 law the business
+    // annexes of that law, otherwise the older business-asset statements.
+    Walk<ERBSNKSt18>(alt->m_objSetERBSt18, [&](ERBSNKSt18& st18) { st18.Berechnen(); });
+    if (datumsrecht)
+        HinweiseBetriebsvermoegen2009();
+    else
+        Walk<ERBSNKSt12>(alt->m_objSetERBSt12, [&](ERBSNKSt12& st12) { st12.Berechnen(s.datum); });
+
+    HinweiseGrundstuecke();
+    HinweiseLaFo2009();
+    if (s.optionRecht2009 == 0) HinweiseLaFoAlt();
+}
+
+// Hints 11 and 16-18 read the business annexes of the 2009 law, which the alternative does not
+// hold yet.
+void CQuemCalcLauf::HinweiseBetriebsvermoegen2009Vorab() {}
+void CQuemCalcLauf::HinweiseBetriebsvermoegen2009Fassung2016() {}
+void CQuemCalcLauf::HinweiseBetriebsvermoegen2009() {}
+
+void CQuemCalcLauf::HinweiseGrundstuecke() {
+    bool mischverfahren = false;
+    Walk<ERBSNKBBW2>(alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p) {
+        if (d.HatLesefehler()) return;
+        const std::string ortStrasse = p.m_Ort.Str() + " " + p.m_Strasse.Str();
+        const std::string g = "Für das Gebäude " + ortStrasse;
+        const std::string l = "Grundstück " + ortStrasse;
+        ERBSNKGebaeude* gebaeude = nullptr;
+        if (const int rc = Erstes(p.m_objSetERBSNKGebaeude, gebaeude); rc != 0) {
+            d.Lesefehler(rc);
+            return;
+        }
+        const int art = p.m_ArtDesGrundstuecks;
+        const int bewertung = p.m_ArtDerBewertung;
+
+        if (p.m_GemeinerWert != 0 && p.m_Verkehrswert == 0)
+            d.Hinweis(g +
+                      " wurde der Ansatz des niedrigeren gemeinen Werts in Zeile 107 der beantragt, jedoch kein Wert erfasst. Bitte "
+                      "korrigieren Sie die Eingabe.");
+        if (p.m_Verkehrswert > p.m_GrundstueckswertCalc) {
+            d.Hinweis(g +
+                      " ist der niedrigere gemeine Wert lt. Zeile 107 größer als der Grundbesitzwert des Grundstücks, daher wird der "
+                      "Grundbesitzwert verwendet.");
+            d.Hinweis(
+                "Wenn Sie die Berücksichtigung des Wert lt. Zeile 107 wünschen, erfassen Sie diesen bitte zusätzlich in den "
+                "Stammdaten zu diesem Objekt unter \"selbst ermittelter Grundstückswert\".");
+        }
+        if (p.m_GrundstueckswertManuell == 0 && gebaeude) {
+            if ((bewertung == 1 || bewertung == 4) && art == 16 && gebaeude->m_ArtDerBebauung == 0)
+                d.Hinweis(g + " wurde die Art der Bebauung nicht erfaßt.");
+            if (gebaeude->m_Bezugsfertig.IsEmpty() && (art == 16 || art == 4096))
+                d.Hinweis(g + " wurde kein Datum der Bezugsfertigkeit erfaßt.");
+            if (bewertung == 4 && gebaeude->m_ArtDerBebauung == 2)
+                d.Hinweis("Für Mietwohngrundstücke ist das Ertragswertverfahren zu verwenden.");
+            if (bewertung == 4 && !s.datum.IsEmpty() && s.datum >= PtDate(2007, 1, 1) && s.datum < PtDate(2009, 1, 1)) {
+                ERBSNKRaum* raum = nullptr;
+                if (const int rc = Erstes(gebaeude->m_objSetERBSNKRaum, raum); rc != 0) {
+                    d.Lesefehler(rc);
+                } else if (raum) {
+                    if (raum->m_Ausstattung == 0 && gebaeude->m_ArtDerBebauung < 33)
+                        d.Hinweis(g + " wurde kein Ausstattungsstandard festgelegt.");
+                    gebaeude->m_objSetERBSNKRaum.Unget(raum);
+                }
+            }
+        }
+        if (art == 4096) {
+            ERBSNKErbbaurecht& eb = p.m_objERBSNKErbbaurecht;
+            if (eb.m_ErbbaurechtEndetAm.IsEmpty() && (p.m_SonstigeAngaben == 4096 || p.m_SonstigeAngaben == 8192)) {
+                std::string text = quemcalc::Text(31385);
+                if (datumsrecht) text = Ersetze(text, "89", "93");
+                d.Hinweis(text + S());
+            }
+            // An unknown date of death cannot tell whether the right had ended before it.
+            if (eb.m_ErbbaurechtEndetAm.GetYear() != 0 && !s.datum.IsEmpty() && eb.m_ErbbaurechtEndetAm.GetYear() < s.datum.GetYear())
+                d.Hinweis(g + " endet das Erbbaurecht vor dem Besteuerungszeitpunkt.");
+            if ((eb.m_Entschaedigung == 1 && eb.m_Erbbaurechtanteil > 0 && eb.m_Erbbaurechtanteil < 100) ||
+                (eb.m_AnteilNenner != 0 && eb.m_AnteilZaehler / eb.m_AnteilNenner < 1)) {
+                d.Hinweis(
+                    "Mit dem aktuellen Programmstand wird der zu berücksichtigende Gebäudewertanteil (bzw. der vom "
+                    "Gebäudeertragswert am Bewertungsstichtag");
+                d.Hinweis(
+                    "abgezinste entschädigungslos übergehende Teil des Gebäudeertragswerts beim Erbbaurecht) nicht in allen "
+                    "Fällen richtig berechnet. Bitte prüfen Sie die Berechnung.");
+            }
+        }
+
+        // The building flag of the plot-type check, read before the plot is valued anew.
+        bool gebaeudeFlag = false;
+        if (art == 1 && gebaeude) gebaeudeFlag = gebaeude->m_Bezugsfertig.GetYear() > 0 || gebaeude->m_ZeitpunktErwerb > PtDate();
+        if (gebaeude) p.m_objSetERBSNKGebaeude.Unget(gebaeude);
+
+        PtDate datum = s.datum;
+        p.Berechnen(datum);
+        if (!p.m_FehlenderTabellenwert.empty()) {
+            FehlwertHinweis(p.m_FehlenderTabellenwert + " (" + l + ")");
+            laufVorlaeufig = true;
+        }
+
+        if (p.m_GrundstueckswertManuell != 0)
+            d.Hinweis("Selbst ermittelter Grundstückswert - " + ortStrasse + ": " + d.Betragstext(p.m_GrundstueckswertManuell));
+        Walk<ERBSNKGrundstueck>(p.m_objSetERBSNKGrundstueck, [&](ERBSNKGrundstueck& teil) {
+            if (teil.m_wKorrektur == 4)
+                d.Hinweis("Selbst ermittelter Bodenrichtwert - " + ortStrasse + ": " + d.Betragstext(teil.m_BodenrichtwertManuell));
+        });
+
+        // Does the kind of plot fit what was entered? One hint at most: the first step that
+        // finds a misfit decides.
+        const auto passtNicht = [&] {
+            if (art != 256) {
+                if (p.m_HerstellkostenBSP != 0 || p.m_HerstellkostenFertig != 0 || p.m_Fertigstellungsgrad != 0) return true;
+                if (art != 4096 && p.m_SonstigeAngaben != 0) return true;
+            } else if (p.m_SonstigeAngaben != 0) {
+                return true;
+            }
+            if (bewertung != 16) return p.m_Ansatz != 0;
+            return gebaeudeFlag;
+        };
+        if (passtNicht())
+            d.Hinweis(l + ": Die gewählte Grundstücksart stimmt nicht mit Ihren Eingaben in der Anlage Grundstückswert überein.");
+
+        int gebaeudeAnzahl = 0;
+        Walk<ERBSNKGebaeude>(p.m_objSetERBSNKGebaeude, [&](ERBSNKGebaeude&) { ++gebaeudeAnzahl; });
+        if (gebaeudeAnzahl >= 2) d.Hinweis(l + ": Zur Anlage Grundstückswert ist ein Einlageblatt angelegt.");
+
+        if (bewertung == 256 && art != 1) mischverfahren = true;
+    });
+    // Without a date of death the newest law applies, and so the special-case valuation.
+    if (mischverfahren && (s.datum.IsEmpty() || s.datum > PtDate(2001, 12, 31)))
+        d.Hinweis(
+            "Aufgrund der Richtlinienänderung bei der Grundstücksbewertung wird das bisherige Mischverfahren durch die "
+            "Bewertung in Sonderfällen ersetzt.");
+}
+
+void CQuemCalcLauf::HinweiseLaFo2009() {
+    const bool ab2012 = d.m_pUmgebung->MatchVersion() >= 0;
+    Walk<ERBSNKBBW202009>(alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
+        PtDate datum = s.datum;
+        f.Berechnen(datum, ab2012);
+        const std::string ortStrasse = f.m_Ort.Str() + " " + f.m_Strasse.Str();
+        if (!f.m_FehlendeDaten.empty()) {
+            FehlwertHinweis(f.m_FehlendeDaten + " (Betrieb der Land- und Forstwirtschaft " + ortStrasse + ")");
+            laufVorlaeufig = true;
+        }
+        const std::string fText =
+            "Eine Aufteilung der gesellschaftsrechtlichen Beteiligung des land- und forstwirtschaftlicher Betriebs " + ortStrasse;
+        const bool schluessel = f.m_GesellschafterNenner != 0 || f.m_GesellschafterBeteiligungvH != 0;
+        if (f.m_GrundbesitzwertManuell != 0)
+            d.Hinweis("Selbst ermittelter land- und forstwirtschaftlicher Grundbesitzwert - " + ortStrasse + ": " +
+                      d.Betragstext(f.m_GrundbesitzwertManuell));
+        else if (!schluessel && f.m_Gesamthandseigentum != 0)
+            d.Hinweis(fText + " ist nicht möglich, weil kein Aufteilungsmaßstab erfasst wurde. Überprüfen Sie Ihre Angaben in Zeile 234");
+        else if (schluessel && f.m_Gesamthandseigentum == 0)
+            d.Hinweis(fText + " ist nicht möglich, weil kein Gesamthandseigentum erfasst wurde. Überprüfen Sie Ihre Angaben in Zeile 236");
+        else if (schluessel && f.m_VerhaeltnisBesatzkapital == 0)
+            d.Hinweis(fText +
+                      " ist nicht möglich, weil kein Verhältnis des Besatzkapitals erfasst wurde. Überprüfen Sie Ihre Angaben in Zeile "
+                      "240");
+    });
+}
+
+void CQuemCalcLauf::HinweiseLaFoAlt() {
+    bool ende = false;  // after the hint on single yield values no further farm is examined
+    Walk<ERBSNKBBW20>(alt->m_objSetERBBBW20, [&](ERBSNKBBW20& f) {
+        if (ende) return;
+        PtDate datum = s.datum;
+        f.Berechnen(datum);
+        if (f.m_GrundbesitzwertManuell != 0)
+            d.Hinweis("Selbst ermittelter land- und forstwirtschaftlicher Grundbesitzwert - " + f.m_Ort.Str() + " " + f.m_Strasse.Str() +
+                      ": " + d.Betragstext(f.m_GrundbesitzwertManuell));
+        if (EingegebenOderNull(f, f.m_Betriebswert)) {
+            Walk<ERBSNKNutzungenPacht>(f.m_objSetERBSNKNutzungenPacht, [&](ERBSNKNutzungenPacht& n) {
+                if (ende || n.m_nNutzungsart != 13) return;
+                // Every farm has a fruit-growing line; one without any area is no small area.
+                const double flaeche = n.m_FlaecheVerpachtet + n.m_FlaecheEigenSelbst + n.m_FlaecheZupacht;
+                if (flaeche > 0 && flaeche < 10)
+                    d.Hinweis(
+                        "Die Flächen für Obstbau unterschreiten die maximale Größe von 10 Ar. Diese Bagatellflächen müssen dem Teil "
+                        "landwirtschaftliche Nutzung zugerechnet werden.");
+                if (EingegebenOderNull(n, n.m_FlaecheEigenSelbstEMZ) || EingegebenOderNull(n, n.m_FlaecheVerpachtetEMZ) ||
+                    EingegebenOderNull(n, n.m_FlaecheZupachtEMZ)) {
+                    d.Hinweis(
+                        "Sie haben einen Einzelertragswert für den gesammten Betriebsteil und zusätzlich Einzelertragswerte für "
+                        "weitere Nutzungen erfasst. Bitte überpruefen Sie Ihre Eintragungen");
+                    ende = true;
+                }
+            });
+        }
+        if (f.m_GewerbTierhaltung == 1)
+            d.Hinweis(
+                "Sie haben angegeben, dass gewerbliche Tierhaltung vorliegt. Bitte überprüfen Sie, ob eine Anlage "
+                "Betriebsvermögen auszufüllen ist.");
+        if (f.m_GebaeudeAndereZwecke == 1)
+            d.Hinweis(
+                "Sie haben angegeben, dass Gebäude(-teile) zu anderen Zwecken genutzt werden. Bitte überprüfen Sie, ob eine "
+                "Anlage Grundstückswert auszufüllen ist.");
+    });
+}

@@ -1,0 +1,50 @@
+// Line building of the relief stages: list lines of a detail list and sub-lines under the
+// current parent line, with amounts in the value cells 1 to 4 after the text. An append to a list
+// the document does not have is left out; the computation goes on.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "QuemCalcLauf.h"
+#include "dervint/StrmFmt.h"
+
+namespace quemcalc {
+
+// An amount as the sheet writes it (no decimals).
+inline std::string Betrag(double betrag) { return StrmFmt(betrag, 1, 0); }
+
+// The cells 1 to n of a line whose only value is `betrag` in cell n.
+inline std::vector<std::string> InZelle(int n, double betrag) {
+    std::vector<std::string> z(static_cast<size_t>(n > 0 ? n - 1 : 0), std::string());
+    z.push_back(Betrag(betrag));
+    return z;
+}
+
+// A line appended to `liste` (nothing when the list is missing); it becomes the document's line
+// cursor.
+TLineWithFormatter* ListenZeile(CQuemCalcDocument& d, TDataList* liste, const std::string& text, const std::vector<std::string>& zellen,
+                                const char* format);
+// A list line of the detail list m_Details.
+inline TLineWithFormatter* DetailZeile(CQuemCalcDocument& d, const std::string& text, const std::vector<std::string>& zellen,
+                                       const char* format) {
+    return ListenZeile(d, d.m_pDetails, text, zellen, format);
+}
+// A sub-line under the document's parent line m_pKopfzeile (a list line of m_Details when
+// there is no parent line yet).
+TLineWithFormatter* UnterZeile(CQuemCalcDocument& d, const std::string& text, const std::vector<std::string>& zellen,
+                               const char* format = "Standard");
+
+// The estate item a valuation record names, or none. A reference that cannot be read marks the
+// run as failed (no result is presented from it) and gives none.
+template <class Rec>
+ERBVermoegensgegenstand* ItemDes(CQuemCalcDocument& d, Rec& rec) {
+    ERBVermoegensgegenstand* item = nullptr;
+    const int rc = rec.m_odERBVermoegensgegenstand.GetReferenz(item);
+    if (rc != 0) {
+        d.Lesefehler(rc);
+        return nullptr;
+    }
+    return item;
+}
+
+}  // namespace quemcalc

@@ -1,0 +1,75 @@
+// Set walks of the valuation hooks: every record a hook will change is read first, so that a
+// record that cannot be read stops the hook before anything has changed.
+#pragma once
+#include <vector>
+
+#include "engine/MapLayout.h"
+
+namespace erbbew {
+
+inline bool Gleich(MapBase* a, MapBase* b) { return a && b && (a == b || (a->GetObject() && a->GetObject() == b->GetObject())); }
+
+// The records of `set` that `wanted` accepts, in set order. 0, or the read error of the walk
+// (then `out` is incomplete and must not be used).
+template <class R, class S, class Pred>
+int Sammle(S& set, std::vector<R*>& out, Pred wanted) {
+    out.clear();
+    return set.ForEach([&](R& r) {
+        if (wanted(r)) out.push_back(&r);
+    });
+}
+
+template <class R, class S>
+int Alle(S& set, std::vector<R*>& out) {
+    return Sammle<R>(set, out, [](R&) { return true; });
+}
+
+// Position of `rec` in `set`: 0 and the position (-1 when the set does not hold it), or the read
+// error.
+template <class R, class S>
+int Position(S& set, MapBase* rec, int& pos) {
+    pos = -1;
+    for (int i = 0;; ++i) {
+        R* element = nullptr;
+        const int rc = set.Get(element, i);
+        if (rc == kMapSetEnde) return 0;
+        if (rc != 0) return rc;
+        if (!element) continue;
+        const bool same = Gleich(element, rec);
+        set.Unget(element);
+        if (same) {
+            pos = i;
+            return 0;
+        }
+    }
+}
+
+// Whether `set` holds `rec`. A set that cannot be read holds nothing here, and `fehler` gets
+// its read error (the first one met stays).
+template <class R, class S>
+bool Haelt(S& set, MapBase* rec, int& fehler) {
+    int pos = -1;
+    const int rc = Position<R>(set, rec, pos);
+    if (rc != 0 && fehler == 0) fehler = rc;
+    return rc == 0 && pos >= 0;
+}
+
+// Removes every entry of `rec` from `set`: from a reference set the reference, from an owned set
+// the record with its object. True when one was removed.
+template <class R, class S>
+bool Entferne(S& set, MapBase* rec) {
+    bool removed = false;
+    for (;;) {
+        int pos = -1;
+        if (Position<R>(set, rec, pos) != 0 || pos < 0) return removed;
+        R* element = nullptr;
+        if (set.Get(element, pos) != 0) return removed;
+        set.Unget(element);
+        const int before = set.GetNum();
+        set.Delete();
+        if (set.GetNum() >= before) return removed;
+        removed = true;
+    }
+}
+
+}  // namespace erbbew

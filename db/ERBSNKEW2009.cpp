@@ -1,0 +1,156 @@
+// Simplified capitalised-earnings record: member list with the three embedded years, the base
+// rate by valuation year and the capitalised-earnings value (§§ 200-203 BewG).
+#include "ERBSNKEW2009.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "ERBSNKArrayMembers.h"
+#include "benvar/CTBetrag.h"
+#include "law/ErtragswertTables.h"
+
+namespace {
+using Self = ERBSNKEW2009;
+
+std::string Prozent(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    std::string s = buf;
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s + " %";
+}
+}  // namespace
+
+const kordavel::MapLayout& KvLayoutOf(ERBSNKEW2009*) {
+    static const kordavel::MapLayout layout = [] {
+        kordavel::MapLayout l{"ERBSNKEW2009", 1, {ERBSNKEW2009_LAYOUT(KV_DEF_F, KV_DEF_R)}};
+        // Written to disk: year i at dimension number i + 1.
+        l.members.push_back(kordavel::EmbeddedElementDef("m_objERBSNKEW2009Wj[0]", 1, "ERBSNKEW2009Wj",
+                                                         &kordavel::EmbeddedElement<Self, &Self::m_objERBSNKEW2009Wj, 0>));
+        l.members.push_back(kordavel::EmbeddedElementDef("m_objERBSNKEW2009Wj[1]", 2, "ERBSNKEW2009Wj",
+                                                         &kordavel::EmbeddedElement<Self, &Self::m_objERBSNKEW2009Wj, 1>));
+        l.members.push_back(kordavel::EmbeddedElementDef("m_objERBSNKEW2009Wj[2]", 3, "ERBSNKEW2009Wj",
+                                                         &kordavel::EmbeddedElement<Self, &Self::m_objERBSNKEW2009Wj, 2>));
+        return l;
+    }();
+    return layout;
+}
+
+KV_DEFINE_COMPANIONS(ERBSNKEW2009)
+
+static const int kRegistered =
+    kordavel::RegisterLayout({"ERBSNKEW2009", 1, &ERBSNKEW2009::Layout, [](PtBase* db) -> MapBase* { return new ERBSNKEW2009(db); },
+                              [](StFormularDimension* o) -> MapBase* { return new ERBSNKEW2009(o, 1); }});
+
+bool ERBSNKEW2009::BeforeExchange(StDataExchange* ctx) {
+    if (ctx->m_Action == StDataExchange::ActionAttach) SetUseMemberList(1);
+    return true;
+}
+
+void ERBSNKEW2009::AfterExchange(StDataExchange* ctx) {
+    // A new record has no defaults of its own.
+    if (ctx->m_Action == StDataExchange::ActionAttach) ResetArbeitswerte();
+}
+
+void ERBSNKEW2009::ResetArbeitswerte() {
+    m_Kapitalisierungszinssatz = m_Kapitalisierungsfaktor = m_KapitalisierterJahresertrag = m_GesondertAnzusetzendeWerte = 0;
+}
+
+void ERBSNKEW2009::SetBasiszins(const PtDate& valuationDate) {
+    m_HinweisBasiszins.clear();
+    if (m_bKapitalisierungsfaktor2016) return;  // the fixed factor needs no base rate
+    const int jahr = static_cast<short>(valuationDate.GetYear());
+    law::TableValue zins = law::Basiszins(jahr);
+    if (!zins.found) {
+        // The record's rule for a year without a published rate: the last published one (1.1 %
+        // for 2016). Said aloud, since it is not the rate of that year.
+        const int letztes = law::LetztesBasiszinsJahr();
+        const law::TableValue ersatz = law::Basiszins(letztes);
+        if (!ersatz.found) {
+            m_HinweisBasiszins = "Der Basiszins für " + std::to_string(jahr) + " konnte nicht ermittelt werden (" + ersatz.missing +
+                                 "); der bisherige Basiszins bleibt stehen.";
+            return;
+        }
+        m_HinweisBasiszins = "Für " + std::to_string(jahr) +
+                             " ist kein Basiszins veröffentlicht; angesetzt ist der zuletzt veröffentlichte (" + std::to_string(letztes) +
+                             ": " + Prozent(ersatz.value) +
+                             "). Für Bewertungsstichtage ab 2016 gilt der Kapitalisierungsfaktor 13,75 (§ 203 Abs. 1 BewG).";
+        zins = ersatz;
+    }
+    m_Basiszins = zins.value;
+}
+
+unsigned short ERBSNKEW2009::Berechnen(bool version2012) {
+    m_Hinweis.clear();
+    // Years that count: a starting value or a result other than 0 (§ 201 Abs. 2 BewG: the average
+    // of the last three years, fewer when the business has fewer).
+    int n = 0;
+    double summe = 0;
+    for (const ERBSNKEW2009Wj& wj : m_objERBSNKEW2009Wj) {
+        if (wj.m_Ausgangswert == 0 && wj.m_Betriebsergebnis == 0) continue;
+        ++n;
+        summe += wj.m_Betriebsergebnis;
+    }
+    // Rounded down towards minus infinity, also for a negative average (one rule throughout).
+    m_Durchschnittsertrag = n > 0 ? CTBetrag(summe / n).dAbRunden(0) : summe;
+    const double durchschnitt = m_Durchschnittsertrag;
+    m_AnsatzJahresertrag = durchschnitt;
+    if (!version2012) {
+        // Older forms: a negative average is capitalised as a typed zero.
+        m_AvgBetriebsergebnis = durchschnitt;
+        SetGetippteNullFlag(static_cast<const void*>(&m_AvgBetriebsergebnis), 0);
+        SetGetippteNullFlag(static_cast<const void*>(&m_AnsatzJahresertrag), 0);
+        if (durchschnitt < 0) {
+            m_AvgBetriebsergebnis = 0;
+            SetGetippteNullFlag(static_cast<const void*>(&m_AvgBetriebsergebnis), 1);
+            SetGetippteNullFlag(static_cast<const void*>(&m_AnsatzJahresertrag), 1);
+        }
+        m_AnsatzJahresertrag = m_AvgBetriebsergebnis;
+    }
+    // § 201 Abs. 3 BewG: an expected future yield replaces the average.
+    if (m_ZukunftJahresertrag != 0 || GetGetippteNullFlag(static_cast<const void*>(&m_ZukunftJahresertrag)))
+        m_AnsatzJahresertrag = m_ZukunftJahresertrag;
+
+    double faktor = 0;
+    if (m_bKapitalisierungsfaktor2016) {
+        const law::TableValue f = law::Kapitalisierungsfaktor2016();
+        if (!f.found) {
+            m_Hinweis = "Der Ertragswert wurde nicht berechnet: " + f.missing;
+            return 0;
+        }
+        m_Basiszins = 0;
+        m_Kapitalisierungszinssatz = 0;
+        faktor = f.value;
+    } else {
+        const law::TableValue zuschlag = law::KapitalisierungsZuschlag();
+        if (!zuschlag.found) {
+            m_Hinweis = "Der Ertragswert wurde nicht berechnet: " + zuschlag.missing;
+            return 0;
+        }
+        // § 203 Abs. 1 and 3 BewG 2009: the factor is the reciprocal of base rate + 4.5, to four
+        // places, rounded up.
+        m_Kapitalisierungszinssatz = m_Basiszins + zuschlag.value;
+        if (!(m_Kapitalisierungszinssatz > 0)) {
+            m_Kapitalisierungsfaktor = 0;
+            m_KapitalisierterJahresertrag = 0;
+            m_Hinweis = "Der Ertragswert wurde nicht berechnet: der Basiszins von " + Prozent(m_Basiszins) +
+                        " ergibt mit dem Zuschlag keinen positiven Kapitalisierungszinssatz.";
+            return 0;
+        }
+        faktor = CTBetrag(100.0 / m_Kapitalisierungszinssatz * 10000).dAufRunden(0) / 10000;
+    }
+    m_Kapitalisierungsfaktor = faktor;
+    m_KapitalisierterJahresertrag = CTBetrag(faktor * m_AnsatzJahresertrag).dAbRunden(0);
+    // § 200 Abs. 2-4 BewG: non-operating assets less their debts, holdings, young assets less
+    // their debts, added at their own values.
+    m_GesondertAnzusetzendeWerte = (m_NBetriebsnotwVermoegen - m_NBetriebsnotwVermoegenSchulden) + m_BetriebsnotwBeteiligungen +
+                                   (m_Wirtschaftsgueter - m_WirtschaftsgueterSchulden);
+    const double wert = m_GesondertAnzusetzendeWerte + m_KapitalisierterJahresertrag;
+    if (!std::isfinite(wert)) {
+        m_Hinweis = "Der Ertragswert wurde nicht berechnet: die Angaben ergeben keinen endlichen Wert.";
+        return 0;
+    }
+    m_Ertragswert = wert;
+    return 1;
+}

@@ -1,0 +1,52 @@
+// Net-asset-value record: member list with the second index of m_WertSondervermoegen, companion
+// sets, registry entry and the hooks of load and store.
+#include "ERBSNKSW2009.h"
+
+#include <algorithm>
+
+#include "ERBSNKSt12Rechnen.h"
+
+namespace {
+using Self = ERBSNKSW2009;
+PtOid OidOf(const MapBase* m) { return m && m->GetObject() ? m->GetObject()->GetOid() : 0; }
+}  // namespace
+
+const kordavel::MapLayout& KvLayoutOf(ERBSNKSW2009*) {
+    static const kordavel::MapLayout layout = [] {
+        kordavel::MapLayout l{"ERBSNKSW2009", 1, {ERBSNKSW2009_LAYOUT(KV_DEF_F, KV_DEF_R)}};
+        // Written to disk: the value of the special business assets also at amount 96, between the
+        // last special-business line (95) and the tax-balance value of the farm property (97).
+        auto at = std::find_if(l.members.begin(), l.members.end(),
+                               [](const kordavel::MemberDef& d) { return d.kind == kordavel::MemberKind::kBETRAG && d.index == 95; });
+        l.members.insert(at + 1,
+                         kordavel::Scalar<Self, &Self::m_WertSondervermoegen>(kordavel::MemberKind::kBETRAG, "m_WertSondervermoegen", 96));
+        return l;
+    }();
+    return layout;
+}
+
+KV_DEFINE_COMPANIONS(ERBSNKSW2009)
+
+static const int kRegistered =
+    kordavel::RegisterLayout({"ERBSNKSW2009", 1, &ERBSNKSW2009::Layout, [](PtBase* db) -> MapBase* { return new ERBSNKSW2009(db); },
+                              [](StFormularDimension* o) -> MapBase* { return new ERBSNKSW2009(o, 1); }});
+
+bool ERBSNKSW2009::BeforeExchange(StDataExchange* ctx) {
+    // Holdings stored with their children store their own net asset value, which stores its open
+    // holdings: a loop of holdings would store for ever. The outer store writes this record.
+    if (ctx->m_Action == StDataExchange::ActionStore && !bv::SpeicherSchritt::Beginnen(OidOf(this))) return false;
+    return true;
+}
+
+void ERBSNKSW2009::AfterExchange(StDataExchange* ctx) {
+    if (ctx->m_Action == StDataExchange::ActionStore) bv::SpeicherSchritt::Beenden(OidOf(this));
+    if (ctx->m_Action != StDataExchange::ActionAttach) return;
+    // A new object gets no defaults; the first computation runs with an empty date, so the stored
+    // day count stands. Nothing is stored here.
+    PtDate leer;
+    Berechnen(leer);
+}
+
+std::string ERBSNKSW2009::Bezeichnung() const {
+    return m_Firmenname.IsEmpty() ? std::string("Substanzwert ohne Firmennamen") : "Substanzwert „" + m_Firmenname.Str() + "“";
+}

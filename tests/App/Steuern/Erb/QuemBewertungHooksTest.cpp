@@ -1,0 +1,765 @@
+// The valuation hooks of the module object, driven as the shared layer's valuation forms drive
+// them (no window): a record of every kind is created, stored, linked into a business statement,
+// unlinked and deleted; after each step the estate items, names, values, heirs' shares, link
+// flags and the alternative's totals are checked, and again after the file was saved and opened.
+//
+// Every case works on a declaration of 30.06.2008 (older law, so that business statements and
+// share valuations make the business and share totals) with two heirs of 1/4 and 3/4, and a
+// business statement "Halter" with goods of 100.000 € (§ 98a BewG a.F.: its value is its net
+// assets, 100.000 €) into which the record is linked.
+#include "ERBAnteilEx.h"
+#include "ERBBewertungSets.h"
+#include "ERBErben.h"
+#include "ERBSNKErwerber.h"
+#include "ERBSNKSt13.h"
+#include "ERBStErklAlternative.h"
+#include "FaultyStorage.h"
+#include "QuemCalcAufbau.h"
+#include "QuemFixture.h"
+
+namespace {
+
+enum class Art { Betrieb, Anteile, Grundstueck, Hof, Hof2009, Gesamthand };
+
+struct Fall {
+    const char* name;
+    Art art;
+    const char* gegenstand;  // name of the record's estate item
+    double wert;             // the item's value after the store
+    double erbe1, erbe2;     // the heirs' shares of it: 1/4 and 3/4, rounded down
+    double ERBStErklAlternative::*summe;
+    double summeVerknuepft;   // the kind's total while the record is linked into "Halter"
+    double halterVerknuepft;  // the value of "Halter" while it holds the record
+    bool verknuepfbar;
+};
+
+// Hand working (each value of the item; heirs 1/4 and 3/4 of it, rounded down to whole euros):
+// - Betrieb: goods 80.000 € are the whole net assets: 80.000. Linked as a partnership holding of
+//   "Halter": Halter = 100.000 + 80.000 = 180.000, and only Halter counts: business total 180.000.
+// - Anteile: common value 150 per 100 of a nominal capital of 40.000 € (§ 11 Abs. 2 BewG):
+//   150 × 40.000 / 100 = 60.000. Held by Halter: share total 0, Halter = 100.000 + 60.000.
+// - Grundstück: plot value typed 250.000 € (whole 500 €, § 139 BewG): 250.000. Held 1/1 by
+//   Halter: land total 0, Halter = 100.000 + 250.000 = 350.000.
+// - Hof (older law): property value typed 120.000 € (whole 500 €): 120.000. A farm held by a
+//   statement keeps its own item in the farm total (farms carry no link flag); Halter's value does
+//   not take farms (100.000).
+// - Hof 2009: property value typed 180.000 €: 180.000.
+// - Gesamthand: the joint-assets statement hands no value on yet: 0.
+const Fall kFaelle[] = {
+    {"Betrieb", Art::Betrieb, "Betriebsvermögen", 80000, 20000, 60000, &ERBStErklAlternative::m_BVWertInland, 180000, 180000, true},
+    {"Anteile", Art::Anteile, "Anteilsbewertung", 60000, 15000, 45000, &ERBStErklAlternative::m_KapAnteilwert, 0, 160000, true},
+    {"Grundstueck", Art::Grundstueck, "Grundvermögen", 250000, 62500, 187500, &ERBStErklAlternative::m_GVWertInland, 0, 350000, true},
+    {"Hof", Art::Hof, "Grundbesitzwert", 120000, 30000, 90000, &ERBStErklAlternative::m_LaFoWertInland, 120000, 100000, true},
+    {"Hof2009", Art::Hof2009, "Grundbesitzwert", 180000, 45000, 135000, &ERBStErklAlternative::m_LaFoWertInland, 0, 0, false},
+    {"Gesamthand", Art::Gesamthand, "Vermögen und Schulden", 0, 0, 0, nullptr, 0, 0, false},
+};
+
+// A document of the module as the shared layer's forms register it.
+class Formular : public CDocument {
+public:
+    explicit Formular(const char* cls) : m_Class(cls) {}
+    const char* GetRuntimeClassName() const override { return m_Class; }
+    void OnDocMessage(int event, void*) override {
+        if (event == ERBMainApp::kDocEventAktualisieren) ++m_nAktualisiert;
+    }
+    void OnCloseDocument() override { m_bGeschlossen = true; }
+    const char* m_Class;
+    int m_nAktualisiert = 0;
+    bool m_bGeschlossen = false;
+};
+
+class BewertungHooksTest : public QuemTest {
+protected:
+    ERBMainApp* Oeffne() {
+        ERBMainApp* app = Activated();
+        m_pAlt = app->GetERBStErklAlternative();
+        return app;
+    }
+    void Beginne() {
+        ERBMainApp* app = Oeffne();
+        ASSERT_NE(m_pAlt, nullptr);
+        m_pAlt->m_Besteuerungszeitpunkt = PtDate(2008, 6, 30);
+        quemcalc::NeuerErwerber(*m_pAlt, "Kind", "Eins", 1, 4, 1);
+        quemcalc::NeuerErwerber(*m_pAlt, "Kind", "Zwei", 3, 4, 1);
+        m_pAlt->StoreMap(1, 0);
+        ERBSNKSt12* halter = nullptr;
+        ASSERT_EQ(app->OnNewSt12(halter), 0);
+        ASSERT_NE(halter, nullptr);
+        halter->m_Firmenname = "Halter";
+        halter->m_WarenBewG = 100000;
+        ASSERT_EQ(app->OnStoreSt12(halter), 0);
+        m_nGrundItems = m_pAlt->m_objSetERBVermoegensgegenstand.GetNum();
+        m_nGrundAnteile = Anteile(0);
+    }
+    // Saves the project, closes module and file, opens them again.
+    void Wiedereroeffnen() {
+        ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+        CloseApp();
+        CloseDb();
+        OpenDb();
+        Oeffne();
+        ASSERT_NE(m_pAlt, nullptr);
+    }
+    ERBSNKSt12* Halter() { return Record<ERBSNKSt12>(m_pAlt->m_objSetERBSt12, 0); }
+
+    template <class R, class S>
+    static R* Record(S& set, int pos) {
+        R* rec = nullptr;
+        if (set.Get(rec, pos) != 0 || !rec) return nullptr;
+        set.Unget(rec);
+        return rec;
+    }
+    // The record of the case: the second statement, else the first record of its kind.
+    MapBase* Datensatz(Art art) {
+        switch (art) {
+            case Art::Betrieb:
+                return Record<ERBSNKSt12>(m_pAlt->m_objSetERBSt12, 1);
+            case Art::Anteile:
+                return Record<ERBSNKSt18>(m_pAlt->m_objSetERBSt18, 0);
+            case Art::Grundstueck:
+                return Record<ERBSNKBBW2>(m_pAlt->m_objSetERBBBW2, 0);
+            case Art::Hof:
+                return Record<ERBSNKBBW20>(m_pAlt->m_objSetERBBBW20, 0);
+            case Art::Hof2009:
+                return Record<ERBSNKBBW202009>(m_pAlt->m_objSetERBSNKBBW202009, 0);
+            case Art::Gesamthand:
+                return Record<ERBSNKBBW70>(m_pAlt->m_objSetERBSNKBBW70, 0);
+        }
+        return nullptr;
+    }
+    static ERBVermoegensgegenstandQOnDemand& Od(Art art, MapBase* r) {
+        switch (art) {
+            case Art::Betrieb:
+                return static_cast<ERBSNKSt12*>(r)->m_odERBVermoegensgegenstand;
+            case Art::Anteile:
+                return static_cast<ERBSNKSt18*>(r)->m_odERBVermoegensgegenstand;
+            case Art::Grundstueck:
+                return static_cast<ERBSNKBBW2*>(r)->m_odERBVermoegensgegenstand;
+            case Art::Hof:
+                return static_cast<ERBSNKBBW20*>(r)->m_odERBVermoegensgegenstand;
+            case Art::Hof2009:
+                return static_cast<ERBSNKBBW202009*>(r)->m_odERBVermoegensgegenstand;
+            case Art::Gesamthand:
+                break;
+        }
+        return static_cast<ERBSNKBBW70*>(r)->m_odERBVermoegensgegenstand;
+    }
+    static int Flag(Art art, MapBase* r) {
+        switch (art) {
+            case Art::Betrieb:
+                return static_cast<ERBSNKSt12*>(r)->m_bIsLinkedToERBSNKSt12;
+            case Art::Anteile:
+                return static_cast<ERBSNKSt18*>(r)->m_bIsLinkedToERBSNKSt12;
+            case Art::Grundstueck:
+                return static_cast<ERBSNKBBW2*>(r)->m_bIsLinkedToERBSNKSt12;
+            default:
+                return 0;
+        }
+    }
+    int Anzahl(const char* name) {
+        int n = 0;
+        m_pAlt->m_objSetERBVermoegensgegenstand.ForEach([&](ERBVermoegensgegenstand& i) { n += i.m_Bezeichnung == name ? 1 : 0; });
+        return n;
+    }
+    // The share of heir `erbe` in `item`: its value, or -1 without a share.
+    double Anteil(int erbe, ERBVermoegensgegenstand* item) {
+        double wert = -1;
+        auto heir = m_pAlt->m_objSetERBErben.Fetch(erbe);
+        if (!heir) return wert;
+        heir->m_objSetERBAnteil.ForEach([&](ERBAnteil& a) {
+            if (!a.m_pobjERBAnteilEx) return;
+            if (auto i = a.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Fetch(); i && erbbew::Gleich(i.get(), item)) wert = a.m_Anteilwert;
+        });
+        return wert;
+    }
+    int Anteile(int erbe) {
+        auto heir = m_pAlt->m_objSetERBErben.Fetch(erbe);
+        return heir ? heir->m_objSetERBAnteil.GetNum() : -1;
+    }
+    // Item, name, value, shares, flag and totals of the case's record.
+    void Pruefe(const Fall& f, const char* schritt, int flag, double summe, double halter) {
+        SCOPED_TRACE(schritt);
+        MapBase* r = Datensatz(f.art);
+        ASSERT_NE(r, nullptr);
+        auto item = Od(f.art, r).Fetch();
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->m_Bezeichnung.Str(), f.gegenstand);
+        EXPECT_DOUBLE_EQ(item->m_Wert, f.wert);
+        EXPECT_DOUBLE_EQ(Anteil(0, item.get()), f.erbe1);
+        EXPECT_DOUBLE_EQ(Anteil(1, item.get()), f.erbe2);
+        // One item for the record (plus the holder's and the alternative's own).
+        EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), m_nGrundItems + 1);
+        EXPECT_EQ(Flag(f.art, r), flag);
+        if (f.summe) EXPECT_DOUBLE_EQ(m_pAlt->*f.summe, summe);
+        auto halterItem = Halter()->m_odERBVermoegensgegenstand.Fetch();
+        ASSERT_TRUE(halterItem);
+        EXPECT_DOUBLE_EQ(halterItem->m_Wert, halter);
+        if (f.art != Art::Betrieb) EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, halter);
+    }
+
+    // A plot of 250.000 € (typed, undeveloped, held 1/1), made and stored through the hooks.
+    ERBSNKBBW2* NeuesGrundstueck() {
+        ERBSNKBBW2* p = nullptr;
+        m_Ui.m_ModalResults.push_back(IDOK);
+        if (m_pApp->OnNewBBW2(p) != 0 || !p) return nullptr;
+        p->m_ArtDesGrundstuecks = 1;
+        p->m_Zaehler = p->m_Nenner = 1;
+        p->m_GrundstueckswertManuell = 250000;
+        m_pApp->OnStoreBBW2(p);
+        return p;
+    }
+    // A business statement with goods of `waren` €, made and stored through the hooks.
+    ERBSNKSt12* NeuerBetrieb(const char* name, double waren) {
+        ERBSNKSt12* s = nullptr;
+        if (m_pApp->OnNewSt12(s) != 0 || !s) return nullptr;
+        s->m_Firmenname = name;
+        s->m_WarenBewG = waren;
+        m_pApp->OnStoreSt12(s);
+        return s;
+    }
+
+    ERBStErklAlternative* m_pAlt = nullptr;
+    int m_nGrundItems = 0;
+    int m_nGrundAnteile = 0;  // each heir's shares before the case's record
+};
+
+class BewertungHooksFall : public BewertungHooksTest, public ::testing::WithParamInterface<Fall> {
+protected:
+    // The new hook of the kind, as the form calls it.
+    void Neu(Art art) {
+        ERBMainApp* app = m_pApp;
+        PtBase* db = app->GetProjectBase();
+        switch (art) {
+            case Art::Betrieb: {
+                ERBSNKSt12* s = nullptr;
+                ASSERT_EQ(app->OnNewSt12(s), 0);
+                break;
+            }
+            case Art::Anteile: {
+                ERBSNKSt18* k = new ERBSNKSt18(db);
+                ASSERT_EQ(app->OnNewSt18(k), 0);
+                break;
+            }
+            case Art::Grundstueck: {
+                ERBSNKBBW2* p = nullptr;
+                m_Ui.m_ModalResults.push_back(IDOK);
+                ASSERT_EQ(app->OnNewBBW2(p), 0);
+                ASSERT_NE(p, nullptr);
+                break;
+            }
+            case Art::Hof: {
+                ERBSNKBBW20* h = nullptr;
+                m_Ui.m_ModalResults.push_back(IDOK);
+                ASSERT_EQ(app->OnNewBBW20(h), 0);
+                ASSERT_NE(h, nullptr);
+                break;
+            }
+            case Art::Hof2009:
+                ASSERT_EQ(app->OnNewBBW202009(new ERBSNKBBW202009(db)), 0);
+                break;
+            case Art::Gesamthand:
+                ASSERT_EQ(app->OnNewBBW70(new ERBSNKBBW70(db)), 0);
+                break;
+        }
+    }
+    // The form's entries and its store hook.
+    void Speichere(Art art) {
+        MapBase* r = Datensatz(art);
+        ASSERT_NE(r, nullptr);
+        int rc = -9;
+        switch (art) {
+            case Art::Betrieb:
+                static_cast<ERBSNKSt12*>(r)->m_WarenBewG = 80000;
+                rc = m_pApp->OnStoreSt12(static_cast<ERBSNKSt12*>(r));
+                break;
+            case Art::Anteile: {
+                auto* k = static_cast<ERBSNKSt18*>(r);
+                k->m_Nennkapital = 40000;
+                k->m_GemeinerWertZ27 = 150;
+                rc = m_pApp->OnStoreSt18(k);
+                break;
+            }
+            case Art::Grundstueck: {
+                auto* p = static_cast<ERBSNKBBW2*>(r);
+                p->m_ArtDesGrundstuecks = 1;
+                p->m_Zaehler = p->m_Nenner = 1;
+                p->m_GrundstueckswertManuell = 250000;
+                rc = m_pApp->OnStoreBBW2(p);
+                break;
+            }
+            case Art::Hof:
+                static_cast<ERBSNKBBW20*>(r)->m_GrundbesitzwertManuell = 120000;
+                rc = m_pApp->OnStoreBBW20(static_cast<ERBSNKBBW20*>(r));
+                break;
+            case Art::Hof2009:
+                static_cast<ERBSNKBBW202009*>(r)->m_GrundbesitzwertManuell = 180000;
+                rc = m_pApp->OnStoreBBW202009(static_cast<ERBSNKBBW202009*>(r));
+                break;
+            case Art::Gesamthand:
+                rc = m_pApp->OnStoreBBW70(static_cast<ERBSNKBBW70*>(r));
+                break;
+        }
+        EXPECT_EQ(rc, 0);
+    }
+    // The business form links the record into Halter (or takes it out again) and tells the module.
+    void Verknuepfe(Art art, bool an) {
+        MapBase* r = Datensatz(art);
+        ERBSNKSt12* h = Halter();
+        ASSERT_NE(r, nullptr);
+        switch (art) {
+            case Art::Betrieb: {
+                auto* s = static_cast<ERBSNKSt12*>(r);
+                if (an) {
+                    h->m_objSetERBSNKSt12PersG.Append(s);
+                    s->m_bIsLinkedToERBSNKSt12 = 1;
+                    EXPECT_EQ(m_pApp->OnConnectSt12(s), -1);
+                } else {
+                    erbbew::Entferne<ERBSNKSt12>(h->m_objSetERBSNKSt12PersG, s);
+                    h->m_BeteiligungenBewG = 0;  // without holdings the form's field is typed, and empty
+                    s->m_bIsLinkedToERBSNKSt12 = 0;
+                    EXPECT_EQ(m_pApp->OnDisconnectSt12(s), -1);  // it kept its item
+                }
+                break;
+            }
+            case Art::Anteile: {
+                auto* k = static_cast<ERBSNKSt18*>(r);
+                if (an) {
+                    h->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG.Append(k);
+                    k->m_bIsLinkedToERBSNKSt12 = 1;
+                    EXPECT_EQ(m_pApp->OnConnectSt18(k), 0);
+                } else {
+                    erbbew::Entferne<ERBSNKSt18>(h->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, k);
+                    h->m_GenussscheineBewG = 0;  // as for the partnership holdings
+                    k->m_bIsLinkedToERBSNKSt12 = 0;
+                }
+                k->StoreMap(1, 0);
+                break;
+            }
+            case Art::Grundstueck: {
+                auto* p = static_cast<ERBSNKBBW2*>(r);
+                if (an) {
+                    h->m_objSetERBSNKBBW2.Append(p);
+                    EXPECT_EQ(m_pApp->OnConnectBBW2(p), -1);
+                } else {
+                    erbbew::Entferne<ERBSNKBBW2>(h->m_objSetERBSNKBBW2, p);
+                    EXPECT_EQ(m_pApp->OnDisconnectBBW2(p), -1);  // it kept its item
+                }
+                break;
+            }
+            case Art::Hof: {
+                auto* f = static_cast<ERBSNKBBW20*>(r);
+                if (an)
+                    h->m_objSetERBSNKBBW20.Append(f);
+                else
+                    erbbew::Entferne<ERBSNKBBW20>(h->m_objSetERBSNKBBW20, f);
+                EXPECT_EQ(m_pApp->OnStoreBBW20(f), 0);
+                break;
+            }
+            default:
+                break;
+        }
+        // The business form stores the statement it changed.
+        EXPECT_EQ(m_pApp->OnStoreSt12(h), 0);
+    }
+    int Loesche(Art art) {
+        CRuntimeClass kind{"ERBSNKDocument"};
+        switch (art) {
+            case Art::Betrieb:
+                return m_pApp->OnDeleteSt12(1, &kind);
+            case Art::Anteile:
+                return m_pApp->OnDeleteSt18(0, &kind);
+            case Art::Grundstueck:
+                return m_pApp->OnDeleteBBW2(0, &kind);
+            case Art::Hof:
+                return m_pApp->OnDeleteBBW20(0, &kind);
+            case Art::Hof2009:
+                return m_pApp->OnDeleteBBW202009(0, &kind);
+            case Art::Gesamthand:
+                return m_pApp->OnDeleteBBW70(0, &kind);
+        }
+        return -9;
+    }
+};
+
+TEST_P(BewertungHooksFall, NewStoreLinkUnlinkDelete) {
+    const Fall& f = GetParam();
+    Beginne();
+    const double halter = 100000;
+    const double allein = f.art == Art::Betrieb ? halter + f.wert : f.wert;  // the kind's total alone
+
+    Neu(f.art);
+    {
+        MapBase* r = Datensatz(f.art);
+        ASSERT_NE(r, nullptr);
+        auto item = Od(f.art, r).Fetch();
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->m_Bezeichnung.Str(), f.gegenstand);
+        EXPECT_DOUBLE_EQ(Anteil(0, item.get()), 0);  // each heir has a share of the new item
+        EXPECT_DOUBLE_EQ(Anteil(1, item.get()), 0);
+    }
+
+    Speichere(f.art);
+    Pruefe(f, "gespeichert", 0, allein, halter);
+    Speichere(f.art);  // a second store makes no second item
+    Pruefe(f, "zweimal gespeichert", 0, allein, halter);
+    Wiedereroeffnen();
+    Pruefe(f, "gespeichert, wieder geöffnet", 0, allein, halter);
+
+    if (f.verknuepfbar) {
+        Verknuepfe(f.art, true);
+        const int flag = f.art == Art::Hof ? 0 : 1;
+        Pruefe(f, "verknüpft", flag, f.summeVerknuepft, f.halterVerknuepft);
+        Wiedereroeffnen();
+        Pruefe(f, "verknüpft, wieder geöffnet", flag, f.summeVerknuepft, f.halterVerknuepft);
+
+        Verknuepfe(f.art, false);
+        Pruefe(f, "gelöst", 0, allein, halter);
+        Wiedereroeffnen();
+        Pruefe(f, "gelöst, wieder geöffnet", 0, allein, halter);
+    }
+
+    EXPECT_EQ(Loesche(f.art), 0);
+    auto pruefeGeloescht = [&](const char* schritt) {
+        SCOPED_TRACE(schritt);
+        EXPECT_EQ(Datensatz(f.art), nullptr);
+        EXPECT_EQ(Anzahl(f.gegenstand), f.art == Art::Betrieb ? 1 : 0);  // Halter's item stays
+        EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), m_nGrundItems);
+        // Each heir keeps the shares of the other items only.
+        EXPECT_EQ(Anteile(0), m_nGrundAnteile);
+        EXPECT_EQ(Anteile(1), m_nGrundAnteile);
+        if (f.summe) EXPECT_DOUBLE_EQ(m_pAlt->*f.summe, f.art == Art::Betrieb ? halter : 0);
+        EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, halter);
+    };
+    pruefeGeloescht("gelöscht");
+    Wiedereroeffnen();
+    pruefeGeloescht("gelöscht, wieder geöffnet");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, BewertungHooksFall, ::testing::ValuesIn(kFaelle), FallName());
+
+TEST_F(BewertungHooksTest, ARecordReachedTwiceKeepsOneItem) {
+    Beginne();
+    PtBase* db = m_pApp->GetProjectBase();
+    auto* hof = new ERBSNKBBW202009(db);
+    auto* gesamthand = new ERBSNKBBW70(db);
+    EXPECT_EQ(m_pApp->OnNewBBW202009(hof), 0);
+    EXPECT_EQ(m_pApp->OnNewBBW202009(hof), 0);
+    EXPECT_EQ(m_pApp->OnStoreBBW202009(hof), 0);
+    EXPECT_EQ(m_pApp->OnNewBBW70(gesamthand), 0);
+    EXPECT_EQ(m_pApp->OnNewBBW70(gesamthand), 0);
+    EXPECT_EQ(m_pApp->OnStoreBBW70(gesamthand), 0);
+    ERBSNKBBW2* p = NeuesGrundstueck();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(m_pApp->OnStoreBBW2(p), 0);
+    EXPECT_EQ(m_pApp->OnConnectBBW2(p), -1);
+    EXPECT_EQ(m_pApp->OnDisconnectBBW2(p), -1);  // it has its item: none made
+    EXPECT_EQ(m_pAlt->m_objSetERBSNKBBW202009.GetNum(), 1);
+    EXPECT_EQ(m_pAlt->m_objSetERBSNKBBW70.GetNum(), 1);
+    EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), m_nGrundItems + 3);
+    EXPECT_EQ(Anteile(0), m_nGrundAnteile + 3);
+    EXPECT_EQ(p->m_bIsLinkedToERBSNKSt12, 0);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_GVWertInland, 250000);
+}
+
+// The form files the selection dialogs were shown with (the dialogs live only during the hook).
+std::vector<std::string> g_Auswahl;
+
+TEST_F(BewertungHooksTest, ACancelledSelectionLeavesNoRecord) {
+    Beginne();
+    g_Auswahl.clear();
+    m_Ui.m_OnModal = [](CModalTarget& d) {
+        if (auto* a = dynamic_cast<ERBSNKAuswahlDialog*>(&d)) g_Auswahl.push_back(a->m_Formular);
+    };
+    ERBSNKBBW2* p = reinterpret_cast<ERBSNKBBW2*>(this);
+    m_Ui.m_ModalResults.push_back(IDCANCEL);
+    EXPECT_EQ(m_pApp->OnNewBBW2(p), 1);
+    EXPECT_EQ(p, nullptr);
+    ERBSNKBBW20* h = reinterpret_cast<ERBSNKBBW20*>(this);
+    m_Ui.m_ModalResults.push_back(IDCANCEL);
+    EXPECT_EQ(m_pApp->OnNewBBW20(h), 1);
+    EXPECT_EQ(h, nullptr);
+    m_Ui.m_OnModal = nullptr;
+    EXPECT_EQ(m_pAlt->m_objSetERBBBW2.GetNum(), 0);
+    EXPECT_EQ(m_pAlt->m_objSetERBBBW20.GetNum(), 0);
+    EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), m_nGrundItems);
+    // The plot form of the 2012 forms opens when their version applies; before 2009 and under an
+    // older version the older form.
+    ASSERT_EQ(g_Auswahl.size(), 2u);
+    EXPECT_EQ(g_Auswahl[0], m_pApp->MatchVersion() >= 0 ? "*GVSTAMM12.RRC" : "*BBWA.RRC");
+}
+
+TEST_F(BewertungHooksTest, WithoutAlternativeTheHooksDoNothing) {
+    NewApp();  // no project activated
+    ERBSNKSt12* s = nullptr;
+    EXPECT_EQ(m_pApp->OnNewSt12(s), -1);
+    EXPECT_EQ(s, nullptr);
+    EXPECT_EQ(m_pApp->OnStoreBBW2(nullptr), -1);
+    EXPECT_EQ(m_pApp->OnDeleteBBW2(0, nullptr), -1);
+    EXPECT_EQ(m_pApp->GetERBSNKBBW2Set(), nullptr);
+    ERBSNKErwerber* e = nullptr;
+    EXPECT_FALSE(m_pApp->EnumErwerber(0, e));
+    EXPECT_EQ(e, nullptr);
+}
+
+// The heirs as acquirers of a separate determination, in the heirs' order.
+TEST_F(BewertungHooksTest, EnumErwerberListsTheHeirs) {
+    Beginne();
+    ERBErben* ohne = quemcalc::NeuerErwerber(*m_pAlt, "Vogt", "Maria", 0, 0, 11);
+    ASSERT_NE(ohne, nullptr);
+    ohne->m_Steuernummer = "123/456/78901";
+    ohne->m_Ort = "Leipzig";
+    struct Erwartet {
+        const char* vorname;
+        long zaehler, nenner;
+        double prozent;  // 1/4 = 25 %, 3/4 = 75 %; without denominator the default 0
+    };
+    const Erwartet erwartet[] = {{"Eins", 1, 4, 25}, {"Zwei", 3, 4, 75}, {"Maria", 0, 0, 0}};
+    for (long i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ERBSNKErwerber* e = nullptr;
+        ASSERT_TRUE(m_pApp->EnumErwerber(i, e));
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->m_Vorname.Str(), erwartet[i].vorname);
+        EXPECT_EQ(e->m_AnteilZaehler, erwartet[i].zaehler);
+        EXPECT_EQ(e->m_AnteilNenner, erwartet[i].nenner);
+        EXPECT_DOUBLE_EQ(e->m_AnteilProzent, erwartet[i].prozent);
+        if (i == 2) {
+            EXPECT_EQ(e->m_Steuernummer.Str(), "123/456/78901");
+            EXPECT_EQ(e->m_Ort.Str(), "Leipzig");
+        }
+        e->Delete();  // the caller's view
+    }
+    ERBSNKErwerber* e = nullptr;
+    EXPECT_FALSE(m_pApp->EnumErwerber(3, e));
+    EXPECT_FALSE(m_pApp->EnumErwerber(-1, e));
+    EXPECT_EQ(e, nullptr);
+}
+
+// A link that makes a record part of itself is taken back: the hook reports it, and the file
+// never holds it.
+struct Kreis {
+    const char* name;
+    int art;  // 0: A into A; 1: B holds A, then A into B; 2: shares of company A into A
+};
+class KreisTest : public BewertungHooksTest, public ::testing::WithParamInterface<Kreis> {};
+
+TEST_P(KreisTest, IsRefusedAndNotStored) {
+    Beginne();
+    ERBSNKSt12* a = NeuerBetrieb("A", 50000);
+    ERBSNKSt12* b = NeuerBetrieb("B", 30000);
+    ASSERT_TRUE(a && b);
+    ERBSNKSt18* anteile = nullptr;
+    int rc = 0;
+    switch (GetParam().art) {
+        case 0:
+            a->m_objSetERBSNKSt12PersG.Append(a);
+            a->m_bIsLinkedToERBSNKSt12 = 1;
+            rc = m_pApp->OnConnectSt12(a);
+            break;
+        case 1:
+            b->m_objSetERBSNKSt12PersG.Append(a);
+            a->m_bIsLinkedToERBSNKSt12 = 1;
+            ASSERT_EQ(m_pApp->OnConnectSt12(a), -1);  // no circle yet
+            b->StoreMap(1, 0);
+            a->m_objSetERBSNKSt12PersG.Append(b);
+            b->m_bIsLinkedToERBSNKSt12 = 1;
+            rc = m_pApp->OnConnectSt12(b);
+            break;
+        case 2: {
+            anteile = new ERBSNKSt18(m_pApp->GetProjectBase());
+            ASSERT_EQ(m_pApp->OnNewSt18(anteile), 0);
+            anteile->m_odERBSNKSt12.SetReference(a);
+            a->m_bIsLinkedToERBSNKSt18 = 1;
+            a->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG.Append(anteile);
+            anteile->m_bIsLinkedToERBSNKSt12 = 1;
+            rc = m_pApp->OnConnectSt18(anteile);
+            break;
+        }
+    }
+    EXPECT_EQ(rc, ERBSNKApp::kHookKreis);
+    EXPECT_NE(m_pApp->GetHookStatus().message.find("kann nicht verknüpft werden"), std::string::npos);
+    auto pruefe = [&](const char* schritt) {
+        SCOPED_TRACE(schritt);
+        ERBSNKSt12* a2 = Record<ERBSNKSt12>(m_pAlt->m_objSetERBSt12, 1);
+        ERBSNKSt12* b2 = Record<ERBSNKSt12>(m_pAlt->m_objSetERBSt12, 2);
+        ASSERT_TRUE(a2 && b2);
+        int fehler = 0;
+        EXPECT_FALSE(erbbew::Haelt<ERBSNKSt12>(a2->m_objSetERBSNKSt12PersG, a2, fehler));
+        EXPECT_FALSE(erbbew::Haelt<ERBSNKSt12>(a2->m_objSetERBSNKSt12PersG, b2, fehler));
+        EXPECT_EQ(fehler, 0);
+        EXPECT_EQ(a2->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG.GetNum(), 0);
+        if (GetParam().art == 0) EXPECT_EQ(a2->m_bIsLinkedToERBSNKSt12, 0);
+        if (GetParam().art == 1) EXPECT_EQ(b2->m_bIsLinkedToERBSNKSt12, 0);
+        if (GetParam().art == 2) {
+            ERBSNKSt18* k = Record<ERBSNKSt18>(m_pAlt->m_objSetERBSt18, 0);
+            ASSERT_NE(k, nullptr);
+            EXPECT_EQ(k->m_bIsLinkedToERBSNKSt12, 0);
+        }
+    };
+    pruefe("abgewiesen");
+    Wiedereroeffnen();
+    pruefe("abgewiesen, wieder geöffnet");
+}
+
+const Kreis kKreise[] = {{"SichSelbst", 0}, {"UeberEineBeteiligung", 1}, {"UeberDieAnteile", 2}};
+INSTANTIATE_TEST_SUITE_P(Kreise, KreisTest, ::testing::ValuesIn(kKreise), FallName());
+
+// Deleting a plot that a statement holds: the statement loses it and is computed anew; the form
+// showing the plot is closed, the other open forms are refreshed.
+TEST_F(BewertungHooksTest, DeletingAHeldPlotUpdatesItsHolder) {
+    Beginne();
+    ERBSNKBBW2* p = NeuesGrundstueck();
+    ASSERT_NE(p, nullptr);
+    ERBSNKSt12* h = Halter();
+    h->m_objSetERBSNKBBW2.Append(p);
+    EXPECT_EQ(m_pApp->OnConnectBBW2(p), -1);
+    EXPECT_EQ(m_pApp->OnStoreSt12(h), 0);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 350000);  // 100.000 + 250.000
+    Formular gezeigt("ERBSNKBBW2Document"), anderes("CQuemSt1Document");
+    m_pApp->AddDocument(&gezeigt);
+    m_pApp->AddDocument(&anderes);
+    m_pApp->m_pAktBBW2 = p;
+    CRuntimeClass kind{"ERBSNKBBW2Document"};
+
+    EXPECT_EQ(m_pApp->OnDeleteBBW2(0, &kind), 0);
+    EXPECT_TRUE(gezeigt.m_bGeschlossen);
+    EXPECT_FALSE(anderes.m_bGeschlossen);
+    EXPECT_GT(anderes.m_nAktualisiert, 0);
+    EXPECT_EQ(m_pApp->GetDocuments().size(), 1u);
+    m_pApp->RemoveDocument(&anderes);
+    auto pruefe = [&](const char* schritt) {
+        SCOPED_TRACE(schritt);
+        EXPECT_EQ(m_pAlt->m_objSetERBBBW2.GetNum(), 0);
+        EXPECT_EQ(Halter()->m_objSetERBSNKBBW2.GetNum(), 0);
+        auto item = Halter()->m_odERBVermoegensgegenstand.Fetch();
+        ASSERT_TRUE(item);
+        EXPECT_DOUBLE_EQ(item->m_Wert, 100000);
+        EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 100000);
+        EXPECT_DOUBLE_EQ(m_pAlt->m_GVWertInland, 0);
+        EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), m_nGrundItems);
+    };
+    pruefe("gelöscht");
+    Wiedereroeffnen();
+    pruefe("gelöscht, wieder geöffnet");
+}
+
+// A building's form closes only when it shows that plot's building at that position.
+TEST_F(BewertungHooksTest, DeletingABuildingClosesOnlyItsOwnForm) {
+    Beginne();
+    ERBSNKBBW2* p = NeuesGrundstueck();
+    ASSERT_NE(p, nullptr);
+    while (p->m_objSetERBSNKGebaeude.GetNum() < 2) {  // a new plot comes with one building
+        MapBase* m = nullptr;
+        ASSERT_EQ(p->m_objSetERBSNKGebaeude.CreateNewMap(m, true, false), 0);
+    }
+    Formular form("ERBSNKBBW2aDocument");
+    m_pApp->AddDocument(&form);
+    m_pApp->m_pAktGebaeudeBBW2 = p;
+    m_pApp->m_nAktGebaeude = 1;
+    CRuntimeClass kind{"ERBSNKBBW2aDocument"};
+    EXPECT_EQ(m_pApp->OnDeleteBBW2a(p, 0, &kind), 0);  // another position
+    EXPECT_FALSE(form.m_bGeschlossen);
+    EXPECT_EQ(p->m_objSetERBSNKGebaeude.GetNum(), 1);
+    m_pApp->m_nAktGebaeude = 0;
+    EXPECT_EQ(m_pApp->OnDeleteBBW2a(p, 0, &kind), 0);
+    EXPECT_TRUE(form.m_bGeschlossen);
+    EXPECT_EQ(p->m_objSetERBSNKGebaeude.GetNum(), 0);
+    EXPECT_EQ(m_pApp->OnDeleteBBW2a(p, 0, &kind), 0);  // none left: nothing happens
+    EXPECT_DOUBLE_EQ(m_pAlt->m_GVWertInland, 250000);
+}
+
+// Deleting a statement: what it held stands alone again, with its item and in its totals.
+TEST_F(BewertungHooksTest, DeletingAStatementReleasesWhatItHeld) {
+    Beginne();
+    ERBSNKBBW2* p = NeuesGrundstueck();
+    ERBSNKSt12* b = NeuerBetrieb("B", 30000);
+    ASSERT_TRUE(p && b);
+    ERBSNKSt12* h = Halter();
+    h->m_objSetERBSNKBBW2.Append(p);
+    EXPECT_EQ(m_pApp->OnConnectBBW2(p), -1);
+    h->m_objSetERBSNKSt12PersG.Append(b);
+    b->m_bIsLinkedToERBSNKSt12 = 1;
+    EXPECT_EQ(m_pApp->OnConnectSt12(b), -1);
+    EXPECT_EQ(m_pApp->OnStoreSt12(h), 0);
+    // Halter = 100.000 + 250.000 (plot) + 30.000 (holding B); only Halter counts.
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 380000);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_GVWertInland, 0);
+
+    EXPECT_EQ(m_pApp->OnDeleteSt12(0, nullptr), 0);
+    auto pruefe = [&](const char* schritt) {
+        SCOPED_TRACE(schritt);
+        ASSERT_EQ(m_pAlt->m_objSetERBSt12.GetNum(), 1);
+        ERBSNKSt12* b2 = Record<ERBSNKSt12>(m_pAlt->m_objSetERBSt12, 0);
+        ERBSNKBBW2* p2 = Record<ERBSNKBBW2>(m_pAlt->m_objSetERBBBW2, 0);
+        ASSERT_TRUE(b2 && p2);
+        EXPECT_EQ(b2->m_Firmenname.Str(), "B");
+        EXPECT_EQ(b2->m_bIsLinkedToERBSNKSt12, 0);
+        EXPECT_EQ(p2->m_bIsLinkedToERBSNKSt12, 0);
+        // B 30.000 alone; the plot 250.000 in the land total.
+        EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 30000);
+        EXPECT_DOUBLE_EQ(m_pAlt->m_GVWertInland, 250000);
+        // Halter's item went with it; B and the plot keep theirs.
+        EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), m_nGrundItems + 1);
+        EXPECT_EQ(Anteile(0), m_nGrundAnteile + 1);
+    };
+    pruefe("gelöscht");
+    Wiedereroeffnen();
+    pruefe("gelöscht, wieder geöffnet");
+}
+
+// A record that cannot be read stops a hook before it changes anything: the hook is run with
+// the k-th read from the file failing, for every k, until it runs through.
+TEST_F(BewertungHooksTest, AReadFailureChangesNothing) {
+    Beginne();
+    ERBSNKBBW2* p = NeuesGrundstueck();
+    ASSERT_NE(p, nullptr);
+    Halter()->m_objSetERBSNKBBW2.Append(p);
+    ASSERT_EQ(m_pApp->OnConnectBBW2(p), -1);
+    ASSERT_EQ(m_pApp->OnStoreSt12(Halter()), 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CloseApp();
+    CloseDb();
+    kvtest::ScopedFaultyStorage faults;
+    int fehlgeschlagen = 0;
+    for (int k = 0;; ++k) {
+        ASSERT_LT(k, 200) << "the hook never ran through";
+        SCOPED_TRACE(k);
+        faults.Clear();
+        OpenDb();
+        Oeffne();
+        ASSERT_NE(m_pAlt, nullptr);
+        const int items = m_pAlt->m_objSetERBVermoegensgegenstand.GetNum();
+        faults.Fail(kvtest::StorageOp::kRead, kOdbIoError, k, kvtest::StorageFaults::kAlways);
+        const int rc = m_pApp->OnDeleteBBW2(0, nullptr);
+        faults.Clear();
+        if (rc == 0) {
+            // Only reads ahead failed, of objects the hook did not need: it did all of it.
+            EXPECT_EQ(m_pAlt->m_objSetERBBBW2.GetNum(), 0);
+            EXPECT_EQ(Halter()->m_objSetERBSNKBBW2.GetNum(), 0);
+            EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), items - 1);
+            EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 100000);
+            EXPECT_DOUBLE_EQ(m_pAlt->m_GVWertInland, 0);
+            EXPECT_EQ(Anteile(0), m_nGrundAnteile);
+            EXPECT_EQ(Anteile(1), m_nGrundAnteile);
+            Wiedereroeffnen();
+            EXPECT_EQ(m_pAlt->m_objSetERBBBW2.GetNum(), 0);
+            EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 100000);
+            EXPECT_EQ(Anteile(0), m_nGrundAnteile);
+            break;
+        }
+        ++fehlgeschlagen;
+        EXPECT_EQ(rc, ERBSNKApp::kHookLesefehler);
+        EXPECT_NE(m_pApp->GetHookStatus().message.find("konnte nicht gelesen werden"), std::string::npos);
+        // Nothing changed: the plot, its item, its holder and the totals are as they were.
+        EXPECT_EQ(m_pAlt->m_objSetERBBBW2.GetNum(), 1);
+        EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), items);
+        EXPECT_EQ(Halter()->m_objSetERBSNKBBW2.GetNum(), 1);
+        EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 350000);
+        CloseApp();
+        CloseDb();
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(fehlgeschlagen, 0);
+}
+
+}  // namespace

@@ -1,0 +1,387 @@
+// The plausibility hints written before the first acquirer: one case each with the least of a
+// declaration that raises it (or, for the limits, that just does not), and the exact German text.
+#include <functional>
+
+#include "CalcTestSupport.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKBBW20.h"
+#include "ERBSNKBBW202009.h"
+#include "ERBSNKErbbaurecht.h"
+#include "ERBSNKGebaeude.h"
+#include "ERBSNKGrundstueck.h"
+#include "ERBSNKNutzungenPacht.h"
+#include "ERBSNKRaum.h"
+
+namespace {
+
+class Plausi;
+
+struct HinweisFall {
+    const char* name;
+    std::function<void(Plausi&)> aufbau;
+    std::vector<std::string> erwartet;  // hint lines present, exactly
+    std::vector<std::string> nicht;     // parts that no hint line may contain
+};
+
+template <class Rec, class SetT>
+Rec* Neu(SetT& set) {
+    MapBase* m = nullptr;
+    EXPECT_EQ(set.CreateNewMap(m, true, false), 0);
+    return static_cast<Rec*>(m);
+}
+
+class Plausi : public CalcTest, public ::testing::WithParamInterface<HinweisFall> {
+public:
+    using CalcTest::Alt;
+    using CalcTest::Datum;
+    using CalcTest::St1;
+
+    // A plot "Köln Ringstraße" with its item, of the given kind and method of valuation.
+    ERBSNKBBW2* Grundstueck(int art, int bewertung) {
+        auto* p = Neu<ERBSNKBBW2>(Alt().m_objSetERBBBW2);
+        p->m_Ort = "Köln";
+        p->m_Strasse = "Ringstraße";
+        p->m_ArtDesGrundstuecks = art;
+        p->m_ArtDerBewertung = bewertung;
+        p->m_SonstigeAngaben = 0;
+        p->m_Ansatz = 0;
+        p->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Grundstück Köln", 200000));
+        return p;
+    }
+    // The plot's first building (a new plot comes with one), or a further one.
+    ERBSNKGebaeude* Gebaeude(ERBSNKBBW2* p, int bebauung, bool weiteres = false) {
+        ERBSNKGebaeude* g = nullptr;
+        if (weiteres || p->m_objSetERBSNKGebaeude.Get(g, 0) != 0 || !g)
+            g = Neu<ERBSNKGebaeude>(p->m_objSetERBSNKGebaeude);
+        else
+            p->m_objSetERBSNKGebaeude.Unget(g);  // the set keeps the map
+        g->m_ArtDerBebauung = bebauung;
+        g->m_Bezugsfertig = PtDate(1998, 4, 1);
+        return g;
+    }
+    ERBSNKBBW202009* LaFo2009() {
+        auto* f = Neu<ERBSNKBBW202009>(Alt().m_objSetERBSNKBBW202009);
+        f->m_Ort = "Hofstadt";
+        f->m_Strasse = "Feldweg";
+        f->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Hof Feldweg", 300000));
+        return f;
+    }
+    ERBSNKBBW20* LaFoAlt(const char* ort = "Altdorf") {
+        auto* f = Neu<ERBSNKBBW20>(Alt().m_objSetERBBBW20);
+        f->m_Ort = ort;
+        f->m_Strasse = "Auweg";
+        f->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Hof Auweg", 100000));
+        return f;
+    }
+    // The fruit-growing line (use 13) of an older-law farm: a new farm has a line for every use.
+    ERBSNKNutzungenPacht* Obstbau(ERBSNKBBW20* f, double eigen, double verpachtet, double zupacht) {
+        ERBSNKNutzungenPacht* n = nullptr;
+        for (int i = 0; !n; ++i) {
+            ERBSNKNutzungenPacht* u = nullptr;
+            if (f->m_objSetERBSNKNutzungenPacht.Get(u, i) != 0 || !u) break;
+            if (u->m_nNutzungsart == 13) n = u;
+            f->m_objSetERBSNKNutzungenPacht.Unget(u);  // the set keeps the map
+        }
+        EXPECT_NE(n, nullptr);
+        n->m_FlaecheEigenSelbst = eigen;
+        n->m_FlaecheVerpachtet = verpachtet;
+        n->m_FlaecheZupacht = zupacht;
+        return n;
+    }
+    void Rechne() { CalcTest::Rechne(); }
+    std::vector<std::string> Hinweise() const { return CalcTest::Hinweise(); }
+};
+
+const std::string S = " Bitte prüfen Sie die Eingaben.";
+const std::string G = "Für das Gebäude Köln Ringstraße";
+const std::string L = "Grundstück Köln Ringstraße";
+const std::string F =
+    "Eine Aufteilung der gesellschaftsrechtlichen Beteiligung des land- und forstwirtschaftlicher Betriebs Hofstadt Feldweg";
+const std::string Obstbau =
+    "Die Flächen für Obstbau unterschreiten die maximale Größe von 10 Ar. Diese Bagatellflächen müssen dem Teil "
+    "landwirtschaftliche Nutzung zugerechnet werden.";
+const std::string Einzelertragswert =
+    "Sie haben einen Einzelertragswert für den gesammten Betriebsteil und zusätzlich Einzelertragswerte für weitere Nutzungen "
+    "erfasst. Bitte überpruefen Sie Ihre Eintragungen";
+const std::string Tierhaltung =
+    "Sie haben angegeben, dass gewerbliche Tierhaltung vorliegt. Bitte überprüfen Sie, ob eine Anlage Betriebsvermögen "
+    "auszufüllen ist.";
+
+const HinweisFall kFaelle[] = {
+    {"H05_Testament",
+     [](Plausi& t) { t.St1().m_bTestament = 1; },
+     {"Im Mantelbogen Zeile 9 wurde angegeben, dass ein Testament/Erbvertrag vorhanden ist. Eine entsprechende Eingabe in Zeile 9 "
+      "wurde jedoch nicht getätigt." +
+      S},
+     {}},
+    {"H06_Nachlasspfleger",
+     [](Plausi& t) { t.St1().m_bNachlasspfleger = 1; },
+     {"Im Mantelbogen Zeile 10 wurde angegeben, dass ein Nachlasspfleger bestimmt wurde. Eine entsprechende Eingabe in Zeile 11 "
+      "wurde jedoch nicht getätigt." +
+      S},
+     {}},
+    {"H07_Erbschein",
+     [](Plausi& t) { t.St1().m_bErbschein = 1; },
+     {"Im Mantelbogen Zeile 12 wurde angegeben, dass ein Erbschein beantragt worden ist. Eine entsprechende Eingabe hierzu wurde "
+      "nicht getätigt." +
+      S},
+     {}},
+    {"H08_Guetergemeinschaft",
+     [](Plausi& t) { t.St1().m_Guetergemeinschaft = 1; },
+     {"Im Mantelbogen Zeile 13 wurde angegeben, dass der Erblasser an fortgesetzer Gütergemeinschaft beteiligt war. Eine "
+      "entsprechende Eingabe in Zeile 14 wurde jedoch nicht getätigt." +
+      S},
+     {}},
+    {"H09_Vorvermaechtnis",
+     [](Plausi& t) { t.St1().m_Vorvermaechtnis = 1; },
+     {"Im Mantelbogen Zeile 15 wurde angegeben, dass der Erblasser ein Vorvermächtnisnehmer war. Eine entsprechende Eingabe in "
+      "Zeile 16 wurde jedoch nicht getätigt." +
+      S},
+     {}},
+    {"H10_Schliessfach",
+     [](Plausi& t) { t.St1().m_bSchliessfach = 1; },
+     {"Im Mantelbogen Zeile 17 wurde angegeben, dass der Erblasser ein Schließfach unterhalten hat. Eine entsprechende Eingabe in "
+      "Zeile 17 wurde jedoch nicht getätigt." +
+      S},
+     {}},
+    {"H15_SonstigeVerbindlichkeitVonHand",
+     [](Plausi& t) { quemcalc::NeueVerbindlichkeit(t.Alt(), "Darlehen Nachbar", 12000); },
+     {"Selbstermittelter Kapitalwert/Nennwert - Darlehen Nachbar: 12.000 Euro"},
+     {}},
+    {"H19_NiedrigererGemeinerWertOhneWert",
+     [](Plausi& t) {
+         auto* p = t.Grundstueck(16, 1);
+         p->m_GemeinerWert = 1;
+         p->m_Verkehrswert = 0;
+     },
+     {G + " wurde der Ansatz des niedrigeren gemeinen Werts in Zeile 107 der beantragt, jedoch kein Wert erfasst. Bitte korrigieren "
+          "Sie die Eingabe."},
+     {}},
+    {"H20_GemeinerWertUeberGrundbesitzwert",
+     [](Plausi& t) {
+         auto* p = t.Grundstueck(16, 1);
+         p->m_Verkehrswert = 300000;
+         p->m_GrundstueckswertCalc = 250000;
+     },
+     {G + " ist der niedrigere gemeine Wert lt. Zeile 107 größer als der Grundbesitzwert des Grundstücks, daher wird der "
+          "Grundbesitzwert verwendet.",
+      "Wenn Sie die Berücksichtigung des Wert lt. Zeile 107 wünschen, erfassen Sie diesen bitte zusätzlich in den Stammdaten zu "
+      "diesem Objekt unter \"selbst ermittelter Grundstückswert\"."},
+     {}},
+    {"H21_ArtDerBebauungFehlt",
+     [](Plausi& t) { t.Gebaeude(t.Grundstueck(16, 1), 0); },
+     {G + " wurde die Art der Bebauung nicht erfaßt."},
+     {"Bezugsfertigkeit"}},
+    {"H22_BezugsfertigkeitFehlt",
+     [](Plausi& t) { t.Gebaeude(t.Grundstueck(16, 1), 1)->m_Bezugsfertig = PtDate(); },
+     {G + " wurde kein Datum der Bezugsfertigkeit erfaßt."},
+     {"Art der Bebauung"}},
+    {"H22_UnbebautFragtNichtNachBezugsfertigkeit",
+     [](Plausi& t) { t.Gebaeude(t.Grundstueck(256, 1), 1)->m_Bezugsfertig = PtDate(); },
+     {},
+     {"Bezugsfertigkeit"}},
+    {"H23_MietwohngrundstueckImSachwertverfahren",
+     [](Plausi& t) { t.Gebaeude(t.Grundstueck(16, 4), 2); },
+     {"Für Mietwohngrundstücke ist das Ertragswertverfahren zu verwenden."},
+     {}},
+    {"H24_Ausstattungsstandard2008",
+     [](Plausi& t) {
+         t.Datum(2008, 6, 30);
+         Neu<ERBSNKRaum>(t.Gebaeude(t.Grundstueck(16, 4), 1)->m_objSetERBSNKRaum)->m_Ausstattung = 0;
+     },
+     {G + " wurde kein Ausstattungsstandard festgelegt."},
+     {}},
+    {"H24_Ab2009KeinAusstattungsstandard",
+     [](Plausi& t) {
+         t.Datum(2009, 1, 1);
+         Neu<ERBSNKRaum>(t.Gebaeude(t.Grundstueck(16, 4), 1)->m_objSetERBSNKRaum)->m_Ausstattung = 0;
+     },
+     {},
+     {"Ausstattungsstandard"}},
+    {"H25_ErbbaurechtOhneEndeVor2009",
+     [](Plausi& t) {
+         t.Datum(2008, 12, 31);
+         t.Grundstueck(4096, 1)->m_SonstigeAngaben = 4096;
+     },
+     {"Sie haben ausgewählt, dass ein Erbbaurecht vorliegt (Stammdaten), jedoch keine Endzeitpunkt des Erbbaurechts (Zeile 89) in "
+      "der 'Anlage Grundstück' angegeben." +
+      S},
+     {}},
+    {"H25_ErbbaurechtOhneEndeAb2009",
+     [](Plausi& t) { t.Grundstueck(4096, 1)->m_SonstigeAngaben = 8192; },
+     {"Sie haben ausgewählt, dass ein Erbbaurecht vorliegt (Stammdaten), jedoch keine Endzeitpunkt des Erbbaurechts (Zeile 93) in "
+      "der 'Anlage Grundstück' angegeben." +
+      S},
+     {"Zeile 89"}},
+    {"H26_ErbbaurechtEndetVorher",
+     [](Plausi& t) { t.Grundstueck(4096, 1)->m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2011, 12, 31); },
+     {G + " endet das Erbbaurecht vor dem Besteuerungszeitpunkt."},
+     {}},
+    {"H26_ErbbaurechtEndetImSelbenJahr",
+     [](Plausi& t) { t.Grundstueck(4096, 1)->m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2012, 1, 1); },
+     {},
+     {"endet das Erbbaurecht"}},
+    {"H27_GebaeudewertanteilBeimErbbaurecht",
+     [](Plausi& t) {
+         ERBSNKErbbaurecht& e = t.Grundstueck(4096, 1)->m_objERBSNKErbbaurecht;
+         e.m_ErbbaurechtEndetAm = PtDate(2060, 1, 1);
+         e.m_Entschaedigung = 1;
+         e.m_Erbbaurechtanteil = 50;
+     },
+     {"Mit dem aktuellen Programmstand wird der zu berücksichtigende Gebäudewertanteil (bzw. der vom Gebäudeertragswert am "
+      "Bewertungsstichtag",
+      "abgezinste entschädigungslos übergehende Teil des Gebäudeertragswerts beim Erbbaurecht) nicht in allen Fällen richtig "
+      "berechnet. Bitte prüfen Sie die Berechnung."},
+     {}},
+    {"H28_GrundstueckswertVonHand",
+     [](Plausi& t) { t.Grundstueck(1, 1)->m_GrundstueckswertManuell = 180000; },
+     {"Selbst ermittelter Grundstückswert - Köln Ringstraße: 180.000 Euro"},
+     {}},
+    {"H29_BodenrichtwertVonHand",
+     [](Plausi& t) {
+         auto* teil = Neu<ERBSNKGrundstueck>(t.Grundstueck(1, 1)->m_objSetERBSNKGrundstueck);
+         teil->m_wKorrektur = 4;
+         teil->m_BodenrichtwertManuell = 350;
+     },
+     {"Selbst ermittelter Bodenrichtwert - Köln Ringstraße: 350 Euro"},
+     {}},
+    {"H30_UnbebautMitHerstellungskosten",
+     [](Plausi& t) { t.Grundstueck(1, 1)->m_HerstellkostenBSP = 1000; },
+     {L + ": Die gewählte Grundstücksart stimmt nicht mit Ihren Eingaben in der Anlage Grundstückswert überein."},
+     {}},
+    {"H30_UnbebautMitBezugsfertigemGebaeude",
+     [](Plausi& t) { t.Gebaeude(t.Grundstueck(1, 16), 1); },
+     {L + ": Die gewählte Grundstücksart stimmt nicht mit Ihren Eingaben in der Anlage Grundstückswert überein."},
+     {}},
+    {"H30_ErbbaurechtPruefungUeberspringtSonstigeAngaben",
+     [](Plausi& t) {
+         auto* p = t.Grundstueck(4096, 1);
+         p->m_SonstigeAngaben = 4096;
+         p->m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2060, 1, 1);
+     },
+     {},
+     {"Grundstücksart"}},
+    {"H31_Einlageblatt",
+     [](Plausi& t) { t.Gebaeude(t.Grundstueck(16, 1), 1, true); },
+     {L + ": Zur Anlage Grundstückswert ist ein Einlageblatt angelegt."},
+     {}},
+    {"H32_Sonderfaelle",
+     [](Plausi& t) { t.Grundstueck(16, 256); },
+     {"Aufgrund der Richtlinienänderung bei der Grundstücksbewertung wird das bisherige Mischverfahren durch die Bewertung in "
+      "Sonderfällen ersetzt."},
+     {}},
+    {"H32_Mischverfahren2001",
+     [](Plausi& t) {
+         t.Datum(2001, 12, 31, false);
+         t.Grundstueck(16, 256);
+     },
+     {},
+     {"Mischverfahren"}},
+    {"H33_LaFo2009WertVonHand",
+     [](Plausi& t) { t.LaFo2009()->m_GrundbesitzwertManuell = 90000; },
+     {"Selbst ermittelter land- und forstwirtschaftlicher Grundbesitzwert - Hofstadt Feldweg: 90.000 Euro"},
+     {"Aufteilung"}},
+    {"H34_KeinAufteilungsmassstab",
+     [](Plausi& t) { t.LaFo2009()->m_Gesamthandseigentum = 5000; },
+     {F + " ist nicht möglich, weil kein Aufteilungsmaßstab erfasst wurde. Überprüfen Sie Ihre Angaben in Zeile 234"},
+     {"Gesamthandseigentum erfasst", "Besatzkapitals"}},
+    {"H35_KeinGesamthandseigentum",
+     [](Plausi& t) { t.LaFo2009()->m_GesellschafterNenner = 2; },
+     {F + " ist nicht möglich, weil kein Gesamthandseigentum erfasst wurde. Überprüfen Sie Ihre Angaben in Zeile 236"},
+     {"Aufteilungsmaßstab", "Besatzkapitals"}},
+    {"H36_KeinVerhaeltnisDesBesatzkapitals",
+     [](Plausi& t) {
+         auto* f = t.LaFo2009();
+         f->m_GesellschafterBeteiligungvH = 50;
+         f->m_Gesamthandseigentum = 5000;
+     },
+     {F + " ist nicht möglich, weil kein Verhältnis des Besatzkapitals erfasst wurde. Überprüfen Sie Ihre Angaben in Zeile 240"},
+     {"Aufteilungsmaßstab"}},
+    {"H37_LaFoAltWertVonHand",
+     [](Plausi& t) {
+         t.Datum(2005, 5, 5);
+         t.LaFoAlt()->m_GrundbesitzwertManuell = 40000;
+     },
+     {"Selbst ermittelter land- und forstwirtschaftlicher Grundbesitzwert - Altdorf Auweg: 40.000 Euro"},
+     {}},
+    {"H38_ObstbauUnter10Ar",
+     [](Plausi& t) {
+         t.Datum(2005, 5, 5);
+         auto* f = t.LaFoAlt();
+         f->m_Betriebswert = 1000;
+         t.Obstbau(f, 4, 3, 2);
+     },
+     {Obstbau},
+     {"Einzelertragswert"}},
+    // A farm without fruit growing (every new farm has an empty line for it) gets no hint.
+    {"H38_OhneObstbauKeinHinweis",
+     [](Plausi& t) {
+         t.Datum(2005, 5, 5);
+         t.LaFoAlt()->m_Betriebswert = 1000;
+     },
+     {},
+     {"Obstbau"}},
+    {"H38_Obstbau10ArGenuegen",
+     [](Plausi& t) {
+         t.Datum(2005, 5, 5);
+         auto* f = t.LaFoAlt();
+         f->m_Betriebswert = 1000;
+         t.Obstbau(f, 5, 3, 2);
+     },
+     {},
+     {"Obstbau"}},
+    {"H39_EinzelertragswerteGetippteNullBeendetDiePruefung",
+     [](Plausi& t) {
+         t.Datum(2005, 5, 5);
+         auto* f = t.LaFoAlt();
+         f->m_Betriebswert = 0;
+         f->SetGetippteNullFlag(&f->m_Betriebswert, 1);
+         auto* n = t.Obstbau(f, 20, 0, 0);
+         n->m_FlaecheZupachtEMZ = 0;
+         n->SetGetippteNullFlag(&n->m_FlaecheZupachtEMZ, 1);
+         t.LaFoAlt("Zweitdorf")->m_GewerbTierhaltung = 1;  // not examined any more
+     },
+     {Einzelertragswert},
+     {"Tierhaltung"}},
+    {"H40_GewerblicheTierhaltung",
+     [](Plausi& t) {
+         t.Datum(2005, 5, 5);
+         t.LaFoAlt()->m_GewerbTierhaltung = 1;
+     },
+     {Tierhaltung},
+     {}},
+    {"H41_GebaeudeAndereZwecke",
+     [](Plausi& t) {
+         t.Datum(2005, 5, 5);
+         t.LaFoAlt()->m_GebaeudeAndereZwecke = 1;
+     },
+     {"Sie haben angegeben, dass Gebäude(-teile) zu anderen Zwecken genutzt werden. Bitte überprüfen Sie, ob eine Anlage "
+      "Grundstückswert auszufüllen ist."},
+     {}},
+    {"H40_NichtUnterDemNeuenRecht",
+     [](Plausi& t) {
+         t.Datum(2005, 5, 5);
+         t.Alt().m_bBerechnungRecht2009 = 1;
+         t.LaFoAlt()->m_GewerbTierhaltung = 1;
+     },
+     {},
+     {"Tierhaltung"}},
+};
+
+TEST_P(Plausi, Hinweis) {
+    const HinweisFall& fall = GetParam();
+    Datum(2012, 6, 30);
+    quemcalc::NeuerErwerber(Alt(), "Kind", "Eva", 1, 1, 1);
+    fall.aufbau(*this);
+    Rechne();
+    const std::vector<std::string> hinweise = Hinweise();
+    for (const std::string& soll : fall.erwartet) EXPECT_NE(std::find(hinweise.begin(), hinweise.end(), soll), hinweise.end()) << soll;
+    for (const std::string& teil : fall.nicht)
+        for (const std::string& h : hinweise) EXPECT_EQ(h.find(teil), std::string::npos) << h;
+    if (HasFailure())
+        for (const std::string& h : hinweise) ADD_FAILURE() << "Hinweis: " << h;
+}
+
+INSTANTIATE_TEST_SUITE_P(Calc, Plausi, ::testing::ValuesIn(kFaelle), [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

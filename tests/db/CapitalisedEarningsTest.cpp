@@ -1,0 +1,320 @@
+// Simplified capitalised-earnings method (§§ 199-203 BewG): the financial-year corrections with
+// the 30 % charge, the base rate by valuation year, the factor and the capitalised-earnings value,
+// and the storage of the record with its three years. Every expected figure is worked by hand in
+// the case table.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "ERBSNKEW2009.h"
+#include "db/DbTestSupport.h"
+#include "law/ErtragswertTables.h"
+
+namespace {
+
+// ---- one financial year (§ 202 BewG)
+
+struct WjCase {
+    const char* name;
+    double ausgangswert;
+    double hinzu[10];  // amounts 1-10: the additions
+    double ab[8];      // amounts 11-18: the deductions
+    double hinzurechnungen, abzuege;
+    double zwischensumme, abschlag, ergebnis;
+};
+KV_PRINT_CASE_BY_NAME(WjCase)
+
+const WjCase kWjCases[] = {
+    {"AllZero", 0, {}, {}, 0, 0, 0, 0, 0},
+    // 100 - 40 = 60; 30 % = 18; 60 - 18 = 42.
+    {"ProfitLessEntrepreneursSalary", 100, {}, {0, 0, 0, 40}, 0, 0, 60, 18, 42},
+    // 30 % of 100.50 = 30.15, rounded up to 31; 100.50 - 31 = 69.50.
+    {"ChargeRoundedUp", 100.5, {}, {}, 0, 0, 100.5, 31, 69.5},
+    // 30 % of 0.01 = 0.003, rounded up to 1 euro; 0.01 - 1 = -0.99.
+    {"TinyPositiveSumBearsOneEuro", 0.01, {}, {}, 0, 0, 0.01, 1, -0.99},
+    // A negative sum bears no charge.
+    {"NegativeSumNoCharge", -500, {}, {}, 0, 0, -500, 0, -500},
+    // 1000 + (10+20+...+100 = 550) - (5+15+...+75 = 320) + 200 - 100 = 1330; 30 % = 399; 931.
+    {"EveryAdditionAndDeduction",
+     1000,
+     {10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
+     {5, 15, 25, 35, 45, 55, 65, 75},
+     200,
+     100,
+     1330,
+     399,
+     931},
+};
+
+class FinancialYear : public TempDbTest, public ::testing::WithParamInterface<WjCase> {};
+
+TEST_P(FinancialYear, CorrectionsAndThirtyPercentCharge) {
+    const WjCase& c = GetParam();
+    ERBSNKEW2009Wj wj(&m_Db);
+    wj.m_Jahr = 2015;  // changes no result
+    wj.m_Ausgangswert = c.ausgangswert;
+    double* hinzu[] = {&wj.m_Investitionsabzug,
+                       &wj.m_SonderAfA,
+                       &wj.m_Ruecklagen,
+                       &wj.m_AfA,
+                       &wj.m_Veraeusserungsverluste,
+                       &wj.m_NichtEnthInvestitionszul,
+                       &wj.m_Ertragsteueraufwand,
+                       &wj.m_AufwNbetriebsVerm,
+                       &wj.m_AufwjungBetriebsverm,
+                       &wj.m_UebernVerlustebet};
+    double* ab[] = {&wj.m_AuflStfreiRuecklagen, &wj.m_Veraeusserungsgewinn, &wj.m_Investitionszulagen, &wj.m_Unternehmerlohn,
+                    &wj.m_ErstattErtragsteuern, &wj.m_ErtrNBtriebsverm,     &wj.m_ErtrBetriebsBeteil,  &wj.m_ErtrjungBetriebsverm};
+    for (int i = 0; i < 10; ++i) *hinzu[i] = c.hinzu[i];
+    for (int i = 0; i < 8; ++i) *ab[i] = c.ab[i];
+    wj.m_Hinzurechnungen = c.hinzurechnungen;
+    wj.m_Abzuege = c.abzuege;
+    EXPECT_EQ(wj.Berechnen(), 1);
+    EXPECT_NEAR(wj.m_Zwischensumme, c.zwischensumme, 1e-9);
+    EXPECT_DOUBLE_EQ(wj.m_Ertragsteuerabschlag, c.abschlag);
+    EXPECT_NEAR(wj.m_Betriebsergebnis, c.ergebnis, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FinancialYear, ::testing::ValuesIn(kWjCases), kvtest::ByName());
+
+TEST(FinancialYearBare, WithoutObjectEveryStorageOperationAnswersMinusOne) {
+    ERBSNKEW2009Wj wj;
+    EXPECT_EQ(wj.StoreMap(1, 0), -1);
+    EXPECT_EQ(wj.RefreshMap(), -1);
+    EXPECT_EQ(wj.LoadAllMap(), -1);
+    EXPECT_EQ(wj.ResetMapFlags(0), -1);
+    EXPECT_EQ(wj.Berechnen(), 1);
+}
+
+// ---- base rate by valuation year (§ 203 Abs. 2 BewG 2009)
+
+struct ZinsCase {
+    const char* name;
+    int jahr;
+    double basiszins, faktor;  // factor: 100 / (rate + 4.5), rounded up to four places
+    bool hinweis;              // no published rate for the year
+};
+KV_PRINT_CASE_BY_NAME(ZinsCase)
+
+const ZinsCase kZinsCases[] = {
+    {"Y2008BeforeTheLaw", 2008, 1.1, 17.8572, true},  // 100 / 5.6 = 17.857142.. -> 17.8572
+    {"Y2009", 2009, 3.61, 12.3305, false},            // 100 / 8.11 = 12.330456..
+    {"Y2010", 2010, 3.98, 11.7925, false},            // 100 / 8.48 = 11.792452..
+    {"Y2011", 2011, 3.43, 12.6104, false},            // 100 / 7.93 = 12.610340..
+    {"Y2012", 2012, 2.44, 14.4093, false},            // 100 / 6.94 = 14.409221..
+    {"Y2013", 2013, 2.04, 15.2906, false},            // 100 / 6.54 = 15.290519..
+    {"Y2014", 2014, 2.59, 14.1044, false},            // 100 / 7.09 = 14.104372..
+    {"Y2015", 2015, 0.99, 18.2150, false},            // 100 / 5.49 = 18.214936..
+    {"Y2016", 2016, 1.1, 17.8572, false},             // published 1.10
+    {"Y2030NothingPublished", 2030, 1.1, 17.8572, true},
+};
+
+class BaseRate : public TempDbTest, public ::testing::WithParamInterface<ZinsCase> {};
+
+TEST_P(BaseRate, ByYearOfTheValuationDateWithItsFactor) {
+    const ZinsCase& c = GetParam();
+    ERBSNKEW2009 ew(&m_Db);
+    ew.m_Basiszins = 7.77;  // an entered rate is overwritten
+    ew.SetBasiszins(PtDate(c.jahr, 6, 30));
+    EXPECT_DOUBLE_EQ(ew.m_Basiszins, c.basiszins);
+    EXPECT_EQ(!ew.m_HinweisBasiszins.empty(), c.hinweis) << ew.m_HinweisBasiszins;
+    EXPECT_EQ(ew.Berechnen(true), 1);
+    EXPECT_DOUBLE_EQ(ew.m_Kapitalisierungsfaktor, c.faktor);
+    EXPECT_NEAR(ew.m_Kapitalisierungszinssatz, c.basiszins + 4.5, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, BaseRate, ::testing::ValuesIn(kZinsCases), kvtest::ByName());
+
+TEST(BaseRateTable, PublishedFiguresAndNothingInvented) {
+    EXPECT_FALSE(law::Basiszins(2008).found);
+    EXPECT_FALSE(law::Basiszins(2017).found);
+    EXPECT_NE(law::Basiszins(2017).missing.find("2017"), std::string::npos);
+    EXPECT_EQ(law::LetztesBasiszinsJahr(), 2016);
+    EXPECT_DOUBLE_EQ(law::KapitalisierungsZuschlag().value, 4.5);
+    EXPECT_DOUBLE_EQ(law::Kapitalisierungsfaktor2016().value, 13.75);
+    EXPECT_TRUE(law::ErtragswertTablesError().empty());
+}
+
+// ---- the capitalised-earnings value (§§ 200, 201, 203 BewG)
+
+struct Jahr {
+    double ausgangswert, unternehmerlohn, abzuege;
+};
+
+struct EwCase {
+    const char* name;
+    Jahr jahre[3];
+    double basiszins;
+    bool faktor2016, version2012;
+    double zukunft;
+    bool zukunftGetippteNull;
+    double nbv, nbvSchulden, beteiligungen, wg, wgSchulden;
+    // expected
+    double durchschnitt, ansatz, faktor, kapitalisiert, ertragswert, basiszinsDanach;
+};
+KV_PRINT_CASE_BY_NAME(EwCase)
+
+const EwCase kEwCases[] = {
+    // No year counts: average 0, capitalised 0; value = (50 - 10) + 5 + (7 - 2) = 50.
+    {"NoYearCounts", {}, 3.61, false, true, 0, false, 50, 10, 5, 7, 2, 0, 0, 12.3305, 0, 50, 3.61},
+    // Years: 100 less salary 40 -> 42; start -9 -> -9; zero year does not count. n = 2,
+    // 33 / 2 = 16.5 -> 16; rate 8.11, factor 12.3305; 12.3305 x 16 = 197.288 -> 197; + 50 - 10 = 237.
+    {"TwoCountedYears",
+     {{100, 40, 0}, {-9, 0, 0}, {0, 0, 0}},
+     3.61,
+     false,
+     true,
+     0,
+     false,
+     50,
+     10,
+     0,
+     0,
+     0,
+     16,
+     16,
+     12.3305,
+     197,
+     237,
+     3.61},
+    // The same with the 2016 factor: 13.75 x 16 = 220; 220 + 40 = 260; the base rate becomes 0.
+    {"Factor2016", {{100, 40, 0}, {-9, 0, 0}, {0, 0, 0}}, 3.61, true, true, 0, false, 50, 10, 0, 0, 0, 16, 16, 13.75, 220, 260, 0},
+    // Results 100, 0, 0, each year with a starting value: 143 - ceil(42.9) = 100; 50 - 50 = 0
+    // twice. 100 / 3 = 33.33 -> 33; 12.3305 x 33 = 406.9065 -> 406.
+    {"ThreeYearsOneResult",
+     {{143, 0, 0}, {50, 0, 50}, {50, 0, 50}},
+     3.61,
+     false,
+     true,
+     0,
+     false,
+     0,
+     0,
+     0,
+     0,
+     0,
+     33,
+     33,
+     12.3305,
+     406,
+     406,
+     3.61},
+    // Negative average, older form: capitalised as 0.
+    {"NegativeAverageOlderForm", {{-100, 0, 0}, {}, {}}, 3.61, false, false, 0, false, 0, 0, 0, 0, 0, -100, 0, 12.3305, 0, 0, 3.61},
+    // Negative average, 2012 form: 12.3305 x -100 = -1233.05, rounded down -1234.
+    {"NegativeAverageForm2012",
+     {{-100, 0, 0}, {}, {}},
+     3.61,
+     false,
+     true,
+     0,
+     false,
+     0,
+     0,
+     0,
+     0,
+     0,
+     -100,
+     -100,
+     12.3305,
+     -1234,
+     -1234,
+     3.61},
+    // A future yield replaces the average: 17.8572 x 1000 = 17857.2 -> 17857.
+    {"FutureYield", {{143, 0, 0}, {}, {}}, 1.1, false, true, 1000, false, 0, 0, 0, 0, 0, 100, 1000, 17.8572, 17857, 17857, 1.1},
+    // A future yield typed as zero replaces even a positive average.
+    {"FutureYieldTypedZero", {{143, 0, 0}, {}, {}}, 1.1, false, true, 0, true, 0, 0, 0, 0, 0, 100, 0, 17.8572, 0, 0, 1.1},
+};
+
+class CapitalisedEarnings : public TempDbTest, public ::testing::WithParamInterface<EwCase> {};
+
+TEST_P(CapitalisedEarnings, AverageFactorAndValue) {
+    const EwCase& c = GetParam();
+    ERBSNKEW2009 ew(&m_Db);
+    for (int i = 0; i < 3; ++i) {
+        ERBSNKEW2009Wj& wj = ew.m_objERBSNKEW2009Wj[i];
+        wj.m_Ausgangswert = c.jahre[i].ausgangswert;
+        wj.m_Unternehmerlohn = c.jahre[i].unternehmerlohn;
+        wj.m_Abzuege = c.jahre[i].abzuege;
+        wj.Berechnen();
+    }
+    ew.m_Basiszins = c.basiszins;
+    ew.m_bKapitalisierungsfaktor2016 = c.faktor2016 ? 1 : 0;
+    ew.m_ZukunftJahresertrag = c.zukunft;
+    if (c.zukunftGetippteNull) ew.SetGetippteNullFlag(static_cast<const void*>(&ew.m_ZukunftJahresertrag), 1);
+    ew.m_NBetriebsnotwVermoegen = c.nbv;
+    ew.m_NBetriebsnotwVermoegenSchulden = c.nbvSchulden;
+    ew.m_BetriebsnotwBeteiligungen = c.beteiligungen;
+    ew.m_Wirtschaftsgueter = c.wg;
+    ew.m_WirtschaftsgueterSchulden = c.wgSchulden;
+
+    EXPECT_EQ(ew.Berechnen(c.version2012), 1);
+    EXPECT_DOUBLE_EQ(ew.m_Durchschnittsertrag, c.durchschnitt);
+    EXPECT_DOUBLE_EQ(ew.m_AnsatzJahresertrag, c.ansatz);
+    EXPECT_DOUBLE_EQ(ew.m_Kapitalisierungsfaktor, c.faktor);
+    EXPECT_DOUBLE_EQ(ew.m_KapitalisierterJahresertrag, c.kapitalisiert);
+    EXPECT_DOUBLE_EQ(ew.m_Ertragswert, c.ertragswert);
+    EXPECT_DOUBLE_EQ(ew.m_Basiszins, c.basiszinsDanach);
+    if (!c.version2012 && c.durchschnitt < 0) {
+        EXPECT_DOUBLE_EQ(ew.m_AvgBetriebsergebnis, 0);
+        EXPECT_EQ(ew.GetGetippteNullFlag(static_cast<const void*>(&ew.m_AvgBetriebsergebnis)), 1);
+        EXPECT_EQ(ew.GetGetippteNullFlag(static_cast<const void*>(&ew.m_AnsatzJahresertrag)), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CapitalisedEarnings, ::testing::ValuesIn(kEwCases), kvtest::ByName());
+
+class CapitalisedEarningsRecord : public TempDbTest {};
+
+TEST_F(CapitalisedEarningsRecord, Flag2016KeepsAnEnteredBaseRate) {
+    ERBSNKEW2009 ew(&m_Db);
+    ew.m_bKapitalisierungsfaktor2016 = 1;
+    ew.m_Basiszins = 2.5;
+    ew.SetBasiszins(PtDate(2030, 1, 1));
+    EXPECT_DOUBLE_EQ(ew.m_Basiszins, 2.5);
+}
+
+// A base rate of -4.5 % or lower leaves no positive rate: no factor, no stored value changes,
+// and the record says why.
+TEST_F(CapitalisedEarningsRecord, BaseRateWithoutPositiveRateComputesNothing) {
+    for (double zins : {-4.5, -6.0}) {
+        ERBSNKEW2009 ew(&m_Db);
+        ew.m_objERBSNKEW2009Wj[0].m_Ausgangswert = 1000;
+        ew.m_objERBSNKEW2009Wj[0].Berechnen();
+        ew.m_Ertragswert = 4711;
+        ew.m_Basiszins = zins;
+        EXPECT_EQ(ew.Berechnen(true), 0);
+        EXPECT_DOUBLE_EQ(ew.m_Ertragswert, 4711);
+        EXPECT_TRUE(std::isfinite(ew.m_Kapitalisierungsfaktor));
+        EXPECT_TRUE(std::isfinite(ew.m_KapitalisierterJahresertrag));
+        EXPECT_NE(ew.m_Hinweis.find("Kapitalisierungszinssatz"), std::string::npos);
+    }
+}
+
+// The years live at dimension numbers 1-3 and come back computed; the stored value stands until
+// the record computes.
+TEST_F(CapitalisedEarningsRecord, YearsStoredWithTheRecord) {
+    {
+        ERBSNKEW2009 ew(&m_Db);
+        ew.m_Finanzamt = "Finanzamt Musterstadt";
+        ew.m_objERBSNKEW2009Wj[0].m_Ausgangswert = 100;
+        ew.m_objERBSNKEW2009Wj[0].m_Unternehmerlohn = 40;
+        ew.m_objERBSNKEW2009Wj[1].m_Jahr = 2008;
+        ew.m_objERBSNKEW2009Wj[2].m_Ausgangswert = -9;
+        ew.m_Ertragswert = 999;
+        RoundTrip(ew, "ew");
+    }
+    auto* obj = dynamic_cast<StFormularDimension*>(m_Db.GetRoot("ew"));
+    ASSERT_NE(obj, nullptr);
+    ERBSNKEW2009 back(obj, 1);
+    EXPECT_EQ(back.m_Finanzamt.Str(), "Finanzamt Musterstadt");
+    EXPECT_DOUBLE_EQ(back.m_Ertragswert, 999);
+    EXPECT_DOUBLE_EQ(back.m_objERBSNKEW2009Wj[0].m_Betriebsergebnis, 42);  // 60 less 18
+    EXPECT_EQ(back.m_objERBSNKEW2009Wj[1].m_Jahr, 2008);
+    EXPECT_DOUBLE_EQ(back.m_objERBSNKEW2009Wj[2].m_Betriebsergebnis, -9);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(back.m_objERBSNKEW2009Wj[i].GetObject()->GetDimensionIndex(), i + 1);
+    EXPECT_DOUBLE_EQ(back.m_Kapitalisierungsfaktor, 0);
+}
+
+}  // namespace
