@@ -1,5 +1,5 @@
 // One recorded sale of shares of a corporation (nominal value, price, share sold, date), kept with
-// the valuation of its unlisted shares. No computation reads it.
+// the valuation of its unlisted shares or of a business. No computation reads it.
 #pragma once
 #include "engine/Record.h"
 
@@ -15,5 +15,17 @@ KV_DECLARE_COMPANIONS(ERBSNKVerkauf)
 class ERBSNKVerkauf : public kordavel::Record<ERBSNKVerkauf> {
 public:
     using Record::Record;
+
+    // Attach hook: the price percentage of what was loaded. A refresh or a full load reloads the
+    // sale and leaves the percentage as it was.
+    void AfterExchange(StDataExchange* ctx) {
+        if (ctx->m_Action == StDataExchange::ActionAttach) Berechnen();
+    }
+    // m_PreisvH from the nominal value and the price the record holds.
+    void Berechnen();
+
+    // Price in percent of the nominal value, two decimals; 0 without a nominal value. Not stored.
+    double m_PreisvH = 0;
+
     KV_MEMBERS(ERBSNKVerkauf_LAYOUT)
 };

@@ -13,6 +13,7 @@
 #include "ERBSNKBBW20.h"
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKBBW70.h"
+#include "ERBSNKBV2009.h"
 #include "ERBSNKKapFord.h"
 #include "ERBSNKSt12.h"
 #include "ERBSNKWkBezuege.h"
@@ -24,8 +25,6 @@
 
 KV_DECLARE_COMPANIONS(ERBStErklAlternative)
 
-// Set entry 22 belongs to the 2009-law business valuations; it is reserved here until that record
-// class joins the library, and the persistent entry stays untouched meanwhile.
 #define ERBStErklAlternative_LAYOUT(F, R)                                                                 \
     F(INT16, m_bErbschaftSchenkung, 0)                                                                    \
     F(INT32, m_nSteuerpflicht, 1)                                                                         \
@@ -102,7 +101,7 @@ KV_DECLARE_COMPANIONS(ERBStErklAlternative)
     R(SET, ERBSNKAktieSet, m_objSetERBSteuerschulden, 19, "ERBSNKAktienSet")                              \
     R(SET, ERBSNKAktieSet, m_objSetERBVersicherungen, 20, "ERBSNKAktienSet")                              \
     R(SET, ERBSNKWkBezuegeSet, m_objSetERBSonstVerb, 21, "ERBSNKWkBezuegeSet")                            \
-    /* reserved: m_objSetERBSNKBV2009, set entry 22, "ERBSNKBV2009Set" */                                 \
+    R(SET, ERBSNKBV2009Set, m_objSetERBSNKBV2009, 22, "ERBSNKBV2009Set")                                  \
     R(SET, ERBSNKBBW202009Set, m_objSetERBSNKBBW202009, 23, "ERBSNKBBW202009Set")                         \
     R(SET, ERBSNKBBW70Set, m_objSetERBSNKBBW70, 24, "ERBSNKBBW70Set")
 

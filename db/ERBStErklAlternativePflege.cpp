@@ -158,9 +158,9 @@ void ERBStErklAlternative::UpdateBetriebsvermoegen2009(ERBErben* heir) {
     erwerber->m_AnteilNenner = heir->m_nNenner;
     erwerber->m_AnteilZaehler = heir->m_nZaehler;
     if (heir->m_nNenner != 0) erwerber->m_AnteilProzent = static_cast<double>(heir->m_nZaehler) / heir->m_nNenner * 100.0;
-    // The head records (ERBSNKBBW1) of the 2009-law business valuations (m_objSetERBSNKBV2009)
-    // get erwerber here first once those records join the library; then the heads of the farm
-    // valuations and of the plots that have one.
+    // The head records (ERBSNKBBW1) of the 2009-law business valuations first, then the heads of
+    // the farm valuations and of the plots that have one.
+    erbalt::ForEach<ERBSNKBV2009>(m_objSetERBSNKBV2009, [&](ERBSNKBV2009& bv) { bv.m_objERBSNKBBW1.UpdateErwerberanteil(erwerber); });
     erbalt::ForEach<ERBSNKBBW202009>(m_objSetERBSNKBBW202009,
                                      [&](ERBSNKBBW202009& farm) { farm.m_objERBSNKBBW1.UpdateErwerberanteil(erwerber); });
     erbalt::ForEach<ERBSNKBBW2>(m_objSetERBBBW2, [&](ERBSNKBBW2& plot) {

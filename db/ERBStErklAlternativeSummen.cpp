@@ -2,10 +2,6 @@
 // and the read-only evaluations of the heirs' estate costs, the gross acquisition and the items
 // of separate determinations. Sums are plain additions in walk order; a stored typed zero
 // (0.0001) enters with its stored value.
-//
-// The plot-of-land and farm annexes and the 2009-law business and farm valuations (set entries 2,
-// 3, 22, 23) are not part of the library yet: the walks over them are marked below and count as
-// empty sets until then.
 #include <algorithm>
 
 #include "ERBStErklAlternative.h"
@@ -22,13 +18,49 @@ bool AppendFeststellung(std::vector<ERBVermoegensgegenstand*>& items, ERBVermoeg
 
 int ERBStErklAlternative::CalcBVWertInland() {
     if (IstRecht2009()) {
-        m_BVWertInland = 0;
-        m_BVWertDrittstaaten = m_KapAnteilwert = m_KapAnteilwertDrittstaaten = 0;
-        m_BVInlandEUAnzahl = m_KAPAnteilInlandEUAnzahl = m_KAPAnteilDrittstaatenAnzahl = 0;
-        // Walk of the 2009-law business valuations (m_objSetERBSNKBV2009) goes here: records
-        // linked into another valuation are skipped; a corporation (bit 4 of
-        // m_ArtDesUnternehmens) goes to the share totals, a seat in a third country (bit 2 of
-        // m_SitzDesUnternehmens) to the third-country totals.
+        // A valuation linked into another business's net asset value reaches the totals through
+        // that business. A corporation (bit 4 of m_ArtDesUnternehmens) goes to the share totals,
+        // a seat in a third country (bit 2 of m_SitzDesUnternehmens) to the third-country totals;
+        // a business in a third country is not counted. The totals and counts are only set from a
+        // complete walk: a record or item that cannot be read leaves them as they were.
+        double bvInland = 0, bvDritt = 0, kapInland = 0, kapDritt = 0;
+        int nBV = 0, nKapInland = 0, nKapDritt = 0;
+        int itemRc = 0;
+        const int rc = m_objSetERBSNKBV2009.ForEach([&](ERBSNKBV2009& bv) {
+            if (itemRc != 0 || bv.m_bIsLinkedToERBSNKSW2009 != 0) return;
+            ERBVermoegensgegenstand* item = nullptr;
+            const int r = bv.m_odERBVermoegensgegenstand.Get(item, 0);
+            if (r == kMapSetLesefehler) {
+                itemRc = r;
+                return;
+            }
+            if (r != 0 || !item) return;  // a record without item adds nothing
+            const double v = item->m_Wert;
+            bv.m_odERBVermoegensgegenstand.Unget(item);
+            const bool kapG = (bv.m_ArtDesUnternehmens & 4) != 0;
+            const bool dritt = (bv.m_SitzDesUnternehmens & 2) != 0;
+            if (kapG && dritt) {
+                kapDritt += v;
+                ++nKapDritt;
+            } else if (kapG) {
+                kapInland += v;
+                ++nKapInland;
+            } else if (dritt) {
+                bvDritt += v;
+            } else {
+                bvInland += v;
+                ++nBV;
+            }
+        });
+        if (rc != 0) return rc;
+        if (itemRc != 0) return itemRc;
+        m_BVWertInland = bvInland;
+        m_BVWertDrittstaaten = bvDritt;
+        m_KapAnteilwert = kapInland;
+        m_KapAnteilwertDrittstaaten = kapDritt;
+        m_BVInlandEUAnzahl = nBV;
+        m_KAPAnteilInlandEUAnzahl = nKapInland;
+        m_KAPAnteilDrittstaatenAnzahl = nKapDritt;
     } else {
         // Older law: only m_BVWertInland is summed, the 2009-law totals keep their values. A
         // statement held by another statement or tied to a share valuation reaches the total
@@ -186,10 +218,15 @@ int ERBStErklAlternative::GetGesamterwerb(double& gesamt, benvar::Status& status
 }
 
 void ERBStErklAlternative::GetGGWsFeststellung(std::vector<ERBVermoegensgegenstand*>& items) {
-    // The items of the 2009-law business valuations (m_objSetERBSNKBV2009) come first once those
-    // records join the library; then those of the farm valuations and of the plots, every record
-    // counted whatever its link flag and location. The items stay valid while this alternative
-    // holds its sets open.
+    // The items of the 2009-law business valuations first, then those of the farm valuations and
+    // of the plots, every record counted whatever its link flag and location. The items stay
+    // valid while this alternative holds its sets open.
+    erbalt::ForEach<ERBSNKBV2009>(m_objSetERBSNKBV2009, [&](ERBSNKBV2009& bv) {
+        ERBVermoegensgegenstand* item = nullptr;
+        if (bv.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        erbalt::AppendFeststellung(items, item);
+        bv.m_odERBVermoegensgegenstand.Unget(item);
+    });
     erbalt::ForEach<ERBSNKBBW202009>(m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& farm) {
         ERBVermoegensgegenstand* item = nullptr;
         if (farm.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;

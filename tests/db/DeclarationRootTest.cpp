@@ -270,7 +270,7 @@ TEST_F(DeclarationRoot, DataListOfAlternative) {
         if (e->m_nTyp != STDLE_FELD) ++depth;
     }
     EXPECT_EQ(fields, 51);
-    EXPECT_EQ(blocks, 26);  // 27 once the last reserved set is wired in
+    EXPECT_EQ(blocks, 27);
     EXPECT_EQ(aktien, 10);
     ASSERT_GE(types.size(), 2u);
     EXPECT_EQ(types[0], STDLE_SUBOBJECT);

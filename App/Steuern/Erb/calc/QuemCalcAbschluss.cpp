@@ -127,6 +127,8 @@ void CQuemCalcLauf::Freibetraege() {
     d.Textzeile(d.m_pBerechnung, " ", "Standard");
     d.Betragszeile(d.m_pBerechnung, "Erwerb insgesamt", 3, d.m_Erwerb, "ÜberschriftFett");
     d.Textzeile(d.m_pBerechnung, " ", "Standard");
+    erwerbInsgesamt = d.m_Erwerb;
+    freibetragVoll = freibetrag;
 
     if (freibetrag > d.m_Erwerb) freibetrag = std::max(0.0, d.m_Erwerb);
     d.m_Erwerb -= freibetrag;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ERBVorschenk.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcTexte.h"
 #include "QuemCalcZeilen.h"
@@ -16,29 +15,14 @@ void CQuemCalcLauf::Entlastungen() {
     ERBErben& e = *erbe;
     d.m_Erwerb += d.m_Vermoegenswerte;
     if (e.m_bFreibetrag != 0) d.Hinweis(std::string(quemcalc::Text(31351)) + Betrag(e.m_FreibetragZugerechnet));
-    // Earlier acquisitions (§ 14 ErbStG) are recorded but not yet added: say so, so that the sheet
-    // is not read as if they had been considered.
-    bool vorerwerb = false;
-    Walk<ERBVorschenk>(alt->m_objSetERBVorschenk, [&](ERBVorschenk& v) {
-        ERBErben* h = nullptr;
-        if (v.m_odERBErben.Get(h, 0) == 0 && h) {
-            if (h == erbe || (h->GetObject() && h->GetObject() == erbe->GetObject())) vorerwerb = true;
-            v.m_odERBErben.Unget(h);
-        }
-    });
-    if (vorerwerb)
-        d.Hinweis(
-            "Frühere Erwerbe (§ 14 ErbStG) werden mit dem aktuellen Programmstand noch nicht in die Berechnung "
-            "einbezogen.");
+    ErmittleVorerwerbe();
     // The annex filled in by hand is named by the date alone, whatever the option word says.
     if (!s.datum.IsEmpty() && s.datum < PtDate(2009, 1, 1) && e.m_P13abManuelleErfassung != 0)
         d.Hinweis("Die 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' wurde manuell erfaßt.");
 
     // Let land (§ 13c a.F. / § 13d ErbStG) and the family home (§ 13 Abs. 1 Nr. 4b/4c) exist
     // under the 2009 law only.
-    if (optionsrecht) {
-        if (e.m_bVerzichtP13c != 0) d.Hinweis("§ 13c ErbStG wird nicht in Anspruch genommen");
-    }
+    if (optionsrecht) SteuerbefreiungenGrundbesitz();
 
     if (e.m_bVerzichtP13aP19a != 0) {
         d.Hinweis("§§ 13a, 19a ErbStG werden nicht in Anspruch genommen");
@@ -57,10 +41,8 @@ void CQuemCalcLauf::Entlastungen() {
     if (optionsrecht && (e.m_bVerzichtP13aP19a != 0 || e.m_ProduktivVermoegen == 0))
         e.m_SummeP13aSchuldenBV2009 = e.m_SummeP13aSchuldenBBW20 = e.m_SummeP13aKapSchulden = 0;
 
-    if (d.m_nVorerwerbe != 0) d.m_Erwerb += d.m_VorerwerbWert;
+    FruehereErwerbe();
 }
-
-void CQuemCalcLauf::Mehrfacherwerb27() {}
 
 double CQuemCalcLauf::SatzMitHaerteausgleich(double betrag, int k) const {
     double satz = d.GetSteuersatz(betrag, k);

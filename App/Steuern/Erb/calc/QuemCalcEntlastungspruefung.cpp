@@ -19,19 +19,6 @@ namespace {
 const char* kKeinWert = ": Es wurde kein 'Wert des erhaltenen Anteils' angegeben.";
 const char* kNichtBeruecksichtigt = " Das hingegebene Vermögen wird nicht berücksichtigt.";
 
-// The acquirer's entry in a head record: the first whose name and first name are his; later
-// entries are not looked at. `fn(entry)` is called for it.
-template <class Fn>
-void MitEintrag(CQuemCalcLauf& l, ERBSNKBBW1* kopf, Fn fn) {
-    if (!kopf) return;
-    bool gefunden = false;
-    l.Walk<ERBSNKErwerber>(kopf->m_objSetERBSNKErwerber, [&](ERBSNKErwerber& w) {
-        if (gefunden || w.m_Name != l.erbe->m_Name || w.m_Vorname != l.erbe->m_Vorname) return;
-        gefunden = true;
-        fn(w);
-    });
-}
-
 // The four estate-division sums of §§ 13a/13b; `beguenstigtGrenze` is the amount that caps the
 // favoured part given away (the received value for farms, the given value for businesses and
 // shares).
@@ -64,7 +51,7 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
     // Farms and forests of the 2009 law.
     Walk<ERBSNKBBW202009>(alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
         const std::string adresse = f.m_Ort.Str() + ", " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str();
-        MitEintrag(*this, &f.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
+        quemcalc::MitEintrag(*this, &f.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
             flag = flag || option;
             if (f.m_LageDesBetriebs != 2) e.m_SummeP13aSchuldenBBW20 += w.m_P13aSchuldenBBW20;
             SummenAB(e, w, w.m_P13abNachlassteilungErhaltenesVermoegen);
@@ -96,7 +83,7 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
         if (!item) return;
         ERBAnteil* a = nullptr;
         if (d.SearchforErbanteil(&e, item, a) == 1 && a && a->m_Anteilwert != 0) {
-            MitEintrag(*this, &z.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
+            quemcalc::MitEintrag(*this, &z.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
                 e.m_SummeP13aKapSchulden += w.m_P13aKapSchulden;
                 SummenAB(e, w, w.m_P13abNachlassteilungHingegebenesVermoegen);
                 if (w.m_P13abErbanteil != 0 && w.m_P13abNachlassteilungErhaltenesVermoegen == 0)
@@ -111,7 +98,7 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
     // (§ 13 Abs. 1 Nr. 4b/4c ErbStG).
     Walk<ERBSNKBBW2>(alt->m_objSetERBBBW2, [&](ERBSNKBBW2& g) {
         const std::string adresse = g.m_Ort.Str() + ", " + g.m_Strasse.Str() + " " + g.m_Hausnummer.Str();
-        MitEintrag(*this, g.m_pobjERBSNKBBW1, [&](ERBSNKErwerber& w) {
+        quemcalc::MitEintrag(*this, g.m_pobjERBSNKBBW1, [&](ERBSNKErwerber& w) {
             if (g.m_LageDesGrundstuecks != 2 && e.m_bVerzichtP13c == 0) e.m_SummeP13cSchulden += w.m_P13cSchulden;
             e.m_SummeP13cErhalten += w.m_P13cNachlassteilungErhaltenesVermoegen;
             e.m_SummeP13cHingegeben += std::min(w.m_P13cNachlassteilungHingegebenesVermoegen, w.m_P13cNachlassteilungErhaltenesVermoegen);

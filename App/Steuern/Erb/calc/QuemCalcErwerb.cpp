@@ -105,6 +105,9 @@ bool CQuemCalcLauf::Kopf() {
         *h << d.m_strLeer;
         d.m_pKopfzeile = h;
     }
+    // The parent lines of the previous acquirer's land and earlier-acquisition blocks are not
+    // this acquirer's.
+    d.m_pKopfzeile13c = d.m_pKopfzeile13_1 = d.m_pKopfzeileFiktiv = nullptr;
     if (datumsrecht)
         CheckForSteuerentlastungen2009();
     else
@@ -361,4 +364,3 @@ void CQuemCalcLauf::AnteileKapG() {
 // Rule E: the exemptions of let land and of the family home (§ 13c, § 13 Abs. 1 Nr. 4b/4c
 // ErbStG) for the acquirer's share of a domestic plot; the item's name is in m_strText. The
 // exemptions are computed by their own stage; until it is there this adds nothing.
-void CQuemCalcLauf::GrundbesitzBefreiungen(ERBSNKBBW2&, ERBAnteil&) {}

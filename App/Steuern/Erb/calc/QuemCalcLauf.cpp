@@ -83,6 +83,7 @@ void CQuemCalcLauf::Run() {
             Pflichtteilslast();
             Freibetraege();
             Tarif();
+            MindeststeuerLetzterErwerb();
             Tarifbegrenzung19a();
             Mehrfacherwerb27();
             Anrechnung();

@@ -19,6 +19,12 @@ inline std::vector<ERBAnteil*> Elemente(ERBAnteilDSet& set) {
     return out;
 }
 
+namespace quemcalc {
+// The percentage of § 27 Abs. 1 ErbStG for an earlier acquisition on `frueher` and the reference
+// date `stichtag`; -1 when there is none (more than ten years back, or a date missing).
+int Mehrfacherwerbsprozent(const PtDate& frueher, const PtDate& stichtag);
+}  // namespace quemcalc
+
 struct CQuemCalcLauf {
     explicit CQuemCalcLauf(CQuemCalcDocument& doc);
     void Run();
@@ -89,9 +95,34 @@ struct CQuemCalcLauf {
     void LaFo2009();
     void LaFoAlt();
     void Grundvermoegen();
-    void GrundbesitzBefreiungen(ERBSNKBBW2& grundstueck, ERBAnteil& anteil);
     void BetriebsvermoegenAlt();
     void AnteileKapG();
+    // The exemptions of land (QuemCalcGrundbesitzBefreiung.cpp): the favoured values of let land
+    // and of the family home of one plot, and the two exemptions of the relief sequence.
+    void GrundbesitzBefreiungen(ERBSNKBBW2& grundstueck, ERBAnteil& anteil);
+    double BerechnenSteuerbefreiungP13c(ERBSNKBBW2& grundstueck, ERBAnteil& anteil);
+    double BerechnenSteuerbefreiungP13_1(ERBSNKBBW2& grundstueck, ERBAnteil& anteil, double& schulden);
+    void SteuerbefreiungenGrundbesitz();
+    void GetSteuerbefreiungVermieteteGV();
+    void GetSteuerbefreiungFamilienheimGV();
+    // Earlier acquisitions within ten years, § 14 ErbStG (QuemCalcVorerwerb.cpp): the scan, the
+    // addition with the fictitious tax, and the floor of § 14 Abs. 1 Satz 4 on the credit.
+    void ErmittleVorerwerbe();
+    void FruehereErwerbe();
+    void BerechnenFiktiveErbSt();
+    void MindeststeuerLetzterErwerb();
+    // Tax by the tariff of the case (§ 19 with the hardship relief of Abs. 3) on a taxable
+    // acquisition; `satz` receives the effective rate when given; `nurSatz` counts for the rate
+    // only (§ 19 Abs. 2).
+    double TarifSteuer(double erwerb, int steuerklasse, double* satz = nullptr, double nurSatz = 0) const;
+    // Values of the earlier-acquisition scan of the current acquirer.
+    struct Vorerwerbswerte {
+        double auslERBSt = 0, hausrat = 0, andere = 0;               // inside the ten years
+        double ausserhalbERBStBezahlt = 0, ausserhalbAuslERBSt = 0;  // outside them
+        double ausserhalbHausrat = 0, ausserhalbAndere = 0;
+    } vorerwerb;
+    double erwerbInsgesamt = 0;  // "Erwerb insgesamt" of the acquirer
+    double freibetragVoll = 0;   // the personal allowance before it is cut to the acquisition
     // Relief stages: the sequence and § 19a (QuemCalcEntlastung.cpp), the check of the 2009
     // preconditions (QuemCalcEntlastungspruefung.cpp), the older-law productive assets and their
     // relief (QuemCalcProduktivvermoegen.cpp), the 2009 business relief and the limited debt
@@ -110,6 +141,7 @@ struct CQuemCalcLauf {
     // The rate of an amount in a class with the hardship relief of § 19 Abs. 3 ErbStG as an
     // effective rate (no hint).
     double SatzMitHaerteausgleich(double betrag, int klasse) const;
+    // § 27 ErbStG (QuemCalcMehrfacherwerb.cpp).
     void Mehrfacherwerb27();
     // Liabilities, legacies, other acquisitions (QuemCalcSchulden.cpp).
     void Nachlassverbindlichkeiten();

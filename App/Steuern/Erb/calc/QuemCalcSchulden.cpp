@@ -141,7 +141,7 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
         };
         zeile("Schulden und Lasten § 10 Abs. 6 ErbStG des Betriebsvermögens",
               e.m_SummeP13aSchuldenBBW20 + e.m_SummeP13aSchuldenBV2009 + e.m_SummeP13aKapSchulden);
-        // The let-property debts (§ 13c) come with the relief stages that collect them.
+        zeile("Schulden und Lasten § 10 Abs. 6 ErbStG des vermieteten Grundvermögens", e.m_SummeP13cSchulden);
         zeile("Schulden und Lasten § 10 Abs. 6 ErbStG des Familienheims", familienheimSchulden);
     }
     if (d.m_AnteileA.GetNum() > 0) {

@@ -21,7 +21,13 @@ constexpr Eintrag kTexte[] = {
     {31234, "Zu entrichtende Erbschaftsteuer"},
     {31236, "Erbschaftsteuer in EUR (nachrichtlich)"},
     {31237, "Von einem oder mehreren anderen getragene Erbschaftsteuer"},
+    {31238, "Berechnung der fiktiven Steuer gemäß § 14 ErbStG"},
+    {31240, "Fiktiver steuerpflichtiger Erwerb"},
+    {31242, "Fiktiver Steuersatz"},
+    {31244, "Fiktive Erbschaftsteuer"},
+    {31246, "Vormals entrichtete SchenkSt"},
     {31248, "Freibetrag § 13a"},
+    {31250, "Persönlicher Freibetrag (max. beim Vorerwerb verbrauchter FB)"},
     {31251, "persönlicher Freibetrag"},
     {31252, "Kein Versorgungsfreibetrag bei beschränkter Steuerpflicht"},
     {31253, "Versorgungsfreibetrag"},
@@ -34,6 +40,7 @@ constexpr Eintrag kTexte[] = {
     {31264, "Es wurde der Härteausgleich angewandt; der Steuersatz ist nur zur Information"},
     {31266, "Bewertungsabschlag 40% des Produktivvermögens"},
     {31270, "Tarifbegrenzung für Produktivvermögen (§ 19a ErbStG)"},
+    {31272, "Steuerermäßigung bei mehrf. Erwerb desselben Vermögens (§ 27 ErbStG)"},
     {31274, "Progressionsvorbehalt bei steuerfreiem Auslandsvermögen (§ 19(2) ErbStG)"},
     {31275, "Zuzüglich von einem oder mehreren getragene Erbschaftsteuer (§ 10 Abs. 2 ErbStG)"},
     {31276, "Hinterlassene Vermögenswerte"},
@@ -72,8 +79,11 @@ constexpr Eintrag kTexte[] = {
     {31347, "Verzicht auf § 13a ErbStG hinsichtlich des land- und forstwirtschaftlichen Vermögens"},
     {31349, "Verzicht auf § 13a ErbStG hinsichtlich der Anteile an Kapitalgesellschaften"},
     {31351, "Vom Erblasser zugeordneter Freibetrag nach § 13 a ErbStG: "},
+    {31353, "Der Freibetrag nach § 13 a ErbStG wurde bereits in Anspruch genommen"},
     {31355, "Selbstermittelter Gegenwartswert - "},
     {31357, "Selbstermittelter Kapitalwert/Nennwert - "},
+    {31359, "- damit zusammenhängende Schulden"},
+    {31361, "- damit zusammenhängende Steuerbefr."},
     {31363,
      "Im Mantelbogen Zeile 12 wurde angegeben, dass ein Erbschein beantragt worden ist. Eine entsprechende "
      "Eingabe hierzu wurde nicht getätigt."},
@@ -104,6 +114,12 @@ constexpr Eintrag kTexte[] = {
     {31385,
      "Sie haben ausgewählt, dass ein Erbbaurecht vorliegt (Stammdaten), jedoch keine Endzeitpunkt des "
      "Erbbaurechts (Zeile 89) in der 'Anlage Grundstück' angegeben."},
+    {31579, "Damaliger Steuerwert bei Vorschenkung nicht angegeben"},
+    {31583, "damaliger persönlicher Freibetrag bei Vorschenkung nicht angegeben"},
+    {31585,
+     "Die Vergünstigungen für Produktivvermögen gem. §§ 13a, 19a ErbStG können nur für frühere Erwerbe nach dem 31.12.1995 in Anspruch "
+     "genommen werden!"},
+    {31587, "Keine Steuerermäßigung nach § 27 ErbStG, da das Vermögen nicht innerhalb der letzten 10 Jahre erworben wurde"},
 };
 }  // namespace
 

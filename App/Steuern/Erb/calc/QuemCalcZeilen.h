@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ERBSNKBBW1.h"
+#include "ERBSNKErwerber.h"
 #include "QuemCalcLauf.h"
 #include "dervint/StrmFmt.h"
 
@@ -45,6 +47,19 @@ ERBVermoegensgegenstand* ItemDes(CQuemCalcDocument& d, Rec& rec) {
         return nullptr;
     }
     return item;
+}
+
+// The acquirer's entry in the head record of a separate determination: the first whose name and
+// first name are the acquirer's; later entries are not looked at. `fn(entry)` is called for it.
+template <class Fn>
+void MitEintrag(CQuemCalcLauf& l, ERBSNKBBW1* kopf, Fn fn) {
+    if (!kopf) return;
+    bool gefunden = false;
+    l.Walk<ERBSNKErwerber>(kopf->m_objSetERBSNKErwerber, [&](ERBSNKErwerber& w) {
+        if (gefunden || w.m_Name != l.erbe->m_Name || w.m_Vorname != l.erbe->m_Vorname) return;
+        gefunden = true;
+        fn(w);
+    });
 }
 
 }  // namespace quemcalc

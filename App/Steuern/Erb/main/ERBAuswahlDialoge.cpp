@@ -69,11 +69,27 @@ void Trace(const std::string& line) {
 }
 }  // namespace
 
-// The 2009-law business records are not part of the record library yet: an alternative holds
-// none, so there is nothing to delete. Their deletion joins this function with their class.
+// Takes the first record of the set until none is left: the set's delete removes the record's
+// object with everything it owns (its sub-records, columns, head and sets) and its place in the
+// set. A record that cannot be read or deleted ends the loop and its code is returned.
 int LoescheBetriebsvermoegen2009(ERBStErklAlternative* alternative) {
-    if (alternative) Trace("Delete Betriebsvermögenset Fehler: 0");
-    return 0;
+    if (!alternative) return 0;
+    ERBSNKBV2009Set& set = alternative->m_objSetERBSNKBV2009;
+    for (;;) {
+        ERBSNKBV2009* bv = nullptr;
+        const int get = set.Get(bv, 0);
+        if (get == kMapSetLesefehler) {
+            Trace("Delete Betriebsvermögen Fehler: " + std::to_string(get));
+            return get;
+        }
+        if (get != 0 || !bv) return 0;
+        const std::string name = bv->m_Firmenname.Str();
+        set.Unget(bv);
+        const int rc = set.Delete();  // the element just fetched is the current one
+        Trace("Delete Betriebsvermögen '" + name + "' Fehler: " + std::to_string(rc));
+        if (rc != 0) return rc;
+        Trace("Delete Betriebsvermögenset Fehler: " + std::to_string(rc));
+    }
 }
 
 // ---- Tax liability ----

@@ -41,7 +41,7 @@ bool ERBMainApp::HookBereit(const void* record) {
 bool ERBMainApp::StoreProlog(const void* record) {
     if (!HookBereit(record)) return false;
     // The project year joins the store list: it is written with the records, in one transaction.
-    GetGlobalStoreList()->Append(reinterpret_cast<PtObject*>(GetMandantenProjektVj()));
+    GetGlobalStoreList()->Append(static_cast<PtObject*>(GetMandantenProjektVj()));
     return true;
 }
 

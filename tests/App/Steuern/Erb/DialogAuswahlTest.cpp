@@ -264,6 +264,42 @@ TEST_P(RechtsstandTest, IrreversibleChangeOnlyAfterYes) {
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, RechtsstandTest, ::testing::ValuesIn(kRechtsstand), FallName());
 
+// Yes deletes every 2009-law business record of the alternative with its objects, traces each
+// deletion, and stores the alternative without them; No keeps them.
+TEST_F(AuswahlDialogTest, LegalStatusChangeDeletesTheBusinessRecords) {
+    for (bool ja : {false, true}) {
+        SCOPED_TRACE(ja ? "ja" : "nein");
+        Vorher([](ERBStErklAlternative& a) {
+            for (const char* name : {"Werk A", "Werk B"}) {
+                auto* bv = new ERBSNKBV2009(a.GetDatabase());
+                bv->m_Firmenname = name;
+                a.m_objSetERBSNKBV2009.Append(bv);
+            }
+        });
+        const int vorher = m_pAlt->m_objSetERBSNKBV2009.GetNum();
+        m_pU->m_Trace.clear();
+        m_Ui.m_Answers.push_back(ja ? IDYES : IDNO);
+        Als<CQuemRechtsstandDlg>([](CQuemRechtsstandDlg& d) {
+            d.ClickItem(AUSW_VERSION::Version_7_2016);
+            d.ClickItem(IDOK);
+        });
+        CQuemRechtsstandDlg dlg(nullptr);
+        dlg.DoModal();
+        if (!ja) {
+            EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), vorher);
+            EXPECT_TRUE(m_pU->m_Trace.empty());
+            continue;
+        }
+        EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 0);
+        EXPECT_EQ(Gespeichert()->m_objSetERBSNKBV2009.GetNum(), 0);
+        const std::vector<std::string> trace = {"Delete Betriebsvermögen 'Werk A' Fehler: 0", "Delete Betriebsvermögenset Fehler: 0",
+                                                "Delete Betriebsvermögen 'Werk B' Fehler: 0", "Delete Betriebsvermögenset Fehler: 0",
+                                                "Delete Betriebsvermögen 'Werk A' Fehler: 0", "Delete Betriebsvermögenset Fehler: 0",
+                                                "Delete Betriebsvermögen 'Werk B' Fehler: 0", "Delete Betriebsvermögenset Fehler: 0"};
+        EXPECT_EQ(m_pU->m_Trace, trace);  // the two kept by the "nein" round and the two new ones
+    }
+}
+
 TEST_F(AuswahlDialogTest, LegalStatusWithoutAlternativeStillClosesTheForms) {
     m_pU->Waehle(nullptr);
     m_Ui.m_Answers.push_back(IDYES);

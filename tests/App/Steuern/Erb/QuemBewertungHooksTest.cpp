@@ -643,6 +643,37 @@ TEST_F(BewertungHooksTest, DeletingAHeldPlotUpdatesItsHolder) {
     pruefe("gelöscht, wieder geöffnet");
 }
 
+// Storing a statement held three levels down recomputes the top statement, whose value takes
+// the new value through the levels between.
+TEST_F(BewertungHooksTest, StoringADeepHoldingRecomputesTheTop) {
+    Beginne();
+    ERBSNKSt12* b = NeuerBetrieb("B", 2000);
+    ERBSNKSt12* c = NeuerBetrieb("C", 10000);
+    ASSERT_TRUE(b && c);
+    ERBSNKSt12* a = Halter();
+    a->m_objSetERBSNKSt12PersG.Append(b);
+    b->m_bIsLinkedToERBSNKSt12 = 1;
+    ASSERT_EQ(m_pApp->OnConnectSt12(b), -1);
+    b->m_objSetERBSNKSt12PersG.Append(c);
+    c->m_bIsLinkedToERBSNKSt12 = 1;
+    ASSERT_EQ(m_pApp->OnConnectSt12(c), -1);
+    ASSERT_EQ(m_pApp->OnStoreSt12(a), 0);
+    // Halter 100.000 + B (2.000 + C 10.000) = 112.000; B and C count only through Halter.
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 112000);
+
+    c->m_WarenBewG = 20000;
+    ASSERT_EQ(m_pApp->OnStoreSt12(c), 0);
+    // 100.000 + 2.000 + 20.000
+    {
+        auto item = a->m_odERBVermoegensgegenstand.Fetch();
+        ASSERT_TRUE(item);
+        EXPECT_DOUBLE_EQ(item->m_Wert, 122000);
+    }
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 122000);
+    Wiedereroeffnen();
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 122000);
+}
+
 // A building's form closes only when it shows that plot's building at that position.
 TEST_F(BewertungHooksTest, DeletingABuildingClosesOnlyItsOwnForm) {
     Beginne();

@@ -445,3 +445,31 @@ TEST_F(ReliefCase, OptionWordBefore2009TakesThe2009Relief) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two farms of the 2009 law (30.06.2012), each favoured with 200.000 for the sole heir, whose
+// entries name 50.000 of farm debts each: the favoured farm value is 400.000 less the debts of
+// 100.000 once = 300.000 (not 200.000 with the debts taken off after each farm).
+TEST_F(ReliefCase, SeveralFarmsTakeTheirDebtsOffOnce) {
+    Datum(2012, 6, 30);
+    Erbe("Kind", "A", 1, 1, 1);
+    for (const char* ort : {"Celle", "Uelzen"}) {
+        MapBase* m = nullptr;
+        ASSERT_EQ(Alt().m_objSetERBSNKBBW202009.CreateNewMap(m, true, false), 0);
+        auto* f = static_cast<ERBSNKBBW202009*>(m);
+        f->m_Ort = ort;
+        f->m_GrundbesitzwertManuell = 300000;
+        f->m_GrundbesitzwertBeguenstigt = 200000;
+        f->m_P13abGemeinerWertEinzelwirtschaftsgueter = 20000;
+        f->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), ort, 300000));
+        ERBSNKErwerber* w = Eintrag(f->m_objERBSNKBBW1, "Kind", "A");
+        ASSERT_NE(w, nullptr);
+        w->m_P13aSchuldenBBW20 = 50000;
+    }
+    Rechne();
+    EXPECT_TRUE(HatZeile("Land- und forstwirtschaftliches Vermögen | 300.000"));
+    EXPECT_TRUE(HatZeile("Schulden und Lasten § 10 Abs. 6 ErbStG des Betriebsvermögens | -100.000"));
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+// Earlier acquisitions from the same person within ten years (§ 14 ErbStG): the scan of the
+// recorded earlier acquisitions of an acquirer, their addition to the acquisition with the
+// fictitious tax on them under the present law (Abs. 1 Satz 2) or the tax paid then when higher
+// (Satz 3), and the floor of Satz 4: the credit never takes the tax below the tax on the last
+// acquisition alone.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ERBVorschenk.h"
+#include "QuemCalcLauf.h"
+#include "QuemCalcTexte.h"
+#include "benvar/CTBetrag.h"
+#include "dervint/StrmFmt.h"
+
+namespace {
+
+// What the scan needs of one earlier acquisition, copied while its record is loaded.
+struct Vorerwerb {
+    PtDate erwerb;
+    double steuerwert, freibetrag, erbStBezahlt, auslERBSt, hausrat, andere, produktiv, produktivStpfl, p19a, korrektur,
+        freibetragAusserhalb;
+};
+
+std::string Zahl(double v) { return StrmFmt(v, 1, 0); }
+
+}  // namespace
+
+double CQuemCalcLauf::TarifSteuer(double erwerb, int steuerklasse, double* satzOut, double nurSatz) const {
+    // `nurSatz` (tax-free foreign assets, § 19 Abs. 2 ErbStG) counts for the rate only.
+    const double satz = erwerb != 0 ? SatzMitHaerteausgleich(erwerb + nurSatz, steuerklasse) : d.GetSteuersatz(nurSatz, steuerklasse);
+    if (satzOut) *satzOut = std::isfinite(satz) ? satz : 0.0;
+    const double steuer = satz * erwerb / 100;
+    return std::isfinite(steuer) ? steuer : 0.0;
+}
+
+void CQuemCalcLauf::ErmittleVorerwerbe() {
+    ERBErben& e = *erbe;
+    d.m_nVorerwerbe = 0;
+    d.m_nVorerwerbStatus = 0;
+    d.m_AusserhalbSteuerwert = 0;
+    d.m_VorerwerbP19ASteuerbeg = 0;
+    vorerwerb = Vorerwerbswerte{};
+
+    std::vector<Vorerwerb> liste;
+    Walk<ERBVorschenk>(alt->m_objSetERBVorschenk, [&](ERBVorschenk& v) {
+        ERBErben* h = nullptr;
+        if (const int rc = v.m_odERBErben.GetReferenz(h); rc != 0) {
+            d.Lesefehler(rc);
+            return;
+        }
+        if (!h) return;
+        const bool eigener = h == erbe || (h->GetObject() && h->GetObject() == e.GetObject());
+        v.m_odERBErben.Unget(h);
+        if (!eigener) return;
+        liste.push_back({v.m_Erwerb, v.m_Steuerwert, v.m_Freibetrag, v.m_ErbStBezahlt, v.m_EnthAuslERBSt, v.m_EnthHausrat, v.m_EnthAndere,
+                         v.m_EnthProduktivVerm, v.m_EnthProdVermStpfl, v.m_EnthP19ASteuerbeg, v.m_Korrektur, v.m_FreibetragVorerwerb});
+    });
+    if (d.HatLesefehler()) return;
+    // In the order of their dates, so that the values taken from one acquisition come from the
+    // latest one; an acquisition without date comes first.
+    std::stable_sort(liste.begin(), liste.end(), [](const Vorerwerb& a, const Vorerwerb& b) { return a.erwerb < b.erwerb; });
+
+    // The ten years reach back to the same day ten years before the taxation date; without a
+    // taxation date every earlier acquisition counts.
+    const PtDate grenze = s.datum.IsEmpty() ? PtDate() : PtDate(s.datum.GetYear() - 10, s.datum.GetMonth(), s.datum.GetDay());
+    auto hinweis = [&](const std::string& text) {
+        if (d.m_pVorerwerbHinweise) d.Textzeile(d.m_pVorerwerbHinweise, text, "Standard");
+    };
+    for (const Vorerwerb& v : liste) {
+        // § 14 Abs. 1 Satz 5 ErbStG: an acquisition without a positive value is left out.
+        if (v.steuerwert < 0) {
+            hinweis("Früherer Erwerb " + (v.erwerb.IsEmpty() ? std::string("ohne Datum") : "vom " + StrmFmt(v.erwerb, 0)) +
+                    " mit negativem Steuerwert bleibt unberücksichtigt (§ 14 Abs. 1 Satz 5 ErbStG).");
+            continue;
+        }
+        ++d.m_nVorerwerbe;
+        if (v.steuerwert == 0) hinweis(quemcalc::Text(31579));
+        if (v.freibetrag == 0 && d.m_nVorerwerbe > 1 && v.erwerb < grenze && v.steuerwert > 0) hinweis(quemcalc::Text(31583));
+        if (e.m_bP13Freibetrag) hinweis(quemcalc::Text(v.erwerb < PtDate(1996, 1, 1) ? 31585 : 31353));
+        const bool innerhalb = v.erwerb.IsEmpty() || v.erwerb > grenze;
+        if (innerhalb) {
+            d.m_VorerwerbWert += v.steuerwert;
+            d.m_VorerwerbSteuer += v.erbStBezahlt;
+            d.m_VorerwerbFreibetrag = v.freibetrag;
+            vorerwerb.auslERBSt += v.auslERBSt;
+            vorerwerb.hausrat += v.hausrat;
+            vorerwerb.andere += v.andere;
+            if (klasse == 1)
+                d.m_Hausrat += v.hausrat;
+            else
+                vorerwerb.andere += v.hausrat;  // classes II and III: one limit for all chattels
+            d.m_AndereGegenstaende += v.andere;
+            // Productive assets count with their taxable part only.
+            d.m_VorerwerbWert += v.produktivStpfl - v.produktiv;
+            d.m_VorerwerbP19ASteuerbeg += v.p19a;
+            d.m_nVorerwerbStatus = d.m_nVorerwerbStatus == 0 ? 1 : 2;
+            d.m_VorerwerbKorrektur = v.korrektur;
+            d.m_VorerwerbFreibetragAusserhalb = v.freibetragAusserhalb;
+        } else {
+            d.m_AusserhalbSteuerwert += v.steuerwert;
+            vorerwerb.ausserhalbAuslERBSt += v.auslERBSt;
+            vorerwerb.ausserhalbHausrat += v.hausrat;
+            vorerwerb.ausserhalbAndere += v.andere;
+            vorerwerb.ausserhalbERBStBezahlt = v.erbStBezahlt;
+        }
+    }
+}
+
+void CQuemCalcLauf::FruehereErwerbe() {
+    if (d.m_nVorerwerbe == 0) return;
+    d.m_Erwerb += d.m_VorerwerbWert;
+    BerechnenFiktiveErbSt();
+}
+
+void CQuemCalcLauf::BerechnenFiktiveErbSt() {
+    ERBErben& e = *erbe;
+    const bool euro = alt->m_BetragInEuro != 0;
+    // The allowance of the acquirer now (§ 14 Abs. 1 Satz 2 ErbStG: his personal circumstances
+    // at the last acquisition), under limited liability that of § 16 Abs. 2.
+    double freibetragJetzt = d.GetFreibetrag(e.m_VerwandVerhaeltnis);
+    if ((alt->m_nSteuerpflicht == 2 || alt->m_nSteuerpflicht == 4) && beschraenkt) {
+        const bool ab2009 = s.datum.IsEmpty() || s.datum >= PtDate(2009, 1, 1);
+        if (s.datum.IsEmpty() || s.datum < PtDate(2017, 6, 25)) freibetragJetzt = (ab2009 || !euro) ? 2000 : 1100;
+    }
+
+    d.Textzeile(d.m_pDetails, " ", "Standard");
+    d.m_pKopfzeileFiktiv = d.m_pDetails ? d.Textzeile(d.m_pDetails, quemcalc::Text(31238), "ÜberschriftFett") : nullptr;
+    auto unter = [&](const std::string& text, int zelle, const std::string& wert, const char* format = "Standard") {
+        auto* l = new TLineWithFormatter;
+        d.m_pLine = l;
+        *l << text;
+        for (int i = 1; i < zelle; ++i) *l << d.m_strLeer;
+        *l << wert;
+        l->SetFormatter(d.m_Formate.GetFormat(format));
+        if (d.m_pKopfzeileFiktiv)
+            d.AppendSubLine(d.m_pKopfzeileFiktiv, l);
+        else
+            delete l;
+    };
+
+    double erwerbF = d.m_VorerwerbWert;
+    d.m_FiktiverErwerb = erwerbF;
+    unter(quemcalc::Text(31257), 2, Zahl(erwerbF));
+    if (d.m_VorerwerbFreibetrag != 0)
+        d.Hinweis(
+            "Bei Vorschenkungen wird bei der Ermittlung der fiktiven Steuer der damals verbrauchte persönliche Freibetrag abgezogen.");
+    if (d.m_VorerwerbFreibetragAusserhalb != 0)
+        d.Hinweis(
+            "Der außerhalb des 10-Jahreszeitraums verbrauchte Freibetrag wird bei der Ermittlung der fiktiven Steuer vom Freibetrag "
+            "der Vorschenkung abgezogen.");
+    // § 13 Abs. 1 Nr. 1 ErbStG with the limits of the last acquisition, the same as for the
+    // acquisition itself.
+    if (vorerwerb.hausrat != 0 && klasse == 1) {
+        vorerwerb.hausrat = std::min(vorerwerb.hausrat, euro ? 41000.0 : 80000.0);
+        erwerbF -= vorerwerb.hausrat;
+        unter(quemcalc::Text(31298), 2, Zahl(-vorerwerb.hausrat));
+    }
+    if (vorerwerb.andere != 0 || (vorerwerb.hausrat != 0 && klasse != 1)) {
+        const double grenze = !euro ? 20000.0 : (optionsrecht ? 12000.0 : 10300.0);
+        vorerwerb.andere = std::min(vorerwerb.andere, grenze);
+        erwerbF -= vorerwerb.andere;
+        unter(quemcalc::Text(31300), 2, Zahl(-vorerwerb.andere));
+    }
+    // At most the allowance used then, never more than the allowance now.
+    const double p = std::max(0.0, std::min({d.m_VorerwerbFreibetrag - d.m_VorerwerbFreibetragAusserhalb, freibetragJetzt, erwerbF}));
+    erwerbF -= p;
+    unter(quemcalc::Text(31250), 2, Zahl(-p));
+    if (erwerbF < 0) erwerbF = 0;
+    unter(quemcalc::Text(31240), 2, Zahl(erwerbF), "OberstrichS3");
+    erwerbF = CTBetrag(erwerbF / 100).dAbRunden(0) * 100;
+    d.m_FiktiverErwerb = erwerbF;
+    unter(std::string(quemcalc::Text(31337)) + (euro ? " Euro" : " DM"), 2, Zahl(erwerbF));
+
+    double satz = 0;
+    double steuerF = TarifSteuer(erwerbF, klasse, &satz);
+    unter(quemcalc::Text(31242), 1, Zahl(satz) + " %");
+
+    // § 19a ErbStG before 2002-08-01: the relief for productive assets in the earlier acquisitions.
+    if (d.m_bProduktiv && d.m_VorerwerbP19ASteuerbeg != 0 && !s.datum.IsEmpty() && s.datum < PtDate(2002, 8, 1) &&
+        (klasse == 2 || klasse == 3)) {
+        unter(std::string("vorläufige ") + quemcalc::Text(31244), 2, Zahl(steuerF));
+        const double basis = erwerbF + p;
+        const double q = basis != 0 ? std::clamp(d.m_VorerwerbP19ASteuerbeg / basis, 0.0, 1.0) : 0.0;
+        double satzI = 0;
+        TarifSteuer(erwerbF, 1, &satzI);
+        const double entlastung = CQuemCalcDocument::TAufrunden(q * steuerF - satzI * erwerbF / 100 * q);
+        steuerF -= entlastung;
+        unter("fiktiver Entlastungsbetrag", 2, Zahl(-entlastung));
+    }
+    unter(quemcalc::Text(31244), 2, Zahl(steuerF));
+    if (d.m_nVorerwerbStatus == 1 && d.m_AusserhalbSteuerwert != 0) {
+        unter(std::string(quemcalc::Text(31246)) + " - außerhalb ", 2, Zahl(vorerwerb.ausserhalbERBStBezahlt));
+        vorerwerb.auslERBSt += vorerwerb.ausserhalbAuslERBSt;
+    }
+    if (vorerwerb.auslERBSt != 0) {
+        unter(quemcalc::Text(31296), 2, Zahl(-vorerwerb.auslERBSt));
+        steuerF = std::max(0.0, steuerF - vorerwerb.auslERBSt);
+    }
+    // § 14 Abs. 1 Satz 3 ErbStG: the tax paid then when it is higher.
+    unter(quemcalc::Text(31246), 2, Zahl(d.m_VorerwerbSteuer));
+    if (steuerF > d.m_VorerwerbSteuer) d.m_VorerwerbSteuer = steuerF;
+    if (d.m_VorerwerbKorrektur != 0) {
+        unter("Verbliebene Korrektur bei Überprogression", 2, Zahl(d.m_VorerwerbKorrektur));
+        d.m_VorerwerbSteuer += d.m_VorerwerbKorrektur;
+    }
+    if (d.m_pDetails) {
+        d.Betragszeile(d.m_pDetails, quemcalc::Text(31262), 2, d.m_VorerwerbSteuer, "ÜberschriftFett");
+        d.Textzeile(d.m_pDetails, " ", "Standard");
+    }
+}
+
+void CQuemCalcLauf::MindeststeuerLetzterErwerb() {
+    ERBErben& e = *erbe;
+    if (d.m_nVorerwerbe == 0 || d.m_VorerwerbSteuer <= 0) return;
+    // § 14 Abs. 1 Satz 4 ErbStG: the tax on the last acquisition without the earlier ones is a
+    // floor that the credit never goes below. That acquisition is the total before the personal
+    // allowance less the earlier acquisitions, taxed with the full allowances of the acquirer.
+    double allein = erwerbInsgesamt - d.m_VorerwerbWert - freibetragVoll;
+    if (e.m_Versorgungsfreibetrag != 0 && !(alt->m_nSteuerpflicht != 1 && beschraenkt)) allein -= e.m_Versorgungsfreibetrag;
+    allein = std::max(0.0, allein);
+    allein = CTBetrag(allein / 100).dAbRunden(0) * 100;
+    const double ausl = (alt->m_nSteuerpflicht == 1 || !beschraenkt) ? e.m_AuslVermoegenSteuerwert : 0.0;
+    const double steuerAllein = TarifSteuer(allein, klasse, nullptr, ausl);
+    const double hoechstens = std::max(0.0, steuer - steuerAllein);
+    if (d.m_VorerwerbSteuer <= hoechstens) return;
+    d.Betragszeile(d.m_pBerechnung, "Steuer auf den letzten Erwerb allein (§ 14 Abs. 1 Satz 4 ErbStG)", 3, steuerAllein, "Standard");
+    d.Hinweis("Die anrechenbare Steuer für frühere Erwerbe wurde auf " + d.Betragstext(hoechstens) +
+              " begrenzt: die Steuer für den letzten Erwerb allein darf nicht unterschritten werden (§ 14 Abs. 1 Satz 4 ErbStG).");
+    d.m_VorerwerbSteuer = hoechstens;
+}
