@@ -76,9 +76,15 @@ int ERBErben::CalcAnrechenbareAuslErbschaftssteuer() {
 int ERBErben::CalcSonstigeErwerbe() {
     double vermaechtnis = 0;
     double zugDritter = 0;
+    int itemRc = 0;
     const int rc = m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
         ERBAnteilEx* ex = share.m_pobjERBAnteilEx;
-        auto item = ex ? ex->m_odVermoegensgegenstand.Fetch() : decltype(ex->m_odVermoegensgegenstand.Fetch())();
+        if (itemRc != 0 || !ex) return;
+        auto item = ex->m_odVermoegensgegenstand.Fetch();
+        if (item.Lesefehler()) {
+            itemRc = item.Code();  // an unreadable item is not an item without value
+            return;
+        }
         if (!item) return;
         if (item->m_bVertragZugDritter != 0) {
             // A contract in favour of a third party: the full value, whatever the share.
@@ -92,6 +98,7 @@ int ERBErben::CalcSonstigeErwerbe() {
         }
     });
     if (rc != 0) return rc;
+    if (itemRc != 0) return itemRc;
     m_ErwerbZugDritter = zugDritter;
     m_ErwerbVermaechtnis = vermaechtnis + m_ErwerbUntervermaechtnis;
     return 0;

@@ -22,6 +22,9 @@ public:
 
     // Copies the market value into the linked item and divides it among the heirs. Always 1.
     unsigned short Berechnen();
+    // The same with its result: 0 (also without item), or kMapSetLesefehler when the item could
+    // not be read (`status` says why); then nothing is changed.
+    int Berechnen(benvar::Status& status);
 
     KV_MEMBERS(ERBLaFo_LAYOUT)
 };

@@ -51,7 +51,11 @@ void ERBSNKBBW2::LeiteGrundstuecksartAb() {
     m_bGrundstuecksartAbgeleitet = false;
     if (m_Grundstuecksart != 0 || m_ArtDesGrundstuecks != 16) return;
     ERBSNKGebaeude* erstes = nullptr;
-    if (m_objSetERBSNKGebaeude.Get(erstes, 0) == 0 && erstes) {
+    const int rc = m_objSetERBSNKGebaeude.Get(erstes, 0);
+    // A first building that cannot be read gives no kind: none is derived from the ownership
+    // in its place, which the next store would write.
+    if (rc == kMapSetLesefehler) return;
+    if (rc == 0 && erstes) {
         if (erstes->m_ArtDerBebauung >= 1 && erstes->m_ArtDerBebauung <= 4) m_Grundstuecksart = erstes->m_ArtDerBebauung;
         m_objSetERBSNKGebaeude.Unget(erstes);
     }

@@ -155,6 +155,9 @@ public:
     // the record's rule version; writes the plot value and hands it, cut to the plot's and the
     // head's share, to the linked estate item, whose division then runs. Always 1.
     virtual unsigned short Berechnen(PtDate& stichtag);
+    // Why the last computation could not hand its value to the estate item (the item could not
+    // be read: the item then keeps its value); ok when it could. Not stored.
+    benvar::Status m_Lesefehler;
     // -1, 0, 1 as m_Version is older than, equal to or newer than 3.11.0.0 (the 2016 rules).
     int MatchVersion2016();
 

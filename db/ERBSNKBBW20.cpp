@@ -225,18 +225,18 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     m_Grundbesitzwert = TAbRundenAuf(m_Grundbesitzwert, stichtag.GetYear() < 2002 ? 1000 : 500);
 
     m_QuoteEinzelwirtschaftsgueter = 0;
-    ERBVermoegensgegenstand* item = nullptr;
-    if (m_odERBVermoegensgegenstand.Get(item, 0) == 0 && item) {
+    m_Lesefehler = benvar::Status::Ok();
+    if (auto item = m_odERBVermoegensgegenstand.Fetch(); item.Lesefehler()) {
+        m_Lesefehler = erbvg::GegenstandLesefehler(item.GetStatus());
+    } else if (item) {
         double wert = m_Grundbesitzwert;
         // A proven lower fair market value replaces the farm's value, never a lower one.
         if (m_objERBSNKBBW20b.m_GemeinerWert == 1 && m_GrundbesitzwertManuell == 0 && m_objERBSNKBBW20b.m_Verkehrswert < wert)
             wert = m_objERBSNKBBW20b.m_Verkehrswert;
         if (m_Nenner != 0) wert = m_Zaehler * wert / m_Nenner;
         if (wert < 0) wert = 0;  // a farm is never a debt of the estate
-        item->m_Wert = Endlich(wert);
+        m_Lesefehler = erbvg::WertSetzen(*item, Endlich(wert));
         if (item->m_Wert != 0) m_QuoteEinzelwirtschaftsgueter = m_P13abGemeinerWertEinzelwirtschaftsgueter / item->m_Wert;
-        item->Calc();
-        m_odERBVermoegensgegenstand.Unget(item);
     }
 
     // The acquirers' debts for the farm relief (their farm field, not the business-asset one).

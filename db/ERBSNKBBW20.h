@@ -124,6 +124,9 @@ public:
     // heritable building right, the property value rounded by § 139 BewG, the value handed to the
     // estate item (cut to the farm's fraction) and the acquirers' debt total. Returns 1.
     virtual unsigned short Berechnen(PtDate& stichtag);
+    // Why the last computation could not hand its value to the estate item (the item could not
+    // be read: the item then keeps its value); ok when it could. Not stored.
+    benvar::Status m_Lesefehler;
     // The operating part from the use lines, forest, special areas and entered values. Returns 1.
     virtual unsigned short BerechnenBetriebsteil();
     // Yield value of one use line at `satz` per Ar.

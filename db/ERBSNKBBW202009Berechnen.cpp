@@ -150,7 +150,12 @@ unsigned short ERBSNKBBW202009::BerechnenIntern(PtDate& stichtag, bool anteile, 
     // 5.-6. Estate item and quota of the single assets (§ 13b ErbStG), before any share.
     m_QuoteVerwverm = 0;
     ERBVermoegensgegenstand* item = nullptr;
-    if (m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return 1;
+    if (m_odERBVermoegensgegenstand.GetReferenz(item) != 0) {
+        m_FehlendeDaten = "Der Vermögensgegenstand des Betriebs konnte nicht gelesen werden (" +
+                          m_odERBVermoegensgegenstand.GetReadError().message + "); der Grundbesitzwert wurde nicht übernommen.";
+        return 1;
+    }
+    if (!item) return 1;
     if (m_GrundbesitzwertBeguenstigt != 0)
         m_QuoteVerwverm = m_P13abGemeinerWertEinzelwirtschaftsgueter / m_GrundbesitzwertBeguenstigt;
     else if (m_Grundbesitzwert != 0)
@@ -178,8 +183,8 @@ unsigned short ERBSNKBBW202009::BerechnenIntern(PtDate& stichtag, bool anteile, 
     }
 
     // 8. The heirs' shares follow the item.
-    item->m_Wert = wert;
-    item->Calc();
+    const benvar::Status st = erbvg::WertSetzen(*item, wert);
+    if (!st.ok()) m_FehlendeDaten = st.message;
     m_odERBVermoegensgegenstand.Unget(item);
     return 1;
 }

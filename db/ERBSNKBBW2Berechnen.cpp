@@ -65,6 +65,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     const Recht recht = bbw2::RechtFuer(stichtag);
     const bool regeln2016 = MatchVersion2016() >= 0;
     m_FehlenderTabellenwert.clear();
+    m_Lesefehler = benvar::Status::Ok();
 
     // 1. Degree of completion.
     m_Fertigstellungsgrad = 0;
@@ -234,8 +235,12 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
 }
 
 void ERBSNKBBW2::WertInVermoegensgegenstand() {
-    ERBVermoegensgegenstand* item = nullptr;
-    if (m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+    auto item = m_odERBVermoegensgegenstand.Fetch();
+    if (item.Lesefehler()) {
+        m_Lesefehler = erbvg::GegenstandLesefehler(item.GetStatus());
+        return;
+    }
+    if (!item) return;
     double wert = m_Grundstueckswert;
     // A proven lower fair market value (§ 198 BewG) counts only without a hand-entered value.
     if (m_GemeinerWert == 1 && m_GrundstueckswertManuell == 0 && m_GrundstueckswertCalc > m_Verkehrswert) wert = m_Verkehrswert;
@@ -249,7 +254,5 @@ void ERBSNKBBW2::WertInVermoegensgegenstand() {
     // A plot is never a debt of the estate: a value below 0 (a ground rent above the land-value
     // interest) reaches the item as 0.
     if (wert < 0) wert = 0;
-    item->m_Wert = Endlich(wert);
-    item->Calc();
-    m_odERBVermoegensgegenstand.Unget(item);
+    m_Lesefehler = erbvg::WertSetzen(*item, Endlich(wert));
 }

@@ -129,12 +129,7 @@ void ERBSNKKapFord::Calc(PtDate stichtag) {
     m_Zinsgewinn = Finite(m_Zinsgewinn);
     m_Nennbetrag = Finite(m_Nennbetrag);
 
-    ERBVermoegensgegenstand* vg = nullptr;
-    if (m_odERBVermoegensgegenstand.Get(vg, 0) == 0 && vg) {
-        vg->m_Wert = m_Wert;
-        vg->Calc();
-        m_odERBVermoegensgegenstand.Unget(vg);
-    }
+    m_Lesefehler = erbvg::WertInGegenstand(m_odERBVermoegensgegenstand, m_Wert);
 }
 
 // Repaid in instalments: equal repayment instalments or annuities (R B 12.1 Abs. 2 ErbStR,

@@ -37,6 +37,9 @@ public:
 
     // Values the claim on `stichtag` and hands the value to the referenced estate item.
     virtual void Calc(PtDate stichtag);
+    // Why the last computation could not hand its value to the estate item (the item could not
+    // be read: the item then keeps its value); ok when it could. Not stored.
+    benvar::Status m_Lesefehler;
 
     // Unrounded annuity term in years; 0 when the payment cannot repay the claim.
     double CalcAnnuitaet(PtDate stichtag);

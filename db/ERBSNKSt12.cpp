@@ -385,7 +385,11 @@ benvar::Status ERBSNKSt12::PruefeAnteil(ERBSNKSt18* anteil) {
     if (!anteil) return benvar::Status::Ok();
     ERBSNKSt12* gesellschaft = nullptr;
     benvar::Status ergebnis;
-    if (anteil->m_odERBSNKSt12.Get(gesellschaft, 0) == 0 && gesellschaft) {
+    // A company statement that cannot be read cannot be checked for a cycle: no link then.
+    if (anteil->m_odERBSNKSt12.GetReferenz(gesellschaft) != 0)
+        return Lesefehler("Die Vermögensaufstellung der Gesellschaft „" + anteil->m_Firmenname.Str() + "“",
+                          anteil->m_odERBSNKSt12.GetReadError());
+    if (gesellschaft) {
         if (gesellschaft->SearchFor(this, nullptr))
             ergebnis = benvar::Status::Error(
                 bv::kBeteiligungsKreis, "Die Anteilsbewertung „" + anteil->m_Firmenname.Str() +

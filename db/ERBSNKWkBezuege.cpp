@@ -187,12 +187,7 @@ void ERBSNKWkBezuege::Calc(const PtDate& stichtag) {
     }
 
     // 9. The value enters the estate through the referenced item.
-    ERBVermoegensgegenstand* vg = nullptr;
-    if (m_odERBVermoegensgegenstand.Get(vg, 0) == 0 && vg) {
-        vg->m_Wert = m_Kapitalwert;
-        vg->Calc();
-        m_odERBVermoegensgegenstand.Unget(vg);
-    }
+    m_Lesefehler = erbvg::WertInGegenstand(m_odERBVermoegensgegenstand, m_Kapitalwert);
 }
 
 // Anlage 9a multiplier for the term from the valuation date to `bis`; 0 once `bis` has passed.

@@ -47,16 +47,26 @@ void ERBSt1::BerechnenSummen() {
 }
 
 unsigned short ERBSt1::Berechnen(unsigned short bEuro, double dAbzug) {
+    benvar::Status status;
+    Berechnen(bEuro, dAbzug, status);
+    return 1;
+}
+
+int ERBSt1::Berechnen(unsigned short bEuro, double dAbzug, benvar::Status& status) {
     BerechnenSummen();
     auto item = m_odErbfallkosten.Fetch();
-    if (!item) return 1;
+    if (item.Lesefehler()) {
+        status = erbvg::GegenstandLesefehler(item.GetStatus());
+        return kMapSetLesefehler;
+    }
+    if (!item) return 0;
     const double wert = erbst1::ErbfallkostenWert(m_SummeErbfallkosten, bEuro, dAbzug);
     // A non-finite amount (from a non-finite `dAbzug` or cost) is never written; the item keeps
     // its value.
     if (std::isfinite(wert)) {
-        item->m_Wert = wert;
-        item->Calc();
+        status = erbvg::WertSetzen(*item, wert);
+        if (!status.ok()) return kMapSetLesefehler;  // not stored: the item keeps its value
     }
     item->StoreMap(1, 0);
-    return 1;
+    return 0;
 }

@@ -115,6 +115,9 @@ public:
     // lump sum of § 10 Abs. 5 Nr. 3 ErbStG after `dAbzug`, the costs the acquirers bear
     // themselves. Always 1.
     unsigned short Berechnen(unsigned short bEuro, double dAbzug);
+    // The same with its result: 0 (also without item), or kMapSetLesefehler when the item could
+    // not be read (`status` says why); then the item is neither changed nor stored.
+    int Berechnen(unsigned short bEuro, double dAbzug, benvar::Status& status);
 
     // Never exchanged; recomputed by BerechnenSummen.
     double m_Grabpflegekosten = 0.0;    // grave care per year × 9.3

@@ -132,11 +132,16 @@ public:
     int GetGesamterwerb(double& gesamt, benvar::Status& status);
     // Appends the items whose values come from a separate determination, each once.
     void GetGGWsFeststellung(std::vector<ERBVermoegensgegenstand*>& items);
+    // The same with its result: 0, or kMapSetLesefehler when a valuation record or its item
+    // could not be read (`status` says why); the list is then incomplete and not to be used.
+    int GetGGWsFeststellung(std::vector<ERBVermoegensgegenstand*>& items, benvar::Status& status);
 
     // Gives every heir its share in `item` and stores the heirs and the item. 0.
     int DivideVGtoErben(ERBVermoegensgegenstand* item);
     // Deletes the heir's shares (unlinking them from their items), its earlier acquisitions and
-    // the heir record. The caller then removes the heir from m_objSetERBErben. 0.
+    // the heir record. The caller then removes the heir from m_objSetERBErben. 0; or
+    // kMapSetLesefehler when a share, its item or an earlier acquisition could not be read: then
+    // nothing is changed and the heir is not to be removed.
     int RemoveERBErben(ERBErben* heir);
     // Removes the item's shares and the item from m_objSetERBVermoegensgegenstand. 0 when
     // removed, -1 when the item is not in the set.
@@ -164,14 +169,6 @@ namespace erbalt {
 template <class Rec, class SetT, class Fn>
 int ForEach(SetT& set, Fn fn) {
     return set.ForEach(fn);
-}
-
-// The value of the estate item that a valuation record refers to; false without item.
-template <class Rec>
-bool LinkedItemValue(Rec& rec, double& value) {
-    auto item = rec.m_odERBVermoegensgegenstand.Fetch();
-    if (item) value = item->m_Wert;
-    return static_cast<bool>(item);
 }
 
 // Adds up the item values of the records of `set` that `counts` accepts. 0 and the sum; else the

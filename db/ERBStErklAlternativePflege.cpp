@@ -59,6 +59,22 @@ int ERBStErklAlternative::RemoveERBErben(ERBErben* heir) {
     if (!heir) return 0;
     Pin heirPin(heir);
 
+    // 0. Everything the removal touches is read first: a share, item or earlier acquisition that
+    // cannot be read would otherwise be left behind referring to a deleted heir.
+    int lese = 0;
+    int rc = heir->m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
+        ERBAnteilEx* ex = share.m_pobjERBAnteilEx;
+        if (lese != 0 || !ex) return;
+        lese = ex->m_odVermoegensgegenstand.Fetch().Code();
+    });
+    if (rc == 0) rc = lese;
+    if (rc == 0)
+        rc = m_objSetERBVorschenk.ForEach([&](ERBVorschenk& v) {
+            if (lese == 0) lese = v.m_odERBErben.Fetch().Code();
+        });
+    if (rc == 0) rc = lese;
+    if (rc != 0) return rc;
+
     // 1. The heir's shares, each unlinked from its item, which is then recomputed and stored.
     for (int i = 0;;) {
         ERBAnteil* share = nullptr;

@@ -112,14 +112,20 @@ int ERBStErklAlternative::CalcLaFoWertInland() {
     const int rcAnnexe = erbalt::SumLinkedItems<ERBSNKBBW20>(m_objSetERBBBW20, annexe, [](ERBSNKBBW20&) { return true; });
     if (rcAnnexe != 0) return rcAnnexe;
     // 2009-law farm valuations: the value of the linked estate item; bit 2 of m_LageDesBetriebs is
-    // a third country.
+    // a third country. An item that cannot be read fails the total, never counts as 0.
     double dritt = 0;
-    const int rc2009 = erbalt::ForEach<ERBSNKBBW202009>(m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& farm) {
-        double v = 0;
-        if (!erbalt::LinkedItemValue(farm, v)) return;
-        ((farm.m_LageDesBetriebs & 2) ? dritt : annexe) += v;
+    int itemRc = 0;
+    const int rc2009 = m_objSetERBSNKBBW202009.ForEach([&](ERBSNKBBW202009& farm) {
+        if (itemRc != 0) return;
+        auto item = farm.m_odERBVermoegensgegenstand.Fetch();
+        if (item.Lesefehler()) {
+            itemRc = item.Code();
+            return;
+        }
+        if (item) ((farm.m_LageDesBetriebs & 2) ? dritt : annexe) += item->m_Wert;
     });
     if (rc2009 != 0) return rc2009;
+    if (itemRc != 0) return itemRc;
     m_LaFoWertInland = inland + annexe;
     m_LaFoWertDrittstaaten = dritt;
     return 0;
@@ -218,25 +224,38 @@ int ERBStErklAlternative::GetGesamterwerb(double& gesamt, benvar::Status& status
 }
 
 void ERBStErklAlternative::GetGGWsFeststellung(std::vector<ERBVermoegensgegenstand*>& items) {
+    benvar::Status status;
+    GetGGWsFeststellung(items, status);
+}
+
+int ERBStErklAlternative::GetGGWsFeststellung(std::vector<ERBVermoegensgegenstand*>& items, benvar::Status& status) {
     // The items of the 2009-law business valuations first, then those of the farm valuations and
     // of the plots, every record counted whatever its link flag and location. The items stay
     // valid while this alternative holds its sets open.
-    erbalt::ForEach<ERBSNKBV2009>(m_objSetERBSNKBV2009, [&](ERBSNKBV2009& bv) {
+    status = benvar::Status::Ok();
+    auto feststellung = [&](auto& rec) {
+        if (!status.ok()) return;
         ERBVermoegensgegenstand* item = nullptr;
-        if (bv.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        if (rec.m_odERBVermoegensgegenstand.GetReferenz(item) != 0) {
+            status = rec.m_odERBVermoegensgegenstand.GetReadError();
+            return;
+        }
+        if (!item) return;
         erbalt::AppendFeststellung(items, item);
-        bv.m_odERBVermoegensgegenstand.Unget(item);
-    });
-    erbalt::ForEach<ERBSNKBBW202009>(m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& farm) {
-        ERBVermoegensgegenstand* item = nullptr;
-        if (farm.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
-        erbalt::AppendFeststellung(items, item);
-        farm.m_odERBVermoegensgegenstand.Unget(item);
-    });
-    erbalt::ForEach<ERBSNKBBW2>(m_objSetERBBBW2, [&](ERBSNKBBW2& plot) {
-        ERBVermoegensgegenstand* item = nullptr;
-        if (plot.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
-        erbalt::AppendFeststellung(items, item);
-        plot.m_odERBVermoegensgegenstand.Unget(item);
-    });
+        rec.m_odERBVermoegensgegenstand.Unget(item);
+    };
+    int rc = m_objSetERBSNKBV2009.ForEach([&](ERBSNKBV2009& bv) { feststellung(bv); });
+    if (rc != 0) {
+        status = m_objSetERBSNKBV2009.GetReadError();
+    } else if (status.ok()) {
+        rc = m_objSetERBSNKBBW202009.ForEach([&](ERBSNKBBW202009& farm) { feststellung(farm); });
+        if (rc != 0) status = m_objSetERBSNKBBW202009.GetReadError();
+    }
+    if (rc == 0 && status.ok()) {
+        rc = m_objSetERBBBW2.ForEach([&](ERBSNKBBW2& plot) { feststellung(plot); });
+        if (rc != 0) status = m_objSetERBBBW2.GetReadError();
+    }
+    if (rc == 0 && status.ok()) return 0;
+    if (status.ok()) status = benvar::Status::Error(kMapSetLesefehler, "Ein bewerteter Vermögensgegenstand konnte nicht gelesen werden.");
+    return kMapSetLesefehler;
 }

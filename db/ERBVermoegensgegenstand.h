@@ -31,9 +31,13 @@ public:
 
     // Divides the value among the shares: UpdateSonstigerErwerb, then UpdateERBAnteile. Stores
     // the shares and their heirs into the store list; the item itself is stored by the caller.
-    void Calc();
-    void UpdateSonstigerErwerb();
-    void UpdateERBAnteile();
+    // 0, or kMapSetLesefehler when a share or the heir of a share could not be read: then no
+    // share is divided anew and none is stored (a division from a partial read is never kept).
+    int Calc();
+    // 0, or kMapSetLesefehler (the item's quota base and undivided amount then stay as they were).
+    int UpdateSonstigerErwerb();
+    // 0, or kMapSetLesefehler when a share could not be read.
+    int UpdateERBAnteile();
     // Creates, updates or removes the heir's share by the heir's quota. Always 0.
     int UpdateErwerberanteil(ERBErben* heir);
     // Contract for the benefit of a third party: the heir alone keeps one share at 100 %.
@@ -48,3 +52,20 @@ public:
 
     KV_MEMBERS(ERBVermoegensgegenstand_LAYOUT)
 };
+
+// Handing a computed value to an estate item. A valuation record that cannot read its item, or
+// whose item cannot read its shares, reports it; the item then keeps its value and division.
+namespace erbvg {
+// The German status for an item that could not be read, with the storage code of `lese`.
+benvar::Status GegenstandLesefehler(const benvar::Status& lese);
+// Sets the item's value and divides it; ok, or the read error (the item keeps its old value).
+benvar::Status WertSetzen(ERBVermoegensgegenstand& item, double wert);
+// Hands `wert` to the item the reference names: ok (also without item) or the read error.
+template <class Ref>
+benvar::Status WertInGegenstand(Ref& ref, double wert) {
+    auto item = ref.Fetch();
+    if (item.Lesefehler()) return GegenstandLesefehler(item.GetStatus());
+    if (!item) return benvar::Status::Ok();
+    return WertSetzen(*item, wert);
+}
+}  // namespace erbvg

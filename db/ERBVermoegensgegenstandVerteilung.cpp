@@ -34,7 +34,8 @@ double RoundDown(double v) {
 
 bool SameRecord(MapBase* a, MapBase* b) { return a && b && a->GetObject() && a->GetObject() == b->GetObject(); }
 
-// The heir named by the share's extension, held; empty without one.
+// The heir named by the share's extension, held; empty without one, and empty with the read
+// error when the heir could not be read (Hold::Lesefehler).
 auto HeirOf(ERBAnteil& share) {
     ERBAnteilEx* ex = share.m_pobjERBAnteilEx;
     return ex ? ex->m_odErben.Fetch() : decltype(ex->m_odErben.Fetch())();
@@ -68,19 +69,47 @@ double QuotaValue(const ERBVermoegensgegenstand& item, double percent) {
 
 }  // namespace
 
-void ERBVermoegensgegenstand::Calc() {
-    UpdateSonstigerErwerb();
-    UpdateERBAnteile();
+namespace erbvg {
+benvar::Status GegenstandLesefehler(const benvar::Status& lese) {
+    return benvar::Status::Error(lese.ok() ? kMapSetLesefehler : lese.code, "Der Vermögensgegenstand konnte nicht gelesen werden" +
+                                                                                (lese.message.empty() ? "" : " (" + lese.message + ")") +
+                                                                                "; sein Wert bleibt unverändert.");
+}
+
+benvar::Status WertSetzen(ERBVermoegensgegenstand& item, double wert) {
+    const double vorher = item.m_Wert;
+    item.m_Wert = wert;
+    const int rc = item.Calc();
+    if (rc == 0) return benvar::Status::Ok();
+    item.m_Wert = vorher;
+    return benvar::Status::Error(
+        rc, "Die Anteile der Erwerber am Vermögensgegenstand konnten nicht gelesen werden; sein Wert bleibt unverändert.");
+}
+}  // namespace erbvg
+
+int ERBVermoegensgegenstand::Calc() {
+    const int rc = UpdateSonstigerErwerb();
+    if (rc != 0) return rc;
+    return UpdateERBAnteile();
 }
 
 // First pass: fixed shares take their own percentage of the value and leave the quota base;
 // under a contract for a third party the one share takes the whole value.
-void ERBVermoegensgegenstand::UpdateSonstigerErwerb() {
+int ERBVermoegensgegenstand::UpdateSonstigerErwerb() {
+    const double nichtVerteiltVorher = m_NichtVerteilt;
+    const double summeVorher = m_SummeErbanteile;
     m_NichtVerteilt = 0.0;
     m_SummeErbanteile = 100.0;
-    m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
+    int heirRc = 0;
+    const int rc = m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
+        if (heirRc != 0) return;
         double q = 0.0;
-        if (auto heir = HeirOf(share)) {
+        auto heir = HeirOf(share);
+        if (heir.Lesefehler()) {
+            heirRc = heir.Code();
+            return;
+        }
+        if (heir) {
             // Within a pass over many items the heir is recomputed once, at its end.
             const bool later = ERBVerteilungsLauf::Vormerken(heir.get(), true);
             if (!later) heir->CalcSonstigeErwerbe();
@@ -96,12 +125,18 @@ void ERBVermoegensgegenstand::UpdateSonstigerErwerb() {
         }
         m_NichtVerteilt += share.m_SonstigerErwerb;
     });
+    if (rc == 0 && heirRc == 0) return 0;
+    // A share or an heir could not be read: the quota base would be wrong, so the item keeps
+    // the figures of its last complete division.
+    m_NichtVerteilt = nichtVerteiltVorher;
+    m_SummeErbanteile = summeVorher;
+    return rc != 0 ? rc : heirRc;
 }
 
 // Second pass: the rest of the value by quota over the quota base, rounded down; what the
 // rounding leaves over goes to no one. Fixed shares keep their amount unrounded.
-void ERBVermoegensgegenstand::UpdateERBAnteile() {
-    m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
+int ERBVermoegensgegenstand::UpdateERBAnteile() {
+    return m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
         share.m_Anteilwert = QuotaValue(*this, share.m_Anteilprozent);
         if (share.m_SonstigerErwerb != 0.0) share.m_Anteilwert = share.m_SonstigerErwerb;
         share.StoreMap(1, 0);
@@ -277,8 +312,20 @@ int ERBAnteil::Remove() {
     // still needed below. Unpinning at the end frees it unless some set still holds it.
     MapBase::AcquireLayerRef(this);
     if (ERBAnteilEx* ex = m_pobjERBAnteilEx) {
-        if (auto item = ex->m_odVermoegensgegenstand.Fetch()) item->RemoveERBAnteil(this);
-        if (auto heir = ex->m_odErben.Fetch()) heir->RemoveERBAnteil(this);
+        // Both ends are read before anything changes: a share whose item or heir cannot be read
+        // stays, or the end that could not be read would keep a reference to a deleted share.
+        auto item = ex->m_odVermoegensgegenstand.Fetch();
+        auto heir = ex->m_odErben.Fetch();
+        if (item.Lesefehler() || heir.Lesefehler()) {
+            item.Reset();
+            heir.Reset();
+            MapBase::ReleaseLayerRef(this);
+            return kMapSetLesefehler;
+        }
+        if (item) item->RemoveERBAnteil(this);
+        if (heir) heir->RemoveERBAnteil(this);
+        item.Reset();
+        heir.Reset();
         if (ex->GetObject()) db->Delete(ex->GetObject());
     }
     db->Delete(obj);

@@ -10,6 +10,7 @@
 // OD (on-demand reference), REFSET (reference set).
 #pragma once
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "tolvane/MapBase.h"
@@ -114,18 +115,25 @@ MemberDef RelSUB(const char* name, int index, const char* label) {
 }
 
 // A record fetched from a set or a reference, given back to it when the hold ends: the scoped
-// form of every Get/Unget pair. Empty when the position holds no record.
+// form of every Get/Unget pair. Empty when the position holds no record, and also empty when
+// the record could not be read: then Lesefehler() is true and GetStatus() says why. An empty
+// hold is never to be taken for "nothing there" without asking Lesefehler().
 template <class R, class S>
 class Hold {
 public:
     Hold() = default;
     Hold(S* source, R* record) : m_pSource(source), m_pRecord(record) {}
-    Hold(Hold&& o) noexcept : m_pSource(o.m_pSource), m_pRecord(o.m_pRecord) { o.m_pRecord = nullptr; }
+    // A failed fetch: no record, the read error.
+    Hold(S* source, benvar::Status error) : m_pSource(source), m_Status(std::move(error)) {
+        if (m_Status.ok()) m_Status = benvar::Status::Error(kMapSetLesefehler, "Ein Datensatz konnte nicht gelesen werden.");
+    }
+    Hold(Hold&& o) noexcept : m_pSource(o.m_pSource), m_pRecord(o.m_pRecord), m_Status(std::move(o.m_Status)) { o.m_pRecord = nullptr; }
     Hold& operator=(Hold&& o) noexcept {
         if (this != &o) {
             Reset();
             m_pSource = o.m_pSource;
             m_pRecord = o.m_pRecord;
+            m_Status = std::move(o.m_Status);
             o.m_pRecord = nullptr;
         }
         return *this;
@@ -138,7 +146,13 @@ public:
     R* operator->() const { return m_pRecord; }
     R& operator*() const { return *m_pRecord; }
     explicit operator bool() const { return m_pRecord != nullptr; }
-    // Gives the record back now.
+    // True when the record could not be read (busy file, I/O error, damaged record).
+    bool Lesefehler() const { return !m_Status.ok(); }
+    // 0 with a record or with nothing there; kMapSetLesefehler when the record could not be read.
+    int Code() const { return m_Status.ok() ? 0 : kMapSetLesefehler; }
+    // The read error (its storage code and German text); ok otherwise.
+    const benvar::Status& GetStatus() const { return m_Status; }
+    // Gives the record back now (a read error stays noted).
     void Reset() {
         if (m_pRecord) m_pSource->Unget(m_pRecord);
         m_pRecord = nullptr;
@@ -147,6 +161,7 @@ public:
 private:
     S* m_pSource = nullptr;
     R* m_pRecord = nullptr;
+    benvar::Status m_Status;
 };
 
 // Keeps a map alive while the sets let go of it (they hand a map back to the layer when their
@@ -173,11 +188,18 @@ public:
         return r;
     }
     int Unget(R* element) { return self().baseUnget(element); }
-    // The record at `index` (of a reference: 0), held until the hold ends; empty without one.
+    // The record at `index` (of a reference: 0), held until the hold ends; empty without one
+    // (past the end, an empty reference, a marked element). A record that could not be read
+    // gives an empty hold that carries the read error (Hold::Lesefehler, Hold::GetStatus).
     Hold<R, Self> Fetch(int index = 0) {
         R* rec = nullptr;
-        if (Get(rec, index) != 0) rec = nullptr;
-        return Hold<R, Self>(&self(), rec);
+        const int rc = Get(rec, index);
+        if (rc == 0) return Hold<R, Self>(&self(), rec);
+        if (rc == kMapSetEnde) return Hold<R, Self>(&self(), nullptr);
+        benvar::Status error;
+        if constexpr (requires(Self & s) { s.GetReadError(); }) error = self().GetReadError();
+        if (error.ok()) error = benvar::Status::Error(rc, "Ein Datensatz konnte nicht gelesen werden.");
+        return Hold<R, Self>(&self(), std::move(error));
     }
     // Hands every record to `fn(R&)`, from position 0, giving each back afterwards; marked
     // elements are passed over. 0 when every element was walked, else the code of the element

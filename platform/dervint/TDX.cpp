@@ -26,6 +26,28 @@ bool Touched(const CNItemBase* item) { return !item->m_bLoaded || item->m_Text !
 
 bool IsBlank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
 
+// The messages for a refused entry: what was typed, what the field takes, and that nothing changed.
+const char* const kUnveraendert = " Der gespeicherte Wert bleibt unverändert.";
+// The typed text as the message quotes it: at most 40 bytes, cut before a UTF-8 continuation.
+std::string Zitat(const std::string& text) {
+    if (text.size() <= 40) return text;
+    size_t n = 40;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return text.substr(0, n) + "…";
+}
+std::string KeineZahlMeldung(const std::string& text) {
+    return "Die Eingabe „" + Zitat(text) + "“ ist keine gültige Zahl. Bitte geben Sie eine Zahl ein, zum Beispiel 1.234,56." +
+           kUnveraendert;
+}
+std::string GanzzahlBereichMeldung(long long lo, long long hi) {
+    return "In diesem Feld sind nur ganze Zahlen von " + dervint::FormatZahl(static_cast<double>(lo), 0) + " bis " +
+           dervint::FormatZahl(static_cast<double>(hi), 0) + " erlaubt." + kUnveraendert;
+}
+std::string KeinDatumMeldung(const std::string& text) {
+    return "Die Eingabe „" + Zitat(text) +
+           "“ ist kein gültiges Datum. Bitte geben Sie das Datum als TT.MM.JJJJ ein, zum Beispiel 31.12.2008." + kUnveraendert;
+}
+
 // Shared body of the number exchanges: show with `format`; saving reads the text as a finite
 // number, asks `accept` whether the member can hold it and queues `store` with it (the
 // exchange writes only when every control was valid).
@@ -43,7 +65,7 @@ void ExchangeNumber(CDataExchange* pDX, int id, CNFormBase* form, Format format,
     double v = 0.0;
     const bool blank = IsBlank(item->m_Text);
     if (!blank && !dervint::ParseZahl(item->m_Text, v)) {
-        pDX->Fail(id);
+        pDX->Fail(id, KeineZahlMeldung(item->m_Text));
         return;
     }
     if (!accept(blank, v)) {
@@ -68,7 +90,7 @@ void ExchangeInteger(CDataExchange* pDX, int id, T& value, CNFormBase* form, lon
     ExchangeNumber(
         pDX, id, form, [&] { return std::to_string(static_cast<long long>(value)); },
         [lo, hi](bool, double v) { return v == std::floor(v) && v >= static_cast<double>(lo) && v <= static_cast<double>(hi); },
-        [target](bool, double v) { *target = static_cast<T>(v); });
+        [target](bool, double v) { *target = static_cast<T>(v); }, GanzzahlBereichMeldung(lo, hi));
 }
 
 // Marks: the item is marked when the member equals `markValue`. Saving a marked item stores
@@ -177,7 +199,7 @@ void _TDX_Datum(CDataExchange* pDX, int id, PtDate& value, CNFormData*, CNFormBa
     }
     PtDate d;
     if (!dervint::ParseDatum(item->m_Text, d)) {
-        pDX->Fail(id);
+        pDX->Fail(id, KeinDatumMeldung(item->m_Text));
         return;
     }
     pDX->Write([target = &value, d] { *target = d; });

@@ -27,7 +27,13 @@ public:
     // The call of `op` after the next `skip` ones fails with `code`, and so do the `times` - 1
     // calls after it (kAlways: every later call).
     void Fail(StorageOp op, OdbError code, int skip = 0, int times = 1) { m_Plan[op] = Plan{code, skip, times}; }
-    void Clear() { m_Plan.clear(); }
+    // Every read of the record `oid` fails with `code` (a record that cannot be read while the
+    // others can); a batch read leaves it out, so that it is read alone and fails.
+    void FailRecord(PtOid oid, OdbError code) { m_Records[oid] = code; }
+    void Clear() {
+        m_Plan.clear();
+        m_Records.clear();
+    }
     void Clear(StorageOp op) { m_Plan.erase(op); }
     // How often `op` was called, failed or not.
     int Calls(StorageOp op) const {
@@ -35,6 +41,17 @@ public:
         return it == m_Calls.end() ? 0 : it->second;
     }
     int Failures() const { return m_nFailures; }
+
+    // For the storage: whether reading `oid` fails, with the error.
+    bool FailsRecord(PtOid oid, benvar::Status& error) {
+        auto it = m_Records.find(oid);
+        if (it == m_Records.end()) return false;
+        error = OdbStatus(it->second);
+        ++m_nFailures;
+        return true;
+    }
+    bool HasFailingRecords() const { return !m_Records.empty(); }
+    bool IsFailingRecord(PtOid oid) const { return m_Records.count(oid) != 0; }
 
     // For the storage: counts the call and gives the error it is to fail with, if any.
     bool Next(StorageOp op, benvar::Status& error) {
@@ -61,6 +78,7 @@ private:
     };
     std::map<StorageOp, Plan> m_Plan;
     std::map<StorageOp, int> m_Calls;
+    std::map<PtOid, OdbError> m_Records;
     int m_nFailures = 0;
 };
 
@@ -91,12 +109,19 @@ public:
         benvar::Status e;
         found = false;
         if (m_pFaults->Next(StorageOp::kRead, e)) return e;
+        if (m_pFaults->FailsRecord(oid, e)) return e;
         return m_pInner->ReadObject(oid, classId, data, found);
     }
     benvar::Status ReadObjects(const std::vector<PtOid>& oids,
                                const std::function<void(PtOid, uint16_t, const char*, size_t)>& found) override {
         benvar::Status e;
         if (m_pFaults->Next(StorageOp::kRead, e)) return e;
+        if (m_pFaults->HasFailingRecords()) {
+            std::vector<PtOid> rest;
+            for (PtOid oid : oids)
+                if (!m_pFaults->IsFailingRecord(oid)) rest.push_back(oid);
+            return m_pInner->ReadObjects(rest, found);
+        }
         return m_pInner->ReadObjects(oids, found);
     }
     benvar::Status WriteObject(PtOid oid, uint16_t classId, const std::string& data) override {
@@ -160,6 +185,7 @@ public:
 
     StorageFaults& Faults() { return *m_pFaults; }
     void Fail(StorageOp op, OdbError code, int skip = 0, int times = 1) { m_pFaults->Fail(op, code, skip, times); }
+    void FailRecord(PtOid oid, OdbError code) { m_pFaults->FailRecord(oid, code); }
     void Clear() { m_pFaults->Clear(); }
 
 private:

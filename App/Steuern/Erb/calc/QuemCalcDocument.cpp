@@ -149,10 +149,21 @@ int CQuemCalcDocument::SearchforErbanteil(ERBErben* erbe, ERBVermoegensgegenstan
     if (!erbe || !item) return -1;
     for (int i = 0;; ++i) {
         ERBAnteil* share = nullptr;
-        if (item->m_objSetERBAnteil.Get(share, i) != 0 || !share) break;
+        const int rc = item->m_objSetERBAnteil.Get(share, i);
+        if (rc == kMapSetLesefehler) {
+            Lesefehler(rc);  // not found is not the answer when a share could not be read
+            return -1;
+        }
+        if (rc != 0 || !share) break;
         ERBErben* h = nullptr;
         bool gehoert = false;
-        if (share->m_pobjERBAnteilEx && share->m_pobjERBAnteilEx->m_odErben.Get(h, 0) == 0 && h) {
+        const int hrc = share->m_pobjERBAnteilEx ? share->m_pobjERBAnteilEx->m_odErben.GetReferenz(h) : 0;
+        if (hrc != 0) {
+            item->m_objSetERBAnteil.Unget(share);
+            Lesefehler(hrc);
+            return -1;
+        }
+        if (h) {
             gehoert = h == erbe || (h->GetObject() && h->GetObject() == erbe->GetObject());
             share->m_pobjERBAnteilEx->m_odErben.Unget(h);
         }

@@ -62,16 +62,16 @@ void SetKategorie(CQuemCalcLauf& l, SetT& set, const Regel& r, std::function<voi
     l.template Walk<Rec>(set, [&](Rec& rec) {
         l.d.m_strText = "";
         if (proRecord) proRecord(rec);
-        ERBVermoegensgegenstand* item = nullptr;
-        if (rec.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        ERBVermoegensgegenstand* item = l.Referenz(rec.m_odERBVermoegensgegenstand);
+        if (!item) return;
         Posten(l, item, r);
         rec.m_odERBVermoegensgegenstand.Unget(item);
     });
 }
 
 void St1Kategorie(CQuemCalcLauf& l, ERBVermoegensgegenstandQOnDemand& od, const Regel& r) {
-    ERBVermoegensgegenstand* item = nullptr;
-    if (od.Get(item, 0) != 0 || !item) return;
+    ERBVermoegensgegenstand* item = l.Referenz(od);
+    if (!item) return;
     Posten(l, item, r);
     od.Unget(item);
 }
@@ -239,8 +239,8 @@ void CQuemCalcLauf::LaFo2009() {
     bool gezaehlt = false;
     Walk<ERBSNKBBW202009>(alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
         d.m_strText = "";
-        ERBVermoegensgegenstand* item = nullptr;
-        if (f.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        ERBVermoegensgegenstand* item = Referenz(f.m_odERBVermoegensgegenstand);
+        if (!item) return;
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
             if (f.m_ArtDesBetriebs == 8 || f.m_LageDesBetriebs == 2) return;
@@ -275,8 +275,8 @@ void CQuemCalcLauf::LaFoAlt() {
     Walk<ERBSNKBBW20>(alt->m_objSetERBBBW20, [&](ERBSNKBBW20& f) {
         annexe = true;
         d.m_strText = "";
-        ERBVermoegensgegenstand* item = nullptr;
-        if (f.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        ERBVermoegensgegenstand* item = Referenz(f.m_odERBVermoegensgegenstand);
+        if (!item) return;
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
             d.m_bProduktiv = 1;
@@ -290,8 +290,8 @@ void CQuemCalcLauf::LaFoAlt() {
     });
     if (annexe || d.HatLesefehler()) return;
     Walk<ERBLaFo>(alt->m_objSetERBLaFo, [&](ERBLaFo& lafo) {
-        ERBVermoegensgegenstand* item = nullptr;
-        if (lafo.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        ERBVermoegensgegenstand* item = Referenz(lafo.m_odERBVermoegensgegenstand);
+        if (!item) return;
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
             d.m_bProduktiv = 1;
@@ -311,8 +311,8 @@ void CQuemCalcLauf::Grundvermoegen() {
     Walk<ERBSNKBBW2>(alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p) {
         d.m_strText = "";
         if (p.m_bIsLinkedToERBSNKSt12 != 0) return;
-        ERBVermoegensgegenstand* item = nullptr;
-        if (p.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        ERBVermoegensgegenstand* item = Referenz(p.m_odERBVermoegensgegenstand);
+        if (!item) return;
         d.m_strText = item->m_Bezeichnung;
         Regel r;
         r.nachher = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
@@ -329,8 +329,8 @@ void CQuemCalcLauf::BetriebsvermoegenAlt() {
     Walk<ERBSNKSt12>(alt->m_objSetERBSt12, [&](ERBSNKSt12& st12) {
         d.m_strText = "";
         if (st12.m_bIsLinkedToERBSNKSt12 != 0 || st12.m_bIsLinkedToERBSNKSt18 != 0) return;
-        ERBVermoegensgegenstand* item = nullptr;
-        if (st12.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        ERBVermoegensgegenstand* item = Referenz(st12.m_odERBVermoegensgegenstand);
+        if (!item) return;
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
             d.m_bProduktiv = 1;
@@ -347,8 +347,8 @@ void CQuemCalcLauf::AnteileKapG() {
     Walk<ERBSNKSt18>(alt->m_objSetERBSt18, [&](ERBSNKSt18& st18) {
         d.m_strText = "";
         if (st18.m_bIsLinkedToERBSNKSt12 != 0) return;
-        ERBVermoegensgegenstand* item = nullptr;
-        if (st18.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        ERBVermoegensgegenstand* item = Referenz(st18.m_odERBVermoegensgegenstand);
+        if (!item) return;
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
             if (st18.m_BeteiligungvH > 25) {

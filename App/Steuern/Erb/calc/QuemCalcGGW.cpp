@@ -34,7 +34,14 @@ void CQuemCalcDocument::CreateGGW() {
     gesamt.flags = flags;
     werte.push_back(gesamt);
     std::vector<ERBVermoegensgegenstand*> items;
-    alt->GetGGWsFeststellung(items);
+    if (alt->GetGGWsFeststellung(items, lesefehler) != 0) {
+        // A partial list would drop the values of the items that could not be read.
+        Hinweis(
+            "Die gesondert festgestellten Werte für die Honorarabrechnung konnten nicht ermittelt werden, weil ein Vermögensgegenstand "
+            "nicht gelesen werden konnte (" +
+            lesefehler.message + "). Die Gegenstandswerte der letzten Berechnung bleiben unverändert.");
+        return;
+    }
     int nummer = 0;
     for (ERBVermoegensgegenstand* item : items) {
         if (!item) continue;

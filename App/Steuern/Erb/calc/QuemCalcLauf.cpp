@@ -126,8 +126,9 @@ void CQuemCalcLauf::Run() {
 void CQuemCalcLauf::IndexiereAnteile() {
     anteilIndex.clear();
     Walk<ERBAnteil>(erbe->m_objSetERBAnteil, [&](ERBAnteil& a) {
-        ERBVermoegensgegenstand* item = nullptr;
-        if (!a.m_pobjERBAnteilEx || a.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        if (!a.m_pobjERBAnteilEx) return;
+        ERBVermoegensgegenstand* item = Referenz(a.m_pobjERBAnteilEx->m_odVermoegensgegenstand);
+        if (!item) return;
         anteilIndex.emplace(item->GetObject(), &a);
         a.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Unget(item);
     });

@@ -37,6 +37,20 @@ struct CQuemCalcLauf {
         if (rc != 0) d.Lesefehler(rc);
     }
 
+    // The record a single reference names, none when the reference is empty. A record that
+    // cannot be read is never taken for an empty reference: it marks the run as failed (no
+    // result is presented) and also gives none. The caller gives a record back with Unget.
+    template <class R, class Base>
+    R* Referenz(kordavel::RecordRef<R, Base>& ref) {
+        R* rec = nullptr;
+        const int rc = ref.GetReferenz(rec);
+        if (rc != 0) {
+            d.Lesefehler(rc);
+            return nullptr;
+        }
+        return rec;
+    }
+
     CQuemCalcDocument& d;
     ERBStErklAlternative* alt = nullptr;
     ERBSt1* st1 = nullptr;

@@ -87,6 +87,7 @@ void CQuemCalcLauf::Plausibilitaet() {
     auto kapFord = [&](ERBSNKKapFordSet& set) {
         Walk<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
             k.Calc(s.datum);
+            if (!k.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // its item could not be read
             if (k.m_WertManuell != 0)
                 d.Hinweis(std::string(quemcalc::Text(31355)) + k.m_Bezeichnung.Str() + ": " + d.Betragstext(k.m_WertManuell));
             if (k.m_bTabellenwertFehlt) {
@@ -98,6 +99,7 @@ void CQuemCalcLauf::Plausibilitaet() {
     auto wkBezuege = [&](ERBSNKWkBezuegeSet& set, const char* fehlt) {
         Walk<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) {
             w.Calc(s.datum);
+            if (!w.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // its item could not be read
             if (w.m_KapitalwertManuell != 0)
                 d.Hinweis(std::string(quemcalc::Text(31357)) + w.m_Bezeichnung.Str() + ": " + d.Betragstext(w.m_KapitalwertManuell));
             else if (w.m_Multiplikator == 0)

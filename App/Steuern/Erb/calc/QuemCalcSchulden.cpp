@@ -29,11 +29,10 @@ const char* Fragment(int code) {
 
 std::string Kuerzen(const PtString& text, int zeichen) { return text.Left(zeichen).Str(); }
 
-ERBVermoegensgegenstand* ItemVon(ERBAnteil* a) {
-    ERBVermoegensgegenstand* item = nullptr;
+// The share's item, none without one; an item that cannot be read fails the run.
+ERBVermoegensgegenstand* ItemVon(CQuemCalcLauf& l, ERBAnteil* a) {
     if (!a || !a->m_pobjERBAnteilEx) return nullptr;
-    if (a->m_pobjERBAnteilEx->m_odVermoegensgegenstand.Get(item, 0) != 0) return nullptr;
-    return item;
+    return l.Referenz(a->m_pobjERBAnteilEx->m_odVermoegensgegenstand);
 }
 void ItemZurueck(ERBAnteil* a, ERBVermoegensgegenstand* item) {
     if (a && a->m_pobjERBAnteilEx && item) a->m_pobjERBAnteilEx->m_odVermoegensgegenstand.Unget(item);
@@ -99,26 +98,25 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
         d.m_SchuldenAnteilwerte += r;
     };
     Walk<ERBSNKKapFord>(alt->m_objSetERBDarlehen, [&](ERBSNKKapFord& k) {
-        ERBVermoegensgegenstand* item = nullptr;
-        if (k.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        ERBVermoegensgegenstand* item = Referenz(k.m_odERBVermoegensgegenstand);
+        if (!item) return;
         posten(Darlehen, item, k.m_nSchuldenzusammenhang, k.m_Bezeichnung);
         k.m_odERBVermoegensgegenstand.Unget(item);
     });
     Walk<ERBSNKAktie>(alt->m_objSetERBSteuerschulden, [&](ERBSNKAktie& a) {
-        ERBVermoegensgegenstand* item = nullptr;
-        if (a.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        ERBVermoegensgegenstand* item = Referenz(a.m_odERBVermoegensgegenstand);
+        if (!item) return;
         posten(Steuerschuld, item, 0, a.m_Name);
         a.m_odERBVermoegensgegenstand.Unget(item);
     });
     Walk<ERBSNKWkBezuege>(alt->m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w) {
-        ERBVermoegensgegenstand* item = nullptr;
-        if (w.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return;
+        ERBVermoegensgegenstand* item = Referenz(w.m_odERBVermoegensgegenstand);
+        if (!item) return;
         posten(Sonstige, item, w.m_nSchuldenzusammenhang, w.m_Bezeichnung);
         w.m_odERBVermoegensgegenstand.Unget(item);
     });
     if (st1) {
-        ERBVermoegensgegenstand* item = nullptr;
-        if (st1->m_odErbfallkosten.Get(item, 0) == 0 && item) {
+        if (ERBVermoegensgegenstand* item = Referenz(st1->m_odErbfallkosten)) {
             // § 10 Abs. 6 Satz 2 ErbStG: under limited liability only debts connected with the
             // taxed domestic assets count; the costs of the estate as a whole do not.
             if (unbeschraenkt)
@@ -151,7 +149,7 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
         d.AppendSubLine(d.m_pKopfzeile, l);
         for (ERBAnteil* a : Elemente(d.m_AnteileA)) {
             if (a->m_Anteilwert < 0) continue;
-            ERBVermoegensgegenstand* item = ItemVon(a);
+            ERBVermoegensgegenstand* item = ItemVon(*this, a);
             if (!item) continue;
             const double q = e.m_nZaehler * item->m_Wert / e.m_nNenner;
             const double betrag = a->m_SonstigerErwerb == 0 ? std::fabs(a->m_Anteilwert - q) : q;
@@ -185,7 +183,7 @@ void CQuemCalcLauf::Vermaechtnisse() {
             d.m_pKopfzeile = d.Textzeile(d.m_pBerechnung, "Forderungen aus einem Vermächtnis", "ÜberschriftFett");
         }
         for (ERBAnteil* a : Elemente(d.m_AnteileB)) {
-            ERBVermoegensgegenstand* item = ItemVon(a);
+            ERBVermoegensgegenstand* item = ItemVon(*this, a);
             if (!item) continue;
             const double q = e.m_nZaehler * item->m_Wert / e.m_nNenner;
             const double betrag = a->m_SonstigerErwerb == 0 ? std::fabs(a->m_Anteilwert - q) : q;
@@ -212,7 +210,7 @@ void CQuemCalcLauf::Vermaechtnisse() {
     };
     for (ERBAnteil* a : Elemente(d.m_AnteileA)) {
         if (a->m_SonstigerErwerb == 0) continue;
-        ERBVermoegensgegenstand* item = ItemVon(a);
+        ERBVermoegensgegenstand* item = ItemVon(*this, a);
         if (!item) continue;
         kopf();
         d.SubBetragszeile(Kuerzen(item->m_Bezeichnung, 80), a->m_Anteilwert);
@@ -221,7 +219,7 @@ void CQuemCalcLauf::Vermaechtnisse() {
     }
     for (ERBAnteil* a : Elemente(d.m_AnteileB)) {
         if (a->m_SonstigerErwerb == 0) continue;
-        ERBVermoegensgegenstand* item = ItemVon(a);
+        ERBVermoegensgegenstand* item = ItemVon(*this, a);
         if (!item) continue;
         double x = a->m_SonstigerErwerb;
         if (std::find(begrenzt.begin(), begrenzt.end(), a) != begrenzt.end()) {
