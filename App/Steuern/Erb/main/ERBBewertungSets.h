@@ -9,6 +9,16 @@ namespace erbbew {
 
 inline bool Gleich(MapBase* a, MapBase* b) { return a && b && (a == b || (a->GetObject() && a->GetObject() == b->GetObject())); }
 
+// Whether the share valuation `k` values the company of statement `st`: compares the id the
+// reference names with the statement's, without reading the company, so that a company record
+// that cannot be read is neither taken for another company nor stops the hook.
+template <class Anteil>
+bool IstGesellschaft(Anteil& k, MapBase* st) {
+    const StSubObjectMengeEintrag* eintrag = k.m_odERBSNKSt12.GetEintrag();
+    const PtObject* objekt = st ? st->GetObject() : nullptr;
+    return eintrag && objekt && eintrag->Elements().GetOidAt(0) == objekt->GetOid();
+}
+
 // The records of `set` that `wanted` accepts, in set order. 0, or the read error of the walk
 // (then `out` is incomplete and must not be used).
 template <class R, class S, class Pred>

@@ -200,13 +200,7 @@ int ERBMainApp::OnStoreSt12(ERBSNKSt12* statement) {
     // Read first: the share valuations whose business this is, and the top-level statement that
     // holds it at any depth.
     std::vector<ERBSNKSt18*> anteile;
-    if (erbbew::Sammle<ERBSNKSt18>(alt.m_objSetERBSt18, anteile, [&](ERBSNKSt18& k) {
-            ERBSNKSt12* c = nullptr;
-            if (k.m_odERBSNKSt12.Get(c, 0) != 0 || !c) return false;
-            const bool same = Gleich(c, statement);
-            k.m_odERBSNKSt12.Unget(c);
-            return same;
-        }) != 0)
+    if (erbbew::Sammle<ERBSNKSt18>(alt.m_objSetERBSt18, anteile, [&](ERBSNKSt18& k) { return erbbew::IstGesellschaft(k, statement); }) != 0)
         return Lesefehler("Eine Anteilsbewertung");
     std::vector<ERBSNKSt12*> oben;
     if (statement->m_bIsLinkedToERBSNKSt12 && erbbew::Sammle<ERBSNKSt12>(alt.m_objSetERBSt12, oben, [&](ERBSNKSt12& s) {
@@ -396,11 +390,7 @@ int ERBMainApp::OnConnectSt12(ERBSNKSt12* statement) {
         std::vector<ERBSNKSt18*> anteile;
         if (erbbew::Sammle<ERBSNKSt18>(alt.m_objSetERBSt18, anteile,
                                        [&](ERBSNKSt18& k) {
-                                           ERBSNKSt12* c = nullptr;
-                                           if (k.m_odERBSNKSt12.Get(c, 0) != 0 || !c) return false;
-                                           const bool same = Gleich(c, statement);
-                                           k.m_odERBSNKSt12.Unget(c);
-                                           if (!same) return false;
+                                           if (!erbbew::IstGesellschaft(k, statement)) return false;
                                            // The statement is the business of this valuation: a circle when the valuation is
                                            // held by a statement that this one reaches.
                                            bool kreis = false;

@@ -97,13 +97,7 @@ int ERBMainApp::OnDeleteSt12(int position, CRuntimeClass* kind) {
     std::vector<ERBSNKBBW20*> hoefe;
     std::vector<ERBSNKSt18*> kapG;
     int fehler = 0;
-    int rc = erbbew::Sammle<ERBSNKSt18>(alt.m_objSetERBSt18, anteile, [&](ERBSNKSt18& k) {
-        ERBSNKSt12* c = nullptr;
-        if (k.m_odERBSNKSt12.Get(c, 0) != 0 || !c) return false;
-        const bool same = Gleich(c, st);
-        k.m_odERBSNKSt12.Unget(c);
-        return same;
-    });
+    int rc = erbbew::Sammle<ERBSNKSt18>(alt.m_objSetERBSt18, anteile, [&](ERBSNKSt18& k) { return erbbew::IstGesellschaft(k, st); });
     if (rc == 0)
         rc = erbbew::Sammle<ERBSNKSt12>(alt.m_objSetERBSt12, halter,
                                         [&](ERBSNKSt12& s) { return erbbew::Haelt<ERBSNKSt12>(s.m_objSetERBSNKSt12PersG, st, fehler); });

@@ -1,0 +1,301 @@
+// A single reference whose record cannot be read (busy file, I/O error, damaged record) is never
+// taken for an empty one: the operation that follows it fails with the read status, and nothing is
+// changed or stored on the strength of it. Once the record reads again, the same operation gives
+// the result worked out by hand.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "ERBLaFo.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKKapFord.h"
+#include "ERBSt1.h"
+#include "ERBStErklAlternative.h"
+#include "FaultyStorage.h"
+#include "db/DbTestSupport.h"
+
+namespace {
+
+struct ReadFault {
+    const char* name;
+    OdbError code;
+};
+
+// The stored declaration: one heir with the whole estate (1/1); the funeral-cost item the
+// alternative starts with (the euro lump sum of § 10 Abs. 5 Nr. 3 ErbStG, 10,300); a farm whose
+// item holds 50,000 and whose own value is 80,000; a claim and a plot with an item each.
+class ReferenceReadFailureTest : public TempDbTest, public ::testing::WithParamInterface<ReadFault> {
+protected:
+    void SetUp() override {
+        TempDbTest::SetUp();
+        ERBStErklAlternative alt(&m_Db);
+        MapBase* m = nullptr;
+        ASSERT_EQ(alt.m_objSetERBErben.CreateNewMap(m, true, false), 0);
+        auto* erbe = static_cast<ERBErben*>(m);
+        erbe->m_Name = "Berger";
+        erbe->m_nZaehler = 1;
+        erbe->m_nNenner = 1;
+
+        auto neuesItem = [&](const char* name, double wert) {
+            MapBase* i = nullptr;
+            EXPECT_EQ(alt.m_objSetERBVermoegensgegenstand.CreateNewMap(i, true, false), 0);
+            auto* item = static_cast<ERBVermoegensgegenstand*>(i);
+            item->m_Bezeichnung = name;
+            item->m_Wert = wert;
+            return item;
+        };
+        ASSERT_EQ(alt.m_objSetERBLaFo.CreateNewMap(m, true, false), 0);
+        auto* hof = static_cast<ERBLaFo*>(m);
+        hof->m_GemeinerWertSelbstermittelt = 80000;
+        hof->m_odERBVermoegensgegenstand.SetReference(neuesItem("Hof", 50000));
+        ASSERT_EQ(alt.m_objSetERBKapFord.CreateNewMap(m, true, false), 0);
+        auto* forderung = static_cast<ERBSNKKapFord*>(m);
+        forderung->m_Bezeichnung = "Darlehen an Nachbarn";
+        forderung->m_odERBVermoegensgegenstand.SetReference(neuesItem("Forderung", 1234));
+        ASSERT_EQ(alt.m_objSetERBBBW2.CreateNewMap(m, true, false), 0);
+        auto* plot = static_cast<ERBSNKBBW2*>(m);
+        plot->m_odERBVermoegensgegenstand.SetReference(neuesItem("Grundstück", 250000));
+
+        alt.m_objSetERBVermoegensgegenstand.ForEach([&](ERBVermoegensgegenstand& item) {
+            alt.DivideVGtoErben(&item);
+            item.Calc();
+        });
+        ASSERT_EQ(alt.StoreMap(1, 0), 0);
+        Save();
+        m_Alt = alt.GetObject()->GetOid();
+        m_Erbe = erbe->GetObject()->GetOid();
+        ERBVermoegensgegenstand* kosten = nullptr;
+        ASSERT_EQ(alt.m_pobjERBSt1->m_odErbfallkosten.GetReferenz(kosten), 0);
+        ASSERT_NE(kosten, nullptr);
+        ASSERT_DOUBLE_EQ(kosten->m_Wert, 10300);
+        m_Kosten = kosten->GetObject()->GetOid();
+        alt.m_pobjERBSt1->m_odErbfallkosten.Unget(kosten);
+        m_Hof = OidVon(hof->m_odERBVermoegensgegenstand);
+        m_Forderung = OidVon(forderung->m_odERBVermoegensgegenstand);
+        m_Grundstueck = OidVon(plot->m_odERBVermoegensgegenstand);
+        m_Anteile = erbe->m_objSetERBAnteil.GetNum();
+        ASSERT_EQ(m_Anteile, 4);
+    }
+
+    static PtOid OidVon(ERBVermoegensgegenstandQOnDemand& ref) { return ref.GetEintrag()->Elements().GetOidAt(0); }
+
+    // The declaration as stored; from now on every read of `record` fails.
+    std::unique_ptr<ERBStErklAlternative> OeffneMitFehler(kvtest::ScopedFaultyStorage& faults, PtOid record) {
+        Reopen();
+        auto alt = Oeffne();
+        faults.FailRecord(record, GetParam().code);
+        return alt;
+    }
+    std::unique_ptr<ERBStErklAlternative> Oeffne() {
+        return std::make_unique<ERBStErklAlternative>(dynamic_cast<StSteuerErklaerungsAlternative*>(m_Db.Get(m_Alt)));
+    }
+
+    // The stored value of an item, read after the file is reopened (the maps of the test are
+    // gone before: they belong to the closed file).
+    double GespeicherterWert(PtOid item) {
+        GetGlobalStoreList()->Clear();
+        Reopen();
+        ERBVermoegensgegenstand map(dynamic_cast<StFormularDimension*>(m_Db.Get(item)), 1);
+        return map.m_Wert;
+    }
+
+    template <class Rec, class SetT>
+    static Rec* Erstes(SetT& set) {
+        Rec* rec = nullptr;
+        EXPECT_EQ(set.Get(rec, 0), 0);
+        return rec;
+    }
+
+    // Saves after the failed step. A file in which a damaged record was met is never written, so
+    // there the save is refused; else it writes whatever is in the store list.
+    void SpeichernNachFehler() {
+        const benvar::Status st = GetGlobalStoreList()->Store();
+        if (GetParam().code == kOdbDamaged)
+            EXPECT_FALSE(st.ok());
+        else
+            EXPECT_TRUE(st.ok()) << st.message;
+    }
+
+    void ErwarteLesefehler(const benvar::Status& st) {
+        EXPECT_EQ(st.code, GetParam().code);
+        EXPECT_NE(st.message.find("nicht gelesen"), std::string::npos) << st.message;
+    }
+
+    PtOid m_Alt = 0, m_Erbe = 0, m_Kosten = 0, m_Hof = 0, m_Forderung = 0, m_Grundstueck = 0;
+    int m_Anteile = 0;
+};
+
+TEST_P(ReferenceReadFailureTest, HoldCarriesTheReadError) {
+    kvtest::ScopedFaultyStorage faults;
+    auto alt = OeffneMitFehler(faults, m_Kosten);
+    auto held = alt->m_pobjERBSt1->m_odErbfallkosten.Fetch();
+    EXPECT_FALSE(held);
+    EXPECT_TRUE(held.Lesefehler());
+    EXPECT_EQ(held.Code(), kMapSetLesefehler);
+    EXPECT_EQ(held.GetStatus().code, GetParam().code);
+    held = alt->m_pobjERBSt1->m_odHausrat.Fetch();
+    EXPECT_FALSE(held) << "an empty reference holds nothing";
+    EXPECT_FALSE(held.Lesefehler()) << "and is no read error";
+
+    faults.Clear();
+    held = alt->m_pobjERBSt1->m_odErbfallkosten.Fetch();
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(held.Lesefehler());
+    EXPECT_DOUBLE_EQ(held->m_Wert, 10300);
+}
+
+// Funeral costs of 20,000 are more than the lump sum of 10,300 (§ 10 Abs. 5 Nr. 3 ErbStG): the
+// item takes 20,000, but only when it can be read.
+TEST_P(ReferenceReadFailureTest, FuneralCostsAreNotWrittenFromAFailedRead) {
+    kvtest::ScopedFaultyStorage faults;
+    auto alt = OeffneMitFehler(faults, m_Kosten);
+    ERBSt1* st1 = alt->m_pobjERBSt1;
+    st1->m_Bestattungskosten = 20000;
+    benvar::Status st;
+    EXPECT_EQ(st1->Berechnen(1, 0.0, st), kMapSetLesefehler);
+    ErwarteLesefehler(st);
+    EXPECT_EQ(st1->Berechnen(1, 0.0), 1) << "the form's call keeps its result";
+    faults.Clear();
+    ASSERT_EQ(alt->StoreMap(1, 0), 0);  // the form stores the declaration after it
+    SpeichernNachFehler();
+    alt.reset();
+    EXPECT_DOUBLE_EQ(GespeicherterWert(m_Kosten), 10300) << "the item keeps its stored value";
+
+    alt = Oeffne();
+    alt->m_pobjERBSt1->m_Bestattungskosten = 20000;
+    ASSERT_EQ(alt->m_pobjERBSt1->Berechnen(1, 0.0, st), 0) << st.message;
+    Save();
+    alt.reset();
+    EXPECT_DOUBLE_EQ(GespeicherterWert(m_Kosten), 20000);
+}
+
+// The farm's own value (80,000) goes to its item (50,000) only when the item can be read.
+TEST_P(ReferenceReadFailureTest, FarmValueIsNotHandedToAnUnreadableItem) {
+    kvtest::ScopedFaultyStorage faults;
+    auto alt = OeffneMitFehler(faults, m_Hof);
+    ERBLaFo* hof = Erstes<ERBLaFo>(alt->m_objSetERBLaFo);
+    ASSERT_NE(hof, nullptr);
+    benvar::Status st;
+    EXPECT_EQ(hof->Berechnen(st), kMapSetLesefehler);
+    ErwarteLesefehler(st);
+    alt->m_objSetERBLaFo.Unget(hof);
+    faults.Clear();
+    ASSERT_EQ(alt->StoreMap(1, 0), 0);
+    SpeichernNachFehler();
+    alt.reset();
+    EXPECT_DOUBLE_EQ(GespeicherterWert(m_Hof), 50000);
+
+    alt = Oeffne();
+    hof = Erstes<ERBLaFo>(alt->m_objSetERBLaFo);
+    ASSERT_EQ(hof->Berechnen(st), 0) << st.message;
+    alt->m_objSetERBLaFo.Unget(hof);
+    ASSERT_EQ(alt->StoreMap(1, 0), 0);
+    Save();
+    alt.reset();
+    EXPECT_DOUBLE_EQ(GespeicherterWert(m_Hof), 80000);
+}
+
+// The claim's value goes to its item only when the item can be read; the record says why not.
+TEST_P(ReferenceReadFailureTest, ClaimReportsItsUnreadableItem) {
+    kvtest::ScopedFaultyStorage faults;
+    auto alt = OeffneMitFehler(faults, m_Forderung);
+    ERBSNKKapFord* forderung = Erstes<ERBSNKKapFord>(alt->m_objSetERBKapFord);
+    ASSERT_NE(forderung, nullptr);
+    forderung->m_WertManuell = 5000;
+    forderung->Calc(PtDate(2023, 9, 14));
+    ErwarteLesefehler(forderung->m_Lesefehler);
+    alt->m_objSetERBKapFord.Unget(forderung);
+    faults.Clear();
+    ASSERT_EQ(alt->StoreMap(1, 0), 0);
+    SpeichernNachFehler();
+    alt.reset();
+    EXPECT_DOUBLE_EQ(GespeicherterWert(m_Forderung), 1234);
+}
+
+// An heir's other acquisitions are summed from its shares' items: an unreadable item fails the
+// sum, the heir keeps its figures.
+TEST_P(ReferenceReadFailureTest, OtherAcquisitionsAreNotSummedWithoutAnItem) {
+    kvtest::ScopedFaultyStorage faults;
+    auto alt = OeffneMitFehler(faults, m_Kosten);
+    ERBErben* erbe = Erstes<ERBErben>(alt->m_objSetERBErben);
+    ASSERT_NE(erbe, nullptr);
+    erbe->m_ErwerbVermaechtnis = 77;
+    erbe->m_ErwerbZugDritter = 88;
+    EXPECT_EQ(erbe->CalcSonstigeErwerbe(), kMapSetLesefehler);
+    EXPECT_DOUBLE_EQ(erbe->m_ErwerbVermaechtnis, 77);
+    EXPECT_DOUBLE_EQ(erbe->m_ErwerbZugDritter, 88);
+    faults.Clear();
+    EXPECT_EQ(erbe->CalcSonstigeErwerbe(), 0);
+    EXPECT_DOUBLE_EQ(erbe->m_ErwerbZugDritter, 0) << "no contract for a third party";
+    alt->m_objSetERBErben.Unget(erbe);
+}
+
+// Removing the heir needs every share's item: with one unreadable nothing is removed.
+TEST_P(ReferenceReadFailureTest, HeirWithAnUnreadableItemIsNotRemoved) {
+    kvtest::ScopedFaultyStorage faults;
+    auto alt = OeffneMitFehler(faults, m_Kosten);
+    ERBErben* erbe = Erstes<ERBErben>(alt->m_objSetERBErben);
+    ASSERT_NE(erbe, nullptr);
+    EXPECT_EQ(alt->RemoveERBErben(erbe), kMapSetLesefehler);
+    EXPECT_EQ(erbe->m_objSetERBAnteil.GetNum(), m_Anteile);
+    alt->m_objSetERBErben.Unget(erbe);
+    faults.Clear();
+    ASSERT_EQ(alt->StoreMap(1, 0), 0);
+    SpeichernNachFehler();
+    alt.reset();
+    GetGlobalStoreList()->Clear();
+    Reopen();
+    ERBStErklAlternative wieder(dynamic_cast<StSteuerErklaerungsAlternative*>(m_Db.Get(m_Alt)));
+    EXPECT_EQ(wieder.m_objSetERBErben.GetNum(), 1);
+    erbe = Erstes<ERBErben>(wieder.m_objSetERBErben);
+    ASSERT_NE(erbe, nullptr);
+    EXPECT_EQ(erbe->m_objSetERBAnteil.GetNum(), m_Anteile) << "every share survives the next save";
+    wieder.m_objSetERBErben.Unget(erbe);
+}
+
+// An item divides its value only when it can read the heirs of its shares; else the shares keep
+// their values (the heir holds the whole funeral-cost item: 10,300).
+TEST_P(ReferenceReadFailureTest, DivisionWithAnUnreadableHeirKeepsTheShares) {
+    kvtest::ScopedFaultyStorage faults;
+    auto alt = OeffneMitFehler(faults, m_Erbe);
+    ERBVermoegensgegenstand* kosten = nullptr;
+    ASSERT_EQ(alt->m_pobjERBSt1->m_odErbfallkosten.GetReferenz(kosten), 0);
+    ASSERT_NE(kosten, nullptr);
+    kosten->m_Wert = 99999;
+    EXPECT_EQ(kosten->Calc(), kMapSetLesefehler);
+    ERBAnteil* anteil = Erstes<ERBAnteil>(kosten->m_objSetERBAnteil);
+    ASSERT_NE(anteil, nullptr);
+    EXPECT_DOUBLE_EQ(anteil->m_Anteilwert, 10300);
+    kosten->m_objSetERBAnteil.Unget(anteil);
+
+    faults.Clear();
+    EXPECT_EQ(kosten->Calc(), 0);
+    anteil = Erstes<ERBAnteil>(kosten->m_objSetERBAnteil);
+    EXPECT_DOUBLE_EQ(anteil->m_Anteilwert, 99999) << "1/1 of the value, in whole euros";
+    kosten->m_objSetERBAnteil.Unget(anteil);
+    alt->m_pobjERBSt1->m_odErbfallkosten.Unget(kosten);
+}
+
+// The fee-basis list of separately valued items is never handed on incomplete.
+TEST_P(ReferenceReadFailureTest, FeeBasisListIsRefusedNotShortened) {
+    kvtest::ScopedFaultyStorage faults;
+    auto alt = OeffneMitFehler(faults, m_Grundstueck);
+    std::vector<ERBVermoegensgegenstand*> items;
+    benvar::Status st;
+    EXPECT_EQ(alt->GetGGWsFeststellung(items, st), kMapSetLesefehler);
+    EXPECT_EQ(st.code, GetParam().code);
+
+    faults.Clear();
+    items.clear();
+    ASSERT_EQ(alt->GetGGWsFeststellung(items, st), 0) << st.message;
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]->m_Bezeichnung, PtString("Grundstück"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ReferenceReadFailureTest,
+                         ::testing::Values(ReadFault{"BusyRead", kOdbBusy}, ReadFault{"IoErrorOnRead", kOdbIoError},
+                                           ReadFault{"DamagedRecord", kOdbDamaged}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
