@@ -557,4 +557,26 @@ TEST_F(LandVorerwerb, HintsOfTheEarlierAcquisitionScan) {
     EXPECT_EQ(Betrag("Erwerb insgesamt"), "89.700");
 }
 
+// The fictitious tax of an acquirer of class II with productive assets before 01.08.2002 keeps
+// the § 19a relief of the earlier acquisition (§ 19a ErbStG a.F.). 30.06.2001, Deutsche Mark; a
+// sibling holding 30 % of a company now (productive assets) received on 01.01.1999 a gift of
+// 200.000 DM, 100.000 of it favoured under § 19a, allowance 20.000 DM used.
+// Fictitious: 200.000 − 20.000 = 180.000 at 17 % (class II, band 100.000-500.000 DM; hardship
+// limit 115.100 passed) = 30.600. Favoured share 100.000 / (180.000 + 20.000) = 0,5; class I
+// rate for 180.000 DM 11 % (hardship limit 110.200 passed). Relief 30.600 × 0,5 − 11 % ×
+// 180.000 × 0,5 = 15.300 − 9.900 = 5.400; fictitious tax 25.200.
+TEST_F(LandVorerwerb, FictitiousTaxKeepsTheOlderProductiveAssetRelief2001) {
+    Datum(2001, 6, 30, false);
+    ERBErben* g = Erbe("Bruder", "Carl", 1, 1, 5);
+    quemcalc::NeueZeile(Alt(), Alt().m_objSetERBAktien, "Beteiligung Muster GmbH", 300000, 30);
+    Vorschenkung(g, PtDate(1999, 1, 1), 200000, 20000, 20000)->m_EnthP19ASteuerbeg = 100000;
+    Rechne();
+    EXPECT_EQ(Betrag("Gerundet auf 100 DM"), "180.000");
+    EXPECT_EQ(Betrag("Fiktiver Steuersatz"), "17 %");
+    EXPECT_EQ(Betrag("vorläufige Fiktive Erbschaftsteuer"), "30.600");
+    EXPECT_EQ(Betrag("fiktiver Entlastungsbetrag"), "-5.400");
+    EXPECT_EQ(Betrag("Fiktive Erbschaftsteuer"), "25.200");
+    EXPECT_EQ(Betrag("Anrechenbare SchenkSt"), "25.200");
+}
+
 }  // namespace
