@@ -480,4 +480,120 @@ TEST_F(LandVorerwerb, EarlierAcquisitionWithoutPositiveValue) {
     EXPECT_EQ(bloecke, 1);  // Ben's only
 }
 
+// The division of the estate moves favoured land between heirs (§ 13 Abs. 1 Nr. 4b Satz 3 and
+// 4, § 13c Abs. 2 ErbStG 2009), 30.06.2015, a child sole heir of the apartment house of case 1
+// (favoured 750.000) or of a family home of 500.000 (180 m², all exempt).
+TEST_F(LandVorerwerb, LetLandReceivedInTheDivisionCountsUpToWhatWasGivenForIt) {
+    // Received 200.000 of favoured land, given 150.000 of other assets for it: the favoured value
+    // rises by 150.000 (at most what was received) to 900.000; exemption 90.000.
+    Datum(2015, 6, 30);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKErwerber* w = nullptr;
+    ERBSNKBBW2* p = Grundstueck("Mietshaus Bonn", 1000000, w, "Kind", "Anna");
+    p->m_bGVVermietet = 1;
+    p->m_P13cWohnFlaeche = 400;
+    p->m_WohnflaecheVermietet = 300;
+    w->m_P13cNachlassteilungErhaltenesVermoegen = 200000;
+    w->m_P13cNachlassteilungHingegebenesVermoegen = 150000;
+    Rechne();
+    EXPECT_EQ(Betrag("Zwischensumme"), "750.000");
+    EXPECT_EQ(Betrag("Aus Nachlassteilung begünstigtes erhaltenes Vermögen"), "200.000");
+    EXPECT_EQ(Betrag("Berücksichtigung in Höhe d. hingegebenen Vermögensgegenstände"), "150.000");
+    EXPECT_EQ(Betrag("Summe Wert der vermieteten Grundstücke"), "900.000");
+    EXPECT_EQ(Betrag("Steuerbefreiung für vermietete Grundstücke"), "-90.000");
+}
+
+TEST_F(LandVorerwerb, FamilyHomeGivenAwayInTheDivisionIsNotExempt) {
+    // 100.000 of the home given to a co-heir: 500.000 − 100.000 = 400.000 exempt.
+    Datum(2015, 6, 30);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKBBW2* p = Familienheim("Einfamilienhaus Fulda", 500000, 180, 180, 0);
+    ERBSNKErwerber* w = nullptr;
+    p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Get(w, 0);
+    w->m_P13_1_NachlassteilungHingegebenesVermoegen = 100000;
+    w->m_P13_1_NachlassteilungHingegebenesBeguenstigtesVermoegen = 100000;
+    Rechne();
+    EXPECT_EQ(Betrag("Hingegebenes begünstigtes Vermögen bei Nachlassteilung"), "-100.000");
+    EXPECT_EQ(Betrag("Summe Wert des Familienheims"), "400.000");
+    EXPECT_EQ(Betrag("Steuerbefreiung für Familienheim"), "-400.000");
+}
+
+TEST_F(LandVorerwerb, MoreGivenAwayThanFavouredLeavesNoExemptionAndAddsNothing) {
+    // 600.000 recorded as given away against a home of 500.000: the exemption is 0, never
+    // negative (it would raise the acquisition), with a hint to check the entries.
+    Datum(2015, 6, 30);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKBBW2* p = Familienheim("Einfamilienhaus Fulda", 500000, 180, 180, 0);
+    ERBSNKErwerber* w = nullptr;
+    p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Get(w, 0);
+    w->m_P13_1_NachlassteilungHingegebenesVermoegen = 600000;
+    w->m_P13_1_NachlassteilungHingegebenesBeguenstigtesVermoegen = 600000;
+    Rechne();
+    EXPECT_EQ(Betrag("Summe Wert des Familienheims"), "0");
+    EXPECT_EQ(Betrag("Steuerbefreiung für Familienheim"), "0");
+    // 500.000 − 10.300 = 489.700 − 400.000 = 89.700 at 11 % = 9.867.
+    EXPECT_EQ(Betrag("Erwerb insgesamt"), "489.700");
+    EXPECT_TRUE(HatHinweis("die Steuerbefreiung wird mit 0 angesetzt"));
+}
+
+// The hints of the scan, 15.03.2020 (ten years back to 15.03.2010): the § 13a allowance was
+// claimed (before 1996 the reliefs for productive assets cannot be claimed for an earlier
+// acquisition at all), and a later earlier acquisition outside the ten years without the
+// allowance used then. Acquisitions outside the ten years add nothing: no fictitious tax block
+// for them alone.
+TEST_F(LandVorerwerb, HintsOfTheEarlierAcquisitionScan) {
+    Datum(2020, 3, 15);
+    ERBErben* k = Erbe("Kind", "Ben", 1, 1, 1);
+    k->m_bP13Freibetrag = 1;
+    Bank("Girokonto", 100000);
+    Vorschenkung(k, PtDate(1995, 6, 1), 50000, 50000, 0);
+    Vorschenkung(k, PtDate(2000, 1, 1), 30000, 0, 0);
+    Rechne();
+    EXPECT_TRUE(HatHinweis("nur für frühere Erwerbe nach dem 31.12.1995 in Anspruch genommen werden!"));
+    EXPECT_TRUE(HatHinweis("Der Freibetrag nach § 13 a ErbStG wurde bereits in Anspruch genommen"));
+    EXPECT_TRUE(HatHinweis("damaliger persönlicher Freibetrag bei Vorschenkung nicht angegeben"));
+    EXPECT_EQ(Betrag("Fiktive Erbschaftsteuer"), "0");
+    EXPECT_EQ(Betrag("Frühere Erwerbe § 14 ErbStG"), "0");
+    EXPECT_EQ(Betrag("Erwerb insgesamt"), "89.700");
+}
+
+// The fictitious tax of an acquirer of class II with productive assets before 01.08.2002 keeps
+// the § 19a relief of the earlier acquisition (§ 19a ErbStG a.F.). 30.06.2001, Deutsche Mark; a
+// sibling holding 30 % of a company now (productive assets) received on 01.01.1999 a gift of
+// 200.000 DM, 100.000 of it favoured under § 19a, allowance 20.000 DM used.
+// Fictitious: 200.000 − 20.000 = 180.000 at 17 % (class II, band 100.000-500.000 DM; hardship
+// limit 115.100 passed) = 30.600. Favoured share 100.000 / (180.000 + 20.000) = 0,5; class I
+// rate for 180.000 DM 11 % (hardship limit 110.200 passed). Relief 30.600 × 0,5 − 11 % ×
+// 180.000 × 0,5 = 15.300 − 9.900 = 5.400; fictitious tax 25.200.
+TEST_F(LandVorerwerb, FictitiousTaxKeepsTheOlderProductiveAssetRelief2001) {
+    Datum(2001, 6, 30, false);
+    ERBErben* g = Erbe("Bruder", "Carl", 1, 1, 5);
+    quemcalc::NeueZeile(Alt(), Alt().m_objSetERBAktien, "Beteiligung Muster GmbH", 300000, 30);
+    Vorschenkung(g, PtDate(1999, 1, 1), 200000, 20000, 20000)->m_EnthP19ASteuerbeg = 100000;
+    Rechne();
+    EXPECT_EQ(Betrag("Gerundet auf 100 DM"), "180.000");
+    EXPECT_EQ(Betrag("Fiktiver Steuersatz"), "17 %");
+    EXPECT_EQ(Betrag("vorläufige Fiktive Erbschaftsteuer"), "30.600");
+    EXPECT_EQ(Betrag("fiktiver Entlastungsbetrag"), "-5.400");
+    EXPECT_EQ(Betrag("Fiktive Erbschaftsteuer"), "25.200");
+    EXPECT_EQ(Betrag("Anrechenbare SchenkSt"), "25.200");
+}
+
+// Debts entered as related to let land of a plot that is not let as dwellings (no favoured
+// value): § 10 Abs. 6 ErbStG does not limit them, the loan stays in the estate liabilities in
+// full (200.000 + 10.300), no let-land lines.
+TEST_F(LandVorerwerb, DebtsOfLandThatIsNotFavouredStayDeductible) {
+    Datum(2015, 6, 30);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKErwerber* w = nullptr;
+    Grundstueck("Geschäftshaus Bonn", 1000000, w, "Kind", "Anna");
+    w->m_P13cSchulden = 150000;
+    Darlehen("Darlehen Geschäftshaus", 200000);
+    Rechne();
+    EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), "-210.300");
+    EXPECT_FALSE(HatZeile("vermietete"));
+    EXPECT_FALSE(HatZeile("§ 13c"));
+    EXPECT_EQ(Betrag("Erwerb insgesamt"), "789.700");
+}
+
 }  // namespace
