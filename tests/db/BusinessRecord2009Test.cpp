@@ -297,6 +297,14 @@ TEST_F(BV2009Record, DummiesFillEmptySetsAndMakeBothSubRecords) {
     EXPECT_NE(bv.m_pobjERBSNKSW2009, nullptr);
 }
 
+TEST_F(BV2009Record, UnboundBaseValueRuleAnswersMinusOne) {
+    ERBSNKBasiswert rule;
+    EXPECT_EQ(rule.RefreshMap(), -1);
+    EXPECT_EQ(rule.LoadAllMap(), -1);
+    EXPECT_EQ(rule.StoreMap(1, 0), -1);
+    EXPECT_EQ(rule.ResetMapFlags(0), -1);
+}
+
 // ---------------------------------------------------------------- form version
 
 struct VersionCase {
