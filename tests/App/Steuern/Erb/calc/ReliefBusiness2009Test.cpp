@@ -171,4 +171,52 @@ TEST_F(Betrieb2009, YoungAdministrativeAssetsAreNotFavoured) {
     EXPECT_TRUE(HatZeile("Abzugsbetrag | -135.000"));
 }
 
+// 5. The quota hints of the relief check for a sole business worth 1.000.000 (30.06.2017 on the
+//    July-2016 forms, 30.06.2013 on the 2012 forms). July-2016 law: only 90 % excludes the
+//    relief, 20 % the optional relief; 2012 law: 50 % and 10 %.
+struct QuotenHinweis {
+    const char* name;
+    int jahr;
+    const char* version;
+    double verwaltungsvermoegen;
+    bool option;
+    const char* hinweis;  // "" for none
+};
+const QuotenHinweis kQuotenHinweise[] = {
+    {"Juli2016Option25", 2017, "4.0.80.0", 250000, true,
+     "Die Quote des Verwaltungsvermögens für das Betriebsvermögen 'Muster, Hannover' beträgt 25,00 %. Es kann keine vollständige "
+     "Steuerbefreiung gewährt werden."},
+    {"Juli2016Standard60", 2017, "4.0.80.0", 600000, false, ""},
+    {"Form2012Standard60", 2013, "3.7.91.0", 600000, false,
+     "Die Quote des Verwaltungsvermögens übersteigt für das Betriebsvermögen 'Muster, Hannover' beträgt 60,00 %. Es kann keine "
+     "Regelverschonung gewährt werden."},
+    {"Form2012Option20", 2013, "3.7.91.0", 200000, true,
+     "Die Quote des Verwaltungsvermögens für das Betriebsvermögen 'Muster, Hannover' beträgt 20,00 %. Es kann keine vollständige "
+     "Steuerbefreiung gewährt werden."},
+    {"Form2012Standard20", 2013, "3.7.91.0", 200000, false, ""},
+};
+class QuotenHinweisTest : public Betrieb2009, public ::testing::WithParamInterface<QuotenHinweis> {};
+TEST_P(QuotenHinweisTest, HintOnTheQuota) {
+    const QuotenHinweis& c = GetParam();
+    Datum(c.jahr, 6, 30);
+    Alt().m_Version = c.version;
+    ERBErben* k = Erbe("Kind", "Anna", 1, 1, 1);
+    k->m_P13abOptionsverschonung = c.option ? 1 : 0;
+    ERBSNKBV2009* b = Betrieb("Muster", 1000000, c.version);
+    ASSERT_NE(b, nullptr);
+    b->m_objERBSNKVerwVerm[0].m_Wertpapiere = c.verwaltungsvermoegen;
+    ASSERT_NE(Eintrag(*b, "Kind", "Anna"), nullptr);
+    b->Berechnen();
+    Rechne();
+    bool gefunden = false;
+    for (const auto& h : Hinweise())
+        if (h.rfind("Die Quote des Verwaltungsvermögens", 0) == 0) {
+            EXPECT_EQ(h, c.hinweis);
+            gefunden = true;
+        }
+    EXPECT_EQ(gefunden, std::string(c.hinweis) != "");
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, QuotenHinweisTest, ::testing::ValuesIn(kQuotenHinweise),
+                         [](const ::testing::TestParamInfo<QuotenHinweis>& i) { return std::string(i.param.name); });
+
 }  // namespace
