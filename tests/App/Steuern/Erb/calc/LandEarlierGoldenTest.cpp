@@ -579,4 +579,21 @@ TEST_F(LandVorerwerb, FictitiousTaxKeepsTheOlderProductiveAssetRelief2001) {
     EXPECT_EQ(Betrag("Anrechenbare SchenkSt"), "25.200");
 }
 
+// Debts entered as related to let land of a plot that is not let as dwellings (no favoured
+// value): § 10 Abs. 6 ErbStG does not limit them, the loan stays in the estate liabilities in
+// full (200.000 + 10.300), no let-land lines.
+TEST_F(LandVorerwerb, DebtsOfLandThatIsNotFavouredStayDeductible) {
+    Datum(2015, 6, 30);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKErwerber* w = nullptr;
+    Grundstueck("Geschäftshaus Bonn", 1000000, w, "Kind", "Anna");
+    w->m_P13cSchulden = 150000;
+    Darlehen("Darlehen Geschäftshaus", 200000);
+    Rechne();
+    EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), "-210.300");
+    EXPECT_FALSE(HatZeile("vermietete"));
+    EXPECT_FALSE(HatZeile("§ 13c"));
+    EXPECT_EQ(Betrag("Erwerb insgesamt"), "789.700");
+}
+
 }  // namespace
