@@ -3,10 +3,14 @@
 // unlinked and deleted; after each step the estate items, names, values, heirs' shares, link
 // flags and the alternative's totals are checked, and again after the file was saved and opened.
 //
-// Every case works on a declaration of 30.06.2008 (older law, so that business statements and
-// share valuations make the business and share totals) with two heirs of 1/4 and 3/4, and a
-// business statement "Halter" with goods of 100.000 € (§ 98a BewG a.F.: its value is its net
-// assets, 100.000 €) into which the record is linked.
+// Every case works on a declaration with two heirs of 1/4 and 3/4 and a business statement
+// "Halter" with goods of 100.000 € (§ 98a BewG a.F.: its value is its net assets, 100.000 €); the
+// older-law records are linked into it on a declaration of 30.06.2008, the 2009 business into a
+// 2009 business on one of 30.06.2012.
+//
+// Longer than one idea's file on purpose: the table and the focused cases after it (records
+// reached twice, circles, cancelled selections, deletes of held records, read failures) share one
+// fixture that stands in for the shared layer's forms.
 #include "ERBAnteilEx.h"
 #include "ERBBewertungSets.h"
 #include "ERBErben.h"
