@@ -675,6 +675,71 @@ TEST_F(BewertungHooksTest, StoringADeepHoldingRecomputesTheTop) {
     EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 122000);
 }
 
+// Deleting a statement that another one holds: the holder is computed without it.
+TEST_F(BewertungHooksTest, DeletingAHeldStatementRecomputesItsHolder) {
+    Beginne();
+    ERBSNKSt12* b = NeuerBetrieb("B", 30000);
+    ERBSNKSt12* c = NeuerBetrieb("C", 20000);
+    ASSERT_TRUE(b && c);
+    for (ERBSNKSt12* s : {b, c}) {
+        Halter()->m_objSetERBSNKSt12PersG.Append(s);
+        s->m_bIsLinkedToERBSNKSt12 = 1;
+        ASSERT_EQ(m_pApp->OnConnectSt12(s), -1);
+    }
+    ASSERT_EQ(m_pApp->OnStoreSt12(Halter()), 0);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 150000);  // 100.000 + 30.000 + 20.000
+
+    EXPECT_EQ(m_pApp->OnDeleteSt12(1, nullptr), 0);  // B
+    EXPECT_EQ(Halter()->m_objSetERBSNKSt12PersG.GetNum(), 1);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 120000);  // 100.000 + 20.000
+    Wiedereroeffnen();
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 120000);
+    EXPECT_EQ(m_pAlt->m_objSetERBSt12.GetNum(), 2);
+    EXPECT_EQ(m_pApp->OnDeleteSt12(1, nullptr), 0);  // C, the last holding
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 100000);
+}
+
+// Deleting a share valuation: its company's statement stands alone again, and the statement
+// that held the shares is computed without them.
+TEST_F(BewertungHooksTest, DeletingAShareValuationReleasesItsCompany) {
+    Beginne();
+    ERBSNKSt12* a = NeuerBetrieb("A", 50000);
+    ASSERT_NE(a, nullptr);
+    auto* v = new ERBSNKSt18(m_pApp->GetProjectBase());
+    ASSERT_EQ(m_pApp->OnNewSt18(v), 0);
+    v->m_Nennkapital = 40000;
+    v->m_GemeinerWertZ27 = 150;
+    v->m_odERBSNKSt12.SetReference(a);
+    a->m_bIsLinkedToERBSNKSt18 = 1;
+    EXPECT_EQ(m_pApp->OnConnectSt12(a), -1);
+    EXPECT_EQ(m_pApp->OnStoreSt18(v), 0);
+    ERBSNKSt12* h = Halter();
+    h->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG.Append(v);
+    v->m_bIsLinkedToERBSNKSt12 = 1;
+    EXPECT_EQ(m_pApp->OnConnectSt18(v), 0);
+    EXPECT_EQ(m_pApp->OnStoreSt12(h), 0);
+    // Halter 100.000 + shares 60.000; A counts through its shares only; the shares through Halter.
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 160000);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_KapAnteilwert, 0);
+
+    EXPECT_EQ(m_pApp->OnDeleteSt18(0, nullptr), 0);
+    auto pruefe = [&](const char* schritt) {
+        SCOPED_TRACE(schritt);
+        EXPECT_EQ(m_pAlt->m_objSetERBSt18.GetNum(), 0);
+        ERBSNKSt12* a2 = Record<ERBSNKSt12>(m_pAlt->m_objSetERBSt12, 1);
+        ASSERT_NE(a2, nullptr);
+        EXPECT_EQ(a2->m_bIsLinkedToERBSNKSt18, 0);
+        EXPECT_EQ(Halter()->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG.GetNum(), 0);
+        // Halter 100.000 without the shares; A 50.000 stands alone.
+        EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 150000);
+        EXPECT_DOUBLE_EQ(m_pAlt->m_KapAnteilwert, 0);
+        EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), m_nGrundItems + 1);
+    };
+    pruefe("gelöscht");
+    Wiedereroeffnen();
+    pruefe("gelöscht, wieder geöffnet");
+}
+
 // A building's form closes only when it shows that plot's building at that position.
 TEST_F(BewertungHooksTest, DeletingABuildingClosesOnlyItsOwnForm) {
     Beginne();
