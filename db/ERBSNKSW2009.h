@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ERBSNKBBW2.h"
+#include "ERBSNKBV2009Fwd.h"
 #include "benvar/Status.h"
 #include "engine/Record.h"
 #include "odb/PtDate.h"
@@ -20,135 +21,138 @@ KV_DECLARE_COMPANIONS(ERBSNKSW2009)
 // Written to disk: kinds and typed indices are the storage format; every kind runs without gaps.
 // m_WertSondervermoegen is stored under amount 9 and again under 96 (listed in ERBSNKSW2009.cpp):
 // a store writes both, a load keeps 96. Reference-set entry 1 is bound by nothing.
-#define ERBSNKSW2009_LAYOUT(F, R)                                     \
-    F(INT16, m_bBeguenstigteVermoegen, 0)                             \
-    F(INT16, m_LafoInland, 1)                                         \
-    F(INT32, m_VermoegenBeguenst, 2)                                  \
-    F(INT16, m_bManuellKorGewinnVerlustZ99, 3)                        \
-    F(LONG, m_lAnzahlTage, 0)                                         \
-    F(STRING, m_Firmenname, 0)                                        \
-    F(STRING, m_Telefon, 1)                                           \
-    F(STRING, m_Unternehmensgegenstand, 2)                            \
-    F(STRING, m_StrasseHausnummer, 3)                                 \
-    F(STRING, m_Ort, 4)                                               \
-    F(STRING, m_Finanzamt, 5)                                         \
-    F(STRING, m_Steuernummer, 6)                                      \
-    F(STRING, m_PLZ, 7)                                               \
-    F(STRING, m_Bemerkungen, 8)                                       \
-    F(BETRAG, m_AussteinlagenStBilanz, 0)                             \
-    F(BETRAG, m_AussteinlagenBewG, 1)                                 \
-    F(BETRAG, m_KonzessionenStBilanz, 2)                              \
-    F(BETRAG, m_KonzessionenBewG, 3)                                  \
-    F(BETRAG, m_FirmenwertStBilanz, 4)                                \
-    F(BETRAG, m_FirmenwertBewG, 5)                                    \
-    F(BETRAG, m_AnzahlungenStBilanz, 6)                               \
-    F(BETRAG, m_AnzahlungenBewG, 7)                                   \
-    F(BETRAG, m_SachanlageLuFBewG, 8)                                 \
-    F(BETRAG, m_WertSondervermoegen, 9)                               \
-    F(BETRAG, m_AuslandGrundstStBilanz, 10)                           \
-    F(BETRAG, m_AuslandGrundstBewG, 11)                               \
-    F(BETRAG, m_BodenschaetzeStBilanz, 12)                            \
-    F(BETRAG, m_BodenschaetzeBewG, 13)                                \
-    F(BETRAG, m_MaschinenStBilanz, 14)                                \
-    F(BETRAG, m_MaschinenBewG, 15)                                    \
-    F(BETRAG, m_VorrichtungenStBilanz, 16)                            \
-    F(BETRAG, m_VorrichtungenBewG, 17)                                \
-    F(BETRAG, m_InventarStBilanz, 18)                                 \
-    F(BETRAG, m_InventarBewG, 19)                                     \
-    F(BETRAG, m_FahrzeugeStBilanz, 20)                                \
-    F(BETRAG, m_FahrzeugeBewG, 21)                                    \
-    F(BETRAG, m_EinbautenStBilanz, 22)                                \
-    F(BETRAG, m_EinbautenBewG, 23)                                    \
-    F(BETRAG, m_SonstigesStBilanz, 24)                                \
-    F(BETRAG, m_SonstigesBewG, 25)                                    \
-    F(BETRAG, m_AnlagenStBilanz, 26)                                  \
-    F(BETRAG, m_AnlagenBewG, 27)                                      \
-    F(BETRAG, m_BeteiligungenBewG, 28)                                \
-    F(BETRAG, m_GenussscheineBewG, 29)                                \
-    F(BETRAG, m_AndereWertpapiereBewG, 30)                            \
-    F(BETRAG, m_GenossenschaftStBilanz, 31)                           \
-    F(BETRAG, m_GenossenschaftBewG, 32)                               \
-    F(BETRAG, m_AusleihungenStBilanz, 33)                             \
-    F(BETRAG, m_AusleihungenBewG, 34)                                 \
-    F(BETRAG, m_RohHilfsBStoffeStBilanz, 35)                          \
-    F(BETRAG, m_RohHilfsBStoffeBewG, 36)                              \
-    F(BETRAG, m_UnfertigeErzStBilanz, 37)                             \
-    F(BETRAG, m_UnfertigeErzBewG, 38)                                 \
-    F(BETRAG, m_WarenStBilanz, 39)                                    \
-    F(BETRAG, m_WarenBewG, 40)                                        \
-    F(BETRAG, m_ForderungLuLStBilanz, 41)                             \
-    F(BETRAG, m_ForderungLuLBewG, 42)                                 \
-    F(BETRAG, m_FordUnternehmenStBilanz, 43)                          \
-    F(BETRAG, m_FordUnternehmenBewG, 44)                              \
-    F(BETRAG, m_AnzGrundstueckeStBilanz, 45)                          \
-    F(BETRAG, m_AnzGrundstueckeBewG, 46)                              \
-    F(BETRAG, m_UebAnzahlungStBilanz, 47)                             \
-    F(BETRAG, m_UebAnzahlungBewG, 48)                                 \
-    F(BETRAG, m_UebForderungStBilanz, 49)                             \
-    F(BETRAG, m_UebForderungBewG, 50)                                 \
-    F(BETRAG, m_SteuerAnsprStBilanz, 51)                              \
-    F(BETRAG, m_SteuerAnsprBewG, 52)                                  \
-    F(BETRAG, m_WertpapiereBewG, 53)                                  \
-    F(BETRAG, m_SchecksStBilanz, 54)                                  \
-    F(BETRAG, m_SchecksBewG, 55)                                      \
-    F(BETRAG, m_RAPUmlaufvermStBilanz, 56)                            \
-    F(BETRAG, m_RAPUmlaufvermBewG, 57)                                \
-    F(BETRAG, m_RueckstpensStBilanz, 58)                              \
-    F(BETRAG, m_RueckstpensBewG, 59)                                  \
-    F(BETRAG, m_SteuerrueckstStBilanz, 60)                            \
-    F(BETRAG, m_SteuerrueckstBewG, 61)                                \
-    F(BETRAG, m_SonstRueckstStBilanz, 62)                             \
-    F(BETRAG, m_SonstRueckstBewG, 63)                                 \
-    F(BETRAG, m_KapschuldenStBilanz, 64)                              \
-    F(BETRAG, m_KapschuldenBewG, 65)                                  \
-    F(BETRAG, m_AnzBestellungStBilanz, 66)                            \
-    F(BETRAG, m_AnzBestellungBewG, 67)                                \
-    F(BETRAG, m_VerbindlLuLStBilanz, 68)                              \
-    F(BETRAG, m_VerbindlLuLBewG, 69)                                  \
-    F(BETRAG, m_SchuldwechselStBilanz, 70)                            \
-    F(BETRAG, m_SchuldwechselBewG, 71)                                \
-    F(BETRAG, m_VerbindlUnternStBilanz, 72)                           \
-    F(BETRAG, m_VerbindlUnternBewG, 73)                               \
-    F(BETRAG, m_SonstVerbindlStBilanz, 74)                            \
-    F(BETRAG, m_SonstVerbindlBewG, 75)                                \
-    F(BETRAG, m_RAPSchuldpostStBilanz, 76)                            \
-    F(BETRAG, m_RAPSchuldpostBewG, 77)                                \
-    F(BETRAG, m_WertberpostStBilanz, 78)                              \
-    F(BETRAG, m_WertberpostBewG, 79)                                  \
-    F(BETRAG, m_GewinnVerlust, 80)                                    \
-    F(BETRAG, m_BesAufwendungenBV, 81)                                \
-    F(BETRAG, m_GewinnVerlustAV, 82)                                  \
-    F(BETRAG, m_KorGewinnVerlustZ99, 83)                              \
-    F(BETRAG, m_Vermveraenderung, 84)                                 \
-    F(BETRAG, m_Einlagen, 85)                                         \
-    F(BETRAG, m_Entnahmen, 86)                                        \
-    F(BETRAG, m_Kapitalerhoehung, 87)                                 \
-    F(BETRAG, m_VerdeckteEinlagen, 88)                                \
-    F(BETRAG, m_Gewinnausschuettungen, 89)                            \
-    F(BETRAG, m_Kapitalherabsetzungen, 90)                            \
-    F(BETRAG, m_SBVGrundstuecke, 91)                                  \
-    F(BETRAG, m_SBVBeteiligungen, 92)                                 \
-    F(BETRAG, m_SBVUebrigeWG, 93)                                     \
-    F(BETRAG, m_SBVVerbindlichkeiten, 94)                             \
-    F(BETRAG, m_SBVUebrigeSchulden, 95)                               \
-    F(BETRAG, m_SachanlageLuFStBilanz, 97)                            \
-    F(BETRAG, m_UnbebautGrundstStBilanz, 98)                          \
-    F(BETRAG, m_BebautGrundstStBilanz, 99)                            \
-    F(BETRAG, m_BebauungStBilanz, 100)                                \
-    F(BETRAG, m_ErbbaurechtStBilanz, 101)                             \
-    F(BETRAG, m_FremdGrundStBilanz, 102)                              \
-    F(BETRAG, m_BeteiligungenStBilanz, 103)                           \
-    F(BETRAG, m_GenussscheineStBilanz, 104)                           \
-    F(BETRAG, m_AndereWertpapiereStBilanz, 105)                       \
-    F(BETRAG, m_WertpapiereStBilanz, 106)                             \
-    F(BETRAG, m_UnbebautGrundstBewG, 107)                             \
-    F(BETRAG, m_BebautGrundstBewG, 108)                               \
-    F(BETRAG, m_BebauungBewG, 109)                                    \
-    F(BETRAG, m_ErbbaurechtBewG, 110)                                 \
-    F(BETRAG, m_FremdGrundBewG, 111)                                  \
-    F(DATE, m_Abschlusszeitpunkt, 0)                                  \
-    R(REFSET, ERBSNKBBW2QSet, m_objSetERBSNKBBW2, 0, "ERBSNKBBW2Set") \
-    R(REFSET, ERBSNKBBW2QSet, m_objSetERBSNKBBW2SBV, 4, "ERBSNKBBW2Set")
+#define ERBSNKSW2009_LAYOUT(F, R)                                                \
+    F(INT16, m_bBeguenstigteVermoegen, 0)                                        \
+    F(INT16, m_LafoInland, 1)                                                    \
+    F(INT32, m_VermoegenBeguenst, 2)                                             \
+    F(INT16, m_bManuellKorGewinnVerlustZ99, 3)                                   \
+    F(LONG, m_lAnzahlTage, 0)                                                    \
+    F(STRING, m_Firmenname, 0)                                                   \
+    F(STRING, m_Telefon, 1)                                                      \
+    F(STRING, m_Unternehmensgegenstand, 2)                                       \
+    F(STRING, m_StrasseHausnummer, 3)                                            \
+    F(STRING, m_Ort, 4)                                                          \
+    F(STRING, m_Finanzamt, 5)                                                    \
+    F(STRING, m_Steuernummer, 6)                                                 \
+    F(STRING, m_PLZ, 7)                                                          \
+    F(STRING, m_Bemerkungen, 8)                                                  \
+    F(BETRAG, m_AussteinlagenStBilanz, 0)                                        \
+    F(BETRAG, m_AussteinlagenBewG, 1)                                            \
+    F(BETRAG, m_KonzessionenStBilanz, 2)                                         \
+    F(BETRAG, m_KonzessionenBewG, 3)                                             \
+    F(BETRAG, m_FirmenwertStBilanz, 4)                                           \
+    F(BETRAG, m_FirmenwertBewG, 5)                                               \
+    F(BETRAG, m_AnzahlungenStBilanz, 6)                                          \
+    F(BETRAG, m_AnzahlungenBewG, 7)                                              \
+    F(BETRAG, m_SachanlageLuFBewG, 8)                                            \
+    F(BETRAG, m_WertSondervermoegen, 9)                                          \
+    F(BETRAG, m_AuslandGrundstStBilanz, 10)                                      \
+    F(BETRAG, m_AuslandGrundstBewG, 11)                                          \
+    F(BETRAG, m_BodenschaetzeStBilanz, 12)                                       \
+    F(BETRAG, m_BodenschaetzeBewG, 13)                                           \
+    F(BETRAG, m_MaschinenStBilanz, 14)                                           \
+    F(BETRAG, m_MaschinenBewG, 15)                                               \
+    F(BETRAG, m_VorrichtungenStBilanz, 16)                                       \
+    F(BETRAG, m_VorrichtungenBewG, 17)                                           \
+    F(BETRAG, m_InventarStBilanz, 18)                                            \
+    F(BETRAG, m_InventarBewG, 19)                                                \
+    F(BETRAG, m_FahrzeugeStBilanz, 20)                                           \
+    F(BETRAG, m_FahrzeugeBewG, 21)                                               \
+    F(BETRAG, m_EinbautenStBilanz, 22)                                           \
+    F(BETRAG, m_EinbautenBewG, 23)                                               \
+    F(BETRAG, m_SonstigesStBilanz, 24)                                           \
+    F(BETRAG, m_SonstigesBewG, 25)                                               \
+    F(BETRAG, m_AnlagenStBilanz, 26)                                             \
+    F(BETRAG, m_AnlagenBewG, 27)                                                 \
+    F(BETRAG, m_BeteiligungenBewG, 28)                                           \
+    F(BETRAG, m_GenussscheineBewG, 29)                                           \
+    F(BETRAG, m_AndereWertpapiereBewG, 30)                                       \
+    F(BETRAG, m_GenossenschaftStBilanz, 31)                                      \
+    F(BETRAG, m_GenossenschaftBewG, 32)                                          \
+    F(BETRAG, m_AusleihungenStBilanz, 33)                                        \
+    F(BETRAG, m_AusleihungenBewG, 34)                                            \
+    F(BETRAG, m_RohHilfsBStoffeStBilanz, 35)                                     \
+    F(BETRAG, m_RohHilfsBStoffeBewG, 36)                                         \
+    F(BETRAG, m_UnfertigeErzStBilanz, 37)                                        \
+    F(BETRAG, m_UnfertigeErzBewG, 38)                                            \
+    F(BETRAG, m_WarenStBilanz, 39)                                               \
+    F(BETRAG, m_WarenBewG, 40)                                                   \
+    F(BETRAG, m_ForderungLuLStBilanz, 41)                                        \
+    F(BETRAG, m_ForderungLuLBewG, 42)                                            \
+    F(BETRAG, m_FordUnternehmenStBilanz, 43)                                     \
+    F(BETRAG, m_FordUnternehmenBewG, 44)                                         \
+    F(BETRAG, m_AnzGrundstueckeStBilanz, 45)                                     \
+    F(BETRAG, m_AnzGrundstueckeBewG, 46)                                         \
+    F(BETRAG, m_UebAnzahlungStBilanz, 47)                                        \
+    F(BETRAG, m_UebAnzahlungBewG, 48)                                            \
+    F(BETRAG, m_UebForderungStBilanz, 49)                                        \
+    F(BETRAG, m_UebForderungBewG, 50)                                            \
+    F(BETRAG, m_SteuerAnsprStBilanz, 51)                                         \
+    F(BETRAG, m_SteuerAnsprBewG, 52)                                             \
+    F(BETRAG, m_WertpapiereBewG, 53)                                             \
+    F(BETRAG, m_SchecksStBilanz, 54)                                             \
+    F(BETRAG, m_SchecksBewG, 55)                                                 \
+    F(BETRAG, m_RAPUmlaufvermStBilanz, 56)                                       \
+    F(BETRAG, m_RAPUmlaufvermBewG, 57)                                           \
+    F(BETRAG, m_RueckstpensStBilanz, 58)                                         \
+    F(BETRAG, m_RueckstpensBewG, 59)                                             \
+    F(BETRAG, m_SteuerrueckstStBilanz, 60)                                       \
+    F(BETRAG, m_SteuerrueckstBewG, 61)                                           \
+    F(BETRAG, m_SonstRueckstStBilanz, 62)                                        \
+    F(BETRAG, m_SonstRueckstBewG, 63)                                            \
+    F(BETRAG, m_KapschuldenStBilanz, 64)                                         \
+    F(BETRAG, m_KapschuldenBewG, 65)                                             \
+    F(BETRAG, m_AnzBestellungStBilanz, 66)                                       \
+    F(BETRAG, m_AnzBestellungBewG, 67)                                           \
+    F(BETRAG, m_VerbindlLuLStBilanz, 68)                                         \
+    F(BETRAG, m_VerbindlLuLBewG, 69)                                             \
+    F(BETRAG, m_SchuldwechselStBilanz, 70)                                       \
+    F(BETRAG, m_SchuldwechselBewG, 71)                                           \
+    F(BETRAG, m_VerbindlUnternStBilanz, 72)                                      \
+    F(BETRAG, m_VerbindlUnternBewG, 73)                                          \
+    F(BETRAG, m_SonstVerbindlStBilanz, 74)                                       \
+    F(BETRAG, m_SonstVerbindlBewG, 75)                                           \
+    F(BETRAG, m_RAPSchuldpostStBilanz, 76)                                       \
+    F(BETRAG, m_RAPSchuldpostBewG, 77)                                           \
+    F(BETRAG, m_WertberpostStBilanz, 78)                                         \
+    F(BETRAG, m_WertberpostBewG, 79)                                             \
+    F(BETRAG, m_GewinnVerlust, 80)                                               \
+    F(BETRAG, m_BesAufwendungenBV, 81)                                           \
+    F(BETRAG, m_GewinnVerlustAV, 82)                                             \
+    F(BETRAG, m_KorGewinnVerlustZ99, 83)                                         \
+    F(BETRAG, m_Vermveraenderung, 84)                                            \
+    F(BETRAG, m_Einlagen, 85)                                                    \
+    F(BETRAG, m_Entnahmen, 86)                                                   \
+    F(BETRAG, m_Kapitalerhoehung, 87)                                            \
+    F(BETRAG, m_VerdeckteEinlagen, 88)                                           \
+    F(BETRAG, m_Gewinnausschuettungen, 89)                                       \
+    F(BETRAG, m_Kapitalherabsetzungen, 90)                                       \
+    F(BETRAG, m_SBVGrundstuecke, 91)                                             \
+    F(BETRAG, m_SBVBeteiligungen, 92)                                            \
+    F(BETRAG, m_SBVUebrigeWG, 93)                                                \
+    F(BETRAG, m_SBVVerbindlichkeiten, 94)                                        \
+    F(BETRAG, m_SBVUebrigeSchulden, 95)                                          \
+    F(BETRAG, m_SachanlageLuFStBilanz, 97)                                       \
+    F(BETRAG, m_UnbebautGrundstStBilanz, 98)                                     \
+    F(BETRAG, m_BebautGrundstStBilanz, 99)                                       \
+    F(BETRAG, m_BebauungStBilanz, 100)                                           \
+    F(BETRAG, m_ErbbaurechtStBilanz, 101)                                        \
+    F(BETRAG, m_FremdGrundStBilanz, 102)                                         \
+    F(BETRAG, m_BeteiligungenStBilanz, 103)                                      \
+    F(BETRAG, m_GenussscheineStBilanz, 104)                                      \
+    F(BETRAG, m_AndereWertpapiereStBilanz, 105)                                  \
+    F(BETRAG, m_WertpapiereStBilanz, 106)                                        \
+    F(BETRAG, m_UnbebautGrundstBewG, 107)                                        \
+    F(BETRAG, m_BebautGrundstBewG, 108)                                          \
+    F(BETRAG, m_BebauungBewG, 109)                                               \
+    F(BETRAG, m_ErbbaurechtBewG, 110)                                            \
+    F(BETRAG, m_FremdGrundBewG, 111)                                             \
+    F(DATE, m_Abschlusszeitpunkt, 0)                                             \
+    R(REFSET, ERBSNKBBW2QSet, m_objSetERBSNKBBW2, 0, "ERBSNKBBW2Set")            \
+    R(REFSET, ERBSNKBV2009QSet, m_objSetERBSNKBV2009PersG, 2, "ERBSNKBV2009Set") \
+    R(REFSET, ERBSNKBV2009QSet, m_objSetERBSNKBV2009KapG, 3, "ERBSNKBV2009Set")  \
+    R(REFSET, ERBSNKBBW2QSet, m_objSetERBSNKBBW2SBV, 4, "ERBSNKBBW2Set")         \
+    R(REFSET, ERBSNKBV2009QSet, m_objSetERBSNKBV2009SBV, 5, "ERBSNKBV2009Set")
 
 class ERBSNKSW2009 : public kordavel::Record<ERBSNKSW2009> {
 public:
@@ -175,6 +179,15 @@ public:
     unsigned short BerechnenS3();
     unsigned short BerechnenS4(PtDate& valuationDate);
     unsigned short BerechnenSBV();
+
+    // Marks every linked plot and business record as linked, stores it and writes one
+    // diagnostic line per link. Recomputes and stores nothing of this record.
+    void ReorgLinkedFormsInSubstanzwert();
+    // Whether `target` is reached from this net asset value through holdings in partnerships and
+    // corporations (the target's own net asset value included): 1 found, 0 not. Each net asset
+    // value is examined once, so holdings that form a loop end the search too. A link that could
+    // not be read ends it with 0 and GetStatus() says so.
+    unsigned short SearchFor(ERBSNKBV2009* target);
 
     // Outcome of the last computation.
     const benvar::Status& GetStatus() const { return m_Status; }
@@ -204,6 +217,10 @@ private:
     std::string Bezeichnung() const;
     bool Grundstuecke(benvar::Status& status);
     bool GrundstueckeSBV(benvar::Status& status);
+    bool BeteiligungenPersG(benvar::Status& status);
+    bool AnteileKapG(benvar::Status& status);
+    bool BeteiligungenSBV(benvar::Status& status);
+    bool Beteiligungen(ERBSNKBV2009QSet& set, double& zeile, const char* art, benvar::Status& status);
     unsigned short Schritt(bool (ERBSNKSW2009::*step)(benvar::Status&));
     benvar::Status m_Status;
 

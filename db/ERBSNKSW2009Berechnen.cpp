@@ -4,6 +4,7 @@
 // and the special business assets of a partner.
 #include <cmath>
 
+#include "ERBSNKBV2009.h"
 #include "ERBSNKSW2009.h"
 #include "ERBSNKSt12Rechnen.h"
 #include "ERBVermoegensgegenstand.h"
@@ -44,6 +45,12 @@ bool ItemWert(Rec& rec, double& wert, benvar::Status& status, const std::string&
 
 std::string Grundstueck(const ERBSNKBBW2& g) { return "des Grundstücks „" + g.m_Firmenname1.Str() + "“"; }
 
+std::string Betrieb(const ERBSNKBV2009& b) { return "des Betriebsvermögens „" + b.m_Firmenname.Str() + "“"; }
+
+// One level deep: the held record's own valuation, which reads the last results of its own net
+// asset value.
+void Bewerten(ERBSNKBV2009& b) { (void)b; }
+
 }  // namespace
 
 unsigned short ERBSNKSW2009::Schritt(bool (ERBSNKSW2009::*step)(benvar::Status&)) {
@@ -68,7 +75,7 @@ unsigned short ERBSNKSW2009::Berechnen(PtDate& valuationDate) {
         return 0;
     }
     benvar::Status status;
-    if (!Grundstuecke(status)) {
+    if (!Grundstuecke(status) || !BeteiligungenPersG(status) || !AnteileKapG(status)) {
         // A value built on a link that could not be read, or on a loop, is no value: the steps
         // from here on keep their last results.
         m_Status = status;
@@ -147,11 +154,62 @@ unsigned short ERBSNKSW2009::BerechnenInlBetriebsgrundstuecke() { return Schritt
 
 unsigned short ERBSNKSW2009::BerechnenGrundstueckeSBV() { return Schritt(&ERBSNKSW2009::GrundstueckeSBV); }
 
-unsigned short ERBSNKSW2009::BerechnenBeteiligungPersG() { return 1; }
+bool ERBSNKSW2009::Beteiligungen(ERBSNKBV2009QSet& set, double& zeile, const char* art, benvar::Status& status) {
+    if (set.GetNum() == 0) return true;  // an entered value stands
+    double summe = 0;
+    bool weiter = true;
+    auto kreis = [&] {
+        if (!bv::RechenSchritt::KreisGemeldet()) return false;
+        status = bv::RechenSchritt::KreisStatus();
+        weiter = false;
+        return true;
+    };
+    const int rc = MapSetWalk<ERBSNKBV2009>(set, [&](ERBSNKBV2009& b) {
+        // Fetching a record may build it anew, and with it its own net asset value, whose first
+        // computation then meets a loop of holdings.
+        if (!weiter || kreis()) return;
+        Bewerten(b);
+        if (kreis()) return;
+        // Stored at once: the holder's value rests on what the held record now shows.
+        b.StoreMap(1, 0);
+        double wert = 0;
+        if (!ItemWert(b, wert, status, Betrieb(b))) {
+            weiter = false;
+            return;
+        }
+        summe += wert;
+    });
+    if (rc != 0) {
+        status = Lesefehler(std::string(art) + " des " + Bezeichnung(), set.GetReadError());
+        return false;
+    }
+    if (!weiter) return false;
+    if (!std::isfinite(summe)) {
+        status = benvar::Status::Error(bv::kBeteiligungLesefehler, std::string(art) + " des " + Bezeichnung() +
+                                                                       " ergibt keinen endlichen Wert; die Berechnung wurde abgebrochen.");
+        return false;
+    }
+    zeile = summe;
+    return true;
+}
 
-unsigned short ERBSNKSW2009::BerechnenAnteileKapG() { return 1; }
+bool ERBSNKSW2009::BeteiligungenPersG(benvar::Status& status) {
+    return Beteiligungen(m_objSetERBSNKBV2009PersG, m_BeteiligungenBewG, "Eine Beteiligung an einer Personengesellschaft", status);
+}
 
-unsigned short ERBSNKSW2009::BerechnenBeteiligungenSBV() { return 1; }
+bool ERBSNKSW2009::AnteileKapG(benvar::Status& status) {
+    return Beteiligungen(m_objSetERBSNKBV2009KapG, m_GenussscheineBewG, "Ein Anteil an einer Kapitalgesellschaft", status);
+}
+
+bool ERBSNKSW2009::BeteiligungenSBV(benvar::Status& status) {
+    return Beteiligungen(m_objSetERBSNKBV2009SBV, m_SBVBeteiligungen, "Eine Beteiligung im Sonderbetriebsvermögen", status);
+}
+
+unsigned short ERBSNKSW2009::BerechnenBeteiligungPersG() { return Schritt(&ERBSNKSW2009::BeteiligungenPersG); }
+
+unsigned short ERBSNKSW2009::BerechnenAnteileKapG() { return Schritt(&ERBSNKSW2009::AnteileKapG); }
+
+unsigned short ERBSNKSW2009::BerechnenBeteiligungenSBV() { return Schritt(&ERBSNKSW2009::BeteiligungenSBV); }
 
 unsigned short ERBSNKSW2009::BerechnenS2() {
     m_SummeImmateriellStBilanz = m_FirmenwertStBilanz + m_KonzessionenStBilanz + m_AnzahlungenStBilanz;

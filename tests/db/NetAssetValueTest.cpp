@@ -258,8 +258,8 @@ TEST_F(NetAssetValue, DataListNamesTheTwiceStoredMemberTwice) {
     }
     EXPECT_EQ(fields, 127);  // 4 ints, 1 long, 9 texts, 112 amounts, 1 date
     EXPECT_EQ(twice, 2);
-    EXPECT_FALSE(labels.empty());
-    EXPECT_EQ(labels.front(), "ERBSNKBBW2Set");
+    const std::vector<std::string> expected = {"ERBSNKBBW2Set", "ERBSNKBV2009Set", "ERBSNKBV2009Set", "ERBSNKBBW2Set", "ERBSNKBV2009Set"};
+    EXPECT_EQ(labels, expected);
 }
 
 }  // namespace

@@ -181,6 +181,13 @@ void Nachlassteilung(CQuemCalcDocument& d, TLineWithFormatter* kopf, double& w, 
         Zeile(d, kopf, nullptr, "Hingegebenes begünstigtes Vermögen bei Nachlassteilung", 3, -hingegeben, "Standard");
         w -= hingegeben;
     }
+    // An exemption never adds to the acquisition: more given away than favoured leaves none.
+    if (w < 0) {
+        d.Hinweis(
+            "Das bei der Nachlassteilung hingegebene begünstigte Vermögen übersteigt den begünstigten Wert; die "
+            "Steuerbefreiung wird mit 0 angesetzt. Bitte prüfen Sie die Eingaben.");
+        w = 0;
+    }
 }
 }  // namespace
 

@@ -88,6 +88,7 @@ struct CQuemCalcLauf {
     void P13aFreibetrag();
     // Plausibility hints and the recomputation of the annexes (QuemCalcPlausibilitaet.cpp).
     void Plausibilitaet();
+    bool HatBetriebsvermoegen2009();
     void HinweiseBetriebsvermoegen2009Vorab();
     void HinweiseBetriebsvermoegen2009Fassung2016();
     void HinweiseBetriebsvermoegen2009();

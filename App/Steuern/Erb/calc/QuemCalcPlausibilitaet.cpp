@@ -7,6 +7,7 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW20.h"
 #include "ERBSNKBBW202009.h"
+#include "ERBSNKBV2009.h"
 #include "ERBSNKErbbaurecht.h"
 #include "ERBSNKGebaeude.h"
 #include "ERBSNKGrundstueck.h"
@@ -134,11 +135,47 @@ void CQuemCalcLauf::Plausibilitaet() {
     if (s.optionRecht2009 == 0) HinweiseLaFoAlt();
 }
 
-// Hints 11 and 16-18 read the business annexes of the 2009 law, which the alternative does not
-// hold yet.
-void CQuemCalcLauf::HinweiseBetriebsvermoegen2009Vorab() {}
-void CQuemCalcLauf::HinweiseBetriebsvermoegen2009Fassung2016() {}
-void CQuemCalcLauf::HinweiseBetriebsvermoegen2009() {}
+// Whether the alternative holds business annexes of the 2009 law.
+bool CQuemCalcLauf::HatBetriebsvermoegen2009() {
+    bool da = false;
+    Walk<ERBSNKBV2009>(alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009&) { da = true; });
+    return da;
+}
+
+// The payroll condition of the 2009 relief (§ 13a Abs. 1 ErbStG) is not checked.
+void CQuemCalcLauf::HinweiseBetriebsvermoegen2009Vorab() {
+    if (HatBetriebsvermoegen2009()) d.Hinweis(quemcalc::Text(31212));
+}
+
+// The business annexes of a declaration on the forms of July 2016 or later follow the 2016
+// amendment (a later form version keeps its rules, as in the relief stages).
+void CQuemCalcLauf::HinweiseBetriebsvermoegen2009Fassung2016() {
+    if (!version7_2016 || !HatBetriebsvermoegen2009()) return;
+    d.Hinweis(
+        "Die Änderungen im Rahmen des „Gesetz zur Anpassung der Erbschaftsteuer- und Schenkungsteuergesetzes an die "
+        "Rechtsprechung des Bundesverfassungsgerichs“ (BGBl. I S. 2464; 2016) wurden eingearbeitet.");
+    d.Hinweis("Die Berechnung erfolgt auf Grundlage des koordinierten Ländererlasses vom 22. Juni 2017.");
+    d.Hinweis(
+        "Etwaige Anpassungen aufgrund des Erscheinens der noch zu veröffentlichenden Richtlinien werden wir zu späterer Zeit "
+        "einarbeiten. Dies wirkt sich dann auch auf die bisherige Berechnung aus.");
+    d.Hinweis("Die Formulare zur Deklaration zur Bewertung von Betriebsvermögen finden Sie im neuen Steuermodul.");
+}
+
+// The business annexes of the 2009 law: the base-value rule and a negative capitalised earnings
+// value. The annexes keep the values of their own valuation.
+void CQuemCalcLauf::HinweiseBetriebsvermoegen2009() {
+    Walk<ERBSNKBV2009>(alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b) {
+        if (b.m_objERBSNKBasiswert.m_bBasiswertregelung)
+            d.Hinweis(
+                "Die Anwendung der Basiswertregelung wurde ausgewählt. Der dort erfasste Wert wird für die Berechnung, unabhängig von "
+                "weiteren Formulareingaben, zur Berechnung herangezogen. Lediglich das Verwaltungsvermögen wird berücksichtigt. Bitte "
+                "prüfen und ergänzen Sie gegebenenfalls Ihre Eingabe.");
+        if (b.m_pobjERBSNKEW2009 && b.m_pobjERBSNKEW2009->m_Ertragswert < 0)
+            d.Hinweis("Der Ertragswert des Betriebsvermögens '" + b.m_Firmenname.Str() +
+                      "' ist negativ. Dieser negative Wert kann nur unter engen Voraussetzungen berücksichtigungsfähig sein. Bitte "
+                      "prüfen Sie die Rechtslage und korrigieren Sie ggf. den Wert.");
+    });
+}
 
 void CQuemCalcLauf::HinweiseGrundstuecke() {
     bool mischverfahren = false;

@@ -172,13 +172,21 @@ void CQuemCalcLauf::BerechnenFiktiveErbSt() {
     d.m_FiktiverErwerb = erwerbF;
     unter(std::string(quemcalc::Text(31337)) + (euro ? " Euro" : " DM"), 2, Zahl(erwerbF));
 
+    // Without the published rates the fictitious tax is not guessed: only the tax paid then is
+    // credited.
+    const bool ohneTarif = !erbst::TarifFehler().empty();
     double satz = 0;
-    double steuerF = TarifSteuer(erwerbF, klasse, &satz);
-    unter(quemcalc::Text(31242), 1, Zahl(satz) + " %");
+    double steuerF = ohneTarif ? 0.0 : TarifSteuer(erwerbF, klasse, &satz);
+    if (ohneTarif)
+        d.Hinweis(
+            "Die fiktive Steuer auf frühere Erwerbe (§ 14 ErbStG) kann nicht berechnet werden, da veröffentlichte Steuersätze "
+            "fehlen; angerechnet wird nur die damals entrichtete Steuer.");
+    else
+        unter(quemcalc::Text(31242), 1, Zahl(satz) + " %");
 
     // § 19a ErbStG before 2002-08-01: the relief for productive assets in the earlier acquisitions.
     if (d.m_bProduktiv && d.m_VorerwerbP19ASteuerbeg != 0 && !s.datum.IsEmpty() && s.datum < PtDate(2002, 8, 1) &&
-        (klasse == 2 || klasse == 3)) {
+        (klasse == 2 || klasse == 3) && !ohneTarif) {
         unter(std::string("vorläufige ") + quemcalc::Text(31244), 2, Zahl(steuerF));
         const double basis = erwerbF + p;
         const double q = basis != 0 ? std::clamp(d.m_VorerwerbP19ASteuerbeg / basis, 0.0, 1.0) : 0.0;
@@ -188,7 +196,7 @@ void CQuemCalcLauf::BerechnenFiktiveErbSt() {
         steuerF -= entlastung;
         unter("fiktiver Entlastungsbetrag", 2, Zahl(-entlastung));
     }
-    unter(quemcalc::Text(31244), 2, Zahl(steuerF));
+    if (!ohneTarif) unter(quemcalc::Text(31244), 2, Zahl(steuerF));
     if (d.m_nVorerwerbStatus == 1 && d.m_AusserhalbSteuerwert != 0) {
         unter(std::string(quemcalc::Text(31246)) + " - außerhalb ", 2, Zahl(vorerwerb.ausserhalbERBStBezahlt));
         vorerwerb.auslERBSt += vorerwerb.ausserhalbAuslERBSt;
@@ -212,7 +220,8 @@ void CQuemCalcLauf::BerechnenFiktiveErbSt() {
 
 void CQuemCalcLauf::MindeststeuerLetzterErwerb() {
     ERBErben& e = *erbe;
-    if (d.m_nVorerwerbe == 0 || d.m_VorerwerbSteuer <= 0) return;
+    // Without the published rates neither tax is known; the run says so once for all.
+    if (d.m_nVorerwerbe == 0 || d.m_VorerwerbSteuer <= 0 || !erbst::TarifFehler().empty()) return;
     // § 14 Abs. 1 Satz 4 ErbStG: the tax on the last acquisition without the earlier ones is a
     // floor that the credit never goes below. That acquisition is the total before the personal
     // allowance less the earlier acquisitions, taxed with the full allowances of the acquirer.

@@ -1,7 +1,9 @@
 // The module's jobs for the host's job framework: the factory naming the jobs and making their
-// property managers, and the calculation job with its settings and its three run steps. What
-// needs a window (settings page, send and file dialogs, the job-chain fine-control page) is not
-// here; an attended run takes the files the selection offers.
+// property managers, and the calculation job with its settings and its three run steps: the
+// sheet and the hints as PDF files, copied into the client's records and filed in the post book
+// when asked. What needs a window (settings page, send and file dialogs, the job-chain
+// fine-control page) is not here; an attended run takes the files the selection offers. E-mail
+// and the word processor are not offered.
 #pragma once
 #include <memory>
 #include <string>

@@ -1,5 +1,6 @@
 // The module's jobs without a window: the factory's job list and menu ids, the job kind of an
-// address, copies of job items, the calculation job's settings and its run writing the sheet.
+// address, copies of job items, the calculation job's settings and its run writing the sheet and
+// the hints as PDF.
 #include <fstream>
 #include <sstream>
 

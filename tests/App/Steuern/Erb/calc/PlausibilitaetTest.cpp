@@ -6,9 +6,11 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW20.h"
 #include "ERBSNKBBW202009.h"
+#include "ERBSNKBV2009.h"
 #include "ERBSNKErbbaurecht.h"
 #include "ERBSNKGebaeude.h"
 #include "ERBSNKGrundstueck.h"
+#include "ERBSNKMatchVersion.h"
 #include "ERBSNKNutzungenPacht.h"
 #include "ERBSNKRaum.h"
 
@@ -88,6 +90,12 @@ public:
         n->m_FlaecheZupacht = zupacht;
         return n;
     }
+    // A business annex of the 2009 law.
+    ERBSNKBV2009* Betrieb2009() {
+        auto* b = Neu<ERBSNKBV2009>(Alt().m_objSetERBSNKBV2009);
+        b->m_Firmenname = "Muster KG";
+        return b;
+    }
     void Rechne() { CalcTest::Rechne(); }
     std::vector<std::string> Hinweise() const { return CalcTest::Hinweise(); }
 };
@@ -144,6 +152,55 @@ const HinweisFall kFaelle[] = {
       "Zeile 17 wurde jedoch nicht getätigt." +
       S},
      {}},
+    {"H11_Lohnsummenfrist",
+     [](Plausi& t) { t.Betrieb2009(); },
+     {"Mit dem Programmstand besteht noch keine Abprüfung der Lohnsummenfrist."},
+     {"Ländererlasses"}},
+    {"H16_Fassung2016",
+     [](Plausi& t) {
+         std::vector<int> v;
+         t.Alt().m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(v));
+         t.Betrieb2009();
+     },
+     {"Die Änderungen im Rahmen des „Gesetz zur Anpassung der Erbschaftsteuer- und Schenkungsteuergesetzes an die Rechtsprechung "
+      "des Bundesverfassungsgerichs“ (BGBl. I S. 2464; 2016) wurden eingearbeitet.",
+      "Die Berechnung erfolgt auf Grundlage des koordinierten Ländererlasses vom 22. Juni 2017.",
+      "Etwaige Anpassungen aufgrund des Erscheinens der noch zu veröffentlichenden Richtlinien werden wir zu späterer Zeit "
+      "einarbeiten. Dies wirkt sich dann auch auf die bisherige Berechnung aus.",
+      "Die Formulare zur Deklaration zur Bewertung von Betriebsvermögen finden Sie im neuen Steuermodul."},
+     {}},
+    {"H16_OhneBetriebKeinHinweis",
+     [](Plausi& t) {
+         std::vector<int> v;
+         t.Alt().m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(v));
+     },
+     {},
+     {"Ländererlasses", "Lohnsummenfrist"}},
+    {"H17_Basiswertregelung",
+     [](Plausi& t) { t.Betrieb2009()->m_objERBSNKBasiswert.m_bBasiswertregelung = 1; },
+     {"Die Anwendung der Basiswertregelung wurde ausgewählt. Der dort erfasste Wert wird für die Berechnung, unabhängig von "
+      "weiteren Formulareingaben, zur Berechnung herangezogen. Lediglich das Verwaltungsvermögen wird berücksichtigt. Bitte prüfen "
+      "und ergänzen Sie gegebenenfalls Ihre Eingabe."},
+     {}},
+    {"H18_NegativerErtragswert",
+     [](Plausi& t) {
+         ERBSNKBV2009* b = t.Betrieb2009();
+         b->m_pobjERBSNKEW2009 = new ERBSNKEW2009(b->GetDatabase());  // the annex owns it
+         b->m_pobjERBSNKEW2009->m_Ertragswert = -5000;
+     },
+     {"Der Ertragswert des Betriebsvermögens 'Muster KG' ist negativ. Dieser negative Wert kann nur unter engen Voraussetzungen "
+      "berücksichtigungsfähig sein. Bitte prüfen Sie die Rechtslage und korrigieren Sie ggf. den Wert."},
+     {}},
+    {"H18_VorDemRecht2009NichtGeprueft",
+     [](Plausi& t) {
+         t.Datum(2008, 6, 30);
+         ERBSNKBV2009* b = t.Betrieb2009();
+         b->m_pobjERBSNKEW2009 = new ERBSNKEW2009(b->GetDatabase());
+         b->m_pobjERBSNKEW2009->m_Ertragswert = -5000;
+         b->m_objERBSNKBasiswert.m_bBasiswertregelung = 1;
+     },
+     {},
+     {"Ertragswert", "Basiswertregelung"}},
     {"H15_SonstigeVerbindlichkeitVonHand",
      [](Plausi& t) { quemcalc::NeueVerbindlichkeit(t.Alt(), "Darlehen Nachbar", 12000); },
      {"Selbstermittelter Kapitalwert/Nennwert - Darlehen Nachbar: 12.000 Euro"},

@@ -1,0 +1,82 @@
+// Links of a net asset value to other records: the reorganisation that marks every linked plot
+// and business record as linked, and the breadth-first search for a business record reachable
+// through the holdings of net asset values.
+#include <deque>
+#include <unordered_set>
+
+#include "ERBSNKBV2009.h"
+#include "ERBSNKSW2009.h"
+#include "ERBSNKSt12Rechnen.h"
+#include "benvar/MessageQueue.h"
+
+namespace {
+
+PtOid OidOf(const MapBase* m) { return m && m->GetObject() ? m->GetObject()->GetOid() : 0; }
+
+// The same record: the same map, or a map over the same stored object.
+bool Gleich(const MapBase* a, const MapBase* b) { return a && b && (a == b || (OidOf(a) != 0 && OidOf(a) == OidOf(b))); }
+
+template <class Rec, class Set, class Name>
+void Verknuepfen(const std::string& firma, Set& set, const char* art, Name name, unsigned short Rec::*flag) {
+    MapSetWalk<Rec>(set, [&](Rec& r) {
+        benvar::GetMessageQueue() << benvar::diag1 << "Verbindung von Substanzwert '" << firma << art << name(r) << "' hergestellt!"
+                                  << benvar::endl;
+        r.*flag = 1;
+        r.StoreMap(1, 0);
+    });
+}
+
+}  // namespace
+
+void ERBSNKSW2009::ReorgLinkedFormsInSubstanzwert() {
+    const std::string firma = m_Firmenname.Str();
+    auto grundstueck = [](ERBSNKBBW2& g) { return g.m_Firmenname1.Str(); };
+    auto betrieb = [](ERBSNKBV2009& b) { return b.m_Firmenname.Str(); };
+    Verknuepfen(firma, m_objSetERBSNKBBW2, "' zu Grundvermögen '", grundstueck, &ERBSNKBBW2::m_bIsLinkedToERBSNKSt12);
+    Verknuepfen(firma, m_objSetERBSNKBV2009PersG, "' zu Personengesellschaft '", betrieb, &ERBSNKBV2009::m_bIsLinkedToERBSNKSW2009);
+    Verknuepfen(firma, m_objSetERBSNKBV2009KapG, "' zu Kapitalgesellschaft '", betrieb, &ERBSNKBV2009::m_bIsLinkedToERBSNKSW2009);
+    Verknuepfen(firma, m_objSetERBSNKBBW2SBV, "' zu Grundstück Sondervermoegen '", grundstueck, &ERBSNKBBW2::m_bIsLinkedToERBSNKSt12);
+    Verknuepfen(firma, m_objSetERBSNKBV2009SBV, "' zu Sonderbetriebsvermögen '", betrieb, &ERBSNKBV2009::m_bIsLinkedToERBSNKSW2009);
+}
+
+unsigned short ERBSNKSW2009::SearchFor(ERBSNKBV2009* ziel) {
+    m_Status = benvar::Status::Ok();
+    if (!ziel) return 0;
+    const ERBSNKSW2009* zielSW = ziel->m_pobjERBSNKSW2009;
+    // Breadth first over net asset values. Each is queued once: a value reached along a second
+    // path, or again through a loop of holdings, is not examined twice, so the walk ends. The
+    // records stay open in the sets of the records that hold them while the walk runs.
+    std::deque<ERBSNKSW2009*> warteschlange{this};
+    std::unordered_set<const ERBSNKSW2009*> gesehen{this};
+    std::unordered_set<PtOid> gesehenOid;
+    if (OidOf(this) != 0) gesehenOid.insert(OidOf(this));
+    auto einreihen = [&](ERBSNKSW2009* sw) {
+        if (!sw || !gesehen.insert(sw).second) return;
+        const PtOid oid = OidOf(sw);
+        if (oid != 0 && !gesehenOid.insert(oid).second) return;
+        warteschlange.push_back(sw);
+    };
+    while (!warteschlange.empty()) {
+        ERBSNKSW2009* n = warteschlange.front();
+        warteschlange.pop_front();
+        if (Gleich(n, zielSW)) return 1;
+        bool gefunden = false;
+        auto scan = [&](ERBSNKBV2009& b) {
+            if (gefunden) return;
+            if (Gleich(&b, ziel))
+                gefunden = true;
+            else
+                einreihen(b.m_pobjERBSNKSW2009);
+        };
+        int rc = MapSetWalk<ERBSNKBV2009>(n->m_objSetERBSNKBV2009PersG, scan);
+        if (rc == 0 && !gefunden) rc = MapSetWalk<ERBSNKBV2009>(n->m_objSetERBSNKBV2009KapG, scan);
+        if (gefunden) return 1;
+        if (rc != 0) {
+            // Not found is not known: a holding could not be read.
+            m_Status = benvar::Status::Error(bv::kBeteiligungLesefehler, "Die Beteiligungen des " + n->Bezeichnung() +
+                                                                             " konnten nicht gelesen werden; die Suche wurde abgebrochen.");
+            return 0;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,560 @@
+// Computation sheets with the exemptions of land and the credits for earlier acquisitions, each
+// with its working by hand from the law beside the expected lines: let residential land at 90 %
+// (§ 13c ErbStG 2009) with its debts at 90 % (§ 10 Abs. 6 Satz 5), the family home of a child up
+// to 200 m² (§ 13 Abs. 1 Nr. 4c) with the debts of its taxable part (§ 10 Abs. 6 Satz 3),
+// earlier acquisitions within ten years with the fictitious tax (§ 14 Abs. 1 Satz 2 and 3) and the
+// floor of the tax on the last acquisition alone (Satz 4), and the repeated acquisition of the
+// same assets (§ 27).
+// A row is the line's non-empty cells joined by " | "; blank lines are left out.
+#include <gtest/gtest.h>
+
+#include "CalcTestSupport.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKErwerber.h"
+#include "ERBSNKKapFord.h"
+#include "ERBVorschenk.h"
+#include "QuemCalcLauf.h"
+
+namespace {
+
+class LandVorerwerb : public CalcTest {
+protected:
+    void PruefeBlatt(const std::vector<std::string>& soll) {
+        const std::vector<std::string> ist = Blatt();
+        for (size_t i = 0; i < std::max(ist.size(), soll.size()); ++i)
+            EXPECT_EQ(i < ist.size() ? ist[i] : "<keine Zeile>", i < soll.size() ? soll[i] : "<keine Zeile>") << "Zeile " << i;
+    }
+    // A plot valued by hand at `wert`, with the acquirer's entry in its head record.
+    ERBSNKBBW2* Grundstueck(const char* name, double wert, ERBSNKErwerber*& eintrag, const char* erwerber, const char* vorname) {
+        MapBase* m = nullptr;
+        EXPECT_EQ(Alt().m_objSetERBBBW2.CreateNewMap(m, true, false), 0);
+        auto* p = static_cast<ERBSNKBBW2*>(m);
+        p->m_GrundstueckswertManuell = wert;
+        p->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, wert));
+        m = nullptr;
+        EXPECT_EQ(p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.CreateNewMap(m, true, false), 0);
+        eintrag = static_cast<ERBSNKErwerber*>(m);
+        eintrag->m_Name = erwerber;
+        eintrag->m_Vorname = vorname;
+        return p;
+    }
+    // A family home of `flaeche` m² living area, `genutzt` m² now used by the acquirer.
+    ERBSNKBBW2* Familienheim(const char* name, double wert, double flaeche, double genutzt, double schulden) {
+        ERBSNKErwerber* w = nullptr;
+        ERBSNKBBW2* p = Grundstueck(name, wert, w, "Kind", "Anna");
+        p->m_bGVFamilienheim = 1;
+        p->m_SelbstGenutzt = 1;
+        p->m_P13cWohnFlaeche = flaeche;
+        w->m_P13_1_Beantragt = 1;
+        w->m_P13_1_WohnflaecheJetztSelbstGenutzt = genutzt;
+        w->m_P13_1_Schulden = schulden;
+        return p;
+    }
+    // A loan of the estate at its nominal amount.
+    void Darlehen(const char* name, double betrag) {
+        MapBase* m = nullptr;
+        ASSERT_EQ(Alt().m_objSetERBDarlehen.CreateNewMap(m, true, false), 0);
+        auto* k = static_cast<ERBSNKKapFord*>(m);
+        k->m_Bezeichnung = name;
+        k->m_Nennbetrag = betrag;
+        k->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, betrag));
+    }
+    ERBVorschenk* Vorschenkung(ERBErben* erbe, PtDate datum, double wert, double freibetrag, double steuer) {
+        MapBase* m = nullptr;
+        EXPECT_EQ(Alt().m_objSetERBVorschenk.CreateNewMap(m, true, false), 0);
+        auto* v = static_cast<ERBVorschenk*>(m);
+        v->m_Bezeichnung = "Schenkung";
+        v->m_Erwerb = datum;
+        v->m_Steuerwert = wert;
+        v->m_Freibetrag = freibetrag;
+        v->m_ErbStBezahlt = steuer;
+        v->m_odERBErben.SetReference(erbe);
+        return v;
+    }
+    std::vector<std::string> Kopf(const char* name, const char* stkl) {
+        return {std::string("1. Erwerber: ") + name + "   Stkl. " + stkl + " | Erbanteil: 1 / 1", "Erwerb durch Erbanfall",
+                "Hinterlassene Vermögenswerte"};
+    }
+    static std::vector<std::string> Plus(std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    }
+};
+
+// 1. Let residential land, 30.06.2015; child sole heir. An apartment house valued at 1.000.000,
+//    300 of its 400 m² let as dwellings; a loan of 200.000 on it, 150.000 of which is related to
+//    the let part (entered on the acquirer's entry); a bank balance of 100.000.
+//    Favoured value 1.000.000 × 300 / 400 = 750.000; exemption 10 % = 75.000 (§ 13c Abs. 1).
+//    (The working line's text ends in " = ", hence the two blanks before its amount cell.)
+//    Debts: the 150.000 leave the estate liabilities (200.000 + lump sum 10.300 − 150.000 =
+//    60.300) and come back at 90 % = 135.000 (§ 10 Abs. 6 Satz 5).
+//    1.100.000 − 60.300 − 75.000 − 135.000 = 829.700 − 400.000 = 429.700; 15 % (band 300.000-
+//    600.000; the hardship zone ends at 334.286) = 64.455.
+TEST_F(LandVorerwerb, LetLand2015Child) {
+    Datum(2015, 6, 30);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKErwerber* w = nullptr;
+    ERBSNKBBW2* p = Grundstueck("Mietshaus Bonn", 1000000, w, "Kind", "Anna");
+    p->m_bGVVermietet = 1;
+    p->m_P13cWohnFlaeche = 400;
+    p->m_WohnflaecheVermietet = 300;
+    w->m_P13cSchulden = 150000;
+    Bank("Girokonto", 100000);
+    Darlehen("Darlehen Mietshaus", 200000);
+    Rechne();
+    PruefeBlatt(Plus(Kopf("Kind, Anna", "I"), {"Mietshaus Bonn | 1.000.000",
+                                               "Girokonto | 100.000",
+                                               "Anteiliger Wert der hinterlassenen Vermögenswerte | 1.100.000",
+                                               "Nachlassverbindlichkeiten",
+                                               "Darlehen Mietshaus | 200.000",
+                                               "Erbfallkosten | 10.300",
+                                               "Schulden und Lasten § 10 Abs. 6 ErbStG des vermieteten Grundvermögens | -150.000",
+                                               "Anteiliger Wert der Nachlassverbindlichkeiten | -60.300",
+                                               "Steuerverschonung gemäß § 13c ErbStG",
+                                               "Begünstigtes Grundvermögen",
+                                               "Mietshaus Bonn",
+                                               "1.000.000 * 300 / 400 =  | 750.000",
+                                               "Summe Wert der vermieteten Grundstücke | 750.000",
+                                               "Steuerbefreiung für vermietete Grundstücke | -75.000",
+                                               "Schulden und Lasten § 10 Abs. 6 ErbStG | -150.000",
+                                               "Anteilige Schulden in Zusammenhang mit begünstigtem Grundvermögen | -135.000",
+                                               "Erwerb insgesamt | 829.700",
+                                               "persönlicher Freibetrag | -400.000",
+                                               "Gerundet auf 100 Euro | 429.700",
+                                               "Steuerpflichtiger Erwerb | 429.700",
+                                               "Individueller Steuersatz | 15 %",
+                                               "Erbschaftsteuer auf Gesamterwerb | 64.455",
+                                               "Zu entrichtende Erbschaftsteuer | 64.455"}));
+}
+
+// 2. Family home, 01.03.2021; child sole heir who lives on all 250 m² of the parents' house
+//    (valued at 500.000) with a loan of 100.000 on it; a bank balance of 600.000.
+//    § 13 Abs. 1 Nr. 4c: a child is exempt up to 200 m²: 500.000 × 200 / 250 = 400.000 exempt.
+//    The debts of the home leave the estate liabilities (100.000 + 10.300 − 100.000 = 10.300);
+//    the part on the taxable fifth, 100.000 × (1 − 400.000 / 500.000) = 20.000, is deductible
+//    (§ 10 Abs. 6 Satz 3).
+//    1.100.000 − 10.300 − 400.000 − 20.000 = 669.700 − 400.000 = 269.700; 11 % (band 75.000-
+//    300.000; hardship limit 82.600 passed) = 29.667.
+TEST_F(LandVorerwerb, FamilyHome250SquareMetresChild2021) {
+    Datum(2021, 3, 1);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    Familienheim("Einfamilienhaus Fulda", 500000, 250, 250, 100000);
+    Bank("Girokonto", 600000);
+    Darlehen("Darlehen Einfamilienhaus", 100000);
+    Rechne();
+    PruefeBlatt(Plus(Kopf("Kind, Anna", "I"), {"Einfamilienhaus Fulda | 500.000",
+                                               "Girokonto | 600.000",
+                                               "Anteiliger Wert der hinterlassenen Vermögenswerte | 1.100.000",
+                                               "Nachlassverbindlichkeiten",
+                                               "Darlehen Einfamilienhaus | 100.000",
+                                               "Erbfallkosten | 10.300",
+                                               "Schulden und Lasten § 10 Abs. 6 ErbStG des Familienheims | -100.000",
+                                               "Anteiliger Wert der Nachlassverbindlichkeiten | -10.300",
+                                               "Steuerverschonung gemäß § 13 Abs. 1 ErbStG",
+                                               "Einfamilienhaus Fulda | 500.000",
+                                               "Bei mehr als 200 m² nur anteilig für Kinder und Kinder verstorbener Kinder",
+                                               "500.000 * 200 / 250 =  | 400.000",
+                                               "Summe Wert des Familienheims | 400.000",
+                                               "Steuerbefreiung für Familienheim | -400.000",
+                                               "Schulden in Zusammenhang mit begünstigtem Familienheim | -20.000",
+                                               "Erwerb insgesamt | 669.700",
+                                               "persönlicher Freibetrag | -400.000",
+                                               "Gerundet auf 100 Euro | 269.700",
+                                               "Steuerpflichtiger Erwerb | 269.700",
+                                               "Individueller Steuersatz | 11 %",
+                                               "Erbschaftsteuer auf Gesamterwerb | 29.667",
+                                               "Zu entrichtende Erbschaftsteuer | 29.667"}));
+}
+
+// 3. Earlier gifts, 15.03.2020; child sole heir with a bank balance of 500.000. Gifts from the
+//    deceased: 80.000 on 15.03.2010 (allowance 80.000 used, no tax) and 500.000 on 16.03.2010.
+//    The ten years reach back to 15.03.2010 exclusive: the first gift is outside, the second
+//    inside (§ 14 Abs. 1 Satz 1). The second was taxed with the first: 580.000 − 400.000 =
+//    180.000 at 11 % = 19.800 paid; allowance used 320.000, 80.000 of it used outside.
+//    Fictitious tax (Satz 2): 500.000 − min(320.000 − 80.000, 400.000) = 260.000 at 11 % =
+//    28.600, above the 19.800 paid (Satz 3): credit 28.600.
+//    500.000 − 10.300 + 500.000 = 989.700 − 400.000 = 589.700 at 15 % = 88.455 − 28.600 =
+//    59.855. Floor (Satz 4): the last acquisition alone, 489.700 − 400.000 = 89.700 at 11 % =
+//    9.867, is not reached.
+TEST_F(LandVorerwerb, EarlierGiftsInsideAndJustOutsideTenYears2020) {
+    Datum(2020, 3, 15);
+    ERBErben* k = Erbe("Kind", "Ben", 1, 1, 1);
+    Bank("Girokonto", 500000);
+    Vorschenkung(k, PtDate(2010, 3, 15), 80000, 80000, 0);
+    ERBVorschenk* innen = Vorschenkung(k, PtDate(2010, 3, 16), 500000, 320000, 19800);
+    innen->m_FreibetragVorerwerb = 80000;
+    Rechne();
+    PruefeBlatt(Plus(Kopf("Kind, Ben", "I"), {"Girokonto | 500.000",
+                                              "Anteiliger Wert der hinterlassenen Vermögenswerte | 500.000",
+                                              "Nachlassverbindlichkeiten",
+                                              "Erbfallkosten | 10.300",
+                                              "Anteiliger Wert der Nachlassverbindlichkeiten | -10.300",
+                                              "Berechnung der fiktiven Steuer gemäß § 14 ErbStG",
+                                              "Frühere Erwerbe § 14 ErbStG | 500.000",
+                                              "Persönlicher Freibetrag (max. beim Vorerwerb verbrauchter FB) | -240.000",
+                                              "Fiktiver steuerpflichtiger Erwerb | 260.000",
+                                              "Gerundet auf 100 Euro | 260.000",
+                                              "Fiktiver Steuersatz | 11 %",
+                                              "Fiktive Erbschaftsteuer | 28.600",
+                                              "Vormals entrichtete SchenkSt - außerhalb  | 0",
+                                              "Vormals entrichtete SchenkSt | 19.800",
+                                              "Anrechenbare SchenkSt | 28.600",
+                                              "Summe der früheren Erwerbe | 580.000",
+                                              "Davon älter als 10 Jahre | 80.000",
+                                              "Frühere Erwerbe § 14 ErbStG | 500.000",
+                                              "Erwerb insgesamt | 989.700",
+                                              "persönlicher Freibetrag | -400.000",
+                                              "Gerundet auf 100 Euro | 589.700",
+                                              "Steuerpflichtiger Erwerb | 589.700",
+                                              "Individueller Steuersatz | 15 %",
+                                              "Erbschaftsteuer auf Gesamterwerb | 88.455",
+                                              "Anrechenbare SchenkSt | -28.600",
+                                              "Zu entrichtende Erbschaftsteuer | 59.855"}));
+    EXPECT_TRUE(HatHinweis("der damals verbrauchte persönliche Freibetrag abgezogen"));
+    EXPECT_TRUE(HatHinweis("Der außerhalb des 10-Jahreszeitraums verbrauchte Freibetrag"));
+}
+
+// 4. The floor of § 14 Abs. 1 Satz 4 ErbStG, 15.03.2020: a child (adopted after the gift) with a
+//    bank balance of 500.000 received 300.000 on 10.01.2015 in class III: 300.000 − 20.000 =
+//    280.000 at 30 % = 84.000 paid.
+//    Now: 500.000 − 10.300 + 300.000 = 789.700 − 400.000 = 389.700 at 15 % = 58.455.
+//    Fictitious tax: 300.000 − 20.000 = 280.000 at 11 % = 30.800; the 84.000 paid are higher.
+//    The last acquisition alone: 489.700 − 400.000 = 89.700 at 11 % = 9.867; the credit may take
+//    the tax down to that only: 58.455 − 9.867 = 48.588 (not 58.455, which would leave 0).
+TEST_F(LandVorerwerb, CreditNeverGoesBelowTheTaxOnTheLastAcquisitionAlone) {
+    Datum(2020, 3, 15);
+    ERBErben* k = Erbe("Kind", "Ben", 1, 1, 1);
+    Bank("Girokonto", 500000);
+    Vorschenkung(k, PtDate(2015, 1, 10), 300000, 20000, 84000);
+    Rechne();
+    EXPECT_EQ(Betrag("Erbschaftsteuer auf Gesamterwerb"), "58.455");
+    EXPECT_EQ(Betrag("Fiktive Erbschaftsteuer"), "30.800");
+    EXPECT_EQ(Betrag("Steuer auf den letzten Erwerb allein (§ 14 Abs. 1 Satz 4 ErbStG)"), "9.867");
+    EXPECT_EQ(Betrag("Anrechenbare SchenkSt", 20), "-48.588");
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "9.867");
+    EXPECT_TRUE(HatHinweis("§ 14 Abs. 1 Satz 4 ErbStG"));
+}
+
+// 5. § 27 ErbStG, 30.06.2020; child sole heir with a bank balance of 200.000 and a securities
+//    account of 400.000 that the deceased inherited (class I) earlier and paid 50.000 tax on.
+//    600.000 − 10.300 = 589.700 − 400.000 = 189.700 at 11 % = 20.867.
+//    Debts spread: 400.000 / 600.000 = 0,6666 (cut at four places); 10.300 × 0,6666 = 6.865 on
+//    the part acquired again, 3.435 on the rest; 393.135 and 196.565 remain.
+//    Tax on the part (§ 27 Abs. 2): 393.135 / 589.700 = 0,6667 (rounded up) × 20.867 = 13.913
+//    (rounded up), below the 50.000 paid then (Abs. 3).
+//    Percent by the time between (Abs. 1): up to 1 year 50 % → 6.957; more than 1, up to 2
+//    years 45 % → 6.261; more than 8, up to 10 years 10 % → 1.392 (also exactly ten years).
+struct MehrfachFall {
+    const char* name;
+    PtDate frueher;
+    const char* prozent;
+    const char* ermaessigung;
+    const char* steuer;
+};
+
+class Mehrfach : public LandVorerwerb, public ::testing::WithParamInterface<MehrfachFall> {};
+
+TEST_P(Mehrfach, RepeatedAcquisitionSheet) {
+    const MehrfachFall& f = GetParam();
+    Datum(2020, 6, 30);
+    ERBErben* k = Erbe("Kind", "Ben", 1, 1, 1);
+    k->m_MehrfacherwerbDatum = f.frueher;
+    k->m_MehrfacherwerbSteuerwert = 400000;
+    k->m_MehrfacherwerbERBSt = 50000;
+    Bank("Girokonto", 200000);
+    Bank("Wertpapierdepot", 400000);
+    Rechne();
+    PruefeBlatt(Plus(Kopf("Kind, Ben", "I"), {"Girokonto | 200.000",
+                                              "Wertpapierdepot | 400.000",
+                                              "Anteiliger Wert der hinterlassenen Vermögenswerte | 600.000",
+                                              "Nachlassverbindlichkeiten",
+                                              "Erbfallkosten | 10.300",
+                                              "Anteiliger Wert der Nachlassverbindlichkeiten | -10.300",
+                                              "Erwerb insgesamt | 589.700",
+                                              "persönlicher Freibetrag | -400.000",
+                                              "Gerundet auf 100 Euro | 189.700",
+                                              "Steuerpflichtiger Erwerb | 189.700",
+                                              "Individueller Steuersatz | 11 %",
+                                              "Erbschaftsteuer auf Gesamterwerb | 20.867",
+                                              "Steuerermäßigung bei mehrfachem Erwerb desselben Vermögens (§ 27 ErbStG)",
+                                              "begünstigtes Vermögen | 400.000",
+                                              "Nettowert begünstigtes Vermögen | 400.000",
+                                              "nicht begünstigtes Vermögen | 200.000",
+                                              "Nettowert nicht begünstigtes Vermögen | 200.000",
+                                              "nicht direkt zuordenbare Schulden | 10.300",
+                                              "begünstigtes Vermögen | 400.000",
+                                              "- Schuldenanteil begünstigtes Vermögen | 66,6600 % | 6.865",
+                                              "geminderter Nettowert begünstigtes Vermögen | 393.135",
+                                              "nicht begünstigtes Vermögen | 200.000",
+                                              "- Schuldenanteil nicht begünstigtes Verm. | 33,3400 % | 3.435",
+                                              "geminderter Nettowert nicht begünstigtes Vermögen | 196.565",
+                                              "Erbschaftsteuer auf Gesamterwerb | 20.867",
+                                              "Anteil des begünstigten geminderten Nettovermögens | 66,67 %",
+                                              "auf das begünstigte geminderte Nettovermögen entfallende ErbSt | 13.913",
+                                              std::string("Steuerermäßigung bei mehrf. Erwerb desselben Vermögens (§ 27 ErbStG) | ") +
+                                                  f.prozent + " | " + f.ermaessigung,
+                                              std::string("Zu entrichtende Erbschaftsteuer | ") + f.steuer}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Calc, Mehrfach,
+                         ::testing::Values(
+                             // 0 completed years (5 months): 50 % of 13.913 = 6.956,5 → 6.957; 20.867 − 6.957 = 13.910.
+                             MehrfachFall{"NullJahre", PtDate(2020, 1, 15), "50 %", "-6.957", "13.910"},
+                             // 1 completed year (1 year 4 months): 45 % → 6.260,85 → 6.261; 14.606.
+                             MehrfachFall{"EinJahr", PtDate(2019, 3, 1), "45 %", "-6.261", "14.606"},
+                             // 8 completed years (8 years 5 months): 10 % → 1.391,3 → 1.392; 19.475.
+                             MehrfachFall{"AchtJahre", PtDate(2012, 2, 1), "10 %", "-1.392", "19.475"},
+                             // exactly 10 years: still within the ten years, "not more than 10
+                             // years" → 10 %.
+                             MehrfachFall{"GenauZehnJahre", PtDate(2010, 6, 30), "10 %", "-1.392", "19.475"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The percentage of § 27 Abs. 1 ErbStG by the time between the two acquisitions, reference date
+// 30.06.2020. The law's steps: not more than 1 year 50 %, more than 1 up to 2 years 45 %, ... up
+// to 6 years 20 % (25 % from 5 to 6), more than 6 up to 8 years 20 %, more than 8 up to 10 years
+// 10 %; earlier than ten years: none.
+struct ProzentFall {
+    const char* name;
+    PtDate frueher;
+    int prozent;
+};
+class MehrfachProzent : public ::testing::TestWithParam<ProzentFall> {};
+TEST_P(MehrfachProzent, ByTheLawsSteps) {
+    EXPECT_EQ(quemcalc::Mehrfacherwerbsprozent(GetParam().frueher, PtDate(2020, 6, 30)), GetParam().prozent);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Calc, MehrfachProzent,
+    ::testing::Values(ProzentFall{"SelberTag", PtDate(2020, 6, 30), 50}, ProzentFall{"NachDemStichtag", PtDate(2020, 8, 1), 50},
+                      ProzentFall{"GenauEinJahr", PtDate(2019, 6, 30), 50}, ProzentFall{"EinJahrUndEinTag", PtDate(2019, 6, 29), 45},
+                      ProzentFall{"GenauZweiJahre", PtDate(2018, 6, 30), 45}, ProzentFall{"DreiJahreElfMonate", PtDate(2016, 7, 30), 35},
+                      ProzentFall{"GenauSechsJahre", PtDate(2014, 6, 30), 25}, ProzentFall{"SiebenJahre", PtDate(2013, 1, 1), 20},
+                      ProzentFall{"GenauAchtJahre", PtDate(2012, 6, 30), 20}, ProzentFall{"AchtJahreUndEinTag", PtDate(2012, 6, 29), 10},
+                      ProzentFall{"GenauZehnJahre", PtDate(2010, 6, 30), 10}, ProzentFall{"ZehnJahreUndEinTag", PtDate(2010, 6, 29), -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MehrfachProzentOhneDatum, NoPercentWithoutAReferenceDate) {
+    EXPECT_EQ(quemcalc::Mehrfacherwerbsprozent(PtDate(2019, 1, 1), PtDate()), -1);
+    // 29.02.2020 to 28.02.2021 is less than a year.
+    EXPECT_EQ(quemcalc::Mehrfacherwerbsprozent(PtDate(2020, 2, 29), PtDate(2021, 2, 28)), 50);
+}
+
+// Family homes of one acquirer, 01.03.2021, with a bank balance of 600.000: the exempt value,
+// the debts that leave the estate liabilities (§ 10 Abs. 6 line) and the debts deductible with
+// the taxable part of each home (§ 10 Abs. 6 Satz 3 ErbStG). "" means no such line.
+struct Heim {
+    double wert, flaeche, genutzt, schulden;
+    bool genutztErfasst = true;
+    bool beantragt = true;
+};
+struct HeimFall {
+    const char* name;
+    int verwandtschaft;
+    std::vector<Heim> heime;
+    const char* befreiung;  // "Steuerbefreiung für Familienheim"
+    const char* schulden;   // "Schulden in Zusammenhang mit begünstigtem Familienheim"
+    const char* abs6;       // "Schulden und Lasten § 10 Abs. 6 ErbStG des Familienheims"
+};
+class Familienheime : public LandVorerwerb, public ::testing::WithParamInterface<HeimFall> {};
+TEST_P(Familienheime, ExemptValueAndDebts) {
+    const HeimFall& f = GetParam();
+    Datum(2021, 3, 1);
+    Erbe("Kind", "Anna", 1, 1, f.verwandtschaft);
+    Bank("Girokonto", 600000);
+    int n = 0;
+    for (const Heim& h : f.heime) {
+        const std::string name = "Haus " + std::to_string(++n);
+        ERBSNKBBW2* p = Familienheim(name.c_str(), h.wert, h.flaeche, h.genutzt, h.schulden);
+        p->m_SelbstGenutzt = h.genutztErfasst ? 1 : 0;
+        if (!h.beantragt) {
+            ERBSNKErwerber* w = nullptr;
+            p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Get(w, 0);
+            w->m_P13_1_Beantragt = 0;
+        }
+        if (h.schulden != 0) Darlehen(("Darlehen " + name).c_str(), h.schulden);
+    }
+    Rechne();
+    auto betrag = [&](const std::string& label) {
+        const std::string b = Betrag(label);
+        return b.rfind("<fehlt", 0) == 0 ? std::string() : b;
+    };
+    EXPECT_EQ(betrag("Steuerbefreiung für Familienheim"), f.befreiung);
+    EXPECT_EQ(betrag("Schulden in Zusammenhang mit begünstigtem Familienheim"), f.schulden);
+    EXPECT_EQ(betrag("Schulden und Lasten § 10 Abs. 6 ErbStG des Familienheims"), f.abs6);
+}
+INSTANTIATE_TEST_SUITE_P(Calc, Familienheime,
+                         ::testing::Values(
+                             // A child on 180 m² of 180 m²: all exempt, no debts deductible.
+                             HeimFall{"KindUnter200", 1, {{400000, 180, 180, 50000}}, "-400.000", "", "-50.000"},
+                             // A child now using 250 of 300 m², limited to 200 m²: 600.000 × 250 / 300 = 500.000, × 200 /
+                             // 250 = 400.000 exempt (200 of 300 m²); the debts of the taxable third, 90.000 / 3 =
+                             // 30.000, are deductible.
+                             HeimFall{"KindFlaecheUndGrenze", 1, {{600000, 300, 250, 90000}}, "-400.000", "-30.000", "-90.000"},
+                             // The spouse has no area limit: all exempt.
+                             HeimFall{"Ehegatte250", 0, {{500000, 250, 250, 100000}}, "-500.000", "", "-100.000"},
+                             // A sibling has no exemption: the debts stay deductible in full.
+                             HeimFall{"Geschwister", 5, {{500000, 250, 250, 100000}}, "", "-100.000", "-100.000"},
+                             // Two homes each carry their own debts: 100.000 × 50 / 250 = 20.000 and 60.000 × 50 / 100 =
+                             // 30.000 (half the second home is used by the child: 150.000 exempt); together 50.000.
+                             HeimFall{
+                                 "ZweiHeime", 1, {{500000, 250, 250, 100000}, {300000, 100, 50, 60000}}, "-550.000", "-50.000", "-160.000"},
+                             // No use for own dwelling recorded: nothing is exempt, the debts stay deductible.
+                             HeimFall{"OhneNutzung", 1, {{500000, 250, 250, 100000, false}}, "", "-100.000", "-100.000"},
+                             // Not applied for: no exemption and the debts stay with the estate liabilities.
+                             HeimFall{"NichtBeantragt", 1, {{500000, 250, 250, 100000, true, false}}, "", "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// § 27 ErbStG with net values that add up to 0: the securities acquired again (700.000) are
+// fully offset by the loan on them, nothing else is left. No ratio can be formed: the reduction
+// is 0 with a hint, and the sheet holds no infinite or NaN amount (the number text of such a
+// value would be "n. v."). 700.000 − 700.000 − 10.300 < 0: no tax.
+TEST_F(LandVorerwerb, RepeatedAcquisitionWithNetValuesSummingToZero) {
+    Datum(2020, 6, 30);
+    ERBErben* k = Erbe("Kind", "Ben", 1, 1, 1);
+    k->m_MehrfacherwerbDatum = PtDate(2018, 1, 1);
+    k->m_MehrfacherwerbSteuerwert = 700000;
+    k->m_MehrfacherwerbSchulden = 700000;
+    k->m_MehrfacherwerbERBSt = 50000;
+    Bank("Wertpapierdepot", 700000);
+    Darlehen("Darlehen Wertpapierdepot", 700000);
+    Rechne();
+    for (const std::string& z : Blatt())
+        for (const char* teil : {"n. v.", "| nan", "| -nan", "| inf", "| -inf"}) EXPECT_EQ(z.find(teil), std::string::npos) << z;
+    EXPECT_EQ(Betrag("Anteil des begünstigten geminderten Nettovermögens"), "0,00 %");
+    EXPECT_EQ(Betrag("Steuerermäßigung bei mehrf. Erwerb desselben Vermögens (§ 27 ErbStG)"), "0");
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "0");
+    EXPECT_TRUE(HatHinweis("keinen positiven Wert"));
+}
+
+// Older than ten years (§ 27 Abs. 1): only the hint; a class-II acquirer gets nothing at all.
+TEST_F(LandVorerwerb, RepeatedAcquisitionOutsideTenYearsOrClassTwo) {
+    Datum(2020, 6, 30);
+    ERBErben* k = Erbe("Kind", "Ben", 1, 2, 1);
+    k->m_MehrfacherwerbDatum = PtDate(2010, 6, 29);
+    k->m_MehrfacherwerbSteuerwert = 100000;
+    ERBErben* b = Erbe("Bruder", "Carl", 1, 2, 5);
+    b->m_MehrfacherwerbDatum = PtDate(2019, 6, 29);
+    b->m_MehrfacherwerbSteuerwert = 100000;
+    Bank("Girokonto", 600000);
+    Rechne();
+    EXPECT_FALSE(HatZeile("§ 27 ErbStG)"));
+    int hinweise = 0;
+    for (const std::string& h : Hinweise()) hinweise += h.find("Keine Steuerermäßigung nach § 27 ErbStG") != std::string::npos;
+    EXPECT_EQ(hinweise, 1);
+}
+
+// The limit for other tangible goods is the same in the fictitious tax and in the acquisition
+// (§ 13 Abs. 1 Nr. 1b ErbStG: 12.000 from 2009). 15.03.2020, a sibling (class II) with a bank
+// balance of 100.000 received on 01.01.2018 a gift of 50.000 holding jewellery of 15.000
+// (allowance 20.000 used, 2.700 paid).
+// Fictitious: 50.000 − 12.000 − 20.000 = 18.000 at 15 % = 2.700.
+// Now: 100.000 − 10.300 + 50.000 − 12.000 = 127.700 − 20.000 = 107.700 at 20 % (band 75.000-
+// 300.000; hardship zone passed) = 21.540 − 2.700 = 18.840.
+TEST_F(LandVorerwerb, OtherGoodsLimitOfTheFictitiousTaxIsThatOfTheAcquisition) {
+    Datum(2020, 3, 15);
+    ERBErben* g = Erbe("Bruder", "Carl", 1, 1, 5);
+    Bank("Girokonto", 100000);
+    Vorschenkung(g, PtDate(2018, 1, 1), 50000, 20000, 2700)->m_EnthAndere = 15000;
+    Rechne();
+    int zeilen = 0;
+    for (const std::string& z : Blatt()) zeilen += z == "Freibetrag für andere körperliche Gegenstände | -12.000";
+    EXPECT_EQ(zeilen, 2);
+    EXPECT_EQ(Betrag("Fiktive Erbschaftsteuer"), "2.700");
+    EXPECT_EQ(Betrag("Erbschaftsteuer auf Gesamterwerb"), "21.540");
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "18.840");
+}
+
+// Earlier acquisitions without a positive value: 0 is counted with the hint on the missing value;
+// a negative one is left out (§ 14 Abs. 1 Satz 5 ErbStG), so no fictitious tax at all.
+TEST_F(LandVorerwerb, EarlierAcquisitionWithoutPositiveValue) {
+    Datum(2020, 3, 15);
+    ERBErben* k = Erbe("Kind", "Ben", 1, 2, 1);
+    ERBErben* l = Erbe("Kind", "Lea", 1, 2, 1);
+    Bank("Girokonto", 500000);
+    Vorschenkung(k, PtDate(2015, 1, 1), 0, 0, 0);
+    Vorschenkung(l, PtDate(2015, 1, 1), -5000, 0, 0);
+    Rechne();
+    EXPECT_TRUE(HatHinweis("Damaliger Steuerwert bei Vorschenkung nicht angegeben"));
+    EXPECT_TRUE(HatHinweis("mit negativem Steuerwert bleibt unberücksichtigt (§ 14 Abs. 1 Satz 5 ErbStG)"));
+    int bloecke = 0;
+    for (const std::string& z : Blatt()) bloecke += z == "Berechnung der fiktiven Steuer gemäß § 14 ErbStG";
+    EXPECT_EQ(bloecke, 1);  // Ben's only
+}
+
+// The division of the estate moves favoured land between heirs (§ 13 Abs. 1 Nr. 4b Satz 3 and
+// 4, § 13c Abs. 2 ErbStG 2009), 30.06.2015, a child sole heir of the apartment house of case 1
+// (favoured 750.000) or of a family home of 500.000 (180 m², all exempt).
+TEST_F(LandVorerwerb, LetLandReceivedInTheDivisionCountsUpToWhatWasGivenForIt) {
+    // Received 200.000 of favoured land, given 150.000 of other assets for it: the favoured value
+    // rises by 150.000 (at most what was received) to 900.000; exemption 90.000.
+    Datum(2015, 6, 30);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKErwerber* w = nullptr;
+    ERBSNKBBW2* p = Grundstueck("Mietshaus Bonn", 1000000, w, "Kind", "Anna");
+    p->m_bGVVermietet = 1;
+    p->m_P13cWohnFlaeche = 400;
+    p->m_WohnflaecheVermietet = 300;
+    w->m_P13cNachlassteilungErhaltenesVermoegen = 200000;
+    w->m_P13cNachlassteilungHingegebenesVermoegen = 150000;
+    Rechne();
+    EXPECT_EQ(Betrag("Zwischensumme"), "750.000");
+    EXPECT_EQ(Betrag("Aus Nachlassteilung begünstigtes erhaltenes Vermögen"), "200.000");
+    EXPECT_EQ(Betrag("Berücksichtigung in Höhe d. hingegebenen Vermögensgegenstände"), "150.000");
+    EXPECT_EQ(Betrag("Summe Wert der vermieteten Grundstücke"), "900.000");
+    EXPECT_EQ(Betrag("Steuerbefreiung für vermietete Grundstücke"), "-90.000");
+}
+
+TEST_F(LandVorerwerb, FamilyHomeGivenAwayInTheDivisionIsNotExempt) {
+    // 100.000 of the home given to a co-heir: 500.000 − 100.000 = 400.000 exempt.
+    Datum(2015, 6, 30);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKBBW2* p = Familienheim("Einfamilienhaus Fulda", 500000, 180, 180, 0);
+    ERBSNKErwerber* w = nullptr;
+    p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Get(w, 0);
+    w->m_P13_1_NachlassteilungHingegebenesVermoegen = 100000;
+    w->m_P13_1_NachlassteilungHingegebenesBeguenstigtesVermoegen = 100000;
+    Rechne();
+    EXPECT_EQ(Betrag("Hingegebenes begünstigtes Vermögen bei Nachlassteilung"), "-100.000");
+    EXPECT_EQ(Betrag("Summe Wert des Familienheims"), "400.000");
+    EXPECT_EQ(Betrag("Steuerbefreiung für Familienheim"), "-400.000");
+}
+
+TEST_F(LandVorerwerb, MoreGivenAwayThanFavouredLeavesNoExemptionAndAddsNothing) {
+    // 600.000 recorded as given away against a home of 500.000: the exemption is 0, never
+    // negative (it would raise the acquisition), with a hint to check the entries.
+    Datum(2015, 6, 30);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKBBW2* p = Familienheim("Einfamilienhaus Fulda", 500000, 180, 180, 0);
+    ERBSNKErwerber* w = nullptr;
+    p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Get(w, 0);
+    w->m_P13_1_NachlassteilungHingegebenesVermoegen = 600000;
+    w->m_P13_1_NachlassteilungHingegebenesBeguenstigtesVermoegen = 600000;
+    Rechne();
+    EXPECT_EQ(Betrag("Summe Wert des Familienheims"), "0");
+    EXPECT_EQ(Betrag("Steuerbefreiung für Familienheim"), "0");
+    // 500.000 − 10.300 = 489.700 − 400.000 = 89.700 at 11 % = 9.867.
+    EXPECT_EQ(Betrag("Erwerb insgesamt"), "489.700");
+    EXPECT_TRUE(HatHinweis("die Steuerbefreiung wird mit 0 angesetzt"));
+}
+
+// The hints of the scan, 15.03.2020 (ten years back to 15.03.2010): the § 13a allowance was
+// claimed (before 1996 the reliefs for productive assets cannot be claimed for an earlier
+// acquisition at all), and a later earlier acquisition outside the ten years without the
+// allowance used then. Acquisitions outside the ten years add nothing: no fictitious tax block
+// for them alone.
+TEST_F(LandVorerwerb, HintsOfTheEarlierAcquisitionScan) {
+    Datum(2020, 3, 15);
+    ERBErben* k = Erbe("Kind", "Ben", 1, 1, 1);
+    k->m_bP13Freibetrag = 1;
+    Bank("Girokonto", 100000);
+    Vorschenkung(k, PtDate(1995, 6, 1), 50000, 50000, 0);
+    Vorschenkung(k, PtDate(2000, 1, 1), 30000, 0, 0);
+    Rechne();
+    EXPECT_TRUE(HatHinweis("nur für frühere Erwerbe nach dem 31.12.1995 in Anspruch genommen werden!"));
+    EXPECT_TRUE(HatHinweis("Der Freibetrag nach § 13 a ErbStG wurde bereits in Anspruch genommen"));
+    EXPECT_TRUE(HatHinweis("damaliger persönlicher Freibetrag bei Vorschenkung nicht angegeben"));
+    EXPECT_EQ(Betrag("Fiktive Erbschaftsteuer"), "0");
+    EXPECT_EQ(Betrag("Frühere Erwerbe § 14 ErbStG"), "0");
+    EXPECT_EQ(Betrag("Erwerb insgesamt"), "89.700");
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// Holding links of the 2009 net asset value: the search through holdings (a three-level chain),
+// the link reorganisation with its diagnostic lines, and holdings that form a loop, which the
+// search, the first computation of a record built over a stored loop, the store, the reload and
+// the data list all stop instead of running without end.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ERBSNKBV2009.h"
+#include "ERBSNKSW2009.h"
+#include "ERBSNKSt12Rechnen.h"
+#include "ERBVermoegensgegenstand.h"
+#include "benvar/MessageQueue.h"
+#include "db/DbTestSupport.h"
+
+namespace {
+
+class HoldingLinks : public TempDbTest {
+protected:
+    void TearDown() override {
+        for (auto it = m_Pinned.rbegin(); it != m_Pinned.rend(); ++it) MapBase::ReleaseLayerRef(*it);
+        m_Pinned.clear();
+        TempDbTest::TearDown();
+    }
+    template <class T>
+    T* Pin(T* map) {
+        MapBase::AcquireLayerRef(map);
+        m_Pinned.push_back(map);
+        return map;
+    }
+    // A business record with a net asset value, shared as the declaration's sets share it.
+    ERBSNKBV2009* Business(const char* firma) {
+        auto* b = Pin(new ERBSNKBV2009(&m_Db));
+        b->m_Firmenname = firma;
+        b->m_pobjERBSNKSW2009 = new ERBSNKSW2009(&m_Db);
+        b->m_pobjERBSNKSW2009->m_Firmenname = firma;
+        return b;
+    }
+    static ERBSNKSW2009& SW(ERBSNKBV2009* b) { return *b->m_pobjERBSNKSW2009; }
+    std::vector<MapBase*> m_Pinned;
+};
+
+// A holds partnership B, B's net asset value holds corporation C.
+TEST_F(HoldingLinks, SearchFollowsAThreeLevelChain) {
+    ERBSNKBV2009* a = Business("A");
+    ERBSNKBV2009* b = Business("B");
+    ERBSNKBV2009* c = Business("C");
+    ERBSNKBV2009* d = Business("D");
+    SW(a).m_objSetERBSNKBV2009PersG.Append(b);
+    SW(b).m_objSetERBSNKBV2009KapG.Append(c);
+    SW(a).m_objSetERBSNKBV2009SBV.Append(d);  // special business assets are not followed
+    EXPECT_EQ(SW(a).SearchFor(c), 1);
+    EXPECT_EQ(SW(a).SearchFor(b), 1);
+    EXPECT_EQ(SW(a).SearchFor(a), 1);  // its own record at once
+    EXPECT_EQ(SW(a).SearchFor(d), 0);
+    EXPECT_EQ(SW(c).SearchFor(a), 0);  // holdings point one way
+    EXPECT_EQ(SW(a).SearchFor(nullptr), 0);
+    EXPECT_TRUE(SW(a).GetStatus().ok());
+}
+
+// A and B hold each other; the target C lies outside the loop.
+TEST_F(HoldingLinks, SearchEndsOnALoopThatMissesTheTarget) {
+    ERBSNKBV2009* a = Business("A");
+    ERBSNKBV2009* b = Business("B");
+    ERBSNKBV2009* c = Business("C");
+    SW(a).m_objSetERBSNKBV2009PersG.Append(b);
+    SW(b).m_objSetERBSNKBV2009KapG.Append(a);
+    EXPECT_EQ(SW(a).SearchFor(c), 0);
+    EXPECT_EQ(SW(b).SearchFor(a), 1);
+}
+
+TEST_F(HoldingLinks, ReorganisationMarksStoresAndReportsEachLink) {
+    ERBSNKBV2009* a = Business("Holding");
+    ERBSNKBV2009* b = Business("Tochter KG");
+    ERBSNKBV2009* c = Business("Tochter GmbH");
+    auto* g = Pin(new ERBSNKBBW2(&m_Db));
+    g->m_Firmenname1 = "Werkhalle";
+    SW(a).m_objSetERBSNKBV2009PersG.Append(b);
+    SW(a).m_objSetERBSNKBV2009KapG.Append(c);
+    SW(a).m_objSetERBSNKBBW2SBV.Append(g);
+    benvar::GetMessageQueue().Clear();
+    SW(a).ReorgLinkedFormsInSubstanzwert();
+    EXPECT_EQ(b->m_bIsLinkedToERBSNKSW2009, 1);
+    EXPECT_EQ(c->m_bIsLinkedToERBSNKSW2009, 1);
+    EXPECT_EQ(g->m_bIsLinkedToERBSNKSt12, 1);
+    EXPECT_EQ(a->m_bIsLinkedToERBSNKSW2009, 0);
+    EXPECT_EQ(b->GetObject()->GetInt(17), 1);  // stored at once
+    std::vector<std::string> lines;
+    for (const auto& l : benvar::GetMessageQueue().Lines()) {
+        EXPECT_EQ(l.level, 1);
+        lines.push_back(l.text);
+    }
+    const std::vector<std::string> expected = {
+        "Verbindung von Substanzwert 'Holding' zu Personengesellschaft 'Tochter KG' hergestellt!",
+        "Verbindung von Substanzwert 'Holding' zu Kapitalgesellschaft 'Tochter GmbH' hergestellt!",
+        "Verbindung von Substanzwert 'Holding' zu Grundstück Sondervermoegen 'Werkhalle' hergestellt!",
+    };
+    EXPECT_EQ(lines, expected);
+
+    benvar::GetMessageQueue().Clear();
+    SW(c).ReorgLinkedFormsInSubstanzwert();  // no links: no line
+    EXPECT_TRUE(benvar::GetMessageQueue().Lines().empty());
+}
+
+// Holdings that form a loop in memory: storing, reloading and listing follow the holdings into
+// the held records and their net asset values, and each stops where the loop closes.
+TEST_F(HoldingLinks, LoopInMemoryIsStoredReloadedAndListedOnce) {
+    ERBSNKBV2009* a = Business("A");
+    ERBSNKBV2009* b = Business("B");
+    SW(a).m_objSetERBSNKBV2009PersG.Append(b);
+    SW(b).m_objSetERBSNKBV2009PersG.Append(a);
+    EXPECT_EQ(a->StoreMap(1, 0), 0);
+    EXPECT_EQ(SW(a).RefreshMap(), 0);
+    EXPECT_EQ(SW(a).LoadAllMap(), 0);
+    SteuernDatenListe list;
+    SW(a).GetDatenListe(&list, true);
+    EXPECT_GT(list.GetCount(), 0);
+}
+
+// A loop stored in a file: the record built over it computes its net asset value at once, which
+// builds the held record, whose net asset value builds the first one again. The second
+// computation of the same net asset value finds itself on the path and stops; the loop is named.
+TEST_F(HoldingLinks, LoopInTheFileIsRefusedWithoutAHang) {
+    {
+        ERBSNKBV2009* a = Business("A");
+        ERBSNKBV2009* b = Business("B");
+        ERBSNKBV2009* c = Business("C");
+        SW(a).m_objSetERBSNKBV2009PersG.Append(b);
+        SW(b).m_objSetERBSNKBV2009KapG.Append(c);
+        SW(c).m_objSetERBSNKBV2009PersG.Append(a);
+        SW(a).m_objSetERBSNKBV2009PersG.StoreSet();
+        a->StoreMap(1, 0);
+        b->StoreMap(1, 0);
+        c->StoreMap(1, 0);
+        m_Db.SetRoot("a", a->GetObject());
+        Save();
+        for (auto it = m_Pinned.rbegin(); it != m_Pinned.rend(); ++it) MapBase::ReleaseLayerRef(*it);
+        m_Pinned.clear();
+    }
+    Reopen();
+    auto* obj = dynamic_cast<StFormularDimension*>(m_Db.GetRoot("a"));
+    ASSERT_NE(obj, nullptr);
+    ERBSNKBV2009 a(obj, 1);
+    ASSERT_NE(a.m_pobjERBSNKSW2009, nullptr);
+    const benvar::Status& st = a.m_pobjERBSNKSW2009->GetStatus();
+    EXPECT_EQ(st.code, bv::kBeteiligungsKreis);
+    EXPECT_NE(st.message.find("Kreis"), std::string::npos) << st.message;
+    EXPECT_FALSE(bv::RechenSchritt::KreisGemeldet());  // the note ends with the outermost computation
+    // Once the records are open, a computation values the held records one level deep and
+    // builds nothing anew: it ends; so does the search.
+    PtDate d(2010, 6, 30);
+    EXPECT_EQ(a.m_pobjERBSNKSW2009->Berechnen(d), 1);
+    EXPECT_EQ(a.m_pobjERBSNKSW2009->SearchFor(&a), 1);
+}
+
+}  // namespace
