@@ -145,7 +145,7 @@ void JoinDimensionSet(StFormularDimension* parent, StFormularDimension* child) {
     }
 }
 
-void OwnedSetStep(MapBase& map, const MemberDef& d, StDataExchange* ctx) {
+void OwnedSetStep(MapBase& map, const MemberDef& d, StDataExchange* ctx, const std::string* path) {
     MapSet* s = d.ownedSet(map);
     StFormularDimension* obj = map.GetObject();
     switch (ctx->m_Action) {
@@ -189,10 +189,10 @@ void OwnedSetStep(MapBase& map, const MemberDef& d, StDataExchange* ctx) {
         default:
             break;
     }
-    s->SetObjektPfadParent(map.GetObjektPfad());
+    s->SetObjektPfadParent(path);
 }
 
-void SubObjectStep(MapBase& map, const MemberDef& d, StDataExchange* ctx) {
+void SubObjectStep(MapBase& map, const MemberDef& d, StDataExchange* ctx, const std::string* path) {
     StFormularDimension* obj = map.GetObject();
     const A a = ctx->m_Action;
     if (a == A::ActionAttach) {
@@ -268,10 +268,10 @@ void SubObjectStep(MapBase& map, const MemberDef& d, StDataExchange* ctx) {
         default:
             break;
     }
-    if (child) child->SetObjektPfadParent(map.GetObjektPfad());
+    if (child) child->SetObjektPfadParent(path);
 }
 
-void EmbeddedStep(MapBase& map, const MemberDef& d, StDataExchange* ctx) {
+void EmbeddedStep(MapBase& map, const MemberDef& d, StDataExchange* ctx, const std::string* path) {
     MapBase* e = d.embedded(map);
     StFormularDimension* obj = map.GetObject();
     switch (ctx->m_Action) {
@@ -317,10 +317,10 @@ void EmbeddedStep(MapBase& map, const MemberDef& d, StDataExchange* ctx) {
         default:
             break;
     }
-    if (e->GetObject()) e->SetObjektPfadParent(map.GetObjektPfad());
+    if (e->GetObject()) e->SetObjektPfadParent(path);
 }
 
-void ReferenceStep(MapBase& map, const MemberDef& d, StDataExchange* ctx) {
+void ReferenceStep(MapBase& map, const MemberDef& d, StDataExchange* ctx, const std::string* path) {
     QRefMapSet* r = d.refSet(map);
     const bool onDemand = d.kind == MemberKind::kOD;
     StFormularDimension* obj = map.GetObject();
@@ -365,7 +365,7 @@ void ReferenceStep(MapBase& map, const MemberDef& d, StDataExchange* ctx) {
         default:
             break;
     }
-    r->SetObjektPfadParent(map.GetObjektPfad());
+    r->SetObjektPfadParent(path);
 }
 
 }  // namespace
@@ -391,20 +391,28 @@ int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
     for (const MemberDef& d : layout.members)
         if (IsScalar(d.kind)) ExchangeScalar(map, d, ctx);
 
+    // The path the relations get as their parent: made once per exchange, shared by all.
+    const std::string* path = nullptr;
+    bool pathMade = false;
+    auto parentPath = [&]() {
+        if (!pathMade) path = NamedMap::InternObjektPfad(map.GetObjektPfad().Str());
+        pathMade = true;
+        return path;
+    };
     for (const MemberDef& d : layout.members) {
         switch (d.kind) {
             case MemberKind::kSET:
-                OwnedSetStep(map, d, ctx);
+                OwnedSetStep(map, d, ctx, parentPath());
                 break;
             case MemberKind::kSUB:
-                SubObjectStep(map, d, ctx);
+                SubObjectStep(map, d, ctx, parentPath());
                 break;
             case MemberKind::kEMB:
-                EmbeddedStep(map, d, ctx);
+                EmbeddedStep(map, d, ctx, parentPath());
                 break;
             case MemberKind::kOD:
             case MemberKind::kREFSET:
-                ReferenceStep(map, d, ctx);
+                ReferenceStep(map, d, ctx, parentPath());
                 break;
             default:
                 break;

@@ -76,10 +76,20 @@ void PtBase::AddCloseListener(CloseListener listener) { Listeners().push_back(li
 
 const std::vector<PtBase*>& PtBase::OpenBases() { return OpenList(); }
 
+void PtBase::FreeObjects() {
+    OidMap<PtObject> cache = std::move(m_Cache);
+    // Freed in address order: the allocator merges neighbours instead of hopping over the heap.
+    std::vector<PtObject*> objects;
+    objects.reserve(cache.Size());
+    cache.ForEach([&](PtOid, PtObject* o) { objects.push_back(o); });
+    std::sort(objects.begin(), objects.end(), std::less<PtObject*>());
+    for (PtObject* o : objects) delete o;
+}
+
 void PtBase::Close() {
-    if (!m_Cache.empty())
+    if (!m_Cache.Empty())
         for (CloseListener l : Listeners()) l(this);
-    m_Cache.clear();
+    FreeObjects();
     OpenList().erase(std::remove(OpenList().begin(), OpenList().end(), this), OpenList().end());
     m_PendingDeletes.clear();
     m_PendingRoots.clear();
@@ -99,9 +109,8 @@ PtObject* PtBase::Get(PtOid oid) {
 Status PtBase::Fetch(PtOid oid, PtObject*& out) {
     out = nullptr;
     if (oid <= 0) return Status::Ok();
-    auto it = m_Cache.find(oid);
-    if (it != m_Cache.end()) {
-        if (!it->second->IsDeleted()) out = it->second.get();
+    if (PtObject* cached = m_Cache.Find(oid)) {
+        if (!cached->IsDeleted()) out = cached;
         return Status::Ok();
     }
     if (!m_pStorage) return OdbStatus(kOdbNotOpen);
@@ -145,18 +154,18 @@ PtObject* PtBase::Materialize(PtOid oid, uint16_t cls, const char* data, size_t 
     }
     obj->m_bWritten = true;
     PtObject* raw = obj.get();
-    m_Cache.emplace(oid, std::move(obj));
+    if (m_Cache.Insert(oid, raw)) obj.release();
     return raw;
 }
 
 void PtBase::Prefetch(std::vector<PtOid> oids) {
     if (!m_pStorage) return;
-    oids.erase(std::remove_if(oids.begin(), oids.end(), [this](PtOid o) { return o <= 0 || m_Cache.count(o); }), oids.end());
+    oids.erase(std::remove_if(oids.begin(), oids.end(), [this](PtOid o) { return o <= 0 || m_Cache.Contains(o); }), oids.end());
     if (oids.size() < 2) return;
     std::sort(oids.begin(), oids.end());
     oids.erase(std::unique(oids.begin(), oids.end()), oids.end());
     Status st = m_pStorage->ReadObjects(oids, [this](PtOid oid, uint16_t cls, const char* data, size_t size) {
-        if (!m_Cache.count(oid)) Materialize(oid, cls, data, size);
+        if (!m_Cache.Contains(oid)) Materialize(oid, cls, data, size);
     });
     if (!st.ok()) m_LastError = st;
 }
@@ -180,9 +189,8 @@ void PtBase::LoadOwnedTree(PtObject* root) {
             w->CollectOwned(owned);
             for (PtOid id : owned) {
                 if (id <= 0) continue;
-                auto it = m_Cache.find(id);
-                if (it != m_Cache.end()) {
-                    if (!it->second->IsDeleted()) walk.push_back(it->second.get());
+                if (PtObject* cached = m_Cache.Find(id)) {
+                    if (!cached->IsDeleted()) walk.push_back(cached);
                 } else if (id > position) {
                     pending.push(id);
                 } else {
@@ -214,7 +222,7 @@ void PtBase::LoadOwnedTree(PtObject* root) {
                 }
                 if (pending.top() != oid) return true;
                 while (!pending.empty() && pending.top() == oid) pending.pop();
-                if (!m_Cache.count(oid))
+                if (!m_Cache.Contains(oid))
                     if (PtObject* o = Materialize(oid, cls, data, size)) expand(o);
                 return true;
             },
@@ -236,7 +244,7 @@ void PtBase::Adopt(PtObject* object) {
     if (m_NextOid >= m_BlockEnd) ReserveBlock();
     object->m_Handle.m_Oid = m_NextOid++;
     object->m_bDirty = true;
-    m_Cache.emplace(object->GetOid(), std::unique_ptr<PtObject>(object));
+    m_Cache.Insert(object->GetOid(), object);
 }
 
 // Ids come in blocks reserved in the file, growing while a session creates many objects.
@@ -251,7 +259,7 @@ void PtBase::ReserveBlock() {
     // No reservation possible (read-only, damaged or busy): such objects cannot be saved anyway, or the
     // save reports the conflict; keep their ids clear of every stored and loaded one.
     PtOid high = m_pStorage ? m_pStorage->HighestId() : 0;
-    for (const auto& [oid, obj] : m_Cache) high = std::max(high, oid);
+    m_Cache.ForEach([&](PtOid oid, PtObject*) { high = std::max(high, oid); });
     m_NextOid = std::max(m_NextOid, high + 1);
     m_BlockEnd = m_NextOid + m_nBlockSize;
 }
@@ -295,8 +303,8 @@ void PtBase::Collect(PtObject* object, std::vector<PtObject*>& out) {
         refs.clear();
         o->CollectReferenced(refs);
         for (PtOid r : refs) {
-            auto it = m_Cache.find(r);
-            if (it != m_Cache.end() && !it->second->IsWritten() && !it->second->IsDeleted()) stack.push_back(it->second.get());
+            PtObject* ref = m_Cache.Find(r);
+            if (ref && !ref->IsWritten() && !ref->IsDeleted()) stack.push_back(ref);
         }
     }
 }
@@ -313,8 +321,8 @@ Status PtBase::Commit(const std::vector<PtObject*>& objects) {
     ++m_nCommitEpoch;
     for (PtObject* o : objects) Collect(o, batch);
     for (auto& [name, oid] : m_PendingRoots) {
-        auto it = m_Cache.find(oid);
-        if (it != m_Cache.end() && !it->second->IsWritten()) Collect(it->second.get(), batch);
+        PtObject* root = m_Cache.Find(oid);
+        if (root && !root->IsWritten()) Collect(root, batch);
     }
 
     OdbTransaction txn(*m_pStorage);
@@ -353,8 +361,7 @@ Status PtBase::Commit(const std::vector<PtObject*>& objects) {
         o->m_bDirty = false;
     }
     for (PtOid oid : m_PendingDeletes) {
-        auto it = m_Cache.find(oid);
-        if (it != m_Cache.end()) it->second->m_bWritten = false;
+        if (PtObject* gone = m_Cache.Find(oid)) gone->m_bWritten = false;
     }
     m_PendingDeletes.clear();
     m_PendingRoots.clear();
@@ -397,14 +404,15 @@ std::vector<PtOid> PtBase::ListObjects(uint16_t classId) {
     std::vector<PtOid> out;
     if (m_pStorage) m_pStorage->ListObjects(classId, out);
     // Objects made in this session and not yet written count as well.
-    for (auto& [oid, obj] : m_Cache)
+    m_Cache.ForEach([&](PtOid oid, PtObject* obj) {
         if (!obj->IsWritten() && !obj->IsDeleted() && obj->GetClassId() == classId) out.push_back(oid);
+    });
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     out.erase(std::remove_if(out.begin(), out.end(),
                              [this](PtOid o) {
-                                 auto it = m_Cache.find(o);
-                                 return it != m_Cache.end() && it->second->IsDeleted();
+                                 PtObject* obj = m_Cache.Find(o);
+                                 return obj && obj->IsDeleted();
                              }),
               out.end());
     return out;
@@ -432,9 +440,12 @@ void PtBase::Refresh() {
     int64_t seq = 0;
     if (!ReadSeq(seq).ok() || seq == m_nSeenSeq) return;
     std::vector<PtObject*> refreshed;
-    for (auto& [oid, obj] : m_Cache) {
-        PtObject* o = obj.get();
-        if (!o->IsWritten() || o->IsDirty() || o->IsQueued() || o->IsDeleted()) continue;
+    std::vector<PtObject*> held;
+    m_Cache.ForEach([&](PtOid, PtObject* o) {
+        if (o->IsWritten() && !o->IsDirty() && !o->IsQueued() && !o->IsDeleted()) held.push_back(o);
+    });
+    for (PtObject* o : held) {
+        const PtOid oid = o->GetOid();
         uint16_t cls = 0;
         std::string data;
         bool found = false;

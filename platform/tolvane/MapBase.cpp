@@ -3,7 +3,9 @@
 #include "tolvane/MapBase.h"
 
 #include <algorithm>
+#include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "tolvane/MapQuery.h"
 #include "tolvane/MapSets.h"
@@ -51,6 +53,14 @@ bool IsStore(StDataExchange* ctx) {
     return a == StDataExchange::ActionStore || a == StDataExchange::ActionStoreSets;
 }
 }  // namespace
+
+const std::string* NamedMap::InternObjektPfad(const std::string& path) {
+    if (path.empty()) return nullptr;
+    static std::mutex mutex;
+    static auto* paths = new std::unordered_set<std::string>();  // lives as long as the process
+    std::lock_guard<std::mutex> lock(mutex);
+    return &*paths->insert(path).first;
+}
 
 MapBase::~MapBase() {
     --s_nLiveMaps;
@@ -121,13 +131,32 @@ int MapBase::SetFlagsDb(const MapFlags& flags, int index, FeldTyp typ) {
     return 0;
 }
 
+namespace {
+// The store that runs outermost on this thread, and its number: one store of a declaration
+// reaches a record more than once (a share through its heir and again through its item's
+// reference set), and a record stored in full earlier in the same store is not stored again.
+// Nothing but store exchanges runs in between, and they write records into their objects, so
+// the second store would write the same values once more.
+thread_local int t_nStoreDepth = 0;
+thread_local uint32_t t_nStoreRound = 0;
+}  // namespace
+
 int MapBase::StoreMap(int withChildren, int noStoreList) {
     if (!m_pObject) return -1;
+    if (t_nStoreDepth == 0 && ++t_nStoreRound == 0) ++t_nStoreRound;  // 0 marks "never"
+    const bool full = withChildren && !noStoreList;
+    if (full && t_nStoreDepth > 0 && m_nStoreRound == t_nStoreRound && m_pStoredObject == m_pObject) return 0;
     StDataExchange ctx(0, withChildren ? StDataExchange::ActionStore : StDataExchange::ActionStoreSets);
+    ++t_nStoreDepth;
     int r = MapDataExchange(&ctx);
+    --t_nStoreDepth;
     if (r != 0 || noStoreList) return r;
     GetGlobalStoreList()->Append(m_pObject);
     if (withChildren) m_pObject->SetStatus(m_pObject->GetStatus() | kDimFlagStored);
+    if (full) {
+        m_nStoreRound = t_nStoreRound;
+        m_pStoredObject = m_pObject;
+    }
     return 0;
 }
 

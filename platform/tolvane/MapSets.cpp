@@ -8,6 +8,11 @@
 
 MapSetCore::~MapSetCore() { DropAll(); }
 
+const benvar::Status& MapSetCore::GetReadError() const {
+    static const benvar::Status kNone = benvar::Status::Ok();
+    return m_pReadError ? *m_pReadError : kNone;
+}
+
 void MapSetCore::Bind(StSubObjectMengeEintrag* entry) {
     if (entry == m_pEintrag) return;
     DropAll();
@@ -18,23 +23,19 @@ void MapSetCore::Bind(StSubObjectMengeEintrag* entry) {
 
 void MapSetCore::Adopt(MapBase* map) {
     PtOid oid = map->GetObject()->GetOid();
-    if (m_Open.count(oid)) return;
+    if (m_Open.Contains(oid)) return;
     MapBase::AcquireLayerRef(map);
-    m_Open[oid] = map;
+    m_Open.Insert(oid, map);
 }
 
 void MapSetCore::Drop(PtOid oid) {
-    auto it = m_Open.find(oid);
-    if (it == m_Open.end()) return;
-    MapBase* map = it->second;
-    m_Open.erase(it);
-    MapBase::ReleaseLayerRef(map);
+    MapBase* map = m_Open.Erase(oid);
+    if (map) MapBase::ReleaseLayerRef(map);
 }
 
 void MapSetCore::DropAll() {
-    auto open = std::move(m_Open);
-    m_Open.clear();
-    for (auto& [oid, map] : open) MapBase::ReleaseLayerRef(map);
+    OidMap<MapBase> open = std::move(m_Open);
+    open.ForEach([](PtOid, MapBase* map) { MapBase::ReleaseLayerRef(map); });
 }
 
 void MapSetCore::EnlistOwner() {
@@ -45,8 +46,7 @@ void MapSetCore::EnlistOwner() {
 }
 
 MapBase* MapSetCore::OpenMap(PtOid oid) {
-    auto it = m_Open.find(oid);
-    if (it != m_Open.end()) return it->second;
+    if (MapBase* open = m_Open.Find(oid)) return open;
     PtBase* db = GetObjectBase(GetOwnerObject());
     auto* object = dynamic_cast<StFormularDimension*>(db ? db->Get(oid) : nullptr);
     if (!object) return nullptr;
@@ -68,7 +68,7 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
     for (;;) {
         PtOid oid = elements.GetOidAt(index);
         if (!oid) return kMapSetEnde;
-        if (db && m_Open.find(oid) == m_Open.end() && index >= m_nPrefetchedUpTo) {
+        if (db && index >= m_nPrefetchedUpTo && !m_Open.Contains(oid)) {
             // Read ahead: a walk over a set fetches the next elements in one pass.
             const auto& oids = elements.Oids();
             size_t from = static_cast<size_t>(index);
@@ -81,7 +81,7 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
             benvar::Status st = db->Fetch(oid, object);
             if (!st.ok()) {
                 // Not readable is not absent: the element stays, the walk fails.
-                m_ReadError = st;
+                m_pReadError = std::make_unique<benvar::Status>(st);
                 return kMapSetLesefehler;
             }
         }
@@ -108,13 +108,13 @@ int MapSetCore::baseUnget(MapBase* map) {
 
 void MapSetCore::RefreshOpenObjects() {
     std::vector<MapBase*> open;
-    for (auto& [oid, map] : m_Open) open.push_back(map);
+    m_Open.ForEach([&](PtOid, MapBase* map) { open.push_back(map); });
     for (MapBase* m : open) m->RefreshMap();
 }
 
 void MapSetCore::StoreOpenObjects() {
     std::vector<MapBase*> open;
-    for (auto& [oid, map] : m_Open) open.push_back(map);
+    m_Open.ForEach([&](PtOid, MapBase* map) { open.push_back(map); });
     for (MapBase* m : open)
         if (!m->GetObject()->IsDeleted()) m->StoreMap(1, 0);
     EnlistOwner();
@@ -130,7 +130,7 @@ int MapSetCore::GetDatenListe(SteuernDatenListe* list, bool namesOnly) {
         if (rc == kMapSetEnde) return 0;
         if (rc != 0) {
             // The set does not end here: the list is incomplete and says why.
-            list->SetLesefehler(m_ReadError);
+            list->SetLesefehler(GetReadError());
             return rc;
         }
         if (!m) continue;  // a marked element has no map and no entry
@@ -225,7 +225,7 @@ int MapSet::LoadAllObjects() {
 }
 
 void MapSet::RemoveFlags(unsigned int flags) {
-    for (auto& [oid, map] : m_Open) map->ResetMapFlags(flags);
+    m_Open.ForEach([&](PtOid, MapBase* map) { map->ResetMapFlags(flags); });
 }
 
 int MapSet::Query(MapQuery* query, DependMapSet* result) {
@@ -282,7 +282,7 @@ int QRefMapOnDemand::SetReference(MapBase* map) {
 
 void QRefMapOnDemand::StoreObject(int withChildren, int) {
     std::vector<MapBase*> open;
-    for (auto& [oid, map] : m_Open) open.push_back(map);
+    m_Open.ForEach([&](PtOid, MapBase* map) { open.push_back(map); });
     for (MapBase* m : open)
         if (!m->GetObject()->IsDeleted()) m->StoreMap(withChildren, 0);
 }

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -120,7 +122,7 @@ void StFormularDimension::SetBetrag(int i, double v) {
         ++g_NonFiniteRejected;
         v = 0.0;
     }
-    Put(m_Betrag.m_Items, i, v);
+    Put(Values().m_Betrag.m_Items, i, v);
 }
 
 void StFormularDimension::SetProzent(int i, double v) {
@@ -128,7 +130,7 @@ void StFormularDimension::SetProzent(int i, double v) {
         ++g_NonFiniteRejected;
         v = 0.0;
     }
-    Put(m_Prozent.m_Items, i, v);
+    Put(Values().m_Prozent.m_Items, i, v);
 }
 
 int StFormularDimension::GetDimension(StFormularDimension*& out, int i) {
@@ -156,7 +158,8 @@ int StFormularDimension::GetSubObjectMengeEintrag(StSubObjectMengeEintrag*& out,
 }
 
 uint16_t StFormularDimension::GetFlagWord(FeldTyp t, int i, int word) const {
-    const auto& f = m_FlagWords.m_Items;
+    if (!m_pValues) return 0;
+    const auto& f = m_pValues->m_FlagWords.m_Items;
     const int key = static_cast<int>(FlagKey(t, i));
     for (size_t k = 0; k + 2 < f.size(); k += 3)
         if (f[k] == key) return static_cast<uint16_t>(f[k + 1 + (word ? 1 : 0)]);
@@ -164,7 +167,7 @@ uint16_t StFormularDimension::GetFlagWord(FeldTyp t, int i, int word) const {
 }
 
 void StFormularDimension::SetFlagWord(FeldTyp t, int i, int word, uint16_t v) {
-    auto& f = m_FlagWords.m_Items;
+    auto& f = Values().m_FlagWords.m_Items;
     const int key = static_cast<int>(FlagKey(t, i));
     size_t k = 0;
     while (k + 2 < f.size() && f[k] != key) k += 3;
@@ -181,13 +184,13 @@ void* StFormularDimension::MemberAddress(const PtMember& m) {
     if (n == "m_wStatus") return &m_wStatus;
     if (n == "m_nDimIndex") return &m_nDimIndex;
     if (n == "m_nMarker") return &m_nMarker;
-    if (n == "m_Int") return &m_Int;
-    if (n == "m_Long") return &m_Long;
-    if (n == "m_Str") return &m_Str;
-    if (n == "m_Date") return &m_Date;
-    if (n == "m_Betrag") return &m_Betrag;
-    if (n == "m_Prozent") return &m_Prozent;
-    if (n == "m_FlagWords") return &m_FlagWords;
+    if (n == "m_Int") return &Values().m_Int;
+    if (n == "m_Long") return &Values().m_Long;
+    if (n == "m_Str") return &Values().m_Str;
+    if (n == "m_Date") return &Values().m_Date;
+    if (n == "m_Betrag") return &Values().m_Betrag;
+    if (n == "m_Prozent") return &Values().m_Prozent;
+    if (n == "m_FlagWords") return &Values().m_FlagWords;
     if (n == "m_Dimensions") return &m_Dimensions;
     auto numbered = [&n](const char* prefix, int& index) {
         size_t len = std::strlen(prefix);
@@ -208,27 +211,29 @@ void* StFormularDimension::MemberAddress(const PtMember& m) {
 }
 
 void StFormularDimension::Save(OdbWriter& w) const {
+    static const ValueSets kNone;
+    const ValueSets& v = m_pValues ? *m_pValues : kNone;
     w.U8(kEncodingVersion);
     w.U16(m_wStatus);
     w.I32(m_nDimIndex);
     w.I32(m_nMarker);
-    w.Var(m_Int.m_Items.size());
-    for (int v : m_Int.m_Items) w.I32(v);
-    w.Var(m_Long.m_Items.size());
-    for (long v : m_Long.m_Items) w.I64(v);
-    w.Var(m_Str.m_Items.size());
-    for (const auto& v : m_Str.m_Items) w.Str(v.Str());
-    w.Var(m_Date.m_Items.size());
-    for (const auto& v : m_Date.m_Items) {
-        w.U16(static_cast<uint16_t>(v.GetYear()));
-        w.U8(static_cast<uint8_t>(v.GetMonth()));
-        w.U8(static_cast<uint8_t>(v.GetDay()));
+    w.Var(v.m_Int.m_Items.size());
+    for (int x : v.m_Int.m_Items) w.I32(x);
+    w.Var(v.m_Long.m_Items.size());
+    for (long x : v.m_Long.m_Items) w.I64(x);
+    w.Var(v.m_Str.m_Items.size());
+    for (const auto& x : v.m_Str.m_Items) w.Str(x.Str());
+    w.Var(v.m_Date.m_Items.size());
+    for (const auto& x : v.m_Date.m_Items) {
+        w.U16(static_cast<uint16_t>(x.GetYear()));
+        w.U8(static_cast<uint8_t>(x.GetMonth()));
+        w.U8(static_cast<uint8_t>(x.GetDay()));
     }
-    w.Var(m_Betrag.m_Items.size());
-    for (double v : m_Betrag.m_Items) w.F64(v);
-    w.Var(m_Prozent.m_Items.size());
-    for (double v : m_Prozent.m_Items) w.F64(v);
-    const auto& f = m_FlagWords.m_Items;
+    w.Var(v.m_Betrag.m_Items.size());
+    for (double x : v.m_Betrag.m_Items) w.F64(x);
+    w.Var(v.m_Prozent.m_Items.size());
+    for (double x : v.m_Prozent.m_Items) w.F64(x);
+    const auto& f = v.m_FlagWords.m_Items;
     w.Var(f.size() / 3);
     for (size_t k = 0; k + 2 < f.size(); k += 3) {
         w.Var(static_cast<uint32_t>(f[k]));
@@ -246,30 +251,43 @@ bool StFormularDimension::Load(OdbReader& r) {
     m_wStatus = r.U16();
     m_nDimIndex = r.I32();
     m_nMarker = r.I32();
-    m_Int.m_Items.resize(r.Count(4));
-    for (auto& v : m_Int.m_Items) v = r.I32();
-    m_Long.m_Items.resize(r.Count(8));
-    for (auto& v : m_Long.m_Items) v = static_cast<long>(r.I64());
-    m_Str.m_Items.resize(r.Count());
-    for (auto& v : m_Str.m_Items) v = PtString(r.Str());
-    m_Date.m_Items.resize(r.Count(4));
-    for (auto& v : m_Date.m_Items) {
-        int y = static_cast<int16_t>(r.U16());
-        int m = r.U8();
-        int d = r.U8();
-        v = PtDate(y, m, d);
-    }
-    m_Betrag.m_Items.resize(r.Count(8));
-    for (auto& v : m_Betrag.m_Items) v = r.F64();
-    m_Prozent.m_Items.resize(r.Count(8));
-    for (auto& v : m_Prozent.m_Items) v = r.F64();
+    // The value arrays are made only when a count is not 0 (or they exist already: an object
+    // read anew is filled again in place).
+    auto array = [this](auto ValueSets::*set, size_t n) -> auto* {
+        using Items = decltype((std::declval<ValueSets&>().*set).m_Items);
+        if (n == 0 && !m_pValues) return static_cast<std::remove_reference_t<Items>*>(nullptr);
+        auto& items = (Values().*set).m_Items;
+        items.resize(n);
+        return &items;
+    };
+    if (auto* a = array(&ValueSets::m_Int, r.Count(4)))
+        for (auto& x : *a) x = r.I32();
+    if (auto* a = array(&ValueSets::m_Long, r.Count(8)))
+        for (auto& x : *a) x = static_cast<long>(r.I64());
+    if (auto* a = array(&ValueSets::m_Str, r.Count()))
+        for (auto& x : *a) x = PtString(r.Str());
+    if (auto* a = array(&ValueSets::m_Date, r.Count(4)))
+        for (auto& x : *a) {
+            int y = static_cast<int16_t>(r.U16());
+            int m = r.U8();
+            int d = r.U8();
+            x = PtDate(y, m, d);
+        }
+    if (auto* a = array(&ValueSets::m_Betrag, r.Count(8)))
+        for (auto& x : *a) x = r.F64();
+    if (auto* a = array(&ValueSets::m_Prozent, r.Count(8)))
+        for (auto& x : *a) x = r.F64();
     size_t nf = r.Count(5);
-    m_FlagWords.Clear();
-    for (size_t i = 0; i < nf && !r.Failed(); ++i) {
-        int k = static_cast<int>(r.Var());
-        int a = r.U16();
-        int b = r.U16();
-        m_FlagWords.m_Items.insert(m_FlagWords.m_Items.end(), {k, a, b});
+    if (m_pValues) m_pValues->m_FlagWords.Clear();
+    if (nf) {
+        auto& f = Values().m_FlagWords.m_Items;
+        f.reserve(3 * nf);
+        for (size_t i = 0; i < nf && !r.Failed(); ++i) {
+            int k = static_cast<int>(r.Var());
+            int a = r.U16();
+            int b = r.U16();
+            f.insert(f.end(), {k, a, b});
+        }
     }
     if (!m_Dimensions.Load(r)) return false;
     if (!LoadEntries(r, m_SubEntries, this)) return false;

@@ -193,7 +193,12 @@ void Nachlassteilung(CQuemCalcDocument& d, TLineWithFormatter* kopf, double& w, 
 
 void CQuemCalcLauf::GetSteuerbefreiungVermieteteGV() {
     ERBErben& e = *erbe;
-    if (d.m_VermietetWert == 0) return;
+    if (d.m_VermietetWert == 0) {
+        // No favoured let land: its debts are not limited by § 10 Abs. 6 ErbStG and stay with the
+        // estate liabilities in full, instead of dropping out of the acquisition altogether.
+        e.m_SummeP13cSchulden = 0;
+        return;
+    }
     double w = d.m_VermietetWert;
     Nachlassteilung(d, d.m_pKopfzeile13c, w, e.m_SummeP13cErhalten, e.m_SummeP13cHingegeben, e.m_SummeP13cHingegebenBeguenstigt);
     Zeile(d, d.m_pKopfzeile13c, nullptr, "Summe Wert der vermieteten Grundstücke", 3, w, "OberstrichS4");

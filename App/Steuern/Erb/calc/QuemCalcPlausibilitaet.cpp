@@ -229,8 +229,9 @@ void CQuemCalcLauf::HinweiseGrundstuecke() {
                 if (datumsrecht) text = Ersetze(text, "89", "93");
                 d.Hinweis(text + S());
             }
-            // An unknown date of death cannot tell whether the right had ended before it.
-            if (eb.m_ErbbaurechtEndetAm.GetYear() != 0 && !s.datum.IsEmpty() && eb.m_ErbbaurechtEndetAm.GetYear() < s.datum.GetYear())
+            // The whole date decides (a right that ended in the months before the death of the same
+            // year has ended too); an unknown date of death cannot tell.
+            if (eb.m_ErbbaurechtEndetAm.GetYear() != 0 && !s.datum.IsEmpty() && eb.m_ErbbaurechtEndetAm < s.datum)
                 d.Hinweis(g + " endet das Erbbaurecht vor dem Besteuerungszeitpunkt.");
             if ((eb.m_Entschaedigung == 1 && eb.m_Erbbaurechtanteil > 0 && eb.m_Erbbaurechtanteil < 100) ||
                 (eb.m_AnteilNenner != 0 && eb.m_AnteilZaehler / eb.m_AnteilNenner < 1)) {

@@ -10,6 +10,7 @@
 
 #include "benvar/Status.h"
 #include "odb/OdbStorage.h"
+#include "odb/OidMap.h"
 #include "odb/PtObject.h"
 
 class PtBase {
@@ -80,7 +81,7 @@ public:
     // Calls `fn` for every object held in memory.
     template <class Fn>
     void ForEachObject(Fn fn) {
-        for (auto& [oid, obj] : m_Cache) fn(obj.get());
+        m_Cache.ForEach([&](PtOid, PtObject* obj) { fn(obj); });
     }
 
     // Deletions or entry points that wait for the next Commit.
@@ -106,7 +107,7 @@ public:
     };
     const std::vector<Damaged>& GetDamaged() const { return m_Damaged; }
     bool IsDamaged() const { return !m_Damaged.empty(); }
-    size_t GetCachedCount() const { return m_Cache.size(); }
+    size_t GetCachedCount() const { return m_Cache.Size(); }
     OdbStorage* GetStorage() { return m_pStorage.get(); }
 
     // Called with the database just before it closes and frees its objects, so that layers
@@ -141,7 +142,9 @@ private:
     PtOid m_NextOid = 1;     // next id of the reserved block
     PtOid m_BlockEnd = 1;    // first id past the block
     int64_t m_nBlockSize = 4096;
-    std::unordered_map<PtOid, std::unique_ptr<PtObject>> m_Cache;
+    void FreeObjects();
+
+    OidMap<PtObject> m_Cache;  // owns the objects
     std::vector<PtOid> m_PendingDeletes;
     std::map<std::string, PtOid> m_PendingRoots;
     benvar::Status m_LastError;

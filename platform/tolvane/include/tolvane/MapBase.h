@@ -80,14 +80,20 @@ public:
     NamedMap& operator=(const NamedMap&) = delete;
 
     virtual PtString GetDynamicBezeichnung() { return GetName(); }
-    virtual PtString GetName() { return m_Name; }
-    void SetName(const PtString& n) { m_Name = n; }
-    PtString GetObjektPfad() { return m_ObjektPfadParent.IsEmpty() ? GetName() : m_ObjektPfadParent + PtString("/") + GetName(); }
-    void SetObjektPfadParent(const PtString& parent) { m_ObjektPfadParent = parent; }
+    virtual PtString GetName() { return m_pName ? *m_pName : PtString(); }
+    void SetName(const PtString& n) { m_pName = n.IsEmpty() ? nullptr : std::make_unique<PtString>(n); }
+    PtString GetObjektPfad() { return m_pObjektPfadParent ? PtString(*m_pObjektPfadParent + "/" + GetName().Str()) : GetName(); }
+    void SetObjektPfadParent(const PtString& parent) { m_pObjektPfadParent = InternObjektPfad(parent.Str()); }
+    void SetObjektPfadParent(const std::string* interned) { m_pObjektPfadParent = interned; }
+    // The one copy of a path text that every map with that parent path shares (there are as many
+    // paths as record classes, not as records); none for the empty path.
+    static const std::string* InternObjektPfad(const std::string& path);
 
-protected:
-    PtString m_Name;
-    PtString m_ObjektPfadParent;
+private:
+    // Most maps have no name of their own and every map of a kind the same parent path: both are
+    // held by pointer, so that a map costs 16 bytes for them instead of 64 and no text per map.
+    std::unique_ptr<PtString> m_pName;
+    const std::string* m_pObjektPfadParent = nullptr;
 };
 
 class MapBase : public NamedMap {
@@ -188,6 +194,8 @@ private:
     MemberList m_MemberList;
     unsigned short m_wChanged = 0;
     int m_nLayerRefs = 0;
+    uint32_t m_nStoreRound = 0;                      // the outermost store that last stored this map in full
+    StFormularDimension* m_pStoredObject = nullptr;  // the object it was stored into then
     static inline long s_nLiveMaps = 0;
 };
 

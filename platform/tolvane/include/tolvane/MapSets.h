@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "odb/OidMap.h"
 #include "tolvane/MapBase.h"
 
 class MapQuery;
@@ -48,7 +49,7 @@ public:
     // 0 and the element's map (none for a marked object), kMapSetEnde or kMapSetLesefehler
     // (GetReadError then says what happened).
     int baseGet(MapBase*& out, int index, int seekMode = 0);
-    const benvar::Status& GetReadError() const { return m_ReadError; }
+    const benvar::Status& GetReadError() const;
     int baseUnget(MapBase* map);
     int GetNum() const { return m_pEintrag ? m_pEintrag->Elements().GetNum() : 0; }
     bool IsBound() const { return m_pEintrag != nullptr; }
@@ -77,11 +78,11 @@ protected:
     void EnlistOwner();
 
     StSubObjectMengeEintrag* m_pEintrag = nullptr;
-    std::unordered_map<PtOid, MapBase*> m_Open;
+    OidMap<MapBase> m_Open;
     int m_nCurrent = -1;
     int m_nPrefetchedUpTo = 0;
     bool m_bWeak = false;
-    benvar::Status m_ReadError;
+    std::unique_ptr<benvar::Status> m_pReadError;  // made by the first read error
 };
 
 class MapSet : public MapSetCore {

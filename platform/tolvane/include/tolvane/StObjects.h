@@ -84,16 +84,16 @@ public:
     virtual StSubObjectMengeEintragOnDemandCSet* GetOnDemandCSet() { return nullptr; }
 
     // Typed value slots, one array per kind.
-    int GetInt(int i) const { return Slot(m_Int.m_Items, i); }
-    long GetLong(int i) const { return Slot(m_Long.m_Items, i); }
-    PtString GetString(int i) const { return Slot(m_Str.m_Items, i); }
-    PtDate GetDate(int i) const { return Slot(m_Date.m_Items, i); }
-    double GetBetrag(int i) const { return Slot(m_Betrag.m_Items, i); }
-    double GetProzent(int i) const { return Slot(m_Prozent.m_Items, i); }
-    void SetInt(int i, int v) { Put(m_Int.m_Items, i, v); }
-    void SetLong(int i, long v) { Put(m_Long.m_Items, i, v); }
-    void SetString(int i, const PtString& v) { Put(m_Str.m_Items, i, v); }
-    void SetDate(int i, const PtDate& v) { Put(m_Date.m_Items, i, v); }
+    int GetInt(int i) const { return m_pValues ? Slot(m_pValues->m_Int.m_Items, i) : 0; }
+    long GetLong(int i) const { return m_pValues ? Slot(m_pValues->m_Long.m_Items, i) : 0; }
+    PtString GetString(int i) const { return m_pValues ? Slot(m_pValues->m_Str.m_Items, i) : PtString(); }
+    PtDate GetDate(int i) const { return m_pValues ? Slot(m_pValues->m_Date.m_Items, i) : PtDate(); }
+    double GetBetrag(int i) const { return m_pValues ? Slot(m_pValues->m_Betrag.m_Items, i) : 0.0; }
+    double GetProzent(int i) const { return m_pValues ? Slot(m_pValues->m_Prozent.m_Items, i) : 0.0; }
+    void SetInt(int i, int v) { Put(Values().m_Int.m_Items, i, v); }
+    void SetLong(int i, long v) { Put(Values().m_Long.m_Items, i, v); }
+    void SetString(int i, const PtString& v) { Put(Values().m_Str.m_Items, i, v); }
+    void SetDate(int i, const PtDate& v) { Put(Values().m_Date.m_Items, i, v); }
     void SetBetrag(int i, double v);
     void SetProzent(int i, double v);
 
@@ -101,7 +101,7 @@ public:
     uint16_t GetFlagWord(FeldTyp t, int i, int word) const;
     void SetFlagWord(FeldTyp t, int i, int word, uint16_t v);
     void ClearFlags() {
-        m_FlagWords.Clear();
+        if (m_pValues) m_pValues->m_FlagWords.Clear();
         MarkDirty();
     }
 
@@ -174,16 +174,26 @@ private:
         MarkDirty();
     }
 
+    // The value arrays, made on the first value: many objects (extension records, references,
+    // containers) hold none, and seven empty arrays cost more than the object's other members.
+    struct ValueSets {
+        intCSet m_Int;
+        longCSet m_Long;
+        PtStringCSet m_Str;
+        PtDateCSet m_Date;
+        doubleCSet m_Betrag;
+        doubleCSet m_Prozent;
+        intCSet m_FlagWords;  // triples: (field type << 24 | index), word 0, word 1
+    };
+    ValueSets& Values() {
+        if (!m_pValues) m_pValues = std::make_unique<ValueSets>();
+        return *m_pValues;
+    }
+
     uint16_t m_wStatus = 0;
     int32_t m_nDimIndex = 0;
     int32_t m_nMarker = 0;
-    intCSet m_Int;
-    longCSet m_Long;
-    PtStringCSet m_Str;
-    PtDateCSet m_Date;
-    doubleCSet m_Betrag;
-    doubleCSet m_Prozent;
-    intCSet m_FlagWords;  // triples: (field type << 24 | index), word 0, word 1
+    std::unique_ptr<ValueSets> m_pValues;
     PtObjectSet m_Dimensions;
     std::vector<std::unique_ptr<StSubObjectMengeEintrag>> m_SubEntries;
     void* m_pFirstShared = nullptr;

@@ -557,4 +557,43 @@ TEST_F(LandVorerwerb, HintsOfTheEarlierAcquisitionScan) {
     EXPECT_EQ(Betrag("Erwerb insgesamt"), "89.700");
 }
 
+// The fictitious tax of an acquirer of class II with productive assets before 01.08.2002 keeps
+// the § 19a relief of the earlier acquisition (§ 19a ErbStG a.F.). 30.06.2001, Deutsche Mark; a
+// sibling holding 30 % of a company now (productive assets) received on 01.01.1999 a gift of
+// 200.000 DM, 100.000 of it favoured under § 19a, allowance 20.000 DM used.
+// Fictitious: 200.000 − 20.000 = 180.000 at 17 % (class II, band 100.000-500.000 DM; hardship
+// limit 115.100 passed) = 30.600. Favoured share 100.000 / (180.000 + 20.000) = 0,5; class I
+// rate for 180.000 DM 11 % (hardship limit 110.200 passed). Relief 30.600 × 0,5 − 11 % ×
+// 180.000 × 0,5 = 15.300 − 9.900 = 5.400; fictitious tax 25.200.
+TEST_F(LandVorerwerb, FictitiousTaxKeepsTheOlderProductiveAssetRelief2001) {
+    Datum(2001, 6, 30, false);
+    ERBErben* g = Erbe("Bruder", "Carl", 1, 1, 5);
+    quemcalc::NeueZeile(Alt(), Alt().m_objSetERBAktien, "Beteiligung Muster GmbH", 300000, 30);
+    Vorschenkung(g, PtDate(1999, 1, 1), 200000, 20000, 20000)->m_EnthP19ASteuerbeg = 100000;
+    Rechne();
+    EXPECT_EQ(Betrag("Gerundet auf 100 DM"), "180.000");
+    EXPECT_EQ(Betrag("Fiktiver Steuersatz"), "17 %");
+    EXPECT_EQ(Betrag("vorläufige Fiktive Erbschaftsteuer"), "30.600");
+    EXPECT_EQ(Betrag("fiktiver Entlastungsbetrag"), "-5.400");
+    EXPECT_EQ(Betrag("Fiktive Erbschaftsteuer"), "25.200");
+    EXPECT_EQ(Betrag("Anrechenbare SchenkSt"), "25.200");
+}
+
+// Debts entered as related to let land of a plot that is not let as dwellings (no favoured
+// value): § 10 Abs. 6 ErbStG does not limit them, the loan stays in the estate liabilities in
+// full (200.000 + 10.300), no let-land lines.
+TEST_F(LandVorerwerb, DebtsOfLandThatIsNotFavouredStayDeductible) {
+    Datum(2015, 6, 30);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKErwerber* w = nullptr;
+    Grundstueck("Geschäftshaus Bonn", 1000000, w, "Kind", "Anna");
+    w->m_P13cSchulden = 150000;
+    Darlehen("Darlehen Geschäftshaus", 200000);
+    Rechne();
+    EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), "-210.300");
+    EXPECT_FALSE(HatZeile("vermietete"));
+    EXPECT_FALSE(HatZeile("§ 13c"));
+    EXPECT_EQ(Betrag("Erwerb insgesamt"), "789.700");
+}
+
 }  // namespace

@@ -1,0 +1,137 @@
+// A map from object ids to pointers: one array of (id, pointer) slots, open addressing with
+// linear probing. A lookup mostly touches one slot; an entry costs 16 bytes and no allocation
+// of its own (a node-based hash map costs a node, a bucket and two cache misses per lookup,
+// which a declaration with a million objects pays on every fetch). An empty map allocates
+// nothing.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+#include "odb/OdbStorage.h"
+
+template <class V>
+class OidMap {
+public:
+    OidMap() = default;
+    OidMap(const OidMap&) = delete;
+    OidMap& operator=(const OidMap&) = delete;
+    OidMap(OidMap&& o) noexcept : m_pSlots(std::move(o.m_pSlots)), m_nMask(o.m_nMask), m_nSize(o.m_nSize) {
+        o.m_nMask = 0;
+        o.m_nSize = 0;
+    }
+    OidMap& operator=(OidMap&& o) noexcept {
+        if (this != &o) {
+            m_pSlots = std::move(o.m_pSlots);
+            m_nMask = o.m_nMask;
+            m_nSize = o.m_nSize;
+            o.m_nMask = 0;
+            o.m_nSize = 0;
+        }
+        return *this;
+    }
+
+    size_t Size() const { return m_nSize; }
+    bool Empty() const { return m_nSize == 0; }
+
+    // The value stored for `oid`, none when there is none.
+    V* Find(PtOid oid) const {
+        if (!m_pSlots) return nullptr;
+        for (size_t i = Home(oid);; i = (i + 1) & m_nMask) {
+            const Slot& s = m_pSlots[i];
+            if (s.key == oid) return s.value;
+            if (s.key == kEmpty) return nullptr;
+        }
+    }
+    bool Contains(PtOid oid) const { return Find(oid) != nullptr; }
+
+    // Stores `value` (not none) for `oid`; false, leaving the map as it was, when `oid` is
+    // already there.
+    bool Insert(PtOid oid, V* value) {
+        if (oid == kEmpty || !value) return false;
+        if ((m_nSize + 1) * 4 > Capacity() * 3) Grow();
+        for (size_t i = Home(oid);; i = (i + 1) & m_nMask) {
+            Slot& s = m_pSlots[i];
+            if (s.key == oid) return false;
+            if (s.key == kEmpty) {
+                s.key = oid;
+                s.value = value;
+                ++m_nSize;
+                return true;
+            }
+        }
+    }
+
+    // Takes `oid` out; the value it held, none when there was none.
+    V* Erase(PtOid oid) {
+        if (!m_pSlots) return nullptr;
+        size_t i = Home(oid);
+        for (;; i = (i + 1) & m_nMask) {
+            if (m_pSlots[i].key == oid) break;
+            if (m_pSlots[i].key == kEmpty) return nullptr;
+        }
+        V* value = m_pSlots[i].value;
+        // Backward shift: the entries after the hole that may move into it do, so that every
+        // probe sequence stays unbroken without tombstones.
+        size_t hole = i;
+        for (size_t j = (i + 1) & m_nMask; m_pSlots[j].key != kEmpty; j = (j + 1) & m_nMask) {
+            const size_t home = Home(m_pSlots[j].key);
+            // j's entry may fill the hole when its home is not cyclically within (hole, j].
+            const bool between = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
+            if (!between) {
+                m_pSlots[hole] = m_pSlots[j];
+                hole = j;
+            }
+        }
+        m_pSlots[hole].key = kEmpty;
+        m_pSlots[hole].value = nullptr;
+        --m_nSize;
+        return value;
+    }
+
+    void Clear() {
+        m_pSlots.reset();
+        m_nMask = 0;
+        m_nSize = 0;
+    }
+    void Reserve(size_t n) {
+        while (n * 4 > Capacity() * 3) Grow();
+    }
+
+    // Calls fn(oid, value) for every entry, in no particular order. The map must not change
+    // meanwhile.
+    template <class Fn>
+    void ForEach(Fn fn) const {
+        if (!m_pSlots) return;
+        for (size_t i = 0; i <= m_nMask; ++i)
+            if (m_pSlots[i].key != kEmpty) fn(m_pSlots[i].key, m_pSlots[i].value);
+    }
+
+private:
+    static constexpr PtOid kEmpty = std::numeric_limits<PtOid>::min();
+    struct Slot {
+        PtOid key = kEmpty;
+        V* value = nullptr;
+    };
+
+    size_t Capacity() const { return m_pSlots ? m_nMask + 1 : 0; }
+    size_t Home(PtOid oid) const {
+        // Fibonacci hashing: ids handed out one after another spread over the whole table.
+        return static_cast<size_t>((static_cast<uint64_t>(oid) * 0x9E3779B97F4A7C15ull) >> 32) & m_nMask;
+    }
+    void Grow() {
+        const size_t capacity = Capacity() ? Capacity() * 2 : 8;
+        std::unique_ptr<Slot[]> old = std::move(m_pSlots);
+        const size_t oldCapacity = old ? m_nMask + 1 : 0;
+        m_pSlots = std::make_unique<Slot[]>(capacity);
+        m_nMask = static_cast<uint32_t>(capacity - 1);
+        m_nSize = 0;
+        for (size_t i = 0; i < oldCapacity; ++i)
+            if (old[i].key != kEmpty) Insert(old[i].key, old[i].value);
+    }
+
+    std::unique_ptr<Slot[]> m_pSlots;
+    uint32_t m_nMask = 0;
+    uint32_t m_nSize = 0;
+};
