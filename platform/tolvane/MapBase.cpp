@@ -224,15 +224,30 @@ unsigned short MapBase::GetGetippteNullFlag(const void* address) {
     FeldTyp t;
     return LocateMember(nullptr, address, i, t) ? GetGetippteNullFlagDb(i, t) : 0;
 }
+// The member list holds the flags that the next store writes back: a flag set here goes into
+// its entry as well, or that store would undo it.
+static void SetGetippteNullInList(MemberList& list, int index, FeldTyp typ, unsigned short on) {
+    for (MemberListEntry& e : list)
+        if (e.m_nIndex == index && e.m_Typ == typ) {
+            if (on)
+                e.m_Flags.m_wFlags[0] |= kMemberFlagGetippteNull;
+            else
+                e.m_Flags.m_wFlags[0] &= static_cast<uint16_t>(~kMemberFlagGetippteNull);
+        }
+}
 int MapBase::SetGetippteNullFlag(const char* name, unsigned short on) {
     int i;
     FeldTyp t;
-    return LocateMember(name, nullptr, i, t) ? SetGetippteNullFlagDb(on, i, t) : -1;
+    if (!LocateMember(name, nullptr, i, t)) return -1;
+    SetGetippteNullInList(m_MemberList, i, t, on);
+    return SetGetippteNullFlagDb(on, i, t);
 }
 int MapBase::SetGetippteNullFlag(const void* address, unsigned short on) {
     int i;
     FeldTyp t;
-    return LocateMember(nullptr, address, i, t) ? SetGetippteNullFlagDb(on, i, t) : -1;
+    if (!LocateMember(nullptr, address, i, t)) return -1;
+    SetGetippteNullInList(m_MemberList, i, t, on);
+    return SetGetippteNullFlagDb(on, i, t);
 }
 
 int MapBase::AddFlags(int, MemberList& list, const MapFlags& flags, int index, const PtString& name, void* address, FeldTyp typ) {

@@ -267,6 +267,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, CapitalisedEarnings, ::testing::ValuesIn(kEwCase
 
 class CapitalisedEarningsRecord : public TempDbTest {};
 
+// The typed zeros of an older form's negative average are stored with the record (the member
+// list's flags, which a store writes back, carry them too).
+TEST_F(CapitalisedEarningsRecord, TypedZerosOfANegativeAverageAreStored) {
+    {
+        ERBSNKEW2009 ew(&m_Db);
+        ew.m_objERBSNKEW2009Wj[0].m_Ausgangswert = -100;
+        ew.m_objERBSNKEW2009Wj[0].Berechnen();
+        ew.m_Basiszins = 3.61;
+        ew.Berechnen(false);
+        RoundTrip(ew, "ew");
+    }
+    ERBSNKEW2009 back(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("ew")), 1);
+    EXPECT_DOUBLE_EQ(back.m_AvgBetriebsergebnis, 0);
+    EXPECT_EQ(back.GetGetippteNullFlag("m_AvgBetriebsergebnis"), 1);
+    EXPECT_EQ(back.GetGetippteNullFlag("m_AnsatzJahresertrag"), 1);
+    // A positive average later clears both marks.
+    back.m_objERBSNKEW2009Wj[0].m_Ausgangswert = 100;
+    back.m_objERBSNKEW2009Wj[0].Berechnen();
+    back.Berechnen(false);
+    back.StoreMap(1, 0);
+    EXPECT_EQ(back.GetGetippteNullFlag("m_AvgBetriebsergebnis"), 0);
+    EXPECT_EQ(back.GetGetippteNullFlag("m_AnsatzJahresertrag"), 0);
+}
+
 TEST_F(CapitalisedEarningsRecord, Flag2016KeepsAnEnteredBaseRate) {
     ERBSNKEW2009 ew(&m_Db);
     ew.m_bKapitalisierungsfaktor2016 = 1;

@@ -4,8 +4,10 @@
 // sheet and the hints; the window, the printer, the document export and the batch job render the
 // same lines. The run's stages live in QuemCalcLauf.cpp (frame, pre-pass, hints),
 // QuemCalcErwerb.cpp (acquisition by category), QuemCalcSchulden.cpp (liabilities, legacies,
-// other acquisitions), QuemCalcAbschluss.cpp (allowances, tariff, credits) and
-// QuemCalcEntlastung.cpp (the relief stages); the fee-basis values in QuemCalcGGW.cpp.
+// other acquisitions), QuemCalcAbschluss.cpp (allowances, tariff, credits),
+// QuemCalcEntlastung.cpp (the relief sequence), QuemCalcGrundbesitzBefreiung.cpp (let land and
+// family home), QuemCalcVorerwerb.cpp (earlier acquisitions, § 14) and QuemCalcMehrfacherwerb.cpp
+// (§ 27); the fee-basis values in QuemCalcGGW.cpp.
 #pragma once
 #include <string>
 #include <vector>
