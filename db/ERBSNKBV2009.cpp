@@ -93,4 +93,6 @@ void ERBSNKBV2009::AfterExchange(StDataExchange* ctx) {
     if (ctx->m_Action != StDataExchange::ActionAttach) return;
     SetUseMemberList(1);         // per-member flags (typed zeros) are held from now on
     if (IsNew()) initMembers();  // in memory; stored with the next store
+    // The working results of the loaded values; the estate item keeps its value and shares.
+    BerechnenOhneWeitergabe();
 }

@@ -147,6 +147,50 @@ public:
     int MatchFormular2012();
     int MatchFormular_7_2016();
 
+    // ---- valuation (ERBSNKBV2009Berechnen.cpp); every step returns 1
+    // The whole valuation: pages 2 to 4, the value handed to the estate item (whose shares are
+    // divided again) and the acquirers' figures. Changes members in memory; the caller stores.
+    virtual unsigned short Berechnen();
+    // The same without the estate item: for views and printouts, which must not change the
+    // item's value nor its stored shares. Loading a record runs it.
+    unsigned short BerechnenOhneWeitergabe();
+    unsigned short BerechnenS2();       // page 2: the value of the business
+    unsigned short BerechnenS3PersG();  // page 3: a partnership interest
+    unsigned short BerechnenS3KapG();   // page 3: a corporation holding
+    unsigned short BerechnenS4();       // page 4: administrative assets, means, quotas, payroll
+    unsigned short BerechnenVerwaltungsvermoegenFinanzmittel();
+    unsigned short BerechnenSumVerwaltungsvermoegen();
+    unsigned short BerechnenS4PersG();
+    unsigned short BerechnenQuoteVerwverm();
+    unsigned short BerechnenSumAnzahlBeschaeftigte();
+    unsigned short BerechnenLohnsummen();
+    // Young-asset lines into columns 0 and 1 (forms before July 2016); not part of Berechnen.
+    unsigned short BerechnenJungesVerwVermoegen();
+    unsigned short BerechnenErwerber();
+
+    // Remaining value of the financial means F less the young financial means J, less the debts
+    // S, less 15 % of the business value W when `sockel` (§ 13b Abs. 4 Nr. 5 ErbStG 2016); not
+    // below 0.
+    static double BerechnenVerbleibenderWertDerFinanzmittel(const double& F, const double& J, const double& S, const double& W,
+                                                            bool sockel);
+    // Favoured assets of an acquired value W with administrative assets A, financial means F,
+    // young administrative assets JA, young financial means JF, debts S and the remaining value
+    // of financial means R (§ 13b Abs. 6 and 7 ErbStG 2016). Not rounded.
+    static double BerechnenBeguenstigtesVermoegen(const double& W, const double& A, const double& F, const double& JA, const double& JF,
+                                                  const double& S, const double& R);
+
+    // ---- working results of the valuation: never stored, 0 until the first computation
+    double m_GutachtenGWMitSonderBV = 0, m_MindestwertErwAnteil = 0, m_PersGWertVorgabe = 0, m_WertAnteilErwerber = 0;
+    double m_PersGRestbetrag = 0, m_PersGAnteilRestbetrag = 0, m_PersGWertAnteil = 0, m_PersGWertAnteilErwerber = 0, m_PersGWertGesamt = 0;
+    double m_KapGKapital = 0, m_KapGNennbetragBeteiligung = 0, m_KapGWertBeteiligung = 0, m_KapGWertJe100 = 0, m_KapGWertGesamt = 0;
+    double m_SchuldenGesamt = 0, m_FinanzmittelSBV = 0, m_FinanzmittelGHVAnteil = 0, m_FinanzmittelGHVErwerber = 0;
+    double m_JungeFinanzmittelGHV = 0, m_JungeFinanzmittelGHVAnteil = 0, m_JungeFinanzmittelGHVErwerber = 0;
+    double m_QuoteFinanzmittelSBV = 0, m_JungeFinanzmittelSBV = 0, m_FinanzmittelSockel = 0;
+    double m_VerbleibenderWertFinanzmittel = 0, m_SummeVerwvermFinanzmittel = 0, m_SummeVerwvermGesamt = 0, m_SummeJungesVerwverm = 0;
+    double m_PersGVerwverm = 0, m_PersGJungesVerwverm = 0;
+    double m_QuoteVerwverm = 0, m_QuoteVerwvermGesamt = 0, m_QuoteBezugswert = 0;
+    double m_SummeAnzahlBeschaeftigte = 0, m_SummeLoehne = 0, m_DurchschnittLoehne = 0, m_SummeSchuldenErwerber = 0;
+
     // ---- array members (stored; see the list above)
     int m_Wirtschaftsjahr[5]{};          // int 24-28: the five financial years of the payroll
     double m_LoehneUndGehaelterWj[5]{};  // amount 28-32: wages and salaries of those years
@@ -155,6 +199,14 @@ public:
     // special business assets.
     ERBSNKVerwVerm m_objERBSNKVerwVerm[4];
 
+private:
+    unsigned short BerechnenIntern(bool weitergeben);
+    double KopfAnteil(double x) const;
+    double GesellschafterAnteil(double x) const;
+    bool GetippteNull(const double& member);
+    void SetzeGetippteNull(const double& member, bool on);
+
+public:
     KV_MEMBERS(ERBSNKBV2009_LAYOUT)
 };
 

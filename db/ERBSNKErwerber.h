@@ -4,6 +4,8 @@
 #pragma once
 #include "engine/Record.h"
 
+class ERBSNKBV2009;
+
 KV_DECLARE_COMPANIONS(ERBSNKErwerber)
 
 // Written to disk: order and typed indices are the storage format. Int slots 4-6 and text slot 11
@@ -89,6 +91,11 @@ public:
 
     // After an attach: a name typed as "Surname, First name" is split.
     void AfterExchange(StDataExchange* ctx);
+
+    // Takes the administrative-asset figures of a 2009-law business record, as its last
+    // valuation left them, over to this acquirer, scaled by the acquirer's share (and, for a
+    // sole business, by the head's share). Nothing without a record; stores nothing.
+    void CalcVerwaltungsvermoegen_7_2016(ERBSNKBV2009* bv);
 
     KV_MEMBERS(ERBSNKErwerber_LAYOUT)
 };

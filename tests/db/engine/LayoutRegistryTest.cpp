@@ -157,7 +157,7 @@ void ExpectStored(StFormularDimension& o, const MemberDef& d, int i) {
 // out of its older integer form) are derived anew from the other members when they are opened,
 // so their members are compared in the stored object, before the record is opened.
 bool LoadDerives(const char* name) {
-    for (const char* n : {"ERBSNKSt12", "ERBSNKSt13", "ERBSNKSt18", "ERBSNKEW2009Wj", "ERBSNKSW2009"})
+    for (const char* n : {"ERBSNKSt12", "ERBSNKSt13", "ERBSNKSt18", "ERBSNKEW2009Wj", "ERBSNKSW2009", "ERBSNKBV2009"})
         if (std::string(name) == n) return true;
     return false;
 }
