@@ -297,6 +297,33 @@ TEST_F(BV2009Record, DummiesFillEmptySetsAndMakeBothSubRecords) {
     EXPECT_NE(bv.m_pobjERBSNKSW2009, nullptr);
 }
 
+TEST_F(BV2009Record, EmbeddedRecordsAndSetsAnswerByName) {
+    ERBSNKBV2009 bv(&m_Db);
+    for (int i = 0; i < 4; ++i) {
+        SteuParamsGetEmbeddedSubObject p;
+        p.m_MemberName = ("m_objERBSNKVerwVerm[" + std::to_string(i) + "]").c_str();
+        bv.Lookup(&p, StDataExchange::ActionGetEmbeddedSubObject);
+        EXPECT_TRUE(p.m_bFound) << i;
+        EXPECT_EQ(p.m_pResult, &bv.m_objERBSNKVerwVerm[i]) << i;
+    }
+    SteuParamsGetEmbeddedSubObject basis;
+    basis.m_MemberName = "m_objERBSNKBasiswert";
+    bv.Lookup(&basis, StDataExchange::ActionGetEmbeddedSubObject);
+    EXPECT_EQ(basis.m_pResult, &bv.m_objERBSNKBasiswert);
+    SteuParamsGetMapSet set;
+    set.m_MemberName = "m_objSetERBSNKJungesVerwVermoegen";
+    bv.Lookup(&set, StDataExchange::ActionGetMapSet);
+    EXPECT_EQ(set.m_pResult, &bv.m_objSetERBSNKJungesVerwVermoegen);
+}
+
+TEST_F(BV2009Record, UnboundBaseValueRuleAnswersMinusOne) {
+    ERBSNKBasiswert rule;
+    EXPECT_EQ(rule.RefreshMap(), -1);
+    EXPECT_EQ(rule.LoadAllMap(), -1);
+    EXPECT_EQ(rule.StoreMap(1, 0), -1);
+    EXPECT_EQ(rule.ResetMapFlags(0), -1);
+}
+
 // ---------------------------------------------------------------- form version
 
 struct VersionCase {

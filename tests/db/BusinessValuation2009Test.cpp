@@ -225,6 +225,90 @@ TEST_F(BV2009Valuation, PartnershipFractionDefaultsAndTypedZeroSale) {
     EXPECT_DOUBLE_EQ(bv.m_PersGWertGesamt, 0);
 }
 
+TEST_F(BV2009Valuation, PartnershipUnderThe2012FormWithJointAndSpecialAssets) {
+    // 2012 form, sales value 800000, capital accounts 200000, the holder's 40000, partner 1/4,
+    // head 1/2. Page 3: remainder 600000, partner 150000, interest 190000, acquired 95000.
+    // Means: 100000 − debts 20000 = 80000; partner 20000, acquired 10000; special assets
+    // 3000 − 1000 = 2000; carried 12000; base 20 % of 95000 = 19000 leaves 0 (typed zero);
+    // young joint means 40000, partner 10000, acquired 5000, capped at 0.
+    // Columns: 0 holds 60000 → key 15000, acquired 7500; 1 holds 4000; 2 holds 8000 → key 2000,
+    // acquired 1000; 3 holds 500. Partner's administrative assets 4000 + 7500 = 11500; total
+    // 11500 + 0 + 0 + 40000 = 51500; young 1000 + 500 = 1500. Quotas over 95000: 0.1210, 0.5421.
+    ERBSNKBV2009& bv = Neu(kForm2012, 2, 1);
+    bv.m_VerkaufGWKapitalges = 800000;
+    bv.m_PersGSumKapitalkonten = 200000;
+    bv.m_PersGKapitalkonto = 40000;
+    bv.m_PersGZaehler = 1;
+    bv.m_PersGNenner = 4;
+    bv.m_objERBSNKBBW1.m_Nenner = 2;
+    bv.m_Zahlungsmittel = 100000;
+    bv.m_VerwvermSchulden = 20000;
+    bv.m_ZahlungsmittelSBV = 3000;
+    bv.m_VerwvermSchuldenSBV = 1000;
+    bv.m_EinlagenGesamthandsverm = 40000;
+    bv.m_objERBSNKVerwVerm[0].m_Wertpapiere = 60000;
+    bv.m_objERBSNKVerwVerm[1].m_Wertpapiere = 4000;
+    bv.m_objERBSNKVerwVerm[2].m_KunstMuenzen = 8000;
+    bv.m_objERBSNKVerwVerm[3].m_KunstMuenzen = 500;
+    ERBSNKErwerber* e = bv.m_objERBSNKBBW1.m_objSetERBSNKErwerber.AddNew();
+    ASSERT_NE(e, nullptr);
+    e->m_AnteilZaehler = 1;
+    e->m_AnteilNenner = 1;
+    bv.Berechnen();
+    EXPECT_DOUBLE_EQ(bv.m_PersGWertAnteil, 190000);
+    EXPECT_DOUBLE_EQ(bv.m_PersGWertGesamt, 95000);
+    EXPECT_DOUBLE_EQ(bv.m_VerwvermFinanzmittel, 80000);
+    EXPECT_DOUBLE_EQ(bv.m_FinanzmittelGHVAnteil, 20000);
+    EXPECT_DOUBLE_EQ(bv.m_FinanzmittelGHVErwerber, 10000);
+    EXPECT_DOUBLE_EQ(bv.m_FinanzmittelSBV, 2000);
+    EXPECT_DOUBLE_EQ(bv.m_VerwvermFinanzmittelVerbleibend, 12000);
+    EXPECT_DOUBLE_EQ(bv.m_FinanzmittelSockel, 19000);
+    EXPECT_DOUBLE_EQ(bv.m_VerwvermFinanzmittel2, 0);
+    EXPECT_EQ(bv.GetGetippteNullFlag(static_cast<const void*>(&bv.m_VerwvermFinanzmittel2)), 1);
+    EXPECT_DOUBLE_EQ(bv.m_JungeFinanzmittelGHVErwerber, 5000);
+    EXPECT_DOUBLE_EQ(bv.m_JungesVerwvermoegen2, 0);
+    EXPECT_DOUBLE_EQ(bv.m_SchuldenGesamt, 21000);
+    EXPECT_DOUBLE_EQ(bv.m_objERBSNKVerwVerm[0].m_PersgGewinnvertSchluessel, 15000);
+    EXPECT_DOUBLE_EQ(bv.m_objERBSNKVerwVerm[0].m_PersGErwAnteil, 7500);
+    EXPECT_DOUBLE_EQ(bv.m_objERBSNKVerwVerm[2].m_PersGErwAnteil, 1000);
+    EXPECT_DOUBLE_EQ(bv.m_PersGVerwverm, 11500);
+    EXPECT_DOUBLE_EQ(bv.m_SummeVerwvermGesamt, 51500);
+    EXPECT_DOUBLE_EQ(bv.m_PersGJungesVerwverm, 1500);
+    EXPECT_DOUBLE_EQ(bv.m_SummeJungesVerwverm, 1500);
+    EXPECT_DOUBLE_EQ(bv.m_QuoteVerwverm, 0.121);
+    EXPECT_DOUBLE_EQ(bv.m_QuoteVerwvermGesamt, 0.5421);
+    // The acquirer (share 1/1) receives the partner's figures and the joint-asset figures.
+    EXPECT_DOUBLE_EQ(e->m_P13abVerwaltungsvermoegen, 11500);
+    EXPECT_DOUBLE_EQ(e->m_P13abJungesVerwaltungsvermoegen, 1500);
+    EXPECT_DOUBLE_EQ(e->m_P13abVerwvermSchulden, 21000);
+    EXPECT_DOUBLE_EQ(e->m_P13abWertAnteilGHV, 95000);
+    EXPECT_DOUBLE_EQ(e->m_P13abVerwaltungsvermoegenGHV, 7500);
+    EXPECT_DOUBLE_EQ(e->m_P13abJungesVerwaltungsvermoegenGHV, 1000);
+    EXPECT_DOUBLE_EQ(e->m_P13abFinanzmittelGHV, 10000);
+    EXPECT_DOUBLE_EQ(e->m_P13abJungeFinanzmittelGHV, 5000);
+    EXPECT_DOUBLE_EQ(e->m_P13abSchuldenGHV, 20000);
+}
+
+TEST_F(BV2009Valuation, AcquirerFractionFallsBackToThePercentage) {
+    ERBSNKBV2009& bv = Neu(kForm7_2016, 1, 1);
+    bv.m_objERBSNKVerwVerm[0].m_Wertpapiere = 100000;
+    bv.m_VerwvermSchulden = 8000;
+    bv.BerechnenOhneWeitergabe();
+    ERBSNKErwerber e(&m_Db);
+    e.m_AnteilProzent = 25;  // share 0/0: 25 %
+    e.CalcVerwaltungsvermoegen_7_2016(&bv);
+    EXPECT_DOUBLE_EQ(e.m_P13abVerwaltungsvermoegen, 25000);
+    EXPECT_DOUBLE_EQ(e.m_P13abVerwvermSchulden, 2000);
+    // Head without denominator and percentage: the business figures become 0, the debts stay.
+    bv.m_objERBSNKBBW1.m_Nenner = 0;
+    e.CalcVerwaltungsvermoegen_7_2016(&bv);
+    EXPECT_DOUBLE_EQ(e.m_P13abVerwaltungsvermoegen, 0);
+    EXPECT_DOUBLE_EQ(e.m_P13abVerwvermSchulden, 2000);
+    e.m_P13abVerwvermSchulden = 7;
+    e.CalcVerwaltungsvermoegen_7_2016(nullptr);  // nothing without a record
+    EXPECT_DOUBLE_EQ(e.m_P13abVerwvermSchulden, 7);
+}
+
 // ---------------------------------------------------------------- page 4
 
 TEST_F(BV2009Valuation, FinancialMeansOfThe2012FormWithTheTwentyPercentBase) {

@@ -11,6 +11,7 @@
 #include "ERBBewertungSets.h"
 #include "ERBErben.h"
 #include "ERBSNKErwerber.h"
+#include "ERBSNKSW2009.h"
 #include "ERBSNKSt13.h"
 #include "ERBStErklAlternative.h"
 #include "FaultyStorage.h"
@@ -736,6 +737,114 @@ TEST_F(BewertungHooksTest, DeletingAStatementReleasesWhatItHeld) {
     pruefe("gelöscht");
     Wiedereroeffnen();
     pruefe("gelöscht, wieder geöffnet");
+}
+
+// The 2009-law business record through its hooks, on a declaration of 30.06.2012: create, store,
+// link into another business's net asset value, unlink, delete the holder, delete the business.
+// Hand working: a sole business valued from sales (§ 11 Abs. 2 Satz 2 BewG) at 400.000 € with
+// the head share 1/1 is an item of 400.000 (heirs 1/4: 100.000, 3/4: 300.000); the holder "H"
+// from sales at 600.000 €, which takes no minimum value from its net asset value.
+class Betrieb2009Test : public BewertungHooksTest {
+protected:
+    ERBSNKBV2009* Neu(const char* name, double verkauf) {
+        auto* b = new ERBSNKBV2009(m_pApp->GetProjectBase());
+        if (m_pApp->OnNewBetriebsvermoegen(b) != 0) return nullptr;
+        b->m_Firmenname = name;
+        b->m_ArtDesUnternehmens = 1;
+        b->m_ArtDerErmittlung = 1;
+        b->m_VerkaufGWGewerbebetrieb = verkauf;
+        b->m_pobjERBSNKSW2009 = new ERBSNKSW2009(m_pApp->GetProjectBase());
+        if (m_pApp->OnNewSubstanzwert(b->m_pobjERBSNKSW2009) != 0) return nullptr;
+        if (m_pApp->OnStoreBetriebsvermoegen(b) != 0) return nullptr;
+        return b;
+    }
+    ERBSNKBV2009* Betrieb(int pos) { return Record<ERBSNKBV2009>(m_pAlt->m_objSetERBSNKBV2009, pos); }
+    double Wert(ERBSNKBV2009* b) {
+        auto item = b->m_odERBVermoegensgegenstand.Fetch();
+        return item ? item->m_Wert : -1;
+    }
+};
+
+TEST_F(Betrieb2009Test, NewStoreLinkUnlinkDelete) {
+    Beginne();
+    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2012, 6, 30);
+    ERBSNKBV2009* h = Neu("H", 600000);
+    ERBSNKBV2009* x = Neu("X", 400000);
+    ASSERT_TRUE(h && x);
+    EXPECT_EQ(Anzahl("Betriebsvermögen"), 3);  // Halter (older law), H, X
+    EXPECT_DOUBLE_EQ(Wert(x), 400000);
+    {
+        auto item = x->m_odERBVermoegensgegenstand.Fetch();
+        ASSERT_TRUE(item);
+        EXPECT_DOUBLE_EQ(Anteil(0, item.get()), 100000);
+        EXPECT_DOUBLE_EQ(Anteil(1, item.get()), 300000);
+    }
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 1000000);  // H and X stand alone
+
+    // Linked as a partnership holding of H's net asset value: X counts through H only.
+    h->m_pobjERBSNKSW2009->m_objSetERBSNKBV2009PersG.Append(x);
+    x->m_bIsLinkedToERBSNKSW2009 = 1;
+    EXPECT_EQ(m_pApp->OnConnectBetriebsvermoegen(x), 0);
+    EXPECT_EQ(m_pApp->OnStoreSubstanzwert(h), 0);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 600000);
+    Wiedereroeffnen();
+    ASSERT_TRUE(Betrieb(0) && Betrieb(1));
+    EXPECT_EQ(Betrieb(1)->m_bIsLinkedToERBSNKSW2009, 1);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 600000);
+    EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), m_nGrundItems + 2);  // X keeps its item
+
+    // A circle: H into X's net asset value while X is held by H.
+    h = Betrieb(0);
+    x = Betrieb(1);
+    x->m_pobjERBSNKSW2009->m_objSetERBSNKBV2009KapG.Append(h);
+    h->m_bIsLinkedToERBSNKSW2009 = 1;
+    EXPECT_EQ(m_pApp->OnConnectBetriebsvermoegen(h), ERBSNKApp::kHookKreis);
+    EXPECT_EQ(h->m_bIsLinkedToERBSNKSW2009, 0);
+    EXPECT_EQ(x->m_pobjERBSNKSW2009->m_objSetERBSNKBV2009KapG.GetNum(), 0);
+
+    // Deleting H gives X back its standing alone.
+    EXPECT_EQ(m_pApp->OnDeleteBetriebsvermoegen(0, nullptr), 0);
+    auto pruefe = [&](const char* schritt) {
+        SCOPED_TRACE(schritt);
+        ASSERT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 1);
+        ERBSNKBV2009* rest = Betrieb(0);
+        ASSERT_NE(rest, nullptr);
+        EXPECT_EQ(rest->m_Firmenname.Str(), "X");
+        EXPECT_EQ(rest->m_bIsLinkedToERBSNKSW2009, 0);
+        EXPECT_DOUBLE_EQ(Wert(rest), 400000);
+        EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 400000);
+        EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), m_nGrundItems + 1);
+        EXPECT_EQ(Anteile(0), m_nGrundAnteile + 1);
+    };
+    pruefe("Halter gelöscht");
+    Wiedereroeffnen();
+    pruefe("Halter gelöscht, wieder geöffnet");
+
+    EXPECT_EQ(m_pApp->OnDeleteBetriebsvermoegen(0, nullptr), 0);
+    EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 0);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 0);
+    EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), m_nGrundItems);
+    EXPECT_EQ(Anteile(0), m_nGrundAnteile);
+}
+
+// A plot held by a 2009 net asset value and by an older statement leaves both when deleted.
+TEST_F(Betrieb2009Test, DeletingAPlotLeavesTheNetAssetValue) {
+    Beginne();
+    ERBSNKBBW2* p = NeuesGrundstueck();
+    ERBSNKBV2009* h = Neu("H", 600000);
+    ASSERT_TRUE(p && h);
+    h->m_pobjERBSNKSW2009->m_objSetERBSNKBBW2SBV.Append(p);
+    Halter()->m_objSetERBSNKBBW2.Append(p);
+    EXPECT_EQ(m_pApp->OnConnectBBW2(p), -1);
+    EXPECT_EQ(m_pApp->OnStoreSubstanzwert(h), 0);
+    EXPECT_EQ(m_pApp->OnDeleteBBW2(0, nullptr), 0);
+    EXPECT_EQ(h->m_pobjERBSNKSW2009->m_objSetERBSNKBBW2SBV.GetNum(), 0);
+    EXPECT_EQ(Halter()->m_objSetERBSNKBBW2.GetNum(), 0);
+    Wiedereroeffnen();
+    ERBSNKBV2009* h2 = Betrieb(0);
+    ASSERT_TRUE(h2 && h2->m_pobjERBSNKSW2009);
+    EXPECT_EQ(h2->m_pobjERBSNKSW2009->m_objSetERBSNKBBW2SBV.GetNum(), 0);
+    EXPECT_EQ(m_pAlt->m_objSetERBBBW2.GetNum(), 0);
 }
 
 // A record that cannot be read stops a hook before it changes anything: the hook is run with
