@@ -264,6 +264,23 @@ TEST_F(NetAssetValue, UnreadablePlotStopsTheComputation) {
     EXPECT_EQ(sw.Berechnen(d), 0);
 }
 
+TEST_F(NetAssetValue, DummiesAndFlagResetLeaveTheLinksAlone) {
+    ERBSNKSW2009 sw(&m_Db);
+    sw.m_objSetERBSNKBBW2.Append(Plot(16, 0, 5));
+    sw.CreateDummyObject();
+    EXPECT_EQ(sw.m_objSetERBSNKBBW2.GetNum(), 1);
+    EXPECT_EQ(sw.m_objSetERBSNKBV2009PersG.GetNum(), 0);  // no first element made
+    EXPECT_EQ(sw.ResetMapFlags(0xFFFF), -1);              // the record keeps no member list
+    EXPECT_EQ(sw.m_objSetERBSNKBBW2.GetNum(), 1);
+    // the set factories give no record for a deleted object
+    sw.GetObject()->SetMarker(1);
+    ERBSNKSW2009Set set;
+    EXPECT_EQ(set.CreateMapForDimension(sw.GetObject()), nullptr);
+    ERBSNKSW2009QOnDemand ref;
+    EXPECT_EQ(ref.CreateMapForDimension(sw.GetObject()), nullptr);
+    sw.GetObject()->SetMarker(0);
+}
+
 TEST_F(NetAssetValue, UnboundRecordAnswersMinusOne) {
     ERBSNKSW2009 sw;
     EXPECT_EQ(sw.RefreshMap(), -1);
