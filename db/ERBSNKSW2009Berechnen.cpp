@@ -49,7 +49,7 @@ std::string Betrieb(const ERBSNKBV2009& b) { return "des Betriebsvermögens „"
 
 // One level deep: the held record's own valuation, which reads the last results of its own net
 // asset value.
-void Bewerten(ERBSNKBV2009& b) { (void)b; }
+void Bewerten(ERBSNKBV2009& b) { b.Berechnen(); }
 
 }  // namespace
 

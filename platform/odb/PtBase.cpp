@@ -325,6 +325,10 @@ Status PtBase::Commit(const std::vector<PtObject*>& objects) {
         if (root && !root->IsWritten()) Collect(root, batch);
     }
 
+    // Written in id order: the file's table is ordered by id, and rows arriving in that order
+    // are appended instead of being sorted into pages all over the file.
+    std::sort(batch.begin(), batch.end(), [](const PtObject* a, const PtObject* b) { return a->GetOid() < b->GetOid(); });
+
     OdbTransaction txn(*m_pStorage);
     Status st = txn.Begin();
     if (!st.ok()) return st;

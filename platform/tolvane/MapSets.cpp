@@ -45,10 +45,12 @@ void MapSetCore::EnlistOwner() {
     }
 }
 
-MapBase* MapSetCore::OpenMap(PtOid oid) {
+MapBase* MapSetCore::OpenMap(PtOid oid, StFormularDimension* object) {
     if (MapBase* open = m_Open.Find(oid)) return open;
-    PtBase* db = GetObjectBase(GetOwnerObject());
-    auto* object = dynamic_cast<StFormularDimension*>(db ? db->Get(oid) : nullptr);
+    if (!object) {
+        PtBase* db = GetObjectBase(GetOwnerObject());
+        object = dynamic_cast<StFormularDimension*>(db ? db->Get(oid) : nullptr);
+    }
     if (!object) return nullptr;
     MapBase* map = object->HasShared() ? MapBase::FindShared(object, GetElementClassName()) : nullptr;
     if (map && m_bWeak) return map;  // held by its owner; looked up again on the next fetch
@@ -68,7 +70,18 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
     for (;;) {
         PtOid oid = elements.GetOidAt(index);
         if (!oid) return kMapSetEnde;
-        if (db && index >= m_nPrefetchedUpTo && !m_Open.Contains(oid)) {
+        // The element's map is open already (the common case of a walk over a loaded set): its
+        // object is the one the database holds, so no lookup there is needed.
+        if (MapBase* open = m_Open.Find(oid)) {
+            StFormularDimension* o = open->GetObject();
+            if (o && o->GetOid() == oid && !o->IsDeleted() && o->GetMarker() == 0) {
+                m_nCurrent = index;
+                o->AddRef();
+                out = open;
+                return 0;
+            }
+        }
+        if (db && index >= m_nPrefetchedUpTo && !db->IsInMemory(oid)) {
             // Read ahead: a walk over a set fetches the next elements in one pass.
             const auto& oids = elements.Oids();
             size_t from = static_cast<size_t>(index);
@@ -95,7 +108,7 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
         m_nCurrent = index;
         auto* dim = dynamic_cast<StFormularDimension*>(object);
         if (!dim || dim->GetMarker() != 0) return 0;  // marked objects yield no map
-        out = OpenMap(oid);
+        out = OpenMap(oid, dim);
         if (out) out->GetObject()->AddRef();
         return 0;
     }

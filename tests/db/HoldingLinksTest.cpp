@@ -38,6 +38,18 @@ protected:
         return b;
     }
     static ERBSNKSW2009& SW(ERBSNKBV2009* b) { return *b->m_pobjERBSNKSW2009; }
+    ERBVermoegensgegenstand* Item() {
+        auto* v = Pin(new ERBVermoegensgegenstand(&m_Db));
+        v->m_Bezeichnung = "Betriebsvermögen";
+        return v;
+    }
+    static double ItemWert(ERBSNKBV2009& b) {
+        ERBVermoegensgegenstand* item = nullptr;
+        if (b.m_odERBVermoegensgegenstand.Get(item, 0) != 0 || !item) return -1;
+        const double w = item->m_Wert;
+        b.m_odERBVermoegensgegenstand.Unget(item);
+        return w;
+    }
     std::vector<MapBase*> m_Pinned;
 };
 
@@ -57,6 +69,89 @@ TEST_F(HoldingLinks, SearchFollowsAThreeLevelChain) {
     EXPECT_EQ(SW(c).SearchFor(a), 0);  // holdings point one way
     EXPECT_EQ(SW(a).SearchFor(nullptr), 0);
     EXPECT_TRUE(SW(a).GetStatus().ok());
+}
+
+// Values along a three-level chain: A holds partnership B, B holds corporation C. Each is a sole
+// business valued by the simplified method without an earnings record, so its value is its net
+// asset value as minimum value (head share 1/1), and that is what its item receives. Cash: C 1000,
+// B 500, A 100; no closing date, so no carrying forward.
+TEST_F(HoldingLinks, ThreeLevelChainValuedOneLevelPerRun) {
+    ERBSNKBV2009* a = Business("A");
+    ERBSNKBV2009* b = Business("B");
+    ERBSNKBV2009* c = Business("C");
+    for (ERBSNKBV2009* x : {a, b, c}) {
+        x->m_ArtDerErmittlung = 1024;
+        x->m_odERBVermoegensgegenstand.SetReference(Item());
+    }
+    SW(c).m_SchecksBewG = 1000;
+    SW(b).m_SchecksBewG = 500;
+    SW(a).m_SchecksBewG = 100;
+    SW(a).m_objSetERBSNKBV2009PersG.Append(b);
+    SW(b).m_objSetERBSNKBV2009KapG.Append(c);
+    PtDate d(2010, 6, 30);
+
+    EXPECT_EQ(SW(c).Berechnen(d), 1);
+    EXPECT_DOUBLE_EQ(SW(c).m_Substanzwert, 1000);
+    EXPECT_EQ(SW(b).Berechnen(d), 1);  // C valued: its item 1000
+    EXPECT_DOUBLE_EQ(ItemWert(*c), 1000);
+    EXPECT_DOUBLE_EQ(SW(b).m_GenussscheineBewG, 1000);
+    EXPECT_DOUBLE_EQ(SW(b).m_Substanzwert, 1500);  // 500 + 1000
+    EXPECT_EQ(SW(a).Berechnen(d), 1);              // B valued from B's net asset value: 1500
+    EXPECT_DOUBLE_EQ(SW(a).m_BeteiligungenBewG, 1500);
+    EXPECT_DOUBLE_EQ(SW(a).m_Substanzwert, 1600);  // 100 + 1500
+
+    // C's cash rises to 2000. A's run values B from B's last results: one level deep.
+    SW(c).m_SchecksBewG = 2000;
+    SW(c).Berechnen(d);
+    SW(a).Berechnen(d);
+    EXPECT_DOUBLE_EQ(SW(a).m_Substanzwert, 1600);
+    SW(b).Berechnen(d);  // 500 + 2000
+    SW(a).Berechnen(d);  // 100 + 2500
+    EXPECT_DOUBLE_EQ(SW(b).m_Substanzwert, 2500);
+    EXPECT_DOUBLE_EQ(SW(a).m_Substanzwert, 2600);
+    EXPECT_TRUE(SW(a).GetStatus().ok());
+}
+
+// Opening a business record builds its net asset value, whose first computation values and stores
+// the two partnerships it holds (cash 300 and 400, each valued at its net asset value) before the
+// constructor returns; the net asset value itself is not stored.
+TEST_F(HoldingLinks, OpeningValuesAndStoresTheHeldRecords) {
+    PtOid item1 = 0, item2 = 0;
+    {
+        ERBSNKBV2009* a = Business("A");
+        ERBSNKBV2009* b1 = Business("B1");
+        ERBSNKBV2009* b2 = Business("B2");
+        for (ERBSNKBV2009* x : {b1, b2}) {
+            x->m_ArtDerErmittlung = 1024;
+            x->m_odERBVermoegensgegenstand.SetReference(Item());
+        }
+        SW(b1).m_SchecksBewG = 300;
+        SW(b2).m_SchecksBewG = 400;
+        SW(a).m_objSetERBSNKBV2009PersG.Append(b1);
+        SW(a).m_objSetERBSNKBV2009PersG.Append(b2);
+        for (ERBSNKBV2009* x : {a, b1, b2}) x->StoreMap(1, 0);
+        item1 = b1->m_odERBVermoegensgegenstand.Fetch()->GetObject()->GetOid();
+        item2 = b2->m_odERBVermoegensgegenstand.Fetch()->GetObject()->GetOid();
+        m_Db.SetRoot("a", a->GetObject());
+        Save();
+        for (auto it = m_Pinned.rbegin(); it != m_Pinned.rend(); ++it) MapBase::ReleaseLayerRef(*it);
+        m_Pinned.clear();
+    }
+    Reopen();
+    GetGlobalStoreList()->Clear();
+    ERBSNKBV2009 a(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("a")), 1);
+    ASSERT_NE(a.m_pobjERBSNKSW2009, nullptr);
+    EXPECT_DOUBLE_EQ(a.m_pobjERBSNKSW2009->m_BeteiligungenBewG, 700);
+    EXPECT_TRUE(a.m_pobjERBSNKSW2009->GetStatus().ok());
+    EXPECT_FALSE(GetGlobalStoreList()->Contains(a.m_pobjERBSNKSW2009->GetObject()));
+    auto* o1 = dynamic_cast<StFormularDimension*>(m_Db.Get(item1));
+    auto* o2 = dynamic_cast<StFormularDimension*>(m_Db.Get(item2));
+    ASSERT_NE(o1, nullptr);
+    ASSERT_NE(o2, nullptr);
+    EXPECT_TRUE(GetGlobalStoreList()->Contains(o1));
+    EXPECT_TRUE(GetGlobalStoreList()->Contains(o2));
+    EXPECT_DOUBLE_EQ(o1->GetBetrag(0), 300);  // the items' values, written by the valuations
+    EXPECT_DOUBLE_EQ(o2->GetBetrag(0), 400);
 }
 
 // A and B hold each other; the target C lies outside the loop.

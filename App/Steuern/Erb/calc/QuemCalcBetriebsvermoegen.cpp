@@ -3,13 +3,18 @@
 // deduction for family businesses (§ 13a Abs. 9 ErbStG) and the young administrative assets;
 // the checks of the 2009 business records for the relief preconditions; and the hints on the
 // business statements and share valuations of the older law.
+#include <algorithm>
+
+#include "ERBSNKBV2009.h"
+#include "ERBSNKErwerber.h"
+#include "ERBSNKSW2009.h"
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt13.h"
 #include "ERBSNKSt18.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcZeilen.h"
-
-void CQuemCalcLauf::CheckBetriebsvermoegen2009(bool& optionGesehen) { (void)optionGesehen; }
+#include "dervint/StrmFmt.h"
+#include "mfc/Trace.h"
 
 void CQuemCalcLauf::HinweiseBetriebsanlagen() {
     const bool erster = ordinal == 1;
@@ -41,5 +46,204 @@ void CQuemCalcLauf::HinweiseBetriebsanlagen() {
         if (k.m_Nennkapital == 0) d.Hinweis("Anlage Anteilsbewertung - " + firma + ": Es wurde kein Nennkapital erfasst");
         if (k.m_BeteiligungvH == 0 && k.m_Beteiligung == 0)
             d.Hinweis("Anlage Anteilsbewertung - " + firma + ": Es wurde kein Beteiligungsverhältnis erfasst.");
+    });
+}
+
+namespace {
+
+// A fraction of a record: numerator / denominator, else percent / 100, else 1.
+double Bruch(double zaehler, double nenner, double prozent) {
+    if (nenner != 0) return zaehler / nenner;
+    if (prozent != 0) return prozent / 100;
+    return 1.0;
+}
+
+}  // namespace
+
+// Whether the 2009 business relief applies to the acquirer's share of a record (§ 13b ErbStG):
+// not for corporation shares without the minimum holding or a pooling agreement, not for a seat
+// in a third country, and within the administrative-asset quotas of the law of the case.
+bool CQuemCalcLauf::BetriebBeguenstigt(const ERBSNKBV2009& b) const {
+    if (b.m_ArtDesUnternehmens == 4 && b.m_KapGBeguenstigtOption == 0) return false;
+    if (b.m_SitzDesUnternehmens == 2) return false;
+    return BetriebBeguenstigtQuote(b);
+}
+
+bool CQuemCalcLauf::BetriebBeguenstigtQuote(const ERBSNKBV2009& b) const {
+    const bool option = erbe->m_P13abOptionsverschonung != 0;
+    if (version7_2016) {
+        // § 13b Abs. 2 Satz 2 ErbStG: nothing is favoured from 90 % administrative assets;
+        // § 13a Abs. 10 Nr. 3: the optional relief needs them below 20 %.
+        if (b.m_QuoteVerwverm >= 0.9) return false;
+        if (option && b.m_QuoteVerwvermGesamt >= 0.2) return false;
+        return true;
+    }
+    // § 13b Abs. 2 ErbStG 2009: above 50 % nothing is favoured; the optional relief only up to 10 %.
+    return b.m_QuoteVerwverm <= 0.1 || (!option && b.m_QuoteVerwverm <= 0.5);
+}
+
+// Row 9 of the acquisition: every business record of the 2009 law, with the favoured part of the
+// acquirer's share.
+void CQuemCalcLauf::Betriebsvermoegen2009() {
+    ERBErben& e = *erbe;
+    Walk<ERBSNKBV2009>(alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b) {
+        // A business recorded by its manual value on the main return gives no line of its own.
+        if (st1) {
+            const unsigned short manuell = b.m_ArtDesUnternehmens == 4    ? st1->m_bManuellKAPAnteilWert
+                                           : b.m_SitzDesUnternehmens == 2 ? st1->m_bManuellBVWertDrittstaaten
+                                                                          : st1->m_bManuellBVInlandWert;
+            if (manuell != 0) return;
+        }
+        d.m_strText = "";
+        ERBVermoegensgegenstand* item = b.m_bIsLinkedToERBSNKSW2009 == 0 ? quemcalc::ItemDes(d, b) : nullptr;
+        ERBAnteil* share = item ? AnteilAn(item) : nullptr;
+        if (share) {
+            double v = share->m_Anteilwert;
+            if (version7_2016)
+                BetriebBeguenstigt2016(b, v);
+            else
+                BetriebBeguenstigt2009(b, *item, v);
+            BetriebZeile(*item, *share, v);
+        }
+        if (item) b.m_odERBVermoegensgegenstand.Unget(item);
+        HinweiseBetrieb2009(b);
+    });
+}
+
+// § 13b ErbStG as amended for acquisitions after 30.6.2016: the favoured value of the share
+// (§ 13b Abs. 2), the advance deduction for family businesses (§ 13a Abs. 9, at most 30 %).
+void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, double& v) {
+    double vv = 0, jvv = 0, fm = 0, jfm = 0, sd = 0, rf = 0;
+    double wg = 0, vvg = 0, jvvg = 0, fmg = 0, jfmg = 0, sdg = 0, prozent = 0;
+    quemcalc::MitEintrag(*this, &b.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
+        w.CalcVerwaltungsvermoegen_7_2016(&b);
+        vv = w.m_P13abVerwaltungsvermoegen;
+        jvv = w.m_P13abJungesVerwaltungsvermoegen;
+        fm = w.m_P13abFinanzmittel;
+        jfm = w.m_P13abJungeFinanzmittel;
+        sd = w.m_P13abVerwvermSchulden;
+        rf = w.m_VerbleibenderWertDerFinanzmittel;
+        if (b.m_ArtDesUnternehmens == 2) {
+            wg = w.m_P13abWertAnteilGHV;
+            vvg = w.m_P13abVerwaltungsvermoegenGHV;
+            jvvg = w.m_P13abJungesVerwaltungsvermoegenGHV;
+            fmg = w.m_P13abFinanzmittelGHV;
+            jfmg = w.m_P13abJungeFinanzmittelGHV;
+            sdg = w.m_P13abSchuldenGHV;
+        }
+        // § 13a Abs. 9 Satz 4 ErbStG: at most 30 %.
+        prozent = std::clamp(w.m_P13abHoeheVorwegabschlag, 0.0, 30.0);
+    });
+    TraceInformation("Quote Verwaltungsvermögen {0}%", StrmFmt(b.m_QuoteVerwvermGesamt * 100, 2, 1));
+    if (!BetriebBeguenstigt(b)) {
+        v = CQuemCalcDocument::TAbrunden(v);
+        return;
+    }
+    const double r = ERBSNKBV2009::BerechnenBeguenstigtesVermoegen(v, vv, fm, jvv, jfm, sd, rf);
+    double basis = std::max(0.0, r);
+    if (b.m_ArtDesUnternehmens == 2) {
+        const double rf2 = ERBSNKBV2009::BerechnenVerbleibenderWertDerFinanzmittel(fmg, jfmg, sdg, wg, b.m_P13abSockelbetrag != 0);
+        basis = ERBSNKBV2009::BerechnenBeguenstigtesVermoegen(wg, vvg, fmg, jvvg, jfmg, sdg, rf2);
+    }
+    // A partnership's advance deduction rests on its joint figures; it is never negative.
+    const double abschlag = std::max(0.0, CQuemCalcDocument::TAufrunden(basis * prozent / 100));
+    d.m_Vorwegabschlag += abschlag;
+    d.m_BVBeguenstigt += std::max(0.0, r - abschlag);
+    d.m_bProduktiv = 1;
+}
+
+// § 13b ErbStG 2009 (forms before the July-2016 version): the whole share is favoured within
+// the quota limits; the young administrative assets (§ 13b Abs. 2 Satz 3 a.F.) are the
+// acquirer's part of the business's.
+void CQuemCalcLauf::BetriebBeguenstigt2009(ERBSNKBV2009& b, ERBVermoegensgegenstand& item, double v) {
+    if (!BetriebBeguenstigtQuote(b)) return;
+    const bool kapGOhne = b.m_ArtDesUnternehmens == 4 && b.m_KapGBeguenstigtOption == 0;
+    if (!kapGOhne && b.m_SitzDesUnternehmens != 2) {
+        d.m_bProduktiv = 1;
+        d.m_BVBeguenstigt += v;
+    }
+    if (item.m_Wert == 0) return;
+    double y = b.m_SummeJungesVerwverm;
+    if (b.m_ArtDesUnternehmens != 2) {
+        y *= Bruch(b.m_InhaberZaehler, b.m_InhaberNenner, b.m_InhaberBeteiligungvH);
+        y *= Bruch(b.m_objERBSNKBBW1.m_Zaehler, b.m_objERBSNKBBW1.m_Nenner, b.m_objERBSNKBBW1.m_AnteilProzent);
+        if (kapGOhne) return;
+    }
+    if (b.m_SitzDesUnternehmens != 2) d.m_JungesVerwaltungsvermoegen += CQuemCalcDocument::TAbrunden(y * v / item.m_Wert);
+}
+
+// Step 6 of the block pattern for a business record: the fraction value on the sheet, the share
+// sorted by the value V as computed for the relief.
+void CQuemCalcLauf::BetriebZeile(ERBVermoegensgegenstand& item, ERBAnteil& share, double v) {
+    ERBErben& e = *erbe;
+    if (e.m_nNenner == 0) {
+        d.m_AnteileA.Append(&share);
+        return;
+    }
+    const double q = CQuemCalcDocument::TAbrunden(e.m_nZaehler * item.m_Wert / e.m_nNenner);
+    if (share.m_SonstigerErwerb != 0 || v < q)
+        d.m_AnteileA.Append(&share);
+    else if (v > q)
+        d.m_AnteileB.Append(&share);
+    d.m_strText = item.m_Bezeichnung.Left(80);
+    d.SubBetragszeile(d.m_strText.Str(), q);
+    d.m_Vermoegenswerte += q;
+}
+
+void CQuemCalcLauf::HinweiseBetrieb2009(ERBSNKBV2009& b) {
+    const std::string firma = b.m_Firmenname.Str();
+    if (ordinal == 1 && b.m_ArtDesUnternehmens == 2 && b.m_PersGNenner == 0) {
+        d.Hinweis("Anlage Betriebsvermögen - " + firma + ":");
+        d.Hinweis(
+            "Bei Beteiligung an einer Personengesellschaften muss in Z. 51 der maßgebende Gewinnverteilungsschlüssel angegeben werden.");
+    }
+    if (ordinal == 1 && b.m_pobjERBSNKSW2009) {
+        const PtDate& abschluss = b.m_pobjERBSNKSW2009->m_Abschlusszeitpunkt;
+        if (abschluss.IsEmpty())
+            d.Hinweis("Anlage Ermittlung des Substanzwerts - " + firma + ": Es wurde kein Abschlusszeitpunkt eingetragen.");
+        else if (!s.datum.IsEmpty() && s.datum < abschluss)
+            d.Hinweis("Anlage Ermittlung des Substanzwerts - " + firma + ": Der Abschlusszeitpunkt liegt nach dem Besteuerungszeitpunkt.");
+    }
+    if (erbe->m_bVerzichtP13aP19a == 0 && b.m_ArtDesUnternehmens == 4 && b.m_KapGBeguenstigtOption == 0) {
+        d.Hinweis("Anlage Betriebsvermögen - " + firma + ":");
+        d.Hinweis(
+            "Es kann keine Verschonung gewährt werden, da weder die Mindestbeteiligung gegeben noch die Voraussetzung für eine "
+            "Poolvereinbarung erfüllt sind.");
+    }
+}
+
+// The business records in the check of the 2009 preconditions: the estate-division sums, the
+// related debts where the business is favoured, and the quota hints.
+void CQuemCalcLauf::CheckBetriebsvermoegen2009(bool& flag) {
+    ERBErben& e = *erbe;
+    const bool option = e.m_P13abOptionsverschonung != 0;
+    const int version = d.m_pUmgebung->MatchVersion(liste7_2016);
+    Walk<ERBSNKBV2009>(alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b) {
+        if (b.m_bIsLinkedToERBSNKSW2009 != 0) return;
+        const double q1 = b.m_QuoteVerwverm, q2 = b.m_QuoteVerwvermGesamt;
+        quemcalc::MitEintrag(*this, &b.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
+            flag = flag || option;
+            // § 10 Abs. 6 ErbStG limits the debts of a business only where it is favoured, by
+            // the quota rules of the case's law.
+            if (b.m_SitzDesUnternehmens != 2 && BetriebBeguenstigtQuote(b)) {
+                e.m_SummeP13aSchuldenBV2009 += w.m_P13aSchuldenBV2009;
+                e.m_SummeP13aKapSchulden += w.m_P13aKapSchulden;
+            }
+            quemcalc::SummenAB(e, w, w.m_P13abNachlassteilungHingegebenesVermoegen);
+            if (w.m_P13abErbanteil != 0 && w.m_P13abNachlassteilungErhaltenesVermoegen == 0)
+                quemcalc::KeinWertHinweis(d, "Steuerentlastung für Unternehmensvermögen - " + b.m_Firmenname.Str() + " " + b.m_Ort.Str(),
+                                          w.m_P13abNachlassteilungHingegebenesVermoegen);
+        });
+        TraceInformation("Version des Betriebsvermögens: {0}", b.m_Version.Str());
+        const std::string name = b.m_Firmenname.Str() + ", " + b.m_Ort.Str();
+        if (q1 >= 0.9 || (q1 > 0.5 && version < 0)) {
+            d.m_nVerwaltungsquote = 1;
+            d.Hinweis("Die Quote des Verwaltungsvermögens übersteigt für das Betriebsvermögen '" + name + "' beträgt " +
+                      StrmFmt(q1 * 100, 1, 2) + " %. Es kann keine Regelverschonung gewährt werden.");
+        } else if ((q2 >= 0.2 || (q1 > 0.1 && version < 0)) && flag) {
+            d.m_nVerwaltungsquote = 1;
+            d.Hinweis("Die Quote des Verwaltungsvermögens für das Betriebsvermögen '" + name + "' beträgt " +
+                      StrmFmt((version < 0 ? q1 : q2) * 100, 1, 2) + " %. Es kann keine vollständige Steuerbefreiung gewährt werden.");
+        }
     });
 }

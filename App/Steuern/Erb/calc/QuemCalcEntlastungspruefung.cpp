@@ -16,26 +16,6 @@
 
 namespace {
 
-const char* kKeinWert = ": Es wurde kein 'Wert des erhaltenen Anteils' angegeben.";
-const char* kNichtBeruecksichtigt = " Das hingegebene Vermögen wird nicht berücksichtigt.";
-
-// The four estate-division sums of §§ 13a/13b; `beguenstigtGrenze` is the amount that caps the
-// favoured part given away (the received value for farms, the given value for businesses and
-// shares).
-void SummenAB(ERBErben& e, const ERBSNKErwerber& w, double beguenstigtGrenze) {
-    e.m_SummeP13abErhalten += w.m_P13abNachlassteilungErhaltenesVermoegen;
-    e.m_SummeP13abHingegeben += std::min(w.m_P13abNachlassteilungHingegebenesVermoegen, w.m_P13abNachlassteilungErhaltenesVermoegen);
-    e.m_SummeP13abHingegebenBeguenstigt += std::min(w.m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen, beguenstigtGrenze);
-    e.m_SummeP13abSchuldenHingegeben += w.m_P13abNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen;
-}
-
-// The hint on a missing received value, for an entry that applies for the relief.
-void KeinWertHinweis(CQuemCalcDocument& d, const std::string& was, double hingegeben) {
-    std::string text = was + kKeinWert;
-    if (hingegeben > 0) text += kNichtBeruecksichtigt;
-    d.Hinweis(text);
-}
-
 std::string Prozent(double quote) { return StrmFmt(quote * 100, 1, 2); }
 
 }  // namespace
@@ -54,9 +34,10 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
         quemcalc::MitEintrag(*this, &f.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
             flag = flag || option;
             if (f.m_LageDesBetriebs != 2) e.m_SummeP13aSchuldenBBW20 += w.m_P13aSchuldenBBW20;
-            SummenAB(e, w, w.m_P13abNachlassteilungErhaltenesVermoegen);
+            quemcalc::SummenAB(e, w, w.m_P13abNachlassteilungErhaltenesVermoegen);
             if (w.m_P13abErbanteil != 0 && w.m_P13abNachlassteilungErhaltenesVermoegen == 0)
-                KeinWertHinweis(d, "Steuerentlastung für Unternehmensvermögen - " + adresse, w.m_P13abNachlassteilungHingegebenesVermoegen);
+                quemcalc::KeinWertHinweis(d, "Steuerentlastung für Unternehmensvermögen - " + adresse,
+                                          w.m_P13abNachlassteilungHingegebenesVermoegen);
         });
         // § 13b Abs. 2 ErbStG a.F.: above 50 % administrative assets nothing is favoured, above
         // 10 % the optional full relief is excluded. Only a quota that excludes the relief
@@ -73,7 +54,7 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
         }
     });
 
-    // Business assets of the 2009 law.
+    // Business assets of the 2009 law (QuemCalcBetriebsvermoegen.cpp).
     CheckBetriebsvermoegen2009(flag);
 
     // Holdings of more than a quarter in corporations (§ 13b Abs. 1 Nr. 3 ErbStG).
@@ -85,10 +66,10 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
         if (d.SearchforErbanteil(&e, item, a) == 1 && a && a->m_Anteilwert != 0) {
             quemcalc::MitEintrag(*this, &z.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
                 e.m_SummeP13aKapSchulden += w.m_P13aKapSchulden;
-                SummenAB(e, w, w.m_P13abNachlassteilungHingegebenesVermoegen);
+                quemcalc::SummenAB(e, w, w.m_P13abNachlassteilungHingegebenesVermoegen);
                 if (w.m_P13abErbanteil != 0 && w.m_P13abNachlassteilungErhaltenesVermoegen == 0)
-                    KeinWertHinweis(d, "Steuerentlastung für Unternehmensvermögen - " + z.m_Name.Str(),
-                                    w.m_P13abNachlassteilungHingegebenesVermoegen);
+                    quemcalc::KeinWertHinweis(d, "Steuerentlastung für Unternehmensvermögen - " + z.m_Name.Str(),
+                                              w.m_P13abNachlassteilungHingegebenesVermoegen);
             });
         }
         z.m_odERBVermoegensgegenstand.Unget(item);
@@ -106,7 +87,8 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
                 std::min(w.m_P13cNachlassteilungHingegebenesBeguenstigtesVermoegen, w.m_P13cNachlassteilungHingegebenesVermoegen);
             e.m_SummeP13cSchuldenHingegeben += w.m_P13cNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen;
             if (w.m_P13cErbanteil != 0 && w.m_P13cNachlassteilungErhaltenesVermoegen == 0)
-                KeinWertHinweis(d, "Steuerbefreiung für vermietete Grundstücke - " + adresse, w.m_P13cNachlassteilungHingegebenesVermoegen);
+                quemcalc::KeinWertHinweis(d, "Steuerbefreiung für vermietete Grundstücke - " + adresse,
+                                          w.m_P13cNachlassteilungHingegebenesVermoegen);
             e.m_SummeP13_1_Erhalten += w.m_P13_1_NachlassteilungErhaltenesVermoegen;
             e.m_SummeP13_1_Hingegeben +=
                 std::min(w.m_P13_1_NachlassteilungHingegebenesVermoegen, w.m_P13_1_NachlassteilungErhaltenesVermoegen);
@@ -114,7 +96,7 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
                 std::min(w.m_P13_1_NachlassteilungHingegebenesBeguenstigtesVermoegen, w.m_P13_1_NachlassteilungHingegebenesVermoegen);
             e.m_SummeP13_1_SchuldenHingegeben += w.m_P13_1_NachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen;
             if (w.m_P13_1_Erbanteil != 0 && w.m_P13_1_NachlassteilungErhaltenesVermoegen == 0)
-                KeinWertHinweis(d, "Steuerbefreiung Familienheim - " + adresse, w.m_P13_1_NachlassteilungHingegebenesVermoegen);
+                quemcalc::KeinWertHinweis(d, "Steuerbefreiung Familienheim - " + adresse, w.m_P13_1_NachlassteilungHingegebenesVermoegen);
         });
     });
 }

@@ -160,9 +160,12 @@ void CQuemCalcLauf::Vermoegenswerte() {
         else
             St1Kategorie(*this, st1->m_odGVInland, Regel{});
         if (auslandDurch) St1Kategorie(*this, st1->m_odGVAusland, Regel{});
-        // Business assets of the 2009 law (from 2009 on, or without a date of death) come with
-        // their records, the older-law statements before 2009.
-        if (!datumsrecht && st1->m_bManuellBVInlandWert == 0) BetriebsvermoegenAlt();
+        // Business assets of the 2009 law (from 2009 on, or without a date of death; in
+        // QuemCalcBetriebsvermoegen.cpp), the older-law statements before 2009.
+        if (datumsrecht)
+            Betriebsvermoegen2009();
+        else if (st1->m_bManuellBVInlandWert == 0)
+            BetriebsvermoegenAlt();
         if (st1->m_bManuellBVInlandWert != 0) {
             Regel m;
             m.manuell = &d.m_BVBeguenstigt;

@@ -8,6 +8,7 @@
 #include "QuemCalcDocument.h"
 
 class ERBSNKBBW2;
+class ERBSNKBV2009;
 
 // The shares of a dependent working set, in set order.
 inline std::vector<ERBAnteil*> Elemente(ERBAnteilDSet& set) {
@@ -144,6 +145,14 @@ struct CQuemCalcLauf {
     // deduction (QuemCalcVerschonung.cpp).
     void CheckForSteuerentlastungen2009();
     void CheckBetriebsvermoegen2009(bool& optionGesehen);
+    // Business records of the 2009 law in the acquisition (QuemCalcBetriebsvermoegen.cpp).
+    void Betriebsvermoegen2009();
+    bool BetriebBeguenstigt(const ERBSNKBV2009& b) const;
+    bool BetriebBeguenstigtQuote(const ERBSNKBV2009& b) const;
+    void BetriebBeguenstigt2016(ERBSNKBV2009& b, double& v);
+    void BetriebBeguenstigt2009(ERBSNKBV2009& b, ERBVermoegensgegenstand& item, double v);
+    void BetriebZeile(ERBVermoegensgegenstand& item, ERBAnteil& share, double v);
+    void HinweiseBetrieb2009(ERBSNKBV2009& b);
     // The hints on the business statements and share valuations of the acquisition stage.
     void HinweiseBetriebsanlagen();
     bool CheckForProduktivvermoegenOld(ERBErben& e);

@@ -1,6 +1,8 @@
 // Line building of the relief stages (see QuemCalcZeilen.h).
 #include "QuemCalcZeilen.h"
 
+#include <algorithm>
+
 namespace quemcalc {
 
 namespace {
@@ -27,6 +29,19 @@ TLineWithFormatter* UnterZeile(CQuemCalcDocument& d, const std::string& text, co
     TLineWithFormatter* l = Neu(d, text, zellen, format);
     d.AppendSubLine(d.m_pKopfzeile, l);
     return l;
+}
+
+void SummenAB(ERBErben& e, const ERBSNKErwerber& w, double beguenstigtGrenze) {
+    e.m_SummeP13abErhalten += w.m_P13abNachlassteilungErhaltenesVermoegen;
+    e.m_SummeP13abHingegeben += std::min(w.m_P13abNachlassteilungHingegebenesVermoegen, w.m_P13abNachlassteilungErhaltenesVermoegen);
+    e.m_SummeP13abHingegebenBeguenstigt += std::min(w.m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen, beguenstigtGrenze);
+    e.m_SummeP13abSchuldenHingegeben += w.m_P13abNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen;
+}
+
+void KeinWertHinweis(CQuemCalcDocument& d, const std::string& was, double hingegeben) {
+    std::string text = was + ": Es wurde kein 'Wert des erhaltenen Anteils' angegeben.";
+    if (hingegeben > 0) text += " Das hingegebene Vermögen wird nicht berücksichtigt.";
+    d.Hinweis(text);
 }
 
 }  // namespace quemcalc

@@ -181,7 +181,8 @@ public:
     void GetEhegatte(stPerson& person);
     int GetFamStand(ERBStErklAlternative* alternative, PtString& text, PtDate& date);
 
-    // --- valuation hooks of the shared layer (ERBMainAppBewertung.cpp, ERBMainAppBewertungLoeschen.cpp) ---
+    // --- valuation hooks of the shared layer (ERBMainAppBewertung.cpp, ERBMainAppBewertungLoeschen.cpp,
+    // ERBMainAppBewertung2009.cpp) ---
     // They keep every valuation record of the current alternative tied to the estate: one estate
     // item per record that stands alone, link flags, totals. Changes go to the store list and
     // reach the file with the next project save, in one transaction.
@@ -209,6 +210,12 @@ public:
     int OnNewBBW202009(ERBSNKBBW202009* farm) override;
     int OnDeleteBBW202009(int position, CRuntimeClass* kind) override;
     int OnStoreBBW202009(ERBSNKBBW202009* farm) override;
+    int OnNewBetriebsvermoegen(ERBSNKBV2009* business) override;
+    int OnDeleteBetriebsvermoegen(int position, CRuntimeClass* kind) override;
+    int OnStoreBetriebsvermoegen(ERBSNKBV2009* business) override;
+    int OnConnectBetriebsvermoegen(ERBSNKBV2009* business) override;
+    int OnNewSubstanzwert(ERBSNKSW2009* value) override;
+    int OnStoreSubstanzwert(ERBSNKBV2009* business) override;
     int OnNewBBW70(ERBSNKBBW70* statement) override;
     int OnDeleteBBW70(int position, CRuntimeClass* kind) override;
     int OnStoreBBW70(ERBSNKBBW70* statement) override;
@@ -217,6 +224,7 @@ public:
     ERBSNKSt18Set* GetERBSNKSt18Set() override;
     ERBSNKBBW2Set* GetERBSNKBBW2Set() override;
     ERBSNKBBW20Set* GetERBSNKBBW20Set() override;
+    ERBSNKBV2009Set* GetERBSNKBV2009Set() override;
     ERBSNKAktieSet* GetERBSNKAktieSet() override;
     ERBSNKBBW202009Set* GetERBSNKBBW202009Set() override;
     ERBSNKBBW70Set* GetERBSNKBBW70Set() override;

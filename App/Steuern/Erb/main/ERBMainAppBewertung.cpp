@@ -6,12 +6,11 @@
 // Every hook reads what it will change before it changes anything, so that a record that
 // cannot be read stops it with nothing changed (kHookLesefehler). What it changes is queued on
 // the store list and written with the next project save in one transaction.
-#include <cmath>
-
 #include "ERBBewertungSets.h"
 #include "ERBMainApp.h"
 #include "ERBSNKErwerber.h"
 #include "ERBSNKMatchVersion.h"
+#include "ERBSNKSW2009.h"
 #include "ERBSNKSt13.h"
 #include "ERBStErklAlternative.h"
 #include "dolmar/Dolmar.h"
@@ -120,6 +119,9 @@ int ERBMainApp::NeuerDatensatz(S& set, R* rec, const char* name) {
     m_pAlternative->StoreMap(1, 0);
     return item == kHookOhneGegenstand ? kHookOhneGegenstand : kHookErledigt;
 }
+
+// The 2009 business records (ERBMainAppBewertung2009.cpp) take the same course.
+template int ERBMainApp::NeuerDatensatz(ERBSNKBV2009Set&, ERBSNKBV2009*, const char*);
 
 int ERBMainApp::OnNewSt18(ERBSNKSt18*& rec) {
     if (!HookBereit(rec)) return kHookNichts;
@@ -291,6 +293,18 @@ int ERBMainApp::OnStoreBBW2(ERBSNKBBW2* plot) {
     ERBStErklAlternative& alt = *m_pAlternative;
     ERBSNKSt12* halter = nullptr;
     if (Halter(alt, plot, &ERBSNKSt12::m_objSetERBSNKBBW2, halter) != 0) return Lesefehler("Ein Betriebsvermögen");
+    // The 2009 businesses whose net asset value holds the plot take its new value too.
+    std::vector<ERBSNKBV2009*> betriebe2009;
+    int fehler2009 = 0;
+    if (erbbew::Sammle<ERBSNKBV2009>(alt.m_objSetERBSNKBV2009, betriebe2009,
+                                     [&](ERBSNKBV2009& b) {
+                                         ERBSNKSW2009* sw = b.m_pobjERBSNKSW2009;
+                                         if (!sw) return false;
+                                         const bool betrieb = erbbew::Haelt<ERBSNKBBW2>(sw->m_objSetERBSNKBBW2, plot, fehler2009);
+                                         return erbbew::Haelt<ERBSNKBBW2>(sw->m_objSetERBSNKBBW2SBV, plot, fehler2009) || betrieb;
+                                     }) != 0 ||
+        fehler2009 != 0)
+        return Lesefehler("Ein Betriebsvermögen");
     const int hat = HatGegenstand(plot->m_odERBVermoegensgegenstand);
     if (hat == kMapSetLesefehler) return Lesefehler("Der Vermögensgegenstand des Grundstücks");
     int fehler = 0;
@@ -304,6 +318,15 @@ int ERBMainApp::OnStoreBBW2(ERBSNKBBW2* plot) {
     alt.StoreMap(0, 0);
     if (halter) {
         RechneHalter(alt, *halter);
+        alt.StoreMap(0, 0);
+    }
+    for (ERBSNKBV2009* b : betriebe2009) {
+        b->m_pobjERBSNKSW2009->Berechnen(datum);
+        b->Berechnen();
+        b->StoreMap(1, 0);
+    }
+    if (!betriebe2009.empty()) {
+        alt.CalcBVWertInland();
         alt.StoreMap(0, 0);
     }
     UpdateOpenViews();

@@ -11,6 +11,7 @@
 #include "ERBSNKBBW20a.h"
 #include "ERBSNKBBW20b.h"
 #include "ERBSNKGebaeude.h"
+#include "ERBSNKSW2009.h"
 #include "ERBSNKSt13.h"
 #include "ERBStErklAlternative.h"
 
@@ -120,8 +121,13 @@ int ERBMainApp::OnDeleteSt12(int position, CRuntimeClass* kind) {
         k->m_odERBSNKSt12.SetReference(nullptr);
         k->StoreMap(1, 0);
     }
+    // A holder loses the holding and is computed anew.
     for (ERBSNKSt12* h : halter) {
         erbbew::Entferne<ERBSNKSt12>(h->m_objSetERBSNKSt12PersG, st);
+        // Without holdings the statement keeps the field's value as typed: the sum of the links
+        // must not stay there as if it were.
+        if (h->m_objSetERBSNKSt12PersG.GetNum() == 0) h->m_BeteiligungenBewG = 0;
+        h->Berechnen(alt.m_Besteuerungszeitpunkt);
         h->StoreMap(1, 0);
     }
     // What the statement held stands alone again.
@@ -196,6 +202,7 @@ int ERBMainApp::OnDeleteSt18(int position, CRuntimeClass* kind) {
     // Statements that held the shares lose the holding and are computed anew.
     for (ERBSNKSt12* h : halter) {
         erbbew::Entferne<ERBSNKSt18>(h->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, v);
+        if (h->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG.GetNum() == 0) h->m_GenussscheineBewG = 0;  // as above
         h->Berechnen(alt.m_Besteuerungszeitpunkt);
         h->StoreMap(1, 0);
     }
@@ -219,9 +226,17 @@ int ERBMainApp::OnDeleteBBW2(int position, CRuntimeClass* kind) {
     }
     kordavel::Pin pin(plot);
     std::vector<ERBSNKSt12*> halter;
+    std::vector<ERBSNKBV2009*> betriebe2009;  // 2009 businesses whose net asset value holds the plot
     int fehler = 0;
-    const int rc = erbbew::Sammle<ERBSNKSt12>(alt.m_objSetERBSt12, halter,
-                                              [&](ERBSNKSt12& s) { return erbbew::Haelt<ERBSNKBBW2>(s.m_objSetERBSNKBBW2, plot, fehler); });
+    int rc = erbbew::Sammle<ERBSNKSt12>(alt.m_objSetERBSt12, halter,
+                                        [&](ERBSNKSt12& s) { return erbbew::Haelt<ERBSNKBBW2>(s.m_objSetERBSNKBBW2, plot, fehler); });
+    if (rc == 0)
+        rc = erbbew::Sammle<ERBSNKBV2009>(alt.m_objSetERBSNKBV2009, betriebe2009, [&](ERBSNKBV2009& b) {
+            ERBSNKSW2009* sw = b.m_pobjERBSNKSW2009;
+            if (!sw) return false;
+            const bool betrieb = erbbew::Haelt<ERBSNKBBW2>(sw->m_objSetERBSNKBBW2, plot, fehler);
+            return erbbew::Haelt<ERBSNKBBW2>(sw->m_objSetERBSNKBBW2SBV, plot, fehler) || betrieb;
+        });
     if (rc != 0 || fehler != 0 || !GegenstandLesbar(alt, plot->m_odERBVermoegensgegenstand) ||
         !SummenLesbar(alt, {&ERBStErklAlternative::CalcGVWertInland, &ERBStErklAlternative::CalcBVWertInland}))
         return Lesefehler("Ein Datensatz des Grundstücks");
@@ -233,10 +248,19 @@ int ERBMainApp::OnDeleteBBW2(int position, CRuntimeClass* kind) {
         h->Berechnen(alt.m_Besteuerungszeitpunkt);
         h->StoreMap(1, 0);
     }
+    for (ERBSNKBV2009* b : betriebe2009) {
+        ERBSNKSW2009* sw = b->m_pobjERBSNKSW2009;
+        erbbew::Entferne<ERBSNKBBW2>(sw->m_objSetERBSNKBBW2, plot);
+        erbbew::Entferne<ERBSNKBBW2>(sw->m_objSetERBSNKBBW2SBV, plot);
+        PtDate datum = alt.m_Besteuerungszeitpunkt;
+        sw->Berechnen(datum);
+        b->Berechnen();
+        b->StoreMap(1, 0);
+    }
     LoescheGegenstand(plot->m_odERBVermoegensgegenstand);
     erbbew::Entferne<ERBSNKBBW2>(alt.m_objSetERBBBW2, plot);
     alt.CalcGVWertInland();
-    if (!halter.empty()) alt.CalcBVWertInland();
+    if (!halter.empty() || !betriebe2009.empty()) alt.CalcBVWertInland();
     alt.StoreMap(1, 0);
     UpdateOpenViews();
     return kHookErledigt;

@@ -41,6 +41,9 @@ public:
         return dynamic_cast<T*>(Get(oid));
     }
 
+    // Whether the object is held in memory (also when deleted): a fetch of it reads nothing.
+    bool IsInMemory(PtOid oid) const { return m_Cache.Contains(oid); }
+
     // Loads the objects that are not in memory yet in one pass (a walk over a set reads ahead).
     void Prefetch(std::vector<PtOid> oids);
 

@@ -71,7 +71,8 @@ public:
 
 protected:
     void Bind(StSubObjectMengeEintrag* entry);
-    MapBase* OpenMap(PtOid oid);
+    // The element's map; `object`, when given, is the element's object (saves the lookup).
+    MapBase* OpenMap(PtOid oid, StFormularDimension* object = nullptr);
     void Adopt(MapBase* map);
     void Drop(PtOid oid);
     void DropAll();

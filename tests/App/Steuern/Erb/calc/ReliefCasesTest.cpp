@@ -473,3 +473,30 @@ TEST_F(ReliefCase, SeveralFarmsTakeTheirDebtsOffOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// § 19a ErbStG in its older form (before 01.08.2002), 30.06.2001 in Deutsche Mark; sibling sole
+// heir of a holding of 30 % worth 1.000.000 DM and a bank balance of 200.000 DM.
+// § 13a a.F.: allowance 500.000 DM, deduction 40 % of 500.000 = 200.000, 300.000 remain.
+// 1.200.000 − 500.000 − 200.000 − lump sum 20.000 = 480.000 − 20.000 (class II) = 460.000 at 17 %
+// (band 100.000-500.000 DM) = 78.200.
+// Ratio 300.000 / (480.000 + 20.000) = 0,6. Class II part 78.200 × 0,6 = 46.920; class I 11 % of
+// 460.000 = 50.600, part 30.360; relief 16.560 (rounded up); tax 61.640 DM (31.516 euro).
+TEST_F(ReliefCase, TariffLimitationOlderFormInDeutscheMark) {
+    Datum(2001, 6, 30, false);
+    Erbe("Bruder", "Carl", 1, 1, 5);
+    Beteiligung("Beteiligung", 1000000, 30);
+    Bank("Girokonto", 200000);
+    Rechne();
+    EXPECT_EQ(Betrag("Bewertungsabschlag 40% des Produktivvermögens"), "-200.000");
+    EXPECT_EQ(Betrag("Erbschaftsteuer auf Gesamterwerb"), "78.200");
+    EXPECT_EQ(Betrag("Verhältnis Produktiv- zu Gesamtvermögen"), "60,00 %");
+    EXPECT_EQ(Betrag("Auf Produktivvermögen entfallende ErbSt Stkl. II (III)"), "46.920");
+    EXPECT_EQ(Betrag("Auf Produktivvermögen entfallende ErbSt Stkl. I"), "-30.360");
+    EXPECT_EQ(Betrag("Tarifbegrenzung für Produktivvermögen (§ 19a ErbStG)"), "-16.560");
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "61.640");
+    EXPECT_EQ(Betrag("Erbschaftsteuer in EUR (nachrichtlich)"), "31.516");
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// Business records of the 2009 law in the run, worked by hand from the law: the advance deduction
+// for family businesses (§ 13a Abs. 9 ErbStG) with the melting above 26 million euro (§ 13c), the
+// stop at 90 % administrative assets (§ 13b Abs. 2 Satz 2), the young administrative assets of the
+// forms before July 2016, and the hints on the records.
+#include <gtest/gtest.h>
+
+#include "CalcTestSupport.h"
+#include "ERBSNKBV2009.h"
+#include "ERBSNKErwerber.h"
+
+namespace {
+
+class Betrieb2009 : public CalcTest {
+protected:
+    void PruefeBlatt(const std::vector<std::string>& soll) {
+        const std::vector<std::string> ist = Blatt();
+        for (size_t i = 0; i < std::max(ist.size(), soll.size()); ++i)
+            EXPECT_EQ(i < ist.size() ? ist[i] : "<keine Zeile>", i < soll.size() ? soll[i] : "<keine Zeile>") << "Zeile " << i;
+    }
+    // A sole business valued by sales (method 1) at `wert`, with its estate item, under the form
+    // version given (from the July-2016 form on the value is entered as the value to apply).
+    ERBSNKBV2009* Betrieb(const char* name, double wert, const char* version) {
+        MapBase* m = nullptr;
+        if (Alt().m_objSetERBSNKBV2009.CreateNewMap(m, true, false) != 0 || !m) return nullptr;
+        auto* b = static_cast<ERBSNKBV2009*>(m);
+        b->m_Firmenname = name;
+        b->m_Ort = "Hannover";
+        b->m_Version = version;
+        b->m_ArtDesUnternehmens = 1;
+        b->m_ArtDerErmittlung = 1;
+        b->m_VerkaufGWGewerbebetrieb = wert;
+        b->m_AnzusGemeinerWert = wert;  // entered as such from the July-2016 form on
+        b->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, wert));
+        return b;
+    }
+    ERBSNKErwerber* Eintrag(ERBSNKBV2009& b, const char* name, const char* vorname) {
+        MapBase* m = nullptr;
+        if (b.m_objERBSNKBBW1.m_objSetERBSNKErwerber.CreateNewMap(m, true, false) != 0 || !m) return nullptr;
+        auto* w = static_cast<ERBSNKErwerber*>(m);
+        w->m_Name = name;
+        w->m_Vorname = vorname;
+        return w;
+    }
+};
+
+// 1. July-2016 law, 01.03.2017; child sole heir of a family business worth 40.000.000 without
+//    administrative assets; the entry claims an advance deduction of 40 %, which the law caps at
+//    30 % (§ 13a Abs. 9 Satz 4 ErbStG); melting applied for.
+//    Favoured value 40.000.000 (no administrative assets); advance deduction 30 % = 12.000.000;
+//    favoured after it 28.000.000.
+//    § 13c: 2.000.000 above 26 million = 2 full steps of 750.000 → 85 − 2 = 83 % of 28.000.000
+//    = 23.240.000; rest 4.760.000: deduction amount 150.000 less half of 4.610.000 (at most
+//    150.000) = 0.
+//    40.000.000 − 12.000.000 − 23.240.000 − 10.300 = 4.749.700 − 400.000 = 4.349.700 at 19 %
+//    (band 600.000-6.000.000; hardship: 90.000 + 50 % × 3.749.700 is more) = 826.443.
+TEST_F(Betrieb2009, July2016AdvanceDeductionAndMelting) {
+    Datum(2017, 3, 1);
+    Alt().m_Version = "4.0.80.0";
+    ERBErben* k = Erbe("Kind", "Anna", 1, 1, 1);
+    k->m_P13cAbschmelzung = 1;
+    ERBSNKBV2009* b = Betrieb("Muster Maschinenbau", 40000000, "4.0.80.0");
+    ASSERT_NE(b, nullptr);
+    ERBSNKErwerber* w = Eintrag(*b, "Kind", "Anna");
+    ASSERT_NE(w, nullptr);
+    w->m_P13abHoeheVorwegabschlag = 40;
+    Rechne();
+    PruefeBlatt({"1. Erwerber: Kind, Anna   Stkl. I | Erbanteil: 1 / 1",
+                 "Erwerb durch Erbanfall",
+                 "Hinterlassene Vermögenswerte",
+                 "Muster Maschinenbau | 40.000.000",
+                 "Anteiliger Wert der hinterlassenen Vermögenswerte | 40.000.000",
+                 "Nachlassverbindlichkeiten",
+                 "Erbfallkosten | 10.300",
+                 "Anteiliger Wert der Nachlassverbindlichkeiten | -10.300",
+                 "Vorwegabschlag nach §13a Abs.9 ErbStG",
+                 "Betriebsvermögen | 40.000.000",
+                 "Vorwegabschlag | -12.000.000",
+                 "Verschonungsabschlag",
+                 "Betriebsvermögen | 28.000.000",
+                 "Land- und forstwirtschaftliches Vermögen | 0",
+                 "Anteile an Kapitalgesellschaften | 0",
+                 "Summe des begünstigten Vermögens | 28.000.000",
+                 "Verschonungsabschlag 83% | -23.240.000",
+                 "Abzugsbetrag",
+                 "Nicht begünstigtes Vermögen | 4.760.000",
+                 "Abzugsbetrag | -150.000 | 150.000",
+                 "Übersteigender Betrag | 4.610.000",
+                 "Hälftiger Betrag, max. 150.000 Euro | 150.000 | -150.000",
+                 "Verbleibender Abzugsbetrag | 0 | 0",
+                 "Erwerb insgesamt | 4.749.700",
+                 "persönlicher Freibetrag | -400.000",
+                 "Gerundet auf 100 Euro | 4.349.700",
+                 "Steuerpflichtiger Erwerb | 4.349.700",
+                 "Individueller Steuersatz | 19 %",
+                 "Erbschaftsteuer auf Gesamterwerb | 826.443",
+                 "Zu entrichtende Erbschaftsteuer | 826.443"});
+}
+
+// 2. The same business with administrative assets of 36.000.000 (quota 36/40 = 90 %): nothing is
+//    favoured (§ 13b Abs. 2 Satz 2 ErbStG); the hint names the quota. The same under a later form
+//    version (the July-2016 rules are kept), and a quota just below 90 % is favoured.
+struct Neunzig {
+    const char* name;
+    const char* version;
+    double verwaltungsvermoegen;
+    bool beguenstigt;
+};
+const Neunzig kNeunzig[] = {{"Genau90Prozent", "4.0.80.0", 36000000, false},
+                            {"SpaetereVersion90Prozent", "4.1.0.0", 36000000, false},
+                            {"Knapp90Prozent", "4.0.80.0", 35999000, true}};
+class NeunzigTest : public Betrieb2009, public ::testing::WithParamInterface<Neunzig> {};
+TEST_P(NeunzigTest, NoReliefFromNinetyPercent) {
+    const Neunzig& c = GetParam();
+    Datum(2017, 3, 1);
+    Alt().m_Version = c.version;
+    ERBErben* k = Erbe("Kind", "Anna", 1, 1, 1);
+    k->m_P13cAbschmelzung = 1;
+    ERBSNKBV2009* b = Betrieb("Muster Maschinenbau", 40000000, c.version);
+    ASSERT_NE(b, nullptr);
+    b->m_objERBSNKVerwVerm[0].m_Wertpapiere = c.verwaltungsvermoegen;
+    ASSERT_NE(Eintrag(*b, "Kind", "Anna"), nullptr);
+    b->Berechnen();
+    Rechne();
+    EXPECT_EQ(HatZeile("Verschonungsabschlag"), c.beguenstigt);
+    EXPECT_EQ(HatHinweis("Die Quote des Verwaltungsvermögens übersteigt für das Betriebsvermögen 'Muster Maschinenbau, Hannover' "
+                         "beträgt 90,00 %. Es kann keine Regelverschonung gewährt werden."),
+              !c.beguenstigt);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, NeunzigTest, ::testing::ValuesIn(kNeunzig),
+                         [](const ::testing::TestParamInfo<Neunzig>& i) { return std::string(i.param.name); });
+
+// 3. Corporation shares without the minimum holding or a pooling agreement: no relief; the line
+//    stays and every acquirer who did not waive the relief gets the two hint lines.
+TEST_F(Betrieb2009, CorporationSharesWithoutMinimumHoldingGetNoRelief) {
+    Datum(2013, 6, 30);
+    Erbe("Kind", "A", 1, 2, 1);
+    ERBErben* b2 = Erbe("Kind", "B", 1, 2, 1);
+    b2->m_bVerzichtP13aP19a = 1;
+    ERBSNKBV2009* b = Betrieb("Beispiel GmbH", 1000000, "3.7.91.0");
+    ASSERT_NE(b, nullptr);
+    b->m_ArtDesUnternehmens = 4;
+    b->m_VerkaufGWKapitalges = 1000000;
+    // The whole nominal capital of 100.000 is held: the holding is worth the whole 1.000.000 when
+    // the run values the record anew.
+    b->m_Nennkapital = 100000;
+    b->m_Beteiligung = 100000;
+    b->m_KapGBeguenstigtOption = 0;
+    Rechne();
+    EXPECT_TRUE(HatZeile("Beispiel GmbH | 500.000"));
+    EXPECT_FALSE(HatZeile("Verschonungsabschlag"));
+    const auto h = Hinweise();
+    EXPECT_EQ(std::count(h.begin(), h.end(), "Anlage Betriebsvermögen - Beispiel GmbH:"), 1);
+    EXPECT_TRUE(
+        HatHinweis("Es kann keine Verschonung gewährt werden, da weder die Mindestbeteiligung gegeben noch die Voraussetzung "
+                   "für eine Poolvereinbarung erfüllt sind."));
+}
+
+// 4. The 2012 forms (before July 2016), 30.06.2013: a sole business worth 1.000.000 with young
+//    administrative assets of 100.000 (held less than two years, § 13b Abs. 2 Satz 3 ErbStG 2009)
+//    and no other administrative assets (quota 0): the young administrative assets are not
+//    favoured. 1.000.000 − 100.000 = 900.000 favoured, relief 85 % = 765.000; rest 135.000 is
+//    the deduction amount.
+TEST_F(Betrieb2009, YoungAdministrativeAssetsAreNotFavoured) {
+    Datum(2013, 6, 30);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKBV2009* b = Betrieb("Muster Tischlerei", 1000000, "3.7.91.0");
+    ASSERT_NE(b, nullptr);
+    b->m_objERBSNKVerwVerm[2].m_KunstMuenzen = 100000;
+    b->Berechnen();
+    Rechne();
+    EXPECT_TRUE(HatZeile("Muster Tischlerei | 1.000.000"));
+    EXPECT_TRUE(HatZeile("Junges Verwaltungsvermögen | -100.000"));
+    EXPECT_TRUE(HatZeile("Summe des begünstigten Vermögens | 900.000"));
+    EXPECT_TRUE(HatZeile("Verschonungsabschlag 85% | -765.000"));
+    EXPECT_TRUE(HatZeile("Abzugsbetrag | -135.000"));
+}
+
+// 5. The quota hints of the relief check for a sole business worth 1.000.000 (30.06.2017 on the
+//    July-2016 forms, 30.06.2013 on the 2012 forms). July-2016 law: only 90 % excludes the
+//    relief, 20 % the optional relief; 2012 law: 50 % and 10 %.
+struct QuotenHinweis {
+    const char* name;
+    int jahr;
+    const char* version;
+    double verwaltungsvermoegen;
+    bool option;
+    const char* hinweis;  // "" for none
+};
+const QuotenHinweis kQuotenHinweise[] = {
+    {"Juli2016Option25", 2017, "4.0.80.0", 250000, true,
+     "Die Quote des Verwaltungsvermögens für das Betriebsvermögen 'Muster, Hannover' beträgt 25,00 %. Es kann keine vollständige "
+     "Steuerbefreiung gewährt werden."},
+    {"Juli2016Standard60", 2017, "4.0.80.0", 600000, false, ""},
+    {"Form2012Standard60", 2013, "3.7.91.0", 600000, false,
+     "Die Quote des Verwaltungsvermögens übersteigt für das Betriebsvermögen 'Muster, Hannover' beträgt 60,00 %. Es kann keine "
+     "Regelverschonung gewährt werden."},
+    {"Form2012Option20", 2013, "3.7.91.0", 200000, true,
+     "Die Quote des Verwaltungsvermögens für das Betriebsvermögen 'Muster, Hannover' beträgt 20,00 %. Es kann keine vollständige "
+     "Steuerbefreiung gewährt werden."},
+    {"Form2012Standard20", 2013, "3.7.91.0", 200000, false, ""},
+};
+class QuotenHinweisTest : public Betrieb2009, public ::testing::WithParamInterface<QuotenHinweis> {};
+TEST_P(QuotenHinweisTest, HintOnTheQuota) {
+    const QuotenHinweis& c = GetParam();
+    Datum(c.jahr, 6, 30);
+    Alt().m_Version = c.version;
+    ERBErben* k = Erbe("Kind", "Anna", 1, 1, 1);
+    k->m_P13abOptionsverschonung = c.option ? 1 : 0;
+    ERBSNKBV2009* b = Betrieb("Muster", 1000000, c.version);
+    ASSERT_NE(b, nullptr);
+    b->m_objERBSNKVerwVerm[0].m_Wertpapiere = c.verwaltungsvermoegen;
+    ASSERT_NE(Eintrag(*b, "Kind", "Anna"), nullptr);
+    b->Berechnen();
+    Rechne();
+    bool gefunden = false;
+    for (const auto& h : Hinweise())
+        if (h.rfind("Die Quote des Verwaltungsvermögens", 0) == 0) {
+            EXPECT_EQ(h, c.hinweis);
+            gefunden = true;
+        }
+    EXPECT_EQ(gefunden, std::string(c.hinweis) != "");
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, QuotenHinweisTest, ::testing::ValuesIn(kQuotenHinweise),
+                         [](const ::testing::TestParamInfo<QuotenHinweis>& i) { return std::string(i.param.name); });
+
+}  // namespace
