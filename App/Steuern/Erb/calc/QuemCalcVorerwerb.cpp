@@ -86,10 +86,16 @@ void CQuemCalcLauf::ErmittleVorerwerbe() {
             vorerwerb.auslERBSt += v.auslERBSt;
             vorerwerb.hausrat += v.hausrat;
             vorerwerb.andere += v.andere;
-            if (klasse == 1)
+            // Classes II and III have one limit for all chattels (§ 13 Abs. 1 Nr. 1 Buchstabe c
+            // ErbStG): the earlier household goods join the other goods, in the fictitious tax as
+            // in the acquisition, where the household goods of the last acquisition are counted
+            // the same way.
+            if (klasse == 1) {
                 d.m_Hausrat += v.hausrat;
-            else
-                vorerwerb.andere += v.hausrat;  // classes II and III: one limit for all chattels
+            } else {
+                vorerwerb.andere += v.hausrat;
+                d.m_AndereGegenstaende += v.hausrat;
+            }
             d.m_AndereGegenstaende += v.andere;
             // Productive assets count with their taxable part only.
             d.m_VorerwerbWert += v.produktivStpfl - v.produktiv;

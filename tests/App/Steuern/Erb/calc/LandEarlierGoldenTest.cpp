@@ -477,6 +477,29 @@ TEST_F(LandVorerwerb, OtherGoodsLimitOfTheFictitiousTaxIsThatOfTheAcquisition) {
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "18.840");
 }
 
+// Classes II and III have one limit for household and other goods (§ 13 Abs. 1 Nr. 1 Buchstabe c
+// ErbStG); household goods in an earlier acquisition of a sibling count under it in the
+// acquisition as in the fictitious tax. 15.03.2020, a sibling (class II) with a bank balance of
+// 100.000 received on 01.01.2018 a gift of 50.000 holding household goods of 8.000 (allowance
+// 20.000 used; 50.000 − 8.000 − 20.000 = 22.000 at 15 % = 3.300 paid).
+// Fictitious: 50.000 − 8.000 − 20.000 = 22.000 at 15 % = 3.300.
+// Now: 100.000 − 10.300 + 50.000 − 8.000 = 131.700 − 20.000 = 111.700 at 20 % (band 75.000-
+// 300.000; hardship: 11.250 + 50 % × 36.700 = 29.600 is more) = 22.340 − 3.300 = 19.040.
+TEST_F(LandVorerwerb, EarlierHouseholdGoodsOfClassTwoShareTheLimitForChattels) {
+    Datum(2020, 3, 15);
+    ERBErben* g = Erbe("Bruder", "Carl", 1, 1, 5);
+    Bank("Girokonto", 100000);
+    Vorschenkung(g, PtDate(2018, 1, 1), 50000, 20000, 3300)->m_EnthHausrat = 8000;
+    Rechne();
+    int zeilen = 0;
+    for (const std::string& z : Blatt()) zeilen += z == "Freibetrag für andere körperliche Gegenstände | -8.000";
+    EXPECT_EQ(zeilen, 2);
+    EXPECT_FALSE(HatZeile("Freibetrag für Hausrat"));
+    EXPECT_EQ(Betrag("Fiktive Erbschaftsteuer"), "3.300");
+    EXPECT_EQ(Betrag("Erbschaftsteuer auf Gesamterwerb"), "22.340");
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "19.040");
+}
+
 // Earlier acquisitions without a positive value: 0 is counted with the hint on the missing value;
 // a negative one is left out (§ 14 Abs. 1 Satz 5 ErbStG), so no fictitious tax at all.
 TEST_F(LandVorerwerb, EarlierAcquisitionWithoutPositiveValue) {
