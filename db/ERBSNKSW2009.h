@@ -181,7 +181,8 @@ public:
     unsigned short BerechnenSBV();
 
     // Marks every linked plot and business record as linked, stores it and writes one
-    // diagnostic line per link. Recomputes and stores nothing of this record.
+    // diagnostic line per link. Recomputes and stores nothing of this record; a link that could
+    // not be read is reported through GetStatus().
     void ReorgLinkedFormsInSubstanzwert();
     // Results of SearchFor.
     static constexpr unsigned short kNichtGefunden = 0;
@@ -195,7 +196,7 @@ public:
     // found along another path, and GetStatus() says what could not be read.
     unsigned short SearchFor(ERBSNKBV2009* target);
 
-    // Outcome of the last computation.
+    // Outcome of the last computation, search or reorganisation.
     const benvar::Status& GetStatus() const { return m_Status; }
 
     // Hooks: a store reached again while this record is being stored further out (a holding loop)
