@@ -6,7 +6,8 @@
 //
 // The computation (ERBSNKSW2009Berechnen.cpp) revalues and stores the linked business records
 // one level deep; holdings that form a loop are stopped and reported (GetStatus), never followed
-// without end.
+// without end. Opening a record computes it too, but writes nothing: there the linked records
+// count at the values of their estate items as last stored.
 #pragma once
 #include <string>
 
@@ -181,19 +182,27 @@ public:
     unsigned short BerechnenSBV();
 
     // Marks every linked plot and business record as linked, stores it and writes one
-    // diagnostic line per link. Recomputes and stores nothing of this record.
+    // diagnostic line per link. Recomputes and stores nothing of this record; a link that could
+    // not be read is reported through GetStatus().
     void ReorgLinkedFormsInSubstanzwert();
+    // Results of SearchFor.
+    static constexpr unsigned short kNichtGefunden = 0;
+    static constexpr unsigned short kGefunden = 1;
+    static constexpr unsigned short kSucheLesefehler = 2;
+
     // Whether `target` is reached from this net asset value through holdings in partnerships and
     // corporations (the target's own net asset value included): 1 found, 0 not. Each net asset
-    // value is examined once, so holdings that form a loop end the search too. A link that could
-    // not be read ends it with 0 and GetStatus() says so.
+    // value is examined once, so holdings that form a loop end the search too. A holding that
+    // could not be read leaves "not found" unknown: 2 (kSucheLesefehler) unless the target was
+    // found along another path, and GetStatus() says what could not be read.
     unsigned short SearchFor(ERBSNKBV2009* target);
 
-    // Outcome of the last computation.
+    // Outcome of the last computation, search or reorganisation.
     const benvar::Status& GetStatus() const { return m_Status; }
 
     // Hooks: a store reached again while this record is being stored further out (a holding loop)
-    // is left to the outer store; an attached record is computed at once with an empty date.
+    // is left to the outer store; an attached record is computed at once with an empty date,
+    // taking its holdings at their items' values without valuing or storing any of them.
     bool BeforeExchange(StDataExchange* ctx);
     void AfterExchange(StDataExchange* ctx);
 
@@ -223,6 +232,7 @@ private:
     bool Beteiligungen(ERBSNKBV2009QSet& set, double& zeile, const char* art, benvar::Status& status);
     unsigned short Schritt(bool (ERBSNKSW2009::*step)(benvar::Status&));
     benvar::Status m_Status;
+    bool m_bBeimLaden = false;  // the computation of the attach: holdings are read, never valued or stored
 
 public:
     KV_MEMBERS(ERBSNKSW2009_LAYOUT)

@@ -16,9 +16,10 @@ PtOid OidOf(const MapBase* m) { return m && m->GetObject() ? m->GetObject()->Get
 // The same record: the same map, or a map over the same stored object.
 bool Gleich(const MapBase* a, const MapBase* b) { return a && b && (a == b || (OidOf(a) != 0 && OidOf(a) == OidOf(b))); }
 
+// 0, or the code of a link that could not be read (the walk stopped there).
 template <class Rec, class Set, class Name>
-void Verknuepfen(const std::string& firma, Set& set, const char* art, Name name, unsigned short Rec::*flag) {
-    MapSetWalk<Rec>(set, [&](Rec& r) {
+int Verknuepfen(const std::string& firma, Set& set, const char* art, Name name, unsigned short Rec::*flag) {
+    return MapSetWalk<Rec>(set, [&](Rec& r) {
         benvar::GetMessageQueue() << benvar::diag1 << "Verbindung von Substanzwert '" << firma << art << name(r) << "' hergestellt!"
                                   << benvar::endl;
         r.*flag = 1;
@@ -29,19 +30,29 @@ void Verknuepfen(const std::string& firma, Set& set, const char* art, Name name,
 }  // namespace
 
 void ERBSNKSW2009::ReorgLinkedFormsInSubstanzwert() {
+    m_Status = benvar::Status::Ok();
     const std::string firma = m_Firmenname.Str();
     auto grundstueck = [](ERBSNKBBW2& g) { return g.m_Firmenname1.Str(); };
     auto betrieb = [](ERBSNKBV2009& b) { return b.m_Firmenname.Str(); };
-    Verknuepfen(firma, m_objSetERBSNKBBW2, "' zu Grundvermögen '", grundstueck, &ERBSNKBBW2::m_bIsLinkedToERBSNKSt12);
-    Verknuepfen(firma, m_objSetERBSNKBV2009PersG, "' zu Personengesellschaft '", betrieb, &ERBSNKBV2009::m_bIsLinkedToERBSNKSW2009);
-    Verknuepfen(firma, m_objSetERBSNKBV2009KapG, "' zu Kapitalgesellschaft '", betrieb, &ERBSNKBV2009::m_bIsLinkedToERBSNKSW2009);
-    Verknuepfen(firma, m_objSetERBSNKBBW2SBV, "' zu Grundstück Sondervermoegen '", grundstueck, &ERBSNKBBW2::m_bIsLinkedToERBSNKSt12);
-    Verknuepfen(firma, m_objSetERBSNKBV2009SBV, "' zu Sonderbetriebsvermögen '", betrieb, &ERBSNKBV2009::m_bIsLinkedToERBSNKSW2009);
+    const int rc[] = {
+        Verknuepfen(firma, m_objSetERBSNKBBW2, "' zu Grundvermögen '", grundstueck, &ERBSNKBBW2::m_bIsLinkedToERBSNKSt12),
+        Verknuepfen(firma, m_objSetERBSNKBV2009PersG, "' zu Personengesellschaft '", betrieb, &ERBSNKBV2009::m_bIsLinkedToERBSNKSW2009),
+        Verknuepfen(firma, m_objSetERBSNKBV2009KapG, "' zu Kapitalgesellschaft '", betrieb, &ERBSNKBV2009::m_bIsLinkedToERBSNKSW2009),
+        Verknuepfen(firma, m_objSetERBSNKBBW2SBV, "' zu Grundstück Sondervermoegen '", grundstueck, &ERBSNKBBW2::m_bIsLinkedToERBSNKSt12),
+        Verknuepfen(firma, m_objSetERBSNKBV2009SBV, "' zu Sonderbetriebsvermögen '", betrieb, &ERBSNKBV2009::m_bIsLinkedToERBSNKSW2009),
+    };
+    for (int r : rc)
+        if (r != 0) {
+            // The links that could be read are marked; the rest is said, not passed over.
+            m_Status = benvar::Status::Error(bv::kBeteiligungLesefehler, "Nicht alle Verknüpfungen des " + Bezeichnung() +
+                                                                             " konnten gelesen werden; sie wurden nicht alle markiert.");
+            break;
+        }
 }
 
 unsigned short ERBSNKSW2009::SearchFor(ERBSNKBV2009* ziel) {
     m_Status = benvar::Status::Ok();
-    if (!ziel) return 0;
+    if (!ziel) return kNichtGefunden;
     const ERBSNKSW2009* zielSW = ziel->m_pobjERBSNKSW2009;
     // Breadth first over net asset values. Each is queued once: a value reached along a second
     // path, or again through a loop of holdings, is not examined twice, so the walk ends. The
@@ -59,7 +70,7 @@ unsigned short ERBSNKSW2009::SearchFor(ERBSNKBV2009* ziel) {
     while (!warteschlange.empty()) {
         ERBSNKSW2009* n = warteschlange.front();
         warteschlange.pop_front();
-        if (Gleich(n, zielSW)) return 1;
+        if (Gleich(n, zielSW)) return kGefunden;
         bool gefunden = false;
         auto scan = [&](ERBSNKBV2009& b) {
             if (gefunden) return;
@@ -68,15 +79,20 @@ unsigned short ERBSNKSW2009::SearchFor(ERBSNKBV2009* ziel) {
             else
                 einreihen(b.m_pobjERBSNKSW2009);
         };
-        int rc = MapSetWalk<ERBSNKBV2009>(n->m_objSetERBSNKBV2009PersG, scan);
-        if (rc == 0 && !gefunden) rc = MapSetWalk<ERBSNKBV2009>(n->m_objSetERBSNKBV2009KapG, scan);
-        if (gefunden) return 1;
-        if (rc != 0) {
-            // Not found is not known: a holding could not be read.
-            m_Status = benvar::Status::Error(bv::kBeteiligungLesefehler, "Die Beteiligungen des " + n->Bezeichnung() +
-                                                                             " konnten nicht gelesen werden; die Suche wurde abgebrochen.");
-            return 0;
+        // Both sets are walked even when the first cannot be read to its end: a target found
+        // along a readable path is found.
+        const int rcPersG = MapSetWalk<ERBSNKBV2009>(n->m_objSetERBSNKBV2009PersG, scan);
+        const int rcKapG = gefunden ? 0 : MapSetWalk<ERBSNKBV2009>(n->m_objSetERBSNKBV2009KapG, scan);
+        if (gefunden) return kGefunden;
+        if ((rcPersG != 0 || rcKapG != 0) && m_Status.ok()) {
+            // Not found is not known: a holding could not be read. The first one is named.
+            const benvar::Status& ursache =
+                rcPersG != 0 ? n->m_objSetERBSNKBV2009PersG.GetReadError() : n->m_objSetERBSNKBV2009KapG.GetReadError();
+            m_Status = benvar::Status::Error(bv::kBeteiligungLesefehler,
+                                             "Die Beteiligungen des " + n->Bezeichnung() +
+                                                 " konnten nicht gelesen werden; die Prüfung der Beteiligungen blieb unvollständig. " +
+                                                 ursache.message);
         }
     }
-    return 0;
+    return m_Status.ok() ? kNichtGefunden : kSucheLesefehler;
 }

@@ -3,10 +3,14 @@
 // unlinked and deleted; after each step the estate items, names, values, heirs' shares, link
 // flags and the alternative's totals are checked, and again after the file was saved and opened.
 //
-// Every case works on a declaration of 30.06.2008 (older law, so that business statements and
-// share valuations make the business and share totals) with two heirs of 1/4 and 3/4, and a
-// business statement "Halter" with goods of 100.000 € (§ 98a BewG a.F.: its value is its net
-// assets, 100.000 €) into which the record is linked.
+// Every case works on a declaration with two heirs of 1/4 and 3/4 and a business statement
+// "Halter" with goods of 100.000 € (§ 98a BewG a.F.: its value is its net assets, 100.000 €); the
+// older-law records are linked into it on a declaration of 30.06.2008, the 2009 business into a
+// 2009 business on one of 30.06.2012.
+//
+// Longer than one idea's file on purpose: the table and the focused cases after it (records
+// reached twice, circles, cancelled selections, deletes of held records, read failures) share one
+// fixture that stands in for the shared layer's forms.
 #include "ERBAnteilEx.h"
 #include "ERBBewertungSets.h"
 #include "ERBErben.h"
@@ -20,23 +24,28 @@
 
 namespace {
 
-enum class Art { Betrieb, Anteile, Grundstueck, Hof, Hof2009, Gesamthand };
+enum class Art { Betrieb, Anteile, Grundstueck, Hof, Hof2009, Gesamthand, Betrieb2009 };
 
 struct Fall {
     const char* name;
     Art art;
-    const char* gegenstand;  // name of the record's estate item
-    double wert;             // the item's value after the store
-    double erbe1, erbe2;     // the heirs' shares of it: 1/4 and 3/4, rounded down
-    double ERBStErklAlternative::*summe;
-    double summeVerknuepft;   // the kind's total while the record is linked into "Halter"
-    double halterVerknuepft;  // the value of "Halter" while it holds the record
+    const char* gegenstand;               // name of the record's estate item
+    double wert;                          // the item's value after the store
+    double erbe1, erbe2;                  // the heirs' shares of it: 1/4 and 3/4, rounded down
+    double ERBStErklAlternative::*summe;  // the total of its kind: alone, linked, after the delete
+    double summeAllein, summeVerknuepft, summeGeloescht;
+    double halterAllein, halterVerknuepft;       // the holder's value without and with the record
+    double bvAllein, bvVerknuepft, bvGeloescht;  // the business total (m_BVWertInland)
     bool verknuepfbar;
 };
 
-// Hand working (each value of the item; heirs 1/4 and 3/4 of it, rounded down to whole euros):
-// - Betrieb: goods 80.000 € are the whole net assets: 80.000. Linked as a partnership holding of
-//   "Halter": Halter = 100.000 + 80.000 = 180.000, and only Halter counts: business total 180.000.
+// Hand working (each value of the item; heirs 1/4 and 3/4 of it, rounded down to whole euros).
+// The holder is "Halter", an older-law statement whose goods of 100.000 € are its net assets
+// (§ 98a BewG a.F.), on a declaration of 30.06.2008; for the 2009 business it is "H", a 2009
+// business valued from sales at 600.000 € on a declaration of 30.06.2012.
+// - Betrieb: goods 80.000 € are the whole net assets: 80.000. Alone: business total 100.000 +
+//   80.000. Linked as a partnership holding of Halter: Halter = 100.000 + 80.000 = 180.000, and
+//   only Halter counts: 180.000.
 // - Anteile: common value 150 per 100 of a nominal capital of 40.000 € (§ 11 Abs. 2 BewG):
 //   150 × 40.000 / 100 = 60.000. Held by Halter: share total 0, Halter = 100.000 + 60.000.
 // - Grundstück: plot value typed 250.000 € (whole 500 €, § 139 BewG): 250.000. Held 1/1 by
@@ -46,13 +55,23 @@ struct Fall {
 //   not take farms (100.000).
 // - Hof 2009: property value typed 180.000 €: 180.000.
 // - Gesamthand: the joint-assets statement hands no value on yet: 0.
+// - Betrieb 2009: a sole business valued from sales (§ 11 Abs. 2 Satz 2 BewG) at 400.000 €, head
+//   share 1/1: 400.000. Alone: 600.000 + 400.000; as a partnership holding of H's net asset value
+//   only H counts (600.000: a value from sales takes no minimum value from the net assets).
 const Fall kFaelle[] = {
-    {"Betrieb", Art::Betrieb, "Betriebsvermögen", 80000, 20000, 60000, &ERBStErklAlternative::m_BVWertInland, 180000, 180000, true},
-    {"Anteile", Art::Anteile, "Anteilsbewertung", 60000, 15000, 45000, &ERBStErklAlternative::m_KapAnteilwert, 0, 160000, true},
-    {"Grundstueck", Art::Grundstueck, "Grundvermögen", 250000, 62500, 187500, &ERBStErklAlternative::m_GVWertInland, 0, 350000, true},
-    {"Hof", Art::Hof, "Grundbesitzwert", 120000, 30000, 90000, &ERBStErklAlternative::m_LaFoWertInland, 120000, 100000, true},
-    {"Hof2009", Art::Hof2009, "Grundbesitzwert", 180000, 45000, 135000, &ERBStErklAlternative::m_LaFoWertInland, 0, 0, false},
-    {"Gesamthand", Art::Gesamthand, "Vermögen und Schulden", 0, 0, 0, nullptr, 0, 0, false},
+    {"Betrieb", Art::Betrieb, "Betriebsvermögen", 80000, 20000, 60000, &ERBStErklAlternative::m_BVWertInland, 180000, 180000, 100000,
+     100000, 180000, 180000, 180000, 100000, true},
+    {"Anteile", Art::Anteile, "Anteilsbewertung", 60000, 15000, 45000, &ERBStErklAlternative::m_KapAnteilwert, 60000, 0, 0, 100000, 160000,
+     100000, 160000, 100000, true},
+    {"Grundstueck", Art::Grundstueck, "Grundvermögen", 250000, 62500, 187500, &ERBStErklAlternative::m_GVWertInland, 250000, 0, 0, 100000,
+     350000, 100000, 350000, 100000, true},
+    {"Hof", Art::Hof, "Grundbesitzwert", 120000, 30000, 90000, &ERBStErklAlternative::m_LaFoWertInland, 120000, 120000, 0, 100000, 100000,
+     100000, 100000, 100000, true},
+    {"Hof2009", Art::Hof2009, "Grundbesitzwert", 180000, 45000, 135000, &ERBStErklAlternative::m_LaFoWertInland, 180000, 0, 0, 100000, 0,
+     100000, 0, 100000, false},
+    {"Gesamthand", Art::Gesamthand, "Vermögen und Schulden", 0, 0, 0, nullptr, 0, 0, 0, 100000, 0, 100000, 0, 100000, false},
+    {"Betrieb2009", Art::Betrieb2009, "Betriebsvermögen", 400000, 100000, 300000, &ERBStErklAlternative::m_BVWertInland, 1000000, 600000,
+     600000, 600000, 600000, 1000000, 600000, 600000, true},
 };
 
 // A document of the module as the shared layer's forms register it.
@@ -76,10 +95,10 @@ protected:
         m_pAlt = app->GetERBStErklAlternative();
         return app;
     }
-    void Beginne() {
+    void Beginne(const PtDate& datum = PtDate(2008, 6, 30)) {
         ERBMainApp* app = Oeffne();
         ASSERT_NE(m_pAlt, nullptr);
-        m_pAlt->m_Besteuerungszeitpunkt = PtDate(2008, 6, 30);
+        m_pAlt->m_Besteuerungszeitpunkt = datum;
         quemcalc::NeuerErwerber(*m_pAlt, "Kind", "Eins", 1, 4, 1);
         quemcalc::NeuerErwerber(*m_pAlt, "Kind", "Zwei", 3, 4, 1);
         m_pAlt->StoreMap(1, 0);
@@ -102,6 +121,25 @@ protected:
         ASSERT_NE(m_pAlt, nullptr);
     }
     ERBSNKSt12* Halter() { return Record<ERBSNKSt12>(m_pAlt->m_objSetERBSt12, 0); }
+    // The 2009 business record at `pos`.
+    ERBSNKBV2009* Betrieb(int pos) { return Record<ERBSNKBV2009>(m_pAlt->m_objSetERBSNKBV2009, pos); }
+    // A sole business of the 2009 law with its net asset value, valued from sales at `verkauf` €,
+    // made and stored through the hooks as its form does. The record takes the declaration's
+    // form version (July 2016 unless a test sets another), whose form asks for the fair value to
+    // be entered: the sales value is entered there too.
+    ERBSNKBV2009* NeuerBetrieb2009(const char* name, double verkauf) {
+        auto* b = new ERBSNKBV2009(m_pApp->GetProjectBase());
+        if (m_pApp->OnNewBetriebsvermoegen(b) != 0) return nullptr;
+        b->m_Firmenname = name;
+        b->m_ArtDesUnternehmens = 1;
+        b->m_ArtDerErmittlung = 1;
+        b->m_VerkaufGWGewerbebetrieb = verkauf;
+        b->m_AnzusGemeinerWert = verkauf;
+        b->m_pobjERBSNKSW2009 = new ERBSNKSW2009(m_pApp->GetProjectBase());
+        if (m_pApp->OnNewSubstanzwert(b->m_pobjERBSNKSW2009) != 0) return nullptr;
+        if (m_pApp->OnStoreBetriebsvermoegen(b) != 0) return nullptr;
+        return b;
+    }
 
     template <class R, class S>
     static R* Record(S& set, int pos) {
@@ -125,6 +163,8 @@ protected:
                 return Record<ERBSNKBBW202009>(m_pAlt->m_objSetERBSNKBBW202009, 0);
             case Art::Gesamthand:
                 return Record<ERBSNKBBW70>(m_pAlt->m_objSetERBSNKBBW70, 0);
+            case Art::Betrieb2009:
+                return Betrieb(1);
         }
         return nullptr;
     }
@@ -140,6 +180,8 @@ protected:
                 return static_cast<ERBSNKBBW20*>(r)->m_odERBVermoegensgegenstand;
             case Art::Hof2009:
                 return static_cast<ERBSNKBBW202009*>(r)->m_odERBVermoegensgegenstand;
+            case Art::Betrieb2009:
+                return static_cast<ERBSNKBV2009*>(r)->m_odERBVermoegensgegenstand;
             case Art::Gesamthand:
                 break;
         }
@@ -153,6 +195,8 @@ protected:
                 return static_cast<ERBSNKSt18*>(r)->m_bIsLinkedToERBSNKSt12;
             case Art::Grundstueck:
                 return static_cast<ERBSNKBBW2*>(r)->m_bIsLinkedToERBSNKSt12;
+            case Art::Betrieb2009:
+                return static_cast<ERBSNKBV2009*>(r)->m_bIsLinkedToERBSNKSW2009;
             default:
                 return 0;
         }
@@ -177,25 +221,32 @@ protected:
         auto heir = m_pAlt->m_objSetERBErben.Fetch(erbe);
         return heir ? heir->m_objSetERBAnteil.GetNum() : -1;
     }
+    // The value of the case's holder: H for the 2009 business, else Halter.
+    double HalterWert(Art art) {
+        MapBase* h = art == Art::Betrieb2009 ? static_cast<MapBase*>(Betrieb(0)) : Halter();
+        if (!h) return -1;
+        auto item = Od(art == Art::Betrieb2009 ? Art::Betrieb2009 : Art::Betrieb, h).Fetch();
+        return item ? item->m_Wert : -1;
+    }
     // Item, name, value, shares, flag and totals of the case's record.
-    void Pruefe(const Fall& f, const char* schritt, int flag, double summe, double halter) {
+    void Pruefe(const Fall& f, const char* schritt, int flag, double summe, double halter, double bv) {
         SCOPED_TRACE(schritt);
         MapBase* r = Datensatz(f.art);
         ASSERT_NE(r, nullptr);
-        auto item = Od(f.art, r).Fetch();
-        ASSERT_TRUE(item);
-        EXPECT_EQ(item->m_Bezeichnung.Str(), f.gegenstand);
-        EXPECT_DOUBLE_EQ(item->m_Wert, f.wert);
-        EXPECT_DOUBLE_EQ(Anteil(0, item.get()), f.erbe1);
-        EXPECT_DOUBLE_EQ(Anteil(1, item.get()), f.erbe2);
-        // One item for the record (plus the holder's and the alternative's own).
+        {
+            auto item = Od(f.art, r).Fetch();
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->m_Bezeichnung.Str(), f.gegenstand);
+            EXPECT_DOUBLE_EQ(item->m_Wert, f.wert);
+            EXPECT_DOUBLE_EQ(Anteil(0, item.get()), f.erbe1);
+            EXPECT_DOUBLE_EQ(Anteil(1, item.get()), f.erbe2);
+        }
+        // One item for the record (plus the holders' and the alternative's own).
         EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), m_nGrundItems + 1);
         EXPECT_EQ(Flag(f.art, r), flag);
         if (f.summe) EXPECT_DOUBLE_EQ(m_pAlt->*f.summe, summe);
-        auto halterItem = Halter()->m_odERBVermoegensgegenstand.Fetch();
-        ASSERT_TRUE(halterItem);
-        EXPECT_DOUBLE_EQ(halterItem->m_Wert, halter);
-        if (f.art != Art::Betrieb) EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, halter);
+        EXPECT_DOUBLE_EQ(HalterWert(f.art), halter);
+        EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, bv);
     }
 
     // A plot of 250.000 € (typed, undeveloped, held 1/1), made and stored through the hooks.
@@ -261,6 +312,13 @@ protected:
             case Art::Gesamthand:
                 ASSERT_EQ(app->OnNewBBW70(new ERBSNKBBW70(db)), 0);
                 break;
+            case Art::Betrieb2009: {
+                auto* b = new ERBSNKBV2009(db);
+                ASSERT_EQ(app->OnNewBetriebsvermoegen(b), 0);
+                b->m_pobjERBSNKSW2009 = new ERBSNKSW2009(db);
+                ASSERT_EQ(app->OnNewSubstanzwert(b->m_pobjERBSNKSW2009), 0);
+                break;
+            }
         }
     }
     // The form's entries and its store hook.
@@ -299,6 +357,15 @@ protected:
             case Art::Gesamthand:
                 rc = m_pApp->OnStoreBBW70(static_cast<ERBSNKBBW70*>(r));
                 break;
+            case Art::Betrieb2009: {
+                auto* b = static_cast<ERBSNKBV2009*>(r);
+                b->m_ArtDesUnternehmens = 1;
+                b->m_ArtDerErmittlung = 1;
+                b->m_VerkaufGWGewerbebetrieb = 400000;
+                b->m_AnzusGemeinerWert = 400000;  // entered, as the July-2016 form of the declaration asks
+                rc = m_pApp->OnStoreBetriebsvermoegen(b);
+                break;
+            }
         }
         EXPECT_EQ(rc, 0);
     }
@@ -356,6 +423,23 @@ protected:
                 EXPECT_EQ(m_pApp->OnStoreBBW20(f), 0);
                 break;
             }
+            case Art::Betrieb2009: {
+                auto* x = static_cast<ERBSNKBV2009*>(r);
+                ERBSNKBV2009* h2009 = Betrieb(0);
+                ASSERT_TRUE(h2009 && h2009->m_pobjERBSNKSW2009);
+                if (an) {
+                    h2009->m_pobjERBSNKSW2009->m_objSetERBSNKBV2009PersG.Append(x);
+                    x->m_bIsLinkedToERBSNKSW2009 = 1;
+                    EXPECT_EQ(m_pApp->OnConnectBetriebsvermoegen(x), 0);
+                } else {
+                    erbbew::Entferne<ERBSNKBV2009>(h2009->m_pobjERBSNKSW2009->m_objSetERBSNKBV2009PersG, x);
+                    x->m_bIsLinkedToERBSNKSW2009 = 0;
+                    EXPECT_EQ(m_pApp->OnStoreBetriebsvermoegen(x), 0);
+                }
+                // The net-asset-value form stores the holder's net asset value.
+                EXPECT_EQ(m_pApp->OnStoreSubstanzwert(h2009), 0);
+                return;
+            }
             default:
                 break;
         }
@@ -377,6 +461,8 @@ protected:
                 return m_pApp->OnDeleteBBW202009(0, &kind);
             case Art::Gesamthand:
                 return m_pApp->OnDeleteBBW70(0, &kind);
+            case Art::Betrieb2009:
+                return m_pApp->OnDeleteBetriebsvermoegen(1, &kind);
         }
         return -9;
     }
@@ -384,9 +470,14 @@ protected:
 
 TEST_P(BewertungHooksFall, NewStoreLinkUnlinkDelete) {
     const Fall& f = GetParam();
-    Beginne();
-    const double halter = 100000;
-    const double allein = f.art == Art::Betrieb ? halter + f.wert : f.wert;  // the kind's total alone
+    if (f.art == Art::Betrieb2009) {
+        Beginne(PtDate(2012, 6, 30));
+        ASSERT_NE(NeuerBetrieb2009("H", 600000), nullptr);
+        m_nGrundItems = m_pAlt->m_objSetERBVermoegensgegenstand.GetNum();
+        m_nGrundAnteile = Anteile(0);
+    } else {
+        Beginne();
+    }
 
     Neu(f.art);
     {
@@ -400,36 +491,36 @@ TEST_P(BewertungHooksFall, NewStoreLinkUnlinkDelete) {
     }
 
     Speichere(f.art);
-    Pruefe(f, "gespeichert", 0, allein, halter);
+    Pruefe(f, "gespeichert", 0, f.summeAllein, f.halterAllein, f.bvAllein);
     Speichere(f.art);  // a second store makes no second item
-    Pruefe(f, "zweimal gespeichert", 0, allein, halter);
+    Pruefe(f, "zweimal gespeichert", 0, f.summeAllein, f.halterAllein, f.bvAllein);
     Wiedereroeffnen();
-    Pruefe(f, "gespeichert, wieder geöffnet", 0, allein, halter);
+    Pruefe(f, "gespeichert, wieder geöffnet", 0, f.summeAllein, f.halterAllein, f.bvAllein);
 
     if (f.verknuepfbar) {
         Verknuepfe(f.art, true);
         const int flag = f.art == Art::Hof ? 0 : 1;
-        Pruefe(f, "verknüpft", flag, f.summeVerknuepft, f.halterVerknuepft);
+        Pruefe(f, "verknüpft", flag, f.summeVerknuepft, f.halterVerknuepft, f.bvVerknuepft);
         Wiedereroeffnen();
-        Pruefe(f, "verknüpft, wieder geöffnet", flag, f.summeVerknuepft, f.halterVerknuepft);
+        Pruefe(f, "verknüpft, wieder geöffnet", flag, f.summeVerknuepft, f.halterVerknuepft, f.bvVerknuepft);
 
         Verknuepfe(f.art, false);
-        Pruefe(f, "gelöst", 0, allein, halter);
+        Pruefe(f, "gelöst", 0, f.summeAllein, f.halterAllein, f.bvAllein);
         Wiedereroeffnen();
-        Pruefe(f, "gelöst, wieder geöffnet", 0, allein, halter);
+        Pruefe(f, "gelöst, wieder geöffnet", 0, f.summeAllein, f.halterAllein, f.bvAllein);
     }
 
     EXPECT_EQ(Loesche(f.art), 0);
     auto pruefeGeloescht = [&](const char* schritt) {
         SCOPED_TRACE(schritt);
         EXPECT_EQ(Datensatz(f.art), nullptr);
-        EXPECT_EQ(Anzahl(f.gegenstand), f.art == Art::Betrieb ? 1 : 0);  // Halter's item stays
         EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), m_nGrundItems);
         // Each heir keeps the shares of the other items only.
         EXPECT_EQ(Anteile(0), m_nGrundAnteile);
         EXPECT_EQ(Anteile(1), m_nGrundAnteile);
-        if (f.summe) EXPECT_DOUBLE_EQ(m_pAlt->*f.summe, f.art == Art::Betrieb ? halter : 0);
-        EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, halter);
+        if (f.summe) EXPECT_DOUBLE_EQ(m_pAlt->*f.summe, f.summeGeloescht);
+        EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, f.bvGeloescht);
+        EXPECT_DOUBLE_EQ(HalterWert(f.art), f.halterAllein);
     };
     pruefeGeloescht("gelöscht");
     Wiedereroeffnen();
@@ -804,46 +895,22 @@ TEST_F(BewertungHooksTest, DeletingAStatementReleasesWhatItHeld) {
     pruefe("gelöscht, wieder geöffnet");
 }
 
-// The 2009-law business record through its hooks, on a declaration of 30.06.2012: create, store,
-// link into another business's net asset value, unlink, delete the holder, delete the business.
-// Hand working: a sole business valued from sales (§ 11 Abs. 2 Satz 2 BewG) at 400.000 € with
-// the head share 1/1 is an item of 400.000 (heirs 1/4: 100.000, 3/4: 300.000); the holder "H"
-// from sales at 600.000 €, which takes no minimum value from its net asset value.
+// 2009-law business records on a declaration of 30.06.2012, valued from sales (§ 11 Abs. 2 Satz 2
+// BewG, no minimum value from the net assets): X at 400.000 €, its holder H at 600.000 €.
 class Betrieb2009Test : public BewertungHooksTest {
 protected:
-    ERBSNKBV2009* Neu(const char* name, double verkauf) {
-        auto* b = new ERBSNKBV2009(m_pApp->GetProjectBase());
-        if (m_pApp->OnNewBetriebsvermoegen(b) != 0) return nullptr;
-        b->m_Firmenname = name;
-        b->m_ArtDesUnternehmens = 1;
-        b->m_ArtDerErmittlung = 1;
-        b->m_VerkaufGWGewerbebetrieb = verkauf;
-        b->m_pobjERBSNKSW2009 = new ERBSNKSW2009(m_pApp->GetProjectBase());
-        if (m_pApp->OnNewSubstanzwert(b->m_pobjERBSNKSW2009) != 0) return nullptr;
-        if (m_pApp->OnStoreBetriebsvermoegen(b) != 0) return nullptr;
-        return b;
-    }
-    ERBSNKBV2009* Betrieb(int pos) { return Record<ERBSNKBV2009>(m_pAlt->m_objSetERBSNKBV2009, pos); }
+    ERBSNKBV2009* Neu(const char* name, double verkauf) { return NeuerBetrieb2009(name, verkauf); }
     double Wert(ERBSNKBV2009* b) {
         auto item = b->m_odERBVermoegensgegenstand.Fetch();
         return item ? item->m_Wert : -1;
     }
 };
 
-TEST_F(Betrieb2009Test, NewStoreLinkUnlinkDelete) {
-    Beginne();
-    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2012, 6, 30);
+TEST_F(Betrieb2009Test, ACircleIsRefusedAndADeletedHolderReleasesItsHolding) {
+    Beginne(PtDate(2012, 6, 30));
     ERBSNKBV2009* h = Neu("H", 600000);
     ERBSNKBV2009* x = Neu("X", 400000);
     ASSERT_TRUE(h && x);
-    EXPECT_EQ(Anzahl("Betriebsvermögen"), 3);  // Halter (older law), H, X
-    EXPECT_DOUBLE_EQ(Wert(x), 400000);
-    {
-        auto item = x->m_odERBVermoegensgegenstand.Fetch();
-        ASSERT_TRUE(item);
-        EXPECT_DOUBLE_EQ(Anteil(0, item.get()), 100000);
-        EXPECT_DOUBLE_EQ(Anteil(1, item.get()), 300000);
-    }
     EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 1000000);  // H and X stand alone
 
     // Linked as a partnership holding of H's net asset value: X counts through H only.
@@ -884,12 +951,6 @@ TEST_F(Betrieb2009Test, NewStoreLinkUnlinkDelete) {
     pruefe("Halter gelöscht");
     Wiedereroeffnen();
     pruefe("Halter gelöscht, wieder geöffnet");
-
-    EXPECT_EQ(m_pApp->OnDeleteBetriebsvermoegen(0, nullptr), 0);
-    EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 0);
-    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 0);
-    EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), m_nGrundItems);
-    EXPECT_EQ(Anteile(0), m_nGrundAnteile);
 }
 
 // A plot held by a 2009 net asset value and by an older statement leaves both when deleted.
@@ -911,6 +972,61 @@ TEST_F(Betrieb2009Test, DeletingAPlotLeavesTheNetAssetValue) {
     EXPECT_EQ(h2->m_pobjERBSNKSW2009->m_objSetERBSNKBBW2SBV.GetNum(), 0);
     EXPECT_EQ(m_pAlt->m_objSetERBBBW2.GetNum(), 0);
 }
+
+// A new 2009 business record is entered under the form version of its declaration and is valued
+// by that form's rules. The business: a sole business from sales at 1.000.000 € (the value also
+// entered, as the July-2016 form asks), means of payment 500.000 €, debts 100.000 €.
+// - no version (older forms): no financial means are computed: 0, base amount 0, 0 count;
+// - 2012 form (§ 13b Abs. 2 Satz 2 Nr. 4a ErbStG 2013): means 500.000 − 100.000 = 400.000, base
+//   amount 20 % of 1.000.000 = 200.000, counted 400.000 − 200.000 = 200.000;
+// - July-2016 form (§ 13b Abs. 4 Nr. 5 ErbStG): the means 500.000 count whole (the debts are set
+//   off in the remaining value), no base amount;
+// - a record that already carries a version (from its form) keeps it: the 2012 figures although
+//   the declaration is of the July-2016 form.
+// The item receives 1.000.000 in every case; the version is stored with the record.
+struct VersionFall {
+    const char* name;
+    const char* erklaerung;  // the declaration's m_Version
+    const char* vorher;      // the record's m_Version before the new hook
+    const char* version;     // the record's m_Version afterwards
+    double finanzmittel, sockel, finanzmittel2;
+};
+
+const VersionFall kVersionFaelle[] = {
+    {"OhneVersion", "", "", "", 0, 0, 0},
+    {"Formular2012", "3.7.91.0", "", "3.7.91.0", 400000, 200000, 200000},
+    {"Formular7_2016", "4.0.80.0", "", "4.0.80.0", 500000, 0, 500000},
+    {"EigeneVersionBleibt", "4.0.80.0", "3.7.91.0", "3.7.91.0", 400000, 200000, 200000},
+};
+
+class Betrieb2009Version : public Betrieb2009Test, public ::testing::WithParamInterface<VersionFall> {};
+
+TEST_P(Betrieb2009Version, ANewRecordTakesTheFormVersionOfItsDeclaration) {
+    const VersionFall& f = GetParam();
+    Beginne(PtDate(2016, 8, 31));
+    m_pAlt->m_Version = f.erklaerung;
+    auto* b = new ERBSNKBV2009(m_pApp->GetProjectBase());
+    b->m_Version = f.vorher;
+    ASSERT_EQ(m_pApp->OnNewBetriebsvermoegen(b), 0);
+    EXPECT_EQ(b->m_Version.Str(), f.version);
+    b->m_Firmenname = "V";
+    b->m_VerkaufGWGewerbebetrieb = 1000000;
+    b->m_AnzusGemeinerWert = 1000000;
+    b->m_Zahlungsmittel = 500000;
+    b->m_VerwvermSchulden = 100000;
+    ASSERT_EQ(m_pApp->OnStoreBetriebsvermoegen(b), 0);
+    EXPECT_DOUBLE_EQ(b->m_VerwvermFinanzmittel, f.finanzmittel);
+    EXPECT_DOUBLE_EQ(b->m_FinanzmittelSockel, f.sockel);
+    EXPECT_DOUBLE_EQ(b->m_VerwvermFinanzmittel2, f.finanzmittel2);
+    EXPECT_DOUBLE_EQ(Wert(b), 1000000);
+    Wiedereroeffnen();
+    ERBSNKBV2009* wieder = Betrieb(0);
+    ASSERT_NE(wieder, nullptr);
+    EXPECT_EQ(wieder->m_Version.Str(), f.version);
+    EXPECT_DOUBLE_EQ(wieder->m_VerwvermFinanzmittel2, f.finanzmittel2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versionen, Betrieb2009Version, ::testing::ValuesIn(kVersionFaelle), FallName());
 
 // A record that cannot be read stops a hook before it changes anything: the hook is run with
 // the k-th read from the file failing, for every k, until it runs through.
@@ -965,6 +1081,139 @@ TEST_F(BewertungHooksTest, AReadFailureChangesNothing) {
         if (HasFailure()) break;
     }
     EXPECT_GT(fehlgeschlagen, 0);
+}
+
+// A holding that cannot be read deep in a chain of holdings. D holds X, X holds Y, Y holds B;
+// X and Y are held only (no record of the alternative's own sets), so the hooks' walks of those
+// sets never read Y, only the holding searches do. With Y unreadable, storing B cannot find the
+// top statement that takes its value (D), and a link of D into B cannot be checked for a circle
+// (D → X → Y → B → D): both hooks refuse with nothing changed, where the search used to answer
+// "not there" and let both through. Once Y reads again, the same link is found to be a circle.
+TEST_F(BewertungHooksTest, AnUnreadableHoldingInAChainIsNoPassForTheSearch) {
+    Beginne();
+    ERBSNKSt12* b = NeuerBetrieb("B", 30000);
+    ERBSNKSt12* d = NeuerBetrieb("D", 20000);
+    ASSERT_TRUE(b && d);
+    auto gehalten = [&](const char* name) {
+        auto* s = new ERBSNKSt12(m_pApp->GetProjectBase());
+        s->m_Firmenname = name;
+        s->m_bIsLinkedToERBSNKSt12 = 1;
+        return s;
+    };
+    ERBSNKSt12* x = gehalten("X");
+    ERBSNKSt12* y = gehalten("Y");
+    d->m_objSetERBSNKSt12PersG.Append(x);
+    x->m_objSetERBSNKSt12PersG.Append(y);
+    y->m_objSetERBSNKSt12PersG.Append(b);
+    b->m_bIsLinkedToERBSNKSt12 = 1;
+    for (ERBSNKSt12* s : {y, x, b, d}) ASSERT_EQ(s->StoreMap(1, 0), 0);
+    ASSERT_EQ(m_pApp->OnStoreSt12(b), 0);  // all readable: D is B's top statement
+    const PtOid unlesbar = y->GetObject()->GetOid();
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CloseApp();
+    CloseDb();
+
+    kvtest::ScopedFaultyStorage faults;
+    faults.FailRecord(unlesbar, kOdbIoError);
+    OpenDb();
+    Oeffne();
+    ASSERT_NE(m_pAlt, nullptr);
+    b = Record<ERBSNKSt12>(m_pAlt->m_objSetERBSt12, 1);
+    d = Record<ERBSNKSt12>(m_pAlt->m_objSetERBSt12, 2);
+    ASSERT_TRUE(b && d);
+    ASSERT_EQ(b->m_Firmenname.Str(), "B");
+    ASSERT_EQ(d->m_Firmenname.Str(), "D");
+    const double bvVorher = m_pAlt->m_BVWertInland;
+    const double bVorher = b->m_WarenBewG;
+
+    b->m_WarenBewG = 45000;  // typed in the form
+    EXPECT_EQ(m_pApp->OnStoreSt12(b), ERBSNKApp::kHookLesefehler);
+    EXPECT_NE(m_pApp->GetHookStatus().message.find("konnte nicht gelesen werden; es wurde nichts geändert."), std::string::npos)
+        << m_pApp->GetHookStatus().message;
+    // It is the search that met Y (the hook's own walks read no record of the chain).
+    EXPECT_NE(m_pApp->GetHookStatus().message.find("die Prüfung der Beteiligungen blieb unvollständig"), std::string::npos)
+        << m_pApp->GetHookStatus().message;
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, bvVorher);
+    b->m_WarenBewG = bVorher;  // the form takes its entry back
+
+    b->m_objSetERBSNKSt12PersG.Append(d);  // the form links D into B
+    d->m_bIsLinkedToERBSNKSt12 = 1;
+    EXPECT_EQ(m_pApp->OnConnectSt12(d), ERBSNKApp::kHookLesefehler);
+    EXPECT_NE(m_pApp->GetHookStatus().message.find("ob die Verknüpfung einen Kreis bildet, ist nicht bekannt"), std::string::npos)
+        << m_pApp->GetHookStatus().message;
+    // Nothing changed by the hook: the link stands as the form made it, for the form to take back.
+    EXPECT_EQ(b->m_objSetERBSNKSt12PersG.GetNum(), 1);
+    EXPECT_EQ(d->m_bIsLinkedToERBSNKSt12, 1);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, bvVorher);
+
+    faults.Clear();
+    EXPECT_EQ(m_pApp->OnConnectSt12(d), ERBSNKApp::kHookKreis);  // D → X → Y → B → D
+    EXPECT_EQ(b->m_objSetERBSNKSt12PersG.GetNum(), 0);
+    EXPECT_EQ(d->m_bIsLinkedToERBSNKSt12, 0);
+    CloseApp();
+    CloseDb();
+}
+
+// The same for 2009 businesses: Z's net asset value holds X, X's holds Y, Y's holds H; X and Y
+// are held only. With Y unreadable, storing H cannot find its top business (Z), and a link of Z
+// into H's net asset value cannot be checked for a circle.
+TEST_F(Betrieb2009Test, AnUnreadableHoldingInAChainIsNoPassForTheSearch) {
+    Beginne(PtDate(2012, 6, 30));
+    ERBSNKBV2009* h = Neu("H", 600000);
+    ERBSNKBV2009* z = Neu("Z", 400000);
+    ASSERT_TRUE(h && z);
+    auto gehalten = [&](const char* name) {
+        auto* b = new ERBSNKBV2009(m_pApp->GetProjectBase());
+        b->m_Firmenname = name;
+        b->m_pobjERBSNKSW2009 = new ERBSNKSW2009(m_pApp->GetProjectBase());
+        b->m_bIsLinkedToERBSNKSW2009 = 1;
+        return b;
+    };
+    ERBSNKBV2009* x = gehalten("X");
+    ERBSNKBV2009* y = gehalten("Y");
+    z->m_pobjERBSNKSW2009->m_objSetERBSNKBV2009PersG.Append(x);
+    x->m_pobjERBSNKSW2009->m_objSetERBSNKBV2009KapG.Append(y);
+    y->m_pobjERBSNKSW2009->m_objSetERBSNKBV2009PersG.Append(h);
+    h->m_bIsLinkedToERBSNKSW2009 = 1;
+    for (ERBSNKBV2009* b : {y, x, h, z}) ASSERT_EQ(b->StoreMap(1, 0), 0);
+    const PtOid unlesbar = y->GetObject()->GetOid();
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CloseApp();
+    CloseDb();
+
+    kvtest::ScopedFaultyStorage faults;
+    faults.FailRecord(unlesbar, kOdbIoError);
+    OpenDb();
+    Oeffne();
+    ASSERT_NE(m_pAlt, nullptr);
+    h = Betrieb(0);
+    z = Betrieb(1);
+    ASSERT_TRUE(h && z && h->m_pobjERBSNKSW2009 && z->m_pobjERBSNKSW2009);
+    const double bvVorher = m_pAlt->m_BVWertInland;
+
+    EXPECT_EQ(m_pApp->OnStoreBetriebsvermoegen(h), ERBSNKApp::kHookLesefehler);
+    EXPECT_NE(m_pApp->GetHookStatus().message.find("konnte nicht gelesen werden; es wurde nichts geändert."), std::string::npos)
+        << m_pApp->GetHookStatus().message;
+    // It is the search that met Y (the hook's own walks read no record of the chain).
+    EXPECT_NE(m_pApp->GetHookStatus().message.find("die Prüfung der Beteiligungen blieb unvollständig"), std::string::npos)
+        << m_pApp->GetHookStatus().message;
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, bvVorher);
+
+    h->m_pobjERBSNKSW2009->m_objSetERBSNKBV2009PersG.Append(z);  // the form links Z into H
+    z->m_bIsLinkedToERBSNKSW2009 = 1;
+    EXPECT_EQ(m_pApp->OnConnectBetriebsvermoegen(z), ERBSNKApp::kHookLesefehler);
+    EXPECT_NE(m_pApp->GetHookStatus().message.find("ob die Verknüpfung einen Kreis bildet, ist nicht bekannt"), std::string::npos)
+        << m_pApp->GetHookStatus().message;
+    EXPECT_EQ(h->m_pobjERBSNKSW2009->m_objSetERBSNKBV2009PersG.GetNum(), 1);
+    EXPECT_EQ(z->m_bIsLinkedToERBSNKSW2009, 1);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, bvVorher);
+
+    faults.Clear();
+    EXPECT_EQ(m_pApp->OnConnectBetriebsvermoegen(z), ERBSNKApp::kHookKreis);  // Z → X → Y → H → Z
+    EXPECT_EQ(h->m_pobjERBSNKSW2009->m_objSetERBSNKBV2009PersG.GetNum(), 0);
+    EXPECT_EQ(z->m_bIsLinkedToERBSNKSW2009, 0);
+    CloseApp();
+    CloseDb();
 }
 
 }  // namespace
