@@ -72,9 +72,9 @@ void ERBSNKEW2009::SetBasiszins(const PtDate& valuationDate) {
                                  "); der bisherige Basiszins bleibt stehen.";
             return;
         }
-        m_HinweisBasiszins = "Für " + std::to_string(jahr) +
-                             " ist kein Basiszins veröffentlicht; angesetzt ist der zuletzt veröffentlichte (" + std::to_string(letztes) +
-                             ": " + Prozent(ersatz.value) +
+        const std::string fuer = valuationDate.IsEmpty() ? std::string("Ohne Bewertungsstichtag") : "Für " + std::to_string(jahr);
+        m_HinweisBasiszins = fuer + " ist kein Basiszins veröffentlicht; angesetzt ist der zuletzt veröffentlichte (" +
+                             std::to_string(letztes) + ": " + Prozent(ersatz.value) +
                              "). Für Bewertungsstichtage ab 2016 gilt der Kapitalisierungsfaktor 13,75 (§ 203 Abs. 1 BewG).";
         zins = ersatz;
     }

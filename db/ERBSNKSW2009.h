@@ -181,7 +181,8 @@ public:
     unsigned short BerechnenSBV();
 
     // Marks every linked plot and business record as linked, stores it and writes one
-    // diagnostic line per link. Recomputes and stores nothing of this record.
+    // diagnostic line per link. Recomputes and stores nothing of this record; a link that could
+    // not be read is reported through GetStatus().
     void ReorgLinkedFormsInSubstanzwert();
     // Whether `target` is reached from this net asset value through holdings in partnerships and
     // corporations (the target's own net asset value included): 1 found, 0 not. Each net asset
@@ -189,7 +190,7 @@ public:
     // not be read ends it with 0 and GetStatus() says so.
     unsigned short SearchFor(ERBSNKBV2009* target);
 
-    // Outcome of the last computation.
+    // Outcome of the last computation, search or reorganisation.
     const benvar::Status& GetStatus() const { return m_Status; }
 
     // Hooks: a store reached again while this record is being stored further out (a holding loop)

@@ -16,9 +16,10 @@ PtOid OidOf(const MapBase* m) { return m && m->GetObject() ? m->GetObject()->Get
 // The same record: the same map, or a map over the same stored object.
 bool Gleich(const MapBase* a, const MapBase* b) { return a && b && (a == b || (OidOf(a) != 0 && OidOf(a) == OidOf(b))); }
 
+// 0, or the code of a link that could not be read (the walk stopped there).
 template <class Rec, class Set, class Name>
-void Verknuepfen(const std::string& firma, Set& set, const char* art, Name name, unsigned short Rec::*flag) {
-    MapSetWalk<Rec>(set, [&](Rec& r) {
+int Verknuepfen(const std::string& firma, Set& set, const char* art, Name name, unsigned short Rec::*flag) {
+    return MapSetWalk<Rec>(set, [&](Rec& r) {
         benvar::GetMessageQueue() << benvar::diag1 << "Verbindung von Substanzwert '" << firma << art << name(r) << "' hergestellt!"
                                   << benvar::endl;
         r.*flag = 1;
@@ -29,14 +30,24 @@ void Verknuepfen(const std::string& firma, Set& set, const char* art, Name name,
 }  // namespace
 
 void ERBSNKSW2009::ReorgLinkedFormsInSubstanzwert() {
+    m_Status = benvar::Status::Ok();
     const std::string firma = m_Firmenname.Str();
     auto grundstueck = [](ERBSNKBBW2& g) { return g.m_Firmenname1.Str(); };
     auto betrieb = [](ERBSNKBV2009& b) { return b.m_Firmenname.Str(); };
-    Verknuepfen(firma, m_objSetERBSNKBBW2, "' zu Grundvermögen '", grundstueck, &ERBSNKBBW2::m_bIsLinkedToERBSNKSt12);
-    Verknuepfen(firma, m_objSetERBSNKBV2009PersG, "' zu Personengesellschaft '", betrieb, &ERBSNKBV2009::m_bIsLinkedToERBSNKSW2009);
-    Verknuepfen(firma, m_objSetERBSNKBV2009KapG, "' zu Kapitalgesellschaft '", betrieb, &ERBSNKBV2009::m_bIsLinkedToERBSNKSW2009);
-    Verknuepfen(firma, m_objSetERBSNKBBW2SBV, "' zu Grundstück Sondervermoegen '", grundstueck, &ERBSNKBBW2::m_bIsLinkedToERBSNKSt12);
-    Verknuepfen(firma, m_objSetERBSNKBV2009SBV, "' zu Sonderbetriebsvermögen '", betrieb, &ERBSNKBV2009::m_bIsLinkedToERBSNKSW2009);
+    const int rc[] = {
+        Verknuepfen(firma, m_objSetERBSNKBBW2, "' zu Grundvermögen '", grundstueck, &ERBSNKBBW2::m_bIsLinkedToERBSNKSt12),
+        Verknuepfen(firma, m_objSetERBSNKBV2009PersG, "' zu Personengesellschaft '", betrieb, &ERBSNKBV2009::m_bIsLinkedToERBSNKSW2009),
+        Verknuepfen(firma, m_objSetERBSNKBV2009KapG, "' zu Kapitalgesellschaft '", betrieb, &ERBSNKBV2009::m_bIsLinkedToERBSNKSW2009),
+        Verknuepfen(firma, m_objSetERBSNKBBW2SBV, "' zu Grundstück Sondervermoegen '", grundstueck, &ERBSNKBBW2::m_bIsLinkedToERBSNKSt12),
+        Verknuepfen(firma, m_objSetERBSNKBV2009SBV, "' zu Sonderbetriebsvermögen '", betrieb, &ERBSNKBV2009::m_bIsLinkedToERBSNKSW2009),
+    };
+    for (int r : rc)
+        if (r != 0) {
+            // The links that could be read are marked; the rest is said, not passed over.
+            m_Status = benvar::Status::Error(bv::kBeteiligungLesefehler, "Nicht alle Verknüpfungen des " + Bezeichnung() +
+                                                                             " konnten gelesen werden; sie wurden nicht alle markiert.");
+            break;
+        }
 }
 
 unsigned short ERBSNKSW2009::SearchFor(ERBSNKBV2009* ziel) {

@@ -291,6 +291,20 @@ TEST_F(CapitalisedEarningsRecord, TypedZerosOfANegativeAverageAreStored) {
     EXPECT_EQ(back.GetGetippteNullFlag("m_AnsatzJahresertrag"), 0);
 }
 
+TEST_F(CapitalisedEarningsRecord, NoteNamesTheYearWithoutAPublishedRate) {
+    ERBSNKEW2009 ew(&m_Db);
+    ew.SetBasiszins(PtDate(2030, 3, 1));
+    EXPECT_EQ(ew.m_HinweisBasiszins.rfind(
+                  "Für 2030 ist kein Basiszins veröffentlicht; angesetzt ist der zuletzt veröffentlichte (2016: 1,10 %)", 0),
+              0u)
+        << ew.m_HinweisBasiszins;
+    ew.SetBasiszins(PtDate());
+    EXPECT_EQ(ew.m_HinweisBasiszins.rfind("Ohne Bewertungsstichtag", 0), 0u) << ew.m_HinweisBasiszins;
+    EXPECT_DOUBLE_EQ(ew.m_Basiszins, 1.1);
+    ew.SetBasiszins(PtDate(2012, 1, 2));
+    EXPECT_TRUE(ew.m_HinweisBasiszins.empty());
+}
+
 TEST_F(CapitalisedEarningsRecord, Flag2016KeepsAnEnteredBaseRate) {
     ERBSNKEW2009 ew(&m_Db);
     ew.m_bKapitalisierungsfaktor2016 = 1;

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "ERBSNKSW2009.h"
+#include "ERBSNKSt12Rechnen.h"
 #include "ERBVermoegensgegenstand.h"
+#include "FaultyStorage.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -230,6 +232,53 @@ TEST_F(NetAssetValue, LoadKeepsHandEnteredCorrectionAndRecomputesOtherwise) {
         // by hand: as entered; else 10 days x 36000 / 360
         EXPECT_DOUBLE_EQ(back.m_KorGewinnVerlustZ99, manuell ? 5 : 1000);
     }
+}
+
+// A linked plot that cannot be read stops the computation: the land line keeps its entered value,
+// no value is built on the gap, and the record says why.
+TEST_F(NetAssetValue, UnreadablePlotStopsTheComputation) {
+    PtOid oid = 0, plotOid = 0;
+    {
+        ERBSNKSW2009 sw(&m_Db);
+        sw.m_BebautGrundstBewG = 77;
+        sw.m_SchecksBewG = 10;
+        ERBSNKBBW2* plot = Plot(16, 0, 5);
+        plotOid = plot->GetObject()->GetOid();
+        sw.m_objSetERBSNKBBW2.Append(plot);
+        sw.m_objSetERBSNKBBW2.StoreSet();
+        RoundTrip(sw, "sw");
+        oid = m_Db.GetRoot("sw")->GetOid();
+    }
+    for (auto it = m_Pinned.rbegin(); it != m_Pinned.rend(); ++it) MapBase::ReleaseLayerRef(*it);
+    m_Pinned.clear();
+    kvtest::ScopedFaultyStorage faults;
+    faults.FailRecord(plotOid, kOdbIoError);
+    Reopen();
+    auto* obj = dynamic_cast<StFormularDimension*>(m_Db.Get(oid));
+    ASSERT_NE(obj, nullptr);
+    ERBSNKSW2009 sw(obj, 1);
+    EXPECT_EQ(sw.GetStatus().code, bv::kBeteiligungLesefehler);
+    EXPECT_DOUBLE_EQ(sw.m_BebautGrundstBewG, 77);
+    EXPECT_DOUBLE_EQ(sw.m_Substanzwert, 0);  // not built on the gap
+    PtDate d(2010, 6, 30);
+    EXPECT_EQ(sw.Berechnen(d), 0);
+}
+
+TEST_F(NetAssetValue, DummiesAndFlagResetLeaveTheLinksAlone) {
+    ERBSNKSW2009 sw(&m_Db);
+    sw.m_objSetERBSNKBBW2.Append(Plot(16, 0, 5));
+    sw.CreateDummyObject();
+    EXPECT_EQ(sw.m_objSetERBSNKBBW2.GetNum(), 1);
+    EXPECT_EQ(sw.m_objSetERBSNKBV2009PersG.GetNum(), 0);  // no first element made
+    EXPECT_EQ(sw.ResetMapFlags(0xFFFF), -1);              // the record keeps no member list
+    EXPECT_EQ(sw.m_objSetERBSNKBBW2.GetNum(), 1);
+    // the set factories give no record for a deleted object
+    sw.GetObject()->SetMarker(1);
+    ERBSNKSW2009Set set;
+    EXPECT_EQ(set.CreateMapForDimension(sw.GetObject()), nullptr);
+    ERBSNKSW2009QOnDemand ref;
+    EXPECT_EQ(ref.CreateMapForDimension(sw.GetObject()), nullptr);
+    sw.GetObject()->SetMarker(0);
 }
 
 TEST_F(NetAssetValue, UnboundRecordAnswersMinusOne) {

@@ -161,10 +161,11 @@ void CQuemCalcLauf::HinweiseBetriebsvermoegen2009Fassung2016() {
     d.Hinweis("Die Formulare zur Deklaration zur Bewertung von Betriebsvermögen finden Sie im neuen Steuermodul.");
 }
 
-// The business annexes of the 2009 law: the base-value rule and a negative capitalised earnings
-// value. The annexes keep the values of their own valuation.
+// The business annexes of the 2009 law, valued anew: the base-value rule and a negative
+// capitalised earnings value.
 void CQuemCalcLauf::HinweiseBetriebsvermoegen2009() {
     Walk<ERBSNKBV2009>(alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b) {
+        b.Berechnen();
         if (b.m_objERBSNKBasiswert.m_bBasiswertregelung)
             d.Hinweis(
                 "Die Anwendung der Basiswertregelung wurde ausgewählt. Der dort erfasste Wert wird für die Berechnung, unabhängig von "

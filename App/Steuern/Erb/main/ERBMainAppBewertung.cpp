@@ -6,8 +6,6 @@
 // Every hook reads what it will change before it changes anything, so that a record that
 // cannot be read stops it with nothing changed (kHookLesefehler). What it changes is queued on
 // the store list and written with the next project save in one transaction.
-#include <cmath>
-
 #include "ERBBewertungSets.h"
 #include "ERBMainApp.h"
 #include "ERBSNKErwerber.h"

@@ -167,6 +167,10 @@ int ERBMainApp::OnDeleteBetriebsvermoegen(int position, CRuntimeClass*) {
         Beteiligungssets(*halter.front()->m_pobjERBSNKSW2009, [&](ERBSNKBV2009QSet& set) {
             if (!entfernt) entfernt = erbbew::Entferne<ERBSNKBV2009>(set, business);
         });
+        // The holder's value no longer takes the business.
+        PtDate datum = alt.m_Besteuerungszeitpunkt;
+        halter.front()->m_pobjERBSNKSW2009->Berechnen(datum);
+        halter.front()->Berechnen();
         halter.front()->StoreMap(1, 0);
     }
     // What its net asset value held stands alone again.

@@ -121,8 +121,13 @@ int ERBMainApp::OnDeleteSt12(int position, CRuntimeClass* kind) {
         k->m_odERBSNKSt12.SetReference(nullptr);
         k->StoreMap(1, 0);
     }
+    // A holder loses the holding and is computed anew.
     for (ERBSNKSt12* h : halter) {
         erbbew::Entferne<ERBSNKSt12>(h->m_objSetERBSNKSt12PersG, st);
+        // Without holdings the statement keeps the field's value as typed: the sum of the links
+        // must not stay there as if it were.
+        if (h->m_objSetERBSNKSt12PersG.GetNum() == 0) h->m_BeteiligungenBewG = 0;
+        h->Berechnen(alt.m_Besteuerungszeitpunkt);
         h->StoreMap(1, 0);
     }
     // What the statement held stands alone again.
@@ -197,6 +202,7 @@ int ERBMainApp::OnDeleteSt18(int position, CRuntimeClass* kind) {
     // Statements that held the shares lose the holding and are computed anew.
     for (ERBSNKSt12* h : halter) {
         erbbew::Entferne<ERBSNKSt18>(h->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, v);
+        if (h->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG.GetNum() == 0) h->m_GenussscheineBewG = 0;  // as above
         h->Berechnen(alt.m_Besteuerungszeitpunkt);
         h->StoreMap(1, 0);
     }

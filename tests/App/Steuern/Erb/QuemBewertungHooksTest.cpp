@@ -3,10 +3,14 @@
 // unlinked and deleted; after each step the estate items, names, values, heirs' shares, link
 // flags and the alternative's totals are checked, and again after the file was saved and opened.
 //
-// Every case works on a declaration of 30.06.2008 (older law, so that business statements and
-// share valuations make the business and share totals) with two heirs of 1/4 and 3/4, and a
-// business statement "Halter" with goods of 100.000 € (§ 98a BewG a.F.: its value is its net
-// assets, 100.000 €) into which the record is linked.
+// Every case works on a declaration with two heirs of 1/4 and 3/4 and a business statement
+// "Halter" with goods of 100.000 € (§ 98a BewG a.F.: its value is its net assets, 100.000 €); the
+// older-law records are linked into it on a declaration of 30.06.2008, the 2009 business into a
+// 2009 business on one of 30.06.2012.
+//
+// Longer than one idea's file on purpose: the table and the focused cases after it (records
+// reached twice, circles, cancelled selections, deletes of held records, read failures) share one
+// fixture that stands in for the shared layer's forms.
 #include "ERBAnteilEx.h"
 #include "ERBBewertungSets.h"
 #include "ERBErben.h"
@@ -20,23 +24,28 @@
 
 namespace {
 
-enum class Art { Betrieb, Anteile, Grundstueck, Hof, Hof2009, Gesamthand };
+enum class Art { Betrieb, Anteile, Grundstueck, Hof, Hof2009, Gesamthand, Betrieb2009 };
 
 struct Fall {
     const char* name;
     Art art;
-    const char* gegenstand;  // name of the record's estate item
-    double wert;             // the item's value after the store
-    double erbe1, erbe2;     // the heirs' shares of it: 1/4 and 3/4, rounded down
-    double ERBStErklAlternative::*summe;
-    double summeVerknuepft;   // the kind's total while the record is linked into "Halter"
-    double halterVerknuepft;  // the value of "Halter" while it holds the record
+    const char* gegenstand;               // name of the record's estate item
+    double wert;                          // the item's value after the store
+    double erbe1, erbe2;                  // the heirs' shares of it: 1/4 and 3/4, rounded down
+    double ERBStErklAlternative::*summe;  // the total of its kind: alone, linked, after the delete
+    double summeAllein, summeVerknuepft, summeGeloescht;
+    double halterAllein, halterVerknuepft;       // the holder's value without and with the record
+    double bvAllein, bvVerknuepft, bvGeloescht;  // the business total (m_BVWertInland)
     bool verknuepfbar;
 };
 
-// Hand working (each value of the item; heirs 1/4 and 3/4 of it, rounded down to whole euros):
-// - Betrieb: goods 80.000 € are the whole net assets: 80.000. Linked as a partnership holding of
-//   "Halter": Halter = 100.000 + 80.000 = 180.000, and only Halter counts: business total 180.000.
+// Hand working (each value of the item; heirs 1/4 and 3/4 of it, rounded down to whole euros).
+// The holder is "Halter", an older-law statement whose goods of 100.000 € are its net assets
+// (§ 98a BewG a.F.), on a declaration of 30.06.2008; for the 2009 business it is "H", a 2009
+// business valued from sales at 600.000 € on a declaration of 30.06.2012.
+// - Betrieb: goods 80.000 € are the whole net assets: 80.000. Alone: business total 100.000 +
+//   80.000. Linked as a partnership holding of Halter: Halter = 100.000 + 80.000 = 180.000, and
+//   only Halter counts: 180.000.
 // - Anteile: common value 150 per 100 of a nominal capital of 40.000 € (§ 11 Abs. 2 BewG):
 //   150 × 40.000 / 100 = 60.000. Held by Halter: share total 0, Halter = 100.000 + 60.000.
 // - Grundstück: plot value typed 250.000 € (whole 500 €, § 139 BewG): 250.000. Held 1/1 by
@@ -46,13 +55,23 @@ struct Fall {
 //   not take farms (100.000).
 // - Hof 2009: property value typed 180.000 €: 180.000.
 // - Gesamthand: the joint-assets statement hands no value on yet: 0.
+// - Betrieb 2009: a sole business valued from sales (§ 11 Abs. 2 Satz 2 BewG) at 400.000 €, head
+//   share 1/1: 400.000. Alone: 600.000 + 400.000; as a partnership holding of H's net asset value
+//   only H counts (600.000: a value from sales takes no minimum value from the net assets).
 const Fall kFaelle[] = {
-    {"Betrieb", Art::Betrieb, "Betriebsvermögen", 80000, 20000, 60000, &ERBStErklAlternative::m_BVWertInland, 180000, 180000, true},
-    {"Anteile", Art::Anteile, "Anteilsbewertung", 60000, 15000, 45000, &ERBStErklAlternative::m_KapAnteilwert, 0, 160000, true},
-    {"Grundstueck", Art::Grundstueck, "Grundvermögen", 250000, 62500, 187500, &ERBStErklAlternative::m_GVWertInland, 0, 350000, true},
-    {"Hof", Art::Hof, "Grundbesitzwert", 120000, 30000, 90000, &ERBStErklAlternative::m_LaFoWertInland, 120000, 100000, true},
-    {"Hof2009", Art::Hof2009, "Grundbesitzwert", 180000, 45000, 135000, &ERBStErklAlternative::m_LaFoWertInland, 0, 0, false},
-    {"Gesamthand", Art::Gesamthand, "Vermögen und Schulden", 0, 0, 0, nullptr, 0, 0, false},
+    {"Betrieb", Art::Betrieb, "Betriebsvermögen", 80000, 20000, 60000, &ERBStErklAlternative::m_BVWertInland, 180000, 180000, 100000,
+     100000, 180000, 180000, 180000, 100000, true},
+    {"Anteile", Art::Anteile, "Anteilsbewertung", 60000, 15000, 45000, &ERBStErklAlternative::m_KapAnteilwert, 60000, 0, 0, 100000, 160000,
+     100000, 160000, 100000, true},
+    {"Grundstueck", Art::Grundstueck, "Grundvermögen", 250000, 62500, 187500, &ERBStErklAlternative::m_GVWertInland, 250000, 0, 0, 100000,
+     350000, 100000, 350000, 100000, true},
+    {"Hof", Art::Hof, "Grundbesitzwert", 120000, 30000, 90000, &ERBStErklAlternative::m_LaFoWertInland, 120000, 120000, 0, 100000, 100000,
+     100000, 100000, 100000, true},
+    {"Hof2009", Art::Hof2009, "Grundbesitzwert", 180000, 45000, 135000, &ERBStErklAlternative::m_LaFoWertInland, 180000, 0, 0, 100000, 0,
+     100000, 0, 100000, false},
+    {"Gesamthand", Art::Gesamthand, "Vermögen und Schulden", 0, 0, 0, nullptr, 0, 0, 0, 100000, 0, 100000, 0, 100000, false},
+    {"Betrieb2009", Art::Betrieb2009, "Betriebsvermögen", 400000, 100000, 300000, &ERBStErklAlternative::m_BVWertInland, 1000000, 600000,
+     600000, 600000, 600000, 1000000, 600000, 600000, true},
 };
 
 // A document of the module as the shared layer's forms register it.
@@ -76,10 +95,10 @@ protected:
         m_pAlt = app->GetERBStErklAlternative();
         return app;
     }
-    void Beginne() {
+    void Beginne(const PtDate& datum = PtDate(2008, 6, 30)) {
         ERBMainApp* app = Oeffne();
         ASSERT_NE(m_pAlt, nullptr);
-        m_pAlt->m_Besteuerungszeitpunkt = PtDate(2008, 6, 30);
+        m_pAlt->m_Besteuerungszeitpunkt = datum;
         quemcalc::NeuerErwerber(*m_pAlt, "Kind", "Eins", 1, 4, 1);
         quemcalc::NeuerErwerber(*m_pAlt, "Kind", "Zwei", 3, 4, 1);
         m_pAlt->StoreMap(1, 0);
@@ -102,6 +121,22 @@ protected:
         ASSERT_NE(m_pAlt, nullptr);
     }
     ERBSNKSt12* Halter() { return Record<ERBSNKSt12>(m_pAlt->m_objSetERBSt12, 0); }
+    // The 2009 business record at `pos`.
+    ERBSNKBV2009* Betrieb(int pos) { return Record<ERBSNKBV2009>(m_pAlt->m_objSetERBSNKBV2009, pos); }
+    // A sole business of the 2009 law with its net asset value, valued from sales at `verkauf` €,
+    // made and stored through the hooks as its form does.
+    ERBSNKBV2009* NeuerBetrieb2009(const char* name, double verkauf) {
+        auto* b = new ERBSNKBV2009(m_pApp->GetProjectBase());
+        if (m_pApp->OnNewBetriebsvermoegen(b) != 0) return nullptr;
+        b->m_Firmenname = name;
+        b->m_ArtDesUnternehmens = 1;
+        b->m_ArtDerErmittlung = 1;
+        b->m_VerkaufGWGewerbebetrieb = verkauf;
+        b->m_pobjERBSNKSW2009 = new ERBSNKSW2009(m_pApp->GetProjectBase());
+        if (m_pApp->OnNewSubstanzwert(b->m_pobjERBSNKSW2009) != 0) return nullptr;
+        if (m_pApp->OnStoreBetriebsvermoegen(b) != 0) return nullptr;
+        return b;
+    }
 
     template <class R, class S>
     static R* Record(S& set, int pos) {
@@ -125,6 +160,8 @@ protected:
                 return Record<ERBSNKBBW202009>(m_pAlt->m_objSetERBSNKBBW202009, 0);
             case Art::Gesamthand:
                 return Record<ERBSNKBBW70>(m_pAlt->m_objSetERBSNKBBW70, 0);
+            case Art::Betrieb2009:
+                return Betrieb(1);
         }
         return nullptr;
     }
@@ -140,6 +177,8 @@ protected:
                 return static_cast<ERBSNKBBW20*>(r)->m_odERBVermoegensgegenstand;
             case Art::Hof2009:
                 return static_cast<ERBSNKBBW202009*>(r)->m_odERBVermoegensgegenstand;
+            case Art::Betrieb2009:
+                return static_cast<ERBSNKBV2009*>(r)->m_odERBVermoegensgegenstand;
             case Art::Gesamthand:
                 break;
         }
@@ -153,6 +192,8 @@ protected:
                 return static_cast<ERBSNKSt18*>(r)->m_bIsLinkedToERBSNKSt12;
             case Art::Grundstueck:
                 return static_cast<ERBSNKBBW2*>(r)->m_bIsLinkedToERBSNKSt12;
+            case Art::Betrieb2009:
+                return static_cast<ERBSNKBV2009*>(r)->m_bIsLinkedToERBSNKSW2009;
             default:
                 return 0;
         }
@@ -177,25 +218,32 @@ protected:
         auto heir = m_pAlt->m_objSetERBErben.Fetch(erbe);
         return heir ? heir->m_objSetERBAnteil.GetNum() : -1;
     }
+    // The value of the case's holder: H for the 2009 business, else Halter.
+    double HalterWert(Art art) {
+        MapBase* h = art == Art::Betrieb2009 ? static_cast<MapBase*>(Betrieb(0)) : Halter();
+        if (!h) return -1;
+        auto item = Od(art == Art::Betrieb2009 ? Art::Betrieb2009 : Art::Betrieb, h).Fetch();
+        return item ? item->m_Wert : -1;
+    }
     // Item, name, value, shares, flag and totals of the case's record.
-    void Pruefe(const Fall& f, const char* schritt, int flag, double summe, double halter) {
+    void Pruefe(const Fall& f, const char* schritt, int flag, double summe, double halter, double bv) {
         SCOPED_TRACE(schritt);
         MapBase* r = Datensatz(f.art);
         ASSERT_NE(r, nullptr);
-        auto item = Od(f.art, r).Fetch();
-        ASSERT_TRUE(item);
-        EXPECT_EQ(item->m_Bezeichnung.Str(), f.gegenstand);
-        EXPECT_DOUBLE_EQ(item->m_Wert, f.wert);
-        EXPECT_DOUBLE_EQ(Anteil(0, item.get()), f.erbe1);
-        EXPECT_DOUBLE_EQ(Anteil(1, item.get()), f.erbe2);
-        // One item for the record (plus the holder's and the alternative's own).
+        {
+            auto item = Od(f.art, r).Fetch();
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->m_Bezeichnung.Str(), f.gegenstand);
+            EXPECT_DOUBLE_EQ(item->m_Wert, f.wert);
+            EXPECT_DOUBLE_EQ(Anteil(0, item.get()), f.erbe1);
+            EXPECT_DOUBLE_EQ(Anteil(1, item.get()), f.erbe2);
+        }
+        // One item for the record (plus the holders' and the alternative's own).
         EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), m_nGrundItems + 1);
         EXPECT_EQ(Flag(f.art, r), flag);
         if (f.summe) EXPECT_DOUBLE_EQ(m_pAlt->*f.summe, summe);
-        auto halterItem = Halter()->m_odERBVermoegensgegenstand.Fetch();
-        ASSERT_TRUE(halterItem);
-        EXPECT_DOUBLE_EQ(halterItem->m_Wert, halter);
-        if (f.art != Art::Betrieb) EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, halter);
+        EXPECT_DOUBLE_EQ(HalterWert(f.art), halter);
+        EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, bv);
     }
 
     // A plot of 250.000 € (typed, undeveloped, held 1/1), made and stored through the hooks.
@@ -261,6 +309,13 @@ protected:
             case Art::Gesamthand:
                 ASSERT_EQ(app->OnNewBBW70(new ERBSNKBBW70(db)), 0);
                 break;
+            case Art::Betrieb2009: {
+                auto* b = new ERBSNKBV2009(db);
+                ASSERT_EQ(app->OnNewBetriebsvermoegen(b), 0);
+                b->m_pobjERBSNKSW2009 = new ERBSNKSW2009(db);
+                ASSERT_EQ(app->OnNewSubstanzwert(b->m_pobjERBSNKSW2009), 0);
+                break;
+            }
         }
     }
     // The form's entries and its store hook.
@@ -299,6 +354,14 @@ protected:
             case Art::Gesamthand:
                 rc = m_pApp->OnStoreBBW70(static_cast<ERBSNKBBW70*>(r));
                 break;
+            case Art::Betrieb2009: {
+                auto* b = static_cast<ERBSNKBV2009*>(r);
+                b->m_ArtDesUnternehmens = 1;
+                b->m_ArtDerErmittlung = 1;
+                b->m_VerkaufGWGewerbebetrieb = 400000;
+                rc = m_pApp->OnStoreBetriebsvermoegen(b);
+                break;
+            }
         }
         EXPECT_EQ(rc, 0);
     }
@@ -356,6 +419,23 @@ protected:
                 EXPECT_EQ(m_pApp->OnStoreBBW20(f), 0);
                 break;
             }
+            case Art::Betrieb2009: {
+                auto* x = static_cast<ERBSNKBV2009*>(r);
+                ERBSNKBV2009* h2009 = Betrieb(0);
+                ASSERT_TRUE(h2009 && h2009->m_pobjERBSNKSW2009);
+                if (an) {
+                    h2009->m_pobjERBSNKSW2009->m_objSetERBSNKBV2009PersG.Append(x);
+                    x->m_bIsLinkedToERBSNKSW2009 = 1;
+                    EXPECT_EQ(m_pApp->OnConnectBetriebsvermoegen(x), 0);
+                } else {
+                    erbbew::Entferne<ERBSNKBV2009>(h2009->m_pobjERBSNKSW2009->m_objSetERBSNKBV2009PersG, x);
+                    x->m_bIsLinkedToERBSNKSW2009 = 0;
+                    EXPECT_EQ(m_pApp->OnStoreBetriebsvermoegen(x), 0);
+                }
+                // The net-asset-value form stores the holder's net asset value.
+                EXPECT_EQ(m_pApp->OnStoreSubstanzwert(h2009), 0);
+                return;
+            }
             default:
                 break;
         }
@@ -377,6 +457,8 @@ protected:
                 return m_pApp->OnDeleteBBW202009(0, &kind);
             case Art::Gesamthand:
                 return m_pApp->OnDeleteBBW70(0, &kind);
+            case Art::Betrieb2009:
+                return m_pApp->OnDeleteBetriebsvermoegen(1, &kind);
         }
         return -9;
     }
@@ -384,9 +466,14 @@ protected:
 
 TEST_P(BewertungHooksFall, NewStoreLinkUnlinkDelete) {
     const Fall& f = GetParam();
-    Beginne();
-    const double halter = 100000;
-    const double allein = f.art == Art::Betrieb ? halter + f.wert : f.wert;  // the kind's total alone
+    if (f.art == Art::Betrieb2009) {
+        Beginne(PtDate(2012, 6, 30));
+        ASSERT_NE(NeuerBetrieb2009("H", 600000), nullptr);
+        m_nGrundItems = m_pAlt->m_objSetERBVermoegensgegenstand.GetNum();
+        m_nGrundAnteile = Anteile(0);
+    } else {
+        Beginne();
+    }
 
     Neu(f.art);
     {
@@ -400,36 +487,36 @@ TEST_P(BewertungHooksFall, NewStoreLinkUnlinkDelete) {
     }
 
     Speichere(f.art);
-    Pruefe(f, "gespeichert", 0, allein, halter);
+    Pruefe(f, "gespeichert", 0, f.summeAllein, f.halterAllein, f.bvAllein);
     Speichere(f.art);  // a second store makes no second item
-    Pruefe(f, "zweimal gespeichert", 0, allein, halter);
+    Pruefe(f, "zweimal gespeichert", 0, f.summeAllein, f.halterAllein, f.bvAllein);
     Wiedereroeffnen();
-    Pruefe(f, "gespeichert, wieder geöffnet", 0, allein, halter);
+    Pruefe(f, "gespeichert, wieder geöffnet", 0, f.summeAllein, f.halterAllein, f.bvAllein);
 
     if (f.verknuepfbar) {
         Verknuepfe(f.art, true);
         const int flag = f.art == Art::Hof ? 0 : 1;
-        Pruefe(f, "verknüpft", flag, f.summeVerknuepft, f.halterVerknuepft);
+        Pruefe(f, "verknüpft", flag, f.summeVerknuepft, f.halterVerknuepft, f.bvVerknuepft);
         Wiedereroeffnen();
-        Pruefe(f, "verknüpft, wieder geöffnet", flag, f.summeVerknuepft, f.halterVerknuepft);
+        Pruefe(f, "verknüpft, wieder geöffnet", flag, f.summeVerknuepft, f.halterVerknuepft, f.bvVerknuepft);
 
         Verknuepfe(f.art, false);
-        Pruefe(f, "gelöst", 0, allein, halter);
+        Pruefe(f, "gelöst", 0, f.summeAllein, f.halterAllein, f.bvAllein);
         Wiedereroeffnen();
-        Pruefe(f, "gelöst, wieder geöffnet", 0, allein, halter);
+        Pruefe(f, "gelöst, wieder geöffnet", 0, f.summeAllein, f.halterAllein, f.bvAllein);
     }
 
     EXPECT_EQ(Loesche(f.art), 0);
     auto pruefeGeloescht = [&](const char* schritt) {
         SCOPED_TRACE(schritt);
         EXPECT_EQ(Datensatz(f.art), nullptr);
-        EXPECT_EQ(Anzahl(f.gegenstand), f.art == Art::Betrieb ? 1 : 0);  // Halter's item stays
         EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), m_nGrundItems);
         // Each heir keeps the shares of the other items only.
         EXPECT_EQ(Anteile(0), m_nGrundAnteile);
         EXPECT_EQ(Anteile(1), m_nGrundAnteile);
-        if (f.summe) EXPECT_DOUBLE_EQ(m_pAlt->*f.summe, f.art == Art::Betrieb ? halter : 0);
-        EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, halter);
+        if (f.summe) EXPECT_DOUBLE_EQ(m_pAlt->*f.summe, f.summeGeloescht);
+        EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, f.bvGeloescht);
+        EXPECT_DOUBLE_EQ(HalterWert(f.art), f.halterAllein);
     };
     pruefeGeloescht("gelöscht");
     Wiedereroeffnen();
@@ -675,6 +762,71 @@ TEST_F(BewertungHooksTest, StoringADeepHoldingRecomputesTheTop) {
     EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 122000);
 }
 
+// Deleting a statement that another one holds: the holder is computed without it.
+TEST_F(BewertungHooksTest, DeletingAHeldStatementRecomputesItsHolder) {
+    Beginne();
+    ERBSNKSt12* b = NeuerBetrieb("B", 30000);
+    ERBSNKSt12* c = NeuerBetrieb("C", 20000);
+    ASSERT_TRUE(b && c);
+    for (ERBSNKSt12* s : {b, c}) {
+        Halter()->m_objSetERBSNKSt12PersG.Append(s);
+        s->m_bIsLinkedToERBSNKSt12 = 1;
+        ASSERT_EQ(m_pApp->OnConnectSt12(s), -1);
+    }
+    ASSERT_EQ(m_pApp->OnStoreSt12(Halter()), 0);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 150000);  // 100.000 + 30.000 + 20.000
+
+    EXPECT_EQ(m_pApp->OnDeleteSt12(1, nullptr), 0);  // B
+    EXPECT_EQ(Halter()->m_objSetERBSNKSt12PersG.GetNum(), 1);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 120000);  // 100.000 + 20.000
+    Wiedereroeffnen();
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 120000);
+    EXPECT_EQ(m_pAlt->m_objSetERBSt12.GetNum(), 2);
+    EXPECT_EQ(m_pApp->OnDeleteSt12(1, nullptr), 0);  // C, the last holding
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 100000);
+}
+
+// Deleting a share valuation: its company's statement stands alone again, and the statement
+// that held the shares is computed without them.
+TEST_F(BewertungHooksTest, DeletingAShareValuationReleasesItsCompany) {
+    Beginne();
+    ERBSNKSt12* a = NeuerBetrieb("A", 50000);
+    ASSERT_NE(a, nullptr);
+    auto* v = new ERBSNKSt18(m_pApp->GetProjectBase());
+    ASSERT_EQ(m_pApp->OnNewSt18(v), 0);
+    v->m_Nennkapital = 40000;
+    v->m_GemeinerWertZ27 = 150;
+    v->m_odERBSNKSt12.SetReference(a);
+    a->m_bIsLinkedToERBSNKSt18 = 1;
+    EXPECT_EQ(m_pApp->OnConnectSt12(a), -1);
+    EXPECT_EQ(m_pApp->OnStoreSt18(v), 0);
+    ERBSNKSt12* h = Halter();
+    h->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG.Append(v);
+    v->m_bIsLinkedToERBSNKSt12 = 1;
+    EXPECT_EQ(m_pApp->OnConnectSt18(v), 0);
+    EXPECT_EQ(m_pApp->OnStoreSt12(h), 0);
+    // Halter 100.000 + shares 60.000; A counts through its shares only; the shares through Halter.
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 160000);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_KapAnteilwert, 0);
+
+    EXPECT_EQ(m_pApp->OnDeleteSt18(0, nullptr), 0);
+    auto pruefe = [&](const char* schritt) {
+        SCOPED_TRACE(schritt);
+        EXPECT_EQ(m_pAlt->m_objSetERBSt18.GetNum(), 0);
+        ERBSNKSt12* a2 = Record<ERBSNKSt12>(m_pAlt->m_objSetERBSt12, 1);
+        ASSERT_NE(a2, nullptr);
+        EXPECT_EQ(a2->m_bIsLinkedToERBSNKSt18, 0);
+        EXPECT_EQ(Halter()->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG.GetNum(), 0);
+        // Halter 100.000 without the shares; A 50.000 stands alone.
+        EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 150000);
+        EXPECT_DOUBLE_EQ(m_pAlt->m_KapAnteilwert, 0);
+        EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), m_nGrundItems + 1);
+    };
+    pruefe("gelöscht");
+    Wiedereroeffnen();
+    pruefe("gelöscht, wieder geöffnet");
+}
+
 // A building's form closes only when it shows that plot's building at that position.
 TEST_F(BewertungHooksTest, DeletingABuildingClosesOnlyItsOwnForm) {
     Beginne();
@@ -739,46 +891,22 @@ TEST_F(BewertungHooksTest, DeletingAStatementReleasesWhatItHeld) {
     pruefe("gelöscht, wieder geöffnet");
 }
 
-// The 2009-law business record through its hooks, on a declaration of 30.06.2012: create, store,
-// link into another business's net asset value, unlink, delete the holder, delete the business.
-// Hand working: a sole business valued from sales (§ 11 Abs. 2 Satz 2 BewG) at 400.000 € with
-// the head share 1/1 is an item of 400.000 (heirs 1/4: 100.000, 3/4: 300.000); the holder "H"
-// from sales at 600.000 €, which takes no minimum value from its net asset value.
+// 2009-law business records on a declaration of 30.06.2012, valued from sales (§ 11 Abs. 2 Satz 2
+// BewG, no minimum value from the net assets): X at 400.000 €, its holder H at 600.000 €.
 class Betrieb2009Test : public BewertungHooksTest {
 protected:
-    ERBSNKBV2009* Neu(const char* name, double verkauf) {
-        auto* b = new ERBSNKBV2009(m_pApp->GetProjectBase());
-        if (m_pApp->OnNewBetriebsvermoegen(b) != 0) return nullptr;
-        b->m_Firmenname = name;
-        b->m_ArtDesUnternehmens = 1;
-        b->m_ArtDerErmittlung = 1;
-        b->m_VerkaufGWGewerbebetrieb = verkauf;
-        b->m_pobjERBSNKSW2009 = new ERBSNKSW2009(m_pApp->GetProjectBase());
-        if (m_pApp->OnNewSubstanzwert(b->m_pobjERBSNKSW2009) != 0) return nullptr;
-        if (m_pApp->OnStoreBetriebsvermoegen(b) != 0) return nullptr;
-        return b;
-    }
-    ERBSNKBV2009* Betrieb(int pos) { return Record<ERBSNKBV2009>(m_pAlt->m_objSetERBSNKBV2009, pos); }
+    ERBSNKBV2009* Neu(const char* name, double verkauf) { return NeuerBetrieb2009(name, verkauf); }
     double Wert(ERBSNKBV2009* b) {
         auto item = b->m_odERBVermoegensgegenstand.Fetch();
         return item ? item->m_Wert : -1;
     }
 };
 
-TEST_F(Betrieb2009Test, NewStoreLinkUnlinkDelete) {
-    Beginne();
-    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2012, 6, 30);
+TEST_F(Betrieb2009Test, ACircleIsRefusedAndADeletedHolderReleasesItsHolding) {
+    Beginne(PtDate(2012, 6, 30));
     ERBSNKBV2009* h = Neu("H", 600000);
     ERBSNKBV2009* x = Neu("X", 400000);
     ASSERT_TRUE(h && x);
-    EXPECT_EQ(Anzahl("Betriebsvermögen"), 3);  // Halter (older law), H, X
-    EXPECT_DOUBLE_EQ(Wert(x), 400000);
-    {
-        auto item = x->m_odERBVermoegensgegenstand.Fetch();
-        ASSERT_TRUE(item);
-        EXPECT_DOUBLE_EQ(Anteil(0, item.get()), 100000);
-        EXPECT_DOUBLE_EQ(Anteil(1, item.get()), 300000);
-    }
     EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 1000000);  // H and X stand alone
 
     // Linked as a partnership holding of H's net asset value: X counts through H only.
@@ -819,12 +947,6 @@ TEST_F(Betrieb2009Test, NewStoreLinkUnlinkDelete) {
     pruefe("Halter gelöscht");
     Wiedereroeffnen();
     pruefe("Halter gelöscht, wieder geöffnet");
-
-    EXPECT_EQ(m_pApp->OnDeleteBetriebsvermoegen(0, nullptr), 0);
-    EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 0);
-    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 0);
-    EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), m_nGrundItems);
-    EXPECT_EQ(Anteile(0), m_nGrundAnteile);
 }
 
 // A plot held by a 2009 net asset value and by an older statement leaves both when deleted.

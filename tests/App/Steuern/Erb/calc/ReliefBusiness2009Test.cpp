@@ -140,6 +140,10 @@ TEST_F(Betrieb2009, CorporationSharesWithoutMinimumHoldingGetNoRelief) {
     ASSERT_NE(b, nullptr);
     b->m_ArtDesUnternehmens = 4;
     b->m_VerkaufGWKapitalges = 1000000;
+    // The whole nominal capital of 100.000 is held: the holding is worth the whole 1.000.000 when
+    // the run values the record anew.
+    b->m_Nennkapital = 100000;
+    b->m_Beteiligung = 100000;
     b->m_KapGBeguenstigtOption = 0;
     Rechne();
     EXPECT_TRUE(HatZeile("Beispiel GmbH | 500.000"));
