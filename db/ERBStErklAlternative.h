@@ -136,7 +136,8 @@ public:
     // could not be read (`status` says why); the list is then incomplete and not to be used.
     int GetGGWsFeststellung(std::vector<ERBVermoegensgegenstand*>& items, benvar::Status& status);
 
-    // Gives every heir its share in `item` and stores the heirs and the item. 0.
+    // Gives every heir its share in `item` and stores the heirs and the item. 0, or the first
+    // read error: a heir or share that could not be read keeps what it had, none is made twice.
     int DivideVGtoErben(ERBVermoegensgegenstand* item);
     // Deletes the heir's shares (unlinking them from their items), its earlier acquisitions and
     // the heir record. The caller then removes the heir from m_objSetERBErben. 0; or

@@ -46,13 +46,15 @@ bool SeatOn(SetT& set, Rec* rec) {
 int ERBStErklAlternative::DivideVGtoErben(ERBVermoegensgegenstand* item) {
     if (!item) return 0;
     ERBAnteilIndex index(item);
-    m_objSetERBErben.ForEach([&](ERBErben& erbe) {
-        item->UpdateErwerberanteil(&erbe);
+    int anteilRc = 0;
+    const int rc = m_objSetERBErben.ForEach([&](ERBErben& erbe) {
+        if (const int r = item->UpdateErwerberanteil(&erbe); r != 0 && anteilRc == 0) anteilRc = r;
         // Within a pass over many items the heir is stored once, at its end.
         if (!ERBVerteilungsLauf::Vormerken(&erbe, false)) erbe.StoreMap(0, 0);
     });
     item->StoreMap(0, 0);
-    return 0;
+    // The first read error, for a caller that asks; the shares that could be read are divided.
+    return rc != 0 ? rc : anteilRc;
 }
 
 int ERBStErklAlternative::RemoveERBErben(ERBErben* heir) {

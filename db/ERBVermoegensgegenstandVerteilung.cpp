@@ -158,7 +158,15 @@ int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir) {
             share = nullptr;
         }
     }
-    for (int i = 0; known != ERBAnteilIndex::kKeiner && !fetched && m_objSetERBAnteil.Get(share, i) == 0 && share; ++i) {
+    for (int i = 0; known != ERBAnteilIndex::kKeiner && !fetched; ++i) {
+        const int rc = m_objSetERBAnteil.Get(share, i);
+        if (rc == kMapSetEnde) {
+            share = nullptr;
+            break;
+        }
+        // A share that cannot be read may be this heir's: no second one is made beside it.
+        if (rc != 0) return rc;
+        if (!share) continue;  // a share marked for deletion
         if (IsHeirOf(share, heir)) {
             fetched = true;
             break;

@@ -94,7 +94,10 @@ int ERBAnteilIndex::Suchen(ERBVermoegensgegenstand* item, const StFormularDimens
     if (!index || index->m_pItem != item || !heir || !ShareIds(item)) return kUnbekannt;
     if (!index->Aktuell()) index->Aufbauen();
     auto it = index->m_Position.find(heir->GetOid());
-    return it == index->m_Position.end() ? kKeiner : it->second;
+    if (it != index->m_Position.end()) return it->second;
+    // Not found in a walk that stopped early (a share that could not be read, or one marked for
+    // deletion): the heir's share may lie behind, so the caller looks for itself.
+    return index->m_bBisZumEnde ? kKeiner : kUnbekannt;
 }
 
 void ERBAnteilIndex::Angehaengt(ERBVermoegensgegenstand* item, const StFormularDimension* heir) {

@@ -72,6 +72,10 @@ protected:
         m_Kosten = kosten->GetObject()->GetOid();
         alt.m_pobjERBSt1->m_odErbfallkosten.Unget(kosten);
         m_Hof = OidVon(hof->m_odERBVermoegensgegenstand);
+        ERBVermoegensgegenstand* hofItem = nullptr;
+        ASSERT_EQ(hof->m_odERBVermoegensgegenstand.GetReferenz(hofItem), 0);
+        m_HofAnteil = hofItem->m_objSetERBAnteil.GetEintrag()->Elements().GetOidAt(0);
+        hof->m_odERBVermoegensgegenstand.Unget(hofItem);
         m_Forderung = OidVon(forderung->m_odERBVermoegensgegenstand);
         m_Grundstueck = OidVon(plot->m_odERBVermoegensgegenstand);
         m_Anteile = erbe->m_objSetERBAnteil.GetNum();
@@ -122,7 +126,7 @@ protected:
         EXPECT_NE(st.message.find("nicht gelesen"), std::string::npos) << st.message;
     }
 
-    PtOid m_Alt = 0, m_Erbe = 0, m_Kosten = 0, m_Hof = 0, m_Forderung = 0, m_Grundstueck = 0;
+    PtOid m_Alt = 0, m_Erbe = 0, m_Kosten = 0, m_Hof = 0, m_HofAnteil = 0, m_Forderung = 0, m_Grundstueck = 0;
     int m_Anteile = 0;
 };
 
@@ -275,6 +279,26 @@ TEST_P(ReferenceReadFailureTest, DivisionWithAnUnreadableHeirKeepsTheShares) {
     EXPECT_DOUBLE_EQ(anteil->m_Anteilwert, 99999) << "1/1 of the value, in whole euros";
     kosten->m_objSetERBAnteil.Unget(anteil);
     alt->m_pobjERBSt1->m_odErbfallkosten.Unget(kosten);
+}
+
+// Dividing an item again while the heir's share in it cannot be read makes no second share for
+// the heir beside it.
+TEST_P(ReferenceReadFailureTest, DivisionMakesNoSecondShare) {
+    kvtest::ScopedFaultyStorage faults;
+    auto alt = OeffneMitFehler(faults, m_HofAnteil);
+    ERBLaFo* hof = Erstes<ERBLaFo>(alt->m_objSetERBLaFo);
+    ASSERT_NE(hof, nullptr);
+    ERBVermoegensgegenstand* item = nullptr;
+    ASSERT_EQ(hof->m_odERBVermoegensgegenstand.GetReferenz(item), 0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(alt->DivideVGtoErben(item), kMapSetLesefehler);
+    EXPECT_EQ(item->m_objSetERBAnteil.GetNum(), 1);
+
+    faults.Clear();
+    EXPECT_EQ(alt->DivideVGtoErben(item), 0);
+    EXPECT_EQ(item->m_objSetERBAnteil.GetNum(), 1) << "the heir keeps its one share";
+    hof->m_odERBVermoegensgegenstand.Unget(item);
+    alt->m_objSetERBLaFo.Unget(hof);
 }
 
 // The fee-basis list of separately valued items is never handed on incomplete.
