@@ -346,6 +346,7 @@ unsigned short ERBSNKBV2009::BerechnenQuoteVerwverm() {
     m_QuoteVerwverm = 0;
     m_QuoteBezugswert = 1;
     const bool basiswert = m_objERBSNKBasiswert.m_bBasiswertregelung != 0;
+    bool teilen = true;  // whether the kind has a value to relate the assets to
     if (m_ArtDesUnternehmens == 1 || m_ArtDesUnternehmens == 4) {
         m_QuoteVerwverm = std::max(0.0, m_objERBSNKVerwVerm[0].m_SummeVerwVerm);
         m_QuoteVerwvermGesamt = m_SummeVerwvermGesamt;
@@ -353,10 +354,7 @@ unsigned short ERBSNKBV2009::BerechnenQuoteVerwverm() {
             m_QuoteVerwverm = m_SummeVerwvermFinanzmittel;
         else if (MatchFormular2012() >= 0)
             m_QuoteVerwverm += m_VerwvermFinanzmittel2;
-        if (basiswert)
-            m_QuoteBezugswert = m_objERBSNKBasiswert.m_Basiswert;
-        else if (m_AnzusGemeinerWert != 0)
-            m_QuoteBezugswert = m_AnzusGemeinerWert;
+        m_QuoteBezugswert = basiswert ? m_objERBSNKBasiswert.m_Basiswert : m_AnzusGemeinerWert;
     } else if (m_ArtDesUnternehmens == 2) {
         if (MatchFormular2012() >= 0) {
             m_QuoteVerwvermGesamt = m_SummeVerwvermGesamt;
@@ -364,15 +362,17 @@ unsigned short ERBSNKBV2009::BerechnenQuoteVerwverm() {
         } else {
             m_QuoteVerwverm = m_objERBSNKVerwVerm[1].m_PersGErwAnteil + m_objERBSNKVerwVerm[0].m_PersGErwAnteil;
         }
-        if (basiswert)
-            m_QuoteBezugswert = m_objERBSNKBasiswert.m_Basiswert;
-        else if (m_PersGWertGesamt != 0)
-            m_QuoteBezugswert = m_PersGWertGesamt;
+        m_QuoteBezugswert = basiswert ? m_objERBSNKBasiswert.m_Basiswert : m_PersGWertGesamt;
+    } else {
+        teilen = false;  // other kinds: first quota 0, the second keeps its value
     }
-    // A base value of 0 under the base-value rule leaves nothing to divide by: administrative
-    // assets over a value of 0 are all the business has (quota 1), none give a quota of 0.
-    auto quote = [this](double zaehler) {
-        if (m_QuoteBezugswert == 0) return zaehler > 0 ? 1.0 : 0.0;
+    // A value (or base value) of 0 or below leaves nothing to divide by: administrative assets
+    // over such a value are all the business has (quota 1), none give a quota of 0. Dividing by
+    // 1 instead would turn the assets themselves into the quota, and a negative value a negative
+    // quota: either would grant relief on the strength of a business worth nothing (§ 13b Abs. 2
+    // ErbStG).
+    auto quote = [this, teilen](double zaehler) {
+        if (teilen && !(m_QuoteBezugswert > 0)) return zaehler > 0 ? 1.0 : 0.0;
         return Vierstellig(zaehler / m_QuoteBezugswert);
     };
     m_QuoteVerwverm = quote(m_QuoteVerwverm);

@@ -54,9 +54,13 @@ void ERBSNKSW2009::AfterExchange(StDataExchange* ctx) {
     if (FolgtBeteiligungen(ctx->m_Action)) t_Laufend.erase({ctx->m_Action, OidOf(this)});
     if (ctx->m_Action != StDataExchange::ActionAttach) return;
     // A new object gets no defaults; the first computation runs with an empty date, so the stored
-    // day count stands. Nothing is stored here.
+    // day count stands. Loading writes nothing: the holdings count at their items' values as last
+    // stored, none is valued anew or stored (that is the computation's when it is asked for).
     PtDate leer;
+    const bool vorher = m_bBeimLaden;
+    m_bBeimLaden = true;
     Berechnen(leer);
+    m_bBeimLaden = vorher;
 }
 
 std::string ERBSNKSW2009::Bezeichnung() const {

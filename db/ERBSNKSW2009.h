@@ -6,7 +6,8 @@
 //
 // The computation (ERBSNKSW2009Berechnen.cpp) revalues and stores the linked business records
 // one level deep; holdings that form a loop are stopped and reported (GetStatus), never followed
-// without end.
+// without end. Opening a record computes it too, but writes nothing: there the linked records
+// count at the values of their estate items as last stored.
 #pragma once
 #include <string>
 
@@ -194,7 +195,8 @@ public:
     const benvar::Status& GetStatus() const { return m_Status; }
 
     // Hooks: a store reached again while this record is being stored further out (a holding loop)
-    // is left to the outer store; an attached record is computed at once with an empty date.
+    // is left to the outer store; an attached record is computed at once with an empty date,
+    // taking its holdings at their items' values without valuing or storing any of them.
     bool BeforeExchange(StDataExchange* ctx);
     void AfterExchange(StDataExchange* ctx);
 
@@ -224,6 +226,7 @@ private:
     bool Beteiligungen(ERBSNKBV2009QSet& set, double& zeile, const char* art, benvar::Status& status);
     unsigned short Schritt(bool (ERBSNKSW2009::*step)(benvar::Status&));
     benvar::Status m_Status;
+    bool m_bBeimLaden = false;  // the computation of the attach: holdings are read, never valued or stored
 
 public:
     KV_MEMBERS(ERBSNKSW2009_LAYOUT)

@@ -168,10 +168,14 @@ bool ERBSNKSW2009::Beteiligungen(ERBSNKBV2009QSet& set, double& zeile, const cha
         // Fetching a record may build it anew, and with it its own net asset value, whose first
         // computation then meets a loop of holdings.
         if (!weiter || kreis()) return;
-        Bewerten(b);
-        if (kreis()) return;
-        // Stored at once: the holder's value rests on what the held record now shows.
-        b.StoreMap(1, 0);
+        // Opening a record writes nothing: the holding counts at its item's value as last
+        // stored, and only a computation asked for values it anew.
+        if (!m_bBeimLaden) {
+            Bewerten(b);
+            if (kreis()) return;
+            // Stored at once: the holder's value rests on what the held record now shows.
+            b.StoreMap(1, 0);
+        }
         double wert = 0;
         if (!ItemWert(b, wert, status, Betrieb(b))) {
             weiter = false;

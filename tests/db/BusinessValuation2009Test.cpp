@@ -368,7 +368,13 @@ const QuoteCase kQuoteCases[] = {
     {"Neunzig", 900000, 1000000, 0, 0, 0.9},
     {"KnappUnterNeunzig", 899999.99, 1000000, 0, 0, 0.8999},
     {"Drittel", 1, 3, 0, 0, 0.3333},
-    {"OhneWertTeiltDurchEins", 0.25, 0, 0, 0, 0.25},
+    // A value of 0 leaves nothing to divide by, as a base value of 0 does: administrative assets
+    // over nothing are all the business has (quota 1), none give 0. Never relief on a zero base.
+    {"OhneWertMitVerwverm", 0.25, 0, 0, 0, 1},
+    {"OhneWertOhneVerwverm", 0, 0, 0, 0, 0},
+    // A negative value (debts above the assets) is no base either: 100000 over −50000 would be
+    // a quota of −2, below every threshold.
+    {"NegativerWert", 100000, -50000, 0, 0, 1},
     {"Basiswert", 100000, 1000000, 1, 400000, 0.25},
     // A base value of 0 leaves nothing to divide by: administrative assets are all there is.
     {"BasiswertNull", 100000, 1000000, 1, 0, 1},
@@ -391,6 +397,44 @@ TEST_P(BV2009Quote, QuotaAtTheReliefThresholds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BV2009Quote, ::testing::ValuesIn(kQuoteCases), kvtest::ByName());
+
+// A business valued at 0 with administrative assets of 35.999.000, for every kind that has
+// quotas and for both forms with financial means. The assets are booked where the kind's quota
+// reads them: column 0 of a sole business or corporation, column 1 (special business assets) of
+// a partnership, whose interest is then worth 0 as well. With no value to divide by, both
+// quotas are 1 (100 %), never 35.999.000 (3.599.900.000 %), and no relief rests on them.
+struct NullBasisCase {
+    const char* name;
+    const char* version;
+    int art;
+};
+KV_PRINT_CASE_BY_NAME(NullBasisCase)
+
+const NullBasisCase kNullBasisCases[] = {
+    {"Einzelunternehmen2012", kForm2012, 1},    {"Einzelunternehmen7_2016", kForm7_2016, 1},
+    {"Personengesellschaft2012", kForm2012, 2}, {"Personengesellschaft7_2016", kForm7_2016, 2},
+    {"Kapitalgesellschaft2012", kForm2012, 4},  {"Kapitalgesellschaft7_2016", kForm7_2016, 4},
+};
+
+class BV2009NullBasis : public BV2009Valuation, public ::testing::WithParamInterface<NullBasisCase> {};
+
+TEST_P(BV2009NullBasis, QuotaOnAValueOfZeroIsOneNotTheAssetsThemselves) {
+    const NullBasisCase& c = GetParam();
+    ERBSNKBV2009& bv = Neu(c.version, c.art, 1);  // from sales, nothing entered: value 0
+    bv.m_objERBSNKVerwVerm[c.art == 2 ? 1 : 0].m_Wertpapiere = 35999000;
+    bv.Berechnen();
+    EXPECT_DOUBLE_EQ(bv.m_AnzusGemeinerWert, 0);
+    EXPECT_DOUBLE_EQ(bv.m_PersGWertGesamt, 0);
+    EXPECT_DOUBLE_EQ(bv.m_QuoteVerwverm, 1);
+    EXPECT_DOUBLE_EQ(bv.m_QuoteVerwvermGesamt, 1);
+    // Nothing administrative either: nothing to count, quota 0.
+    bv.m_objERBSNKVerwVerm[c.art == 2 ? 1 : 0].m_Wertpapiere = 0;
+    bv.Berechnen();
+    EXPECT_DOUBLE_EQ(bv.m_QuoteVerwverm, 0);
+    EXPECT_DOUBLE_EQ(bv.m_QuoteVerwvermGesamt, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BV2009NullBasis, ::testing::ValuesIn(kNullBasisCases), kvtest::ByName());
 
 TEST_F(BV2009Valuation, PayrollAverageCountsTypedZeros) {
     // Years 100, a typed zero, empty, 200, 300: sum 600 over four years = 150, plus the

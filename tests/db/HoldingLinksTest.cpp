@@ -11,6 +11,7 @@
 #include "ERBSNKSW2009.h"
 #include "ERBSNKSt12Rechnen.h"
 #include "ERBVermoegensgegenstand.h"
+#include "FaultyStorage.h"
 #include "benvar/MessageQueue.h"
 #include "db/DbTestSupport.h"
 
@@ -112,10 +113,13 @@ TEST_F(HoldingLinks, ThreeLevelChainValuedOneLevelPerRun) {
     EXPECT_TRUE(SW(a).GetStatus().ok());
 }
 
-// Opening a business record builds its net asset value, whose first computation values and stores
-// the two partnerships it holds (cash 300 and 400, each valued at its net asset value) before the
-// constructor returns; the net asset value itself is not stored.
-TEST_F(HoldingLinks, OpeningValuesAndStoresTheHeldRecords) {
+// Opening a business record builds its net asset value, whose first computation takes the two
+// partnerships it holds at the values of their estate items as last stored, and writes nothing:
+// no held record is valued again, stored or queued, and saving afterwards writes nothing to the
+// file. B1 was valued at its cash of 300 (item 300) and its cash then raised to 350 without a
+// valuation; B2 was valued at 400. Opening A: holdings 300 + 400 = 700, B1's item still 300.
+// Only a computation asked for values B1 anew (350) and stores it.
+TEST_F(HoldingLinks, OpeningWritesNothing) {
     PtOid item1 = 0, item2 = 0;
     {
         ERBSNKBV2009* a = Business("A");
@@ -129,6 +133,10 @@ TEST_F(HoldingLinks, OpeningValuesAndStoresTheHeldRecords) {
         SW(b2).m_SchecksBewG = 400;
         SW(a).m_objSetERBSNKBV2009PersG.Append(b1);
         SW(a).m_objSetERBSNKBV2009PersG.Append(b2);
+        PtDate d(2010, 6, 30);
+        for (ERBSNKBV2009* x : {b1, b2}) SW(x).Berechnen(d);
+        SW(a).Berechnen(d);
+        SW(b1).m_SchecksBewG = 350;
         for (ERBSNKBV2009* x : {a, b1, b2}) x->StoreMap(1, 0);
         item1 = b1->m_odERBVermoegensgegenstand.Fetch()->GetObject()->GetOid();
         item2 = b2->m_odERBVermoegensgegenstand.Fetch()->GetObject()->GetOid();
@@ -137,21 +145,33 @@ TEST_F(HoldingLinks, OpeningValuesAndStoresTheHeldRecords) {
         for (auto it = m_Pinned.rbegin(); it != m_Pinned.rend(); ++it) MapBase::ReleaseLayerRef(*it);
         m_Pinned.clear();
     }
+    kvtest::ScopedFaultyStorage zaehler;  // counts what reaches the file from here on
     Reopen();
     GetGlobalStoreList()->Clear();
-    ERBSNKBV2009 a(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("a")), 1);
-    ASSERT_NE(a.m_pobjERBSNKSW2009, nullptr);
-    EXPECT_DOUBLE_EQ(a.m_pobjERBSNKSW2009->m_BeteiligungenBewG, 700);
-    EXPECT_TRUE(a.m_pobjERBSNKSW2009->GetStatus().ok());
-    EXPECT_FALSE(GetGlobalStoreList()->Contains(a.m_pobjERBSNKSW2009->GetObject()));
-    auto* o1 = dynamic_cast<StFormularDimension*>(m_Db.Get(item1));
-    auto* o2 = dynamic_cast<StFormularDimension*>(m_Db.Get(item2));
-    ASSERT_NE(o1, nullptr);
-    ASSERT_NE(o2, nullptr);
-    EXPECT_TRUE(GetGlobalStoreList()->Contains(o1));
-    EXPECT_TRUE(GetGlobalStoreList()->Contains(o2));
-    EXPECT_DOUBLE_EQ(o1->GetBetrag(0), 300);  // the items' values, written by the valuations
-    EXPECT_DOUBLE_EQ(o2->GetBetrag(0), 400);
+    {
+        ERBSNKBV2009 a(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("a")), 1);
+        ASSERT_NE(a.m_pobjERBSNKSW2009, nullptr);
+        EXPECT_EQ(a.LoadAllMap(), 0);  // everything of it in memory
+        EXPECT_DOUBLE_EQ(a.m_pobjERBSNKSW2009->m_BeteiligungenBewG, 700);
+        EXPECT_DOUBLE_EQ(a.m_pobjERBSNKSW2009->m_Substanzwert, 700);
+        EXPECT_TRUE(a.m_pobjERBSNKSW2009->GetStatus().ok());
+        auto* o1 = dynamic_cast<StFormularDimension*>(m_Db.Get(item1));
+        auto* o2 = dynamic_cast<StFormularDimension*>(m_Db.Get(item2));
+        ASSERT_NE(o1, nullptr);
+        ASSERT_NE(o2, nullptr);
+        EXPECT_DOUBLE_EQ(o1->GetBetrag(0), 300);  // as stored: opening values nothing anew
+        EXPECT_DOUBLE_EQ(o2->GetBetrag(0), 400);
+        EXPECT_EQ(GetGlobalStoreList()->GetCount(), 0) << "opening queued a store";
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+        EXPECT_EQ(zaehler.Faults().Calls(kvtest::StorageOp::kWrite), 0) << "opening and saving wrote to the file";
+
+        // A computation asked for values the holdings anew and stores them.
+        PtDate d(2010, 6, 30);
+        EXPECT_EQ(a.m_pobjERBSNKSW2009->Berechnen(d), 1);
+        EXPECT_DOUBLE_EQ(a.m_pobjERBSNKSW2009->m_BeteiligungenBewG, 750);
+        EXPECT_DOUBLE_EQ(o1->GetBetrag(0), 350);
+        EXPECT_TRUE(GetGlobalStoreList()->Contains(o1));
+    }
 }
 
 // A and B hold each other; the target C lies outside the loop.

@@ -52,6 +52,11 @@ void Betrag(TLineWithFormatter* l, double betrag) {
     if (l) *l << Zahl(betrag);
 }
 
+std::string NegativeFlaeche(const std::string& grundstueck, const char* befreiung) {
+    return "Grundstück " + grundstueck + ": Eine negative Wohnfläche ist nicht zulässig; " + befreiung +
+           " wird nicht gewährt. Bitte prüfen Sie die Eingaben.";
+}
+
 bool SelbstGenutzt(const ERBSNKBBW2& g) {
     return g.m_SelbstGenutzt == 1 || !g.m_SelbstNutzung.IsEmpty() || !g.m_SelbstNutzung2.IsEmpty() || !g.m_SelbstNutzung3.IsEmpty() ||
            !g.m_SelbstNutzung4.IsEmpty();
@@ -67,7 +72,12 @@ void CQuemCalcLauf::GrundbesitzBefreiungen(ERBSNKBBW2& grundstueck, ERBAnteil& a
 }
 
 double CQuemCalcLauf::BerechnenSteuerbefreiungP13c(ERBSNKBBW2& g, ERBAnteil& anteil) {
-    if (!g.m_bGVVermietet || anteil.m_Anteilwert == 0) return 0;
+    // A share without a positive value has nothing to exempt.
+    if (!g.m_bGVVermietet || !(anteil.m_Anteilwert > 0)) return 0;
+    if (g.m_P13cWohnFlaeche < 0 || g.m_WohnflaecheVermietet < 0) {
+        d.Hinweis(NegativeFlaeche(d.m_strText.Str(), "die Steuerbefreiung nach § 13c ErbStG"));
+        return 0;
+    }
     if (!d.m_pKopfzeile13c && d.m_pDetails) {
         d.Textzeile(d.m_pDetails, " ", "Standard");
         d.m_pKopfzeile13c = d.Textzeile(d.m_pDetails, "Steuerverschonung gemäß § 13c ErbStG", "ÜberschriftFett");
@@ -87,13 +97,13 @@ double CQuemCalcLauf::BerechnenSteuerbefreiungP13c(ERBSNKBBW2& g, ERBAnteil& ant
 double CQuemCalcLauf::BerechnenSteuerbefreiungP13_1(ERBSNKBBW2& g, ERBAnteil& anteil, double& schulden) {
     ERBErben& e = *erbe;
     bool gefunden = false, beantragt = false;
-    double a = 0, eigeneSchulden = 0;
+    double flaecheJetzt = 0, eigeneSchulden = 0;
     if (g.m_pobjERBSNKBBW1) {
         Walk<ERBSNKErwerber>(g.m_pobjERBSNKBBW1->m_objSetERBSNKErwerber, [&](ERBSNKErwerber& eintrag) {
             if (gefunden || eintrag.m_Name != e.m_Name || eintrag.m_Vorname != e.m_Vorname) return;
             gefunden = true;
             beantragt = eintrag.m_P13_1_Beantragt != 0;
-            a = eintrag.m_P13_1_WohnflaecheJetztSelbstGenutzt;
+            flaecheJetzt = eintrag.m_P13_1_WohnflaecheJetztSelbstGenutzt;
             eigeneSchulden = eintrag.m_P13_1_Schulden;
         });
     }
@@ -102,18 +112,27 @@ double CQuemCalcLauf::BerechnenSteuerbefreiungP13_1(ERBSNKBBW2& g, ERBAnteil& an
     if (!g.m_bGVFamilienheim) return 0;
     // The family-home debts of the run, removed from the estate liabilities (§ 10 Abs. 6 ErbStG).
     schulden += eigeneSchulden;
+    // § 10 Abs. 6 Satz 3 ErbStG: the debts of the home are not deductible as far as the home is
+    // exempt, and deductible in full as far as it is not. Each home carries its own debts, so
+    // that several homes never count the same debts twice.
+    auto abziehbar = [&](double befreit) { e.m_SummeP13_1_Schulden += eigeneSchulden * (1 - std::clamp(befreit, 0.0, 1.0)); };
     const double wert = anteil.m_Anteilwert;
-    if (wert == 0) return 0;
-    if (!SelbstGenutzt(g)) {
-        // No use for own dwelling recorded: nothing is exempt, so the debts of this home stay
-        // deductible in full (at most the share's value).
-        e.m_SummeP13_1_Schulden += std::clamp(eigeneSchulden, 0.0, std::max(0.0, wert));
+    // Nothing exempt (no positive share, no use for own dwelling recorded): the debts stay
+    // deductible in full.
+    if (!(wert > 0) || !SelbstGenutzt(g)) {
+        abziehbar(0);
+        return 0;
+    }
+    const double t = g.m_P13cWohnFlaeche;
+    const double a = flaecheJetzt;
+    if (t < 0 || a < 0) {
+        d.Hinweis(NegativeFlaeche(d.m_strText.Str(), "die Steuerbefreiung für das Familienheim"));
+        abziehbar(0);
         return 0;
     }
 
     const int code = e.m_VerwandVerhaeltnis;
     const bool kind = code == 1 || code == 2;
-    const double t = g.m_P13cWohnFlaeche;
     double ergebnis = 0;
     double befreit = 0;  // the exempt fraction of the value, unrounded
     if (code == 0 || code == 1 || code == 2 || code == 12) {
@@ -132,26 +151,22 @@ double CQuemCalcLauf::BerechnenSteuerbefreiungP13_1(ERBSNKBBW2& g, ERBAnteil& an
             Textzellen(d, d.m_pKopfzeile13_1, nullptr, "nur die bisherige, jetzt selbst genutzte Wohnfläche ist steuerbefreit", 2);
             letzte = Textzellen(d, d.m_pKopfzeile13_1, nullptr, Zahl(wert) + " * " + Flaeche(a) + " / " + Flaeche(t) + " = ", 2);
         }
-        // § 13 Abs. 1 Nr. 4c ErbStG: for children and children of a deceased child only up to
-        // 200 m² of living area.
-        if (a > 200 && kind) {
+        // § 13 Abs. 1 Nr. 4c ErbStG: for children and children of a deceased child only as far
+        // as the dwelling's living area does not exceed 200 m². The area in use is at most the
+        // dwelling's: a dwelling of 200 m² or less is exempt whole, never above its value.
+        const double gflaeche = t > 0 ? std::min(t, a) : a;
+        if (a > 200 && kind && gflaeche > 200) {
             Betrag(letzte, ergebnis);
-            const double gflaeche = t > 0 ? std::min(t, a) : a;
             const double vorher = ergebnis;
             ergebnis = CQuemCalcDocument::TAufrunden(vorher * 200 / gflaeche);
             befreit *= 200 / gflaeche;
             Textzellen(d, d.m_pKopfzeile13_1, nullptr, "Bei mehr als 200 m² nur anteilig für Kinder und Kinder verstorbener Kinder", 2);
             letzte = Textzellen(d, d.m_pKopfzeile13_1, nullptr, Zahl(vorher) + " * 200 / " + Flaeche(gflaeche) + " = ", 2);
         }
+        ergebnis = std::min(ergebnis, wert);
         Betrag(letzte, ergebnis);
     }
-    // § 10 Abs. 6 Satz 3 ErbStG: debts of a partly exempt asset are deductible with the taxable
-    // part. Each home carries its own debts, so that several homes never count the same debts
-    // twice.
-    if (ergebnis < wert) {
-        const double abzug = eigeneSchulden * (1 - std::clamp(befreit, 0.0, 1.0));
-        e.m_SummeP13_1_Schulden += std::max(0.0, std::min(abzug, wert - ergebnis));
-    }
+    if (ergebnis < wert) abziehbar(befreit);
     return ergebnis;
 }
 

@@ -170,18 +170,20 @@ TEST_F(LandVorerwerb, FamilyHome250SquareMetresChild2021) {
 //    deceased: 80.000 on 15.03.2010 (allowance 80.000 used, no tax) and 500.000 on 16.03.2010.
 //    The ten years reach back to 15.03.2010 exclusive: the first gift is outside, the second
 //    inside (§ 14 Abs. 1 Satz 1). The second was taxed with the first: 580.000 − 400.000 =
-//    180.000 at 11 % = 19.800 paid; allowance used 320.000, 80.000 of it used outside.
-//    Fictitious tax (Satz 2): 500.000 − min(320.000 − 80.000, 400.000) = 260.000 at 11 % =
-//    28.600, above the 19.800 paid (Satz 3): credit 28.600.
-//    500.000 − 10.300 + 500.000 = 989.700 − 400.000 = 589.700 at 15 % = 88.455 − 28.600 =
-//    59.855. Floor (Satz 4): the last acquisition alone, 489.700 − 400.000 = 89.700 at 11 % =
-//    9.867, is not reached.
+//    180.000 at 11 % = 19.800 paid. The latest gift records the allowance used up to then in
+//    total, 400.000 (so the gift dialog asks), and the 80.000 of it used by the gift now outside.
+//    Fictitious tax (Satz 2): 500.000 − min(400.000 − 80.000, 400.000) = 180.000 at 11 %
+//    (band 75.000-300.000, hardship zone passed) = 19.800, the same as paid (same law, same
+//    class): credit 19.800.
+//    500.000 − 10.300 + 500.000 = 989.700 − 400.000 = 589.700 at 15 % (hardship zone ends at
+//    334.286) = 88.455 − 19.800 = 68.655. Floor (Satz 4): the last acquisition alone, 489.700 −
+//    400.000 = 89.700 at 11 % = 9.867, is not reached.
 TEST_F(LandVorerwerb, EarlierGiftsInsideAndJustOutsideTenYears2020) {
     Datum(2020, 3, 15);
     ERBErben* k = Erbe("Kind", "Ben", 1, 1, 1);
     Bank("Girokonto", 500000);
     Vorschenkung(k, PtDate(2010, 3, 15), 80000, 80000, 0);
-    ERBVorschenk* innen = Vorschenkung(k, PtDate(2010, 3, 16), 500000, 320000, 19800);
+    ERBVorschenk* innen = Vorschenkung(k, PtDate(2010, 3, 16), 500000, 400000, 19800);
     innen->m_FreibetragVorerwerb = 80000;
     Rechne();
     PruefeBlatt(Plus(Kopf("Kind, Ben", "I"), {"Girokonto | 500.000",
@@ -191,14 +193,14 @@ TEST_F(LandVorerwerb, EarlierGiftsInsideAndJustOutsideTenYears2020) {
                                               "Anteiliger Wert der Nachlassverbindlichkeiten | -10.300",
                                               "Berechnung der fiktiven Steuer gemäß § 14 ErbStG",
                                               "Frühere Erwerbe § 14 ErbStG | 500.000",
-                                              "Persönlicher Freibetrag (max. beim Vorerwerb verbrauchter FB) | -240.000",
-                                              "Fiktiver steuerpflichtiger Erwerb | 260.000",
-                                              "Gerundet auf 100 Euro | 260.000",
+                                              "Persönlicher Freibetrag (max. beim Vorerwerb verbrauchter FB) | -320.000",
+                                              "Fiktiver steuerpflichtiger Erwerb | 180.000",
+                                              "Gerundet auf 100 Euro | 180.000",
                                               "Fiktiver Steuersatz | 11 %",
-                                              "Fiktive Erbschaftsteuer | 28.600",
+                                              "Fiktive Erbschaftsteuer | 19.800",
                                               "Vormals entrichtete SchenkSt - außerhalb  | 0",
                                               "Vormals entrichtete SchenkSt | 19.800",
-                                              "Anrechenbare SchenkSt | 28.600",
+                                              "Anrechenbare SchenkSt | 19.800",
                                               "Summe der früheren Erwerbe | 580.000",
                                               "Davon älter als 10 Jahre | 80.000",
                                               "Frühere Erwerbe § 14 ErbStG | 500.000",
@@ -208,8 +210,8 @@ TEST_F(LandVorerwerb, EarlierGiftsInsideAndJustOutsideTenYears2020) {
                                               "Steuerpflichtiger Erwerb | 589.700",
                                               "Individueller Steuersatz | 15 %",
                                               "Erbschaftsteuer auf Gesamterwerb | 88.455",
-                                              "Anrechenbare SchenkSt | -28.600",
-                                              "Zu entrichtende Erbschaftsteuer | 59.855"}));
+                                              "Anrechenbare SchenkSt | -19.800",
+                                              "Zu entrichtende Erbschaftsteuer | 68.655"}));
     EXPECT_TRUE(HatHinweis("der damals verbrauchte persönliche Freibetrag abgezogen"));
     EXPECT_TRUE(HatHinweis("Der außerhalb des 10-Jahreszeitraums verbrauchte Freibetrag"));
 }
@@ -310,9 +312,10 @@ INSTANTIATE_TEST_SUITE_P(Calc, Mehrfach,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The percentage of § 27 Abs. 1 ErbStG by the time between the two acquisitions, reference date
-// 30.06.2020. The law's steps: not more than 1 year 50 %, more than 1 up to 2 years 45 %, ... up
-// to 6 years 20 % (25 % from 5 to 6), more than 6 up to 8 years 20 %, more than 8 up to 10 years
-// 10 %; earlier than ten years: none.
+// 30.06.2020. The law's steps: not more than 1 year 50 %, more than 1 up to 2 years 45 %, more
+// than 2 up to 3 years 40 %, more than 3 up to 4 years 35 %, more than 4 up to 5 years 30 %, more
+// than 5 up to 6 years 25 %, more than 6 up to 8 years 20 %, more than 8 up to 10 years 10 %;
+// more than ten years: none.
 struct ProzentFall {
     const char* name;
     PtDate frueher;
@@ -400,7 +403,18 @@ INSTANTIATE_TEST_SUITE_P(Calc, Familienheime,
                              // No use for own dwelling recorded: nothing is exempt, the debts stay deductible.
                              HeimFall{"OhneNutzung", 1, {{500000, 250, 250, 100000, false}}, "", "-100.000", "-100.000"},
                              // Not applied for: no exemption and the debts stay with the estate liabilities.
-                             HeimFall{"NichtBeantragt", 1, {{500000, 250, 250, 100000, true, false}}, "", "", ""}),
+                             HeimFall{"NichtBeantragt", 1, {{500000, 250, 250, 100000, true, false}}, "", "", ""},
+                             // A child said to use 250 m² of a dwelling of 150 m² (more than there is): the
+                             // dwelling does not exceed 200 m², so the whole home is exempt, 300.000, and never
+                             // more than its value.
+                             HeimFall{"GenutztMehrAlsVorhanden", 1, {{300000, 150, 250, 30000}}, "-300.000", "", "-30.000"},
+                             // A sibling's home of 100.000 with debts of 150.000: nothing is exempt, so § 10 Abs. 6
+                             // Satz 3 does not cut the debts; all 150.000 stay deductible.
+                             HeimFall{"GeschwisterUeberschuldet", 5, {{100000, 120, 120, 150000}}, "", "-150.000", "-150.000"},
+                             // A child on 250 of 300 m² of a home of 300.000 with debts of 450.000: 200 of 300 m²
+                             // exempt, 300.000 × 200 / 300 = 200.000; the debts are not deductible as far as the home
+                             // is exempt (two thirds): 450.000 / 3 = 150.000 remain deductible.
+                             HeimFall{"KindTeilbefreitUeberschuldet", 1, {{300000, 300, 250, 450000}}, "-200.000", "-150.000", "-450.000"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // § 27 ErbStG with net values that add up to 0: the securities acquired again (700.000) are
@@ -539,8 +553,8 @@ TEST_F(LandVorerwerb, MoreGivenAwayThanFavouredLeavesNoExemptionAndAddsNothing) 
 // The hints of the scan, 15.03.2020 (ten years back to 15.03.2010): the § 13a allowance was
 // claimed (before 1996 the reliefs for productive assets cannot be claimed for an earlier
 // acquisition at all), and a later earlier acquisition outside the ten years without the
-// allowance used then. Acquisitions outside the ten years add nothing: no fictitious tax block
-// for them alone.
+// allowance used then. Acquisitions outside the ten years add nothing to the acquisition; the
+// fictitious-tax block is still written (the scan counted them) and shows 0.
 TEST_F(LandVorerwerb, HintsOfTheEarlierAcquisitionScan) {
     Datum(2020, 3, 15);
     ERBErben* k = Erbe("Kind", "Ben", 1, 1, 1);
@@ -595,5 +609,156 @@ TEST_F(LandVorerwerb, DebtsOfLandThatIsNotFavouredStayDeductible) {
     EXPECT_FALSE(HatZeile("§ 13c"));
     EXPECT_EQ(Betrag("Erwerb insgesamt"), "789.700");
 }
+
+// Let land received in the division of the estate counts at most with what was given for it
+// (§ 13c Abs. 2 Satz 3 ErbStG 2009: "höchstens jedoch um den Wert des übertragenen Vermögens").
+// The apartment house of case 1 (favoured 750.000); received 100.000 of favoured land, 150.000 of
+// other assets given for it: the favoured value rises by 100.000 only, to 850.000; exemption
+// 85.000.
+TEST_F(LandVorerwerb, LetLandReceivedInTheDivisionCountsAtMostWithItsValue) {
+    Datum(2015, 6, 30);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKErwerber* w = nullptr;
+    ERBSNKBBW2* p = Grundstueck("Mietshaus Bonn", 1000000, w, "Kind", "Anna");
+    p->m_bGVVermietet = 1;
+    p->m_P13cWohnFlaeche = 400;
+    p->m_WohnflaecheVermietet = 300;
+    w->m_P13cNachlassteilungErhaltenesVermoegen = 100000;
+    w->m_P13cNachlassteilungHingegebenesVermoegen = 150000;
+    Rechne();
+    EXPECT_EQ(Betrag("Zwischensumme"), "750.000");
+    EXPECT_EQ(Betrag("Aus Nachlassteilung begünstigtes erhaltenes Vermögen"), "100.000");
+    EXPECT_FALSE(HatZeile("Berücksichtigung in Höhe d. hingegebenen Vermögensgegenstände"));
+    EXPECT_EQ(Betrag("Summe Wert der vermieteten Grundstücke"), "850.000");
+    EXPECT_EQ(Betrag("Steuerbefreiung für vermietete Grundstücke"), "-85.000");
+}
+
+// Negative living areas are bad input: no exemption is granted on them, a hint names the plot,
+// and the sheet holds no infinite or NaN amount (a used area of -50 m² against a reference area
+// of 0 would divide by 0). 30.06.2015, a child with a family home of 400.000 (debts 50.000, which
+// then stay deductible in full) and a let house of 1.000.000 with a let area of -100 m².
+TEST_F(LandVorerwerb, NegativeLivingAreasGiveNoExemptionAndNoInfiniteAmount) {
+    Datum(2015, 6, 30);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    Familienheim("Einfamilienhaus Fulda", 400000, 0, -50, 50000);
+    Darlehen("Darlehen Einfamilienhaus", 50000);
+    ERBSNKErwerber* w = nullptr;
+    ERBSNKBBW2* p = Grundstueck("Mietshaus Bonn", 1000000, w, "Kind", "Anna");
+    p->m_bGVVermietet = 1;
+    p->m_P13cWohnFlaeche = 400;
+    p->m_WohnflaecheVermietet = -100;
+    Rechne();
+    for (const std::string& z : Blatt())
+        for (const char* teil : {"n. v.", "| nan", "| -nan", "| inf", "| -inf"}) EXPECT_EQ(z.find(teil), std::string::npos) << z;
+    EXPECT_FALSE(HatZeile("Steuerbefreiung für Familienheim"));
+    EXPECT_FALSE(HatZeile("Steuerbefreiung für vermietete Grundstücke"));
+    EXPECT_EQ(Betrag("Schulden in Zusammenhang mit begünstigtem Familienheim"), "-50.000");
+    EXPECT_TRUE(HatHinweis("Einfamilienhaus Fulda"));
+    EXPECT_TRUE(HatHinweis("Mietshaus Bonn"));
+    EXPECT_TRUE(HatHinweis("negative Wohnfläche"));
+    // 1.400.000 − (50.000 + 10.300 − 50.000) − 50.000 = 1.339.700.
+    EXPECT_EQ(Betrag("Erwerb insgesamt"), "1.339.700");
+}
+
+// The ten years of § 14 Abs. 1 ErbStG at 29 February: the window reaches back to the same day ten
+// years before, and where that year has no 29 February to its 28th; an earlier acquisition on
+// that day or before is outside, one after it inside. The first "Frühere Erwerbe" amount is the
+// value taken into the fictitious tax (10.000 inside, 0 outside).
+struct FensterFall {
+    const char* name;
+    PtDate stichtag, schenkung;
+    bool innerhalb;
+};
+class Zehnjahresfenster : public LandVorerwerb, public ::testing::WithParamInterface<FensterFall> {};
+TEST_P(Zehnjahresfenster, EarlierAcquisitionInsideOrOutside) {
+    const FensterFall& f = GetParam();
+    Datum(f.stichtag.GetYear(), f.stichtag.GetMonth(), f.stichtag.GetDay());
+    ERBErben* k = Erbe("Kind", "Ben", 1, 1, 1);
+    Bank("Girokonto", 100000);
+    Vorschenkung(k, f.schenkung, 10000, 10000, 0);
+    Rechne();
+    EXPECT_EQ(Betrag("Frühere Erwerbe § 14 ErbStG"), f.innerhalb ? "10.000" : "0");
+}
+INSTANTIATE_TEST_SUITE_P(Calc, Zehnjahresfenster,
+                         ::testing::Values(
+                             // Death on 29.02.2024: 2014 has no 29 February, the window begins after 28.02.2014.
+                             FensterFall{"Tod29Feb2024Schenkung28Feb2014", PtDate(2024, 2, 29), PtDate(2014, 2, 28), false},
+                             FensterFall{"Tod29Feb2024Schenkung01Mar2014", PtDate(2024, 2, 29), PtDate(2014, 3, 1), true},
+                             // A gift on 29.02.2016: its ten years run to 28.02.2026 (§ 188 Abs. 3 BGB).
+                             FensterFall{"Tod28Feb2026Schenkung29Feb2016", PtDate(2026, 2, 28), PtDate(2016, 2, 29), true},
+                             FensterFall{"Tod01Mar2026Schenkung29Feb2016", PtDate(2026, 3, 1), PtDate(2016, 2, 29), false},
+                             // Both on 29 February, ten years apart with no leap day between ends: 2020 and 2030
+                             // cannot meet, so 29.02.2020 / 28.02.2030 (exactly ten years: outside).
+                             FensterFall{"Tod28Feb2030Schenkung28Feb2020", PtDate(2030, 2, 28), PtDate(2020, 2, 28), false},
+                             FensterFall{"Tod28Feb2030Schenkung29Feb2020", PtDate(2030, 2, 28), PtDate(2020, 2, 29), true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The § 27 percentage at 29 February (the steps of Abs. 1 counted as periods of § 188 BGB, where a
+// year from 29 February ends on 28 February).
+struct SchaltFall {
+    const char* name;
+    PtDate frueher, stichtag;
+    int prozent;
+};
+class MehrfachSchalttag : public ::testing::TestWithParam<SchaltFall> {};
+TEST_P(MehrfachSchalttag, ByTheLawsSteps) {
+    EXPECT_EQ(quemcalc::Mehrfacherwerbsprozent(GetParam().frueher, GetParam().stichtag), GetParam().prozent);
+}
+INSTANTIATE_TEST_SUITE_P(Calc, MehrfachSchalttag,
+                         ::testing::Values(
+                             // Ten years back from 29.02.2024 end on 28.02.2014: that day is more than ten years back.
+                             SchaltFall{"ZehnJahreVor29Feb", PtDate(2014, 2, 28), PtDate(2024, 2, 29), -1},
+                             SchaltFall{"KnappZehnJahreVor29Feb", PtDate(2014, 3, 1), PtDate(2024, 2, 29), 10},
+                             // From 29.02.2024 one year ends on 28.02.2025 (not more than 1 year), eight on 28.02.2032
+                             // (not more than 8 years), ten on 28.02.2034 (not more than 10 years).
+                             SchaltFall{"EinJahrAb29Feb", PtDate(2024, 2, 29), PtDate(2025, 2, 28), 50},
+                             SchaltFall{"EinJahrUndEinTagAb29Feb", PtDate(2024, 2, 29), PtDate(2025, 3, 1), 45},
+                             SchaltFall{"AchtJahreAb29Feb", PtDate(2024, 2, 29), PtDate(2032, 2, 28), 20},
+                             SchaltFall{"ZehnJahreAb29Feb", PtDate(2024, 2, 29), PtDate(2034, 2, 28), 10},
+                             SchaltFall{"ZehnJahreUndEinTagAb29Feb", PtDate(2024, 2, 29), PtDate(2034, 3, 1), -1},
+                             // From 28.02.2019 one year ends on 28.02.2020: 29.02.2020 is more than a year.
+                             SchaltFall{"EinJahrBis29Feb", PtDate(2019, 2, 28), PtDate(2020, 2, 29), 45}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The fictitious tax of § 14 ErbStG where the band table and the amounts of the case are in
+// different currencies: the band limit of the hardship relief (§ 19 Abs. 3) is converted once
+// (1 EUR = 1,95583 DM), the amount only to find its band.
+// a) Amounts in euro, death on 30.06.2001 (Deutsche Mark tables). A child received 259.000 EUR on
+//    01.01.2000, allowance 205.000 EUR used: 54.000 EUR = 105.614,82 DM, band 100.000-500.000 DM
+//    (11 %), within the class-I hardship limit 110.200 DM. The limit 100.000 DM = 51.129,19 EUR:
+//    7 % × 51.129,19 + 50 % × (54.000 − 51.129,19) = 3.579,04 + 1.435,40 = 5.014,45 EUR (in DM
+//    7.000 + 50 % × 5.614,82 = 9.807,41 DM = 5.014,45 EUR); effective rate 9,29 %.
+// b) Amounts in Deutsche Mark, death on 30.06.2002 (euro tables). A child received 505.000 DM on
+//    01.01.2001, allowance 400.000 DM used: 105.000 DM = 53.685,64 EUR, band 52.000-256.000 EUR
+//    (11 %), within the class-I hardship limit 57.300 EUR. The limit 52.000 EUR = 101.703,16 DM:
+//    7 % × 101.703,16 + 50 % × (105.000 − 101.703,16) = 7.119,22 + 1.648,42 = 8.767,64 DM;
+//    effective rate 8,35 %.
+struct WaehrungFall {
+    const char* name;
+    PtDate stichtag, schenkung;
+    bool euro;
+    double wert, freibetrag;
+    const char* gerundet;
+    const char* satz;
+    const char* steuer;
+};
+class FiktiveSteuerWaehrung : public LandVorerwerb, public ::testing::WithParamInterface<WaehrungFall> {};
+TEST_P(FiktiveSteuerWaehrung, HardshipLimitConvertedOnce) {
+    const WaehrungFall& f = GetParam();
+    Datum(f.stichtag.GetYear(), f.stichtag.GetMonth(), f.stichtag.GetDay(), f.euro);
+    ERBErben* k = Erbe("Kind", "Ben", 1, 1, 1);
+    Bank("Girokonto", 100000);
+    Vorschenkung(k, f.schenkung, f.wert, f.freibetrag, 0);
+    Rechne();
+    EXPECT_EQ(Betrag(f.euro ? "Gerundet auf 100 Euro" : "Gerundet auf 100 DM"), f.gerundet);
+    EXPECT_EQ(Betrag("Fiktiver Steuersatz"), f.satz);
+    EXPECT_EQ(Betrag("Fiktive Erbschaftsteuer"), f.steuer);
+    EXPECT_EQ(Betrag("Anrechenbare SchenkSt"), f.steuer);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Calc, FiktiveSteuerWaehrung,
+    ::testing::Values(WaehrungFall{"EuroVor2002", PtDate(2001, 6, 30), PtDate(2000, 1, 1), true, 259000, 205000, "54.000", "9 %", "5.014"},
+                      WaehrungFall{"DMAb2002", PtDate(2002, 6, 30), PtDate(2001, 1, 1), false, 505000, 400000, "105.000", "8 %", "8.768"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
