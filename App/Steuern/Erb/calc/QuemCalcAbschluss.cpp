@@ -18,6 +18,28 @@ namespace {
 double Endlich(double v) { return std::isfinite(v) ? v : 0.0; }
 }  // namespace
 
+// § 13 Abs. 1 Nr. 1 ErbStG: household goods of class I up to 41.000 euro (80.000 DM); other
+// tangible goods up to 12.000 euro (10.300 before 2009, 20.000 DM), for classes II and III one
+// common limit with the household goods.
+CQuemCalcLauf::Sachfreibetrag CQuemCalcLauf::Sachfreibetraege(double hausrat, double andere) const {
+    const bool euro = alt->m_BetragInEuro != 0;
+    Sachfreibetrag f;
+    if (hausrat != 0 && klasse == 1) {
+        f.mitHausrat = true;
+        f.hausrat = std::min(hausrat, euro ? 41000.0 : 80000.0);
+    }
+    if (andere != 0 || (hausrat != 0 && klasse != 1)) {
+        const double grenze = !euro ? 20000.0 : (optionsrecht ? 12000.0 : 10300.0);
+        f.mitAndere = true;
+        f.andere = andere;
+        if (andere > grenze)
+            f.andere = grenze;
+        else if (andere + hausrat > grenze && klasse != 1)
+            f.andere = grenze;
+    }
+    return f;
+}
+
 void CQuemCalcLauf::Pflichtteilslast() {
     ERBErben& e = *erbe;
     if (optionsrecht && summePflichtteil != 0 && e.m_nNenner != 0) {
@@ -38,21 +60,17 @@ void CQuemCalcLauf::Pflichtteilslast() {
         if (TLineWithFormatter* l = d.m_VorerwerbHinweise.Get(i)) d.m_Hinweise.Add(l);
     d.m_VorerwerbHinweise.DetachAll();
 
-    // § 13 Abs. 1 Nr. 1 ErbStG: household goods of class I up to 41.000 euro (80.000 DM); other
-    // tangible goods up to 12.000 euro (10.300 before 2009, 20.000 DM), for classes II and III
-    // one common limit with the household goods.
-    const bool euro = alt->m_BetragInEuro != 0;
-    if (d.m_Hausrat != 0 && klasse == 1) {
-        d.m_Hausrat = std::min(d.m_Hausrat, euro ? 41000.0 : 80000.0);
+    // § 13 Abs. 1 Nr. 1 ErbStG: the allowances for household and other tangible goods.
+    hausratVorFreibetrag = d.m_Hausrat;
+    andereVorFreibetrag = d.m_AndereGegenstaende;
+    const Sachfreibetrag frei = Sachfreibetraege(d.m_Hausrat, d.m_AndereGegenstaende);
+    if (frei.mitHausrat) {
+        d.m_Hausrat = frei.hausrat;
         d.m_Erwerb -= d.m_Hausrat;
         d.Betragszeile(d.m_pBerechnung, quemcalc::Text(31298), 3, -d.m_Hausrat, "ÜberschriftFett");
     }
-    if (d.m_AndereGegenstaende != 0 || (d.m_Hausrat != 0 && klasse != 1)) {
-        const double grenze = !euro ? 20000.0 : (optionsrecht ? 12000.0 : 10300.0);
-        if (d.m_AndereGegenstaende > grenze)
-            d.m_AndereGegenstaende = grenze;
-        else if (d.m_AndereGegenstaende + d.m_Hausrat > grenze && klasse != 1)
-            d.m_AndereGegenstaende = grenze;
+    if (frei.mitAndere) {
+        d.m_AndereGegenstaende = frei.andere;
         d.m_Erwerb -= d.m_AndereGegenstaende;
         d.Betragszeile(d.m_pBerechnung, quemcalc::Text(31300), 3, -d.m_AndereGegenstaende, "ÜberschriftFett");
     }

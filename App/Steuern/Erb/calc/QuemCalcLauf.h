@@ -136,6 +136,8 @@ struct CQuemCalcLauf {
         double auslERBSt = 0, hausrat = 0, andere = 0;               // inside the ten years
         double ausserhalbERBStBezahlt = 0, ausserhalbAuslERBSt = 0;  // outside them
         double ausserhalbHausrat = 0, ausserhalbAndere = 0;
+        // What the earlier acquisitions added to the chattels of the acquisition.
+        double hausratImErwerb = 0, andereImErwerb = 0;
     } vorerwerb;
     double erwerbInsgesamt = 0;  // "Erwerb insgesamt" of the acquirer
     double freibetragVoll = 0;   // the personal allowance before it is cut to the acquisition
@@ -173,6 +175,14 @@ struct CQuemCalcLauf {
     void SonstigeErwerbe();
     // Closing stages (QuemCalcAbschluss.cpp).
     void Pflichtteilslast();
+    // The allowances for household and other tangible goods of the acquirer's class and the
+    // case's law (§ 13 Abs. 1 Nr. 1 ErbStG); each applies when its flag is set.
+    struct Sachfreibetrag {
+        bool mitHausrat = false, mitAndere = false;
+        double hausrat = 0, andere = 0;
+    };
+    Sachfreibetrag Sachfreibetraege(double hausrat, double andere) const;
+    double hausratVorFreibetrag = 0, andereVorFreibetrag = 0;  // the chattels of the acquisition before their allowances
     void Freibetraege();
     void Tarif();
     void Anrechnung();

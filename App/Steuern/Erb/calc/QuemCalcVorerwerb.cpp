@@ -86,11 +86,20 @@ void CQuemCalcLauf::ErmittleVorerwerbe() {
             vorerwerb.auslERBSt += v.auslERBSt;
             vorerwerb.hausrat += v.hausrat;
             vorerwerb.andere += v.andere;
-            if (klasse == 1)
+            // Classes II and III have one limit for all chattels (§ 13 Abs. 1 Nr. 1 Buchstabe c
+            // ErbStG): the earlier household goods join the other goods, in the fictitious tax as
+            // in the acquisition, where the household goods of the last acquisition are counted
+            // the same way.
+            if (klasse == 1) {
                 d.m_Hausrat += v.hausrat;
-            else
-                vorerwerb.andere += v.hausrat;  // classes II and III: one limit for all chattels
+                vorerwerb.hausratImErwerb += v.hausrat;
+            } else {
+                vorerwerb.andere += v.hausrat;
+                d.m_AndereGegenstaende += v.hausrat;
+                vorerwerb.andereImErwerb += v.hausrat;
+            }
             d.m_AndereGegenstaende += v.andere;
+            vorerwerb.andereImErwerb += v.andere;
             // Productive assets count with their taxable part only.
             d.m_VorerwerbWert += v.produktivStpfl - v.produktiv;
             d.m_VorerwerbP19ASteuerbeg += v.p19a;
@@ -224,8 +233,15 @@ void CQuemCalcLauf::MindeststeuerLetzterErwerb() {
     if (d.m_nVorerwerbe == 0 || d.m_VorerwerbSteuer <= 0 || !erbst::TarifFehler().empty()) return;
     // § 14 Abs. 1 Satz 4 ErbStG: the tax on the last acquisition without the earlier ones is a
     // floor that the credit never goes below. That acquisition is the total before the personal
-    // allowance less the earlier acquisitions, taxed with the full allowances of the acquirer.
-    double allein = erwerbInsgesamt - d.m_VorerwerbWert - freibetragVoll;
+    // allowance less the earlier acquisitions, taxed with the full allowances of the acquirer;
+    // its chattel allowances are those of its own chattels, not of those joined with the earlier
+    // acquisitions' (§ 13 Abs. 1 Nr. 1 ErbStG).
+    const Sachfreibetrag zusammen = Sachfreibetraege(hausratVorFreibetrag, andereVorFreibetrag);
+    const Sachfreibetrag eigene =
+        Sachfreibetraege(hausratVorFreibetrag - vorerwerb.hausratImErwerb, andereVorFreibetrag - vorerwerb.andereImErwerb);
+    const double sachZusammen = (zusammen.mitHausrat ? zusammen.hausrat : 0) + (zusammen.mitAndere ? zusammen.andere : 0);
+    const double sachEigene = (eigene.mitHausrat ? eigene.hausrat : 0) + (eigene.mitAndere ? eigene.andere : 0);
+    double allein = erwerbInsgesamt - d.m_VorerwerbWert + sachZusammen - sachEigene - freibetragVoll;
     if (e.m_Versorgungsfreibetrag != 0 && !(alt->m_nSteuerpflicht != 1 && beschraenkt)) allein -= e.m_Versorgungsfreibetrag;
     allein = std::max(0.0, allein);
     allein = CTBetrag(allein / 100).dAbRunden(0) * 100;

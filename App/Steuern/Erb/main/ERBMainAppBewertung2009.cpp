@@ -33,6 +33,12 @@ ERBSNKBV2009Set* ERBMainApp::GetERBSNKBV2009Set() { return m_pAlternative ? &m_p
 
 int ERBMainApp::OnNewBetriebsvermoegen(ERBSNKBV2009* business) {
     if (!HookBereit(business)) return kHookNichts;
+    // The record is entered under the form version of its declaration, which chooses the rules
+    // of its valuation; a version its form already wrote stands.
+    if (business->m_Version.IsEmpty() && !m_pAlternative->m_Version.IsEmpty()) {
+        business->m_Version = m_pAlternative->m_Version;
+        business->BerechnenOhneWeitergabe();  // its working results by those rules
+    }
     return NeuerDatensatz(m_pAlternative->m_objSetERBSNKBV2009, business, kBetrieb);
 }
 

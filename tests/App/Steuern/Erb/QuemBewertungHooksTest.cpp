@@ -124,7 +124,9 @@ protected:
     // The 2009 business record at `pos`.
     ERBSNKBV2009* Betrieb(int pos) { return Record<ERBSNKBV2009>(m_pAlt->m_objSetERBSNKBV2009, pos); }
     // A sole business of the 2009 law with its net asset value, valued from sales at `verkauf` €,
-    // made and stored through the hooks as its form does.
+    // made and stored through the hooks as its form does. The record takes the declaration's
+    // form version (July 2016 unless a test sets another), whose form asks for the fair value to
+    // be entered: the sales value is entered there too.
     ERBSNKBV2009* NeuerBetrieb2009(const char* name, double verkauf) {
         auto* b = new ERBSNKBV2009(m_pApp->GetProjectBase());
         if (m_pApp->OnNewBetriebsvermoegen(b) != 0) return nullptr;
@@ -132,6 +134,7 @@ protected:
         b->m_ArtDesUnternehmens = 1;
         b->m_ArtDerErmittlung = 1;
         b->m_VerkaufGWGewerbebetrieb = verkauf;
+        b->m_AnzusGemeinerWert = verkauf;
         b->m_pobjERBSNKSW2009 = new ERBSNKSW2009(m_pApp->GetProjectBase());
         if (m_pApp->OnNewSubstanzwert(b->m_pobjERBSNKSW2009) != 0) return nullptr;
         if (m_pApp->OnStoreBetriebsvermoegen(b) != 0) return nullptr;
@@ -359,6 +362,7 @@ protected:
                 b->m_ArtDesUnternehmens = 1;
                 b->m_ArtDerErmittlung = 1;
                 b->m_VerkaufGWGewerbebetrieb = 400000;
+                b->m_AnzusGemeinerWert = 400000;  // entered, as the July-2016 form of the declaration asks
                 rc = m_pApp->OnStoreBetriebsvermoegen(b);
                 break;
             }
@@ -968,6 +972,61 @@ TEST_F(Betrieb2009Test, DeletingAPlotLeavesTheNetAssetValue) {
     EXPECT_EQ(h2->m_pobjERBSNKSW2009->m_objSetERBSNKBBW2SBV.GetNum(), 0);
     EXPECT_EQ(m_pAlt->m_objSetERBBBW2.GetNum(), 0);
 }
+
+// A new 2009 business record is entered under the form version of its declaration and is valued
+// by that form's rules. The business: a sole business from sales at 1.000.000 € (the value also
+// entered, as the July-2016 form asks), means of payment 500.000 €, debts 100.000 €.
+// - no version (older forms): no financial means are computed: 0, base amount 0, 0 count;
+// - 2012 form (§ 13b Abs. 2 Satz 2 Nr. 4a ErbStG 2013): means 500.000 − 100.000 = 400.000, base
+//   amount 20 % of 1.000.000 = 200.000, counted 400.000 − 200.000 = 200.000;
+// - July-2016 form (§ 13b Abs. 4 Nr. 5 ErbStG): the means 500.000 count whole (the debts are set
+//   off in the remaining value), no base amount;
+// - a record that already carries a version (from its form) keeps it: the 2012 figures although
+//   the declaration is of the July-2016 form.
+// The item receives 1.000.000 in every case; the version is stored with the record.
+struct VersionFall {
+    const char* name;
+    const char* erklaerung;  // the declaration's m_Version
+    const char* vorher;      // the record's m_Version before the new hook
+    const char* version;     // the record's m_Version afterwards
+    double finanzmittel, sockel, finanzmittel2;
+};
+
+const VersionFall kVersionFaelle[] = {
+    {"OhneVersion", "", "", "", 0, 0, 0},
+    {"Formular2012", "3.7.91.0", "", "3.7.91.0", 400000, 200000, 200000},
+    {"Formular7_2016", "4.0.80.0", "", "4.0.80.0", 500000, 0, 500000},
+    {"EigeneVersionBleibt", "4.0.80.0", "3.7.91.0", "3.7.91.0", 400000, 200000, 200000},
+};
+
+class Betrieb2009Version : public Betrieb2009Test, public ::testing::WithParamInterface<VersionFall> {};
+
+TEST_P(Betrieb2009Version, ANewRecordTakesTheFormVersionOfItsDeclaration) {
+    const VersionFall& f = GetParam();
+    Beginne(PtDate(2016, 8, 31));
+    m_pAlt->m_Version = f.erklaerung;
+    auto* b = new ERBSNKBV2009(m_pApp->GetProjectBase());
+    b->m_Version = f.vorher;
+    ASSERT_EQ(m_pApp->OnNewBetriebsvermoegen(b), 0);
+    EXPECT_EQ(b->m_Version.Str(), f.version);
+    b->m_Firmenname = "V";
+    b->m_VerkaufGWGewerbebetrieb = 1000000;
+    b->m_AnzusGemeinerWert = 1000000;
+    b->m_Zahlungsmittel = 500000;
+    b->m_VerwvermSchulden = 100000;
+    ASSERT_EQ(m_pApp->OnStoreBetriebsvermoegen(b), 0);
+    EXPECT_DOUBLE_EQ(b->m_VerwvermFinanzmittel, f.finanzmittel);
+    EXPECT_DOUBLE_EQ(b->m_FinanzmittelSockel, f.sockel);
+    EXPECT_DOUBLE_EQ(b->m_VerwvermFinanzmittel2, f.finanzmittel2);
+    EXPECT_DOUBLE_EQ(Wert(b), 1000000);
+    Wiedereroeffnen();
+    ERBSNKBV2009* wieder = Betrieb(0);
+    ASSERT_NE(wieder, nullptr);
+    EXPECT_EQ(wieder->m_Version.Str(), f.version);
+    EXPECT_DOUBLE_EQ(wieder->m_VerwvermFinanzmittel2, f.finanzmittel2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versionen, Betrieb2009Version, ::testing::ValuesIn(kVersionFaelle), FallName());
 
 // A record that cannot be read stops a hook before it changes anything: the hook is run with
 // the k-th read from the file failing, for every k, until it runs through.

@@ -237,6 +237,30 @@ TEST_F(LandVorerwerb, CreditNeverGoesBelowTheTaxOnTheLastAcquisitionAlone) {
     EXPECT_TRUE(HatHinweis("§ 14 Abs. 1 Satz 4 ErbStG"));
 }
 
+// The floor of § 14 Abs. 1 Satz 4 ErbStG takes the last acquisition with the allowance for its own
+// household goods only. 15.03.2020, a child (adopted after the gift) with a bank balance of 500.000
+// and household goods of 30.000 received on 10.01.2015 a gift of 400.000 holding household goods of
+// 30.000, 100.000 tax paid then (class III), allowance 20.000 used.
+// Now: 530.000 − 10.300 + 400.000 = 919.700 − household goods min(30.000 + 30.000, 41.000) =
+// 41.000 → 878.700 − 400.000 = 478.700 at 15 % (hardship zone ends at 334.286) = 71.805.
+// Fictitious: 400.000 − 30.000 − 20.000 = 350.000 at 15 % = 52.500; the 100.000 paid are higher.
+// The last acquisition alone: 530.000 − 10.300 − its own household goods 30.000 = 489.700 −
+// 400.000 = 89.700 at 11 % = 9.867 (hardship: 5.250 + 50 % × 14.700 = 12.600 is more). Taking
+// the 41.000 of both would give 78.700 and, with the hardship relief, only 7.100.
+// Credit at most 71.805 − 9.867 = 61.938; payable 9.867.
+TEST_F(LandVorerwerb, FloorOfTheLastAcquisitionTakesItsOwnHouseholdGoodsOnly) {
+    Datum(2020, 3, 15);
+    ERBErben* k = Erbe("Kind", "Ben", 1, 1, 1);
+    Bank("Girokonto", 500000);
+    quemcalc::NeuesSt1Item(Alt(), St1().m_odHausrat, "Hausrat", 30000);
+    Vorschenkung(k, PtDate(2015, 1, 10), 400000, 20000, 100000)->m_EnthHausrat = 30000;
+    Rechne();
+    EXPECT_EQ(Betrag("Erbschaftsteuer auf Gesamterwerb"), "71.805");
+    EXPECT_EQ(Betrag("Fiktive Erbschaftsteuer"), "52.500");
+    EXPECT_EQ(Betrag("Steuer auf den letzten Erwerb allein (§ 14 Abs. 1 Satz 4 ErbStG)"), "9.867");
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "9.867");
+}
+
 // 5. § 27 ErbStG, 30.06.2020; child sole heir with a bank balance of 200.000 and a securities
 //    account of 400.000 that the deceased inherited (class I) earlier and paid 50.000 tax on.
 //    600.000 − 10.300 = 589.700 − 400.000 = 189.700 at 11 % = 20.867.
@@ -475,6 +499,29 @@ TEST_F(LandVorerwerb, OtherGoodsLimitOfTheFictitiousTaxIsThatOfTheAcquisition) {
     EXPECT_EQ(Betrag("Fiktive Erbschaftsteuer"), "2.700");
     EXPECT_EQ(Betrag("Erbschaftsteuer auf Gesamterwerb"), "21.540");
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "18.840");
+}
+
+// Classes II and III have one limit for household and other goods (§ 13 Abs. 1 Nr. 1 Buchstabe c
+// ErbStG); household goods in an earlier acquisition of a sibling count under it in the
+// acquisition as in the fictitious tax. 15.03.2020, a sibling (class II) with a bank balance of
+// 100.000 received on 01.01.2018 a gift of 50.000 holding household goods of 8.000 (allowance
+// 20.000 used; 50.000 − 8.000 − 20.000 = 22.000 at 15 % = 3.300 paid).
+// Fictitious: 50.000 − 8.000 − 20.000 = 22.000 at 15 % = 3.300.
+// Now: 100.000 − 10.300 + 50.000 − 8.000 = 131.700 − 20.000 = 111.700 at 20 % (band 75.000-
+// 300.000; hardship: 11.250 + 50 % × 36.700 = 29.600 is more) = 22.340 − 3.300 = 19.040.
+TEST_F(LandVorerwerb, EarlierHouseholdGoodsOfClassTwoShareTheLimitForChattels) {
+    Datum(2020, 3, 15);
+    ERBErben* g = Erbe("Bruder", "Carl", 1, 1, 5);
+    Bank("Girokonto", 100000);
+    Vorschenkung(g, PtDate(2018, 1, 1), 50000, 20000, 3300)->m_EnthHausrat = 8000;
+    Rechne();
+    int zeilen = 0;
+    for (const std::string& z : Blatt()) zeilen += z == "Freibetrag für andere körperliche Gegenstände | -8.000";
+    EXPECT_EQ(zeilen, 2);
+    EXPECT_FALSE(HatZeile("Freibetrag für Hausrat"));
+    EXPECT_EQ(Betrag("Fiktive Erbschaftsteuer"), "3.300");
+    EXPECT_EQ(Betrag("Erbschaftsteuer auf Gesamterwerb"), "22.340");
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "19.040");
 }
 
 // Earlier acquisitions without a positive value: 0 is counted with the hint on the missing value;

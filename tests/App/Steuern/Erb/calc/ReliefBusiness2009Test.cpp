@@ -223,4 +223,29 @@ TEST_P(QuotenHinweisTest, HintOnTheQuota) {
 INSTANTIATE_TEST_SUITE_P(Faelle, QuotenHinweisTest, ::testing::ValuesIn(kQuotenHinweise),
                          [](const ::testing::TestParamInfo<QuotenHinweis>& i) { return std::string(i.param.name); });
 
+// 6. The run values the business records anew before the acquirers. "Muster" (2012 forms,
+//    30.06.2013) was valued at its sales value of 1.000.000; the sales value was then cleared and
+//    administrative assets of 35.999.000 entered without a new valuation. The run's valuation
+//    finds a business worth 0: with nothing to relate the administrative assets to, the quota is
+//    100 % (never 35.999.000 / 1 = 3.599.900.000 %), above 50 %: no relief (§ 13b Abs. 2 ErbStG
+//    2009), and the line carries the new value 0, not the 1.000.000 of the last valuation.
+TEST_F(Betrieb2009, TheRunValuesTheRecordsAnewAndAZeroValueGivesAQuotaOf100) {
+    Datum(2013, 6, 30);
+    Alt().m_Version = "3.7.91.0";
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKBV2009* b = Betrieb("Muster", 1000000, "3.7.91.0");
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(Eintrag(*b, "Kind", "Anna"), nullptr);
+    b->Berechnen();
+    b->m_VerkaufGWGewerbebetrieb = 0;
+    b->m_objERBSNKVerwVerm[0].m_Wertpapiere = 35999000;
+    Rechne();
+    EXPECT_FALSE(HatZeile("Muster | 1.000.000"));
+    EXPECT_FALSE(HatZeile("Verschonungsabschlag 85%"));
+    EXPECT_TRUE(
+        HatHinweis("Die Quote des Verwaltungsvermögens übersteigt für das Betriebsvermögen 'Muster, Hannover' beträgt 100,00 %. Es "
+                   "kann keine Regelverschonung gewährt werden."));
+    for (const auto& h : Hinweise()) EXPECT_EQ(h.find("3.599.900.000"), std::string::npos) << h;
+}
+
 }  // namespace
