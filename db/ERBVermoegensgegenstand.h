@@ -42,7 +42,8 @@ public:
     // when a share could not be read (then nothing is changed: the unreadable share may be the
     // heir's own).
     int UpdateErwerberanteil(ERBErben* heir);
-    // Contract for the benefit of a third party: the heir alone keeps one share at 100 %.
+    // Contract for the benefit of a third party: the heir alone keeps one share at 100 %. 0, or
+    // kMapSetLesefehler when a share could not be read (then no share is changed).
     int DoVertragZugDritter(ERBErben* heir);
     // Removes every share and divides the item by quota again through the alternative.
     int RemoveVertragZugDritter(ERBStErklAlternative* alternative);

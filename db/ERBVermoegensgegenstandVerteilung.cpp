@@ -212,6 +212,9 @@ int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir) {
 }
 
 int ERBVermoegensgegenstand::DoVertragZugDritter(ERBErben* heir) {
+    // Every share is read before any goes: one that cannot be read may be the heir's own, and a
+    // second share would be made beside it.
+    if (const int rc = m_objSetERBAnteil.ForEach([](ERBAnteil&) {}); rc != 0) return rc;
     ERBAnteil* kept = nullptr;
     ERBAnteil* share = nullptr;
     int i = 0;

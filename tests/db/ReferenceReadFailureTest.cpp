@@ -301,6 +301,32 @@ TEST_P(ReferenceReadFailureTest, DivisionMakesNoSecondShare) {
     alt->m_objSetERBLaFo.Unget(hof);
 }
 
+// A contract for a third party leaves the heir one share at 100 %: with the heir's share
+// unreadable no share is removed and none is made.
+TEST_P(ReferenceReadFailureTest, ContractForAThirdPartyChangesNoShareWhenOneCannotBeRead) {
+    kvtest::ScopedFaultyStorage faults;
+    auto alt = OeffneMitFehler(faults, m_HofAnteil);
+    ERBErben* erbe = Erstes<ERBErben>(alt->m_objSetERBErben);
+    ERBLaFo* hof = Erstes<ERBLaFo>(alt->m_objSetERBLaFo);
+    ASSERT_TRUE(erbe && hof);
+    ERBVermoegensgegenstand* item = nullptr;
+    ASSERT_EQ(hof->m_odERBVermoegensgegenstand.GetReferenz(item), 0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->DoVertragZugDritter(erbe), kMapSetLesefehler);
+    EXPECT_EQ(item->m_objSetERBAnteil.GetNum(), 1);
+
+    faults.Clear();
+    EXPECT_EQ(item->DoVertragZugDritter(erbe), 0);
+    ASSERT_EQ(item->m_objSetERBAnteil.GetNum(), 1);
+    ERBAnteil* anteil = Erstes<ERBAnteil>(item->m_objSetERBAnteil);
+    ASSERT_NE(anteil, nullptr);
+    EXPECT_DOUBLE_EQ(anteil->m_Anteilprozent, 100);
+    item->m_objSetERBAnteil.Unget(anteil);
+    hof->m_odERBVermoegensgegenstand.Unget(item);
+    alt->m_objSetERBLaFo.Unget(hof);
+    alt->m_objSetERBErben.Unget(erbe);
+}
+
 // The fee-basis list of separately valued items is never handed on incomplete.
 TEST_P(ReferenceReadFailureTest, FeeBasisListIsRefusedNotShortened) {
     kvtest::ScopedFaultyStorage faults;
