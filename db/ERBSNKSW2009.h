@@ -185,10 +185,16 @@ public:
     // diagnostic line per link. Recomputes and stores nothing of this record; a link that could
     // not be read is reported through GetStatus().
     void ReorgLinkedFormsInSubstanzwert();
+    // Results of SearchFor.
+    static constexpr unsigned short kNichtGefunden = 0;
+    static constexpr unsigned short kGefunden = 1;
+    static constexpr unsigned short kSucheLesefehler = 2;
+
     // Whether `target` is reached from this net asset value through holdings in partnerships and
     // corporations (the target's own net asset value included): 1 found, 0 not. Each net asset
-    // value is examined once, so holdings that form a loop end the search too. A link that could
-    // not be read ends it with 0 and GetStatus() says so.
+    // value is examined once, so holdings that form a loop end the search too. A holding that
+    // could not be read leaves "not found" unknown: 2 (kSucheLesefehler) unless the target was
+    // found along another path, and GetStatus() says what could not be read.
     unsigned short SearchFor(ERBSNKBV2009* target);
 
     // Outcome of the last computation, search or reorganisation.
