@@ -199,6 +199,11 @@ public:
 
     // Outcome of the last computation, search or reorganisation.
     const benvar::Status& GetStatus() const { return m_Status; }
+    // Whether the results stand on a computation that ran through: the outcome of the last
+    // driver run (Berechnen), or the failure of a computing step since. A search, a
+    // reorganisation or a later step that succeeds does not clear it; only the next driver run
+    // does.
+    const benvar::Status& GetBerechnungsStatus() const { return m_BerechnungsStatus; }
 
     // Hooks: a store reached again while this record is being stored further out (a holding loop)
     // is left to the outer store; an attached record is computed at once with an empty date,
@@ -232,6 +237,7 @@ private:
     bool Beteiligungen(ERBSNKBV2009QSet& set, double& zeile, const char* art, benvar::Status& status);
     unsigned short Schritt(bool (ERBSNKSW2009::*step)(benvar::Status&));
     benvar::Status m_Status;
+    benvar::Status m_BerechnungsStatus;
     bool m_bBeimLaden = false;  // the computation of the attach: holdings are read, never valued or stored
 
 public:
