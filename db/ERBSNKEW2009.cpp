@@ -57,8 +57,30 @@ void ERBSNKEW2009::ResetArbeitswerte() {
     m_Kapitalisierungszinssatz = m_Kapitalisierungsfaktor = m_KapitalisierterJahresertrag = m_GesondertAnzusetzendeWerte = 0;
 }
 
+void ERBSNKEW2009::PruefeBasiszins(const PtDate& valuationDate, std::string& fehlt, std::string& hinweis) const {
+    fehlt.clear();
+    hinweis.clear();
+    if (m_bKapitalisierungsfaktor2016) return;  // the fixed factor needs no base rate
+    if (!law::ErtragswertTablesError().empty()) {
+        fehlt = "Basiszins (§ 203 Abs. 2 BewG): " + law::ErtragswertTablesError();
+        return;
+    }
+    if (valuationDate.IsEmpty() || valuationDate > PtDate(2015, 12, 31)) {
+        hinweis =
+            "Für Bewertungsstichtage nach dem 31.12.2015 beträgt der Kapitalisierungsfaktor 13,75 (§ 203 Abs. 1 BewG); der "
+            "Ertragswert ist mit dem Basiszins berechnet. Bitte wählen Sie den Kapitalisierungsfaktor 13,75.";
+        return;
+    }
+    // Before 2009 no rate of the simplified method was published: the record's substitute is no
+    // figure of that year.
+    const int jahr = static_cast<short>(valuationDate.GetYear());
+    const law::TableValue zins = law::Basiszins(jahr);
+    if (!zins.found && jahr < 2009) fehlt = zins.missing;
+}
+
 void ERBSNKEW2009::SetBasiszins(const PtDate& valuationDate) {
     m_HinweisBasiszins.clear();
+    PruefeBasiszins(valuationDate, m_FehlenderTabellenwert, m_HinweisKapitalisierungsfaktor);
     if (m_bKapitalisierungsfaktor2016) return;  // the fixed factor needs no base rate
     const int jahr = static_cast<short>(valuationDate.GetYear());
     law::TableValue zins = law::Basiszins(jahr);

@@ -37,8 +37,16 @@ public:
 
     // The base rate of the valuation year (§ 203 Abs. 2 BewG 2009) unless the fixed factor of
     // 2016 is chosen. A year without a published rate gets the last published one (1.1 % of
-    // 2016), and m_HinweisBasiszins says so. Stores nothing.
+    // 2016), and m_HinweisBasiszins says so; m_FehlenderTabellenwert and
+    // m_HinweisKapitalisierungsfaktor as PruefeBasiszins gives them. Stores nothing.
     void SetBasiszins(const PtDate& valuationDate);
+    // What a value capitalised for `valuationDate` rests on, with the record's choice of factor:
+    // `fehlt` names the published figure we lack (the base rate of a year before 2009, the first
+    // year of the published rates; the option cases of Art. 3 ErbStRG), `hinweis` says that the
+    // law fixes the factor 13.75 for valuation dates after 31.12.2015 (§ 203 Abs. 1 BewG as
+    // amended in 2016, § 205 Abs. 11 BewG) when the record capitalises with a base rate; a date
+    // that is not given counts as the newest law. Both empty when nothing is to be said.
+    void PruefeBasiszins(const PtDate& valuationDate, std::string& fehlt, std::string& hinweis) const;
     // Average, annual yield, rate, factor and m_Ertragswert; `version2012`: the declaration uses
     // the 2012 form or a later one (a negative average is then capitalised). Stores nothing.
     // 1; 0 when no factor could be formed (rate not above 0, or a published figure missing):
@@ -63,6 +71,10 @@ public:
     // empty when nothing is to be said.
     std::string m_HinweisBasiszins;
     std::string m_Hinweis;
+    // Of the last SetBasiszins (see PruefeBasiszins): the published figure the base rate lacks,
+    // and the note on the fixed factor 13.75.
+    std::string m_FehlenderTabellenwert;
+    std::string m_HinweisKapitalisierungsfaktor;
 
 private:
     void ResetArbeitswerte();

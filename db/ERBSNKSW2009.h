@@ -185,14 +185,25 @@ public:
     // diagnostic line per link. Recomputes and stores nothing of this record; a link that could
     // not be read is reported through GetStatus().
     void ReorgLinkedFormsInSubstanzwert();
+    // Results of SearchFor.
+    static constexpr unsigned short kNichtGefunden = 0;
+    static constexpr unsigned short kGefunden = 1;
+    static constexpr unsigned short kSucheLesefehler = 2;
+
     // Whether `target` is reached from this net asset value through holdings in partnerships and
     // corporations (the target's own net asset value included): 1 found, 0 not. Each net asset
-    // value is examined once, so holdings that form a loop end the search too. A link that could
-    // not be read ends it with 0 and GetStatus() says so.
+    // value is examined once, so holdings that form a loop end the search too. A holding that
+    // could not be read leaves "not found" unknown: 2 (kSucheLesefehler) unless the target was
+    // found along another path, and GetStatus() says what could not be read.
     unsigned short SearchFor(ERBSNKBV2009* target);
 
     // Outcome of the last computation, search or reorganisation.
     const benvar::Status& GetStatus() const { return m_Status; }
+    // Whether the results stand on a computation that ran through: the outcome of the last
+    // driver run (Berechnen), or the failure of a computing step since. A search, a
+    // reorganisation or a later step that succeeds does not clear it; only the next driver run
+    // does.
+    const benvar::Status& GetBerechnungsStatus() const { return m_BerechnungsStatus; }
 
     // Hooks: a store reached again while this record is being stored further out (a holding loop)
     // is left to the outer store; an attached record is computed at once with an empty date,
@@ -226,6 +237,7 @@ private:
     bool Beteiligungen(ERBSNKBV2009QSet& set, double& zeile, const char* art, benvar::Status& status);
     unsigned short Schritt(bool (ERBSNKSW2009::*step)(benvar::Status&));
     benvar::Status m_Status;
+    benvar::Status m_BerechnungsStatus;
     bool m_bBeimLaden = false;  // the computation of the attach: holdings are read, never valued or stored
 
 public:

@@ -57,12 +57,12 @@ unsigned short ERBSNKSW2009::Schritt(bool (ERBSNKSW2009::*step)(benvar::Status&)
     m_Status = benvar::Status::Ok();
     bv::RechenSchritt schritt(OidOf(this), Bezeichnung());
     if (!schritt.Betreten()) {
-        m_Status = bv::RechenSchritt::KreisStatus();
+        m_BerechnungsStatus = m_Status = bv::RechenSchritt::KreisStatus();
         return 0;
     }
     benvar::Status status;
     if ((this->*step)(status)) return 1;
-    m_Status = status;
+    m_BerechnungsStatus = m_Status = status;
     return 0;
 }
 
@@ -71,16 +71,17 @@ unsigned short ERBSNKSW2009::Berechnen(PtDate& valuationDate) {
     bv::RechenSchritt schritt(OidOf(this), Bezeichnung());
     if (!schritt.Betreten()) {
         // Reached again while it is being computed further out: the holdings form a loop.
-        m_Status = bv::RechenSchritt::KreisStatus();
+        m_BerechnungsStatus = m_Status = bv::RechenSchritt::KreisStatus();
         return 0;
     }
     benvar::Status status;
     if (!Grundstuecke(status) || !BeteiligungenPersG(status) || !AnteileKapG(status)) {
         // A value built on a link that could not be read, or on a loop, is no value: the steps
         // from here on keep their last results.
-        m_Status = status;
+        m_BerechnungsStatus = m_Status = status;
         return 0;
     }
+    m_BerechnungsStatus = benvar::Status::Ok();
     BerechnenS2();
     BerechnenS3();
     BerechnenS4(valuationDate);

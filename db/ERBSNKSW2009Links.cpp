@@ -52,7 +52,7 @@ void ERBSNKSW2009::ReorgLinkedFormsInSubstanzwert() {
 
 unsigned short ERBSNKSW2009::SearchFor(ERBSNKBV2009* ziel) {
     m_Status = benvar::Status::Ok();
-    if (!ziel) return 0;
+    if (!ziel) return kNichtGefunden;
     const ERBSNKSW2009* zielSW = ziel->m_pobjERBSNKSW2009;
     // Breadth first over net asset values. Each is queued once: a value reached along a second
     // path, or again through a loop of holdings, is not examined twice, so the walk ends. The
@@ -70,7 +70,7 @@ unsigned short ERBSNKSW2009::SearchFor(ERBSNKBV2009* ziel) {
     while (!warteschlange.empty()) {
         ERBSNKSW2009* n = warteschlange.front();
         warteschlange.pop_front();
-        if (Gleich(n, zielSW)) return 1;
+        if (Gleich(n, zielSW)) return kGefunden;
         bool gefunden = false;
         auto scan = [&](ERBSNKBV2009& b) {
             if (gefunden) return;
@@ -79,15 +79,20 @@ unsigned short ERBSNKSW2009::SearchFor(ERBSNKBV2009* ziel) {
             else
                 einreihen(b.m_pobjERBSNKSW2009);
         };
-        int rc = MapSetWalk<ERBSNKBV2009>(n->m_objSetERBSNKBV2009PersG, scan);
-        if (rc == 0 && !gefunden) rc = MapSetWalk<ERBSNKBV2009>(n->m_objSetERBSNKBV2009KapG, scan);
-        if (gefunden) return 1;
-        if (rc != 0) {
-            // Not found is not known: a holding could not be read.
-            m_Status = benvar::Status::Error(bv::kBeteiligungLesefehler, "Die Beteiligungen des " + n->Bezeichnung() +
-                                                                             " konnten nicht gelesen werden; die Suche wurde abgebrochen.");
-            return 0;
+        // Both sets are walked even when the first cannot be read to its end: a target found
+        // along a readable path is found.
+        const int rcPersG = MapSetWalk<ERBSNKBV2009>(n->m_objSetERBSNKBV2009PersG, scan);
+        const int rcKapG = gefunden ? 0 : MapSetWalk<ERBSNKBV2009>(n->m_objSetERBSNKBV2009KapG, scan);
+        if (gefunden) return kGefunden;
+        if ((rcPersG != 0 || rcKapG != 0) && m_Status.ok()) {
+            // Not found is not known: a holding could not be read. The first one is named.
+            const benvar::Status& ursache =
+                rcPersG != 0 ? n->m_objSetERBSNKBV2009PersG.GetReadError() : n->m_objSetERBSNKBV2009KapG.GetReadError();
+            m_Status = benvar::Status::Error(bv::kBeteiligungLesefehler,
+                                             "Die Beteiligungen des " + n->Bezeichnung() +
+                                                 " konnten nicht gelesen werden; die Prüfung der Beteiligungen blieb unvollständig. " +
+                                                 ursache.message);
         }
     }
-    return 0;
+    return m_Status.ok() ? kNichtGefunden : kSucheLesefehler;
 }

@@ -41,6 +41,11 @@ benvar::Status Lesefehler(const std::string& was, const benvar::Status& ursache)
     return benvar::Status::Error(bv::kBeteiligungLesefehler,
                                  was + " konnte nicht gelesen werden; die Bewertung wurde abgebrochen. " + ursache.message);
 }
+
+// A link whose cycle check could not read every holding on the way.
+benvar::Status NichtPruefbar(const std::string& was, const benvar::Status& suche) {
+    return benvar::Status::Error(bv::kBeteiligungLesefehler, was + " kann nicht verknüpft werden: " + suche.message);
+}
 }  // namespace
 
 bool ERBSNKSt12::BeforeExchange(StDataExchange* ctx) {
@@ -328,7 +333,18 @@ unsigned short ERBSNKSt12::SearchFor(ERBSNKSt12* ziel, ERBSNKSt18* zielAnteil) {
     auto istZielAnteil = [&](ERBSNKSt18* k) {
         return zielAnteil && (k == zielAnteil || (zielAnteilOid != 0 && OidOf(k) == zielAnteilOid));
     };
-    if (istZiel(this)) return 1;
+    if (istZiel(this)) return kGefunden;
+
+    // A holding that cannot be read may be the way to the target: "not found" is then not known.
+    // The search goes on along the paths it can read (a target found there is found), and the
+    // first failure is kept for the message.
+    benvar::Status lesefehler;
+    auto merke = [&](const std::string& was, const benvar::Status& ursache) {
+        if (!lesefehler.ok()) return;
+        lesefehler = benvar::Status::Error(
+            bv::kBeteiligungLesefehler,
+            was + " konnte nicht gelesen werden; die Prüfung der Beteiligungen blieb unvollständig. " + ursache.message);
+    };
 
     // Breadth first; the maps stay open in the sets of the statements that hold them, which stay
     // open themselves while the search runs. Each statement is queued once.
@@ -342,43 +358,61 @@ unsigned short ERBSNKSt12::SearchFor(ERBSNKSt12* ziel, ERBSNKSt18* zielAnteil) {
     for (size_t kopf = 0; kopf < warteschlange.size(); ++kopf) {
         ERBSNKSt12* s = warteschlange[kopf];
         bool gefunden = false;
-        MapSetWalk<ERBSNKSt12>(s->m_objSetERBSNKSt12PersG, [&](ERBSNKSt12& p) {
+        const int rcPersG = MapSetWalk<ERBSNKSt12>(s->m_objSetERBSNKSt12PersG, [&](ERBSNKSt12& p) {
             if (gefunden) return;
             if (istZiel(&p))
                 gefunden = true;
             else
                 einreihen(&p);
         });
-        if (gefunden) return 1;
+        if (gefunden) return kGefunden;
+        if (rcPersG != 0) merke("Eine Beteiligung des " + s->Bezeichnung(), s->m_objSetERBSNKSt12PersG.GetReadError());
         if (!s->m_pobjERBSNKSt12Ex) continue;
-        MapSetWalk<ERBSNKSt18>(s->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, [&](ERBSNKSt18& k) {
+        auto& anteile = s->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG;
+        const int rcKapG = MapSetWalk<ERBSNKSt18>(anteile, [&](ERBSNKSt18& k) {
             if (gefunden) return;
             if (istZielAnteil(&k)) {
                 gefunden = true;
                 return;
             }
             ERBSNKSt12* c = nullptr;
-            if (k.m_odERBSNKSt12.Get(c, 0) == 0 && c) {
-                if (istZiel(c))
-                    gefunden = true;
-                else
-                    einreihen(c);
-                k.m_odERBSNKSt12.Unget(c);
+            if (k.m_odERBSNKSt12.GetReferenz(c) != 0) {
+                // An unreadable company is not "no company".
+                merke("Die Vermögensaufstellung der Gesellschaft „" + k.m_Firmenname.Str() + "“", k.m_odERBSNKSt12.GetReadError());
+                return;
             }
+            if (!c) return;
+            if (istZiel(c))
+                gefunden = true;
+            else
+                einreihen(c);
+            k.m_odERBSNKSt12.Unget(c);
         });
-        if (gefunden) return 1;
+        if (gefunden) return kGefunden;
+        if (rcKapG != 0) merke("Eine Anteilsbewertung des " + s->Bezeichnung(), anteile.GetReadError());
     }
-    return 0;
+    if (!lesefehler.ok()) {
+        m_Status = lesefehler;  // the outcome of the last computation gives way to the reason
+        return kSucheLesefehler;
+    }
+    return kNichtGefunden;
 }
 
 benvar::Status ERBSNKSt12::PruefeBeteiligung(ERBSNKSt12* beteiligung) {
     if (!beteiligung) return benvar::Status::Ok();
     // A link from this statement to the new one closes a cycle when this statement can be
     // reached from the new one (or is the new one).
-    if (beteiligung->SearchFor(this, nullptr))
-        return benvar::Status::Error(bv::kBeteiligungsKreis, "Die Beteiligung kann nicht verknüpft werden: " + beteiligung->Bezeichnung() +
-                                                                 " hält über seine Beteiligungen bereits das " + Bezeichnung() + ".");
-    return benvar::Status::Ok();
+    switch (beteiligung->SearchFor(this, nullptr)) {
+        case kNichtGefunden:
+            return benvar::Status::Ok();
+        case kGefunden:
+            return benvar::Status::Error(bv::kBeteiligungsKreis,
+                                         "Die Beteiligung kann nicht verknüpft werden: " + beteiligung->Bezeichnung() +
+                                             " hält über seine Beteiligungen bereits das " + Bezeichnung() + ".");
+        default:
+            // Whether the link closes a cycle is not known: it is refused as well.
+            return NichtPruefbar("Die Beteiligung", beteiligung->GetStatus());
+    }
 }
 
 benvar::Status ERBSNKSt12::PruefeAnteil(ERBSNKSt18* anteil) {
@@ -390,7 +424,10 @@ benvar::Status ERBSNKSt12::PruefeAnteil(ERBSNKSt18* anteil) {
         return Lesefehler("Die Vermögensaufstellung der Gesellschaft „" + anteil->m_Firmenname.Str() + "“",
                           anteil->m_odERBSNKSt12.GetReadError());
     if (gesellschaft) {
-        if (gesellschaft->SearchFor(this, nullptr))
+        const unsigned short gefunden = gesellschaft->SearchFor(this, nullptr);
+        if (gefunden == kSucheLesefehler)
+            ergebnis = NichtPruefbar("Die Anteilsbewertung „" + anteil->m_Firmenname.Str() + "“", gesellschaft->GetStatus());
+        else if (gefunden == kGefunden)
             ergebnis = benvar::Status::Error(
                 bv::kBeteiligungsKreis, "Die Anteilsbewertung „" + anteil->m_Firmenname.Str() +
                                             "“ kann nicht verknüpft werden: die Gesellschaft hält über ihre Beteiligungen bereits das " +

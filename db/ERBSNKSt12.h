@@ -173,14 +173,23 @@ public:
     unsigned short BerechnenS3();
     unsigned short BerechnenS4(const PtDate& datum);
 
+    // Results of SearchFor.
+    static constexpr unsigned short kNichtGefunden = 0;
+    static constexpr unsigned short kGefunden = 1;
+    static constexpr unsigned short kSucheLesefehler = 2;
+
     // Whether the target statement, or the target share record, is reachable from this statement
     // through its holdings (itself included). 1 found, 0 not. Either target may be null. Each
-    // statement is examined once, so the search ends also on a cycle.
+    // statement is examined once, so the search ends also on a cycle. A holding that cannot be
+    // read leaves "not found" unknown: then 2 (kSucheLesefehler), unless the target was found
+    // along another path, and GetStatus() names what could not be read (a search that read
+    // everything leaves GetStatus() as it was).
     unsigned short SearchFor(ERBSNKSt12* ziel, ERBSNKSt18* zielAnteil);
 
     // Whether `beteiligung` may be added to m_objSetERBSNKSt12PersG, and `anteil` to the
     // extension's m_objSetERBSNKSt18KapG, without closing a cycle of holdings. Ok, or an error
-    // status with a German message.
+    // status with a German message (kBeteiligungsKreis for a cycle, kBeteiligungLesefehler when
+    // a holding on the way could not be read: then the link is not known to be safe either).
     benvar::Status PruefeBeteiligung(ERBSNKSt12* beteiligung);
     benvar::Status PruefeAnteil(ERBSNKSt18* anteil);
 

@@ -126,6 +126,54 @@ TEST_P(BaseRate, ByYearOfTheValuationDateWithItsFactor) {
 
 INSTANTIATE_TEST_SUITE_P(Years, BaseRate, ::testing::ValuesIn(kZinsCases), kvtest::ByName());
 
+// What a capitalised value rests on by valuation date: before 2009 no base rate of the method
+// was published (the option cases of Art. 3 ErbStRG), so the substitute 1.1 rests on a figure we
+// lack; 2009-2015 use the published rates; for valuation dates after 31.12.2015 § 203 Abs. 1
+// BewG (2016) with § 205 Abs. 11 BewG fixes the factor 13.75, which the record applies only
+// under its flag: a note, not a missing figure. No date counts as the newest law.
+struct BefundCase {
+    const char* name;
+    int jahr, monat, tag;  // 0: no date
+    bool faktor2016;
+    const char* fehlt;  // "" when nothing is missing
+    bool hinweis13_75;
+};
+KV_PRINT_CASE_BY_NAME(BefundCase)
+
+const BefundCase kBefundCases[] = {
+    {"Y2008Option", 2008, 6, 30, false, "Basiszins (§ 203 Abs. 2 BewG) für 2008: kein veröffentlichter Wert", false},
+    {"Y2007Option", 2007, 1, 2, false, "Basiszins (§ 203 Abs. 2 BewG) für 2007: kein veröffentlichter Wert", false},
+    {"Y2008WithFlag", 2008, 6, 30, true, "", false},  // the fixed factor needs no base rate
+    {"Y2009", 2009, 1, 1, false, "", false},
+    {"Y2015LastDay", 2015, 12, 31, false, "", false},
+    {"Y2016", 2016, 1, 1, false, "", true},  // published 1.10, but the factor 13.75 applies by law
+    {"Y2017", 2017, 3, 1, false, "", true},
+    {"Y2017WithFlag", 2017, 3, 1, true, "", false},
+    {"NoDate", 0, 0, 0, false, "", true},
+};
+
+class BaseRateBasis : public TempDbTest, public ::testing::WithParamInterface<BefundCase> {};
+
+TEST_P(BaseRateBasis, MissingFigureAndFactorNote) {
+    const BefundCase& c = GetParam();
+    ERBSNKEW2009 ew(&m_Db);
+    ew.m_bKapitalisierungsfaktor2016 = c.faktor2016 ? 1 : 0;
+    const PtDate datum = c.jahr ? PtDate(c.jahr, c.monat, c.tag) : PtDate();
+    std::string fehlt, hinweis;
+    ew.PruefeBasiszins(datum, fehlt, hinweis);
+    EXPECT_EQ(fehlt, c.fehlt);
+    EXPECT_EQ(hinweis.find("Kapitalisierungsfaktor 13,75 (§ 203 Abs. 1 BewG)") != std::string::npos, c.hinweis13_75) << hinweis;
+    // SetBasiszins keeps the record's rule for the rate and says the same.
+    ew.m_Basiszins = 2.5;
+    ew.SetBasiszins(datum);
+    EXPECT_EQ(ew.m_FehlenderTabellenwert, fehlt);
+    EXPECT_EQ(ew.m_HinweisKapitalisierungsfaktor, hinweis);
+    const double soll = c.faktor2016 ? 2.5 : (c.jahr < 2009 || c.jahr >= 2016) ? 1.1 : law::Basiszins(c.jahr).value;
+    EXPECT_DOUBLE_EQ(ew.m_Basiszins, soll);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, BaseRateBasis, ::testing::ValuesIn(kBefundCases), kvtest::ByName());
+
 TEST(BaseRateTable, PublishedFiguresAndNothingInvented) {
     EXPECT_FALSE(law::Basiszins(2008).found);
     EXPECT_FALSE(law::Basiszins(2017).found);

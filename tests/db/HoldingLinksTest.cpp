@@ -270,3 +270,39 @@ TEST_F(HoldingLinks, LoopInTheFileIsRefusedWithoutAHang) {
 }
 
 }  // namespace
+
+namespace {
+
+// The computation status of a net asset value outlives a search and a successful step: the
+// results still stand on the computation that stopped until the driver runs through again.
+TEST_F(HoldingLinks, StoppedComputationStaysKnownUntilTheNextRun) {
+    {
+        ERBSNKBV2009* a = Business("A");
+        ERBSNKBV2009* b = Business("B");
+        SW(a).m_objSetERBSNKBV2009PersG.Append(b);
+        SW(b).m_objSetERBSNKBV2009PersG.Append(a);
+        a->StoreMap(1, 0);
+        b->StoreMap(1, 0);
+        m_Db.SetRoot("a", a->GetObject());
+        Save();
+        for (auto it = m_Pinned.rbegin(); it != m_Pinned.rend(); ++it) MapBase::ReleaseLayerRef(*it);
+        m_Pinned.clear();
+    }
+    Reopen();
+    auto* obj = dynamic_cast<StFormularDimension*>(m_Db.GetRoot("a"));
+    ASSERT_NE(obj, nullptr);
+    ERBSNKBV2009 a(obj, 1);
+    ASSERT_NE(a.m_pobjERBSNKSW2009, nullptr);
+    ERBSNKSW2009& sw = *a.m_pobjERBSNKSW2009;
+    EXPECT_EQ(sw.GetBerechnungsStatus().code, bv::kBeteiligungsKreis);
+    EXPECT_EQ(sw.SearchFor(&a), 1);
+    EXPECT_TRUE(sw.GetStatus().ok());
+    EXPECT_EQ(sw.GetBerechnungsStatus().code, bv::kBeteiligungsKreis);
+    EXPECT_EQ(sw.BerechnenGrundstueckeSBV(), 1);
+    EXPECT_EQ(sw.GetBerechnungsStatus().code, bv::kBeteiligungsKreis);
+    PtDate d(2010, 6, 30);
+    EXPECT_EQ(sw.Berechnen(d), 1);  // the records are open now: one level deep, it runs through
+    EXPECT_TRUE(sw.GetBerechnungsStatus().ok());
+}
+
+}  // namespace

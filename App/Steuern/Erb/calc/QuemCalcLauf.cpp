@@ -24,6 +24,13 @@ void CQuemCalcLauf::FehlwertHinweis(const std::string& tabelle) {
     d.Vorlaeufig(tabelle);
 }
 
+void CQuemCalcLauf::BewertungAbgebrochen(const std::string& text) {
+    d.Hinweis(text);
+    d.m_bVorlaeufig = true;
+    laufVorlaeufig = true;
+    bewertungAbgebrochen = true;
+}
+
 void CQuemCalcLauf::Run() {
     d.m_Berechnung.Clear();
     d.m_Hinweise.Clear();
@@ -116,7 +123,14 @@ void CQuemCalcLauf::Run() {
     // A result that rests on a missing published figure is marked as provisional at the top.
     if (d.m_bVorlaeufig) {
         auto* l = new TLineWithFormatter;
-        *l << "Vorläufige Berechnung: das Ergebnis beruht auf fehlenden Tabellenwerten oder einem späteren Rechtsstand (siehe Hinweise)";
+        if (!bewertungAbgebrochen)
+            *l << "Vorläufige Berechnung: das Ergebnis beruht auf fehlenden Tabellenwerten oder einem späteren Rechtsstand (siehe "
+                  "Hinweise)";
+        else if (d.m_Fehlwerte.empty())
+            *l << "Vorläufige Berechnung: das Ergebnis beruht auf einer abgebrochenen Bewertung (siehe Hinweise)";
+        else
+            *l << "Vorläufige Berechnung: das Ergebnis beruht auf fehlenden Tabellenwerten oder einem späteren Rechtsstand und auf einer "
+                  "abgebrochenen Bewertung (siehe Hinweise)";
         l->SetFormatter(d.m_Formate.GetFormat("ÜberschriftFett"));
         d.m_Berechnung.Insert(0, l);
     }

@@ -68,7 +68,8 @@ struct CQuemCalcLauf {
     double summePflichtteil = 0, summeAnderer = 0, anteilSumme = 0;
     int produktivErwerber = 0, ehegatten = 0, partner = 0;
     bool alleAnteile = true;
-    bool laufVorlaeufig = false;  // a value read by every acquirer rests on a missing figure
+    bool laufVorlaeufig = false;        // a value read by every acquirer rests on a missing figure
+    bool bewertungAbgebrochen = false;  // ... or on a valuation whose computation stopped
 
     // Values of the current acquirer.
     ERBErben* erbe = nullptr;
@@ -97,6 +98,8 @@ struct CQuemCalcLauf {
     void HinweiseLaFo2009();
     void HinweiseLaFoAlt();
     void FehlwertHinweis(const std::string& tabelle);
+    // A valuation whose computation stopped: its hint, and the result marked as provisional.
+    void BewertungAbgebrochen(const std::string& text);
     bool HatQuote() const { return erbe->m_nZaehler != 0 && erbe->m_nNenner != 0; }
     // The acquirer's share in an estate item, or none: looked up in an index of the acquirer's
     // own shares made once per acquirer (the search through each item's shares would cost

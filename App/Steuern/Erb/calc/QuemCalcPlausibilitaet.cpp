@@ -8,12 +8,14 @@
 #include "ERBSNKBBW20.h"
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKBV2009.h"
+#include "ERBSNKEW2009.h"
 #include "ERBSNKErbbaurecht.h"
 #include "ERBSNKGebaeude.h"
 #include "ERBSNKGrundstueck.h"
 #include "ERBSNKKapFord.h"
 #include "ERBSNKNutzungenPacht.h"
 #include "ERBSNKRaum.h"
+#include "ERBSNKSW2009.h"
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt18.h"
 #include "ERBSNKWkBezuege.h"
@@ -161,11 +163,39 @@ void CQuemCalcLauf::HinweiseBetriebsvermoegen2009Fassung2016() {
     d.Hinweis("Die Formulare zur Deklaration zur Bewertung von Betriebsvermögen finden Sie im neuen Steuermodul.");
 }
 
-// The business annexes of the 2009 law, valued anew: the base-value rule and a negative
-// capitalised earnings value.
+// The business annexes of the 2009 law, valued anew: the capitalised earnings value where the
+// valuation reads it (with what its base rate rests on), the business, a net asset value whose
+// computation stopped, the base-value rule and a negative capitalised earnings value.
 void CQuemCalcLauf::HinweiseBetriebsvermoegen2009() {
+    const bool ab2012 = d.m_pUmgebung->MatchVersion() >= 0;
     Walk<ERBSNKBV2009>(alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b) {
+        const std::string firma = b.m_Firmenname.Str();
+        // Forms before July 2016 take the capitalised earnings value as the value of the
+        // business (method 1024, or an appraisal by that method); later forms have it entered.
+        const bool liestErtragswert =
+            b.m_pobjERBSNKEW2009 && b.MatchFormular_7_2016() < 0 &&
+            (b.m_ArtDerErmittlung == 1024 || (b.m_ArtDerErmittlung == 512 && (b.m_GutachtenErmittlung & 1024) != 0));
+        if (liestErtragswert) {
+            ERBSNKEW2009& ew = *b.m_pobjERBSNKEW2009;
+            if (ew.Berechnen(ab2012) == 0)
+                BewertungAbgebrochen("Betriebsvermögen '" + firma + "': " + ew.m_Hinweis +
+                                     " Angesetzt ist der zuletzt gespeicherte Ertragswert; das Ergebnis ist vorläufig.");
+            std::string fehlt, hinweis;
+            ew.PruefeBasiszins(s.datum, fehlt, hinweis);
+            if (!fehlt.empty()) {
+                FehlwertHinweis(fehlt + " (Betriebsvermögen " + firma + ")");
+                laufVorlaeufig = true;
+            }
+            if (!hinweis.empty()) d.Hinweis("Betriebsvermögen '" + firma + "': " + hinweis);
+        }
         b.Berechnen();
+        // The valuation reads the last results of its net asset value: when that computation
+        // stopped (holdings in a loop, a link that could not be read), they are not this
+        // business's net asset value.
+        if (b.m_pobjERBSNKSW2009 && !b.m_pobjERBSNKSW2009->GetBerechnungsStatus().ok())
+            BewertungAbgebrochen("Der Substanzwert des Betriebsvermögens '" + firma +
+                                 "' wurde nicht vollständig berechnet: " + b.m_pobjERBSNKSW2009->GetBerechnungsStatus().message +
+                                 " Die Bewertung verwendet den zuletzt ermittelten Substanzwert; das Ergebnis ist vorläufig.");
         if (b.m_objERBSNKBasiswert.m_bBasiswertregelung)
             d.Hinweis(
                 "Die Anwendung der Basiswertregelung wurde ausgewählt. Der dort erfasste Wert wird für die Berechnung, unabhängig von "

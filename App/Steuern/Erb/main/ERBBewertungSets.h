@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "benvar/Status.h"
 #include "engine/MapLayout.h"
 
 namespace erbbew {
@@ -17,6 +18,16 @@ bool IstGesellschaft(Anteil& k, MapBase* st) {
     const StSubObjectMengeEintrag* eintrag = k.m_odERBSNKSt12.GetEintrag();
     const PtObject* objekt = st ? st->GetObject() : nullptr;
     return eintrag && objekt && eintrag->Elements().GetOidAt(0) == objekt->GetOid();
+}
+
+// A holding search (SearchFor) of `von` with the result `ergebnis`: whether the target was
+// found. A search that could not read every holding keeps its reason in `suche` (the first one
+// stays), so that the hook refuses with nothing changed instead of taking "not read" for "not
+// there" (a circle check would pass a link that closes a circle).
+template <class R>
+bool Gefunden(R& von, unsigned short ergebnis, benvar::Status& suche) {
+    if (ergebnis == R::kSucheLesefehler && suche.ok()) suche = von.GetStatus();
+    return ergebnis == R::kGefunden;
 }
 
 // The records of `set` that `wanted` accepts, in set order. 0, or the read error of the walk

@@ -272,6 +272,9 @@ private:
     bool HookBereit(const void* record);
     bool StoreProlog(const void* record);
     int Lesefehler(const std::string& was);
+    // A holding search that could not read every holding: kHookLesefehler, with what follows
+    // (`folge`) and the search's reason.
+    int SuchLesefehler(const benvar::Status& suche, const char* folge);
     int MacheGegenstand(const char* name, ERBVermoegensgegenstandQOnDemand& od);
     template <class R, class S>
     int NeuerDatensatz(S& set, R* rec, const char* name);

@@ -24,6 +24,7 @@ const char kAnteile[] = "Anteilsbewertung";
 const char kGrund[] = "Grundvermögen";
 const char kLaFo[] = "Grundbesitzwert";
 const char kGesamthand[] = "Vermögen und Schulden";
+const char kNichtGeprueft[] = "ob die Verknüpfung einen Kreis bildet, ist nicht bekannt; es wurde nichts geändert.";
 
 PtString Bezeichnung(const char* praefix, const PtString& name) {
     return name.IsEmpty() ? PtString(praefix) : PtString(praefix) + PtString(" „") + name + PtString("“");
@@ -46,6 +47,12 @@ bool ERBMainApp::StoreProlog(const void* record) {
 
 int ERBMainApp::Lesefehler(const std::string& was) {
     m_HookStatus = benvar::Status::Error(kHookLesefehler, was + " konnte nicht gelesen werden; es wurde nichts geändert.");
+    return kHookLesefehler;
+}
+
+int ERBMainApp::SuchLesefehler(const benvar::Status& suche, const char* folge) {
+    m_HookStatus =
+        benvar::Status::Error(kHookLesefehler, "Eine Beteiligung konnte nicht gelesen werden; " + std::string(folge) + " " + suche.message);
     return kHookLesefehler;
 }
 
@@ -205,11 +212,15 @@ int ERBMainApp::OnStoreSt12(ERBSNKSt12* statement) {
     if (erbbew::Sammle<ERBSNKSt18>(alt.m_objSetERBSt18, anteile, [&](ERBSNKSt18& k) { return erbbew::IstGesellschaft(k, statement); }) != 0)
         return Lesefehler("Eine Anteilsbewertung");
     std::vector<ERBSNKSt12*> oben;
+    benvar::Status suche;
     if (statement->m_bIsLinkedToERBSNKSt12 && erbbew::Sammle<ERBSNKSt12>(alt.m_objSetERBSt12, oben, [&](ERBSNKSt12& s) {
-                                                  return s.m_bIsLinkedToERBSNKSt12 == 0 && !Gleich(&s, statement) &&
-                                                         s.SearchFor(statement, nullptr) == 1;
+                                                  // The first one found is the top statement: later ones are not searched.
+                                                  return oben.empty() && s.m_bIsLinkedToERBSNKSt12 == 0 && !Gleich(&s, statement) &&
+                                                         erbbew::Gefunden(s, s.SearchFor(statement, nullptr), suche);
                                               }) != 0)
         return Lesefehler("Ein Betriebsvermögen");
+    // The top statement is not known when a holding before it could not be read.
+    if (!suche.ok()) return SuchLesefehler(suche, "es wurde nichts geändert.");
     const int hat = HatGegenstand(statement->m_odERBVermoegensgegenstand);
     if (hat == kMapSetLesefehler) return Lesefehler("Der Vermögensgegenstand des Betriebsvermögens");
 
@@ -403,10 +414,11 @@ int ERBMainApp::OnConnectSt12(ERBSNKSt12* statement) {
         // such a circle is taken back.
         std::vector<ERBSNKSt12*> halter;
         int fehler = 0;
+        benvar::Status suche;
         if (erbbew::Sammle<ERBSNKSt12>(alt.m_objSetERBSt12, halter,
                                        [&](ERBSNKSt12& s) {
                                            return erbbew::Haelt<ERBSNKSt12>(s.m_objSetERBSNKSt12PersG, statement, fehler) &&
-                                                  statement->SearchFor(&s, nullptr) == 1;
+                                                  erbbew::Gefunden(*statement, statement->SearchFor(&s, nullptr), suche);
                                        }) != 0 ||
             fehler != 0)
             return Lesefehler("Ein Betriebsvermögen");
@@ -420,12 +432,14 @@ int ERBMainApp::OnConnectSt12(ERBSNKSt12* statement) {
                                            alt.m_objSetERBSt12.ForEach([&](ERBSNKSt12& s) {
                                                if (!kreis && s.m_pobjERBSNKSt12Ex &&
                                                    erbbew::Haelt<ERBSNKSt18>(s.m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, &k, fehler))
-                                                   kreis = statement->SearchFor(&s, nullptr) == 1;
+                                                   kreis = erbbew::Gefunden(*statement, statement->SearchFor(&s, nullptr), suche);
                                            });
                                            return kreis;
                                        }) != 0 ||
             fehler != 0)
             return Lesefehler("Eine Anteilsbewertung");
+        // Whether the link closes a circle is not known: refused as every failed read.
+        if (!suche.ok()) return SuchLesefehler(suche, kNichtGeprueft);
         if (!halter.empty() || !anteile.empty()) {
             for (ERBSNKSt12* h : halter) erbbew::Entferne<ERBSNKSt12>(h->m_objSetERBSNKSt12PersG, statement);
             if (!halter.empty()) statement->m_bIsLinkedToERBSNKSt12 = 0;
@@ -451,14 +465,16 @@ int ERBMainApp::OnConnectSt18(ERBSNKSt18* valuation) {
         if (valuation->m_odERBSNKSt12.GetReferenz(gesellschaft) != 0) return Lesefehler("Das Betriebsvermögen der Anteilsbewertung");
         std::vector<ERBSNKSt12*> halter;
         int rc = 0, fehler = 0;
+        benvar::Status suche;
         if (gesellschaft) {
             rc = erbbew::Sammle<ERBSNKSt12>(alt.m_objSetERBSt12, halter, [&](ERBSNKSt12& s) {
                 return s.m_pobjERBSNKSt12Ex && erbbew::Haelt<ERBSNKSt18>(s.m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, valuation, fehler) &&
-                       gesellschaft->SearchFor(&s, nullptr) == 1;
+                       erbbew::Gefunden(*gesellschaft, gesellschaft->SearchFor(&s, nullptr), suche);
             });
             valuation->m_odERBSNKSt12.Unget(gesellschaft);
         }
         if (rc != 0 || fehler != 0) return Lesefehler("Ein Betriebsvermögen");
+        if (!suche.ok()) return SuchLesefehler(suche, kNichtGeprueft);
         if (!halter.empty()) {
             for (ERBSNKSt12* h : halter) erbbew::Entferne<ERBSNKSt18>(h->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, valuation);
             valuation->m_bIsLinkedToERBSNKSt12 = 0;

@@ -53,11 +53,16 @@ int ERBMainApp::OnStoreBetriebsvermoegen(ERBSNKBV2009* business) {
     ERBStErklAlternative& alt = *m_pAlternative;
     // Read first: the top business whose net asset value holds this one at any depth.
     std::vector<ERBSNKBV2009*> oben;
+    benvar::Status suche;
     if (business->m_bIsLinkedToERBSNKSW2009 && erbbew::Sammle<ERBSNKBV2009>(alt.m_objSetERBSNKBV2009, oben, [&](ERBSNKBV2009& b) {
-                                                   return b.m_bIsLinkedToERBSNKSW2009 == 0 && b.m_pobjERBSNKSW2009 &&
-                                                          !Gleich(&b, business) && b.m_pobjERBSNKSW2009->SearchFor(business) == 1;
+                                                   ERBSNKSW2009* sw = b.m_pobjERBSNKSW2009;
+                                                   // The first one found is the top business: later ones are not searched.
+                                                   return oben.empty() && b.m_bIsLinkedToERBSNKSW2009 == 0 && sw && !Gleich(&b, business) &&
+                                                          erbbew::Gefunden(*sw, sw->SearchFor(business), suche);
                                                }) != 0)
         return Lesefehler("Ein Betriebsvermögen");
+    // The top business is not known when a holding before it could not be read.
+    if (!suche.ok()) return SuchLesefehler(suche, "es wurde nichts geändert.");
     ERBVermoegensgegenstand* vorhanden = nullptr;
     if (business->m_odERBVermoegensgegenstand.GetReferenz(vorhanden) != 0)
         return Lesefehler("Der Vermögensgegenstand des Betriebsvermögens");
@@ -104,15 +109,20 @@ int ERBMainApp::OnConnectBetriebsvermoegen(ERBSNKBV2009* business) {
         // business reaches (or that is this business) gives it back.
         std::vector<ERBSNKBV2009*> halter;
         int fehler = 0;
+        benvar::Status suche;
+        ERBSNKSW2009* eigener = business->m_pobjERBSNKSW2009;
         if (erbbew::Sammle<ERBSNKBV2009>(alt.m_objSetERBSNKBV2009, halter,
                                          [&](ERBSNKBV2009& h) {
                                              if (!h.m_pobjERBSNKSW2009 || !HaeltBetrieb(*h.m_pobjERBSNKSW2009, business, fehler))
                                                  return false;
                                              return Gleich(&h, business) ||
-                                                    (business->m_pobjERBSNKSW2009 && business->m_pobjERBSNKSW2009->SearchFor(&h) == 1);
+                                                    (eigener && erbbew::Gefunden(*eigener, eigener->SearchFor(&h), suche));
                                          }) != 0 ||
             fehler != 0)
             return Lesefehler("Ein Betriebsvermögen");
+        // Whether the link closes a circle is not known: refused as every failed read.
+        if (!suche.ok())
+            return SuchLesefehler(suche, "ob die Verknüpfung einen Kreis bildet, ist nicht bekannt; es wurde nichts geändert.");
         if (!halter.empty()) {
             for (ERBSNKBV2009* h : halter)
                 Beteiligungssets(*h->m_pobjERBSNKSW2009, [&](ERBSNKBV2009QSet& set) { erbbew::Entferne<ERBSNKBV2009>(set, business); });

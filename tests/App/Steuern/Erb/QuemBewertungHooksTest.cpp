@@ -1083,4 +1083,137 @@ TEST_F(BewertungHooksTest, AReadFailureChangesNothing) {
     EXPECT_GT(fehlgeschlagen, 0);
 }
 
+// A holding that cannot be read deep in a chain of holdings. D holds X, X holds Y, Y holds B;
+// X and Y are held only (no record of the alternative's own sets), so the hooks' walks of those
+// sets never read Y, only the holding searches do. With Y unreadable, storing B cannot find the
+// top statement that takes its value (D), and a link of D into B cannot be checked for a circle
+// (D → X → Y → B → D): both hooks refuse with nothing changed, where the search used to answer
+// "not there" and let both through. Once Y reads again, the same link is found to be a circle.
+TEST_F(BewertungHooksTest, AnUnreadableHoldingInAChainIsNoPassForTheSearch) {
+    Beginne();
+    ERBSNKSt12* b = NeuerBetrieb("B", 30000);
+    ERBSNKSt12* d = NeuerBetrieb("D", 20000);
+    ASSERT_TRUE(b && d);
+    auto gehalten = [&](const char* name) {
+        auto* s = new ERBSNKSt12(m_pApp->GetProjectBase());
+        s->m_Firmenname = name;
+        s->m_bIsLinkedToERBSNKSt12 = 1;
+        return s;
+    };
+    ERBSNKSt12* x = gehalten("X");
+    ERBSNKSt12* y = gehalten("Y");
+    d->m_objSetERBSNKSt12PersG.Append(x);
+    x->m_objSetERBSNKSt12PersG.Append(y);
+    y->m_objSetERBSNKSt12PersG.Append(b);
+    b->m_bIsLinkedToERBSNKSt12 = 1;
+    for (ERBSNKSt12* s : {y, x, b, d}) ASSERT_EQ(s->StoreMap(1, 0), 0);
+    ASSERT_EQ(m_pApp->OnStoreSt12(b), 0);  // all readable: D is B's top statement
+    const PtOid unlesbar = y->GetObject()->GetOid();
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CloseApp();
+    CloseDb();
+
+    kvtest::ScopedFaultyStorage faults;
+    faults.FailRecord(unlesbar, kOdbIoError);
+    OpenDb();
+    Oeffne();
+    ASSERT_NE(m_pAlt, nullptr);
+    b = Record<ERBSNKSt12>(m_pAlt->m_objSetERBSt12, 1);
+    d = Record<ERBSNKSt12>(m_pAlt->m_objSetERBSt12, 2);
+    ASSERT_TRUE(b && d);
+    ASSERT_EQ(b->m_Firmenname.Str(), "B");
+    ASSERT_EQ(d->m_Firmenname.Str(), "D");
+    const double bvVorher = m_pAlt->m_BVWertInland;
+    const double bVorher = b->m_WarenBewG;
+
+    b->m_WarenBewG = 45000;  // typed in the form
+    EXPECT_EQ(m_pApp->OnStoreSt12(b), ERBSNKApp::kHookLesefehler);
+    EXPECT_NE(m_pApp->GetHookStatus().message.find("konnte nicht gelesen werden; es wurde nichts geändert."), std::string::npos)
+        << m_pApp->GetHookStatus().message;
+    // It is the search that met Y (the hook's own walks read no record of the chain).
+    EXPECT_NE(m_pApp->GetHookStatus().message.find("die Prüfung der Beteiligungen blieb unvollständig"), std::string::npos)
+        << m_pApp->GetHookStatus().message;
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, bvVorher);
+    b->m_WarenBewG = bVorher;  // the form takes its entry back
+
+    b->m_objSetERBSNKSt12PersG.Append(d);  // the form links D into B
+    d->m_bIsLinkedToERBSNKSt12 = 1;
+    EXPECT_EQ(m_pApp->OnConnectSt12(d), ERBSNKApp::kHookLesefehler);
+    EXPECT_NE(m_pApp->GetHookStatus().message.find("ob die Verknüpfung einen Kreis bildet, ist nicht bekannt"), std::string::npos)
+        << m_pApp->GetHookStatus().message;
+    // Nothing changed by the hook: the link stands as the form made it, for the form to take back.
+    EXPECT_EQ(b->m_objSetERBSNKSt12PersG.GetNum(), 1);
+    EXPECT_EQ(d->m_bIsLinkedToERBSNKSt12, 1);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, bvVorher);
+
+    faults.Clear();
+    EXPECT_EQ(m_pApp->OnConnectSt12(d), ERBSNKApp::kHookKreis);  // D → X → Y → B → D
+    EXPECT_EQ(b->m_objSetERBSNKSt12PersG.GetNum(), 0);
+    EXPECT_EQ(d->m_bIsLinkedToERBSNKSt12, 0);
+    CloseApp();
+    CloseDb();
+}
+
+// The same for 2009 businesses: Z's net asset value holds X, X's holds Y, Y's holds H; X and Y
+// are held only. With Y unreadable, storing H cannot find its top business (Z), and a link of Z
+// into H's net asset value cannot be checked for a circle.
+TEST_F(Betrieb2009Test, AnUnreadableHoldingInAChainIsNoPassForTheSearch) {
+    Beginne(PtDate(2012, 6, 30));
+    ERBSNKBV2009* h = Neu("H", 600000);
+    ERBSNKBV2009* z = Neu("Z", 400000);
+    ASSERT_TRUE(h && z);
+    auto gehalten = [&](const char* name) {
+        auto* b = new ERBSNKBV2009(m_pApp->GetProjectBase());
+        b->m_Firmenname = name;
+        b->m_pobjERBSNKSW2009 = new ERBSNKSW2009(m_pApp->GetProjectBase());
+        b->m_bIsLinkedToERBSNKSW2009 = 1;
+        return b;
+    };
+    ERBSNKBV2009* x = gehalten("X");
+    ERBSNKBV2009* y = gehalten("Y");
+    z->m_pobjERBSNKSW2009->m_objSetERBSNKBV2009PersG.Append(x);
+    x->m_pobjERBSNKSW2009->m_objSetERBSNKBV2009KapG.Append(y);
+    y->m_pobjERBSNKSW2009->m_objSetERBSNKBV2009PersG.Append(h);
+    h->m_bIsLinkedToERBSNKSW2009 = 1;
+    for (ERBSNKBV2009* b : {y, x, h, z}) ASSERT_EQ(b->StoreMap(1, 0), 0);
+    const PtOid unlesbar = y->GetObject()->GetOid();
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CloseApp();
+    CloseDb();
+
+    kvtest::ScopedFaultyStorage faults;
+    faults.FailRecord(unlesbar, kOdbIoError);
+    OpenDb();
+    Oeffne();
+    ASSERT_NE(m_pAlt, nullptr);
+    h = Betrieb(0);
+    z = Betrieb(1);
+    ASSERT_TRUE(h && z && h->m_pobjERBSNKSW2009 && z->m_pobjERBSNKSW2009);
+    const double bvVorher = m_pAlt->m_BVWertInland;
+
+    EXPECT_EQ(m_pApp->OnStoreBetriebsvermoegen(h), ERBSNKApp::kHookLesefehler);
+    EXPECT_NE(m_pApp->GetHookStatus().message.find("konnte nicht gelesen werden; es wurde nichts geändert."), std::string::npos)
+        << m_pApp->GetHookStatus().message;
+    // It is the search that met Y (the hook's own walks read no record of the chain).
+    EXPECT_NE(m_pApp->GetHookStatus().message.find("die Prüfung der Beteiligungen blieb unvollständig"), std::string::npos)
+        << m_pApp->GetHookStatus().message;
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, bvVorher);
+
+    h->m_pobjERBSNKSW2009->m_objSetERBSNKBV2009PersG.Append(z);  // the form links Z into H
+    z->m_bIsLinkedToERBSNKSW2009 = 1;
+    EXPECT_EQ(m_pApp->OnConnectBetriebsvermoegen(z), ERBSNKApp::kHookLesefehler);
+    EXPECT_NE(m_pApp->GetHookStatus().message.find("ob die Verknüpfung einen Kreis bildet, ist nicht bekannt"), std::string::npos)
+        << m_pApp->GetHookStatus().message;
+    EXPECT_EQ(h->m_pobjERBSNKSW2009->m_objSetERBSNKBV2009PersG.GetNum(), 1);
+    EXPECT_EQ(z->m_bIsLinkedToERBSNKSW2009, 1);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, bvVorher);
+
+    faults.Clear();
+    EXPECT_EQ(m_pApp->OnConnectBetriebsvermoegen(z), ERBSNKApp::kHookKreis);  // Z → X → Y → H → Z
+    EXPECT_EQ(h->m_pobjERBSNKSW2009->m_objSetERBSNKBV2009PersG.GetNum(), 0);
+    EXPECT_EQ(z->m_bIsLinkedToERBSNKSW2009, 0);
+    CloseApp();
+    CloseDb();
+}
+
 }  // namespace
