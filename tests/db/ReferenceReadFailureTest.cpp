@@ -399,6 +399,57 @@ TEST_P(ReferenceReadFailureTest, ShareIsNotRemovedPastAnUnreadableShare) {
     wieder.m_objSetERBErben.Unget(erbe);
 }
 
+// Dividing the farm item (50,000) between Berger and a second heir, 1/2 each, needs both heirs:
+// with the second unreadable, Berger's share keeps its 100 % and nothing is stored.
+TEST_P(ReferenceReadFailureTest, DivisionWithOneUnreadableHeirChangesNoShare) {
+    PtOid zweiter = 0;
+    {
+        Reopen();
+        auto alt = Oeffne();
+        ERBErben* erbe = Erstes<ERBErben>(alt->m_objSetERBErben);
+        ASSERT_NE(erbe, nullptr);
+        erbe->m_nNenner = 2;
+        erbe->StoreMap(0, 0);
+        alt->m_objSetERBErben.Unget(erbe);
+        MapBase* m = nullptr;
+        ASSERT_EQ(alt->m_objSetERBErben.CreateNewMap(m, true, false), 0);
+        auto* adler = static_cast<ERBErben*>(m);
+        adler->m_Name = "Adler";
+        adler->m_nZaehler = 1;
+        adler->m_nNenner = 2;
+        ASSERT_EQ(alt->StoreMap(1, 0), 0);
+        Save();
+        zweiter = adler->GetObject()->GetOid();
+    }
+    kvtest::ScopedFaultyStorage faults;
+    auto alt = OeffneMitFehler(faults, zweiter);
+    ERBLaFo* hof = Erstes<ERBLaFo>(alt->m_objSetERBLaFo);
+    ASSERT_NE(hof, nullptr);
+    ERBVermoegensgegenstand* item = nullptr;
+    ASSERT_EQ(hof->m_odERBVermoegensgegenstand.GetReferenz(item), 0);
+    ASSERT_NE(item, nullptr);
+    const int vorher = GetGlobalStoreList()->GetCount();
+    EXPECT_EQ(alt->DivideVGtoErben(item), kMapSetLesefehler);
+    EXPECT_EQ(GetGlobalStoreList()->GetCount(), vorher) << "nothing joins the store list";
+    ASSERT_EQ(item->m_objSetERBAnteil.GetNum(), 1);
+    ERBAnteil* anteil = Erstes<ERBAnteil>(item->m_objSetERBAnteil);
+    ASSERT_NE(anteil, nullptr);
+    EXPECT_DOUBLE_EQ(anteil->m_Anteilprozent, 100);
+    EXPECT_DOUBLE_EQ(anteil->m_Anteilwert, 50000);
+    item->m_objSetERBAnteil.Unget(anteil);
+
+    faults.Clear();
+    EXPECT_EQ(alt->DivideVGtoErben(item), 0);
+    ASSERT_EQ(item->m_objSetERBAnteil.GetNum(), 2) << "one share for each heir";
+    anteil = Erstes<ERBAnteil>(item->m_objSetERBAnteil);
+    ASSERT_NE(anteil, nullptr);
+    EXPECT_DOUBLE_EQ(anteil->m_Anteilprozent, 50);
+    EXPECT_DOUBLE_EQ(anteil->m_Anteilwert, 25000) << "50,000 x 50 / 100";
+    item->m_objSetERBAnteil.Unget(anteil);
+    hof->m_odERBVermoegensgegenstand.Unget(item);
+    alt->m_objSetERBLaFo.Unget(hof);
+}
+
 // The fee-basis list of separately valued items is never handed on incomplete.
 TEST_P(ReferenceReadFailureTest, FeeBasisListIsRefusedNotShortened) {
     kvtest::ScopedFaultyStorage faults;
