@@ -177,7 +177,11 @@ int ERBErben::RemoveERBAnteil(ERBAnteil* share) {
     bool found = false;
     for (int i = 0;; ++i) {
         ERBAnteil* s = nullptr;
-        if (m_objSetERBAnteil.Get(s, i) != 0 || !s) break;
+        const int rc = m_objSetERBAnteil.Get(s, i);
+        if (rc == kMapSetEnde) break;
+        // The share may stand behind one that cannot be read: not "not found".
+        if (rc != 0) return rc;
+        if (!s) continue;  // a share marked for deletion
         if (s == share) {
             found = true;
             break;  // still the set's current element; deleted below without release

@@ -45,6 +45,10 @@ bool SeatOn(SetT& set, Rec* rec) {
 
 int ERBStErklAlternative::DivideVGtoErben(ERBVermoegensgegenstand* item) {
     if (!item) return 0;
+    // Every heir and every share of the item is read before anything changes: a division from
+    // the heirs that could be read would store shares that do not add up.
+    if (const int rc = m_objSetERBErben.ForEach([](ERBErben&) {}); rc != 0) return rc;
+    if (const int rc = item->m_objSetERBAnteil.ForEach([](ERBAnteil&) {}); rc != 0) return rc;
     ERBAnteilIndex index(item);
     int anteilRc = 0;
     const int rc = m_objSetERBErben.ForEach([&](ERBErben& erbe) {
@@ -53,7 +57,7 @@ int ERBStErklAlternative::DivideVGtoErben(ERBVermoegensgegenstand* item) {
         if (!ERBVerteilungsLauf::Vormerken(&erbe, false)) erbe.StoreMap(0, 0);
     });
     item->StoreMap(0, 0);
-    // The first read error, for a caller that asks; the shares that could be read are divided.
+    // A read error met all the same (a share's end), for a caller that asks.
     return rc != 0 ? rc : anteilRc;
 }
 

@@ -177,8 +177,11 @@ int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir) {
 
     if (share) {
         if (heir->m_nZaehler == 0 && heir->m_nNenner == 0 && share->m_SonstigerErwerb == 0.0) {
-            share->Remove();  // ends the share map: it is not given back
-            return 0;
+            // Ends the share map: it is not given back. A share that stays (an end or another
+            // share could not be read) is given back and the read error reported.
+            const int rc = share->Remove();
+            if (rc != 0 && fetched) m_objSetERBAnteil.Unget(share);
+            return rc;
         }
     } else {
         if (heir->m_nZaehler == 0 || heir->m_nNenner == 0) return 0;
@@ -267,8 +270,13 @@ int ERBVermoegensgegenstand::RemoveVertragZugDritter(ERBStErklAlternative* alter
 int ERBVermoegensgegenstand::IsSonstigerErwerb(ERBErben* heir, double& value) {
     value = 0.0;
     if (m_objSetERBAnteil.GetNum() == 0 || !heir) return 0;
-    ERBAnteil* share = nullptr;
-    for (int i = 0; m_objSetERBAnteil.Get(share, i) == 0 && share; ++i) {
+    for (int i = 0;; ++i) {
+        ERBAnteil* share = nullptr;
+        const int rc = m_objSetERBAnteil.Get(share, i);
+        if (rc == kMapSetEnde) return 0;
+        // A share that cannot be read may be this heir's: that is no answer of "no share".
+        if (rc != 0) return rc;
+        if (!share) continue;  // a share marked for deletion
         if (IsHeirOf(share, heir)) {
             int result = 1;
             if (heir->m_nNenner != 0) {
@@ -281,13 +289,17 @@ int ERBVermoegensgegenstand::IsSonstigerErwerb(ERBErben* heir, double& value) {
         }
         m_objSetERBAnteil.Unget(share);
     }
-    return 0;
 }
 
 int ERBVermoegensgegenstand::RemoveERBAnteil(ERBAnteil* share) {
     if (m_objSetERBAnteil.GetNum() == 0 || !share) return -1;
-    ERBAnteil* s = nullptr;
-    for (int i = 0; m_objSetERBAnteil.Get(s, i) == 0 && s; ++i) {
+    for (int i = 0;; ++i) {
+        ERBAnteil* s = nullptr;
+        const int rc = m_objSetERBAnteil.Get(s, i);
+        if (rc == kMapSetEnde) return -1;
+        // The share may stand behind one that cannot be read: not "not found".
+        if (rc != 0) return rc;
+        if (!s) continue;  // a share marked for deletion
         bool found = SameRecord(s, share);
         m_objSetERBAnteil.Unget(s);
         if (!found) continue;
@@ -298,7 +310,6 @@ int ERBVermoegensgegenstand::RemoveERBAnteil(ERBAnteil* share) {
         StoreMap(0, 0);
         return 0;
     }
-    return -1;
 }
 
 int ERBAnteil::Insert(ERBVermoegensgegenstand* item, ERBErben* heir) {
@@ -327,11 +338,16 @@ int ERBAnteil::Remove() {
         // stays, or the end that could not be read would keep a reference to a deleted share.
         auto item = ex->m_odVermoegensgegenstand.Fetch();
         auto heir = ex->m_odErben.Fetch();
-        if (item.Lesefehler() || heir.Lesefehler()) {
+        // So are the other shares of both ends: one that cannot be read stops the removal at
+        // the second end after the first had already let go of this share.
+        int rc = item.Code() != 0 ? item.Code() : heir.Code();
+        if (rc == 0 && item) rc = item->m_objSetERBAnteil.ForEach([](ERBAnteil&) {});
+        if (rc == 0 && heir) rc = heir->m_objSetERBAnteil.ForEach([](ERBAnteil&) {});
+        if (rc != 0) {
             item.Reset();
             heir.Reset();
             MapBase::ReleaseLayerRef(this);
-            return kMapSetLesefehler;
+            return rc;
         }
         if (item) item->RemoveERBAnteil(this);
         if (heir) heir->RemoveERBAnteil(this);

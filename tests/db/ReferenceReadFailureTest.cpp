@@ -327,6 +327,129 @@ TEST_P(ReferenceReadFailureTest, ContractForAThirdPartyChangesNoShareWhenOneCann
     alt->m_objSetERBErben.Unget(erbe);
 }
 
+// Whether the heir holds a share in the farm item (1/1 of 50,000: a share by quota, answer 2)
+// is no "no share" while that share cannot be read.
+TEST_P(ReferenceReadFailureTest, ShareQuestionReportsAnUnreadableShare) {
+    kvtest::ScopedFaultyStorage faults;
+    auto alt = OeffneMitFehler(faults, m_HofAnteil);
+    ERBErben* erbe = Erstes<ERBErben>(alt->m_objSetERBErben);
+    ERBLaFo* hof = Erstes<ERBLaFo>(alt->m_objSetERBLaFo);
+    ASSERT_TRUE(erbe && hof);
+    ERBVermoegensgegenstand* item = nullptr;
+    ASSERT_EQ(hof->m_odERBVermoegensgegenstand.GetReferenz(item), 0);
+    ASSERT_NE(item, nullptr);
+    double wert = -1;
+    EXPECT_EQ(item->IsSonstigerErwerb(erbe, wert), kMapSetLesefehler);
+    EXPECT_DOUBLE_EQ(wert, 0);
+
+    faults.Clear();
+    EXPECT_EQ(item->IsSonstigerErwerb(erbe, wert), 2) << "100 % equals the quota 1/1";
+    EXPECT_DOUBLE_EQ(wert, 50000);
+    hof->m_odERBVermoegensgegenstand.Unget(item);
+    alt->m_objSetERBLaFo.Unget(hof);
+    alt->m_objSetERBErben.Unget(erbe);
+}
+
+// Removing the plot's share needs the heir's other shares read: with the farm share unreadable
+// the heir walk cannot tell where the plot's share stands, so nothing is removed at either end.
+TEST_P(ReferenceReadFailureTest, ShareIsNotRemovedPastAnUnreadableShare) {
+    kvtest::ScopedFaultyStorage faults;
+    auto alt = OeffneMitFehler(faults, m_HofAnteil);
+    ERBErben* erbe = Erstes<ERBErben>(alt->m_objSetERBErben);
+    ERBSNKBBW2* plot = Erstes<ERBSNKBBW2>(alt->m_objSetERBBBW2);
+    ASSERT_TRUE(erbe && plot);
+    ERBVermoegensgegenstand* item = nullptr;
+    ASSERT_EQ(plot->m_odERBVermoegensgegenstand.GetReferenz(item), 0);
+    ASSERT_NE(item, nullptr);
+    ERBAnteil* anteil = Erstes<ERBAnteil>(item->m_objSetERBAnteil);
+    ASSERT_NE(anteil, nullptr);
+
+    EXPECT_EQ(erbe->RemoveERBAnteil(anteil), kMapSetLesefehler) << "not -1, \"no such share\"";
+    EXPECT_EQ(erbe->m_objSetERBAnteil.GetNum(), m_Anteile);
+    EXPECT_EQ(anteil->Remove(), kMapSetLesefehler);
+    EXPECT_EQ(item->m_objSetERBAnteil.GetNum(), 1) << "the plot keeps its share";
+    EXPECT_EQ(erbe->m_objSetERBAnteil.GetNum(), m_Anteile) << "the heir keeps every share";
+    ASSERT_NE(anteil->GetObject(), nullptr);
+    EXPECT_FALSE(anteil->GetObject()->IsDeleted());
+    item->m_objSetERBAnteil.Unget(anteil);
+
+    ERBLaFo* hof = Erstes<ERBLaFo>(alt->m_objSetERBLaFo);
+    ERBVermoegensgegenstand* hofItem = nullptr;
+    ASSERT_EQ(hof->m_odERBVermoegensgegenstand.GetReferenz(hofItem), 0);
+    ASSERT_NE(hofItem, nullptr);
+    anteil = Erstes<ERBAnteil>(item->m_objSetERBAnteil);
+    EXPECT_EQ(hofItem->RemoveERBAnteil(anteil), kMapSetLesefehler) << "the farm's one share cannot be read";
+    item->m_objSetERBAnteil.Unget(anteil);
+    hof->m_odERBVermoegensgegenstand.Unget(hofItem);
+    alt->m_objSetERBLaFo.Unget(hof);
+
+    faults.Clear();
+    ASSERT_EQ(alt->StoreMap(1, 0), 0);
+    SpeichernNachFehler();
+    plot->m_odERBVermoegensgegenstand.Unget(item);
+    alt->m_objSetERBBBW2.Unget(plot);
+    alt->m_objSetERBErben.Unget(erbe);
+    alt.reset();
+    GetGlobalStoreList()->Clear();
+    Reopen();
+    ERBStErklAlternative wieder(dynamic_cast<StSteuerErklaerungsAlternative*>(m_Db.Get(m_Alt)));
+    erbe = Erstes<ERBErben>(wieder.m_objSetERBErben);
+    ASSERT_NE(erbe, nullptr);
+    EXPECT_EQ(erbe->m_objSetERBAnteil.GetNum(), m_Anteile) << "every share survives the next save";
+    wieder.m_objSetERBErben.Unget(erbe);
+}
+
+// Dividing the farm item (50,000) between Berger and a second heir, 1/2 each, needs both heirs:
+// with the second unreadable, Berger's share keeps its 100 % and nothing is stored.
+TEST_P(ReferenceReadFailureTest, DivisionWithOneUnreadableHeirChangesNoShare) {
+    PtOid zweiter = 0;
+    {
+        Reopen();
+        auto alt = Oeffne();
+        ERBErben* erbe = Erstes<ERBErben>(alt->m_objSetERBErben);
+        ASSERT_NE(erbe, nullptr);
+        erbe->m_nNenner = 2;
+        erbe->StoreMap(0, 0);
+        alt->m_objSetERBErben.Unget(erbe);
+        MapBase* m = nullptr;
+        ASSERT_EQ(alt->m_objSetERBErben.CreateNewMap(m, true, false), 0);
+        auto* adler = static_cast<ERBErben*>(m);
+        adler->m_Name = "Adler";
+        adler->m_nZaehler = 1;
+        adler->m_nNenner = 2;
+        ASSERT_EQ(alt->StoreMap(1, 0), 0);
+        Save();
+        zweiter = adler->GetObject()->GetOid();
+    }
+    kvtest::ScopedFaultyStorage faults;
+    auto alt = OeffneMitFehler(faults, zweiter);
+    ERBLaFo* hof = Erstes<ERBLaFo>(alt->m_objSetERBLaFo);
+    ASSERT_NE(hof, nullptr);
+    ERBVermoegensgegenstand* item = nullptr;
+    ASSERT_EQ(hof->m_odERBVermoegensgegenstand.GetReferenz(item), 0);
+    ASSERT_NE(item, nullptr);
+    const int vorher = GetGlobalStoreList()->GetCount();
+    EXPECT_EQ(alt->DivideVGtoErben(item), kMapSetLesefehler);
+    EXPECT_EQ(GetGlobalStoreList()->GetCount(), vorher) << "nothing joins the store list";
+    ASSERT_EQ(item->m_objSetERBAnteil.GetNum(), 1);
+    ERBAnteil* anteil = Erstes<ERBAnteil>(item->m_objSetERBAnteil);
+    ASSERT_NE(anteil, nullptr);
+    EXPECT_DOUBLE_EQ(anteil->m_Anteilprozent, 100);
+    EXPECT_DOUBLE_EQ(anteil->m_Anteilwert, 50000);
+    item->m_objSetERBAnteil.Unget(anteil);
+
+    faults.Clear();
+    EXPECT_EQ(alt->DivideVGtoErben(item), 0);
+    ASSERT_EQ(item->m_objSetERBAnteil.GetNum(), 2) << "one share for each heir";
+    anteil = Erstes<ERBAnteil>(item->m_objSetERBAnteil);
+    ASSERT_NE(anteil, nullptr);
+    EXPECT_DOUBLE_EQ(anteil->m_Anteilprozent, 50);
+    EXPECT_DOUBLE_EQ(anteil->m_Anteilwert, 25000) << "50,000 x 50 / 100";
+    item->m_objSetERBAnteil.Unget(anteil);
+    hof->m_odERBVermoegensgegenstand.Unget(item);
+    alt->m_objSetERBLaFo.Unget(hof);
+}
+
 // The fee-basis list of separately valued items is never handed on incomplete.
 TEST_P(ReferenceReadFailureTest, FeeBasisListIsRefusedNotShortened) {
     kvtest::ScopedFaultyStorage faults;
