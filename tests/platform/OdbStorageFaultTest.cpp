@@ -351,16 +351,27 @@ TEST_F(OdbFaultTest, MissingFolderIsNotMade) {
 // does not open.
 TEST_F(OdbFaultTest, NewDatabaseAppearsOnlyWhole) {
     for (int round = 0; round < 5; ++round) {
+        int fertig[2];
+        ASSERT_EQ(pipe(fertig), 0);
         pid_t child = fork();
         if (child == 0) {
+            close(fertig[0]);
             for (int i = 0;; ++i) {
                 PtBase db;
                 db.Open(m_Dir + "/r" + std::to_string(round) + "-" + std::to_string(i) + ".kvdb");
+                const char c = 1;
+                (void)!write(fertig[1], &c, 1);
             }
         }
-        usleep(static_cast<useconds_t>(3000 + round * 7000));
+        close(fertig[1]);
+        // Wait for the first whole database of this round, however slow the machine, so the kill
+        // below lands while the child is in the middle of making further ones.
+        char c = 0;
+        ASSERT_EQ(read(fertig[0], &c, 1), 1);
+        usleep(static_cast<useconds_t>(round * 7000));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
+        close(fertig[0]);
     }
     int made = 0;
     for (const auto& e : std::filesystem::directory_iterator(m_Dir)) {
