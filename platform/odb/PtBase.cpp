@@ -445,7 +445,7 @@ void PtBase::Refresh() {
     if (!ReadSeq(seq).ok() || seq == m_nSeenSeq) return;
     std::vector<PtObject*> refreshed;
     std::vector<PtObject*> held;
-    m_Cache.ForEach([&](PtOid, PtObject* o) {
+    m_Cache.ForEachInOrder([&](PtOid, PtObject* o) {
         if (o->IsWritten() && !o->IsDirty() && !o->IsQueued() && !o->IsDeleted()) held.push_back(o);
     });
     for (PtObject* o : held) {

@@ -35,7 +35,7 @@ void MapSetCore::Drop(PtOid oid) {
 
 void MapSetCore::DropAll() {
     OidMap<MapBase> open = std::move(m_Open);
-    open.ForEach([](PtOid, MapBase* map) { MapBase::ReleaseLayerRef(map); });
+    open.ForEachInOrder([](PtOid, MapBase* map) { MapBase::ReleaseLayerRef(map); });
 }
 
 void MapSetCore::EnlistOwner() {
@@ -121,13 +121,13 @@ int MapSetCore::baseUnget(MapBase* map) {
 
 void MapSetCore::RefreshOpenObjects() {
     std::vector<MapBase*> open;
-    m_Open.ForEach([&](PtOid, MapBase* map) { open.push_back(map); });
+    m_Open.ForEachInOrder([&](PtOid, MapBase* map) { open.push_back(map); });
     for (MapBase* m : open) m->RefreshMap();
 }
 
 void MapSetCore::StoreOpenObjects() {
     std::vector<MapBase*> open;
-    m_Open.ForEach([&](PtOid, MapBase* map) { open.push_back(map); });
+    m_Open.ForEachInOrder([&](PtOid, MapBase* map) { open.push_back(map); });
     for (MapBase* m : open)
         if (!m->GetObject()->IsDeleted()) m->StoreMap(1, 0);
     EnlistOwner();
@@ -238,7 +238,7 @@ int MapSet::LoadAllObjects() {
 }
 
 void MapSet::RemoveFlags(unsigned int flags) {
-    m_Open.ForEach([&](PtOid, MapBase* map) { map->ResetMapFlags(flags); });
+    m_Open.ForEachInOrder([&](PtOid, MapBase* map) { map->ResetMapFlags(flags); });
 }
 
 int MapSet::Query(MapQuery* query, DependMapSet* result) {
@@ -295,7 +295,7 @@ int QRefMapOnDemand::SetReference(MapBase* map) {
 
 void QRefMapOnDemand::StoreObject(int withChildren, int) {
     std::vector<MapBase*> open;
-    m_Open.ForEach([&](PtOid, MapBase* map) { open.push_back(map); });
+    m_Open.ForEachInOrder([&](PtOid, MapBase* map) { open.push_back(map); });
     for (MapBase* m : open)
         if (!m->GetObject()->IsDeleted()) m->StoreMap(withChildren, 0);
 }

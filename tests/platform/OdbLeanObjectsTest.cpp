@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <unordered_map>
@@ -58,6 +59,13 @@ TEST_P(OidMapTest, AgreesWithTheStandardMap) {
         EXPECT_EQ(reference.at(oid), v);
     });
     EXPECT_EQ(walked, reference.size());
+    std::vector<PtOid> order;
+    map.ForEachInOrder([&](PtOid oid, int* v) {
+        order.push_back(oid);
+        EXPECT_EQ(reference.at(oid), v);
+    });
+    EXPECT_EQ(order.size(), reference.size());
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << "in id order";
 }
 
 // Dense ranges fill the table and make long runs; erasing often moves entries back into holes.

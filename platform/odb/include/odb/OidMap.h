@@ -4,10 +4,13 @@
 // which a declaration with a million objects pays on every fetch). An empty map allocates
 // nothing.
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "odb/OdbStorage.h"
 
@@ -106,6 +109,18 @@ public:
         if (!m_pSlots) return;
         for (size_t i = 0; i <= m_nMask; ++i)
             if (m_pSlots[i].key != kEmpty) fn(m_pSlots[i].key, m_pSlots[i].value);
+    }
+
+    // Calls fn(oid, value) for every entry in id order: records made one after another lie one
+    // after another in memory, and a walk in that order stays in the processor's cache where one
+    // in hash order misses on every record. The map must not change meanwhile.
+    template <class Fn>
+    void ForEachInOrder(Fn fn) const {
+        std::vector<std::pair<PtOid, V*>> entries;
+        entries.reserve(m_nSize);
+        ForEach([&](PtOid oid, V* value) { entries.emplace_back(oid, value); });
+        std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [oid, value] : entries) fn(oid, value);
     }
 
 private:

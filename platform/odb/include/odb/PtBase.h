@@ -84,7 +84,7 @@ public:
     // Calls `fn` for every object held in memory.
     template <class Fn>
     void ForEachObject(Fn fn) {
-        m_Cache.ForEach([&](PtOid, PtObject* obj) { fn(obj); });
+        m_Cache.ForEachInOrder([&](PtOid, PtObject* obj) { fn(obj); });
     }
 
     // Deletions or entry points that wait for the next Commit.
