@@ -54,8 +54,14 @@ void CQuemCalcDocument::CreateGGW() {
         w.flags = flags;
         werte.push_back(w);
     }
-    for (dolmar::GGWWert& w : werte)
-        if (!std::isfinite(w.wert)) w.wert = 0;
+    // A value that is no finite number is never written (as 0 or otherwise): the values of the
+    // earlier run stay until every value can be computed.
+    for (const dolmar::GGWWert& w : werte) {
+        if (std::isfinite(w.wert)) continue;
+        Hinweis("Der Gegenstandswert \"" + (w.art == 70 ? std::string("Gesamterwerb") : w.text) +
+                "\" für die Honorarabrechnung ist keine gültige Zahl. Die Gegenstandswerte der letzten Berechnung bleiben unverändert.");
+        return;
+    }
     const int rc = dolmar::ErsetzeProjektGGWs(vj, werte);
     if (rc != 0) {
         Hinweis("Die Gegenstandswerte für die Honorarabrechnung konnten nicht gespeichert werden (Fehler " + std::to_string(rc) + ").");

@@ -2,6 +2,8 @@
 // whole acquisition as kind 70 with the date of death, the euro bit by the case's currency.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "CalcTestSupport.h"
 #include "dolmar/Mandant.h"
 #include "dolmar/ProjektGGW.h"
@@ -97,6 +99,41 @@ TEST_F(CalcGGW, ValuesAreHandedToTheHostWithTheTaxationDate) {
     auto werte = dolmar::GetProjektGGWs(m_Vj);
     EXPECT_EQ(werte.size(), 1u);
     for (auto* w : werte) dolmar::Release(w);
+}
+
+// A value that is no finite number (an item of infinite or undefined value) is never stored as 0:
+// the run says so, and the values of the earlier run stay (a business total of 250,000 in the
+// whole acquisition).
+TEST_F(CalcGGW, NonFiniteValueKeepsTheValuesOfTheEarlierRun) {
+    Datum(2024, 3, 15);
+    Erbe("Kind", "", 1, 1, 1);
+    Bank("Depot", 1000);
+    RechneMitJahr();
+    Alt().m_BVWertInland = 250000;
+    m_Doc->CreateGGW();
+    auto werte = dolmar::GetProjektGGWs(m_Vj);
+    ASSERT_EQ(werte.size(), 1u);
+    const double vorher = werte[0]->m_Wert;
+    EXPECT_GE(vorher, 250000);
+    for (auto* w : werte) dolmar::Release(w);
+
+    const struct {
+        const char* name;
+        double wert;
+    } faelle[] = {{"unendlich", std::numeric_limits<double>::infinity()},
+                  {"minus unendlich", -std::numeric_limits<double>::infinity()},
+                  {"keine Zahl", std::numeric_limits<double>::quiet_NaN()}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Alt().m_BVWertInland = f.wert;
+        m_Doc->m_Hinweise.Clear();
+        m_Doc->CreateGGW();
+        EXPECT_NE(m_Doc->HinweisText().find("bleiben unverändert"), std::string::npos) << m_Doc->HinweisText();
+        werte = dolmar::GetProjektGGWs(m_Vj);
+        ASSERT_EQ(werte.size(), 1u);
+        EXPECT_DOUBLE_EQ(werte[0]->m_Wert, vorher);
+        for (auto* w : werte) dolmar::Release(w);
+    }
 }
 
 }  // namespace
