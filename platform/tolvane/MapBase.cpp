@@ -139,6 +139,19 @@ namespace {
 // the second store would write the same values once more.
 thread_local int t_nStoreDepth = 0;
 thread_local uint32_t t_nStoreRound = 0;
+
+// Counts a nesting level for as long as it lives, so that an exception leaving an exchange does
+// not leave the thread believing it is still inside a store or a load.
+class Tiefe {
+public:
+    explicit Tiefe(int& n) : m_n(n) { ++m_n; }
+    ~Tiefe() { --m_n; }
+    Tiefe(const Tiefe&) = delete;
+    Tiefe& operator=(const Tiefe&) = delete;
+
+private:
+    int& m_n;
+};
 }  // namespace
 
 int MapBase::StoreMap(int withChildren, int noStoreList) {
@@ -147,9 +160,11 @@ int MapBase::StoreMap(int withChildren, int noStoreList) {
     const bool full = withChildren && !noStoreList;
     if (full && t_nStoreDepth > 0 && m_nStoreRound == t_nStoreRound && m_pStoredObject == m_pObject) return 0;
     StDataExchange ctx(0, withChildren ? StDataExchange::ActionStore : StDataExchange::ActionStoreSets);
-    ++t_nStoreDepth;
-    int r = MapDataExchange(&ctx);
-    --t_nStoreDepth;
+    int r = 0;
+    {
+        Tiefe tiefe(t_nStoreDepth);
+        r = MapDataExchange(&ctx);
+    }
     if (r != 0 || noStoreList) return r;
     GetGlobalStoreList()->Append(m_pObject);
     if (withChildren) m_pObject->SetStatus(m_pObject->GetStatus() | kDimFlagStored);
@@ -188,11 +203,9 @@ int MapBase::LoadAllMap() {
     PtBase* db = GetDatabase();
     PtBase::ReadScope read(t_nDepth == 0 ? db : nullptr);
     if (t_nDepth == 0 && db) db->LoadOwnedTree(m_pObject);
-    ++t_nDepth;
+    Tiefe tiefe(t_nDepth);
     StDataExchange ctx(0, StDataExchange::ActionLoadAll);
-    int r = MapDataExchange(&ctx);
-    --t_nDepth;
-    return r;
+    return MapDataExchange(&ctx);
 }
 
 int MapBase::RunMapQuery(MapQuery* query) {
