@@ -29,18 +29,10 @@ benvar::Status Lesefehler(const std::string& was, const benvar::Status& ursache)
 // without item.
 template <class Rec>
 bool ItemWert(Rec& rec, double& wert, benvar::Status& status, const std::string& was) {
-    wert = 0;
-    ERBVermoegensgegenstand* item = nullptr;
-    const int rc = rec.m_odERBVermoegensgegenstand.Get(item, 0);
-    if (rc == kMapSetLesefehler) {
-        status = Lesefehler("Der Vermögensgegenstand " + was, rec.m_odERBVermoegensgegenstand.GetReadError());
-        return false;
-    }
-    if (rc == 0 && item) {
-        wert = item->m_Wert;
-        rec.m_odERBVermoegensgegenstand.Unget(item);
-    }
-    return true;
+    const benvar::Status lese = erbvg::WertAusGegenstand(rec.m_odERBVermoegensgegenstand, wert);
+    if (lese.ok()) return true;
+    status = Lesefehler("Der Vermögensgegenstand " + was, lese);
+    return false;
 }
 
 std::string Grundstueck(const ERBSNKBBW2& g) { return "des Grundstücks „" + g.m_Firmenname1.Str() + "“"; }

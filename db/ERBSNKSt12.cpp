@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ERBSNKSt12Rechnen.h"
+#include "ERBVermoegensgegenstand.h"
 #include "benvar/CTBetrag.h"
 
 KV_DEFINE_RECORD(ERBSNKSt12Ex, 1, ERBSNKSt12Ex_LAYOUT)
@@ -114,18 +115,10 @@ namespace {
 // The value of the item a record feeds: false on a read error, 0 without item.
 template <class Rec>
 bool ItemWert(Rec& rec, double& wert, benvar::Status& status, const std::string& was) {
-    wert = 0;
-    ERBVermoegensgegenstand* item = nullptr;
-    const int rc = rec.m_odERBVermoegensgegenstand.Get(item, 0);
-    if (rc == kMapSetLesefehler) {
-        status = Lesefehler("Der Vermögensgegenstand der " + was, rec.m_odERBVermoegensgegenstand.GetReadError());
-        return false;
-    }
-    if (rc == 0 && item) {
-        wert = item->m_Wert;
-        rec.m_odERBVermoegensgegenstand.Unget(item);
-    }
-    return true;
+    const benvar::Status lese = erbvg::WertAusGegenstand(rec.m_odERBVermoegensgegenstand, wert);
+    if (lese.ok()) return true;
+    status = Lesefehler("Der Vermögensgegenstand der " + was, lese);
+    return false;
 }
 
 // Whether a held record's own computation went through; the cycle note wins over its status.

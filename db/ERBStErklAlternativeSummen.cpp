@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ERBStErklAlternative.h"
+#include "ERBVermoegensgegenstand.h"
 
 namespace erbalt {
 bool AppendFeststellung(std::vector<ERBVermoegensgegenstand*>& items, ERBVermoegensgegenstand* item) {
@@ -177,14 +178,13 @@ namespace {
 // Adds m_Wert of the item a main-return reference yields (nothing without item); false when the
 // item could not be read.
 bool AddItemWert(ERBVermoegensgegenstandQOnDemand& ref, double& sum, benvar::Status& status) {
-    ERBVermoegensgegenstand* item = nullptr;
-    if (ref.GetReferenz(item) != 0) {
-        status = ref.GetReadError();
+    double wert = 0;
+    const benvar::Status lese = erbvg::WertAusGegenstand(ref, wert);
+    if (!lese.ok()) {
+        status = lese;
         return false;
     }
-    if (!item) return true;
-    sum += item->m_Wert;
-    ref.Unget(item);
+    sum += wert;
     return true;
 }
 }  // namespace

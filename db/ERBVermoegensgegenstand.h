@@ -71,4 +71,14 @@ benvar::Status WertInGegenstand(Ref& ref, double wert) {
     if (!item) return benvar::Status::Ok();
     return WertSetzen(*item, wert);
 }
+// Reads the value of the item the reference names into `wert` (0 without item): ok, or the
+// reference's read error, so that an item that cannot be read never counts as 0.
+template <class Ref>
+benvar::Status WertAusGegenstand(Ref& ref, double& wert) {
+    wert = 0;
+    auto item = ref.Fetch();
+    if (item.Lesefehler()) return item.GetStatus();
+    if (item) wert = item->m_Wert;
+    return benvar::Status::Ok();
+}
 }  // namespace erbvg

@@ -85,7 +85,6 @@ bool CQuemCalcLauf::BetriebBeguenstigtQuote(const ERBSNKBV2009& b) const {
 // Row 9 of the acquisition: every business record of the 2009 law, with the favoured part of the
 // acquirer's share.
 void CQuemCalcLauf::Betriebsvermoegen2009() {
-    ERBErben& e = *erbe;
     Walk<ERBSNKBV2009>(alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b) {
         // A business recorded by its manual value on the main return gives no line of its own.
         if (st1) {
