@@ -150,6 +150,8 @@ public:
     // ---- valuation (ERBSNKBV2009Berechnen.cpp); every step returns 1
     // The whole valuation: pages 2 to 4, the value handed to the estate item (whose shares are
     // divided again) and the acquirers' figures. Changes members in memory; the caller stores.
+    // 0 when the estate item or its shares could not be read (m_Lesefehler says why; the item
+    // keeps its value), else 1.
     virtual unsigned short Berechnen();
     // The same without the estate item: for views and printouts, which must not change the
     // item's value nor its stored shares. Loading a record runs it.
@@ -190,6 +192,8 @@ public:
     double m_PersGVerwverm = 0, m_PersGJungesVerwverm = 0;
     double m_QuoteVerwverm = 0, m_QuoteVerwvermGesamt = 0, m_QuoteBezugswert = 0;
     double m_SummeAnzahlBeschaeftigte = 0, m_SummeLoehne = 0, m_DurchschnittLoehne = 0, m_SummeSchuldenErwerber = 0;
+    // Why the last Berechnen could not hand its value to the estate item (ok when it could).
+    benvar::Status m_Lesefehler;
 
     // ---- array members (stored; see the list above)
     int m_Wirtschaftsjahr[5]{};          // int 24-28: the five financial years of the payroll

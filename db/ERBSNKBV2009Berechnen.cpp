@@ -13,6 +13,7 @@
 
 #include "ERBSNKBV2009.h"
 #include "ERBSNKRunden.h"
+#include "ERBVermoegensgegenstand.h"
 
 namespace {
 
@@ -71,34 +72,33 @@ unsigned short ERBSNKBV2009::BerechnenIntern(bool weitergeben) {
 
     BerechnenS4();
 
+    m_Lesefehler = benvar::Status::Ok();
     if (weitergeben) {
-        if (auto item = m_odERBVermoegensgegenstand.Fetch()) {
-            item->m_Wert = 0;
-            double wert = 0;
-            if (m_objERBSNKBasiswert.m_bBasiswertregelung != 0) {
-                wert = m_objERBSNKBasiswert.m_Basiswert;
-            } else {
-                switch (m_ArtDesUnternehmens) {
-                    case 1:
-                        wert = m_WertAnteilErwerber;
-                        break;
-                    case 2:
-                        wert = m_PersGWertGesamt;
-                        break;
-                    case 4:
-                        wert = m_KapGWertGesamt;
-                        break;
-                    default:
-                        break;
-                }
+        double wert = 0;
+        if (m_objERBSNKBasiswert.m_bBasiswertregelung != 0) {
+            wert = m_objERBSNKBasiswert.m_Basiswert;
+        } else {
+            switch (m_ArtDesUnternehmens) {
+                case 1:
+                    wert = m_WertAnteilErwerber;
+                    break;
+                case 2:
+                    wert = m_PersGWertGesamt;
+                    break;
+                case 4:
+                    wert = m_KapGWertGesamt;
+                    break;
+                default:
+                    break;
             }
-            item->m_Wert = Endlich(wert);
-            item->Calc();  // divides the value among the heirs' shares
         }
+        // An item (or a share of it) that cannot be read keeps its value and division, and the
+        // valuation is not reported as done.
+        m_Lesefehler = erbvg::WertInGegenstand(m_odERBVermoegensgegenstand, Endlich(wert));
     }
 
     BerechnenErwerber();
-    return 1;
+    return m_Lesefehler.ok() ? 1 : 0;
 }
 
 // ---------------------------------------------------------------- page 2

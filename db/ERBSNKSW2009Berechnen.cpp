@@ -40,8 +40,12 @@ std::string Grundstueck(const ERBSNKBBW2& g) { return "des Grundstücks „" + g
 std::string Betrieb(const ERBSNKBV2009& b) { return "des Betriebsvermögens „" + b.m_Firmenname.Str() + "“"; }
 
 // One level deep: the held record's own valuation, which reads the last results of its own net
-// asset value.
-void Bewerten(ERBSNKBV2009& b) { b.Berechnen(); }
+// asset value. False, with the reason, when it could not hand its value to its estate item.
+bool Bewerten(ERBSNKBV2009& b, benvar::Status& status) {
+    if (b.Berechnen() != 0) return true;
+    status = Lesefehler("Der Vermögensgegenstand " + Betrieb(b), b.m_Lesefehler);
+    return false;
+}
 
 }  // namespace
 
@@ -164,8 +168,12 @@ bool ERBSNKSW2009::Beteiligungen(ERBSNKBV2009QSet& set, double& zeile, const cha
         // Opening a record writes nothing: the holding counts at its item's value as last
         // stored, and only a computation asked for values it anew.
         if (!m_bBeimLaden) {
-            Bewerten(b);
+            const bool bewertet = Bewerten(b, status);
             if (kreis()) return;
+            if (!bewertet) {
+                weiter = false;
+                return;
+            }
             // Stored at once: the holder's value rests on what the held record now shows.
             b.StoreMap(1, 0);
         }

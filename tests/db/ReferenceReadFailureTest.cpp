@@ -9,6 +9,7 @@
 
 #include "ERBLaFo.h"
 #include "ERBSNKBBW2.h"
+#include "ERBSNKBV2009.h"
 #include "ERBSNKKapFord.h"
 #include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
@@ -464,6 +465,47 @@ TEST_P(ReferenceReadFailureTest, FeeBasisListIsRefusedNotShortened) {
     ASSERT_EQ(alt->GetGGWsFeststellung(items, st), 0) << st.message;
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0]->m_Bezeichnung, PtString("Grundstück"));
+}
+
+// A 2009 business valued by the base-value rule at 70,000 hands that value to its item (here the
+// farm's, holding 50,000) only when the item can be read; else the valuation is not done and says
+// why, and the item keeps 50,000.
+TEST_P(ReferenceReadFailureTest, BusinessValueIsNotHandedToAnUnreadableItem) {
+    kvtest::ScopedFaultyStorage faults;
+    Reopen();
+    auto alt = Oeffne();
+    ERBLaFo* hof = Erstes<ERBLaFo>(alt->m_objSetERBLaFo);
+    ASSERT_NE(hof, nullptr);
+    auto item = hof->m_odERBVermoegensgegenstand.Fetch();
+    ASSERT_TRUE(item);
+    MapBase* m = nullptr;
+    ASSERT_EQ(alt->m_objSetERBSNKBV2009.CreateNewMap(m, true, false), 0);
+    auto* betrieb = static_cast<ERBSNKBV2009*>(m);
+    betrieb->m_objERBSNKBasiswert.m_bBasiswertregelung = 1;
+    betrieb->m_objERBSNKBasiswert.m_Basiswert = 70000;
+    betrieb->m_odERBVermoegensgegenstand.SetReference(item.get());
+    item.Reset();
+    alt->m_objSetERBLaFo.Unget(hof);
+    ASSERT_EQ(alt->StoreMap(1, 0), 0);
+    Save();
+    alt.reset();
+    Reopen();
+    alt = Oeffne();
+    faults.FailRecord(m_Hof, GetParam().code);
+
+    betrieb = Erstes<ERBSNKBV2009>(alt->m_objSetERBSNKBV2009);
+    ASSERT_NE(betrieb, nullptr);
+    EXPECT_EQ(betrieb->Berechnen(), 0) << "not done";
+    ErwarteLesefehler(betrieb->m_Lesefehler);
+
+    faults.Clear();
+    EXPECT_EQ(betrieb->Berechnen(), 1) << betrieb->m_Lesefehler.message;
+    EXPECT_TRUE(betrieb->m_Lesefehler.ok());
+    auto gelesen = betrieb->m_odERBVermoegensgegenstand.Fetch();
+    ASSERT_TRUE(gelesen);
+    EXPECT_DOUBLE_EQ(gelesen->m_Wert, 70000);
+    gelesen.Reset();
+    alt->m_objSetERBSNKBV2009.Unget(betrieb);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ReferenceReadFailureTest,

@@ -188,7 +188,8 @@ void CQuemCalcLauf::HinweiseBetriebsvermoegen2009() {
             }
             if (!hinweis.empty()) d.Hinweis("Betriebsvermögen '" + firma + "': " + hinweis);
         }
-        b.Berechnen();
+        // An estate item or share that cannot be read fails the run like every other read.
+        if (b.Berechnen() == 0) d.Lesefehler(b.m_Lesefehler.code);
         // The valuation reads the last results of its net asset value: when that computation
         // stopped (holdings in a loop, a link that could not be read), they are not this
         // business's net asset value.

@@ -73,10 +73,10 @@ int ERBMainApp::OnStoreBetriebsvermoegen(ERBSNKBV2009* business) {
 
     if (!vorhanden && imSatz && business->m_bIsLinkedToERBSNKSW2009 == 0) MacheGegenstand(kBetrieb, business->m_odERBVermoegensgegenstand);
     // The business first, then the top holder that takes its value.
-    business->Berechnen();
+    if (business->Berechnen() == 0) return Lesefehler("Der Vermögensgegenstand des Betriebsvermögens");
     business->StoreMap(1, 0);
     if (!oben.empty()) {
-        oben.front()->Berechnen();
+        if (oben.front()->Berechnen() == 0) return Lesefehler("Der Vermögensgegenstand des übergeordneten Betriebsvermögens");
         oben.front()->StoreMap(1, 0);
     }
     alt.CalcBVWertInland();
@@ -93,7 +93,7 @@ int ERBMainApp::OnStoreSubstanzwert(ERBSNKBV2009* business) {
         sw->Berechnen(datum);
         sw->StoreMap(1, 0);
     }
-    business->Berechnen();
+    if (business->Berechnen() == 0) return Lesefehler("Der Vermögensgegenstand des Betriebsvermögens");
     business->StoreMap(1, 0);
     alt.CalcBVWertInland();
     alt.StoreMap(0, 0);
