@@ -213,4 +213,49 @@ TEST_F(DivisionPassBasics, InnerPassJoinsTheOuterOne) {
     EXPECT_EQ(heir->m_ErwerbVermaechtnis, -200.0);
 }
 
+// A heir that the pass has noted but that is marked meanwhile yields no heir to a share naming
+// it, as a fetch through the share's reference yields none: its quota leaves the base no more.
+TEST_F(DivisionPassBasics, MarkedHeirIsNotTakenFromThePass) {
+    ERBStErklAlternative alt(&m_Db);
+    auto* a = NewElement<ERBErben>(alt.m_objSetERBErben);
+    a->m_nZaehler = 1;
+    a->m_nNenner = 2;
+    auto* b = NewElement<ERBErben>(alt.m_objSetERBErben);
+    b->m_nZaehler = 1;
+    b->m_nNenner = 2;
+    auto* item = NewElement<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
+    item->m_Bezeichnung = "Girokonto";
+    item->m_Wert = 1000;
+    alt.DivideVGtoErben(item);
+    item->Calc();
+    ERBAnteil* shareA = nullptr;
+    ASSERT_EQ(item->m_objSetERBAnteil.Get(shareA, 0), 0);
+    shareA->m_SonstigerErwerb = 1;
+    shareA->m_Anteilprozent = 40;
+    item->m_objSetERBAnteil.Unget(shareA);
+    auto valueOf = [&](int i) {
+        ERBAnteil* s = nullptr;
+        EXPECT_EQ(item->m_objSetERBAnteil.Get(s, i), 0);
+        const double v = s ? s->m_Anteilwert : -1;
+        if (s) item->m_objSetERBAnteil.Unget(s);
+        return v;
+    };
+    {
+        ERBVerteilungsLauf lauf;
+        item->Calc();
+        // A's fixed share 1000 × 40 / 100 = 400 leaves A's quota of 50 out of the base:
+        // B gets (1000 − 400) × 50 / 50 = 600.
+        EXPECT_EQ(item->m_SummeErbanteile, 50.0);
+        EXPECT_EQ(valueOf(1), 600.0);
+        a->GetObject()->SetMarker(1);
+        item->Calc();
+        // A is marked: no heir, no quota taken out; B gets (1000 − 400) × 50 / 100 = 300.
+        EXPECT_EQ(item->m_SummeErbanteile, 100.0);
+        EXPECT_EQ(item->m_NichtVerteilt, 400.0);
+        EXPECT_EQ(valueOf(0), 400.0);
+        EXPECT_EQ(valueOf(1), 300.0);
+        a->GetObject()->SetMarker(0);
+    }
+}
+
 }  // namespace
