@@ -6,6 +6,7 @@
 #include "ERBErben.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
+#include "ERBVerteilungsLauf.h"
 #include "benvar/CTBetrag.h"
 #include "law/Date.h"
 
@@ -80,12 +81,20 @@ int ERBErben::CalcSonstigeErwerbe() {
     const int rc = m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
         ERBAnteilEx* ex = share.m_pobjERBAnteilEx;
         if (itemRc != 0 || !ex) return;
-        auto item = ex->m_odVermoegensgegenstand.Fetch();
-        if (item.Lesefehler()) {
-            itemRc = item.Code();  // an unreadable item is not an item without value
-            return;
+        // At the end of a pass many heirs walk their shares of the same items: each item is
+        // fetched once.
+        ERBVermoegensgegenstand* item = ERBVerteilungsLauf::GelesenerGegenstand(share);
+        decltype(ex->m_odVermoegensgegenstand.Fetch()) held;
+        if (!item) {
+            held = ex->m_odVermoegensgegenstand.Fetch();
+            if (held.Lesefehler()) {
+                itemRc = held.Code();  // an unreadable item is not an item without value
+                return;
+            }
+            item = held.get();
+            if (!item) return;
+            ERBVerteilungsLauf::GegenstandGelesen(item);
         }
-        if (!item) return;
         if (item->m_bVertragZugDritter != 0) {
             // A contract in favour of a third party: the full value, whatever the share.
             zugDritter += item->m_Wert;

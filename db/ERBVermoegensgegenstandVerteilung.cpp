@@ -104,12 +104,13 @@ int ERBVermoegensgegenstand::UpdateSonstigerErwerb() {
     const int rc = m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
         if (heirRc != 0) return;
         double q = 0.0;
-        auto heir = HeirOf(share);
-        if (heir.Lesefehler()) {
+        // Within a pass the heir is mostly noted already: it is recomputed once, at its end.
+        if (ERBErben* noted = ERBVerteilungsLauf::VorgemerkterErbe(share, true)) {
+            q = QuotaPercent(noted);
+        } else if (auto heir = HeirOf(share); heir.Lesefehler()) {
             heirRc = heir.Code();
             return;
-        }
-        if (heir) {
+        } else if (heir) {
             // Within a pass over many items the heir is recomputed once, at its end.
             const bool later = ERBVerteilungsLauf::Vormerken(heir.get(), true);
             if (!later) heir->CalcSonstigeErwerbe();

@@ -15,6 +15,27 @@ const std::vector<PtOid>* ShareIds(ERBVermoegensgegenstand* item) {
     const StSubObjectMengeEintrag* e = item->m_objSetERBAnteil.GetEintrag();
     return e ? &e->Elements().Oids() : nullptr;
 }
+
+// The id a reference of the share's extension names; 0 without one.
+template <class Ref>
+PtOid NamedId(const Ref& ref) {
+    const StSubObjectMengeEintrag* e = ref.GetEintrag();
+    return e ? e->Elements().GetOidAt(0) : 0;
+}
+
+// True while a fetch through a reference naming `oid` gives this very map: its object has that
+// id and is neither deleted nor marked (a fetch yields nothing for those), and no other map is
+// shared over it (a fetch takes the first shared map of the class).
+bool GibtReferenzWieder(MapBase* map, PtOid oid) {
+    const StFormularDimension* o = map ? map->GetObject() : nullptr;
+    if (!o || oid == 0 || o->GetOid() != oid || o->IsDeleted() || o->GetMarker() != 0) return false;
+    int shared = 0;
+    bool first = false;
+    o->ForEachShared([&](void* p) {
+        if (shared++ == 0) first = p == map;
+    });
+    return shared == 1 && first;
+}
 }  // namespace
 
 ERBVerteilungsLauf::ERBVerteilungsLauf() {
@@ -27,6 +48,7 @@ ERBVerteilungsLauf::ERBVerteilungsLauf() {
 ERBVerteilungsLauf::~ERBVerteilungsLauf() {
     if (!m_bAussen) return;
     Abschliessen();
+    GegenstaendeFreigeben();
     t_pLauf = nullptr;
 }
 
@@ -36,7 +58,7 @@ bool ERBVerteilungsLauf::Vormerken(ERBErben* heir, bool berechnen) {
     ERBVerteilungsLauf* lauf = t_pLauf;
     // Only maps that sets hold can be kept alive here; a caller's own map is handled at once.
     if (!lauf || !heir || !heir->GetObject() || !heir->IsLayerOwned()) return false;
-    auto [it, neu] = lauf->m_Gesehen.emplace(heir->GetObject(), lauf->m_Erben.size());
+    auto [it, neu] = lauf->m_Gesehen.emplace(heir->GetObject()->GetOid(), lauf->m_Erben.size());
     if (neu) {
         MapBase::AcquireLayerRef(heir);  // given back at the end of the pass
         lauf->m_Erben.push_back(Eintrag{heir, berechnen});
@@ -46,7 +68,50 @@ bool ERBVerteilungsLauf::Vormerken(ERBErben* heir, bool berechnen) {
     return true;
 }
 
+ERBErben* ERBVerteilungsLauf::VorgemerkterErbe(ERBAnteil& share, bool berechnen) {
+    ERBVerteilungsLauf* lauf = t_pLauf;
+    ERBAnteilEx* ex = share.m_pobjERBAnteilEx;
+    if (!lauf || !ex) return nullptr;
+    const PtOid oid = NamedId(ex->m_odErben);
+    auto it = lauf->m_Gesehen.find(oid);
+    if (it == lauf->m_Gesehen.end()) return nullptr;
+    Eintrag& e = lauf->m_Erben[it->second];
+    if (!GibtReferenzWieder(e.heir, oid)) return nullptr;
+    if (berechnen) e.berechnen = true;
+    return e.heir;
+}
+
+ERBVermoegensgegenstand* ERBVerteilungsLauf::GelesenerGegenstand(ERBAnteil& share) {
+    ERBVerteilungsLauf* lauf = t_pLauf;
+    ERBAnteilEx* ex = share.m_pobjERBAnteilEx;
+    if (!lauf || !lauf->m_bAbschluss || !ex) return nullptr;
+    const PtOid oid = NamedId(ex->m_odVermoegensgegenstand);
+    MapBase* item = oid ? lauf->m_Gegenstaende.Find(oid) : nullptr;
+    return GibtReferenzWieder(item, oid) ? static_cast<ERBVermoegensgegenstand*>(item) : nullptr;
+}
+
+void ERBVerteilungsLauf::GegenstandGelesen(ERBVermoegensgegenstand* item) {
+    ERBVerteilungsLauf* lauf = t_pLauf;
+    if (!lauf || !lauf->m_bAbschluss || !item || !item->GetObject() || !item->IsLayerOwned()) return;
+    if (lauf->m_Gegenstaende.Insert(item->GetObject()->GetOid(), item)) MapBase::AcquireLayerRef(item);
+}
+
+void ERBVerteilungsLauf::GegenstaendeFreigeben() {
+    OidMap<MapBase> items = std::move(m_Gegenstaende);
+    items.ForEach([](PtOid, MapBase* item) { MapBase::ReleaseLayerRef(item); });
+}
+
 void ERBVerteilungsLauf::Abschliessen() {
+    // The items read here are remembered only while the heirs are recomputed: what the pass
+    // does afterwards may change them.
+    m_bAbschluss = true;
+    struct Ende {
+        ERBVerteilungsLauf& lauf;
+        ~Ende() {
+            lauf.m_bAbschluss = false;
+            lauf.GegenstaendeFreigeben();
+        }
+    } ende{*this};
     // Taken out first: a recompute that notes a heir again starts a new round.
     while (!m_Erben.empty()) {
         std::vector<Eintrag> erben = std::move(m_Erben);

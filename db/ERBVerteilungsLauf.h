@@ -9,7 +9,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "odb/OidMap.h"
+
+class ERBAnteil;
 class ERBErben;
+class ERBVermoegensgegenstand;
+class MapBase;
 class StFormularDimension;
 
 class ERBVerteilungsLauf {
@@ -29,14 +34,31 @@ public:
     static bool Vormerken(ERBErben* heir, bool berechnen);
     static bool Laeuft();
 
+    // The heir the share's extension names, when the running pass has noted it already: noted
+    // again (with `berechnen`, to be recomputed) without a fetch through the reference, which
+    // costs a database lookup per share. None without a pass, or when the pass does not know
+    // the heir: the caller then fetches and notes it itself.
+    static ERBErben* VorgemerkterErbe(ERBAnteil& share, bool berechnen);
+
+    // While the noted heirs are recomputed at the end of a pass: the item the share's
+    // extension names, when the recompute has read it before (GegenstandGelesen), so that a
+    // heir's walk over its shares fetches each item once per pass, not once per share. None
+    // otherwise: the caller fetches it through the reference and hands it to GegenstandGelesen.
+    static ERBVermoegensgegenstand* GelesenerGegenstand(ERBAnteil& share);
+    static void GegenstandGelesen(ERBVermoegensgegenstand* item);
+
 private:
-    bool m_bAussen = false;  // the outermost pass of this thread
+    void GegenstaendeFreigeben();
+
+    bool m_bAussen = false;     // the outermost pass of this thread
+    bool m_bAbschluss = false;  // the noted heirs are being recomputed
     struct Eintrag {
         ERBErben* heir;
         bool berechnen;
     };
     std::vector<Eintrag> m_Erben;
-    std::unordered_map<const StFormularDimension*, std::size_t> m_Gesehen;  // object -> position
+    std::unordered_map<std::int64_t, std::size_t> m_Gesehen;  // heir object id -> position
+    OidMap<MapBase> m_Gegenstaende;                           // items read by the recompute, kept alive until its end
 };
 
 class ERBVermoegensgegenstand;

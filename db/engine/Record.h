@@ -136,6 +136,7 @@ public:
         return r;
     }
     PtString GetMapClassName() final { return Layout().className; }
+    const char* GetMapClassNameText() const final { return Layout().className; }
     int GetMapKind() final { return Layout().mapKind; }
     bool LocateMember(const char* name, const void* address, int& index, FeldTyp& typ) final {
         return Locate(*this, Layout(), name, address, index, typ);

@@ -4,8 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
-#include <queue>
+#include <limits>
 #include <unordered_set>
 
 #include "odb/PtSet.h"
@@ -142,6 +143,7 @@ PtObject* PtBase::Materialize(PtOid oid, uint16_t cls, const char* data, size_t 
         NoteDamaged(oid, 0, m_LastError);
         return nullptr;
     }
+    m_Cache.Prefetch(oid);  // its slot arrives while the object is decoded
     std::unique_ptr<PtObject> obj(meta->Create());
     obj->m_Handle.m_pBase = this;
     obj->m_Handle.m_Oid = oid;
@@ -153,9 +155,8 @@ PtObject* PtBase::Materialize(PtOid oid, uint16_t cls, const char* data, size_t 
         return nullptr;
     }
     obj->m_bWritten = true;
-    PtObject* raw = obj.get();
-    if (m_Cache.Insert(oid, raw)) obj.release();
-    return raw;
+    if (!m_Cache.Insert(oid, obj.get())) return m_Cache.Find(oid);  // held already: that one stays
+    return obj.release();
 }
 
 void PtBase::Prefetch(std::vector<PtOid> oids) {
@@ -170,14 +171,102 @@ void PtBase::Prefetch(std::vector<PtOid> oids) {
     if (!st.ok()) m_LastError = st;
 }
 
+namespace {
+// A set of object ids as bits over the stretch of ids it has seen: ids lie close together in a
+// file, so a declaration's million ids cost a few hundred kilobytes and each test one load.
+class IdBits {
+public:
+    // False for an id too far from the others to be kept (it is then read on first use).
+    bool Set(PtOid id) {
+        if (id <= 0) return false;
+        if (m_Words.empty()) {
+            m_Lo = id & ~PtOid{63};
+        } else if (id < m_Lo) {
+            const PtOid lo = id & ~PtOid{63};
+            const size_t add = static_cast<size_t>((m_Lo - lo) / 64);
+            if (add + m_Words.size() > kMaxWords) return false;
+            m_Words.insert(m_Words.begin(), add, 0);
+            m_Lo = lo;
+        }
+        const size_t w = static_cast<size_t>((id - m_Lo) / 64);
+        if (w >= m_Words.size()) {
+            if (w >= kMaxWords) return false;
+            m_Words.resize(std::max(w + 1, std::min(kMaxWords, 2 * m_Words.size())), 0);
+        }
+        m_Words[w] |= uint64_t{1} << ((id - m_Lo) & 63);
+        return true;
+    }
+    bool Test(PtOid id) const {
+        if (id < m_Lo) return false;
+        const size_t w = static_cast<size_t>((id - m_Lo) / 64);
+        return w < m_Words.size() && (m_Words[w] >> ((id - m_Lo) & 63) & 1);
+    }
+    void Clear(PtOid id) {
+        if (id < m_Lo) return;
+        const size_t w = static_cast<size_t>((id - m_Lo) / 64);
+        if (w < m_Words.size()) m_Words[w] &= ~(uint64_t{1} << ((id - m_Lo) & 63));
+    }
+    // Clears every id in [from, to).
+    void ClearRange(PtOid from, PtOid to) {
+        from = std::max(from, m_Lo);
+        to = std::min(to, End());
+        for (PtOid id = from; id < to;) {
+            const size_t w = static_cast<size_t>((id - m_Lo) / 64);
+            const int bit = static_cast<int>((id - m_Lo) & 63);
+            const PtOid wordEnd = m_Lo + static_cast<PtOid>(w + 1) * 64;
+            const int n = static_cast<int>(std::min(to, wordEnd) - id);
+            const uint64_t mask = n == 64 ? ~uint64_t{0} : ((uint64_t{1} << n) - 1) << bit;
+            m_Words[w] &= ~mask;
+            id += n;
+        }
+    }
+    // The smallest id at or after `from`, or kNone.
+    PtOid Next(PtOid from) const {
+        if (from < m_Lo) from = m_Lo;
+        size_t w = static_cast<size_t>((from - m_Lo) / 64);
+        if (w >= m_Words.size()) return kNone;
+        uint64_t bits = m_Words[w] & (~uint64_t{0} << ((from - m_Lo) & 63));
+        while (!bits) {
+            if (++w >= m_Words.size()) return kNone;
+            bits = m_Words[w];
+        }
+        return m_Lo + static_cast<PtOid>(w) * 64 + std::countr_zero(bits);
+    }
+
+    static constexpr PtOid kNone = std::numeric_limits<PtOid>::max();
+
+private:
+    PtOid End() const { return m_Lo + static_cast<PtOid>(m_Words.size()) * 64; }
+    static constexpr size_t kMaxWords = size_t{1} << 21;  // 134 million ids, 16 MiB
+    PtOid m_Lo = 0;
+    std::vector<uint64_t> m_Words;
+};
+}  // namespace
+
 void PtBase::LoadOwnedTree(PtObject* root) {
     if (!root || !m_pStorage) return;
     ReadScope read(this);
-    // Ids still to read at or after the scan position, smallest on top; ids found owned behind
-    // it wait for the next round. Objects in memory are walked in memory.
-    std::priority_queue<PtOid, std::vector<PtOid>, std::greater<PtOid>> pending;
-    std::vector<PtOid> behind;
-    PtOid position = 0;
+    // `queued`: every id met in this load, so that each is walked once (also where ownership is
+    // damaged into a cycle); `pending`: those still to be read from the file.
+    IdBits queued, pending;
+    queued.Set(root->GetOid());
+    // Whether an id was in memory before this load: the objects this load reads are all queued
+    // and never asked about. With few objects in memory (the usual first load) a sorted list
+    // answers without touching the large object table.
+    std::vector<PtOid> heldBefore;
+    const bool fewHeld = m_Cache.Size() <= 4096;
+    if (fewHeld) {
+        heldBefore.reserve(m_Cache.Size());
+        m_Cache.ForEach([&](PtOid oid, PtObject*) { heldBefore.push_back(oid); });
+        std::sort(heldBefore.begin(), heldBefore.end());
+    }
+    auto held = [&](PtOid id) -> PtObject* {
+        if (fewHeld && !std::binary_search(heldBefore.begin(), heldBefore.end(), id)) return nullptr;
+        return m_Cache.Find(id);
+    };
+    PtOid next = IdBits::kNone;  // the smallest pending id at or after the scan position
+    PtOid position = 0;          // the id of the row the scan is at (0: no scan runs)
+    size_t outstanding = 0;      // pending ids, for sizing the object table ahead
     std::vector<PtOid> owned;
     std::vector<PtObject*> walk;
     auto expand = [&](PtObject* o) {
@@ -188,13 +277,14 @@ void PtBase::LoadOwnedTree(PtObject* root) {
             owned.clear();
             w->CollectOwned(owned);
             for (PtOid id : owned) {
-                if (id <= 0) continue;
-                if (PtObject* cached = m_Cache.Find(id)) {
-                    if (!cached->IsDeleted()) walk.push_back(cached);
-                } else if (id > position) {
-                    pending.push(id);
+                if (id <= 0 || queued.Test(id)) continue;
+                if (!queued.Set(id)) continue;  // far outside: read on first use
+                if (PtObject* inMemory = held(id)) {
+                    if (!inMemory->IsDeleted()) walk.push_back(inMemory);
                 } else {
-                    behind.push_back(id);
+                    pending.Set(id);
+                    ++outstanding;
+                    if (id > position && id < next) next = id;
                 }
             }
         }
@@ -202,39 +292,49 @@ void PtBase::LoadOwnedTree(PtObject* root) {
     expand(root);
     // A stretch of more than this many ids without a wanted one is skipped by seeking.
     constexpr PtOid kGap = 64;
-    for (int round = 0; !pending.empty() || !behind.empty(); ++round) {
-        if (pending.empty() || round > 0) {
-            for (PtOid id : behind) pending.push(id);
-            behind.clear();
-        }
+    size_t reservedFor = 0;
+    for (PtOid from = pending.Next(0); from != IdBits::kNone; from = pending.Next(0)) {
         bool stoppedEarly = false;
         bool supported = true;
-        position = 0;
+        position = from;
+        next = from;
+        PtOid last = from - 1;  // the last row read in this round
         Status st = m_pStorage->ScanObjects(
-            pending.top(),
+            from,
             [&](PtOid oid, uint16_t cls, const char* data, size_t size) {
                 position = oid;
-                // Ids the scan passed without a row are absent or damaged: read on first use.
-                while (!pending.empty() && pending.top() < oid) pending.pop();
-                if (pending.empty() || pending.top() - oid > kGap) {
-                    stoppedEarly = !pending.empty();  // far ahead: seek there
+                if (oid > next) {
+                    // Ids the scan passed without a row are absent or damaged: read on first use.
+                    pending.ClearRange(next, oid);
+                    next = pending.Next(oid);
+                }
+                if (next == IdBits::kNone) return false;  // nothing more ahead
+                if (next - oid > kGap) {
+                    stoppedEarly = true;  // far ahead: seek there
                     return false;
                 }
-                if (pending.top() != oid) return true;
-                while (!pending.empty() && pending.top() == oid) pending.pop();
-                if (!m_Cache.Contains(oid))
-                    if (PtObject* o = Materialize(oid, cls, data, size)) expand(o);
+                last = oid;
+                if (oid < next) return true;
+                pending.Clear(oid);
+                --outstanding;
+                if (m_Cache.Size() + outstanding > reservedFor + reservedFor / 2) {
+                    reservedFor = m_Cache.Size() + outstanding;
+                    m_Cache.Reserve(reservedFor);
+                }
+                if (PtObject* o = Materialize(oid, cls, data, size)) expand(o);
+                next = pending.Next(oid + 1);
                 return true;
             },
             supported);
+        position = 0;
         if (!supported || !st.ok()) {
             if (!st.ok()) m_LastError = st;
             return;  // the rest is read on first use, where a failure is reported for its object
         }
-        if (!stoppedEarly) {
-            // The scan reached the end of the file: what is still pending is not in it.
-            while (!pending.empty()) pending.pop();
-        }
+        // The scan reached the end of the file (or of what is wanted ahead): what is still
+        // pending behind the last row is not in the file.
+        // Ids queued behind the scan meanwhile wait for the next round, which starts at the first.
+        if (!stoppedEarly) pending.ClearRange(last + 1, IdBits::kNone);
     }
 }
 

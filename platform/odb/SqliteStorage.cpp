@@ -2,11 +2,11 @@
 // bound parameters. The file is checked on open: not a database, another program's database,
 // an unknown schema version or a damaged file is refused and nothing in it is changed.
 #include <fcntl.h>
+#include <libdeflate.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <cerrno>
 #include <charconv>
@@ -105,8 +105,7 @@ uint32_t RecordSum(PtOid oid, uint16_t cls, const char* data, size_t size) {
     for (int i = 0; i < 8; ++i) head[i] = static_cast<unsigned char>(static_cast<uint64_t>(oid) >> (8 * i));
     head[8] = static_cast<unsigned char>(cls);
     head[9] = static_cast<unsigned char>(cls >> 8);
-    uLong crc = crc32(0L, head, sizeof head);
-    return static_cast<uint32_t>(crc32(crc, reinterpret_cast<const Bytef*>(data), static_cast<uInt>(size)));
+    return libdeflate_crc32(libdeflate_crc32(0, head, sizeof head), data, size);
 }
 
 void AppendSum(PtOid oid, uint16_t cls, std::string& data) {

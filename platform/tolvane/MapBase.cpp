@@ -3,6 +3,7 @@
 #include "tolvane/MapBase.h"
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
@@ -85,7 +86,9 @@ MapBase* MapBase::FindShared(PtObject* object, const char* className) {
     MapBase* found = nullptr;
     dim->ForEachShared([&](void* p) {
         auto* m = static_cast<MapBase*>(p);
-        if (!found && m->GetMapClassName() == className) found = m;
+        if (found) return;
+        const char* name = m->GetMapClassNameText();
+        if (name ? std::strcmp(name, className) == 0 : static_cast<bool>(m->GetMapClassName() == className)) found = m;
     });
     return found;
 }

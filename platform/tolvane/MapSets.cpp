@@ -81,16 +81,19 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
                 return 0;
             }
         }
-        if (db && index >= m_nPrefetchedUpTo && !db->IsInMemory(oid)) {
-            // Read ahead: a walk over a set fetches the next elements in one pass.
-            const auto& oids = elements.Oids();
-            size_t from = static_cast<size_t>(index);
-            size_t to = std::min(oids.size(), from + 1024);
-            db->Prefetch(std::vector<PtOid>(oids.begin() + static_cast<long>(from), oids.begin() + static_cast<long>(to)));
-            m_nPrefetchedUpTo = static_cast<int>(to);
-        }
         PtObject* object = nullptr;
-        if (db) {
+        if (PtObject* held = db ? db->FindInMemory(oid) : nullptr) {
+            // In memory (a loaded declaration): one lookup, nothing to read.
+            if (!held->IsDeleted()) object = held;
+        } else if (db) {
+            if (index >= m_nPrefetchedUpTo) {
+                // Read ahead: a walk over a set fetches the next elements in one pass.
+                const auto& oids = elements.Oids();
+                size_t from = static_cast<size_t>(index);
+                size_t to = std::min(oids.size(), from + 1024);
+                db->Prefetch(std::vector<PtOid>(oids.begin() + static_cast<long>(from), oids.begin() + static_cast<long>(to)));
+                m_nPrefetchedUpTo = static_cast<int>(to);
+            }
             benvar::Status st = db->Fetch(oid, object);
             if (!st.ok()) {
                 // Not readable is not absent: the element stays, the walk fails.
@@ -224,7 +227,16 @@ int MapSet::Delete() {
 }
 
 int MapSet::LoadAllObjects() {
+    PtBase* db = GetObjectBase(GetOwnerObject());
+    const std::vector<PtOid>* oids = m_pEintrag ? &m_pEintrag->Elements().Oids() : nullptr;
     for (int i = 0; i < GetNum(); ++i) {
+        if (db && oids) {
+            // The elements a few steps ahead are fetched from memory meanwhile: first where
+            // their object is listed, then the object.
+            const size_t at = static_cast<size_t>(i);
+            if (at + kSlotAhead < oids->size()) db->PrefetchSlot((*oids)[at + kSlotAhead]);
+            if (at + kObjectAhead < oids->size()) db->PrefetchObject((*oids)[at + kObjectAhead]);
+        }
         MapBase* m = nullptr;
         int rc = baseGet(m, i);
         if (rc == kMapSetLesefehler) return rc;

@@ -106,12 +106,31 @@ std::vector<double> StoredHeirAmounts(ERBStErklAlternative& alt) {
 
 enum class Order { kStepByStep, kPass };
 
+// One heir and the first item go with their shares: in a pass, while it runs, after the pass has
+// noted the heirs of the items divided so far.
+void RemoveSome(ERBStErklAlternative& alt) {
+    ERBErben* heir = nullptr;
+    if (alt.m_objSetERBErben.GetNum() > 1 && alt.m_objSetERBErben.Get(heir, 0) == 0 && heir) {
+        alt.m_objSetERBErben.Unget(heir);
+        EXPECT_EQ(alt.RemoveERBErben(heir), 0);
+        EXPECT_EQ(alt.m_objSetERBErben.Delete(), 0);
+    }
+    ERBVermoegensgegenstand* item = nullptr;
+    if (alt.m_objSetERBVermoegensgegenstand.GetNum() > 1 && alt.m_objSetERBVermoegensgegenstand.Get(item, 0) == 0 && item) {
+        alt.m_objSetERBVermoegensgegenstand.Unget(item);
+        EXPECT_EQ(alt.RemoveERBVermoegensgegenstand(item), 0);
+    }
+}
+
 // Step by step, the division walks each heir's share as DivideVGtoErben did before it kept an
 // index of the shares; in a pass, DivideVGtoErben runs with its index.
-void Recompute(ERBStErklAlternative& alt, Order order, bool divide) {
+// With `remove`, RemoveSome runs once the first two items are done (the first item is never
+// used again).
+void Recompute(ERBStErklAlternative& alt, Order order, bool divide, bool remove) {
     std::vector<ERBVermoegensgegenstand*> items = Elements<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
     if (order == Order::kStepByStep) {
-        for (ERBVermoegensgegenstand* item : items) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            ERBVermoegensgegenstand* item = items[i];
             if (divide) {
                 erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& erbe) {
                     item->UpdateErwerberanteil(&erbe);
@@ -120,32 +139,37 @@ void Recompute(ERBStErklAlternative& alt, Order order, bool divide) {
                 item->StoreMap(0, 0);
             }
             item->Calc();
+            if (remove && i == 1) RemoveSome(alt);
         }
         return;
     }
     ERBVerteilungsLauf lauf;
-    for (ERBVermoegensgegenstand* item : items) {
-        if (divide) alt.DivideVGtoErben(item);
-        item->Calc();
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (divide) alt.DivideVGtoErben(items[i]);
+        items[i]->Calc();
+        if (remove && i == 1) RemoveSome(alt);
     }
 }
 
 class DivisionPassTest : public TempDbTest, public ::testing::WithParamInterface<unsigned> {};
 
 TEST_P(DivisionPassTest, PassGivesTheStepByStepResults) {
-    for (bool divide : {false, true}) {
-        ERBStErklAlternative stepwise(&m_Db);
-        ERBStErklAlternative pass(&m_Db);
-        Build(stepwise, GetParam());
-        Build(pass, GetParam());
-        ASSERT_EQ(Amounts(stepwise), Amounts(pass)) << "the two builds differ before the compared run";
-        Recompute(stepwise, Order::kStepByStep, divide);
-        Recompute(pass, Order::kPass, divide);
-        const std::vector<double> a = Amounts(stepwise), b = Amounts(pass);
-        ASSERT_EQ(a.size(), b.size());
-        for (size_t i = 0; i < a.size(); ++i)
-            EXPECT_EQ(a[i], b[i]) << "seed " << GetParam() << (divide ? " divide+calc" : " calc") << ", amount " << i;
-        EXPECT_EQ(StoredHeirAmounts(stepwise), StoredHeirAmounts(pass)) << "the heirs are stored at the end of the pass";
+    for (bool remove : {false, true}) {
+        for (bool divide : {false, true}) {
+            ERBStErklAlternative stepwise(&m_Db);
+            ERBStErklAlternative pass(&m_Db);
+            Build(stepwise, GetParam());
+            Build(pass, GetParam());
+            ASSERT_EQ(Amounts(stepwise), Amounts(pass)) << "the two builds differ before the compared run";
+            Recompute(stepwise, Order::kStepByStep, divide, remove);
+            Recompute(pass, Order::kPass, divide, remove);
+            const std::vector<double> a = Amounts(stepwise), b = Amounts(pass);
+            ASSERT_EQ(a.size(), b.size());
+            for (size_t i = 0; i < a.size(); ++i)
+                EXPECT_EQ(a[i], b[i]) << "seed " << GetParam() << (divide ? " divide+calc" : " calc") << (remove ? " with removals" : "")
+                                      << ", amount " << i;
+            EXPECT_EQ(StoredHeirAmounts(stepwise), StoredHeirAmounts(pass)) << "the heirs are stored at the end of the pass";
+        }
     }
 }
 
@@ -187,6 +211,51 @@ TEST_F(DivisionPassBasics, InnerPassJoinsTheOuterOne) {
     }
     // A debt item lowers the other acquisitions: −(500 × 40 / 100) = −200.
     EXPECT_EQ(heir->m_ErwerbVermaechtnis, -200.0);
+}
+
+// A heir that the pass has noted but that is marked meanwhile yields no heir to a share naming
+// it, as a fetch through the share's reference yields none: its quota leaves the base no more.
+TEST_F(DivisionPassBasics, MarkedHeirIsNotTakenFromThePass) {
+    ERBStErklAlternative alt(&m_Db);
+    auto* a = NewElement<ERBErben>(alt.m_objSetERBErben);
+    a->m_nZaehler = 1;
+    a->m_nNenner = 2;
+    auto* b = NewElement<ERBErben>(alt.m_objSetERBErben);
+    b->m_nZaehler = 1;
+    b->m_nNenner = 2;
+    auto* item = NewElement<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
+    item->m_Bezeichnung = "Girokonto";
+    item->m_Wert = 1000;
+    alt.DivideVGtoErben(item);
+    item->Calc();
+    ERBAnteil* shareA = nullptr;
+    ASSERT_EQ(item->m_objSetERBAnteil.Get(shareA, 0), 0);
+    shareA->m_SonstigerErwerb = 1;
+    shareA->m_Anteilprozent = 40;
+    item->m_objSetERBAnteil.Unget(shareA);
+    auto valueOf = [&](int i) {
+        ERBAnteil* s = nullptr;
+        EXPECT_EQ(item->m_objSetERBAnteil.Get(s, i), 0);
+        const double v = s ? s->m_Anteilwert : -1;
+        if (s) item->m_objSetERBAnteil.Unget(s);
+        return v;
+    };
+    {
+        ERBVerteilungsLauf lauf;
+        item->Calc();
+        // A's fixed share 1000 × 40 / 100 = 400 leaves A's quota of 50 out of the base:
+        // B gets (1000 − 400) × 50 / 50 = 600.
+        EXPECT_EQ(item->m_SummeErbanteile, 50.0);
+        EXPECT_EQ(valueOf(1), 600.0);
+        a->GetObject()->SetMarker(1);
+        item->Calc();
+        // A is marked: no heir, no quota taken out; B gets (1000 − 400) × 50 / 100 = 300.
+        EXPECT_EQ(item->m_SummeErbanteile, 100.0);
+        EXPECT_EQ(item->m_NichtVerteilt, 400.0);
+        EXPECT_EQ(valueOf(0), 400.0);
+        EXPECT_EQ(valueOf(1), 300.0);
+        a->GetObject()->SetMarker(0);
+    }
 }
 
 }  // namespace

@@ -85,6 +85,36 @@ TEST_F(OdbTreeLoad, LoadsWhatTheRootOwnsAndNothingElse) {
     EXPECT_NE(db.Get(foreignOid), nullptr) << "a foreign object is still read on use";
 }
 
+// A damaged file where ownership runs in a circle (each object owning the next, the last the
+// first, and one owning itself): the load ends, reads each object once and leaves the rest
+// to the objects' users.
+TEST_F(OdbTreeLoad, OwnershipInACircleIsWalkedOnce) {
+    PtOid first = 0;
+    std::vector<PtOid> ring;
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path).ok());
+        std::vector<StFormularDimension*> objects;
+        for (int i = 0; i < 5; ++i) objects.push_back(new StFormularDimension(&db));
+        for (int i = 0; i < 5; ++i) Own(objects[static_cast<size_t>(i)], 0, objects[static_cast<size_t>((i + 1) % 5)]);
+        Own(objects[2], 1, objects[2]);
+        std::vector<PtObject*> all(objects.begin(), objects.end());
+        ASSERT_TRUE(db.Commit(all).ok());
+        first = objects[0]->GetOid();
+        for (auto* o : objects) ring.push_back(o->GetOid());
+    }
+    PtBase db;
+    ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+    PtObject* root = db.Get(first);
+    ASSERT_NE(root, nullptr);
+    db.LoadOwnedTree(root);
+    EXPECT_EQ(db.GetCachedCount(), 5u);
+    EXPECT_TRUE(db.GetLastError().ok());
+    db.LoadOwnedTree(root);  // again, everything in memory
+    EXPECT_EQ(db.GetCachedCount(), 5u);
+    for (PtOid oid : ring) EXPECT_NE(db.Get(oid), nullptr);
+}
+
 TEST_F(OdbTreeLoad, SaveInsideAReadTransactionWrites) {
     PtOid oid = 0;
     {

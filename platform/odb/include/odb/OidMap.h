@@ -48,6 +48,11 @@ public:
         }
     }
     bool Contains(PtOid oid) const { return Find(oid) != nullptr; }
+    // Asks the processor to fetch the slot where `oid` starts its search, so that a lookup made
+    // a little later does not wait for memory. Changes nothing.
+    void Prefetch(PtOid oid) const {
+        if (m_pSlots) __builtin_prefetch(&m_pSlots[Home(oid)]);
+    }
 
     // Stores `value` (not none) for `oid`; false, leaving the map as it was, when `oid` is
     // already there.

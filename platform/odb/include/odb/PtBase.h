@@ -43,6 +43,19 @@ public:
 
     // Whether the object is held in memory (also when deleted): a fetch of it reads nothing.
     bool IsInMemory(PtOid oid) const { return m_Cache.Contains(oid); }
+    // The object held in memory under this id, also a deleted one; none when it is not held
+    // (then only Fetch can tell whether it is absent or unreadable).
+    PtObject* FindInMemory(PtOid oid) const { return m_Cache.Find(oid); }
+    // Walks over many objects ask for the ones a few steps ahead first: the slot of an id, then
+    // the object itself, so that they are in the processor's cache when the walk gets there.
+    void PrefetchSlot(PtOid oid) const { m_Cache.Prefetch(oid); }
+    void PrefetchObject(PtOid oid) const {
+        if (const PtObject* o = m_Cache.Find(oid)) {
+            __builtin_prefetch(o);
+            __builtin_prefetch(reinterpret_cast<const char*>(o) + 64);
+            __builtin_prefetch(reinterpret_cast<const char*>(o) + 128);
+        }
+    }
 
     // Loads the objects that are not in memory yet in one pass (a walk over a set reads ahead).
     void Prefetch(std::vector<PtOid> oids);

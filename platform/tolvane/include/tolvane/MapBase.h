@@ -147,6 +147,9 @@ public:
     virtual int MapDataExchange(StDataExchange* ctx) = 0;
     virtual int CreateDummyObject();
     virtual PtString GetMapClassName() = 0;
+    // The class name as fixed text, none where a class makes it anew each time; lets lookups
+    // compare names without making a string.
+    virtual const char* GetMapClassNameText() const { return nullptr; }
     virtual int GetMapKind() = 0;
     virtual StFormularDimension* CreateObject(PtBase* db);
     virtual int RefreshMap();
