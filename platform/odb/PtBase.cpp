@@ -90,6 +90,7 @@ void PtBase::FreeObjects() {
 void PtBase::Close() {
     if (!m_Cache.Empty())
         for (CloseListener l : Listeners()) l(this);
+    m_New.clear();
     FreeObjects();
     OpenList().erase(std::remove(OpenList().begin(), OpenList().end(), this), OpenList().end());
     m_PendingDeletes.clear();
@@ -345,6 +346,7 @@ void PtBase::Adopt(PtObject* object) {
     object->m_Handle.m_Oid = m_NextOid++;
     object->m_bDirty = true;
     m_Cache.Insert(object->GetOid(), object);
+    m_New.push_back(object);
 }
 
 // Ids come in blocks reserved in the file, growing while a session creates many objects.
@@ -387,24 +389,74 @@ Status PtBase::Delete(PtObject* object) {
     return Status::Ok();
 }
 
-void PtBase::Collect(PtObject* object, std::vector<PtObject*>& out) {
-    // Iterative walk: a new object drags along the new objects it refers to.
-    std::vector<PtObject*> stack{object};
-    std::vector<PtOid>& refs = m_CollectScratch;
-    while (!stack.empty()) {
-        PtObject* o = stack.back();
-        stack.pop_back();
-        if (!o || o->GetBase() != this || o->IsDeleted()) continue;
-        if (o->m_nCommitMark == m_nCommitEpoch) continue;
+namespace {
+// Sorts the batch by id. Ids are small numbers handed out in blocks: a radix sort over their low
+// bits passes the batch a few times instead of comparing through every object.
+void SortById(std::vector<std::pair<PtOid, PtObject*>>& batch) {
+    if (std::is_sorted(batch.begin(), batch.end(), [](const auto& a, const auto& b) { return a.first < b.first; })) return;
+    PtOid high = 0;
+    bool negative = false;
+    for (const auto& e : batch) {
+        high = std::max(high, e.first);
+        negative |= e.first < 0;
+    }
+    constexpr int kBits = 11;
+    constexpr size_t kBuckets = size_t{1} << kBits;
+    if (negative || batch.size() < 256 || high >= (PtOid{1} << (3 * kBits))) {
+        std::sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        return;
+    }
+    std::vector<std::pair<PtOid, PtObject*>> other(batch.size());
+    std::vector<size_t> count(kBuckets);
+    for (int shift = 0; shift < 3 * kBits && (high >> shift) != 0; shift += kBits) {
+        std::fill(count.begin(), count.end(), 0);
+        for (const auto& e : batch) ++count[static_cast<size_t>(e.first >> shift) & (kBuckets - 1)];
+        size_t sum = 0;
+        for (size_t& c : count) {
+            const size_t n = c;
+            c = sum;
+            sum += n;
+        }
+        for (const auto& e : batch) other[count[static_cast<size_t>(e.first >> shift) & (kBuckets - 1)]++] = e;
+        batch.swap(other);
+    }
+}
+}  // namespace
+
+void PtBase::Collect(const std::vector<PtObject*>& objects, std::vector<std::pair<PtOid, PtObject*>>& out) {
+    ++m_nCommitEpoch;
+    auto take = [&](PtObject* o) {
+        if (!o || o->GetBase() != this || o->IsDeleted() || o->m_nCommitMark == m_nCommitEpoch) return;
         o->m_nCommitMark = m_nCommitEpoch;
-        out.push_back(o);
-        // Only a new or changed object can refer to an object not in the file yet.
+        out.emplace_back(o->GetOid(), o);
+    };
+    for (PtObject* o : objects) take(o);
+    for (auto& [name, oid] : m_PendingRoots) {
+        PtObject* root = m_Cache.Find(oid);
+        if (root && !root->IsWritten()) take(root);
+    }
+    // A new object goes into the file with the objects that refer to it. When every object made
+    // since the last save is in the batch already (a save of everything, the common case), no
+    // reference needs to be followed.
+    bool missing = false;
+    size_t kept = 0;
+    for (PtObject* o : m_New) {
+        if (o->IsWritten() || o->IsDeleted()) continue;
+        m_New[kept++] = o;
+        missing |= o->m_nCommitMark != m_nCommitEpoch;
+    }
+    m_New.resize(kept);
+    if (!missing) return;
+    // Only a new or changed object can refer to an object not in the file yet.
+    std::vector<PtOid>& refs = m_CollectScratch;
+    for (size_t i = 0; i < out.size(); ++i) {
+        PtObject* o = out[i].second;
         if (o->IsWritten() && !o->IsDirty()) continue;
         refs.clear();
         o->CollectReferenced(refs);
         for (PtOid r : refs) {
             PtObject* ref = m_Cache.Find(r);
-            if (ref && !ref->IsWritten() && !ref->IsDeleted()) stack.push_back(ref);
+            if (ref && !ref->IsWritten()) take(ref);
         }
     }
 }
@@ -416,28 +468,40 @@ Status PtBase::Commit(const std::vector<PtObject*>& objects) {
     if (!m_Damaged.empty())
         return Status::Error(kOdbDamaged,
                              "Die Datenbank enthält beschädigte Datensätze und wird nur gelesen; es wurde nichts gespeichert.");
-    std::vector<PtObject*> batch;
+    std::vector<std::pair<PtOid, PtObject*>> batch;
     batch.reserve(objects.size());
-    ++m_nCommitEpoch;
-    for (PtObject* o : objects) Collect(o, batch);
-    for (auto& [name, oid] : m_PendingRoots) {
-        PtObject* root = m_Cache.Find(oid);
-        if (root && !root->IsWritten()) Collect(root, batch);
-    }
+    Collect(objects, batch);
 
     // Written in id order: the file's table is ordered by id, and rows arriving in that order
     // are appended instead of being sorted into pages all over the file.
-    std::sort(batch.begin(), batch.end(), [](const PtObject* a, const PtObject* b) { return a->GetOid() < b->GetOid(); });
+    SortById(batch);
 
     OdbTransaction txn(*m_pStorage);
     Status st = txn.Begin();
     if (!st.ok()) return st;
+    // Encoded a run at a time into one buffer and handed to the storage together.
+    constexpr size_t kRun = 64;
     OdbWriter w;
-    w.Data().reserve(4096);
-    for (PtObject* o : batch) {
-        w.Data().clear();
-        o->Save(w);
-        st = m_pStorage->WriteObject(o->GetOid(), o->GetClassId(), w.Data());
+    std::vector<size_t> ends;
+    std::vector<OdbRecord> records;
+    ends.reserve(kRun);
+    records.reserve(kRun);
+    for (size_t from = 0; from < batch.size(); from += kRun) {
+        const size_t to = std::min(batch.size(), from + kRun);
+        w.Clear();
+        ends.clear();
+        for (size_t i = from; i < to; ++i) {
+            batch[i].second->Save(w);
+            ends.push_back(w.Size());
+        }
+        records.clear();
+        size_t begin = 0;
+        for (size_t i = from; i < to; ++i) {
+            const size_t end = ends[i - from];
+            records.push_back(OdbRecord{batch[i].first, batch[i].second->GetClassId(), w.Bytes() + begin, end - begin});
+            begin = end;
+        }
+        st = m_pStorage->WriteObjects(records.data(), records.size());
         if (!st.ok()) return st;
     }
     for (PtOid oid : m_PendingDeletes) {
@@ -460,7 +524,7 @@ Status PtBase::Commit(const std::vector<PtObject*>& objects) {
 
     // Saves of others in between were read by nobody here: only skip them when there were none.
     if (seq == m_nSeenSeq + 1) m_nSeenSeq = seq;
-    for (PtObject* o : batch) {
+    for (auto& [oid, o] : batch) {
         o->m_bWritten = true;
         o->m_bDirty = false;
     }

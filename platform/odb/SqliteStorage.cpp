@@ -108,11 +108,25 @@ uint32_t RecordSum(PtOid oid, uint16_t cls, const char* data, size_t size) {
     return libdeflate_crc32(libdeflate_crc32(0, head, sizeof head), data, size);
 }
 
-void AppendSum(PtOid oid, uint16_t cls, std::string& data) {
-    const uint32_t sum = RecordSum(oid, cls, data.data(), data.size());
-    for (int i = 0; i < 4; ++i) data.push_back(static_cast<char>(sum >> (8 * i)));
-    data.append(reinterpret_cast<const char*>(kSumMark), 4);
+// Appends the checksum of the record (`data`, `size`) to `out`.
+void AppendSum(PtOid oid, uint16_t cls, const char* data, size_t size, std::string& out) {
+    const uint32_t sum = RecordSum(oid, cls, data, size);
+    char tail[kSumSize];
+    for (int i = 0; i < 4; ++i) tail[i] = static_cast<char>(sum >> (8 * i));
+    std::memcpy(tail + 4, kSumMark, 4);
+    out.append(tail, kSumSize);
 }
+
+// The insert of `rows` records in one statement.
+std::string WriteSql(size_t rows) {
+    std::string sql = "INSERT OR REPLACE INTO objects(oid, cls, data) VALUES";
+    for (size_t i = 0; i < rows; ++i) {
+        const std::string c = std::to_string(3 * i + 1);
+        sql += (i ? ",(?" : "(?") + c + ",?" + std::to_string(3 * i + 2) + ",?" + std::to_string(3 * i + 3) + ")";
+    }
+    return sql;
+}
+constexpr size_t kRows = 32;
 
 // The record's own bytes without the checksum; false when the checksum does not match.
 bool CheckSum(PtOid oid, uint16_t cls, const char* data, size_t& size) {
@@ -280,6 +294,7 @@ public:
         m_bReadTxn = false;
         m_Read.reset();
         m_Write.reset();
+        m_WriteMany.reset();
         m_ReadRange.reset();
         if (m_db) sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -396,13 +411,41 @@ public:
     }
 
     Status WriteObject(PtOid oid, uint16_t classId, const std::string& data) override {
-        Stmt& s = Cached(m_Write, "INSERT OR REPLACE INTO objects(oid, cls, data) VALUES(?1, ?2, ?3)");
-        m_Sealed = data;
-        AppendSum(oid, classId, m_Sealed);
-        s.Bind(1, oid).Bind(2, classId).BindBlob(3, m_Sealed);
-        int rc = s.Step();
-        s.Reset();
-        return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Schreiben");
+        const OdbRecord one{oid, classId, data.data(), data.size()};
+        return WriteObjects(&one, 1);
+    }
+
+    // Rows go in by kRows per statement: most of an insert's cost is the statement's run, not
+    // the row.
+    Status WriteObjects(const OdbRecord* records, size_t count) override {
+        if (!m_db) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
+        while (count > 0) {
+            const size_t n = count >= kRows ? kRows : 1;
+            // Every record sealed with its checksum into one buffer, bound from there.
+            m_Sealed.clear();
+            for (size_t i = 0; i < n; ++i) {
+                m_Sealed.append(records[i].data, records[i].size);
+                AppendSum(records[i].oid, records[i].classId, records[i].data, records[i].size, m_Sealed);
+            }
+            std::unique_ptr<Stmt>& slot = n == kRows ? m_WriteMany : m_Write;
+            if (!slot) slot = std::make_unique<Stmt>(m_db, WriteSql(n).c_str());
+            Stmt& s = *slot;
+            size_t at = 0;
+            for (size_t i = 0; i < n; ++i) {
+                const size_t size = records[i].size + kSumSize;
+                const int c = static_cast<int>(3 * i);
+                sqlite3_bind_int64(s.get(), c + 1, records[i].oid);
+                sqlite3_bind_int(s.get(), c + 2, records[i].classId);
+                sqlite3_bind_blob(s.get(), c + 3, m_Sealed.data() + at, static_cast<int>(size), SQLITE_STATIC);
+                at += size;
+            }
+            const int rc = s.Step();
+            sqlite3_reset(s.get());
+            if (rc != SQLITE_DONE) return ErrorFrom(m_db, rc, "Schreiben");
+            records += n;
+            count -= n;
+        }
+        return Status::Ok();
     }
 
     Status RemoveObject(PtOid oid) override {
@@ -716,8 +759,8 @@ private:
     int m_nReadDepth = 0;     // nesting of BeginRead
     bool m_bReadTxn = false;  // a read transaction is open
     std::unique_ptr<Stmt> m_Scan;
-    std::unique_ptr<Stmt> m_Read, m_Write, m_ReadRange;
-    std::string m_Sealed;  // the record being written, with its checksum
+    std::unique_ptr<Stmt> m_Read, m_Write, m_WriteMany, m_ReadRange;
+    std::string m_Sealed;  // the records being written, each with its checksum
 };
 
 }  // namespace

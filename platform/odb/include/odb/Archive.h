@@ -2,34 +2,73 @@
 // format of schema version 1). Little-endian, length-prefixed strings; the reader checks every
 // bound and reports damage instead of reading past the end.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 class OdbWriter {
 public:
-    void U8(uint8_t v) { m_Buf.push_back(static_cast<char>(v)); }
+    void U8(uint8_t v) { *Room(1) = static_cast<char>(v); }
     void U16(uint16_t v) { Raw(&v, 2); }
     void I32(int32_t v) { Raw(&v, 4); }
     void I64(int64_t v) { Raw(&v, 8); }
     void F64(double v) { Raw(&v, 8); }
     void Var(uint64_t v) {
+        char* p = Room(10);  // the longest a 64-bit number gets
+        size_t n = 0;
         while (v >= 0x80) {
-            U8(static_cast<uint8_t>(v | 0x80));
+            p[n++] = static_cast<char>(v | 0x80);
             v >>= 7;
         }
-        U8(static_cast<uint8_t>(v));
+        p[n++] = static_cast<char>(v);
+        m_nSize -= 10 - n;
     }
     void Str(const std::string& s) {
         Var(s.size());
-        m_Buf.append(s);
+        Raw(s.data(), s.size());
     }
-    const std::string& Data() const { return m_Buf; }
-    std::string& Data() { return m_Buf; }
+    // The bytes written so far.
+    const std::string& Data() const {
+        Sync();
+        return m_Buf;
+    }
+    std::string& Data() {
+        Sync();
+        return m_Buf;
+    }
+    const char* Bytes() const { return m_Buf.data(); }
+    size_t Size() const { return m_bSynced ? m_Buf.size() : m_nSize; }
+    // Starts again with no bytes, keeping the room made so far.
+    void Clear() {
+        m_bSynced = false;
+        m_nSize = 0;
+    }
 
 private:
-    void Raw(const void* p, size_t n) { m_Buf.append(static_cast<const char*>(p), n); }
-    std::string m_Buf;
+    // The buffer runs ahead of the bytes written (m_nSize), so that a value is one copy and no
+    // call; Data() trims it to the bytes, and a caller may change it there.
+    void Sync() const {
+        if (m_bSynced) return;
+        m_Buf.resize(m_nSize);
+        m_bSynced = true;
+    }
+    char* Room(size_t n) {
+        if (m_bSynced) {
+            m_nSize = m_Buf.size();
+            m_bSynced = false;
+        }
+        if (m_Buf.size() - m_nSize < n) m_Buf.resize(std::max<size_t>(2 * m_Buf.size(), m_nSize + n + 256));
+        char* p = m_Buf.data() + m_nSize;
+        m_nSize += n;
+        return p;
+    }
+    void Raw(const void* p, size_t n) {
+        if (n) std::memcpy(Room(n), p, n);
+    }
+    mutable std::string m_Buf;
+    size_t m_nSize = 0;
+    mutable bool m_bSynced = true;  // m_Buf holds exactly the bytes written
 };
 
 class OdbReader {

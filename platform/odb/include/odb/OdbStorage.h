@@ -32,6 +32,14 @@ benvar::Status OdbStatus(OdbError code);
 // Reads a stored number (ids, counters) checked: false for anything but a plain decimal number.
 bool ParseId(const std::string& text, int64_t& value);
 
+// One record to write: id, class and its encoded bytes.
+struct OdbRecord {
+    PtOid oid = 0;
+    uint16_t classId = 0;
+    const char* data = nullptr;
+    size_t size = 0;
+};
+
 class OdbStorage {
 public:
     virtual ~OdbStorage() = default;
@@ -64,6 +72,9 @@ public:
     virtual void BeginRead() {}
     virtual void EndRead() {}
     virtual benvar::Status WriteObject(PtOid oid, uint16_t classId, const std::string& data) = 0;
+    // Writes many records inside the write transaction; the first failure ends it and is
+    // returned (the caller rolls back). The default writes them one at a time.
+    virtual benvar::Status WriteObjects(const OdbRecord* records, size_t count);
     virtual benvar::Status RemoveObject(PtOid oid) = 0;
     virtual benvar::Status ListObjects(uint16_t classId, std::vector<PtOid>& out) = 0;
 
@@ -85,6 +96,14 @@ public:
     virtual benvar::Status AcquireLock(const std::string& resource, int64_t ownerPid, const std::string& ownerHost, bool exclusive) = 0;
     virtual benvar::Status ReleaseLock(const std::string& resource, int64_t ownerPid, const std::string& ownerHost) = 0;
 };
+
+inline benvar::Status OdbStorage::WriteObjects(const OdbRecord* records, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        benvar::Status st = WriteObject(records[i].oid, records[i].classId, std::string(records[i].data, records[i].size));
+        if (!st.ok()) return st;
+    }
+    return benvar::Status::Ok();
+}
 
 std::unique_ptr<OdbStorage> MakeSqliteStorage();
 

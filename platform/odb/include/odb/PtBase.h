@@ -148,7 +148,8 @@ private:
     benvar::Status ReadSeq(int64_t& seq);
     PtObject* Materialize(PtOid oid, uint16_t cls, const char* data, size_t size);
     void NoteDamaged(PtOid oid, uint16_t cls, const benvar::Status& st);
-    void Collect(PtObject* object, std::vector<PtObject*>& out);
+    // The objects of a save: those given, the new entry points and the new objects they refer to.
+    void Collect(const std::vector<PtObject*>& objects, std::vector<std::pair<PtOid, PtObject*>>& out);
 
     std::unique_ptr<OdbStorage> m_pStorage;
     std::string m_Path;
@@ -166,4 +167,5 @@ private:
     benvar::Status m_LastError;
     std::vector<Damaged> m_Damaged;
     std::vector<PtOid> m_CollectScratch;  // reused by Collect for every object of a save
+    std::vector<PtObject*> m_New;         // made here and not yet in the file (checked at each save)
 };

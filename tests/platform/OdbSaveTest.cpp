@@ -1,0 +1,290 @@
+// Saving many objects at once: what a save writes (the objects given and the new objects they
+// refer to, nothing else), every record intact whatever the order it was queued in, the exact
+// bytes of a stored record, and the encoder's bytes.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "FaultyStorage.h"
+#include "odb/Archive.h"
+#include "odb/PtBase.h"
+
+using kvtest::ScopedFaultyStorage;
+using kvtest::StorageOp;
+
+namespace {
+
+constexpr uint16_t kClassLink = 64011;
+
+// A text and the ids of the objects it refers to.
+class Link : public PtObject {
+public:
+    Link() : PtObject(kClassLink) {}
+    static PtObject* Factory() { return new Link; }
+    void Save(OdbWriter& w) const override {
+        w.Str(m_Text);
+        w.Var(m_Refs.size());
+        for (PtOid r : m_Refs) w.I64(r);
+    }
+    bool Load(OdbReader& r) override {
+        m_Text = r.Str();
+        m_Refs.resize(r.Count(8));
+        for (PtOid& x : m_Refs) x = r.I64();
+        return !r.Failed();
+    }
+    void CollectReferenced(std::vector<PtOid>& out) const override { out.insert(out.end(), m_Refs.begin(), m_Refs.end()); }
+    std::string m_Text;
+    std::vector<PtOid> m_Refs;
+};
+const PtMetaClass kMetaLink(kClassLink, "OdbTestLink", &Link::Factory, &PtMetaClass::Root());
+
+class OdbSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/kvodbsaveXXXXXX";
+        m_Dir = mkdtemp(tmpl);
+        m_Path = m_Dir + "/links.kvdb";
+    }
+    void TearDown() override { std::filesystem::remove_all(m_Dir); }
+
+    Link* NewLink(PtBase& db, const std::string& text) {
+        auto* l = new Link;
+        l->m_Text = text;
+        db.Adopt(l);
+        return l;
+    }
+    // The stored text of `oid` after reopening; "<fehlt>" when it is not in the file.
+    std::string StoredText(PtOid oid) {
+        PtBase db;
+        if (!db.Open(m_Path, PtBase::kOpenExisting).ok()) return "<nicht geöffnet>";
+        PtObject* o = nullptr;
+        if (!db.Fetch(oid, o).ok()) return "<Lesefehler>";
+        auto* l = dynamic_cast<Link*>(o);
+        return l ? l->m_Text : "<fehlt>";
+    }
+
+    std::string m_Dir, m_Path;
+};
+
+TEST_F(OdbSaveTest, NewObjectsReachedByReferenceAreWrittenAndUnreachedOnesAreNot) {
+    PtOid a = 0, b = 0, c = 0, lone = 0, old = 0;
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path).ok());
+        Link* o = NewLink(db, "schon gespeichert");
+        ASSERT_TRUE(db.Commit({o}).ok());
+        old = o->GetOid();
+        // a refers to b, b to c and to the saved object; only a is handed to the save.
+        Link* la = NewLink(db, "a");
+        Link* lb = NewLink(db, "b");
+        Link* lc = NewLink(db, "c");
+        Link* ll = NewLink(db, "allein");
+        la->m_Refs = {lb->GetOid()};
+        lb->m_Refs = {lc->GetOid(), old};
+        a = la->GetOid(), b = lb->GetOid(), c = lc->GetOid(), lone = ll->GetOid();
+        ASSERT_TRUE(db.Commit({la}).ok());
+        EXPECT_TRUE(lc->IsWritten());
+        EXPECT_FALSE(ll->IsWritten());
+        // The object nothing referred to goes with the next save that names it.
+        ASSERT_TRUE(db.Commit({ll}).ok());
+        EXPECT_TRUE(ll->IsWritten());
+    }
+    EXPECT_EQ(StoredText(a), "a");
+    EXPECT_EQ(StoredText(b), "b");
+    EXPECT_EQ(StoredText(c), "c");
+    EXPECT_EQ(StoredText(lone), "allein");
+    EXPECT_EQ(StoredText(old), "schon gespeichert");
+}
+
+TEST_F(OdbSaveTest, AnObjectMadeAndLeftBehindDoesNotGoWithTheSave) {
+    PtOid kept = 0, left = 0;
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path).ok());
+        Link* k = NewLink(db, "behalten");
+        Link* l = NewLink(db, "liegen gelassen");
+        kept = k->GetOid();
+        left = l->GetOid();
+        ASSERT_TRUE(db.Commit({k}).ok());
+        ASSERT_TRUE(db.Commit({k}).ok()) << "a second save with the same object left behind";
+        EXPECT_FALSE(l->IsWritten());
+    }
+    EXPECT_EQ(StoredText(kept), "behalten");
+    EXPECT_EQ(StoredText(left), "<fehlt>");
+}
+
+// Saves `count` objects handed over in shuffled order (a few twice), texts of many lengths.
+struct ManyCase {
+    const char* name;
+    int count;
+};
+class OdbSaveManyTest : public OdbSaveTest, public ::testing::WithParamInterface<ManyCase> {};
+
+std::string TextFor(int i) {
+    if (i % 97 == 5) return std::string();
+    if (i % 211 == 7) return std::string(70000, static_cast<char>('a' + i % 26));  // spans pages
+    return "Anteil " + std::to_string(i) + std::string(static_cast<size_t>(i % 40), 'x');
+}
+
+TEST_P(OdbSaveManyTest, EveryRecordArrivesWhateverTheOrder) {
+    const int n = GetParam().count;
+    std::vector<PtOid> ids;
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path).ok());
+        std::vector<PtObject*> queue;
+        for (int i = 0; i < n; ++i) {
+            Link* l = NewLink(db, TextFor(i));
+            ids.push_back(l->GetOid());
+            queue.push_back(l);
+        }
+        std::mt19937 rng(4711);
+        std::shuffle(queue.begin(), queue.end(), rng);
+        for (int i = 0; i < n; i += 7) queue.push_back(queue[static_cast<size_t>(i)]);
+        ASSERT_TRUE(db.Commit(queue).ok());
+    }
+    PtBase db;
+    ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+    int wrong = 0;
+    for (int i = 0; i < n; ++i) {
+        PtObject* o = nullptr;
+        ASSERT_TRUE(db.Fetch(ids[static_cast<size_t>(i)], o).ok());
+        auto* l = dynamic_cast<Link*>(o);
+        if (!l || l->m_Text != TextFor(i)) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(db.ListObjects(kClassLink).size(), static_cast<size_t>(n)) << "each record once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, OdbSaveManyTest,
+                         ::testing::Values(ManyCase{"One", 1}, ManyCase{"OneShortOfARun", 31}, ManyCase{"OneRun", 32},
+                                           ManyCase{"OneRunAndOne", 33}, ManyCase{"ManyRunsAndARest", 1000},
+                                           ManyCase{"MoreIdsThanOneSortDigit", 5000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OdbSaveTest, AFailedWriteInTheMiddleOfManyKeepsTheOldFileAndTheNextSaveWritesAll) {
+    PtOid first = 0;
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path).ok());
+        Link* l = NewLink(db, "alt");
+        ASSERT_TRUE(db.Commit({l}).ok());
+        first = l->GetOid();
+    }
+    ScopedFaultyStorage faults;
+    std::vector<PtOid> ids;
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+        auto* old = dynamic_cast<Link*>(db.Get(first));
+        ASSERT_NE(old, nullptr);
+        old->m_Text = "neu";
+        old->MarkDirty();
+        std::vector<PtObject*> queue{old};
+        for (int i = 0; i < 100; ++i) {
+            Link* l = NewLink(db, "n" + std::to_string(i));
+            ids.push_back(l->GetOid());
+            queue.push_back(l);
+        }
+        faults.Fail(StorageOp::kWrite, kOdbDiskFull, 70);  // the 71st record finds the disk full
+        EXPECT_EQ(db.Commit(queue).code, kOdbDiskFull);
+        for (PtObject* o : queue) EXPECT_FALSE(o == old ? !o->IsDirty() : o->IsWritten());
+        faults.Faults().Clear();
+        ASSERT_TRUE(db.Commit(queue).ok());
+    }
+    EXPECT_EQ(StoredText(first), "neu");
+    EXPECT_EQ(StoredText(ids.front()), "n0");
+    EXPECT_EQ(StoredText(ids.back()), "n99");
+}
+
+TEST_F(OdbSaveTest, AStoredRecordIsItsBytesThenTheChecksumOfIdClassAndBytes) {
+    PtOid oid = 0;
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path).ok());
+        Link* l = NewLink(db, "Ä");
+        l->m_Refs = {};
+        ASSERT_TRUE(db.Commit({l}).ok());
+        oid = l->GetOid();
+    }
+    // Text: length 2, then the two bytes of "Ä" in UTF-8; no references: count 0.
+    const std::string body = {'\x02', '\xC3', '\x84', '\x00'};
+    // CRC-32 over the id (8 bytes, low first), the class (2 bytes, low first) and the body.
+    unsigned char head[10];
+    for (int i = 0; i < 8; ++i) head[i] = static_cast<unsigned char>(static_cast<uint64_t>(oid) >> (8 * i));
+    head[8] = static_cast<unsigned char>(kClassLink & 0xFF);
+    head[9] = static_cast<unsigned char>(kClassLink >> 8);
+    uLong crc = crc32(crc32(0L, head, 10), reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+    std::string expected = body;
+    for (int i = 0; i < 4; ++i) expected.push_back(static_cast<char>((crc >> (8 * i)) & 0xFF));
+    expected += std::string(
+        "\xFF"
+        "KS\x01",
+        4);
+
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(m_Path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT cls, data FROM objects WHERE oid = ?1", -1, &s, nullptr), SQLITE_OK);
+    sqlite3_bind_int64(s, 1, oid);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(s, 0), kClassLink);
+    const std::string stored(static_cast<const char*>(sqlite3_column_blob(s, 1)), static_cast<size_t>(sqlite3_column_bytes(s, 1)));
+    EXPECT_EQ(stored, expected);
+    sqlite3_finalize(s);
+    sqlite3_close(raw);
+}
+
+// The encoder, against bytes worked out by hand (little-endian, variable-length counts).
+TEST(OdbWriterTest, WritesTheDocumentedBytes) {
+    OdbWriter w;
+    w.U8(0x7F);
+    w.U16(0x0203);
+    w.I32(-2);
+    w.Var(300);  // 300 = 0b10_0101100: 0xAC, 0x02
+    w.Str("äb");
+    w.F64(1.0);
+    w.I64(0x0102030405060708);
+    const std::string expected = std::string("\x7F\x03\x02\xFE\xFF\xFF\xFF\xAC\x02\x03\xC3\xA4\x62", 13) +
+                                 std::string("\x00\x00\x00\x00\x00\x00\xF0\x3F", 8) + std::string("\x08\x07\x06\x05\x04\x03\x02\x01", 8);
+    EXPECT_EQ(w.Data(), expected);
+    EXPECT_EQ(w.Size(), expected.size());
+}
+
+TEST(OdbWriterTest, LongestNumberAndEmptyTextAndReuse) {
+    OdbWriter w;
+    w.Var(std::numeric_limits<uint64_t>::max());  // 64 bits in 7-bit groups: nine 0xFF, then 0x01
+    w.Str("");
+    EXPECT_EQ(w.Data(), std::string(9, '\xFF') + std::string("\x01\x00", 2));
+    // Cleared, the writer starts again; bytes added through Data() count as written.
+    w.Clear();
+    EXPECT_EQ(w.Size(), 0u);
+    EXPECT_EQ(w.Data(), std::string());
+    w.U8(1);
+    w.Data().push_back('\x02');
+    w.U8(3);
+    EXPECT_EQ(w.Data(), std::string("\x01\x02\x03", 3));
+    w.Data().clear();
+    w.U8(4);
+    EXPECT_EQ(w.Data(), std::string("\x04", 1));
+    // Many bytes: the buffer grows and keeps what was written.
+    std::string big;
+    for (int i = 0; i < 5000; ++i) {
+        w.U8(static_cast<uint8_t>(i));
+        big.push_back(static_cast<char>(static_cast<uint8_t>(i)));
+    }
+    EXPECT_EQ(w.Data(), std::string("\x04", 1) + big);
+    OdbReader r(w.Data());
+    EXPECT_EQ(r.U8(), 4);
+}
+
+}  // namespace
