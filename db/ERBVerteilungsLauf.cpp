@@ -58,12 +58,13 @@ bool ERBVerteilungsLauf::Vormerken(ERBErben* heir, bool berechnen) {
     ERBVerteilungsLauf* lauf = t_pLauf;
     // Only maps that sets hold can be kept alive here; a caller's own map is handled at once.
     if (!lauf || !heir || !heir->GetObject() || !heir->IsLayerOwned()) return false;
-    auto [it, neu] = lauf->m_Gesehen.emplace(heir->GetObject()->GetOid(), lauf->m_Erben.size());
-    if (neu) {
+    const PtOid oid = heir->GetObject()->GetOid();
+    if (Eintrag* e = lauf->m_Gesehen.Find(oid)) {
+        if (berechnen) e->berechnen = true;
+    } else {
         MapBase::AcquireLayerRef(heir);  // given back at the end of the pass
         lauf->m_Erben.push_back(Eintrag{heir, berechnen});
-    } else if (berechnen) {
-        lauf->m_Erben[it->second].berechnen = true;
+        lauf->m_Gesehen.Insert(oid, &lauf->m_Erben.back());
     }
     return true;
 }
@@ -73,12 +74,10 @@ ERBErben* ERBVerteilungsLauf::VorgemerkterErbe(ERBAnteil& share, bool berechnen)
     ERBAnteilEx* ex = share.m_pobjERBAnteilEx;
     if (!lauf || !ex) return nullptr;
     const PtOid oid = NamedId(ex->m_odErben);
-    auto it = lauf->m_Gesehen.find(oid);
-    if (it == lauf->m_Gesehen.end()) return nullptr;
-    Eintrag& e = lauf->m_Erben[it->second];
-    if (!GibtReferenzWieder(e.heir, oid)) return nullptr;
-    if (berechnen) e.berechnen = true;
-    return e.heir;
+    Eintrag* e = oid ? lauf->m_Gesehen.Find(oid) : nullptr;
+    if (!e || !GibtReferenzWieder(e->heir, oid)) return nullptr;
+    if (berechnen) e->berechnen = true;
+    return e->heir;
 }
 
 ERBVermoegensgegenstand* ERBVerteilungsLauf::GelesenerGegenstand(ERBAnteil& share) {
@@ -114,9 +113,9 @@ void ERBVerteilungsLauf::Abschliessen() {
     } ende{*this};
     // Taken out first: a recompute that notes a heir again starts a new round.
     while (!m_Erben.empty()) {
-        std::vector<Eintrag> erben = std::move(m_Erben);
+        std::deque<Eintrag> erben = std::move(m_Erben);
         m_Erben.clear();
-        m_Gesehen.clear();
+        m_Gesehen.Clear();
         for (const Eintrag& e : erben) {
             if (e.heir->GetObject() && !e.heir->GetObject()->IsDeleted()) {
                 if (e.berechnen) e.heir->CalcSonstigeErwerbe();

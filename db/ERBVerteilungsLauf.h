@@ -6,6 +6,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -56,9 +57,9 @@ private:
         ERBErben* heir;
         bool berechnen;
     };
-    std::vector<Eintrag> m_Erben;
-    std::unordered_map<std::int64_t, std::size_t> m_Gesehen;  // heir object id -> position
-    OidMap<MapBase> m_Gegenstaende;                           // items read by the recompute, kept alive until its end
+    std::deque<Eintrag> m_Erben;     // in the order noted; entries never move
+    OidMap<Eintrag> m_Gesehen;       // heir object id -> its entry
+    OidMap<MapBase> m_Gegenstaende;  // items read by the recompute, kept alive until its end
 };
 
 class ERBVermoegensgegenstand;
