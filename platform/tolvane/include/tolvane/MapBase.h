@@ -101,7 +101,7 @@ public:
     // The interned path of a map named `name` below `parent` (an interned path or none): what
     // InternObjektPfad gives for that map's GetObjektPfad, without building the text each time.
     static const std::string* InternObjektPfad(const std::string* parent, const char* name);
-    const std::string* GetObjektPfadParent() const { return m_pObjektPfadParent; }
+    const std::string* GetObjektPfadParent() const { return Parent(); }
 
 private:
     // Most maps have no name of their own and every map of a kind the same parent path: one
