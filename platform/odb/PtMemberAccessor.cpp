@@ -30,7 +30,8 @@ bool PtMemberAccessor::Get(PtObjectSet*& set) const {
 
 bool PtMemberAccessor::Get(PtSet*& set) const {
     set = nullptr;
-    if (!IsValid() || !m_pMember->IsContainer()) return false;
+    // Sets of objects are no PtSet: they are had through Get(PtObjectSet*&).
+    if (!IsValid() || !m_pMember->IsContainer() || m_pMember->m_ElementKind != PtMember::ElemBaseType) return false;
     set = static_cast<PtSet*>(m_pAddress);
     return true;
 }

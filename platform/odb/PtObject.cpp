@@ -53,6 +53,13 @@ int PtSet::Seek(int position, int mode) {
     return 0;
 }
 
+int PtObjectSet::Seek(int position, int mode) {
+    int target = mode == 0 ? position : mode == 1 ? m_nCurrent + position : GetNum() - 1 + position;
+    if (target < 0 || target >= GetNum()) return -1;
+    m_nCurrent = target;
+    return 0;
+}
+
 int PtObjectSet::Find(const PtObject* object) {
     if (!object) return -1;
     for (size_t i = 0; i < m_Oids.size(); ++i) {

@@ -213,18 +213,18 @@ int MapBase::LoadAllMap() {
 
 int MapBase::RunMapQuery(MapQuery* query) {
     query->ClearResult();
-    m_pQuery = query;
+    Side().query = query;
     int r = MapDataExchange(query->GetContext());
-    m_pQuery = nullptr;
+    Side().query = nullptr;
     return r;
 }
 
 int MapBase::CreateMapImport(DExMapImport** out) {
     auto* import = new DExMapImport(this);
     *out = import;
-    m_pImport = import;
+    Side().import = import;
     int r = MapDataExchange(import->GetContext());
-    m_pImport = nullptr;
+    Side().import = nullptr;
     return r;
 }
 
@@ -255,14 +255,14 @@ int MapBase::SetGetippteNullFlag(const char* name, unsigned short on) {
     int i;
     FeldTyp t;
     if (!LocateMember(name, nullptr, i, t)) return -1;
-    SetGetippteNullInList(m_MemberList, i, t, on);
+    if (m_pSide) SetGetippteNullInList(m_pSide->memberList, i, t, on);
     return SetGetippteNullFlagDb(on, i, t);
 }
 int MapBase::SetGetippteNullFlag(const void* address, unsigned short on) {
     int i;
     FeldTyp t;
     if (!LocateMember(nullptr, address, i, t)) return -1;
-    SetGetippteNullInList(m_MemberList, i, t, on);
+    if (m_pSide) SetGetippteNullInList(m_pSide->memberList, i, t, on);
     return SetGetippteNullFlagDb(on, i, t);
 }
 
@@ -281,32 +281,35 @@ int MapBase::AddFlags(int, MemberList& list, const MapFlags& flags, int index, c
 }
 
 int MapBase::PrepareFlagsForStore(const char* name) {
-    for (auto& e : m_MemberList)
+    if (!m_pSide) return -1;
+    for (auto& e : m_pSide->memberList)
         if (e.m_Name == name) return SetFlagsDb(e.m_Flags, e.m_nIndex, e.m_Typ);
     return -1;
 }
 
 int MapBase::ResetFlags(unsigned int flags) {
-    for (auto& e : m_MemberList) e.m_Flags.m_wFlags[0] &= static_cast<uint16_t>(~flags);
+    if (!m_pSide) return 0;
+    for (auto& e : m_pSide->memberList) e.m_Flags.m_wFlags[0] &= static_cast<uint16_t>(~flags);
     return 0;
 }
 
 unsigned short MapBase::GetMapFlags(const char* name) {
-    for (auto& e : m_MemberList)
+    if (!m_pSide) return 0;
+    for (auto& e : m_pSide->memberList)
         if (e.m_Name == name) return e.m_Flags.m_wFlags[0];
     return 0;
 }
 
 int MapBase::GetDatenListe(SteuernDatenListe* list, bool namesOnly) {
-    SteuernDatenListe* prevList = m_pDatenListe;
+    SteuernDatenListe* prevList = Side().datenListe;
     bool prevNames = m_bNamesOnly;
-    m_pDatenListe = list;
+    Side().datenListe = list;
     m_bNamesOnly = namesOnly;
     const int from = list ? list->GetCount() : 0;
     const bool hadError = list && list->HatLesefehler();
     StDataExchange ctx(0, StDataExchange::ActionDataList);
     int r = MapDataExchange(&ctx);
-    m_pDatenListe = prevList;
+    Side().datenListe = prevList;
     m_bNamesOnly = prevNames;
     if (list && !hadError && list->HatLesefehler()) {
         // A related record could not be read: no partial list reaches the caller.
@@ -317,11 +320,11 @@ int MapBase::GetDatenListe(SteuernDatenListe* list, bool namesOnly) {
 }
 
 int MapBase::Lookup(SteuParamsGenericInterface* params, StDataExchange::Action action) {
-    SteuParamsGenericInterface* prev = m_pParams;
-    m_pParams = params;
+    SteuParamsGenericInterface* prev = Side().params;
+    Side().params = params;
     StDataExchange ctx(0, action);
     int r = MapDataExchange(&ctx);
-    m_pParams = prev;
+    Side().params = prev;
     return r;
 }
 

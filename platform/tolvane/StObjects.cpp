@@ -2,9 +2,11 @@
 #include "tolvane/StObjects.h"
 
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -78,30 +80,12 @@ constexpr uint8_t kEncodingVersion = 1;
 
 uint32_t FlagKey(FeldTyp t, int i) { return (static_cast<uint32_t>(t) << 24) | (static_cast<uint32_t>(i) & 0xFFFFFF); }
 
-void SaveEntries(OdbWriter& w, const std::vector<std::unique_ptr<StSubObjectMengeEintrag>>& entries) {
-    w.Var(entries.size());
-    for (const auto& e : entries) {
-        w.U8(e ? 1 : 0);
-        if (e) e->Elements().Save(w);
-    }
+uint64_t DateBits(const PtDate& d) {
+    return static_cast<uint64_t>(static_cast<uint16_t>(d.GetYear())) | (static_cast<uint64_t>(d.GetMonth() & 0xFF) << 16) |
+           (static_cast<uint64_t>(d.GetDay() & 0xFF) << 24);
 }
-
-// Entries already in memory are filled again in place (sets are bound to them), so that an
-// object read anew from the file keeps every binding valid.
-bool LoadEntries(OdbReader& r, std::vector<std::unique_ptr<StSubObjectMengeEintrag>>& entries, StFormularDimension* owner) {
-    size_t n = r.Count();
-    if (entries.size() < n) entries.resize(n);
-    for (size_t i = 0; i < entries.size() && !r.Failed(); ++i) {
-        bool present = i < n && r.U8();
-        if (present) {
-            if (!entries[i]) entries[i] = std::make_unique<StSubObjectMengeEintrag>(owner);
-            if (!entries[i]->Elements().Load(r)) return false;
-        } else if (entries[i]) {
-            entries[i]->Elements().Clear();
-        }
-        if (entries[i]) entries[i]->ClearChanged();
-    }
-    return !r.Failed();
+PtDate DateFromBits(uint64_t v) {
+    return PtDate(static_cast<int16_t>(v & 0xFFFF), static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 24) & 0xFF));
 }
 
 }  // namespace
@@ -115,6 +99,192 @@ void StSubObjectMengeEintrag::MarkChanged() {
     if (m_pOwner) m_pOwner->MarkDirty();
 }
 
+StFormularDimension::~StFormularDimension() {
+    FreeValues();
+    FreeRelations();
+}
+
+// ---- values ----
+
+double StFormularDimension::AsDouble(uint64_t bits) {
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
+uint64_t StFormularDimension::DoubleBits(double v) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+// Small blocks are made to measure (most records hold a handful of values), larger ones grow by
+// doubling. The capacity follows from the number of slots, so the block need not record it.
+size_t StFormularDimension::BlockCapacity(size_t n) { return n <= 4 ? n : std::bit_ceil(n); }
+
+void StFormularDimension::ReleaseString(const Slot& s) const {
+    if ((s.key >> 29) == kStr) delete reinterpret_cast<PtString*>(static_cast<uintptr_t>(SlotValue(s)));
+}
+
+void StFormularDimension::FreeValues() {
+    if (ValueSets* v = Expanded()) {
+        delete v;
+    } else if (ValueBlock* b = Block()) {
+        for (uint32_t k = 0; k < b->nValues; ++k) ReleaseString(b->Slots()[k]);
+        std::free(b);
+    }
+    m_Values = 0;
+}
+
+StFormularDimension::ValueBlock* StFormularDimension::Reserve(size_t extra) {
+    ValueBlock* b = Block();
+    const size_t n = b ? b->nValues + b->nFlags : 0;
+    if (b && n + extra <= BlockCapacity(n)) return b;
+    const size_t cap = BlockCapacity(n + extra);
+    auto* grown = static_cast<ValueBlock*>(std::malloc(sizeof(ValueBlock) + cap * sizeof(Slot)));
+    if (!grown) throw std::bad_alloc();
+    if (b) {
+        std::memcpy(static_cast<void*>(grown), b, sizeof(ValueBlock) + n * sizeof(Slot));
+        std::free(b);
+    } else {
+        grown->nValues = 0;
+        grown->nFlags = 0;
+    }
+    m_Values = reinterpret_cast<uintptr_t>(grown);
+    return grown;
+}
+
+const StFormularDimension::Slot* StFormularDimension::FindSlot(uint32_t key) const {
+    const ValueBlock* b = Block();
+    if (!b) return nullptr;
+    const Slot* first = b->Slots();
+    const Slot* last = first + b->nValues;
+    const Slot* it = std::lower_bound(first, last, key, [](const Slot& s, uint32_t k) { return s.key < k; });
+    return (it != last && it->key == key) ? it : nullptr;
+}
+
+uint64_t StFormularDimension::GetRaw(SlotKind k, int i) const {
+    if (i < 0 || static_cast<uint32_t>(i) > kMaxSlotIndex) return 0;
+    if (ValueSets* v = Expanded()) {
+        const size_t n = static_cast<size_t>(i);
+        switch (k) {
+            case kInt:
+                return n < v->m_Int.m_Items.size() ? static_cast<uint64_t>(static_cast<int64_t>(v->m_Int.m_Items[n])) : 0;
+            case kLong:
+                return n < v->m_Long.m_Items.size() ? static_cast<uint64_t>(static_cast<int64_t>(v->m_Long.m_Items[n])) : 0;
+            case kBetrag:
+                return n < v->m_Betrag.m_Items.size() ? DoubleBits(v->m_Betrag.m_Items[n]) : 0;
+            case kProzent:
+                return n < v->m_Prozent.m_Items.size() ? DoubleBits(v->m_Prozent.m_Items[n]) : 0;
+            default:
+                return 0;
+        }
+    }
+    const Slot* s = FindSlot(SlotKey(k, i));
+    return s ? SlotValue(*s) : 0;
+}
+
+void StFormularDimension::PutRaw(SlotKind k, int i, uint64_t v) {
+    if (i < 0 || static_cast<uint32_t>(i) > kMaxSlotIndex) return;
+    if (ValueSets* e = Expanded()) {
+        auto put = [i](auto& items, auto value) {
+            const size_t n = static_cast<size_t>(i);
+            if (n >= items.size()) items.resize(n + 1);
+            items[n] = value;
+        };
+        switch (k) {
+            case kInt:
+                put(e->m_Int.m_Items, static_cast<int>(static_cast<int64_t>(v)));
+                break;
+            case kLong:
+                put(e->m_Long.m_Items, static_cast<long>(static_cast<int64_t>(v)));
+                break;
+            case kBetrag:
+                put(e->m_Betrag.m_Items, AsDouble(v));
+                break;
+            case kProzent:
+                put(e->m_Prozent.m_Items, AsDouble(v));
+                break;
+            default:
+                break;
+        }
+        MarkDirty();
+        return;
+    }
+    const uint32_t key = SlotKey(k, i);
+    ValueBlock* b = Block();
+    if (b) {
+        Slot* first = b->Slots();
+        Slot* last = first + b->nValues;
+        Slot* it = std::lower_bound(first, last, key, [](const Slot& s, uint32_t x) { return s.key < x; });
+        if (it != last && it->key == key) {
+            SetSlotValue(*it, v);
+            MarkDirty();
+            return;
+        }
+    }
+    b = Reserve(1);
+    Slot* first = b->Slots();
+    Slot* last = first + b->nValues;
+    Slot* it = std::lower_bound(first, last, key, [](const Slot& s, uint32_t x) { return s.key < x; });
+    // Records write their slots in index order: mostly this appends to the values and moves
+    // only the flags behind them.
+    std::memmove(it + 1, it, static_cast<size_t>(last + b->nFlags - it) * sizeof(Slot));
+    it->key = key;
+    SetSlotValue(*it, v);
+    ++b->nValues;
+    MarkDirty();
+}
+
+PtString StFormularDimension::GetString(int i) const {
+    if (i < 0) return PtString();
+    if (ValueSets* v = Expanded())
+        return static_cast<size_t>(i) < v->m_Str.m_Items.size() ? v->m_Str.m_Items[static_cast<size_t>(i)] : PtString();
+    if (static_cast<uint32_t>(i) > kMaxSlotIndex) return PtString();
+    const Slot* s = FindSlot(SlotKey(kStr, i));
+    return s ? *reinterpret_cast<const PtString*>(static_cast<uintptr_t>(SlotValue(*s))) : PtString();
+}
+
+void StFormularDimension::SetString(int i, const PtString& value) {
+    if (i < 0 || static_cast<uint32_t>(i) > kMaxSlotIndex) return;
+    if (ValueSets* v = Expanded()) {
+        auto& items = v->m_Str.m_Items;
+        if (static_cast<size_t>(i) >= items.size()) items.resize(static_cast<size_t>(i) + 1);
+        items[static_cast<size_t>(i)] = value;
+        MarkDirty();
+        return;
+    }
+    if (const Slot* s = FindSlot(SlotKey(kStr, i))) {
+        *reinterpret_cast<PtString*>(static_cast<uintptr_t>(SlotValue(*s))) = value;
+        MarkDirty();
+        return;
+    }
+    auto text = std::make_unique<PtString>(value);
+    PutRaw(kStr, i, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(text.get())));
+    text.release();
+}
+
+PtDate StFormularDimension::GetDate(int i) const {
+    if (i < 0) return PtDate();
+    if (ValueSets* v = Expanded())
+        return static_cast<size_t>(i) < v->m_Date.m_Items.size() ? v->m_Date.m_Items[static_cast<size_t>(i)] : PtDate();
+    if (static_cast<uint32_t>(i) > kMaxSlotIndex) return PtDate();
+    const Slot* s = FindSlot(SlotKey(kDate, i));
+    return s ? DateFromBits(SlotValue(*s)) : PtDate();
+}
+
+void StFormularDimension::SetDate(int i, const PtDate& value) {
+    if (ValueSets* v = Expanded()) {
+        if (i < 0) return;
+        auto& items = v->m_Date.m_Items;
+        if (static_cast<size_t>(i) >= items.size()) items.resize(static_cast<size_t>(i) + 1);
+        items[static_cast<size_t>(i)] = value;
+        MarkDirty();
+        return;
+    }
+    PutRaw(kDate, i, DateBits(value));
+}
+
 // The one guard against infinite or NaN amounts reaching the file: such a value is stored as 0
 // and counted, so that a faulty computation shows up in the tests instead of in a declaration.
 void StFormularDimension::SetBetrag(int i, double v) {
@@ -122,7 +292,7 @@ void StFormularDimension::SetBetrag(int i, double v) {
         ++g_NonFiniteRejected;
         v = 0.0;
     }
-    Put(Values().m_Betrag.m_Items, i, v);
+    PutRaw(kBetrag, i, DoubleBits(v));
 }
 
 void StFormularDimension::SetProzent(int i, double v) {
@@ -130,14 +300,444 @@ void StFormularDimension::SetProzent(int i, double v) {
         ++g_NonFiniteRejected;
         v = 0.0;
     }
-    Put(Values().m_Prozent.m_Items, i, v);
+    PutRaw(kProzent, i, DoubleBits(v));
 }
+
+uint16_t StFormularDimension::GetFlagWord(FeldTyp t, int i, int word) const {
+    const int key = static_cast<int>(FlagKey(t, i));
+    if (ValueSets* v = Expanded()) {
+        const auto& f = v->m_FlagWords.m_Items;
+        for (size_t k = 0; k + 2 < f.size(); k += 3)
+            if (f[k] == key) return static_cast<uint16_t>(f[k + 1 + (word ? 1 : 0)]);
+        return 0;
+    }
+    const ValueBlock* b = Block();
+    if (!b) return 0;
+    const Slot* flags = b->Slots() + b->nValues;
+    for (uint32_t k = 0; k < b->nFlags; ++k)
+        if (flags[k].key == static_cast<uint32_t>(key)) return static_cast<uint16_t>(word ? flags[k].hi : flags[k].lo);
+    return 0;
+}
+
+void StFormularDimension::SetFlagWord(FeldTyp t, int i, int word, uint16_t value) {
+    const int key = static_cast<int>(FlagKey(t, i));
+    if (ValueSets* v = Expanded()) {
+        auto& f = v->m_FlagWords.m_Items;
+        size_t k = 0;
+        while (k + 2 < f.size() && f[k] != key) k += 3;
+        if (k + 2 >= f.size()) {
+            f.insert(f.end(), {key, 0, 0});
+            k = f.size() - 3;
+        }
+        f[k + 1 + (word ? 1 : 0)] = value;
+        MarkDirty();
+        return;
+    }
+    ValueBlock* b = Block();
+    Slot* found = nullptr;
+    if (b) {
+        Slot* flags = b->Slots() + b->nValues;
+        for (uint32_t k = 0; k < b->nFlags && !found; ++k)
+            if (flags[k].key == static_cast<uint32_t>(key)) found = &flags[k];
+    }
+    if (!found) {
+        b = Reserve(1);
+        found = b->Slots() + b->nValues + b->nFlags;
+        *found = Slot{static_cast<uint32_t>(key), 0, 0};
+        ++b->nFlags;
+    }
+    (word ? found->hi : found->lo) = value;
+    MarkDirty();
+}
+
+void StFormularDimension::ClearFlags() {
+    if (ValueSets* v = Expanded())
+        v->m_FlagWords.Clear();
+    else if (ValueBlock* b = Block())
+        b->nFlags = 0;
+    MarkDirty();
+}
+
+StFormularDimension::ValueSets& StFormularDimension::Expand() {
+    if (ValueSets* v = Expanded()) return *v;
+    auto sets = std::make_unique<ValueSets>();
+    if (const ValueBlock* b = Block()) {
+        for (uint32_t k = 0; k < b->nValues; ++k) {
+            const Slot& s = b->Slots()[k];
+            const size_t i = s.key & kMaxSlotIndex;
+            const uint64_t v = SlotValue(s);
+            auto put = [i](auto& items, auto value) {
+                if (i >= items.size()) items.resize(i + 1);
+                items[i] = value;
+            };
+            switch (s.key >> 29) {
+                case kInt:
+                    put(sets->m_Int.m_Items, static_cast<int>(static_cast<int64_t>(v)));
+                    break;
+                case kLong:
+                    put(sets->m_Long.m_Items, static_cast<long>(static_cast<int64_t>(v)));
+                    break;
+                case kStr:
+                    put(sets->m_Str.m_Items, *reinterpret_cast<const PtString*>(static_cast<uintptr_t>(v)));
+                    break;
+                case kDate:
+                    put(sets->m_Date.m_Items, DateFromBits(v));
+                    break;
+                case kBetrag:
+                    put(sets->m_Betrag.m_Items, AsDouble(v));
+                    break;
+                case kProzent:
+                    put(sets->m_Prozent.m_Items, AsDouble(v));
+                    break;
+                default:
+                    break;
+            }
+        }
+        const Slot* flags = b->Slots() + b->nValues;
+        for (uint32_t k = 0; k < b->nFlags; ++k)
+            sets->m_FlagWords.m_Items.insert(
+                sets->m_FlagWords.m_Items.end(),
+                {static_cast<int>(flags[k].key), static_cast<int>(flags[k].lo), static_cast<int>(flags[k].hi)});
+    }
+    FreeValues();
+    m_Values = reinterpret_cast<uintptr_t>(sets.release()) | 1;
+    return *Expanded();
+}
+
+void StFormularDimension::SaveValues(OdbWriter& w) const {
+    if (const ValueSets* v = Expanded()) {
+        w.Var(v->m_Int.m_Items.size());
+        for (int x : v->m_Int.m_Items) w.I32(x);
+        w.Var(v->m_Long.m_Items.size());
+        for (long x : v->m_Long.m_Items) w.I64(x);
+        w.Var(v->m_Str.m_Items.size());
+        for (const auto& x : v->m_Str.m_Items) w.Str(x.Str());
+        w.Var(v->m_Date.m_Items.size());
+        for (const auto& x : v->m_Date.m_Items) {
+            w.U16(static_cast<uint16_t>(x.GetYear()));
+            w.U8(static_cast<uint8_t>(x.GetMonth()));
+            w.U8(static_cast<uint8_t>(x.GetDay()));
+        }
+        w.Var(v->m_Betrag.m_Items.size());
+        for (double x : v->m_Betrag.m_Items) w.F64(x);
+        w.Var(v->m_Prozent.m_Items.size());
+        for (double x : v->m_Prozent.m_Items) w.F64(x);
+        const auto& f = v->m_FlagWords.m_Items;
+        w.Var(f.size() / 3);
+        for (size_t k = 0; k + 2 < f.size(); k += 3) {
+            w.Var(static_cast<uint32_t>(f[k]));
+            w.U16(static_cast<uint16_t>(f[k + 1]));
+            w.U16(static_cast<uint16_t>(f[k + 2]));
+        }
+        return;
+    }
+    const ValueBlock* b = Block();
+    const Slot* s = b ? b->Slots() : nullptr;
+    const Slot* end = b ? s + b->nValues : nullptr;
+    for (uint32_t kind = 0; kind < kSlotKinds; ++kind) {
+        // The kind's slots lie together, in index order; the array runs to the last of them
+        // and holds zeros where no slot is.
+        const Slot* from = s;
+        while (s != end && (s->key >> 29) == kind) ++s;
+        const size_t length = s == from ? 0 : static_cast<size_t>((s - 1)->key & kMaxSlotIndex) + 1;
+        w.Var(length);
+        const Slot* next = from;
+        for (size_t i = 0; i < length; ++i) {
+            uint64_t v = 0;
+            if (next != s && (next->key & kMaxSlotIndex) == i) v = SlotValue(*next++);
+            switch (kind) {
+                case kInt:
+                    w.I32(static_cast<int32_t>(static_cast<int64_t>(v)));
+                    break;
+                case kLong:
+                    w.I64(static_cast<int64_t>(v));
+                    break;
+                case kStr:
+                    w.Str(v ? reinterpret_cast<const PtString*>(static_cast<uintptr_t>(v))->Str() : std::string());
+                    break;
+                case kDate:
+                    w.U16(static_cast<uint16_t>(v & 0xFFFF));
+                    w.U8(static_cast<uint8_t>((v >> 16) & 0xFF));
+                    w.U8(static_cast<uint8_t>((v >> 24) & 0xFF));
+                    break;
+                default:
+                    w.F64(AsDouble(v));
+                    break;
+            }
+        }
+    }
+    const uint32_t nFlags = b ? b->nFlags : 0;
+    w.Var(nFlags);
+    for (uint32_t k = 0; k < nFlags; ++k) {
+        const Slot& f = b->Slots()[b->nValues + k];
+        w.Var(f.key);
+        w.U16(static_cast<uint16_t>(f.lo));
+        w.U16(static_cast<uint16_t>(f.hi));
+    }
+}
+
+bool StFormularDimension::LoadValues(OdbReader& r) {
+    if (ValueSets* v = Expanded()) {
+        // Arrays a tool holds by address are filled again in place.
+        v->m_Int.m_Items.resize(r.Count(4));
+        for (auto& x : v->m_Int.m_Items) x = r.I32();
+        v->m_Long.m_Items.resize(r.Count(8));
+        for (auto& x : v->m_Long.m_Items) x = static_cast<long>(r.I64());
+        v->m_Str.m_Items.resize(r.Count());
+        for (auto& x : v->m_Str.m_Items) x = PtString(r.Str());
+        v->m_Date.m_Items.resize(r.Count(4));
+        for (auto& x : v->m_Date.m_Items) {
+            int y = static_cast<int16_t>(r.U16());
+            int m = r.U8();
+            int d = r.U8();
+            x = PtDate(y, m, d);
+        }
+        v->m_Betrag.m_Items.resize(r.Count(8));
+        for (auto& x : v->m_Betrag.m_Items) x = r.F64();
+        v->m_Prozent.m_Items.resize(r.Count(8));
+        for (auto& x : v->m_Prozent.m_Items) x = r.F64();
+        size_t nf = r.Count(5);
+        auto& f = v->m_FlagWords.m_Items;
+        f.clear();
+        for (size_t i = 0; i < nf && !r.Failed(); ++i) {
+            int k = static_cast<int>(r.Var());
+            int a = r.U16();
+            int b = r.U16();
+            f.insert(f.end(), {k, a, b});
+        }
+        return !r.Failed();
+    }
+    FreeValues();
+    // Read into a scratch list first: the counts say how long each array is, not how many of
+    // its values are zeros that need no slot.
+    static thread_local std::vector<Slot> t_Slots;
+    std::vector<Slot>& slots = t_Slots;
+    slots.clear();
+    struct Strings {
+        std::vector<Slot>& s;
+        ~Strings() {
+            // Texts of a load that failed half-way are not owned by any block yet.
+            for (const Slot& x : s)
+                if ((x.key >> 29) == kStr) delete reinterpret_cast<PtString*>(static_cast<uintptr_t>(SlotValue(x)));
+            s.clear();
+        }
+    } guard{slots};
+    for (uint32_t kind = 0; kind < kSlotKinds && !r.Failed(); ++kind) {
+        const size_t width = kind == kStr ? 1 : (kind == kInt || kind == kDate) ? 4 : 8;
+        const size_t n = r.Count(width);
+        if (n > static_cast<size_t>(kMaxSlotIndex) + 1) return false;
+        for (size_t i = 0; i < n && !r.Failed(); ++i) {
+            uint64_t v = 0;
+            switch (kind) {
+                case kInt:
+                    v = static_cast<uint64_t>(static_cast<int64_t>(r.I32()));
+                    break;
+                case kLong:
+                    v = static_cast<uint64_t>(r.I64());
+                    break;
+                case kStr: {
+                    std::string text = r.Str();
+                    if (!text.empty() || i + 1 == n) v = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(new PtString(std::move(text))));
+                    break;
+                }
+                case kDate: {
+                    const uint64_t y = r.U16();
+                    const uint64_t m = r.U8();
+                    const uint64_t d = r.U8();
+                    v = y | (m << 16) | (d << 24);
+                    break;
+                }
+                default:
+                    v = DoubleBits(r.F64());
+                    break;
+            }
+            // A zero below the last index needs no slot; the last one gives the length.
+            if (v == 0 && i + 1 != n) continue;
+            Slot s{SlotKey(static_cast<SlotKind>(kind), static_cast<int>(i)), 0, 0};
+            SetSlotValue(s, v);
+            slots.push_back(s);
+        }
+    }
+    const size_t nValues = slots.size();
+    const size_t nf = r.Count(5);
+    for (size_t i = 0; i < nf && !r.Failed(); ++i) {
+        Slot f{static_cast<uint32_t>(r.Var()), 0, 0};
+        f.lo = r.U16();
+        f.hi = r.U16();
+        slots.push_back(f);
+    }
+    if (r.Failed()) return false;
+    if (!slots.empty()) {
+        ValueBlock* b = Reserve(slots.size());
+        std::memcpy(static_cast<void*>(b->Slots()), slots.data(), slots.size() * sizeof(Slot));
+        b->nValues = static_cast<uint32_t>(nValues);
+        b->nFlags = static_cast<uint32_t>(slots.size() - nValues);
+    }
+    slots.clear();  // the block owns the texts now
+    return true;
+}
+
+// ---- entries ----
+
+StFormularDimension::RelBlock& StFormularDimension::Rel(size_t hint) {
+    if (!m_pRel) {
+        const size_t cap = std::min<size_t>(hint, 0xFFFF);
+        void* raw = std::malloc(sizeof(RelBlock) + cap * sizeof(StSubObjectMengeEintrag));
+        if (!raw) throw std::bad_alloc();
+        m_pRel = new (raw) RelBlock();
+        m_pRel->cap = static_cast<uint16_t>(cap);
+    }
+    return *m_pRel;
+}
+
+StSubObjectMengeEintrag* StFormularDimension::FindEntry(EntryKind k, int i) const {
+    for (RelBlock* b = m_pRel; b; b = b->next)
+        for (uint16_t n = 0; n < b->count; ++n) {
+            StSubObjectMengeEintrag& e = b->Entries()[n];
+            if (e.m_nKind == k && e.m_nIndex == i) return &e;
+        }
+    return nullptr;
+}
+
+StSubObjectMengeEintrag* StFormularDimension::MakeEntry(EntryKind k, int i, size_t hint) {
+    RelBlock& first = Rel(hint);
+    RelBlock* b = &first;
+    while (b->count == b->cap && b->next) b = b->next;
+    if (b->count == b->cap) {
+        // A full block stays where it is (its entries are bound); the next one takes more.
+        size_t total = 0;
+        for (RelBlock* x = &first; x; x = x->next) total += x->count;
+        const size_t cap = std::min<size_t>(std::max<size_t>({hint, total, 2}), 0xFFFF);
+        void* raw = std::malloc(sizeof(RelBlock) + cap * sizeof(StSubObjectMengeEintrag));
+        if (!raw) throw std::bad_alloc();
+        b->next = new (raw) RelBlock();
+        b = b->next;
+        b->cap = static_cast<uint16_t>(cap);
+    }
+    auto* e = new (&b->Entries()[b->count]) StSubObjectMengeEintrag(this);
+    ++b->count;
+    e->m_nKind = k;
+    e->m_nIndex = static_cast<uint16_t>(i);
+    if (k != kChildren && i >= first.len[k]) first.len[k] = static_cast<uint16_t>(i + 1);
+    return e;
+}
+
+int StFormularDimension::GetEntry(EntryKind k, StSubObjectMengeEintrag*& out, int i) {
+    out = nullptr;
+    if (i < 0 || i >= kMaxEntries - 1) return -1;
+    out = FindEntry(k, i);
+    if (!out) out = MakeEntry(k, i);
+    return 0;
+}
+
+void StFormularDimension::FreeRelations() {
+    for (RelBlock* b = m_pRel; b;) {
+        RelBlock* next = b->next;
+        for (uint16_t n = 0; n < b->count; ++n) b->Entries()[n].~StSubObjectMengeEintrag();
+        delete b->more;
+        b->~RelBlock();
+        std::free(b);
+        b = next;
+    }
+    m_pRel = nullptr;
+}
+
+PtObjectSet& StFormularDimension::GetDimensionSet() {
+    StSubObjectMengeEintrag* e = FindEntry(kChildren, 0);
+    if (!e) e = MakeEntry(kChildren, 0);
+    return e->m_Elements;
+}
+
+void StFormularDimension::SaveEntries(OdbWriter& w, EntryKind k) const {
+    const size_t n = m_pRel ? m_pRel->len[k] : 0;
+    w.Var(n);
+    if (n == 0) return;
+    // In index order; a missing index is written as absent.
+    StSubObjectMengeEintrag* small[kDescribedEntries] = {};
+    std::vector<StSubObjectMengeEintrag*> large;
+    StSubObjectMengeEintrag** byIndex = small;
+    if (n > kDescribedEntries) {
+        large.assign(n, nullptr);
+        byIndex = large.data();
+    }
+    ForEachEntry([&](StSubObjectMengeEintrag& e) {
+        if (e.m_nKind == k && e.m_nIndex < n) byIndex[e.m_nIndex] = &e;
+    });
+    for (size_t i = 0; i < n; ++i) {
+        w.U8(byIndex[i] ? 1 : 0);
+        if (byIndex[i]) byIndex[i]->m_Elements.Save(w);
+    }
+}
+
+// Entries already in memory are filled again in place (sets are bound to them), so that an
+// object read anew from the file keeps every binding valid.
+bool StFormularDimension::LoadEntries(OdbReader& r, EntryKind k) {
+    const size_t n = r.Count();
+    if (n >= static_cast<size_t>(kMaxEntries)) return false;
+    for (size_t i = 0; i < n && !r.Failed(); ++i) {
+        const bool present = r.U8() != 0;
+        StSubObjectMengeEintrag* e = FindEntry(k, static_cast<int>(i));
+        if (present) {
+            if (!e) e = MakeEntry(k, static_cast<int>(i), n - i);
+            if (!e->m_Elements.Load(r)) return false;
+        } else if (e) {
+            e->m_Elements.Clear();
+        }
+    }
+    if (r.Failed()) return false;
+    if (n > 0 && n > Rel(0).len[k]) Rel(0).len[k] = static_cast<uint16_t>(n);
+    // Entries beyond what the file holds stay, empty.
+    ForEachEntry([&](StSubObjectMengeEintrag& e) {
+        if (e.m_nKind != k) return;
+        if (e.m_nIndex >= n) e.m_Elements.Clear();
+        e.ClearChanged();
+    });
+    return true;
+}
+
+void StFormularDimension::AddShared(void* map) {
+    if (!m_pFirstShared) {
+        m_pFirstShared = map;
+        return;
+    }
+    RelBlock& r = Rel(0);
+    if (!r.more) r.more = new std::vector<void*>();
+    r.more->push_back(map);
+}
+
+void StFormularDimension::RemoveShared(void* map) {
+    std::vector<void*>* more = m_pRel ? m_pRel->more : nullptr;
+    if (m_pFirstShared == map) {
+        m_pFirstShared = nullptr;
+        if (more && !more->empty()) {
+            m_pFirstShared = more->back();
+            more->pop_back();
+        }
+        return;
+    }
+    if (!more) return;
+    for (size_t i = 0; i < more->size(); ++i)
+        if ((*more)[i] == map) {
+            more->erase(more->begin() + static_cast<long>(i));
+            return;
+        }
+}
+
+void StFormularDimension::ClearShared() {
+    m_pFirstShared = nullptr;
+    if (m_pRel && m_pRel->more) m_pRel->more->clear();
+}
+
+// ---- the object ----
 
 int StFormularDimension::GetDimension(StFormularDimension*& out, int i) {
     out = nullptr;
+    StSubObjectMengeEintrag* children = FindEntry(kChildren, 0);
+    if (!children) return -1;
     PtBase* db = GetBase();
-    for (int k = 0; k < m_Dimensions.GetNum(); ++k) {
-        auto* child = dynamic_cast<StFormularDimension*>(m_Dimensions.Get(db, k));
+    const PtObjectSet& dims = children->m_Elements;
+    for (int k = 0; k < dims.GetNum(); ++k) {
+        auto* child = dynamic_cast<StFormularDimension*>(dims.Get(db, k));
         if (child && child->GetDimensionIndex() == i) {
             child->AddRef();
             out = child;
@@ -147,51 +747,23 @@ int StFormularDimension::GetDimension(StFormularDimension*& out, int i) {
     return -1;
 }
 
-int StFormularDimension::GetSubObjectMengeEintrag(StSubObjectMengeEintrag*& out, int i) {
-    out = nullptr;
-    if (i < 0) return -1;
-    if (static_cast<size_t>(i) >= m_SubEntries.size()) m_SubEntries.resize(static_cast<size_t>(i) + 1);
-    auto& e = m_SubEntries[static_cast<size_t>(i)];
-    if (!e) e = std::make_unique<StSubObjectMengeEintrag>(this);
-    out = e.get();
-    return 0;
-}
+int StFormularDimension::GetSubObjectMengeEintrag(StSubObjectMengeEintrag*& out, int i) { return GetEntry(kOwned, out, i); }
 
-uint16_t StFormularDimension::GetFlagWord(FeldTyp t, int i, int word) const {
-    if (!m_pValues) return 0;
-    const auto& f = m_pValues->m_FlagWords.m_Items;
-    const int key = static_cast<int>(FlagKey(t, i));
-    for (size_t k = 0; k + 2 < f.size(); k += 3)
-        if (f[k] == key) return static_cast<uint16_t>(f[k + 1 + (word ? 1 : 0)]);
-    return 0;
-}
-
-void StFormularDimension::SetFlagWord(FeldTyp t, int i, int word, uint16_t v) {
-    auto& f = Values().m_FlagWords.m_Items;
-    const int key = static_cast<int>(FlagKey(t, i));
-    size_t k = 0;
-    while (k + 2 < f.size() && f[k] != key) k += 3;
-    if (k + 2 >= f.size()) {
-        f.insert(f.end(), {key, 0, 0});
-        k = f.size() - 3;
-    }
-    f[k + 1 + (word ? 1 : 0)] = v;
-    MarkDirty();
-}
+int StFormularDimension::GetOnDemandEintrag(StSubObjectMengeEintrag*& out, int i) { return GetEntry(kOnDemand, out, i); }
 
 void* StFormularDimension::MemberAddress(const PtMember& m) {
     const std::string& n = m.m_Name;
     if (n == "m_wStatus") return &m_wStatus;
     if (n == "m_nDimIndex") return &m_nDimIndex;
     if (n == "m_nMarker") return &m_nMarker;
-    if (n == "m_Int") return &Values().m_Int;
-    if (n == "m_Long") return &Values().m_Long;
-    if (n == "m_Str") return &Values().m_Str;
-    if (n == "m_Date") return &Values().m_Date;
-    if (n == "m_Betrag") return &Values().m_Betrag;
-    if (n == "m_Prozent") return &Values().m_Prozent;
-    if (n == "m_FlagWords") return &Values().m_FlagWords;
-    if (n == "m_Dimensions") return &m_Dimensions;
+    if (n == "m_Int") return &Expand().m_Int;
+    if (n == "m_Long") return &Expand().m_Long;
+    if (n == "m_Str") return &Expand().m_Str;
+    if (n == "m_Date") return &Expand().m_Date;
+    if (n == "m_Betrag") return &Expand().m_Betrag;
+    if (n == "m_Prozent") return &Expand().m_Prozent;
+    if (n == "m_FlagWords") return &Expand().m_FlagWords;
+    if (n == "m_Dimensions") return &GetDimensionSet();
     auto numbered = [&n](const char* prefix, int& index) {
         size_t len = std::strlen(prefix);
         if (n.compare(0, len, prefix) != 0) return false;
@@ -205,44 +777,23 @@ void* StFormularDimension::MemberAddress(const PtMember& m) {
     }
     if (numbered("m_OnDemandEintrag", i) && GetOnDemandCSet()) {
         StSubObjectMengeEintrag* e = nullptr;
-        return ST_GetSubObjectMengeEintrag(this, GetOnDemandCSet(), e, i, GetBase()) == 0 ? &e->Elements() : nullptr;
+        return GetOnDemandEintrag(e, i) == 0 ? &e->Elements() : nullptr;
     }
     return nullptr;
 }
 
 void StFormularDimension::Save(OdbWriter& w) const {
-    static const ValueSets kNone;
-    const ValueSets& v = m_pValues ? *m_pValues : kNone;
     w.U8(kEncodingVersion);
     w.U16(m_wStatus);
     w.I32(m_nDimIndex);
     w.I32(m_nMarker);
-    w.Var(v.m_Int.m_Items.size());
-    for (int x : v.m_Int.m_Items) w.I32(x);
-    w.Var(v.m_Long.m_Items.size());
-    for (long x : v.m_Long.m_Items) w.I64(x);
-    w.Var(v.m_Str.m_Items.size());
-    for (const auto& x : v.m_Str.m_Items) w.Str(x.Str());
-    w.Var(v.m_Date.m_Items.size());
-    for (const auto& x : v.m_Date.m_Items) {
-        w.U16(static_cast<uint16_t>(x.GetYear()));
-        w.U8(static_cast<uint8_t>(x.GetMonth()));
-        w.U8(static_cast<uint8_t>(x.GetDay()));
-    }
-    w.Var(v.m_Betrag.m_Items.size());
-    for (double x : v.m_Betrag.m_Items) w.F64(x);
-    w.Var(v.m_Prozent.m_Items.size());
-    for (double x : v.m_Prozent.m_Items) w.F64(x);
-    const auto& f = v.m_FlagWords.m_Items;
-    w.Var(f.size() / 3);
-    for (size_t k = 0; k + 2 < f.size(); k += 3) {
-        w.Var(static_cast<uint32_t>(f[k]));
-        w.U16(static_cast<uint16_t>(f[k + 1]));
-        w.U16(static_cast<uint16_t>(f[k + 2]));
-    }
-    m_Dimensions.Save(w);
-    SaveEntries(w, m_SubEntries);
-    SaveEntries(w, m_OnDemand.m_Entries);
+    SaveValues(w);
+    if (const StSubObjectMengeEintrag* children = FindEntry(kChildren, 0))
+        children->m_Elements.Save(w);
+    else
+        PtObjectSet().Save(w);
+    SaveEntries(w, kOwned);
+    SaveEntries(w, kOnDemand);
     SaveExtra(w);
 }
 
@@ -251,61 +802,40 @@ bool StFormularDimension::Load(OdbReader& r) {
     m_wStatus = r.U16();
     m_nDimIndex = r.I32();
     m_nMarker = r.I32();
-    // The value arrays are made only when a count is not 0 (or they exist already: an object
-    // read anew is filled again in place).
-    auto array = [this](auto ValueSets::*set, size_t n) -> auto* {
-        using Items = decltype((std::declval<ValueSets&>().*set).m_Items);
-        if (n == 0 && !m_pValues) return static_cast<std::remove_reference_t<Items>*>(nullptr);
-        auto& items = (Values().*set).m_Items;
-        items.resize(n);
-        return &items;
-    };
-    if (auto* a = array(&ValueSets::m_Int, r.Count(4)))
-        for (auto& x : *a) x = r.I32();
-    if (auto* a = array(&ValueSets::m_Long, r.Count(8)))
-        for (auto& x : *a) x = static_cast<long>(r.I64());
-    if (auto* a = array(&ValueSets::m_Str, r.Count()))
-        for (auto& x : *a) x = PtString(r.Str());
-    if (auto* a = array(&ValueSets::m_Date, r.Count(4)))
-        for (auto& x : *a) {
-            int y = static_cast<int16_t>(r.U16());
-            int m = r.U8();
-            int d = r.U8();
-            x = PtDate(y, m, d);
-        }
-    if (auto* a = array(&ValueSets::m_Betrag, r.Count(8)))
-        for (auto& x : *a) x = r.F64();
-    if (auto* a = array(&ValueSets::m_Prozent, r.Count(8)))
-        for (auto& x : *a) x = r.F64();
-    size_t nf = r.Count(5);
-    if (m_pValues) m_pValues->m_FlagWords.Clear();
-    if (nf) {
-        auto& f = Values().m_FlagWords.m_Items;
-        f.reserve(3 * nf);
-        for (size_t i = 0; i < nf && !r.Failed(); ++i) {
-            int k = static_cast<int>(r.Var());
-            int a = r.U16();
-            int b = r.U16();
-            f.insert(f.end(), {k, a, b});
+    if (!LoadValues(r)) return false;
+    {
+        // The child dimensions: kept in an entry only when there are any (or one is bound).
+        StSubObjectMengeEintrag* children = FindEntry(kChildren, 0);
+        if (children) {
+            if (!children->m_Elements.Load(r)) return false;
+        } else {
+            PtObjectSet dims;
+            if (!dims.Load(r)) return false;
+            if (dims.GetNum() > 0) MakeEntry(kChildren, 0)->m_Elements = std::move(dims);
         }
     }
-    if (!m_Dimensions.Load(r)) return false;
-    if (!LoadEntries(r, m_SubEntries, this)) return false;
-    if (!LoadEntries(r, m_OnDemand.m_Entries, this)) return false;
+    if (!LoadEntries(r, kOwned)) return false;
+    if (!LoadEntries(r, kOnDemand)) return false;
     if (!LoadExtra(r)) return false;
     return !r.Failed() && r.AtEnd();
 }
 
 void StFormularDimension::CollectOwned(std::vector<PtOid>& out) const {
-    out.insert(out.end(), m_Dimensions.Oids().begin(), m_Dimensions.Oids().end());
-    for (const auto& e : m_SubEntries)
-        if (e) out.insert(out.end(), e->Elements().Oids().begin(), e->Elements().Oids().end());
+    if (const StSubObjectMengeEintrag* children = FindEntry(kChildren, 0))
+        out.insert(out.end(), children->m_Elements.Oids().begin(), children->m_Elements.Oids().end());
+    // Owned sets in index order, as they are stored.
+    const size_t n = m_pRel ? m_pRel->len[kOwned] : 0;
+    for (size_t i = 0; i < n; ++i)
+        if (const StSubObjectMengeEintrag* e = FindEntry(kOwned, static_cast<int>(i)))
+            out.insert(out.end(), e->m_Elements.Oids().begin(), e->m_Elements.Oids().end());
 }
 
 void StFormularDimension::CollectReferenced(std::vector<PtOid>& out) const {
     CollectOwned(out);
-    for (const auto& e : m_OnDemand.m_Entries)
-        if (e) out.insert(out.end(), e->Elements().Oids().begin(), e->Elements().Oids().end());
+    const size_t n = m_pRel ? m_pRel->len[kOnDemand] : 0;
+    for (size_t i = 0; i < n; ++i)
+        if (const StSubObjectMengeEintrag* e = FindEntry(kOnDemand, static_cast<int>(i)))
+            out.insert(out.end(), e->m_Elements.Oids().begin(), e->m_Elements.Oids().end());
 }
 
 void* StSteuerErklaerungsAlternative::MemberAddress(const PtMember& m) {
@@ -317,9 +847,5 @@ int ST_GetSubObjectMengeEintrag(StFormularDimension* object, StSubObjectMengeEin
                                 PtBase*) {
     out = nullptr;
     if (!object || !set || i < 0) return -1;
-    if (static_cast<size_t>(i) >= set->m_Entries.size()) set->m_Entries.resize(static_cast<size_t>(i) + 1);
-    auto& e = set->m_Entries[static_cast<size_t>(i)];
-    if (!e) e = std::make_unique<StSubObjectMengeEintrag>(object);
-    out = e.get();
-    return 0;
+    return object->GetOnDemandEintrag(out, i);
 }

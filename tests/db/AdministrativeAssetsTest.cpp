@@ -38,8 +38,8 @@ TEST_P(ColumnTotal, SumsTheCategoryLines) {
         for (int i = 0; i < 9; ++i) *zeilen[i] = c.zeilen[i];
         EXPECT_EQ(v.Berechnen(), 1);
         EXPECT_DOUBLE_EQ(v.m_SummeVerwVerm, c.summe);
-        RoundTrip(v, "spalte");
         oid = v.GetObject()->GetOid();
+        RoundTrip(v, "spalte");
     }
     auto* obj = dynamic_cast<StFormularDimension*>(m_Db.GetRoot("spalte"));
     ASSERT_NE(obj, nullptr);

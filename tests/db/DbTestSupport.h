@@ -42,6 +42,8 @@ protected:
         m_Db.SetRoot(root, map.GetObject());
         Save();
         Reopen();
+        // The reopened file holds new objects; the map's old one is gone with the old session.
+        map.ChangeObject(nullptr);
         auto* obj = dynamic_cast<StFormularDimension*>(m_Db.GetRoot(root));
         EXPECT_NE(obj, nullptr);
         return obj;

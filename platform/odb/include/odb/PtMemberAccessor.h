@@ -17,7 +17,7 @@ public:
     // Address of a plain value; false when the member is no base type of that code.
     bool _Get(void*& address, int typeId) const;
     bool Get(PtObjectSet*& set) const;
-    bool Get(PtSet*& set) const;
+    bool Get(PtSet*& set) const;  // sets of plain values only
     bool Get(PtOnDemand& value) const;
     bool Set(const PtOnDemand& value) const;
 

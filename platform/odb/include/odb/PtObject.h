@@ -142,10 +142,12 @@ protected:
 
 private:
     friend class PtBase;
-    PtClassId m_ClassId;
+    // Ordered so that the object's members pack without holes (a declaration holds a million
+    // objects); a derived class's first small member fits into the tail.
     PtTransactionResourceHandle m_Handle;
     int m_nHolds = 0;
     uint32_t m_nCommitMark = 0;  // the commit that last took this object into its batch
+    PtClassId m_ClassId;
     bool m_bWritten = false;
     bool m_bDeleted = false;
     bool m_bDirty = false;

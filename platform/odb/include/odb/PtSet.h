@@ -20,9 +20,14 @@ protected:
     int m_nCurrent = -1;
 };
 
-class PtObjectSet : public PtSet {
+// Not derived from PtSet: a set of objects lives in every entry of every record, and a table of
+// virtual functions per set would cost more than the one id it mostly holds.
+class PtObjectSet {
 public:
-    int GetNum() const override { return static_cast<int>(m_Oids.size()); }
+    int GetNum() const { return static_cast<int>(m_Oids.size()); }
+    // Seek mode 0: from the start, 1: relative to the current position, 2: from the end.
+    int Seek(int position, int mode = 0);
+    int GetCurrent() const { return m_nCurrent; }
 
     // 0 when the object is a member (it becomes the current element), nonzero otherwise.
     int Find(const PtObject* object);
@@ -45,6 +50,7 @@ public:
 
 private:
     std::vector<PtOid> m_Oids;
+    int m_nCurrent = -1;
 };
 
 // A set of plain values, in order.

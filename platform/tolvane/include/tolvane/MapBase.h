@@ -75,25 +75,49 @@ using MemberList = std::vector<MemberListEntry>;
 class NamedMap {
 public:
     NamedMap() = default;
-    virtual ~NamedMap() = default;
+    virtual ~NamedMap() { delete Named(); }
     NamedMap(const NamedMap&) = delete;
     NamedMap& operator=(const NamedMap&) = delete;
 
     virtual PtString GetDynamicBezeichnung() { return GetName(); }
-    virtual PtString GetName() { return m_pName ? *m_pName : PtString(); }
-    void SetName(const PtString& n) { m_pName = n.IsEmpty() ? nullptr : std::make_unique<PtString>(n); }
-    PtString GetObjektPfad() { return m_pObjektPfadParent ? PtString(*m_pObjektPfadParent + "/" + GetName().Str()) : GetName(); }
-    void SetObjektPfadParent(const PtString& parent) { m_pObjektPfadParent = InternObjektPfad(parent.Str()); }
-    void SetObjektPfadParent(const std::string* interned) { m_pObjektPfadParent = interned; }
+    virtual PtString GetName() {
+        const Naming* n = Named();
+        return n ? n->name : PtString();
+    }
+    void SetName(const PtString& n) {
+        const std::string* parent = Parent();
+        delete Named();
+        m_Naming = n.IsEmpty() ? reinterpret_cast<uintptr_t>(parent) : (reinterpret_cast<uintptr_t>(new Naming{n, parent}) | 1);
+    }
+    PtString GetObjektPfad() {
+        const std::string* parent = Parent();
+        return parent ? PtString(*parent + "/" + GetName().Str()) : GetName();
+    }
+    void SetObjektPfadParent(const PtString& parent) { SetParent(InternObjektPfad(parent.Str())); }
+    void SetObjektPfadParent(const std::string* interned) { SetParent(interned); }
     // The one copy of a path text that every map with that parent path shares (there are as many
     // paths as record classes, not as records); none for the empty path.
     static const std::string* InternObjektPfad(const std::string& path);
 
 private:
-    // Most maps have no name of their own and every map of a kind the same parent path: both are
-    // held by pointer, so that a map costs 16 bytes for them instead of 64 and no text per map.
-    std::unique_ptr<PtString> m_pName;
-    const std::string* m_pObjektPfadParent = nullptr;
+    // Most maps have no name of their own and every map of a kind the same parent path: one
+    // word holds the interned parent path, or (low bit set) a name of the map's own with it.
+    struct Naming {
+        PtString name;
+        const std::string* parent;
+    };
+    Naming* Named() const { return (m_Naming & 1) ? reinterpret_cast<Naming*>(m_Naming & ~uintptr_t{1}) : nullptr; }
+    const std::string* Parent() const {
+        const Naming* n = Named();
+        return n ? n->parent : reinterpret_cast<const std::string*>(m_Naming);
+    }
+    void SetParent(const std::string* parent) {
+        if (Naming* n = Named())
+            n->parent = parent;
+        else
+            m_Naming = reinterpret_cast<uintptr_t>(parent);
+    }
+    uintptr_t m_Naming = 0;
 };
 
 class MapBase : public NamedMap {
@@ -151,9 +175,9 @@ public:
     bool ValidMemberList() const { return m_bUseMemberList; }
     void SetUseMemberList(int on) {
         m_bUseMemberList = on != 0;
-        if (!on) m_MemberList.clear();
+        if (!on && m_pSide) m_pSide->memberList.clear();
     }
-    MemberList& GetMemberList() { return m_MemberList; }
+    MemberList& GetMemberList() { return Side().memberList; }
     int AddFlags(int action, MemberList& list, const MapFlags& flags, int index, const PtString& name, void* address, FeldTyp typ);
     int PrepareFlagsForStore(const char* name);
     int ResetFlags(unsigned int flags);
@@ -163,11 +187,11 @@ public:
     // record cannot be read, nothing of this map stays in the list, the list keeps the read error
     // and the result is kMapSetLesefehler.
     int GetDatenListe(SteuernDatenListe* list, bool namesOnly);
-    SteuernDatenListe* GetCurrentDatenListe() const { return m_pDatenListe; }
+    SteuernDatenListe* GetCurrentDatenListe() const { return m_pSide ? m_pSide->datenListe : nullptr; }
     bool IsNamesOnly() const { return m_bNamesOnly; }
-    SteuParamsGenericInterface* GetParams() const { return m_pParams; }
-    MapQuery* GetCurrentQuery() const { return m_pQuery; }
-    DExMapImport* GetCurrentImport() const { return m_pImport; }
+    SteuParamsGenericInterface* GetParams() const { return m_pSide ? m_pSide->params : nullptr; }
+    MapQuery* GetCurrentQuery() const { return m_pSide ? m_pSide->query : nullptr; }
+    DExMapImport* GetCurrentImport() const { return m_pSide ? m_pSide->import : nullptr; }
     // Runs a lookup by member name through the exchange.
     int Lookup(SteuParamsGenericInterface* params, StDataExchange::Action action);
 
@@ -185,20 +209,34 @@ public:
 
 protected:
     StFormularDimension* m_pObject = nullptr;
+
+private:
+    // What a map needs only while it lists its members, answers a lookup, a query or an import,
+    // or keeps a member list: made on first use, so that the maps of a large declaration do
+    // not each carry it.
+    struct MapSide {
+        SteuernDatenListe* datenListe = nullptr;
+        SteuParamsGenericInterface* params = nullptr;
+        MapQuery* query = nullptr;
+        DExMapImport* import = nullptr;
+        MemberList memberList;
+    };
+    MapSide& Side() {
+        if (!m_pSide) m_pSide = std::make_unique<MapSide>();
+        return *m_pSide;
+    }
+    std::unique_ptr<MapSide> m_pSide;
+    StFormularDimension* m_pStoredObject = nullptr;  // the object it was stored into then
+    int m_nLayerRefs = 0;
+    uint32_t m_nStoreRound = 0;  // the outermost store that last stored this map in full
+    unsigned short m_wChanged = 0;
+
+protected:
     bool m_bNew = false;
 
 private:
-    SteuernDatenListe* m_pDatenListe = nullptr;
     bool m_bNamesOnly = false;
-    SteuParamsGenericInterface* m_pParams = nullptr;
-    MapQuery* m_pQuery = nullptr;
-    DExMapImport* m_pImport = nullptr;
     bool m_bUseMemberList = false;
-    MemberList m_MemberList;
-    unsigned short m_wChanged = 0;
-    int m_nLayerRefs = 0;
-    uint32_t m_nStoreRound = 0;                      // the outermost store that last stored this map in full
-    StFormularDimension* m_pStoredObject = nullptr;  // the object it was stored into then
     static inline long s_nLiveMaps = 0;
 };
 

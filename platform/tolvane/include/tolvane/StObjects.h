@@ -37,10 +37,13 @@ constexpr uint16_t kMemberFlagGetippteNull = 0x0001;
 class StFormularDimension;
 
 // Entry of an owned set or of an on-demand reference: the ordered list of the member objects.
-// Entries live inside their owner object and are written with it.
+// Entries live inside their owner object (in its relation blocks, at a fixed address for as long
+// as the owner lives, since sets bind to them) and are written with it.
 class StSubObjectMengeEintrag {
 public:
     explicit StSubObjectMengeEintrag(StFormularDimension* owner) : m_pOwner(owner) {}
+    StSubObjectMengeEintrag(const StSubObjectMengeEintrag&) = delete;
+    StSubObjectMengeEintrag& operator=(const StSubObjectMengeEintrag&) = delete;
     StFormularDimension* GetOwner() const { return m_pOwner; }
     void SetParent(StFormularDimension* parent) { m_pOwner = parent; }
     void Release(int = -1, int = -1) {}
@@ -52,21 +55,23 @@ public:
     void ClearChanged() { m_bChanged = false; }
 
 private:
-    bool m_bChanged = false;
+    friend class StFormularDimension;
     StFormularDimension* m_pOwner;
     PtObjectSet m_Elements;
+    uint16_t m_nIndex = 0;
+    uint8_t m_nKind = 0;  // owned set, on-demand entry or the child dimensions
+    bool m_bChanged = false;
 };
 
-// The set of on-demand entries of a reference dimension, by on-demand index.
-class StSubObjectMengeEintragOnDemandCSet {
-public:
-    std::vector<std::unique_ptr<StSubObjectMengeEintrag>> m_Entries;
-};
+// The on-demand entries of a reference dimension. They are kept with the object's other
+// entries; this names them for the callers that ask a reference kind for its set.
+class StSubObjectMengeEintragOnDemandCSet {};
 
 class StFormularDimension : public PtObject {
 public:
     StFormularDimension() : StFormularDimension(kClassStFormularDimension) {}
     explicit StFormularDimension(PtBase* db) : StFormularDimension() { db->Adopt(this); }
+    ~StFormularDimension() override;
 
     uint16_t GetStatus() const { return m_wStatus; }
     void SetStatus(uint16_t s) { m_wStatus = s; }
@@ -74,36 +79,36 @@ public:
     void SetDimensionIndex(int32_t i) { m_nDimIndex = i; }
     int32_t GetMarker() const { return m_nMarker; }
     void SetMarker(int32_t m) { m_nMarker = m; }
-    PtObjectSet& GetDimensionSet() { return m_Dimensions; }
+    PtObjectSet& GetDimensionSet();
 
     // 0 and the child whose dimension index is i; nonzero when there is none.
     int GetDimension(StFormularDimension*& out, int i);
-    // 0 and the entry of owned set i (made when missing).
+    // 0 and the entry of owned set i (made when missing); nonzero for an index out of range.
     int GetSubObjectMengeEintrag(StSubObjectMengeEintrag*& out, int i);
     // The on-demand entry set; none for kinds without one.
     virtual StSubObjectMengeEintragOnDemandCSet* GetOnDemandCSet() { return nullptr; }
+    // 0 and on-demand entry i (made when missing); nonzero for an index out of range.
+    int GetOnDemandEintrag(StSubObjectMengeEintrag*& out, int i);
 
-    // Typed value slots, one array per kind.
-    int GetInt(int i) const { return m_pValues ? Slot(m_pValues->m_Int.m_Items, i) : 0; }
-    long GetLong(int i) const { return m_pValues ? Slot(m_pValues->m_Long.m_Items, i) : 0; }
-    PtString GetString(int i) const { return m_pValues ? Slot(m_pValues->m_Str.m_Items, i) : PtString(); }
-    PtDate GetDate(int i) const { return m_pValues ? Slot(m_pValues->m_Date.m_Items, i) : PtDate(); }
-    double GetBetrag(int i) const { return m_pValues ? Slot(m_pValues->m_Betrag.m_Items, i) : 0.0; }
-    double GetProzent(int i) const { return m_pValues ? Slot(m_pValues->m_Prozent.m_Items, i) : 0.0; }
-    void SetInt(int i, int v) { Put(Values().m_Int.m_Items, i, v); }
-    void SetLong(int i, long v) { Put(Values().m_Long.m_Items, i, v); }
-    void SetString(int i, const PtString& v) { Put(Values().m_Str.m_Items, i, v); }
-    void SetDate(int i, const PtDate& v) { Put(Values().m_Date.m_Items, i, v); }
+    // Typed value slots by kind and index. An index never written reads as zero (empty text,
+    // empty date); writing index i makes the kind's array i + 1 long, as it is stored.
+    int GetInt(int i) const { return static_cast<int>(GetRaw(kInt, i)); }
+    long GetLong(int i) const { return static_cast<long>(GetRaw(kLong, i)); }
+    PtString GetString(int i) const;
+    PtDate GetDate(int i) const;
+    double GetBetrag(int i) const { return AsDouble(GetRaw(kBetrag, i)); }
+    double GetProzent(int i) const { return AsDouble(GetRaw(kProzent, i)); }
+    void SetInt(int i, int v) { PutRaw(kInt, i, static_cast<uint64_t>(static_cast<int64_t>(v))); }
+    void SetLong(int i, long v) { PutRaw(kLong, i, static_cast<uint64_t>(static_cast<int64_t>(v))); }
+    void SetString(int i, const PtString& v);
+    void SetDate(int i, const PtDate& v);
     void SetBetrag(int i, double v);
     void SetProzent(int i, double v);
 
     // Member flags by (field type, index): two words.
     uint16_t GetFlagWord(FeldTyp t, int i, int word) const;
     void SetFlagWord(FeldTyp t, int i, int word, uint16_t v);
-    void ClearFlags() {
-        if (m_pValues) m_pValues->m_FlagWords.Clear();
-        MarkDirty();
-    }
+    void ClearFlags();
 
     void Save(OdbWriter& w) const override;
     bool Load(OdbReader& r) override;
@@ -114,42 +119,26 @@ public:
     // Owned-set entries and on-demand entries are described as this many numbered members
     // ("m_SubObjectMengeEintrag0", "m_OnDemandEintrag0", ...), enough for every record class.
     static constexpr int kDescribedEntries = 48;
+    // Entry indices run below this (an entry index is stored in 16 bits in memory).
+    static constexpr int kMaxEntries = 0x10000;
 
     static PtObject* Factory() { return new StFormularDimension(); }
 
     // Maps over this object that sets share (kept by the map layer). Nearly always one, so the
-    // first is held inline.
-    void AddShared(void* map) {
-        if (!m_pFirstShared)
-            m_pFirstShared = map;
-        else
-            m_MoreShared.push_back(map);
-    }
-    void RemoveShared(void* map) {
-        if (m_pFirstShared == map) {
-            m_pFirstShared = nullptr;
-            if (!m_MoreShared.empty()) {
-                m_pFirstShared = m_MoreShared.back();
-                m_MoreShared.pop_back();
-            }
-            return;
-        }
-        for (size_t i = 0; i < m_MoreShared.size(); ++i)
-            if (m_MoreShared[i] == map) {
-                m_MoreShared.erase(m_MoreShared.begin() + static_cast<long>(i));
-                return;
-            }
-    }
+    // first is held inline and the others beside the object's entries.
+    void AddShared(void* map);
+    void RemoveShared(void* map);
     bool HasShared() const { return m_pFirstShared != nullptr; }
     template <class Fn>
     void ForEachShared(Fn fn) const {
         if (m_pFirstShared) fn(m_pFirstShared);
-        for (void* m : m_MoreShared) fn(m);
+        if (m_pRel && m_pRel->more)
+            for (void* m : *m_pRel->more) fn(m);
     }
-    void ClearShared() {
-        m_pFirstShared = nullptr;
-        m_MoreShared.clear();
-    }
+    void ClearShared();
+
+    // Kinds of value slots, in the order in which they are stored.
+    enum SlotKind : uint8_t { kInt = 0, kLong = 1, kStr = 2, kDate = 3, kBetrag = 4, kProzent = 5, kSlotKinds = 6 };
 
 protected:
     explicit StFormularDimension(uint16_t classId) : PtObject(classId) {}
@@ -158,24 +147,25 @@ protected:
     virtual bool LoadExtra(OdbReader&) { return true; }
 
 private:
-    template <class T>
-    static T Slot(const std::vector<T>& v, int i) {
-        return (i >= 0 && static_cast<size_t>(i) < v.size()) ? v[static_cast<size_t>(i)] : T{};
-    }
-    template <class T>
-    void Put(std::vector<T>& v, int i, const T& value) {
-        if (i < 0) return;
-        if (static_cast<size_t>(i) >= v.size()) {
-            // Records write their slots in index order: grow once for the next few, not per slot.
-            if (v.capacity() <= static_cast<size_t>(i)) v.reserve(std::max<size_t>(static_cast<size_t>(i) + 1, 2 * v.capacity() + 4));
-            v.resize(static_cast<size_t>(i) + 1);
-        }
-        v[static_cast<size_t>(i)] = value;
-        MarkDirty();
-    }
-
-    // The value arrays, made on the first value: many objects (extension records, references,
-    // containers) hold none, and seven empty arrays cost more than the object's other members.
+    // ---- values ----
+    // One block per object for all its values: slots of (kind and index, value), sorted, the
+    // flag triples behind them in the order they were made. A share with three amounts costs
+    // one block of 48 bytes instead of seven arrays of 40 bytes each and three of their own.
+    // Values of the last index of a kind are always held (they give the array's length); a
+    // zero below it that was read from the file is not.
+    struct Slot {
+        uint32_t key;  // kind << 29 | index, or for flags (field type << 24 | index)
+        uint32_t lo;
+        uint32_t hi;
+    };
+    struct ValueBlock {
+        uint32_t nValues;
+        uint32_t nFlags;
+        Slot* Slots() { return reinterpret_cast<Slot*>(this + 1); }
+        const Slot* Slots() const { return reinterpret_cast<const Slot*>(this + 1); }
+    };
+    // The arrays as member accessors see them: a tool that asks for a described value array by
+    // its address gets one, and the object keeps its values there from then on.
     struct ValueSets {
         intCSet m_Int;
         longCSet m_Long;
@@ -185,22 +175,62 @@ private:
         doubleCSet m_Prozent;
         intCSet m_FlagWords;  // triples: (field type << 24 | index), word 0, word 1
     };
-    ValueSets& Values() {
-        if (!m_pValues) m_pValues = std::make_unique<ValueSets>();
-        return *m_pValues;
+    static constexpr uint32_t kMaxSlotIndex = (1u << 29) - 1;
+    static uint32_t SlotKey(SlotKind k, int i) { return (static_cast<uint32_t>(k) << 29) | static_cast<uint32_t>(i); }
+    static uint64_t SlotValue(const Slot& s) { return static_cast<uint64_t>(s.lo) | (static_cast<uint64_t>(s.hi) << 32); }
+    static void SetSlotValue(Slot& s, uint64_t v) {
+        s.lo = static_cast<uint32_t>(v);
+        s.hi = static_cast<uint32_t>(v >> 32);
     }
+    static double AsDouble(uint64_t bits);
+    static uint64_t DoubleBits(double v);
+    static size_t BlockCapacity(size_t n);
 
-    uint16_t m_wStatus = 0;
+    ValueBlock* Block() const { return (m_Values & 1) ? nullptr : reinterpret_cast<ValueBlock*>(m_Values); }
+    ValueSets* Expanded() const { return (m_Values & 1) ? reinterpret_cast<ValueSets*>(m_Values & ~uintptr_t{1}) : nullptr; }
+    ValueSets& Expand();
+    void FreeValues();
+    const Slot* FindSlot(uint32_t key) const;
+    uint64_t GetRaw(SlotKind k, int i) const;
+    void PutRaw(SlotKind k, int i, uint64_t v);
+    // Room for one more slot; the block (moved when it had to grow).
+    ValueBlock* Reserve(size_t extra);
+    void ReleaseString(const Slot& s) const;
+    bool LoadValues(OdbReader& r);
+    void SaveValues(OdbWriter& w) const;
+
+    // ---- entries ----
+    enum EntryKind : uint8_t { kOwned = 0, kOnDemand = 1, kChildren = 2 };
+    // A block of entries; an object's blocks form a list, the first also holds the lengths of
+    // the entry lists as stored and the further shared maps. Blocks never move, so entries keep
+    // their addresses.
+    struct RelBlock {
+        RelBlock* next = nullptr;
+        std::vector<void*>* more = nullptr;  // first block: shared maps beyond the first
+        uint16_t count = 0;
+        uint16_t cap = 0;
+        uint16_t len[2] = {0, 0};  // first block: stored lengths of the owned and on-demand lists
+        StSubObjectMengeEintrag* Entries() { return reinterpret_cast<StSubObjectMengeEintrag*>(this + 1); }
+    };
+    RelBlock& Rel(size_t hint = 1);
+    StSubObjectMengeEintrag* FindEntry(EntryKind k, int i) const;
+    StSubObjectMengeEintrag* MakeEntry(EntryKind k, int i, size_t hint = 1);
+    int GetEntry(EntryKind k, StSubObjectMengeEintrag*& out, int i);
+    template <class Fn>
+    void ForEachEntry(Fn fn) const {
+        for (RelBlock* b = m_pRel; b; b = b->next)
+            for (uint16_t k = 0; k < b->count; ++k) fn(b->Entries()[k]);
+    }
+    void SaveEntries(OdbWriter& w, EntryKind k) const;
+    bool LoadEntries(OdbReader& r, EntryKind k);
+    void FreeRelations();
+
+    uint16_t m_wStatus = 0;  // fits into the tail of PtObject
     int32_t m_nDimIndex = 0;
     int32_t m_nMarker = 0;
-    std::unique_ptr<ValueSets> m_pValues;
-    PtObjectSet m_Dimensions;
-    std::vector<std::unique_ptr<StSubObjectMengeEintrag>> m_SubEntries;
+    uintptr_t m_Values = 0;      // the value block, or the described arrays (low bit set)
+    RelBlock* m_pRel = nullptr;  // entries and further shared maps, made on first use
     void* m_pFirstShared = nullptr;
-    std::vector<void*> m_MoreShared;
-
-protected:
-    StSubObjectMengeEintragOnDemandCSet m_OnDemand;  // used by the reference kinds only
 };
 
 // Reference dimension: a form object that also holds on-demand references.
@@ -208,7 +238,10 @@ class StFormularVerweisDimension : public StFormularDimension {
 public:
     StFormularVerweisDimension() : StFormularDimension(kClassStFormularVerweisDimension) {}
     explicit StFormularVerweisDimension(PtBase* db) : StFormularVerweisDimension() { db->Adopt(this); }
-    StSubObjectMengeEintragOnDemandCSet* GetOnDemandCSet() override { return &m_OnDemand; }
+    StSubObjectMengeEintragOnDemandCSet* GetOnDemandCSet() override {
+        static StSubObjectMengeEintragOnDemandCSet kSet;
+        return &kSet;
+    }
     static PtObject* Factory() { return new StFormularVerweisDimension(); }
 
 protected:
