@@ -389,40 +389,6 @@ Status PtBase::Delete(PtObject* object) {
     return Status::Ok();
 }
 
-namespace {
-// Sorts the batch by id. Ids are small numbers handed out in blocks: a radix sort over their low
-// bits passes the batch a few times instead of comparing through every object.
-void SortById(std::vector<std::pair<PtOid, PtObject*>>& batch) {
-    if (std::is_sorted(batch.begin(), batch.end(), [](const auto& a, const auto& b) { return a.first < b.first; })) return;
-    PtOid high = 0;
-    bool negative = false;
-    for (const auto& e : batch) {
-        high = std::max(high, e.first);
-        negative |= e.first < 0;
-    }
-    constexpr int kBits = 11;
-    constexpr size_t kBuckets = size_t{1} << kBits;
-    if (negative || batch.size() < 256 || high >= (PtOid{1} << (3 * kBits))) {
-        std::sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        return;
-    }
-    std::vector<std::pair<PtOid, PtObject*>> other(batch.size());
-    std::vector<size_t> count(kBuckets);
-    for (int shift = 0; shift < 3 * kBits && (high >> shift) != 0; shift += kBits) {
-        std::fill(count.begin(), count.end(), 0);
-        for (const auto& e : batch) ++count[static_cast<size_t>(e.first >> shift) & (kBuckets - 1)];
-        size_t sum = 0;
-        for (size_t& c : count) {
-            const size_t n = c;
-            c = sum;
-            sum += n;
-        }
-        for (const auto& e : batch) other[count[static_cast<size_t>(e.first >> shift) & (kBuckets - 1)]++] = e;
-        batch.swap(other);
-    }
-}
-}  // namespace
-
 void PtBase::Collect(const std::vector<PtObject*>& objects, std::vector<std::pair<PtOid, PtObject*>>& out) {
     ++m_nCommitEpoch;
     auto take = [&](PtObject* o) {
@@ -430,7 +396,12 @@ void PtBase::Collect(const std::vector<PtObject*>& objects, std::vector<std::pai
         o->m_nCommitMark = m_nCommitEpoch;
         out.emplace_back(o->GetOid(), o);
     };
-    for (PtObject* o : objects) take(o);
+    // The objects lie all over the heap: each loop asks for those a little ahead.
+    constexpr size_t kAhead = 16;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (i + kAhead < objects.size()) __builtin_prefetch(objects[i + kAhead], 1);
+        take(objects[i]);
+    }
     for (auto& [name, oid] : m_PendingRoots) {
         PtObject* root = m_Cache.Find(oid);
         if (root && !root->IsWritten()) take(root);
@@ -440,7 +411,9 @@ void PtBase::Collect(const std::vector<PtObject*>& objects, std::vector<std::pai
     // reference needs to be followed.
     bool missing = false;
     size_t kept = 0;
-    for (PtObject* o : m_New) {
+    for (size_t i = 0; i < m_New.size(); ++i) {
+        if (i + kAhead < m_New.size()) __builtin_prefetch(m_New[i + kAhead]);
+        PtObject* o = m_New[i];
         if (o->IsWritten() || o->IsDeleted()) continue;
         m_New[kept++] = o;
         missing |= o->m_nCommitMark != m_nCommitEpoch;
@@ -474,7 +447,7 @@ Status PtBase::Commit(const std::vector<PtObject*>& objects) {
 
     // Written in id order: the file's table is ordered by id, and rows arriving in that order
     // are appended instead of being sorted into pages all over the file.
-    SortById(batch);
+    OidSortPairs(batch);
 
     OdbTransaction txn(*m_pStorage);
     Status st = txn.Begin();
@@ -525,7 +498,9 @@ Status PtBase::Commit(const std::vector<PtObject*>& objects) {
 
     // Saves of others in between were read by nobody here: only skip them when there were none.
     if (seq == m_nSeenSeq + 1) m_nSeenSeq = seq;
-    for (auto& [oid, o] : batch) {
+    for (size_t i = 0; i < batch.size(); ++i) {
+        if (i + 16 < batch.size()) __builtin_prefetch(batch[i + 16].second, 1);
+        PtObject* o = batch[i].second;
         o->m_bWritten = true;
         o->m_bDirty = false;
     }

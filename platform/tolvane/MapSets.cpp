@@ -129,15 +129,14 @@ void MapSetCore::RefreshOpenObjects() {
 }
 
 void MapSetCore::StoreOpenObjects() {
-    std::vector<MapBase*> open;
-    m_Open.ForEachInOrder([&](PtOid, MapBase* map) { open.push_back(map); });
+    const std::vector<std::pair<PtOid, MapBase*>> open = m_Open.InOrder();
     const size_t n = open.size();
     for (size_t i = 0; i < n; ++i) {
         // The maps and their objects lie all over the heap: the next ones are asked for ahead,
         // so that their memory arrives while this one is stored.
-        if (i + 8 < n) __builtin_prefetch(open[i + 8]);
-        if (i + 4 < n) __builtin_prefetch(open[i + 4]->GetObject());
-        MapBase* m = open[i];
+        if (i + 8 < n) __builtin_prefetch(open[i + 8].second);
+        if (i + 4 < n) __builtin_prefetch(open[i + 4].second->GetObject());
+        MapBase* m = open[i].second;
         // A map the running store has written already (a share reached again through its item)
         // is passed without touching its object.
         if (m->StoredInThisStore()) continue;

@@ -5,10 +5,27 @@
 
 #include "odb/PtBase.h"
 
+namespace {
+// A save passes a million objects spread over the heap: each pass asks for the objects a little
+// ahead of the one it works on, so that their memory arrives in parallel instead of one by one.
+constexpr size_t kAhead = 16;
+}  // namespace
+
+void SteuernStoreList::Clear() {
+    const size_t n = m_Objects.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) __builtin_prefetch(m_Objects[i + kAhead], 1);
+        m_Objects[i]->SetQueued(false);
+    }
+    m_Objects.clear();
+    m_Bases.clear();
+}
+
 void SteuernStoreList::Append(PtObject* object) {
     if (!object || object->IsQueued()) return;
     object->SetQueued(true);
     m_Objects.push_back(object);
+    m_Bases.push_back(object->GetBase());  // read now, while the object is at hand
 }
 
 benvar::Status SteuernStoreList::Store() {
@@ -17,8 +34,10 @@ benvar::Status SteuernStoreList::Store() {
     std::vector<PtBase*> order;
     std::vector<std::vector<PtObject*>> groups;
     size_t current = 0;
-    for (PtObject* o : m_Objects) {
-        PtBase* b = o->GetBase();
+    const size_t n = m_Objects.size();
+    for (size_t i = 0; i < n; ++i) {
+        PtObject* o = m_Objects[i];
+        PtBase* b = m_Bases[i] ? m_Bases[i] : o->GetBase();  // adopted after it was queued
         if (!b) continue;
         if (order.empty() || order[current] != b) {
             current = static_cast<size_t>(std::find(order.begin(), order.end(), b) - order.begin());

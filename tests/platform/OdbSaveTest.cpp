@@ -16,6 +16,7 @@
 
 #include "FaultyStorage.h"
 #include "odb/Archive.h"
+#include "odb/OidMap.h"
 #include "odb/PtBase.h"
 
 using kvtest::ScopedFaultyStorage;
@@ -243,6 +244,47 @@ TEST_F(OdbSaveTest, AStoredRecordIsItsBytesThenTheChecksumOfIdClassAndBytes) {
     sqlite3_finalize(s);
     sqlite3_close(raw);
 }
+
+// Sorting (id, value) pairs by id, against the standard sort, over the id ranges that take each
+// way through it.
+struct SortCase {
+    const char* name;
+    size_t count;
+    PtOid low, high;  // ids drawn from [low, high]
+    bool presorted;
+};
+class OidSortTest : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(OidSortTest, SortsLikeTheStandardSort) {
+    const SortCase& c = GetParam();
+    std::mt19937_64 rng(c.count * 31 + 7);
+    std::uniform_int_distribution<PtOid> id(c.low, c.high);
+    std::vector<std::pair<PtOid, int>> pairs;
+    for (size_t i = 0; i < c.count; ++i) pairs.emplace_back(id(rng), static_cast<int>(i));
+    if (c.presorted) std::sort(pairs.begin(), pairs.end());
+    auto expected = pairs;
+    // Equal ids keep no particular order: compare ids, and the values as a whole.
+    std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    OidSortPairs(pairs);
+    std::vector<PtOid> got, want;
+    for (const auto& p : pairs) got.push_back(p.first);
+    for (const auto& p : expected) want.push_back(p.first);
+    EXPECT_EQ(got, want);
+    auto values = [](auto v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_EQ(values(pairs), values(expected)) << "every pair once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, OidSortTest,
+                         ::testing::Values(SortCase{"Empty", 0, 1, 10, false}, SortCase{"Few", 100, 1, 1000, false},
+                                           SortCase{"BlockIds", 50000, 1, 3000000, false}, SortCase{"OneDigitOnly", 3000, 1, 2047, false},
+                                           SortCase{"AlreadyInOrder", 5000, 1, 100000, true},
+                                           SortCase{"HighestRadixId", 5000, (PtOid{1} << 33) - 5000, (PtOid{1} << 33) - 1, false},
+                                           SortCase{"BeyondTheRadix", 5000, PtOid{1} << 33, PtOid{1} << 40, false},
+                                           SortCase{"Negative", 5000, -100000, 100000, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The encoder, against bytes worked out by hand (little-endian, variable-length counts).
 TEST(OdbWriterTest, WritesTheDocumentedBytes) {

@@ -14,6 +14,41 @@
 
 #include "odb/OdbStorage.h"
 
+// Sorts (id, value) pairs by id. Ids are small numbers handed out in blocks: a radix sort over
+// their low bits passes the pairs two or three times instead of comparing n log n times; other
+// ids (negative, very large) and short lists are sorted by comparison.
+template <class T>
+void OidSortPairs(std::vector<std::pair<PtOid, T>>& pairs) {
+    auto less = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (std::is_sorted(pairs.begin(), pairs.end(), less)) return;
+    constexpr int kBits = 11;
+    constexpr size_t kBuckets = size_t{1} << kBits;
+    PtOid high = 0;
+    bool negative = false;
+    for (const auto& e : pairs) {
+        high = std::max(high, e.first);
+        negative |= e.first < 0;
+    }
+    if (negative || pairs.size() < 256 || high >= (PtOid{1} << (3 * kBits))) {
+        std::sort(pairs.begin(), pairs.end(), less);
+        return;
+    }
+    std::vector<std::pair<PtOid, T>> other(pairs.size());
+    std::vector<size_t> count(kBuckets);
+    for (int shift = 0; shift < 3 * kBits && (high >> shift) != 0; shift += kBits) {
+        std::fill(count.begin(), count.end(), 0);
+        for (const auto& e : pairs) ++count[static_cast<size_t>(e.first >> shift) & (kBuckets - 1)];
+        size_t sum = 0;
+        for (size_t& c : count) {
+            const size_t n = c;
+            c = sum;
+            sum += n;
+        }
+        for (const auto& e : pairs) other[count[static_cast<size_t>(e.first >> shift) & (kBuckets - 1)]++] = e;
+        pairs.swap(other);
+    }
+}
+
 template <class V>
 class OidMap {
 public:
@@ -121,11 +156,15 @@ public:
     // in hash order misses on every record. The map must not change meanwhile.
     template <class Fn>
     void ForEachInOrder(Fn fn) const {
+        for (const auto& [oid, value] : InOrder()) fn(oid, value);
+    }
+    // The entries in id order.
+    std::vector<std::pair<PtOid, V*>> InOrder() const {
         std::vector<std::pair<PtOid, V*>> entries;
         entries.reserve(m_nSize);
         ForEach([&](PtOid oid, V* value) { entries.emplace_back(oid, value); });
-        std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [oid, value] : entries) fn(oid, value);
+        OidSortPairs(entries);
+        return entries;
     }
 
 private:

@@ -13,15 +13,13 @@ public:
     int GetCount() const { return static_cast<int>(m_Objects.size()); }
     // Writes every queued object. On failure the list keeps its objects so that nothing is lost.
     benvar::Status Store();
-    void Clear() {
-        for (PtObject* o : m_Objects) o->SetQueued(false);
-        m_Objects.clear();
-    }
+    void Clear();
     // Drops the objects of one database (for a database that is being closed).
     void Forget(PtBase* base);
 
 private:
     std::vector<PtObject*> m_Objects;
+    std::vector<PtBase*> m_Bases;  // each object's database as it was when queued
 };
 
 SteuernStoreList* GetGlobalStoreList();
