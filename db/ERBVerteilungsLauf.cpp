@@ -11,7 +11,7 @@ namespace {
 thread_local ERBVerteilungsLauf* t_pLauf = nullptr;
 thread_local ERBAnteilIndex* t_pIndex = nullptr;
 
-const std::vector<PtOid>* ShareIds(ERBVermoegensgegenstand* item) {
+const PtOidList* ShareIds(ERBVermoegensgegenstand* item) {
     const StSubObjectMengeEintrag* e = item->m_objSetERBAnteil.GetEintrag();
     return e ? &e->Elements().Oids() : nullptr;
 }
@@ -131,7 +131,7 @@ ERBAnteilIndex::ERBAnteilIndex(ERBVermoegensgegenstand* item) : m_pItem(item), m
 ERBAnteilIndex::~ERBAnteilIndex() { t_pIndex = m_pAussen; }
 
 bool ERBAnteilIndex::Aktuell() const {
-    const std::vector<PtOid>* ids = ShareIds(m_pItem);
+    const PtOidList* ids = ShareIds(m_pItem);
     return m_bGebaut && ids && ids->size() == m_Stand.size() && std::equal(ids->begin(), ids->end(), m_Stand.begin());
 }
 
@@ -147,8 +147,11 @@ void ERBAnteilIndex::Aufbauen() {
         m_pItem->m_objSetERBAnteil.Unget(share);
     }
     // The walk drops references to deleted shares: the list is taken as it is now.
-    const std::vector<PtOid>* ids = ShareIds(m_pItem);
-    m_Stand.assign(ids ? ids->begin() : m_Stand.end(), ids ? ids->end() : m_Stand.end());
+    const PtOidList* ids = ShareIds(m_pItem);
+    if (ids)
+        m_Stand.assign(ids->begin(), ids->end());
+    else
+        m_Stand.clear();
     m_bGebaut = ids != nullptr;
     m_bBisZumEnde = ids && static_cast<size_t>(i) >= ids->size();
 }
@@ -167,7 +170,7 @@ int ERBAnteilIndex::Suchen(ERBVermoegensgegenstand* item, const StFormularDimens
 void ERBAnteilIndex::Angehaengt(ERBVermoegensgegenstand* item, const StFormularDimension* heir) {
     ERBAnteilIndex* index = t_pIndex;
     if (!index || index->m_pItem != item || !heir) return;
-    const std::vector<PtOid>* ids = ShareIds(item);
+    const PtOidList* ids = ShareIds(item);
     const bool known = index->m_bGebaut && ids && ids->size() == index->m_Stand.size() + 1 &&
                        std::equal(index->m_Stand.begin(), index->m_Stand.end(), ids->begin());
     if (!known) {
