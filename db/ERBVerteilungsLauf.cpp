@@ -132,7 +132,7 @@ ERBAnteilIndex::~ERBAnteilIndex() { t_pIndex = m_pAussen; }
 
 bool ERBAnteilIndex::Aktuell() const {
     const PtOidList* ids = ShareIds(m_pItem);
-    return m_bGebaut && ids && ids->size() == m_Stand.size() && std::equal(ids->begin(), ids->end(), m_Stand.begin());
+    return m_bGebaut && ids && ids->size() == m_nStand && (ids->empty() || ids->back() == m_LetzteId);
 }
 
 // Walks the list as the division's own walk does: a position that yields no share ends it.
@@ -148,10 +148,8 @@ void ERBAnteilIndex::Aufbauen() {
     }
     // The walk drops references to deleted shares: the list is taken as it is now.
     const PtOidList* ids = ShareIds(m_pItem);
-    if (ids)
-        m_Stand.assign(ids->begin(), ids->end());
-    else
-        m_Stand.clear();
+    m_nStand = ids ? ids->size() : 0;
+    m_LetzteId = ids && !ids->empty() ? ids->back() : 0;
     m_bGebaut = ids != nullptr;
     m_bBisZumEnde = ids && static_cast<size_t>(i) >= ids->size();
 }
@@ -171,13 +169,16 @@ void ERBAnteilIndex::Angehaengt(ERBVermoegensgegenstand* item, const StFormularD
     ERBAnteilIndex* index = t_pIndex;
     if (!index || index->m_pItem != item || !heir) return;
     const PtOidList* ids = ShareIds(item);
-    const bool known = index->m_bGebaut && ids && ids->size() == index->m_Stand.size() + 1 &&
-                       std::equal(index->m_Stand.begin(), index->m_Stand.end(), ids->begin());
+    // Exactly one share more, and the one before it the last one seen: the new share is the
+    // only change.
+    const bool known = index->m_bGebaut && ids && ids->size() == index->m_nStand + 1 &&
+                       (index->m_nStand == 0 || (*ids)[index->m_nStand - 1] == index->m_LetzteId);
     if (!known) {
         index->m_bGebaut = false;  // built anew on the next search
         return;
     }
-    index->m_Stand.push_back(ids->back());
+    index->m_nStand = ids->size();
+    index->m_LetzteId = ids->back();
     // The walk reaches the new share only when nothing before it ends the walk.
     if (index->m_bBisZumEnde) index->m_Position.emplace(heir->GetOid(), static_cast<int>(ids->size()) - 1);
 }

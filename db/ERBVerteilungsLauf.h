@@ -67,7 +67,9 @@ class ERBVermoegensgegenstand;
 // The shares of one item by heir, while one division of the item among all heirs runs: finding
 // each heir's share by walking the item's shares costs heirs² per item. Built once, kept up to
 // date with the shares the division appends, and trusted only while the item's share list is
-// exactly as it left it; otherwise built anew.
+// as it left it; otherwise built anew. The list only loses references (removed shares, stale
+// references dropped by a walk) or gains a new share at its end, so a list of the same length
+// with the same last id is the list it left; comparing whole lists would cost heirs² again.
 class ERBAnteilIndex {
 public:
     explicit ERBAnteilIndex(ERBVermoegensgegenstand* item);
@@ -90,6 +92,7 @@ private:
     ERBAnteilIndex* m_pAussen;
     bool m_bGebaut = false;
     bool m_bBisZumEnde = false;                        // the walk reached the end of the list
-    std::vector<std::int64_t> m_Stand;                 // the item's share ids when last seen
+    std::size_t m_nStand = 0;                          // length of the item's share list when last seen
+    std::int64_t m_LetzteId = 0;                       // and its last id
     std::unordered_map<std::int64_t, int> m_Position;  // heir id -> first position
 };
