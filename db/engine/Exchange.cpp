@@ -395,7 +395,7 @@ int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
     const std::string* path = nullptr;
     bool pathMade = false;
     auto parentPath = [&]() {
-        if (!pathMade) path = NamedMap::InternObjektPfad(map.GetObjektPfad().Str());
+        if (!pathMade) path = NamedMap::InternObjektPfad(map.GetObjektPfadParent(), layout.className);
         pathMade = true;
         return path;
     };

@@ -136,6 +136,8 @@ public:
         return r;
     }
     PtString GetMapClassName() final { return Layout().className; }
+    // A record's name is its class name (the exchange builds its path from that).
+    PtString GetName() final { return Layout().className; }
     const char* GetMapClassNameText() const final { return Layout().className; }
     int GetMapKind() final { return Layout().mapKind; }
     bool LocateMember(const char* name, const void* address, int& index, FeldTyp& typ) final {

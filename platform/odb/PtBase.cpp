@@ -491,6 +491,7 @@ Status PtBase::Commit(const std::vector<PtObject*>& objects) {
         w.Clear();
         ends.clear();
         for (size_t i = from; i < to; ++i) {
+            if (i + 8 < batch.size()) __builtin_prefetch(batch[i + 8].second);  // the objects lie all over the heap
             batch[i].second->Save(w);
             ends.push_back(w.Size());
         }

@@ -63,6 +63,24 @@ const std::string* NamedMap::InternObjektPfad(const std::string& path) {
     return &*paths->insert(path).first;
 }
 
+const std::string* NamedMap::InternObjektPfad(const std::string* parent, const char* name) {
+    // Every store and load asks this once per record, and there are as many answers as record
+    // kinds: the last answers are kept by the two pointers (both live as long as the process).
+    struct Answer {
+        const std::string* parent;
+        const char* name;
+        const std::string* path;
+    };
+    constexpr size_t kAnswers = 64;
+    static thread_local Answer answers[kAnswers] = {};
+    const size_t slot = ((reinterpret_cast<uintptr_t>(parent) >> 4) ^ (reinterpret_cast<uintptr_t>(name) >> 3)) % kAnswers;
+    Answer& a = answers[slot];
+    if (a.name == name && a.parent == parent && name) return a.path;
+    const std::string* path = InternObjektPfad(parent ? *parent + "/" + name : std::string(name ? name : ""));
+    a = Answer{parent, name, path};
+    return path;
+}
+
 MapBase::~MapBase() {
     --s_nLiveMaps;
     if (m_nLayerRefs > 0) Unregister(this);
@@ -156,6 +174,10 @@ private:
     int& m_n;
 };
 }  // namespace
+
+bool MapBase::StoredInThisStore() const {
+    return t_nStoreDepth > 0 && m_nStoreRound == t_nStoreRound && m_pStoredObject == m_pObject && m_pObject;
+}
 
 int MapBase::StoreMap(int withChildren, int noStoreList) {
     if (!m_pObject) return -1;

@@ -131,8 +131,18 @@ void MapSetCore::RefreshOpenObjects() {
 void MapSetCore::StoreOpenObjects() {
     std::vector<MapBase*> open;
     m_Open.ForEachInOrder([&](PtOid, MapBase* map) { open.push_back(map); });
-    for (MapBase* m : open)
+    const size_t n = open.size();
+    for (size_t i = 0; i < n; ++i) {
+        // The maps and their objects lie all over the heap: the next ones are asked for ahead,
+        // so that their memory arrives while this one is stored.
+        if (i + 8 < n) __builtin_prefetch(open[i + 8]);
+        if (i + 4 < n) __builtin_prefetch(open[i + 4]->GetObject());
+        MapBase* m = open[i];
+        // A map the running store has written already (a share reached again through its item)
+        // is passed without touching its object.
+        if (m->StoredInThisStore()) continue;
         if (!m->GetObject()->IsDeleted()) m->StoreMap(1, 0);
+    }
     EnlistOwner();
 }
 

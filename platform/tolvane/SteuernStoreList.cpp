@@ -1,7 +1,7 @@
 // The global store list and the project save.
 #include "tolvane/SteuernStoreList.h"
 
-#include <map>
+#include <algorithm>
 
 #include "odb/PtBase.h"
 
@@ -12,30 +12,36 @@ void SteuernStoreList::Append(PtObject* object) {
 }
 
 benvar::Status SteuernStoreList::Store() {
-    std::map<PtBase*, std::vector<PtObject*>> byBase;
+    // Grouped by database in the order the databases first appear; nearly always there is one,
+    // so the group of the object before is tried first.
     std::vector<PtBase*> order;
+    std::vector<std::vector<PtObject*>> groups;
+    size_t current = 0;
     for (PtObject* o : m_Objects) {
         PtBase* b = o->GetBase();
         if (!b) continue;
-        if (!byBase.count(b)) order.push_back(b);
-        byBase[b].push_back(o);
+        if (order.empty() || order[current] != b) {
+            current = static_cast<size_t>(std::find(order.begin(), order.end(), b) - order.begin());
+            if (current == order.size()) {
+                order.push_back(b);
+                groups.emplace_back();
+                if (order.size() == 1) groups.back().reserve(m_Objects.size());
+            }
+        }
+        groups[current].push_back(o);
     }
     // Deletions are part of the save even when no object was queued.
     for (PtBase* b : PtBase::OpenBases())
-        if (b->HasPendingChanges() && !b->IsReadOnly() && !byBase.count(b)) {
+        if (b->HasPendingChanges() && !b->IsReadOnly() && std::find(order.begin(), order.end(), b) == order.end()) {
             order.push_back(b);
-            byBase[b];
+            groups.emplace_back();
         }
-    for (PtBase* b : order) {
-        benvar::Status st = b->Commit(byBase[b]);
+    for (size_t i = 0; i < order.size(); ++i) {
+        benvar::Status st = order[i]->Commit(groups[i]);
         if (!st.ok()) {
             // Keep what was not written; drop what the earlier databases committed.
             std::vector<PtObject*> rest;
-            bool keep = false;
-            for (PtBase* ob : order) {
-                if (ob == b) keep = true;
-                if (keep) rest.insert(rest.end(), byBase[ob].begin(), byBase[ob].end());
-            }
+            for (size_t k = i; k < order.size(); ++k) rest.insert(rest.end(), groups[k].begin(), groups[k].end());
             Clear();
             for (PtObject* o : rest) Append(o);
             return st;

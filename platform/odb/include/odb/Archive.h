@@ -53,15 +53,19 @@ private:
         m_Buf.resize(m_nSize);
         m_bSynced = true;
     }
-    char* Room(size_t n) {
+    [[gnu::always_inline]] char* Room(size_t n) {
+        if (m_bSynced || m_Buf.size() - m_nSize < n) [[unlikely]]
+            Grow(n);
+        char* p = m_Buf.data() + m_nSize;
+        m_nSize += n;
+        return p;
+    }
+    [[gnu::noinline]] void Grow(size_t n) {
         if (m_bSynced) {
             m_nSize = m_Buf.size();
             m_bSynced = false;
         }
         if (m_Buf.size() - m_nSize < n) m_Buf.resize(std::max<size_t>(2 * m_Buf.size(), m_nSize + n + 256));
-        char* p = m_Buf.data() + m_nSize;
-        m_nSize += n;
-        return p;
     }
     void Raw(const void* p, size_t n) {
         if (n) std::memcpy(Room(n), p, n);

@@ -98,6 +98,10 @@ public:
     // The one copy of a path text that every map with that parent path shares (there are as many
     // paths as record classes, not as records); none for the empty path.
     static const std::string* InternObjektPfad(const std::string& path);
+    // The interned path of a map named `name` below `parent` (an interned path or none): what
+    // InternObjektPfad gives for that map's GetObjektPfad, without building the text each time.
+    static const std::string* InternObjektPfad(const std::string* parent, const char* name);
+    const std::string* GetObjektPfadParent() const { return Parent(); }
 
 private:
     // Most maps have no name of their own and every map of a kind the same parent path: one
@@ -143,6 +147,9 @@ public:
     virtual int FlagsChanged() { return m_wChanged != 0; }
     virtual void SetChangedFlag(unsigned short f) { m_wChanged = f; }
     virtual int StoreMap(int withChildren, int noStoreList);
+    // Whether the store running now has stored this map in full already (a second StoreMap
+    // would return at once).
+    bool StoredInThisStore() const;
     virtual int ResetMapFlags(unsigned int flags);
     virtual int MapDataExchange(StDataExchange* ctx) = 0;
     virtual int CreateDummyObject();
