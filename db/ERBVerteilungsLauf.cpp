@@ -23,12 +23,14 @@ PtOid NamedId(const Ref& ref) {
     return e ? e->Elements().GetOidAt(0) : 0;
 }
 
-// True while a fetch through a reference naming `oid` gives this very map: its object has that
-// id and is neither deleted nor marked (a fetch yields nothing for those), and no other map is
-// shared over it (a fetch takes the first shared map of the class).
-bool GibtReferenzWieder(MapBase* map, PtOid oid) {
+// True while a fetch through a reference of `ex` naming `oid` gives this very map: its object
+// is the one of that id in the extension's file and is neither deleted nor marked (a fetch
+// yields nothing for those), and no other map is shared over it (a fetch takes the first shared
+// map of the class).
+bool GibtReferenzWieder(MapBase* map, const ERBAnteilEx& ex, PtOid oid) {
     const StFormularDimension* o = map ? map->GetObject() : nullptr;
     if (!o || oid == 0 || o->GetOid() != oid || o->IsDeleted() || o->GetMarker() != 0) return false;
+    if (GetObjectBase(o) != GetObjectBase(ex.GetObject())) return false;
     int shared = 0;
     bool first = false;
     o->ForEachShared([&](void* p) {
@@ -58,15 +60,24 @@ bool ERBVerteilungsLauf::Vormerken(ERBErben* heir, bool berechnen) {
     ERBVerteilungsLauf* lauf = t_pLauf;
     // Only maps that sets hold can be kept alive here; a caller's own map is handled at once.
     if (!lauf || !heir || !heir->GetObject() || !heir->IsLayerOwned()) return false;
-    const PtOid oid = heir->GetObject()->GetOid();
-    if (Eintrag* e = lauf->m_Gesehen.Find(oid)) {
+    const StFormularDimension* objekt = heir->GetObject();
+    if (Eintrag* e = lauf->Gesehen(objekt)) {
         if (berechnen) e->berechnen = true;
     } else {
         MapBase::AcquireLayerRef(heir);  // given back at the end of the pass
-        lauf->m_Erben.push_back(Eintrag{heir, berechnen});
-        lauf->m_Gesehen.Insert(oid, &lauf->m_Erben.back());
+        lauf->m_Erben.push_back(Eintrag{heir, objekt, berechnen});
+        Eintrag* neu = &lauf->m_Erben.back();
+        if (!lauf->m_Gesehen.Insert(objekt->GetOid(), neu)) lauf->m_GesehenWeitere.emplace(objekt, neu);
     }
     return true;
+}
+
+ERBVerteilungsLauf::Eintrag* ERBVerteilungsLauf::Gesehen(const StFormularDimension* objekt) const {
+    Eintrag* e = m_Gesehen.Find(objekt->GetOid());
+    if (e && e->objekt == objekt) return e;
+    if (m_GesehenWeitere.empty()) return nullptr;
+    auto it = m_GesehenWeitere.find(objekt);
+    return it != m_GesehenWeitere.end() ? it->second : nullptr;
 }
 
 ERBErben* ERBVerteilungsLauf::VorgemerkterErbe(ERBAnteil& share, bool berechnen) {
@@ -74,8 +85,9 @@ ERBErben* ERBVerteilungsLauf::VorgemerkterErbe(ERBAnteil& share, bool berechnen)
     ERBAnteilEx* ex = share.m_pobjERBAnteilEx;
     if (!lauf || !ex) return nullptr;
     const PtOid oid = NamedId(ex->m_odErben);
+    // Found by id, it may be a heir of another file: then the caller fetches it.
     Eintrag* e = oid ? lauf->m_Gesehen.Find(oid) : nullptr;
-    if (!e || !GibtReferenzWieder(e->heir, oid)) return nullptr;
+    if (!e || e->objekt != e->heir->GetObject() || !GibtReferenzWieder(e->heir, *ex, oid)) return nullptr;
     if (berechnen) e->berechnen = true;
     return e->heir;
 }
@@ -86,7 +98,7 @@ ERBVermoegensgegenstand* ERBVerteilungsLauf::GelesenerGegenstand(ERBAnteil& shar
     if (!lauf || !lauf->m_bAbschluss || !ex) return nullptr;
     const PtOid oid = NamedId(ex->m_odVermoegensgegenstand);
     MapBase* item = oid ? lauf->m_Gegenstaende.Find(oid) : nullptr;
-    return GibtReferenzWieder(item, oid) ? static_cast<ERBVermoegensgegenstand*>(item) : nullptr;
+    return GibtReferenzWieder(item, *ex, oid) ? static_cast<ERBVermoegensgegenstand*>(item) : nullptr;
 }
 
 void ERBVerteilungsLauf::GegenstandGelesen(ERBVermoegensgegenstand* item) {
@@ -116,6 +128,7 @@ void ERBVerteilungsLauf::Abschliessen() {
         std::deque<Eintrag> erben = std::move(m_Erben);
         m_Erben.clear();
         m_Gesehen.Clear();
+        m_GesehenWeitere.clear();
         for (const Eintrag& e : erben) {
             if (e.heir->GetObject() && !e.heir->GetObject()->IsDeleted()) {
                 if (e.berechnen) e.heir->CalcSonstigeErwerbe();
