@@ -11,7 +11,7 @@ namespace {
 thread_local ERBVerteilungsLauf* t_pLauf = nullptr;
 thread_local ERBAnteilIndex* t_pIndex = nullptr;
 
-const std::vector<PtOid>* ShareIds(ERBVermoegensgegenstand* item) {
+const PtOidList* ShareIds(ERBVermoegensgegenstand* item) {
     const StSubObjectMengeEintrag* e = item->m_objSetERBAnteil.GetEintrag();
     return e ? &e->Elements().Oids() : nullptr;
 }
@@ -23,12 +23,14 @@ PtOid NamedId(const Ref& ref) {
     return e ? e->Elements().GetOidAt(0) : 0;
 }
 
-// True while a fetch through a reference naming `oid` gives this very map: its object has that
-// id and is neither deleted nor marked (a fetch yields nothing for those), and no other map is
-// shared over it (a fetch takes the first shared map of the class).
-bool GibtReferenzWieder(MapBase* map, PtOid oid) {
+// True while a fetch through a reference of `ex` naming `oid` gives this very map: its object
+// is the one of that id in the extension's file and is neither deleted nor marked (a fetch
+// yields nothing for those), and no other map is shared over it (a fetch takes the first shared
+// map of the class).
+bool GibtReferenzWieder(MapBase* map, const ERBAnteilEx& ex, PtOid oid) {
     const StFormularDimension* o = map ? map->GetObject() : nullptr;
     if (!o || oid == 0 || o->GetOid() != oid || o->IsDeleted() || o->GetMarker() != 0) return false;
+    if (GetObjectBase(o) != GetObjectBase(ex.GetObject())) return false;
     int shared = 0;
     bool first = false;
     o->ForEachShared([&](void* p) {
@@ -58,15 +60,24 @@ bool ERBVerteilungsLauf::Vormerken(ERBErben* heir, bool berechnen) {
     ERBVerteilungsLauf* lauf = t_pLauf;
     // Only maps that sets hold can be kept alive here; a caller's own map is handled at once.
     if (!lauf || !heir || !heir->GetObject() || !heir->IsLayerOwned()) return false;
-    const PtOid oid = heir->GetObject()->GetOid();
-    if (Eintrag* e = lauf->m_Gesehen.Find(oid)) {
+    const StFormularDimension* objekt = heir->GetObject();
+    if (Eintrag* e = lauf->Gesehen(objekt)) {
         if (berechnen) e->berechnen = true;
     } else {
         MapBase::AcquireLayerRef(heir);  // given back at the end of the pass
-        lauf->m_Erben.push_back(Eintrag{heir, berechnen});
-        lauf->m_Gesehen.Insert(oid, &lauf->m_Erben.back());
+        lauf->m_Erben.push_back(Eintrag{heir, objekt, berechnen});
+        Eintrag* neu = &lauf->m_Erben.back();
+        if (!lauf->m_Gesehen.Insert(objekt->GetOid(), neu)) lauf->m_GesehenWeitere.emplace(objekt, neu);
     }
     return true;
+}
+
+ERBVerteilungsLauf::Eintrag* ERBVerteilungsLauf::Gesehen(const StFormularDimension* objekt) const {
+    Eintrag* e = m_Gesehen.Find(objekt->GetOid());
+    if (e && e->objekt == objekt) return e;
+    if (m_GesehenWeitere.empty()) return nullptr;
+    auto it = m_GesehenWeitere.find(objekt);
+    return it != m_GesehenWeitere.end() ? it->second : nullptr;
 }
 
 ERBErben* ERBVerteilungsLauf::VorgemerkterErbe(ERBAnteil& share, bool berechnen) {
@@ -74,8 +85,9 @@ ERBErben* ERBVerteilungsLauf::VorgemerkterErbe(ERBAnteil& share, bool berechnen)
     ERBAnteilEx* ex = share.m_pobjERBAnteilEx;
     if (!lauf || !ex) return nullptr;
     const PtOid oid = NamedId(ex->m_odErben);
+    // Found by id, it may be a heir of another file: then the caller fetches it.
     Eintrag* e = oid ? lauf->m_Gesehen.Find(oid) : nullptr;
-    if (!e || !GibtReferenzWieder(e->heir, oid)) return nullptr;
+    if (!e || e->objekt != e->heir->GetObject() || !GibtReferenzWieder(e->heir, *ex, oid)) return nullptr;
     if (berechnen) e->berechnen = true;
     return e->heir;
 }
@@ -86,7 +98,7 @@ ERBVermoegensgegenstand* ERBVerteilungsLauf::GelesenerGegenstand(ERBAnteil& shar
     if (!lauf || !lauf->m_bAbschluss || !ex) return nullptr;
     const PtOid oid = NamedId(ex->m_odVermoegensgegenstand);
     MapBase* item = oid ? lauf->m_Gegenstaende.Find(oid) : nullptr;
-    return GibtReferenzWieder(item, oid) ? static_cast<ERBVermoegensgegenstand*>(item) : nullptr;
+    return GibtReferenzWieder(item, *ex, oid) ? static_cast<ERBVermoegensgegenstand*>(item) : nullptr;
 }
 
 void ERBVerteilungsLauf::GegenstandGelesen(ERBVermoegensgegenstand* item) {
@@ -116,6 +128,7 @@ void ERBVerteilungsLauf::Abschliessen() {
         std::deque<Eintrag> erben = std::move(m_Erben);
         m_Erben.clear();
         m_Gesehen.Clear();
+        m_GesehenWeitere.clear();
         for (const Eintrag& e : erben) {
             if (e.heir->GetObject() && !e.heir->GetObject()->IsDeleted()) {
                 if (e.berechnen) e.heir->CalcSonstigeErwerbe();
@@ -131,7 +144,7 @@ ERBAnteilIndex::ERBAnteilIndex(ERBVermoegensgegenstand* item) : m_pItem(item), m
 ERBAnteilIndex::~ERBAnteilIndex() { t_pIndex = m_pAussen; }
 
 bool ERBAnteilIndex::Aktuell() const {
-    const std::vector<PtOid>* ids = ShareIds(m_pItem);
+    const PtOidList* ids = ShareIds(m_pItem);
     return m_bGebaut && ids && ids->size() == m_nStand && (ids->empty() || ids->back() == m_LetzteId);
 }
 
@@ -147,7 +160,7 @@ void ERBAnteilIndex::Aufbauen() {
         m_pItem->m_objSetERBAnteil.Unget(share);
     }
     // The walk drops references to deleted shares: the list is taken as it is now.
-    const std::vector<PtOid>* ids = ShareIds(m_pItem);
+    const PtOidList* ids = ShareIds(m_pItem);
     m_nStand = ids ? ids->size() : 0;
     m_LetzteId = ids && !ids->empty() ? ids->back() : 0;
     m_bGebaut = ids != nullptr;
@@ -168,7 +181,7 @@ int ERBAnteilIndex::Suchen(ERBVermoegensgegenstand* item, const StFormularDimens
 void ERBAnteilIndex::Angehaengt(ERBVermoegensgegenstand* item, const StFormularDimension* heir) {
     ERBAnteilIndex* index = t_pIndex;
     if (!index || index->m_pItem != item || !heir) return;
-    const std::vector<PtOid>* ids = ShareIds(item);
+    const PtOidList* ids = ShareIds(item);
     // Exactly one share more, and the one before it the last one seen: the new share is the
     // only change.
     const bool known = index->m_bGebaut && ids && ids->size() == index->m_nStand + 1 &&

@@ -55,11 +55,17 @@ private:
     bool m_bAbschluss = false;  // the noted heirs are being recomputed
     struct Eintrag {
         ERBErben* heir;
+        const StFormularDimension* objekt;  // the heir's object when noted
         bool berechnen;
     };
-    std::deque<Eintrag> m_Erben;     // in the order noted; entries never move
-    OidMap<Eintrag> m_Gesehen;       // heir object id -> its entry
-    OidMap<MapBase> m_Gegenstaende;  // items read by the recompute, kept alive until its end
+    Eintrag* Gesehen(const StFormularDimension* objekt) const;
+
+    std::deque<Eintrag> m_Erben;  // in the order noted; entries never move
+    // The noted heirs by object id. A pass may run over records of several files, whose ids
+    // repeat: the first heir noted with an id is found by it, any other through its object.
+    OidMap<Eintrag> m_Gesehen;
+    std::unordered_map<const StFormularDimension*, Eintrag*> m_GesehenWeitere;
+    OidMap<MapBase> m_Gegenstaende;  // items read by the recompute (by id, the first file's only), kept alive until its end
 };
 
 class ERBVermoegensgegenstand;

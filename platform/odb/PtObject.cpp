@@ -93,7 +93,7 @@ int PtObjectSet::Remove(int) {
 int PtObjectSet::RemoveOid(PtOid oid) {
     for (size_t i = 0; i < m_Oids.size(); ++i) {
         if (m_Oids[i] == oid) {
-            m_Oids.erase(m_Oids.begin() + static_cast<long>(i));
+            m_Oids.erase(m_Oids.begin() + i);
             return 0;
         }
     }

@@ -237,7 +237,7 @@ int MapSet::Delete() {
 
 int MapSet::LoadAllObjects() {
     PtBase* db = GetObjectBase(GetOwnerObject());
-    const std::vector<PtOid>* oids = m_pEintrag ? &m_pEintrag->Elements().Oids() : nullptr;
+    const PtOidList* oids = m_pEintrag ? &m_pEintrag->Elements().Oids() : nullptr;
     for (int i = 0; i < GetNum(); ++i) {
         if (db && oids) {
             // The elements a few steps ahead are fetched from memory meanwhile: first where

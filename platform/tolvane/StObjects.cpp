@@ -102,6 +102,7 @@ void StSubObjectMengeEintrag::MarkChanged() {
 StFormularDimension::~StFormularDimension() {
     FreeValues();
     FreeRelations();
+    ClearShared();
 }
 
 // ---- values ----
@@ -634,7 +635,6 @@ void StFormularDimension::FreeRelations() {
     for (RelBlock* b = m_pRel; b;) {
         RelBlock* next = b->next;
         for (uint16_t n = 0; n < b->count; ++n) b->Entries()[n].~StSubObjectMengeEintrag();
-        delete b->more;
         b->~RelBlock();
         std::free(b);
         b = next;
@@ -696,36 +696,38 @@ bool StFormularDimension::LoadEntries(OdbReader& r, EntryKind k) {
 }
 
 void StFormularDimension::AddShared(void* map) {
-    if (!m_pFirstShared) {
-        m_pFirstShared = map;
+    if (!m_Shared) {
+        m_Shared = reinterpret_cast<uintptr_t>(map);
         return;
     }
-    RelBlock& r = Rel(0);
-    if (!r.more) r.more = new std::vector<void*>();
-    r.more->push_back(map);
+    std::vector<void*>* many = SharedList();
+    if (!many) {
+        many = new std::vector<void*>{reinterpret_cast<void*>(m_Shared)};
+        m_Shared = reinterpret_cast<uintptr_t>(many) | 1;
+    }
+    many->push_back(map);
 }
 
 void StFormularDimension::RemoveShared(void* map) {
-    std::vector<void*>* more = m_pRel ? m_pRel->more : nullptr;
-    if (m_pFirstShared == map) {
-        m_pFirstShared = nullptr;
-        if (more && !more->empty()) {
-            m_pFirstShared = more->back();
-            more->pop_back();
-        }
+    std::vector<void*>* many = SharedList();
+    if (!many) {
+        if (reinterpret_cast<void*>(m_Shared) == map) m_Shared = 0;
         return;
     }
-    if (!more) return;
-    for (size_t i = 0; i < more->size(); ++i)
-        if ((*more)[i] == map) {
-            more->erase(more->begin() + static_cast<long>(i));
-            return;
+    for (size_t i = 0; i < many->size(); ++i)
+        if ((*many)[i] == map) {
+            many->erase(many->begin() + static_cast<long>(i));
+            break;
         }
+    if (many->size() <= 1) {
+        m_Shared = many->empty() ? 0 : reinterpret_cast<uintptr_t>(many->front());
+        delete many;
+    }
 }
 
 void StFormularDimension::ClearShared() {
-    m_pFirstShared = nullptr;
-    if (m_pRel && m_pRel->more) m_pRel->more->clear();
+    delete SharedList();
+    m_Shared = 0;
 }
 
 // ---- the object ----

@@ -258,4 +258,50 @@ TEST_F(DivisionPassBasics, MarkedHeirIsNotTakenFromThePass) {
     }
 }
 
+// One pass over declarations in two files: records of both files carry the same ids, and each
+// share still finds its own heir and item, never the record of the other file with its id.
+TEST_F(DivisionPassBasics, PassOverTwoFilesKeepsTheirRecordsApart) {
+    PtBase zweite;
+    ASSERT_TRUE(zweite.Open(m_Dir + "/zweite.kvdb").ok());
+    {
+        struct Fall {
+            ERBErben* heir;
+            ERBVermoegensgegenstand* item;
+        };
+        auto baue = [](ERBStErklAlternative& alt, const char* name, double wert) {
+            auto* heir = NewElement<ERBErben>(alt.m_objSetERBErben);
+            heir->m_nZaehler = 1;
+            heir->m_nNenner = 1;
+            auto* item = NewElement<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
+            item->m_Bezeichnung = name;
+            item->m_Wert = wert;
+            alt.DivideVGtoErben(item);
+            item->Calc();
+            ERBAnteil* share = nullptr;
+            EXPECT_EQ(item->m_objSetERBAnteil.Get(share, 0), 0);
+            if (share) {
+                share->m_SonstigerErwerb = 1;
+                share->m_Anteilprozent = 40;
+                item->m_objSetERBAnteil.Unget(share);
+            }
+            return Fall{heir, item};
+        };
+        ERBStErklAlternative eins(&m_Db);
+        ERBStErklAlternative zwei(&zweite);
+        const Fall a = baue(eins, "Girokonto", 1000);
+        const Fall b = baue(zwei, "Darlehensschuld Bank", 500);
+        ASSERT_EQ(a.heir->GetObject()->GetOid(), b.heir->GetObject()->GetOid()) << "the case needs equal ids in both files";
+        ASSERT_EQ(a.item->GetObject()->GetOid(), b.item->GetObject()->GetOid());
+        {
+            ERBVerteilungsLauf lauf;
+            a.item->Calc();
+            b.item->Calc();
+        }
+        // 1000 × 40 / 100 = 400; the debt item lowers the other acquisitions: −(500 × 40 / 100).
+        EXPECT_EQ(a.heir->m_ErwerbVermaechtnis, 400.0);
+        EXPECT_EQ(b.heir->m_ErwerbVermaechtnis, -200.0);
+    }
+    zweite.Close();
+}
+
 }  // namespace

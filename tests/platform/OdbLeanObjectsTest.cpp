@@ -1,11 +1,14 @@
 // The lean in-memory forms of the object layer: the id map of the object cache and the sets, the
-// value arrays made only on the first value (the stored bytes stay exactly as before), and one
-// store of a declaration storing a record reached twice only once.
+// value block and the entry blocks of a record (the stored bytes stay exactly as before), the id
+// list of a set, and one store of a declaration storing a record reached twice only once.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <unordered_map>
 
@@ -153,6 +156,367 @@ TEST(LeanObjectTest, DescribedValueArraysAreThereBeforeTheFirstValue) {
     ASSERT_NE(set, nullptr);
     set->Append(3.25);
     EXPECT_EQ(o.GetBetrag(0), 3.25) << "a tool writes through the member's address";
+}
+
+// ---- the value block against the arrays it replaces ----
+
+// The arrays as the object kept them before the value block: one per kind, grown to the highest
+// index written, zeros between; flag triples in the order they were made. Encoded by the layout
+// of schema version 1 (written out here from the layout, not taken from the object).
+struct ArrayModel {
+    std::vector<int> ints;
+    std::vector<long> longs;
+    std::vector<std::string> strs;
+    std::vector<PtDate> dates;
+    std::vector<double> betrag, prozent;
+    std::vector<std::array<int, 3>> flags;
+
+    template <class T>
+    static void Put(std::vector<T>& v, int i, T x) {
+        if (static_cast<size_t>(i) >= v.size()) v.resize(static_cast<size_t>(i) + 1);
+        v[static_cast<size_t>(i)] = x;
+    }
+    void Flag(FeldTyp t, int i, int word, uint16_t w) {
+        const int key = static_cast<int>((static_cast<uint32_t>(t) << 24) | (static_cast<uint32_t>(i) & 0xFFFFFF));
+        for (auto& f : flags)
+            if (f[0] == key) {
+                f[1 + word] = w;
+                return;
+            }
+        flags.push_back({key, word == 0 ? w : 0, word == 1 ? w : 0});
+    }
+    std::string Encode() const {
+        OdbWriter w;
+        w.U8(1);
+        w.U16(0);
+        w.I32(0);
+        w.I32(0);
+        w.Var(ints.size());
+        for (int x : ints) w.I32(x);
+        w.Var(longs.size());
+        for (long x : longs) w.I64(x);
+        w.Var(strs.size());
+        for (const auto& x : strs) w.Str(x);
+        w.Var(dates.size());
+        for (const auto& d : dates) {
+            w.U16(static_cast<uint16_t>(d.GetYear()));
+            w.U8(static_cast<uint8_t>(d.GetMonth()));
+            w.U8(static_cast<uint8_t>(d.GetDay()));
+        }
+        w.Var(betrag.size());
+        for (double x : betrag) w.F64(x);
+        w.Var(prozent.size());
+        for (double x : prozent) w.F64(x);
+        w.Var(flags.size());
+        for (const auto& f : flags) {
+            w.Var(static_cast<uint32_t>(f[0]));
+            w.U16(static_cast<uint16_t>(f[1]));
+            w.U16(static_cast<uint16_t>(f[2]));
+        }
+        w.Var(0);  // no children
+        w.Var(0);  // no owned entries
+        w.Var(0);  // no on-demand entries
+        return w.Data();
+    }
+};
+
+struct ValueCase {
+    const char* name;
+    int operations;
+    int maxIndex;
+    bool zerosToo;  // also write zeros (and empty texts), which must keep the array's length
+};
+
+class ValueBlockTest : public ::testing::TestWithParam<ValueCase> {};
+
+// Random writes of every kind, overwrites included: every read, and the bytes written, are those
+// of the arrays; an object read back from those bytes reads and writes the same again.
+TEST_P(ValueBlockTest, ReadsAndWritesAsTheArrays) {
+    const ValueCase& c = GetParam();
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> kind(0, 6), index(0, c.maxIndex), value(-3, 3);
+    StFormularDimension o;
+    ArrayModel m;
+    for (int n = 0; n < c.operations; ++n) {
+        const int i = index(rng);
+        int v = value(rng);
+        if (!c.zerosToo && v == 0) v = 5;
+        switch (kind(rng)) {
+            case 0:
+                o.SetInt(i, v * 1000003);
+                m.Put(m.ints, i, v * 1000003);
+                break;
+            case 1:
+                o.SetLong(i, v * 10000000019L);
+                m.Put(m.longs, i, v * 10000000019L);
+                break;
+            case 2: {
+                const std::string t = v == 0 ? "" : "Text " + std::to_string(v) + std::string(static_cast<size_t>(i % 40), 'x');
+                o.SetString(i, t);
+                m.Put(m.strs, i, t);
+                break;
+            }
+            case 3: {
+                const PtDate d = v == 0 ? PtDate() : PtDate(2000 + v, 1 + (i % 12), 1 + (i % 28));
+                o.SetDate(i, d);
+                m.Put(m.dates, i, d);
+                break;
+            }
+            case 4:
+                o.SetBetrag(i, v * 0.25);
+                m.Put(m.betrag, i, v * 0.25);
+                break;
+            case 5:
+                o.SetProzent(i, v == 0 ? -0.0 : v * 12.5);  // a negative zero is kept as it is
+                m.Put(m.prozent, i, v == 0 ? -0.0 : v * 12.5);
+                break;
+            default: {
+                const FeldTyp t = static_cast<FeldTyp>(i % 7);
+                o.SetFlagWord(t, i, v & 1, static_cast<uint16_t>(v + 3));
+                m.Flag(t, i, v & 1, static_cast<uint16_t>(v + 3));
+                break;
+            }
+        }
+    }
+    auto check = [&](const StFormularDimension& x) {
+        for (int i = 0; i <= c.maxIndex + 1; ++i) {
+            auto at = [i](const auto& v) {
+                return static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : typename std::decay_t<decltype(v)>::value_type{};
+            };
+            ASSERT_EQ(x.GetInt(i), at(m.ints)) << i;
+            ASSERT_EQ(x.GetLong(i), at(m.longs)) << i;
+            ASSERT_EQ(x.GetString(i).Str(), at(m.strs)) << i;
+            ASSERT_TRUE(x.GetDate(i) == at(m.dates)) << i;
+            ASSERT_EQ(x.GetBetrag(i), at(m.betrag)) << i;
+            ASSERT_EQ(std::signbit(x.GetProzent(i)), std::signbit(at(m.prozent))) << i;
+            ASSERT_EQ(x.GetProzent(i), at(m.prozent)) << i;
+        }
+        for (const auto& f : m.flags) {
+            const FeldTyp t = static_cast<FeldTyp>(static_cast<uint32_t>(f[0]) >> 24);
+            const int i = f[0] & 0xFFFFFF;
+            ASSERT_EQ(x.GetFlagWord(t, i, 0), f[1]);
+            ASSERT_EQ(x.GetFlagWord(t, i, 1), f[2]);
+        }
+    };
+    check(o);
+    const std::string expected = m.Encode();
+    ASSERT_EQ(Encoded(o), expected);
+    StFormularDimension back;
+    OdbReader r(expected);
+    ASSERT_TRUE(back.Load(r));
+    check(back);
+    EXPECT_EQ(Encoded(back), expected) << "a zero below the last index is not held, yet written again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ValueBlockTest,
+                         ::testing::Values(ValueCase{"FewSlots", 12, 3, false}, ValueCase{"ManyIndices", 3000, 200, true},
+                                           ValueCase{"ZerosAndEmptyTexts", 400, 30, true},
+                                           ValueCase{"SparseHighIndices", 60, 100000, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ValueBlockTest, ZerosAtTheEndKeepTheLengthWrittenAndRead) {
+    // Amounts [0, 0, 5, 0]: four stored, one held; the file's bytes come back unchanged.
+    ArrayModel m;
+    m.betrag = {0.0, 0.0, 5.0, 0.0};
+    const std::string bytes = m.Encode();
+    StFormularDimension o;
+    OdbReader r(bytes);
+    ASSERT_TRUE(o.Load(r));
+    EXPECT_EQ(o.GetBetrag(2), 5.0);
+    EXPECT_EQ(o.GetBetrag(3), 0.0);
+    EXPECT_EQ(Encoded(o), bytes);
+    o.SetBetrag(6, 1.0);  // the array grows to 7
+    m.betrag.resize(7);
+    m.betrag[6] = 1.0;
+    EXPECT_EQ(Encoded(o), m.Encode());
+}
+
+TEST(ValueBlockTest, InfiniteAndNaNAmountsAreStoredAsZeroAndCounted) {
+    StFormularDimension o;
+    o.SetBetrag(0, 1.5);
+    const long before = StNonFiniteRejected();
+    o.SetBetrag(0, std::numeric_limits<double>::infinity());
+    o.SetProzent(2, std::nan(""));
+    EXPECT_EQ(StNonFiniteRejected(), before + 2);
+    EXPECT_EQ(o.GetBetrag(0), 0.0);
+    EXPECT_EQ(o.GetProzent(2), 0.0);
+    ArrayModel m;
+    m.betrag = {0.0};
+    m.prozent = {0.0, 0.0, 0.0};
+    EXPECT_EQ(Encoded(o), m.Encode());
+}
+
+TEST(ValueBlockTest, ValuesHeldBeforeAToolAsksForTheArraysStayAndWritesGoThrough) {
+    StFormularDimension o;
+    o.SetBetrag(1, 7.5);
+    o.SetString(0, "Haus");
+    o.SetFlagWord(FT_BETRAG, 1, 0, kMemberFlagGetippteNull);
+    const std::string before = Encoded(o);
+    PtMember m;
+    m.m_Name = "m_Betrag";
+    auto* betrag = static_cast<doubleCSet*>(o.MemberAddress(m));
+    ASSERT_NE(betrag, nullptr);
+    ASSERT_EQ(betrag->GetNum(), 2);
+    EXPECT_EQ(betrag->GetAt(1), 7.5);
+    EXPECT_EQ(Encoded(o), before) << "the same bytes either way";
+    o.SetBetrag(3, 2.0);
+    EXPECT_EQ(betrag->GetNum(), 4);
+    betrag->m_Items[0] = 1.25;
+    EXPECT_EQ(o.GetBetrag(0), 1.25);
+    EXPECT_EQ(o.GetString(0).Str(), "Haus");
+    EXPECT_EQ(o.GetFlagWord(FT_BETRAG, 1, 0), kMemberFlagGetippteNull);
+    // Read anew: the arrays the tool holds are filled again in place.
+    OdbReader r(before);
+    ASSERT_TRUE(o.Load(r));
+    EXPECT_EQ(betrag->GetNum(), 2);
+    EXPECT_EQ(o.GetBetrag(0), 0.0);
+    EXPECT_EQ(Encoded(o), before);
+}
+
+// ---- entries beside the object ----
+
+TEST(EntryBlockTest, EntriesKeepTheirAddressesAndComeBackFromTheFile) {
+    StFormularVerweisDimension o;
+    std::vector<StSubObjectMengeEintrag*> owned, named;
+    for (int i = 0; i < 40; ++i) {
+        StSubObjectMengeEintrag* e = nullptr;
+        // Every third owned index is left out: it is written as absent.
+        if (i % 3 != 2) {
+            ASSERT_EQ(o.GetSubObjectMengeEintrag(e, i), 0);
+            owned.push_back(e);
+        }
+        ASSERT_EQ(ST_GetSubObjectMengeEintrag(&o, o.GetOnDemandCSet(), e, i, nullptr), 0);
+        named.push_back(e);
+    }
+    // Asked again, each index gives the same entry: the blocks made later moved nothing.
+    for (int i = 0, k = 0; i < 40; ++i) {
+        StSubObjectMengeEintrag* e = nullptr;
+        if (i % 3 != 2) {
+            ASSERT_EQ(o.GetSubObjectMengeEintrag(e, i), 0);
+            EXPECT_EQ(e, owned[static_cast<size_t>(k++)]);
+            EXPECT_EQ(e->GetOwner(), &o);
+        }
+        ASSERT_EQ(ST_GetSubObjectMengeEintrag(&o, o.GetOnDemandCSet(), e, i, nullptr), 0);
+        EXPECT_EQ(e, named[static_cast<size_t>(i)]);
+    }
+    StFormularDimension plain;
+    StSubObjectMengeEintrag* none = nullptr;
+    EXPECT_NE(ST_GetSubObjectMengeEintrag(&plain, plain.GetOnDemandCSet(), none, 0, nullptr), 0) << "a plain dimension has none";
+    EXPECT_NE(o.GetSubObjectMengeEintrag(none, -1), 0);
+
+    // Owned index 0 holds three ids, on-demand index 5 one id. The entry lists as stored: 40
+    // owned slots with every third absent, 40 on-demand slots all present.
+    StFormularVerweisDimension target;
+    OdbWriter expected;
+    expected.U8(1);
+    expected.U16(0);
+    expected.I32(0);
+    expected.I32(0);
+    for (int k = 0; k < 7; ++k) expected.Var(0);
+    expected.Var(0);  // no children
+    expected.Var(40);
+    for (int i = 0; i < 40; ++i) {
+        expected.U8(i % 3 != 2 ? 1 : 0);
+        if (i == 0) {
+            expected.Var(3);
+            expected.Var(11);
+            expected.Var(12);
+            expected.Var(13);
+        } else if (i % 3 != 2) {
+            expected.Var(0);
+        }
+    }
+    expected.Var(40);
+    for (int i = 0; i < 40; ++i) {
+        expected.U8(1);
+        if (i == 5) {
+            expected.Var(1);
+            expected.Var(99);
+        } else {
+            expected.Var(0);
+        }
+    }
+    const std::string bytes = expected.Data();
+    // Load into the object that holds the entries: the entries are filled in place.
+    OdbReader r(bytes);
+    ASSERT_TRUE(o.Load(r));
+    EXPECT_EQ(owned[0]->Elements().GetNum(), 3);
+    EXPECT_EQ(owned[0]->Elements().GetOidAt(2), 13);
+    EXPECT_EQ(named[5]->Elements().GetOidAt(0), 99);
+    EXPECT_EQ(Encoded(o), bytes);
+    // Load into a fresh object: the same bytes again.
+    OdbReader r2(bytes);
+    ASSERT_TRUE(target.Load(r2));
+    EXPECT_EQ(Encoded(target), bytes);
+    std::vector<PtOid> referenced;
+    target.CollectReferenced(referenced);
+    EXPECT_EQ(referenced, (std::vector<PtOid>{11, 12, 13, 99}));
+}
+
+TEST(EntryBlockTest, SharedMapsAreListedUntilRemoved) {
+    StFormularDimension o;
+    int a = 0, b = 0, c = 0;
+    auto listed = [&o] {
+        std::vector<void*> v;
+        o.ForEachShared([&](void* m) { v.push_back(m); });
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    auto sorted = [](std::vector<void*> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_FALSE(o.HasShared());
+    o.AddShared(&a);
+    o.AddShared(&b);
+    o.AddShared(&c);
+    EXPECT_EQ(listed(), sorted({&a, &b, &c}));
+    o.RemoveShared(&a);
+    EXPECT_EQ(listed(), sorted({&b, &c}));
+    o.RemoveShared(&c);
+    EXPECT_EQ(listed(), sorted({&b}));
+    o.RemoveShared(&a);  // not there: nothing changes
+    EXPECT_EQ(listed(), sorted({&b}));
+    o.RemoveShared(&b);
+    EXPECT_FALSE(o.HasShared());
+    o.AddShared(&c);
+    o.AddShared(&a);
+    o.ClearShared();
+    EXPECT_FALSE(o.HasShared());
+}
+
+TEST(OidListTest, AgreesWithTheStandardVector) {
+    std::mt19937 rng(3);
+    PtOidList list;
+    std::vector<PtOid> reference;
+    for (int n = 0; n < 3000; ++n) {
+        const int op = static_cast<int>(rng() % 4);
+        if (op == 0 && !reference.empty()) {
+            const size_t at = rng() % reference.size();
+            list.erase(list.begin() + at);
+            reference.erase(reference.begin() + static_cast<long>(at));
+        } else if (op == 1) {
+            const size_t at = reference.empty() ? 0 : rng() % (reference.size() + 1);
+            list.insert(list.begin() + at, n);
+            reference.insert(reference.begin() + static_cast<long>(at), n);
+        } else if (op == 2 && n % 97 == 0) {
+            list.clear();
+            reference.clear();
+        } else {
+            list.push_back(n);
+            reference.push_back(n);
+        }
+        ASSERT_EQ(std::vector<PtOid>(list), reference);
+    }
+    PtOidList copy = list;
+    PtOidList moved = std::move(copy);
+    EXPECT_EQ(std::vector<PtOid>(moved), reference);
+    PtOidList one;
+    one.push_back(42);
+    PtOidList oneCopy;
+    oneCopy = one;
+    EXPECT_EQ(oneCopy.size(), 1u);
+    EXPECT_EQ(oneCopy.front(), 42);
 }
 
 // ---- one store, each record once ----

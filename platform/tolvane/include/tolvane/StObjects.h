@@ -124,16 +124,17 @@ public:
 
     static PtObject* Factory() { return new StFormularDimension(); }
 
-    // Maps over this object that sets share (kept by the map layer). Nearly always one, so the
-    // first is held inline and the others beside the object's entries.
+    // Maps over this object that sets share (kept by the map layer). Nearly always one, held
+    // inline; only an object with more keeps a list.
     void AddShared(void* map);
     void RemoveShared(void* map);
-    bool HasShared() const { return m_pFirstShared != nullptr; }
+    bool HasShared() const { return m_Shared != 0; }
     template <class Fn>
     void ForEachShared(Fn fn) const {
-        if (m_pFirstShared) fn(m_pFirstShared);
-        if (m_pRel && m_pRel->more)
-            for (void* m : *m_pRel->more) fn(m);
+        if (const std::vector<void*>* many = SharedList())
+            for (void* m : *many) fn(m);
+        else if (m_Shared)
+            fn(reinterpret_cast<void*>(m_Shared));
     }
     void ClearShared();
 
@@ -202,11 +203,9 @@ private:
     // ---- entries ----
     enum EntryKind : uint8_t { kOwned = 0, kOnDemand = 1, kChildren = 2 };
     // A block of entries; an object's blocks form a list, the first also holds the lengths of
-    // the entry lists as stored and the further shared maps. Blocks never move, so entries keep
-    // their addresses.
+    // the entry lists as stored. Blocks never move, so entries keep their addresses.
     struct RelBlock {
         RelBlock* next = nullptr;
-        std::vector<void*>* more = nullptr;  // first block: shared maps beyond the first
         uint16_t count = 0;
         uint16_t cap = 0;
         uint16_t len[2] = {0, 0};  // first block: stored lengths of the owned and on-demand lists
@@ -229,8 +228,11 @@ private:
     int32_t m_nDimIndex = 0;
     int32_t m_nMarker = 0;
     uintptr_t m_Values = 0;      // the value block, or the described arrays (low bit set)
-    RelBlock* m_pRel = nullptr;  // entries and further shared maps, made on first use
-    void* m_pFirstShared = nullptr;
+    RelBlock* m_pRel = nullptr;  // entries, made on first use
+    uintptr_t m_Shared = 0;      // the shared map, or (low bit set) the list of them
+    std::vector<void*>* SharedList() const {
+        return (m_Shared & 1) ? reinterpret_cast<std::vector<void*>*>(m_Shared & ~uintptr_t{1}) : nullptr;
+    }
 };
 
 // Reference dimension: a form object that also holds on-demand references.
