@@ -31,11 +31,12 @@ struct OidMapCase {
 
 class OidMapTest : public ::testing::TestWithParam<OidMapCase> {};
 
-TEST_P(OidMapTest, AgreesWithTheStandardMap) {
-    const OidMapCase& c = GetParam();
+// Both forms of the map: hashed slots, and pages for densely handed out ids.
+template <class Map>
+void AgreesWithTheStandardMap(const OidMapCase& c) {
     std::mt19937_64 rng(42);
     std::uniform_int_distribution<PtOid> id(-c.range, c.range);
-    OidMap<int> map;
+    Map map;
     std::unordered_map<PtOid, int*> reference;
     std::vector<std::unique_ptr<int>> values;
     for (int i = 0; i < c.operations; ++i) {
@@ -52,7 +53,13 @@ TEST_P(OidMapTest, AgreesWithTheStandardMap) {
         }
         ASSERT_EQ(map.Size(), reference.size());
     }
-    for (PtOid oid = -c.range; oid <= c.range; ++oid) {
+    std::vector<PtOid> probes;
+    if (c.range <= 1000000)
+        for (PtOid oid = -c.range; oid <= c.range; ++oid) probes.push_back(oid);
+    else
+        for (int i = 0; i < 5000; ++i) probes.push_back(id(rng));
+    for (const auto& [oid, v] : reference) probes.push_back(oid);
+    for (PtOid oid : probes) {
         auto it = reference.find(oid);
         ASSERT_EQ(map.Find(oid), it == reference.end() ? nullptr : it->second) << "find " << oid;
     }
@@ -69,12 +76,20 @@ TEST_P(OidMapTest, AgreesWithTheStandardMap) {
     });
     EXPECT_EQ(order.size(), reference.size());
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << "in id order";
+    Map moved = std::move(map);
+    EXPECT_EQ(moved.Size(), reference.size());
+    EXPECT_TRUE(map.Empty());
+    for (const auto& [oid, v] : reference) ASSERT_EQ(moved.Find(oid), v);
 }
+
+TEST_P(OidMapTest, AgreesWithTheStandardMap) { AgreesWithTheStandardMap<OidMap<int>>(GetParam()); }
+TEST_P(OidMapTest, PagesAgreeWithTheStandardMap) { AgreesWithTheStandardMap<OidPages<int>>(GetParam()); }
 
 // Dense ranges fill the table and make long runs; erasing often moves entries back into holes.
 INSTANTIATE_TEST_SUITE_P(Operations, OidMapTest,
                          ::testing::Values(OidMapCase{"DenseIdsFewErasures", 20000, 3000, 7},
-                                           OidMapCase{"DenseIdsManyErasures", 20000, 500, 2}, OidMapCase{"SparseIds", 5000, 1000000, 3}),
+                                           OidMapCase{"DenseIdsManyErasures", 20000, 500, 2}, OidMapCase{"SparseIds", 5000, 1000000, 3},
+                                           OidMapCase{"ExtremeIds", 2000, std::numeric_limits<PtOid>::max(), 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OidMapTest, EmptyMapHoldsNothingAndRefusesNone) {

@@ -194,3 +194,110 @@ private:
     uint32_t m_nMask = 0;
     uint32_t m_nSize = 0;
 };
+
+// The same map for ids that are handed out densely, one after another: pages of 64 slots, found
+// through a small OidMap by the id's page number. An entry costs 8 bytes instead of 16 and no
+// probing past other entries; a page costs its 64 slots however few of them are used, so ids
+// spread thinly cost up to 512 bytes each.
+template <class V>
+class OidPages {
+public:
+    OidPages() = default;
+    OidPages(const OidPages&) = delete;
+    OidPages& operator=(const OidPages&) = delete;
+    OidPages(OidPages&& o) noexcept : m_Pages(std::move(o.m_Pages)), m_nSize(o.m_nSize) { o.m_nSize = 0; }
+    OidPages& operator=(OidPages&& o) noexcept {
+        if (this != &o) {
+            Clear();
+            m_Pages = std::move(o.m_Pages);
+            m_nSize = o.m_nSize;
+            o.m_nSize = 0;
+        }
+        return *this;
+    }
+    ~OidPages() { Clear(); }
+
+    size_t Size() const { return m_nSize; }
+    bool Empty() const { return m_nSize == 0; }
+
+    V* Find(PtOid oid) const {
+        const Page* p = m_Pages.Find(PageOf(oid));
+        return p ? p->at[SlotOf(oid)] : nullptr;
+    }
+    bool Contains(PtOid oid) const { return Find(oid) != nullptr; }
+    // Asks the processor to fetch where `oid`'s page is found. Changes nothing.
+    void Prefetch(PtOid oid) const { m_Pages.Prefetch(PageOf(oid)); }
+
+    bool Insert(PtOid oid, V* value) {
+        if (oid == std::numeric_limits<PtOid>::min() || !value) return false;
+        Page* p = m_Pages.Find(PageOf(oid));
+        if (!p) {
+            auto page = std::make_unique<Page>();
+            p = page.get();
+            m_Pages.Insert(PageOf(oid), p);
+            page.release();
+        }
+        V*& slot = p->at[SlotOf(oid)];
+        if (slot) return false;
+        slot = value;
+        ++p->count;
+        ++m_nSize;
+        return true;
+    }
+
+    V* Erase(PtOid oid) {
+        Page* p = m_Pages.Find(PageOf(oid));
+        if (!p) return nullptr;
+        V* value = p->at[SlotOf(oid)];
+        if (!value) return nullptr;
+        p->at[SlotOf(oid)] = nullptr;
+        --m_nSize;
+        if (--p->count == 0) delete m_Pages.Erase(PageOf(oid));
+        return value;
+    }
+
+    void Clear() {
+        m_Pages.ForEach([](PtOid, Page* p) { delete p; });
+        m_Pages.Clear();
+        m_nSize = 0;
+    }
+    void Reserve(size_t n) { m_Pages.Reserve(n / kPage + 1); }
+
+    template <class Fn>
+    void ForEach(Fn fn) const {
+        m_Pages.ForEach([&](PtOid page, Page* p) { Walk(page, p, fn); });
+    }
+    // In id order: the pages in order, each page in order.
+    template <class Fn>
+    void ForEachInOrder(Fn fn) const {
+        m_Pages.ForEachInOrder([&](PtOid page, Page* p) { Walk(page, p, fn); });
+    }
+
+private:
+    static constexpr int kShift = 6;
+    static constexpr PtOid kPage = PtOid{1} << kShift;
+    struct Page {
+        uint32_t count = 0;
+        V* at[kPage] = {};
+    };
+    // Page number and slot of an id; negative ids have pages of their own (the shift keeps the
+    // sign), and no page number is the empty key of the page map.
+    static PtOid PageOf(PtOid oid) { return oid >> kShift; }
+    static size_t SlotOf(PtOid oid) { return static_cast<size_t>(oid & (kPage - 1)); }
+    template <class Fn>
+    static void Walk(PtOid page, const Page* p, Fn& fn) {
+        for (PtOid i = 0; i < kPage; ++i)
+            if (V* v = p->at[i]) fn(static_cast<PtOid>(static_cast<uint64_t>(page) << kShift) | i, v);
+    }
+
+    OidMap<Page> m_Pages;
+    size_t m_nSize = 0;
+};
+
+// The object cache of a database: ids are handed out in blocks, one after another.
+class PtObject;
+template <>
+class OidMap<PtObject> : public OidPages<PtObject> {
+public:
+    using OidPages<PtObject>::OidPages;
+};
