@@ -22,10 +22,7 @@ void MapSetCore::Bind(StSubObjectMengeEintrag* entry) {
 }
 
 void MapSetCore::Adopt(MapBase* map) {
-    PtOid oid = map->GetObject()->GetOid();
-    if (m_Open.Contains(oid)) return;
-    MapBase::AcquireLayerRef(map);
-    m_Open.Insert(oid, map);
+    if (m_Open.Insert(map->GetObject()->GetOid(), map)) MapBase::AcquireLayerRef(map);
 }
 
 void MapSetCore::Drop(PtOid oid) {
@@ -51,6 +48,10 @@ MapBase* MapSetCore::OpenMap(PtOid oid, StFormularDimension* object) {
         PtBase* db = GetObjectBase(GetOwnerObject());
         object = dynamic_cast<StFormularDimension*>(db ? db->Get(oid) : nullptr);
     }
+    return OpenNewMap(oid, object);
+}
+
+MapBase* MapSetCore::OpenNewMap(PtOid oid, StFormularDimension* object) {
     if (!object) return nullptr;
     MapBase* map = object->HasShared() ? MapBase::FindShared(object, GetElementClassName()) : nullptr;
     if (map && m_bWeak) return map;  // held by its owner; looked up again on the next fetch
@@ -72,7 +73,8 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
         if (!oid) return kMapSetEnde;
         // The element's map is open already (the common case of a walk over a loaded set): its
         // object is the one the database holds, so no lookup there is needed.
-        if (MapBase* open = m_Open.Find(oid)) {
+        MapBase* open = m_Open.Find(oid);
+        if (open) {
             StFormularDimension* o = open->GetObject();
             if (o && o->GetOid() == oid && !o->IsDeleted() && o->GetMarker() == 0) {
                 m_nCurrent = index;
@@ -111,7 +113,7 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
         m_nCurrent = index;
         auto* dim = dynamic_cast<StFormularDimension*>(object);
         if (!dim || dim->GetMarker() != 0) return 0;  // marked objects yield no map
-        out = OpenMap(oid, dim);
+        out = open ? open : OpenNewMap(oid, dim);
         if (out) out->GetObject()->AddRef();
         return 0;
     }
@@ -238,12 +240,15 @@ int MapSet::Delete() {
 int MapSet::LoadAllObjects() {
     PtBase* db = GetObjectBase(GetOwnerObject());
     const PtOidList* oids = m_pEintrag ? &m_pEintrag->Elements().Oids() : nullptr;
+    // Every element gets its map here: room for all of them at once instead of growing step by step.
+    if (!m_bWeak) m_Open.Reserve(m_Open.Size() + static_cast<size_t>(GetNum()));
     for (int i = 0; i < GetNum(); ++i) {
         if (db && oids) {
             // The elements a few steps ahead are fetched from memory meanwhile: first where
-            // their object is listed, then the object.
+            // their object is listed, then its entry there, then the object.
             const size_t at = static_cast<size_t>(i);
             if (at + kSlotAhead < oids->size()) db->PrefetchSlot((*oids)[at + kSlotAhead]);
+            if (at + kEntryAhead < oids->size()) db->PrefetchEntry((*oids)[at + kEntryAhead]);
             if (at + kObjectAhead < oids->size()) db->PrefetchObject((*oids)[at + kObjectAhead]);
         }
         MapBase* m = nullptr;

@@ -227,6 +227,11 @@ public:
     bool Contains(PtOid oid) const { return Find(oid) != nullptr; }
     // Asks the processor to fetch where `oid`'s page is found. Changes nothing.
     void Prefetch(PtOid oid) const { m_Pages.Prefetch(PageOf(oid)); }
+    // The next step of a lookup asked for ahead: `oid`'s slot in its page (its page is found
+    // without waiting when Prefetch asked for it a little earlier). Changes nothing.
+    void PrefetchEntry(PtOid oid) const {
+        if (const Page* p = m_Pages.Find(PageOf(oid))) __builtin_prefetch(&p->at[SlotOf(oid)]);
+    }
 
     bool Insert(PtOid oid, V* value) {
         if (oid == std::numeric_limits<PtOid>::min() || !value) return false;

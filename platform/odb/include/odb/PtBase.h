@@ -46,9 +46,11 @@ public:
     // The object held in memory under this id, also a deleted one; none when it is not held
     // (then only Fetch can tell whether it is absent or unreadable).
     PtObject* FindInMemory(PtOid oid) const { return m_Cache.Find(oid); }
-    // Walks over many objects ask for the ones a few steps ahead first: the slot of an id, then
-    // the object itself, so that they are in the processor's cache when the walk gets there.
+    // Walks over many objects ask for the ones a few steps ahead first: where an id's entry is
+    // found, the entry, then the object itself, each a few steps after the one before, so that
+    // every step finds what it reads in the processor's cache and so does the walk.
     void PrefetchSlot(PtOid oid) const { m_Cache.Prefetch(oid); }
+    void PrefetchEntry(PtOid oid) const { m_Cache.PrefetchEntry(oid); }
     void PrefetchObject(PtOid oid) const {
         if (const PtObject* o = m_Cache.Find(oid)) {
             __builtin_prefetch(o);

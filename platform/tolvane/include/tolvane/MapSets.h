@@ -73,6 +73,8 @@ protected:
     void Bind(StSubObjectMengeEintrag* entry);
     // The element's map; `object`, when given, is the element's object (saves the lookup).
     MapBase* OpenMap(PtOid oid, StFormularDimension* object = nullptr);
+    // The same for an element that has no open map in this set (the caller looked).
+    MapBase* OpenNewMap(PtOid oid, StFormularDimension* object);
     void Adopt(MapBase* map);
     void Drop(PtOid oid);
     void DropAll();
@@ -105,8 +107,10 @@ public:
     int Delete();
     // 0, or kMapSetLesefehler when an element could not be read (the walk stops there).
     int LoadAllObjects();
-    // How many elements ahead a walk asks for an object's slot and for the object itself.
+    // How many elements ahead a walk asks for where an object is listed, for its entry there
+    // and for the object itself.
     static constexpr size_t kSlotAhead = 16;
+    static constexpr size_t kEntryAhead = 12;
     static constexpr size_t kObjectAhead = 8;
     void RemoveFlags(unsigned int flags);
     int Query(MapQuery* query, DependMapSet* result);
