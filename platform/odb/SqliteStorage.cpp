@@ -101,11 +101,18 @@ constexpr unsigned char kSumMark[4] = {0xFF, 'K', 'S', 0x01};
 constexpr size_t kSumSize = 8;
 
 uint32_t RecordSum(PtOid oid, uint16_t cls, const char* data, size_t size) {
-    unsigned char head[10];
-    for (int i = 0; i < 8; ++i) head[i] = static_cast<unsigned char>(static_cast<uint64_t>(oid) >> (8 * i));
-    head[8] = static_cast<unsigned char>(cls);
-    head[9] = static_cast<unsigned char>(cls >> 8);
-    return libdeflate_crc32(libdeflate_crc32(0, head, sizeof head), data, size);
+    // A short record is summed in one pass with its id and class in front: one call instead of
+    // two, which for records of a few dozen bytes is most of the cost.
+    constexpr size_t kHead = 10;
+    unsigned char buf[kHead + 240];
+    for (size_t i = 0; i < 8; ++i) buf[i] = static_cast<unsigned char>(static_cast<uint64_t>(oid) >> (8 * i));
+    buf[8] = static_cast<unsigned char>(cls);
+    buf[9] = static_cast<unsigned char>(cls >> 8);
+    if (size <= sizeof buf - kHead) {
+        if (size) std::memcpy(buf + kHead, data, size);
+        return libdeflate_crc32(0, buf, kHead + size);
+    }
+    return libdeflate_crc32(libdeflate_crc32(0, buf, kHead), data, size);
 }
 
 // Appends the checksum of the record (`data`, `size`) to `out`.
@@ -349,10 +356,11 @@ public:
         int rc;
         while ((rc = s.Step()) == SQLITE_ROW) {
             const PtOid oid = s.Int(0);
-            const auto cls = static_cast<uint16_t>(s.Int(1));
+            const int64_t storedClass = s.Int(1);
+            const auto cls = static_cast<uint16_t>(storedClass);
             const char* data = static_cast<const char*>(sqlite3_column_blob(s.get(), 2));
             size_t size = static_cast<size_t>(sqlite3_column_bytes(s.get(), 2));
-            if (s.Int(1) < 0 || s.Int(1) > 0xFFFF || (size != 0 && !data) || !CheckSum(oid, cls, data, size)) continue;
+            if (storedClass < 0 || storedClass > 0xFFFF || (size != 0 && !data) || !CheckSum(oid, cls, data, size)) continue;
             if (!fn(oid, cls, data, size)) {
                 rc = SQLITE_DONE;
                 break;

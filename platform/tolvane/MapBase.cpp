@@ -24,7 +24,7 @@ void Unregister(MapBase* map) {
 void ForgetBase(PtBase* base) {
     GetGlobalStoreList()->Forget(base);
     base->ForEachObject([](PtObject* o) {
-        auto* dim = dynamic_cast<StFormularDimension*>(o);
+        auto* dim = AsDimension(o);
         if (!dim) return;
         dim->ForEachShared([](void* m) { static_cast<MapBase*>(m)->ChangeObject(nullptr); });
         dim->ClearShared();
@@ -34,7 +34,7 @@ const bool kListening = (PtBase::AddCloseListener(&ForgetBase), true);
 
 // An object read anew from the file: the maps that sets share over it show the new values.
 void RefreshShared(PtObject* o) {
-    auto* dim = dynamic_cast<StFormularDimension*>(o);
+    auto* dim = AsDimension(o);
     if (!dim) return;
     std::vector<MapBase*> maps;
     dim->ForEachShared([&](void* m) { maps.push_back(static_cast<MapBase*>(m)); });

@@ -46,12 +46,12 @@ MapBase* MapSetCore::OpenMap(PtOid oid, StFormularDimension* object) {
     if (MapBase* open = m_Open.Find(oid)) return open;
     if (!object) {
         PtBase* db = GetObjectBase(GetOwnerObject());
-        object = dynamic_cast<StFormularDimension*>(db ? db->Get(oid) : nullptr);
+        object = AsDimension(db ? db->Get(oid) : nullptr);
     }
-    return OpenNewMap(oid, object);
+    return OpenNewMap(object);
 }
 
-MapBase* MapSetCore::OpenNewMap(PtOid oid, StFormularDimension* object) {
+MapBase* MapSetCore::OpenNewMap(StFormularDimension* object) {
     if (!object) return nullptr;
     MapBase* map = object->HasShared() ? MapBase::FindShared(object, GetElementClassName()) : nullptr;
     if (map && m_bWeak) return map;  // held by its owner; looked up again on the next fetch
@@ -111,9 +111,9 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
             continue;
         }
         m_nCurrent = index;
-        auto* dim = dynamic_cast<StFormularDimension*>(object);
+        auto* dim = AsDimension(object);
         if (!dim || dim->GetMarker() != 0) return 0;  // marked objects yield no map
-        out = open ? open : OpenNewMap(oid, dim);
+        out = open ? open : OpenNewMap(dim);
         if (out) out->GetObject()->AddRef();
         return 0;
     }

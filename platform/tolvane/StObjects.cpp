@@ -739,7 +739,7 @@ int StFormularDimension::GetDimension(StFormularDimension*& out, int i) {
     PtBase* db = GetBase();
     const PtObjectSet& dims = children->m_Elements;
     for (int k = 0; k < dims.GetNum(); ++k) {
-        auto* child = dynamic_cast<StFormularDimension*>(dims.Get(db, k));
+        auto* child = AsDimension(dims.Get(db, k));
         if (child && child->GetDimensionIndex() == i) {
             child->AddRef();
             out = child;

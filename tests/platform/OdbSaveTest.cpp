@@ -245,6 +245,50 @@ TEST_F(OdbSaveTest, AStoredRecordIsItsBytesThenTheChecksumOfIdClassAndBytes) {
     sqlite3_close(raw);
 }
 
+// Short records are summed in one pass with their id and class in front, long ones in two: the
+// sum is the same either way, and each record reads back. Lengths on both sides of the limit.
+class OdbRecordLengthTest : public OdbSaveTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(OdbRecordLengthTest, EveryLengthCarriesTheChecksumOfIdClassAndBytesAndReadsBack) {
+    const std::string text(GetParam(), 'x');
+    PtOid oid = 0;
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path).ok());
+        Link* l = NewLink(db, text);
+        ASSERT_TRUE(db.Commit({l}).ok());
+        oid = l->GetOid();
+    }
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(m_Path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT data FROM objects WHERE oid = ?1", -1, &s, nullptr), SQLITE_OK);
+    sqlite3_bind_int64(s, 1, oid);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    const std::string stored(static_cast<const char*>(sqlite3_column_blob(s, 0)), static_cast<size_t>(sqlite3_column_bytes(s, 0)));
+    sqlite3_finalize(s);
+    sqlite3_close(raw);
+    ASSERT_GE(stored.size(), 8u);
+    const std::string body = stored.substr(0, stored.size() - 8);
+    unsigned char head[10];
+    for (int i = 0; i < 8; ++i) head[i] = static_cast<unsigned char>(static_cast<uint64_t>(oid) >> (8 * i));
+    head[8] = static_cast<unsigned char>(kClassLink & 0xFF);
+    head[9] = static_cast<unsigned char>(kClassLink >> 8);
+    const uLong crc = crc32(crc32(0L, head, 10), reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+    std::string tail;
+    for (int i = 0; i < 4; ++i) tail.push_back(static_cast<char>((crc >> (8 * i)) & 0xFF));
+    tail += std::string(
+        "\xFF"
+        "KS\x01",
+        4);
+    EXPECT_EQ(stored.substr(stored.size() - 8), tail);
+    EXPECT_EQ(StoredText(oid), text);
+}
+
+// Body length (text length, its one or two length bytes and the count of references) 2, 3, 240,
+// 241 and far beyond.
+INSTANTIATE_TEST_SUITE_P(Lengths, OdbRecordLengthTest, ::testing::Values(size_t{0}, size_t{1}, size_t{237}, size_t{238}, size_t{5000}));
+
 // Sorting (id, value) pairs by id, against the standard sort, over the id ranges that take each
 // way through it.
 struct SortCase {

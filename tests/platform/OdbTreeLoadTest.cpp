@@ -5,11 +5,40 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "odb/PtBase.h"
 #include "tolvane/StObjects.h"
 
 namespace {
+
+// An object of another kind than the form objects.
+class Plain : public PtObject {
+public:
+    Plain() : PtObject(64021) {}
+    void Save(OdbWriter&) const override {}
+    bool Load(OdbReader&) override { return true; }
+};
+
+// Every form object class is seen as a form object without a type look-up; other objects and
+// none are not.
+TEST(AsDimensionTest, FormObjectsAreFormObjectsAndOthersAreNot) {
+    std::vector<std::unique_ptr<PtObject>> forms;
+    forms.emplace_back(new StFormularDimension());
+    forms.emplace_back(new StFormularVerweisDimension());
+    forms.emplace_back(new StFormularVerweisDimensionEx());
+    forms.emplace_back(new StSteuerErklaerungsAlternative());
+    forms.emplace_back(new StProjektVj());
+    forms.emplace_back(new StFormularDatumObject());
+    for (const auto& o : forms) {
+        EXPECT_EQ(AsDimension(o.get()), dynamic_cast<StFormularDimension*>(o.get())) << o->GetClassId();
+        EXPECT_NE(AsDimension(o.get()), nullptr) << o->GetClassId();
+    }
+    Plain plain;
+    EXPECT_EQ(AsDimension(&plain), nullptr);
+    EXPECT_EQ(AsDimension(nullptr), nullptr);
+}
 
 class OdbTreeLoad : public ::testing::Test {
 protected:

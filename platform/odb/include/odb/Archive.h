@@ -80,12 +80,19 @@ public:
     OdbReader(const char* data, size_t size) : m_p(data), m_End(data + size) {}
     explicit OdbReader(const std::string& s) : OdbReader(s.data(), s.size()) {}
 
-    uint8_t U8() { return Fixed<uint8_t>(); }
+    uint8_t U8() {
+        if (!m_bFailed && m_p != m_End) [[likely]]
+            return static_cast<uint8_t>(*m_p++);
+        return Fixed<uint8_t>();
+    }
     uint16_t U16() { return Fixed<uint16_t>(); }
     int32_t I32() { return Fixed<int32_t>(); }
     int64_t I64() { return Fixed<int64_t>(); }
     double F64() { return Fixed<double>(); }
     uint64_t Var() {
+        // Most numbers (counts, small ids' lengths) fit into one byte.
+        if (!m_bFailed && m_p != m_End && static_cast<uint8_t>(*m_p) < 0x80) [[likely]]
+            return static_cast<uint8_t>(*m_p++);
         uint64_t v = 0;
         for (int shift = 0; shift < 64; shift += 7) {
             uint8_t b = U8();

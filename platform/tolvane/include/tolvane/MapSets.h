@@ -74,7 +74,7 @@ protected:
     // The element's map; `object`, when given, is the element's object (saves the lookup).
     MapBase* OpenMap(PtOid oid, StFormularDimension* object = nullptr);
     // The same for an element that has no open map in this set (the caller looked).
-    MapBase* OpenNewMap(PtOid oid, StFormularDimension* object);
+    MapBase* OpenNewMap(StFormularDimension* object);
     void Adopt(MapBase* map);
     void Drop(PtOid oid);
     void DropAll();

@@ -301,6 +301,17 @@ public:
 int ST_GetSubObjectMengeEintrag(StFormularDimension* object, StSubObjectMengeEintragOnDemandCSet* set, StSubObjectMengeEintrag*& out, int i,
                                 PtBase* db);
 
+// The object as a form object, none when it is another kind. The form object classes have ids
+// of their own that run together: those need no look-up of the type (a dynamic_cast compares
+// type names across the libraries, which a load of many records pays for every record).
+inline StFormularDimension* AsDimension(PtObject* object) {
+    if (!object) return nullptr;
+    const uint16_t id = object->GetClassId();
+    if (id >= kClassStSteuerErklaerungsAlternative && id <= kClassStFormularVerweisDimensionEx)
+        return static_cast<StFormularDimension*>(object);
+    return dynamic_cast<StFormularDimension*>(object);
+}
+
 inline PtBase* GetObjectBase(const PtObject* object) { return object ? object->GetHandle().GetBase() : nullptr; }
 inline bool IsClassId1130(const PtObject* object) { return object && object->GetClassId() == kClassStFormularVerweisDimensionEx; }
 // Whether a class id is one of the two reference dimensions (the only objects with on-demand entries).
