@@ -277,7 +277,12 @@ public:
         m_Path = path;
         m_bIntact = StampOf(path, m_Stamp);
         Exec("PRAGMA synchronous=FULL");
-        SizeCache(false);
+        // A small page cache for reading and writing alike. A load passes over the file once;
+        // a save's pages are written out as the cache fills (the rollback journal is synced
+        // first, so a crash still leaves the old state), and the cache's memory is used again.
+        // A cache that held a whole save would fill tens of megabytes of fresh memory, which
+        // costs more than writing the pages early.
+        Exec("PRAGMA cache_size=-2000");
         return Status::Ok();
     }
 
@@ -298,7 +303,6 @@ public:
         m_Scan.reset();
         m_nReadDepth = 0;
         m_bReadTxn = false;
-        m_bLargeCache = true;
         m_Read.reset();
         m_Write.reset();
         m_WriteMany.reset();
@@ -312,12 +316,10 @@ public:
         if (!m_db) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
         EndReadTxn();  // a write transaction cannot start inside a read transaction
         Status st = Exec("BEGIN IMMEDIATE");
-        if (st.ok()) {
+        if (st.ok())
             m_bInTxn = true;
-            SizeCache(true);
-        } else {
+        else
             ResumeReadTxn();
-        }
         // Holding the write lock now: whoever changed the file before is seen here.
         if (st.ok()) NoteOwnChange(false);
         return st;
@@ -326,7 +328,6 @@ public:
         Status st = Exec("COMMIT");
         if (st.ok()) {
             m_bInTxn = false;
-            SizeCache(false);
             NoteOwnChange(true);
             ResumeReadTxn();
         }
@@ -336,7 +337,6 @@ public:
         if (m_bInTxn) Exec("ROLLBACK");
         if (m_bInTxn) NoteOwnChange(true);
         m_bInTxn = false;
-        SizeCache(false);
         ResumeReadTxn();
     }
 
@@ -649,16 +649,6 @@ private:
         return rc == SQLITE_OK ? Status::Ok() : ErrorFrom(m_db, rc, sql);
     }
 
-    // A save writes many objects in one transaction: its pages stay in memory until it ends.
-    // Reading passes over the file once (a load scans it in order, single fetches find the
-    // upper pages of the tree in the small cache): a large cache there would only be filled
-    // with pages that are not asked for again, all of it fresh memory.
-    void SizeCache(bool writing) {
-        if (!m_db || writing == m_bLargeCache) return;
-        Exec(writing ? "PRAGMA cache_size=-32768" : "PRAGMA cache_size=-2000");
-        m_bLargeCache = writing;
-    }
-
     // At the start of a write transaction the file must be as this process last left it; at
     // its end, the file's new state is this process's own.
     void NoteOwnChange(bool ended) {
@@ -776,11 +766,10 @@ private:
     sqlite3* m_db = nullptr;
     bool m_bInTxn = false;
     std::string m_Path;
-    bool m_bIntact = false;     // found intact at open, changed since only by this process
-    FileStamp m_Stamp;          // the file as this process last left it
-    int m_nReadDepth = 0;       // nesting of BeginRead
-    bool m_bReadTxn = false;    // a read transaction is open
-    bool m_bLargeCache = true;  // the page cache is sized for a save (SizeCache)
+    bool m_bIntact = false;   // found intact at open, changed since only by this process
+    FileStamp m_Stamp;        // the file as this process last left it
+    int m_nReadDepth = 0;     // nesting of BeginRead
+    bool m_bReadTxn = false;  // a read transaction is open
     std::unique_ptr<Stmt> m_Scan;
     std::unique_ptr<Stmt> m_Read, m_Write, m_WriteMany, m_ReadRange;
     std::string m_Sealed;  // the records being written, each with its checksum
