@@ -18,6 +18,9 @@ public:
     void Forget(PtBase* base);
 
 private:
+    // Deletions and entry points of the open databases that wait for a save without objects.
+    benvar::Status CommitPendingChanges();
+
     std::vector<PtObject*> m_Objects;
     std::vector<PtBase*> m_Bases;  // each object's database as it was when queued
 };
