@@ -29,22 +29,12 @@ void SteuernStoreList::Append(PtObject* object) {
 }
 
 benvar::Status SteuernStoreList::Store() {
-    const size_t n = m_Objects.size();
-    // Nearly always one database holds every queued object: the list itself is then its batch.
-    PtBase* only = n ? m_Bases[0] : nullptr;
-    for (size_t i = 1; i < n && only; ++i)
-        if (m_Bases[i] != only) only = nullptr;
-    if (only) {
-        benvar::Status st = only->Commit(m_Objects);
-        if (!st.ok()) return st;  // the list keeps every object
-        Clear();
-        return CommitPendingChanges();
-    }
-    // Grouped by database in the order the databases first appear; the group of the object
-    // before is tried first.
+    // Grouped by database in the order the databases first appear; nearly always there is one,
+    // so the group of the object before is tried first.
     std::vector<PtBase*> order;
     std::vector<std::vector<PtObject*>> groups;
     size_t current = 0;
+    const size_t n = m_Objects.size();
     for (size_t i = 0; i < n; ++i) {
         PtObject* o = m_Objects[i];
         PtBase* b = m_Bases[i] ? m_Bases[i] : o->GetBase();  // adopted after it was queued
@@ -82,19 +72,10 @@ benvar::Status SteuernStoreList::Store() {
 
 void SteuernStoreList::Forget(PtBase* base) {
     std::vector<PtObject*> rest;
-    for (PtObject* o : m_Objects)
-        if (o->GetBase() != base) rest.push_back(o);
+    for (size_t i = 0; i < m_Objects.size(); ++i)
+        if (m_Objects[i]->GetBase() != base) rest.push_back(m_Objects[i]);
     Clear();
     for (PtObject* o : rest) Append(o);
-}
-
-benvar::Status SteuernStoreList::CommitPendingChanges() {
-    for (PtBase* b : PtBase::OpenBases())
-        if (b->HasPendingChanges() && !b->IsReadOnly()) {
-            benvar::Status st = b->Commit({});
-            if (!st.ok()) return st;
-        }
-    return benvar::Status::Ok();
 }
 
 SteuernStoreList* GetGlobalStoreList() {

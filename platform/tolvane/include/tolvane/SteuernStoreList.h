@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "benvar/Status.h"
+#include "odb/ChunkList.h"
 #include "odb/PtObject.h"
 
 class SteuernStoreList {
@@ -18,11 +19,8 @@ public:
     void Forget(PtBase* base);
 
 private:
-    // Deletions and entry points of the open databases that wait for a save without objects.
-    benvar::Status CommitPendingChanges();
-
-    std::vector<PtObject*> m_Objects;
-    std::vector<PtBase*> m_Bases;  // each object's database as it was when queued
+    ChunkList<PtObject*> m_Objects;
+    ChunkList<PtBase*> m_Bases;  // each object's database as it was when queued
 };
 
 SteuernStoreList* GetGlobalStoreList();
