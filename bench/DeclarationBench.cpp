@@ -6,6 +6,9 @@
 //   KV_DECL_SIZES=100x5,1000x20      sizes to run (default 100x5,1000x20,10000x50)
 //   KV_DECL_RECOMPUTE_ITEMS=N        recompute only the first N items and scale up (for code
 //                                    whose recompute does not grow linearly)
+//   KV_DECL_KEEP=FILE                keep the saved declaration of the (last) size as FILE
+//   KV_DECL_LOAD_ONLY=FILE           only reopen and load FILE, kept before (for profiling the
+//                                    load alone); the table then shows the load figures
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sqlite3.h>
@@ -92,8 +95,15 @@ Rec* NewElement(SetT& set) {
     return set.CreateNewMap(m, true, false) == 0 ? static_cast<Rec*>(m) : nullptr;
 }
 
+void LoadDeclaration(Row& row, const std::string& path);
+
 void RunDeclaration(Row& row) {
     const Size sz = row.size;
+    const char* loadOnly = std::getenv("KV_DECL_LOAD_ONLY");
+    if (loadOnly && *loadOnly) {
+        LoadDeclaration(row, loadOnly);
+        return;
+    }
     const std::string path = TempPath("kvdecl");
     std::filesystem::remove(path);
     GetGlobalStoreList()->Clear();
@@ -158,8 +168,15 @@ void RunDeclaration(Row& row) {
         }
         db.Close();
     }
+    LoadDeclaration(row, path);
+    if (const char* keep = std::getenv("KV_DECL_KEEP"); keep && *keep)
+        std::filesystem::rename(path, keep);
+    else
+        std::filesystem::remove(path);
+}
 
-    // Reopen and load everything: every heir with its shares, each share with its item.
+// Reopen and load everything: every heir with its shares, each share with its item.
+void LoadDeclaration(Row& row, const std::string& path) {
     ResetPeak();
     const long rssBefore = StatusKb("VmRSS:");
     const long heapBefore = HeapInUse();
@@ -193,7 +210,6 @@ void RunDeclaration(Row& row) {
         }
         db.Close();
     }
-    std::filesystem::remove(path);
 }
 
 // The same shares as rows of one table (and the items and heirs in theirs), written in one

@@ -71,9 +71,8 @@ void ExchangeScalar(FormularDimensionMapBase& map, const MemberDef& d, StDataExc
             return;
     }
 
-    if (IsStoreAction(a)) {
-        if (map.ValidMemberList()) map.PrepareFlagsForStore(d.name);
-    } else if (IsLoadAction(a)) {
+    // (A store takes StoreScalars instead.)
+    if (IsLoadAction(a)) {
         if (map.ValidMemberList()) {
             MapFlags flags;
             map.GetFlagsDb(flags, d.index, typ);
@@ -120,6 +119,62 @@ void ExchangeScalar(FormularDimensionMapBase& map, const MemberDef& d, StDataExc
             }
         }
     }
+}
+
+// The store of the scalars: every value handed to the object at once, so that a new record's
+// value block is made once instead of growing with each member; then the flags the member list
+// holds, as the exchange of each member would write them.
+void StoreScalars(FormularDimensionMapBase& map, const MapLayout& layout) {
+    StFormularDimension* obj = map.GetObject();
+    using W = StFormularDimension::ValueWrite;
+    using K = StFormularDimension::SlotKind;
+    constexpr size_t kBatch = 64;
+    W writes[kBatch];
+    size_t n = 0;
+    for (const MemberDef& d : layout.members) {
+        if (!IsScalar(d.kind)) continue;
+        const void* p = d.scalar(map);
+        W& w = writes[n];
+        w = W{K::kInt, d.index, 0, nullptr};
+        switch (d.kind) {
+            case MemberKind::kINT32:
+                w.bits = static_cast<uint64_t>(static_cast<int64_t>(*static_cast<const int*>(p)));
+                break;
+            case MemberKind::kINT16:
+                w.bits = *static_cast<const unsigned short*>(p);
+                break;
+            case MemberKind::kLONG:
+                w.kind = K::kLong;
+                w.bits = static_cast<uint64_t>(static_cast<int64_t>(*static_cast<const long*>(p)));
+                break;
+            case MemberKind::kSTRING:
+                w.kind = K::kStr;
+                w.text = static_cast<const PtString*>(p);
+                break;
+            case MemberKind::kDATE:
+                w.kind = K::kDate;
+                w.bits = StFormularDimension::DateValue(*static_cast<const PtDate*>(p));
+                break;
+            case MemberKind::kBETRAG:
+                w.kind = K::kBetrag;
+                w.bits = StFormularDimension::DoubleValue(*static_cast<const double*>(p));
+                break;
+            case MemberKind::kPROZENT:
+                w.kind = K::kProzent;
+                w.bits = StFormularDimension::DoubleValue(*static_cast<const double*>(p));
+                break;
+            default:
+                continue;
+        }
+        if (++n == kBatch) {
+            obj->SetValues(writes, n);
+            n = 0;
+        }
+    }
+    if (n) obj->SetValues(writes, n);
+    if (map.ValidMemberList())
+        for (const MemberDef& d : layout.members)
+            if (IsScalar(d.kind)) map.PrepareFlagsForStore(d.name);
 }
 
 // Relation entry, the child's own list, end block.
@@ -388,8 +443,11 @@ int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
     auto& map = static_cast<FormularDimensionMapBase&>(base);
     if (ExchangeStatus(map, ctx) != 0) return -1;
 
-    for (const MemberDef& d : layout.members)
-        if (IsScalar(d.kind)) ExchangeScalar(map, d, ctx);
+    if (IsStoreAction(ctx->m_Action))
+        StoreScalars(map, layout);
+    else
+        for (const MemberDef& d : layout.members)
+            if (IsScalar(d.kind)) ExchangeScalar(map, d, ctx);
 
     // The path the relations get as their parent: made once per exchange, shared by all.
     const std::string* path = nullptr;

@@ -349,13 +349,16 @@ void PtBase::Adopt(PtObject* object) {
     m_New.push_back(object);
 }
 
-// Ids come in blocks reserved in the file, growing while a session creates many objects.
+// Ids come in blocks reserved in the file, growing fourfold while a session creates many
+// objects: each reservation is a synced transaction of its own, so a declaration of a million
+// objects takes five instead of twenty. Ids are 64 bits wide; what a session leaves unused of
+// its last block is only a gap in the numbering.
 void PtBase::ReserveBlock() {
     PtOid first = 0;
     if (m_pStorage && !m_bReadOnly && m_Damaged.empty() && m_pStorage->ReserveIds(m_nBlockSize, first).ok()) {
         m_NextOid = first;
         m_BlockEnd = first + m_nBlockSize;
-        m_nBlockSize = std::min<int64_t>(m_nBlockSize * 2, 65536);
+        m_nBlockSize = std::min<int64_t>(m_nBlockSize * 4, int64_t{1} << 20);
         return;
     }
     // No reservation possible (read-only, damaged or busy): such objects cannot be saved anyway, or the

@@ -270,8 +270,12 @@ public:
         m_Path = path;
         m_bIntact = StampOf(path, m_Stamp);
         Exec("PRAGMA synchronous=FULL");
-        // A project save writes many objects in one transaction: keep its pages in memory.
-        Exec("PRAGMA cache_size=-32768");
+        // A small page cache for reading and writing alike. A load passes over the file once;
+        // a save's pages are written out as the cache fills (the rollback journal is synced
+        // first, so a crash still leaves the old state), and the cache's memory is used again.
+        // A cache that held a whole save would fill tens of megabytes of fresh memory, which
+        // costs more than writing the pages early.
+        Exec("PRAGMA cache_size=-2000");
         return Status::Ok();
     }
 

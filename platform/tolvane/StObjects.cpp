@@ -1,11 +1,14 @@
 // Encoding and child lookups of the form objects; class registration.
 #include "tolvane/StObjects.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <type_traits>
@@ -120,8 +123,13 @@ uint64_t StFormularDimension::DoubleBits(double v) {
 }
 
 // Small blocks are made to measure (most records hold a handful of values), larger ones grow by
-// doubling. The capacity follows from the number of slots, so the block need not record it.
+// doubling; a store of all of a record's values at once makes its block to measure as well.
 size_t StFormularDimension::BlockCapacity(size_t n) { return n <= 4 ? n : std::bit_ceil(n); }
+
+// The slots a block has room for: the allocator knows its size, so the block need not record it.
+size_t StFormularDimension::BlockRoom(const ValueBlock* b) {
+    return (malloc_usable_size(const_cast<ValueBlock*>(b)) - sizeof(ValueBlock)) / sizeof(Slot);
+}
 
 void StFormularDimension::ReleaseString(const Slot& s) const {
     if ((s.key >> 29) == kStr) delete reinterpret_cast<PtString*>(static_cast<uintptr_t>(SlotValue(s)));
@@ -140,7 +148,7 @@ void StFormularDimension::FreeValues() {
 StFormularDimension::ValueBlock* StFormularDimension::Reserve(size_t extra) {
     ValueBlock* b = Block();
     const size_t n = b ? b->nValues + b->nFlags : 0;
-    if (b && n + extra <= BlockCapacity(n)) return b;
+    if (b && n + extra <= BlockRoom(b)) return b;
     const size_t cap = BlockCapacity(n + extra);
     auto* grown = static_cast<ValueBlock*>(std::malloc(sizeof(ValueBlock) + cap * sizeof(Slot)));
     if (!grown) throw std::bad_alloc();
@@ -302,6 +310,120 @@ void StFormularDimension::SetProzent(int i, double v) {
         v = 0.0;
     }
     PutRaw(kProzent, i, DoubleBits(v));
+}
+
+uint64_t StFormularDimension::DateValue(const PtDate& d) { return DateBits(d); }
+
+void StFormularDimension::SetValues(ValueWrite* writes, size_t n) {
+    // Out of range is ignored, as by the setters; the amount guard as in SetBetrag.
+    size_t kept = 0;
+    for (size_t k = 0; k < n; ++k) {
+        ValueWrite w = writes[k];
+        if (w.index < 0 || static_cast<uint32_t>(w.index) > kMaxSlotIndex || w.kind >= kSlotKinds) continue;
+        if ((w.kind == kBetrag || w.kind == kProzent) && !std::isfinite(AsDouble(w.bits))) {
+            ++g_NonFiniteRejected;
+            w.bits = DoubleBits(0.0);
+        }
+        writes[kept++] = w;
+    }
+    n = kept;
+    if (n == 0) return;
+    if (Expanded()) {
+        for (size_t k = 0; k < n; ++k) {
+            const ValueWrite& w = writes[k];
+            if (w.kind == kStr)
+                SetString(w.index, *w.text);
+            else if (w.kind == kDate)
+                SetDate(w.index, DateFromBits(w.bits));
+            else
+                PutRaw(w.kind, w.index, w.bits);
+        }
+        return;
+    }
+    // In slot order; of two writes of one slot the later one stays. Records list their members
+    // mostly in that order already, so the insertion sort hardly moves anything.
+    auto key = [](const ValueWrite& w) { return SlotKey(w.kind, w.index); };
+    for (size_t k = 1; k < n; ++k) {
+        const ValueWrite w = writes[k];
+        size_t j = k;
+        while (j > 0 && key(writes[j - 1]) > key(w)) {
+            writes[j] = writes[j - 1];
+            --j;
+        }
+        writes[j] = w;
+    }
+    size_t unique = 0;
+    for (size_t k = 0; k < n; ++k) {
+        if (unique > 0 && key(writes[unique - 1]) == key(writes[k]))
+            writes[unique - 1] = writes[k];
+        else
+            writes[unique++] = writes[k];
+    }
+    n = unique;
+
+    ValueBlock* b = Block();
+    const size_t nValues = b ? b->nValues : 0;
+    const size_t nFlags = b ? b->nFlags : 0;
+    Slot* slots = b ? b->Slots() : nullptr;
+    // The writes whose slot is missing.
+    size_t missing = 0;
+    for (size_t k = 0, s = 0; k < n; ++k) {
+        const uint32_t x = key(writes[k]);
+        while (s < nValues && slots[s].key < x) ++s;
+        if (s == nValues || slots[s].key != x) ++missing;
+    }
+    auto write = [](Slot& slot, const ValueWrite& w) {
+        if (w.kind == kStr)
+            *reinterpret_cast<PtString*>(static_cast<uintptr_t>(SlotValue(slot))) = *w.text;
+        else
+            SetSlotValue(slot, w.bits);
+    };
+    if (missing == 0) {
+        for (size_t k = 0, s = 0; k < n; ++k) {
+            while (slots[s].key < key(writes[k])) ++s;
+            write(slots[s], writes[k]);
+        }
+        MarkDirty();
+        return;
+    }
+    const size_t total = nValues + missing + nFlags;
+    auto* grown = static_cast<ValueBlock*>(std::malloc(sizeof(ValueBlock) + total * sizeof(Slot)));
+    if (!grown) throw std::bad_alloc();
+    Slot* out = grown->Slots();
+    size_t s = 0, o = 0;
+    try {
+        for (size_t k = 0; k < n; ++k) {
+            const ValueWrite& w = writes[k];
+            const uint32_t x = key(w);
+            while (s < nValues && slots[s].key < x) out[o++] = slots[s++];
+            if (s < nValues && slots[s].key == x) {
+                out[o] = slots[s++];
+                write(out[o], w);
+            } else {
+                out[o].key = x;
+                SetSlotValue(out[o], w.kind == kStr ? static_cast<uint64_t>(reinterpret_cast<uintptr_t>(new PtString(*w.text))) : w.bits);
+            }
+            ++o;
+        }
+    } catch (...) {
+        // A text that could not be made: the texts of the new slots go, the block stays as it was.
+        for (size_t k = 0; k < o; ++k) {
+            if ((out[k].key >> 29) != kStr) continue;
+            const Slot* first = slots;
+            const Slot* last = slots + nValues;
+            const Slot* it = std::lower_bound(first, last, out[k].key, [](const Slot& a, uint32_t x) { return a.key < x; });
+            if (it == last || it->key != out[k].key) ReleaseString(out[k]);
+        }
+        std::free(grown);
+        throw;
+    }
+    while (s < nValues) out[o++] = slots[s++];
+    if (nFlags) std::memcpy(static_cast<void*>(out + o), slots + nValues, nFlags * sizeof(Slot));
+    grown->nValues = static_cast<uint32_t>(o);
+    grown->nFlags = static_cast<uint32_t>(nFlags);
+    std::free(b);  // its texts live on in the new block
+    m_Values = reinterpret_cast<uintptr_t>(grown);
+    MarkDirty();
 }
 
 uint16_t StFormularDimension::GetFlagWord(FeldTyp t, int i, int word) const {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <filesystem>
 #include <limits>
 #include <random>
@@ -285,6 +286,7 @@ struct ValueCase {
     int operations;
     int maxIndex;
     bool zerosToo;  // also write zeros (and empty texts), which must keep the array's length
+    int batch = 0;  // values handed over this many at a time through SetValues, as a store does
 };
 
 class ValueBlockTest : public ::testing::TestWithParam<ValueCase> {};
@@ -297,37 +299,57 @@ TEST_P(ValueBlockTest, ReadsAndWritesAsTheArrays) {
     std::uniform_int_distribution<int> kind(0, 6), index(0, c.maxIndex), value(-3, 3);
     StFormularDimension o;
     ArrayModel m;
+    // Batched values wait here (texts beside them) until the batch is full.
+    using W = StFormularDimension::ValueWrite;
+    std::vector<W> pending;
+    std::deque<PtString> texts;
+    auto flush = [&] {
+        o.SetValues(pending.data(), pending.size());
+        pending.clear();
+        texts.clear();
+    };
+    auto put = [&](StFormularDimension::SlotKind k, int i, uint64_t bits, const std::string* text, auto set) {
+        if (c.batch == 0) return set();
+        if (text) texts.emplace_back(*text);
+        pending.push_back(W{k, i, bits, text ? &texts.back() : nullptr});
+        if (pending.size() == static_cast<size_t>(c.batch)) flush();
+    };
     for (int n = 0; n < c.operations; ++n) {
         const int i = index(rng);
         int v = value(rng);
         if (!c.zerosToo && v == 0) v = 5;
         switch (kind(rng)) {
             case 0:
-                o.SetInt(i, v * 1000003);
+                put(StFormularDimension::kInt, i, static_cast<uint64_t>(static_cast<int64_t>(v * 1000003)), nullptr,
+                    [&] { o.SetInt(i, v * 1000003); });
                 m.Put(m.ints, i, v * 1000003);
                 break;
             case 1:
-                o.SetLong(i, v * 10000000019L);
+                put(StFormularDimension::kLong, i, static_cast<uint64_t>(v * 10000000019L), nullptr,
+                    [&] { o.SetLong(i, v * 10000000019L); });
                 m.Put(m.longs, i, v * 10000000019L);
                 break;
             case 2: {
                 const std::string t = v == 0 ? "" : "Text " + std::to_string(v) + std::string(static_cast<size_t>(i % 40), 'x');
-                o.SetString(i, t);
+                put(StFormularDimension::kStr, i, 0, &t, [&] { o.SetString(i, t); });
                 m.Put(m.strs, i, t);
                 break;
             }
             case 3: {
                 const PtDate d = v == 0 ? PtDate() : PtDate(2000 + v, 1 + (i % 12), 1 + (i % 28));
-                o.SetDate(i, d);
+                put(StFormularDimension::kDate, i, StFormularDimension::DateValue(d), nullptr, [&] { o.SetDate(i, d); });
                 m.Put(m.dates, i, d);
                 break;
             }
             case 4:
-                o.SetBetrag(i, v * 0.25);
+                put(StFormularDimension::kBetrag, i, StFormularDimension::DoubleValue(v * 0.25), nullptr,
+                    [&] { o.SetBetrag(i, v * 0.25); });
                 m.Put(m.betrag, i, v * 0.25);
                 break;
             case 5:
-                o.SetProzent(i, v == 0 ? -0.0 : v * 12.5);  // a negative zero is kept as it is
+                // A negative zero is kept as it is.
+                put(StFormularDimension::kProzent, i, StFormularDimension::DoubleValue(v == 0 ? -0.0 : v * 12.5), nullptr,
+                    [&] { o.SetProzent(i, v == 0 ? -0.0 : v * 12.5); });
                 m.Put(m.prozent, i, v == 0 ? -0.0 : v * 12.5);
                 break;
             default: {
@@ -338,6 +360,7 @@ TEST_P(ValueBlockTest, ReadsAndWritesAsTheArrays) {
             }
         }
     }
+    flush();
     auto check = [&](const StFormularDimension& x) {
         for (int i = 0; i <= c.maxIndex + 1; ++i) {
             auto at = [i](const auto& v) {
@@ -370,8 +393,11 @@ TEST_P(ValueBlockTest, ReadsAndWritesAsTheArrays) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValueBlockTest,
                          ::testing::Values(ValueCase{"FewSlots", 12, 3, false}, ValueCase{"ManyIndices", 3000, 200, true},
-                                           ValueCase{"ZerosAndEmptyTexts", 400, 30, true},
-                                           ValueCase{"SparseHighIndices", 60, 100000, true}),
+                                           ValueCase{"ZerosAndEmptyTexts", 400, 30, true}, ValueCase{"SparseHighIndices", 60, 100000, true},
+                                           // Stores: a record's values at once (overwrites within one batch
+                                           // included), into an empty block and into one already holding slots.
+                                           ValueCase{"BatchesOfARecord", 400, 30, true, 20},
+                                           ValueCase{"OneLargeBatch", 3000, 200, true, 3000}, ValueCase{"BatchesOfOne", 200, 10, true, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ValueBlockTest, ZerosAtTheEndKeepTheLengthWrittenAndRead) {
@@ -431,6 +457,54 @@ TEST(ValueBlockTest, ValuesHeldBeforeAToolAsksForTheArraysStayAndWritesGoThrough
     EXPECT_EQ(betrag->GetNum(), 2);
     EXPECT_EQ(o.GetBetrag(0), 0.0);
     EXPECT_EQ(Encoded(o), before);
+}
+
+// A store's batch keeps what the setters keep: the amount guard, texts of their own, indices out
+// of range ignored, and writes through to the arrays a tool holds.
+TEST(ValueBlockTest, ABatchActsAsItsSetters) {
+    using W = StFormularDimension::ValueWrite;
+    PtString text("Haus");
+    for (bool expanded : {false, true}) {
+        SCOPED_TRACE(expanded ? "arrays held by a tool" : "value block");
+        StFormularDimension o;
+        o.SetString(0, "alt");
+        o.SetFlagWord(FT_BETRAG, 1, 0, kMemberFlagGetippteNull);
+        doubleCSet* betrag = nullptr;
+        if (expanded) {
+            PtMember m;
+            m.m_Name = "m_Betrag";
+            betrag = static_cast<doubleCSet*>(o.MemberAddress(m));
+            ASSERT_NE(betrag, nullptr);
+        }
+        const long before = StNonFiniteRejected();
+        W writes[] = {
+            {StFormularDimension::kBetrag, 1, StFormularDimension::DoubleValue(std::numeric_limits<double>::infinity()), nullptr},
+            {StFormularDimension::kStr, 0, 0, &text},
+            {StFormularDimension::kInt, -1, 5, nullptr},
+            {StFormularDimension::kProzent, 0, StFormularDimension::DoubleValue(std::nan("")), nullptr},
+            {StFormularDimension::kBetrag, 0, StFormularDimension::DoubleValue(2.5), nullptr},
+        };
+        o.SetValues(writes, std::size(writes));
+        EXPECT_EQ(StNonFiniteRejected(), before + 2);
+        EXPECT_EQ(o.GetString(0).Str(), "Haus");
+        text = PtString("anders");
+        EXPECT_EQ(o.GetString(0).Str(), "Haus") << "the object keeps a text of its own";
+        EXPECT_EQ(o.GetBetrag(0), 2.5);
+        EXPECT_EQ(o.GetBetrag(1), 0.0);
+        EXPECT_EQ(o.GetInt(0), 0);
+        EXPECT_EQ(o.GetFlagWord(FT_BETRAG, 1, 0), kMemberFlagGetippteNull);
+        if (betrag) {
+            ASSERT_EQ(betrag->GetNum(), 2);
+            EXPECT_EQ(betrag->GetAt(0), 2.5);
+        }
+        ArrayModel m;
+        m.strs = {"Haus"};
+        m.betrag = {2.5, 0.0};
+        m.prozent = {0.0};
+        m.Flag(FT_BETRAG, 1, 0, kMemberFlagGetippteNull);
+        EXPECT_EQ(Encoded(o), m.Encode());
+        text = PtString("Haus");
+    }
 }
 
 // ---- entries beside the object ----

@@ -2,7 +2,9 @@
 // refer to, nothing else), every record intact whatever the order it was queued in, the exact
 // bytes of a stored record, and the encoder's bytes.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -205,6 +207,65 @@ TEST_F(OdbSaveTest, AFailedWriteInTheMiddleOfManyKeepsTheOldFileAndTheNextSaveWr
     EXPECT_EQ(StoredText(first), "neu");
     EXPECT_EQ(StoredText(ids.front()), "n0");
     EXPECT_EQ(StoredText(ids.back()), "n99");
+}
+
+// A save larger than the page cache writes pages into the file before its commit. A process
+// killed in the middle of such a save leaves a file that reads as before it began: every record
+// with its old bytes, none of the new ones.
+TEST_F(OdbSaveTest, ASaveLargerThanThePageCacheKilledInTheMiddleLeavesTheOldFile) {
+    constexpr int kLinks = 3000;
+    std::vector<PtOid> ids;
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path).ok());
+        std::vector<PtObject*> queue;
+        for (int i = 0; i < kLinks; ++i) {
+            queue.push_back(NewLink(db, std::string(1000, static_cast<char>('a' + i % 26)) + std::to_string(i)));
+            ids.push_back(queue.back()->GetOid());
+        }
+        ASSERT_TRUE(db.Commit(queue).ok());
+    }
+    const auto sizeBefore = std::filesystem::file_size(m_Path);
+    const auto timeBefore = std::filesystem::last_write_time(m_Path);
+
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Every record rewritten at twice its length and a thousand new ones: some megabytes.
+        PtBase db;
+        if (!db.Open(m_Path, PtBase::kOpenExisting).ok()) _exit(1);
+        OdbStorage* storage = db.GetStorage();
+        if (!storage->Begin().ok()) _exit(2);
+        for (int i = 0; i < kLinks + 1000; ++i) {
+            Link l;
+            l.m_Text = std::string(2000, 'z');
+            OdbWriter w;
+            l.Save(w);
+            const PtOid oid = i < kLinks ? ids[static_cast<size_t>(i)] : ids.back() + i;
+            if (!storage->WriteObject(oid, kClassLink, w.Data()).ok()) _exit(3);
+        }
+        raise(SIGKILL);
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save failed before it was killed: " << status;
+    ASSERT_TRUE(std::filesystem::file_size(m_Path) != sizeBefore || std::filesystem::last_write_time(m_Path) != timeBefore)
+        << "the save had written pages into the file before it was killed";
+
+    PtBase db;
+    ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+    for (int i = 0; i < kLinks; ++i) {
+        PtObject* o = nullptr;
+        ASSERT_TRUE(db.Fetch(ids[static_cast<size_t>(i)], o).ok()) << i;
+        auto* l = dynamic_cast<Link*>(o);
+        ASSERT_NE(l, nullptr) << i;
+        ASSERT_EQ(l->m_Text, std::string(1000, static_cast<char>('a' + i % 26)) + std::to_string(i));
+    }
+    PtObject* added = nullptr;
+    ASSERT_TRUE(db.Fetch(ids.back() + kLinks, added).ok());
+    EXPECT_EQ(added, nullptr) << "nothing of the killed save is in the file";
+    EXPECT_FALSE(db.IsDamaged());
 }
 
 TEST_F(OdbSaveTest, AStoredRecordIsItsBytesThenTheChecksumOfIdClassAndBytes) {

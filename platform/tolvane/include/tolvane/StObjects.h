@@ -106,6 +106,24 @@ public:
     void SetBetrag(int i, double v);
     void SetProzent(int i, double v);
 
+    // Kinds of value slots, in the order in which they are stored.
+    enum SlotKind : uint8_t { kInt = 0, kLong = 1, kStr = 2, kDate = 3, kBetrag = 4, kProzent = 5, kSlotKinds = 6 };
+    // One value of a store, as the setter of its kind would take it: a number sign-extended to
+    // 64 bits, an amount or percentage as its double's bits, a date as DateValue gives it, a
+    // text by its PtString.
+    struct ValueWrite {
+        SlotKind kind;
+        int index;
+        uint64_t bits;
+        const PtString* text;
+    };
+    static uint64_t DateValue(const PtDate& d);
+    static uint64_t DoubleValue(double v) { return DoubleBits(v); }
+    // Writes the values as the setters one after the other would (the last write of a slot
+    // wins), but grows the value block once for all new slots instead of once for each.
+    // Reorders `writes`.
+    void SetValues(ValueWrite* writes, size_t n);
+
     // Member flags by (field type, index): two words.
     uint16_t GetFlagWord(FeldTyp t, int i, int word) const;
     void SetFlagWord(FeldTyp t, int i, int word, uint16_t v);
@@ -138,9 +156,6 @@ public:
             fn(reinterpret_cast<void*>(m_Shared));
     }
     void ClearShared();
-
-    // Kinds of value slots, in the order in which they are stored.
-    enum SlotKind : uint8_t { kInt = 0, kLong = 1, kStr = 2, kDate = 3, kBetrag = 4, kProzent = 5, kSlotKinds = 6 };
 
 protected:
     explicit StFormularDimension(uint16_t classId) : PtObject(classId) {}
@@ -187,6 +202,7 @@ private:
     static double AsDouble(uint64_t bits);
     static uint64_t DoubleBits(double v);
     static size_t BlockCapacity(size_t n);
+    static size_t BlockRoom(const ValueBlock* b);
 
     ValueBlock* Block() const { return (m_Values & 1) ? nullptr : reinterpret_cast<ValueBlock*>(m_Values); }
     ValueSets* Expanded() const { return (m_Values & 1) ? reinterpret_cast<ValueSets*>(m_Values & ~uintptr_t{1}) : nullptr; }
