@@ -150,13 +150,13 @@ bool ERBAnteilIndex::Aktuell() const {
 
 // Walks the list as the division's own walk does: a position that yields no share ends it.
 void ERBAnteilIndex::Aufbauen() {
-    m_Position.clear();
+    m_Position.Clear();
     ERBAnteil* share = nullptr;
     int i = 0;
     for (; m_pItem->m_objSetERBAnteil.Get(share, i) == 0 && share; ++i) {
         ERBAnteilEx* ex = share->m_pobjERBAnteilEx;
         const StSubObjectMengeEintrag* e = ex ? ex->m_odErben.GetEintrag() : nullptr;
-        if (PtOid heir = e ? e->Elements().GetOidAt(0) : 0) m_Position.emplace(heir, i);
+        if (PtOid heir = e ? e->Elements().GetOidAt(0) : 0) m_Position.Merken(heir, i);
         m_pItem->m_objSetERBAnteil.Unget(share);
     }
     // The walk drops references to deleted shares: the list is taken as it is now.
@@ -171,8 +171,7 @@ int ERBAnteilIndex::Suchen(ERBVermoegensgegenstand* item, const StFormularDimens
     ERBAnteilIndex* index = t_pIndex;
     if (!index || index->m_pItem != item || !heir || !ShareIds(item)) return kUnbekannt;
     if (!index->Aktuell()) index->Aufbauen();
-    auto it = index->m_Position.find(heir->GetOid());
-    if (it != index->m_Position.end()) return it->second;
+    if (const int at = index->m_Position.Finden(heir->GetOid()); at >= 0) return at;
     // Not found in a walk that stopped early (a share that could not be read, or one marked for
     // deletion): the heir's share may lie behind, so the caller looks for itself.
     return index->m_bBisZumEnde ? kKeiner : kUnbekannt;
@@ -193,5 +192,43 @@ void ERBAnteilIndex::Angehaengt(ERBVermoegensgegenstand* item, const StFormularD
     index->m_nStand = ids->size();
     index->m_LetzteId = ids->back();
     // The walk reaches the new share only when nothing before it ends the walk.
-    if (index->m_bBisZumEnde) index->m_Position.emplace(heir->GetOid(), static_cast<int>(ids->size()) - 1);
+    if (index->m_bBisZumEnde) index->m_Position.Merken(heir->GetOid(), static_cast<int>(ids->size()) - 1);
+}
+
+void ERBAnteilIndex::Positionen::Clear() {
+    if (m_nAnzahl != 0) std::fill(m_Slots.begin(), m_Slots.end(), Slot{kLeer, 0});
+    m_nAnzahl = 0;
+}
+
+std::size_t ERBAnteilIndex::Positionen::Start(std::int64_t id) const {
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(id) * 0x9E3779B97F4A7C15ull) >> 32) & (m_Slots.size() - 1);
+}
+
+void ERBAnteilIndex::Positionen::Merken(std::int64_t id, int position) {
+    if (id == kLeer) return;
+    if ((m_nAnzahl + 1) * 2 > m_Slots.size()) Wachsen();
+    for (std::size_t i = Start(id);; i = (i + 1) & (m_Slots.size() - 1)) {
+        if (m_Slots[i].id == id) return;
+        if (m_Slots[i].id == kLeer) {
+            m_Slots[i] = Slot{id, position};
+            ++m_nAnzahl;
+            return;
+        }
+    }
+}
+
+int ERBAnteilIndex::Positionen::Finden(std::int64_t id) const {
+    if (m_Slots.empty() || id == kLeer) return -1;
+    for (std::size_t i = Start(id);; i = (i + 1) & (m_Slots.size() - 1)) {
+        if (m_Slots[i].id == id) return m_Slots[i].position;
+        if (m_Slots[i].id == kLeer) return -1;
+    }
+}
+
+void ERBAnteilIndex::Positionen::Wachsen() {
+    std::vector<Slot> alt(std::max<std::size_t>(64, m_Slots.size() * 2), Slot{kLeer, 0});
+    alt.swap(m_Slots);
+    m_nAnzahl = 0;
+    for (const Slot& s : alt)
+        if (s.id != kLeer) Merken(s.id, s.position);
 }

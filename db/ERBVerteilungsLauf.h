@@ -4,6 +4,7 @@
 // a pass runs, the heirs are only noted; when it ends, each noted heir is recomputed and stored
 // once, with the same result as the step-by-step order.
 #pragma once
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -97,8 +98,29 @@ private:
     ERBVermoegensgegenstand* m_pItem;
     ERBAnteilIndex* m_pAussen;
     bool m_bGebaut = false;
-    bool m_bBisZumEnde = false;                        // the walk reached the end of the list
-    std::size_t m_nStand = 0;                          // length of the item's share list when last seen
-    std::int64_t m_LetzteId = 0;                       // and its last id
-    std::unordered_map<std::int64_t, int> m_Position;  // heir id -> first position
+    bool m_bBisZumEnde = false;   // the walk reached the end of the list
+    std::size_t m_nStand = 0;     // length of the item's share list when last seen
+    std::int64_t m_LetzteId = 0;  // and its last id
+    // Heir id -> first position, in one array with open addressing: an item's division notes a
+    // position for every heir, which a node-based map pays with an allocation each.
+    class Positionen {
+    public:
+        void Clear();
+        // Notes the position, unless the id has one already.
+        void Merken(std::int64_t id, int position);
+        // The position noted for the id; -1 without one.
+        int Finden(std::int64_t id) const;
+
+    private:
+        static constexpr std::int64_t kLeer = INT64_MIN;
+        struct Slot {
+            std::int64_t id;
+            int position;
+        };
+        std::size_t Start(std::int64_t id) const;
+        void Wachsen();
+        std::vector<Slot> m_Slots;
+        std::size_t m_nAnzahl = 0;
+    };
+    Positionen m_Position;
 };

@@ -54,10 +54,8 @@ void MapSetCore::Bind(StSubObjectMengeEintrag* entry) {
 }
 
 void MapSetCore::Adopt(MapBase* map) {
-    PtOid oid = map->GetObject()->GetOid();
-    if (m_Open.Contains(oid)) return;
-    MapBase::AcquireLayerRef(map);
-    m_Open.Insert(oid, map);
+    // One search of the open maps: the insert finds a map that is open already.
+    if (m_Open.Insert(map->GetObject()->GetOid(), map)) MapBase::AcquireLayerRef(map);
 }
 
 void MapSetCore::Drop(PtOid oid) {
@@ -66,6 +64,12 @@ void MapSetCore::Drop(PtOid oid) {
 }
 
 void MapSetCore::DropAll() {
+    // A new record binds its sets and references to empty entries: nothing to let go of, and
+    // no walk in id order to set up.
+    if (m_Open.Empty()) {
+        m_Open.Clear();
+        return;
+    }
     OidMap<MapBase> open = std::move(m_Open);
     open.ForEachInOrder([](PtOid, MapBase* map) { MapBase::ReleaseLayerRef(map); });
 }

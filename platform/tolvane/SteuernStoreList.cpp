@@ -72,8 +72,8 @@ benvar::Status SteuernStoreList::Store() {
 
 void SteuernStoreList::Forget(PtBase* base) {
     std::vector<PtObject*> rest;
-    for (PtObject* o : m_Objects)
-        if (o->GetBase() != base) rest.push_back(o);
+    for (size_t i = 0; i < m_Objects.size(); ++i)
+        if (m_Objects[i]->GetBase() != base) rest.push_back(m_Objects[i]);
     Clear();
     for (PtObject* o : rest) Append(o);
 }

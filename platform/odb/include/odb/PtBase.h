@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "benvar/Status.h"
+#include "odb/ChunkList.h"
 #include "odb/OdbStorage.h"
 #include "odb/OidMap.h"
 #include "odb/PtObject.h"
@@ -167,5 +168,5 @@ private:
     benvar::Status m_LastError;
     std::vector<Damaged> m_Damaged;
     std::vector<PtOid> m_CollectScratch;  // reused by Collect for every object of a save
-    std::vector<PtObject*> m_New;         // made here and not yet in the file (checked at each save)
+    ChunkList<PtObject*> m_New;           // made here and not yet in the file (checked at each save)
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "benvar/Status.h"
+#include "odb/ChunkList.h"
 #include "odb/PtObject.h"
 
 class SteuernStoreList {
@@ -18,8 +19,8 @@ public:
     void Forget(PtBase* base);
 
 private:
-    std::vector<PtObject*> m_Objects;
-    std::vector<PtBase*> m_Bases;  // each object's database as it was when queued
+    ChunkList<PtObject*> m_Objects;
+    ChunkList<PtBase*> m_Bases;  // each object's database as it was when queued
 };
 
 SteuernStoreList* GetGlobalStoreList();
