@@ -13,11 +13,14 @@
 #include <random>
 #include <unordered_map>
 
+#include "FaultyStorage.h"
 #include "odb/OidMap.h"
 #include "odb/PtBase.h"
 #include "tolvane/MapSets.h"
 #include "tolvane/StObjects.h"
 #include "tolvane/SteuernStoreList.h"
+
+using kvtest::StorageOp;
 
 namespace {
 
@@ -751,5 +754,82 @@ TEST(StoreRoundTest, ARecordReachedTwiceInOneStoreIsStoredOnce) {
     }
     std::filesystem::remove_all(dir);
 }
+
+// ---- the store list ----
+
+struct StoreListCase {
+    const char* name;
+    bool twoFiles;  // objects of two files in one list
+};
+
+class StoreListTest : public ::testing::TestWithParam<StoreListCase> {};
+
+// A save through the store list whose write fails keeps the queued objects of that file in the
+// list and writes nothing of them; the next save writes them all and empties the list. A
+// deletion in a file with nothing queued is part of the save.
+TEST_P(StoreListTest, AFailedSaveKeepsTheListAndTheNextWritesAll) {
+    char tmpl[] = "/tmp/kvlistXXXXXX";
+    const std::string dir = mkdtemp(tmpl);
+    SteuernStoreList* list = GetGlobalStoreList();
+    list->Clear();
+    PtOid doomed = 0;
+    {
+        PtBase other;
+        ASSERT_TRUE(other.Open(dir + "/andere.kvdb").ok());
+        auto* gone = new StFormularDimension(&other);
+        ASSERT_TRUE(other.Commit({gone}).ok());
+        doomed = gone->GetOid();
+    }
+    std::vector<std::pair<std::string, PtOid>> written;
+    {
+        kvtest::ScopedFaultyStorage faults;
+        PtBase a, b, other;
+        ASSERT_TRUE(a.Open(dir + "/a.kvdb").ok());
+        ASSERT_TRUE(b.Open(dir + "/b.kvdb").ok());
+        ASSERT_TRUE(other.Open(dir + "/andere.kvdb", PtBase::kOpenExisting).ok());
+        ASSERT_TRUE(other.Delete(other.Get(doomed)).ok());
+        std::vector<StFormularDimension*> queued;
+        for (int i = 0; i < 100; ++i) {
+            PtBase& db = GetParam().twoFiles && i % 3 == 0 ? b : a;
+            auto* o = new StFormularDimension(&db);
+            o->SetBetrag(0, i);
+            list->Append(o);
+            queued.push_back(o);
+            written.emplace_back(&db == &a ? "/a.kvdb" : "/b.kvdb", o->GetOid());
+        }
+        faults.Fail(StorageOp::kWrite, kOdbDiskFull, 40);
+        EXPECT_EQ(list->Store().code, kOdbDiskFull);
+        // The file of the failed write keeps all of its objects queued; a file saved before it
+        // in the same store keeps its save.
+        int kept = 0;
+        for (StFormularDimension* o : queued) {
+            if (o->GetBase() == &a) EXPECT_FALSE(o->IsWritten());
+            EXPECT_EQ(list->Contains(o), !o->IsWritten());
+            kept += list->Contains(o) ? 1 : 0;
+        }
+        EXPECT_EQ(list->GetCount(), kept);
+        EXPECT_EQ(kept, GetParam().twoFiles ? 66 : 100);
+        faults.Faults().Clear();
+        ASSERT_TRUE(list->Store().ok());
+        EXPECT_EQ(list->GetCount(), 0);
+        for (StFormularDimension* o : queued) {
+            EXPECT_FALSE(list->Contains(o));
+            EXPECT_TRUE(o->IsWritten());
+        }
+    }
+    for (const auto& [file, oid] : written) {
+        PtBase db;
+        ASSERT_TRUE(db.Open(dir + file, PtBase::kOpenExisting).ok());
+        auto* o = dynamic_cast<StFormularDimension*>(db.Get(oid));
+        ASSERT_NE(o, nullptr) << file << " " << oid;
+    }
+    PtBase other;
+    ASSERT_TRUE(other.Open(dir + "/andere.kvdb", PtBase::kOpenExisting).ok());
+    EXPECT_EQ(other.Get(doomed), nullptr) << "the deletion was saved";
+    std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StoreListTest, ::testing::Values(StoreListCase{"OneFile", false}, StoreListCase{"TwoFiles", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
