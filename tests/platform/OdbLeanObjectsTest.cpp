@@ -96,6 +96,51 @@ INSTANTIATE_TEST_SUITE_P(Operations, OidMapTest,
                                            OidMapCase{"ExtremeIds", 2000, std::numeric_limits<PtOid>::max(), 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Ids a fixed step apart (a heir's shares among the other objects), dense runs and ids beyond
+// 32 bits: every one is found, erasing half leaves the other half, and the map walks them in
+// order. A step that shares factors with a power of two must not crowd a few slots.
+struct OidStepCase {
+    const char* name;
+    PtOid first;
+    PtOid step;
+    int count;
+};
+
+class OidMapStepTest : public ::testing::TestWithParam<OidStepCase> {};
+
+TEST_P(OidMapStepTest, FindsEraseAndWalksStepsApart) {
+    const OidStepCase& c = GetParam();
+    OidMap<int> map;
+    std::vector<int> values(static_cast<size_t>(c.count));
+    auto idOf = [&](int i) { return c.first + static_cast<PtOid>(i) * c.step; };
+    for (int i = 0; i < c.count; ++i) ASSERT_TRUE(map.Insert(idOf(i), &values[static_cast<size_t>(i)])) << i;
+    ASSERT_EQ(map.Size(), static_cast<size_t>(c.count));
+    for (int i = 0; i < c.count; ++i) {
+        ASSERT_EQ(map.Find(idOf(i)), &values[static_cast<size_t>(i)]) << i;
+        if (c.step > 1) ASSERT_EQ(map.Find(idOf(i) + 1), nullptr) << i;
+    }
+    for (int i = 0; i < c.count; i += 2) ASSERT_EQ(map.Erase(idOf(i)), &values[static_cast<size_t>(i)]) << i;
+    for (int i = 0; i < c.count; ++i) ASSERT_EQ(map.Find(idOf(i)), i % 2 ? &values[static_cast<size_t>(i)] : nullptr) << i;
+    std::vector<PtOid> order;
+    map.ForEachInOrder([&](PtOid oid, int*) { order.push_back(oid); });
+    ASSERT_EQ(order.size(), static_cast<size_t>(c.count / 2));
+    for (size_t k = 0; k < order.size(); ++k) EXPECT_EQ(order[k], idOf(static_cast<int>(2 * k + 1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, OidMapStepTest,
+                         ::testing::Values(OidStepCase{"Dense", 1, 1, 50000}, OidStepCase{"StepOfHundred", 7, 100, 30000},
+                                           OidStepCase{"StepOfPowerOfTwo", 3, 4096, 20000}, OidStepCase{"StepOfATableSize", 0, 4093, 3000},
+                                           OidStepCase{"BeyondThirtyTwoBits", (PtOid{1} << 40) + 5, (PtOid{1} << 32) + 1, 20000},
+                                           OidStepCase{"NegativeIds", -1000000, 3, 20000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The maps and entries every record carries stay as small as they were made.
+TEST(LeanLayoutTest, EntriesAndSetsStaySmall) {
+    EXPECT_LE(sizeof(StSubObjectMengeEintrag), 32u);
+    EXPECT_LE(sizeof(OidMap<MapBase>), 16u);
+    EXPECT_LE(sizeof(QRefMapOnDemand), 48u);
+}
+
 TEST(OidMapTest, EmptyMapHoldsNothingAndRefusesNone) {
     OidMap<int> map;
     EXPECT_EQ(map.Find(1), nullptr);
