@@ -51,6 +51,7 @@
 // (before any member is gone). Members that are not stored go above it; a misplaced guard
 // stops the process on the first construction.
 #pragma once
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -81,14 +82,17 @@ std::string DumpLayouts();
 int ExchangeStatus(MapBase& map, StDataExchange* ctx);
 
 // Attaches its record when constructed and releases it when destroyed; the last member of every
-// record class (KV_MEMBERS puts it there).
+// record class (KV_MEMBERS puts it there). It holds nothing: the record lies at a fixed distance
+// from it, so a record pays no word for its guard (a declaration holds a million records).
 template <class D>
 class RecordGuard {
 public:
-    explicit RecordGuard(D* record) : m_pRecord(record) {
-        const char* end = reinterpret_cast<const char*>(this) + sizeof(*this);
+    explicit RecordGuard(D* record) {
+        // Only padding may follow the guard's place: a member declared below it would be made
+        // after the attach and overwrite what it read.
+        const char* end = record->m_kvEnd;
         const char* recordEnd = reinterpret_cast<const char*>(record) + sizeof(D);
-        if (recordEnd < end || recordEnd - end >= static_cast<long>(alignof(D))) {
+        if (Owner() != record || recordEnd < end || recordEnd - end >= static_cast<long>(alignof(D))) {
             std::fprintf(stderr, "%s: KV_MEMBERS must be the last data of the class\n", D::Layout().className);
             std::abort();
         }
@@ -99,12 +103,19 @@ public:
     RecordGuard& operator=(const RecordGuard&) = delete;
 
 private:
-    void Run(StDataExchange::Action action) {
-        if (!m_pRecord->GetObject()) return;
-        StDataExchange ctx(0, action);
-        m_pRecord->MapDataExchange(&ctx);
+    D* Owner() {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+        constexpr size_t offset = offsetof(D, m_kvGuard);
+#pragma GCC diagnostic pop
+        return reinterpret_cast<D*>(reinterpret_cast<char*>(this) - offset);
     }
-    D* m_pRecord;
+    void Run(StDataExchange::Action action) {
+        D* record = Owner();
+        if (!record->GetObject()) return;
+        StDataExchange ctx(0, action);
+        record->MapDataExchange(&ctx);
+    }
 };
 
 template <class D, class Base = FormularDimensionMapBase, class Object = StFormularVerweisDimension>
@@ -152,10 +163,12 @@ public:
 }  // namespace kordavel
 
 // Member declarations of a list, then the guard; the last data of the class.
-#define KV_MEMBERS(LIST)       \
-public:                        \
-    LIST(KV_DECL_F, KV_DECL_R) \
-    Guard m_kvGuard{this};
+#define KV_MEMBERS(LIST)                                                           \
+public:                                                                            \
+    LIST(KV_DECL_F, KV_DECL_R)                                                     \
+    /* Takes no room: marks where the class's data ends, for the guard's check. */ \
+    char m_kvEnd[0];                                                               \
+    [[no_unique_address]] Guard m_kvGuard{this};
 
 // Companion classes of a record class R: R##Set (owned set), R##DSet (dependent set),
 // R##QOnDemand (on-demand reference), R##QSet (reference set); and R's layout accessor.

@@ -2,15 +2,47 @@
 #include "tolvane/MapSets.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 
 #include "tolvane/MapQuery.h"
 #include "tolvane/SteuernStoreList.h"
 
-MapSetCore::~MapSetCore() { DropAll(); }
+namespace {
+// The read errors of the sets that met one, by set.
+struct ReadErrors {
+    std::mutex lock;
+    std::unordered_map<const MapSetCore*, benvar::Status> bySet;
+};
+ReadErrors& TheReadErrors() {
+    static ReadErrors* errors = new ReadErrors();  // never destroyed: sets may outlive statics
+    return *errors;
+}
+}  // namespace
+
+MapSetCore::~MapSetCore() {
+    DropAll();
+    if (m_bReadError) {
+        ReadErrors& errors = TheReadErrors();
+        std::lock_guard<std::mutex> hold(errors.lock);
+        errors.bySet.erase(this);
+    }
+}
 
 const benvar::Status& MapSetCore::GetReadError() const {
     static const benvar::Status kNone = benvar::Status::Ok();
-    return m_pReadError ? *m_pReadError : kNone;
+    if (!m_bReadError) return kNone;
+    ReadErrors& errors = TheReadErrors();
+    std::lock_guard<std::mutex> hold(errors.lock);
+    auto it = errors.bySet.find(this);
+    return it != errors.bySet.end() ? it->second : kNone;
+}
+
+void MapSetCore::NoteReadError(const benvar::Status& error) {
+    ReadErrors& errors = TheReadErrors();
+    std::lock_guard<std::mutex> hold(errors.lock);
+    errors.bySet[this] = error;
+    m_bReadError = 1;
 }
 
 void MapSetCore::Bind(StSubObjectMengeEintrag* entry) {
@@ -90,18 +122,18 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
             // In memory (a loaded declaration): one lookup, nothing to read.
             if (!held->IsDeleted()) object = held;
         } else if (db) {
-            if (index >= m_nPrefetchedUpTo) {
+            if (static_cast<uint32_t>(index) >= m_nPrefetchedUpTo) {
                 // Read ahead: a walk over a set fetches the next elements in one pass.
                 const auto& oids = elements.Oids();
                 size_t from = static_cast<size_t>(index);
                 size_t to = std::min(oids.size(), from + 1024);
                 db->Prefetch(std::vector<PtOid>(oids.begin() + static_cast<long>(from), oids.begin() + static_cast<long>(to)));
-                m_nPrefetchedUpTo = static_cast<int>(to);
+                m_nPrefetchedUpTo = static_cast<uint32_t>(std::min<size_t>(to, kMaxPrefetchMark));
             }
             benvar::Status st = db->Fetch(oid, object);
             if (!st.ok()) {
                 // Not readable is not absent: the element stays, the walk fails.
-                m_pReadError = std::make_unique<benvar::Status>(st);
+                NoteReadError(st);
                 return kMapSetLesefehler;
             }
         }

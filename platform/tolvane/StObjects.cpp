@@ -767,7 +767,7 @@ void StFormularDimension::FreeRelations() {
 PtObjectSet& StFormularDimension::GetDimensionSet() {
     StSubObjectMengeEintrag* e = FindEntry(kChildren, 0);
     if (!e) e = MakeEntry(kChildren, 0);
-    return e->m_Elements;
+    return e->Elements();
 }
 
 void StFormularDimension::SaveEntries(OdbWriter& w, EntryKind k) const {
@@ -787,7 +787,7 @@ void StFormularDimension::SaveEntries(OdbWriter& w, EntryKind k) const {
     });
     for (size_t i = 0; i < n; ++i) {
         w.U8(byIndex[i] ? 1 : 0);
-        if (byIndex[i]) byIndex[i]->m_Elements.Save(w);
+        if (byIndex[i]) byIndex[i]->Elements().Save(w);
     }
 }
 
@@ -801,9 +801,9 @@ bool StFormularDimension::LoadEntries(OdbReader& r, EntryKind k) {
         StSubObjectMengeEintrag* e = FindEntry(k, static_cast<int>(i));
         if (present) {
             if (!e) e = MakeEntry(k, static_cast<int>(i), n - i);
-            if (!e->m_Elements.Load(r)) return false;
+            if (!e->Elements().Load(r)) return false;
         } else if (e) {
-            e->m_Elements.Clear();
+            e->Elements().Clear();
         }
     }
     if (r.Failed()) return false;
@@ -811,7 +811,7 @@ bool StFormularDimension::LoadEntries(OdbReader& r, EntryKind k) {
     // Entries beyond what the file holds stay, empty.
     ForEachEntry([&](StSubObjectMengeEintrag& e) {
         if (e.m_nKind != k) return;
-        if (e.m_nIndex >= n) e.m_Elements.Clear();
+        if (e.m_nIndex >= n) e.Elements().Clear();
         e.ClearChanged();
     });
     return true;
@@ -859,7 +859,7 @@ int StFormularDimension::GetDimension(StFormularDimension*& out, int i) {
     StSubObjectMengeEintrag* children = FindEntry(kChildren, 0);
     if (!children) return -1;
     PtBase* db = GetBase();
-    const PtObjectSet& dims = children->m_Elements;
+    const PtObjectSet& dims = children->Elements();
     for (int k = 0; k < dims.GetNum(); ++k) {
         auto* child = dynamic_cast<StFormularDimension*>(dims.Get(db, k));
         if (child && child->GetDimensionIndex() == i) {
@@ -913,7 +913,7 @@ void StFormularDimension::Save(OdbWriter& w) const {
     w.I32(m_nMarker);
     SaveValues(w);
     if (const StSubObjectMengeEintrag* children = FindEntry(kChildren, 0))
-        children->m_Elements.Save(w);
+        children->Elements().Save(w);
     else
         PtObjectSet().Save(w);
     SaveEntries(w, kOwned);
@@ -931,11 +931,11 @@ bool StFormularDimension::Load(OdbReader& r) {
         // The child dimensions: kept in an entry only when there are any (or one is bound).
         StSubObjectMengeEintrag* children = FindEntry(kChildren, 0);
         if (children) {
-            if (!children->m_Elements.Load(r)) return false;
+            if (!children->Elements().Load(r)) return false;
         } else {
             PtObjectSet dims;
             if (!dims.Load(r)) return false;
-            if (dims.GetNum() > 0) MakeEntry(kChildren, 0)->m_Elements = std::move(dims);
+            if (dims.GetNum() > 0) MakeEntry(kChildren, 0)->Elements() = std::move(dims);
         }
     }
     if (!LoadEntries(r, kOwned)) return false;
@@ -946,12 +946,12 @@ bool StFormularDimension::Load(OdbReader& r) {
 
 void StFormularDimension::CollectOwned(std::vector<PtOid>& out) const {
     if (const StSubObjectMengeEintrag* children = FindEntry(kChildren, 0))
-        out.insert(out.end(), children->m_Elements.Oids().begin(), children->m_Elements.Oids().end());
+        out.insert(out.end(), children->Elements().Oids().begin(), children->Elements().Oids().end());
     // Owned sets in index order, as they are stored.
     const size_t n = m_pRel ? m_pRel->len[kOwned] : 0;
     for (size_t i = 0; i < n; ++i)
         if (const StSubObjectMengeEintrag* e = FindEntry(kOwned, static_cast<int>(i)))
-            out.insert(out.end(), e->m_Elements.Oids().begin(), e->m_Elements.Oids().end());
+            out.insert(out.end(), e->Elements().Oids().begin(), e->Elements().Oids().end());
 }
 
 void StFormularDimension::CollectReferenced(std::vector<PtOid>& out) const {
@@ -959,7 +959,7 @@ void StFormularDimension::CollectReferenced(std::vector<PtOid>& out) const {
     const size_t n = m_pRel ? m_pRel->len[kOnDemand] : 0;
     for (size_t i = 0; i < n; ++i)
         if (const StSubObjectMengeEintrag* e = FindEntry(kOnDemand, static_cast<int>(i)))
-            out.insert(out.end(), e->m_Elements.Oids().begin(), e->m_Elements.Oids().end());
+            out.insert(out.end(), e->Elements().Oids().begin(), e->Elements().Oids().end());
 }
 
 void* StSteuerErklaerungsAlternative::MemberAddress(const PtMember& m) {

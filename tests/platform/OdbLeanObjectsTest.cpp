@@ -13,11 +13,14 @@
 #include <random>
 #include <unordered_map>
 
+#include "FaultyStorage.h"
 #include "odb/OidMap.h"
 #include "odb/PtBase.h"
 #include "tolvane/MapSets.h"
 #include "tolvane/StObjects.h"
 #include "tolvane/SteuernStoreList.h"
+
+using kvtest::StorageOp;
 
 namespace {
 
@@ -92,6 +95,51 @@ INSTANTIATE_TEST_SUITE_P(Operations, OidMapTest,
                                            OidMapCase{"DenseIdsManyErasures", 20000, 500, 2}, OidMapCase{"SparseIds", 5000, 1000000, 3},
                                            OidMapCase{"ExtremeIds", 2000, std::numeric_limits<PtOid>::max(), 3}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Ids a fixed step apart (a heir's shares among the other objects), dense runs and ids beyond
+// 32 bits: every one is found, erasing half leaves the other half, and the map walks them in
+// order. A step that shares factors with a power of two must not crowd a few slots.
+struct OidStepCase {
+    const char* name;
+    PtOid first;
+    PtOid step;
+    int count;
+};
+
+class OidMapStepTest : public ::testing::TestWithParam<OidStepCase> {};
+
+TEST_P(OidMapStepTest, FindsEraseAndWalksStepsApart) {
+    const OidStepCase& c = GetParam();
+    OidMap<int> map;
+    std::vector<int> values(static_cast<size_t>(c.count));
+    auto idOf = [&](int i) { return c.first + static_cast<PtOid>(i) * c.step; };
+    for (int i = 0; i < c.count; ++i) ASSERT_TRUE(map.Insert(idOf(i), &values[static_cast<size_t>(i)])) << i;
+    ASSERT_EQ(map.Size(), static_cast<size_t>(c.count));
+    for (int i = 0; i < c.count; ++i) {
+        ASSERT_EQ(map.Find(idOf(i)), &values[static_cast<size_t>(i)]) << i;
+        if (c.step > 1) ASSERT_EQ(map.Find(idOf(i) + 1), nullptr) << i;
+    }
+    for (int i = 0; i < c.count; i += 2) ASSERT_EQ(map.Erase(idOf(i)), &values[static_cast<size_t>(i)]) << i;
+    for (int i = 0; i < c.count; ++i) ASSERT_EQ(map.Find(idOf(i)), i % 2 ? &values[static_cast<size_t>(i)] : nullptr) << i;
+    std::vector<PtOid> order;
+    map.ForEachInOrder([&](PtOid oid, int*) { order.push_back(oid); });
+    ASSERT_EQ(order.size(), static_cast<size_t>(c.count / 2));
+    for (size_t k = 0; k < order.size(); ++k) EXPECT_EQ(order[k], idOf(static_cast<int>(2 * k + 1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, OidMapStepTest,
+                         ::testing::Values(OidStepCase{"Dense", 1, 1, 50000}, OidStepCase{"StepOfHundred", 7, 100, 30000},
+                                           OidStepCase{"StepOfPowerOfTwo", 3, 4096, 20000}, OidStepCase{"StepOfATableSize", 0, 4093, 3000},
+                                           OidStepCase{"BeyondThirtyTwoBits", (PtOid{1} << 40) + 5, (PtOid{1} << 32) + 1, 20000},
+                                           OidStepCase{"NegativeIds", -1000000, 3, 20000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The maps and entries every record carries stay as small as they were made.
+TEST(LeanLayoutTest, EntriesAndSetsStaySmall) {
+    EXPECT_LE(sizeof(StSubObjectMengeEintrag), 32u);
+    EXPECT_LE(sizeof(OidMap<MapBase>), 16u);
+    EXPECT_LE(sizeof(QRefMapOnDemand), 48u);
+}
 
 TEST(OidMapTest, EmptyMapHoldsNothingAndRefusesNone) {
     OidMap<int> map;
@@ -706,5 +754,82 @@ TEST(StoreRoundTest, ARecordReachedTwiceInOneStoreIsStoredOnce) {
     }
     std::filesystem::remove_all(dir);
 }
+
+// ---- the store list ----
+
+struct StoreListCase {
+    const char* name;
+    bool twoFiles;  // objects of two files in one list
+};
+
+class StoreListTest : public ::testing::TestWithParam<StoreListCase> {};
+
+// A save through the store list whose write fails keeps the queued objects of that file in the
+// list and writes nothing of them; the next save writes them all and empties the list. A
+// deletion in a file with nothing queued is part of the save.
+TEST_P(StoreListTest, AFailedSaveKeepsTheListAndTheNextWritesAll) {
+    char tmpl[] = "/tmp/kvlistXXXXXX";
+    const std::string dir = mkdtemp(tmpl);
+    SteuernStoreList* list = GetGlobalStoreList();
+    list->Clear();
+    PtOid doomed = 0;
+    {
+        PtBase other;
+        ASSERT_TRUE(other.Open(dir + "/andere.kvdb").ok());
+        auto* gone = new StFormularDimension(&other);
+        ASSERT_TRUE(other.Commit({gone}).ok());
+        doomed = gone->GetOid();
+    }
+    std::vector<std::pair<std::string, PtOid>> written;
+    {
+        kvtest::ScopedFaultyStorage faults;
+        PtBase a, b, other;
+        ASSERT_TRUE(a.Open(dir + "/a.kvdb").ok());
+        ASSERT_TRUE(b.Open(dir + "/b.kvdb").ok());
+        ASSERT_TRUE(other.Open(dir + "/andere.kvdb", PtBase::kOpenExisting).ok());
+        ASSERT_TRUE(other.Delete(other.Get(doomed)).ok());
+        std::vector<StFormularDimension*> queued;
+        for (int i = 0; i < 100; ++i) {
+            PtBase& db = GetParam().twoFiles && i % 3 == 0 ? b : a;
+            auto* o = new StFormularDimension(&db);
+            o->SetBetrag(0, i);
+            list->Append(o);
+            queued.push_back(o);
+            written.emplace_back(&db == &a ? "/a.kvdb" : "/b.kvdb", o->GetOid());
+        }
+        faults.Fail(StorageOp::kWrite, kOdbDiskFull, 40);
+        EXPECT_EQ(list->Store().code, kOdbDiskFull);
+        // The file of the failed write keeps all of its objects queued; a file saved before it
+        // in the same store keeps its save.
+        int kept = 0;
+        for (StFormularDimension* o : queued) {
+            if (o->GetBase() == &a) EXPECT_FALSE(o->IsWritten());
+            EXPECT_EQ(list->Contains(o), !o->IsWritten());
+            kept += list->Contains(o) ? 1 : 0;
+        }
+        EXPECT_EQ(list->GetCount(), kept);
+        EXPECT_EQ(kept, GetParam().twoFiles ? 66 : 100);
+        faults.Faults().Clear();
+        ASSERT_TRUE(list->Store().ok());
+        EXPECT_EQ(list->GetCount(), 0);
+        for (StFormularDimension* o : queued) {
+            EXPECT_FALSE(list->Contains(o));
+            EXPECT_TRUE(o->IsWritten());
+        }
+    }
+    for (const auto& [file, oid] : written) {
+        PtBase db;
+        ASSERT_TRUE(db.Open(dir + file, PtBase::kOpenExisting).ok());
+        auto* o = dynamic_cast<StFormularDimension*>(db.Get(oid));
+        ASSERT_NE(o, nullptr) << file << " " << oid;
+    }
+    PtBase other;
+    ASSERT_TRUE(other.Open(dir + "/andere.kvdb", PtBase::kOpenExisting).ok());
+    EXPECT_EQ(other.Get(doomed), nullptr) << "the deletion was saved";
+    std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StoreListTest, ::testing::Values(StoreListCase{"OneFile", false}, StoreListCase{"TwoFiles", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

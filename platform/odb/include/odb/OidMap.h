@@ -3,10 +3,16 @@
 // of its own (a node-based hash map costs a node, a bucket and two cache misses per lookup,
 // which a declaration with a million objects pays on every fetch). An empty map allocates
 // nothing.
+//
+// An id's home slot is the id itself modulo the table's size, a prime: ids handed out one after
+// another lie side by side, so a walk in id order reads the table front to back instead of
+// missing the cache on every lookup; a prime size keeps ids that are a fixed step apart (a
+// heir's shares) from piling onto a few slots, which a power of two would do for even steps.
 #pragma once
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -55,17 +61,17 @@ public:
     OidMap() = default;
     OidMap(const OidMap&) = delete;
     OidMap& operator=(const OidMap&) = delete;
-    OidMap(OidMap&& o) noexcept : m_pSlots(std::move(o.m_pSlots)), m_nMask(o.m_nMask), m_nSize(o.m_nSize) {
-        o.m_nMask = 0;
+    OidMap(OidMap&& o) noexcept : m_pSlots(std::move(o.m_pSlots)), m_nSize(o.m_nSize), m_nPrime(o.m_nPrime) {
         o.m_nSize = 0;
+        o.m_nPrime = 0;
     }
     OidMap& operator=(OidMap&& o) noexcept {
         if (this != &o) {
             m_pSlots = std::move(o.m_pSlots);
-            m_nMask = o.m_nMask;
             m_nSize = o.m_nSize;
-            o.m_nMask = 0;
+            m_nPrime = o.m_nPrime;
             o.m_nSize = 0;
+            o.m_nPrime = 0;
         }
         return *this;
     }
@@ -76,7 +82,7 @@ public:
     // The value stored for `oid`, none when there is none.
     V* Find(PtOid oid) const {
         if (!m_pSlots) return nullptr;
-        for (size_t i = Home(oid);; i = (i + 1) & m_nMask) {
+        for (size_t i = Home(oid);; i = Next(i)) {
             const Slot& s = m_pSlots[i];
             if (s.key == oid) return s.value;
             if (s.key == kEmpty) return nullptr;
@@ -94,7 +100,7 @@ public:
     bool Insert(PtOid oid, V* value) {
         if (oid == kEmpty || !value) return false;
         if ((m_nSize + 1) * 4 > Capacity() * 3) Grow();
-        for (size_t i = Home(oid);; i = (i + 1) & m_nMask) {
+        for (size_t i = Home(oid);; i = Next(i)) {
             Slot& s = m_pSlots[i];
             if (s.key == oid) return false;
             if (s.key == kEmpty) {
@@ -110,7 +116,7 @@ public:
     V* Erase(PtOid oid) {
         if (!m_pSlots) return nullptr;
         size_t i = Home(oid);
-        for (;; i = (i + 1) & m_nMask) {
+        for (;; i = Next(i)) {
             if (m_pSlots[i].key == oid) break;
             if (m_pSlots[i].key == kEmpty) return nullptr;
         }
@@ -118,7 +124,7 @@ public:
         // Backward shift: the entries after the hole that may move into it do, so that every
         // probe sequence stays unbroken without tombstones.
         size_t hole = i;
-        for (size_t j = (i + 1) & m_nMask; m_pSlots[j].key != kEmpty; j = (j + 1) & m_nMask) {
+        for (size_t j = Next(i); m_pSlots[j].key != kEmpty; j = Next(j)) {
             const size_t home = Home(m_pSlots[j].key);
             // j's entry may fill the hole when its home is not cyclically within (hole, j].
             const bool between = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
@@ -135,11 +141,11 @@ public:
 
     void Clear() {
         m_pSlots.reset();
-        m_nMask = 0;
         m_nSize = 0;
+        m_nPrime = 0;
     }
     void Reserve(size_t n) {
-        while (n * 4 > Capacity() * 3) Grow();
+        while (n * 4 > Capacity() * 3 && size_t{m_nPrime} + 1 < std::size(kPrimes)) Grow();
     }
 
     // Calls fn(oid, value) for every entry, in no particular order. The map must not change
@@ -147,7 +153,8 @@ public:
     template <class Fn>
     void ForEach(Fn fn) const {
         if (!m_pSlots) return;
-        for (size_t i = 0; i <= m_nMask; ++i)
+        const size_t capacity = Capacity();
+        for (size_t i = 0; i < capacity; ++i)
             if (m_pSlots[i].key != kEmpty) fn(m_pSlots[i].key, m_pSlots[i].value);
     }
 
@@ -174,25 +181,46 @@ private:
         V* value = nullptr;
     };
 
-    size_t Capacity() const { return m_pSlots ? m_nMask + 1 : 0; }
+    // Table sizes: primes near the powers of two, with the multiplier that gives the remainder
+    // of a division by them without dividing. Index 0: no table.
+    struct Prime {
+        uint32_t size;
+        uint64_t reciprocal;  // 2^64 / size, rounded up
+    };
+    static constexpr Prime MakePrime(uint32_t p) { return Prime{p, p ? ~uint64_t{0} / p + 1 : 0}; }
+    static constexpr Prime kPrimes[] = {
+        MakePrime(0),         MakePrime(7),         MakePrime(17),        MakePrime(31),         MakePrime(61),
+        MakePrime(127),       MakePrime(251),       MakePrime(509),       MakePrime(1021),       MakePrime(2039),
+        MakePrime(4093),      MakePrime(8191),      MakePrime(16381),     MakePrime(32749),      MakePrime(65521),
+        MakePrime(131071),    MakePrime(262139),    MakePrime(524287),    MakePrime(1048573),    MakePrime(2097143),
+        MakePrime(4194301),   MakePrime(8388593),   MakePrime(16777213),  MakePrime(33554393),   MakePrime(67108859),
+        MakePrime(134217689), MakePrime(268435399), MakePrime(536870909), MakePrime(1073741789), MakePrime(2147483647)};
+
+    size_t Capacity() const { return kPrimes[m_nPrime].size; }
     size_t Home(PtOid oid) const {
-        // Fibonacci hashing: ids handed out one after another spread over the whole table.
-        return static_cast<size_t>((static_cast<uint64_t>(oid) * 0x9E3779B97F4A7C15ull) >> 32) & m_nMask;
+        // Ids above 32 bits (and negative ones) fold their high half in; the remainder comes
+        // from two multiplications (exact for every 32-bit value and size).
+        const uint64_t u = static_cast<uint64_t>(oid);
+        const uint32_t key = static_cast<uint32_t>(u) ^ static_cast<uint32_t>((u >> 32) * 0x9E3779B9u);
+        const Prime& p = kPrimes[m_nPrime];
+        const uint64_t low = p.reciprocal * key;
+        return static_cast<size_t>((static_cast<unsigned __int128>(low) * p.size) >> 64);
     }
+    size_t Next(size_t i) const { return i + 1 == Capacity() ? 0 : i + 1; }
     void Grow() {
-        const size_t capacity = Capacity() ? Capacity() * 2 : 8;
+        if (size_t{m_nPrime} + 1 >= std::size(kPrimes)) return;  // past two billion ids; probing still finds room
         std::unique_ptr<Slot[]> old = std::move(m_pSlots);
-        const size_t oldCapacity = old ? m_nMask + 1 : 0;
-        m_pSlots = std::make_unique<Slot[]>(capacity);
-        m_nMask = static_cast<uint32_t>(capacity - 1);
+        const size_t oldCapacity = Capacity();
+        ++m_nPrime;
+        m_pSlots = std::make_unique<Slot[]>(Capacity());
         m_nSize = 0;
         for (size_t i = 0; i < oldCapacity; ++i)
             if (old[i].key != kEmpty) Insert(old[i].key, old[i].value);
     }
 
     std::unique_ptr<Slot[]> m_pSlots;
-    uint32_t m_nMask = 0;
     uint32_t m_nSize = 0;
+    uint8_t m_nPrime = 0;  // index into kPrimes
 };
 
 // The same map for ids that are handed out densely, one after another: pages of 64 slots, found

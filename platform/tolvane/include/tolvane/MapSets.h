@@ -60,7 +60,7 @@ public:
     // A back reference (child to parent) does not keep the parent's map alive: it uses the map
     // that a set already holds and keeps only maps it had to make itself. Without this, a share
     // naming its heir and the heir owning the share would keep each other alive for ever.
-    void SetWeak(bool on) { m_bWeak = on; }
+    void SetWeak(bool on) { m_bWeak = on ? 1 : 0; }
 
     void RefreshOpenObjects();
     void StoreOpenObjects();
@@ -77,13 +77,18 @@ protected:
     void Drop(PtOid oid);
     void DropAll();
     void EnlistOwner();
+    void NoteReadError(const benvar::Status& error);
 
     StSubObjectMengeEintrag* m_pEintrag = nullptr;
     OidMap<MapBase> m_Open;
     int m_nCurrent = -1;
-    int m_nPrefetchedUpTo = 0;
-    bool m_bWeak = false;
-    std::unique_ptr<benvar::Status> m_pReadError;  // made by the first read error
+    // Every record holds sets (a share's extension two references): the read-ahead mark and
+    // the flags share one word, and a read error, which few sets ever meet, is kept beside the
+    // sets rather than in each of them.
+    static constexpr uint32_t kMaxPrefetchMark = (1u << 30) - 1;
+    uint32_t m_nPrefetchedUpTo : 30 = 0;
+    uint32_t m_bWeak : 1 = 0;
+    uint32_t m_bReadError : 1 = 0;  // a read error of this set is kept beside the sets
 };
 
 class MapSet : public MapSetCore {

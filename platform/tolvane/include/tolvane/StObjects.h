@@ -39,7 +39,9 @@ class StFormularDimension;
 // Entry of an owned set or of an on-demand reference: the ordered list of the member objects.
 // Entries live inside their owner object (in its relation blocks, at a fixed address for as long
 // as the owner lives, since sets bind to them) and are written with it.
-class StSubObjectMengeEintrag {
+// The element list is a base rather than a member so that the entry's small fields fill the
+// list's tail: an entry costs 32 bytes instead of 40.
+class StSubObjectMengeEintrag : private PtObjectSet {
 public:
     explicit StSubObjectMengeEintrag(StFormularDimension* owner) : m_pOwner(owner) {}
     StSubObjectMengeEintrag(const StSubObjectMengeEintrag&) = delete;
@@ -48,19 +50,18 @@ public:
     void SetParent(StFormularDimension* parent) { m_pOwner = parent; }
     void Release(int = -1, int = -1) {}
 
-    PtObjectSet& Elements() { return m_Elements; }
-    const PtObjectSet& Elements() const { return m_Elements; }
+    PtObjectSet& Elements() { return *this; }
+    const PtObjectSet& Elements() const { return *this; }
     void MarkChanged();
     bool IsChanged() const { return m_bChanged; }
     void ClearChanged() { m_bChanged = false; }
 
 private:
     friend class StFormularDimension;
-    StFormularDimension* m_pOwner;
-    PtObjectSet m_Elements;
     uint16_t m_nIndex = 0;
     uint8_t m_nKind = 0;  // owned set, on-demand entry or the child dimensions
     bool m_bChanged = false;
+    StFormularDimension* m_pOwner;
 };
 
 // The on-demand entries of a reference dimension. They are kept with the object's other
