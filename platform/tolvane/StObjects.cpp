@@ -702,19 +702,25 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
 
 // ---- entries ----
 
-StFormularDimension::RelBlock& StFormularDimension::Rel(size_t hint) {
-    if (!m_pRel) {
-        const size_t cap = std::min<size_t>(hint, 0xFFFF);
-        void* raw = std::malloc(sizeof(RelBlock) + cap * sizeof(StSubObjectMengeEintrag));
-        if (!raw) throw std::bad_alloc();
-        m_pRel = new (raw) RelBlock();
-        m_pRel->cap = static_cast<uint16_t>(cap);
+StFormularDimension::RelBlock* StFormularDimension::NewRelBlock(size_t room, RelBlock* next) {
+    void* raw = std::malloc(sizeof(RelBlock) + room * sizeof(StSubObjectMengeEintrag) + (next ? sizeof(RelBlock*) : 0));
+    if (!raw) throw std::bad_alloc();
+    auto* b = new (raw) RelBlock();
+    b->cap = static_cast<uint16_t>(room);
+    if (next) {
+        b->cap |= RelBlock::kLinked;
+        b->Link() = next;
     }
+    return b;
+}
+
+StFormularDimension::RelBlock& StFormularDimension::Rel(size_t hint) {
+    if (!m_pRel) m_pRel = NewRelBlock(std::min<size_t>(hint, RelBlock::kMaxRoom), nullptr);
     return *m_pRel;
 }
 
 StSubObjectMengeEintrag* StFormularDimension::FindEntry(EntryKind k, int i) const {
-    for (RelBlock* b = m_pRel; b; b = b->next)
+    for (RelBlock* b = m_pRel; b; b = b->Next())
         for (uint16_t n = 0; n < b->count; ++n) {
             StSubObjectMengeEintrag& e = b->Entries()[n];
             if (e.m_nKind == k && e.m_nIndex == i) return &e;
@@ -723,25 +729,25 @@ StSubObjectMengeEintrag* StFormularDimension::FindEntry(EntryKind k, int i) cons
 }
 
 StSubObjectMengeEintrag* StFormularDimension::MakeEntry(EntryKind k, int i, size_t hint) {
-    RelBlock& first = Rel(hint);
-    RelBlock* b = &first;
-    while (b->count == b->cap && b->next) b = b->next;
-    if (b->count == b->cap) {
-        // A full block stays where it is (its entries are bound); the next one takes more.
+    Rel(hint);
+    RelBlock* b = m_pRel;
+    while (b && b->count == b->Room()) b = b->Next();
+    if (!b) {
+        // Full blocks stay where they are (their entries are bound); a new one goes in front,
+        // takes over the stored lengths and links to them.
         size_t total = 0;
-        for (RelBlock* x = &first; x; x = x->next) total += x->count;
-        const size_t cap = std::min<size_t>(std::max<size_t>({hint, total, 2}), 0xFFFF);
-        void* raw = std::malloc(sizeof(RelBlock) + cap * sizeof(StSubObjectMengeEintrag));
-        if (!raw) throw std::bad_alloc();
-        b->next = new (raw) RelBlock();
-        b = b->next;
-        b->cap = static_cast<uint16_t>(cap);
+        for (RelBlock* x = m_pRel; x; x = x->Next()) total += x->count;
+        const size_t room = std::min<size_t>(std::max<size_t>({hint, total, 2}), RelBlock::kMaxRoom);
+        b = NewRelBlock(room, m_pRel);
+        b->len[0] = m_pRel->len[0];
+        b->len[1] = m_pRel->len[1];
+        m_pRel = b;
     }
     auto* e = new (&b->Entries()[b->count]) StSubObjectMengeEintrag(this);
     ++b->count;
     e->m_nKind = k;
     e->m_nIndex = static_cast<uint16_t>(i);
-    if (k != kChildren && i >= first.len[k]) first.len[k] = static_cast<uint16_t>(i + 1);
+    if (k != kChildren && i >= m_pRel->len[k]) m_pRel->len[k] = static_cast<uint16_t>(i + 1);
     return e;
 }
 
@@ -755,7 +761,7 @@ int StFormularDimension::GetEntry(EntryKind k, StSubObjectMengeEintrag*& out, in
 
 void StFormularDimension::FreeRelations() {
     for (RelBlock* b = m_pRel; b;) {
-        RelBlock* next = b->next;
+        RelBlock* next = b->Next();
         for (uint16_t n = 0; n < b->count; ++n) b->Entries()[n].~StSubObjectMengeEintrag();
         b->~RelBlock();
         std::free(b);

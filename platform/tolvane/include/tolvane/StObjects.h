@@ -220,21 +220,29 @@ private:
     // ---- entries ----
     enum EntryKind : uint8_t { kOwned = 0, kOnDemand = 1, kChildren = 2 };
     // A block of entries; an object's blocks form a list, the first also holds the lengths of
-    // the entry lists as stored. Blocks never move, so entries keep their addresses.
+    // the entry lists as stored. Blocks never move, so entries keep their addresses. The header
+    // is one word: most objects have one block, and only a block put in front of a full one
+    // carries the link to it, behind its entries.
     struct RelBlock {
-        RelBlock* next = nullptr;
+        static constexpr uint16_t kLinked = 0x8000;  // in `cap`: a link to the next block follows
+        static constexpr uint16_t kMaxRoom = 0x7FFF;
         uint16_t count = 0;
-        uint16_t cap = 0;
+        uint16_t cap = 0;          // room for this many entries, and kLinked
         uint16_t len[2] = {0, 0};  // first block: stored lengths of the owned and on-demand lists
         StSubObjectMengeEintrag* Entries() { return reinterpret_cast<StSubObjectMengeEintrag*>(this + 1); }
+        uint16_t Room() const { return cap & kMaxRoom; }
+        RelBlock*& Link() { return *reinterpret_cast<RelBlock**>(Entries() + Room()); }
+        RelBlock* Next() { return (cap & kLinked) ? Link() : nullptr; }
     };
+    static_assert(sizeof(RelBlock) == 8 && sizeof(StSubObjectMengeEintrag) % alignof(RelBlock*) == 0);
+    static RelBlock* NewRelBlock(size_t room, RelBlock* next);
     RelBlock& Rel(size_t hint = 1);
     StSubObjectMengeEintrag* FindEntry(EntryKind k, int i) const;
     StSubObjectMengeEintrag* MakeEntry(EntryKind k, int i, size_t hint = 1);
     int GetEntry(EntryKind k, StSubObjectMengeEintrag*& out, int i);
     template <class Fn>
     void ForEachEntry(Fn fn) const {
-        for (RelBlock* b = m_pRel; b; b = b->next)
+        for (RelBlock* b = m_pRel; b; b = b->Next())
             for (uint16_t k = 0; k < b->count; ++k) fn(b->Entries()[k]);
     }
     void SaveEntries(OdbWriter& w, EntryKind k) const;
