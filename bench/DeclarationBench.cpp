@@ -32,6 +32,7 @@
 #include "ERBVermoegensgegenstand.h"
 #include "ERBVerteilungsLauf.h"
 #include "TKordavelDLL.h"
+#include "odb/LargePages.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -315,11 +316,14 @@ void PrintTable() {
     std::printf(
         "load/sql: reopen+load over plain read; save/sql: save over plain write; div+rc/ld: divide+recompute over "
         "reopen+load; * estimated from the first items\n");
+    std::printf("heap on large pages: %s (KV_LARGE_PAGES=0 runs without)\n", odb::LargePagesOn() ? "yes" : "no");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The same heap as the programs use (and plain SQLite beside it in the same process).
+    odb::StartWithLargePages(argv);
     InitDBDLL();
     for (const Size& s : Sizes())
         benchmark::RegisterBenchmark("Declaration", Declaration)->Args({s.items, s.heirs})->Iterations(1)->Unit(benchmark::kMillisecond);

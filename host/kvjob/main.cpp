@@ -27,6 +27,7 @@
 #include "Rechtshinweise.h"
 #include "dervint/StrmFmt.h"
 #include "dolmar/DolmarObject.h"
+#include "odb/LargePages.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -118,6 +119,7 @@ bool SchreibeDatei(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    odb::StartWithLargePages(argv);
     std::string path, ausgabe, fehler;
     kvjob::Dokumentziele ziele;
     bool explicitPath = false;

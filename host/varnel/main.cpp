@@ -11,9 +11,11 @@
 #include "dolmar/Dolmar.h"
 #include "exwel/Settings.h"
 #include "mfc/Afx.h"
+#include "odb/LargePages.h"
 #include "odb/PtBase.h"
 
 int main(int argc, char** argv) {
+    odb::StartWithLargePages(argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Varnel");
     // Qt's own texts in German, the look for German text, before anything is shown.
