@@ -27,14 +27,7 @@ class PtOidList {
 public:
     PtOidList() = default;
     PtOidList(const PtOidList& o) { Assign(o.begin(), o.end()); }
-    PtOidList(PtOidList&& o) noexcept : m_nSize(o.m_nSize), m_nCap(o.m_nCap) {
-        if (o.IsInline())
-            m_One = o.m_One;
-        else
-            m_pMany = o.m_pMany;
-        o.m_nSize = 0;
-        o.m_nCap = 1;
-    }
+    PtOidList(PtOidList&& o) noexcept { Take(o); }
     PtOidList& operator=(const PtOidList& o) {
         if (this != &o) Assign(o.begin(), o.end());
         return *this;
@@ -42,14 +35,7 @@ public:
     PtOidList& operator=(PtOidList&& o) noexcept {
         if (this != &o) {
             FreeArray();
-            m_nSize = o.m_nSize;
-            m_nCap = o.m_nCap;
-            if (o.IsInline())
-                m_One = o.m_One;
-            else
-                m_pMany = o.m_pMany;
-            o.m_nSize = 0;
-            o.m_nCap = 1;
+            Take(o);
         }
         return *this;
     }
@@ -95,6 +81,17 @@ public:
 
 private:
     bool IsInline() const { return m_nCap <= 1; }
+    // Takes over `o`'s ids (its array, if it has one) and leaves `o` empty.
+    void Take(PtOidList& o) noexcept {
+        m_nSize = o.m_nSize;
+        m_nCap = o.m_nCap;
+        if (o.IsInline())
+            m_One = o.m_One;
+        else
+            m_pMany = o.m_pMany;
+        o.m_nSize = 0;
+        o.m_nCap = 1;
+    }
     void Assign(const PtOid* from, const PtOid* to) {
         clear();
         reserve(static_cast<size_t>(to - from));
