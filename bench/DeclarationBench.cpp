@@ -195,7 +195,7 @@ void LoadDeclaration(Row& row, const std::string& path) {
             alt.LoadAllMap();
             double sum = 0;
             erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& heir) {
-                erbalt::ForEach<ERBAnteil>(heir.m_objSetERBAnteil, [&](ERBAnteil& share) {
+                heir.m_objSetERBAnteil.ReadEach([&](ERBAnteil& share) {
                     ERBVermoegensgegenstand* item = nullptr;
                     ERBAnteilEx* ex = share.m_pobjERBAnteilEx;
                     if (ex && ex->m_odVermoegensgegenstand.Get(item, 0) == 0 && item) {

@@ -26,6 +26,9 @@ public:
 
     void Calc() {}
 
+    // A share holds nothing but its stored values: a heir's shares get maps only when walked.
+    static constexpr bool kOpenOnDemand = true;
+
     // Links the share to the item and the heir: sets both references of the extension (the
     // caller stores them), appends the share to the heir's owned set and then to the item's
     // reference set. Returns the first non-zero result of the two appends, -1 without item

@@ -78,7 +78,8 @@ int ERBErben::CalcSonstigeErwerbe() {
     double vermaechtnis = 0;
     double zugDritter = 0;
     int itemRc = 0;
-    const int rc = m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
+    // Only reads the shares: a loaded heir's shares need no map kept for this.
+    const int rc = m_objSetERBAnteil.ReadEach([&](ERBAnteil& share) {
         ERBAnteilEx* ex = share.m_pobjERBAnteilEx;
         if (itemRc != 0 || !ex) return;
         // At the end of a pass many heirs walk their shares of the same items: each item is

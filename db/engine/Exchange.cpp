@@ -479,6 +479,69 @@ int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
     return 0;
 }
 
+bool MatchesObject(MapBase& map, const MapLayout& layout) {
+    StFormularDimension* obj = map.GetObject();
+    if (!obj) return false;
+    using Dim = StFormularDimension;
+    for (const MemberDef& d : layout.members) {
+        bool same = true;
+        switch (d.kind) {
+            case MemberKind::kINT32:
+                same = obj->GetInt(d.index) == *static_cast<const int*>(d.scalar(map));
+                break;
+            case MemberKind::kINT16:
+                same = obj->GetInt(d.index) == static_cast<int>(*static_cast<const unsigned short*>(d.scalar(map)));
+                break;
+            case MemberKind::kLONG:
+                same = obj->GetLong(d.index) == *static_cast<const long*>(d.scalar(map));
+                break;
+            case MemberKind::kSTRING:
+                same = obj->GetString(d.index) == *static_cast<const PtString*>(d.scalar(map));
+                break;
+            case MemberKind::kDATE:
+                same = Dim::DateValue(obj->GetDate(d.index)) == Dim::DateValue(*static_cast<const PtDate*>(d.scalar(map)));
+                break;
+            case MemberKind::kBETRAG:
+                // By bits: a NaN or a negative zero written into the member is a change too.
+                same = Dim::DoubleValue(obj->GetBetrag(d.index)) == Dim::DoubleValue(*static_cast<const double*>(d.scalar(map)));
+                break;
+            case MemberKind::kPROZENT:
+                same = Dim::DoubleValue(obj->GetProzent(d.index)) == Dim::DoubleValue(*static_cast<const double*>(d.scalar(map)));
+                break;
+            case MemberKind::kSET:
+                same = d.ownedSet(map)->HoldsNothing();
+                break;
+            case MemberKind::kOD:
+            case MemberKind::kREFSET:
+                same = d.refSet(map)->HoldsNothing();
+                break;
+            case MemberKind::kEMB:
+                same = d.embedded(map)->MatchesStored();
+                break;
+            case MemberKind::kSUB: {
+                MapBase* child = d.subGet(map);
+                if (child) {
+                    // The child must be the object's own sub-object, unchanged.
+                    StFormularDimension* dim = nullptr;
+                    const bool listed = obj->GetDimension(dim, d.index) == 0;
+                    if (listed) dim->Release(-1, -1);
+                    same = listed && dim == child->GetObject() && child->MatchesStored();
+                } else {
+                    // A map without its child while the object has one: a store would drop it.
+                    StFormularDimension* dim = nullptr;
+                    if (obj->GetDimension(dim, d.index) == 0) {
+                        dim->Release(-1, -1);
+                        same = false;
+                    }
+                }
+                break;
+            }
+        }
+        if (!same) return false;
+    }
+    return true;
+}
+
 bool Locate(MapBase& map, const MapLayout& layout, const char* name, const void* address, int& index, FeldTyp& typ) {
     for (const MemberDef& d : layout.members) {
         if (!IsScalar(d.kind)) continue;

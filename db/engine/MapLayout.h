@@ -58,6 +58,10 @@ struct MapLayout {
 
 // Runs one exchange action over the layout; 0, or -1 when the map has no object.
 int Exchange(MapBase& map, const MapLayout& layout, StDataExchange* ctx);
+// Whether every member equals what the object holds (as a load would give it back) and every
+// relation holds nothing open: sub-objects and embedded maps match their objects, sets and
+// references have no open element and no change waiting.
+bool MatchesObject(MapBase& map, const MapLayout& layout);
 // Finds a scalar member by name or address.
 bool Locate(MapBase& map, const MapLayout& layout, const char* name, const void* address, int& index, FeldTyp& typ);
 FeldTyp FieldTypeOf(MemberKind kind);
@@ -208,6 +212,16 @@ public:
     int ForEach(Fn fn) {
         return MapSetWalk<R>(self(), fn);
     }
+    // ForEach for a walk that only reads: `fn` keeps nothing of the record beyond its call. The
+    // set lets go again of the maps it made for the walk (those edited after all stay open and
+    // are stored with the set).
+    template <class Fn>
+    int ReadEach(Fn fn) {
+        if constexpr (requires(Self & s, MapBase * &m, bool& b) { s.baseGetToRead(m, 0, b); })
+            return MapSetReadWalk<R>(self(), fn);
+        else
+            return MapSetWalk<R>(self(), fn);
+    }
 
 private:
     Self& self() { return static_cast<Self&>(*this); }
@@ -278,6 +292,7 @@ MapBase* MakeForDimension(StFormularDimension* object) {
 #define KV_DEFINE_COMPANIONS(R)                                                                                         \
     MapBase* R##Set::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); }       \
     MapBase* R##Set::NewRecord(PtBase* db) { return new R(db); }                                                        \
+    bool R##Set::OpensElementsOnDemand() const { return ::kordavel::OpensOnDemand<R>(); }                               \
     MapBase* R##QOnDemand::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); } \
     MapBase* R##QSet::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); }
 

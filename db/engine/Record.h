@@ -44,6 +44,9 @@
 //       bool BeforeExchange(StDataExchange* ctx);  // false: the hook did the action itself
 //       void AfterExchange(StDataExchange* ctx);   // after a successful member exchange
 //   Defaults of a new record go into AfterExchange for ActionAttach (`if (IsNew()) ...`).
+// - `static constexpr bool kOpenOnDemand = true;` for a record that holds nothing but its stored
+//   members and whose hooks do nothing for a stored record: a set of it makes its maps only when
+//   an element is fetched, not when everything is loaded (see MapSet::OpensElementsOnDemand).
 // - Two classes with the same stored design share one list: `#define B_LAYOUT(F, R) A_LAYOUT(F, R)`.
 //
 // KV_MEMBERS must be the last data in the class: it ends with the guard whose construction
@@ -118,6 +121,15 @@ private:
     }
 };
 
+// Whether record class R asks for its maps to be made on demand (kOpenOnDemand).
+template <class R>
+constexpr bool OpensOnDemand() {
+    if constexpr (requires { R::kOpenOnDemand; })
+        return R::kOpenOnDemand;
+    else
+        return false;
+}
+
 template <class D, class Base = FormularDimensionMapBase, class Object = StFormularVerweisDimension>
 class Record : public Base {
 public:
@@ -146,6 +158,7 @@ public:
         if (r == 0) self.AfterExchange(ctx);
         return r;
     }
+    bool MatchesStored() final { return this->CleanOverSavedObject() && MatchesObject(*this, Layout()); }
     PtString GetMapClassName() final { return Layout().className; }
     // A record's name is its class name (the exchange builds its path from that).
     PtString GetName() final { return Layout().className; }
@@ -180,6 +193,7 @@ public:                                                                         
         using RecordSet::RecordSet;                                           \
         MapBase* CreateMapForDimension(StFormularDimension* object) override; \
         MapBase* NewRecord(PtBase* db) override;                              \
+        bool OpensElementsOnDemand() const override;                          \
         const char* GetElementClassName() const override { return #R; }       \
     };                                                                        \
     class R##DSet : public ::kordavel::RecordDSet<R> {};                      \
@@ -197,18 +211,15 @@ public:                                                                         
     };
 
 // The layout from already expanded member definitions, the companions and the registry entry.
-#define KV_DEFINE_RECORD_WITH(R, KIND, ...)                                                                             \
-    const ::kordavel::MapLayout& KvLayoutOf(R*) {                                                                       \
-        [[maybe_unused]] typedef R Self;                                                                                \
-        static const ::kordavel::MapLayout layout{#R, KIND, {__VA_ARGS__}};                                             \
-        return layout;                                                                                                  \
-    }                                                                                                                   \
-    MapBase* R##Set::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); }       \
-    MapBase* R##Set::NewRecord(PtBase* db) { return new R(db); }                                                        \
-    MapBase* R##QOnDemand::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); } \
-    MapBase* R##QSet::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); }      \
-    static const int kv_registered_##R =                                                                                \
-        ::kordavel::RegisterLayout({#R, KIND, &R::Layout, [](PtBase* db) -> MapBase* { return new R(db); },             \
+#define KV_DEFINE_RECORD_WITH(R, KIND, ...)                                                                 \
+    const ::kordavel::MapLayout& KvLayoutOf(R*) {                                                           \
+        [[maybe_unused]] typedef R Self;                                                                    \
+        static const ::kordavel::MapLayout layout{#R, KIND, {__VA_ARGS__}};                                 \
+        return layout;                                                                                      \
+    }                                                                                                       \
+    KV_DEFINE_COMPANIONS(R)                                                                                 \
+    static const int kv_registered_##R =                                                                    \
+        ::kordavel::RegisterLayout({#R, KIND, &R::Layout, [](PtBase* db) -> MapBase* { return new R(db); }, \
                                     [](StFormularDimension* o) -> MapBase* { return new R(o, 1); }});
 
 // The layout, the companions and the registry entry of record class R (in its source file).

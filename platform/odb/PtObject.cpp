@@ -1,13 +1,15 @@
 // Class registry and object sets of the object runtime.
+#include <array>
 #include <map>
-#include <unordered_map>
 
 #include "odb/PtBase.h"
 #include "odb/PtSet.h"
 
 namespace {
-std::unordered_map<uint16_t, const PtMetaClass*>& ClassesById() {
-    static std::unordered_map<uint16_t, const PtMetaClass*> m;
+// Every record read asks for its class: one array slot per possible class id answers without
+// hashing (the array's untouched pages cost no memory).
+std::array<const PtMetaClass*, 0x10000>& ClassesById() {
+    static std::array<const PtMetaClass*, 0x10000> m{};
     return m;
 }
 std::map<std::string, const PtMetaClass*>& ClassesByName() {
@@ -28,10 +30,7 @@ const PtMetaClass& PtMetaClass::Root() {
     return root;
 }
 
-const PtMetaClass* PtMetaClass::ById(uint16_t id) {
-    auto it = ClassesById().find(id);
-    return it == ClassesById().end() ? nullptr : it->second;
-}
+const PtMetaClass* PtMetaClass::ById(uint16_t id) { return ClassesById()[id]; }
 
 const PtMetaClass* PtMetaClass::ByName(const std::string& name) {
     auto it = ClassesByName().find(name);
@@ -111,11 +110,12 @@ void PtObjectSet::Save(OdbWriter& w) const {
 }
 
 bool PtObjectSet::Load(OdbReader& r) {
-    size_t n = r.Count();
+    const size_t n = r.Count();  // at least a byte each: never more than the record holds
     m_Oids.clear();
-    m_Oids.reserve(n);
-    for (size_t i = 0; i < n && !r.Failed(); ++i) m_Oids.push_back(static_cast<PtOid>(r.Var()));
     m_nCurrent = -1;
+    PtOid* out = m_Oids.extend(n);
+    for (size_t i = 0; i < n; ++i) out[i] = static_cast<PtOid>(r.Var());
+    if (r.Failed()) m_Oids.clear();
     return !r.Failed();
 }
 

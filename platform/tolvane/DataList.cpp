@@ -33,6 +33,11 @@ void StFormularDatum::InitEmbedded() {
     MapDataExchange(&ctx);
 }
 
+bool StFormularDatum::MatchesStored() {
+    return CleanOverSavedObject() && StFormularDimension::DateValue(m_pObject->GetDate(0)) == StFormularDimension::DateValue(m_Datum) &&
+           m_pObject->GetString(0) == m_Text;
+}
+
 int StFormularDatum::MapDataExchange(StDataExchange* ctx) {
     if (!m_pObject) return -1;
     ExchPtDate(ctx, 0, m_Datum);

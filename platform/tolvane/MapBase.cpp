@@ -111,6 +111,11 @@ MapBase* MapBase::FindShared(PtObject* object, const char* className) {
     return found;
 }
 
+bool MapBase::CleanOverSavedObject() const {
+    const StFormularDimension* o = m_pObject;
+    return o && !m_pSide && m_wChanged == 0 && !m_bNew && o->IsWritten() && !o->IsDirty() && !o->IsQueued() && !o->IsDeleted();
+}
+
 int MapBase::DeleteFlagObject() {
     if (!m_pObject) return -1;
     m_pObject->ClearFlags();

@@ -118,6 +118,7 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
             if (o && o->GetOid() == oid && !o->IsDeleted() && o->GetMarker() == 0) {
                 m_nCurrent = index;
                 o->AddRef();
+                open->NoteFetched();
                 out = open;
                 return 0;
             }
@@ -153,13 +154,34 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
         auto* dim = AsDimension(object);
         if (!dim || dim->GetMarker() != 0) return 0;  // marked objects yield no map
         out = open ? open : OpenNewMap(dim);
-        if (out) out->GetObject()->AddRef();
+        if (out) {
+            out->GetObject()->AddRef();
+            out->NoteFetched();
+        }
         return 0;
     }
 }
 
 int MapSetCore::baseUnget(MapBase* map) {
-    if (map && map->GetObject()) map->GetObject()->Release(-1, -1);
+    if (!map) return 0;
+    map->NoteGivenBack();
+    if (map->GetObject()) map->GetObject()->Release(-1, -1);
+    return 0;
+}
+
+int MapSetCore::baseGetToRead(MapBase*& out, int index, bool& opened) {
+    const size_t before = m_Open.Size();
+    const int rc = baseGet(out, index);
+    // Growing by one means this fetch adopted the map; a stale element dropped on the way makes
+    // the count stay, and the map is then taken as open before (kept, the safe side).
+    opened = rc == 0 && out && m_Open.Size() == before + 1;
+    return rc;
+}
+
+int MapSetCore::baseUngetRead(MapBase* map, bool opened) {
+    baseUnget(map);
+    if (opened && map && !map->IsHeld() && map->GetLayerRefs() == 1 && map->GetObject() && map->MatchesStored())
+        Drop(map->GetObject()->GetOid());
     return 0;
 }
 
@@ -279,9 +301,27 @@ int MapSet::Delete() {
 int MapSet::LoadAllObjects() {
     PtBase* db = GetObjectBase(GetOwnerObject());
     const PtOidList* oids = m_pEintrag ? &m_pEintrag->Elements().Oids() : nullptr;
+    const bool onDemand = OpensElementsOnDemand();
     // Every element gets its map here: room for all of them at once instead of growing step by step.
-    if (!m_bWeak) m_Open.Reserve(m_Open.Size() + static_cast<size_t>(GetNum()));
+    if (!m_bWeak && !onDemand) m_Open.Reserve(m_Open.Size() + static_cast<size_t>(GetNum()));
     for (int i = 0; i < GetNum(); ++i) {
+        if (onDemand && db && oids) {
+            // An element read already (the load of everything reads the whole tree first) needs
+            // no map now; one that is not in memory yet is read through a map that goes again.
+            const PtOid oid = (*oids)[static_cast<size_t>(i)];
+            const PtObject* held = m_Open.Find(oid) ? nullptr : db->FindInMemory(oid);
+            if (held && !held->IsDeleted()) continue;
+            MapBase* m = nullptr;
+            bool opened = false;
+            const int rc = baseGetToRead(m, i, opened);
+            if (rc == kMapSetLesefehler) return rc;
+            if (rc != 0) break;
+            if (m) {
+                m->LoadAllMap();
+                baseUngetRead(m, opened);
+            }
+            continue;
+        }
         if (db && oids) {
             // The elements a few steps ahead are fetched from memory meanwhile: first where
             // their object is listed, then its entry there, then the object.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
@@ -631,72 +632,83 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
         return !r.Failed();
     }
     FreeValues();
-    // Read into a scratch list first: the counts say how long each array is, not how many of
-    // its values are zeros that need no slot.
-    static thread_local std::vector<Slot> t_Slots;
-    std::vector<Slot>& slots = t_Slots;
-    slots.clear();
-    struct Strings {
-        std::vector<Slot>& s;
-        ~Strings() {
-            // Texts of a load that failed half-way are not owned by any block yet.
-            for (const Slot& x : s)
-                if ((x.key >> 29) == kStr) delete reinterpret_cast<PtString*>(static_cast<uintptr_t>(SlotValue(x)));
-            s.clear();
+    // Read into scratch slots first: the counts say how long each array is, not how many of
+    // its values are zeros that need no slot. A record's handful of slots stays on the stack.
+    struct Scratch {
+        Slot local[16];
+        std::vector<Slot> spill;
+        Slot* at = local;
+        size_t n = 0;
+        size_t room = std::size(local);
+        void Add(const Slot& s) {
+            if (n == room) [[unlikely]] {
+                if (at == local) spill.assign(local, local + n);
+                spill.resize(2 * room);
+                at = spill.data();
+                room = spill.size();
+            }
+            at[n++] = s;
         }
-    } guard{slots};
-    for (uint32_t kind = 0; kind < kSlotKinds && !r.Failed(); ++kind) {
+        ~Scratch() {
+            // Texts of a load that failed half-way are not owned by any block yet.
+            for (size_t i = 0; i < n; ++i)
+                if ((at[i].key >> 29) == kStr) delete reinterpret_cast<PtString*>(static_cast<uintptr_t>(SlotValue(at[i])));
+        }
+    } slots;
+    auto add = [&slots](uint32_t kind, size_t i, uint64_t v) {
+        Slot s{SlotKey(static_cast<SlotKind>(kind), static_cast<int>(i)), 0, 0};
+        SetSlotValue(s, v);
+        slots.Add(s);
+    };
+    for (uint32_t kind = 0; kind < kSlotKinds; ++kind) {
         const size_t width = kind == kStr ? 1 : (kind == kInt || kind == kDate) ? 4 : 8;
         const size_t n = r.Count(width);
-        if (n > static_cast<size_t>(kMaxSlotIndex) + 1) return false;
-        for (size_t i = 0; i < n && !r.Failed(); ++i) {
-            uint64_t v = 0;
-            switch (kind) {
-                case kInt:
-                    v = static_cast<uint64_t>(static_cast<int64_t>(r.I32()));
-                    break;
-                case kLong:
-                    v = static_cast<uint64_t>(r.I64());
-                    break;
-                case kStr: {
-                    std::string text = r.Str();
-                    if (!text.empty() || i + 1 == n) v = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(new PtString(std::move(text))));
-                    break;
-                }
-                case kDate: {
-                    const uint64_t y = r.U16();
-                    const uint64_t m = r.U8();
-                    const uint64_t d = r.U8();
-                    v = y | (m << 16) | (d << 24);
-                    break;
-                }
-                default:
-                    v = DoubleBits(r.F64());
-                    break;
+        if (r.Failed() || n > static_cast<size_t>(kMaxSlotIndex) + 1) return false;
+        if (n == 0) continue;
+        if (kind == kStr) {
+            for (size_t i = 0; i < n; ++i) {
+                std::string text = r.Str();
+                if (r.Failed()) return false;
+                // A zero below the last index needs no slot; the last one gives the length.
+                if (text.empty() && i + 1 != n) continue;
+                add(kind, i, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(new PtString(std::move(text)))));
             }
-            // A zero below the last index needs no slot; the last one gives the length.
+            continue;
+        }
+        // Values of fixed width: the count was checked against the bytes left, so they are read
+        // in place.
+        const char* p = r.Take(n * width);
+        if (!p) return false;
+        for (size_t i = 0; i < n; ++i, p += width) {
+            uint64_t v = 0;
+            if (kind == kInt || kind == kDate) {
+                int32_t x;
+                std::memcpy(&x, p, 4);
+                // A date's year, month and day lie as a number's bytes would.
+                v = kind == kInt ? static_cast<uint64_t>(static_cast<int64_t>(x)) : static_cast<uint64_t>(static_cast<uint32_t>(x));
+            } else {
+                std::memcpy(&v, p, 8);
+            }
             if (v == 0 && i + 1 != n) continue;
-            Slot s{SlotKey(static_cast<SlotKind>(kind), static_cast<int>(i)), 0, 0};
-            SetSlotValue(s, v);
-            slots.push_back(s);
+            add(kind, i, v);
         }
     }
-    const size_t nValues = slots.size();
+    const size_t nValues = slots.n;
     const size_t nf = r.Count(5);
     for (size_t i = 0; i < nf && !r.Failed(); ++i) {
         Slot f{static_cast<uint32_t>(r.Var()), 0, 0};
         f.lo = r.U16();
         f.hi = r.U16();
-        slots.push_back(f);
+        slots.Add(f);
     }
     if (r.Failed()) return false;
-    if (!slots.empty()) {
-        ValueBlock* b = Reserve(slots.size());
-        std::memcpy(static_cast<void*>(b->Slots()), slots.data(), slots.size() * sizeof(Slot));
+    if (slots.n > 0) {
+        ValueBlock* b = Reserve(slots.n);
+        std::memcpy(static_cast<void*>(b->Slots()), slots.at, slots.n * sizeof(Slot));
         b->nValues = static_cast<uint32_t>(nValues);
-        b->nFlags = static_cast<uint32_t>(slots.size() - nValues);
+        b->nFlags = static_cast<uint32_t>(slots.n - nValues);
     }
-    slots.clear();  // the block owns the texts now
+    slots.n = 0;  // the block owns the texts now
     return true;
 }
 

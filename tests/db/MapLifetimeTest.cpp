@@ -2,6 +2,8 @@
 // items and shares go with it, although shares name their heir and item and heirs own shares.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ERBAnteilEx.h"
 #include "ERBStErklAlternative.h"
 #include "db/DbTestSupport.h"
@@ -65,6 +67,103 @@ TEST_F(MapLifetime, AlternativeReleasesHeirItemAndShareMaps) {
         EXPECT_EQ(WalkShares(alt), 6);
     }
     EXPECT_EQ(MapBase::LiveMaps(), before) << "every map of the loaded declaration is gone";
+}
+
+// After a load of everything a heir's shares are objects only: no share map is made until a walk
+// asks for one, and a walk that only reads lets its maps go again. Edits made in such a walk are
+// kept and saved, and a set loaded on its own reads its shares without keeping maps.
+TEST_F(MapLifetime, LoadedSharesGetMapsOnlyWhileWalked) {
+    PtOid altOid = 0;
+    {
+        ERBStErklAlternative alt(&m_Db);
+        for (const char* name : {"A", "B", "C"}) {
+            auto* h = NewElement<ERBErben>(alt.m_objSetERBErben);
+            h->m_Name = name;
+            h->m_nZaehler = 1;
+            h->m_nNenner = 3;
+        }
+        for (double wert : {300.0, 600.0}) {
+            auto* item = NewElement<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
+            item->m_Wert = wert;
+            alt.DivideVGtoErben(item);
+            item->Calc();
+        }
+        alt.StoreMap(1, 0);
+        altOid = alt.GetObject()->GetOid();
+        Save();
+    }
+    // Every heir's share values through a read walk (each share's item read through its
+    // extension), and the number of shares whose item was found.
+    auto readShares = [](ERBStErklAlternative& alt, double& sum) {
+        int withItem = 0;
+        sum = 0;
+        alt.m_objSetERBErben.ForEach([&](ERBErben& heir) {
+            heir.m_objSetERBAnteil.ReadEach([&](ERBAnteil& share) {
+                sum += share.m_Anteilwert;
+                if (auto item = share.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Fetch()) ++withItem;
+            });
+        });
+        return withItem;
+    };
+
+    Reopen();
+    {
+        ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(m_Db.Get(altOid)));
+        const long beforeLoad = MapBase::LiveMaps();
+        ASSERT_EQ(alt.LoadAllMap(), 0);
+        const long loaded = MapBase::LiveMaps();
+        EXPECT_GT(loaded, beforeLoad) << "heirs and items get their maps";
+        std::vector<PtOid> shareOids;
+        alt.m_objSetERBErben.ForEach([&](ERBErben& heir) {
+            for (int i = 0; i < heir.m_objSetERBAnteil.GetNum(); ++i)
+                shareOids.push_back(heir.m_objSetERBAnteil.GetEintrag()->Elements().GetOidAt(i));
+        });
+        ASSERT_EQ(shareOids.size(), 6u);
+        for (PtOid oid : shareOids) EXPECT_NE(m_Db.FindInMemory(oid), nullptr) << "the load read every share";
+        EXPECT_EQ(MapBase::LiveMaps(), loaded) << "but made no share map";
+
+        double sum = 0;
+        EXPECT_EQ(readShares(alt, sum), 6);
+        EXPECT_DOUBLE_EQ(sum, 900.0);
+        EXPECT_EQ(MapBase::LiveMaps(), loaded) << "a read walk keeps no share map";
+
+        double walked = 0;
+        alt.m_objSetERBErben.ForEach(
+            [&](ERBErben& heir) { heir.m_objSetERBAnteil.ForEach([&](ERBAnteil& share) { walked += share.m_Anteilwert; }); });
+        EXPECT_DOUBLE_EQ(walked, 900.0);
+        EXPECT_EQ(MapBase::LiveMaps(), loaded + 12) << "a plain walk keeps its maps open: a share and its extension each";
+    }
+    Reopen();
+    {
+        ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(m_Db.Get(altOid)));
+        ASSERT_EQ(alt.LoadAllMap(), 0);
+        alt.m_objSetERBErben.ForEach(
+            [&](ERBErben& heir) { heir.m_objSetERBAnteil.ReadEach([&](ERBAnteil& share) { share.m_Anteilwert += 1; }); });
+        alt.StoreMap(1, 0);
+        Save();
+    }
+    Reopen();
+    {
+        ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(m_Db.Get(altOid)));
+        double sum = 0;
+        EXPECT_EQ(readShares(alt, sum), 6);
+        EXPECT_DOUBLE_EQ(sum, 906.0) << "the edits made in read walks were kept and saved";
+    }
+    Reopen();
+    {
+        // One heir's set loaded alone (no load of everything before): its shares are read
+        // through maps that go again.
+        ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(m_Db.Get(altOid)));
+        ERBErben* heir = nullptr;
+        ASSERT_EQ(alt.m_objSetERBErben.Get(heir, 0), 0);
+        ASSERT_NE(heir, nullptr);
+        const long before = MapBase::LiveMaps();
+        EXPECT_EQ(heir->m_objSetERBAnteil.LoadAllObjects(), 0);
+        EXPECT_EQ(MapBase::LiveMaps(), before);
+        for (int i = 0; i < heir->m_objSetERBAnteil.GetNum(); ++i)
+            EXPECT_NE(m_Db.FindInMemory(heir->m_objSetERBAnteil.GetEintrag()->Elements().GetOidAt(i)), nullptr);
+        alt.m_objSetERBErben.Unget(heir);
+    }
 }
 
 }  // namespace

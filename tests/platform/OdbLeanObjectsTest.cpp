@@ -212,6 +212,44 @@ TEST(LeanObjectTest, ValuesReadAnewReplaceThoseHeld) {
     EXPECT_EQ(Encoded(o), none);
 }
 
+// A record cut short anywhere, in its values, texts, flags or sets, is refused, whether read
+// into a new object or over one that holds values; one byte too many is refused as well.
+TEST(LeanObjectTest, ARecordCutShortAnywhereIsRefused) {
+    StFormularDimension full;
+    full.SetInt(2, -7);
+    full.SetLong(0, 10000000019L);
+    full.SetString(0, "Haus");
+    full.SetString(3, "Garten am See");
+    full.SetDate(1, PtDate(2024, 3, 15));
+    for (int i = 0; i < 40; ++i) full.SetBetrag(i, 0.5 * (i + 1));  // more slots than a record mostly has
+    full.SetProzent(1, 12.5);
+    full.SetFlagWord(FT_BETRAG, 1, 0, 1);
+    full.SetFlagWord(FT_STRING, 300, 1, 2);
+    const std::string bytes = Encoded(full);
+    for (size_t cut = 0; cut < bytes.size(); ++cut) {
+        const std::string shorter = bytes.substr(0, cut);
+        StFormularDimension fresh;
+        OdbReader r1(shorter);
+        EXPECT_FALSE(fresh.Load(r1) && r1.AtEnd()) << "cut to " << cut << " of " << bytes.size();
+        StFormularDimension held;
+        held.SetBetrag(0, 1.0);
+        held.SetString(0, "vorher");
+        OdbReader r2(shorter);
+        EXPECT_FALSE(held.Load(r2) && r2.AtEnd()) << "cut to " << cut;
+    }
+    StFormularDimension longer;
+    OdbReader r3(bytes + '\x00');
+    EXPECT_FALSE(longer.Load(r3));
+    StFormularDimension back;
+    OdbReader r4(bytes);
+    ASSERT_TRUE(back.Load(r4));
+    EXPECT_EQ(Encoded(back), bytes);
+    EXPECT_EQ(back.GetString(3).Str(), "Garten am See");
+    EXPECT_EQ(back.GetBetrag(39), 20.0);
+    EXPECT_EQ(back.GetInt(2), -7);
+    EXPECT_TRUE(back.GetDate(1) == PtDate(2024, 3, 15));
+}
+
 TEST(LeanObjectTest, DescribedValueArraysAreThereBeforeTheFirstValue) {
     StFormularDimension o;
     PtMember m;

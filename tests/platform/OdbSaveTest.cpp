@@ -445,6 +445,55 @@ TEST(OdbWriterTest, WritesTheDocumentedBytes) {
     EXPECT_EQ(w.Size(), expected.size());
 }
 
+// Numbers of every length read back alone (the buffer ends with them) and with room behind them;
+// cut short or longer than a 64-bit number, the reader fails instead of reading on.
+TEST(OdbReaderTest, NumbersOfEveryLengthAndTheirDamage) {
+    const uint64_t numbers[] = {0,
+                                1,
+                                127,
+                                128,
+                                300,
+                                16383,
+                                16384,
+                                2097151,
+                                2097152,
+                                123456789,
+                                uint64_t{1} << 35,
+                                uint64_t{1} << 56,
+                                (uint64_t{1} << 63) + 5,
+                                std::numeric_limits<uint64_t>::max()};
+    for (uint64_t n : numbers) {
+        OdbWriter w;
+        w.Var(n);
+        const std::string alone = w.Data();
+        for (const std::string& bytes : {alone, alone + std::string(12, '\x7F')}) {
+            OdbReader r(bytes);
+            EXPECT_EQ(r.Var(), n) << n << " in " << bytes.size() << " bytes";
+            EXPECT_FALSE(r.Failed()) << n;
+            EXPECT_EQ(r.AtEnd(), bytes.size() == alone.size()) << n;
+        }
+        for (size_t cut = 1; cut < alone.size(); ++cut) {
+            OdbReader r(alone.data(), cut);
+            r.Var();
+            EXPECT_TRUE(r.Failed()) << n << " cut to " << cut << " bytes";
+        }
+    }
+    // Eleven bytes that all say "more follows", alone and with room behind.
+    for (const std::string& bytes : {std::string(11, '\xFF'), std::string(11, '\xFF') + std::string(12, '\x01')}) {
+        OdbReader r(bytes);
+        EXPECT_EQ(r.Var(), 0u);
+        EXPECT_TRUE(r.Failed()) << bytes.size();
+        EXPECT_EQ(r.U8(), 0) << "a failed reader reads nothing more";
+    }
+    // Bytes taken in place: what is there, or none and a failed reader.
+    OdbReader r(std::string("\x01\x02\x03", 3));
+    const char* two = r.Take(2);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two[1], '\x02');
+    EXPECT_EQ(r.Take(2), nullptr);
+    EXPECT_TRUE(r.Failed());
+}
+
 TEST(OdbWriterTest, LongestNumberAndEmptyTextAndReuse) {
     OdbWriter w;
     w.Var(std::numeric_limits<uint64_t>::max());  // 64 bits in 7-bit groups: nine 0xFF, then 0x01

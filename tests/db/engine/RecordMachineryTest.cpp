@@ -2,7 +2,10 @@
 // store list, relations, lookups by name, data lists, queries and imports.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "TestRecords.h"
 #include "db/DbTestSupport.h"
@@ -407,6 +410,130 @@ TEST_F(TypedSets, ForEachPassesOverMarkedElements) {
     EXPECT_EQ(root.m_objSetLeaves.ForEach([&](TRLeaf& l) { seen.push_back(l.m_nNummer); }), 0);
     EXPECT_EQ(seen, (std::vector<int>{1, 3}));
     root.m_objSetLeaves.ForEach([&](TRLeaf& l) { EXPECT_EQ(l.GetObject()->GetHolds(), 1) << l.m_nNummer; });
+}
+
+}  // namespace
+
+namespace {
+
+// A map matches its object until anything of it differs from what a load would give: any
+// scalar, a sub-object or embedded map, an open element in a set or reference, a flag or an
+// object that waits to be stored. A set may let go only of a map that matches.
+class MapMatchesObject : public RecordMachinery {};
+
+TEST_F(MapMatchesObject, EveryKindOfChangeIsSeen) {
+    BuildTree();
+    Save();
+    struct Case {
+        const char* what;
+        std::function<void(TRRoot&)> edit;
+    };
+    const std::vector<Case> cases = {
+        {"int", [](TRRoot& r) { r.m_nZahl += 1; }},
+        {"short", [](TRRoot& r) { r.m_wKlein = 1; }},
+        {"long", [](TRRoot& r) { r.m_lGross = 0; }},
+        {"text", [](TRRoot& r) { r.m_Name = "Müller"; }},
+        {"second text", [](TRRoot& r) { r.m_Straße = ""; }},
+        {"date", [](TRRoot& r) { r.m_Stichtag = PtDate(2009, 1, 2); }},
+        {"amount", [](TRRoot& r) { r.m_Betrag = 0.0002; }},
+        {"percentage to NaN", [](TRRoot& r) { r.m_Quote = std::nan(""); }},
+        {"sub-object's member", [](TRRoot& r) { r.m_pobjChild->m_wArt = 8; }},
+        {"sub-object dropped",
+         [](TRRoot& r) {
+             delete r.m_pobjChild;
+             r.m_pobjChild = nullptr;
+         }},
+        {"sub-object replaced",
+         [this](TRRoot& r) {
+             delete r.m_pobjChild;
+             r.m_pobjChild = new TRChild(&m_Db);
+         }},
+        {"embedded map", [](TRRoot& r) { r.m_objEmbedded.m_Datum = PtDate(2017, 1, 1); }},
+        {"form date", [](TRRoot& r) { r.m_FormularDatum.m_Text = "Fassung 2024"; }},
+        {"element open in the owned set", [](TRRoot& r) { r.m_objSetLeaves.ForEach([](TRLeaf&) {}); }},
+        {"element open in the reference set", [](TRRoot& r) { r.m_objSetRefs.ForEach([](TRLeaf&) {}); }},
+        {"on-demand reference open", [](TRRoot& r) { r.m_odLeaf.Fetch(); }},
+        {"element list changed", [](TRRoot& r) { r.m_objSetRefs.GetEintrag()->MarkChanged(); }},
+        {"change flag", [](TRRoot& r) { r.SetChangedFlag(1); }},
+        {"member list kept",
+         [](TRRoot& r) {
+             r.SetUseMemberList(1);
+             r.GetMemberList();
+         }},
+        {"object waits to be written", [](TRRoot& r) { r.GetObject()->MarkDirty(); }},
+    };
+    for (const Case& c : cases) {
+        Reopen();  // every case starts from the file as saved
+        auto* obj = dynamic_cast<StFormularDimension*>(m_Db.GetRoot("root"));
+        ASSERT_NE(obj, nullptr);
+        TRRoot root(obj, 1);
+        EXPECT_TRUE(root.MatchesStored()) << c.what << ": a fresh map";
+        c.edit(root);
+        EXPECT_FALSE(root.MatchesStored()) << c.what;
+    }
+    TRRoot fresh(&m_Db);
+    EXPECT_FALSE(fresh.MatchesStored()) << "a new record has nothing stored to match";
+}
+
+class ReadWalk : public TempDbTest {
+protected:
+    // A root with leaves numbered 1..n and values 10, 20, ..., saved and read back.
+    StFormularDimension* Saved(int n) {
+        {
+            TRRoot root(&m_Db);
+            for (int i = 1; i <= n; ++i) {
+                TRLeaf* leaf = root.m_objSetLeaves.AddNew();
+                leaf->m_nNummer = i;
+                leaf->m_Wert = 10.0 * i;
+            }
+            EXPECT_EQ(root.StoreMap(1, 0), 0);
+            m_Db.SetRoot("root", root.GetObject());
+            Save();
+        }
+        Reopen();
+        return dynamic_cast<StFormularDimension*>(m_Db.GetRoot("root"));
+    }
+};
+
+// A walk that only reads lets go of the maps it made; maps open before it, held by someone or
+// edited in it stay, and the edit is saved with the set.
+TEST_F(ReadWalk, LetsGoOfWhatItMadeAndKeepsWhatIsHeldOrEdited) {
+    StFormularDimension* obj = Saved(4);
+    ASSERT_NE(obj, nullptr);
+    TRRoot root(obj, 1);
+    const long before = MapBase::LiveMaps();
+    double sum = 0;
+    EXPECT_EQ(root.m_objSetLeaves.ReadEach([&](TRLeaf& l) { sum += l.m_Wert; }), 0);
+    EXPECT_DOUBLE_EQ(sum, 100.0);
+    EXPECT_EQ(MapBase::LiveMaps(), before) << "no map of the walk stays";
+
+    TRLeaf* first = nullptr;
+    ASSERT_EQ(root.m_objSetLeaves.Get(first, 0), 0);
+    root.m_objSetLeaves.Unget(first);  // open before the walk: stays, the same map
+    TRLeaf* held = nullptr;
+    std::vector<int> seen;
+    root.m_objSetLeaves.ReadEach([&](TRLeaf& l) {
+        seen.push_back(l.m_nNummer);
+        if (l.m_nNummer == 2) l.m_Wert = 99;                     // an edit after all
+        if (l.m_nNummer == 3) root.m_objSetLeaves.Get(held, 2);  // held beyond the walk
+    });
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(MapBase::LiveMaps(), before + 3) << "the first (open before), the edited and the held one";
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->m_nNummer, 3);
+    root.m_objSetLeaves.Unget(held);
+    TRLeaf* again = nullptr;
+    ASSERT_EQ(root.m_objSetLeaves.Get(again, 0), 0);
+    EXPECT_EQ(again, first);
+    root.m_objSetLeaves.Unget(again);
+
+    EXPECT_EQ(root.StoreMap(1, 0), 0);
+    Save();
+    Reopen();
+    TRRoot reread(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("root")), 1);
+    std::vector<double> values;
+    reread.m_objSetLeaves.ReadEach([&](TRLeaf& l) { values.push_back(l.m_Wert); });
+    EXPECT_EQ(values, (std::vector<double>{10, 99, 30, 40})) << "the edit made in the read walk is saved";
 }
 
 }  // namespace

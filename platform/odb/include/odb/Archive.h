@@ -93,6 +93,17 @@ public:
         // Most numbers (counts, small ids' lengths) fit into one byte.
         if (!m_bFailed && m_p != m_End && static_cast<uint8_t>(*m_p) < 0x80) [[likely]]
             return static_cast<uint8_t>(*m_p++);
+        // Ids take two or three: with room for the longest number left, no byte needs a check.
+        if (!m_bFailed && m_End - m_p >= kLongestVar) [[likely]] {
+            uint64_t v = 0;
+            for (int shift = 0; shift < 64; shift += 7) {
+                const auto b = static_cast<uint8_t>(*m_p++);
+                v |= static_cast<uint64_t>(b & 0x7F) << shift;
+                if (!(b & 0x80)) return v;
+            }
+            m_bFailed = true;
+            return 0;
+        }
         uint64_t v = 0;
         for (int shift = 0; shift < 64; shift += 7) {
             uint8_t b = U8();
@@ -101,6 +112,16 @@ public:
         }
         m_bFailed = true;
         return 0;
+    }
+    // The next `n` bytes, to be read in place; none (and the reader fails) when fewer are left.
+    const char* Take(size_t n) {
+        if (m_bFailed || static_cast<size_t>(m_End - m_p) < n) {
+            m_bFailed = true;
+            return nullptr;
+        }
+        const char* p = m_p;
+        m_p += n;
+        return p;
     }
     std::string Str() {
         uint64_t n = Var();
@@ -125,6 +146,7 @@ public:
     bool AtEnd() const { return m_p == m_End; }
 
 private:
+    static constexpr long kLongestVar = 10;  // bytes of a 64-bit number in 7-bit groups
     // A value of fixed width in the machine's byte order; 0 past the end (the reader then fails).
     template <class T>
     T Fixed() {

@@ -2,6 +2,7 @@
 // a set of strings, and an on-demand reference that loads its object when it is fetched.
 // They live inside an owning object and are encoded with it.
 #pragma once
+#include <algorithm>
 #include <vector>
 
 #include "odb/PtDate.h"
@@ -57,6 +58,13 @@ public:
     void clear() { m_nSize = 0; }
     void reserve(size_t n) {
         if (n > m_nCap) Grow(n);
+    }
+    // Makes the list `n` ids longer and returns where they go, for the caller to fill.
+    PtOid* extend(size_t n) {
+        if (m_nSize + n > m_nCap) Grow(std::max<size_t>(m_nSize + n, 2 * static_cast<size_t>(m_nCap)));
+        PtOid* at = data() + m_nSize;
+        m_nSize += static_cast<uint32_t>(n);
+        return at;
     }
     void push_back(PtOid oid) {
         if (m_nSize == m_nCap) Grow(2 * static_cast<size_t>(m_nCap));

@@ -164,6 +164,11 @@ public:
     virtual int RunMapQuery(MapQuery* query);
     virtual MapObjectKey GetKey() { return MapObjectKey{m_pObject ? m_pObject->GetOid() : 0}; }
     virtual int CreateMapImport(DExMapImport** out);
+    // Whether the map holds nothing but what its object holds: no value differs from the
+    // object's, nothing waits to be stored, nothing below it is open. Such a map can be made
+    // again from its object at any time, so a set may let it go. Records answer from their
+    // member list; other maps never claim it.
+    virtual bool MatchesStored() { return false; }
 
     // Finds a scalar member by name or address (the exchange of the record class answers).
     virtual bool LocateMember(const char* name, const void* address, int& index, FeldTyp& typ);
@@ -213,8 +218,25 @@ public:
     static void AcquireLayerRef(MapBase* map);
     static void ReleaseLayerRef(MapBase* map);
     static MapBase* FindShared(PtObject* object, const char* className);
+    // Sets that hold the map now (one map is shared by the sets over its object).
+    int GetLayerRefs() const { return m_nLayerRefs; }
+
+    // Fetches that have not given the map back yet, over all sets (a set only lets go of a map
+    // that nobody holds).
+    // The count sticks at its top: past that the map counts as held for good.
+    void NoteFetched() {
+        if (m_nHeld != kHeldForGood) ++m_nHeld;
+    }
+    void NoteGivenBack() {
+        if (m_nHeld > 0 && m_nHeld != kHeldForGood) --m_nHeld;
+    }
+    bool IsHeld() const { return m_nHeld != 0; }
 
 protected:
+    // The part of MatchesStored that every map shares: the map is clean (no side data, no
+    // change flag, not new) over an object that is saved and waits for nothing.
+    bool CleanOverSavedObject() const;
+
     StFormularDimension* m_pObject = nullptr;
 
 private:
@@ -237,6 +259,8 @@ private:
     int m_nLayerRefs = 0;
     uint32_t m_nStoreRound = 0;  // the outermost store that last stored this map in full
     unsigned short m_wChanged = 0;
+    static constexpr uint16_t kHeldForGood = 0xFFFF;
+    uint16_t m_nHeld = 0;  // fits the padding: the map stays 56 bytes
 
 protected:
     bool m_bNew = false;

@@ -18,7 +18,8 @@ constexpr int kMapSetEnde = -1;
 constexpr int kMapSetLesefehler = -2070;
 
 // Common walk over an entry's element list; the element maps it made stay open until the set
-// goes away, so that edits made through them are stored with the set.
+// goes away, so that edits made through them are stored with the set. A walk that only reads
+// (MapSetReadWalk) lets go again of the maps it had to make, unless they were edited after all.
 // Walks a typed set (anything with Get(R*&, index) and Unget(R*)) from position 0, handing each
 // record to `fn`. A marked element (no record) is passed over. Returns 0 when every element was
 // walked, else the code of the element that could not be had (kMapSetLesefehler): then the walk
@@ -33,6 +34,24 @@ int MapSetWalk(SetT& set, Fn fn) {
         if (!rec) continue;
         fn(*rec);
         set.Unget(rec);
+    }
+}
+
+// Walks like MapSetWalk for a caller that only reads: `fn` must not keep the record (or anything
+// of it) beyond its call. Maps the set had to make for the walk go again after `fn` unless
+// something else holds them or they no longer match their objects (an edit is never lost: such
+// a map stays open and is stored with the set).
+template <class Rec, class SetT, class Fn>
+int MapSetReadWalk(SetT& set, Fn fn) {
+    for (int i = 0;; ++i) {
+        MapBase* map = nullptr;
+        bool opened = false;
+        const int rc = set.baseGetToRead(map, i, opened);
+        if (rc == kMapSetEnde) return 0;
+        if (rc != 0) return rc;
+        if (!map) continue;
+        fn(*static_cast<Rec*>(map));
+        set.baseUngetRead(map, opened);
     }
 }
 
@@ -51,6 +70,14 @@ public:
     int baseGet(MapBase*& out, int index, int seekMode = 0);
     const benvar::Status& GetReadError() const;
     int baseUnget(MapBase* map);
+    // baseGet for a caller that only reads; `opened` says whether this fetch made the set open
+    // the element's map (it was not open in the set before).
+    int baseGetToRead(MapBase*& out, int index, bool& opened);
+    // baseUnget after baseGetToRead: a map the fetch opened is let go again when no fetch holds
+    // it, no other set shares it and it matches its object.
+    int baseUngetRead(MapBase* map, bool opened);
+    // No element map is open and no change of the element list waits to be stored.
+    bool HoldsNothing() const { return m_Open.Empty() && !(m_pEintrag && m_pEintrag->IsChanged()); }
     int GetNum() const { return m_pEintrag ? m_pEintrag->Elements().GetNum() : 0; }
     bool IsBound() const { return m_pEintrag != nullptr; }
     StSubObjectMengeEintrag* GetEintrag() const { return m_pEintrag; }
@@ -100,6 +127,10 @@ public:
 
     // A new record of the element class with a new object in `db` (its database constructor).
     virtual MapBase* NewRecord(PtBase* db) = 0;
+    // Whether the element class's maps are made only when an element is fetched: a load of
+    // everything then reads the elements' objects but makes no maps for them (a heir's
+    // thousands of shares cost their objects alone until someone walks them).
+    virtual bool OpensElementsOnDemand() const { return false; }
     virtual MapBase* AddNewElement();
     virtual int CreateNewMap(MapBase*& out, bool append, bool store);
     virtual int GetByKey(MapBase*& out, MapObjectKey key, bool create, bool store);

@@ -13,6 +13,7 @@ public:
 
     void InitEmbedded();
     int MapDataExchange(StDataExchange* ctx) override;
+    bool MatchesStored() override;
     PtString GetMapClassName() override { return "StFormularDatum"; }
     int GetMapKind() override { return 1; }
     StFormularDimension* CreateObject(PtBase* db) override { return new StFormularDatumObject(db); }
