@@ -342,8 +342,9 @@ int ERBAnteil::Remove() {
         // So are the other shares of both ends: one that cannot be read stops the removal at
         // the second end after the first had already let go of this share.
         int rc = item.Code() != 0 ? item.Code() : heir.Code();
-        if (rc == 0 && item) rc = item->m_objSetERBAnteil.ForEach([](ERBAnteil&) {});
-        if (rc == 0 && heir) rc = heir->m_objSetERBAnteil.ForEach([](ERBAnteil&) {});
+        // (Read walks: a loaded heir's thousands of shares keep no maps from the check.)
+        if (rc == 0 && item) rc = item->m_objSetERBAnteil.ReadEach([](ERBAnteil&) {});
+        if (rc == 0 && heir) rc = heir->m_objSetERBAnteil.ReadEach([](ERBAnteil&) {});
         if (rc != 0) {
             item.Reset();
             heir.Reset();

@@ -64,7 +64,7 @@ bool GegenstandLesbar(ERBStErklAlternative& alt, ERBVermoegensgegenstandQOnDeman
             return;
         }
         if (!erbe) return;
-        if (erbe->m_objSetERBAnteil.ForEach([](ERBAnteil&) {}) != 0) ok = false;
+        if (erbe->m_objSetERBAnteil.ReadEach([](ERBAnteil&) {}) != 0) ok = false;
         a.m_pobjERBAnteilEx->m_odErben.Unget(erbe);
     });
     od.Unget(item);
