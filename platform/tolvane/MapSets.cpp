@@ -170,6 +170,15 @@ int MapSetCore::baseUnget(MapBase* map) {
 }
 
 int MapSetCore::baseGetToRead(MapBase*& out, int index, bool& opened) {
+    if (PtBase* db = m_pEintrag && index >= 0 ? GetObjectBase(GetOwnerObject()) : nullptr) {
+        // A read walk makes a map for nearly every element: the elements a few steps ahead are
+        // fetched from memory meanwhile, as a load of everything does.
+        const PtOidList& oids = m_pEintrag->Elements().Oids();
+        const size_t at = static_cast<size_t>(index);
+        if (at + MapSet::kSlotAhead < oids.size()) db->PrefetchSlot(oids[at + MapSet::kSlotAhead]);
+        if (at + MapSet::kEntryAhead < oids.size()) db->PrefetchEntry(oids[at + MapSet::kEntryAhead]);
+        if (at + MapSet::kObjectAhead < oids.size()) db->PrefetchObject(oids[at + MapSet::kObjectAhead]);
+    }
     const size_t before = m_Open.Size();
     const int rc = baseGet(out, index);
     // Growing by one means this fetch adopted the map; a stale element dropped on the way makes
