@@ -33,7 +33,6 @@
 #include "ERBVerteilungsLauf.h"
 #include "TKordavelDLL.h"
 #include "odb/LargePages.h"
-#include "odb/LoadArena.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -89,8 +88,7 @@ void ResetPeak() {
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 }
-// The heap's chunks in use and what the databases' load arenas handed out beside the heap.
-long HeapInUse() { return static_cast<long>(mallinfo2().uordblks + OdbLoadArena::UsedInProcess()); }
+long HeapInUse() { return static_cast<long>(mallinfo2().uordblks); }
 
 template <class Rec, class SetT>
 Rec* NewElement(SetT& set) {

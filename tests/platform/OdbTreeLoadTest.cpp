@@ -152,7 +152,7 @@ TEST_F(OdbTreeLoad, OwnershipInACircleIsWalkedOnce) {
 // The arena hands out aligned, separate pieces from blocks that grow, also for a piece larger
 // than a block; it knows its own memory, counts what it handed out and gives it all back.
 TEST(LoadArenaTest, HandsOutKnowsAndGivesBack) {
-    const size_t before = OdbLoadArena::UsedInProcess();
+    const size_t before = OdbLoadArena::HeldInProcess();
     std::vector<char*> pieces;
     {
         OdbLoadArena arena;
@@ -187,15 +187,15 @@ TEST(LoadArenaTest, HandsOutKnowsAndGivesBack) {
         EXPECT_FALSE(arena.Contains(heap.get()));
         EXPECT_GE(arena.Used(), asked);
         EXPECT_GE(arena.Reserved(), arena.Used());
-        EXPECT_EQ(OdbLoadArena::UsedInProcess(), before + arena.Used());
+        EXPECT_EQ(OdbLoadArena::HeldInProcess(), before + arena.Reserved());
         arena.Release();
         EXPECT_EQ(arena.Used(), 0u);
         EXPECT_FALSE(arena.Contains(pieces.front()));
-        EXPECT_EQ(OdbLoadArena::UsedInProcess(), before);
+        EXPECT_EQ(OdbLoadArena::HeldInProcess(), before);
         arena.Allocate(10);  // and it can be filled again
-        EXPECT_GT(OdbLoadArena::UsedInProcess(), before);
+        EXPECT_GT(OdbLoadArena::HeldInProcess(), before);
     }
-    EXPECT_EQ(OdbLoadArena::UsedInProcess(), before);
+    EXPECT_EQ(OdbLoadArena::HeldInProcess(), before);
 }
 
 // The objects a tree load reads, and their value and entry blocks, live in the database's arena;
@@ -223,7 +223,7 @@ TEST_F(OdbTreeLoad, LoadedObjectsLiveInTheArenaAndChangeLikeOthers) {
         ASSERT_TRUE(db.Commit(all).ok());
         rootOid = root->GetOid();
     }
-    const size_t before = OdbLoadArena::UsedInProcess();
+    const size_t before = OdbLoadArena::HeldInProcess();
     PtOid addedOid = 0, goneOid = 0;
     {
         PtBase db;
@@ -234,7 +234,7 @@ TEST_F(OdbTreeLoad, LoadedObjectsLiveInTheArenaAndChangeLikeOthers) {
         ASSERT_EQ(db.GetCachedCount(), 1u + 2u * kChildren);
         EXPECT_FALSE(db.InLoadArena(root)) << "read alone, before the load";
         EXPECT_GT(db.GetLoadArena().Used(), 0u);
-        EXPECT_EQ(OdbLoadArena::UsedInProcess(), before + db.GetLoadArena().Used());
+        EXPECT_EQ(OdbLoadArena::HeldInProcess(), before + db.GetLoadArena().Reserved());
         StSubObjectMengeEintrag* children = nullptr;
         ASSERT_EQ(root->GetSubObjectMengeEintrag(children, 0), 0);
         ASSERT_EQ(children->Elements().GetNum(), kChildren);
@@ -275,7 +275,7 @@ TEST_F(OdbTreeLoad, LoadedObjectsLiveInTheArenaAndChangeLikeOthers) {
         changed.push_back(root);
         ASSERT_TRUE(db.Commit(changed).ok());
     }
-    EXPECT_EQ(OdbLoadArena::UsedInProcess(), before) << "the arena went with its database";
+    EXPECT_EQ(OdbLoadArena::HeldInProcess(), before) << "the arena went with its database";
     PtBase db;
     ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
     auto* root = dynamic_cast<StFormularDimension*>(db.Get(rootOid));

@@ -1,12 +1,12 @@
 // Memory for the objects a large load reads, and for their value and entry blocks: handed out
-// in runs from a few large blocks of the database's own and given back all at once when the
-// database closes.
+// in runs from blocks of 64 KB taken from the heap, and given back all at once when the database
+// closes.
 //
 // A load makes two or three small allocations for each of a million records; from the heap each
 // costs a search of the allocator's lists and, where the heap's memory was given back to the
 // system before, a page fault for every 4 KB touched. Here an allocation is a pointer moved
-// forward, the records of a load lie one after another in the order they are read, and a large
-// block sits on large pages.
+// forward, the records of a load lie one after another in the order they are read, and a block
+// is made present in memory in one call.
 #pragma once
 #include <cstddef>
 #include <utility>
@@ -43,24 +43,19 @@ public:
         OdbLoadArena* m_pBefore;
     };
 
-    // Bytes handed out by all arenas of the process (heap figures add them to the heap's own).
-    static size_t UsedInProcess();
+    // Bytes all arenas of the process hold.
+    static size_t HeldInProcess();
 
 private:
     void NewBlock(size_t atLeast);
-    void MakePresent();
 
     struct Block {
-        char* start;
-        size_t size;    // what is used of the mapping
-        void* mapping;  // as mapped (the block may start behind it for alignment)
-        size_t mapped;
+        char* start;  // as the heap gave it
+        size_t size;
     };
     std::vector<Block> m_Blocks;  // sorted by start
     char* m_pNext = nullptr;      // the free rest of the newest block
     char* m_pEnd = nullptr;
-    char* m_pPresent = nullptr;  // the newest block is present in memory up to here
     size_t m_nUsed = 0;
     size_t m_nReserved = 0;
-    size_t m_nLastBlock = 0;  // the size of the newest block
 };
