@@ -392,12 +392,21 @@ Status PtBase::Delete(PtObject* object) {
     return Status::Ok();
 }
 
-void PtBase::Collect(const std::vector<PtObject*>& objects, std::vector<std::pair<PtOid, PtObject*>>& out) {
+void PtBase::Collect(const std::vector<PtObject*>& objects, std::vector<PtObject*>& out) {
     ++m_nCommitEpoch;
+    // Objects in the file already are listed here as they come; new ones are only counted: every
+    // object made here and not yet written is in m_New, in the order of its ids, and the batch
+    // takes them from there. So a save of a large new declaration sorts nothing.
+    std::vector<std::pair<PtOid, PtObject*>> written;
+    size_t newTaken = 0;
     auto take = [&](PtObject* o) {
-        if (!o || o->GetBase() != this || o->IsDeleted() || o->m_nCommitMark == m_nCommitEpoch) return;
+        if (!o || o->GetBase() != this || o->IsDeleted() || o->m_nCommitMark == m_nCommitEpoch) return false;
         o->m_nCommitMark = m_nCommitEpoch;
-        out.emplace_back(o->GetOid(), o);
+        if (o->IsWritten())
+            written.emplace_back(o->GetOid(), o);
+        else
+            ++newTaken;
+        return true;
     };
     // The objects lie all over the heap: each loop asks for those a little ahead.
     constexpr size_t kAhead = 16;
@@ -409,9 +418,22 @@ void PtBase::Collect(const std::vector<PtObject*>& objects, std::vector<std::pai
         PtObject* root = m_Cache.Find(oid);
         if (root && !root->IsWritten()) take(root);
     }
+    // The batch in id order: the new objects as m_New holds them, the others sorted in between.
+    OidSortPairs(written);
+    out.reserve(written.size() + newTaken);
+    size_t w = 0;    // the next of the others
+    PtOid last = 0;  // the id of the last new one
+    bool ordered = true;
+    auto merge = [&](PtObject* o) {
+        const PtOid oid = o->GetOid();
+        ordered &= oid > last;
+        last = oid;
+        while (w < written.size() && written[w].first < oid) out.push_back(written[w++].second);
+        out.push_back(o);
+    };
     // A new object goes into the file with the objects that refer to it. When every object made
     // since the last save is in the batch already (a save of everything, the common case), no
-    // reference needs to be followed.
+    // reference needs to be followed, and the walk that finds this out also makes the batch.
     bool missing = false;
     size_t kept = 0;
     for (size_t i = 0; i < m_New.size(); ++i) {
@@ -419,22 +441,39 @@ void PtBase::Collect(const std::vector<PtObject*>& objects, std::vector<std::pai
         PtObject* o = m_New[i];
         if (o->IsWritten() || o->IsDeleted()) continue;
         m_New[kept++] = o;
-        missing |= o->m_nCommitMark != m_nCommitEpoch;
+        if (o->m_nCommitMark != m_nCommitEpoch)
+            missing = true;
+        else if (!missing)
+            merge(o);
     }
     m_New.resize(kept);
-    if (!missing) return;
-    // Only a new or changed object can refer to an object not in the file yet.
-    std::vector<PtOid>& refs = m_CollectScratch;
-    for (size_t i = 0; i < out.size(); ++i) {
-        PtObject* o = out[i].second;
-        if (o->IsWritten() && !o->IsDirty()) continue;
-        refs.clear();
-        o->CollectReferenced(refs);
-        for (PtOid r : refs) {
-            PtObject* ref = m_Cache.Find(r);
-            if (ref && !ref->IsWritten()) take(ref);
+    if (missing) {
+        // Only a new or changed object can refer to an object not in the file yet.
+        std::vector<PtObject*> work;
+        for (auto& [oid, o] : written)
+            if (o->IsDirty()) work.push_back(o);
+        for (size_t i = 0; i < m_New.size(); ++i)
+            if (m_New[i]->m_nCommitMark == m_nCommitEpoch) work.push_back(m_New[i]);
+        std::vector<PtOid>& refs = m_CollectScratch;
+        for (size_t i = 0; i < work.size(); ++i) {
+            refs.clear();
+            work[i]->CollectReferenced(refs);
+            for (PtOid r : refs) {
+                PtObject* ref = m_Cache.Find(r);
+                if (ref && !ref->IsWritten() && take(ref)) work.push_back(ref);
+            }
         }
+        // The batch once more, now that the new objects referred to are taken as well.
+        out.clear();
+        w = 0;
+        last = 0;
+        ordered = true;
+        for (size_t i = 0; i < m_New.size(); ++i)
+            if (m_New[i]->m_nCommitMark == m_nCommitEpoch) merge(m_New[i]);
     }
+    for (; w < written.size(); ++w) out.push_back(written[w].second);  // those behind the last new one
+    // Ids of new objects grow with each one made; should a block ever have come out lower, sort.
+    if (!ordered) std::sort(out.begin(), out.end(), [](const PtObject* a, const PtObject* b) { return a->GetOid() < b->GetOid(); });
 }
 
 Status PtBase::Commit(const std::vector<PtObject*>& objects) {
@@ -444,13 +483,8 @@ Status PtBase::Commit(const std::vector<PtObject*>& objects) {
     if (!m_Damaged.empty())
         return Status::Error(kOdbDamaged,
                              "Die Datenbank enthält beschädigte Datensätze und wird nur gelesen; es wurde nichts gespeichert.");
-    std::vector<std::pair<PtOid, PtObject*>> batch;
-    batch.reserve(objects.size());
+    std::vector<PtObject*> batch;
     Collect(objects, batch);
-
-    // Written in id order: the file's table is ordered by id, and rows arriving in that order
-    // are appended instead of being sorted into pages all over the file.
-    OidSortPairs(batch);
 
     OdbTransaction txn(*m_pStorage);
     Status st = txn.Begin();
@@ -467,15 +501,18 @@ Status PtBase::Commit(const std::vector<PtObject*>& objects) {
         w.Clear();
         ends.clear();
         for (size_t i = from; i < to; ++i) {
-            if (i + 8 < batch.size()) __builtin_prefetch(batch[i + 8].second);  // the objects lie all over the heap
-            batch[i].second->Save(w);
+            // The objects lie all over the heap: each is asked for ahead, and what it points to
+            // a little later, once the object is there to say where that is.
+            if (i + 16 < batch.size()) __builtin_prefetch(batch[i + 16]);
+            if (i + 8 < batch.size()) batch[i + 8]->PrefetchParts();
+            batch[i]->Save(w);
             ends.push_back(w.Size());
         }
         records.clear();
         size_t begin = 0;
         for (size_t i = from; i < to; ++i) {
             const size_t end = ends[i - from];
-            records.push_back(OdbRecord{batch[i].first, batch[i].second->GetClassId(), w.Bytes() + begin, end - begin});
+            records.push_back(OdbRecord{batch[i]->GetOid(), batch[i]->GetClassId(), w.Bytes() + begin, end - begin});
             begin = end;
         }
         st = m_pStorage->WriteObjects(records.data(), records.size());
@@ -502,8 +539,8 @@ Status PtBase::Commit(const std::vector<PtObject*>& objects) {
     // Saves of others in between were read by nobody here: only skip them when there were none.
     if (seq == m_nSeenSeq + 1) m_nSeenSeq = seq;
     for (size_t i = 0; i < batch.size(); ++i) {
-        if (i + 16 < batch.size()) __builtin_prefetch(batch[i + 16].second, 1);
-        PtObject* o = batch[i].second;
+        if (i + 16 < batch.size()) __builtin_prefetch(batch[i + 16], 1);
+        PtObject* o = batch[i];
         o->m_bWritten = true;
         o->m_bDirty = false;
     }

@@ -788,21 +788,8 @@ PtObjectSet& StFormularDimension::GetDimensionSet() {
     return e->Elements();
 }
 
-void StFormularDimension::SaveEntries(OdbWriter& w, EntryKind k) const {
-    const size_t n = m_pRel ? m_pRel->len[k] : 0;
+void StFormularDimension::SaveEntries(OdbWriter& w, size_t n, StSubObjectMengeEintrag* const* byIndex) {
     w.Var(n);
-    if (n == 0) return;
-    // In index order; a missing index is written as absent.
-    StSubObjectMengeEintrag* small[kDescribedEntries] = {};
-    std::vector<StSubObjectMengeEintrag*> large;
-    StSubObjectMengeEintrag** byIndex = small;
-    if (n > kDescribedEntries) {
-        large.assign(n, nullptr);
-        byIndex = large.data();
-    }
-    ForEachEntry([&](StSubObjectMengeEintrag& e) {
-        if (e.m_nKind == k && e.m_nIndex < n) byIndex[e.m_nIndex] = &e;
-    });
     for (size_t i = 0; i < n; ++i) {
         w.U8(byIndex[i] ? 1 : 0);
         if (byIndex[i]) byIndex[i]->Elements().Save(w);
@@ -930,13 +917,41 @@ void StFormularDimension::Save(OdbWriter& w) const {
     w.I32(m_nDimIndex);
     w.I32(m_nMarker);
     SaveValues(w);
-    if (const StSubObjectMengeEintrag* children = FindEntry(kChildren, 0))
+    // One walk over the entry blocks finds the children and both numbered lists, in index
+    // order; a missing index is written as absent.
+    const StSubObjectMengeEintrag* children = nullptr;
+    const size_t nOwned = m_pRel ? m_pRel->len[kOwned] : 0;
+    const size_t nOnDemand = m_pRel ? m_pRel->len[kOnDemand] : 0;
+    StSubObjectMengeEintrag* small[2 * kDescribedEntries] = {};
+    std::vector<StSubObjectMengeEintrag*> large;
+    StSubObjectMengeEintrag** owned = small;
+    StSubObjectMengeEintrag** onDemand = small + kDescribedEntries;
+    if (nOwned > kDescribedEntries || nOnDemand > kDescribedEntries) {
+        large.assign(nOwned + nOnDemand, nullptr);
+        owned = large.data();
+        onDemand = large.data() + nOwned;
+    }
+    ForEachEntry([&](StSubObjectMengeEintrag& e) {
+        if (e.m_nKind == kChildren) {
+            if (!children && e.m_nIndex == 0) children = &e;
+        } else if (e.m_nKind == kOwned) {
+            if (e.m_nIndex < nOwned) owned[e.m_nIndex] = &e;
+        } else if (e.m_nKind == kOnDemand) {
+            if (e.m_nIndex < nOnDemand) onDemand[e.m_nIndex] = &e;
+        }
+    });
+    if (children)
         children->Elements().Save(w);
     else
         PtObjectSet().Save(w);
-    SaveEntries(w, kOwned);
-    SaveEntries(w, kOnDemand);
+    SaveEntries(w, nOwned, owned);
+    SaveEntries(w, nOnDemand, onDemand);
     SaveExtra(w);
+}
+
+void StFormularDimension::PrefetchParts() const {
+    __builtin_prefetch(reinterpret_cast<const void*>(m_Values & ~uintptr_t{1}));
+    __builtin_prefetch(m_pRel);
 }
 
 bool StFormularDimension::Load(OdbReader& r) {

@@ -125,6 +125,44 @@ TEST_F(OdbSaveTest, AnObjectMadeAndLeftBehindDoesNotGoWithTheSave) {
     EXPECT_EQ(StoredText(left), "<fehlt>");
 }
 
+// One save of saved objects changed again, new objects named and new objects only referred to,
+// their ids interleaved and handed over in shuffled order: each arrives with its new text, and
+// what was neither named nor referred to stays out.
+TEST_F(OdbSaveTest, ChangedAndNewObjectsOfInterleavedIdsArriveTogether) {
+    std::vector<std::pair<PtOid, std::string>> expected;
+    PtOid left = 0;
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path).ok());
+        std::vector<Link*> saved;
+        for (int i = 0; i < 300; ++i) saved.push_back(NewLink(db, "alt " + std::to_string(i)));
+        ASSERT_TRUE(db.Commit(std::vector<PtObject*>(saved.begin(), saved.end())).ok());
+        std::vector<PtObject*> queue;
+        for (int i = 0; i < 300; ++i) {
+            Link* named = NewLink(db, "neu " + std::to_string(i));
+            queue.push_back(named);
+            expected.emplace_back(named->GetOid(), named->m_Text);
+            if (i % 3 == 0) {
+                // Changed after its first save, and referring to a new object nobody names.
+                Link* old = saved[static_cast<size_t>(i)];
+                old->m_Text = "geändert " + std::to_string(i);
+                Link* reached = NewLink(db, "erreicht " + std::to_string(i));
+                old->m_Refs = {reached->GetOid()};
+                old->MarkDirty();
+                queue.push_back(old);
+                expected.emplace_back(old->GetOid(), old->m_Text);
+                expected.emplace_back(reached->GetOid(), reached->m_Text);
+            }
+        }
+        left = NewLink(db, "liegen gelassen")->GetOid();
+        std::mt19937 rng(815);
+        std::shuffle(queue.begin(), queue.end(), rng);
+        ASSERT_TRUE(db.Commit(queue).ok());
+    }
+    for (const auto& [oid, text] : expected) EXPECT_EQ(StoredText(oid), text) << "record " << oid;
+    EXPECT_EQ(StoredText(left), "<fehlt>");
+}
+
 // Saves `count` objects handed over in shuffled order (a few twice), texts of many lengths.
 struct ManyCase {
     const char* name;

@@ -151,8 +151,10 @@ private:
     benvar::Status ReadSeq(int64_t& seq);
     PtObject* Materialize(PtOid oid, uint16_t cls, const char* data, size_t size);
     void NoteDamaged(PtOid oid, uint16_t cls, const benvar::Status& st);
-    // The objects of a save: those given, the new entry points and the new objects they refer to.
-    void Collect(const std::vector<PtObject*>& objects, std::vector<std::pair<PtOid, PtObject*>>& out);
+    // The objects of a save in id order (the order of the file's table, where rows arriving in
+    // order are appended instead of sorted into pages all over the file): those given, the new
+    // entry points and the new objects they refer to.
+    void Collect(const std::vector<PtObject*>& objects, std::vector<PtObject*>& out);
 
     std::unique_ptr<OdbStorage> m_pStorage;
     std::string m_Path;

@@ -122,6 +122,9 @@ public:
 
     // Encoding of the object's state (written to disk).
     virtual void Save(OdbWriter& w) const = 0;
+    // Asks for the memory that Save reads besides the object itself, without waiting for it:
+    // a save of many objects calls this a few objects ahead of the one it encodes.
+    virtual void PrefetchParts() const {}
     virtual bool Load(OdbReader& r) = 0;
     // Objects that this one owns (deleted with it) and that it refers to (written with it when
     // they are new, so that a saved file never refers to an object it does not hold).

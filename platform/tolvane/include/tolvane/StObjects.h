@@ -130,6 +130,7 @@ public:
     void ClearFlags();
 
     void Save(OdbWriter& w) const override;
+    void PrefetchParts() const override;
     bool Load(OdbReader& r) override;
     void CollectOwned(std::vector<PtOid>& out) const override;
     void CollectReferenced(std::vector<PtOid>& out) const override;
@@ -245,7 +246,8 @@ private:
         for (RelBlock* b = m_pRel; b; b = b->Next())
             for (uint16_t k = 0; k < b->count; ++k) fn(b->Entries()[k]);
     }
-    void SaveEntries(OdbWriter& w, EntryKind k) const;
+    // The entry list of `n` entries by index (null: absent).
+    static void SaveEntries(OdbWriter& w, size_t n, StSubObjectMengeEintrag* const* byIndex);
     bool LoadEntries(OdbReader& r, EntryKind k);
     void FreeRelations();
 
