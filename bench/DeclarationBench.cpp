@@ -33,6 +33,7 @@
 #include "ERBVerteilungsLauf.h"
 #include "TKordavelDLL.h"
 #include "odb/LargePages.h"
+#include "odb/LoadArena.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -88,7 +89,8 @@ void ResetPeak() {
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 }
-long HeapInUse() { return static_cast<long>(mallinfo2().uordblks); }
+// The heap's chunks in use and what the databases' load arenas handed out beside the heap.
+long HeapInUse() { return static_cast<long>(mallinfo2().uordblks + OdbLoadArena::UsedInProcess()); }
 
 template <class Rec, class SetT>
 Rec* NewElement(SetT& set) {

@@ -92,6 +92,7 @@ void PtBase::Close() {
         for (CloseListener l : Listeners()) l(this);
     m_New.clear();
     FreeObjects();
+    m_Arena.Release();
     OpenList().erase(std::remove(OpenList().begin(), OpenList().end(), this), OpenList().end());
     m_PendingDeletes.clear();
     m_PendingRoots.clear();
@@ -294,6 +295,8 @@ void PtBase::LoadOwnedTree(PtObject* root) {
     // A stretch of more than this many ids without a wanted one is skipped by seeking.
     constexpr PtOid kGap = 64;
     size_t reservedFor = 0;
+    // The objects read here, with their blocks, are made in this database's arena.
+    OdbLoadArena::Scope arena(&m_Arena);
     for (PtOid from = pending.Next(0); from != IdBits::kNone; from = pending.Next(0)) {
         bool stoppedEarly = false;
         bool supported = true;

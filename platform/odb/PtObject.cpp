@@ -2,6 +2,7 @@
 #include <array>
 #include <map>
 
+#include "odb/LoadArena.h"
 #include "odb/PtBase.h"
 #include "odb/PtSet.h"
 
@@ -35,6 +36,18 @@ const PtMetaClass* PtMetaClass::ById(uint16_t id) { return ClassesById()[id]; }
 const PtMetaClass* PtMetaClass::ByName(const std::string& name) {
     auto it = ClassesByName().find(name);
     return it == ClassesByName().end() ? nullptr : it->second;
+}
+
+void* PtObject::operator new(size_t size) {
+    if (OdbLoadArena* arena = OdbLoadArena::Current()) return arena->Allocate(size);
+    return ::operator new(size);
+}
+
+void PtObject::operator delete(PtObject* object, std::destroying_delete_t) {
+    const PtBase* base = object->GetBase();
+    const bool inArena = base && base->InLoadArena(object);
+    object->~PtObject();
+    if (!inArena) ::operator delete(object);
 }
 
 PtObject* PtObject::Make(PtBase* base, const char* className) {

@@ -100,6 +100,9 @@ Status ErrorFrom(sqlite3* db, int rc, const std::string& what) {
 constexpr unsigned char kSumMark[4] = {0xFF, 'K', 'S', 0x01};
 constexpr size_t kSumSize = 8;
 
+// The page cache for reading and writing alike (see Open), in kilobytes.
+const char* kCacheSize = "PRAGMA cache_size=-2000";
+
 uint32_t RecordSum(PtOid oid, uint16_t cls, const char* data, size_t size) {
     // A short record is summed in one pass with its id and class in front: one call instead of
     // two, which for records of a few dozen bytes is most of the cost.
@@ -282,7 +285,7 @@ public:
         // first, so a crash still leaves the old state), and the cache's memory is used again.
         // A cache that held a whole save would fill tens of megabytes of fresh memory, which
         // costs more than writing the pages early.
-        Exec("PRAGMA cache_size=-2000");
+        Exec(kCacheSize);
         return Status::Ok();
     }
 
@@ -664,9 +667,13 @@ private:
 
     // The read transaction of BeginRead: deferred, so it takes the shared lock at the first read
     // and keeps it until it ends. Without one, each statement locks and unlocks the file.
+    // A load reads the file in order, once: it needs a page cache only for the way down the
+    // tree, and a full one would cost fresh memory for pages never read again. The cache is
+    // small while the read transaction lasts and back to its size before anything is written.
     void ResumeReadTxn() {
         if (m_nReadDepth == 0 || m_bReadTxn || m_bInTxn || !m_db) return;
         m_bReadTxn = Exec("BEGIN").ok();
+        if (m_bReadTxn) Exec("PRAGMA cache_size=-256");
     }
     void EndReadTxn() {
         if (!m_bReadTxn) return;
@@ -675,6 +682,7 @@ private:
         if (m_ReadRange) m_ReadRange->Reset();
         if (m_Read) m_Read->Reset();
         Exec("COMMIT");
+        Exec(kCacheSize);
         m_bReadTxn = false;
     }
 

@@ -15,6 +15,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "odb/LoadArena.h"
+
 namespace {
 
 PtMember Base(const char* name, int typeId) {
@@ -127,9 +129,15 @@ uint64_t StFormularDimension::DoubleBits(double v) {
 // doubling; a store of all of a record's values at once makes its block to measure as well.
 size_t StFormularDimension::BlockCapacity(size_t n) { return n <= 4 ? n : std::bit_ceil(n); }
 
-// The slots a block has room for: the allocator knows its size, so the block need not record it.
-size_t StFormularDimension::BlockRoom(const ValueBlock* b) {
+// The slots the block has room for: the allocator knows the size of a block from the heap, so
+// the block need not record it; one from a load arena was made to measure.
+size_t StFormularDimension::BlockRoom(const ValueBlock* b) const {
+    if (BlockInArena()) return b->nValues + b->nFlags;
     return (malloc_usable_size(const_cast<ValueBlock*>(b)) - sizeof(ValueBlock)) / sizeof(Slot);
+}
+
+void StFormularDimension::FreeBlock(ValueBlock* b) const {
+    if (!BlockInArena()) std::free(b);  // the arena's memory goes with its database
 }
 
 void StFormularDimension::ReleaseString(const Slot& s) const {
@@ -141,7 +149,7 @@ void StFormularDimension::FreeValues() {
         delete v;
     } else if (ValueBlock* b = Block()) {
         for (uint32_t k = 0; k < b->nValues; ++k) ReleaseString(b->Slots()[k]);
-        std::free(b);
+        FreeBlock(b);
     }
     m_Values = 0;
 }
@@ -150,12 +158,22 @@ StFormularDimension::ValueBlock* StFormularDimension::Reserve(size_t extra) {
     ValueBlock* b = Block();
     const size_t n = b ? b->nValues + b->nFlags : 0;
     if (b && n + extra <= BlockRoom(b)) return b;
+    if (!b) {
+        // A load makes the block to measure in its arena.
+        if (OdbLoadArena* arena = OdbLoadArena::Current()) {
+            auto* made = static_cast<ValueBlock*>(arena->Allocate(sizeof(ValueBlock) + extra * sizeof(Slot)));
+            made->nValues = 0;
+            made->nFlags = 0;
+            m_Values = reinterpret_cast<uintptr_t>(made) | kInArena;
+            return made;
+        }
+    }
     const size_t cap = BlockCapacity(n + extra);
     auto* grown = static_cast<ValueBlock*>(std::malloc(sizeof(ValueBlock) + cap * sizeof(Slot)));
     if (!grown) throw std::bad_alloc();
     if (b) {
         std::memcpy(static_cast<void*>(grown), b, sizeof(ValueBlock) + n * sizeof(Slot));
-        std::free(b);
+        FreeBlock(b);
     } else {
         grown->nValues = 0;
         grown->nFlags = 0;
@@ -422,7 +440,7 @@ void StFormularDimension::SetValues(ValueWrite* writes, size_t n) {
     if (nFlags) std::memcpy(static_cast<void*>(out + o), slots + nValues, nFlags * sizeof(Slot));
     grown->nValues = static_cast<uint32_t>(o);
     grown->nFlags = static_cast<uint32_t>(nFlags);
-    std::free(b);  // its texts live on in the new block
+    if (b) FreeBlock(b);  // its texts live on in the new block
     m_Values = reinterpret_cast<uintptr_t>(grown);
     MarkDirty();
 }
@@ -715,10 +733,13 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
 // ---- entries ----
 
 StFormularDimension::RelBlock* StFormularDimension::NewRelBlock(size_t room, RelBlock* next) {
-    void* raw = std::malloc(sizeof(RelBlock) + room * sizeof(StSubObjectMengeEintrag) + (next ? sizeof(RelBlock*) : 0));
+    const size_t bytes = sizeof(RelBlock) + room * sizeof(StSubObjectMengeEintrag) + (next ? sizeof(RelBlock*) : 0);
+    // A load takes its blocks from its arena.
+    OdbLoadArena* arena = OdbLoadArena::Current();
+    void* raw = arena ? arena->Allocate(bytes) : std::malloc(bytes);
     if (!raw) throw std::bad_alloc();
     auto* b = new (raw) RelBlock();
-    b->cap = static_cast<uint16_t>(room);
+    b->cap = static_cast<uint16_t>(room | (arena ? RelBlock::kInArena : 0));
     if (next) {
         b->cap |= RelBlock::kLinked;
         b->Link() = next;
@@ -775,8 +796,9 @@ void StFormularDimension::FreeRelations() {
     for (RelBlock* b = m_pRel; b;) {
         RelBlock* next = b->Next();
         for (uint16_t n = 0; n < b->count; ++n) b->Entries()[n].~StSubObjectMengeEintrag();
+        const bool inArena = b->cap & RelBlock::kInArena;
         b->~RelBlock();
-        std::free(b);
+        if (!inArena) std::free(b);
         b = next;
     }
     m_pRel = nullptr;

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "odb/LoadArena.h"
 #include "odb/PtBase.h"
 #include "tolvane/StObjects.h"
 
@@ -142,6 +146,159 @@ TEST_F(OdbTreeLoad, OwnershipInACircleIsWalkedOnce) {
     db.LoadOwnedTree(root);  // again, everything in memory
     EXPECT_EQ(db.GetCachedCount(), 5u);
     for (PtOid oid : ring) EXPECT_NE(db.Get(oid), nullptr);
+}
+
+// The arena hands out aligned, separate pieces from blocks that grow, also for a piece larger
+// than a block; it knows its own memory, counts what it handed out and gives it all back.
+TEST(LoadArenaTest, HandsOutKnowsAndGivesBack) {
+    const size_t before = OdbLoadArena::UsedInProcess();
+    std::vector<char*> pieces;
+    {
+        OdbLoadArena arena;
+        EXPECT_EQ(OdbLoadArena::Current(), nullptr);
+        {
+            OdbLoadArena::Scope scope(&arena);
+            EXPECT_EQ(OdbLoadArena::Current(), &arena);
+            OdbLoadArena inner;
+            {
+                OdbLoadArena::Scope nested(&inner);
+                EXPECT_EQ(OdbLoadArena::Current(), &inner);
+            }
+            EXPECT_EQ(OdbLoadArena::Current(), &arena);
+        }
+        EXPECT_EQ(OdbLoadArena::Current(), nullptr);
+        size_t asked = 0;
+        for (size_t n : {1, 8, 24, 80, 1000, 300000, 5, 4000000, 72}) {
+            for (int k = 0; k < 200; ++k) {
+                auto* p = static_cast<char*>(arena.Allocate(n));
+                ASSERT_EQ(reinterpret_cast<uintptr_t>(p) % 16, 0u) << n;
+                std::memset(p, 0x5A, n);  // the memory is there to be written, all of it
+                pieces.push_back(p);
+                asked += n;
+                if (n >= 300000 && k == 2) break;
+            }
+        }
+        std::vector<char*> sorted = pieces;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "no piece handed out twice";
+        for (char* p : pieces) EXPECT_TRUE(arena.Contains(p));
+        auto heap = std::make_unique<char[]>(64);
+        EXPECT_FALSE(arena.Contains(heap.get()));
+        EXPECT_GE(arena.Used(), asked);
+        EXPECT_GE(arena.Reserved(), arena.Used());
+        EXPECT_EQ(OdbLoadArena::UsedInProcess(), before + arena.Used());
+        arena.Release();
+        EXPECT_EQ(arena.Used(), 0u);
+        EXPECT_FALSE(arena.Contains(pieces.front()));
+        EXPECT_EQ(OdbLoadArena::UsedInProcess(), before);
+        arena.Allocate(10);  // and it can be filled again
+        EXPECT_GT(OdbLoadArena::UsedInProcess(), before);
+    }
+    EXPECT_EQ(OdbLoadArena::UsedInProcess(), before);
+}
+
+// The objects a tree load reads, and their value and entry blocks, live in the database's arena;
+// they change, grow, are deleted and saved like objects from the heap, and the arena is given
+// back when the database closes.
+TEST_F(OdbTreeLoad, LoadedObjectsLiveInTheArenaAndChangeLikeOthers) {
+    constexpr int kChildren = 3000;  // more than the arena's first blocks hold
+    PtOid rootOid = 0;
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path).ok());
+        auto* root = new StFormularDimension(&db);
+        std::vector<PtObject*> all{root};
+        for (int i = 0; i < kChildren; ++i) {
+            auto* child = new StFormularVerweisDimension(&db);
+            child->SetBetrag(0, i + 0.5);
+            child->SetString(1, "Anteil " + std::to_string(i));
+            auto* part = new StFormularDimension(&db);
+            part->SetInt(0, i);
+            Own(child, 0, part);
+            Own(root, 0, child);
+            all.push_back(child);
+            all.push_back(part);
+        }
+        ASSERT_TRUE(db.Commit(all).ok());
+        rootOid = root->GetOid();
+    }
+    const size_t before = OdbLoadArena::UsedInProcess();
+    PtOid addedOid = 0, goneOid = 0;
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+        auto* root = dynamic_cast<StFormularDimension*>(db.Get(rootOid));
+        ASSERT_NE(root, nullptr);
+        db.LoadOwnedTree(root);
+        ASSERT_EQ(db.GetCachedCount(), 1u + 2u * kChildren);
+        EXPECT_FALSE(db.InLoadArena(root)) << "read alone, before the load";
+        EXPECT_GT(db.GetLoadArena().Used(), 0u);
+        EXPECT_EQ(OdbLoadArena::UsedInProcess(), before + db.GetLoadArena().Used());
+        StSubObjectMengeEintrag* children = nullptr;
+        ASSERT_EQ(root->GetSubObjectMengeEintrag(children, 0), 0);
+        ASSERT_EQ(children->Elements().GetNum(), kChildren);
+        std::vector<PtObject*> changed;
+        for (int i = 0; i < kChildren; ++i) {
+            auto* child = dynamic_cast<StFormularVerweisDimension*>(children->Elements().Get(&db, i));
+            ASSERT_NE(child, nullptr);
+            ASSERT_TRUE(db.InLoadArena(child)) << i;
+            ASSERT_EQ(child->GetBetrag(0), i + 0.5);
+            ASSERT_EQ(child->GetString(1).Str(), "Anteil " + std::to_string(i));
+            if (i % 3 == 0) {
+                // More values than its block was made for, a text replaced, new entries and sets.
+                for (int k = 1; k < 12; ++k) child->SetBetrag(k, i * 100.0 + k);
+                child->SetString(1, "geändert " + std::to_string(i));
+                child->SetFlagWord(FT_BETRAG, 2, 0, 1);
+                auto* more = new StFormularDimension(&db);
+                more->SetInt(0, -i);
+                EXPECT_FALSE(db.InLoadArena(more)) << "made after the load";
+                Own(child, 3, more);
+                StSubObjectMengeEintrag* ref = nullptr;
+                ASSERT_EQ(child->GetOnDemandEintrag(ref, 1), 0);
+                ref->Elements().Append(root);
+                changed.push_back(child);
+                changed.push_back(more);
+                if (i == 0) addedOid = more->GetOid();
+            }
+        }
+        auto* gone = children->Elements().Get(&db, 1);
+        goneOid = gone->GetOid();
+        ASSERT_TRUE(db.Delete(gone).ok());
+        children->Elements().RemoveOid(goneOid);
+        children->MarkChanged();
+        changed.push_back(root);
+        ASSERT_TRUE(db.Commit(changed).ok());
+    }
+    EXPECT_EQ(OdbLoadArena::UsedInProcess(), before) << "the arena went with its database";
+    PtBase db;
+    ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+    auto* root = dynamic_cast<StFormularDimension*>(db.Get(rootOid));
+    ASSERT_NE(root, nullptr);
+    db.LoadOwnedTree(root);
+    EXPECT_EQ(db.Get(goneOid), nullptr);
+    StSubObjectMengeEintrag* children = nullptr;
+    ASSERT_EQ(root->GetSubObjectMengeEintrag(children, 0), 0);
+    ASSERT_EQ(children->Elements().GetNum(), kChildren - 1);
+    auto* first = dynamic_cast<StFormularVerweisDimension*>(children->Elements().Get(&db, 0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetBetrag(0), 0.5);
+    EXPECT_EQ(first->GetBetrag(11), 11.0);
+    EXPECT_EQ(first->GetString(1).Str(), "geändert 0");
+    EXPECT_EQ(first->GetFlagWord(FT_BETRAG, 2, 0), 1);
+    StSubObjectMengeEintrag* added = nullptr;
+    ASSERT_EQ(first->GetSubObjectMengeEintrag(added, 3), 0);
+    ASSERT_EQ(added->Elements().GetNum(), 1);
+    EXPECT_EQ(added->Elements().GetOidAt(0), addedOid);
+    auto* more = dynamic_cast<StFormularDimension*>(db.Get(addedOid));
+    ASSERT_NE(more, nullptr);
+    EXPECT_EQ(more->GetInt(0), 0);
+    StSubObjectMengeEintrag* part = nullptr;
+    ASSERT_EQ(first->GetSubObjectMengeEintrag(part, 0), 0);
+    ASSERT_EQ(part->Elements().GetNum(), 1);
+    auto* second = dynamic_cast<StFormularVerweisDimension*>(children->Elements().Get(&db, 1));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetBetrag(0), 2.5) << "the deleted one's neighbour moved up";
+    EXPECT_EQ(second->GetString(1).Str(), "Anteil 2");
 }
 
 TEST_F(OdbTreeLoad, SaveInsideAReadTransactionWrites) {

@@ -10,6 +10,7 @@
 
 #include "benvar/Status.h"
 #include "odb/ChunkList.h"
+#include "odb/LoadArena.h"
 #include "odb/OdbStorage.h"
 #include "odb/OidMap.h"
 #include "odb/PtObject.h"
@@ -129,6 +130,10 @@ public:
     const std::vector<Damaged>& GetDamaged() const { return m_Damaged; }
     bool IsDamaged() const { return !m_Damaged.empty(); }
     size_t GetCachedCount() const { return m_Cache.Size(); }
+    // Whether the object's memory is of the arena that this database's loads fill (given back
+    // when it closes).
+    bool InLoadArena(const PtObject* object) const { return m_Arena.Contains(object); }
+    const OdbLoadArena& GetLoadArena() const { return m_Arena; }
     OdbStorage* GetStorage() { return m_pStorage.get(); }
 
     // Called with the database just before it closes and frees its objects, so that layers
@@ -171,6 +176,7 @@ private:
     int64_t m_nBlockSize = 4096;
     void FreeObjects();
 
+    OdbLoadArena m_Arena;      // memory of the objects a tree load reads, kept until Close
     OidMap<PtObject> m_Cache;  // owns the objects
     std::vector<PtOid> m_PendingDeletes;
     std::map<std::string, PtOid> m_PendingRoots;

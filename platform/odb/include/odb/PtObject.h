@@ -1,7 +1,9 @@
 // Persistent objects of the object database. Every object belongs to one database (`PtBase`),
 // which owns it: callers hold objects by pointer and end a hold with Release, never delete.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,10 @@ private:
 class PtObject {
 public:
     virtual ~PtObject() = default;
+    // An object a load reads comes from its database's load arena (see OdbLoadArena), every
+    // other from the heap; a delete gives each back where it came from.
+    static void* operator new(size_t size);
+    static void operator delete(PtObject* object, std::destroying_delete_t);
     PtObject(const PtObject&) = delete;
     PtObject& operator=(const PtObject&) = delete;
 

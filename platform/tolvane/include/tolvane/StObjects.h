@@ -203,9 +203,13 @@ private:
     static double AsDouble(uint64_t bits);
     static uint64_t DoubleBits(double v);
     static size_t BlockCapacity(size_t n);
-    static size_t BlockRoom(const ValueBlock* b);
+    size_t BlockRoom(const ValueBlock* b) const;
+    // A block a load made in its database's arena: never given to the heap.
+    static constexpr uintptr_t kInArena = 2;
+    bool BlockInArena() const { return m_Values & kInArena; }
+    void FreeBlock(ValueBlock* b) const;
 
-    ValueBlock* Block() const { return (m_Values & 1) ? nullptr : reinterpret_cast<ValueBlock*>(m_Values); }
+    ValueBlock* Block() const { return (m_Values & 1) ? nullptr : reinterpret_cast<ValueBlock*>(m_Values & ~kInArena); }
     ValueSets* Expanded() const { return (m_Values & 1) ? reinterpret_cast<ValueSets*>(m_Values & ~uintptr_t{1}) : nullptr; }
     ValueSets& Expand();
     void FreeValues();
@@ -225,8 +229,9 @@ private:
     // is one word: most objects have one block, and only a block put in front of a full one
     // carries the link to it, behind its entries.
     struct RelBlock {
-        static constexpr uint16_t kLinked = 0x8000;  // in `cap`: a link to the next block follows
-        static constexpr uint16_t kMaxRoom = 0x7FFF;
+        static constexpr uint16_t kLinked = 0x8000;   // in `cap`: a link to the next block follows
+        static constexpr uint16_t kInArena = 0x4000;  // in `cap`: made in a load's arena, not the heap
+        static constexpr uint16_t kMaxRoom = 0x3FFF;
         uint16_t count = 0;
         uint16_t cap = 0;          // room for this many entries, and kLinked
         uint16_t len[2] = {0, 0};  // first block: stored lengths of the owned and on-demand lists
@@ -254,7 +259,7 @@ private:
     uint16_t m_wStatus = 0;  // fits into the tail of PtObject
     int32_t m_nDimIndex = 0;
     int32_t m_nMarker = 0;
-    uintptr_t m_Values = 0;      // the value block, or the described arrays (low bit set)
+    uintptr_t m_Values = 0;      // the value block (kInArena set when there), or the described arrays (low bit set)
     RelBlock* m_pRel = nullptr;  // entries, made on first use
     uintptr_t m_Shared = 0;      // the shared map, or (low bit set) the list of them
     std::vector<void*>* SharedList() const {
