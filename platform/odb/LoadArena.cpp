@@ -14,7 +14,8 @@ namespace {
 constexpr size_t kFirstBlock = size_t{64} << 10;
 // Memory is made present this far ahead of use, in one call instead of a page fault for every
 // 4 KB page: on virtual machines a fault costs 10-30 us.
-constexpr size_t kPresentAhead = size_t{256} << 10;
+// A small window: what is made present and not used yet counts against a small load's memory.
+constexpr size_t kPresentAhead = size_t{16} << 10;
 constexpr size_t kLargestBlock = size_t{32} << 20;
 constexpr size_t kLargePage = size_t{2} << 20;
 

@@ -7,6 +7,7 @@
 #include <bit>
 #include <climits>
 #include <limits>
+#include <optional>
 #include <unordered_set>
 
 #include "odb/PtSet.h"
@@ -295,8 +296,11 @@ void PtBase::LoadOwnedTree(PtObject* root) {
     // A stretch of more than this many ids without a wanted one is skipped by seeking.
     constexpr PtOid kGap = 64;
     size_t reservedFor = 0;
-    // The objects read here, with their blocks, are made in this database's arena.
-    OdbLoadArena::Scope arena(&m_Arena);
+    // Past the first few thousand objects, those read here are made with their blocks in this
+    // database's arena; a small load stays on the heap, whose freed memory it can use again.
+    constexpr size_t kArenaFrom = 2048;
+    size_t materialized = 0;
+    std::optional<OdbLoadArena::Scope> arena;
     for (PtOid from = pending.Next(0); from != IdBits::kNone; from = pending.Next(0)) {
         bool stoppedEarly = false;
         bool supported = true;
@@ -325,6 +329,7 @@ void PtBase::LoadOwnedTree(PtObject* root) {
                     reservedFor = m_Cache.Size() + outstanding;
                     m_Cache.Reserve(reservedFor);
                 }
+                if (!arena && ++materialized > kArenaFrom) arena.emplace(&m_Arena);
                 if (PtObject* o = Materialize(oid, cls, data, size)) expand(o);
                 next = pending.Next(oid + 1);
                 return true;

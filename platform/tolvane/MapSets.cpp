@@ -170,9 +170,11 @@ int MapSetCore::baseUnget(MapBase* map) {
 }
 
 int MapSetCore::baseGetToRead(MapBase*& out, int index, bool& opened) {
-    if (PtBase* db = m_pEintrag && index >= 0 ? GetObjectBase(GetOwnerObject()) : nullptr) {
-        // A read walk makes a map for nearly every element: the elements a few steps ahead are
-        // fetched from memory meanwhile, as a load of everything does.
+    const bool fewOpen = m_pEintrag && m_Open.Size() * 2 < static_cast<size_t>(m_pEintrag->Elements().GetNum());
+    if (PtBase* db = fewOpen && index >= 0 ? GetObjectBase(GetOwnerObject()) : nullptr) {
+        // A read walk over a loaded set makes a map for nearly every element: the elements a few
+        // steps ahead are fetched from memory meanwhile, as a load of everything does. (Where
+        // the maps are open already, the walk finds them without the database.)
         const PtOidList& oids = m_pEintrag->Elements().Oids();
         const size_t at = static_cast<size_t>(index);
         if (at + MapSet::kSlotAhead < oids.size()) db->PrefetchSlot(oids[at + MapSet::kSlotAhead]);

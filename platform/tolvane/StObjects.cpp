@@ -972,7 +972,7 @@ void StFormularDimension::Save(OdbWriter& w) const {
 }
 
 void StFormularDimension::PrefetchParts() const {
-    __builtin_prefetch(reinterpret_cast<const void*>(m_Values & ~uintptr_t{1}));
+    __builtin_prefetch(reinterpret_cast<const void*>(m_Values & ~(uintptr_t{1} | kInArena)));
     __builtin_prefetch(m_pRel);
 }
 

@@ -143,6 +143,7 @@ TEST_F(OdbTreeLoad, OwnershipInACircleIsWalkedOnce) {
     db.LoadOwnedTree(root);
     EXPECT_EQ(db.GetCachedCount(), 5u);
     EXPECT_TRUE(db.GetLastError().ok());
+    EXPECT_EQ(db.GetLoadArena().Used(), 0u) << "a small load stays on the heap";
     db.LoadOwnedTree(root);  // again, everything in memory
     EXPECT_EQ(db.GetCachedCount(), 5u);
     for (PtOid oid : ring) EXPECT_NE(db.Get(oid), nullptr);
@@ -238,10 +239,13 @@ TEST_F(OdbTreeLoad, LoadedObjectsLiveInTheArenaAndChangeLikeOthers) {
         ASSERT_EQ(root->GetSubObjectMengeEintrag(children, 0), 0);
         ASSERT_EQ(children->Elements().GetNum(), kChildren);
         std::vector<PtObject*> changed;
+        int inArena = 0;
         for (int i = 0; i < kChildren; ++i) {
             auto* child = dynamic_cast<StFormularVerweisDimension*>(children->Elements().Get(&db, i));
             ASSERT_NE(child, nullptr);
-            ASSERT_TRUE(db.InLoadArena(child)) << i;
+            // The first objects of a load come from the heap, the later ones from the arena.
+            inArena += db.InLoadArena(child) ? 1 : 0;
+            if (i > kChildren / 2) ASSERT_TRUE(db.InLoadArena(child)) << i;
             ASSERT_EQ(child->GetBetrag(0), i + 0.5);
             ASSERT_EQ(child->GetString(1).Str(), "Anteil " + std::to_string(i));
             if (i % 3 == 0) {
@@ -261,7 +265,9 @@ TEST_F(OdbTreeLoad, LoadedObjectsLiveInTheArenaAndChangeLikeOthers) {
                 if (i == 0) addedOid = more->GetOid();
             }
         }
-        auto* gone = children->Elements().Get(&db, 1);
+        EXPECT_GT(inArena, kChildren / 2);
+        EXPECT_LT(inArena, kChildren);
+        auto* gone = children->Elements().Get(&db, kChildren - 1);
         goneOid = gone->GetOid();
         ASSERT_TRUE(db.Delete(gone).ok());
         children->Elements().RemoveOid(goneOid);
@@ -295,10 +301,9 @@ TEST_F(OdbTreeLoad, LoadedObjectsLiveInTheArenaAndChangeLikeOthers) {
     StSubObjectMengeEintrag* part = nullptr;
     ASSERT_EQ(first->GetSubObjectMengeEintrag(part, 0), 0);
     ASSERT_EQ(part->Elements().GetNum(), 1);
-    auto* second = dynamic_cast<StFormularVerweisDimension*>(children->Elements().Get(&db, 1));
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->GetBetrag(0), 2.5) << "the deleted one's neighbour moved up";
-    EXPECT_EQ(second->GetString(1).Str(), "Anteil 2");
+    auto* last = dynamic_cast<StFormularVerweisDimension*>(children->Elements().Get(&db, kChildren - 2));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->GetBetrag(0), kChildren - 2 + 0.5) << "the deleted last one is gone, its neighbour stays";
 }
 
 TEST_F(OdbTreeLoad, SaveInsideAReadTransactionWrites) {
