@@ -206,10 +206,13 @@ void MapSetCore::StoreOpenObjects() {
     const std::vector<std::pair<PtOid, MapBase*>> open = m_Open.InOrder();
     const size_t n = open.size();
     for (size_t i = 0; i < n; ++i) {
-        // The maps and their objects lie all over the heap: the next ones are asked for ahead,
-        // so that their memory arrives while this one is stored.
-        if (i + 8 < n) __builtin_prefetch(open[i + 8].second);
-        if (i + 4 < n) __builtin_prefetch(open[i + 4].second->GetObject());
+        // The maps, their objects and the objects' values lie all over the heap: the next ones
+        // are asked for ahead, each step once the one before it is there to say where it is, so
+        // that their memory arrives while this one is stored.
+        if (i + 16 < n) __builtin_prefetch(open[i + 16].second);
+        if (i + 8 < n) __builtin_prefetch(open[i + 8].second->GetObject());
+        if (i + 4 < n)
+            if (const StFormularDimension* ahead = open[i + 4].second->GetObject()) ahead->PrefetchParts();
         MapBase* m = open[i].second;
         // A map the running store has written already (a share reached again through its item)
         // is passed without touching its object.
