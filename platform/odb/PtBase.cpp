@@ -400,7 +400,8 @@ Status PtBase::Delete(PtObject* object) {
     return Status::Ok();
 }
 
-void PtBase::Collect(const std::vector<PtObject*>& objects, std::vector<PtObject*>& out) {
+template <class List>
+void PtBase::Collect(const List& objects, std::vector<PtObject*>& out) {
     ++m_nCommitEpoch;
     // Objects in the file already are listed here as they come; new ones are only counted: every
     // object made here and not yet written is in m_New, in the order of its ids, and the batch
@@ -484,7 +485,12 @@ void PtBase::Collect(const std::vector<PtObject*>& objects, std::vector<PtObject
     if (!ordered) std::sort(out.begin(), out.end(), [](const PtObject* a, const PtObject* b) { return a->GetOid() < b->GetOid(); });
 }
 
-Status PtBase::Commit(const std::vector<PtObject*>& objects) {
+Status PtBase::Commit(const std::vector<PtObject*>& objects) { return CommitObjects(objects); }
+
+Status PtBase::CommitList(const ChunkList<PtObject*>& objects) { return CommitObjects(objects); }
+
+template <class List>
+Status PtBase::CommitObjects(const List& objects) {
     if (!m_pStorage) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
     if (m_bReadOnly) return Status::Error(kOdbReadOnly, "Die Datenbank ist nur zum Lesen geöffnet.");
     // Nothing is written on the strength of a damaged record: what was built on it may be wrong.

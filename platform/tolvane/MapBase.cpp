@@ -106,7 +106,9 @@ MapBase* MapBase::FindShared(PtObject* object, const char* className) {
         auto* m = static_cast<MapBase*>(p);
         if (found) return;
         const char* name = m->GetMapClassNameText();
-        if (name ? std::strcmp(name, className) == 0 : static_cast<bool>(m->GetMapClassName() == className)) found = m;
+        // Record classes hand out the same text for their name everywhere: mostly the pointers match.
+        if (name ? (name == className || std::strcmp(name, className) == 0) : static_cast<bool>(m->GetMapClassName() == className))
+            found = m;
     });
     return found;
 }

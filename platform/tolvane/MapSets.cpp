@@ -170,9 +170,11 @@ int MapSetCore::baseUnget(MapBase* map) {
 }
 
 int MapSetCore::baseGetToRead(MapBase*& out, int index, bool& opened) {
-    if (PtBase* db = m_pEintrag && index >= 0 ? GetObjectBase(GetOwnerObject()) : nullptr) {
-        // A read walk makes a map for nearly every element: the elements a few steps ahead are
-        // fetched from memory meanwhile, as a load of everything does.
+    const bool fewOpen = m_pEintrag && m_Open.Size() * 2 < static_cast<size_t>(m_pEintrag->Elements().GetNum());
+    if (PtBase* db = fewOpen && index >= 0 ? GetObjectBase(GetOwnerObject()) : nullptr) {
+        // A read walk over a loaded set makes a map for nearly every element: the elements a few
+        // steps ahead are fetched from memory meanwhile, as a load of everything does. (Where
+        // the maps are open already, the walk finds them without the database.)
         const PtOidList& oids = m_pEintrag->Elements().Oids();
         const size_t at = static_cast<size_t>(index);
         if (at + MapSet::kSlotAhead < oids.size()) db->PrefetchSlot(oids[at + MapSet::kSlotAhead]);
@@ -204,10 +206,13 @@ void MapSetCore::StoreOpenObjects() {
     const std::vector<std::pair<PtOid, MapBase*>> open = m_Open.InOrder();
     const size_t n = open.size();
     for (size_t i = 0; i < n; ++i) {
-        // The maps and their objects lie all over the heap: the next ones are asked for ahead,
-        // so that their memory arrives while this one is stored.
-        if (i + 8 < n) __builtin_prefetch(open[i + 8].second);
-        if (i + 4 < n) __builtin_prefetch(open[i + 4].second->GetObject());
+        // The maps, their objects and the objects' values lie all over the heap: the next ones
+        // are asked for ahead, each step once the one before it is there to say where it is, so
+        // that their memory arrives while this one is stored.
+        if (i + 16 < n) __builtin_prefetch(open[i + 16].second);
+        if (i + 8 < n) __builtin_prefetch(open[i + 8].second->GetObject());
+        if (i + 4 < n)
+            if (const StFormularDimension* ahead = open[i + 4].second->GetObject()) ahead->PrefetchParts();
         MapBase* m = open[i].second;
         // A map the running store has written already (a share reached again through its item)
         // is passed without touching its object.

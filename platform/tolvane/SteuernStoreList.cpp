@@ -29,12 +29,39 @@ void SteuernStoreList::Append(PtObject* object) {
 }
 
 benvar::Status SteuernStoreList::Store() {
+    const size_t n = m_Objects.size();
+    // Nearly always every object queued is of one database, and nothing else waits to be
+    // written: that database takes the list as it is.
+    PtBase* only = nullptr;
+    bool one = true;
+    for (size_t i = 0; i < n && one; ++i) {
+        PtBase* b = m_Bases[i] ? m_Bases[i] : m_Objects[i]->GetBase();
+        if (b && b != only) {
+            one = !only;
+            only = b;
+        }
+    }
+    for (PtBase* b : PtBase::OpenBases())
+        if (b != only && b->HasPendingChanges() && !b->IsReadOnly()) one = false;
+    if (one && only) {
+        benvar::Status st = only->CommitList(m_Objects);
+        if (!st.ok()) {
+            // Keep what was not written: the objects of the database, as when grouped.
+            std::vector<PtObject*> rest;
+            for (size_t i = 0; i < n; ++i)
+                if (m_Bases[i] || m_Objects[i]->GetBase()) rest.push_back(m_Objects[i]);
+            Clear();
+            for (PtObject* o : rest) Append(o);
+            return st;
+        }
+        Clear();
+        return benvar::Status::Ok();
+    }
     // Grouped by database in the order the databases first appear; nearly always there is one,
     // so the group of the object before is tried first.
     std::vector<PtBase*> order;
     std::vector<std::vector<PtObject*>> groups;
     size_t current = 0;
-    const size_t n = m_Objects.size();
     for (size_t i = 0; i < n; ++i) {
         PtObject* o = m_Objects[i];
         PtBase* b = m_Bases[i] ? m_Bases[i] : o->GetBase();  // adopted after it was queued

@@ -22,6 +22,12 @@ constexpr const char* kNach7_2016 = "4.0.81.0";
 
 class BV2009Valuation : public TempDbTest {
 protected:
+    // The records go before their database closes: they still touch their objects when they go.
+    void TearDown() override {
+        m_Bv.reset();
+        m_Item.reset();
+        TempDbTest::TearDown();
+    }
     // A record with a capitalised-earnings value and a net asset value when asked (0: none).
     ERBSNKBV2009& Neu(const char* version, int art, int methode, double ertragswert = -1, double substanzwert = -1) {
         m_Bv = std::make_unique<ERBSNKBV2009>(&m_Db);

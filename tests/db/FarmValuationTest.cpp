@@ -18,6 +18,11 @@ namespace {
 
 class FarmValuation : public TempDbTest {
 protected:
+    // The records go before their database closes: they still touch their objects when they go.
+    void TearDown() override {
+        m_Farms.clear();
+        TempDbTest::TearDown();
+    }
     // A record valued as it stands: kind 1 (earnings and minimum value).
     ERBSNKBBW202009& Neu() {
         m_Farms.push_back(std::make_unique<ERBSNKBBW202009>(&m_Db));

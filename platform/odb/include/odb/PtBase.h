@@ -97,6 +97,8 @@ public:
     // Writes the objects (and the new objects they refer to) and the pending deletions in one
     // transaction. Objects of other databases are ignored.
     benvar::Status Commit(const std::vector<PtObject*>& objects);
+    // The same for a list of queued objects, which is then not copied into a vector first.
+    benvar::Status CommitList(const ChunkList<PtObject*>& objects);
 
     // Calls `fn` for every object held in memory.
     template <class Fn>
@@ -159,7 +161,10 @@ private:
     // The objects of a save in id order (the order of the file's table, where rows arriving in
     // order are appended instead of sorted into pages all over the file): those given, the new
     // entry points and the new objects they refer to.
-    void Collect(const std::vector<PtObject*>& objects, std::vector<PtObject*>& out);
+    template <class List>
+    void Collect(const List& objects, std::vector<PtObject*>& out);
+    template <class List>
+    benvar::Status CommitObjects(const List& objects);
 
     std::unique_ptr<OdbStorage> m_pStorage;
     std::string m_Path;
