@@ -238,7 +238,8 @@ TEST(LeanObjectTest, ARecordCutShortAnywhereIsRefused) {
         EXPECT_FALSE(held.Load(r2) && r2.AtEnd()) << "cut to " << cut;
     }
     StFormularDimension longer;
-    OdbReader r3(bytes + '\x00');
+    const std::string overlong = bytes + '\x00';  // the reader only looks at the bytes: they must outlive it
+    OdbReader r3(overlong);
     EXPECT_FALSE(longer.Load(r3));
     StFormularDimension back;
     OdbReader r4(bytes);

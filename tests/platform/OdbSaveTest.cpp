@@ -486,7 +486,8 @@ TEST(OdbReaderTest, NumbersOfEveryLengthAndTheirDamage) {
         EXPECT_EQ(r.U8(), 0) << "a failed reader reads nothing more";
     }
     // Bytes taken in place: what is there, or none and a failed reader.
-    OdbReader r(std::string("\x01\x02\x03", 3));
+    const std::string three("\x01\x02\x03", 3);  // the reader only looks at the bytes: they must outlive it
+    OdbReader r(three);
     const char* two = r.Take(2);
     ASSERT_NE(two, nullptr);
     EXPECT_EQ(two[1], '\x02');
