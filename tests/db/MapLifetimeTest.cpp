@@ -19,6 +19,22 @@ protected:
         return static_cast<Rec*>(m);
     }
 
+    // Three heirs with a third each and two items (300 and 600) divided among them.
+    static void Divided(ERBStErklAlternative& alt) {
+        for (const char* name : {"A", "B", "C"}) {
+            auto* h = NewElement<ERBErben>(alt.m_objSetERBErben);
+            h->m_Name = name;
+            h->m_nZaehler = 1;
+            h->m_nNenner = 3;
+        }
+        for (double wert : {300.0, 600.0}) {
+            auto* item = NewElement<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
+            item->m_Wert = wert;
+            alt.DivideVGtoErben(item);
+            item->Calc();
+        }
+    }
+
     // Walks every heir's shares and reads each share's heir and item through its extension.
     static int WalkShares(ERBStErklAlternative& alt) {
         int seen = 0;
@@ -42,18 +58,7 @@ TEST_F(MapLifetime, AlternativeReleasesHeirItemAndShareMaps) {
     PtOid altOid = 0;
     {
         ERBStErklAlternative alt(&m_Db);
-        for (const char* name : {"A", "B", "C"}) {
-            auto* h = NewElement<ERBErben>(alt.m_objSetERBErben);
-            h->m_Name = name;
-            h->m_nZaehler = 1;
-            h->m_nNenner = 3;
-        }
-        for (double wert : {300.0, 600.0}) {
-            auto* item = NewElement<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
-            item->m_Wert = wert;
-            alt.DivideVGtoErben(item);
-            item->Calc();
-        }
+        Divided(alt);
         EXPECT_EQ(WalkShares(alt), 6) << "3 heirs × 2 items (the funeral-cost item came before the heirs and is not divided)";
         alt.StoreMap(1, 0);
         altOid = alt.GetObject()->GetOid();
@@ -76,18 +81,7 @@ TEST_F(MapLifetime, LoadedSharesGetMapsOnlyWhileWalked) {
     PtOid altOid = 0;
     {
         ERBStErklAlternative alt(&m_Db);
-        for (const char* name : {"A", "B", "C"}) {
-            auto* h = NewElement<ERBErben>(alt.m_objSetERBErben);
-            h->m_Name = name;
-            h->m_nZaehler = 1;
-            h->m_nNenner = 3;
-        }
-        for (double wert : {300.0, 600.0}) {
-            auto* item = NewElement<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
-            item->m_Wert = wert;
-            alt.DivideVGtoErben(item);
-            item->Calc();
-        }
+        Divided(alt);
         alt.StoreMap(1, 0);
         altOid = alt.GetObject()->GetOid();
         Save();
