@@ -53,6 +53,7 @@ struct Row {
     double plainWrite = 0, plainRead = 0;
     long peakBytes = 0;   // peak resident growth while reopening and loading
     long heapBytes = 0;   // heap in use after the load, above what it was before
+    long codeBytes = 0;   // of the peak: pages of program code first run in the load (fixed, not per share)
     long createPeak = 0;  // peak resident growth from creating to saving
     double checksum = 0, plainChecksum = 0;
 };
@@ -180,6 +181,7 @@ void RunDeclaration(Row& row) {
 void LoadDeclaration(Row& row, const std::string& path) {
     ResetPeak();
     const long rssBefore = StatusKb("VmRSS:");
+    const long fileBefore = StatusKb("RssFile:");
     const long heapBefore = HeapInUse();
     {
         auto t = Clock::now();
@@ -208,6 +210,8 @@ void LoadDeclaration(Row& row, const std::string& path) {
             row.checksum = sum;
             row.heapBytes = HeapInUse() - heapBefore;
             row.peakBytes = (StatusKb("VmHWM:") - rssBefore) * 1024;
+            // The store maps no file, so file-backed pages that arrive are the code's.
+            row.codeBytes = (StatusKb("RssFile:") - fileBefore) * 1024;
         }
         db.Close();
     }
@@ -300,22 +304,24 @@ void Declaration(benchmark::State& state) {
 }
 
 void PrintTable() {
-    std::printf("\n%-12s %9s %9s %10s %9s %8s %9s | %9s %9s | %7s %7s %7s | %8s %8s\n", "items×heirs", "create", "divide", "recompute",
-                "save", "reopen", "load", "sql write", "sql read", "load/sql", "save/sql", "div+rc/ld", "peak B/sh", "heap B/sh");
+    std::printf("\n%-12s %9s %9s %10s %9s %8s %9s | %9s %9s | %7s %7s %7s | %8s %8s %8s\n", "items×heirs", "create", "divide", "recompute",
+                "save", "reopen", "load", "sql write", "sql read", "load/sql", "save/sql", "div+rc/ld", "peak B/sh", "heap B/sh",
+                "code B/sh");
     for (const Row& r : g_Rows) {
         const double shares = static_cast<double>(r.size.items) * r.size.heirs;
         char size[32];
         std::snprintf(size, sizeof size, "%d×%d", r.size.items, r.size.heirs);
-        std::printf("%-12s %8.3fs %8.3fs %9.3fs%s %8.3fs %7.3fs %8.3fs | %8.3fs %8.3fs | %7.2f %7.2f %7.2f | %8.0f %8.0f\n", size, r.create,
-                    r.divide, r.recompute, r.recomputeEstimated ? "*" : " ", r.save, r.reopen, r.load, r.plainWrite, r.plainRead,
+        std::printf("%-12s %8.3fs %8.3fs %9.3fs%s %8.3fs %7.3fs %8.3fs | %8.3fs %8.3fs | %7.2f %7.2f %7.2f | %8.0f %8.0f %8.0f\n", size,
+                    r.create, r.divide, r.recompute, r.recomputeEstimated ? "*" : " ", r.save, r.reopen, r.load, r.plainWrite, r.plainRead,
                     (r.reopen + r.load) / r.plainRead, r.save / r.plainWrite, (r.divide + r.recompute) / (r.reopen + r.load),
-                    r.peakBytes / shares, r.heapBytes / shares);
+                    r.peakBytes / shares, r.heapBytes / shares, r.codeBytes / shares);
         if (!r.recomputeEstimated && std::abs(r.checksum - r.plainChecksum) > 1e-6 * std::max(1.0, std::abs(r.plainChecksum)) + shares)
             std::printf("  note: share sum %.2f, plain rows %.2f (rounding down by quota)\n", r.checksum, r.plainChecksum);
     }
     std::printf(
         "load/sql: reopen+load over plain read; save/sql: save over plain write; div+rc/ld: divide+recompute over "
-        "reopen+load; * estimated from the first items\n");
+        "reopen+load; * estimated from the first items; code B/sh: the part of the peak that is program code run for the first "
+        "time in the load (a fixed cost, large only beside few shares)\n");
     std::printf("heap on large pages: %s (KV_LARGE_PAGES=0 runs without)\n", odb::LargePagesOn() ? "yes" : "no");
 }
 
