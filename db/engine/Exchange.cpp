@@ -519,21 +519,13 @@ bool MatchesObject(MapBase& map, const MapLayout& layout) {
                 same = d.embedded(map)->MatchesStored();
                 break;
             case MemberKind::kSUB: {
+                // A child map must be the object's own sub-object, unchanged; a map without its
+                // child while the object has one has dropped it (a store would remove it).
                 MapBase* child = d.subGet(map);
-                if (child) {
-                    // The child must be the object's own sub-object, unchanged.
-                    StFormularDimension* dim = nullptr;
-                    const bool listed = obj->GetDimension(dim, d.index) == 0;
-                    if (listed) dim->Release(-1, -1);
-                    same = listed && dim == child->GetObject() && child->MatchesStored();
-                } else {
-                    // A map without its child while the object has one: a store would drop it.
-                    StFormularDimension* dim = nullptr;
-                    if (obj->GetDimension(dim, d.index) == 0) {
-                        dim->Release(-1, -1);
-                        same = false;
-                    }
-                }
+                StFormularDimension* dim = nullptr;
+                const bool listed = obj->GetDimension(dim, d.index) == 0;
+                if (listed) dim->Release(-1, -1);
+                same = child ? listed && dim == child->GetObject() && child->MatchesStored() : !listed;
                 break;
             }
         }

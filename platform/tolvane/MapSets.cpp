@@ -18,6 +18,15 @@ ReadErrors& TheReadErrors() {
     static ReadErrors* errors = new ReadErrors();  // never destroyed: sets may outlive statics
     return *errors;
 }
+
+// A walk that makes a map for nearly every element asks for the elements a few steps ahead
+// meanwhile: first where each object is listed, then its entry there, then the object.
+void AskAhead(const PtBase& db, const PtOidList& oids, size_t at) {
+    constexpr size_t kSlotAhead = 16, kEntryAhead = 12, kObjectAhead = 8;
+    if (at + kSlotAhead < oids.size()) db.PrefetchSlot(oids[at + kSlotAhead]);
+    if (at + kEntryAhead < oids.size()) db.PrefetchEntry(oids[at + kEntryAhead]);
+    if (at + kObjectAhead < oids.size()) db.PrefetchObject(oids[at + kObjectAhead]);
+}
 }  // namespace
 
 MapSetCore::~MapSetCore() {
@@ -171,16 +180,10 @@ int MapSetCore::baseUnget(MapBase* map) {
 
 int MapSetCore::baseGetToRead(MapBase*& out, int index, bool& opened) {
     const bool fewOpen = m_pEintrag && m_Open.Size() * 2 < static_cast<size_t>(m_pEintrag->Elements().GetNum());
-    if (PtBase* db = fewOpen && index >= 0 ? GetObjectBase(GetOwnerObject()) : nullptr) {
-        // A read walk over a loaded set makes a map for nearly every element: the elements a few
-        // steps ahead are fetched from memory meanwhile, as a load of everything does. (Where
-        // the maps are open already, the walk finds them without the database.)
-        const PtOidList& oids = m_pEintrag->Elements().Oids();
-        const size_t at = static_cast<size_t>(index);
-        if (at + MapSet::kSlotAhead < oids.size()) db->PrefetchSlot(oids[at + MapSet::kSlotAhead]);
-        if (at + MapSet::kEntryAhead < oids.size()) db->PrefetchEntry(oids[at + MapSet::kEntryAhead]);
-        if (at + MapSet::kObjectAhead < oids.size()) db->PrefetchObject(oids[at + MapSet::kObjectAhead]);
-    }
+    // A read walk over a loaded set makes a map for nearly every element; where the maps are
+    // open already, the walk finds them without the database.
+    if (PtBase* db = fewOpen && index >= 0 ? GetObjectBase(GetOwnerObject()) : nullptr)
+        AskAhead(*db, m_pEintrag->Elements().Oids(), static_cast<size_t>(index));
     const size_t before = m_Open.Size();
     const int rc = baseGet(out, index);
     // Growing by one means this fetch adopted the map; a stale element dropped on the way makes
@@ -336,14 +339,7 @@ int MapSet::LoadAllObjects() {
             }
             continue;
         }
-        if (db && oids) {
-            // The elements a few steps ahead are fetched from memory meanwhile: first where
-            // their object is listed, then its entry there, then the object.
-            const size_t at = static_cast<size_t>(i);
-            if (at + kSlotAhead < oids->size()) db->PrefetchSlot((*oids)[at + kSlotAhead]);
-            if (at + kEntryAhead < oids->size()) db->PrefetchEntry((*oids)[at + kEntryAhead]);
-            if (at + kObjectAhead < oids->size()) db->PrefetchObject((*oids)[at + kObjectAhead]);
-        }
+        if (db && oids) AskAhead(*db, *oids, static_cast<size_t>(i));
         MapBase* m = nullptr;
         int rc = baseGet(m, i);
         if (rc == kMapSetLesefehler) return rc;

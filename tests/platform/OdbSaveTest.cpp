@@ -75,6 +75,20 @@ protected:
         return l ? l->m_Text : "<fehlt>";
     }
 
+    // The class and the bytes stored for `oid`, read from the file with SQLite itself.
+    void RawRecord(PtOid oid, int& cls, std::string& data) {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(m_Path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* s = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT cls, data FROM objects WHERE oid = ?1", -1, &s, nullptr), SQLITE_OK);
+        sqlite3_bind_int64(s, 1, oid);
+        ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+        cls = sqlite3_column_int(s, 0);
+        data.assign(static_cast<const char*>(sqlite3_column_blob(s, 1)), static_cast<size_t>(sqlite3_column_bytes(s, 1)));
+        sqlite3_finalize(s);
+        sqlite3_close(raw);
+    }
+
     std::string m_Dir, m_Path;
 };
 
@@ -331,17 +345,11 @@ TEST_F(OdbSaveTest, AStoredRecordIsItsBytesThenTheChecksumOfIdClassAndBytes) {
         "KS\x01",
         4);
 
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(m_Path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* s = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT cls, data FROM objects WHERE oid = ?1", -1, &s, nullptr), SQLITE_OK);
-    sqlite3_bind_int64(s, 1, oid);
-    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(s, 0), kClassLink);
-    const std::string stored(static_cast<const char*>(sqlite3_column_blob(s, 1)), static_cast<size_t>(sqlite3_column_bytes(s, 1)));
+    int cls = 0;
+    std::string stored;
+    ASSERT_NO_FATAL_FAILURE(RawRecord(oid, cls, stored));
+    EXPECT_EQ(cls, kClassLink);
     EXPECT_EQ(stored, expected);
-    sqlite3_finalize(s);
-    sqlite3_close(raw);
 }
 
 // Short records are summed in one pass with their id and class in front, long ones in two: the
@@ -358,15 +366,9 @@ TEST_P(OdbRecordLengthTest, EveryLengthCarriesTheChecksumOfIdClassAndBytesAndRea
         ASSERT_TRUE(db.Commit({l}).ok());
         oid = l->GetOid();
     }
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(m_Path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* s = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT data FROM objects WHERE oid = ?1", -1, &s, nullptr), SQLITE_OK);
-    sqlite3_bind_int64(s, 1, oid);
-    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
-    const std::string stored(static_cast<const char*>(sqlite3_column_blob(s, 0)), static_cast<size_t>(sqlite3_column_bytes(s, 0)));
-    sqlite3_finalize(s);
-    sqlite3_close(raw);
+    int cls = 0;
+    std::string stored;
+    ASSERT_NO_FATAL_FAILURE(RawRecord(oid, cls, stored));
     ASSERT_GE(stored.size(), 8u);
     const std::string body = stored.substr(0, stored.size() - 8);
     unsigned char head[10];

@@ -143,11 +143,6 @@ public:
     int Delete();
     // 0, or kMapSetLesefehler when an element could not be read (the walk stops there).
     int LoadAllObjects();
-    // How many elements ahead a walk asks for where an object is listed, for its entry there
-    // and for the object itself.
-    static constexpr size_t kSlotAhead = 16;
-    static constexpr size_t kEntryAhead = 12;
-    static constexpr size_t kObjectAhead = 8;
     void RemoveFlags(unsigned int flags);
     int Query(MapQuery* query, DependMapSet* result);
 
