@@ -1,6 +1,5 @@
 // The one exchange of all record classes: scalars first, in list order, then relations, in
 // list order, each doing what the action asks.
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/Record.h"
@@ -449,7 +448,7 @@ int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
 
     if (IsStoreAction(ctx->m_Action))
         StoreScalars(map, layout);
-    else if (TouchesScalars(ctx->m_Action) || std::getenv("KV_ALL_SCALARS"))
+    else if (TouchesScalars(ctx->m_Action))
         for (const MemberDef& d : layout.members)
             if (IsScalar(d.kind)) ExchangeScalar(map, d, ctx);
 
