@@ -244,7 +244,7 @@ public:
     ~SqliteStorage() override { Close(); }
 
     Status Open(const std::string& path, bool create, bool readOnly) override {
-        struct stat sb;
+        struct stat sb {};
         bool exists = stat(path.c_str(), &sb) == 0;
         // An empty file holds nothing: it is what a program killed while making a database left
         // behind (before new files were made aside), and it is made anew like a missing one.
@@ -253,9 +253,14 @@ public:
             return Status::Error(exists ? kOdbNotADatabase : kOdbIoError,
                                  exists ? "Die Datei " + path + " ist leer." : "Die Datenbank " + path + " gibt es nicht.");
         if (exists && S_ISDIR(sb.st_mode)) return OdbStatus(kOdbNotADatabase);
+        // The file as found: opening and checking it change nothing. Should another process
+        // change it meanwhile, the stamp is older than the file, and the next open checks it whole.
+        FileStamp stamp{sb.st_dev, sb.st_ino, sb.st_size, sb.st_mtim, sb.st_ctim};
+        bool stamped = exists;
         if (!exists || empty) {
             Status made = CreateAside(path, empty);
             if (!made.ok()) return made;
+            stamped = StampOf(path, stamp);
         }
         int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
         int rc = sqlite3_open_v2(path.c_str(), &m_db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -265,9 +270,8 @@ public:
             return st;
         }
         sqlite3_busy_timeout(m_db, BusyWait());
-        FileStamp stamp;
         bool known = false;
-        if (StampOf(path, stamp)) {
+        if (stamped) {
             std::lock_guard<std::mutex> lock(g_CheckedMutex);
             auto it = CheckedFiles().find(path);
             known = it != CheckedFiles().end() && it->second == stamp;
@@ -278,7 +282,8 @@ public:
             return st;
         }
         m_Path = path;
-        m_bIntact = StampOf(path, m_Stamp);
+        m_bIntact = stamped;
+        m_Stamp = stamp;
         Exec("PRAGMA synchronous=FULL");
         // A small page cache for reading and writing alike. A load passes over the file once;
         // a save's pages are written out as the cache fills (the rollback journal is synced
