@@ -1,5 +1,6 @@
 // The one exchange of all record classes: scalars first, in list order, then relations, in
 // list order, each doing what the action asks.
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/Record.h"
@@ -34,6 +35,9 @@ namespace {
 
 bool IsLoadAction(A a) { return a == A::ActionAttach || a == A::ActionRefresh || a == A::ActionLoadAll; }
 bool IsStoreAction(A a) { return a == A::ActionStore || a == A::ActionStoreSets; }
+// The actions that read or hand out the scalar members; the others (a release, a lookup of a
+// set or sub-object, ...) pass them by, and a record of many members need not walk them.
+bool TouchesScalars(A a) { return IsLoadAction(a) || a == A::ActionDataList || a == A::ActionImport || a == A::ActionQuery; }
 
 void ExchangeScalar(FormularDimensionMapBase& map, const MemberDef& d, StDataExchange* ctx) {
     void* p = d.scalar(map);
@@ -445,7 +449,7 @@ int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
 
     if (IsStoreAction(ctx->m_Action))
         StoreScalars(map, layout);
-    else
+    else if (TouchesScalars(ctx->m_Action) || std::getenv("KV_ALL_SCALARS"))
         for (const MemberDef& d : layout.members)
             if (IsScalar(d.kind)) ExchangeScalar(map, d, ctx);
 

@@ -20,12 +20,25 @@ ReadErrors& TheReadErrors() {
 }
 
 // A walk that makes a map for nearly every element asks for the elements a few steps ahead
-// meanwhile: first where each object is listed, then its entry there, then the object.
+// meanwhile: first where each object is listed, then its entry there, then the object, its
+// values and relations, then its first sub-object (which its map reads too) and that one's.
 void AskAhead(const PtBase& db, const PtOidList& oids, size_t at) {
-    constexpr size_t kSlotAhead = 16, kEntryAhead = 12, kObjectAhead = 8;
-    if (at + kSlotAhead < oids.size()) db.PrefetchSlot(oids[at + kSlotAhead]);
-    if (at + kEntryAhead < oids.size()) db.PrefetchEntry(oids[at + kEntryAhead]);
-    if (at + kObjectAhead < oids.size()) db.PrefetchObject(oids[at + kObjectAhead]);
+    constexpr size_t kSlotAhead = 16, kEntryAhead = 12, kObjectAhead = 8, kPartsAhead = 6, kChildAhead = 4, kChildPartsAhead = 2;
+    const size_t n = oids.size();
+    if (at + kSlotAhead < n) db.PrefetchSlot(oids[at + kSlotAhead]);
+    if (at + kEntryAhead < n) db.PrefetchEntry(oids[at + kEntryAhead]);
+    if (at + kObjectAhead < n) db.PrefetchObject(oids[at + kObjectAhead]);
+    // A map made for an element reads its first sub-object as well (a share its extension).
+    auto dim = [&](size_t k) -> const StFormularDimension* { return AsDimension(db.FindInMemory(oids[k])); };
+    if (at + kPartsAhead < n)
+        if (const StFormularDimension* o = dim(at + kPartsAhead)) o->PrefetchParts();
+    if (at + kChildAhead < n)
+        if (const StFormularDimension* o = dim(at + kChildAhead))
+            if (const PtOid child = o->FirstChildOid()) db.PrefetchObject(child);
+    if (at + kChildPartsAhead < n)
+        if (const StFormularDimension* o = dim(at + kChildPartsAhead))
+            if (const PtOid child = o->FirstChildOid())
+                if (const PtObject* c = db.FindInMemory(child)) c->PrefetchParts();
 }
 }  // namespace
 

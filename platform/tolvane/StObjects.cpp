@@ -976,6 +976,11 @@ void StFormularDimension::PrefetchParts() const {
     __builtin_prefetch(m_pRel);
 }
 
+PtOid StFormularDimension::FirstChildOid() const {
+    const StSubObjectMengeEintrag* children = FindEntry(kChildren, 0);
+    return children ? children->Elements().GetOidAt(0) : 0;
+}
+
 bool StFormularDimension::Load(OdbReader& r) {
     if (r.U8() != kEncodingVersion) return false;
     m_wStatus = r.U16();

@@ -114,6 +114,14 @@ TEST_F(OdbTreeLoad, LoadsWhatTheRootOwnsAndNothingElse) {
     EXPECT_EQ(early->GetInt(0), 7);
     for (PtOid oid : owned) EXPECT_NE(db.Get(oid), nullptr);
     EXPECT_EQ(db.GetCachedCount(), 2u + owned.size()) << "no object was read after the scan";
+    // A loaded object names its first sub-object (a walk asks for it ahead); a part has none.
+    for (size_t k = 0; k + 1 < owned.size(); k += 2) {
+        const StFormularDimension* child = AsDimension(db.FindInMemory(owned[k]));
+        const StFormularDimension* part = AsDimension(db.FindInMemory(owned[k + 1]));
+        ASSERT_TRUE(child && part);
+        EXPECT_EQ(child->FirstChildOid(), owned[k + 1]);
+        EXPECT_EQ(part->FirstChildOid(), 0);
+    }
     EXPECT_EQ(db.Get(lostOid), nullptr);
     EXPECT_NE(db.Get(foreignOid), nullptr) << "a foreign object is still read on use";
 }

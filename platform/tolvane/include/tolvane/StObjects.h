@@ -131,6 +131,9 @@ public:
 
     void Save(OdbWriter& w) const override;
     void PrefetchParts() const override;
+    // The id of the first sub-object (none when there is none), for a walk that reads ahead;
+    // its parts should have been asked for (PrefetchParts) a little earlier.
+    PtOid FirstChildOid() const;
     bool Load(OdbReader& r) override;
     void CollectOwned(std::vector<PtOid>& out) const override;
     void CollectReferenced(std::vector<PtOid>& out) const override;
