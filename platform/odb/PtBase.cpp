@@ -48,7 +48,7 @@ Status PtBase::Open(const std::string& path, OpenMode mode, bool readOnly) {
     m_NextOid = m_BlockEnd = 1;
     m_nBlockSize = 4096;
     m_pStorage = std::move(storage);
-    st = ReadSeq(m_nSeenSeq);
+    st = ReadSeq(m_nSeenSeq, true);
     if (!st.ok()) {
         m_pStorage->Close();
         m_pStorage.reset();
@@ -623,12 +623,13 @@ Status PtBase::Lock(const std::string& resource, bool exclusive) {
     return st;
 }
 
-Status PtBase::ReadSeq(int64_t& seq) {
+Status PtBase::ReadSeq(int64_t& seq, bool atOpen) {
     seq = 0;
     if (!m_pStorage) return OdbStatus(kOdbNotOpen);
     std::string value;
     bool found = false;
-    Status st = m_pStorage->ReadMeta("commit_seq", value, found);
+    Status st = Status::Ok();
+    if (!atOpen || !m_pStorage->CounterAtOpen(value, found)) st = m_pStorage->ReadMeta("commit_seq", value, found);
     if (!st.ok() || !found) return st;
     if (!ParseId(value, seq)) return Status::Error(kOdbDamaged, "Der Speicherzähler der Datenbank ist beschädigt.");
     return Status::Ok();

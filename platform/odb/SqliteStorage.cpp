@@ -244,7 +244,7 @@ public:
     ~SqliteStorage() override { Close(); }
 
     Status Open(const std::string& path, bool create, bool readOnly) override {
-        struct stat sb;
+        struct stat sb {};
         bool exists = stat(path.c_str(), &sb) == 0;
         // An empty file holds nothing: it is what a program killed while making a database left
         // behind (before new files were made aside), and it is made anew like a missing one.
@@ -253,9 +253,14 @@ public:
             return Status::Error(exists ? kOdbNotADatabase : kOdbIoError,
                                  exists ? "Die Datei " + path + " ist leer." : "Die Datenbank " + path + " gibt es nicht.");
         if (exists && S_ISDIR(sb.st_mode)) return OdbStatus(kOdbNotADatabase);
+        // The file as found: opening and checking it change nothing. Should another process
+        // change it meanwhile, the stamp is older than the file, and the next open checks it whole.
+        FileStamp stamp{sb.st_dev, sb.st_ino, sb.st_size, sb.st_mtim, sb.st_ctim};
+        bool stamped = exists;
         if (!exists || empty) {
             Status made = CreateAside(path, empty);
             if (!made.ok()) return made;
+            stamped = StampOf(path, stamp);
         }
         int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
         int rc = sqlite3_open_v2(path.c_str(), &m_db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -265,9 +270,8 @@ public:
             return st;
         }
         sqlite3_busy_timeout(m_db, BusyWait());
-        FileStamp stamp;
         bool known = false;
-        if (StampOf(path, stamp)) {
+        if (stamped) {
             std::lock_guard<std::mutex> lock(g_CheckedMutex);
             auto it = CheckedFiles().find(path);
             known = it != CheckedFiles().end() && it->second == stamp;
@@ -278,7 +282,8 @@ public:
             return st;
         }
         m_Path = path;
-        m_bIntact = StampOf(path, m_Stamp);
+        m_bIntact = stamped;
+        m_Stamp = stamp;
         Exec("PRAGMA synchronous=FULL");
         // A small page cache for reading and writing alike. A load passes over the file once;
         // a save's pages are written out as the cache fills (the rollback journal is synced
@@ -303,6 +308,8 @@ public:
         }
         m_Path.clear();
         m_bIntact = false;
+        m_bOpenSeq = false;
+        m_OpenSeq.clear();
         m_Scan.reset();
         m_nReadDepth = 0;
         m_bReadTxn = false;
@@ -518,6 +525,13 @@ public:
         return high;
     }
 
+    bool CounterAtOpen(std::string& value, bool& found) override {
+        if (!m_db) return false;
+        found = m_bOpenSeq;
+        value = m_OpenSeq;
+        return true;
+    }
+
     Status ReadMeta(const std::string& key, std::string& value, bool& found) override {
         found = false;
         Stmt s(m_db, "SELECT value FROM meta WHERE key = ?1");
@@ -710,65 +724,91 @@ private:
     }
 
     // `full`: also the check of every page, skipped for a file this process found intact and
-    // that nobody changed since.
+    // that nobody changed since. All of it reads in one transaction: one lock and one look at
+    // the file's header instead of one for each statement.
     Status Check(bool full) {
-        // Reading the schema is the first access to the file's pages: a file that is not a
-        // database fails here, before anything could be written.
-        Stmt probe(m_db, "SELECT count(*) FROM sqlite_master");
-        if (!probe.ok()) return ErrorFrom(m_db, probe.rc(), "Öffnen");
-        int rc = probe.Step();
-        if (rc != SQLITE_ROW) return ErrorFrom(m_db, rc, "Öffnen");
-        Stmt fmt(m_db, "SELECT value FROM meta WHERE key = 'format'");
-        rc = fmt.ok() ? fmt.Step() : fmt.rc();
-        if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) return ErrorFrom(m_db, rc, "Öffnen");
-        if (rc != SQLITE_ROW || fmt.Text(0) != kFormatName)
-            return Status::Error(kOdbForeignDatabase, "Die Datei ist keine Datenbank dieses Programms.");
-        Stmt ver(m_db, "SELECT value FROM meta WHERE key = 'schema_version'");
-        rc = ver.ok() ? ver.Step() : ver.rc();
-        if (rc == SQLITE_CORRUPT) return ErrorFrom(m_db, rc, "Öffnen");
-        if (rc != SQLITE_ROW) return Status::Error(kOdbForeignDatabase, "Die Datei ist keine Datenbank dieses Programms.");
-        std::string v = ver.Text(0);
-        if (v != std::to_string(kOdbSchemaVersion))
-            return Status::Error(kOdbUnknownVersion, "Die Datenbank hat die unbekannte Version " + v + ".");
-        if (full) {
-            Stmt chk(m_db, "PRAGMA quick_check(1)");
-            rc = chk.Step();
-            if (rc != SQLITE_ROW) return ErrorFrom(m_db, rc, "Prüfen");
-            if (chk.Text(0) != "ok") return OdbStatus(kOdbDamaged);
+        Status st = Exec("BEGIN");
+        if (!st.ok()) return st;
+        st = CheckInRead(full);
+        if (st.ok()) {
+            st = Exec("COMMIT");
+            if (st.ok()) return st;
         }
-        Status st = CheckTables();
-        if (st.ok()) st = CheckNumbers();
+        // Nothing was written; a failed statement may have ended the transaction already.
+        if (!sqlite3_get_autocommit(m_db)) Exec("ROLLBACK");
         return st;
     }
 
-    // The stored table definitions must be exactly ours: one changed byte in them passes the
-    // quick check, yet can hide every record from the statements.
-    Status CheckTables() {
-        Stmt s(m_db, "SELECT type, name, tbl_name, COALESCE(sql, '') FROM sqlite_master ORDER BY name");
-        std::vector<std::string> found;
+    Status CheckInRead(bool full) {
+        // The header is the first access to the file's pages: a file that is not a database
+        // fails here, before anything could be written. Reading it also starts the transaction,
+        // which the schema is then read in.
+        {
+            Stmt head(m_db, "PRAGMA schema_version");
+            int rc = head.ok() ? head.Step() : head.rc();
+            if (rc != SQLITE_ROW) return ErrorFrom(m_db, rc, "Öffnen");
+        }
+        // The stored table definitions; compared below, after the format and the version.
+        std::vector<std::string> tables;
+        {
+            Stmt s(m_db, "SELECT type, name, tbl_name, COALESCE(sql, '') FROM sqlite_master ORDER BY name");
+            if (!s.ok()) return ErrorFrom(m_db, s.rc(), "Öffnen");
+            int rc;
+            while ((rc = s.Step()) == SQLITE_ROW) tables.push_back(s.Text(0) + "|" + s.Text(1) + "|" + s.Text(2) + "|" + s.Text(3));
+            if (rc != SQLITE_DONE) return ErrorFrom(m_db, rc, "Öffnen");
+        }
+        // Format, version, counters and entry points in one pass over the meta table.
+        std::string format, version;
+        bool hasFormat = false, hasVersion = false;
+        std::vector<std::pair<std::string, std::string>> numbers;
         int rc;
-        while ((rc = s.Step()) == SQLITE_ROW) found.push_back(s.Text(0) + "|" + s.Text(1) + "|" + s.Text(2) + "|" + s.Text(3));
-        if (rc != SQLITE_DONE) return ErrorFrom(m_db, rc, "Prüfen");
+        {
+            // The table holds a handful of rows: read whole, it needs no list of keys to look up
+            // (which the engine would build as a temporary table, with a page cache of its own).
+            Stmt s(m_db, "SELECT key, value, key = 'commit_seq' OR key = 'next_oid' OR key LIKE 'root:%' FROM meta");
+            rc = s.ok() ? SQLITE_ROW : s.rc();
+            while (s.ok() && (rc = s.Step()) == SQLITE_ROW) {
+                std::string key = s.Text(0);
+                if (s.Int(2))
+                    numbers.emplace_back(std::move(key), s.Text(1));
+                else if (key == "format")
+                    hasFormat = true, format = s.Text(1);
+                else if (key == "schema_version")
+                    hasVersion = true, version = s.Text(1);
+            }
+        }
+        if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) return ErrorFrom(m_db, rc, "Öffnen");
+        if (!hasFormat || format != kFormatName || !hasVersion)
+            return Status::Error(kOdbForeignDatabase, "Die Datei ist keine Datenbank dieses Programms.");
+        if (version != std::to_string(kOdbSchemaVersion))
+            return Status::Error(kOdbUnknownVersion, "Die Datenbank hat die unbekannte Version " + version + ".");
+        if (full) {
+            Stmt chk(m_db, "PRAGMA quick_check(1)");
+            const int qrc = chk.Step();
+            if (qrc != SQLITE_ROW) return ErrorFrom(m_db, qrc, "Prüfen");
+            if (chk.Text(0) != "ok") return OdbStatus(kOdbDamaged);
+        }
+        // The stored table definitions must be exactly ours: one changed byte in them passes the
+        // quick check, yet can hide every record from the statements.
         const std::vector<std::string> expected = {
             std::string("table|locks|locks|") + kTableLocks,
             std::string("table|meta|meta|") + kTableMeta,
             std::string("table|objects|objects|") + kTableObjects,
             "index|sqlite_autoindex_meta_1|meta|",
         };
-        if (found != expected) return Status::Error(kOdbDamaged, "Die Tabellenbeschreibung der Datenbank ist beschädigt.");
-        return Status::Ok();
-    }
-
-    // Counters and entry points are numbers; a damaged one refuses the file.
-    Status CheckNumbers() {
-        Stmt s(m_db, "SELECT key, value FROM meta WHERE key IN ('commit_seq', 'next_oid') OR key LIKE 'root:%'");
-        int rc;
-        while ((rc = s.Step()) == SQLITE_ROW) {
+        if (tables != expected) return Status::Error(kOdbDamaged, "Die Tabellenbeschreibung der Datenbank ist beschädigt.");
+        if (rc != SQLITE_DONE) return ErrorFrom(m_db, rc, "Prüfen");
+        // Counters and entry points are numbers; a damaged one refuses the file.
+        m_bOpenSeq = false;
+        for (const auto& [key, value] : numbers) {
             int64_t v = 0;
-            if (!ParseId(s.Text(1), v) || v < 0)
-                return Status::Error(kOdbDamaged, "Die Datenbank ist beschädigt (Eintrag \"" + s.Text(0) + "\").");
+            if (!ParseId(value, v) || v < 0) return Status::Error(kOdbDamaged, "Die Datenbank ist beschädigt (Eintrag \"" + key + "\").");
+            if (key == "commit_seq") {
+                m_bOpenSeq = true;
+                m_OpenSeq = value;
+            }
         }
-        return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Prüfen");
+        return Status::Ok();
     }
 
     sqlite3* m_db = nullptr;
@@ -780,7 +820,9 @@ private:
     bool m_bReadTxn = false;  // a read transaction is open
     std::unique_ptr<Stmt> m_Scan;
     std::unique_ptr<Stmt> m_Read, m_Write, m_WriteMany, m_ReadRange;
-    std::string m_Sealed;  // the records being written, each with its checksum
+    std::string m_Sealed;     // the records being written, each with its checksum
+    bool m_bOpenSeq = false;  // the save counter as the check at open read it
+    std::string m_OpenSeq;
 };
 
 }  // namespace

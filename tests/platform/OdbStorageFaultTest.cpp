@@ -232,6 +232,115 @@ INSTANTIATE_TEST_SUITE_P(Keys, OdbDamagedMetaTest, ::testing::Values("commit_seq
     return n;
 });
 
+// Sets one meta entry through a connection of its own; false when another connection still
+// holds the file (no waiting: a lock left behind shows at once).
+bool SetMetaRaw(const std::string& path, const std::string& key, const std::string& value) {
+    sqlite3* raw = nullptr;
+    if (sqlite3_open(path.c_str(), &raw) != SQLITE_OK) return false;
+    bool ok = sqlite3_exec(raw, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_stmt* s = nullptr;
+    ok = ok && sqlite3_prepare_v2(raw, "UPDATE meta SET value = ?2 WHERE key = ?1", -1, &s, nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 2, value.c_str(), -1, SQLITE_TRANSIENT);
+        ok = sqlite3_step(s) == SQLITE_DONE && sqlite3_changes(raw) == 1;
+    }
+    sqlite3_finalize(s);
+    ok = sqlite3_exec(raw, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+    sqlite3_close(raw);
+    return ok;
+}
+
+// A file refused by the check at open: the refusal holds no lock and no transaction, so the
+// same database can open the file again once it is repaired, and save into it.
+struct Refusal {
+    const char* name;
+    const char* key;
+    const char* bad;
+    OdbError code;
+};
+
+class OdbRefusedFileTest : public OdbFaultTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(OdbRefusedFileTest, RefusalLeavesTheFileFreeAndTheRepairedFileOpensAndSaves) {
+    const Refusal& c = GetParam();
+    const PtOid oid = MakeFileWithNote();
+    std::string good;
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+        bool found = false;
+        ASSERT_TRUE(db.GetStorage()->ReadMeta(c.key, good, found).ok());
+        ASSERT_TRUE(found) << c.key;
+    }
+    ASSERT_TRUE(SetMetaRaw(m_Path, c.key, c.bad));
+    PtBase db;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        benvar::Status st = db.Open(m_Path, PtBase::kOpenExisting);
+        EXPECT_EQ(st.code, c.code) << st.message;
+        EXPECT_FALSE(st.message.empty());
+        EXPECT_FALSE(db.IsOpen());
+    }
+    ASSERT_TRUE(SetMetaRaw(m_Path, c.key, good)) << "the refused file is not held by anyone";
+    ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+    Note* n = dynamic_cast<Note*>(db.GetRoot("note"));
+    ASSERT_NE(n, nullptr);
+    n->m_Text = "neu";
+    n->MarkDirty();
+    ASSERT_TRUE(db.Commit({n}).ok());
+    db.Close();
+    EXPECT_EQ(NoteText(oid), "neu");
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, OdbRefusedFileTest,
+                         ::testing::Values(Refusal{"ForeignFormat", "format", "andere-datenbank", kOdbForeignDatabase},
+                                           Refusal{"UnknownVersion", "schema_version", "99", kOdbUnknownVersion},
+                                           Refusal{"DamagedCounter", "commit_seq", "1:3", kOdbDamaged},
+                                           Refusal{"DamagedRoot", "root:note", "-", kOdbDamaged}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+int g_nRefreshed = 0;
+void CountRefreshed(PtObject*) { ++g_nRefreshed; }
+}  // namespace
+
+// The save counter a database starts from is the file's at open: taking a lock reads nothing
+// anew until another database has saved, and then what it saved.
+TEST_F(OdbFaultTest, LockReadsAnewOnlyWhatWasSavedSinceTheOpen) {
+    static const bool added = (PtBase::AddRefreshListener(&CountRefreshed), true);
+    (void)added;
+    const PtOid oid = MakeFileWithNote();
+    {
+        PtBase other;
+        ASSERT_TRUE(other.Open(m_Path, PtBase::kOpenExisting).ok());
+        Note* n = other.GetAs<Note>(oid);
+        ASSERT_NE(n, nullptr);
+        n->m_Text = "zweite";
+        n->MarkDirty();
+        ASSERT_TRUE(other.Commit({n}).ok());
+    }
+    PtBase db;
+    ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+    Note* mine = db.GetAs<Note>(oid);
+    ASSERT_NE(mine, nullptr);
+    g_nRefreshed = 0;
+    ASSERT_TRUE(db.Lock("notes", true).ok());
+    EXPECT_EQ(g_nRefreshed, 0) << "nothing was saved since the open";
+    ASSERT_TRUE(db.Unlock("notes").ok());
+    {
+        PtBase other;
+        ASSERT_TRUE(other.Open(m_Path, PtBase::kOpenExisting).ok());
+        Note* n = other.GetAs<Note>(oid);
+        ASSERT_NE(n, nullptr);
+        n->m_Text = "dritte";
+        n->MarkDirty();
+        ASSERT_TRUE(other.Commit({n}).ok());
+    }
+    ASSERT_TRUE(db.Lock("notes", true).ok());
+    EXPECT_EQ(g_nRefreshed, 1);
+    EXPECT_EQ(mine->m_Text, "dritte");
+}
+
 // One byte changed in a copy of a real file: the damage is found where it is, reported with
 // the record, and the file is never written.
 struct ByteDamage {

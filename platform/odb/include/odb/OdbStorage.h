@@ -87,6 +87,14 @@ public:
     virtual PtOid HighestId() = 0;
 
     virtual benvar::Status ReadMeta(const std::string& key, std::string& value, bool& found) = 0;
+    // The save counter ("commit_seq") as the check at open read it, in the same read as the
+    // check: no transaction of its own just after opening. False when the storage did not keep
+    // it; then it is read with ReadMeta.
+    virtual bool CounterAtOpen(std::string& value, bool& found) {
+        (void)value;
+        (void)found;
+        return false;
+    }
     virtual benvar::Status WriteMeta(const std::string& key, const std::string& value) = 0;
 
     // Locks between processes: one row per resource with its owner. An owner is a process id

@@ -155,7 +155,8 @@ public:
 
 private:
     void ReserveBlock();
-    benvar::Status ReadSeq(int64_t& seq);
+    // The file's save counter; `atOpen`: as the storage's check at open read it, when it kept it.
+    benvar::Status ReadSeq(int64_t& seq, bool atOpen = false);
     PtObject* Materialize(PtOid oid, uint16_t cls, const char* data, size_t size);
     void NoteDamaged(PtOid oid, uint16_t cls, const benvar::Status& st);
     // The objects of a save in id order (the order of the file's table, where rows arriving in
