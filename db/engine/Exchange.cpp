@@ -1,5 +1,6 @@
-// The one exchange of all record classes: scalars first, in list order, then relations, in
-// list order, each doing what the action asks.
+// The one exchange of all record classes: scalars first (in list order; a load reads them in
+// the order the object keeps them), then relations, in list order, each doing what the action
+// asks.
 #include <algorithm>
 #include <cstring>
 
