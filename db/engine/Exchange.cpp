@@ -1,6 +1,6 @@
 // The one exchange of all record classes: scalars first, in list order, then relations, in
 // list order, each doing what the action asks.
-#include <cstdlib>
+#include <algorithm>
 #include <cstring>
 
 #include "engine/Record.h"
@@ -29,6 +29,40 @@ FeldTyp FieldTypeOf(MemberKind kind) {
         default:
             return FT_STRING;
     }
+}
+
+namespace {
+
+StFormularDimension::SlotKind SlotKindOf(MemberKind kind) {
+    using K = StFormularDimension::SlotKind;
+    switch (kind) {
+        case MemberKind::kLONG:
+            return K::kLong;
+        case MemberKind::kSTRING:
+            return K::kStr;
+        case MemberKind::kDATE:
+            return K::kDate;
+        case MemberKind::kBETRAG:
+            return K::kBetrag;
+        case MemberKind::kPROZENT:
+            return K::kProzent;
+        default:
+            return K::kInt;
+    }
+}
+
+}  // namespace
+
+std::vector<uint16_t> ScalarsInSlotOrder(const std::vector<MemberDef>& members) {
+    std::vector<uint16_t> order;
+    for (size_t i = 0; i < members.size(); ++i)
+        if (IsScalar(members[i].kind)) order.push_back(static_cast<uint16_t>(i));
+    std::stable_sort(order.begin(), order.end(), [&](uint16_t a, uint16_t b) {
+        const MemberDef& x = members[a];
+        const MemberDef& y = members[b];
+        return std::pair(SlotKindOf(x.kind), x.index) < std::pair(SlotKindOf(y.kind), y.index);
+    });
+    return order;
 }
 
 namespace {
@@ -123,6 +157,53 @@ void ExchangeScalar(FormularDimensionMapBase& map, const MemberDef& d, StDataExc
             }
         }
     }
+}
+
+// The load of the scalars (without a member list): their values read from the object in one
+// pass over its value block, each member set as its own exchange would. False, setting nothing,
+// while the object holds its values as arrays (the members are then exchanged one by one).
+bool LoadScalars(FormularDimensionMapBase& map, const MapLayout& layout, const std::vector<uint16_t>& order) {
+    const StFormularDimension* obj = map.GetObject();
+    using R = StFormularDimension::ValueRead;
+    constexpr size_t kBatch = 64;
+    R reads[kBatch];
+    for (size_t from = 0; from < order.size(); from += kBatch) {
+        const size_t n = std::min(kBatch, order.size() - from);
+        for (size_t k = 0; k < n; ++k) {
+            const MemberDef& d = layout.members[order[from + k]];
+            reads[k] = R{SlotKindOf(d.kind), d.index, 0, nullptr, false};
+        }
+        if (!obj->GetValues(reads, n)) return false;
+        for (size_t k = 0; k < n; ++k) {
+            const MemberDef& d = layout.members[order[from + k]];
+            const R& r = reads[k];
+            void* p = d.scalar(map);
+            switch (d.kind) {
+                case MemberKind::kINT32:
+                    *static_cast<int*>(p) = static_cast<int>(r.bits);
+                    break;
+                case MemberKind::kINT16:
+                    *static_cast<unsigned short*>(p) = static_cast<unsigned short>(static_cast<int>(r.bits) & 0xFFFF);
+                    break;
+                case MemberKind::kLONG:
+                    *static_cast<long*>(p) = static_cast<long>(r.bits);
+                    break;
+                case MemberKind::kSTRING:
+                    *static_cast<PtString*>(p) = r.text ? *r.text : PtString();
+                    break;
+                case MemberKind::kDATE:
+                    *static_cast<PtDate*>(p) = r.found ? StFormularDimension::DateOfValue(r.bits) : PtDate();
+                    break;
+                case MemberKind::kBETRAG:
+                case MemberKind::kPROZENT:
+                    *static_cast<double*>(p) = StFormularDimension::DoubleOfValue(r.bits);
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    return true;
 }
 
 // The store of the scalars: every value handed to the object at once, so that a new record's
@@ -443,13 +524,14 @@ int ExchangeStatus(MapBase& map, StDataExchange* ctx) {
     return 0;
 }
 
-int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
+int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx, const std::vector<uint16_t>* slotOrder) {
     auto& map = static_cast<FormularDimensionMapBase&>(base);
     if (ExchangeStatus(map, ctx) != 0) return -1;
 
     if (IsStoreAction(ctx->m_Action))
         StoreScalars(map, layout);
-    else if (TouchesScalars(ctx->m_Action) || std::getenv("KV_ALL_SCALARS"))
+    else if (TouchesScalars(ctx->m_Action) &&
+             !(slotOrder && IsLoadAction(ctx->m_Action) && !map.ValidMemberList() && LoadScalars(map, layout, *slotOrder)))
         for (const MemberDef& d : layout.members)
             if (IsScalar(d.kind)) ExchangeScalar(map, d, ctx);
 

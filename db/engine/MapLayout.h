@@ -9,6 +9,7 @@
 // Relation kinds: SET (owned set), SUB (sub-object, declared as a pointer), EMB (embedded map),
 // OD (on-demand reference), REFSET (reference set).
 #pragma once
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -56,8 +57,13 @@ struct MapLayout {
     std::vector<MemberDef> members;
 };
 
-// Runs one exchange action over the layout; 0, or -1 when the map has no object.
-int Exchange(MapBase& map, const MapLayout& layout, StDataExchange* ctx);
+// The scalar members' positions in `members`, ordered as an object keeps their values (by kind
+// of value, then index): a load reads them all in one pass.
+std::vector<uint16_t> ScalarsInSlotOrder(const std::vector<MemberDef>& members);
+
+// Runs one exchange action over the layout; 0, or -1 when the map has no object. A load reads
+// the scalars in one pass when given their slot order (ScalarsInSlotOrder of the whole layout).
+int Exchange(MapBase& map, const MapLayout& layout, StDataExchange* ctx, const std::vector<uint16_t>* slotOrder = nullptr);
 // Whether every member equals what the object holds (as a load would give it back) and every
 // relation holds nothing open: sub-objects and embedded maps match their objects, sets and
 // references have no open element and no change waiting.

@@ -143,6 +143,11 @@ public:
     Record() : Base(nullptr, 1) {}
 
     static const MapLayout& Layout() { return KvLayoutOf(static_cast<D*>(nullptr)); }
+    // Made once the layout is whole (some layouts are built member by member).
+    static const std::vector<uint16_t>& SlotOrder() {
+        static const std::vector<uint16_t> order = ScalarsInSlotOrder(Layout().members);
+        return order;
+    }
 
     // Attaches again: reads the stored values (and runs the attach hooks).
     void Init() {
@@ -154,7 +159,7 @@ public:
         if (!this->GetObject()) return -1;
         D& self = static_cast<D&>(*this);
         if (!self.BeforeExchange(ctx)) return 0;
-        const int r = Exchange(*this, Layout(), ctx);
+        const int r = Exchange(*this, Layout(), ctx, &SlotOrder());
         if (r == 0) self.AfterExchange(ctx);
         return r;
     }

@@ -332,6 +332,37 @@ void StFormularDimension::SetProzent(int i, double v) {
 }
 
 uint64_t StFormularDimension::DateValue(const PtDate& d) { return DateBits(d); }
+PtDate StFormularDimension::DateOfValue(uint64_t bits) { return DateFromBits(bits); }
+
+bool StFormularDimension::GetValues(ValueRead* reads, size_t n) const {
+    if (Expanded()) return false;
+    const ValueBlock* b = Block();
+    const Slot* first = b ? b->Slots() : nullptr;
+    const Slot* last = first ? first + b->nValues : nullptr;
+    const Slot* at = first;  // where the last read stopped: reads in slot order only move on
+    uint32_t lastKey = 0;
+    for (size_t k = 0; k < n; ++k) {
+        ValueRead& r = reads[k];
+        r.bits = 0;
+        r.text = nullptr;
+        r.found = false;
+        if (!first || r.index < 0 || static_cast<uint32_t>(r.index) > kMaxSlotIndex || r.kind >= kSlotKinds) continue;
+        const uint32_t key = SlotKey(r.kind, r.index);
+        if (key < lastKey) at = first;
+        lastKey = key;
+        // A few steps on from the last read; a search where the slot lies farther.
+        for (int step = 0; at != last && at->key < key; ++step, ++at)
+            if (step == 8) {
+                at = std::lower_bound(at, last, key, [](const Slot& s, uint32_t x) { return s.key < x; });
+                break;
+            }
+        if (at == last || at->key != key) continue;
+        r.found = true;
+        r.bits = SlotValue(*at);
+        if (r.kind == kStr) r.text = reinterpret_cast<const PtString*>(static_cast<uintptr_t>(r.bits));
+    }
+    return true;
+}
 
 void StFormularDimension::SetValues(ValueWrite* writes, size_t n) {
     // Out of range is ignored, as by the setters; the amount guard as in SetBetrag.

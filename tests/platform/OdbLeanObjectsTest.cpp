@@ -422,6 +422,44 @@ TEST_P(ValueBlockTest, ReadsAndWritesAsTheArrays) {
             ASSERT_EQ(x.GetFlagWord(t, i, 0), f[1]);
             ASSERT_EQ(x.GetFlagWord(t, i, 1), f[2]);
         }
+        // A load's batch read gives what the getters give, in slot order and out of it.
+        using R = StFormularDimension::ValueRead;
+        std::vector<R> reads;
+        // Every index (of a sparse record the first ones and the last).
+        std::vector<int> indices;
+        for (int i = -1; i <= std::min(c.maxIndex, 3000); ++i) indices.push_back(i);
+        if (c.maxIndex > 3000) indices.insert(indices.end(), {c.maxIndex - 1, c.maxIndex});
+        indices.push_back(c.maxIndex + 1);
+        for (int k = 0; k < StFormularDimension::kSlotKinds; ++k)
+            for (int i : indices) reads.push_back(R{static_cast<StFormularDimension::SlotKind>(k), i, 7, nullptr, true});
+        for (bool shuffled : {false, true}) {
+            if (shuffled) std::shuffle(reads.begin(), reads.end(), std::mt19937(3));
+            ASSERT_TRUE(x.GetValues(reads.data(), reads.size()));
+            for (const R& r : reads) {
+                const int i = r.index;
+                switch (r.kind) {
+                    case StFormularDimension::kInt:
+                        ASSERT_EQ(static_cast<int>(r.bits), x.GetInt(i)) << i;
+                        break;
+                    case StFormularDimension::kLong:
+                        ASSERT_EQ(static_cast<long>(r.bits), x.GetLong(i)) << i;
+                        break;
+                    case StFormularDimension::kStr:
+                        ASSERT_EQ(r.text ? r.text->Str() : std::string(), x.GetString(i).Str()) << i;
+                        break;
+                    case StFormularDimension::kDate:
+                        ASSERT_TRUE((r.found ? StFormularDimension::DateOfValue(r.bits) : PtDate()) == x.GetDate(i)) << i;
+                        break;
+                    case StFormularDimension::kBetrag:
+                        ASSERT_EQ(r.bits, StFormularDimension::DoubleValue(x.GetBetrag(i))) << i;
+                        break;
+                    default:
+                        ASSERT_EQ(r.bits, StFormularDimension::DoubleValue(x.GetProzent(i))) << i;
+                        break;
+                }
+                if (i < 0) ASSERT_FALSE(r.found);
+            }
+        }
     };
     check(o);
     const std::string expected = m.Encode();
@@ -528,6 +566,9 @@ TEST(ValueBlockTest, ABatchActsAsItsSetters) {
         };
         o.SetValues(writes, std::size(writes));
         EXPECT_EQ(StNonFiniteRejected(), before + 2);
+        // A batch read leaves arrays a tool holds to their getters.
+        StFormularDimension::ValueRead read{StFormularDimension::kBetrag, 0, 0, nullptr, false};
+        EXPECT_EQ(o.GetValues(&read, 1), !expanded);
         EXPECT_EQ(o.GetString(0).Str(), "Haus");
         text = PtString("anders");
         EXPECT_EQ(o.GetString(0).Str(), "Haus") << "the object keeps a text of its own";

@@ -123,6 +123,21 @@ public:
     // wins), but grows the value block once for all new slots instead of once for each.
     // Reorders `writes`.
     void SetValues(ValueWrite* writes, size_t n);
+    // Reads the values the getters would give, in one pass over the value block for reads in
+    // (kind, index) order (others cost a search each): whether the slot is held, a number's bits
+    // as stored (none: 0), the text of a string slot (none: no text, which reads as an empty
+    // one). Writes `found`, `bits` and `text` of `reads`; false, writing nothing, while the
+    // values are held as arrays (a tool asked for their addresses): the getters then answer.
+    struct ValueRead {
+        SlotKind kind;
+        int index;
+        uint64_t bits;
+        const PtString* text;
+        bool found;
+    };
+    bool GetValues(ValueRead* reads, size_t n) const;
+    static PtDate DateOfValue(uint64_t bits);
+    static double DoubleOfValue(uint64_t bits) { return AsDouble(bits); }
 
     // Member flags by (field type, index): two words.
     uint16_t GetFlagWord(FeldTyp t, int i, int word) const;
