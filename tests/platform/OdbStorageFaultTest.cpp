@@ -299,6 +299,43 @@ INSTANTIATE_TEST_SUITE_P(Checks, OdbRefusedFileTest,
                                            Refusal{"DamagedRoot", "root:note", "-", kOdbDamaged}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Another connection holds the file for writing while the database opens: the open reports
+// the file busy after the wait, holds nothing, and succeeds once the file is free.
+TEST_F(OdbFaultTest, OpenWhileTheFileIsHeldIsBusyAndLaterSucceeds) {
+    const PtOid oid = MakeFileWithNote();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(m_Path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    OdbSetBusyWait(50);
+    PtBase db;
+    benvar::Status st = db.Open(m_Path, PtBase::kOpenExisting);
+    OdbSetBusyWait(5000);
+    EXPECT_EQ(st.code, kOdbBusy) << st.message;
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK) << "the failed open left no lock behind";
+    sqlite3_close(other);
+    ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+    EXPECT_NE(db.GetAs<Note>(oid), nullptr);
+}
+
+// A database opened only for reading reads and refuses to save; the file stays as it is.
+TEST_F(OdbFaultTest, ReadOnlyOpenReadsAndRefusesToSave) {
+    const PtOid oid = MakeFileWithNote();
+    const std::string before = Bytes(m_Path);
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting, true).ok());
+        Note* n = dynamic_cast<Note*>(db.GetRoot("note"));
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(n->m_Text, "alt");
+        n->m_Text = "neu";
+        n->MarkDirty();
+        EXPECT_EQ(db.Commit({n}).code, kOdbReadOnly);
+    }
+    EXPECT_TRUE(Bytes(m_Path) == before);
+    EXPECT_EQ(NoteText(oid), "alt");
+}
+
 namespace {
 int g_nRefreshed = 0;
 void CountRefreshed(PtObject*) { ++g_nRefreshed; }
