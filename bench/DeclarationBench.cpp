@@ -272,6 +272,9 @@ void RunPlain(Row& row) {
     row.plainWrite = Since(t);
     sqlite3_close(db);
 
+    // The read starts from a heap given back to the system, as the declaration's reopen does
+    // (ResetPeak, for its memory figure): both reads take their fresh memory alike.
+    malloc_trim(0);
     t = Clock::now();
     sqlite3_open(path.c_str(), &db);
     double sum = 0;
