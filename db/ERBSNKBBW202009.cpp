@@ -95,7 +95,7 @@ const kordavel::MapLayout& KvLayoutOf(ERBSNKBBW202009*) {
             if (ra != rb) return ra < rb;
             return ra < 6 && a.index < b.index;
         });
-        return l;
+        return kordavel::Finished(std::move(l));
     }();
     return layout;
 }

@@ -70,7 +70,7 @@ const kordavel::MapLayout& KvLayoutOf(ERBSNKBV2009*) {
         auto head = std::find_if(m.begin(), m.end(), [](const MemberDef& d) { return std::string(d.name) == "m_objERBSNKBBW1"; });
         head = m.insert(head, {SpalteDef<0>(2), SpalteDef<1>(3), SpalteDef<2>(4)}) + 3;
         m.insert(head + 1, SpalteDef<3>(6));
-        return l;
+        return kordavel::Finished(std::move(l));
     }();
     return layout;
 }

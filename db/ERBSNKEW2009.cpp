@@ -32,7 +32,7 @@ const kordavel::MapLayout& KvLayoutOf(ERBSNKEW2009*) {
                                                          &kordavel::EmbeddedElement<Self, &Self::m_objERBSNKEW2009Wj, 1>));
         l.members.push_back(kordavel::EmbeddedElementDef("m_objERBSNKEW2009Wj[2]", 3, "ERBSNKEW2009Wj",
                                                          &kordavel::EmbeddedElement<Self, &Self::m_objERBSNKEW2009Wj, 2>));
-        return l;
+        return kordavel::Finished(std::move(l));
     }();
     return layout;
 }

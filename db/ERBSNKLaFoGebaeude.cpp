@@ -22,7 +22,7 @@ const kordavel::MapLayout& KvLayoutOf(ERBSNKLaFoGebaeude*) {
         add(MemberKind::kLONG, "m_AnteilNenner", 2, kordavel::Elements1<C, &C::m_AnteilNenner>(seq));
         add(MemberKind::kBETRAG, "m_BebauteFlaeche", 0, kordavel::Elements1<C, &C::m_BebauteFlaeche>(seq));
         add(MemberKind::kBETRAG, "m_Verbindlichkeiten", 2, kordavel::Elements1<C, &C::m_Verbindlichkeiten>(seq));
-        return l;
+        return kordavel::Finished(std::move(l));
     }();
     return layout;
 }

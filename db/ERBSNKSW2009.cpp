@@ -30,7 +30,7 @@ const kordavel::MapLayout& KvLayoutOf(ERBSNKSW2009*) {
                                [](const kordavel::MemberDef& d) { return d.kind == kordavel::MemberKind::kBETRAG && d.index == 95; });
         l.members.insert(at + 1,
                          kordavel::Scalar<Self, &Self::m_WertSondervermoegen>(kordavel::MemberKind::kBETRAG, "m_WertSondervermoegen", 96));
-        return l;
+        return kordavel::Finished(std::move(l));
     }();
     return layout;
 }

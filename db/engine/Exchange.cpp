@@ -54,7 +54,8 @@ StFormularDimension::SlotKind SlotKindOf(MemberKind kind) {
 
 }  // namespace
 
-std::vector<uint16_t> ScalarsInSlotOrder(const std::vector<MemberDef>& members) {
+MapLayout Finished(MapLayout layout) {
+    const std::vector<MemberDef>& members = layout.members;
     std::vector<uint16_t> order;
     for (size_t i = 0; i < members.size(); ++i)
         if (IsScalar(members[i].kind)) order.push_back(static_cast<uint16_t>(i));
@@ -63,7 +64,9 @@ std::vector<uint16_t> ScalarsInSlotOrder(const std::vector<MemberDef>& members) 
         const MemberDef& y = members[b];
         return std::pair(SlotKindOf(x.kind), x.index) < std::pair(SlotKindOf(y.kind), y.index);
     });
-    return order;
+    layout.slotOrder = std::move(order);
+    layout.finished = true;
+    return layout;
 }
 
 namespace {
@@ -163,7 +166,8 @@ void ExchangeScalar(FormularDimensionMapBase& map, const MemberDef& d, StDataExc
 // The load of the scalars (without a member list): their values read from the object in one
 // pass over its value block, each member set as its own exchange would. False, setting nothing,
 // while the object holds its values as arrays (the members are then exchanged one by one).
-bool LoadScalars(FormularDimensionMapBase& map, const MapLayout& layout, const std::vector<uint16_t>& order) {
+bool LoadScalars(FormularDimensionMapBase& map, const MapLayout& layout) {
+    const std::vector<uint16_t>& order = layout.slotOrder;
     const StFormularDimension* obj = map.GetObject();
     using R = StFormularDimension::ValueRead;
     constexpr size_t kBatch = 64;
@@ -525,14 +529,14 @@ int ExchangeStatus(MapBase& map, StDataExchange* ctx) {
     return 0;
 }
 
-int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx, const std::vector<uint16_t>* slotOrder) {
+int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
     auto& map = static_cast<FormularDimensionMapBase&>(base);
     if (ExchangeStatus(map, ctx) != 0) return -1;
 
     if (IsStoreAction(ctx->m_Action))
         StoreScalars(map, layout);
     else if (TouchesScalars(ctx->m_Action) &&
-             !(slotOrder && IsLoadAction(ctx->m_Action) && !map.ValidMemberList() && LoadScalars(map, layout, *slotOrder)))
+             !(layout.finished && IsLoadAction(ctx->m_Action) && !map.ValidMemberList() && LoadScalars(map, layout)))
         for (const MemberDef& d : layout.members)
             if (IsScalar(d.kind)) ExchangeScalar(map, d, ctx);
 

@@ -55,15 +55,18 @@ struct MapLayout {
     const char* className;
     int mapKind;
     std::vector<MemberDef> members;
+    // Made by Finished once the list is whole: the scalar members' positions in `members`,
+    // ordered as an object keeps their values (by kind of value, then index), so that a load
+    // reads them all in one pass. A layout not finished loads its scalars one by one.
+    std::vector<uint16_t> slotOrder = {};
+    bool finished = false;
 };
 
-// The scalar members' positions in `members`, ordered as an object keeps their values (by kind
-// of value, then index): a load reads them all in one pass.
-std::vector<uint16_t> ScalarsInSlotOrder(const std::vector<MemberDef>& members);
+// The layout with its slot order (every record class's layout is finished).
+MapLayout Finished(MapLayout layout);
 
-// Runs one exchange action over the layout; 0, or -1 when the map has no object. A load reads
-// the scalars in one pass when given their slot order (ScalarsInSlotOrder of the whole layout).
-int Exchange(MapBase& map, const MapLayout& layout, StDataExchange* ctx, const std::vector<uint16_t>* slotOrder = nullptr);
+// Runs one exchange action over the layout; 0, or -1 when the map has no object.
+int Exchange(MapBase& map, const MapLayout& layout, StDataExchange* ctx);
 // Whether every member equals what the object holds (as a load would give it back) and every
 // relation holds nothing open: sub-objects and embedded maps match their objects, sets and
 // references have no open element and no change waiting.

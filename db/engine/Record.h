@@ -143,11 +143,6 @@ public:
     Record() : Base(nullptr, 1) {}
 
     static const MapLayout& Layout() { return KvLayoutOf(static_cast<D*>(nullptr)); }
-    // Made once the layout is whole (some layouts are built member by member).
-    static const std::vector<uint16_t>& SlotOrder() {
-        static const std::vector<uint16_t> order = ScalarsInSlotOrder(Layout().members);
-        return order;
-    }
 
     // Attaches again: reads the stored values (and runs the attach hooks).
     void Init() {
@@ -159,7 +154,7 @@ public:
         if (!this->GetObject()) return -1;
         D& self = static_cast<D&>(*this);
         if (!self.BeforeExchange(ctx)) return 0;
-        const int r = Exchange(*this, Layout(), ctx, &SlotOrder());
+        const int r = Exchange(*this, Layout(), ctx);
         if (r == 0) self.AfterExchange(ctx);
         return r;
     }
@@ -219,7 +214,7 @@ public:                                                                         
 #define KV_DEFINE_RECORD_WITH(R, KIND, ...)                                                                 \
     const ::kordavel::MapLayout& KvLayoutOf(R*) {                                                           \
         [[maybe_unused]] typedef R Self;                                                                    \
-        static const ::kordavel::MapLayout layout{#R, KIND, {__VA_ARGS__}};                                 \
+        static const ::kordavel::MapLayout layout = ::kordavel::Finished({#R, KIND, {__VA_ARGS__}});        \
         return layout;                                                                                      \
     }                                                                                                       \
     KV_DEFINE_COMPANIONS(R)                                                                                 \

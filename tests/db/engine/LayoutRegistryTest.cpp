@@ -6,6 +6,7 @@
 // and review the diff like a schema change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -188,6 +189,28 @@ TEST_P(EveryLayout, TypedIndicesAreUniquePerSlotSpace) {
         auto [it, fresh] = seen.emplace(std::make_pair(std::string(SlotSpace(d.kind)), d.index), d.name);
         EXPECT_TRUE(fresh) << d.name << " and " << it->second << " share " << SlotSpace(d.kind) << " index " << d.index;
         EXPECT_GE(d.index, 0) << d.name;
+    }
+}
+
+// Every layout is finished: a load reads each scalar once, in the order the object keeps the
+// values (each kind of value together, by index).
+TEST_P(EveryLayout, LoadsItsScalarsInOnePass) {
+    const kordavel::MapLayout& l = GetParam().layout();
+    ASSERT_TRUE(l.finished);
+    std::vector<uint16_t> scalars;
+    for (size_t i = 0; i < l.members.size(); ++i)
+        if (kordavel::IsScalar(l.members[i].kind)) scalars.push_back(static_cast<uint16_t>(i));
+    std::vector<uint16_t> listed = l.slotOrder;
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, scalars);
+    std::set<std::string> spacesDone;
+    for (size_t k = 0; k < l.slotOrder.size(); ++k) {
+        const MemberDef& d = l.members[l.slotOrder[k]];
+        if (k == 0 || SlotSpace(d.kind) != std::string(SlotSpace(l.members[l.slotOrder[k - 1]].kind))) {
+            EXPECT_TRUE(spacesDone.insert(SlotSpace(d.kind)).second) << d.name << ": its kind of value comes twice";
+            continue;
+        }
+        EXPECT_LT(l.members[l.slotOrder[k - 1]].index, d.index) << d.name;
     }
 }
 
