@@ -92,7 +92,7 @@ void MapSetCore::DropAll() {
         m_Open.Clear();
         return;
     }
-    OidMap<MapBase> open = std::move(m_Open);
+    OidMap<MapBase, true> open = std::move(m_Open);
     open.ForEachInOrder([](PtOid, MapBase* map) { MapBase::ReleaseLayerRef(map); });
 }
 
@@ -134,7 +134,7 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
         if (!oid) return kMapSetEnde;
         // The element's map is open already (the common case of a walk over a loaded set): its
         // object is the one the database holds, so no lookup there is needed.
-        MapBase* open = m_Open.Find(oid);
+        MapBase* open = m_Open.Find(oid, static_cast<size_t>(index));
         if (open) {
             StFormularDimension* o = open->GetObject();
             if (o && o->GetOid() == oid && !o->IsDeleted() && o->GetMarker() == 0) {

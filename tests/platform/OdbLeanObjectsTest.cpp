@@ -10,6 +10,7 @@
 #include <deque>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <random>
 #include <unordered_map>
 
@@ -88,6 +89,76 @@ void AgreesWithTheStandardMap(const OidMapCase& c) {
 
 TEST_P(OidMapTest, AgreesWithTheStandardMap) { AgreesWithTheStandardMap<OidMap<int>>(GetParam()); }
 TEST_P(OidMapTest, PagesAgreeWithTheStandardMap) { AgreesWithTheStandardMap<OidPages<int>>(GetParam()); }
+TEST_P(OidMapTest, InOrderAgreesWithTheStandardMap) { AgreesWithTheStandardMap<OidMap<int, true>>(GetParam()); }
+
+// The open maps of a set: ids mostly rising (new elements), some taken out near the end (a read
+// walk letting go) or anywhere (a deletion), now and then one out of order. Whatever the mix,
+// and whether the entries are in the list or have gone to the table, every lookup (with a right,
+// a wrong or no position) agrees with the standard map, and emptied the map starts afresh.
+TEST(OidMapInOrderTest, RisingIdsAndAnyOtherOrderAgreeWithTheStandardMap) {
+    for (int mix : {0, 1, 2}) {
+        SCOPED_TRACE(mix);
+        std::mt19937_64 rng(11 + static_cast<uint64_t>(mix));
+        std::uniform_int_distribution<int> dice(0, 99);
+        OidMap<int, true> map;
+        std::map<PtOid, int*> reference;
+        std::vector<std::unique_ptr<int>> values;
+        PtOid next = 1000;
+        auto check = [&] {
+            ASSERT_EQ(map.Size(), reference.size());
+            size_t at = 0;
+            for (const auto& [oid, v] : reference) {
+                ASSERT_EQ(map.Find(oid), v) << oid;
+                ASSERT_EQ(map.Find(oid, at), v) << oid;
+                ASSERT_EQ(map.Find(oid, at + 1), v) << oid;
+                ASSERT_EQ(map.Find(oid + 1, at), reference.count(oid + 1) ? reference[oid + 1] : nullptr) << oid;
+                ++at;
+            }
+            std::vector<std::pair<PtOid, int*>> expected(reference.begin(), reference.end());
+            ASSERT_EQ(map.InOrder(), expected);
+        };
+        for (int step = 0; step < 6000; ++step) {
+            const int d = dice(rng);
+            // mix 0: only rising ids and removals at the end; 1: some far removals; 2: some ids out of order
+            if (d < 70 || reference.empty()) {
+                next += 1 + static_cast<PtOid>(dice(rng) % 100);
+                values.push_back(std::make_unique<int>(step));
+                ASSERT_TRUE(map.Insert(next, values.back().get()));
+                reference[next] = values.back().get();
+            } else if (d < 85 || mix == 0) {
+                auto it = std::prev(reference.end(), 1 + static_cast<long>(dice(rng) % std::min<size_t>(reference.size(), 40)));
+                ASSERT_EQ(map.Erase(it->first), it->second);
+                reference.erase(it);
+            } else if (mix == 1) {
+                auto it = std::next(reference.begin(), static_cast<long>(static_cast<size_t>(dice(rng)) % reference.size()));
+                ASSERT_EQ(map.Erase(it->first), it->second);
+                reference.erase(it);
+            } else {
+                const PtOid oid = 1000 + static_cast<PtOid>(rng() % static_cast<uint64_t>(next - 999));
+                values.push_back(std::make_unique<int>(step));
+                const bool fresh = reference.emplace(oid, values.back().get()).second;
+                ASSERT_EQ(map.Insert(oid, values.back().get()), fresh) << oid;
+                ASSERT_FALSE(map.Insert(oid, values.back().get())) << "twice";
+            }
+            if (step % 500 == 0) check();
+        }
+        check();
+        // Emptied, it takes rising ids from the start again.
+        while (!reference.empty()) {
+            auto it = reference.begin();
+            ASSERT_EQ(map.Erase(it->first), it->second);
+            reference.erase(it);
+        }
+        EXPECT_TRUE(map.Empty());
+        EXPECT_EQ(map.Find(next), nullptr);
+        int v = 0;
+        ASSERT_TRUE(map.Insert(5, &v));
+        EXPECT_EQ(map.Find(5, 0), &v);
+        EXPECT_EQ(map.Erase(4), nullptr);
+        EXPECT_EQ(map.Erase(5), &v);
+        EXPECT_TRUE(map.Empty());
+    }
+}
 
 // Dense ranges fill the table and make long runs; erasing often moves entries back into holes.
 INSTANTIATE_TEST_SUITE_P(Operations, OidMapTest,
@@ -138,6 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, OidMapStepTest,
 TEST(LeanLayoutTest, EntriesAndSetsStaySmall) {
     EXPECT_LE(sizeof(StSubObjectMengeEintrag), 32u);
     EXPECT_LE(sizeof(OidMap<MapBase>), 16u);
+    EXPECT_LE(sizeof(OidMap<MapBase, true>), 16u);
     EXPECT_LE(sizeof(QRefMapOnDemand), 48u);
 }
 

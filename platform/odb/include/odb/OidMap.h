@@ -55,23 +55,33 @@ void OidSortPairs(std::vector<std::pair<PtOid, T>>& pairs) {
     }
 }
 
-template <class V>
+//
+// kInOrder: a map whose ids mostly come in rising order (the open maps of a set: a new element
+// has the highest id, and a walk opens the elements in their order) keeps them as a sorted list
+// while they do, growing at its end: adding one touches the end of the list instead of a slot
+// anywhere in the table, and a caller that knows an entry's position (the element's place in
+// its set) finds it there. An id that comes out of order, or the removal of one far from the
+// end, turns the list into the table for good (until the map is empty again).
+template <class V, bool kInOrder = false>
 class OidMap {
 public:
     OidMap() = default;
     OidMap(const OidMap&) = delete;
     OidMap& operator=(const OidMap&) = delete;
-    OidMap(OidMap&& o) noexcept : m_pSlots(std::move(o.m_pSlots)), m_nSize(o.m_nSize), m_nPrime(o.m_nPrime) {
+    OidMap(OidMap&& o) noexcept : m_pSlots(std::move(o.m_pSlots)), m_nSize(o.m_nSize), m_nPrime(o.m_nPrime), m_bHashed(o.m_bHashed) {
         o.m_nSize = 0;
         o.m_nPrime = 0;
+        o.m_bHashed = 0;
     }
     OidMap& operator=(OidMap&& o) noexcept {
         if (this != &o) {
             m_pSlots = std::move(o.m_pSlots);
             m_nSize = o.m_nSize;
             m_nPrime = o.m_nPrime;
+            m_bHashed = o.m_bHashed;
             o.m_nSize = 0;
             o.m_nPrime = 0;
+            o.m_bHashed = 0;
         }
         return *this;
     }
@@ -82,23 +92,51 @@ public:
     // The value stored for `oid`, none when there is none.
     V* Find(PtOid oid) const {
         if (!m_pSlots) return nullptr;
+        if (!Hashed()) {
+            const size_t i = ListPos(oid);
+            return i < m_nSize && m_pSlots[i].key == oid ? m_pSlots[i].value : nullptr;
+        }
         for (size_t i = Home(oid);; i = Next(i)) {
             const Slot& s = m_pSlots[i];
             if (s.key == oid) return s.value;
             if (s.key == kEmpty) return nullptr;
         }
     }
+    // The same, looking first at position `at` of the sorted list (the caller's guess).
+    V* Find(PtOid oid, size_t at) const {
+        if (!Hashed() && at < m_nSize && m_pSlots[at].key == oid) return m_pSlots[at].value;
+        return Find(oid);
+    }
     bool Contains(PtOid oid) const { return Find(oid) != nullptr; }
     // Asks the processor to fetch the slot where `oid` starts its search, so that a lookup made
     // a little later does not wait for memory. Changes nothing.
     void Prefetch(PtOid oid) const {
-        if (m_pSlots) __builtin_prefetch(&m_pSlots[Home(oid)]);
+        if (m_pSlots && Hashed()) __builtin_prefetch(&m_pSlots[Home(oid)]);
     }
 
     // Stores `value` (not none) for `oid`; false, leaving the map as it was, when `oid` is
     // already there.
     bool Insert(PtOid oid, V* value) {
         if (oid == kEmpty || !value) return false;
+        if (!Hashed()) {
+            size_t at = m_nSize;
+            if (m_nSize > 0 && oid <= m_pSlots[m_nSize - 1].key) {
+                at = ListPos(oid);
+                if (m_pSlots[at].key == oid) return false;
+                if (m_nSize - at > kNearEnd) {
+                    ToTable();
+                    return Insert(oid, value);
+                }
+            }
+            if (m_nSize == Capacity() && !GrowList()) {
+                ToTable();
+                return Insert(oid, value);
+            }
+            std::move_backward(&m_pSlots[at], &m_pSlots[m_nSize], &m_pSlots[m_nSize + 1]);
+            m_pSlots[at] = Slot{oid, value};
+            ++m_nSize;
+            return true;
+        }
         if ((m_nSize + 1) * 4 > Capacity() * 3) Grow();
         for (size_t i = Home(oid);; i = Next(i)) {
             Slot& s = m_pSlots[i];
@@ -115,6 +153,18 @@ public:
     // Takes `oid` out; the value it held, none when there was none.
     V* Erase(PtOid oid) {
         if (!m_pSlots) return nullptr;
+        if (!Hashed()) {
+            const size_t at = ListPos(oid);
+            if (at == m_nSize || m_pSlots[at].key != oid) return nullptr;
+            if (m_nSize - at > kNearEnd) {
+                ToTable();
+                return Erase(oid);
+            }
+            V* value = m_pSlots[at].value;
+            std::move(&m_pSlots[at + 1], &m_pSlots[m_nSize], &m_pSlots[at]);
+            m_pSlots[--m_nSize] = Slot{};
+            return value;
+        }
         size_t i = Home(oid);
         for (;; i = Next(i)) {
             if (m_pSlots[i].key == oid) break;
@@ -136,6 +186,7 @@ public:
         m_pSlots[hole].key = kEmpty;
         m_pSlots[hole].value = nullptr;
         --m_nSize;
+        if (kInOrder && m_nSize == 0) Clear();  // a list again
         return value;
     }
 
@@ -143,8 +194,14 @@ public:
         m_pSlots.reset();
         m_nSize = 0;
         m_nPrime = 0;
+        m_bHashed = 0;
     }
     void Reserve(size_t n) {
+        if (!Hashed()) {
+            while (n > Capacity() && GrowList()) {
+            }
+            return;
+        }
         while (n * 4 > Capacity() * 3 && size_t{m_nPrime} + 1 < std::size(kPrimes)) Grow();
     }
 
@@ -153,6 +210,10 @@ public:
     template <class Fn>
     void ForEach(Fn fn) const {
         if (!m_pSlots) return;
+        if (!Hashed()) {
+            for (size_t i = 0; i < m_nSize; ++i) fn(m_pSlots[i].key, m_pSlots[i].value);
+            return;
+        }
         const size_t capacity = Capacity();
         for (size_t i = 0; i < capacity; ++i)
             if (m_pSlots[i].key != kEmpty) fn(m_pSlots[i].key, m_pSlots[i].value);
@@ -180,6 +241,35 @@ private:
         PtOid key = kEmpty;
         V* value = nullptr;
     };
+    // How far from the end of the list an entry may be added or taken out by moving the ones
+    // behind it (at most a kilobyte); farther, the list becomes the table.
+    static constexpr size_t kNearEnd = 64;
+
+    bool Hashed() const { return !kInOrder || m_bHashed; }
+    // The position of the first entry of the list whose id is not below `oid`.
+    size_t ListPos(PtOid oid) const {
+        const Slot* first = m_pSlots.get();
+        return static_cast<size_t>(std::lower_bound(first, first + m_nSize, oid, [](const Slot& s, PtOid x) { return s.key < x; }) - first);
+    }
+    // The list in a larger array (the sizes of the table serve as its steps); false at the end
+    // of the sizes.
+    bool GrowList() {
+        if (size_t{m_nPrime} + 1 >= std::size(kPrimes)) return false;
+        std::unique_ptr<Slot[]> old = std::move(m_pSlots);
+        ++m_nPrime;
+        m_pSlots = std::make_unique<Slot[]>(Capacity());
+        if (old) std::copy(&old[0], &old[m_nSize], &m_pSlots[0]);
+        return true;
+    }
+    void ToTable() {
+        std::unique_ptr<Slot[]> old = std::move(m_pSlots);
+        const size_t n = m_nSize;
+        m_nSize = 0;
+        m_nPrime = 0;
+        m_bHashed = 1;
+        Reserve(n + 1);
+        for (size_t i = 0; i < n; ++i) Insert(old[i].key, old[i].value);
+    }
 
     // Table sizes: primes near the powers of two, with the multiplier that gives the remainder
     // of a division by them without dividing. Index 0: no table.
@@ -220,7 +310,8 @@ private:
 
     std::unique_ptr<Slot[]> m_pSlots;
     uint32_t m_nSize = 0;
-    uint8_t m_nPrime = 0;  // index into kPrimes
+    uint8_t m_nPrime = 0;   // index into kPrimes
+    uint8_t m_bHashed = 0;  // kInOrder: the entries are in the table, not in the list
 };
 
 // The same map for ids that are handed out densely, one after another: pages of 64 slots, found

@@ -109,7 +109,7 @@ protected:
     void NoteReadError(const benvar::Status& error);
 
     StSubObjectMengeEintrag* m_pEintrag = nullptr;
-    OidMap<MapBase> m_Open;
+    OidMap<MapBase, true> m_Open;  // by id; in element order while maps open in it
     int m_nCurrent = -1;
     // Every record holds sets (a share's extension two references): the read-ahead mark and
     // the flags share one word, and a read error, which few sets ever meet, is kept beside the
