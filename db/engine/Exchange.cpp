@@ -65,6 +65,9 @@ MapLayout Finished(MapLayout layout) {
         return std::pair(SlotKindOf(x.kind), x.index) < std::pair(SlotKindOf(y.kind), y.index);
     });
     layout.slotOrder = std::move(order);
+    layout.subObjects.clear();
+    for (size_t i = 0; i < members.size(); ++i)
+        if (members[i].kind == MemberKind::kSUB) layout.subObjects.push_back(static_cast<uint16_t>(i));
     layout.finished = true;
     return layout;
 }
@@ -568,6 +571,20 @@ int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
         }
     }
     return 0;
+}
+
+void AskAheadSubMaps(MapBase& map, const MapLayout& layout, int step) {
+    for (uint16_t i : layout.subObjects) {
+        const MapBase* child = layout.members[i].subGet(map);
+        if (!child) continue;
+        if (step == 0) {
+            __builtin_prefetch(child);
+            __builtin_prefetch(reinterpret_cast<const char*>(child) + 64);
+        } else if (const StFormularDimension* o = child->GetObject()) {
+            __builtin_prefetch(o);
+            o->PrefetchParts();
+        }
+    }
 }
 
 bool MatchesObject(MapBase& map, const MapLayout& layout) {

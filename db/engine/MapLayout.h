@@ -59,11 +59,15 @@ struct MapLayout {
     // ordered as an object keeps their values (by kind of value, then index), so that a load
     // reads them all in one pass. A layout not finished loads its scalars one by one.
     std::vector<uint16_t> slotOrder = {};
+    std::vector<uint16_t> subObjects = {};  // the positions of the SUB members, also made by Finished
     bool finished = false;
 };
 
 // The layout with its slot order (every record class's layout is finished).
 MapLayout Finished(MapLayout layout);
+
+// Asks ahead for the maps of the map's sub-objects (step 0) or for their objects (step 1).
+void AskAheadSubMaps(MapBase& map, const MapLayout& layout, int step);
 
 // Runs one exchange action over the layout; 0, or -1 when the map has no object.
 int Exchange(MapBase& map, const MapLayout& layout, StDataExchange* ctx);

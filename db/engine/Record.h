@@ -159,6 +159,7 @@ public:
         return r;
     }
     bool MatchesStored() final { return this->CleanOverSavedObject() && MatchesObject(*this, Layout()); }
+    void AskAhead(int step) const final { AskAheadSubMaps(const_cast<Record&>(*this), Layout(), step); }
     PtString GetMapClassName() final { return Layout().className; }
     // A record's name is its class name (the exchange builds its path from that).
     PtString GetName() final { return Layout().className; }

@@ -112,6 +112,21 @@ MapBase* MapSetCore::OpenMap(PtOid oid, StFormularDimension* object) {
     return OpenNewMap(object);
 }
 
+void MapSetCore::AskAheadOpen(size_t at) const {
+    // Each fetch reads the map, its object and, in the caller's hands, the maps of its
+    // sub-objects and their objects: places all over the memory, asked for some steps ahead,
+    // each once the one before it is there to say where it is.
+    if (const MapBase* m = m_Open.ValueAt(at + 8)) {
+        __builtin_prefetch(m);
+        __builtin_prefetch(reinterpret_cast<const char*>(m) + 64);
+    }
+    if (const MapBase* m = m_Open.ValueAt(at + 5)) {
+        if (const StFormularDimension* o = m->GetObject()) __builtin_prefetch(o);
+        m->AskAhead(0);
+    }
+    if (const MapBase* m = m_Open.ValueAt(at + 2)) m->AskAhead(1);
+}
+
 MapBase* MapSetCore::OpenNewMap(StFormularDimension* object) {
     if (!object) return nullptr;
     MapBase* map = object->HasShared() ? MapBase::FindShared(object, GetElementClassName()) : nullptr;
@@ -129,6 +144,9 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
     if (!m_pEintrag) return kMapSetEnde;
     PtBase* db = GetObjectBase(GetOwnerObject());
     PtObjectSet& elements = m_pEintrag->Elements();
+    // The next element of a walk over a set whose maps are all open, in element order.
+    if (index == m_nCurrent + 1 && index >= 0 && m_Open.Size() >= 16 && m_Open.Size() == static_cast<size_t>(elements.GetNum()))
+        AskAheadOpen(static_cast<size_t>(index));
     for (;;) {
         PtOid oid = elements.GetOidAt(index);
         if (!oid) return kMapSetEnde;

@@ -203,6 +203,11 @@ TEST_P(EveryLayout, LoadsItsScalarsInOnePass) {
     std::vector<uint16_t> listed = l.slotOrder;
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(listed, scalars);
+    // And knows its sub-objects (a walk asks for their maps ahead).
+    std::vector<uint16_t> subs;
+    for (size_t i = 0; i < l.members.size(); ++i)
+        if (l.members[i].kind == MemberKind::kSUB) subs.push_back(static_cast<uint16_t>(i));
+    EXPECT_EQ(l.subObjects, subs);
     std::set<std::string> spacesDone;
     for (size_t k = 0; k < l.slotOrder.size(); ++k) {
         const MemberDef& d = l.members[l.slotOrder[k]];

@@ -107,6 +107,9 @@ public:
         if (!Hashed() && at < m_nSize && m_pSlots[at].key == oid) return m_pSlots[at].value;
         return Find(oid);
     }
+    // kInOrder: the value at position `at` of the sorted list; none past its end or while the
+    // entries are in the table.
+    V* ValueAt(size_t at) const { return !Hashed() && at < m_nSize ? m_pSlots[at].value : nullptr; }
     bool Contains(PtOid oid) const { return Find(oid) != nullptr; }
     // Asks the processor to fetch the slot where `oid` starts its search, so that a lookup made
     // a little later does not wait for memory. Changes nothing.

@@ -169,6 +169,9 @@ public:
     // again from its object at any time, so a set may let it go. Records answer from their
     // member list; other maps never claim it.
     virtual bool MatchesStored() { return false; }
+    // A walk over many maps asks for what the map's own fetch will read a few steps ahead: in
+    // step 0 the maps of its sub-objects, in step 1 their objects. Changes nothing.
+    virtual void AskAhead(int) const {}
 
     // Finds a scalar member by name or address (the exchange of the record class answers).
     virtual bool LocateMember(const char* name, const void* address, int& index, FeldTyp& typ);

@@ -104,6 +104,9 @@ protected:
     MapBase* OpenNewMap(StFormularDimension* object);
     void Adopt(MapBase* map);
     void Drop(PtOid oid);
+    // A walk in element order over maps that are all open asks ahead for what the next fetches
+    // read (see baseGet).
+    void AskAheadOpen(size_t at) const;
     void DropAll();
     void EnlistOwner();
     void NoteReadError(const benvar::Status& error);
