@@ -762,6 +762,7 @@ private:
         bool hasFormat = false, hasVersion = false;
         std::vector<std::pair<std::string, std::string>> numbers;
         int rc;
+        bool readFailed = false;
         {
             // The table holds a handful of rows: read whole, it needs no list of keys to look up
             // (which the engine would build as a temporary table, with a page cache of its own).
@@ -776,8 +777,11 @@ private:
                 else if (key == "schema_version")
                     hasVersion = true, version = s.Text(1);
             }
+            // A table that cannot be prepared is not ours; one that fails while it is read is
+            // reported as what went wrong, not as a foreign file or a missing entry.
+            readFailed = s.ok() && rc != SQLITE_DONE;
         }
-        if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) return ErrorFrom(m_db, rc, "Öffnen");
+        if (readFailed || rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) return ErrorFrom(m_db, rc, "Öffnen");
         if (!hasFormat || format != kFormatName || !hasVersion)
             return Status::Error(kOdbForeignDatabase, "Die Datei ist keine Datenbank dieses Programms.");
         if (version != std::to_string(kOdbSchemaVersion))
@@ -797,7 +801,6 @@ private:
             "index|sqlite_autoindex_meta_1|meta|",
         };
         if (tables != expected) return Status::Error(kOdbDamaged, "Die Tabellenbeschreibung der Datenbank ist beschädigt.");
-        if (rc != SQLITE_DONE) return ErrorFrom(m_db, rc, "Prüfen");
         // Counters and entry points are numbers; a damaged one refuses the file.
         m_bOpenSeq = false;
         for (const auto& [key, value] : numbers) {
