@@ -63,7 +63,7 @@ struct MapLayout {
     bool finished = false;
 };
 
-// The layout with its slot order (every record class's layout is finished).
+// The layout with its slot order and its sub-objects (every record class's layout is finished).
 MapLayout Finished(MapLayout layout);
 
 // Asks ahead for the maps of the map's sub-objects (step 0) or for their objects (step 1).

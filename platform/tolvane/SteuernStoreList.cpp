@@ -50,8 +50,7 @@ benvar::Status SteuernStoreList::Store() {
             std::vector<PtObject*> rest;
             for (size_t i = 0; i < n; ++i)
                 if (m_Bases[i] || m_Objects[i]->GetBase()) rest.push_back(m_Objects[i]);
-            Clear();
-            for (PtObject* o : rest) Append(o);
+            KeepOnly(rest);
             return st;
         }
         Clear();
@@ -88,8 +87,7 @@ benvar::Status SteuernStoreList::Store() {
             // Keep what was not written; drop what the earlier databases committed.
             std::vector<PtObject*> rest;
             for (size_t k = i; k < order.size(); ++k) rest.insert(rest.end(), groups[k].begin(), groups[k].end());
-            Clear();
-            for (PtObject* o : rest) Append(o);
+            KeepOnly(rest);
             return st;
         }
     }
@@ -101,8 +99,12 @@ void SteuernStoreList::Forget(PtBase* base) {
     std::vector<PtObject*> rest;
     for (size_t i = 0; i < m_Objects.size(); ++i)
         if (m_Objects[i]->GetBase() != base) rest.push_back(m_Objects[i]);
+    KeepOnly(rest);
+}
+
+void SteuernStoreList::KeepOnly(const std::vector<PtObject*>& objects) {
     Clear();
-    for (PtObject* o : rest) Append(o);
+    for (PtObject* o : objects) Append(o);
 }
 
 SteuernStoreList* GetGlobalStoreList() {

@@ -55,7 +55,6 @@ void OidSortPairs(std::vector<std::pair<PtOid, T>>& pairs) {
     }
 }
 
-//
 // kInOrder: a map whose ids mostly come in rising order (the open maps of a set: a new element
 // has the highest id, and a walk opens the elements in their order) keeps them as a sorted list
 // while they do, growing at its end: adding one touches the end of the list instead of a slot

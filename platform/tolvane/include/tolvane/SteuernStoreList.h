@@ -19,6 +19,9 @@ public:
     void Forget(PtBase* base);
 
 private:
+    // The list with only `objects` queued, in their order.
+    void KeepOnly(const std::vector<PtObject*>& objects);
+
     ChunkList<PtObject*> m_Objects;
     ChunkList<PtBase*> m_Bases;  // each object's database as it was when queued
 };
