@@ -347,6 +347,10 @@ int MapSet::Delete() {
 }
 
 int MapSet::LoadAllObjects() {
+    // An empty set asks its element class nothing: a record holds sets of many classes, most of
+    // them empty, and each class's code lies elsewhere in the library (a first load would bring
+    // its pages in for nothing).
+    if (GetNum() == 0) return 0;
     PtBase* db = GetObjectBase(GetOwnerObject());
     const PtOidList* oids = m_pEintrag ? &m_pEintrag->Elements().Oids() : nullptr;
     const bool onDemand = OpensElementsOnDemand();
