@@ -66,8 +66,17 @@ MapLayout Finished(MapLayout layout) {
     });
     layout.slotOrder = std::move(order);
     layout.subObjects.clear();
-    for (size_t i = 0; i < members.size(); ++i)
-        if (members[i].kind == MemberKind::kSUB) layout.subObjects.push_back(static_cast<uint16_t>(i));
+    bool children = false;
+    size_t owned = 0, references = 0;
+    for (size_t i = 0; i < members.size(); ++i) {
+        const MemberKind k = members[i].kind;
+        if (k == MemberKind::kSUB) layout.subObjects.push_back(static_cast<uint16_t>(i));
+        children = children || k == MemberKind::kSUB || k == MemberKind::kEMB;
+        owned += k == MemberKind::kSET;
+        references += k == MemberKind::kOD || k == MemberKind::kREFSET;
+    }
+    layout.ownEntries = static_cast<uint16_t>(owned + (children ? 1 : 0));
+    layout.referenceEntries = static_cast<uint16_t>(references);
     layout.finished = true;
     return layout;
 }
@@ -535,6 +544,12 @@ int ExchangeStatus(MapBase& map, StDataExchange* ctx) {
 int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
     auto& map = static_cast<FormularDimensionMapBase&>(base);
     if (ExchangeStatus(map, ctx) != 0) return -1;
+    if (ctx->m_Action == A::ActionAttach && map.IsNew() && layout.finished) {
+        // A new object takes its entries one by one as the steps below and the first store make
+        // them: room for all of them at once spares a block per entry that comes later.
+        StFormularDimension* obj = map.GetObject();
+        obj->ReserveEntries(layout.ownEntries + (IsVerweisDimensionClass(obj->GetClassId()) ? layout.referenceEntries : 0));
+    }
 
     if (IsStoreAction(ctx->m_Action))
         StoreScalars(map, layout);

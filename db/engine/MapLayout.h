@@ -60,10 +60,16 @@ struct MapLayout {
     // reads them all in one pass. A layout not finished loads its scalars one by one.
     std::vector<uint16_t> slotOrder = {};
     std::vector<uint16_t> subObjects = {};  // the positions of the SUB members, also made by Finished
+    // The relation entries a new record's object comes to hold, also made by Finished: one per
+    // owned set, one for all its child objects (sub-objects and embedded maps), and one per
+    // reference where the object keeps references.
+    uint16_t ownEntries = 0;
+    uint16_t referenceEntries = 0;
     bool finished = false;
 };
 
-// The layout with its slot order and its sub-objects (every record class's layout is finished).
+// The layout with its slot order, its sub-objects and its entry counts (every record class's
+// layout is finished).
 MapLayout Finished(MapLayout layout);
 
 // Asks ahead for the maps of the map's sub-objects (step 0) or for their objects (step 1).

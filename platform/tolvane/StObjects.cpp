@@ -783,6 +783,20 @@ StFormularDimension::RelBlock& StFormularDimension::Rel(size_t hint) {
     return *m_pRel;
 }
 
+void StFormularDimension::ReserveEntries(size_t n) {
+    if (!m_pRel && n > 0) m_pRel = NewRelBlock(std::min<size_t>(n, RelBlock::kMaxRoom), nullptr);
+}
+
+StFormularDimension::EntryUse StFormularDimension::GetEntryUse() const {
+    EntryUse use;
+    for (RelBlock* b = m_pRel; b; b = b->Next()) {
+        ++use.blocks;
+        use.entries += b->count;
+        use.room += b->Room();
+    }
+    return use;
+}
+
 StSubObjectMengeEintrag* StFormularDimension::FindEntry(EntryKind k, int i) const {
     for (RelBlock* b = m_pRel; b; b = b->Next())
         for (uint16_t n = 0; n < b->count; ++n) {

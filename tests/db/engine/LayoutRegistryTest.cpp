@@ -258,6 +258,10 @@ TEST_P(EveryLayout, EveryMemberSurvivesStoreSaveAndReopen) {
             }
         }
         ASSERT_EQ(rec->StoreMap(1, 0), 0);
+        // A new object got room for its entries at once: they lie in one block, none left empty.
+        const StFormularDimension::EntryUse use = rec->GetObject()->GetEntryUse();
+        EXPECT_LE(use.blocks, 1u);
+        EXPECT_EQ(use.entries, use.room);
         oid = rec->GetObject()->GetOid();
         m_Db.SetRoot("record", rec->GetObject());
         Save();

@@ -81,6 +81,14 @@ public:
     int32_t GetMarker() const { return m_nMarker; }
     void SetMarker(int32_t m) { m_nMarker = m; }
     PtObjectSet& GetDimensionSet();
+    // Room for `n` relation entries in one block, for an object that holds none yet (a new one
+    // whose entries are about to be made); an object that holds entries keeps them as they are.
+    void ReserveEntries(size_t n);
+    // How the relation entries lie: in how many blocks, how many, and room for how many.
+    struct EntryUse {
+        size_t blocks = 0, entries = 0, room = 0;
+    };
+    EntryUse GetEntryUse() const;
 
     // 0 and the child whose dimension index is i; nonzero when there is none.
     int GetDimension(StFormularDimension*& out, int i);
