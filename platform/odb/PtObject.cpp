@@ -45,9 +45,17 @@ void* PtObject::operator new(size_t size) {
 
 void PtObject::operator delete(PtObject* object, std::destroying_delete_t) {
     const PtBase* base = object->GetBase();
-    const bool inArena = base && base->InLoadArena(object);
+    // An object the running load made but no database took yet lies in that load's arena.
+    const OdbLoadArena* running = OdbLoadArena::Current();
+    const bool inArena = (base && base->InLoadArena(object)) || (!base && running && running->Contains(object));
     object->~PtObject();
     if (!inArena) ::operator delete(object);
+}
+
+void PtObject::operator delete(void* memory) noexcept {
+    // The arena's memory goes with its database; the load that made the object is still running.
+    if (const OdbLoadArena* arena = OdbLoadArena::Current(); arena && arena->Contains(memory)) return;
+    ::operator delete(memory);
 }
 
 PtObject* PtObject::Make(PtBase* base, const char* className) {

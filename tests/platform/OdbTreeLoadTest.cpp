@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,29 @@ TEST(LoadArenaTest, HandsOutKnowsAndGivesBack) {
         EXPECT_GT(OdbLoadArena::HeldInProcess(), before);
     }
     EXPECT_EQ(OdbLoadArena::HeldInProcess(), before);
+}
+
+// A form object whose constructor throws gives its memory back where it came from: nothing of
+// the arena goes to the heap (which would stop the process), and from the heap nothing is kept.
+namespace {
+struct ThrowingDimension : StFormularDimension {
+    ThrowingDimension() { throw std::runtime_error("no room"); }
+};
+}  // namespace
+
+TEST(LoadArenaTest, AConstructorThatThrowsGivesTheMemoryBack) {
+    OdbLoadArena arena;
+    {
+        OdbLoadArena::Scope scope(&arena);
+        for (int i = 0; i < 3; ++i) EXPECT_THROW((void)new ThrowingDimension(), std::runtime_error);
+        EXPECT_GT(arena.Used(), 0u) << "made in the arena";
+        auto* kept = new StFormularDimension();  // the arena goes on as before
+        EXPECT_TRUE(arena.Contains(kept));
+        delete kept;
+    }
+    const size_t used = arena.Used();
+    EXPECT_THROW((void)new ThrowingDimension(), std::runtime_error);
+    EXPECT_EQ(arena.Used(), used) << "outside a load: from the heap";
 }
 
 // The objects a tree load reads, and their value and entry blocks, live in the database's arena;

@@ -102,6 +102,9 @@ public:
     // other from the heap; a delete gives each back where it came from.
     static void* operator new(size_t size);
     static void operator delete(PtObject* object, std::destroying_delete_t);
+    // Only for a new object whose constructor threw: its memory goes back where it came from.
+    // (A delete of an object always takes the one above, which reads its database first.)
+    static void operator delete(void* memory) noexcept;
     PtObject(const PtObject&) = delete;
     PtObject& operator=(const PtObject&) = delete;
 
