@@ -45,10 +45,10 @@ int Alle(S& set, std::vector<R*>& out) {
     return Sammle<R>(set, out, [](R&) { return true; });
 }
 
-// Position of `rec` in `set`: 0 and the position (-1 when the set does not hold it), or the read
-// error.
-template <class R, class S>
-int Position(S& set, MapBase* rec, int& pos) {
+// Position of the first element of `set` that `same` accepts: 0 and the position (-1 when none
+// does), or the read error.
+template <class R, class S, class Same>
+int PositionWo(S& set, int& pos, Same same) {
     pos = -1;
     for (int i = 0;; ++i) {
         R* element = nullptr;
@@ -56,13 +56,20 @@ int Position(S& set, MapBase* rec, int& pos) {
         if (rc == kMapSetEnde) return 0;
         if (rc != 0) return rc;
         if (!element) continue;
-        const bool same = Gleich(element, rec);
+        const bool found = same(element);
         set.Unget(element);
-        if (same) {
+        if (found) {
             pos = i;
             return 0;
         }
     }
+}
+
+// Position of `rec` in `set`: 0 and the position (-1 when the set does not hold it), or the read
+// error.
+template <class R, class S>
+int Position(S& set, MapBase* rec, int& pos) {
+    return PositionWo<R>(set, pos, [rec](MapBase* element) { return Gleich(element, rec); });
 }
 
 // Whether `set` holds `rec`. A set that cannot be read holds nothing here, and `fehler` gets
@@ -79,10 +86,17 @@ bool Haelt(S& set, MapBase* rec, int& fehler) {
 // the record with its object. True when one was removed.
 template <class R, class S>
 bool Entferne(S& set, MapBase* rec) {
+    // An owned set's Delete destroys the record's map, which may be `rec` itself: the record is
+    // looked for by its object's id, read before anything goes. (A set's elements all have
+    // objects, so a map without one is in no set.)
+    const PtObject* object = rec ? rec->GetObject() : nullptr;
+    if (!object) return false;
+    const PtOid id = object->GetOid();
     bool removed = false;
     for (;;) {
         int pos = -1;
-        if (Position<R>(set, rec, pos) != 0 || pos < 0) return removed;
+        const auto same = [id](MapBase* element) { return element->GetObject() && element->GetObject()->GetOid() == id; };
+        if (PositionWo<R>(set, pos, same) != 0 || pos < 0) return removed;
         R* element = nullptr;
         if (set.Get(element, pos) != 0) return removed;
         set.Unget(element);

@@ -167,7 +167,7 @@ TEST_P(Dokument, UnknownClientProjectAndOfficeGiveBlankFields) {
 TEST_P(Dokument, EscapesSpecialCharactersAndKeepsUmlauts) {
     const int pos[] = {400, 500, 600, 700, 750, 800};
     TFormatList formate;
-    formate.SetFormat("Standard", new CTSteuLineFFormatter("Standard", 6, pos, 0, 0));
+    formate.SetFormat("Standard", new CTSteuLineFFormatter("Standard", 5, pos, 0, 0));  // five columns, six positions
     TDataList blatt;
     auto* z = new TLineWithFormatter;
     z->SetFormatter(formate.GetFormat("Standard"));
