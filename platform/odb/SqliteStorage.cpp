@@ -682,12 +682,14 @@ private:
     // The read transaction of BeginRead: deferred, so it takes the shared lock at the first read
     // and keeps it until it ends. Without one, each statement locks and unlocks the file.
     // A load reads the file in order, once: it needs a page cache only for the way down the
-    // tree, and a full one would cost fresh memory for pages never read again. The cache is
-    // small while the read transaction lasts and back to its size before anything is written.
+    // tree (16 pages hold the paths of the few statements a load keeps open), and a larger one
+    // would cost fresh memory for pages never read again (a declaration of 100 items and 5 heirs
+    // is 23 pages). The cache is small while the read transaction lasts and back to its size
+    // before anything is written.
     void ResumeReadTxn() {
         if (m_nReadDepth == 0 || m_bReadTxn || m_bInTxn || !m_db) return;
         m_bReadTxn = Exec("BEGIN").ok();
-        if (m_bReadTxn) Exec("PRAGMA cache_size=-256");
+        if (m_bReadTxn) Exec("PRAGMA cache_size=-64");
     }
     void EndReadTxn() {
         if (!m_bReadTxn) return;
