@@ -62,6 +62,17 @@ protected:
         EXPECT_TRUE(db.Commit({n}).ok());
         return n->GetOid();
     }
+    // Another database on the same file saves `text` into the note: a save by someone else.
+    ::testing::AssertionResult SaveNoteElsewhere(PtOid oid, const char* text) {
+        PtBase other;
+        if (!other.Open(m_Path, PtBase::kOpenExisting).ok()) return ::testing::AssertionFailure() << "not opened";
+        Note* n = other.GetAs<Note>(oid);
+        if (!n) return ::testing::AssertionFailure() << "no note " << oid;
+        n->m_Text = text;
+        n->MarkDirty();
+        if (!other.Commit({n}).ok()) return ::testing::AssertionFailure() << "not saved";
+        return ::testing::AssertionSuccess();
+    }
     std::string NoteText(PtOid oid) {
         PtBase db;
         if (!db.Open(m_Path, PtBase::kOpenExisting).ok()) return "<nicht geöffnet>";
@@ -347,15 +358,7 @@ TEST_F(OdbFaultTest, LockReadsAnewOnlyWhatWasSavedSinceTheOpen) {
     static const bool added = (PtBase::AddRefreshListener(&CountRefreshed), true);
     (void)added;
     const PtOid oid = MakeFileWithNote();
-    {
-        PtBase other;
-        ASSERT_TRUE(other.Open(m_Path, PtBase::kOpenExisting).ok());
-        Note* n = other.GetAs<Note>(oid);
-        ASSERT_NE(n, nullptr);
-        n->m_Text = "zweite";
-        n->MarkDirty();
-        ASSERT_TRUE(other.Commit({n}).ok());
-    }
+    ASSERT_TRUE(SaveNoteElsewhere(oid, "zweite"));
     PtBase db;
     ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
     Note* mine = db.GetAs<Note>(oid);
@@ -364,15 +367,7 @@ TEST_F(OdbFaultTest, LockReadsAnewOnlyWhatWasSavedSinceTheOpen) {
     ASSERT_TRUE(db.Lock("notes", true).ok());
     EXPECT_EQ(g_nRefreshed, 0) << "nothing was saved since the open";
     ASSERT_TRUE(db.Unlock("notes").ok());
-    {
-        PtBase other;
-        ASSERT_TRUE(other.Open(m_Path, PtBase::kOpenExisting).ok());
-        Note* n = other.GetAs<Note>(oid);
-        ASSERT_NE(n, nullptr);
-        n->m_Text = "dritte";
-        n->MarkDirty();
-        ASSERT_TRUE(other.Commit({n}).ok());
-    }
+    ASSERT_TRUE(SaveNoteElsewhere(oid, "dritte"));
     ASSERT_TRUE(db.Lock("notes", true).ok());
     EXPECT_EQ(g_nRefreshed, 1);
     EXPECT_EQ(mine->m_Text, "dritte");
