@@ -689,6 +689,9 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
         Slot* at = local;
         size_t n = 0;
         size_t room = std::size(local);
+        // Slots below this are values; the flags behind them are numbers, whatever their keys
+        // say (a damaged key can read as a text's).
+        size_t values = SIZE_MAX;
         void Add(const Slot& s) {
             if (n == room) [[unlikely]] {
                 if (at == local) spill.assign(local, local + n);
@@ -700,7 +703,7 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
         }
         ~Scratch() {
             // Texts of a load that failed half-way are not owned by any block yet.
-            for (size_t i = 0; i < n; ++i)
+            for (size_t i = 0; i < std::min(n, values); ++i)
                 if ((at[i].key >> 29) == kStr) delete reinterpret_cast<PtString*>(static_cast<uintptr_t>(SlotValue(at[i])));
         }
     } slots;
@@ -743,6 +746,7 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
         }
     }
     const size_t nValues = slots.n;
+    slots.values = nValues;
     const size_t nf = r.Count(5);
     for (size_t i = 0; i < nf && !r.Failed(); ++i) {
         Slot f{static_cast<uint32_t>(r.Var()), 0, 0};

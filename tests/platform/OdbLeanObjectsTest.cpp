@@ -284,8 +284,9 @@ TEST(LeanObjectTest, ValuesReadAnewReplaceThoseHeld) {
     EXPECT_EQ(Encoded(o), none);
 }
 
-// A record cut short anywhere, in its values, texts, flags or sets, is refused, whether read
-// into a new object or over one that holds values; one byte too many is refused as well.
+// A record cut short anywhere, in its values, texts, flags or sets, is refused without harm,
+// whether read into a new object or over one that holds values; one byte too many is refused as
+// well.
 TEST(LeanObjectTest, ARecordCutShortAnywhereIsRefused) {
     StFormularDimension full;
     full.SetInt(2, -7);
@@ -297,6 +298,11 @@ TEST(LeanObjectTest, ARecordCutShortAnywhereIsRefused) {
     full.SetProzent(1, 12.5);
     full.SetFlagWord(FT_BETRAG, 1, 0, 1);
     full.SetFlagWord(FT_STRING, 300, 1, 2);
+    // Flag keys are numbers from the file: one that reads like a text's key (an unknown field
+    // type, as a damaged record can hold) must not be taken for a text when the record is cut.
+    full.SetFlagWord(static_cast<FeldTyp>(0x40), 5, 0, 0x1234);
+    full.SetFlagWord(static_cast<FeldTyp>(0x40), 5, 1, 0x5678);
+    full.SetFlagWord(FT_PROZENT, 1, 0, 3);
     const std::string bytes = Encoded(full);
     for (size_t cut = 0; cut < bytes.size(); ++cut) {
         const std::string shorter = bytes.substr(0, cut);
