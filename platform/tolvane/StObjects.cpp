@@ -591,10 +591,17 @@ void StFormularDimension::SaveValues(OdbWriter& w) const {
             w.U8(static_cast<uint8_t>(x.GetMonth()));
             w.U8(static_cast<uint8_t>(x.GetDay()));
         }
+        // A tool writes the arrays directly, past the setters' guard: an infinite or NaN value is
+        // written as zero, as a setter would have kept it.
+        auto finite = [](double x) {
+            if (std::isfinite(x)) return x;
+            ++g_NonFiniteRejected;
+            return 0.0;
+        };
         w.Var(v->m_Betrag.m_Items.size());
-        for (double x : v->m_Betrag.m_Items) w.F64(x);
+        for (double x : v->m_Betrag.m_Items) w.F64(finite(x));
         w.Var(v->m_Prozent.m_Items.size());
-        for (double x : v->m_Prozent.m_Items) w.F64(x);
+        for (double x : v->m_Prozent.m_Items) w.F64(finite(x));
         const auto& f = v->m_FlagWords.m_Items;
         w.Var(f.size() / 3);
         for (size_t k = 0; k + 2 < f.size(); k += 3) {
@@ -669,6 +676,10 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
         for (auto& x : v->m_Betrag.m_Items) x = r.F64();
         v->m_Prozent.m_Items.resize(r.Count(8));
         for (auto& x : v->m_Prozent.m_Items) x = r.F64();
+        // No amount or percentage is ever written infinite or NaN: such a value is damage.
+        for (const auto* items : {&v->m_Betrag.m_Items, &v->m_Prozent.m_Items})
+            for (double x : *items)
+                if (!std::isfinite(x)) return false;
         size_t nf = r.Count(5);
         auto& f = v->m_FlagWords.m_Items;
         f.clear();
@@ -740,6 +751,8 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
                 v = kind == kInt ? static_cast<uint64_t>(static_cast<int64_t>(x)) : static_cast<uint64_t>(static_cast<uint32_t>(x));
             } else {
                 std::memcpy(&v, p, 8);
+                // No amount or percentage is ever written infinite or NaN: such a value is damage.
+                if ((kind == kBetrag || kind == kProzent) && !std::isfinite(AsDouble(v))) return false;
             }
             if (v == 0 && i + 1 != n) continue;
             add(kind, i, v);

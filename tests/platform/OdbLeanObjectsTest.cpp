@@ -590,6 +590,41 @@ TEST(ValueBlockTest, InfiniteAndNaNAmountsAreStoredAsZeroAndCounted) {
     EXPECT_EQ(Encoded(o), m.Encode());
 }
 
+// No amount or percentage is written infinite or NaN, so one read from a file is damage: the
+// record is refused, whether read into a new object or into the arrays a tool holds. A tool that
+// writes such a value into the arrays gets zero written, as from the setters.
+TEST(ValueBlockTest, InfiniteAndNaNAmountsAreNeitherReadNorWritten) {
+    const double kBad[] = {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    PtMember betragMember;
+    betragMember.m_Name = "m_Betrag";
+    for (const double bad : kBad) {
+        for (const bool prozent : {false, true}) {
+            for (const bool expanded : {false, true}) {
+                SCOPED_TRACE(testing::Message() << bad << (prozent ? " percentage" : " amount") << (expanded ? ", arrays" : ""));
+                ArrayModel m;
+                m.betrag = {1.0, 2.0};
+                m.prozent = {5.0};
+                (prozent ? m.prozent : m.betrag).push_back(bad);
+                StFormularDimension o;
+                if (expanded) ASSERT_NE(o.MemberAddress(betragMember), nullptr);
+                const std::string bytes = m.Encode();
+                OdbReader r(bytes);
+                EXPECT_FALSE(o.Load(r) && !r.Failed());
+            }
+        }
+        StFormularDimension tool;
+        tool.SetBetrag(0, 3.0);
+        auto* betrag = static_cast<doubleCSet*>(tool.MemberAddress(betragMember));
+        ASSERT_NE(betrag, nullptr);
+        betrag->m_Items[0] = bad;
+        const long before = StNonFiniteRejected();
+        ArrayModel zero;
+        zero.betrag = {0.0};
+        EXPECT_EQ(Encoded(tool), zero.Encode());
+        EXPECT_EQ(StNonFiniteRejected(), before + 1);
+    }
+}
+
 TEST(ValueBlockTest, ValuesHeldBeforeAToolAsksForTheArraysStayAndWritesGoThrough) {
     StFormularDimension o;
     o.SetBetrag(1, 7.5);

@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "ERBAnteil.h"
@@ -67,6 +69,7 @@ JobResult RunJob(const std::string& path, const std::string& dir) {
 struct Ids {
     PtOid root = 0, item = 0, heir = 0, share = 0;
     int items = 0, shares = 0;
+    double itemValue = 0;  // of the first item
 };
 
 Ids ReadIds(const std::string& path) {
@@ -79,7 +82,10 @@ Ids ReadIds(const std::string& path) {
     {
         ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(root));
         erbalt::ForEach<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& item) {
-            if (!ids.item) ids.item = item.GetObject()->GetOid();
+            if (!ids.item) {
+                ids.item = item.GetObject()->GetOid();
+                ids.itemValue = item.m_Wert;
+            }
             ++ids.items;
         });
         erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& heir) {
@@ -175,6 +181,44 @@ INSTANTIATE_TEST_SUITE_P(Copies, JobDamageTest,
                                            DamageCase{"ByteInTheTableDefinition", Where::kTableDefinition, 1, false},
                                            DamageCase{"ByteInTheMetaData", Where::kMeta, 1, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A record written before records carried checksums is read as it is, so damage to its bytes can
+// only show in what they say. An amount that is no number (or an infinite one) is such damage:
+// the job used to compute with it and report a tax of zero as its result.
+TEST_F(DamageTest, AnAmountThatIsNoNumberIsReportedAsDamage) {
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(bad);
+        ASSERT_EQ(RunJob(m_Path, m_Dir).exitCode, 0);
+        std::string record = RecordBytes(m_Path, m_Ids.item);
+        const std::string mark = {'\xFF', 'K', 'S', '\x01'};
+        ASSERT_GT(record.size(), 8u);
+        ASSERT_EQ(record.substr(record.size() - 4), mark) << "the job writes records with their checksum";
+        record.resize(record.size() - 8);  // as an older version wrote it
+        char value[8], replacement[8];
+        std::memcpy(value, &m_Ids.itemValue, 8);
+        std::memcpy(replacement, &bad, 8);
+        const size_t at = record.find(std::string(value, 8));
+        ASSERT_NE(at, std::string::npos) << "the item's amount lies in its record";
+        record.replace(at, 8, std::string(replacement, 8));
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(m_Path.c_str(), &raw), SQLITE_OK);
+        sqlite3_stmt* s = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(raw, "UPDATE objects SET data = ?1 WHERE oid = ?2", -1, &s, nullptr), SQLITE_OK);
+        sqlite3_bind_blob(s, 1, record.data(), static_cast<int>(record.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(s, 2, m_Ids.item);
+        EXPECT_EQ(sqlite3_step(s), SQLITE_DONE);
+        sqlite3_finalize(s);
+        sqlite3_close(raw);
+        const std::string bytes = Bytes(m_Path);
+
+        JobResult r = RunJob(m_Path, m_Dir);
+        EXPECT_EQ(r.exitCode, 2) << r.err;
+        EXPECT_NE(r.err.find("Beschädigter Datensatz"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Nummer " + std::to_string(m_Ids.item)), std::string::npos) << r.err;
+        EXPECT_TRUE(Bytes(m_Path) == bytes) << "nothing was written into the damaged file";
+        std::filesystem::remove(m_Path);  // the next round starts from a new file
+    }
+}
 
 // Storage faults while the declaration is walked and saved.
 struct FaultCase {
