@@ -1,6 +1,8 @@
 // Reading and writing of the settings file.
 #include "exwel/Settings.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -64,8 +66,12 @@ int Settings::GetInt(const std::string& section, const std::string& key, int def
     std::string v = GetString(section, key);
     if (v.empty()) return def;
     char* end = nullptr;
-    long n = std::strtol(v.c_str(), &end, 10);
-    return (end && *end == '\0') ? static_cast<int>(n) : def;
+    errno = 0;
+    const long n = std::strtol(v.c_str(), &end, 10);
+    // A number that is no int (too large, or followed by other text) counts as not given: cut
+    // to an int it would be some other number.
+    if (!end || *end != '\0' || errno == ERANGE || n < INT_MIN || n > INT_MAX) return def;
+    return static_cast<int>(n);
 }
 
 void Settings::SetString(const std::string& section, const std::string& key, const std::string& value) { m_Values[section][key] = value; }

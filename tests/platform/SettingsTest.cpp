@@ -1,0 +1,43 @@
+// The settings file: sections and keys as text, numbers read only where they are whole ints.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "exwel/Settings.h"
+
+namespace {
+
+struct IntCase {
+    const char* text;  // as written after "Wert=" in the file
+    int expected;      // with default -1
+};
+
+TEST(SettingsTest, ReadsWholeIntsAndTakesTheDefaultForAnythingElse) {
+    const IntCase cases[] = {
+        {"12", 12},
+        {"-3", -3},
+        {"  7  ", 7},  // spaces around a value are not part of it
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", -1},            // one past the largest int
+        {"99999999999", -1},           // once read as 1215752191
+        {"99999999999999999999", -1},  // past a long as well
+        {"12abc", -1},
+        {"abc", -1},
+        {"", -1},
+    };
+    const std::string path = (std::filesystem::temp_directory_path() / ("kvsettings" + std::to_string(getpid()) + ".ini")).string();
+    for (const IntCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        {
+            std::ofstream out(path, std::ios::trunc);
+            out << "[Stammdaten]\nWert=" << c.text << "\n";
+        }
+        EXPECT_EQ(exwel::Settings::FromFile(path).GetInt("Stammdaten", "Wert", -1), c.expected);
+    }
+    std::filesystem::remove(path);
+}
+
+}  // namespace
