@@ -93,6 +93,8 @@ uint64_t DateBits(const PtDate& d) {
 PtDate DateFromBits(uint64_t v) {
     return PtDate(static_cast<int16_t>(v & 0xFFFF), static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 24) & 0xFF));
 }
+// A month past 12 or a day past 31 is no date in any calendar: what holds one was damaged.
+bool ImpossibleDate(const PtDate& d) { return d.GetMonth() > 12 || d.GetDay() > 31; }
 
 }  // namespace
 
@@ -301,7 +303,10 @@ PtDate StFormularDimension::GetDate(int i) const {
     return s ? DateFromBits(SlotValue(*s)) : PtDate();
 }
 
-void StFormularDimension::SetDate(int i, const PtDate& value) {
+void StFormularDimension::SetDate(int i, const PtDate& date) {
+    // As an infinite amount is kept as 0, an impossible date is kept as the empty one: no record
+    // is written that would read as damaged.
+    const PtDate value = ImpossibleDate(date) ? PtDate() : date;
     if (ValueSets* v = Expanded()) {
         if (i < 0) return;
         auto& items = v->m_Date.m_Items;
@@ -374,6 +379,7 @@ void StFormularDimension::SetValues(ValueWrite* writes, size_t n) {
             ++g_NonFiniteRejected;
             w.bits = DoubleBits(0.0);
         }
+        if (w.kind == kDate && ImpossibleDate(DateFromBits(w.bits))) w.bits = DateBits(PtDate());
         writes[kept++] = w;
     }
     n = kept;
@@ -586,7 +592,8 @@ void StFormularDimension::SaveValues(OdbWriter& w) const {
         w.Var(v->m_Str.m_Items.size());
         for (const auto& x : v->m_Str.m_Items) w.Str(x.Str());
         w.Var(v->m_Date.m_Items.size());
-        for (const auto& x : v->m_Date.m_Items) {
+        for (const auto& date : v->m_Date.m_Items) {
+            const PtDate x = ImpossibleDate(date) ? PtDate() : date;  // a tool's, past the setter
             w.U16(static_cast<uint16_t>(x.GetYear()));
             w.U8(static_cast<uint8_t>(x.GetMonth()));
             w.U8(static_cast<uint8_t>(x.GetDay()));
@@ -671,6 +678,7 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
             int m = r.U8();
             int d = r.U8();
             x = PtDate(y, m, d);
+            if (ImpossibleDate(x)) return false;
         }
         v->m_Betrag.m_Items.resize(r.Count(8));
         for (auto& x : v->m_Betrag.m_Items) x = r.F64();
@@ -749,6 +757,7 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
                 std::memcpy(&x, p, 4);
                 // A date's year, month and day lie as a number's bytes would.
                 v = kind == kInt ? static_cast<uint64_t>(static_cast<int64_t>(x)) : static_cast<uint64_t>(static_cast<uint32_t>(x));
+                if (kind == kDate && ImpossibleDate(DateFromBits(v))) return false;
             } else {
                 std::memcpy(&v, p, 8);
                 // No amount or percentage is ever written infinite or NaN: such a value is damage.

@@ -625,6 +625,47 @@ TEST(ValueBlockTest, InfiniteAndNaNAmountsAreNeitherReadNorWritten) {
     }
 }
 
+// A month past 12 or a day past 31 is no date: a record holding one is refused, in both forms,
+// and neither a setter nor a tool's write through the arrays writes one (the empty date is kept
+// instead). A date that merely does not exist in its month, or one without month and day, is
+// read as it was written.
+TEST(ValueBlockTest, ImpossibleDatesAreNeitherReadNorWritten) {
+    struct DateCase {
+        PtDate date;
+        bool readable;
+    };
+    const DateCase cases[] = {
+        {PtDate(2023, 14, 1), false}, {PtDate(2023, 1, 40), false}, {PtDate(2023, 255, 255), false},
+        {PtDate(2023, 2, 31), true},  {PtDate(2023, 0, 0), true},   {PtDate(), true},
+    };
+    PtMember dateMember;
+    dateMember.m_Name = "m_Date";
+    for (const DateCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.date.GetDay() << "." << c.date.GetMonth() << "." << c.date.GetYear());
+        ArrayModel m;
+        m.dates = {PtDate(2024, 3, 15), c.date};
+        const std::string bytes = m.Encode();
+        for (const bool expanded : {false, true}) {
+            StFormularDimension o;
+            if (expanded) ASSERT_NE(o.MemberAddress(dateMember), nullptr);
+            OdbReader r(bytes);
+            const bool read = o.Load(r) && r.AtEnd();
+            EXPECT_EQ(read, c.readable) << (expanded ? "arrays" : "block");
+            if (read) EXPECT_EQ(Encoded(o), bytes);
+        }
+        StFormularDimension set;
+        set.SetDate(1, c.date);
+        StFormularDimension tool;
+        auto* dates = static_cast<PtDateCSet*>(tool.MemberAddress(dateMember));
+        ASSERT_NE(dates, nullptr);
+        dates->m_Items = {PtDate(), c.date};
+        ArrayModel written;
+        written.dates = {PtDate(), c.readable ? c.date : PtDate()};
+        EXPECT_EQ(Encoded(set), written.Encode()) << "setter";
+        EXPECT_EQ(Encoded(tool), written.Encode()) << "tool";
+    }
+}
+
 TEST(ValueBlockTest, ValuesHeldBeforeAToolAsksForTheArraysStayAndWritesGoThrough) {
     StFormularDimension o;
     o.SetBetrag(1, 7.5);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -70,6 +71,7 @@ struct Ids {
     PtOid root = 0, item = 0, heir = 0, share = 0;
     int items = 0, shares = 0;
     double itemValue = 0;  // of the first item
+    PtDate todestag;       // the declaration's date of death
 };
 
 Ids ReadIds(const std::string& path) {
@@ -81,6 +83,7 @@ Ids ReadIds(const std::string& path) {
     ids.root = root->GetOid();
     {
         ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(root));
+        ids.todestag = alt.m_Besteuerungszeitpunkt;
         erbalt::ForEach<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& item) {
             if (!ids.item) {
                 ids.item = item.GetObject()->GetOid();
@@ -183,42 +186,70 @@ INSTANTIATE_TEST_SUITE_P(Copies, JobDamageTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A record written before records carried checksums is read as it is, so damage to its bytes can
-// only show in what they say. An amount that is no number (or an infinite one) is such damage:
-// the job used to compute with it and report a tax of zero as its result.
-TEST_F(DamageTest, AnAmountThatIsNoNumberIsReportedAsDamage) {
-    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
-        SCOPED_TRACE(bad);
-        ASSERT_EQ(RunJob(m_Path, m_Dir).exitCode, 0);
-        std::string record = RecordBytes(m_Path, m_Ids.item);
-        const std::string mark = {'\xFF', 'K', 'S', '\x01'};
-        ASSERT_GT(record.size(), 8u);
-        ASSERT_EQ(record.substr(record.size() - 4), mark) << "the job writes records with their checksum";
-        record.resize(record.size() - 8);  // as an older version wrote it
-        char value[8], replacement[8];
-        std::memcpy(value, &m_Ids.itemValue, 8);
-        std::memcpy(replacement, &bad, 8);
-        const size_t at = record.find(std::string(value, 8));
-        ASSERT_NE(at, std::string::npos) << "the item's amount lies in its record";
-        record.replace(at, 8, std::string(replacement, 8));
-        sqlite3* raw = nullptr;
-        ASSERT_EQ(sqlite3_open(m_Path.c_str(), &raw), SQLITE_OK);
-        sqlite3_stmt* s = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(raw, "UPDATE objects SET data = ?1 WHERE oid = ?2", -1, &s, nullptr), SQLITE_OK);
-        sqlite3_bind_blob(s, 1, record.data(), static_cast<int>(record.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int64(s, 2, m_Ids.item);
-        EXPECT_EQ(sqlite3_step(s), SQLITE_DONE);
-        sqlite3_finalize(s);
-        sqlite3_close(raw);
-        const std::string bytes = Bytes(m_Path);
+// only show in what they say. An amount that is no number (or an infinite one) and a date with a
+// month past 12 are such damage: the job used to compute with them and report a tax (of zero for
+// the amount) as its result.
+struct ValueDamage {
+    const char* name;
+    bool inRoot;                                         // the value lies in the declaration's root record, else in the first item's
+    std::function<std::string(const Ids&)> stored;       // the value's bytes as stored
+    std::function<std::string(const Ids&)> replacement;  // bytes of the same length
+};
 
-        JobResult r = RunJob(m_Path, m_Dir);
-        EXPECT_EQ(r.exitCode, 2) << r.err;
-        EXPECT_NE(r.err.find("Beschädigter Datensatz"), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find("Nummer " + std::to_string(m_Ids.item)), std::string::npos) << r.err;
-        EXPECT_TRUE(Bytes(m_Path) == bytes) << "nothing was written into the damaged file";
-        std::filesystem::remove(m_Path);  // the next round starts from a new file
-    }
+std::string AmountBytes(double v) { return std::string(reinterpret_cast<const char*>(&v), sizeof v); }
+std::string DateBytes(int year, int month, int day) {
+    const char b[4] = {static_cast<char>(year & 0xFF), static_cast<char>((year >> 8) & 0xFF), static_cast<char>(month),
+                       static_cast<char>(day)};
+    return std::string(b, 4);
 }
+
+void PrintTo(const ValueDamage& c, std::ostream* os) { *os << c.name; }
+
+class ValueDamageTest : public DamageTest, public ::testing::WithParamInterface<ValueDamage> {};
+
+TEST_P(ValueDamageTest, JobNamesTheRecordAndWritesNothing) {
+    const ValueDamage& c = GetParam();
+    const PtOid oid = c.inRoot ? m_Ids.root : m_Ids.item;
+    std::string record = RecordBytes(m_Path, oid);
+    const std::string mark = {'\xFF', 'K', 'S', '\x01'};
+    ASSERT_GT(record.size(), 8u);
+    ASSERT_EQ(record.substr(record.size() - 4), mark) << "the job writes records with their checksum";
+    record.resize(record.size() - 8);  // as an older version wrote it
+    const std::string stored = c.stored(m_Ids), replacement = c.replacement(m_Ids);
+    ASSERT_EQ(stored.size(), replacement.size());
+    const size_t at = record.find(stored);
+    ASSERT_NE(at, std::string::npos) << "the value lies in the record";
+    ASSERT_EQ(record.find(stored, at + 1), std::string::npos) << "and only once";
+    record.replace(at, stored.size(), replacement);
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(m_Path.c_str(), &raw), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "UPDATE objects SET data = ?1 WHERE oid = ?2", -1, &s, nullptr), SQLITE_OK);
+    sqlite3_bind_blob(s, 1, record.data(), static_cast<int>(record.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(s, 2, oid);
+    EXPECT_EQ(sqlite3_step(s), SQLITE_DONE);
+    sqlite3_finalize(s);
+    sqlite3_close(raw);
+    const std::string bytes = Bytes(m_Path);
+
+    JobResult r = RunJob(m_Path, m_Dir);
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    EXPECT_NE(r.err.find("Beschädigter Datensatz"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Nummer " + std::to_string(oid)), std::string::npos) << r.err;
+    EXPECT_TRUE(Bytes(m_Path) == bytes) << "nothing was written into the damaged file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ValueDamageTest,
+    ::testing::Values(ValueDamage{"AmountNaN", false, [](const Ids& ids) { return AmountBytes(ids.itemValue); },
+                                  [](const Ids&) { return AmountBytes(std::numeric_limits<double>::quiet_NaN()); }},
+                      ValueDamage{"AmountInfinite", false, [](const Ids& ids) { return AmountBytes(ids.itemValue); },
+                                  [](const Ids&) { return AmountBytes(std::numeric_limits<double>::infinity()); }},
+                      ValueDamage{
+                          "DateOfDeathInMonth14", true,
+                          [](const Ids& ids) { return DateBytes(ids.todestag.GetYear(), ids.todestag.GetMonth(), ids.todestag.GetDay()); },
+                          [](const Ids& ids) { return DateBytes(ids.todestag.GetYear(), 14, ids.todestag.GetDay()); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Storage faults while the declaration is walked and saved.
 struct FaultCase {
