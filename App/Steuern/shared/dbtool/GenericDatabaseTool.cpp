@@ -60,7 +60,9 @@ int GenericDatabaseTool::CopyObject(PtObject*& copy, PtObject* source) {
     Trace(std::string("Destinationclass: ") + made->GetMetaClass()->GetName());
     AppendObjectToStore(made);
     AppendCopiedObject(made, source);
-    WorkOnAllObjects(made, source);
+    // A part that could not be read fails the whole copy: a copy without it would be saved as
+    // if it were complete.
+    if (WorkOnAllObjects(made, source) != 0) return -1;
     made->AddRef();
     copy = made;
     return 0;
@@ -77,7 +79,7 @@ int GenericDatabaseTool::WorkOnAllObjects(PtObject* destination, PtObject* sourc
                 SetModusToMemberIsABarrier(true);
                 SetModusToReferencingSameObjectAsInSource(*d == BarrierDescription::REFERENCE_SAME_OBJECT);
             }
-            WorkOnMember(destination, source, &m);
+            if (WorkOnMember(destination, source, &m) != 0) return -1;
         }
     }
     destination->MarkDirty();
@@ -99,14 +101,8 @@ int GenericDatabaseTool::WorkOnBaseType(PtObject* d, PtObject* s, const PtMember
     CopyBaseType(d, s, m);
     return 0;
 }
-int GenericDatabaseTool::WorkOnContainer(PtObject* d, PtObject* s, const PtMember* m) {
-    CopyContainer(d, s, m);
-    return 0;
-}
-int GenericDatabaseTool::WorkOnOnDemand(PtObject* d, PtObject* s, const PtMember* m) {
-    CopyOnDemand(d, s, m);
-    return 0;
-}
+int GenericDatabaseTool::WorkOnContainer(PtObject* d, PtObject* s, const PtMember* m) { return CopyContainer(d, s, m); }
+int GenericDatabaseTool::WorkOnOnDemand(PtObject* d, PtObject* s, const PtMember* m) { return CopyOnDemand(d, s, m); }
 int GenericDatabaseTool::WorkOnPersistentClass(PtObject*, PtObject*, const PtMember* m) {
     Trace("Not yet implemented: type of persistent class: " + m->m_Name);
     return 0;
@@ -219,19 +215,26 @@ int GenericDatabaseTool::CopyContainer(PtObject* destination, PtObject* source, 
             PtBase* db = source->GetBase();
             std::vector<PtOid> oids = from->Oids();  // the walk below may load objects
             for (PtOid oid : oids) {
-                PtObject* element = db->Get(oid);
-                if (!element) continue;
+                PtObject* element = nullptr;
+                if (const benvar::Status st = db->Fetch(oid, element); !st.ok()) {
+                    Trace("Element could not be read: " + st.message);
+                    return -1;
+                }
+                if (!element) continue;  // an id whose object is gone
                 element->AddRef();
+                int rc = 0;
                 if (IsModusWorkingOnABarrier()) {
                     if (IsModusReferencingSameObjectAsInSource()) to->Append(element, 1);
                 } else {
                     PtObject* copy = nullptr;
-                    if (CopyObject(copy, element) == 0 && copy) {
+                    rc = CopyObject(copy, element);
+                    if (rc == 0 && copy) {
                         to->Append(copy, 1);
                         copy->Release(-1, -1);
                     }
                 }
                 element->Release(-1, -1);
+                if (rc != 0) return -1;
             }
             destination->MarkDirty();
             return 0;
@@ -249,9 +252,13 @@ int GenericDatabaseTool::CopyOnDemand(PtObject* destination, PtObject* source, c
     Trace("class in on-demand: " + member->m_RefClass);
     PtMemberAccessor src(source, member->m_Name), dst(destination, member->m_Name);
     PtOnDemand value;
-    if (!src.Get(value)) return -1;
-    PtObject* referenced = value.Get(source->GetBase());
-    if (!referenced) return 0;
+    if (!src.Get(value)) return 0;  // the object holds no such member: nothing to copy
+    PtObject* referenced = nullptr;
+    if (const benvar::Status st = source->GetBase()->Fetch(value.GetOid(), referenced); !st.ok()) {
+        Trace("Referenced object could not be read: " + st.message);
+        return -1;
+    }
+    if (!referenced) return 0;  // no reference, or its object is gone
     PtOnDemand result;
     if (IsModusWorkingOnABarrier()) {
         if (IsModusReferencingSameObjectAsInSource()) result.Set(referenced);

@@ -148,6 +148,44 @@ TEST_F(ObjectTreeCopy, FailedCopyLeavesNothingInTheDatabase) {
     EXPECT_EQ(m_Db.ListObjects(kClassStFormularVerweisDimension).size(), objectsBefore);
 }
 
+// A part of the tree that cannot be read fails the copy: nothing is written, instead of a copy
+// without that part saved as if it were whole (the leaves were passed over before).
+class CopyReadFault : public ObjectTreeCopy, public ::testing::WithParamInterface<OdbError> {};
+
+TEST_P(CopyReadFault, FailsAndWritesNothing) {
+    PtOid rootOid = 0;
+    {
+        std::unique_ptr<TRRoot> source(Build());
+        rootOid = source->GetObject()->GetOid();
+    }
+    size_t objectsBefore = 0;
+    {
+        kvtest::ScopedFaultyStorage faults;
+        Reopen();
+        objectsBefore = m_Db.ListObjects(kClassStFormularVerweisDimension).size();
+        PtObject* root = m_Db.Get(rootOid);
+        ASSERT_NE(root, nullptr);
+        faults.Fail(kvtest::StorageOp::kRead, GetParam(), 0, kvtest::StorageFaults::kAlways);
+        GenericDatabaseTool tool;
+        PtObject* copy = nullptr;
+        EXPECT_NE(tool.CopyHierarchicObjectTree(copy, root), 0);
+        EXPECT_EQ(copy, nullptr);
+        faults.Clear();
+    }
+    Reopen();
+    EXPECT_EQ(m_Db.ListObjects(kClassStFormularVerweisDimension).size(), objectsBefore);
+    // With every part readable the same copy succeeds.
+    PtObject* copy = nullptr;
+    EXPECT_EQ(CopyObjectTree(m_Db.Get(rootOid), copy), 0);
+    EXPECT_NE(copy, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, CopyReadFault, ::testing::Values(kOdbBusy, kOdbIoError, kOdbDamaged), [](const auto& info) {
+    return info.param == kOdbBusy      ? std::string("BusyRead")
+           : info.param == kOdbIoError ? std::string("IoErrorOnRead")
+                                       : std::string("DamagedRecord");
+});
+
 TEST_F(ObjectTreeCopy, DeleteRemovesTheTreeAndNothingElse) {
     std::unique_ptr<TRRoot> source(Build());
     PtObject* copyObj = nullptr;
