@@ -29,7 +29,8 @@ Tables Load() {
         for (size_t i = 0; errors.empty() && i < rates.rows.size(); ++i) {
             std::optional<double> year, rate;
             if (!internal::ParseNumber(rates.rows[i][cy], year) || !internal::ParseNumber(rates.rows[i][cr], rate) || !year || !rate ||
-                *year != std::floor(*year) || *rate <= -4.5 || *rate > 20 || !t.basiszins.empty() && *year <= t.basiszins.rbegin()->first) {
+                *year != std::floor(*year) || *rate <= -4.5 || *rate > 20 ||
+                (!t.basiszins.empty() && *year <= t.basiszins.rbegin()->first)) {
                 errors.push_back("bewg_p203_basiszins.csv line " + std::to_string(rates.lines[i]) +
                                  ": year and rate expected, years ascending, rate above -4.5 and at most 20");
                 break;
