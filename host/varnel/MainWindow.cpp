@@ -157,20 +157,48 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+namespace {
+// A record of the client tree that cannot be read is shown as such: left out, a client, project
+// or year would look absent, and a second one could be made beside it.
+QTreeWidgetItem* UnlesbarerEintrag(const std::string& was, PtOid oid, const benvar::Status& st) {
+    auto* item = new QTreeWidgetItem(
+        QStringList{QString::fromStdString(was + " (Datensatz " + std::to_string(oid) + ") kann nicht gelesen werden: " + st.message)});
+    item->setFlags(Qt::ItemIsEnabled);
+    return item;
+}
+}  // namespace
+
 void MainWindow::FuelleMandantenbaum() {
     m_pMandantenbaum->clear();
     for (PtOid oid : dolmar::ListMandanten(m_pDb)) {
-        auto* m = dynamic_cast<Mandant*>(m_pDb->Get(oid));
+        PtObject* o = nullptr;
+        if (const benvar::Status st = m_pDb->Fetch(oid, o); !st.ok()) {
+            m_pMandantenbaum->addTopLevelItem(UnlesbarerEintrag("Ein Mandant", oid, st));
+            continue;
+        }
+        auto* m = dynamic_cast<Mandant*>(o);
         if (!m) continue;
         auto* item = new QTreeWidgetItem(m_pMandantenbaum, {QString::number(m->Getm_MandantenNr()) + " - " + Q(m->Getm_Name())});
         item->setData(0, kRolleOid, QVariant::fromValue<qlonglong>(oid));
         for (int i = 0; i < m->GetProjektSet().GetNum(); ++i) {
-            auto* p = dynamic_cast<MandantenProjekt*>(m->GetProjektSet().Get(m_pDb, i));
+            const PtOid poid = m->GetProjektSet().GetOidAt(i);
+            PtObject* po = nullptr;
+            if (const benvar::Status st = m_pDb->Fetch(poid, po); !st.ok()) {
+                item->addChild(UnlesbarerEintrag("Ein Projekt", poid, st));
+                continue;
+            }
+            auto* p = dynamic_cast<MandantenProjekt*>(po);
             if (!p || p->Getm_Projekt() != kProjektArtErbschaft) continue;
             auto* pItem = new QTreeWidgetItem(item, {"Erbschaftsteuer"});
             pItem->setData(0, kRolleOid, QVariant::fromValue<qlonglong>(oid));
             for (int j = 0; j < p->GetProjektVjSet().GetNum(); ++j) {
-                auto* vj = dynamic_cast<MandantenProjektVj*>(p->GetProjektVjSet().Get(m_pDb, j));
+                const PtOid voids = p->GetProjektVjSet().GetOidAt(j);
+                PtObject* vo = nullptr;
+                if (const benvar::Status st = m_pDb->Fetch(voids, vo); !st.ok()) {
+                    pItem->addChild(UnlesbarerEintrag("Ein Jahr", voids, st));
+                    continue;
+                }
+                auto* vj = dynamic_cast<MandantenProjektVj*>(vo);
                 if (!vj) continue;
                 auto* jItem = new QTreeWidgetItem(pItem, {JahrText(m_pDb, vj)});
                 jItem->setData(0, kRolleOid, QVariant::fromValue<qlonglong>(oid));
@@ -184,19 +212,33 @@ void MainWindow::FuelleMandantenbaum() {
     }
 }
 
-MandantenProjekt* MainWindow::ErbschaftProjekt(Mandant* m) {
+benvar::Status MainWindow::ErbschaftProjekt(Mandant* m, MandantenProjekt*& projekt) {
+    projekt = nullptr;
     for (int i = 0; m && i < m->GetProjektSet().GetNum(); ++i) {
-        auto* p = dynamic_cast<MandantenProjekt*>(m->GetProjektSet().Get(m_pDb, i));
-        if (p && p->Getm_Projekt() == kProjektArtErbschaft) return p;
+        PtObject* o = nullptr;
+        if (const benvar::Status st = m_pDb->Fetch(m->GetProjektSet().GetOidAt(i), o); !st.ok()) return st;
+        auto* p = dynamic_cast<MandantenProjekt*>(o);
+        if (p && p->Getm_Projekt() == kProjektArtErbschaft) {
+            projekt = p;
+            break;
+        }
     }
-    return nullptr;
+    return benvar::Status::Ok();
 }
 
 void MainWindow::MandantGewaehlt(QTreeWidgetItem* item) {
     if (!item) return;
-    auto* m = dynamic_cast<Mandant*>(m_pDb->Get(item->data(0, kRolleOid).toLongLong()));
+    const PtOid oid = item->data(0, kRolleOid).toLongLong();
+    if (oid == 0) return;  // a row that says a record cannot be read
+    auto* m = dynamic_cast<Mandant*>(m_pDb->Get(oid));
     if (!m) return;
-    if (ErbschaftProjekt(m)) {
+    MandantenProjekt* projekt = nullptr;
+    if (const benvar::Status st = ErbschaftProjekt(m, projekt); !st.ok()) {
+        UiService::Get().MessageBox("Die Projekte des Mandanten können nicht gelesen werden:\n" + st.message, "Varnel",
+                                    MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (projekt) {
         AktiviereProjekt(m);
         return;
     }

@@ -8,6 +8,7 @@
 
 #include "ModulLader.h"
 #include "QtUi.h"
+#include "benvar/Status.h"
 #include "morvane/TModulHost.h"
 
 class QMdiArea;
@@ -77,8 +78,9 @@ private:
     // Makes `mandant` the active client: the module saves and gives up everything of the previous
     // client's project first. The one way the window changes clients.
     void WechsleMandant(Mandant* mandant);
-    // The client's inheritance project, none without one.
-    MandantenProjekt* ErbschaftProjekt(Mandant* mandant);
+    // The client's inheritance project (none without one); the error of a project that cannot be
+    // read, which is not taken for absent.
+    benvar::Status ErbschaftProjekt(Mandant* mandant, MandantenProjekt*& projekt);
     void DialogNeuerMandant();
 
     PtBase* m_pDb;

@@ -22,6 +22,7 @@
 #include <map>
 
 #include "Demo.h"
+#include "FaultyStorage.h"
 #include "MainWindow.h"
 #include "QtUi.h"
 #include "ambrel_qt/QtDialogs.h"
@@ -153,6 +154,61 @@ TEST_F(VarnelFensterTest, AlternativesDialogWindowMakesAndChoosesAnAlternative) 
     EXPECT_TRUE(angezeigt);
     EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
     w.BeendeModul();
+}
+
+// A client or project record that cannot be read shows as such in the client tree, and choosing
+// the client says that its projects cannot be read, not that it has no inheritance project yet
+// (from which the user would make a second one beside the unreadable one).
+TEST_F(VarnelFensterTest, UnreadableClientAndProjectAreShownAsSuch) {
+    PtOid mandantOid = 0, projektOid = 0;
+    {
+        MainWindow w(&m_Db, &m_Ui);
+        ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+        Mandant* m = w.NeuerMandant(4713, "Erblasser Lesefehler");
+        ASSERT_NE(m, nullptr);
+        ASSERT_TRUE(w.NeuesProjekt(m));
+        ASSERT_TRUE(w.Speichern());
+        mandantOid = m->GetOid();
+        projektOid = m->GetProjektSet().GetOidAt(0);
+        w.BeendeModul();
+    }
+    ASSERT_NE(projektOid, 0);
+    kvtest::ScopedFaultyStorage faults;
+    const std::string pfad = m_Dir + "/mandanten.kvdb";
+    for (const bool mandantUnlesbar : {false, true}) {
+        SCOPED_TRACE(mandantUnlesbar ? "client" : "project");
+        PtUnlockAll(&m_Db);
+        m_Db.Close();
+        faults.Clear();
+        faults.FailRecord(mandantUnlesbar ? mandantOid : projektOid, kOdbIoError);
+        ASSERT_TRUE(m_Db.Open(pfad, PtBase::kOpenExisting).ok());
+        MainWindow w(&m_Db, &m_Ui);
+        w.FuelleMandantenbaum();
+        ASSERT_EQ(w.GetMandantenbaum()->topLevelItemCount(), 1);
+        QTreeWidgetItem* zeile = w.GetMandantenbaum()->topLevelItem(0);
+        m_Ui.m_Shown.clear();
+        if (mandantUnlesbar) {
+            EXPECT_EQ(zeile->text(0).toStdString().rfind(
+                          "Ein Mandant (Datensatz " + std::to_string(mandantOid) + ") kann nicht gelesen werden: ", 0),
+                      0u)
+                << zeile->text(0).toStdString();
+            emit w.GetMandantenbaum()->itemActivated(zeile, 0);  // opens nothing
+            EXPECT_EQ(w.GetAktMandant(), nullptr);
+            EXPECT_TRUE(m_Ui.m_Shown.empty());
+        } else {
+            EXPECT_EQ(zeile->text(0).toStdString(), "4713 - Erblasser Lesefehler");
+            ASSERT_EQ(zeile->childCount(), 1);
+            EXPECT_EQ(zeile->child(0)->text(0).toStdString().rfind(
+                          "Ein Projekt (Datensatz " + std::to_string(projektOid) + ") kann nicht gelesen werden: ", 0),
+                      0u)
+                << zeile->child(0)->text(0).toStdString();
+            emit w.GetMandantenbaum()->itemActivated(zeile, 0);
+            ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+            EXPECT_EQ(m_Ui.m_Shown[0].rfind("Die Projekte des Mandanten können nicht gelesen werden:", 0), 0u) << m_Ui.m_Shown[0];
+            EXPECT_EQ(w.statusBar()->currentMessage().toStdString().find("noch kein"), std::string::npos);
+        }
+    }
+    faults.Clear();
 }
 
 // Module commands keep their keys only where they do not take a standard editing key, and the
