@@ -26,13 +26,21 @@ bool ProjektVjSchluessel::Load(OdbReader& r) {
 void ProjektVjSchluessel::CollectReferenced(std::vector<PtOid>& out) const { Own(m_ProjektVj, out); }
 
 namespace {
-ProjektVjSchluessel* FindKey(PtBase* db, PtOid target) {
-    if (!db) return nullptr;
+// The key filed for control data `target`. A key record that cannot be read ends the search with
+// its error: taken for absent, a second key would be filed beside it.
+benvar::Status FindKey(PtBase* db, PtOid target, ProjektVjSchluessel*& key) {
+    key = nullptr;
+    if (!db) return benvar::Status::Ok();
     for (PtOid oid : db->ListObjects(kClassProjektVjSchluessel)) {
-        auto* k = dynamic_cast<ProjektVjSchluessel*>(db->Get(oid));
-        if (k && k->m_ProjektVj.GetOid() == target) return k;
+        PtObject* o = nullptr;
+        if (benvar::Status st = db->Fetch(oid, o); !st.ok()) return st;
+        auto* k = dynamic_cast<ProjektVjSchluessel*>(o);
+        if (k && k->m_ProjektVj.GetOid() == target) {
+            key = k;
+            break;
+        }
     }
-    return nullptr;
+    return benvar::Status::Ok();
 }
 }  // namespace
 
@@ -41,7 +49,8 @@ namespace dolmar {
 int RegisterProjektVj(ProjektVj* object, int kind, int vj) {
     PtBase* db = object ? object->GetBase() : nullptr;
     if (!db) return -1;
-    ProjektVjSchluessel* key = FindKey(db, object->GetOid());
+    ProjektVjSchluessel* key = nullptr;
+    if (const benvar::Status st = FindKey(db, object->GetOid(), key); !st.ok()) return st.code ? st.code : -1;
     if (!key) {
         key = new ProjektVjSchluessel(db);
         key->m_ProjektVj.Set(object);
@@ -64,7 +73,9 @@ ProjektVj* CreateProjektVj(PtBase* stammBase, int kind, int vj) {
 }
 
 int GetProjektVjKey(const ProjektVj* object, int& kind, int& vj) {
-    ProjektVjSchluessel* key = object ? FindKey(object->GetBase(), object->GetOid()) : nullptr;
+    if (!object) return -1;
+    ProjektVjSchluessel* key = nullptr;
+    if (const benvar::Status st = FindKey(object->GetBase(), object->GetOid(), key); !st.ok()) return st.code ? st.code : -1;
     if (!key) return -1;
     kind = key->m_Projekt;
     vj = key->m_Vj;

@@ -1,5 +1,6 @@
 // A client record that cannot be read may hold any number: no client is made, and no number is
-// offered, while it is unreadable; the file stays as it is.
+// offered, while it is unreadable; the file stays as it is. A year's key that cannot be read is
+// not filed a second time.
 #include <sqlite3.h>
 
 #include <fstream>
@@ -52,6 +53,37 @@ TEST_P(MandantLesefehlerTest, UnreadableClientBlocksNewNumbers) {
     EXPECT_EQ(dolmar::CreateMandant(m_Projekt.get(), 4712, "Doppelt", 0, m).code, dolmar::kMandantVergeben);
     ASSERT_TRUE(dolmar::NaechsteMandantenNr(m_Projekt.get(), next).ok());
     EXPECT_EQ(next, 4713u);
+}
+
+// Filing control data again while its key cannot be read: the error comes back and no second key
+// is filed beside the unreadable one; readable again, the one key takes the new year.
+TEST_P(MandantLesefehlerTest, UnreadableKeyIsNotFiledTwice) {
+    ProjektVj* made = dolmar::CreateProjektVj(m_Projekt.get(), 19, 0);
+    ASSERT_NE(made, nullptr);
+    const PtOid oid = made->GetOid();
+    dolmar::Release(made);
+    const std::vector<PtOid> keys = m_Projekt->ListObjects(kClassProjektVjSchluessel);
+    ASSERT_EQ(keys.size(), 1u);
+
+    kvtest::ScopedFaultyStorage faults;
+    Reopen();
+    auto* object = dynamic_cast<ProjektVj*>(m_Projekt->Get(oid));
+    ASSERT_NE(object, nullptr);
+    const std::string before = Bytes(m_ProjektPath);
+    faults.FailRecord(keys[0], GetParam().code);
+    EXPECT_EQ(dolmar::RegisterProjektVj(object, 19, 1), GetParam().code);
+    int kind = 0, vj = -1;
+    EXPECT_EQ(dolmar::GetProjektVjKey(object, kind, vj), GetParam().code);
+    EXPECT_TRUE(Bytes(m_ProjektPath) == before) << "nothing was written";
+
+    faults.Clear();
+    Reopen();  // a damaged record keeps its file read-only for the session that met it
+    object = dynamic_cast<ProjektVj*>(m_Projekt->Get(oid));
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(dolmar::RegisterProjektVj(object, 19, 1), 0);
+    EXPECT_EQ(m_Projekt->ListObjects(kClassProjektVjSchluessel), keys);
+    ASSERT_EQ(dolmar::GetProjektVjKey(object, kind, vj), 0);
+    EXPECT_EQ(vj, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, MandantLesefehlerTest,

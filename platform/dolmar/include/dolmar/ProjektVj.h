@@ -25,11 +25,13 @@ public:
 
 namespace dolmar {
 // Files the control-data object under year and kind in its database and writes the key (and
-// the object when it is new). 0, or the storage error code.
+// the object when it is new). 0, or the storage error code (also when a filed key cannot be read:
+// no second key is made).
 int RegisterProjektVj(ProjektVj* object, int kind, int vj);
 // New control data in `stammBase` for year and kind, filed and written; hold taken. None when
 // the database cannot be written.
 ProjektVj* CreateProjektVj(PtBase* stammBase, int kind, int vj);
-// Year and kind of filed control data: 0, or -1 when the object is not filed.
+// Year and kind of filed control data: 0, -1 when the object is not filed, or the storage error
+// code when a key cannot be read.
 int GetProjektVjKey(const ProjektVj* object, int& kind, int& vj);
 }  // namespace dolmar
