@@ -166,6 +166,17 @@ QTreeWidgetItem* UnlesbarerEintrag(const std::string& was, PtOid oid, const benv
     item->setFlags(Qt::ItemIsEnabled);
     return item;
 }
+
+// The record `oid` of a set below `parent`; none after a row under `parent` says it cannot be read.
+template <class T>
+T* LiesOderZeige(PtBase* db, PtOid oid, QTreeWidgetItem* parent, const std::string& was) {
+    PtObject* o = nullptr;
+    if (const benvar::Status st = db->Fetch(oid, o); !st.ok()) {
+        parent->addChild(UnlesbarerEintrag(was, oid, st));
+        return nullptr;
+    }
+    return dynamic_cast<T*>(o);
+}
 }  // namespace
 
 void MainWindow::FuelleMandantenbaum() {
@@ -181,24 +192,12 @@ void MainWindow::FuelleMandantenbaum() {
         auto* item = new QTreeWidgetItem(m_pMandantenbaum, {QString::number(m->Getm_MandantenNr()) + " - " + Q(m->Getm_Name())});
         item->setData(0, kRolleOid, QVariant::fromValue<qlonglong>(oid));
         for (int i = 0; i < m->GetProjektSet().GetNum(); ++i) {
-            const PtOid poid = m->GetProjektSet().GetOidAt(i);
-            PtObject* po = nullptr;
-            if (const benvar::Status st = m_pDb->Fetch(poid, po); !st.ok()) {
-                item->addChild(UnlesbarerEintrag("Ein Projekt", poid, st));
-                continue;
-            }
-            auto* p = dynamic_cast<MandantenProjekt*>(po);
+            auto* p = LiesOderZeige<MandantenProjekt>(m_pDb, m->GetProjektSet().GetOidAt(i), item, "Ein Projekt");
             if (!p || p->Getm_Projekt() != kProjektArtErbschaft) continue;
             auto* pItem = new QTreeWidgetItem(item, {"Erbschaftsteuer"});
             pItem->setData(0, kRolleOid, QVariant::fromValue<qlonglong>(oid));
             for (int j = 0; j < p->GetProjektVjSet().GetNum(); ++j) {
-                const PtOid voids = p->GetProjektVjSet().GetOidAt(j);
-                PtObject* vo = nullptr;
-                if (const benvar::Status st = m_pDb->Fetch(voids, vo); !st.ok()) {
-                    pItem->addChild(UnlesbarerEintrag("Ein Jahr", voids, st));
-                    continue;
-                }
-                auto* vj = dynamic_cast<MandantenProjektVj*>(vo);
+                auto* vj = LiesOderZeige<MandantenProjektVj>(m_pDb, p->GetProjektVjSet().GetOidAt(j), pItem, "Ein Jahr");
                 if (!vj) continue;
                 auto* jItem = new QTreeWidgetItem(pItem, {JahrText(m_pDb, vj)});
                 jItem->setData(0, kRolleOid, QVariant::fromValue<qlonglong>(oid));
