@@ -102,6 +102,19 @@ std::atomic<long> g_NonFiniteRejected{0};
 
 long StNonFiniteRejected() { return g_NonFiniteRejected.load(); }
 
+namespace {
+// What every way of writing a value keeps (the setters, a store's batch, a tool's arrays): an
+// infinite or NaN amount or percentage as 0, and an impossible date as the empty one, so that no
+// record is written that would read as damaged. The amounts are counted, so that a faulty
+// computation shows up in the tests instead of in a declaration.
+double KeptAmount(double v) {
+    if (std::isfinite(v)) return v;
+    ++g_NonFiniteRejected;
+    return 0.0;
+}
+PtDate KeptDate(const PtDate& d) { return ImpossibleDate(d) ? PtDate() : d; }
+}  // namespace
+
 void StSubObjectMengeEintrag::MarkChanged() {
     m_bChanged = true;
     if (m_pOwner) m_pOwner->MarkDirty();
@@ -304,9 +317,7 @@ PtDate StFormularDimension::GetDate(int i) const {
 }
 
 void StFormularDimension::SetDate(int i, const PtDate& date) {
-    // As an infinite amount is kept as 0, an impossible date is kept as the empty one: no record
-    // is written that would read as damaged.
-    const PtDate value = ImpossibleDate(date) ? PtDate() : date;
+    const PtDate value = KeptDate(date);
     if (ValueSets* v = Expanded()) {
         if (i < 0) return;
         auto& items = v->m_Date.m_Items;
@@ -318,23 +329,9 @@ void StFormularDimension::SetDate(int i, const PtDate& date) {
     PutRaw(kDate, i, DateBits(value));
 }
 
-// The one guard against infinite or NaN amounts reaching the file: such a value is stored as 0
-// and counted, so that a faulty computation shows up in the tests instead of in a declaration.
-void StFormularDimension::SetBetrag(int i, double v) {
-    if (!std::isfinite(v)) {
-        ++g_NonFiniteRejected;
-        v = 0.0;
-    }
-    PutRaw(kBetrag, i, DoubleBits(v));
-}
+void StFormularDimension::SetBetrag(int i, double v) { PutRaw(kBetrag, i, DoubleBits(KeptAmount(v))); }
 
-void StFormularDimension::SetProzent(int i, double v) {
-    if (!std::isfinite(v)) {
-        ++g_NonFiniteRejected;
-        v = 0.0;
-    }
-    PutRaw(kProzent, i, DoubleBits(v));
-}
+void StFormularDimension::SetProzent(int i, double v) { PutRaw(kProzent, i, DoubleBits(KeptAmount(v))); }
 
 uint64_t StFormularDimension::DateValue(const PtDate& d) { return DateBits(d); }
 PtDate StFormularDimension::DateOfValue(uint64_t bits) { return DateFromBits(bits); }
@@ -370,15 +367,12 @@ bool StFormularDimension::GetValues(ValueRead* reads, size_t n) const {
 }
 
 void StFormularDimension::SetValues(ValueWrite* writes, size_t n) {
-    // Out of range is ignored, as by the setters; the amount guard as in SetBetrag.
+    // Out of range is ignored, and values are kept, as by the setters.
     size_t kept = 0;
     for (size_t k = 0; k < n; ++k) {
         ValueWrite w = writes[k];
         if (w.index < 0 || static_cast<uint32_t>(w.index) > kMaxSlotIndex || w.kind >= kSlotKinds) continue;
-        if ((w.kind == kBetrag || w.kind == kProzent) && !std::isfinite(AsDouble(w.bits))) {
-            ++g_NonFiniteRejected;
-            w.bits = DoubleBits(0.0);
-        }
+        if (w.kind == kBetrag || w.kind == kProzent) w.bits = DoubleBits(KeptAmount(AsDouble(w.bits)));
         if (w.kind == kDate && ImpossibleDate(DateFromBits(w.bits))) w.bits = DateBits(PtDate());
         writes[kept++] = w;
     }
@@ -592,23 +586,17 @@ void StFormularDimension::SaveValues(OdbWriter& w) const {
         w.Var(v->m_Str.m_Items.size());
         for (const auto& x : v->m_Str.m_Items) w.Str(x.Str());
         w.Var(v->m_Date.m_Items.size());
+        // A tool writes the arrays directly, past the setters: its values are kept as theirs.
         for (const auto& date : v->m_Date.m_Items) {
-            const PtDate x = ImpossibleDate(date) ? PtDate() : date;  // a tool's, past the setter
+            const PtDate x = KeptDate(date);
             w.U16(static_cast<uint16_t>(x.GetYear()));
             w.U8(static_cast<uint8_t>(x.GetMonth()));
             w.U8(static_cast<uint8_t>(x.GetDay()));
         }
-        // A tool writes the arrays directly, past the setters' guard: an infinite or NaN value is
-        // written as zero, as a setter would have kept it.
-        auto finite = [](double x) {
-            if (std::isfinite(x)) return x;
-            ++g_NonFiniteRejected;
-            return 0.0;
-        };
         w.Var(v->m_Betrag.m_Items.size());
-        for (double x : v->m_Betrag.m_Items) w.F64(finite(x));
+        for (double x : v->m_Betrag.m_Items) w.F64(KeptAmount(x));
         w.Var(v->m_Prozent.m_Items.size());
-        for (double x : v->m_Prozent.m_Items) w.F64(finite(x));
+        for (double x : v->m_Prozent.m_Items) w.F64(KeptAmount(x));
         const auto& f = v->m_FlagWords.m_Items;
         w.Var(f.size() / 3);
         for (size_t k = 0; k + 2 < f.size(); k += 3) {
