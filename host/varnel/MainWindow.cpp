@@ -167,7 +167,8 @@ QTreeWidgetItem* UnlesbarerEintrag(const std::string& was, PtOid oid, const benv
     return item;
 }
 
-// The record `oid` of a set below `parent`; none after a row under `parent` says it cannot be read.
+// The record `oid` shown below `parent` (the tree's root for a client); none after a row under
+// `parent` says it cannot be read.
 template <class T>
 T* LiesOderZeige(PtBase* db, PtOid oid, QTreeWidgetItem* parent, const std::string& was) {
     PtObject* o = nullptr;
@@ -182,12 +183,7 @@ T* LiesOderZeige(PtBase* db, PtOid oid, QTreeWidgetItem* parent, const std::stri
 void MainWindow::FuelleMandantenbaum() {
     m_pMandantenbaum->clear();
     for (PtOid oid : dolmar::ListMandanten(m_pDb)) {
-        PtObject* o = nullptr;
-        if (const benvar::Status st = m_pDb->Fetch(oid, o); !st.ok()) {
-            m_pMandantenbaum->addTopLevelItem(UnlesbarerEintrag("Ein Mandant", oid, st));
-            continue;
-        }
-        auto* m = dynamic_cast<Mandant*>(o);
+        auto* m = LiesOderZeige<Mandant>(m_pDb, oid, m_pMandantenbaum->invisibleRootItem(), "Ein Mandant");
         if (!m) continue;
         auto* item = new QTreeWidgetItem(m_pMandantenbaum, {QString::number(m->Getm_MandantenNr()) + " - " + Q(m->Getm_Name())});
         item->setData(0, kRolleOid, QVariant::fromValue<qlonglong>(oid));
@@ -229,7 +225,12 @@ void MainWindow::MandantGewaehlt(QTreeWidgetItem* item) {
     if (!item) return;
     const PtOid oid = item->data(0, kRolleOid).toLongLong();
     if (oid == 0) return;  // a row that says a record cannot be read
-    auto* m = dynamic_cast<Mandant*>(m_pDb->Get(oid));
+    PtObject* o = nullptr;
+    if (const benvar::Status st = m_pDb->Fetch(oid, o); !st.ok()) {
+        UiService::Get().MessageBox("Der Mandant kann nicht gelesen werden:\n" + st.message, "Varnel", MB_OK | MB_ICONERROR);
+        return;
+    }
+    auto* m = dynamic_cast<Mandant*>(o);
     if (!m) return;
     MandantenProjekt* projekt = nullptr;
     if (const benvar::Status st = ErbschaftProjekt(m, projekt); !st.ok()) {
