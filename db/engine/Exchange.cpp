@@ -357,9 +357,14 @@ void SubObjectStep(MapBase& map, const MemberDef& d, StDataExchange* ctx, const 
         d.subSet(map, nullptr);
     }
     MapBase* child = d.subGet(map);
+    // The child is there but cannot be read: nothing is made in its place, and the map says so.
+    bool unreadable = false;
     if (!child && a != A::ActionRelease) {
         StFormularDimension* dim = nullptr;
-        if (obj->GetDimension(dim, d.index) == 0) {
+        const int rc = obj->GetDimension(dim, d.index);
+        unreadable = rc == kMapSetLesefehler;
+        if (unreadable) map.NoteUnreadablePart();
+        if (rc == 0) {
             if (IsStoreAction(a)) {
                 // The child map was dropped: its object leaves the dimension set.
                 if (obj->GetDimensionSet().Find(dim) == 0) {
@@ -370,6 +375,7 @@ void SubObjectStep(MapBase& map, const MemberDef& d, StDataExchange* ctx, const 
             } else {
                 child = d.subWrap(dim);
                 d.subSet(map, child);
+                if (child && child->HasUnreadablePart()) map.NoteUnreadablePart();
             }
             dim->Release(-1, -1);
         }
@@ -382,6 +388,7 @@ void SubObjectStep(MapBase& map, const MemberDef& d, StDataExchange* ctx, const 
             if (child) child->LoadAllMap();
             break;
         case A::ActionCreateDummies:
+            if (unreadable) break;
             if (!child) {
                 child = d.subNew(GetObjectBase(obj));
                 d.subSet(map, child);
@@ -392,7 +399,7 @@ void SubObjectStep(MapBase& map, const MemberDef& d, StDataExchange* ctx, const 
             auto* p = dynamic_cast<SteuParamsGetSubObject*>(map.GetParams());
             if (p && NameMatches(p, d)) {
                 p->m_bFound = true;
-                if (!child && p->m_bCreate) {
+                if (!child && p->m_bCreate && !unreadable) {
                     child = d.subNew(GetObjectBase(obj));
                     d.subSet(map, child);
                     if (p->m_bStore) child->StoreMap(1, 0);
@@ -434,7 +441,15 @@ void EmbeddedStep(MapBase& map, const MemberDef& d, StDataExchange* ctx, const s
     switch (ctx->m_Action) {
         case A::ActionAttach: {
             StFormularDimension* dim = nullptr;
-            if (obj->GetDimension(dim, d.index) != 0) {
+            const int rc = obj->GetDimension(dim, d.index);
+            if (rc == kMapSetLesefehler) {
+                // The part is there but cannot be read: a new one made here would be stored
+                // beside it. The embedded map stays without an object (stores pass it over).
+                e->ChangeObject(nullptr);
+                map.NoteUnreadablePart();
+                break;
+            }
+            if (rc != 0) {
                 dim = e->CreateObject(GetObjectBase(obj));
                 dim->SetDimensionIndex(d.index);
             }
@@ -442,6 +457,7 @@ void EmbeddedStep(MapBase& map, const MemberDef& d, StDataExchange* ctx, const s
             dim->Release(-1, -1);
             StDataExchange attach(0, A::ActionAttach);
             e->MapDataExchange(&attach);
+            if (e->HasUnreadablePart()) map.NoteUnreadablePart();
             break;
         }
         case A::ActionRefresh:
@@ -544,6 +560,8 @@ int ExchangeStatus(MapBase& map, StDataExchange* ctx) {
 int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
     auto& map = static_cast<FormularDimensionMapBase&>(base);
     if (ExchangeStatus(map, ctx) != 0) return -1;
+    // An attach reads every part anew: it finds what it cannot read again.
+    if (ctx->m_Action == A::ActionAttach) map.NoteUnreadablePart(false);
     if (ctx->m_Action == A::ActionAttach && map.IsNew() && layout.finished) {
         // A new object takes its entries one by one as the steps below and the first store make
         // them: room for all of them at once spares a block per entry that comes later.

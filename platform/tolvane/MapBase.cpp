@@ -340,6 +340,10 @@ int MapBase::GetDatenListe(SteuernDatenListe* list, bool namesOnly) {
     int r = MapDataExchange(&ctx);
     Side().datenListe = prevList;
     m_bNamesOnly = prevNames;
+    // A part the map could not read would be missing from the list without a word.
+    if (list && !hadError && m_bUnreadablePart && !list->HatLesefehler())
+        list->SetLesefehler(
+            benvar::Status::Error(kMapSetLesefehler, "Ein Teil des Datensatzes " + GetName().Str() + " konnte nicht gelesen werden."));
     if (list && !hadError && list->HatLesefehler()) {
         // A related record could not be read: no partial list reaches the caller.
         list->TrimFrom(from);

@@ -156,6 +156,7 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
         if (open) {
             StFormularDimension* o = open->GetObject();
             if (o && o->GetOid() == oid && !o->IsDeleted() && o->GetMarker() == 0) {
+                if (open->HasUnreadablePart()) return Incomplete(open, db, false);
                 m_nCurrent = index;
                 o->AddRef();
                 open->NoteFetched();
@@ -194,12 +195,27 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
         auto* dim = AsDimension(object);
         if (!dim || dim->GetMarker() != 0) return 0;  // marked objects yield no map
         out = open ? open : OpenNewMap(dim);
+        if (out && out->HasUnreadablePart()) {
+            MapBase* incomplete = out;
+            out = nullptr;
+            return Incomplete(incomplete, db, !open);
+        }
         if (out) {
             out->GetObject()->AddRef();
             out->NoteFetched();
         }
         return 0;
     }
+}
+
+int MapSetCore::Incomplete(MapBase* map, PtBase* db, bool letGo) {
+    const benvar::Status& why = db ? db->GetLastError() : benvar::Status::Ok();
+    NoteReadError(benvar::Status::Error(kMapSetLesefehler, "Ein Teil des Datensatzes " + map->GetName().Str() +
+                                                               " konnte nicht gelesen werden" +
+                                                               (why.ok() ? std::string() : ": " + why.message) + "."));
+    // A map this fetch made goes again: the next fetch reads the record anew.
+    if (letGo && map->GetObject()) Drop(map->GetObject()->GetOid());
+    return kMapSetLesefehler;
 }
 
 int MapSetCore::baseUnget(MapBase* map) {

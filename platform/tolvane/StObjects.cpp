@@ -945,16 +945,25 @@ int StFormularDimension::GetDimension(StFormularDimension*& out, int i) {
     StSubObjectMengeEintrag* children = FindEntry(kChildren, 0);
     if (!children) return -1;
     PtBase* db = GetBase();
+    if (!db) return -1;
     const PtObjectSet& dims = children->Elements();
+    bool unreadable = false;
     for (int k = 0; k < dims.GetNum(); ++k) {
-        auto* child = AsDimension(dims.Get(db, k));
+        const PtOid oid = dims.GetOidAt(k);
+        PtObject* object = nullptr;
+        if (!oid) continue;
+        if (!db->FetchNoting(oid, object).ok()) {
+            unreadable = true;  // its index is not known: it may be the child asked for
+            continue;
+        }
+        auto* child = AsDimension(object);
         if (child && child->GetDimensionIndex() == i) {
             child->AddRef();
             out = child;
             return 0;
         }
     }
-    return -1;
+    return unreadable ? kMapSetLesefehler : -1;
 }
 
 int StFormularDimension::GetSubObjectMengeEintrag(StSubObjectMengeEintrag*& out, int i) { return GetEntry(kOwned, out, i); }

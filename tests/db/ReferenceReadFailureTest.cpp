@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "ERBAnteilEx.h"
 #include "ERBLaFo.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBV2009.h"
@@ -505,6 +506,107 @@ TEST_P(ReferenceReadFailureTest, BusinessValueIsNotHandedToAnUnreadableItem) {
     ASSERT_TRUE(gelesen);
     EXPECT_DOUBLE_EQ(gelesen->m_Wert, 70000);
     gelesen.Reset();
+    alt->m_objSetERBSNKBV2009.Unget(betrieb);
+}
+
+// A share whose extension (its heir and item) cannot be read is not a share of nobody: the walks
+// over it fail with the read error instead of handing out the share without its extension, and
+// the item is not recomputed without it. Once the extension reads again, so does the share.
+TEST_P(ReferenceReadFailureTest, ShareWithAnUnreadableExtensionIsNotAShareOfNobody) {
+    PtOid ex = 0;
+    {
+        ERBAnteil share(dynamic_cast<StFormularDimension*>(m_Db.Get(m_HofAnteil)), 1);
+        ASSERT_NE(share.m_pobjERBAnteilEx, nullptr);
+        ex = share.m_pobjERBAnteilEx->GetObject()->GetOid();
+    }
+    kvtest::ScopedFaultyStorage faults;
+    auto alt = OeffneMitFehler(faults, ex);
+    ERBErben* erbe = Erstes<ERBErben>(alt->m_objSetERBErben);
+    ASSERT_NE(erbe, nullptr);
+    int ohneErweiterung = 0;
+    auto zaehle = [&](ERBAnteil& share) { ohneErweiterung += share.m_pobjERBAnteilEx ? 0 : 1; };
+    EXPECT_EQ(erbe->m_objSetERBAnteil.ForEach(zaehle), kMapSetLesefehler);
+    EXPECT_EQ(erbe->m_objSetERBAnteil.ReadEach(zaehle), kMapSetLesefehler);
+    EXPECT_EQ(ohneErweiterung, 0);
+    EXPECT_NE(erbe->m_objSetERBAnteil.GetReadError().message.find("nicht gelesen"), std::string::npos)
+        << erbe->m_objSetERBAnteil.GetReadError().message;
+    ERBVermoegensgegenstand* hofItem = nullptr;
+    alt->m_objSetERBVermoegensgegenstand.ForEach([&](ERBVermoegensgegenstand& item) {
+        if (item.GetObject()->GetOid() == m_Hof) hofItem = &item;
+    });
+    ASSERT_NE(hofItem, nullptr);
+    EXPECT_EQ(hofItem->Calc(), kMapSetLesefehler);
+
+    faults.Clear();
+    int anteile = 0;
+    EXPECT_EQ(erbe->m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
+        ++anteile;
+        zaehle(share);
+    }),
+              0);
+    EXPECT_EQ(anteile, m_Anteile);
+    EXPECT_EQ(ohneErweiterung, 0);
+    EXPECT_EQ(hofItem->Calc(), 0);
+    alt->m_objSetERBErben.Unget(erbe);
+}
+
+// A record whose embedded part cannot be read gets no new part in its place: such a part would
+// be stored beside the unreadable one, and whatever was typed into it lost at the next opening,
+// which finds the old one first. The record says so, its set reports it as unreadable, and a
+// store leaves the file's parts as they are.
+TEST_P(ReferenceReadFailureTest, UnreadableEmbeddedPartIsNotMadeAnew) {
+    PtOid betriebOid = 0, teil = 0;
+    int index = -1;
+    {
+        auto alt = Oeffne();
+        MapBase* m = nullptr;
+        ASSERT_EQ(alt->m_objSetERBSNKBV2009.CreateNewMap(m, true, false), 0);
+        auto* betrieb = static_cast<ERBSNKBV2009*>(m);
+        betrieb->m_objERBSNKBasiswert.m_Basiswert = 70000;
+        ASSERT_EQ(alt->StoreMap(1, 0), 0);
+        Save();
+        betriebOid = betrieb->GetObject()->GetOid();
+        teil = betrieb->m_objERBSNKBasiswert.GetObject()->GetOid();
+        index = betrieb->m_objERBSNKBasiswert.GetObject()->GetDimensionIndex();
+    }
+    // The children of the business record at the embedded part's index.
+    auto teileAmIndex = [&]() {
+        auto* obj = dynamic_cast<StFormularDimension*>(m_Db.Get(betriebOid));
+        int n = 0;
+        for (int k = 0; obj && k < obj->GetDimensionSet().GetNum(); ++k) {
+            auto* child = dynamic_cast<StFormularDimension*>(m_Db.Get(obj->GetDimensionSet().GetOidAt(k)));
+            n += child && child->GetDimensionIndex() == index ? 1 : 0;
+        }
+        return n;
+    };
+
+    kvtest::ScopedFaultyStorage faults;
+    auto alt = OeffneMitFehler(faults, teil);
+    ERBSNKBV2009* betrieb = nullptr;
+    EXPECT_EQ(alt->m_objSetERBSNKBV2009.Get(betrieb, 0), kMapSetLesefehler);
+    EXPECT_EQ(betrieb, nullptr);
+    {
+        ERBSNKBV2009 direkt(dynamic_cast<StFormularDimension*>(m_Db.Get(betriebOid)), 1);
+        EXPECT_TRUE(direkt.HasUnreadablePart());
+        EXPECT_EQ(direkt.m_objERBSNKBasiswert.GetObject(), nullptr);
+        SteuernDatenListe liste;
+        EXPECT_EQ(direkt.GetDatenListe(&liste, false), kMapSetLesefehler);
+        EXPECT_TRUE(liste.HatLesefehler());
+        direkt.StoreMap(1, 0);
+    }
+    EXPECT_EQ(alt->StoreMap(1, 0), 0);
+    SpeichernNachFehler();
+
+    faults.Clear();
+    alt.reset();
+    GetGlobalStoreList()->Clear();
+    Reopen();
+    EXPECT_EQ(teileAmIndex(), 1) << "no second part beside the one that could not be read";
+    alt = Oeffne();
+    ASSERT_EQ(alt->m_objSetERBSNKBV2009.Get(betrieb, 0), 0);
+    ASSERT_NE(betrieb, nullptr);
+    EXPECT_FALSE(betrieb->HasUnreadablePart());
+    EXPECT_DOUBLE_EQ(betrieb->m_objERBSNKBasiswert.m_Basiswert, 70000);
     alt->m_objSetERBSNKBV2009.Unget(betrieb);
 }
 

@@ -38,6 +38,12 @@ public:
     // cannot be read (busy file, I/O error) or is damaged. A damaged record is remembered (see
     // GetDamaged) and makes the database refuse every later save.
     benvar::Status Fetch(PtOid oid, PtObject*& out);
+    // Fetch that also keeps a failure as GetLastError, as Get does.
+    benvar::Status FetchNoting(PtOid oid, PtObject*& out) {
+        benvar::Status st = Fetch(oid, out);
+        if (!st.ok()) m_LastError = st;
+        return st;
+    }
     template <class T>
     T* GetAs(PtOid oid) {
         return dynamic_cast<T*>(Get(oid));

@@ -235,6 +235,13 @@ public:
     }
     bool IsHeld() const { return m_nHeld != 0; }
 
+    // Whether the map lacks a sub-object or embedded part that it could not read when it
+    // attached or refreshed (busy file, I/O error, damaged record). Such a map must not be
+    // used as the whole record: a set reports its element as unreadable, and nothing is made
+    // in place of the missing part.
+    bool HasUnreadablePart() const { return m_bUnreadablePart; }
+    void NoteUnreadablePart(bool on = true) { m_bUnreadablePart = on; }
+
 protected:
     // The part of MatchesStored that every map shares: the map is clean (no side data, no
     // change flag, not new) over an object that is saved and waits for nothing.
@@ -271,6 +278,7 @@ protected:
 private:
     bool m_bNamesOnly = false;
     bool m_bUseMemberList = false;
+    bool m_bUnreadablePart = false;  // in the padding as well
     static inline long s_nLiveMaps = 0;
 };
 

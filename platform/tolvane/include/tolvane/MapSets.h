@@ -12,10 +12,10 @@ class MapQuery;
 class DependMapSet;
 
 // Results of a set's baseGet besides 0: past the last element; or an element that could not be
-// read (busy file, I/O error) or is damaged. Such an element stays in the set, and a walk that
+// read (busy file, I/O error) or is damaged (kMapSetLesefehler, see StObjects.h), also one whose
+// record lacks a part it could not read. Such an element stays in the set, and a walk that
 // meets it must fail with it, never go on as if the set had ended there.
 constexpr int kMapSetEnde = -1;
-constexpr int kMapSetLesefehler = -2070;
 
 // Common walk over an entry's element list; the element maps it made stay open until the set
 // goes away, so that edits made through them are stored with the set. A walk that only reads
@@ -110,6 +110,9 @@ protected:
     void DropAll();
     void EnlistOwner();
     void NoteReadError(const benvar::Status& error);
+    // An element whose record lacks a part it could not read: noted as the set's read error;
+    // with `letGo`, the set lets go of the map the fetch made. kMapSetLesefehler.
+    int Incomplete(MapBase* map, PtBase* db, bool letGo);
 
     StSubObjectMengeEintrag* m_pEintrag = nullptr;
     OidMap<MapBase, true> m_Open;  // by id; in element order while maps open in it

@@ -26,6 +26,10 @@ enum FeldTyp { FT_STRING = 0, FT_BETRAG = 1, FT_PROZENT = 2, FT_DATUM = 3, FT_IN
 inline FeldTyp GetIntType(int) { return FT_INT; }
 inline FeldTyp GetIntType(unsigned short) { return FT_SHORT; }
 
+// A record, or a part of it, that could not be read (busy file, I/O error) or is damaged: what
+// a set's fetch and a lookup of a child return then, never taken for "not there".
+constexpr int kMapSetLesefehler = -2070;
+
 // Status word bits.
 constexpr uint16_t kDimFlagChildrenChanged = 0x0001;
 constexpr uint16_t kDimFlagStored = 0x0002;
@@ -90,7 +94,9 @@ public:
     };
     EntryUse GetEntryUse() const;
 
-    // 0 and the child whose dimension index is i; nonzero when there is none.
+    // 0 and the child whose dimension index is i; -1 when there is none; kMapSetLesefehler when
+    // none of the children that could be read is it and another could not be read (that one
+    // may be it: it is not absent).
     int GetDimension(StFormularDimension*& out, int i);
     // 0 and the entry of owned set i (made when missing); nonzero for an index out of range.
     int GetSubObjectMengeEintrag(StSubObjectMengeEintrag*& out, int i);
