@@ -59,10 +59,14 @@ bool OeffneDemo(MainWindow& window) {
     else
         m = window.NeuerMandant(kDemoNummer, "Demo-Mandant Erbfall");
     if (!m) return false;
-    for (int i = 0; i < m->GetProjektSet().GetNum(); ++i) {
-        auto* p = dynamic_cast<MandantenProjekt*>(m->GetProjektSet().Get(db, i));
-        if (p && p->Getm_Projekt() == kProjektArtErbschaft) return window.AktiviereProjekt(m);
+    // A project that cannot be read may be the demo's: no second one is made beside it.
+    MandantenProjekt* projekt = nullptr;
+    if (const benvar::Status st = window.ErbschaftProjekt(m, projekt); !st.ok()) {
+        UiService::Get().MessageBox("Die Projekte des Demo-Mandanten können nicht gelesen werden:\n" + st.message, "Varnel",
+                                    MB_OK | MB_ICONERROR);
+        return false;
     }
+    if (projekt) return window.AktiviereProjekt(m);
     UiService& echt = UiService::Get();
     DemoUi demo(echt);
     UiService::Set(&demo);

@@ -41,6 +41,9 @@ public:
     bool NeuesProjekt(Mandant* mandant);
     // Activates the client's inheritance project in the module.
     bool AktiviereProjekt(Mandant* mandant);
+    // The client's inheritance project (none without one); the error of a project that cannot be
+    // read, which is not taken for absent.
+    benvar::Status ErbschaftProjekt(Mandant* mandant, MandantenProjekt*& projekt);
     // Saves the active project; false (and the reason shown) when it could not be saved.
     bool Speichern();
     // Runs a module command (menu or project tree).
@@ -78,9 +81,6 @@ private:
     // Makes `mandant` the active client: the module saves and gives up everything of the previous
     // client's project first. The one way the window changes clients.
     void WechsleMandant(Mandant* mandant);
-    // The client's inheritance project (none without one); the error of a project that cannot be
-    // read, which is not taken for absent.
-    benvar::Status ErbschaftProjekt(Mandant* mandant, MandantenProjekt*& projekt);
     void DialogNeuerMandant();
 
     PtBase* m_pDb;

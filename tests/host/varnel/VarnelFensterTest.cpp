@@ -273,6 +273,50 @@ TEST_F(VarnelFensterTest, DemoOpensWithoutAQuestion) {
     w.BeendeModul();
 }
 
+// The demo client's project cannot be read: the demo says so and makes no second project beside
+// it; once the project reads again, the demo opens it.
+TEST_F(VarnelFensterTest, DemoMakesNoSecondProjectBesideAnUnreadableOne) {
+    PtOid mandantOid = 0, projektOid = 0;
+    {
+        MainWindow w(&m_Db, &m_Ui);
+        ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+        ASSERT_TRUE(OeffneDemo(w));
+        ASSERT_TRUE(w.Speichern());
+        mandantOid = w.GetAktMandant()->GetOid();
+        projektOid = w.GetAktMandant()->GetProjektSet().GetOidAt(0);
+        w.BeendeModul();
+    }
+    ASSERT_NE(projektOid, 0);
+    kvtest::ScopedFaultyStorage faults;
+    const std::string pfad = m_Dir + "/mandanten.kvdb";
+    auto oeffne = [&](bool unlesbar) {
+        PtUnlockAll(&m_Db);
+        m_Db.Close();
+        faults.Clear();
+        if (unlesbar) faults.FailRecord(projektOid, kOdbBusy);
+        ASSERT_TRUE(m_Db.Open(pfad, PtBase::kOpenExisting).ok());
+    };
+    oeffne(true);
+    {
+        MainWindow w(&m_Db, &m_Ui);
+        ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+        m_Ui.m_Shown.clear();
+        EXPECT_FALSE(OeffneDemo(w));
+        ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+        EXPECT_EQ(m_Ui.m_Shown[0].rfind("Die Projekte des Demo-Mandanten können nicht gelesen werden:", 0), 0u) << m_Ui.m_Shown[0];
+        w.BeendeModul();
+    }
+    oeffne(false);
+    auto* mandant = dynamic_cast<Mandant*>(m_Db.Get(mandantOid));
+    ASSERT_NE(mandant, nullptr);
+    EXPECT_EQ(mandant->GetProjektSet().GetNum(), 1) << "no second project";
+    MainWindow w(&m_Db, &m_Ui);
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    EXPECT_TRUE(OeffneDemo(w));
+    EXPECT_EQ(w.GetAktMandant()->GetProjektSet().GetOidAt(0), projektOid);
+    w.BeendeModul();
+}
+
 TEST_F(VarnelFensterTest, DemoOpensTheDemoClientTwiceWithoutMakingItAgain) {
     for (int lauf = 0; lauf < 2; ++lauf) {
         MainWindow w(&m_Db, &m_Ui);
