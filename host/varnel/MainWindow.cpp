@@ -32,10 +32,14 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Q(const PtString& s) { return QString::fromStdString(s.Str()); }
 
 // "Jahr 2024", or the year of the client year for a project year that names none (the
-// inheritance module's declarations, which are not tied to a year).
+// inheritance module's declarations, which are not tied to a year); a client year that cannot be
+// read is said to be so, not shown as year 0.
 QString JahrText(PtBase* db, MandantenProjektVj* vj) {
     if (!vj->Getm_Vj().IsEmpty()) return "Jahr " + Q(vj->Getm_Vj());
-    auto* mvj = dynamic_cast<MandantVj*>(db->Get(vj->GetMandantVjOid()));
+    PtObject* o = nullptr;
+    if (const benvar::Status st = db->Fetch(vj->GetMandantVjOid(), o); !st.ok())
+        return "Jahr (kann nicht gelesen werden: " + Q(st.message) + ")";
+    auto* mvj = dynamic_cast<MandantVj*>(o);
     return "Jahr " + QString::number(mvj ? mvj->Getm_Vj() : 0);
 }
 

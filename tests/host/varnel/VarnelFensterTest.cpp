@@ -273,6 +273,41 @@ TEST_F(VarnelFensterTest, DemoOpensWithoutAQuestion) {
     w.BeendeModul();
 }
 
+// A project year whose client year cannot be read shows that, not year 0.
+TEST_F(VarnelFensterTest, YearRowSaysWhenItsClientYearCannotBeRead) {
+    PtOid mvjOid = 0;
+    {
+        MainWindow w(&m_Db, &m_Ui);
+        ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+        Mandant* m = w.NeuerMandant(4714, "Erblasser Jahr");
+        ASSERT_NE(m, nullptr);
+        ASSERT_TRUE(w.NeuesProjekt(m));
+        ASSERT_TRUE(w.Speichern());
+        auto* p = dynamic_cast<MandantenProjekt*>(m_Db.Get(m->GetProjektSet().GetOidAt(0)));
+        ASSERT_NE(p, nullptr);
+        auto* vj = dynamic_cast<MandantenProjektVj*>(m_Db.Get(p->GetProjektVjSet().GetOidAt(0)));
+        ASSERT_NE(vj, nullptr);
+        ASSERT_TRUE(vj->Getm_Vj().IsEmpty()) << "a declaration's year names none of its own";
+        mvjOid = vj->GetMandantVjOid();
+        w.BeendeModul();
+    }
+    ASSERT_NE(mvjOid, 0);
+    kvtest::ScopedFaultyStorage faults;
+    PtUnlockAll(&m_Db);
+    m_Db.Close();
+    faults.FailRecord(mvjOid, kOdbIoError);
+    ASSERT_TRUE(m_Db.Open(m_Dir + "/mandanten.kvdb", PtBase::kOpenExisting).ok());
+    MainWindow w(&m_Db, &m_Ui);
+    w.FuelleMandantenbaum();
+    ASSERT_EQ(w.GetMandantenbaum()->topLevelItemCount(), 1);
+    QTreeWidgetItem* projekt = w.GetMandantenbaum()->topLevelItem(0)->child(0);
+    ASSERT_NE(projekt, nullptr);
+    ASSERT_EQ(projekt->childCount(), 1);
+    EXPECT_EQ(projekt->child(0)->text(0).toStdString().rfind("Jahr (kann nicht gelesen werden: ", 0), 0u)
+        << projekt->child(0)->text(0).toStdString();
+    faults.Clear();
+}
+
 // The demo client's project cannot be read: the demo says so and makes no second project beside
 // it; once the project reads again, the demo opens it.
 TEST_F(VarnelFensterTest, DemoMakesNoSecondProjectBesideAnUnreadableOne) {
