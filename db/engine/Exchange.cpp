@@ -383,9 +383,11 @@ void SubObjectStep(MapBase& map, const MemberDef& d, StDataExchange* ctx, const 
     switch (a) {
         case A::ActionRefresh:
             if (child) child->RefreshMap();
+            if (child && child->HasUnreadablePart()) map.NoteUnreadablePart();
             break;
         case A::ActionLoadAll:
             if (child) child->LoadAllMap();
+            if (child && child->HasUnreadablePart()) map.NoteUnreadablePart();
             break;
         case A::ActionCreateDummies:
             if (unreadable) break;
@@ -438,6 +440,8 @@ void SubObjectStep(MapBase& map, const MemberDef& d, StDataExchange* ctx, const 
 void EmbeddedStep(MapBase& map, const MemberDef& d, StDataExchange* ctx, const std::string* path) {
     MapBase* e = d.embedded(map);
     StFormularDimension* obj = map.GetObject();
+    // Only a part that could not be read at the attach leaves the embedded map without an object.
+    if (ctx->m_Action != A::ActionAttach && !e->GetObject()) map.NoteUnreadablePart();
     switch (ctx->m_Action) {
         case A::ActionAttach: {
             StFormularDimension* dim = nullptr;
@@ -462,9 +466,11 @@ void EmbeddedStep(MapBase& map, const MemberDef& d, StDataExchange* ctx, const s
         }
         case A::ActionRefresh:
             e->RefreshMap();
+            if (e->HasUnreadablePart()) map.NoteUnreadablePart();
             break;
         case A::ActionLoadAll:
             e->LoadAllMap();
+            if (e->HasUnreadablePart()) map.NoteUnreadablePart();
             break;
         case A::ActionGetEmbeddedSubObject: {
             auto* p = dynamic_cast<SteuParamsGetEmbeddedSubObject*>(map.GetParams());
@@ -560,8 +566,9 @@ int ExchangeStatus(MapBase& map, StDataExchange* ctx) {
 int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
     auto& map = static_cast<FormularDimensionMapBase&>(base);
     if (ExchangeStatus(map, ctx) != 0) return -1;
-    // An attach reads every part anew: it finds what it cannot read again.
-    if (ctx->m_Action == A::ActionAttach) map.NoteUnreadablePart(false);
+    // An attach, refresh or load reads every part anew (or finds it held): the steps below note
+    // again what they cannot read, so a part that reads again no longer counts as missing.
+    if (IsLoadAction(ctx->m_Action)) map.NoteUnreadablePart(false);
     if (ctx->m_Action == A::ActionAttach && map.IsNew() && layout.finished) {
         // A new object takes its entries one by one as the steps below and the first store make
         // them: room for all of them at once spares a block per entry that comes later.

@@ -536,8 +536,16 @@ TEST_P(ReferenceReadFailureTest, ShareWithAnUnreadableExtensionIsNotAShareOfNobo
     });
     ASSERT_NE(hofItem, nullptr);
     EXPECT_EQ(hofItem->Calc(), kMapSetLesefehler);
+    // A record over the share made by hand says what it lacks, and a refresh finds the part once
+    // it reads again.
+    ERBAnteil direkt(dynamic_cast<StFormularDimension*>(m_Db.Get(m_HofAnteil)), 1);
+    EXPECT_TRUE(direkt.HasUnreadablePart());
+    EXPECT_EQ(direkt.m_pobjERBAnteilEx, nullptr);
 
     faults.Clear();
+    direkt.RefreshMap();
+    EXPECT_FALSE(direkt.HasUnreadablePart());
+    EXPECT_NE(direkt.m_pobjERBAnteilEx, nullptr);
     int anteile = 0;
     EXPECT_EQ(erbe->m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
         ++anteile;
