@@ -51,6 +51,9 @@ void CQuemCalcLauf::Run() {
     // The band table and the currency word follow the alternative as it is now, so that a
     // changed taxation date never meets the table of an earlier run.
     d.m_pAlt = alt;
+    // A part of the alternative itself that could not be read (its main return record) would
+    // leave the computation without it.
+    if (alt->HasUnreadablePart()) d.Lesefehler(kMapSetLesefehler);
     s = d.Stichtag();
     d.m_pWertgrenzen = erbst::WaehleWertgrenzen(s);
     d.m_strWaehrung = d.m_pWertgrenzen && d.m_pWertgrenzen->tabelle == erbst::Tabelle::DM ? "DM" : "Euro";

@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class Posten { Bank, Hausrat, Verbindlichkeit, Erbfallkosten };
+enum class Posten { Bank, Hausrat, Verbindlichkeit, Erbfallkosten, Hauptvordruck };
 
 struct Fall {
     const char* name;
@@ -33,12 +33,13 @@ TEST_P(CalcReadFailure, RunPresentsNoResult) {
     ERBVermoegensgegenstand* kosten = nullptr;
     ASSERT_EQ(St1().m_odErbfallkosten.GetReferenz(kosten), 0);
     ASSERT_NE(kosten, nullptr);
-    const PtOid ziel = (f.posten == Posten::Bank              ? bank
-                        : f.posten == Posten::Hausrat         ? hausrat
-                        : f.posten == Posten::Verbindlichkeit ? schuld
-                                                              : kosten)
-                           ->GetObject()
-                           ->GetOid();
+    const PtOid ziel = f.posten == Posten::Hauptvordruck ? St1().GetObject()->GetOid()
+                                                         : (f.posten == Posten::Bank              ? bank
+                                                            : f.posten == Posten::Hausrat         ? hausrat
+                                                            : f.posten == Posten::Verbindlichkeit ? schuld
+                                                                                                  : kosten)
+                                                               ->GetObject()
+                                                               ->GetOid();
     St1().m_odErbfallkosten.Unget(kosten);
     ASSERT_EQ(Alt().StoreMap(1, 0), 0);
     ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
@@ -51,6 +52,8 @@ TEST_P(CalcReadFailure, RunPresentsNoResult) {
     GetGlobalStoreList()->Clear();
     m_Db.Close();
     ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
+    // The main return record is read as the alternative opens; the items only when reached.
+    if (f.posten == Posten::Hauptvordruck) faults.FailRecord(ziel, f.code);
     m_Alt = std::make_unique<ERBStErklAlternative>(dynamic_cast<StSteuerErklaerungsAlternative*>(m_Db.Get(oid)));
     faults.FailRecord(ziel, f.code);
     m_Umgebung = std::make_unique<CQuemCalcAlternativeUmgebung>(m_Alt.get());
@@ -64,8 +67,10 @@ TEST_P(CalcReadFailure, RunPresentsNoResult) {
     EXPECT_NE(blatt[0].find("konnte nicht vollständig gelesen werden"), std::string::npos) << blatt[0];
     EXPECT_TRUE(HatHinweis("Es wird kein Ergebnis ausgewiesen."));
 
-    // Readable again: the same declaration computes in full.
+    // Readable again: the same declaration computes in full (the alternative reads the part it
+    // lacks when refreshed).
     faults.Clear();
+    if (f.posten == Posten::Hauptvordruck) m_Alt->RefreshMap();
     m_Doc->DoCalc();
     EXPECT_FALSE(Doc().HatLesefehler());
     EXPECT_TRUE(HatZeile("Erbanteil: 1 / 1"));
@@ -75,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, CalcReadFailure,
                          ::testing::Values(Fall{"BankguthabenBelegt", Posten::Bank, kOdbBusy},
                                            Fall{"HausratEinAusgabefehler", Posten::Hausrat, kOdbIoError},
                                            Fall{"VerbindlichkeitBeschaedigt", Posten::Verbindlichkeit, kOdbDamaged},
-                                           Fall{"ErbfallkostenBelegt", Posten::Erbfallkosten, kOdbBusy}),
+                                           Fall{"ErbfallkostenBelegt", Posten::Erbfallkosten, kOdbBusy},
+                                           Fall{"HauptvordruckEinAusgabefehler", Posten::Hauptvordruck, kOdbIoError}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
