@@ -377,11 +377,12 @@ void PtBase::ReserveBlock() {
     m_BlockEnd = m_NextOid + m_nBlockSize;
 }
 
-Status PtBase::Delete(PtObject* object) {
+Status PtBase::ReadOwned(PtObject* object, std::vector<PtObject*>* all) {
+    std::vector<PtObject*> local;
+    std::vector<PtObject*>& doomed = all ? *all : local;
+    doomed.assign(1, object);
     if (!object || object->IsDeleted()) return Status::Ok();
     if (object->GetBase() != this) return Status::Error(kOdbNotOpen, "Das Objekt gehört nicht zu dieser Datenbank.");
-    // Everything the object owns is read first; only then is anything marked.
-    std::vector<PtObject*> doomed{object};
     std::unordered_set<PtObject*> seen{object};
     for (size_t i = 0; i < doomed.size(); ++i) {
         std::vector<PtOid> owned;
@@ -393,6 +394,14 @@ Status PtBase::Delete(PtObject* object) {
             if (child && seen.insert(child).second) doomed.push_back(child);
         }
     }
+    return Status::Ok();
+}
+
+Status PtBase::Delete(PtObject* object) {
+    if (!object || object->IsDeleted()) return Status::Ok();
+    // Everything the object owns is read first; only then is anything marked.
+    std::vector<PtObject*> doomed;
+    if (Status st = ReadOwned(object, &doomed); !st.ok()) return st;
     for (PtObject* o : doomed) {
         o->m_bDeleted = true;
         if (o->IsWritten()) m_PendingDeletes.push_back(o->GetOid());

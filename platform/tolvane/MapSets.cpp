@@ -353,11 +353,21 @@ int MapSet::Delete() {
     PtObjectSet& elements = m_pEintrag->Elements();
     PtOid oid = elements.GetOidAt(m_nCurrent);
     if (!oid) return -1;
+    // The record goes with everything it owns, all read first: with a part that cannot be read
+    // nothing is deleted and the element stays, where it would otherwise leave the set while it
+    // and its parts stayed in the file.
+    if (PtBase* db = GetObjectBase(GetOwnerObject())) {
+        PtObject* object = nullptr;
+        benvar::Status st = db->Fetch(oid, object);
+        if (st.ok()) st = db->Delete(object);
+        if (!st.ok()) {
+            NoteReadError(st);
+            return kMapSetLesefehler;
+        }
+    }
     elements.RemoveOid(oid);
     m_pEintrag->MarkChanged();
-    PtBase* db = GetObjectBase(GetOwnerObject());
     Drop(oid);
-    if (db) db->Delete(db->Get(oid));
     if (m_nCurrent >= GetNum()) m_nCurrent = GetNum() - 1;
     return 0;
 }

@@ -618,6 +618,40 @@ TEST_P(ReferenceReadFailureTest, UnreadableEmbeddedPartIsNotMadeAnew) {
     alt->m_objSetERBSNKBV2009.Unget(betrieb);
 }
 
+// A record whose owned records cannot all be read is not deleted: it stays in its set, where it
+// used to leave the set while it and what it owns stayed in the file with nothing referring to
+// them, and the delete reported success.
+TEST_P(ReferenceReadFailureTest, SetDeleteOfARecordWithAnUnreadablePartDeletesNothing) {
+    kvtest::ScopedFaultyStorage faults;
+    auto alt = OeffneMitFehler(faults, m_HofAnteil);
+    ERBErben* erbe = Erstes<ERBErben>(alt->m_objSetERBErben);  // reads the heir, not its shares
+    ASSERT_NE(erbe, nullptr);
+    alt->m_objSetERBErben.Unget(erbe);
+    EXPECT_EQ(alt->m_objSetERBErben.Delete(), kMapSetLesefehler);
+    EXPECT_EQ(alt->m_objSetERBErben.GetNum(), 1);
+    EXPECT_NE(alt->m_objSetERBErben.GetReadError().message, "");
+    PtObject* geblieben = nullptr;
+    ASSERT_TRUE(m_Db.Fetch(m_Erbe, geblieben).ok());
+    EXPECT_NE(geblieben, nullptr) << "the heir is not marked deleted";
+
+    faults.Clear();
+    erbe = Erstes<ERBErben>(alt->m_objSetERBErben);
+    ASSERT_NE(erbe, nullptr);
+    alt->m_objSetERBErben.Unget(erbe);
+    EXPECT_EQ(alt->m_objSetERBErben.Delete(), 0);
+    EXPECT_EQ(alt->m_objSetERBErben.GetNum(), 0);
+    ASSERT_EQ(alt->StoreMap(1, 0), 0);
+    SpeichernNachFehler();
+    if (GetParam().code == kOdbDamaged) return;  // a file in which damage was met is not written
+    alt.reset();
+    Reopen();
+    for (PtOid oid : {m_Erbe, m_HofAnteil}) {
+        PtObject* weg = nullptr;
+        EXPECT_TRUE(m_Db.Fetch(oid, weg).ok());
+        EXPECT_EQ(weg, nullptr) << oid << " went with the heir";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, ReferenceReadFailureTest,
                          ::testing::Values(ReadFault{"BusyRead", kOdbBusy}, ReadFault{"IoErrorOnRead", kOdbIoError},
                                            ReadFault{"DamagedRecord", kOdbDamaged}),

@@ -82,6 +82,14 @@ bool Haelt(S& set, MapBase* rec, int& fehler) {
     return rc == 0 && pos >= 0;
 }
 
+// Whether everything a delete of the record takes (the record and what it owns) can be read. A
+// hook asks before it changes anything: a part that cannot be read keeps the record in its set
+// (Entferne removes nothing then), after the hook had changed the rest.
+inline bool Loeschbar(MapBase* rec) {
+    PtBase* db = rec ? rec->GetDatabase() : nullptr;
+    return !db || !rec->GetObject() || db->ReadOwned(rec->GetObject()).ok();
+}
+
 // Removes every entry of `rec` from `set`: from a reference set the reference, from an owned set
 // the record with its object. True when one was removed.
 template <class R, class S>

@@ -168,8 +168,11 @@ int ERBMainApp::OnDeleteBetriebsvermoegen(int position, CRuntimeClass*) {
         if (rc == 0) rc = sw->m_objSetERBSNKBBW2SBV.ForEach([&](ERBSNKBBW2& p) { grundstuecke.push_back(&p); });
     }
     ERBVermoegensgegenstand* item = nullptr;
-    if (rc != 0 || fehler != 0 || business->m_odERBVermoegensgegenstand.GetReferenz(item) != 0) return Lesefehler("Ein Betriebsvermögen");
+    if (rc != 0 || fehler != 0 || !erbbew::Loeschbar(business) || business->m_odERBVermoegensgegenstand.GetReferenz(item) != 0)
+        return Lesefehler("Ein Betriebsvermögen");
+    const bool itemLoeschbar = !item || erbbew::Loeschbar(item);
     if (item) business->m_odERBVermoegensgegenstand.Unget(item);
+    if (!itemLoeschbar) return Lesefehler("Der Vermögensgegenstand des Betriebsvermögens");
     for (ERBSNKBBW2* p : grundstuecke) {
         ERBVermoegensgegenstand* i = nullptr;
         if (p->m_odERBVermoegensgegenstand.GetReferenz(i) != 0) return Lesefehler("Der Vermögensgegenstand eines Grundstücks");

@@ -49,13 +49,13 @@ bool Lesbar(ERBVermoegensgegenstandQOnDemand& od) {
     return true;
 }
 
-// Whether everything the removal of the item touches can be read: the item, its shares, their
-// heirs with all their shares, and the estate-item set.
+// Whether everything the removal of the item touches can be read: the item with what it owns,
+// its shares, their heirs with all their shares, and the estate-item set.
 bool GegenstandLesbar(ERBStErklAlternative& alt, ERBVermoegensgegenstandQOnDemand& od) {
     ERBVermoegensgegenstand* item = nullptr;
     if (od.GetReferenz(item) != 0) return false;
     if (!item) return true;
-    bool ok = true;
+    bool ok = erbbew::Loeschbar(item);
     const int rc = item->m_objSetERBAnteil.ForEach([&](ERBAnteil& a) {
         if (!ok || !a.m_pobjERBAnteilEx) return;
         ERBErben* erbe = nullptr;
@@ -106,7 +106,7 @@ int ERBMainApp::OnDeleteSt12(int position, CRuntimeClass* kind) {
     if (rc == 0) rc = erbbew::Alle<ERBSNKBBW20>(st->m_objSetERBSNKBBW20, hoefe);
     if (rc == 0) rc = erbbew::Alle<ERBSNKSt12>(st->m_objSetERBSNKSt12PersG, beteiligungen);
     if (rc == 0 && st->m_pobjERBSNKSt12Ex) rc = erbbew::Alle<ERBSNKSt18>(st->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, kapG);
-    if (rc != 0 || fehler != 0 || !GegenstandLesbar(alt, st->m_odERBVermoegensgegenstand) ||
+    if (rc != 0 || fehler != 0 || !erbbew::Loeschbar(st) || !GegenstandLesbar(alt, st->m_odERBVermoegensgegenstand) ||
         !SummenLesbar(alt, {&ERBStErklAlternative::CalcBVWertInland, &ERBStErklAlternative::CalcGVWertInland,
                             &ERBStErklAlternative::CalcKapAnteilwert, &ERBStErklAlternative::CalcLaFoWertInland}))
         return Lesefehler("Ein Datensatz des Betriebsvermögens");
@@ -187,7 +187,7 @@ int ERBMainApp::OnDeleteSt18(int position, CRuntimeClass* kind) {
     const int rc = erbbew::Sammle<ERBSNKSt12>(alt.m_objSetERBSt12, halter, [&](ERBSNKSt12& s) {
         return s.m_pobjERBSNKSt12Ex && erbbew::Haelt<ERBSNKSt18>(s.m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, v, fehler);
     });
-    if (rc != 0 || fehler != 0 || !GegenstandLesbar(alt, v->m_odERBVermoegensgegenstand) ||
+    if (rc != 0 || fehler != 0 || !erbbew::Loeschbar(v) || !GegenstandLesbar(alt, v->m_odERBVermoegensgegenstand) ||
         (gesellschaft && !Lesbar(gesellschaft->m_odERBVermoegensgegenstand)) ||
         !SummenLesbar(alt, {&ERBStErklAlternative::CalcKapAnteilwert, &ERBStErklAlternative::CalcBVWertInland}))
         return Lesefehler("Ein Datensatz der Anteilsbewertung");
@@ -237,7 +237,7 @@ int ERBMainApp::OnDeleteBBW2(int position, CRuntimeClass* kind) {
             const bool betrieb = erbbew::Haelt<ERBSNKBBW2>(sw->m_objSetERBSNKBBW2, plot, fehler);
             return erbbew::Haelt<ERBSNKBBW2>(sw->m_objSetERBSNKBBW2SBV, plot, fehler) || betrieb;
         });
-    if (rc != 0 || fehler != 0 || !GegenstandLesbar(alt, plot->m_odERBVermoegensgegenstand) ||
+    if (rc != 0 || fehler != 0 || !erbbew::Loeschbar(plot) || !GegenstandLesbar(alt, plot->m_odERBVermoegensgegenstand) ||
         !SummenLesbar(alt, {&ERBStErklAlternative::CalcGVWertInland, &ERBStErklAlternative::CalcBVWertInland}))
         return Lesefehler("Ein Datensatz des Grundstücks");
 
@@ -270,6 +270,7 @@ int ERBMainApp::OnDeleteBBW2a(ERBSNKBBW2* plot, int building, CRuntimeClass* kin
     if (!HookBereit(plot)) return kHookNichts;
     ERBSNKGebaeude* gebaeude = nullptr;
     if (AnPosition<ERBSNKGebaeude>(plot->m_objSetERBSNKGebaeude, building, gebaeude) != 0) return Lesefehler("Das Gebäude");
+    if (gebaeude && !erbbew::Loeschbar(gebaeude)) return Lesefehler("Ein Datensatz des Gebäudes");
     if (Gleich(m_pAktGebaeudeBBW2, plot) && m_nAktGebaeude == building) {
         CloseOtherDocuments(nullptr, kind);
         m_pAktGebaeudeBBW2 = nullptr;
@@ -298,7 +299,7 @@ int ERBMainApp::OnDeleteBBW20(int position, CRuntimeClass* kind) {
     int fehler = 0;
     const int rc = erbbew::Sammle<ERBSNKSt12>(
         alt.m_objSetERBSt12, halter, [&](ERBSNKSt12& s) { return erbbew::Haelt<ERBSNKBBW20>(s.m_objSetERBSNKBBW20, farm, fehler); });
-    if (rc != 0 || fehler != 0 || !GegenstandLesbar(alt, farm->m_odERBVermoegensgegenstand) ||
+    if (rc != 0 || fehler != 0 || !erbbew::Loeschbar(farm) || !GegenstandLesbar(alt, farm->m_odERBVermoegensgegenstand) ||
         !SummenLesbar(alt, {&ERBStErklAlternative::CalcLaFoWertInland, &ERBStErklAlternative::CalcBVWertInland}))
         return Lesefehler("Ein Datensatz des land- und forstwirtschaftlichen Vermögens");
 
@@ -323,6 +324,7 @@ int ERBMainApp::OnDeleteBBW20b(ERBSNKBBW20* farm, int part, CRuntimeClass* kind)
     if (!HookBereit(farm)) return kHookNichts;
     ERBSNKBBW20b* teil = nullptr;
     if (AnPosition<ERBSNKBBW20b>(farm->m_objSetERBSNKBBW20b, part, teil) != 0) return Lesefehler("Der Betriebsteil");
+    if (teil && !erbbew::Loeschbar(teil)) return Lesefehler("Ein Datensatz des Betriebsteils");
     if (Gleich(m_pAktBBW20bBBW20, farm) && m_nAktBBW20b == part) {
         CloseOtherDocuments(nullptr, kind);
         m_pAktBBW20bBBW20 = nullptr;
@@ -348,7 +350,8 @@ int ERBMainApp::OnDeleteBBW202009(int position, CRuntimeClass* kind) {
         return kHookErledigt;
     }
     kordavel::Pin pin(farm);
-    if (!GegenstandLesbar(alt, farm->m_odERBVermoegensgegenstand) || !SummenLesbar(alt, {&ERBStErklAlternative::CalcLaFoWertInland}))
+    if (!erbbew::Loeschbar(farm) || !GegenstandLesbar(alt, farm->m_odERBVermoegensgegenstand) ||
+        !SummenLesbar(alt, {&ERBStErklAlternative::CalcLaFoWertInland}))
         return Lesefehler("Der Vermögensgegenstand des land- und forstwirtschaftlichen Vermögens");
     SchliesseWennGezeigt(m_pAktBBW202009, farm, kind);
     if (Gleich(m_pAktBBW202009, farm)) m_pAktBBW202009 = nullptr;
@@ -370,7 +373,8 @@ int ERBMainApp::OnDeleteBBW70(int position, CRuntimeClass* kind) {
         return kHookErledigt;
     }
     kordavel::Pin pin(st);
-    if (!GegenstandLesbar(alt, st->m_odERBVermoegensgegenstand)) return Lesefehler("Der Vermögensgegenstand der Gesamthandsbeteiligung");
+    if (!erbbew::Loeschbar(st) || !GegenstandLesbar(alt, st->m_odERBVermoegensgegenstand))
+        return Lesefehler("Der Vermögensgegenstand der Gesamthandsbeteiligung");
     SchliesseWennGezeigt(m_pAktBBW70, st, kind);
     if (Gleich(m_pAktBBW70, st)) m_pAktBBW70 = nullptr;
     LoescheGegenstand(st->m_odERBVermoegensgegenstand);

@@ -99,6 +99,9 @@ public:
     // owner goes while what it owns stays behind; the status says why. Deleting no object or
     // one already deleted succeeds.
     benvar::Status Delete(PtObject* object);
+    // Reads everything a Delete of the object would take, changing nothing: the first read
+    // error, or Ok (and with `all`, the object and what it owns).
+    benvar::Status ReadOwned(PtObject* object, std::vector<PtObject*>* all = nullptr);
 
     // Writes the objects (and the new objects they refer to) and the pending deletions in one
     // transaction. Objects of other databases are ignored.

@@ -145,7 +145,9 @@ public:
     void ChangeSetEintrag(StSubObjectMengeEintrag* entry) { Bind(entry); }
     // Takes the map into the set; the set owns it from then on.
     int Append(MapBase* map);
-    // Deletes the current element (the one last fetched): its object and what it owns.
+    // Deletes the current element (the one last fetched): its object and what it owns. 0, or
+    // kMapSetLesefehler when a part could not be read (GetReadError says why): then nothing is
+    // deleted and the element stays.
     int Delete();
     // 0, or kMapSetLesefehler when an element could not be read (the walk stops there).
     int LoadAllObjects();
