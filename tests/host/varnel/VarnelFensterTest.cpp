@@ -50,6 +50,15 @@ protected:
         m_Db.Close();
         std::filesystem::remove_all(m_Dir);
     }
+    // A new client with its inheritance project, saved; the client.
+    Mandant* GespeicherterMandant(MainWindow& w, unsigned nummer, const std::string& name) {
+        Mandant* m = w.NeuerMandant(nummer, name);
+        EXPECT_NE(m, nullptr);
+        if (!m) return nullptr;
+        EXPECT_TRUE(w.NeuesProjekt(m));
+        EXPECT_TRUE(w.Speichern());
+        return m;
+    }
     std::vector<std::string> Projektbaum(MainWindow& w) {
         std::vector<std::string> out;
         for (int i = 0; i < w.GetProjektbaum()->topLevelItemCount(); ++i)
@@ -164,10 +173,8 @@ TEST_F(VarnelFensterTest, UnreadableClientAndProjectAreShownAsSuch) {
     {
         MainWindow w(&m_Db, &m_Ui);
         ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
-        Mandant* m = w.NeuerMandant(4713, "Erblasser Lesefehler");
+        Mandant* m = GespeicherterMandant(w, 4713, "Erblasser Lesefehler");
         ASSERT_NE(m, nullptr);
-        ASSERT_TRUE(w.NeuesProjekt(m));
-        ASSERT_TRUE(w.Speichern());
         mandantOid = m->GetOid();
         projektOid = m->GetProjektSet().GetOidAt(0);
         w.BeendeModul();
@@ -279,10 +286,8 @@ TEST_F(VarnelFensterTest, YearRowSaysWhenItsClientYearCannotBeRead) {
     {
         MainWindow w(&m_Db, &m_Ui);
         ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
-        Mandant* m = w.NeuerMandant(4714, "Erblasser Jahr");
+        Mandant* m = GespeicherterMandant(w, 4714, "Erblasser Jahr");
         ASSERT_NE(m, nullptr);
-        ASSERT_TRUE(w.NeuesProjekt(m));
-        ASSERT_TRUE(w.Speichern());
         auto* p = dynamic_cast<MandantenProjekt*>(m_Db.Get(m->GetProjektSet().GetOidAt(0)));
         ASSERT_NE(p, nullptr);
         auto* vj = dynamic_cast<MandantenProjektVj*>(m_Db.Get(p->GetProjektVjSet().GetOidAt(0)));
