@@ -85,6 +85,10 @@ namespace {
 
 bool IsLoadAction(A a) { return a == A::ActionAttach || a == A::ActionRefresh || a == A::ActionLoadAll; }
 bool IsStoreAction(A a) { return a == A::ActionStore || a == A::ActionStoreSets; }
+// What a child or embedded part lacks because it could not be read, its record lacks too.
+void TakeUnreadable(MapBase& map, const MapBase* part) {
+    if (part && part->HasUnreadablePart()) map.NoteUnreadablePart();
+}
 // The actions that read or hand out the scalar members; the others (a release, a lookup of a
 // set or sub-object, ...) pass them by, and a record of many members need not walk them.
 bool TouchesScalars(A a) { return IsLoadAction(a) || a == A::ActionDataList || a == A::ActionImport || a == A::ActionQuery; }
@@ -375,7 +379,7 @@ void SubObjectStep(MapBase& map, const MemberDef& d, StDataExchange* ctx, const 
             } else {
                 child = d.subWrap(dim);
                 d.subSet(map, child);
-                if (child && child->HasUnreadablePart()) map.NoteUnreadablePart();
+                TakeUnreadable(map, child);
             }
             dim->Release(-1, -1);
         }
@@ -383,11 +387,11 @@ void SubObjectStep(MapBase& map, const MemberDef& d, StDataExchange* ctx, const 
     switch (a) {
         case A::ActionRefresh:
             if (child) child->RefreshMap();
-            if (child && child->HasUnreadablePart()) map.NoteUnreadablePart();
+            TakeUnreadable(map, child);
             break;
         case A::ActionLoadAll:
             if (child) child->LoadAllMap();
-            if (child && child->HasUnreadablePart()) map.NoteUnreadablePart();
+            TakeUnreadable(map, child);
             break;
         case A::ActionCreateDummies:
             if (unreadable) break;
@@ -461,16 +465,16 @@ void EmbeddedStep(MapBase& map, const MemberDef& d, StDataExchange* ctx, const s
             dim->Release(-1, -1);
             StDataExchange attach(0, A::ActionAttach);
             e->MapDataExchange(&attach);
-            if (e->HasUnreadablePart()) map.NoteUnreadablePart();
+            TakeUnreadable(map, e);
             break;
         }
         case A::ActionRefresh:
             e->RefreshMap();
-            if (e->HasUnreadablePart()) map.NoteUnreadablePart();
+            TakeUnreadable(map, e);
             break;
         case A::ActionLoadAll:
             e->LoadAllMap();
-            if (e->HasUnreadablePart()) map.NoteUnreadablePart();
+            TakeUnreadable(map, e);
             break;
         case A::ActionGetEmbeddedSubObject: {
             auto* p = dynamic_cast<SteuParamsGetEmbeddedSubObject*>(map.GetParams());

@@ -232,9 +232,7 @@ int main(int argc, char** argv) {
         CQuemCalcAlternativeUmgebung umgebung(&alt);
         CQuemCalcDocument doc(&umgebung);
         doc.DoCalc();
-        // A part of the alternative itself that could not be read (its main return record)
-        // leaves the computation without it as well.
-        vollstaendig = !doc.HatLesefehler() && !db.IsDamaged() && !alt.HasUnreadablePart();
+        vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
         text += "\nBerechnung\n\n" + doc.SheetText(true);
         text += "\nHinweise\n\n" + doc.HinweisText();
         // An incomplete declaration gives no result, so no files either.

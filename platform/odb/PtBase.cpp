@@ -105,8 +105,7 @@ void PtBase::Close() {
 
 PtObject* PtBase::Get(PtOid oid) {
     PtObject* out = nullptr;
-    Status st = Fetch(oid, out);
-    if (!st.ok()) m_LastError = st;
+    FetchNoting(oid, out);
     return out;
 }
 
@@ -380,9 +379,10 @@ void PtBase::ReserveBlock() {
 Status PtBase::ReadOwned(PtObject* object, std::vector<PtObject*>* all) {
     std::vector<PtObject*> local;
     std::vector<PtObject*>& doomed = all ? *all : local;
-    doomed.assign(1, object);
+    doomed.clear();
     if (!object || object->IsDeleted()) return Status::Ok();
     if (object->GetBase() != this) return Status::Error(kOdbNotOpen, "Das Objekt gehört nicht zu dieser Datenbank.");
+    doomed.push_back(object);
     std::unordered_set<PtObject*> seen{object};
     for (size_t i = 0; i < doomed.size(); ++i) {
         std::vector<PtOid> owned;

@@ -209,7 +209,7 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
 }
 
 int MapSetCore::Incomplete(MapBase* map, PtBase* db, bool letGo) {
-    const benvar::Status& why = db ? db->GetLastError() : benvar::Status::Ok();
+    const benvar::Status why = db ? db->GetLastError() : benvar::Status::Ok();
     NoteReadError(benvar::Status::Error(kMapSetLesefehler, "Ein Teil des Datensatzes " + map->GetName().Str() +
                                                                " konnte nicht gelesen werden" +
                                                                (why.ok() ? std::string() : ": " + why.message) + "."));

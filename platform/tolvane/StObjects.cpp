@@ -373,7 +373,7 @@ void StFormularDimension::SetValues(ValueWrite* writes, size_t n) {
         ValueWrite w = writes[k];
         if (w.index < 0 || static_cast<uint32_t>(w.index) > kMaxSlotIndex || w.kind >= kSlotKinds) continue;
         if (w.kind == kBetrag || w.kind == kProzent) w.bits = DoubleBits(KeptAmount(AsDouble(w.bits)));
-        if (w.kind == kDate && ImpossibleDate(DateFromBits(w.bits))) w.bits = DateBits(PtDate());
+        if (w.kind == kDate) w.bits = DateBits(KeptDate(DateFromBits(w.bits)));
         writes[kept++] = w;
     }
     n = kept;
