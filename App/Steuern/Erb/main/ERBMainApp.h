@@ -113,6 +113,10 @@ public:
 
     // Whether the office data the forms print are set; 0 when they are.
     int CheckKanzlei();
+    // Tells the user when the open alternative's main return record cannot be read.
+    void MeldeUnlesbarenMantelbogen();
+    // The main return record's place among the alternative's sub-records (its record layout).
+    static constexpr int kDimensionMantelbogen = 0;
     // The form-date conversion of ConvertKanzleistempeldatum with the records of `app`.
     static bool KonvertiereFormulardaten(const MandantenProjektVj* projektVj, const Mandant* mandant, ERBMainApp* app);
 

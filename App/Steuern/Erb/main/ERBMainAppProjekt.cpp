@@ -423,7 +423,25 @@ int ERBMainApp::ActivateProjekt2(Mandant* mandant, CNMDIFrameWnd* frame, Mandant
         SetTBTextAlternative(m_pobjMandantenProjektVj->GetAlternativenBez(m_pobjAlternative));
     if (m_pobjMandant && m_pobjMandantenProjektVj && !m_bNurLesen) KonvertiereFormulardaten(m_pobjMandantenProjektVj, m_pobjMandant, this);
     CheckKanzlei();
+    MeldeUnlesbarenMantelbogen();
     return 0;
+}
+
+void ERBMainApp::MeldeUnlesbarenMantelbogen() {
+    // Said when the project opens, not first when the tax is computed. Its forms are not
+    // offered and a save passes it by, so it stays in the file as it is.
+    if (!m_pobjAlternative) return;
+    StFormularDimension* st1 = nullptr;
+    if (m_pobjAlternative->GetDimension(st1, kDimensionMantelbogen) != kMapSetLesefehler) {
+        if (st1) st1->Release(-1, -1);
+        return;
+    }
+    const benvar::Status grund = GetDatabase() ? GetDatabase()->GetLastError() : benvar::Status::Ok();
+    AfxMessageBox(
+        "Der Mantelbogen dieser Erklärung kann nicht gelesen werden: " + (grund.ok() ? std::string("unbekannter Fehler") : grund.message) +
+            "\nBis er wieder gelesen werden kann, werden seine Vordrucke nicht angeboten und keine Steuer berechnet; "
+            "beim Speichern bleibt er unverändert.",
+        MB_OK | MB_ICONWARNING);
 }
 
 int ERBMainApp::DeActivateProjekt2(Mandant*, CNMDIFrameWnd*, int) {

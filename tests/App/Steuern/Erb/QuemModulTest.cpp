@@ -6,6 +6,7 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 
+#include "FaultyStorage.h"
 #include "QuemFixture.h"
 #include "morvane/TToolBase.h"
 
@@ -291,6 +292,44 @@ TEST_F(QuemTest, SecondProcessGetsTheLockConflictAndAReadOnlyProject) {
     EXPECT_FALSE(app->IsProjektReadOnly());
     EXPECT_EQ(PtLockHolds(app->GetMandantenProjektVj(), true), 1);
     EXPECT_TRUE(app->GetERBStErklAlternative()->m_Aktenzeichen.IsEmpty());
+}
+
+// A main return record that cannot be read is said when the project opens, with the reason; a
+// save then leaves it in the file as it was, and it opens whole once it reads again.
+TEST_F(QuemTest, UnreadableMainReturnRecordIsSaidOnOpeningAndKept) {
+    ERBMainApp* app = Activated();
+    ASSERT_NE(app->GetERBSt1(), nullptr);
+    const PtOid st1Oid = app->GetERBSt1()->GetObject()->GetOid();
+    app->GetERBSt1()->m_Bestattungskosten = 1;
+    app->GetERBSt1()->StoreMap(1, 0);
+    ASSERT_EQ(app->DoProjektSpeichern(true), 0);
+    CloseApp();
+    CloseDb();
+
+    {
+        kvtest::ScopedFaultyStorage faults;
+        faults.FailRecord(st1Oid, kOdbIoError);
+        OpenDb();
+        m_Ui.m_Shown.clear();
+        app = Activated();
+        ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+        EXPECT_EQ(m_Ui.m_Shown[0].rfind("Der Mantelbogen dieser Erklärung kann nicht gelesen werden: ", 0), 0u) << m_Ui.m_Shown[0];
+        EXPECT_EQ(app->GetERBSt1(), nullptr);
+        app->GetERBStErklAlternative()->m_Aktenzeichen = "ErbSt 1/2";
+        app->GetERBStErklAlternative()->StoreMap(1, 0);
+        EXPECT_EQ(app->DoProjektSpeichern(true), 0);
+        CloseApp();
+        CloseDb();
+    }
+
+    OpenDb();
+    m_Ui.m_Shown.clear();
+    app = Activated();
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    EXPECT_EQ(app->GetERBStErklAlternative()->m_Aktenzeichen, PtString("ErbSt 1/2"));
+    ASSERT_NE(app->GetERBSt1(), nullptr);
+    EXPECT_EQ(app->GetERBSt1()->GetObject()->GetOid(), st1Oid);
+    EXPECT_EQ(app->GetERBSt1()->m_Bestattungskosten, 1);
 }
 
 }  // namespace
