@@ -101,6 +101,9 @@ void CQuemCalcLauf::Plausibilitaet() {
     };
     auto wkBezuege = [&](ERBSNKWkBezuegeSet& set, const char* fehlt) {
         Walk<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) {
+            // A lifelong benefit under the declaration's choice of the 2009 law takes that
+            // law's table; the flag is not stored with the benefit.
+            w.m_nOptionRecht2009 = s.optionRecht2009 != 0 ? 1 : 0;
             w.Calc(s.datum);
             if (!w.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // its item could not be read
             if (w.m_KapitalwertManuell != 0)

@@ -325,6 +325,35 @@ TEST_F(CalcTest, MissingPublishedFigureMakesTheResultProvisional) {
     EXPECT_TRUE(HatZeile("Zu entrichtende Erbschaftsteuer (vorläufig)"));
 }
 
+// A lifelong benefit of a 2008 acquisition whose declaration chose the 2009 law (Art. 3
+// ErbStRG) is valued by the table for that option in the computation too, not by the old
+// Anlage 9 BewG: man aged 60 on 30.06.2008 (born 01.01.1948), multiplier 12.475 (table of the
+// option for 2008, age 60 male); 12 instalments of 1.000 = 12.000 a year; 12.475 × 12.000 =
+// 149.700, handed to the estate item.
+TEST_F(CalcTest, LifelongBenefitUnderTheNewLawOptionUsesTheOptionsTable) {
+    Datum(2008, 6, 30);
+    Alt().m_bBerechnungRecht2009 = 1;
+    Erbe("Kind", "", 1, 1, 1);
+    auto* w = Neu<ERBSNKWkBezuege>(Alt().m_objSetERBWkBezuege);
+    ASSERT_NE(w, nullptr);
+    w->m_Bezeichnung = "Leibrente";
+    w->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+    w->m_HoeheDerRate = 1000;
+    w->m_nAnzahlRaten = 12;
+    auto* p = Neu<ERBSNKWkBezuegePerson>(w->m_objSetERBSNKWkBezuegePerson);
+    ASSERT_NE(p, nullptr);
+    p->m_bGeschlecht = ERBSNKWkBezuegePerson::kMaennlich;
+    p->m_Geburtstag = PtDate(1948, 1, 1);
+    ERBVermoegensgegenstand* item = quemcalc::NeuerGegenstand(Alt(), "Leibrente", 0);
+    ASSERT_NE(item, nullptr);
+    w->m_odERBVermoegensgegenstand.SetReference(item);
+    Rechne();
+    EXPECT_DOUBLE_EQ(w->m_Multiplikator, 12.475);
+    EXPECT_DOUBLE_EQ(w->m_Kapitalwert, 149700);
+    EXPECT_DOUBLE_EQ(item->m_Wert, 149700);
+    EXPECT_FALSE(Doc().IstVorlaeufig());
+}
+
 // No cell of any sheet ever shows a value that is not finite; an acquirer whose quota has a
 // zero denominator and a zero numerator (pure legatee) divides nothing.
 TEST_F(CalcTest, NoInfiniteOrNaNValues) {
