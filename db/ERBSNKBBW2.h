@@ -219,6 +219,9 @@ public:
     int m_Restnutzungsdauer = 0;
     // Name of a published figure the last valuation lacked; empty when none was missing.
     std::string m_FehlenderTabellenwert;
+    // What a building of the last valuation could not be valued by (a type or code outside its
+    // table): that building counts nothing. Empty when every building could be valued.
+    std::string m_UngueltigeGebaeudeangabe;
 
 private:
     std::unique_ptr<ERBSNKBBW2Teile> m_pEigeneTeile;

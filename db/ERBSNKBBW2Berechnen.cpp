@@ -65,6 +65,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     const Recht recht = bbw2::RechtFuer(stichtag);
     const bool regeln2016 = MatchVersion2016() >= 0;
     m_FehlenderTabellenwert.clear();
+    m_UngueltigeGebaeudeangabe.clear();
     m_Lesefehler = benvar::Status::Ok();
 
     // 1. Degree of completion.

@@ -123,7 +123,17 @@ private:
     }
     template <class Fn>
     double Gebaeude(int i, Fn fn) {
-        return Mit<ERBSNKGebaeude>(m_Plot.m_objSetERBSNKGebaeude, i, [&](ERBSNKGebaeude& g) { return static_cast<double>(fn(g)); });
+        return Mit<ERBSNKGebaeude>(m_Plot.m_objSetERBSNKGebaeude, i, [&](ERBSNKGebaeude& g) {
+            const unsigned fehlt = g.m_FehltMeldung.anzahl, ungueltig = g.m_UngueltigMeldung.anzahl;
+            const double v = static_cast<double>(fn(g));
+            // A gap the building met in this answer is one of the plot's value too: the
+            // building then counts nothing, or another year's figure.
+            if (g.m_FehltMeldung.anzahl != fehlt && m_Plot.m_FehlenderTabellenwert.empty())
+                m_Plot.m_FehlenderTabellenwert = g.m_FehltMeldung.text;
+            if (g.m_UngueltigMeldung.anzahl != ungueltig && m_Plot.m_UngueltigeGebaeudeangabe.empty())
+                m_Plot.m_UngueltigeGebaeudeangabe = g.m_UngueltigMeldung.text;
+            return v;
+        });
     }
     template <class Fn>
     double Land(int i, Fn fn) {

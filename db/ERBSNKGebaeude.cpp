@@ -74,10 +74,14 @@ void ERBSNKGebaeude::Hinweis(const std::string& text) {
 
 void ERBSNKGebaeude::Fehlt(const std::string& text) {
     m_bTabellenwertFehlt = true;
+    ++m_FehltMeldung.anzahl;
+    m_FehltMeldung.text = text;
     Hinweis(text);
 }
 
 void ERBSNKGebaeude::Ungueltig(const std::string& text) {
     m_bEingabeUngueltig = true;
+    ++m_UngueltigMeldung.anzahl;
+    m_UngueltigMeldung.text = text;
     Hinweis(text);
 }

@@ -197,6 +197,13 @@ public:
     bool m_bTabellenwertFehlt = false;
     bool m_bEingabeUngueltig = false;
     std::vector<std::string> m_Hinweise;
+    // Every such report counts, with its text, also one listed before: whoever asks the building
+    // one question sees whether that question met a gap, whatever earlier ones left in the flags.
+    struct Meldung {
+        unsigned anzahl = 0;
+        std::string text;
+    };
+    Meldung m_FehltMeldung, m_UngueltigMeldung;
 
     // Last: the guard after the members (see engine/Record.h).
     KV_MEMBERS(ERBSNKGebaeude_LAYOUT)

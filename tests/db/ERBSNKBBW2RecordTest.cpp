@@ -338,4 +338,42 @@ TEST_F(PlotRecord, ValuedFromItsOwnLandParts) {
     EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 80000);
 }
 
+// What a building cannot be valued by is the plot's too: a cost row that is not held (mixed use,
+// class 3.11, in the issue before 2012) names the gap on the plot, so that whoever shows the
+// plot's value says that it rests on it; a building type outside the table is named as a wrong
+// entry. The same building on a date of the later issue is valued and names nothing.
+TEST_F(PlotRecord, AGapOfABuildingIsNamedOnItsPlot) {
+    struct Fall {
+        const char* name;
+        int art;
+        PtDate stichtag;
+        bool fehlt, ungueltig;
+    };
+    for (const Fall& f :
+         {Fall{"costRowNotHeld", 4, PtDate(2010, 6, 15), true, false}, Fall{"costRowHeld", 4, PtDate(2012, 6, 15), false, false},
+          Fall{"typeOutsideTable", 40, PtDate(2012, 6, 15), false, true}}) {
+        SCOPED_TRACE(f.name);
+        ERBSNKBBW2 plot(&m_Db);
+        plot.m_ArtDesGrundstuecks = 16;
+        plot.m_ArtDerBewertung = 4;  // asset value
+        plot.m_Version = "3.5.0.0";
+        ERBSNKGebaeude* g = nullptr;
+        ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
+        ASSERT_NE(g, nullptr);
+        const int merkmale[12] = {256, 256, 16, 16, 16, 16, 1, 1, 16, 0, 0, 0};
+        for (int i = 0; i < 12; ++i) g->m_Ausstattung[i] = merkmale[i];
+        g->m_ArtDerBebauung = f.art;
+        g->m_Bezugsfertig = PtDate(1975, 1, 1);
+        g->m_BebauteFlaeche = 150;
+        g->StoreMap(1, 0);
+        plot.m_objSetERBSNKGebaeude.Unget(g);
+        PtDate d = f.stichtag;
+        plot.Berechnen(d);
+        EXPECT_EQ(!plot.m_FehlenderTabellenwert.empty(), f.fehlt) << plot.m_FehlenderTabellenwert;
+        EXPECT_EQ(!plot.m_UngueltigeGebaeudeangabe.empty(), f.ungueltig) << plot.m_UngueltigeGebaeudeangabe;
+        if (f.fehlt) EXPECT_NE(plot.m_FehlenderTabellenwert.find("3.11"), std::string::npos) << plot.m_FehlenderTabellenwert;
+        if (!f.fehlt && !f.ungueltig) EXPECT_GT(plot.m_Grundstueckswert, 0);
+    }
+}
+
 }  // namespace

@@ -290,6 +290,9 @@ void CQuemCalcLauf::HinweiseGrundstuecke() {
             FehlwertHinweis(p.m_FehlenderTabellenwert + " (" + l + ")");
             laufVorlaeufig = true;
         }
+        if (!p.m_UngueltigeGebaeudeangabe.empty())
+            d.Hinweis("Ein Gebäude kann nicht bewertet werden und zählt nicht mit: " + p.m_UngueltigeGebaeudeangabe + " (" + l +
+                      "). Bitte prüfen Sie die Eingaben.");
 
         if (p.m_GrundstueckswertManuell != 0)
             d.Hinweis("Selbst ermittelter Grundstückswert - " + ortStrasse + ": " + d.Betragstext(p.m_GrundstueckswertManuell));

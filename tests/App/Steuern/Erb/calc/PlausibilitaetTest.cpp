@@ -237,6 +237,22 @@ const HinweisFall kFaelle[] = {
      [](Plausi& t) { t.Gebaeude(t.Grundstueck(256, 1), 1)->m_Bezugsfertig = PtDate(); },
      {},
      {"Bezugsfertigkeit"}},
+    // A building the asset-value method cannot value: its gap is the plot's and the result's.
+    {"GebaeudeOhneKostenzeile",
+     [](Plausi& t) {
+         t.Datum(2010, 6, 15);
+         // mixed use (3.11), completed 1998: cost row not held in the issue before 2012
+         t.Gebaeude(t.Grundstueck(16, 4), 4)->m_BebauteFlaeche = 150;
+     },
+     {"Fehlender veröffentlichter Tabellenwert: Regelherstellungskosten (Anlage 24 BewG, Ausgabe bis 2011) für "
+      "Gebäudeklasse 3.11, Baujahrgruppe 4 nicht verfügbar (Grundstück Köln Ringstraße). Das Ergebnis ist vorläufig und nicht "
+      "als endgültige Steuer anzusehen."},
+     {"kann nicht bewertet werden"}},
+    {"GebaeudeartAusserhalbDerTabelle",
+     [](Plausi& t) { t.Gebaeude(t.Grundstueck(16, 4), 40)->m_BebauteFlaeche = 150; },
+     {"Ein Gebäude kann nicht bewertet werden und zählt nicht mit: Gebäudeart 40 ist in der Tabelle der Gebäudearten (2009) "
+      "nicht vorhanden. (Grundstück Köln Ringstraße). Bitte prüfen Sie die Eingaben."},
+     {"Fehlender veröffentlichter Tabellenwert"}},
     {"H23_MietwohngrundstueckImSachwertverfahren",
      [](Plausi& t) { t.Gebaeude(t.Grundstueck(16, 4), 2); },
      {"Für Mietwohngrundstücke ist das Ertragswertverfahren zu verwenden."},
