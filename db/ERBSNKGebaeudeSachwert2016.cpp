@@ -236,7 +236,9 @@ double ERBSNKGebaeude::GetBaupreisindex(const PtDate& stichtag, int art) {
         Fehlt(p.missing);
         return 0.0;
     }
-    if (!p.hinweis.empty()) Hinweis(p.hinweis);
+    // Another year's index for a valuation date of its own is a published figure we lack: the
+    // value rests on it. An empty date takes the newest on purpose.
+    if (!p.hinweis.empty()) stichtag.IsEmpty() ? Hinweis(p.hinweis) : Fehlt(p.hinweis);
     // types up to 7 are the residential types 1.01 to 5.1 of Anlage 24
     return art > 7 ? p.nichtwohnen : p.wohnen;
 }

@@ -320,8 +320,9 @@ RHK2016_QUOTED = {
 }
 
 # Building price index (2010 = 100) by year of the valuation date, as the system holds it:
-# (residential types 1.01-5.1, other types). Years before 2016 read 2016, years after the last
-# read the last (with a hint in the valuation).
+# (residential types 1.01-5.1, other types). Years before 2016 read 2016; years published later
+# are taken from the BMF table as published; a year after the last held reads the last, and the
+# valuation reports that figure as missing.
 BPI_QUOTED = {2016: (111.1, 111.4), 2017: (113.4, 113.7), 2018: (116.8, 117.4), 2019: (122.0, 122.7),
               2020: (127.2, 128.1), 2021: (129.2, 130.1), 2022: (141.0, 142.0)}
 
@@ -423,10 +424,14 @@ def write_building_tables(src, out):
             else:
                 herkunft.append('bmf')
         bpi_rows.append((year, '%.1f' % wohnen, '%.1f' % sonst, '+'.join(herkunft)))
-    later = sorted(y for y in bpi_law if y > max(BPI_QUOTED))
-    if later:
-        diffs.append('Baupreisindex: published for %s, the system holds values up to %d' % (
-            ', '.join(str(y) for y in later), max(BPI_QUOTED)))
+    # Years published after the quoted ones are held as published: the last quoted year's index
+    # would understate every later valuation (2023: 164.0 against 141.0).
+    for year in sorted(y for y in bpi_law if y > max(BPI_QUOTED)):
+        wohnen, sonst = bpi_law[year]
+        if wohnen and sonst:
+            bpi_rows.append((year, '%.1f' % Decimal(wohnen), '%.1f' % Decimal(sonst), 'bmf+bmf'))
+        else:
+            diffs.append('Baupreisindex %d: published only in part, not held' % year)
 
     def write(name, header, rows):
         with open(os.path.join(out, name), 'w', newline='', encoding='utf-8') as fh:

@@ -459,7 +459,7 @@ struct IndexCase {
     const char* name;
     PtDate d;
     double wohnen, sonst;
-    bool hinweis;
+    bool hinweis, fehlt;
 };
 KV_PRINT_CASE_BY_NAME(IndexCase)
 class Baupreisindex : public ::testing::TestWithParam<IndexCase> {};
@@ -469,15 +469,22 @@ TEST_P(Baupreisindex, ByYearOfTheValuationDate) {
     EXPECT_NEAR(g.GetBaupreisindex(c.d, 1), c.wohnen, 1e-12);
     EXPECT_NEAR(g.GetBaupreisindex(c.d, 8), c.sonst, 1e-12);
     EXPECT_EQ(!g.m_Hinweise.empty(), c.hinweis);
+    EXPECT_EQ(g.m_bTabellenwertFehlt, c.fehlt);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, Baupreisindex,
-                         ::testing::Values(IndexCase{"y2010_firstRow", PtDate(2010, 5, 5), 1.111, 1.114, false},
-                                           IndexCase{"end2016", PtDate(2016, 12, 31), 1.111, 1.114, false},
-                                           IndexCase{"start2017", PtDate(2017, 1, 1), 1.134, 1.137, false},
-                                           IndexCase{"y2018", PtDate(2018, 5, 10), 1.168, 1.174, false},
-                                           IndexCase{"y2021", PtDate(2021, 7, 1), 1.292, 1.301, false},
-                                           IndexCase{"y2022", PtDate(2022, 2, 1), 1.41, 1.42, false},
-                                           IndexCase{"y2025_lastHeld", PtDate(2025, 3, 15), 1.41, 1.42, true}),
+                         ::testing::Values(IndexCase{"y2010_firstRow", PtDate(2010, 5, 5), 1.111, 1.114, false, false},
+                                           IndexCase{"end2016", PtDate(2016, 12, 31), 1.111, 1.114, false, false},
+                                           IndexCase{"start2017", PtDate(2017, 1, 1), 1.134, 1.137, false, false},
+                                           IndexCase{"y2018", PtDate(2018, 5, 10), 1.168, 1.174, false, false},
+                                           IndexCase{"y2021", PtDate(2021, 7, 1), 1.292, 1.301, false, false},
+                                           IndexCase{"y2022", PtDate(2022, 2, 1), 1.41, 1.42, false, false},
+                                           // BMF 30.01.2023: 164.0 / 166.9, not the year before's
+                                           IndexCase{"y2023", PtDate(2023, 9, 14), 1.64, 1.669, false, false},
+                                           IndexCase{"y2025_lastHeld", PtDate(2025, 3, 15), 1.833, 1.867, false, false},
+                                           // after the last published year: that year's index, reported as missing
+                                           IndexCase{"y2026_afterLastHeld", PtDate(2026, 1, 2), 1.833, 1.867, true, true},
+                                           // an empty date takes the newest on purpose
+                                           IndexCase{"emptyDate", PtDate(), 1.833, 1.867, true, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // Points 2016: 191 = bits 0,1,2,3,4,5,7 = 4+2+2+2+4+2+2 = 18; 31 = bits 0..4 = 14; 63 = 16.

@@ -376,4 +376,33 @@ TEST_F(PlotRecord, AGapOfABuildingIsNamedOnItsPlot) {
     }
 }
 
+// A house valued by the asset-value method under the 2016 rules on 14.09.2023 takes the price
+// index published for 2023 (BMF 30.01.2023: 164.0), not the year before's 141.0.
+// Cost row 1.01 (655/725/835/1005/1260), weights by level: 2: 0.23 + 0.15 = 0.38, 3: 0.11 + 0.11 +
+// 0.11 + 0.05 + 0.06 = 0.44, 4: 0.09 + 0.09 = 0.18; 0.38 x 725 + 0.44 x 835 + 0.18 x 1005 = 823.8
+// -> 824; x 1.64 = 1 351.36 -> 1 351 per m2; x 150 m2 = 202 650; completed 1975, age 48 of 70
+// years: less 48/70 = 138 960 -> 63 690. No land. Value ratio Anlage 25 (2016), up to 100 000,
+// land value up to 15: 0.8 -> 50 952.
+TEST_F(PlotRecord, AssetValue2023TakesThePriceIndexOf2023) {
+    ERBSNKBBW2 plot(&m_Db);
+    plot.m_ArtDesGrundstuecks = 16;
+    plot.m_ArtDerBewertung = 4;
+    plot.m_Version = "3.11.0.0";
+    ERBSNKGebaeude* g = nullptr;
+    ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
+    ASSERT_NE(g, nullptr);
+    const int merkmale[12] = {256, 256, 16, 16, 16, 16, 1, 1, 16, 0, 0, 0};
+    for (int i = 0; i < 12; ++i) g->m_Ausstattung[i] = merkmale[i];
+    g->m_ArtDerBebauung = 1;
+    g->m_Gebaeudeart = 1;
+    g->m_Bezugsfertig = PtDate(1975, 1, 1);
+    g->m_BebauteFlaeche = 150;
+    g->StoreMap(1, 0);
+    plot.m_objSetERBSNKGebaeude.Unget(g);
+    PtDate d(2023, 9, 14);
+    plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 50952);
+    EXPECT_TRUE(plot.m_FehlenderTabellenwert.empty()) << plot.m_FehlenderTabellenwert;
+}
+
 }  // namespace
