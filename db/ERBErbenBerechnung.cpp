@@ -166,16 +166,20 @@ int ERBErben::CalcVersorgungsfreibetrag(ERBStErklAlternative* alternative) {
     // A capital value resting on a missing published figure makes the allowance provisional.
     double freibetrag = max;
     std::string hinweis;
+    int lesefehler = 0;
     const int rc = m_objSetERBVersFb.ForEach([&](ERBVersFb& v) {
         freibetrag -= v.m_Kapitalwert;
-        if (alternative && hinweis.empty()) {
+        if (alternative) {
             v.m_nOptionRecht2009 = alternative->m_bBerechnungRecht2009;
             const std::string fehlt = v.FehlenderTabellenwert(alternative->m_Besteuerungszeitpunkt);
-            if (!fehlt.empty())
+            // A person that cannot be read leaves the capital value unknown: no allowance.
+            if (!v.m_Lesefehler.ok() && lesefehler == 0) lesefehler = kMapSetLesefehler;
+            if (!fehlt.empty() && hinweis.empty())
                 hinweis = "Versorgungsfreibetrag vorläufig: Kapitalwert eines Versorgungsbezugs ohne Tabellenwert (" + fehlt + ")";
         }
     });
     if (rc != 0) return rc;
+    if (lesefehler != 0) return lesefehler;
     m_MaxFreibetrag = max;
     m_Versorgungsfreibetrag = freibetrag < 0 ? 0 : freibetrag;
     m_VersorgungsfreibetragHinweis = hinweis;

@@ -85,6 +85,8 @@ int ERBSNKWkBezuege::GetERBSNKWkBezuegePerson(unsigned index, ERBSNKWkBezuegePer
 
 void ERBSNKWkBezuege::Calc(const PtDate& stichtag) {
     ClearComputed();
+    m_Lesefehler = benvar::Status::Ok();
+    const double kapitalwertVorher = m_Kapitalwert, multiplikatorVorher = m_Multiplikator;
     m_Multiplikator = 0;
     m_NamePersonLebensdauer = "";
 
@@ -104,6 +106,13 @@ void ERBSNKWkBezuege::Calc(const PtDate& stichtag) {
             }
             case kLebenslang:
                 MultiplikatorLebenslang(stichtag);
+                if (!m_Lesefehler.ok()) {
+                    // A person that cannot be read may be the one whose death ends the benefit:
+                    // no value is made from the others, and the item keeps its value.
+                    m_Kapitalwert = kapitalwertVorher;
+                    m_Multiplikator = multiplikatorVorher;
+                    return;
+                }
                 break;
             case kUnbestimmt:
                 m_Multiplikator = 9.3;
@@ -220,7 +229,14 @@ void ERBSNKWkBezuege::MultiplikatorLebenslang(const PtDate& stichtag) {
     int visited = 0;
     for (int i = 0; i < 2; ++i) {
         ERBSNKWkBezuegePerson* p = nullptr;
-        if (m_objSetERBSNKWkBezuegePerson.Get(p, i) != 0 || !p) break;
+        const int rc = m_objSetERBSNKWkBezuegePerson.Get(p, i);
+        if (rc == kMapSetEnde) break;
+        if (rc != 0) {
+            m_Lesefehler = m_objSetERBSNKWkBezuegePerson.GetReadError();
+            if (m_Lesefehler.ok()) m_Lesefehler = benvar::Status::Error(rc, "Eine Person des Bezugs kann nicht gelesen werden.");
+            return;
+        }
+        if (!p) break;
         const double m = PersonMultiplier(stichtag, *p);
         if (i == 0) {
             m_NamePersonLebensdauer = p->m_Name;

@@ -63,8 +63,9 @@ public:
 
     // Capital value on `stichtag`, handed to the referenced estate item.
     virtual void Calc(const PtDate& stichtag);
-    // Why the last computation could not hand its value to the estate item (the item could not
-    // be read: the item then keeps its value); ok when it could. Not stored.
+    // Why the last computation could not hand its value to the estate item (the item or a
+    // person of a benefit for life could not be read: the item then keeps its value, and after
+    // an unreadable person the benefit its capital value too); ok when it could. Not stored.
     benvar::Status m_Lesefehler;
 
     // Discounts `betrag` for the time until the benefit ends (by the person's life expectancy,

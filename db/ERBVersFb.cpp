@@ -43,6 +43,8 @@ double ERBVersFb::GetAbzinsung(short years, short months, short days) { return l
 
 void ERBVersFb::Calc(PtDate valuationDate, ERBErben* /*heir*/) {
     m_CalcFehler.clear();
+    m_Lesefehler = benvar::Status::Ok();
+    const double kapitalwertVorher = m_Kapitalwert, multiplikatorVorher = m_Multiplikator;
     m_Multiplikator = 0;
 
     // A value fixed by the user, or else a lump sum, is the capital value as it stands.
@@ -83,6 +85,13 @@ void ERBVersFb::Calc(PtDate valuationDate, ERBErben* /*heir*/) {
             m_Kapitalwert = 0;
             return;
     }
+    if (!m_Lesefehler.ok()) {
+        // A person that cannot be read may be the one whose death ends the entitlement: no
+        // value is made from the others.
+        m_Kapitalwert = kapitalwertVorher;
+        m_Multiplikator = multiplikatorVorher;
+        return;
+    }
     if (!m_CalcFehler.empty()) {
         m_Kapitalwert = 0;
         return;
@@ -117,9 +126,11 @@ std::string ERBVersFb::FehlenderTabellenwert(PtDate valuationDate) {
     // Only the persons' § 14 multipliers can be missing: the other factors come from formulas.
     if (m_KapitalwertManuell != 0 || m_Einmalbetrag != 0 || m_wLaufzeit != kLebenslang) return {};
     const law::Date day = ToLaw(valuationDate);
+    m_Lesefehler = benvar::Status::Ok();
     for (int i = 0;; ++i) {
         ERBSNKWkBezuegePerson* p = nullptr;
-        if (m_objSetERBSNKWkBezuegePerson.Get(p, i) != 0 || !p) break;
+        if (!NaechstePerson(i, p)) break;
+        if (!p) continue;
         const bool male = p->m_bGeschlecht == 0;
         const int age = law::CompletedAge(ToLaw(p->m_Geburtstag), day);
         m_objSetERBSNKWkBezuegePerson.Unget(p);
@@ -129,12 +140,27 @@ std::string ERBVersFb::FehlenderTabellenwert(PtDate valuationDate) {
     return {};
 }
 
+bool ERBVersFb::NaechstePerson(int i, ERBSNKWkBezuegePerson*& p) {
+    const int rc = m_objSetERBSNKWkBezuegePerson.Get(p, i);
+    if (rc == 0) return true;
+    p = nullptr;
+    if (rc != kMapSetEnde) {
+        m_Lesefehler = m_objSetERBSNKWkBezuegePerson.GetReadError();
+        if (m_Lesefehler.ok()) m_Lesefehler = benvar::Status::Error(rc, "Eine Person des Versorgungsbezugs kann nicht gelesen werden.");
+    }
+    return false;
+}
+
 bool ERBVersFb::LifelongFactor(PtDate valuationDate, double& out) {
     const law::Date day = ToLaw(valuationDate);
     bool any = false;
     for (int i = 0;; ++i) {
         ERBSNKWkBezuegePerson* p = nullptr;
-        if (m_objSetERBSNKWkBezuegePerson.Get(p, i) != 0 || !p) break;
+        if (!NaechstePerson(i, p)) {
+            if (!m_Lesefehler.ok()) return false;
+            break;
+        }
+        if (!p) continue;  // marked for deletion
         const bool male = p->m_bGeschlecht == 0;
         const int age = law::CompletedAge(ToLaw(p->m_Geburtstag), day);
         m_objSetERBSNKWkBezuegePerson.Unget(p);

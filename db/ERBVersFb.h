@@ -58,6 +58,10 @@ public:
     // Empty after a complete Calc; otherwise names the missing table value.
     const std::string& GetCalcFehler() const { return m_CalcFehler; }
     bool CalcVollstaendig() const { return m_CalcFehler.empty(); }
+    // Why the last Calc or FehlenderTabellenwert could not read a person of the entitlement;
+    // ok when every person could be read. Calc then keeps the capital value and multiplier as
+    // they were. Not stored.
+    benvar::Status m_Lesefehler;
 
     // The published table value that Calc at `valuationDate` would miss, or empty; changes
     // nothing. The allowance computation asks it of stored entitlements.
@@ -70,6 +74,9 @@ public:
 private:
     // Multiplier of the persons of a lifelong entitlement; false when there is none.
     bool LifelongFactor(PtDate valuationDate, double& out);
+    // Person i (none when marked for deletion); false at the end of the persons, and when one
+    // cannot be read (m_Lesefehler then says why).
+    bool NaechstePerson(int i, ERBSNKWkBezuegePerson*& p);
 
     std::string m_CalcFehler;  // transient, never stored
 

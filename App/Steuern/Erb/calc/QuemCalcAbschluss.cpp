@@ -156,13 +156,15 @@ void CQuemCalcLauf::Freibetraege() {
     // § 17 ErbStG: the pension capital values are taken anew at the taxation date; one that
     // rests on a missing published figure makes the result provisional.
     Walk<ERBVersFb>(e.m_objSetERBVersFb, [&](ERBVersFb& v) {
+        v.m_nOptionRecht2009 = s.optionRecht2009 != 0 ? 1 : 0;  // not stored with the entitlement
         v.Calc(s.datum, erbe);
+        if (!v.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // a person could not be read
         if (!v.CalcVollstaendig()) {
             FehlwertHinweis(v.GetCalcFehler());
             erwerberVorlaeufig = true;
         }
     });
-    e.CalcVersorgungsfreibetrag(alt);
+    if (const int rc = e.CalcVersorgungsfreibetrag(alt); rc != 0) d.Lesefehler(rc);
     if (e.m_Versorgungsfreibetrag != 0) {
         if (alt->m_nSteuerpflicht != 1 && beschraenkt) {
             d.Hinweis(quemcalc::Text(31252));

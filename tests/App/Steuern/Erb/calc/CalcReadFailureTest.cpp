@@ -4,11 +4,28 @@
 #include <gtest/gtest.h>
 
 #include "CalcTestSupport.h"
+#include "ERBSNKWkBezuegePerson.h"
+#include "ERBVersFb.h"
 #include "FaultyStorage.h"
 
 namespace {
 
-enum class Posten { Bank, Hausrat, Verbindlichkeit, Erbfallkosten, Hauptvordruck };
+// A pension entitlement's person, or the second person of a benefit for life: the one that may
+// end it, so the capital value cannot be made from the other.
+enum class Posten { Bank, Hausrat, Verbindlichkeit, Erbfallkosten, Hauptvordruck, RentenPerson, BezugPerson };
+
+template <class Rec, class SetT>
+Rec* Neu(SetT& set) {
+    MapBase* m = nullptr;
+    return set.CreateNewMap(m, true, false) == 0 ? static_cast<Rec*>(m) : nullptr;
+}
+ERBSNKWkBezuegePerson* Person(ERBSNKWkBezuegePersonSet& set, unsigned short geschlecht, const PtDate& geburtstag) {
+    auto* p = Neu<ERBSNKWkBezuegePerson>(set);
+    if (!p) return nullptr;
+    p->m_bGeschlecht = geschlecht;
+    p->m_Geburtstag = geburtstag;
+    return p;
+}
 
 struct Fall {
     const char* name;
@@ -21,11 +38,30 @@ class CalcReadFailure : public CalcTest, public ::testing::WithParamInterface<Fa
 TEST_P(CalcReadFailure, RunPresentsNoResult) {
     const Fall& f = GetParam();
     Datum(2023, 9, 14);
-    Erbe("Berger", "Anna", 1, 1, ERBErben::kKind);
+    ERBErben* anna = Erbe("Berger", "Anna", 1, 1, ERBErben::kKind);
     ERBVermoegensgegenstand* bank = Bank("Girokonto", 500000);
     ERBVermoegensgegenstand* hausrat = quemcalc::NeuesSt1Item(Alt(), St1().m_odHausrat, "Hausrat", 45000);
     ERBVermoegensgegenstand* schuld = quemcalc::NeueVerbindlichkeit(Alt(), "Privatdarlehen", 20000);
-    ASSERT_TRUE(bank && hausrat && schuld);
+    ASSERT_TRUE(anna && bank && hausrat && schuld);
+    anna->m_Geburtstag = PtDate(2003, 1, 1);  // 20: an age the 2023 table holds
+    auto* rente = Neu<ERBVersFb>(anna->m_objSetERBVersFb);
+    ASSERT_NE(rente, nullptr);
+    rente->m_wLaufzeit = ERBVersFb::kLebenslang;
+    rente->m_Jahreswert = 6000;
+    rente->m_nAnzahlRaten = 12;
+    ERBSNKWkBezuegePerson* rentenPerson = Person(rente->m_objSetERBSNKWkBezuegePerson, 1, PtDate(2003, 1, 1));
+    auto* bezug = Neu<ERBSNKWkBezuege>(Alt().m_objSetERBWkBezuege);
+    ASSERT_NE(bezug, nullptr);
+    bezug->m_Bezeichnung = "Leibrente";
+    bezug->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+    bezug->m_HoeheDerRate = 1000;
+    bezug->m_nAnzahlRaten = 12;
+    ERBSNKWkBezuegePerson* erstePerson = Person(bezug->m_objSetERBSNKWkBezuegePerson, 1, PtDate(1983, 1, 1));   // 40
+    ERBSNKWkBezuegePerson* zweitePerson = Person(bezug->m_objSetERBSNKWkBezuegePerson, 0, PtDate(1943, 1, 1));  // 80
+    ASSERT_TRUE(rentenPerson && erstePerson && zweitePerson);
+    ERBVermoegensgegenstand* bezugItem = quemcalc::NeuerGegenstand(Alt(), "Leibrente", 0);
+    ASSERT_NE(bezugItem, nullptr);
+    bezug->m_odERBVermoegensgegenstand.SetReference(bezugItem);
     Rechne();
     ASSERT_FALSE(Doc().HatLesefehler());
     ASSERT_TRUE(HatZeile("Erbanteil: 1 / 1"));
@@ -33,13 +69,32 @@ TEST_P(CalcReadFailure, RunPresentsNoResult) {
     ERBVermoegensgegenstand* kosten = nullptr;
     ASSERT_EQ(St1().m_odErbfallkosten.GetReferenz(kosten), 0);
     ASSERT_NE(kosten, nullptr);
-    const PtOid ziel = f.posten == Posten::Hauptvordruck ? St1().GetObject()->GetOid()
-                                                         : (f.posten == Posten::Bank              ? bank
-                                                            : f.posten == Posten::Hausrat         ? hausrat
-                                                            : f.posten == Posten::Verbindlichkeit ? schuld
-                                                                                                  : kosten)
-                                                               ->GetObject()
-                                                               ->GetOid();
+    PtOid ziel = 0;
+    switch (f.posten) {
+        case Posten::Hauptvordruck:
+            ziel = St1().GetObject()->GetOid();
+            break;
+        case Posten::Bank:
+            ziel = bank->GetObject()->GetOid();
+            break;
+        case Posten::Hausrat:
+            ziel = hausrat->GetObject()->GetOid();
+            break;
+        case Posten::Verbindlichkeit:
+            ziel = schuld->GetObject()->GetOid();
+            break;
+        case Posten::Erbfallkosten:
+            ziel = kosten->GetObject()->GetOid();
+            break;
+        case Posten::RentenPerson:
+            ziel = rentenPerson->GetObject()->GetOid();
+            break;
+        case Posten::BezugPerson:
+            ziel = zweitePerson->GetObject()->GetOid();
+            break;
+    }
+    const double bezugWert = bezugItem->m_Wert;
+    ASSERT_GT(bezugWert, 0);
     St1().m_odErbfallkosten.Unget(kosten);
     ASSERT_EQ(Alt().StoreMap(1, 0), 0);
     ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
@@ -66,6 +121,17 @@ TEST_P(CalcReadFailure, RunPresentsNoResult) {
     ASSERT_EQ(blatt.size(), 1u) << "no line of a partial computation";
     EXPECT_NE(blatt[0].find("konnte nicht vollständig gelesen werden"), std::string::npos) << blatt[0];
     EXPECT_TRUE(HatHinweis("Es wird kein Ergebnis ausgewiesen."));
+    if (f.posten == Posten::BezugPerson) {
+        // The estate item keeps the value made from both persons.
+        ERBVermoegensgegenstand* item = nullptr;
+        ERBSNKWkBezuege* b = nullptr;
+        ASSERT_EQ(m_Alt->m_objSetERBWkBezuege.Get(b, 0), 0);
+        ASSERT_EQ(b->m_odERBVermoegensgegenstand.GetReferenz(item), 0);
+        ASSERT_NE(item, nullptr);
+        EXPECT_DOUBLE_EQ(item->m_Wert, bezugWert);
+        b->m_odERBVermoegensgegenstand.Unget(item);
+        m_Alt->m_objSetERBWkBezuege.Unget(b);
+    }
 
     // Readable again: the same declaration computes in full (the alternative reads the part it
     // lacks when refreshed).
@@ -81,7 +147,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, CalcReadFailure,
                                            Fall{"HausratEinAusgabefehler", Posten::Hausrat, kOdbIoError},
                                            Fall{"VerbindlichkeitBeschaedigt", Posten::Verbindlichkeit, kOdbDamaged},
                                            Fall{"ErbfallkostenBelegt", Posten::Erbfallkosten, kOdbBusy},
-                                           Fall{"HauptvordruckEinAusgabefehler", Posten::Hauptvordruck, kOdbIoError}),
+                                           Fall{"HauptvordruckEinAusgabefehler", Posten::Hauptvordruck, kOdbIoError},
+                                           Fall{"PersonDesVersorgungsbezugsEinAusgabefehler", Posten::RentenPerson, kOdbIoError},
+                                           Fall{"ZweitePersonDesBezugsBeschaedigt", Posten::BezugPerson, kOdbDamaged}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
