@@ -83,8 +83,11 @@ bool SchreibePdf(const std::string& datei, CQuemCalcDocument& doc, const std::st
     for (const auto& [ziel, blatt] : {std::pair{datei, true}, {HinweisPdf(datei), false}}) {
         std::string fehler;
         if (QuemSchreibePdf(doc, !blatt, ziel, PtDate(), dienste, &fehler) != 1) {
-            std::fprintf(stderr, "Die PDF-Datei %s kann nicht geschrieben werden%s%s\n", ziel.c_str(), fehler.empty() ? "." : ": ",
-                         fehler.c_str());
+            if (fehler.find(ziel) != std::string::npos)  // the reason already names the file
+                std::fprintf(stderr, "%s\n", fehler.c_str());
+            else
+                std::fprintf(stderr, "Die PDF-Datei %s kann nicht geschrieben werden%s%s\n", ziel.c_str(), fehler.empty() ? "." : ": ",
+                             fehler.c_str());
             ok = false;
         } else {
             std::printf("%s als PDF geschrieben: %s\n", blatt ? "Berechnung" : "Hinweise", ziel.c_str());

@@ -1,8 +1,11 @@
 // The report engine's run: output device, page loop with the page-full protocol, header and
 // footer, cells and objects. Lengths are millimetres from the page's top left corner; the
 // painter works in device pixels (m_dPunktJeMm per millimetre).
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -10,8 +13,11 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "repalt/Repalt.h"
@@ -28,6 +34,23 @@ std::string DatumText(const PtDate& d) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", d.GetDay(), d.GetMonth(), d.GetYear());
     return buf;
+}
+
+// Empties the PDF writer's file onto the disk and closes it. The writer itself ignores a failed
+// write (a full disk), so the file's own error state decides; it is looked at before close(),
+// which forgets it. Last, the file must end as every whole PDF does. Empty when the file is
+// whole on the disk, else the reason.
+std::string Schliesse(QFile& datei) {
+    // Qt's text for a short write is often only "Unknown error".
+    const std::string schreibfehler = "Fehler beim Schreiben (ist der Datenträger voll?)";
+    if (!datei.flush() || datei.error() != QFileDevice::NoError) return schreibfehler;
+    if (fsync(datei.handle()) != 0) return schreibfehler + ": " + std::strerror(errno);
+    datei.close();
+    if (datei.error() != QFileDevice::NoError) return schreibfehler;
+    QFile lesen(datei.fileName());
+    if (!lesen.open(QIODevice::ReadOnly) || !lesen.seek(std::max<qint64>(0, lesen.size() - 16)) || !lesen.readAll().contains("%%EOF"))
+        return "Die Datei ist unvollständig.";
+    return {};
 }
 
 }  // namespace
@@ -84,20 +107,31 @@ int ToReport::Go(int, int) {
             }
             // The file appears only whole: written beside its name, then moved into place.
             const std::string tmp = m_Printer.m_PdfDatei + ".tmp";
+            QFile datei(Q(tmp));
+            if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                Error("Die PDF-Datei " + m_Printer.m_PdfDatei + " kann nicht geschrieben werden: " + datei.errorString().toStdString());
+                return 0;
+            }
             int ok = 0;
             {
-                QPdfWriter pdf(Q(tmp));
+                QPdfWriter pdf(&datei);
                 pdf.setPageLayout(layout);
                 pdf.setResolution(600);
                 pdf.setTitle(Q(m_Printer.m_DocName));
                 pdf.setCreator("Varnel");
                 ok = Lauf(&pdf, nullptr);
             }
+            std::string grund;
+            if (ok) grund = Schliesse(datei);
             std::error_code ec;
-            if (ok) std::filesystem::rename(tmp, m_Printer.m_PdfDatei, ec);
-            if (!ok || ec) {
+            if (ok && grund.empty()) {
+                std::filesystem::rename(tmp, m_Printer.m_PdfDatei, ec);
+                if (ec) grund = ec.message();
+            }
+            if (!ok || !grund.empty()) {
+                datei.close();
                 std::filesystem::remove(tmp, ec);
-                if (ok) Error("Die PDF-Datei " + m_Printer.m_PdfDatei + " kann nicht geschrieben werden.");
+                if (ok) Error("Die PDF-Datei " + m_Printer.m_PdfDatei + " kann nicht geschrieben werden: " + grund);
                 return 0;
             }
             return 1;

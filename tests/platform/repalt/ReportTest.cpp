@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FileSizeLimit.h"
 #include "PdfText.h"
 #include "kavrel/CTSteuLineFFormatter.h"
 #include "repalt/TPrnVw.h"
@@ -214,6 +215,38 @@ TEST_F(Repalt, RowProtocolRepeatsTheRowThatDidNotFit) {
     EXPECT_TRUE(InReihenfolge(text, alle, &fehlt)) << fehlt;
     // Every page shows its own running sum under its rows; the last one is the total.
     EXPECT_NE(PdfText(Pdf("zeilen.pdf"), seiten).find("12000"), std::string::npos);
+}
+
+// A disk that fills while the PDF is written: the report fails with the reason, the file of that
+// name from before stays as it was, and nothing half-written is left beside it.
+TEST_F(Repalt, PdfCutShortByFullDiskFailsAndKeepsTheOldFile) {
+    for (int i = 1; i <= 150; ++i) Zeile("Position " + std::to_string(i) + " Ende", std::to_string(i * 10));
+    { std::ofstream(Pdf()) << "alte Datei\n"; }
+    PrinterInfo pi;
+    pi.m_PdfDatei = Pdf();
+    TPrnVw vw(nullptr, &pi);
+    trListKopfFussInfo kopf;
+    kopf.m_Titel = "Erbschaftsteuerberechnung";
+    ASSERT_EQ(vw.Init(&m_Liste, 10000, "Erbschaftssteuerberechnung", 0, 0, 0, 1, 4711, nullptr, 3, &kopf, 1), 0);
+    int rc = -1;
+    {
+        kvtest::ScopedFileSizeLimit voll(4096);
+        ASSERT_TRUE(voll.Gesetzt());
+        rc = vw.Go(0, 0);
+    }
+    EXPECT_EQ(rc, 0);
+    ASSERT_FALSE(vw.GetFehler().empty());
+    EXPECT_NE(vw.GetFehler().back().find("kann nicht geschrieben werden"), std::string::npos) << vw.GetFehler().back();
+    std::ifstream alt(Pdf());
+    std::string inhalt;
+    std::getline(alt, inhalt);
+    EXPECT_EQ(inhalt, "alte Datei");
+    std::vector<std::string> dateien;
+    for (const auto& e : std::filesystem::directory_iterator(m_Dir)) dateien.push_back(e.path().filename().string());
+    EXPECT_EQ(dateien, std::vector<std::string>{"liste.pdf"});
+    // With room again the same list is written whole.
+    ASSERT_EQ(Drucke(10000), 1);
+    EXPECT_GE(PdfSeiten(Pdf()), 3);
 }
 
 struct VorlagenFall {
