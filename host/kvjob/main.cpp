@@ -8,12 +8,14 @@
 //   kvjob --help | --version
 //
 // Exit status: 0 done; 1 the database cannot be opened or written, or is not a declaration
-// database; 2 usage error, or a declaration that cannot be read completely (nothing is written
+// database, or a result cannot be written; 2 usage error, or a declaration that cannot be read completely (nothing is written
 // into such a file).
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -56,8 +58,8 @@ const char* kHilfe =
     "  --help            zeigt diese Hilfe\n"
     "  --version         zeigt die Programmversion\n"
     "\n"
-    "Rückgabewert: 0 erfolgreich, 1 Datenbank nicht nutzbar, 2 Aufruffehler oder Erklärung nicht\n"
-    "vollständig lesbar.\n";
+    "Rückgabewert: 0 erfolgreich, 1 Datenbank nicht nutzbar oder Ergebnis nicht schreibbar,\n"
+    "2 Aufruffehler oder Erklärung nicht vollständig lesbar.\n";
 
 std::string DefaultPath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -103,7 +105,7 @@ bool SchreibeDatei(const std::string& path, const std::string& text) {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         if (!out) return false;
         out << text;
-        out.flush();
+        out.close();
         if (!out) {
             std::error_code ec;
             std::filesystem::remove(tmp, ec);
@@ -112,8 +114,20 @@ bool SchreibeDatei(const std::string& path, const std::string& text) {
     }
     std::error_code ec;
     std::filesystem::rename(tmp, path, ec);
-    if (ec) std::filesystem::remove(tmp, ec);
-    return !ec;
+    if (ec) {
+        std::error_code weg;  // the rename's failure stands, whatever the removal gives
+        std::filesystem::remove(tmp, weg);
+        return false;
+    }
+    return true;
+}
+
+// The exit status once everything is printed: what is still buffered for standard output is
+// written, and a failure there (a full disk) fails the run. `rc` when it already says failure.
+int Beende(int rc) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return rc;
+    std::fprintf(stderr, "Die Ausgabe kann nicht geschrieben werden: %s\n", errno ? std::strerror(errno) : "Schreibfehler");
+    return rc ? rc : 1;
 }
 
 }  // namespace
@@ -127,11 +141,11 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
             std::fputs(kHilfe, stdout);
-            return 0;
+            return Beende(0);
         }
         if (a == "--version") {
             std::printf("%s\n", kVersion);
-            return 0;
+            return Beende(0);
         }
         if (a == "--ausgabe") {
             if (i + 1 >= argc) return Aufruffehler("--ausgabe braucht einen Dateinamen.");
@@ -162,6 +176,7 @@ int main(int argc, char** argv) {
         std::error_code ec;
         if (!ordner.empty() && !std::filesystem::is_directory(ordner, ec))
             return Aufruffehler("Den Ordner " + ordner.string() + " für die Ausgabe gibt es nicht.");
+        if (std::filesystem::is_directory(ausgabe, ec)) return Aufruffehler(ausgabe + " ist ein Ordner.");
         if (std::filesystem::equivalent(ausgabe, path, ec)) return Aufruffehler("Die Ausgabe darf nicht die Datenbank überschreiben.");
     }
 
@@ -256,5 +271,5 @@ int main(int argc, char** argv) {
     }
     db.Close();
     DeInitDBDLL();
-    return rc;
+    return Beende(rc);
 }

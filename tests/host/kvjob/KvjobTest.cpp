@@ -1,0 +1,96 @@
+// The calculation job as a separate process: a result that cannot be written is an error with
+// the reason, never "geschrieben"; a database named by hand must be there.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Lauf {
+    int rc = -1;
+    std::string out, err;
+};
+
+std::string Lies(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class Kvjob : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/kvjobXXXXXX";
+        m_Dir = mkdtemp(tmpl);
+        m_Daten = m_Dir + "/daten";
+        fs::create_directories(m_Daten);
+    }
+    void TearDown() override { fs::remove_all(m_Dir); }
+
+    // Runs the job with an argument vector (no shell) and XDG_DATA_HOME set to the test's data
+    // folder; its standard output goes to `ausgabe` (a file of the test when empty).
+    Lauf Starte(const std::vector<std::string>& args, std::string ausgabe = {}) {
+        const std::string outFile = m_Dir + "/job.out", errFile = m_Dir + "/job.err";
+        if (ausgabe.empty()) ausgabe = outFile;
+        pid_t pid = fork();
+        if (pid == 0) {
+            if (!std::freopen(ausgabe.c_str(), "w", stdout) || !std::freopen(errFile.c_str(), "w", stderr)) _exit(126);
+            setenv("XDG_DATA_HOME", m_Daten.c_str(), 1);
+            std::vector<char*> argv;
+            argv.push_back(const_cast<char*>(KVJOB_PROGRAM));
+            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(KVJOB_PROGRAM, argv.data());
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        Lauf l;
+        l.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (ausgabe == outFile) l.out = Lies(outFile);
+        l.err = Lies(errFile);
+        return l;
+    }
+    // The files of a folder, by name.
+    static std::vector<std::string> Dateien(const std::string& ordner) {
+        std::vector<std::string> namen;
+        for (const auto& e : fs::directory_iterator(ordner)) namen.push_back(e.path().filename().string());
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    }
+
+    std::string m_Dir, m_Daten;
+};
+
+// A folder as the output: nothing can be written there, and the job must not say it was.
+TEST_F(Kvjob, OutputThatIsAFolderIsRefused) {
+    const std::string ordner = m_Dir + "/ergebnis";
+    fs::create_directory(ordner);
+    Lauf l = Starte({"--ausgabe", ordner});
+    EXPECT_NE(l.rc, 0);
+    EXPECT_EQ(l.out.find("geschrieben"), std::string::npos) << l.out;
+    EXPECT_NE(l.err.find(ordner + " ist ein Ordner"), std::string::npos) << l.err;
+    EXPECT_TRUE(fs::is_empty(ordner));
+    EXPECT_EQ(Dateien(m_Dir), (std::vector<std::string>{"daten", "ergebnis", "job.err", "job.out"}));
+}
+
+// The sheet on standard output that cannot be written (a full disk) is a failure with a reason.
+TEST_F(Kvjob, FailedWriteToStandardOutputIsAnError) {
+    ASSERT_EQ(Starte({}).rc, 0);  // the demonstration case in the default database
+    Lauf l = Starte({}, "/dev/full");
+    EXPECT_EQ(l.rc, 1);
+    EXPECT_NE(l.err.find("Die Ausgabe kann nicht geschrieben werden"), std::string::npos) << l.err;
+}
+
+}  // namespace
