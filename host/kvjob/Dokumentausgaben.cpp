@@ -37,6 +37,19 @@ int LeseDokumentOption(int argc, char** argv, int& i, Dokumentziele& ziele, std:
     return 0;
 }
 
+bool GleicheDatei(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec)) return true;
+    auto normal = [](const std::string& name) {
+        std::error_code fehler;
+        const fs::path absolut = fs::absolute(name, fehler);
+        const fs::path p = fehler ? fs::path() : fs::weakly_canonical(absolut, fehler);
+        return fehler ? fs::path() : p;
+    };
+    const fs::path pa = normal(a);
+    return !pa.empty() && pa == normal(b);
+}
+
 std::string HinweisPdf(const std::string& pdf) {
     const fs::path p(pdf);
     return (p.parent_path() / (p.stem().string() + "-Hinweise" + p.extension().string())).string();
@@ -58,7 +71,7 @@ std::string PruefeDokumentziele(const Dokumentziele& ziele, const std::string& d
         const fs::path ordner = fs::path(d).parent_path();
         if (!ordner.empty() && !fs::is_directory(ordner, ec)) return "Den Ordner " + ordner.string() + " für " + d + " gibt es nicht.";
         if (fs::is_directory(d, ec)) return d + " ist ein Ordner.";
-        if (fs::equivalent(d, datenbank, ec)) return "Die Ausgabe " + d + " darf nicht die Datenbank überschreiben.";
+        if (GleicheDatei(d, datenbank)) return "Die Ausgabe " + d + " darf nicht die Datenbank überschreiben.";
     }
     return {};
 }

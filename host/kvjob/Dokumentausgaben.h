@@ -21,6 +21,10 @@ int LeseDokumentOption(int argc, char** argv, int& i, Dokumentziele& ziele, std:
 // folder and not the database. Empty when all are usable, else the German reason.
 std::string PruefeDokumentziele(const Dokumentziele& ziele, const std::string& datenbank);
 
+// Whether two names lead to the same file, also while neither exists yet (the database is made
+// only later): compared as files where they exist, else as normalised absolute paths.
+bool GleicheDatei(const std::string& a, const std::string& b);
+
 // The file with the hints beside the PDF of the sheet: "berechnung.pdf" -> "berechnung-Hinweise.pdf".
 std::string HinweisPdf(const std::string& pdf);
 

@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
         if (!ordner.empty() && !std::filesystem::is_directory(ordner, ec))
             return Aufruffehler("Den Ordner " + ordner.string() + " für die Ausgabe gibt es nicht.");
         if (std::filesystem::is_directory(ausgabe, ec)) return Aufruffehler(ausgabe + " ist ein Ordner.");
-        if (std::filesystem::equivalent(ausgabe, path, ec)) return Aufruffehler("Die Ausgabe darf nicht die Datenbank überschreiben.");
+        if (kvjob::GleicheDatei(ausgabe, path)) return Aufruffehler("Die Ausgabe darf nicht die Datenbank überschreiben.");
     }
 
     if (const std::string grund = kvjob::PruefeDokumentziele(ziele, path); !grund.empty()) return Aufruffehler(grund);

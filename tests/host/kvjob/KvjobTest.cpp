@@ -93,4 +93,17 @@ TEST_F(Kvjob, FailedWriteToStandardOutputIsAnError) {
     EXPECT_NE(l.err.find("Die Ausgabe kann nicht geschrieben werden"), std::string::npos) << l.err;
 }
 
+// The database named as the output too, before either exists: refused, and no file is made
+// (the database would have been built and then replaced by the sheet).
+TEST_F(Kvjob, OutputThatIsTheDatabaseIsRefusedBeforeItExists) {
+    fs::create_directory(m_Dir + "/unter");
+    const std::string datenbank = m_Dir + "/neu.kvdb", andererName = m_Dir + "/unter/../neu.kvdb";
+    for (const char* option : {"--ausgabe", "--pdf"}) {
+        Lauf l = Starte({option, andererName, datenbank});
+        EXPECT_EQ(l.rc, 2) << option;
+        EXPECT_NE(l.err.find("darf nicht die Datenbank überschreiben"), std::string::npos) << option << ": " << l.err;
+        EXPECT_FALSE(fs::exists(datenbank)) << option;
+    }
+}
+
 }  // namespace
