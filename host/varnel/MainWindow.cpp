@@ -246,18 +246,28 @@ void MainWindow::MandantGewaehlt(QTreeWidgetItem* item) {
         AktiviereProjekt(m);
         return;
     }
-    WechsleMandant(m);
+    if (!WechsleMandant(m)) return;
     m_pProjektbaum->clear();
     AktualisiereTitel();
     statusBar()->showMessage("Der Mandant hat noch kein Erbschaftsteuer-Projekt (Datei, Neues Erbschaftsteuer-Projekt).", 6000);
 }
 
-void MainWindow::WechsleMandant(Mandant* mandant) {
-    if (m_pAktMandant == mandant) return;
+bool MainWindow::WechsleMandant(Mandant* mandant) {
+    if (m_pAktMandant == mandant) return true;
     if (TModulDll* modul = m_Lader.GetModul()) {
         if (m_pAktMandant) {
             modul->PrepareForStore(m_pAktMandant);
-            if (!modul->IsProjektReadOnly()) modul->StoreMandant(m_pAktMandant);
+            if (!modul->IsProjektReadOnly() && modul->StoreMandant(m_pAktMandant) != 0) {
+                // Giving up the project would drop its lock while its changes wait in the store
+                // list, to be written later by another client's save. Unlike closing, a switch
+                // cannot drop them, so the window stays with this client.
+                statusBar()->showMessage("Nicht gespeichert.", 5000);
+                UiService::Get().MessageBox("Die Änderungen konnten nicht gespeichert werden:\n" + modul->GetStoreErrorText() +
+                                                "\n\nDer Mandant wird nicht gewechselt; die Änderungen bleiben erhalten. Bitte "
+                                                "speichern Sie noch einmal.",
+                                            "Varnel", MB_OK | MB_ICONWARNING);
+                return false;
+            }
             modul->DeActivateProjekt2(m_pAktMandant, &m_Frame, 0);
         }
         modul->ChangeMandant(mandant);
@@ -265,6 +275,7 @@ void MainWindow::WechsleMandant(Mandant* mandant) {
     if (m_pAktMandant) m_pAktMandant->Release(-1, -1);
     m_pAktMandant = mandant;
     if (mandant) mandant->AddRef();
+    return true;
 }
 
 Mandant* MainWindow::NeuerMandant(unsigned nummer, const std::string& name) {
@@ -309,8 +320,7 @@ void MainWindow::DialogNeuerMandant() {
 
 bool MainWindow::AktiviereProjekt(Mandant* mandant) {
     TModulDll* modul = m_Lader.GetModul();
-    if (!modul || !mandant) return false;
-    WechsleMandant(mandant);
+    if (!modul || !mandant || !WechsleMandant(mandant)) return false;
     modul->ActivateProjekt2(mandant, &m_Frame, nullptr);
     ResetProjektTree();
     AktualisiereTitel();
@@ -320,8 +330,7 @@ bool MainWindow::AktiviereProjekt(Mandant* mandant) {
 
 bool MainWindow::NeuesProjekt(Mandant* mandant) {
     TModulDll* modul = m_Lader.GetModul();
-    if (!modul || !mandant) return false;
-    WechsleMandant(mandant);
+    if (!modul || !mandant || !WechsleMandant(mandant)) return false;
     MandantenProjekt* projekt = nullptr;
     MandantenProjektVj* projektVj = nullptr;
     int rc = modul->CreateNewProjekt(mandant, projekt, projektVj);

@@ -79,8 +79,9 @@ private:
     void EntferneModulMenue();
     void MandantGewaehlt(QTreeWidgetItem* item);
     // Makes `mandant` the active client: the module saves and gives up everything of the previous
-    // client's project first. The one way the window changes clients.
-    void WechsleMandant(Mandant* mandant);
+    // client's project first. The one way the window changes clients. False (the reason shown,
+    // the previous client still active) when that save fails.
+    bool WechsleMandant(Mandant* mandant);
     void DialogNeuerMandant();
 
     PtBase* m_pDb;

@@ -1,6 +1,6 @@
 // Saving in the desktop program while another process holds the database file: the save is
-// reported as failed with the reason, the changes stay, closing asks, and the next save after
-// the other process is done writes them.
+// reported as failed with the reason, the changes stay, closing asks, turning to another client
+// waits, and the next save after the other process is done writes them.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -129,6 +129,63 @@ TEST_F(VarnelSpeichernTest, BusySaveIsReportedKeepsTheChangesAndClosingAsks) {
     Mandant* gelesen = dolmar::FindMandant(&zweite, 4711);
     ASSERT_NE(gelesen, nullptr);
     EXPECT_EQ(gelesen->Getm_Name(), PtString("Erblasser Geändert"));
+    gelesen->Release();
+    w.BeendeModul();
+}
+
+// A client's save that fails when the user turns to another client: said with the reason, and
+// the window stays with the client, its project still locked, until its changes are saved.
+TEST_F(VarnelSpeichernTest, FailedSaveWhenSwitchingClientKeepsTheClientAndItsLock) {
+    MainWindow w(&m_Db, &m_Ui);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    Mandant* a = w.NeuerMandant(4711, "Anna Erblasser");
+    ASSERT_TRUE(a && w.NeuesProjekt(a) && w.Speichern());
+    Mandant* b = w.NeuerMandant(4712, "Bert Erblasser");
+    ASSERT_TRUE(b && w.NeuesProjekt(b) && w.Speichern());
+    ASSERT_TRUE(w.AktiviereProjekt(a));
+    a->Setm_Name("Anna Geändert");
+    a->MarkDirty();
+    GetGlobalStoreList()->Append(a);
+
+    {
+        FremderProzess anderer(m_Path);
+        ASSERT_TRUE(anderer.Haelt());
+        m_Ui.m_Shown.clear();
+        EXPECT_FALSE(w.AktiviereProjekt(b));  // what a double click on client 4712 does
+    }
+    EXPECT_EQ(w.GetAktMandant(), a);
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Nicht gespeichert.");
+    ASSERT_FALSE(m_Ui.m_Shown.empty());
+    EXPECT_NE(m_Ui.m_Shown.back().find("konnten nicht gespeichert werden"), std::string::npos) << m_Ui.m_Shown.back();
+    EXPECT_NE(m_Ui.m_Shown.back().find("von einem anderen Programm benutzt"), std::string::npos) << m_Ui.m_Shown.back();
+    EXPECT_TRUE(a->IsDirty()) << "the change stays in memory";
+
+    // Client 4711's project year stays locked: no other process can take it to write.
+    MandantenProjekt* projekt = nullptr;
+    ASSERT_TRUE(w.ErbschaftProjekt(a, projekt).ok());
+    ASSERT_NE(projekt, nullptr);
+    const PtOid vjOid = projekt->GetProjektVjSet().GetOidAt(0);
+    fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        PtBase zweite;
+        if (!zweite.Open(m_Path).ok()) _exit(3);
+        _exit(zweite.Lock("obj:" + std::to_string(vjOid), true).ok() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "another process took the write lock of the unsaved project";
+
+    // Once saved, the window turns to the other client.
+    EXPECT_TRUE(w.Speichern());
+    EXPECT_TRUE(w.AktiviereProjekt(b));
+    EXPECT_EQ(w.GetAktMandant(), b);
+    PtBase zweite;
+    ASSERT_TRUE(zweite.Open(m_Path, PtBase::kOpenExisting, true).ok());
+    Mandant* gelesen = dolmar::FindMandant(&zweite, 4711);
+    ASSERT_NE(gelesen, nullptr);
+    EXPECT_EQ(gelesen->Getm_Name(), PtString("Anna Geändert"));
     gelesen->Release();
     w.BeendeModul();
 }
