@@ -27,6 +27,9 @@ void Benefits(ERBSNKWkBezuegeSet& set, const PtDate& date, unsigned short option
     erbalt::ForEach<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& b) {
         b.m_nOptionRecht2009 = option;
         b.Calc(date);
+        if (!b.m_Lesefehler.ok())
+            out.push_back("Wiederkehrende Nutzung/Leistung \"" + Name(b.m_Bezeichnung, "ohne Bezeichnung") +
+                          "\": Kapitalwert nicht berechnet, nicht vollständig lesbar (" + b.m_Lesefehler.message + ")");
         if (b.m_bTabellenwertFehlt)
             out.push_back("Wiederkehrende Nutzung/Leistung \"" + Name(b.m_Bezeichnung, "ohne Bezeichnung") +
                           "\": Kapitalwert vorläufig, Tabellenwert fehlt (" + b.m_TabellenHinweis + ")");
@@ -55,6 +58,9 @@ std::vector<std::string> Rechtshinweise(ERBStErklAlternative& alt) {
         erbalt::ForEach<ERBVersFb>(heir.m_objSetERBVersFb, [&](ERBVersFb& v) {
             v.m_nOptionRecht2009 = option;
             v.Calc(date, &heir);
+            if (!v.m_Lesefehler.ok())
+                out.push_back("Versorgungsbezug von " + who + " (" + Name(v.m_Anstalt, "ohne Anstalt") +
+                              "): Kapitalwert nicht berechnet, eine Person ist nicht lesbar (" + v.m_Lesefehler.message + ")");
             if (!v.CalcVollstaendig())
                 out.push_back("Versorgungsbezug von " + who + " (" + Name(v.m_Anstalt, "ohne Anstalt") +
                               "): Kapitalwert vorläufig, Tabellenwert fehlt (" + v.GetCalcFehler() + ")");
