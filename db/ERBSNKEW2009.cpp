@@ -78,6 +78,17 @@ void ERBSNKEW2009::PruefeBasiszins(const PtDate& valuationDate, std::string& feh
     if (!zins.found && jahr < 2009) fehlt = zins.missing;
 }
 
+std::string ERBSNKEW2009::BasiszinsAbweichung(const PtDate& valuationDate) const {
+    if (m_bKapitalisierungsfaktor2016 || valuationDate.IsEmpty()) return {};
+    const int jahr = valuationDate.GetYear();
+    if (jahr < 2009 || jahr > 2015) return {};
+    const law::TableValue zins = law::Basiszins(jahr);
+    // Rates are published to two places: a difference below that is the same rate.
+    if (!zins.found || std::fabs(zins.value - m_Basiszins) < 0.005) return {};
+    return "Der Basiszins von " + Prozent(m_Basiszins) + " ist nicht der für " + std::to_string(jahr) + " veröffentlichte (" +
+           Prozent(zins.value) + ", § 203 Abs. 2 BewG). Bitte prüfen Sie die Eingabe.";
+}
+
 void ERBSNKEW2009::SetBasiszins(const PtDate& valuationDate) {
     m_HinweisBasiszins.clear();
     PruefeBasiszins(valuationDate, m_FehlenderTabellenwert, m_HinweisKapitalisierungsfaktor);

@@ -47,6 +47,9 @@ public:
     // amended in 2016, § 205 Abs. 11 BewG) when the record capitalises with a base rate; a date
     // that is not given counts as the newest law. Both empty when nothing is to be said.
     void PruefeBasiszins(const PtDate& valuationDate, std::string& fehlt, std::string& hinweis) const;
+    // A German hint when the base rate held here is not the one published for the valuation
+    // year (2009 to 2015, without the fixed factor); empty when it is, or when none applies.
+    std::string BasiszinsAbweichung(const PtDate& valuationDate) const;
     // Average, annual yield, rate, factor and m_Ertragswert; `version2012`: the declaration uses
     // the 2012 form or a later one (a negative average is then capitalised). Stores nothing.
     // 1; 0 when no factor could be formed (rate not above 0, or a published figure missing):
