@@ -78,11 +78,11 @@ void St1Kategorie(CQuemCalcLauf& l, ERBVermoegensgegenstandQOnDemand& od, const 
 
 }  // namespace
 
+bool CQuemCalcLauf::BleibtBeschraenkt(const ERBErben& e) const { return version2016 || e.m_bBeschraenkt != 0; }
+
 bool CQuemCalcLauf::Kopf() {
     ERBErben& e = *erbe;
-    // From the 2016 forms on the acquirer's limited liability is not asked on the acquirer: the
-    // run computes with the cleared value and leaves the user's entry in the record untouched.
-    beschraenkt = e.m_bBeschraenkt != 0 && !version2016;
+    beschraenkt = BleibtBeschraenkt(e);
     klasse = d.GetSteuerklasse(e.m_VerwandVerhaeltnis);
     static const char* kRoemisch[] = {"", "I", "II", "III"};
     std::string kopf = std::to_string(ordinal) + ". Erwerber: " + e.m_Name.Str();

@@ -76,6 +76,11 @@ struct CQuemCalcLauf {
     int ordinal = 0;
     int klasse = 0;
     bool beschraenkt = false;  // the acquirer's effective limited liability (the record is not changed)
+    // Whether the acquirer stays under the declaration's limited liability: on older forms
+    // unless he applied under § 2 Abs. 3 ErbStG (the record holds 0 then). The 2016 forms no
+    // longer ask for that application, which the law dropped in 2017: there every acquirer of
+    // a declaration under limited liability is limited, whatever an older form left.
+    bool BleibtBeschraenkt(const ERBErben& e) const;
     bool erwerberVorlaeufig = false;
     double familienheimSchulden = 0;
     std::vector<ERBAnteil*> begrenzt;  // limited liability shares (by identity)

@@ -67,7 +67,7 @@ bool CQuemCalcLauf::CheckForProduktivvermoegenOld(ERBErben& e) {
     });
     // The manual values of the main return count from 2007 on (an empty date is the newest law),
     // for an acquirer whose recorded share is exactly his fraction of the value.
-    const bool beschraenktEff = e.m_bBeschraenkt != 0 && !version2016;
+    const bool beschraenktEff = BleibtBeschraenkt(e);
     if (st1 && (s.datum.IsEmpty() || s.datum >= PtDate(2007, 1, 1)) && (alt->m_nSteuerpflicht == 1 || !beschraenktEff)) {
         const std::pair<unsigned short, ERBVermoegensgegenstandQOnDemand*> paare[] = {{st1->m_bManuellLaFoInlandWert, &st1->m_odLaFoInland},
                                                                                       {st1->m_bManuellBVInlandWert, &st1->m_odBVInland},

@@ -212,21 +212,38 @@ TEST_F(CalcTest, CompulsoryPortionsUnderTheOlderLawAreEstateLiabilities) {
     EXPECT_TRUE(HatHinweis("ein sonstiger Erwerb auf Grund eines Pflichtteilsanspruchs erfasst"));
 }
 
-// The run computes with the effective limitation and leaves the user's entry as it was.
-TEST_F(CalcTest, RunDoesNotChangeTheUsersLimitedLiabilityEntry) {
-    Datum(2018, 6, 30);
+// The 2016 forms no longer ask for the application under § 2 Abs. 3 ErbStG: an acquirer of a
+// declaration under limited liability is limited there, also when his record holds 0 (a new
+// acquirer's value, on older forms "applied"). The run leaves the record as it was.
+// 2018: limited liability, no estate costs (§ 10 Abs. 6), full allowance (§ 16 Abs. 2 from
+// 25.06.2017, nothing abroad) capped at the acquisition 110.300: taxable 0.
+// 01.10.2016: 2.000 (§ 16 Abs. 2 until 24.06.2017); 500.000 − 2.000 = 498.000 at 15 % = 74.700.
+struct NeuesFormularFall {
+    int y, m, d;
+    double bank;
+    const char* freibetrag;
+    const char* steuer;
+};
+class NewerFormsLimited : public CalcTest, public testing::WithParamInterface<NeuesFormularFall> {};
+TEST_P(NewerFormsLimited, KeepTheDeclarationsLimitedLiabilityAndLeaveTheRecord) {
+    const NeuesFormularFall& f = GetParam();
+    Datum(f.y, f.m, f.d);
     std::vector<int> v;
     Alt().m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(v));
     Alt().m_nSteuerpflicht = 2;
     ERBErben* k = Erbe("Kind", "", 1, 1, 1);
-    k->m_bBeschraenkt = 1;
-    Bank("Depot", 110300);
+    k->m_bBeschraenkt = 0;
+    Bank("Depot", f.bank);
     Rechne();
-    EXPECT_EQ(k->m_bBeschraenkt, 1);
-    // newer forms: the acquirer's flag is not used, the full allowance applies
-    EXPECT_EQ(Betrag("persönlicher Freibetrag"), "-100.000");
-    EXPECT_FALSE(HatZeile("beschränkter Steuerpflicht"));
+    EXPECT_EQ(k->m_bBeschraenkt, 0);
+    EXPECT_EQ(Betrag("persönlicher Freibetrag"), f.freibetrag);
+    EXPECT_TRUE(HatZeile("Freibetrag bei beschränkter Steuerpflicht"));
+    EXPECT_FALSE(HatZeile("Erbfallkosten"));
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), f.steuer);
 }
+INSTANTIATE_TEST_SUITE_P(Calc, NewerFormsLimited,
+                         testing::Values(NeuesFormularFall{2018, 6, 30, 110300, "-110.300", "0"},
+                                         NeuesFormularFall{2016, 10, 1, 500000, "-2.000", "74.700"}));
 
 // § 16 Abs. 2 ErbStG as amended in 2017: child under limited liability, 2018. Domestic
 // 310.300 (no estate costs: § 10 Abs. 6 limits the debts to those of the taxed assets), foreign
