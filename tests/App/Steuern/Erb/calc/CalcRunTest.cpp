@@ -299,6 +299,32 @@ INSTANTIATE_TEST_SUITE_P(Calc, LimitedFlat,
                          testing::Values(FlatFall{2016, 1, 1, true, "-2.000"}, FlatFall{2017, 6, 24, true, "-2.000"},
                                          FlatFall{2005, 5, 5, true, "-1.100"}, FlatFall{2001, 6, 30, false, "-2.000"}));
 
+// § 13 Abs. 1 Nr. 9 ErbStG: care and support free up to 20.000 euro. Neighbour (class III) 1/1,
+// 30.06.2020, bank 100.000 less the lump sum 10.300 and the allowance 20.000 (§ 16 Abs. 1 Nr. 7):
+// typed 30.000 → 20.000: 49.700 at 30 % = 14.910; typed 15.000 stays: 54.700 at 30 % = 16.410.
+struct PflegeFall {
+    double getippt;
+    const char* abzug;
+    const char* steuer;
+    bool hinweis;
+};
+class Pflege : public CalcTest, public testing::WithParamInterface<PflegeFall> {};
+TEST_P(Pflege, CareExemptionUpToTwentyThousand) {
+    const PflegeFall& f = GetParam();
+    Datum(2020, 6, 30);
+    ERBErben* n = Erbe("Nachbar", "", 1, 1, 11);
+    n->m_bZuwendungPflege = 1;
+    n->m_ZuwendungPflege = f.getippt;
+    Bank("Depot", 100000);
+    Rechne();
+    EXPECT_EQ(Betrag("Geldzuwendung für Pflege und Unterhalt gem. § 13 Abs. 1 Nr. 9 ErbStG"), f.abzug);
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), f.steuer);
+    EXPECT_EQ(HatHinweis("Die Zuwendung für Pflege und Unterhalt ist nach § 13 Abs. 1 Nr. 9 ErbStG nur bis 20.000"), f.hinweis);
+    EXPECT_DOUBLE_EQ(n->m_ZuwendungPflege, f.getippt);  // the entry stays as typed
+}
+INSTANTIATE_TEST_SUITE_P(Calc, Pflege,
+                         testing::Values(PflegeFall{30000, "-20.000", "14.910", true}, PflegeFall{15000, "-15.000", "16.410", false}));
+
 // § 22 ErbStG: child 2012, 411.000 − 10.300 − 400.000 = 700 at 7 % = 49 → 0 with the hint;
 // 411.100 gives 800 → 56 payable.
 TEST_F(CalcTest, TaxOfFiftyOrLessIsNotAssessed) {
