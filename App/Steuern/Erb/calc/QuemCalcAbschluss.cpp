@@ -280,7 +280,9 @@ void CQuemCalcLauf::Anrechnung() {
         d.Betragszeile(d.m_pBerechnung, quemcalc::Text(31237) + vorlaeufig, 3, getrageneSteuer, "ÜberschriftFett");
     } else {
         d.Betragszeile(d.m_pBerechnung, quemcalc::Text(31234) + vorlaeufig, 3, steuer, "ÜberschriftFett");
-        if (!s.datum.IsEmpty() && s.datum < PtDate(2002, 1, 1))
+        // Before 2002 the tax in euro is given for information: for a case in Deutsche Mark only,
+        // a case in euro shows it already.
+        if (!s.datum.IsEmpty() && s.datum < PtDate(2002, 1, 1) && alt->m_BetragInEuro == 0)
             d.Betragszeile(d.m_pBerechnung, quemcalc::Text(31236), 3, steuer / erbst::kDMKurs, "Standard");
     }
 }

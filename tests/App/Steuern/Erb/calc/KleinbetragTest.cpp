@@ -68,4 +68,15 @@ TEST_F(CalcTest, DmTaxAbove100DmIsPayable) {
     EXPECT_FALSE(HatHinweis("(§ 22 ErbStG)"));
 }
 
+// A case in euro before 2002 shows its tax in euro once: the line "in EUR (nachrichtlich)"
+// would divide a euro amount by the rate again.
+TEST_F(CalcTest, EuroCaseBefore2002HasNoSecondEuroLine) {
+    Datum(2001, 6, 30, true);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    Bank("Girokonto", 421500);
+    Rechne();
+    EXPECT_TRUE(HatZeile("Zu entrichtende Erbschaftsteuer"));
+    EXPECT_FALSE(HatZeile("Erbschaftsteuer in EUR (nachrichtlich)"));
+}
+
 }  // namespace
