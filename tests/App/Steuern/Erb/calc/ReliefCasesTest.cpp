@@ -116,6 +116,17 @@ TEST_F(ReliefCase, DeductionAmountIsHalvedForEachAcquirerOnItsOwn) {
     EXPECT_EQ(Zaehle("Hälftiger Betrag"), 1);
 }
 
+// Without a date of death the deduction amount is that of the newest law, as everything else in
+// the run: sole heir, business assets 2.000.000, relief 85 % = 1.700.000, rest 300.000; deduction
+// 150.000 − (300.000 − 150.000) / 2 = 75.000 (not 256.000 of the law before 2009).
+TEST_F(ReliefCase, DeductionAmountWithoutDateOfDeathIsTheNewestLaws) {
+    Datum(0, 0, 0);
+    Erbe("Kind", "A", 1, 1, 1);
+    BetriebsvermoegenManuell(2000000);
+    Rechne();
+    EXPECT_TRUE(HatZeile("Verbleibender Abzugsbetrag | 75.000 | -75.000"));
+}
+
 // A deduction amount already claimed within ten years (§ 13a Abs. 2 Satz 3 ErbStG) is refused
 // with its hint; the relief deduction stays.
 TEST_F(ReliefCase, DeductionAmountAlreadyClaimedIsRefused) {
