@@ -73,7 +73,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     if (m_HerstellkostenFertig != 0) m_Fertigstellungsgrad = TAbRunden(m_HerstellkostenBSP / m_HerstellkostenFertig * 100);
 
     // 2.-3. Capitalisation rates (§ 188 Abs. 2 BewG): one- and two-family houses 3 %, rental and
-    // condominiums 5 %, mixed use 5.5 % (6 % from 50 % commercial), others 6.5 %.
+    // condominiums 5 %, mixed use 5.5 % (6 % above 50 % commercial), others 6.5 %.
     m_WohnflaecheGesamt = 0;
     m_JahresmieteGesamt = 0;
     m_Restnutzungsdauer = 0;
@@ -92,7 +92,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
             satz = 5.0;
             break;
         case 4:
-            satz = m_Gewerbeanteil < 50 ? 5.5 : 6.0;
+            satz = m_Gewerbeanteil <= 50 ? 5.5 : 6.0;
             break;
         default:
             break;

@@ -10,10 +10,11 @@
 
 namespace {
 
-// Column of Anlage 23 BewG by kind of built-up plot: mixed use up to 50 % commercial (4), more
-// than that and the rest (5 and above), rental dwellings and the kinds below.
-int Bewirtschaftungsspalte(int grundstuecksart) {
-    if (grundstuecksart == 4) return 1;
+// Column of Anlage 23 BewG by kind of built-up plot: mixed use with a commercial share of up to
+// 50 % (kind 4), mixed use above 50 % together with the business plots (5 and above), rental
+// dwellings and the kinds below.
+int Bewirtschaftungsspalte(int grundstuecksart, double gewerbeanteil) {
+    if (grundstuecksart == 4) return gewerbeanteil > 50 ? 2 : 1;
     if (grundstuecksart >= 5) return 2;
     return 0;
 }
@@ -32,7 +33,7 @@ int Spalte(double bodenwertJeQm) {
 }  // namespace
 
 double ERBSNKBBW2::GetBewirtschaftungskosten2009(const PtDate&) {
-    const law::TableValue v = law::Bewirtschaftungskosten(m_Restnutzungsdauer, Bewirtschaftungsspalte(m_Grundstuecksart));
+    const law::TableValue v = law::Bewirtschaftungskosten(m_Restnutzungsdauer, Bewirtschaftungsspalte(m_Grundstuecksart, m_Gewerbeanteil));
     if (!v.found) m_FehlenderTabellenwert = v.missing;
     return v.value;
 }

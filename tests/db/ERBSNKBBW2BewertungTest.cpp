@@ -113,7 +113,8 @@ TEST(PlotMatchVersion2016, ComparesWhileADotFollows) {
     }
 }
 
-// Default capitalisation rate by kind of built-up plot (§ 188 Abs. 2 BewG).
+// Default capitalisation rate by kind of built-up plot (§ 188 Abs. 2 BewG; mixed use: 5.5 % up
+// to 50 % commercial share, 6 % above).
 struct SatzCase {
     const char* name;
     int art;
@@ -131,13 +132,13 @@ TEST_P(PlotLiegenschaftszins, Default) {
     p.plot.Berechnen(d);
     EXPECT_DOUBLE_EQ(p.plot.m_Liegenschaftszinssatz, c.satz);
     EXPECT_DOUBLE_EQ(p.plot.m_LiegenschaftszinssatzErbbaurecht,
-                     c.manuell != 0 ? (c.art == 4 ? (c.gewerbe < 50 ? 5.5 : 6.0) : c.satz) : c.satz);
+                     c.manuell != 0 ? (c.art == 4 ? (c.gewerbe <= 50 ? 5.5 : 6.0) : c.satz) : c.satz);
 }
 INSTANTIATE_TEST_SUITE_P(Kinds, PlotLiegenschaftszins,
                          ::testing::Values(SatzCase{"OneFamily", 1, 0, 0, 3.0}, SatzCase{"Rental", 2, 0, 0, 5.0},
-                                           SatzCase{"Mixed4999", 4, 49.99, 0, 5.5}, SatzCase{"Mixed50", 4, 50, 0, 6.0},
-                                           SatzCase{"KindZero", 0, 0, 0, 6.5}, SatzCase{"Kind32", 32, 0, 0, 6.5},
-                                           SatzCase{"ManualRateWins", 4, 10, 4.25, 4.25}),
+                                           SatzCase{"Mixed4999", 4, 49.99, 0, 5.5}, SatzCase{"Mixed50", 4, 50, 0, 5.5},
+                                           SatzCase{"Mixed5001", 4, 50.01, 0, 6.0}, SatzCase{"KindZero", 0, 0, 0, 6.5},
+                                           SatzCase{"Kind32", 32, 0, 0, 6.5}, SatzCase{"ManualRateWins", 4, 10, 4.25, 4.25}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST(PlotDispatcher, RestnutzungsdauerIsRentWeighted) {
@@ -244,6 +245,32 @@ TEST(PlotErtragswert2009, WorkedExample) {
     EXPECT_DOUBLE_EQ(p.plot.m_Vervielfaeltiger, 12.46);
     EXPECT_DOUBLE_EQ(p.plot.m_Berechnungswert3, 59808);
     EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, 109808);
+}
+
+// Mixed use (§ 188 Abs. 2 BewG, Anlage 23): up to 50 % commercial 5.5 % and the "up to 50 %"
+// column, above 50 % 6 % and the column of business plots. Rent 100,000, land 200,000, 45 years:
+//   50 %: costs 22 % = 22,000; 78,000 - 5.5 % x 200,000 = 67,000 x 16.55 = 1,108,850; + land = 1,308,850
+//   60 %: costs 20 % = 20,000; 80,000 - 6 % x 200,000 = 68,000 x 15.46 = 1,051,280; + land = 1,251,280
+TEST(PlotErtragswert2009, MixedUseBySharesUpToAndAboveHalf) {
+    struct Fall {
+        double anteil, kosten, zins, vervielfaeltiger, wert;
+    };
+    for (const Fall& f : {Fall{50, 22, 5.5, 16.55, 1308850}, Fall{60, 20, 6.0, 15.46, 1251280}, Fall{49, 22, 5.5, 16.55, 1308850}}) {
+        SCOPED_TRACE(f.anteil);
+        Plot p;
+        p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 100000, .rnd = 45}};
+        p.teile.land = {FakeLand{200000, 1000}};
+        p.plot.m_ArtDesGrundstuecks = 16;
+        p.plot.m_ArtDerBewertung = 1;
+        p.plot.m_Grundstuecksart = 4;
+        p.plot.m_Gewerbeanteil = f.anteil;
+        PtDate d(2010, 1, 1);
+        p.plot.Berechnen(d);
+        EXPECT_DOUBLE_EQ(p.plot.m_BewirtschaftungskostenProzent, f.kosten);
+        EXPECT_DOUBLE_EQ(p.plot.m_Liegenschaftszinssatz, f.zins);
+        EXPECT_DOUBLE_EQ(p.plot.m_Vervielfaeltiger, f.vervielfaeltiger);
+        EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, f.wert);
+    }
 }
 
 TEST(PlotErtragswert2009, CostsRoundUpAndLandInterestCanEatTheYield) {
