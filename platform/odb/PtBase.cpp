@@ -46,6 +46,7 @@ Status PtBase::Open(const std::string& path, OpenMode mode, bool readOnly) {
     Status st = storage->Open(path, mode == kOpenOrCreate, readOnly);
     if (!st.ok()) return st;
     m_NextOid = m_BlockEnd = 1;
+    m_UnreservedFrom = 0;
     m_nBlockSize = 4096;
     m_pStorage = std::move(storage);
     st = ReadSeq(m_nSeenSeq, true);
@@ -361,19 +362,59 @@ void PtBase::Adopt(PtObject* object) {
 // objects takes five instead of twenty. Ids are 64 bits wide; what a session leaves unused of
 // its last block is only a gap in the numbering.
 void PtBase::ReserveBlock() {
-    PtOid first = 0;
-    if (m_pStorage && !m_bReadOnly && m_Damaged.empty() && m_pStorage->ReserveIds(m_nBlockSize, first).ok()) {
-        m_NextOid = first;
-        m_BlockEnd = first + m_nBlockSize;
-        m_nBlockSize = std::min<int64_t>(m_nBlockSize * 4, int64_t{1} << 20);
-        return;
+    const bool writable = m_pStorage && !m_bReadOnly && m_Damaged.empty();
+    Status st = Status::Ok();
+    if (writable) {
+        // Ids handed out before without a reservation are reserved first: a block reserved
+        // above them would leave them to other sessions for good.
+        if (m_UnreservedFrom != 0) {
+            OdbTransaction txn(*m_pStorage);
+            st = txn.Begin();
+            if (st.ok()) st = ReserveHandedOut();
+            if (st.ok()) st = txn.Commit();
+            if (st.ok()) m_UnreservedFrom = 0;
+        }
+        PtOid first = 0;
+        if (st.ok()) st = m_pStorage->ReserveIds(m_nBlockSize, first);
+        if (st.ok()) {
+            m_NextOid = first;
+            m_BlockEnd = first + m_nBlockSize;
+            m_nBlockSize = std::min<int64_t>(m_nBlockSize * 4, int64_t{1} << 20);
+            return;
+        }
+        m_LastError = st;
     }
-    // No reservation possible (read-only, damaged or busy): such objects cannot be saved anyway, or the
-    // save reports the conflict; keep their ids clear of every stored and loaded one.
-    PtOid high = m_pStorage ? m_pStorage->HighestId() : 0;
+    // No reservation (read-only, damaged, busy, a read error): the ids are handed out without
+    // one, clear of every stored and loaded id known now. Read-only and damaged databases never
+    // save; elsewhere the save of an object with such an id reserves the ids first and fails
+    // when another session took them meanwhile (see ReserveHandedOut).
+    PtOid high = 0;
+    if (m_pStorage) {
+        if (Status hs = m_pStorage->HighestId(high); !hs.ok()) {
+            high = 0;
+            if (writable) m_LastError = hs;
+        }
+    }
     m_Cache.ForEach([&](PtOid oid, PtObject*) { high = std::max(high, oid); });
     m_NextOid = std::max(m_NextOid, high + 1);
+    if (m_UnreservedFrom == 0) m_UnreservedFrom = m_NextOid;
     m_BlockEnd = m_NextOid + m_nBlockSize;
+}
+
+// Inside the caller's write transaction: the ids from m_UnreservedFrom to the block's end are
+// reserved, provided that nobody stored or reserved any of them meanwhile.
+Status PtBase::ReserveHandedOut() {
+    PtOid high = 0;
+    Status st = m_pStorage->HighestId(high);
+    if (!st.ok()) return st;
+    PtOid first = 0;
+    if (high < m_UnreservedFrom) st = m_pStorage->ReserveIds(m_BlockEnd - (high + 1), first);
+    if (!st.ok()) return st;
+    if (high >= m_UnreservedFrom || first != high + 1)
+        return Status::Error(kOdbIoError,
+                             "Die Nummern für neue Datensätze konnten nicht reserviert werden und sind inzwischen anderweitig "
+                             "vergeben; die neuen Daten wurden nicht gespeichert.");
+    return Status::Ok();
 }
 
 Status PtBase::ReadOwned(PtObject* object, std::vector<PtObject*>* all) {
@@ -512,6 +553,15 @@ Status PtBase::CommitObjects(const List& objects) {
     OdbTransaction txn(*m_pStorage);
     Status st = txn.Begin();
     if (!st.ok()) return st;
+    // New objects whose ids were handed out without a reservation: reserved now, in the same
+    // transaction, or nothing is written (another record may carry the id).
+    const bool reserving = m_UnreservedFrom != 0 && std::any_of(batch.begin(), batch.end(), [this](const PtObject* o) {
+                               return !o->IsWritten() && o->GetOid() >= m_UnreservedFrom;
+                           });
+    if (reserving) {
+        st = ReserveHandedOut();
+        if (!st.ok()) return st;
+    }
     // Encoded a run at a time into one buffer and handed to the storage together.
     constexpr size_t kRun = 64;
     OdbWriter w;
@@ -558,6 +608,7 @@ Status PtBase::CommitObjects(const List& objects) {
     if (!st.ok()) return st;
     st = txn.Commit();
     if (!st.ok()) return st;
+    if (reserving) m_UnreservedFrom = 0;
 
     // Saves of others in between were read by nobody here: only skip them when there were none.
     if (seq == m_nSeenSeq + 1) m_nSeenSeq = seq;

@@ -487,8 +487,10 @@ public:
 
     Status ReserveIds(int64_t count, PtOid& first) override {
         if (!m_db) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
+        // Inside the caller's write transaction the reservation goes with it; else in its own.
         OdbTransaction txn(*this);
-        if (!m_bInTxn) {
+        const bool own = !m_bInTxn;
+        if (own) {
             Status st = txn.Begin();
             if (!st.ok()) return st;
         }
@@ -508,21 +510,26 @@ public:
                 st = ErrorFrom(m_db, rc, "Lesen");
         }
         if (st.ok()) st = WriteMeta("next_oid", std::to_string(next + count));
-        if (st.ok()) st = txn.Commit();
+        if (st.ok() && own) st = txn.Commit();
         if (st.ok()) first = next;
         return st;
     }
 
-    PtOid HighestId() override {
-        if (!m_db) return 0;
-        PtOid high = 0;
+    Status HighestId(PtOid& high) override {
+        high = 0;
+        if (!m_db) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
         Stmt mx(m_db, "SELECT COALESCE(MAX(oid), 0) FROM objects");
-        if (mx.Step() == SQLITE_ROW) high = mx.Int(0);
+        const int rc = mx.Step();
+        if (rc != SQLITE_ROW) return ErrorFrom(m_db, rc, "Lesen");
+        const PtOid stored = mx.Int(0);
         std::string value;
         bool found = false;
         PtOid next = 0;
-        if (ReadMeta("next_oid", value, found).ok() && found && ParseId(value, next)) high = std::max<PtOid>(high, next - 1);
-        return high;
+        Status st = ReadMeta("next_oid", value, found);
+        if (!st.ok()) return st;
+        if (found && !ParseId(value, next)) return OdbStatus(kOdbDamaged);
+        high = std::max<PtOid>(stored, next - 1);
+        return Status::Ok();
     }
 
     bool CounterAtOpen(std::string& value, bool& found) override {

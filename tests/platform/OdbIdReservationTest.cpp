@@ -1,6 +1,7 @@
 // Ids of new objects: a session reserves them in the file in growing blocks, so a session that
 // ends in a crash, after saves and with objects made but never saved, leaves ids behind that the
-// next session never hands out again, also when the file's counter is missing or behind.
+// next session never hands out again, also when the file's counter is missing or behind. Ids
+// handed out while no block could be reserved never replace a stored record.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "FaultyStorage.h"
 #include "odb/PtBase.h"
 
 namespace {
@@ -145,5 +147,97 @@ INSTANTIATE_TEST_SUITE_P(Counter, OdbIdReservationTest,
                                            CounterCase{"Missing", "DELETE FROM meta WHERE key = 'next_oid'"},
                                            CounterCase{"Behind", "UPDATE meta SET value = '2' WHERE key = 'next_oid'"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A session whose reservation failed: the ids it hands out meanwhile are reserved with its save
+// when nobody took them in between, and never saved over what another session wrote under them.
+class OdbIdFaultTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/kvodbidfXXXXXX";
+        m_Dir = mkdtemp(tmpl);
+        m_Path = m_Dir + "/memos.kvdb";
+    }
+    void TearDown() override { std::filesystem::remove_all(m_Dir); }
+    std::string m_Dir, m_Path;
+};
+
+TEST_F(OdbIdFaultTest, IdsOfAFailedReservationAreNotSavedOverAnotherSessionsRecords) {
+    kvtest::ScopedFaultyStorage faults;
+    PtBase first, second;
+    ASSERT_TRUE(first.Open(m_Path).ok());
+    ASSERT_TRUE(second.Open(m_Path, PtBase::kOpenExisting).ok());
+    faults.Fail(kvtest::StorageOp::kReserveIds, kOdbBusy);
+    std::vector<PtObject*> mine = MakeMemos(first, 3, "erste Sitzung ");
+    EXPECT_EQ(first.GetLastError().code, kOdbBusy) << "the failed reservation is told";
+    std::vector<PtObject*> theirs = MakeMemos(second, 3, "zweite Sitzung ");
+    ASSERT_TRUE(second.Commit(theirs).ok());
+    const std::map<PtOid, std::string> before = Stored(m_Path);
+
+    const benvar::Status st = first.Commit(mine);
+    EXPECT_FALSE(st.ok()) << "ids " << mine[0]->GetOid() << " / " << theirs[0]->GetOid();
+    EXPECT_FALSE(st.message.empty());
+    EXPECT_FALSE(mine[0]->IsWritten());
+    EXPECT_EQ(Stored(m_Path), before) << "the other session's records stay as they were";
+}
+
+TEST_F(OdbIdFaultTest, IdsOfAFailedReservationAreReservedWithTheSave) {
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path).ok());
+        ASSERT_TRUE(db.Commit(MakeMemos(db, 2, "alt ")).ok());
+    }
+    kvtest::ScopedFaultyStorage faults;
+    PtBase first;
+    ASSERT_TRUE(first.Open(m_Path, PtBase::kOpenExisting).ok());
+    faults.Fail(kvtest::StorageOp::kReserveIds, kOdbIoError);
+    std::vector<PtObject*> mine = MakeMemos(first, 3, "erste Sitzung ");
+    const benvar::Status saved = first.Commit(mine);
+    ASSERT_TRUE(saved.ok()) << "nobody took the ids meanwhile: " << saved.message;
+    // Another session made later gets ids past all of the block handed out without reservation.
+    PtBase second;
+    ASSERT_TRUE(second.Open(m_Path, PtBase::kOpenExisting).ok());
+    std::vector<PtObject*> theirs = MakeMemos(second, 3, "zweite Sitzung ");
+    ASSERT_TRUE(second.Commit(theirs).ok());
+    std::vector<PtObject*> more = MakeMemos(first, 3, "erste Sitzung, mehr ");
+    ASSERT_TRUE(first.Commit(more).ok());
+    first.Close();
+    second.Close();
+    const std::map<PtOid, std::string> after = Stored(m_Path);
+    EXPECT_EQ(after.size(), 11u) << "no record replaced another";
+}
+
+// A file held by another program for longer than the busy wait: neither a reservation nor the
+// highest stored id can be read, and the ids handed out meanwhile are those of stored records.
+TEST_F(OdbIdFaultTest, IdsHandedOutWhileTheFileIsBusyNeverReplaceStoredRecords) {
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path).ok());
+        ASSERT_TRUE(db.Commit(MakeMemos(db, 2, "alt ")).ok());
+    }
+    const std::map<PtOid, std::string> before = Stored(m_Path);
+    OdbSetBusyWait(50);
+    PtBase db;
+    const bool opened = db.Open(m_Path, PtBase::kOpenExisting).ok();
+    OdbSetBusyWait(5000);
+    ASSERT_TRUE(opened);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(m_Path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::vector<PtObject*> made = MakeMemos(db, 1, "neu ");
+    EXPECT_EQ(db.GetLastError().code, kOdbBusy);
+    EXPECT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    const benvar::Status st = db.Commit(made);
+    EXPECT_TRUE(st.ok() || !st.message.empty());
+    db.Close();
+    const std::map<PtOid, std::string> after = Stored(m_Path);
+    for (const auto& [oid, text] : before) {
+        auto it = after.find(oid);
+        ASSERT_NE(it, after.end()) << oid;
+        EXPECT_EQ(it->second, text) << "record " << oid << " replaced by the new object";
+    }
+    EXPECT_EQ(after.size(), before.size() + (st.ok() ? 1u : 0u));
+}
 
 }  // namespace

@@ -144,7 +144,7 @@ public:
         if (m_pFaults->Next(StorageOp::kReserveIds, e)) return e;
         return m_pInner->ReserveIds(count, first);
     }
-    PtOid HighestId() override { return m_pInner->HighestId(); }
+    benvar::Status HighestId(PtOid& high) override { return m_pInner->HighestId(high); }
     benvar::Status ReadMeta(const std::string& key, std::string& value, bool& found) override {
         benvar::Status e;
         found = false;

@@ -83,8 +83,9 @@ public:
     virtual benvar::Status ReserveIds(int64_t count, PtOid& first) = 0;
 
     // The highest object id in the file (0 for none), and the reserved mark; for sessions that
-    // cannot reserve (read-only), so that their ids stay clear of the stored ones.
-    virtual PtOid HighestId() = 0;
+    // cannot reserve (read-only), so that their ids stay clear of the stored ones. An error when
+    // either cannot be read.
+    virtual benvar::Status HighestId(PtOid& high) = 0;
 
     virtual benvar::Status ReadMeta(const std::string& key, std::string& value, bool& found) = 0;
     // The save counter ("commit_seq") as the check at open read it, in the same read as the
