@@ -52,12 +52,21 @@ namespace dolmar {
 
 std::vector<PtOid> ListMandanten(PtBase* db) { return db ? db->ListObjects(kClassMandant) : std::vector<PtOid>{}; }
 
+benvar::Status ListMandanten(PtBase* db, std::vector<PtOid>& out) {
+    out.clear();
+    if (!db) return OdbStatus(kOdbNotOpen);
+    benvar::Status st = db->ListObjects(kClassMandant, out);
+    if (!st.ok()) return benvar::Status::Error(st.code, "Die Liste der Mandanten kann nicht gelesen werden: " + st.message);
+    return st;
+}
+
 namespace {
-// Walks every client record; an unreadable one stops the walk with its error.
+// Walks every client record; a list or a record that cannot be read stops the walk with its error.
 template <class Fn>
 benvar::Status ForEachMandant(PtBase* db, Fn fn) {
-    if (!db) return OdbStatus(kOdbNotOpen);
-    for (PtOid oid : ListMandanten(db)) {
+    std::vector<PtOid> oids;
+    if (benvar::Status st = ListMandanten(db, oids); !st.ok()) return st;
+    for (PtOid oid : oids) {
         PtObject* o = nullptr;
         benvar::Status st = db->Fetch(oid, o);
         if (!st.ok()) {

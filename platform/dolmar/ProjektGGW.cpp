@@ -43,29 +43,47 @@ void ProjektGGW::CollectReferenced(std::vector<PtOid>&) const {}
 
 namespace dolmar {
 
+benvar::Status GetProjektGGWs(MandantenProjektVj* vj, std::vector<ProjektGGW*>& out) {
+    out.clear();
+    PtBase* db = vj ? vj->GetBase() : nullptr;
+    if (!db) return OdbStatus(kOdbNotOpen);
+    std::vector<PtOid> oids;
+    benvar::Status st = db->ListObjects(kClassProjektGGW, oids);
+    for (size_t i = 0; st.ok() && i < oids.size(); ++i) {
+        PtObject* o = nullptr;
+        st = db->Fetch(oids[i], o);
+        auto* g = dynamic_cast<ProjektGGW*>(o);
+        if (st.ok() && g && g->m_ProjektVj.GetOid() == vj->GetOid()) {
+            g->AddRef();
+            out.push_back(g);
+        }
+    }
+    if (!st.ok()) {
+        for (ProjektGGW* g : out) Release(g);
+        out.clear();
+    }
+    return st;
+}
+
 std::vector<ProjektGGW*> GetProjektGGWs(MandantenProjektVj* vj) {
     std::vector<ProjektGGW*> out;
-    PtBase* db = vj ? vj->GetBase() : nullptr;
-    if (!db) return out;
-    std::vector<PtOid> oids = db->ListObjects(kClassProjektGGW);
-    std::sort(oids.begin(), oids.end());
-    for (PtOid oid : oids)
-        if (auto* g = Fetch<ProjektGGW>(db, oid)) {
-            if (!g->IsDeleted() && g->m_ProjektVj.GetOid() == vj->GetOid())
-                out.push_back(g);
-            else
-                Release(g);
-        }
+    GetProjektGGWs(vj, out);
     return out;
 }
 
 int ErsetzeProjektGGWs(MandantenProjektVj* vj, const std::vector<GGWWert>& werte) {
     PtBase* db = vj ? vj->GetBase() : nullptr;
     if (!db) return -1;
-    for (ProjektGGW* alt : GetProjektGGWs(vj)) {
+    // Every old value is read before anything changes: one left behind would stand beside the
+    // new ones.
+    std::vector<ProjektGGW*> alte;
+    benvar::Status st = GetProjektGGWs(vj, alte);
+    if (!st.ok()) return st.code;
+    for (ProjektGGW* alt : alte) {
         Release(alt);
-        db->Delete(alt);
+        if (st.ok()) st = db->Delete(alt);
     }
+    if (!st.ok()) return st.code;
     std::vector<PtObject*> neu;
     for (const GGWWert& w : werte) {
         auto* g = new ProjektGGW(db);
@@ -78,7 +96,7 @@ int ErsetzeProjektGGWs(MandantenProjektVj* vj, const std::vector<GGWWert>& werte
         g->m_ProjektVj.Set(vj);
         neu.push_back(g);
     }
-    benvar::Status st = db->Commit(neu);
+    st = db->Commit(neu);
     return st.ok() ? 0 : st.code;
 }
 

@@ -26,12 +26,14 @@ bool ProjektVjSchluessel::Load(OdbReader& r) {
 void ProjektVjSchluessel::CollectReferenced(std::vector<PtOid>& out) const { Own(m_ProjektVj, out); }
 
 namespace {
-// The key filed for control data `target`. A key record that cannot be read ends the search with
-// its error: taken for absent, a second key would be filed beside it.
+// The key filed for control data `target`. A key record, or the list of them, that cannot be read
+// ends the search with its error: taken for absent, a second key would be filed beside it.
 benvar::Status FindKey(PtBase* db, PtOid target, ProjektVjSchluessel*& key) {
     key = nullptr;
     if (!db) return benvar::Status::Ok();
-    for (PtOid oid : db->ListObjects(kClassProjektVjSchluessel)) {
+    std::vector<PtOid> oids;
+    if (benvar::Status st = db->ListObjects(kClassProjektVjSchluessel, oids); !st.ok()) return st;
+    for (PtOid oid : oids) {
         PtObject* o = nullptr;
         if (benvar::Status st = db->Fetch(oid, o); !st.ok()) return st;
         auto* k = dynamic_cast<ProjektVjSchluessel*>(o);

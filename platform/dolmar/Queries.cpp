@@ -66,7 +66,9 @@ int StProjektVjAllSet::Query(const ProjektVjQuery& q, StProjektVjIndirectCSet& o
     out.Clear();
     if (!m_pBase) return -1;
     out.SetBase(m_pBase);
-    for (PtOid oid : m_pBase->ListObjects(kClassProjektVjSchluessel)) {
+    std::vector<PtOid> keys;
+    if (benvar::Status st = m_pBase->ListObjects(kClassProjektVjSchluessel, keys); !st.ok()) return st.code;
+    for (PtOid oid : keys) {
         PtObject* o = nullptr;
         benvar::Status st = m_pBase->Fetch(oid, o);
         auto* key = dynamic_cast<ProjektVjSchluessel*>(o);
@@ -99,7 +101,8 @@ int FinanzamtQuery::Run(PtBase* db, FinanzamtIndirectCSet& out) const {
     out.Clear();
     if (!db) return -1;
     out.SetBase(db);
-    std::vector<PtOid> all = db->ListObjects(kClassFinanzamt);
+    std::vector<PtOid> all;
+    if (benvar::Status st = db->ListObjects(kClassFinanzamt, all); !st.ok()) return st.code;
     db->Prefetch(all);
     for (PtOid oid : all) {
         PtObject* o = nullptr;

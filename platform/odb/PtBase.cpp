@@ -658,9 +658,15 @@ void PtBase::SetRoot(const std::string& name, PtObject* object) {
     if (object && object->GetBase() == this) m_PendingRoots[name] = object->GetOid();
 }
 
-std::vector<PtOid> PtBase::ListObjects(uint16_t classId) {
-    std::vector<PtOid> out;
-    if (m_pStorage) m_pStorage->ListObjects(classId, out);
+Status PtBase::ListObjects(uint16_t classId, std::vector<PtOid>& out) {
+    out.clear();
+    if (m_pStorage) {
+        Status st = m_pStorage->ListObjects(classId, out);
+        if (!st.ok()) {
+            out.clear();
+            return st;
+        }
+    }
     // Objects made in this session and not yet written count as well.
     m_Cache.ForEach([&](PtOid oid, PtObject* obj) {
         if (!obj->IsWritten() && !obj->IsDeleted() && obj->GetClassId() == classId) out.push_back(oid);
@@ -673,6 +679,12 @@ std::vector<PtOid> PtBase::ListObjects(uint16_t classId) {
                                  return obj && obj->IsDeleted();
                              }),
               out.end());
+    return Status::Ok();
+}
+
+std::vector<PtOid> PtBase::ListObjects(uint16_t classId) {
+    std::vector<PtOid> out;
+    if (Status st = ListObjects(classId, out); !st.ok()) m_LastError = st;
     return out;
 }
 

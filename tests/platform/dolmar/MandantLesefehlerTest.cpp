@@ -1,6 +1,7 @@
 // A client record that cannot be read may hold any number: no client is made, and no number is
-// offered, while it is unreadable; the file stays as it is. A year's key that cannot be read is
-// not filed a second time.
+// offered, while it or the list of clients is unreadable; the file stays as it is. A year's key
+// that cannot be read is not filed a second time, nor are fee-basis values written beside old
+// ones that cannot be read.
 #include <sqlite3.h>
 
 #include <fstream>
@@ -8,6 +9,7 @@
 
 #include "DolmarTestDb.h"
 #include "FaultyStorage.h"
+#include "dolmar/ProjektGGW.h"
 
 namespace {
 
@@ -53,6 +55,79 @@ TEST_P(MandantLesefehlerTest, UnreadableClientBlocksNewNumbers) {
     EXPECT_EQ(dolmar::CreateMandant(m_Projekt.get(), 4712, "Doppelt", 0, m).code, dolmar::kMandantVergeben);
     ASSERT_TRUE(dolmar::NaechsteMandantenNr(m_Projekt.get(), next).ok());
     EXPECT_EQ(next, 4713u);
+}
+
+// The list of client records that cannot be read is not an empty list.
+TEST_P(MandantLesefehlerTest, ClientListThatCannotBeReadBlocksNewNumbers) {
+    Mandant* m = dolmar::CreateMandant(m_Projekt.get(), 4711, "Muster", 0);
+    ASSERT_NE(m, nullptr);
+    dolmar::Release(m);
+    kvtest::ScopedFaultyStorage faults;
+    Reopen();
+    const std::string before = Bytes(m_ProjektPath);
+
+    faults.Fail(kvtest::StorageOp::kList, GetParam().code);
+    m = nullptr;
+    benvar::Status st = dolmar::CreateMandant(m_Projekt.get(), 4711, "Doppelt", 0, m);
+    EXPECT_EQ(st.code, GetParam().code) << st.message;
+    EXPECT_NE(st.message.find("Mandant"), std::string::npos) << st.message;
+    EXPECT_EQ(m, nullptr);
+    EXPECT_TRUE(Bytes(m_ProjektPath) == before) << "nothing was written";
+    faults.Fail(kvtest::StorageOp::kList, GetParam().code);
+    EXPECT_EQ(dolmar::FindMandant(m_Projekt.get(), 4711, m).code, GetParam().code);
+    EXPECT_EQ(m, nullptr);
+    faults.Fail(kvtest::StorageOp::kList, GetParam().code);
+    unsigned next = 99;
+    EXPECT_EQ(dolmar::NaechsteMandantenNr(m_Projekt.get(), next).code, GetParam().code);
+    EXPECT_EQ(next, 0u) << "no number is offered";
+
+    faults.Clear();
+    ASSERT_TRUE(dolmar::NaechsteMandantenNr(m_Projekt.get(), next).ok());
+    EXPECT_EQ(next, 4712u);
+}
+
+// A year's fee-basis values are replaced whole or not at all: an old value, or the list of them,
+// that cannot be read fails the replacement, and the year keeps the values it had.
+TEST_P(MandantLesefehlerTest, UnreadableFeeValuesAreNotKeptBesideNewOnes) {
+    auto* vj = new MandantenProjektVj(m_Projekt.get());
+    ASSERT_TRUE(m_Projekt->Commit({vj}).ok());
+    const PtOid vjOid = vj->GetOid();
+    std::vector<dolmar::GGWWert> werte(2);
+    werte[0].art = 70, werte[0].wert = 1000;
+    werte[1].art = 71, werte[1].wert = 400, werte[1].nummer = 1;
+    ASSERT_EQ(dolmar::ErsetzeProjektGGWs(vj, werte), 0);
+    const std::vector<PtOid> stored = m_Projekt->ListObjects(kClassProjektGGW);
+    ASSERT_EQ(stored.size(), 2u);
+
+    kvtest::ScopedFaultyStorage faults;
+    werte[0].wert = 2000;
+    werte[1].wert = 800;
+    for (const bool wholeList : {true, false}) {
+        Reopen();
+        vj = m_Projekt->GetAs<MandantenProjektVj>(vjOid);
+        ASSERT_NE(vj, nullptr);
+        const std::string before = Bytes(m_ProjektPath);
+        if (wholeList)
+            faults.Fail(kvtest::StorageOp::kList, GetParam().code);
+        else
+            faults.FailRecord(stored[0], GetParam().code);
+        EXPECT_EQ(dolmar::ErsetzeProjektGGWs(vj, werte), GetParam().code) << (wholeList ? "list" : "one value");
+        faults.Clear();
+        EXPECT_TRUE(Bytes(m_ProjektPath) == before) << "nothing was written";
+    }
+
+    Reopen();
+    vj = m_Projekt->GetAs<MandantenProjektVj>(vjOid);
+    ASSERT_NE(vj, nullptr);
+    std::vector<ProjektGGW*> werteNachher;
+    ASSERT_TRUE(dolmar::GetProjektGGWs(vj, werteNachher).ok());
+    ASSERT_EQ(werteNachher.size(), 2u);
+    EXPECT_EQ(werteNachher[0]->m_Wert, 1000);
+    EXPECT_EQ(werteNachher[1]->m_Wert, 400);
+    for (ProjektGGW* g : werteNachher) dolmar::Release(g);
+    faults.Fail(kvtest::StorageOp::kList, GetParam().code);
+    EXPECT_EQ(dolmar::GetProjektGGWs(vj, werteNachher).code, GetParam().code);
+    EXPECT_TRUE(werteNachher.empty());
 }
 
 // Filing control data again while its key cannot be read: the error comes back and no second key

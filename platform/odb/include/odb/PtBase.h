@@ -124,7 +124,11 @@ public:
     PtObject* GetRoot(const std::string& name);
     void SetRoot(const std::string& name, PtObject* object);
 
-    // All stored objects of one class, in id order (for queries and tools).
+    // Ok and all objects of one class, stored or made here and not yet saved, in id order (for
+    // queries and tools); an error, and none, when the file's list cannot be read.
+    benvar::Status ListObjects(uint16_t classId, std::vector<PtOid>& out);
+    // The same as a list, empty also when it cannot be read (the error is kept as GetLastError).
+    // Where an empty list must not be mistaken for a failed read, use the one above.
     std::vector<PtOid> ListObjects(uint16_t classId);
 
     const benvar::Status& GetLastError() const { return m_LastError; }
