@@ -99,6 +99,7 @@ void PtBase::Close() {
     m_PendingDeletes.clear();
     m_PendingRoots.clear();
     m_Damaged.clear();
+    m_Locks.clear();
     if (m_pStorage) m_pStorage->Close();
     m_pStorage.reset();
     m_Path.clear();
@@ -691,7 +692,19 @@ std::vector<PtOid> PtBase::ListObjects(uint16_t classId) {
 Status PtBase::Lock(const std::string& resource, bool exclusive) {
     if (!m_pStorage) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
     Status st = m_pStorage->AcquireLock(resource, getpid(), Owner(), exclusive);
-    if (st.ok()) Refresh();
+    if (!st.ok()) return st;
+    // Whoever holds the lock must work on the newest state: when it cannot be read, the lock is
+    // refused and left as it was before (given back, or back to reading after an upgrade).
+    Status read = Refresh();
+    if (!read.ok()) {
+        auto held = m_Locks.find(resource);
+        if (held == m_Locks.end())
+            m_pStorage->ReleaseLock(resource, getpid(), Owner());
+        else if (held->second != exclusive)
+            m_pStorage->AcquireLock(resource, getpid(), Owner(), held->second);
+        return read;
+    }
+    m_Locks[resource] = exclusive;
     return st;
 }
 
@@ -707,9 +720,10 @@ Status PtBase::ReadSeq(int64_t& seq, bool atOpen) {
     return Status::Ok();
 }
 
-void PtBase::Refresh() {
+Status PtBase::Refresh() {
     int64_t seq = 0;
-    if (!ReadSeq(seq).ok() || seq == m_nSeenSeq) return;
+    Status st = ReadSeq(seq);
+    if (!st.ok() || seq == m_nSeenSeq) return st;
     std::vector<PtObject*> refreshed;
     std::vector<PtObject*> held;
     m_Cache.ForEachInOrder([&](PtOid, PtObject* o) {
@@ -720,29 +734,40 @@ void PtBase::Refresh() {
         uint16_t cls = 0;
         std::string data;
         bool found = false;
-        if (!m_pStorage->ReadObject(oid, cls, data, found).ok()) continue;
+        st = m_pStorage->ReadObject(oid, cls, data, found);
+        if (!st.ok()) {
+            if (st.code == kOdbDamaged) NoteDamaged(oid, o->GetClassId(), st);
+            break;
+        }
         if (!found) {  // deleted by the other process
             o->m_bDeleted = true;
             o->m_bWritten = false;
             continue;
         }
-        if (cls != o->GetClassId()) continue;
         // Read into a scratch object first: a damaged record leaves the held one as it was.
-        const PtMetaClass* meta = PtMetaClass::ById(cls);
+        const PtMetaClass* meta = cls == o->GetClassId() ? PtMetaClass::ById(cls) : nullptr;
         std::unique_ptr<PtObject> scratch(meta ? meta->Create() : nullptr);
         OdbReader probe(data);
-        if (!scratch || !scratch->Load(probe) || probe.Failed()) continue;
+        if (!scratch || !scratch->Load(probe) || probe.Failed()) {
+            st = Status::Error(kOdbDamaged, "Datensatz " + std::to_string(oid) + " ist beschädigt.");
+            NoteDamaged(oid, cls, st);
+            break;
+        }
         OdbReader reader(data);
         o->Load(reader);
         o->m_bDirty = false;
         refreshed.push_back(o);
     }
-    m_nSeenSeq = seq;
+    // Only a refresh that read everything has seen the other saves; otherwise the next one reads again.
+    if (st.ok()) m_nSeenSeq = seq;
     for (PtObject* o : refreshed)
         for (RefreshListener l : RefreshListeners()) l(o);
+    return st;
 }
 
 Status PtBase::Unlock(const std::string& resource) {
     if (!m_pStorage) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
-    return m_pStorage->ReleaseLock(resource, getpid(), Owner());
+    Status st = m_pStorage->ReleaseLock(resource, getpid(), Owner());
+    if (st.ok()) m_Locks.erase(resource);
+    return st;
 }

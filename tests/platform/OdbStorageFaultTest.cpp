@@ -153,6 +153,41 @@ INSTANTIATE_TEST_SUITE_P(Faults, OdbReadFaultTest,
                                            ReadFault{"Damaged", kOdbDamaged}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The rows of the lock table for `resource`, read past the database layer.
+int LockRows(const std::string& path, const std::string& resource) {
+    sqlite3* s = nullptr;
+    int n = -1;
+    if (sqlite3_open_v2(path.c_str(), &s, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* q = nullptr;
+        sqlite3_prepare_v2(s, "SELECT COUNT(*) FROM locks WHERE resource = ?1", -1, &q, nullptr);
+        sqlite3_bind_text(q, 1, resource.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(q) == SQLITE_ROW) n = sqlite3_column_int(q, 0);
+        sqlite3_finalize(q);
+    }
+    sqlite3_close(s);
+    return n;
+}
+
+// Taking a lock reads anew what another database saved. When that read fails, the lock is
+// refused with the read error and given back, and the save counts as not seen: the next lock
+// reads it. Locking with the old copy would let the next save undo the other's change.
+TEST_P(OdbReadFaultTest, LockThatCannotReadAnewIsRefusedAndGivenBack) {
+    const PtOid oid = MakeFileWithNote();
+    ScopedFaultyStorage faults;
+    PtBase db;
+    ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+    Note* mine = db.GetAs<Note>(oid);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_TRUE(SaveNoteElsewhere(oid, "zweite"));
+    faults.Fail(StorageOp::kRead, GetParam().code);
+    const benvar::Status st = db.Lock("notes", true);
+    EXPECT_EQ(st.code, GetParam().code) << st.message;
+    EXPECT_EQ(LockRows(m_Path, "notes"), 0) << "the lock was given back";
+    ASSERT_TRUE(db.Lock("notes", true).ok()) << "once the storage answers";
+    EXPECT_EQ(mine->m_Text, "zweite") << "the save is read at the next lock";
+    EXPECT_TRUE(db.Unlock("notes").ok());
+}
+
 TEST_F(OdbFaultTest, RootThatCannotBeReadIsNotTakenForNoRoot) {
     MakeFileWithNote();
     ScopedFaultyStorage faults;

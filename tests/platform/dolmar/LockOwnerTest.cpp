@@ -189,4 +189,39 @@ TEST_F(DolmarTestDb, UpgradeAndWayBackNeverGiveTheRowUp) {
     dolmar::Release(m);
 }
 
+// A lock whose reading anew fails is refused and leaves the lock as it was: an upgrade keeps the
+// reading lock, and nobody else can write meanwhile.
+TEST_F(DolmarTestDb, UpgradeThatCannotReadAnewKeepsTheReadingLock) {
+    Mandant* m0 = dolmar::CreateMandant(m_Projekt.get(), 4711, "Alt", 0);
+    ASSERT_NE(m0, nullptr);
+    const PtOid oid = m0->GetOid();
+    dolmar::Release(m0);
+    kvtest::ScopedFaultyStorage faults;
+    Reopen();
+    PtBase zweite;
+    ASSERT_TRUE(zweite.Open(m_ProjektPath).ok());
+    Mandant* hier = m_Projekt->GetAs<Mandant>(oid);
+    Mandant* dort = zweite.GetAs<Mandant>(oid);
+    ASSERT_TRUE(hier && dort);
+    ASSERT_EQ(PtLockObject(hier, kRead), 0);
+    dort->Setm_Name(PtString("Neu von dort"));
+    ASSERT_TRUE(zweite.Commit({dort}).ok());
+
+    faults.Fail(kvtest::StorageOp::kRead, kOdbIoError);
+    EXPECT_EQ(PtLockObject(hier, kWrite), kOdbIoError);
+    EXPECT_EQ(PtLockHolds(hier, true), 0);
+    EXPECT_EQ(PtLockHolds(hier, false), 1) << "the reading hold is kept";
+    Schlaefer other;
+    const std::string res = "obj:" + std::to_string(oid);
+    EXPECT_EQ(m_Projekt->GetStorage()->AcquireLock(res, other.Pid(), OdbLockOwner(other.Pid()), true).code, kOdbLockConflict)
+        << "the reading lock is still in the table";
+    EXPECT_TRUE(m_Projekt->GetStorage()->AcquireLock(res, other.Pid(), OdbLockOwner(other.Pid()), false).ok()) << "and it is a reading one";
+    ASSERT_TRUE(m_Projekt->GetStorage()->ReleaseLock(res, other.Pid(), OdbLockOwner(other.Pid())).ok());
+
+    ASSERT_EQ(PtLockObject(hier, kWrite), 0);
+    EXPECT_EQ(hier->Getm_Name(), PtString("Neu von dort")) << "the other's save is read at the next lock";
+    PtUnlockObject(hier, kWrite);
+    PtUnlockObject(hier, kRead);
+}
+
 }  // namespace

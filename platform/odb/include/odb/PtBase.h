@@ -160,9 +160,12 @@ public:
     // Reads anew every object held in memory that another process has saved since this one last
     // looked, unless this process changed it and has not saved it yet. Objects keep their
     // addresses. Taking a lock does this, so whoever holds a lock works on the newest state.
-    void Refresh();
+    // The first record that cannot be read (or is damaged) ends it with its error; the saves of
+    // others then count as not seen, and the next refresh reads again.
+    benvar::Status Refresh();
 
-    // Locks between processes (see OdbStorage); the owner is this process.
+    // Locks between processes (see OdbStorage); the owner is this process. When the refresh that
+    // goes with a lock fails, the lock is refused with the read error and left as it was.
     benvar::Status Lock(const std::string& resource, bool exclusive);
     benvar::Status Unlock(const std::string& resource);
 
@@ -200,6 +203,7 @@ private:
     std::map<std::string, PtOid> m_PendingRoots;
     benvar::Status m_LastError;
     std::vector<Damaged> m_Damaged;
+    std::map<std::string, bool> m_Locks;  // the locks taken here, exclusive or not
     std::vector<PtOid> m_CollectScratch;  // reused by Collect for every object of a save
     ChunkList<PtObject*> m_New;           // made here and not yet in the file (checked at each save)
 };
