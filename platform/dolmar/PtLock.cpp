@@ -157,7 +157,11 @@ int PtUnlockObject(PtObject* object, const PtLockSpec& spec) {
         --h.reads;
     }
     if (h.reads == 0 && h.writes == 0) {
-        base->Unlock(res);
+        // The row stays when it cannot be deleted: so does the hold, and a later unlock tries again.
+        if (benvar::Status st = base->Unlock(res); !st.ok()) {
+            ++(spec.IsWrite() ? h.writes : h.reads);
+            return st.code != 0 ? st.code : -1;
+        }
         Table().erase(it);
     }
     return 0;

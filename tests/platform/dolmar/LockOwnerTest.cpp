@@ -224,4 +224,25 @@ TEST_F(DolmarTestDb, UpgradeThatCannotReadAnewKeepsTheReadingLock) {
     PtUnlockObject(hier, kRead);
 }
 
+// An unlock that fails keeps the hold: the lock is still in the table, and giving it back once
+// more frees it.
+TEST_F(DolmarTestDb, FailedUnlockKeepsTheHoldUntilGivenBack) {
+    kvtest::ScopedFaultyStorage faults;
+    Reopen();
+    Mandant* m = dolmar::CreateMandant(m_Projekt.get(), 4711, "Muster", 0);
+    ASSERT_NE(m, nullptr);
+    const std::string res = "obj:" + std::to_string(m->GetOid());
+    ASSERT_EQ(PtLockObject(m, kWrite), 0);
+    faults.Fail(kvtest::StorageOp::kUnlock, kOdbBusy);
+    EXPECT_NE(PtUnlockObject(m, kWrite), 0) << "the failure is told";
+    EXPECT_EQ(PtLockHolds(m, true), 1) << "the hold is still counted";
+    Schlaefer other;
+    EXPECT_EQ(m_Projekt->GetStorage()->AcquireLock(res, other.Pid(), OdbLockOwner(other.Pid()), true).code, kOdbLockConflict);
+
+    EXPECT_EQ(PtUnlockObject(m, kWrite), 0);
+    EXPECT_EQ(PtLockHolds(m, true), 0);
+    EXPECT_TRUE(m_Projekt->GetStorage()->AcquireLock(res, other.Pid(), OdbLockOwner(other.Pid()), true).ok()) << "free once given back";
+    dolmar::Release(m);
+}
+
 }  // namespace

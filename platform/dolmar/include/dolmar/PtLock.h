@@ -39,7 +39,9 @@ const char* GetLockErrorText(int code);
 // Holding the read and the write lock at once is allowed; the object stays write-locked until
 // the last write hold is given back.
 int PtLockObject(PtObject* object, const PtLockSpec& spec);
-// Gives one hold back; unlocking what is not held is harmless and returns 0.
+// Gives one hold back; unlocking what is not held is harmless and returns 0. When the lock
+// table cannot be changed, the storage's error code, and the hold stays counted (the lock is
+// still in the table): a later unlock gives it back.
 int PtUnlockObject(PtObject* object, const PtLockSpec& spec);
 // Holds of this process on the object (for tests and traces).
 int PtLockHolds(const PtObject* object, bool write);
