@@ -47,6 +47,7 @@ Status PtBase::Open(const std::string& path, OpenMode mode, bool readOnly) {
     if (!st.ok()) return st;
     m_NextOid = m_BlockEnd = 1;
     m_UnreservedFrom = 0;
+    m_LostIds.clear();
     m_nBlockSize = 4096;
     m_pStorage = std::move(storage);
     st = ReadSeq(m_nSeenSeq, true);
@@ -370,10 +371,16 @@ void PtBase::ReserveBlock() {
         // above them would leave them to other sessions for good.
         if (m_UnreservedFrom != 0) {
             OdbTransaction txn(*m_pStorage);
+            bool taken = false;
             st = txn.Begin();
-            if (st.ok()) st = ReserveHandedOut();
+            if (st.ok()) st = ReserveHandedOut(taken);
             if (st.ok()) st = txn.Commit();
-            if (st.ok()) m_UnreservedFrom = 0;
+            if (st.ok()) {
+                m_UnreservedFrom = 0;
+            } else if (taken) {
+                LoseHandedOut();  // the objects that carry them are never saved; new ones get new ids
+                st = Status::Ok();
+            }
         }
         PtOid first = 0;
         if (st.ok()) st = m_pStorage->ReserveIds(m_nBlockSize, first);
@@ -402,20 +409,32 @@ void PtBase::ReserveBlock() {
     m_BlockEnd = m_NextOid + m_nBlockSize;
 }
 
+namespace {
+Status IdsTaken() {
+    return Status::Error(kOdbIoError,
+                         "Die Nummern für neue Datensätze konnten nicht reserviert werden und sind inzwischen anderweitig "
+                         "vergeben; die neuen Daten wurden nicht gespeichert.");
+}
+}  // namespace
+
 // Inside the caller's write transaction: the ids from m_UnreservedFrom to the block's end are
-// reserved, provided that nobody stored or reserved any of them meanwhile.
-Status PtBase::ReserveHandedOut() {
+// reserved, provided that nobody stored or reserved any of them meanwhile (else `taken`).
+Status PtBase::ReserveHandedOut(bool& taken) {
+    taken = false;
     PtOid high = 0;
     Status st = m_pStorage->HighestId(high);
     if (!st.ok()) return st;
     PtOid first = 0;
     if (high < m_UnreservedFrom) st = m_pStorage->ReserveIds(m_BlockEnd - (high + 1), first);
     if (!st.ok()) return st;
-    if (high >= m_UnreservedFrom || first != high + 1)
-        return Status::Error(kOdbIoError,
-                             "Die Nummern für neue Datensätze konnten nicht reserviert werden und sind inzwischen anderweitig "
-                             "vergeben; die neuen Daten wurden nicht gespeichert.");
-    return Status::Ok();
+    taken = high >= m_UnreservedFrom || first != high + 1;
+    return taken ? IdsTaken() : Status::Ok();
+}
+
+void PtBase::LoseHandedOut() {
+    m_LostIds.emplace_back(m_UnreservedFrom, m_BlockEnd);
+    m_UnreservedFrom = 0;
+    m_NextOid = m_BlockEnd;
 }
 
 Status PtBase::ReadOwned(PtObject* object, std::vector<PtObject*>* all) {
@@ -550,6 +569,13 @@ Status PtBase::CommitObjects(const List& objects) {
                              "Die Datenbank enthält beschädigte Datensätze und wird nur gelesen; es wurde nichts gespeichert.");
     std::vector<PtObject*> batch;
     Collect(objects, batch);
+    // A new object whose id another session took meanwhile is never written.
+    const auto lost = [this](const PtObject* o) {
+        return !o->IsWritten() && std::any_of(m_LostIds.begin(), m_LostIds.end(), [o](const std::pair<PtOid, PtOid>& r) {
+            return o->GetOid() >= r.first && o->GetOid() < r.second;
+        });
+    };
+    if (!m_LostIds.empty() && std::any_of(batch.begin(), batch.end(), lost)) return IdsTaken();
 
     OdbTransaction txn(*m_pStorage);
     Status st = txn.Begin();
@@ -560,7 +586,9 @@ Status PtBase::CommitObjects(const List& objects) {
                                return !o->IsWritten() && o->GetOid() >= m_UnreservedFrom;
                            });
     if (reserving) {
-        st = ReserveHandedOut();
+        bool taken = false;
+        st = ReserveHandedOut(taken);
+        if (taken) LoseHandedOut();
         if (!st.ok()) return st;
     }
     // Encoded a run at a time into one buffer and handed to the storage together.

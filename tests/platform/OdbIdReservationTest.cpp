@@ -178,6 +178,17 @@ TEST_F(OdbIdFaultTest, IdsOfAFailedReservationAreNotSavedOverAnotherSessionsReco
     EXPECT_FALSE(st.message.empty());
     EXPECT_FALSE(mine[0]->IsWritten());
     EXPECT_EQ(Stored(m_Path), before) << "the other session's records stay as they were";
+
+    // Objects made after that get ids of a block of their own and are saved; the earlier ones
+    // still are not.
+    std::vector<PtObject*> later = MakeMemos(first, 1, "erste Sitzung, später ");
+    ASSERT_TRUE(first.Commit(later).ok());
+    EXPECT_FALSE(first.Commit(mine).ok());
+    first.Close();
+    second.Close();
+    const std::map<PtOid, std::string> after = Stored(m_Path);
+    EXPECT_EQ(after.size(), before.size() + 1);
+    for (const auto& [oid, text] : before) EXPECT_EQ(after.at(oid), text) << oid;
 }
 
 TEST_F(OdbIdFaultTest, IdsOfAFailedReservationAreReservedWithTheSave) {

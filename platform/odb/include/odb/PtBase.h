@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "benvar/Status.h"
@@ -172,8 +173,10 @@ public:
 private:
     void ReserveBlock();
     // Reserves the ids handed out without a reservation, inside the caller's write transaction;
-    // an error when another session stored or reserved one of them meanwhile.
-    benvar::Status ReserveHandedOut();
+    // an error when another session stored or reserved one of them meanwhile (then `taken`).
+    benvar::Status ReserveHandedOut(bool& taken);
+    // Gives those ids up for good: objects that carry one are never saved, new ones get new ids.
+    void LoseHandedOut();
     // The file's save counter; `atOpen`: as the storage's check at open read it, when it kept it.
     benvar::Status ReadSeq(int64_t& seq, bool atOpen = false);
     PtObject* Materialize(PtOid oid, uint16_t cls, const char* data, size_t size);
@@ -190,10 +193,11 @@ private:
     std::string m_Path;
     bool m_bReadOnly = false;
     uint32_t m_nCommitEpoch = 0;
-    int64_t m_nSeenSeq = 0;      // the file's save counter as this process last saw it
-    PtOid m_NextOid = 1;         // next id of the reserved block
-    PtOid m_BlockEnd = 1;        // first id past the block
-    PtOid m_UnreservedFrom = 0;  // the ids from here to m_BlockEnd are not reserved (0: all are)
+    int64_t m_nSeenSeq = 0;                          // the file's save counter as this process last saw it
+    PtOid m_NextOid = 1;                             // next id of the reserved block
+    PtOid m_BlockEnd = 1;                            // first id past the block
+    PtOid m_UnreservedFrom = 0;                      // the ids from here to m_BlockEnd are not reserved (0: all are)
+    std::vector<std::pair<PtOid, PtOid>> m_LostIds;  // ids handed out that others took: [from, to)
     int64_t m_nBlockSize = 4096;
     void FreeObjects();
 
