@@ -207,7 +207,18 @@ int main(int argc, char** argv) {
         ReportDamaged(db, "unbekannt");
         return 2;
     }
-    if (!exists && (!db.ListObjects(kClassMandant).empty() || !db.ListObjects(kClassMandantenProjektVj).empty())) {
+    // Whether the file is the client database; a list that cannot be read is no answer.
+    std::vector<PtOid> mandanten, jahre;
+    if (!exists) {
+        benvar::Status ls = db.ListObjects(kClassMandant, mandanten);
+        if (ls.ok()) ls = db.ListObjects(kClassMandantenProjektVj, jahre);
+        if (!ls.ok()) {
+            std::fprintf(stderr, "Die Datei %s kann nicht gelesen werden: %s\nDie Datei wurde nicht verändert.\n", path.c_str(),
+                         ls.message.c_str());
+            return 2;
+        }
+    }
+    if (!exists && (!mandanten.empty() || !jahre.empty())) {
         // The desktop program's client database is of the same storage kind, but no declaration.
         std::fprintf(stderr,
                      "Die Datei %s ist die Mandantendatenbank des Programms, keine Erklärungsdatenbank.\n"

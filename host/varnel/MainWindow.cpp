@@ -186,7 +186,14 @@ T* LiesOderZeige(PtBase* db, PtOid oid, QTreeWidgetItem* parent, const std::stri
 
 void MainWindow::FuelleMandantenbaum() {
     m_pMandantenbaum->clear();
-    for (PtOid oid : dolmar::ListMandanten(m_pDb)) {
+    std::vector<PtOid> mandanten;
+    if (const benvar::Status st = dolmar::ListMandanten(m_pDb, mandanten); !st.ok()) {
+        // A list that cannot be read is no empty client list: the row says so.
+        auto* zeile = new QTreeWidgetItem(m_pMandantenbaum, {Q("Die Mandanten können nicht gelesen werden: " + st.message)});
+        zeile->setData(0, kRolleOid, QVariant::fromValue<qlonglong>(0));
+        return;
+    }
+    for (PtOid oid : mandanten) {
         auto* m = LiesOderZeige<Mandant>(m_pDb, oid, m_pMandantenbaum->invisibleRootItem(), "Ein Mandant");
         if (!m) continue;
         auto* item = new QTreeWidgetItem(m_pMandantenbaum, {QString::number(m->Getm_MandantenNr()) + " - " + Q(m->Getm_Name())});

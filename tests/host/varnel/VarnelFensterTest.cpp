@@ -218,6 +218,31 @@ TEST_F(VarnelFensterTest, UnreadableClientAndProjectAreShownAsSuch) {
     faults.Clear();
 }
 
+// A client list that cannot be read is said in the tree, not shown as a database without clients.
+TEST_F(VarnelFensterTest, UnreadableClientListIsNotAnEmptyTree) {
+    {
+        MainWindow w(&m_Db, &m_Ui);
+        ASSERT_NE(w.NeuerMandant(4714, "Erblasser Liste"), nullptr);
+    }
+    kvtest::ScopedFaultyStorage faults;
+    PtUnlockAll(&m_Db);
+    m_Db.Close();
+    ASSERT_TRUE(m_Db.Open(m_Dir + "/mandanten.kvdb", PtBase::kOpenExisting).ok());
+    faults.Fail(kvtest::StorageOp::kList, kOdbIoError, 0, kvtest::StorageFaults::kAlways);
+    MainWindow w(&m_Db, &m_Ui);
+    w.FuelleMandantenbaum();
+    ASSERT_EQ(w.GetMandantenbaum()->topLevelItemCount(), 1);
+    QTreeWidgetItem* zeile = w.GetMandantenbaum()->topLevelItem(0);
+    EXPECT_EQ(zeile->text(0).toStdString().rfind("Die Mandanten können nicht gelesen werden: ", 0), 0u) << zeile->text(0).toStdString();
+    m_Ui.m_Shown.clear();
+    emit w.GetMandantenbaum()->itemActivated(zeile, 0);  // opens nothing
+    EXPECT_EQ(w.GetAktMandant(), nullptr);
+    faults.Clear();
+    w.FuelleMandantenbaum();
+    ASSERT_EQ(w.GetMandantenbaum()->topLevelItemCount(), 1);
+    EXPECT_EQ(w.GetMandantenbaum()->topLevelItem(0)->text(0).toStdString(), "4714 - Erblasser Liste");
+}
+
 // Module commands keep their keys only where they do not take a standard editing key, and the
 // menu shows the key an entry really has.
 TEST_F(VarnelFensterTest, ModuleKeysLeaveTheEditingKeysAlone) {
