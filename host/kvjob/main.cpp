@@ -1,6 +1,7 @@
 // The calculation job: opens a declaration database, computes the inheritance tax of its current
 // declaration alternative without any window and prints the computation sheet and the hints as
-// text. Without a database it builds the demonstration case in the default database first.
+// text. Without a database it builds the demonstration case in the default database first; a
+// database named on the command line must exist.
 //
 //   kvjob [--ausgabe DATEI] [--pdf DATEI] [--odt DATEI] [--docx DATEI] [DATENBANK]
 //                                           DATENBANK defaults to
@@ -48,7 +49,8 @@ const char* kHilfe =
     "und gibt das Berechnungsblatt und die Hinweise als Text aus.\n"
     "Ohne DATENBANK wird die Standarddatenbank verwendet\n"
     "($XDG_DATA_HOME/kordavel/erklaerung.kvdb); ist sie neu, wird zuerst ein Beispielfall angelegt\n"
-    "(Ehegattin und zwei Kinder, Vermächtnis, Vorschenkung, Versorgungsbezug).\n"
+    "(Ehegattin und zwei Kinder, Vermächtnis, Vorschenkung, Versorgungsbezug). Eine angegebene\n"
+    "DATENBANK muss es geben.\n"
     "\n"
     "  --ausgabe DATEI   schreibt Berechnungsblatt und Hinweise in DATEI statt auf die Ausgabe\n"
     "  --pdf DATEI       schreibt das Berechnungsblatt als PDF in DATEI und die Hinweise\n"
@@ -189,6 +191,14 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(folder, ec);
     } else if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
         std::fprintf(stderr, "Den Ordner %s gibt es nicht.\n", folder.string().c_str());
+        return 1;
+    } else if (!std::filesystem::exists(path, ec)) {
+        // A path typed by hand that names nothing is most likely mistyped: computing the example
+        // case there would show a result that belongs to no client.
+        std::fprintf(stderr,
+                     "Die Datenbank %s gibt es nicht.\nDas Beispiel wird nur in der Standarddatenbank angelegt (kvjob ohne "
+                     "DATENBANK).\n",
+                     path.c_str());
         return 1;
     }
     InitDBDLL();

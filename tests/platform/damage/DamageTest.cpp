@@ -46,7 +46,8 @@ struct JobResult {
     std::string err;
 };
 
-// Runs the main job on `path` (an argument vector, no shell); its error output is kept.
+// Runs the main job on `path` (an argument vector, no shell); its error output is kept. Without
+// a path it runs on the default database below `dir`, where it builds the example case.
 JobResult RunJob(const std::string& path, const std::string& dir) {
     const std::string errFile = dir + "/job.err";
     pid_t pid = fork();
@@ -55,7 +56,12 @@ JobResult RunJob(const std::string& path, const std::string& dir) {
         FILE* out = std::freopen("/dev/null", "w", stdout);
         (void)err;
         (void)out;
-        execl(KVJOB, KVJOB, path.c_str(), static_cast<char*>(nullptr));
+        if (path.empty()) {
+            setenv("XDG_DATA_HOME", (dir + "/daten").c_str(), 1);
+            execl(KVJOB, KVJOB, static_cast<char*>(nullptr));
+        } else {
+            execl(KVJOB, KVJOB, path.c_str(), static_cast<char*>(nullptr));
+        }
         _exit(127);
     }
     int status = 0;
@@ -123,8 +129,8 @@ protected:
     void SetUp() override {
         char tmpl[] = "/tmp/kvdamageXXXXXX";
         m_Dir = mkdtemp(tmpl);
-        m_Path = m_Dir + "/erklaerung.kvdb";
-        ASSERT_EQ(RunJob(m_Path, m_Dir).exitCode, 0) << "the job writes the real file";
+        m_Path = m_Dir + "/daten/kordavel/erklaerung.kvdb";
+        ASSERT_EQ(RunJob("", m_Dir).exitCode, 0) << "the job writes the real file";
         m_Ids = ReadIds(m_Path);
         ASSERT_TRUE(m_Ids.root && m_Ids.item && m_Ids.share);
         ASSERT_EQ(m_Ids.items, kItems);

@@ -146,6 +146,17 @@ TEST_F(CalcJob, ClientDatabaseIsRefusedUntouched) {
     EXPECT_TRUE(Lies(pfad) == vorher);
 }
 
+// A database named on the command line that does not exist is refused: the example case is
+// built only in the default database, and no file is made.
+TEST_F(CalcJob, NamedDatabaseThatDoesNotExistIsRefused) {
+    const std::string pfad = m_Dir + "/vertippt.kvdb";
+    Lauf l = Starte({pfad}, m_Daten, m_Dir);
+    EXPECT_EQ(l.rc, 1);
+    EXPECT_NE(l.err.find("Die Datenbank " + pfad + " gibt es nicht."), std::string::npos) << l.err;
+    EXPECT_FALSE(std::filesystem::exists(pfad));
+    EXPECT_EQ(l.out.find("Erbschaftsteuer"), std::string::npos);
+}
+
 TEST_F(CalcJob, TextFileIsRefusedUntouched) {
     const std::string pfad = m_Dir + "/notiz.kvdb";
     { std::ofstream(pfad) << "keine Datenbank\n"; }
