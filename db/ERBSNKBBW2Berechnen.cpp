@@ -230,8 +230,8 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     if (recht == Recht::Alt) einheit = stichtag >= PtDate(2002, 1, 1) ? 500 : 1000;
     m_Grundstueckswert = TAbRundenAuf(m_Grundstueckswert, einheit);
 
-    // 10. Estate item.
-    WertInVermoegensgegenstand();
+    // 10. Estate item; not from a value that lacks a part which could not be read.
+    if (m_Lesefehler.ok()) WertInVermoegensgegenstand();
     return 1;
 }
 

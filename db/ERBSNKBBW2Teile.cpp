@@ -112,11 +112,21 @@ public:
     int AussenanlagePreis(int art, bool regeln2016) override { return static_cast<int>(AussenanlagenEinheitspreis(art, regeln2016)); }
 
 private:
-    // Fetches element i of `set`, answers `fn` over it and gives it back; 0 without element.
+    // Fetches element i of `set`, answers `fn` over it and gives it back; 0 without element. A
+    // part that cannot be read is no part worth 0: the plot notes why, and its value is not
+    // handed on.
     template <class Rec, class SetT, class Fn>
-    static double Mit(SetT& set, int i, Fn fn) {
+    double Mit(SetT& set, int i, Fn fn) {
         Rec* r = nullptr;
-        if (set.Get(r, i) != 0 || !r) return 0;
+        if (const int rc = set.Get(r, i); rc != 0) {
+            if (rc != kMapSetEnde && m_Plot.m_Lesefehler.ok()) {
+                m_Plot.m_Lesefehler = set.GetReadError();
+                if (m_Plot.m_Lesefehler.ok())
+                    m_Plot.m_Lesefehler = benvar::Status::Error(rc, "Ein Teil des Grundstücks kann nicht gelesen werden.");
+            }
+            return 0;
+        }
+        if (!r) return 0;
         const double v = fn(*r);
         set.Unget(r);
         return v;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ERBSNKBBW2.h"
+#include "FaultyStorage.h"
 #include "db/DbTestSupport.h"
 #include "tolvane/DataList.h"
 
@@ -403,6 +404,40 @@ TEST_F(PlotRecord, AssetValue2023TakesThePriceIndexOf2023) {
     plot.Berechnen(d);
     EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 50952);
     EXPECT_TRUE(plot.m_FehlenderTabellenwert.empty()) << plot.m_FehlenderTabellenwert;
+}
+
+// A building of the plot that cannot be read is no building worth 0: the plot says why, and its
+// value is not handed to its estate item; once the building reads again, the plot is valued.
+TEST_F(PlotRecord, UnreadableBuildingIsAReadErrorOfThePlot) {
+    PtOid plotOid = 0, zweites = 0;
+    {
+        ERBSNKBBW2 plot(&m_Db);
+        plot.m_ArtDesGrundstuecks = 1;  // land only: the buildings are read all the same
+        auto* land = new ERBSNKGrundstueck(&m_Db);
+        land->m_Grundstuecksflaeche = 500;
+        land->m_Bodenrichtwert = 200;
+        land->StoreMap(1, 0);
+        plot.m_objSetERBSNKGrundstueck.Append(land);
+        auto* g = new ERBSNKGebaeude(&m_Db);
+        g->StoreMap(1, 0);
+        plot.m_objSetERBSNKGebaeude.Append(g);
+        zweites = g->GetObject()->GetOid();
+        ASSERT_EQ(plot.StoreMap(1, 0), 0);
+        m_Db.SetRoot("plot", plot.GetObject());
+        plotOid = plot.GetObject()->GetOid();
+        Save();
+    }
+    kvtest::ScopedFaultyStorage faults;
+    Reopen();
+    faults.FailRecord(zweites, kOdbIoError);
+    ERBSNKBBW2 plot(dynamic_cast<StFormularDimension*>(m_Db.Get(plotOid)), 1);
+    PtDate d(2010, 6, 1);
+    plot.Berechnen(d);
+    EXPECT_FALSE(plot.m_Lesefehler.ok());
+    faults.Clear();
+    plot.Berechnen(d);
+    EXPECT_TRUE(plot.m_Lesefehler.ok()) << plot.m_Lesefehler.message;
+    EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 100000);
 }
 
 }  // namespace

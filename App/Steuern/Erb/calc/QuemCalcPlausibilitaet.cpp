@@ -294,6 +294,7 @@ void CQuemCalcLauf::HinweiseGrundstuecke() {
 
         PtDate datum = s.datum;
         p.Berechnen(datum);
+        if (!p.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // a part or its item could not be read
         if (!p.m_FehlenderTabellenwert.empty()) {
             FehlwertHinweis(p.m_FehlenderTabellenwert + " (" + l + ")");
             laufVorlaeufig = true;
