@@ -339,6 +339,26 @@ TEST_F(PlotRecord, ValuedFromItsOwnLandParts) {
     EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 80000);
 }
 
+// A plot valued by the asset-value method under the rules of `version`, whose one building (the
+// one a new plot comes with) is of type `art` / `unterart`, completed 1975, 150 m2, with middle
+// features.
+void SachwertMitHaus(ERBSNKBBW2& plot, const char* version, int art, int unterart) {
+    plot.m_ArtDesGrundstuecks = 16;
+    plot.m_ArtDerBewertung = 4;
+    plot.m_Version = version;
+    ERBSNKGebaeude* g = nullptr;
+    ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
+    ASSERT_NE(g, nullptr);
+    const int merkmale[12] = {256, 256, 16, 16, 16, 16, 1, 1, 16, 0, 0, 0};
+    for (int i = 0; i < 12; ++i) g->m_Ausstattung[i] = merkmale[i];
+    g->m_ArtDerBebauung = art;
+    g->m_Gebaeudeart = unterart;
+    g->m_Bezugsfertig = PtDate(1975, 1, 1);
+    g->m_BebauteFlaeche = 150;
+    g->StoreMap(1, 0);
+    plot.m_objSetERBSNKGebaeude.Unget(g);
+}
+
 // What a building cannot be valued by is the plot's too: a cost row that is not held (mixed use,
 // class 3.11, in the issue before 2012) names the gap on the plot, so that whoever shows the
 // plot's value says that it rests on it; a building type outside the table is named as a wrong
@@ -355,19 +375,7 @@ TEST_F(PlotRecord, AGapOfABuildingIsNamedOnItsPlot) {
           Fall{"typeOutsideTable", 40, PtDate(2012, 6, 15), false, true}}) {
         SCOPED_TRACE(f.name);
         ERBSNKBBW2 plot(&m_Db);
-        plot.m_ArtDesGrundstuecks = 16;
-        plot.m_ArtDerBewertung = 4;  // asset value
-        plot.m_Version = "3.5.0.0";
-        ERBSNKGebaeude* g = nullptr;
-        ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
-        ASSERT_NE(g, nullptr);
-        const int merkmale[12] = {256, 256, 16, 16, 16, 16, 1, 1, 16, 0, 0, 0};
-        for (int i = 0; i < 12; ++i) g->m_Ausstattung[i] = merkmale[i];
-        g->m_ArtDerBebauung = f.art;
-        g->m_Bezugsfertig = PtDate(1975, 1, 1);
-        g->m_BebauteFlaeche = 150;
-        g->StoreMap(1, 0);
-        plot.m_objSetERBSNKGebaeude.Unget(g);
+        SachwertMitHaus(plot, "3.5.0.0", f.art, 0);
         PtDate d = f.stichtag;
         plot.Berechnen(d);
         EXPECT_EQ(!plot.m_FehlenderTabellenwert.empty(), f.fehlt) << plot.m_FehlenderTabellenwert;
@@ -386,20 +394,7 @@ TEST_F(PlotRecord, AGapOfABuildingIsNamedOnItsPlot) {
 // land value up to 15: 0.8 -> 50 952.
 TEST_F(PlotRecord, AssetValue2023TakesThePriceIndexOf2023) {
     ERBSNKBBW2 plot(&m_Db);
-    plot.m_ArtDesGrundstuecks = 16;
-    plot.m_ArtDerBewertung = 4;
-    plot.m_Version = "3.11.0.0";
-    ERBSNKGebaeude* g = nullptr;
-    ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
-    ASSERT_NE(g, nullptr);
-    const int merkmale[12] = {256, 256, 16, 16, 16, 16, 1, 1, 16, 0, 0, 0};
-    for (int i = 0; i < 12; ++i) g->m_Ausstattung[i] = merkmale[i];
-    g->m_ArtDerBebauung = 1;
-    g->m_Gebaeudeart = 1;
-    g->m_Bezugsfertig = PtDate(1975, 1, 1);
-    g->m_BebauteFlaeche = 150;
-    g->StoreMap(1, 0);
-    plot.m_objSetERBSNKGebaeude.Unget(g);
+    SachwertMitHaus(plot, "3.11.0.0", 1, 1);
     PtDate d(2023, 9, 14);
     plot.Berechnen(d);
     EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 50952);

@@ -12,21 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "Programmlauf.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Lauf {
-    int rc = -1;
-    std::string out, err;
-};
-
-std::string Lies(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using Lauf = kvtest::Programmlauf;
 
 class Kvjob : public ::testing::Test {
 protected:
@@ -38,29 +30,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_Dir); }
 
-    // Runs the job with an argument vector (no shell) and XDG_DATA_HOME set to the test's data
-    // folder; its standard output goes to `ausgabe` (a file of the test when empty).
+    // The job with XDG_DATA_HOME set to the test's data folder; its standard output goes to
+    // `ausgabe` (a file of the test when empty).
     Lauf Starte(const std::vector<std::string>& args, std::string ausgabe = {}) {
-        const std::string outFile = m_Dir + "/job.out", errFile = m_Dir + "/job.err";
-        if (ausgabe.empty()) ausgabe = outFile;
-        pid_t pid = fork();
-        if (pid == 0) {
-            if (!std::freopen(ausgabe.c_str(), "w", stdout) || !std::freopen(errFile.c_str(), "w", stderr)) _exit(126);
-            setenv("XDG_DATA_HOME", m_Daten.c_str(), 1);
-            std::vector<char*> argv;
-            argv.push_back(const_cast<char*>(KVJOB_PROGRAM));
-            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(KVJOB_PROGRAM, argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        Lauf l;
-        l.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        if (ausgabe == outFile) l.out = Lies(outFile);
-        l.err = Lies(errFile);
-        return l;
+        return kvtest::Starte(KVJOB_PROGRAM, args, m_Daten, m_Dir, std::move(ausgabe));
     }
     // The files of a folder, by name.
     static std::vector<std::string> Dateien(const std::string& ordner) {

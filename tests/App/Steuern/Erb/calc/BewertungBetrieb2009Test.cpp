@@ -189,21 +189,10 @@ INSTANTIATE_TEST_SUITE_P(Calc, BewertungBetrieb, ::testing::ValuesIn(kFaelle),
 // rate of its valuation year: 30.06.2013, 2.04 % (§ 203 Abs. 2 BewG) + 4.5 % = 6.54 %; factor
 // 1 / 0.0654 = 15.2905.. rounded up to four places = 15.2906; yield 100.000 less 30 % = 70.000;
 // 70.000 × 15.2906 = 1.070.342 (at 0 % it would be 70.000 / 0.045 = 1.555.561).
-TEST_F(CalcTest, EarningsValueWithoutBaseRateTakesTheRateOfItsYear) {
+TEST_F(BewertungBetrieb, EarningsValueWithoutBaseRateTakesTheRateOfItsYear) {
     Datum(2013, 6, 30);
     quemcalc::NeuerErwerber(Alt(), "Kind", "Eva", 1, 1, 1);
-    MapBase* m = nullptr;
-    ASSERT_EQ(Alt().m_objSetERBSNKBV2009.CreateNewMap(m, true, false), 0);
-    auto* b = static_cast<ERBSNKBV2009*>(m);
-    b->m_Firmenname = "Muster KG";
-    b->m_Version = "3.5.0.0";
-    b->m_ArtDesUnternehmens = 1;
-    b->m_ArtDerErmittlung = 1024;
-    b->m_pobjERBSNKEW2009 = new ERBSNKEW2009(b->GetDatabase());
-    ERBSNKEW2009& ew = *b->m_pobjERBSNKEW2009;
-    ew.m_objERBSNKEW2009Wj[0].m_Ausgangswert = 100000;
-    ew.m_objERBSNKEW2009Wj[0].Berechnen();
-    b->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Muster KG", 0));
+    ERBSNKEW2009& ew = *Betrieb()->m_pobjERBSNKEW2009;
     Rechne();
     EXPECT_DOUBLE_EQ(ew.m_Basiszins, 2.04);
     EXPECT_DOUBLE_EQ(ew.m_Kapitalisierungsfaktor, 15.2906);

@@ -12,44 +12,18 @@
 #include "CalcTestSupport.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "ERBVersFb.h"
+#include "Programmlauf.h"
 #include "dolmar/Mandant.h"
 
 #ifdef KVJOB_PROGRAM
 namespace {
 
-struct Lauf {
-    int rc = -1;
-    std::string out, err;
-};
+using Lauf = kvtest::Programmlauf;
+std::string Lies(const std::string& path) { return kvtest::LiesDatei(path); }
 
-std::string Lies(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-// Runs the job with an argument vector (no shell) and XDG_DATA_HOME set to `daten`.
+// Runs the job with XDG_DATA_HOME set to `daten`.
 Lauf Starte(const std::vector<std::string>& args, const std::string& daten, const std::string& dir) {
-    const std::string outFile = dir + "/job.out", errFile = dir + "/job.err";
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (!std::freopen(outFile.c_str(), "w", stdout) || !std::freopen(errFile.c_str(), "w", stderr)) _exit(126);
-        setenv("XDG_DATA_HOME", daten.c_str(), 1);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(KVJOB_PROGRAM));
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(KVJOB_PROGRAM, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    Lauf l;
-    l.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    l.out = Lies(outFile);
-    l.err = Lies(errFile);
-    return l;
+    return kvtest::Starte(KVJOB_PROGRAM, args, daten, dir);
 }
 
 class CalcJob : public CalcTest {

@@ -1,0 +1,55 @@
+// Runs a program of this project as its own process, the way a user starts it but without a
+// shell: an argument vector, XDG_DATA_HOME set to a folder of the test, and what it writes to
+// standard output and standard error kept.
+#pragma once
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kvtest {
+
+struct Programmlauf {
+    int rc = -1;  // exit status, -1 when the program did not end by itself
+    std::string out, err;
+};
+
+inline std::string LiesDatei(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Standard output goes to `ausgabe` when given (and is then not read back), else to a file in
+// `dir`; standard error always to a file in `dir`.
+inline Programmlauf Starte(const char* programm, const std::vector<std::string>& args, const std::string& daten, const std::string& dir,
+                           std::string ausgabe = {}) {
+    const std::string outFile = dir + "/job.out", errFile = dir + "/job.err";
+    if (ausgabe.empty()) ausgabe = outFile;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!std::freopen(ausgabe.c_str(), "w", stdout) || !std::freopen(errFile.c_str(), "w", stderr)) _exit(126);
+        setenv("XDG_DATA_HOME", daten.c_str(), 1);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(programm));
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(programm, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    Programmlauf l;
+    l.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (ausgabe == outFile) l.out = LiesDatei(outFile);
+    l.err = LiesDatei(errFile);
+    return l;
+}
+
+}  // namespace kvtest
