@@ -119,11 +119,7 @@ private:
     double Mit(SetT& set, int i, Fn fn) {
         Rec* r = nullptr;
         if (const int rc = set.Get(r, i); rc != 0) {
-            if (rc != kMapSetEnde && m_Plot.m_Lesefehler.ok()) {
-                m_Plot.m_Lesefehler = set.GetReadError();
-                if (m_Plot.m_Lesefehler.ok())
-                    m_Plot.m_Lesefehler = benvar::Status::Error(rc, "Ein Teil des Grundstücks kann nicht gelesen werden.");
-            }
+            if (rc != kMapSetEnde && m_Plot.m_Lesefehler.ok()) m_Plot.m_Lesefehler = set.ReadErrorFor(rc);
             return 0;
         }
         if (!r) return 0;

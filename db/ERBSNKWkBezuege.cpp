@@ -232,8 +232,7 @@ void ERBSNKWkBezuege::MultiplikatorLebenslang(const PtDate& stichtag) {
         const int rc = m_objSetERBSNKWkBezuegePerson.Get(p, i);
         if (rc == kMapSetEnde) break;
         if (rc != 0) {
-            m_Lesefehler = m_objSetERBSNKWkBezuegePerson.GetReadError();
-            if (m_Lesefehler.ok()) m_Lesefehler = benvar::Status::Error(rc, "Eine Person des Bezugs kann nicht gelesen werden.");
+            m_Lesefehler = m_objSetERBSNKWkBezuegePerson.ReadErrorFor(rc);
             return;
         }
         if (!p) break;

@@ -144,10 +144,7 @@ bool ERBVersFb::NaechstePerson(int i, ERBSNKWkBezuegePerson*& p) {
     const int rc = m_objSetERBSNKWkBezuegePerson.Get(p, i);
     if (rc == 0) return true;
     p = nullptr;
-    if (rc != kMapSetEnde) {
-        m_Lesefehler = m_objSetERBSNKWkBezuegePerson.GetReadError();
-        if (m_Lesefehler.ok()) m_Lesefehler = benvar::Status::Error(rc, "Eine Person des Versorgungsbezugs kann nicht gelesen werden.");
-    }
+    if (rc != kMapSetEnde) m_Lesefehler = m_objSetERBSNKWkBezuegePerson.ReadErrorFor(rc);
     return false;
 }
 

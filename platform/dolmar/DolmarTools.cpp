@@ -50,8 +50,6 @@ int DolmarTools::SteuSetobjHauptfinanzamt(Mandant* mandant, Finanzamt* office, i
 
 namespace dolmar {
 
-std::vector<PtOid> ListMandanten(PtBase* db) { return db ? db->ListObjects(kClassMandant) : std::vector<PtOid>{}; }
-
 benvar::Status ListMandanten(PtBase* db, std::vector<PtOid>& out) {
     out.clear();
     if (!db) return OdbStatus(kOdbNotOpen);

@@ -65,12 +65,6 @@ benvar::Status GetProjektGGWs(MandantenProjektVj* vj, std::vector<ProjektGGW*>& 
     return st;
 }
 
-std::vector<ProjektGGW*> GetProjektGGWs(MandantenProjektVj* vj) {
-    std::vector<ProjektGGW*> out;
-    GetProjektGGWs(vj, out);
-    return out;
-}
-
 int ErsetzeProjektGGWs(MandantenProjektVj* vj, const std::vector<GGWWert>& werte) {
     PtBase* db = vj ? vj->GetBase() : nullptr;
     if (!db) return -1;

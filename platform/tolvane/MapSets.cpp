@@ -208,6 +208,12 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
     }
 }
 
+benvar::Status MapSetCore::ReadErrorFor(int rc) const {
+    const benvar::Status& noted = GetReadError();
+    return noted.ok() ? benvar::Status::Error(rc, "Ein Datensatz von " + std::string(GetElementClassName()) + " kann nicht gelesen werden.")
+                      : noted;
+}
+
 int MapSetCore::Incomplete(MapBase* map, PtBase* db, bool letGo) {
     const benvar::Status why = db ? db->GetLastError() : benvar::Status::Ok();
     NoteReadError(benvar::Status::Error(kMapSetLesefehler, "Ein Teil des Datensatzes " + map->GetName().Str() +

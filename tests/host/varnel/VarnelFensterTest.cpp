@@ -388,7 +388,9 @@ TEST_F(VarnelFensterTest, DemoOpensTheDemoClientTwiceWithoutMakingItAgain) {
         ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
         ASSERT_TRUE(OeffneDemo(w));
         EXPECT_NE(w.windowTitle().toStdString().find("Demo-Mandant Erbfall"), std::string::npos);
-        EXPECT_EQ(dolmar::ListMandanten(&m_Db).size(), 1u);
+        std::vector<PtOid> mandanten;
+        ASSERT_TRUE(dolmar::ListMandanten(&m_Db, mandanten).ok());
+        EXPECT_EQ(mandanten.size(), 1u);
         w.BeendeModul();
     }
 }

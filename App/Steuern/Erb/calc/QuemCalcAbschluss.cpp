@@ -76,6 +76,18 @@ void CQuemCalcLauf::Pflichtteilslast() {
     }
 
     befreiungen = 0;
+    // § 13 Abs. 1 Nr. 9 ErbStG since 2009: care and support are free up to 20.000 euro (in a
+    // Deutsche Mark case at the fixed rate). The earlier limits are not held here: before 2009
+    // the amount stands as entered.
+    double pflege = e.m_ZuwendungPflege;
+    if (e.m_bZuwendungPflege && datumsrecht) {
+        const double grenze = alt->m_BetragInEuro != 0 ? 20000.0 : CTBetrag(20000.0 * erbst::kDMKurs).dKaufmaennischRunden(2);
+        if (pflege > grenze) {
+            d.Hinweis("Die Zuwendung für Pflege und Unterhalt ist nach § 13 Abs. 1 Nr. 9 ErbStG nur bis " + d.Betragstext(grenze) +
+                      " steuerfrei; angesetzt ist dieser Betrag statt " + d.Betragstext(pflege) + ".");
+            pflege = grenze;
+        }
+    }
     struct Befreiung {
         unsigned short flag;
         double betrag;
@@ -84,24 +96,12 @@ void CQuemCalcLauf::Pflichtteilslast() {
     const Befreiung fuenf[] = {{e.m_bErwerbP1969BGB, e.m_ErwerbP1969BGB, 31309},
                                {e.m_bSchuldenbefreiung, e.m_Schuldenbefreiung, 31311},
                                {e.m_bZuwendungUnterhalt, e.m_ZuwendungUnterhalt, 31312},
-                               {e.m_bZuwendungPflege, e.m_ZuwendungPflege, 31313},
+                               {e.m_bZuwendungPflege, pflege, 31313},
                                {e.m_bRueckerwerb, e.m_Rueckerwerb, 31315}};
     for (const Befreiung& b : fuenf) {
         if (!b.flag) continue;
-        double betrag = b.betrag;
-        // § 13 Abs. 1 Nr. 9 ErbStG since 2009: care and support are free up to 20.000 euro (in a
-        // Deutsche Mark case at the fixed rate). The earlier limits are not held here: before
-        // 2009 the amount stands as entered.
-        if (b.id == 31313 && (s.datum.IsEmpty() || s.datum >= PtDate(2009, 1, 1))) {
-            const double grenze = alt->m_BetragInEuro != 0 ? 20000.0 : std::round(20000.0 * erbst::kDMKurs * 100) / 100;
-            if (betrag > grenze) {
-                d.Hinweis("Die Zuwendung für Pflege und Unterhalt ist nach § 13 Abs. 1 Nr. 9 ErbStG nur bis " + d.Betragstext(grenze) +
-                          " steuerfrei; angesetzt ist dieser Betrag statt " + d.Betragstext(betrag) + ".");
-                betrag = grenze;
-            }
-        }
-        befreiungen += betrag;
-        d.Betragszeile(d.m_pBerechnung, quemcalc::Text(b.id), 3, -betrag, "ÜberschriftFett");
+        befreiungen += b.betrag;
+        d.Betragszeile(d.m_pBerechnung, quemcalc::Text(b.id), 3, -b.betrag, "ÜberschriftFett");
     }
     if (e.m_bSonstSteuerbefreiung) {
         const std::pair<double, const PtString*> sonst[] = {{e.m_SonstSteuerbefreiung1, &e.m_SonstSteuerbefreiung1Text},

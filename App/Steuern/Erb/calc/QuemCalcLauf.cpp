@@ -174,9 +174,8 @@ void CQuemCalcLauf::Vorlauf() {
 
 void CQuemCalcLauf::P13aFreibetrag() {
     double betrag = 500000;
-    // An empty date is the newest law here as everywhere in the run.
-    const bool neu = s.datum.IsEmpty() || s.datum >= PtDate(2009, 1, 1);
-    if (neu || (s.optionRecht2009 != 0 && produktivErwerber > 0))
+    // An empty date is the newest law here as everywhere in the run (datumsrecht).
+    if (datumsrecht || (s.optionRecht2009 != 0 && produktivErwerber > 0))
         betrag = 150000;
     else if (alt->m_BetragInEuro != 0)
         betrag = s.datum > PtDate(2003, 12, 31) ? 225000 : 256000;

@@ -38,8 +38,6 @@ DolmarTools* GetDolmarTools();
 namespace dolmar {
 
 // --- Client directory (project database) ---
-// Ids of all clients, in id order; empty also when the list cannot be read (see the next).
-std::vector<PtOid> ListMandanten(PtBase* db);
 // Ok and the ids of all clients, in id order; an error, and none, when the list cannot be read.
 benvar::Status ListMandanten(PtBase* db, std::vector<PtOid>& out);
 // Result of CreateMandant when the number belongs to a client already.

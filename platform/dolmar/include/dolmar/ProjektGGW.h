@@ -42,8 +42,6 @@ struct GGWWert {
 // Ok and the fee-basis values of a project year, in the order they were written (holds taken;
 // give them back with Release); an error, and none, when a value or their list cannot be read.
 benvar::Status GetProjektGGWs(MandantenProjektVj* vj, std::vector<ProjektGGW*>& out);
-// The same as a list, empty also when a value or their list cannot be read.
-std::vector<ProjektGGW*> GetProjektGGWs(MandantenProjektVj* vj);
 // Replaces the year's fee-basis values by `werte` in one transaction: either all old values are
 // gone and all new ones written, or nothing changed. 0, or the storage error code.
 int ErsetzeProjektGGWs(MandantenProjektVj* vj, const std::vector<GGWWert>& werte);

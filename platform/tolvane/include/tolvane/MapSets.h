@@ -69,6 +69,9 @@ public:
     // (GetReadError then says what happened).
     int baseGet(MapBase*& out, int index, int seekMode = 0);
     const benvar::Status& GetReadError() const;
+    // Why a fetch that gave `rc` (neither 0 nor kMapSetEnde) failed: GetReadError, or an error of
+    // that code when the set noted none, so that a caller never holds a failure as ok.
+    benvar::Status ReadErrorFor(int rc) const;
     int baseUnget(MapBase* map);
     // baseGet for a caller that only reads; `opened` says whether this fetch made the set open
     // the element's map (it was not open in the set before).

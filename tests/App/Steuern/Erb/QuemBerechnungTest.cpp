@@ -30,7 +30,8 @@ TEST_F(QuemTest, CalculationCommandComputesTheCurrentAlternative) {
     // 510.300 − 10.300 − 400.000 = 100.000 at 11 % = 11.000
     EXPECT_TRUE(Zeigt(m_Ui.m_Shown, "Zu entrichtende Erbschaftsteuer"));
     EXPECT_NE(app->GetCalcDocument()->SheetText(true).find("11.000"), std::string::npos);
-    auto werte = dolmar::GetProjektGGWs(app->GetMandantenProjektVj());
+    std::vector<ProjektGGW*> werte;
+    ASSERT_TRUE(dolmar::GetProjektGGWs(app->GetMandantenProjektVj(), werte).ok());
     ASSERT_EQ(werte.size(), 1u);
     EXPECT_EQ(werte[0]->m_nArt, 70);
     for (auto* w : werte) dolmar::Release(w);

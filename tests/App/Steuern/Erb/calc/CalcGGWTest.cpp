@@ -11,6 +11,14 @@
 
 namespace {
 
+// The year's fee-basis values; a list that cannot be read fails the test.
+std::vector<ProjektGGW*> Werte(MandantenProjektVj* vj) {
+    std::vector<ProjektGGW*> werte;
+    const benvar::Status st = dolmar::GetProjektGGWs(vj, werte);
+    EXPECT_TRUE(st.ok()) << st.message;
+    return werte;
+}
+
 PtDate g_uebergeben;
 int g_uebergaben = 0;
 int g_antwort = 0;
@@ -50,7 +58,7 @@ TEST_F(CalcGGW, EachRunReplacesTheValuesOfTheYear) {
     Bank("Depot", 250000);
     RechneMitJahr();
     RechneMitJahr();
-    auto werte = dolmar::GetProjektGGWs(m_Vj);
+    auto werte = Werte(m_Vj);
     ASSERT_EQ(werte.size(), 1u);
     EXPECT_EQ(werte[0]->m_nArt, 70);
     EXPECT_EQ(werte[0]->m_Datum, PtDate(2024, 3, 15));
@@ -73,7 +81,7 @@ TEST_F(CalcGGW, DeutscheMarkCaseLeavesTheEuroBitClear) {
     Erbe("Kind", "", 1, 1, 1);
     Bank("Depot", 250000);
     RechneMitJahr();
-    auto werte = dolmar::GetProjektGGWs(m_Vj);
+    auto werte = Werte(m_Vj);
     ASSERT_EQ(werte.size(), 1u);
     EXPECT_EQ(werte[0]->m_wFlags & 2, 0);
     for (auto* w : werte) dolmar::Release(w);
@@ -96,7 +104,7 @@ TEST_F(CalcGGW, ValuesAreHandedToTheHostWithTheTaxationDate) {
     RechneMitJahr();
     SetGGWEmpfaenger(nullptr);
     EXPECT_EQ(g_uebergaben, 2);
-    auto werte = dolmar::GetProjektGGWs(m_Vj);
+    auto werte = Werte(m_Vj);
     EXPECT_EQ(werte.size(), 1u);
     for (auto* w : werte) dolmar::Release(w);
 }
@@ -111,7 +119,7 @@ TEST_F(CalcGGW, NonFiniteValueKeepsTheValuesOfTheEarlierRun) {
     RechneMitJahr();
     Alt().m_BVWertInland = 250000;
     m_Doc->CreateGGW();
-    auto werte = dolmar::GetProjektGGWs(m_Vj);
+    auto werte = Werte(m_Vj);
     ASSERT_EQ(werte.size(), 1u);
     const double vorher = werte[0]->m_Wert;
     EXPECT_GE(vorher, 250000);
@@ -129,7 +137,7 @@ TEST_F(CalcGGW, NonFiniteValueKeepsTheValuesOfTheEarlierRun) {
         m_Doc->m_Hinweise.Clear();
         m_Doc->CreateGGW();
         EXPECT_NE(m_Doc->HinweisText().find("bleiben unverändert"), std::string::npos) << m_Doc->HinweisText();
-        werte = dolmar::GetProjektGGWs(m_Vj);
+        werte = Werte(m_Vj);
         ASSERT_EQ(werte.size(), 1u);
         EXPECT_DOUBLE_EQ(werte[0]->m_Wert, vorher);
         for (auto* w : werte) dolmar::Release(w);
