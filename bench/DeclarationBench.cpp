@@ -4,6 +4,9 @@
 // the ratios in the table printed at the end; absolute times stand beside them.
 //
 //   KV_DECL_SIZES=100x5,1000x20      sizes to run (default 100x5,1000x20,10000x50)
+//   KV_DECL_ROUNDS=N                 measured rounds per size (default 3), after one warm-up
+//                                    round; the table shows the warm-up round and the median
+//   KV_DECL_WARMUP=0                 no warm-up round (the first measured round is then cold)
 //   KV_DECL_RECOMPUTE_ITEMS=N        recompute only the first N items and scale up (for code
 //                                    whose recompute does not grow linearly)
 //   KV_DECL_KEEP=FILE                keep the saved declaration of the (last) size as FILE
@@ -57,7 +60,19 @@ struct Row {
     long createPeak = 0;  // peak resident growth from creating to saving
     double checksum = 0, plainChecksum = 0;
 };
-std::vector<Row> g_Rows;
+// Per size: the warm-up round (if any) and the measured rounds.
+struct Result {
+    Size size{};
+    bool hasWarmup = false;
+    Row warmup;
+    std::vector<Row> rounds;
+};
+std::vector<Result> g_Results;
+
+int EnvInt(const char* name, int fallback) {
+    const char* env = std::getenv(name);
+    return env && *env ? std::atoi(env) : fallback;
+}
 
 std::vector<Size> Sizes() {
     const char* env = std::getenv("KV_DECL_SIZES");
@@ -295,36 +310,109 @@ void RunPlain(Row& row) {
     std::filesystem::remove(path);
 }
 
+// The first round of a process is the first to run the code and, on a virtual machine, often the
+// first to touch memory the host has not backed for a while. It falls on the division, which runs
+// first, and spares the load after it. A warm-up round puts every phase on the same footing;
+// its figures are still shown.
 void Declaration(benchmark::State& state) {
-    Row row;
-    row.size = Size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    Result result;
+    result.size = Size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    result.hasWarmup = EnvInt("KV_DECL_WARMUP", 1) != 0;
+    const int rounds = std::max(1, EnvInt("KV_DECL_ROUNDS", 3));
     for (auto _ : state) {
-        RunPlain(row);
-        RunDeclaration(row);
+        for (int r = result.hasWarmup ? -1 : 0; r < rounds; ++r) {
+            Row row;
+            row.size = result.size;
+            RunPlain(row);
+            RunDeclaration(row);
+            if (r < 0)
+                result.warmup = row;
+            else
+                result.rounds.push_back(row);
+        }
     }
-    state.counters["shares"] = static_cast<double>(row.size.items) * row.size.heirs;
-    g_Rows.push_back(row);
+    state.counters["shares"] = static_cast<double>(result.size.items) * result.size.heirs;
+    g_Results.push_back(result);
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+// One printed line: times, and ratios taken within each round (then their median).
+struct Line {
+    Row times;
+    double loadSql = 0, saveSql = 0, divLoad = 0;
+};
+
+double LoadSql(const Row& r) { return (r.reopen + r.load) / r.plainRead; }
+double SaveSql(const Row& r) { return r.save / r.plainWrite; }
+double DivLoad(const Row& r) { return (r.divide + r.recompute) / (r.reopen + r.load); }
+
+Line Single(const Row& r) { return Line{r, LoadSql(r), SaveSql(r), DivLoad(r)}; }
+
+Line MedianOf(const std::vector<Row>& rows) {
+    auto col = [&](auto get) {
+        std::vector<double> v;
+        for (const Row& r : rows) v.push_back(static_cast<double>(get(r)));
+        return Median(v);
+    };
+    Line l;
+    l.times = rows.front();
+    l.times.create = col([](const Row& r) { return r.create; });
+    l.times.divide = col([](const Row& r) { return r.divide; });
+    l.times.recompute = col([](const Row& r) { return r.recompute; });
+    l.times.save = col([](const Row& r) { return r.save; });
+    l.times.reopen = col([](const Row& r) { return r.reopen; });
+    l.times.load = col([](const Row& r) { return r.load; });
+    l.times.plainWrite = col([](const Row& r) { return r.plainWrite; });
+    l.times.plainRead = col([](const Row& r) { return r.plainRead; });
+    l.times.peakBytes = static_cast<long>(col([](const Row& r) { return r.peakBytes; }));
+    l.times.heapBytes = static_cast<long>(col([](const Row& r) { return r.heapBytes; }));
+    l.times.codeBytes = static_cast<long>(col([](const Row& r) { return r.codeBytes; }));
+    l.loadSql = col(LoadSql);
+    l.saveSql = col(SaveSql);
+    l.divLoad = col(DivLoad);
+    return l;
+}
+
+void PrintLine(const char* label, const Line& l) {
+    const Row& r = l.times;
+    const double shares = static_cast<double>(r.size.items) * r.size.heirs;
+    char size[32];
+    std::snprintf(size, sizeof size, "%d×%d", r.size.items, r.size.heirs);
+    std::printf("%-12s %-8s %8.3fs %8.3fs %9.3fs%s %8.3fs %7.3fs %8.3fs | %8.3fs %8.3fs | %7.2f %7.2f %7.2f | %8.0f %8.0f %8.0f\n", size,
+                label, r.create, r.divide, r.recompute, r.recomputeEstimated ? "*" : " ", r.save, r.reopen, r.load, r.plainWrite,
+                r.plainRead, l.loadSql, l.saveSql, l.divLoad, r.peakBytes / shares, r.heapBytes / shares, r.codeBytes / shares);
 }
 
 void PrintTable() {
-    std::printf("\n%-12s %9s %9s %10s %9s %8s %9s | %9s %9s | %7s %7s %7s | %8s %8s %8s\n", "items×heirs", "create", "divide", "recompute",
-                "save", "reopen", "load", "sql write", "sql read", "load/sql", "save/sql", "div+rc/ld", "peak B/sh", "heap B/sh",
-                "code B/sh");
-    for (const Row& r : g_Rows) {
-        const double shares = static_cast<double>(r.size.items) * r.size.heirs;
-        char size[32];
-        std::snprintf(size, sizeof size, "%d×%d", r.size.items, r.size.heirs);
-        std::printf("%-12s %8.3fs %8.3fs %9.3fs%s %8.3fs %7.3fs %8.3fs | %8.3fs %8.3fs | %7.2f %7.2f %7.2f | %8.0f %8.0f %8.0f\n", size,
-                    r.create, r.divide, r.recompute, r.recomputeEstimated ? "*" : " ", r.save, r.reopen, r.load, r.plainWrite, r.plainRead,
-                    (r.reopen + r.load) / r.plainRead, r.save / r.plainWrite, (r.divide + r.recompute) / (r.reopen + r.load),
-                    r.peakBytes / shares, r.heapBytes / shares, r.codeBytes / shares);
-        if (!r.recomputeEstimated && std::abs(r.checksum - r.plainChecksum) > 1e-6 * std::max(1.0, std::abs(r.plainChecksum)) + shares)
-            std::printf("  note: share sum %.2f, plain rows %.2f (rounding down by quota)\n", r.checksum, r.plainChecksum);
+    std::printf("\n%-12s %-8s %9s %9s %10s %9s %8s %9s | %9s %9s | %7s %7s %7s | %8s %8s %8s\n", "items×heirs", "round", "create", "divide",
+                "recompute", "save", "reopen", "load", "sql write", "sql read", "load/sql", "save/sql", "div+rc/ld", "peak B/sh",
+                "heap B/sh", "code B/sh");
+    for (const Result& res : g_Results) {
+        if (res.hasWarmup) PrintLine("warm-up", Single(res.warmup));
+        if (res.rounds.size() == 1)
+            PrintLine("measured", Single(res.rounds.front()));
+        else if (!res.rounds.empty())
+            PrintLine("median", MedianOf(res.rounds));
+        for (const Row& r : res.rounds) {
+            const double shares = static_cast<double>(r.size.items) * r.size.heirs;
+            if (!r.recomputeEstimated &&
+                std::abs(r.checksum - r.plainChecksum) > 1e-6 * std::max(1.0, std::abs(r.plainChecksum)) + shares) {
+                std::printf("  note: share sum %.2f, plain rows %.2f (rounding down by quota)\n", r.checksum, r.plainChecksum);
+                break;
+            }
+        }
     }
     std::printf(
         "load/sql: reopen+load over plain read; save/sql: save over plain write; div+rc/ld: divide+recompute over "
-        "reopen+load; * estimated from the first items; code B/sh: the part of the peak that is program code run for the first "
-        "time in the load (a fixed cost, large only beside few shares)\n");
+        "reopen+load (ratios within each round; the median row gives their median); * estimated from the first items; "
+        "code B/sh: the part of the peak that is program code run for the first time in the load (a fixed cost, large only "
+        "beside few shares)\n");
     std::printf("heap on large pages: %s (KV_LARGE_PAGES=0 runs without)\n", odb::LargePagesOn() ? "yes" : "no");
 }
 
