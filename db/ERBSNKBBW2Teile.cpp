@@ -71,11 +71,19 @@ public:
     std::vector<double> SonderfallWerte(int i) override {
         std::vector<double> werte;
         Gebaeude(i, [&](ERBSNKGebaeude& g) {
-            for (int pos = 0;; ++pos) {
+            // A part that cannot be read is no part worth 0, nor the end of the list: the plot
+            // notes why, and the parts after it still count.
+            auto& set = g.m_objSetERBSNKGebaeudeSonderfall;
+            for (int pos = 0; pos < set.GetNum(); ++pos) {
                 ERBSNKGebaeudeSonderfall* s = nullptr;
-                if (g.m_objSetERBSNKGebaeudeSonderfall.Get(s, pos) != 0 || !s) break;
+                if (const int rc = set.Get(s, pos); rc != 0) {
+                    if (rc == kMapSetEnde) break;
+                    if (m_Plot.m_Lesefehler.ok()) m_Plot.m_Lesefehler = set.ReadErrorFor(rc);
+                    continue;
+                }
+                if (!s) continue;
                 werte.push_back(s->m_GebaeudewertBZP);
-                g.m_objSetERBSNKGebaeudeSonderfall.Unget(s);
+                set.Unget(s);
             }
             return 0.0;
         });
@@ -130,8 +138,10 @@ private:
     template <class Fn>
     double Gebaeude(int i, Fn fn) {
         return Mit<ERBSNKGebaeude>(m_Plot.m_objSetERBSNKGebaeude, i, [&](ERBSNKGebaeude& g) {
-            const unsigned fehlt = g.m_FehltMeldung.anzahl, ungueltig = g.m_UngueltigMeldung.anzahl;
+            const unsigned fehlt = g.m_FehltMeldung.anzahl, ungueltig = g.m_UngueltigMeldung.anzahl, lese = g.m_nLesefehler;
             const double v = static_cast<double>(fn(g));
+            // A room of the building that could not be read: the plot's value rests on its rent.
+            if (g.m_nLesefehler != lese && m_Plot.m_Lesefehler.ok()) m_Plot.m_Lesefehler = g.m_Lesefehler;
             // A gap the building met in this answer is one of the plot's value too: the
             // building then counts nothing, or another year's figure.
             if (g.m_FehltMeldung.anzahl != fehlt && m_Plot.m_FehlenderTabellenwert.empty())

@@ -204,6 +204,10 @@ public:
         std::string text;
     };
     Meldung m_FehltMeldung, m_UngueltigMeldung;
+    // A room that could not be read: the rents summed without it are no rents of the building.
+    // Counted like the reports above; the reason of the last one stays.
+    unsigned m_nLesefehler = 0;
+    benvar::Status m_Lesefehler;
 
     // Last: the guard after the members (see engine/Record.h).
     KV_MEMBERS(ERBSNKGebaeude_LAYOUT)

@@ -30,11 +30,19 @@ double Angewandt2009(double ueblich, double vereinbart) {
     return innerhalb ? vereinbart : ueblich;
 }
 
-// Calls f for every room of the building, in set order.
-void JederRaum(ERBSNKRaumSet& set, const std::function<void(ERBSNKRaum&)>& f) {
+// Calls f for every room of the building, in set order. A room that cannot be read is noted on
+// the building (it is no room without rent); the walk goes on over the others.
+void JederRaum(ERBSNKGebaeude& g, const std::function<void(ERBSNKRaum&)>& f) {
+    ERBSNKRaumSet& set = g.m_objSetERBSNKRaum;
     for (int i = 0; i < set.GetNum(); ++i) {
         ERBSNKRaum* raum = nullptr;
-        if (set.Get(raum, i) != 0 || !raum) continue;
+        if (const int rc = set.Get(raum, i); rc != 0) {
+            if (rc == kMapSetEnde) break;
+            ++g.m_nLesefehler;
+            g.m_Lesefehler = set.ReadErrorFor(rc);
+            continue;
+        }
+        if (!raum) continue;
         f(*raum);
         set.Unget(raum);
     }
@@ -47,7 +55,7 @@ unsigned short ERBSNKGebaeude::Berechnen(const PtDate& stichtag) {
     double* a[3] = {&m_SummeMieteA1, &m_SummeMieteA2, &m_SummeMieteA3};
     double* leu[3] = {&m_SummeMieteLEU1, &m_SummeMieteLEU2, &m_SummeMieteLEU3};
     for (int y = 0; y < 3; ++y) *f[y] = *a[y] = *leu[y] = 0.0;
-    JederRaum(m_objSetERBSNKRaum, [&](ERBSNKRaum& raum) {
+    JederRaum(*this, [&](ERBSNKRaum& raum) {
         for (int y = 0; y < 3; ++y) {
             const ERBSNKMietermittlung& m = raum.Jahr(y + 1);
             *f[y] += static_cast<double>(m.m_MonateF) * m.m_MieteF;
@@ -100,7 +108,7 @@ double ERBSNKGebaeude::GetAvgJahresmiete() {
 
 unsigned short ERBSNKGebaeude::Berechnen2007(const PtDate&) {
     m_AvgMonatsmiete = m_SummeMieteA1 = m_SummeMieteLEU1 = 0.0;
-    JederRaum(m_objSetERBSNKRaum, [&](ERBSNKRaum& raum) {
+    JederRaum(*this, [&](ERBSNKRaum& raum) {
         ERBSNKMietermittlung& m = raum.Jahr(1);
         m.m_MieteA = static_cast<double>(raum.m_WohnFlaeche) * m.m_MieteF;
         m_AvgMonatsmiete += Angewandt2007(m.m_MieteA, m.m_MieteLEU);
@@ -121,7 +129,7 @@ unsigned short ERBSNKGebaeude::Berechnen2007(const PtDate&) {
 unsigned short ERBSNKGebaeude::Berechnen2009(const PtDate&) {
     m_WohnFlaecheGesamt = 0;
     m_AvgMonatsmiete = m_SummeMieteA1 = m_SummeMieteLEU1 = 0.0;
-    JederRaum(m_objSetERBSNKRaum, [&](ERBSNKRaum& raum) {
+    JederRaum(*this, [&](ERBSNKRaum& raum) {
         ERBSNKMietermittlung& m = raum.Jahr(1);
         m.m_MieteA = static_cast<double>(raum.m_WohnFlaeche) * m.m_MieteF;
         m_AvgMonatsmiete += Angewandt2009(m.m_MieteA, m.m_MieteLEU);
@@ -143,7 +151,7 @@ unsigned short ERBSNKGebaeude::Berechnen2009(const PtDate&) {
 
 void ERBSNKGebaeude::ConvertOldFormsTo2007() {
     m_SummeMieteA1 = m_SummeMieteLEU1 = 0.0;
-    JederRaum(m_objSetERBSNKRaum, [&](ERBSNKRaum& raum) {
+    JederRaum(*this, [&](ERBSNKRaum& raum) {
         ERBSNKMietermittlung& m = raum.Jahr(1);
         const double flaeche = static_cast<double>(raum.m_WohnFlaeche);
         // In the 2007 layout the room's rent is its area times the rent per square metre; a room

@@ -435,4 +435,69 @@ TEST_F(PlotRecord, UnreadableBuildingIsAReadErrorOfThePlot) {
     EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 100000);
 }
 
+// A room of a building or a special-case part that cannot be read is no room without rent and no
+// part worth 0 (nor the end of the list): the plot says why and hands no value on. Readable again,
+// the plot has its full figures: two rooms of 100 m2 at 10 EUR/m2, agreed 1 000 a month each, give
+// 2 x 1 000 x 12 = 24 000 a year (2009 rules, within 80-120 % of the usual rent); three parts of
+// 10 000, 20 000 and 30 000 on a plot without land give 60 000.
+TEST_F(PlotRecord, UnreadableRoomOrSpecialCasePartIsAReadErrorOfThePlot) {
+    struct Fall {
+        const char* name;
+        int artDerBewertung;
+        bool raum;  // fail the second room, else the first special-case part
+    };
+    for (const Fall& f : {Fall{"room", 1, true}, Fall{"specialCasePart", 16, false}}) {
+        SCOPED_TRACE(f.name);
+        PtOid plotOid = 0, kaputt = 0;
+        {
+            ERBSNKBBW2 plot(&m_Db);
+            plot.m_ArtDesGrundstuecks = 16;
+            plot.m_ArtDerBewertung = f.artDerBewertung;
+            ERBSNKGebaeude* g = nullptr;
+            ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
+            ASSERT_NE(g, nullptr);
+            g->m_ArtDerBebauung = 2;
+            g->m_Bezugsfertig = PtDate(1990, 1, 1);
+            for (int i = 0; i < 2; ++i) {
+                ERBSNKRaum* raum = nullptr;
+                ASSERT_EQ(g->m_objSetERBSNKRaum.Get(raum, i), 0);
+                raum->m_WohnFlaeche = 100;
+                raum->Jahr(1).m_MieteF = 10;
+                raum->Jahr(1).m_MieteLEU = 1000;
+                raum->StoreMap(1, 0);
+                if (f.raum && i == 1) kaputt = raum->GetObject()->GetOid();
+                g->m_objSetERBSNKRaum.Unget(raum);
+            }
+            for (int i = 0; i < 3; ++i) {
+                ERBSNKGebaeudeSonderfall* teil = nullptr;
+                ASSERT_EQ(g->m_objSetERBSNKGebaeudeSonderfall.Get(teil, i), 0);
+                teil->m_GebaeudewertBZP = 10000.0 * (i + 1);
+                teil->StoreMap(1, 0);
+                if (!f.raum && i == 0) kaputt = teil->GetObject()->GetOid();
+                g->m_objSetERBSNKGebaeudeSonderfall.Unget(teil);
+            }
+            g->StoreMap(1, 0);
+            plot.m_objSetERBSNKGebaeude.Unget(g);
+            ASSERT_EQ(plot.StoreMap(1, 0), 0);
+            m_Db.SetRoot("plot", plot.GetObject());
+            plotOid = plot.GetObject()->GetOid();
+            Save();
+        }
+        kvtest::ScopedFaultyStorage faults;
+        Reopen();
+        faults.FailRecord(kaputt, kOdbIoError);
+        ERBSNKBBW2 plot(dynamic_cast<StFormularDimension*>(m_Db.Get(plotOid)), 1);
+        PtDate d(2012, 6, 30);
+        plot.Berechnen(d);
+        EXPECT_FALSE(plot.m_Lesefehler.ok());
+        faults.Clear();
+        plot.Berechnen(d);
+        EXPECT_TRUE(plot.m_Lesefehler.ok()) << plot.m_Lesefehler.message;
+        if (f.raum)
+            EXPECT_DOUBLE_EQ(plot.m_Berechnungswert1, 24000);
+        else
+            EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 60000);
+    }
+}
+
 }  // namespace
