@@ -164,7 +164,9 @@ public:
     // Income, asset and comparison value (BewG §§ 184-188, 189-191, 183).
     double BerechnenErtragswert2009(const PtDate& stichtag);
     double BerechnenSachwert2009(const PtDate& stichtag, const PtDate& zweitesDatum);
-    double BerechnenSachwert2016(const PtDate& stichtag);
+    double BerechnenSachwert2016(const PtDate& stichtag) { return BerechnenSachwert2016(stichtag, stichtag); }
+    // Ages by `stichtag`, the price index by `indexStichtag` (the valuation date).
+    double BerechnenSachwert2016(const PtDate& stichtag, const PtDate& indexStichtag);
     double BerechnenVergleichswert2009(const PtDate& stichtag);
     double GetBewirtschaftungskosten2009(const PtDate& stichtag);
     double GetWertzahl2009(const double& vorlaeufigerSachwert, const double& bodenwertJeQm);

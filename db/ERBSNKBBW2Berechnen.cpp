@@ -8,6 +8,7 @@
 #include "ERBSNKBBW2Bewertung.h"
 #include "ERBSNKGebaeudeTabellen.h"
 #include "ERBSNKRunden.h"
+#include "law/BuildingTables.h"
 
 namespace bbw2 {
 
@@ -31,6 +32,11 @@ double Abzinsungsfaktor(double zinsProzent, int jahre) {
 }
 
 int Gesamtnutzungsdauer2009(int art) { return GesamtnutzungsdauerTabelle2009(art); }
+
+int Gesamtnutzungsdauer2016(int art) {
+    const law::TableValue v = law::Gesamtnutzungsdauer(2016, art);
+    return v.found ? static_cast<int>(v.value) : 0;
+}
 
 }  // namespace bbw2
 

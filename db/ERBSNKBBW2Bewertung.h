@@ -18,5 +18,8 @@ double Abzinsungsfaktor(double zinsProzent, int jahre);
 // Total useful life of a kind of building 0-35 under the 2009 rules (Anlage 22 BewG); 0 for
 // kinds 0, 35 and any kind outside the table.
 int Gesamtnutzungsdauer2009(int artDerBebauung);
+// The same under the 2016 rules (Anlage 22 BewG as of 2016, by the 2016 type numbers); 0 for a
+// type outside the table.
+int Gesamtnutzungsdauer2016(int artDerBebauung);
 
 }  // namespace bbw2

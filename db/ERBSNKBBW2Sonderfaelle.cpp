@@ -21,10 +21,13 @@ double Gebaeudeanteil2007(ERBSNKBBW2& plot, int restlaufzeit) {
 }  // namespace
 
 // Remaining useful life of the first building when the right ends: total useful life of its kind
-// less its age then, at least 30 % of the total (§ 185 Abs. 3 BewG), at most the total.
+// less its age then, at least 30 % of the total (§ 185 Abs. 3 BewG), at most the total. The total
+// comes from the table of the rules the plot is valued under: the 2016 types are numbered apart
+// from the 2009 kinds.
 int ERBSNKBBW2::RestnutzungsdauerAmEnde() {
     ERBSNKBBW2Teile& teile = Teile();
-    const int gesamt = bbw2::Gesamtnutzungsdauer2009(teile.ArtDerBebauung(0));
+    const int art = teile.ArtDerBebauung(0);
+    const int gesamt = MatchVersion2016() >= 0 ? bbw2::Gesamtnutzungsdauer2016(art) : bbw2::Gesamtnutzungsdauer2009(art);
     const int alter = m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm.GetYear() - teile.Bezugsfertig(0).GetYear();
     const int mindestens = static_cast<int>(ERBSNK_my_floor(0.3 * gesamt));
     return std::clamp(gesamt - alter, mindestens, gesamt);
@@ -52,8 +55,10 @@ double ERBSNKBBW2::BerechnenErbbaurecht2009(const PtDate& stichtag) {
             m_Restnutzungsdauer = gespeichert;
         } else if (m_ArtDerBewertung == 4) {
             m_Restnutzungsdauer = r.m_ErbbaurechtEndetAm.GetYear() - stichtag.GetYear();
+            // The building as it will be at the end (its age then), at the costs of the valuation
+            // date: no index of a later year exists, and none is needed.
             if (regeln2016)
-                BerechnenSachwert2016(r.m_ErbbaurechtEndetAm);
+                BerechnenSachwert2016(r.m_ErbbaurechtEndetAm, stichtag);
             else
                 BerechnenSachwert2009(r.m_ErbbaurechtEndetAm, stichtag);
             ende = m_Gebaeudeanteil;
@@ -130,8 +135,10 @@ double ERBSNKBBW2::BerechnenErbbaurechtBelastet2009(const PtDate& stichtag) {
         ende = m_Berechnungswert3;
         m_Restnutzungsdauer = gespeichert;
     } else if (m_ArtDerBewertung == 4) {
+        // The same building value at the end as the holder's side deducts: its age then, the
+        // costs of the valuation date.
         if (regeln2016)
-            BerechnenSachwert2016(stichtag);
+            BerechnenSachwert2016(r.m_ErbbaurechtEndetAm, stichtag);
         else
             BerechnenSachwert2009(r.m_ErbbaurechtEndetAm, stichtag);
         ende = m_Gebaeudeanteil;
@@ -246,10 +253,16 @@ double ERBSNKBBW2::BerechnenFremderGrund2009(const PtDate& stichtag) {
         else
             BerechnenSachwert2009(stichtag, stichtag);
     }
-    // § 195 Abs. 2 BewG: a building to be removed counts over the remaining term only.
+    // § 195 Abs. 2 BewG: a building to be removed counts over the remaining term only. In the
+    // income method its net yield takes the multiplier of that term in place of the one of its
+    // remaining useful life (the shorter of the two), once: the income value above is capitalised
+    // already. The other methods have no multiplier to replace; there a removal date shortens the
+    // life through the buildings' own demolition date.
     double ergebnis = m_Berechnungswert3;
-    if (r.m_Beseitigungspflicht == 1)
-        ergebnis = TAbRunden(bbw2::Vervielfaeltiger(m_LiegenschaftszinssatzErbbaurecht, r.CalcRestlaufzeit(stichtag)) * m_Berechnungswert3);
+    if (r.m_Beseitigungspflicht == 1 && m_ArtDerBewertung == 1) {
+        const int n = std::min(r.CalcRestlaufzeit(stichtag), m_Restnutzungsdauer);
+        ergebnis = TAbRunden(std::max(0.0, bbw2::Vervielfaeltiger(m_LiegenschaftszinssatzErbbaurecht, n) * m_Gebaeudeanteil));
+    }
     m_Berechnungswert4 = m_Berechnungswert5 = ergebnis;
     return ergebnis;
 }

@@ -42,8 +42,8 @@ public:
     double GetGebaeudeSachwert2009(int i, const PtDate& d, const double& bw, const long& bf, const PtDate& d2) override {
         return Gebaeude(i, [&](ERBSNKGebaeude& g) { return g.GetGebaeudeSachwert2009(d, bw, bf, d2); });
     }
-    double GetGebaeudeSachwert2016(int i, const PtDate& d, const double& bw, const long& bf) override {
-        return Gebaeude(i, [&](ERBSNKGebaeude& g) { return g.GetGebaeudeSachwert2016(d, bw, bf); });
+    double GetGebaeudeSachwert2016(int i, const PtDate& d, const double& bw, const long& bf, const PtDate& d2) override {
+        return Gebaeude(i, [&](ERBSNKGebaeude& g) { return g.GetGebaeudeSachwert2016(d, bw, bf, d2); });
     }
     double GetBaupreisindex(int i, const PtDate& d) override {
         return Gebaeude(i, [&](ERBSNKGebaeude& g) { return g.GetBaupreisindex(d); });

@@ -25,7 +25,9 @@ public:
     virtual double GetGebaeudewertanteil(int i, const PtDate& stichtag) = 0;
     virtual double GetGebaeudeSachwert2009(int i, const PtDate& stichtag, const double& bodenwert, const long& bebauteFlaeche,
                                            const PtDate& zweitesDatum) = 0;
-    virtual double GetGebaeudeSachwert2016(int i, const PtDate& stichtag, const double& bodenwert, const long& bebauteFlaeche) = 0;
+    // Ages by `stichtag`, the price index by `indexStichtag`.
+    virtual double GetGebaeudeSachwert2016(int i, const PtDate& stichtag, const double& bodenwert, const long& bebauteFlaeche,
+                                           const PtDate& indexStichtag) = 0;
     virtual double GetBaupreisindex(int i, const PtDate& stichtag) = 0;
     virtual int ArtDerBebauung(int i) = 0;
     virtual double Bodenrichtwert(int i) = 0;

@@ -75,7 +75,9 @@ double ERBSNKBBW2::BerechnenSachwert2009(const PtDate& stichtag, const PtDate& z
     return Sachwert(stichtag, zweitesDatum, false);
 }
 
-double ERBSNKBBW2::BerechnenSachwert2016(const PtDate& stichtag) { return Sachwert(stichtag, stichtag, true); }
+double ERBSNKBBW2::BerechnenSachwert2016(const PtDate& stichtag, const PtDate& indexStichtag) {
+    return Sachwert(stichtag, indexStichtag, true);
+}
 
 double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, bool regeln2016) {
     ERBSNKBBW2Teile& teile = Teile();
@@ -90,12 +92,12 @@ double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, 
         m_BebauteFlaecheGesamt += teile.BebauteFlaeche(i);
         if (art == 0 && (!regeln2016 || m_Grundstuecksart != 32)) art = teile.ArtDerBebauung(i);
         if (wertzahlManuell == 0) wertzahlManuell = teile.WertzahlManuell(i);
-        if (regeln2016 && index == 0) index = teile.GetBaupreisindex(i, stichtag);
+        if (regeln2016 && index == 0) index = teile.GetBaupreisindex(i, zweitesDatum);
     }
     const double faktor = m_ArtDesGrundstuecks == 4096 ? 1.0 : m_Sachwertfaktor;
     const long flaeche = m_BebauteFlaecheGesamt;
     for (int i = 0; i < gebaeude; ++i)
-        m_Berechnungswert1 += regeln2016 ? teile.GetGebaeudeSachwert2016(i, stichtag, m_BodenwertGesamt, flaeche)
+        m_Berechnungswert1 += regeln2016 ? teile.GetGebaeudeSachwert2016(i, stichtag, m_BodenwertGesamt, flaeche, zweitesDatum)
                                          : teile.GetGebaeudeSachwert2009(i, stichtag, m_BodenwertGesamt, flaeche, zweitesDatum);
 
     // Outdoor facilities (§ 190 Abs. 1 BewG): unit price times quantity, less the age reduction

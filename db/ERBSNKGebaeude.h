@@ -161,7 +161,13 @@ public:
     int GetRestnutzungsdauer2016(const PtDate& stichtag);
     int GetNeueRestnutzungsdauer2016(int variante);
     int GetVerschiebungGebaeudeAlter2016(int variante);
-    double GetGebaeudeSachwert2016(const PtDate& stichtag, const double& bodenwert, const long& bebauteFlaecheGesamt);
+    double GetGebaeudeSachwert2016(const PtDate& stichtag, const double& bodenwert, const long& bebauteFlaecheGesamt) {
+        return GetGebaeudeSachwert2016(stichtag, bodenwert, bebauteFlaecheGesamt, stichtag);
+    }
+    // Ages by `stichtag`, the price index by `indexStichtag` (the building at the end of a
+    // heritable building right is valued at the costs of the valuation date).
+    double GetGebaeudeSachwert2016(const PtDate& stichtag, const double& bodenwert, const long& bebauteFlaecheGesamt,
+                                   const PtDate& indexStichtag);
     void GetGebaeudeartenIndex2016(PtString& code);
 
     int m_Ausstattung[12]{};  // stored element by element (the E entries)

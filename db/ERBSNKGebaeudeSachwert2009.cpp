@@ -221,8 +221,9 @@ double ERBSNKGebaeude::GetGebaeudeSachwert2009(const PtDate& stichtag, const dou
     if (bebauteFlaecheGesamt != 0)
         m_Bodenwertanteil = CTBetrag(static_cast<double>(m_BebauteFlaeche) * bodenwert / bebauteFlaecheGesamt).dKaufmaennischRunden(0);
 
-    // garages, carports and underground garage by the issue of the valuation date
-    const bool spaet = SpaeteAusgabe(stichtag);
+    // garages, carports and underground garage by the issue of the valuation date, as the
+    // building's own costs (the first date may be the end of a heritable building right)
+    const bool spaet = SpaeteAusgabe(tabellenStichtag);
     double garage = 0, carport = 0, tiefgarage = m_RegelherstellungskostenTiefgarage;
     const law::KostenZeile g = law::Regelherstellungskosten2009(spaet, "4.11", 0);
     const law::KostenZeile c = law::Regelherstellungskosten2009(spaet, "4.12", 0);

@@ -303,11 +303,12 @@ void ERBSNKGebaeude::GetGebaeudeartenIndex2016(PtString& code) {
     code = PtString(c.c_str());
 }
 
-double ERBSNKGebaeude::GetGebaeudeSachwert2016(const PtDate& stichtag, const double& bodenwert, const long& bebauteFlaecheGesamt) {
+double ERBSNKGebaeude::GetGebaeudeSachwert2016(const PtDate& stichtag, const double& bodenwert, const long& bebauteFlaecheGesamt,
+                                               const PtDate& indexStichtag) {
     m_AlterJahre = std::max(stichtag.GetYear() - m_Bezugsfertig.GetYear(), 0);
     ErmittleRegelherstellungskosten2016();
     if (m_RegelherstellungskostenManuell != 0) m_Regelherstellungskosten = m_RegelherstellungskostenManuell;
-    const double satz = CTBetrag(GetBaupreisindex(stichtag, m_ArtDerBebauung) * m_Regelherstellungskosten).dAbRunden(0);
+    const double satz = CTBetrag(GetBaupreisindex(indexStichtag, m_ArtDerBebauung) * m_Regelherstellungskosten).dAbRunden(0);
     m_Mindestwert = static_cast<double>(m_BebauteFlaeche) * satz;
 
     if (m_AlterJahre > 4) {
@@ -371,7 +372,7 @@ double ERBSNKGebaeude::GetGebaeudeSachwert2016(const PtDate& stichtag, const dou
             Hinweis("Baujahr " + std::to_string(t.baujahr) + " liegt nach dem Bewertungsstichtag; das Alter wird mit 0 angesetzt.");
             *t.alter = 0;
         }
-        const double wert = CTBetrag(GetBaupreisindex(stichtag, t.art) * t.satz).dAbRunden(0) * t.flaeche;
+        const double wert = CTBetrag(GetBaupreisindex(indexStichtag, t.art) * t.satz).dAbRunden(0) * t.flaeche;
         verkuerze(*t.leben, t.baujahr, *t.alter);
         t.wert = nachAlter(wert, *t.alter, *t.leben);
     }

@@ -297,6 +297,74 @@ TEST(PlotErtragswert2009, CostsRoundUpAndLandInterestCanEatTheYield) {
     EXPECT_DOUBLE_EQ(q.plot.m_Grundstueckswert, 100000);
 }
 
+// A building on foreign land that must be removed when the right ends (§ 195 Abs. 2 BewG) counts
+// over the remaining term only: its net yield takes the multiplier of the term instead of that of
+// its remaining useful life, once. Rental plot (5 %), valued 30.06.2012, rent 12,000, land 50,000,
+// 30 years of useful life left:
+//   costs 27 % (Anlage 23, 20-39 years) = 3,240; net yield 8,760; land interest 2,500; 6,260
+//   no removal duty:             x 15.37 (5 %, 30 years) = 96,216
+//   right ends 30.06.2037 (25):  x 14.09 (5 %, 25 years) = 88,203
+//   right ends 30.06.2052 (40):  the useful life (30) is the shorter: 96,216
+TEST(PlotFremderGrund2009, RemovalDutyCapitalisesOverTheTermOnce) {
+    struct Fall {
+        const char* name;
+        int beseitigung;
+        PtDate ende;
+        double wert;
+    };
+    for (const Fall& f : {Fall{"noDuty", 0, PtDate(2037, 6, 30), 96216}, Fall{"termShorter", 1, PtDate(2037, 6, 30), 88203},
+                          Fall{"lifeShorter", 1, PtDate(2052, 6, 30), 96216}}) {
+        SCOPED_TRACE(f.name);
+        Plot p;
+        p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 12000, .rnd = 30}};
+        p.teile.land = {FakeLand{50000, 1000}};
+        p.plot.m_ArtDesGrundstuecks = 4096;
+        p.plot.m_SonstigeAngaben = 16384;
+        p.plot.m_ArtDerBewertung = 1;
+        p.plot.m_Grundstuecksart = 2;
+        p.plot.m_objERBSNKErbbaurecht.m_Beseitigungspflicht = f.beseitigung;
+        p.plot.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = f.ende;
+        PtDate d(2012, 6, 30);
+        p.plot.Berechnen(d);
+        EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, f.wert);
+    }
+}
+
+// Heritable building right under the 2016 rules, income method: the building's remaining life
+// when the right ends comes from the 2016 table of lives, by the 2016 type. A warehouse (type
+// 38, life 40 years), completed 2000, valued 30.06.2020, right ends 30.06.2050 (30 years); rate
+// 6.5 %, land 50,000, ground rent 2,000, rent 12,000, 20 years left now:
+//   land share: 6.5 % x 50,000 = 3,250 - 2,000 = 1,250 x 13.06 (6.5 %, 30 years) = 16,325
+//   building now: costs 22 % = 2,640; 9,360 - 3,250 = 6,110 x 11.02 (20 years) = 67,332
+//   at the end: age 50 of 40 years, so the minimum 30 % x 40 = 12 years; costs 23 % = 2,760;
+//     9,240 - 3,250 = 5,990 x 8.16 (12 years) = 48,878; discounted x 0.1512 (30 years) = 7,390
+//   holder: 67,332 - 7,390 + 16,325 = 76,267
+//   landowner: 50,000 x 0.1512 = 7,560 + 2,000 x 13.06 = 26,120 + 7,390 = 41,070
+TEST(PlotErbbaurecht2016, IncomeMethodTakesTheLifeOfThe2016TypeAtTheEnd) {
+    struct Fall {
+        int seite;
+        double ende;  // as the side keeps it: the holder's discounted, the landowner's before
+        double wert;
+    };
+    for (const Fall& f : {Fall{4096, 7390, 76267}, Fall{8192, 48878, 41070}}) {
+        SCOPED_TRACE(f.seite);
+        Plot p;
+        p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 12000, .rnd = 20, .art = 38, .bezugsfertig = PtDate(2000, 1, 1)}};
+        p.teile.land = {FakeLand{50000, 1000}};
+        p.plot.m_Version = "3.11.0.0";
+        p.plot.m_ArtDesGrundstuecks = 4096;
+        p.plot.m_SonstigeAngaben = f.seite;
+        p.plot.m_ArtDerBewertung = 1;
+        p.plot.m_Grundstuecksart = 5;
+        p.plot.m_objERBSNKErbbaurecht.m_Erbbauzins = 2000;
+        p.plot.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2050, 6, 30);
+        PtDate d(2020, 6, 30);
+        p.plot.Berechnen(d);
+        EXPECT_DOUBLE_EQ(p.plot.m_GebaeudewertanteilEnde, f.ende);
+        EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, f.wert);
+    }
+}
+
 // Asset value 2009 (§§ 189-191 BewG): one-family house (kind 1) worth 200,000, land 100,000 on
 // 500 m2 (200 per m2). Facility: 1,000 units at 50, built 2000, valued 2010: age 10 of 40,
 // reduction 25 % = 12,500, value 37,500 > 10 % of 200,000, so it is added: 237,500.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ERBSNKBBW2.h"
@@ -399,6 +400,43 @@ TEST_F(PlotRecord, AssetValue2023TakesThePriceIndexOf2023) {
     plot.Berechnen(d);
     EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 50952);
     EXPECT_TRUE(plot.m_FehlenderTabellenwert.empty()) << plot.m_FehlenderTabellenwert;
+}
+
+// Heritable building right under the 2016 rules, asset method: both sides take the same building
+// value at the end of the right, the building aged to then at the costs of the valuation date (no
+// price index of the end year exists, and none is missing). House 1.01 as above (824 per m2),
+// completed 2000, 150 m2; valued 30.06.2018, the right ends 30.06.2048 (30 years); rate 3 %; land
+// 500 m2 x 200 = 100,000, ground rent 3,000 (so the holder's land share is 0):
+//   index 2018 1.168: 824 x 1.168 = 962.43 -> 962 x 150 = 144,300
+//   now: age 18 of 70 years, less 37,106 (rounded up) = 107,194
+//   at the end: age 48 of 70, less 98,949 = 45,351; discounted x 0.4120 (3 %, 30 years) = 18,684
+//   holder: 107,194 - 18,684 + 0 = 88,510
+//   landowner: 100,000 x 0.4120 = 41,200 + 3,000 x 19.60 = 58,800 + 18,684 = 118,684
+TEST_F(PlotRecord, HeritableBuildingRight2016AssetMethodValuesTheBuildingAtTheEndOnBothSides) {
+    for (auto [seite, wert] : {std::pair{4096, 88510.0}, std::pair{8192, 118684.0}}) {
+        SCOPED_TRACE(seite);
+        ERBSNKBBW2 plot(&m_Db);
+        SachwertMitHaus(plot, "3.11.0.0", 1, 1);
+        plot.m_ArtDesGrundstuecks = 4096;
+        plot.m_SonstigeAngaben = seite;
+        plot.m_Grundstuecksart = 1;
+        ERBSNKGebaeude* g = nullptr;
+        ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
+        g->m_Bezugsfertig = PtDate(2000, 1, 1);
+        g->StoreMap(1, 0);
+        plot.m_objSetERBSNKGebaeude.Unget(g);
+        auto* land = new ERBSNKGrundstueck(&m_Db);
+        land->m_Grundstuecksflaeche = 500;
+        land->m_Bodenrichtwert = 200;
+        land->StoreMap(1, 0);
+        plot.m_objSetERBSNKGrundstueck.Append(land);
+        plot.m_objERBSNKErbbaurecht.m_Erbbauzins = 3000;
+        plot.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2048, 6, 30);
+        PtDate d(2018, 6, 30);
+        plot.Berechnen(d);
+        EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, wert);
+        EXPECT_TRUE(plot.m_FehlenderTabellenwert.empty()) << plot.m_FehlenderTabellenwert;
+    }
 }
 
 // A building of the plot that cannot be read is no building worth 0: the plot says why, and its
