@@ -228,6 +228,18 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     }
     m_GrundstueckswertCalc = Endlich(m_GrundstueckswertCalc + j);
 
+    // Built plots valued on a date from 2023 on: the valuation rules changed then (lives, rates,
+    // management costs, asset-value factors, heritable building rights) and are not held here. The
+    // value follows the rules up to 2022, so it rests on what is missing and says so. Bare land,
+    // the comparison value and plots under construction kept their rules.
+    const bool bebautGeaendert =
+        m_ArtDesGrundstuecks == 4096 || (m_ArtDesGrundstuecks == 16 && (m_ArtDerBewertung == 1 || m_ArtDerBewertung == 4));
+    if (bebautGeaendert && recht == Recht::R2009 && !stichtag.IsEmpty() && stichtag >= PtDate(2023, 1, 1) &&
+        m_FehlenderTabellenwert.empty())
+        m_FehlenderTabellenwert =
+            "Bewertungsregeln für bebaute Grundstücke ab 2023 (Jahressteuergesetz 2022) nicht hinterlegt; die Regeln bis 2022 wurden "
+            "angesetzt.";
+
     // 9. Plot value, rounded down by law period: whole euros (2009 law); 500 euros from 2002
     // (§ 139 BewG); 1,000 Deutsche Mark before 2002.
     m_Grundstueckswert = m_GrundstueckswertManuell != 0 ? m_GrundstueckswertManuell : m_GrundstueckswertCalc;

@@ -392,14 +392,43 @@ TEST_F(PlotRecord, AGapOfABuildingIsNamedOnItsPlot) {
 // 0.11 + 0.05 + 0.06 = 0.44, 4: 0.09 + 0.09 = 0.18; 0.38 x 725 + 0.44 x 835 + 0.18 x 1005 = 823.8
 // -> 824; x 1.64 = 1 351.36 -> 1 351 per m2; x 150 m2 = 202 650; completed 1975, age 48 of 70
 // years: less 48/70 = 138 960 -> 63 690. No land. Value ratio Anlage 25 (2016), up to 100 000,
-// land value up to 15: 0.8 -> 50 952.
+// land value up to 15: 0.8 -> 50 952. The valuation rules of built plots changed for dates from
+// 2023 on and are not held: the value follows those up to 2022 and names that gap (not the
+// index, which is held).
 TEST_F(PlotRecord, AssetValue2023TakesThePriceIndexOf2023) {
     ERBSNKBBW2 plot(&m_Db);
     SachwertMitHaus(plot, "3.11.0.0", 1, 1);
     PtDate d(2023, 9, 14);
     plot.Berechnen(d);
     EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 50952);
-    EXPECT_TRUE(plot.m_FehlenderTabellenwert.empty()) << plot.m_FehlenderTabellenwert;
+    EXPECT_NE(plot.m_FehlenderTabellenwert.find("ab 2023"), std::string::npos) << plot.m_FehlenderTabellenwert;
+    EXPECT_EQ(plot.m_FehlenderTabellenwert.find("Baupreisindex"), std::string::npos) << plot.m_FehlenderTabellenwert;
+}
+
+// Which plots valued on a date from 2023 on rest on the valuation rules not held: built plots by
+// the income or asset method and the special cases of heritable building rights, not bare land
+// or the comparison value; nor anything valued on the last day of 2022.
+TEST_F(PlotRecord, BuiltPlotsFrom2023RestOnRulesNotHeld) {
+    struct Fall {
+        const char* name;
+        int artDesGrundstuecks, artDerBewertung;
+        PtDate stichtag;
+        bool fehlt;
+    };
+    for (const Fall& f :
+         {Fall{"income2023", 16, 1, PtDate(2023, 1, 1), true}, Fall{"asset2023", 16, 4, PtDate(2023, 5, 2), true},
+          Fall{"heritable2023", 4096, 1, PtDate(2023, 5, 2), true}, Fall{"bareLand2023", 1, 1, PtDate(2023, 5, 2), false},
+          Fall{"comparison2023", 16, 2, PtDate(2023, 5, 2), false}, Fall{"income2022", 16, 1, PtDate(2022, 12, 31), false}}) {
+        SCOPED_TRACE(f.name);
+        ERBSNKBBW2 plot(&m_Db);
+        plot.m_Version = "3.11.0.0";
+        plot.m_ArtDesGrundstuecks = f.artDesGrundstuecks;
+        plot.m_ArtDerBewertung = f.artDerBewertung;
+        plot.m_SonstigeAngaben = 4096;
+        PtDate d = f.stichtag;
+        plot.Berechnen(d);
+        EXPECT_EQ(plot.m_FehlenderTabellenwert.find("ab 2023") != std::string::npos, f.fehlt) << plot.m_FehlenderTabellenwert;
+    }
 }
 
 // Heritable building right under the 2016 rules, asset method: both sides take the same building
