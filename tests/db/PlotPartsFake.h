@@ -53,7 +53,9 @@ public:
     double GetGebaeudeSachwert2009(int i, const PtDate&, const double&, const long&, const PtDate&) override {
         return gebaeude[i].sachwert;
     }
-    double GetGebaeudeSachwert2016(int i, const PtDate&, const double&, const long&, const PtDate&) override { return gebaeude[i].sachwert; }
+    double GetGebaeudeSachwert2016(int i, const PtDate&, const double&, const long&, const PtDate&) override {
+        return gebaeude[i].sachwert;
+    }
     double GetBaupreisindex(int i, const PtDate&) override { return gebaeude[i].index; }
     int ArtDerBebauung(int i) override { return i < GebaeudeAnzahl() ? gebaeude[i].art : 0; }
     double Bodenrichtwert(int i) override { return gebaeude[i].bodenrichtwert; }
