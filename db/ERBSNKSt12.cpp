@@ -31,6 +31,8 @@ constexpr int kImBau = 256;
 constexpr int kSonderfall = 4096;
 constexpr int kSonderErbbaurecht = 4096;
 constexpr int kSonderFremderGrund = 16384;
+constexpr int kSonderBelastet = 8192;          // land encumbered with a building right
+constexpr int kSonderFremdesGebaeude = 32768;  // land carrying a building of others
 
 bool IstLesen(StDataExchange::Action a) {
     return a == StDataExchange::ActionAttach || a == StDataExchange::ActionRefresh || a == StDataExchange::ActionLoadAll;
@@ -86,11 +88,19 @@ bool ERBSNKSt12::Grundstuecke(benvar::Status& status) {
         // and more than the whole plot is the whole plot.
         double anteil = static_cast<double>(g.m_Zaehler) / static_cast<double>(g.m_Nenner == 0 ? 1 : g.m_Nenner);
         if (anteil > 1) anteil = 1;
-        const double wert = anteil * Betrag(g.m_GemeinerWert == 1 ? g.m_Verkehrswert : g.m_Grundstueckswert);
+        // A proven fair market value counts only where it is the lower one and no value was
+        // entered by hand, as for the plot's own item (§ 138 Abs. 4 BewG).
+        const bool verkehrswert = g.m_GemeinerWert == 1 && g.m_GrundstueckswertManuell == 0 && g.m_Verkehrswert < g.m_Grundstueckswert;
+        const double wert = anteil * Betrag(verkehrswert ? g.m_Verkehrswert : g.m_Grundstueckswert);
         if (g.m_ArtDesGrundstuecks == kUnbebaut) {
             m_UnbebautGrundstBewG += wert;
             ++m_nAnzahlUnbebautGrundst;
-        } else if (g.m_ArtDesGrundstuecks == kBebaut) {
+        } else if (g.m_ArtDesGrundstuecks == kBebaut ||
+                   (g.m_ArtDesGrundstuecks == kSonderfall &&
+                    (g.m_SonstigeAngaben == kSonderBelastet || g.m_SonstigeAngaben == kSonderFremdesGebaeude))) {
+            // Land encumbered with a building right, or carrying a building of others, is built-up
+            // land of the business; left out here, its value was lost (a plot of the statement is
+            // not counted among the land assets).
             m_BebautGrundstBewG += wert;
             ++m_nAnzahlBebautGrundst;
         } else if (g.m_ArtDesGrundstuecks == kImBau) {

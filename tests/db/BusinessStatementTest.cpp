@@ -78,7 +78,11 @@ TEST_F(BusinessStatement, DomesticPlotsByKindAndShare) {
         {"under construction", 256, 0, 0, 1, 4, &ERBSNKSt12::m_BebauungBewG, &ERBSNKSt12::m_nAnzahlBebauung, 25000},
         {"heritable building right", 4096, 4096, 0, 1, 1, &ERBSNKSt12::m_ErbbaurechtBewG, &ERBSNKSt12::m_nAnzahlErbbaurecht, 100000},
         {"building on land of others", 4096, 16384, 0, 1, 1, &ERBSNKSt12::m_FremdGrundBewG, &ERBSNKSt12::m_nAnzahlFremdGrund, 100000},
-        {"special case 8192: nothing", 4096, 8192, 0, 1, 1, nullptr, nullptr, 0},
+        {"land encumbered with a building right: built-up", 4096, 8192, 0, 1, 1, &ERBSNKSt12::m_BebautGrundstBewG,
+         &ERBSNKSt12::m_nAnzahlBebautGrundst, 100000},
+        {"land carrying a building of others: built-up", 4096, 32768, 0, 1, 1, &ERBSNKSt12::m_BebautGrundstBewG,
+         &ERBSNKSt12::m_nAnzahlBebautGrundst, 100000},
+        {"special case 2: nothing", 4096, 2, 0, 1, 1, nullptr, nullptr, 0},
         {"kind 2: nothing", 2, 0, 0, 1, 1, nullptr, nullptr, 0},
     };
     for (const PlotCase& c : cases) {
@@ -100,6 +104,25 @@ TEST_F(BusinessStatement, DomesticPlotsByKindAndShare) {
     }
 }
 
+// A proven fair market value replaces the plot value only where it is lower and no value was
+// entered by hand, as for the plot's own item: plot value 100 000 (or 90 000 entered by hand).
+TEST_F(BusinessStatement, MarketValueCountsOnlyWhereLower) {
+    struct Fall {
+        const char* name;
+        double grundstueckswert, manuell, verkehrswert, wert;
+    };
+    for (const Fall& f : {Fall{"lower", 100000, 0, 80000, 80000}, Fall{"higher", 100000, 0, 120000, 100000},
+                          Fall{"enteredByHand", 90000, 90000, 80000, 90000}}) {
+        SCOPED_TRACE(f.name);
+        ERBSNKSt12* st = Statement("Grund KG");
+        ERBSNKBBW2* g = Plot(16, 0, 1, 1, 1, f.grundstueckswert, f.verkehrswert);
+        g->m_GrundstueckswertManuell = f.manuell;
+        st->m_objSetERBSNKBBW2.Append(g);
+        ASSERT_EQ(st->BerechnenInlBetriebsgrundstuecke(), 1);
+        EXPECT_DOUBLE_EQ(st->m_BebautGrundstBewG, f.wert);
+    }
+}
+
 // Plots 50 000 + 20 000 (+ an unknown special case), machinery 30 000 (tax balance 25 000, not
 // counted), furniture 5 000, vehicles 10 000, goods 15 000, receivables 12 000, cash 8 000:
 // assets 150 000; debts 40 000 + 5 000: net 105 000 at the closing date 2007-12-31. Profit 30 000
@@ -109,7 +132,7 @@ TEST_F(BusinessStatement, ValueAtTheValuationDate) {
     ERBSNKSt12* st = Statement("Muster OHG");
     st->m_objSetERBSNKBBW2.Append(Plot(16, 0, 0, 1, 2, 100000, 0));
     st->m_objSetERBSNKBBW2.Append(Plot(1, 0, 0, 3, 0, 20000, 0));
-    st->m_objSetERBSNKBBW2.Append(Plot(4096, 8192, 0, 1, 1, 99999, 0));
+    st->m_objSetERBSNKBBW2.Append(Plot(4096, 2, 0, 1, 1, 99999, 0));
     st->m_MaschinenStBilanz = 25000;
     st->m_MaschinenBewG = 30000;
     st->m_InventarBewG = 5000;
