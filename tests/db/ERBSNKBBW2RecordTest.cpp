@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,7 +17,30 @@
 
 namespace {
 
-class PlotRecord : public TempDbTest {};
+class PlotRecord : public TempDbTest {
+protected:
+    // Saves `plot` as the file's root and gives its id (the caller lets go of the map after).
+    PtOid SaveAsRoot(ERBSNKBBW2& plot) {
+        EXPECT_EQ(plot.StoreMap(1, 0), 0);
+        m_Db.SetRoot("plot", plot.GetObject());
+        Save();
+        return plot.GetObject()->GetOid();
+    }
+    // Reopens the file with record `kaputt` unreadable and values the plot `plotOid` on `d`: a
+    // read error of the plot. Readable again, the plot is valued once more and handed to `danach`.
+    void ValuedWithUnreadable(PtOid plotOid, PtOid kaputt, PtDate d, const std::function<void(ERBSNKBBW2&)>& danach) {
+        kvtest::ScopedFaultyStorage faults;
+        Reopen();
+        faults.FailRecord(kaputt, kOdbIoError);
+        ERBSNKBBW2 plot(dynamic_cast<StFormularDimension*>(m_Db.Get(plotOid)), 1);
+        plot.Berechnen(d);
+        EXPECT_FALSE(plot.m_Lesefehler.ok());
+        faults.Clear();
+        plot.Berechnen(d);
+        EXPECT_TRUE(plot.m_Lesefehler.ok()) << plot.m_Lesefehler.message;
+        danach(plot);
+    }
+};
 
 TEST_F(PlotRecord, NewPlotHasItsDefaultsAndAHead) {
     ERBSNKBBW2 plot(&m_Db);
@@ -484,22 +508,9 @@ TEST_F(PlotRecord, UnreadableBuildingIsAReadErrorOfThePlot) {
         g->StoreMap(1, 0);
         plot.m_objSetERBSNKGebaeude.Append(g);
         zweites = g->GetObject()->GetOid();
-        ASSERT_EQ(plot.StoreMap(1, 0), 0);
-        m_Db.SetRoot("plot", plot.GetObject());
-        plotOid = plot.GetObject()->GetOid();
-        Save();
+        plotOid = SaveAsRoot(plot);
     }
-    kvtest::ScopedFaultyStorage faults;
-    Reopen();
-    faults.FailRecord(zweites, kOdbIoError);
-    ERBSNKBBW2 plot(dynamic_cast<StFormularDimension*>(m_Db.Get(plotOid)), 1);
-    PtDate d(2010, 6, 1);
-    plot.Berechnen(d);
-    EXPECT_FALSE(plot.m_Lesefehler.ok());
-    faults.Clear();
-    plot.Berechnen(d);
-    EXPECT_TRUE(plot.m_Lesefehler.ok()) << plot.m_Lesefehler.message;
-    EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 100000);
+    ValuedWithUnreadable(plotOid, zweites, PtDate(2010, 6, 1), [](ERBSNKBBW2& plot) { EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 100000); });
 }
 
 // A room of a building or a special-case part that cannot be read is no room without rent and no
@@ -545,25 +556,14 @@ TEST_F(PlotRecord, UnreadableRoomOrSpecialCasePartIsAReadErrorOfThePlot) {
             }
             g->StoreMap(1, 0);
             plot.m_objSetERBSNKGebaeude.Unget(g);
-            ASSERT_EQ(plot.StoreMap(1, 0), 0);
-            m_Db.SetRoot("plot", plot.GetObject());
-            plotOid = plot.GetObject()->GetOid();
-            Save();
+            plotOid = SaveAsRoot(plot);
         }
-        kvtest::ScopedFaultyStorage faults;
-        Reopen();
-        faults.FailRecord(kaputt, kOdbIoError);
-        ERBSNKBBW2 plot(dynamic_cast<StFormularDimension*>(m_Db.Get(plotOid)), 1);
-        PtDate d(2012, 6, 30);
-        plot.Berechnen(d);
-        EXPECT_FALSE(plot.m_Lesefehler.ok());
-        faults.Clear();
-        plot.Berechnen(d);
-        EXPECT_TRUE(plot.m_Lesefehler.ok()) << plot.m_Lesefehler.message;
-        if (f.raum)
-            EXPECT_DOUBLE_EQ(plot.m_Berechnungswert1, 24000);
-        else
-            EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 60000);
+        ValuedWithUnreadable(plotOid, kaputt, PtDate(2012, 6, 30), [&](ERBSNKBBW2& plot) {
+            if (f.raum)
+                EXPECT_DOUBLE_EQ(plot.m_Berechnungswert1, 24000);
+            else
+                EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 60000);
+        });
     }
 }
 
