@@ -251,10 +251,10 @@ unsigned short ERBSNKBBW202009::BerechnenBetriebsteil() {
         m_GesellschaftVerbindlichkeitenAnteil = anteil(m_VerbindlichkeitGesellschaft);
         m_WertAnteilGesellschafter = m_BodenwertGesellschafter + m_GesamthandBodenwertAnteil + m_GesellschaftBesatzkapitalAnteil +
                                      m_BesatzkapitalGesellschafter - m_GesellschaftVerbindlichkeitenAnteil - m_VerbindlichkeitenUebertragen;
-        if (gemeinerWert)
-            m_GesellschaftWertBasis = m_GemeinerwertWirtschaftsteil;
-        else if (m_ErtragswertLandnutzung > m_MindestwertLandnutzung)
-            m_GesellschaftWertBasis = m_ErtragswertLandnutzung;
+        // The value of the farm part as step 12 found it (earnings value or minimum value,
+        // whichever decides, or the proven lower fair value) is divided, not only an earnings
+        // value that decides: a partner never carries the whole farm.
+        m_GesellschaftWertBasis = m_GrundbesitzwertBetriebsteil;
         // Without land values and stock capital there is nothing to divide by: the whole farm's
         // value stays.
         if (m_GesellschaftWertBasis != 0 && bw + bk != 0)

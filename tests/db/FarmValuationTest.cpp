@@ -6,6 +6,7 @@
 // factor 18.6 throughout; "down" is rounding down to whole euros.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -364,6 +365,53 @@ TEST_F(FarmValuation, PartnerWithoutLandOrStockCapitalKeepsAFiniteValue) {
     EXPECT_TRUE(std::isfinite(f.m_GrundbesitzwertBetriebsteil));
     EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertBetriebsteil, -5);  // BW + BK = 0: no division
 }
+
+// A half partner (joint ownership of all land, stock capital wholly the partnership's) gets half
+// the value of the farm part, whichever value decides it (§ 168 Abs. 4 BewG divides the value of
+// the Wirtschaftsteil by the relations of the minimum value). Oberbayern, arable farm; 18.6 times:
+//   MinimumValueDecides: 10 ha soft wheat, margin 598 x 10 = 5,980: 4.98 size units, small
+//     (Anlage 14 -476 / 220 / 116): earnings -476 x 10 x 18.6 = -88,536; land 220 x 10 x 18.6 =
+//     40,920; stock capital 116 x 10 x 18.6 = 21,576; minimum value 62,496 decides.
+//     Partner 1/2 x 40,920 + 1/2 x 21,576 = 31,248; 62,496 x 31,248 / 62,496 = 31,248.
+//   EarningsValueDecides: 250 ha soft wheat, margin 149,500: 124.6 size units, large (109 / 312 /
+//     68): earnings 109 x 250 x 18.6 = 506,850; land 312 x 250 x 18.6 = 1,450,800; stock capital
+//     68 x 250 x 18.6 = 316,200; debts 1,500,000: minimum 267,000. Forest 100 ha spruce, yield
+//     class I: earnings 105 x 100 x 18.6 = 195,300; land 100 x 5.40 x 18.6 = 10,044, minimum
+//     10,044. Earnings 702,150 > minimum 277,044 decide. BW 1,460,844, BK 316,200, together
+//     1,777,044; partner 1/2 x 1,460,844 + 1/2 x 316,200 = 888,522;
+//     702,150 x 888,522 / 1,777,044 = 351,075 (the forest's earnings count too).
+struct PartnerFall {
+    const char* name;
+    double weizen, forst, schulden;
+    double betriebswert, anteil, erwartet;
+};
+KV_PRINT_CASE_BY_NAME(PartnerFall)
+class FarmPartner : public FarmValuation, public ::testing::WithParamInterface<PartnerFall> {};
+TEST_P(FarmPartner, GetsItsShareOfTheFarmPart) {
+    const PartnerFall& c = GetParam();
+    ERBSNKBBW202009& f = Neu();
+    f.m_Bundesland = 2;
+    f.m_Regierungsbezirk = 0;
+    f.m_Weichweizen = c.weizen;
+    f.m_EigentumsflaecheErwerbsvorgang = c.weizen;
+    f.m_VerbindlichkeitenLandnutzung = c.schulden;
+    f.m_ForstEigentumsflaecheErwerbsvorgang = c.forst;
+    f.m_FichteKlasse[0][0] = c.forst;
+    f.m_GesellschafterZaehler = 1;
+    f.m_GesellschafterNenner = 2;
+    f.m_Gesamthandseigentum = c.weizen + c.forst;
+    f.m_VerhaeltnisBesatzkapital = 100;
+    f.BerechnenFlaechen();
+    f.BerechnenBetriebsteil();
+    EXPECT_EQ(f.m_Betriebsform, 0);
+    EXPECT_DOUBLE_EQ(std::max(f.m_Wirtschaftswert, f.m_Mindestwert), c.betriebswert);
+    EXPECT_NEAR(f.m_WertAnteilGesellschafter, c.anteil, 1e-6);
+    EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertBetriebsteil, c.erwartet);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, FarmPartner,
+                         ::testing::Values(PartnerFall{"MinimumValueDecides", 10, 0, 0, 62496, 31248, 31248},
+                                           PartnerFall{"EarningsValueDecides", 250, 100, 1500000, 702150, 888522, 351075}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------------- simplified method
 
