@@ -122,7 +122,14 @@ unsigned short ERBSNKBBW202009::BerechnenBetriebsteil() {
         const double(*gruppen[4])[11] = {m_BucheKlasse, m_EicheKlasse, m_FichteKlasse, m_KieferKlasse};
         const law::LaFoForstKlasse& uebrige = law::LaFoForstUebrige();
         double e = uebrige.reingewinn * m_ForstUebrigeFlaeche;
-        double b = uebrige.besatzkapital[0] * m_ForstUebrigeFlaeche2;
+        double b = 0;
+        // The other forest area farmed by the holder has no published stock capital: reported,
+        // never guessed (the value then is not handed on).
+        if (m_ForstUebrigeFlaeche2 != 0 && !uebrige.besatzkapitalMissing.empty()) {
+            if (m_FehlendeDaten.empty()) m_FehlendeDaten = uebrige.besatzkapitalMissing;
+        } else {
+            b = uebrige.besatzkapital[0] * m_ForstUebrigeFlaeche2;
+        }
         for (int gr = 0; gr < 4; ++gr)
             for (int r = 0; r < 3; ++r) {
                 const law::LaFoForstKlasse& k = law::LaFoForst(gr, r);

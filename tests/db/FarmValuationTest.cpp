@@ -51,6 +51,10 @@ TEST(FarmTables, LoadWithoutErrors) {
     EXPECT_FALSE(law::LaFoRegionsdaten(17, 0).found);
     // Anlage 15a Fichte II, age class 3: 68.3; Anlage 17 Baumschulen 894 / 223 / 2359.
     EXPECT_DOUBLE_EQ(law::LaFoForst(2, 1).besatzkapital[2], 68.3);
+    EXPECT_TRUE(law::LaFoForst(2, 1).besatzkapitalMissing.empty());
+    // Anlage 15: the other forest area earns 11; Anlage 15a has no stock capital for it.
+    EXPECT_EQ(law::LaFoForstUebrige().reingewinn, 11);
+    EXPECT_FALSE(law::LaFoForstUebrige().besatzkapitalMissing.empty());
     EXPECT_EQ(law::LaFoNutzungssatz(law::LaFoNutzung::Baumschulen).besatzkapital, 2359);
     // Gross margins only where all 51 are known.
     EXPECT_TRUE(law::LaFoStandarddeckungsbeitraege(2, 0).found);
@@ -212,15 +216,16 @@ TEST_F(FarmValuation, ForestryByTreeGroupYieldAndAgeClass) {
     f.m_ForstUebrigeFlaeche = 1;   // 11
     f.m_BucheKlasse[0][6] = 4;     // stock capital 147.6 x 4 = 590.4
     f.m_FichteKlasse[1][3] = 5;    // 68.3 x 5 = 341.5
-    f.m_ForstUebrigeFlaeche2 = 1;  // 11
+    f.m_ForstUebrigeFlaeche2 = 1;  // Anlage 15a has no stock capital for it: reported, not counted
     f.m_VerbindlichkeitenForstnutzung = 500;
     f.BerechnenFlaechen();
     f.BerechnenBetriebsteil();
     EXPECT_DOUBLE_EQ(f.m_ErtragswertForstnutzung, 12982);    // 698 x 18.6 = 12982.8, down
     EXPECT_DOUBLE_EQ(f.m_BodenwertForstnutzung, 1004);       // 10 x 5.4 x 18.6 = 1004.4
-    EXPECT_DOUBLE_EQ(f.m_BesatzkapitalForstnutzung, 17537);  // 942.9 x 18.6 = 17537.94
-    EXPECT_DOUBLE_EQ(f.m_MindestwertForstnutzung, 18041);    // 17537 + 1004 - 500
-    EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertBetriebsteil, 18041);
+    EXPECT_DOUBLE_EQ(f.m_BesatzkapitalForstnutzung, 17333);  // 931.9 x 18.6 = 17333.34
+    EXPECT_DOUBLE_EQ(f.m_MindestwertForstnutzung, 17837);    // 17333 + 1004 - 500
+    EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertBetriebsteil, 17837);
+    EXPECT_NE(f.m_FehlendeDaten.find("Anlage 15a"), std::string::npos) << f.m_FehlendeDaten;
     // No own forest area: nothing, even with the arrays filled.
     f.m_ForstEigentumsflaecheErwerbsvorgang = 0;
     f.BerechnenFlaechen();
@@ -629,6 +634,30 @@ TEST_F(FarmHeirs, MissingMarginsKeepTheItem) {
     f.m_GemeinerwertWirtschaftsteil = 1;
     f.Berechnen(m_Stichtag, true);
     EXPECT_FALSE(f.m_FehlendeDaten.empty());  // still reported: the comparison needs the computed value
+}
+
+// The other forest area has its earnings in Anlage 15 (11 per hectare) but no stock capital in
+// Anlage 15a. A farm that farms such area itself lacks a published figure: it says so, and its
+// value is not handed on (a guessed 11 per hectare would give 100 x 11 x 18.6 = 20,460 more and a
+// minimum value of 30,504). Owned only, the area needs no stock capital: earnings 100 x 11 x
+// 18.6 = 20,460 against land 100 x 5.40 x 18.6 = 10,044; the earnings value reaches the item.
+TEST_F(FarmHeirs, OtherForestAreaHasNoPublishedStockCapital) {
+    ERBVermoegensgegenstand* item = Item("Grundbesitzwert", 777);
+    ERBSNKBBW202009 f(&m_Db);
+    ASSERT_EQ(f.m_odERBVermoegensgegenstand.SetReference(item), 0);
+    f.m_ForstEigentumsflaecheErwerbsvorgang = 100;
+    f.m_ForstUebrigeFlaeche = 100;
+    f.m_ForstUebrigeFlaeche2 = 100;
+    f.Berechnen(m_Stichtag, true);
+    EXPECT_NE(f.m_FehlendeDaten.find("Anlage 15a"), std::string::npos) << f.m_FehlendeDaten;
+    EXPECT_DOUBLE_EQ(f.m_BesatzkapitalForstnutzung, 0);
+    EXPECT_DOUBLE_EQ(item->m_Wert, 777);
+
+    f.m_ForstUebrigeFlaeche2 = 0;
+    f.Berechnen(m_Stichtag, true);
+    EXPECT_TRUE(f.m_FehlendeDaten.empty()) << f.m_FehlendeDaten;
+    EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertBetriebsteil, 20460);
+    EXPECT_DOUBLE_EQ(item->m_Wert, 20460);
 }
 
 TEST_F(FarmHeirs, FarmValuedEndToEndIntoTheHeirsShares) {
