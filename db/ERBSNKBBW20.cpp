@@ -3,6 +3,8 @@
 // building right of § 148), rounded by § 139 BewG.
 #include "ERBSNKBBW20.h"
 
+#include <algorithm>
+
 #include "ERBSNKRunden.h"
 #include "law/GrundbesitzTables.h"
 
@@ -208,13 +210,27 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     m_GrundbesitzwertWohnteil = m_SummeGrundbesitzwertWohn[0];
     m_GrundbesitzwertBetriebswhg = m_SummeGrundbesitzwertWohn[1];
 
-    // § 148 BewG (2007): the dwelling values split between the right and the encumbered land.
+    // § 148 BewG (2007): the dwelling values split between the right and the encumbered land; f
+    // is the share of the building value that falls to the right. A compensation (code 1) for
+    // the whole building value gives it wholly to the right; for a part of it (a percentage or a
+    // fraction; none given means the whole) only the uncompensated rest is spread by the
+    // remaining-term table (§ 148 Abs. 3 Satz 4). Compensation excluded: the table alone.
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
+    const double tabelle = law::GebaeudeanteilErbbaurecht(r.CalcRestlaufzeit(stichtag)).value / 100;
     double f = 0;
-    if (r.m_Entschaedigung != 0)
-        f = law::GebaeudeanteilErbbaurecht(r.CalcRestlaufzeit(stichtag)).value / 100;
-    else if (r.m_Erbbaurechtanteil != 0)
+    if (r.m_Entschaedigung == 1) {
+        double entschaedigt = 1;
+        if (r.m_Erbbaurechtanteil != 0)
+            entschaedigt = r.m_Erbbaurechtanteil / 100;
+        else if (r.m_AnteilNenner != 0)
+            entschaedigt = static_cast<double>(r.m_AnteilZaehler) / r.m_AnteilNenner;
+        entschaedigt = std::clamp(entschaedigt, 0.0, 1.0);
+        f = entschaedigt + (1 - entschaedigt) * tabelle;
+    } else if (r.m_Entschaedigung != 0) {
+        f = tabelle;
+    } else if (r.m_Erbbaurechtanteil != 0) {
         f = r.m_Erbbaurechtanteil / 100;
+    }
     if (m_ArtDesGrundstuecks == 4096 && stichtag >= PtDate(2007, 1, 1)) {
         const bool rechtSeite = situation == 4096 || situation == 16384;
         for (int i = 0; i < 2; ++i) {

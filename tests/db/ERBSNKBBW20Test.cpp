@@ -294,14 +294,23 @@ INSTANTIATE_TEST_SUITE_P(Periods, FarmRounding,
                                            RundungCase{"ManualRounded", PtDate(2005, 1, 1), 1999, 1234, 1000}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-// Heritable building right (2007 law), dwelling sum 100,000, compensation, 12 years left:
-// § 148 Abs. 3 gives 50 %; the right keeps 80 % x 50 % = 40,000; the land 80 % x 50 % + 20 %
-// = 60,000. Before 2007 nothing is split.
+// Heritable building right (2007 law), dwelling sum 100,000 (§ 148 Abs. 4 BewG: building 80,000,
+// land 20,000), 12 years left, so the remaining-term table of § 148 Abs. 3 gives the right 50 %:
+//   compensation (code 1) for the whole building value, given as 100 % or not given: the building
+//     value falls wholly to the right: 80,000; the land keeps 20,000;
+//   compensation for half of it (50 % or 1/2): the uncompensated half is spread by the table, so
+//     the right gets 50 % + 50 % x 50 % = 75 %: 60,000; the land 80,000 x 25 % + 20,000 = 40,000;
+//   compensation excluded (code 2): the table alone, 80,000 x 50 % = 40,000 and 40,000 + 20,000
+//     = 60,000;
+//   nothing entered (code 0, no share): 0 and 20 % = 20,000, as before.
+// Before 2007 nothing is split.
 struct SplitFarmCase {
     const char* name;
     int situation;
     PtDate datum;
     int entschaedigung;
+    double prozent;
+    int zaehler, nenner;
     double erwartet;
 };
 KV_PRINT_CASE_BY_NAME(SplitFarmCase)
@@ -313,23 +322,63 @@ TEST_P(FarmRightSplit, DwellingPart) {
     farm.m_Verpachtet = 1;  // operating part 0
     ERBSNKBBW20b& d = farm.m_objERBSNKBBW20b;
     d.m_SonstigeAngaben = c.situation;
-    // 12,000 / 12 months = 1,000 a month from 2007 (one room would do it; here directly in the
-    // older-law average: the rent sums are recomputed from the rooms, so give the minimum value)
+    // No rent, so the earnings value is 0 and the land's minimum value (80 % of 125 x 1,000)
+    // gives the dwelling 100,000.
     d.m_Bodenrichtwert[0] = 125;
-    d.m_Grundstuecksflaeche[0] = 1000;  // minimum value 100,000, the earnings value 0
-    farm.m_objERBSNKErbbaurecht.m_Entschaedigung = c.entschaedigung;
-    farm.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(c.datum.GetYear() + 12, 12, 31);
+    d.m_Grundstuecksflaeche[0] = 1000;
+    ERBSNKErbbaurecht& r = farm.m_objERBSNKErbbaurecht;
+    r.m_Entschaedigung = c.entschaedigung;
+    r.m_Erbbaurechtanteil = c.prozent;
+    r.m_AnteilZaehler = c.zaehler;
+    r.m_AnteilNenner = c.nenner;
+    r.m_ErbbaurechtEndetAm = PtDate(c.datum.GetYear() + 12, 12, 31);
     PtDate stichtag = c.datum;
     farm.Berechnen(stichtag);
     EXPECT_DOUBLE_EQ(farm.m_GrundbesitzwertWohnteil, c.erwartet);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, FarmRightSplit,
-                         ::testing::Values(SplitFarmCase{"RightSide", 4096, PtDate(2008, 1, 1), 1, 40000},
-                                           SplitFarmCase{"LandSide", 8192, PtDate(2008, 1, 1), 1, 60000},
-                                           SplitFarmCase{"RightSideNothingGiven", 4096, PtDate(2008, 1, 1), 0, 0},
-                                           SplitFarmCase{"LandSideNothingGiven", 8192, PtDate(2008, 1, 1), 0, 20000},
-                                           SplitFarmCase{"NoSplitBefore2007", 4096, PtDate(2006, 12, 31), 1, 100000}),
+                         ::testing::Values(SplitFarmCase{"RightSideFull", 4096, PtDate(2008, 1, 1), 1, 100, 0, 0, 80000},
+                                           SplitFarmCase{"LandSideFull", 8192, PtDate(2008, 1, 1), 1, 100, 0, 0, 20000},
+                                           SplitFarmCase{"RightSideShareNotGiven", 4096, PtDate(2008, 1, 1), 1, 0, 0, 0, 80000},
+                                           SplitFarmCase{"LandSideShareNotGiven", 8192, PtDate(2008, 1, 1), 1, 0, 0, 0, 20000},
+                                           SplitFarmCase{"RightSideHalf", 4096, PtDate(2008, 1, 1), 1, 50, 0, 0, 60000},
+                                           SplitFarmCase{"LandSideHalf", 8192, PtDate(2008, 1, 1), 1, 50, 0, 0, 40000},
+                                           SplitFarmCase{"RightSideHalfAsFraction", 4096, PtDate(2008, 1, 1), 1, 0, 1, 2, 60000},
+                                           SplitFarmCase{"RightSideExcluded", 4096, PtDate(2008, 1, 1), 2, 0, 0, 0, 40000},
+                                           SplitFarmCase{"LandSideExcluded", 8192, PtDate(2008, 1, 1), 2, 0, 0, 0, 60000},
+                                           SplitFarmCase{"RightSideNothingGiven", 4096, PtDate(2008, 1, 1), 0, 0, 0, 0, 0},
+                                           SplitFarmCase{"LandSideNothingGiven", 8192, PtDate(2008, 1, 1), 0, 0, 0, 0, 20000},
+                                           SplitFarmCase{"NoSplitBefore2007", 4096, PtDate(2006, 12, 31), 1, 0, 0, 0, 100000}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// The same from a dwelling's rent, with full compensation (code 1, 100 %), valued 01.03.2008: one
+// room of 100 m2 at 5 a month: 6,000 a year x 12.5 = 75,000; ready 1990, 18 years, 9 % = 6,750 ->
+// 68,250. The right ends 30.06.2020 (12 years). Side of the right: the building value, 80 % =
+// 54,600 -> 54,500 (§ 139 BewG); encumbered land: the land value, 20 % = 13,650 -> 13,500.
+TEST_F(Farm, FullCompensationGivesTheBuildingValueToTheRight) {
+    for (auto [situation, erwartet] : {std::pair{4096, 54500.0}, std::pair{8192, 13500.0}}) {
+        SCOPED_TRACE(situation);
+        ERBSNKBBW20 farm(&m_Db);
+        farm.m_ArtDesGrundstuecks = 4096;
+        farm.m_Verpachtet = 1;  // operating part 0
+        ERBSNKBBW20b& d = farm.m_objERBSNKBBW20b;
+        d.m_SonstigeAngaben = situation;
+        d.m_Bezugsfertig[0] = PtDate(1990, 6, 1);
+        d.m_objSetERBSNKRaum.Append(new ERBSNKRaum(&m_Db));
+        ERBSNKRaum* raum = nullptr;
+        ASSERT_EQ(d.m_objSetERBSNKRaum.Get(raum, 0), 0);
+        raum->m_WohnFlaeche = 100;
+        raum->m_objERBSNKMietermittlungJahr1.m_MieteF = 5;
+        d.m_objSetERBSNKRaum.Unget(raum);
+        farm.m_objERBSNKErbbaurecht.m_Entschaedigung = 1;
+        farm.m_objERBSNKErbbaurecht.m_Erbbaurechtanteil = 100;
+        farm.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2020, 6, 30);
+        PtDate stichtag(2008, 3, 1);
+        farm.Berechnen(stichtag);
+        EXPECT_DOUBLE_EQ(farm.m_SummeGrundbesitzwertWohn[0], 68250);
+        EXPECT_DOUBLE_EQ(farm.m_Grundbesitzwert, erwartet);
+    }
+}
 
 // End to end: a farm worth 90,000 (valued 2005) of which 1/2 belongs to the acquisition; the item
 // gets 45,000, divided 1/3 : 2/3 between two heirs: 15,000 and 30,000. A claimed market value
