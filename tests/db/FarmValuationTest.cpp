@@ -13,6 +13,8 @@
 
 #include "DbTestSupport.h"
 #include "ERBSNKBBW202009.h"
+#include "ERBSNKLaFoGebaeude.h"
+#include "FaultyStorage.h"
 #include "law/LaFoTables.h"
 
 namespace {
@@ -501,9 +503,10 @@ public:
         out = plots[static_cast<size_t>(i)].w;
         return 0;
     }
-    double Gesamtflaeche(int i, PtDate&) override {
+    int Gesamtflaeche(int i, PtDate&, double& flaeche) override {
         ++bewertet;
-        return plots[static_cast<size_t>(i)].flaeche;
+        flaeche = plots[static_cast<size_t>(i)].flaeche;
+        return 0;
     }
 };
 
@@ -619,6 +622,64 @@ TEST_F(FarmHeirs, PlotThatCannotBeReadLeavesEverythingAsItWas) {
     EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertBetriebswhg, 0);
     EXPECT_DOUBLE_EQ(item->m_Wert, 5000);
     EXPECT_FALSE(f.m_FehlendeDaten.empty());
+}
+
+// A linked plot whose land part cannot be read has no true total area, so the five-fold cap of
+// § 167 Abs. 2 BewG cannot be applied: the farm says so and hands nothing on. Readable, the plot
+// (item 120,000; 2 x 400 m2 of land; built-up area 100 m2, close connection) gives the operator
+// dwelling 500 / 800 x 120,000 = 75,000, less 15 % = 11,250 (§ 167 Abs. 3): 63,750. Without the
+// second land part the area would be 400 m2, under the cap, and 102,000 would be handed on.
+TEST_F(FarmHeirs, PlotWithAnUnreadableLandPartLeavesTheItem) {
+    PtOid farmOid = 0, kaputt = 0;
+    {
+        auto* farmItem = new ERBVermoegensgegenstand(&m_Db);
+        farmItem->m_Wert = 777;
+        ASSERT_EQ(farmItem->StoreMap(1, 0), 0);
+        auto* plotItem = new ERBVermoegensgegenstand(&m_Db);
+        plotItem->m_Wert = 120000;
+        ASSERT_EQ(plotItem->StoreMap(1, 0), 0);
+        auto* plot = new ERBSNKBBW2(&m_Db);
+        ASSERT_EQ(plot->m_odERBVermoegensgegenstand.SetReference(plotItem), 0);
+        ERBSNKLaFoGebaeude& g = plot->m_objERBSNKLaFoGebaeude;
+        g.m_AnteilZaehler[0] = g.m_AnteilNenner[0] = 1;
+        g.m_RaeumlicheVerbindung[0] = 1;
+        g.m_BebauteFlaeche[0] = 100;
+        for (int i = 0; i < 2; ++i) {
+            auto* land = new ERBSNKGrundstueck(&m_Db);
+            land->m_Grundstuecksflaeche = 400;
+            land->m_Bodenrichtwert = 150;
+            land->StoreMap(1, 0);
+            if (i == 1) kaputt = land->GetObject()->GetOid();
+            plot->m_objSetERBSNKGrundstueck.Append(land);
+        }
+        ASSERT_EQ(plot->StoreMap(1, 0), 0);
+        ERBSNKBBW202009 f(&m_Db);
+        ASSERT_EQ(f.m_odERBVermoegensgegenstand.SetReference(farmItem), 0);
+        ASSERT_EQ(f.m_objSetERBSNKBBW2.Append(plot), 0);
+        f.m_ArtDesBetriebs = 0;  // no farm part: the dwellings alone
+        ASSERT_EQ(f.StoreMap(1, 0), 0);
+        m_Db.SetRoot("farm", f.GetObject());
+        farmOid = f.GetObject()->GetOid();
+        Save();
+    }
+    kvtest::ScopedFaultyStorage faults;
+    Reopen();
+    faults.FailRecord(kaputt, kOdbIoError);
+    ERBSNKBBW202009 f(dynamic_cast<StFormularDimension*>(m_Db.Get(farmOid)), 1);
+    f.Berechnen(m_Stichtag, true);
+    EXPECT_FALSE(f.m_FehlendeDaten.empty());
+    {
+        auto item = f.m_odERBVermoegensgegenstand.Fetch();
+        ASSERT_TRUE(item);
+        EXPECT_DOUBLE_EQ(item->m_Wert, 777);
+    }
+    faults.Clear();
+    f.Berechnen(m_Stichtag, true);
+    EXPECT_TRUE(f.m_FehlendeDaten.empty()) << f.m_FehlendeDaten;
+    EXPECT_DOUBLE_EQ(f.m_Grundbesitzwert, 63750);
+    auto item = f.m_odERBVermoegensgegenstand.Fetch();
+    ASSERT_TRUE(item);
+    EXPECT_DOUBLE_EQ(item->m_Wert, 63750);
 }
 
 TEST_F(FarmHeirs, MissingMarginsKeepTheItem) {
