@@ -3,6 +3,8 @@
 // building right of § 148), rounded by § 139 BewG.
 #include "ERBSNKBBW20.h"
 
+#include <algorithm>
+
 #include "ERBSNKRunden.h"
 #include "law/GrundbesitzTables.h"
 
@@ -67,6 +69,24 @@ double Anteil(double flaeche, const unsigned short (&gesetzt)[4], const double (
     return p;
 }
 
+// Hands each element of `set` with its position to `fn`, in position order. An element that
+// cannot be read is no element worth 0 and no end of the list: the first such reason goes to
+// `fehler`, and the walk goes on over the others.
+template <class Rec, class SetT, class Fn>
+void JedesElement(SetT& set, benvar::Status& fehler, Fn fn) {
+    for (int pos = 0; pos < set.GetNum(); ++pos) {
+        Rec* r = nullptr;
+        if (const int rc = set.Get(r, pos); rc != 0) {
+            if (rc == kMapSetEnde) break;
+            if (fehler.ok()) fehler = set.ReadErrorFor(rc);
+            continue;
+        }
+        if (!r) continue;
+        fn(*r);
+        set.Unget(r);
+    }
+}
+
 double SatzJeAr(int art, int weinbaugebiet) {
     switch (art) {
         case 2:
@@ -117,6 +137,7 @@ double ERBSNKBBW20::BerechnenEinzelErtragswert(const ERBSNKNutzungenPacht* u, do
 
 unsigned short ERBSNKBBW20::BerechnenBetriebsteil() {
     m_GrundbesitzwertBetriebsteil = 0;
+    m_Lesefehler = benvar::Status::Ok();
     // A leased-out farm or a claimed individual yield value: the operating value as entered.
     if ((m_Verpachtet & 1) || (m_Einzelertragswert & 1)) {
         m_GrundbesitzwertBetriebsteil = m_Betriebswert;
@@ -124,31 +145,28 @@ unsigned short ERBSNKBBW20::BerechnenBetriebsteil() {
     }
     double summe = 0;
     int gruppe = 0;
-    for (int pos = 0;; ++pos) {
-        ERBSNKNutzungenPacht* u = nullptr;
-        if (m_objSetERBSNKNutzungenPacht.Get(u, pos) != 0 || !u) break;
-        u->Berechnen();
-        const int art = u->m_nNutzungsart;
+    JedesElement<ERBSNKNutzungenPacht>(m_objSetERBSNKNutzungenPacht, m_Lesefehler, [&](ERBSNKNutzungenPacht& u) {
+        u.Berechnen();
+        const int art = u.m_nNutzungsart;
         if (art == 0) {
             // Agricultural use: 0.35 per yield-index point.
-            summe += TAbRunden(u->m_FlaecheEigenSelbstEMZ * 0.35);
-            const double z = Anteil(u->m_FlaecheZupachtEMZ, u->m_bZugepachtet, u->m_ZugepachtetManuell, u->m_ProzentAnteil);
-            const double v = Anteil(u->m_FlaecheVerpachtetEMZ, u->m_bVerpachtet, u->m_VerpachtetManuell, u->m_ProzentAnteil);
-            summe += TAbRunden(z * 0.35 / 100 * u->m_FlaecheZupachtEMZ);
-            summe += TAbRunden(v * 0.35 / 100 * u->m_FlaecheVerpachtetEMZ);
+            summe += TAbRunden(u.m_FlaecheEigenSelbstEMZ * 0.35);
+            const double z = Anteil(u.m_FlaecheZupachtEMZ, u.m_bZugepachtet, u.m_ZugepachtetManuell, u.m_ProzentAnteil);
+            const double v = Anteil(u.m_FlaecheVerpachtetEMZ, u.m_bVerpachtet, u.m_VerpachtetManuell, u.m_ProzentAnteil);
+            summe += TAbRunden(z * 0.35 / 100 * u.m_FlaecheZupachtEMZ);
+            summe += TAbRunden(v * 0.35 / 100 * u.m_FlaecheVerpachtetEMZ);
         } else if (art == 1) {
             // Hops: 57 per Ar.
-            summe += TAbRunden(u->m_FlaecheEigenSelbst * 57 * 100);
-            const double z = Anteil(u->m_FlaecheZupacht, u->m_bZugepachtet, u->m_ZugepachtetManuell, u->m_ProzentAnteil);
-            const double v = Anteil(u->m_FlaecheVerpachtet, u->m_bVerpachtet, u->m_VerpachtetManuell, u->m_ProzentAnteil);
-            summe += TAbRunden(u->m_FlaecheZupacht * 57 * z);
-            summe += TAbRunden(u->m_FlaecheVerpachtet * 57 * v);
+            summe += TAbRunden(u.m_FlaecheEigenSelbst * 57 * 100);
+            const double z = Anteil(u.m_FlaecheZupacht, u.m_bZugepachtet, u.m_ZugepachtetManuell, u.m_ProzentAnteil);
+            const double v = Anteil(u.m_FlaecheVerpachtet, u.m_bVerpachtet, u.m_VerpachtetManuell, u.m_ProzentAnteil);
+            summe += TAbRunden(u.m_FlaecheZupacht * 57 * z);
+            summe += TAbRunden(u.m_FlaecheVerpachtet * 57 * v);
         } else if (art >= 2 && art <= 13) {
-            summe += BerechnenEinzelErtragswert(u, SatzJeAr(art, m_nWeinbaugebiet[gruppe]));
+            summe += BerechnenEinzelErtragswert(&u, SatzJeAr(art, m_nWeinbaugebiet[gruppe]));
             if (art == 5) gruppe = 1;  // the lines after the first bottled-wine line: second area
         }
-        m_objSetERBSNKNutzungenPacht.Unget(u);
-    }
+    });
     // Forest: the entered value, or the areas at their rates per Ar.
     if (m_ForstNutzungSelbst != 0) {
         summe += m_ForstNutzungSelbst;
@@ -168,21 +186,23 @@ unsigned short ERBSNKBBW20::BerechnenBetriebsteil() {
 unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     m_Grundbesitzwert = 0;
     for (int i = 0; i < 2; ++i) m_SummeGrundbesitzwertWohn[i] = m_SummeMindestwert[i] = 0;
-    BerechnenBetriebsteil();
+    BerechnenBetriebsteil();  // first: it resets m_Lesefehler
 
-    // Every dwelling is valued in the heritable-building-right situation of the embedded one.
+    // Every dwelling is valued in the heritable-building-right situation of the embedded one. A
+    // room a dwelling could not read is a read error of the farm.
     const int situation = m_objERBSNKBBW20b.m_SonstigeAngaben;
-    for (int pos = 0;; ++pos) {
-        ERBSNKBBW20b* d = nullptr;
-        if (m_objSetERBSNKBBW20b.Get(d, pos) != 0 || !d) break;
-        d->Berechnen(stichtag, m_ArtDesGrundstuecks, situation);
+    auto wohnung = [&](ERBSNKBBW20b& d) {
+        d.Berechnen(stichtag, m_ArtDesGrundstuecks, situation);
+        if (!d.m_Lesefehler.ok() && m_Lesefehler.ok()) m_Lesefehler = d.m_Lesefehler;
+    };
+    JedesElement<ERBSNKBBW20b>(m_objSetERBSNKBBW20b, m_Lesefehler, [&](ERBSNKBBW20b& d) {
+        wohnung(d);
         for (int i = 0; i < 2; ++i) {
-            m_SummeGrundbesitzwertWohn[i] += d->m_GrundbesitzwertWohn[i];
-            m_SummeMindestwert[i] += d->m_Mindestwert[i];
+            m_SummeGrundbesitzwertWohn[i] += d.m_GrundbesitzwertWohn[i];
+            m_SummeMindestwert[i] += d.m_Mindestwert[i];
         }
-        m_objSetERBSNKBBW20b.Unget(d);
-    }
-    m_objERBSNKBBW20b.Berechnen(stichtag, m_ArtDesGrundstuecks, situation);
+    });
+    wohnung(m_objERBSNKBBW20b);
     for (int i = 0; i < 2; ++i) {
         m_SummeGrundbesitzwertWohn[i] += m_objERBSNKBBW20b.m_GrundbesitzwertWohn[i];
         m_ErbbaurechtBasis[i] = m_ErbbaurechtWert[i] = m_SummeGrundbesitzwertWohn[i];
@@ -190,13 +210,27 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     m_GrundbesitzwertWohnteil = m_SummeGrundbesitzwertWohn[0];
     m_GrundbesitzwertBetriebswhg = m_SummeGrundbesitzwertWohn[1];
 
-    // § 148 BewG (2007): the dwelling values split between the right and the encumbered land.
+    // § 148 BewG (2007): the dwelling values split between the right and the encumbered land; f
+    // is the share of the building value that falls to the right. A compensation (code 1) for
+    // the whole building value gives it wholly to the right; for a part of it (a percentage or a
+    // fraction; none given means the whole) only the uncompensated rest is spread by the
+    // remaining-term table (§ 148 Abs. 3 Satz 4). Compensation excluded: the table alone.
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
+    const double tabelle = law::GebaeudeanteilErbbaurecht(r.CalcRestlaufzeit(stichtag)).value / 100;
     double f = 0;
-    if (r.m_Entschaedigung != 0)
-        f = law::GebaeudeanteilErbbaurecht(r.CalcRestlaufzeit(stichtag)).value / 100;
-    else if (r.m_Erbbaurechtanteil != 0)
+    if (r.m_Entschaedigung == 1) {
+        double entschaedigt = 1;
+        if (r.m_Erbbaurechtanteil != 0)
+            entschaedigt = r.m_Erbbaurechtanteil / 100;
+        else if (r.m_AnteilNenner != 0)
+            entschaedigt = static_cast<double>(r.m_AnteilZaehler) / r.m_AnteilNenner;
+        entschaedigt = std::clamp(entschaedigt, 0.0, 1.0);
+        f = entschaedigt + (1 - entschaedigt) * tabelle;
+    } else if (r.m_Entschaedigung != 0) {
+        f = tabelle;
+    } else if (r.m_Erbbaurechtanteil != 0) {
         f = r.m_Erbbaurechtanteil / 100;
+    }
     if (m_ArtDesGrundstuecks == 4096 && stichtag >= PtDate(2007, 1, 1)) {
         const bool rechtSeite = situation == 4096 || situation == 16384;
         for (int i = 0; i < 2; ++i) {
@@ -224,8 +258,15 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     if (m_GrundbesitzwertManuell != 0) m_Grundbesitzwert = m_GrundbesitzwertManuell;
     m_Grundbesitzwert = TAbRundenAuf(m_Grundbesitzwert, stichtag.GetYear() < 2002 ? 1000 : 500);
 
+    // The acquirers' debts for the farm relief (their farm field, not the business-asset one).
+    m_SummeSchuldenErwerber = 0;
+    if (ERBSNKBBW1* head = m_pobjERBSNKBBW1)
+        JedesElement<ERBSNKErwerber>(head->m_objSetERBSNKErwerber, m_Lesefehler,
+                                     [&](ERBSNKErwerber& a) { m_SummeSchuldenErwerber += a.m_P13aSchuldenBBW20; });
+
+    // Estate item; not from a value that lacks a part which could not be read.
     m_QuoteEinzelwirtschaftsgueter = 0;
-    m_Lesefehler = benvar::Status::Ok();
+    if (!m_Lesefehler.ok()) return 1;
     if (auto item = m_odERBVermoegensgegenstand.Fetch(); item.Lesefehler()) {
         m_Lesefehler = erbvg::GegenstandLesefehler(item.GetStatus());
     } else if (item) {
@@ -237,17 +278,6 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
         if (wert < 0) wert = 0;  // a farm is never a debt of the estate
         m_Lesefehler = erbvg::WertSetzen(*item, Endlich(wert));
         if (item->m_Wert != 0) m_QuoteEinzelwirtschaftsgueter = m_P13abGemeinerWertEinzelwirtschaftsgueter / item->m_Wert;
-    }
-
-    // The acquirers' debts for the farm relief (their farm field, not the business-asset one).
-    m_SummeSchuldenErwerber = 0;
-    if (ERBSNKBBW1* head = m_pobjERBSNKBBW1) {
-        for (int pos = 0;; ++pos) {
-            ERBSNKErwerber* a = nullptr;
-            if (head->m_objSetERBSNKErwerber.Get(a, pos) != 0 || !a) break;
-            m_SummeSchuldenErwerber += a->m_P13aSchuldenBBW20;
-            head->m_objSetERBSNKErwerber.Unget(a);
-        }
     }
     return 1;
 }

@@ -121,13 +121,15 @@ public:
     void Init();
 
     // The whole farm for the reference date: operating part, dwellings, the split under a
-    // heritable building right, the property value rounded by § 139 BewG, the value handed to the
-    // estate item (cut to the farm's fraction) and the acquirers' debt total. Returns 1.
+    // heritable building right, the property value rounded by § 139 BewG, the acquirers' debt
+    // total and the value handed to the estate item (cut to the farm's fraction). Returns 1.
     virtual unsigned short Berechnen(PtDate& stichtag);
-    // Why the last computation could not hand its value to the estate item (the item could not
-    // be read: the item then keeps its value); ok when it could. Not stored.
+    // Why the last computation could not hand its value to the estate item: a use line, dwelling
+    // record, room or acquirer could not be read (the values then lack it), or the item could
+    // not be read; the item then keeps its value. Ok when it could. Not stored.
     benvar::Status m_Lesefehler;
-    // The operating part from the use lines, forest, special areas and entered values. Returns 1.
+    // The operating part from the use lines, forest, special areas and entered values; resets
+    // m_Lesefehler and notes a use line it cannot read there. Returns 1.
     virtual unsigned short BerechnenBetriebsteil();
     // Yield value of one use line at `satz` per Ar.
     virtual double BerechnenEinzelErtragswert(const ERBSNKNutzungenPacht* linie, double satz);

@@ -391,6 +391,8 @@ public:
     virtual ~ERBSNKBBW202009Grundstuecke() = default;
     // 0 with plot i; kMapSetEnde past the last plot; another code when the plot cannot be read.
     virtual int Lesen(int i, ERBSNKBBW202009Wohnung& out) = 0;
-    // Values plot i for the date and gives its total land area (same unit as the built-up areas).
-    virtual double Gesamtflaeche(int i, PtDate& stichtag) = 0;
+    // Values plot i for the date and gives its total land area (same unit as the built-up areas)
+    // in `flaeche`. 0; another code when the plot or a part of it cannot be read (the area then
+    // lacks that part and must not be used).
+    virtual int Gesamtflaeche(int i, PtDate& stichtag, double& flaeche) = 0;
 };

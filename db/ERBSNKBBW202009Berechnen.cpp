@@ -48,13 +48,17 @@ public:
         return 0;
     }
 
-    double Gesamtflaeche(int i, PtDate& stichtag) override {
+    int Gesamtflaeche(int i, PtDate& stichtag, double& flaeche) override {
+        flaeche = 0;
         ERBSNKBBW2* p = nullptr;
-        if (m_Set.Get(p, i) != 0 || !p) return 0;
+        if (const int rc = m_Set.Get(p, i); rc != 0) return rc;
+        if (!p) return 0;  // a plot marked for deletion
         PlotBewerten(*p, stichtag);
-        const double f = p->m_GrundstuecksflaecheGesamt;
+        // A land part the plot could not read is missing from its area.
+        const bool gelesen = p->m_Lesefehler.ok();
+        flaeche = p->m_GrundstuecksflaecheGesamt;
         m_Set.Unget(p);
-        return f;
+        return gelesen ? 0 : kMapSetLesefehler;
     }
 
 private:
@@ -108,7 +112,11 @@ unsigned short ERBSNKBBW202009::BerechnenIntern(PtDate& stichtag, bool anteile, 
             a[s] = p.nenner[s] != 0 ? static_cast<double>(p.zaehler[s]) * p.wert / static_cast<double>(p.nenner[s]) : 0.0;
         // Land beyond five times the built-up area is not part of the dwelling (§ 167 Abs. 2 BewG).
         if (p.verbindung[0] || p.verbindung[1]) {
-            const double f = plots.Gesamtflaeche(i, stichtag);
+            double f = 0;
+            if (const int frc = plots.Gesamtflaeche(i, stichtag, f); frc != 0) {
+                fehler = frc;
+                break;
+            }
             for (int s = 0; s < 2; ++s) {
                 const double c = 5 * p.bebauteFlaeche[s];
                 if (f > c) a[s] = c * a[s] / f;

@@ -122,7 +122,14 @@ unsigned short ERBSNKBBW202009::BerechnenBetriebsteil() {
         const double(*gruppen[4])[11] = {m_BucheKlasse, m_EicheKlasse, m_FichteKlasse, m_KieferKlasse};
         const law::LaFoForstKlasse& uebrige = law::LaFoForstUebrige();
         double e = uebrige.reingewinn * m_ForstUebrigeFlaeche;
-        double b = uebrige.besatzkapital[0] * m_ForstUebrigeFlaeche2;
+        double b = 0;
+        // The other forest area farmed by the holder has no published stock capital: reported,
+        // never guessed (the value then is not handed on).
+        if (m_ForstUebrigeFlaeche2 != 0 && !uebrige.besatzkapitalMissing.empty()) {
+            if (m_FehlendeDaten.empty()) m_FehlendeDaten = uebrige.besatzkapitalMissing;
+        } else {
+            b = uebrige.besatzkapital[0] * m_ForstUebrigeFlaeche2;
+        }
         for (int gr = 0; gr < 4; ++gr)
             for (int r = 0; r < 3; ++r) {
                 const law::LaFoForstKlasse& k = law::LaFoForst(gr, r);
@@ -251,10 +258,10 @@ unsigned short ERBSNKBBW202009::BerechnenBetriebsteil() {
         m_GesellschaftVerbindlichkeitenAnteil = anteil(m_VerbindlichkeitGesellschaft);
         m_WertAnteilGesellschafter = m_BodenwertGesellschafter + m_GesamthandBodenwertAnteil + m_GesellschaftBesatzkapitalAnteil +
                                      m_BesatzkapitalGesellschafter - m_GesellschaftVerbindlichkeitenAnteil - m_VerbindlichkeitenUebertragen;
-        if (gemeinerWert)
-            m_GesellschaftWertBasis = m_GemeinerwertWirtschaftsteil;
-        else if (m_ErtragswertLandnutzung > m_MindestwertLandnutzung)
-            m_GesellschaftWertBasis = m_ErtragswertLandnutzung;
+        // The value of the farm part as step 12 found it (earnings value or minimum value,
+        // whichever decides, or the proven lower fair value) is divided, not only an earnings
+        // value that decides: a partner never carries the whole farm.
+        m_GesellschaftWertBasis = m_GrundbesitzwertBetriebsteil;
         // Without land values and stock capital there is nothing to divide by: the whole farm's
         // value stays.
         if (m_GesellschaftWertBasis != 0 && bw + bk != 0)

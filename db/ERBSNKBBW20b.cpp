@@ -66,12 +66,19 @@ unsigned short ERBSNKBBW20b::Berechnen(PtDate& stichtag, int art, int situation)
     // Rent sums from the rooms: from 2007 the first five rooms belong to the first building and
     // the first year counts (area x rent per square metre); before, the first three rooms with
     // three years of rents.
+    // A room that cannot be read is no room without rent and no end of the list: the record
+    // notes why, and the rooms after it keep their positions and so their building.
     const bool neu = NeueMiete(stichtag);
-    int b = 0;
-    for (int pos = 0;; ++pos) {
+    m_Lesefehler = benvar::Status::Ok();
+    for (int pos = 0; pos < m_objSetERBSNKRaum.GetNum(); ++pos) {
         ERBSNKRaum* raum = nullptr;
-        if (m_objSetERBSNKRaum.Get(raum, pos) != 0 || !raum) break;
-        if (pos > (neu ? 4 : 2)) b = 1;
+        if (const int rc = m_objSetERBSNKRaum.Get(raum, pos); rc != 0) {
+            if (rc == kMapSetEnde) break;
+            if (m_Lesefehler.ok()) m_Lesefehler = m_objSetERBSNKRaum.ReadErrorFor(rc);
+            continue;
+        }
+        if (!raum) continue;
+        const int b = pos > (neu ? 4 : 2) ? 1 : 0;
         if (neu) {
             ERBSNKMietermittlung& j1 = raum->m_objERBSNKMietermittlungJahr1;
             j1.m_MieteA = raum->m_WohnFlaeche * j1.m_MieteF;

@@ -9,6 +9,7 @@
 #include "ERBSNKErbbaurecht.h"
 #include "ERBSNKFelder.h"
 #include "ERBSNKRaum.h"
+#include "benvar/Status.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKBBW20b)
 
@@ -119,7 +120,8 @@ public:
     void initMembers();
 
     // The dwelling values of both buildings for the reference date, the farm's kind of plot (16,
-    // 256, 4096) and the heritable-building-right situation of the farm. Returns 1.
+    // 256, 4096) and the heritable-building-right situation of the farm. Returns 1; a room that
+    // could not be read is noted in m_Lesefehler.
     virtual unsigned short Berechnen(PtDate& stichtag, int artDesGrundstuecks, int sonstigeAngaben);
     double BerechnenErtragswert(const PtDate& stichtag, int i);
     double BerechnenInBebauung(const PtDate& stichtag, int i);
@@ -182,6 +184,9 @@ public:
     // Why a building's land value could not be formed (a reference coefficient of 0, a negative
     // floor-area ratio); empty when it could.
     std::string m_Fehler[2];
+    // Why a room could not be read in the last Berechnen (its rent is missing from the sums, so
+    // the values rest on a part that was not read); ok when every room was read. Not stored.
+    benvar::Status m_Lesefehler;
 
     KV_MEMBERS(ERBSNKBBW20b_LAYOUT)
 

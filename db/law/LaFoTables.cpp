@@ -184,12 +184,18 @@ void LoadForst(Store& s) {
         bool ok = Number(csv, i, "ertragsklasse", 0, 2, klasse, s.errors, f) &&
                   Number(csv, i, "reingewinn", 0, 1000, k.reingewinn, s.errors, f) &&
                   Number(csv, i, "pachtpreis", 0, 1000, k.pachtpreis, s.errors, f);
-        for (int a = 0; a < 10 && ok; ++a) {
+        const std::string gruppe = Cell(csv, i, "gruppe");
+        // Only the other forest area may lack its stock capital, and then in every age class.
+        bool ohneBesatzkapital = gruppe == "uebrige";
+        for (int a = 0; a < 10; ++a)
+            ohneBesatzkapital = ohneBesatzkapital && Cell(csv, i, ("besatzkapital" + std::to_string(a + 1)).c_str()).empty();
+        if (ohneBesatzkapital)
+            k.besatzkapitalMissing = "Anlage 15a BewG nennt kein Besatzkapital für die übrige Fläche der forstwirtschaftlichen Nutzung.";
+        for (int a = 0; a < 10 && ok && !ohneBesatzkapital; ++a) {
             const std::string col = "besatzkapital" + std::to_string(a + 1);
             ok = Number(csv, i, col.c_str(), 0, 1000, k.besatzkapital[static_cast<size_t>(a)], s.errors, f);
         }
         if (!ok) continue;
-        const std::string gruppe = Cell(csv, i, "gruppe");
         if (gruppe == "uebrige") {
             s.forstUebrige = k;
             uebrige = true;

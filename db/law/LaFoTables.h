@@ -41,9 +41,12 @@ struct LaFoForstKlasse {
     double reingewinn = 0;
     double pachtpreis = 0;
     std::array<double, 10> besatzkapital{};  // age classes 1..10
+    // Why the stock capital is not known (then every age class reads 0); empty when it is.
+    std::string besatzkapitalMissing;
 };
 const LaFoForstKlasse& LaFoForst(int gruppe, int klasse);
-// The other forest area (one rate for every age class).
+// The other forest area: its earnings and lease price of Anlage 15. Its stock capital is not
+// published (Anlage 15 refers to Anlage 15a, which has no row for it): besatzkapitalMissing.
 const LaFoForstKlasse& LaFoForstUebrige();
 
 // Wine growing, horticulture and special uses, per hectare.

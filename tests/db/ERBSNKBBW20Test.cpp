@@ -1,7 +1,8 @@
 // Older-law farm: the use lines and their split, the dwelling values worked out by hand from
 // § 146 BewG a.F., the operating part at the rates of § 142 Abs. 2 BewG a.F., the split under a
-// heritable building right, the rounding of § 139 BewG, and the farm's and a plot's value taken
-// from the record through the estate item to the heirs' shares.
+// heritable building right, the rounding of § 139 BewG, the farm's and a plot's value taken
+// from the record through the estate item to the heirs' shares, and a farm part that cannot be
+// read.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW20.h"
+#include "FaultyStorage.h"
 #include "PlotPartsFake.h"
 #include "db/DbTestSupport.h"
 
@@ -292,14 +294,23 @@ INSTANTIATE_TEST_SUITE_P(Periods, FarmRounding,
                                            RundungCase{"ManualRounded", PtDate(2005, 1, 1), 1999, 1234, 1000}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-// Heritable building right (2007 law), dwelling sum 100,000, compensation, 12 years left:
-// § 148 Abs. 3 gives 50 %; the right keeps 80 % x 50 % = 40,000; the land 80 % x 50 % + 20 %
-// = 60,000. Before 2007 nothing is split.
+// Heritable building right (2007 law), dwelling sum 100,000 (§ 148 Abs. 4 BewG: building 80,000,
+// land 20,000), 12 years left, so the remaining-term table of § 148 Abs. 3 gives the right 50 %:
+//   compensation (code 1) for the whole building value, given as 100 % or not given: the building
+//     value falls wholly to the right: 80,000; the land keeps 20,000;
+//   compensation for half of it (50 % or 1/2): the uncompensated half is spread by the table, so
+//     the right gets 50 % + 50 % x 50 % = 75 %: 60,000; the land 80,000 x 25 % + 20,000 = 40,000;
+//   compensation excluded (code 2): the table alone, 80,000 x 50 % = 40,000 and 40,000 + 20,000
+//     = 60,000;
+//   nothing entered (code 0, no share): 0 and 20 % = 20,000, as before.
+// Before 2007 nothing is split.
 struct SplitFarmCase {
     const char* name;
     int situation;
     PtDate datum;
     int entschaedigung;
+    double prozent;
+    int zaehler, nenner;
     double erwartet;
 };
 KV_PRINT_CASE_BY_NAME(SplitFarmCase)
@@ -311,23 +322,63 @@ TEST_P(FarmRightSplit, DwellingPart) {
     farm.m_Verpachtet = 1;  // operating part 0
     ERBSNKBBW20b& d = farm.m_objERBSNKBBW20b;
     d.m_SonstigeAngaben = c.situation;
-    // 12,000 / 12 months = 1,000 a month from 2007 (one room would do it; here directly in the
-    // older-law average: the rent sums are recomputed from the rooms, so give the minimum value)
+    // No rent, so the earnings value is 0 and the land's minimum value (80 % of 125 x 1,000)
+    // gives the dwelling 100,000.
     d.m_Bodenrichtwert[0] = 125;
-    d.m_Grundstuecksflaeche[0] = 1000;  // minimum value 100,000, the earnings value 0
-    farm.m_objERBSNKErbbaurecht.m_Entschaedigung = c.entschaedigung;
-    farm.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(c.datum.GetYear() + 12, 12, 31);
+    d.m_Grundstuecksflaeche[0] = 1000;
+    ERBSNKErbbaurecht& r = farm.m_objERBSNKErbbaurecht;
+    r.m_Entschaedigung = c.entschaedigung;
+    r.m_Erbbaurechtanteil = c.prozent;
+    r.m_AnteilZaehler = c.zaehler;
+    r.m_AnteilNenner = c.nenner;
+    r.m_ErbbaurechtEndetAm = PtDate(c.datum.GetYear() + 12, 12, 31);
     PtDate stichtag = c.datum;
     farm.Berechnen(stichtag);
     EXPECT_DOUBLE_EQ(farm.m_GrundbesitzwertWohnteil, c.erwartet);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, FarmRightSplit,
-                         ::testing::Values(SplitFarmCase{"RightSide", 4096, PtDate(2008, 1, 1), 1, 40000},
-                                           SplitFarmCase{"LandSide", 8192, PtDate(2008, 1, 1), 1, 60000},
-                                           SplitFarmCase{"RightSideNothingGiven", 4096, PtDate(2008, 1, 1), 0, 0},
-                                           SplitFarmCase{"LandSideNothingGiven", 8192, PtDate(2008, 1, 1), 0, 20000},
-                                           SplitFarmCase{"NoSplitBefore2007", 4096, PtDate(2006, 12, 31), 1, 100000}),
+                         ::testing::Values(SplitFarmCase{"RightSideFull", 4096, PtDate(2008, 1, 1), 1, 100, 0, 0, 80000},
+                                           SplitFarmCase{"LandSideFull", 8192, PtDate(2008, 1, 1), 1, 100, 0, 0, 20000},
+                                           SplitFarmCase{"RightSideShareNotGiven", 4096, PtDate(2008, 1, 1), 1, 0, 0, 0, 80000},
+                                           SplitFarmCase{"LandSideShareNotGiven", 8192, PtDate(2008, 1, 1), 1, 0, 0, 0, 20000},
+                                           SplitFarmCase{"RightSideHalf", 4096, PtDate(2008, 1, 1), 1, 50, 0, 0, 60000},
+                                           SplitFarmCase{"LandSideHalf", 8192, PtDate(2008, 1, 1), 1, 50, 0, 0, 40000},
+                                           SplitFarmCase{"RightSideHalfAsFraction", 4096, PtDate(2008, 1, 1), 1, 0, 1, 2, 60000},
+                                           SplitFarmCase{"RightSideExcluded", 4096, PtDate(2008, 1, 1), 2, 0, 0, 0, 40000},
+                                           SplitFarmCase{"LandSideExcluded", 8192, PtDate(2008, 1, 1), 2, 0, 0, 0, 60000},
+                                           SplitFarmCase{"RightSideNothingGiven", 4096, PtDate(2008, 1, 1), 0, 0, 0, 0, 0},
+                                           SplitFarmCase{"LandSideNothingGiven", 8192, PtDate(2008, 1, 1), 0, 0, 0, 0, 20000},
+                                           SplitFarmCase{"NoSplitBefore2007", 4096, PtDate(2006, 12, 31), 1, 0, 0, 0, 100000}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// The same from a dwelling's rent, with full compensation (code 1, 100 %), valued 01.03.2008: one
+// room of 100 m2 at 5 a month: 6,000 a year x 12.5 = 75,000; ready 1990, 18 years, 9 % = 6,750 ->
+// 68,250. The right ends 30.06.2020 (12 years). Side of the right: the building value, 80 % =
+// 54,600 -> 54,500 (§ 139 BewG); encumbered land: the land value, 20 % = 13,650 -> 13,500.
+TEST_F(Farm, FullCompensationGivesTheBuildingValueToTheRight) {
+    for (auto [situation, erwartet] : {std::pair{4096, 54500.0}, std::pair{8192, 13500.0}}) {
+        SCOPED_TRACE(situation);
+        ERBSNKBBW20 farm(&m_Db);
+        farm.m_ArtDesGrundstuecks = 4096;
+        farm.m_Verpachtet = 1;  // operating part 0
+        ERBSNKBBW20b& d = farm.m_objERBSNKBBW20b;
+        d.m_SonstigeAngaben = situation;
+        d.m_Bezugsfertig[0] = PtDate(1990, 6, 1);
+        d.m_objSetERBSNKRaum.Append(new ERBSNKRaum(&m_Db));
+        ERBSNKRaum* raum = nullptr;
+        ASSERT_EQ(d.m_objSetERBSNKRaum.Get(raum, 0), 0);
+        raum->m_WohnFlaeche = 100;
+        raum->m_objERBSNKMietermittlungJahr1.m_MieteF = 5;
+        d.m_objSetERBSNKRaum.Unget(raum);
+        farm.m_objERBSNKErbbaurecht.m_Entschaedigung = 1;
+        farm.m_objERBSNKErbbaurecht.m_Erbbaurechtanteil = 100;
+        farm.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2020, 6, 30);
+        PtDate stichtag(2008, 3, 1);
+        farm.Berechnen(stichtag);
+        EXPECT_DOUBLE_EQ(farm.m_SummeGrundbesitzwertWohn[0], 68250);
+        EXPECT_DOUBLE_EQ(farm.m_Grundbesitzwert, erwartet);
+    }
+}
 
 // End to end: a farm worth 90,000 (valued 2005) of which 1/2 belongs to the acquisition; the item
 // gets 45,000, divided 1/3 : 2/3 between two heirs: 15,000 and 30,000. A claimed market value
@@ -396,6 +447,135 @@ TEST_F(Farm, PlotValueReachesItemAndHeirs) {
     plot.m_Verkehrswert = 60000;
     plot.Berechnen(stichtag);
     EXPECT_DOUBLE_EQ(item->m_Wert, 10000);
+}
+
+// A use line, further dwelling record, room or acquirer of the farm that cannot be read is no
+// part worth 0 and no end of its list: the farm says why and hands no value to its item, the
+// parts after it still count (a room keeps its position, which decides its building), and once
+// it reads again the farm is valued in full. Valued 01.03.2008 (rules from 2007):
+//   use lines (§ 142 Abs. 2 BewG a.F.): farmland 100,000 yield points x 0.35 = 35,000;
+//     hops 2 ha = 200 Ar x 57 = 11,400; asparagus 1 ha = 100 Ar x 76 = 7,600 -> 54,000
+//   embedded dwelling, six rooms, the first five in the first building: room 1 100 m2 x 5 = 500 a
+//     month -> 6,000 x 12.5 = 75,000, ready 1990: 18 years, 9 % = 6,750 -> 68,250; room 6
+//     (second building) 50 m2 x 4 = 200 a month -> 2,400 x 12.5 = 30,000, ready 2008: 30,000
+//   further dwelling records, no rent, land only (80 % of the standard land value, § 146 Abs. 6
+//     BewG a.F.): 1,000 m2 x 125 x 0.8 = 100,000 and 1,000 m2 x 25 x 0.8 = 20,000
+//   dwelling part 68,250 + 100,000 + 20,000 = 188,250; company flats 30,000
+//   54,000 + 188,250 + 30,000 = 272,250 -> 272,000 (§ 139 BewG, down to 500)
+//   acquirers' farm debts 700 + 300 = 1,000.
+// With the part unreadable the parts after it still give: operating part 35,000 + 7,600 = 42,600;
+// dwelling part 68,250 + 20,000 = 88,250; rents 500 (first building) and 200 (second).
+TEST_F(Farm, UnreadablePartIsAReadErrorOfTheFarm) {
+    enum class Teil { Nutzung, Wohnung, Raum, Erwerber };
+    struct Fall {
+        const char* name;
+        Teil teil;
+    };
+    for (const Fall& f :
+         {Fall{"useLine", Teil::Nutzung}, Fall{"dwelling", Teil::Wohnung}, Fall{"room", Teil::Raum}, Fall{"acquirer", Teil::Erwerber}}) {
+        SCOPED_TRACE(f.name);
+        PtOid farmOid = 0, kaputt = 0;
+        {
+            auto* item = new ERBVermoegensgegenstand(&m_Db);
+            item->m_Wert = 5000;
+            ASSERT_EQ(item->StoreMap(1, 0), 0);
+            ERBSNKBBW20 farm(&m_Db);
+            ASSERT_EQ(farm.m_odERBVermoegensgegenstand.SetReference(item), 0);
+            auto line = [&](int pos, auto fn) {
+                ERBSNKNutzungenPacht* u = nullptr;
+                ASSERT_EQ(farm.m_objSetERBSNKNutzungenPacht.Get(u, pos), 0);
+                fn(*u);
+                u->StoreMap(1, 0);
+                if (f.teil == Teil::Nutzung && pos == 1) kaputt = u->GetObject()->GetOid();
+                farm.m_objSetERBSNKNutzungenPacht.Unget(u);
+            };
+            line(0, [](ERBSNKNutzungenPacht& u) { u.m_FlaecheEigenSelbstEMZ = 100000; });
+            line(1, [](ERBSNKNutzungenPacht& u) { u.m_FlaecheEigenSelbst = 2; });
+            line(2, [](ERBSNKNutzungenPacht& u) { u.m_FlaecheEigenSelbst = 1; });
+
+            ERBSNKBBW20b& d = farm.m_objERBSNKBBW20b;
+            d.m_Bezugsfertig[0] = PtDate(1990, 6, 1);
+            d.m_Bezugsfertig[1] = PtDate(2008, 1, 1);
+            // Six rooms: the sixth is the second building's.
+            while (d.m_objSetERBSNKRaum.GetNum() < 6) d.m_objSetERBSNKRaum.Append(new ERBSNKRaum(&m_Db));
+            for (int i = 0; i < 6; ++i) {
+                ERBSNKRaum* raum = nullptr;
+                ASSERT_EQ(d.m_objSetERBSNKRaum.Get(raum, i), 0);
+                if (i == 0) {
+                    raum->m_WohnFlaeche = 100;
+                    raum->m_objERBSNKMietermittlungJahr1.m_MieteF = 5;
+                } else if (i == 5) {
+                    raum->m_WohnFlaeche = 50;
+                    raum->m_objERBSNKMietermittlungJahr1.m_MieteF = 4;
+                }
+                raum->StoreMap(1, 0);
+                if (f.teil == Teil::Raum && i == 1) kaputt = raum->GetObject()->GetOid();
+                d.m_objSetERBSNKRaum.Unget(raum);
+            }
+
+            for (double richtwert : {125.0, 25.0}) {
+                auto* w = new ERBSNKBBW20b(&m_Db);
+                w->m_Bodenrichtwert[0] = richtwert;
+                w->m_Grundstuecksflaeche[0] = 1000;
+                w->StoreMap(1, 0);
+                if (f.teil == Teil::Wohnung && richtwert == 125) kaputt = w->GetObject()->GetOid();
+                farm.m_objSetERBSNKBBW20b.Append(w);
+            }
+
+            for (double schulden : {700.0, 300.0}) {
+                auto* e = new ERBSNKErwerber(&m_Db);
+                e->m_P13aSchuldenBBW20 = schulden;
+                e->StoreMap(1, 0);
+                if (f.teil == Teil::Erwerber && schulden == 700) kaputt = e->GetObject()->GetOid();
+                farm.m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Append(e);
+            }
+            ASSERT_EQ(farm.StoreMap(1, 0), 0);
+            m_Db.SetRoot("farm", farm.GetObject());
+            farmOid = farm.GetObject()->GetOid();
+            Save();
+        }
+        ASSERT_NE(kaputt, 0u);
+        kvtest::ScopedFaultyStorage faults;
+        Reopen();
+        faults.FailRecord(kaputt, kOdbIoError);
+        ERBSNKBBW20 farm(dynamic_cast<StFormularDimension*>(m_Db.Get(farmOid)), 1);
+        PtDate stichtag(2008, 3, 1);
+        farm.Berechnen(stichtag);
+        EXPECT_FALSE(farm.m_Lesefehler.ok());
+        {
+            auto item = farm.m_odERBVermoegensgegenstand.Fetch();
+            ASSERT_FALSE(item.Lesefehler());
+            ASSERT_TRUE(item);
+            EXPECT_DOUBLE_EQ(item->m_Wert, 5000);  // kept, not the value of a farm without the part
+        }
+        switch (f.teil) {
+            case Teil::Nutzung:
+                EXPECT_DOUBLE_EQ(farm.m_GrundbesitzwertBetriebsteil, 42600);
+                break;
+            case Teil::Wohnung:
+                EXPECT_DOUBLE_EQ(farm.m_GrundbesitzwertWohnteil, 88250);
+                break;
+            case Teil::Raum:
+                EXPECT_DOUBLE_EQ(farm.m_objERBSNKBBW20b.m_SummeMiete1[0], 500);
+                EXPECT_DOUBLE_EQ(farm.m_objERBSNKBBW20b.m_SummeMiete1[1], 200);
+                break;
+            case Teil::Erwerber:
+                EXPECT_DOUBLE_EQ(farm.m_SummeSchuldenErwerber, 300);
+                break;
+        }
+
+        faults.Clear();
+        farm.Berechnen(stichtag);
+        EXPECT_TRUE(farm.m_Lesefehler.ok()) << farm.m_Lesefehler.message;
+        EXPECT_DOUBLE_EQ(farm.m_GrundbesitzwertBetriebsteil, 54000);
+        EXPECT_DOUBLE_EQ(farm.m_GrundbesitzwertWohnteil, 188250);
+        EXPECT_DOUBLE_EQ(farm.m_GrundbesitzwertBetriebswhg, 30000);
+        EXPECT_DOUBLE_EQ(farm.m_Grundbesitzwert, 272000);
+        EXPECT_DOUBLE_EQ(farm.m_SummeSchuldenErwerber, 1000);
+        auto item = farm.m_odERBVermoegensgegenstand.Fetch();
+        ASSERT_TRUE(item);
+        EXPECT_DOUBLE_EQ(item->m_Wert, 272000);
+    }
 }
 
 }  // namespace

@@ -6,12 +6,15 @@
 // factor 18.6 throughout; "down" is rounding down to whole euros.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "DbTestSupport.h"
 #include "ERBSNKBBW202009.h"
+#include "ERBSNKLaFoGebaeude.h"
+#include "FaultyStorage.h"
 #include "law/LaFoTables.h"
 
 namespace {
@@ -50,6 +53,10 @@ TEST(FarmTables, LoadWithoutErrors) {
     EXPECT_FALSE(law::LaFoRegionsdaten(17, 0).found);
     // Anlage 15a Fichte II, age class 3: 68.3; Anlage 17 Baumschulen 894 / 223 / 2359.
     EXPECT_DOUBLE_EQ(law::LaFoForst(2, 1).besatzkapital[2], 68.3);
+    EXPECT_TRUE(law::LaFoForst(2, 1).besatzkapitalMissing.empty());
+    // Anlage 15: the other forest area earns 11; Anlage 15a has no stock capital for it.
+    EXPECT_EQ(law::LaFoForstUebrige().reingewinn, 11);
+    EXPECT_FALSE(law::LaFoForstUebrige().besatzkapitalMissing.empty());
     EXPECT_EQ(law::LaFoNutzungssatz(law::LaFoNutzung::Baumschulen).besatzkapital, 2359);
     // Gross margins only where all 51 are known.
     EXPECT_TRUE(law::LaFoStandarddeckungsbeitraege(2, 0).found);
@@ -211,15 +218,16 @@ TEST_F(FarmValuation, ForestryByTreeGroupYieldAndAgeClass) {
     f.m_ForstUebrigeFlaeche = 1;   // 11
     f.m_BucheKlasse[0][6] = 4;     // stock capital 147.6 x 4 = 590.4
     f.m_FichteKlasse[1][3] = 5;    // 68.3 x 5 = 341.5
-    f.m_ForstUebrigeFlaeche2 = 1;  // 11
+    f.m_ForstUebrigeFlaeche2 = 1;  // Anlage 15a has no stock capital for it: reported, not counted
     f.m_VerbindlichkeitenForstnutzung = 500;
     f.BerechnenFlaechen();
     f.BerechnenBetriebsteil();
     EXPECT_DOUBLE_EQ(f.m_ErtragswertForstnutzung, 12982);    // 698 x 18.6 = 12982.8, down
     EXPECT_DOUBLE_EQ(f.m_BodenwertForstnutzung, 1004);       // 10 x 5.4 x 18.6 = 1004.4
-    EXPECT_DOUBLE_EQ(f.m_BesatzkapitalForstnutzung, 17537);  // 942.9 x 18.6 = 17537.94
-    EXPECT_DOUBLE_EQ(f.m_MindestwertForstnutzung, 18041);    // 17537 + 1004 - 500
-    EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertBetriebsteil, 18041);
+    EXPECT_DOUBLE_EQ(f.m_BesatzkapitalForstnutzung, 17333);  // 931.9 x 18.6 = 17333.34
+    EXPECT_DOUBLE_EQ(f.m_MindestwertForstnutzung, 17837);    // 17333 + 1004 - 500
+    EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertBetriebsteil, 17837);
+    EXPECT_NE(f.m_FehlendeDaten.find("Anlage 15a"), std::string::npos) << f.m_FehlendeDaten;
     // No own forest area: nothing, even with the arrays filled.
     f.m_ForstEigentumsflaecheErwerbsvorgang = 0;
     f.BerechnenFlaechen();
@@ -365,6 +373,53 @@ TEST_F(FarmValuation, PartnerWithoutLandOrStockCapitalKeepsAFiniteValue) {
     EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertBetriebsteil, -5);  // BW + BK = 0: no division
 }
 
+// A half partner (joint ownership of all land, stock capital wholly the partnership's) gets half
+// the value of the farm part, whichever value decides it (§ 168 Abs. 4 BewG divides the value of
+// the Wirtschaftsteil by the relations of the minimum value). Oberbayern, arable farm; 18.6 times:
+//   MinimumValueDecides: 10 ha soft wheat, margin 598 x 10 = 5,980: 4.98 size units, small
+//     (Anlage 14 -476 / 220 / 116): earnings -476 x 10 x 18.6 = -88,536; land 220 x 10 x 18.6 =
+//     40,920; stock capital 116 x 10 x 18.6 = 21,576; minimum value 62,496 decides.
+//     Partner 1/2 x 40,920 + 1/2 x 21,576 = 31,248; 62,496 x 31,248 / 62,496 = 31,248.
+//   EarningsValueDecides: 250 ha soft wheat, margin 149,500: 124.6 size units, large (109 / 312 /
+//     68): earnings 109 x 250 x 18.6 = 506,850; land 312 x 250 x 18.6 = 1,450,800; stock capital
+//     68 x 250 x 18.6 = 316,200; debts 1,500,000: minimum 267,000. Forest 100 ha spruce, yield
+//     class I: earnings 105 x 100 x 18.6 = 195,300; land 100 x 5.40 x 18.6 = 10,044, minimum
+//     10,044. Earnings 702,150 > minimum 277,044 decide. BW 1,460,844, BK 316,200, together
+//     1,777,044; partner 1/2 x 1,460,844 + 1/2 x 316,200 = 888,522;
+//     702,150 x 888,522 / 1,777,044 = 351,075 (the forest's earnings count too).
+struct PartnerFall {
+    const char* name;
+    double weizen, forst, schulden;
+    double betriebswert, anteil, erwartet;
+};
+KV_PRINT_CASE_BY_NAME(PartnerFall)
+class FarmPartner : public FarmValuation, public ::testing::WithParamInterface<PartnerFall> {};
+TEST_P(FarmPartner, GetsItsShareOfTheFarmPart) {
+    const PartnerFall& c = GetParam();
+    ERBSNKBBW202009& f = Neu();
+    f.m_Bundesland = 2;
+    f.m_Regierungsbezirk = 0;
+    f.m_Weichweizen = c.weizen;
+    f.m_EigentumsflaecheErwerbsvorgang = c.weizen;
+    f.m_VerbindlichkeitenLandnutzung = c.schulden;
+    f.m_ForstEigentumsflaecheErwerbsvorgang = c.forst;
+    f.m_FichteKlasse[0][0] = c.forst;
+    f.m_GesellschafterZaehler = 1;
+    f.m_GesellschafterNenner = 2;
+    f.m_Gesamthandseigentum = c.weizen + c.forst;
+    f.m_VerhaeltnisBesatzkapital = 100;
+    f.BerechnenFlaechen();
+    f.BerechnenBetriebsteil();
+    EXPECT_EQ(f.m_Betriebsform, 0);
+    EXPECT_DOUBLE_EQ(std::max(f.m_Wirtschaftswert, f.m_Mindestwert), c.betriebswert);
+    EXPECT_NEAR(f.m_WertAnteilGesellschafter, c.anteil, 1e-6);
+    EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertBetriebsteil, c.erwartet);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, FarmPartner,
+                         ::testing::Values(PartnerFall{"MinimumValueDecides", 10, 0, 0, 62496, 31248, 31248},
+                                           PartnerFall{"EarningsValueDecides", 250, 100, 1500000, 702150, 888522, 351075}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // ---------------------------------------------------------------- simplified method
 
 struct VereinfachtFall {
@@ -448,9 +503,10 @@ public:
         out = plots[static_cast<size_t>(i)].w;
         return 0;
     }
-    double Gesamtflaeche(int i, PtDate&) override {
+    int Gesamtflaeche(int i, PtDate&, double& flaeche) override {
         ++bewertet;
-        return plots[static_cast<size_t>(i)].flaeche;
+        flaeche = plots[static_cast<size_t>(i)].flaeche;
+        return 0;
     }
 };
 
@@ -568,6 +624,64 @@ TEST_F(FarmHeirs, PlotThatCannotBeReadLeavesEverythingAsItWas) {
     EXPECT_FALSE(f.m_FehlendeDaten.empty());
 }
 
+// A linked plot whose land part cannot be read has no true total area, so the five-fold cap of
+// § 167 Abs. 2 BewG cannot be applied: the farm says so and hands nothing on. Readable, the plot
+// (item 120,000; 2 x 400 m2 of land; built-up area 100 m2, close connection) gives the operator
+// dwelling 500 / 800 x 120,000 = 75,000, less 15 % = 11,250 (§ 167 Abs. 3): 63,750. Without the
+// second land part the area would be 400 m2, under the cap, and 102,000 would be handed on.
+TEST_F(FarmHeirs, PlotWithAnUnreadableLandPartLeavesTheItem) {
+    PtOid farmOid = 0, kaputt = 0;
+    {
+        auto* farmItem = new ERBVermoegensgegenstand(&m_Db);
+        farmItem->m_Wert = 777;
+        ASSERT_EQ(farmItem->StoreMap(1, 0), 0);
+        auto* plotItem = new ERBVermoegensgegenstand(&m_Db);
+        plotItem->m_Wert = 120000;
+        ASSERT_EQ(plotItem->StoreMap(1, 0), 0);
+        auto* plot = new ERBSNKBBW2(&m_Db);
+        ASSERT_EQ(plot->m_odERBVermoegensgegenstand.SetReference(plotItem), 0);
+        ERBSNKLaFoGebaeude& g = plot->m_objERBSNKLaFoGebaeude;
+        g.m_AnteilZaehler[0] = g.m_AnteilNenner[0] = 1;
+        g.m_RaeumlicheVerbindung[0] = 1;
+        g.m_BebauteFlaeche[0] = 100;
+        for (int i = 0; i < 2; ++i) {
+            auto* land = new ERBSNKGrundstueck(&m_Db);
+            land->m_Grundstuecksflaeche = 400;
+            land->m_Bodenrichtwert = 150;
+            land->StoreMap(1, 0);
+            if (i == 1) kaputt = land->GetObject()->GetOid();
+            plot->m_objSetERBSNKGrundstueck.Append(land);
+        }
+        ASSERT_EQ(plot->StoreMap(1, 0), 0);
+        ERBSNKBBW202009 f(&m_Db);
+        ASSERT_EQ(f.m_odERBVermoegensgegenstand.SetReference(farmItem), 0);
+        ASSERT_EQ(f.m_objSetERBSNKBBW2.Append(plot), 0);
+        f.m_ArtDesBetriebs = 0;  // no farm part: the dwellings alone
+        ASSERT_EQ(f.StoreMap(1, 0), 0);
+        m_Db.SetRoot("farm", f.GetObject());
+        farmOid = f.GetObject()->GetOid();
+        Save();
+    }
+    kvtest::ScopedFaultyStorage faults;
+    Reopen();
+    faults.FailRecord(kaputt, kOdbIoError);
+    ERBSNKBBW202009 f(dynamic_cast<StFormularDimension*>(m_Db.Get(farmOid)), 1);
+    f.Berechnen(m_Stichtag, true);
+    EXPECT_FALSE(f.m_FehlendeDaten.empty());
+    {
+        auto item = f.m_odERBVermoegensgegenstand.Fetch();
+        ASSERT_TRUE(item);
+        EXPECT_DOUBLE_EQ(item->m_Wert, 777);
+    }
+    faults.Clear();
+    f.Berechnen(m_Stichtag, true);
+    EXPECT_TRUE(f.m_FehlendeDaten.empty()) << f.m_FehlendeDaten;
+    EXPECT_DOUBLE_EQ(f.m_Grundbesitzwert, 63750);
+    auto item = f.m_odERBVermoegensgegenstand.Fetch();
+    ASSERT_TRUE(item);
+    EXPECT_DOUBLE_EQ(item->m_Wert, 63750);
+}
+
 TEST_F(FarmHeirs, MissingMarginsKeepTheItem) {
     ERBVermoegensgegenstand* item = Item("Grundbesitzwert", 777);
     ERBSNKBBW202009 f(&m_Db);
@@ -581,6 +695,30 @@ TEST_F(FarmHeirs, MissingMarginsKeepTheItem) {
     f.m_GemeinerwertWirtschaftsteil = 1;
     f.Berechnen(m_Stichtag, true);
     EXPECT_FALSE(f.m_FehlendeDaten.empty());  // still reported: the comparison needs the computed value
+}
+
+// The other forest area has its earnings in Anlage 15 (11 per hectare) but no stock capital in
+// Anlage 15a. A farm that farms such area itself lacks a published figure: it says so, and its
+// value is not handed on (a guessed 11 per hectare would give 100 x 11 x 18.6 = 20,460 more and a
+// minimum value of 30,504). Owned only, the area needs no stock capital: earnings 100 x 11 x
+// 18.6 = 20,460 against land 100 x 5.40 x 18.6 = 10,044; the earnings value reaches the item.
+TEST_F(FarmHeirs, OtherForestAreaHasNoPublishedStockCapital) {
+    ERBVermoegensgegenstand* item = Item("Grundbesitzwert", 777);
+    ERBSNKBBW202009 f(&m_Db);
+    ASSERT_EQ(f.m_odERBVermoegensgegenstand.SetReference(item), 0);
+    f.m_ForstEigentumsflaecheErwerbsvorgang = 100;
+    f.m_ForstUebrigeFlaeche = 100;
+    f.m_ForstUebrigeFlaeche2 = 100;
+    f.Berechnen(m_Stichtag, true);
+    EXPECT_NE(f.m_FehlendeDaten.find("Anlage 15a"), std::string::npos) << f.m_FehlendeDaten;
+    EXPECT_DOUBLE_EQ(f.m_BesatzkapitalForstnutzung, 0);
+    EXPECT_DOUBLE_EQ(item->m_Wert, 777);
+
+    f.m_ForstUebrigeFlaeche2 = 0;
+    f.Berechnen(m_Stichtag, true);
+    EXPECT_TRUE(f.m_FehlendeDaten.empty()) << f.m_FehlendeDaten;
+    EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertBetriebsteil, 20460);
+    EXPECT_DOUBLE_EQ(item->m_Wert, 20460);
 }
 
 TEST_F(FarmHeirs, FarmValuedEndToEndIntoTheHeirsShares) {
