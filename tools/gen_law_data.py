@@ -550,7 +550,9 @@ LAFO_FORST_QUOTED = {
 }
 # The other forest area: earnings 11 per hectare (Anlage 15); its stock capital, for which Anlage
 # 15a has no row, as the system quotes it (11 per hectare).
-LAFO_FORST_UEBRIGE = (11, 5.40, 11)
+# Net earnings and lease price of Anlage 15; its stock capital is published nowhere (Anlage 15a
+# has no row for it), so the cells stay empty and the valuation reports the figure missing.
+LAFO_FORST_UEBRIGE = (11, 5.40)
 
 # Wine growing, horticulture, special uses: key, (Anlage, row key), system's quoted rates.
 LAFO_NUTZUNGEN = [
@@ -717,9 +719,8 @@ def write_lafo_tables(src, out):
     uebrig = a15[('übrige Fläche der forstwirtschaftlichen Nutzung', '')]
     if (uebrig[0], uebrig[1]) != (LAFO_FORST_UEBRIGE[0], Decimal(str(LAFO_FORST_UEBRIGE[1]))):
         diffs.append('Anlage 15 other forest area: system %s, law %s' % (LAFO_FORST_UEBRIGE[:2], uebrig))
-    diffs.append('Anlage 15a has no row for the other forest area; its stock capital is the system figure %s per hectare'
-                 % LAFO_FORST_UEBRIGE[2])
-    forst.append(('uebrige', 0, uebrig[0], uebrig[1], *([LAFO_FORST_UEBRIGE[2]] * 10)))
+    diffs.append('Anlage 15a has no row for the other forest area: its stock capital is not published (empty cells)')
+    forst.append(('uebrige', 0, uebrig[0], uebrig[1], *([''] * 10)))
     write('lafo_forst.csv', ['gruppe', 'ertragsklasse', 'reingewinn', 'pachtpreis'] + ['besatzkapital%d' % a for a in range(1, 11)],
           forst)
 
