@@ -92,6 +92,7 @@ struct CQuemCalcLauf {
 
     // Frame (QuemCalcLauf.cpp).
     void Vorlauf();
+    void Produktivvermoegen();
     void P13aFreibetrag();
     // Plausibility hints and the recomputation of the annexes (QuemCalcPlausibilitaet.cpp).
     void Plausibilitaet();
@@ -99,6 +100,8 @@ struct CQuemCalcLauf {
     void HinweiseBetriebsvermoegen2009Vorab();
     void HinweiseBetriebsvermoegen2009Fassung2016();
     void HinweiseBetriebsvermoegen2009();
+    void BewerteGrundstuecke();
+    void BewerteVermoegensaufstellungen();
     void HinweiseGrundstuecke();
     void HinweiseLaFo2009();
     void HinweiseLaFoAlt();
