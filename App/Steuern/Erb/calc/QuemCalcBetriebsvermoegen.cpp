@@ -4,6 +4,7 @@
 // the checks of the 2009 business records for the relief preconditions; and the hints on the
 // business statements and share valuations of the older law.
 #include <algorithm>
+#include <cmath>
 
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
@@ -99,7 +100,7 @@ void CQuemCalcLauf::Betriebsvermoegen2009() {
         if (share) {
             double v = share->m_Anteilwert;
             if (version7_2016)
-                BetriebBeguenstigt2016(b, v);
+                BetriebBeguenstigt2016(b, *item, v);
             else
                 BetriebBeguenstigt2009(b, *item, v);
             BetriebZeile(*item, *share, v);
@@ -110,26 +111,16 @@ void CQuemCalcLauf::Betriebsvermoegen2009() {
 }
 
 // § 13b ErbStG as amended for acquisitions after 30.6.2016: the favoured value of the share
-// (§ 13b Abs. 2), the advance deduction for family businesses (§ 13a Abs. 9, at most 30 %).
-void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, double& v) {
-    double vv = 0, jvv = 0, fm = 0, jfm = 0, sd = 0, rf = 0;
-    double wg = 0, vvg = 0, jvvg = 0, fmg = 0, jfmg = 0, sdg = 0, prozent = 0;
+// (§ 13b Abs. 2), the advance deduction for family businesses (§ 13a Abs. 9, at most 30 %). The
+// acquirer bears the administrative assets, financial means and their debts in the part of the
+// business he acquires (§ 13b Abs. 2 Satz 1, Abs. 6, 7): the share his entry names, or else his
+// part of the estate item, which is what the record hands on.
+void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, ERBVermoegensgegenstand& item, double& v) {
+    double anteil = -1, prozent = 0;
     quemcalc::MitEintrag(*this, &b.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
         w.CalcVerwaltungsvermoegen_7_2016(&b);
-        vv = w.m_P13abVerwaltungsvermoegen;
-        jvv = w.m_P13abJungesVerwaltungsvermoegen;
-        fm = w.m_P13abFinanzmittel;
-        jfm = w.m_P13abJungeFinanzmittel;
-        sd = w.m_P13abVerwvermSchulden;
-        rf = w.m_VerbleibenderWertDerFinanzmittel;
-        if (b.m_ArtDesUnternehmens == 2) {
-            wg = w.m_P13abWertAnteilGHV;
-            vvg = w.m_P13abVerwaltungsvermoegenGHV;
-            jvvg = w.m_P13abJungesVerwaltungsvermoegenGHV;
-            fmg = w.m_P13abFinanzmittelGHV;
-            jfmg = w.m_P13abJungeFinanzmittelGHV;
-            sdg = w.m_P13abSchuldenGHV;
-        }
+        // A share of 0 for an acquirer who has a part of the item names no share either.
+        if (w.HatAnteil() && w.Anteil() != 0) anteil = w.Anteil();
         // § 13a Abs. 9 Satz 4 ErbStG: at most 30 %.
         prozent = std::clamp(w.m_P13abHoeheVorwegabschlag, 0.0, 30.0);
     });
@@ -137,6 +128,41 @@ void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, double& v) {
     if (!BetriebBeguenstigt(b)) {
         v = CQuemCalcDocument::TAbrunden(v);
         return;
+    }
+    const std::string name = "Betriebsvermögen '" + b.m_Firmenname.Str() + ", " + b.m_Ort.Str() + "': ";
+    const std::string erwerber = erbe->m_Name.Str() + ", " + erbe->m_Vorname.Str();
+    if (anteil < 0 && v == 0) anteil = 0;  // nothing acquired, nothing to bear
+    if (anteil < 0) {
+        const double teil = item.m_Wert != 0 ? v / item.m_Wert : std::nan("");
+        if (!std::isfinite(teil)) {
+            // Without a value of the item there is no part to take: the administrative assets
+            // cannot be apportioned, and nothing is relieved rather than all of it.
+            const std::string text = name + "Das Verwaltungsvermögen kann dem Erwerber " + erwerber +
+                                     " nicht zugerechnet werden, weil weder ein Anteil erfasst noch der Wert des Vermögensgegenstands "
+                                     "bekannt ist. Es wird keine Verschonung gewährt; das Ergebnis ist vorläufig.";
+            d.Hinweis(text);
+            d.m_bVorlaeufig = true;
+            bewertungAbgebrochen = true;
+            erwerberVorlaeufig = true;
+            v = CQuemCalcDocument::TAbrunden(v);
+            return;
+        }
+        anteil = teil;
+        d.Hinweis(name + "Für den Erwerber " + erwerber +
+                  " ist kein Anteil am Verwaltungsvermögen erfasst; es wird ihm nach seinem Anteil am Vermögensgegenstand (" +
+                  StrmFmt(anteil * 100, 1, 2) + " %) zugerechnet.");
+    }
+    const ERBSNKErwerber::Verwaltungsanteil f = ERBSNKErwerber::VerwaltungsvermoegenAnteil(b, anteil);
+    const double vv = f.verwaltungsvermoegen, jvv = f.jungesVerwaltungsvermoegen, fm = f.finanzmittel, jfm = f.jungeFinanzmittel,
+                 sd = f.schulden, rf = f.verbleibendeFinanzmittel;
+    double wg = 0, vvg = 0, jvvg = 0, fmg = 0, jfmg = 0, sdg = 0;
+    if (b.m_ArtDesUnternehmens == 2) {
+        wg = f.wertAnteilGHV;
+        vvg = f.verwaltungsvermoegenGHV;
+        jvvg = f.jungesVerwaltungsvermoegenGHV;
+        fmg = f.finanzmittelGHV;
+        jfmg = f.jungeFinanzmittelGHV;
+        sdg = f.schuldenGHV;
     }
     const double r = ERBSNKBV2009::BerechnenBeguenstigtesVermoegen(v, vv, fm, jvv, jfm, sd, rf);
     double basis = std::max(0.0, r);

@@ -162,7 +162,7 @@ struct CQuemCalcLauf {
     void Betriebsvermoegen2009();
     bool BetriebBeguenstigt(const ERBSNKBV2009& b) const;
     bool BetriebBeguenstigtQuote(const ERBSNKBV2009& b) const;
-    void BetriebBeguenstigt2016(ERBSNKBV2009& b, double& v);
+    void BetriebBeguenstigt2016(ERBSNKBV2009& b, ERBVermoegensgegenstand& item, double& v);
     void BetriebBeguenstigt2009(ERBSNKBV2009& b, ERBVermoegensgegenstand& item, double v);
     void BetriebZeile(ERBVermoegensgegenstand& item, ERBAnteil& share, double v);
     void HinweiseBetrieb2009(ERBSNKBV2009& b);
