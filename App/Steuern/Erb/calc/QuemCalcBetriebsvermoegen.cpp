@@ -59,6 +59,11 @@ double Bruch(double zaehler, double nenner, double prozent) {
     return 1.0;
 }
 
+// § 13a Abs. 10 Satz 2 ErbStG (2016): the optional full relief needs administrative assets of
+// "nicht mehr als 20 Prozent", so the limit itself qualifies. The quota is a quotient rounded to
+// four places; one that lies only a rounding error above the limit is the limit.
+bool UeberOptionsgrenze2016(double quote) { return quote > 0.2 + 1e-9; }
+
 }  // namespace
 
 // Whether the 2009 business relief applies to the acquirer's share of a record (§ 13b ErbStG):
@@ -74,9 +79,9 @@ bool CQuemCalcLauf::BetriebBeguenstigtQuote(const ERBSNKBV2009& b) const {
     const bool option = erbe->m_P13abOptionsverschonung != 0;
     if (version7_2016) {
         // § 13b Abs. 2 Satz 2 ErbStG: nothing is favoured from 90 % administrative assets;
-        // § 13a Abs. 10 Nr. 3: the optional relief needs them below 20 %.
+        // § 13a Abs. 10 Satz 2: the optional relief needs them at 20 % or below.
         if (b.m_QuoteVerwverm >= 0.9) return false;
-        if (option && b.m_QuoteVerwvermGesamt >= 0.2) return false;
+        if (option && UeberOptionsgrenze2016(b.m_QuoteVerwvermGesamt)) return false;
         return true;
     }
     // § 13b Abs. 2 ErbStG 2009: above 50 % nothing is favoured; the optional relief only up to 10 %.
@@ -265,7 +270,7 @@ void CQuemCalcLauf::CheckBetriebsvermoegen2009(bool& flag) {
             d.m_nVerwaltungsquote = 1;
             d.Hinweis("Die Quote des Verwaltungsvermögens übersteigt für das Betriebsvermögen '" + name + "' beträgt " +
                       StrmFmt(q1 * 100, 1, 2) + " %. Es kann keine Regelverschonung gewährt werden.");
-        } else if ((q2 >= 0.2 || (q1 > 0.1 && version < 0)) && flag) {
+        } else if ((UeberOptionsgrenze2016(q2) || (q1 > 0.1 && version < 0)) && flag) {
             d.m_nVerwaltungsquote = 1;
             d.Hinweis("Die Quote des Verwaltungsvermögens für das Betriebsvermögen '" + name + "' beträgt " +
                       StrmFmt((version < 0 ? q1 : q2) * 100, 1, 2) + " %. Es kann keine vollständige Steuerbefreiung gewährt werden.");

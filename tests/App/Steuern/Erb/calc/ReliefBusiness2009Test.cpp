@@ -312,4 +312,52 @@ TEST_P(VerwaltungsanteilTest, AdministrativeAssetsFollowTheAcquirersPart) {
 INSTANTIATE_TEST_SUITE_P(Faelle, VerwaltungsanteilTest, ::testing::ValuesIn(kVerwaltungsanteile),
                          [](const ::testing::TestParamInfo<Verwaltungsanteil>& i) { return std::string(i.param.name); });
 
+// 8. The optional full relief of the July-2016 law needs administrative assets of "nicht mehr als
+//    20 Prozent" (§ 13a Abs. 10 Satz 2 ErbStG): exactly 20 % qualifies. 30.06.2017, child sole
+//    heir (entry share 1/1) of a sole business worth 10.000.000, option chosen.
+//    20,00 %: favoured 10.000.000 − (2.000.000 − 10 % × 8.000.000) = 8.800.000, relieved 100 %;
+//    1.200.000 − 10.300 − 400.000 = 789.700 at 19 % = 150.043 (hardship limit 90.000 + ½ ×
+//    189.700 is more).
+//    19,99 %: favoured 10.000.000 − (1.999.000 − 800.100) = 8.801.100; 1.198.900 − 410.300 =
+//    788.600 at 19 % = 149.834.
+//    20,01 %: the option fails, and with it the relief: 10.000.000 − 410.300 = 9.589.700 at 23 %
+//    = 2.205.631 (hardship limit 1.140.000 + ½ × 3.589.700 is more); the quota hint is given.
+struct Option20 {
+    const char* name;
+    double verwaltungsvermoegen;
+    const char* abschlag;  // the relief line's amount, "" for none
+    const char* steuer;
+    bool hinweis;
+};
+const Option20 kOption20[] = {
+    {"Genau20Prozent", 2000000, "-8.800.000", "150.043", false},
+    {"Knapp20Prozent", 1999000, "-8.801.100", "149.834", false},
+    {"Ueber20Prozent", 2001000, "", "2.205.631", true},
+};
+class Option20Test : public Betrieb2009, public ::testing::WithParamInterface<Option20> {};
+TEST_P(Option20Test, OptionalReliefUpToTwentyPercent) {
+    const Option20& c = GetParam();
+    Datum(2017, 6, 30);
+    Alt().m_Version = "4.0.80.0";
+    ERBErben* k = Erbe("Kind", "Anna", 1, 1, 1);
+    k->m_P13abOptionsverschonung = 1;
+    ERBSNKBV2009* b = Betrieb("Muster", 10000000, "4.0.80.0");
+    ASSERT_NE(b, nullptr);
+    b->m_objERBSNKVerwVerm[0].m_Wertpapiere = c.verwaltungsvermoegen;
+    ERBSNKErwerber* w = Eintrag(*b, "Kind", "Anna");
+    ASSERT_NE(w, nullptr);
+    w->m_AnteilZaehler = 1;
+    w->m_AnteilNenner = 1;
+    b->Berechnen();
+    Rechne();
+    if (*c.abschlag)
+        EXPECT_EQ(Betrag("Verschonungsabschlag 100%"), c.abschlag);
+    else
+        EXPECT_FALSE(HatZeile("Verschonungsabschlag"));
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), c.steuer);
+    EXPECT_EQ(HatHinweis("Es kann keine vollständige Steuerbefreiung gewährt werden."), c.hinweis);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, Option20Test, ::testing::ValuesIn(kOption20),
+                         [](const ::testing::TestParamInfo<Option20>& i) { return std::string(i.param.name); });
+
 }  // namespace
