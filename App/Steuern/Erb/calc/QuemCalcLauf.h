@@ -157,6 +157,7 @@ struct CQuemCalcLauf {
     // relief (QuemCalcProduktivvermoegen.cpp), the 2009 business relief and the limited debt
     // deduction (QuemCalcVerschonung.cpp).
     void CheckForSteuerentlastungen2009();
+    void CheckGrundbesitzBefreiungen();
     void CheckBetriebsvermoegen2009(bool& optionGesehen);
     // Business records of the 2009 law in the acquisition (QuemCalcBetriebsvermoegen.cpp).
     void Betriebsvermoegen2009();
