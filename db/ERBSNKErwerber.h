@@ -97,5 +97,22 @@ public:
     // sole business, by the head's share). Nothing without a record; stores nothing.
     void CalcVerwaltungsvermoegen_7_2016(ERBSNKBV2009* bv);
 
+    // Whether the entry names the acquirer's share (a denominator or a percentage), and the share
+    // it names (0 when none).
+    bool HatAnteil() const { return m_AnteilNenner != 0 || m_AnteilProzent != 0; }
+    double Anteil() const;
+
+    // The administrative-asset figures of a 2009-law business record that fall to an acquirer
+    // holding the part `anteil` of what the record hands to its estate item, as
+    // CalcVerwaltungsvermoegen_7_2016 sets them on the entry.
+    struct Verwaltungsanteil {
+        double verwaltungsvermoegen = 0, jungesVerwaltungsvermoegen = 0, finanzmittel = 0, jungeFinanzmittel = 0, schulden = 0,
+               verbleibendeFinanzmittel = 0;
+        // Of a partnership (m_ArtDesUnternehmens 2) only.
+        double wertAnteilGHV = 0, verwaltungsvermoegenGHV = 0, jungesVerwaltungsvermoegenGHV = 0, finanzmittelGHV = 0,
+               jungeFinanzmittelGHV = 0, schuldenGHV = 0;
+    };
+    static Verwaltungsanteil VerwaltungsvermoegenAnteil(const ERBSNKBV2009& bv, double anteil);
+
     KV_MEMBERS(ERBSNKErwerber_LAYOUT)
 };

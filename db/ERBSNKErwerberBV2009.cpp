@@ -4,32 +4,35 @@
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
 
-void ERBSNKErwerber::CalcVerwaltungsvermoegen_7_2016(ERBSNKBV2009* bv) {
-    if (!bv) return;
-    const double a =
-        m_AnteilNenner != 0 ? static_cast<double>(m_AnteilZaehler) / static_cast<double>(m_AnteilNenner) : m_AnteilProzent / 100;
-    double F = bv->m_VerwvermFinanzmittel2;
-    const double S = bv->m_VerwvermSchuldenSBV + bv->m_VerwvermSchulden;
-    double R = bv->m_VerbleibenderWertFinanzmittel;
+double ERBSNKErwerber::Anteil() const {
+    if (m_AnteilNenner != 0) return static_cast<double>(m_AnteilZaehler) / static_cast<double>(m_AnteilNenner);
+    return m_AnteilProzent / 100;
+}
+
+ERBSNKErwerber::Verwaltungsanteil ERBSNKErwerber::VerwaltungsvermoegenAnteil(const ERBSNKBV2009& bv, double a) {
+    Verwaltungsanteil v;
+    double F = bv.m_VerwvermFinanzmittel2;
+    const double S = bv.m_VerwvermSchuldenSBV + bv.m_VerwvermSchulden;
+    double R = bv.m_VerbleibenderWertFinanzmittel;
     double V = 0, J = 0, G = 0;
-    if (bv->m_ArtDesUnternehmens == 2) {
-        V = bv->m_PersGVerwverm;
-        J = bv->m_PersGJungesVerwverm;
-        G = bv->m_JungesVerwvermoegen2;
-        m_P13abWertAnteilGHV = a * bv->m_PersGWertAnteilErwerber;
-        m_P13abVerwaltungsvermoegenGHV = a * bv->m_objERBSNKVerwVerm[0].m_PersGErwAnteil;
-        m_P13abJungesVerwaltungsvermoegenGHV = a * bv->m_objERBSNKVerwVerm[2].m_PersGErwAnteil;
-        m_P13abFinanzmittelGHV = a * bv->m_FinanzmittelGHVErwerber;
-        m_P13abJungeFinanzmittelGHV = a * bv->m_JungeFinanzmittelGHVErwerber;
-        m_P13abSchuldenGHV = a * bv->m_VerwvermSchulden;
+    if (bv.m_ArtDesUnternehmens == 2) {
+        V = bv.m_PersGVerwverm;
+        J = bv.m_PersGJungesVerwverm;
+        G = bv.m_JungesVerwvermoegen2;
+        v.wertAnteilGHV = a * bv.m_PersGWertAnteilErwerber;
+        v.verwaltungsvermoegenGHV = a * bv.m_objERBSNKVerwVerm[0].m_PersGErwAnteil;
+        v.jungesVerwaltungsvermoegenGHV = a * bv.m_objERBSNKVerwVerm[2].m_PersGErwAnteil;
+        v.finanzmittelGHV = a * bv.m_FinanzmittelGHVErwerber;
+        v.jungeFinanzmittelGHV = a * bv.m_JungeFinanzmittelGHVErwerber;
+        v.schuldenGHV = a * bv.m_VerwvermSchulden;
     } else {
-        V = bv->m_objERBSNKVerwVerm[0].m_SummeVerwVerm;
-        J = bv->m_objERBSNKVerwVerm[2].m_SummeVerwVerm;
-        G = bv->m_JungesVerwvermoegen;
-        if (bv->m_ArtDesUnternehmens == 1) {
+        V = bv.m_objERBSNKVerwVerm[0].m_SummeVerwVerm;
+        J = bv.m_objERBSNKVerwVerm[2].m_SummeVerwVerm;
+        G = bv.m_JungesVerwvermoegen;
+        if (bv.m_ArtDesUnternehmens == 1) {
             // A sole business: the figures are those of the whole business, the head's share of
             // them was acquired. The debts are the acquirer's own and are not scaled.
-            const ERBSNKBBW1& kopf = bv->m_objERBSNKBBW1;
+            const ERBSNKBBW1& kopf = bv.m_objERBSNKBBW1;
             auto kopfAnteil = [&kopf](double x) {
                 return kopf.m_Nenner != 0 ? static_cast<double>(kopf.m_Zaehler) * x / static_cast<double>(kopf.m_Nenner)
                                           : x * kopf.m_AnteilProzent / 100;
@@ -41,10 +44,30 @@ void ERBSNKErwerber::CalcVerwaltungsvermoegen_7_2016(ERBSNKBV2009* bv) {
             R = kopfAnteil(R);
         }
     }
-    m_P13abVerwaltungsvermoegen = a * V;
-    m_P13abJungesVerwaltungsvermoegen = a * J;
-    m_P13abFinanzmittel = a * F;
-    m_P13abJungeFinanzmittel = a * G;
-    m_P13abVerwvermSchulden = a * S;
-    m_VerbleibenderWertDerFinanzmittel = a * R;
+    v.verwaltungsvermoegen = a * V;
+    v.jungesVerwaltungsvermoegen = a * J;
+    v.finanzmittel = a * F;
+    v.jungeFinanzmittel = a * G;
+    v.schulden = a * S;
+    v.verbleibendeFinanzmittel = a * R;
+    return v;
+}
+
+void ERBSNKErwerber::CalcVerwaltungsvermoegen_7_2016(ERBSNKBV2009* bv) {
+    if (!bv) return;
+    const Verwaltungsanteil v = VerwaltungsvermoegenAnteil(*bv, Anteil());
+    if (bv->m_ArtDesUnternehmens == 2) {
+        m_P13abWertAnteilGHV = v.wertAnteilGHV;
+        m_P13abVerwaltungsvermoegenGHV = v.verwaltungsvermoegenGHV;
+        m_P13abJungesVerwaltungsvermoegenGHV = v.jungesVerwaltungsvermoegenGHV;
+        m_P13abFinanzmittelGHV = v.finanzmittelGHV;
+        m_P13abJungeFinanzmittelGHV = v.jungeFinanzmittelGHV;
+        m_P13abSchuldenGHV = v.schuldenGHV;
+    }
+    m_P13abVerwaltungsvermoegen = v.verwaltungsvermoegen;
+    m_P13abJungesVerwaltungsvermoegen = v.jungesVerwaltungsvermoegen;
+    m_P13abFinanzmittel = v.finanzmittel;
+    m_P13abJungeFinanzmittel = v.jungeFinanzmittel;
+    m_P13abVerwvermSchulden = v.schulden;
+    m_VerbleibenderWertDerFinanzmittel = v.verbleibendeFinanzmittel;
 }

@@ -77,10 +77,11 @@ void CQuemCalcLauf::Pflichtteilslast() {
 
     befreiungen = 0;
     // § 13 Abs. 1 Nr. 9 ErbStG since 2009: care and support are free up to 20.000 euro (in a
-    // Deutsche Mark case at the fixed rate). The earlier limits are not held here: before 2009
-    // the amount stands as entered.
+    // Deutsche Mark case at the fixed rate), also for a death in 2007 or 2008 taxed under the
+    // 2009 law on application (Art. 3 ErbStRG). The earlier limits are not held here: under the
+    // older law the amount stands as entered.
     double pflege = e.m_ZuwendungPflege;
-    if (e.m_bZuwendungPflege && datumsrecht) {
+    if (e.m_bZuwendungPflege && optionsrecht) {
         const double grenze = alt->m_BetragInEuro != 0 ? 20000.0 : CTBetrag(20000.0 * erbst::kDMKurs).dKaufmaennischRunden(2);
         if (pflege > grenze) {
             d.Hinweis("Die Zuwendung für Pflege und Unterhalt ist nach § 13 Abs. 1 Nr. 9 ErbStG nur bis " + d.Betragstext(grenze) +

@@ -4,6 +4,7 @@
 // the checks of the 2009 business records for the relief preconditions; and the hints on the
 // business statements and share valuations of the older law.
 #include <algorithm>
+#include <cmath>
 
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
@@ -58,6 +59,11 @@ double Bruch(double zaehler, double nenner, double prozent) {
     return 1.0;
 }
 
+// § 13a Abs. 10 Satz 2 ErbStG (2016): the optional full relief needs administrative assets of
+// "nicht mehr als 20 Prozent", so the limit itself qualifies. The quota is a quotient rounded to
+// four places; one that lies only a rounding error above the limit is the limit.
+bool UeberOptionsgrenze2016(double quote) { return quote > 0.2 + 1e-9; }
+
 }  // namespace
 
 // Whether the 2009 business relief applies to the acquirer's share of a record (§ 13b ErbStG):
@@ -73,9 +79,9 @@ bool CQuemCalcLauf::BetriebBeguenstigtQuote(const ERBSNKBV2009& b) const {
     const bool option = erbe->m_P13abOptionsverschonung != 0;
     if (version7_2016) {
         // § 13b Abs. 2 Satz 2 ErbStG: nothing is favoured from 90 % administrative assets;
-        // § 13a Abs. 10 Nr. 3: the optional relief needs them below 20 %.
+        // § 13a Abs. 10 Satz 2: the optional relief needs them at 20 % or below.
         if (b.m_QuoteVerwverm >= 0.9) return false;
-        if (option && b.m_QuoteVerwvermGesamt >= 0.2) return false;
+        if (option && UeberOptionsgrenze2016(b.m_QuoteVerwvermGesamt)) return false;
         return true;
     }
     // § 13b Abs. 2 ErbStG 2009: above 50 % nothing is favoured; the optional relief only up to 10 %.
@@ -99,7 +105,7 @@ void CQuemCalcLauf::Betriebsvermoegen2009() {
         if (share) {
             double v = share->m_Anteilwert;
             if (version7_2016)
-                BetriebBeguenstigt2016(b, v);
+                BetriebBeguenstigt2016(b, *item, v);
             else
                 BetriebBeguenstigt2009(b, *item, v);
             BetriebZeile(*item, *share, v);
@@ -110,26 +116,16 @@ void CQuemCalcLauf::Betriebsvermoegen2009() {
 }
 
 // § 13b ErbStG as amended for acquisitions after 30.6.2016: the favoured value of the share
-// (§ 13b Abs. 2), the advance deduction for family businesses (§ 13a Abs. 9, at most 30 %).
-void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, double& v) {
-    double vv = 0, jvv = 0, fm = 0, jfm = 0, sd = 0, rf = 0;
-    double wg = 0, vvg = 0, jvvg = 0, fmg = 0, jfmg = 0, sdg = 0, prozent = 0;
+// (§ 13b Abs. 2), the advance deduction for family businesses (§ 13a Abs. 9, at most 30 %). The
+// acquirer bears the administrative assets, financial means and their debts in the part of the
+// business he acquires (§ 13b Abs. 2 Satz 1, Abs. 6, 7): the share his entry names, or else his
+// part of the estate item, which is what the record hands on.
+void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, ERBVermoegensgegenstand& item, double& v) {
+    double anteil = -1, prozent = 0;
     quemcalc::MitEintrag(*this, &b.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
         w.CalcVerwaltungsvermoegen_7_2016(&b);
-        vv = w.m_P13abVerwaltungsvermoegen;
-        jvv = w.m_P13abJungesVerwaltungsvermoegen;
-        fm = w.m_P13abFinanzmittel;
-        jfm = w.m_P13abJungeFinanzmittel;
-        sd = w.m_P13abVerwvermSchulden;
-        rf = w.m_VerbleibenderWertDerFinanzmittel;
-        if (b.m_ArtDesUnternehmens == 2) {
-            wg = w.m_P13abWertAnteilGHV;
-            vvg = w.m_P13abVerwaltungsvermoegenGHV;
-            jvvg = w.m_P13abJungesVerwaltungsvermoegenGHV;
-            fmg = w.m_P13abFinanzmittelGHV;
-            jfmg = w.m_P13abJungeFinanzmittelGHV;
-            sdg = w.m_P13abSchuldenGHV;
-        }
+        // A share of 0 for an acquirer who has a part of the item names no share either.
+        if (w.HatAnteil() && w.Anteil() != 0) anteil = w.Anteil();
         // § 13a Abs. 9 Satz 4 ErbStG: at most 30 %.
         prozent = std::clamp(w.m_P13abHoeheVorwegabschlag, 0.0, 30.0);
     });
@@ -137,6 +133,41 @@ void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, double& v) {
     if (!BetriebBeguenstigt(b)) {
         v = CQuemCalcDocument::TAbrunden(v);
         return;
+    }
+    const std::string name = "Betriebsvermögen '" + b.m_Firmenname.Str() + ", " + b.m_Ort.Str() + "': ";
+    const std::string erwerber = erbe->m_Name.Str() + ", " + erbe->m_Vorname.Str();
+    if (anteil < 0 && v == 0) anteil = 0;  // nothing acquired, nothing to bear
+    if (anteil < 0) {
+        const double teil = item.m_Wert != 0 ? v / item.m_Wert : std::nan("");
+        if (!std::isfinite(teil)) {
+            // Without a value of the item there is no part to take: the administrative assets
+            // cannot be apportioned, and nothing is relieved rather than all of it.
+            const std::string text = name + "Das Verwaltungsvermögen kann dem Erwerber " + erwerber +
+                                     " nicht zugerechnet werden, weil weder ein Anteil erfasst noch der Wert des Vermögensgegenstands "
+                                     "bekannt ist. Es wird keine Verschonung gewährt; das Ergebnis ist vorläufig.";
+            d.Hinweis(text);
+            d.m_bVorlaeufig = true;
+            bewertungAbgebrochen = true;
+            erwerberVorlaeufig = true;
+            v = CQuemCalcDocument::TAbrunden(v);
+            return;
+        }
+        anteil = teil;
+        d.Hinweis(name + "Für den Erwerber " + erwerber +
+                  " ist kein Anteil am Verwaltungsvermögen erfasst; es wird ihm nach seinem Anteil am Vermögensgegenstand (" +
+                  StrmFmt(anteil * 100, 1, 2) + " %) zugerechnet.");
+    }
+    const ERBSNKErwerber::Verwaltungsanteil f = ERBSNKErwerber::VerwaltungsvermoegenAnteil(b, anteil);
+    const double vv = f.verwaltungsvermoegen, jvv = f.jungesVerwaltungsvermoegen, fm = f.finanzmittel, jfm = f.jungeFinanzmittel,
+                 sd = f.schulden, rf = f.verbleibendeFinanzmittel;
+    double wg = 0, vvg = 0, jvvg = 0, fmg = 0, jfmg = 0, sdg = 0;
+    if (b.m_ArtDesUnternehmens == 2) {
+        wg = f.wertAnteilGHV;
+        vvg = f.verwaltungsvermoegenGHV;
+        jvvg = f.jungesVerwaltungsvermoegenGHV;
+        fmg = f.finanzmittelGHV;
+        jfmg = f.jungeFinanzmittelGHV;
+        sdg = f.schuldenGHV;
     }
     const double r = ERBSNKBV2009::BerechnenBeguenstigtesVermoegen(v, vv, fm, jvv, jfm, sd, rf);
     double basis = std::max(0.0, r);
@@ -239,7 +270,7 @@ void CQuemCalcLauf::CheckBetriebsvermoegen2009(bool& flag) {
             d.m_nVerwaltungsquote = 1;
             d.Hinweis("Die Quote des Verwaltungsvermögens übersteigt für das Betriebsvermögen '" + name + "' beträgt " +
                       StrmFmt(q1 * 100, 1, 2) + " %. Es kann keine Regelverschonung gewährt werden.");
-        } else if ((q2 >= 0.2 || (q1 > 0.1 && version < 0)) && flag) {
+        } else if ((UeberOptionsgrenze2016(q2) || (q1 > 0.1 && version < 0)) && flag) {
             d.m_nVerwaltungsquote = 1;
             d.Hinweis("Die Quote des Verwaltungsvermögens für das Betriebsvermögen '" + name + "' beträgt " +
                       StrmFmt((version < 0 ? q1 : q2) * 100, 1, 2) + " %. Es kann keine vollständige Steuerbefreiung gewährt werden.");

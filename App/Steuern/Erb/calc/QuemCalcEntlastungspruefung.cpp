@@ -75,8 +75,13 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
         z.m_odERBVermoegensgegenstand.Unget(item);
     });
 
-    // Land: let residential property (§ 13c a.F. / § 13d ErbStG) and the family home
-    // (§ 13 Abs. 1 Nr. 4b/4c ErbStG).
+    CheckGrundbesitzBefreiungen();
+}
+
+// Land: let residential property (§ 13c a.F. / § 13d ErbStG) and the family home (§ 13 Abs. 1
+// Nr. 4b/4c ErbStG): the related debts and the estate-division sums of the acquirer's entries.
+void CQuemCalcLauf::CheckGrundbesitzBefreiungen() {
+    ERBErben& e = *erbe;
     Walk<ERBSNKBBW2>(alt->m_objSetERBBBW2, [&](ERBSNKBBW2& g) {
         const std::string adresse = g.m_Ort.Str() + ", " + g.m_Strasse.Str() + " " + g.m_Hausnummer.Str();
         quemcalc::MitEintrag(*this, g.m_pobjERBSNKBBW1, [&](ERBSNKErwerber& w) {

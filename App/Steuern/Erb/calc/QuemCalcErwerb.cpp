@@ -108,10 +108,14 @@ bool CQuemCalcLauf::Kopf() {
     // The parent lines of the previous acquirer's land and earlier-acquisition blocks are not
     // this acquirer's.
     d.m_pKopfzeile13c = d.m_pKopfzeile13_1 = d.m_pKopfzeileFiktiv = nullptr;
-    if (datumsrecht)
+    if (datumsrecht) {
         CheckForSteuerentlastungen2009();
-    else
+    } else {
         e.ClearEntlastungssummen();  // no sums of an earlier run are carried into this one
+        // The land exemptions of the 2009 law also apply to a death in 2007 or 2008 taxed under
+        // that law on application; the business records of that law are not used then.
+        if (optionsrecht) CheckGrundbesitzBefreiungen();
+    }
     IndexiereAnteile();
 
     // Working amounts of the acquirer.
@@ -319,7 +323,9 @@ void CQuemCalcLauf::Grundvermoegen() {
         d.m_strText = item->m_Bezeichnung;
         Regel r;
         r.nachher = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
-            if (datumsrecht && p.m_LageDesGrundstuecks != 2) GrundbesitzBefreiungen(p, a);
+            // The exemptions of land exist under the 2009 law, also when it applies to a death in
+            // 2007 or 2008 on application: the exemption stage runs under the same decision.
+            if (optionsrecht && p.m_LageDesGrundstuecks != 2) GrundbesitzBefreiungen(p, a);
         };
         Posten(*this, item, r);
         p.m_odERBVermoegensgegenstand.Unget(item);

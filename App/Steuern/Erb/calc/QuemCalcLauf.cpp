@@ -76,8 +76,11 @@ void CQuemCalcLauf::Run() {
     }
 
     Vorlauf();
-    P13aFreibetrag();
+    // The pre-pass hints come first; the productive assets that divide the allowance are summed
+    // only after the plausibility stage has valued the annexes anew at the date.
     Plausibilitaet();
+    Produktivvermoegen();
+    P13aFreibetrag();
 
     int index = 0;
     Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& e) {
@@ -161,14 +164,21 @@ void CQuemCalcLauf::Vorlauf() {
     Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& e) {
         summePflichtteil += e.m_ErwerbPflichtteil;
         summeAnderer += e.m_ErwerbAnderer;
+        if (e.m_nNenner >= 1) anteilSumme += 100.0 * e.m_nZaehler / e.m_nNenner;
+        if (e.m_VerwandVerhaeltnis == ERBErben::kEhegatte) ++ehegatten;
+        if (e.m_VerwandVerhaeltnis == ERBErben::kLebenspartner) ++partner;
+    });
+}
+
+// The older-law productive assets of each acquirer, from the item shares as the annexes' values
+// at the date left them.
+void CQuemCalcLauf::Produktivvermoegen() {
+    Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& e) {
         e.m_AnteilFreibetragP13A = 0;
         if (CheckForProduktivvermoegenOld(e)) {
             ++produktivErwerber;
             if (e.m_nZaehler == 0 && e.m_nNenner == 0) alleAnteile = false;
         }
-        if (e.m_nNenner >= 1) anteilSumme += 100.0 * e.m_nZaehler / e.m_nNenner;
-        if (e.m_VerwandVerhaeltnis == ERBErben::kEhegatte) ++ehegatten;
-        if (e.m_VerwandVerhaeltnis == ERBErben::kLebenspartner) ++partner;
     });
 }
 

@@ -92,6 +92,7 @@ struct CQuemCalcLauf {
 
     // Frame (QuemCalcLauf.cpp).
     void Vorlauf();
+    void Produktivvermoegen();
     void P13aFreibetrag();
     // Plausibility hints and the recomputation of the annexes (QuemCalcPlausibilitaet.cpp).
     void Plausibilitaet();
@@ -99,6 +100,8 @@ struct CQuemCalcLauf {
     void HinweiseBetriebsvermoegen2009Vorab();
     void HinweiseBetriebsvermoegen2009Fassung2016();
     void HinweiseBetriebsvermoegen2009();
+    void BewerteGrundstuecke();
+    void BewerteVermoegensaufstellungen();
     void HinweiseGrundstuecke();
     void HinweiseLaFo2009();
     void HinweiseLaFoAlt();
@@ -154,12 +157,13 @@ struct CQuemCalcLauf {
     // relief (QuemCalcProduktivvermoegen.cpp), the 2009 business relief and the limited debt
     // deduction (QuemCalcVerschonung.cpp).
     void CheckForSteuerentlastungen2009();
+    void CheckGrundbesitzBefreiungen();
     void CheckBetriebsvermoegen2009(bool& optionGesehen);
     // Business records of the 2009 law in the acquisition (QuemCalcBetriebsvermoegen.cpp).
     void Betriebsvermoegen2009();
     bool BetriebBeguenstigt(const ERBSNKBV2009& b) const;
     bool BetriebBeguenstigtQuote(const ERBSNKBV2009& b) const;
-    void BetriebBeguenstigt2016(ERBSNKBV2009& b, double& v);
+    void BetriebBeguenstigt2016(ERBSNKBV2009& b, ERBVermoegensgegenstand& item, double& v);
     void BetriebBeguenstigt2009(ERBSNKBV2009& b, ERBVermoegensgegenstand& item, double v);
     void BetriebZeile(ERBVermoegensgegenstand& item, ERBAnteil& share, double v);
     void HinweiseBetrieb2009(ERBSNKBV2009& b);

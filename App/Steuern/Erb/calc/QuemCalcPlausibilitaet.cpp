@@ -2,7 +2,9 @@
 // benefits and valuation annexes at the taxation date that goes with them: the main return's
 // entries, claims and benefits valued by hand or not at all, the business statements, the plots
 // of land, the farms under both laws.
+#include <functional>
 #include <string>
+#include <unordered_set>
 
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW20.h"
@@ -127,13 +129,17 @@ void CQuemCalcLauf::Plausibilitaet() {
 
     HinweiseBetriebsvermoegen2009Fassung2016();
 
-    // The business statements of the older law are valued anew; under the 2009 law the business
-    // annexes of that law, otherwise the older business-asset statements.
-    Walk<ERBSNKSt18>(alt->m_objSetERBSt18, [&](ERBSNKSt18& st18) { st18.Berechnen(); });
+    // The annexes are valued anew at the date in the order in which they read each other: the
+    // plots first, whose values the business statements and the 2009 business annexes take over;
+    // then under the 2009 law the business annexes of that law, otherwise the older
+    // business-asset statements; the share valuations, which read their company's statement,
+    // after them; the farms last. The plots' hints keep their place after the business hints.
+    BewerteGrundstuecke();
     if (datumsrecht)
         HinweiseBetriebsvermoegen2009();
     else
-        Walk<ERBSNKSt12>(alt->m_objSetERBSt12, [&](ERBSNKSt12& st12) { st12.Berechnen(s.datum); });
+        BewerteVermoegensaufstellungen();
+    Walk<ERBSNKSt18>(alt->m_objSetERBSt18, [&](ERBSNKSt18& st18) { st18.Berechnen(); });
 
     HinweiseGrundstuecke();
     HinweiseLaFo2009();
@@ -220,6 +226,38 @@ void CQuemCalcLauf::HinweiseBetriebsvermoegen2009() {
     });
 }
 
+// The older-law business statements valued anew at the date. A statement values the statements
+// and share valuations it holds itself, but a share valuation only reads its company's statement:
+// the companies reached through a statement are valued before it. Each statement once; a circle
+// of holdings is reported by the statements' own computation.
+void CQuemCalcLauf::BewerteVermoegensaufstellungen() {
+    std::unordered_set<const void*> gesehen;
+    std::function<void(ERBSNKSt12&)> bewerte = [&](ERBSNKSt12& st12) {
+        const void* schluessel = st12.GetObject() ? static_cast<const void*>(st12.GetObject()) : &st12;
+        if (!gesehen.insert(schluessel).second) return;
+        Walk<ERBSNKSt12>(st12.m_objSetERBSNKSt12PersG, [&](ERBSNKSt12& gehalten) { bewerte(gehalten); });
+        if (st12.m_pobjERBSNKSt12Ex)
+            Walk<ERBSNKSt18>(st12.m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, [&](ERBSNKSt18& anteil) {
+                if (ERBSNKSt12* firma = Referenz(anteil.m_odERBSNKSt12)) {
+                    bewerte(*firma);
+                    anteil.m_odERBSNKSt12.Unget(firma);
+                }
+            });
+        st12.Berechnen(s.datum);
+    };
+    Walk<ERBSNKSt12>(alt->m_objSetERBSt12, [&](ERBSNKSt12& st12) { bewerte(st12); });
+}
+
+// Every plot valued anew at the date; what could not be read fails the run.
+void CQuemCalcLauf::BewerteGrundstuecke() {
+    Walk<ERBSNKBBW2>(alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p) {
+        PtDate datum = s.datum;
+        p.Berechnen(datum);
+        if (!p.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // a part or its item could not be read
+    });
+}
+
+// The hints on the plots, from their entries and from the values BewerteGrundstuecke gave them.
 void CQuemCalcLauf::HinweiseGrundstuecke() {
     bool mischverfahren = false;
     Walk<ERBSNKBBW2>(alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p) {
@@ -287,14 +325,11 @@ void CQuemCalcLauf::HinweiseGrundstuecke() {
             }
         }
 
-        // The building flag of the plot-type check, read before the plot is valued anew.
+        // The building flag of the plot-type check.
         bool gebaeudeFlag = false;
         if (art == 1 && gebaeude) gebaeudeFlag = gebaeude->m_Bezugsfertig.GetYear() > 0 || gebaeude->m_ZeitpunktErwerb > PtDate();
         if (gebaeude) p.m_objSetERBSNKGebaeude.Unget(gebaeude);
 
-        PtDate datum = s.datum;
-        p.Berechnen(datum);
-        if (!p.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // a part or its item could not be read
         if (!p.m_FehlenderTabellenwert.empty()) {
             FehlwertHinweis(p.m_FehlenderTabellenwert + " (" + l + ")");
             laufVorlaeufig = true;

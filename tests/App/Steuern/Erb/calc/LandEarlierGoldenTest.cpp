@@ -809,3 +809,66 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A death on 30.06.2008 computed under the 2009 law on application (Art. 3 Abs. 1 ErbStRG: the
+// law of 2009 except its § 16, so the allowances of the old law): the family home and let land
+// are exempt as in 2009, and care is free up to 20.000 (§ 13 Abs. 1 Nr. 9 ErbStG 2009).
+// a) Spouse sole heir of the family home (500.000, all 150 m² used by her, exemption applied
+//    for) and a bank balance of 1.000.000: the home is exempt without an area limit
+//    (§ 13 Abs. 1 Nr. 4b). 1.500.000 − 10.300 − 500.000 = 989.700 − 307.000 − pension allowance
+//    256.000 = 426.700 at 15 % = 64.005 (hardship limit 33.000 + ½ × 126.700 = 96.350 is more).
+// b) Child sole heir of an apartment house of 1.000.000, all 400 m² let as dwellings, with a loan
+//    of 200.000 on it (entered on the acquirer's entry as related to the let land): 10 % of the
+//    house is exempt (§ 13c Abs. 1 ErbStG 2009) = 100.000, and the loan leaves the estate
+//    liabilities (200.000 + 10.300 − 200.000 = 10.300) to come back at 90 % = 180.000
+//    (§ 10 Abs. 6 Satz 5 ErbStG 2009). 1.000.000 − 10.300 − 100.000 − 180.000 = 709.700 −
+//    205.000 = 504.700 at 15 % = 75.705 (hardship limit 33.000 + ½ × 204.700 is more).
+// c) A neighbour (class III) with a bank balance of 100.000 who was paid 30.000 for care: 20.000
+//    of it are free. 100.000 − 10.300 − 20.000 = 69.700 − 5.200 = 64.500 at 30 % = 19.350.
+class Optionsrecht2008 : public LandVorerwerb {
+protected:
+    void SetUp() override {
+        LandVorerwerb::SetUp();
+        Datum(2008, 6, 30);
+        Alt().m_bBerechnungRecht2009 = 1;
+    }
+};
+
+TEST_F(Optionsrecht2008, FamilyHomeOfTheSpouseIsExempt) {
+    Erbe("Kind", "Anna", 1, 1, ERBErben::kEhegatte);
+    Familienheim("Einfamilienhaus Fulda", 500000, 150, 150, 0);
+    Bank("Girokonto", 1000000);
+    Rechne();
+    EXPECT_EQ(Betrag("Steuerbefreiung für Familienheim"), "-500.000");
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "64.005");
+}
+
+TEST_F(Optionsrecht2008, LetLandIsExemptAtTenPercent) {
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKErwerber* w = nullptr;
+    ERBSNKBBW2* p = Grundstueck("Mietshaus Bonn", 1000000, w, "Kind", "Anna");
+    p->m_bGVVermietet = 1;
+    p->m_P13cWohnFlaeche = 400;
+    p->m_WohnflaecheVermietet = 400;
+    w->m_P13cSchulden = 200000;
+    Darlehen("Darlehen Mietshaus", 200000);
+    Rechne();
+    EXPECT_EQ(Betrag("Steuerbefreiung für vermietete Grundstücke"), "-100.000");
+    EXPECT_EQ(Betrag("Schulden und Lasten § 10 Abs. 6 ErbStG des vermieteten Grundvermögens"), "-200.000");
+    EXPECT_EQ(Betrag("Anteilige Schulden in Zusammenhang mit begünstigtem Grundvermögen"), "-180.000");
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "75.705");
+}
+
+TEST_F(Optionsrecht2008, CareIsFreeUpToTwentyThousand) {
+    ERBErben* n = Erbe("Nachbar", "", 1, 1, 11);
+    n->m_bZuwendungPflege = 1;
+    n->m_ZuwendungPflege = 30000;
+    Bank("Depot", 100000);
+    Rechne();
+    EXPECT_EQ(Betrag("Geldzuwendung für Pflege und Unterhalt gem. § 13 Abs. 1 Nr. 9 ErbStG"), "-20.000");
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "19.350");
+}
+
+}  // namespace

@@ -248,4 +248,116 @@ TEST_F(Betrieb2009, TheRunValuesTheRecordsAnewAndAZeroValueGivesAQuotaOf100) {
     for (const auto& h : Hinweise()) EXPECT_EQ(h.find("3.599.900.000"), std::string::npos) << h;
 }
 
+// 7. July-2016 law, 30.06.2017: a sole business worth 10.000.000 holding securities of
+//    2.500.000 (administrative assets, § 13b Abs. 4 Nr. 4 ErbStG); no financial means, no debts.
+//    The acquirer bears the administrative assets in the part he acquires of the business
+//    (§ 13b Abs. 2 Satz 1, Abs. 6, 7): the share his entry names, or, when the entry names none
+//    or a share of 0, or there is no entry, his part of the estate item.
+//    Child sole heir (part 1/1): net administrative assets 2.500.000; harmless 10 % of
+//    (10.000.000 − 2.500.000) = 750.000; favoured 10.000.000 − 1.750.000 = 8.250.000; relief 85 %
+//    = 7.012.500; rest 1.237.500: deduction amount 150.000 − ½ × 1.087.500 < 0 → 0.
+//    10.000.000 − 7.012.500 − 10.300 − 400.000 = 2.577.200 at 19 % = 489.668 (the hardship
+//    limit at 600.000, 90.000 + ½ × 1.977.200, would give more).
+//    Two children 1/2 each: 5.000.000 each with administrative assets of 1.250.000; harmless
+//    10 % × 3.750.000 = 375.000; favoured 5.000.000 − 875.000 = 4.125.000; relief 3.506.250; rest
+//    618.750: no deduction amount. 5.000.000 − 3.506.250 − 5.150 − 400.000 = 1.088.600 at 19 % =
+//    206.834 (hardship limit 90.000 + ½ × 488.600 = 334.300 is more).
+enum class Eintragsart { Anteil, NullAnteil, OhneAnteil, KeinEintrag };
+struct Verwaltungsanteil {
+    const char* name;
+    int erben;  // 1: sole heir; 2: two children 1/2 each
+    Eintragsart eintrag;
+    const char* beguenstigt;
+    const char* abschlag;
+    const char* steuer;  // of the first acquirer
+    bool hinweis;        // the administrative assets were apportioned by the item share
+};
+const Verwaltungsanteil kVerwaltungsanteile[] = {
+    {"EintragMitAnteil", 1, Eintragsart::Anteil, "8.250.000", "-7.012.500", "489.668", false},
+    {"EintragOhneAnteil", 1, Eintragsart::OhneAnteil, "8.250.000", "-7.012.500", "489.668", true},
+    {"EintragMitAnteilNull", 1, Eintragsart::NullAnteil, "8.250.000", "-7.012.500", "489.668", true},
+    {"OhneEintrag", 1, Eintragsart::KeinEintrag, "8.250.000", "-7.012.500", "489.668", true},
+    {"ZweiErbenOhneAnteil", 2, Eintragsart::OhneAnteil, "4.125.000", "-3.506.250", "206.834", true},
+    {"ZweiErbenOhneEintrag", 2, Eintragsart::KeinEintrag, "4.125.000", "-3.506.250", "206.834", true},
+};
+class VerwaltungsanteilTest : public Betrieb2009, public ::testing::WithParamInterface<Verwaltungsanteil> {};
+TEST_P(VerwaltungsanteilTest, AdministrativeAssetsFollowTheAcquirersPart) {
+    const Verwaltungsanteil& c = GetParam();
+    Datum(2017, 6, 30);
+    Alt().m_Version = "4.0.80.0";
+    const char* vornamen[] = {"Anna", "Bernd"};
+    for (int i = 0; i < c.erben; ++i) Erbe("Kind", vornamen[i], 1, c.erben, 1);
+    ERBSNKBV2009* b = Betrieb("Muster", 10000000, "4.0.80.0");
+    ASSERT_NE(b, nullptr);
+    b->m_objERBSNKVerwVerm[0].m_Wertpapiere = 2500000;
+    for (int i = 0; i < c.erben && c.eintrag != Eintragsart::KeinEintrag; ++i) {
+        ERBSNKErwerber* w = Eintrag(*b, "Kind", vornamen[i]);
+        ASSERT_NE(w, nullptr);
+        if (c.eintrag == Eintragsart::Anteil || c.eintrag == Eintragsart::NullAnteil) {
+            w->m_AnteilZaehler = c.eintrag == Eintragsart::Anteil ? 1 : 0;
+            w->m_AnteilNenner = c.erben;
+        }
+    }
+    b->Berechnen();
+    Rechne();
+    EXPECT_EQ(Betrag("Summe des begünstigten Vermögens"), c.beguenstigt);
+    EXPECT_EQ(Betrag("Verschonungsabschlag 85%"), c.abschlag);
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), c.steuer);
+    const std::string anteil = c.erben == 1 ? "100,00 %" : "50,00 %";
+    EXPECT_EQ(HatHinweis("Betriebsvermögen 'Muster, Hannover': Für den Erwerber Kind, Anna ist kein Anteil am Verwaltungsvermögen "
+                         "erfasst; es wird ihm nach seinem Anteil am Vermögensgegenstand (" +
+                         anteil + ") zugerechnet."),
+              c.hinweis);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, VerwaltungsanteilTest, ::testing::ValuesIn(kVerwaltungsanteile),
+                         [](const ::testing::TestParamInfo<Verwaltungsanteil>& i) { return std::string(i.param.name); });
+
+// 8. The optional full relief of the July-2016 law needs administrative assets of "nicht mehr als
+//    20 Prozent" (§ 13a Abs. 10 Satz 2 ErbStG): exactly 20 % qualifies. 30.06.2017, child sole
+//    heir (entry share 1/1) of a sole business worth 10.000.000, option chosen.
+//    20,00 %: favoured 10.000.000 − (2.000.000 − 10 % × 8.000.000) = 8.800.000, relieved 100 %;
+//    1.200.000 − 10.300 − 400.000 = 789.700 at 19 % = 150.043 (hardship limit 90.000 + ½ ×
+//    189.700 is more).
+//    19,99 %: favoured 10.000.000 − (1.999.000 − 800.100) = 8.801.100; 1.198.900 − 410.300 =
+//    788.600 at 19 % = 149.834.
+//    20,01 %: the option fails, and with it the relief: 10.000.000 − 410.300 = 9.589.700 at 23 %
+//    = 2.205.631 (hardship limit 1.140.000 + ½ × 3.589.700 is more); the quota hint is given.
+struct Option20 {
+    const char* name;
+    double verwaltungsvermoegen;
+    const char* abschlag;  // the relief line's amount, "" for none
+    const char* steuer;
+    bool hinweis;
+};
+const Option20 kOption20[] = {
+    {"Genau20Prozent", 2000000, "-8.800.000", "150.043", false},
+    {"Knapp20Prozent", 1999000, "-8.801.100", "149.834", false},
+    {"Ueber20Prozent", 2001000, "", "2.205.631", true},
+};
+class Option20Test : public Betrieb2009, public ::testing::WithParamInterface<Option20> {};
+TEST_P(Option20Test, OptionalReliefUpToTwentyPercent) {
+    const Option20& c = GetParam();
+    Datum(2017, 6, 30);
+    Alt().m_Version = "4.0.80.0";
+    ERBErben* k = Erbe("Kind", "Anna", 1, 1, 1);
+    k->m_P13abOptionsverschonung = 1;
+    ERBSNKBV2009* b = Betrieb("Muster", 10000000, "4.0.80.0");
+    ASSERT_NE(b, nullptr);
+    b->m_objERBSNKVerwVerm[0].m_Wertpapiere = c.verwaltungsvermoegen;
+    ERBSNKErwerber* w = Eintrag(*b, "Kind", "Anna");
+    ASSERT_NE(w, nullptr);
+    w->m_AnteilZaehler = 1;
+    w->m_AnteilNenner = 1;
+    b->Berechnen();
+    Rechne();
+    if (*c.abschlag)
+        EXPECT_EQ(Betrag("Verschonungsabschlag 100%"), c.abschlag);
+    else
+        EXPECT_FALSE(HatZeile("Verschonungsabschlag"));
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), c.steuer);
+    EXPECT_EQ(HatHinweis("Es kann keine vollständige Steuerbefreiung gewährt werden."), c.hinweis);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, Option20Test, ::testing::ValuesIn(kOption20),
+                         [](const ::testing::TestParamInfo<Option20>& i) { return std::string(i.param.name); });
+
 }  // namespace
