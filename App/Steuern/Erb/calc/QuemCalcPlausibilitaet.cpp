@@ -406,6 +406,7 @@ void CQuemCalcLauf::HinweiseLaFoAlt() {
         if (ende) return;
         PtDate datum = s.datum;
         f.Berechnen(datum);
+        if (!f.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // a part or its item could not be read
         if (f.m_GrundbesitzwertManuell != 0)
             d.Hinweis("Selbst ermittelter land- und forstwirtschaftlicher Grundbesitzwert - " + f.m_Ort.Str() + " " + f.m_Strasse.Str() +
                       ": " + d.Betragstext(f.m_GrundbesitzwertManuell));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CalcTestSupport.h"
+#include "ERBSNKBBW20.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "ERBVersFb.h"
 #include "FaultyStorage.h"
@@ -11,8 +12,8 @@
 namespace {
 
 // A pension entitlement's person, or the second person of a benefit for life: the one that may
-// end it, so the capital value cannot be made from the other.
-enum class Posten { Bank, Hausrat, Verbindlichkeit, Erbfallkosten, Hauptvordruck, RentenPerson, BezugPerson };
+// end it, so the capital value cannot be made from the other; a use line of an older-law farm.
+enum class Posten { Bank, Hausrat, Verbindlichkeit, Erbfallkosten, Hauptvordruck, RentenPerson, BezugPerson, Hofnutzung };
 
 template <class Rec, class SetT>
 Rec* Neu(SetT& set) {
@@ -62,6 +63,13 @@ TEST_P(CalcReadFailure, RunPresentsNoResult) {
     ERBVermoegensgegenstand* bezugItem = quemcalc::NeuerGegenstand(Alt(), "Leibrente", 0);
     ASSERT_NE(bezugItem, nullptr);
     bezug->m_odERBVermoegensgegenstand.SetReference(bezugItem);
+    auto* hof = Neu<ERBSNKBBW20>(Alt().m_objSetERBBBW20);
+    ASSERT_NE(hof, nullptr);
+    ERBSNKNutzungenPacht* nutzung = nullptr;
+    ASSERT_EQ(hof->m_objSetERBSNKNutzungenPacht.Get(nutzung, 0), 0);
+    ASSERT_NE(nutzung, nullptr);
+    const PtOid nutzungOid = nutzung->GetObject()->GetOid();
+    hof->m_objSetERBSNKNutzungenPacht.Unget(nutzung);
     Rechne();
     ASSERT_FALSE(Doc().HatLesefehler());
     ASSERT_TRUE(HatZeile("Erbanteil: 1 / 1"));
@@ -91,6 +99,9 @@ TEST_P(CalcReadFailure, RunPresentsNoResult) {
             break;
         case Posten::BezugPerson:
             ziel = zweitePerson->GetObject()->GetOid();
+            break;
+        case Posten::Hofnutzung:
+            ziel = nutzungOid;
             break;
     }
     const double bezugWert = bezugItem->m_Wert;
@@ -149,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, CalcReadFailure,
                                            Fall{"ErbfallkostenBelegt", Posten::Erbfallkosten, kOdbBusy},
                                            Fall{"HauptvordruckEinAusgabefehler", Posten::Hauptvordruck, kOdbIoError},
                                            Fall{"PersonDesVersorgungsbezugsEinAusgabefehler", Posten::RentenPerson, kOdbIoError},
-                                           Fall{"ZweitePersonDesBezugsBeschaedigt", Posten::BezugPerson, kOdbDamaged}),
+                                           Fall{"ZweitePersonDesBezugsBeschaedigt", Posten::BezugPerson, kOdbDamaged},
+                                           Fall{"NutzungEinesHofsEinAusgabefehler", Posten::Hofnutzung, kOdbIoError}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
