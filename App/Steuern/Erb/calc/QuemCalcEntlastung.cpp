@@ -97,9 +97,9 @@ void CQuemCalcLauf::Tarifbegrenzung19a() {
         entlastung = CQuemCalcDocument::TAufrunden(teilII - teilI);
     } else {
         // § 19a Abs. 5 ErbStG: the relief is lost on a breach of the holding rules within five
-        // years, within seven under the optional full relief (§ 13a Abs. 8/10 ErbStG); the
-        // older law knew the seven years only.
-        const int frist = (optionsrecht && e.m_P13abOptionsverschonung == 0) ? 5 : 7;
+        // years, within seven under the optional full relief (§ 13a Abs. 8/10 ErbStG); the law
+        // before 2009 held five years, as for § 13a.
+        const int frist = (optionsrecht && e.m_P13abOptionsverschonung != 0) ? 7 : 5;
         if (e.m_P13abVeraeussert != 0 && d.GetZeitraum(e.m_P13abVeraeussertDatum) < frist) {
             d.Hinweis("Bei Veräußerung innerhalb " + std::to_string(frist) +
                       " Jahren geht der Entlastungsbetrag (Tarifbegrenzung fuer Produktivvermögen (P 19a ErbStG)) voll "

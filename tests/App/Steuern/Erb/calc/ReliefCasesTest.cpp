@@ -298,6 +298,30 @@ TEST_F(ReliefCase, TariffLimitationKeptOnASaleAfterSixYearsUnderTheStandardRelie
     EXPECT_FALSE(HatZeile("Tarifbegrenzung für Produktivvermögen (§ 19a ErbStG) | 0"));
 }
 
+// § 19a Abs. 5 ErbStG before 2009: the holding period was five years, as for § 13a. A sale five and
+// a half years after a death on 30.06.2005 keeps the relief; one after four years loses it.
+struct Verkauf {
+    const char* name;
+    PtDate datum;
+    bool verloren;
+};
+class TariffLimitationBefore2009 : public ReliefCase, public ::testing::WithParamInterface<Verkauf> {};
+TEST_P(TariffLimitationBefore2009, HoldsForFiveYears) {
+    Datum(2005, 6, 30);
+    ERBErben* b = Erbe("Bruder", "B", 1, 1, 5);
+    b->m_P13abVeraeussert = 1;
+    b->m_P13abVeraeussertDatum = GetParam().datum;
+    BetriebsvermoegenManuell(1000000);
+    Bank("Girokonto", 500000);
+    Rechne();
+    EXPECT_EQ(HatHinweis("Bei Veräußerung innerhalb 5 Jahren geht der Entlastungsbetrag"), GetParam().verloren);
+    EXPECT_EQ(HatZeile("Tarifbegrenzung für Produktivvermögen (§ 19a ErbStG) | 0"), GetParam().verloren);
+}
+INSTANTIATE_TEST_SUITE_P(Verkaeufe, TariffLimitationBefore2009,
+                         ::testing::Values(Verkauf{"afterFiveAndAHalfYears", PtDate(2010, 12, 31), false},
+                                           Verkauf{"afterFourYears", PtDate(2009, 6, 30), true}),
+                         [](const ::testing::TestParamInfo<Verkauf>& i) { return std::string(i.param.name); });
+
 // The older-law manual-annex hint depends on the date alone; §§ 13c waiver hint under 2009 law.
 TEST_F(ReliefCase, SequenceHints) {
     Datum(2008, 12, 31);
