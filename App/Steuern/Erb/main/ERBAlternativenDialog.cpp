@@ -26,20 +26,18 @@ bool FrageName(CWnd* parent, PtString start, PtString& name) {
     return true;
 }
 
-// Every share of every heir, with the heir: the walk both cross-reference passes share.
+// Every share of every heir, with the heir: the walk both cross-reference passes share. 0, or
+// the code of the heir or share that could not be read (the walk stopped there).
 template <class F>
-void FuerJedenAnteil(ERBStErklAlternative* alt, F f) {
-    for (int i = 0;; ++i) {
-        ERBErben* erbe = nullptr;
-        if (alt->m_objSetERBErben.Get(erbe, i) != 0 || !erbe) break;
-        for (int j = 0;; ++j) {
-            ERBAnteil* anteil = nullptr;
-            if (erbe->m_objSetERBAnteil.Get(anteil, j) != 0 || !anteil) break;
-            if (anteil->m_pobjERBAnteilEx) f(erbe, *anteil->m_pobjERBAnteilEx);
-            erbe->m_objSetERBAnteil.Unget(anteil);
-        }
-        alt->m_objSetERBErben.Unget(erbe);
-    }
+int FuerJedenAnteil(ERBStErklAlternative* alt, F f) {
+    int innen = 0;
+    const int rc = MapSetWalk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& erbe) {
+        if (innen != 0) return;
+        innen = MapSetWalk<ERBAnteil>(erbe.m_objSetERBAnteil, [&](ERBAnteil& anteil) {
+            if (anteil.m_pobjERBAnteilEx) f(&erbe, *anteil.m_pobjERBAnteilEx);
+        });
+    });
+    return rc != 0 ? rc : innen;
 }
 }  // namespace
 
@@ -142,37 +140,55 @@ void AlternativeDialog::OnCancel() {
     EndDialog(0);
 }
 
-void AlternativeDialog::DeleteAllErbanteilEx(ERBStErklAlternative* alt) {
-    if (!alt) return;
-    FuerJedenAnteil(alt, [](ERBErben*, ERBAnteilEx& ex) {
+int AlternativeDialog::DeleteAllErbanteilEx(ERBStErklAlternative* alt, std::vector<AnteilVerweise>* cleared) {
+    if (!alt) return 0;
+    return FuerJedenAnteil(alt, [cleared](ERBErben*, ERBAnteilEx& ex) {
+        if (cleared) {
+            AnteilVerweise v{&ex, {}, {}};
+            if (auto* e = ex.m_odVermoegensgegenstand.GetEintrag()) v.gegenstand = e->Elements();
+            if (auto* e = ex.m_odErben.GetEintrag()) v.erbe = e->Elements();
+            cleared->push_back(std::move(v));
+        }
         ex.m_odVermoegensgegenstand.SetReference(nullptr);
         ex.m_odErben.SetReference(nullptr);
         ex.StoreMap(1, 0);
     });
 }
 
-void AlternativeDialog::GenerateAllErbanteilEx(ERBStErklAlternative* alt) {
-    if (!alt) return;
-    FuerJedenAnteil(alt, [](ERBErben* erbe, ERBAnteilEx& ex) {
+void AlternativeDialog::RestoreErbanteilEx(const std::vector<AnteilVerweise>& cleared) {
+    for (const AnteilVerweise& v : cleared) {
+        if (auto* e = v.ex->m_odVermoegensgegenstand.GetEintrag()) {
+            e->Elements() = v.gegenstand;
+            e->MarkChanged();
+        }
+        if (auto* e = v.ex->m_odErben.GetEintrag()) {
+            e->Elements() = v.erbe;
+            e->MarkChanged();
+        }
+        v.ex->StoreMap(1, 0);
+    }
+}
+
+int AlternativeDialog::GenerateAllErbanteilEx(ERBStErklAlternative* alt) {
+    if (!alt) return 0;
+    const int rc = FuerJedenAnteil(alt, [](ERBErben* erbe, ERBAnteilEx& ex) {
         ex.m_odErben.SetReference(erbe);
         ex.m_odErben.StoreSet();
         ex.StoreMap(1, 0);
     });
-    for (int i = 0;; ++i) {
-        ERBVermoegensgegenstand* vg = nullptr;
-        if (alt->m_objSetERBVermoegensgegenstand.Get(vg, i) != 0 || !vg) break;
-        for (int j = 0;; ++j) {
-            ERBAnteil* anteil = nullptr;
-            if (vg->m_objSetERBAnteil.Get(anteil, j) != 0 || !anteil) break;
-            if (ERBAnteilEx* ex = anteil->m_pobjERBAnteilEx) {
-                ex->m_odVermoegensgegenstand.SetReference(vg);
+    if (rc != 0) return rc;
+    int innen = 0;
+    const int rcVg = MapSetWalk<ERBVermoegensgegenstand>(alt->m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& vg) {
+        if (innen != 0) return;
+        innen = MapSetWalk<ERBAnteil>(vg.m_objSetERBAnteil, [&](ERBAnteil& anteil) {
+            if (ERBAnteilEx* ex = anteil.m_pobjERBAnteilEx) {
+                ex->m_odVermoegensgegenstand.SetReference(&vg);
                 ex->m_odVermoegensgegenstand.StoreSet();
                 ex->StoreMap(1, 0);
             }
-            vg->m_objSetERBAnteil.Unget(anteil);
-        }
-        alt->m_objSetERBVermoegensgegenstand.Unget(vg);
-    }
+        });
+    });
+    return rcVg != 0 ? rcVg : innen;
 }
 
 void AlternativeDialog::OnNeu() {
@@ -201,23 +217,35 @@ void AlternativeDialog::OnNeu() {
     if (quelle == m_pApp->GetAktAlternative()) record = m_pApp->GetERBStErklAlternative();
     if (!record) record = temporaer = new ERBStErklAlternative(quelle);
 
-    // The cross-references are rebuilt from the ownership structure on both trees, so the
-    // copy does not carry references into the source.
-    DeleteAllErbanteilEx(record);
+    // The copy must not carry references into the source: they are cleared on the source, the
+    // tree is copied, and the copy's are rebuilt from its ownership structure. The source gets
+    // back exactly what was cleared, from the list taken then, whatever else fails: a restore
+    // that walked the sets again would stop at a record it cannot read and leave the rest cleared.
+    std::vector<AnteilVerweise> geloest;
+    int rc = DeleteAllErbanteilEx(record, &geloest);
     PtObject* kopie = nullptr;
-    const int rc = KopiereObjektbaum(quelle, kopie);
+    if (rc == 0) rc = KopiereObjektbaum(quelle, kopie);
+    RestoreErbanteilEx(geloest);
+    record->StoreMap(1, 0);
+    delete temporaer;
     auto* neu = rc == 0 ? dynamic_cast<StSteuerErklaerungsAlternative*>(kopie) : nullptr;
+    if (neu) {
+        int verweise = 0;
+        {
+            ERBStErklAlternative kopieRecord(neu);
+            verweise = GenerateAllErbanteilEx(&kopieRecord);
+            if (verweise == 0) kopieRecord.StoreMap(1, 0);
+        }
+        // A copy whose shares could not all be tied to their items would count them for nobody:
+        // it is not kept.
+        if (verweise != 0) {
+            LoescheObjektbaum(neu);
+            neu = nullptr;
+        }
+    }
     if (neu) {
         m_pApp->SetAlternativenBez(neu, name);
         m_pApp->AppendAlternative(neu);
-    }
-    GenerateAllErbanteilEx(record);
-    record->StoreMap(1, 0);
-    delete temporaer;
-    if (neu) {
-        ERBStErklAlternative kopieRecord(neu);
-        GenerateAllErbanteilEx(&kopieRecord);
-        kopieRecord.StoreMap(1, 0);
         m_pApp->StoreAlternative(neu);
         m_pApp->StoreProjektVj();
     }
