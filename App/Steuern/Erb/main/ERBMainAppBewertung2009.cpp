@@ -71,7 +71,9 @@ int ERBMainApp::OnStoreBetriebsvermoegen(ERBSNKBV2009* business) {
     const bool imSatz = erbbew::Haelt<ERBSNKBV2009>(alt.m_objSetERBSNKBV2009, business, fehler);
     if (fehler != 0) return Lesefehler("Ein Betriebsvermögen");
 
-    if (!vorhanden && imSatz && business->m_bIsLinkedToERBSNKSW2009 == 0) MacheGegenstand(kBetrieb, business->m_odERBVermoegensgegenstand);
+    if (!vorhanden && imSatz && business->m_bIsLinkedToERBSNKSW2009 == 0 &&
+        MacheGegenstand(kBetrieb, business->m_odERBVermoegensgegenstand) == kHookLesefehler)
+        return kHookLesefehler;
     // The business first, then the top holder that takes its value.
     if (business->Berechnen() == 0) return Lesefehler("Der Vermögensgegenstand des Betriebsvermögens");
     business->StoreMap(1, 0);

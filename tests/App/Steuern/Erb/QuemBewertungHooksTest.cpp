@@ -20,6 +20,7 @@
 #include "ERBStErklAlternative.h"
 #include "FaultyStorage.h"
 #include "QuemCalcAufbau.h"
+#include "QuemCalcDocument.h"
 #include "QuemFixture.h"
 
 namespace {
@@ -1215,5 +1216,106 @@ TEST_F(Betrieb2009Test, AnUnreadableHoldingInAChainIsNoPassForTheSearch) {
     CloseApp();
     CloseDb();
 }
+
+// A new record while a heir cannot be read (a busy file, an I/O error): its item could not be
+// divided, and nothing divides it later, so the hook refuses with the reason and makes nothing.
+// Once the heir reads again, the record is made and its item divided 1/4 : 3/4.
+// Plot of 1.000.000 €: Kind Eins 250.000, Kind Zwei 750.000. Tax of Kind Zwei (Steuerklasse I,
+// death 30.06.2012): 750.000 − 400.000 (§ 16 Abs. 1 Nr. 2 ErbStG) = 350.000, at 15 % (§ 19 Abs. 1)
+// = 52.500 (her 3/4 of Halter's 100.000 € is relieved in full by § 13a: 75.000 − 85 % = 11.250,
+// under the deduction of 150.000 €). 2009 business valued at 400.000 €: 100.000 and 300.000.
+struct NeuFall {
+    const char* name;
+    Art art;
+    double wert, erbe1, erbe2;
+    const char* steuer;  // the tax line the sheet must show, or none
+};
+const NeuFall kNeuFaelle[] = {
+    {"Grundstueck", Art::Grundstueck, 1000000, 250000, 750000, "52.500"},
+    {"Betrieb2009", Art::Betrieb2009, 400000, 100000, 300000, nullptr},
+};
+class NeuOhneErbenTest : public BewertungHooksTest, public ::testing::WithParamInterface<NeuFall> {
+protected:
+    // The form's new hook, then the values the user types and the store hook.
+    int Neu(Art art, double wert, MapBase*& rec) {
+        rec = nullptr;
+        if (art == Art::Grundstueck) {
+            ERBSNKBBW2* p = nullptr;
+            m_Ui.m_ModalResults.push_back(IDOK);
+            const int rc = m_pApp->OnNewBBW2(p);
+            if (rc != 0) return rc;
+            p->m_ArtDesGrundstuecks = 1;
+            p->m_Zaehler = p->m_Nenner = 1;
+            p->m_GrundstueckswertManuell = wert;
+            rec = p;
+            return m_pApp->OnStoreBBW2(p);
+        }
+        auto* b = new ERBSNKBV2009(m_pApp->GetProjectBase());
+        const int rc = m_pApp->OnNewBetriebsvermoegen(b);
+        if (rc != 0) {
+            delete b;
+            return rc;
+        }
+        b->m_Firmenname = "X";
+        b->m_ArtDesUnternehmens = 1;
+        b->m_ArtDerErmittlung = 1;
+        b->m_VerkaufGWGewerbebetrieb = wert;
+        b->m_AnzusGemeinerWert = wert;
+        b->m_pobjERBSNKSW2009 = new ERBSNKSW2009(m_pApp->GetProjectBase());
+        if (const int sw = m_pApp->OnNewSubstanzwert(b->m_pobjERBSNKSW2009); sw != 0) return sw;
+        rec = b;
+        return m_pApp->OnStoreBetriebsvermoegen(b);
+    }
+    int Anzahl(Art art) { return art == Art::Grundstueck ? m_pAlt->m_objSetERBBBW2.GetNum() : m_pAlt->m_objSetERBSNKBV2009.GetNum(); }
+};
+
+TEST_P(NeuOhneErbenTest, IsRefusedUntilTheItemCanBeDivided) {
+    const NeuFall& f = GetParam();
+    Beginne(PtDate(2012, 6, 30));
+    PtOid erbe = 0;
+    {
+        auto heir = m_pAlt->m_objSetERBErben.Fetch(1);
+        ASSERT_TRUE(heir);
+        erbe = heir->GetObject()->GetOid();
+    }
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CloseApp();
+    CloseDb();
+    kvtest::ScopedFaultyStorage faults;
+    OpenDb();
+    Oeffne();
+    ASSERT_NE(m_pAlt, nullptr);
+    const int items = m_pAlt->m_objSetERBVermoegensgegenstand.GetNum();
+    faults.FailRecord(erbe, kOdbIoError);
+    MapBase* rec = nullptr;
+    EXPECT_EQ(Neu(f.art, f.wert, rec), ERBSNKApp::kHookLesefehler);
+    EXPECT_NE(m_pApp->GetHookStatus().message.find("Ein Erbe konnte nicht gelesen werden"), std::string::npos)
+        << m_pApp->GetHookStatus().message;
+    EXPECT_EQ(rec, nullptr);
+    EXPECT_EQ(Anzahl(f.art), 0);
+    EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), items);
+    faults.Clear();
+
+    ASSERT_EQ(Neu(f.art, f.wert, rec), 0);
+    Wiedereroeffnen();
+    ASSERT_EQ(Anzahl(f.art), 1);
+    rec = f.art == Art::Grundstueck ? Datensatz(f.art) : Betrieb(0);
+    ASSERT_NE(rec, nullptr);
+    {
+        auto item = Od(f.art, rec).Fetch();
+        ASSERT_TRUE(item);
+        EXPECT_DOUBLE_EQ(item->m_Wert, f.wert);
+        EXPECT_DOUBLE_EQ(Anteil(0, item.get()), f.erbe1);
+        EXPECT_DOUBLE_EQ(Anteil(1, item.get()), f.erbe2);
+    }
+    if (f.steuer) {
+        EXPECT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, 44445u), kBefehlAusgefuehrt);
+        ASSERT_NE(m_pApp->GetCalcDocument(), nullptr);
+        EXPECT_NE(m_pApp->GetCalcDocument()->SheetText(true).find(f.steuer), std::string::npos);
+    }
+    CloseApp();
+    CloseDb();
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, NeuOhneErbenTest, ::testing::ValuesIn(kNeuFaelle), FallName());
 
 }  // namespace
