@@ -15,7 +15,10 @@
 #include "ERBSNKSt13.h"
 #include "ERBStErklAlternative.h"
 
+using erbbew::GegenstandLesbar;
 using erbbew::Gleich;
+using erbbew::Lesbar;
+using erbbew::SummenLesbar;
 
 int ERBMainApp::LoescheGegenstand(ERBVermoegensgegenstandQOnDemand& od) {
     ERBVermoegensgegenstand* item = nullptr;
@@ -40,7 +43,9 @@ int AnPosition(S& set, int position, R*& rec) {
     if (rec) set.Unget(rec);
     return 0;
 }
+}  // namespace
 
+namespace erbbew {
 // Whether the item reference can be read (a hook stops before changing anything when not).
 bool Lesbar(ERBVermoegensgegenstandQOnDemand& od) {
     ERBVermoegensgegenstand* item = nullptr;
@@ -79,7 +84,7 @@ bool SummenLesbar(ERBStErklAlternative& alt, std::initializer_list<int (ERBStErk
         if ((alt.*summe)() != 0) return false;
     return true;
 }
-}  // namespace
+}  // namespace erbbew
 
 int ERBMainApp::OnDeleteSt12(int position, CRuntimeClass* kind) {
     if (!HookBereit(this)) return kHookNichts;

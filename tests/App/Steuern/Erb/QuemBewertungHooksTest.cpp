@@ -1217,6 +1217,58 @@ TEST_F(Betrieb2009Test, AnUnreadableHoldingInAChainIsNoPassForTheSearch) {
     CloseDb();
 }
 
+// Deleting a 2009 business reads first, as every delete hook does: here heir 0's share of
+// another item (Halter's) cannot be read, and removing the business's item would have to take
+// heir 0's share of it out of that heir's share list. The hook refuses with nothing changed;
+// once the share reads again, the business goes with its item and both heirs' shares of it.
+TEST_F(Betrieb2009Test, DeletingWithAnUnreadableShareOfTheHeirChangesNothing) {
+    Beginne(PtDate(2012, 6, 30));
+    ASSERT_NE(Neu("H", 600000), nullptr);
+    PtOid fremd = 0;
+    {
+        auto halterItem = Halter()->m_odERBVermoegensgegenstand.Fetch();
+        ASSERT_TRUE(halterItem);
+        auto heir = m_pAlt->m_objSetERBErben.Fetch(0);
+        heir->m_objSetERBAnteil.ForEach([&](ERBAnteil& a) {
+            if (!a.m_pobjERBAnteilEx) return;
+            if (auto i = a.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Fetch(); i && erbbew::Gleich(i.get(), halterItem.get()))
+                fremd = a.GetObject()->GetOid();
+        });
+    }
+    ASSERT_NE(fremd, 0);
+    const int items = m_pAlt->m_objSetERBVermoegensgegenstand.GetNum();
+    const int anteile0 = Anteile(0), anteile1 = Anteile(1);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CloseApp();
+    CloseDb();
+
+    kvtest::ScopedFaultyStorage faults;
+    OpenDb();
+    Oeffne();
+    ASSERT_NE(m_pAlt, nullptr);
+    const double bvVorher = m_pAlt->m_BVWertInland;
+    faults.FailRecord(fremd, kOdbIoError);
+    EXPECT_EQ(m_pApp->OnDeleteBetriebsvermoegen(0, nullptr), ERBSNKApp::kHookLesefehler);
+    EXPECT_NE(m_pApp->GetHookStatus().message.find("konnte nicht gelesen werden; es wurde nichts geändert."), std::string::npos)
+        << m_pApp->GetHookStatus().message;
+    EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 1);
+    EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), items);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, bvVorher);
+    faults.Clear();
+    Wiedereroeffnen();
+    EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 1);
+    EXPECT_EQ(Anteile(0), anteile0);
+
+    EXPECT_EQ(m_pApp->OnDeleteBetriebsvermoegen(0, nullptr), 0);
+    Wiedereroeffnen();
+    EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 0);
+    EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), items - 1);
+    EXPECT_EQ(Anteile(0), anteile0 - 1);
+    EXPECT_EQ(Anteile(1), anteile1 - 1);
+    CloseApp();
+    CloseDb();
+}
+
 // A new record while a heir cannot be read (a busy file, an I/O error): its item could not be
 // divided, and nothing divides it later, so the hook refuses with the reason and makes nothing.
 // Once the heir reads again, the record is made and its item divided 1/4 : 3/4.
