@@ -119,6 +119,9 @@ int ERBMainApp::OnDeleteSt12(int position, CRuntimeClass* kind) {
         if (!Lesbar(p->m_odERBVermoegensgegenstand)) return Lesefehler("Der Vermögensgegenstand eines Grundstücks");
     for (ERBSNKSt12* b : beteiligungen)
         if (!Lesbar(b->m_odERBVermoegensgegenstand)) return Lesefehler("Der Vermögensgegenstand einer Beteiligung");
+    // What stands alone again gets an item, divided among all heirs.
+    if ((!grundstuecke.empty() || !beteiligungen.empty()) && alt.m_objSetERBErben.ForEach([](ERBErben&) {}) != 0)
+        return Lesefehler("Ein Erbe");
 
     SchliesseWennGezeigt(m_pAktSt12, st, kind);
     if (Gleich(m_pAktSt12, st)) m_pAktSt12 = nullptr;
