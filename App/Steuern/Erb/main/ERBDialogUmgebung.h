@@ -26,6 +26,10 @@ public:
     virtual void AlternativeWirdGewechselt() = 0;
     // Closes all forms of the module; 0 when they are closed.
     virtual int CloseAllDocuments() = 0;
+    // Deletes the 2009 business record at `position` of the current alternative as its form's
+    // delete does: what it held stands alone again, its item leaves the estate. 0, or the
+    // error (nothing changed then).
+    virtual int LoescheBetrieb2009(int position) = 0;
     // The host's trace function (object and step names only).
     virtual void TraceInformation(const std::string& line) = 0;
     // A number from the program's settings file (file "app.ini", section, key).

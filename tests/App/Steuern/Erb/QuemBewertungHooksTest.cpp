@@ -12,6 +12,7 @@
 // reached twice, circles, cancelled selections, deletes of held records, read failures) share one
 // fixture that stands in for the shared layer's forms.
 #include "ERBAnteilEx.h"
+#include "ERBAuswahlDialoge.h"
 #include "ERBBewertungSets.h"
 #include "ERBErben.h"
 #include "ERBSNKErwerber.h"
@@ -1265,6 +1266,39 @@ TEST_F(Betrieb2009Test, DeletingWithAnUnreadableShareOfTheHeirChangesNothing) {
     EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), items - 1);
     EXPECT_EQ(Anteile(0), anteile0 - 1);
     EXPECT_EQ(Anteile(1), anteile1 - 1);
+    CloseApp();
+    CloseDb();
+}
+
+// The change of legal status to 1.7.2016 discards the 2009 businesses as their delete does: a
+// plot that was linked into a business's net asset value stands alone again with its item, and
+// the businesses' items leave the estate (Halter's stays). Plot 1.000.000 €, heirs 1/4 and 3/4,
+// death 30.06.2012: Kind Zwei 750.000 − 400.000 (§ 16 Abs. 1 Nr. 2 ErbStG) = 350.000, at 15 %
+// (§ 19 Abs. 1) = 52.500 (Halter's 75.000 are relieved by § 13a as in the case above).
+TEST_F(Betrieb2009Test, TheLegalStatusChangeReleasesWhatTheBusinessesHeld) {
+    Beginne(PtDate(2012, 6, 30));
+    ERBSNKBBW2* p = NeuesGrundstueck();
+    ASSERT_NE(p, nullptr);
+    p->m_GrundstueckswertManuell = 1000000;
+    ASSERT_EQ(m_pApp->OnStoreBBW2(p), 0);
+    ERBSNKBV2009* h = Neu("H", 600000);
+    ASSERT_NE(h, nullptr);
+    h->m_pobjERBSNKSW2009->m_objSetERBSNKBBW2.Append(p);
+    EXPECT_EQ(m_pApp->OnConnectBBW2(p), -1);
+    EXPECT_EQ(m_pApp->OnStoreSubstanzwert(h), 0);
+    ASSERT_EQ(p->m_bIsLinkedToERBSNKSt12, 1);
+
+    EXPECT_EQ(LoescheBetriebsvermoegen2009(m_pAlt), 0);
+    Wiedereroeffnen();
+    EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 0);
+    p = Record<ERBSNKBBW2>(m_pAlt->m_objSetERBBBW2, 0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->m_bIsLinkedToERBSNKSt12, 0);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_GVWertInland, 1000000);
+    EXPECT_EQ(Anzahl("Betriebsvermögen"), 1);  // Halter's
+    EXPECT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, 44445u), kBefehlAusgefuehrt);
+    ASSERT_NE(m_pApp->GetCalcDocument(), nullptr);
+    EXPECT_NE(m_pApp->GetCalcDocument()->SheetText(true).find("52.500"), std::string::npos);
     CloseApp();
     CloseDb();
 }
