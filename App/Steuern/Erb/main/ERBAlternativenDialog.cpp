@@ -8,6 +8,7 @@
 #include "ERBStErklAlternative.h"
 #include "ObjektbaumAdapter.h"
 #include "QuemFormIds.h"
+#include "odb/PtBase.h"
 
 namespace {
 namespace ERBALTER = FormIds::ERBALTER;
@@ -279,13 +280,25 @@ void AlternativeDialog::OnDelete() {
         return;
     }
     gehalten.Reset();  // the tree goes next; `alt` only names it from here on
-    if (LoescheObjektbaum(alt) != 0) {
+    // The year's list is written first, without the alternative, and only then is the tree
+    // marked (the mark is written with the next commit of the file): a year that cannot be
+    // written (a read-only project, a full disk) keeps the alternative with all its records,
+    // and a year on disk never names an alternative whose records are gone. Everything the
+    // delete takes is read before the year changes.
+    PtBase* db = alt->GetBase();
+    if ((db && !db->ReadOwned(alt).ok()) || m_pApp->RemoveAlternative(alt) != 0) {
         Meldung("Fehler beim Löschen der Alternative");
         RefreshListbox();
         return;
     }
-    m_pApp->RemoveAlternative(alt);
-    m_pApp->StoreProjektVj();
+    if (m_pApp->StoreProjektVj() != 0) {
+        m_pApp->AppendAlternative(alt);
+        m_pApp->SetAlternativenBez(alt, name);
+        Meldung("Fehler beim Löschen der Alternative");
+        RefreshListbox();
+        return;
+    }
+    if (LoescheObjektbaum(alt) != 0) Meldung("Fehler beim Löschen der Alternative");
     RefreshListbox();
     if (alt == m_pAktuelle) m_bAktuelleGeloescht = 1;
 }
