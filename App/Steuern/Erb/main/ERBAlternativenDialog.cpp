@@ -19,6 +19,15 @@ const CTBindung<AlternativeDialog> kBindungen[] = {Bindung::Liste<AlternativeDia
 
 void Meldung(const char* text) { UiService::Get().MessageBox(text, "Alternativen", MB_OK); }
 
+// Whether the alternatives may change; in a project open for reading only the user is told
+// why not. Nothing of such a project may reach the file: a copy is written at once, and a
+// deleted tree would go with the next commit of whatever the process writes.
+bool Aenderbar(ERBDialogUmgebung* app) {
+    if (!app || !app->IstNurLesen()) return true;
+    Meldung("Das Projekt ist nur zum Lesen geöffnet; die Alternativen können nicht geändert werden.");
+    return false;
+}
+
 // Asks for a name with the name dialog; false when the user cancels.
 bool FrageName(CWnd* parent, PtString start, PtString& name) {
     AlternativeNameAendernDlg dlg(parent, start);
@@ -91,6 +100,7 @@ int AlternativeDialog::DoListExchange(long row, TNLDataExchange& ex) {
     if (action == TNLDataExchange::kCheck) {
         const PtString text(ex.GetText());
         if (text.IsEmpty()) return 1;
+        if (!Aenderbar(m_pApp)) return 1;
         int q = 0;
         m_pApp->HoldQuery(text, q);
         if (q < 0) return 1;
@@ -193,7 +203,7 @@ int AlternativeDialog::GenerateAllErbanteilEx(ERBStErklAlternative* alt) {
 }
 
 void AlternativeDialog::OnNeu() {
-    if (!m_pApp) return;
+    if (!m_pApp || !Aenderbar(m_pApp)) return;
     PtString name;
     if (!FrageName(this, PtString(), name)) return;
     if (name.IsEmpty()) {
@@ -256,6 +266,7 @@ void AlternativeDialog::OnNeu() {
 }
 
 void AlternativeDialog::OnDelete() {
+    if (m_pApp && !Aenderbar(m_pApp)) return;
     auto gehalten = GetAusgewaehlte();
     StSteuerErklaerungsAlternative* const alt = gehalten.get();
     if (!alt) {
@@ -304,6 +315,7 @@ void AlternativeDialog::OnDelete() {
 }
 
 void AlternativeDialog::OnStandard() {
+    if (m_pApp && !Aenderbar(m_pApp)) return;
     auto gehalten = GetAusgewaehlte();
     StSteuerErklaerungsAlternative* const alt = gehalten.get();
     if (!alt) return;

@@ -35,6 +35,9 @@ public:
     // A number from the program's settings file (file "app.ini", section, key).
     virtual int GetKonfigurationsWert(const std::string& file, const std::string& section, const std::string& key, int def) = 0;
 
+    // Whether the project is open for reading only (another user holds the project year):
+    // nothing of it may change.
+    virtual bool IstNurLesen() = 0;
     // The project year: whether there is one, its master-data-sync flag (setting it stores
     // the project year).
     virtual bool HatProjektVj() = 0;

@@ -42,6 +42,7 @@ public:
         return exwel::Settings("varnel").GetInt(section, key, def);
     }
 
+    bool IstNurLesen() override { return m_App.IsProjektReadOnly(); }
     bool HatProjektVj() override { return Vj() != nullptr; }
     unsigned short GetStammdatenabgleich() override { return Vj() ? Vj()->Getm_bStammdatenabgleich() : 0; }
     int SetStammdatenabgleich(unsigned short flag) override {

@@ -236,6 +236,43 @@ TEST_F(AlternativenTest, NewNameIsCheckedBeforeAnythingIsCopied) {
     }
 }
 
+// A project open for reading only (another user holds the project year): new, delete, make
+// standard and rename in place are refused with a message; the list and the file stay as they
+// were.
+struct NurLesenFall {
+    const char* name;
+    int befehl;  // the button, or 0 for a rename in place
+};
+const NurLesenFall kNurLesen[] = {
+    {"neu", ERBALTER::Neu},
+    {"loeschen", ERBALTER::Loeschen},
+    {"alsStandard", ERBALTER::AlsStandard},
+    {"umbenennen", 0},
+};
+class NurLesenTest : public AlternativenTest, public ::testing::WithParamInterface<NurLesenFall> {};
+
+TEST_P(NurLesenTest, ChangesNothing) {
+    const NurLesenFall& f = GetParam();
+    m_pU->m_bNurLesen = true;
+    const std::vector<std::string> vorher = m_pU->Namen();
+    const size_t objekte = m_Db.ListObjects(kClassStSteuerErklaerungsAlternative).size();
+    Tippe("Kopie");
+    m_Ui.m_Answers = {IDYES};
+    Waehle(1);
+    if (f.befehl)
+        m_pDlg->OnCommand(f.befehl);
+    else
+        EXPECT_FALSE(m_pDlg->EditListRow(kListe, 1, "Variante C"));
+    EXPECT_EQ(m_Ui.m_Shown,
+              std::vector<std::string>{"Das Projekt ist nur zum Lesen geöffnet; die Alternativen können nicht geändert werden."});
+    EXPECT_EQ(m_pU->Namen(), vorher);
+    EXPECT_EQ(m_pDlg->GetListRows(kListe), vorher);
+    EXPECT_FALSE(m_pVariante->IsDeleted());
+    EXPECT_EQ(m_pU->m_Wechsel, std::vector<std::string>{});
+    EXPECT_EQ(m_Db.ListObjects(kClassStSteuerErklaerungsAlternative).size(), objekte);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, NurLesenTest, ::testing::ValuesIn(kNurLesen), FallName());
+
 // An alternative with two heirs sharing one item: every share extension names its item and heir.
 class KopieTest : public AlternativenTest {
 protected:

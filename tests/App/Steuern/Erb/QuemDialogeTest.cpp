@@ -378,8 +378,12 @@ TEST_F(QuemDialogTest, NewDeclarationWithoutAPersonGetsTheCurrentForms) {
 struct LoeschFehlerFall {
     const char* name;
     bool nurLesen;
+    std::vector<std::string> meldungen;
 };
-const LoeschFehlerFall kLoeschFehler[] = {{"NurLesen", true}, {"PlatteVoll", false}};
+const LoeschFehlerFall kLoeschFehler[] = {
+    {"NurLesen", true, {"Das Projekt ist nur zum Lesen geöffnet; die Alternativen können nicht geändert werden."}},
+    {"PlatteVoll", false, {"Soll die Alternative \"Variante\" mit allen Daten gelöscht werden?", "Fehler beim Löschen der Alternative"}},
+};
 class LoeschFehlerTest : public QuemDialogTest, public ::testing::WithParamInterface<LoeschFehlerFall> {};
 
 TEST_P(LoeschFehlerTest, KeepsTheAlternative) {
@@ -413,8 +417,7 @@ TEST_P(LoeschFehlerTest, KeepsTheAlternative) {
         zeilen = d.GetListRows(kListe);
     });
     faults.Clear();
-    EXPECT_EQ(m_Ui.m_Shown, (std::vector<std::string>{"Soll die Alternative \"Variante\" mit allen Daten gelöscht werden?",
-                                                      "Fehler beim Löschen der Alternative"}));
+    EXPECT_EQ(m_Ui.m_Shown, f.meldungen);
     EXPECT_EQ(zeilen, (std::vector<std::string>{"Standard", "Variante"}));
     EXPECT_FALSE(variante->IsDeleted());
     if (f.nurLesen) {
