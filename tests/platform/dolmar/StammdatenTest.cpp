@@ -6,6 +6,7 @@
 
 #include "DolmarTestDb.h"
 #include "ERBMainAppStammdaten.h"
+#include "FaultyStorage.h"
 
 namespace {
 
@@ -487,5 +488,85 @@ TEST_F(StammdatenTest, SpouseForTheBenefitDialogs) {
         for (PtObject* o : std::initializer_list<PtObject*>{a, eigen, m}) dolmar::Release(o);
     }
 }
+
+// The client's person, its name or its private address cannot be read at the moment of the
+// exchange (a busy file, an I/O error). That record is not missing: the exchange stops with
+// the read error, in either direction, and a new session finds both sides as they were (no new
+// person beside the old one, no emptied names or address in the declaration).
+enum class Teil { Person, Name, Anschrift };
+struct LesefehlerFall {
+    const char* name;
+    Teil teil;
+    bool zurBasis;  // the declaration into the master data, else the other way
+};
+const LesefehlerFall kLesefehlerFaelle[] = {
+    {"PersonZurBasis", Teil::Person, true},       {"NameZurBasis", Teil::Name, true},
+    {"AnschriftZurBasis", Teil::Anschrift, true}, {"PersonZurErklaerung", Teil::Person, false},
+    {"NameZurErklaerung", Teil::Name, false},     {"AnschriftZurErklaerung", Teil::Anschrift, false},
+};
+class StammdatenLesefehlerTest : public StammdatenTest, public ::testing::WithParamInterface<LesefehlerFall> {
+protected:
+    kvtest::ScopedFaultyStorage m_Faults;  // made before SetUp opens the databases
+};
+
+TEST_P(StammdatenLesefehlerTest, ChangesNothing) {
+    const LesefehlerFall& f = GetParam();
+    SetPerson("Muster", "Erika", "Dr.", "ledig", PtDate());
+    ASSERT_EQ(CopyBasisToERBPersonenMandant(Kontext()), 0);
+    NewSession();
+    PtOid ids[3] = {};
+    {
+        Person* p = nullptr;
+        ASSERT_EQ(m_pRolle->GetPerson(p), 0);
+        AdressName* n = nullptr;
+        ASSERT_EQ(p->GetAdressName(n), 0);
+        Anschrift* a = nullptr;
+        ASSERT_EQ(n->seekAnschrift(kAnschriftPrivat, a), 0);
+        ids[0] = p->GetOid();
+        ids[1] = n->GetOid();
+        ids[2] = a->GetOid();
+        for (PtObject* o : std::initializer_list<PtObject*>{a, n, p}) dolmar::Release(o);
+    }
+    NewSession();  // nothing of the person in memory
+
+    // The declaration's data differ from the master data, so that either direction would change
+    // something.
+    m_pPvj->Setm_MandantName("Beispiel");
+    m_pAlt->m_StrasseHausNr = "Am Markt 1";
+    m_pAlt->m_Ort = "Landstuhl";
+    m_pAlt->StoreMap(0, 0);
+    m_Liste.push_back(m_pPvj);
+    NewSession();
+    m_Faults.FailRecord(ids[static_cast<int>(f.teil)], kOdbIoError);
+    benvar::Status fehler;
+    const int rc = f.zurBasis ? CopyERBToBasisPersonenMandant(Kontext(), &fehler) : CopyBasisToERBPersonenMandant(Kontext(), &fehler);
+    EXPECT_EQ(rc, kLesefehler);
+    EXPECT_FALSE(fehler.ok());
+    EXPECT_TRUE(m_Liste.empty());
+    m_Faults.Clear();
+    NewSession();
+
+    // The master data: the same person with title and both addresses, name and street unchanged.
+    Person* p = nullptr;
+    ASSERT_EQ(m_pRolle->GetPerson(p), 0);
+    EXPECT_EQ(p->GetOid(), ids[0]);
+    EXPECT_EQ(p->m_Titel, "Dr.");
+    AdressName* n = nullptr;
+    ASSERT_EQ(p->GetAdressName(n), 0);
+    EXPECT_EQ(n->GetOid(), ids[1]);
+    EXPECT_EQ(n->m_Name1, "Muster");
+    EXPECT_EQ(n->GetAnschriftSet().GetNum(), 2);
+    PtString strasse, postfach, plz, ort, land, zusatz;
+    EXPECT_EQ(m_pRolle->getAnschrift(kAnschriftPrivat, strasse, postfach, plz, ort, land, zusatz), 0);
+    EXPECT_EQ(strasse, "Hauptstraße 5");
+    // The declaration keeps its own values.
+    EXPECT_EQ(m_pPvj->Getm_MandantName(), "Beispiel");
+    EXPECT_EQ(m_pAlt->m_StrasseHausNr, "Am Markt 1");
+    EXPECT_EQ(m_pAlt->m_Ort, "Landstuhl");
+    dolmar::Release(n);
+    dolmar::Release(p);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, StammdatenLesefehlerTest, ::testing::ValuesIn(kLesefehlerFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ERBStErklAlternative.h"
 #include "ObjektbaumAdapter.h"
 #include "QuemFormIds.h"
+#include "odb/PtBase.h"
 
 namespace {
 namespace ERBALTER = FormIds::ERBALTER;
@@ -18,6 +19,15 @@ const CTBindung<AlternativeDialog> kBindungen[] = {Bindung::Liste<AlternativeDia
 
 void Meldung(const char* text) { UiService::Get().MessageBox(text, "Alternativen", MB_OK); }
 
+// Whether the alternatives may change; in a project open for reading only the user is told
+// why not. Nothing of such a project may reach the file: a copy is written at once, and a
+// deleted tree would go with the next commit of whatever the process writes.
+bool Aenderbar(ERBDialogUmgebung* app) {
+    if (!app || !app->IstNurLesen()) return true;
+    Meldung("Das Projekt ist nur zum Lesen geöffnet; die Alternativen können nicht geändert werden.");
+    return false;
+}
+
 // Asks for a name with the name dialog; false when the user cancels.
 bool FrageName(CWnd* parent, PtString start, PtString& name) {
     AlternativeNameAendernDlg dlg(parent, start);
@@ -26,20 +36,18 @@ bool FrageName(CWnd* parent, PtString start, PtString& name) {
     return true;
 }
 
-// Every share of every heir, with the heir: the walk both cross-reference passes share.
+// Every share of every heir, with the heir: the walk both cross-reference passes share. 0, or
+// the code of the heir or share that could not be read (the walk stopped there).
 template <class F>
-void FuerJedenAnteil(ERBStErklAlternative* alt, F f) {
-    for (int i = 0;; ++i) {
-        ERBErben* erbe = nullptr;
-        if (alt->m_objSetERBErben.Get(erbe, i) != 0 || !erbe) break;
-        for (int j = 0;; ++j) {
-            ERBAnteil* anteil = nullptr;
-            if (erbe->m_objSetERBAnteil.Get(anteil, j) != 0 || !anteil) break;
-            if (anteil->m_pobjERBAnteilEx) f(erbe, *anteil->m_pobjERBAnteilEx);
-            erbe->m_objSetERBAnteil.Unget(anteil);
-        }
-        alt->m_objSetERBErben.Unget(erbe);
-    }
+int FuerJedenAnteil(ERBStErklAlternative* alt, F f) {
+    int innen = 0;
+    const int rc = MapSetWalk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& erbe) {
+        if (innen != 0) return;
+        innen = MapSetWalk<ERBAnteil>(erbe.m_objSetERBAnteil, [&](ERBAnteil& anteil) {
+            if (anteil.m_pobjERBAnteilEx) f(&erbe, *anteil.m_pobjERBAnteilEx);
+        });
+    });
+    return rc != 0 ? rc : innen;
 }
 }  // namespace
 
@@ -92,6 +100,7 @@ int AlternativeDialog::DoListExchange(long row, TNLDataExchange& ex) {
     if (action == TNLDataExchange::kCheck) {
         const PtString text(ex.GetText());
         if (text.IsEmpty()) return 1;
+        if (!Aenderbar(m_pApp)) return 1;
         int q = 0;
         m_pApp->HoldQuery(text, q);
         if (q < 0) return 1;
@@ -142,41 +151,59 @@ void AlternativeDialog::OnCancel() {
     EndDialog(0);
 }
 
-void AlternativeDialog::DeleteAllErbanteilEx(ERBStErklAlternative* alt) {
-    if (!alt) return;
-    FuerJedenAnteil(alt, [](ERBErben*, ERBAnteilEx& ex) {
+int AlternativeDialog::DeleteAllErbanteilEx(ERBStErklAlternative* alt, std::vector<AnteilVerweise>* cleared) {
+    if (!alt) return 0;
+    return FuerJedenAnteil(alt, [cleared](ERBErben*, ERBAnteilEx& ex) {
+        if (cleared) {
+            AnteilVerweise v{&ex, {}, {}};
+            if (auto* e = ex.m_odVermoegensgegenstand.GetEintrag()) v.gegenstand = e->Elements();
+            if (auto* e = ex.m_odErben.GetEintrag()) v.erbe = e->Elements();
+            cleared->push_back(std::move(v));
+        }
         ex.m_odVermoegensgegenstand.SetReference(nullptr);
         ex.m_odErben.SetReference(nullptr);
         ex.StoreMap(1, 0);
     });
 }
 
-void AlternativeDialog::GenerateAllErbanteilEx(ERBStErklAlternative* alt) {
-    if (!alt) return;
-    FuerJedenAnteil(alt, [](ERBErben* erbe, ERBAnteilEx& ex) {
+void AlternativeDialog::RestoreErbanteilEx(const std::vector<AnteilVerweise>& cleared) {
+    for (const AnteilVerweise& v : cleared) {
+        if (auto* e = v.ex->m_odVermoegensgegenstand.GetEintrag()) {
+            e->Elements() = v.gegenstand;
+            e->MarkChanged();
+        }
+        if (auto* e = v.ex->m_odErben.GetEintrag()) {
+            e->Elements() = v.erbe;
+            e->MarkChanged();
+        }
+        v.ex->StoreMap(1, 0);
+    }
+}
+
+int AlternativeDialog::GenerateAllErbanteilEx(ERBStErklAlternative* alt) {
+    if (!alt) return 0;
+    const int rc = FuerJedenAnteil(alt, [](ERBErben* erbe, ERBAnteilEx& ex) {
         ex.m_odErben.SetReference(erbe);
         ex.m_odErben.StoreSet();
         ex.StoreMap(1, 0);
     });
-    for (int i = 0;; ++i) {
-        ERBVermoegensgegenstand* vg = nullptr;
-        if (alt->m_objSetERBVermoegensgegenstand.Get(vg, i) != 0 || !vg) break;
-        for (int j = 0;; ++j) {
-            ERBAnteil* anteil = nullptr;
-            if (vg->m_objSetERBAnteil.Get(anteil, j) != 0 || !anteil) break;
-            if (ERBAnteilEx* ex = anteil->m_pobjERBAnteilEx) {
-                ex->m_odVermoegensgegenstand.SetReference(vg);
+    if (rc != 0) return rc;
+    int innen = 0;
+    const int rcVg = MapSetWalk<ERBVermoegensgegenstand>(alt->m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& vg) {
+        if (innen != 0) return;
+        innen = MapSetWalk<ERBAnteil>(vg.m_objSetERBAnteil, [&](ERBAnteil& anteil) {
+            if (ERBAnteilEx* ex = anteil.m_pobjERBAnteilEx) {
+                ex->m_odVermoegensgegenstand.SetReference(&vg);
                 ex->m_odVermoegensgegenstand.StoreSet();
                 ex->StoreMap(1, 0);
             }
-            vg->m_objSetERBAnteil.Unget(anteil);
-        }
-        alt->m_objSetERBVermoegensgegenstand.Unget(vg);
-    }
+        });
+    });
+    return rcVg != 0 ? rcVg : innen;
 }
 
 void AlternativeDialog::OnNeu() {
-    if (!m_pApp) return;
+    if (!m_pApp || !Aenderbar(m_pApp)) return;
     PtString name;
     if (!FrageName(this, PtString(), name)) return;
     if (name.IsEmpty()) {
@@ -201,23 +228,35 @@ void AlternativeDialog::OnNeu() {
     if (quelle == m_pApp->GetAktAlternative()) record = m_pApp->GetERBStErklAlternative();
     if (!record) record = temporaer = new ERBStErklAlternative(quelle);
 
-    // The cross-references are rebuilt from the ownership structure on both trees, so the
-    // copy does not carry references into the source.
-    DeleteAllErbanteilEx(record);
+    // The copy must not carry references into the source: they are cleared on the source, the
+    // tree is copied, and the copy's are rebuilt from its ownership structure. The source gets
+    // back exactly what was cleared, from the list taken then, whatever else fails: a restore
+    // that walked the sets again would stop at a record it cannot read and leave the rest cleared.
+    std::vector<AnteilVerweise> geloest;
+    int rc = DeleteAllErbanteilEx(record, &geloest);
     PtObject* kopie = nullptr;
-    const int rc = KopiereObjektbaum(quelle, kopie);
+    if (rc == 0) rc = KopiereObjektbaum(quelle, kopie);
+    RestoreErbanteilEx(geloest);
+    record->StoreMap(1, 0);
+    delete temporaer;
     auto* neu = rc == 0 ? dynamic_cast<StSteuerErklaerungsAlternative*>(kopie) : nullptr;
+    if (neu) {
+        int verweise = 0;
+        {
+            ERBStErklAlternative kopieRecord(neu);
+            verweise = GenerateAllErbanteilEx(&kopieRecord);
+            if (verweise == 0) kopieRecord.StoreMap(1, 0);
+        }
+        // A copy whose shares could not all be tied to their items would count them for nobody:
+        // it is not kept.
+        if (verweise != 0) {
+            LoescheObjektbaum(neu);
+            neu = nullptr;
+        }
+    }
     if (neu) {
         m_pApp->SetAlternativenBez(neu, name);
         m_pApp->AppendAlternative(neu);
-    }
-    GenerateAllErbanteilEx(record);
-    record->StoreMap(1, 0);
-    delete temporaer;
-    if (neu) {
-        ERBStErklAlternative kopieRecord(neu);
-        GenerateAllErbanteilEx(&kopieRecord);
-        kopieRecord.StoreMap(1, 0);
         m_pApp->StoreAlternative(neu);
         m_pApp->StoreProjektVj();
     }
@@ -227,6 +266,7 @@ void AlternativeDialog::OnNeu() {
 }
 
 void AlternativeDialog::OnDelete() {
+    if (m_pApp && !Aenderbar(m_pApp)) return;
     auto gehalten = GetAusgewaehlte();
     StSteuerErklaerungsAlternative* const alt = gehalten.get();
     if (!alt) {
@@ -251,18 +291,31 @@ void AlternativeDialog::OnDelete() {
         return;
     }
     gehalten.Reset();  // the tree goes next; `alt` only names it from here on
-    if (LoescheObjektbaum(alt) != 0) {
+    // The year's list is written first, without the alternative, and only then is the tree
+    // marked (the mark is written with the next commit of the file): a year that cannot be
+    // written (a read-only project, a full disk) keeps the alternative with all its records,
+    // and a year on disk never names an alternative whose records are gone. Everything the
+    // delete takes is read before the year changes.
+    PtBase* db = alt->GetBase();
+    if ((db && !db->ReadOwned(alt).ok()) || m_pApp->RemoveAlternative(alt) != 0) {
         Meldung("Fehler beim Löschen der Alternative");
         RefreshListbox();
         return;
     }
-    m_pApp->RemoveAlternative(alt);
-    m_pApp->StoreProjektVj();
+    if (m_pApp->StoreProjektVj() != 0) {
+        m_pApp->AppendAlternative(alt);
+        m_pApp->SetAlternativenBez(alt, name);
+        Meldung("Fehler beim Löschen der Alternative");
+        RefreshListbox();
+        return;
+    }
+    if (LoescheObjektbaum(alt) != 0) Meldung("Fehler beim Löschen der Alternative");
     RefreshListbox();
     if (alt == m_pAktuelle) m_bAktuelleGeloescht = 1;
 }
 
 void AlternativeDialog::OnStandard() {
+    if (m_pApp && !Aenderbar(m_pApp)) return;
     auto gehalten = GetAusgewaehlte();
     StSteuerErklaerungsAlternative* const alt = gehalten.get();
     if (!alt) return;

@@ -2,10 +2,14 @@
 // work on, create one as a full copy of another, delete one, make one the standard and rename
 // one in place in the list. Changes take effect in the database at once.
 #pragma once
+#include <vector>
+
 #include "ERBDialogUmgebung.h"
 #include "ambrel/ListExchange.h"
 #include "dervint/Bindung.h"
+#include "odb/PtSet.h"
 
+class ERBAnteilEx;
 class ERBStErklAlternative;
 class StSteuerErklaerungsAlternative;
 
@@ -24,9 +28,20 @@ public:
     void OnDelete();
     void OnStandard();
 
+    // What one share extension referred to (its item, its heir) before they were cleared.
+    struct AnteilVerweise {
+        ERBAnteilEx* ex;
+        PtObjectSet gegenstand, erbe;
+    };
     // The share cross-references (share extension -> item, heir) of a whole alternative.
-    static void DeleteAllErbanteilEx(ERBStErklAlternative* alternative);
-    static void GenerateAllErbanteilEx(ERBStErklAlternative* alternative);
+    // Clearing notes in `cleared` what it cleared; 0, or the read error of the record where the
+    // walk stopped (the shares after it keep their references).
+    static int DeleteAllErbanteilEx(ERBStErklAlternative* alternative, std::vector<AnteilVerweise>* cleared = nullptr);
+    // Puts back what a clearing noted, exactly as it was; reads nothing, so it cannot stop halfway.
+    static void RestoreErbanteilEx(const std::vector<AnteilVerweise>& cleared);
+    // Rebuilds the references from the ownership structure; 0, or the read error of the record
+    // where the walk stopped (the rebuild is then incomplete).
+    static int GenerateAllErbanteilEx(ERBStErklAlternative* alternative);
 
     bool AktuelleGeloescht() const { return m_bAktuelleGeloescht != 0; }
 

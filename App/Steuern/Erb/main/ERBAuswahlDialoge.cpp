@@ -69,11 +69,15 @@ void Trace(const std::string& line) {
 }
 }  // namespace
 
-// Takes the first record of the set until none is left: the set's delete removes the record's
-// object with everything it owns (its sub-records, columns, head and sets) and its place in the
-// set. A record that cannot be read or deleted ends the loop and its code is returned.
+// Takes the first record of the set until none is left, each deleted as its form's delete does
+// (through the module): what it held (plots, businesses) stands alone again with its own item,
+// and its item leaves the estate. A plain delete of the record would leave its plots marked as
+// held, out of every total, and its item in the estate. A record that cannot be read or deleted
+// ends the loop and its code is returned.
 int LoescheBetriebsvermoegen2009(ERBStErklAlternative* alternative) {
     if (!alternative) return 0;
+    ERBDialogUmgebung* u = GetERBDialogUmgebung();
+    if (!u || u->GetERBStErklAlternative() != alternative) return -1;
     ERBSNKBV2009Set& set = alternative->m_objSetERBSNKBV2009;
     for (;;) {
         ERBSNKBV2009* bv = nullptr;
@@ -85,7 +89,9 @@ int LoescheBetriebsvermoegen2009(ERBStErklAlternative* alternative) {
         if (get != 0 || !bv) return 0;
         const std::string name = bv->m_Firmenname.Str();
         set.Unget(bv);
-        const int rc = set.Delete();  // the element just fetched is the current one
+        const int vorher = set.GetNum();
+        int rc = u->LoescheBetrieb2009(0);
+        if (rc == 0 && set.GetNum() >= vorher) rc = -1;  // nothing went: the loop would not end
         Trace("Delete Betriebsvermögen '" + name + "' Fehler: " + std::to_string(rc));
         if (rc != 0) return rc;
         Trace("Delete Betriebsvermögenset Fehler: " + std::to_string(rc));
@@ -242,9 +248,17 @@ void CQuemRechtsstandDlg::OnOK() {
         return;
     ERBDialogUmgebung* u = GetERBDialogUmgebung();
     if (ERBStErklAlternative* alt = AktAlternative()) {
+        // The legal status changes only when every business record is gone: the records left
+        // would be of a law the declaration no longer has.
+        if (LoescheBetriebsvermoegen2009(alt) != 0) {
+            alt->StoreMap(0, 0);
+            UiService::Get().MessageBox("Die Betriebsvermögen konnten nicht alle verworfen werden; der Rechtsstand wurde nicht geändert.",
+                                        "Auswahl Rechtsstand", MB_OK | MB_ICONWARNING);
+            if (u) u->CloseAllDocuments();
+            return;
+        }
         std::vector<int> list;
         alt->m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(list));
-        LoescheBetriebsvermoegen2009(alt);
         alt->StoreMap(0, 0);
     }
     if (u) u->CloseAllDocuments();

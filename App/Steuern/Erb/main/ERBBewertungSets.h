@@ -1,10 +1,14 @@
 // Set walks of the valuation hooks: every record a hook will change is read first, so that a
 // record that cannot be read stops the hook before anything has changed.
 #pragma once
+#include <initializer_list>
 #include <vector>
 
 #include "benvar/Status.h"
 #include "engine/MapLayout.h"
+
+class ERBStErklAlternative;
+class ERBVermoegensgegenstandQOnDemand;
 
 namespace erbbew {
 
@@ -89,6 +93,14 @@ inline bool Loeschbar(MapBase* rec) {
     PtBase* db = rec ? rec->GetDatabase() : nullptr;
     return !db || !rec->GetObject() || db->ReadOwned(rec->GetObject()).ok();
 }
+
+// Whether the item reference can be read (a hook stops before changing anything when not).
+bool Lesbar(ERBVermoegensgegenstandQOnDemand& od);
+// Whether everything the removal of the item touches can be read: the item with what it owns,
+// its shares, their heirs with all their shares, and the estate-item set.
+bool GegenstandLesbar(ERBStErklAlternative& alt, ERBVermoegensgegenstandQOnDemand& od);
+// Computes the totals a delete hook computes at its end once before it changes anything.
+bool SummenLesbar(ERBStErklAlternative& alt, std::initializer_list<int (ERBStErklAlternative::*)()> summen);
 
 // Removes every entry of `rec` from `set`: from a reference set the reference, from an owned set
 // the record with its object. True when one was removed.

@@ -26,11 +26,18 @@ public:
     virtual void AlternativeWirdGewechselt() = 0;
     // Closes all forms of the module; 0 when they are closed.
     virtual int CloseAllDocuments() = 0;
+    // Deletes the 2009 business record at `position` of the current alternative as its form's
+    // delete does: what it held stands alone again, its item leaves the estate. 0, or the
+    // error (nothing changed then).
+    virtual int LoescheBetrieb2009(int position) = 0;
     // The host's trace function (object and step names only).
     virtual void TraceInformation(const std::string& line) = 0;
     // A number from the program's settings file (file "app.ini", section, key).
     virtual int GetKonfigurationsWert(const std::string& file, const std::string& section, const std::string& key, int def) = 0;
 
+    // Whether the project is open for reading only (another user holds the project year):
+    // nothing of it may change.
+    virtual bool IstNurLesen() = 0;
     // The project year: whether there is one, its master-data-sync flag (setting it stores
     // the project year).
     virtual bool HatProjektVj() = 0;

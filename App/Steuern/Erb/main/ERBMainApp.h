@@ -255,6 +255,7 @@ public:
     PersonenMandant* m_pobjPersonenMandant = nullptr;
     CStTreeEntry* m_pTreeEntries = nullptr;
     int m_bMandantGeaendert = 0;
+    int m_bPersonNichtAbgeglichen = 0;  // the last store could not read the client's person: the change stays marked
     int m_bFinanzamtGeaendert = 0;
     // The project year is held by another user: the project is shown but nothing is stored.
     int m_bNurLesen = 0;

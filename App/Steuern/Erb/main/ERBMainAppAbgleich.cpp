@@ -31,9 +31,20 @@ int ERBMainApp::CopyBasisToERBMandant() {
 
 int ERBMainApp::DoXelorUebernahme() { return CopyBasisToERBMandant(); }
 
+// A person that could not be read stopped the exchange with nothing changed: the user is told,
+// for what was not taken over is not simply absent.
+static void MeldeLesefehler(const benvar::Status& fehler) {
+    std::string text = "Die Personendaten des Mandanten konnten nicht gelesen werden; es wurden keine Daten abgeglichen.";
+    if (!fehler.message.empty()) text += "\n" + fehler.message;
+    AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+}
+
 int ERBMainApp::CopyBasisToERBPersonenMandant() {
     if (m_bNurLesen) return 0;
-    return ErbStammdaten::CopyBasisToERBPersonenMandant(Kontext(*this));
+    benvar::Status fehler;
+    const int rc = ErbStammdaten::CopyBasisToERBPersonenMandant(Kontext(*this), &fehler);
+    if (rc == ErbStammdaten::kLesefehler) MeldeLesefehler(fehler);
+    return rc;
 }
 
 int ERBMainApp::CopyBasisToERBFinanzamt() {
@@ -41,7 +52,15 @@ int ERBMainApp::CopyBasisToERBFinanzamt() {
     return ErbStammdaten::CopyBasisToERBFinanzamt(Kontext(*this));
 }
 
-int ERBMainApp::CopyERBToBasisPersonenMandant() { return ErbStammdaten::CopyERBToBasisPersonenMandant(Kontext(*this)); }
+int ERBMainApp::CopyERBToBasisPersonenMandant() {
+    benvar::Status fehler;
+    const int rc = ErbStammdaten::CopyERBToBasisPersonenMandant(Kontext(*this), &fehler);
+    if (rc == ErbStammdaten::kLesefehler) {
+        MeldeLesefehler(fehler);
+        m_bPersonNichtAbgeglichen = 1;
+    }
+    return rc;
+}
 
 int ERBMainApp::CopyERBToBasisFinanzamt() { return ErbStammdaten::CopyERBToBasisFinanzamt(Kontext(*this)); }
 
@@ -130,7 +149,8 @@ int ERBMainApp::StoreMandant(Mandant* mandant) {
     const int rc = DoProjektSpeichern(true);
     RemoveModDatExMessage();
     if (rc != 0) return rc;  // the changes stay marked for the next save
-    m_bMandantGeaendert = 0;
+    m_bMandantGeaendert = m_bPersonNichtAbgeglichen;
+    m_bPersonNichtAbgeglichen = 0;
     m_bFinanzamtGeaendert = 0;
     return 0;
 }

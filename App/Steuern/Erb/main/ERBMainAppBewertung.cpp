@@ -64,6 +64,9 @@ int ERBMainApp::MacheGegenstand(const char* name, ERBVermoegensgegenstandQOnDema
         od.Unget(vorhanden);
         return kHookNichts;
     }
+    // The item reaches the heirs only through its shares, and nothing divides it later: an item
+    // that cannot be divided now is not made (the next store of the record makes it).
+    if (m_pAlternative->m_objSetERBErben.ForEach([](ERBErben&) {}) != 0) return Lesefehler("Ein Erbe");
     PtBase* db = GetProjectBase();
     auto* item = db ? new ERBVermoegensgegenstand(db) : nullptr;
     if (!item || !item->GetObject()) {
@@ -71,7 +74,10 @@ int ERBMainApp::MacheGegenstand(const char* name, ERBVermoegensgegenstandQOnDema
         return kHookOhneGegenstand;
     }
     item->m_Bezeichnung = name;
-    m_pAlternative->DivideVGtoErben(item);
+    if (m_pAlternative->DivideVGtoErben(item) != 0 && item->m_objSetERBAnteil.GetNum() == 0) {
+        item->Delete();  // never stored: the object goes with the map
+        return Lesefehler("Ein Erbe");
+    }
     m_pAlternative->m_objSetERBVermoegensgegenstand.Append(item);
     od.SetReference(item);
     item->StoreMap(1, 0);
@@ -108,6 +114,10 @@ int ERBMainApp::OnNewSt12(ERBSNKSt12*& statement) {
         return kHookNichts;
     }
     const int rc = MacheGegenstand(kBetrieb, neu->m_odERBVermoegensgegenstand);
+    if (rc == kHookLesefehler) {
+        neu->Delete();
+        return rc;
+    }
     m_pAlternative->m_objSetERBSt12.Append(neu);
     m_pAlternative->StoreMap(1, 0);
     statement = neu;
@@ -174,6 +184,10 @@ int ERBMainApp::OnNewBBW2(ERBSNKBBW2*& plot) {
         return kHookAbgebrochen;
     }
     const int rc = MacheGegenstand(kGrund, neu->m_odERBVermoegensgegenstand);
+    if (rc == kHookLesefehler) {
+        neu->Delete();
+        return rc;
+    }
     m_pAlternative->m_objSetERBBBW2.Append(neu);
     m_pAlternative->StoreMap(1, 0);
     plot = neu;
@@ -195,6 +209,10 @@ int ERBMainApp::OnNewBBW20(ERBSNKBBW20*& farm) {
         return kHookAbgebrochen;
     }
     const int rc = MacheGegenstand(kLaFo, neu->m_odERBVermoegensgegenstand);
+    if (rc == kHookLesefehler) {
+        neu->Delete();
+        return rc;
+    }
     m_pAlternative->m_objSetERBBBW20.Append(neu);
     m_pAlternative->StoreMap(1, 0);
     farm = neu;
@@ -230,7 +248,8 @@ int ERBMainApp::OnStoreSt12(ERBSNKSt12* statement) {
     int fehler = 0;
     const bool imSatz = erbbew::Haelt<ERBSNKSt12>(alt.m_objSetERBSt12, statement, fehler);
     if (fehler != 0) return Lesefehler("Ein Betriebsvermögen");
-    if (hat == 0 && alleinstehend && imSatz) MacheGegenstand(kBetrieb, statement->m_odERBVermoegensgegenstand);
+    if (hat == 0 && alleinstehend && imSatz && MacheGegenstand(kBetrieb, statement->m_odERBVermoegensgegenstand) == kHookLesefehler)
+        return kHookLesefehler;
     statement->Berechnen(datum);
     statement->StoreMap(1, 0);
     if (!anteile.empty()) {
@@ -261,7 +280,9 @@ int ERBMainApp::OnStoreSt18(ERBSNKSt18* valuation) {
     int fehler = 0;
     const bool imSatz = erbbew::Haelt<ERBSNKSt18>(m_pAlternative->m_objSetERBSt18, valuation, fehler);
     if (fehler != 0) return Lesefehler("Eine Anteilsbewertung");
-    if (hat == 0 && valuation->m_bIsLinkedToERBSNKSt12 == 0 && imSatz) MacheGegenstand(kAnteile, valuation->m_odERBVermoegensgegenstand);
+    if (hat == 0 && valuation->m_bIsLinkedToERBSNKSt12 == 0 && imSatz &&
+        MacheGegenstand(kAnteile, valuation->m_odERBVermoegensgegenstand) == kHookLesefehler)
+        return kHookLesefehler;
     // Computed here as every other stored record, so that its item and the share total agree
     // with what was stored.
     valuation->Berechnen();
@@ -321,7 +342,9 @@ int ERBMainApp::OnStoreBBW2(ERBSNKBBW2* plot) {
     int fehler = 0;
     const bool imSatz = erbbew::Haelt<ERBSNKBBW2>(alt.m_objSetERBBBW2, plot, fehler);
     if (fehler != 0) return Lesefehler("Ein Grundstück");
-    if (hat == 0 && plot->m_bIsLinkedToERBSNKSt12 == 0 && imSatz) MacheGegenstand(kGrund, plot->m_odERBVermoegensgegenstand);
+    if (hat == 0 && plot->m_bIsLinkedToERBSNKSt12 == 0 && imSatz &&
+        MacheGegenstand(kGrund, plot->m_odERBVermoegensgegenstand) == kHookLesefehler)
+        return kHookLesefehler;
     PtDate datum = alt.m_Besteuerungszeitpunkt;
     plot->Berechnen(datum);
     plot->StoreMap(1, 0);
@@ -354,7 +377,7 @@ int ERBMainApp::OnStoreBBW20(ERBSNKBBW20* farm) {
     int fehler = 0;
     const bool imSatz = erbbew::Haelt<ERBSNKBBW20>(alt.m_objSetERBBBW20, farm, fehler);
     if (fehler != 0) return Lesefehler("Ein land- und forstwirtschaftliches Vermögen");
-    if (hat == 0 && imSatz) MacheGegenstand(kLaFo, farm->m_odERBVermoegensgegenstand);
+    if (hat == 0 && imSatz && MacheGegenstand(kLaFo, farm->m_odERBVermoegensgegenstand) == kHookLesefehler) return kHookLesefehler;
     PtDate datum = alt.m_Besteuerungszeitpunkt;
     farm->Berechnen(datum);
     farm->StoreMap(1, 0);
@@ -378,7 +401,7 @@ int ERBMainApp::OnStoreBBW202009(ERBSNKBBW202009* farm) {
     int fehler = 0;
     const bool imSatz = erbbew::Haelt<ERBSNKBBW202009>(alt.m_objSetERBSNKBBW202009, farm, fehler);
     if (fehler != 0) return Lesefehler("Ein land- und forstwirtschaftliches Vermögen");
-    if (hat == 0 && imSatz) MacheGegenstand(kLaFo, farm->m_odERBVermoegensgegenstand);
+    if (hat == 0 && imSatz && MacheGegenstand(kLaFo, farm->m_odERBVermoegensgegenstand) == kHookLesefehler) return kHookLesefehler;
     PtDate datum = alt.m_Besteuerungszeitpunkt;
     farm->Berechnen(datum, MatchVersion() >= 0);
     farm->StoreMap(1, 0);
@@ -396,7 +419,8 @@ int ERBMainApp::OnStoreBBW70(ERBSNKBBW70* statement) {
     int fehler = 0;
     const bool imSatz = erbbew::Haelt<ERBSNKBBW70>(alt.m_objSetERBSNKBBW70, statement, fehler);
     if (fehler != 0) return Lesefehler("Eine Gesamthandsbeteiligung");
-    if (hat == 0 && imSatz) MacheGegenstand(kGesamthand, statement->m_odERBVermoegensgegenstand);
+    if (hat == 0 && imSatz && MacheGegenstand(kGesamthand, statement->m_odERBVermoegensgegenstand) == kHookLesefehler)
+        return kHookLesefehler;
     statement->Berechnen();
     statement->StoreMap(1, 0);
     alt.StoreMap(0, 0);
@@ -510,7 +534,9 @@ int ERBMainApp::OnDisconnectBBW2(ERBSNKBBW2* plot) {
     if (hat == 0) {
         const PtString name =
             PtString(kGrund) + PtString(" - ") + plot->m_Ort + PtString(",  ") + plot->m_Strasse + PtString(" ") + plot->m_Hausnummer;
-        rc = MacheGegenstand(name.Str().c_str(), plot->m_odERBVermoegensgegenstand) == kHookErledigt ? kHookErledigt : kHookNichts;
+        rc = MacheGegenstand(name.Str().c_str(), plot->m_odERBVermoegensgegenstand);
+        if (rc == kHookLesefehler) return rc;
+        if (rc != kHookErledigt) rc = kHookNichts;
     }
     PtDate datum = m_pAlternative->m_Besteuerungszeitpunkt;
     plot->Berechnen(datum);
@@ -532,6 +558,7 @@ int ERBMainApp::TrenneBetrieb(ERBSNKSt12* statement, bool rechnen) {
         return kHookNichts;
     }
     const int rc = MacheGegenstand(kBetrieb, statement->m_odERBVermoegensgegenstand);
+    if (rc == kHookLesefehler) return rc;
     if (rechnen) statement->Berechnen(m_pAlternative->m_Besteuerungszeitpunkt);
     statement->StoreMap(1, 0);
     return rc == kHookErledigt ? kHookErledigt : kHookNichts;

@@ -71,7 +71,9 @@ int ERBMainApp::OnStoreBetriebsvermoegen(ERBSNKBV2009* business) {
     const bool imSatz = erbbew::Haelt<ERBSNKBV2009>(alt.m_objSetERBSNKBV2009, business, fehler);
     if (fehler != 0) return Lesefehler("Ein Betriebsvermögen");
 
-    if (!vorhanden && imSatz && business->m_bIsLinkedToERBSNKSW2009 == 0) MacheGegenstand(kBetrieb, business->m_odERBVermoegensgegenstand);
+    if (!vorhanden && imSatz && business->m_bIsLinkedToERBSNKSW2009 == 0 &&
+        MacheGegenstand(kBetrieb, business->m_odERBVermoegensgegenstand) == kHookLesefehler)
+        return kHookLesefehler;
     // The business first, then the top holder that takes its value.
     if (business->Berechnen() == 0) return Lesefehler("Der Vermögensgegenstand des Betriebsvermögens");
     business->StoreMap(1, 0);
@@ -167,17 +169,19 @@ int ERBMainApp::OnDeleteBetriebsvermoegen(int position, CRuntimeClass*) {
         if (rc == 0) rc = sw->m_objSetERBSNKBBW2.ForEach([&](ERBSNKBBW2& p) { grundstuecke.push_back(&p); });
         if (rc == 0) rc = sw->m_objSetERBSNKBBW2SBV.ForEach([&](ERBSNKBBW2& p) { grundstuecke.push_back(&p); });
     }
-    ERBVermoegensgegenstand* item = nullptr;
-    if (rc != 0 || fehler != 0 || !erbbew::Loeschbar(business) || business->m_odERBVermoegensgegenstand.GetReferenz(item) != 0)
+    if (rc != 0 || fehler != 0 || !erbbew::Loeschbar(business) || !erbbew::Lesbar(business->m_odERBVermoegensgegenstand))
         return Lesefehler("Ein Betriebsvermögen");
-    const bool itemLoeschbar = !item || erbbew::Loeschbar(item);
-    if (item) business->m_odERBVermoegensgegenstand.Unget(item);
-    if (!itemLoeschbar) return Lesefehler("Der Vermögensgegenstand des Betriebsvermögens");
-    for (ERBSNKBBW2* p : grundstuecke) {
-        ERBVermoegensgegenstand* i = nullptr;
-        if (p->m_odERBVermoegensgegenstand.GetReferenz(i) != 0) return Lesefehler("Der Vermögensgegenstand eines Grundstücks");
-        if (i) p->m_odERBVermoegensgegenstand.Unget(i);
-    }
+    // As every delete hook: the item with its shares and their heirs' shares, and the totals.
+    if (!erbbew::GegenstandLesbar(alt, business->m_odERBVermoegensgegenstand) ||
+        !erbbew::SummenLesbar(alt, {&ERBStErklAlternative::CalcBVWertInland, &ERBStErklAlternative::CalcGVWertInland}))
+        return Lesefehler("Der Vermögensgegenstand des Betriebsvermögens oder ein Anteil daran");
+    for (ERBSNKBBW2* p : grundstuecke)
+        if (!erbbew::Lesbar(p->m_odERBVermoegensgegenstand)) return Lesefehler("Der Vermögensgegenstand eines Grundstücks");
+    // A held business or plot that stands alone again gets an item, divided among all heirs.
+    for (ERBSNKBV2009* b : beteiligungen)
+        if (!erbbew::Lesbar(b->m_odERBVermoegensgegenstand)) return Lesefehler("Der Vermögensgegenstand einer Beteiligung");
+    if ((!beteiligungen.empty() || !grundstuecke.empty()) && alt.m_objSetERBErben.ForEach([](ERBErben&) {}) != 0)
+        return Lesefehler("Ein Erbe");
 
     CloseBetriebsvermoegenViews(business);
     // The first holder gives the holding back (partnership, corporation, special business assets).

@@ -15,7 +15,10 @@
 #include "ERBSNKSt13.h"
 #include "ERBStErklAlternative.h"
 
+using erbbew::GegenstandLesbar;
 using erbbew::Gleich;
+using erbbew::Lesbar;
+using erbbew::SummenLesbar;
 
 int ERBMainApp::LoescheGegenstand(ERBVermoegensgegenstandQOnDemand& od) {
     ERBVermoegensgegenstand* item = nullptr;
@@ -40,7 +43,9 @@ int AnPosition(S& set, int position, R*& rec) {
     if (rec) set.Unget(rec);
     return 0;
 }
+}  // namespace
 
+namespace erbbew {
 // Whether the item reference can be read (a hook stops before changing anything when not).
 bool Lesbar(ERBVermoegensgegenstandQOnDemand& od) {
     ERBVermoegensgegenstand* item = nullptr;
@@ -79,7 +84,7 @@ bool SummenLesbar(ERBStErklAlternative& alt, std::initializer_list<int (ERBStErk
         if ((alt.*summe)() != 0) return false;
     return true;
 }
-}  // namespace
+}  // namespace erbbew
 
 int ERBMainApp::OnDeleteSt12(int position, CRuntimeClass* kind) {
     if (!HookBereit(this)) return kHookNichts;
@@ -114,6 +119,9 @@ int ERBMainApp::OnDeleteSt12(int position, CRuntimeClass* kind) {
         if (!Lesbar(p->m_odERBVermoegensgegenstand)) return Lesefehler("Der Vermögensgegenstand eines Grundstücks");
     for (ERBSNKSt12* b : beteiligungen)
         if (!Lesbar(b->m_odERBVermoegensgegenstand)) return Lesefehler("Der Vermögensgegenstand einer Beteiligung");
+    // What stands alone again gets an item, divided among all heirs.
+    if ((!grundstuecke.empty() || !beteiligungen.empty()) && alt.m_objSetERBErben.ForEach([](ERBErben&) {}) != 0)
+        return Lesefehler("Ein Erbe");
 
     SchliesseWennGezeigt(m_pAktSt12, st, kind);
     if (Gleich(m_pAktSt12, st)) m_pAktSt12 = nullptr;

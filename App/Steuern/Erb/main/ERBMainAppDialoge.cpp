@@ -35,12 +35,14 @@ public:
         if (m_App.GetHost()) m_App.GetHost()->OnBeforeCloseDocuments();
     }
     int CloseAllDocuments() override { return m_App.CloseAllDocuments() ? 0 : -1; }
+    int LoescheBetrieb2009(int position) override { return m_App.OnDeleteBetriebsvermoegen(position, nullptr); }
     void TraceInformation(const std::string& line) override { ::TraceInformation("{0}", line); }
     int GetKonfigurationsWert(const std::string&, const std::string& section, const std::string& key, int def) override {
         // "app.ini" of the program, in the user's configuration folder.
         return exwel::Settings("varnel").GetInt(section, key, def);
     }
 
+    bool IstNurLesen() override { return m_App.IsProjektReadOnly(); }
     bool HatProjektVj() override { return Vj() != nullptr; }
     unsigned short GetStammdatenabgleich() override { return Vj() ? Vj()->Getm_bStammdatenabgleich() : 0; }
     int SetStammdatenabgleich(unsigned short flag) override {

@@ -389,6 +389,7 @@ int ERBMainApp::DeInitProjekt() {
     delete m_pStamm;
     m_pStamm = nullptr;
     m_bMandantGeaendert = 0;
+    m_bPersonNichtAbgeglichen = 0;
     m_bFinanzamtGeaendert = 0;
     return DeInitAlternative();
 }

@@ -23,6 +23,17 @@ void StoreAlternative(ERBStErklAlternative* alt) {
     alt->StoreMap(0, 0);
 }
 
+// The client's person, its name and its addresses are read before anything changes. The
+// getters take a record that cannot be read for a missing one: the exchange would then replace
+// the person by a new, nearly empty one, or store empty names and address in the declaration.
+int LiesPerson(PersonenMandant* rolle, benvar::Status* fehler) {
+    PtBase* db = rolle->GetBase();
+    const benvar::Status st = db ? db->ReadOwned(rolle) : benvar::Status::Ok();
+    if (st.ok()) return 0;
+    if (fehler) *fehler = st;
+    return kLesefehler;
+}
+
 }  // namespace
 
 bool IstPlatzhalterDatum(const PtDate& d) { return d == PtDate(-1, -1, -1); }
@@ -43,11 +54,12 @@ PtString VornameOhneTitel(const PtString& titelVorname, const PtString& titel) {
     return PtString(text);
 }
 
-int CopyBasisToERBPersonenMandant(const ERBStammdatenKontext& k) {
+int CopyBasisToERBPersonenMandant(const ERBStammdatenKontext& k, benvar::Status* fehler) {
     PersonenMandant* rolle = k.m_pPersonenMandant;
     MandantenProjektVj* pvj = k.m_pProjektVj;
     ERBStErklAlternative* alt = k.m_pAlternative;
     if (!rolle || !pvj || !alt) return 0;
+    if (LiesPerson(rolle, fehler) != 0) return kLesefehler;
 
     PtString name, vorname, anrede, titel, beruf;
     rolle->getNamen(name, vorname);
@@ -155,11 +167,12 @@ int GetFamStand(ERBStErklAlternative* alternative, PtString& text, PtDate& date)
     return 0;
 }
 
-int CopyERBToBasisPersonenMandant(const ERBStammdatenKontext& k) {
+int CopyERBToBasisPersonenMandant(const ERBStammdatenKontext& k, benvar::Status* fehler) {
     PersonenMandant* rolle = k.m_pPersonenMandant;
     MandantenProjektVj* pvj = k.m_pProjektVj;
     ERBStErklAlternative* alt = k.m_pAlternative;
     if (!rolle || !pvj || !alt || !rolle->GetBase()) return 0;
+    if (LiesPerson(rolle, fehler) != 0) return kLesefehler;
     PtBase* db = rolle->GetBase();
 
     PtString anrede, titel, beruf;

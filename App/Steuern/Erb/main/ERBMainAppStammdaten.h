@@ -26,19 +26,23 @@ namespace ErbStammdaten {
 // Marital status codes of ERBSt1::m_nFamilienstand.
 constexpr int kLedig = 1, kVerheiratet = 2, kGeschieden = 4, kVerwitwet = 8;
 
+// Result of a person exchange when the client's person, its name or one of its addresses could
+// not be read: nothing was changed on either side (`fehler`, when given, says why).
+constexpr int kLesefehler = -4;
+
 // Master data into the declaration: names into the project year, tax id and birth date, the
 // private address and the marital status into the alternative and its main return; the
 // alternative is stored. 0; nothing happens without person record, project year or
-// alternative.
-int CopyBasisToERBPersonenMandant(const ERBStammdatenKontext& k);
+// alternative; kLesefehler.
+int CopyBasisToERBPersonenMandant(const ERBStammdatenKontext& k, benvar::Status* fehler = nullptr);
 // The client's main tax office into the project year and the declaration; a deviating
 // inheritance and gift tax office wins in the declaration. 1 without client or project
 // year, else 0.
 int CopyBasisToERBFinanzamt(const ERBStammdatenKontext& k);
 
 // The declaration back into the master data: the person's names, private address, birth date,
-// tax id and marital status. 0.
-int CopyERBToBasisPersonenMandant(const ERBStammdatenKontext& k);
+// tax id and marital status. 0; kLesefehler.
+int CopyERBToBasisPersonenMandant(const ERBStammdatenKontext& k, benvar::Status* fehler = nullptr);
 // The declaration's tax offices back to the client. 0.
 int CopyERBToBasisFinanzamt(const ERBStammdatenKontext& k);
 

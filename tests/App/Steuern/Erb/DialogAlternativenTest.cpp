@@ -9,6 +9,7 @@
 #include "ERBAlternativenDialog.h"
 #include "ERBAnteil.h"
 #include "ERBAnteilEx.h"
+#include "FaultyStorage.h"
 #include "ObjektbaumAdapter.h"
 #include "QuemFormIds.h"
 
@@ -235,6 +236,43 @@ TEST_F(AlternativenTest, NewNameIsCheckedBeforeAnythingIsCopied) {
     }
 }
 
+// A project open for reading only (another user holds the project year): new, delete, make
+// standard and rename in place are refused with a message; the list and the file stay as they
+// were.
+struct NurLesenFall {
+    const char* name;
+    int befehl;  // the button, or 0 for a rename in place
+};
+const NurLesenFall kNurLesen[] = {
+    {"neu", ERBALTER::Neu},
+    {"loeschen", ERBALTER::Loeschen},
+    {"alsStandard", ERBALTER::AlsStandard},
+    {"umbenennen", 0},
+};
+class NurLesenTest : public AlternativenTest, public ::testing::WithParamInterface<NurLesenFall> {};
+
+TEST_P(NurLesenTest, ChangesNothing) {
+    const NurLesenFall& f = GetParam();
+    m_pU->m_bNurLesen = true;
+    const std::vector<std::string> vorher = m_pU->Namen();
+    const size_t objekte = m_Db.ListObjects(kClassStSteuerErklaerungsAlternative).size();
+    Tippe("Kopie");
+    m_Ui.m_Answers = {IDYES};
+    Waehle(1);
+    if (f.befehl)
+        m_pDlg->OnCommand(f.befehl);
+    else
+        EXPECT_FALSE(m_pDlg->EditListRow(kListe, 1, "Variante C"));
+    EXPECT_EQ(m_Ui.m_Shown,
+              std::vector<std::string>{"Das Projekt ist nur zum Lesen geöffnet; die Alternativen können nicht geändert werden."});
+    EXPECT_EQ(m_pU->Namen(), vorher);
+    EXPECT_EQ(m_pDlg->GetListRows(kListe), vorher);
+    EXPECT_FALSE(m_pVariante->IsDeleted());
+    EXPECT_EQ(m_pU->m_Wechsel, std::vector<std::string>{});
+    EXPECT_EQ(m_Db.ListObjects(kClassStSteuerErklaerungsAlternative).size(), objekte);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, NurLesenTest, ::testing::ValuesIn(kNurLesen), FallName());
+
 // An alternative with two heirs sharing one item: every share extension names its item and heir.
 class KopieTest : public AlternativenTest {
 protected:
@@ -311,6 +349,99 @@ TEST_F(KopieTest, NewAlternativeIsACopyOfTheSelectedOne) {
     EXPECT_EQ(kopie.m_objSetERBErben.GetNum(), 2);
     EXPECT_EQ(VollstaendigeVerweise(kopie), 2);
 }
+
+// A copy that fails because a record of the source cannot be read (a busy file, an I/O error)
+// leaves the source as it was: every share keeps its item and heir, also after the pending
+// stores are written and the file is opened again. The source "Standard" has two heirs, 1/2
+// each, and two items: 2 x 2 = 4 shares, each naming its item and heir.
+class KopieFehlerTest : public DialogTest, public ::testing::WithParamInterface<int> {
+protected:
+    kvtest::ScopedFaultyStorage m_Faults;  // made before SetUp opens the database
+
+    void Baue() {
+        m_StdOid = m_pU->Neu("Standard")->GetOid();
+        m_VarOid = m_pU->Neu("Variante A")->GetOid();
+        ERBStErklAlternative alt(m_pU->m_Alternativen[0]);
+        for (const char* name : {"Anna", "Bernd"}) {
+            MapBase* m = nullptr;
+            alt.m_objSetERBErben.CreateNewMap(m, true, false);
+            auto* h = static_cast<ERBErben*>(m);
+            h->m_Name = name;
+            h->m_nZaehler = 1;
+            h->m_nNenner = 2;
+        }
+        for (const char* name : {"Bankguthaben", "Wertpapiere"}) {
+            MapBase* m = nullptr;
+            alt.m_objSetERBVermoegensgegenstand.CreateNewMap(m, true, false);
+            auto* v = static_cast<ERBVermoegensgegenstand*>(m);
+            v->m_Bezeichnung = name;
+            v->m_Wert = 1000.0;
+            alt.DivideVGtoErben(v);
+            m_Items.push_back(v->GetObject()->GetOid());
+        }
+        alt.StoreMap(1, 0);
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    }
+    // Opens the file again (nothing of it in memory), with "Variante A" as the current one.
+    void Oeffne() {
+        m_pU->Waehle(nullptr);
+        GetGlobalStoreList()->Clear();
+        m_Db.Close();
+        ASSERT_TRUE(m_Db.Open(m_Dir + "/erklaerung.kvdb").ok());
+        m_pU->m_Alternativen.clear();
+        m_pU->m_Namen.clear();
+        for (auto [oid, name] : {std::pair{m_StdOid, "Standard"}, std::pair{m_VarOid, "Variante A"}}) {
+            PtObject* o = nullptr;
+            ASSERT_TRUE(m_Db.Fetch(oid, o).ok());
+            auto* a = dynamic_cast<StSteuerErklaerungsAlternative*>(o);
+            ASSERT_NE(a, nullptr);
+            m_pU->m_Alternativen.push_back(a);
+            m_pU->m_Namen[a] = name;
+        }
+        m_pU->Waehle(m_pU->m_Alternativen[1]);
+    }
+    // Shares whose extension names the heir owning them and an item.
+    static int Verweise(ERBStErklAlternative& alt) {
+        int n = 0;
+        MapSetWalk<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& h) {
+            MapSetWalk<ERBAnteil>(h.m_objSetERBAnteil, [&](ERBAnteil& s) {
+                ERBAnteilEx* ex = s.m_pobjERBAnteilEx;
+                if (!ex) return;
+                auto erbe = ex->m_odErben.Fetch();
+                auto item = ex->m_odVermoegensgegenstand.Fetch();
+                if (erbe && erbe->GetObject() == h.GetObject() && item) ++n;
+            });
+        });
+        return n;
+    }
+
+    PtOid m_StdOid = 0, m_VarOid = 0;
+    std::vector<PtOid> m_Items;
+};
+
+TEST_P(KopieFehlerTest, FailedCopyLeavesTheSourceAsItWas) {
+    Baue();
+    Oeffne();
+    m_Faults.FailRecord(m_Items[static_cast<size_t>(GetParam())], kOdbIoError);
+    {
+        AlternativeDialog dlg(m_pU->m_Alternativen[1], nullptr, m_pU.get());
+        dlg.OnModalStart();
+        dlg.SetListSel(kListe, 0);  // "Standard", not the current alternative
+        Als<AlternativeNameAendernDlg>([](AlternativeNameAendernDlg& d) {
+            d.SetFormItemText(ERBNALT::Name, "Kopie");
+            d.ClickItem(IDOK);
+        });
+        dlg.OnCommand(ERBALTER::Neu);
+        EXPECT_EQ(m_Ui.m_Shown, std::vector<std::string>{"Die Alternative konnte nicht kopiert werden."});
+        EXPECT_EQ(m_pU->Namen(), (std::vector<std::string>{"Standard", "Variante A"}));
+    }
+    m_Faults.Clear();
+    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    Oeffne();
+    ERBStErklAlternative quelle(m_pU->m_Alternativen[0]);
+    EXPECT_EQ(Verweise(quelle), 4);
+}
+INSTANTIATE_TEST_SUITE_P(UnlesbarerGegenstand, KopieFehlerTest, ::testing::Values(0, 1));
 
 // The name dialog: its title and prompt by the starting name; OK returns the typed name,
 // Cancel ends with 0.

@@ -214,7 +214,8 @@ TEST_F(AuswahlDialogTest, StoredVersionMatchesItsListOnly) {
 }
 
 // Legal status: only AUSW_VERSION::Version_7_2016 can be marked; OK is greyed until then; Yes changes the version
-// and closes the forms, anything else changes nothing.
+// and closes the forms, anything else changes nothing. A business record that cannot be
+// discarded keeps the version, with a message.
 struct RechtsstandFall {
     const char* name;
     bool markieren;
@@ -222,18 +223,25 @@ struct RechtsstandFall {
     const char* version;
     int schliessen;
     size_t fragen;
+    bool loeschenScheitert;
 };
 const RechtsstandFall kRechtsstand[] = {
-    {"ohneMarke", false, IDYES, "3.11.0.0", 0, 0},
-    {"nein", true, IDNO, "3.11.0.0", 0, 1},
-    {"abbrechen", true, IDCANCEL, "3.11.0.0", 0, 1},
-    {"ja", true, IDYES, "4.0.80.0", 1, 1},
+    {"ohneMarke", false, IDYES, "3.11.0.0", 0, 0, false},   {"nein", true, IDNO, "3.11.0.0", 0, 1, false},
+    {"abbrechen", true, IDCANCEL, "3.11.0.0", 0, 1, false}, {"ja", true, IDYES, "4.0.80.0", 1, 1, false},
+    {"betriebBleibt", true, IDYES, "3.11.0.0", 1, 2, true},
 };
 class RechtsstandTest : public AuswahlDialogTest, public ::testing::WithParamInterface<RechtsstandFall> {};
 
 TEST_P(RechtsstandTest, IrreversibleChangeOnlyAfterYes) {
     const RechtsstandFall& f = GetParam();
-    Vorher([](ERBStErklAlternative& a) { a.m_Version = "3.11.0.0"; });
+    Vorher([&](ERBStErklAlternative& a) {
+        a.m_Version = "3.11.0.0";
+        if (!f.loeschenScheitert) return;
+        auto* bv = new ERBSNKBV2009(a.GetDatabase());
+        bv->m_Firmenname = "Werk A";
+        a.m_objSetERBSNKBV2009.Append(bv);
+    });
+    m_pU->m_nLoeschenFehler = f.loeschenScheitert ? -4 : 0;
     m_Ui.m_Answers.push_back(f.antwort);
     Als<CQuemRechtsstandDlg>([&](CQuemRechtsstandDlg& d) {
         EXPECT_EQ(d.GetFormItemCheck(AUSW_VERSION::Version2016), 1);
@@ -260,6 +268,11 @@ TEST_P(RechtsstandTest, IrreversibleChangeOnlyAfterYes) {
     EXPECT_EQ(m_Ui.m_Shown.size(), f.fragen);
     if (f.fragen) {
         EXPECT_EQ(m_Ui.m_Shown[0], "Wollen sie den Rechtsstand unwiderruflich ändern?");
+    }
+    if (f.loeschenScheitert) {
+        ASSERT_EQ(m_Ui.m_Shown.size(), 2u);
+        EXPECT_EQ(m_Ui.m_Shown[1], "Die Betriebsvermögen konnten nicht alle verworfen werden; der Rechtsstand wurde nicht geändert.");
+        EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 1);
     }
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, RechtsstandTest, ::testing::ValuesIn(kRechtsstand), FallName());

@@ -46,6 +46,16 @@ public:
     }
 
     ERBStErklAlternative* GetERBStErklAlternative() override { return m_pRecord.get(); }
+    bool IstNurLesen() override { return m_bNurLesen; }
+    // The record alone (the dialogs' tests hold no valuation links).
+    int LoescheBetrieb2009(int position) override {
+        if (!m_pRecord) return -1;
+        if (m_nLoeschenFehler != 0) return m_nLoeschenFehler;
+        ERBSNKBV2009* bv = nullptr;
+        if (const int rc = m_pRecord->m_objSetERBSNKBV2009.Get(bv, position); rc != 0) return rc;
+        if (bv) m_pRecord->m_objSetERBSNKBV2009.Unget(bv);
+        return m_pRecord->m_objSetERBSNKBV2009.Delete();
+    }
     StSteuerErklaerungsAlternative* GetAktAlternative() override { return m_pAkt; }
     int ChangeAlternative(const PtString& name, int force) override {
         m_Wechsel.push_back(name.Str() + (force ? "!" : ""));
@@ -139,6 +149,8 @@ public:
     std::unique_ptr<ERBStErklAlternative> m_pRecord;
     std::map<std::string, int> m_Einstellungen;
     bool m_bProjektVj = true, m_bQueryFehler = false, m_bSchliessenVerweigert = false;
+    bool m_bNurLesen = false;
+    int m_nLoeschenFehler = 0;  // what deleting a business answers (0: it deletes)
     unsigned short m_wAbgleich = 0;
     int m_nSchliessen = 0, m_nHinweiseWechsel = 0, m_nProjektVjGespeichert = 0, m_nGehalten = 0;
     std::vector<std::string> m_Wechsel;

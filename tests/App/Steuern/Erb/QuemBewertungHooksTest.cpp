@@ -12,6 +12,7 @@
 // reached twice, circles, cancelled selections, deletes of held records, read failures) share one
 // fixture that stands in for the shared layer's forms.
 #include "ERBAnteilEx.h"
+#include "ERBAuswahlDialoge.h"
 #include "ERBBewertungSets.h"
 #include "ERBErben.h"
 #include "ERBSNKErwerber.h"
@@ -20,6 +21,7 @@
 #include "ERBStErklAlternative.h"
 #include "FaultyStorage.h"
 #include "QuemCalcAufbau.h"
+#include "QuemCalcDocument.h"
 #include "QuemFixture.h"
 
 namespace {
@@ -1215,5 +1217,191 @@ TEST_F(Betrieb2009Test, AnUnreadableHoldingInAChainIsNoPassForTheSearch) {
     CloseApp();
     CloseDb();
 }
+
+// Deleting a 2009 business reads first, as every delete hook does: here heir 0's share of
+// another item (Halter's) cannot be read, and removing the business's item would have to take
+// heir 0's share of it out of that heir's share list. The hook refuses with nothing changed;
+// once the share reads again, the business goes with its item and both heirs' shares of it.
+TEST_F(Betrieb2009Test, DeletingWithAnUnreadableShareOfTheHeirChangesNothing) {
+    Beginne(PtDate(2012, 6, 30));
+    ASSERT_NE(Neu("H", 600000), nullptr);
+    PtOid fremd = 0;
+    {
+        auto halterItem = Halter()->m_odERBVermoegensgegenstand.Fetch();
+        ASSERT_TRUE(halterItem);
+        auto heir = m_pAlt->m_objSetERBErben.Fetch(0);
+        heir->m_objSetERBAnteil.ForEach([&](ERBAnteil& a) {
+            if (!a.m_pobjERBAnteilEx) return;
+            if (auto i = a.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Fetch(); i && erbbew::Gleich(i.get(), halterItem.get()))
+                fremd = a.GetObject()->GetOid();
+        });
+    }
+    ASSERT_NE(fremd, 0);
+    const int items = m_pAlt->m_objSetERBVermoegensgegenstand.GetNum();
+    const int anteile0 = Anteile(0), anteile1 = Anteile(1);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CloseApp();
+    CloseDb();
+
+    kvtest::ScopedFaultyStorage faults;
+    OpenDb();
+    Oeffne();
+    ASSERT_NE(m_pAlt, nullptr);
+    const double bvVorher = m_pAlt->m_BVWertInland;
+    faults.FailRecord(fremd, kOdbIoError);
+    EXPECT_EQ(m_pApp->OnDeleteBetriebsvermoegen(0, nullptr), ERBSNKApp::kHookLesefehler);
+    EXPECT_NE(m_pApp->GetHookStatus().message.find("konnte nicht gelesen werden; es wurde nichts geändert."), std::string::npos)
+        << m_pApp->GetHookStatus().message;
+    EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 1);
+    EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), items);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, bvVorher);
+    faults.Clear();
+    Wiedereroeffnen();
+    EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 1);
+    EXPECT_EQ(Anteile(0), anteile0);
+
+    EXPECT_EQ(m_pApp->OnDeleteBetriebsvermoegen(0, nullptr), 0);
+    Wiedereroeffnen();
+    EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 0);
+    EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), items - 1);
+    EXPECT_EQ(Anteile(0), anteile0 - 1);
+    EXPECT_EQ(Anteile(1), anteile1 - 1);
+    CloseApp();
+    CloseDb();
+}
+
+// The change of legal status to 1.7.2016 discards the 2009 businesses as their delete does: a
+// plot that was linked into a business's net asset value stands alone again with its item, and
+// the businesses' items leave the estate (Halter's stays). Plot 1.000.000 €, heirs 1/4 and 3/4,
+// death 30.06.2012: Kind Zwei 750.000 − 400.000 (§ 16 Abs. 1 Nr. 2 ErbStG) = 350.000, at 15 %
+// (§ 19 Abs. 1) = 52.500 (Halter's 75.000 are relieved by § 13a as in the case above).
+TEST_F(Betrieb2009Test, TheLegalStatusChangeReleasesWhatTheBusinessesHeld) {
+    Beginne(PtDate(2012, 6, 30));
+    ERBSNKBBW2* p = NeuesGrundstueck();
+    ASSERT_NE(p, nullptr);
+    p->m_GrundstueckswertManuell = 1000000;
+    ASSERT_EQ(m_pApp->OnStoreBBW2(p), 0);
+    ERBSNKBV2009* h = Neu("H", 600000);
+    ASSERT_NE(h, nullptr);
+    h->m_pobjERBSNKSW2009->m_objSetERBSNKBBW2.Append(p);
+    EXPECT_EQ(m_pApp->OnConnectBBW2(p), -1);
+    EXPECT_EQ(m_pApp->OnStoreSubstanzwert(h), 0);
+    ASSERT_EQ(p->m_bIsLinkedToERBSNKSt12, 1);
+
+    EXPECT_EQ(LoescheBetriebsvermoegen2009(m_pAlt), 0);
+    Wiedereroeffnen();
+    EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 0);
+    p = Record<ERBSNKBBW2>(m_pAlt->m_objSetERBBBW2, 0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->m_bIsLinkedToERBSNKSt12, 0);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_GVWertInland, 1000000);
+    EXPECT_EQ(Anzahl("Betriebsvermögen"), 1);  // Halter's
+    EXPECT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, 44445u), kBefehlAusgefuehrt);
+    ASSERT_NE(m_pApp->GetCalcDocument(), nullptr);
+    EXPECT_NE(m_pApp->GetCalcDocument()->SheetText(true).find("52.500"), std::string::npos);
+    CloseApp();
+    CloseDb();
+}
+
+// A new record while a heir cannot be read (a busy file, an I/O error): its item could not be
+// divided, and nothing divides it later, so the hook refuses with the reason and makes nothing.
+// Once the heir reads again, the record is made and its item divided 1/4 : 3/4.
+// Plot of 1.000.000 €: Kind Eins 250.000, Kind Zwei 750.000. Tax of Kind Zwei (Steuerklasse I,
+// death 30.06.2012): 750.000 − 400.000 (§ 16 Abs. 1 Nr. 2 ErbStG) = 350.000, at 15 % (§ 19 Abs. 1)
+// = 52.500 (her 3/4 of Halter's 100.000 € is relieved in full by § 13a: 75.000 − 85 % = 11.250,
+// under the deduction of 150.000 €). 2009 business valued at 400.000 €: 100.000 and 300.000.
+struct NeuFall {
+    const char* name;
+    Art art;
+    double wert, erbe1, erbe2;
+    const char* steuer;  // the tax line the sheet must show, or none
+};
+const NeuFall kNeuFaelle[] = {
+    {"Grundstueck", Art::Grundstueck, 1000000, 250000, 750000, "52.500"},
+    {"Betrieb2009", Art::Betrieb2009, 400000, 100000, 300000, nullptr},
+};
+class NeuOhneErbenTest : public BewertungHooksTest, public ::testing::WithParamInterface<NeuFall> {
+protected:
+    // The form's new hook, then the values the user types and the store hook.
+    int Neu(Art art, double wert, MapBase*& rec) {
+        rec = nullptr;
+        if (art == Art::Grundstueck) {
+            ERBSNKBBW2* p = nullptr;
+            m_Ui.m_ModalResults.push_back(IDOK);
+            const int rc = m_pApp->OnNewBBW2(p);
+            if (rc != 0) return rc;
+            p->m_ArtDesGrundstuecks = 1;
+            p->m_Zaehler = p->m_Nenner = 1;
+            p->m_GrundstueckswertManuell = wert;
+            rec = p;
+            return m_pApp->OnStoreBBW2(p);
+        }
+        auto* b = new ERBSNKBV2009(m_pApp->GetProjectBase());
+        const int rc = m_pApp->OnNewBetriebsvermoegen(b);
+        if (rc != 0) {
+            delete b;
+            return rc;
+        }
+        b->m_Firmenname = "X";
+        b->m_ArtDesUnternehmens = 1;
+        b->m_ArtDerErmittlung = 1;
+        b->m_VerkaufGWGewerbebetrieb = wert;
+        b->m_AnzusGemeinerWert = wert;
+        b->m_pobjERBSNKSW2009 = new ERBSNKSW2009(m_pApp->GetProjectBase());
+        if (const int sw = m_pApp->OnNewSubstanzwert(b->m_pobjERBSNKSW2009); sw != 0) return sw;
+        rec = b;
+        return m_pApp->OnStoreBetriebsvermoegen(b);
+    }
+    int Anzahl(Art art) { return art == Art::Grundstueck ? m_pAlt->m_objSetERBBBW2.GetNum() : m_pAlt->m_objSetERBSNKBV2009.GetNum(); }
+};
+
+TEST_P(NeuOhneErbenTest, IsRefusedUntilTheItemCanBeDivided) {
+    const NeuFall& f = GetParam();
+    Beginne(PtDate(2012, 6, 30));
+    PtOid erbe = 0;
+    {
+        auto heir = m_pAlt->m_objSetERBErben.Fetch(1);
+        ASSERT_TRUE(heir);
+        erbe = heir->GetObject()->GetOid();
+    }
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CloseApp();
+    CloseDb();
+    kvtest::ScopedFaultyStorage faults;
+    OpenDb();
+    Oeffne();
+    ASSERT_NE(m_pAlt, nullptr);
+    const int items = m_pAlt->m_objSetERBVermoegensgegenstand.GetNum();
+    faults.FailRecord(erbe, kOdbIoError);
+    MapBase* rec = nullptr;
+    EXPECT_EQ(Neu(f.art, f.wert, rec), ERBSNKApp::kHookLesefehler);
+    EXPECT_NE(m_pApp->GetHookStatus().message.find("Ein Erbe konnte nicht gelesen werden"), std::string::npos)
+        << m_pApp->GetHookStatus().message;
+    EXPECT_EQ(rec, nullptr);
+    EXPECT_EQ(Anzahl(f.art), 0);
+    EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), items);
+    faults.Clear();
+
+    ASSERT_EQ(Neu(f.art, f.wert, rec), 0);
+    Wiedereroeffnen();
+    ASSERT_EQ(Anzahl(f.art), 1);
+    rec = f.art == Art::Grundstueck ? Datensatz(f.art) : Betrieb(0);
+    ASSERT_NE(rec, nullptr);
+    {
+        auto item = Od(f.art, rec).Fetch();
+        ASSERT_TRUE(item);
+        EXPECT_DOUBLE_EQ(item->m_Wert, f.wert);
+        EXPECT_DOUBLE_EQ(Anteil(0, item.get()), f.erbe1);
+        EXPECT_DOUBLE_EQ(Anteil(1, item.get()), f.erbe2);
+    }
+    if (f.steuer) {
+        EXPECT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, 44445u), kBefehlAusgefuehrt);
+        ASSERT_NE(m_pApp->GetCalcDocument(), nullptr);
+        EXPECT_NE(m_pApp->GetCalcDocument()->SheetText(true).find(f.steuer), std::string::npos);
+    }
+    CloseApp();
+    CloseDb();
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, NeuOhneErbenTest, ::testing::ValuesIn(kNeuFaelle), FallName());
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ERBAnteil.h"
 #include "ERBAnteilEx.h"
 #include "ERBAuswahlDialoge.h"
+#include "FaultyStorage.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
 
@@ -369,5 +370,68 @@ TEST_F(QuemDialogTest, NewDeclarationWithoutAPersonGetsTheCurrentForms) {
     EXPECT_STREQ(m_pApp->GetERBStErklAlternative()->m_Version.StrGet(), "4.0.80.0");
     UiService::Set(&m_Ui);
 }
+
+// Deleting an alternative whose project year cannot be written: the year is read-only (another
+// user holds it) or its store finds the disk full. The year must never name an alternative
+// whose records are gone, nor lose one whose records stay: the alternative is kept, in the list
+// and in the file, and the user is told.
+struct LoeschFehlerFall {
+    const char* name;
+    bool nurLesen;
+    std::vector<std::string> meldungen;
+};
+const LoeschFehlerFall kLoeschFehler[] = {
+    {"NurLesen", true, {"Das Projekt ist nur zum Lesen geöffnet; die Alternativen können nicht geändert werden."}},
+    {"PlatteVoll", false, {"Soll die Alternative \"Variante\" mit allen Daten gelöscht werden?", "Fehler beim Löschen der Alternative"}},
+};
+class LoeschFehlerTest : public QuemDialogTest, public ::testing::WithParamInterface<LoeschFehlerFall> {};
+
+TEST_P(LoeschFehlerTest, KeepsTheAlternative) {
+    const LoeschFehlerFall& f = GetParam();
+    kvtest::ScopedFaultyStorage faults;
+    Activated();
+    Befuelle(*m_pApp->GetERBStErklAlternative());
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(false), 0);
+    Alternativen(
+        [](AlternativeDialog& d) {
+            d.SetListSel(kListe, 0);
+            d.ClickItem(kNeu);
+        },
+        Tippt("Variante"));
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(false), 0);
+    NaechsteSitzung();
+    StSteuerErklaerungsAlternative* variante = Alternative("Variante");
+    ASSERT_NE(variante, nullptr);
+    const PtOid oid = variante->GetOid();
+
+    if (f.nurLesen)
+        m_pApp->m_bNurLesen = 1;
+    else
+        faults.Fail(kvtest::StorageOp::kCommit, kOdbDiskFull, 0, 1);  // the next commit finds the disk full
+    m_Ui.m_Shown.clear();
+    m_Ui.m_Answers = {IDYES};
+    std::vector<std::string> zeilen;
+    Alternativen([&](AlternativeDialog& d) {
+        d.SetListSel(kListe, 1);
+        d.ClickItem(kLoeschen);
+        zeilen = d.GetListRows(kListe);
+    });
+    faults.Clear();
+    EXPECT_EQ(m_Ui.m_Shown, f.meldungen);
+    EXPECT_EQ(zeilen, (std::vector<std::string>{"Standard", "Variante"}));
+    EXPECT_FALSE(variante->IsDeleted());
+    if (f.nurLesen) {
+        GetGlobalStoreList()->Forget(m_pDb.get());
+        m_pApp->m_bNurLesen = 0;
+    } else {
+        EXPECT_EQ(m_pApp->DoProjektSpeichern(false), 0);
+    }
+    NaechsteSitzung();
+    EXPECT_EQ(Alternativnamen(), (std::vector<std::string>{"Standard", "Variante"}));
+    PtObject* o = nullptr;
+    EXPECT_TRUE(m_pDb->Fetch(oid, o).ok());
+    EXPECT_NE(o, nullptr);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, LoeschFehlerTest, ::testing::ValuesIn(kLoeschFehler), FallName());
 
 }  // namespace
