@@ -108,6 +108,9 @@ struct CQuemCalcLauf {
     void FehlwertHinweis(const std::string& tabelle);
     // A valuation whose computation stopped: its hint, and the result marked as provisional.
     void BewertungAbgebrochen(const std::string& text);
+    // A business statement or share valuation whose own computation stopped: a part that could
+    // not be read fails the run; holdings in a loop leave the result provisional, with the reason.
+    void BewertungGestoppt(const benvar::Status& status);
     bool HatQuote() const { return erbe->m_nZaehler != 0 && erbe->m_nNenner != 0; }
     // The acquirer's share in an estate item, or none: looked up in an index of the acquirer's
     // own shares made once per acquirer (the search through each item's shares would cost

@@ -19,6 +19,7 @@
 #include "ERBSNKRaum.h"
 #include "ERBSNKSW2009.h"
 #include "ERBSNKSt12.h"
+#include "ERBSNKSt12Rechnen.h"
 #include "ERBSNKSt18.h"
 #include "ERBSNKWkBezuege.h"
 #include "QuemCalcLauf.h"
@@ -139,7 +140,9 @@ void CQuemCalcLauf::Plausibilitaet() {
         HinweiseBetriebsvermoegen2009();
     else
         BewerteVermoegensaufstellungen();
-    Walk<ERBSNKSt18>(alt->m_objSetERBSt18, [&](ERBSNKSt18& st18) { st18.Berechnen(); });
+    Walk<ERBSNKSt18>(alt->m_objSetERBSt18, [&](ERBSNKSt18& st18) {
+        if (st18.Berechnen() == 0) BewertungGestoppt(st18.GetStatus());
+    });
 
     HinweiseGrundstuecke();
     HinweiseLaFo2009();
@@ -226,6 +229,18 @@ void CQuemCalcLauf::HinweiseBetriebsvermoegen2009() {
     });
 }
 
+// Such a computation handed nothing on: its item keeps the value stored last, which is no value
+// at this date.
+void CQuemCalcLauf::BewertungGestoppt(const benvar::Status& status) {
+    if (status.ok()) return;
+    if (status.code == bv::kBeteiligungLesefehler) {
+        d.Hinweis(status.message);
+        d.Lesefehler(kMapSetLesefehler);
+        return;
+    }
+    BewertungAbgebrochen(status.message + " Angesetzt ist der zuletzt gespeicherte Wert; das Ergebnis ist vorläufig.");
+}
+
 // The older-law business statements valued anew at the date. A statement values the statements
 // and share valuations it holds itself, but a share valuation only reads its company's statement:
 // the companies reached through a statement are valued before it. Each statement once; a circle
@@ -243,7 +258,7 @@ void CQuemCalcLauf::BewerteVermoegensaufstellungen() {
                     anteil.m_odERBSNKSt12.Unget(firma);
                 }
             });
-        st12.Berechnen(s.datum);
+        if (st12.Berechnen(s.datum) == 0) BewertungGestoppt(st12.GetStatus());
     };
     Walk<ERBSNKSt12>(alt->m_objSetERBSt12, [&](ERBSNKSt12& st12) { bewerte(st12); });
 }

@@ -69,6 +69,24 @@ TEST_F(Neubewertung, BusinessStatementReadsItsPlotAtTheDateOfDeath) {
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "17.424");
 }
 
+// Two business statements that hold each other cannot be valued: their computation stops and
+// hands nothing on. The run says why and leaves its result provisional, since the items keep the
+// values stored last.
+TEST_F(Neubewertung, StatementsHoldingEachOtherLeaveTheResultProvisional) {
+    Datum(2005, 6, 30);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKSt12* a = Vermoegensaufstellung("Kreis A KG", Betriebsgrundstueck());
+    ERBSNKSt12* b = Vermoegensaufstellung("Kreis B KG", Betriebsgrundstueck());
+    a->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Kreis A KG", 0));
+    a->m_objSetERBSNKSt12PersG.Append(b);
+    b->m_objSetERBSNKSt12PersG.Append(a);
+    Rechne();
+    EXPECT_FALSE(Doc().HatLesefehler());
+    EXPECT_TRUE(Doc().IstVorlaeufig());
+    EXPECT_TRUE(HatHinweis("Die Beteiligungen bilden einen Kreis"));
+    EXPECT_TRUE(HatHinweis("Angesetzt ist der zuletzt gespeicherte Wert; das Ergebnis ist vorläufig."));
+}
+
 // An older-law farm leased out at an operating value of 1.000.000 (no dwellings), never computed:
 // its item holds 0 when the declaration is opened. Child sole heir, death on 30.06.2005.
 //   farm 1.000.000 (§ 142 BewG a.F., leased out: the operating value; a multiple of 500)
