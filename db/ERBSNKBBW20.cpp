@@ -69,24 +69,6 @@ double Anteil(double flaeche, const unsigned short (&gesetzt)[4], const double (
     return p;
 }
 
-// Hands each element of `set` with its position to `fn`, in position order. An element that
-// cannot be read is no element worth 0 and no end of the list: the first such reason goes to
-// `fehler`, and the walk goes on over the others.
-template <class Rec, class SetT, class Fn>
-void JedesElement(SetT& set, benvar::Status& fehler, Fn fn) {
-    for (int pos = 0; pos < set.GetNum(); ++pos) {
-        Rec* r = nullptr;
-        if (const int rc = set.Get(r, pos); rc != 0) {
-            if (rc == kMapSetEnde) break;
-            if (fehler.ok()) fehler = set.ReadErrorFor(rc);
-            continue;
-        }
-        if (!r) continue;
-        fn(*r);
-        set.Unget(r);
-    }
-}
-
 double SatzJeAr(int art, int weinbaugebiet) {
     switch (art) {
         case 2:
@@ -145,7 +127,7 @@ unsigned short ERBSNKBBW20::BerechnenBetriebsteil() {
     }
     double summe = 0;
     int gruppe = 0;
-    JedesElement<ERBSNKNutzungenPacht>(m_objSetERBSNKNutzungenPacht, m_Lesefehler, [&](ERBSNKNutzungenPacht& u) {
+    MapSetWalkAll<ERBSNKNutzungenPacht>(m_objSetERBSNKNutzungenPacht, m_Lesefehler, [&](ERBSNKNutzungenPacht& u, int) {
         u.Berechnen();
         const int art = u.m_nNutzungsart;
         if (art == 0) {
@@ -195,7 +177,7 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
         d.Berechnen(stichtag, m_ArtDesGrundstuecks, situation);
         if (!d.m_Lesefehler.ok() && m_Lesefehler.ok()) m_Lesefehler = d.m_Lesefehler;
     };
-    JedesElement<ERBSNKBBW20b>(m_objSetERBSNKBBW20b, m_Lesefehler, [&](ERBSNKBBW20b& d) {
+    MapSetWalkAll<ERBSNKBBW20b>(m_objSetERBSNKBBW20b, m_Lesefehler, [&](ERBSNKBBW20b& d, int) {
         wohnung(d);
         for (int i = 0; i < 2; ++i) {
             m_SummeGrundbesitzwertWohn[i] += d.m_GrundbesitzwertWohn[i];
@@ -261,8 +243,8 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     // The acquirers' debts for the farm relief (their farm field, not the business-asset one).
     m_SummeSchuldenErwerber = 0;
     if (ERBSNKBBW1* head = m_pobjERBSNKBBW1)
-        JedesElement<ERBSNKErwerber>(head->m_objSetERBSNKErwerber, m_Lesefehler,
-                                     [&](ERBSNKErwerber& a) { m_SummeSchuldenErwerber += a.m_P13aSchuldenBBW20; });
+        MapSetWalkAll<ERBSNKErwerber>(head->m_objSetERBSNKErwerber, m_Lesefehler,
+                                      [&](ERBSNKErwerber& a, int) { m_SummeSchuldenErwerber += a.m_P13aSchuldenBBW20; });
 
     // Estate item; not from a value that lacks a part which could not be read.
     m_QuoteEinzelwirtschaftsgueter = 0;

@@ -70,26 +70,18 @@ unsigned short ERBSNKBBW20b::Berechnen(PtDate& stichtag, int art, int situation)
     // notes why, and the rooms after it keep their positions and so their building.
     const bool neu = NeueMiete(stichtag);
     m_Lesefehler = benvar::Status::Ok();
-    for (int pos = 0; pos < m_objSetERBSNKRaum.GetNum(); ++pos) {
-        ERBSNKRaum* raum = nullptr;
-        if (const int rc = m_objSetERBSNKRaum.Get(raum, pos); rc != 0) {
-            if (rc == kMapSetEnde) break;
-            if (m_Lesefehler.ok()) m_Lesefehler = m_objSetERBSNKRaum.ReadErrorFor(rc);
-            continue;
-        }
-        if (!raum) continue;
+    MapSetWalkAll<ERBSNKRaum>(m_objSetERBSNKRaum, m_Lesefehler, [&](ERBSNKRaum& raum, int pos) {
         const int b = pos > (neu ? 4 : 2) ? 1 : 0;
         if (neu) {
-            ERBSNKMietermittlung& j1 = raum->m_objERBSNKMietermittlungJahr1;
-            j1.m_MieteA = raum->m_WohnFlaeche * j1.m_MieteF;
+            ERBSNKMietermittlung& j1 = raum.m_objERBSNKMietermittlungJahr1;
+            j1.m_MieteA = raum.m_WohnFlaeche * j1.m_MieteF;
             m_SummeMiete1[b] += j1.m_MieteA + j1.m_MieteLEU;
         } else {
-            m_SummeMiete1[b] += raum->m_objERBSNKMietermittlungJahr1.m_MieteA;
-            m_SummeMiete2[b] += raum->m_objERBSNKMietermittlungJahr2.m_MieteA;
-            m_SummeMiete3[b] += raum->m_objERBSNKMietermittlungJahr3.m_MieteA;
+            m_SummeMiete1[b] += raum.m_objERBSNKMietermittlungJahr1.m_MieteA;
+            m_SummeMiete2[b] += raum.m_objERBSNKMietermittlungJahr2.m_MieteA;
+            m_SummeMiete3[b] += raum.m_objERBSNKMietermittlungJahr3.m_MieteA;
         }
-        m_objSetERBSNKRaum.Unget(raum);
-    }
+    });
     BerechnenKorrektur();
 
     const bool altesRecht = stichtag < kNeuesRecht;  // an empty date is the older law here

@@ -73,18 +73,8 @@ public:
         Gebaeude(i, [&](ERBSNKGebaeude& g) {
             // A part that cannot be read is no part worth 0, nor the end of the list: the plot
             // notes why, and the parts after it still count.
-            auto& set = g.m_objSetERBSNKGebaeudeSonderfall;
-            for (int pos = 0; pos < set.GetNum(); ++pos) {
-                ERBSNKGebaeudeSonderfall* s = nullptr;
-                if (const int rc = set.Get(s, pos); rc != 0) {
-                    if (rc == kMapSetEnde) break;
-                    if (m_Plot.m_Lesefehler.ok()) m_Plot.m_Lesefehler = set.ReadErrorFor(rc);
-                    continue;
-                }
-                if (!s) continue;
-                werte.push_back(s->m_GebaeudewertBZP);
-                set.Unget(s);
-            }
+            MapSetWalkAll<ERBSNKGebaeudeSonderfall>(g.m_objSetERBSNKGebaeudeSonderfall, m_Plot.m_Lesefehler,
+                                                    [&](ERBSNKGebaeudeSonderfall& s, int) { werte.push_back(s.m_GebaeudewertBZP); });
             return 0.0;
         });
         return werte;

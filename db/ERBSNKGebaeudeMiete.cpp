@@ -33,19 +33,11 @@ double Angewandt2009(double ueblich, double vereinbart) {
 // Calls f for every room of the building, in set order. A room that cannot be read is noted on
 // the building (it is no room without rent); the walk goes on over the others.
 void JederRaum(ERBSNKGebaeude& g, const std::function<void(ERBSNKRaum&)>& f) {
-    ERBSNKRaumSet& set = g.m_objSetERBSNKRaum;
-    for (int i = 0; i < set.GetNum(); ++i) {
-        ERBSNKRaum* raum = nullptr;
-        if (const int rc = set.Get(raum, i); rc != 0) {
-            if (rc == kMapSetEnde) break;
-            ++g.m_nLesefehler;
-            g.m_Lesefehler = set.ReadErrorFor(rc);
-            continue;
-        }
-        if (!raum) continue;
-        f(*raum);
-        set.Unget(raum);
-    }
+    benvar::Status fehler;
+    MapSetWalkAll<ERBSNKRaum>(g.m_objSetERBSNKRaum, fehler, [&](ERBSNKRaum& raum, int) { f(raum); });
+    if (fehler.ok()) return;
+    ++g.m_nLesefehler;
+    g.m_Lesefehler = fehler;
 }
 
 }  // namespace

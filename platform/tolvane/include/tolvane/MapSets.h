@@ -37,6 +37,26 @@ int MapSetWalk(SetT& set, Fn fn) {
     }
 }
 
+// Walks every element of a typed set by position for a computation that must count all it can
+// read: `fn` gets each record and its position. An element that cannot be read is neither worth
+// 0 nor the end of the list: its reason goes to `fehler` (the first one, when `fehler` is still
+// ok), and the walk goes on, so the elements after it keep their positions. A caller that meets
+// a reason in `fehler` must not hand its result on as whole.
+template <class Rec, class SetT, class Fn>
+void MapSetWalkAll(SetT& set, benvar::Status& fehler, Fn fn) {
+    for (int pos = 0; pos < set.GetNum(); ++pos) {
+        Rec* rec = nullptr;
+        if (const int rc = set.Get(rec, pos); rc != 0) {
+            if (rc == kMapSetEnde) break;
+            if (fehler.ok()) fehler = set.ReadErrorFor(rc);
+            continue;
+        }
+        if (!rec) continue;
+        fn(*rec, pos);
+        set.Unget(rec);
+    }
+}
+
 // Walks like MapSetWalk for a caller that only reads: `fn` must not keep the record (or anything
 // of it) beyond its call. Maps the set had to make for the walk go again after `fn` unless
 // something else holds them or they no longer match their objects (an edit is never lost: such
