@@ -99,6 +99,9 @@ bool Lesbar(ERBVermoegensgegenstandQOnDemand& od);
 // Whether everything the removal of the item touches can be read: the item with what it owns,
 // its shares, their heirs with all their shares, and the estate-item set.
 bool GegenstandLesbar(ERBStErklAlternative& alt, ERBVermoegensgegenstandQOnDemand& od);
+// Whether every heir can be read: an item made now, or a held record that stands alone again,
+// is divided among all of them, and a division from the readable ones would not add up.
+bool ErbenLesbar(ERBStErklAlternative& alt);
 // Computes the totals a delete hook computes at its end once before it changes anything.
 bool SummenLesbar(ERBStErklAlternative& alt, std::initializer_list<int (ERBStErklAlternative::*)()> summen);
 

@@ -66,7 +66,7 @@ int ERBMainApp::MacheGegenstand(const char* name, ERBVermoegensgegenstandQOnDema
     }
     // The item reaches the heirs only through its shares, and nothing divides it later: an item
     // that cannot be divided now is not made (the next store of the record makes it).
-    if (m_pAlternative->m_objSetERBErben.ForEach([](ERBErben&) {}) != 0) return Lesefehler("Ein Erbe");
+    if (!erbbew::ErbenLesbar(*m_pAlternative)) return Lesefehler("Ein Erbe");
     PtBase* db = GetProjectBase();
     auto* item = db ? new ERBVermoegensgegenstand(db) : nullptr;
     if (!item || !item->GetObject()) {

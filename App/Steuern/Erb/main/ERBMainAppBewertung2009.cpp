@@ -180,8 +180,7 @@ int ERBMainApp::OnDeleteBetriebsvermoegen(int position, CRuntimeClass*) {
     // A held business or plot that stands alone again gets an item, divided among all heirs.
     for (ERBSNKBV2009* b : beteiligungen)
         if (!erbbew::Lesbar(b->m_odERBVermoegensgegenstand)) return Lesefehler("Der Vermögensgegenstand einer Beteiligung");
-    if ((!beteiligungen.empty() || !grundstuecke.empty()) && alt.m_objSetERBErben.ForEach([](ERBErben&) {}) != 0)
-        return Lesefehler("Ein Erbe");
+    if ((!beteiligungen.empty() || !grundstuecke.empty()) && !erbbew::ErbenLesbar(alt)) return Lesefehler("Ein Erbe");
 
     CloseBetriebsvermoegenViews(business);
     // The first holder gives the holding back (partnership, corporation, special business assets).

@@ -15,6 +15,7 @@
 #include "ERBSNKSt13.h"
 #include "ERBStErklAlternative.h"
 
+using erbbew::ErbenLesbar;
 using erbbew::GegenstandLesbar;
 using erbbew::Gleich;
 using erbbew::Lesbar;
@@ -76,6 +77,10 @@ bool GegenstandLesbar(ERBStErklAlternative& alt, ERBVermoegensgegenstandQOnDeman
     return ok && rc == 0 && alt.m_objSetERBVermoegensgegenstand.ForEach([](ERBVermoegensgegenstand&) {}) == 0;
 }
 
+bool ErbenLesbar(ERBStErklAlternative& alt) {
+    return alt.m_objSetERBErben.ForEach([](ERBErben&) {}) == 0;
+}
+
 // Computes the totals a delete hook computes at its end once before it changes anything: totals
 // are only set from complete walks, so a walk that fails here leaves them as they were and stops
 // the hook.
@@ -120,8 +125,7 @@ int ERBMainApp::OnDeleteSt12(int position, CRuntimeClass* kind) {
     for (ERBSNKSt12* b : beteiligungen)
         if (!Lesbar(b->m_odERBVermoegensgegenstand)) return Lesefehler("Der Vermögensgegenstand einer Beteiligung");
     // What stands alone again gets an item, divided among all heirs.
-    if ((!grundstuecke.empty() || !beteiligungen.empty()) && alt.m_objSetERBErben.ForEach([](ERBErben&) {}) != 0)
-        return Lesefehler("Ein Erbe");
+    if ((!grundstuecke.empty() || !beteiligungen.empty()) && !ErbenLesbar(alt)) return Lesefehler("Ein Erbe");
 
     SchliesseWennGezeigt(m_pAktSt12, st, kind);
     if (Gleich(m_pAktSt12, st)) m_pAktSt12 = nullptr;
