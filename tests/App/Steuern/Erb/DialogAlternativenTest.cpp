@@ -4,6 +4,9 @@
 // name dialog.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include "AlternativeNameAendernDlg.h"
 #include "DialogTestUmgebung.h"
 #include "ERBAlternativenDialog.h"
@@ -273,50 +276,51 @@ TEST_P(NurLesenTest, ChangesNothing) {
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, NurLesenTest, ::testing::ValuesIn(kNurLesen), FallName());
 
-// An alternative with two heirs sharing one item: every share extension names its item and heir.
-class KopieTest : public AlternativenTest {
-protected:
-    void Befuelle(ERBStErklAlternative& alt) {
-        for (const char* name : {"Anna", "Bernd"}) {
-            MapBase* m = nullptr;
-            alt.m_objSetERBErben.CreateNewMap(m, true, false);
-            auto* h = static_cast<ERBErben*>(m);
-            h->m_Name = name;
-            h->m_nZaehler = 1;
-            h->m_nNenner = 2;
-        }
+// Two heirs, 1/2 each, and one item of 1,000 for each name, divided among them and stored; the
+// items' ids.
+std::vector<PtOid> ZweiErbenMitGegenstaenden(ERBStErklAlternative& alt, std::initializer_list<const char*> gegenstaende) {
+    for (const char* name : {"Anna", "Bernd"}) {
+        MapBase* m = nullptr;
+        alt.m_objSetERBErben.CreateNewMap(m, true, false);
+        auto* h = static_cast<ERBErben*>(m);
+        h->m_Name = name;
+        h->m_nZaehler = 1;
+        h->m_nNenner = 2;
+    }
+    std::vector<PtOid> items;
+    for (const char* name : gegenstaende) {
         MapBase* m = nullptr;
         alt.m_objSetERBVermoegensgegenstand.CreateNewMap(m, true, false);
         auto* v = static_cast<ERBVermoegensgegenstand*>(m);
-        v->m_Bezeichnung = "Bankguthaben";
+        v->m_Bezeichnung = name;
         v->m_Wert = 1000.0;
         alt.DivideVGtoErben(v);
-        alt.StoreMap(1, 0);
-        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+        items.push_back(v->GetObject()->GetOid());
     }
-    // Shares whose extension names both the heir owning them and an item listing them.
-    static int VollstaendigeVerweise(ERBStErklAlternative& alt) {
-        int n = 0;
-        for (int i = 0; i < alt.m_objSetERBErben.GetNum(); ++i) {
-            ERBErben* h = nullptr;
-            alt.m_objSetERBErben.Get(h, i);
-            for (int j = 0; j < h->m_objSetERBAnteil.GetNum(); ++j) {
-                ERBAnteil* s = nullptr;
-                h->m_objSetERBAnteil.Get(s, j);
-                ERBErben* eh = nullptr;
-                ERBVermoegensgegenstand* ev = nullptr;
-                ERBAnteilEx* ex = s->m_pobjERBAnteilEx;
-                if (ex && ex->m_odErben.Get(eh, 0) == 0 && eh && eh->GetObject() == h->GetObject() &&
-                    ex->m_odVermoegensgegenstand.Get(ev, 0) == 0 && ev)
-                    ++n;
-                if (eh) ex->m_odErben.Unget(eh);
-                if (ev) ex->m_odVermoegensgegenstand.Unget(ev);
-                h->m_objSetERBAnteil.Unget(s);
-            }
-            alt.m_objSetERBErben.Unget(h);
-        }
-        return n;
-    }
+    alt.StoreMap(1, 0);
+    EXPECT_TRUE(GetGlobalStoreList()->Store().ok());
+    return items;
+}
+
+// Shares whose extension names both the heir owning them and an item.
+int VollstaendigeVerweise(ERBStErklAlternative& alt) {
+    int n = 0;
+    MapSetWalk<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& h) {
+        MapSetWalk<ERBAnteil>(h.m_objSetERBAnteil, [&](ERBAnteil& s) {
+            ERBAnteilEx* ex = s.m_pobjERBAnteilEx;
+            if (!ex) return;
+            auto erbe = ex->m_odErben.Fetch();
+            auto item = ex->m_odVermoegensgegenstand.Fetch();
+            if (erbe && erbe->GetObject() == h.GetObject() && item) ++n;
+        });
+    });
+    return n;
+}
+
+// An alternative with two heirs sharing one item: every share extension names its item and heir.
+class KopieTest : public AlternativenTest {
+protected:
+    void Befuelle(ERBStErklAlternative& alt) { ZweiErbenMitGegenstaenden(alt, {"Bankguthaben"}); }
 };
 
 TEST_F(KopieTest, CrossReferencesAreRebuiltOnTheSource) {
@@ -362,25 +366,7 @@ protected:
         m_StdOid = m_pU->Neu("Standard")->GetOid();
         m_VarOid = m_pU->Neu("Variante A")->GetOid();
         ERBStErklAlternative alt(m_pU->m_Alternativen[0]);
-        for (const char* name : {"Anna", "Bernd"}) {
-            MapBase* m = nullptr;
-            alt.m_objSetERBErben.CreateNewMap(m, true, false);
-            auto* h = static_cast<ERBErben*>(m);
-            h->m_Name = name;
-            h->m_nZaehler = 1;
-            h->m_nNenner = 2;
-        }
-        for (const char* name : {"Bankguthaben", "Wertpapiere"}) {
-            MapBase* m = nullptr;
-            alt.m_objSetERBVermoegensgegenstand.CreateNewMap(m, true, false);
-            auto* v = static_cast<ERBVermoegensgegenstand*>(m);
-            v->m_Bezeichnung = name;
-            v->m_Wert = 1000.0;
-            alt.DivideVGtoErben(v);
-            m_Items.push_back(v->GetObject()->GetOid());
-        }
-        alt.StoreMap(1, 0);
-        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+        m_Items = ZweiErbenMitGegenstaenden(alt, {"Bankguthaben", "Wertpapiere"});
     }
     // Opens the file again (nothing of it in memory), with "Variante A" as the current one.
     void Oeffne() {
@@ -400,21 +386,6 @@ protected:
         }
         m_pU->Waehle(m_pU->m_Alternativen[1]);
     }
-    // Shares whose extension names the heir owning them and an item.
-    static int Verweise(ERBStErklAlternative& alt) {
-        int n = 0;
-        MapSetWalk<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& h) {
-            MapSetWalk<ERBAnteil>(h.m_objSetERBAnteil, [&](ERBAnteil& s) {
-                ERBAnteilEx* ex = s.m_pobjERBAnteilEx;
-                if (!ex) return;
-                auto erbe = ex->m_odErben.Fetch();
-                auto item = ex->m_odVermoegensgegenstand.Fetch();
-                if (erbe && erbe->GetObject() == h.GetObject() && item) ++n;
-            });
-        });
-        return n;
-    }
-
     PtOid m_StdOid = 0, m_VarOid = 0;
     std::vector<PtOid> m_Items;
 };
@@ -439,7 +410,7 @@ TEST_P(KopieFehlerTest, FailedCopyLeavesTheSourceAsItWas) {
     ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
     Oeffne();
     ERBStErklAlternative quelle(m_pU->m_Alternativen[0]);
-    EXPECT_EQ(Verweise(quelle), 4);
+    EXPECT_EQ(VollstaendigeVerweise(quelle), 4);
 }
 INSTANTIATE_TEST_SUITE_P(UnlesbarerGegenstand, KopieFehlerTest, ::testing::Values(0, 1));
 
