@@ -7,6 +7,7 @@
 // the share it stands on fetches the same position again only when the set really shrank, so
 // that a share the removal could not take out of this item never makes the walk spin.
 #include <cmath>
+#include <optional>
 
 #include "ERBAnteil.h"
 #include "ERBAnteilEx.h"
@@ -15,6 +16,7 @@
 #include "ERBVermoegensgegenstand.h"
 #include "ERBVerteilungsLauf.h"
 #include "benvar/CTBetrag.h"
+#include "odb/LoadArena.h"
 
 namespace {
 
@@ -176,6 +178,7 @@ int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir) {
         share = nullptr;
     }
 
+    std::optional<OdbLoadArena::Scope> arenaScope;
     if (share) {
         if (heir->m_nZaehler == 0 && heir->m_nNenner == 0 && share->m_SonstigerErwerb == 0.0) {
             // Ends the share map: it is not given back. A share that stays (an end or another
@@ -191,6 +194,9 @@ int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir) {
         if (m_bVertragZugDritter != 0) return 0;
         PtBase* db = GetDatabase();
         if (!db) return 0;
+        // A large division makes its shares, extensions and maps in the file's large regions
+        // (past its first records): one fault per region instead of one per 4 KB of heap.
+        arenaScope.emplace(&db->LoadArena(), true);
         share = new ERBAnteil(db);
         ERBAnteilEx* ex = share->m_pobjERBAnteilEx;
         ex->m_odErben.SetReference(heir);

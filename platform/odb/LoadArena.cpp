@@ -14,6 +14,33 @@ namespace {
 // closed database's objects left is used again, and the heap's figures count it.
 constexpr size_t kBlock = size_t{64} << 10;
 
+// A large region: one large page of the system, aligned to its size, so that the region of a
+// map is found from the map's address. Its head counts the live maps in it.
+constexpr size_t kRegion = size_t{2} << 20;
+struct RegionHead {
+    size_t liveMaps;
+    bool released;  // the arena gave it back: the last map unmaps it
+};
+constexpr size_t kRegionHead = (sizeof(RegionHead) + 63) & ~size_t{63};
+
+char* MapRegion() {
+    // Twice the size, then the unaligned ends cut off.
+    void* m = mmap(nullptr, 2 * kRegion, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (m == MAP_FAILED) return nullptr;
+    const uintptr_t raw = reinterpret_cast<uintptr_t>(m);
+    const uintptr_t aligned = (raw + kRegion - 1) & ~(kRegion - 1);
+    if (aligned > raw) munmap(m, aligned - raw);
+    const uintptr_t tail = aligned + kRegion;
+    if (tail < raw + 2 * kRegion) munmap(reinterpret_cast<void*>(tail), raw + 2 * kRegion - tail);
+    char* start = reinterpret_cast<char*>(aligned);
+    // Where the system has no large pages this is refused and the region stays on small ones,
+    // made present in one call all the same.
+    madvise(start, kRegion, MADV_HUGEPAGE);
+    madvise(start, kRegion, MADV_POPULATE_WRITE);
+    return start;
+}
+RegionHead* HeadOf(const void* p) { return reinterpret_cast<RegionHead*>(reinterpret_cast<uintptr_t>(p) & ~(kRegion - 1)); }
+
 std::atomic<size_t> g_HeldInProcess{0};
 thread_local OdbLoadArena* t_pCurrent = nullptr;
 
@@ -22,17 +49,48 @@ thread_local OdbLoadArena* t_pCurrent = nullptr;
 OdbLoadArena* OdbLoadArena::Current() { return t_pCurrent; }
 
 OdbLoadArena::Scope::Scope(OdbLoadArena* arena) : m_pBefore(t_pCurrent) { t_pCurrent = arena; }
+OdbLoadArena::Scope::Scope(OdbLoadArena* arena, bool largePages) : m_pBefore(t_pCurrent) {
+    if (!largePages) {
+        t_pCurrent = arena;
+        return;
+    }
+    if (!arena || (!arena->m_bLarge && ++arena->m_nLargeAsked <= kLargeAfter)) return;
+    arena->m_bLarge = true;
+    t_pCurrent = arena;
+}
 OdbLoadArena::Scope::~Scope() { t_pCurrent = m_pBefore; }
 
 size_t OdbLoadArena::HeldInProcess() { return g_HeldInProcess.load(std::memory_order_relaxed); }
 
 void* OdbLoadArena::Allocate(size_t n) {
     n = (n + 15) & ~size_t{15};
-    if (static_cast<size_t>(m_pEnd - m_pNext) < n) NewBlock(n);
+    if (static_cast<size_t>(m_pEnd - m_pNext) < n) {
+        if (m_bLarge && n <= kRegion - kRegionHead)
+            NewRegion(n);
+        else
+            NewBlock(n);
+    }
     char* p = m_pNext;
     m_pNext += n;
     m_nUsed += n;
     return p;
+}
+
+void* OdbLoadArena::AllocateMap(size_t n) {
+    n = (n + 15) & ~size_t{15};
+    if (!m_bLarge || n > kRegion - kRegionHead) return nullptr;
+    if (!m_bInRegion || static_cast<size_t>(m_pEnd - m_pNext) < n) NewRegion(0);
+    if (!m_bInRegion) return nullptr;  // no region to be had: the heap
+    char* p = m_pNext;
+    m_pNext += n;
+    m_nUsed += n;
+    ++HeadOf(p)->liveMaps;
+    return p;
+}
+
+void OdbLoadArena::FreeMap(void* p) {
+    RegionHead* head = HeadOf(p);
+    if (--head->liveMaps == 0 && head->released) munmap(head, kRegion);
 }
 
 bool OdbLoadArena::Contains(const void* p) const {
@@ -45,6 +103,26 @@ bool OdbLoadArena::Contains(const void* p) const {
 
 // A block is made present in one call as it is taken: where the heap gave its memory back to the
 // system, every 4 KB page would otherwise cost a fault of its own (10-30 us on virtual machines).
+void OdbLoadArena::NewRegion(size_t atLeast) {
+    char* start = MapRegion();
+    if (!start) {
+        // No region to be had: on with blocks from the heap.
+        m_bLarge = false;
+        if (atLeast) NewBlock(atLeast);
+        return;
+    }
+    auto* head = new (start) RegionHead{0, false};
+    (void)head;
+    const Block b{start, kRegion, true};
+    m_Blocks.insert(std::upper_bound(m_Blocks.begin(), m_Blocks.end(), b, [](const Block& x, const Block& y) { return x.start < y.start; }),
+                    b);
+    m_pNext = start + kRegionHead;
+    m_pEnd = start + kRegion;
+    m_bInRegion = true;
+    m_nReserved += kRegion;
+    g_HeldInProcess.fetch_add(kRegion, std::memory_order_relaxed);
+}
+
 void OdbLoadArena::NewBlock(size_t atLeast) {
     const size_t size = std::max(kBlock, atLeast);
     void* m = std::malloc(size);
@@ -54,19 +132,30 @@ void OdbLoadArena::NewBlock(size_t atLeast) {
     const uintptr_t to = (reinterpret_cast<uintptr_t>(start) + size) & ~uintptr_t{4095};
     if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);  // else page by page
     // The newest block is the one allocations go on from; the list stays sorted for Contains.
-    const Block b{start, size};
+    const Block b{start, size, false};
     m_Blocks.insert(std::upper_bound(m_Blocks.begin(), m_Blocks.end(), b, [](const Block& x, const Block& y) { return x.start < y.start; }),
                     b);
     m_pNext = start;
     m_pEnd = start + size;
+    m_bInRegion = false;
     m_nReserved += size;
     g_HeldInProcess.fetch_add(size, std::memory_order_relaxed);
 }
 
 void OdbLoadArena::Release() {
-    for (const Block& b : m_Blocks) std::free(b.start);
+    for (const Block& b : m_Blocks) {
+        if (!b.region) {
+            std::free(b.start);
+            continue;
+        }
+        auto* head = reinterpret_cast<RegionHead*>(b.start);
+        head->released = true;
+        if (head->liveMaps == 0) munmap(b.start, b.size);
+    }
     m_Blocks.clear();
     g_HeldInProcess.fetch_sub(m_nReserved, std::memory_order_relaxed);
     m_pNext = m_pEnd = nullptr;
     m_nUsed = m_nReserved = 0;
+    m_nLargeAsked = 0;
+    m_bLarge = m_bInRegion = false;
 }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "odb/LoadArena.h"
 #include "tolvane/MapQuery.h"
 #include "tolvane/MapSets.h"
 #include "tolvane/SteuernStoreList.h"
@@ -79,6 +80,29 @@ const std::string* NamedMap::InternObjektPfad(const std::string* parent, const c
     const std::string* path = InternObjektPfad(parent ? *parent + "/" + name : std::string(name ? name : ""));
     a = Answer{parent, name, path};
     return path;
+}
+
+void* MapBase::operator new(size_t size) {
+    if (OdbLoadArena* arena = OdbLoadArena::Current())
+        if (void* p = arena->AllocateMap(size)) return t_pRegionMap = p;
+    return ::operator new(size);
+}
+
+void MapBase::operator delete(MapBase* map, std::destroying_delete_t) {
+    const bool inRegion = map->m_bInRegion;
+    map->~MapBase();
+    if (inRegion)
+        OdbLoadArena::FreeMap(map);
+    else
+        ::operator delete(map);
+}
+
+void MapBase::operator delete(void* memory) noexcept {
+    if (t_pRegionMap == memory) t_pRegionMap = nullptr;
+    if (const OdbLoadArena* arena = OdbLoadArena::Current(); arena && arena->Contains(memory))
+        OdbLoadArena::FreeMap(memory);
+    else
+        ::operator delete(memory);
 }
 
 MapBase::~MapBase() {

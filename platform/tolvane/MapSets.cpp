@@ -9,6 +9,10 @@
 #include "tolvane/SteuernStoreList.h"
 
 namespace {
+// Below this many open maps a set stays in the cache between walks (a declaration's heirs,
+// walked once per item while it is divided): reading ahead there only costs.
+constexpr size_t kAskAheadMin = 64;
+
 // The read errors of the sets that met one, by set.
 struct ReadErrors {
     std::mutex lock;
@@ -145,7 +149,7 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
     PtBase* db = GetObjectBase(GetOwnerObject());
     PtObjectSet& elements = m_pEintrag->Elements();
     // The next element of a walk over a set whose maps are all open, in element order.
-    if (index == m_nCurrent + 1 && index >= 0 && m_Open.Size() >= 16 && m_Open.Size() == static_cast<size_t>(elements.GetNum()))
+    if (index == m_nCurrent + 1 && index >= 0 && m_Open.Size() >= kAskAheadMin && m_Open.Size() == static_cast<size_t>(elements.GetNum()))
         AskAheadOpen(static_cast<size_t>(index));
     for (;;) {
         PtOid oid = elements.GetOidAt(index);

@@ -437,7 +437,9 @@ void StFormularDimension::SetValues(ValueWrite* writes, size_t n) {
         return;
     }
     const size_t total = nValues + missing + nFlags;
-    auto* grown = static_cast<ValueBlock*>(std::malloc(sizeof(ValueBlock) + total * sizeof(Slot)));
+    OdbLoadArena* arena = b ? nullptr : OdbLoadArena::Current();
+    auto* grown = static_cast<ValueBlock*>(arena ? arena->Allocate(sizeof(ValueBlock) + total * sizeof(Slot))
+                                                 : std::malloc(sizeof(ValueBlock) + total * sizeof(Slot)));
     if (!grown) throw std::bad_alloc();
     Slot* out = grown->Slots();
     size_t s = 0, o = 0;
@@ -464,7 +466,7 @@ void StFormularDimension::SetValues(ValueWrite* writes, size_t n) {
             const Slot* it = std::lower_bound(first, last, out[k].key, [](const Slot& a, uint32_t x) { return a.key < x; });
             if (it == last || it->key != out[k].key) ReleaseString(out[k]);
         }
-        std::free(grown);
+        if (!arena) std::free(grown);
         throw;
     }
     while (s < nValues) out[o++] = slots[s++];
@@ -472,7 +474,7 @@ void StFormularDimension::SetValues(ValueWrite* writes, size_t n) {
     grown->nValues = static_cast<uint32_t>(o);
     grown->nFlags = static_cast<uint32_t>(nFlags);
     if (b) FreeBlock(b);  // its texts live on in the new block
-    m_Values = reinterpret_cast<uintptr_t>(grown);
+    m_Values = reinterpret_cast<uintptr_t>(grown) | (arena ? kInArena : 0);
     MarkDirty();
 }
 

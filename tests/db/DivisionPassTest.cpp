@@ -5,6 +5,7 @@
 // heirs losing their quota) and every amount is compared for exact equality.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "ERBStErklAlternative.h"
 #include "ERBVerteilungsLauf.h"
 #include "db/DbTestSupport.h"
+#include "odb/LoadArena.h"
 
 namespace {
 
@@ -175,9 +177,73 @@ TEST_P(DivisionPassTest, PassGivesTheStepByStepResults) {
 
 INSTANTIATE_TEST_SUITE_P(RandomDeclarations, DivisionPassTest, ::testing::Range(1u, 41u));
 
-// A heir that the sets do not hold (the caller's own map) is recomputed at once, even in a pass.
+// Past its first records, a division makes its shares, their extensions and maps in large
+// regions of the file's arena. The same declarations give the same amounts there as on the heap,
+// also with shares and items removed; they are saved and read back alike, and the maps may
+// outlive the file's close.
+TEST_P(DivisionPassTest, SharesInLargeRegionsGiveTheSameAmounts) {
+    const std::string regionPath = m_Dir + "/regionen.kvdb";
+    PtBase regionDb;
+    ASSERT_TRUE(regionDb.Open(regionPath).ok());
+    for (size_t i = 0; i < OdbLoadArena::kLargeAfter; ++i) OdbLoadArena::Scope asked(&regionDb.LoadArena(), true);
+
+    ERBStErklAlternative onHeap(&m_Db);
+    auto inRegions = std::make_unique<ERBStErklAlternative>(&regionDb);
+    Build(onHeap, GetParam());
+    Build(*inRegions, GetParam());
+    Recompute(onHeap, Order::kPass, true, true);
+    Recompute(*inRegions, Order::kPass, true, true);
+    const std::vector<double> expected = Amounts(onHeap);
+    ASSERT_EQ(Amounts(*inRegions), expected) << "seed " << GetParam();
+
+    ASSERT_EQ(inRegions->StoreMap(1, 0), 0);
+    regionDb.SetRoot("alternative", inRegions->GetObject());
+    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    regionDb.Close();
+    inRegions.reset();  // its maps go after the file closed
+
+    ASSERT_TRUE(regionDb.Open(regionPath, PtBase::kOpenExisting).ok());
+    ERBStErklAlternative reread(dynamic_cast<StSteuerErklaerungsAlternative*>(regionDb.GetRoot("alternative")));
+    EXPECT_EQ(Amounts(reread), expected) << "seed " << GetParam();
+}
+
 class DivisionPassBasics : public TempDbTest {};
 
+// Every share a division makes past the file's first records lies in its regions, object and map.
+TEST_F(DivisionPassBasics, SharesPastTheFirstRecordsLieInTheRegions) {
+    for (size_t i = 0; i < OdbLoadArena::kLargeAfter; ++i) OdbLoadArena::Scope asked(&m_Db.LoadArena(), true);
+    ERBStErklAlternative alt(&m_Db);
+    for (int h = 0; h < 3; ++h) {
+        auto* heir = NewElement<ERBErben>(alt.m_objSetERBErben);
+        heir->m_nZaehler = 1;
+        heir->m_nNenner = 3;
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto* item = NewElement<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
+        item->m_Wert = 300.0 * (i + 1);
+    }
+    EXPECT_EQ(m_Db.GetLoadArena().Used(), 0u) << "heirs and items stay on the heap";
+    {
+        ERBVerteilungsLauf lauf;
+        erbalt::ForEach<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& item) {
+            alt.DivideVGtoErben(&item);
+            item.Calc();
+        });
+    }
+    size_t inRegions = 0, shares = 0;
+    erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& heir) {
+        erbalt::ForEach<ERBAnteil>(heir.m_objSetERBAnteil, [&](ERBAnteil& s) {
+            ++shares;
+            const OdbLoadArena& arena = m_Db.GetLoadArena();
+            if (arena.Contains(&s) && arena.Contains(s.GetObject()) && arena.Contains(s.m_pobjERBAnteilEx)) ++inRegions;
+        });
+    });
+    // The four items and the alternative's own flat-rate item, each among three heirs.
+    EXPECT_EQ(shares, 15u);
+    EXPECT_EQ(inRegions, shares);
+}
+
+// A heir that the sets do not hold (the caller's own map) is recomputed at once, even in a pass.
 TEST_F(DivisionPassBasics, PassLeavesACallersOwnHeirMapToTheCaller) {
     ERBErben heir(&m_Db);
     ERBVerteilungsLauf lauf;

@@ -2,9 +2,11 @@
 // owned objects written before their owner and absent ones are handled, foreign ones stay out,
 // and a save inside a read transaction still writes.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -14,6 +16,7 @@
 
 #include "odb/LoadArena.h"
 #include "odb/PtBase.h"
+#include "tolvane/MapBase.h"
 #include "tolvane/StObjects.h"
 
 namespace {
@@ -228,6 +231,75 @@ TEST(LoadArenaTest, AConstructorThatThrowsGivesTheMemoryBack) {
     const size_t used = arena.Used();
     EXPECT_THROW((void)new ThrowingDimension(), std::runtime_error);
     EXPECT_EQ(arena.Used(), used) << "outside a load: from the heap";
+}
+
+// A large-page scope takes effect only after the arena's first records (a small declaration stays
+// on the heap); then objects, value blocks and maps come from the arena's regions. A map there
+// may outlive the arena's release, and goes with the region when it is the last; a map whose
+// constructor throws gives its room back.
+namespace {
+class RegionMap : public FormularDimensionMapBase {
+public:
+    using FormularDimensionMapBase::FormularDimensionMapBase;
+    int MapDataExchange(StDataExchange*) override { return 0; }
+    PtString GetMapClassName() override { return "RegionMap"; }
+    int GetMapKind() override { return 1; }
+    double m_Wert = 0;
+};
+struct ThrowingMap : RegionMap {
+    ThrowingMap() { throw std::runtime_error("no room"); }
+};
+}  // namespace
+
+TEST(LoadArenaTest, LargePageScopeAfterTheFirstRecordsAndMapsThatOutliveTheArena) {
+    const size_t before = OdbLoadArena::HeldInProcess();
+    std::vector<MapBase*> survivors;
+    {
+        OdbLoadArena arena;
+        for (size_t i = 0; i < OdbLoadArena::kLargeAfter; ++i) {
+            OdbLoadArena::Scope scope(&arena, true);
+            ASSERT_EQ(OdbLoadArena::Current(), nullptr) << "record " << i << " still from the heap";
+            delete new RegionMap();
+        }
+        EXPECT_EQ(arena.Reserved(), 0u);
+        std::vector<MapBase*> maps;
+        {
+            OdbLoadArena::Scope scope(&arena, true);
+            ASSERT_EQ(OdbLoadArena::Current(), &arena);
+            for (int i = 0; i < 30000; ++i) {  // more than one region
+                auto* map = new RegionMap();
+                map->m_Wert = i;
+                maps.push_back(map);
+                auto* object = new StFormularDimension();
+                object->SetBetrag(0, i);
+                EXPECT_TRUE(arena.Contains(object));
+                delete object;  // stays in the arena until its release
+            }
+            EXPECT_THROW((void)new ThrowingMap(), std::runtime_error);
+        }
+        for (MapBase* m : maps) ASSERT_TRUE(arena.Contains(m));
+        EXPECT_GE(arena.Reserved(), size_t{4} << 20);
+        // A map made outside the scope comes from the heap.
+        auto heapMap = std::make_unique<RegionMap>();
+        EXPECT_FALSE(arena.Contains(heapMap.get()));
+        // Half the maps go before the release, in no particular order; the rest after it.
+        for (size_t i = 0; i < maps.size(); ++i) {
+            if (i % 2)
+                survivors.push_back(maps[i]);
+            else
+                delete maps[i];
+        }
+        arena.Release();
+        EXPECT_EQ(OdbLoadArena::HeldInProcess(), before);
+        // The survivors are whole: their values read back after the release.
+        for (size_t k = 0; k < survivors.size(); ++k) ASSERT_EQ(static_cast<RegionMap*>(survivors[k])->m_Wert, 2.0 * k + 1);
+    }
+    // The last map of each region gives it back to the system.
+    const uintptr_t region = reinterpret_cast<uintptr_t>(survivors.back()) & ~((uintptr_t{2} << 20) - 1);
+    for (MapBase* m : survivors) delete m;
+    unsigned char resident = 0;
+    EXPECT_NE(mincore(reinterpret_cast<void*>(region), 4096, &resident), 0) << "the region is unmapped";
+    EXPECT_EQ(errno, ENOMEM);
 }
 
 // The objects a tree load reads, and their value and entry blocks, live in the database's arena;

@@ -7,6 +7,12 @@
 // system before, a page fault for every 4 KB touched. Here an allocation is a pointer moved
 // forward, the records of a load lie one after another in the order they are read, and a block
 // is made present in memory in one call.
+//
+// A division of many items makes two records and two maps for every share. In an arena that is
+// asked for large pages, it takes them from regions of 2 MB on large pages of their own: one
+// fault for each region instead of one for each 4 KB the heap hands out again. Maps may outlive
+// their database's close (they then hold no object): a region that still holds a live map is
+// given back when the last of them goes.
 #pragma once
 #include <cstddef>
 #include <utility>
@@ -21,9 +27,16 @@ public:
 
     // `n` bytes, 16-aligned. Throws std::bad_alloc when the system has no more.
     void* Allocate(size_t n);
+    // Memory for a map: from a large region, counted there until FreeMap; null where this arena
+    // has no large regions (the map then comes from the heap).
+    void* AllocateMap(size_t n);
+    // A map made by AllocateMap is gone: its region goes back to the system once the arena
+    // released it and no other map lives there.
+    static void FreeMap(void* p);
     // Whether `p` lies in memory of this arena.
     bool Contains(const void* p) const;
-    // Gives every block back; what was made in them must be gone.
+    // Gives every block back; what was made in them must be gone, except maps from AllocateMap
+    // (their region waits for the last of them).
     void Release();
     // The bytes handed out, and reserved from the system.
     size_t Used() const { return m_nUsed; }
@@ -32,9 +45,15 @@ public:
     // The arena that objects and blocks made on this thread come from while a load fills it;
     // none outside (then they come from the heap).
     static OdbLoadArena* Current();
+    // Records made in a large-page scope, for one arena, before it takes large regions: the
+    // first of a division stay on the heap, whose freed memory a small declaration uses again.
+    static constexpr size_t kLargeAfter = 1024;
     class Scope {
     public:
         explicit Scope(OdbLoadArena* arena);
+        // With `largePages`, the scope only takes effect once the arena was asked kLargeAfter
+        // times; from then on its new blocks are large regions.
+        Scope(OdbLoadArena* arena, bool largePages);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
@@ -49,13 +68,19 @@ public:
 private:
     void NewBlock(size_t atLeast);
 
+    void NewRegion(size_t atLeast);
+
     struct Block {
-        char* start;  // as the heap gave it
+        char* start;  // as the heap gave it, or a large region
         size_t size;
+        bool region;
     };
     std::vector<Block> m_Blocks;  // sorted by start
     char* m_pNext = nullptr;      // the free rest of the newest block
     char* m_pEnd = nullptr;
     size_t m_nUsed = 0;
     size_t m_nReserved = 0;
+    size_t m_nLargeAsked = 0;  // large-page scopes opened on this arena
+    bool m_bLarge = false;     // new blocks are large regions
+    bool m_bInRegion = false;  // the newest block is one
 };

@@ -148,6 +148,7 @@ public:
     // when it closes).
     bool InLoadArena(const PtObject* object) const { return m_Arena.Contains(object); }
     const OdbLoadArena& GetLoadArena() const { return m_Arena; }
+    OdbLoadArena& LoadArena() { return m_Arena; }
     OdbStorage* GetStorage() { return m_pStorage.get(); }
 
     // Called with the database just before it closes and frees its objects, so that layers

@@ -2,6 +2,7 @@
 // The record classes derive from these and describe their members to the exchange.
 #pragma once
 #include <memory>
+#include <new>
 #include <string>
 #include <variant>
 #include <vector>
@@ -126,8 +127,17 @@ private:
 
 class MapBase : public NamedMap {
 public:
-    explicit MapBase(StFormularDimension* object = nullptr) : m_pObject(object) { ++s_nLiveMaps; }
+    explicit MapBase(StFormularDimension* object = nullptr) : m_pObject(object), m_bInRegion(t_pRegionMap == this) {
+        ++s_nLiveMaps;
+        if (m_bInRegion) t_pRegionMap = nullptr;
+    }
     ~MapBase() override;
+    // While a division fills a large-page arena, its maps come from the arena's regions (see
+    // OdbLoadArena); any other map from the heap.
+    static void* operator new(size_t size);
+    static void operator delete(MapBase* map, std::destroying_delete_t);
+    // For a constructor that threw: its memory goes back where operator new took it.
+    static void operator delete(void* memory) noexcept;
     // Maps alive in this process (for tests that check that a declaration lets go of its maps).
     static long LiveMaps() { return s_nLiveMaps; }
 
@@ -276,10 +286,13 @@ protected:
     bool m_bNew = false;
 
 private:
-    bool m_bNamesOnly = false;
-    bool m_bUseMemberList = false;
-    bool m_bUnreadablePart = false;  // in the padding as well
+    bool m_bNamesOnly : 1 = false;
+    bool m_bUseMemberList : 1 = false;
+    bool m_bUnreadablePart : 1 = false;  // in the padding as well
+    bool m_bInRegion : 1;                // made in an arena region (operator new)
     static inline long s_nLiveMaps = 0;
+    // The map operator new just placed in a region, for its constructor to note.
+    static inline thread_local void* t_pRegionMap = nullptr;
 };
 
 // Base of the form records. `created` is 0 when the map made its object itself.
