@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "odb/PresentMemory.h"
+
 template <class T>
 class ChunkList {
 public:
@@ -19,7 +21,7 @@ public:
 
     void push_back(T value) {
         const size_t chunk = m_nSize >> kShift;
-        if (chunk == m_Chunks.size()) m_Chunks.push_back(std::unique_ptr<T[]>(new T[kChunk]));
+        if (chunk == m_Chunks.size()) m_Chunks.push_back(odb::MakePresentArray<T>(kChunk));
         m_Chunks[chunk][m_nSize & kMask] = value;
         ++m_nSize;
     }
@@ -43,6 +45,6 @@ private:
     static constexpr size_t kChunk = size_t{1} << kShift;
     static constexpr size_t kMask = kChunk - 1;
 
-    std::vector<std::unique_ptr<T[]>> m_Chunks;
+    std::vector<std::unique_ptr<T[], odb::FreeDeleter>> m_Chunks;
     size_t m_nSize = 0;
 };

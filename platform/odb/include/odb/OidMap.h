@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "odb/OdbStorage.h"
+#include "odb/PresentMemory.h"
 
 // Sorts (id, value) pairs by id. Ids are small numbers handed out in blocks: a radix sort over
 // their low bits passes the pairs two or three times instead of comparing n log n times; other
@@ -257,14 +258,14 @@ private:
     // of the sizes.
     bool GrowList() {
         if (size_t{m_nPrime} + 1 >= std::size(kPrimes)) return false;
-        std::unique_ptr<Slot[]> old = std::move(m_pSlots);
+        auto old = std::move(m_pSlots);
         ++m_nPrime;
-        m_pSlots = std::make_unique<Slot[]>(Capacity());
+        m_pSlots = odb::MakePresentArray<Slot>(Capacity());
         if (old) std::copy(&old[0], &old[m_nSize], &m_pSlots[0]);
         return true;
     }
     void ToTable() {
-        std::unique_ptr<Slot[]> old = std::move(m_pSlots);
+        auto old = std::move(m_pSlots);
         const size_t n = m_nSize;
         m_nSize = 0;
         m_nPrime = 0;
@@ -301,16 +302,16 @@ private:
     size_t Next(size_t i) const { return i + 1 == Capacity() ? 0 : i + 1; }
     void Grow() {
         if (size_t{m_nPrime} + 1 >= std::size(kPrimes)) return;  // past two billion ids; probing still finds room
-        std::unique_ptr<Slot[]> old = std::move(m_pSlots);
+        auto old = std::move(m_pSlots);
         const size_t oldCapacity = Capacity();
         ++m_nPrime;
-        m_pSlots = std::make_unique<Slot[]>(Capacity());
+        m_pSlots = odb::MakePresentArray<Slot>(Capacity());
         m_nSize = 0;
         for (size_t i = 0; i < oldCapacity; ++i)
             if (old[i].key != kEmpty) Insert(old[i].key, old[i].value);
     }
 
-    std::unique_ptr<Slot[]> m_pSlots;
+    std::unique_ptr<Slot[], odb::FreeDeleter> m_pSlots;
     uint32_t m_nSize = 0;
     uint8_t m_nPrime = 0;   // index into kPrimes
     uint8_t m_bHashed = 0;  // kInOrder: the entries are in the table, not in the list

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "odb/PresentMemory.h"
 #include "odb/PtDate.h"
 #include "odb/PtObject.h"
 #include "odb/PtString.h"
@@ -107,7 +108,7 @@ private:
     }
     void Grow(size_t n) {
         if (n < 2) n = 2;
-        auto* many = new PtOid[n];
+        auto* many = static_cast<PtOid*>(odb::AllocatePresent(n * sizeof(PtOid)));
         const PtOid* old = data();
         for (size_t i = 0; i < m_nSize; ++i) many[i] = old[i];
         FreeArray();
@@ -115,7 +116,7 @@ private:
         m_nCap = static_cast<uint32_t>(n);
     }
     void FreeArray() {
-        if (!IsInline()) delete[] m_pMany;
+        if (!IsInline()) std::free(m_pMany);
         m_nCap = 1;
     }
 
