@@ -580,8 +580,14 @@ int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
         obj->ReserveEntries(layout.ownEntries + (IsVerweisDimensionClass(obj->GetClassId()) ? layout.referenceEntries : 0));
     }
 
+    // A record being made over an object that holds no value yet: every member keeps the value
+    // it was made with, which is what reading the empty object would give it.
+    const bool nothingToRead = ctx->m_Action == A::ActionAttach && (ctx->m_nFlags & StDataExchange::kConstructing) && map.IsNew() &&
+                               layout.finished && !map.ValidMemberList() && map.GetObject()->HoldsNoValues();
     if (IsStoreAction(ctx->m_Action))
         StoreScalars(map, layout);
+    else if (nothingToRead)
+        ;
     else if (TouchesScalars(ctx->m_Action) &&
              !(layout.finished && IsLoadAction(ctx->m_Action) && !map.ValidMemberList() && LoadScalars(map, layout)))
         for (const MemberDef& d : layout.members)

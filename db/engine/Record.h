@@ -99,7 +99,7 @@ public:
             std::fprintf(stderr, "%s: KV_MEMBERS must be the last data of the class\n", D::Layout().className);
             std::abort();
         }
-        Run(StDataExchange::ActionAttach);
+        Run(StDataExchange::ActionAttach, StDataExchange::kConstructing);
     }
     ~RecordGuard() { Run(StDataExchange::ActionRelease); }
     RecordGuard(const RecordGuard&) = delete;
@@ -113,10 +113,10 @@ private:
 #pragma GCC diagnostic pop
         return reinterpret_cast<D*>(reinterpret_cast<char*>(this) - offset);
     }
-    void Run(StDataExchange::Action action) {
+    void Run(StDataExchange::Action action, uint32_t flags = 0) {
         D* record = Owner();
         if (!record->GetObject()) return;
-        StDataExchange ctx(0, action);
+        StDataExchange ctx(flags, action);
         record->MapDataExchange(&ctx);
     }
 };

@@ -40,6 +40,8 @@ struct StDataExchange {
         ActionGetMapSet = 12,
         ActionGetEmbeddedSubObject = 13,
     };
+    // With an attach: the map is being constructed, its members hold their initial values.
+    static constexpr uint32_t kConstructing = 0x80000000u;
     uint32_t m_nFlags = 0;
     Action m_Action = ActionAttach;
     StDataExchange() = default;

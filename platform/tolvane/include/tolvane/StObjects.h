@@ -176,6 +176,9 @@ public:
 
     static PtObject* Factory() { return new StFormularDimension(); }
 
+    // Whether the object holds no value at all (a new object before its first store).
+    bool HoldsNoValues() const { return m_Values == 0; }
+
     // Maps over this object that sets share (kept by the map layer). Nearly always one, held
     // inline; only an object with more keeps a list.
     void AddShared(void* map);
