@@ -18,8 +18,9 @@ constexpr size_t kBlock = size_t{64} << 10;
 // map is found from the map's address. Its head counts the live maps in it.
 constexpr size_t kRegion = size_t{2} << 20;
 struct RegionHead {
-    size_t liveMaps;
-    bool released;  // the arena gave it back: the last map unmaps it
+    // Twice the live maps, plus 1 once the arena gave the region back: whoever brings it to
+    // exactly 1 (the last map going, or the release finding no map) unmaps it, once.
+    std::atomic<size_t> state;
 };
 constexpr size_t kRegionHead = (sizeof(RegionHead) + 63) & ~size_t{63};
 
@@ -84,13 +85,13 @@ void* OdbLoadArena::AllocateMap(size_t n) {
     char* p = m_pNext;
     m_pNext += n;
     m_nUsed += n;
-    ++HeadOf(p)->liveMaps;
+    HeadOf(p)->state.fetch_add(2, std::memory_order_relaxed);
     return p;
 }
 
 void OdbLoadArena::FreeMap(void* p) {
     RegionHead* head = HeadOf(p);
-    if (--head->liveMaps == 0 && head->released) munmap(head, kRegion);
+    if (head->state.fetch_sub(2, std::memory_order_acq_rel) == 3) munmap(head, kRegion);
 }
 
 bool OdbLoadArena::Contains(const void* p) const {
@@ -111,8 +112,7 @@ void OdbLoadArena::NewRegion(size_t atLeast) {
         if (atLeast) NewBlock(atLeast);
         return;
     }
-    auto* head = new (start) RegionHead{0, false};
-    (void)head;
+    new (start) RegionHead{0};
     const Block b{start, kRegion, true};
     m_Blocks.insert(std::upper_bound(m_Blocks.begin(), m_Blocks.end(), b, [](const Block& x, const Block& y) { return x.start < y.start; }),
                     b);
@@ -148,9 +148,7 @@ void OdbLoadArena::Release() {
             std::free(b.start);
             continue;
         }
-        auto* head = reinterpret_cast<RegionHead*>(b.start);
-        head->released = true;
-        if (head->liveMaps == 0) munmap(b.start, b.size);
+        if (reinterpret_cast<RegionHead*>(b.start)->state.fetch_or(1, std::memory_order_acq_rel) == 0) munmap(b.start, b.size);
     }
     m_Blocks.clear();
     g_HeldInProcess.fetch_sub(m_nReserved, std::memory_order_relaxed);
