@@ -22,24 +22,64 @@
 
 namespace {
 
-// Text as UTF-8 that an XML parser accepts: invalid byte sequences and control characters other
-// than tab become "?", the five special characters become entities.
+// The length of the well-formed UTF-8 sequence at s[i] (1 to 4) whose character XML 1.0 allows,
+// or 0 with `schritt` the bytes to pass over: the longest start of a sequence that could still
+// have become valid (at least 1), so that each broken piece gives one replacement. Overlong
+// forms, UTF-16 surrogates, code points above U+10FFFF and U+FFFE/U+FFFF are not characters
+// of an XML document.
+int GueltigeFolge(const std::string& s, std::size_t i, std::size_t& schritt) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    schritt = 1;
+    if (c < 0x80) return 1;
+    int laenge = 0;
+    unsigned char unten = 0x80, oben = 0xBF;  // range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        laenge = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        laenge = 3;
+        if (c == 0xE0) unten = 0xA0;  // below: overlong
+        if (c == 0xED) oben = 0x9F;   // above: surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        laenge = 4;
+        if (c == 0xF0) unten = 0x90;  // below: overlong
+        if (c == 0xF4) oben = 0x8F;   // above: beyond U+10FFFF
+    } else {
+        return 0;  // a continuation byte, C0, C1 or F5 and above: never a start
+    }
+    std::size_t k = 1;
+    for (; k < static_cast<std::size_t>(laenge) && i + k < s.size(); ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if (k == 1 ? (b < unten || b > oben) : (b & 0xC0) != 0x80) break;
+    }
+    if (k < static_cast<std::size_t>(laenge)) {
+        schritt = k;
+        return 0;
+    }
+    // U+FFFE and U+FFFF: EF BF BE, EF BF BF.
+    if (c == 0xEF && static_cast<unsigned char>(s[i + 1]) == 0xBF && static_cast<unsigned char>(s[i + 2]) >= 0xBE) {
+        schritt = 3;
+        return 0;
+    }
+    return laenge;
+}
+
+// Text as UTF-8 that an XML parser accepts: invalid byte sequences, characters XML does not
+// allow and control characters other than tab become "?", the five special characters become
+// entities.
 std::string Xml(const std::string& s) {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int laenge = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        bool gut = laenge > 0 && i + laenge <= s.size();
-        for (int k = 1; gut && k < laenge; ++k) gut = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
-        if (gut && laenge == 2) gut = c >= 0xC2;  // no overlong forms
-        if (!gut) {
+        std::size_t schritt = 1;
+        const int laenge = GueltigeFolge(s, i, schritt);
+        if (laenge == 0) {
             out += '?';
-            ++i;
+            i += schritt;
             continue;
         }
+        const auto c = static_cast<unsigned char>(s[i]);
         if (laenge > 1) {
-            out.append(s, i, laenge);
+            out.append(s, i, static_cast<std::size_t>(laenge));
         } else if (c == '&') {
             out += "&amp;";
         } else if (c == '<') {
@@ -55,7 +95,7 @@ std::string Xml(const std::string& s) {
         } else {
             out += static_cast<char>(c);
         }
-        i += laenge;
+        i += static_cast<std::size_t>(laenge);
     }
     return out;
 }

@@ -184,6 +184,54 @@ TEST_P(Dokument, EscapesSpecialCharactersAndKeepsUmlauts) {
     EXPECT_TRUE(Enthaelt(absaetze, "Datum: 01.01.2024??"));
 }
 
+// Bytes that are no UTF-8 text, or text XML 1.0 does not allow, become "?" (one for each
+// broken piece: the longest start of a sequence that could still have been valid); everything
+// else passes unchanged. A document with any of them would not open.
+TEST_P(Dokument, InvalidUtf8AndCharactersXmlForbidsBecomeQuestionMarks) {
+    struct Fall {
+        const char* m_Was;
+        std::string m_Ein, m_Aus;
+    };
+    const Fall faelle[] = {
+        {"ASCII, tab and DEL", "a\tb\x7f", "a\tb\x7f"},
+        {"2 bytes: U+00E4", "\xC3\xA4", "\xC3\xA4"},
+        {"3 bytes: U+20AC", "\xE2\x82\xAC", "\xE2\x82\xAC"},
+        {"last before the surrogates: U+D7FF", "\xED\x9F\xBF", "\xED\x9F\xBF"},
+        {"first after the surrogates: U+E000", "\xEE\x80\x80", "\xEE\x80\x80"},
+        {"U+FFFD", "\xEF\xBF\xBD", "\xEF\xBF\xBD"},
+        {"4 bytes: U+1D11E", "\xF0\x9D\x84\x9E", "\xF0\x9D\x84\x9E"},
+        {"last code point: U+10FFFF", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+        {"control character", "\x01", "?"},
+        {"lone continuation byte", "\x80", "?"},
+        {"bytes never in UTF-8", "\xFE\xFF", "??"},
+        {"overlong 2 bytes (/)", "\xC0\xAF", "??"},
+        {"overlong 2 bytes, C1", "\xC1\xBF", "??"},
+        {"overlong 3 bytes (NUL)", "\xE0\x80\x80", "???"},
+        {"overlong 3 bytes (U+07FF)", "\xE0\x9F\xBF", "???"},
+        {"overlong 4 bytes (U+FFFF)", "\xF0\x8F\xBF\xBF", "????"},
+        {"high surrogate U+D800", "\xED\xA0\x80", "???"},
+        {"low surrogate U+DFFF", "\xED\xBF\xBF", "???"},
+        {"above U+10FFFF: U+110000", "\xF4\x90\x80\x80", "????"},
+        {"above U+10FFFF: lead F5", "\xF5\x80\x80\x80", "????"},
+        {"above U+10FFFF: lead F7", "\xF7\xBF\xBF\xBF", "????"},
+        {"5-byte form", "\xF8\x88\x80\x80\x80", "?????"},
+        {"non-character U+FFFE", "\xEF\xBF\xBE", "?"},
+        {"non-character U+FFFF", "\xEF\xBF\xBF", "?"},
+        {"3 bytes cut short", "\xE2\x82x", "?x"},
+        {"4 bytes cut short", "\xF0\x9D\x84x", "?x"},
+        {"lead byte before ASCII", "\xC3 ", "? "},
+    };
+    TDataList blatt;
+    for (const Fall& f : faelle) {
+        auto* z = new TLineWithFormatter;
+        *z << "[" + f.m_Ein + "]";
+        blatt.Add(z);
+    }
+    Schreibe(blatt, true, QuemDokumentKopf());
+    const std::string xml = Teil(Teile(Datei("berechnung")), GetParam().m_Inhalt);
+    for (const Fall& f : faelle) EXPECT_NE(xml.find("[" + f.m_Aus + "]"), std::string::npos) << f.m_Was;
+}
+
 TEST_P(Dokument, BadTargetGivesGermanErrorAndCreatesNothing) {
     TDataList blatt;
     std::string fehler;
