@@ -55,7 +55,7 @@ std::string HinweisPdf(const std::string& pdf) {
     return (p.parent_path() / (p.stem().string() + "-Hinweise" + p.extension().string())).string();
 }
 
-std::string PruefeDokumentziele(const Dokumentziele& ziele, const std::string& datenbank) {
+std::string PruefeDokumentziele(const Dokumentziele& ziele, const std::string& datenbank, const std::string& ausgabe) {
     for (const auto& [datei, endung] : {std::pair{ziele.m_Odt, ".odt"}, {ziele.m_Docx, ".docx"}})
         if (!datei.empty() && fs::path(datei).extension() != endung)
             return "Der Dateiname " + datei + " braucht die Endung " + endung + ".";
@@ -73,6 +73,13 @@ std::string PruefeDokumentziele(const Dokumentziele& ziele, const std::string& d
         if (fs::is_directory(d, ec)) return d + " ist ein Ordner.";
         if (GleicheDatei(d, datenbank)) return "Die Ausgabe " + d + " darf nicht die Datenbank überschreiben.";
     }
+    // Two outputs of one run in one file: the later would replace the earlier after it had been
+    // reported as written.
+    if (!ausgabe.empty()) dateien.push_back(ausgabe);
+    for (std::size_t i = 0; i < dateien.size(); ++i)
+        for (std::size_t k = i + 1; k < dateien.size(); ++k)
+            if (GleicheDatei(dateien[i], dateien[k]))
+                return "Die Ausgaben " + dateien[i] + " und " + dateien[k] + " sind dieselbe Datei; jede Ausgabe braucht eine eigene.";
     return {};
 }
 

@@ -18,8 +18,10 @@ struct Dokumentziele {
 int LeseDokumentOption(int argc, char** argv, int& i, Dokumentziele& ziele, std::string& fehler);
 
 // Checks every target before anything is computed or written: the folder exists, the name is no
-// folder and not the database. Empty when all are usable, else the German reason.
-std::string PruefeDokumentziele(const Dokumentziele& ziele, const std::string& datenbank);
+// folder and not the database, and no two outputs of the run (the hints beside the PDF and the
+// text output `ausgabe`, when given, included) are one file. Empty when all are usable, else the
+// German reason.
+std::string PruefeDokumentziele(const Dokumentziele& ziele, const std::string& datenbank, const std::string& ausgabe);
 
 // Whether two names lead to the same file, also while neither exists yet (the database is made
 // only later): compared as files where they exist, else as normalised absolute paths.

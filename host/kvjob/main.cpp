@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
         if (kvjob::GleicheDatei(ausgabe, path)) return Aufruffehler("Die Ausgabe darf nicht die Datenbank überschreiben.");
     }
 
-    if (const std::string grund = kvjob::PruefeDokumentziele(ziele, path); !grund.empty()) return Aufruffehler(grund);
+    if (const std::string grund = kvjob::PruefeDokumentziele(ziele, path, ausgabe); !grund.empty()) return Aufruffehler(grund);
 
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code ec;

@@ -79,4 +79,36 @@ TEST_F(Kvjob, OutputThatIsTheDatabaseIsRefusedBeforeItExists) {
     }
 }
 
+// Two outputs of one run that name one file, in any spelling, the hints beside the PDF included:
+// refused before anything is made (the later output would replace the earlier one after it had
+// been reported as written).
+TEST_F(Kvjob, OutputsOfOneRunInOneFileAreRefused) {
+    fs::create_directory(m_Dir + "/unter");
+    const std::string a = m_Dir + "/a";
+    const std::vector<std::vector<std::string>> faelle = {
+        {"--pdf", a + ".pdf", "--ausgabe", a + "-Hinweise.pdf"},
+        {"--pdf", a + ".pdf", "--ausgabe", m_Dir + "/unter/../a.pdf"},
+        {"--odt", a + ".odt", "--ausgabe", a + ".odt"},
+        {"--docx", a + ".docx", "--ausgabe=" + m_Dir + "/unter/../a.docx"},
+        {"--pdf", a + ".odt", "--odt", a + ".odt"},
+        {"--pdf", a + ".docx", "--docx", a + ".docx"},
+        {"--pdf", m_Dir + "/b.odt", "--odt", m_Dir + "/b-Hinweise.odt"},
+    };
+    for (const auto& args : faelle) {
+        std::string aufruf;
+        for (const std::string& s : args) aufruf += s + " ";
+        Lauf l = Starte(args);
+        EXPECT_EQ(l.rc, 2) << aufruf << l.err;
+        EXPECT_NE(l.err.find("sind dieselbe Datei"), std::string::npos) << aufruf << l.err;
+        EXPECT_EQ(l.out.find("geschrieben"), std::string::npos) << aufruf << l.out;
+        EXPECT_TRUE(fs::is_empty(m_Daten)) << aufruf << "no database was made";
+        EXPECT_EQ(Dateien(m_Dir), (std::vector<std::string>{"daten", "job.err", "job.out", "unter"})) << aufruf;
+    }
+    // Distinct files are still written, each once.
+    Lauf l = Starte({"--pdf", a + ".pdf", "--odt", a + ".odt", "--ausgabe", a + ".txt"});
+    ASSERT_EQ(l.rc, 0) << l.err;
+    EXPECT_EQ(Dateien(m_Dir),
+              (std::vector<std::string>{"a-Hinweise.pdf", "a.odt", "a.pdf", "a.txt", "daten", "job.err", "job.out", "unter"}));
+}
+
 }  // namespace
