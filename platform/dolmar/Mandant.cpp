@@ -107,9 +107,19 @@ void MandantenProjektVj::SetpobjFinanzamt(const Finanzamt* office) {
     MarkDirty();
 }
 
-int MandantenProjektVj::GetAlternative(StSteuerErklaerungsAlternative*& out, int i) {
-    out = Fetch<StSteuerErklaerungsAlternative>(GetBase(), m_Alternativen.GetOidAt(i));
-    return out ? 0 : -1;
+int MandantenProjektVj::GetAlternative(StSteuerErklaerungsAlternative*& out, int i) { return LeseAlternative(i, out).ok() && out ? 0 : -1; }
+
+benvar::Status MandantenProjektVj::LeseAlternative(int i, StSteuerErklaerungsAlternative*& out) {
+    out = nullptr;
+    PtBase* db = GetBase();
+    const PtOid oid = i >= 0 && i < m_Alternativen.GetNum() ? m_Alternativen.GetOidAt(i) : 0;
+    if (!db || oid <= 0) return benvar::Status::Ok();
+    PtObject* o = nullptr;
+    benvar::Status st = db->FetchNoting(oid, o);
+    if (!st.ok()) return st;
+    out = dynamic_cast<StSteuerErklaerungsAlternative*>(o);
+    if (out) out->AddRef();
+    return st;
 }
 
 namespace {

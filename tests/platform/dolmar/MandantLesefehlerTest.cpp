@@ -10,6 +10,7 @@
 #include "DolmarTestDb.h"
 #include "FaultyStorage.h"
 #include "dolmar/ProjektGGW.h"
+#include "tolvane/StObjects.h"
 
 namespace {
 
@@ -159,6 +160,44 @@ TEST_P(MandantLesefehlerTest, UnreadableKeyIsNotFiledTwice) {
     EXPECT_EQ(m_Projekt->ListObjects(kClassProjektVjSchluessel), keys);
     ASSERT_EQ(dolmar::GetProjektVjKey(object, kind, vj), 0);
     EXPECT_EQ(vj, 1);
+}
+
+// An alternative of the project year that cannot be read is told apart from one that is not
+// there: the first gives the storage's error, the second none and no error.
+TEST_P(MandantLesefehlerTest, UnreadableAlternativeIsNotAbsent) {
+    auto* vj = new MandantenProjektVj(m_Projekt.get());
+    auto* standard = new StSteuerErklaerungsAlternative(m_Projekt.get());
+    auto* weg = new StSteuerErklaerungsAlternative(m_Projekt.get());
+    vj->InsertAlternative(standard, "Standard");
+    vj->InsertAlternative(weg, "Weg");
+    ASSERT_TRUE(m_Projekt->Commit({vj, standard, weg}).ok());
+    ASSERT_TRUE(m_Projekt->Delete(weg).ok());
+    ASSERT_TRUE(m_Projekt->Commit({vj}).ok());
+    const PtOid vjOid = vj->GetOid(), standardOid = standard->GetOid();
+
+    kvtest::ScopedFaultyStorage faults;
+    Reopen();
+    vj = m_Projekt->GetAs<MandantenProjektVj>(vjOid);
+    ASSERT_NE(vj, nullptr);
+    ASSERT_EQ(vj->GetNumAlternativen(), 2);
+    faults.FailRecord(standardOid, GetParam().code);
+    struct Fall {
+        int m_nPos;
+        int m_nCode;  // the status's code; 0: ok
+        bool m_bDa;   // an alternative is given
+    };
+    for (const Fall& f : {Fall{0, GetParam().code, false}, Fall{1, 0, false}, Fall{2, 0, false}}) {
+        StSteuerErklaerungsAlternative* alt = nullptr;
+        EXPECT_EQ(vj->LeseAlternative(f.m_nPos, alt).code, f.m_nCode) << f.m_nPos;
+        EXPECT_EQ(alt != nullptr, f.m_bDa) << f.m_nPos;
+        EXPECT_EQ(vj->GetAlternative(alt, f.m_nPos), -1) << f.m_nPos << ": the old answer for either";
+    }
+    faults.Clear();
+    StSteuerErklaerungsAlternative* alt = nullptr;
+    ASSERT_TRUE(vj->LeseAlternative(0, alt).ok());
+    ASSERT_NE(alt, nullptr);
+    EXPECT_EQ(alt->GetOid(), standardOid);
+    dolmar::Release(alt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, MandantLesefehlerTest,

@@ -35,13 +35,23 @@ private:
 
 // The sheet as a document (.odt/.docx) with the case's header: address and date of death from
 // the project year's alternative "Standard", the date from the current alternative's form date.
-// What the client database does not give stays blank. 0 when written.
+// What the client database does not hold stays blank; a record it holds but cannot read now
+// stops the export: a header without them would pass for a case that has none. 0 when written.
 int ERBMainApp::SchreibeBerechnungsdokument(const std::string& datei) {
     if (!m_pCalcDocument) return -1;
     MandantenProjektVj* vj = GetMandantenProjektVj();
     StSteuerErklaerungsAlternative* standardObj = nullptr;
-    for (int i = 0; vj && !standardObj && i < vj->GetNumAlternativen(); ++i)
-        if (vj->GetAlternativenBezAt(i).Str() == "Standard" && vj->GetAlternative(standardObj, i) != 0) standardObj = nullptr;
+    benvar::Status gelesen;
+    for (int i = 0; vj && !standardObj && gelesen.ok() && i < vj->GetNumAlternativen(); ++i)
+        if (vj->GetAlternativenBezAt(i).Str() == "Standard") gelesen = vj->LeseAlternative(i, standardObj);
+    if (!gelesen.ok()) {
+        AfxMessageBox(
+            "Die Berechnung kann nicht als Dokument gespeichert werden:\nAnschrift und Todestag der Erklärungsalternative "
+            "\"Standard\" können nicht gelesen werden: " +
+                gelesen.message,
+            MB_OK | MB_ICONWARNING);
+        return -1;
+    }
     std::string datum;
     if (StFormularDatum* fd = GetStFormularDatum()) datum = !fd->m_Text.Str().empty() ? fd->m_Text.Str() : StrmFmt(fd->m_Datum, 0);
     int rc = 0;

@@ -204,8 +204,12 @@ public:
     // Declaration alternatives of the project year, in insertion order, with their names.
     int GetNumAlternativen() const { return m_Alternativen.GetNum(); }
     PtObjectSet& GetAlternativenSet() { return m_Alternativen; }
-    // 0 and the alternative at position i (hold taken), -1 past the end.
+    // 0 and the alternative at position i (hold taken), -1 past the end, when its record is gone
+    // and when it cannot be read (LeseAlternative tells these apart).
     int GetAlternative(StSteuerErklaerungsAlternative*& out, int i);
+    // Ok and the alternative at position i (hold taken); Ok and none past the end or when its
+    // record is gone; the storage's error when the record cannot be read.
+    benvar::Status LeseAlternative(int i, StSteuerErklaerungsAlternative*& out);
     // Appends the alternative under `name` (or renames it when it is already there); the
     // alternative object carries the name as well. 0.
     int InsertAlternative(PtObject* alternative, const PtString& name);

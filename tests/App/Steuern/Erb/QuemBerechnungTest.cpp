@@ -1,8 +1,14 @@
 // The calculation from the module: the command and its work ids store the project, compute the
 // current alternative and show the sheet; work id 1032 computes under the 2009 law for that one
-// run only; the fee-basis value of the run lands in the client's project year.
+// run only; the fee-basis value of the run lands in the client's project year. The document
+// export says when the header's alternative cannot be read.
+#include <zip.h>
+
+#include <filesystem>
+
 #include "ERBErben.h"
 #include "ERBStErklAlternative.h"
+#include "FaultyStorage.h"
 #include "QuemCalcAufbau.h"
 #include "QuemCalcDocument.h"
 #include "QuemFixture.h"
@@ -48,6 +54,76 @@ TEST_F(QuemTest, WorkId1032ComputesUnderThe2009LawForThatRunOnly) {
     app->HandleWorkId(Client(), nullptr, 1032, params);
     EXPECT_TRUE(Zeigt(m_Ui.m_Shown, "Berechnung wurde nach neuem Recht mit alten Freibeträgen durchgeführt"));
     EXPECT_EQ(alt->m_bBerechnungRecht2009, 0);
+}
+
+// The text part of an .odt file; empty when there is none.
+std::string OdtText(const std::string& datei) {
+    int code = 0;
+    zip_t* z = zip_open(datei.c_str(), ZIP_RDONLY, &code);
+    if (!z) return {};
+    std::string daten;
+    zip_stat_t st;
+    if (zip_stat(z, "content.xml", 0, &st) == 0)
+        if (zip_file_t* f = zip_fopen(z, "content.xml", 0)) {
+            daten.resize(st.size);
+            if (zip_fread(f, daten.data(), st.size) != static_cast<zip_int64_t>(st.size)) daten.clear();
+            zip_fclose(f);
+        }
+    zip_close(z);
+    return daten;
+}
+
+// The document export takes address and date of death from the alternative "Standard". While
+// that record cannot be read (a busy or damaged file) the export says so and writes nothing: a
+// header without them would look like a case that has none.
+TEST_F(QuemTest, DocumentExportSaysWhenTheStandardAlternativeCannotBeRead) {
+    ERBMainApp* app = Activated();
+    ERBStErklAlternative* standard = app->GetERBStErklAlternative();
+    ASSERT_NE(standard, nullptr);
+    standard->m_StrasseHausNr = PtString("Hauptstraße 1");
+    standard->m_Besteuerungszeitpunkt = PtDate(2012, 6, 30);
+    standard->StoreMap(1, 0);
+    const PtOid standardOid = app->GetAlternativeObject()->GetOid();
+    {
+        ERBStErklAlternative variante(app->GetDatabase());
+        variante.m_Besteuerungszeitpunkt = PtDate(2012, 6, 30);
+        quemcalc::NeuerErwerber(variante, "Kind", "Eins", 1, 1, 1);
+        quemcalc::VerteileAlle(variante);
+        variante.StoreMap(1, 0);
+        app->GetMandantenProjektVj()->InsertAlternative(variante.GetObject(), PtString("Variante"));
+        ASSERT_EQ(app->DoProjektSpeichern(true), 0);
+        ASSERT_EQ(app->GetMandantenProjektVj()->Store(), 0);
+    }
+    CloseApp();
+    CloseDb();
+
+    for (const OdbError code : {kOdbBusy, kOdbIoError, kOdbDamaged}) {
+        SCOPED_TRACE(code);
+        kvtest::ScopedFaultyStorage faults;
+        OpenDb();
+        faults.FailRecord(standardOid, code);
+        app = Activated();
+        PtString name("Variante");
+        ASSERT_EQ(app->ChangeAlternative(name, 0), 0);
+        ASSERT_EQ(app->StarteBerechnung(), 0);
+        m_Ui.m_Shown.clear();
+        const std::string datei = m_Dir + "/berechnung.odt";
+        EXPECT_NE(app->SchreibeBerechnungsdokument(datei), 0);
+        EXPECT_FALSE(std::filesystem::exists(datei));
+        ASSERT_FALSE(m_Ui.m_Shown.empty());
+        EXPECT_NE(m_Ui.m_Shown.back().find("Anschrift und Todestag der Erklärungsalternative \"Standard\" können nicht gelesen werden"),
+                  std::string::npos)
+            << m_Ui.m_Shown.back();
+        // Readable again: the header holds them.
+        faults.Clear();
+        EXPECT_EQ(app->SchreibeBerechnungsdokument(datei), 0);
+        const std::string xml = OdtText(datei);
+        EXPECT_NE(xml.find("Hauptstraße 1"), std::string::npos) << xml;
+        EXPECT_NE(xml.find("Todestag: 30.06.2012"), std::string::npos) << xml;
+        std::filesystem::remove(datei);
+        CloseApp();
+        CloseDb();
+    }
 }
 
 }  // namespace
