@@ -248,6 +248,9 @@ public:
     // The open calculation window, if any (ERBMainAppBerechnung.cpp).
     struct ERBCalcFenster* m_pCalcFenster = nullptr;
     void BeendeBerechnung();
+    // Closes the calculation window and drops its document: its sheet belongs to the alternative
+    // it was computed for.
+    void SchliesseBerechnung();
     StSteuerErklaerungsAlternative* m_pobjAlternative = nullptr;
     ERBStErklAlternative* m_pAlternative = nullptr;
     ERBStamm* m_pStamm = nullptr;

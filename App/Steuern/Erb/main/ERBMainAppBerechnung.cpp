@@ -129,7 +129,7 @@ bool ERBMainApp::ZeigeBerechnungsfenster() {
     return true;
 }
 
-void ERBMainApp::BeendeBerechnung() {
+void ERBMainApp::SchliesseBerechnung() {
     // The window shows the document: it goes first.
     if (m_pCalcFenster) {
         if (m_pCalcFenster->m_pFenster) {
@@ -141,6 +141,10 @@ void ERBMainApp::BeendeBerechnung() {
     }
     delete m_pCalcDocument;
     m_pCalcDocument = nullptr;
+}
+
+void ERBMainApp::BeendeBerechnung() {
+    SchliesseBerechnung();
     delete m_pCalcUmgebung;
     m_pCalcUmgebung = nullptr;
 }

@@ -373,6 +373,7 @@ int ERBMainApp::DeInitAlternative() {
 }
 
 int ERBMainApp::DeInitProjekt() {
+    SchliesseBerechnung();  // the sheet is the project's: it does not outlive it
     if (m_pobjMandant) PtUnlockObject(m_pobjMandant, kLesen);
     if (m_pobjMandantVj) PtUnlockObject(m_pobjMandantVj, kLesen);
     if (m_pobjProjektVj) PtUnlockObject(m_pobjProjektVj, kLesen);
@@ -493,6 +494,9 @@ int ERBMainApp::ChangeAlternative(PtString& name, int force) {
         ResetProjektTree();
         return -1;
     }
+    // The sheet shows the alternative it was computed for; left open, it would be printed and
+    // exported under the name of the next one.
+    SchliesseBerechnung();
     DeInitAlternative();
     if (!m_pobjMandantenProjektVj) return -1;
     SteuerErklaerungsAlternativeQuery query;
@@ -522,6 +526,7 @@ int ERBMainApp::ChangeAlternative(PtString& name, int force) {
 
 int ERBMainApp::ChangeAlternative(StSteuerErklaerungsAlternative* alternative) {
     if (alternative == m_pobjAlternative) return 0;
+    SchliesseBerechnung();
     DeInitAlternative();
     m_pobjAlternative = alternative;
     if (alternative) alternative->AddRef();

@@ -1,16 +1,22 @@
 // The calculation from the module: the command and its work ids store the project, compute the
 // current alternative and show the sheet; work id 1032 computes under the 2009 law for that one
-// run only; the fee-basis value of the run lands in the client's project year. The document
-// export says when the header's alternative cannot be read.
+// run only; the fee-basis value of the run lands in the client's project year. The sheet and its
+// window go when the alternative or the client changes; the document export says when the
+// header's alternative cannot be read.
 #include <zip.h>
 
+#include <QApplication>
+#include <QPointer>
 #include <filesystem>
+#include <functional>
 
 #include "ERBErben.h"
 #include "ERBStErklAlternative.h"
 #include "FaultyStorage.h"
+#include "PdfText.h"
 #include "QuemCalcAufbau.h"
 #include "QuemCalcDocument.h"
+#include "QuemCalcFrame.h"
 #include "QuemFixture.h"
 #include "dolmar/ProjektGGW.h"
 
@@ -54,6 +60,71 @@ TEST_F(QuemTest, WorkId1032ComputesUnderThe2009LawForThatRunOnly) {
     app->HandleWorkId(Client(), nullptr, 1032, params);
     EXPECT_TRUE(Zeigt(m_Ui.m_Shown, "Berechnung wurde nach neuem Recht mit alten Freibeträgen durchgeführt"));
     EXPECT_EQ(alt->m_bBerechnungRecht2009, 0);
+}
+
+// A host whose MDI area takes the calculation window.
+class FensterHost : public RecordingHost {
+public:
+    bool ShowMdiChild(QWidget* child, const std::string&) override {
+        m_pFenster = child;
+        return true;
+    }
+    QPointer<QWidget> m_pFenster;
+};
+
+// A printout names the alternative whose figures it shows: when another alternative (or another
+// client) is chosen, the calculation window closes and its sheet goes; the next calculation is
+// of the new one.
+TEST_F(QuemTest, ChangingAlternativeOrClientClosesTheCalculation) {
+    std::unique_ptr<QApplication> qt;
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "test_quem";
+        static char* argv[] = {name, nullptr};
+        qt = std::make_unique<QApplication>(argc, argv);
+    }
+    struct VorQt {  // the module's window goes before the application
+        std::function<void()> m_Schliesse;
+        ~VorQt() { m_Schliesse(); }
+    } vorQt{[this] { CloseApp(); }};
+    ERBMainApp* app = Activated();
+    FensterHost host;
+    app->SetHost(&host);
+    ERBStErklAlternative* alt = app->GetERBStErklAlternative();
+    ASSERT_NE(alt, nullptr);
+    alt->m_Besteuerungszeitpunkt = PtDate(2012, 6, 30);
+    quemcalc::NeuerErwerber(*alt, "Kind", "Eins", 1, 1, 1);
+    quemcalc::NeueZeile(*alt, alt->m_objSetERBBankguthaben, "Depot", 510300);
+    quemcalc::VerteileAlle(*alt);
+    ASSERT_EQ(app->StarteBerechnung(), 0);
+    ASSERT_NE(host.m_pFenster, nullptr);
+    ASSERT_NE(app->GetCalcDocument(), nullptr);
+
+    ERBStErklAlternative leer(app->GetDatabase());
+    leer.StoreMap(1, 0);
+    app->GetMandantenProjektVj()->InsertAlternative(leer.GetObject(), PtString("Variante leer"));
+    PtString name("Variante leer");
+    ASSERT_EQ(app->ChangeAlternative(name, 0), 0);
+    EXPECT_EQ(host.m_pFenster, nullptr) << "the window of Standard's sheet is still open";
+    EXPECT_EQ(app->GetCalcDocument(), nullptr) << "Standard's sheet is still there";
+
+    // Printed now, the sheet is the empty alternative's, under its name.
+    ASSERT_EQ(app->StarteBerechnung(), 0);
+    ASSERT_NE(app->GetCalcDocument(), nullptr);
+    CQuemCalcDienste dienste;
+    app->FuelleCalcDienste(dienste);
+    const std::string pdf = m_Dir + "/druck.pdf";
+    std::string fehler;
+    ASSERT_EQ(QuemSchreibePdf(*app->GetCalcDocument(), false, pdf, PtDate(), dienste, &fehler), 1) << fehler;
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find("Erklärungsalternative: Variante leer"), std::string::npos) << text;
+    EXPECT_EQ(text.find("510.300"), std::string::npos) << text;
+
+    ASSERT_NE(host.m_pFenster, nullptr);
+    app->ChangeMandant(nullptr);
+    EXPECT_EQ(host.m_pFenster, nullptr) << "the window outlives the client";
+    EXPECT_EQ(app->GetCalcDocument(), nullptr);
 }
 
 // The text part of an .odt file; empty when there is none.
