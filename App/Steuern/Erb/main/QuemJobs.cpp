@@ -53,10 +53,17 @@ int CQuemJKCalcPropManager::WriteXMLData() {
 int CQuemJKCalcPropManager::PreStartJob(JK_JobStartParam& p) {
     // Plain printing: nothing to choose. E-mail needs the send dialog and is not offered here.
     if (!(p.m_nFlags & (kJKDatei | kJKPdfOrdner))) return 0;
-    std::string ordner = p.m_Ausgabeordner;
+    // A folder left empty would resolve against whatever the process's working folder is, and
+    // the records would get a path that means nothing elsewhere.
+    if (p.m_Ausgabeordner.empty()) {
+        p.m_Meldungen.push_back("Für die Ausgabe der Berechnung als PDF ist kein Ausgabeordner angegeben; es wurde nichts ausgegeben.");
+        return -1;
+    }
     std::error_code ec;
-    if (!ordner.empty() && ordner.back() != '/') ordner += '/';
-    if ((p.m_nFlags & kJKPdfOrdner) && !std::filesystem::create_directories(ordner, ec) && ec) {
+    std::string ordner = std::filesystem::absolute(p.m_Ausgabeordner, ec).lexically_normal().string();
+    if (ec) ordner = p.m_Ausgabeordner;
+    if (ordner.back() != '/') ordner += '/';
+    if (!std::filesystem::create_directories(ordner, ec) && ec) {
         p.m_Meldungen.push_back("PDF - Ausgabe in den Pfad " + ordner + " nicht möglich!\n");
         p.m_Meldungen.push_back("Eventuell fehlt eine Zugriffsberechtigung.");
     }

@@ -160,4 +160,51 @@ TEST_F(QuemTest, CalculationJobWithoutItsFolderWritesAndFilesNothing) {
     EXPECT_TRUE(p.m_Postbuch.empty());
 }
 
+// Files into the output folder (flag 0x01): without a folder the run stops and says so, instead
+// of writing into whatever the working folder is; a folder given relatively is made and filed
+// into the records as an absolute path.
+TEST_F(QuemTest, CalculationJobFileOutputNeedsAFolderAndFilesAbsolutePaths) {
+    ERBMainApp* app = Activated();
+    ERBStErklAlternative* alt = app->GetERBStErklAlternative();
+    ASSERT_NE(alt, nullptr);
+    alt->m_Besteuerungszeitpunkt = PtDate(2012, 6, 30);
+    quemcalc::NeuerErwerber(*alt, "Kind", "Eins", 1, 1, 1);
+    quemcalc::VerteileAlle(*alt);
+    const std::filesystem::path vorher = std::filesystem::current_path();
+    std::filesystem::current_path(m_Dir);
+    struct Zurueck {
+        std::filesystem::path p;
+        ~Zurueck() { std::filesystem::current_path(p); }
+    } zurueck{vorher};
+    BOXMLItem item("auswertung");
+    item.SetParam("name", "berechnung");
+    CQuemJKCalcPropManager m(&item, app);
+    for (const unsigned flags : {kJKDatei | kJKInAkte, kJKPdfOrdner | kJKInAkte}) {
+        JK_JobStartParam p;
+        p.m_nFlags = flags;
+        p.m_bUnbeaufsichtigt = true;
+        p.m_nPostbuch = 1;
+        EXPECT_EQ(m.PreStartJob(p), -1) << flags;
+        EXPECT_EQ(m.PostStartJob(p), 0) << flags;
+        ASSERT_EQ(p.m_Meldungen.size(), 1u) << flags;
+        EXPECT_EQ(p.m_Meldungen[0], "Für die Ausgabe der Berechnung als PDF ist kein Ausgabeordner angegeben; es wurde nichts ausgegeben.");
+        EXPECT_TRUE(p.m_InAkte.empty());
+        EXPECT_TRUE(p.m_Postbuch.empty());
+        EXPECT_FALSE(std::filesystem::exists(m_Dir + "/Berechnung.pdf")) << flags;
+    }
+    JK_JobStartParam p;
+    p.m_nFlags = kJKDatei | kJKInAkte;
+    p.m_bUnbeaufsichtigt = true;
+    p.m_Ausgabeordner = "neu/unter";
+    ASSERT_EQ(m.PreStartJob(p), 0);
+    EXPECT_EQ(m.StartJob(p), -1);
+    EXPECT_EQ(m.PostStartJob(p), 0);
+    EXPECT_TRUE(p.m_Meldungen.empty()) << p.m_Meldungen.front();
+    ASSERT_EQ(p.m_InAkte.size(), 1u);
+    const std::filesystem::path datei(p.m_InAkte[0]);
+    EXPECT_TRUE(datei.is_absolute()) << datei;
+    EXPECT_EQ(datei.filename(), "Berechnung.pdf");
+    EXPECT_TRUE(std::filesystem::equivalent(datei, m_Dir + "/neu/unter/Berechnung.pdf")) << datei;
+}
+
 }  // namespace
