@@ -6,6 +6,7 @@
 #include "ERBMainApp.h"
 #include "QuemCalcDocument.h"
 #include "QuemCalcFrame.h"
+#include "morvane/TModulHost.h"
 
 std::unique_ptr<BOXMLItem> CQuemJKPropManager::GetCloneItem() const {
     if (!m_pItem) return nullptr;
@@ -51,8 +52,24 @@ int CQuemJKCalcPropManager::WriteXMLData() {
 }
 
 int CQuemJKCalcPropManager::PreStartJob(JK_JobStartParam& p) {
-    // Plain printing: nothing to choose. E-mail needs the send dialog and is not offered here.
-    if (!(p.m_nFlags & (kJKDatei | kJKPdfOrdner))) return 0;
+    // Each run starts afresh: nothing of an earlier run is output or filed for this one.
+    m_Dateien.clear();
+    m_Geschrieben.clear();
+    m_bDrucken = false;
+    // E-mail needs the send dialog, the word processor its own output: neither is built.
+    if (p.m_nFlags & kJKEMail) {
+        p.m_Meldungen.push_back("Berechnung per E-Mail: Diese Funktion ist noch nicht verfügbar.");
+        return -1;
+    }
+    if (!(p.m_nFlags & (kJKDatei | kJKPdfOrdner))) {
+        const bool embedded = m_pApp && m_pApp->GetHost() && m_pApp->GetHost()->IsEmbedded();
+        if (m_UserData.m_bWinword && !embedded) {
+            p.m_Meldungen.push_back("Berechnung in die Textverarbeitung: Diese Funktion ist noch nicht verfügbar.");
+            return -1;
+        }
+        m_bDrucken = true;  // plain printing
+        return 0;
+    }
     // A folder left empty would resolve against whatever the process's working folder is, and
     // the records would get a path that means nothing elsewhere.
     if (p.m_Ausgabeordner.empty()) {
@@ -69,7 +86,6 @@ int CQuemJKCalcPropManager::PreStartJob(JK_JobStartParam& p) {
     }
     m_Dateien = {{"Berechnung", ordner + "Berechnung.pdf"}};
     if (m_UserData.m_bHinweise) m_Dateien.emplace_back("Berechnungshinweise", ordner + "Berechnungshinweise.pdf");
-    m_Geschrieben.clear();
     p.m_Ausgabedateien = SchreibeDateiPaare(m_Dateien);
     return 0;
 }
@@ -86,6 +102,16 @@ int CQuemJKCalcPropManager::StartJob(JK_JobStartParam& p) {
     }
     CQuemCalcDienste dienste;
     m_pApp->FuelleCalcDienste(dienste);
+    if (m_bDrucken) {
+        // The sheet in full and, when chosen, the hints, printed as from the calculation window.
+        for (const auto& [hinweise, was] : {std::pair{false, "Die Berechnung kann"}, {true, "Die Hinweise zur Berechnung können"}}) {
+            if (hinweise && !m_UserData.m_bHinweise) continue;
+            std::string fehler;
+            if (QuemDruckeOhneFenster(doc, hinweise, p.m_pDrucker, p.m_Druckdatum, dienste, &fehler) != 1)
+                p.m_Meldungen.push_back(std::string(was) + " nicht gedruckt werden" + (fehler.empty() ? "." : ": " + fehler));
+        }
+        return -1;
+    }
     // The sheet in full and the hints, printed as PDF into the files chosen before the start.
     auto drucke = [&](const std::string& titel, bool hinweise) {
         for (const auto& [t, pfad] : LeseDateiPaare(p.m_Ausgabedateien)) {
@@ -105,10 +131,11 @@ int CQuemJKCalcPropManager::StartJob(JK_JobStartParam& p) {
 }
 
 int CQuemJKCalcPropManager::PostStartJob(JK_JobStartParam& p) {
-    // Only what was written goes into the client's records.
+    // Only what this run wrote goes into the client's records.
     if ((p.m_nFlags & kJKInAkte) && (p.m_nFlags & (kJKPdfOrdner | kJKDatei)))
         for (const std::string& datei : m_Geschrieben) p.m_InAkte.push_back(datei);
     if (p.m_nPostbuch == 1) InPostBuchAblegen(p, p.m_PostbuchText, m_Geschrieben);
+    m_Geschrieben.clear();
     return 0;
 }
 

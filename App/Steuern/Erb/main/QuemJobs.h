@@ -1,9 +1,9 @@
 // The module's jobs for the host's job framework: the factory naming the jobs and making their
 // property managers, and the calculation job with its settings and its three run steps: the
 // sheet and the hints as PDF files, copied into the client's records and filed in the post book
-// when asked. What needs a window (settings page, send and file dialogs, the job-chain
-// fine-control page) is not here; an attended run takes the files the selection offers. E-mail
-// and the word processor are not offered.
+// when asked, or printed when no file is asked for. What needs a window (settings page, send and
+// file dialogs, the job-chain fine-control page) is not here; an attended run takes the files the
+// selection offers. E-mail and the word processor are not offered: such a run stops and says so.
 #pragma once
 #include <memory>
 #include <string>
@@ -55,7 +55,8 @@ public:
 private:
     CQuemJKCalcUserData m_UserData;
     std::vector<std::pair<std::string, std::string>> m_Dateien;
-    std::vector<std::string> m_Geschrieben;  // the files the last run wrote
+    std::vector<std::string> m_Geschrieben;  // the files the current run wrote
+    bool m_bDrucken = false;                 // the current run prints (no output files)
 };
 
 class CQuemJKFactory : public CTSteuJKFactory {

@@ -9,6 +9,8 @@
 
 #include "odb/PtDate.h"
 
+struct PrinterInfo;  // the report engine's printer settings
+
 // An item of the job tree: element name, value, named parameters in order, child items.
 class BOXMLItem {
 public:
@@ -57,6 +59,7 @@ struct JK_JobStartParam {
     std::string m_Ausgabeordner;      // the job's output folder
     std::string m_Ausgabedateien;     // output file text: pairs "title","path" as CSV
     PtDate m_Druckdatum;
+    const PrinterInfo* m_pDrucker = nullptr;     // where a printing run prints; none: the default printer
     std::vector<std::string> m_Meldungen;        // the run's message queue
     std::vector<std::string> m_InAkte;           // files copied into the records
     int m_nPostbuch = 0;                         // 1: the output is filed in the client's post book

@@ -10,6 +10,7 @@
 #include "QuemCalcDocument.h"
 #include "QuemFixture.h"
 #include "QuemJobs.h"
+#include "repalt/Repalt.h"
 
 namespace {
 
@@ -158,6 +159,87 @@ TEST_F(QuemTest, CalculationJobWithoutItsFolderWritesAndFilesNothing) {
         << p.m_Meldungen[2];
     EXPECT_TRUE(p.m_InAkte.empty());
     EXPECT_TRUE(p.m_Postbuch.empty());
+}
+
+// Each run of a job item starts afresh. A run that asks for no file prints the sheet (here into
+// a PDF printer) and files nothing; a run asking for what is not built (e-mail, word processor)
+// stops and says so. None of them files what an earlier run of the same item wrote.
+TEST_F(QuemTest, CalculationJobRunWithoutFilesPrintsAndFilesNothingOfEarlierRuns) {
+    ERBMainApp* app = Activated();
+    ERBStErklAlternative* alt = app->GetERBStErklAlternative();
+    ASSERT_NE(alt, nullptr);
+    alt->m_Besteuerungszeitpunkt = PtDate(2012, 6, 30);
+    quemcalc::NeuerErwerber(*alt, "Kind", "Eins", 1, 1, 1);
+    quemcalc::NeueZeile(*alt, alt->m_objSetERBBankguthaben, "Depot", 510300);
+    quemcalc::VerteileAlle(*alt);
+    CQuemJKFactory f(1, app);
+    BOXMLItem item("auswertung");
+    item.SetParam("name", "berechnung");
+    auto* m = dynamic_cast<CQuemJKCalcPropManager*>(f.getPropManager(&item));
+    ASSERT_NE(m, nullptr);
+    JK_JobStartParam erster;
+    erster.m_nFlags = kJKPdfOrdner | kJKInAkte;
+    erster.m_bUnbeaufsichtigt = true;
+    erster.m_Ausgabeordner = m_Dir + "/lauf1";
+    ASSERT_EQ(m->PreStartJob(erster), 0);
+    m->StartJob(erster);
+    m->PostStartJob(erster);
+    ASSERT_EQ(erster.m_InAkte, (std::vector<std::string>{m_Dir + "/lauf1/Berechnung.pdf"}));
+
+    PrinterInfo drucker;  // a printer that prints into a file
+    drucker.m_Art = PrinterInfo::Pdf;
+    drucker.m_PdfDatei = m_Dir + "/gedruckt.pdf";
+    PrinterInfo kaputt = drucker;
+    kaputt.m_PdfDatei = m_Dir + "/fehlt/gedruckt.pdf";
+    struct Fall {
+        const char* m_Was;
+        unsigned m_nFlags;
+        int m_bWinword;
+        const PrinterInfo* m_pDrucker;
+        int m_nPre;              // PreStartJob's answer: -1 stops the run
+        const char* m_Meldung;   // the start of the one message queued; none: no message
+        const char* m_Gedruckt;  // the file the printer wrote
+    };
+    const Fall faelle[] = {
+        {"plain print", 0, 0, &drucker, 0, nullptr, "gedruckt.pdf"},
+        {"print that fails", 0, 0, &kaputt, 0, "Die Berechnung kann nicht gedruckt werden: ", nullptr},
+        {"e-mail", kJKEMail, 0, &drucker, -1, "Berechnung per E-Mail: Diese Funktion ist noch nicht verfügbar.", nullptr},
+        {"e-mail of PDF files", kJKEMail | kJKPdfOrdner | kJKInAkte, 0, &drucker, -1,
+         "Berechnung per E-Mail: Diese Funktion ist noch nicht verfügbar.", nullptr},
+        {"word processor", 0, 1, &drucker, -1, "Berechnung in die Textverarbeitung: Diese Funktion ist noch nicht verfügbar.", nullptr},
+    };
+    for (const Fall& fall : faelle) {
+        std::filesystem::remove(drucker.m_PdfDatei);
+        m->UserData().m_bWinword = fall.m_bWinword;
+        JK_JobStartParam p;
+        p.m_nFlags = fall.m_nFlags;
+        p.m_bUnbeaufsichtigt = true;
+        p.m_Ausgabeordner = m_Dir + "/lauf2";
+        p.m_pDrucker = fall.m_pDrucker;
+        p.m_nPostbuch = 1;
+        p.m_PostbuchText = "Berechnung gedruckt";
+        EXPECT_EQ(m->PreStartJob(p), fall.m_nPre) << fall.m_Was;
+        if (fall.m_nPre == 0) {
+            EXPECT_EQ(m->StartJob(p), -1) << fall.m_Was;
+        }
+        EXPECT_EQ(m->PostStartJob(p), 0) << fall.m_Was;
+        if (fall.m_Meldung) {
+            ASSERT_EQ(p.m_Meldungen.size(), 1u) << fall.m_Was;
+            EXPECT_EQ(p.m_Meldungen[0].rfind(fall.m_Meldung, 0), 0u) << fall.m_Was << ": " << p.m_Meldungen[0];
+        } else {
+            EXPECT_TRUE(p.m_Meldungen.empty()) << fall.m_Was << ": " << p.m_Meldungen.front();
+        }
+        EXPECT_TRUE(p.m_InAkte.empty()) << fall.m_Was;
+        EXPECT_TRUE(p.m_Postbuch.empty()) << fall.m_Was << ": " << p.m_Postbuch.front().m_Datei;
+        EXPECT_FALSE(std::filesystem::exists(m_Dir + "/lauf2")) << fall.m_Was;
+        EXPECT_EQ(std::filesystem::exists(drucker.m_PdfDatei), fall.m_Gedruckt != nullptr) << fall.m_Was;
+        if (fall.m_Gedruckt) {
+            // 510.300 − 10.300 − 400.000 = 100.000 at 11 % = 11.000
+            EXPECT_TRUE(InReihenfolge(PdfText(drucker.m_PdfDatei),
+                                      {"Erbschaftsteuerberechnung", "Depot", "510.300", "Zu entrichtende Erbschaftsteuer", "11.000"}))
+                << PdfText(drucker.m_PdfDatei);
+        }
+    }
 }
 
 // Files into the output folder (flag 0x01): without a folder the run stops and says so, instead

@@ -67,8 +67,8 @@ int QuemDruckeHinweise(CQuemCalcDocument& doc, const PrinterInfo* ziel, const Pt
                   ziel, datum, dienste, fehler);
 }
 
-int QuemSchreibePdf(CQuemCalcDocument& doc, bool hinweise, const std::string& datei, const PtDate& datum, const CQuemCalcDienste& dienste,
-                    std::string* fehler) {
+int QuemDruckeOhneFenster(CQuemCalcDocument& doc, bool hinweise, const PrinterInfo* ziel, const PtDate& datum,
+                          const CQuemCalcDienste& dienste, std::string* fehler) {
     std::unique_ptr<QApplication> app;
     if (!QCoreApplication::instance()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -77,19 +77,27 @@ int QuemSchreibePdf(CQuemCalcDocument& doc, bool hinweise, const std::string& da
         static char* argv[] = {name, nullptr};
         app = std::make_unique<QApplication>(argc, argv);
     } else if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        if (fehler) *fehler = "Das Programm kann keine PDF-Dateien drucken (keine grafische Anwendung).";
+        if (fehler) *fehler = "Das Programm kann nicht drucken (keine grafische Anwendung).";
         return 0;
     }
+    PrinterInfo standard;
+    standard.m_Art = PrinterInfo::Drucker;
+    if (!ziel) ziel = &standard;
+    std::string grund;
+    const int rc =
+        hinweise ? QuemDruckeHinweise(doc, ziel, datum, dienste, &grund) : QuemDruckeBerechnung(doc, ziel, true, 0, datum, dienste, &grund);
+    if (rc == 1) return 1;
+    if (fehler) *fehler = grund.empty() ? "Der Druck hat nichts ergeben." : grund;
+    return 0;
+}
+
+int QuemSchreibePdf(CQuemCalcDocument& doc, bool hinweise, const std::string& datei, const PtDate& datum, const CQuemCalcDienste& dienste,
+                    std::string* fehler) {
     // The report engine prints beside the target and moves the file into place when complete.
     PrinterInfo pi;
     pi.m_Art = PrinterInfo::Pdf;
     pi.m_PdfDatei = datei;
-    std::string grund;
-    const int rc =
-        hinweise ? QuemDruckeHinweise(doc, &pi, datum, dienste, &grund) : QuemDruckeBerechnung(doc, &pi, true, 0, datum, dienste, &grund);
-    if (rc == 1) return 1;
-    if (fehler) *fehler = grund.empty() ? "Der Druck hat keine Datei ergeben." : grund;
-    return 0;
+    return QuemDruckeOhneFenster(doc, hinweise, &pi, datum, dienste, fehler);
 }
 
 int CQuemCalcView::OnPrn2(const PrinterInfo* pi, int art, const PtDate& datum) {

@@ -46,9 +46,13 @@ int QuemDruckeBerechnung(CQuemCalcDocument& doc, const PrinterInfo* ziel, bool l
                          const CQuemCalcDienste& dienste, std::string* fehler = nullptr);
 int QuemDruckeHinweise(CQuemCalcDocument& doc, const PrinterInfo* ziel, const PtDate& datum, const CQuemCalcDienste& dienste,
                        std::string* fehler = nullptr);
-// The full sheet (or, with `hinweise`, the hint list) as a PDF file, printed as above. A program
-// without a GUI application of its own (a batch job) prints on Qt's offscreen platform. The file
-// appears only whole: on failure nothing is left at `datei` and `fehler` says why. 1 when written.
+// The full sheet (or, with `hinweise`, the hint list) printed as above for a run without window
+// (`ziel` null: the default printer). A program without a GUI application of its own (a batch
+// job) prints on Qt's offscreen platform. 1 when printed; else `fehler` says why.
+int QuemDruckeOhneFenster(CQuemCalcDocument& doc, bool hinweise, const PrinterInfo* ziel, const PtDate& datum,
+                          const CQuemCalcDienste& dienste, std::string* fehler = nullptr);
+// The same as a PDF file. The file appears only whole: on failure nothing is left at `datei` and
+// `fehler` says why. 1 when written.
 int QuemSchreibePdf(CQuemCalcDocument& doc, bool hinweise, const std::string& datei, const PtDate& datum, const CQuemCalcDienste& dienste,
                     std::string* fehler = nullptr);
 
