@@ -66,7 +66,8 @@ void CQuemCalcDocument::CreateGGW() {
     }
     const int rc = dolmar::ErsetzeProjektGGWs(vj, werte);
     if (rc != 0) {
-        Hinweis("Die Gegenstandswerte für die Honorarabrechnung konnten nicht gespeichert werden (Fehler " + std::to_string(rc) + ").");
+        Hinweis("Die Gegenstandswerte für die Honorarabrechnung konnten nicht gespeichert werden (Fehler " + std::to_string(rc) +
+                "). Die Gegenstandswerte der letzten Berechnung bleiben unverändert.");
         return;
     }
     // Traces name steps only, never amounts or names.

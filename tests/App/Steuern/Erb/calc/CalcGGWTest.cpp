@@ -7,6 +7,7 @@
 #include "CalcTestSupport.h"
 #include "ERBSNKKapFord.h"
 #include "ERBSNKWkBezuege.h"
+#include "FaultyStorage.h"
 #include "dolmar/Mandant.h"
 #include "dolmar/ProjektGGW.h"
 #include "kavrel/GGWUebergabe.h"
@@ -153,6 +154,61 @@ TEST_F(CalcGGW, WholeAcquisitionIsEveryAssetTheRunDivides) {
         ASSERT_EQ(werte.size(), 1u) << m_Doc->HinweisText();
         EXPECT_EQ(werte[0]->m_nArt, 70);
         EXPECT_NEAR(werte[0]->m_Wert, f.gesamt, 0.005);
+        for (auto* w : werte) dolmar::Release(w);
+    }
+}
+
+// A save of the values that fails (the client database busy, full, or failing at its commit)
+// changes nothing: the values of the earlier run stay in memory and on disk, the values that
+// were never saved are not listed, and a later save of the client database, whatever it is for,
+// does not remove the earlier values.
+TEST_F(CalcGGW, FailedSaveKeepsTheValuesOfTheEarlierRun) {
+    const PtOid vjOid = m_Vj->GetOid();
+    const std::string pfad = m_Dir + "/mandanten.kvdb";
+    kvtest::ScopedFaultyStorage faults;
+    m_Mandanten.Close();
+    ASSERT_TRUE(m_Mandanten.Open(pfad, PtBase::kOpenExisting).ok());
+    m_Vj = m_Mandanten.GetAs<MandantenProjektVj>(vjOid);
+    ASSERT_NE(m_Vj, nullptr);
+    Datum(2024, 3, 15);
+    Erbe("Kind", "", 1, 1, 1);
+    Bank("Depot", 250000);
+
+    const struct {
+        const char* name;
+        kvtest::StorageOp op;
+        OdbError code;
+    } faelle[] = {{"belegt", kvtest::StorageOp::kBegin, kOdbBusy},
+                  {"voll", kvtest::StorageOp::kWrite, kOdbDiskFull},
+                  {"Abschluss", kvtest::StorageOp::kCommit, kOdbIoError}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        // The earlier run stores the one bank line: 250,000.
+        RechneMitJahr();
+        // The next run would store 250,000 + a business total of 100,000, but its save fails.
+        Alt().m_BVWertInland = 100000;
+        m_Doc->m_Hinweise.Clear();
+        faults.Fail(f.op, f.code);
+        m_Doc->CreateGGW();
+        faults.Clear();
+        Alt().m_BVWertInland = 0;
+        const std::string hinweise = m_Doc->HinweisText();
+        EXPECT_NE(hinweise.find("(Fehler " + std::to_string(f.code) + ")"), std::string::npos) << hinweise;
+        EXPECT_NE(hinweise.find("bleiben unverändert"), std::string::npos) << hinweise;
+        auto werte = Werte(m_Vj);
+        ASSERT_EQ(werte.size(), 1u);
+        EXPECT_DOUBLE_EQ(werte[0]->m_Wert, 250000);
+        for (auto* w : werte) dolmar::Release(w);
+
+        // A later save of the client database (here the project year) and the file read anew.
+        ASSERT_EQ(m_Vj->Store(), 0);
+        m_Mandanten.Close();
+        ASSERT_TRUE(m_Mandanten.Open(pfad, PtBase::kOpenExisting).ok());
+        m_Vj = m_Mandanten.GetAs<MandantenProjektVj>(vjOid);
+        ASSERT_NE(m_Vj, nullptr);
+        werte = Werte(m_Vj);
+        ASSERT_EQ(werte.size(), 1u);
+        EXPECT_DOUBLE_EQ(werte[0]->m_Wert, 250000);
         for (auto* w : werte) dolmar::Release(w);
     }
 }
