@@ -130,6 +130,13 @@ public:
     // and why in `status` when an item it needs could not be read (the value is then 0 and
     // must not be used).
     int GetGesamterwerb(double& gesamt, benvar::Status& status);
+    // The same as the computation divides it: the asset lines (securities, bank and building-
+    // society balances, tax refunds, capital and other claims, interest, insurances, recurring
+    // benefits) summed from the values of their estate items, not taken from the stored category
+    // sums, which nothing in the system keeps up to date. The further asset sum
+    // m_SummeVermoegenAusserh has no records behind it and is read by no computation: it is not
+    // counted. Writes nothing; results as GetGesamterwerb.
+    int GetGesamterwerbAusZeilen(double& gesamt, benvar::Status& status);
     // Appends the items whose values come from a separate determination, each once.
     void GetGGWsFeststellung(std::vector<ERBVermoegensgegenstand*>& items);
     // The same with its result: 0, or kMapSetLesefehler when a valuation record or its item
@@ -161,6 +168,9 @@ protected:
 
 private:
     bool IstRecht2009() const;
+    // The parts of the gross value that rest on the domestic totals (or the hand-entered items in
+    // their place) and on the items of the main return record.
+    int GesamterwerbTeile(double& inland, double& items, benvar::Status& status);
 
     KV_MEMBERS(ERBStErklAlternative_LAYOUT)
 };

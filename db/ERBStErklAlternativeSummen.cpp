@@ -189,13 +189,11 @@ bool AddItemWert(ERBVermoegensgegenstandQOnDemand& ref, double& sum, benvar::Sta
 }
 }  // namespace
 
-int ERBStErklAlternative::GetGesamterwerb(double& gesamt, benvar::Status& status) {
-    gesamt = 0;
+int ERBStErklAlternative::GesamterwerbTeile(double& inland, double& items, benvar::Status& status) {
+    inland = items = 0;
     // Without a main return record (an alternative stored without one) there are no category
     // items and no hand-entered values: the computed totals apply.
     ERBSt1* st1 = m_pobjERBSt1;
-    double items = 0;
-    double inland = 0;
     if (st1) {
         for (ERBVermoegensgegenstandQOnDemand* ref :
              {&st1->m_odZahlungsmittel, &st1->m_odEdelmetalle, &st1->m_odHausrat, &st1->m_odAndereGegenstaende, &st1->m_odSonstigeRechte,
@@ -215,11 +213,51 @@ int ERBStErklAlternative::GetGesamterwerb(double& gesamt, benvar::Status& status
     domestic(&ERBSt1::m_bManuellGVInlandWert, &ERBSt1::m_odGVInland, m_GVWertInland);
     domestic(&ERBSt1::m_bManuellBVInlandWert, &ERBSt1::m_odBVInland, m_BVWertInland);
     domestic(&ERBSt1::m_bManuellKAPAnteilWert, &ERBSt1::m_odKAPAnteil, m_KapAnteilwert);
-    if (!ok) return kMapSetLesefehler;
+    return ok ? 0 : kMapSetLesefehler;
+}
 
+int ERBStErklAlternative::GetGesamterwerb(double& gesamt, benvar::Status& status) {
+    gesamt = 0;
+    double inland = 0, items = 0;
+    if (const int rc = GesamterwerbTeile(inland, items, status); rc != 0) return rc;
     // Gross value: no third-country totals, no debts, no costs.
     gesamt = inland + m_SummeAktien + m_SummeBankguthaben + m_SummeBausparguthaben + m_SummeSteuererstattung + m_SummeKapitalforderung +
              m_SummeZinsen + m_SummeSonstForderung + m_SummeVersicherungen + m_SummeWkBezuege + m_SummeVermoegenAusserh + items;
+    return 0;
+}
+
+namespace {
+// Adds the values of the estate items of every line of `set` (a line without item adds
+// nothing); false, and why in `status`, when the set or an item could not be read.
+template <class SetT>
+bool AddZeilenWerte(SetT& set, double& sum, benvar::Status& status) {
+    bool ok = true;
+    const int rc = set.ForEach([&](auto& zeile) {
+        if (ok) ok = AddItemWert(zeile.m_odERBVermoegensgegenstand, sum, status);
+    });
+    if (rc != 0) {
+        status = set.ReadErrorFor(rc);
+        return false;
+    }
+    return ok;
+}
+}  // namespace
+
+int ERBStErklAlternative::GetGesamterwerbAusZeilen(double& gesamt, benvar::Status& status) {
+    gesamt = 0;
+    double inland = 0, items = 0;
+    if (const int rc = GesamterwerbTeile(inland, items, status); rc != 0) return rc;
+    // The asset lines in the order the computation walks them; every line counts, also one that
+    // goes to an acquirer by a contract in favour of a third party (the computation adds it to
+    // that acquirer's other acquisitions).
+    double zeilen = 0;
+    const bool ok = AddZeilenWerte(m_objSetERBAktien, zeilen, status) && AddZeilenWerte(m_objSetERBBankguthaben, zeilen, status) &&
+                    AddZeilenWerte(m_objSetERBBausparguthaben, zeilen, status) &&
+                    AddZeilenWerte(m_objSetERBSteuererstattung, zeilen, status) && AddZeilenWerte(m_objSetERBKapFord, zeilen, status) &&
+                    AddZeilenWerte(m_objSetERBSonstFord, zeilen, status) && AddZeilenWerte(m_objSetERBZinsen, zeilen, status) &&
+                    AddZeilenWerte(m_objSetERBVersicherungen, zeilen, status) && AddZeilenWerte(m_objSetERBWkBezuege, zeilen, status);
+    if (!ok) return kMapSetLesefehler;
+    gesamt = inland + zeilen + items;
     return 0;
 }
 

@@ -73,25 +73,37 @@ int ErsetzeProjektGGWs(MandantenProjektVj* vj, const std::vector<GGWWert>& werte
     std::vector<ProjektGGW*> alte;
     benvar::Status st = GetProjektGGWs(vj, alte);
     if (!st.ok()) return st.code;
+    // What the deletes mark, so that a failed save can take the marks back.
+    std::vector<PtObject*> geloescht;
     for (ProjektGGW* alt : alte) {
         Release(alt);
+        std::vector<PtObject*> teil;
+        if (st.ok()) st = db->ReadOwned(alt, &teil);
         if (st.ok()) st = db->Delete(alt);
+        if (st.ok()) geloescht.insert(geloescht.end(), teil.begin(), teil.end());
     }
-    if (!st.ok()) return st.code;
     std::vector<PtObject*> neu;
-    for (const GGWWert& w : werte) {
-        auto* g = new ProjektGGW(db);
-        g->m_nArt = w.art;
-        g->m_Wert = w.wert;
-        g->m_Datum = w.datum;
-        g->m_Text = w.text;
-        g->m_nNummer = w.nummer;
-        g->m_wFlags = w.flags;
-        g->m_ProjektVj.Set(vj);
-        neu.push_back(g);
+    if (st.ok()) {
+        for (const GGWWert& w : werte) {
+            auto* g = new ProjektGGW(db);
+            g->m_nArt = w.art;
+            g->m_Wert = w.wert;
+            g->m_Datum = w.datum;
+            g->m_Text = w.text;
+            g->m_nNummer = w.nummer;
+            g->m_wFlags = w.flags;
+            g->m_ProjektVj.Set(vj);
+            neu.push_back(g);
+        }
+        st = db->Commit(neu);
     }
-    st = db->Commit(neu);
-    return st.ok() ? 0 : st.code;
+    if (st.ok()) return 0;
+    // Nothing of the replace stays behind: the old values are present again and are not removed
+    // by the next save of the database, whatever that save is for; the new ones are never listed
+    // nor saved.
+    db->Undelete(geloescht);
+    for (PtObject* g : neu) db->Delete(g);
+    return st.code;
 }
 
 }  // namespace dolmar

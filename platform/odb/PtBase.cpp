@@ -470,6 +470,16 @@ Status PtBase::Delete(PtObject* object) {
     return Status::Ok();
 }
 
+void PtBase::Undelete(const std::vector<PtObject*>& objects) {
+    for (PtObject* o : objects) {
+        if (!o || o->GetBase() != this || !o->IsDeleted() || !o->IsWritten()) continue;
+        auto pending = std::find(m_PendingDeletes.begin(), m_PendingDeletes.end(), o->GetOid());
+        if (pending == m_PendingDeletes.end()) continue;
+        m_PendingDeletes.erase(pending);
+        o->m_bDeleted = false;
+    }
+}
+
 template <class List>
 void PtBase::Collect(const List& objects, std::vector<PtObject*>& out) {
     ++m_nCommitEpoch;

@@ -2,6 +2,7 @@
 // caller gets the read error, never a shortened list or an empty reference.
 #include <gtest/gtest.h>
 
+#include "ERBSNKAktie.h"
 #include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
 #include "FaultyStorage.h"
@@ -90,6 +91,38 @@ TEST_P(ReadFailureTest, SingleReferenceIsNotEmpty) {
     EXPECT_EQ(st1->m_odHausrat.GetReferenz(item), 0);
     EXPECT_EQ(item, nullptr);
     ASSERT_EQ(alt->GetGesamterwerb(gesamt, st), 0) << st.message;
+}
+
+// The gross value with the asset lines summed from their items: a line's item that cannot be
+// read fails it with the read error, never counts as 0.
+TEST_P(ReadFailureTest, AssetLineThatCannotBeReadFailsTheGrossValue) {
+    PtOid itemOid = 0;
+    {
+        ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(m_Db.Get(m_Oid)));
+        MapBase* m = nullptr;
+        ASSERT_EQ(alt.m_objSetERBBankguthaben.CreateNewMap(m, true, false), 0);
+        auto* zeile = static_cast<ERBSNKAktie*>(m);
+        ASSERT_EQ(alt.m_objSetERBVermoegensgegenstand.CreateNewMap(m, true, false), 0);
+        auto* item = static_cast<ERBVermoegensgegenstand*>(m);
+        item->m_Wert = 5000;
+        zeile->m_odERBVermoegensgegenstand.SetReference(item);
+        ASSERT_EQ(alt.StoreMap(1, 0), 0);
+        Save();
+        itemOid = item->GetObject()->GetOid();
+    }
+    kvtest::ScopedFaultyStorage faults;
+    Reopen();
+    ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(m_Db.Get(m_Oid)));
+    faults.FailRecord(itemOid, GetParam().code);
+    double gesamt = -1;
+    benvar::Status st;
+    EXPECT_EQ(alt.GetGesamterwerbAusZeilen(gesamt, st), kMapSetLesefehler);
+    EXPECT_EQ(st.code, GetParam().code);
+    EXPECT_DOUBLE_EQ(gesamt, 0);
+
+    faults.Clear();
+    ASSERT_EQ(alt.GetGesamterwerbAusZeilen(gesamt, st), 0) << st.message;
+    EXPECT_DOUBLE_EQ(gesamt, 7000);  // the bank line 5,000 + the cash item 2,000
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ReadFailureTest,

@@ -122,6 +122,48 @@ TEST_P(OdbCommitFaultTest, FailedSaveChangesNothingAndTheNextSaveWritesAll) {
     EXPECT_EQ(NoteText(addedOid), "dazu");
 }
 
+// A delete is kept for the next save after a failed one, unless the caller gives its change up
+// whole and takes the delete back: then the object is present again and no later save removes
+// it. A delete that a save carried out, or of an object never saved, is not taken back.
+TEST_P(OdbCommitFaultTest, DeleteTakenBackAfterAFailedSaveStaysInTheFile) {
+    const CommitFault& c = GetParam();
+    const PtOid oid = MakeFileWithNote();
+    ScopedFaultyStorage faults;
+    PtBase db;
+    ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+    Note* n = db.GetAs<Note>(oid);
+    ASSERT_NE(n, nullptr);
+    ASSERT_TRUE(db.Delete(n).ok());
+    auto* added = new Note;
+    added->m_Text = "dazu";
+    db.Adopt(added);
+    faults.Fail(c.op, c.code);
+    EXPECT_EQ(db.Commit({added}).code, c.code);
+    EXPECT_TRUE(n->IsDeleted()) << "kept for the next save";
+
+    db.Undelete({n});
+    EXPECT_FALSE(n->IsDeleted());
+    EXPECT_EQ(db.GetAs<Note>(oid), n);
+    EXPECT_FALSE(db.HasPendingChanges());
+    ASSERT_TRUE(db.Commit({added}).ok()) << "a later save of something else";
+    EXPECT_EQ(db.GetAs<Note>(oid), n);
+
+    // Carried out by a save, or never in the file: the delete stands.
+    ASSERT_TRUE(db.Delete(added).ok());
+    auto* neu = new Note;
+    db.Adopt(neu);
+    ASSERT_TRUE(db.Delete(neu).ok());
+    ASSERT_TRUE(db.Commit({}).ok());
+    db.Undelete({added, neu});
+    EXPECT_TRUE(added->IsDeleted());
+    EXPECT_TRUE(neu->IsDeleted());
+    const PtOid addedOid = added->GetOid();
+    ASSERT_TRUE(db.Commit({n}).ok());
+    db.Close();
+    EXPECT_EQ(NoteText(oid), "alt");
+    EXPECT_EQ(NoteText(addedOid), "<fehlt>");
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, OdbCommitFaultTest,
                          ::testing::Values(CommitFault{"BusyAtBegin", StorageOp::kBegin, kOdbBusy},
                                            CommitFault{"DiskFullOnWrite", StorageOp::kWrite, kOdbDiskFull},

@@ -21,7 +21,9 @@ void CQuemCalcDocument::CreateGGW() {
     dolmar::GGWWert gesamt;
     gesamt.art = 70;
     benvar::Status lesefehler;
-    if (alt->GetGesamterwerb(gesamt.wert, lesefehler) != 0) {
+    // The whole acquisition as the run divided it: the asset lines from their items, never from
+    // category sums that nothing keeps up to date.
+    if (alt->GetGesamterwerbAusZeilen(gesamt.wert, lesefehler) != 0) {
         // A total from a partial read is never stored: the values of the earlier run stay.
         Hinweis(
             "Der Gesamterwerb für die Honorarabrechnung konnte nicht ermittelt werden, weil ein Vermögensgegenstand nicht gelesen werden "
@@ -64,7 +66,8 @@ void CQuemCalcDocument::CreateGGW() {
     }
     const int rc = dolmar::ErsetzeProjektGGWs(vj, werte);
     if (rc != 0) {
-        Hinweis("Die Gegenstandswerte für die Honorarabrechnung konnten nicht gespeichert werden (Fehler " + std::to_string(rc) + ").");
+        Hinweis("Die Gegenstandswerte für die Honorarabrechnung konnten nicht gespeichert werden (Fehler " + std::to_string(rc) +
+                "). Die Gegenstandswerte der letzten Berechnung bleiben unverändert.");
         return;
     }
     // Traces name steps only, never amounts or names.

@@ -100,6 +100,11 @@ public:
     // owner goes while what it owns stays behind; the status says why. Deleting no object or
     // one already deleted succeeds.
     benvar::Status Delete(PtObject* object);
+    // Takes back the deletes of these objects while they wait for the next Commit (a change given
+    // up whole after its save failed): they are present again and stay in the file. An object
+    // that is not deleted, or whose removal a Commit has carried out already, is left as it is;
+    // so is a deleted object that never was in the file.
+    void Undelete(const std::vector<PtObject*>& objects);
     // Reads everything a Delete of the object would take, changing nothing: the first read
     // error, or Ok (and with `all`, the object and what it owns).
     benvar::Status ReadOwned(PtObject* object, std::vector<PtObject*>* all = nullptr);
