@@ -43,7 +43,9 @@ public:
     // heir's own).
     int UpdateErwerberanteil(ERBErben* heir);
     // Contract for the benefit of a third party: the heir alone keeps one share at 100 %. 0, or
-    // kMapSetLesefehler when a share could not be read (then no share is changed).
+    // kMapSetLesefehler when a share, or what removing one of the others reads (its heir and that
+    // heir's other shares), could not be read: then no share is changed. A removal, a link or the
+    // division that fails all the same returns its error, never 0.
     int DoVertragZugDritter(ERBErben* heir);
     // Removes every share and divides the item by quota again through the alternative.
     int RemoveVertragZugDritter(ERBStErklAlternative* alternative);
