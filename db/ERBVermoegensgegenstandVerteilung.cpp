@@ -305,16 +305,20 @@ int ERBVermoegensgegenstand::DoVertragZugDritter(ERBErben* heir) {
 
 int ERBVermoegensgegenstand::RemoveVertragZugDritter(ERBStErklAlternative* alternative) {
     if (!alternative) return 0;
+    // Every share and what its removal reads is read first: a contract share that stayed would
+    // keep the whole value fixed beside the new shares by quota.
+    if (const int lese = ReadForRemoval(m_objSetERBAnteil, [](ERBAnteil&) { return true; }); lese != 0) return lese;
     ERBAnteil* share = nullptr;
     int i = 0;
     while (m_objSetERBAnteil.Get(share, i) == 0 && share) {
         int before = m_objSetERBAnteil.GetNum();
-        int r = share->Remove();
-        if (r != 0) m_objSetERBAnteil.Unget(share);
-        if (r != 0 || m_objSetERBAnteil.GetNum() >= before) ++i;
+        if (const int r = share->Remove(); r != 0) {
+            m_objSetERBAnteil.Unget(share);
+            return r;
+        }
+        if (m_objSetERBAnteil.GetNum() >= before) ++i;
     }
-    alternative->DivideVGtoErben(this);
-    return 0;
+    return alternative->DivideVGtoErben(this);
 }
 
 int ERBVermoegensgegenstand::IsSonstigerErwerb(ERBErben* heir, double& value) {

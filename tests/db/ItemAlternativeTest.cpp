@@ -258,6 +258,48 @@ TEST_P(ContractReadFailureTest, ContractRemovesNoShareWhileAnotherHeirsShareCann
     EXPECT_EQ(zugDritter, (std::map<std::string, double>{{"Berger", 50000}, {"Adler", 0}}));
 }
 
+// The farm goes to Berger by contract and is saved; then the contract is lifted while Berger's
+// claim share cannot be read. Berger's contract share can only go once Berger's other shares
+// are read: the call reports the read error and leaves the contract share as it was, Berger
+// 100 % of 50,000, with no share by quota made beside it. (It used to keep that share fixed at
+// 50,000, give Adler a new share worth (50,000 − 50,000) × 50 / 50 = 0 and report success.) Once
+// the share reads again, the farm is divided by quota: 50,000 × 50 / 100 = 25,000 each.
+TEST_P(ContractReadFailureTest, LiftedContractKeepsItsShareWhileTheHeirsOtherShareCannotBeRead) {
+    {
+        Reopen();
+        auto alt = Oeffne();
+        ERBVermoegensgegenstand* hof = Finde<ERBVermoegensgegenstand>(alt->m_objSetERBVermoegensgegenstand, m_Hof);
+        ERBErben* berger = Finde<ERBErben>(alt->m_objSetERBErben, m_Berger);
+        ASSERT_TRUE(hof && berger);
+        hof->m_bVertragZugDritter = 1;
+        ASSERT_EQ(hof->DoVertragZugDritter(berger), 0);
+        hof->StoreMap(1, 0);
+        ASSERT_EQ(alt->StoreMap(1, 0), 0);
+        Save();
+    }
+    GetGlobalStoreList()->Clear();
+    kvtest::ScopedFaultyStorage faults;
+    Reopen();
+    auto alt = Oeffne();
+    faults.FailRecord(m_BergerForderung, GetParam().code);
+    ERBVermoegensgegenstand* hof = Finde<ERBVermoegensgegenstand>(alt->m_objSetERBVermoegensgegenstand, m_Hof);
+    ERBErben* adler = Finde<ERBErben>(alt->m_objSetERBErben, m_Adler);
+    ASSERT_TRUE(hof && adler);
+    hof->m_bVertragZugDritter = 0;
+    EXPECT_EQ(hof->RemoveVertragZugDritter(alt.get()), kMapSetLesefehler);
+    EXPECT_EQ(Anteile(*hof), (Teilung{{"Berger", {100, 50000}}}));
+    EXPECT_EQ(adler->m_objSetERBAnteil.GetNum(), 2) << "no share by quota beside the contract share";
+    double fest = 0;
+    hof->m_objSetERBAnteil.ForEach([&](ERBAnteil& s) { fest = s.m_SonstigerErwerb; });
+    EXPECT_DOUBLE_EQ(fest, 50000);
+
+    faults.Clear();
+    EXPECT_EQ(hof->RemoveVertragZugDritter(alt.get()), 0);
+    EXPECT_EQ(hof->Calc(), 0);
+    EXPECT_EQ(Anteile(*hof), (Teilung{{"Berger", {50, 25000}}, {"Adler", {50, 25000}}}));
+    EXPECT_EQ(adler->m_objSetERBAnteil.GetNum(), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, ContractReadFailureTest,
                          ::testing::Values(ReadFault{"BusyRead", kOdbBusy}, ReadFault{"IoErrorOnRead", kOdbIoError},
                                            ReadFault{"DamagedRecord", kOdbDamaged}),
