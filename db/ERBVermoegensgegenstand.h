@@ -38,9 +38,9 @@ public:
     int UpdateSonstigerErwerb();
     // 0, or kMapSetLesefehler when a share could not be read.
     int UpdateERBAnteile();
-    // Creates, updates or removes the heir's share by the heir's quota. 0; kMapSetLesefehler
-    // when a share could not be read (then nothing is changed: the unreadable share may be the
-    // heir's own).
+    // Creates, updates or removes the heir's share by the heir's quota; under a contract for a
+    // third party it changes no share and makes none. 0; kMapSetLesefehler when a share could
+    // not be read (then nothing is changed: the unreadable share may be the heir's own).
     int UpdateErwerberanteil(ERBErben* heir);
     // Contract for the benefit of a third party: the heir alone keeps one share at 100 %. 0, or
     // kMapSetLesefehler when a share, or what removing one of the others reads (its heir and that

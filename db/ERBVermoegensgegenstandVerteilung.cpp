@@ -211,6 +211,13 @@ int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir) {
 
     std::optional<OdbLoadArena::Scope> arenaScope;
     if (share) {
+        // Under a contract for a third party the share is its heir's whole item, whatever the
+        // heir's quota: while the item is worth 0 its amount is 0 and marks nothing, and a
+        // share by quota (or none, for a beneficiary without quota) would lose the item.
+        if (m_bVertragZugDritter != 0) {
+            if (fetched) m_objSetERBAnteil.Unget(share);
+            return 0;
+        }
         if (heir->m_nZaehler == 0 && heir->m_nNenner == 0 && share->m_SonstigerErwerb == 0.0) {
             // Ends the share map: it is not given back. A share that stays (an end or another
             // share could not be read) is given back and the read error reported.

@@ -264,4 +264,67 @@ TEST_F(ItemDbTest, QuotaUpdateLeavesContractItemAlone) {
     EXPECT_EQ(CheckLinks({item}), 1);
 }
 
+// A contract chosen while the item is still worth 0, or whose item drops to 0 for a while,
+// keeps the item with its one heir: the quota updates of the acquirer document leave the
+// contract share alone, and every later value goes whole to that heir, who takes it by the
+// contract (§ 3 Abs. 1 Nr. 4 ErbStG). Each case: the heirs, the contract heir, the value when the
+// contract is chosen (then 0, if it was not), and the values set and divided afterwards, each
+// followed by the quota updates; the heir holds 100 % of the last value.
+struct ContractAtZeroCase {
+    const char* name;
+    std::vector<HeirQuota> heirs;
+    int contractHeir;
+    double startValue;
+    std::vector<double> values;
+};
+KV_PRINT_CASE_BY_NAME(ContractAtZeroCase)
+
+const ContractAtZeroCase kContractAtZeroCases[] = {
+    // A life insurance for X, who is no heir (0/0): X's share used to be removed as a share by
+    // quota 0, and the 5,000 reached no one.
+    {"BeguenstigterOhneQuote", {{1, 1, 0}, {0, 0, 0}}, 1, 0.0, {5000}},
+    // A at 1/2: the share used to be reset to 50 %, so that 2,000 gave A 2,000 × 50 / 100 = 1,000.
+    {"ErbeMitQuote", {{1, 2, 0}, {1, 2, 0}}, 0, 0.0, {1000, 2000}},
+    // Chosen at 1,000, the value drops to 0 and rises to 3,000 and 4,000: A used to keep 50 % and
+    // get 4,000 × 50 / 100 = 2,000.
+    {"WertFaelltAufNull", {{1, 2, 0}, {1, 2, 0}}, 0, 1000.0, {3000, 4000}},
+};
+
+class ContractAtZeroTest : public ItemDbTest, public ::testing::WithParamInterface<ContractAtZeroCase> {};
+
+TEST_P(ContractAtZeroTest, ContractShareTakesEachLaterValueWhole) {
+    const ContractAtZeroCase& c = GetParam();
+    ERBVermoegensgegenstand* item = Item("Lebensversicherung", c.startValue);
+    std::vector<ERBErben*> heirs;
+    for (const HeirQuota& h : c.heirs) heirs.push_back(Heir("Erbe", h.zaehler, h.nenner));
+    auto quotaUpdates = [&] {
+        for (ERBErben* h : heirs) EXPECT_EQ(item->UpdateErwerberanteil(h), 0) << c.name;
+    };
+    quotaUpdates();
+    item->Calc();
+    ERBErben* heir = heirs[static_cast<size_t>(c.contractHeir)];
+    item->m_bVertragZugDritter = 1;
+    ASSERT_EQ(item->DoVertragZugDritter(heir), 0) << c.name;
+    item->m_Wert = 0;
+    item->Calc();
+    quotaUpdates();
+    for (double v : c.values) {
+        item->m_Wert = v;
+        EXPECT_EQ(item->Calc(), 0) << c.name;
+        quotaUpdates();
+    }
+
+    const double last = c.values.back();
+    EXPECT_EQ(item->m_objSetERBAnteil.GetNum(), 1) << c.name;
+    ERBAnteil* s = ShareOf(item, heir);
+    ASSERT_NE(s, nullptr) << c.name;
+    EXPECT_DOUBLE_EQ(s->m_Anteilprozent, 100.0) << c.name;
+    EXPECT_DOUBLE_EQ(s->m_Anteilwert, last) << c.name;
+    EXPECT_EQ(heir->CalcSonstigeErwerbe(), 0);
+    EXPECT_DOUBLE_EQ(heir->m_ErwerbZugDritter, last) << c.name;
+    EXPECT_EQ(CheckLinks({item}), 1) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContractAtZeroTest, ::testing::ValuesIn(kContractAtZeroCases), kvtest::ByName());
+
 }  // namespace
