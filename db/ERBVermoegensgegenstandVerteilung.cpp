@@ -150,9 +150,12 @@ int ERBVermoegensgegenstand::UpdateSonstigerErwerb() {
             q = QuotaPercent(heir.get());
             if (!later) heir->StoreMap(0, 0);
         }
-        if (share.m_SonstigerErwerb != 0.0) {
+        if (share.IsFixed()) {
             share.m_SonstigerErwerb = m_Wert * share.m_Anteilprozent / 100.0;
             m_SummeErbanteile -= q;
+            // An amount of 0 (the item is worth 0 for now) marks nothing: the flag keeps the
+            // share fixed until the value is back.
+            if (share.m_SonstigerErwerb == 0.0) share.MarkFixedAtZero(true);
         } else if (m_bVertragZugDritter != 0) {
             share.m_SonstigerErwerb = m_Wert;
             m_SummeErbanteile = 0.0;
@@ -172,7 +175,10 @@ int ERBVermoegensgegenstand::UpdateSonstigerErwerb() {
 int ERBVermoegensgegenstand::UpdateERBAnteile() {
     return m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
         share.m_Anteilwert = QuotaValue(*this, share.m_Anteilprozent);
-        if (share.m_SonstigerErwerb != 0.0) share.m_Anteilwert = share.m_SonstigerErwerb;
+        if (share.m_SonstigerErwerb != 0.0) {
+            share.m_Anteilwert = share.m_SonstigerErwerb;
+            share.MarkFixedAtZero(false);  // the amount marks the share again
+        }
         share.StoreMap(1, 0);
     });
 }
@@ -218,7 +224,7 @@ int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir) {
             if (fetched) m_objSetERBAnteil.Unget(share);
             return 0;
         }
-        if (heir->m_nZaehler == 0 && heir->m_nNenner == 0 && share->m_SonstigerErwerb == 0.0) {
+        if (heir->m_nZaehler == 0 && heir->m_nNenner == 0 && !share->IsFixed()) {
             // Ends the share map: it is not given back. A share that stays (an end or another
             // share could not be read) is given back and the read error reported.
             const int rc = share->Remove();
@@ -250,7 +256,7 @@ int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir) {
         ERBAnteilIndex::Angehaengt(this, heir->GetObject());
     }
 
-    if (share->m_SonstigerErwerb == 0.0) {
+    if (!share->IsFixed()) {
         share->m_Anteilprozent = QuotaPercent(heir);
         share->m_Anteilwert = QuotaValue(*this, share->m_Anteilprozent);
         share->StoreMap(1, 0);
