@@ -10,3 +10,10 @@ void ERBAnteil::AfterExchange(StDataExchange* ctx) {
     if (ctx->m_Action != StDataExchange::ActionAttach) return;
     if (IsNew() && !m_pobjERBAnteilEx) m_pobjERBAnteilEx = new ERBAnteilEx(GetDatabase());
 }
+
+bool ERBAnteil::IsFixed() { return m_SonstigerErwerb != 0.0 || GetGetippteNullFlag(&m_SonstigerErwerb) != 0; }
+
+void ERBAnteil::MarkFixedAtZero(bool on) {
+    // Only a change is written: the division asks every share.
+    if ((GetGetippteNullFlag(&m_SonstigerErwerb) != 0) != on) SetGetippteNullFlag(&m_SonstigerErwerb, on ? 1 : 0);
+}

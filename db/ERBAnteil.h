@@ -26,6 +26,15 @@ public:
 
     void Calc() {}
 
+    // Fixed apart from the heir's quota (an other acquisition, or the contract share once
+    // divided): m_SonstigerErwerb is not 0, and it is the fixed amount. While the item is worth 0
+    // that amount is 0 as well; the typed-zero flag of m_SonstigerErwerb, stored with the share,
+    // then keeps the share fixed (a fixed amount of 0, where an empty amount means "by quota").
+    // Whoever returns a share to the quota sets m_SonstigerErwerb to 0 and clears that flag.
+    bool IsFixed();
+    // Sets or clears the flag that keeps a fixed share with an amount of 0 fixed.
+    void MarkFixedAtZero(bool on);
+
     // A share holds nothing but its stored values: a heir's shares get maps only when walked.
     static constexpr bool kOpenOnDemand = true;
 

@@ -99,7 +99,7 @@ int ERBErben::CalcSonstigeErwerbe() {
         if (item->m_bVertragZugDritter != 0) {
             // A contract in favour of a third party: the full value, whatever the share.
             zugDritter += item->m_Wert;
-        } else if (share.m_SonstigerErwerb != 0.0) {
+        } else if (share.IsFixed()) {
             const double a = item->m_Wert * share.m_Anteilprozent / 100;
             if (IsSchuldPosten(item->m_Bezeichnung))
                 vermaechtnis -= a;

@@ -38,14 +38,21 @@ public:
     int UpdateSonstigerErwerb();
     // 0, or kMapSetLesefehler when a share could not be read.
     int UpdateERBAnteile();
-    // Creates, updates or removes the heir's share by the heir's quota. 0; kMapSetLesefehler
-    // when a share could not be read (then nothing is changed: the unreadable share may be the
-    // heir's own).
+    // Creates, updates or removes the heir's share by the heir's quota; under a contract for a
+    // third party it changes no share and makes none. 0; kMapSetLesefehler when a share could
+    // not be read (then nothing is changed: the unreadable share may be the heir's own).
     int UpdateErwerberanteil(ERBErben* heir);
     // Contract for the benefit of a third party: the heir alone keeps one share at 100 %. 0, or
-    // kMapSetLesefehler when a share could not be read (then no share is changed).
+    // kMapSetLesefehler when a share, or what removing one of the others reads (its heir and that
+    // heir's other shares), could not be read: then no share is changed. A removal, a link or the
+    // division that fails all the same returns its error, never 0.
     int DoVertragZugDritter(ERBErben* heir);
-    // Removes every share and divides the item by quota again through the alternative.
+    // Removes every share and divides the item by quota again through the alternative. 0 (also
+    // without alternative, which changes nothing), or kMapSetLesefehler when a share, or what
+    // removing it reads (its heir and that heir's other shares), could not be read: then no
+    // share is changed and the contract share stays as it was (a caller that cleared
+    // m_bVertragZugDritter sets it again). A removal or the new division that fails all the same
+    // returns its error, never 0.
     int RemoveVertragZugDritter(ERBStErklAlternative* alternative);
     // 2 when the heir takes part by quota, 1 for an other acquisition, 0 without a share;
     // value is the heir's share value.

@@ -8,6 +8,7 @@
 // that a share the removal could not take out of this item never makes the walk spin.
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "ERBAnteil.h"
 #include "ERBAnteilEx.h"
@@ -61,6 +62,36 @@ void StoreReferences(ERBAnteil* share) {
         ex->m_odErben.StoreSet();
         ex->m_odVermoegensgegenstand.StoreSet();
     }
+}
+
+// Both ends of a share, held, and whether they and the other shares of each could be read: what
+// ERBAnteil::Remove must find readable before it changes anything. rc is 0 or the read error.
+struct ShareEnds {
+    decltype(std::declval<ERBAnteilEx&>().m_odVermoegensgegenstand.Fetch()) item;
+    decltype(std::declval<ERBAnteilEx&>().m_odErben.Fetch()) heir;
+    int rc = 0;
+};
+
+ShareEnds ReadEnds(ERBAnteilEx& ex) {
+    ShareEnds ends{ex.m_odVermoegensgegenstand.Fetch(), ex.m_odErben.Fetch()};
+    ends.rc = ends.item.Code() != 0 ? ends.item.Code() : ends.heir.Code();
+    // (Read walks: a loaded heir's thousands of shares keep no maps from the check.)
+    if (ends.rc == 0 && ends.item) ends.rc = ends.item->m_objSetERBAnteil.ReadEach([](ERBAnteil&) {});
+    if (ends.rc == 0 && ends.heir) ends.rc = ends.heir->m_objSetERBAnteil.ReadEach([](ERBAnteil&) {});
+    return ends;
+}
+
+// Reads, for every share of the set that `goes` picks, what its removal must read: 0, or the
+// first read error. A removal walk that starts only after this finds all of it in memory (the
+// file keeps every record it has read), so it never stops half-way through the shares.
+template <class Goes>
+int ReadForRemoval(ERBAnteilQSet& shares, Goes goes) {
+    int lese = 0;
+    const int rc = shares.ForEach([&](ERBAnteil& share) {
+        if (lese != 0 || !goes(share)) return;
+        if (ERBAnteilEx* ex = share.m_pobjERBAnteilEx) lese = ReadEnds(*ex).rc;
+    });
+    return rc != 0 ? rc : lese;
 }
 
 // Share value by quota from the item's last division.
@@ -119,9 +150,12 @@ int ERBVermoegensgegenstand::UpdateSonstigerErwerb() {
             q = QuotaPercent(heir.get());
             if (!later) heir->StoreMap(0, 0);
         }
-        if (share.m_SonstigerErwerb != 0.0) {
+        if (share.IsFixed()) {
             share.m_SonstigerErwerb = m_Wert * share.m_Anteilprozent / 100.0;
             m_SummeErbanteile -= q;
+            // An amount of 0 (the item is worth 0 for now) marks nothing: the flag keeps the
+            // share fixed until the value is back.
+            if (share.m_SonstigerErwerb == 0.0) share.MarkFixedAtZero(true);
         } else if (m_bVertragZugDritter != 0) {
             share.m_SonstigerErwerb = m_Wert;
             m_SummeErbanteile = 0.0;
@@ -141,7 +175,10 @@ int ERBVermoegensgegenstand::UpdateSonstigerErwerb() {
 int ERBVermoegensgegenstand::UpdateERBAnteile() {
     return m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
         share.m_Anteilwert = QuotaValue(*this, share.m_Anteilprozent);
-        if (share.m_SonstigerErwerb != 0.0) share.m_Anteilwert = share.m_SonstigerErwerb;
+        if (share.m_SonstigerErwerb != 0.0) {
+            share.m_Anteilwert = share.m_SonstigerErwerb;
+            share.MarkFixedAtZero(false);  // the amount marks the share again
+        }
         share.StoreMap(1, 0);
     });
 }
@@ -180,7 +217,14 @@ int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir) {
 
     std::optional<OdbLoadArena::Scope> arenaScope;
     if (share) {
-        if (heir->m_nZaehler == 0 && heir->m_nNenner == 0 && share->m_SonstigerErwerb == 0.0) {
+        // Under a contract for a third party the share is its heir's whole item, whatever the
+        // heir's quota: while the item is worth 0 its amount is 0 and marks nothing, and a
+        // share by quota (or none, for a beneficiary without quota) would lose the item.
+        if (m_bVertragZugDritter != 0) {
+            if (fetched) m_objSetERBAnteil.Unget(share);
+            return 0;
+        }
+        if (heir->m_nZaehler == 0 && heir->m_nNenner == 0 && !share->IsFixed()) {
             // Ends the share map: it is not given back. A share that stays (an end or another
             // share could not be read) is given back and the read error reported.
             const int rc = share->Remove();
@@ -212,7 +256,7 @@ int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir) {
         ERBAnteilIndex::Angehaengt(this, heir->GetObject());
     }
 
-    if (share->m_SonstigerErwerb == 0.0) {
+    if (!share->IsFixed()) {
         share->m_Anteilprozent = QuotaPercent(heir);
         share->m_Anteilwert = QuotaValue(*this, share->m_Anteilprozent);
         share->StoreMap(1, 0);
@@ -223,8 +267,16 @@ int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir) {
 
 int ERBVermoegensgegenstand::DoVertragZugDritter(ERBErben* heir) {
     // Every share is read before any goes: one that cannot be read may be the heir's own, and a
-    // second share would be made beside it.
-    if (const int rc = m_objSetERBAnteil.ForEach([](ERBAnteil&) {}); rc != 0) return rc;
+    // second share would be made beside it. So is what each removal reads (the share's heir and
+    // that heir's other shares): a share that stayed beside the new one would take the whole
+    // value as well under the contract.
+    bool keptSeen = false;
+    const int lese = ReadForRemoval(m_objSetERBAnteil, [&](ERBAnteil& share) {
+        if (keptSeen || !IsHeirOf(&share, heir)) return true;
+        keptSeen = true;
+        return false;
+    });
+    if (lese != 0) return lese;
     ERBAnteil* kept = nullptr;
     ERBAnteil* share = nullptr;
     int i = 0;
@@ -236,7 +288,11 @@ int ERBVermoegensgegenstand::DoVertragZugDritter(ERBErben* heir) {
         }
         // Every other share goes, a second share of the same heir too: the item ends with one.
         int before = m_objSetERBAnteil.GetNum();
-        if (share->Remove() != 0) m_objSetERBAnteil.Unget(share);
+        if (const int rc = share->Remove(); rc != 0) {
+            m_objSetERBAnteil.Unget(share);
+            if (kept) m_objSetERBAnteil.Unget(kept);
+            return rc;
+        }
         if (m_objSetERBAnteil.GetNum() >= before) ++i;
     }
 
@@ -244,34 +300,38 @@ int ERBVermoegensgegenstand::DoVertragZugDritter(ERBErben* heir) {
     if (!kept) {
         if (!heir) return 0;
         PtBase* db = GetDatabase();
-        if (!db) return 0;
+        if (!db) return -1;
         kept = new ERBAnteil(db);
-        if (kept->Insert(this, heir) != 0) {
+        if (const int rc = kept->Insert(this, heir); rc != 0) {
             kept->Remove();
-            return 0;
+            return rc;
         }
     }
     kept->m_Anteilprozent = 100.0;
     kept->m_Anteilwert = m_Wert;
     StoreReferences(kept);
     kept->StoreMap(1, 0);
-    Calc();
+    const int rc = Calc();
     if (fetched) m_objSetERBAnteil.Unget(kept);
-    return 0;
+    return rc;
 }
 
 int ERBVermoegensgegenstand::RemoveVertragZugDritter(ERBStErklAlternative* alternative) {
     if (!alternative) return 0;
+    // Every share and what its removal reads is read first: a contract share that stayed would
+    // keep the whole value fixed beside the new shares by quota.
+    if (const int lese = ReadForRemoval(m_objSetERBAnteil, [](ERBAnteil&) { return true; }); lese != 0) return lese;
     ERBAnteil* share = nullptr;
     int i = 0;
     while (m_objSetERBAnteil.Get(share, i) == 0 && share) {
         int before = m_objSetERBAnteil.GetNum();
-        int r = share->Remove();
-        if (r != 0) m_objSetERBAnteil.Unget(share);
-        if (r != 0 || m_objSetERBAnteil.GetNum() >= before) ++i;
+        if (const int r = share->Remove(); r != 0) {
+            m_objSetERBAnteil.Unget(share);
+            return r;
+        }
+        if (m_objSetERBAnteil.GetNum() >= before) ++i;
     }
-    alternative->DivideVGtoErben(this);
-    return 0;
+    return alternative->DivideVGtoErben(this);
 }
 
 int ERBVermoegensgegenstand::IsSonstigerErwerb(ERBErben* heir, double& value) {
@@ -343,14 +403,9 @@ int ERBAnteil::Remove() {
     if (ERBAnteilEx* ex = m_pobjERBAnteilEx) {
         // Both ends are read before anything changes: a share whose item or heir cannot be read
         // stays, or the end that could not be read would keep a reference to a deleted share.
-        auto item = ex->m_odVermoegensgegenstand.Fetch();
-        auto heir = ex->m_odErben.Fetch();
         // So are the other shares of both ends: one that cannot be read stops the removal at
         // the second end after the first had already let go of this share.
-        int rc = item.Code() != 0 ? item.Code() : heir.Code();
-        // (Read walks: a loaded heir's thousands of shares keep no maps from the check.)
-        if (rc == 0 && item) rc = item->m_objSetERBAnteil.ReadEach([](ERBAnteil&) {});
-        if (rc == 0 && heir) rc = heir->m_objSetERBAnteil.ReadEach([](ERBAnteil&) {});
+        auto [item, heir, rc] = ReadEnds(*ex);
         if (rc != 0) {
             item.Reset();
             heir.Reset();

@@ -3,6 +3,7 @@
 // party, each case with its working.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "db/DbTestSupport.h"
@@ -263,5 +264,165 @@ TEST_F(ItemDbTest, QuotaUpdateLeavesContractItemAlone) {
     EXPECT_DOUBLE_EQ(item->m_NichtVerteilt, 99.5);
     EXPECT_EQ(CheckLinks({item}), 1);
 }
+
+// A contract chosen while the item is still worth 0, or whose item drops to 0 for a while,
+// keeps the item with its one heir: the quota updates of the acquirer document leave the
+// contract share alone, and every later value goes whole to that heir, who takes it by the
+// contract (§ 3 Abs. 1 Nr. 4 ErbStG). Each case: the heirs, the contract heir, the value when the
+// contract is chosen (then 0, if it was not), and the values set and divided afterwards, each
+// followed by the quota updates; the heir holds 100 % of the last value.
+struct ContractAtZeroCase {
+    const char* name;
+    std::vector<HeirQuota> heirs;
+    int contractHeir;
+    double startValue;
+    std::vector<double> values;
+};
+KV_PRINT_CASE_BY_NAME(ContractAtZeroCase)
+
+const ContractAtZeroCase kContractAtZeroCases[] = {
+    // A life insurance for X, who is no heir (0/0): X's share used to be removed as a share by
+    // quota 0, and the 5,000 reached no one.
+    {"BeguenstigterOhneQuote", {{1, 1, 0}, {0, 0, 0}}, 1, 0.0, {5000}},
+    // A at 1/2: the share used to be reset to 50 %, so that 2,000 gave A 2,000 × 50 / 100 = 1,000.
+    {"ErbeMitQuote", {{1, 2, 0}, {1, 2, 0}}, 0, 0.0, {1000, 2000}},
+    // Chosen at 1,000, the value drops to 0 and rises to 3,000 and 4,000: A used to keep 50 % and
+    // get 4,000 × 50 / 100 = 2,000.
+    {"WertFaelltAufNull", {{1, 2, 0}, {1, 2, 0}}, 0, 1000.0, {3000, 4000}},
+};
+
+class ContractAtZeroTest : public ItemDbTest, public ::testing::WithParamInterface<ContractAtZeroCase> {};
+
+TEST_P(ContractAtZeroTest, ContractShareTakesEachLaterValueWhole) {
+    const ContractAtZeroCase& c = GetParam();
+    ERBVermoegensgegenstand* item = Item("Lebensversicherung", c.startValue);
+    std::vector<ERBErben*> heirs;
+    for (const HeirQuota& h : c.heirs) heirs.push_back(Heir("Erbe", h.zaehler, h.nenner));
+    auto quotaUpdates = [&] {
+        for (ERBErben* h : heirs) EXPECT_EQ(item->UpdateErwerberanteil(h), 0) << c.name;
+    };
+    quotaUpdates();
+    item->Calc();
+    ERBErben* heir = heirs[static_cast<size_t>(c.contractHeir)];
+    item->m_bVertragZugDritter = 1;
+    ASSERT_EQ(item->DoVertragZugDritter(heir), 0) << c.name;
+    item->m_Wert = 0;
+    item->Calc();
+    quotaUpdates();
+    for (double v : c.values) {
+        item->m_Wert = v;
+        EXPECT_EQ(item->Calc(), 0) << c.name;
+        quotaUpdates();
+    }
+
+    const double last = c.values.back();
+    EXPECT_EQ(item->m_objSetERBAnteil.GetNum(), 1) << c.name;
+    ERBAnteil* s = ShareOf(item, heir);
+    ASSERT_NE(s, nullptr) << c.name;
+    EXPECT_DOUBLE_EQ(s->m_Anteilprozent, 100.0) << c.name;
+    EXPECT_DOUBLE_EQ(s->m_Anteilwert, last) << c.name;
+    EXPECT_EQ(heir->CalcSonstigeErwerbe(), 0);
+    EXPECT_DOUBLE_EQ(heir->m_ErwerbZugDritter, last) << c.name;
+    EXPECT_EQ(CheckLinks({item}), 1) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContractAtZeroTest, ::testing::ValuesIn(kContractAtZeroCases), kvtest::ByName());
+
+// A share fixed apart from the quota stays fixed while its item is worth 0 for a while (a
+// valuation recomputed while its data are incomplete), also across a save and a new opening:
+// the quota updates of the acquirer document leave it alone, and the value, once back, is
+// divided as before. (Its amount, 0 at value 0, was the only mark, so the share used to return
+// to division by quota: 1,000 × 60 / 100 = 600 for A beside 1,000 × 50 / 100 = 500 for B, 1,100
+// of an item worth 1,000; or the legatee's share was removed at the first quota update.)
+struct FixedAtZeroCase {
+    const char* name;
+    double value;
+    std::vector<HeirQuota> heirs;
+    bool reopenAtZero;
+    std::vector<double> expected;  // share value per heir once the value is back
+    double nichtVerteilt;
+    double summeErbanteile;
+};
+KV_PRINT_CASE_BY_NAME(FixedAtZeroCase)
+
+const FixedAtZeroCase kFixedAtZeroCases[] = {
+    // A fixed at 60 %: 1,000 × 60 / 100 = 600; base 100 − 50 (A's quota) = 50;
+    // B (1,000 − 600) × 50 / 50 = 400.
+    {"FesterAnteil", 1000.0, {{1, 2, 60}, {1, 2, 0}}, false, {600, 400}, 600.0, 50.0},
+    {"FesterAnteilGespeichert", 1000.0, {{1, 2, 60}, {1, 2, 0}}, true, {600, 400}, 600.0, 50.0},
+    // A legatee without quota (0/0) fixed at 10 %: 1,000 × 10 / 100 = 100; the base stays 100;
+    // the heir at 1/1 (1,000 − 100) × 100 / 100 = 900.
+    {"VermaechtnisOhneQuote", 1000.0, {{0, 0, 10}, {1, 1, 0}}, true, {100, 900}, 100.0, 100.0},
+};
+
+class FixedAtZeroTest : public ItemDbTest, public ::testing::WithParamInterface<FixedAtZeroCase> {};
+
+TEST_P(FixedAtZeroTest, FixedShareSurvivesAValueOfZero) {
+    const FixedAtZeroCase& c = GetParam();
+    ERBVermoegensgegenstand* item = Item("Grundbesitzwert", c.value);
+    std::vector<ERBErben*> heirs;
+    for (const HeirQuota& h : c.heirs) heirs.push_back(Heir("Erbe", h.zaehler, h.nenner));
+    auto quotaUpdates = [&] {
+        for (ERBErben* h : heirs) EXPECT_EQ(item->UpdateErwerberanteil(h), 0) << c.name;
+    };
+    quotaUpdates();
+    for (size_t i = 0; i < heirs.size(); ++i) {
+        if (c.heirs[i].fixedPercent <= 0) continue;
+        ERBAnteil* s = ShareOf(item, heirs[i]);
+        if (!s) {  // a legatee's share, made as the acquirer's share dialog makes it
+            s = new ERBAnteil(&m_Db);
+            ASSERT_EQ(s->Insert(item, heirs[i]), 0) << c.name;
+        }
+        s->m_Anteilprozent = c.heirs[i].fixedPercent;
+        s->m_SonstigerErwerb = 1;
+    }
+    ASSERT_EQ(item->Calc(), 0) << c.name;
+    for (size_t i = 0; i < heirs.size(); ++i) EXPECT_DOUBLE_EQ(ShareOf(item, heirs[i])->m_Anteilwert, c.expected[i]) << c.name;
+
+    item->m_Wert = 0;
+    ASSERT_EQ(item->Calc(), 0) << c.name;
+    quotaUpdates();
+    for (size_t i = 0; i < heirs.size(); ++i) {
+        ERBAnteil* s = ShareOf(item, heirs[i]);
+        ASSERT_NE(s, nullptr) << c.name << " heir " << i;
+        EXPECT_DOUBLE_EQ(s->m_Anteilwert, 0.0) << c.name << " heir " << i;
+        if (c.heirs[i].fixedPercent > 0) EXPECT_DOUBLE_EQ(s->m_Anteilprozent, c.heirs[i].fixedPercent) << c.name;
+    }
+    if (c.reopenAtZero) {
+        item->StoreMap(1, 0);
+        m_Db.SetRoot("item", item->GetObject());
+        for (size_t i = 0; i < heirs.size(); ++i) {
+            heirs[i]->StoreMap(1, 0);
+            m_Db.SetRoot(("erbe" + std::to_string(i)).c_str(), heirs[i]->GetObject());
+        }
+        Save();
+        TearDownMapsOnly();
+        Reopen();
+        item = Pin(new ERBVermoegensgegenstand(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("item")), 1));
+        for (size_t i = 0; i < heirs.size(); ++i) {
+            heirs[i] = Pin(new ERBErben(dynamic_cast<StFormularDimension*>(m_Db.GetRoot(("erbe" + std::to_string(i)).c_str())), 1));
+            m_Heirs.push_back(heirs[i]);
+        }
+        quotaUpdates();
+    }
+
+    item->m_Wert = c.value;
+    ASSERT_EQ(item->Calc(), 0) << c.name;
+    quotaUpdates();
+    for (size_t i = 0; i < heirs.size(); ++i) {
+        ERBAnteil* s = ShareOf(item, heirs[i]);
+        ASSERT_NE(s, nullptr) << c.name << " heir " << i;
+        EXPECT_DOUBLE_EQ(s->m_Anteilwert, c.expected[i]) << c.name << " heir " << i;
+    }
+    EXPECT_DOUBLE_EQ(item->m_NichtVerteilt, c.nichtVerteilt) << c.name;
+    EXPECT_DOUBLE_EQ(item->m_SummeErbanteile, c.summeErbanteile) << c.name;
+    EXPECT_EQ(CheckLinks({item}), static_cast<int>(heirs.size())) << c.name;
+    // The division recomputes each share's heir as it reaches the share, before the share's new
+    // amount: the fixed heir takes the fixed amount as an other acquisition all the same.
+    for (size_t i = 0; i < heirs.size(); ++i)
+        if (c.heirs[i].fixedPercent > 0) EXPECT_DOUBLE_EQ(heirs[i]->m_ErwerbVermaechtnis, c.nichtVerteilt) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FixedAtZeroTest, ::testing::ValuesIn(kFixedAtZeroCases), kvtest::ByName());
 
 }  // namespace
