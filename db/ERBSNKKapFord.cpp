@@ -22,6 +22,16 @@ double Finite(double x) { return std::isfinite(x) ? x : 0.0; }
 double Round3(double x) { return ERBSNK_my_floor(x * 1000.0 + 0.5) / 1000.0; }
 double Kaufmaennisch(double x) { return CTBetrag(x).dKaufmaennischRunden(0); }
 
+constexpr const char* kOhneLaufzeit = "; die Laufzeit der Raten ist nicht bestimmbar, angesetzt ist der Nennbetrag";
+
+// Which date of an instalment term is missing, in words; empty when both are given.
+std::string FehlendesRatendatum(const PtDate& naechste, const PtDate& letzte) {
+    if (naechste.IsEmpty() && letzte.IsEmpty()) return std::string("Datum der nächsten und der letzten Rate") + kOhneLaufzeit;
+    if (naechste.IsEmpty()) return std::string("Datum der nächsten Rate") + kOhneLaufzeit;
+    if (letzte.IsEmpty()) return std::string("Datum der letzten Rate") + kOhneLaufzeit;
+    return {};
+}
+
 void Put(const law::Span& s, short& y, short& m, short& d) {
     y = static_cast<short>(s.years);
     m = static_cast<short>(s.months);
@@ -35,13 +45,18 @@ void ERBSNKKapFord::ClearComputed() {
     m_nAufschubJahre = m_nAufschubMonate = m_nAufschubTage = 0;
     m_Faktor = m_FaktorAufschub = 0;
     m_ZinsdifferenzTilgung = m_ZinsdifferenzAufschub = 0;
-    m_bTabellenwertFehlt = false;
+    m_bTabellenwertFehlt = m_bAngabeFehlt = false;
     m_TabellenHinweis.clear();
 }
 
 void ERBSNKKapFord::NoteMissing(const std::string& what) {
     if (!m_bTabellenwertFehlt) m_TabellenHinweis = what;
     m_bTabellenwertFehlt = true;
+}
+
+void ERBSNKKapFord::NoteMissingEntry(const std::string& what) {
+    if (!m_bTabellenwertFehlt) m_bAngabeFehlt = true;
+    NoteMissing(what);
 }
 
 double ERBSNKKapFord::GetVervielfaeltiger(short jahre, short monate, short tage) {
@@ -149,7 +164,19 @@ void ERBSNKKapFord::CalcRaten(PtDate stichtag) {
     double lo = 0;    // half-percent step at or below the rate
     double frac = 0;  // rate beyond `lo`
     if (!annuitaet) {
+        // The term runs from the next to the last instalment. Without either date there is no
+        // term to count (an empty date would count from the year 0): nothing is valued from it,
+        // the nominal amount stays and the gap is reported.
+        const std::string fehlt = FehlendesRatendatum(w.m_NaechsteRate, w.m_LetzteRate);
+        if (!fehlt.empty()) {
+            NoteMissingEntry(fehlt);
+            return;
+        }
         const law::Span s = law::TermSpan(ToLaw(w.m_NaechsteRate), ToLaw(w.m_LetzteRate), law::DayCap::Capped);
+        if (s.years < 0) {
+            NoteMissingEntry(std::string("gültige Ratendaten (die letzte Rate liegt vor der nächsten)") + kOhneLaufzeit);
+            return;
+        }
         count = law::InstalmentCount(s, a, law::CountRounding::Up);
         Put(law::SpanFromInstalments(count, a), m_nLaufzeitJahre, m_nLaufzeitMonate, m_nLaufzeitTage);
     } else {

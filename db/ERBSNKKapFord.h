@@ -59,13 +59,18 @@ public:
 
     // Set by Calc when a published table value it needed is not available: the interest
     // difference is then left out (the value stays nominal) and this names the table and key.
+    // Also set, naming the entry, when an instalment date is missing (no term can be counted:
+    // nothing is discounted, the value stays nominal).
     bool m_bTabellenwertFehlt = false;
     std::string m_TabellenHinweis;
+    // m_TabellenHinweis names a missing entry, not a table value.
+    bool m_bAngabeFehlt = false;
 
 private:
     void ClearComputed();
     void CalcRaten(PtDate stichtag);
     void NoteMissing(const std::string& what);
+    void NoteMissingEntry(const std::string& what);
 
     KV_MEMBERS(ERBSNKKapFord_LAYOUT)
 };

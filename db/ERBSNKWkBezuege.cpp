@@ -46,13 +46,18 @@ void ERBSNKWkBezuege::ClearComputed() {
     m_KapitalwertBasis = 0;
     m_JahreswertUeber = 0;
     m_bJahreswertUeberGetippteNull = 0;
-    m_bTabellenwertFehlt = false;
+    m_bTabellenwertFehlt = m_bAngabeFehlt = false;
     m_TabellenHinweis.clear();
 }
 
 void ERBSNKWkBezuege::NoteMissing(const std::string& what) {
     if (!m_bTabellenwertFehlt) m_TabellenHinweis = what;
     m_bTabellenwertFehlt = true;
+}
+
+void ERBSNKWkBezuege::NoteMissingEntry(const std::string& what) {
+    if (!m_bTabellenwertFehlt) m_bAngabeFehlt = true;
+    NoteMissing(what);
 }
 
 double ERBSNKWkBezuege::GetVervielfaeltiger(short jahre, short monate, short tage) { return law::Vervielfaeltiger(jahre, monate, tage); }
@@ -99,7 +104,11 @@ void ERBSNKWkBezuege::Calc(const PtDate& stichtag) {
         // 3. Base multiplier by the kind of term.
         switch (m_wLaufzeit) {
             case kBefristet: {
-                const law::Span s = InPeriods(law::TermSpan(ToLaw(m_NaechsteRate), ToLaw(m_LetzteRate)), a, law::CountRounding::Up);
+                // Without the term's dates there is no multiplier (an empty date would count from
+                // the year 0 and give the perpetual 18.6): reported, the value stays 0.
+                law::Span term;
+                if (!RatenLaufzeit(term)) break;
+                const law::Span s = InPeriods(term, a, law::CountRounding::Up);
                 const double f = GetVervielfaeltiger(s.years, s.months, s.days);
                 if (f > 0) m_Multiplikator = f;
                 break;
@@ -199,6 +208,26 @@ void ERBSNKWkBezuege::Calc(const PtDate& stichtag) {
     m_Lesefehler = erbvg::WertInGegenstand(m_odERBVermoegensgegenstand, m_Kapitalwert);
 }
 
+// The span from the next to the last instalment; false (reported) when a date is missing or the
+// last instalment lies before the next.
+bool ERBSNKWkBezuege::RatenLaufzeit(law::Span& term) {
+    const std::string ohneLaufzeit = "; die Laufzeit der befristeten Leistung ist nicht bestimmbar";
+    const bool ohneNaechste = m_NaechsteRate.IsEmpty(), ohneLetzte = m_LetzteRate.IsEmpty();
+    if (ohneNaechste || ohneLetzte) {
+        const char* was = ohneNaechste && ohneLetzte ? "der nächsten und der letzten Rate"
+                          : ohneNaechste             ? "der nächsten Rate"
+                                                     : "der letzten Rate";
+        NoteMissingEntry(std::string("Datum ") + was + ohneLaufzeit);
+        return false;
+    }
+    term = law::TermSpan(ToLaw(m_NaechsteRate), ToLaw(m_LetzteRate));
+    if (term.years < 0) {
+        NoteMissingEntry("gültige Ratendaten (die letzte Rate liegt vor der nächsten)" + ohneLaufzeit);
+        return false;
+    }
+    return true;
+}
+
 // Anlage 9a multiplier for the term from the valuation date to `bis`; 0 once `bis` has passed.
 double ERBSNKWkBezuege::TermMultiplier(const law::Date& stichtag, const PtDate& bis, int perYear) {
     law::Span s = law::TermSpan(stichtag, ToLaw(bis));
@@ -255,7 +284,7 @@ void ERBSNKWkBezuege::MultiplikatorLebenslang(const PtDate& stichtag) {
 }
 
 unsigned short ERBSNKWkBezuege::GetBarwert(double& betrag, const PtDate& stichtag, const ERBSNKWkBezuegePerson* person) {
-    m_bTabellenwertFehlt = false;
+    m_bTabellenwertFehlt = m_bAngabeFehlt = false;
     m_TabellenHinweis.clear();
     switch (m_wLaufzeit) {
         case kLebenslang: {
@@ -291,7 +320,8 @@ unsigned short ERBSNKWkBezuege::GetBarwert(double& betrag, const PtDate& stichta
             return 1;
         }
         case kBefristet: {
-            const law::Span s = law::TermSpan(ToLaw(m_NaechsteRate), ToLaw(m_LetzteRate));
+            law::Span s;
+            if (!RatenLaufzeit(s)) return 0;
             betrag = Finite(betrag * GetAbzinsung(static_cast<short>(s.years), static_cast<short>(s.months), static_cast<short>(s.days)));
             return 1;
         }
