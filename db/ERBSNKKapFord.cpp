@@ -211,18 +211,26 @@ void ERBSNKKapFord::CalcRaten(PtDate stichtag) {
 
     const bool low = i < 3 && m_nLaufzeitJahre > 3;
     const bool high = i > 9 && m_nLaufzeitJahre > 3;
-    if (!low && !high) return;  // 3 % to 9 %, or at most three years: nominal amount
+    if (!low && !high) {
+        // 3 % to 9 %, or at most three years: the nominal amount stays. Equal instalments without
+        // one keep the entered 0, which is not the claim's value: that is reported.
+        if (!annuitaet && n == 0 && count > 0) NoteMissingEntry("Nennbetrag der Ratentilgung; angesetzt ist der Wert 0");
+        return;
+    }
     const double diff = low ? 3 - i : i - 9;
 
     // d./e. Interest difference D of the repayment phase.
     double d = 0;
     if (!annuitaet) {
-        m_Faktor = GetMultiplikatorBarwert(m_nLaufzeitJahre, m_nLaufzeitMonate, m_nLaufzeitTage);
-        if (m_bTabellenwertFehlt) return;
+        // Without an entered nominal amount it is the sum of the instalments, also when the
+        // interest difference is left out below for a missing table value.
         if (n == 0) {
             n = count * h;
             m_Nennbetrag = n;
+            m_Wert = n;
         }
+        m_Faktor = GetMultiplikatorBarwert(m_nLaufzeitJahre, m_nLaufzeitMonate, m_nLaufzeitTage);
+        if (m_bTabellenwertFehlt) return;
         d = diff * n / 100 * m_Faktor;
     } else if (m_nLaufzeitJahre < 100) {
         const law::ZinsTabelle t = low ? law::ZinsTabelle::Niedrig : law::ZinsTabelle::Hoch;

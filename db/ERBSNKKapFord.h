@@ -59,8 +59,9 @@ public:
 
     // Set by Calc when a published table value it needed is not available: the interest
     // difference is then left out (the value stays nominal) and this names the table and key.
-    // Also set, naming the entry, when an instalment date is missing (no term can be counted:
-    // nothing is discounted, the value stays nominal).
+    // Also set, naming the entry, when an entry the value needs is missing: an instalment date
+    // (no term can be counted: nothing is discounted, the value stays nominal), or the nominal
+    // amount of equal instalments where no interest difference derives it (the value stays 0).
     bool m_bTabellenwertFehlt = false;
     std::string m_TabellenHinweis;
     // m_TabellenHinweis names a missing entry, not a table value.

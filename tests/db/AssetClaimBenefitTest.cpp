@@ -221,6 +221,15 @@ const RatenFall kRaten[] = {
     {"zinslos letzte Rate fehlt", 12, 0, 1000, 24000, 0, {2023, 7, 1}, {}, {2023, 6, 30}, 0, 0, 0, 0, 0, 0, 24000, 24000, true},
     {"1 % naechste Rate fehlt", 12, 0, 1000, 24000, 1, {}, {2025, 6, 1}, {2023, 6, 30}, 0, 0, 0, 0, 0, 0, 24000, 24000, true},
     {"letzte vor naechster Rate", 12, 0, 1000, 24000, 0, {2025, 6, 1}, {2023, 7, 1}, {2023, 6, 30}, 0, 0, 0, 0, 0, 0, 24000, 24000, true},
+    // No nominal amount, 5 yearly instalments of 20,000, 2020-01-01..2024-01-01, valued
+    // 2019-12-31: 4 y 0 m 1 d -> 5 periods = 5 y. The nominal amount is C x H = 5 x 20,000 =
+    // 100,000; the repayment multiplier of 5 years is not published to us, so the interest
+    // difference is left out: 100,000, reported (was 0). Likewise at 10 %.
+    {"2 % ohne Nenn, Luecke", 1, 0, 20000, 0, 2, {2020, 1, 1}, {2024, 1, 1}, {2019, 12, 31}, 5, 0, 0, 0, 0, 0, 100000, 100000, true},
+    {"10 % ohne Nenn, Luecke", 1, 0, 20000, 0, 10, {2020, 1, 1}, {2024, 1, 1}, {2019, 12, 31}, 5, 0, 0, 0, 0, 0, 100000, 100000, true},
+    // Between 3 % and 9 % no interest difference and no nominal amount is derived: the value is
+    // the entered nominal amount 0, but not silently: the missing nominal amount is reported.
+    {"5 % ohne Nennbetrag", 1, 0, 20000, 0, 5, {2020, 1, 1}, {2024, 1, 1}, {2019, 12, 31}, 5, 0, 0, 0, 0, 0, 0, 0, true},
 };
 
 TEST_F(KapFordTest, RepaidInInstalments) {
