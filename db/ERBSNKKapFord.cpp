@@ -102,6 +102,20 @@ bool Cell(law::ZinsTabelle t, int row, int column, double& out, std::string& mis
 }  // namespace
 
 void ERBSNKKapFord::Calc(PtDate stichtag) {
+    Bewerte(stichtag);
+    m_Lesefehler = erbvg::WertInGegenstand(m_odERBVermoegensgegenstand, m_Wert);
+}
+
+void ERBSNKKapFord::PruefeFehlwert(PtDate stichtag) {
+    const double wert = m_Wert, nennbetrag = m_Nennbetrag, verlust = m_Zinsverlust, gewinn = m_Zinsgewinn;
+    Bewerte(stichtag);
+    m_Wert = wert;
+    m_Nennbetrag = nennbetrag;
+    m_Zinsverlust = verlust;
+    m_Zinsgewinn = gewinn;
+}
+
+void ERBSNKKapFord::Bewerte(PtDate stichtag) {
     ClearComputed();
     m_Wert = m_Nennbetrag;
     m_Zinsverlust = m_Zinsgewinn = 0;
@@ -143,8 +157,6 @@ void ERBSNKKapFord::Calc(PtDate stichtag) {
     m_Zinsverlust = Finite(m_Zinsverlust);
     m_Zinsgewinn = Finite(m_Zinsgewinn);
     m_Nennbetrag = Finite(m_Nennbetrag);
-
-    m_Lesefehler = erbvg::WertInGegenstand(m_odERBVermoegensgegenstand, m_Wert);
 }
 
 // Repaid in instalments: equal repayment instalments or annuities (R B 12.1 Abs. 2 ErbStR,

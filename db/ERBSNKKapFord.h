@@ -37,6 +37,11 @@ public:
 
     // Values the claim on `stichtag` and hands the value to the referenced estate item.
     virtual void Calc(PtDate stichtag);
+    // Values the claim on `stichtag` only to learn whether that value rests on a missing figure
+    // (m_bTabellenwertFehlt, m_TabellenHinweis and the computed members are set as by Calc); the
+    // stored figures and the estate item keep what they hold. For a claim whose stored value is
+    // taken as it stands.
+    void PruefeFehlwert(PtDate stichtag);
     // Why the last computation could not hand its value to the estate item (the item could not
     // be read: the item then keeps its value); ok when it could. Not stored.
     benvar::Status m_Lesefehler;
@@ -69,6 +74,7 @@ public:
 
 private:
     void ClearComputed();
+    void Bewerte(PtDate stichtag);
     void CalcRaten(PtDate stichtag);
     void NoteMissing(const std::string& what);
     void NoteMissingEntry(const std::string& what);

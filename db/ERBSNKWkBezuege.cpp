@@ -89,6 +89,31 @@ int ERBSNKWkBezuege::GetERBSNKWkBezuegePerson(unsigned index, ERBSNKWkBezuegePer
 }
 
 void ERBSNKWkBezuege::Calc(const PtDate& stichtag) {
+    Bewerte(stichtag);
+    if (!m_Lesefehler.ok()) return;  // a person could not be read: the item keeps its value
+
+    // Typed-zero flag of the survivor's yearly value, kept under its own name in the member list.
+    if (ValidMemberList()) {
+        MapFlags flags;
+        flags.m_wFlags[0] = m_bJahreswertUeberGetippteNull ? kMemberFlagGetippteNull : 0;
+        AddFlags(StDataExchange::ActionRefresh, GetMemberList(), flags, 0, PtString("m_JahreswertUeber"), &m_JahreswertUeber, FT_BETRAG);
+    }
+
+    // 9. The value enters the estate through the referenced item.
+    m_Lesefehler = erbvg::WertInGegenstand(m_odERBVermoegensgegenstand, m_Kapitalwert);
+}
+
+void ERBSNKWkBezuege::PruefeFehlwert(const PtDate& stichtag) {
+    const double kapitalwert = m_Kapitalwert, multiplikator = m_Multiplikator, maximalwert = m_Maximalwert;
+    const PtString name = m_NamePersonLebensdauer;
+    Bewerte(stichtag);
+    m_Kapitalwert = kapitalwert;
+    m_Multiplikator = multiplikator;
+    m_Maximalwert = maximalwert;
+    m_NamePersonLebensdauer = name;
+}
+
+void ERBSNKWkBezuege::Bewerte(const PtDate& stichtag) {
     ClearComputed();
     m_Lesefehler = benvar::Status::Ok();
     const double kapitalwertVorher = m_Kapitalwert, multiplikatorVorher = m_Multiplikator;
@@ -196,16 +221,6 @@ void ERBSNKWkBezuege::Calc(const PtDate& stichtag) {
     }
     m_Kapitalwert = Finite(m_Kapitalwert);
     m_Multiplikator = Finite(m_Multiplikator);
-
-    // Typed-zero flag of the survivor's yearly value, kept under its own name in the member list.
-    if (ValidMemberList()) {
-        MapFlags flags;
-        flags.m_wFlags[0] = m_bJahreswertUeberGetippteNull ? kMemberFlagGetippteNull : 0;
-        AddFlags(StDataExchange::ActionRefresh, GetMemberList(), flags, 0, PtString("m_JahreswertUeber"), &m_JahreswertUeber, FT_BETRAG);
-    }
-
-    // 9. The value enters the estate through the referenced item.
-    m_Lesefehler = erbvg::WertInGegenstand(m_odERBVermoegensgegenstand, m_Kapitalwert);
 }
 
 // The span from the next to the last instalment; false (reported) when a date is missing or the

@@ -64,6 +64,11 @@ public:
 
     // Capital value on `stichtag`, handed to the referenced estate item.
     virtual void Calc(const PtDate& stichtag);
+    // Values the benefit on `stichtag` only to learn whether that value rests on a missing figure
+    // (m_bTabellenwertFehlt, m_TabellenHinweis, m_Lesefehler for an unreadable person and the
+    // computed members are set as by Calc); the stored figures, their flags and the estate item
+    // keep what they hold. For a benefit whose stored capital value is taken as it stands.
+    void PruefeFehlwert(const PtDate& stichtag);
     // Why the last computation could not hand its value to the estate item (the item or a
     // person of a benefit for life could not be read: the item then keeps its value, and after
     // an unreadable person the benefit its capital value too); ok when it could. Not stored.
@@ -110,6 +115,7 @@ public:
 
 private:
     void ClearComputed();
+    void Bewerte(const PtDate& stichtag);
     bool RatenLaufzeit(law::Span& term);
     void MultiplikatorLebenslang(const PtDate& stichtag);
     double PersonMultiplier(const PtDate& stichtag, const ERBSNKWkBezuegePerson& person);

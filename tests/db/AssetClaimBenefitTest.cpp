@@ -283,6 +283,33 @@ TEST_F(KapFordTest, NoNonFiniteValue) {
     EXPECT_TRUE(std::isfinite(k.m_Zinsgewinn));
 }
 
+// Learning whether a stored value rests on a missing figure values the claim at the date but
+// keeps the stored figures and leaves the estate item alone: 5 yearly instalments of 20,000 at
+// 2 % without a nominal amount (the row of 5 years is missing), stored at 98,000.
+TEST_F(KapFordTest, CheckOfAStoredValueKeepsItsFigures) {
+    auto* vg = new ERBVermoegensgegenstand(&m_Db);
+    ERBSNKKapFord k(&m_Db);
+    k.m_odERBVermoegensgegenstand.SetReference(vg);
+    const double itemVorher = ItemWert(k.m_odERBVermoegensgegenstand);
+    k.m_Zinssatz = 2;
+    k.m_objERBSNKKapWAng.m_nAnzahlRaten = 1;
+    k.m_objERBSNKKapWAng.m_HoeheDerRate = 20000;
+    k.m_objERBSNKKapWAng.m_NaechsteRate = PtDate(2020, 1, 1);
+    k.m_objERBSNKKapWAng.m_LetzteRate = PtDate(2024, 1, 1);
+    k.m_Wert = 98000;
+    k.m_Zinsverlust = 2000;
+    k.PruefeFehlwert(PtDate(2019, 12, 31));
+    EXPECT_TRUE(k.m_bTabellenwertFehlt);
+    EXPECT_FALSE(k.m_bAngabeFehlt);
+    EXPECT_EQ(k.m_nLaufzeitJahre, 5);
+    EXPECT_DOUBLE_EQ(k.m_Wert, 98000);
+    EXPECT_DOUBLE_EQ(k.m_Zinsverlust, 2000);
+    EXPECT_DOUBLE_EQ(k.m_Nennbetrag, 0);  // not derived into the stored record
+    EXPECT_DOUBLE_EQ(ItemWert(k.m_odERBVermoegensgegenstand), itemVorher);
+    k.Calc(PtDate(2019, 12, 31));  // the valuation itself: 5 x 20,000, handed to the item
+    EXPECT_DOUBLE_EQ(ItemWert(k.m_odERBVermoegensgegenstand), 100000);
+}
+
 // ---------------------------------------------------------------- recurring benefits
 
 class WkBezuegeTest : public TempDbTest {
@@ -575,6 +602,27 @@ TEST_F(WkBezuegeTest, FixedTermNeedsBothInstalmentDates) {
         }
         EXPECT_EQ(w.m_bTabellenwertFehlt, f.fehlt) << f.name;
     }
+}
+
+// The check of a stored capital value keeps the stored figures: a lifelong benefit for a man of
+// 50 in 2023 (that row is not published to us), stored at 60,000 with the multiplier 12.
+TEST_F(WkBezuegeTest, CheckOfAStoredValueKeepsItsFigures) {
+    ERBSNKWkBezuege w(&m_Db);
+    w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+    w.m_nAnzahlRaten = 12;
+    w.m_HoeheDerRate = 100;
+    AddPerson(w, "A", M, PtDate(1973, 1, 1));
+    w.m_Kapitalwert = 60000;
+    w.m_Multiplikator = 12;
+    w.m_Maximalwert = 4000;
+    w.m_NamePersonLebensdauer = "A";
+    w.PruefeFehlwert(PtDate(2023, 6, 30));
+    EXPECT_TRUE(w.m_bTabellenwertFehlt);
+    EXPECT_TRUE(w.m_Lesefehler.ok());
+    EXPECT_DOUBLE_EQ(w.m_Kapitalwert, 60000);
+    EXPECT_DOUBLE_EQ(w.m_Multiplikator, 12);
+    EXPECT_DOUBLE_EQ(w.m_Maximalwert, 4000);
+    EXPECT_EQ(w.m_NamePersonLebensdauer.Str(), "A");
 }
 
 TEST_F(WkBezuegeTest, GetBarwert) {
