@@ -22,6 +22,16 @@ double Finite(double x) { return std::isfinite(x) ? x : 0.0; }
 double Round3(double x) { return ERBSNK_my_floor(x * 1000.0 + 0.5) / 1000.0; }
 double Kaufmaennisch(double x) { return CTBetrag(x).dKaufmaennischRunden(0); }
 
+constexpr const char* kOhneLaufzeit = "; die Laufzeit der Raten ist nicht bestimmbar, angesetzt ist der Nennbetrag";
+
+// Which date of an instalment term is missing, in words; empty when both are given.
+std::string FehlendesRatendatum(const PtDate& naechste, const PtDate& letzte) {
+    if (naechste.IsEmpty() && letzte.IsEmpty()) return std::string("Datum der nächsten und der letzten Rate") + kOhneLaufzeit;
+    if (naechste.IsEmpty()) return std::string("Datum der nächsten Rate") + kOhneLaufzeit;
+    if (letzte.IsEmpty()) return std::string("Datum der letzten Rate") + kOhneLaufzeit;
+    return {};
+}
+
 void Put(const law::Span& s, short& y, short& m, short& d) {
     y = static_cast<short>(s.years);
     m = static_cast<short>(s.months);
@@ -35,13 +45,18 @@ void ERBSNKKapFord::ClearComputed() {
     m_nAufschubJahre = m_nAufschubMonate = m_nAufschubTage = 0;
     m_Faktor = m_FaktorAufschub = 0;
     m_ZinsdifferenzTilgung = m_ZinsdifferenzAufschub = 0;
-    m_bTabellenwertFehlt = false;
+    m_bTabellenwertFehlt = m_bAngabeFehlt = false;
     m_TabellenHinweis.clear();
 }
 
 void ERBSNKKapFord::NoteMissing(const std::string& what) {
     if (!m_bTabellenwertFehlt) m_TabellenHinweis = what;
     m_bTabellenwertFehlt = true;
+}
+
+void ERBSNKKapFord::NoteMissingEntry(const std::string& what) {
+    if (!m_bTabellenwertFehlt) m_bAngabeFehlt = true;
+    NoteMissing(what);
 }
 
 double ERBSNKKapFord::GetVervielfaeltiger(short jahre, short monate, short tage) {
@@ -87,6 +102,20 @@ bool Cell(law::ZinsTabelle t, int row, int column, double& out, std::string& mis
 }  // namespace
 
 void ERBSNKKapFord::Calc(PtDate stichtag) {
+    Bewerte(stichtag);
+    m_Lesefehler = erbvg::WertInGegenstand(m_odERBVermoegensgegenstand, m_Wert);
+}
+
+void ERBSNKKapFord::PruefeFehlwert(PtDate stichtag) {
+    const double wert = m_Wert, nennbetrag = m_Nennbetrag, verlust = m_Zinsverlust, gewinn = m_Zinsgewinn;
+    Bewerte(stichtag);
+    m_Wert = wert;
+    m_Nennbetrag = nennbetrag;
+    m_Zinsverlust = verlust;
+    m_Zinsgewinn = gewinn;
+}
+
+void ERBSNKKapFord::Bewerte(PtDate stichtag) {
     ClearComputed();
     m_Wert = m_Nennbetrag;
     m_Zinsverlust = m_Zinsgewinn = 0;
@@ -128,8 +157,6 @@ void ERBSNKKapFord::Calc(PtDate stichtag) {
     m_Zinsverlust = Finite(m_Zinsverlust);
     m_Zinsgewinn = Finite(m_Zinsgewinn);
     m_Nennbetrag = Finite(m_Nennbetrag);
-
-    m_Lesefehler = erbvg::WertInGegenstand(m_odERBVermoegensgegenstand, m_Wert);
 }
 
 // Repaid in instalments: equal repayment instalments or annuities (R B 12.1 Abs. 2 ErbStR,
@@ -149,7 +176,19 @@ void ERBSNKKapFord::CalcRaten(PtDate stichtag) {
     double lo = 0;    // half-percent step at or below the rate
     double frac = 0;  // rate beyond `lo`
     if (!annuitaet) {
+        // The term runs from the next to the last instalment. Without either date there is no
+        // term to count (an empty date would count from the year 0): nothing is valued from it,
+        // the nominal amount stays and the gap is reported.
+        const std::string fehlt = FehlendesRatendatum(w.m_NaechsteRate, w.m_LetzteRate);
+        if (!fehlt.empty()) {
+            NoteMissingEntry(fehlt);
+            return;
+        }
         const law::Span s = law::TermSpan(ToLaw(w.m_NaechsteRate), ToLaw(w.m_LetzteRate), law::DayCap::Capped);
+        if (s.years < 0) {
+            NoteMissingEntry(std::string("gültige Ratendaten (die letzte Rate liegt vor der nächsten)") + kOhneLaufzeit);
+            return;
+        }
         count = law::InstalmentCount(s, a, law::CountRounding::Up);
         Put(law::SpanFromInstalments(count, a), m_nLaufzeitJahre, m_nLaufzeitMonate, m_nLaufzeitTage);
     } else {
@@ -184,18 +223,26 @@ void ERBSNKKapFord::CalcRaten(PtDate stichtag) {
 
     const bool low = i < 3 && m_nLaufzeitJahre > 3;
     const bool high = i > 9 && m_nLaufzeitJahre > 3;
-    if (!low && !high) return;  // 3 % to 9 %, or at most three years: nominal amount
+    if (!low && !high) {
+        // 3 % to 9 %, or at most three years: the nominal amount stays. Equal instalments without
+        // one keep the entered 0, which is not the claim's value: that is reported.
+        if (!annuitaet && n == 0 && count > 0) NoteMissingEntry("Nennbetrag der Ratentilgung; angesetzt ist der Wert 0");
+        return;
+    }
     const double diff = low ? 3 - i : i - 9;
 
     // d./e. Interest difference D of the repayment phase.
     double d = 0;
     if (!annuitaet) {
-        m_Faktor = GetMultiplikatorBarwert(m_nLaufzeitJahre, m_nLaufzeitMonate, m_nLaufzeitTage);
-        if (m_bTabellenwertFehlt) return;
+        // Without an entered nominal amount it is the sum of the instalments, also when the
+        // interest difference is left out below for a missing table value.
         if (n == 0) {
             n = count * h;
             m_Nennbetrag = n;
+            m_Wert = n;
         }
+        m_Faktor = GetMultiplikatorBarwert(m_nLaufzeitJahre, m_nLaufzeitMonate, m_nLaufzeitTage);
+        if (m_bTabellenwertFehlt) return;
         d = diff * n / 100 * m_Faktor;
     } else if (m_nLaufzeitJahre < 100) {
         const law::ZinsTabelle t = low ? law::ZinsTabelle::Niedrig : law::ZinsTabelle::Hoch;

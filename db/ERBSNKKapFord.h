@@ -37,6 +37,11 @@ public:
 
     // Values the claim on `stichtag` and hands the value to the referenced estate item.
     virtual void Calc(PtDate stichtag);
+    // Values the claim on `stichtag` only to learn whether that value rests on a missing figure
+    // (m_bTabellenwertFehlt, m_TabellenHinweis and the computed members are set as by Calc); the
+    // stored figures and the estate item keep what they hold. For a claim whose stored value is
+    // taken as it stands.
+    void PruefeFehlwert(PtDate stichtag);
     // Why the last computation could not hand its value to the estate item (the item could not
     // be read: the item then keeps its value); ok when it could. Not stored.
     benvar::Status m_Lesefehler;
@@ -59,13 +64,20 @@ public:
 
     // Set by Calc when a published table value it needed is not available: the interest
     // difference is then left out (the value stays nominal) and this names the table and key.
+    // Also set, naming the entry, when an entry the value needs is missing: an instalment date
+    // (no term can be counted: nothing is discounted, the value stays nominal), or the nominal
+    // amount of equal instalments where no interest difference derives it (the value stays 0).
     bool m_bTabellenwertFehlt = false;
     std::string m_TabellenHinweis;
+    // m_TabellenHinweis names a missing entry, not a table value.
+    bool m_bAngabeFehlt = false;
 
 private:
     void ClearComputed();
+    void Bewerte(PtDate stichtag);
     void CalcRaten(PtDate stichtag);
     void NoteMissing(const std::string& what);
+    void NoteMissingEntry(const std::string& what);
 
     KV_MEMBERS(ERBSNKKapFord_LAYOUT)
 };

@@ -46,13 +46,18 @@ void ERBSNKWkBezuege::ClearComputed() {
     m_KapitalwertBasis = 0;
     m_JahreswertUeber = 0;
     m_bJahreswertUeberGetippteNull = 0;
-    m_bTabellenwertFehlt = false;
+    m_bTabellenwertFehlt = m_bAngabeFehlt = false;
     m_TabellenHinweis.clear();
 }
 
 void ERBSNKWkBezuege::NoteMissing(const std::string& what) {
     if (!m_bTabellenwertFehlt) m_TabellenHinweis = what;
     m_bTabellenwertFehlt = true;
+}
+
+void ERBSNKWkBezuege::NoteMissingEntry(const std::string& what) {
+    if (!m_bTabellenwertFehlt) m_bAngabeFehlt = true;
+    NoteMissing(what);
 }
 
 double ERBSNKWkBezuege::GetVervielfaeltiger(short jahre, short monate, short tage) { return law::Vervielfaeltiger(jahre, monate, tage); }
@@ -84,6 +89,31 @@ int ERBSNKWkBezuege::GetERBSNKWkBezuegePerson(unsigned index, ERBSNKWkBezuegePer
 }
 
 void ERBSNKWkBezuege::Calc(const PtDate& stichtag) {
+    Bewerte(stichtag);
+    if (!m_Lesefehler.ok()) return;  // a person could not be read: the item keeps its value
+
+    // Typed-zero flag of the survivor's yearly value, kept under its own name in the member list.
+    if (ValidMemberList()) {
+        MapFlags flags;
+        flags.m_wFlags[0] = m_bJahreswertUeberGetippteNull ? kMemberFlagGetippteNull : 0;
+        AddFlags(StDataExchange::ActionRefresh, GetMemberList(), flags, 0, PtString("m_JahreswertUeber"), &m_JahreswertUeber, FT_BETRAG);
+    }
+
+    // 9. The value enters the estate through the referenced item.
+    m_Lesefehler = erbvg::WertInGegenstand(m_odERBVermoegensgegenstand, m_Kapitalwert);
+}
+
+void ERBSNKWkBezuege::PruefeFehlwert(const PtDate& stichtag) {
+    const double kapitalwert = m_Kapitalwert, multiplikator = m_Multiplikator, maximalwert = m_Maximalwert;
+    const PtString name = m_NamePersonLebensdauer;
+    Bewerte(stichtag);
+    m_Kapitalwert = kapitalwert;
+    m_Multiplikator = multiplikator;
+    m_Maximalwert = maximalwert;
+    m_NamePersonLebensdauer = name;
+}
+
+void ERBSNKWkBezuege::Bewerte(const PtDate& stichtag) {
     ClearComputed();
     m_Lesefehler = benvar::Status::Ok();
     const double kapitalwertVorher = m_Kapitalwert, multiplikatorVorher = m_Multiplikator;
@@ -99,7 +129,11 @@ void ERBSNKWkBezuege::Calc(const PtDate& stichtag) {
         // 3. Base multiplier by the kind of term.
         switch (m_wLaufzeit) {
             case kBefristet: {
-                const law::Span s = InPeriods(law::TermSpan(ToLaw(m_NaechsteRate), ToLaw(m_LetzteRate)), a, law::CountRounding::Up);
+                // Without the term's dates there is no multiplier (an empty date would count from
+                // the year 0 and give the perpetual 18.6): reported, the value stays 0.
+                law::Span term;
+                if (!RatenLaufzeit(term)) break;
+                const law::Span s = InPeriods(term, a, law::CountRounding::Up);
                 const double f = GetVervielfaeltiger(s.years, s.months, s.days);
                 if (f > 0) m_Multiplikator = f;
                 break;
@@ -187,16 +221,26 @@ void ERBSNKWkBezuege::Calc(const PtDate& stichtag) {
     }
     m_Kapitalwert = Finite(m_Kapitalwert);
     m_Multiplikator = Finite(m_Multiplikator);
+}
 
-    // Typed-zero flag of the survivor's yearly value, kept under its own name in the member list.
-    if (ValidMemberList()) {
-        MapFlags flags;
-        flags.m_wFlags[0] = m_bJahreswertUeberGetippteNull ? kMemberFlagGetippteNull : 0;
-        AddFlags(StDataExchange::ActionRefresh, GetMemberList(), flags, 0, PtString("m_JahreswertUeber"), &m_JahreswertUeber, FT_BETRAG);
+// The span from the next to the last instalment; false (reported) when a date is missing or the
+// last instalment lies before the next.
+bool ERBSNKWkBezuege::RatenLaufzeit(law::Span& term) {
+    const std::string ohneLaufzeit = "; die Laufzeit der befristeten Leistung ist nicht bestimmbar";
+    const bool ohneNaechste = m_NaechsteRate.IsEmpty(), ohneLetzte = m_LetzteRate.IsEmpty();
+    if (ohneNaechste || ohneLetzte) {
+        const char* was = ohneNaechste && ohneLetzte ? "der nächsten und der letzten Rate"
+                          : ohneNaechste             ? "der nächsten Rate"
+                                                     : "der letzten Rate";
+        NoteMissingEntry(std::string("Datum ") + was + ohneLaufzeit);
+        return false;
     }
-
-    // 9. The value enters the estate through the referenced item.
-    m_Lesefehler = erbvg::WertInGegenstand(m_odERBVermoegensgegenstand, m_Kapitalwert);
+    term = law::TermSpan(ToLaw(m_NaechsteRate), ToLaw(m_LetzteRate));
+    if (term.years < 0) {
+        NoteMissingEntry("gültige Ratendaten (die letzte Rate liegt vor der nächsten)" + ohneLaufzeit);
+        return false;
+    }
+    return true;
 }
 
 // Anlage 9a multiplier for the term from the valuation date to `bis`; 0 once `bis` has passed.
@@ -255,7 +299,7 @@ void ERBSNKWkBezuege::MultiplikatorLebenslang(const PtDate& stichtag) {
 }
 
 unsigned short ERBSNKWkBezuege::GetBarwert(double& betrag, const PtDate& stichtag, const ERBSNKWkBezuegePerson* person) {
-    m_bTabellenwertFehlt = false;
+    m_bTabellenwertFehlt = m_bAngabeFehlt = false;
     m_TabellenHinweis.clear();
     switch (m_wLaufzeit) {
         case kLebenslang: {
@@ -291,7 +335,8 @@ unsigned short ERBSNKWkBezuege::GetBarwert(double& betrag, const PtDate& stichta
             return 1;
         }
         case kBefristet: {
-            const law::Span s = law::TermSpan(ToLaw(m_NaechsteRate), ToLaw(m_LetzteRate));
+            law::Span s;
+            if (!RatenLaufzeit(s)) return 0;
             betrag = Finite(betrag * GetAbzinsung(static_cast<short>(s.years), static_cast<short>(s.months), static_cast<short>(s.days)));
             return 1;
         }

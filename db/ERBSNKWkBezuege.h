@@ -9,6 +9,7 @@
 #include "ERBVermoegensgegenstand.h"
 #include "engine/Record.h"
 #include "law/Date.h"
+#include "law/TermSpan.h"
 #include "odb/PtDate.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKWkBezuege)
@@ -63,6 +64,11 @@ public:
 
     // Capital value on `stichtag`, handed to the referenced estate item.
     virtual void Calc(const PtDate& stichtag);
+    // Values the benefit on `stichtag` only to learn whether that value rests on a missing figure
+    // (m_bTabellenwertFehlt, m_TabellenHinweis, m_Lesefehler for an unreadable person and the
+    // computed members are set as by Calc); the stored figures, their flags and the estate item
+    // keep what they hold. For a benefit whose stored capital value is taken as it stands.
+    void PruefeFehlwert(const PtDate& stichtag);
     // Why the last computation could not hand its value to the estate item (the item or a
     // person of a benefit for life could not be read: the item then keeps its value, and after
     // an unreadable person the benefit its capital value too); ok when it could. Not stored.
@@ -70,8 +76,9 @@ public:
 
     // Discounts `betrag` for the time until the benefit ends (by the person's life expectancy,
     // or at the last instalment). 0 for an indefinite or perpetual benefit (amount unchanged),
-    // else 1. A benefit for life without a person or birthday, or a missing table value, also
-    // gives 0 with the amount unchanged, and sets m_bTabellenwertFehlt / m_TabellenHinweis.
+    // else 1. A benefit for life without a person or birthday, a fixed term without its
+    // instalment dates, or a missing table value, also gives 0 with the amount unchanged, and
+    // sets m_bTabellenwertFehlt / m_TabellenHinweis.
     unsigned short GetBarwert(double& betrag, const PtDate& stichtag, const ERBSNKWkBezuegePerson* person);
 
     // The person at `index`; a missing one is created, appended and stored (status -2005).
@@ -95,9 +102,12 @@ public:
     unsigned short m_bJahreswertUeberGetippteNull = 0;  // typed-zero flag "m_JahreswertUeber"
 
     // Set when a published table value that Calc or GetBarwert needed is not available (or a
-    // benefit for life has no usable person); names the table and key.
+    // benefit for life has no usable person, or a fixed term lacks an instalment date); names
+    // the table and key, or the missing entry.
     bool m_bTabellenwertFehlt = false;
     std::string m_TabellenHinweis;
+    // m_TabellenHinweis names a missing entry, not a table value.
+    bool m_bAngabeFehlt = false;
 
     // Transient, never stored: the caller sets it from the declaration's new-law option word
     // (2009 law chosen for an acquisition before 2009, Art. 3 ErbStRG) before Calc or GetBarwert.
@@ -105,10 +115,13 @@ public:
 
 private:
     void ClearComputed();
+    void Bewerte(const PtDate& stichtag);
+    bool RatenLaufzeit(law::Span& term);
     void MultiplikatorLebenslang(const PtDate& stichtag);
     double PersonMultiplier(const PtDate& stichtag, const ERBSNKWkBezuegePerson& person);
     double TermMultiplier(const law::Date& stichtag, const PtDate& bis, int perYear);
     void NoteMissing(const std::string& what);
+    void NoteMissingEntry(const std::string& what);
 
     KV_MEMBERS(ERBSNKWkBezuege_LAYOUT)
 };

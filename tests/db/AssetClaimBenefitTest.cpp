@@ -209,6 +209,27 @@ const RatenFall kRaten[] = {
     {"Annuitaet 13,7 %", 1, 1, 20000, 100000, 13.7, {2020, 1, 1}, {}, {2019, 12, 31}, 8, 0, 0, 0, 0, 0, 100000, 100000, true},
     // Payment too small to repay the claim (ln of a negative number): no term, nominal.
     {"Annuitaet zu klein", 1, 1, 100, 100000, 2, {2020, 1, 1}, {}, {2019, 12, 31}, 0, 0, 0, 0, 0, 0, 100000, 100000, false},
+    // Interest-free, 12 x 1,000 a year, nominal 24,000, valued 2023-06-30.
+    // 2023-07-01..2025-06-01: 1 y 11 m 1 d x 12 = 23.03 -> 24 periods = 2 y; V(2) = 1.897;
+    // 12 x 1,000 x 1.897 = 22,764. Deferral 0 y 0 m 2 d x 12 = 0.07 -> 0 periods.
+    {"zinslos beide Raten", 12, 0, 1000, 24000, 0, {2023, 7, 1}, {2025, 6, 1}, {2023, 6, 30}, 2, 0, 0, 0, 0, 0, 22764, 24000, false},
+    // Without the next or the last instalment date (or with the last before the next) there is
+    // no term: nothing is discounted, the nominal amount stays and the gap is reported (an empty
+    // date read as the year 0 gave a term of 2,025 years: 12,000 x 18.6 = 223,200, or at 1 %
+    // 24,000 - 2 % x 24,000 x 14.814 = 16,889).
+    {"zinslos naechste Rate fehlt", 12, 0, 1000, 24000, 0, {}, {2025, 6, 1}, {2023, 6, 30}, 0, 0, 0, 0, 0, 0, 24000, 24000, true},
+    {"zinslos letzte Rate fehlt", 12, 0, 1000, 24000, 0, {2023, 7, 1}, {}, {2023, 6, 30}, 0, 0, 0, 0, 0, 0, 24000, 24000, true},
+    {"1 % naechste Rate fehlt", 12, 0, 1000, 24000, 1, {}, {2025, 6, 1}, {2023, 6, 30}, 0, 0, 0, 0, 0, 0, 24000, 24000, true},
+    {"letzte vor naechster Rate", 12, 0, 1000, 24000, 0, {2025, 6, 1}, {2023, 7, 1}, {2023, 6, 30}, 0, 0, 0, 0, 0, 0, 24000, 24000, true},
+    // No nominal amount, 5 yearly instalments of 20,000, 2020-01-01..2024-01-01, valued
+    // 2019-12-31: 4 y 0 m 1 d -> 5 periods = 5 y. The nominal amount is C x H = 5 x 20,000 =
+    // 100,000; the repayment multiplier of 5 years is not published to us, so the interest
+    // difference is left out: 100,000, reported (was 0). Likewise at 10 %.
+    {"2 % ohne Nenn, Luecke", 1, 0, 20000, 0, 2, {2020, 1, 1}, {2024, 1, 1}, {2019, 12, 31}, 5, 0, 0, 0, 0, 0, 100000, 100000, true},
+    {"10 % ohne Nenn, Luecke", 1, 0, 20000, 0, 10, {2020, 1, 1}, {2024, 1, 1}, {2019, 12, 31}, 5, 0, 0, 0, 0, 0, 100000, 100000, true},
+    // Between 3 % and 9 % no interest difference and no nominal amount is derived: the value is
+    // the entered nominal amount 0, but not silently: the missing nominal amount is reported.
+    {"5 % ohne Nennbetrag", 1, 0, 20000, 0, 5, {2020, 1, 1}, {2024, 1, 1}, {2019, 12, 31}, 5, 0, 0, 0, 0, 0, 0, 0, true},
 };
 
 TEST_F(KapFordTest, RepaidInInstalments) {
@@ -260,6 +281,33 @@ TEST_F(KapFordTest, NoNonFiniteValue) {
     k.Calc(PtDate(2020, 1, 1));
     EXPECT_TRUE(std::isfinite(k.m_Wert));
     EXPECT_TRUE(std::isfinite(k.m_Zinsgewinn));
+}
+
+// Learning whether a stored value rests on a missing figure values the claim at the date but
+// keeps the stored figures and leaves the estate item alone: 5 yearly instalments of 20,000 at
+// 2 % without a nominal amount (the row of 5 years is missing), stored at 98,000.
+TEST_F(KapFordTest, CheckOfAStoredValueKeepsItsFigures) {
+    auto* vg = new ERBVermoegensgegenstand(&m_Db);
+    ERBSNKKapFord k(&m_Db);
+    k.m_odERBVermoegensgegenstand.SetReference(vg);
+    const double itemVorher = ItemWert(k.m_odERBVermoegensgegenstand);
+    k.m_Zinssatz = 2;
+    k.m_objERBSNKKapWAng.m_nAnzahlRaten = 1;
+    k.m_objERBSNKKapWAng.m_HoeheDerRate = 20000;
+    k.m_objERBSNKKapWAng.m_NaechsteRate = PtDate(2020, 1, 1);
+    k.m_objERBSNKKapWAng.m_LetzteRate = PtDate(2024, 1, 1);
+    k.m_Wert = 98000;
+    k.m_Zinsverlust = 2000;
+    k.PruefeFehlwert(PtDate(2019, 12, 31));
+    EXPECT_TRUE(k.m_bTabellenwertFehlt);
+    EXPECT_FALSE(k.m_bAngabeFehlt);
+    EXPECT_EQ(k.m_nLaufzeitJahre, 5);
+    EXPECT_DOUBLE_EQ(k.m_Wert, 98000);
+    EXPECT_DOUBLE_EQ(k.m_Zinsverlust, 2000);
+    EXPECT_DOUBLE_EQ(k.m_Nennbetrag, 0);  // not derived into the stored record
+    EXPECT_DOUBLE_EQ(ItemWert(k.m_odERBVermoegensgegenstand), itemVorher);
+    k.Calc(PtDate(2019, 12, 31));  // the valuation itself: 5 x 20,000, handed to the item
+    EXPECT_DOUBLE_EQ(ItemWert(k.m_odERBVermoegensgegenstand), 100000);
 }
 
 // ---------------------------------------------------------------- recurring benefits
@@ -512,6 +560,69 @@ TEST_F(WkBezuegeTest, ValueReachesEstateItem) {
     w.m_KapitalwertManuell = 1234.56;  // a typed capital value reaches the item unrounded
     w.Calc(PtDate(2023, 6, 30));
     EXPECT_DOUBLE_EQ(ItemWert(w.m_odERBVermoegensgegenstand), 1234.56);
+}
+
+// A fixed-term benefit of 12 x 100 a year valued 2023-06-30. With the next instalment
+// 2023-07-01 and the last 2025-06-01: 1 y 11 m 1 d x 12 = 23.03 -> 24 periods = 2 y; V(2) =
+// 1.897; 1.897 x 1,200 = 2,276.4 -> 2,276; deferral 0 y 0 m 2 d -> 0 periods. Without either date
+// (or with the last before the next) the term is unknown: no multiplier, value 0, reported (an
+// empty date read as the year 0 gave 18.6 x 1,200 = 22,320).
+TEST_F(WkBezuegeTest, FixedTermNeedsBothInstalmentDates) {
+    struct Fall {
+        const char* name;
+        PtDate naechste, letzte;
+        double mult, wert;
+        bool fehlt;
+    } faelle[] = {
+        {"beide Daten", {2023, 7, 1}, {2025, 6, 1}, 1.897, 2276, false},
+        {"naechste Rate fehlt", {}, {2025, 6, 1}, 0, 0, true},
+        {"letzte Rate fehlt", {2023, 7, 1}, {}, 0, 0, true},
+        {"letzte vor naechster", {2025, 6, 1}, {2023, 7, 1}, 0, 0, true},
+    };
+    for (const auto& f : faelle) {
+        ERBSNKWkBezuege w(&m_Db);
+        w.m_wLaufzeit = ERBSNKWkBezuege::kBefristet;
+        w.m_nAnzahlRaten = 12;
+        w.m_HoeheDerRate = 100;
+        w.m_NaechsteRate = f.naechste;
+        w.m_LetzteRate = f.letzte;
+        w.Calc(PtDate(2023, 6, 30));
+        EXPECT_DOUBLE_EQ(w.m_Multiplikator, f.mult) << f.name;
+        EXPECT_DOUBLE_EQ(w.m_Kapitalwert, f.wert) << f.name;
+        EXPECT_EQ(w.m_bTabellenwertFehlt, f.fehlt) << f.name;
+        EXPECT_EQ(w.m_bAngabeFehlt, f.fehlt) << f.name;  // an entry, not a table value
+        if (f.fehlt) {
+            EXPECT_NE(w.m_TabellenHinweis.find("Rate"), std::string::npos) << f.name << ": " << w.m_TabellenHinweis;
+        }
+        // The amount due at the end of the benefit is not discounted over an unknown term.
+        double betrag = 10000;
+        EXPECT_EQ(w.GetBarwert(betrag, PtDate(2023, 6, 30), nullptr), f.fehlt ? 0 : 1) << f.name;
+        if (f.fehlt) {
+            EXPECT_DOUBLE_EQ(betrag, 10000) << f.name;
+        }
+        EXPECT_EQ(w.m_bTabellenwertFehlt, f.fehlt) << f.name;
+    }
+}
+
+// The check of a stored capital value keeps the stored figures: a lifelong benefit for a man of
+// 50 in 2023 (that row is not published to us), stored at 60,000 with the multiplier 12.
+TEST_F(WkBezuegeTest, CheckOfAStoredValueKeepsItsFigures) {
+    ERBSNKWkBezuege w(&m_Db);
+    w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+    w.m_nAnzahlRaten = 12;
+    w.m_HoeheDerRate = 100;
+    AddPerson(w, "A", M, PtDate(1973, 1, 1));
+    w.m_Kapitalwert = 60000;
+    w.m_Multiplikator = 12;
+    w.m_Maximalwert = 4000;
+    w.m_NamePersonLebensdauer = "A";
+    w.PruefeFehlwert(PtDate(2023, 6, 30));
+    EXPECT_TRUE(w.m_bTabellenwertFehlt);
+    EXPECT_TRUE(w.m_Lesefehler.ok());
+    EXPECT_DOUBLE_EQ(w.m_Kapitalwert, 60000);
+    EXPECT_DOUBLE_EQ(w.m_Multiplikator, 12);
+    EXPECT_DOUBLE_EQ(w.m_Maximalwert, 4000);
+    EXPECT_EQ(w.m_NamePersonLebensdauer.Str(), "A");
 }
 
 TEST_F(WkBezuegeTest, GetBarwert) {

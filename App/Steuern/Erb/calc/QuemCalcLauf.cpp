@@ -24,6 +24,24 @@ void CQuemCalcLauf::FehlwertHinweis(const std::string& tabelle) {
     d.Vorlaeufig(tabelle);
 }
 
+void CQuemCalcLauf::AngabeFehltHinweis(const std::string& was) {
+    std::string text = "Fehlende Angabe: " + was + ". Das Ergebnis ist vorläufig und nicht als endgültige Steuer anzusehen.";
+    bool neu = true;
+    for (int i = 0; i < d.m_Hinweise.GetCount(); ++i)
+        if (d.m_Hinweise.Get(i) && d.m_Hinweise.Get(i)->GetCol(0) == text) neu = false;
+    if (neu) d.Hinweis(text);
+    d.m_bVorlaeufig = true;
+    angabeFehlt = true;
+}
+
+void CQuemCalcLauf::Bewertungsluecke(bool angabe, const std::string& was, const std::string& bezeichnung) {
+    const std::string text = was + " (" + bezeichnung + ")";
+    if (angabe)
+        AngabeFehltHinweis(text);
+    else
+        FehlwertHinweis(text);
+}
+
 void CQuemCalcLauf::BewertungAbgebrochen(const std::string& text) {
     d.Hinweis(text);
     d.m_bVorlaeufig = true;
@@ -126,17 +144,17 @@ void CQuemCalcLauf::Run() {
         d.Hinweis(l->GetCol(0), "ÜberschriftFett");
         return;  // nothing is written from incomplete records, not even the fee-basis values
     }
-    // A result that rests on a missing published figure is marked as provisional at the top.
+    // A result that rests on a missing published figure, a missing entry or a stopped valuation
+    // is marked as provisional at the top, with what it rests on.
     if (d.m_bVorlaeufig) {
         auto* l = new TLineWithFormatter;
-        if (!bewertungAbgebrochen)
-            *l << "Vorläufige Berechnung: das Ergebnis beruht auf fehlenden Tabellenwerten oder einem späteren Rechtsstand (siehe "
-                  "Hinweise)";
-        else if (d.m_Fehlwerte.empty())
-            *l << "Vorläufige Berechnung: das Ergebnis beruht auf einer abgebrochenen Bewertung (siehe Hinweise)";
-        else
-            *l << "Vorläufige Berechnung: das Ergebnis beruht auf fehlenden Tabellenwerten oder einem späteren Rechtsstand und auf einer "
-                  "abgebrochenen Bewertung (siehe Hinweise)";
+        std::string grund;
+        auto und = [&](const char* teil) { grund += (grund.empty() ? "" : " und auf ") + std::string(teil); };
+        if (!d.m_Fehlwerte.empty() || (!bewertungAbgebrochen && !angabeFehlt))
+            und("fehlenden Tabellenwerten oder einem späteren Rechtsstand");
+        if (angabeFehlt) und("fehlenden Angaben");
+        if (bewertungAbgebrochen) und("einer abgebrochenen Bewertung");
+        *l << ("Vorläufige Berechnung: das Ergebnis beruht auf " + grund + " (siehe Hinweise)");
         l->SetFormatter(d.m_Formate.GetFormat("ÜberschriftFett"));
         d.m_Berechnung.Insert(0, l);
     }

@@ -70,6 +70,7 @@ struct CQuemCalcLauf {
     bool alleAnteile = true;
     bool laufVorlaeufig = false;        // a value read by every acquirer rests on a missing figure
     bool bewertungAbgebrochen = false;  // ... or on a valuation whose computation stopped
+    bool angabeFehlt = false;           // ... or on an entry a valuation needs that is missing
 
     // Values of the current acquirer.
     ERBErben* erbe = nullptr;
@@ -106,6 +107,12 @@ struct CQuemCalcLauf {
     void HinweiseLaFo2009();
     void HinweiseLaFoAlt();
     void FehlwertHinweis(const std::string& tabelle);
+    // An entry a valuation needs is missing (`was` names it): its hint, and the result marked as
+    // provisional.
+    void AngabeFehltHinweis(const std::string& was);
+    // A record's value rests on a missing published figure, or on a missing entry when `angabe`:
+    // the hint names it and the record `bezeichnung`, and the result is provisional.
+    void Bewertungsluecke(bool angabe, const std::string& was, const std::string& bezeichnung);
     // A valuation whose computation stopped: its hint, and the result marked as provisional.
     void BewertungAbgebrochen(const std::string& text);
     // A business statement or share valuation whose own computation stopped: a part that could

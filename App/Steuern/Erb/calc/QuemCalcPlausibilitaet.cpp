@@ -97,7 +97,7 @@ void CQuemCalcLauf::Plausibilitaet() {
             if (k.m_WertManuell != 0)
                 d.Hinweis(std::string(quemcalc::Text(31355)) + k.m_Bezeichnung.Str() + ": " + d.Betragstext(k.m_WertManuell));
             if (k.m_bTabellenwertFehlt) {
-                FehlwertHinweis(k.m_TabellenHinweis + " (" + k.m_Bezeichnung.Str() + ")");
+                Bewertungsluecke(k.m_bAngabeFehlt, k.m_TabellenHinweis, k.m_Bezeichnung.Str());
                 laufVorlaeufig = true;
             }
         });
@@ -114,7 +114,7 @@ void CQuemCalcLauf::Plausibilitaet() {
             else if (w.m_Multiplikator == 0)
                 d.Hinweis(fehlt);
             if (w.m_bTabellenwertFehlt) {
-                FehlwertHinweis(w.m_TabellenHinweis + " (" + w.m_Bezeichnung.Str() + ")");
+                Bewertungsluecke(w.m_bAngabeFehlt, w.m_TabellenHinweis, w.m_Bezeichnung.Str());
                 laufVorlaeufig = true;
             }
         });

@@ -38,6 +38,24 @@ void ItemZurueck(ERBAnteil* a, ERBVermoegensgegenstand* item) {
     if (a && a->m_pobjERBAnteilEx && item) a->m_pobjERBAnteilEx->m_odVermoegensgegenstand.Unget(item);
 }
 
+// The debts and legacies an acquirer bears are taken at their stored values. Whether such a value
+// rests on a missing figure is not stored with it: the record is valued at the date only to learn
+// that (its stored figures stay as they are), and the acquirer's result is then provisional.
+void FehlwertDesGespeichertenWerts(CQuemCalcLauf& l, ERBSNKKapFord& k) {
+    k.PruefeFehlwert(l.s.datum);
+    if (!k.m_bTabellenwertFehlt) return;
+    l.Bewertungsluecke(k.m_bAngabeFehlt, k.m_TabellenHinweis, k.m_Bezeichnung.Str());
+    l.erwerberVorlaeufig = true;
+}
+void FehlwertDesGespeichertenWerts(CQuemCalcLauf& l, ERBSNKWkBezuege& w) {
+    w.m_nOptionRecht2009 = l.s.optionRecht2009 != 0 ? 1 : 0;  // not stored with the benefit
+    w.PruefeFehlwert(l.s.datum);
+    if (!w.m_Lesefehler.ok()) l.d.Lesefehler(kMapSetLesefehler);  // a person could not be read
+    if (!w.m_bTabellenwertFehlt) return;
+    l.Bewertungsluecke(w.m_bAngabeFehlt, w.m_TabellenHinweis, w.m_Bezeichnung.Str());
+    l.erwerberVorlaeufig = true;
+}
+
 }  // namespace
 
 void CQuemCalcLauf::Nachlassverbindlichkeiten() {
@@ -243,6 +261,7 @@ void CQuemCalcLauf::Vermaechtnisse() {
                     d.SubBetragszeile(w.m_Bezeichnung.Str(), w.m_Kapitalwert);
                     l += w.m_Kapitalwert;
                     if (w.m_Multiplikator == 0) d.Hinweis(fehlt);
+                    FehlwertDesGespeichertenWerts(*this, w);
                 });
             };
             walk(anderer.m_objSetERBErwerberWkBezuege,
@@ -326,6 +345,7 @@ void CQuemCalcLauf::SonstigeErwerbe() {
             schuld(k.m_nSchuldenzusammenhang, k.m_Wert, k.m_Bezeichnung, verbindung);
             if (k.m_WertManuell != 0)
                 d.Hinweis(std::string(quemcalc::Text(31355)) + k.m_Bezeichnung.Str() + ": " + d.Betragstext(k.m_WertManuell));
+            FehlwertDesGespeichertenWerts(*this, k);
         });
     };
     auto vermaechtnisse = [&](ERBSNKWkBezuegeSet& set, const char* verbindung) {
@@ -337,6 +357,7 @@ void CQuemCalcLauf::SonstigeErwerbe() {
                 d.Hinweis(
                     "Der Kapitalwert des gesondert zu tragende Vermaechtnisses konnte nicht ermittelt werden. "
                     "Bitte vervollständigen Sie Ihre Angaben.");
+            FehlwertDesGespeichertenWerts(*this, w);
         });
     };
     schulden(e.m_objSetERBSchuldenSonst, "Schulden (Sonstiger Erwerb) in Zusammenhang mit ");
