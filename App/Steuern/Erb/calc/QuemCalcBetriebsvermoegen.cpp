@@ -205,6 +205,7 @@ void CQuemCalcLauf::BetriebBeguenstigt2009(ERBSNKBV2009& b, ERBVermoegensgegenst
 // Step 6 of the block pattern for a business record: the fraction value on the sheet, the share
 // sorted by the value V as computed for the relief.
 void CQuemCalcLauf::BetriebZeile(ERBVermoegensgegenstand& item, ERBAnteil& share, double v) {
+    gezaehlt.emplace(item.GetObject(), item.m_Bezeichnung.Str());
     ERBErben& e = *erbe;
     if (e.m_nNenner == 0) {
         d.m_AnteileA.Append(&share);

@@ -37,6 +37,7 @@ void Posten(CQuemCalcLauf& l, ERBVermoegensgegenstand* item, const Regel& r) {
     if (!share) return;
     if (r.vorBruch) r.vorBruch(*share, *item);
     if (r.testT && item->m_bVertragZugDritter) return;
+    l.gezaehlt.emplace(item->GetObject(), item->m_Bezeichnung.Str());
     ERBErben& e = *l.erbe;
     if (e.m_nNenner == 0) {
         d.m_AnteileA.Append(share);
@@ -136,6 +137,7 @@ bool CQuemCalcLauf::Kopf() {
     d.m_AnteileA.Clear();
     d.m_AnteileB.Clear();
     begrenzt.clear();
+    gezaehlt.clear();
     erbfallkostenAnteil = 0;
     produktivQuote = 1.0;
     schuldenSumme = befreiungen = freibetrag = getrageneSteuer = satz = effSatz = steuer = 0;

@@ -109,6 +109,7 @@ void CQuemCalcLauf::Run() {
             Vermoegenswerte();
             Entlastungen();
             Nachlassverbindlichkeiten();
+            HinweiseInlandsvermoegen();
             Vermaechtnisse();
             SonstigeErwerbe();
             Pflichtteilslast();

@@ -85,6 +85,9 @@ struct CQuemCalcLauf {
     bool erwerberVorlaeufig = false;
     double familienheimSchulden = 0;
     std::vector<ERBAnteil*> begrenzt;  // limited liability shares (by identity)
+    // The estate items the acquisition stage counted for the acquirer, by identity, with their
+    // descriptions.
+    std::unordered_map<const void*, std::string> gezaehlt;
     double erbfallkostenAnteil = 0;
     double produktivQuote = 1.0, schuldenSumme = 0;
     double befreiungen = 0;
@@ -193,6 +196,9 @@ struct CQuemCalcLauf {
     void Mehrfacherwerb27();
     // Liabilities, legacies, other acquisitions (QuemCalcSchulden.cpp).
     void Nachlassverbindlichkeiten();
+    // Under limited liability the counted items that are or may be no domestic property and the
+    // debts not tied to a counted asset that can be (QuemCalcInlandsvermoegen.cpp).
+    void HinweiseInlandsvermoegen();
     void Vermaechtnisse();
     void SonstigeErwerbe();
     // Closing stages (QuemCalcAbschluss.cpp).

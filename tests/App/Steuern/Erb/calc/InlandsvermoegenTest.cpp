@@ -1,0 +1,169 @@
+// Limited tax liability (§ 2 Abs. 1 Nr. 3 ErbStG): the hints that name the counted items that are
+// or may be no domestic property (§ 121 BewG) and the debts not tied to a counted asset that can
+// be (§ 10 Abs. 6 Satz 2 ErbStG). One declaration with an item of every kind; the hints expected
+// follow from § 121 BewG item by item (the reason stands beside each).
+#include "CalcTestSupport.h"
+#include "ERBSNKAktie.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKKapFord.h"
+#include "ERBSNKWkBezuege.h"
+
+namespace {
+
+template <class Rec, class SetT>
+Rec* Neu(SetT& set) {
+    MapBase* m = nullptr;
+    EXPECT_EQ(set.CreateNewMap(m, true, false), 0);
+    return static_cast<Rec*>(m);
+}
+
+const char* const kPraefixe[] = {"Beschränkte Steuerpflicht (§ 2", "Bei erweitert beschränkter", "Kein Inlandsvermögen",
+                                 "Inlandsvermögen prüfen",         "Schuld ohne Zusammenhang",   "Zusammenhang mit Inlandsvermögen prüfen"};
+
+const char* const kEinleitung =
+    "Beschränkte Steuerpflicht (§ 2 Abs. 1 Nr. 3 ErbStG): Besteuert wird nur das Inlandsvermögen (§ 121 BewG); abzugsfähig sind "
+    "nur die damit in wirtschaftlichem Zusammenhang stehenden Schulden (§ 10 Abs. 6 Satz 2 ErbStG). Die folgenden Posten sind in "
+    "der Berechnung enthalten. Bitte prüfen Sie die Eingaben.";
+const char* const kErweitert =
+    "Bei erweitert beschränkter Steuerpflicht (§ 4 AStG) kann auch Vermögen steuerpflichtig sein, das nicht zum Inlandsvermögen "
+    "gehört.";
+
+// In the order of the sheet. Not named: the plot in Köln (§ 121 Nr. 2, may be domestic), the
+// 10 % holding (Nr. 4, may be domestic), the burden on the plot in Köln (tied to it), and the
+// holding of 30 % given away by a contract in favour of a third person (not counted).
+const std::vector<std::string> kPosten = {
+    // § 121 Nr. 2: only domestic land; the annex places it in a third country.
+    "Kein Inlandsvermögen (§ 121 BewG) - Grundstück in einem Drittstaat: Ferienhaus Florida",
+    // Nr. 4: no quota entered, the data cannot tell.
+    "Inlandsvermögen prüfen (§ 121 BewG) - Wertpapiere/Anteile, Beteiligungsquote nicht angegeben (Nr. 4: mindestens 10 % an "
+    "einer inländischen Kapitalgesellschaft): Aktiendepot",
+    // Nr. 4: 5 % alone, but holdings of related persons count with it.
+    "Inlandsvermögen prüfen (§ 121 BewG) - Wertpapiere/Anteile, Beteiligung unter 10 % (Nr. 4: Anteile nahestehender Personen "
+    "zählen mit): Handels-GmbH 5 %",
+    // Claims on a bank, a building society, the tax office and an insurer: none of Nr. 1-9.
+    "Kein Inlandsvermögen (§ 121 BewG) - Bankguthaben: Girokonto",
+    "Kein Inlandsvermögen (§ 121 BewG) - Bausparguthaben: Bausparvertrag",
+    "Kein Inlandsvermögen (§ 121 BewG) - Steuererstattungsanspruch: Erstattung Einkommensteuer",
+    // Nr. 7 / 8: whether a claim is secured on domestic land is not recorded.
+    "Inlandsvermögen prüfen (§ 121 BewG) - Kapitalforderung (Nr. 7: durch inländischen Grundbesitz oder ein inländisches Schiff "
+    "gesichert): Darlehen an Nachbarn",
+    "Inlandsvermögen prüfen (§ 121 BewG) - sonstige Forderung (Nr. 7 und 8): Mietkaution",
+    "Inlandsvermögen prüfen (§ 121 BewG) - Zinsanspruch (Nr. 7): Zinsen Sparbrief",
+    "Kein Inlandsvermögen (§ 121 BewG) - Anspruch aus Versicherung: Lebensversicherung",
+    // Nr. 7 / 9: a benefit can be secured on land or be a right of use.
+    "Inlandsvermögen prüfen (§ 121 BewG) - wiederkehrende Bezüge (Nr. 7 und 9): Leibrente",
+    // Cash and chattels: none of Nr. 1-9.
+    "Kein Inlandsvermögen (§ 121 BewG) - Zahlungsmittel: Bargeld",
+    "Kein Inlandsvermögen (§ 121 BewG) - Edelmetalle: Goldmünzen",
+    "Kein Inlandsvermögen (§ 121 BewG) - Hausrat: Hausrat",
+    "Kein Inlandsvermögen (§ 121 BewG) - andere bewegliche körperliche Gegenstände: Schmuck",
+    // Nr. 5, 7-9: a registered right or a right of use can be domestic.
+    "Inlandsvermögen prüfen (§ 121 BewG) - sonstige Rechte (Nr. 5, 7 bis 9): Urheberrechte",
+    // § 10 Abs. 6 Satz 2: a debt of the estate in general is tied to no taxed asset.
+    "Schuld ohne Zusammenhang mit angesetztem Inlandsvermögen (§ 10 Abs. 6 Satz 2 ErbStG) - Darlehensschuld (Erbfall allgemein): "
+    "Privatkredit",
+    // A tax debt has no recorded connection.
+    "Zusammenhang mit Inlandsvermögen prüfen (§ 10 Abs. 6 Satz 2 ErbStG) - Steuerschuld (kein Zusammenhang erfasst): "
+    "Einkommensteuer",
+    // It burdens the jewellery, which is no domestic property.
+    "Schuld ohne Zusammenhang mit angesetztem Inlandsvermögen (§ 10 Abs. 6 Satz 2 ErbStG) - sonstige Verbindlichkeit (belastet: "
+    "Schmuck, kein Inlandsvermögen): Verwahrung Schmuck",
+};
+
+struct PflichtFall {
+    const char* name;
+    int steuerpflicht;  // the declaration's choice: 1 unlimited, 2 limited, 4 extended limited
+    short beschraenkt;  // the acquirer's record: 0 after an application under § 2 Abs. 3
+    bool hinweise;      // the hints of limited liability
+};
+
+class Inlandsvermoegen : public CalcTest, public testing::WithParamInterface<PflichtFall> {
+protected:
+    // A plot valued by hand, placed by its annex (1 domestic or EU/EEA, 2 third country).
+    void Grundstueck(const char* name, double wert, int lage) {
+        auto* p = Neu<ERBSNKBBW2>(Alt().m_objSetERBBBW2);
+        p->m_GrundstueckswertManuell = wert;
+        p->m_LageDesGrundstuecks = lage;
+        p->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, wert));
+    }
+    void Kapitalforderung(ERBSNKKapFordSet& set, const char* name, double wert, int zusammenhang) {
+        auto* k = Neu<ERBSNKKapFord>(set);
+        k->m_Bezeichnung = name;
+        k->m_bTilgungsart = 1;
+        k->m_WertManuell = wert;
+        k->m_Wert = wert;
+        k->m_nSchuldenzusammenhang = zusammenhang;
+        k->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, wert));
+    }
+    void Bezug(ERBSNKWkBezuegeSet& set, const char* name, double wert, const char* belastet) {
+        auto* w = Neu<ERBSNKWkBezuege>(set);
+        w->m_Bezeichnung = name;
+        w->m_WGBezeichnung = belastet;
+        w->m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
+        w->m_KapitalwertManuell = wert;
+        w->m_Kapitalwert = wert;
+        w->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, wert));
+    }
+    void BaueNachlass() {
+        Grundstueck("Wohnhaus Köln", 250000, 1);
+        Grundstueck("Ferienhaus Florida", 180000, 2);
+        quemcalc::NeueZeile(Alt(), Alt().m_objSetERBAktien, "Aktiendepot", 40000);
+        quemcalc::NeueZeile(Alt(), Alt().m_objSetERBAktien, "Handels-GmbH 5 %", 20000, 5);
+        quemcalc::NeueZeile(Alt(), Alt().m_objSetERBAktien, "Bau-GmbH 10 %", 60000, 10);
+        quemcalc::NeueZeile(Alt(), Alt().m_objSetERBAktien, "Verlag-GmbH 30 %", 90000, 30)->m_bVertragZugDritter = 1;
+        quemcalc::NeueZeile(Alt(), Alt().m_objSetERBBankguthaben, "Girokonto", 12000);
+        quemcalc::NeueZeile(Alt(), Alt().m_objSetERBBausparguthaben, "Bausparvertrag", 8000);
+        quemcalc::NeueZeile(Alt(), Alt().m_objSetERBSteuererstattung, "Erstattung Einkommensteuer", 1500);
+        Kapitalforderung(Alt().m_objSetERBKapFord, "Darlehen an Nachbarn", 10000, 0);
+        quemcalc::NeueZeile(Alt(), Alt().m_objSetERBSonstFord, "Mietkaution", 2000);
+        quemcalc::NeueZeile(Alt(), Alt().m_objSetERBZinsen, "Zinsen Sparbrief", 300);
+        quemcalc::NeueZeile(Alt(), Alt().m_objSetERBVersicherungen, "Lebensversicherung", 30000);
+        Bezug(Alt().m_objSetERBWkBezuege, "Leibrente", 25000, "");
+        quemcalc::NeuesSt1Item(Alt(), St1().m_odZahlungsmittel, "Bargeld", 3000);
+        quemcalc::NeuesSt1Item(Alt(), St1().m_odEdelmetalle, "Goldmünzen", 7000);
+        quemcalc::NeuesSt1Item(Alt(), St1().m_odHausrat, "Hausrat", 20000);
+        quemcalc::NeuesSt1Item(Alt(), St1().m_odAndereGegenstaende, "Schmuck", 9000);
+        quemcalc::NeuesSt1Item(Alt(), St1().m_odSonstigeRechte, "Urheberrechte", 5000);
+        Kapitalforderung(Alt().m_objSetERBDarlehen, "Privatkredit", 15000, 0);
+        quemcalc::NeueZeile(Alt(), Alt().m_objSetERBSteuerschulden, "Einkommensteuer", 4000);
+        Bezug(Alt().m_objSetERBSonstVerb, "Nießbrauchslast Wohnhaus", 30000, "Wohnhaus Köln");
+        Bezug(Alt().m_objSetERBSonstVerb, "Verwahrung Schmuck", 500, " Schmuck ");
+    }
+    // The hints of this stage, in their order.
+    std::vector<std::string> Inlandshinweise() const {
+        std::vector<std::string> out;
+        for (const std::string& h : Hinweise())
+            for (const char* p : kPraefixe)
+                if (h.rfind(p, 0) == 0) {
+                    out.push_back(h);
+                    break;
+                }
+        return out;
+    }
+};
+
+TEST_P(Inlandsvermoegen, NamesWhatIsNoDomesticPropertyOnlyUnderLimitedLiability) {
+    const PflichtFall& f = GetParam();
+    Datum(2012, 6, 30);
+    Alt().m_nSteuerpflicht = f.steuerpflicht;
+    Erbe("Kind", "", 1, 1, 1)->m_bBeschraenkt = f.beschraenkt;
+    BaueNachlass();
+    Rechne();
+    std::vector<std::string> soll;
+    if (f.hinweise) {
+        soll.push_back(kEinleitung);
+        if (f.steuerpflicht == 4) soll.push_back(kErweitert);
+        soll.insert(soll.end(), kPosten.begin(), kPosten.end());
+    }
+    EXPECT_EQ(Inlandshinweise(), soll) << f.name;
+    // Nothing is taken out: every item keeps its line.
+    EXPECT_TRUE(HatZeile("Ferienhaus Florida | 180.000")) << f.name;
+    EXPECT_TRUE(HatZeile("Girokonto | 12.000")) << f.name;
+}
+INSTANTIATE_TEST_SUITE_P(Calc, Inlandsvermoegen,
+                         testing::Values(PflichtFall{"Beschraenkt", 2, 1, true}, PflichtFall{"ErweitertBeschraenkt", 4, 1, true},
+                                         PflichtFall{"Unbeschraenkt", 1, 1, false},
+                                         PflichtFall{"AntragNachParagraph2Absatz3", 2, 0, false}),
+                         [](const testing::TestParamInfo<PflichtFall>& i) { return std::string(i.param.name); });
+
+}  // namespace
