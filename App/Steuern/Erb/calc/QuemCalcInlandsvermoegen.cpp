@@ -16,6 +16,7 @@
 #include "ERBSNKSt18.h"
 #include "ERBSNKWkBezuege.h"
 #include "QuemCalcLauf.h"
+#include "QuemCalcTexte.h"
 
 namespace {
 
@@ -128,44 +129,61 @@ void CQuemCalcLauf::HinweiseInlandsvermoegen() {
     }
 
     // The debts the acquirer bears. A debt is tied to an asset by its connection code, and an
-    // other liability also by the asset it burdens, named as the estate item is named.
+    // other liability or a legacy also by the asset it burdens, named as the estate item is named.
     std::unordered_map<std::string, Inland> nachName;
     for (const auto& [objekt, name] : gezaehlt) {
         auto e = eingestuft.find(objekt);
         const Inland inland = e == eingestuft.end() ? Inland::Kann : e->second;
-        auto [it, neu] = nachName.emplace(name, inland);
+        auto [it, neu] = nachName.emplace(Getrimmt(PtString(name)), inland);
         if (!neu && it->second != inland) it->second = Inland::Pruefen;  // two items of that name
     }
-    auto schuld = [&](ERBVermoegensgegenstand& item, bool ohne, const std::string& text) {
-        if (!AnteilAn(&item)) return;
-        zeilen.push_back((ohne ? kSchuldOhne : kSchuldPruefen) + text + ": " + item.m_Bezeichnung.Str());
+    auto schuld = [&](const std::string& bezeichnung, bool ohne, const std::string& text) {
+        zeilen.push_back((ohne ? kSchuldOhne : kSchuldPruefen) + text + ": " + bezeichnung);
     };
     const char* const kCodeErfasst = " (Zusammenhang mit begünstigtem oder steuerfreiem Vermögen erfasst)";
-    JedesItem(*this, alt->m_objSetERBDarlehen, [&](ERBSNKKapFord& k, ERBVermoegensgegenstand& item) {
-        if (k.m_nSchuldenzusammenhang == 0)
-            schuld(item, true, "Darlehensschuld (Erbfall allgemein)");
+    auto nachCode = [&](const std::string& bezeichnung, int code, const std::string& art) {
+        if (code == 0)
+            schuld(bezeichnung, true, art + " (Erbfall allgemein)");
         else
-            schuld(item, false, std::string("Darlehensschuld") + kCodeErfasst);
-    });
-    JedesItem(*this, alt->m_objSetERBSteuerschulden,
-              [&](ERBSNKAktie&, ERBVermoegensgegenstand& item) { schuld(item, false, "Steuerschuld (kein Zusammenhang erfasst)"); });
-    JedesItem(*this, alt->m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w, ERBVermoegensgegenstand& item) {
+            schuld(bezeichnung, false, art + kCodeErfasst);
+    };
+    auto belastung = [&](const std::string& bezeichnung, ERBSNKWkBezuege& w, const std::string& art) {
         const std::string belastet = Getrimmt(w.m_WGBezeichnung);
-        if (belastet.empty()) {
-            if (w.m_nSchuldenzusammenhang == 0)
-                schuld(item, true, "sonstige Verbindlichkeit (Erbfall allgemein)");
-            else
-                schuld(item, false, std::string("sonstige Verbindlichkeit") + kCodeErfasst);
-            return;
-        }
+        if (belastet.empty()) return nachCode(bezeichnung, w.m_nSchuldenzusammenhang, art);
         auto it = nachName.find(belastet);
         if (it == nachName.end())
-            schuld(item, false, "sonstige Verbindlichkeit (belastet: " + belastet + ", nicht als Vermögensgegenstand angesetzt)");
+            schuld(bezeichnung, false, art + " (belastet: " + belastet + ", nicht als Vermögensgegenstand angesetzt)");
         else if (it->second == Inland::Nein)
-            schuld(item, true, "sonstige Verbindlichkeit (belastet: " + belastet + ", kein Inlandsvermögen)");
+            schuld(bezeichnung, true, art + " (belastet: " + belastet + ", kein Inlandsvermögen)");
         else if (it->second == Inland::Pruefen)
-            schuld(item, false, "sonstige Verbindlichkeit (belastet: " + belastet + ")");
+            schuld(bezeichnung, false, art + " (belastet: " + belastet + ")");
+    };
+    // The estate's debts, by the acquirer's share in them (the estate costs have their own hint).
+    JedesItem(*this, alt->m_objSetERBDarlehen, [&](ERBSNKKapFord& k, ERBVermoegensgegenstand& item) {
+        if (AnteilAn(&item)) nachCode(item.m_Bezeichnung.Str(), k.m_nSchuldenzusammenhang, "Darlehensschuld");
     });
+    JedesItem(*this, alt->m_objSetERBSteuerschulden, [&](ERBSNKAktie&, ERBVermoegensgegenstand& item) {
+        if (AnteilAn(&item)) schuld(item.m_Bezeichnung.Str(), false, "Steuerschuld (kein Zusammenhang erfasst)");
+    });
+    JedesItem(*this, alt->m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w, ERBVermoegensgegenstand& item) {
+        if (AnteilAn(&item)) belastung(item.m_Bezeichnung.Str(), w, "sonstige Verbindlichkeit");
+    });
+    // What the acquirer bears by himself. Estate costs are tied to no single asset.
+    ERBErben& e = *erbe;
+    auto eigene = [&](ERBSNKKapFordSet& set) {
+        Walk<ERBSNKKapFord>(
+            set, [&](ERBSNKKapFord& k) { nachCode(k.m_Bezeichnung.Str(), k.m_nSchuldenzusammenhang, "vom Erwerber getragene Schuld"); });
+    };
+    auto vermaechtnisse = [&](ERBSNKWkBezuegeSet& set) {
+        Walk<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) { belastung(w.m_Bezeichnung.Str(), w, "gesondert zu tragendes Vermächtnis"); });
+    };
+    eigene(e.m_objSetERBSchuldenSonst);
+    vermaechtnisse(e.m_objSetERBErwerberWkBezuegeSonst);
+    if (e.m_ErwerbErbfallkostenGes != 0) schuld(quemcalc::Text(31323), true, "Erbfallkosten (§ 10 Abs. 5 Nr. 3 ErbStG)");
+    eigene(e.m_objSetERBSchulden);
+    Walk<ERBSNKAktie>(e.m_objSetERBErbfallkosten,
+                      [&](ERBSNKAktie& a) { schuld(a.m_Name.Str(), true, "Erbfallkosten (§ 10 Abs. 5 Nr. 3 ErbStG)"); });
+    vermaechtnisse(e.m_objSetERBErwerberWkBezuege);
 
     if (zeilen.empty()) return;
     d.Hinweis(kEinleitung);

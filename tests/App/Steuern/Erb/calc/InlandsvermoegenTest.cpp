@@ -29,7 +29,7 @@ const char* const kErweitert =
     "gehört.";
 
 // In the order of the sheet. Not named: the plot in Köln (§ 121 Nr. 2, may be domestic), the
-// 10 % holding (Nr. 4, may be domestic), the burden on the plot in Köln (tied to it), and the
+// 10 % holding (Nr. 4, may be domestic), the burdens on the plot in Köln (tied to it), and the
 // holding of 30 % given away by a contract in favour of a third person (not counted).
 const std::vector<std::string> kPosten = {
     // § 121 Nr. 2: only domestic land; the annex places it in a third country.
@@ -68,6 +68,12 @@ const std::vector<std::string> kPosten = {
     // It burdens the jewellery, which is no domestic property.
     "Schuld ohne Zusammenhang mit angesetztem Inlandsvermögen (§ 10 Abs. 6 Satz 2 ErbStG) - sonstige Verbindlichkeit (belastet: "
     "Schmuck, kein Inlandsvermögen): Verwahrung Schmuck",
+    // What the acquirer bears by himself: a debt of the estate in general, and estate costs,
+    // which are tied to no single asset. The legacy on the plot in Köln is tied to it.
+    "Schuld ohne Zusammenhang mit angesetztem Inlandsvermögen (§ 10 Abs. 6 Satz 2 ErbStG) - vom Erwerber getragene Schuld "
+    "(Erbfall allgemein): Darlehen des Erben",
+    "Schuld ohne Zusammenhang mit angesetztem Inlandsvermögen (§ 10 Abs. 6 Satz 2 ErbStG) - Erbfallkosten (§ 10 Abs. 5 Nr. 3 "
+    "ErbStG): Grabpflege",
 };
 
 struct PflichtFall {
@@ -86,23 +92,24 @@ protected:
         p->m_LageDesGrundstuecks = lage;
         p->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, wert));
     }
-    void Kapitalforderung(ERBSNKKapFordSet& set, const char* name, double wert, int zusammenhang) {
+    // A claim or debt at its value by hand; with an estate item unless the acquirer bears it.
+    void Kapitalforderung(ERBSNKKapFordSet& set, const char* name, double wert, int zusammenhang, bool item = true) {
         auto* k = Neu<ERBSNKKapFord>(set);
         k->m_Bezeichnung = name;
         k->m_bTilgungsart = 1;
         k->m_WertManuell = wert;
         k->m_Wert = wert;
         k->m_nSchuldenzusammenhang = zusammenhang;
-        k->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, wert));
+        if (item) k->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, wert));
     }
-    void Bezug(ERBSNKWkBezuegeSet& set, const char* name, double wert, const char* belastet) {
+    void Bezug(ERBSNKWkBezuegeSet& set, const char* name, double wert, const char* belastet, bool item = true) {
         auto* w = Neu<ERBSNKWkBezuege>(set);
         w->m_Bezeichnung = name;
         w->m_WGBezeichnung = belastet;
         w->m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
         w->m_KapitalwertManuell = wert;
         w->m_Kapitalwert = wert;
-        w->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, wert));
+        if (item) w->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, wert));
     }
     void BaueNachlass() {
         Grundstueck("Wohnhaus Köln", 250000, 1);
@@ -129,6 +136,13 @@ protected:
         Bezug(Alt().m_objSetERBSonstVerb, "Nießbrauchslast Wohnhaus", 30000, "Wohnhaus Köln");
         Bezug(Alt().m_objSetERBSonstVerb, "Verwahrung Schmuck", 500, " Schmuck ");
     }
+    void BaueEigeneLasten(ERBErben& e) {
+        Kapitalforderung(e.m_objSetERBSchulden, "Darlehen des Erben", 6000, 0, false);
+        auto* kosten = Neu<ERBSNKAktie>(e.m_objSetERBErbfallkosten);
+        kosten->m_Name = "Grabpflege";
+        kosten->m_Wert = 2500;
+        Bezug(e.m_objSetERBErwerberWkBezuege, "Wohnrecht Köln", 20000, "Wohnhaus Köln", false);
+    }
     // The hints of this stage, in their order.
     std::vector<std::string> Inlandshinweise() const {
         std::vector<std::string> out;
@@ -146,8 +160,10 @@ TEST_P(Inlandsvermoegen, NamesWhatIsNoDomesticPropertyOnlyUnderLimitedLiability)
     const PflichtFall& f = GetParam();
     Datum(2012, 6, 30);
     Alt().m_nSteuerpflicht = f.steuerpflicht;
-    Erbe("Kind", "", 1, 1, 1)->m_bBeschraenkt = f.beschraenkt;
+    ERBErben* kind = Erbe("Kind", "", 1, 1, 1);
+    kind->m_bBeschraenkt = f.beschraenkt;
     BaueNachlass();
+    BaueEigeneLasten(*kind);
     Rechne();
     std::vector<std::string> soll;
     if (f.hinweise) {
