@@ -120,18 +120,19 @@ TEST_F(CalcTest, HardshipAtTheBandLimit) {
 }
 
 // Mixed currency at a band limit: amounts in DM, date 2005 (euro band table). Child 1/1:
-// bank 531.000 DM − lump sum 20.000 DM − allowance 400.000 DM (DM column) = 111.000 DM
-// = 56.753,40 EUR: band 1 (above 52.000 EUR), hardship limit 57.300 EUR: the relief applies. The
-// lower limit 52.000 EUR is converted once, to 101.703,16 DM, and its rate (7 %) is that of
-// band 0: tax = 101.703,16 × 7 % + 50 % × 9.296,84 = 7.119,22 + 4.648,42 = 11.767,64 DM.
+// bank 531.000 DM − lump sum 10.300 EUR = 20.145,05 DM − allowance 205.000 EUR = 400.945,15 DM
+// (the euro law of 2005 converted) = 109.909,80 → 109.900 DM = 56.191,39 EUR: band 1 (above
+// 52.000 EUR), hardship limit 57.300 EUR: the relief applies. The lower limit 52.000 EUR is
+// converted once, to 101.703,16 DM, and its rate (7 %) is that of band 0: tax = 101.703,16 × 7 %
+// + 50 % × 8.196,84 = 7.119,22 + 4.098,42 = 11.217,64 DM (10,21 %).
 TEST_F(CalcTest, DMAmountsAfter2001ConvertTheBandLimitOnce) {
     Datum(2005, 5, 5, false);
     Erbe("Kind", "", 1, 1, 1);
     Bank("Depot", 531000);
     Rechne();
-    EXPECT_EQ(Betrag("Steuerpflichtiger Erwerb"), "111.000");
-    EXPECT_EQ(Betrag("Erbschaftsteuer auf Gesamterwerb"), "11.768");
-    EXPECT_EQ(Betrag("Individueller Steuersatz"), "11 %");
+    EXPECT_EQ(Betrag("Steuerpflichtiger Erwerb"), "109.900");
+    EXPECT_EQ(Betrag("Erbschaftsteuer auf Gesamterwerb"), "11.218");
+    EXPECT_EQ(Betrag("Individueller Steuersatz"), "10 %");
 }
 
 // § 10 Abs. 1 Satz 6 ErbStG: rounding after every allowance. Spouse 1/1, 2012: bank 1.010.300 −
