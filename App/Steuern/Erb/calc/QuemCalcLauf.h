@@ -71,6 +71,7 @@ struct CQuemCalcLauf {
     bool laufVorlaeufig = false;        // a value read by every acquirer rests on a missing figure
     bool bewertungAbgebrochen = false;  // ... or on a valuation whose computation stopped
     bool angabeFehlt = false;           // ... or on an entry a valuation needs that is missing
+    bool nacherbschaftOffen = false;    // an acquirer's reversionary inheritance is not computed (§ 6 ErbStG)
 
     // Values of the current acquirer.
     ERBErben* erbe = nullptr;
