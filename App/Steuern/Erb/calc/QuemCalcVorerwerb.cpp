@@ -2,7 +2,8 @@
 // recorded earlier acquisitions of an acquirer, their addition to the acquisition with the
 // fictitious tax on them under the present law (Abs. 1 Satz 2) or the tax paid then when higher
 // (Satz 3), and the floor of Satz 4: the credit never takes the tax below the tax on the last
-// acquisition alone.
+// acquisition alone. Satz 3 and 4 came with the ErbStRG: for a last acquisition before 2009
+// only the fictitious tax is credited.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -214,9 +215,19 @@ void CQuemCalcLauf::BerechnenFiktiveErbSt() {
         unter(quemcalc::Text(31296), 2, Zahl(-vorerwerb.auslERBSt));
         steuerF = std::max(0.0, steuerF - vorerwerb.auslERBSt);
     }
-    // § 14 Abs. 1 Satz 3 ErbStG: the tax paid then when it is higher.
+    // § 14 Abs. 1 Satz 3 ErbStG: the tax paid then when it is higher. Before the ErbStRG the law
+    // credited the fictitious tax of Satz 2 only; the law of the last acquisition's date decides
+    // (§ 37 Abs. 1 ErbStG), or the 2009 law chosen for a death in 2007 or 2008 (Art. 3 ErbStRG).
     unter(quemcalc::Text(31246), 2, Zahl(d.m_VorerwerbSteuer));
-    if (steuerF > d.m_VorerwerbSteuer) d.m_VorerwerbSteuer = steuerF;
+    if (optionsrecht || ohneTarif) {
+        if (steuerF > d.m_VorerwerbSteuer) d.m_VorerwerbSteuer = steuerF;
+    } else {
+        if (d.m_VorerwerbSteuer > steuerF)
+            d.Hinweis(
+                "Für Erwerbe vor dem 01.01.2009 wird nur die fiktive Steuer auf die früheren Erwerbe abgezogen, nicht die höhere "
+                "damals entrichtete Steuer (§ 14 Abs. 1 Satz 2 ErbStG in der bis 31.12.2008 geltenden Fassung).");
+        d.m_VorerwerbSteuer = steuerF;
+    }
     if (d.m_VorerwerbKorrektur != 0) {
         unter("Verbliebene Korrektur bei Überprogression", 2, Zahl(d.m_VorerwerbKorrektur));
         d.m_VorerwerbSteuer += d.m_VorerwerbKorrektur;
@@ -229,8 +240,9 @@ void CQuemCalcLauf::BerechnenFiktiveErbSt() {
 
 void CQuemCalcLauf::MindeststeuerLetzterErwerb() {
     ERBErben& e = *erbe;
-    // Without the published rates neither tax is known; the run says so once for all.
-    if (d.m_nVorerwerbe == 0 || d.m_VorerwerbSteuer <= 0 || !erbst::TarifFehler().empty()) return;
+    // Without the published rates neither tax is known; the run says so once for all. Before the
+    // ErbStRG the law had no such floor (see BerechnenFiktiveErbSt for the law that decides).
+    if (d.m_nVorerwerbe == 0 || d.m_VorerwerbSteuer <= 0 || !erbst::TarifFehler().empty() || !optionsrecht) return;
     // § 14 Abs. 1 Satz 4 ErbStG: the tax on the last acquisition without the earlier ones is a
     // floor that the credit never goes below. That acquisition is the total before the personal
     // allowance less the earlier acquisitions, taxed with the full allowances of the acquirer;

@@ -49,6 +49,8 @@ TEST_P(Vorerwerb14, CreditByTheLawOfTheLastAcquisition) {
     EXPECT_EQ(Betrag("Steuer auf den letzten Erwerb allein (§ 14 Abs. 1 Satz 4 ErbStG)"),
               *f.allein ? std::string(f.allein) : "<fehlt: Steuer auf den letzten Erwerb allein (§ 14 Abs. 1 Satz 4 ErbStG)>");
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), f.zuEntrichten);
+    // Before 2009 a hint says why the higher tax paid then is not deducted.
+    EXPECT_EQ(HatHinweis("(§ 14 Abs. 1 Satz 2 ErbStG in der bis 31.12.2008 geltenden Fassung)"), f.tod < PtDate(2009, 1, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Calc, Vorerwerb14,
