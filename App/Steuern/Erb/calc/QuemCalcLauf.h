@@ -205,6 +205,10 @@ struct CQuemCalcLauf {
         double hausrat = 0, andere = 0;
     };
     Sachfreibetrag Sachfreibetraege(double hausrat, double andere) const;
+    // The limits of § 13 Abs. 1 Nr. 1 ErbStG of the law at the date in the case's currency:
+    // household goods of class I, and the other goods (for classes II and III all chattels).
+    double HausratGrenze() const;
+    double AndereGrenze() const;
     double hausratVorFreibetrag = 0, andereVorFreibetrag = 0;  // the chattels of the acquisition before their allowances
     void Freibetraege();
     void Tarif();

@@ -131,7 +131,7 @@ void CQuemCalcLauf::BerechnenFiktiveErbSt() {
     double freibetragJetzt = d.GetFreibetrag(e.m_VerwandVerhaeltnis);
     if ((alt->m_nSteuerpflicht == 2 || alt->m_nSteuerpflicht == 4) && beschraenkt) {
         const bool ab2009 = s.datum.IsEmpty() || s.datum >= PtDate(2009, 1, 1);
-        if (s.datum.IsEmpty() || s.datum < PtDate(2017, 6, 25)) freibetragJetzt = (ab2009 || !euro) ? 2000 : 1100;
+        if (s.datum.IsEmpty() || s.datum < PtDate(2017, 6, 25)) freibetragJetzt = erbst::Gesetzesbetrag(s, 2000, ab2009 ? 2000 : 1100);
     }
 
     d.Textzeile(d.m_pDetails, " ", "Standard");
@@ -162,13 +162,12 @@ void CQuemCalcLauf::BerechnenFiktiveErbSt() {
     // § 13 Abs. 1 Nr. 1 ErbStG with the limits of the last acquisition, the same as for the
     // acquisition itself.
     if (vorerwerb.hausrat != 0 && klasse == 1) {
-        vorerwerb.hausrat = std::min(vorerwerb.hausrat, euro ? 41000.0 : 80000.0);
+        vorerwerb.hausrat = std::min(vorerwerb.hausrat, HausratGrenze());
         erwerbF -= vorerwerb.hausrat;
         unter(quemcalc::Text(31298), 2, Zahl(-vorerwerb.hausrat));
     }
     if (vorerwerb.andere != 0 || (vorerwerb.hausrat != 0 && klasse != 1)) {
-        const double grenze = !euro ? 20000.0 : (optionsrecht ? 12000.0 : 10300.0);
-        vorerwerb.andere = std::min(vorerwerb.andere, grenze);
+        vorerwerb.andere = std::min(vorerwerb.andere, AndereGrenze());
         erwerbF -= vorerwerb.andere;
         unter(quemcalc::Text(31300), 2, Zahl(-vorerwerb.andere));
     }
