@@ -284,7 +284,9 @@ struct FlatFall {
     const char* freibetrag;
 };
 class LimitedFlat : public CalcTest, public testing::WithParamInterface<FlatFall> {};
-// § 16 Abs. 2 ErbStG before 25.06.2017: 2.000 euro from 2009, 1.100 euro before, 2.000 DM.
+// § 16 Abs. 2 ErbStG before 25.06.2017: 2.000 euro from 2009, 1.100 euro before, 2.000 DM to
+// 2001; a case kept in the other currency converts the figure of its date: 1.100 × 1,95583 =
+// 2.151,41 DM (2005), 2.000 × 1,95583 = 3.911,66 DM (2010), 2.000 / 1,95583 = 1.022,58 EUR (2001).
 TEST_P(LimitedFlat, FlatAllowanceBefore2017) {
     const FlatFall& f = GetParam();
     Datum(f.y, f.m, f.d, f.euro);
@@ -298,7 +300,9 @@ TEST_P(LimitedFlat, FlatAllowanceBefore2017) {
 }
 INSTANTIATE_TEST_SUITE_P(Calc, LimitedFlat,
                          testing::Values(FlatFall{2016, 1, 1, true, "-2.000"}, FlatFall{2017, 6, 24, true, "-2.000"},
-                                         FlatFall{2005, 5, 5, true, "-1.100"}, FlatFall{2001, 6, 30, false, "-2.000"}));
+                                         FlatFall{2005, 5, 5, true, "-1.100"}, FlatFall{2001, 6, 30, false, "-2.000"},
+                                         FlatFall{2005, 5, 5, false, "-2.151"}, FlatFall{2010, 6, 30, false, "-3.912"},
+                                         FlatFall{2001, 6, 30, true, "-1.023"}));
 
 // § 13 Abs. 1 Nr. 9 ErbStG: care and support free up to 20.000 euro. Neighbour (class III) 1/1,
 // 30.06.2020, bank 100.000 less the lump sum 10.300 and the allowance 20.000 (§ 16 Abs. 1 Nr. 7):
