@@ -7,8 +7,8 @@
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
 #include "ERBVerteilungsLauf.h"
-#include "benvar/CTBetrag.h"
 #include "law/Date.h"
+#include "law/Waehrung.h"
 
 namespace {
 
@@ -33,7 +33,6 @@ bool IsSchuldPosten(const PtString& name) {
 // § 17 ErbStG: row 0 none, 1 spouse or registered life partner, 2-6 the child bands.
 constexpr double kFreibetragEuro[] = {0, 256000, 52000, 41000, 30700, 20500, 10300};
 constexpr double kFreibetragDM[] = {0, 500000, 100000, 80000, 60000, 40000, 20000};
-constexpr double kDMJeEuro = 1.95583;
 
 // Birthday of the child in the year it reaches `years`; a child born on 29 February has it on
 // 1 March in other years (§ 188 Abs. 3 BGB: the year of life ends with the last day of February).
@@ -57,11 +56,6 @@ int KindZeile(const PtDate& birth, const PtDate& taxDate) {
     if (day < Geburtstag(birth, 27)) return 6;
     return 0;
 }
-
-// Deutsche Mark law applies to taxation dates before 2002-01-01, euro law from then on.
-const PtDate kEuroRecht(2002, 1, 1);
-
-double Cent(double v) { return CTBetrag(v).dKaufmaennischRunden(2); }
 
 }  // namespace
 
@@ -150,17 +144,14 @@ int ERBErben::CalcVersorgungsfreibetrag(ERBStErklAlternative* alternative) {
 
     // The law in force at the taxation date gives the amount; the declaration's currency the
     // unit it is expressed in (1 EUR = 1.95583 DM).
-    bool dmRecht = false;
+    law::Date datum;
     bool inEuro = true;
     if (alternative) {
         const PtDate& t = alternative->m_Besteuerungszeitpunkt;
-        dmRecht = !t.IsEmpty() && t < kEuroRecht;
+        if (!t.IsEmpty()) datum = {t.GetYear(), t.GetMonth(), t.GetDay()};
         inEuro = alternative->m_BetragInEuro != 0;
     }
-    double betrag = dmRecht ? kFreibetragDM[row] : kFreibetragEuro[row];
-    if (dmRecht && inEuro) betrag = Cent(betrag / kDMJeEuro);
-    if (!dmRecht && !inEuro) betrag = Cent(betrag * kDMJeEuro);
-    const double max = betrag;
+    const double max = law::Gesetzesbetrag(datum, inEuro, kFreibetragDM[row], kFreibetragEuro[row]);
 
     // § 17 Abs. 1 Satz 2, Abs. 2 Satz 2 ErbStG: reduced by the capital value of the pensions.
     // A capital value resting on a missing published figure makes the allowance provisional.

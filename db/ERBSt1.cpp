@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "law/Waehrung.h"
+
 KV_DEFINE_RECORD(ERBSt1, 1, ERBSt1_LAYOUT)
 
 void ERBSt1::AfterExchange(StDataExchange* ctx) {
@@ -15,8 +17,13 @@ namespace erbst1 {
 
 bool IsGetippteNull(double v) { return std::fabs(v - 0.0001) < 0.000001; }
 
-double ErbfallkostenWert(double summeErbfallkosten, unsigned short bEuro, double dAbzug) {
-    const double pauschbetrag = bEuro ? kErbfallkostenPauschbetragEuro : kErbfallkostenPauschbetragDM;
+double ErbfallkostenPauschbetrag(unsigned short bEuro, const PtDate& datum) {
+    law::Date d;
+    if (!datum.IsEmpty()) d = {datum.GetYear(), datum.GetMonth(), datum.GetDay()};
+    return law::Gesetzesbetrag(d, bEuro != 0, kErbfallkostenPauschbetragDM, kErbfallkostenPauschbetragEuro);
+}
+
+double ErbfallkostenWert(double summeErbfallkosten, double pauschbetrag, double dAbzug) {
     const double rest = pauschbetrag - dAbzug;
     double wert = rest > summeErbfallkosten ? rest : summeErbfallkosten;
     // The item stands for deductible costs (§ 10 Abs. 5 Nr. 3 ErbStG). Refunds reduce the costs,
@@ -53,6 +60,12 @@ unsigned short ERBSt1::Berechnen(unsigned short bEuro, double dAbzug) {
 }
 
 int ERBSt1::Berechnen(unsigned short bEuro, double dAbzug, benvar::Status& status) {
+    // Without a date the currency stands for its own period: the last day of the DM law, or the
+    // newest law for euro.
+    return Berechnen(bEuro, bEuro ? PtDate() : PtDate(2001, 12, 31), dAbzug, status);
+}
+
+int ERBSt1::Berechnen(unsigned short bEuro, const PtDate& datum, double dAbzug, benvar::Status& status) {
     BerechnenSummen();
     auto item = m_odErbfallkosten.Fetch();
     if (item.Lesefehler()) {
@@ -60,7 +73,7 @@ int ERBSt1::Berechnen(unsigned short bEuro, double dAbzug, benvar::Status& statu
         return kMapSetLesefehler;
     }
     if (!item) return 0;
-    const double wert = erbst1::ErbfallkostenWert(m_SummeErbfallkosten, bEuro, dAbzug);
+    const double wert = erbst1::ErbfallkostenWert(m_SummeErbfallkosten, erbst1::ErbfallkostenPauschbetrag(bEuro, datum), dAbzug);
     // A non-finite amount (from a non-finite `dAbzug` or cost) is never written; the item keeps
     // its value.
     if (std::isfinite(wert)) {

@@ -113,11 +113,15 @@ public:
     void BerechnenSummen();
     // Value of the funeral-cost item: the larger of the itemised costs and what is left of the
     // lump sum of § 10 Abs. 5 Nr. 3 ErbStG after `dAbzug`, the costs the acquirers bear
-    // themselves. Always 1.
+    // themselves. Always 1. Without a taxation date the currency stands for its own period
+    // (20.000 DM, 10.300 euro).
     unsigned short Berechnen(unsigned short bEuro, double dAbzug);
     // The same with its result: 0 (also without item), or kMapSetLesefehler when the item could
     // not be read (`status` says why); then the item is neither changed nor stored.
     int Berechnen(unsigned short bEuro, double dAbzug, benvar::Status& status);
+    // The same with the lump sum of the law at the taxation date `datum` in the declaration's
+    // currency (an empty date is the newest law).
+    int Berechnen(unsigned short bEuro, const PtDate& datum, double dAbzug, benvar::Status& status);
 
     // Never exchanged; recomputed by BerechnenSummen.
     double m_Grabpflegekosten = 0.0;    // grave care per year × 9.3
@@ -130,16 +134,19 @@ protected:
 };
 
 namespace erbst1 {
-// Lump sum for funeral and settlement costs, § 10 Abs. 5 Nr. 3 ErbStG: 10300 euro; 20000 DM
-// for declarations kept in Deutsche Mark.
+// Lump sum for funeral and settlement costs, § 10 Abs. 5 Nr. 3 ErbStG: 20000 DM for
+// acquisitions up to 2001, 10300 euro from 2002 (StEuglG 2000).
 constexpr double kErbfallkostenPauschbetragEuro = 10300.0;
 constexpr double kErbfallkostenPauschbetragDM = 20000.0;
+// The lump sum of the law at `datum` in the declaration's currency (euro when `bEuro`), converted
+// at the fixed rate where the two differ.
+double ErbfallkostenPauschbetrag(unsigned short bEuro, const PtDate& datum);
 // Customary grave care is capitalised for an indefinite term: 9.3 times the yearly cost
 // (§ 13 Abs. 2 BewG).
 constexpr double kGrabpflegeVervielfaeltiger = 9.3;
 
 // A zero typed in by the user is stored as 0.0001.
 bool IsGetippteNull(double v);
-// The value of the funeral-cost item for a cost total and the costs borne elsewhere.
-double ErbfallkostenWert(double summeErbfallkosten, unsigned short bEuro, double dAbzug);
+// The value of the funeral-cost item for a cost total, the lump sum and the costs borne elsewhere.
+double ErbfallkostenWert(double summeErbfallkosten, double pauschbetrag, double dAbzug);
 }  // namespace erbst1

@@ -35,7 +35,8 @@ void ERBStErklAlternative::initMembers() {
     kosten->m_Bezeichnung = "Erbfallkosten";
     m_objSetERBVermoegensgegenstand.Append(kosten);
     m_pobjERBSt1->m_odErbfallkosten.SetReference(kosten);
-    m_pobjERBSt1->Berechnen(m_BetragInEuro, 0.0);
+    benvar::Status status;
+    m_pobjERBSt1->Berechnen(m_BetragInEuro, m_Besteuerungszeitpunkt, 0.0, status);
 }
 
 int ERBStErklAlternative::MatchVersion(const std::vector<int>& version) { return kordavel::CompareVersion(m_Version, version); }

@@ -229,11 +229,19 @@ int GetSteuerklasse(int v) {
 
 const char* GetVerwandtschaftsName(int v) { return v >= 0 && v < kCodes ? T().name[v].c_str() : ""; }
 
+double Gesetzesbetrag(const Stichtag& s, double dm, double euro) {
+    law::Date datum;
+    if (!s.datum.IsEmpty()) datum = {s.datum.GetYear(), s.datum.GetMonth(), s.datum.GetDay()};
+    return law::Gesetzesbetrag(datum, s.euro, dm, euro);
+}
+
 double GetFreibetrag(const Stichtag& s, int v) {
     if (v < 0 || v >= kCodes) v = 13;
     const auto& fb = T().freibetrag[v];
-    if (!s.vorhanden || !s.euro) return fb[0];
-    return Ab2009(s) ? fb[2] : fb[1];
+    if (!s.vorhanden) return fb[0];
+    // The figure of the law at the date, not of the currency the amounts are kept in: a
+    // grandchild in 2015 has 200.000 euro, in a declaration kept in DM 391.166 DM.
+    return Gesetzesbetrag(s, fb[0], Ab2009(s) ? fb[2] : fb[1]);
 }
 
 int GetWertgrenze(const Stichtag& s, const Wertgrenzen* tab, double betrag) {

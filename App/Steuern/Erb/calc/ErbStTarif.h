@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "law/Waehrung.h"
 #include "odb/PtDate.h"
 
 namespace erbst {
@@ -20,7 +21,7 @@ struct Stichtag {
     bool vorhanden = true;
 };
 
-constexpr double kDMKurs = 1.95583;  // fixed conversion rate DM per euro
+constexpr double kDMKurs = law::kDMJeEuro;  // fixed conversion rate DM per euro
 
 // The three band tables; each holds the six upper limits of bands 0-5 in thousands.
 enum class Tabelle { DM, Euro, Recht2009 };
@@ -37,8 +38,13 @@ const Wertgrenzen* WaehleWertgrenzen(const Stichtag& s);
 bool IstDatumsrecht(const PtDate& d);
 bool IstOptionsrecht(const Stichtag& s);
 
+// An amount the law fixes for the case's date (`dm` up to 2001, `euro` from 2002) in the case's
+// currency, to the cent (the personal allowances of § 16, the chattel limits of § 13 Abs. 1 Nr. 1).
+double Gesetzesbetrag(const Stichtag& s, double dm, double euro);
+
 int GetSteuerklasse(int verwandtschaft);
 const char* GetVerwandtschaftsName(int verwandtschaft);  // "" outside 0-13
+// The personal allowance of the law at the date (§ 16 Abs. 1 ErbStG) in the case's currency.
 double GetFreibetrag(const Stichtag& s, int verwandtschaft);
 int GetWertgrenze(const Stichtag& s, const Wertgrenzen* tabelle, double betrag);
 double GetSteuersatz(const Stichtag& s, const Wertgrenzen* tabelle, double betrag, int klasse);

@@ -18,18 +18,21 @@ namespace {
 double Endlich(double v) { return std::isfinite(v) ? v : 0.0; }
 }  // namespace
 
-// § 13 Abs. 1 Nr. 1 ErbStG: household goods of class I up to 41.000 euro (80.000 DM); other
-// tangible goods up to 12.000 euro (10.300 before 2009, 20.000 DM), for classes II and III one
-// common limit with the household goods.
+// § 13 Abs. 1 Nr. 1 ErbStG: household goods of class I up to 80.000 DM to 2001, 41.000 euro
+// from 2002; other tangible goods up to 20.000 DM, 10.300 euro from 2002 and 12.000 euro under
+// the 2009 law; for classes II and III one common limit with the household goods. A case kept
+// in the other currency takes the figure of its date converted.
+double CQuemCalcLauf::HausratGrenze() const { return erbst::Gesetzesbetrag(s, 80000, 41000); }
+double CQuemCalcLauf::AndereGrenze() const { return erbst::Gesetzesbetrag(s, 20000, optionsrecht ? 12000 : 10300); }
+
 CQuemCalcLauf::Sachfreibetrag CQuemCalcLauf::Sachfreibetraege(double hausrat, double andere) const {
-    const bool euro = alt->m_BetragInEuro != 0;
     Sachfreibetrag f;
     if (hausrat != 0 && klasse == 1) {
         f.mitHausrat = true;
-        f.hausrat = std::min(hausrat, euro ? 41000.0 : 80000.0);
+        f.hausrat = std::min(hausrat, HausratGrenze());
     }
     if (andere != 0 || (hausrat != 0 && klasse != 1)) {
-        const double grenze = !euro ? 20000.0 : (optionsrecht ? 12000.0 : 10300.0);
+        const double grenze = AndereGrenze();
         f.mitAndere = true;
         f.andere = andere;
         if (andere > grenze)
@@ -139,7 +142,8 @@ void CQuemCalcLauf::Freibetraege() {
                     "Freibetrag, keine Werte nicht der beschränkten Steuerpflicht unterliegenden Vermögens erfasst";
             }
         } else {
-            freibetrag = (datum >= PtDate(2009, 1, 1) || alt->m_BetragInEuro == 0) ? 2000 : 1100;
+            // 2.000 DM to 2001, 1.100 euro from 2002, 2.000 euro from 2009, in the case's currency.
+            freibetrag = erbst::Gesetzesbetrag(s, 2000, datum >= PtDate(2009, 1, 1) ? 2000 : 1100);
             regel =
                 "Freibetrag bei beschränkter Steuerpflicht nach § 16 Abs. 2 ErbStG in der bis 24.06.2017 "
                 "geltenden Fassung";

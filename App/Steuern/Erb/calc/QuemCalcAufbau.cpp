@@ -68,7 +68,8 @@ void SetzeBestattungskosten(ERBStErklAlternative& alt, double kosten) {
         st1->m_Bestattungskosten = kosten;
         double getragen = 0;
         alt.CalcGesErbfallkosten(getragen);
-        st1->Berechnen(alt.m_BetragInEuro, getragen);
+        benvar::Status status;
+        st1->Berechnen(alt.m_BetragInEuro, alt.m_Besteuerungszeitpunkt, getragen, status);
     }
 }
 

@@ -151,10 +151,11 @@ void CQuemCalcLauf::Run() {
         auto* l = new TLineWithFormatter;
         std::string grund;
         auto und = [&](const char* teil) { grund += (grund.empty() ? "" : " und auf ") + std::string(teil); };
-        if (!d.m_Fehlwerte.empty() || (!bewertungAbgebrochen && !angabeFehlt))
+        if (!d.m_Fehlwerte.empty() || (!bewertungAbgebrochen && !angabeFehlt && !nacherbschaftOffen))
             und("fehlenden Tabellenwerten oder einem späteren Rechtsstand");
         if (angabeFehlt) und("fehlenden Angaben");
         if (bewertungAbgebrochen) und("einer abgebrochenen Bewertung");
+        if (nacherbschaftOffen) und("einer nicht berechneten Vor- und Nacherbschaft nach § 6 ErbStG");
         *l << ("Vorläufige Berechnung: das Ergebnis beruht auf " + grund + " (siehe Hinweise)");
         l->SetFormatter(d.m_Formate.GetFormat("ÜberschriftFett"));
         d.m_Berechnung.Insert(0, l);

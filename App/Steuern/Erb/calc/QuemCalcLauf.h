@@ -71,6 +71,7 @@ struct CQuemCalcLauf {
     bool laufVorlaeufig = false;        // a value read by every acquirer rests on a missing figure
     bool bewertungAbgebrochen = false;  // ... or on a valuation whose computation stopped
     bool angabeFehlt = false;           // ... or on an entry a valuation needs that is missing
+    bool nacherbschaftOffen = false;    // an acquirer's reversionary inheritance is not computed (§ 6 ErbStG)
 
     // Values of the current acquirer.
     ERBErben* erbe = nullptr;
@@ -210,6 +211,10 @@ struct CQuemCalcLauf {
         double hausrat = 0, andere = 0;
     };
     Sachfreibetrag Sachfreibetraege(double hausrat, double andere) const;
+    // The limits of § 13 Abs. 1 Nr. 1 ErbStG of the law at the date in the case's currency:
+    // household goods of class I, and the other goods (for classes II and III all chattels).
+    double HausratGrenze() const;
+    double AndereGrenze() const;
     double hausratVorFreibetrag = 0, andereVorFreibetrag = 0;  // the chattels of the acquisition before their allowances
     void Freibetraege();
     void Tarif();

@@ -60,11 +60,16 @@ void FehlwertDesGespeichertenWerts(CQuemCalcLauf& l, ERBSNKWkBezuege& w) {
 
 void CQuemCalcLauf::Nachlassverbindlichkeiten() {
     ERBErben& e = *erbe;
-    if (e.m_objSetERBNacherbschaft.GetNum() > 0)
+    // § 6 ErbStG is not computed: the acquirer's tax cannot be final where one is entered.
+    if (e.m_objSetERBNacherbschaft.GetNum() > 0) {
         d.Hinweis(
             "Die Abbildung einer Vor- bzw. Nacherbschaft wird mit dem aktuellen Programmstand noch nicht "
             "unterstützt. Die Eingabe kann somit im Bescheid vom Finanzamt zu einer Abweichung der Berechnung "
             "führen.");
+        d.m_bVorlaeufig = true;
+        nacherbschaftOffen = true;
+        erwerberVorlaeufig = true;
+    }
     const bool quote = HatQuote();
     if (quote) {
         d.Betragszeile(d.m_pBerechnung, quemcalc::Text(31280), 3, d.m_Vermoegenswerte, "ÜberschriftFett");

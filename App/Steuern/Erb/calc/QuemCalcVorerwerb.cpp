@@ -2,7 +2,8 @@
 // recorded earlier acquisitions of an acquirer, their addition to the acquisition with the
 // fictitious tax on them under the present law (Abs. 1 Satz 2) or the tax paid then when higher
 // (Satz 3), and the floor of Satz 4: the credit never takes the tax below the tax on the last
-// acquisition alone.
+// acquisition alone. Satz 3 and 4 came with the ErbStRG: for a last acquisition before 2009
+// only the fictitious tax is credited.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -130,7 +131,7 @@ void CQuemCalcLauf::BerechnenFiktiveErbSt() {
     double freibetragJetzt = d.GetFreibetrag(e.m_VerwandVerhaeltnis);
     if ((alt->m_nSteuerpflicht == 2 || alt->m_nSteuerpflicht == 4) && beschraenkt) {
         const bool ab2009 = s.datum.IsEmpty() || s.datum >= PtDate(2009, 1, 1);
-        if (s.datum.IsEmpty() || s.datum < PtDate(2017, 6, 25)) freibetragJetzt = (ab2009 || !euro) ? 2000 : 1100;
+        if (s.datum.IsEmpty() || s.datum < PtDate(2017, 6, 25)) freibetragJetzt = erbst::Gesetzesbetrag(s, 2000, ab2009 ? 2000 : 1100);
     }
 
     d.Textzeile(d.m_pDetails, " ", "Standard");
@@ -161,13 +162,12 @@ void CQuemCalcLauf::BerechnenFiktiveErbSt() {
     // § 13 Abs. 1 Nr. 1 ErbStG with the limits of the last acquisition, the same as for the
     // acquisition itself.
     if (vorerwerb.hausrat != 0 && klasse == 1) {
-        vorerwerb.hausrat = std::min(vorerwerb.hausrat, euro ? 41000.0 : 80000.0);
+        vorerwerb.hausrat = std::min(vorerwerb.hausrat, HausratGrenze());
         erwerbF -= vorerwerb.hausrat;
         unter(quemcalc::Text(31298), 2, Zahl(-vorerwerb.hausrat));
     }
     if (vorerwerb.andere != 0 || (vorerwerb.hausrat != 0 && klasse != 1)) {
-        const double grenze = !euro ? 20000.0 : (optionsrecht ? 12000.0 : 10300.0);
-        vorerwerb.andere = std::min(vorerwerb.andere, grenze);
+        vorerwerb.andere = std::min(vorerwerb.andere, AndereGrenze());
         erwerbF -= vorerwerb.andere;
         unter(quemcalc::Text(31300), 2, Zahl(-vorerwerb.andere));
     }
@@ -214,9 +214,19 @@ void CQuemCalcLauf::BerechnenFiktiveErbSt() {
         unter(quemcalc::Text(31296), 2, Zahl(-vorerwerb.auslERBSt));
         steuerF = std::max(0.0, steuerF - vorerwerb.auslERBSt);
     }
-    // § 14 Abs. 1 Satz 3 ErbStG: the tax paid then when it is higher.
+    // § 14 Abs. 1 Satz 3 ErbStG: the tax paid then when it is higher. Before the ErbStRG the law
+    // credited the fictitious tax of Satz 2 only; the law of the last acquisition's date decides
+    // (§ 37 Abs. 1 ErbStG), or the 2009 law chosen for a death in 2007 or 2008 (Art. 3 ErbStRG).
     unter(quemcalc::Text(31246), 2, Zahl(d.m_VorerwerbSteuer));
-    if (steuerF > d.m_VorerwerbSteuer) d.m_VorerwerbSteuer = steuerF;
+    if (optionsrecht || ohneTarif) {
+        if (steuerF > d.m_VorerwerbSteuer) d.m_VorerwerbSteuer = steuerF;
+    } else {
+        if (d.m_VorerwerbSteuer > steuerF)
+            d.Hinweis(
+                "Für Erwerbe vor dem 01.01.2009 wird nur die fiktive Steuer auf die früheren Erwerbe abgezogen, nicht die höhere "
+                "damals entrichtete Steuer (§ 14 Abs. 1 Satz 2 ErbStG in der bis 31.12.2008 geltenden Fassung).");
+        d.m_VorerwerbSteuer = steuerF;
+    }
     if (d.m_VorerwerbKorrektur != 0) {
         unter("Verbliebene Korrektur bei Überprogression", 2, Zahl(d.m_VorerwerbKorrektur));
         d.m_VorerwerbSteuer += d.m_VorerwerbKorrektur;
@@ -229,8 +239,9 @@ void CQuemCalcLauf::BerechnenFiktiveErbSt() {
 
 void CQuemCalcLauf::MindeststeuerLetzterErwerb() {
     ERBErben& e = *erbe;
-    // Without the published rates neither tax is known; the run says so once for all.
-    if (d.m_nVorerwerbe == 0 || d.m_VorerwerbSteuer <= 0 || !erbst::TarifFehler().empty()) return;
+    // Without the published rates neither tax is known; the run says so once for all. Before the
+    // ErbStRG the law had no such floor (see BerechnenFiktiveErbSt for the law that decides).
+    if (d.m_nVorerwerbe == 0 || d.m_VorerwerbSteuer <= 0 || !erbst::TarifFehler().empty() || !optionsrecht) return;
     // § 14 Abs. 1 Satz 4 ErbStG: the tax on the last acquisition without the earlier ones is a
     // floor that the credit never goes below. That acquisition is the total before the personal
     // allowance less the earlier acquisitions, taxed with the full allowances of the acquirer;

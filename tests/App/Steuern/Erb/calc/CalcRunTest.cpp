@@ -120,18 +120,19 @@ TEST_F(CalcTest, HardshipAtTheBandLimit) {
 }
 
 // Mixed currency at a band limit: amounts in DM, date 2005 (euro band table). Child 1/1:
-// bank 531.000 DM − lump sum 20.000 DM − allowance 400.000 DM (DM column) = 111.000 DM
-// = 56.753,40 EUR: band 1 (above 52.000 EUR), hardship limit 57.300 EUR: the relief applies. The
-// lower limit 52.000 EUR is converted once, to 101.703,16 DM, and its rate (7 %) is that of
-// band 0: tax = 101.703,16 × 7 % + 50 % × 9.296,84 = 7.119,22 + 4.648,42 = 11.767,64 DM.
+// bank 531.000 DM − lump sum 10.300 EUR = 20.145,05 DM − allowance 205.000 EUR = 400.945,15 DM
+// (the euro law of 2005 converted) = 109.909,80 → 109.900 DM = 56.191,39 EUR: band 1 (above
+// 52.000 EUR), hardship limit 57.300 EUR: the relief applies. The lower limit 52.000 EUR is
+// converted once, to 101.703,16 DM, and its rate (7 %) is that of band 0: tax = 101.703,16 × 7 %
+// + 50 % × 8.196,84 = 7.119,22 + 4.098,42 = 11.217,64 DM (10,21 %).
 TEST_F(CalcTest, DMAmountsAfter2001ConvertTheBandLimitOnce) {
     Datum(2005, 5, 5, false);
     Erbe("Kind", "", 1, 1, 1);
     Bank("Depot", 531000);
     Rechne();
-    EXPECT_EQ(Betrag("Steuerpflichtiger Erwerb"), "111.000");
-    EXPECT_EQ(Betrag("Erbschaftsteuer auf Gesamterwerb"), "11.768");
-    EXPECT_EQ(Betrag("Individueller Steuersatz"), "11 %");
+    EXPECT_EQ(Betrag("Steuerpflichtiger Erwerb"), "109.900");
+    EXPECT_EQ(Betrag("Erbschaftsteuer auf Gesamterwerb"), "11.218");
+    EXPECT_EQ(Betrag("Individueller Steuersatz"), "10 %");
 }
 
 // § 10 Abs. 1 Satz 6 ErbStG: rounding after every allowance. Spouse 1/1, 2012: bank 1.010.300 −
@@ -283,7 +284,9 @@ struct FlatFall {
     const char* freibetrag;
 };
 class LimitedFlat : public CalcTest, public testing::WithParamInterface<FlatFall> {};
-// § 16 Abs. 2 ErbStG before 25.06.2017: 2.000 euro from 2009, 1.100 euro before, 2.000 DM.
+// § 16 Abs. 2 ErbStG before 25.06.2017: 2.000 euro from 2009, 1.100 euro before, 2.000 DM to
+// 2001; a case kept in the other currency converts the figure of its date: 1.100 × 1,95583 =
+// 2.151,41 DM (2005), 2.000 × 1,95583 = 3.911,66 DM (2010), 2.000 / 1,95583 = 1.022,58 EUR (2001).
 TEST_P(LimitedFlat, FlatAllowanceBefore2017) {
     const FlatFall& f = GetParam();
     Datum(f.y, f.m, f.d, f.euro);
@@ -297,7 +300,9 @@ TEST_P(LimitedFlat, FlatAllowanceBefore2017) {
 }
 INSTANTIATE_TEST_SUITE_P(Calc, LimitedFlat,
                          testing::Values(FlatFall{2016, 1, 1, true, "-2.000"}, FlatFall{2017, 6, 24, true, "-2.000"},
-                                         FlatFall{2005, 5, 5, true, "-1.100"}, FlatFall{2001, 6, 30, false, "-2.000"}));
+                                         FlatFall{2005, 5, 5, true, "-1.100"}, FlatFall{2001, 6, 30, false, "-2.000"},
+                                         FlatFall{2005, 5, 5, false, "-2.151"}, FlatFall{2010, 6, 30, false, "-3.912"},
+                                         FlatFall{2001, 6, 30, true, "-1.023"}));
 
 // § 13 Abs. 1 Nr. 9 ErbStG: care and support free up to 20.000 euro. Neighbour (class III) 1/1,
 // 30.06.2020, bank 100.000 less the lump sum 10.300 and the allowance 20.000 (§ 16 Abs. 1 Nr. 7):

@@ -109,8 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
         FreibetragFall{"GeschiedenerPartner_2012", k2012, 13, 20000},
         // An empty taxation date is read under the date law: 2009 column.
         FreibetragFall{"Ehegatte_LeeresDatum", kLeer, 0, 500000},
-        // Amounts in DM after 2001 keep the DM column (the case's currency decides).
-        FreibetragFall{"Kind_DMnach2001", kDM2005, 1, 400000}),
+        // The law of the date decides, in the case's currency: a child in a DM case of 2005 has
+        // 205.000 EUR × 1,95583 = 400.945,15 DM; in a euro case of 2001 400.000 DM / 1,95583 =
+        // 204.516,75 EUR.
+        FreibetragFall{"Kind_DMnach2001", kDM2005, 1, 400945.15}, FreibetragFall{"Kind_EuroVor2002", kEuro2001, 1, 204516.75}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- value bands, § 19 Abs. 1 ErbStG ------------------------------------------------------------

@@ -771,10 +771,11 @@ INSTANTIATE_TEST_SUITE_P(Calc, MehrfachSchalttag,
 // different currencies: the band limit of the hardship relief (§ 19 Abs. 3) is converted once
 // (1 EUR = 1,95583 DM), the amount only to find its band.
 // a) Amounts in euro, death on 30.06.2001 (Deutsche Mark tables). A child received 259.000 EUR on
-//    01.01.2000, allowance 205.000 EUR used: 54.000 EUR = 105.614,82 DM, band 100.000-500.000 DM
-//    (11 %), within the class-I hardship limit 110.200 DM. The limit 100.000 DM = 51.129,19 EUR:
-//    7 % × 51.129,19 + 50 % × (54.000 − 51.129,19) = 3.579,04 + 1.435,40 = 5.014,45 EUR (in DM
-//    7.000 + 50 % × 5.614,82 = 9.807,41 DM = 5.014,45 EUR); effective rate 9,29 %.
+//    01.01.2000, allowance 205.000 EUR used; the allowance now is 400.000 DM = 204.516,75 EUR
+//    (§ 16 Abs. 1 Nr. 2 a.F.), the smaller: 259.000 − 204.516,75 = 54.483,25, rounded 54.400 EUR
+//    = 106.397,15 DM, band 100.000-500.000 DM (11 %), within the class-I hardship limit
+//    110.200 DM. The limit 100.000 DM = 51.129,19 EUR: 7 % × 51.129,19 + 50 % × (54.400 −
+//    51.129,19) = 3.579,04 + 1.635,41 = 5.214,45 EUR; effective rate 9,59 %.
 // b) Amounts in Deutsche Mark, death on 30.06.2002 (euro tables). A child received 505.000 DM on
 //    01.01.2001, allowance 400.000 DM used: 105.000 DM = 53.685,64 EUR, band 52.000-256.000 EUR
 //    (11 %), within the class-I hardship limit 57.300 EUR. The limit 52.000 EUR = 101.703,16 DM:
@@ -804,7 +805,7 @@ TEST_P(FiktiveSteuerWaehrung, HardshipLimitConvertedOnce) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Calc, FiktiveSteuerWaehrung,
-    ::testing::Values(WaehrungFall{"EuroVor2002", PtDate(2001, 6, 30), PtDate(2000, 1, 1), true, 259000, 205000, "54.000", "9 %", "5.014"},
+    ::testing::Values(WaehrungFall{"EuroVor2002", PtDate(2001, 6, 30), PtDate(2000, 1, 1), true, 259000, 205000, "54.400", "10 %", "5.214"},
                       WaehrungFall{"DMAb2002", PtDate(2002, 6, 30), PtDate(2001, 1, 1), false, 505000, 400000, "105.000", "8 %", "8.768"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,68 @@
+// The amounts the law fixes by date in a declaration kept in either currency: the personal
+// allowance (§ 16 Abs. 1 ErbStG), the chattel limits (§ 13 Abs. 1 Nr. 1) and the estate-cost
+// lump sum (§ 10 Abs. 5 Nr. 3) follow the law at the taxation date (DM to 2001, euro from 2002,
+// the 2009 figures from 2009) and are converted into the declaration's currency at
+// 1 EUR = 1,95583 DM, to the cent. Each row carries its working by hand.
+#include <gtest/gtest.h>
+
+#include "CalcTestSupport.h"
+#include "ErbStTarif.h"
+
+namespace {
+
+// A grandchild (child of a living child, class I) sole heir of a bank balance of 800.000, household
+// goods of 100.000 and other chattels of 30.000 (930.000 in all), in the declaration's currency.
+//
+// Figures of the law: § 16 Abs. 1 Nr. 3 a.F. 100.000 DM, 51.200 EUR from 2002; Nr. 3 of 2009
+// 200.000 EUR. § 13 Abs. 1 Nr. 1: household goods 80.000 DM / 41.000 EUR; other chattels
+// 20.000 DM / 10.300 EUR, 12.000 EUR from 2009. § 10 Abs. 5 Nr. 3: 20.000 DM / 10.300 EUR.
+// Conversions: 100.000 / 1,95583 = 51.129,19; 80.000 / 1,95583 = 40.903,35; 20.000 / 1,95583 =
+// 10.225,84; 51.200 × 1,95583 = 100.138,50; 41.000 × 1,95583 = 80.189,03; 10.300 × 1,95583 =
+// 20.145,05; 12.000 × 1,95583 = 23.469,96; 200.000 × 1,95583 = 391.166,00.
+struct WaehrungFall {
+    const char* name;
+    int jahr;
+    bool euro;
+    double pauschbetrag, hausrat, andere, freibetrag;
+    const char* gerundet;  // 930.000 − lump sum − household goods − other chattels − allowance, cut to 100
+};
+
+class WaehrungGegenDatum : public CalcTest, public ::testing::WithParamInterface<WaehrungFall> {};
+
+TEST_P(WaehrungGegenDatum, LawOfTheDateInTheDeclarationsCurrency) {
+    const WaehrungFall& f = GetParam();
+    Datum(f.jahr, 6, 30, f.euro);
+    Erbe("Enkel", "Paul", 1, 1, 3);
+    Bank("Girokonto", 800000);
+    quemcalc::NeuesSt1Item(Alt(), St1().m_odHausrat, "Hausrat", 100000);
+    quemcalc::NeuesSt1Item(Alt(), St1().m_odAndereGegenstaende, "Schmuck", 30000);
+    Rechne();
+
+    ERBVermoegensgegenstand* kosten = nullptr;
+    ASSERT_EQ(St1().m_odErbfallkosten.GetReferenz(kosten), 0);
+    ASSERT_NE(kosten, nullptr);
+    EXPECT_NEAR(kosten->m_Wert, f.pauschbetrag, 0.001) << "Pauschbetrag § 10 Abs. 5 Nr. 3 ErbStG";
+    St1().m_odErbfallkosten.Unget(kosten);
+    EXPECT_NEAR(Doc().m_Hausrat, f.hausrat, 0.001) << "Hausrat § 13 Abs. 1 Nr. 1 Buchst. a ErbStG";
+    EXPECT_NEAR(Doc().m_AndereGegenstaende, f.andere, 0.001) << "andere Gegenstände § 13 Abs. 1 Nr. 1 Buchst. b ErbStG";
+    EXPECT_NEAR(erbst::GetFreibetrag(Doc().Stichtag(), 3), f.freibetrag, 0.001) << "§ 16 Abs. 1 ErbStG";
+    EXPECT_EQ(Betrag(f.euro ? "Gerundet auf 100 Euro" : "Gerundet auf 100 DM"), f.gerundet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calc, WaehrungGegenDatum,
+                         ::testing::Values(
+                             // 930.000 − 20.000 − 80.000 − 20.000 − 100.000 = 710.000 DM.
+                             WaehrungFall{"DM2001", 2001, false, 20000, 80000, 20000, 100000, "710.000"},
+                             // 930.000 − 10.225,84 − 40.903,35 − 10.225,84 − 51.129,19 = 817.515,78 → 817.500 EUR.
+                             WaehrungFall{"Euro2001", 2001, true, 10225.84, 40903.35, 10225.84, 51129.19, "817.500"},
+                             // 930.000 − 20.145,05 − 80.189,03 − 20.145,05 − 100.138,50 = 709.382,37 → 709.300 DM.
+                             WaehrungFall{"DM2002", 2002, false, 20145.05, 80189.03, 20145.05, 100138.50, "709.300"},
+                             // 930.000 − 10.300 − 41.000 − 10.300 − 51.200 = 817.200 EUR.
+                             WaehrungFall{"Euro2002", 2002, true, 10300, 41000, 10300, 51200, "817.200"},
+                             // 930.000 − 20.145,05 − 80.189,03 − 23.469,96 − 391.166 = 415.029,96 → 415.000 DM.
+                             WaehrungFall{"DM2015", 2015, false, 20145.05, 80189.03, 23469.96, 391166, "415.000"},
+                             // 930.000 − 10.300 − 41.000 − 12.000 − 200.000 = 666.700 EUR.
+                             WaehrungFall{"Euro2015", 2015, true, 10300, 41000, 12000, 200000, "666.700"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
