@@ -14,6 +14,7 @@
 
 #include "Programmlauf.h"
 #include "benvar/NeueDatei.h"
+#include "odb/PtBase.h"
 
 namespace {
 
@@ -174,6 +175,27 @@ TEST_F(NeueDateiTest, KeepingATargetAndDiscarding) {
     const benvar::Status st = benvar::SchreibeDatei(m_Dir + "/fehlt/blatt.pdf", "x");
     EXPECT_FALSE(st.ok());
     EXPECT_NE(st.message.find("gibt es nicht"), std::string::npos) << st.message;
+}
+
+// A new database is made the same way: private to its owner, and a link planted under the name
+// its making tries is passed over.
+TEST_F(NeueDateiTest, ANewDatabaseIsPrivate) {
+    const mode_t vorher = umask(022);
+    g_Namen = {"aaaaaaaa", "bbbbbbbb"};
+    g_Naechster = 0;
+    benvar::NeueDatei::SetzeNamensquelle(AusDerListe);
+    const std::string pfad = m_Dir + "/neu.kvdb";
+    ASSERT_EQ(symlink(m_Fremd.c_str(), (m_Dir + "/.neu.kvdb.aaaaaaaa.tmp").c_str()), 0);
+    {
+        PtBase db;
+        const benvar::Status st = db.Open(pfad);
+        ASSERT_TRUE(st.ok()) << st.message;
+        db.Close();
+    }
+    EXPECT_EQ(Modus(pfad), 0600u);
+    EXPECT_EQ(kvtest::LiesDatei(m_Fremd), "fremde Daten");
+    EXPECT_EQ(Dateien(), (std::vector<std::string>{".neu.kvdb.aaaaaaaa.tmp", "fremd.txt", "neu.kvdb"}));
+    umask(vorher);
 }
 
 }  // namespace
