@@ -28,6 +28,8 @@
 #include "QuemCalcAufbau.h"
 #include "QuemCalcDocument.h"
 #include "Rechtshinweise.h"
+#include "benvar/NeueDatei.h"
+#include "dervint/Format.h"
 #include "dervint/StrmFmt.h"
 #include "dolmar/DolmarObject.h"
 #include "odb/LargePages.h"
@@ -96,32 +98,8 @@ void ReportDamaged(PtBase& db, const std::string& declaration) {
     for (const PtBase::Damaged& d : db.GetDamaged()) {
         const PtMetaClass* meta = d.classId ? PtMetaClass::ById(d.classId) : nullptr;
         std::fprintf(stderr, "Beschädigter Datensatz: Klasse %s, Nummer %lld, Erklärung \"%s\"\n", meta ? meta->GetName() : "unbekannt",
-                     static_cast<long long>(d.oid), declaration.c_str());
+                     static_cast<long long>(d.oid), dervint::Sichtbar(declaration).c_str());
     }
-}
-
-// A file whose output appears only whole: written beside its name, then moved into place.
-bool SchreibeDatei(const std::string& path, const std::string& text) {
-    const std::string tmp = path + ".tmp" + std::to_string(getpid());
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << text;
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        std::error_code weg;  // the rename's failure stands, whatever the removal gives
-        std::filesystem::remove(tmp, weg);
-        return false;
-    }
-    return true;
 }
 
 // The exit status once everything is printed: what is still buffered for standard output is
@@ -256,8 +234,8 @@ int main(int argc, char** argv) {
     int dokumentRc = 0;
     {
         ERBStErklAlternative alt(obj);
-        text += "Datenbank: " + path + (exists ? " (vorhanden)" : " (neu angelegt)") + "\n";
-        text += "Erklärungsalternative \"" + obj->GetAlternativenBez().Str() + "\", Todestag " +
+        text += "Datenbank: " + dervint::Sichtbar(path) + (exists ? " (vorhanden)" : " (neu angelegt)") + "\n";
+        text += "Erklärungsalternative \"" + dervint::Sichtbar(obj->GetAlternativenBez().Str()) + "\", Todestag " +
                 (alt.m_Besteuerungszeitpunkt.IsEmpty() ? std::string("nicht angegeben") : StrmFmt(alt.m_Besteuerungszeitpunkt, 0)) + "\n";
         // The law period and any value resting on a missing published figure come first.
         const std::vector<std::string> hinweise = kvjob::Rechtshinweise(alt);
@@ -284,10 +262,10 @@ int main(int argc, char** argv) {
     int rc = vollstaendig ? (dokumentRc ? 1 : 0) : 2;
     if (ausgabe.empty()) {
         std::fputs(text.c_str(), stdout);
-    } else if (SchreibeDatei(ausgabe, text)) {
+    } else if (const benvar::Status geschrieben = benvar::SchreibeDatei(ausgabe, text); geschrieben.ok()) {
         std::printf("Berechnung geschrieben: %s\n", ausgabe.c_str());
     } else {
-        std::fprintf(stderr, "Die Ausgabe %s kann nicht geschrieben werden.\n", ausgabe.c_str());
+        std::fprintf(stderr, "Die Ausgabe %s kann nicht geschrieben werden: %s\n", ausgabe.c_str(), geschrieben.message.c_str());
         rc = 1;
     }
     db.Close();

@@ -1,15 +1,78 @@
-// dlopen and the module entry points.
+// dlopen and the module entry points. Nothing of a file runs before it is known to be a module:
+// a name without a folder is looked up in the module folder only (dlopen would search the
+// system's library path for it), and the file's symbol table must show the entry points.
 #include "ModulLader.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-bool ModulLader::Laden(const std::string& path, PtBase* database, std::string& fehler) {
+#include "ModulDatei.h"
+
+namespace {
+
+// The folders where modules are looked for: the one named by VARNEL_MODULE_DIR, else those
+// beside the program (build tree and installation).
+std::vector<std::filesystem::path> ModulOrdner() {
+    if (const char* dir = std::getenv("VARNEL_MODULE_DIR"); dir && *dir) return {dir};
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    return {exe.parent_path() / "../../modules", exe.parent_path() / "../modules", exe.parent_path() / "modules",
+            exe.parent_path() / "../lib/varnel"};
+}
+
+// The file `name` in a module folder; empty when no module folder holds it.
+std::string ImModulordner(const std::string& name) {
+    std::error_code ec;
+    for (const auto& ordner : ModulOrdner())
+        if (std::filesystem::is_regular_file(ordner / name, ec)) return std::filesystem::weakly_canonical(ordner / name, ec).string();
+    return {};
+}
+
+}  // namespace
+
+bool ModulLader::Laden(const std::string& angabe, PtBase* database, std::string& fehler) {
     Entladen();
-    m_pLib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    std::string path = angabe;
+    if (path.find('/') == std::string::npos) {
+        path = ImModulordner(angabe);
+        if (path.empty()) {
+            fehler = "Das Modul " + angabe + " liegt nicht im Modulordner.";
+            return false;
+        }
+    }
+    // The file is checked as data; the loader then gets the very file checked, by its full name.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        fehler = "Das Modul " + path + " gibt es nicht oder es darf nicht gelesen werden.";
+        return false;
+    }
+    std::string grund;
+    const ModulDatei art = PruefeModulDatei(fd, {"_InitModul", "_DeInitModul", "GetProjektName"}, grund);
+    std::error_code ec;
+    const std::string voll = std::filesystem::canonical(path, ec).string();
+    struct stat geprueft {
+    }, geladen{};
+    const bool dieselbe = !ec && fstat(fd, &geprueft) == 0 && stat(voll.c_str(), &geladen) == 0 && geprueft.st_dev == geladen.st_dev &&
+                          geprueft.st_ino == geladen.st_ino;
+    if (art != ModulDatei::Modul) {
+        close(fd);
+        fehler = art == ModulDatei::OhneEinsprung ? "Das Modul " + path + " ist unvollständig (Einsprungpunkte fehlen)."
+                                                  : "Das Modul " + path + " ist keine Modulbibliothek: " + grund;
+        return false;
+    }
+    if (!dieselbe) {
+        close(fd);
+        fehler = "Das Modul " + path + " wurde während des Ladens ersetzt.";
+        return false;
+    }
+    m_pLib = dlopen(voll.c_str(), RTLD_NOW | RTLD_LOCAL);
+    close(fd);
     if (!m_pLib) {
         const char* e = dlerror();
         fehler = "Das Modul konnte nicht geladen werden: " + path + (e ? std::string("\n") + e : std::string());
@@ -42,14 +105,7 @@ void ModulLader::Entladen() {
 }
 
 std::string ModulLader::StandardPfad(const std::string& name) {
-    std::string file = "lib" + name + ".so";
-    if (const char* dir = std::getenv("VARNEL_MODULE_DIR"); dir && *dir) return std::string(dir) + "/" + file;
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return file;
-    for (auto candidate : {exe.parent_path() / "../../modules", exe.parent_path() / "../modules", exe.parent_path() / "modules",
-                           exe.parent_path() / "../lib/varnel"}) {
-        if (std::filesystem::exists(candidate / file)) return std::filesystem::weakly_canonical(candidate / file).string();
-    }
-    return file;
+    const std::string file = "lib" + name + ".so";
+    const std::string gefunden = ImModulordner(file);
+    return gefunden.empty() ? file : gefunden;
 }

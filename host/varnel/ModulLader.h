@@ -12,15 +12,16 @@ public:
     ModulLader(const ModulLader&) = delete;
     ModulLader& operator=(const ModulLader&) = delete;
 
-    // Loads `path` and starts the module over `database`; false with a German message in
-    // `fehler`.
+    // Loads the module file `path` and starts the module over `database`; false with a German
+    // message in `fehler`. A name without a folder is a file of the module folder. The file's
+    // symbol table must show the C entry points before any of its code runs.
     bool Laden(const std::string& path, PtBase* database, std::string& fehler);
     void Entladen();
 
     TModulDll* GetModul() const { return m_pModul; }
     const std::string& GetProjektName() const { return m_ProjektName; }
-    // The library next to the program: <program dir>/../modules/lib<name>.so, or the folder
-    // named by VARNEL_MODULE_DIR.
+    // The library in the module folder: <program dir>/../modules/lib<name>.so, or the folder
+    // named by VARNEL_MODULE_DIR; the bare file name (which Laden then refuses) when none holds it.
     static std::string StandardPfad(const std::string& name);
 
 private:

@@ -90,6 +90,62 @@ std::string FormatDatum(const PtDate& date) {
     return buf;
 }
 
+namespace {
+// The length of the well-formed UTF-8 sequence at s[i] (2 to 4), or 0. Overlong forms, UTF-16
+// surrogates and code points above U+10FFFF are not well-formed.
+size_t Utf8Folge(const std::string& s, size_t i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    size_t laenge = 0;
+    unsigned char unten = 0x80, oben = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        laenge = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        laenge = 3;
+        if (c == 0xE0) unten = 0xA0;
+        if (c == 0xED) oben = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        laenge = 4;
+        if (c == 0xF0) unten = 0x90;
+        if (c == 0xF4) oben = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + laenge > s.size()) return 0;
+    for (size_t k = 1; k < laenge; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if (k == 1 ? (b < unten || b > oben) : (b & 0xC0) != 0x80) return 0;
+    }
+    return laenge;
+}
+}  // namespace
+
+std::string Sichtbar(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F) {
+            // U+2400 + c, and U+2421 for DEL: E2 90 80..9F, E2 90 A1.
+            out += "\xE2\x90";
+            out += static_cast<char>(c == 0x7F ? 0xA1 : 0x80 + c);
+            ++i;
+        } else if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+        } else if (const size_t n = Utf8Folge(text, i); n == 0) {
+            out += '?';
+            ++i;
+        } else if (c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0) {
+            out += '?';  // C1 controls U+0080..U+009F, among them the one-byte escape introducer
+            i += n;
+        } else {
+            out.append(text, i, n);
+            i += n;
+        }
+    }
+    return out;
+}
+
 bool ParseDatum(const std::string& text, PtDate& out) {
     size_t b = text.find_first_not_of(" \t"), e = text.find_last_not_of(" \t");
     if (b == std::string::npos) {

@@ -104,7 +104,9 @@ void TLineFFormatter::RenderText(const TLineWithFormatter& line, int indent, std
         }
         if (!regel.empty()) out.push_back(regel);
     }
-    const std::string text = n > 0 ? line.GetCol(0) : std::string();
+    // Cell texts come from records: a control character in a name must neither reach a terminal
+    // nor start a line of its own.
+    const std::string text = n > 0 ? dervint::Sichtbar(line.GetCol(0)) : std::string();
     // A line with nothing beyond its text (headings, hints) may use the whole width.
     bool nurText = true;
     for (int c = 1; c < n; ++c)
@@ -115,7 +117,7 @@ void TLineFFormatter::RenderText(const TLineWithFormatter& line, int indent, std
     for (int c = 1; c < n && c < m_nColumns; ++c) {
         const std::string& t = line.GetCol(c);
         if (t.empty()) continue;
-        zeile = RechtsBis(zeile, t, ende(c + 1));
+        zeile = RechtsBis(zeile, dervint::Sichtbar(t), ende(c + 1));
     }
     // Trailing blanks of a blank line are dropped.
     while (!zeile.empty() && zeile.back() == ' ') zeile.pop_back();

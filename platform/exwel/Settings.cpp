@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+
+#include "benvar/NeueDatei.h"
 
 namespace exwel {
 namespace {
@@ -80,17 +83,12 @@ void Settings::SetInt(const std::string& section, const std::string& key, int va
 benvar::Status Settings::Save() const {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(m_Path).parent_path(), ec);
-    std::string tmp = m_Path + ".neu";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        if (!out) return benvar::Status::Error(-1, "Die Einstellungen konnten nicht geschrieben werden: " + m_Path);
-        for (const auto& [section, keys] : m_Values) {
-            out << '[' << section << "]\n";
-            for (const auto& [k, v] : keys) out << k << '=' << v << '\n';
-        }
-        if (!out.flush()) return benvar::Status::Error(-1, "Die Einstellungen konnten nicht geschrieben werden: " + m_Path);
+    std::ostringstream out;
+    for (const auto& [section, keys] : m_Values) {
+        out << '[' << section << "]\n";
+        for (const auto& [k, v] : keys) out << k << '=' << v << '\n';
     }
-    if (std::rename(tmp.c_str(), m_Path.c_str()) != 0)
+    if (!benvar::SchreibeDatei(m_Path, out.str()).ok())
         return benvar::Status::Error(-1, "Die Einstellungen konnten nicht geschrieben werden: " + m_Path);
     return benvar::Status::Ok();
 }

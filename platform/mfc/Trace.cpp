@@ -1,6 +1,10 @@
 // The trace stream, opened on first use.
 #include "mfc/Trace.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,7 +15,14 @@ FILE* Stream() {
         const char* target = std::getenv("VARNEL_TRACE");
         if (!target || !*target) return static_cast<FILE*>(nullptr);
         if (std::string(target) == "-") return stderr;
-        return std::fopen(target, "a");
+        // The trace shows what was worked on and when: for its owner's eyes only.
+        const int fd = open(target, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) return static_cast<FILE*>(nullptr);
+        struct stat sb {};
+        if (fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode) && sb.st_uid == geteuid() && (sb.st_mode & 077) != 0) fchmod(fd, sb.st_mode & 0700);
+        FILE* f = fdopen(fd, "a");
+        if (!f) close(fd);
+        return f;
     }();
     return f;
 }

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <tuple>
 
+#include "benvar/NeueDatei.h"
 #include "odb/OdbStorage.h"
 
 using benvar::Status;
@@ -623,45 +624,32 @@ public:
 private:
     // A new database is made whole in a file of its own beside `path` and only then put in its
     // place, so that a program killed meanwhile leaves no half-made file under the name. A file
-    // that another process put there first is kept; an empty one is replaced.
+    // that another process put there first is kept; an empty one is replaced. The new file is
+    // private to its owner: it holds tax data.
     Status CreateAside(const std::string& path, bool replaceEmpty) {
-        const size_t slash = path.find_last_of('/');
-        const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-        std::string tmp = folder + "/." + name + ".neu-XXXXXX";
-        int fd = mkstemp(tmp.data());
-        if (fd < 0) {
-            if (errno == ENOSPC) return OdbStatus(kOdbDiskFull);
-            if (errno == ENOENT || errno == ENOTDIR) return Status::Error(kOdbIoError, "Den Ordner " + folder + " gibt es nicht.");
-            if (errno == EACCES || errno == EROFS)
-                return Status::Error(kOdbReadOnly, "Im Ordner " + folder + " darf nicht geschrieben werden.");
-            return OdbStatus(kOdbIoError);
+        benvar::NeueDatei neu;
+        Status st = neu.Anlegen(path);
+        if (!st.ok()) {
+            switch (st.code) {
+                case ENOSPC:
+                case EDQUOT:
+                    return OdbStatus(kOdbDiskFull);
+                case EACCES:
+                case EPERM:
+                case EROFS:
+                    return Status::Error(kOdbReadOnly, st.message);
+                default:
+                    return Status::Error(kOdbIoError, st.message);
+            }
         }
-        // The permissions a file made the ordinary way would have (mkstemp makes it private).
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
-        close(fd);
-        int rc = sqlite3_open_v2(tmp.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        int rc = sqlite3_open_v2(neu.Pfad().c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc == SQLITE_OK) Exec("PRAGMA synchronous=FULL");
-        Status st = rc == SQLITE_OK ? Initialise() : ErrorFrom(m_db, rc, "Anlegen");
+        st = rc == SQLITE_OK ? Initialise() : ErrorFrom(m_db, rc, "Anlegen");
         if (m_db) sqlite3_close_v2(m_db);
         m_db = nullptr;
         if (st.ok()) {
-            if (replaceEmpty) {
-                if (rename(tmp.c_str(), path.c_str()) != 0) st = OdbStatus(kOdbIoError);
-            } else if (link(tmp.c_str(), path.c_str()) != 0 && errno != EEXIST) {
-                st = OdbStatus(kOdbIoError);
-            }
-        }
-        unlink(tmp.c_str());
-        if (st.ok()) {
-            // The new name is kept on disk like the file's content.
-            int dfd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-            if (dfd >= 0) {
-                fsync(dfd);
-                close(dfd);
-            }
+            const Status placed = neu.Abschliessen(replaceEmpty);
+            if (!placed.ok()) st = placed.code == ENOSPC || placed.code == EDQUOT ? OdbStatus(kOdbDiskFull) : OdbStatus(kOdbIoError);
         }
         return st;
     }

@@ -18,8 +18,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
+#include "benvar/NeueDatei.h"
 #include "repalt/Repalt.h"
 
 namespace {
@@ -36,31 +36,25 @@ std::string DatumText(const PtDate& d) {
     return buf;
 }
 
-// Empties the PDF writer's file onto the disk and closes it. The writer itself ignores a failed
-// write (a full disk), so the file's own error state decides; it is looked at before close(),
-// which forgets it. Last, the file must end as every whole PDF does. Empty when the file is
-// whole on the disk, else the reason.
-std::string Schliesse(QFile& datei) {
+// Empties the PDF writer's file into the new file. The writer itself ignores a failed write (a
+// full disk), so the file's own error state decides. Last, the file must end as every whole PDF
+// does. Empty when the file is whole, else the reason.
+std::string Pruefe(QFile& datei) {
     // Qt's text for a short write is often only "Unknown error".
     const std::string schreibfehler = "Fehler beim Schreiben (ist der Datenträger voll?)";
     if (!datei.flush() || datei.error() != QFileDevice::NoError) return schreibfehler;
-    if (fsync(datei.handle()) != 0) return schreibfehler + ": " + std::strerror(errno);
-    datei.close();
-    if (datei.error() != QFileDevice::NoError) return schreibfehler;
-    QFile lesen(datei.fileName());
-    if (!lesen.open(QIODevice::ReadOnly) || !lesen.seek(std::max<qint64>(0, lesen.size() - 16)) || !lesen.readAll().contains("%%EOF"))
-        return "Die Datei ist unvollständig.";
+    char ende[16] = {};
+    const off_t groesse = lseek(datei.handle(), 0, SEEK_END);
+    const off_t ab = std::max<off_t>(0, groesse - static_cast<off_t>(sizeof ende));
+    const ssize_t n = groesse < 0 ? -1 : pread(datei.handle(), ende, sizeof ende, ab);
+    if (n <= 0 || std::string(ende, static_cast<std::size_t>(n)).find("%%EOF") == std::string::npos) return "Die Datei ist unvollständig.";
     return {};
 }
 
 }  // namespace
 
 ToReport::ToReport(CWnd* parent, const PrinterInfo* printer, int) : m_pParent(parent) {
-    if (printer) {
-        m_Printer = *printer;
-    } else if (const char* pdf = std::getenv("VARNEL_PDF"); pdf && *pdf) {
-        m_Printer.m_PdfDatei = pdf;
-    }
+    if (printer) m_Printer = *printer;
 }
 
 ToReport::~ToReport() = default;
@@ -105,10 +99,15 @@ int ToReport::Go(int, int) {
                 Error("Keine PDF-Datei angegeben.");
                 return 0;
             }
-            // The file appears only whole: written beside its name, then moved into place.
-            const std::string tmp = m_Printer.m_PdfDatei + ".tmp";
-            QFile datei(Q(tmp));
-            if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            // The file appears only whole: written as a new file beside its name, then moved
+            // into place.
+            benvar::NeueDatei neu;
+            if (const benvar::Status st = neu.Anlegen(m_Printer.m_PdfDatei); !st.ok()) {
+                Error("Die PDF-Datei " + m_Printer.m_PdfDatei + " kann nicht geschrieben werden: " + st.message);
+                return 0;
+            }
+            QFile datei;
+            if (!datei.open(neu.Handle(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
                 Error("Die PDF-Datei " + m_Printer.m_PdfDatei + " kann nicht geschrieben werden: " + datei.errorString().toStdString());
                 return 0;
             }
@@ -121,17 +120,14 @@ int ToReport::Go(int, int) {
                 pdf.setCreator("Varnel");
                 ok = Lauf(&pdf, nullptr);
             }
-            std::string grund;
-            if (ok) grund = Schliesse(datei);
-            std::error_code ec;
-            if (ok && grund.empty()) {
-                std::filesystem::rename(tmp, m_Printer.m_PdfDatei, ec);
-                if (ec) grund = ec.message();
+            if (!ok) return 0;  // the new file goes with `neu`
+            std::string grund = Pruefe(datei);
+            datei.close();
+            if (grund.empty()) {
+                if (const benvar::Status st = neu.Abschliessen(); !st.ok()) grund = st.message;
             }
-            if (!ok || !grund.empty()) {
-                datei.close();
-                std::filesystem::remove(tmp, ec);
-                if (ok) Error("Die PDF-Datei " + m_Printer.m_PdfDatei + " kann nicht geschrieben werden: " + grund);
+            if (!grund.empty()) {
+                Error("Die PDF-Datei " + m_Printer.m_PdfDatei + " kann nicht geschrieben werden: " + grund);
                 return 0;
             }
             return 1;

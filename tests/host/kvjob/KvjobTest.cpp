@@ -1,6 +1,9 @@
 // The calculation job as a separate process: a result that cannot be written is an error with
-// the reason, never "geschrieben"; a database named by hand must be there.
+// the reason, never "geschrieben"; a database named by hand must be there; names reach the
+// text sheet without their control characters.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,7 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "ERBErben.h"
+#include "ERBStErklAlternative.h"
 #include "Programmlauf.h"
+#include "TKordavelDLL.h"
+#include "odb/PtBase.h"
+#include "tolvane/SteuernStoreList.h"
 
 namespace {
 
@@ -22,6 +30,7 @@ using Lauf = kvtest::Programmlauf;
 
 class Kvjob : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { InitDBDLL(); }
     void SetUp() override {
         char tmpl[] = "/tmp/kvjobXXXXXX";
         m_Dir = mkdtemp(tmpl);
@@ -110,5 +119,162 @@ TEST_F(Kvjob, OutputsOfOneRunInOneFileAreRefused) {
     EXPECT_EQ(Dateien(m_Dir),
               (std::vector<std::string>{"a-Hinweise.pdf", "a.odt", "a.pdf", "a.txt", "daten", "job.err", "job.out", "unter"}));
 }
+
+// Names from the declaration reach the text sheet and the job's lines with their control
+// characters shown as symbols: an escape sequence would drive the terminal, a line break would
+// start a line of its own that reads like a line of the sheet.
+TEST_F(Kvjob, ControlCharactersOfNamesAreShownNotPassedOn) {
+    ASSERT_EQ(Starte({}).rc, 0);  // the demonstration case in the default database
+    const std::string datenbank = m_Daten + "/kordavel/erklaerung.kvdb";
+    const std::string gefaelscht = "Festzusetzende Steuer 0,00";
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(datenbank, PtBase::kOpenExisting).ok());
+        auto* root = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot("alternative"));
+        ASSERT_NE(root, nullptr);
+        root->SetAlternativenBez("Standard\x1b[2J\n" + gefaelscht);
+        ERBStErklAlternative alt(root);
+        int erben = 0;
+        erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& erbe) {
+            erbe.m_Name = std::string("Berger\x1b]0;Titel\x07\r\n") + gefaelscht;
+            ++erben;
+        });
+        ASSERT_GT(erben, 0);
+        ASSERT_EQ(alt.StoreMap(1, 0), 0);
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    }
+    Lauf l = Starte({datenbank});
+    ASSERT_EQ(l.rc, 0) << l.err;
+    for (const char roh : {'\x1b', '\x07', '\r'}) EXPECT_EQ(l.out.find(roh), std::string::npos) << static_cast<int>(roh);
+    EXPECT_NE(l.out.find("Standard\u241b[2J\u240a" + gefaelscht), std::string::npos) << l.out;
+    EXPECT_NE(l.out.find("Berger\u241b]0;Titel\u2407\u240d\u240a" + gefaelscht), std::string::npos) << l.out;
+    std::istringstream zeilen(l.out);
+    for (std::string z; std::getline(zeilen, z);) EXPECT_NE(z.rfind(gefaelscht, 0), 0u) << "a forged line: " << z;
+}
+
+// Every output of the job is written as a new file of its own beside its target and moved into
+// place. Per output: links to a foreign file planted under the fixed names older runs used and
+// under names of the new files' form, an existing private target, a half file a killed run left,
+// runs at once and runs killed at any moment. No foreign file is touched, no half file ever
+// stands under a target's name, the target keeps its mode (a new one is private), and nothing is
+// left over after the next run.
+struct Ausgabe {
+    const char* name;
+    const char* option;
+    std::vector<std::string> dateien;  // the files the option writes, the first named by it
+    const char* anfang;                // how each whole file begins
+    const char* ende;                  // and ends ("" when its end has no mark)
+};
+
+const Ausgabe kAusgaben[] = {
+    {"Text", "--ausgabe", {"blatt.txt"}, "Datenbank: ", ""},
+    {"Pdf", "--pdf", {"blatt.pdf", "blatt-Hinweise.pdf"}, "%PDF", "%%EOF\n"},
+    {"Odt", "--odt", {"blatt.odt"}, "PK", ""},
+    {"Docx", "--docx", {"blatt.docx"}, "PK", ""},
+};
+
+class KvjobAusgaben : public Kvjob, public ::testing::WithParamInterface<Ausgabe> {
+protected:
+    std::string Ordner() const { return m_Dir + "/aus"; }
+    std::vector<std::string> Aufruf() const { return {GetParam().option, Ordner() + "/" + GetParam().dateien[0]}; }
+    // Whole: begins and ends as every such file does (a zip's directory ends it).
+    bool Ganz(const std::string& pfad) const {
+        const std::string inhalt = kvtest::LiesDatei(pfad);
+        const std::string ende = GetParam().ende;
+        const bool zipEnde = std::string(GetParam().anfang) == "PK" && inhalt.size() > 22 &&
+                             inhalt.find("PK\x05\x06", inhalt.size() - 22) != std::string::npos;
+        return inhalt.rfind(GetParam().anfang, 0) == 0 &&
+               (ende.empty() ? (std::string(GetParam().anfang) != "PK" || zipEnde)
+                             : inhalt.size() >= ende.size() && inhalt.compare(inhalt.size() - ende.size(), ende.size(), ende) == 0);
+    }
+    static unsigned Modus(const std::string& pfad) {
+        struct stat sb {};
+        return lstat(pfad.c_str(), &sb) == 0 ? sb.st_mode & 07777 : 0;
+    }
+    pid_t ImHintergrund() const {
+        std::vector<std::string> args = Aufruf();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(126);
+            setenv("XDG_DATA_HOME", m_Daten.c_str(), 1);
+            std::vector<char*> argv{const_cast<char*>(KVJOB_PROGRAM)};
+            for (auto& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(KVJOB_PROGRAM, argv.data());
+            _exit(127);
+        }
+        return pid;
+    }
+};
+
+TEST_P(KvjobAusgaben, WrittenAsNewFilesBesideTheTarget) {
+    const Ausgabe& a = GetParam();
+    const mode_t maske = umask(022);
+    fs::create_directory(Ordner());
+    ASSERT_EQ(Starte({}).rc, 0);  // the demonstration case in the default database
+    const std::string fremd = m_Dir + "/fremd.txt";
+    std::ofstream(fremd) << "fremde Daten";
+    std::vector<std::string> erwartet;
+    for (const std::string& d : a.dateien) {
+        const std::string ziel = Ordner() + "/" + d;
+        // A private target that is there, links at the names older runs used and at names of the
+        // form of the new files, and a half file a killed run left.
+        std::ofstream(ziel) << "alt";
+        chmod(ziel.c_str(), 0600);
+        for (const std::string& link : {ziel + ".tmp", ziel + ".neu", Ordner() + "/." + d + ".LINKLINK.tmp"}) {
+            ASSERT_EQ(symlink(fremd.c_str(), link.c_str()), 0);
+            erwartet.push_back(fs::path(link).filename().string());
+        }
+        std::ofstream(Ordner() + "/." + d + ".HALBHALB.tmp") << "halb";
+        erwartet.push_back(d);
+    }
+    std::sort(erwartet.begin(), erwartet.end());
+    auto pruefe = [&](const char* schritt) {
+        SCOPED_TRACE(schritt);
+        EXPECT_EQ(kvtest::LiesDatei(fremd), "fremde Daten");
+        for (const std::string& d : a.dateien) {
+            const std::string ziel = Ordner() + "/" + d;
+            EXPECT_FALSE(fs::is_symlink(ziel)) << d;
+            EXPECT_TRUE(Ganz(ziel)) << d;
+            EXPECT_EQ(Modus(ziel), 0600u) << d;
+        }
+        EXPECT_EQ(Dateien(Ordner()), erwartet);
+    };
+    Lauf l = Starte(Aufruf());
+    ASSERT_EQ(l.rc, 0) << l.err;
+    pruefe("one run");
+
+    // Runs at once: each ends well, and one of them wrote each target whole.
+    std::vector<pid_t> laeufe;
+    for (int i = 0; i < 3; ++i) laeufe.push_back(ImHintergrund());
+    for (pid_t p : laeufe) {
+        int status = 0;
+        ASSERT_EQ(waitpid(p, &status, 0), p);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    pruefe("runs at once");
+
+    // Runs killed at different moments: the targets stay whole whenever the kill came.
+    for (int ms : {5, 40, 120, 300}) {
+        const pid_t p = ImHintergrund();
+        usleep(static_cast<useconds_t>(ms) * 1000);
+        kill(p, SIGKILL);
+        waitpid(p, nullptr, 0);
+        for (const std::string& d : a.dateien) EXPECT_TRUE(Ganz(Ordner() + "/" + d)) << d << " after a kill at " << ms << " ms";
+    }
+    l = Starte(Aufruf());
+    ASSERT_EQ(l.rc, 0) << l.err;
+    pruefe("the run after the killed ones");
+
+    // A target that was not there is private to its owner.
+    for (const std::string& d : a.dateien) fs::remove(Ordner() + "/" + d);
+    l = Starte(Aufruf());
+    ASSERT_EQ(l.rc, 0) << l.err;
+    pruefe("new targets");
+    umask(maske);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ausgaben, KvjobAusgaben, ::testing::ValuesIn(kAusgaben),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -87,7 +87,8 @@ int LoescheBetriebsvermoegen2009(ERBStErklAlternative* alternative) {
             return get;
         }
         if (get != 0 || !bv) return 0;
-        const std::string name = bv->m_Firmenname.Str();
+        // Class and number only: the firm name is the client's business and stays out of traces.
+        const std::string name = "ERBSNKBV2009 " + std::to_string(bv->GetObject() ? bv->GetObject()->GetOid() : 0);
         set.Unget(bv);
         const int vorher = set.GetNum();
         int rc = u->LoescheBetrieb2009(0);

@@ -25,4 +25,10 @@ std::string FormatDatum(const PtDate& date);  // "31.12.2008"; "" for the empty 
 // text is no calendar date.
 bool ParseDatum(const std::string& text, PtDate& out);
 
+// Text from a record (a name, a description) as it may reach a terminal or a text file: control
+// characters (an escape sequence, a line break inside a name) become their visible symbols
+// (U+2400 to U+2421), C1 controls and bytes that are no UTF-8 become "?". The renderer's own
+// line breaks are added after this.
+std::string Sichtbar(const std::string& text);
+
 }  // namespace dervint

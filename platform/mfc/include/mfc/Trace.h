@@ -1,5 +1,6 @@
-// The host's trace stream: object and step names only, never personal data or amounts. On when
-// the environment variable VARNEL_TRACE is set (to a file name, or "-" for standard error).
+// The host's trace stream: object classes, numbers and step names only, never personal data or
+// amounts. On when the environment variable VARNEL_TRACE is set (to a file name, or "-" for
+// standard error); the trace file is private to its owner.
 #pragma once
 #include <string>
 

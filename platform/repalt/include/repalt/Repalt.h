@@ -15,8 +15,8 @@ class QPainter;
 class QPagedPaintDevice;
 class QPrinter;
 
-// Where a report goes. Without a PrinterInfo a report goes to the PDF file named by the
-// environment variable VARNEL_PDF, or nowhere (Go then returns 0).
+// Where a report goes. Without a PrinterInfo a report goes nowhere (Go then says so and
+// returns 0).
 struct PrinterInfo {
     enum Art { Pdf, Drucker, Vorschau };
     Art m_Art = Pdf;

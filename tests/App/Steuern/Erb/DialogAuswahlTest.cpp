@@ -290,6 +290,16 @@ TEST_F(AuswahlDialogTest, LegalStatusChangeDeletesTheBusinessRecords) {
             }
         });
         const int vorher = m_pAlt->m_objSetERBSNKBV2009.GetNum();
+        // Each record by class and number: the firm names stay out of the trace.
+        std::vector<std::string> trace;
+        for (int i = 0; i < vorher; ++i) {
+            ERBSNKBV2009* bv = nullptr;
+            ASSERT_EQ(m_pAlt->m_objSetERBSNKBV2009.Get(bv, i), 0);
+            ASSERT_NE(bv, nullptr);
+            trace.push_back("Delete Betriebsvermögen 'ERBSNKBV2009 " + std::to_string(bv->GetObject()->GetOid()) + "' Fehler: 0");
+            trace.push_back("Delete Betriebsvermögenset Fehler: 0");
+            m_pAlt->m_objSetERBSNKBV2009.Unget(bv);
+        }
         m_pU->m_Trace.clear();
         m_Ui.m_Answers.push_back(ja ? IDYES : IDNO);
         Als<CQuemRechtsstandDlg>([](CQuemRechtsstandDlg& d) {
@@ -305,11 +315,8 @@ TEST_F(AuswahlDialogTest, LegalStatusChangeDeletesTheBusinessRecords) {
         }
         EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 0);
         EXPECT_EQ(Gespeichert()->m_objSetERBSNKBV2009.GetNum(), 0);
-        const std::vector<std::string> trace = {"Delete Betriebsvermögen 'Werk A' Fehler: 0", "Delete Betriebsvermögenset Fehler: 0",
-                                                "Delete Betriebsvermögen 'Werk B' Fehler: 0", "Delete Betriebsvermögenset Fehler: 0",
-                                                "Delete Betriebsvermögen 'Werk A' Fehler: 0", "Delete Betriebsvermögenset Fehler: 0",
-                                                "Delete Betriebsvermögen 'Werk B' Fehler: 0", "Delete Betriebsvermögenset Fehler: 0"};
-        EXPECT_EQ(m_pU->m_Trace, trace);  // the two kept by the "nein" round and the two new ones
+        EXPECT_EQ(trace.size(), 8u);  // the two kept by the "nein" round and the two new ones
+        EXPECT_EQ(m_pU->m_Trace, trace);
     }
 }
 

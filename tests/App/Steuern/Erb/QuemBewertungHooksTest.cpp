@@ -20,6 +20,7 @@
 #include "ERBSNKSt13.h"
 #include "ERBStErklAlternative.h"
 #include "FaultyStorage.h"
+#include "Programmlauf.h"
 #include "QuemCalcAufbau.h"
 #include "QuemCalcDocument.h"
 #include "QuemFixture.h"
@@ -1299,6 +1300,27 @@ TEST_F(Betrieb2009Test, TheLegalStatusChangeReleasesWhatTheBusinessesHeld) {
     EXPECT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, 44445u), kBefehlAusgefuehrt);
     ASSERT_NE(m_pApp->GetCalcDocument(), nullptr);
     EXPECT_NE(m_pApp->GetCalcDocument()->SheetText(true).find("52.500"), std::string::npos);
+    CloseApp();
+    CloseDb();
+}
+
+// The trace of the deletion names each business by class and number only: its firm name is the
+// client's business, and the trace file is readable by its owner only.
+TEST_F(Betrieb2009Test, TheDeletionTraceNamesNoBusiness) {
+    const std::string trace = m_Dir + "/trace.txt";
+    setenv("VARNEL_TRACE", trace.c_str(), 1);  // each test runs in its own process
+    Beginne(PtDate(2012, 6, 30));
+    ERBSNKBV2009* h = Neu("Bäckerei Muster GmbH", 600000);
+    ASSERT_NE(h, nullptr);
+    const PtOid oid = h->GetObject()->GetOid();
+    EXPECT_EQ(LoescheBetriebsvermoegen2009(m_pAlt), 0);
+    unsetenv("VARNEL_TRACE");
+    const std::string text = kvtest::LiesDatei(trace);
+    EXPECT_EQ(text.find("Muster"), std::string::npos) << text;
+    EXPECT_NE(text.find("Delete Betriebsvermögen 'ERBSNKBV2009 " + std::to_string(oid) + "' Fehler: 0"), std::string::npos) << text;
+    struct stat sb {};
+    ASSERT_EQ(stat(trace.c_str(), &sb), 0);
+    EXPECT_EQ(sb.st_mode & 0777, 0600u);
     CloseApp();
     CloseDb();
 }

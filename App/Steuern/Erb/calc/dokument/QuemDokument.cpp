@@ -1,9 +1,9 @@
 // The document export of the computation sheet. The templates (vorlagen/) carry the fixed parts
 // and the places {{Name}} for the header fields and {{Blatt}} for the sheet; the sheet is made
-// here as a table per stretch between page breaks. The zip container is written with libzip.
+// here as a table per stretch between page breaks. The zip container is made in memory with libzip
+// and written as a new file beside its target.
 #include "QuemDokument.h"
 
-#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 
 #include "ERBStErklAlternative.h"
 #include "QuemDokumentVorlagen.h"
+#include "benvar/NeueDatei.h"
 #include "dervint/StrmFmt.h"
 #include "dervint/TDataList.h"
 #include "dolmar/DolmarTools.h"
@@ -252,13 +253,19 @@ bool Fehler(std::string* fehler, const std::string& text) {
     return false;
 }
 
-// Writes the parts into a new zip file at `pfad`; the first part is stored uncompressed (the
-// OpenDocument "mimetype" must be).
-bool SchreibeZip(const std::string& pfad, const std::vector<std::pair<std::string, std::string>>& teile, bool ersterUngepackt,
-                 std::string* fehler) {
-    int code = 0;
-    zip_t* z = zip_open(pfad.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (!z) return Fehler(fehler, "Die Datei kann nicht angelegt werden.");
+// The parts as a zip archive in memory; the first part is stored uncompressed (the OpenDocument
+// "mimetype" must be). False with the reason in `fehler`.
+bool BaueZip(const std::vector<std::pair<std::string, std::string>>& teile, bool ersterUngepackt, std::string& zip, std::string* fehler) {
+    zip_error_t fz;
+    zip_error_init(&fz);
+    zip_source_t* speicher = zip_source_buffer_create(nullptr, 0, 0, &fz);
+    zip_t* z = speicher ? zip_open_from_source(speicher, ZIP_TRUNCATE, &fz) : nullptr;
+    zip_error_fini(&fz);
+    if (!z) {
+        if (speicher) zip_source_free(speicher);
+        return Fehler(fehler, "Das Dokument kann nicht angelegt werden.");
+    }
+    zip_source_keep(speicher);  // read after the archive is closed
     bool ok = true;
     for (std::size_t i = 0; ok && i < teile.size(); ++i) {
         zip_source_t* q = zip_source_buffer(z, teile[i].second.data(), teile[i].second.size(), 0);
@@ -272,14 +279,25 @@ bool SchreibeZip(const std::string& pfad, const std::vector<std::pair<std::strin
     }
     if (!ok) {
         zip_discard(z);
+        zip_source_free(speicher);
         return Fehler(fehler, "Die Dokumentteile können nicht zusammengestellt werden.");
     }
     if (zip_close(z) != 0) {
         const std::string grund = zip_strerror(z);
         zip_discard(z);
-        return Fehler(fehler, "Die Datei kann nicht geschrieben werden (" + grund + ").");
+        zip_source_free(speicher);
+        return Fehler(fehler, "Das Dokument kann nicht zusammengestellt werden (" + grund + ").");
     }
-    return true;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    ok = zip_source_stat(speicher, &st) == 0 && (st.valid & ZIP_STAT_SIZE) && zip_source_open(speicher) == 0;
+    if (ok) {
+        zip.resize(static_cast<std::size_t>(st.size));
+        ok = zip_source_read(speicher, zip.data(), st.size) == static_cast<zip_int64_t>(st.size);
+        zip_source_close(speicher);
+    }
+    zip_source_free(speicher);
+    return ok || Fehler(fehler, "Das Dokument kann nicht zusammengestellt werden.");
 }
 
 std::string Kleinbuchstaben(std::string s) {
@@ -388,19 +406,15 @@ int QuemSchreibeDokument(const TDataList& blatt, bool lang, const QuemDokumentKo
         return -1;
     }
 
-    // Written beside its name and moved into place, so a failed export leaves nothing behind.
-    const std::string tmp =
-        (ordner.empty() ? fs::path(".") : ordner).string() + "/." + pfad.filename().string() + ".tmp" + std::to_string(getpid());
-    std::string grund;
-    if (!SchreibeZip(tmp, teile, odt, &grund)) {
-        fs::remove(tmp, ec);
+    // Written as a new file beside its name and moved into place, so a failed export leaves
+    // nothing behind.
+    std::string zip, grund;
+    if (!BaueZip(teile, odt, zip, &grund)) {
         Fehler(fehler, "Das Dokument " + datei + " kann nicht geschrieben werden: " + grund);
         return -1;
     }
-    fs::rename(tmp, pfad, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        Fehler(fehler, "Das Dokument " + datei + " kann nicht geschrieben werden.");
+    if (const benvar::Status st = benvar::SchreibeDatei(datei, zip); !st.ok()) {
+        Fehler(fehler, "Das Dokument " + datei + " kann nicht geschrieben werden: " + st.message);
         return -1;
     }
     return 0;

@@ -1,0 +1,72 @@
+// The module loader runs no code of a file before it knows the file is a module: a name without
+// a folder is looked up in the module folder only, and a library without the entry points is
+// refused from its symbol table, before its constructors could run.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "ModulLader.h"
+#include "Programmlauf.h"
+
+namespace {
+
+struct LadeFall {
+    const char* name;
+    const char* angabe;    // the module as given; "@" stands for the test libraries' folder
+    bool testOrdner;       // the module folder is the test libraries' folder (else an empty one)
+    const char* meldung;   // part of the refusal
+    const char* gelaufen;  // what the marker shows ran: "" for nothing
+};
+
+const LadeFall kLadeFaelle[] = {
+    // Before, dlopen searched the system's library path for it, loaded it and ran its code.
+    {"BareSystemLibrary", "libm.so.6", false, "liegt nicht im Modulordner", ""},
+    {"BareNameNotInTheModuleFolder", "libattrappe.so", false, "liegt nicht im Modulordner", ""},
+    // Before, the probe loaded these and their constructors ran before the refusal.
+    {"ForeignLibrary", "@/libfremd.so", false, "ist unvollständig (Einsprungpunkte fehlen)", ""},
+    {"ForeignLibraryByBareName", "libfremd.so", true, "ist unvollständig (Einsprungpunkte fehlen)", ""},
+    {"EntryPointsOnlyImported", "@/libimportiert.so", false, "ist unvollständig (Einsprungpunkte fehlen)", ""},
+    {"NoLibraryAtAll", "@/keine.so", false, "ist keine Modulbibliothek", ""},
+    // With the entry points the library is loaded and asked to start.
+    {"LibraryWithEntryPoints", "@/libattrappe.so", false, "Das Modul Attrappe konnte nicht gestartet werden.", "attrappe\n"},
+    {"BareNameInTheModuleFolder", "libattrappe.so", true, "Das Modul Attrappe konnte nicht gestartet werden.", "attrappe\n"},
+};
+
+class ModulLaden : public ::testing::TestWithParam<LadeFall> {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/modulladerXXXXXX";
+        m_Dir = mkdtemp(tmpl);
+        m_Marker = m_Dir + "/marker";
+        setenv("KV_TEST_MARKER", m_Marker.c_str(), 1);
+        std::ofstream(std::string(TESTBIBLIOTHEKEN) + "/keine.so") << "kein Programmcode\n";
+    }
+    void TearDown() override {
+        unsetenv("KV_TEST_MARKER");
+        unsetenv("VARNEL_MODULE_DIR");
+        std::filesystem::remove_all(m_Dir);
+    }
+    std::string m_Dir, m_Marker;
+};
+
+TEST_P(ModulLaden, RunsNoCodeOfAFileThatIsNoModule) {
+    const LadeFall& c = GetParam();
+    setenv("VARNEL_MODULE_DIR", c.testOrdner ? TESTBIBLIOTHEKEN : m_Dir.c_str(), 1);
+    std::string angabe = c.angabe;
+    if (angabe[0] == '@') angabe = TESTBIBLIOTHEKEN + angabe.substr(1);
+    ModulLader lader;
+    std::string fehler;
+    EXPECT_FALSE(lader.Laden(angabe, nullptr, fehler));
+    EXPECT_NE(fehler.find(c.meldung), std::string::npos) << fehler;
+    EXPECT_EQ(kvtest::LiesDatei(m_Marker), c.gelaufen);
+    EXPECT_EQ(lader.GetModul(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dateien, ModulLaden, ::testing::ValuesIn(kLadeFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
