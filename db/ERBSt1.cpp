@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "law/DauerTables.h"
+
 KV_DEFINE_RECORD(ERBSt1, 1, ERBSt1_LAYOUT)
 
 void ERBSt1::AfterExchange(StDataExchange* ctx) {
@@ -38,8 +40,12 @@ void ERBSt1::initMembers() {
     m_Faelligkeit = PtDate();
 }
 
-void ERBSt1::BerechnenSummen() {
-    m_Grabpflegekosten = OhneGetippteNull(m_GrabpflegekostenJahr) * erbst1::kGrabpflegeVervielfaeltiger;
+void ERBSt1::BerechnenSummen(const PtDate& stichtag) {
+    // A table that failed its load check gives no multiple: the computation reports that table
+    // and marks its result provisional.
+    const law::TableValue faktor = law::DauerVervielfaeltiger(
+        law::Dauer::Unbestimmt, law::Date{stichtag.GetYear(), stichtag.GetMonth(), stichtag.GetDay()}, m_nOptionRecht2009 != 0);
+    m_Grabpflegekosten = OhneGetippteNull(m_GrabpflegekostenJahr) * faktor.value;
     // Left to right, unrounded; typed zeros count as 0, the capitalised grave care tested again.
     m_SummeErbfallkosten = OhneGetippteNull(m_Grabsteinkosten) + OhneGetippteNull(m_Bestattungskosten) +
                            OhneGetippteNull(m_Grabpflegekosten) + OhneGetippteNull(m_Nachlassregelungskosten) -
@@ -48,12 +54,12 @@ void ERBSt1::BerechnenSummen() {
 
 unsigned short ERBSt1::Berechnen(unsigned short bEuro, double dAbzug) {
     benvar::Status status;
-    Berechnen(bEuro, dAbzug, status);
+    Berechnen(bEuro, dAbzug, PtDate(), status);
     return 1;
 }
 
-int ERBSt1::Berechnen(unsigned short bEuro, double dAbzug, benvar::Status& status) {
-    BerechnenSummen();
+int ERBSt1::Berechnen(unsigned short bEuro, double dAbzug, const PtDate& stichtag, benvar::Status& status) {
+    BerechnenSummen(stichtag);
     auto item = m_odErbfallkosten.Fetch();
     if (item.Lesefehler()) {
         status = erbvg::GegenstandLesefehler(item.GetStatus());

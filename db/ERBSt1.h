@@ -109,18 +109,28 @@ public:
     // After an attach: defaults of a new record, then the cost sums.
     void AfterExchange(StDataExchange* ctx);
 
-    // Capitalised grave care and the total of funeral and settlement costs.
-    void BerechnenSummen();
+    // Capitalised grave care and the total of funeral and settlement costs at the date of death
+    // `stichtag`: customary grave care is a burden of indefinite duration, worth 9.3 times its
+    // yearly cost, 9 times before 2009 (§ 13 Abs. 2 BewG of that date, or of 2009 under
+    // m_nOptionRecht2009). Without a date the newest law applies.
+    void BerechnenSummen(const PtDate& stichtag);
+    void BerechnenSummen() { BerechnenSummen(PtDate()); }
     // Value of the funeral-cost item: the larger of the itemised costs and what is left of the
     // lump sum of § 10 Abs. 5 Nr. 3 ErbStG after `dAbzug`, the costs the acquirers bear
-    // themselves. Always 1.
+    // themselves. Always 1. Without a date: the newest law.
     unsigned short Berechnen(unsigned short bEuro, double dAbzug);
-    // The same with its result: 0 (also without item), or kMapSetLesefehler when the item could
-    // not be read (`status` says why); then the item is neither changed nor stored.
-    int Berechnen(unsigned short bEuro, double dAbzug, benvar::Status& status);
+    // The same at the date of death `stichtag`, with its result: 0 (also without item), or
+    // kMapSetLesefehler when the item could not be read (`status` says why); then the item is
+    // neither changed nor stored.
+    int Berechnen(unsigned short bEuro, double dAbzug, const PtDate& stichtag, benvar::Status& status);
+    int Berechnen(unsigned short bEuro, double dAbzug, benvar::Status& status) { return Berechnen(bEuro, dAbzug, PtDate(), status); }
+
+    // Transient, never stored: the caller sets it from the declaration's new-law option word
+    // (2009 law chosen for an acquisition of 2007 or 2008, Art. 3 ErbStRG) before a computation.
+    unsigned short m_nOptionRecht2009 = 0;
 
     // Never exchanged; recomputed by BerechnenSummen.
-    double m_Grabpflegekosten = 0.0;    // grave care per year × 9.3
+    double m_Grabpflegekosten = 0.0;    // grave care per year × the § 13 Abs. 2 BewG multiple
     double m_SummeErbfallkosten = 0.0;  // total costs less refunds
 
 protected:
@@ -134,10 +144,6 @@ namespace erbst1 {
 // for declarations kept in Deutsche Mark.
 constexpr double kErbfallkostenPauschbetragEuro = 10300.0;
 constexpr double kErbfallkostenPauschbetragDM = 20000.0;
-// Customary grave care is capitalised for an indefinite term: 9.3 times the yearly cost
-// (§ 13 Abs. 2 BewG).
-constexpr double kGrabpflegeVervielfaeltiger = 9.3;
-
 // A zero typed in by the user is stored as 0.0001.
 bool IsGetippteNull(double v);
 // The value of the funeral-cost item for a cost total and the costs borne elsewhere.
