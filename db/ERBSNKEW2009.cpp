@@ -57,20 +57,22 @@ void ERBSNKEW2009::ResetArbeitswerte() {
     m_Kapitalisierungszinssatz = m_Kapitalisierungsfaktor = m_KapitalisierterJahresertrag = m_GesondertAnzusetzendeWerte = 0;
 }
 
+bool ERBSNKEW2009::Faktor2016Gilt(const PtDate& valuationDate) { return valuationDate.IsEmpty() || valuationDate > PtDate(2015, 12, 31); }
+
 void ERBSNKEW2009::PruefeBasiszins(const PtDate& valuationDate, std::string& fehlt, std::string& hinweis) const {
     fehlt.clear();
     hinweis.clear();
-    if (m_bKapitalisierungsfaktor2016) return;  // the fixed factor needs no base rate
+    if (Faktor2016Gilt(valuationDate)) return;  // the fixed factor needs no base rate
     if (!law::ErtragswertTablesError().empty()) {
         fehlt = "Basiszins (§ 203 Abs. 2 BewG): " + law::ErtragswertTablesError();
         return;
     }
-    if (valuationDate.IsEmpty() || valuationDate > PtDate(2015, 12, 31)) {
+    // § 205 Abs. 11 BewG applies the new § 203 only to valuation dates after 31.12.2015: before,
+    // the choice of the fixed factor cannot hold, and the factor follows the base rate.
+    if (m_bKapitalisierungsfaktor2016)
         hinweis =
-            "Für Bewertungsstichtage nach dem 31.12.2015 beträgt der Kapitalisierungsfaktor 13,75 (§ 203 Abs. 1 BewG); der "
-            "Ertragswert ist mit dem Basiszins berechnet. Bitte wählen Sie den Kapitalisierungsfaktor 13,75.";
-        return;
-    }
+            "Der Kapitalisierungsfaktor 13,75 gilt erst für Bewertungsstichtage nach dem 31.12.2015 (§ 205 Abs. 11 BewG); der "
+            "Ertragswert ist mit dem Basiszins des Bewertungsstichtags berechnet.";
     // Before 2009 no rate of the simplified method was published: the record's substitute is no
     // figure of that year.
     const int jahr = static_cast<short>(valuationDate.GetYear());
@@ -79,7 +81,7 @@ void ERBSNKEW2009::PruefeBasiszins(const PtDate& valuationDate, std::string& feh
 }
 
 std::string ERBSNKEW2009::BasiszinsAbweichung(const PtDate& valuationDate) const {
-    if (m_bKapitalisierungsfaktor2016 || valuationDate.IsEmpty()) return {};
+    if (Faktor2016Gilt(valuationDate)) return {};
     const int jahr = valuationDate.GetYear();
     if (jahr < 2009 || jahr > 2015) return {};
     const law::TableValue zins = law::Basiszins(jahr);
@@ -91,8 +93,12 @@ std::string ERBSNKEW2009::BasiszinsAbweichung(const PtDate& valuationDate) const
 
 void ERBSNKEW2009::SetBasiszins(const PtDate& valuationDate) {
     m_HinweisBasiszins.clear();
+    m_Besteuerungszeitpunkt = valuationDate;
     PruefeBasiszins(valuationDate, m_FehlenderTabellenwert, m_HinweisKapitalisierungsfaktor);
-    if (m_bKapitalisierungsfaktor2016) return;  // the fixed factor needs no base rate
+    if (Faktor2016Gilt(valuationDate)) {
+        m_Basiszins = 0;  // the factor 13.75 rests on no rate
+        return;
+    }
     const int jahr = static_cast<short>(valuationDate.GetYear());
     law::TableValue zins = law::Basiszins(jahr);
     if (!zins.found) {
@@ -105,23 +111,28 @@ void ERBSNKEW2009::SetBasiszins(const PtDate& valuationDate) {
                                  "); der bisherige Basiszins bleibt stehen.";
             return;
         }
-        const std::string fuer = valuationDate.IsEmpty() ? std::string("Ohne Bewertungsstichtag") : "Für " + std::to_string(jahr);
-        m_HinweisBasiszins = fuer + " ist kein Basiszins veröffentlicht; angesetzt ist der zuletzt veröffentlichte (" +
-                             std::to_string(letztes) + ": " + Prozent(ersatz.value) +
-                             "). Für Bewertungsstichtage ab 2016 gilt der Kapitalisierungsfaktor 13,75 (§ 203 Abs. 1 BewG).";
+        m_HinweisBasiszins = "Für " + std::to_string(jahr) +
+                             " ist kein Basiszins veröffentlicht; angesetzt ist der zuletzt veröffentlichte (" + std::to_string(letztes) +
+                             ": " + Prozent(ersatz.value) + ").";
         zins = ersatz;
     }
     m_Basiszins = zins.value;
 }
 
+unsigned short ERBSNKEW2009::Berechnen(bool version2012, const PtDate& valuationDate) {
+    m_Besteuerungszeitpunkt = valuationDate;
+    return Berechnen(version2012);
+}
+
 unsigned short ERBSNKEW2009::Berechnen(bool version2012) {
     m_Hinweis.clear();
-    // Years that count: a starting value or a result other than 0 (§ 201 Abs. 2 BewG: the average
-    // of the last three years, fewer when the business has fewer).
+    // § 201 Abs. 2 BewG: the average of the results of the last three years, a result of 0
+    // included; only a year with nothing entered is left out (a business younger than three
+    // years, § 201 Abs. 3 BewG).
     int n = 0;
     double summe = 0;
-    for (const ERBSNKEW2009Wj& wj : m_objERBSNKEW2009Wj) {
-        if (wj.m_Ausgangswert == 0 && wj.m_Betriebsergebnis == 0) continue;
+    for (ERBSNKEW2009Wj& wj : m_objERBSNKEW2009Wj) {
+        if (!wj.IstErfasst()) continue;
         ++n;
         summe += wj.m_Betriebsergebnis;
     }
@@ -146,7 +157,9 @@ unsigned short ERBSNKEW2009::Berechnen(bool version2012) {
         m_AnsatzJahresertrag = m_ZukunftJahresertrag;
 
     double faktor = 0;
-    if (m_bKapitalisierungsfaktor2016) {
+    if (Faktor2016Gilt(m_Besteuerungszeitpunkt)) {
+        // § 203 Abs. 1 BewG as amended in 2016, for every valuation date after 31.12.2015
+        // (§ 205 Abs. 11 BewG).
         const law::TableValue f = law::Kapitalisierungsfaktor2016();
         if (!f.found) {
             m_Hinweis = "Der Ertragswert wurde nicht berechnet: " + f.missing;
@@ -162,7 +175,8 @@ unsigned short ERBSNKEW2009::Berechnen(bool version2012) {
             return 0;
         }
         // § 203 Abs. 1 and 3 BewG 2009: the factor is the reciprocal of base rate + 4.5, to four
-        // places, rounded up.
+        // places rounded commercially, as the BMF publishes it with the rate (2015: 1 / 5.49 % =
+        // 18.21493.. -> 18.2149).
         m_Kapitalisierungszinssatz = m_Basiszins + zuschlag.value;
         if (!(m_Kapitalisierungszinssatz > 0)) {
             m_Kapitalisierungsfaktor = 0;
@@ -171,7 +185,7 @@ unsigned short ERBSNKEW2009::Berechnen(bool version2012) {
                         " ergibt mit dem Zuschlag keinen positiven Kapitalisierungszinssatz.";
             return 0;
         }
-        faktor = CTBetrag(100.0 / m_Kapitalisierungszinssatz * 10000).dAufRunden(0) / 10000;
+        faktor = CTBetrag(100.0 / m_Kapitalisierungszinssatz * 10000).dKaufmaennischRunden(0) / 10000;
     }
     m_Kapitalisierungsfaktor = faktor;
     m_KapitalisierterJahresertrag = CTBetrag(faktor * m_AnsatzJahresertrag).dAbRunden(0);

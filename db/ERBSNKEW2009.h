@@ -13,7 +13,8 @@
 KV_DECLARE_COMPANIONS(ERBSNKEW2009)
 
 // Written to disk: int 0, texts 0-1, amounts 0-9, percent 0, date 0; the three years at dimension
-// numbers 1-3 (listed in ERBSNKEW2009.cpp, since they are an array).
+// numbers 1-3 (listed in ERBSNKEW2009.cpp, since they are an array). The user's choice of the
+// factor 13.75 (int 0) is kept and shown, but decides nothing: the valuation date does.
 #define ERBSNKEW2009_LAYOUT(F, R)                  \
     F(INT16, m_bKapitalisierungsfaktor2016, 0)     \
     F(STRING, m_Finanzamt, 0)                      \
@@ -35,26 +36,34 @@ class ERBSNKEW2009 : public kordavel::Record<ERBSNKEW2009> {
 public:
     using Record::Record;
 
-    // The base rate of the valuation year (§ 203 Abs. 2 BewG 2009) unless the fixed factor of
-    // 2016 is chosen. A year without a published rate gets the last published one (1.1 % of
-    // 2016), and m_HinweisBasiszins says so; m_FehlenderTabellenwert and
-    // m_HinweisKapitalisierungsfaktor as PruefeBasiszins gives them. Stores nothing.
+    // The base rate of the valuation year (§ 203 Abs. 2 BewG 2009), and the valuation date
+    // (m_Besteuerungszeitpunkt) that the next Berechnen capitalises for. For valuation dates after
+    // 31.12.2015, and without a date, the law fixes the factor 13.75 and no rate is needed: the
+    // rate becomes 0. A year before 2009 has no published rate: the last published one (1.1 % of
+    // 2016) stands in, m_HinweisBasiszins says so and m_FehlenderTabellenwert names the gap;
+    // m_HinweisKapitalisierungsfaktor as PruefeBasiszins gives it. Stores nothing.
     void SetBasiszins(const PtDate& valuationDate);
-    // What a value capitalised for `valuationDate` rests on, with the record's choice of factor:
-    // `fehlt` names the published figure we lack (the base rate of a year before 2009, the first
-    // year of the published rates; the option cases of Art. 3 ErbStRG), `hinweis` says that the
-    // law fixes the factor 13.75 for valuation dates after 31.12.2015 (§ 203 Abs. 1 BewG as
-    // amended in 2016, § 205 Abs. 11 BewG) when the record capitalises with a base rate; a date
-    // that is not given counts as the newest law. Both empty when nothing is to be said.
+    // What a value capitalised for `valuationDate` rests on: `fehlt` names the published figure
+    // we lack (the base rate of a year before 2009, the first year of the published rates; the
+    // option cases of Art. 3 ErbStRG), `hinweis` says that the record's choice of the factor 13.75
+    // does not apply to a valuation date before 1.1.2016 (§ 205 Abs. 11 BewG). Both empty when
+    // nothing is to be said.
     void PruefeBasiszins(const PtDate& valuationDate, std::string& fehlt, std::string& hinweis) const;
     // A German hint when the base rate held here is not the one published for the valuation
-    // year (2009 to 2015, without the fixed factor); empty when it is, or when none applies.
+    // year (2009 to 2015); empty when it is, or when none applies.
     std::string BasiszinsAbweichung(const PtDate& valuationDate) const;
-    // Average, annual yield, rate, factor and m_Ertragswert; `version2012`: the declaration uses
-    // the 2012 form or a later one (a negative average is then capitalised). Stores nothing.
+    // Whether the factor 13.75 applies at `valuationDate`: every valuation date after 31.12.2015
+    // (§ 203 Abs. 1 BewG as amended in 2016, § 205 Abs. 11 BewG) and the empty date (the newest
+    // law), whatever m_bKapitalisierungsfaktor2016 says.
+    static bool Faktor2016Gilt(const PtDate& valuationDate);
+    // Average, annual yield, rate, factor and m_Ertragswert for the valuation date
+    // m_Besteuerungszeitpunkt; `version2012`: the declaration uses the 2012 form or a later one
+    // (a negative average is then capitalised). Stores nothing.
     // 1; 0 when no factor could be formed (rate not above 0, or a published figure missing):
     // then m_Ertragswert keeps its value and m_Hinweis says why.
     unsigned short Berechnen(bool version2012);
+    // The same for `valuationDate`, which becomes the record's valuation date.
+    unsigned short Berechnen(bool version2012, const PtDate& valuationDate);
 
     // Hooks: the member list is on from the attach; an attached record starts with its working
     // results at 0 (the stored m_Ertragswert stands until Berechnen runs).
@@ -75,7 +84,7 @@ public:
     std::string m_HinweisBasiszins;
     std::string m_Hinweis;
     // Of the last SetBasiszins (see PruefeBasiszins): the published figure the base rate lacks,
-    // and the note on the fixed factor 13.75.
+    // and the note on the user's choice of the factor 13.75.
     std::string m_FehlenderTabellenwert;
     std::string m_HinweisKapitalisierungsfaktor;
 

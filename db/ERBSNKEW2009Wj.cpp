@@ -5,6 +5,10 @@
 
 KV_DEFINE_RECORD(ERBSNKEW2009Wj, 1, ERBSNKEW2009Wj_LAYOUT)
 
+namespace {
+constexpr int kLetzteEingabe = 20;  // amounts 0-20 are entered, 21 and 22 computed
+}  // namespace
+
 unsigned short ERBSNKEW2009Wj::Berechnen() {
     // § 202 Abs. 1 Satz 2 Nr. 1 (additions) and Nr. 2 (deductions) BewG, left to right as the form
     // lists them, nothing rounded.
@@ -19,4 +23,13 @@ unsigned short ERBSNKEW2009Wj::Berechnen() {
     m_Ertragsteuerabschlag = abschlag < 0 ? 0.0 : abschlag;
     m_Betriebsergebnis = m_Zwischensumme - m_Ertragsteuerabschlag;
     return 1;
+}
+
+bool ERBSNKEW2009Wj::IstErfasst() {
+    for (const kordavel::MemberDef& m : Layout().members) {
+        if (m.kind != kordavel::MemberKind::kBETRAG || m.index > kLetzteEingabe) continue;
+        const double wert = *static_cast<const double*>(m.scalar(*this));
+        if (wert != 0 || GetGetippteNullFlagDb(m.index, FT_BETRAG)) return true;
+    }
+    return false;
 }

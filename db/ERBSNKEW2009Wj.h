@@ -48,6 +48,11 @@ public:
     // Stores nothing. Always 1.
     unsigned short Berechnen();
 
+    // Whether anything of the year is entered: an amount other than 0, or a 0 typed in (its
+    // typed-zero flag). The computed sum and result (amounts 21, 22) and the year number do not
+    // count. A year with nothing entered is not part of the average (§ 201 Abs. 2 and 3 BewG).
+    bool IstErfasst();
+
     // Attach hook: a loaded year is computed at once.
     void AfterExchange(StDataExchange* ctx) {
         if (ctx->m_Action == StDataExchange::ActionAttach) Berechnen();

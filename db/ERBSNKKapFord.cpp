@@ -4,8 +4,8 @@
 // of more than three whole years (R B 12.1 ErbStR).
 #include "ERBSNKKapFord.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "benvar/CTBetrag.h"
 #include "law/CapitalClaimTables.h"
@@ -21,6 +21,9 @@ law::Date ToLaw(const PtDate& d) { return {d.GetYear(), d.GetMonth(), d.GetDay()
 double Finite(double x) { return std::isfinite(x) ? x : 0.0; }
 double Round3(double x) { return ERBSNK_my_floor(x * 1000.0 + 0.5) / 1000.0; }
 double Kaufmaennisch(double x) { return CTBetrag(x).dKaufmaennischRunden(0); }
+
+// Far beyond any table; keeps a year count within the computed members' range.
+constexpr int kJahreHoechstens = 30000;
 
 constexpr const char* kOhneLaufzeit = "; die Laufzeit der Raten ist nicht bestimmbar, angesetzt ist der Nennbetrag";
 
@@ -126,9 +129,10 @@ void ERBSNKKapFord::Bewerte(PtDate stichtag) {
     } else if (m_bTilgungsart == 1) {
         // Repaid in one sum on the due date: the term runs from the valuation date to the due
         // date as the law counts it (a claim due ten years later runs ten years, not a day more).
+        // A term of more than 101 years keeps its length: Anlage 9a gives it 18.6, the discount
+        // 1.055^-n goes on (§ 12 Abs. 3, § 13 Abs. 1 BewG).
         law::Span s = law::SpanToDueDate(ToLaw(stichtag), ToLaw(m_Faelligkeit));
-        const auto rawYears = static_cast<uint16_t>(m_Faelligkeit.GetYear() - stichtag.GetYear());
-        if (rawYears > 101) s.years = 100;
+        s.years = std::min(s.years, kJahreHoechstens);
         if (stichtag > m_Faelligkeit) s.years = s.months = 0;
         Put(s, m_nLaufzeitJahre, m_nLaufzeitMonate, m_nLaufzeitTage);
         const double n = m_Nennbetrag;

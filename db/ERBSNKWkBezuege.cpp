@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "benvar/CTBetrag.h"
+#include "law/DauerTables.h"
 #include "law/FactorTables.h"
 #include "law/LifeTables.h"
 #include "law/Rounding.h"
@@ -149,11 +150,16 @@ void ERBSNKWkBezuege::Bewerte(const PtDate& stichtag) {
                 }
                 break;
             case kUnbestimmt:
-                m_Multiplikator = 9.3;
-                break;  // § 13 Abs. 2 BewG
-            case kImmerwaehrend:
-                m_Multiplikator = 18.6;
-                break;  // § 13 Abs. 2 BewG
+            case kImmerwaehrend: {
+                // § 13 Abs. 2 BewG in the version of the valuation date.
+                const law::Dauer dauer = m_wLaufzeit == kImmerwaehrend ? law::Dauer::Immerwaehrend : law::Dauer::Unbestimmt;
+                const law::TableValue v = law::DauerVervielfaeltiger(dauer, st, m_nOptionRecht2009 != 0);
+                if (v.found)
+                    m_Multiplikator = v.value;
+                else
+                    NoteMissing(v.missing);
+                break;
+            }
             default:
                 break;
         }

@@ -1,6 +1,7 @@
 // Recurring benefit, usufruct or burden (§§ 13-16 BewG): capital value from the yearly value and
 // a multiplier (fixed term by Anlage 9a, for life by the § 14 Abs. 1 tables, indefinite 9.3,
-// perpetual 18.6), with minimum and maximum terms, the § 16 cap, a survivor part and a deferral.
+// perpetual 18.6, before 2009 9 and 18: § 13 Abs. 2 BewG), with minimum and maximum terms, the
+// § 16 cap, a survivor part and a deferral.
 // The value is handed to the estate item the record references.
 #pragma once
 #include <string>

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "law/DauerTables.h"
 #include "law/Waehrung.h"
 
 KV_DEFINE_RECORD(ERBSt1, 1, ERBSt1_LAYOUT)
@@ -45,8 +46,12 @@ void ERBSt1::initMembers() {
     m_Faelligkeit = PtDate();
 }
 
-void ERBSt1::BerechnenSummen() {
-    m_Grabpflegekosten = OhneGetippteNull(m_GrabpflegekostenJahr) * erbst1::kGrabpflegeVervielfaeltiger;
+void ERBSt1::BerechnenSummen(const PtDate& stichtag) {
+    // A table that failed its load check gives no multiple: the computation reports that table
+    // and marks its result provisional.
+    const law::TableValue faktor = law::DauerVervielfaeltiger(
+        law::Dauer::Unbestimmt, law::Date{stichtag.GetYear(), stichtag.GetMonth(), stichtag.GetDay()}, m_nOptionRecht2009 != 0);
+    m_Grabpflegekosten = OhneGetippteNull(m_GrabpflegekostenJahr) * faktor.value;
     // Left to right, unrounded; typed zeros count as 0, the capitalised grave care tested again.
     m_SummeErbfallkosten = OhneGetippteNull(m_Grabsteinkosten) + OhneGetippteNull(m_Bestattungskosten) +
                            OhneGetippteNull(m_Grabpflegekosten) + OhneGetippteNull(m_Nachlassregelungskosten) -
@@ -66,7 +71,7 @@ int ERBSt1::Berechnen(unsigned short bEuro, double dAbzug, benvar::Status& statu
 }
 
 int ERBSt1::Berechnen(unsigned short bEuro, const PtDate& datum, double dAbzug, benvar::Status& status) {
-    BerechnenSummen();
+    BerechnenSummen(datum);
     auto item = m_odErbfallkosten.Fetch();
     if (item.Lesefehler()) {
         status = erbvg::GegenstandLesefehler(item.GetStatus());

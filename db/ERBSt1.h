@@ -109,8 +109,12 @@ public:
     // After an attach: defaults of a new record, then the cost sums.
     void AfterExchange(StDataExchange* ctx);
 
-    // Capitalised grave care and the total of funeral and settlement costs.
-    void BerechnenSummen();
+    // Capitalised grave care and the total of funeral and settlement costs at the date of death
+    // `stichtag`: customary grave care is a burden of indefinite duration, worth 9.3 times its
+    // yearly cost, 9 times before 2009 (§ 13 Abs. 2 BewG of that date, or of 2009 under
+    // m_nOptionRecht2009). Without a date the newest law applies.
+    void BerechnenSummen(const PtDate& stichtag);
+    void BerechnenSummen() { BerechnenSummen(PtDate()); }
     // Value of the funeral-cost item: the larger of the itemised costs and what is left of the
     // lump sum of § 10 Abs. 5 Nr. 3 ErbStG after `dAbzug`, the costs the acquirers bear
     // themselves. Always 1. Without a taxation date the currency stands for its own period
@@ -119,12 +123,17 @@ public:
     // The same with its result: 0 (also without item), or kMapSetLesefehler when the item could
     // not be read (`status` says why); then the item is neither changed nor stored.
     int Berechnen(unsigned short bEuro, double dAbzug, benvar::Status& status);
-    // The same with the lump sum of the law at the taxation date `datum` in the declaration's
-    // currency (an empty date is the newest law).
+    // The same at the taxation date `datum` (an empty date is the newest law): the grave care by
+    // the § 13 Abs. 2 BewG multiple and the lump sum of the law of that date, in the
+    // declaration's currency.
     int Berechnen(unsigned short bEuro, const PtDate& datum, double dAbzug, benvar::Status& status);
 
+    // Transient, never stored: the caller sets it from the declaration's new-law option word
+    // (2009 law chosen for an acquisition of 2007 or 2008, Art. 3 ErbStRG) before a computation.
+    unsigned short m_nOptionRecht2009 = 0;
+
     // Never exchanged; recomputed by BerechnenSummen.
-    double m_Grabpflegekosten = 0.0;    // grave care per year × 9.3
+    double m_Grabpflegekosten = 0.0;    // grave care per year × the § 13 Abs. 2 BewG multiple
     double m_SummeErbfallkosten = 0.0;  // total costs less refunds
 
 protected:
@@ -141,9 +150,6 @@ constexpr double kErbfallkostenPauschbetragDM = 20000.0;
 // The lump sum of the law at `datum` in the declaration's currency (euro when `bEuro`), converted
 // at the fixed rate where the two differ.
 double ErbfallkostenPauschbetrag(unsigned short bEuro, const PtDate& datum);
-// Customary grave care is capitalised for an indefinite term: 9.3 times the yearly cost
-// (§ 13 Abs. 2 BewG).
-constexpr double kGrabpflegeVervielfaeltiger = 9.3;
 
 // A zero typed in by the user is stored as 0.0001.
 bool IsGetippteNull(double v);

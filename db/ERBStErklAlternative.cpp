@@ -13,6 +13,8 @@ void ERBStErklAlternative::AfterExchange(StDataExchange* ctx) {
     // Only a new object gets defaults: loading never overwrites stored values, even zeros.
     if (IsNew()) initMembers();
     m_bBerechnungRecht2009 = 0;
+    // The main return's cost sums capitalise the grave care by the law of the date of death.
+    if (m_pobjERBSt1) m_pobjERBSt1->BerechnenSummen(m_Besteuerungszeitpunkt);
 }
 
 namespace {

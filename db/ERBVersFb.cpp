@@ -1,12 +1,14 @@
 // Pension entitlement record and its capital value (§§ 13, 14 BewG with Anlage 9a): a fixed
 // term reads the annuity table, a lifelong entitlement the § 14 Abs. 1 multipliers of its
-// persons, an indefinite one at least 9.3, a perpetual one 18.6; a minimum term raises the
+// persons, an indefinite or perpetual one the multiple of § 13 Abs. 2 BewG (9.3 and 18.6, before
+// 2009 9 and 18); a minimum term raises the
 // multiplier, a maximum term caps it (§ 13 Abs. 1 Satz 2 BewG); the result is discounted at
 // 5.5 % to the next instalment and rounded down to whole euros.
 #include "ERBVersFb.h"
 
 #include <cmath>
 
+#include "law/DauerTables.h"
 #include "law/FactorTables.h"
 #include "law/LifeTables.h"
 #include "law/Rounding.h"
@@ -15,9 +17,6 @@
 KV_DEFINE_RECORD(ERBVersFb, 1, ERBVersFb_LAYOUT)
 
 namespace {
-
-constexpr double kFaktorUnbestimmt = 9.3;      // § 13 Abs. 2 BewG, indefinite duration
-constexpr double kFaktorImmerwaehrend = 18.6;  // § 13 Abs. 2 BewG, perpetual
 
 law::Date ToLaw(const PtDate& d) { return {d.GetYear(), d.GetMonth(), d.GetDay()}; }
 
@@ -74,11 +73,14 @@ void ERBVersFb::Calc(PtDate valuationDate, ERBErben* /*heir*/) {
             m = termFactor(m_NaechsteRate, m_LetzteRate);
             break;
         case kUnbestimmt:
-            m = kFaktorUnbestimmt;
+        case kImmerwaehrend: {
+            // § 13 Abs. 2 BewG in the version of the valuation date.
+            const law::Dauer dauer = m_wLaufzeit == kImmerwaehrend ? law::Dauer::Immerwaehrend : law::Dauer::Unbestimmt;
+            const law::TableValue v = law::DauerVervielfaeltiger(dauer, ToLaw(valuationDate), m_nOptionRecht2009 != 0);
+            if (!v.found) m_CalcFehler = v.missing;
+            m = v.value;
             break;
-        case kImmerwaehrend:
-            m = kFaktorImmerwaehrend;
-            break;
+        }
         default:
             // Without a duration kind there is no value; leaving the old one would discount it
             // again on every call.

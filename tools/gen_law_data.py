@@ -881,11 +881,41 @@ def gen_ertragswert():
         w.writerows(r[:4] for r in KAPITALISIERUNG)
 
 
+# § 13 Abs. 2 BewG: perpetual benefits and benefits of indefinite duration (the latter subject to
+# § 14) are capitalised with a fixed multiple of the yearly value. Art. 2 ErbStRG raised 18 and 9
+# to 18.6 and 9.3 for valuation dates from 2009-01-01, when the act came into force; a declaration that
+# applies the 2009 law to an acquisition of 2007 or 2008 (Art. 3 ErbStRG) takes the new figures
+# too, which the lookup decides. The old text is not among the law texts here: its figures are
+# given with their source; the new ones are checked against the 2012 text.
+P13_ABS2 = [
+    ('immerwaehrend', '18', '', '§ 13 Abs. 2 BewG i.d.F. der Bekanntmachung vom 01.02.1991 (BGBl. I S. 230), bis 31.12.2008', None),
+    ('unbestimmt', '9', '', '§ 13 Abs. 2 BewG i.d.F. der Bekanntmachung vom 01.02.1991 (BGBl. I S. 230), bis 31.12.2008', None),
+    ('immerwaehrend', '18.6', '2009-01-01', '§ 13 Abs. 2 BewG i.d.F. Art. 2 ErbStRG vom 24.12.2008 (BGBl. I S. 3018)', '18,6fachen'),
+    ('unbestimmt', '9.3', '2009-01-01', '§ 13 Abs. 2 BewG i.d.F. Art. 2 ErbStRG vom 24.12.2008 (BGBl. I S. 3018)', '9,3fachen'),
+]
+
+
+def gen_p13_abs2():
+    law_dir = os.path.dirname(SRC.rstrip('/'))
+    with open(os.path.join(law_dir, 'bewg-stand-2012-07-02.md'), encoding='utf-8') as fh:
+        text = ' '.join(fh.read().split())
+    start = text.index('§ 13 Kapitalwert von wiederkehrenden Nutzungen und Leistungen')
+    paragraph = text[start:start + 900]
+    for _, _, _, _, printed in P13_ABS2:
+        if printed and printed not in paragraph:
+            sys.exit('§ 13 Abs. 2 BewG: "%s" not found in the 2012 text' % printed)
+    with open(os.path.join(OUT, 'bewg_p13_abs2.csv'), 'w', newline='', encoding='utf-8') as fh:
+        w = csv.writer(fh, lineterminator='\n')
+        w.writerow(['art', 'wert', 'gilt_ab', 'quelle'])
+        w.writerows(r[:4] for r in P13_ABS2)
+
+
 if __name__ == '__main__':
     main()
     for d in write_building_tables(SRC, OUT):
         print('building tables: ' + d)
     gen_grundbesitz()
     gen_ertragswert()
+    gen_p13_abs2()
     for d in write_lafo_tables(SRC, OUT):
         print('farm tables: ' + d)

@@ -1,6 +1,7 @@
 // Lists the gaps of the loaded tables from the data itself, so the list cannot fall out of step.
 #include "law/IncompleteTables.h"
 
+#include "law/DauerTables.h"
 #include "law/ErtragswertTables.h"
 #include "law/internal/TableStore.h"
 
@@ -76,6 +77,7 @@ std::vector<IncompleteTable> IncompleteTables() {
 std::vector<std::string> LoadErrors() {
     std::vector<std::string> errors = internal::TheStore().errors;
     if (!ErtragswertTablesError().empty()) errors.push_back(ErtragswertTablesError());
+    if (!DauerTablesError().empty()) errors.push_back(DauerTablesError());
     return errors;
 }
 

@@ -10,6 +10,7 @@
 #include "ERBSNKKapFord.h"
 #include "ERBSNKWkBezuege.h"
 #include "ERBVermoegensgegenstand.h"
+#include "ERBVersFb.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -68,8 +69,22 @@ const EinmalFall kEinmal[] = {
     {"2 % drei Jahre elf Monate", {2020, 1, 1}, {2023, 12, 15}, 50000, 2, 3, 11, 14, 0, 50000},
     // due date passed: years and months 0 (days 1 - 1 = 0), rate 0 needs more than a year -> nominal
     {"Faelligkeit vorbei", {2020, 6, 1}, {2019, 1, 1}, 10000, 0, 0, 0, 0, 0, 10000},
-    // 150 years ahead: taken as 100 y 0 m 0 d -> 18.593; loss 18,593
-    {"Tabellenende", {2020, 1, 1}, {2170, 1, 1}, 100000, 2, 100, 0, 0, 18.593, 81407},
+    // The end of Anlage 9a: 100 y 18.593, 101 y 18.598, more than 101 y 18.6 (§ 13 Abs. 1 BewG
+    // with Anlage 9a); the term keeps its length however far the due date lies.
+    // 100 y: loss 1 % x 100,000 x 18.593 = 18,593
+    {"2 % 100 Jahre", {2020, 1, 1}, {2120, 1, 1}, 100000, 2, 100, 0, 0, 18.593, 81407},
+    // 101 y: 18.598; loss 18,598
+    {"2 % 101 Jahre", {2020, 1, 1}, {2121, 1, 1}, 100000, 2, 101, 0, 0, 18.598, 81402},
+    // 101 y 6 m, due in the 102nd calendar year: more than 101 years, 18.6; loss 18,600 (was
+    // cut to 100 y 6 m, 18.596)
+    {"2 % 101 Jahre 6 Monate", {2020, 7, 1}, {2122, 1, 1}, 100000, 2, 101, 6, 0, 18.6, 81400},
+    // 102 y: 18.6; loss 18,600 (was cut to 100 y, 18.593)
+    {"2 % 102 Jahre", {2020, 1, 1}, {2122, 1, 1}, 100000, 2, 102, 0, 0, 18.6, 81400},
+    // 150 y: 18.6; loss 18,600 (was cut to 100 y, 18.593)
+    {"2 % 150 Jahre", {2020, 1, 1}, {2170, 1, 1}, 100000, 2, 150, 0, 0, 18.6, 81400},
+    // interest-free, 102 y: 1.055^-102 = 0.00425 -> 0.004; 10,000 x 0.004 = 40 (was cut to
+    // 100 y: 0.00473 -> 0.005, 50)
+    {"zinslos 102 Jahre", {2020, 1, 1}, {2122, 1, 1}, 10000, 0, 102, 0, 0, 0.004, 40},
     // 2020-01-01 -> 2025-01-31 gives 5 y 0 m 29 d (the 31st counts as the 30th; was 31 days);
     // 0.765 - round(0.040 x 29/360 x 1000)/1000 = 0.765 - round(3.22)/1000 = 0.762; 10,000 x 0.762
     {"Monatsende", {2020, 1, 1}, {2025, 1, 31}, 10000, 0, 5, 0, 29, 0.762, 7620},
@@ -524,6 +539,51 @@ TEST_F(WkBezuegeTest, MultiplierTableByValuationDate) {
         w.Calc(f.stichtag);
         EXPECT_DOUBLE_EQ(w.m_Multiplikator, f.mult) << f.stichtag.ToIso();
         EXPECT_DOUBLE_EQ(w.m_Kapitalwert, f.mult * 1000) << f.stichtag.ToIso();
+    }
+}
+
+// § 13 Abs. 2 BewG by valuation date: perpetual 18, indefinite 9 times the yearly value before
+// 2009; 18.6 and 9.3 from 2009-01-01 (Art. 2 ErbStRG), and for an acquisition of 2007 or 2008
+// whose declaration applies the 2009 law (Art. 3 ErbStRG). A recurring benefit and a pension
+// entitlement, each 1,200 a year.
+TEST_F(WkBezuegeTest, PerpetualAndIndefiniteByValuationDate) {
+    struct Fall {
+        const char* name;
+        PtDate stichtag;
+        unsigned short option;
+        bool immerwaehrend;
+        double mult, wert;
+    } faelle[] = {
+        {"2008 immerwaehrend", {2008, 12, 31}, 0, true, 18, 21600},  // 18 x 1,200
+        {"2008 unbestimmt", {2008, 12, 31}, 0, false, 9, 10800},     // 9 x 1,200
+        {"2009 immerwaehrend", {2009, 1, 1}, 0, true, 18.6, 22320},  // 18.6 x 1,200
+        {"2009 unbestimmt", {2009, 1, 1}, 0, false, 9.3, 11160},     // 9.3 x 1,200
+        {"2008 Option immerwaehrend", {2008, 12, 31}, 1, true, 18.6, 22320},
+        {"2007 Option unbestimmt", {2007, 1, 1}, 1, false, 9.3, 11160},
+        // the option reaches no acquisition before 2007
+        {"2006 Option unbestimmt", {2006, 12, 31}, 1, false, 9, 10800},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ERBSNKWkBezuege w(&m_Db);
+        w.m_wLaufzeit = f.immerwaehrend ? ERBSNKWkBezuege::kImmerwaehrend : ERBSNKWkBezuege::kUnbestimmt;
+        w.m_nAnzahlRaten = 12;
+        w.m_HoeheDerRate = 100;
+        w.m_nOptionRecht2009 = f.option;
+        w.Calc(f.stichtag);
+        EXPECT_DOUBLE_EQ(w.m_Multiplikator, f.mult);
+        EXPECT_DOUBLE_EQ(w.m_Kapitalwert, f.wert);
+        EXPECT_FALSE(w.m_bTabellenwertFehlt);
+
+        ERBVersFb v(&m_Db);
+        v.m_wLaufzeit = f.immerwaehrend ? ERBVersFb::kImmerwaehrend : ERBVersFb::kUnbestimmt;
+        v.m_nAnzahlRaten = 12;
+        v.m_Jahreswert = 1200;
+        v.m_nOptionRecht2009 = f.option;
+        v.Calc(f.stichtag, nullptr);
+        EXPECT_DOUBLE_EQ(v.m_Multiplikator, f.mult);
+        EXPECT_DOUBLE_EQ(v.m_Kapitalwert, f.wert);
+        EXPECT_TRUE(v.CalcVollstaendig());
     }
 }
 

@@ -84,6 +84,8 @@ TEST_F(DeclarationRoot, StoredAlternativeKeepsItsValues) {
         alt.m_BetragInEuro = 0;
         alt.m_nSteuerpflicht = 0;
         alt.m_Version = "3.2.1.0";
+        alt.m_Besteuerungszeitpunkt = PtDate(2008, 12, 31);
+        alt.m_pobjERBSt1->m_GrabpflegekostenJahr = 100;
         EXPECT_EQ(alt.StoreMap(0, 0), 0);
         EXPECT_EQ(alt.StoreMap(1, 0), 0);
         m_Db.SetRoot("alt", alt.GetObject());
@@ -94,6 +96,9 @@ TEST_F(DeclarationRoot, StoredAlternativeKeepsItsValues) {
     ASSERT_NE(obj, nullptr);
     ERBStErklAlternative alt(obj);
     EXPECT_FALSE(alt.IsNew());
+    // The cost sums follow the date of death read back: grave care 100 × 9 (§ 13 Abs. 2 BewG
+    // before 2009).
+    EXPECT_DOUBLE_EQ(alt.m_pobjERBSt1->m_Grabpflegekosten, 900);
     EXPECT_EQ(alt.m_LaFoInland, 0);
     EXPECT_EQ(alt.m_GVInland, 0);
     EXPECT_EQ(alt.m_KapAnteil, 0);
@@ -108,17 +113,23 @@ TEST_F(DeclarationRoot, StoredAlternativeKeepsItsValues) {
     EXPECT_DOUBLE_EQ(KostenWert(*alt.m_pobjERBSt1), 10300.0);
 }
 
-// BerechnenSummen: grave care × 9.3 (§ 13 Abs. 2 BewG), total = Grabstein + Bestattung +
-// Grabpflege + Nachlassregelung − Kostenersatz; typed zeros (|v − 0.0001| < 0.000001) count 0.
+// BerechnenSummen: grave care × 9.3 (§ 13 Abs. 2 BewG; × 9 for a death before 2009, also
+// without a date the newest law), total = Grabstein + Bestattung + Grabpflege + Nachlassregelung
+// − Kostenersatz; typed zeros (|v − 0.0001| < 0.000001) count 0.
 TEST_F(DeclarationRoot, CostSums) {
     struct Case {
         const char* name;
         double bestattung, grabstein, pflegeJahr, regelung, ersatz;
         double grabpflege, summe;
+        PtDate tod;  // empty: no date of death
     };
     const Case cases[] = {
         // 100 × 9.3 = 930; 2000 + 3000 + 930 + 500 − 1000 = 5430
         {"worked example", 3000, 2000, 100, 500, 1000, 930, 5430},
+        // death on 31.12.2008: 100 × 9 = 900; 2000 + 3000 + 900 + 500 − 1000 = 5400
+        {"death in 2008", 3000, 2000, 100, 500, 1000, 900, 5400, PtDate(2008, 12, 31)},
+        // death on 01.01.2009: 930, 5430
+        {"death in 2009", 3000, 2000, 100, 500, 1000, 930, 5430, PtDate(2009, 1, 1)},
         // typed zero per year: 0, not 0.00093; 2000 + 3000 = 5000
         {"grave care typed zero", 3000, 2000, 0.0001, 0, 0, 0, 5000},
         // 0.0001005 is within 0.000001 of 0.0001: a typed zero
@@ -138,7 +149,7 @@ TEST_F(DeclarationRoot, CostSums) {
         st1.m_GrabpflegekostenJahr = c.pflegeJahr;
         st1.m_Nachlassregelungskosten = c.regelung;
         st1.m_KostenersatzKrankenkasse = c.ersatz;
-        st1.BerechnenSummen();
+        st1.BerechnenSummen(c.tod);
         EXPECT_NEAR(st1.m_Grabpflegekosten, c.grabpflege, 1e-9);
         EXPECT_NEAR(st1.m_SummeErbfallkosten, c.summe, 1e-9);
     }

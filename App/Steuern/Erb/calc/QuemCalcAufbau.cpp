@@ -68,6 +68,9 @@ void SetzeBestattungskosten(ERBStErklAlternative& alt, double kosten) {
         st1->m_Bestattungskosten = kosten;
         double getragen = 0;
         alt.CalcGesErbfallkosten(getragen);
+        // The grave care is capitalised by the law of the date of death (or the 2009 law chosen
+        // for it); the option word is not stored with the main return.
+        st1->m_nOptionRecht2009 = alt.m_bBerechnungRecht2009 != 0 ? 1 : 0;
         benvar::Status status;
         st1->Berechnen(alt.m_BetragInEuro, alt.m_Besteuerungszeitpunkt, getragen, status);
     }

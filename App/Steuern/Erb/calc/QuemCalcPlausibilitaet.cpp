@@ -190,14 +190,15 @@ void CQuemCalcLauf::HinweiseBetriebsvermoegen2009() {
         if (liestErtragswert) {
             ERBSNKEW2009& ew = *b.m_pobjERBSNKEW2009;
             // The base rate follows the valuation date. A record whose rate was never set holds
-            // 0, which no year published: it takes the rate of its valuation year here.
-            if (ew.m_Basiszins == 0 && !ew.m_bKapitalisierungsfaktor2016 && !s.datum.IsEmpty()) {
+            // 0, which no year published: it takes the rate of its valuation year here. After
+            // 31.12.2015 the factor 13.75 needs no rate.
+            if (ew.m_Basiszins == 0 && !ERBSNKEW2009::Faktor2016Gilt(s.datum)) {
                 ew.SetBasiszins(s.datum);
                 if (!ew.m_HinweisBasiszins.empty()) d.Hinweis("Betriebsvermögen '" + firma + "': " + ew.m_HinweisBasiszins);
             }
             if (const std::string abweichung = ew.BasiszinsAbweichung(s.datum); !abweichung.empty())
                 d.Hinweis("Betriebsvermögen '" + firma + "': " + abweichung);
-            if (ew.Berechnen(ab2012) == 0)
+            if (ew.Berechnen(ab2012, s.datum) == 0)
                 BewertungAbgebrochen("Betriebsvermögen '" + firma + "': " + ew.m_Hinweis +
                                      " Angesetzt ist der zuletzt gespeicherte Ertragswert; das Ergebnis ist vorläufig.");
             std::string fehlt, hinweis;

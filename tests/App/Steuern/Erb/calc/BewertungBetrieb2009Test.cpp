@@ -26,9 +26,9 @@ struct Fall {
     const char* kopf;                   // first sheet line when provisional, "" when final
 };
 
-const char* const kFaktor =
-    "Betriebsvermögen 'Muster KG': Für Bewertungsstichtage nach dem 31.12.2015 beträgt der Kapitalisierungsfaktor 13,75 (§ 203 "
-    "Abs. 1 BewG); der Ertragswert ist mit dem Basiszins berechnet. Bitte wählen Sie den Kapitalisierungsfaktor 13,75.";
+const char* const kAuswahlVor2016 =
+    "Betriebsvermögen 'Muster KG': Der Kapitalisierungsfaktor 13,75 gilt erst für Bewertungsstichtage nach dem 31.12.2015 (§ 205 "
+    "Abs. 11 BewG); der Ertragswert ist mit dem Basiszins des Bewertungsstichtags berechnet.";
 const char* const kAbgebrochen = "Vorläufige Berechnung: das Ergebnis beruht auf einer abgebrochenen Bewertung (siehe Hinweise)";
 
 class BewertungBetrieb : public CalcTest, public ::testing::WithParamInterface<Fall> {
@@ -91,10 +91,9 @@ const Fall kFaelle[] = {
      {},
      {"Basiszins", "Kapitalisierungsfaktor", "Ertragswert"},
      ""},
-    // 2016: the published rate 1.10 exists, nothing is missing; the law (§ 205 Abs. 11 BewG)
-    // applies the factor 13.75 already to valuation dates after 31.12.2015.
-    {"J2016", 2016, 6, 30, [](BewertungBetrieb& t) { t.Betrieb(); }, {kFaktor}, {"Fehlender veröffentlichter Tabellenwert"}, ""},
-    {"J2017OhneFaktor13_75", 2017, 3, 1, [](BewertungBetrieb& t) { t.Betrieb(); }, {kFaktor}, {"Fehlender"}, ""},
+    // From 2016 the law (§ 203 Abs. 1 BewG 2016, § 205 Abs. 11 BewG) fixes the factor 13.75,
+    // chosen or not: nothing is missing and nothing to choose.
+    {"J2016", 2016, 6, 30, [](BewertungBetrieb& t) { t.Betrieb(); }, {}, {"Kapitalisierungsfaktor", "Fehlender"}, ""},
     {"J2017MitFaktor13_75",
      2017,
      3,
@@ -102,6 +101,15 @@ const Fall kFaelle[] = {
      [](BewertungBetrieb& t) { t.Betrieb()->m_pobjERBSNKEW2009->m_bKapitalisierungsfaktor2016 = 1; },
      {},
      {"Kapitalisierungsfaktor", "Fehlender"},
+     ""},
+    // Before 2016 the choice cannot apply, and the hint says so.
+    {"J2015MitFaktor13_75",
+     2015,
+     12,
+     31,
+     [](BewertungBetrieb& t) { t.Betrieb()->m_pobjERBSNKEW2009->m_bKapitalisierungsfaktor2016 = 1; },
+     {kAuswahlVor2016},
+     {"Fehlender"},
      ""},
     // A base rate that is not the valuation year's is said (2013: 2.04 %, not 2009's 3.61 %).
     {"J2013BasiszinsEinesAnderenJahres",
@@ -187,17 +195,29 @@ INSTANTIATE_TEST_SUITE_P(Calc, BewertungBetrieb, ::testing::ValuesIn(kFaelle),
 
 // A capitalised earnings value whose base rate was never set (a new record holds 0) takes the
 // rate of its valuation year: 30.06.2013, 2.04 % (§ 203 Abs. 2 BewG) + 4.5 % = 6.54 %; factor
-// 1 / 0.0654 = 15.2905.. rounded up to four places = 15.2906; yield 100.000 less 30 % = 70.000;
-// 70.000 × 15.2906 = 1.070.342 (at 0 % it would be 70.000 / 0.045 = 1.555.561).
+// 1 / 0.0654 = 15.290519.. to four places commercially = 15.2905 (as published); yield 100.000
+// less 30 % = 70.000; 70.000 × 15.2905 = 1.070.335 (at 0 % it would be 70.000 / 0.045 = 1.555.561).
 TEST_F(BewertungBetrieb, EarningsValueWithoutBaseRateTakesTheRateOfItsYear) {
     Datum(2013, 6, 30);
     quemcalc::NeuerErwerber(Alt(), "Kind", "Eva", 1, 1, 1);
     ERBSNKEW2009& ew = *Betrieb()->m_pobjERBSNKEW2009;
     Rechne();
     EXPECT_DOUBLE_EQ(ew.m_Basiszins, 2.04);
-    EXPECT_DOUBLE_EQ(ew.m_Kapitalisierungsfaktor, 15.2906);
-    EXPECT_DOUBLE_EQ(ew.m_Ertragswert, 1070342);
+    EXPECT_DOUBLE_EQ(ew.m_Kapitalisierungsfaktor, 15.2905);
+    EXPECT_DOUBLE_EQ(ew.m_Ertragswert, 1070335);
     EXPECT_FALSE(HatHinweis("Basiszins"));
+}
+
+// Valued on 01.01.2016 without the choice of the factor: 13.75 (§ 203 Abs. 1 BewG 2016, § 205
+// Abs. 11 BewG); 70.000 × 13.75 = 962.500 (with the published 1.10 %: 17.8571, 1.249.997).
+TEST_F(BewertungBetrieb, EarningsValueFrom2016TakesTheFixedFactor) {
+    Datum(2016, 1, 1);
+    quemcalc::NeuerErwerber(Alt(), "Kind", "Eva", 1, 1, 1);
+    ERBSNKBV2009* b = Betrieb();
+    Rechne();
+    EXPECT_DOUBLE_EQ(b->m_pobjERBSNKEW2009->m_Kapitalisierungsfaktor, 13.75);
+    EXPECT_DOUBLE_EQ(b->m_pobjERBSNKEW2009->m_Ertragswert, 962500);
+    EXPECT_DOUBLE_EQ(b->m_AnzusGemeinerWert, 962500);
 }
 
 // The stopped capitalised earnings value: the business enters at the value last stored, 500.000,
