@@ -63,7 +63,8 @@ const char* kHilfe =
     "  --version         zeigt die Programmversion\n"
     "\n"
     "Rückgabewert: 0 erfolgreich, 1 Datenbank nicht nutzbar oder Ergebnis nicht schreibbar,\n"
-    "2 Aufruffehler oder Erklärung nicht vollständig lesbar.\n";
+    "2 Aufruffehler, Erklärung nicht vollständig lesbar oder mit Werten, die keine gültige Eingabe\n"
+    "sein können.\n";
 
 std::string DefaultPath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -231,6 +232,7 @@ int main(int argc, char** argv) {
     }
     std::string text;
     bool vollstaendig = true;
+    std::vector<std::string> ungueltig;  // records holding values no entry can hold
     int dokumentRc = 0;
     {
         ERBStErklAlternative alt(obj);
@@ -247,6 +249,7 @@ int main(int argc, char** argv) {
         CQuemCalcDocument doc(&umgebung);
         doc.DoCalc();
         vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
+        ungueltig = doc.UngueltigeWerte();
         text += "\nBerechnung\n\n" + doc.SheetText(true);
         text += "\nHinweise\n\n" + doc.HinweisText();
         // An incomplete declaration gives no result, so no files either.
@@ -254,7 +257,10 @@ int main(int argc, char** argv) {
         // The computation wrote nothing: what it queued for storage is dropped.
         GetGlobalStoreList()->Clear();
     }
-    if (!vollstaendig) {
+    if (!vollstaendig && !ungueltig.empty()) {
+        std::fprintf(stderr, "Die Erklärung enthält Werte, die keine gültige Eingabe sein können; es wird kein Ergebnis ausgewiesen.\n");
+        for (const std::string& u : ungueltig) std::fprintf(stderr, "Ungültiger Wert: %s\n", u.c_str());
+    } else if (!vollstaendig) {
         std::fprintf(stderr, "Die Erklärung ist nicht vollständig lesbar; es wird kein Ergebnis ausgewiesen: %s\n",
                      db.GetLastError().message.c_str());
         ReportDamaged(db, obj->GetAlternativenBez().Str());

@@ -16,10 +16,15 @@ double Scaled(double value, int decimals, double& factor) {
     return scaled;
 }
 
+// From 2^52 on a double holds no fraction, so such a value is already rounded at any number of
+// decimals; scaling it could only overflow (1e307 at two decimals would become infinite).
+bool SchonGerundet(double value, int decimals) { return std::fabs(value) >= 4503599627370496.0 / std::pow(10.0, decimals); }
+
 }  // namespace
 
 double CTBetrag::dAbRunden(int decimals) const {
     if (!std::isfinite(m_dValue)) return 0.0;
+    if (SchonGerundet(m_dValue, decimals)) return m_dValue;
     double f;
     double s = Scaled(m_dValue, decimals, f);
     return std::floor(s) / f;
@@ -27,6 +32,7 @@ double CTBetrag::dAbRunden(int decimals) const {
 
 double CTBetrag::dAufRunden(int decimals) const {
     if (!std::isfinite(m_dValue)) return 0.0;
+    if (SchonGerundet(m_dValue, decimals)) return m_dValue;
     double f;
     double s = Scaled(m_dValue, decimals, f);
     return std::ceil(s) / f;
@@ -34,6 +40,7 @@ double CTBetrag::dAufRunden(int decimals) const {
 
 double CTBetrag::dKaufmaennischRunden(int decimals) const {
     if (!std::isfinite(m_dValue)) return 0.0;
+    if (SchonGerundet(m_dValue, decimals)) return m_dValue;
     double f;
     double s = Scaled(m_dValue, decimals, f);
     double r = std::floor(std::fabs(s) + 0.5);

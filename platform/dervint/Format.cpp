@@ -14,9 +14,12 @@ bool IsGetippteNull(double value) { return std::fabs(value - kGetippteNull) < 0.
 std::string FormatZahl(double value, int decimals, bool group) {
     if (!std::isfinite(value)) return std::string();
     const double rounded = CTBetrag(value).dKaufmaennischRunden(decimals);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, std::fabs(rounded));
-    std::string digits(buf), frac;
+    // Every digit of the number, however long: a number is never cut to fit a buffer.
+    const int length = std::snprintf(nullptr, 0, "%.*f", decimals, std::fabs(rounded));
+    if (length <= 0) return std::string();
+    std::string digits(static_cast<size_t>(length) + 1, '\0'), frac;
+    std::snprintf(digits.data(), digits.size(), "%.*f", decimals, std::fabs(rounded));
+    digits.resize(static_cast<size_t>(length));
     if (const size_t dot = digits.find('.'); dot != std::string::npos) {
         frac = digits.substr(dot + 1);
         digits.resize(dot);

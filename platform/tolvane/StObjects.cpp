@@ -13,8 +13,10 @@
 #include <new>
 #include <string>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 
+#include "benvar/CTBetrag.h"
 #include "odb/LoadArena.h"
 
 namespace {
@@ -577,6 +579,71 @@ StFormularDimension::ValueSets& StFormularDimension::Expand() {
     FreeValues();
     m_Values = reinterpret_cast<uintptr_t>(sets.release()) | 1;
     return *Expanded();
+}
+
+namespace {
+bool GueltigeZahl(double x, bool betrag) { return std::isfinite(x) && (!betrag || IstBetragImBereich(x)); }
+bool GueltigesDatum(const PtDate& d) { return d.IsEmpty() || (d.GetYear() >= 1 && d.IsValid()); }
+}  // namespace
+
+bool StFormularDimension::FindeUngueltigenWert(UngueltigerWert& out) const {
+    auto zahl = [&](SlotKind k, int i, double x) {
+        if (GueltigeZahl(x, k == kBetrag)) return false;
+        out = UngueltigerWert{k, i, x, PtDate()};
+        return true;
+    };
+    auto datum = [&](int i, const PtDate& d) {
+        if (GueltigesDatum(d)) return false;
+        out = UngueltigerWert{kDate, i, 0, d};
+        return true;
+    };
+    if (const ValueSets* v = Expanded()) {
+        for (size_t i = 0; i < v->m_Date.m_Items.size(); ++i)
+            if (datum(static_cast<int>(i), v->m_Date.m_Items[i])) return true;
+        for (size_t i = 0; i < v->m_Betrag.m_Items.size(); ++i)
+            if (zahl(kBetrag, static_cast<int>(i), v->m_Betrag.m_Items[i])) return true;
+        for (size_t i = 0; i < v->m_Prozent.m_Items.size(); ++i)
+            if (zahl(kProzent, static_cast<int>(i), v->m_Prozent.m_Items[i])) return true;
+        return false;
+    }
+    const ValueBlock* b = Block();
+    if (!b) return false;
+    // Slots lie by kind, then index; a value without a slot is zero, which is valid.
+    for (const Slot* s = b->Slots(); s != b->Slots() + b->nValues; ++s) {
+        const auto kind = static_cast<SlotKind>(s->key >> 29);
+        const int index = static_cast<int>(s->key & kMaxSlotIndex);
+        if (kind == kDate && datum(index, DateFromBits(SlotValue(*s)))) return true;
+        if ((kind == kBetrag || kind == kProzent) && zahl(kind, index, AsDouble(SlotValue(*s)))) return true;
+    }
+    return false;
+}
+
+std::vector<StUngueltigesObjekt> StUngueltigeWerte(PtBase& db, const PtObject* root, size_t max) {
+    std::vector<StUngueltigesObjekt> found;
+    if (!root || max == 0) return found;
+    // One pass over what is in memory first: nearly always nothing is found and no walk is needed.
+    db.ForEachObject([&](PtObject* o) {
+        const auto* d = dynamic_cast<const StFormularDimension*>(o);
+        StFormularDimension::UngueltigerWert w;
+        if (d && d->FindeUngueltigenWert(w)) found.push_back({o->GetOid(), o->GetClassId(), w});
+    });
+    if (found.empty()) return found;
+    // Keep those the root reaches: another declaration in the same file is not this one's.
+    std::unordered_set<PtOid> reached{root->GetOid()};
+    std::vector<PtOid> queue{root->GetOid()}, next;
+    while (!queue.empty()) {
+        const PtOid oid = queue.back();
+        queue.pop_back();
+        const auto* d = dynamic_cast<const StFormularDimension*>(db.FindInMemory(oid));
+        if (!d) continue;
+        next.clear();
+        d->CollectReferenced(next);
+        for (PtOid n : next)
+            if (reached.insert(n).second) queue.push_back(n);
+    }
+    std::erase_if(found, [&](const StUngueltigesObjekt& u) { return !reached.count(u.oid); });
+    if (found.size() > max) found.resize(max);
+    return found;
 }
 
 void StFormularDimension::SaveValues(OdbWriter& w) const {

@@ -1066,4 +1066,92 @@ TEST_P(StoreListTest, AFailedSaveKeepsTheListAndTheNextWritesAll) {
 INSTANTIATE_TEST_SUITE_P(Files, StoreListTest, ::testing::Values(StoreListCase{"OneFile", false}, StoreListCase{"TwoFiles", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What no entry can hold is found in either form of an object's values: an amount outside the
+// amount range or not finite (a tool's arrays can hold one), a date that is no calendar date of a
+// year from 1 on; percentages need only be finite. The first such value is named by kind and index.
+TEST(ValueBlockTest, FindsValuesNoEntryCanHold) {
+    using K = StFormularDimension;
+    struct Case {
+        const char* name;
+        K::SlotKind kind;  // kInt: nothing to find
+        double zahl;
+        PtDate datum;
+    };
+    const Case cases[] = {
+        {"amount at the limit", K::kInt, -999999999999.99, PtDate()},
+        {"amount past the limit", K::kBetrag, 1000000000000.0, PtDate()},
+        {"amount 1e15", K::kBetrag, 1e15, PtDate()},
+        {"amount 1e308", K::kBetrag, -1e308, PtDate()},
+        {"amount infinite", K::kBetrag, std::numeric_limits<double>::infinity(), PtDate()},
+        {"percentage large", K::kInt, 5e12, PtDate()},
+        {"percentage NaN", K::kProzent, std::nan(""), PtDate()},
+        {"29 February of a leap year", K::kInt, 0, PtDate(2024, 2, 29)},
+        {"31 February", K::kDate, 0, PtDate(2023, 2, 31)},
+        {"year -5", K::kDate, 0, PtDate(-5, 6, 1)},
+        {"no month and day", K::kDate, 0, PtDate(2023, 0, 0)},
+    };
+    PtMember betragMember, prozentMember;
+    betragMember.m_Name = "m_Betrag";
+    prozentMember.m_Name = "m_Prozent";
+    for (const Case& c : cases) {
+        for (const bool expanded : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (expanded ? ", arrays" : ""));
+            const bool prozent = std::string(c.name).rfind("percentage", 0) == 0;
+            StFormularDimension o;
+            o.SetBetrag(0, 12.5);
+            o.SetDate(0, PtDate(2020, 1, 1));
+            if (expanded) ASSERT_NE(o.MemberAddress(betragMember), nullptr);
+            if (!c.datum.IsEmpty()) {
+                o.SetDate(2, c.datum);
+            } else if (expanded) {
+                // The arrays take what a tool writes, past the setters.
+                auto* a = static_cast<doubleCSet*>(o.MemberAddress(prozent ? prozentMember : betragMember));
+                a->m_Items.resize(3);
+                a->m_Items[2] = c.zahl;
+            } else if (std::isfinite(c.zahl)) {
+                if (prozent)
+                    o.SetProzent(2, c.zahl);
+                else
+                    o.SetBetrag(2, c.zahl);
+            } else {
+                continue;  // the setters keep no such value
+            }
+            K::UngueltigerWert w;
+            const bool found = o.FindeUngueltigenWert(w);
+            EXPECT_EQ(found, c.kind != K::kInt);
+            if (!found || c.kind == K::kInt) continue;
+            EXPECT_EQ(w.kind, c.kind);
+            EXPECT_EQ(w.index, 2);
+            if (c.kind == K::kDate) EXPECT_EQ(w.datum, c.datum);
+        }
+    }
+}
+
+// Only what the root reaches counts: an object of another declaration in the same file, or one
+// not in memory, is not named.
+TEST(ValueBlockTest, NamesOnlyTheObjectsTheRootReaches) {
+    const std::string dir = testing::TempDir() + "kvungueltig" + std::to_string(getpid());
+    std::filesystem::create_directories(dir);
+    PtBase db;
+    ASSERT_TRUE(db.Open(dir + "/e.kvdb").ok());
+    auto* root = new StFormularDimension(&db);
+    auto* child = new StFormularDimension(&db);
+    auto* other = new StFormularDimension(&db);
+    StSubObjectMengeEintrag* e = nullptr;
+    ASSERT_EQ(root->GetSubObjectMengeEintrag(e, 0), 0);
+    e->Elements().Append(child);
+    child->SetBetrag(1, 2e12);
+    other->SetDate(0, PtDate(2023, 2, 30));
+    const auto found = StUngueltigeWerte(db, root);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].oid, child->GetOid());
+    EXPECT_EQ(found[0].wert.kind, StFormularDimension::kBetrag);
+    EXPECT_EQ(found[0].wert.index, 1);
+    EXPECT_EQ(StUngueltigeWerte(db, other).size(), 1u);
+    child->SetBetrag(1, 2e11);
+    EXPECT_TRUE(StUngueltigeWerte(db, root).empty()) << "a corrected value is found no more";
+    db.Close();
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "benvar/CTBetrag.h"
+#include "dervint/Format.h"
 #include "odb/PtBase.h"
 #include "odb/PtDate.h"
 #include "odb/PtString.h"
@@ -42,9 +43,16 @@ TEST(CTBetragTest, RoundsOnTheDecimalValue) {
         int places;
         double down, up, commercial;
     } cases[] = {
-        {2.675, 2, 2.67, 2.68, 2.68},                              // 2.675 is 2.67499.. in binary; the decimal value counts
-        {10300.5, 0, 10300, 10301, 10301}, {-2.5, 0, -3, -2, -3},  // half away from zero
-        {1234.0, 0, 1234, 1234, 1234},     {0.0001, 0, 0, 1, 0},
+        {2.675, 2, 2.67, 2.68, 2.68},  // 2.675 is 2.67499.. in binary; the decimal value counts
+        {10300.5, 0, 10300, 10301, 10301},
+        {-2.5, 0, -3, -2, -3},  // half away from zero
+        {1234.0, 0, 1234, 1234, 1234},
+        {0.0001, 0, 0, 1, 0},
+        // From 2^52 on a double holds no fraction: the value is its own rounding (scaling 1e307 by
+        // 100 used to give infinity, and a computation went on with it).
+        {1e307, 2, 1e307, 1e307, 1e307},
+        {-1e300, 2, -1e300, -1e300, -1e300},
+        {4503599627370497.0, 0, 4503599627370497.0, 4503599627370497.0, 4503599627370497.0},
     };
     for (const auto& c : cases) {
         CTBetrag b(c.v);
@@ -103,4 +111,24 @@ TEST(LocksTest, SecondProcessGetsTheConflictAndADeadOwnersLockIsFreed) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another reader is refused once we write";
     db.Close();
     std::filesystem::remove_all(dir);
+}
+
+// A number is written with all its digits, however long: 1e308 was cut to the 63 characters of a
+// buffer and printed as a wrong figure.
+TEST(FormatZahlTest, WritesEveryDigit) {
+    struct Case {
+        double v;
+        int places;
+        const char* text;
+    } cases[] = {
+        {1234567.891, 2, "1.234.567,89"},
+        {-0.004, 2, "0,00"},
+        {1e15, 2, "1.000.000.000.000.000,00"},
+        {-999999999999.99, 2, "-999.999.999.999,99"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(dervint::FormatZahl(c.v, c.places), c.text) << c.v;
+    const std::string gross = dervint::FormatZahl(1e308, 2);
+    ASSERT_EQ(gross.size(), 309u + 102u + 3u) << gross;  // 309 digits, 102 dots, ",00"
+    EXPECT_EQ(gross.substr(0, 6), "100.00");
+    EXPECT_EQ(gross.substr(gross.size() - 3), ",00");
 }

@@ -257,6 +257,78 @@ INSTANTIATE_TEST_SUITE_P(
                           [](const Ids& ids) { return DateBytes(ids.todestag.GetYear(), 14, ids.todestag.GetDay()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Values no entry can hold, as an older version or a tool may have stored them (the setters keep
+// them): an amount past the amount range, a date that is no calendar date, a negative quota. The
+// job computed with them and reported taxes of zero or beyond the amount range, or negative
+// shares; it now names the record, shows no result and leaves the file as it was.
+struct InvalidValue {
+    const char* name;
+    // Sets the value in the declaration and gives the id of the record that holds it.
+    std::function<PtOid(ERBStErklAlternative&)> set;
+};
+
+void PrintTo(const InvalidValue& c, std::ostream* os) { *os << c.name; }
+
+class InvalidValueTest : public DamageTest, public ::testing::WithParamInterface<InvalidValue> {};
+
+TEST_P(InvalidValueTest, JobNamesTheRecordAndShowsNoResult) {
+    PtOid holder = 0;
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+        ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot("alternative")));
+        holder = GetParam().set(alt);
+        ASSERT_NE(holder, 0);
+        EXPECT_EQ(alt.StoreMap(1, 0), 0);
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+        db.Close();
+    }
+    const std::string bytes = Bytes(m_Path);
+    JobResult r = RunJob(m_Path, m_Dir);
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    EXPECT_NE(r.err.find("keine gültige Eingabe"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Nummer " + std::to_string(holder)), std::string::npos) << r.err;
+    EXPECT_TRUE(Bytes(m_Path) == bytes) << "the job wrote nothing";
+}
+
+PtOid FirstItem(ERBStErklAlternative& alt, double wert) {
+    PtOid oid = 0;
+    erbalt::ForEach<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& item) {
+        if (oid) return;
+        item.m_Wert = wert;
+        item.StoreMap(0, 0);
+        oid = item.GetObject()->GetOid();
+    });
+    return oid;
+}
+
+PtOid Todestag(ERBStErklAlternative& alt, const PtDate& d) {
+    alt.m_Besteuerungszeitpunkt = d;
+    return alt.GetObject()->GetOid();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, InvalidValueTest,
+    ::testing::Values(InvalidValue{"ItemBeyondTheAmountRange", [](ERBStErklAlternative& a) { return FirstItem(a, 1e15); }},
+                      InvalidValue{"ItemOf1e308", [](ERBStErklAlternative& a) { return FirstItem(a, 1e308); }},
+                      InvalidValue{"DateOfDeath31February", [](ERBStErklAlternative& a) { return Todestag(a, PtDate(2023, 2, 31)); }},
+                      InvalidValue{"DateOfDeathInTheYearMinus5", [](ERBStErklAlternative& a) { return Todestag(a, PtDate(-5, 6, 1)); }},
+                      InvalidValue{"NegativeQuota",
+                                   [](ERBStErklAlternative& a) {
+                                       // -1/2 beside 3/2: the quotas still add up to one.
+                                       PtOid oid = 0;
+                                       int n = 0;
+                                       erbalt::ForEach<ERBErben>(a.m_objSetERBErben, [&](ERBErben& heir) {
+                                           if (n >= 2 || heir.m_nNenner == 0) return;
+                                           heir.m_nZaehler = n == 0 ? -1 : 3;
+                                           heir.m_nNenner = 2;
+                                           heir.StoreMap(0, 0);
+                                           if (n++ == 0) oid = heir.GetObject()->GetOid();
+                                       });
+                                       return n == 2 ? oid : PtOid{0};
+                                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Storage faults while the declaration is walked and saved.
 struct FaultCase {
     const char* name;

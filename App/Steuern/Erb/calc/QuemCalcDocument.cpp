@@ -181,3 +181,10 @@ void CQuemCalcDocument::DoCalc() {
     CQuemCalcLauf lauf(*this);
     lauf.Run();
 }
+
+std::string CQuemCalcDocument::Fehlertext() const {
+    if (m_nLesefehler == 0) return std::string();
+    if (m_nLesefehler == kUngueltigerWert)
+        return "Die Erklärung enthält Werte, die keine gültige Eingabe sein können (siehe Hinweise): bitte korrigieren.";
+    return "Die Erklärung konnte nicht vollständig gelesen werden (Fehler " + std::to_string(m_nLesefehler) + ").";
+}

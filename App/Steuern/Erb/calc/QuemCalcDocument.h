@@ -73,6 +73,13 @@ public:
     void Lesefehler(int code) {
         if (m_nLesefehler == 0) m_nLesefehler = code;
     }
+    // The run's failure code when a record holds a value no entry can hold (an amount outside
+    // the amount range, a date that is no calendar date, a negative quota): no result either.
+    static constexpr int kUngueltigerWert = -2090;
+    // Why the last run presents no result, in one German sentence; empty when it does.
+    std::string Fehlertext() const;
+    // The records of the last run that hold such a value, each named in one line.
+    const std::vector<std::string>& UngueltigeWerte() const { return m_UngueltigeWerte; }
 
     // Tariff of the case (ErbStTarif.h, with the alternative bound at construction).
     int GetSteuerklasse(int verwandtschaft) const;
@@ -155,5 +162,6 @@ private:
     ERBStErklAlternative* m_pAlt = nullptr;  // the alternative current when the document was made
     bool m_bVorlaeufig = false;
     int m_nLesefehler = 0;
+    std::vector<std::string> m_UngueltigeWerte;
     std::vector<std::string> m_Fehlwerte;  // missing published figures of the run
 };

@@ -59,6 +59,7 @@ void CQuemCalcLauf::Run() {
     d.m_nVerwaltungsquote = 0;
     d.m_bVorlaeufig = false;
     d.m_nLesefehler = 0;
+    d.m_UngueltigeWerte.clear();
     d.m_Fehlwerte.clear();
 
     alt = d.m_pUmgebung ? d.m_pUmgebung->GetERBStErklAlternative() : nullptr;
@@ -134,15 +135,17 @@ void CQuemCalcLauf::Run() {
             "zulässige Grenze des Verwaltungsvermögens (§ 13b Abs. 2 ErbStG) überschritten wurde. Bitte "
             "berücksichtigen Sie dies.");
     }
+    // Everything the run read is in memory now: a value no entry can hold fails it.
+    PruefeWerte();
     // A run that could not read every record presents no result at all.
     if (d.HatLesefehler()) {
         d.m_Berechnung.Clear();
         auto* l = new TLineWithFormatter;
-        *l << ("Die Erklärung konnte nicht vollständig gelesen werden (Fehler " + std::to_string(d.m_nLesefehler) +
-               "). Es wird kein Ergebnis ausgewiesen.");
+        *l << (d.Fehlertext() + " Es wird kein Ergebnis ausgewiesen.");
         l->SetFormatter(d.m_Formate.GetFormat("ÜberschriftFett"));
         d.m_Berechnung.Add(l);
         d.Hinweis(l->GetCol(0), "ÜberschriftFett");
+        for (const std::string& u : d.m_UngueltigeWerte) d.Hinweis(u);
         return;  // nothing is written from incomplete records, not even the fee-basis values
     }
     // A result that rests on a missing published figure, a missing entry or a stopped valuation
@@ -182,6 +185,11 @@ ERBAnteil* CQuemCalcLauf::AnteilAn(ERBVermoegensgegenstand* item) const {
 
 void CQuemCalcLauf::Vorlauf() {
     Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& e) {
+        // A negative quota would give a negative share of every item.
+        if (e.m_nZaehler < 0 || e.m_nNenner < 0)
+            UngueltigerWert("Erwerber " + e.m_Name.Str() + (e.m_Vorname.Str().empty() ? "" : ", " + e.m_Vorname.Str()) +
+                            " (Datensatz Nummer " + std::to_string(e.GetObject() ? e.GetObject()->GetOid() : 0) + "): die Erbquote " +
+                            std::to_string(e.m_nZaehler) + "/" + std::to_string(e.m_nNenner) + " ist negativ");
         summePflichtteil += e.m_ErwerbPflichtteil;
         summeAnderer += e.m_ErwerbAnderer;
         if (e.m_nNenner >= 1) anteilSumme += 100.0 * e.m_nZaehler / e.m_nNenner;

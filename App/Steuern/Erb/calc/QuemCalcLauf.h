@@ -111,6 +111,10 @@ struct CQuemCalcLauf {
     void HinweiseLaFo2009();
     void HinweiseLaFoAlt();
     void FehlwertHinweis(const std::string& tabelle);
+    // Values no entry can hold (QuemCalcWertpruefung.cpp): each is named, and the run presents
+    // no result.
+    void PruefeWerte();
+    void UngueltigerWert(const std::string& text);
     // An entry a valuation needs is missing (`was` names it): its hint, and the result marked as
     // provisional.
     void AngabeFehltHinweis(const std::string& was);

@@ -97,7 +97,8 @@ int CQuemJKCalcPropManager::StartJob(JK_JobStartParam& p) {
     doc.DoCalc();
     // A run that could not read every record has no result to print.
     if (doc.HatLesefehler()) {
-        p.m_Meldungen.push_back("Die Erklärung konnte nicht vollständig gelesen werden; es wurde keine Berechnung ausgegeben.");
+        p.m_Meldungen.push_back(doc.Fehlertext() + " Es wurde keine Berechnung ausgegeben.");
+        for (const std::string& u : doc.UngueltigeWerte()) p.m_Meldungen.push_back(u);
         return -1;
     }
     CQuemCalcDienste dienste;

@@ -153,6 +153,18 @@ public:
     static PtDate DateOfValue(uint64_t bits);
     static double DoubleOfValue(uint64_t bits) { return AsDouble(bits); }
 
+    // A value that no entry can hold: an amount or percentage that is no finite number or lies
+    // outside the amount range, a date that is no calendar date of a year from 1 on. A record
+    // may have been stored so by an older version or a tool; the computation refuses it.
+    struct UngueltigerWert {
+        SlotKind kind = kInt;
+        int index = 0;
+        double zahl = 0;  // the amount or percentage
+        PtDate datum;     // the date
+    };
+    // The first such value of the object, by kind and index; false when it holds none.
+    bool FindeUngueltigenWert(UngueltigerWert& out) const;
+
     // Member flags by (field type, index): two words.
     uint16_t GetFlagWord(FeldTyp t, int i, int word) const;
     void SetFlagWord(FeldTyp t, int i, int word, uint16_t v);
@@ -390,3 +402,14 @@ inline void SetDimensionFlagBit1(StFormularDimension* object, unsigned short on)
     object->SetStatus(on ? (object->GetStatus() | kDimFlagChildrenChanged) : (object->GetStatus() & ~kDimFlagChildrenChanged));
 }
 long StNonFiniteRejected();  // count of infinite or NaN amounts refused by the slots
+
+// An object in memory that holds a value no entry can hold (see FindeUngueltigenWert).
+struct StUngueltigesObjekt {
+    PtOid oid = 0;
+    uint16_t classId = 0;
+    StFormularDimension::UngueltigerWert wert;
+};
+// The objects of `db` in memory that `root` owns or refers to, directly or through others in
+// memory (root included), and that hold such a value: at most `max` of them, in id order. What
+// is not in memory was not read, so it cannot have reached a computation.
+std::vector<StUngueltigesObjekt> StUngueltigeWerte(PtBase& db, const PtObject* root, size_t max = 20);
