@@ -151,14 +151,17 @@ public:
     // so that loading never writes.
     int StoreMap(int withChildren, int noStoreList) override;
 
-    // Valuation for `stichtag` under the law of that date (an empty date is the 2009 law) and
-    // the record's rule version; writes the plot value and hands it, cut to the plot's and the
+    // Valuation for `stichtag` under the law of that date (an empty date is the newest law); writes
+    // the plot value and hands it, cut to the plot's and the
     // head's share, to the linked estate item, whose division then runs. Always 1.
     virtual unsigned short Berechnen(PtDate& stichtag);
     // Why the last computation could not hand its value to the estate item (the item could not
     // be read: the item then keeps its value); ok when it could. Not stored.
     benvar::Status m_Lesefehler;
-    // -1, 0, 1 as m_Version is older than, equal to or newer than 3.11.0.0 (the 2016 rules).
+    // -1, 0, 1 as m_Version is older than, equal to or newer than 3.11.0.0: whether the plot's
+    // building data were entered in the form of the 2016 rules. The rules themselves follow the
+    // valuation date (§ 205 Abs. 10 BewG); a stored version of the other rules is named in
+    // m_FehlenderTabellenwert.
     int MatchVersion2016();
 
     // Income, asset and comparison value (BewG §§ 184-188, 189-191, 183).
@@ -247,8 +250,9 @@ protected:
 private:
     double Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, bool regeln2016);
     double WertzahlTabelle(int fassung, double vorlaeufigerSachwert, double bodenwertJeQm);
-    // Remaining useful life of the first building when the right ends (§ 185 Abs. 3 BewG).
-    int RestnutzungsdauerAmEnde();
+    // Remaining useful life of the first building when the right ends (§ 185 Abs. 3 BewG), by the
+    // table of the rules of `stichtag`.
+    int RestnutzungsdauerAmEnde(const PtDate& stichtag);
     void Umrechnen70Prozent(double manuellerBodenwert);
     void WertInVermoegensgegenstand();
 

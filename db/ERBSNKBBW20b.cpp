@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ERBSNKRunden.h"
+#include "law/TermSpan.h"
 
 KV_DEFINE_RECORD_E(ERBSNKBBW20b, 1, ERBSNKBBW20b_LAYOUT3)
 
@@ -145,10 +146,13 @@ double ERBSNKBBW20b::GetAvgJahresmiete(int i) {
 }
 
 double ERBSNKBBW20b::GetAlterswertminderungBetrag(const PtDate& stichtag, int i) {
-    // § 146 Abs. 2 and 4 BewG a.F.: 12.5 times the annual rent, less 0.5 % a year of age, at most 25 %.
+    // § 146 Abs. 2 and 4 BewG: 12.5 times the annual rent, less 0.5 % for every year completed since
+    // occupation up to the valuation date, at most 25 %.
     const double miete = stichtag > PtDate(2006, 12, 31) || stichtag.IsEmpty() ? m_SummeMiete1[i] * 12 : GetAvgJahresmiete(i);
     m_WertVorAlter[i] = miete * 12.5;
-    int alter = stichtag.GetYear() - m_Bezugsfertig[i].GetYear();
+    const PtDate& bezug = m_Bezugsfertig[i];
+    int alter = law::CompletedYears({bezug.GetYear(), bezug.GetMonth(), bezug.GetDay()},
+                                    {stichtag.GetYear(), stichtag.GetMonth(), stichtag.GetDay()});
     if (m_bBaumassnahme[i]) alter -= m_VerlaengerungInJahren[i];
     m_AlterGebaeude[i] = std::max(alter, 0);
     m_AlterswertminderungProzent[i] = std::min(m_AlterGebaeude[i] * 0.5, 25.0);

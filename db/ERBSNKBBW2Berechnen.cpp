@@ -1,8 +1,10 @@
 // Plot valuation dispatcher: completion, capitalisation rates, buildings with the rent-weighted
-// remaining useful life, land parts, the farm-dwelling limit, the method by kind of plot and law
-// version, the plot value rounded by law period, and the value handed to the estate item.
+// remaining useful life, land parts, the farm-dwelling limit, the method by kind of plot and by
+// the law of the valuation date, the plot value rounded by law period, and the value handed to
+// the estate item.
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW2Bewertung.h"
@@ -17,6 +19,8 @@ Recht RechtFuer(const PtDate& stichtag) {
     if (stichtag >= PtDate(2007, 1, 1)) return Recht::R2007;
     return Recht::Alt;
 }
+
+bool Regeln2016(const PtDate& stichtag) { return stichtag.IsEmpty() || stichtag >= PtDate(2016, 1, 1); }
 
 double Vervielfaeltiger(double zinsProzent, int jahre) {
     if (jahre <= 0) return 0;
@@ -59,6 +63,17 @@ int ERBSNKBBW2::MatchVersion2016() {
     return 0;
 }
 
+namespace {
+std::string FormularHinweis(bool regeln2016) {
+    return regeln2016 ? "Gebäudeangaben im Formular der Bewertungsregeln bis 2015 erfasst, Bewertungsstichtag nach dem 31.12.2015: "
+                        "bewertet nach den Regeln ab 2016 (§ 205 Abs. 10 BewG); Gebäudeart und Ausstattung bitte nach diesen "
+                        "Regeln prüfen"
+                      : "Gebäudeangaben im Formular der Bewertungsregeln ab 2016 erfasst, Bewertungsstichtag vor dem 01.01.2016: "
+                        "bewertet nach den Regeln bis 2015 (§ 205 Abs. 10 BewG); Gebäudeart und Ausstattung bitte nach diesen "
+                        "Regeln prüfen";
+}
+}  // namespace
+
 // The land share of a built-up plot at 70 % of the standard land value in place of the 80 % the
 // land parts carry (older law, special cases): (value - hand-entered parts) / 0.8 x 0.7 + those.
 void ERBSNKBBW2::Umrechnen70Prozent(double manuell) {
@@ -69,7 +84,9 @@ void ERBSNKBBW2::Umrechnen70Prozent(double manuell) {
 unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     ERBSNKBBW2Teile& teile = Teile();
     const Recht recht = bbw2::RechtFuer(stichtag);
-    const bool regeln2016 = MatchVersion2016() >= 0;
+    // The valuation date decides the building rules (§ 205 Abs. 10 BewG); the form version the
+    // plot was stored with only says in which tables its building data were entered.
+    const bool regeln2016 = bbw2::Regeln2016(stichtag);
     m_FehlenderTabellenwert.clear();
     m_UngueltigeGebaeudeangabe.clear();
     m_Lesefehler = benvar::Status::Ok();
@@ -111,7 +128,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     // 4. Buildings, each under its own law version.
     const int gebaeude = teile.GebaeudeAnzahl();
     for (int i = 0; i < gebaeude; ++i) {
-        if (regeln2016 || recht == Recht::R2009) {
+        if (recht == Recht::R2009) {
             teile.GebaeudeBerechnen(i, stichtag, ERBSNKBBW2Teile::Recht::R2009);
             const double miete = teile.GetAvgJahresmiete2007(i);
             const int rnd = regeln2016 ? teile.GetRestnutzungsdauer2016(i, stichtag) : teile.GetRestnutzungsdauer2009(i, stichtag);
@@ -227,6 +244,14 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
         }
     }
     m_GrundstueckswertCalc = Endlich(m_GrundstueckswertCalc + j);
+
+    // Building data entered in the form of the other rules: the types and features are numbered by
+    // that form's tables, not by those of the rules the date calls for. The value then rests on
+    // entries that must be checked.
+    const bool gebaeudeBewertet = recht == Recht::R2009 && (m_ArtDesGrundstuecks == 16 || m_ArtDesGrundstuecks == 4096) &&
+                                  (m_ArtDerBewertung == 1 || m_ArtDerBewertung == 4) && teile.GebaeudeAnzahl() > 0;
+    if (gebaeudeBewertet && !m_Version.IsEmpty() && (MatchVersion2016() >= 0) != regeln2016 && m_FehlenderTabellenwert.empty())
+        m_FehlenderTabellenwert = FormularHinweis(regeln2016);
 
     // Built plots valued on a date from 2023 on: the valuation rules changed then (lives, rates,
     // management costs, asset-value factors, heritable building rights) and are not held here. The

@@ -22,12 +22,12 @@ double Gebaeudeanteil2007(ERBSNKBBW2& plot, int restlaufzeit) {
 
 // Remaining useful life of the first building when the right ends: total useful life of its kind
 // less its age then, at least 30 % of the total (§ 185 Abs. 3 BewG), at most the total. The total
-// comes from the table of the rules the plot is valued under: the 2016 types are numbered apart
-// from the 2009 kinds.
-int ERBSNKBBW2::RestnutzungsdauerAmEnde() {
+// comes from the table of the rules of the valuation date: the 2016 types are numbered apart from
+// the 2009 kinds.
+int ERBSNKBBW2::RestnutzungsdauerAmEnde(const PtDate& stichtag) {
     ERBSNKBBW2Teile& teile = Teile();
     const int art = teile.ArtDerBebauung(0);
-    const int gesamt = MatchVersion2016() >= 0 ? bbw2::Gesamtnutzungsdauer2016(art) : bbw2::Gesamtnutzungsdauer2009(art);
+    const int gesamt = bbw2::Regeln2016(stichtag) ? bbw2::Gesamtnutzungsdauer2016(art) : bbw2::Gesamtnutzungsdauer2009(art);
     const int alter = m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm.GetYear() - teile.Bezugsfertig(0).GetYear();
     const int mindestens = static_cast<int>(ERBSNK_my_floor(0.3 * gesamt));
     return std::clamp(gesamt - alter, mindestens, gesamt);
@@ -35,7 +35,7 @@ int ERBSNKBBW2::RestnutzungsdauerAmEnde() {
 
 double ERBSNKBBW2::BerechnenErbbaurecht2009(const PtDate& stichtag) {
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
-    const bool regeln2016 = MatchVersion2016() >= 0;
+    const bool regeln2016 = bbw2::Regeln2016(stichtag);
     m_Berechnungswert5 = m_GebaeudewertanteilEnde = 0;
     // Land share (§ 193 Abs. 2 BewG): the land-value interest less the ground rent, capitalised.
     const double zins = TAbRunden(m_BodenwertGesamt * m_Liegenschaftszinssatz / 100);
@@ -49,7 +49,7 @@ double ERBSNKBBW2::BerechnenErbbaurecht2009(const PtDate& stichtag) {
     if (m_ArtDerBewertung != 2 && !r.m_ErbbaurechtEndetAm.IsEmpty()) {
         if (m_ArtDerBewertung == 1) {
             const int gespeichert = m_Restnutzungsdauer;
-            if (Teile().GebaeudeAnzahl() > 0) m_Restnutzungsdauer = RestnutzungsdauerAmEnde();
+            if (Teile().GebaeudeAnzahl() > 0) m_Restnutzungsdauer = RestnutzungsdauerAmEnde(stichtag);
             BerechnenErtragswert2009(r.m_ErbbaurechtEndetAm);
             ende = m_Gebaeudeanteil * m_Vervielfaeltiger;
             m_Restnutzungsdauer = gespeichert;
@@ -106,7 +106,7 @@ double ERBSNKBBW2::BerechnenErbbaurechtBodenwert2009(const PtDate& stichtag) {
 
 double ERBSNKBBW2::BerechnenErbbaurechtBelastet2009(const PtDate& stichtag) {
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
-    const bool regeln2016 = MatchVersion2016() >= 0;
+    const bool regeln2016 = bbw2::Regeln2016(stichtag);
     m_Berechnungswert5 = m_GebaeudewertanteilEnde = 0;
     if (m_ArtDerBewertung == 2) {
         m_Berechnungswert2 = m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = m_VergleichsGebäudepreis;
@@ -130,7 +130,7 @@ double ERBSNKBBW2::BerechnenErbbaurechtBelastet2009(const PtDate& stichtag) {
     double ende = 0;
     if (m_ArtDerBewertung == 1) {
         const int gespeichert = m_Restnutzungsdauer;
-        if (Teile().GebaeudeAnzahl() > 0) m_Restnutzungsdauer = RestnutzungsdauerAmEnde();
+        if (Teile().GebaeudeAnzahl() > 0) m_Restnutzungsdauer = RestnutzungsdauerAmEnde(stichtag);
         BerechnenErtragswert2009(r.m_ErbbaurechtEndetAm);
         ende = m_Berechnungswert3;
         m_Restnutzungsdauer = gespeichert;
@@ -248,7 +248,7 @@ double ERBSNKBBW2::BerechnenFremderGrund2009(const PtDate& stichtag) {
     } else if (m_ArtDerBewertung == 2) {
         m_Berechnungswert2 = m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = m_VergleichsGebäudepreis;
     } else if (m_ArtDerBewertung == 4) {
-        if (MatchVersion2016() >= 0)
+        if (bbw2::Regeln2016(stichtag))
             BerechnenSachwert2016(stichtag);
         else
             BerechnenSachwert2009(stichtag, stichtag);

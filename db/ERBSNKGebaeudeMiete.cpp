@@ -1,14 +1,15 @@
 // Rents of a building under the older rules (§ 146 Abs. 2 BewG a.F.: average annual rent of the
-// last three years), the 2007 rules (§ 146 Abs. 3 BewG 2007: usual rent when the agreed rent is
-// more than 20 % below it) and the 2009 rules (§ 186 Abs. 2 BewG: usual rent when the agreed rent
-// lies more than 20 % below or above it), and the older-law building value (§ 146 BewG a.F.: 12.5
-// times the annual rent, less 0.5 % a year of age up to 25 %, at least 9.375 times the annual rent).
+// last three years), the 2007 rules (§ 146 Abs. 3 BewG 2007) and the 2009 rules (§ 186 Abs. 2
+// BewG): under both the usual rent replaces an agreed rent that deviates from it by more than 20 %
+// either way. And the older-law building value (§ 146 BewG: 12.5 times the annual rent, less 0.5 %
+// for every year completed since occupation up to 25 %, at least 9.375 times the annual rent).
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "ERBSNKGebaeude.h"
 #include "benvar/CTBetrag.h"
+#include "law/TermSpan.h"
 
 namespace {
 
@@ -20,11 +21,12 @@ constexpr double kToleranz = 0.001;
 
 double AbRunden(double v) { return CTBetrag(v).dAbRunden(0); }
 
-// § 146 Abs. 3 BewG 2007: the usual rent applies when the agreed one is below 80 % of it.
-double Angewandt2007(double ueblich, double vereinbart) { return kUntergrenze * ueblich > vereinbart ? ueblich : vereinbart; }
+law::Date ToLaw(const PtDate& d) { return {d.GetYear(), d.GetMonth(), d.GetDay()}; }
 
-// § 186 Abs. 2 BewG: the agreed rent stands within 80 % to 120 % of the usual rent.
-double Angewandt2009(double ueblich, double vereinbart) {
+// § 146 Abs. 3 Satz 1 Nr. 2 BewG 2007 and § 186 Abs. 2 Satz 1 Nr. 2 BewG: the agreed rent stands
+// within 80 % to 120 % of the usual rent (bounds included, with a tolerance of a tenth of a cent);
+// beyond, the usual rent replaces it. Without a usual rent there is nothing to compare with.
+double Angewandt(double ueblich, double vereinbart) {
     if (ueblich == 0.0) return vereinbart;
     const bool innerhalb = kUntergrenze * ueblich - vereinbart <= kToleranz && vereinbart - kObergrenze * ueblich <= kToleranz;
     return innerhalb ? vereinbart : ueblich;
@@ -103,13 +105,13 @@ unsigned short ERBSNKGebaeude::Berechnen2007(const PtDate&) {
     JederRaum(*this, [&](ERBSNKRaum& raum) {
         ERBSNKMietermittlung& m = raum.Jahr(1);
         m.m_MieteA = static_cast<double>(raum.m_WohnFlaeche) * m.m_MieteF;
-        m_AvgMonatsmiete += Angewandt2007(m.m_MieteA, m.m_MieteLEU);
+        m_AvgMonatsmiete += Angewandt(m.m_MieteA, m.m_MieteLEU);
         m_SummeMieteA1 += m.m_MieteA;
         m_SummeMieteLEU1 += m.m_MieteLEU;
     });
     for (auto [ueblich, vereinbart] :
          {std::pair{m_GaragenMonatsmiete, m_GaragenMiete}, std::pair{m_StellplaetzeMonatsmiete, m_StellplaetzeMiete}}) {
-        m_AvgMonatsmiete += Angewandt2007(ueblich, vereinbart);
+        m_AvgMonatsmiete += Angewandt(ueblich, vereinbart);
         m_SummeMieteA1 += ueblich;
         m_SummeMieteLEU1 += vereinbart;
     }
@@ -124,7 +126,7 @@ unsigned short ERBSNKGebaeude::Berechnen2009(const PtDate&) {
     JederRaum(*this, [&](ERBSNKRaum& raum) {
         ERBSNKMietermittlung& m = raum.Jahr(1);
         m.m_MieteA = static_cast<double>(raum.m_WohnFlaeche) * m.m_MieteF;
-        m_AvgMonatsmiete += Angewandt2009(m.m_MieteA, m.m_MieteLEU);
+        m_AvgMonatsmiete += Angewandt(m.m_MieteA, m.m_MieteLEU);
         m_SummeMieteA1 += m.m_MieteA;
         m_SummeMieteLEU1 += m.m_MieteLEU;
         m_WohnFlaecheGesamt += raum.m_WohnFlaeche;
@@ -132,7 +134,7 @@ unsigned short ERBSNKGebaeude::Berechnen2009(const PtDate&) {
     for (auto [ueblich, vereinbart] :
          {std::pair{m_GaragenMonatsmiete, m_GaragenMiete}, std::pair{m_TiefgaragenMonatsmiete, m_TiefgaragenMiete},
           std::pair{m_CarportsMonatsmiete, m_CarportsMiete}, std::pair{m_StellplaetzeMonatsmiete, m_StellplaetzeMiete}}) {
-        m_AvgMonatsmiete += Angewandt2009(ueblich, vereinbart);
+        m_AvgMonatsmiete += Angewandt(ueblich, vereinbart);
         m_SummeMieteA1 += ueblich;
         m_SummeMieteLEU1 += vereinbart;
     }
@@ -168,7 +170,9 @@ double Jahresmiete(ERBSNKGebaeude& g, const PtDate& stichtag) {
 
 double ERBSNKGebaeude::GetAlterswertminderungBetrag(const PtDate& stichtag) {
     m_AusgangswertMiete = Jahresmiete(*this, stichtag) * m_Vervielfaeltiger;
-    int alter = stichtag.GetYear() - m_Bezugsfertig.GetYear();
+    // § 146 Abs. 4 BewG: the years completed since occupation up to the valuation date; a measure
+    // that lengthened the life moves the occupation later by as many years.
+    int alter = law::CompletedYears(ToLaw(m_Bezugsfertig), ToLaw(stichtag));
     if (m_bBaumassnahme) alter -= m_VerlaengerungInJahren;
     m_AlterJahre = std::max(alter, 0);
     m_AlterswertminderungProzent = std::min(m_AlterJahre * 0.5, 25.0);

@@ -89,9 +89,12 @@ void ERBSNKGebaeude::CalcAndSetGewichteteRegelherstellungskosten2016(const doubl
                              m_GewichtStufe4 * zeile[3] + m_GewichtStufe5 * zeile[4]);
 }
 
+// Anlage 24 Teil II and III BewG 2016: a non-residential type's rate is the mean of the costs of the
+// levels its features are rated at, over the features rated (a feature left open neither lowers
+// nor raises it).
 void ERBSNKGebaeude::CalcAndSetRegelherstellungskosten2016NichtWohnen(const double* zeile, double& ergebnis) {
     SetRegelherstellungskosten2016(zeile);
-    m_AnzMerkmale = 9;
+    m_AnzMerkmale = m_AnzStufe1 + m_AnzStufe2 + m_AnzStufe3 + m_AnzStufe4 + m_AnzStufe5;
     CalcRegelherstellungskosten2016(zeile, ergebnis);
 }
 
@@ -192,12 +195,8 @@ int ERBSNKGebaeude::ErmittleRegelherstellungskosten2016() {
                 case Kostenform2016::gewichtet:
                     CalcAndSetGewichteteRegelherstellungskosten2016(zeile, m_Regelherstellungskosten);
                     break;
-                case Kostenform2016::mittel9:
+                case Kostenform2016::gemittelt:
                     CalcAndSetRegelherstellungskosten2016NichtWohnen(zeile, m_Regelherstellungskosten);
-                    break;
-                case Kostenform2016::mittelN:
-                    m_AnzMerkmale = typ.merkmale;
-                    CalcAndSetRegelherstellungskosten2016(zeile, m_Regelherstellungskosten);
                     break;
                 default:
                     break;

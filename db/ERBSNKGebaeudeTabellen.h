@@ -14,13 +14,14 @@ extern const Gebaeudeart2009 kGebaeudearten2009[kAnzahlGebaeudearten2009];
 
 // Building types of the 2016 rules: m_ArtDerBebauung 0..46.
 constexpr int kAnzahlGebaeudearten2016 = 47;
-enum class Kostenform2016 { keine, gewichtet, mittel9, mittelN, fest190 };
+// How a type's rate is formed: by the weights of Anlage 24 Teil III (residential types), as the
+// mean over the features rated (the other types), fixed, or not at all.
+enum class Kostenform2016 { keine, gewichtet, gemittelt, fest190 };
 struct Gebaeudeart2016 {
     const char* bezeichnung;
     const char* codePraefix;
     int ersteMerkmal, letzteMerkmal;  // counted features (indices into m_Ausstattung)
     Kostenform2016 form;
-    int merkmale;  // divisor of the averaged forms (mittelN); 9 for mittel9
 };
 extern const Gebaeudeart2016 kGebaeudearten2016[kAnzahlGebaeudearten2016];
 

@@ -79,4 +79,10 @@ Span SpanFromInstalments(double count, int perYear) {
     return s;
 }
 
+int CompletedYears(const Date& from, const Date& to) {
+    int years = to.year - from.year;
+    if (to.month < from.month || (to.month == from.month && to.day < from.day)) --years;
+    return std::max(years, 0);
+}
+
 }  // namespace law

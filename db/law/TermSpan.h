@@ -1,6 +1,7 @@
 // Term spans between two dates in whole years, 30-day months and days (both end days counted), and
-// their conversion into instalment periods and back. Shared by the valuations of pension
-// entitlements, capital claims and recurring benefits (§§ 12-14 BewG, terms read from Anlage 9a).
+// their conversion into instalment periods and back, and whole years completed between two dates.
+// Shared by the valuations of pension entitlements, capital claims and recurring benefits (§§ 12-14
+// BewG, terms read from Anlage 9a) and the age of a building under § 146 Abs. 4 BewG.
 #pragma once
 
 #include "law/Date.h"
@@ -31,6 +32,12 @@ Span TermSpan(const Date& from, const Date& to, DayCap cap = DayCap::Capped);
 // 11 months and 29 days. Months of 30 days (the 31st of a month counts as its 30th); a day
 // shortfall borrows one month. The years are negative when `to` lies before `from`.
 Span SpanToDueDate(const Date& from, const Date& to);
+
+// Whole years completed from `from` to `to`: a year is completed on its anniversary, and the
+// anniversary of 29 February is 1 March in a year without that day (a period counted from the
+// beginning of its first day, § 187 Abs. 2, § 188 Abs. 2 and 3 BGB). 0 when `to` lies before the
+// first anniversary; an empty `from` counts from the year 0 as the calendar does.
+int CompletedYears(const Date& from, const Date& to);
 
 // Up: a term counts every begun instalment period. Down: a deferral counts only full periods.
 enum class CountRounding { Up, Down };

@@ -20,22 +20,61 @@ struct MietCase {
 };
 KV_PRINT_CASE_BY_NAME(MietCase)
 
-class Miete2007 : public ::testing::TestWithParam<MietCase> {};
-TEST_P(Miete2007, UsualRentWhenAgreedIsBelowEightyPercent) {
-    const MietCase& c = GetParam();
+// § 146 Abs. 3 Satz 1 Nr. 2 BewG (2007 rules) and § 186 Abs. 2 Satz 1 Nr. 2 BewG (2009 rules): the
+// usual rent replaces an agreed rent that deviates from it by more than 20 % in either direction.
+// Usual rent 1,000 a month throughout.
+enum class Mietregel { R2007, R2009 };
+struct AbweichungCase {
+    const char* name;
+    Mietregel regel;
+    double vereinbart, avg;
+};
+KV_PRINT_CASE_BY_NAME(AbweichungCase)
+class MietAbweichung : public ::testing::TestWithParam<AbweichungCase> {};
+TEST_P(MietAbweichung, UsualRentWhenAgreedDeviatesByMoreThanTwentyPercent) {
+    const AbweichungCase& c = GetParam();
     ERBSNKGebaeude g;
-    g.m_GaragenMonatsmiete = c.ueblich;
+    g.m_GaragenMonatsmiete = 1000;
     g.m_GaragenMiete = c.vereinbart;
-    EXPECT_EQ(g.Berechnen2007(PtDate(2008, 1, 1)), 1);
+    EXPECT_EQ(c.regel == Mietregel::R2007 ? g.Berechnen2007(PtDate(2008, 1, 1)) : g.Berechnen2009(PtDate(2010, 1, 1)), 1);
     EXPECT_DOUBLE_EQ(g.m_AvgMonatsmiete, c.avg);
+    EXPECT_DOUBLE_EQ(g.m_SummeMieteA1, 1000);
     EXPECT_DOUBLE_EQ(g.m_SummeMieteLEU1, c.vereinbart);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, Miete2007,
-                         ::testing::Values(MietCase{"agreed799_usual1000_applies1000", 1000, 799, 1000},
-                                           // 0.8 x 1000 = 800 is not greater than 800: the agreed rent stands
-                                           MietCase{"agreed800_strict_applies800", 1000, 800, 800},
-                                           MietCase{"agreed1500_noUpperBound", 1000, 1500, 1500}),
+INSTANTIATE_TEST_SUITE_P(Cases, MietAbweichung,
+                         ::testing::Values(  // 790 = 79 %: 21 % below, more than 20 %: the usual 1,000
+                             AbweichungCase{"r2007_79pct_usual", Mietregel::R2007, 790, 1000},
+                             // 800 = 80 %: exactly 20 % below, not more: the agreed 800 stands
+                             AbweichungCase{"r2007_80pct_agreed", Mietregel::R2007, 800, 800},
+                             // 1,200 = 120 %: exactly 20 % above: the agreed 1,200 stands
+                             AbweichungCase{"r2007_120pct_agreed", Mietregel::R2007, 1200, 1200},
+                             // 1,210 = 121 %: 21 % above: the usual 1,000
+                             AbweichungCase{"r2007_121pct_usual", Mietregel::R2007, 1210, 1000},
+                             // 1,500 = 150 %: far above: the usual 1,000
+                             AbweichungCase{"r2007_150pct_usual", Mietregel::R2007, 1500, 1000},
+                             AbweichungCase{"r2009_79pct_usual", Mietregel::R2009, 790, 1000},
+                             AbweichungCase{"r2009_80pct_agreed", Mietregel::R2009, 800, 800},
+                             AbweichungCase{"r2009_120pct_agreed", Mietregel::R2009, 1200, 1200},
+                             AbweichungCase{"r2009_121pct_usual", Mietregel::R2009, 1210, 1000}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// A room under the 2007 rules: its usual rent is its area times the usual rent per m2
+// (100 m2 x 10 = 1,000); an agreed 1,250 (125 %) gives way to it, an agreed 1,150 (115 %) stands.
+class Rooms2007 : public TempDbTest {};
+TEST_F(Rooms2007, RoomRentAboveTheBandGivesWayToTheUsualRent) {
+    for (auto [vereinbart, avg] : {std::pair{1250.0, 1000.0}, std::pair{1150.0, 1150.0}}) {
+        SCOPED_TRACE(vereinbart);
+        ERBSNKGebaeude g(&m_Db);
+        ERBSNKRaum* r = nullptr;
+        ASSERT_EQ(g.m_objSetERBSNKRaum.Get(r, 0), 0);
+        r->m_WohnFlaeche = 100;
+        r->Jahr(1).m_MieteF = 10;
+        r->Jahr(1).m_MieteLEU = vereinbart;
+        g.Berechnen2007(PtDate(2008, 3, 1));
+        EXPECT_DOUBLE_EQ(g.m_AvgMonatsmiete, avg);
+        g.m_objSetERBSNKRaum.Unget(r);
+    }
+}
 
 class Miete2009 : public ::testing::TestWithParam<MietCase> {};
 TEST_P(Miete2009, AgreedRentWithinEightyToHundredTwentyPercent) {
@@ -227,6 +266,39 @@ TEST(Altwert2006, DateDecidesWhichRentCounts) {
     EXPECT_DOUBLE_EQ(g.GetGebaeudeWert(PtDate(2007, 1, 1)), 150000 - 750);   // age 1: 0.5 % of 150 000
     EXPECT_DOUBLE_EQ(g.GetGebaeudewertanteil(PtDate(2007, 1, 1)), 149250);
 }
+
+// § 146 Abs. 4 Satz 1 BewG: 0.5 % for every year completed since the building was ready for
+// occupation up to the valuation date; a year is completed on its anniversary (the anniversary of
+// 29 February is 1 March in other years). Annual rent 12,000, rent value 150,000.
+struct JahrestagCase {
+    const char* name;
+    PtDate bezugsfertig, stichtag;
+    int jahre;
+    double wert;
+};
+KV_PRINT_CASE_BY_NAME(JahrestagCase)
+class AlterJahrestag : public ::testing::TestWithParam<JahrestagCase> {};
+TEST_P(AlterJahrestag, CompletedYearsSinceOccupation) {
+    const JahrestagCase& c = GetParam();
+    ERBSNKGebaeude g;
+    g.m_AvgMonatsmiete = 1000;
+    g.m_Bezugsfertig = c.bezugsfertig;
+    EXPECT_DOUBLE_EQ(g.GetGebaeudeWert(c.stichtag), c.wert);
+    EXPECT_EQ(g.m_AlterJahre, c.jahre);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, AlterJahrestag,
+                         ::testing::Values(  // 01.07.1980 to 30.06.2008: 27 years; 13.5 % of 150,000 = 20,250; 129,750
+                             JahrestagCase{"dayBefore28th", PtDate(1980, 7, 1), PtDate(2008, 6, 30), 27, 129750},
+                             // on 01.07.2008 the 28th year is completed: 14 % = 21,000; 129,000
+                             JahrestagCase{"on28th", PtDate(1980, 7, 1), PtDate(2008, 7, 1), 28, 129000},
+                             JahrestagCase{"dayAfter28th", PtDate(1980, 7, 1), PtDate(2008, 7, 2), 28, 129000},
+                             // ready 15.12.2007, valued 02.01.2008: no year completed, no reduction (not 1 calendar year)
+                             JahrestagCase{"acrossNewYear", PtDate(2007, 12, 15), PtDate(2008, 1, 2), 0, 150000},
+                             // 29.02.2000 to 28.02.2007: 6 years; 3 % = 4,500; 145,500
+                             JahrestagCase{"leapDayBefore", PtDate(2000, 2, 29), PtDate(2007, 2, 28), 6, 145500},
+                             // 01.03.2007: the 7th year is completed; 3.5 % = 5,250; 144,750
+                             JahrestagCase{"leapDayOnFirstOfMarch", PtDate(2000, 2, 29), PtDate(2007, 3, 1), 7, 144750}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // Asset value, 2009 rules (§§ 189, 190 BewG 2009, Anlagen 22 and 24)
@@ -444,8 +516,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, Rhk2016,
                              Rhk2016Case{"house_weighted", 1, 1, {16, 16, 1, 1, 16, 256, 16, 16, 2, 0, 0, 0}, 892},
                              // features 7 and 8 unrated: level 3 0.58: 36.25 + 484.3 + 221.1 = 741.65 -> 742 (not scaled back)
                              Rhk2016Case{"house_twoUnrated", 1, 1, {16, 16, 1, 1, 16, 256, 16, 0, 0, 0, 0, 0}, 742},
-                             // 5.3 level 3 = 930: 10 x 930 / 9 = 1 033.33 -> 1 033
-                             Rhk2016Case{"bank_tenMedium", 9, 0, {16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 0, 0}, 1033},
+                             // Non-residential types: the mean of the levels of the features rated (Anlage 24
+                             // Teil II/III BewG 2016). 5.3 = 655, 730, 930, 1520, 1900.
+                             // ten features at level 3: 10 x 930 / 10 = 930 (the level's own cost)
+                             Rhk2016Case{"bank_tenMedium", 9, 0, {16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 0, 0}, 930},
+                             // nine rated at level 3, the tenth left open: 9 x 930 / 9 = 930
+                             Rhk2016Case{"bank_nineMedium", 9, 0, {16, 16, 16, 16, 16, 16, 16, 16, 16, 0, 0, 0}, 930},
+                             // ten at level 5: 10 x 1 900 / 10 = 1 900
+                             Rhk2016Case{"bank_tenLevel5", 9, 0, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0}, 1900},
+                             // 3 x 730 + 4 x 930 + 3 x 1 520 = 10 470 / 10 = 1 047
+                             Rhk2016Case{"bank_tenMixed", 9, 0, {256, 256, 256, 16, 16, 16, 16, 1, 1, 1, 0, 0}, 1047},
+                             // 6.1 = 735, 815, 1040, 1685, 1900: 735 + 2 x 815 + 4 x 1 040 + 2 x 1 685 + 1 900
+                             // = 11 795 / 10 = 1 179.5 -> 1 180 (commercial rounding)
+                             Rhk2016Case{"office_allFiveLevels", 10, 0, {4, 256, 256, 16, 16, 16, 16, 1, 1, 2, 0, 0}, 1180},
+                             // 14.2 (480, 480, 480, 655, 780), features 1-6, three rated at level 4: 655
+                             Rhk2016Case{"multiStoreyGarage_threeRated", 29, 0, {0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 655},
                              Rhk2016Case{"garage_level5", 28, 0, {2, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16}, 780},
                              Rhk2016Case{"ridingHall_allMedium", 45, 0, {16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16}, 235},
                              // (10 x 245 + 2 x 350) / 12 = 262.5 -> 263
@@ -454,6 +539,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, Rhk2016,
                              // 4.2 level 3 = 765, all nine features: 1.00 x 765
                              Rhk2016Case{"flat_subtype2", 6, 2, {16, 16, 16, 16, 16, 16, 16, 16, 16, 0, 0, 0}, 765}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// The garage part of a non-residential building takes the mean of the building's levels the same
+// way: ten features at level 3 give row 14.1 level 3 = 245 (10 x 245 / 10), not 10 x 245 / 9 = 272.
+TEST(Rhk2016Garage, NonResidentialBuildingAveragesOverItsRatedFeatures) {
+    ERBSNKGebaeude g;
+    g.m_ArtDerBebauung = 9;
+    for (int i = 0; i < 10; ++i) g.m_Ausstattung[i] = 16;
+    g.ErmittleRegelherstellungskosten2016();
+    EXPECT_EQ(g.m_AnzMerkmale, 10);
+    EXPECT_DOUBLE_EQ(g.m_RegelherstellungskostenGarage, 245);
+}
 
 struct IndexCase {
     const char* name;

@@ -118,10 +118,11 @@ TEST_F(Farm, NewDwellingHasFiveRoomsAndCodes) {
 }
 
 // Dwelling, rules from 2007 (valued 2008-03-01): one room of 100 m2 at 5 a month:
-//   monthly rent 500, annual 6,000, x 12.5 = 75,000; ready 1990: age 18, 9 % = 6,750 -> 68,250
-//   detached, dwelling only, at most two flats: + 20 % = 81,900
+//   monthly rent 500, annual 6,000, x 12.5 = 75,000; ready 01.06.1990: 17 years completed by
+//   01.03.2008 (§ 146 Abs. 4 BewG), 8.5 % = 6,375 -> 68,625
+//   detached, dwelling only, at most two flats: + 20 % = 82,350
 //   land 1,000 m2 at 10, bound to the farmstead: at most 5 x 200 m2 -> 10,000, minimum 8,000
-//   15 % less for the farmstead: 12,285 -> 69,615.
+//   15 % less for the farmstead: 12,352.50 -> 12,353 (rounded up) -> 69,997.
 TEST_F(Farm, DwellingEarningsValueWorkedExample) {
     ERBSNKBBW20b d(&m_Db);
     ERBSNKRaum* raum = nullptr;
@@ -144,12 +145,12 @@ TEST_F(Farm, DwellingEarningsValueWorkedExample) {
     d.m_objSetERBSNKRaum.Unget(raum);
     EXPECT_DOUBLE_EQ(d.m_SummeMiete1[0], 500);
     EXPECT_DOUBLE_EQ(d.m_WertVorAlter[0], 75000);
-    EXPECT_EQ(d.m_AlterGebaeude[0], 18);
-    EXPECT_DOUBLE_EQ(d.m_Alterswertminderung[0], 6750);
-    EXPECT_DOUBLE_EQ(d.m_WertNachAlter[0], 68250);
-    EXPECT_DOUBLE_EQ(d.m_WertNachZuschlag[0], 81900);
+    EXPECT_EQ(d.m_AlterGebaeude[0], 17);
+    EXPECT_DOUBLE_EQ(d.m_Alterswertminderung[0], 6375);
+    EXPECT_DOUBLE_EQ(d.m_WertNachAlter[0], 68625);
+    EXPECT_DOUBLE_EQ(d.m_WertNachZuschlag[0], 82350);
     EXPECT_DOUBLE_EQ(d.m_Mindestwert[0], 8000);
-    EXPECT_DOUBLE_EQ(d.m_GrundbesitzwertWohn[0], 69615);
+    EXPECT_DOUBLE_EQ(d.m_GrundbesitzwertWohn[0], 69997);
     EXPECT_DOUBLE_EQ(d.m_GrundbesitzwertWohn[1], 0);
 }
 
@@ -352,9 +353,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FarmRightSplit,
                          [](const auto& i) { return std::string(i.param.name); });
 
 // The same from a dwelling's rent, with full compensation (code 1, 100 %), valued 01.03.2008: one
-// room of 100 m2 at 5 a month: 6,000 a year x 12.5 = 75,000; ready 1990, 18 years, 9 % = 6,750 ->
-// 68,250. The right ends 30.06.2020 (12 years). Side of the right: the building value, 80 % =
-// 54,600 -> 54,500 (§ 139 BewG); encumbered land: the land value, 20 % = 13,650 -> 13,500.
+// room of 100 m2 at 5 a month: 6,000 a year x 12.5 = 75,000; ready 01.06.1990, 17 years completed
+// (§ 146 Abs. 4 BewG), 8.5 % = 6,375 -> 68,625. The right ends 30.06.2020 (12 years). Side of the
+// right: the building value, 80 % = 54,900 -> 54,500 (§ 139 BewG); encumbered land: the land
+// value, 20 % = 13,725 -> 13,500.
 TEST_F(Farm, FullCompensationGivesTheBuildingValueToTheRight) {
     for (auto [situation, erwartet] : {std::pair{4096, 54500.0}, std::pair{8192, 13500.0}}) {
         SCOPED_TRACE(situation);
@@ -375,7 +377,7 @@ TEST_F(Farm, FullCompensationGivesTheBuildingValueToTheRight) {
         farm.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2020, 6, 30);
         PtDate stichtag(2008, 3, 1);
         farm.Berechnen(stichtag);
-        EXPECT_DOUBLE_EQ(farm.m_SummeGrundbesitzwertWohn[0], 68250);
+        EXPECT_DOUBLE_EQ(farm.m_SummeGrundbesitzwertWohn[0], 68625);
         EXPECT_DOUBLE_EQ(farm.m_Grundbesitzwert, erwartet);
     }
 }
@@ -456,15 +458,16 @@ TEST_F(Farm, PlotValueReachesItemAndHeirs) {
 //   use lines (§ 142 Abs. 2 BewG a.F.): farmland 100,000 yield points x 0.35 = 35,000;
 //     hops 2 ha = 200 Ar x 57 = 11,400; asparagus 1 ha = 100 Ar x 76 = 7,600 -> 54,000
 //   embedded dwelling, six rooms, the first five in the first building: room 1 100 m2 x 5 = 500 a
-//     month -> 6,000 x 12.5 = 75,000, ready 1990: 18 years, 9 % = 6,750 -> 68,250; room 6
-//     (second building) 50 m2 x 4 = 200 a month -> 2,400 x 12.5 = 30,000, ready 2008: 30,000
+//     month -> 6,000 x 12.5 = 75,000, ready 01.06.1990: 17 years completed (§ 146 Abs. 4 BewG),
+//     8.5 % = 6,375 -> 68,625; room 6 (second building) 50 m2 x 4 = 200 a month -> 2,400 x 12.5
+//     = 30,000, ready 01.01.2008: no year completed, 30,000
 //   further dwelling records, no rent, land only (80 % of the standard land value, § 146 Abs. 6
 //     BewG a.F.): 1,000 m2 x 125 x 0.8 = 100,000 and 1,000 m2 x 25 x 0.8 = 20,000
-//   dwelling part 68,250 + 100,000 + 20,000 = 188,250; company flats 30,000
-//   54,000 + 188,250 + 30,000 = 272,250 -> 272,000 (§ 139 BewG, down to 500)
+//   dwelling part 68,625 + 100,000 + 20,000 = 188,625; company flats 30,000
+//   54,000 + 188,625 + 30,000 = 272,625 -> 272,500 (§ 139 BewG, down to 500)
 //   acquirers' farm debts 700 + 300 = 1,000.
 // With the part unreadable the parts after it still give: operating part 35,000 + 7,600 = 42,600;
-// dwelling part 68,250 + 20,000 = 88,250; rents 500 (first building) and 200 (second).
+// dwelling part 68,625 + 20,000 = 88,625; rents 500 (first building) and 200 (second).
 TEST_F(Farm, UnreadablePartIsAReadErrorOfTheFarm) {
     enum class Teil { Nutzung, Wohnung, Raum, Erwerber };
     struct Fall {
@@ -553,7 +556,7 @@ TEST_F(Farm, UnreadablePartIsAReadErrorOfTheFarm) {
                 EXPECT_DOUBLE_EQ(farm.m_GrundbesitzwertBetriebsteil, 42600);
                 break;
             case Teil::Wohnung:
-                EXPECT_DOUBLE_EQ(farm.m_GrundbesitzwertWohnteil, 88250);
+                EXPECT_DOUBLE_EQ(farm.m_GrundbesitzwertWohnteil, 88625);
                 break;
             case Teil::Raum:
                 EXPECT_DOUBLE_EQ(farm.m_objERBSNKBBW20b.m_SummeMiete1[0], 500);
@@ -568,13 +571,13 @@ TEST_F(Farm, UnreadablePartIsAReadErrorOfTheFarm) {
         farm.Berechnen(stichtag);
         EXPECT_TRUE(farm.m_Lesefehler.ok()) << farm.m_Lesefehler.message;
         EXPECT_DOUBLE_EQ(farm.m_GrundbesitzwertBetriebsteil, 54000);
-        EXPECT_DOUBLE_EQ(farm.m_GrundbesitzwertWohnteil, 188250);
+        EXPECT_DOUBLE_EQ(farm.m_GrundbesitzwertWohnteil, 188625);
         EXPECT_DOUBLE_EQ(farm.m_GrundbesitzwertBetriebswhg, 30000);
-        EXPECT_DOUBLE_EQ(farm.m_Grundbesitzwert, 272000);
+        EXPECT_DOUBLE_EQ(farm.m_Grundbesitzwert, 272500);
         EXPECT_DOUBLE_EQ(farm.m_SummeSchuldenErwerber, 1000);
         auto item = farm.m_odERBVermoegensgegenstand.Fetch();
         ASSERT_TRUE(item);
-        EXPECT_DOUBLE_EQ(item->m_Wert, 272000);
+        EXPECT_DOUBLE_EQ(item->m_Wert, 272500);
     }
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-// An unbound plot valued over directly given parts (2009 rules unless a version is set).
+// An unbound plot valued over directly given parts (the rules of the valuation date).
 struct Plot {
     ERBSNKBBW2 plot;
     PlotPartsFake teile;
@@ -351,7 +351,6 @@ TEST(PlotErbbaurecht2016, IncomeMethodTakesTheLifeOfThe2016TypeAtTheEnd) {
         Plot p;
         p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 12000, .rnd = 20, .art = 38, .bezugsfertig = PtDate(2000, 1, 1)}};
         p.teile.land = {FakeLand{50000, 1000}};
-        p.plot.m_Version = "3.11.0.0";
         p.plot.m_ArtDesGrundstuecks = 4096;
         p.plot.m_SonstigeAngaben = f.seite;
         p.plot.m_ArtDerBewertung = 1;
@@ -387,10 +386,11 @@ TEST(PlotSachwert2009, WorkedExampleWithOutdoorFacility) {
     EXPECT_EQ(p.plot.m_BebauteFlaecheGesamt, 120);
 }
 
+// Outdoor facilities: the rules follow the valuation date (2010: 2009 rules, 60 % cap; 2020: 2016
+// rules, 70 % cap).
 struct AnlageCase {
     const char* name;
-    int art, baujahr;
-    bool regeln2016;
+    int art, baujahr, jahr;
     double wert;
 };
 KV_PRINT_CASE_BY_NAME(AnlageCase)
@@ -400,25 +400,26 @@ TEST_P(PlotAussenanlage, AgeReduction) {
     const AnlageCase& c = GetParam();
     p.teile.gebaeude = {FakeGebaeude{.sachwert = 1000, .index = 1.0}};
     p.teile.anlagen = {FakeAnlage{c.art, c.baujahr, 100}};
-    p.teile.preis2009 = p.teile.preis2016 = 30;  // 3,000 new
-    if (c.regeln2016) p.plot.m_Version = "3.11.0.0";
+    p.teile.preis2009 = 30;  // 3,000 new
+    p.teile.preis2016 = 50;  // 5,000 new
     p.plot.m_ArtDesGrundstuecks = 16;
     p.plot.m_ArtDerBewertung = 4;
-    PtDate d(2010, 1, 1);
+    PtDate d(c.jahr, 1, 1);
     p.plot.Berechnen(d);
     EXPECT_DOUBLE_EQ(p.plot.m_Aussenanlagenwert, c.wert);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, PlotAussenanlage,
                          ::testing::Values(
                              // pool (30 years): 20 years = 66.7 %, capped at 60 %: 3,000 - 1,800
-                             AnlageCase{"Pool20Years2009", 27, 1990, false, 1200},
-                             // under the 2016 rules the cap is 70 %: 2,000 rounded up = 2,000
-                             AnlageCase{"Pool20Years2016", 27, 1990, true, 1000}, AnlageCase{"Pool50Years2009", 27, 1960, false, 1200},
-                             AnlageCase{"Pool50Years2016", 27, 1960, true, 900},
+                             AnlageCase{"Pool20Years2009", 27, 1990, 2010, 1200},
+                             // under the 2016 rules the cap is 70 %: 66.7 % of 5,000 = 3,333.33 -> 3,334 up
+                             AnlageCase{"Pool20Years2016", 27, 2000, 2020, 1666}, AnlageCase{"Pool50Years2009", 27, 1960, 2010, 1200},
+                             // 50 years: capped at 70 % of 5,000 = 3,500
+                             AnlageCase{"Pool50Years2016", 27, 1970, 2020, 1500},
                              // 40-year facility, 10 years: 25 % = 750
-                             AnlageCase{"Other10Years", 1, 2000, false, 2250},
+                             AnlageCase{"Other10Years", 1, 2000, 2010, 2250},
                              // built after the valuation year: age 0, no reduction and no gain
-                             AnlageCase{"BuiltLater", 1, 2015, false, 3000}),
+                             AnlageCase{"BuiltLater", 1, 2015, 2010, 3000}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST(PlotSachwert2009, TenPercentRuleAndFactors) {
@@ -446,7 +447,6 @@ TEST(PlotSachwert2016, BandsForOtherKinds) {
     // Kind 0: bands of Anlage 25 part 2 (2016): 650,000 + 100,000 = 750,000 -> 0.85 -> 637,500;
     // one euro more -> 0.8.
     Plot p;
-    p.plot.m_Version = "3.11.0.0";
     p.teile.gebaeude = {FakeGebaeude{.sachwert = 650000}};
     p.plot.m_BodenwertGesamt = 100000;
     EXPECT_DOUBLE_EQ(p.plot.BerechnenSachwert2016(PtDate(2017, 1, 1)), 637500);

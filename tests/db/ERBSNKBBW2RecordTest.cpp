@@ -364,13 +364,11 @@ TEST_F(PlotRecord, ValuedFromItsOwnLandParts) {
     EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 80000);
 }
 
-// A plot valued by the asset-value method under the rules of `version`, whose one building (the
-// one a new plot comes with) is of type `art` / `unterart`, completed 1975, 150 m2, with middle
-// features.
-void SachwertMitHaus(ERBSNKBBW2& plot, const char* version, int art, int unterart) {
+// A plot valued by the asset-value method, whose one building (the one a new plot comes with) is of
+// type `art` / `unterart`, completed 1975, 150 m2, with middle features.
+void SachwertMitHaus(ERBSNKBBW2& plot, int art, int unterart) {
     plot.m_ArtDesGrundstuecks = 16;
     plot.m_ArtDerBewertung = 4;
-    plot.m_Version = version;
     ERBSNKGebaeude* g = nullptr;
     ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
     ASSERT_NE(g, nullptr);
@@ -382,6 +380,83 @@ void SachwertMitHaus(ERBSNKBBW2& plot, const char* version, int art, int unterar
     g->m_BebauteFlaeche = 150;
     g->StoreMap(1, 0);
     plot.m_objSetERBSNKGebaeude.Unget(g);
+}
+
+// A plot valued by the income method: a one-family house (type 1 in the tables of both rules),
+// ready 01.01.1990, one room of 120 m2 let at 960 a month (the usual 120 x 8 = 960), on 600 m2 of
+// land at 150 per m2 (90,000); capitalisation rate 3 %.
+void ErtragswertMitHaus(ERBSNKBBW2& plot, PtBase& db) {
+    plot.m_ArtDesGrundstuecks = 16;
+    plot.m_ArtDerBewertung = 1;
+    plot.m_Grundstuecksart = 1;
+    ERBSNKGebaeude* g = nullptr;
+    ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
+    ASSERT_NE(g, nullptr);
+    g->m_ArtDerBebauung = 1;
+    g->m_Gebaeudeart = 1;
+    g->m_Bezugsfertig = PtDate(1990, 1, 1);
+    ERBSNKRaum* raum = nullptr;
+    ASSERT_EQ(g->m_objSetERBSNKRaum.Get(raum, 0), 0);
+    raum->m_WohnFlaeche = 120;
+    raum->Jahr(1).m_MieteF = 8;
+    raum->Jahr(1).m_MieteLEU = 960;
+    raum->StoreMap(1, 0);
+    g->m_objSetERBSNKRaum.Unget(raum);
+    g->StoreMap(1, 0);
+    plot.m_objSetERBSNKGebaeude.Unget(g);
+    auto* land = new ERBSNKGrundstueck(&db);
+    land->m_Grundstuecksflaeche = 600;
+    land->m_Bodenrichtwert = 150;
+    land->StoreMap(1, 0);
+    plot.m_objSetERBSNKGrundstueck.Append(land);
+}
+
+// § 205 Abs. 10 BewG (§ 265 Abs. 10 in the later numbering): § 190 and Anlagen 22, 24 and 25 as of
+// 2016 apply to valuation dates after 31.12.2015. The valuation date decides, not the form version
+// the plot was stored with; a stored version of the other rules is named on the plot (its building
+// types and features were entered in that form's tables), and the value is then provisional.
+//
+// Income method (ErtragswertMitHaus): annual rent 960 x 12 = 11,520.
+//   31.12.2015, 2009 rules: age 25 of 80 years (Anlage 22 2009), 55 left; costs 23 % (Anlage 23,
+//     40-59 years) = 2,649.60 -> 2,650; 8,870 - 3 % x 90,000 = 2,700 -> 6,170 x 26.77 (Anlage 21,
+//     3 %, 55 years) = 165,170.90 -> 165,170; + land 90,000 = 255,170
+//   01.01.2016, 2016 rules: age 26 of 70 years (Anlage 22 2016), 44 left; costs 23 % = 2,650;
+//     6,170 x 24.25 (3 %, 44 years) = 149,622.50 -> 149,622; + land 90,000 = 239,622
+// Asset method (SachwertMitHaus, house 1.01 / 1.11, no land):
+//   31.12.2015, 2009 rules: class 1.11, built 1970-1984, later issue: 780 / 840 / 990; two simple,
+//     five medium, two upscale features: (2 x 780 + 5 x 840 + 2 x 990) / 9 = 860 x 150 = 129,000;
+//     age 40 of 80 = 50 %: 64,500 left; Anlage 25 (2009), up to 100,000, land up to 15: 0.9 -> 58,050
+//   01.01.2016, 2016 rules: row 1.01 by weights: 0.38 x 725 + 0.44 x 835 + 0.18 x 1,005 = 823.8
+//     -> 824 x 1.111 (index 2016) = 915.46 -> 915 x 150 = 137,250; age 41 of 70: 41/70 = 80,389.29
+//     -> 80,390 up; 56,860; Anlage 25 (2016), up to 100,000, land up to 15: 0.8 -> 45,488
+TEST_F(PlotRecord, TheValuationDateDecidesThe2016Rules) {
+    struct Fall {
+        const char* name;
+        int methode;
+        PtDate stichtag;
+        const char* version;
+        double wert;
+        bool formAnderenRechts;
+    };
+    for (const Fall& f :
+         {Fall{"income2015", 1, PtDate(2015, 12, 31), "", 255170, false}, Fall{"income2016", 1, PtDate(2016, 1, 1), "", 239622, false},
+          Fall{"asset2015", 4, PtDate(2015, 12, 31), "", 58050, false}, Fall{"asset2016", 4, PtDate(2016, 1, 1), "", 45488, false},
+          Fall{"income2016Form2009", 1, PtDate(2016, 1, 1), "3.7.91.0", 239622, true},
+          Fall{"asset2015Form2016", 4, PtDate(2015, 12, 31), "3.11.0.0", 58050, true},
+          Fall{"asset2016Form2016", 4, PtDate(2016, 1, 1), "3.11.0.0", 45488, false}}) {
+        SCOPED_TRACE(f.name);
+        ERBSNKBBW2 plot(&m_Db);
+        if (f.methode == 1)
+            ErtragswertMitHaus(plot, m_Db);
+        else
+            SachwertMitHaus(plot, 1, 1);
+        plot.m_Version = f.version;
+        PtDate d = f.stichtag;
+        plot.Berechnen(d);
+        EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, f.wert);
+        EXPECT_EQ(plot.m_FehlenderTabellenwert.find("Formular") != std::string::npos, f.formAnderenRechts) << plot.m_FehlenderTabellenwert;
+        EXPECT_STREQ(plot.m_Version.StrGet(), f.version) << "the stored form version stays as it was";
+    }
 }
 
 // What a building cannot be valued by is the plot's too: a cost row that is not held (mixed use,
@@ -400,7 +475,7 @@ TEST_F(PlotRecord, AGapOfABuildingIsNamedOnItsPlot) {
           Fall{"typeOutsideTable", 40, PtDate(2012, 6, 15), false, true}}) {
         SCOPED_TRACE(f.name);
         ERBSNKBBW2 plot(&m_Db);
-        SachwertMitHaus(plot, "3.5.0.0", f.art, 0);
+        SachwertMitHaus(plot, f.art, 0);
         PtDate d = f.stichtag;
         plot.Berechnen(d);
         EXPECT_EQ(!plot.m_FehlenderTabellenwert.empty(), f.fehlt) << plot.m_FehlenderTabellenwert;
@@ -421,7 +496,7 @@ TEST_F(PlotRecord, AGapOfABuildingIsNamedOnItsPlot) {
 // index, which is held).
 TEST_F(PlotRecord, AssetValue2023TakesThePriceIndexOf2023) {
     ERBSNKBBW2 plot(&m_Db);
-    SachwertMitHaus(plot, "3.11.0.0", 1, 1);
+    SachwertMitHaus(plot, 1, 1);
     PtDate d(2023, 9, 14);
     plot.Berechnen(d);
     EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 50952);
@@ -469,7 +544,7 @@ TEST_F(PlotRecord, HeritableBuildingRight2016AssetMethodValuesTheBuildingAtTheEn
     for (auto [seite, wert] : {std::pair{4096, 88510.0}, std::pair{8192, 118684.0}}) {
         SCOPED_TRACE(seite);
         ERBSNKBBW2 plot(&m_Db);
-        SachwertMitHaus(plot, "3.11.0.0", 1, 1);
+        SachwertMitHaus(plot, 1, 1);
         plot.m_ArtDesGrundstuecks = 4096;
         plot.m_SonstigeAngaben = seite;
         plot.m_Grundstuecksart = 1;
