@@ -7,12 +7,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "benvar/Systemfehler.h"
+
 bool ModulLader::Laden(const std::string& path, PtBase* database, std::string& fehler) {
     Entladen();
     m_pLib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!m_pLib) {
+        // The loader's words are English and name the file once more: the cause is said in ours.
         const char* e = dlerror();
-        fehler = "Das Modul konnte nicht geladen werden: " + path + (e ? std::string("\n") + e : std::string());
+        fehler = "Das Modul konnte nicht geladen werden: " + path + "\n" + benvar::Systemfehler(0, e ? e : "") + ".";
         return false;
     }
     auto init = reinterpret_cast<TModulDll* (*)(PtBase*)>(dlsym(m_pLib, "_InitModul"));

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "benvar/Systemfehler.h"
 #include "repalt/Repalt.h"
 
 namespace {
@@ -44,7 +45,7 @@ std::string Schliesse(QFile& datei) {
     // Qt's text for a short write is often only "Unknown error".
     const std::string schreibfehler = "Fehler beim Schreiben (ist der Datenträger voll?)";
     if (!datei.flush() || datei.error() != QFileDevice::NoError) return schreibfehler;
-    if (fsync(datei.handle()) != 0) return schreibfehler + ": " + std::strerror(errno);
+    if (fsync(datei.handle()) != 0) return "Fehler beim Schreiben: " + benvar::Systemfehler(errno);
     datei.close();
     if (datei.error() != QFileDevice::NoError) return schreibfehler;
     QFile lesen(datei.fileName());
@@ -109,7 +110,9 @@ int ToReport::Go(int, int) {
             const std::string tmp = m_Printer.m_PdfDatei + ".tmp";
             QFile datei(Q(tmp));
             if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                Error("Die PDF-Datei " + m_Printer.m_PdfDatei + " kann nicht geschrieben werden: " + datei.errorString().toStdString());
+                // The file layer keeps the system's error number of the failed open.
+                Error("Die PDF-Datei " + m_Printer.m_PdfDatei +
+                      " kann nicht geschrieben werden: " + benvar::Systemfehler(errno ? errno : EIO) + ".");
                 return 0;
             }
             int ok = 0;
@@ -126,7 +129,7 @@ int ToReport::Go(int, int) {
             std::error_code ec;
             if (ok && grund.empty()) {
                 std::filesystem::rename(tmp, m_Printer.m_PdfDatei, ec);
-                if (ec) grund = ec.message();
+                if (ec) grund = benvar::Systemfehler(ec.value());
             }
             if (!ok || !grund.empty()) {
                 datei.close();

@@ -14,6 +14,7 @@
 
 #include "ERBStErklAlternative.h"
 #include "QuemDokumentVorlagen.h"
+#include "benvar/Systemfehler.h"
 #include "dervint/StrmFmt.h"
 #include "dervint/TDataList.h"
 #include "dolmar/DolmarTools.h"
@@ -252,13 +253,25 @@ bool Fehler(std::string* fehler, const std::string& text) {
     return false;
 }
 
+// The cause of a failed zip call in the user's words: the system's error where it had one.
+std::string ZipUrsache(zip_error_t* e) {
+    if (e && zip_error_system_type(e) == ZIP_ET_SYS && zip_error_code_system(e) != 0) return benvar::Systemfehler(zip_error_code_system(e));
+    return "Fehler beim Zusammenstellen der Datei";
+}
+
 // Writes the parts into a new zip file at `pfad`; the first part is stored uncompressed (the
 // OpenDocument "mimetype" must be).
 bool SchreibeZip(const std::string& pfad, const std::vector<std::pair<std::string, std::string>>& teile, bool ersterUngepackt,
                  std::string* fehler) {
     int code = 0;
     zip_t* z = zip_open(pfad.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (!z) return Fehler(fehler, "Die Datei kann nicht angelegt werden.");
+    if (!z) {
+        zip_error_t e;
+        zip_error_init_with_code(&e, code);
+        const std::string grund = ZipUrsache(&e);
+        zip_error_fini(&e);
+        return Fehler(fehler, "Die Datei kann nicht angelegt werden (" + grund + ").");
+    }
     bool ok = true;
     for (std::size_t i = 0; ok && i < teile.size(); ++i) {
         zip_source_t* q = zip_source_buffer(z, teile[i].second.data(), teile[i].second.size(), 0);
@@ -275,7 +288,7 @@ bool SchreibeZip(const std::string& pfad, const std::vector<std::pair<std::strin
         return Fehler(fehler, "Die Dokumentteile können nicht zusammengestellt werden.");
     }
     if (zip_close(z) != 0) {
-        const std::string grund = zip_strerror(z);
+        const std::string grund = ZipUrsache(zip_get_error(z));
         zip_discard(z);
         return Fehler(fehler, "Die Datei kann nicht geschrieben werden (" + grund + ").");
     }
@@ -399,8 +412,9 @@ int QuemSchreibeDokument(const TDataList& blatt, bool lang, const QuemDokumentKo
     }
     fs::rename(tmp, pfad, ec);
     if (ec) {
+        const std::string ursache = benvar::Systemfehler(ec.value());
         fs::remove(tmp, ec);
-        Fehler(fehler, "Das Dokument " + datei + " kann nicht geschrieben werden.");
+        Fehler(fehler, "Das Dokument " + datei + " kann nicht geschrieben werden: " + ursache + ".");
         return -1;
     }
     return 0;
