@@ -88,7 +88,9 @@ Status ErrorFrom(sqlite3* db, int rc, const std::string& what) {
         case SQLITE_CANTOPEN: {
             // The engine reports a write past the file size limit (EFBIG) as an I/O error; the
             // system's error number tells what it is.
-            const int sys = db ? sqlite3_system_errno(db) : 0;
+            int sys = db ? sqlite3_system_errno(db) : 0;
+            // A failed write at commit leaves the number only with the file.
+            if (db && !sys && sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &sys) != SQLITE_OK) sys = 0;
             if (sys == ENOSPC || sys == EFBIG || sys == EDQUOT) return OdbStatus(kOdbDiskFull);
             if (sys)
                 return Status::Error(kOdbIoError,

@@ -134,9 +134,12 @@ TEST_P(VarnelStart, OpensOnlyItsOwnKindAndMakesANamedOneOnlyWhenTold) {
     EXPECT_EQ(st.ok(), f.geoeffnet) << st.message;
     EXPECT_EQ(db.IsOpen(), f.geoeffnet);
     EXPECT_EQ(ui.m_Shown.size(), f.gefragt ? 1u : 0u);
-    if (f.gefragt && !ui.m_Styles.empty())
+    if (f.gefragt && !ui.m_Styles.empty()) {
         EXPECT_EQ(ui.m_Styles[0] & MB_DEFBUTTON2, static_cast<unsigned>(MB_DEFBUTTON2)) << "no file is made on Enter alone";
-    if (*f.meldung) EXPECT_NE(st.message.find(f.meldung), std::string::npos) << st.message;
+    }
+    if (*f.meldung) {
+        EXPECT_NE(st.message.find(f.meldung), std::string::npos) << st.message;
+    }
     if (f.geoeffnet) {
         // A client database made here carries its kind; one found keeps what it had.
         dolmar::Datenbankart art = dolmar::Datenbankart::kErklaerung;

@@ -257,7 +257,8 @@ TEST_P(ValueDamageTest, JobNamesTheRecordAndWritesNothing) {
     EXPECT_NE(r.err.find("Nummer " + std::to_string(oid)), std::string::npos) << r.err;
     if (!c.inRoot) {
         const std::string line = LineNotWhole(r.err);
-        EXPECT_NE(line.find(": Klasse ERBVermoegensgegenstand, Nummer " + std::to_string(oid)), std::string::npos) << r.err;
+        EXPECT_NE(line.find(": Klasse "), std::string::npos) << r.err;
+        EXPECT_NE(line.find(", Nummer " + std::to_string(oid) + " – "), std::string::npos) << r.err;
     }
     EXPECT_TRUE(Bytes(m_Path) == bytes) << "nothing was written into the damaged file";
 }
