@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "benvar/Systemfehler.h"
+
 namespace exwel {
 namespace {
 std::string Trim(const std::string& s) {
@@ -78,20 +80,25 @@ void Settings::SetString(const std::string& section, const std::string& key, con
 void Settings::SetInt(const std::string& section, const std::string& key, int value) { SetString(section, key, std::to_string(value)); }
 
 benvar::Status Settings::Save() const {
+    // The cause, in the user's words, of the call that just failed.
+    const auto fehler = [this] {
+        return benvar::Status::Error(
+            -1, "Die Einstellungen konnten nicht geschrieben werden: " + m_Path + " (" + benvar::Systemfehler(errno ? errno : EIO) + ")");
+    };
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(m_Path).parent_path(), ec);
     std::string tmp = m_Path + ".neu";
     {
+        errno = 0;
         std::ofstream out(tmp, std::ios::trunc);
-        if (!out) return benvar::Status::Error(-1, "Die Einstellungen konnten nicht geschrieben werden: " + m_Path);
+        if (!out) return fehler();
         for (const auto& [section, keys] : m_Values) {
             out << '[' << section << "]\n";
             for (const auto& [k, v] : keys) out << k << '=' << v << '\n';
         }
-        if (!out.flush()) return benvar::Status::Error(-1, "Die Einstellungen konnten nicht geschrieben werden: " + m_Path);
+        if (!out.flush()) return fehler();
     }
-    if (std::rename(tmp.c_str(), m_Path.c_str()) != 0)
-        return benvar::Status::Error(-1, "Die Einstellungen konnten nicht geschrieben werden: " + m_Path);
+    if (std::rename(tmp.c_str(), m_Path.c_str()) != 0) return fehler();
     return benvar::Status::Ok();
 }
 
