@@ -1,7 +1,7 @@
 // The calculation job: opens a declaration database, computes the inheritance tax of its current
 // declaration alternative without any window and prints the computation sheet and the hints as
 // text. Without a database it builds the demonstration case in the default database first; a
-// database named on the command line must exist.
+// database named on the command line must exist and hold a declaration.
 //
 //   kvjob [--ausgabe DATEI] [--pdf DATEI] [--odt DATEI] [--docx DATEI] [DATENBANK]
 //                                           DATENBANK defaults to
@@ -11,6 +11,7 @@
 // Exit status: 0 done; 1 the database cannot be opened or written, or is not a declaration
 // database, or a result cannot be written; 2 usage error, or a declaration that cannot be read completely (nothing is written
 // into such a file).
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,7 +31,9 @@
 #include "Rechtshinweise.h"
 #include "benvar/NeueDatei.h"
 #include "dervint/Format.h"
+#include "benvar/Systemfehler.h"
 #include "dervint/StrmFmt.h"
+#include "dolmar/Datenbankart.h"
 #include "dolmar/DolmarObject.h"
 #include "odb/LargePages.h"
 #include "odb/PtBase.h"
@@ -52,7 +55,7 @@ const char* kHilfe =
     "Ohne DATENBANK wird die Standarddatenbank verwendet\n"
     "($XDG_DATA_HOME/kordavel/erklaerung.kvdb); ist sie neu, wird zuerst ein Beispielfall angelegt\n"
     "(Ehegattin und zwei Kinder, Vermächtnis, Vorschenkung, Versorgungsbezug). Eine angegebene\n"
-    "DATENBANK muss es geben.\n"
+    "DATENBANK muss es geben und eine Erklärung enthalten.\n"
     "\n"
     "  --ausgabe DATEI   schreibt Berechnungsblatt und Hinweise in DATEI statt auf die Ausgabe\n"
     "  --pdf DATEI       schreibt das Berechnungsblatt als PDF in DATEI und die Hinweise\n"
@@ -73,20 +76,32 @@ std::string DefaultPath() {
     return (base / "kordavel" / "erklaerung.kvdb").string();
 }
 
+// Said with every refusal of a named database that holds no declaration.
+constexpr const char* kNurStandard = "Das Beispiel wird nur in der Standarddatenbank angelegt (kvjob ohne DATENBANK).";
+
 int Aufruffehler(const std::string& text) {
     std::fprintf(stderr, "kvjob: %s\nAufruf: kvjob [--ausgabe DATEI] [DATENBANK]; mehr mit --help.\n", text.c_str());
     return 2;
 }
 
-// The demonstration case, stored in one transaction.
+// What Build gives when another job stored the demonstration case first.
+constexpr int kSchonAngelegt = 3;
+
+// The demonstration case, stored in one transaction. The transaction itself checks, under its
+// write lock, that no other job stored a declaration since this one looked: two jobs that
+// start on a new default database at once store it once (kSchonAngelegt for the later one).
 int Build(PtBase& db) {
     ERBStErklAlternative alt(&db);
     ERBVerteilungsLauf lauf;
     quemcalc::BaueDemofall(alt);
     lauf.Abschliessen();
     alt.StoreMap(1, 0);
-    db.SetRoot("alternative", alt.GetObject());
+    db.SetNewRoot(dolmar::kWurzelErklaerung, alt.GetObject());
     benvar::Status st = GetGlobalStoreList()->Store();
+    if (st.code == kOdbRootTaken) {
+        GetGlobalStoreList()->Clear();
+        return kSchonAngelegt;
+    }
     if (!st.ok()) {
         std::fprintf(stderr, "Speichern fehlgeschlagen: %s\n", st.message.c_str());
         return 1;
@@ -94,20 +109,39 @@ int Build(PtBase& db) {
     return 0;
 }
 
+const char* KlassenName(uint16_t classId) {
+    const PtMetaClass* meta = classId ? PtMetaClass::ById(classId) : nullptr;
+    return meta ? meta->GetName() : "unbekannt";
+}
+
 // Names the records found damaged: class, number and the declaration they belong to.
 void ReportDamaged(PtBase& db, const std::string& declaration) {
-    for (const PtBase::Damaged& d : db.GetDamaged()) {
-        const PtMetaClass* meta = d.classId ? PtMetaClass::ById(d.classId) : nullptr;
-        std::fprintf(stderr, "Beschädigter Datensatz: Klasse %s, Nummer %lld, Erklärung \"%s\"\n", meta ? meta->GetName() : "unbekannt",
+    for (const PtBase::Damaged& d : db.GetDamaged())
+        std::fprintf(stderr, "Beschädigter Datensatz: Klasse %s, Nummer %lld, Erklärung \"%s\"\n", KlassenName(d.classId),
                      static_cast<long long>(d.oid), dervint::Sichtbar(declaration).c_str());
+}
+
+// The record that kept the declaration from being read whole, and why: the first damaged one,
+// else the one whose read failed last.
+std::string Lesefehlerort(PtBase& db) {
+    if (db.IsDamaged()) {
+        const PtBase::Damaged& d = db.GetDamaged().front();
+        return std::string("Klasse ") + KlassenName(d.classId) + ", Nummer " + std::to_string(d.oid) + " – " + d.message;
     }
+    const std::string grund = db.GetLastError().ok() ? std::string("nicht lesbar") : db.GetLastError().message;
+    if (const PtOid oid = db.GetLastFailedOid()) {
+        const PtObject* o = db.FindInMemory(oid);
+        return std::string("Klasse ") + (o ? KlassenName(o->GetClassId()) : "unbekannt") + ", Nummer " + std::to_string(oid) + " – " +
+               grund;
+    }
+    return "Datensatz unbekannt – " + grund;
 }
 
 // The exit status once everything is printed: what is still buffered for standard output is
 // written, and a failure there (a full disk) fails the run. `rc` when it already says failure.
 int Beende(int rc) {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return rc;
-    std::fprintf(stderr, "Die Ausgabe kann nicht geschrieben werden: %s\n", errno ? std::strerror(errno) : "Schreibfehler");
+    std::fprintf(stderr, "Die Ausgabe kann nicht geschrieben werden: %s.\n", benvar::Systemfehler(errno ? errno : EIO).c_str());
     return rc ? rc : 1;
 }
 
@@ -171,23 +205,49 @@ int main(int argc, char** argv) {
     } else if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
         std::fprintf(stderr, "Den Ordner %s gibt es nicht.\n", folder.string().c_str());
         return 1;
-    } else if (!std::filesystem::exists(path, ec)) {
+    } else {
         // A path typed by hand that names nothing is most likely mistyped: computing the example
-        // case there would show a result that belongs to no client.
-        std::fprintf(stderr,
-                     "Die Datenbank %s gibt es nicht.\nDas Beispiel wird nur in der Standarddatenbank angelegt (kvjob ohne "
-                     "DATENBANK).\n",
-                     path.c_str());
-        return 1;
+        // case there would show a result that belongs to no client. An empty file is no
+        // declaration either; the example goes only into the default database.
+        struct stat sb {};
+        if (stat(path.c_str(), &sb) != 0) {
+            if (errno == ENOENT)
+                std::fprintf(stderr, "Die Datenbank %s gibt es nicht.\n%s\n", path.c_str(), kNurStandard);
+            else
+                std::fprintf(stderr, "Die Datenbank %s kann nicht geöffnet werden: %s.\n", path.c_str(),
+                             benvar::Systemfehler(errno).c_str());
+            return 1;
+        }
+        if (S_ISREG(sb.st_mode) && sb.st_size == 0) {
+            std::fprintf(stderr, "Die Datei %s ist leer und enthält keine Erklärung.\n%s\nDie Datei wurde nicht verändert.\n", path.c_str(),
+                         kNurStandard);
+            return 1;
+        }
     }
     InitDBDLL();
     PtBase db;
-    benvar::Status st = db.Open(path);
+    // Only the default database is made when missing, carrying its kind from the start.
+    benvar::Status st = db.Open(path, explicitPath ? PtBase::kOpenExisting : PtBase::kOpenOrCreate, false, dolmar::kArtErklaerung);
     if (!st.ok()) {
         std::fprintf(stderr, "Die Datenbank %s kann nicht geöffnet werden: %s\n", path.c_str(), st.message.c_str());
         return 1;
     }
-    bool exists = db.GetRoot("alternative") != nullptr;
+    // The desktop program's client database is of the same storage kind, but no declaration.
+    dolmar::Datenbankart art = dolmar::Datenbankart::kOhneInhalt;
+    st = dolmar::ErmittleArt(db, art);
+    if (!st.ok()) {
+        std::fprintf(stderr, "Die Datei %s kann nicht gelesen werden: %s\nDie Datei wurde nicht verändert.\n", path.c_str(),
+                     st.message.c_str());
+        return st.code == kOdbForeignDatabase ? 1 : 2;
+    }
+    if (art == dolmar::Datenbankart::kMandanten) {
+        std::fprintf(stderr,
+                     "Die Datei %s ist die Mandantendatenbank des Programms, keine Erklärungsdatenbank.\n"
+                     "Die Datei wurde nicht verändert.\n",
+                     path.c_str());
+        return 1;
+    }
+    bool exists = db.GetRoot(dolmar::kWurzelErklaerung) != nullptr;
     if (!exists && (!db.GetLastError().ok() || db.IsDamaged())) {
         // A declaration that is there but cannot be read is not "no declaration": nothing new
         // is written into such a file.
@@ -196,26 +256,18 @@ int main(int argc, char** argv) {
         ReportDamaged(db, "unbekannt");
         return 2;
     }
-    // Whether the file is the client database; a list that cannot be read is no answer.
-    std::vector<PtOid> mandanten, jahre;
-    if (!exists) {
-        benvar::Status ls = db.ListObjects(kClassMandant, mandanten);
-        if (ls.ok()) ls = db.ListObjects(kClassMandantenProjektVj, jahre);
-        if (!ls.ok()) {
-            std::fprintf(stderr, "Die Datei %s kann nicht gelesen werden: %s\nDie Datei wurde nicht verändert.\n", path.c_str(),
-                         ls.message.c_str());
-            return 2;
-        }
-    }
-    if (!exists && (!mandanten.empty() || !jahre.empty())) {
-        // The desktop program's client database is of the same storage kind, but no declaration.
-        std::fprintf(stderr,
-                     "Die Datei %s ist die Mandantendatenbank des Programms, keine Erklärungsdatenbank.\n"
-                     "Die Datei wurde nicht verändert.\n",
-                     path.c_str());
+    if (!exists && explicitPath) {
+        std::fprintf(stderr, "Die Datenbank %s enthält keine Erklärung.\n%s\nDie Datei wurde nicht verändert.\n", path.c_str(),
+                     kNurStandard);
         return 1;
     }
-    if (!exists && Build(db) != 0) return 1;
+    if (!exists) {
+        const int gebaut = Build(db);
+        if (gebaut == kSchonAngelegt)
+            exists = true;  // by the other job, which got there first
+        else if (gebaut != 0)
+            return 1;
+    }
     db.Close();
 
     // Read everything back from the file and compute.
@@ -224,7 +276,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Die Datenbank %s kann nicht gelesen werden: %s\n", path.c_str(), st.message.c_str());
         return 1;
     }
-    auto* obj = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot("alternative"));
+    auto* obj = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot(dolmar::kWurzelErklaerung));
     if (!obj) {
         std::fprintf(stderr, "Die Erklärung in der Datenbank ist nicht lesbar: %s\n", db.GetLastError().message.c_str());
         ReportDamaged(db, "unbekannt");
@@ -262,7 +314,7 @@ int main(int argc, char** argv) {
         for (const std::string& u : ungueltig) std::fprintf(stderr, "Ungültiger Wert: %s\n", u.c_str());
     } else if (!vollstaendig) {
         std::fprintf(stderr, "Die Erklärung ist nicht vollständig lesbar; es wird kein Ergebnis ausgewiesen: %s\n",
-                     db.GetLastError().message.c_str());
+                     Lesefehlerort(db).c_str());
         ReportDamaged(db, obj->GetAlternativenBez().Str());
     }
     int rc = vollstaendig ? (dokumentRc ? 1 : 0) : 2;

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "ModulDatei.h"
+#include "benvar/Systemfehler.h"
 
 namespace {
 
@@ -74,8 +75,9 @@ bool ModulLader::Laden(const std::string& angabe, PtBase* database, std::string&
     m_pLib = dlopen(voll.c_str(), RTLD_NOW | RTLD_LOCAL);
     close(fd);
     if (!m_pLib) {
+        // The loader's words are English and name the file once more: the cause is said in ours.
         const char* e = dlerror();
-        fehler = "Das Modul konnte nicht geladen werden: " + path + (e ? std::string("\n") + e : std::string());
+        fehler = "Das Modul konnte nicht geladen werden: " + path + "\n" + benvar::Systemfehler(0, e ? e : "") + ".";
         return false;
     }
     auto init = reinterpret_cast<TModulDll* (*)(PtBase*)>(dlsym(m_pLib, "_InitModul"));

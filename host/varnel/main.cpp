@@ -6,6 +6,7 @@
 
 #include "Demo.h"
 #include "MainWindow.h"
+#include "Mandantendatenbank.h"
 #include "QtUi.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "dolmar/Dolmar.h"
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
     std::string pfad = parser.isSet(datenbank) ? parser.value(datenbank).toStdString()
                        : parser.isSet(demo)    ? DemoDatenbank()
                                                : settings.GetString("Datenbank", "Pfad");
-    // Only the program's own places are made when missing; a path the user gave is taken as it is.
+    // Only the program's own places are made without asking; a path the user gave (option or
+    // settings) only after a question.
     bool eigenerOrt = parser.isSet(demo) && !parser.isSet(datenbank);
     if (pfad.empty()) {
         pfad = DatenOrdner() + "/mandanten.kvdb";  // data, not settings
@@ -49,9 +51,9 @@ int main(int argc, char** argv) {
     AfxSetApp(&winApp);
 
     PtBase db;
-    benvar::Status st = db.Open(pfad);
+    benvar::Status st = OeffneMandantendatenbank(db, pfad, !eigenerOrt, ui);
     if (!st.ok()) {
-        ui.MessageBox("Die Datenbank " + pfad + " konnte nicht geöffnet werden:\n" + st.message, "Varnel", MB_OK | MB_ICONERROR);
+        if (st.code != kMandantendatenbankNichtAngelegt) ui.MessageBox(st.message, "Varnel", MB_OK | MB_ICONERROR);
         return 1;
     }
     GetDolmarTools()->SetStammbase(&db);

@@ -79,6 +79,42 @@ bool IsName(const std::string& s) {
     return true;
 }
 
+// Whether `s` is well-formed UTF-8 without a NUL: no stray continuation byte, no overlong form,
+// no surrogate, nothing beyond U+10FFFF. A label of any other bytes would reach the screen as
+// whatever the renderer makes of them, and a NUL would cut it short there.
+const char* TextFault(const std::string& s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char c = p[i];
+        if (c == 0) return "Nullzeichen im Text";
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t len = 0;
+        unsigned char lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            if (c == 0xE0) lo = 0xA0;  // overlong below U+0800
+            if (c == 0xED) hi = 0x9F;  // surrogates
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            if (c == 0xF0) lo = 0x90;  // overlong below U+10000
+            if (c == 0xF4) hi = 0x8F;  // beyond U+10FFFF
+        } else {
+            return "kein gültiges UTF-8";
+        }
+        if (i + len > n || p[i + 1] < lo || p[i + 1] > hi) return "kein gültiges UTF-8";
+        for (size_t k = 2; k < len; ++k)
+            if ((p[i + k] & 0xC0) != 0x80) return "kein gültiges UTF-8";
+        i += len;
+    }
+    return nullptr;
+}
+
 bool InRange(int v, int lo) { return v >= lo && v <= kCNMaxFormSize; }
 
 bool ApplyOption(const std::string& word, CNItemSpec& item) {
@@ -154,6 +190,10 @@ bool CNParseForm(const std::string& text, CNFormSpec& out, std::string& error) {
         std::vector<std::string> w;
         std::vector<bool> q;
         const std::string where = "Zeile " + std::to_string(lineNo) + ": ";
+        if (const char* fault = TextFault(line)) {
+            error = where + fault;
+            return false;
+        }
         if (!SplitWords(line, w, q)) {
             error = where + "Anführungszeichen nicht geschlossen";
             return false;

@@ -88,8 +88,8 @@ benvar::Status Settings::Save() const {
         out << '[' << section << "]\n";
         for (const auto& [k, v] : keys) out << k << '=' << v << '\n';
     }
-    if (!benvar::SchreibeDatei(m_Path, out.str()).ok())
-        return benvar::Status::Error(-1, "Die Einstellungen konnten nicht geschrieben werden: " + m_Path);
+    if (const benvar::Status st = benvar::SchreibeDatei(m_Path, out.str()); !st.ok())
+        return benvar::Status::Error(-1, "Die Einstellungen konnten nicht geschrieben werden: " + st.message);
     return benvar::Status::Ok();
 }
 

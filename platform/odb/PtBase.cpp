@@ -40,10 +40,10 @@ PtBase::PtBase() = default;
 
 PtBase::~PtBase() { Close(); }
 
-Status PtBase::Open(const std::string& path, OpenMode mode, bool readOnly) {
+Status PtBase::Open(const std::string& path, OpenMode mode, bool readOnly, const std::string& kind) {
     Close();
     auto storage = OdbMakeStorage();
-    Status st = storage->Open(path, mode == kOpenOrCreate, readOnly);
+    Status st = storage->Open(path, mode == kOpenOrCreate, readOnly, kind);
     if (!st.ok()) return st;
     m_NextOid = m_BlockEnd = 1;
     m_UnreservedFrom = 0;
@@ -99,7 +99,9 @@ void PtBase::Close() {
     OpenList().erase(std::remove(OpenList().begin(), OpenList().end(), this), OpenList().end());
     m_PendingDeletes.clear();
     m_PendingRoots.clear();
+    m_NewRoots.clear();
     m_Damaged.clear();
+    m_nLastFailedOid = 0;
     m_Locks.clear();
     if (m_pStorage) m_pStorage->Close();
     m_pStorage.reset();
@@ -125,6 +127,7 @@ Status PtBase::Fetch(PtOid oid, PtObject*& out) {
     bool found = false;
     Status st = m_pStorage->ReadObject(oid, cls, data, found);
     if (st.code == kOdbDamaged) NoteDamaged(oid, cls, st);
+    if (!st.ok()) m_nLastFailedOid = oid;
     if (!st.ok() || !found) return st;
     const Status before = m_LastError;
     m_LastError = Status::Ok();
@@ -590,6 +593,14 @@ Status PtBase::CommitObjects(const List& objects) {
     OdbTransaction txn(*m_pStorage);
     Status st = txn.Begin();
     if (!st.ok()) return st;
+    // Entry points that must be new are checked under the write lock just taken.
+    for (const std::string& name : m_NewRoots) {
+        std::string value;
+        bool found = false;
+        st = m_pStorage->ReadMeta(RootKey(name), value, found);
+        if (!st.ok()) return st;
+        if (found) return OdbStatus(kOdbRootTaken);
+    }
     // New objects whose ids were handed out without a reservation: reserved now, in the same
     // transaction, or nothing is written (another record may carry the id).
     const bool reserving = m_UnreservedFrom != 0 && std::any_of(batch.begin(), batch.end(), [this](const PtObject* o) {
@@ -662,6 +673,7 @@ Status PtBase::CommitObjects(const List& objects) {
     }
     m_PendingDeletes.clear();
     m_PendingRoots.clear();
+    m_NewRoots.clear();
     return Status::Ok();
 }
 
@@ -695,6 +707,26 @@ PtObject* PtBase::GetRoot(const std::string& name) {
 
 void PtBase::SetRoot(const std::string& name, PtObject* object) {
     if (object && object->GetBase() == this) m_PendingRoots[name] = object->GetOid();
+}
+
+void PtBase::SetNewRoot(const std::string& name, PtObject* object) {
+    if (!object || object->GetBase() != this) return;
+    m_PendingRoots[name] = object->GetOid();
+    if (std::find(m_NewRoots.begin(), m_NewRoots.end(), name) == m_NewRoots.end()) m_NewRoots.push_back(name);
+}
+
+Status PtBase::HasRoot(const std::string& name, bool& found) {
+    found = false;
+    if (!m_pStorage) return OdbStatus(kOdbNotOpen);
+    std::string value;
+    return m_pStorage->ReadMeta(RootKey(name), value, found);
+}
+
+Status PtBase::GetKind(std::string& kind) {
+    kind.clear();
+    if (!m_pStorage) return OdbStatus(kOdbNotOpen);
+    bool found = false;
+    return m_pStorage->ReadMeta("kind", kind, found);
 }
 
 Status PtBase::ListObjects(uint16_t classId, std::vector<PtOid>& out) {

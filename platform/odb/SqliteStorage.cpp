@@ -18,6 +18,7 @@
 #include <tuple>
 
 #include "benvar/NeueDatei.h"
+#include "benvar/Systemfehler.h"
 #include "odb/OdbStorage.h"
 
 using benvar::Status;
@@ -85,8 +86,18 @@ Status ErrorFrom(sqlite3* db, int rc, const std::string& what) {
         case SQLITE_FULL:
             return OdbStatus(kOdbDiskFull);
         case SQLITE_IOERR:
-        case SQLITE_CANTOPEN:
+        case SQLITE_CANTOPEN: {
+            // The engine reports a write past the file size limit (EFBIG) as an I/O error; the
+            // system's error number tells what it is.
+            int sys = db ? sqlite3_system_errno(db) : 0;
+            // A failed write at commit leaves the number only with the file.
+            if (db && !sys && sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &sys) != SQLITE_OK) sys = 0;
+            if (sys == ENOSPC || sys == EFBIG || sys == EDQUOT) return OdbStatus(kOdbDiskFull);
+            if (sys)
+                return Status::Error(kOdbIoError,
+                                     "Die Datenbank kann nicht gelesen oder geschrieben werden: " + benvar::Systemfehler(sys) + ".");
             return OdbStatus(kOdbIoError);
+        }
         default:
             break;
     }
@@ -244,22 +255,35 @@ class SqliteStorage final : public OdbStorage {
 public:
     ~SqliteStorage() override { Close(); }
 
-    Status Open(const std::string& path, bool create, bool readOnly) override {
+    Status Open(const std::string& path, bool create, bool readOnly, const std::string& kind) override {
         struct stat sb {};
         bool exists = stat(path.c_str(), &sb) == 0;
+        if (!exists && errno != ENOENT)
+            return Status::Error(kOdbIoError,
+                                 "Die Datenbank " + path + " kann nicht geöffnet werden: " + benvar::Systemfehler(errno) + ".");
+        // Only a plain file can hold a database: a device such as /dev/null reads as empty and
+        // takes every write without keeping it, a pipe blocks the reader.
+        if (exists && S_ISDIR(sb.st_mode)) return Status::Error(kOdbNotADatabase, path + " ist ein Ordner, keine Datenbank.");
+        if (exists && !S_ISREG(sb.st_mode)) {
+            const char* was = S_ISCHR(sb.st_mode) || S_ISBLK(sb.st_mode) ? "ein Gerät"
+                              : S_ISFIFO(sb.st_mode)                     ? "eine Pipe"
+                              : S_ISSOCK(sb.st_mode)                     ? "ein Socket"
+                                                                         : "keine Datei";
+            return Status::Error(kOdbNotADatabase,
+                                 path + " ist keine gewöhnliche Datei, sondern " + was + "; darin kann keine Datenbank liegen.");
+        }
         // An empty file holds nothing: it is what a program killed while making a database left
         // behind (before new files were made aside), and it is made anew like a missing one.
         const bool empty = exists && S_ISREG(sb.st_mode) && sb.st_size == 0;
         if ((!exists || empty) && (!create || readOnly))
             return Status::Error(exists ? kOdbNotADatabase : kOdbIoError,
                                  exists ? "Die Datei " + path + " ist leer." : "Die Datenbank " + path + " gibt es nicht.");
-        if (exists && S_ISDIR(sb.st_mode)) return OdbStatus(kOdbNotADatabase);
         // The file as found: opening and checking it change nothing. Should another process
         // change it meanwhile, the stamp is older than the file, and the next open checks it whole.
         FileStamp stamp{sb.st_dev, sb.st_ino, sb.st_size, sb.st_mtim, sb.st_ctim};
         bool stamped = exists;
         if (!exists || empty) {
-            Status made = CreateAside(path, empty);
+            Status made = CreateAside(path, empty ? &sb : nullptr, kind);
             if (!made.ok()) return made;
             stamped = StampOf(path, stamp);
         }
@@ -624,9 +648,10 @@ public:
 private:
     // A new database is made whole in a file of its own beside `path` and only then put in its
     // place, so that a program killed meanwhile leaves no half-made file under the name. A file
-    // that another process put there first is kept; an empty one is replaced. The new file is
-    // private to its owner: it holds tax data.
-    Status CreateAside(const std::string& path, bool replaceEmpty) {
+    // that another process put there first is kept; the empty one found at open (`empty`) is
+    // replaced, unless another process replaced it first. The new file is private to its owner:
+    // it holds tax data.
+    Status CreateAside(const std::string& path, const struct stat* empty, const std::string& kind) {
         benvar::NeueDatei neu;
         Status st = neu.Anlegen(path);
         if (!st.ok()) {
@@ -644,12 +669,16 @@ private:
         }
         int rc = sqlite3_open_v2(neu.Pfad().c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc == SQLITE_OK) Exec("PRAGMA synchronous=FULL");
-        st = rc == SQLITE_OK ? Initialise() : ErrorFrom(m_db, rc, "Anlegen");
+        st = rc == SQLITE_OK ? Initialise(kind) : ErrorFrom(m_db, rc, "Anlegen");
         if (m_db) sqlite3_close_v2(m_db);
         m_db = nullptr;
         if (st.ok()) {
-            const Status placed = neu.Abschliessen(replaceEmpty);
-            if (!placed.ok()) st = placed.code == ENOSPC || placed.code == EDQUOT ? OdbStatus(kOdbDiskFull) : OdbStatus(kOdbIoError);
+            struct stat now {};
+            const bool stillEmpty =
+                empty && stat(path.c_str(), &now) == 0 && now.st_dev == empty->st_dev && now.st_ino == empty->st_ino && now.st_size == 0;
+            const Status placed = neu.Abschliessen(stillEmpty);
+            if (!placed.ok())
+                st = placed.code == ENOSPC || placed.code == EDQUOT ? OdbStatus(kOdbDiskFull) : Status::Error(kOdbIoError, placed.message);
         }
         return st;
     }
@@ -702,7 +731,7 @@ private:
         return *slot;
     }
 
-    Status Initialise() {
+    Status Initialise(const std::string& kind) {
         Status st = Exec("BEGIN");
         if (st.ok()) st = Exec(kTableMeta);
         if (st.ok()) st = Exec(kTableObjects);
@@ -713,6 +742,7 @@ private:
         }
         st = WriteMeta("format", kFormatName);
         if (st.ok()) st = WriteMeta("schema_version", std::to_string(kOdbSchemaVersion));
+        if (st.ok() && !kind.empty()) st = WriteMeta("kind", kind);  // written to disk
         if (!st.ok()) {
             Exec("ROLLBACK");
             return st;
@@ -880,7 +910,10 @@ Status OdbStatus(OdbError code) {
         case kOdbBusy:
             return Status::Error(code, "Die Datenbank wird gerade von einem anderen Programm benutzt. Bitte später erneut versuchen.");
         case kOdbDiskFull:
-            return Status::Error(code, "Der Datenträger ist voll; die Daten wurden nicht gespeichert.");
+            return Status::Error(code,
+                                 "Der Datenträger ist voll oder die Dateigrößengrenze ist erreicht; die Daten wurden nicht gespeichert.");
+        case kOdbRootTaken:
+            return Status::Error(code, "Ein anderes Programm hat denselben Inhalt inzwischen angelegt; es wurde nichts gespeichert.");
     }
     return Status::Error(code, "Unbekannter Fehler der Datenbank.");
 }

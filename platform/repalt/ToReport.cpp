@@ -20,6 +20,7 @@
 #include <cstring>
 
 #include "benvar/NeueDatei.h"
+#include "benvar/Systemfehler.h"
 #include "repalt/Repalt.h"
 
 namespace {
@@ -108,7 +109,7 @@ int ToReport::Go(int, int) {
             }
             QFile datei;
             if (!datei.open(neu.Handle(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-                Error("Die PDF-Datei " + m_Printer.m_PdfDatei + " kann nicht geschrieben werden: " + datei.errorString().toStdString());
+                Error("Die PDF-Datei " + m_Printer.m_PdfDatei + " kann nicht geschrieben werden: " + benvar::Systemfehler(errno ? errno : EIO) + ".");
                 return 0;
             }
             int ok = 0;

@@ -41,3 +41,19 @@ TEST(SettingsTest, ReadsWholeIntsAndTakesTheDefaultForAnythingElse) {
 }
 
 }  // namespace
+
+namespace {
+
+// A settings file that cannot be written says why in the user's words, not the system's.
+TEST(SettingsTest, FailedSaveNamesTheCauseInGerman) {
+    const std::string datei = (std::filesystem::temp_directory_path() / ("kvsettingsdatei" + std::to_string(getpid()))).string();
+    { std::ofstream(datei) << "eine Datei, kein Ordner\n"; }
+    exwel::Settings s = exwel::Settings::FromFile(datei + "/varnel.ini");
+    s.SetString("Datenbank", "Pfad", "/tmp/x.kvdb");
+    const benvar::Status st = s.Save();
+    EXPECT_FALSE(st.ok());
+    EXPECT_NE(st.message.find("(Ein Teil des Pfades ist kein Ordner)"), std::string::npos) << st.message;
+    std::filesystem::remove(datei);
+}
+
+}  // namespace

@@ -88,10 +88,10 @@ public:
     FaultyStorage(std::unique_ptr<OdbStorage> inner, std::shared_ptr<StorageFaults> faults)
         : m_pInner(std::move(inner)), m_pFaults(std::move(faults)) {}
 
-    benvar::Status Open(const std::string& path, bool create, bool readOnly) override {
+    benvar::Status Open(const std::string& path, bool create, bool readOnly, const std::string& kind) override {
         benvar::Status e;
         if (m_pFaults->Next(StorageOp::kOpen, e)) return e;
-        return m_pInner->Open(path, create, readOnly);
+        return m_pInner->Open(path, create, readOnly, kind);
     }
     void Close() override { m_pInner->Close(); }
     benvar::Status Begin() override {

@@ -1,8 +1,10 @@
 // The calculation job as a separate process: a result that cannot be written is an error with
-// the reason, never "geschrieben"; a database named by hand must be there; names reach the
-// text sheet without their control characters.
+// the reason, never "geschrieben"; a database named by hand must be there and hold a declaration;
+// the other kind of database is refused untouched; two jobs making the default database store
+// the example once; names reach the text sheet without their control characters.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +23,7 @@
 #include "TKordavelDLL.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
+#include "dolmar/Dolmar.h"
 
 namespace {
 
@@ -54,6 +57,28 @@ protected:
 
     std::string m_Dir, m_Daten;
 };
+
+// The number of records in a database file, read past the program.
+int Datensaetze(const std::string& pfad) {
+    sqlite3* db = nullptr;
+    int n = -1;
+    if (sqlite3_open_v2(pfad.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM objects", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            n = sqlite3_column_int(s, 0);
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return n;
+}
+
+// Runs one SQL statement on a database file past the program.
+bool Sql(const std::string& pfad, const char* sql) {
+    sqlite3* db = nullptr;
+    const bool ok = sqlite3_open(pfad.c_str(), &db) == SQLITE_OK && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
 
 // A folder as the output: nothing can be written there, and the job must not say it was.
 TEST_F(Kvjob, OutputThatIsAFolderIsRefused) {
@@ -276,5 +301,110 @@ TEST_P(KvjobAusgaben, WrittenAsNewFilesBesideTheTarget) {
 
 INSTANTIATE_TEST_SUITE_P(Ausgaben, KvjobAusgaben, ::testing::ValuesIn(kAusgaben),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What the job finds at a path named on the command line.
+enum class Datei { kErklaerung, kErklaerungAlt, kMandanten, kMandantenAlt, kOhneInhalt, kFremdeArt, kLeer, kGeraet };
+
+struct ArtFall {
+    const char* name;
+    Datei datei;
+    int rc;
+    const char* meldung;  // part of the error output ("" when it computes)
+};
+
+const ArtFall kArten[] = {
+    {"ErklaerungMitArt", Datei::kErklaerung, 0, ""},
+    {"ErklaerungVonFrueher", Datei::kErklaerungAlt, 0, ""},
+    {"MandantenMitArt", Datei::kMandanten, 1, "ist die Mandantendatenbank des Programms, keine Erklärungsdatenbank"},
+    {"MandantenVonFrueher", Datei::kMandantenAlt, 1, "ist die Mandantendatenbank des Programms, keine Erklärungsdatenbank"},
+    {"LeereDatenbank", Datei::kOhneInhalt, 1, "enthält keine Erklärung.\nDas Beispiel wird nur in der Standarddatenbank angelegt"},
+    {"FremdeArt", Datei::kFremdeArt, 1, "unbekannter Art (\"tabellen\")"},
+    {"LeereDatei", Datei::kLeer, 1, "ist leer und enthält keine Erklärung.\nDas Beispiel wird nur in der Standarddatenbank angelegt"},
+    {"Geraet", Datei::kGeraet, 1, "/dev/null ist keine gewöhnliche Datei, sondern ein Gerät"},
+};
+void PrintTo(const ArtFall& f, std::ostream* os) { *os << f.name; }
+
+class KvjobArt : public Kvjob, public ::testing::WithParamInterface<ArtFall> {
+protected:
+    // Makes the file the case names at `pfad`.
+    void Mache(Datei art, const std::string& pfad) {
+        switch (art) {
+            case Datei::kErklaerung:
+            case Datei::kErklaerungAlt: {
+                ASSERT_EQ(Starte({}).rc, 0);  // the example in the default database
+                fs::copy_file(m_Daten + "/kordavel/erklaerung.kvdb", pfad);
+                // A file from before files carried their kind.
+                if (art == Datei::kErklaerungAlt) ASSERT_TRUE(Sql(pfad, "DELETE FROM meta WHERE key = 'kind'"));
+                break;
+            }
+            case Datei::kLeer:
+                std::ofstream{pfad};
+                break;
+            case Datei::kGeraet:
+                break;
+            default: {
+                const char* kind = art == Datei::kMandanten ? dolmar::kArtMandanten : art == Datei::kFremdeArt ? "tabellen" : "";
+                PtBase db;
+                ASSERT_TRUE(db.Open(pfad, PtBase::kOpenOrCreate, false, kind).ok());
+                if (art == Datei::kMandantenAlt) {
+                    auto* m = new MandantenProjektVj(&db);
+                    ASSERT_EQ(m->Store(), 0);
+                }
+                db.Close();
+            }
+        }
+    }
+};
+
+TEST_P(KvjobArt, ComputesADeclarationAndRefusesAnythingElseUntouched) {
+    const ArtFall& f = GetParam();
+    const std::string pfad = f.datei == Datei::kGeraet ? std::string("/dev/null") : m_Dir + "/datei.kvdb";
+    Mache(f.datei, pfad);
+    const std::string vorher = f.datei == Datei::kGeraet ? std::string() : kvtest::LiesDatei(pfad);
+    Lauf l = Starte({pfad});
+    EXPECT_EQ(l.rc, f.rc) << l.err;
+    if (f.rc == 0) {
+        EXPECT_NE(l.out.find("Zu entrichtende Erbschaftsteuer"), std::string::npos) << l.out;
+        EXPECT_NE(l.out.find("(vorhanden)"), std::string::npos) << l.out;
+    } else {
+        EXPECT_NE(l.err.find(f.meldung), std::string::npos) << l.err;
+        EXPECT_EQ(l.out.find("Erbschaftsteuer"), std::string::npos) << l.out;
+    }
+    if (f.datei != Datei::kGeraet) EXPECT_TRUE(kvtest::LiesDatei(pfad) == vorher) << "the file was left as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, KvjobArt, ::testing::ValuesIn(kArten), [](const auto& i) { return std::string(i.param.name); });
+
+// Jobs started at once on a new default database: each finds it missing, yet the example is
+// stored once, and every job computes it.
+TEST_F(Kvjob, JobsStartedTogetherStoreTheExampleOnce) {
+    const std::string allein = m_Dir + "/allein";
+    fs::create_directories(allein);
+    ASSERT_EQ(kvtest::Starte(KVJOB_PROGRAM, {}, allein, m_Dir).rc, 0);
+    const int einmal = Datensaetze(allein + "/kordavel/erklaerung.kvdb");
+    ASSERT_GT(einmal, 0);
+
+    constexpr int kJobs = 4;
+    for (int runde = 0; runde < 3; ++runde) {
+        const std::string daten = m_Dir + "/runde" + std::to_string(runde);
+        fs::create_directories(daten);
+        std::vector<pid_t> jobs;
+        for (int j = 0; j < kJobs; ++j) {
+            const std::string dir = daten + "/job" + std::to_string(j);
+            fs::create_directories(dir);
+            const pid_t pid = fork();
+            if (pid == 0) {
+                _exit(kvtest::Starte(KVJOB_PROGRAM, {}, daten, dir).rc);
+            }
+            jobs.push_back(pid);
+        }
+        for (pid_t pid : jobs) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << runde;
+        }
+        EXPECT_EQ(Datensaetze(daten + "/kordavel/erklaerung.kvdb"), einmal) << "round " << runde;
+    }
+}
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <set>
+#include <string_view>
 
 #include "ambrel/FormBase.h"
 
@@ -37,9 +38,10 @@ TEST(FormFile, ReadsItemsWithOptionsAndQuotedLabels) {
 }
 
 // The reader follows FORMFILES.md: each row a text and the error it gives ("" accepted).
+using namespace std::string_view_literals;
 struct FormatFall {
     const char* name;
-    const char* text;
+    std::string_view text;  // may hold a NUL
     const char* fehler;
 };
 const FormatFall kFormat[] = {
@@ -76,6 +78,19 @@ const FormatFall kFormat[] = {
     {"nameDoppelt", "form \"a\" 10 10\nitem 7 edit 0 0 1 1 name=A \"x\"\nitem 8 edit 0 0 1 1 name=A \"y\"\n", "Zeile 3: Name 'A' doppelt"},
     {"nameOhneId", "form \"a\" 10 10\nitem 0 static 0 0 1 1 name=A \"x\"\n", "Zeile 2: ein Name braucht eine Id"},
     {"nameKeinBezeichner", "form \"a\" 10 10\nitem 7 edit 0 0 1 1 name=1a \"x\"\n", "Zeile 2: unbekannte Option 'name=1a'"},
+    // Labels are UTF-8 text: umlauts pass, Latin-1 bytes, cut or overlong sequences, surrogates and
+    // a NUL (which would end the label early on screen) do not.
+    {"textUmlaute", "form \"Größe\" 10 10\nitem 1 static 0 0 1 1 \"Anteil in € – 𝟙\"\n", ""},
+    {"textLatin1",
+     "form \"a\" 10 10\nitem 1 static 0 0 1 1 \"Gr\xF6\xDF"
+     "e\"\n",
+     "Zeile 2: kein gültiges UTF-8"},
+    {"titelAbgeschnitten", "form \"\xC3\" 10 10\n", "Zeile 1: kein gültiges UTF-8"},
+    {"textUeberlang", "form \"a\" 10 10\nitem 1 static 0 0 1 1 \"\xC0\xAF\"\n", "Zeile 2: kein gültiges UTF-8"},
+    {"textSurrogat", "form \"a\" 10 10\nitem 1 static 0 0 1 1 \"\xED\xA0\x80\"\n", "Zeile 2: kein gültiges UTF-8"},
+    {"textJenseitsUnicode", "form \"a\" 10 10\nitem 1 static 0 0 1 1 \"\xF4\x90\x80\x80\"\n", "Zeile 2: kein gültiges UTF-8"},
+    {"textMitNull", "form \"a\" 10 10\nitem 1 static 0 0 1 1 \"a\0b\"\n"sv, "Zeile 2: Nullzeichen im Text"},
+    {"auswahlKeinUtf8", "form \"a\" 10 10\nitem 1 combo 0 0 1 1 choices=ja|n\xE9in \"x\"\n", "Zeile 2: kein gültiges UTF-8"},
 };
 void PrintTo(const FormatFall& f, std::ostream* os) { *os << f.name; }
 class FormatTest : public ::testing::TestWithParam<FormatFall> {};
@@ -84,7 +99,7 @@ TEST_P(FormatTest, AcceptsOrRefusesNamingTheLine) {
     const FormatFall& f = GetParam();
     CNFormSpec spec;
     std::string error;
-    const bool ok = CNParseForm(f.text, spec, error);
+    const bool ok = CNParseForm(std::string(f.text), spec, error);
     EXPECT_EQ(ok, std::string(f.fehler).empty()) << error;
     EXPECT_EQ(error, f.fehler);
 }

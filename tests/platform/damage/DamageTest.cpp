@@ -72,6 +72,12 @@ JobResult RunJob(const std::string& path, const std::string& dir) {
     return r;
 }
 
+// The job's line that says the declaration could not be read whole, from `err`; empty when none.
+std::string LineNotWhole(const std::string& err) {
+    const size_t at = err.find("Die Erklärung ist nicht vollständig lesbar");
+    return at == std::string::npos ? std::string() : err.substr(at, err.find('\n', at) - at);
+}
+
 // Ids of records in a declaration file written by the main job.
 struct Ids {
     PtOid root = 0, item = 0, heir = 0, share = 0;
@@ -180,6 +186,13 @@ TEST_P(JobDamageTest, JobReportsTheDamageAndWritesNothing) {
     if (c.namesRecord) {
         EXPECT_NE(r.err.find("Beschädigter Datensatz"), std::string::npos) << r.err;
     }
+    if (c.where == Where::kItem || c.where == Where::kShare) {
+        // The summary line names the record after its colon, as the other messages do.
+        const PtOid oid = c.where == Where::kItem ? m_Ids.item : m_Ids.share;
+        const std::string line = LineNotWhole(r.err);
+        EXPECT_NE(line.find(": Klasse "), std::string::npos) << r.err;
+        EXPECT_NE(line.find(", Nummer " + std::to_string(oid)), std::string::npos) << r.err;
+    }
     EXPECT_TRUE(Bytes(m_Path) == bytes) << "nothing was written into the damaged file";
 }
 
@@ -242,6 +255,11 @@ TEST_P(ValueDamageTest, JobNamesTheRecordAndWritesNothing) {
     EXPECT_EQ(r.exitCode, 2) << r.err;
     EXPECT_NE(r.err.find("Beschädigter Datensatz"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("Nummer " + std::to_string(oid)), std::string::npos) << r.err;
+    if (!c.inRoot) {
+        const std::string line = LineNotWhole(r.err);
+        EXPECT_NE(line.find(": Klasse "), std::string::npos) << r.err;
+        EXPECT_NE(line.find(", Nummer " + std::to_string(oid) + " – "), std::string::npos) << r.err;
+    }
     EXPECT_TRUE(Bytes(m_Path) == bytes) << "nothing was written into the damaged file";
 }
 

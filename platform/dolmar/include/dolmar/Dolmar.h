@@ -1,5 +1,6 @@
 // The client database in one include.
 #pragma once
+#include "dolmar/Datenbankart.h"
 #include "dolmar/DolmarObject.h"
 #include "dolmar/DolmarTools.h"
 #include "dolmar/Finanzamt.h"

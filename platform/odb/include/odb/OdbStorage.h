@@ -24,6 +24,7 @@ enum OdbError {
     kOdbLockConflict = -8,
     kOdbBusy = -9,  // another process holds the file longer than the busy wait
     kOdbDiskFull = -10,
+    kOdbRootTaken = -11,  // an entry point to be made new was made by another process meanwhile
 };
 
 // The status of a storage error with its German message, the same for every storage.
@@ -45,8 +46,10 @@ public:
     virtual ~OdbStorage() = default;
 
     // Opens an existing file, or creates it when `create` is set and the file does not exist.
-    // A file that is not one of our databases is refused and left untouched.
-    virtual benvar::Status Open(const std::string& path, bool create, bool readOnly) = 0;
+    // A file that is not one of our databases is refused and left untouched; so is anything but
+    // a plain file (a device, a pipe). A new file carries `kind` (see PtBase::GetKind) from its
+    // first moment on; empty: no kind.
+    virtual benvar::Status Open(const std::string& path, bool create, bool readOnly, const std::string& kind) = 0;
     virtual void Close() = 0;
 
     virtual benvar::Status Begin() = 0;

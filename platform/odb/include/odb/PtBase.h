@@ -25,7 +25,8 @@ public:
     PtBase(const PtBase&) = delete;
     PtBase& operator=(const PtBase&) = delete;
 
-    benvar::Status Open(const std::string& path, OpenMode mode = kOpenOrCreate, bool readOnly = false);
+    // `kind`: what a file made here is for (written to disk in its meta data, see GetKind).
+    benvar::Status Open(const std::string& path, OpenMode mode = kOpenOrCreate, bool readOnly = false, const std::string& kind = {});
     void Close();
     bool IsOpen() const { return m_pStorage != nullptr; }
     bool IsReadOnly() const { return m_bReadOnly; }
@@ -129,6 +130,17 @@ public:
     // Named entry points into the database, written with the next Commit.
     PtObject* GetRoot(const std::string& name);
     void SetRoot(const std::string& name, PtObject* object);
+    // An entry point that must be new: the Commit that writes it checks, under its write lock,
+    // that no one set it meanwhile, and else writes nothing and fails with kOdbRootTaken. So two
+    // processes that both found it missing cannot both fill the file.
+    void SetNewRoot(const std::string& name, PtObject* object);
+    // Ok and whether the entry point is set in the file, reading nothing else; an error when the
+    // file cannot be read.
+    benvar::Status HasRoot(const std::string& name, bool& found);
+
+    // What the file is for, as the program that made it said (see Open); Ok and empty for a file
+    // made without a kind. An error when it cannot be read.
+    benvar::Status GetKind(std::string& kind);
 
     // Ok and all objects of one class, stored or made here and not yet saved, in id order (for
     // queries and tools); an error, and none, when the file's list cannot be read.
@@ -138,6 +150,9 @@ public:
     std::vector<PtOid> ListObjects(uint16_t classId);
 
     const benvar::Status& GetLastError() const { return m_LastError; }
+    // The record whose read failed last in this session (0: none): what a message about a
+    // declaration that could not be read whole names, beside the damaged records.
+    PtOid GetLastFailedOid() const { return m_nLastFailedOid; }
 
     // Records found damaged in this session: their bytes do not decode or their checksum no
     // longer matches. While there is one, Commit refuses: the file is only read.
@@ -211,7 +226,9 @@ private:
     OidMap<PtObject> m_Cache;  // owns the objects
     std::vector<PtOid> m_PendingDeletes;
     std::map<std::string, PtOid> m_PendingRoots;
+    std::vector<std::string> m_NewRoots;  // those of m_PendingRoots that must not exist yet
     benvar::Status m_LastError;
+    PtOid m_nLastFailedOid = 0;
     std::vector<Damaged> m_Damaged;
     std::map<std::string, bool> m_Locks;  // the locks taken here, exclusive or not
     std::vector<PtOid> m_CollectScratch;  // reused by Collect for every object of a save

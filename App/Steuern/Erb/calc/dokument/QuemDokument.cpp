@@ -15,6 +15,7 @@
 #include "ERBStErklAlternative.h"
 #include "QuemDokumentVorlagen.h"
 #include "benvar/NeueDatei.h"
+#include "benvar/Systemfehler.h"
 #include "dervint/StrmFmt.h"
 #include "dervint/TDataList.h"
 #include "dolmar/DolmarTools.h"
@@ -253,6 +254,12 @@ bool Fehler(std::string* fehler, const std::string& text) {
     return false;
 }
 
+// The cause of a failed zip call in the user's words: the system's error where it had one.
+std::string ZipUrsache(zip_error_t* e) {
+    if (e && zip_error_system_type(e) == ZIP_ET_SYS && zip_error_code_system(e) != 0) return benvar::Systemfehler(zip_error_code_system(e));
+    return "Fehler beim Zusammenstellen der Datei";
+}
+
 // The parts as a zip archive in memory; the first part is stored uncompressed (the OpenDocument
 // "mimetype" must be). False with the reason in `fehler`.
 bool BaueZip(const std::vector<std::pair<std::string, std::string>>& teile, bool ersterUngepackt, std::string& zip, std::string* fehler) {
@@ -283,7 +290,7 @@ bool BaueZip(const std::vector<std::pair<std::string, std::string>>& teile, bool
         return Fehler(fehler, "Die Dokumentteile können nicht zusammengestellt werden.");
     }
     if (zip_close(z) != 0) {
-        const std::string grund = zip_strerror(z);
+        const std::string grund = ZipUrsache(zip_get_error(z));
         zip_discard(z);
         zip_source_free(speicher);
         return Fehler(fehler, "Das Dokument kann nicht zusammengestellt werden (" + grund + ").");

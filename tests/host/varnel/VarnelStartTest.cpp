@@ -1,0 +1,179 @@
+// What the desktop program opens at its start: the client database at the path the user named
+// or at its own place, never a declaration database or a device, and a missing named database
+// only after a question. A module library that is no library is said so in German.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Mandantendatenbank.h"
+#include "ModulLader.h"
+#include "dolmar/Dolmar.h"
+#include "tolvane/SteuernStoreList.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A record of no program, to stand as a declaration's entry point in a file from before files
+// carried their kind: only the entry point's name tells what the file is.
+constexpr uint16_t kClassEintrag = 64031;
+class Eintrag : public PtObject {
+public:
+    Eintrag() : PtObject(kClassEintrag) {}
+    static PtObject* Factory() { return new Eintrag; }
+    void Save(OdbWriter&) const override {}
+    bool Load(OdbReader&) override { return true; }
+};
+const PtMetaClass kMetaEintrag(kClassEintrag, "VarnelTestEintrag", &Eintrag::Factory, &PtMetaClass::Root());
+
+std::string Lies(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// How the file is made before the program starts.
+enum class Datei {
+    kFehlt,
+    kLeer,           // 0 bytes
+    kOhneInhalt,     // a database from before kinds, holding nothing
+    kMandanten,      // a client database carrying its kind
+    kMandantenAlt,   // a client database from before kinds, holding a client
+    kErklaerung,     // a declaration database carrying its kind
+    kErklaerungAlt,  // a declaration database from before kinds
+    kFremdeArt,      // a database of a kind no program of ours makes
+    kGeraet,         // /dev/null
+    kOrdnerFehlt,    // a path in a folder that does not exist
+};
+
+void Mache(Datei art, const std::string& pfad) {
+    if (art == Datei::kFehlt || art == Datei::kGeraet || art == Datei::kOrdnerFehlt) return;
+    if (art == Datei::kLeer) {
+        std::ofstream{pfad};
+        return;
+    }
+    const char* kind = art == Datei::kMandanten    ? dolmar::kArtMandanten
+                       : art == Datei::kErklaerung ? dolmar::kArtErklaerung
+                       : art == Datei::kFremdeArt  ? "tabellen"
+                                                   : "";
+    PtBase db;
+    ASSERT_TRUE(db.Open(pfad, PtBase::kOpenOrCreate, false, kind).ok());
+    if (art == Datei::kMandantenAlt) {
+        auto* m = new Mandant(&db);
+        ASSERT_EQ(m->Store(), 0);
+    }
+    if (art == Datei::kErklaerung || art == Datei::kErklaerungAlt) {
+        auto* e = new Eintrag;
+        db.Adopt(e);
+        db.SetRoot(dolmar::kWurzelErklaerung, e);
+        ASSERT_TRUE(db.Commit({e}).ok());
+    }
+    db.Close();
+}
+
+struct StartFall {
+    const char* name;
+    Datei datei;
+    bool benannt;         // named by the user, not the program's own place
+    int antwort;          // the answer to a question, if one comes
+    bool gefragt;         // whether the program asks
+    bool geoeffnet;       // whether it opens the file as its client database
+    const char* meldung;  // part of the message when it does not ("" for none)
+};
+
+const StartFall kStart[] = {
+    {"MandantenMitArt", Datei::kMandanten, true, IDNO, false, true, ""},
+    {"MandantenVonFrueher", Datei::kMandantenAlt, true, IDNO, false, true, ""},
+    {"LeereDatenbankVonFrueher", Datei::kOhneInhalt, true, IDNO, false, true, ""},
+    {"ErklaerungMitArt", Datei::kErklaerung, true, IDYES, false, false,
+     "ist eine Erklärungsdatenbank des Berechnungsprogramms, keine Mandantendatenbank"},
+    {"ErklaerungVonFrueher", Datei::kErklaerungAlt, true, IDYES, false, false, "ist eine Erklärungsdatenbank"},
+    {"ErklaerungAmEigenenOrt", Datei::kErklaerung, false, IDYES, false, false, "ist eine Erklärungsdatenbank"},
+    {"FremdeArt", Datei::kFremdeArt, true, IDYES, false, false, "unbekannter Art (\"tabellen\")"},
+    {"FehltJa", Datei::kFehlt, true, IDYES, true, true, ""},
+    {"FehltNein", Datei::kFehlt, true, IDNO, true, false, "wurde nicht angelegt"},
+    {"FehltAmEigenenOrt", Datei::kFehlt, false, IDNO, false, true, ""},
+    {"LeerJa", Datei::kLeer, true, IDYES, true, true, ""},
+    {"LeerNein", Datei::kLeer, true, IDNO, true, false, "wurde nicht angelegt"},
+    {"Geraet", Datei::kGeraet, true, IDYES, false, false, "/dev/null ist keine gewöhnliche Datei, sondern ein Gerät"},
+    {"OrdnerFehlt", Datei::kOrdnerFehlt, true, IDYES, false, false, "gibt es nicht"},
+};
+void PrintTo(const StartFall& f, std::ostream* os) { *os << f.name; }
+
+class VarnelStart : public ::testing::TestWithParam<StartFall> {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/varnelstartXXXXXX";
+        m_Dir = mkdtemp(tmpl);
+        GetGlobalStoreList()->Clear();
+    }
+    void TearDown() override {
+        GetGlobalStoreList()->Clear();
+        fs::remove_all(m_Dir);
+    }
+    std::string m_Dir;
+};
+
+TEST_P(VarnelStart, OpensOnlyItsOwnKindAndMakesANamedOneOnlyWhenTold) {
+    const StartFall& f = GetParam();
+    const std::string pfad = f.datei == Datei::kGeraet        ? std::string("/dev/null")
+                             : f.datei == Datei::kOrdnerFehlt ? m_Dir + "/fehlt/mandanten.kvdb"
+                                                              : m_Dir + "/mandanten.kvdb";
+    Mache(f.datei, pfad);
+    const bool warDa = fs::exists(pfad);
+    const std::string vorher = f.datei == Datei::kGeraet ? std::string() : Lies(pfad);
+    ScriptedUi ui;
+    ui.m_Answers.push_back(f.antwort);
+
+    PtBase db;
+    const benvar::Status st = OeffneMandantendatenbank(db, pfad, f.benannt, ui);
+    EXPECT_EQ(st.ok(), f.geoeffnet) << st.message;
+    EXPECT_EQ(db.IsOpen(), f.geoeffnet);
+    EXPECT_EQ(ui.m_Shown.size(), f.gefragt ? 1u : 0u);
+    if (f.gefragt && !ui.m_Styles.empty()) {
+        EXPECT_EQ(ui.m_Styles[0] & MB_DEFBUTTON2, static_cast<unsigned>(MB_DEFBUTTON2)) << "no file is made on Enter alone";
+    }
+    if (*f.meldung) {
+        EXPECT_NE(st.message.find(f.meldung), std::string::npos) << st.message;
+    }
+    if (f.geoeffnet) {
+        // A client database made here carries its kind; one found keeps what it had.
+        dolmar::Datenbankart art = dolmar::Datenbankart::kErklaerung;
+        ASSERT_TRUE(dolmar::ErmittleArt(db, art).ok());
+        if (!warDa || f.datei == Datei::kLeer) {
+            std::string kind;
+            ASSERT_TRUE(db.GetKind(kind).ok());
+            EXPECT_EQ(kind, dolmar::kArtMandanten);
+        } else {
+            EXPECT_NE(art, dolmar::Datenbankart::kErklaerung);
+        }
+        db.Close();
+    } else if (f.datei != Datei::kGeraet) {
+        EXPECT_EQ(fs::exists(pfad), warDa) << "nothing was made";
+        EXPECT_TRUE(Lies(pfad) == vorher) << "the file was left as it was";
+        EXPECT_EQ(st.code == kMandantendatenbankNichtAngelegt, f.gefragt) << "the user's No needs no further message";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, VarnelStart, ::testing::ValuesIn(kStart), [](const auto& i) { return std::string(i.param.name); });
+
+// A file that is no shared library, given as the module: the loader's English words ("invalid ELF
+// header") are said as the cause in German.
+TEST(VarnelModul, FileThatIsNoLibraryIsNamedInGerman) {
+    char tmpl[] = "/tmp/varnelmodulXXXXXX";
+    const std::string dir = mkdtemp(tmpl);
+    const std::string pfad = dir + "/libQuem.so";
+    { std::ofstream(pfad) << "keine Bibliothek, nur Text, aber lang genug für einen ELF-Kopf\n"; }
+    ModulLader lader;
+    std::string fehler;
+    EXPECT_FALSE(lader.Laden(pfad, nullptr, fehler));
+    EXPECT_NE(fehler.find("Die Datei ist keine Modulbibliothek"), std::string::npos) << fehler;
+    EXPECT_EQ(fehler.find("ELF"), std::string::npos) << fehler;
+    fs::remove_all(dir);
+}
+
+}  // namespace
