@@ -127,8 +127,9 @@ Status NeueDatei::Fehler(int fehler, const std::string& was) const {
         case EROFS:
             return Status::Error(fehler, "Im Ordner " + m_Ordner + " darf nicht geschrieben werden.");
         case ENOENT:
-        case ENOTDIR:
             return Status::Error(fehler, "Den Ordner " + m_Ordner + " gibt es nicht.");
+        case ENOTDIR:
+            return Status::Error(fehler, "Der Ordner " + m_Ordner + " kann nicht benutzt werden: " + Systemfehler(fehler) + ".");
         case EISDIR:
             return Status::Error(fehler, m_Ziel + " ist ein Ordner.");
         default:

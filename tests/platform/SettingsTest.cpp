@@ -52,7 +52,7 @@ TEST(SettingsTest, FailedSaveNamesTheCauseInGerman) {
     s.SetString("Datenbank", "Pfad", "/tmp/x.kvdb");
     const benvar::Status st = s.Save();
     EXPECT_FALSE(st.ok());
-    EXPECT_NE(st.message.find("(Ein Teil des Pfades ist kein Ordner)"), std::string::npos) << st.message;
+    EXPECT_NE(st.message.find("Ein Teil des Pfades ist kein Ordner"), std::string::npos) << st.message;
     std::filesystem::remove(datei);
 }
 

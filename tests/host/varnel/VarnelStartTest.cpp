@@ -161,8 +161,8 @@ TEST_P(VarnelStart, OpensOnlyItsOwnKindAndMakesANamedOneOnlyWhenTold) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, VarnelStart, ::testing::ValuesIn(kStart), [](const auto& i) { return std::string(i.param.name); });
 
-// A file that is no shared library, given as the module: the loader's English words ("invalid ELF
-// header") are said as the cause in German.
+// A file that is no shared library, given as the module: it is refused in German before the loader
+// sees it, and the loader's English words ("invalid ELF header") never reach the user.
 TEST(VarnelModul, FileThatIsNoLibraryIsNamedInGerman) {
     char tmpl[] = "/tmp/varnelmodulXXXXXX";
     const std::string dir = mkdtemp(tmpl);
@@ -171,7 +171,7 @@ TEST(VarnelModul, FileThatIsNoLibraryIsNamedInGerman) {
     ModulLader lader;
     std::string fehler;
     EXPECT_FALSE(lader.Laden(pfad, nullptr, fehler));
-    EXPECT_NE(fehler.find("Die Datei ist keine Modulbibliothek"), std::string::npos) << fehler;
+    EXPECT_NE(fehler.find("ist keine Modulbibliothek"), std::string::npos) << fehler;
     EXPECT_EQ(fehler.find("ELF"), std::string::npos) << fehler;
     fs::remove_all(dir);
 }

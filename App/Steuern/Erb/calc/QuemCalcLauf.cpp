@@ -211,12 +211,15 @@ void CQuemCalcLauf::Produktivvermoegen() {
 }
 
 void CQuemCalcLauf::P13aFreibetrag() {
-    double betrag = 500000;
-    // An empty date is the newest law here as everywhere in the run (datumsrecht).
+    // The amount of the law at the taxation date, in the declaration's currency: § 13a Abs. 1
+    // ErbStG 500.000 DM up to 2001, 256.000 euro from 2002, 225.000 euro from 2004; the deduction
+    // amount of § 13a Abs. 2 ErbStG 2009 is 150.000 euro. An empty date is the newest law here as
+    // everywhere in the run (datumsrecht).
+    double betrag = 0;
     if (datumsrecht || (s.optionRecht2009 != 0 && produktivErwerber > 0))
-        betrag = 150000;
-    else if (alt->m_BetragInEuro != 0)
-        betrag = s.datum > PtDate(2003, 12, 31) ? 225000 : 256000;
+        betrag = erbst::Gesetzesbetrag(s, 0, 150000);  // a euro figure at every date it applies to
+    else
+        betrag = erbst::Gesetzesbetrag(s, 500000, s.datum > PtDate(2003, 12, 31) ? 225000 : 256000);
     d.m_P13aFreibetrag = betrag;
 
     std::vector<quemcalc::P13aTeil> teile;

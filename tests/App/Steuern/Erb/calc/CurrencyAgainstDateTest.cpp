@@ -1,6 +1,6 @@
 // The amounts the law fixes by date in a declaration kept in either currency: the personal
 // allowance (§ 16 Abs. 1 ErbStG), the chattel limits (§ 13 Abs. 1 Nr. 1) and the estate-cost
-// lump sum (§ 10 Abs. 5 Nr. 3) follow the law at the taxation date (DM to 2001, euro from 2002,
+// lump sum (§ 10 Abs. 5 Nr. 3) and the business allowance (§ 13a) follow the law at the taxation date (DM to 2001, euro from 2002,
 // the 2009 figures from 2009) and are converted into the declaration's currency at
 // 1 EUR = 1,95583 DM, to the cent. Each row carries its working by hand.
 #include <gtest/gtest.h>
@@ -19,12 +19,16 @@ namespace {
 // Conversions: 100.000 / 1,95583 = 51.129,19; 80.000 / 1,95583 = 40.903,35; 20.000 / 1,95583 =
 // 10.225,84; 51.200 × 1,95583 = 100.138,50; 41.000 × 1,95583 = 80.189,03; 10.300 × 1,95583 =
 // 20.145,05; 12.000 × 1,95583 = 23.469,96; 200.000 × 1,95583 = 391.166,00.
+// § 13a Abs. 1 ErbStG a.F.: 500.000 DM, 256.000 EUR from 2002, 225.000 EUR from 2004; the
+// deduction amount of § 13a Abs. 2 ErbStG 2009: 150.000 EUR. 500.000 / 1,95583 = 255.645,94;
+// 256.000 × 1,95583 = 500.692,48; 225.000 × 1,95583 = 440.061,75; 150.000 × 1,95583 = 293.374,50.
 struct WaehrungFall {
     const char* name;
     int jahr;
     bool euro;
     double pauschbetrag, hausrat, andere, freibetrag;
     const char* gerundet;  // 930.000 − lump sum − household goods − other chattels − allowance, cut to 100
+    double p13a;           // the business allowance or deduction amount of the run
 };
 
 class WaehrungGegenDatum : public CalcTest, public ::testing::WithParamInterface<WaehrungFall> {};
@@ -47,22 +51,27 @@ TEST_P(WaehrungGegenDatum, LawOfTheDateInTheDeclarationsCurrency) {
     EXPECT_NEAR(Doc().m_AndereGegenstaende, f.andere, 0.001) << "andere Gegenstände § 13 Abs. 1 Nr. 1 Buchst. b ErbStG";
     EXPECT_NEAR(erbst::GetFreibetrag(Doc().Stichtag(), 3), f.freibetrag, 0.001) << "§ 16 Abs. 1 ErbStG";
     EXPECT_EQ(Betrag(f.euro ? "Gerundet auf 100 Euro" : "Gerundet auf 100 DM"), f.gerundet);
+    EXPECT_NEAR(Doc().m_P13aFreibetrag, f.p13a, 0.001) << "§ 13a ErbStG";
 }
 
 INSTANTIATE_TEST_SUITE_P(Calc, WaehrungGegenDatum,
                          ::testing::Values(
                              // 930.000 − 20.000 − 80.000 − 20.000 − 100.000 = 710.000 DM.
-                             WaehrungFall{"DM2001", 2001, false, 20000, 80000, 20000, 100000, "710.000"},
+                             WaehrungFall{"DM2001", 2001, false, 20000, 80000, 20000, 100000, "710.000", 500000},
                              // 930.000 − 10.225,84 − 40.903,35 − 10.225,84 − 51.129,19 = 817.515,78 → 817.500 EUR.
-                             WaehrungFall{"Euro2001", 2001, true, 10225.84, 40903.35, 10225.84, 51129.19, "817.500"},
+                             WaehrungFall{"Euro2001", 2001, true, 10225.84, 40903.35, 10225.84, 51129.19, "817.500", 255645.94},
                              // 930.000 − 20.145,05 − 80.189,03 − 20.145,05 − 100.138,50 = 709.382,37 → 709.300 DM.
-                             WaehrungFall{"DM2002", 2002, false, 20145.05, 80189.03, 20145.05, 100138.50, "709.300"},
+                             WaehrungFall{"DM2002", 2002, false, 20145.05, 80189.03, 20145.05, 100138.50, "709.300", 500692.48},
                              // 930.000 − 10.300 − 41.000 − 10.300 − 51.200 = 817.200 EUR.
-                             WaehrungFall{"Euro2002", 2002, true, 10300, 41000, 10300, 51200, "817.200"},
+                             WaehrungFall{"Euro2002", 2002, true, 10300, 41000, 10300, 51200, "817.200", 256000},
+                             // As 2002: 709.382,37 → 709.300 DM; only § 13a changed in 2004.
+                             WaehrungFall{"DM2005", 2005, false, 20145.05, 80189.03, 20145.05, 100138.50, "709.300", 440061.75},
+                             // As 2002: 817.200 EUR.
+                             WaehrungFall{"Euro2005", 2005, true, 10300, 41000, 10300, 51200, "817.200", 225000},
                              // 930.000 − 20.145,05 − 80.189,03 − 23.469,96 − 391.166 = 415.029,96 → 415.000 DM.
-                             WaehrungFall{"DM2015", 2015, false, 20145.05, 80189.03, 23469.96, 391166, "415.000"},
+                             WaehrungFall{"DM2015", 2015, false, 20145.05, 80189.03, 23469.96, 391166, "415.000", 293374.50},
                              // 930.000 − 10.300 − 41.000 − 12.000 − 200.000 = 666.700 EUR.
-                             WaehrungFall{"Euro2015", 2015, true, 10300, 41000, 12000, 200000, "666.700"}),
+                             WaehrungFall{"Euro2015", 2015, true, 10300, 41000, 12000, 200000, "666.700", 150000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
