@@ -12,7 +12,7 @@
 // that links it), so that a use of a record after it went is found there as well.
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
-#define KV_WAITING(p, n) ASAN_POISON_MEMORY_REGION(static_cast<char*>(p) + sizeof(void*), (n) - sizeof(void*))
+#define KV_WAITING(p, n) ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(p) + sizeof(void*), (n) - sizeof(void*))
 #define KV_IN_USE(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
 #else
 #define KV_WAITING(p, n) ((void)(p), (void)(n))

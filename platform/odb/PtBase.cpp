@@ -695,7 +695,6 @@ Status PtBase::CommitObjects(const List& objects) {
     }
     m_PendingDeletes.clear();
     m_PendingRoots.clear();
-    FreeDeleted();
     return Status::Ok();
 }
 

@@ -107,9 +107,10 @@ public:
     void Undelete(const std::vector<PtObject*>& objects);
     // Frees the deleted objects that the file no longer holds (never saved, or removed by a
     // Commit) and that nobody has queued for a save: their memory is used again while
-    // the file is open. The maps over them lose them (see the map layer). A Commit does this
-    // when it succeeded; a caller that queued objects does it again once it let go of them.
-    // Returns how many went.
+    // the file is open. The maps over them lose them (see the map layer). Whoever saves calls
+    // this when the save succeeded and it let go of what it queued (the project save does);
+    // after it, none of those objects may be used, nor handed to Undelete. Returns how many
+    // went.
     size_t FreeDeleted();
     // Objects held in memory, deleted ones included (for tests of what a session keeps).
     size_t GetHeldCount() const { return m_Cache.Size(); }
