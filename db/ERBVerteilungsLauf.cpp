@@ -34,6 +34,7 @@ bool GibtReferenzWieder(MapBase* map, const ERBAnteilEx& ex, PtOid oid) {
     int shared = 0;
     bool first = false;
     o->ForEachShared([&](void* p) {
+        if (!static_cast<MapBase*>(p)->IsLayerOwned()) return;  // a caller's own map is never fetched
         if (shared++ == 0) first = p == map;
     });
     return shared == 1 && first;

@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
-# Set up, build, run every test, then check the formatting of the sources (scripts/format-check.sh).
-# KV_FORMAT_CHECK=0 skips the formatting check. Fails if either the tests or the check fail.
+# Set up, build, run every test, run the memory test once more under the address sanitizer, then
+# check the formatting of the sources (scripts/format-check.sh). KV_ASAN_CHECK=0 skips the
+# sanitizer run, KV_FORMAT_CHECK=0 the formatting check. Fails if any of them fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 status=0
 ctest --test-dir build --output-on-failure -j"$(nproc)" || status=$?
+# The memory test once more under the address sanitizer, with the check of what is left at the
+# end: in a tree of its own, building only the libraries it needs (KV_ASAN_CHECK=0 skips it).
+if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
+    if cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_ASAN=ON -DKV_BUILD_BENCH=OFF >/dev/null &&
+        cmake --build build-asan -j"$(nproc)" --target test_memory; then
+        KV_LEAK_CHECK=1 build-asan/tests/db/memory/test_memory || status=1
+    else
+        status=1
+    fi
+fi
 if [ "${KV_FORMAT_CHECK:-1}" != "0" ]; then
     bash scripts/format-check.sh || status=1
 fi

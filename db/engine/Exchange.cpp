@@ -567,6 +567,23 @@ int ExchangeStatus(MapBase& map, StDataExchange* ctx) {
     return 0;
 }
 
+void ReleaseWithoutObject(MapBase& map, const MapLayout& layout) {
+    for (uint16_t i : layout.subObjects) {
+        const MemberDef& d = layout.members[i];
+        delete d.subGet(map);
+        d.subSet(map, nullptr);
+    }
+}
+
+void LoseEntries(MapBase& map, const MapLayout& layout) {
+    for (const MemberDef& d : layout.members) {
+        if (d.kind == MemberKind::kSET)
+            d.ownedSet(map)->LoseEintrag();
+        else if (d.kind == MemberKind::kOD || d.kind == MemberKind::kREFSET)
+            d.refSet(map)->LoseEintrag();
+    }
+}
+
 int Exchange(MapBase& base, const MapLayout& layout, StDataExchange* ctx) {
     auto& map = static_cast<FormularDimensionMapBase&>(base);
     if (ExchangeStatus(map, ctx) != 0) return -1;

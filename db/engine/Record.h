@@ -83,6 +83,11 @@ std::string DumpLayouts();
 // Status prologue of a load and the flag reset of the map itself, without members: what a
 // record whose hook takes over an action still owes its object.
 int ExchangeStatus(MapBase& map, StDataExchange* ctx);
+// The release of a record whose object went before it (its file closed, or it was removed and
+// freed): its sub-object maps, which it owns, go all the same. Reads nothing of any object.
+void ReleaseWithoutObject(MapBase& map, const MapLayout& layout);
+// The record's object goes: its sets and references let go of their entries, which live in it.
+void LoseEntries(MapBase& map, const MapLayout& layout);
 
 // Attaches its record when constructed and releases it when destroyed; the last member of every
 // record class (KV_MEMBERS puts it there). It holds nothing: the record lies at a fixed distance
@@ -115,7 +120,11 @@ private:
     }
     void Run(StDataExchange::Action action, uint32_t flags = 0) {
         D* record = Owner();
-        if (!record->GetObject()) return;
+        if (!record->GetObject()) {
+            // The object went first (its file closed): what the record owns goes all the same.
+            if (action == StDataExchange::ActionRelease) ReleaseWithoutObject(*record, D::Layout());
+            return;
+        }
         StDataExchange ctx(flags, action);
         record->MapDataExchange(&ctx);
     }
@@ -159,6 +168,11 @@ public:
         return r;
     }
     bool MatchesStored() final { return this->CleanOverSavedObject() && MatchesObject(*this, Layout()); }
+    size_t GetMapSize() const final { return sizeof(D); }
+    void ObjectGone() final {
+        Base::ObjectGone();
+        LoseEntries(*this, Layout());
+    }
     void AskAhead(int step) const final { AskAheadSubMaps(const_cast<Record&>(*this), Layout(), step); }
     PtString GetMapClassName() final { return Layout().className; }
     // A record's name is its class name (the exchange builds its path from that).

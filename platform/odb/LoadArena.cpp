@@ -8,6 +8,17 @@
 #include <cstdlib>
 #include <new>
 
+// Under the address sanitizer, memory waiting on a list is marked unusable (all but the word
+// that links it), so that a use of a record after it went is found there as well.
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define KV_WAITING(p, n) ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(p) + sizeof(void*), (n) - sizeof(void*))
+#define KV_IN_USE(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define KV_WAITING(p, n) ((void)(p), (void)(n))
+#define KV_IN_USE(p, n) ((void)(p), (void)(n))
+#endif
+
 namespace {
 
 // Blocks come from the heap, small enough that the heap never maps them apart: the memory a
@@ -21,8 +32,19 @@ struct RegionHead {
     // Twice the live maps, plus 1 once the arena gave the region back: whoever brings it to
     // exactly 1 (the last map going, or the release finding no map) unmaps it, once.
     std::atomic<size_t> state;
+    // The arena that hands out the room of maps gone from here again; none once it released
+    // the region.
+    std::atomic<OdbLoadArena*> arena;
 };
 constexpr size_t kRegionHead = (sizeof(RegionHead) + 63) & ~size_t{63};
+
+std::atomic<size_t> g_RegionsMapped{0};
+
+void UnmapRegion(void* start) {
+    KV_IN_USE(start, kRegion);
+    munmap(start, kRegion);
+    g_RegionsMapped.fetch_sub(1, std::memory_order_relaxed);
+}
 
 char* MapRegion() {
     // Twice the size, then the unaligned ends cut off.
@@ -38,6 +60,7 @@ char* MapRegion() {
     // made present in one call all the same.
     madvise(start, kRegion, MADV_HUGEPAGE);
     madvise(start, kRegion, MADV_POPULATE_WRITE);
+    g_RegionsMapped.fetch_add(1, std::memory_order_relaxed);
     return start;
 }
 RegionHead* HeadOf(const void* p) { return reinterpret_cast<RegionHead*>(reinterpret_cast<uintptr_t>(p) & ~(kRegion - 1)); }
@@ -63,8 +86,37 @@ OdbLoadArena::Scope::~Scope() { t_pCurrent = m_pBefore; }
 
 size_t OdbLoadArena::HeldInProcess() { return g_HeldInProcess.load(std::memory_order_relaxed); }
 
+size_t OdbLoadArena::RegionsMapped() { return g_RegionsMapped.load(std::memory_order_relaxed); }
+
+void* OdbLoadArena::Pop(FreeChunk** lists, size_t n) {
+    if (n > kFreeMax) return nullptr;
+    FreeChunk*& head = lists[n / 16];
+    FreeChunk* c = head;
+    if (c) {
+        head = c->next;
+        KV_IN_USE(c, n);
+    }
+    return c;
+}
+
+void OdbLoadArena::Free(void* p, size_t n) {
+    n = (n + 15) & ~size_t{15};
+    if (!p || n == 0 || n > kFreeMax) return;
+    auto* c = static_cast<FreeChunk*>(p);
+    c->next = m_Free[n / 16];
+    m_Free[n / 16] = c;
+    KV_WAITING(c, n);
+    m_nUsed -= n;
+    m_nFree += n;
+}
+
 void* OdbLoadArena::Allocate(size_t n) {
     n = (n + 15) & ~size_t{15};
+    if (void* again = Pop(m_Free, n)) {
+        m_nFree -= n;
+        m_nUsed += n;
+        return again;
+    }
     if (static_cast<size_t>(m_pEnd - m_pNext) < n) {
         if (m_bLarge && n <= kRegion - kRegionHead)
             NewRegion(n);
@@ -79,6 +131,12 @@ void* OdbLoadArena::Allocate(size_t n) {
 
 void* OdbLoadArena::AllocateMap(size_t n) {
     n = (n + 15) & ~size_t{15};
+    if (void* again = Pop(m_FreeMaps, n)) {
+        m_nFree -= n;
+        m_nUsed += n;
+        HeadOf(again)->state.fetch_add(2, std::memory_order_relaxed);
+        return again;
+    }
     if (!m_bLarge || n > kRegion - kRegionHead) return nullptr;
     if (!m_bInRegion || static_cast<size_t>(m_pEnd - m_pNext) < n) NewRegion(0);
     if (!m_bInRegion) return nullptr;  // no region to be had: the heap
@@ -89,9 +147,19 @@ void* OdbLoadArena::AllocateMap(size_t n) {
     return p;
 }
 
-void OdbLoadArena::FreeMap(void* p) {
+void OdbLoadArena::FreeMap(void* p, size_t n) {
     RegionHead* head = HeadOf(p);
-    if (head->state.fetch_sub(2, std::memory_order_acq_rel) == 3) munmap(head, kRegion);
+    n = (n + 15) & ~size_t{15};
+    if (OdbLoadArena* arena = head->arena.load(std::memory_order_acquire); arena && n && n <= kFreeMax) {
+        // The arena lives (and so does the region): the room goes to the next map of its size.
+        auto* c = static_cast<FreeChunk*>(p);
+        c->next = arena->m_FreeMaps[n / 16];
+        arena->m_FreeMaps[n / 16] = c;
+        KV_WAITING(c, n);
+        arena->m_nUsed -= n;
+        arena->m_nFree += n;
+    }
+    if (head->state.fetch_sub(2, std::memory_order_acq_rel) == 3) UnmapRegion(head);
 }
 
 bool OdbLoadArena::Contains(const void* p) const {
@@ -112,7 +180,7 @@ void OdbLoadArena::NewRegion(size_t atLeast) {
         if (atLeast) NewBlock(atLeast);
         return;
     }
-    new (start) RegionHead{0};
+    new (start) RegionHead{0, this};
     const Block b{start, kRegion, true};
     m_Blocks.insert(std::upper_bound(m_Blocks.begin(), m_Blocks.end(), b, [](const Block& x, const Block& y) { return x.start < y.start; }),
                     b);
@@ -145,11 +213,17 @@ void OdbLoadArena::NewBlock(size_t atLeast) {
 void OdbLoadArena::Release() {
     for (const Block& b : m_Blocks) {
         if (!b.region) {
+            KV_IN_USE(b.start, b.size);
             std::free(b.start);
             continue;
         }
-        if (reinterpret_cast<RegionHead*>(b.start)->state.fetch_or(1, std::memory_order_acq_rel) == 0) munmap(b.start, b.size);
+        auto* head = reinterpret_cast<RegionHead*>(b.start);
+        head->arena.store(nullptr, std::memory_order_release);
+        if (head->state.fetch_or(1, std::memory_order_acq_rel) == 0) UnmapRegion(b.start);
     }
+    std::fill(std::begin(m_Free), std::end(m_Free), nullptr);
+    std::fill(std::begin(m_FreeMaps), std::end(m_FreeMaps), nullptr);
+    m_nFree = 0;
     m_Blocks.clear();
     g_HeldInProcess.fetch_sub(m_nReserved, std::memory_order_relaxed);
     m_pNext = m_pEnd = nullptr;

@@ -94,10 +94,13 @@ void PtBase::Close() {
     if (!m_Cache.Empty())
         for (CloseListener l : Listeners()) l(this);
     m_New.clear();
+    m_bClosing = true;
     FreeObjects();
+    m_bClosing = false;
     m_Arena.Release();
     OpenList().erase(std::remove(OpenList().begin(), OpenList().end(), this), OpenList().end());
     m_PendingDeletes.clear();
+    m_Deleted.clear();
     m_PendingRoots.clear();
     m_NewRoots.clear();
     m_Damaged.clear();
@@ -469,8 +472,38 @@ Status PtBase::Delete(PtObject* object) {
     for (PtObject* o : doomed) {
         o->m_bDeleted = true;
         if (o->IsWritten()) m_PendingDeletes.push_back(o->GetOid());
+        m_Deleted.push_back(o);
     }
     return Status::Ok();
+}
+
+size_t PtBase::FreeDeleted() {
+    if (m_Deleted.empty()) return 0;
+    // No list of new objects may keep one that goes.
+    size_t kept = 0;
+    for (size_t i = 0; i < m_New.size(); ++i)
+        if (!m_New[i]->IsDeleted()) m_New[kept++] = m_New[i];
+    m_New.resize(kept);
+    // An object deleted, taken back and deleted again is listed twice.
+    std::sort(m_Deleted.begin(), m_Deleted.end());
+    m_Deleted.erase(std::unique(m_Deleted.begin(), m_Deleted.end()), m_Deleted.end());
+    size_t freed = 0;
+    kept = 0;
+    for (PtObject* o : m_Deleted) {
+        if (!o->IsDeleted()) continue;  // taken back (Undelete)
+        // Still to be removed from the file (Undelete may want it), or queued for a save. Holds
+        // do not keep it: a deleted object is never handed out again, and the maps that held it
+        // lose it as it goes.
+        if (o->IsWritten() || o->IsQueued()) {
+            m_Deleted[kept++] = o;
+            continue;
+        }
+        m_Cache.Erase(o->GetOid());
+        delete o;
+        ++freed;
+    }
+    m_Deleted.resize(kept);
+    return freed;
 }
 
 void PtBase::Undelete(const std::vector<PtObject*>& objects) {

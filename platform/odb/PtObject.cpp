@@ -44,12 +44,16 @@ void* PtObject::operator new(size_t size) {
 }
 
 void PtObject::operator delete(PtObject* object, std::destroying_delete_t) {
-    const PtBase* base = object->GetBase();
+    PtBase* base = object->GetBase();
     // An object the running load made but no database took yet lies in that load's arena.
     const OdbLoadArena* running = OdbLoadArena::Current();
     const bool inArena = (base && base->InLoadArena(object)) || (!base && running && running->Contains(object));
+    const size_t size = inArena && base ? object->GetObjectSize() : 0;
     object->~PtObject();
-    if (!inArena) ::operator delete(object);
+    if (size)
+        base->GiveBack(object, size);  // handed out again while the file is open
+    else if (!inArena)
+        ::operator delete(object);
 }
 
 void PtObject::operator delete(void* memory) noexcept {

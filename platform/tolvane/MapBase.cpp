@@ -3,6 +3,8 @@
 #include "tolvane/MapBase.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -14,31 +16,42 @@
 #include "tolvane/SteuernStoreList.h"
 
 namespace {
-// The shared maps of an object are listed in the object itself; a closing database frees its
+// The maps over an object are listed in the object itself; a closing database frees its
 // objects and their lists with them.
 void Unregister(MapBase* map) {
     if (StFormularDimension* o = map->GetObject()) o->RemoveShared(map);
 }
 
-// A closing database frees its objects: the store list must not write them, and maps that sets
-// share over them lose their object, so that releasing such a map later touches nothing freed.
+// A closing database frees its objects: the store list must not write them, and the maps over
+// them lose them before any is freed (see StFormularDimension::LoseMaps).
 void ForgetBase(PtBase* base) {
     GetGlobalStoreList()->Forget(base);
     base->ForEachObject([](PtObject* o) {
-        auto* dim = AsDimension(o);
-        if (!dim) return;
-        dim->ForEachShared([](void* m) { static_cast<MapBase*>(m)->ChangeObject(nullptr); });
-        dim->ClearShared();
+        if (auto* dim = AsDimension(o)) dim->LoseMaps();
     });
 }
 const bool kListening = (PtBase::AddCloseListener(&ForgetBase), true);
+
+// The check at the end of the process (KV_LEAK_CHECK=1): a map or region left then was lost.
+struct LeftAtEnd {
+    ~LeftAtEnd() {
+        const char* on = std::getenv("KV_LEAK_CHECK");
+        if (!on || std::strcmp(on, "1") != 0) return;
+        const std::string left = MapBase::LeftOver();
+        if (left.empty()) return;
+        std::fprintf(stderr, "KV_LEAK_CHECK: at the end of the process %s\n", left.c_str());
+        std::_Exit(3);
+    }
+} g_LeftAtEnd;
 
 // An object read anew from the file: the maps that sets share over it show the new values.
 void RefreshShared(PtObject* o) {
     auto* dim = AsDimension(o);
     if (!dim) return;
     std::vector<MapBase*> maps;
-    dim->ForEachShared([&](void* m) { maps.push_back(static_cast<MapBase*>(m)); });
+    dim->ForEachShared([&](void* m) {
+        if (static_cast<MapBase*>(m)->IsLayerOwned()) maps.push_back(static_cast<MapBase*>(m));
+    });
     for (MapBase* m : maps) {
         StDataExchange ctx(0, StDataExchange::ActionRefresh);
         m->MapDataExchange(&ctx);
@@ -90,9 +103,10 @@ void* MapBase::operator new(size_t size) {
 
 void MapBase::operator delete(MapBase* map, std::destroying_delete_t) {
     const bool inRegion = map->m_bInRegion;
+    const size_t size = inRegion ? map->GetMapSize() : 0;
     map->~MapBase();
     if (inRegion)
-        OdbLoadArena::FreeMap(map);
+        OdbLoadArena::FreeMap(map, size);
     else
         ::operator delete(map);
 }
@@ -105,22 +119,38 @@ void MapBase::operator delete(void* memory) noexcept {
         ::operator delete(memory);
 }
 
+std::string MapBase::LeftOver() {
+    const long maps = LiveMaps();
+    const size_t regions = OdbLoadArena::RegionsMapped();
+    if (maps == 0 && regions == 0) return std::string();
+    return std::to_string(maps) + " maps are alive and " + std::to_string(regions) + " large regions mapped";
+}
+
 MapBase::~MapBase() {
     --s_nLiveMaps;
-    if (m_nLayerRefs > 0) Unregister(this);
+    Unregister(this);
+}
+
+void MapBase::ChangeObject(StFormularDimension* object) {
+    if (object == m_pObject) return;
+    Unregister(this);
+    m_pObject = object;
+    m_bObjectGone = false;
+    if (object) object->AddShared(this);
+}
+
+void MapBase::ObjectGone() {
+    m_pObject = nullptr;
+    m_bObjectGone = true;
 }
 
 void MapBase::AcquireLayerRef(MapBase* map) {
-    if (!map) return;
-    if (map->m_nLayerRefs++ == 0 && map->GetObject()) map->GetObject()->AddShared(map);
+    if (map) ++map->m_nLayerRefs;
 }
 
 void MapBase::ReleaseLayerRef(MapBase* map) {
     if (!map || map->m_nLayerRefs <= 0) return;
-    if (--map->m_nLayerRefs == 0) {
-        Unregister(map);
-        delete map;
-    }
+    if (--map->m_nLayerRefs == 0) delete map;
 }
 
 MapBase* MapBase::FindShared(PtObject* object, const char* className) {
@@ -128,7 +158,8 @@ MapBase* MapBase::FindShared(PtObject* object, const char* className) {
     MapBase* found = nullptr;
     dim->ForEachShared([&](void* p) {
         auto* m = static_cast<MapBase*>(p);
-        if (found) return;
+        // Only a map that sets hold is shared; a caller's own map stays the caller's.
+        if (found || !m->IsLayerOwned()) return;
         const char* name = m->GetMapClassNameText();
         // Record classes hand out the same text for their name everywhere: mostly the pointers match.
         if (name ? (name == className || std::strcmp(name, className) == 0) : static_cast<bool>(m->GetMapClassName() == className))

@@ -72,9 +72,18 @@ void MapSetCore::NoteReadError(const benvar::Status& error) {
 }
 
 void MapSetCore::Bind(StSubObjectMengeEintrag* entry) {
+    m_bOwnerGone = 0;
     if (entry == m_pEintrag) return;
     DropAll();
     m_pEintrag = entry;
+    m_nCurrent = -1;
+    m_nPrefetchedUpTo = 0;
+}
+
+void MapSetCore::LoseEintrag() {
+    if (!m_pEintrag) return;
+    m_pEintrag = nullptr;
+    m_bOwnerGone = 1;
     m_nCurrent = -1;
     m_nPrefetchedUpTo = 0;
 }
@@ -145,7 +154,14 @@ MapBase* MapSetCore::OpenNewMap(StFormularDimension* object) {
 
 int MapSetCore::baseGet(MapBase*& out, int index, int) {
     out = nullptr;
-    if (!m_pEintrag) return kMapSetEnde;
+    if (!m_pEintrag) {
+        if (!m_bOwnerGone) return kMapSetEnde;
+        // Not an empty set: the record it belongs to is no longer in an open file.
+        NoteReadError(benvar::Status::Error(kMapSetLesefehler,
+                                            "Die Datensätze von " + std::string(GetElementClassName()) +
+                                                " können nicht gelesen werden: ihr Datensatz ist in keiner geöffneten Datei mehr."));
+        return kMapSetLesefehler;
+    }
     PtBase* db = GetObjectBase(GetOwnerObject());
     PtObjectSet& elements = m_pEintrag->Elements();
     // The next element of a walk over a set whose maps are all open, in element order.

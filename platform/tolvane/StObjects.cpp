@@ -18,6 +18,7 @@
 
 #include "benvar/CTBetrag.h"
 #include "odb/LoadArena.h"
+#include "tolvane/MapBase.h"
 
 namespace {
 
@@ -123,9 +124,23 @@ void StSubObjectMengeEintrag::MarkChanged() {
 }
 
 StFormularDimension::~StFormularDimension() {
+    LoseMaps();
     FreeValues();
     FreeRelations();
+}
+
+void StFormularDimension::LoseMaps() {
+    if (!m_Shared) return;
+    if (!SharedList()) {
+        auto* one = reinterpret_cast<MapBase*>(m_Shared);
+        m_Shared = 0;
+        one->ObjectGone();
+        return;
+    }
+    std::vector<void*> maps;
+    ForEachShared([&](void* m) { maps.push_back(m); });
     ClearShared();
+    for (void* m : maps) static_cast<MapBase*>(m)->ObjectGone();
 }
 
 // ---- values ----
@@ -154,7 +169,12 @@ size_t StFormularDimension::BlockRoom(const ValueBlock* b) const {
 }
 
 void StFormularDimension::FreeBlock(ValueBlock* b) const {
-    if (!BlockInArena()) std::free(b);  // the arena's memory goes with its database
+    if (!BlockInArena()) {
+        std::free(b);
+        return;
+    }
+    // The arena hands the room out again while the file is open (it was made to measure).
+    if (PtBase* base = GetBase()) base->GiveBack(b, sizeof(ValueBlock) + (b->nValues + b->nFlags) * sizeof(Slot));
 }
 
 void StFormularDimension::ReleaseString(const Slot& s) const {
@@ -925,8 +945,13 @@ void StFormularDimension::FreeRelations() {
         RelBlock* next = b->Next();
         for (uint16_t n = 0; n < b->count; ++n) b->Entries()[n].~StSubObjectMengeEintrag();
         const bool inArena = b->cap & RelBlock::kInArena;
+        const size_t bytes =
+            sizeof(RelBlock) + b->Room() * sizeof(StSubObjectMengeEintrag) + ((b->cap & RelBlock::kLinked) ? sizeof(RelBlock*) : 0);
         b->~RelBlock();
-        if (!inArena) std::free(b);
+        if (!inArena)
+            std::free(b);
+        else if (PtBase* base = GetBase())
+            base->GiveBack(b, bytes);
         b = next;
     }
     m_pRel = nullptr;

@@ -54,6 +54,7 @@ benvar::Status SteuernStoreList::Store() {
             return st;
         }
         Clear();
+        only->FreeDeleted();  // the removed objects this list held queued
         return benvar::Status::Ok();
     }
     // Grouped by database in the order the databases first appear; nearly always there is one,
@@ -92,6 +93,7 @@ benvar::Status SteuernStoreList::Store() {
         }
     }
     Clear();
+    for (PtBase* b : order) b->FreeDeleted();
     return benvar::Status::Ok();
 }
 

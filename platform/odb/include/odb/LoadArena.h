@@ -13,6 +13,10 @@
 // fault for each region instead of one for each 4 KB the heap hands out again. Maps may outlive
 // their database's close (they then hold no object): a region that still holds a live map is
 // given back when the last of them goes.
+//
+// Memory given back while the arena lives (a removed record, its blocks and maps) goes on a
+// list of its size and is handed out again first: a declaration divided anew many times in one
+// open file stays at the size of one division. An arena and its maps are used on one thread.
 #pragma once
 #include <cstddef>
 #include <utility>
@@ -27,19 +31,25 @@ public:
 
     // `n` bytes, 16-aligned. Throws std::bad_alloc when the system has no more.
     void* Allocate(size_t n);
+    // Memory of Allocate that is no longer used: `n` at most what was asked for. Handed out
+    // again by Allocate while the arena lives (small sizes only; larger ones wait for Release).
+    void Free(void* p, size_t n);
     // Memory for a map: from a large region, counted there until FreeMap; null where this arena
     // has no large regions (the map then comes from the heap).
     void* AllocateMap(size_t n);
-    // A map made by AllocateMap is gone: its region goes back to the system once the arena
+    // A map made by AllocateMap is gone. While the arena lives its room (`n` bytes; 0 when not
+    // known) is handed out again for maps; its region goes back to the system once the arena
     // released it and no other map lives there.
-    static void FreeMap(void* p);
+    static void FreeMap(void* p, size_t n = 0);
     // Whether `p` lies in memory of this arena.
     bool Contains(const void* p) const;
     // Gives every block back; what was made in them must be gone, except maps from AllocateMap
     // (their region waits for the last of them).
     void Release();
-    // The bytes handed out, and reserved from the system.
+    // The bytes handed out and not given back, waiting to be handed out again, and reserved
+    // from the system.
     size_t Used() const { return m_nUsed; }
+    size_t FreeBytes() const { return m_nFree; }
     size_t Reserved() const { return m_nReserved; }
 
     // The arena that objects and blocks made on this thread come from while a load fills it;
@@ -64,11 +74,22 @@ public:
 
     // Bytes all arenas of the process hold.
     static size_t HeldInProcess();
+    // Large regions mapped in the process: those of live arenas and those that live maps keep
+    // after their arena's release.
+    static size_t RegionsMapped();
 
 private:
     void NewBlock(size_t atLeast);
 
     void NewRegion(size_t atLeast);
+    // Lists of memory given back, by size in steps of 16 bytes up to kFreeMax; maps apart,
+    // since their room is counted in its region.
+    static constexpr size_t kFreeMax = 1024;
+    static constexpr size_t kClasses = kFreeMax / 16 + 1;
+    struct FreeChunk {
+        FreeChunk* next;
+    };
+    static void* Pop(FreeChunk** lists, size_t n);
 
     struct Block {
         char* start;  // as the heap gave it, or a large region
@@ -80,6 +101,9 @@ private:
     char* m_pEnd = nullptr;
     size_t m_nUsed = 0;
     size_t m_nReserved = 0;
+    size_t m_nFree = 0;
+    FreeChunk* m_Free[kClasses] = {};
+    FreeChunk* m_FreeMaps[kClasses] = {};
     size_t m_nLargeAsked = 0;  // large-page scopes opened on this arena
     bool m_bLarge = false;     // new blocks are large regions
     bool m_bInRegion = false;  // the newest block is one

@@ -106,6 +106,15 @@ public:
     // that is not deleted, or whose removal a Commit has carried out already, is left as it is;
     // so is a deleted object that never was in the file.
     void Undelete(const std::vector<PtObject*>& objects);
+    // Frees the deleted objects that the file no longer holds (never saved, or removed by a
+    // Commit) and that nobody has queued for a save: their memory is used again while
+    // the file is open. The maps over them lose them (see the map layer). Whoever saves calls
+    // this when the save succeeded and it let go of what it queued (the project save does);
+    // after it, none of those objects may be used, nor handed to Undelete. Returns how many
+    // went.
+    size_t FreeDeleted();
+    // Objects held in memory, deleted ones included (for tests of what a session keeps).
+    size_t GetHeldCount() const { return m_Cache.Size(); }
     // Reads everything a Delete of the object would take, changing nothing: the first read
     // error, or Ok (and with `all`, the object and what it owns).
     benvar::Status ReadOwned(PtObject* object, std::vector<PtObject*>* all = nullptr);
@@ -169,6 +178,12 @@ public:
     bool InLoadArena(const PtObject* object) const { return m_Arena.Contains(object); }
     const OdbLoadArena& GetLoadArena() const { return m_Arena; }
     OdbLoadArena& LoadArena() { return m_Arena; }
+    // Memory of `n` bytes that an object of this database no longer uses (a block it replaced
+    // or freed): handed out again when it lies in the arena; nothing otherwise, and nothing
+    // while the database closes (the arena then goes whole).
+    void GiveBack(void* p, size_t n) {
+        if (!m_bClosing && m_Arena.Contains(p)) m_Arena.Free(p, n);
+    }
     OdbStorage* GetStorage() { return m_pStorage.get(); }
 
     // Called with the database just before it closes and frees its objects, so that layers
@@ -213,6 +228,7 @@ private:
     std::unique_ptr<OdbStorage> m_pStorage;
     std::string m_Path;
     bool m_bReadOnly = false;
+    bool m_bClosing = false;  // the objects are being freed
     uint32_t m_nCommitEpoch = 0;
     int64_t m_nSeenSeq = 0;                          // the file's save counter as this process last saw it
     PtOid m_NextOid = 1;                             // next id of the reserved block
@@ -225,6 +241,7 @@ private:
     OdbLoadArena m_Arena;      // memory of the objects a tree load reads, kept until Close
     OidMap<PtObject> m_Cache;  // owns the objects
     std::vector<PtOid> m_PendingDeletes;
+    std::vector<PtObject*> m_Deleted;  // deleted and still in memory (FreeDeleted)
     std::map<std::string, PtOid> m_PendingRoots;
     std::vector<std::string> m_NewRoots;  // those of m_PendingRoots that must not exist yet
     benvar::Status m_LastError;

@@ -108,6 +108,10 @@ public:
     PtObject(const PtObject&) = delete;
     PtObject& operator=(const PtObject&) = delete;
 
+    // The object's size, so that a delete can hand its room in the arena out again; 0 where a
+    // class does not say (its room then waits for the arena's release).
+    virtual size_t GetObjectSize() const { return 0; }
+
     PtClassId GetClassId() const { return m_ClassId; }
     const PtTransactionResourceHandle& GetHandle() const { return m_Handle; }
     PtBase* GetBase() const { return m_Handle.GetBase(); }

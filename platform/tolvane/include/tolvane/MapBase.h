@@ -132,6 +132,7 @@ public:
     explicit MapBase(StFormularDimension* object = nullptr) : m_pObject(object), m_bInRegion(t_pRegionMap == this) {
         ++s_nLiveMaps;
         if (m_bInRegion) t_pRegionMap = nullptr;
+        if (m_pObject) m_pObject->AddShared(this);
     }
     ~MapBase() override;
     // While a division fills a large-page arena, its maps come from the arena's regions (see
@@ -142,6 +143,21 @@ public:
     static void operator delete(void* memory) noexcept;
     // Maps alive in this process (for tests that check that a declaration lets go of its maps).
     static long LiveMaps() { return s_nLiveMaps; }
+    // What the process still holds of declarations, in words ("" when nothing): maps alive and
+    // large regions mapped. With KV_LEAK_CHECK=1 in the environment the process checks this at
+    // its end, names what is left on stderr and ends with status 3.
+    static std::string LeftOver();
+    // The map's size, so that its room in a region is handed out again when it goes; 0 where a
+    // class does not say (record classes do).
+    virtual size_t GetMapSize() const { return 0; }
+
+    // Every map is listed with its object. When the object goes (its file closes, or a removed
+    // record is freed) the map loses it, and with it the entries its sets are bound to: the map
+    // and its sets then refuse every use that needs the object, and letting go of them later
+    // still frees everything they hold.
+    virtual void ObjectGone();
+    // Whether the map lost its object that way (and was not bound to another since).
+    bool LostObject() const { return m_bObjectGone; }
 
     StFormularDimension* GetObject() const { return m_pObject; }
     PtBase* GetDatabase() const { return GetObjectBase(m_pObject); }
@@ -189,7 +205,7 @@ public:
     virtual bool LocateMember(const char* name, const void* address, int& index, FeldTyp& typ);
 
     // The object bound to this map; the map never deletes it.
-    void ChangeObject(StFormularDimension* object) { m_pObject = object; }
+    void ChangeObject(StFormularDimension* object);
     int IsNew() const { return m_bNew; }
 
     // Typed-zero flag of a member, by name or address.
@@ -292,6 +308,7 @@ private:
     bool m_bUseMemberList : 1 = false;
     bool m_bUnreadablePart : 1 = false;  // in the padding as well
     bool m_bInRegion : 1;                // made in an arena region (operator new)
+    bool m_bObjectGone : 1 = false;      // the object went before the map (ObjectGone)
     static inline long s_nLiveMaps = 0;
     // The map operator new just placed in a region, for its constructor to note.
     static inline thread_local void* t_pRegionMap = nullptr;

@@ -44,6 +44,15 @@ int MapSetWalk(SetT& set, Fn fn) {
 // a reason in `fehler` must not hand its result on as whole.
 template <class Rec, class SetT, class Fn>
 void MapSetWalkAll(SetT& set, benvar::Status& fehler, Fn fn) {
+    if constexpr (requires { set.OwnerGone(); }) {
+        // No elements to count is not an empty set here: the set lost its owner's object.
+        if (set.OwnerGone()) {
+            Rec* rec = nullptr;
+            const int rc = set.Get(rec, 0);
+            if (fehler.ok()) fehler = set.ReadErrorFor(rc);
+            return;
+        }
+    }
     for (int pos = 0; pos < set.GetNum(); ++pos) {
         Rec* rec = nullptr;
         if (const int rc = set.Get(rec, pos); rc != 0) {
@@ -112,6 +121,12 @@ public:
     // naming its heir and the heir owning the share would keep each other alive for ever.
     void SetWeak(bool on) { m_bWeak = on ? 1 : 0; }
 
+    // The owner's object goes (its file closes, or it was removed and is freed): the set lets go
+    // of its entry, which lives in that object. Its open maps stay until the set goes or is
+    // bound anew; every fetch until then fails with a read error (GetReadError says why).
+    void LoseEintrag();
+    bool OwnerGone() const { return m_bOwnerGone; }
+
     void RefreshOpenObjects();
     void StoreOpenObjects();
     void StoreSet();
@@ -143,10 +158,11 @@ protected:
     // Every record holds sets (a share's extension two references): the read-ahead mark and
     // the flags share one word, and a read error, which few sets ever meet, is kept beside the
     // sets rather than in each of them.
-    static constexpr uint32_t kMaxPrefetchMark = (1u << 30) - 1;
-    uint32_t m_nPrefetchedUpTo : 30 = 0;
+    static constexpr uint32_t kMaxPrefetchMark = (1u << 29) - 1;
+    uint32_t m_nPrefetchedUpTo : 29 = 0;
     uint32_t m_bWeak : 1 = 0;
     uint32_t m_bReadError : 1 = 0;  // a read error of this set is kept beside the sets
+    uint32_t m_bOwnerGone : 1 = 0;  // the owner's object went (LoseEintrag)
 };
 
 class MapSet : public MapSetCore {

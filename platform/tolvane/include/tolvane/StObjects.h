@@ -187,12 +187,13 @@ public:
     static constexpr int kMaxEntries = 0x10000;
 
     static PtObject* Factory() { return new StFormularDimension(); }
+    size_t GetObjectSize() const override { return sizeof(*this); }
 
     // Whether the object holds no value at all (a new object before its first store).
     bool HoldsNoValues() const { return m_Values == 0; }
 
-    // Maps over this object that sets share (kept by the map layer). Nearly always one, held
-    // inline; only an object with more keeps a list.
+    // The maps over this object (kept by the map layer): those that sets share and the callers'
+    // own. Nearly always one, held inline; only an object with more keeps a list.
     void AddShared(void* map);
     void RemoveShared(void* map);
     bool HasShared() const { return m_Shared != 0; }
@@ -204,6 +205,9 @@ public:
             fn(reinterpret_cast<void*>(m_Shared));
     }
     void ClearShared();
+    // Tells every map over this object that the object goes (MapBase::ObjectGone) and forgets
+    // them; the object's destructor does this too.
+    void LoseMaps();
 
 protected:
     explicit StFormularDimension(uint16_t classId) : PtObject(classId) {}
@@ -324,6 +328,7 @@ public:
         return &kSet;
     }
     static PtObject* Factory() { return new StFormularVerweisDimension(); }
+    size_t GetObjectSize() const override { return sizeof(*this); }
 
 protected:
     explicit StFormularVerweisDimension(uint16_t classId) : StFormularDimension(classId) {}
@@ -335,6 +340,7 @@ public:
     StFormularVerweisDimensionEx() : StFormularVerweisDimension(kClassStFormularVerweisDimensionEx) {}
     explicit StFormularVerweisDimensionEx(PtBase* db) : StFormularVerweisDimensionEx() { db->Adopt(this); }
     static PtObject* Factory() { return new StFormularVerweisDimensionEx(); }
+    size_t GetObjectSize() const override { return sizeof(*this); }
 };
 
 // A declaration alternative's object; its name ("Standard", ...) is the object's own text.
@@ -343,6 +349,7 @@ public:
     StSteuerErklaerungsAlternative() : StFormularDimension(kClassStSteuerErklaerungsAlternative) {}
     explicit StSteuerErklaerungsAlternative(PtBase* db) : StSteuerErklaerungsAlternative() { db->Adopt(this); }
     static PtObject* Factory() { return new StSteuerErklaerungsAlternative(); }
+    size_t GetObjectSize() const override { return sizeof(*this); }
 
     const PtString& GetAlternativenBez() const { return m_AlternativenBez; }
     void SetAlternativenBez(const PtString& name) {
@@ -367,6 +374,7 @@ public:
     StProjektVj() : StFormularDimension(kClassStProjektVj) {}
     explicit StProjektVj(PtBase* db) : StProjektVj() { db->Adopt(this); }
     static PtObject* Factory() { return new StProjektVj(); }
+    size_t GetObjectSize() const override { return sizeof(*this); }
 };
 
 class StFormularDatumObject : public StFormularDimension {
@@ -374,6 +382,7 @@ public:
     StFormularDatumObject() : StFormularDimension(kClassStFormularDatum) {}
     explicit StFormularDatumObject(PtBase* db) : StFormularDatumObject() { db->Adopt(this); }
     static PtObject* Factory() { return new StFormularDatumObject(); }
+    size_t GetObjectSize() const override { return sizeof(*this); }
 };
 
 // 0 and entry i of the object's on-demand entry set (made when missing); nonzero without a set.

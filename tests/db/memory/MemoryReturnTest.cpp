@@ -1,0 +1,209 @@
+// A declaration gives its memory back: a file opened, divided and closed again and again, and a
+// declaration divided anew many times in one open file, keep the layer's counters (maps alive,
+// regions mapped, bytes in arenas, records held) where they were after the first rounds; a map
+// let go of after its file closed frees what it owns; a set used after its file closed says so
+// instead of reading freed memory. Also run under the address sanitizer (scripts/test.sh).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ERBAnteilEx.h"
+#include "ERBStErklAlternative.h"
+#include "ERBVerteilungsLauf.h"
+#include "db/DbTestSupport.h"
+#include "odb/LoadArena.h"
+
+namespace {
+
+// Enough shares that a division goes past the file's first records into large regions.
+constexpr int kHeirs = 5;
+constexpr int kItems = 400;
+
+template <class Rec, class SetT>
+Rec* NewElement(SetT& set) {
+    MapBase* m = nullptr;
+    EXPECT_EQ(set.CreateNewMap(m, true, false), 0);
+    return static_cast<Rec*>(m);
+}
+
+// Heirs with equal quotas and items, every item divided among them in one pass.
+void BuildDivided(ERBStErklAlternative& alt) {
+    for (int h = 0; h < kHeirs; ++h) {
+        auto* heir = NewElement<ERBErben>(alt.m_objSetERBErben);
+        heir->m_Name = "Erbe " + std::to_string(h + 1);
+        heir->m_nZaehler = 1;
+        heir->m_nNenner = kHeirs;
+    }
+    std::vector<ERBVermoegensgegenstand*> items;
+    for (int i = 0; i < kItems; ++i) {
+        auto* item = NewElement<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
+        item->m_Wert = 1000.0 + i;
+        items.push_back(item);
+    }
+    ERBVerteilungsLauf lauf;
+    for (ERBVermoegensgegenstand* item : items) alt.DivideVGtoErben(item);
+}
+
+// Every item divided again with every heir's quota set to `zaehler`/`nenner` (0/0 removes the
+// shares of the heir, a quota makes them anew).
+void Redivide(ERBStErklAlternative& alt, int zaehler, int nenner) {
+    ASSERT_EQ(alt.m_objSetERBErben.ForEach([&](ERBErben& heir) {
+        heir.m_nZaehler = zaehler;
+        heir.m_nNenner = nenner;
+    }),
+              0);
+    std::vector<ERBVermoegensgegenstand*> items;
+    ASSERT_EQ(alt.m_objSetERBVermoegensgegenstand.ForEach([&](ERBVermoegensgegenstand& item) { items.push_back(&item); }), 0);
+    ERBVerteilungsLauf lauf;
+    for (ERBVermoegensgegenstand* item : items) ASSERT_EQ(alt.DivideVGtoErben(item), 0);
+}
+
+int CountShares(ERBStErklAlternative& alt) {
+    int shares = 0;
+    EXPECT_EQ(alt.m_objSetERBErben.ForEach([&](ERBErben& heir) { shares += heir.m_objSetERBAnteil.GetNum(); }), 0);
+    return shares;
+}
+
+// What the process holds of declarations, by the layer's own counters.
+struct Held {
+    long maps = 0;
+    size_t regions = 0;
+    size_t arenaBytes = 0;
+    bool operator==(const Held&) const = default;
+};
+Held HeldNow() { return Held{MapBase::LiveMaps(), OdbLoadArena::RegionsMapped(), OdbLoadArena::HeldInProcess()}; }
+std::ostream& operator<<(std::ostream& os, const Held& h) {
+    return os << h.maps << " maps, " << h.regions << " regions, " << h.arenaBytes << " bytes in arenas";
+}
+
+class MemoryReturn : public TempDbTest {};
+
+// Open, divide, close: whether the declaration's map is let go of before or after the close,
+// nothing of a round stays behind.
+TEST_F(MemoryReturn, OpenDivideCloseKeepsNothing) {
+    m_Db.Close();
+    const Held before = HeldNow();
+    struct Case {
+        const char* order;
+        bool releaseAfterClose;
+        bool save;
+    };
+    const Case cases[] = {
+        {"released before the close", false, false},
+        {"released after the close", true, false},
+        {"saved, released after the close", true, true},
+    };
+    for (const Case& c : cases) {
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(std::string(c.order) + ", round " + std::to_string(round));
+            PtBase db;
+            ASSERT_TRUE(db.Open(m_Path).ok());
+            auto alt = std::make_unique<ERBStErklAlternative>(&db);
+            BuildDivided(*alt);
+            ASSERT_EQ(CountShares(*alt), kHeirs * kItems) << "every item among every heir (the flat-rate item came before the heirs)";
+            EXPECT_GT(OdbLoadArena::RegionsMapped(), before.regions) << "the division went into large regions";
+            if (c.save) {
+                ASSERT_EQ(alt->StoreMap(1, 0), 0);
+                ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+            }
+            if (!c.releaseAfterClose) alt.reset();
+            GetGlobalStoreList()->Clear();
+            db.Close();
+            alt.reset();
+            EXPECT_EQ(HeldNow(), before);
+        }
+    }
+    ASSERT_TRUE(m_Db.Open(m_Path).ok());
+}
+
+// A declaration held past its file's close: its sets refuse every walk with a read error, its
+// own actions fail, and letting go of it afterwards frees every map it holds.
+TEST_F(MemoryReturn, UseAfterTheCloseIsRefused) {
+    const long before = MapBase::LiveMaps();
+    auto alt = std::make_unique<ERBStErklAlternative>(&m_Db);
+    BuildDivided(*alt);
+    ERBErben* heir = nullptr;
+    ASSERT_EQ(alt->m_objSetERBErben.Get(heir, 0), 0);
+    ASSERT_NE(heir, nullptr);
+    alt->m_objSetERBErben.Unget(heir);
+    GetGlobalStoreList()->Clear();
+    m_Db.Close();
+
+    EXPECT_EQ(alt->GetObject(), nullptr);
+    EXPECT_TRUE(alt->LostObject());
+    int seen = 0;
+    EXPECT_EQ(alt->m_objSetERBErben.ForEach([&](ERBErben&) { ++seen; }), kMapSetLesefehler);
+    EXPECT_EQ(alt->m_objSetERBVermoegensgegenstand.ReadEach([&](ERBVermoegensgegenstand&) { ++seen; }), kMapSetLesefehler);
+    EXPECT_EQ(seen, 0);
+    EXPECT_FALSE(alt->m_objSetERBErben.GetReadError().ok());
+    EXPECT_NE(alt->m_objSetERBErben.GetReadError().message.find("geöffneten Datei"), std::string::npos);
+    benvar::Status fehler;
+    MapSetWalkAll<ERBErben>(alt->m_objSetERBErben, fehler, [&](ERBErben&, int) { ++seen; });
+    EXPECT_FALSE(fehler.ok()) << "no elements to count is not an empty set";
+    EXPECT_TRUE(alt->m_objSetERBErben.Fetch(0).Lesefehler());
+    // The heir map the set still holds lost its object and its shares' entry as well.
+    EXPECT_EQ(heir->GetObject(), nullptr);
+    EXPECT_EQ(heir->m_objSetERBAnteil.ForEach([&](ERBAnteil&) { ++seen; }), kMapSetLesefehler);
+    EXPECT_NE(alt->StoreMap(1, 0), 0);
+    EXPECT_NE(alt->RefreshMap(), 0);
+    EXPECT_NE(alt->LoadAllMap(), 0);
+
+    alt.reset();
+    EXPECT_EQ(MapBase::LiveMaps(), before) << "every map of the declaration went, the shares' extensions too";
+    ASSERT_TRUE(m_Db.Open(m_Path).ok());
+}
+
+// Shares removed and made anew, saved each time, in one open file: after the first rounds the
+// file holds no more records, arena bytes or maps than before.
+TEST_F(MemoryReturn, RedivisionInAnOpenFileReusesMemory) {
+    ERBStErklAlternative alt(&m_Db);
+    BuildDivided(alt);
+    ASSERT_EQ(alt.StoreMap(1, 0), 0);
+    m_Db.SetRoot("alternative", alt.GetObject());
+    Save();
+    struct Counters {
+        size_t records = 0, arenaReserved = 0, arenaUsed = 0, regions = 0;
+        long maps = 0;
+    };
+    std::vector<Counters> rounds;
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Redivide(alt, 0, 0);
+        ASSERT_EQ(CountShares(alt), 0) << "every share removed";
+        Redivide(alt, 1, kHeirs);
+        ASSERT_EQ(CountShares(alt), kHeirs * (kItems + 1)) << "and made anew, the flat-rate item's too";
+        ASSERT_EQ(alt.StoreMap(1, 0), 0);
+        Save();
+        const OdbLoadArena& arena = m_Db.GetLoadArena();
+        rounds.push_back({m_Db.GetHeldCount(), arena.Reserved(), arena.Used(), OdbLoadArena::RegionsMapped(), MapBase::LiveMaps()});
+    }
+    const Counters& first = rounds[1];
+    for (size_t r = 2; r < rounds.size(); ++r) {
+        EXPECT_LE(rounds[r].records, first.records) << "round " << r << ": removed records are freed";
+        EXPECT_LE(rounds[r].arenaReserved, first.arenaReserved) << "round " << r << ": the arena takes no new memory";
+        EXPECT_LE(rounds[r].arenaUsed, first.arenaUsed) << "round " << r;
+        EXPECT_LE(rounds[r].regions, first.regions) << "round " << r;
+        EXPECT_EQ(rounds[r].maps, first.maps) << "round " << r;
+    }
+
+    // The shares made in reused memory are whole: saved and read back with their values.
+    const PtOid altOid = alt.GetObject()->GetOid();
+    Reopen();
+    ERBStErklAlternative reread(dynamic_cast<StSteuerErklaerungsAlternative*>(m_Db.Get(altOid)));
+    double sum = 0;
+    int shares = 0;
+    ASSERT_EQ(reread.m_objSetERBErben.ForEach([&](ERBErben& heir) {
+        EXPECT_EQ(heir.m_objSetERBAnteil.ReadEach([&](ERBAnteil& share) {
+            sum += share.m_Anteilwert;
+            ++shares;
+        }),
+                  0);
+    }),
+              0);
+    EXPECT_EQ(shares, kHeirs * (kItems + 1));
+    EXPECT_GT(sum, 0.0);
+}
+
+}  // namespace
