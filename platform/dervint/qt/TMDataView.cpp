@@ -35,7 +35,8 @@ private:
     dervint_qt::TLinienStil Stil() const {
         dervint_qt::TLinienStil s;
         s.m_Schrift = m_pView->font();
-        s.m_bUmbrechen = m_pView->IsUmbrechen();
+        // Texts wrap inside their own box, so that a long label never runs over an amount.
+        s.m_bUmbrechen = true;
         return s;
     }
     const dervint_qt::TSichtbareZeile* Zeile(const QModelIndex& index) const {

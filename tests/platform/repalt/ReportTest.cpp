@@ -217,6 +217,47 @@ TEST_F(Repalt, RowProtocolRepeatsTheRowThatDidNotFit) {
     EXPECT_NE(PdfText(Pdf("zeilen.pdf"), seiten).find("12000"), std::string::npos);
 }
 
+// "Seite n von m": the engine counts the pages in a run beforehand; the report starts afresh in
+// PrePrint, so the real run prints the same rows and sums.
+TEST_F(Repalt, PageTextCountsThePagesOfTheWholeReport) {
+    struct Neu : ZeilenReport {
+        using ZeilenReport::ZeilenReport;
+        int PrePrint() override {
+            m_Zaehler = m_Summe = 0;
+            ++m_nLaeufe;
+            return 1;
+        }
+        int m_nLaeufe = 0;
+    };
+    const std::string vorlage =
+        "seite A4\nrand 15 15 12 20\nschrift \"DejaVu Sans\" 9\n"
+        "objekt Kopf kopf 12\nzelle Titel 0 0 120 6 fett\n"
+        "objekt Fuss fuss 8\nzelle Seite 0 2 175 5 mitte\n"
+        "objekt Liste bereich 8\nzelle \"Titel 1\" 0 0 100 6 fett\nzelle \"Summe Sp 4\" 120 1 55 6 rechts unten linie\n"
+        "objekt Listzeile zeile 5\nzelle \"Spalte 0\" 0 0 100 5\nzelle \"Spalte 4\" 120 0 55 5 rechts\n";
+    RepTemplate::RegisterBuiltin("TestSeitenzahl", vorlage);
+    PrinterInfo pi;
+    pi.m_PdfDatei = Pdf("seiten.pdf");
+    Neu r(&pi, 120);
+    trListKopfFussInfo kopf;
+    kopf.m_Titel = "Bankguthaben";
+    kopf.m_Seitentext = "Seite %u von %n";
+    kopf.m_Angaben = {"Todestag: 05.05.2005", "", "Finanzamt: München"};
+    ASSERT_EQ(r.Init("TestSeitenzahl", 0, 0, 0, 0, 0, 3, &kopf, 1, "Bankguthaben"), 0);
+    ASSERT_EQ(r.Go(0, 0), 1);
+    EXPECT_EQ(r.m_nLaeufe, 2);
+    const int seiten = PdfSeiten(Pdf("seiten.pdf"));
+    ASSERT_GE(seiten, 2);
+    EXPECT_EQ(r.m_Summe, 12000);
+    for (int s = 1; s <= seiten; ++s) {
+        const std::string seite = PdfText(Pdf("seiten.pdf"), s);
+        EXPECT_NE(seite.find("Seite " + std::to_string(s) + " von " + std::to_string(seiten)), std::string::npos) << seite;
+        EXPECT_NE(seite.find("Todestag: 05.05.2005"), std::string::npos) << seite;
+        EXPECT_NE(seite.find("Finanzamt: München"), std::string::npos) << seite;
+    }
+    EXPECT_NE(PdfText(Pdf("seiten.pdf"), seiten).find("12000"), std::string::npos);
+}
+
 // A disk that fills while the PDF is written: the report fails with the reason, the file of that
 // name from before stays as it was, and nothing half-written is left beside it.
 TEST_F(Repalt, PdfCutShortByFullDiskFailsAndKeepsTheOldFile) {

@@ -27,14 +27,15 @@ struct PrinterInfo {
 
 // Header and footer of a printed list (the host's list header record): title lines, client,
 // date of the list. In the page text of the footer "%u" is the page number and "%n" the number
-// of pages (the engine then lays the report out once more to count them before printing).
+// of pages: the engine then runs the report once more beforehand to count them, so a report
+// that uses "%n" starts its own state afresh in PrePrint.
 struct trListKopfFussInfo {
     std::string m_Titel;
     std::string m_Untertitel;
     std::string m_Mandant;      // "4711 Muster, Erika"; empty without a client
     std::string m_Alternative;  // declaration alternative, if the list names one
     PtDate m_ListDatum;         // empty: the day of printing
-    std::string m_Seitentext = "Seite %u von %n";
+    std::string m_Seitentext = "Seite %u";
     // Lines that name the case ("Todestag: 01.02.2023"), printed under the header on every page
     // in two columns; empty lines are left out.
     std::vector<std::string> m_Angaben;

@@ -19,6 +19,7 @@ trListKopfFussInfo Kopf(const std::string& titel, const PtDate& datum, const CQu
     trListKopfFussInfo k;
     k.m_Titel = titel;
     k.m_ListDatum = datum;
+    k.m_Seitentext = "Seite %u von %n";  // the line report starts afresh in PrePrint
     const unsigned nr = d.m_MandantenNr ? d.m_MandantenNr() : 0;
     if (nr) k.m_Mandant = "Mandant " + std::to_string(nr) + (d.m_MandantenName ? " " + d.m_MandantenName() : std::string());
     if (d.m_AlternativenName) k.m_Alternative = d.m_AlternativenName();

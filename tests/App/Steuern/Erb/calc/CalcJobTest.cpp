@@ -190,7 +190,8 @@ TEST_F(CalcJob, WritesSheetAndHintsAsPdfAndTheSheetAsDocuments) {
         EXPECT_NE(xml.find("1. Erwerber: Berger, Anna   Stkl. I"), std::string::npos) << datei;
         EXPECT_NE(xml.find("Zu entrichtende Erbschaftsteuer"), std::string::npos) << datei;
         EXPECT_NE(xml.find("Todestag: 14.09.2023"), std::string::npos) << datei;
-        EXPECT_NE(xml.find("Mandant: <"), std::string::npos) << datei << ": no client in the job, the field stays blank";
+        EXPECT_EQ(xml.find("Mandant"), std::string::npos) << datei << ": no client in the job, no label either";
+        EXPECT_NE(xml.find("Erklärungsalternative: "), std::string::npos) << datei;
     }
     EXPECT_EQ(ZipTeil(odt, "mimetype"), "application/vnd.oasis.opendocument.text");
 }

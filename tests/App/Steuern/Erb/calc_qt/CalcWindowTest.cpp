@@ -324,7 +324,9 @@ TEST_F(CalcWindow, EveryPageNamesTheCaseAndCountsThePages) {
 }
 
 // One right edge per amount column, whatever the kind of line: the sub-amounts of the workings,
-// the rates, the lines of the § 14 ErbStG block and the totals, plain or bold. Case: a child,
+// the rates, the lines of the § 14 ErbStG block and the totals, plain or bold. A label runs on
+// over the columns its line leaves empty (it stays on the amount's line) and wraps before its
+// amount. Case: a child,
 // 15.03.2020, bank 500.000, two earlier gifts (one just outside ten years).
 TEST_F(CalcWindow, AmountsOfEveryLineKindShareTheirColumnsRightEdge) {
     Datum(2020, 3, 15);
@@ -342,18 +344,19 @@ TEST_F(CalcWindow, AmountsOfEveryLineKindShareTheirColumnsRightEdge) {
         int m_nSpalte;        // the sheet's column of the amount (2 to 5)
     };
     const Fall faelle[] = {
-        {"Fiktiver Steuersatz 11 %", 2},                    // the § 14 block's rate
-        {"Frühere Erwerbe § 14 ErbStG 500.000", 3},         // the § 14 block
-        {"Fiktive Erbschaftsteuer 19.800", 3},              // its tax
-        {"Davon älter als 10 Jahre 80.000", 3},             // its earlier gifts
-        {"Girokonto 500.000", 4},                           // a sub-line's amount
-        {"Erbfallkosten 10.300", 4},                        // a debt of the workings
-        {"Anrechenbare SchenkSt 19.800", 4},                // the § 14 block's result
-        {"Individueller Steuersatz 15 %", 4},               // the rate
-        {"Anteiliger Wert der hinterlassenen 500.000", 5},  // a total; its label wraps
-        {"Erwerb insgesamt 989.700", 5},                    // bold total
-        {"Erbschaftsteuer auf Gesamterwerb 88.455", 5},     // the tax
-        {"Zu entrichtende Erbschaftsteuer 68.655", 5},      // the result
+        {"Fiktiver Steuersatz 11 %", 2},  // the § 14 block's rate
+        {"Frühere Erwerbe § 14 ErbStG 500.000", 3},
+        {"Persönlicher Freibetrag (max. beim Vorerwerb verbrauchter FB) -320.000", 3},  // a long label         // the § 14 block
+        {"Fiktive Erbschaftsteuer 19.800", 3},                                          // its tax
+        {"Davon älter als 10 Jahre 80.000", 3},                                         // its earlier gifts
+        {"Girokonto 500.000", 4},                                                       // a sub-line's amount
+        {"Erbfallkosten 10.300", 4},                                                    // a debt of the workings
+        {"Anrechenbare SchenkSt 19.800", 4},                                            // the § 14 block's result
+        {"Individueller Steuersatz 15 %", 4},                                           // the rate
+        {"Anteiliger Wert der hinterlassenen Vermögenswerte 500.000", 5},               // a total
+        {"Erwerb insgesamt 989.700", 5},                                                // bold total
+        {"Erbschaftsteuer auf Gesamterwerb 88.455", 5},                                 // the tax
+        {"Zu entrichtende Erbschaftsteuer 68.655", 5},                                  // the result
     };
     std::vector<PdfZeile> zeilen;
     for (int s = 1; s <= PdfSeiten(pi.m_PdfDatei); ++s)
