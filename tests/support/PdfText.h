@@ -34,6 +34,7 @@ inline int PdfSeiten(const std::string& pdf) {
 struct PdfZeile {
     std::string m_Text;
     double m_dRechts = 0;
+    double m_dLetztesLinks = 0, m_dDavorRechts = 0;  // left edge of the last word, right edge of the one before
 };
 inline std::vector<PdfZeile> PdfZeilen(const std::string& pdf, int seite) {
     QProcess p;
@@ -62,6 +63,8 @@ inline std::vector<PdfZeile> PdfZeilen(const std::string& pdf, int seite) {
         PdfZeile z;
         for (size_t k = i; k < e; ++k) z.m_Text += (k > i ? " " : "") + woerter[k].text;
         z.m_dRechts = woerter[e - 1].x1;
+        z.m_dLetztesLinks = woerter[e - 1].x0;
+        z.m_dDavorRechts = e - i > 1 ? woerter[e - 2].x1 : 0;
         out.push_back(z);
         i = e;
     }

@@ -217,6 +217,26 @@ TEST_F(Repalt, RowProtocolRepeatsTheRowThatDidNotFit) {
     EXPECT_NE(PdfText(Pdf("zeilen.pdf"), seiten).find("12000"), std::string::npos);
 }
 
+// A bold label longer than its line wraps before the line's amount and never runs into it;
+// the amount keeps the right edge of its column.
+TEST_F(Repalt, LongBoldLabelWrapsBeforeItsAmount) {
+    std::string lang;
+    for (int i = 1; i <= 14; ++i) lang += "Wort" + std::to_string(i) + " ";
+    lang += "Ende";
+    Zeile(lang, "123.456", "ÜberschriftFett");
+    Zeile("Girokonto", "900.000");
+    ASSERT_EQ(Drucke(10000), 1);
+    const std::vector<PdfZeile> zeilen = PdfZeilen(Pdf(), 1);
+    const auto betrag = std::find_if(zeilen.begin(), zeilen.end(), [](const PdfZeile& z) { return z.m_Text.ends_with(" 123.456"); });
+    const auto giro = std::find_if(zeilen.begin(), zeilen.end(), [](const PdfZeile& z) { return z.m_Text == "Girokonto 900.000"; });
+    ASSERT_NE(betrag, zeilen.end());
+    ASSERT_NE(giro, zeilen.end());
+    EXPECT_LT(betrag->m_dDavorRechts + 3, betrag->m_dLetztesLinks) << betrag->m_Text;
+    EXPECT_NEAR(betrag->m_dRechts, giro->m_dRechts, 0.3);
+    EXPECT_EQ(betrag->m_Text.find("Ende"), std::string::npos) << "der Text ist nicht umbrochen";
+    EXPECT_NE(std::next(betrag)->m_Text.find("Ende"), std::string::npos) << std::next(betrag)->m_Text;
+}
+
 // "Seite n von m": the engine counts the pages in a run beforehand; the report starts afresh in
 // PrePrint, so the real run prints the same rows and sums.
 TEST_F(Repalt, PageTextCountsThePagesOfTheWholeReport) {
