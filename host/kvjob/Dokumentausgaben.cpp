@@ -8,6 +8,7 @@
 #include "QuemCalcDocument.h"
 #include "QuemCalcFrame.h"
 #include "QuemDokument.h"
+#include "exwel/Settings.h"
 
 namespace kvjob {
 
@@ -96,9 +97,10 @@ std::string Heute() {
 
 // Sheet and hints printed through the shared print functions (on Qt's offscreen platform: the
 // job has no display).
-bool SchreibePdf(const std::string& datei, CQuemCalcDocument& doc, const std::string& alternative) {
+bool SchreibePdf(const std::string& datei, CQuemCalcDocument& doc, const std::string& alternative, const QuemDokumentKopf& kopf) {
     CQuemCalcDienste dienste;
     dienste.m_AlternativenName = [alternative] { return alternative; };
+    dienste.m_Fallangaben = [kopf] { return QuemKopfAngaben(kopf, false); };
     bool ok = true;
     for (const auto& [ziel, blatt] : {std::pair{datei, true}, {HinweisPdf(datei), false}}) {
         std::string fehler;
@@ -120,11 +122,14 @@ bool SchreibePdf(const std::string& datei, CQuemCalcDocument& doc, const std::st
 
 int SchreibeDokumentausgaben(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAlternative& alt,
                              const std::string& alternative) {
-    bool ok = true;
-    if (!ziele.m_Pdf.empty()) ok = SchreibePdf(ziele.m_Pdf, doc, alternative) && ok;
     // The job works on a declaration database without client: the header shows the case's
-    // address and date of death, the client fields stay blank.
-    const QuemDokumentKopf kopf = QuemErmittleKopf(nullptr, nullptr, &alt, Heute());
+    // address and date of death, the alternative and the office; the client fields are left out.
+    QuemDokumentKopf kopf = QuemErmittleKopf(nullptr, nullptr, &alt, Heute());
+    kopf.m_Alternative = alternative;
+    kopf.m_Kanzlei = exwel::Settings("varnel").GetString("Kanzlei", "Name");
+    kopf.m_Waehrung = doc.m_strWaehrung.StrGet();
+    bool ok = true;
+    if (!ziele.m_Pdf.empty()) ok = SchreibePdf(ziele.m_Pdf, doc, alternative, kopf) && ok;
     for (const std::string& datei : {ziele.m_Odt, ziele.m_Docx}) {
         if (datei.empty()) continue;
         std::string fehler;

@@ -96,6 +96,15 @@ int QtUi::RunModal(CModalTarget& target) {
     return dialog->IsEnded() ? dialog->GetEndCode() : result;
 }
 
+std::string QtUi::ChooseSaveFile(const std::string& caption, const std::string& filter, const std::string& vorschlag) {
+    if (m_bStumm) return {};
+    QFileDialog dlg(m_pParent, QString::fromStdString(caption), {}, QString::fromStdString(filter));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.selectFile(QString::fromStdString(vorschlag));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+    return MitEndung(dlg.selectedFiles().front().toStdString(), filter, dlg.selectedNameFilter().toStdString());
+}
+
 std::string QtUi::ChooseFile(const std::string& caption, const std::string& filter, bool save) {
     if (m_bStumm) return {};
     QString f = save ? QFileDialog::getSaveFileName(m_pParent, QString::fromStdString(caption), {}, QString::fromStdString(filter))

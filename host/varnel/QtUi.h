@@ -17,6 +17,7 @@ public:
     int MessageBox(const std::string& text, const std::string& caption, unsigned style) override;
     int RunModal(CModalTarget& dialog) override;
     std::string ChooseFile(const std::string& caption, const std::string& filter, bool save) override;
+    std::string ChooseSaveFile(const std::string& caption, const std::string& filter, const std::string& vorschlag) override;
 
     // Every text shown, for the status line and for tests.
     std::vector<std::string> m_Shown;

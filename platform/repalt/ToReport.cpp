@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -167,21 +168,21 @@ int ToReport::Go(int, int) {
     return 0;
 }
 
-int ToReport::Lauf(QPagedPaintDevice* device, QPrinter* printer) {
-    (void)printer;
-    QPainter p;
-    if (!p.begin(device)) {
-        Error("Die Ausgabe kann nicht geöffnet werden.");
-        return 0;
-    }
+// The report's font. Ligatures are switched off: a PDF shows "fl" in "Steuerpflichtiger" as one
+// glyph otherwise, and the word can then be neither found nor copied.
+static QFont ToReportSchrift(const RepTemplate& t) {
+    QFont schrift(Q(t.m_Schrift));
+    schrift.setPointSizeF(t.m_SchriftGroesse);
+    schrift.setStyleStrategy(QFont::PreferNoShaping);
+    return schrift;
+}
+
+bool ToReport::Seitenlauf(QPagedPaintDevice* device, QPainter& p) {
     m_pPainter = &p;
     m_dPunktJeMm = device->logicalDpiY() / 25.4;
-    QFont schrift(Q(m_pTemplate->m_Schrift));
-    schrift.setPointSizeF(m_pTemplate->m_SchriftGroesse);
-    p.setFont(schrift);
-    const size_t fehlerVorher = m_Fehler.size();
+    p.setFont(ToReportSchrift(*m_pTemplate));
     m_nSeite = 0;
-    int ok = PrePrint();
+    const bool ok = PrePrint() != 0;
     if (ok) {
         for (;;) {
             ++m_nSeite;
@@ -207,8 +208,42 @@ int ToReport::Lauf(QPagedPaintDevice* device, QPrinter* printer) {
         }
         PostPrint();
     }
-    m_nSeitenzahl = m_nSeite;
     m_pPainter = nullptr;
+    return ok;
+}
+
+int ToReport::ZaehleSeiten(int dpi) {
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&puffer);
+    const QPageSize seite(QSizeF(m_pTemplate->m_SeiteBreite, m_pTemplate->m_SeiteHoehe), QPageSize::Millimeter, QString(),
+                          QPageSize::ExactMatch);
+    pdf.setPageLayout(QPageLayout(seite, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    pdf.setResolution(dpi);
+    QPainter p;
+    if (!p.begin(&pdf)) return 0;
+    const bool ok = Seitenlauf(&pdf, p);
+    p.end();
+    return ok ? m_nSeite : 0;
+}
+
+int ToReport::Lauf(QPagedPaintDevice* device, QPrinter* printer) {
+    (void)printer;
+    const size_t fehlerVorher = m_Fehler.size();
+    // "Seite n von m": the pages are counted in a first run of the same layout; what that run
+    // reports is reported again by the real one.
+    m_nSeitenGesamt = 0;
+    if (m_Kopf.m_Seitentext.find("%n") != std::string::npos) {
+        m_nSeitenGesamt = ZaehleSeiten(device->logicalDpiY());
+        m_Fehler.resize(fehlerVorher);
+    }
+    QPainter p;
+    if (!p.begin(device)) {
+        Error("Die Ausgabe kann nicht geöffnet werden.");
+        return 0;
+    }
+    const bool ok = Seitenlauf(device, p);
+    m_nSeitenzahl = m_nSeite;
     if (!p.end()) Error("Die Ausgabe kann nicht abgeschlossen werden.");
     return ok && m_Fehler.size() == fehlerVorher ? 1 : 0;
 }
@@ -290,8 +325,11 @@ void ToReport::ClearObj(RepObjDef* obj) {
 
 std::string ToReport::Seitentext() const {
     std::string s = m_Kopf.m_Seitentext.empty() ? std::string("Seite %u") : m_Kopf.m_Seitentext;
-    const size_t pos = s.find("%u");
-    if (pos != std::string::npos) s.replace(pos, 2, std::to_string(m_nSeite));
+    if (const size_t pos = s.find("%u"); pos != std::string::npos) s.replace(pos, 2, std::to_string(m_nSeite));
+    // While the pages are being counted the total is not known yet: it takes the room of the
+    // page number there.
+    if (const size_t pos = s.find("%n"); pos != std::string::npos)
+        s.replace(pos, 2, std::to_string(m_nSeitenGesamt > 0 ? m_nSeitenGesamt : m_nSeite));
     return s;
 }
 
@@ -310,6 +348,20 @@ void ToReport::PrintListKopf() {
     kopf->m_Y = m_Oben;
     ZeichneObjekt(*kopf, m_Oben, false, false);
     m_Oben += kopf->m_Hoehe;
+    // The case's identity lines, two to a row, so that every page can be told apart.
+    std::vector<std::string> angaben;
+    for (const std::string& a : m_Kopf.m_Angaben)
+        if (!a.empty()) angaben.push_back(a);
+    if (angaben.empty()) return;
+    const double breite = GetBreiteMm() / 2, hoehe = m_pTemplate->m_SchriftGroesse * 0.5;
+    RepZelleDef z;
+    z.m_Hoehe = hoehe;
+    z.m_Breite = breite - 2;
+    for (size_t i = 0; i < angaben.size(); ++i) {
+        z.m_X = i % 2 ? breite : 0;
+        ZeichneZelle(z, m_Oben + static_cast<double>(i / 2) * hoehe, angaben[i]);
+    }
+    m_Oben += static_cast<double>((angaben.size() + 1) / 2) * hoehe + 2;
 }
 
 void ToReport::PrintListFuss() {

@@ -2,7 +2,10 @@
 // that the columns stay on their lines. Empty when the program fails.
 #pragma once
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,49 @@ inline int PdfSeiten(const std::string& pdf) {
     for (char c : t)
         if (c == '\f') ++n;
     return n;
+}
+
+// The lines of one page as pdftotext's word boxes give them: the words whose tops lie within
+// 2 points of each other, left to right, joined by blanks, with the right edge (points) of the
+// line's last word.
+struct PdfZeile {
+    std::string m_Text;
+    double m_dRechts = 0;
+    double m_dLetztesLinks = 0, m_dDavorRechts = 0;  // left edge of the last word, right edge of the one before
+};
+inline std::vector<PdfZeile> PdfZeilen(const std::string& pdf, int seite) {
+    QProcess p;
+    p.start(PDFTOTEXT,
+            {"-bbox", "-enc", "UTF-8", "-f", QString::number(seite), "-l", QString::number(seite), QString::fromStdString(pdf), "-"});
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) return {};
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression muster(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+    struct Wort {
+        double x0, y, x1;
+        std::string text;
+    };
+    std::vector<Wort> woerter;
+    for (auto it = muster.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        woerter.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                           m.captured(4).replace("&amp;", "&").toStdString()});
+    }
+    std::sort(woerter.begin(), woerter.end(), [](const Wort& a, const Wort& b) { return a.y < b.y; });
+    std::vector<PdfZeile> out;
+    for (size_t i = 0; i < woerter.size();) {
+        size_t e = i;
+        while (e < woerter.size() && woerter[e].y - woerter[i].y <= 2) ++e;
+        std::sort(woerter.begin() + static_cast<std::ptrdiff_t>(i), woerter.begin() + static_cast<std::ptrdiff_t>(e),
+                  [](const Wort& a, const Wort& b) { return a.x0 < b.x0; });
+        PdfZeile z;
+        for (size_t k = i; k < e; ++k) z.m_Text += (k > i ? " " : "") + woerter[k].text;
+        z.m_dRechts = woerter[e - 1].x1;
+        z.m_dLetztesLinks = woerter[e - 1].x0;
+        z.m_dDavorRechts = e - i > 1 ? woerter[e - 2].x1 : 0;
+        out.push_back(z);
+        i = e;
+    }
+    return out;
 }
 
 // Whether `teile` occur in `text` in this order.

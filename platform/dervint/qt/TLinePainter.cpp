@@ -56,9 +56,17 @@ QFont Schrift(const TLineWithFormatter& line, const TLinienStil& stil) {
     return f;
 }
 
-// The box of the first column's text.
+// The box of the first column's text: up to its column's end, or on over the columns its line
+// leaves empty up to a character before its first amount; a longer text wraps inside it and
+// never runs into an amount.
 QRectF TextBox(const TLineWithFormatter& line, const Geometrie& g, double top, double hoehe, const QFontMetricsF& fm) {
     double rechts = (g.f->GetColumns() <= 1 || NurText(line)) ? g.links + g.breite : g.Ende(1) - fm.averageCharWidth();
+    if (g.f->GetColumns() > 1 && !NurText(line))
+        for (int c = 1; c < line.GetColCount() && c < g.f->GetColumns(); ++c)
+            if (!line.GetCol(c).empty()) {
+                rechts = std::max(rechts, g.Ende(c + 1) - fm.horizontalAdvance(Q(line.GetCol(c))) - 2 * fm.averageCharWidth());
+                break;
+            }
     double x = g.links + g.einzug;
     return QRectF(x, top, std::max(rechts - x, fm.averageCharWidth() * 4), hoehe);
 }

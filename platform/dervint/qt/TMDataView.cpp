@@ -3,6 +3,7 @@
 #include "dervint_qt/TMDataView.h"
 
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -34,7 +35,8 @@ private:
     dervint_qt::TLinienStil Stil() const {
         dervint_qt::TLinienStil s;
         s.m_Schrift = m_pView->font();
-        s.m_bUmbrechen = false;
+        // Texts wrap inside their own box, so that a long label never runs over an amount.
+        s.m_bUmbrechen = true;
         return s;
     }
     const dervint_qt::TSichtbareZeile* Zeile(const QModelIndex& index) const {
@@ -71,6 +73,17 @@ void TMDataView::UpdateDataList(bool expanded) {
         item->setData(kRolleZeile, static_cast<int>(i));
         addItem(item);
     }
+}
+
+void TMDataView::SetUmbrechen(bool umbrechen) {
+    m_bUmbrechen = umbrechen;
+    setHorizontalScrollBarPolicy(umbrechen ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    if (umbrechen) SetHorizontalExtent(viewport()->width());
+}
+
+void TMDataView::resizeEvent(QResizeEvent* e) {
+    QListWidget::resizeEvent(e);
+    if (m_bUmbrechen) SetHorizontalExtent(viewport()->width());
 }
 
 void TMDataView::SetHorizontalExtent(int pixels) {

@@ -217,6 +217,67 @@ TEST_F(Repalt, RowProtocolRepeatsTheRowThatDidNotFit) {
     EXPECT_NE(PdfText(Pdf("zeilen.pdf"), seiten).find("12000"), std::string::npos);
 }
 
+// A bold label longer than its line wraps before the line's amount and never runs into it;
+// the amount keeps the right edge of its column.
+TEST_F(Repalt, LongBoldLabelWrapsBeforeItsAmount) {
+    std::string lang;
+    for (int i = 1; i <= 14; ++i) lang += "Wort" + std::to_string(i) + " ";
+    lang += "Ende";
+    Zeile(lang, "123.456", "ÜberschriftFett");
+    Zeile("Girokonto", "900.000");
+    ASSERT_EQ(Drucke(10000), 1);
+    const std::vector<PdfZeile> zeilen = PdfZeilen(Pdf(), 1);
+    const auto betrag = std::find_if(zeilen.begin(), zeilen.end(), [](const PdfZeile& z) { return z.m_Text.ends_with(" 123.456"); });
+    const auto giro = std::find_if(zeilen.begin(), zeilen.end(), [](const PdfZeile& z) { return z.m_Text == "Girokonto 900.000"; });
+    ASSERT_NE(betrag, zeilen.end());
+    ASSERT_NE(giro, zeilen.end());
+    EXPECT_LT(betrag->m_dDavorRechts + 3, betrag->m_dLetztesLinks) << betrag->m_Text;
+    EXPECT_NEAR(betrag->m_dRechts, giro->m_dRechts, 0.3);
+    EXPECT_EQ(betrag->m_Text.find("Ende"), std::string::npos) << "der Text ist nicht umbrochen";
+    EXPECT_NE(std::next(betrag)->m_Text.find("Ende"), std::string::npos) << std::next(betrag)->m_Text;
+}
+
+// "Seite n von m": the engine counts the pages in a run beforehand; the report starts afresh in
+// PrePrint, so the real run prints the same rows and sums.
+TEST_F(Repalt, PageTextCountsThePagesOfTheWholeReport) {
+    struct Neu : ZeilenReport {
+        using ZeilenReport::ZeilenReport;
+        int PrePrint() override {
+            m_Zaehler = m_Summe = 0;
+            ++m_nLaeufe;
+            return 1;
+        }
+        int m_nLaeufe = 0;
+    };
+    const std::string vorlage =
+        "seite A4\nrand 15 15 12 20\nschrift \"DejaVu Sans\" 9\n"
+        "objekt Kopf kopf 12\nzelle Titel 0 0 120 6 fett\n"
+        "objekt Fuss fuss 8\nzelle Seite 0 2 175 5 mitte\n"
+        "objekt Liste bereich 8\nzelle \"Titel 1\" 0 0 100 6 fett\nzelle \"Summe Sp 4\" 120 1 55 6 rechts unten linie\n"
+        "objekt Listzeile zeile 5\nzelle \"Spalte 0\" 0 0 100 5\nzelle \"Spalte 4\" 120 0 55 5 rechts\n";
+    RepTemplate::RegisterBuiltin("TestSeitenzahl", vorlage);
+    PrinterInfo pi;
+    pi.m_PdfDatei = Pdf("seiten.pdf");
+    Neu r(&pi, 120);
+    trListKopfFussInfo kopf;
+    kopf.m_Titel = "Bankguthaben";
+    kopf.m_Seitentext = "Seite %u von %n";
+    kopf.m_Angaben = {"Todestag: 05.05.2005", "", "Finanzamt: München"};
+    ASSERT_EQ(r.Init("TestSeitenzahl", 0, 0, 0, 0, 0, 3, &kopf, 1, "Bankguthaben"), 0);
+    ASSERT_EQ(r.Go(0, 0), 1);
+    EXPECT_EQ(r.m_nLaeufe, 2);
+    const int seiten = PdfSeiten(Pdf("seiten.pdf"));
+    ASSERT_GE(seiten, 2);
+    EXPECT_EQ(r.m_Summe, 12000);
+    for (int s = 1; s <= seiten; ++s) {
+        const std::string seite = PdfText(Pdf("seiten.pdf"), s);
+        EXPECT_NE(seite.find("Seite " + std::to_string(s) + " von " + std::to_string(seiten)), std::string::npos) << seite;
+        EXPECT_NE(seite.find("Todestag: 05.05.2005"), std::string::npos) << seite;
+        EXPECT_NE(seite.find("Finanzamt: München"), std::string::npos) << seite;
+    }
+    EXPECT_NE(PdfText(Pdf("seiten.pdf"), seiten).find("12000"), std::string::npos);
+}
+
 // A disk that fills while the PDF is written: the report fails with the reason, the file of that
 // name from before stays as it was, and nothing half-written is left beside it.
 TEST_F(Repalt, PdfCutShortByFullDiskFailsAndKeepsTheOldFile) {

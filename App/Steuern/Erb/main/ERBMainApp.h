@@ -11,6 +11,7 @@
 #include "odb/PtString.h"
 
 class ERBStErklAlternative;
+struct QuemDokumentKopf;
 class ERBStamm;
 class ERBSt1;
 class ERBErben;
@@ -129,8 +130,12 @@ public:
     int NichtVerfuegbar(const TBefehlsAufruf&);
     int BefehlAuftrag(const TBefehlsAufruf&);
     int BefehlFormulardruck(const TBefehlsAufruf&);
-    // The computation sheet as a document (.odt/.docx); 0 when written.
-    int SchreibeBerechnungsdokument(const std::string& datei);
+    // The computation sheet as a document (.odt/.docx), with its sub-lines when `lang`; 0 when
+    // written.
+    int SchreibeBerechnungsdokument(const std::string& datei, bool lang = true);
+    // Fills in what the header of every printout takes from the module: alternative, office,
+    // currency.
+    void ErgaenzeKopf(QuemDokumentKopf& kopf);
     int BefehlListenansicht(const TBefehlsAufruf&);
     int BefehlStammdatenUebernehmen(const TBefehlsAufruf&);
     int BefehlSteuerpflicht(const TBefehlsAufruf&);

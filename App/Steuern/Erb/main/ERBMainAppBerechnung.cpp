@@ -12,6 +12,7 @@
 #include "QuemJobs.h"
 #include "dervint/StrmFmt.h"
 #include "dolmar/Mandant.h"
+#include "exwel/Settings.h"
 #include "morvane/TModulHost.h"
 #include "tolvane/StFormularDatum.h"
 
@@ -33,11 +34,19 @@ private:
 
 }  // namespace
 
+// What every printout of the sheet names besides the client's records: the alternative computed,
+// the office (app.ini, [Kanzlei] Name) and the currency of the amounts.
+void ERBMainApp::ErgaenzeKopf(QuemDokumentKopf& kopf) {
+    if (m_pobjAlternative) kopf.m_Alternative = m_pobjAlternative->GetAlternativenBez().Str();
+    kopf.m_Kanzlei = exwel::Settings("varnel").GetString("Kanzlei", "Name");
+    if (m_pCalcDocument) kopf.m_Waehrung = m_pCalcDocument->m_strWaehrung.StrGet();
+}
+
 // The sheet as a document (.odt/.docx) with the case's header: address and date of death from
 // the project year's alternative "Standard", the date from the current alternative's form date.
 // What the client database does not hold stays blank; a record it holds but cannot read now
 // stops the export: a header without them would pass for a case that has none. 0 when written.
-int ERBMainApp::SchreibeBerechnungsdokument(const std::string& datei) {
+int ERBMainApp::SchreibeBerechnungsdokument(const std::string& datei, bool lang) {
     if (!m_pCalcDocument) return -1;
     MandantenProjektVj* vj = GetMandantenProjektVj();
     StSteuerErklaerungsAlternative* standardObj = nullptr;
@@ -59,8 +68,9 @@ int ERBMainApp::SchreibeBerechnungsdokument(const std::string& datei) {
     {
         std::unique_ptr<ERBStErklAlternative> standard;
         if (standardObj) standard = std::make_unique<ERBStErklAlternative>(standardObj);
-        const QuemDokumentKopf kopf = QuemErmittleKopf(GetMandant(), vj, standard.get(), datum);
-        rc = QuemSchreibeDokument(m_pCalcDocument->m_Berechnung, true, kopf, datei, &fehler);
+        QuemDokumentKopf kopf = QuemErmittleKopf(GetMandant(), vj, standard.get(), datum);
+        ErgaenzeKopf(kopf);
+        rc = QuemSchreibeDokument(m_pCalcDocument->m_Berechnung, lang, kopf, datei, &fehler);
     }
     if (standardObj) dolmar::Release(standardObj);
     if (rc != 0) AfxMessageBox("Die Berechnung kann nicht als Dokument gespeichert werden:\n" + fehler, MB_OK | MB_ICONWARNING);
@@ -106,7 +116,13 @@ void ERBMainApp::FuelleCalcDienste(CQuemCalcDienste& dienste) {
     dienste.m_MandantenNr = [this] { return GetMandant() ? GetMandant()->Getm_MandantenNr() : 0u; };
     dienste.m_MandantenName = [this] { return GetMandant() ? GetMandant()->Getm_Name().Str() : std::string(); };
     dienste.m_AlternativenName = [this] { return m_pobjAlternative ? m_pobjAlternative->GetAlternativenBez().Str() : std::string(); };
-    dienste.m_Dokumentausgabe = [this](const std::string& datei) { return SchreibeBerechnungsdokument(datei); };
+    dienste.m_Dokumentausgabe = [this](const std::string& datei, bool lang) { return SchreibeBerechnungsdokument(datei, lang); };
+    // The printed pages name the case: the date of death of the alternative computed.
+    dienste.m_Fallangaben = [this] {
+        QuemDokumentKopf kopf = QuemErmittleKopf(GetMandant(), GetMandantenProjektVj(), GetERBStErklAlternative(), std::string());
+        ErgaenzeKopf(kopf);
+        return QuemKopfAngaben(kopf, false);
+    };
     dienste.m_bEmbedded = GetHost() && GetHost()->IsEmbedded();
 }
 

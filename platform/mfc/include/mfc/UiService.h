@@ -33,6 +33,12 @@ public:
     virtual int RunModal(CModalTarget& dialog) = 0;
     // Asks for a file; empty when the user cancels.
     virtual std::string ChooseFile(const std::string& caption, const std::string& filter, bool save) = 0;
+    // Asks for a file to write, proposing the name `vorschlag`; a name chosen without one of the
+    // filter's endings gets the ending of the filter chosen. Empty when the user cancels.
+    virtual std::string ChooseSaveFile(const std::string& caption, const std::string& filter, const std::string& vorschlag);
+    // `datei` with the ending of the filter `gewaehlt` ("Word-Dokument (*.docx)") unless it ends
+    // in one of the endings of `filter` already.
+    static std::string MitEndung(const std::string& datei, const std::string& filter, const std::string& gewaehlt);
 
     static UiService& Get();
     // Installs a service (not owned); nullptr goes back to the batch service.
@@ -55,13 +61,16 @@ public:
     int MessageBox(const std::string& text, const std::string& caption, unsigned style) override;
     int RunModal(CModalTarget& dialog) override;
     std::string ChooseFile(const std::string&, const std::string&, bool) override;
+    std::string ChooseSaveFile(const std::string& caption, const std::string& filter, const std::string& vorschlag) override;
 
-    std::deque<int> m_Answers;             // message-box answers, in order; IDOK when empty
-    std::deque<int> m_ModalResults;        // results of modal dialogs; IDCANCEL when empty
-    std::deque<std::string> m_Files;       // chosen files
-    std::vector<std::string> m_Shown;      // texts of the messages shown
-    std::vector<unsigned> m_Styles;        // their styles
-    std::vector<CModalTarget*> m_Dialogs;  // dialogs run modally
+    std::deque<int> m_Answers;               // message-box answers, in order; IDOK when empty
+    std::deque<int> m_ModalResults;          // results of modal dialogs; IDCANCEL when empty
+    std::deque<std::string> m_Files;         // chosen files
+    std::deque<int> m_FilterWahl;            // index of the filter chosen when saving; 0 when empty
+    std::vector<std::string> m_Vorschlaege;  // names proposed when saving
+    std::vector<std::string> m_Shown;        // texts of the messages shown
+    std::vector<unsigned> m_Styles;          // their styles
+    std::vector<CModalTarget*> m_Dialogs;    // dialogs run modally
     // Called with each modal dialog before its result is taken, so a test can fill it in.
     void (*m_OnModal)(CModalTarget&) = nullptr;
 };

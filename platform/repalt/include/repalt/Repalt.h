@@ -26,7 +26,9 @@ struct PrinterInfo {
 };
 
 // Header and footer of a printed list (the host's list header record): title lines, client,
-// date of the list. "Seite %u" is the page text of the footer.
+// date of the list. In the page text of the footer "%u" is the page number and "%n" the number
+// of pages: the engine then runs the report once more beforehand to count them, so a report
+// that uses "%n" starts its own state afresh in PrePrint.
 struct trListKopfFussInfo {
     std::string m_Titel;
     std::string m_Untertitel;
@@ -34,6 +36,9 @@ struct trListKopfFussInfo {
     std::string m_Alternative;  // declaration alternative, if the list names one
     PtDate m_ListDatum;         // empty: the day of printing
     std::string m_Seitentext = "Seite %u";
+    // Lines that name the case ("Todestag: 01.02.2023"), printed under the header on every page
+    // in two columns; empty lines are left out.
+    std::vector<std::string> m_Angaben;
 };
 
 // The engine's object chain. Only ToReport is used by reports; the bases carry the link and
@@ -121,6 +126,11 @@ public:
 
 private:
     int Lauf(QPagedPaintDevice* device, QPrinter* printer);
+    // One run of the page loop on `device`; false when PrePrint refused.
+    bool Seitenlauf(QPagedPaintDevice* device, QPainter& p);
+    // The number of pages the report fills on a device of the given resolution, laid out on
+    // a PDF in memory; 0 when that fails.
+    int ZaehleSeiten(int dpi);
     void ZeichneObjekt(const RepObjDef& obj, double y, bool nurOben, bool nurUnten);
     void ZeichneZelle(const RepZelleDef& z, double y, const std::string& text);
     std::string Seitentext() const;
@@ -134,6 +144,7 @@ private:
     QPainter* m_pPainter = nullptr;
     double m_dPunktJeMm = 1;
     int m_nSeite = 0, m_nSeitenzahl = 0;
+    int m_nSeitenGesamt = 0;         // known total for "%n"; 0 while counting
     double m_Oben = 0, m_Unten = 0;  // free band of the page (mm from the top edge)
     double m_ListeUnten = 0;         // bottom of the arranged list area
     RepObjDef* m_pListe = nullptr;

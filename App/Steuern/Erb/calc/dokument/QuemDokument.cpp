@@ -111,6 +111,23 @@ struct Zeile {
 // The sheet as stretches of rows; a page break starts a new stretch.
 using Abschnitte = std::vector<std::vector<Zeile>>;
 
+// A label keeps its phrases on one line: the blanks before a number or a slash and after a
+// slash or a paragraph sign ("Erbanteil 1 / 2", "§ 14") become non-breaking spaces.
+std::string OhneUmbruch(const std::string& s) {
+    static const std::string nbsp = "\xC2\xA0";
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != ' ' || i == 0 || i + 1 >= s.size()) {
+            out += s[i];
+            continue;
+        }
+        const char vor = s[i - 1], nach = s[i + 1];
+        const bool paragraf = i >= 2 && s.compare(i - 2, 2, "\xC2\xA7") == 0;
+        out += (nach >= '0' && nach <= '9') || nach == '/' || vor == '/' || paragraf ? nbsp : std::string(1, ' ');
+    }
+    return out;
+}
+
 void Sammle(const TLineWithFormatter& z, int tiefe, bool lang, std::size_t spalten, Abschnitte& out) {
     const TLineFFormatter* f = z.GetFormatter();
     if (IstSeitenumbruch(f)) {
@@ -126,7 +143,7 @@ void Sammle(const TLineWithFormatter& z, int tiefe, bool lang, std::size_t spalt
             // Column 1 is the text, the others are amounts: they keep their order and end at the
             // right edge, so that the results of all lines stand one under the other.
             const int n = std::max(z.GetColCount(), f ? f->GetColumns() : 0);
-            if (n > 0) r.m_Zellen[0] = std::string(static_cast<std::size_t>(2 * tiefe), ' ') + z.GetCol(0);
+            if (n > 0) r.m_Zellen[0] = std::string(static_cast<std::size_t>(2 * tiefe), ' ') + OhneUmbruch(z.GetCol(0));
             for (int i = 1; i < n; ++i) {
                 const std::size_t zelle = spalten - static_cast<std::size_t>(n - i);
                 r.m_Zellen[zelle] = z.GetCol(i);
@@ -174,16 +191,21 @@ std::string OdtSpaltenstile(std::size_t spalten) {
            "<style:table-column-properties style:column-width=\"" + cm(Betragsspalte(spalten)) + "\"/></style:style>";
 }
 
-std::string OdtBlatt(const Abschnitte& a, std::size_t spalten) {
+std::string OdtBlatt(const Abschnitte& a, std::size_t spalten, const std::string& waehrung) {
     std::string x;
     int nr = 0;
     for (const auto& rows : a) {
-        if (nr > 0) x += "<text:p text:style-name=\"Umbruch\"/>\n";
-        ++nr;
         if (rows.empty()) continue;
+        if (nr++ > 0) x += "<text:p text:style-name=\"Umbruch\"/>\n";
         x += "<table:table table:name=\"Berechnung" + std::to_string(nr) + "\" table:style-name=\"Blatt\">";
         x += "<table:table-column table:style-name=\"SpText\"/>";
         x += "<table:table-column table:style-name=\"SpBetrag\" table:number-columns-repeated=\"" + std::to_string(spalten - 1) + "\"/>\n";
+        // The currency heads the amount columns, again on every page the table runs onto.
+        x += "<table:table-header-rows><table:table-row>";
+        for (std::size_t i = 0; i < spalten; ++i)
+            x += std::string("<table:table-cell table:style-name=\"Zelle\" office:value-type=\"string\"><text:p text:style-name=\"") +
+                 (i == 0 ? "Links\"/>" : "RechtsFett\">" + Xml(waehrung) + "</text:p>") + "</table:table-cell>";
+        x += "</table:table-row></table:table-header-rows>\n";
         for (const Zeile& r : rows) {
             x += "<table:table-row>";
             for (std::size_t i = 0; i < spalten; ++i) {
@@ -203,18 +225,28 @@ std::string DocxText(const std::string& s, bool fett) {
     return std::string("<w:r>") + (fett ? "<w:rPr><w:b/></w:rPr>" : "") + "<w:t xml:space=\"preserve\">" + Xml(s) + "</w:t></w:r>";
 }
 
-std::string DocxBlatt(const Abschnitte& a, std::size_t spalten) {
+std::string DocxBlatt(const Abschnitte& a, std::size_t spalten, const std::string& waehrung) {
     // Word measures in twentieths of a point: 1 mm = 56.7 twips.
     const int text = kTextspalte * 567 / 1000, betrag = Betragsspalte(spalten) * 567 / 1000;
     std::string x;
     int nr = 0;
     for (const auto& rows : a) {
-        if (nr++ > 0) x += "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>\n";
         if (rows.empty()) continue;
+        // A page break is the first thing of the table after it, so that no paragraph of its
+        // own is left over on a page.
+        const bool umbruch = nr++ > 0;
         x += "<w:tbl><w:tblPr><w:tblW w:w=\"" + std::to_string(text + betrag * static_cast<int>(spalten - 1)) +
              "\" w:type=\"dxa\"/><w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"" + std::to_string(text) + "\"/>";
         for (std::size_t i = 1; i < spalten; ++i) x += "<w:gridCol w:w=\"" + std::to_string(betrag) + "\"/>";
         x += "</w:tblGrid>\n";
+        // The currency heads the amount columns, again on every page the table runs onto.
+        x += "<w:tr><w:trPr><w:tblHeader/></w:trPr>";
+        for (std::size_t i = 0; i < spalten; ++i) {
+            x += "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(i == 0 ? text : betrag) + "\" w:type=\"dxa\"/></w:tcPr><w:p><w:pPr>";
+            if (umbruch && i == 0) x += "<w:pageBreakBefore/>";
+            x += i == 0 ? "</w:pPr></w:p></w:tc>" : "<w:jc w:val=\"right\"/></w:pPr>" + DocxText(waehrung, true) + "</w:p></w:tc>";
+        }
+        x += "</w:tr>\n";
         for (const Zeile& r : rows) {
             x += "<w:tr>";
             for (std::size_t i = 0; i < spalten; ++i) {
@@ -228,6 +260,22 @@ std::string DocxBlatt(const Abschnitte& a, std::size_t spalten) {
         }
         x += "</w:tbl>\n";
     }
+    // The body may not end in a table; the paragraph that closes it is kept too small to spill
+    // onto a page of its own.
+    x += "<w:p><w:pPr><w:spacing w:before=\"0\" w:after=\"0\" w:line=\"20\" w:lineRule=\"exact\"/><w:rPr><w:sz "
+         "w:val=\"2\"/></w:rPr></w:pPr></w:p>\n";
+    return x;
+}
+
+// The header's paragraphs: the address block and the lines naming the case; a field not known
+// gives no paragraph.
+std::string KopfAbsaetze(const std::vector<std::string>& zeilen, bool odt) {
+    std::string x;
+    for (const std::string& z : zeilen)
+        if (!z.empty())
+            x += odt ? "<text:p text:style-name=\"Links\">" + Xml(z) + "</text:p>"
+                     : "<w:p><w:r><w:t xml:space=\"preserve\">" + Xml(z) + "</w:t></w:r></w:p>";
+    if (x.empty()) x = odt ? "<text:p text:style-name=\"Links\"/>" : "<w:p/>";
     return x;
 }
 
@@ -327,11 +375,33 @@ std::string QuemFormatiereSteuerNr(const std::string& nummer, const std::string&
     return out;
 }
 
+std::vector<std::string> QuemKopfAngaben(const QuemDokumentKopf& k, bool dokument) {
+    std::vector<std::string> out;
+    const auto zeile = [&out](const char* label, const std::string& wert) {
+        if (!wert.empty()) out.push_back(std::string(label) + ": " + wert);
+    };
+    const auto paar = [](const std::string& a, const std::string& b, const char* zwischen) {
+        return a + (!a.empty() && !b.empty() ? zwischen : "") + b;
+    };
+    if (!dokument) zeile("Erblasser", paar(k.m_Name1, k.m_Name2, ", "));
+    zeile("Todestag", k.m_Todestag);
+    if (dokument) zeile("Mandant", paar(k.m_Mandantennummer, k.m_Mandantenname, " "));
+    zeile("Erklärungsalternative", k.m_Alternative);
+    zeile("Kanzlei", k.m_Kanzlei);
+    zeile("Finanzamt", k.m_Finanzamt);
+    zeile("Steuernummer", k.m_Steuernummer);
+    if (dokument) zeile("Datum", k.m_Datum);
+    return out;
+}
+
 QuemDokumentKopf QuemErmittleKopf(Mandant* mandant, MandantenProjektVj* projektVj, ERBStErklAlternative* standard,
                                   const std::string& datum) {
     QuemDokumentKopf k;
     k.m_Datum = datum;
-    if (mandant) k.m_Mandantennummer = std::to_string(mandant->Getm_MandantenNr());
+    if (mandant) {
+        k.m_Mandantennummer = std::to_string(mandant->Getm_MandantenNr());
+        k.m_Mandantenname = mandant->Getm_Name().Str();
+    }
     if (projektVj) {
         k.m_Name1 = projektVj->Getm_MandantName().Str();
         k.m_Name2 = projektVj->Getm_TitelVorname().Str();
@@ -393,7 +463,9 @@ int QuemSchreibeDokument(const TDataList& blatt, bool lang, const QuemDokumentKo
         {"Mandantennummer", Xml(kopf.m_Mandantennummer)},
         {"Datum", Xml(kopf.m_Datum)},
         {"Titel", Xml(kopf.m_Titel)},
-        {"Blatt", odt ? OdtBlatt(abschnitte, spalten) : DocxBlatt(abschnitte, spalten)},
+        {"Anschrift", KopfAbsaetze({kopf.m_Name1, kopf.m_Name2, kopf.m_Strasse, kopf.m_PLZOrt}, odt)},
+        {"Angaben", KopfAbsaetze(QuemKopfAngaben(kopf, true), odt)},
+        {"Blatt", odt ? OdtBlatt(abschnitte, spalten, kopf.m_Waehrung) : DocxBlatt(abschnitte, spalten, kopf.m_Waehrung)},
         {"Spaltenstile", odt ? OdtSpaltenstile(spalten) : std::string()},
     };
     const std::string praefix = odt ? "odt/" : "docx/";

@@ -4,6 +4,7 @@
 // Nothing is run from a document or a template: no macros, no automation.
 #pragma once
 #include <string>
+#include <vector>
 
 class TDataList;
 class Mandant;
@@ -16,10 +17,18 @@ struct QuemDokumentKopf {
     std::string m_Strasse, m_PLZOrt;  // address of the alternative "Standard"
     std::string m_Todestag;           // its date of death
     std::string m_Finanzamt, m_Steuernummer;
-    std::string m_Mandantennummer;
+    std::string m_Mandantennummer, m_Mandantenname;
     std::string m_Datum;  // form date of the current alternative
     std::string m_Titel = "Erbschaftsteuerberechnung";
+    std::string m_Alternative;        // the declaration alternative computed
+    std::string m_Kanzlei;            // the office handing the sheet out (app.ini, [Kanzlei] Name)
+    std::string m_Waehrung = "Euro";  // heads the amount columns
 };
+
+// The lines that name the case ("Todestag: 01.02.2023"), in a fixed order; a field not known is
+// left out with its label. For a `dokument` the name stands in the address block and the client
+// and the date join the lines; a printed list names the client in its header already.
+std::vector<std::string> QuemKopfAngaben(const QuemDokumentKopf& kopf, bool dokument);
 
 // The header from the client database. Every pointer may be null: what is missing stays blank.
 // `standard` is the project year's alternative named "Standard"; the tax office is looked up in

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 #include <memory>
 
 #include "QuemCalcFrame.h"
@@ -18,9 +19,15 @@ trListKopfFussInfo Kopf(const std::string& titel, const PtDate& datum, const CQu
     trListKopfFussInfo k;
     k.m_Titel = titel;
     k.m_ListDatum = datum;
+    k.m_Seitentext = "Seite %u von %n";  // the line report starts afresh in PrePrint
     const unsigned nr = d.m_MandantenNr ? d.m_MandantenNr() : 0;
     if (nr) k.m_Mandant = "Mandant " + std::to_string(nr) + (d.m_MandantenName ? " " + d.m_MandantenName() : std::string());
     if (d.m_AlternativenName) k.m_Alternative = d.m_AlternativenName();
+    // Every page names the case, so that a loose page can be put back.
+    if (d.m_Fallangaben) k.m_Angaben = d.m_Fallangaben();
+    const bool mitAlternative =
+        std::any_of(k.m_Angaben.begin(), k.m_Angaben.end(), [](const std::string& a) { return a.rfind("Erklärungsalternative:", 0) == 0; });
+    if (!k.m_Alternative.empty() && !mitAlternative) k.m_Angaben.push_back("Erklärungsalternative: " + k.m_Alternative);
     return k;
 }
 
@@ -34,7 +41,6 @@ int Drucke(const TDataList& liste, int tiefe, const std::string& titel, const st
     int rc = 0;
     if (vw.Init(&liste, tiefe, job, 0, 0, 0, art, nr, nullptr, 3, &kopf, 1) == 0) {
         vw.AddListInfo(info);
-        if (!kopf.m_Alternative.empty()) vw.AddListInfo("Erklärungsalternative: " + kopf.m_Alternative);
         rc = vw.Go(0, 0);
     }
     if (fehler && !vw.GetFehler().empty()) *fehler = vw.GetFehler().front();
@@ -136,16 +142,17 @@ int CQuemCalcView::OnPdf(const std::string& datei) {
     return rc;
 }
 
-void CQuemCalcView::OnWordausgabe() {
+void CQuemCalcView::OnWordausgabe(bool lang) {
     if (!m_pDoc || !m_pDienste) return;
     if (!m_pDienste->m_Dokumentausgabe) {
         UiService::Get().MessageBox("Die Dokumentausgabe ist nicht verfügbar.", "Berechnung", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    std::string datei =
-        UiService::Get().ChooseFile("Berechnung als Dokument speichern", "OpenDocument-Text (*.odt);;Word-Dokument (*.docx)", true);
+    const std::string datei =
+        UiService::Get().ChooseSaveFile("Berechnung als Dokument speichern", "OpenDocument-Text (*.odt);;Word-Dokument (*.docx)",
+                                        lang ? "Erbschaftsteuerberechnung.odt" : "Erbschaftsteuerberechnung kurz.odt");
     if (datei.empty()) return;
-    if (m_pDienste->m_Dokumentausgabe(datei) == 0)
+    if (m_pDienste->m_Dokumentausgabe(datei, lang) == 0)
         UiService::Get().MessageBox("Die Berechnung wurde gespeichert:\n" + datei, "Berechnung", MB_OK | MB_ICONINFORMATION);
 }
 

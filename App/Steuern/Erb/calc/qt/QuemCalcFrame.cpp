@@ -110,6 +110,8 @@ CQuemCalcErrorView::CQuemCalcErrorView(CQuemCalcDocument* doc, CQuemCalcDienste*
     setObjectName("Berechnungshinweise");
     m_pAnzeige->setObjectName("Liste1026");
     m_pAnzeige->setAccessibleName("Hinweise zur Berechnung");
+    // A hint is a sentence or two: it wraps at the pane's width instead of running off to the right.
+    m_pAnzeige->SetUmbrechen(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pAnzeige);
@@ -119,13 +121,6 @@ void CQuemCalcErrorView::DoDataExchange(bool speichern) {
     if (!speichern && m_pDoc) {
         m_pAnzeige->ChangeDataList(&m_pDoc->m_Hinweise);
         m_pAnzeige->UpdateDataList(m_bLang);
-        // As wide as the longest hint: its first column, an average character and 20 pixels.
-        const QFontMetrics fm(m_pAnzeige->font());
-        int breite = 0;
-        for (int i = 0; i < m_pDoc->m_Hinweise.GetCount(); ++i)
-            if (const TLineWithFormatter* l = m_pDoc->m_Hinweise.Get(i))
-                breite = std::max(breite, fm.horizontalAdvance(Q(l->GetCol(0))) + fm.averageCharWidth() + 20);
-        m_pAnzeige->SetHorizontalExtent(std::max(breite, 100));
     }
     m_bInitialisiert = true;
 }
@@ -224,7 +219,7 @@ bool CQuemCalcChildWnd::OnCommand(unsigned id) {
             return true;
         case ID_QUEM_WORD_KURZ:
         case ID_QUEM_WORD_LANG:
-            m_pSheet->OnWordausgabe();
+            m_pSheet->OnWordausgabe(id == ID_QUEM_WORD_LANG);
             return true;
         case ID_FILE_PRINT:
             if (hinweise)
@@ -245,7 +240,8 @@ bool CQuemCalcChildWnd::OnCommand(unsigned id) {
                 m_pSheet->OnPrintPreview();
             return true;
         case ID_QUEM_PDF: {
-            std::string datei = UiService::Get().ChooseFile("Berechnung als PDF speichern", "PDF-Dateien (*.pdf)", true);
+            std::string datei =
+                UiService::Get().ChooseSaveFile("Berechnung als PDF speichern", "PDF-Dateien (*.pdf)", "Erbschaftsteuerberechnung.pdf");
             if (!datei.empty()) m_pSheet->OnPdf(datei);
             return true;
         }

@@ -35,8 +35,11 @@ struct CQuemCalcDienste {
     std::function<unsigned()> m_MandantenNr;                    // 0 without a client
     std::function<std::string()> m_MandantenName;
     std::function<std::string()> m_AlternativenName;
-    // The document export (.odt/.docx) of the sheet; 0 when written.
-    std::function<int(const std::string& datei)> m_Dokumentausgabe;
+    // The further lines naming the case on every printed page ("Todestag: 01.02.2023").
+    std::function<std::vector<std::string>()> m_Fallangaben;
+    // The document export (.odt/.docx) of the sheet, with its sub-lines when `lang`; 0 when
+    // written.
+    std::function<int(const std::string& datei, bool lang)> m_Dokumentausgabe;
     bool m_bEmbedded = false;
 };
 
@@ -69,7 +72,8 @@ public:
     int OnPrn2(const PrinterInfo* pi, int art, const PtDate& datum);
     void OnPrintPreview();
     int OnPdf(const std::string& datei);
-    void OnWordausgabe();
+    // Writes the sheet as a document, short or with its sub-lines.
+    void OnWordausgabe(bool lang);
     void OnGetMenuTree(CTMenuTreeItem& root) override;
     std::vector<CTToolbarEntry> OnGetToolbarIds() override;
 

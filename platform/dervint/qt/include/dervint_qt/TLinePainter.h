@@ -14,7 +14,7 @@ namespace dervint_qt {
 
 struct TLinienStil {
     QFont m_Schrift;           // plain font; bold formats use its bold form
-    bool m_bUmbrechen = true;  // wrap long first columns (print); the window scrolls instead
+    bool m_bUmbrechen = true;  // wrap long first columns inside their box; else they run on unclipped
     bool m_bDrucken = false;   // printing: no focus colours
     double m_dEinzug = 0;      // indent per sub-line level in device units; 0: three average characters
 };

@@ -18,10 +18,19 @@ public:
     // Width of the drawn lines in pixels (the list box's horizontal extent).
     void SetHorizontalExtent(int pixels);
     int GetHorizontalExtent() const { return m_nExtent; }
+    // Wrapping: the lines take the visible width and long texts go on over further lines (the
+    // hints); otherwise the lines keep their extent and the list scrolls sideways (the sheet),
+    // a label wrapping only inside its own column.
+    void SetUmbrechen(bool umbrechen);
+    bool IsUmbrechen() const { return m_bUmbrechen; }
     const std::vector<dervint_qt::TSichtbareZeile>& GetZeilen() const { return m_Zeilen; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     const TDataList* m_pList = nullptr;
+    bool m_bUmbrechen = false;
     std::vector<dervint_qt::TSichtbareZeile> m_Zeilen;
     int m_nExtent = 780;
 };

@@ -6,12 +6,14 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "CalcTestSupport.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "ERBVersFb.h"
+#include "PdfText.h"
 #include "Programmlauf.h"
 #include "dolmar/Mandant.h"
 
@@ -181,8 +183,28 @@ std::string ZipTeil(const std::string& datei, const char* name) {
 
 TEST_F(CalcJob, WritesSheetAndHintsAsPdfAndTheSheetAsDocuments) {
     const std::string pdf = m_Dir + "/blatt.pdf", odt = m_Dir + "/blatt.odt", docx = m_Dir + "/blatt.docx";
+    // The office comes from the program's settings (app.ini, [Kanzlei] Name).
+    std::filesystem::create_directories(m_Dir + "/config/varnel");
+    std::ofstream(m_Dir + "/config/varnel/app.ini") << "[Kanzlei]\nName=Steuerkanzlei Beispiel\n";
+    const char* vorher = std::getenv("XDG_CONFIG_HOME");
+    const std::string alt = vorher ? vorher : "";
+    setenv("XDG_CONFIG_HOME", (m_Dir + "/config").c_str(), 1);
     Lauf l = Starte({"--pdf", pdf, "--odt=" + odt, "--docx", docx}, m_Daten, m_Dir);
+    if (vorher)
+        setenv("XDG_CONFIG_HOME", alt.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
     ASSERT_EQ(l.rc, 0) << l.err;
+    // Every page of the PDF names the case and counts the pages.
+    const int seiten = PdfSeiten(pdf);
+    ASSERT_GE(seiten, 1);
+    for (int s = 1; s <= seiten; ++s) {
+        const std::string seite = PdfText(pdf, s);
+        for (const std::string& angabe : {std::string("Todestag: 14.09.2023"), std::string("Kanzlei: Steuerkanzlei Beispiel"),
+                                          "Seite " + std::to_string(s) + " von " + std::to_string(seiten)})
+            EXPECT_NE(seite.find(angabe), std::string::npos) << angabe << "\n" << seite;
+        EXPECT_EQ(seite.find("Mandant"), std::string::npos) << seite;
+    }
     EXPECT_EQ(Lies(pdf).rfind("%PDF", 0), 0u);
     EXPECT_EQ(Lies(m_Dir + "/blatt-Hinweise.pdf").rfind("%PDF", 0), 0u);
     for (const auto& [datei, teil] : {std::pair{odt, "content.xml"}, {docx, "word/document.xml"}}) {
@@ -190,7 +212,9 @@ TEST_F(CalcJob, WritesSheetAndHintsAsPdfAndTheSheetAsDocuments) {
         EXPECT_NE(xml.find("1. Erwerber: Berger, Anna   Stkl. I"), std::string::npos) << datei;
         EXPECT_NE(xml.find("Zu entrichtende Erbschaftsteuer"), std::string::npos) << datei;
         EXPECT_NE(xml.find("Todestag: 14.09.2023"), std::string::npos) << datei;
-        EXPECT_NE(xml.find("Mandant: <"), std::string::npos) << datei << ": no client in the job, the field stays blank";
+        EXPECT_EQ(xml.find("Mandant"), std::string::npos) << datei << ": no client in the job, no label either";
+        EXPECT_NE(xml.find("Erklärungsalternative: "), std::string::npos) << datei;
+        EXPECT_NE(xml.find("Kanzlei: Steuerkanzlei Beispiel"), std::string::npos) << datei;
     }
     EXPECT_EQ(ZipTeil(odt, "mimetype"), "application/vnd.oasis.opendocument.text");
 }

@@ -80,7 +80,7 @@ const Format kFormate[] = {
     {"Word",
      ".docx",
      "word/document.xml",
-     {"[Content_Types].xml", "_rels/.rels", "word/document.xml", "word/_rels/document.xml.rels", "word/styles.xml"}},
+     {"[Content_Types].xml", "_rels/.rels", "word/document.xml", "word/_rels/document.xml.rels", "word/styles.xml", "word/footer1.xml"}},
 };
 
 class Dokument : public CalcTest, public ::testing::WithParamInterface<Format> {
@@ -114,6 +114,12 @@ protected:
     }
 };
 
+// The text with its non-breaking spaces as plain blanks.
+std::string OhneGeschuetzteLeerzeichen(std::string s) {
+    for (std::size_t p = s.find("\xC2\xA0"); p != std::string::npos; p = s.find("\xC2\xA0", p)) s.replace(p, 2, " ");
+    return s;
+}
+
 bool Enthaelt(const std::vector<std::string>& absaetze, const std::string& text) {
     return std::find(absaetze.begin(), absaetze.end(), text) != absaetze.end();
 }
@@ -132,8 +138,10 @@ TEST_P(Dokument, HoldsTheSheetLinesInOrderAndTheHeader) {
     QuemDokumentKopf kopf = QuemErmittleKopf(mandant, vj, m_Alt.get(), "01.07.2005");
     const auto absaetze = Schreibe(m_Doc->m_Berechnung, true, kopf);
     for (const char* feld : {"Witwe", "Dr. Inge", "Hauptstraße 1", "80331 München", "Mandant: 4711", "Todestag: 05.05.2005",
-                             "Datum: 01.07.2005", "Erbschaftsteuerberechnung", "Finanzamt: ", "Steuernummer: "})
+                             "Datum: 01.07.2005", "Erbschaftsteuerberechnung"})
         EXPECT_TRUE(Enthaelt(absaetze, feld)) << feld;
+    // No tax office is known: neither it nor the tax number gets a label.
+    for (const auto& a : absaetze) EXPECT_EQ(a.find("Finanzamt"), std::string::npos) << a;
     // Every text of the sheet, line by line and sub-line by sub-line, in order (page breaks and
     // rule lines are drawn, not written).
     std::vector<std::string> erwartet;
@@ -148,7 +156,7 @@ TEST_P(Dokument, HoldsTheSheetLinesInOrderAndTheHeader) {
     ASSERT_GT(erwartet.size(), 20u);
     std::size_t k = 0;
     for (const std::string& a : absaetze)
-        if (k < erwartet.size() && a == erwartet[k]) ++k;
+        if (k < erwartet.size() && OhneGeschuetzteLeerzeichen(a) == erwartet[k]) ++k;
     EXPECT_EQ(k, erwartet.size()) << "fehlt oder nicht in Reihenfolge: " << (k < erwartet.size() ? erwartet[k] : "") << " nach "
                                   << (k ? erwartet[k - 1] : "");
 }
@@ -159,9 +167,66 @@ TEST_P(Dokument, UnknownClientProjectAndOfficeGiveBlankFields) {
     *z << "Erwerb";
     blatt.Add(z);
     const auto absaetze = Schreibe(blatt, false, QuemErmittleKopf(nullptr, nullptr, nullptr, ""));
-    for (const char* feld : {"Mandant: ", "Finanzamt: ", "Steuernummer: ", "Todestag: ", "Datum: ", "Erbschaftsteuerberechnung", "Erwerb"})
-        EXPECT_TRUE(Enthaelt(absaetze, feld)) << feld;
+    for (const char* feld : {"Erbschaftsteuerberechnung", "Erwerb"}) EXPECT_TRUE(Enthaelt(absaetze, feld)) << feld;
+    // A field not known leaves no label behind.
+    for (const auto& a : absaetze)
+        for (const char* label : {"Mandant", "Finanzamt", "Steuernummer", "Todestag", "Datum", "Kanzlei", ":"})
+            EXPECT_EQ(a.find(label), std::string::npos) << a;
     EXPECT_FALSE(Enthaelt(absaetze, "{{Name1}}"));
+}
+
+// What a word processor lays out: no page of its own after the last table (the sheet may end in
+// a page break), a page number in the footer, the currency over the amount columns, a label that
+// stays on one line, and the short form without the sub-lines.
+TEST_P(Dokument, PagesNumberedCurrencyHeadedNoEmptyLastPageShortWithoutSubLines) {
+    const int pos[] = {400, 500, 600, 700, 750, 800};
+    const int null[] = {0};
+    TFormatList formate;
+    formate.SetFormat("Standard", new CTSteuLineFFormatter("Standard", 5, pos, 0, 0));
+    formate.SetFormat("Seitenumbruch", new TLineFFormatter("Seitenumbruch", 1, null, 0, 0));
+    TDataList blatt;
+    const auto zeile = [&](const char* format, std::vector<std::string> zellen) {
+        auto* z = new TLineWithFormatter;
+        z->SetFormatter(formate.GetFormat(format));
+        for (const std::string& c : zellen) *z << c;
+        return z;
+    };
+    TLineWithFormatter* anteil = zeile("Standard", {"Erbanteil 1 / 2", "", "", "", "350.000"});
+    anteil->AppendSub(zeile("Standard", {"Girokonto", "", "", "700.000"}));
+    blatt.Add(anteil);
+    blatt.Add(zeile("Seitenumbruch", {""}));
+    QuemDokumentKopf kopf;
+    kopf.m_Kanzlei = "Steuerkanzlei Beispiel";
+    const std::string nbsp = "\xC2\xA0";
+    const bool odt = std::string(GetParam().m_Endung) == ".odt";
+
+    const auto lang = Schreibe(blatt, true, kopf);
+    EXPECT_TRUE(Enthaelt(lang, "Erbanteil" + nbsp + "1" + nbsp + "/" + nbsp + "2"));
+    EXPECT_TRUE(Enthaelt(lang, "  Girokonto"));
+    EXPECT_TRUE(Enthaelt(lang, "Euro"));
+    EXPECT_TRUE(Enthaelt(lang, "Kanzlei: Steuerkanzlei Beispiel"));
+    const auto teile = Teile(Datei("berechnung"));
+    if (odt) {
+        EXPECT_EQ(Teil(teile, "content.xml").find("\"Umbruch\"/>"), std::string::npos) << "Seitenumbruch nach der letzten Tabelle";
+        const std::string stile = Teil(teile, "styles.xml");
+        const std::size_t fuss = stile.find("<style:footer>");
+        ASSERT_NE(fuss, std::string::npos);
+        EXPECT_NE(stile.find("<text:page-number", fuss), std::string::npos);
+        EXPECT_NE(stile.find("<text:page-count", fuss), std::string::npos);
+    } else {
+        const std::string text = Teil(teile, "word/document.xml");
+        EXPECT_EQ(text.find("w:type=\"page\""), std::string::npos) << "Seitenumbruch nach der letzten Tabelle";
+        EXPECT_EQ(text.find("pageBreakBefore"), std::string::npos);
+        EXPECT_NE(text.find("<w:footerReference w:type=\"default\" r:id=\"rId2\"/>"), std::string::npos);
+        EXPECT_NE(Teil(teile, "word/_rels/document.xml.rels").find("Id=\"rId2\""), std::string::npos);
+        EXPECT_NE(Teil(teile, "word/footer1.xml").find(" PAGE "), std::string::npos);
+        EXPECT_NE(Teil(teile, "[Content_Types].xml").find("/word/footer1.xml"), std::string::npos);
+    }
+
+    const auto kurz = Schreibe(blatt, false, kopf);
+    EXPECT_TRUE(Enthaelt(kurz, "350.000"));
+    EXPECT_FALSE(Enthaelt(kurz, "  Girokonto"));
+    EXPECT_FALSE(Enthaelt(kurz, "700.000"));
 }
 
 TEST_P(Dokument, EscapesSpecialCharactersAndKeepsUmlauts) {

@@ -3,10 +3,12 @@
 // the hints as PDF with their lines in order, page breaks and page numbers.
 #include <QApplication>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QToolBar>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "CalcTestSupport.h"
 #include "PdfText.h"
@@ -60,6 +62,18 @@ protected:
         return n;
     }
     std::string Pdf(const std::string& name) const { return m_Dir + "/" + name; }
+    ERBVorschenk* Vorschenkung(ERBErben* erbe, PtDate datum, double wert, double freibetrag, double steuer) {
+        MapBase* m = nullptr;
+        EXPECT_EQ(Alt().m_objSetERBVorschenk.CreateNewMap(m, true, false), 0);
+        auto* v = static_cast<ERBVorschenk*>(m);
+        v->m_Bezeichnung = "Schenkung";
+        v->m_Erwerb = datum;
+        v->m_Steuerwert = wert;
+        v->m_Freibetrag = freibetrag;
+        v->m_ErbStBezahlt = steuer;
+        v->m_odERBErben.SetReference(erbe);
+        return v;
+    }
 
     ScriptedUi m_Ui;
     int m_nAktualisiert = 0;
@@ -217,6 +231,148 @@ TEST_F(CalcWindow, SheetPdfHoldsTheLinesInOrderWithPageNumbers) {
     EXPECT_NE(kurz.find("Berechnung kurz"), std::string::npos);
     EXPECT_NE(kurz.find("Zu entrichtende Erbschaftsteuer"), std::string::npos);
     EXPECT_EQ(kurz.find("Einkommensteuer 2004"), std::string::npos);
+}
+
+// The hints wrap at the pane's width: no sideways scrolling, a long hint over several lines.
+TEST_F(CalcWindow, HintsWrapInTheWindow) {
+    Fall();
+    CQuemCalcChildWnd w(&Doc(), Dienste());
+    w.resize(420, 700);
+    w.show();
+    QApplication::processEvents();
+    TMDataView& hinweise = w.GetErrorView()->Anzeige();
+    ASSERT_GT(hinweise.count(), 0);
+    EXPECT_TRUE(hinweise.IsUmbrechen());
+    EXPECT_LE(hinweise.GetHorizontalExtent(), hinweise.viewport()->width());
+    EXPECT_EQ(hinweise.horizontalScrollBar()->maximum(), 0);
+    int hoechste = 0;
+    for (int i = 0; i < hinweise.count(); ++i) hoechste = std::max(hoechste, hinweise.visualItemRect(hinweise.item(i)).height());
+    EXPECT_GT(hoechste, 2 * hinweise.fontMetrics().height()) << "kein Hinweis geht über mehrere Zeilen";
+    // The sheet keeps its columns and scrolls instead.
+    EXPECT_FALSE(w.GetSheetView()->Anzeige().IsUmbrechen());
+}
+
+// "Wordausgabe kurz" writes the short sheet, "lang" the full one; the save dialogs propose a name
+// and a name without ending gets the ending of the filter chosen.
+TEST_F(CalcWindow, DocumentExportShortOrLongAndSaveDialogsProposeNameAndEnding) {
+    Fall();
+    std::vector<std::pair<std::string, bool>> ausgaben;
+    CQuemCalcDienste d = Dienste();
+    d.m_Dokumentausgabe = [&](const std::string& datei, bool lang) {
+        ausgaben.emplace_back(datei, lang);
+        return 0;
+    };
+    CQuemCalcChildWnd w(&Doc(), std::move(d));
+    struct Fall {
+        unsigned m_nBefehl;
+        std::string m_Eingabe;
+        int m_nFilter;  // 0 OpenDocument, 1 Word
+        std::string m_Datei, m_Vorschlag;
+        bool m_bLang;
+    };
+    const Fall faelle[] = {
+        {ID_QUEM_WORD_KURZ, Pdf("blatt"), 1, Pdf("blatt.docx"), "Erbschaftsteuerberechnung kurz.odt", false},
+        {ID_QUEM_WORD_LANG, Pdf("blatt"), 0, Pdf("blatt.odt"), "Erbschaftsteuerberechnung.odt", true},
+        {ID_QUEM_WORD_LANG, Pdf("blatt.DOCX"), 0, Pdf("blatt.DOCX"), "Erbschaftsteuerberechnung.odt", true},
+    };
+    for (const Fall& f : faelle) {
+        ausgaben.clear();
+        m_Ui.m_Vorschlaege.clear();
+        m_Ui.m_Files = {f.m_Eingabe};
+        m_Ui.m_FilterWahl = {f.m_nFilter};
+        ASSERT_TRUE(w.OnCommand(f.m_nBefehl));
+        ASSERT_EQ(ausgaben.size(), 1u) << f.m_Eingabe;
+        EXPECT_EQ(ausgaben[0], std::make_pair(f.m_Datei, f.m_bLang));
+        EXPECT_EQ(m_Ui.m_Vorschlaege, std::vector<std::string>{f.m_Vorschlag});
+    }
+    m_Ui.m_Vorschlaege.clear();
+    m_Ui.m_Files = {Pdf("blatt")};
+    ASSERT_TRUE(w.OnCommand(ID_QUEM_PDF));
+    EXPECT_EQ(m_Ui.m_Vorschlaege, std::vector<std::string>{"Erbschaftsteuerberechnung.pdf"});
+    EXPECT_TRUE(std::filesystem::exists(Pdf("blatt.pdf")));
+}
+
+// Every page of the sheet names the case and counts the pages; its words can be searched for (no
+// ligature glyph in "Steuerpflichtiger").
+TEST_F(CalcWindow, EveryPageNamesTheCaseAndCountsThePages) {
+    Fall();
+    CQuemCalcDienste d = Dienste();
+    d.m_Fallangaben = [] {
+        return std::vector<std::string>{"Erblasser: Muster, Max",          "Todestag: 05.05.2005", "",
+                                        "Kanzlei: Steuerkanzlei Beispiel", "Finanzamt: München",   "Steuernummer: 143/123/45678"};
+    };
+    PrinterInfo pi;
+    pi.m_PdfDatei = Pdf("kopf.pdf");
+    ASSERT_EQ(QuemDruckeBerechnung(Doc(), &pi, true, 0, PtDate(2024, 1, 31), d), 1);
+    ASSERT_EQ(PdfSeiten(pi.m_PdfDatei), 2);
+    for (int s = 1; s <= 2; ++s) {
+        const std::string seite = PdfText(pi.m_PdfDatei, s);
+        for (const char* angabe :
+             {"Mandant 4711 Muster, Erika", "Erblasser: Muster, Max", "Todestag: 05.05.2005", "Erklärungsalternative: Standard",
+              "Kanzlei: Steuerkanzlei Beispiel", "Finanzamt: München", "Steuernummer: 143/123/45678"})
+            EXPECT_NE(seite.find(angabe), std::string::npos) << "Seite " << s << ": " << angabe << "\n" << seite;
+        EXPECT_NE(seite.find("Seite " + std::to_string(s) + " von 2"), std::string::npos) << seite;
+        EXPECT_NE(seite.find("Steuerpflichtiger Erwerb"), std::string::npos) << seite;
+    }
+    // A case without client and tax office: no label stands alone.
+    CQuemCalcDienste leer;
+    pi.m_PdfDatei = Pdf("ohne.pdf");
+    ASSERT_EQ(QuemDruckeBerechnung(Doc(), &pi, true, 0, PtDate(2024, 1, 31), leer), 1);
+    const std::string ohne = PdfText(pi.m_PdfDatei);
+    for (const char* label : {"Mandant", "Finanzamt", "Steuernummer", "Kanzlei", "Erklärungsalternative"})
+        EXPECT_EQ(ohne.find(label), std::string::npos) << label;
+}
+
+// One right edge per amount column, whatever the kind of line: the sub-amounts of the workings,
+// the rates, the lines of the § 14 ErbStG block and the totals, plain or bold. A label runs on
+// over the columns its line leaves empty (it stays on the amount's line) and wraps before its
+// amount. Case: a child,
+// 15.03.2020, bank 500.000, two earlier gifts (one just outside ten years).
+TEST_F(CalcWindow, AmountsOfEveryLineKindShareTheirColumnsRightEdge) {
+    Datum(2020, 3, 15);
+    ERBErben* k = Erbe("Kind", "Ben", 1, 1, 1);
+    Bank("Girokonto", 500000);
+    Vorschenkung(k, PtDate(2010, 3, 15), 80000, 80000, 0);
+    ERBVorschenk* innen = Vorschenkung(k, PtDate(2010, 3, 16), 500000, 400000, 19800);
+    innen->m_FreibetragVorerwerb = 80000;
+    Rechne();
+    PrinterInfo pi;
+    pi.m_PdfDatei = Pdf("kanten.pdf");
+    ASSERT_EQ(QuemDruckeBerechnung(Doc(), &pi, true, 0, PtDate(2024, 1, 31), Dienste()), 1);
+    struct Fall {
+        const char* m_Zeile;  // label and amount as the line reads
+        int m_nSpalte;        // the sheet's column of the amount (2 to 5)
+    };
+    const Fall faelle[] = {
+        {"Fiktiver Steuersatz 11 %", 2},  // the § 14 block's rate
+        {"Frühere Erwerbe § 14 ErbStG 500.000", 3},
+        {"Persönlicher Freibetrag (max. beim Vorerwerb verbrauchter FB) -320.000", 3},  // a long label         // the § 14 block
+        {"Fiktive Erbschaftsteuer 19.800", 3},                                          // its tax
+        {"Davon älter als 10 Jahre 80.000", 3},                                         // its earlier gifts
+        {"Girokonto 500.000", 4},                                                       // a sub-line's amount
+        {"Erbfallkosten 10.300", 4},                                                    // a debt of the workings
+        {"Anrechenbare SchenkSt 19.800", 4},                                            // the § 14 block's result
+        {"Individueller Steuersatz 15 %", 4},                                           // the rate
+        {"Anteiliger Wert der hinterlassenen Vermögenswerte 500.000", 5},               // a total
+        {"Erwerb insgesamt 989.700", 5},                                                // bold total
+        {"Erbschaftsteuer auf Gesamterwerb 88.455", 5},                                 // the tax
+        {"Zu entrichtende Erbschaftsteuer 68.655", 5},                                  // the result
+    };
+    std::vector<PdfZeile> zeilen;
+    for (int s = 1; s <= PdfSeiten(pi.m_PdfDatei); ++s)
+        for (const PdfZeile& z : PdfZeilen(pi.m_PdfDatei, s)) zeilen.push_back(z);
+    std::string alle;
+    for (const PdfZeile& z : zeilen) alle += z.m_Text + " @" + std::to_string(z.m_dRechts) + "\n";
+    std::map<int, double> kante;
+    for (const Fall& f : faelle) {
+        const auto it = std::find_if(zeilen.begin(), zeilen.end(), [&](const PdfZeile& z) { return z.m_Text == f.m_Zeile; });
+        ASSERT_NE(it, zeilen.end()) << f.m_Zeile << "\n" << alle;
+        const auto [k, neu] = kante.emplace(f.m_nSpalte, it->m_dRechts);
+        if (!neu) EXPECT_NEAR(it->m_dRechts, k->second, 0.3) << f.m_Zeile;
+    }
+    // The columns stand apart, left to right, the last at the right margin (15 mm = 42.5 pt).
+    for (int c = 3; c <= 5; ++c) EXPECT_GT(kante[c], kante[c - 1] + 20) << c;
+    EXPECT_NEAR(kante[5], 595.3 - 42.5, 1.5);
 }
 
 TEST_F(CalcWindow, HintsPdfHasItsOwnTitle) {
