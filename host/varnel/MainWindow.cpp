@@ -368,13 +368,13 @@ bool MainWindow::Speichern() {
     return true;
 }
 
-void MainWindow::Befehl(unsigned id) {
+int MainWindow::Befehl(unsigned id) {
     TModulDll* modul = m_Lader.GetModul();
-    if (!modul || id == 0) return;
-    // Not available yet: the module has said so. Not the module's: nobody handles it here.
-    if (modul->HandleMainMenu(m_pAktMandant, &m_Frame, id) == kBefehlNichtHier)
-        statusBar()->showMessage("Dieser Befehl wird vom geladenen Modul nicht ausgeführt.", 4000);
+    if (!modul || id == 0) return kBefehlNichtHier;
+    const int rc = modul->HandleMainMenu(m_pAktMandant, &m_Frame, id);
+    if (rc == kBefehlNichtHier) statusBar()->showMessage("Dieser Befehl wird vom geladenen Modul nicht ausgeführt.", 4000);
     AktualisiereBefehle();
+    return rc;
 }
 
 void MainWindow::WorkId(unsigned long id) {

@@ -102,7 +102,10 @@ std::unique_ptr<CQuemJKFactory> ERBMainApp::GetGUIObject(const std::string& url,
 }
 
 void ERBMainApp::FuelleCalcDienste(CQuemCalcDienste& dienste) {
-    dienste.m_AlleProjektansichtenAktualisieren = [this] { DoProjektSpeichern(false); };
+    dienste.m_AlleProjektansichtenAktualisieren = [this] {
+        DoProjektSpeichern(false);
+        return true;
+    };
     dienste.m_MandantenNr = [this] { return GetMandant() ? GetMandant()->Getm_MandantenNr() : 0u; };
     dienste.m_MandantenName = [this] { return GetMandant() ? GetMandant()->Getm_Name().Str() : std::string(); };
     dienste.m_AlternativenName = [this] { return m_pobjAlternative ? m_pobjAlternative->GetAlternativenBez().Str() : std::string(); };

@@ -26,9 +26,16 @@ public:
     PtBase& operator=(const PtBase&) = delete;
 
     benvar::Status Open(const std::string& path, OpenMode mode = kOpenOrCreate, bool readOnly = false);
+    // Opens for writing as Open does; a file this user may not write (the file itself, or its
+    // folder, where every save keeps its journal) is opened for reading instead, and
+    // GetReadOnlyReason says why. Every other failure is returned as Open returns it.
+    benvar::Status OpenWritableOrReadOnly(const std::string& path, OpenMode mode = kOpenOrCreate);
     void Close();
     bool IsOpen() const { return m_pStorage != nullptr; }
     bool IsReadOnly() const { return m_bReadOnly; }
+    // Why nothing can be saved: the write protection found at the open, or that the database
+    // was opened for reading; Ok while it is open for writing.
+    benvar::Status GetReadOnlyReason() const;
     const std::string& GetPath() const { return m_Path; }
 
     // The object with this id, from memory or the file; none when absent, deleted, damaged or
@@ -198,6 +205,7 @@ private:
     std::unique_ptr<OdbStorage> m_pStorage;
     std::string m_Path;
     bool m_bReadOnly = false;
+    benvar::Status m_ReadOnlyReason;  // the write protection that made OpenWritableOrReadOnly read
     uint32_t m_nCommitEpoch = 0;
     int64_t m_nSeenSeq = 0;                          // the file's save counter as this process last saw it
     PtOid m_NextOid = 1;                             // next id of the reserved block
