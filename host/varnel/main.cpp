@@ -48,8 +48,9 @@ int main(int argc, char** argv) {
     CWinApp winApp;
     AfxSetApp(&winApp);
 
+    // A database this user may not write opens for reading; the window's title says so.
     PtBase db;
-    benvar::Status st = db.Open(pfad);
+    benvar::Status st = db.OpenWritableOrReadOnly(pfad);
     if (!st.ok()) {
         ui.MessageBox("Die Datenbank " + pfad + " konnte nicht geöffnet werden:\n" + st.message, "Varnel", MB_OK | MB_ICONERROR);
         return 1;

@@ -112,8 +112,8 @@ struct SchutzFall {
     const char* grund;
 };
 const SchutzFall kSchutz[] = {
-    {"Datei", 0444, 0755, "dieser Benutzer darf die Datei nicht ändern"},
-    {"Ordner", 0644, 0555, "im Ordner"},
+    {"Datei", 0444, 0777, "dieser Benutzer darf die Datei nicht ändern"},
+    {"Ordner", 0666, 0555, "im Ordner"},
     {"DateiUndOrdner", 0444, 0555, "dieser Benutzer darf die Datei nicht ändern"},
 };
 

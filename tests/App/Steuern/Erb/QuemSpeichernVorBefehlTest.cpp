@@ -145,6 +145,7 @@ protected:
         quemcalc::NeuerErwerber(*alt, "Kind", "Eins", 1, 1, 1);
         quemcalc::NeueZeile(*alt, alt->m_objSetERBBankguthaben, "Depot", 510300);
         quemcalc::VerteileAlle(*alt);
+        alt->StoreMap(1, 0);
         ASSERT_EQ(app->DoProjektSpeichern(false), 0);
     }
     // A change that waits for the save: had it been computed, the sheet would show 90.000
@@ -187,7 +188,8 @@ TEST_P(SpeichernVorBefehlTest, FailedSaveStopsTheCommandWithTheReasonAndKeepsThe
         // The window is open with the stored case: a file only read is computed as well.
         ASSERT_EQ(app->HandleMainMenu(Client(), nullptr, 44445u), kBefehlAusgefuehrt);
         ASSERT_NE(Fenster(host), nullptr);
-        ASSERT_NE(app->GetCalcDocument()->SheetText(true).find("11.000"), std::string::npos);
+        ASSERT_NE(app->GetCalcDocument()->SheetText(true).find("11.000"), std::string::npos)
+            << app->GetCalcDocument()->SheetText(true) << app->GetCalcDocument()->HinweisText();
     }
     Aenderung(app);
     ASSERT_GT(GetGlobalStoreList()->GetCount(), 0);
