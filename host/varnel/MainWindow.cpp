@@ -86,6 +86,7 @@ MainWindow::MainWindow(PtBase* database, QtUi* ui) : m_pDb(database), m_pUi(ui) 
     BaueHostMenue();
     FuelleMandantenbaum();
     AktualisiereTitel();
+    if (m_pDb && m_pDb->IsReadOnly()) statusBar()->showMessage(Q("Nur zum Lesen geöffnet: " + m_pDb->GetReadOnlyReason().message));
     resize(1100, 720);
 }
 
@@ -113,9 +114,15 @@ void MainWindow::AktualisiereTitel() {
         TModulDll* modul = m_Lader.GetModul();
         if (modul && modul->GetMandant() == m_pAktMandant && modul->GetMandantenProjektVj())
             titel += ", " + JahrText(m_pDb, modul->GetMandantenProjektVj());
-        if (m_Lader.GetModul() && m_Lader.GetModul()->IsProjektReadOnly()) titel += " [schreibgeschützt]";
     }
+    if (NurLesen()) titel += " [schreibgeschützt]";
     setWindowTitle(titel);
+}
+
+bool MainWindow::NurLesen() const {
+    if (m_pDb && m_pDb->IsReadOnly()) return true;
+    TModulDll* modul = m_Lader.GetModul();
+    return m_pAktMandant && modul && modul->IsProjektReadOnly();
 }
 
 bool MainWindow::LadeModul(const std::string& path) {
@@ -143,7 +150,17 @@ void MainWindow::BeendeModul() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (TModulDll* modul = m_Lader.GetModul(); modul && m_pAktMandant) {
+    if (NurLesen() && GetGlobalStoreList()->GetCount() > 0) {
+        // Changes that cannot be saved here are never dropped without asking either.
+        const std::string grund =
+            m_pDb && m_pDb->IsReadOnly() ? m_pDb->GetReadOnlyReason().message : std::string("Das Projekt ist nur zum Lesen geöffnet.");
+        if (UiService::Get().MessageBox(
+                "Die Änderungen können nicht gespeichert werden:\n" + grund + "\n\nTrotzdem beenden? Die Änderungen gehen dann verloren.",
+                "Varnel", MB_YESNO | MB_ICONWARNING) != IDYES) {
+            event->ignore();
+            return;
+        }
+    } else if (TModulDll* modul = m_Lader.GetModul(); modul && m_pAktMandant) {
         modul->PrepareForStore(m_pAktMandant);
         if (!modul->IsProjektReadOnly() && modul->StoreMandant(m_pAktMandant) != 0) {
             // Unsaved changes are never dropped without asking.
@@ -348,6 +365,15 @@ bool MainWindow::NeuesProjekt(Mandant* mandant) {
 }
 
 bool MainWindow::Speichern() {
+    if (m_pDb && m_pDb->IsReadOnly()) {
+        // Nothing is given up: the changes stay in memory while the program runs.
+        statusBar()->showMessage("Nicht gespeichert.", 5000);
+        UiService::Get().MessageBox("Die Änderungen können nicht gespeichert werden:\n" + m_pDb->GetReadOnlyReason().message +
+                                        "\n\nDie Datenbank ist nur zum Lesen geöffnet. Die Änderungen bleiben erhalten, solange das "
+                                        "Programm läuft.",
+                                    "Varnel", MB_OK | MB_ICONWARNING);
+        return false;
+    }
     TModulDll* modul = m_Lader.GetModul();
     if (!modul || !m_pAktMandant) return false;
     if (modul->IsProjektReadOnly()) {
@@ -368,13 +394,14 @@ bool MainWindow::Speichern() {
     return true;
 }
 
-void MainWindow::Befehl(unsigned id) {
+int MainWindow::Befehl(unsigned id) {
     TModulDll* modul = m_Lader.GetModul();
-    if (!modul || id == 0) return;
-    // Not available yet: the module has said so. Not the module's: nobody handles it here.
-    if (modul->HandleMainMenu(m_pAktMandant, &m_Frame, id) == kBefehlNichtHier)
-        statusBar()->showMessage("Dieser Befehl wird vom geladenen Modul nicht ausgeführt.", 4000);
+    if (!modul || id == 0) return kBefehlNichtHier;
+    // Not available yet or failed: the module has said so. Not the module's: nobody handles it here.
+    const int rc = modul->HandleMainMenu(m_pAktMandant, &m_Frame, id);
+    if (rc == kBefehlNichtHier) statusBar()->showMessage("Dieser Befehl wird vom geladenen Modul nicht ausgeführt.", 4000);
     AktualisiereBefehle();
+    return rc;
 }
 
 void MainWindow::WorkId(unsigned long id) {
@@ -464,18 +491,15 @@ void MainWindow::ResetProjektTree() {
 }
 
 int MainWindow::StarteGlobalJob(const std::string& url, int) {
-    // The job chain is not part of this program yet; the address stays in the trace.
+    // The job chain is not part of this program yet: nothing is printed or billed.
     (void)url;
-    UiService::Get().MessageBox(
-        "Aufträge (Formulardruck, Abrechnung, Anlageblätter) können in diesem Programm noch nicht "
-        "ausgeführt werden. Es wurde nichts gedruckt und nichts abgerechnet.",
-        "Varnel", MB_OK | MB_ICONINFORMATION);
-    return 1;
+    UiService::Get().MessageBox("Diese Funktion ist noch nicht verfügbar.", "Varnel", MB_OK | MB_ICONINFORMATION);
+    return kBefehlNichtVerfuegbar;
 }
 
 int MainWindow::StartLMView(PtBase*) {
     UiService::Get().MessageBox("Diese Funktion ist noch nicht verfügbar.", "Varnel", MB_OK | MB_ICONINFORMATION);
-    return 1;
+    return kBefehlNichtVerfuegbar;
 }
 
 void MainWindow::SendAppMessage(TAppMessage* message) {

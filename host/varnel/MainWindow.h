@@ -46,8 +46,8 @@ public:
     benvar::Status ErbschaftProjekt(Mandant* mandant, MandantenProjekt*& projekt);
     // Saves the active project; false (and the reason shown) when it could not be saved.
     bool Speichern();
-    // Runs a module command (menu or project tree).
-    void Befehl(unsigned id);
+    // Runs a module command (menu or project tree); the module's result (kBefehlAusgefuehrt ...).
+    int Befehl(unsigned id);
     void WorkId(unsigned long id);
 
     Mandant* GetAktMandant() const { return m_pAktMandant; }
@@ -75,6 +75,8 @@ protected:
 private:
     void BaueHostMenue();
     void AktualisiereTitel();
+    // The database may not be written here, or another user edits the project.
+    bool NurLesen() const;
     void AktualisiereBefehle();
     void EntferneModulMenue();
     void MandantGewaehlt(QTreeWidgetItem* item);

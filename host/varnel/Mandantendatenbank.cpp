@@ -33,7 +33,7 @@ benvar::Status OeffneMandantendatenbank(PtBase& db, const std::string& pfad, boo
         if (ui.MessageBox(frage, "Varnel", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
             return benvar::Status::Error(kMandantendatenbankNichtAngelegt, "Die Mandantendatenbank " + pfad + " wurde nicht angelegt.");
     }
-    benvar::Status st = db.Open(pfad, PtBase::kOpenOrCreate, false, dolmar::kArtMandanten);
+    benvar::Status st = db.OpenWritableOrReadOnly(pfad, PtBase::kOpenOrCreate, dolmar::kArtMandanten);
     if (!st.ok()) return Fehler("Die Datenbank " + pfad + " konnte nicht geöffnet werden:\n" + st.message);
     dolmar::Datenbankart art = dolmar::Datenbankart::kOhneInhalt;
     st = dolmar::ErmittleArt(db, art);

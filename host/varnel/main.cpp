@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     CWinApp winApp;
     AfxSetApp(&winApp);
 
+    // A database this user may not write opens for reading; the window's title says so.
     PtBase db;
     benvar::Status st = OeffneMandantendatenbank(db, pfad, !eigenerOrt, ui);
     if (!st.ok()) {

@@ -21,9 +21,9 @@ int ERBSNKApp::HandleMainMenu(Mandant*, CNMDIFrameWnd*, unsigned id) {
         case 30263:
         case 30264:
             AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
-            return 0;
+            return kBefehlNichtVerfuegbar;
         default:
-            return 1;
+            return kBefehlNichtHier;
     }
 }
 
@@ -39,9 +39,9 @@ int ERBSNKApp::HandleWorkId(Mandant*, CNMDIFrameWnd*, unsigned long workId, PtSt
         case 1049:
         case 1050:
             AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
-            return 0;
+            return kBefehlNichtVerfuegbar;
         default:
-            return 1;
+            return kBefehlNichtHier;
     }
 }
 

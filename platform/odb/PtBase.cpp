@@ -58,9 +58,25 @@ Status PtBase::Open(const std::string& path, OpenMode mode, bool readOnly, const
     }
     m_Path = path;
     m_bReadOnly = readOnly;
+    m_ReadOnlyReason = Status::Ok();
     m_LastError = Status::Ok();
     OpenList().push_back(this);
     return Status::Ok();
+}
+
+Status PtBase::OpenWritableOrReadOnly(const std::string& path, OpenMode mode, const std::string& kind) {
+    Status st = Open(path, mode, false, kind);
+    if (st.code != kOdbReadOnly) return st;
+    // A file that is not there cannot be read either: the reason it could not be made stands.
+    if (!Open(path, kOpenExisting, true, kind).ok()) return st;
+    m_ReadOnlyReason = st;
+    return Status::Ok();
+}
+
+Status PtBase::GetReadOnlyReason() const {
+    if (!m_bReadOnly) return Status::Ok();
+    if (!m_ReadOnlyReason.ok()) return m_ReadOnlyReason;
+    return Status::Error(kOdbReadOnly, "Die Datenbank ist nur zum Lesen geöffnet.");
 }
 
 namespace {

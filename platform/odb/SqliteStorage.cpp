@@ -251,6 +251,12 @@ std::map<std::string, FileStamp>& CheckedFiles() {
     return files;
 }
 
+// The folder of `path`, where the database keeps its journal while it saves.
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
 class SqliteStorage final : public OdbStorage {
 public:
     ~SqliteStorage() override { Close(); }
@@ -306,7 +312,17 @@ public:
             Close();
             return st;
         }
+        // The engine opens a file it may not write for reading without a word, and its saves
+        // would fail only after the user's work: said here, so the caller can open it for reading.
+        if (!readOnly) {
+            st = Writable(path);
+            if (!st.ok()) {
+                Close();
+                return st;
+            }
+        }
         m_Path = path;
+        m_bReadOnly = readOnly;
         m_bIntact = stamped;
         m_Stamp = stamp;
         Exec("PRAGMA synchronous=FULL");
@@ -332,6 +348,7 @@ public:
                 CheckedFiles().erase(m_Path);
         }
         m_Path.clear();
+        m_bReadOnly = false;
         m_bIntact = false;
         m_bOpenSeq = false;
         m_OpenSeq.clear();
@@ -586,6 +603,7 @@ public:
 
     Status AcquireLock(const std::string& resource, int64_t pid, const std::string& host, bool exclusive) override {
         if (!m_db) return OdbStatus(kOdbNotOpen);
+        if (m_bReadOnly) return LockReading(resource, pid, host, exclusive);
         OdbTransaction txn(*this);
         const bool own = !m_bInTxn;
         if (own) {
@@ -639,6 +657,7 @@ public:
 
     Status ReleaseLock(const std::string& resource, int64_t pid, const std::string& host) override {
         if (!m_db) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
+        if (m_bReadOnly) return Status::Ok();  // a session that only reads wrote no row
         Stmt d(m_db, "DELETE FROM locks WHERE resource = ?1 AND owner_pid = ?2 AND owner_host = ?3");
         d.Bind(1, resource).Bind(2, pid).Bind(3, host);
         int rc = d.Step();
@@ -646,6 +665,46 @@ public:
     }
 
 private:
+    // Whether this user may write the database: the file itself, and its folder, where every
+    // save keeps its journal until it is complete.
+    Status Writable(const std::string& path) {
+        if (access(path.c_str(), W_OK) != 0) {
+            if (errno == EROFS)
+                return Status::Error(
+                    kOdbReadOnly,
+                    "Die Datenbank " + path + " ist schreibgeschützt: sie liegt auf einem Datenträger, der nur gelesen werden kann.");
+            return Status::Error(kOdbReadOnly,
+                                 "Die Datenbank " + path + " ist schreibgeschützt: dieser Benutzer darf die Datei nicht ändern.");
+        }
+        if (sqlite3_db_readonly(m_db, "main") == 1)
+            return Status::Error(kOdbReadOnly,
+                                 "Die Datenbank " + path + " ist schreibgeschützt: dieser Benutzer darf die Datei nicht ändern.");
+        const std::string folder = FolderOf(path);
+        if (access(folder.c_str(), W_OK | X_OK) != 0)
+            return Status::Error(kOdbReadOnly,
+                                 "Die Datenbank " + path + " ist schreibgeschützt: im Ordner " + folder +
+                                     " darf dieser Benutzer nicht schreiben, und jedes Speichern legt dort eine Hilfsdatei an.");
+        return Status::Ok();
+    }
+
+    // A session that only reads writes no lock row: reading is granted while no other living
+    // owner writes the resource, writing is refused. Another process may still take the
+    // resource for writing afterwards; the refresh of the next lock then reads its changes.
+    Status LockReading(const std::string& resource, int64_t pid, const std::string& host, bool exclusive) {
+        if (exclusive)
+            return Status::Error(kOdbReadOnly, "Die Datenbank ist nur zum Lesen geöffnet; es kann nichts darin geändert werden.");
+        Stmt s(m_db, "SELECT owner_pid, owner_host, exclusive FROM locks WHERE resource = ?1");
+        if (!s.ok()) return ErrorFrom(m_db, s.rc(), "Sperren");
+        s.Bind(1, resource);
+        int rc;
+        while ((rc = s.Step()) == SQLITE_ROW) {
+            const int64_t opid = s.Int(0);
+            const std::string ohost = s.Text(1);
+            if (s.Int(2) && !(opid == pid && ohost == host) && OwnerAlive(opid, ohost, host)) return OdbStatus(kOdbLockConflict);
+        }
+        return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Sperren");
+    }
+
     // A new database is made whole in a file of its own beside `path` and only then put in its
     // place, so that a program killed meanwhile leaves no half-made file under the name. A file
     // that another process put there first is kept; the empty one found at open (`empty`) is
@@ -843,6 +902,7 @@ private:
 
     sqlite3* m_db = nullptr;
     bool m_bInTxn = false;
+    bool m_bReadOnly = false;  // opened for reading: no lock rows, no writes
     std::string m_Path;
     bool m_bIntact = false;   // found intact at open, changed since only by this process
     FileStamp m_Stamp;        // the file as this process last left it

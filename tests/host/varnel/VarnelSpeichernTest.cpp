@@ -1,6 +1,8 @@
 // Saving in the desktop program while another process holds the database file: the save is
 // reported as failed with the reason, the changes stay, closing asks, turning to another client
-// waits, and the next save after the other process is done writes them.
+// waits, and the next save after the other process is done writes them. A database this user
+// may not write opens for reading and refuses to save; commands that save first stop when the
+// save fails.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -8,9 +10,14 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QStatusBar>
+#include <QTreeWidget>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "FaultyStorage.h"
 #include "MainWindow.h"
 #include "QtUi.h"
 #include "dolmar/Dolmar.h"
@@ -189,5 +196,149 @@ TEST_F(VarnelSpeichernTest, FailedSaveWhenSwitchingClientKeepsTheClientAndItsLoc
     gelesen->Release();
     w.BeendeModul();
 }
+
+}  // namespace
+
+namespace {
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The client database again, through the storage seam, as a file this user may not write.
+void OeffneSchreibgeschuetzt(PtBase& db, const std::string& path, kvtest::ScopedFaultyStorage& faults) {
+    PtUnlockAll(&db);
+    db.Close();
+    faults.Fail(kvtest::StorageOp::kOpen, kOdbReadOnly);
+    ASSERT_TRUE(db.OpenWritableOrReadOnly(path).ok());
+    ASSERT_TRUE(db.IsReadOnly());
+}
+
+// A client database this user may not write: it opens for reading, says so in the title, opens
+// the stored project without a word of years that cannot be made, and refuses to save with the
+// reason, keeping the change in memory and the file as it was.
+TEST_F(VarnelSpeichernTest, WriteProtectedDatabaseOpensForReadingAndRefusesToSave) {
+    {
+        MainWindow w(&m_Db, &m_Ui);
+        ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+        Mandant* m = w.NeuerMandant(4711, "Erblasser Muster");
+        ASSERT_TRUE(m && w.NeuesProjekt(m) && w.Speichern());
+        w.BeendeModul();
+    }
+    kvtest::ScopedFaultyStorage faults;
+    OeffneSchreibgeschuetzt(m_Db, m_Path, faults);
+    const std::string vorher = Bytes(m_Path);
+
+    MainWindow w(&m_Db, &m_Ui);
+    w.show();
+    EXPECT_NE(w.windowTitle().toStdString().find("[schreibgeschützt]"), std::string::npos) << w.windowTitle().toStdString();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    Mandant* m = dolmar::FindMandant(&m_Db, 4711);
+    ASSERT_NE(m, nullptr);
+    m->Release();
+    m_Ui.m_Shown.clear();
+    ASSERT_TRUE(w.AktiviereProjekt(m));
+    for (const std::string& s : m_Ui.m_Shown) EXPECT_EQ(s.find("nicht angelegt"), std::string::npos) << s;
+    EXPECT_NE(w.windowTitle().toStdString().find("Erblasser Muster"), std::string::npos) << w.windowTitle().toStdString();
+    EXPECT_NE(w.windowTitle().toStdString().find("[schreibgeschützt]"), std::string::npos) << w.windowTitle().toStdString();
+    EXPECT_GT(w.GetProjektbaum()->topLevelItemCount(), 0);
+
+    m->Setm_Name("Erblasser Geändert");
+    m->MarkDirty();
+    GetGlobalStoreList()->Append(m);
+    m_Ui.m_Shown.clear();
+    EXPECT_FALSE(w.Speichern());
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Nicht gespeichert.");
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_NE(m_Ui.m_Shown[0].find("nicht gespeichert werden"), std::string::npos) << m_Ui.m_Shown[0];
+    EXPECT_NE(m_Ui.m_Shown[0].find("schreibgeschützt"), std::string::npos) << m_Ui.m_Shown[0];
+    EXPECT_TRUE(m->IsDirty()) << "the change stays in memory";
+    EXPECT_EQ(m->Getm_Name(), PtString("Erblasser Geändert"));
+    EXPECT_GT(GetGlobalStoreList()->GetCount(), 0);
+    EXPECT_EQ(Bytes(m_Path), vorher);
+    // Closing with the change asks; "No" keeps the program open.
+    m_Ui.m_Shown.clear();
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_NE(m_Ui.m_Shown[0].find("Trotzdem beenden?"), std::string::npos) << m_Ui.m_Shown[0];
+    GetGlobalStoreList()->Clear();
+    w.BeendeModul();
+}
+
+// Commands that start from the saved project, through the real window: with a change waiting,
+// a save that fails stops them with the reason and starts nothing; what is not built yet says so
+// with the one message.
+enum class HostFehler { kKeiner, kGehalten, kSchreibgeschuetzt };
+struct BefehlFall {
+    const char* name;
+    HostFehler fehler;
+    unsigned befehl;
+    int ergebnis;
+    const char* meldung;  // part of the one message shown; empty for none
+    bool fenster;         // the calculation window opened
+};
+const BefehlFall kBefehlFaelle[] = {
+    {"Berechnung", HostFehler::kKeiner, 44445, kBefehlAusgefuehrt, "", true},
+    {"Formulardruck", HostFehler::kKeiner, 44444, kBefehlNichtVerfuegbar, "Diese Funktion ist noch nicht verfügbar.", false},
+    {"Listenansicht", HostFehler::kKeiner, 40945, kBefehlNichtVerfuegbar, "Diese Funktion ist noch nicht verfügbar.", false},
+    {"GehaltenBerechnung", HostFehler::kGehalten, 44445, kBefehlFehlgeschlagen, "von einem anderen Programm benutzt", false},
+    {"GehaltenFormulardruck", HostFehler::kGehalten, 44444, kBefehlFehlgeschlagen, "von einem anderen Programm benutzt", false},
+    {"SchreibgeschuetztBerechnung", HostFehler::kSchreibgeschuetzt, 44445, kBefehlFehlgeschlagen, "schreibgeschützt", false},
+    {"SchreibgeschuetztFormulardruck", HostFehler::kSchreibgeschuetzt, 44444, kBefehlFehlgeschlagen, "schreibgeschützt", false},
+};
+
+void PrintTo(const BefehlFall& f, std::ostream* os) { *os << f.name; }
+
+class VarnelBefehlTest : public VarnelSpeichernTest, public ::testing::WithParamInterface<BefehlFall> {};
+
+TEST_P(VarnelBefehlTest, FailedSaveStopsTheCommandAndUnbuiltCommandsSaySo) {
+    const BefehlFall& f = GetParam();
+    {
+        MainWindow w(&m_Db, &m_Ui);
+        ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+        Mandant* m = w.NeuerMandant(4711, "Erblasser Muster");
+        ASSERT_TRUE(m && w.NeuesProjekt(m) && w.Speichern());
+        w.BeendeModul();
+    }
+    kvtest::ScopedFaultyStorage faults;
+    if (f.fehler == HostFehler::kSchreibgeschuetzt) OeffneSchreibgeschuetzt(m_Db, m_Path, faults);
+    MainWindow w(&m_Db, &m_Ui);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    Mandant* m = dolmar::FindMandant(&m_Db, 4711);
+    ASSERT_NE(m, nullptr);
+    m->Release();
+    ASSERT_TRUE(w.AktiviereProjekt(m));
+    m->Setm_Name("Erblasser Geändert");
+    m->MarkDirty();
+    GetGlobalStoreList()->Append(m);
+
+    std::unique_ptr<FremderProzess> anderer;
+    if (f.fehler == HostFehler::kGehalten) {
+        anderer = std::make_unique<FremderProzess>(m_Path);
+        ASSERT_TRUE(anderer->Haelt());
+    }
+    m_Ui.m_Shown.clear();
+    EXPECT_EQ(w.Befehl(f.befehl), f.ergebnis);
+    QApplication::processEvents();
+    if (*f.meldung) {
+        ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+        EXPECT_NE(m_Ui.m_Shown[0].find(f.meldung), std::string::npos) << m_Ui.m_Shown[0];
+    }
+    if (f.ergebnis == kBefehlFehlgeschlagen) {
+        EXPECT_NE(m_Ui.m_Shown[0].find("nicht gestartet"), std::string::npos) << m_Ui.m_Shown[0];
+        EXPECT_TRUE(m->IsDirty()) << "the change stays in memory";
+    }
+    EXPECT_EQ(w.GetMdiArea()->subWindowList().size(), f.fenster ? 1 : 0);
+    if (anderer) anderer->Beenden();
+    GetGlobalStoreList()->Clear();
+    w.BeendeModul();
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, VarnelBefehlTest, ::testing::ValuesIn(kBefehlFaelle),
+                         [](const ::testing::TestParamInfo<BefehlFall>& i) { return std::string(i.param.name); });
 
 }  // namespace

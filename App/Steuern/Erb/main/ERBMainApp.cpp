@@ -91,6 +91,12 @@ HINSTANCE ERBMainApp::SetToLocalResource() {
 }
 
 int ERBMainApp::DoProjektSpeichern(bool withDocuments) {
+    if (GetDatabase() && GetDatabase()->IsReadOnly()) {
+        // This user may not write the file: the changes stay for as long as the program runs.
+        if (GetGlobalStoreList()->GetCount() == 0 && GetObjectListCount() == 0) return 0;  // nothing to write
+        m_StoreError = GetDatabase()->GetReadOnlyReason().message;
+        return kOdbReadOnly;
+    }
     if (m_bNurLesen) {
         // Another user edits the project: nothing of it may be written from here.
         GetGlobalStoreList()->Forget(GetDatabase());
@@ -98,6 +104,17 @@ int ERBMainApp::DoProjektSpeichern(bool withDocuments) {
         return kPtLockWriteConflict;
     }
     return TModulDll::DoProjektSpeichern(withDocuments);
+}
+
+bool ERBMainApp::SpeichereVorBefehl(bool withDocuments, const std::string& was) {
+    // A project only read has nothing of its own to write: what is stored is what it shows.
+    const bool offen = GetGlobalStoreList()->GetCount() > 0 || GetObjectListCount() > 0;
+    if (m_bNurLesen && !offen) return true;
+    if (DoProjektSpeichern(withDocuments) == 0) return true;
+    AfxMessageBox(was + " wurde nicht gestartet: das Projekt konnte nicht gespeichert werden.\n" + GetStoreErrorText() +
+                      "\n\nDie Änderungen bleiben erhalten; bitte speichern Sie später noch einmal.",
+                  MB_OK | MB_ICONWARNING);
+    return false;
 }
 
 int ERBMainApp::OnDeleteMandant(PtObjectSet*, Mandant* mandant) {

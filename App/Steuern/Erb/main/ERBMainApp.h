@@ -125,8 +125,9 @@ public:
     // The module's command table: menu, tool bar, enabling, tree and work ids read it.
     static const TBefehlstabelle<ERBMainApp>& Befehle();
     void OnChangeProjektTreeEntries() { ResetProjektTree(); }
-    // Handlers of the table's rows; each returns kBefehlAusgefuehrt or kBefehlNichtVerfuegbar.
-    // What is not built yet answers with NichtVerfuegbar: one message, one result.
+    // Handlers of the table's rows; each returns kBefehlAusgefuehrt, kBefehlNichtVerfuegbar or
+    // kBefehlFehlgeschlagen. What is not built yet answers with NichtVerfuegbar: one message,
+    // one result.
     int NichtVerfuegbar(const TBefehlsAufruf&);
     int BefehlAuftrag(const TBefehlsAufruf&);
     int BefehlFormulardruck(const TBefehlsAufruf&);
@@ -148,8 +149,14 @@ public:
     // --- the tax calculation (ERBMainAppBerechnung.cpp) ---
     // Stores the project without its documents, (re)computes the calculation document of the
     // current alternative and shows the sheet with its hints: in the calculation window when the
-    // host has an MDI area, else as a message. 0, or -1 without alternative.
+    // host has an MDI area, else as a message. 0; -1 without alternative; kNichtGespeichert when
+    // the save failed (said, nothing computed).
+    static constexpr int kNichtGespeichert = -2;
     int StarteBerechnung();
+    // The save a command makes before it starts from the saved project. True when it may start:
+    // saved, or nothing to save in a project only read. Otherwise the user is told that `was`
+    // ("Die Berechnung") was not started, and why; the changes wait for the next save.
+    bool SpeichereVorBefehl(bool withDocuments, const std::string& was);
     // Shows (or refreshes) the calculation window; false when the host cannot show one.
     bool ZeigeBerechnungsfenster();
     // What printing and the document export of the sheet ask of this object: the client's number

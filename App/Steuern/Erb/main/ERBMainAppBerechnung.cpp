@@ -83,14 +83,13 @@ struct ERBCalcFenster {
 };
 
 int ERBMainApp::BefehlBerechnung(const TBefehlsAufruf&) {
-    StarteBerechnung();
-    return kBefehlAusgefuehrt;
+    return StarteBerechnung() == kNichtGespeichert ? kBefehlFehlgeschlagen : kBefehlAusgefuehrt;
 }
 
 int ERBMainApp::StarteBerechnung() {
     // The form contents reach the records before the project is stored; the documents
-    // themselves are not saved.
-    DoProjektSpeichern(false);
+    // themselves are not saved. A sheet of changes that are not saved would pass for the case.
+    if (!SpeichereVorBefehl(false, "Die Berechnung")) return kNichtGespeichert;
     if (!m_pCalcDocument) m_pCalcDocument = new CQuemCalcDocument(GetCalcUmgebung());
     m_pCalcDocument->DoCalc();
     if (!GetERBStErklAlternative()) return -1;
@@ -112,7 +111,7 @@ std::unique_ptr<CQuemJKFactory> ERBMainApp::GetGUIObject(const std::string& url,
 }
 
 void ERBMainApp::FuelleCalcDienste(CQuemCalcDienste& dienste) {
-    dienste.m_AlleProjektansichtenAktualisieren = [this] { DoProjektSpeichern(false); };
+    dienste.m_AlleProjektansichtenAktualisieren = [this] { return SpeichereVorBefehl(false, "Die Berechnung"); };
     dienste.m_MandantenNr = [this] { return GetMandant() ? GetMandant()->Getm_MandantenNr() : 0u; };
     dienste.m_MandantenName = [this] { return GetMandant() ? GetMandant()->Getm_Name().Str() : std::string(); };
     dienste.m_AlternativenName = [this] { return m_pobjAlternative ? m_pobjAlternative->GetAlternativenBez().Str() : std::string(); };

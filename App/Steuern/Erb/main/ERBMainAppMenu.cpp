@@ -138,21 +138,24 @@ int ERBMainApp::NichtVerfuegbar(const TBefehlsAufruf&) {
     return kBefehlNichtVerfuegbar;
 }
 
-int ERBMainApp::BefehlAuftrag(const TBefehlsAufruf& a) {
-    StarteGlobalJobMenu(a.m_nId, 0);
-    return kBefehlAusgefuehrt;
+namespace {
+// The host's answer to a job or view it was asked to start: started, not available yet (it said
+// so with the one message), or failed.
+int HostErgebnis(int rc) {
+    if (rc == 0) return kBefehlAusgefuehrt;
+    return rc == kBefehlNichtVerfuegbar ? kBefehlNichtVerfuegbar : kBefehlFehlgeschlagen;
 }
+}  // namespace
+
+int ERBMainApp::BefehlAuftrag(const TBefehlsAufruf& a) { return HostErgebnis(StarteGlobalJobMenu(a.m_nId, 0)); }
 
 // The forms are printed from what is saved: save first, then start the job.
 int ERBMainApp::BefehlFormulardruck(const TBefehlsAufruf& a) {
-    DoProjektSpeichern(true);
+    if (!SpeichereVorBefehl(true, "Der Formulardruck")) return kBefehlFehlgeschlagen;
     return BefehlAuftrag(a);
 }
 
-int ERBMainApp::BefehlListenansicht(const TBefehlsAufruf&) {
-    if (GetHost()) GetHost()->StartLMView(GetDatabase());
-    return kBefehlAusgefuehrt;
-}
+int ERBMainApp::BefehlListenansicht(const TBefehlsAufruf&) { return HostErgebnis(GetHost() ? GetHost()->StartLMView(GetDatabase()) : 1); }
 
 int ERBMainApp::BefehlStammdatenUebernehmen(const TBefehlsAufruf&) {
     CloseAllDocuments();
@@ -191,8 +194,9 @@ int ERBMainApp::BefehlAlternativen(const TBefehlsAufruf& a) {
 // id then also reaches the shared layer.
 int ERBMainApp::BefehlBerechnungRecht2009(const TBefehlsAufruf& a) {
     if (m_pAlternative) m_pAlternative->m_bBerechnungRecht2009 = 1;
-    StarteBerechnung();
+    const int rc = StarteBerechnung();
     if (m_pAlternative) m_pAlternative->m_bBerechnungRecht2009 = 0;
+    if (rc == kNichtGespeichert) return kBefehlFehlgeschlagen;
     PtStringCSet leer;
     return ERBSNKApp::HandleWorkId(a.m_pMandant, a.m_pFrame, a.m_nId, a.m_pParams ? *a.m_pParams : leer);
 }

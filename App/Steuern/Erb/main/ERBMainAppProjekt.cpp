@@ -150,7 +150,7 @@ int ERBMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, PtStri
     }
     // A project year held by another user is opened for reading: the remaining levels are
     // looked up, never created, and the lock code stays the result.
-    int sperre = 0, create = 1;
+    int sperre = 0, create = m_bNurLesen ? 0 : 1;
     if (rc != 0 && IsLockError(rc) && m_bNurLesen) {
         sperre = rc;
         rc = 0;
@@ -236,15 +236,19 @@ int ERBMainApp::InitMandProjVj(int year, int create) {
     MandantenProjektVj* projektVj = nullptr;
     int rc = dolmar::FindOrCreateProjektVj(m_pobjMandantenProjekt, m_pobjMandantVj, year, create, projektVj);
     if (rc == dolmar::kNichtGefunden) return 0;
-    if (rc != 0 && !IsLockError(rc)) return rc;
+    // A database this user may not write: the project is opened for reading, as when another
+    // user edits it, but without that user's message; the title says it.
+    const bool schreibgeschuetzt = rc == kOdbReadOnly && GetDatabase() && GetDatabase()->IsReadOnly();
+    if (rc != 0 && !IsLockError(rc) && !schreibgeschuetzt) return rc;
     Aufgeben(m_pobjMandantenProjektVj, m_bNurLesen ? nullptr : &kSchreiben);
     m_bNurLesen = 0;
     if (rc != 0) {
-        ShowError(31575u, rc, 48);
+        if (!schreibgeschuetzt) ShowError(31575u, rc, 48);
         // Somebody else edits the project: it is shown, but never written from here.
         if (dolmar::FindProjektVj(m_pobjMandantenProjekt, year, nullptr, projektVj) == 0) {
             m_pobjMandantenProjektVj = projektVj;
             m_bNurLesen = 1;
+            if (schreibgeschuetzt) return 0;
         }
         return rc;
     }

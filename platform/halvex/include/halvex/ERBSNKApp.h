@@ -57,7 +57,8 @@ public:
     ERBSNKApp(int modulArt, int, PtBase* database) : SteuerModul(modulArt, database) {}
 
     // Commands and work ids of the shared layer. The valuation forms are not part of this
-    // program yet: their ids answer with a message. 1 for ids the shared layer does not know.
+    // program yet: their ids answer with the one message and kBefehlNichtVerfuegbar;
+    // kBefehlNichtHier for ids the shared layer does not know.
     int HandleMainMenu(Mandant*, CNMDIFrameWnd*, unsigned id) override;
     int HandleWorkId(Mandant*, CNMDIFrameWnd*, unsigned long workId, PtStringCSet&) override;
     // Registers the valuation forms of the shared layer with the module's form handler.

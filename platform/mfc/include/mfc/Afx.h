@@ -36,9 +36,9 @@ public:
 };
 
 // Results of a module's command and work-id handlers: done, not this module's (the host or
-// the base class decides), or not available in this program yet (the module has told the
-// user so with its one message).
-enum : int { kBefehlAusgefuehrt = 0, kBefehlNichtHier = 1, kBefehlNichtVerfuegbar = 2 };
+// the base class decides), not available in this program yet (the module has told the user so
+// with its one message), or failed before anything was started (the user was told why).
+enum : int { kBefehlAusgefuehrt = 0, kBefehlNichtHier = 1, kBefehlNichtVerfuegbar = 2, kBefehlFehlgeschlagen = 3 };
 
 // UTF-8 text with the operations the modules use.
 class CString : public std::string {

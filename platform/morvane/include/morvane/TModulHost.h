@@ -28,8 +28,11 @@ public:
     virtual void SetAlternativeText(const std::string& name) = 0;
     // Asks the host to fetch the module's project-tree entries again.
     virtual void ResetProjektTree() = 0;
-    // Starts a job of the job chain ("varnel-job://..."); 0 when started.
+    // Starts a job of the job chain ("varnel-job://..."); 0 when started, kBefehlNichtVerfuegbar
+    // when this host cannot run it yet (it said so with the one message), anything else when it
+    // failed (and said why).
     virtual int StarteGlobalJob(const std::string& url, int flags) = 0;
+    // Opens the list view of the database; results as for StarteGlobalJob.
     virtual int StartLMView(PtBase* database) = 0;
     // The master database of the clients (tax offices, project-year control data).
     virtual PtBase* GetStammBase() = 0;

@@ -27,9 +27,16 @@ public:
 
     // `kind`: what a file made here is for (written to disk in its meta data, see GetKind).
     benvar::Status Open(const std::string& path, OpenMode mode = kOpenOrCreate, bool readOnly = false, const std::string& kind = {});
+    // Opens for writing as Open does; a file this user may not write (the file itself, or its
+    // folder, where every save keeps its journal) is opened for reading instead, and
+    // GetReadOnlyReason says why. Every other failure is returned as Open returns it.
+    benvar::Status OpenWritableOrReadOnly(const std::string& path, OpenMode mode = kOpenOrCreate, const std::string& kind = {});
     void Close();
     bool IsOpen() const { return m_pStorage != nullptr; }
     bool IsReadOnly() const { return m_bReadOnly; }
+    // Why nothing can be saved: the write protection found at the open, or that the database
+    // was opened for reading; Ok while it is open for writing.
+    benvar::Status GetReadOnlyReason() const;
     const std::string& GetPath() const { return m_Path; }
 
     // The object with this id, from memory or the file; none when absent, deleted, damaged or
@@ -229,6 +236,7 @@ private:
     std::string m_Path;
     bool m_bReadOnly = false;
     bool m_bClosing = false;  // the objects are being freed
+    benvar::Status m_ReadOnlyReason;  // the write protection that made OpenWritableOrReadOnly read
     uint32_t m_nCommitEpoch = 0;
     int64_t m_nSeenSeq = 0;                          // the file's save counter as this process last saw it
     PtOid m_NextOid = 1;                             // next id of the reserved block

@@ -258,26 +258,80 @@ TEST_F(QuemTest, HelpFileFollowsTheTaxationDate) {
 namespace {
 
 // What is not built yet answers with one message and one result, from the menu and from the
-// work ids that run it.
+// work ids that run it: the module's own forms, the shared layer's valuation forms, and the jobs
+// and list view the host cannot run yet.
 struct NichtVerfuegbarFall {
     const char* name;
     unsigned long id;
     bool workId;
 };
 const NichtVerfuegbarFall kNichtGebaut[] = {
-    {"Mantelbogen", 10201, false},       {"Erwerber", 10257, false},
-    {"Entlastungen", 10259, false},      {"ErlaeuterungWord", 44447, false},
-    {"ErlaeuterungExcel", 44446, false}, {"KanzleiMandant", 32916, false},
-    {"KanzleiProjekt", 32932, false},    {"Hilfe", 57666, false},
-    {"HilfeF1", 57670, false},           {"Hilfesuche", 32918, false},
-    {"WorkMantelbogen", 1000, true},     {"WorkEntlastung2009", 1036, true},
+    {"Mantelbogen", 10201, false},
+    {"Erwerber", 10257, false},
+    {"Entlastungen", 10259, false},
+    {"ErlaeuterungWord", 44447, false},
+    {"ErlaeuterungExcel", 44446, false},
+    {"KanzleiMandant", 32916, false},
+    {"KanzleiProjekt", 32932, false},
+    {"Hilfe", 57666, false},
+    {"HilfeF1", 57670, false},
+    {"Hilfesuche", 32918, false},
+    {"WorkMantelbogen", 1000, true},
+    {"WorkEntlastung2009", 1036, true},
     {"WorkAnleitung", 1040, true},
+    // The valuation forms of the shared layer, from the menu and through the module's work ids.
+    {"Betriebsvermoegen", 30221, false},
+    {"AnlageAUF", 30231, false},
+    {"Anteilsbewertung", 30241, false},
+    {"Grundbesitzwert", 30251, false},
+    {"Grundstueckswert", 30253, false},
+    {"EinlageblattGrundstueck", 30255, false},
+    {"LuFGrundbesitzwert", 30256, false},
+    {"LuFSondernutzungen", 30258, false},
+    {"EinlageblattLuF", 30260, false},
+    {"Ausstattungsbogen", 30262, false},
+    {"Ausstattungsbogen30263", 30263, false},
+    {"Ausstattungsbogen30264", 30264, false},
+    {"WorkBetriebsvermoegen", 1004, true},
+    {"WorkAnlageAUF", 1005, true},
+    {"WorkAnteilsbewertung", 1006, true},
+    {"WorkGrundbesitzwert", 1007, true},
+    {"WorkGrundstueckswert", 1008, true},
+    {"WorkEinlageblattGrundstueck", 1009, true},
+    {"WorkLuFGrundbesitzwert", 1010, true},
+    {"WorkLuFSondernutzungen", 1011, true},
+    {"WorkEinlageblattLuF", 1012, true},
+    {"WorkAusstattungsbogen", 1046, true},
+    {"WorkAusstattungsbogen30263", 1051, true},
+    {"WorkAusstattungsbogen30264", 1052, true},
+    // The shared layer's own work ids.
+    {"Work1033", 1033, true},
+    {"Work1034", 1034, true},
+    {"Work1035", 1035, true},
+    {"Work1039", 1039, true},
+    {"Work1047", 1047, true},
+    {"Work1049", 1049, true},
+    {"Work1050", 1050, true},
+    // Jobs and the list view, which the host cannot run yet.
+    {"Formulardruck", 44444, false},
+    {"Abrechnungspositionen", 10053, false},
+    {"Gebuehrenvorschlag", 10054, false},
+    {"Anlageblaetter", 45454, false},
+    {"Listenansicht", 40945, false},
+    {"WorkAbrechnungspositionen", 1018, true},
+    {"WorkGebuehrenvorschlag", 1019, true},
+    {"WorkFormulardruck", 1023, true},
+    {"WorkFormulardruck1024", 1024, true},
+    {"WorkAnlageblaetter", 1025, true},
+    {"WorkAuftrag1030", 1030, true},
+    {"WorkAuftrag1031", 1031, true},
 };
 class NichtVerfuegbarTest : public QuemTest, public ::testing::WithParamInterface<NichtVerfuegbarFall> {};
 
 TEST_P(NichtVerfuegbarTest, AnswersWithTheOneMessageAndResult) {
     const NichtVerfuegbarFall& f = GetParam();
     ERBMainApp* app = Activated();
+    m_Host.m_bOhneAuftraege = true;
     m_Ui.m_Shown.clear();
     PtStringCSet params;
     const int rc =

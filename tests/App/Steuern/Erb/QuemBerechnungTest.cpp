@@ -176,6 +176,18 @@ TEST_F(QuemTest, DocumentExportSaysWhenTheStandardAlternativeCannotBeRead) {
         app = Activated();
         PtString name("Variante");
         ASSERT_EQ(app->ChangeAlternative(name, 0), 0);
+        if (code == kOdbDamaged) {
+            // A file with a damaged record refuses every save: the calculation, which saves
+            // first, stops and says why.
+            m_Ui.m_Shown.clear();
+            EXPECT_EQ(app->StarteBerechnung(), ERBMainApp::kNichtGespeichert);
+            ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+            EXPECT_NE(m_Ui.m_Shown[0].find("beschädigte Datensätze"), std::string::npos) << m_Ui.m_Shown[0];
+            EXPECT_EQ(app->GetCalcDocument(), nullptr);
+            CloseApp();
+            CloseDb();
+            continue;
+        }
         ASSERT_EQ(app->StarteBerechnung(), 0);
         m_Ui.m_Shown.clear();
         const std::string datei = m_Dir + "/berechnung.odt";

@@ -28,10 +28,12 @@ public:
     void SetAlternativeText(const std::string& name) override { m_Alternative = name; }
     void ResetProjektTree() override { ++m_nTreeResets; }
     int StarteGlobalJob(const std::string& url, int) override {
+        if (m_bOhneAuftraege) return NichtVerfuegbar();
         m_Jobs.push_back(url);
         return 0;
     }
     int StartLMView(PtBase*) override {
+        if (m_bOhneAuftraege) return NichtVerfuegbar();
         ++m_nLMViews;
         return 0;
     }
@@ -40,6 +42,14 @@ public:
     void SendAppMessage(TAppMessage* message) override {
         m_Sent.push_back(message->m_nId);
         delete message;
+    }
+
+    // A host that runs no jobs and no list view yet, as the desktop program: it says so with the
+    // one message.
+    bool m_bOhneAuftraege = false;
+    int NichtVerfuegbar() {
+        AfxMessageBox("Diese Funktion ist noch nicht verfügbar.", MB_OK | MB_ICONINFORMATION);
+        return kBefehlNichtVerfuegbar;
     }
 
     PtBase* m_pStamm = nullptr;

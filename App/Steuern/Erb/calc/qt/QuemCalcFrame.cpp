@@ -72,7 +72,8 @@ void CQuemCalcView::OnUpdate() {
 
 void CQuemCalcView::OnCalc() {
     // The project's views first (their contents reach the records), then the run, then both panes.
-    if (m_pDienste && m_pDienste->m_AlleProjektansichtenAktualisieren) m_pDienste->m_AlleProjektansichtenAktualisieren();
+    // When they could not be saved, the sheet stays as it was.
+    if (m_pDienste && m_pDienste->m_AlleProjektansichtenAktualisieren && !m_pDienste->m_AlleProjektansichtenAktualisieren()) return;
     if (!m_pDoc) return;
     m_pDoc->DoCalc();
     if (m_AlleAnsichtenAktualisieren)

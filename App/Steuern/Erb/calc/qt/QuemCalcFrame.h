@@ -31,8 +31,10 @@ enum : unsigned {
 
 // What the window asks of the module object.
 struct CQuemCalcDienste {
-    std::function<void()> m_AlleProjektansichtenAktualisieren;  // UpdateAllProjectViews(1)
-    std::function<unsigned()> m_MandantenNr;                    // 0 without a client
+    // UpdateAllProjectViews(1): the project's views reach the records, which are saved; false
+    // when that save failed (the user was told why) and nothing is to be computed.
+    std::function<bool()> m_AlleProjektansichtenAktualisieren;
+    std::function<unsigned()> m_MandantenNr;  // 0 without a client
     std::function<std::string()> m_MandantenName;
     std::function<std::string()> m_AlternativenName;
     // The further lines naming the case on every printed page ("Todestag: 01.02.2023").

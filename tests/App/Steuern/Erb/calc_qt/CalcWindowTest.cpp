@@ -42,7 +42,10 @@ protected:
         d.m_MandantenNr = [] { return 4711u; };
         d.m_MandantenName = [] { return std::string("Muster, Erika"); };
         d.m_AlternativenName = [] { return std::string("Standard"); };
-        d.m_AlleProjektansichtenAktualisieren = [this] { ++m_nAktualisiert; };
+        d.m_AlleProjektansichtenAktualisieren = [this] {
+            ++m_nAktualisiert;
+            return true;
+        };
         return d;
     }
     static void Bild(QWidget& w, const std::string& name) {
