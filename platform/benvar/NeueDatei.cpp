@@ -2,7 +2,6 @@
 // and locked (flock) for as long as its writer works on it: a file of that form that nobody
 // holds was left by a killed run, and the next run for the same target removes it.
 #include "benvar/NeueDatei.h"
-#include "benvar/Systemfehler.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -16,6 +15,8 @@
 #include <cerrno>
 #include <cstring>
 #include <vector>
+
+#include "benvar/Systemfehler.h"
 
 namespace benvar {
 
@@ -133,7 +134,8 @@ Status NeueDatei::Fehler(int fehler, const std::string& was) const {
         case EISDIR:
             return Status::Error(fehler, m_Ziel + " ist ein Ordner.");
         default:
-            return Status::Error(fehler ? fehler : EIO, "Die Datei " + m_Ziel + " kann nicht " + was + " werden: " + Systemfehler(fehler ? fehler : EIO));
+            return Status::Error(fehler ? fehler : EIO,
+                                 "Die Datei " + m_Ziel + " kann nicht " + was + " werden: " + Systemfehler(fehler ? fehler : EIO));
     }
 }
 

@@ -110,7 +110,8 @@ int ToReport::Go(int, int) {
             }
             QFile datei;
             if (!datei.open(neu.Handle(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-                Error("Die PDF-Datei " + m_Printer.m_PdfDatei + " kann nicht geschrieben werden: " + benvar::Systemfehler(errno ? errno : EIO) + ".");
+                Error("Die PDF-Datei " + m_Printer.m_PdfDatei +
+                      " kann nicht geschrieben werden: " + benvar::Systemfehler(errno ? errno : EIO) + ".");
                 return 0;
             }
             int ok = 0;

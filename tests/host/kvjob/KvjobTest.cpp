@@ -21,9 +21,9 @@
 #include "ERBStErklAlternative.h"
 #include "Programmlauf.h"
 #include "TKordavelDLL.h"
+#include "dolmar/Dolmar.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
-#include "dolmar/Dolmar.h"
 
 namespace {
 

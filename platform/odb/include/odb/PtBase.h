@@ -235,7 +235,7 @@ private:
     std::unique_ptr<OdbStorage> m_pStorage;
     std::string m_Path;
     bool m_bReadOnly = false;
-    bool m_bClosing = false;  // the objects are being freed
+    bool m_bClosing = false;          // the objects are being freed
     benvar::Status m_ReadOnlyReason;  // the write protection that made OpenWritableOrReadOnly read
     uint32_t m_nCommitEpoch = 0;
     int64_t m_nSeenSeq = 0;                          // the file's save counter as this process last saw it
