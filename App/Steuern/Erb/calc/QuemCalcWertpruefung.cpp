@@ -3,6 +3,7 @@
 // quota. Such values come from older versions, tools or damage; computed with, they gave taxes
 // of zero or beyond the amount range, or negative shares.
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "QuemCalcLauf.h"
@@ -43,14 +44,17 @@ std::string Beschreibung(PtBase& db, const StUngueltigesObjekt& u) {
                " Nr. " + std::to_string(u.wert.index);
     std::string wert;
     if (u.wert.kind == K::kDate) {
-        wert = "das Datum " + std::to_string(u.wert.datum.GetDay()) + "." + std::to_string(u.wert.datum.GetMonth()) + "." +
-               std::to_string(u.wert.datum.GetYear()) + " ist kein Kalenderdatum";
+        char datum[32];
+        std::snprintf(datum, sizeof datum, "%02d.%02d.%d", u.wert.datum.GetDay(), u.wert.datum.GetMonth(), u.wert.datum.GetYear());
+        wert = std::string("das Datum ") + datum + " ist kein Kalenderdatum";
     } else if (!std::isfinite(u.wert.zahl)) {
         wert = "der Wert ist keine Zahl";
     } else {
         wert = "der Wert " + dervint::FormatZahl(u.wert.zahl, 2) + " liegt außerhalb des Betragsbereichs von ±" +
                dervint::FormatZahl(kBetragMax, 2);
     }
+    // A record without a name of its own answers with its class name, which says nothing more.
+    if (name == klasse) name.clear();
     return "Datensatz " + klasse + " Nummer " + std::to_string(u.oid) + (name.empty() ? "" : " (\"" + name + "\")") + ", " + feld + ": " +
            wert;
 }
