@@ -19,6 +19,18 @@ inline std::string PdfText(const std::string& pdf, int seite = 0) {
     return p.readAllStandardOutput().toStdString();
 }
 
+// The document title of a PDF file as pdfinfo (beside pdftotext) reads it; empty when it fails.
+inline std::string PdfTitel(const std::string& pdf) {
+    QString programm = QString(PDFTOTEXT);
+    programm.replace("pdftotext", "pdfinfo");
+    QProcess p;
+    p.start(programm, {"-enc", "UTF-8", QString::fromStdString(pdf)});
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) return {};
+    for (const QString& zeile : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (zeile.startsWith("Title:")) return zeile.mid(6).trimmed().toStdString();
+    return {};
+}
+
 // Number of pages: form feeds between the pages of pdftotext's output.
 inline int PdfSeiten(const std::string& pdf) {
     const std::string t = PdfText(pdf);

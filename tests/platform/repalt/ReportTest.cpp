@@ -50,7 +50,7 @@ protected:
         kopf.m_Titel = "Erbschaftsteuerberechnung";
         kopf.m_Mandant = "4711 Muster, Erika";
         kopf.m_ListDatum = PtDate(2024, 3, 15);
-        EXPECT_EQ(vw.Init(&m_Liste, tiefe, "Erbschaftssteuerberechnung", 0, 0, 0, 1, 4711, nullptr, 3, &kopf, 1), 0);
+        EXPECT_EQ(vw.Init(&m_Liste, tiefe, "Erbschaftsteuerberechnung", 0, 0, 0, 1, 4711, nullptr, 3, &kopf, 1), 0);
         int rc = vw.Go(0, 0);
         EXPECT_TRUE(vw.GetFehler().empty()) << (vw.GetFehler().empty() ? "" : vw.GetFehler().front());
         if (anfaenge) *anfaenge = vw.GetSeitenAnfaenge();
@@ -288,7 +288,7 @@ TEST_F(Repalt, PdfCutShortByFullDiskFailsAndKeepsTheOldFile) {
     TPrnVw vw(nullptr, &pi);
     trListKopfFussInfo kopf;
     kopf.m_Titel = "Erbschaftsteuerberechnung";
-    ASSERT_EQ(vw.Init(&m_Liste, 10000, "Erbschaftssteuerberechnung", 0, 0, 0, 1, 4711, nullptr, 3, &kopf, 1), 0);
+    ASSERT_EQ(vw.Init(&m_Liste, 10000, "Erbschaftsteuerberechnung", 0, 0, 0, 1, 4711, nullptr, 3, &kopf, 1), 0);
     int rc = -1;
     {
         kvtest::ScopedFileSizeLimit voll(4096);

@@ -63,14 +63,14 @@ void Meldung(int rc, const std::string& fehler, const std::string& was) {
 
 int QuemDruckeBerechnung(CQuemCalcDocument& doc, const PrinterInfo* ziel, bool lang, int art, const PtDate& datum,
                          const CQuemCalcDienste& dienste, std::string* fehler) {
-    return Drucke(doc.m_Berechnung, lang ? 10000 : 0, kTitel, "Erbschaftssteuerberechnung", lang ? "Berechnung" : "Berechnung kurz", art,
+    return Drucke(doc.m_Berechnung, lang ? 10000 : 0, kTitel, "Erbschaftsteuerberechnung", lang ? "Berechnung" : "Berechnung kurz", art,
                   ziel, datum, dienste, fehler);
 }
 
 int QuemDruckeHinweise(CQuemCalcDocument& doc, const PrinterInfo* ziel, const PtDate& datum, const CQuemCalcDienste& dienste,
                        std::string* fehler) {
-    return Drucke(doc.m_Hinweise, 10000, std::string("Hinweise zur ") + kTitel, "Erbschaftssteuerberechnung", "Berechnungshinweise", 1,
-                  ziel, datum, dienste, fehler);
+    return Drucke(doc.m_Hinweise, 10000, std::string("Hinweise zur ") + kTitel, "Erbschaftsteuerberechnung", "Berechnungshinweise", 1, ziel,
+                  datum, dienste, fehler);
 }
 
 int QuemDruckeOhneFenster(CQuemCalcDocument& doc, bool hinweise, const PrinterInfo* ziel, const PtDate& datum,

@@ -226,6 +226,7 @@ TEST_F(CalcWindow, SheetPdfHoldsTheLinesInOrderWithPageNumbers) {
         << "fehlt: " << fehlt << "\n"
         << text;
     EXPECT_EQ(PdfSeiten(Pdf("berechnung.pdf")), 2);
+    EXPECT_EQ(PdfTitel(Pdf("berechnung.pdf")), "Erbschaftsteuerberechnung");  // also the preview's and print queue's name
     EXPECT_EQ(PdfText(Pdf("berechnung.pdf"), 1).find("Kind, Ben"), std::string::npos);
     // The short sheet leaves the workings out.
     w.OnCommand(ID_QUEM_ANZEIGE);
@@ -396,6 +397,7 @@ TEST_F(CalcWindow, HintsPdfHasItsOwnTitle) {
     EXPECT_TRUE(
         InReihenfolge(text, {"Hinweise zur Erbschaftsteuerberechnung", "31.01.2024", "Berechnungshinweise", "§ 22 ErbStG", "Seite 1"}))
         << text;
+    EXPECT_EQ(PdfTitel(Pdf("hinweise.pdf")), "Erbschaftsteuerberechnung");
 }
 
 // A sheet longer than a page: the page-full protocol moves the first line that no longer fits to
