@@ -81,7 +81,7 @@ TEST_F(VarnelFensterTest, OpensAClientsInheritanceProjectAndShowsTheModule) {
     QApplication::processEvents();
 
     EXPECT_EQ(w.windowTitle().toStdString(), "Varnel - Erblasser Muster (Mandant 4711) - Erbschaftsteuer, Jahr 0");
-    EXPECT_EQ(Projektbaum(w), (std::vector<std::string>{"Mantelbogen", "Erwerber", "§13A, §19A", "Berechnung", "Formulardruck"}));
+    EXPECT_EQ(Projektbaum(w), (std::vector<std::string>{"Mantelbogen", "Erwerber", "§§ 13a, 19a ErbStG", "Berechnung", "Formulardruck"}));
     std::vector<std::string> menues;
     for (QAction* a : w.menuBar()->actions()) menues.push_back(a->text().toStdString());
     EXPECT_EQ(menues, (std::vector<std::string>{"&Datei", "&Erfassung", "A&uswertung", "&Druck", "&Optionen", "&Hilfe"}));

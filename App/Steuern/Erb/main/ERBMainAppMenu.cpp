@@ -49,7 +49,7 @@ constexpr auto NV = &App::NichtVerfuegbar;
 const TBefehl<App> kBefehle[] = {
     {10201, kErfassung, "&Mantelbogen\tStrg+M", "", Immer, {{"Mantelbogen", Immer}}, {1000, 1001}, true, NV},
     {10257, kErfassung, "Anlage &Erwerber\tStrg+E", "Ctrl+E", Immer, {{"Erwerber", Immer}}, {1002}, true, NV},
-    {10259, kErfassung, "Anlage S&teuerentlastungen\tStrg+T", "Ctrl+T", P13, {{"§13A, §19A", Immer}}, {1003}, true, NV},
+    {10259, kErfassung, "Anlage S&teuerentlastungen\tStrg+T", "Ctrl+T", P13, {{"§§ 13a, 19a ErbStG", Immer}}, {1003}, true, NV},
     {30221, kErfassung, "Anlage Betriebs&vermögen\tStrg+V", "Ctrl+V", BV, {{"Betriebsvermögen", BV}}, {1004}, true},
     {30231, kErfassung, "Anlage A&UF zu BV\tStrg+U", "Ctrl+U", BV, {{"Anlage AUF", BV}}, {1005}, true},
     {30241, kErfassung, "Anlage &Anteilsbewertung\tStrg+A", "Ctrl+A", Kap, {{"Anteilsbewertung", Kap}}, {1006}, true},

@@ -90,7 +90,7 @@ struct BaumFall {
     std::vector<std::pair<int, std::string>> eintraege;
 };
 
-const std::pair<int, std::string> kMantel{10201, "Mantelbogen"}, kErwerber{10257, "Erwerber"}, kP13{10259, "§13A, §19A"},
+const std::pair<int, std::string> kMantel{10201, "Mantelbogen"}, kErwerber{10257, "Erwerber"}, kP13{10259, "§§ 13a, 19a ErbStG"},
     kBerechnung{44445, "Berechnung"}, kDruck{44444, "Formulardruck"};
 
 const BaumFall kBaumFaelle[] = {
