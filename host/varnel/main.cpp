@@ -2,6 +2,8 @@
 // window. "varnel --demo" opens a demonstration client with an inheritance project.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "Demo.h"
@@ -15,7 +17,17 @@
 #include "odb/LargePages.h"
 #include "odb/PtBase.h"
 
+namespace {
+constexpr const char* kVersion = "varnel 1.1 (Erbschaftsteuer-Erklärungen)";
+}  // namespace
+
 int main(int argc, char** argv) {
+    // Answered before the window system is asked for: the version needs no display.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("%s\n", kVersion);
+            return 0;
+        }
     odb::StartWithLargePages(argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Varnel");
@@ -28,7 +40,8 @@ int main(int argc, char** argv) {
     QCommandLineOption demo("demo", "Öffnet einen Demo-Mandanten mit einem Erbschaftsteuer-Projekt.");
     QCommandLineOption datenbank("datenbank", "Die Mandanten-Datenbank (Datei).", "datei");
     QCommandLineOption modul("modul", "Die Modul-Bibliothek (libQuem.so).", "datei");
-    parser.addOptions({demo, datenbank, modul});
+    QCommandLineOption version("version", "Zeigt die Programmversion.");
+    parser.addOptions({demo, datenbank, modul, version});
     parser.process(app);
 
     exwel::Settings settings("varnel");

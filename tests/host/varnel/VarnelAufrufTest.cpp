@@ -1,0 +1,24 @@
+// The desktop program's command line, run as its own process: what it answers without opening a
+// window.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "Programmlauf.h"
+
+namespace {
+
+TEST(VarnelAufruf, VersionNamesTheProgramAndEndsWithoutAWindow) {
+    char muster[] = "/tmp/varnel_aufruf_XXXXXX";
+    ASSERT_NE(mkdtemp(muster), nullptr);
+    const std::string dir = muster;
+    const kvtest::Programmlauf l = kvtest::Starte(VARNEL_PROGRAM, {"--version"}, dir, dir);
+    EXPECT_EQ(l.rc, 0) << l.err;
+    EXPECT_EQ(l.out, "varnel 1.1 (Erbschaftsteuer-Erklärungen)\n");
+    // Nothing is made: no client database, no data folder.
+    EXPECT_FALSE(std::filesystem::exists(dir + "/varnel"));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
