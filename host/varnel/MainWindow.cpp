@@ -31,16 +31,17 @@ constexpr int kRolleBefehl = Qt::UserRole + 1;
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Q(const PtString& s) { return QString::fromStdString(s.Str()); }
 
-// "Jahr 2024", or the year of the client year for a project year that names none (the
-// inheritance module's declarations, which are not tied to a year); a client year that cannot be
-// read is said to be so, not shown as year 0.
+// "Jahr 2024", or the year of the client year for a project year that names none. The
+// inheritance module's declarations are tied to no year (their client year reads 0): they name
+// none, so empty. A client year that cannot be read is said to be so, not shown as no year.
 QString JahrText(PtBase* db, MandantenProjektVj* vj) {
     if (!vj->Getm_Vj().IsEmpty()) return "Jahr " + Q(vj->Getm_Vj());
     PtObject* o = nullptr;
     if (const benvar::Status st = db->Fetch(vj->GetMandantVjOid(), o); !st.ok())
         return "Jahr (kann nicht gelesen werden: " + Q(st.message) + ")";
     auto* mvj = dynamic_cast<MandantVj*>(o);
-    return "Jahr " + QString::number(mvj ? mvj->Getm_Vj() : 0);
+    if (!mvj) return "Jahr (kann nicht gelesen werden: kein Mandantenjahr)";
+    return mvj->Getm_Vj() ? "Jahr " + QString::number(mvj->Getm_Vj()) : QString();
 }
 
 // The standard editing keys (cut, copy, paste, undo, redo, select all, find, close, bold,
@@ -112,8 +113,10 @@ void MainWindow::AktualisiereTitel() {
         titel += " - " + Q(m_pAktMandant->Getm_Name()) + " (Mandant " + QString::number(m_pAktMandant->Getm_MandantenNr()) +
                  ") - Erbschaftsteuer";
         TModulDll* modul = m_Lader.GetModul();
-        if (modul && modul->GetMandant() == m_pAktMandant && modul->GetMandantenProjektVj())
-            titel += ", " + JahrText(m_pDb, modul->GetMandantenProjektVj());
+        if (modul && modul->GetMandant() == m_pAktMandant && modul->GetMandantenProjektVj()) {
+            const QString jahr = JahrText(m_pDb, modul->GetMandantenProjektVj());
+            if (!jahr.isEmpty()) titel += ", " + jahr;
+        }
     }
     if (NurLesen()) titel += " [schreibgeschützt]";
     setWindowTitle(titel);
@@ -223,7 +226,8 @@ void MainWindow::FuelleMandantenbaum() {
             for (int j = 0; j < p->GetProjektVjSet().GetNum(); ++j) {
                 auto* vj = LiesOderZeige<MandantenProjektVj>(m_pDb, p->GetProjektVjSet().GetOidAt(j), pItem, "Ein Jahr");
                 if (!vj) continue;
-                auto* jItem = new QTreeWidgetItem(pItem, {JahrText(m_pDb, vj)});
+                const QString jahr = JahrText(m_pDb, vj);
+                auto* jItem = new QTreeWidgetItem(pItem, {jahr.isEmpty() ? QString("Erklärung") : jahr});
                 jItem->setData(0, kRolleOid, QVariant::fromValue<qlonglong>(oid));
             }
         }

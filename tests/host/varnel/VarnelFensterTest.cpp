@@ -80,19 +80,20 @@ TEST_F(VarnelFensterTest, OpensAClientsInheritanceProjectAndShowsTheModule) {
     ASSERT_TRUE(w.NeuesProjekt(m));
     QApplication::processEvents();
 
-    EXPECT_EQ(w.windowTitle().toStdString(), "Varnel - Erblasser Muster (Mandant 4711) - Erbschaftsteuer, Jahr 0");
+    EXPECT_EQ(w.windowTitle().toStdString(), "Varnel - Erblasser Muster (Mandant 4711) - Erbschaftsteuer");
     EXPECT_EQ(Projektbaum(w), (std::vector<std::string>{"Mantelbogen", "Erwerber", "§§ 13a, 19a ErbStG", "Berechnung", "Formulardruck"}));
     std::vector<std::string> menues;
     for (QAction* a : w.menuBar()->actions()) menues.push_back(a->text().toStdString());
     EXPECT_EQ(menues, (std::vector<std::string>{"&Datei", "&Erfassung", "A&uswertung", "&Druck", "&Optionen", "&Hilfe"}));
-    // The client tree shows client, project and year.
+    // The client tree shows client, project and the declaration; an inheritance declaration is
+    // tied to no year (its client year reads 0), so no year is named.
     QTreeWidgetItem* mandant = w.GetMandantenbaum()->topLevelItem(0);
     ASSERT_NE(mandant, nullptr);
     EXPECT_EQ(mandant->text(0).toStdString(), "4711 - Erblasser Muster");
     ASSERT_EQ(mandant->childCount(), 1);
     EXPECT_EQ(mandant->child(0)->text(0).toStdString(), "Erbschaftsteuer");
     ASSERT_EQ(mandant->child(0)->childCount(), 1);
-    EXPECT_EQ(mandant->child(0)->child(0)->text(0).toStdString(), "Jahr 0");
+    EXPECT_EQ(mandant->child(0)->child(0)->text(0).toStdString(), "Erklärung");
 
     // A form of a later stage answers with its message.
     m_Ui.m_Shown.clear();
