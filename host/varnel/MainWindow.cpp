@@ -135,7 +135,15 @@ bool MainWindow::LadeModul(const std::string& path) {
         return false;
     }
     m_Lader.GetModul()->SetHost(this);
-    statusBar()->showMessage("Modul " + Q(m_Lader.GetProjektName()) + " geladen.", 4000);
+    // A database opened for reading keeps saying so; otherwise the line names the first step.
+    if (m_pDb && m_pDb->IsReadOnly()) return true;
+    bool mitMandanten = false;
+    for (int i = 0; i < m_pMandantenbaum->topLevelItemCount(); ++i)
+        mitMandanten = mitMandanten || m_pMandantenbaum->topLevelItem(i)->data(0, kRolleOid).toLongLong() != 0;
+    const QString modulName = m_Lader.GetProjektName() == "ERB" ? QString("Erbschaftsteuer-Modul") : "Modul " + Q(m_Lader.GetProjektName());
+    statusBar()->showMessage(modulName + " geladen. " +
+                             (mitMandanten ? "Wählen Sie einen Mandanten im Mandantenbaum (Doppelklick)."
+                                           : "Legen Sie zuerst einen Mandanten an: Datei, Neuer Mandant."));
     return true;
 }
 
@@ -353,7 +361,14 @@ bool MainWindow::AktiviereProjekt(Mandant* mandant) {
     ResetProjektTree();
     AktualisiereTitel();
     FuelleMandantenbaum();
+    ZeigeProjektStand(NurLesen() ? "Erbschaftsteuer-Projekt nur zum Lesen geöffnet." : "Erbschaftsteuer-Projekt geöffnet.");
     return true;
+}
+
+void MainWindow::ZeigeProjektStand(const std::string& was) {
+    if (!m_pAktMandant) return;
+    statusBar()->showMessage("Mandant " + QString::number(m_pAktMandant->Getm_MandantenNr()) + " " + Q(m_pAktMandant->Getm_Name()) + ": " +
+                             Q(was));
 }
 
 bool MainWindow::NeuesProjekt(Mandant* mandant) {
@@ -365,7 +380,9 @@ bool MainWindow::NeuesProjekt(Mandant* mandant) {
     if (projekt) projekt->Release(-1, -1);
     if (projektVj) projektVj->Release(-1, -1);
     if (rc != 0 && !projektVj) return false;
-    return AktiviereProjekt(mandant);
+    if (!AktiviereProjekt(mandant)) return false;
+    if (rc == 0 && !NurLesen()) ZeigeProjektStand("neues Erbschaftsteuer-Projekt angelegt.");
+    return true;
 }
 
 bool MainWindow::Speichern() {

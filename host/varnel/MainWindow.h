@@ -75,6 +75,8 @@ protected:
 private:
     void BaueHostMenue();
     void AktualisiereTitel();
+    // "Mandant 4711 Name: <was>" in the status line, for the current client.
+    void ZeigeProjektStand(const std::string& was);
     // The database may not be written here, or another user edits the project.
     bool NurLesen() const;
     void AktualisiereBefehle();

@@ -440,4 +440,37 @@ TEST_F(VarnelFensterTest, CalculationCommandOpensTheCalculationWindowAsMdiChild)
     EXPECT_EQ(w.GetMdiArea()->subWindowList().size(), 0);
 }
 
+// The status line says in words what just happened and what to do first: after the module is
+// loaded (no client yet, or clients to choose from), after a new project, after a client switch.
+TEST_F(VarnelFensterTest, StatusLineSaysWhatHappenedAndWhatToDoFirst) {
+    const auto zeile = [](MainWindow& w) { return w.statusBar()->currentMessage().toStdString(); };
+    const auto waehle = [](MainWindow& w, const std::string& anfang) {
+        for (int i = 0; i < w.GetMandantenbaum()->topLevelItemCount(); ++i)
+            if (QTreeWidgetItem* it = w.GetMandantenbaum()->topLevelItem(i); it->text(0).toStdString().rfind(anfang, 0) == 0)
+                emit w.GetMandantenbaum()->itemActivated(it, 0);
+    };
+    {
+        MainWindow w(&m_Db, &m_Ui);
+        ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+        EXPECT_EQ(zeile(w), "Erbschaftsteuer-Modul geladen. Legen Sie zuerst einen Mandanten an: Datei, Neuer Mandant.");
+        Mandant* m = w.NeuerMandant(4711, "Erblasser Muster");
+        ASSERT_NE(m, nullptr);
+        ASSERT_TRUE(w.NeuesProjekt(m));
+        EXPECT_EQ(zeile(w), "Mandant 4711 Erblasser Muster: neues Erbschaftsteuer-Projekt angelegt.");
+        ASSERT_NE(GespeicherterMandant(w, 4712, "Erblasserin Zwei"), nullptr);
+        ASSERT_NE(w.NeuerMandant(4713, "Ohne Projekt"), nullptr);
+        waehle(w, "4711 - ");
+        EXPECT_EQ(zeile(w), "Mandant 4711 Erblasser Muster: Erbschaftsteuer-Projekt geöffnet.");
+        waehle(w, "4713 - ");
+        EXPECT_EQ(zeile(w), "Der Mandant hat noch kein Erbschaftsteuer-Projekt (Datei, Neues Erbschaftsteuer-Projekt).");
+        waehle(w, "4712 - ");
+        EXPECT_EQ(zeile(w), "Mandant 4712 Erblasserin Zwei: Erbschaftsteuer-Projekt geöffnet.");
+        w.BeendeModul();
+    }
+    MainWindow w(&m_Db, &m_Ui);
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    EXPECT_EQ(zeile(w), "Erbschaftsteuer-Modul geladen. Wählen Sie einen Mandanten im Mandantenbaum (Doppelklick).");
+    w.BeendeModul();
+}
+
 }  // namespace
