@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <filesystem>
@@ -470,6 +471,62 @@ TEST_F(VarnelFensterTest, StatusLineSaysWhatHappenedAndWhatToDoFirst) {
     MainWindow w(&m_Db, &m_Ui);
     ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
     EXPECT_EQ(zeile(w), "Erbschaftsteuer-Modul geladen. Wählen Sie einen Mandanten im Mandantenbaum (Doppelklick).");
+    w.BeendeModul();
+}
+
+// The legal-status change is reached from the Erfassung menu; Abbrechen there and in the
+// tax-liability choice changes nothing: opened again, each shows the marks it showed before.
+TEST_F(VarnelFensterTest, ChoiceDialogsCancelWithoutChangeAndLegalStatusIsInTheMenu) {
+    MainWindow w(&m_Db, &m_Ui);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    Mandant* m = w.NeuerMandant(4715, "Erblasser Abbruch");
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(w.NeuesProjekt(m));
+    QAction* rechtsstand = nullptr;
+    for (QAction* a : w.menuBar()->actions())
+        if (a->text() == "&Erfassung" && a->menu())
+            for (QAction* b : a->menu()->actions())
+                if (b->text().startsWith("Rechts&stand ab 1.7.2016")) rechtsstand = b;
+    ASSERT_NE(rechtsstand, nullptr);
+    EXPECT_TRUE(rechtsstand->isEnabled());
+
+    // Marks as shown, each time the dialog opens; the first time, `klicks` are clicked, then Abbrechen.
+    std::vector<std::vector<bool>> marken;
+    std::vector<std::string> titel;
+    const auto bediene = [&](std::vector<const char*> ids, std::vector<const char*> klicks) {
+        m_Ui.m_BeiDialog = [&, ids, klicks](QDialog& d) {
+            titel.push_back(d.windowTitle().toStdString());
+            std::vector<bool> zeile;
+            for (const char* id : ids) {
+                auto* r = d.findChild<QRadioButton*>(id);
+                zeile.push_back(r && r->isChecked());
+            }
+            marken.push_back(zeile);
+            if (marken.size() % 2 == 1)
+                for (const char* k : klicks)
+                    if (auto* r = d.findChild<QRadioButton*>(k)) r->click();
+            auto* abbrechen = d.findChild<QPushButton*>("2");
+            ASSERT_NE(abbrechen, nullptr);
+            EXPECT_TRUE(abbrechen->isVisible());
+            EXPECT_EQ(abbrechen->text().toStdString(), "Abbrechen");
+            abbrechen->click();
+        };
+    };
+    bediene({"13230", "13232"}, {"13232"});
+    rechtsstand->trigger();
+    rechtsstand->trigger();
+    bediene({"13220", "13222"}, {"13222"});
+    w.Befehl(10445);
+    w.Befehl(10445);
+    m_Ui.m_BeiDialog = nullptr;
+    EXPECT_EQ(titel,
+              (std::vector<std::string>{"Auswahl Rechtsstand", "Auswahl Rechtsstand", "Auswahl Steuerpflicht", "Auswahl Steuerpflicht"}));
+    ASSERT_EQ(marken.size(), 4u);
+    EXPECT_EQ(marken[1], marken[0]);
+    EXPECT_EQ(marken[0], (std::vector<bool>{true, false}));
+    EXPECT_EQ(marken[3], marken[2]);
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();  // no question about the irreversible change
     w.BeendeModul();
 }
 

@@ -112,8 +112,7 @@ ERBStErklAlternative* CQuemAuswahlSteuerpflichtDlg::Ziel() { return AktAlternati
 BOOL CQuemAuswahlSteuerpflichtDlg::OnInitDialog() {
     const BOOL rc = CTDialog::OnInitDialog();
     SetWindowText("Auswahl Steuerpflicht");
-    ShowFormItem(IDCANCEL, 0);
-    return rc;
+    return rc;  // Abbrechen ends without exchange: the alternative keeps its marks
 }
 
 void CQuemAuswahlSteuerpflichtDlg::OnOK() {

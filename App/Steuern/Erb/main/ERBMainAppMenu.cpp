@@ -20,6 +20,7 @@ bool Ja(App& app, int A::*flag) {
     return a && ((a->*flag) & 1) != 0;
 }
 bool Immer(App&) { return true; }
+bool MitAlternative(App& a) { return a.m_pAlternative != nullptr; }
 bool BV(App& a) { return Ja(a, &A::m_BVInland); }
 bool Kap(App& a) { return Ja(a, &A::m_KapAnteil); }
 bool GV(App& a) { return Ja(a, &A::m_GVInland); }
@@ -97,6 +98,7 @@ const TBefehl<App> kBefehle[] = {
      {1012},
      true},
     {45451, kErfassung, "A&lternativen", "", Immer, {}, {1013}, false, &App::BefehlAlternativen},
+    {10446, kErfassung, "Rechts&stand ab 1.7.2016...", "", MitAlternative, {}, {1053}, false, &App::BefehlRechtsstand},
     {10445, kAuswertung, "&Steuerpflicht", "", nullptr, {}, {1015}, false, &App::BefehlSteuerpflicht},
     {44445, kAuswertung, "&Berechnung\tStrg+B", "Ctrl+B", Immer, {{"Berechnung", Immer}}, {1016, 1017}, false, &App::BefehlBerechnung},
     {44447, kAuswertung, "&Erläuterungen (Winword)", "", Immer, {}, {1020, 1021}, false, NV},
@@ -117,7 +119,6 @@ const TBefehl<App> kBefehle[] = {
     // Work ids of their own.
     {0, nullptr, nullptr, "", nullptr, {}, {1030, 1031}, false, &App::BefehlAuftrag},
     {0, nullptr, nullptr, "", nullptr, {}, {1032}, false, &App::BefehlBerechnungRecht2009},
-    {0, nullptr, nullptr, "", nullptr, {}, {1053}, false, &App::BefehlRechtsstand},
     // Relief and exemption annexes (1036-1038, 1054) and the PDF instructions.
     {0, nullptr, nullptr, "", nullptr, {}, {1036, 1037, 1038, 1054, 1040, 1041, 1042, 1043, 1044, 1045, 1048}, false, NV},
 };

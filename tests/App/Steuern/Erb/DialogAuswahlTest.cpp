@@ -71,11 +71,30 @@ TEST_P(SteuerpflichtTest, MarksShowAndStoreTheChoice) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(gezeigt[i], f.gezeigt[i]) << i;
     EXPECT_EQ(markiert, f.klick ? 1 : f.gezeigt[0] + f.gezeigt[1] + f.gezeigt[2]);  // one mark at most
-    EXPECT_FALSE(cancelSichtbar);
+    EXPECT_TRUE(cancelSichtbar);
     EXPECT_EQ(m_pAlt->m_nSteuerpflicht, f.nachher);
     EXPECT_EQ(Gespeichert()->m_nSteuerpflicht, f.nachher);  // stored by OK
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, SteuerpflichtTest, ::testing::ValuesIn(kSteuerpflicht), FallName());
+
+// Abbrechen after a click changes nothing: neither the alternative nor what is stored.
+TEST_F(AuswahlDialogTest, CancelledTaxLiabilityChangesNothing) {
+    Vorher([](ERBStErklAlternative& a) {
+        a.m_nSteuerpflicht = 1;
+        a.m_bErbschaftSchenkung = 0;
+    });
+    Als<CQuemAuswahlSteuerpflichtDlg>([&](CQuemAuswahlSteuerpflichtDlg& d) {
+        d.ClickItem(AUSW_ERB::Beschraenkt);
+        d.ClickItem(AUSW_ERB::Schenkung);
+        d.ClickItem(IDCANCEL);
+    });
+    CQuemAuswahlSteuerpflichtDlg dlg(nullptr);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(m_pAlt->m_nSteuerpflicht, 1);
+    EXPECT_EQ(m_pAlt->m_bErbschaftSchenkung, 0);
+    EXPECT_EQ(Gespeichert()->m_nSteuerpflicht, 1);
+    EXPECT_EQ(Gespeichert()->m_bErbschaftSchenkung, 0);
+}
 
 TEST_F(AuswahlDialogTest, ErbschaftOderSchenkungIsOneRadioPair) {
     for (unsigned short vorher : {0, 1}) {
@@ -276,6 +295,24 @@ TEST_P(RechtsstandTest, IrreversibleChangeOnlyAfterYes) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, RechtsstandTest, ::testing::ValuesIn(kRechtsstand), FallName());
+
+// Abbrechen after the new law is marked: no question, the version stays, no form is closed.
+TEST_F(AuswahlDialogTest, CancelledLegalStatusChangesNothing) {
+    Vorher([](ERBStErklAlternative& a) { a.m_Version = "3.11.0.0"; });
+    bool cancelAktiv = false;
+    Als<CQuemRechtsstandDlg>([&](CQuemRechtsstandDlg& d) {
+        d.ClickItem(AUSW_VERSION::Version_7_2016);
+        cancelAktiv = d.IsFormItemVisible(IDCANCEL) && d.IsFormItemEnabled(IDCANCEL);
+        d.ClickItem(IDCANCEL);
+    });
+    CQuemRechtsstandDlg dlg(nullptr);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(cancelAktiv);
+    EXPECT_STREQ(m_pAlt->m_Version.StrGet(), "3.11.0.0");
+    EXPECT_STREQ(Gespeichert()->m_Version.StrGet(), "3.11.0.0");
+    EXPECT_EQ(m_pU->m_nSchliessen, 0);
+    EXPECT_TRUE(m_Ui.m_Shown.empty());
+}
 
 // Yes deletes every 2009-law business record of the alternative with its objects, traces each
 // deletion, and stores the alternative without them; No keeps them.

@@ -342,7 +342,7 @@ TEST_F(QuemDialogTest, NewProjectAsksFormVersionThenTaxLiability) {
               }),
               Bei<CQuemAuswahlSteuerpflichtDlg>([&](CQuemAuswahlSteuerpflichtDlg& d) {
                   titel.push_back(d.GetWindowText());
-                  EXPECT_FALSE(d.IsFormItemVisible(IDCANCEL));
+                  EXPECT_TRUE(d.IsFormItemVisible(IDCANCEL));  // Abbrechen leaves the liability unchosen
                   d.ClickItem(AUSW_ERB::Beschraenkt);
                   d.ClickItem(IDOK);
               })});
