@@ -66,11 +66,11 @@ bool OeffneDemo(MainWindow& window) {
                                     MB_OK | MB_ICONERROR);
         return false;
     }
-    if (projekt) return window.AktiviereProjekt(m);
+    if (projekt) return window.AktiviereProjekt(m) && window.OeffneBeispiel(m);
     UiService& echt = UiService::Get();
     DemoUi demo(echt);
     UiService::Set(&demo);
     const bool ok = window.NeuesProjekt(m);
     UiService::Set(&echt);
-    return ok;
+    return ok && window.OeffneBeispiel(m);
 }

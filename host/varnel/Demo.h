@@ -9,5 +9,5 @@ std::string DatenOrdner();
 // The demo database (in the user's data folder unless given).
 std::string DemoDatenbank();
 // Makes the demo client when it is missing and opens its inheritance project (made on first
-// use). False when the module is not loaded.
+// use), holding the calculation job's example declaration. False when the module is not loaded.
 bool OeffneDemo(MainWindow& window);

@@ -365,6 +365,21 @@ bool MainWindow::AktiviereProjekt(Mandant* mandant) {
     return true;
 }
 
+bool MainWindow::OeffneBeispiel(Mandant* mandant) {
+    TModulDll* modul = m_Lader.GetModul();
+    if (!modul || !mandant || mandant != m_pAktMandant) return false;
+    const int rc = modul->BaueBeispielfall(mandant);
+    if (rc != 0 && rc != TModulDll::kBeispielSchonDa) {
+        UiService::Get().MessageBox("Die Beispielerklärung kann nicht angelegt werden:\n" + modul->GetStoreErrorText(), "Varnel",
+                                    MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    ResetProjektTree();  // the entries follow the declaration's answers
+    AktualisiereBefehle();
+    ZeigeProjektStand("Beispielerklärung geöffnet. Die Berechnung zeigt ihr Berechnungsblatt (Auswertung, Berechnung).");
+    return true;
+}
+
 void MainWindow::ZeigeProjektStand(const std::string& was) {
     if (!m_pAktMandant) return;
     statusBar()->showMessage("Mandant " + QString::number(m_pAktMandant->Getm_MandantenNr()) + " " + Q(m_pAktMandant->Getm_Name()) + ": " +

@@ -41,6 +41,9 @@ public:
     bool NeuesProjekt(Mandant* mandant);
     // Activates the client's inheritance project in the module.
     bool AktiviereProjekt(Mandant* mandant);
+    // Fills the open project of `mandant`, while it is empty, with the module's example
+    // declaration and saves it; false (said to the user) when that fails.
+    bool OeffneBeispiel(Mandant* mandant);
     // The client's inheritance project (none without one); the error of a project that cannot be
     // read, which is not taken for absent.
     benvar::Status ErbschaftProjekt(Mandant* mandant, MandantenProjekt*& projekt);

@@ -530,4 +530,34 @@ TEST_F(VarnelFensterTest, ChoiceDialogsCancelWithoutChangeAndLegalStatusIsInTheM
     w.BeendeModul();
 }
 
+// The demo opens the calculation job's example declaration: Berechnung shows its sheet (the
+// acquirers of the example with their tax classes), not the message that no date of death is given. A
+// second start finds it and builds nothing twice.
+TEST_F(VarnelFensterTest, DemoCalculationShowsTheExampleDeclarationsSheet) {
+    std::vector<std::vector<std::string>> blaetter;
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        MainWindow w(&m_Db, &m_Ui);
+        w.show();
+        ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+        ASSERT_TRUE(OeffneDemo(w));
+        w.Befehl(44445);
+        QApplication::processEvents();
+        ASSERT_EQ(w.GetMdiArea()->subWindowList().size(), 1);
+        auto* liste = w.GetMdiArea()->subWindowList().front()->widget()->findChild<QListWidget*>("Liste1026");
+        ASSERT_NE(liste, nullptr);
+        std::vector<std::string> zeilen;
+        for (int i = 0; i < liste->count(); ++i) zeilen.push_back(liste->item(i)->text().toStdString());
+        blaetter.push_back(zeilen);
+        for (const std::string& s : m_Ui.m_Shown) EXPECT_EQ(s.find("kein Todestag"), std::string::npos) << s;
+        w.BeendeModul();
+    }
+    std::string blatt;
+    for (const std::string& z : blaetter[0]) blatt += z + "\n";
+    for (const char* teil :
+         {"1. Erwerber: Berger, Anna", "2. Erwerber: Berger, Jonas", "3. Erwerber: Berger, Lea", "4. Erwerber: Vogt, Maria"})
+        EXPECT_NE(blatt.find(teil), std::string::npos) << teil << "\n" << blatt;
+    EXPECT_EQ(blatt.find("kein Todestag"), std::string::npos);
+    EXPECT_EQ(blaetter[1], blaetter[0]);
+}
+
 }  // namespace

@@ -85,6 +85,7 @@ public:
     int DoProjektSpeichern(bool withDocuments) override;
     TMenuResource GetMenuResource(int id) override;
     bool IsProjektReadOnly() const override { return m_bNurLesen != 0; }
+    int BaueBeispielfall(Mandant* mandant) override;
     virtual int DoXelorUebernahme();
     virtual int GetERBSNKStamm(ERBSNKStamm& stamm);
     virtual StFormularDatum* GetStFormularDatum();

@@ -9,6 +9,8 @@
 #include "ERBSNKMatchVersion.h"
 #include "ERBStErklAlternative.h"
 #include "ERBStamm.h"
+#include "ERBVerteilungsLauf.h"
+#include "QuemCalcAufbau.h"
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
 #include "exwel/Settings.h"
@@ -645,4 +647,32 @@ int ERBMainApp::HandleERBMessage(TAppMessage* message) {
     }
     message->m_pData = nullptr;
     return 0;
+}
+
+// The demonstration builds the calculation job's example declaration into the new project's
+// alternative, so that every form and the sheet show a real case. A declaration that holds
+// acquirers or a date of death already is never overwritten.
+int ERBMainApp::BaueBeispielfall(Mandant* mandant) {
+    m_StoreError.clear();
+    if (!mandant || mandant != m_pobjMandant || !m_pAlternative) {
+        m_StoreError = "Das Projekt des Mandanten ist nicht geöffnet.";
+        return 1;
+    }
+    // A new declaration holds the items of the main return already; acquirers or a date of death
+    // are what a user enters first.
+    if (m_pAlternative->m_objSetERBErben.GetNum() > 0 || !m_pAlternative->m_Besteuerungszeitpunkt.IsEmpty()) return kBeispielSchonDa;
+    if (m_bNurLesen) {
+        m_StoreError = "Das Projekt ist nur zum Lesen geöffnet.";
+        return 1;
+    }
+    CloseAllDocuments();
+    {
+        ERBVerteilungsLauf lauf;
+        quemcalc::BaueDemofall(*m_pAlternative);
+        lauf.Abschliessen();
+    }
+    m_pAlternative->StoreMap(1, 0);
+    const int rc = DoProjektSpeichern(false);
+    if (rc != 0 && m_StoreError.empty()) m_StoreError = "Das Beispiel konnte nicht gespeichert werden.";
+    return rc;
 }

@@ -72,6 +72,11 @@ public:
     virtual PtString GetModulRRCPath() { return m_ModulName; }
     // The module's menu resource `id` (a menu built by the host from it).
     virtual TMenuResource GetMenuResource(int /*id*/) { return {}; }
+    // Fills the current project of `mandant`, while it holds no declaration data yet, with the
+    // module's example declaration and saves it: 0 done, kBeispielSchonDa when the project holds
+    // data already (nothing is changed), another value when it failed (GetStoreErrorText says why).
+    static constexpr int kBeispielSchonDa = 2;
+    virtual int BaueBeispielfall(Mandant*) { return 1; }
     // Whether the project of the current client is open only for reading (held by another user).
     virtual bool IsProjektReadOnly() const { return false; }
     // Why the last save failed, in German (empty after a successful one).
