@@ -142,8 +142,9 @@ bool MainWindow::LadeModul(const std::string& path) {
         mitMandanten = mitMandanten || m_pMandantenbaum->topLevelItem(i)->data(0, kRolleOid).toLongLong() != 0;
     const QString modulName = m_Lader.GetProjektName() == "ERB" ? QString("Erbschaftsteuer-Modul") : "Modul " + Q(m_Lader.GetProjektName());
     statusBar()->showMessage(modulName + " geladen. " +
-                             (mitMandanten ? "Wählen Sie einen Mandanten im Mandantenbaum (Doppelklick)."
-                                           : "Legen Sie zuerst einen Mandanten an: Datei, Neuer Mandant."));
+                             (mitMandanten
+                                  ? "Wählen Sie einen Mandanten im Mandantenbaum (Doppelklick)."
+                                  : "Legen Sie zuerst einen Mandanten an: Datei, Neuer Mandant (ein Beispiel öffnet varnel --demo)."));
     return true;
 }
 

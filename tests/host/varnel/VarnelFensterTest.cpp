@@ -453,7 +453,9 @@ TEST_F(VarnelFensterTest, StatusLineSaysWhatHappenedAndWhatToDoFirst) {
     {
         MainWindow w(&m_Db, &m_Ui);
         ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
-        EXPECT_EQ(zeile(w), "Erbschaftsteuer-Modul geladen. Legen Sie zuerst einen Mandanten an: Datei, Neuer Mandant.");
+        EXPECT_EQ(zeile(w),
+                  "Erbschaftsteuer-Modul geladen. Legen Sie zuerst einen Mandanten an: Datei, Neuer Mandant (ein Beispiel öffnet varnel "
+                  "--demo).");
         Mandant* m = w.NeuerMandant(4711, "Erblasser Muster");
         ASSERT_NE(m, nullptr);
         ASSERT_TRUE(w.NeuesProjekt(m));
