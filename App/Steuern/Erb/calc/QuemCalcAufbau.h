@@ -1,6 +1,7 @@
 // Building a declaration in code: acquirers, estate items with their category records, the items
-// of the main return, and the division of every item among the acquirers. The batch job's demo
-// case, the golden-sheet tests and the benchmark build their declarations with it.
+// of the main return, and the division of every item among the acquirers. The demo case of the
+// batch job and of the desktop program (built by the module), the golden-sheet tests and the
+// benchmark build their declarations with it.
 #pragma once
 #include "ERBStErklAlternative.h"
 
