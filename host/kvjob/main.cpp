@@ -93,8 +93,13 @@ constexpr int kSchonAngelegt = 3;
 int Build(PtBase& db) {
     ERBStErklAlternative alt(&db);
     ERBVerteilungsLauf lauf;
-    quemcalc::BaueDemofall(alt);
+    const benvar::Status gebaut = quemcalc::BaueDemofall(alt);
     lauf.Abschliessen();
+    if (!gebaut.ok()) {
+        GetGlobalStoreList()->Clear();
+        std::fprintf(stderr, "Das Beispiel konnte nicht angelegt werden: %s\n", gebaut.message.c_str());
+        return 1;
+    }
     alt.StoreMap(1, 0);
     db.SetNewRoot(dolmar::kWurzelErklaerung, alt.GetObject());
     benvar::Status st = GetGlobalStoreList()->Store();

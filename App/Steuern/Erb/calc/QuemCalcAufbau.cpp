@@ -63,7 +63,8 @@ ERBVermoegensgegenstand* NeueVerbindlichkeit(ERBStErklAlternative& alt, const ch
     return item;
 }
 
-void SetzeBestattungskosten(ERBStErklAlternative& alt, double kosten) {
+benvar::Status SetzeBestattungskosten(ERBStErklAlternative& alt, double kosten) {
+    benvar::Status status;
     if (ERBSt1* st1 = alt.m_pobjERBSt1) {
         st1->m_Bestattungskosten = kosten;
         double getragen = 0;
@@ -71,9 +72,10 @@ void SetzeBestattungskosten(ERBStErklAlternative& alt, double kosten) {
         // The grave care is capitalised by the law of the date of death (or the 2009 law chosen
         // for it); the option word is not stored with the main return.
         st1->m_nOptionRecht2009 = alt.m_bBerechnungRecht2009 != 0 ? 1 : 0;
-        benvar::Status status;
-        st1->Berechnen(alt.m_BetragInEuro, alt.m_Besteuerungszeitpunkt, getragen, status);
+        if (st1->Berechnen(alt.m_BetragInEuro, alt.m_Besteuerungszeitpunkt, getragen, status) != 0 && status.ok())
+            status = benvar::Status::Error(kMapSetLesefehler, "Die Erbfallkosten konnten nicht berechnet werden.");
     }
+    return status;
 }
 
 void VerteileAlle(ERBStErklAlternative& alt) {
@@ -83,7 +85,7 @@ void VerteileAlle(ERBStErklAlternative& alt) {
     });
 }
 
-void BaueDemofall(ERBStErklAlternative& alt) {
+benvar::Status BaueDemofall(ERBStErklAlternative& alt) {
     static_cast<StSteuerErklaerungsAlternative*>(alt.GetObject())->SetAlternativenBez("Standard");
     alt.m_Besteuerungszeitpunkt = PtDate(2023, 9, 14);
     alt.m_BetragInEuro = 1;
@@ -92,7 +94,7 @@ void BaueDemofall(ERBStErklAlternative& alt) {
     ERBErben* jonas = NeuerErwerber(alt, "Berger", "Jonas", 1, 4, ERBErben::kKind);
     ERBErben* lea = NeuerErwerber(alt, "Berger", "Lea", 1, 4, ERBErben::kKind);
     ERBErben* maria = NeuerErwerber(alt, "Vogt", "Maria", 0, 0, 11);
-    if (!anna || !jonas || !lea || !maria) return;
+    if (!anna || !jonas || !lea || !maria) return benvar::Status::Error(-1, "Die Erwerber des Beispiels konnten nicht angelegt werden.");
     anna->m_Geburtstag = PtDate(1963, 4, 12);
     jonas->m_Geburtstag = PtDate(1995, 5, 10);
     lea->m_Geburtstag = PtDate(2010, 8, 1);
@@ -110,7 +112,7 @@ void BaueDemofall(ERBStErklAlternative& alt) {
         NeuesSt1Item(alt, st1->m_odHausrat, "Hausrat", 45000);
         NeuesSt1Item(alt, st1->m_odAndereGegenstaende, "Schmuck", 8000);
     }
-    SetzeBestattungskosten(alt, 11800);
+    if (benvar::Status st = SetzeBestattungskosten(alt, 11800); !st.ok()) return st;
 
     // The widow's pension from the deceased's occupational scheme (§ 17 Abs. 1 ErbStG).
     MapBase* m = nullptr;
@@ -141,6 +143,7 @@ void BaueDemofall(ERBStErklAlternative& alt) {
         gabe->m_odERBErben.SetReference(jonas);
     }
     VerteileAlle(alt);
+    return benvar::Status::Ok();
 }
 
 }  // namespace quemcalc

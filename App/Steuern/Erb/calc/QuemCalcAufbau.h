@@ -4,6 +4,7 @@
 // benchmark build their declarations with it.
 #pragma once
 #include "ERBStErklAlternative.h"
+#include "benvar/Status.h"
 
 namespace quemcalc {
 
@@ -16,15 +17,17 @@ ERBVermoegensgegenstand* NeueZeile(ERBStErklAlternative& alt, ERBSNKAktieSet& se
 ERBVermoegensgegenstand* NeuesSt1Item(ERBStErklAlternative& alt, ERBVermoegensgegenstandQOnDemand& od, const char* name, double wert);
 // A liability of the estate with its item (other liabilities), valued by its capital value.
 ERBVermoegensgegenstand* NeueVerbindlichkeit(ERBStErklAlternative& alt, const char* name, double wert);
-// The funeral costs of the main return (§ 10 Abs. 5 Nr. 3 ErbStG: itemised or the lump sum).
-void SetzeBestattungskosten(ERBStErklAlternative& alt, double kosten);
+// The funeral costs of the main return (§ 10 Abs. 5 Nr. 3 ErbStG: itemised or the lump sum). An
+// error when the funeral-cost item could not be read (it then keeps its value).
+benvar::Status SetzeBestattungskosten(ERBStErklAlternative& alt, double kosten);
 // Divides every item among the acquirers again (after all acquirers are there).
 void VerteileAlle(ERBStErklAlternative& alt);
 
 // The demonstration case of the batch job: death on 14.09.2023; spouse 1/2 with a widow's
 // pension, two children 1/4 each (one under 15), a legacy of money to a friend; bank balances,
 // securities, a flat, household goods and jewellery; a tax debt, itemised funeral costs, and an
-// earlier gift to one child within ten years. Divided, not yet stored.
-void BaueDemofall(ERBStErklAlternative& alt);
+// earlier gift to one child within ten years. Divided, not yet stored. An error when a part could
+// not be made or read: the declaration is then incomplete and must not be stored as the example.
+benvar::Status BaueDemofall(ERBStErklAlternative& alt);
 
 }  // namespace quemcalc

@@ -666,10 +666,16 @@ int ERBMainApp::BaueBeispielfall(Mandant* mandant) {
         return 1;
     }
     CloseAllDocuments();
+    benvar::Status gebaut;
     {
         ERBVerteilungsLauf lauf;
-        quemcalc::BaueDemofall(*m_pAlternative);
+        gebaut = quemcalc::BaueDemofall(*m_pAlternative);
         lauf.Abschliessen();
+    }
+    // An example that could not be made whole is not saved as if it were.
+    if (!gebaut.ok()) {
+        m_StoreError = "Das Beispiel konnte nicht angelegt werden: " + gebaut.message;
+        return 1;
     }
     m_pAlternative->StoreMap(1, 0);
     const int rc = DoProjektSpeichern(false);

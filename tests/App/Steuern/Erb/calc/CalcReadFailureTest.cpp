@@ -164,4 +164,28 @@ INSTANTIATE_TEST_SUITE_P(Faelle, CalcReadFailure,
                                            Fall{"NutzungEinesHofsEinAusgabefehler", Posten::Hofnutzung, kOdbIoError}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The builder of a declaration says when the funeral-cost item cannot be read: the batch job and
+// the desktop program stored their example as complete without its funeral costs.
+TEST_F(CalcTest, BuilderReportsAnUnreadableFuneralCostItem) {
+    Datum(2023, 9, 14);
+    ERBVermoegensgegenstand* kosten = nullptr;
+    ASSERT_EQ(St1().m_odErbfallkosten.GetReferenz(kosten), 0);
+    ASSERT_NE(kosten, nullptr);
+    const PtOid ziel = kosten->GetObject()->GetOid();
+    St1().m_odErbfallkosten.Unget(kosten);
+    ASSERT_EQ(Alt().StoreMap(1, 0), 0);
+    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    const PtOid oid = Alt().GetObject()->GetOid();
+
+    kvtest::ScopedFaultyStorage faults;
+    m_Alt.reset();
+    GetGlobalStoreList()->Clear();
+    m_Db.Close();
+    ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
+    m_Alt = std::make_unique<ERBStErklAlternative>(dynamic_cast<StSteuerErklaerungsAlternative*>(m_Db.Get(oid)));
+    faults.FailRecord(ziel, kOdbBusy);
+    EXPECT_FALSE(quemcalc::SetzeBestattungskosten(Alt(), 11800).ok());
+    EXPECT_FALSE(quemcalc::BaueDemofall(Alt()).ok());
+}
+
 }  // namespace
