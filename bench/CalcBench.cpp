@@ -71,7 +71,7 @@ void Run(Row& row) {
             quemcalc::NeueZeile(alt, alt.m_objSetERBBankguthaben, ("Konto " + std::to_string(i + 1)).c_str(), 1000.0 + 17.31 * i);
         {
             ERBVerteilungsLauf lauf;
-            quemcalc::VerteileAlle(alt);
+            quemcalc::VerteileAlle(alt, &lauf);
         }
         alt.StoreMap(1, 0);
         db.SetRoot("alternative", alt.GetObject());

@@ -156,7 +156,7 @@ void RunDeclaration(Row& row) {
             t = Clock::now();
             {
                 ERBVerteilungsLauf lauf;
-                for (ERBVermoegensgegenstand* item : items) alt.DivideVGtoErben(item);
+                for (ERBVermoegensgegenstand* item : items) alt.DivideVGtoErben(item, &lauf);
             }
             row.divide = Since(t);
 
@@ -172,7 +172,7 @@ void RunDeclaration(Row& row) {
             {
                 // One pass: each heir is recomputed once at its end.
                 ERBVerteilungsLauf lauf;
-                for (size_t i = 0; i < n; ++i) items[i]->Calc();
+                for (size_t i = 0; i < n; ++i) items[i]->Calc(&lauf);
             }
             row.recompute = Since(t) * static_cast<double>(items.size()) / static_cast<double>(n);
 

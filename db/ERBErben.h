@@ -197,6 +197,8 @@ class ERBStErklAlternative;
     R(SET, ERBSNKWkBezuegeSet, m_objSetERBErwerberWkBezuegeSonst, 8, "ERBSNKWkBezuegeSet")         \
     R(SET, ERBSNKAktieSet, m_objSetERBNacherbschaft, 9, "ERBSNKAktieSet")
 
+class ERBVerteilungsLauf;
+
 class ERBErben : public kordavel::Record<ERBErben> {
 public:
     using Record::Record;
@@ -218,7 +220,8 @@ public:
     // their values, as a partial walk gives no total.
     int Calc(PtDate date);
     int CalcAnrechenbareAuslErbschaftssteuer();
-    int CalcSonstigeErwerbe();
+    // Within the recompute at the end of a pass (`lauf`) each item is fetched once.
+    int CalcSonstigeErwerbe(ERBVerteilungsLauf* lauf = nullptr);
     int CalcUntervermaechtnis(ERBStErklAlternative* alternative);
     int CalcVersorgungsfreibetrag(ERBStErklAlternative* alternative);
     // 0 when the share was found and removed, -1 (nothing changed) otherwise.

@@ -68,7 +68,7 @@ int ERBErben::CalcAnrechenbareAuslErbschaftssteuer() {
     return rc;
 }
 
-int ERBErben::CalcSonstigeErwerbe() {
+int ERBErben::CalcSonstigeErwerbe(ERBVerteilungsLauf* lauf) {
     double vermaechtnis = 0;
     double zugDritter = 0;
     int itemRc = 0;
@@ -78,7 +78,7 @@ int ERBErben::CalcSonstigeErwerbe() {
         if (itemRc != 0 || !ex) return;
         // At the end of a pass many heirs walk their shares of the same items: each item is
         // fetched once.
-        ERBVermoegensgegenstand* item = ERBVerteilungsLauf::GelesenerGegenstand(share);
+        ERBVermoegensgegenstand* item = lauf ? lauf->GelesenerGegenstand(share) : nullptr;
         decltype(ex->m_odVermoegensgegenstand.Fetch()) held;
         if (!item) {
             held = ex->m_odVermoegensgegenstand.Fetch();
@@ -88,7 +88,7 @@ int ERBErben::CalcSonstigeErwerbe() {
             }
             item = held.get();
             if (!item) return;
-            ERBVerteilungsLauf::GegenstandGelesen(item);
+            if (lauf) lauf->GegenstandGelesen(item);
         }
         if (item->m_bVertragZugDritter != 0) {
             // A contract in favour of a third party: the full value, whatever the share.

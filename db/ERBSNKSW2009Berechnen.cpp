@@ -18,8 +18,6 @@ constexpr int kBebaut = 16;
 constexpr int kImBau = 256;
 constexpr int kSonderfall = 4096;
 
-PtOid OidOf(const MapBase* m) { return m && m->GetObject() ? m->GetObject()->GetOid() : 0; }
-
 benvar::Status Lesefehler(const std::string& was, const benvar::Status& ursache) {
     return benvar::Status::Error(bv::kBeteiligungLesefehler,
                                  was + " konnte nicht gelesen werden; die Berechnung wurde abgebrochen. " + ursache.message);
@@ -51,9 +49,9 @@ bool Bewerten(ERBSNKBV2009& b, benvar::Status& status) {
 
 unsigned short ERBSNKSW2009::Schritt(bool (ERBSNKSW2009::*step)(benvar::Status&)) {
     m_Status = benvar::Status::Ok();
-    bv::RechenSchritt schritt(OidOf(this), Bezeichnung());
+    bv::RechenSchritt schritt(this, Bezeichnung());
     if (!schritt.Betreten()) {
-        m_BerechnungsStatus = m_Status = bv::RechenSchritt::KreisStatus();
+        m_BerechnungsStatus = m_Status = bv::RechenSchritt::KreisStatus(this);
         return 0;
     }
     benvar::Status status;
@@ -64,10 +62,10 @@ unsigned short ERBSNKSW2009::Schritt(bool (ERBSNKSW2009::*step)(benvar::Status&)
 
 unsigned short ERBSNKSW2009::Berechnen(PtDate& valuationDate) {
     m_Status = benvar::Status::Ok();
-    bv::RechenSchritt schritt(OidOf(this), Bezeichnung());
+    bv::RechenSchritt schritt(this, Bezeichnung());
     if (!schritt.Betreten()) {
         // Reached again while it is being computed further out: the holdings form a loop.
-        m_BerechnungsStatus = m_Status = bv::RechenSchritt::KreisStatus();
+        m_BerechnungsStatus = m_Status = bv::RechenSchritt::KreisStatus(this);
         return 0;
     }
     benvar::Status status;
@@ -156,8 +154,8 @@ bool ERBSNKSW2009::Beteiligungen(ERBSNKBV2009QSet& set, double& zeile, const cha
     double summe = 0;
     bool weiter = true;
     auto kreis = [&] {
-        if (!bv::RechenSchritt::KreisGemeldet()) return false;
-        status = bv::RechenSchritt::KreisStatus();
+        if (!bv::RechenSchritt::KreisGemeldet(this)) return false;
+        status = bv::RechenSchritt::KreisStatus(this);
         weiter = false;
         return true;
     };

@@ -53,7 +53,7 @@ benvar::Status NichtPruefbar(const std::string& was, const benvar::Status& suche
 
 bool ERBSNKSt12::BeforeExchange(StDataExchange* ctx) {
     const auto a = ctx->m_Action;
-    if (a == StDataExchange::ActionStore && !bv::SpeicherSchritt::Beginnen(OidOf(this))) return false;  // stored further out
+    if (a == StDataExchange::ActionStore && !bv::SpeicherSchritt::Beginnen(this)) return false;  // stored further out
     if ((a == StDataExchange::ActionStore || a == StDataExchange::ActionStoreSets) && GetObject()) {
         const uint16_t w = GetFlagDb(kIndexKorGewinnVerlustZ99, FT_BETRAG, 1);
         const uint16_t neu = m_bManuellKorGewinnVerlustZ99 ? (w | kFlagManuell) : (w & ~kFlagManuell);
@@ -63,7 +63,7 @@ bool ERBSNKSt12::BeforeExchange(StDataExchange* ctx) {
 }
 
 void ERBSNKSt12::AfterExchange(StDataExchange* ctx) {
-    if (ctx->m_Action == StDataExchange::ActionStore) bv::SpeicherSchritt::Beenden(OidOf(this));
+    if (ctx->m_Action == StDataExchange::ActionStore) bv::SpeicherSchritt::Beenden(this);
     if (!IstLesen(ctx->m_Action)) return;
     m_bManuellKorGewinnVerlustZ99 = (GetFlagDb(kIndexKorGewinnVerlustZ99, FT_BETRAG, 1) & kFlagManuell) ? 1 : 0;
     if (ctx->m_Action != StDataExchange::ActionAttach) return;
@@ -132,9 +132,9 @@ bool ItemWert(Rec& rec, double& wert, benvar::Status& status, const std::string&
 }
 
 // Whether a held record's own computation went through; the cycle note wins over its status.
-bool Gerechnet(const benvar::Status& eigen, benvar::Status& status) {
-    if (bv::RechenSchritt::KreisGemeldet()) {
-        status = bv::RechenSchritt::KreisStatus();
+bool Gerechnet(const MapBase& gehalten, const benvar::Status& eigen, benvar::Status& status) {
+    if (bv::RechenSchritt::KreisGemeldet(&gehalten)) {
+        status = bv::RechenSchritt::KreisStatus(&gehalten);
         return false;
     }
     if (!eigen.ok()) {
@@ -152,7 +152,7 @@ bool ERBSNKSt12::BeteiligungenPersG(const PtDate& datum, benvar::Status& status)
     const int rc = MapSetWalk<ERBSNKSt12>(m_objSetERBSNKSt12PersG, [&](ERBSNKSt12& p) {
         if (!weiter) return;
         p.Berechnen(datum);
-        if (!Gerechnet(p.GetStatus(), status)) {
+        if (!Gerechnet(p, p.GetStatus(), status)) {
             weiter = false;
             return;
         }
@@ -183,7 +183,7 @@ bool ERBSNKSt12::AnteileKapG(benvar::Status& status) {
     const int rc = MapSetWalk<ERBSNKSt18>(anteile, [&](ERBSNKSt18& k) {
         if (!weiter) return;
         k.Berechnen();
-        if (!Gerechnet(k.GetStatus(), status)) {
+        if (!Gerechnet(k, k.GetStatus(), status)) {
             weiter = false;
             return;
         }
@@ -293,26 +293,26 @@ unsigned short ERBSNKSt12::BerechnenInlBetriebsgrundstuecke() {
 }
 
 unsigned short ERBSNKSt12::BerechnenBeteiligungPersG(const PtDate& datum) {
-    bv::RechenSchritt schritt(OidOf(this), Bezeichnung());
+    bv::RechenSchritt schritt(this, Bezeichnung());
     benvar::Status status;
     if (schritt.Betreten() && BeteiligungenPersG(datum, status)) return 1;
-    m_Status = schritt.Betreten() ? status : bv::RechenSchritt::KreisStatus();
+    m_Status = schritt.Betreten() ? status : bv::RechenSchritt::KreisStatus(this);
     return 0;
 }
 
 unsigned short ERBSNKSt12::BerechnenAnteileKapG() {
-    bv::RechenSchritt schritt(OidOf(this), Bezeichnung());
+    bv::RechenSchritt schritt(this, Bezeichnung());
     benvar::Status status;
     if (schritt.Betreten() && AnteileKapG(status)) return 1;
-    m_Status = schritt.Betreten() ? status : bv::RechenSchritt::KreisStatus();
+    m_Status = schritt.Betreten() ? status : bv::RechenSchritt::KreisStatus(this);
     return 0;
 }
 
 unsigned short ERBSNKSt12::Berechnen(const PtDate& datum) {
     m_Status = benvar::Status::Ok();
-    bv::RechenSchritt schritt(OidOf(this), Bezeichnung());
+    bv::RechenSchritt schritt(this, Bezeichnung());
     if (!schritt.Betreten()) {
-        m_Status = bv::RechenSchritt::KreisStatus();
+        m_Status = bv::RechenSchritt::KreisStatus(this);
         return 0;
     }
     benvar::Status status;

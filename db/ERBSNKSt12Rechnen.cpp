@@ -2,7 +2,9 @@
 #include "ERBSNKSt12Rechnen.h"
 
 #include <cmath>
+#include <set>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace bv {
@@ -14,59 +16,91 @@ struct Schritt {
     PtOid oid;
     std::string bezeichnung;
 };
-// One path per thread: computations run on the thread that holds the declaration.
-thread_local std::vector<Schritt> t_Pfad;
-thread_local bool t_bKreis = false;
-thread_local std::string t_KreisText;
+
+// The records of one file being computed, stored or exchanged with their holdings, kept with the
+// file: a holding links records of its own file only, so a cycle never leaves it.
+struct Laufend : PtBase::WorkState {
+    std::vector<Schritt> pfad;
+    bool kreis = false;
+    std::string kreisText;
+    std::unordered_set<PtOid> speichern;
+    std::set<std::pair<int, PtOid>> austausch;
+};
+const char kLaufend = 0;
+
+PtOid OidOf(const MapBase* rec) { return rec && rec->GetObject() ? rec->GetObject()->GetOid() : 0; }
+
+// None for a record without object or file: it holds no links and cannot be part of a cycle.
+Laufend* LaufendVon(const MapBase* rec) {
+    PtBase* db = rec && rec->GetObject() && rec->GetObject()->GetOid() != 0 ? rec->GetDatabase() : nullptr;
+    return db ? &db->WorkStateOf<Laufend>(&kLaufend) : nullptr;
+}
 }  // namespace
 
-RechenSchritt::RechenSchritt(PtOid oid, std::string bezeichnung) {
-    if (oid == 0) {
-        // A record without object holds no links and cannot be part of a cycle.
+RechenSchritt::RechenSchritt(const MapBase* rec, std::string bezeichnung) : m_pLaufend(LaufendVon(rec)) {
+    if (!m_pLaufend) {
         m_bBetreten = true;
         return;
     }
-    for (size_t i = 0; i < t_Pfad.size(); ++i) {
-        if (t_Pfad[i].oid != oid) continue;
-        if (!t_bKreis) {
-            t_bKreis = true;
+    Laufend& l = *static_cast<Laufend*>(m_pLaufend);
+    const PtOid oid = OidOf(rec);
+    for (size_t i = 0; i < l.pfad.size(); ++i) {
+        if (l.pfad[i].oid != oid) continue;
+        if (!l.kreis) {
+            l.kreis = true;
             std::string text;
-            for (size_t j = i; j < t_Pfad.size(); ++j) text += t_Pfad[j].bezeichnung + " → ";
-            t_KreisText = text + bezeichnung;
+            for (size_t j = i; j < l.pfad.size(); ++j) text += l.pfad[j].bezeichnung + " → ";
+            l.kreisText = text + bezeichnung;
         }
         return;
     }
-    t_Pfad.push_back({oid, std::move(bezeichnung)});
+    l.pfad.push_back({oid, std::move(bezeichnung)});
     m_bBetreten = true;
     m_bAufPfad = true;
 }
 
 RechenSchritt::~RechenSchritt() {
     if (!m_bAufPfad) return;
-    t_Pfad.pop_back();
-    if (t_Pfad.empty()) {
-        t_bKreis = false;
-        t_KreisText.clear();
+    Laufend& l = *static_cast<Laufend*>(m_pLaufend);
+    l.pfad.pop_back();
+    if (l.pfad.empty()) {
+        l.kreis = false;
+        l.kreisText.clear();
     }
 }
 
-bool RechenSchritt::KreisGemeldet() { return t_bKreis; }
+bool RechenSchritt::KreisGemeldet(const MapBase* rec) {
+    const Laufend* l = LaufendVon(rec);
+    return l && l->kreis;
+}
 
-benvar::Status RechenSchritt::KreisStatus() {
-    return benvar::Status::Error(kBeteiligungsKreis, "Die Beteiligungen bilden einen Kreis (" + t_KreisText +
+benvar::Status RechenSchritt::KreisStatus(const MapBase* rec) {
+    const Laufend* l = LaufendVon(rec);
+    return benvar::Status::Error(kBeteiligungsKreis, "Die Beteiligungen bilden einen Kreis (" + (l ? l->kreisText : std::string()) +
                                                          "). Die Bewertung wurde abgebrochen; bitte eine der Verknüpfungen lösen.");
 }
 
-namespace {
-thread_local std::unordered_set<PtOid> t_Speichern;
+bool SpeicherSchritt::Beginnen(const MapBase* rec) {
+    Laufend* l = LaufendVon(rec);
+    return !l || l->speichern.insert(OidOf(rec)).second;
 }
 
-bool SpeicherSchritt::Beginnen(PtOid oid) { return oid == 0 || t_Speichern.insert(oid).second; }
-void SpeicherSchritt::Beenden(PtOid oid) { t_Speichern.erase(oid); }
+void SpeicherSchritt::Beenden(const MapBase* rec) {
+    if (Laufend* l = LaufendVon(rec)) l->speichern.erase(OidOf(rec));
+}
 
-SpeicherSchritt::SpeicherSchritt(PtOid oid) : m_Oid(oid), m_bBetreten(Beginnen(oid)) {}
+SpeicherSchritt::SpeicherSchritt(const MapBase* rec) : m_pRec(rec), m_bBetreten(Beginnen(rec)) {}
 SpeicherSchritt::~SpeicherSchritt() {
-    if (m_bBetreten && m_Oid != 0) Beenden(m_Oid);
+    if (m_bBetreten) Beenden(m_pRec);
+}
+
+bool AustauschSchritt::Beginnen(const MapBase* rec, int action) {
+    Laufend* l = LaufendVon(rec);
+    return !l || l->austausch.emplace(action, OidOf(rec)).second;
+}
+
+void AustauschSchritt::Beenden(const MapBase* rec, int action) {
+    if (Laufend* l = LaufendVon(rec)) l->austausch.erase({action, OidOf(rec)});
 }
 
 }  // namespace bv

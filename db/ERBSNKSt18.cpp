@@ -24,20 +24,16 @@ unsigned short ERBSNKSt18Wj::Berechnen() {
     return 1;
 }
 
-namespace {
-PtOid OidOf(const MapBase* m) { return m && m->GetObject() ? m->GetObject()->GetOid() : 0; }
-}  // namespace
-
 bool ERBSNKSt18::BeforeExchange(StDataExchange* ctx) {
     if (ctx->m_Action == StDataExchange::ActionAttach) SetUseMemberList(1);
     // A share record reached again while it is being stored (a cycle of holdings) is stored by
     // the outer store.
-    if (ctx->m_Action == StDataExchange::ActionStore && !bv::SpeicherSchritt::Beginnen(OidOf(this))) return false;
+    if (ctx->m_Action == StDataExchange::ActionStore && !bv::SpeicherSchritt::Beginnen(this)) return false;
     return true;
 }
 
 void ERBSNKSt18::AfterExchange(StDataExchange* ctx) {
-    if (ctx->m_Action == StDataExchange::ActionStore) bv::SpeicherSchritt::Beenden(OidOf(this));
+    if (ctx->m_Action == StDataExchange::ActionStore) bv::SpeicherSchritt::Beenden(this);
     if (ctx->m_Action != StDataExchange::ActionAttach) return;
     if (IsNew()) initMembers();
     BerechnenS1();
@@ -74,12 +70,12 @@ bool ERBSNKSt18::Vermoegen(benvar::Status& status) {
     }
     if (rc == 0 && st12) {
         // The company's statement being computed further out holds this record: a cycle.
-        bv::RechenSchritt probe(OidOf(st12), "Betriebsvermögen „" + st12->m_Firmenname.Str() + "“");
-        const bool gerechnet = probe.Betreten() && st12->GetStatus().ok() && !bv::RechenSchritt::KreisGemeldet();
+        bv::RechenSchritt probe(st12, "Betriebsvermögen „" + st12->m_Firmenname.Str() + "“");
+        const bool gerechnet = probe.Betreten() && st12->GetStatus().ok() && !bv::RechenSchritt::KreisGemeldet(st12);
         if (gerechnet)
             m_WertBetriebsvermoegen = st12->m_BetriebsvermoegenStichtag;
         else
-            status = bv::RechenSchritt::KreisGemeldet() ? bv::RechenSchritt::KreisStatus() : st12->GetStatus();
+            status = bv::RechenSchritt::KreisGemeldet(st12) ? bv::RechenSchritt::KreisStatus(st12) : st12->GetStatus();
         m_odERBSNKSt12.Unget(st12);
         if (!gerechnet) return false;
     }
@@ -225,9 +221,9 @@ double ERBSNKSt18::ItemWert() const {
 
 unsigned short ERBSNKSt18::Berechnen() {
     m_Status = benvar::Status::Ok();
-    bv::RechenSchritt schritt(GetObject() ? GetObject()->GetOid() : 0, Bezeichnung());
+    bv::RechenSchritt schritt(this, Bezeichnung());
     if (!schritt.Betreten()) {
-        m_Status = bv::RechenSchritt::KreisStatus();
+        m_Status = bv::RechenSchritt::KreisStatus(this);
         return 0;
     }
     BerechnenS1();

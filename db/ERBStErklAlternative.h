@@ -105,6 +105,8 @@ KV_DECLARE_COMPANIONS(ERBStErklAlternative)
     R(SET, ERBSNKBBW202009Set, m_objSetERBSNKBBW202009, 23, "ERBSNKBBW202009Set")                         \
     R(SET, ERBSNKBBW70Set, m_objSetERBSNKBBW70, 24, "ERBSNKBBW70Set")
 
+class ERBVerteilungsLauf;
+
 class ERBStErklAlternative : public kordavel::Record<ERBStErklAlternative, SteuerErklAlternativeMapBase, StSteuerErklaerungsAlternative> {
 public:
     using Record::Record;
@@ -145,7 +147,8 @@ public:
 
     // Gives every heir its share in `item` and stores the heirs and the item. 0, or the first
     // read error: a heir or share that could not be read keeps what it had, none is made twice.
-    int DivideVGtoErben(ERBVermoegensgegenstand* item);
+    // Within a pass over many items (`lauf`) the heirs are stored once, at its end.
+    int DivideVGtoErben(ERBVermoegensgegenstand* item, ERBVerteilungsLauf* lauf = nullptr);
     // Deletes the heir's shares (unlinking them from their items), its earlier acquisitions and
     // the heir record. The caller then removes the heir from m_objSetERBErben. 0; or
     // kMapSetLesefehler when a share, its item or an earlier acquisition could not be read: then

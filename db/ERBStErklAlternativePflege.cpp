@@ -43,7 +43,7 @@ bool SeatOn(SetT& set, Rec* rec) {
 
 }  // namespace
 
-int ERBStErklAlternative::DivideVGtoErben(ERBVermoegensgegenstand* item) {
+int ERBStErklAlternative::DivideVGtoErben(ERBVermoegensgegenstand* item, ERBVerteilungsLauf* lauf) {
     if (!item) return 0;
     // Every heir and every share of the item is read before anything changes: a division from
     // the heirs that could be read would store shares that do not add up.
@@ -52,9 +52,9 @@ int ERBStErklAlternative::DivideVGtoErben(ERBVermoegensgegenstand* item) {
     ERBAnteilIndex index(item);
     int anteilRc = 0;
     const int rc = m_objSetERBErben.ForEach([&](ERBErben& erbe) {
-        if (const int r = item->UpdateErwerberanteil(&erbe); r != 0 && anteilRc == 0) anteilRc = r;
+        if (const int r = item->UpdateErwerberanteil(&erbe, &index); r != 0 && anteilRc == 0) anteilRc = r;
         // Within a pass over many items the heir is stored once, at its end.
-        if (!ERBVerteilungsLauf::Vormerken(&erbe, false)) erbe.StoreMap(0, 0);
+        if (!lauf || !lauf->Vormerken(&erbe, false)) erbe.StoreMap(0, 0);
     });
     item->StoreMap(0, 0);
     // A read error met all the same (a share's end), for a caller that asks.

@@ -19,6 +19,9 @@ KV_DECLARE_COMPANIONS(ERBVermoegensgegenstand)
     F(PROZENT, m_SummeErbanteile, 0)         \
     R(REFSET, ERBAnteilQSet, m_objSetERBAnteil, 0, "ERBAnteilSet")
 
+class ERBAnteilIndex;
+class ERBVerteilungsLauf;
+
 class ERBVermoegensgegenstand : public kordavel::Record<ERBVermoegensgegenstand> {
 public:
     using Record::Record;
@@ -33,15 +36,17 @@ public:
     // the shares and their heirs into the store list; the item itself is stored by the caller.
     // 0, or kMapSetLesefehler when a share or the heir of a share could not be read: then no
     // share is divided anew and none is stored (a division from a partial read is never kept).
-    int Calc();
+    // Within a pass over many items (`lauf`) the heirs are recomputed and stored at its end.
+    int Calc(ERBVerteilungsLauf* lauf = nullptr);
     // 0, or kMapSetLesefehler (the item's quota base and undivided amount then stay as they were).
-    int UpdateSonstigerErwerb();
+    int UpdateSonstigerErwerb(ERBVerteilungsLauf* lauf = nullptr);
     // 0, or kMapSetLesefehler when a share could not be read.
     int UpdateERBAnteile();
     // Creates, updates or removes the heir's share by the heir's quota; under a contract for a
     // third party it changes no share and makes none. 0; kMapSetLesefehler when a share could
-    // not be read (then nothing is changed: the unreadable share may be the heir's own).
-    int UpdateErwerberanteil(ERBErben* heir);
+    // not be read (then nothing is changed: the unreadable share may be the heir's own). The
+    // division of the item among all heirs hands in its index of the item's shares.
+    int UpdateErwerberanteil(ERBErben* heir, ERBAnteilIndex* index = nullptr);
     // Contract for the benefit of a third party: the heir alone keeps one share at 100 %. 0, or
     // kMapSetLesefehler when a share, or what removing one of the others reads (its heir and that
     // heir's other shares), could not be read: then no share is changed. A removal, a link or the

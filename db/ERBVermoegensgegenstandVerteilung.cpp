@@ -120,15 +120,15 @@ benvar::Status WertSetzen(ERBVermoegensgegenstand& item, double wert) {
 }
 }  // namespace erbvg
 
-int ERBVermoegensgegenstand::Calc() {
-    const int rc = UpdateSonstigerErwerb();
+int ERBVermoegensgegenstand::Calc(ERBVerteilungsLauf* lauf) {
+    const int rc = UpdateSonstigerErwerb(lauf);
     if (rc != 0) return rc;
     return UpdateERBAnteile();
 }
 
 // First pass: fixed shares take their own percentage of the value and leave the quota base;
 // under a contract for a third party the one share takes the whole value.
-int ERBVermoegensgegenstand::UpdateSonstigerErwerb() {
+int ERBVermoegensgegenstand::UpdateSonstigerErwerb(ERBVerteilungsLauf* lauf) {
     const double nichtVerteiltVorher = m_NichtVerteilt;
     const double summeVorher = m_SummeErbanteile;
     m_NichtVerteilt = 0.0;
@@ -138,14 +138,14 @@ int ERBVermoegensgegenstand::UpdateSonstigerErwerb() {
         if (heirRc != 0) return;
         double q = 0.0;
         // Within a pass the heir is mostly noted already: it is recomputed once, at its end.
-        if (ERBErben* noted = ERBVerteilungsLauf::VorgemerkterErbe(share, true)) {
+        if (ERBErben* noted = lauf ? lauf->VorgemerkterErbe(share, true) : nullptr) {
             q = QuotaPercent(noted);
         } else if (auto heir = HeirOf(share); heir.Lesefehler()) {
             heirRc = heir.Code();
             return;
         } else if (heir) {
             // Within a pass over many items the heir is recomputed once, at its end.
-            const bool later = ERBVerteilungsLauf::Vormerken(heir.get(), true);
+            const bool later = lauf && lauf->Vormerken(heir.get(), true);
             if (!later) heir->CalcSonstigeErwerbe();
             q = QuotaPercent(heir.get());
             if (!later) heir->StoreMap(0, 0);
@@ -183,13 +183,13 @@ int ERBVermoegensgegenstand::UpdateERBAnteile() {
     });
 }
 
-int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir) {
+int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir, ERBAnteilIndex* index) {
     if (!heir) return 0;
     ERBAnteil* share = nullptr;
     bool fetched = false;
     // While the alternative divides this item among all heirs, an index knows where each
     // heir's share stands; otherwise the shares are walked.
-    const int known = ERBAnteilIndex::Suchen(this, heir->GetObject());
+    const int known = index ? index->Suchen(this, heir->GetObject()) : ERBAnteilIndex::kUnbekannt;
     if (known >= 0) {
         if (m_objSetERBAnteil.Get(share, known) == 0 && share && IsHeirOf(share, heir)) {
             fetched = true;
@@ -253,7 +253,7 @@ int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir) {
             return 0;
         }
         m_objSetERBAnteil.Append(share);
-        ERBAnteilIndex::Angehaengt(this, heir->GetObject());
+        if (index) index->Angehaengt(this, heir->GetObject());
     }
 
     if (!share->IsFixed()) {

@@ -8,9 +8,6 @@
 #include "ERBVermoegensgegenstand.h"
 
 namespace {
-thread_local ERBVerteilungsLauf* t_pLauf = nullptr;
-thread_local ERBAnteilIndex* t_pIndex = nullptr;
-
 const PtOidList* ShareIds(ERBVermoegensgegenstand* item) {
     const StSubObjectMengeEintrag* e = item->m_objSetERBAnteil.GetEintrag();
     return e ? &e->Elements().Oids() : nullptr;
@@ -41,34 +38,22 @@ bool GibtReferenzWieder(MapBase* map, const ERBAnteilEx& ex, PtOid oid) {
 }
 }  // namespace
 
-ERBVerteilungsLauf::ERBVerteilungsLauf() {
-    if (!t_pLauf) {
-        t_pLauf = this;
-        m_bAussen = true;
-    }
-}
-
 ERBVerteilungsLauf::~ERBVerteilungsLauf() {
-    if (!m_bAussen) return;
     Abschliessen();
     GegenstaendeFreigeben();
-    t_pLauf = nullptr;
 }
 
-bool ERBVerteilungsLauf::Laeuft() { return t_pLauf != nullptr; }
-
 bool ERBVerteilungsLauf::Vormerken(ERBErben* heir, bool berechnen) {
-    ERBVerteilungsLauf* lauf = t_pLauf;
     // Only maps that sets hold can be kept alive here; a caller's own map is handled at once.
-    if (!lauf || !heir || !heir->GetObject() || !heir->IsLayerOwned()) return false;
+    if (!heir || !heir->GetObject() || !heir->IsLayerOwned()) return false;
     const StFormularDimension* objekt = heir->GetObject();
-    if (Eintrag* e = lauf->Gesehen(objekt)) {
+    if (Eintrag* e = Gesehen(objekt)) {
         if (berechnen) e->berechnen = true;
     } else {
         MapBase::AcquireLayerRef(heir);  // given back at the end of the pass
-        lauf->m_Erben.push_back(Eintrag{heir, objekt, berechnen});
-        Eintrag* neu = &lauf->m_Erben.back();
-        if (!lauf->m_Gesehen.Insert(objekt->GetOid(), neu)) lauf->m_GesehenWeitere.emplace(objekt, neu);
+        m_Erben.push_back(Eintrag{heir, objekt, berechnen});
+        Eintrag* neu = &m_Erben.back();
+        if (!m_Gesehen.Insert(objekt->GetOid(), neu)) m_GesehenWeitere.emplace(objekt, neu);
     }
     return true;
 }
@@ -82,30 +67,27 @@ ERBVerteilungsLauf::Eintrag* ERBVerteilungsLauf::Gesehen(const StFormularDimensi
 }
 
 ERBErben* ERBVerteilungsLauf::VorgemerkterErbe(ERBAnteil& share, bool berechnen) {
-    ERBVerteilungsLauf* lauf = t_pLauf;
     ERBAnteilEx* ex = share.m_pobjERBAnteilEx;
-    if (!lauf || !ex) return nullptr;
+    if (!ex) return nullptr;
     const PtOid oid = NamedId(ex->m_odErben);
     // Found by id, it may be a heir of another file: then the caller fetches it.
-    Eintrag* e = oid ? lauf->m_Gesehen.Find(oid) : nullptr;
+    Eintrag* e = oid ? m_Gesehen.Find(oid) : nullptr;
     if (!e || e->objekt != e->heir->GetObject() || !GibtReferenzWieder(e->heir, *ex, oid)) return nullptr;
     if (berechnen) e->berechnen = true;
     return e->heir;
 }
 
 ERBVermoegensgegenstand* ERBVerteilungsLauf::GelesenerGegenstand(ERBAnteil& share) {
-    ERBVerteilungsLauf* lauf = t_pLauf;
     ERBAnteilEx* ex = share.m_pobjERBAnteilEx;
-    if (!lauf || !lauf->m_bAbschluss || !ex) return nullptr;
+    if (!m_bAbschluss || !ex) return nullptr;
     const PtOid oid = NamedId(ex->m_odVermoegensgegenstand);
-    MapBase* item = oid ? lauf->m_Gegenstaende.Find(oid) : nullptr;
+    MapBase* item = oid ? m_Gegenstaende.Find(oid) : nullptr;
     return GibtReferenzWieder(item, *ex, oid) ? static_cast<ERBVermoegensgegenstand*>(item) : nullptr;
 }
 
 void ERBVerteilungsLauf::GegenstandGelesen(ERBVermoegensgegenstand* item) {
-    ERBVerteilungsLauf* lauf = t_pLauf;
-    if (!lauf || !lauf->m_bAbschluss || !item || !item->GetObject() || !item->IsLayerOwned()) return;
-    if (lauf->m_Gegenstaende.Insert(item->GetObject()->GetOid(), item)) MapBase::AcquireLayerRef(item);
+    if (!m_bAbschluss || !item || !item->GetObject() || !item->IsLayerOwned()) return;
+    if (m_Gegenstaende.Insert(item->GetObject()->GetOid(), item)) MapBase::AcquireLayerRef(item);
 }
 
 void ERBVerteilungsLauf::GegenstaendeFreigeben() {
@@ -132,7 +114,7 @@ void ERBVerteilungsLauf::Abschliessen() {
         m_GesehenWeitere.clear();
         for (const Eintrag& e : erben) {
             if (e.heir->GetObject() && !e.heir->GetObject()->IsDeleted()) {
-                if (e.berechnen) e.heir->CalcSonstigeErwerbe();
+                if (e.berechnen) e.heir->CalcSonstigeErwerbe(this);
                 e.heir->StoreMap(0, 0);
             }
             MapBase::ReleaseLayerRef(e.heir);
@@ -140,9 +122,9 @@ void ERBVerteilungsLauf::Abschliessen() {
     }
 }
 
-ERBAnteilIndex::ERBAnteilIndex(ERBVermoegensgegenstand* item) : m_pItem(item), m_pAussen(t_pIndex) { t_pIndex = this; }
+ERBAnteilIndex::ERBAnteilIndex(ERBVermoegensgegenstand* item) : m_pItem(item) {}
 
-ERBAnteilIndex::~ERBAnteilIndex() { t_pIndex = m_pAussen; }
+ERBAnteilIndex::~ERBAnteilIndex() = default;
 
 bool ERBAnteilIndex::Aktuell() const {
     const PtOidList* ids = ShareIds(m_pItem);
@@ -169,31 +151,28 @@ void ERBAnteilIndex::Aufbauen() {
 }
 
 int ERBAnteilIndex::Suchen(ERBVermoegensgegenstand* item, const StFormularDimension* heir) {
-    ERBAnteilIndex* index = t_pIndex;
-    if (!index || index->m_pItem != item || !heir || !ShareIds(item)) return kUnbekannt;
-    if (!index->Aktuell()) index->Aufbauen();
-    if (const int at = index->m_Position.Finden(heir->GetOid()); at >= 0) return at;
+    if (m_pItem != item || !heir || !ShareIds(item)) return kUnbekannt;
+    if (!Aktuell()) Aufbauen();
+    if (const int at = m_Position.Finden(heir->GetOid()); at >= 0) return at;
     // Not found in a walk that stopped early (a share that could not be read, or one marked for
     // deletion): the heir's share may lie behind, so the caller looks for itself.
-    return index->m_bBisZumEnde ? kKeiner : kUnbekannt;
+    return m_bBisZumEnde ? kKeiner : kUnbekannt;
 }
 
 void ERBAnteilIndex::Angehaengt(ERBVermoegensgegenstand* item, const StFormularDimension* heir) {
-    ERBAnteilIndex* index = t_pIndex;
-    if (!index || index->m_pItem != item || !heir) return;
+    if (m_pItem != item || !heir) return;
     const PtOidList* ids = ShareIds(item);
     // Exactly one share more, and the one before it the last one seen: the new share is the
     // only change.
-    const bool known = index->m_bGebaut && ids && ids->size() == index->m_nStand + 1 &&
-                       (index->m_nStand == 0 || (*ids)[index->m_nStand - 1] == index->m_LetzteId);
+    const bool known = m_bGebaut && ids && ids->size() == m_nStand + 1 && (m_nStand == 0 || (*ids)[m_nStand - 1] == m_LetzteId);
     if (!known) {
-        index->m_bGebaut = false;  // built anew on the next search
+        m_bGebaut = false;  // built anew on the next search
         return;
     }
-    index->m_nStand = ids->size();
-    index->m_LetzteId = ids->back();
+    m_nStand = ids->size();
+    m_LetzteId = ids->back();
     // The walk reaches the new share only when nothing before it ends the walk.
-    if (index->m_bBisZumEnde) index->m_Position.Merken(heir->GetOid(), static_cast<int>(ids->size()) - 1);
+    if (m_bBisZumEnde) m_Position.Merken(heir->GetOid(), static_cast<int>(ids->size()) - 1);
 }
 
 void ERBAnteilIndex::Positionen::Clear() {

@@ -2,7 +2,8 @@
 // division recomputes the other acquisitions of every heir it has a share for, and each of those
 // walks all of that heir's shares: item by item, a whole declaration costs items² × heirs. While
 // a pass runs, the heirs are only noted; when it ends, each noted heir is recomputed and stored
-// once, with the same result as the step-by-step order.
+// once, with the same result as the step-by-step order. The pass is handed to what it covers;
+// nothing finds it on its own.
 #pragma once
 #include <climits>
 #include <cstddef>
@@ -21,8 +22,9 @@ class StFormularDimension;
 
 class ERBVerteilungsLauf {
 public:
-    // A pass begun inside another joins the outer one: only the outermost recomputes.
-    ERBVerteilungsLauf();
+    // The functions that divide or recompute items take the pass as an argument; without one
+    // (none given) they act at once, item by item.
+    ERBVerteilungsLauf() = default;
     ~ERBVerteilungsLauf();
     ERBVerteilungsLauf(const ERBVerteilungsLauf&) = delete;
     ERBVerteilungsLauf& operator=(const ERBVerteilungsLauf&) = delete;
@@ -30,29 +32,27 @@ public:
     // Recomputes and stores the heirs noted so far; the pass goes on.
     void Abschliessen();
 
-    // Notes the heir for the end of the running pass, to be stored and, with `berechnen`, to
-    // have its other acquisitions recomputed first; the map is kept alive until then. False when
-    // no pass runs on this thread (or the map belongs to its caller): the caller acts at once.
-    static bool Vormerken(ERBErben* heir, bool berechnen);
-    static bool Laeuft();
+    // Notes the heir for the end of the pass, to be stored and, with `berechnen`, to have its
+    // other acquisitions recomputed first; the map is kept alive until then. False when the map
+    // belongs to its caller (only maps that sets hold can be kept): the caller acts at once.
+    bool Vormerken(ERBErben* heir, bool berechnen);
 
-    // The heir the share's extension names, when the running pass has noted it already: noted
-    // again (with `berechnen`, to be recomputed) without a fetch through the reference, which
-    // costs a database lookup per share. None without a pass, or when the pass does not know
-    // the heir: the caller then fetches and notes it itself.
-    static ERBErben* VorgemerkterErbe(ERBAnteil& share, bool berechnen);
+    // The heir the share's extension names, when this pass has noted it already: noted again
+    // (with `berechnen`, to be recomputed) without a fetch through the reference, which costs a
+    // database lookup per share. None when the pass does not know the heir: the caller then
+    // fetches and notes it itself.
+    ERBErben* VorgemerkterErbe(ERBAnteil& share, bool berechnen);
 
-    // While the noted heirs are recomputed at the end of a pass: the item the share's
+    // While the noted heirs are recomputed at the end of the pass: the item the share's
     // extension names, when the recompute has read it before (GegenstandGelesen), so that a
     // heir's walk over its shares fetches each item once per pass, not once per share. None
     // otherwise: the caller fetches it through the reference and hands it to GegenstandGelesen.
-    static ERBVermoegensgegenstand* GelesenerGegenstand(ERBAnteil& share);
-    static void GegenstandGelesen(ERBVermoegensgegenstand* item);
+    ERBVermoegensgegenstand* GelesenerGegenstand(ERBAnteil& share);
+    void GegenstandGelesen(ERBVermoegensgegenstand* item);
 
 private:
     void GegenstaendeFreigeben();
 
-    bool m_bAussen = false;     // the outermost pass of this thread
     bool m_bAbschluss = false;  // the noted heirs are being recomputed
     struct Eintrag {
         ERBErben* heir;
@@ -71,8 +71,9 @@ private:
 
 class ERBVermoegensgegenstand;
 
-// The shares of one item by heir, while one division of the item among all heirs runs: finding
-// each heir's share by walking the item's shares costs heirs² per item. Built once, kept up to
+// The shares of one item by heir, while one division of the item among all heirs runs (the
+// division hands it to each heir's share update): finding each heir's share by walking the
+// item's shares costs heirs² per item. Built once, kept up to
 // date with the shares the division appends, and trusted only while the item's share list is
 // as it left it; otherwise built anew. The list only loses references (removed shares, stale
 // references dropped by a walk) or gains a new share at its end, so a list of the same length
@@ -86,17 +87,16 @@ public:
 
     enum { kUnbekannt = -2, kKeiner = -1 };
     // Position of the heir's first share in the item's list, kKeiner without one, kUnbekannt
-    // when no index runs for this item (the caller walks the list).
-    static int Suchen(ERBVermoegensgegenstand* item, const StFormularDimension* heir);
+    // when this index is not for this item or cannot say (the caller walks the list).
+    int Suchen(ERBVermoegensgegenstand* item, const StFormularDimension* heir);
     // The division appended the heir's new share at the end of the list.
-    static void Angehaengt(ERBVermoegensgegenstand* item, const StFormularDimension* heir);
+    void Angehaengt(ERBVermoegensgegenstand* item, const StFormularDimension* heir);
 
 private:
     void Aufbauen();
     bool Aktuell() const;
 
     ERBVermoegensgegenstand* m_pItem;
-    ERBAnteilIndex* m_pAussen;
     bool m_bGebaut = false;
     bool m_bBisZumEnde = false;   // the walk reached the end of the list
     std::size_t m_nStand = 0;     // length of the item's share list when last seen

@@ -93,7 +93,7 @@ constexpr int kSchonAngelegt = 3;
 int Build(PtBase& db) {
     ERBStErklAlternative alt(&db);
     ERBVerteilungsLauf lauf;
-    const benvar::Status gebaut = quemcalc::BaueDemofall(alt);
+    const benvar::Status gebaut = quemcalc::BaueDemofall(alt, &lauf);
     lauf.Abschliessen();
     if (!gebaut.ok()) {
         GetGlobalStoreList()->Clear();

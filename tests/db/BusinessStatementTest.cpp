@@ -341,8 +341,8 @@ TEST_F(BusinessStatement, CycleOfStatementsIsRefusedWithAClearStatus) {
     EXPECT_EQ(a->GetStatus().code, bv::kBeteiligungsKreis);
     EXPECT_NE(a->GetStatus().message.find("Kreis A KG"), std::string::npos) << a->GetStatus().message;
     EXPECT_NE(a->GetStatus().message.find("Kreis B KG"), std::string::npos) << a->GetStatus().message;
-    EXPECT_DOUBLE_EQ(ItemWert(*a), 555);               // nothing handed on
-    EXPECT_FALSE(bv::RechenSchritt::KreisGemeldet());  // the note ends with the computation
+    EXPECT_DOUBLE_EQ(ItemWert(*a), 555);                // nothing handed on
+    EXPECT_FALSE(bv::RechenSchritt::KreisGemeldet(a));  // the note ends with the computation
     // A statement outside the cycle computes as before.
     ERBSNKSt12* c = Statement("Frei KG");
     c->m_SchecksBewG = 10;

@@ -147,8 +147,8 @@ void Recompute(ERBStErklAlternative& alt, Order order, bool divide, bool remove)
     }
     ERBVerteilungsLauf lauf;
     for (size_t i = 0; i < items.size(); ++i) {
-        if (divide) alt.DivideVGtoErben(items[i]);
-        items[i]->Calc();
+        if (divide) alt.DivideVGtoErben(items[i], &lauf);
+        items[i]->Calc(&lauf);
         if (remove && i == 1) RemoveSome(alt);
     }
 }
@@ -226,8 +226,8 @@ TEST_F(DivisionPassBasics, SharesPastTheFirstRecordsLieInTheRegions) {
     {
         ERBVerteilungsLauf lauf;
         erbalt::ForEach<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& item) {
-            alt.DivideVGtoErben(&item);
-            item.Calc();
+            alt.DivideVGtoErben(&item, &lauf);
+            item.Calc(&lauf);
         });
     }
     size_t inRegions = 0, shares = 0;
@@ -247,12 +247,12 @@ TEST_F(DivisionPassBasics, SharesPastTheFirstRecordsLieInTheRegions) {
 TEST_F(DivisionPassBasics, PassLeavesACallersOwnHeirMapToTheCaller) {
     ERBErben heir(&m_Db);
     ERBVerteilungsLauf lauf;
-    EXPECT_TRUE(ERBVerteilungsLauf::Laeuft());
-    EXPECT_FALSE(ERBVerteilungsLauf::Vormerken(&heir, true));
+    EXPECT_FALSE(lauf.Vormerken(&heir, true));
 }
 
-// A pass within a pass joins the outer one: the heirs are recomputed when the outer one ends.
-TEST_F(DivisionPassBasics, InnerPassJoinsTheOuterOne) {
+// Only a recompute handed the pass leaves its heirs to the pass's end; one not handed it acts at
+// once, while the pass runs all the same.
+TEST_F(DivisionPassBasics, OnlyARecomputeHandedThePassWaitsForIt) {
     ERBStErklAlternative alt(&m_Db);
     auto* heir = NewElement<ERBErben>(alt.m_objSetERBErben);
     heir->m_nZaehler = 1;
@@ -268,15 +268,18 @@ TEST_F(DivisionPassBasics, InnerPassJoinsTheOuterOne) {
     share->m_Anteilprozent = 40;
     item->m_objSetERBAnteil.Unget(share);
     {
-        ERBVerteilungsLauf outer;
-        {
-            ERBVerteilungsLauf inner;
-            item->Calc();
-        }
-        EXPECT_EQ(heir->m_ErwerbVermaechtnis, 0.0) << "not yet: the outer pass still runs";
+        ERBVerteilungsLauf lauf;
+        item->Calc();
+        // A debt item lowers the other acquisitions: −(500 × 40 / 100) = −200.
+        EXPECT_EQ(heir->m_ErwerbVermaechtnis, -200.0) << "at once: this recompute was not handed the pass";
+        ASSERT_EQ(item->m_objSetERBAnteil.Get(share, 0), 0);
+        share->m_Anteilprozent = 20;
+        item->m_objSetERBAnteil.Unget(share);
+        item->Calc(&lauf);
+        EXPECT_EQ(heir->m_ErwerbVermaechtnis, -200.0) << "not yet: the pass it was handed still runs";
     }
-    // A debt item lowers the other acquisitions: −(500 × 40 / 100) = −200.
-    EXPECT_EQ(heir->m_ErwerbVermaechtnis, -200.0);
+    // −(500 × 20 / 100) = −100.
+    EXPECT_EQ(heir->m_ErwerbVermaechtnis, -100.0);
 }
 
 // A heir that the pass has noted but that is marked meanwhile yields no heir to a share naming
@@ -308,13 +311,13 @@ TEST_F(DivisionPassBasics, MarkedHeirIsNotTakenFromThePass) {
     };
     {
         ERBVerteilungsLauf lauf;
-        item->Calc();
+        item->Calc(&lauf);
         // A's fixed share 1000 × 40 / 100 = 400 leaves A's quota of 50 out of the base:
         // B gets (1000 − 400) × 50 / 50 = 600.
         EXPECT_EQ(item->m_SummeErbanteile, 50.0);
         EXPECT_EQ(valueOf(1), 600.0);
         a->GetObject()->SetMarker(1);
-        item->Calc();
+        item->Calc(&lauf);
         // A is marked: no heir, no quota taken out; B gets (1000 − 400) × 50 / 100 = 300.
         EXPECT_EQ(item->m_SummeErbanteile, 100.0);
         EXPECT_EQ(item->m_NichtVerteilt, 400.0);
@@ -360,8 +363,8 @@ TEST_F(DivisionPassBasics, PassOverTwoFilesKeepsTheirRecordsApart) {
         ASSERT_EQ(a.item->GetObject()->GetOid(), b.item->GetObject()->GetOid());
         {
             ERBVerteilungsLauf lauf;
-            a.item->Calc();
-            b.item->Calc();
+            a.item->Calc(&lauf);
+            b.item->Calc(&lauf);
         }
         // 1000 × 40 / 100 = 400; the debt item lowers the other acquisitions: −(500 × 40 / 100).
         EXPECT_EQ(a.heir->m_ErwerbVermaechtnis, 400.0);

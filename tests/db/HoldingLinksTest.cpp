@@ -261,7 +261,7 @@ TEST_F(HoldingLinks, LoopInTheFileIsRefusedWithoutAHang) {
     const benvar::Status& st = a.m_pobjERBSNKSW2009->GetStatus();
     EXPECT_EQ(st.code, bv::kBeteiligungsKreis);
     EXPECT_NE(st.message.find("Kreis"), std::string::npos) << st.message;
-    EXPECT_FALSE(bv::RechenSchritt::KreisGemeldet());  // the note ends with the outermost computation
+    EXPECT_FALSE(bv::RechenSchritt::KreisGemeldet(a.m_pobjERBSNKSW2009));  // the note ends with the outermost computation
     // Once the records are open, a computation values the held records one level deep and
     // builds nothing anew: it ends; so does the search.
     PtDate d(2010, 6, 30);

@@ -43,7 +43,7 @@ void BuildDivided(ERBStErklAlternative& alt) {
         items.push_back(item);
     }
     ERBVerteilungsLauf lauf;
-    for (ERBVermoegensgegenstand* item : items) alt.DivideVGtoErben(item);
+    for (ERBVermoegensgegenstand* item : items) alt.DivideVGtoErben(item, &lauf);
 }
 
 // Every item divided again with every heir's quota set to `zaehler`/`nenner` (0/0 removes the
@@ -57,7 +57,7 @@ void Redivide(ERBStErklAlternative& alt, int zaehler, int nenner) {
     std::vector<ERBVermoegensgegenstand*> items;
     ASSERT_EQ(alt.m_objSetERBVermoegensgegenstand.ForEach([&](ERBVermoegensgegenstand& item) { items.push_back(&item); }), 0);
     ERBVerteilungsLauf lauf;
-    for (ERBVermoegensgegenstand* item : items) ASSERT_EQ(alt.DivideVGtoErben(item), 0);
+    for (ERBVermoegensgegenstand* item : items) ASSERT_EQ(alt.DivideVGtoErben(item, &lauf), 0);
 }
 
 int CountShares(ERBStErklAlternative& alt) {

@@ -78,14 +78,14 @@ benvar::Status SetzeBestattungskosten(ERBStErklAlternative& alt, double kosten) 
     return status;
 }
 
-void VerteileAlle(ERBStErklAlternative& alt) {
+void VerteileAlle(ERBStErklAlternative& alt, ERBVerteilungsLauf* lauf) {
     alt.m_objSetERBVermoegensgegenstand.ForEach([&](ERBVermoegensgegenstand& item) {
-        alt.DivideVGtoErben(&item);
-        item.Calc();
+        alt.DivideVGtoErben(&item, lauf);
+        item.Calc(lauf);
     });
 }
 
-benvar::Status BaueDemofall(ERBStErklAlternative& alt) {
+benvar::Status BaueDemofall(ERBStErklAlternative& alt, ERBVerteilungsLauf* lauf) {
     static_cast<StSteuerErklaerungsAlternative*>(alt.GetObject())->SetAlternativenBez("Standard");
     alt.m_Besteuerungszeitpunkt = PtDate(2023, 9, 14);
     alt.m_BetragInEuro = 1;
@@ -142,7 +142,7 @@ benvar::Status BaueDemofall(ERBStErklAlternative& alt) {
         gabe->m_Freibetrag = 400000;
         gabe->m_odERBErben.SetReference(jonas);
     }
-    VerteileAlle(alt);
+    VerteileAlle(alt, lauf);
     return benvar::Status::Ok();
 }
 

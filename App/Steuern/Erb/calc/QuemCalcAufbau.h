@@ -21,13 +21,14 @@ ERBVermoegensgegenstand* NeueVerbindlichkeit(ERBStErklAlternative& alt, const ch
 // error when the funeral-cost item could not be read (it then keeps its value).
 benvar::Status SetzeBestattungskosten(ERBStErklAlternative& alt, double kosten);
 // Divides every item among the acquirers again (after all acquirers are there).
-void VerteileAlle(ERBStErklAlternative& alt);
+// Within a pass over many items (`lauf`) each heir is recomputed once, at its end.
+void VerteileAlle(ERBStErklAlternative& alt, ERBVerteilungsLauf* lauf = nullptr);
 
 // The demonstration case of the batch job: death on 14.09.2023; spouse 1/2 with a widow's
 // pension, two children 1/4 each (one under 15), a legacy of money to a friend; bank balances,
 // securities, a flat, household goods and jewellery; a tax debt, itemised funeral costs, and an
 // earlier gift to one child within ten years. Divided, not yet stored. An error when a part could
 // not be made or read: the declaration is then incomplete and must not be stored as the example.
-benvar::Status BaueDemofall(ERBStErklAlternative& alt);
+benvar::Status BaueDemofall(ERBStErklAlternative& alt, ERBVerteilungsLauf* lauf = nullptr);
 
 }  // namespace quemcalc

@@ -669,7 +669,7 @@ int ERBMainApp::BaueBeispielfall(Mandant* mandant) {
     benvar::Status gebaut;
     {
         ERBVerteilungsLauf lauf;
-        gebaut = quemcalc::BaueDemofall(*m_pAlternative);
+        gebaut = quemcalc::BaueDemofall(*m_pAlternative, &lauf);
         lauf.Abschliessen();
     }
     // An example that could not be made whole is not saved as if it were.

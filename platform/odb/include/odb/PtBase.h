@@ -193,6 +193,20 @@ public:
     }
     OdbStorage* GetStorage() { return m_pStorage.get(); }
 
+    // What a layer above keeps with this file while work over its records runs (the records a
+    // computation is in, for instance, so that a cycle among them is found): one state per key,
+    // made on first use and freed with the database. Never written to the file.
+    class WorkState {
+    public:
+        virtual ~WorkState() = default;
+    };
+    template <class T>
+    T& WorkStateOf(const void* key) {
+        std::unique_ptr<WorkState>& s = m_WorkStates[key];
+        if (!s) s = std::make_unique<T>();
+        return static_cast<T&>(*s);
+    }
+
     // Called with the database just before it closes and frees its objects, so that layers
     // above can drop what they keep about those objects.
     using CloseListener = void (*)(PtBase*);
@@ -257,5 +271,6 @@ private:
     std::vector<Damaged> m_Damaged;
     std::map<std::string, bool> m_Locks;  // the locks taken here, exclusive or not
     std::vector<PtOid> m_CollectScratch;  // reused by Collect for every object of a save
-    ChunkList<PtObject*> m_New;           // made here and not yet in the file (checked at each save)
+    std::unordered_map<const void*, std::unique_ptr<WorkState>> m_WorkStates;
+    ChunkList<PtObject*> m_New;  // made here and not yet in the file (checked at each save)
 };
