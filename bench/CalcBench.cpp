@@ -23,7 +23,6 @@
 #include "ERBVerteilungsLauf.h"
 #include "QuemCalcAufbau.h"
 #include "QuemCalcDocument.h"
-#include "odb/LargePages.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -133,8 +132,6 @@ void BM_Berechnung(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The same heap as the programs use (and plain SQLite beside it in the same process).
-    odb::StartWithLargePages(argv);
     InitDBDLL();
     const char* env = std::getenv("KV_CALC_SIZES");
     std::stringstream ss(env && *env ? env : "10000x50");

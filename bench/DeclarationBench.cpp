@@ -35,7 +35,6 @@
 #include "ERBVermoegensgegenstand.h"
 #include "ERBVerteilungsLauf.h"
 #include "TKordavelDLL.h"
-#include "odb/LargePages.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -413,14 +412,11 @@ void PrintTable() {
         "reopen+load (ratios within each round; the median row gives their median); * estimated from the first items; "
         "code B/sh: the part of the peak that is program code run for the first time in the load (a fixed cost, large only "
         "beside few shares)\n");
-    std::printf("heap on large pages: %s (KV_LARGE_PAGES=0 runs without)\n", odb::LargePagesOn() ? "yes" : "no");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The same heap as the programs use (and plain SQLite beside it in the same process).
-    odb::StartWithLargePages(argv);
     InitDBDLL();
     for (const Size& s : Sizes())
         benchmark::RegisterBenchmark("Declaration", Declaration)->Args({s.items, s.heirs})->Iterations(1)->Unit(benchmark::kMillisecond);

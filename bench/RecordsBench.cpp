@@ -12,7 +12,6 @@
 #include <string>
 
 #include "engine/Record.h"
-#include "odb/LargePages.h"
 #include "tolvane/SteuernStoreList.h"
 
 KV_DECLARE_COMPANIONS(BenchRecord)
@@ -203,8 +202,6 @@ BENCHMARK(MachineryStore)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The same heap as the programs use (and plain SQLite beside it in the same process).
-    odb::StartWithLargePages(argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

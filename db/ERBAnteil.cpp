@@ -8,7 +8,8 @@ KV_DEFINE_RECORD(ERBAnteil, 1, ERBAnteil_LAYOUT)
 
 void ERBAnteil::AfterExchange(StDataExchange* ctx) {
     if (ctx->m_Action != StDataExchange::ActionAttach) return;
-    if (IsNew() && !m_pobjERBAnteilEx) m_pobjERBAnteilEx = new ERBAnteilEx(GetDatabase());
+    // Made where the share is (a region of a large division, or the heap).
+    if (IsNew() && !m_pobjERBAnteilEx) m_pobjERBAnteilEx = new (RegionArena()) ERBAnteilEx(GetDatabase());
 }
 
 bool ERBAnteil::IsFixed() { return m_SonstigerErwerb != 0.0 || GetGetippteNullFlag(&m_SonstigerErwerb) != 0; }

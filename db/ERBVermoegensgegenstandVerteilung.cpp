@@ -215,7 +215,6 @@ int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir, ERBAnteilIndex
         share = nullptr;
     }
 
-    std::optional<OdbLoadArena::Scope> arenaScope;
     if (share) {
         // Under a contract for a third party the share is its heir's whole item, whatever the
         // heir's quota: while the item is worth 0 its amount is 0 and marks nothing, and a
@@ -239,9 +238,9 @@ int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir, ERBAnteilIndex
         PtBase* db = GetDatabase();
         if (!db) return 0;
         // A large division makes its shares, extensions and maps in the file's large regions
-        // (past its first records): one fault per region instead of one per 4 KB of heap.
-        arenaScope.emplace(&db->LoadArena(), true);
-        share = new ERBAnteil(db);
+        // (past its first records): one fault per region instead of one per 4 KB of heap. The
+        // share's extension, objects and blocks follow the share map there.
+        share = new (db->LoadArena().AskLarge()) ERBAnteil(db);
         ERBAnteilEx* ex = share->m_pobjERBAnteilEx;
         ex->m_odErben.SetReference(heir);
         ex->m_odErben.StoreSet();

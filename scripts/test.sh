@@ -8,10 +8,11 @@ bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 status=0
 ctest --test-dir build --output-on-failure -j"$(nproc)" || status=$?
-# The memory test once more under the address sanitizer, with the check of what is left at the
-# end: in a tree of its own, building only the libraries it needs (KV_ASAN_CHECK=0 skips it).
+# The memory test once more under the address sanitizer and the check of every free against its
+# origin, with the check of what is left at the end: in a tree of its own, building only the
+# libraries it needs (KV_ASAN_CHECK=0 skips it).
 if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
-    if cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_ASAN=ON -DKV_BUILD_BENCH=OFF >/dev/null &&
+    if cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_ASAN=ON -DKV_CHECK_FREES=ON -DKV_BUILD_BENCH=OFF >/dev/null &&
         cmake --build build-asan -j"$(nproc)" --target test_memory; then
         KV_LEAK_CHECK=1 build-asan/tests/db/memory/test_memory || status=1
     else

@@ -35,7 +35,6 @@
 #include "dervint/StrmFmt.h"
 #include "dolmar/Datenbankart.h"
 #include "dolmar/DolmarObject.h"
-#include "odb/LargePages.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -153,7 +152,6 @@ int Beende(int rc) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    odb::StartWithLargePages(argv);
     std::string path, ausgabe, fehler;
     kvjob::Dokumentziele ziele;
     bool explicitPath = false;

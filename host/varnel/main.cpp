@@ -14,7 +14,6 @@
 #include "dolmar/Dolmar.h"
 #include "exwel/Settings.h"
 #include "mfc/Afx.h"
-#include "odb/LargePages.h"
 #include "odb/PtBase.h"
 
 namespace {
@@ -28,7 +27,6 @@ int main(int argc, char** argv) {
             std::printf("%s\n", kVersion);
             return 0;
         }
-    odb::StartWithLargePages(argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Varnel");
     // Qt's own texts in German, the look for German text, before anything is shown.

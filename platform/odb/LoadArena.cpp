@@ -5,14 +5,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
-// Under the address sanitizer, memory waiting on a list is marked unusable (all but the word
-// that links it), so that a use of a record after it went is found there as well.
+// Under the address sanitizer, memory waiting on a list is marked unusable (all but the link and
+// the mark), so that a use of a record after it went is found there as well.
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
-#define KV_WAITING(p, n) ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(p) + sizeof(void*), (n) - sizeof(void*))
+#define KV_WAITING(p, n) ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(p) + 16, (n)-16)
 #define KV_IN_USE(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
 #else
 #define KV_WAITING(p, n) ((void)(p), (void)(n))
@@ -40,7 +41,57 @@ constexpr size_t kRegionHead = (sizeof(RegionHead) + 63) & ~size_t{63};
 
 std::atomic<size_t> g_RegionsMapped{0};
 
+// The regions mapped in the process, by region number (address / 2 MB), in one table with open
+// addressing: a map's free asks it whether its memory lies in a region, which the heap's
+// memory never does. Lock-free: a region may be given back on any thread. 65,536 slots hold
+// 128 GB of regions; a full table only means a new region is not taken (the heap serves).
+constexpr size_t kSlots = size_t{1} << 16;
+constexpr uintptr_t kEmpty = 0, kGone = 1;  // region numbers are far above both
+std::atomic<uintptr_t> g_Regions[kSlots];
+
+size_t SlotOf(uintptr_t number) { return static_cast<size_t>((number * 0x9E3779B97F4A7C15ull) >> 48) & (kSlots - 1); }
+
+bool NoteRegion(const void* start) {
+    const uintptr_t number = reinterpret_cast<uintptr_t>(start) / kRegion;
+    for (size_t i = SlotOf(number), n = 0; n < kSlots; i = (i + 1) & (kSlots - 1), ++n) {
+        uintptr_t seen = g_Regions[i].load(std::memory_order_relaxed);
+        while (seen == kEmpty || seen == kGone)
+            if (g_Regions[i].compare_exchange_weak(seen, number, std::memory_order_release)) return true;
+    }
+    return false;
+}
+
+void ForgetRegion(const void* start) {
+    const uintptr_t number = reinterpret_cast<uintptr_t>(start) / kRegion;
+    for (size_t i = SlotOf(number), n = 0; n < kSlots; i = (i + 1) & (kSlots - 1), ++n) {
+        const uintptr_t seen = g_Regions[i].load(std::memory_order_acquire);
+        if (seen == kEmpty) return;
+        if (seen == number) {
+            g_Regions[i].store(kGone, std::memory_order_release);
+            return;
+        }
+    }
+}
+
+bool RegionNoted(const void* p) {
+    const uintptr_t number = reinterpret_cast<uintptr_t>(p) / kRegion;
+    for (size_t i = SlotOf(number), n = 0; n < kSlots; i = (i + 1) & (kSlots - 1), ++n) {
+        const uintptr_t seen = g_Regions[i].load(std::memory_order_acquire);
+        if (seen == number) return true;
+        if (seen == kEmpty) return false;
+    }
+    return false;
+}
+
+#if defined(KV_CHECK_FREES)
+[[noreturn]] void WrongFree(const char* what, const void* p, size_t n) {
+    std::fprintf(stderr, "odb: wrong free: %s (%p, %zu bytes)\n", what, p, n);
+    std::abort();
+}
+#endif
+
 void UnmapRegion(void* start) {
+    ForgetRegion(start);
     KV_IN_USE(start, kRegion);
     munmap(start, kRegion);
     g_RegionsMapped.fetch_sub(1, std::memory_order_relaxed);
@@ -56,8 +107,13 @@ char* MapRegion() {
     const uintptr_t tail = aligned + kRegion;
     if (tail < raw + 2 * kRegion) munmap(reinterpret_cast<void*>(tail), raw + 2 * kRegion - tail);
     char* start = reinterpret_cast<char*>(aligned);
-    // Where the system has no large pages this is refused and the region stays on small ones,
-    // made present in one call all the same.
+    if (!NoteRegion(start)) {
+        munmap(start, kRegion);
+        return nullptr;
+    }
+    // The layer asks for large pages on its own regions (the process and its heap are left as
+    // they started). Where the system has none this is refused and the region stays on small
+    // ones, made present in one call all the same.
     madvise(start, kRegion, MADV_HUGEPAGE);
     madvise(start, kRegion, MADV_POPULATE_WRITE);
     g_RegionsMapped.fetch_add(1, std::memory_order_relaxed);
@@ -66,23 +122,35 @@ char* MapRegion() {
 RegionHead* HeadOf(const void* p) { return reinterpret_cast<RegionHead*>(reinterpret_cast<uintptr_t>(p) & ~(kRegion - 1)); }
 
 std::atomic<size_t> g_HeldInProcess{0};
-thread_local OdbLoadArena* t_pCurrent = nullptr;
 
 }  // namespace
 
-OdbLoadArena* OdbLoadArena::Current() { return t_pCurrent; }
-
-OdbLoadArena::Scope::Scope(OdbLoadArena* arena) : m_pBefore(t_pCurrent) { t_pCurrent = arena; }
-OdbLoadArena::Scope::Scope(OdbLoadArena* arena, bool largePages) : m_pBefore(t_pCurrent) {
-    if (!largePages) {
-        t_pCurrent = arena;
-        return;
-    }
-    if (!arena || (!arena->m_bLarge && ++arena->m_nLargeAsked <= kLargeAfter)) return;
-    arena->m_bLarge = true;
-    t_pCurrent = arena;
+OdbLoadArena* OdbLoadArena::AskLarge() {
+    if (!m_bLarge && ++m_nLargeAsked <= kLargeAfter) return nullptr;
+    m_bLarge = true;
+    return this;
 }
-OdbLoadArena::Scope::~Scope() { t_pCurrent = m_pBefore; }
+
+bool OdbLoadArena::InRegion(const void* p) { return p && g_RegionsMapped.load(std::memory_order_relaxed) != 0 && RegionNoted(p); }
+
+OdbLoadArena* OdbLoadArena::OfRegion(const void* p) { return InRegion(p) ? HeadOf(p)->arena.load(std::memory_order_acquire) : nullptr; }
+
+namespace {
+// The mark of a piece waiting on a list; a live record holds it in its second word by chance only
+// (a vtable or a count there never does).
+constexpr uint64_t kWaitingMark = 0x6B76667265656421ull;
+}  // namespace
+
+void OdbLoadArena::Push(FreeChunk** lists, void* p, size_t n) {
+    auto* c = static_cast<FreeChunk*>(p);
+#if defined(KV_CHECK_FREES)
+    if (c->mark == kWaitingMark) WrongFree("memory given back twice", p, n);
+    c->mark = kWaitingMark;
+#endif
+    c->next = lists[n / 16];
+    lists[n / 16] = c;
+    KV_WAITING(c, n);
+}
 
 size_t OdbLoadArena::HeldInProcess() { return g_HeldInProcess.load(std::memory_order_relaxed); }
 
@@ -95,30 +163,31 @@ void* OdbLoadArena::Pop(FreeChunk** lists, size_t n) {
     if (c) {
         head = c->next;
         KV_IN_USE(c, n);
+        c->mark = 0;
     }
     return c;
 }
 
 void OdbLoadArena::Free(void* p, size_t n) {
+#if defined(KV_CHECK_FREES)
+    if (p && !Contains(p)) WrongFree("memory given back to an arena that did not hand it out", p, n);
+#endif
     n = (n + 15) & ~size_t{15};
     if (!p || n == 0 || n > kFreeMax) return;
-    auto* c = static_cast<FreeChunk*>(p);
-    c->next = m_Free[n / 16];
-    m_Free[n / 16] = c;
-    KV_WAITING(c, n);
+    Push(m_Free, p, n);
     m_nUsed -= n;
     m_nFree += n;
 }
 
 void* OdbLoadArena::Allocate(size_t n) {
-    n = (n + 15) & ~size_t{15};
+    n = std::max<size_t>(16, (n + 15) & ~size_t{15});
     if (void* again = Pop(m_Free, n)) {
         m_nFree -= n;
         m_nUsed += n;
         return again;
     }
     if (static_cast<size_t>(m_pEnd - m_pNext) < n) {
-        if (m_bLarge && n <= kRegion - kRegionHead)
+        if ((m_bLarge || m_nReserved >= kLargeLoadFrom) && n <= kRegion - kRegionHead)
             NewRegion(n);
         else
             NewBlock(n);
@@ -126,11 +195,12 @@ void* OdbLoadArena::Allocate(size_t n) {
     char* p = m_pNext;
     m_pNext += n;
     m_nUsed += n;
+    static_cast<FreeChunk*>(static_cast<void*>(p))->mark = 0;  // whatever the memory held before
     return p;
 }
 
 void* OdbLoadArena::AllocateMap(size_t n) {
-    n = (n + 15) & ~size_t{15};
+    n = std::max<size_t>(16, (n + 15) & ~size_t{15});
     if (void* again = Pop(m_FreeMaps, n)) {
         m_nFree -= n;
         m_nUsed += n;
@@ -143,19 +213,20 @@ void* OdbLoadArena::AllocateMap(size_t n) {
     char* p = m_pNext;
     m_pNext += n;
     m_nUsed += n;
+    static_cast<FreeChunk*>(static_cast<void*>(p))->mark = 0;  // whatever the memory held before
     HeadOf(p)->state.fetch_add(2, std::memory_order_relaxed);
     return p;
 }
 
 void OdbLoadArena::FreeMap(void* p, size_t n) {
+#if defined(KV_CHECK_FREES)
+    if (!InRegion(p)) WrongFree("a map freed into a large region it does not lie in", p, n);
+#endif
     RegionHead* head = HeadOf(p);
     n = (n + 15) & ~size_t{15};
     if (OdbLoadArena* arena = head->arena.load(std::memory_order_acquire); arena && n && n <= kFreeMax) {
         // The arena lives (and so does the region): the room goes to the next map of its size.
-        auto* c = static_cast<FreeChunk*>(p);
-        c->next = arena->m_FreeMaps[n / 16];
-        arena->m_FreeMaps[n / 16] = c;
-        KV_WAITING(c, n);
+        Push(arena->m_FreeMaps, p, n);
         arena->m_nUsed -= n;
         arena->m_nFree += n;
     }

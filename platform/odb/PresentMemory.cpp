@@ -9,9 +9,19 @@ namespace odb {
 namespace {
 // Below four pages the heap's own memory is mostly present already, and a call costs more.
 constexpr size_t kFrom = size_t{16} << 10;
+// From one large page on, the array is aligned to large pages and asks for them itself.
+constexpr size_t kLarge = size_t{2} << 20;
 }  // namespace
 
 void* AllocatePresent(size_t bytes) {
+    if (bytes >= kLarge) {
+        const size_t rounded = (bytes + kLarge - 1) & ~(kLarge - 1);
+        void* p = std::aligned_alloc(kLarge, rounded);  // std::free gives it back as well
+        if (!p) throw std::bad_alloc();
+        madvise(p, rounded, MADV_HUGEPAGE);  // refused without large pages: small ones then
+        madvise(p, rounded, MADV_POPULATE_WRITE);
+        return p;
+    }
     void* p = std::malloc(bytes ? bytes : 1);
     if (!p) throw std::bad_alloc();
     if (bytes >= kFrom) {

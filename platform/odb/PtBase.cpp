@@ -162,7 +162,7 @@ void PtBase::NoteDamaged(PtOid oid, uint16_t cls, const Status& st) {
     m_Damaged.push_back(Damaged{oid, cls, st.message});
 }
 
-PtObject* PtBase::Materialize(PtOid oid, uint16_t cls, const char* data, size_t size) {
+PtObject* PtBase::Materialize(PtOid oid, uint16_t cls, const char* data, size_t size, OdbLoadArena* arena) {
     const PtMetaClass* meta = PtMetaClass::ById(cls);
     if (!meta) {
         m_LastError =
@@ -171,7 +171,7 @@ PtObject* PtBase::Materialize(PtOid oid, uint16_t cls, const char* data, size_t 
         return nullptr;
     }
     m_Cache.Prefetch(oid);  // its slot arrives while the object is decoded
-    std::unique_ptr<PtObject> obj(meta->Create());
+    std::unique_ptr<PtObject> obj(meta->Create(arena));
     obj->m_Handle.m_pBase = this;
     obj->m_Handle.m_Oid = oid;
     OdbReader reader(data, size);
@@ -324,7 +324,7 @@ void PtBase::LoadOwnedTree(PtObject* root) {
     // database's arena; a small load stays on the heap, whose freed memory it can use again.
     constexpr size_t kArenaFrom = 2048;
     size_t materialized = 0;
-    std::optional<OdbLoadArena::Scope> arena;
+    OdbLoadArena* arena = nullptr;
     for (PtOid from = pending.Next(0); from != IdBits::kNone; from = pending.Next(0)) {
         bool stoppedEarly = false;
         bool supported = true;
@@ -353,8 +353,8 @@ void PtBase::LoadOwnedTree(PtObject* root) {
                     reservedFor = m_Cache.Size() + outstanding;
                     m_Cache.Reserve(reservedFor);
                 }
-                if (!arena && ++materialized > kArenaFrom) arena.emplace(&m_Arena);
-                if (PtObject* o = Materialize(oid, cls, data, size)) expand(o);
+                if (!arena && ++materialized > kArenaFrom) arena = &m_Arena;
+                if (PtObject* o = Materialize(oid, cls, data, size, arena)) expand(o);
                 next = pending.Next(oid + 1);
                 return true;
             },

@@ -1,5 +1,7 @@
 // Class registry and object sets of the object runtime.
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "odb/LoadArena.h"
@@ -27,7 +29,7 @@ PtMetaClass::PtMetaClass(uint16_t id, const char* name, Factory factory, const P
 }
 
 const PtMetaClass& PtMetaClass::Root() {
-    static const PtMetaClass root(0, "PtObject", nullptr);
+    static const PtMetaClass root(0, "PtObject", PtMetaClass::Factory{nullptr});
     return root;
 }
 
@@ -38,16 +40,29 @@ const PtMetaClass* PtMetaClass::ByName(const std::string& name) {
     return it == ClassesByName().end() ? nullptr : it->second;
 }
 
-void* PtObject::operator new(size_t size) {
-    if (OdbLoadArena* arena = OdbLoadArena::Current()) return arena->Allocate(size);
-    return ::operator new(size);
-}
+void* PtObject::operator new(size_t size) { return ::operator new(size); }
+
+void* PtObject::operator new(size_t size, OdbLoadArena* arena) { return arena ? arena->Allocate(size) : ::operator new(size); }
 
 void PtObject::operator delete(PtObject* object, std::destroying_delete_t) {
     PtBase* base = object->GetBase();
-    // An object the running load made but no database took yet lies in that load's arena.
-    const OdbLoadArena* running = OdbLoadArena::Current();
-    const bool inArena = (base && base->InLoadArena(object)) || (!base && running && running->Contains(object));
+    const bool inArena = object->m_bInArena;
+#if defined(KV_CHECK_FREES)
+    // An object of an arena lies in its database's (an object no database took yet waits for
+    // the arena's release); any other came from the heap and lies in no open database's arena.
+    if (inArena && base && !base->InLoadArena(object)) {
+        std::fprintf(stderr, "odb: wrong free: an object of an arena outside its database's arena (%p)\n", static_cast<void*>(object));
+        std::abort();
+    }
+    if (!inArena) {
+        bool inSomeArena = base && base->InLoadArena(object);
+        for (const PtBase* open : PtBase::OpenBases()) inSomeArena = inSomeArena || open->InLoadArena(object);
+        if (inSomeArena) {
+            std::fprintf(stderr, "odb: wrong free: an object in a database's arena freed to the heap (%p)\n", static_cast<void*>(object));
+            std::abort();
+        }
+    }
+#endif
     const size_t size = inArena && base ? object->GetObjectSize() : 0;
     object->~PtObject();
     if (size)
@@ -56,10 +71,21 @@ void PtObject::operator delete(PtObject* object, std::destroying_delete_t) {
         ::operator delete(object);
 }
 
-void PtObject::operator delete(void* memory) noexcept {
-    // The arena's memory goes with its database; the load that made the object is still running.
-    if (const OdbLoadArena* arena = OdbLoadArena::Current(); arena && arena->Contains(memory)) return;
-    ::operator delete(memory);
+void PtObject::operator delete(void* memory) noexcept { ::operator delete(memory); }
+
+// The room of an arena goes with the arena.
+void PtObject::operator delete(void* memory, OdbLoadArena* arena) noexcept {
+    if (!arena) ::operator delete(memory);
+}
+
+PtMetaClass::PtMetaClass(uint16_t id, const char* name, ArenaFactory factory, const PtMetaClass* base, std::vector<PtMember> members)
+    : PtMetaClass(id, name, Factory{nullptr}, base, std::move(members)) {
+    m_ArenaFactory = factory;
+}
+
+PtObject* PtMetaClass::Create(OdbLoadArena* arena) const {
+    if (m_ArenaFactory) return m_ArenaFactory(arena);
+    return m_Factory ? m_Factory() : nullptr;
 }
 
 PtObject* PtObject::Make(PtBase* base, const char* className) {

@@ -95,14 +95,16 @@ const std::string* NamedMap::InternObjektPfad(const std::string* parent, const c
     return path;
 }
 
-void* MapBase::operator new(size_t size) {
-    if (OdbLoadArena* arena = OdbLoadArena::Current())
-        if (void* p = arena->AllocateMap(size)) return t_pRegionMap = p;
+void* MapBase::operator new(size_t size) { return ::operator new(size); }
+
+void* MapBase::operator new(size_t size, OdbLoadArena* arena) {
+    if (arena)
+        if (void* p = arena->AllocateMap(size)) return p;
     return ::operator new(size);
 }
 
 void MapBase::operator delete(MapBase* map, std::destroying_delete_t) {
-    const bool inRegion = map->m_bInRegion;
+    const bool inRegion = OdbLoadArena::InRegion(map);
     const size_t size = inRegion ? map->GetMapSize() : 0;
     map->~MapBase();
     if (inRegion)
@@ -112,12 +114,15 @@ void MapBase::operator delete(MapBase* map, std::destroying_delete_t) {
 }
 
 void MapBase::operator delete(void* memory) noexcept {
-    if (t_pRegionMap == memory) t_pRegionMap = nullptr;
-    if (const OdbLoadArena* arena = OdbLoadArena::Current(); arena && arena->Contains(memory))
+    if (OdbLoadArena::InRegion(memory))
         OdbLoadArena::FreeMap(memory);
     else
         ::operator delete(memory);
 }
+
+void MapBase::operator delete(void* memory, OdbLoadArena*) noexcept { operator delete(memory); }
+
+OdbLoadArena* MapBase::RegionArena() const { return OdbLoadArena::OfRegion(this); }
 
 std::string MapBase::LeftOver() {
     const long maps = LiveMaps();
@@ -274,7 +279,12 @@ int MapBase::CreateDummyObject() {
     return MapDataExchange(&ctx);
 }
 
-StFormularDimension* MapBase::CreateObject(PtBase* db) { return db ? new StFormularVerweisDimension(db) : nullptr; }
+StFormularDimension* MapBase::CreateObject(PtBase* db) {
+    if (!db) return nullptr;
+    // The object of a map in a region of its database's arena is made in that arena too.
+    OdbLoadArena* arena = RegionArena();
+    return PtObject::MakeIn<StFormularVerweisDimension>(arena == &db->LoadArena() ? arena : nullptr, db);
+}
 
 int MapBase::RefreshMap() {
     if (!m_pObject) return -1;

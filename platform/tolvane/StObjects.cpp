@@ -191,13 +191,18 @@ void StFormularDimension::FreeValues() {
     m_Values = 0;
 }
 
+OdbLoadArena* StFormularDimension::BlockArena() {
+    PtBase* base = GetBase();
+    return InArena() && base ? &base->LoadArena() : nullptr;
+}
+
 StFormularDimension::ValueBlock* StFormularDimension::Reserve(size_t extra) {
     ValueBlock* b = Block();
     const size_t n = b ? b->nValues + b->nFlags : 0;
     if (b && n + extra <= BlockRoom(b)) return b;
     if (!b) {
-        // A load makes the block to measure in its arena.
-        if (OdbLoadArena* arena = OdbLoadArena::Current()) {
+        // An object of an arena has its block made to measure there.
+        if (OdbLoadArena* arena = BlockArena()) {
             auto* made = static_cast<ValueBlock*>(arena->Allocate(sizeof(ValueBlock) + extra * sizeof(Slot)));
             made->nValues = 0;
             made->nFlags = 0;
@@ -459,7 +464,7 @@ void StFormularDimension::SetValues(ValueWrite* writes, size_t n) {
         return;
     }
     const size_t total = nValues + missing + nFlags;
-    OdbLoadArena* arena = b ? nullptr : OdbLoadArena::Current();
+    OdbLoadArena* arena = b ? nullptr : BlockArena();
     auto* grown = static_cast<ValueBlock*>(arena ? arena->Allocate(sizeof(ValueBlock) + total * sizeof(Slot))
                                                  : std::malloc(sizeof(ValueBlock) + total * sizeof(Slot)));
     if (!grown) throw std::bad_alloc();
@@ -868,8 +873,8 @@ bool StFormularDimension::LoadValues(OdbReader& r) {
 
 StFormularDimension::RelBlock* StFormularDimension::NewRelBlock(size_t room, RelBlock* next) {
     const size_t bytes = sizeof(RelBlock) + room * sizeof(StSubObjectMengeEintrag) + (next ? sizeof(RelBlock*) : 0);
-    // A load takes its blocks from its arena.
-    OdbLoadArena* arena = OdbLoadArena::Current();
+    // An object of an arena takes its blocks from there.
+    OdbLoadArena* arena = BlockArena();
     void* raw = arena ? arena->Allocate(bytes) : std::malloc(bytes);
     if (!raw) throw std::bad_alloc();
     auto* b = new (raw) RelBlock();

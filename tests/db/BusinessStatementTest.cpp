@@ -8,6 +8,7 @@
 #include <string>
 
 #include "BusinessValuationSupport.h"
+#include "ERBSNKSt12Rechnen.h"
 #include "ERBStErklAlternative.h"
 
 namespace {
@@ -348,6 +349,32 @@ TEST_F(BusinessStatement, CycleOfStatementsIsRefusedWithAClearStatus) {
     c->m_SchecksBewG = 10;
     EXPECT_EQ(c->Berechnen(m_Stichtag), 1);
     EXPECT_DOUBLE_EQ(ItemWert(*c), 10);
+}
+
+// The path of running computations is kept with the file of its records: a record of another
+// file that carries the same id is no step back on it, while the record itself is.
+TEST_F(BusinessStatement, PathOfAComputationIsKeptWithItsFile) {
+    PtBase eins, zwei;
+    ASSERT_TRUE(eins.Open(m_Dir + "/eins.kvdb").ok());
+    ASSERT_TRUE(zwei.Open(m_Dir + "/zwei.kvdb").ok());
+    {
+        ERBSNKSt12 a(&eins);
+        ERBSNKSt12 b(&zwei);
+        ASSERT_EQ(a.GetObject()->GetOid(), b.GetObject()->GetOid()) << "the case needs equal ids in both files";
+        bv::RechenSchritt aussen(&a, "A");
+        ASSERT_TRUE(aussen.Betreten());
+        {
+            bv::RechenSchritt andereDatei(&b, "B");
+            EXPECT_TRUE(andereDatei.Betreten()) << "the same id in another file is no cycle";
+        }
+        EXPECT_FALSE(bv::RechenSchritt::KreisGemeldet(&b));
+        bv::RechenSchritt wieder(&a, "A");
+        EXPECT_FALSE(wieder.Betreten());
+        EXPECT_TRUE(bv::RechenSchritt::KreisGemeldet(&a));
+        EXPECT_FALSE(bv::RechenSchritt::KreisGemeldet(&b)) << "the note stays with its file";
+    }
+    eins.Close();
+    zwei.Close();
 }
 
 TEST_F(BusinessStatement, ShareRecordLeadingBackToItsHolderIsACycle) {

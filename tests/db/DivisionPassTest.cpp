@@ -185,7 +185,7 @@ TEST_P(DivisionPassTest, SharesInLargeRegionsGiveTheSameAmounts) {
     const std::string regionPath = m_Dir + "/regionen.kvdb";
     PtBase regionDb;
     ASSERT_TRUE(regionDb.Open(regionPath).ok());
-    for (size_t i = 0; i < OdbLoadArena::kLargeAfter; ++i) OdbLoadArena::Scope asked(&regionDb.LoadArena(), true);
+    for (size_t i = 0; i < OdbLoadArena::kLargeAfter; ++i) regionDb.LoadArena().AskLarge();
 
     ERBStErklAlternative onHeap(&m_Db);
     auto inRegions = std::make_unique<ERBStErklAlternative>(&regionDb);
@@ -211,7 +211,7 @@ class DivisionPassBasics : public TempDbTest {};
 
 // Every share a division makes past the file's first records lies in its regions, object and map.
 TEST_F(DivisionPassBasics, SharesPastTheFirstRecordsLieInTheRegions) {
-    for (size_t i = 0; i < OdbLoadArena::kLargeAfter; ++i) OdbLoadArena::Scope asked(&m_Db.LoadArena(), true);
+    for (size_t i = 0; i < OdbLoadArena::kLargeAfter; ++i) m_Db.LoadArena().AskLarge();
     ERBStErklAlternative alt(&m_Db);
     for (int h = 0; h < 3; ++h) {
         auto* heir = NewElement<ERBErben>(alt.m_objSetERBErben);

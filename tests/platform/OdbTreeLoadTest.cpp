@@ -168,18 +168,6 @@ TEST(LoadArenaTest, HandsOutKnowsAndGivesBack) {
     std::vector<char*> pieces;
     {
         OdbLoadArena arena;
-        EXPECT_EQ(OdbLoadArena::Current(), nullptr);
-        {
-            OdbLoadArena::Scope scope(&arena);
-            EXPECT_EQ(OdbLoadArena::Current(), &arena);
-            OdbLoadArena inner;
-            {
-                OdbLoadArena::Scope nested(&inner);
-                EXPECT_EQ(OdbLoadArena::Current(), &inner);
-            }
-            EXPECT_EQ(OdbLoadArena::Current(), &arena);
-        }
-        EXPECT_EQ(OdbLoadArena::Current(), nullptr);
         size_t asked = 0;
         for (size_t n : {1, 8, 24, 80, 1000, 300000, 5, 4000000, 72}) {
             for (int k = 0; k < 200; ++k) {
@@ -220,21 +208,19 @@ struct ThrowingDimension : StFormularDimension {
 
 TEST(LoadArenaTest, AConstructorThatThrowsGivesTheMemoryBack) {
     OdbLoadArena arena;
-    {
-        OdbLoadArena::Scope scope(&arena);
-        for (int i = 0; i < 3; ++i) EXPECT_THROW((void)new ThrowingDimension(), std::runtime_error);
-        EXPECT_GT(arena.Used(), 0u) << "made in the arena";
-        auto* kept = new StFormularDimension();  // the arena goes on as before
-        EXPECT_TRUE(arena.Contains(kept));
-        delete kept;
-    }
+    for (int i = 0; i < 3; ++i) EXPECT_THROW((void)PtObject::MakeIn<ThrowingDimension>(&arena), std::runtime_error);
+    EXPECT_GT(arena.Used(), 0u) << "made in the arena";
+    auto* kept = PtObject::MakeIn<StFormularDimension>(&arena);  // the arena goes on as before
+    EXPECT_TRUE(arena.Contains(kept));
+    EXPECT_TRUE(kept->InArena());
+    delete kept;
     const size_t used = arena.Used();
     EXPECT_THROW((void)new ThrowingDimension(), std::runtime_error);
-    EXPECT_EQ(arena.Used(), used) << "outside a load: from the heap";
+    EXPECT_EQ(arena.Used(), used) << "no arena named: from the heap";
 }
 
-// A large-page scope takes effect only after the arena's first records (a small declaration stays
-// on the heap); then objects, value blocks and maps come from the arena's regions. A map there
+// An arena asked for large regions gives them only after its first records (a small declaration
+// stays on the heap); then objects, value blocks and maps come from the arena's regions. A map there
 // may outlive the arena's release, and goes with the region when it is the last; a map whose
 // constructor throws gives its room back.
 namespace {
@@ -251,37 +237,40 @@ struct ThrowingMap : RegionMap {
 };
 }  // namespace
 
-TEST(LoadArenaTest, LargePageScopeAfterTheFirstRecordsAndMapsThatOutliveTheArena) {
+TEST(LoadArenaTest, LargeRegionsAfterTheFirstRecordsAndMapsThatOutliveTheArena) {
     const size_t before = OdbLoadArena::HeldInProcess();
     std::vector<MapBase*> survivors;
     {
         OdbLoadArena arena;
         for (size_t i = 0; i < OdbLoadArena::kLargeAfter; ++i) {
-            OdbLoadArena::Scope scope(&arena, true);
-            ASSERT_EQ(OdbLoadArena::Current(), nullptr) << "record " << i << " still from the heap";
-            delete new RegionMap();
+            OdbLoadArena* asked = arena.AskLarge();
+            ASSERT_EQ(asked, nullptr) << "record " << i << " still from the heap";
+            delete new (asked) RegionMap();
         }
         EXPECT_EQ(arena.Reserved(), 0u);
         std::vector<MapBase*> maps;
         {
-            OdbLoadArena::Scope scope(&arena, true);
-            ASSERT_EQ(OdbLoadArena::Current(), &arena);
+            OdbLoadArena* asked = arena.AskLarge();
+            ASSERT_EQ(asked, &arena);
             for (int i = 0; i < 30000; ++i) {  // more than one region
-                auto* map = new RegionMap();
+                auto* map = new (asked) RegionMap();
                 map->m_Wert = i;
                 maps.push_back(map);
-                auto* object = new StFormularDimension();
+                EXPECT_TRUE(OdbLoadArena::InRegion(map));
+                EXPECT_EQ(map->RegionArena(), &arena);
+                auto* object = PtObject::MakeIn<StFormularDimension>(asked);
                 object->SetBetrag(0, i);
                 EXPECT_TRUE(arena.Contains(object));
                 delete object;  // stays in the arena until its release
             }
-            EXPECT_THROW((void)new ThrowingMap(), std::runtime_error);
+            EXPECT_THROW((void)new (asked) ThrowingMap(), std::runtime_error);
         }
         for (MapBase* m : maps) ASSERT_TRUE(arena.Contains(m));
         EXPECT_GE(arena.Reserved(), size_t{4} << 20);
-        // A map made outside the scope comes from the heap.
+        // A map made without an arena comes from the heap.
         auto heapMap = std::make_unique<RegionMap>();
         EXPECT_FALSE(arena.Contains(heapMap.get()));
+        EXPECT_FALSE(OdbLoadArena::InRegion(heapMap.get()));
         // Half the maps go before the release, in no particular order; the rest after it.
         for (size_t i = 0; i < maps.size(); ++i) {
             if (i % 2)

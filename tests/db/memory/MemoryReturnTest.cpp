@@ -206,4 +206,58 @@ TEST_F(MemoryReturn, RedivisionInAnOpenFileReusesMemory) {
     EXPECT_GT(sum, 0.0);
 }
 
+// Built with KV_CHECK_FREES (the sanitizer run of scripts/test.sh), a free that does not match
+// where the memory came from stops the program with its reason instead of corrupting a list of
+// an arena or the heap: heap memory given to an arena, a piece given back twice, an arena's
+// object freed to the heap, a heap pointer freed as a map of a large region.
+struct WrongFree {
+    const char* name;
+    void (*free)();
+    const char* reason;
+};
+
+void HeapMemoryToAnArena() {
+    OdbLoadArena arena;
+    arena.Allocate(64);
+    auto heap = std::make_unique<char[]>(64);
+    arena.Free(heap.get(), 64);
+}
+void APieceTwice() {
+    OdbLoadArena arena;
+    void* p = arena.Allocate(48);
+    arena.Free(p, 48);
+    arena.Free(p, 48);
+}
+void AnArenaObjectToTheHeap() {
+    PtBase db;
+    OdbLoadArena& arena = db.LoadArena();
+    // Made in the arena but not noted as such: its delete takes it for heap memory.
+    auto* object = new (&arena) StFormularDimension();
+    db.Adopt(object);
+    delete object;
+}
+void AHeapPointerAsARegionMap() {
+    OdbLoadArena arena;
+    for (size_t i = 0; i <= OdbLoadArena::kLargeAfter; ++i) arena.AskLarge();
+    void* inRegion = arena.AllocateMap(64);
+    ASSERT_NE(inRegion, nullptr);
+    auto heap = std::make_unique<char[]>(64);
+    OdbLoadArena::FreeMap(heap.get(), 64);
+}
+
+TEST(CheckedFrees, AWrongFreeStopsWithItsReason) {
+#if !defined(KV_CHECK_FREES)
+    GTEST_SKIP() << "built without KV_CHECK_FREES";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const WrongFree cases[] = {
+        {"heap memory to an arena", &HeapMemoryToAnArena, "did not hand it out"},
+        {"a piece twice", &APieceTwice, "given back twice"},
+        {"an arena object to the heap", &AnArenaObjectToTheHeap, "freed to the heap"},
+        {"a heap pointer as a region map", &AHeapPointerAsARegionMap, "does not lie in"},
+    };
+    for (const WrongFree& c : cases) EXPECT_DEATH(c.free(), std::string("wrong free: .*") + c.reason) << c.name;
+#endif
+}
+
 }  // namespace

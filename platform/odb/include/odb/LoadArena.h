@@ -17,8 +17,14 @@
 // Memory given back while the arena lives (a removed record, its blocks and maps) goes on a
 // list of its size and is handed out again first: a declaration divided anew many times in one
 // open file stays at the size of one division. An arena and its maps are used on one thread.
+//
+// Nothing picks an arena on its own: whoever makes a record names the arena (a load its
+// database's, a division the one AskLarge gives, a sub-record the one its owner lies in), and a
+// free finds the arena from the memory itself (the object's database, the region table).
+// Who owns which memory and when it goes: MEMORY.md beside this layer.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -33,14 +39,22 @@ public:
     void* Allocate(size_t n);
     // Memory of Allocate that is no longer used: `n` at most what was asked for. Handed out
     // again by Allocate while the arena lives (small sizes only; larger ones wait for Release).
+    // Built with KV_CHECK_FREES, memory this arena did not hand out aborts the program.
     void Free(void* p, size_t n);
     // Memory for a map: from a large region, counted there until FreeMap; null where this arena
     // has no large regions (the map then comes from the heap).
     void* AllocateMap(size_t n);
     // A map made by AllocateMap is gone. While the arena lives its room (`n` bytes; 0 when not
     // known) is handed out again for maps; its region goes back to the system once the arena
-    // released it and no other map lives there.
+    // released it and no other map lives there. Built with KV_CHECK_FREES, memory that is not
+    // of a live region aborts the program.
     static void FreeMap(void* p, size_t n = 0);
+    // Whether `p` lies in a large region of any arena that is still mapped: how a map's free
+    // finds where its memory came from. Heap memory never lies in one.
+    static bool InRegion(const void* p);
+    // The arena whose region holds `p`; none for memory outside the regions, or a region whose
+    // arena released it already.
+    static OdbLoadArena* OfRegion(const void* p);
     // Whether `p` lies in memory of this arena.
     bool Contains(const void* p) const;
     // Gives every block back; what was made in them must be gone, except maps from AllocateMap
@@ -52,25 +66,15 @@ public:
     size_t FreeBytes() const { return m_nFree; }
     size_t Reserved() const { return m_nReserved; }
 
-    // The arena that objects and blocks made on this thread come from while a load fills it;
-    // none outside (then they come from the heap).
-    static OdbLoadArena* Current();
-    // Records made in a large-page scope, for one arena, before it takes large regions: the
-    // first of a division stay on the heap, whose freed memory a small declaration uses again.
+    // Records a division asks for before the arena takes large regions: the first of a
+    // division stay on the heap, whose freed memory a small declaration uses again.
     static constexpr size_t kLargeAfter = 1024;
-    class Scope {
-    public:
-        explicit Scope(OdbLoadArena* arena);
-        // With `largePages`, the scope only takes effect once the arena was asked kLargeAfter
-        // times; from then on its new blocks are large regions.
-        Scope(OdbLoadArena* arena, bool largePages);
-        ~Scope();
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
-
-    private:
-        OdbLoadArena* m_pBefore;
-    };
+    // For one record a division makes: none for the first kLargeAfter asks (the record comes
+    // from the heap), then this arena, whose new blocks are large regions from then on.
+    OdbLoadArena* AskLarge();
+    // A load that has taken this much in blocks of the heap takes its further blocks as large
+    // regions (a large load touches hundreds of megabytes: one fault per 2 MB, not per 4 KB).
+    static constexpr size_t kLargeLoadFrom = size_t{8} << 20;
 
     // Bytes all arenas of the process hold.
     static size_t HeldInProcess();
@@ -86,10 +90,15 @@ private:
     // since their room is counted in its region.
     static constexpr size_t kFreeMax = 1024;
     static constexpr size_t kClasses = kFreeMax / 16 + 1;
+    // Every piece is 16 bytes at least: room for the link and, with KV_CHECK_FREES, a mark
+    // that finds a second free of the same piece.
     struct FreeChunk {
         FreeChunk* next;
+        uint64_t mark;
     };
     static void* Pop(FreeChunk** lists, size_t n);
+    // Links a piece given back into `lists` (and marks it as waiting, with KV_CHECK_FREES).
+    static void Push(FreeChunk** lists, void* p, size_t n);
 
     struct Block {
         char* start;  // as the heap gave it, or a large region

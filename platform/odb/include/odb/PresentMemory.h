@@ -4,7 +4,8 @@
 //
 // Where the heap gave pages back to the system, each 4 KB of such an array costs a page fault
 // of its own when first written (10-30 µs on virtual machines); one call for the whole array
-// costs about a tenth of that per page. Arrays smaller than a few pages are left to the heap.
+// costs about a tenth of that per page. Arrays smaller than a few pages are left to the heap;
+// arrays of a large page and more are aligned to large pages and ask for them themselves.
 #include <cstddef>
 #include <cstdlib>
 #include <memory>

@@ -236,7 +236,8 @@ private:
     void LoseHandedOut();
     // The file's save counter; `atOpen`: as the storage's check at open read it, when it kept it.
     benvar::Status ReadSeq(int64_t& seq, bool atOpen = false);
-    PtObject* Materialize(PtOid oid, uint16_t cls, const char* data, size_t size);
+    // `arena`: where the object is made (none: the heap).
+    PtObject* Materialize(PtOid oid, uint16_t cls, const char* data, size_t size, OdbLoadArena* arena = nullptr);
     void NoteDamaged(PtOid oid, uint16_t cls, const benvar::Status& st);
     // The objects of a save in id order (the order of the file's table, where rows arriving in
     // order are appended instead of sorted into pages all over the file): those given, the new

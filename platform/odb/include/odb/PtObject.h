@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "odb/Archive.h"
 #include "odb/OdbStorage.h"
 
+class OdbLoadArena;
 class PtBase;
 class PtObject;
 
@@ -75,11 +77,16 @@ struct PtMember {
 class PtMetaClass {
 public:
     using Factory = PtObject* (*)();
+    // A factory that makes the object in the arena it is given (on the heap without one).
+    using ArenaFactory = PtObject* (*)(OdbLoadArena*);
     PtMetaClass(uint16_t id, const char* name, Factory factory, const PtMetaClass* base = nullptr, std::vector<PtMember> members = {});
+    PtMetaClass(uint16_t id, const char* name, ArenaFactory factory, const PtMetaClass* base = nullptr, std::vector<PtMember> members = {});
 
     uint16_t GetId() const { return m_Id; }
     const char* GetName() const { return m_Name; }
-    PtObject* Create() const { return m_Factory ? m_Factory() : nullptr; }
+    PtObject* Create() const { return Create(nullptr); }
+    // Made in `arena` where the class can be (its factory takes an arena), else on the heap.
+    PtObject* Create(OdbLoadArena* arena) const;
     const PtMetaClass* GetBaseClass() const { return m_pBase; }
     const std::vector<PtMember>& GetMembers() const { return m_Members; }
 
@@ -90,7 +97,8 @@ public:
 private:
     uint16_t m_Id;
     const char* m_Name;
-    Factory m_Factory;
+    Factory m_Factory = nullptr;
+    ArenaFactory m_ArenaFactory = nullptr;
     const PtMetaClass* m_pBase;
     std::vector<PtMember> m_Members;
 };
@@ -98,13 +106,26 @@ private:
 class PtObject {
 public:
     virtual ~PtObject() = default;
-    // An object a load reads comes from its database's load arena (see OdbLoadArena), every
-    // other from the heap; a delete gives each back where it came from.
+    // An object comes from the heap, or from the arena its maker names (`new (arena) T`: a
+    // load names its database's arena, a division the large regions); the object keeps where
+    // it came from (InArena), and a delete gives it back there.
     static void* operator new(size_t size);
+    static void* operator new(size_t size, OdbLoadArena* arena);
     static void operator delete(PtObject* object, std::destroying_delete_t);
-    // Only for a new object whose constructor threw: its memory goes back where it came from.
-    // (A delete of an object always takes the one above, which reads its database first.)
+    // Only for a new object whose constructor threw: its memory goes back where it came from
+    // (an arena's waits for the arena's release).
     static void operator delete(void* memory) noexcept;
+    static void operator delete(void* memory, OdbLoadArena* arena) noexcept;
+    // Makes a T in `arena` (on the heap without one) and notes that it lies there.
+    template <class T, class... Args>
+    static T* MakeIn(OdbLoadArena* arena, Args&&... args) {
+        T* object = new (arena) T(std::forward<Args>(args)...);
+        object->m_bInArena = arena != nullptr;
+        return object;
+    }
+    // Whether the object lies in its database's arena (it was made there): its blocks are made
+    // there too, and its delete gives its room back to that arena.
+    bool InArena() const { return m_bInArena; }
     PtObject(const PtObject&) = delete;
     PtObject& operator=(const PtObject&) = delete;
 
@@ -164,8 +185,9 @@ private:
     int m_nHolds = 0;
     uint32_t m_nCommitMark = 0;  // the commit that last took this object into its batch
     PtClassId m_ClassId;
-    bool m_bWritten = false;
-    bool m_bDeleted = false;
-    bool m_bDirty = false;
-    bool m_bQueued = false;
+    bool m_bWritten : 1 = false;
+    bool m_bDeleted : 1 = false;
+    bool m_bDirty : 1 = false;
+    bool m_bQueued : 1 = false;
+    bool m_bInArena : 1 = false;  // made in its database's arena
 };

@@ -129,18 +129,23 @@ private:
 
 class MapBase : public NamedMap {
 public:
-    explicit MapBase(StFormularDimension* object = nullptr) : m_pObject(object), m_bInRegion(t_pRegionMap == this) {
+    explicit MapBase(StFormularDimension* object = nullptr) : m_pObject(object) {
         ++s_nLiveMaps;
-        if (m_bInRegion) t_pRegionMap = nullptr;
         if (m_pObject) m_pObject->AddShared(this);
     }
     ~MapBase() override;
-    // While a division fills a large-page arena, its maps come from the arena's regions (see
-    // OdbLoadArena); any other map from the heap.
+    // A map comes from the heap, or from the large regions of the arena its maker names
+    // (`new (arena) T`: a large division; the heap where the arena has no region to give). A
+    // delete finds from the map's address where it came from (OdbLoadArena::InRegion).
     static void* operator new(size_t size);
+    static void* operator new(size_t size, OdbLoadArena* arena);
     static void operator delete(MapBase* map, std::destroying_delete_t);
     // For a constructor that threw: its memory goes back where operator new took it.
     static void operator delete(void* memory) noexcept;
+    static void operator delete(void* memory, OdbLoadArena* arena) noexcept;
+    // The arena whose region the map lies in (none on the heap): a sub-record is made where its
+    // owner is.
+    OdbLoadArena* RegionArena() const;
     // Maps alive in this process (for tests that check that a declaration lets go of its maps).
     static long LiveMaps() { return s_nLiveMaps; }
     // What the process still holds of declarations, in words ("" when nothing): maps alive and
@@ -307,11 +312,8 @@ private:
     bool m_bNamesOnly : 1 = false;
     bool m_bUseMemberList : 1 = false;
     bool m_bUnreadablePart : 1 = false;  // in the padding as well
-    bool m_bInRegion : 1;                // made in an arena region (operator new)
     bool m_bObjectGone : 1 = false;      // the object went before the map (ObjectGone)
     static inline long s_nLiveMaps = 0;
-    // The map operator new just placed in a region, for its constructor to note.
-    static inline thread_local void* t_pRegionMap = nullptr;
 };
 
 // Base of the form records. `created` is 0 when the map made its object itself.

@@ -186,8 +186,11 @@ public:
     // Entry indices run below this (an entry index is stored in 16 bits in memory).
     static constexpr int kMaxEntries = 0x10000;
 
-    static PtObject* Factory() { return new StFormularDimension(); }
+    static PtObject* Factory(OdbLoadArena* arena) { return MakeIn<StFormularDimension>(arena); }
     size_t GetObjectSize() const override { return sizeof(*this); }
+    // Where the object's value and entry blocks are made: its database's arena when the object
+    // lies there itself, else none (the heap).
+    OdbLoadArena* BlockArena();
 
     // Whether the object holds no value at all (a new object before its first store).
     bool HoldsNoValues() const { return m_Values == 0; }
@@ -292,7 +295,7 @@ private:
         RelBlock* Next() { return (cap & kLinked) ? Link() : nullptr; }
     };
     static_assert(sizeof(RelBlock) == 8 && sizeof(StSubObjectMengeEintrag) % alignof(RelBlock*) == 0);
-    static RelBlock* NewRelBlock(size_t room, RelBlock* next);
+    RelBlock* NewRelBlock(size_t room, RelBlock* next);
     RelBlock& Rel(size_t hint = 1);
     StSubObjectMengeEintrag* FindEntry(EntryKind k, int i) const;
     StSubObjectMengeEintrag* MakeEntry(EntryKind k, int i, size_t hint = 1);
@@ -327,7 +330,7 @@ public:
         static StSubObjectMengeEintragOnDemandCSet kSet;
         return &kSet;
     }
-    static PtObject* Factory() { return new StFormularVerweisDimension(); }
+    static PtObject* Factory(OdbLoadArena* arena) { return MakeIn<StFormularVerweisDimension>(arena); }
     size_t GetObjectSize() const override { return sizeof(*this); }
 
 protected:
@@ -339,7 +342,7 @@ class StFormularVerweisDimensionEx : public StFormularVerweisDimension {
 public:
     StFormularVerweisDimensionEx() : StFormularVerweisDimension(kClassStFormularVerweisDimensionEx) {}
     explicit StFormularVerweisDimensionEx(PtBase* db) : StFormularVerweisDimensionEx() { db->Adopt(this); }
-    static PtObject* Factory() { return new StFormularVerweisDimensionEx(); }
+    static PtObject* Factory(OdbLoadArena* arena) { return MakeIn<StFormularVerweisDimensionEx>(arena); }
     size_t GetObjectSize() const override { return sizeof(*this); }
 };
 
@@ -348,7 +351,7 @@ class StSteuerErklaerungsAlternative : public StFormularDimension {
 public:
     StSteuerErklaerungsAlternative() : StFormularDimension(kClassStSteuerErklaerungsAlternative) {}
     explicit StSteuerErklaerungsAlternative(PtBase* db) : StSteuerErklaerungsAlternative() { db->Adopt(this); }
-    static PtObject* Factory() { return new StSteuerErklaerungsAlternative(); }
+    static PtObject* Factory(OdbLoadArena* arena) { return MakeIn<StSteuerErklaerungsAlternative>(arena); }
     size_t GetObjectSize() const override { return sizeof(*this); }
 
     const PtString& GetAlternativenBez() const { return m_AlternativenBez; }
@@ -373,7 +376,7 @@ class StProjektVj : public StFormularDimension {
 public:
     StProjektVj() : StFormularDimension(kClassStProjektVj) {}
     explicit StProjektVj(PtBase* db) : StProjektVj() { db->Adopt(this); }
-    static PtObject* Factory() { return new StProjektVj(); }
+    static PtObject* Factory(OdbLoadArena* arena) { return MakeIn<StProjektVj>(arena); }
     size_t GetObjectSize() const override { return sizeof(*this); }
 };
 
@@ -381,7 +384,7 @@ class StFormularDatumObject : public StFormularDimension {
 public:
     StFormularDatumObject() : StFormularDimension(kClassStFormularDatum) {}
     explicit StFormularDatumObject(PtBase* db) : StFormularDatumObject() { db->Adopt(this); }
-    static PtObject* Factory() { return new StFormularDatumObject(); }
+    static PtObject* Factory(OdbLoadArena* arena) { return MakeIn<StFormularDatumObject>(arena); }
     size_t GetObjectSize() const override { return sizeof(*this); }
 };
 
