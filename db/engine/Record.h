@@ -145,7 +145,8 @@ public:
     using Guard = RecordGuard<D>;
 
     // A new record over a new object in `db`.
-    explicit Record(PtBase* db) : Base(db ? new Object(db) : nullptr, 0) {}
+    // The object is made where the record's map is (a region of its file's arena, or the heap).
+    explicit Record(PtBase* db) : Base(db ? PtObject::MakeIn<Object>(MapBase::ObjectArena(this, db), db) : nullptr, 0) {}
     // A record over a stored object; `created` 1 (the object is not new).
     explicit Record(StFormularDimension* object, int created = 1) : Base(object, created) {}
     // An embedded map: its holder binds the object and attaches it.

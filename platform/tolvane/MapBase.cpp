@@ -124,6 +124,11 @@ void MapBase::operator delete(void* memory, OdbLoadArena*) noexcept { operator d
 
 OdbLoadArena* MapBase::RegionArena() const { return OdbLoadArena::OfRegion(this); }
 
+OdbLoadArena* MapBase::ObjectArena(const void* map, PtBase* db) {
+    OdbLoadArena* arena = db ? OdbLoadArena::OfRegion(map) : nullptr;
+    return arena == &db->LoadArena() ? arena : nullptr;
+}
+
 std::string MapBase::LeftOver() {
     const long maps = LiveMaps();
     const size_t regions = OdbLoadArena::RegionsMapped();
@@ -282,8 +287,7 @@ int MapBase::CreateDummyObject() {
 StFormularDimension* MapBase::CreateObject(PtBase* db) {
     if (!db) return nullptr;
     // The object of a map in a region of its database's arena is made in that arena too.
-    OdbLoadArena* arena = RegionArena();
-    return PtObject::MakeIn<StFormularVerweisDimension>(arena == &db->LoadArena() ? arena : nullptr, db);
+    return PtObject::MakeIn<StFormularVerweisDimension>(ObjectArena(this, db), db);
 }
 
 int MapBase::RefreshMap() {

@@ -146,6 +146,9 @@ public:
     // The arena whose region the map lies in (none on the heap): a sub-record is made where its
     // owner is.
     OdbLoadArena* RegionArena() const;
+    // Where the object of a new map at `map` is made: the arena of the map's region when that is
+    // `db`'s, else none (the heap). Usable while the map is being constructed.
+    static OdbLoadArena* ObjectArena(const void* map, PtBase* db);
     // Maps alive in this process (for tests that check that a declaration lets go of its maps).
     static long LiveMaps() { return s_nLiveMaps; }
     // What the process still holds of declarations, in words ("" when nothing): maps alive and
