@@ -106,6 +106,9 @@ bool ErbenLesbar(ERBStErklAlternative& alt);
 // Computes the totals a delete hook computes at its end once before it changes anything.
 bool SummenLesbar(ERBStErklAlternative& alt, std::initializer_list<int (ERBStErklAlternative::*)()> summen);
 
+// Whether `od` refers to an item: 1 yes, 0 no, kMapSetLesefehler when it cannot be read.
+int HatGegenstand(ERBVermoegensgegenstandQOnDemand& od);
+
 // Whether a 2009 net asset value holds `business` in one of its holding sets (partnership,
 // corporation, special business assets), or the plot `plot` in one of its plot sets (`fehler` as
 // Haelt).

@@ -75,10 +75,10 @@ public:
     ERBSNKAktieSet* GetERBSNKAktieSet() const;
     bool EnumErwerber(long position, ERBSNKErwerber*& erwerber);
 
-    // What a hook read around its record before it changed anything (ERBBewertungsHooks.cpp).
+private:
+    // What a hook read around its record before it changed anything (ERBBewertungsUmfeld.h).
     struct Umfeld;
 
-private:
     ERBStErklAlternative* Alternative() const;
 
     // --- the templates over the kinds' table ---
