@@ -12,6 +12,9 @@
 #include "QuemFixture.h"
 #include "engine/Record.h"
 
+// Test output names the kind by its record class.
+static void PrintTo(const BewertungsartZeile& z, std::ostream* os) { *os << z.klasse; }
+
 namespace {
 
 using kordavel::MemberDef;
