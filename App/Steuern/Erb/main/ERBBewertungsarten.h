@@ -6,7 +6,6 @@
 #pragma once
 #include <array>
 #include <cstddef>
-#include <tuple>
 #include <vector>
 
 #include "ERBSNKBBW2.h"
@@ -224,20 +223,28 @@ struct BewertungsartZeile {
 template <class R>
 BewertungsartZeile ZeileVon() {
     using T = BewertungsartTraits<R>;
-    return {T::kArt, T::kName, T::kKlasse, T::kSetName, T::kGegenstand, {T::kVerknuepfungName.begin(), T::kVerknuepfungName.end()},
-            {T::kSummen.begin(), T::kSummen.end()}, {T::kLoeschSummen.begin(), T::kLoeschSummen.end()}, requires {T::kVerbindung;
-}
-, T::kTexte, [](ERBStErklAlternative& alt) -> MapSet* { return &(alt.*T::kSet); },
-    [](MapBase& rec, std::size_t i) -> unsigned short* {
+    BewertungsartZeile z{};
+    z.art = T::kArt;
+    z.name = T::kName;
+    z.klasse = T::kKlasse;
+    z.set = T::kSetName;
+    z.gegenstand = T::kGegenstand;
+    z.verknuepfung.assign(T::kVerknuepfungName.begin(), T::kVerknuepfungName.end());
+    z.summen.assign(T::kSummen.begin(), T::kSummen.end());
+    z.loeschSummen.assign(T::kLoeschSummen.begin(), T::kLoeschSummen.end());
+    constexpr bool verbindbar = requires { T::kVerbindung; };
+    z.verbindbar = verbindbar;
+    z.texte = T::kTexte;
+    z.setVon = [](ERBStErklAlternative& alt) -> MapSet* { return &(alt.*T::kSet); };
+    z.verknuepfungVon = [](MapBase& rec, std::size_t i) -> unsigned short* {
         if constexpr (T::kVerknuepfung.size() == 0) {
             return nullptr;
         } else {
             return i < T::kVerknuepfung.size() ? &(static_cast<R&>(rec).*T::kVerknuepfung[i]) : nullptr;
         }
-    },
-    [](const ERBSNKApp& app) -> const void* { return &(app.*T::kGezeigt); }
-}
-;
+    };
+    z.gezeigtVon = [](const ERBSNKApp& app) -> const void* { return &(app.*T::kGezeigt); };
+    return z;
 }
 
 // Every row, in the order of Bewertungsart.

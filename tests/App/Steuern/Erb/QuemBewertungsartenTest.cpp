@@ -20,19 +20,21 @@ namespace {
 using kordavel::MemberDef;
 using kordavel::MemberKind;
 
-// The kinds the shared layer's valuation forms edit, as its set accessors register them.
+// The kinds the shared layer's valuation forms edit, as its set accessors register them, and
+// whether its forms link a record of the kind into another (it has a link hook).
 struct Registriert {
     const char* klasse;
     MapSet* (*set)(ERBMainApp&);
+    bool verbindbar;
 };
 const Registriert kRegistriert[] = {
-    {"ERBSNKSt12", [](ERBMainApp& a) -> MapSet* { return a.GetERBSNKSt12Set(); }},
-    {"ERBSNKSt18", [](ERBMainApp& a) -> MapSet* { return a.GetERBSNKSt18Set(); }},
-    {"ERBSNKBBW2", [](ERBMainApp& a) -> MapSet* { return a.GetERBSNKBBW2Set(); }},
-    {"ERBSNKBBW20", [](ERBMainApp& a) -> MapSet* { return a.GetERBSNKBBW20Set(); }},
-    {"ERBSNKBV2009", [](ERBMainApp& a) -> MapSet* { return a.GetERBSNKBV2009Set(); }},
-    {"ERBSNKBBW202009", [](ERBMainApp& a) -> MapSet* { return a.GetERBSNKBBW202009Set(); }},
-    {"ERBSNKBBW70", [](ERBMainApp& a) -> MapSet* { return a.GetERBSNKBBW70Set(); }},
+    {"ERBSNKSt12", [](ERBMainApp& a) -> MapSet* { return a.GetERBSNKSt12Set(); }, true},
+    {"ERBSNKSt18", [](ERBMainApp& a) -> MapSet* { return a.GetERBSNKSt18Set(); }, true},
+    {"ERBSNKBBW2", [](ERBMainApp& a) -> MapSet* { return a.GetERBSNKBBW2Set(); }, true},
+    {"ERBSNKBBW20", [](ERBMainApp& a) -> MapSet* { return a.GetERBSNKBBW20Set(); }, false},
+    {"ERBSNKBV2009", [](ERBMainApp& a) -> MapSet* { return a.GetERBSNKBV2009Set(); }, true},
+    {"ERBSNKBBW202009", [](ERBMainApp& a) -> MapSet* { return a.GetERBSNKBBW202009Set(); }, false},
+    {"ERBSNKBBW70", [](ERBMainApp& a) -> MapSet* { return a.GetERBSNKBBW70Set(); }, false},
     // GetERBSNKAktieSet is the securities list: entered in a list, valued by no form, no hook.
 };
 
@@ -140,6 +142,7 @@ TEST_P(BewertungsartZeileTest, RowMatchesTheRecordLayouts) {
     for (const Registriert& r : kRegistriert) {
         if (std::string(r.klasse) == z.klasse) {
             EXPECT_EQ(r.set(*m_pApp), z.setVon(*alt));
+            EXPECT_EQ(r.verbindbar, z.verbindbar);
         }
     }
 
