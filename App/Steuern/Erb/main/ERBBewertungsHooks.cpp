@@ -131,8 +131,8 @@ int ERBBewertungsHooks::MacheGegenstand(const char* name, ERBVermoegensgegenstan
 }
 
 template <std::size_t N>
-void ERBBewertungsHooks::Rechne(const std::array<Summe, N>& summen) {
-    for (Summe summe : summen) (Alternative()->*summe)();
+void ERBBewertungsHooks::Rechne(const std::array<BewertungsSumme, N>& summen) {
+    for (BewertungsSumme summe : summen) (Alternative()->*summe)();
 }
 
 // --- new records ---

@@ -94,12 +94,14 @@ private:
     int Loesche(int position, CRuntimeClass* kind);
 
     // --- steps of the kinds beyond the table (overloads; the template's default does nothing) ---
+    // The user chooses the kind of a new plot or farm (false: cancelled).
     template <class R>
     bool Waehle(R&) {
         return true;
     }
     bool Waehle(ERBSNKBBW2& plot);
     bool Waehle(ERBSNKBBW20& farm);
+    // Reads what a store changes besides the record: kHookErledigt, or the hook's result.
     template <class R>
     int VorSpeichern(R&, Umfeld&) {
         return kHookErledigt;
@@ -108,6 +110,7 @@ private:
     int VorSpeichern(ERBSNKBBW2& plot, Umfeld& u);
     int VorSpeichern(ERBSNKBBW20& farm, Umfeld& u);
     int VorSpeichern(ERBSNKBV2009& business, Umfeld& u);
+    // Computes the record at the alternative's taxation date: kHookErledigt, or the hook's result.
     int Berechne(ERBSNKSt12& statement);
     int Berechne(ERBSNKSt18& valuation);
     int Berechne(ERBSNKBBW2& plot);
@@ -115,6 +118,7 @@ private:
     int Berechne(ERBSNKBBW202009& farm);
     int Berechne(ERBSNKBBW70& statement);
     int Berechne(ERBSNKBV2009& business);
+    // Recomputes what takes the record's value.
     template <class R>
     int NachSpeichern(R&, Umfeld&) {
         return kHookErledigt;
@@ -123,6 +127,7 @@ private:
     int NachSpeichern(ERBSNKBBW2& plot, Umfeld& u);
     int NachSpeichern(ERBSNKBBW20& farm, Umfeld& u);
     int NachSpeichern(ERBSNKBV2009& business, Umfeld& u);
+    // The link's own step: a link that closes a circle taken back (kHookKreis), or a plot flagged.
     template <class R>
     int Verknuepfe(R&) {
         return kHookErledigt;
@@ -131,6 +136,8 @@ private:
     int Verknuepfe(ERBSNKSt18& valuation);
     int Verknuepfe(ERBSNKBBW2& plot);
     int Verknuepfe(ERBSNKBV2009& business);
+    // Reads whom the record holds and who holds it: 0, kHookLesefehler (already said) or the read
+    // error of a walk.
     template <class R>
     int VorLoeschen(R&, Umfeld&) {
         return 0;
@@ -140,6 +147,7 @@ private:
     int VorLoeschen(ERBSNKBBW2& plot, Umfeld& u);
     int VorLoeschen(ERBSNKBBW20& farm, Umfeld& u);
     int VorLoeschen(ERBSNKBV2009& business, Umfeld& u);
+    // The holders lose the record, and what it held stands alone again.
     template <class R>
     void Loese(R&, Umfeld&) {}
     void Loese(ERBSNKSt12& statement, Umfeld& u);
@@ -147,6 +155,7 @@ private:
     void Loese(ERBSNKBBW2& plot, Umfeld& u);
     void Loese(ERBSNKBBW20& farm, Umfeld& u);
     void Loese(ERBSNKBV2009& business, Umfeld& u);
+    // Closes the forms that show the record.
     template <class R>
     void SchliesseAnsichten(R* rec, CRuntimeClass* kind);
     void SchliesseAnsichten(ERBSNKBV2009* business, CRuntimeClass* kind);
@@ -164,7 +173,7 @@ private:
     int TrenneBetrieb(ERBSNKSt12* statement);
     void RechneHalter(ERBSNKSt12& halter);
     template <std::size_t N>
-    void Rechne(const std::array<Summe, N>& summen);
+    void Rechne(const std::array<BewertungsSumme, N>& summen);
     PtDate Datum() const;
     void UpdateOpenViews();
 

@@ -73,8 +73,8 @@ bool SummenLesbar(ERBStErklAlternative& alt, std::initializer_list<int (ERBStErk
 
 namespace {
 template <std::size_t N>
-bool SummenLesbar(ERBStErklAlternative& alt, const std::array<Summe, N>& summen) {
-    for (Summe summe : summen)
+bool SummenLesbar(ERBStErklAlternative& alt, const std::array<BewertungsSumme, N>& summen) {
+    for (BewertungsSumme summe : summen)
         if ((alt.*summe)() != 0) return false;
     return true;
 }
@@ -135,7 +135,7 @@ int ERBBewertungsHooks::Loesche(int position, CRuntimeClass* kind) {
     Loese(*rec, u);
     LoescheGegenstand(od);
     erbbew::Entferne<R>(alt.*T::kSet, rec);
-    for (Summe summe : T::kLoeschSummen) (alt.*summe)();
+    for (BewertungsSumme summe : T::kLoeschSummen) (alt.*summe)();
     alt.StoreMap(1, 0);
     UpdateOpenViews();
     return kHookErledigt;

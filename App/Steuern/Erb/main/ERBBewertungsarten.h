@@ -22,7 +22,7 @@ enum class Bewertungsart { Betrieb, Anteile, Grundstueck, Hof, Hof2009, Gesamtha
 inline constexpr int kAnzahlBewertungsarten = 7;
 
 // A total of the alternative (CalcBVWertInland, ...).
-using Summe = int (ERBStErklAlternative::*)();
+using BewertungsSumme = int (ERBStErklAlternative::*)();
 
 // What a hook names when a record of the kind cannot be read ("… konnte nicht gelesen werden").
 struct BewertungsartTexte {
@@ -38,7 +38,7 @@ struct BewertungsartTexte {
 // whether it refreshes the views, and its result (the shared layer's forms expect -1 from some
 // kinds, 0 from others).
 struct BewertungsartVerbindung {
-    Summe summe;
+    BewertungsSumme summe;
     bool speichert;
     bool aktualisiert;
     int ergebnis;
@@ -60,11 +60,12 @@ struct BewertungsartTraits<ERBSNKSt12> {
     // Held by another statement, or the company of a share valuation: then it counts there.
     static constexpr std::array kVerknuepfung{&ERBSNKSt12::m_bIsLinkedToERBSNKSt12, &ERBSNKSt12::m_bIsLinkedToERBSNKSt18};
     static constexpr std::array<const char*, 2> kVerknuepfungName{"m_bIsLinkedToERBSNKSt12", "m_bIsLinkedToERBSNKSt18"};
-    static constexpr std::array<Summe, 2> kSummen{&ERBStErklAlternative::CalcBVWertInland, &ERBStErklAlternative::CalcKapAnteilwert};
+    static constexpr std::array<BewertungsSumme, 2> kSummen{&ERBStErklAlternative::CalcBVWertInland,
+                                                            &ERBStErklAlternative::CalcKapAnteilwert};
     // What it held (plots, farms, share valuations) stands alone again.
-    static constexpr std::array<Summe, 4> kLoeschSummen{&ERBStErklAlternative::CalcBVWertInland, &ERBStErklAlternative::CalcGVWertInland,
-                                                        &ERBStErklAlternative::CalcKapAnteilwert,
-                                                        &ERBStErklAlternative::CalcLaFoWertInland};
+    static constexpr std::array<BewertungsSumme, 4> kLoeschSummen{
+        &ERBStErklAlternative::CalcBVWertInland, &ERBStErklAlternative::CalcGVWertInland, &ERBStErklAlternative::CalcKapAnteilwert,
+        &ERBStErklAlternative::CalcLaFoWertInland};
     static constexpr BewertungsartVerbindung kVerbindung{&ERBStErklAlternative::CalcBVWertInland, false, true, ERBSNKApp::kHookNichts};
     static constexpr BewertungsartTexte kTexte{"Das Betriebsvermögen", "Ein Betriebsvermögen",
                                                "Der Vermögensgegenstand des Betriebsvermögens", "Ein Datensatz des Betriebsvermögens",
@@ -82,9 +83,10 @@ struct BewertungsartTraits<ERBSNKSt18> {
     static constexpr const char* kGegenstand = "Anteilsbewertung";
     static constexpr std::array kVerknuepfung{&ERBSNKSt18::m_bIsLinkedToERBSNKSt12};
     static constexpr std::array<const char*, 1> kVerknuepfungName{"m_bIsLinkedToERBSNKSt12"};
-    static constexpr std::array<Summe, 1> kSummen{&ERBStErklAlternative::CalcKapAnteilwert};
+    static constexpr std::array<BewertungsSumme, 1> kSummen{&ERBStErklAlternative::CalcKapAnteilwert};
     // The statements that held the shares lose them.
-    static constexpr std::array<Summe, 2> kLoeschSummen{&ERBStErklAlternative::CalcKapAnteilwert, &ERBStErklAlternative::CalcBVWertInland};
+    static constexpr std::array<BewertungsSumme, 2> kLoeschSummen{&ERBStErklAlternative::CalcKapAnteilwert,
+                                                                  &ERBStErklAlternative::CalcBVWertInland};
     static constexpr BewertungsartVerbindung kVerbindung{&ERBStErklAlternative::CalcKapAnteilwert, false, false, ERBSNKApp::kHookErledigt};
     static constexpr BewertungsartTexte kTexte{"Die Anteilsbewertung", "Eine Anteilsbewertung",
                                                "Der Vermögensgegenstand der Anteilsbewertung", "Ein Datensatz der Anteilsbewertung",
@@ -103,8 +105,10 @@ struct BewertungsartTraits<ERBSNKBBW2> {
     static constexpr std::array kVerknuepfung{&ERBSNKBBW2::m_bIsLinkedToERBSNKSt12};
     static constexpr std::array<const char*, 1> kVerknuepfungName{"m_bIsLinkedToERBSNKSt12"};
     // The statements and 2009 businesses that hold the plot take its new value.
-    static constexpr std::array<Summe, 2> kSummen{&ERBStErklAlternative::CalcGVWertInland, &ERBStErklAlternative::CalcBVWertInland};
-    static constexpr std::array<Summe, 2> kLoeschSummen{&ERBStErklAlternative::CalcGVWertInland, &ERBStErklAlternative::CalcBVWertInland};
+    static constexpr std::array<BewertungsSumme, 2> kSummen{&ERBStErklAlternative::CalcGVWertInland,
+                                                            &ERBStErklAlternative::CalcBVWertInland};
+    static constexpr std::array<BewertungsSumme, 2> kLoeschSummen{&ERBStErklAlternative::CalcGVWertInland,
+                                                                  &ERBStErklAlternative::CalcBVWertInland};
     static constexpr BewertungsartVerbindung kVerbindung{&ERBStErklAlternative::CalcGVWertInland, true, true, ERBSNKApp::kHookNichts};
     static constexpr BewertungsartTexte kTexte{"Das Grundstück", "Ein Grundstück", "Der Vermögensgegenstand des Grundstücks",
                                                "Ein Datensatz des Grundstücks", "Ein Datensatz des Grundstücks"};
@@ -123,8 +127,10 @@ struct BewertungsartTraits<ERBSNKBBW20> {
     // one that keeps it from standing alone.
     static constexpr std::array<unsigned short ERBSNKBBW20::*, 0> kVerknuepfung{};
     static constexpr std::array<const char*, 0> kVerknuepfungName{};
-    static constexpr std::array<Summe, 2> kSummen{&ERBStErklAlternative::CalcLaFoWertInland, &ERBStErklAlternative::CalcBVWertInland};
-    static constexpr std::array<Summe, 2> kLoeschSummen{&ERBStErklAlternative::CalcLaFoWertInland, &ERBStErklAlternative::CalcBVWertInland};
+    static constexpr std::array<BewertungsSumme, 2> kSummen{&ERBStErklAlternative::CalcLaFoWertInland,
+                                                            &ERBStErklAlternative::CalcBVWertInland};
+    static constexpr std::array<BewertungsSumme, 2> kLoeschSummen{&ERBStErklAlternative::CalcLaFoWertInland,
+                                                                  &ERBStErklAlternative::CalcBVWertInland};
     static constexpr BewertungsartTexte kTexte{"Der land- und forstwirtschaftliche Betrieb", "Ein land- und forstwirtschaftliches Vermögen",
                                                "Der Vermögensgegenstand des land- und forstwirtschaftlichen Vermögens",
                                                "Ein Datensatz des land- und forstwirtschaftlichen Vermögens",
@@ -142,8 +148,8 @@ struct BewertungsartTraits<ERBSNKBBW202009> {
     static constexpr const char* kGegenstand = "Grundbesitzwert";
     static constexpr std::array<unsigned short ERBSNKBBW202009::*, 0> kVerknuepfung{};
     static constexpr std::array<const char*, 0> kVerknuepfungName{};
-    static constexpr std::array<Summe, 1> kSummen{&ERBStErklAlternative::CalcLaFoWertInland};
-    static constexpr std::array<Summe, 1> kLoeschSummen{&ERBStErklAlternative::CalcLaFoWertInland};
+    static constexpr std::array<BewertungsSumme, 1> kSummen{&ERBStErklAlternative::CalcLaFoWertInland};
+    static constexpr std::array<BewertungsSumme, 1> kLoeschSummen{&ERBStErklAlternative::CalcLaFoWertInland};
     static constexpr BewertungsartTexte kTexte{"Der land- und forstwirtschaftliche Betrieb", "Ein land- und forstwirtschaftliches Vermögen",
                                                "Der Vermögensgegenstand des land- und forstwirtschaftlichen Vermögens",
                                                "Der Vermögensgegenstand des land- und forstwirtschaftlichen Vermögens",
@@ -162,8 +168,8 @@ struct BewertungsartTraits<ERBSNKBBW70> {
     static constexpr std::array<unsigned short ERBSNKBBW70::*, 0> kVerknuepfung{};
     static constexpr std::array<const char*, 0> kVerknuepfungName{};
     // The joint-assets statement feeds no total: its item carries the value.
-    static constexpr std::array<Summe, 0> kSummen{};
-    static constexpr std::array<Summe, 0> kLoeschSummen{};
+    static constexpr std::array<BewertungsSumme, 0> kSummen{};
+    static constexpr std::array<BewertungsSumme, 0> kLoeschSummen{};
     static constexpr BewertungsartTexte kTexte{
         "Die Gesamthandsbeteiligung", "Eine Gesamthandsbeteiligung", "Der Vermögensgegenstand der Gesamthandsbeteiligung",
         "Der Vermögensgegenstand der Gesamthandsbeteiligung", "Der Vermögensgegenstand der Gesamthandsbeteiligung"};
@@ -181,9 +187,10 @@ struct BewertungsartTraits<ERBSNKBV2009> {
     // Held by another business's net asset value (partnership, corporation, special assets).
     static constexpr std::array kVerknuepfung{&ERBSNKBV2009::m_bIsLinkedToERBSNKSW2009};
     static constexpr std::array<const char*, 1> kVerknuepfungName{"m_bIsLinkedToERBSNKSW2009"};
-    static constexpr std::array<Summe, 1> kSummen{&ERBStErklAlternative::CalcBVWertInland};
+    static constexpr std::array<BewertungsSumme, 1> kSummen{&ERBStErklAlternative::CalcBVWertInland};
     // The plots its net asset value held stand alone again.
-    static constexpr std::array<Summe, 2> kLoeschSummen{&ERBStErklAlternative::CalcBVWertInland, &ERBStErklAlternative::CalcGVWertInland};
+    static constexpr std::array<BewertungsSumme, 2> kLoeschSummen{&ERBStErklAlternative::CalcBVWertInland,
+                                                                  &ERBStErklAlternative::CalcGVWertInland};
     // As the share valuation's link hook: the shared layer's forms treat the two alike.
     static constexpr BewertungsartVerbindung kVerbindung{&ERBStErklAlternative::CalcKapAnteilwert, false, false, ERBSNKApp::kHookErledigt};
     static constexpr BewertungsartTexte kTexte{"Das Betriebsvermögen", "Ein Betriebsvermögen",
@@ -210,7 +217,7 @@ struct BewertungsartZeile {
     const char* set;
     const char* gegenstand;
     std::vector<const char*> verknuepfung;
-    std::vector<Summe> summen, loeschSummen;
+    std::vector<BewertungsSumme> summen, loeschSummen;
     bool verbindbar;  // whether the kind has a link hook
     BewertungsartTexte texte;
     MapSet* (*setVon)(ERBStErklAlternative&);

@@ -158,12 +158,12 @@ TEST_P(BewertungsartZeileTest, RowMatchesTheRecordLayouts) {
     EXPECT_EQ(z.verknuepfungVon(*rec, z.verknuepfung.size()), nullptr);
 
     // Totals: none twice, and a delete recomputes at least what a store does.
-    auto mal = [](const std::vector<Summe>& liste, Summe s) { return std::count(liste.begin(), liste.end(), s); };
-    for (Summe s : z.summen) {
+    auto mal = [](const std::vector<BewertungsSumme>& liste, BewertungsSumme s) { return std::count(liste.begin(), liste.end(), s); };
+    for (BewertungsSumme s : z.summen) {
         EXPECT_EQ(mal(z.summen, s), 1) << "a total of the store twice";
         EXPECT_EQ(mal(z.loeschSummen, s), 1) << "a total of the store that the delete leaves";
     }
-    for (Summe s : z.loeschSummen) EXPECT_EQ(mal(z.loeschSummen, s), 1) << "a total of the delete twice";
+    for (BewertungsSumme s : z.loeschSummen) EXPECT_EQ(mal(z.loeschSummen, s), 1) << "a total of the delete twice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, BewertungsartZeileTest, ::testing::ValuesIn(Bewertungsarten()),
