@@ -2,6 +2,7 @@
 // to the host: module property, instance, exchange handler, project save.
 #include "ERBMainApp.h"
 
+#include "ERBBewertungsHooks.h"
 #include "ERBDialogUmgebung.h"
 #include "ERBStErklAlternative.h"
 #include "ERBStamm.h"

@@ -2,6 +2,7 @@
 // its menu commands, work ids and project tree, and the operations the host calls. Module
 // kind 19, module name "ERB". The master-data exchange lives in ERBMainAppStammdaten.cpp.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class ERBDialogUmgebung;
 struct CQuemCalcDienste;
 class ERBVermoegensgegenstandQOnDemand;
 class MapBase;
+class ERBBewertungsHooks;
 
 // Person data offered to the benefit dialogs: name, address and date (of birth).
 struct stPerson {
@@ -198,11 +200,9 @@ public:
     void GetEhegatte(stPerson& person);
     int GetFamStand(ERBStErklAlternative* alternative, PtString& text, PtDate& date);
 
-    // --- valuation hooks of the shared layer (ERBMainAppBewertung.cpp, ERBMainAppBewertungLoeschen.cpp,
-    // ERBMainAppBewertung2009.cpp) ---
-    // They keep every valuation record of the current alternative tied to the estate: one estate
-    // item per record that stands alone, link flags, totals. Changes go to the store list and
-    // reach the file with the next project save, in one transaction.
+    // --- valuation hooks of the shared layer: forwarded to the module's ERBBewertungsHooks
+    // (ERBMainAppBewertung.cpp), which keep every valuation record of the current alternative
+    // tied to the estate: one estate item per record that stands alone, link flags, totals.
     int OnNewSt12(ERBSNKSt12*& statement) override;
     int OnDeleteSt12(int position, CRuntimeClass* kind) override;
     int OnStoreSt12(ERBSNKSt12* statement) override;
@@ -289,19 +289,9 @@ protected:
     int DeInitAlternative();
 
 private:
-    // Steps shared by the valuation hooks (ERBMainAppBewertung.cpp).
-    bool HookBereit(const void* record);
-    bool StoreProlog(const void* record);
-    int Lesefehler(const std::string& was);
-    // A holding search that could not read every holding: kHookLesefehler, with what follows
-    // (`folge`) and the search's reason.
-    int SuchLesefehler(const benvar::Status& suche, const char* folge);
-    int MacheGegenstand(const char* name, ERBVermoegensgegenstandQOnDemand& od);
-    template <class R, class S>
-    int NeuerDatensatz(S& set, R* rec, const char* name);
-    void SchliesseWennGezeigt(MapBase* gezeigt, MapBase* record, CRuntimeClass* kind);
-    int LoescheGegenstand(ERBVermoegensgegenstandQOnDemand& od);
-    int TrenneBetrieb(ERBSNKSt12* statement, bool rechnen);
+    // The valuation hooks, made on first use (owned).
+    ERBBewertungsHooks& BewertungsHooks();
+    std::unique_ptr<ERBBewertungsHooks> m_pBewertungsHooks;
 
     void ReleaseLevel(PtObject*& object, int lockMode);
     void FreeTreeEntries();
