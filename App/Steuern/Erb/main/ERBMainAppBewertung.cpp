@@ -13,6 +13,7 @@
 #include "ERBSNKSW2009.h"
 #include "ERBSNKSt13.h"
 #include "ERBStErklAlternative.h"
+#include "Rechtsperiode.h"
 #include "dolmar/Dolmar.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -170,7 +171,7 @@ int ERBMainApp::OnNewBBW2(ERBSNKBBW2*& plot) {
     ERBSNKMatchVersion::GetMatchVersion2012(v2012);
     std::string formular = "*BBWA.RRC";
     const PtDate& datum = m_pAlternative->m_Besteuerungszeitpunkt;
-    if (MatchVersion(v2012) >= 0 || datum.IsEmpty() || datum >= g_dt20090101) formular = "*GVSTAMM12.RRC";
+    if (MatchVersion(v2012) >= 0 || law::Ab(law::Periode::Recht2009, datum, law::LeeresDatum::NeuesRecht)) formular = "*GVSTAMM12.RRC";
     int antwort;
     if (MatchVersion(v2016) < 0) {
         ERBSNKBBW2AuswahlGrundstueckDialog dlg(neu, GetActiveWindow(), formular);
