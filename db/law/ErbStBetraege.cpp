@@ -9,6 +9,7 @@
 #include "benvar/CTBetrag.h"
 #include "law/Waehrung.h"
 #include "law/internal/Csv.h"
+#include "law/internal/EmbeddedData.h"
 
 namespace law {
 
@@ -88,10 +89,24 @@ int Index(const std::string& name) {
     return -1;
 }
 
-void LiesBetraege(Tabellen& t, std::vector<std::string>& fehler) {
+// The file's text parsed; false with a message naming the file when it is absent or malformed.
+bool Oeffne(const char* datei, std::string_view text, Csv& csv, std::vector<std::string>& fehler) {
+    std::string err;
+    if (text.empty()) {
+        fehler.push_back(std::string(datei) + ": Datei fehlt");
+        return false;
+    }
+    if (!internal::ParseCsv(text, csv, err)) {
+        fehler.push_back(std::string(datei) + ": " + err);
+        return false;
+    }
+    return true;
+}
+
+void LiesBetraege(std::string_view text, Tabellen& t, std::vector<std::string>& fehler) {
     const char* datei = "erbst_betraege.csv";
     Csv csv;
-    if (!internal::OpenEmbeddedCsv(datei, csv, fehler)) return;
+    if (!Oeffne(datei, text, csv, fehler)) return;
     const int cg = csv.Column("groesse"), cd = csv.Column("gilt_ab"), cw = csv.Column("wert"), ce = csv.Column("einheit"),
               cq = csv.Column("quelle");
     if (cg < 0 || cd < 0 || cw < 0 || ce < 0 || cq < 0) {
@@ -141,10 +156,10 @@ void LiesBetraege(Tabellen& t, std::vector<std::string>& fehler) {
         }
 }
 
-void LiesP27(Tabellen& t, std::vector<std::string>& fehler) {
+void LiesP27(std::string_view text, Tabellen& t, std::vector<std::string>& fehler) {
     const char* datei = "erbst_p27.csv";
     Csv csv;
-    if (!internal::OpenEmbeddedCsv(datei, csv, fehler)) return;
+    if (!Oeffne(datei, text, csv, fehler)) return;
     const int cv = csv.Column("mehr_als_jahre"), cb = csv.Column("bis_jahre"), cp = csv.Column("prozent"), cq = csv.Column("quelle");
     if (cv < 0 || cb < 0 || cp < 0 || cq < 0) {
         fehler.push_back(std::string(datei) + ": Spalten mehr_als_jahre, bis_jahre, prozent und quelle erwartet");
@@ -170,11 +185,11 @@ void LiesP27(Tabellen& t, std::vector<std::string>& fehler) {
     if (bisher != 10) fehler.push_back(std::string(datei) + ": die Stufen enden nicht bei 10 Jahren");
 }
 
-Tabellen Laden() {
+Tabellen Laden(std::string_view betraege, std::string_view p27) {
     Tabellen t;
     std::vector<std::string> fehler;
-    LiesBetraege(t, fehler);
-    if (fehler.empty()) LiesP27(t, fehler);
+    LiesBetraege(betraege, t, fehler);
+    if (fehler.empty()) LiesP27(p27, t, fehler);
     if (!fehler.empty()) {
         t = Tabellen{};
         t.fehler = fehler.front();
@@ -183,7 +198,7 @@ Tabellen Laden() {
 }
 
 const Tabellen& The() {
-    static const Tabellen t = Laden();
+    static const Tabellen t = Laden(internal::EmbeddedFile("erbst_betraege.csv"), internal::EmbeddedFile("erbst_p27.csv"));
     return t;
 }
 
@@ -260,5 +275,7 @@ TableValue MehrfacherwerbProzent(int jahre) {
 }
 
 const std::string& ErbStBetraegeFehler() { return The().fehler; }
+
+std::string PruefeErbStBetraege(std::string_view betraege, std::string_view p27) { return Laden(betraege, p27).fehler; }
 
 }  // namespace law

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "law/Date.h"
 #include "law/LawPeriod.h"
@@ -55,5 +56,9 @@ TableValue MehrfacherwerbProzent(int jahre);
 
 // Load-check failures of these tables (empty when sound), in German.
 const std::string& ErbStBetraegeFehler();
+
+// The load check on given file texts (the contents of erbst_betraege.csv and erbst_p27.csv): the
+// first failure in German, empty when both are sound.
+std::string PruefeErbStBetraege(std::string_view betraege, std::string_view p27);
 
 }  // namespace law

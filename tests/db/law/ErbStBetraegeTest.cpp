@@ -87,6 +87,41 @@ TEST(ErbStBetraege, AmountsInTheDeclarationsCurrency) {
     EXPECT_FALSE(law::Gesetzeswert(Groesse::P13aAbzugsbetrag, {}, law::LeeresDatum::AltesRecht).found);
 }
 
+TEST(ErbStBetraege, AMissingOrMalformedRowIsAGermanErrorNamingTheLine) {
+    const std::string kopf = "groesse,gilt_ab,wert,einheit,quelle\n";
+    std::string alle = kopf;
+    for (const char* name : {"p13a_freibetrag", "p13a_abzugsbetrag", "p13a_abzugsbetrag_sperrfrist", "p13a_bewertungsabschlag",
+                             "verschonungsabschlag", "optionsverschonung", "behaltensfrist", "behaltensfrist_option", "p19a_entlastung",
+                             "p13a_schwellenwert", "p13c_schritt", "p13c_grenze", "erbfallkosten_pauschbetrag", "p17_ehegatte",
+                             "p17_kind_bis5", "p17_kind_bis10", "p17_kind_bis15", "p17_kind_bis20", "p17_kind_bis27"})
+        alle += std::string(name) + ",2009-01-01,5,EUR,Quelle\n";
+    const std::string p27 =
+        "mehr_als_jahre,bis_jahre,prozent,quelle\n0,1,50,Q\n1,2,45,Q\n2,3,40,Q\n3,4,35,Q\n4,5,30,Q\n"
+        "5,6,25,Q\n6,8,20,Q\n8,10,10,Q\n";
+    ASSERT_EQ(law::PruefeErbStBetraege(alle, p27), "");
+    struct Fehler {
+        std::string betraege, p27, erwartet;
+    } const kFehler[] = {
+        {alle + "p13c_grenze,2017-01-01,,EUR,Q\n", p27, "Zeile 21: ein positiver Wert"},
+        {alle + "p13c_grenze,2017-01-01,5,Mark,Q\n", p27, "Zeile 21: ein positiver Wert"},
+        {alle + "p13c_grenze,2017-01-01,5,EUR,\n", p27, "Zeile 21: ein positiver Wert"},
+        {alle + "p13c_grenze,2008-01-01,5,EUR,Q\n", p27, "Zeile 21: Zeilen einer Größe nach aufsteigendem Datum"},
+        {alle + "p13c_grenze,2017-01-01,5,DM,Q\n", p27, "Zeile 21: Beträge in DM bis zum 31.12.2001"},
+        {alle + "p13c_grenze,2017-01-01,101,Prozent,Q\n", p27, "Zeile 21: Prozentsatz über 100"},
+        {alle + "unbekannt,2017-01-01,5,EUR,Q\n", p27, "Zeile 21: unbekannte Größe 'unbekannt'"},
+        {kopf + "p13a_freibetrag,2009-01-01,5,EUR,Q\n", p27, "keine Zeile für 'p13a_abzugsbetrag'"},
+        {"groesse,wert\n", p27, "Spalten groesse, gilt_ab, wert, einheit und quelle erwartet"},
+        {"", p27, "erbst_betraege.csv: Datei fehlt"},
+        {alle, "mehr_als_jahre,bis_jahre,prozent,quelle\n0,1,50,Q\n2,3,40,Q\n", "erbst_p27.csv Zeile 3: lückenlose Stufen"},
+        {alle, "mehr_als_jahre,bis_jahre,prozent,quelle\n0,1,50,Q\n1,2,55,Q\n", "erbst_p27.csv Zeile 3: lückenlose Stufen"},
+        {alle, "mehr_als_jahre,bis_jahre,prozent,quelle\n0,1,50,Q\n", "die Stufen enden nicht bei 10 Jahren"},
+    };
+    for (const Fehler& f : kFehler) {
+        const std::string fehler = law::PruefeErbStBetraege(f.betraege, f.p27);
+        EXPECT_NE(fehler.find(f.erwartet), std::string::npos) << fehler << "\nexpected: " << f.erwartet;
+    }
+}
+
 TEST(ErbStBetraege, P27StepsOfTheLaw) {
     // § 27 Abs. 1 ErbStG: 50 (<= 1 year), 45, 40, 35, 30, 25 (<= 6), 20 (<= 8), 10 (<= 10).
     const double kProzent[] = {50, 45, 40, 35, 30, 25, 20, 20, 10, 10};
