@@ -8,20 +8,17 @@
 #include <functional>
 
 #include "ERBSNKGebaeude.h"
+#include "Rechtsperiode.h"
 #include "benvar/CTBetrag.h"
 #include "law/TermSpan.h"
 
 namespace {
-
-const PtDate kBis2006(2006, 12, 31);
 
 constexpr double kUntergrenze = 0.8;
 constexpr double kObergrenze = 1.2;
 constexpr double kToleranz = 0.001;
 
 double AbRunden(double v) { return CTBetrag(v).dAbRunden(0); }
-
-law::Date ToLaw(const PtDate& d) { return {d.GetYear(), d.GetMonth(), d.GetDay()}; }
 
 // § 146 Abs. 3 Satz 1 Nr. 2 BewG 2007 and § 186 Abs. 2 Satz 1 Nr. 2 BewG: the agreed rent stands
 // within 80 % to 120 % of the usual rent (bounds included, with a tolerance of a tenth of a cent);
@@ -164,7 +161,7 @@ double ERBSNKGebaeude::GetAvgJahresmiete2007() { return m_AvgMonatsmiete * 12.0;
 
 namespace {
 double Jahresmiete(ERBSNKGebaeude& g, const PtDate& stichtag) {
-    return (stichtag > kBis2006 || stichtag.IsEmpty()) ? g.m_AvgMonatsmiete * 12.0 : g.GetAvgJahresmiete();
+    return law::Ab(law::Periode::Recht2007, stichtag, law::LeeresDatum::NeuesRecht) ? g.m_AvgMonatsmiete * 12.0 : g.GetAvgJahresmiete();
 }
 }  // namespace
 
@@ -172,7 +169,7 @@ double ERBSNKGebaeude::GetAlterswertminderungBetrag(const PtDate& stichtag) {
     m_AusgangswertMiete = Jahresmiete(*this, stichtag) * m_Vervielfaeltiger;
     // § 146 Abs. 4 BewG: the years completed since occupation up to the valuation date; a measure
     // that lengthened the life moves the occupation later by as many years.
-    int alter = law::CompletedYears(ToLaw(m_Bezugsfertig), ToLaw(stichtag));
+    int alter = law::CompletedYears(LawDate(m_Bezugsfertig), LawDate(stichtag));
     if (m_bBaumassnahme) alter -= m_VerlaengerungInJahren;
     m_AlterJahre = std::max(alter, 0);
     m_AlterswertminderungProzent = std::min(m_AlterJahre * 0.5, 25.0);

@@ -8,15 +8,15 @@
 
 #include "ERBSNKGebaeude.h"
 #include "ERBSNKGebaeudeTabellen.h"
+#include "GespeicherteCodes.h"
+#include "Rechtsperiode.h"
 #include "benvar/CTBetrag.h"
 #include "law/BuildingTables.h"
 
 namespace {
 
-const PtDate kBis2011(2011, 12, 31);
-
 // Later issue of Anlage 24 for valuation dates after 31.12.2011 and for an empty date.
-bool SpaeteAusgabe(const PtDate& d) { return d > kBis2011 || d.IsEmpty(); }
+bool SpaeteAusgabe(const PtDate& d) { return law::Ab(law::Periode::Anlage24Ab2012, d, law::LeeresDatum::NeuesRecht); }
 
 // Points of the modernisation measures (bits 0..8 of m_Modernisierung).
 constexpr int kPunkte2009[9] = {3, 2, 2, 2, 2, 2, 3, 3, 3};
@@ -99,9 +99,9 @@ int ERBSNKGebaeude::ErmittleRegelherstellungskosten(const PtDate& tabellenSticht
     m_AnzStufe2 = m_AnzStufe3 = m_AnzStufe4 = 0;
     m_Regelherstellungskosten = 0;
     for (int code : m_Ausstattung) {
-        if (code == 1) ++m_AnzStufe4;
-        if (code == 16) ++m_AnzStufe3;
-        if (code == 256) ++m_AnzStufe2;
+        if (code == gespeichert::Ausstattung::Stufe4) ++m_AnzStufe4;
+        if (code == gespeichert::Ausstattung::Stufe3) ++m_AnzStufe3;
+        if (code == gespeichert::Ausstattung::Stufe2) ++m_AnzStufe2;
     }
     const int n = m_AnzStufe2 + m_AnzStufe3 + m_AnzStufe4;
     const bool spaet = SpaeteAusgabe(tabellenStichtag);

@@ -7,6 +7,7 @@
 
 #include "ERBSNKGebaeude.h"
 #include "ERBSNKGebaeudeTabellen.h"
+#include "GespeicherteCodes.h"
 #include "benvar/CTBetrag.h"
 #include "law/BuildingTables.h"
 
@@ -126,23 +127,23 @@ int ERBSNKGebaeude::ErmittleRegelherstellungskosten2016() {
     const int letztes = bekannt ? kGebaeudearten2016[art].letzteMerkmal : 9;
     for (int i = erstes; i <= letztes; ++i) {
         switch (m_Ausstattung[i]) {
-            case 4:
+            case gespeichert::Ausstattung::Stufe1:
                 ++m_AnzStufe1;
                 m_GewichtStufe1 += kGewicht[i];
                 break;
-            case 256:
+            case gespeichert::Ausstattung::Stufe2:
                 ++m_AnzStufe2;
                 m_GewichtStufe2 += kGewicht[i];
                 break;
-            case 16:
+            case gespeichert::Ausstattung::Stufe3:
                 ++m_AnzStufe3;
                 m_GewichtStufe3 += kGewicht[i];
                 break;
-            case 1:
+            case gespeichert::Ausstattung::Stufe4:
                 ++m_AnzStufe4;
                 m_GewichtStufe4 += kGewicht[i];
                 break;
-            case 2:
+            case gespeichert::Ausstattung::Stufe5:
                 ++m_AnzStufe5;
                 m_GewichtStufe5 += kGewicht[i];
                 break;

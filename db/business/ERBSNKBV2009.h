@@ -216,6 +216,8 @@ public:
 
 // The part of a business value that stays taxable after the relief deduction of the 2009 law
 // (§ 13a Abs. 1 and 2 ErbStG 2009): `art` 1 full relief, 2 relief of 85 % with the sliding
-// deduction of 150000, any other value no relief; `ausgenommen` is the part that takes no part in
-// the relief. Writes `steuerpflichtig`; 0.
+// deduction of 150000 (both from data/law/erbst_betraege.csv), any other value no relief;
+// `ausgenommen` is the part that takes no part in the relief. Writes `steuerpflichtig`; 0, or
+// kVerschonungOhneGesetzeswert (nothing written) when a figure of the law is not available.
+constexpr int kVerschonungOhneGesetzeswert = -2083;
 int CalcVerschonungsabschlag(const double& wert, const double& ausgenommen, int art, double& steuerpflichtig);

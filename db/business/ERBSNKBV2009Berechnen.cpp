@@ -14,6 +14,7 @@
 #include "ERBSNKBV2009.h"
 #include "ERBSNKRunden.h"
 #include "ERBVermoegensgegenstand.h"
+#include "GespeicherteCodes.h"
 
 namespace {
 
@@ -79,13 +80,13 @@ unsigned short ERBSNKBV2009::BerechnenIntern(bool weitergeben) {
             wert = m_objERBSNKBasiswert.m_Basiswert;
         } else {
             switch (m_ArtDesUnternehmens) {
-                case 1:
+                case gespeichert::ArtDesUnternehmens::Gewerbebetrieb:
                     wert = m_WertAnteilErwerber;
                     break;
-                case 2:
+                case gespeichert::ArtDesUnternehmens::Personengesellschaft:
                     wert = m_PersGWertGesamt;
                     break;
-                case 4:
+                case gespeichert::ArtDesUnternehmens::Kapitalgesellschaft:
                     wert = m_KapGWertGesamt;
                     break;
                 default:
@@ -112,8 +113,8 @@ unsigned short ERBSNKBV2009::BerechnenS2() {
         // Takes the value of a pair: the member of the business kind, else the other one, which
         // then moves over to the member of the kind.
         auto paar = [this](double& gewerbebetrieb, double& kapitalges) {
-            double& eigen = m_ArtDesUnternehmens == 1 ? gewerbebetrieb : kapitalges;
-            double& anderes = m_ArtDesUnternehmens == 1 ? kapitalges : gewerbebetrieb;
+            double& eigen = m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Gewerbebetrieb ? gewerbebetrieb : kapitalges;
+            double& anderes = m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Gewerbebetrieb ? kapitalges : gewerbebetrieb;
             if (eigen == 0) {
                 eigen = anderes;
                 anderes = 0;
@@ -130,7 +131,7 @@ unsigned short ERBSNKBV2009::BerechnenS2() {
                     m_AnzusGemeinerWert = m_pobjERBSNKEW2009->m_Ertragswert;
                 } else {
                     m_AnzusGemeinerWert = paar(m_GutachtenGWGewerbebetrieb, m_GutachtenGWKapitalges);
-                    if (m_ArtDesUnternehmens == 2)
+                    if (m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft)
                         m_GutachtenGWMitSonderBV = m_PersGWertVorgabe = m_WertSondervermoegenGut + m_GutachtenGWOhneSonderBV;
                 }
                 mindestwert = true;
@@ -149,7 +150,8 @@ unsigned short ERBSNKBV2009::BerechnenS2() {
 
     m_MindestwertErwAnteil = m_SubstanzwertErwAnteil;
     if (m_GutachtenGWOhneSonderBV != 0 && sw) m_MindestwertErwAnteil += sw->m_WertSondervermoegen;
-    if (m_ArtDesUnternehmens == 2 && m_MindestwertErwAnteil > m_PersGWertVorgabe) m_PersGWertVorgabe = m_MindestwertErwAnteil;
+    if (m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft && m_MindestwertErwAnteil > m_PersGWertVorgabe)
+        m_PersGWertVorgabe = m_MindestwertErwAnteil;
     m_WertAnteilErwerber = TAbRunden(KopfAnteil(m_AnzusGemeinerWert));
     return 1;
 }
@@ -158,7 +160,7 @@ unsigned short ERBSNKBV2009::BerechnenS2() {
 
 unsigned short ERBSNKBV2009::BerechnenS3PersG() {
     m_PersGRestbetrag = m_PersGAnteilRestbetrag = m_PersGWertAnteil = m_PersGWertAnteilErwerber = m_PersGWertGesamt = 0;
-    if (m_ArtDesUnternehmens != 2) return 1;
+    if (m_ArtDesUnternehmens != gespeichert::ArtDesUnternehmens::Personengesellschaft) return 1;
 
     // A partner's fraction left empty follows the head's fraction (stored with the record).
     if (m_PersGZaehler == 0 && m_objERBSNKBBW1.m_Zaehler != 0) m_PersGZaehler = 1;
@@ -192,7 +194,7 @@ unsigned short ERBSNKBV2009::BerechnenS3PersG() {
 unsigned short ERBSNKBV2009::BerechnenS3KapG() {
     m_KapGKapital = m_bNennkapital == 1 ? m_Eingezahlt : m_Nennkapital;
     m_KapGNennbetragBeteiligung = m_KapGWertBeteiligung = m_KapGWertJe100 = m_KapGWertGesamt = 0;
-    if (m_ArtDesUnternehmens != 4) return 1;
+    if (m_ArtDesUnternehmens != gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) return 1;
 
     if (MatchFormular_7_2016() == 0) {  // the July-2016 form itself takes the entered value whole
         m_KapGWertGesamt = m_AnzusGemeinerWert;
@@ -247,7 +249,7 @@ unsigned short ERBSNKBV2009::BerechnenVerwaltungsvermoegenFinanzmittel() {
     }
 
     double v = 0;  // the reference value of the base amount
-    if (m_ArtDesUnternehmens == 2) {
+    if (m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft) {
         m_JungeFinanzmittelGHV = m_EinlagenGesamthandsverm - m_EntnahmenGesamthandsverm;
         m_JungeFinanzmittelGHVAnteil = TAbRunden(GesellschafterAnteil(m_JungeFinanzmittelGHV));
         m_JungeFinanzmittelGHVErwerber = TAbRunden(KopfAnteil(m_JungeFinanzmittelGHVAnteil));
@@ -290,7 +292,8 @@ unsigned short ERBSNKBV2009::BerechnenVerwaltungsvermoegenFinanzmittel() {
             m_VerwvermFinanzmittel2 = 0;
             SetzeGetippteNull(m_VerwvermFinanzmittel2, verbleibendGetippt);
         }
-        double& jung = m_ArtDesUnternehmens == 2 ? m_JungesVerwvermoegen2 : m_JungesVerwvermoegen;
+        double& jung =
+            m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft ? m_JungesVerwvermoegen2 : m_JungesVerwvermoegen;
         if (jung > m_VerwvermFinanzmittel2) jung = m_VerwvermFinanzmittel2;
         SetzeGetippteNull(jung, false);
         if (jung < 0) {
@@ -299,13 +302,15 @@ unsigned short ERBSNKBV2009::BerechnenVerwaltungsvermoegenFinanzmittel() {
         }
     } else {
         m_FinanzmittelSockel = 0;
-        m_VerwvermFinanzmittel2 = m_ArtDesUnternehmens == 2 ? m_FinanzmittelGHVErwerber + m_ZahlungsmittelSBV : m_VerwvermFinanzmittel;
+        m_VerwvermFinanzmittel2 = m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft
+                                      ? m_FinanzmittelGHVErwerber + m_ZahlungsmittelSBV
+                                      : m_VerwvermFinanzmittel;
     }
     return 1;
 }
 
 unsigned short ERBSNKBV2009::BerechnenSumVerwaltungsvermoegen() {
-    const bool persG = m_ArtDesUnternehmens == 2;
+    const bool persG = m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft;
     const double j = persG ? m_JungesVerwvermoegen2 : m_JungesVerwvermoegen;
     const double v = persG ? m_PersGWertGesamt : m_AnzusGemeinerWert;
     m_VerbleibenderWertFinanzmittel =
@@ -318,7 +323,7 @@ unsigned short ERBSNKBV2009::BerechnenSumVerwaltungsvermoegen() {
 }
 
 unsigned short ERBSNKBV2009::BerechnenS4PersG() {
-    if (m_ArtDesUnternehmens != 2) return 1;
+    if (m_ArtDesUnternehmens != gespeichert::ArtDesUnternehmens::Personengesellschaft) return 1;
     ERBSNKVerwVerm* spalten[2] = {&m_objERBSNKVerwVerm[0], &m_objERBSNKVerwVerm[2]};
     for (ERBSNKVerwVerm* s : spalten) s->m_PersgGewinnvertSchluessel = s->m_PersGErwAnteil = 0;
     if (m_PersGNenner != 0) {
@@ -347,7 +352,8 @@ unsigned short ERBSNKBV2009::BerechnenQuoteVerwverm() {
     m_QuoteBezugswert = 1;
     const bool basiswert = m_objERBSNKBasiswert.m_bBasiswertregelung != 0;
     bool teilen = true;  // whether the kind has a value to relate the assets to
-    if (m_ArtDesUnternehmens == 1 || m_ArtDesUnternehmens == 4) {
+    if (m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Gewerbebetrieb ||
+        m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) {
         m_QuoteVerwverm = std::max(0.0, m_objERBSNKVerwVerm[0].m_SummeVerwVerm);
         m_QuoteVerwvermGesamt = m_SummeVerwvermGesamt;
         if (MatchFormular_7_2016() >= 0)
@@ -355,7 +361,7 @@ unsigned short ERBSNKBV2009::BerechnenQuoteVerwverm() {
         else if (MatchFormular2012() >= 0)
             m_QuoteVerwverm += m_VerwvermFinanzmittel2;
         m_QuoteBezugswert = basiswert ? m_objERBSNKBasiswert.m_Basiswert : m_AnzusGemeinerWert;
-    } else if (m_ArtDesUnternehmens == 2) {
+    } else if (m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft) {
         if (MatchFormular2012() >= 0) {
             m_QuoteVerwvermGesamt = m_SummeVerwvermGesamt;
             m_QuoteVerwverm = m_SummeVerwvermFinanzmittel;

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "ERBSNKBV2009.h"
+#include "law/ErbStBetraege.h"
 
 namespace {
 
@@ -43,12 +44,16 @@ int CalcVerschonungsabschlag(const double& wert, const double& ausgenommen, int 
         rest = 0;  // full relief (Optionsverschonung, § 13a Abs. 8 ErbStG 2009)
     } else if (art == 2) {
         // 85 % relief; the remaining 15 % is taxable above the deduction of 150000, which shrinks
-        // by half of what exceeds 150000 (§ 13a Abs. 1 and 2 ErbStG 2009).
-        const double t = basis * 0.15;
-        if (t < 150000) {
+        // by half of what exceeds 150000 (§ 13a Abs. 1 and 2 ErbStG 2009). The figures of the
+        // newest law: the relief exists only from 2009.
+        const law::TableValue satz = law::Gesetzeswert(law::Groesse::Verschonungsabschlag, {});
+        const law::TableValue grenze = law::Gesetzeswert(law::Groesse::P13aAbzugsbetrag, {});
+        if (!satz.found || !grenze.found) return kVerschonungOhneGesetzeswert;
+        const double t = basis * ((100 - satz.value) / 100);
+        if (t < grenze.value) {
             rest = 0;
         } else {
-            const double abzug = 150000 - (t - 150000) * 0.5;
+            const double abzug = grenze.value - (t - grenze.value) * 0.5;
             rest = abzug > 0 ? t - abzug : t;
         }
     }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ERBSNKArrayMembers.h"
+#include "Rechtsperiode.h"
 #include "benvar/CTBetrag.h"
 #include "law/ErtragswertTables.h"
 
@@ -57,7 +58,9 @@ void ERBSNKEW2009::ResetArbeitswerte() {
     m_Kapitalisierungszinssatz = m_Kapitalisierungsfaktor = m_KapitalisierterJahresertrag = m_GesondertAnzusetzendeWerte = 0;
 }
 
-bool ERBSNKEW2009::Faktor2016Gilt(const PtDate& valuationDate) { return valuationDate.IsEmpty() || valuationDate > PtDate(2015, 12, 31); }
+bool ERBSNKEW2009::Faktor2016Gilt(const PtDate& valuationDate) {
+    return law::Ab(law::Periode::Bewertung2016, valuationDate, law::LeeresDatum::NeuesRecht);
+}
 
 void ERBSNKEW2009::PruefeBasiszins(const PtDate& valuationDate, std::string& fehlt, std::string& hinweis) const {
     fehlt.clear();
@@ -75,15 +78,15 @@ void ERBSNKEW2009::PruefeBasiszins(const PtDate& valuationDate, std::string& feh
             "Ertragswert ist mit dem Basiszins des Bewertungsstichtags berechnet.";
     // Before 2009 no rate of the simplified method was published: the record's substitute is no
     // figure of that year.
-    const int jahr = static_cast<short>(valuationDate.GetYear());
-    const law::TableValue zins = law::Basiszins(jahr);
-    if (!zins.found && jahr < 2009) fehlt = zins.missing;
+    const law::TableValue zins = law::Basiszins(static_cast<short>(valuationDate.GetYear()));
+    if (!zins.found && law::Vor(law::Periode::Recht2009, valuationDate, law::LeeresDatum::NeuesRecht)) fehlt = zins.missing;
 }
 
 std::string ERBSNKEW2009::BasiszinsAbweichung(const PtDate& valuationDate) const {
     if (Faktor2016Gilt(valuationDate)) return {};
+    // From 2016 the fixed factor holds (above), so only the years 2009 to 2015 are left here.
+    if (law::Vor(law::Periode::Recht2009, valuationDate, law::LeeresDatum::NeuesRecht)) return {};
     const int jahr = valuationDate.GetYear();
-    if (jahr < 2009 || jahr > 2015) return {};
     const law::TableValue zins = law::Basiszins(jahr);
     // Rates are published to two places: a difference below that is the same rate.
     if (!zins.found || std::fabs(zins.value - m_Basiszins) < 0.005) return {};

@@ -8,15 +8,16 @@
 #include "ERBSNKSW2009.h"
 #include "ERBSNKSt12Rechnen.h"
 #include "ERBVermoegensgegenstand.h"
+#include "GespeicherteCodes.h"
 #include "benvar/CTBetrag.h"
 
 namespace {
 
 // Kinds of plot (m_ArtDesGrundstuecks) and special cases of kind 4096 (m_SonstigeAngaben).
-constexpr int kUnbebaut = 1;
-constexpr int kBebaut = 16;
-constexpr int kImBau = 256;
-constexpr int kSonderfall = 4096;
+constexpr int kUnbebaut = gespeichert::ArtDesGrundstuecks::Unbebaut;
+constexpr int kBebaut = gespeichert::ArtDesGrundstuecks::Bebaut;
+constexpr int kImBau = gespeichert::ArtDesGrundstuecks::ImZustandDerBebauung;
+constexpr int kSonderfall = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
 
 PtOid OidOf(const MapBase* m) { return m && m->GetObject() ? m->GetObject()->GetOid() : 0; }
 
@@ -97,9 +98,11 @@ bool ERBSNKSW2009::Grundstuecke(benvar::Status& status) {
             zeile = 1;
         else if (g.m_ArtDesGrundstuecks == kImBau)
             zeile = 2;
-        else if (g.m_ArtDesGrundstuecks == kSonderfall && (g.m_SonstigeAngaben == 4096 || g.m_SonstigeAngaben == 8192))
+        else if (g.m_ArtDesGrundstuecks == kSonderfall && (g.m_SonstigeAngaben == gespeichert::SonstigeAngaben::Erbbaurecht ||
+                                                           g.m_SonstigeAngaben == gespeichert::SonstigeAngaben::ErbbaurechtBelastet))
             zeile = 3;  // heritable building rights
-        else if (g.m_ArtDesGrundstuecks == kSonderfall && (g.m_SonstigeAngaben == 16384 || g.m_SonstigeAngaben == 32768))
+        else if (g.m_ArtDesGrundstuecks == kSonderfall && (g.m_SonstigeAngaben == gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund ||
+                                                           g.m_SonstigeAngaben == gespeichert::SonstigeAngaben::FremdesGebaeudeBelastet))
             zeile = 4;  // buildings on land of others
         if (zeile < 0) return;
         double wert = 0;

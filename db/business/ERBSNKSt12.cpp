@@ -11,6 +11,7 @@
 
 #include "ERBSNKSt12Rechnen.h"
 #include "ERBVermoegensgegenstand.h"
+#include "GespeicherteCodes.h"
 #include "benvar/CTBetrag.h"
 
 KV_DEFINE_RECORD(ERBSNKSt12Ex, 1, ERBSNKSt12Ex_LAYOUT)
@@ -25,14 +26,14 @@ constexpr int kIndexKorGewinnVerlustZ99 = 102;
 constexpr uint16_t kFlagManuell = 0x0001;
 
 // Kinds of plot (m_ArtDesGrundstuecks) and special cases (m_SonstigeAngaben) of a plot annex.
-constexpr int kUnbebaut = 1;
-constexpr int kBebaut = 16;
-constexpr int kImBau = 256;
-constexpr int kSonderfall = 4096;
-constexpr int kSonderErbbaurecht = 4096;
-constexpr int kSonderFremderGrund = 16384;
-constexpr int kSonderBelastet = 8192;          // land encumbered with a building right
-constexpr int kSonderFremdesGebaeude = 32768;  // land carrying a building of others
+constexpr int kUnbebaut = gespeichert::ArtDesGrundstuecks::Unbebaut;
+constexpr int kBebaut = gespeichert::ArtDesGrundstuecks::Bebaut;
+constexpr int kImBau = gespeichert::ArtDesGrundstuecks::ImZustandDerBebauung;
+constexpr int kSonderfall = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
+constexpr int kSonderErbbaurecht = gespeichert::SonstigeAngaben::Erbbaurecht;
+constexpr int kSonderFremderGrund = gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund;
+constexpr int kSonderBelastet = gespeichert::SonstigeAngaben::ErbbaurechtBelastet;
+constexpr int kSonderFremdesGebaeude = gespeichert::SonstigeAngaben::FremdesGebaeudeBelastet;
 
 bool IstLesen(StDataExchange::Action a) {
     return a == StDataExchange::ActionAttach || a == StDataExchange::ActionRefresh || a == StDataExchange::ActionLoadAll;
@@ -90,7 +91,8 @@ bool ERBSNKSt12::Grundstuecke(benvar::Status& status) {
         if (anteil > 1) anteil = 1;
         // A proven fair market value counts only where it is the lower one and no value was
         // entered by hand, as for the plot's own item (§ 138 Abs. 4 BewG).
-        const bool verkehrswert = g.m_GemeinerWert == 1 && g.m_GrundstueckswertManuell == 0 && g.m_Verkehrswert < g.m_Grundstueckswert;
+        const bool verkehrswert =
+            g.m_GemeinerWert == gespeichert::JaNein::Ja && g.m_GrundstueckswertManuell == 0 && g.m_Verkehrswert < g.m_Grundstueckswert;
         const double wert = anteil * Betrag(verkehrswert ? g.m_Verkehrswert : g.m_Grundstueckswert);
         if (g.m_ArtDesGrundstuecks == kUnbebaut) {
             m_UnbebautGrundstBewG += wert;

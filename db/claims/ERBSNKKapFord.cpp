@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Rechtsperiode.h"
 #include "benvar/CTBetrag.h"
 #include "law/CapitalClaimTables.h"
 #include "law/FactorTables.h"
@@ -17,7 +18,6 @@ KV_DEFINE_RECORD(ERBSNKKapFord, 1, ERBSNKKapFord_LAYOUT)
 
 namespace {
 
-law::Date ToLaw(const PtDate& d) { return {d.GetYear(), d.GetMonth(), d.GetDay()}; }
 double Finite(double x) { return std::isfinite(x) ? x : 0.0; }
 double Round3(double x) { return ERBSNK_my_floor(x * 1000.0 + 0.5) / 1000.0; }
 double Kaufmaennisch(double x) { return CTBetrag(x).dKaufmaennischRunden(0); }
@@ -131,7 +131,7 @@ void ERBSNKKapFord::Bewerte(PtDate stichtag) {
         // date as the law counts it (a claim due ten years later runs ten years, not a day more).
         // A term of more than 101 years keeps its length: Anlage 9a gives it 18.6, the discount
         // 1.055^-n goes on (§ 12 Abs. 3, § 13 Abs. 1 BewG).
-        law::Span s = law::SpanToDueDate(ToLaw(stichtag), ToLaw(m_Faelligkeit));
+        law::Span s = law::SpanToDueDate(LawDate(stichtag), LawDate(m_Faelligkeit));
         s.years = std::min(s.years, kJahreHoechstens);
         if (stichtag > m_Faelligkeit) s.years = s.months = 0;
         Put(s, m_nLaufzeitJahre, m_nLaufzeitMonate, m_nLaufzeitTage);
@@ -188,7 +188,7 @@ void ERBSNKKapFord::CalcRaten(PtDate stichtag) {
             NoteMissingEntry(fehlt);
             return;
         }
-        const law::Span s = law::TermSpan(ToLaw(w.m_NaechsteRate), ToLaw(w.m_LetzteRate), law::DayCap::Capped);
+        const law::Span s = law::TermSpan(LawDate(w.m_NaechsteRate), LawDate(w.m_LetzteRate), law::DayCap::Capped);
         if (s.years < 0) {
             NoteMissingEntry(std::string("gültige Ratendaten (die letzte Rate liegt vor der nächsten)") + kOhneLaufzeit);
             return;
@@ -208,7 +208,7 @@ void ERBSNKKapFord::CalcRaten(PtDate stichtag) {
     // b. Deferral until the next instalment: only full periods count.
     double p = 0;
     if (!w.m_NaechsteRate.IsEmpty()) {
-        const law::Span s = law::TermSpan(ToLaw(stichtag), ToLaw(w.m_NaechsteRate), law::DayCap::Capped);
+        const law::Span s = law::TermSpan(LawDate(stichtag), LawDate(w.m_NaechsteRate), law::DayCap::Capped);
         p = law::InstalmentCount(s, a, law::CountRounding::Down);
         if (p > 0) Put(law::SpanFromInstalments(p, a), m_nAufschubJahre, m_nAufschubMonate, m_nAufschubTage);
     }

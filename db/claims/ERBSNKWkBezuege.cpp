@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Rechtsperiode.h"
 #include "benvar/CTBetrag.h"
 #include "law/DauerTables.h"
 #include "law/FactorTables.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr double kTypedZero = 0.0001;
 
-law::Date ToLaw(const PtDate& d) { return {d.GetYear(), d.GetMonth(), d.GetDay()}; }
 double Finite(double x) { return std::isfinite(x) ? x : 0.0; }
 bool IsMale(unsigned short geschlecht) { return geschlecht == ERBSNKWkBezuegePerson::kMaennlich; }
 
@@ -124,7 +124,7 @@ void ERBSNKWkBezuege::Bewerte(const PtDate& stichtag) {
     if (m_KapitalwertManuell != 0) {
         m_Kapitalwert = m_KapitalwertManuell;
     } else {
-        const law::Date st = ToLaw(stichtag);
+        const law::Date st = LawDate(stichtag);
         const int a = m_nAnzahlRaten;
 
         // 3. Base multiplier by the kind of term.
@@ -218,7 +218,7 @@ void ERBSNKWkBezuege::Bewerte(const PtDate& stichtag) {
 
         // 8. Rounding, and the deferral until the first instalment (§ 12 Abs. 3 BewG).
         m_Kapitalwert = CTBetrag(Finite(m_Kapitalwert)).dKaufmaennischRunden(0);
-        const law::Span aufschub = law::TermSpan(st, ToLaw(m_NaechsteRate));
+        const law::Span aufschub = law::TermSpan(st, LawDate(m_NaechsteRate));
         double p = 0;
         const law::Span ps = InPeriods(aufschub, a, law::CountRounding::Down, &p);
         if (p > 0 && !m_NaechsteRate.IsEmpty()) m_Kapitalwert = GetAbzinsung(ps.years, ps.months, ps.days) * m_Kapitalwert;
@@ -241,7 +241,7 @@ bool ERBSNKWkBezuege::RatenLaufzeit(law::Span& term) {
         NoteMissingEntry(std::string("Datum ") + was + ohneLaufzeit);
         return false;
     }
-    term = law::TermSpan(ToLaw(m_NaechsteRate), ToLaw(m_LetzteRate));
+    term = law::TermSpan(LawDate(m_NaechsteRate), LawDate(m_LetzteRate));
     if (term.years < 0) {
         NoteMissingEntry("gültige Ratendaten (die letzte Rate liegt vor der nächsten)" + ohneLaufzeit);
         return false;
@@ -251,7 +251,7 @@ bool ERBSNKWkBezuege::RatenLaufzeit(law::Span& term) {
 
 // Anlage 9a multiplier for the term from the valuation date to `bis`; 0 once `bis` has passed.
 double ERBSNKWkBezuege::TermMultiplier(const law::Date& stichtag, const PtDate& bis, int perYear) {
-    law::Span s = law::TermSpan(stichtag, ToLaw(bis));
+    law::Span s = law::TermSpan(stichtag, LawDate(bis));
     if (s.years < 0) s = {};
     const law::Span t = InPeriods(s, perYear, law::CountRounding::Up);
     return GetVervielfaeltiger(t.years, t.months, t.days);
@@ -264,8 +264,8 @@ double ERBSNKWkBezuege::PersonMultiplier(const PtDate& stichtag, const ERBSNKWkB
         return 0;
     }
     // Completed age; a birthday after the valuation date counts as age 0, not as the oldest age.
-    const int age = std::min(law::CompletedAge(ToLaw(p.m_Geburtstag), ToLaw(stichtag)), 100);
-    const law::TableValue v = law::LifelongMultiplier(ToLaw(stichtag), IsMale(p.m_bGeschlecht), age, m_nOptionRecht2009 != 0);
+    const int age = std::min(law::CompletedAge(LawDate(p.m_Geburtstag), LawDate(stichtag)), 100);
+    const law::TableValue v = law::LifelongMultiplier(LawDate(stichtag), IsMale(p.m_bGeschlecht), age, m_nOptionRecht2009 != 0);
     if (!v.found) {
         NoteMissing(v.missing);
         return 0;
@@ -317,10 +317,10 @@ unsigned short ERBSNKWkBezuege::GetBarwert(double& betrag, const PtDate& stichta
                 NoteMissing("Person '" + person->m_Name.Str() + "': Geburtstag fehlt");
                 return 0;
             }
-            const int age = law::CompletedAge(ToLaw(person->m_Geburtstag), ToLaw(stichtag));
+            const int age = law::CompletedAge(LawDate(person->m_Geburtstag), LawDate(stichtag));
             const bool male = IsMale(person->m_bGeschlecht);
             int years = 0, months = 0;
-            if (stichtag < PtDate(2009, 1, 1) && m_nOptionRecht2009 == 0) {
+            if (law::Vor(law::Periode::Recht2009, stichtag, law::LeeresDatum::AltesRecht) && m_nOptionRecht2009 == 0) {
                 const law::TableValue v = law::WholeYearLifeExpectancy(male, age);
                 if (!v.found) {
                     NoteMissing(v.missing);
@@ -328,7 +328,7 @@ unsigned short ERBSNKWkBezuege::GetBarwert(double& betrag, const PtDate& stichta
                 }
                 years = static_cast<int>(v.value);
             } else {
-                const law::TableValue v = law::LifeExpectancy(ToLaw(stichtag), male, std::min(age, 100), m_nOptionRecht2009 != 0);
+                const law::TableValue v = law::LifeExpectancy(LawDate(stichtag), male, std::min(age, 100), m_nOptionRecht2009 != 0);
                 if (!v.found) {
                     NoteMissing(v.missing);
                     return 0;

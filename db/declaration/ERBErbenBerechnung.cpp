@@ -7,7 +7,9 @@
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
 #include "ERBVerteilungsLauf.h"
+#include "Rechtsperiode.h"
 #include "law/Date.h"
+#include "law/ErbStBetraege.h"
 #include "law/Waehrung.h"
 
 namespace {
@@ -30,9 +32,11 @@ bool IsSchuldPosten(const PtString& name) {
     return false;
 }
 
-// § 17 ErbStG: row 0 none, 1 spouse or registered life partner, 2-6 the child bands.
-constexpr double kFreibetragEuro[] = {0, 256000, 52000, 41000, 30700, 20500, 10300};
-constexpr double kFreibetragDM[] = {0, 500000, 100000, 80000, 60000, 40000, 20000};
+// § 17 ErbStG: row 0 none, 1 spouse or registered life partner, 2-6 the child bands
+// (data/law/erbst_betraege.csv).
+constexpr law::Groesse kFreibetrag[] = {law::Groesse::P17Ehegatte,  law::Groesse::P17Ehegatte,  law::Groesse::P17KindBis5,
+                                        law::Groesse::P17KindBis10, law::Groesse::P17KindBis15, law::Groesse::P17KindBis20,
+                                        law::Groesse::P17KindBis27};
 
 // Birthday of the child in the year it reaches `years`; a child born on 29 February has it on
 // 1 March in other years (§ 188 Abs. 3 BGB: the year of life ends with the last day of February).
@@ -143,20 +147,25 @@ int ERBErben::CalcVersorgungsfreibetrag(ERBStErklAlternative* alternative) {
     }
 
     // The law in force at the taxation date gives the amount; the declaration's currency the
-    // unit it is expressed in (1 EUR = 1.95583 DM).
+    // unit it is expressed in (at the fixed rate of law/Waehrung.h).
     law::Date datum;
     bool inEuro = true;
     if (alternative) {
-        const PtDate& t = alternative->m_Besteuerungszeitpunkt;
-        if (!t.IsEmpty()) datum = {t.GetYear(), t.GetMonth(), t.GetDay()};
+        datum = LawDate(alternative->m_Besteuerungszeitpunkt);
         inEuro = alternative->m_BetragInEuro != 0;
     }
-    const double max = law::Gesetzesbetrag(datum, inEuro, kFreibetragDM[row], kFreibetragEuro[row]);
+    std::string hinweis;
+    double max = 0;
+    if (row != 0) {
+        const law::TableValue v = law::Gesetzesbetrag(kFreibetrag[row], datum, inEuro);
+        // A figure the table lacks gives no allowance and says so: the result is provisional.
+        if (!v.found) hinweis = "Versorgungsfreibetrag vorläufig: " + v.missing;
+        max = v.value;
+    }
 
     // § 17 Abs. 1 Satz 2, Abs. 2 Satz 2 ErbStG: reduced by the capital value of the pensions.
     // A capital value resting on a missing published figure makes the allowance provisional.
     double freibetrag = max;
-    std::string hinweis;
     int lesefehler = 0;
     const int rc = m_objSetERBVersFb.ForEach([&](ERBVersFb& v) {
         freibetrag -= v.m_Kapitalwert;

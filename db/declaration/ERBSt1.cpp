@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "Rechtsperiode.h"
 #include "law/DauerTables.h"
+#include "law/ErbStBetraege.h"
 #include "law/Waehrung.h"
 
 KV_DEFINE_RECORD(ERBSt1, 1, ERBSt1_LAYOUT)
@@ -18,10 +20,11 @@ namespace erbst1 {
 
 bool IsGetippteNull(double v) { return std::fabs(v - 0.0001) < 0.000001; }
 
-double ErbfallkostenPauschbetrag(unsigned short bEuro, const PtDate& datum) {
-    law::Date d;
-    if (!datum.IsEmpty()) d = {datum.GetYear(), datum.GetMonth(), datum.GetDay()};
-    return law::Gesetzesbetrag(d, bEuro != 0, kErbfallkostenPauschbetragDM, kErbfallkostenPauschbetragEuro);
+bool ErbfallkostenPauschbetrag(unsigned short bEuro, const PtDate& datum, double& betrag, std::string& fehlt) {
+    const law::TableValue v = law::Gesetzesbetrag(law::Groesse::ErbfallkostenPauschbetrag, LawDate(datum), bEuro != 0);
+    betrag = v.value;
+    fehlt = v.missing;
+    return v.found;
 }
 
 double ErbfallkostenWert(double summeErbfallkosten, double pauschbetrag, double dAbzug) {
@@ -49,8 +52,7 @@ void ERBSt1::initMembers() {
 void ERBSt1::BerechnenSummen(const PtDate& stichtag) {
     // A table that failed its load check gives no multiple: the computation reports that table
     // and marks its result provisional.
-    const law::TableValue faktor = law::DauerVervielfaeltiger(
-        law::Dauer::Unbestimmt, law::Date{stichtag.GetYear(), stichtag.GetMonth(), stichtag.GetDay()}, m_nOptionRecht2009 != 0);
+    const law::TableValue faktor = law::DauerVervielfaeltiger(law::Dauer::Unbestimmt, LawDate(stichtag), m_nOptionRecht2009 != 0);
     m_Grabpflegekosten = OhneGetippteNull(m_GrabpflegekostenJahr) * faktor.value;
     // Left to right, unrounded; typed zeros count as 0, the capitalised grave care tested again.
     m_SummeErbfallkosten = OhneGetippteNull(m_Grabsteinkosten) + OhneGetippteNull(m_Bestattungskosten) +
@@ -67,7 +69,7 @@ unsigned short ERBSt1::Berechnen(unsigned short bEuro, double dAbzug) {
 int ERBSt1::Berechnen(unsigned short bEuro, double dAbzug, benvar::Status& status) {
     // Without a date the currency stands for its own period: the last day of the DM law, or the
     // newest law for euro.
-    return Berechnen(bEuro, bEuro ? PtDate() : PtDate(2001, 12, 31), dAbzug, status);
+    return Berechnen(bEuro, bEuro ? PtDate() : AlsPtDate(law::LetzterTagVor(law::Periode::Euro)), dAbzug, status);
 }
 
 int ERBSt1::Berechnen(unsigned short bEuro, const PtDate& datum, double dAbzug, benvar::Status& status) {
@@ -78,7 +80,14 @@ int ERBSt1::Berechnen(unsigned short bEuro, const PtDate& datum, double dAbzug, 
         return kMapSetLesefehler;
     }
     if (!item) return 0;
-    const double wert = erbst1::ErbfallkostenWert(m_SummeErbfallkosten, erbst1::ErbfallkostenPauschbetrag(bEuro, datum), dAbzug);
+    double pauschbetrag = 0;
+    std::string fehlt;
+    if (!erbst1::ErbfallkostenPauschbetrag(bEuro, datum, pauschbetrag, fehlt)) {
+        // Without the lump sum the item's value is not known: it keeps its value.
+        status = benvar::Status::Error(kMapSetLesefehler, "Pauschbetrag für Erbfallkosten nicht verfügbar: " + fehlt);
+        return kMapSetLesefehler;
+    }
+    const double wert = erbst1::ErbfallkostenWert(m_SummeErbfallkosten, pauschbetrag, dAbzug);
     // A non-finite amount (from a non-finite `dAbzug` or cost) is never written; the item keeps
     // its value.
     if (std::isfinite(wert)) {

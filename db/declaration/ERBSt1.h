@@ -3,6 +3,8 @@
 // the estate items that stand for whole asset categories. The member list below is written to
 // disk: order, typed indices and labels never change; free indices stay reserved.
 #pragma once
+#include <string>
+
 #include "ERBVermoegensgegenstand.h"
 #include "engine/Record.h"
 
@@ -143,13 +145,11 @@ protected:
 };
 
 namespace erbst1 {
-// Lump sum for funeral and settlement costs, § 10 Abs. 5 Nr. 3 ErbStG: 20000 DM for
-// acquisitions up to 2001, 10300 euro from 2002 (StEuglG 2000).
-constexpr double kErbfallkostenPauschbetragEuro = 10300.0;
-constexpr double kErbfallkostenPauschbetragDM = 20000.0;
-// The lump sum of the law at `datum` in the declaration's currency (euro when `bEuro`), converted
-// at the fixed rate where the two differ.
-double ErbfallkostenPauschbetrag(unsigned short bEuro, const PtDate& datum);
+// Lump sum for funeral and settlement costs, § 10 Abs. 5 Nr. 3 ErbStG (20000 DM for acquisitions
+// up to 2001, 10300 euro from 2002; data/law/erbst_betraege.csv): the lump sum of the law at
+// `datum` in the declaration's currency (euro when `bEuro`), converted at the fixed rate where the
+// two differ. False with `fehlt` naming the table when the figure is not available.
+bool ErbfallkostenPauschbetrag(unsigned short bEuro, const PtDate& datum, double& betrag, std::string& fehlt);
 
 // A zero typed in by the user is stored as 0.0001.
 bool IsGetippteNull(double v);

@@ -4,6 +4,7 @@
 // ERBStErklAlternativePflege.cpp.
 #include "ERBStErklAlternative.h"
 
+#include "Rechtsperiode.h"
 #include "VersionMatch.h"
 
 KV_DEFINE_RECORD(ERBStErklAlternative, 3, ERBStErklAlternative_LAYOUT)
@@ -45,6 +46,5 @@ int ERBStErklAlternative::MatchVersion(const std::vector<int>& version) { return
 
 bool ERBStErklAlternative::IstRecht2009() const {
     // The 2009 law applies from 2009-01-01 on, and when no taxation date is entered.
-    static const PtDate kRecht2009(2009, 1, 1);
-    return m_Besteuerungszeitpunkt == PtDate() || m_Besteuerungszeitpunkt >= kRecht2009;
+    return law::Ab(law::Periode::Recht2009, m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht);
 }

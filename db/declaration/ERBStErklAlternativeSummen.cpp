@@ -6,6 +6,7 @@
 
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
+#include "GespeicherteCodes.h"
 
 namespace erbalt {
 bool AppendFeststellung(std::vector<ERBVermoegensgegenstand*>& items, ERBVermoegensgegenstand* item) {
@@ -38,7 +39,7 @@ int ERBStErklAlternative::CalcBVWertInland() {
             if (r != 0 || !item) return;  // a record without item adds nothing
             const double v = item->m_Wert;
             bv.m_odERBVermoegensgegenstand.Unget(item);
-            const bool kapG = (bv.m_ArtDesUnternehmens & 4) != 0;
+            const bool kapG = (bv.m_ArtDesUnternehmens & gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) != 0;
             const bool dritt = (bv.m_SitzDesUnternehmens & 2) != 0;
             if (kapG && dritt) {
                 kapDritt += v;
@@ -91,11 +92,13 @@ int ERBStErklAlternative::CalcGVWertInland() {
     // m_LageDesGrundstuecks is a plot in a third country. The totals are only set from a complete
     // walk.
     double inland = 0, drittstaaten = 0;
-    int rc = erbalt::SumLinkedItems<ERBSNKBBW2>(
-        m_objSetERBBBW2, inland, [](ERBSNKBBW2& p) { return p.m_bIsLinkedToERBSNKSt12 == 0 && (p.m_LageDesGrundstuecks & 2) == 0; });
+    int rc = erbalt::SumLinkedItems<ERBSNKBBW2>(m_objSetERBBBW2, inland, [](ERBSNKBBW2& p) {
+        return p.m_bIsLinkedToERBSNKSt12 == 0 && (p.m_LageDesGrundstuecks & gespeichert::Lage::Drittstaat) == 0;
+    });
     if (rc != 0) return rc;
-    rc = erbalt::SumLinkedItems<ERBSNKBBW2>(
-        m_objSetERBBBW2, drittstaaten, [](ERBSNKBBW2& p) { return p.m_bIsLinkedToERBSNKSt12 == 0 && (p.m_LageDesGrundstuecks & 2) != 0; });
+    rc = erbalt::SumLinkedItems<ERBSNKBBW2>(m_objSetERBBBW2, drittstaaten, [](ERBSNKBBW2& p) {
+        return p.m_bIsLinkedToERBSNKSt12 == 0 && (p.m_LageDesGrundstuecks & gespeichert::Lage::Drittstaat) != 0;
+    });
     if (rc != 0) return rc;
     m_GVWertInland = inland;
     m_GVWertDrittstaaten = drittstaaten;
@@ -123,7 +126,7 @@ int ERBStErklAlternative::CalcLaFoWertInland() {
             itemRc = item.Code();
             return;
         }
-        if (item) ((farm.m_LageDesBetriebs & 2) ? dritt : annexe) += item->m_Wert;
+        if (item) ((farm.m_LageDesBetriebs & gespeichert::Lage::Drittstaat) ? dritt : annexe) += item->m_Wert;
     });
     if (rc2009 != 0) return rc2009;
     if (itemRc != 0) return itemRc;

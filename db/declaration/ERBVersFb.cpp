@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "Rechtsperiode.h"
 #include "law/DauerTables.h"
 #include "law/FactorTables.h"
 #include "law/LifeTables.h"
@@ -18,14 +19,12 @@ KV_DEFINE_RECORD(ERBVersFb, 1, ERBVersFb_LAYOUT)
 
 namespace {
 
-law::Date ToLaw(const PtDate& d) { return {d.GetYear(), d.GetMonth(), d.GetDay()}; }
-
 // Span from `from` to `to` in instalments a year `perYear`, counted up (every begun period of a
 // term) or down (only full periods of the discount). A span that ends before it starts counts
 // as none: a term already over adds nothing, and a negative year count must not read the table's
 // last entry.
 law::Span InstalmentSpan(const PtDate& from, const PtDate& to, int perYear, law::CountRounding rounding) {
-    law::Span span = law::TermSpan(ToLaw(from), ToLaw(to));
+    law::Span span = law::TermSpan(LawDate(from), LawDate(to));
     if (span.years < 0) return {};
     const double count = law::InstalmentCount(span, perYear, rounding);
     if (count <= 0) return {};
@@ -76,7 +75,7 @@ void ERBVersFb::Calc(PtDate valuationDate, ERBErben* /*heir*/) {
         case kImmerwaehrend: {
             // § 13 Abs. 2 BewG in the version of the valuation date.
             const law::Dauer dauer = m_wLaufzeit == kImmerwaehrend ? law::Dauer::Immerwaehrend : law::Dauer::Unbestimmt;
-            const law::TableValue v = law::DauerVervielfaeltiger(dauer, ToLaw(valuationDate), m_nOptionRecht2009 != 0);
+            const law::TableValue v = law::DauerVervielfaeltiger(dauer, LawDate(valuationDate), m_nOptionRecht2009 != 0);
             if (!v.found) m_CalcFehler = v.missing;
             m = v.value;
             break;
@@ -127,14 +126,14 @@ void ERBVersFb::Calc(PtDate valuationDate, ERBErben* /*heir*/) {
 std::string ERBVersFb::FehlenderTabellenwert(PtDate valuationDate) {
     // Only the persons' § 14 multipliers can be missing: the other factors come from formulas.
     if (m_KapitalwertManuell != 0 || m_Einmalbetrag != 0 || m_wLaufzeit != kLebenslang) return {};
-    const law::Date day = ToLaw(valuationDate);
+    const law::Date day = LawDate(valuationDate);
     m_Lesefehler = benvar::Status::Ok();
     for (int i = 0;; ++i) {
         ERBSNKWkBezuegePerson* p = nullptr;
         if (!NaechstePerson(i, p)) break;
         if (!p) continue;
         const bool male = p->m_bGeschlecht == 0;
-        const int age = law::CompletedAge(ToLaw(p->m_Geburtstag), day);
+        const int age = law::CompletedAge(LawDate(p->m_Geburtstag), day);
         m_objSetERBSNKWkBezuegePerson.Unget(p);
         const law::TableValue v = law::LifelongMultiplier(day, male, age, m_nOptionRecht2009 != 0);
         if (!v.found) return v.missing;
@@ -151,7 +150,7 @@ bool ERBVersFb::NaechstePerson(int i, ERBSNKWkBezuegePerson*& p) {
 }
 
 bool ERBVersFb::LifelongFactor(PtDate valuationDate, double& out) {
-    const law::Date day = ToLaw(valuationDate);
+    const law::Date day = LawDate(valuationDate);
     bool any = false;
     for (int i = 0;; ++i) {
         ERBSNKWkBezuegePerson* p = nullptr;
@@ -161,7 +160,7 @@ bool ERBVersFb::LifelongFactor(PtDate valuationDate, double& out) {
         }
         if (!p) continue;  // marked for deletion
         const bool male = p->m_bGeschlecht == 0;
-        const int age = law::CompletedAge(ToLaw(p->m_Geburtstag), day);
+        const int age = law::CompletedAge(LawDate(p->m_Geburtstag), day);
         m_objSetERBSNKWkBezuegePerson.Unget(p);
 
         const law::TableValue v = law::LifelongMultiplier(day, male, age, m_nOptionRecht2009 != 0);

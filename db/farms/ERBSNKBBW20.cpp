@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "ERBSNKRunden.h"
+#include "GespeicherteCodes.h"
+#include "Rechtsperiode.h"
 #include "law/GrundbesitzTables.h"
 
 KV_DEFINE_RECORD_E(ERBSNKBBW20, 1, ERBSNKBBW20_LAYOUT3)
@@ -200,7 +202,7 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
     const double tabelle = law::GebaeudeanteilErbbaurecht(r.CalcRestlaufzeit(stichtag)).value / 100;
     double f = 0;
-    if (r.m_Entschaedigung == 1) {
+    if (r.m_Entschaedigung == gespeichert::JaNein::Ja) {
         double entschaedigt = 1;
         if (r.m_Erbbaurechtanteil != 0)
             entschaedigt = r.m_Erbbaurechtanteil / 100;
@@ -213,8 +215,10 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     } else if (r.m_Erbbaurechtanteil != 0) {
         f = r.m_Erbbaurechtanteil / 100;
     }
-    if (m_ArtDesGrundstuecks == 4096 && stichtag >= PtDate(2007, 1, 1)) {
-        const bool rechtSeite = situation == 4096 || situation == 16384;
+    if (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund &&
+        law::Ab(law::Periode::Recht2007, stichtag, law::LeeresDatum::AltesRecht)) {
+        const bool rechtSeite =
+            situation == gespeichert::SonstigeAngaben::Erbbaurecht || situation == gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund;
         for (int i = 0; i < 2; ++i) {
             const double w = m_SummeGrundbesitzwertWohn[i];
             if (rechtSeite) {
@@ -235,10 +239,11 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
         m_GrundbesitzwertBetriebswhg = m_ErbbaurechtWert[1];
     }
 
-    // Property value, rounded down to 500 euros (§ 139 BewG), to 1,000 Deutsche Mark before 2002.
+    // Property value, rounded down to 500 euros (§ 139 BewG), to 1,000 Deutsche Mark before 2002
+    // (an empty date is read as the Deutsche Mark law here).
     m_Grundbesitzwert = m_GrundbesitzwertWohnteil + m_GrundbesitzwertBetriebswhg + m_GrundbesitzwertBetriebsteil;
     if (m_GrundbesitzwertManuell != 0) m_Grundbesitzwert = m_GrundbesitzwertManuell;
-    m_Grundbesitzwert = TAbRundenAuf(m_Grundbesitzwert, stichtag.GetYear() < 2002 ? 1000 : 500);
+    m_Grundbesitzwert = TAbRundenAuf(m_Grundbesitzwert, law::Vor(law::Periode::Euro, stichtag, law::LeeresDatum::AltesRecht) ? 1000 : 500);
 
     // The acquirers' debts for the farm relief (their farm field, not the business-asset one).
     m_SummeSchuldenErwerber = 0;
@@ -254,7 +259,8 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     } else if (item) {
         double wert = m_Grundbesitzwert;
         // A proven lower fair market value replaces the farm's value, never a lower one.
-        if (m_objERBSNKBBW20b.m_GemeinerWert == 1 && m_GrundbesitzwertManuell == 0 && m_objERBSNKBBW20b.m_Verkehrswert < wert)
+        if (m_objERBSNKBBW20b.m_GemeinerWert == gespeichert::JaNein::Ja && m_GrundbesitzwertManuell == 0 &&
+            m_objERBSNKBBW20b.m_Verkehrswert < wert)
             wert = m_objERBSNKBBW20b.m_Verkehrswert;
         if (m_Nenner != 0) wert = m_Zaehler * wert / m_Nenner;
         if (wert < 0) wert = 0;  // a farm is never a debt of the estate

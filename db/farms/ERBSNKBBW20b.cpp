@@ -8,20 +8,23 @@
 #include <cmath>
 
 #include "ERBSNKRunden.h"
+#include "GespeicherteCodes.h"
+#include "Rechtsperiode.h"
 #include "law/TermSpan.h"
 
 KV_DEFINE_RECORD_E(ERBSNKBBW20b, 1, ERBSNKBBW20b_LAYOUT3)
 
 namespace {
-const PtDate kNeuesRecht(2007, 1, 1);
 constexpr int kRaeumeNeu = 5;
 
-bool NeueMiete(const PtDate& stichtag) { return stichtag.IsEmpty() || stichtag >= kNeuesRecht; }
+// The rent of the valuation date counts from 2007 on; an empty date is the newer law here.
+bool NeueMiete(const PtDate& stichtag) { return law::Ab(law::Periode::Recht2007, stichtag, law::LeeresDatum::NeuesRecht); }
 
 // § 146 Abs. 5 BewG a.F.: 20 % more for a detached building used only for dwelling, at most two
 // flats.
 bool Zuschlag(const ERBSNKBBW20b& d, int i) {
-    return d.m_BaulicheVerbindung[i] == 16 && d.m_Wohnzwecke[i] == 1 && d.m_MehrAls2Wohnungen[i] == 16;
+    return d.m_BaulicheVerbindung[i] == gespeichert::JaNein::Nein && d.m_Wohnzwecke[i] == gespeichert::JaNein::Ja &&
+           d.m_MehrAls2Wohnungen[i] == gespeichert::JaNein::Nein;
 }
 }  // namespace
 
@@ -85,15 +88,17 @@ unsigned short ERBSNKBBW20b::Berechnen(PtDate& stichtag, int art, int situation)
     });
     BerechnenKorrektur();
 
-    const bool altesRecht = stichtag < kNeuesRecht;  // an empty date is the older law here
-    if (art == 16) {
+    const bool altesRecht = law::Vor(law::Periode::Recht2007, stichtag, law::LeeresDatum::AltesRecht);
+    if (art == gespeichert::ArtDesGrundstuecks::Bebaut) {
         m_GrundbesitzwertWohn[0] = BerechnenErtragswert(stichtag, 0);
         m_GrundbesitzwertWohn[1] = BerechnenErtragswert(stichtag, 1);
-    } else if (art == 256) {
+    } else if (art == gespeichert::ArtDesGrundstuecks::ImZustandDerBebauung) {
         for (int i = 0; i < 2; ++i) m_GrundbesitzwertWohn[i] = BerechnenInBebauung(stichtag, i);
-    } else if (art == 4096) {
-        const bool rechtSeite = situation == 4096 || situation == 16384;
-        const bool landSeite = situation == 8192 || situation == 32768;
+    } else if (art == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund) {
+        const bool rechtSeite =
+            situation == gespeichert::SonstigeAngaben::Erbbaurecht || situation == gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund;
+        const bool landSeite = situation == gespeichert::SonstigeAngaben::ErbbaurechtBelastet ||
+                               situation == gespeichert::SonstigeAngaben::FremdesGebaeudeBelastet;
         if (altesRecht && rechtSeite) {
             for (int i = 0; i < 2; ++i) m_GrundbesitzwertWohn[i] = BerechnenErbbaurecht(stichtag, i);
         } else if (altesRecht && landSeite) {
@@ -148,11 +153,10 @@ double ERBSNKBBW20b::GetAvgJahresmiete(int i) {
 double ERBSNKBBW20b::GetAlterswertminderungBetrag(const PtDate& stichtag, int i) {
     // § 146 Abs. 2 and 4 BewG: 12.5 times the annual rent, less 0.5 % for every year completed since
     // occupation up to the valuation date, at most 25 %.
-    const double miete = stichtag > PtDate(2006, 12, 31) || stichtag.IsEmpty() ? m_SummeMiete1[i] * 12 : GetAvgJahresmiete(i);
+    const double miete = NeueMiete(stichtag) ? m_SummeMiete1[i] * 12 : GetAvgJahresmiete(i);
     m_WertVorAlter[i] = miete * 12.5;
     const PtDate& bezug = m_Bezugsfertig[i];
-    int alter = law::CompletedYears({bezug.GetYear(), bezug.GetMonth(), bezug.GetDay()},
-                                    {stichtag.GetYear(), stichtag.GetMonth(), stichtag.GetDay()});
+    int alter = law::CompletedYears(LawDate(bezug), LawDate(stichtag));
     if (m_bBaumassnahme[i]) alter -= m_VerlaengerungInJahren[i];
     m_AlterGebaeude[i] = std::max(alter, 0);
     m_AlterswertminderungProzent[i] = std::min(m_AlterGebaeude[i] * 0.5, 25.0);

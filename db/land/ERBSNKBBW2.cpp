@@ -2,6 +2,8 @@
 // results, the derivation of the kind of built-up plot, and its companion sets.
 #include "ERBSNKBBW2.h"
 
+#include "GespeicherteCodes.h"
+
 KV_DEFINE_RECORD(ERBSNKBBW2, 1, ERBSNKBBW2_LAYOUT)
 
 void ERBSNKBBW2::initMembers() {
@@ -49,7 +51,7 @@ void ERBSNKBBW2::ResetErgebnisse() {
 // condominium (3), partial ownership (32) stays 32.
 void ERBSNKBBW2::LeiteGrundstuecksartAb() {
     m_bGrundstuecksartAbgeleitet = false;
-    if (m_Grundstuecksart != 0 || m_ArtDesGrundstuecks != 16) return;
+    if (m_Grundstuecksart != 0 || m_ArtDesGrundstuecks != gespeichert::ArtDesGrundstuecks::Bebaut) return;
     ERBSNKGebaeude* erstes = nullptr;
     const int rc = m_objSetERBSNKGebaeude.Get(erstes, 0);
     // A first building that cannot be read gives no kind: none is derived from the ownership

@@ -10,17 +10,11 @@
 #include "ERBSNKBBW2Bewertung.h"
 #include "ERBSNKGebaeudeTabellen.h"
 #include "ERBSNKRunden.h"
+#include "GespeicherteCodes.h"
+#include "Rechtsperiode.h"
 #include "law/BuildingTables.h"
 
 namespace bbw2 {
-
-Recht RechtFuer(const PtDate& stichtag) {
-    if (stichtag.IsEmpty() || stichtag >= PtDate(2009, 1, 1)) return Recht::R2009;
-    if (stichtag >= PtDate(2007, 1, 1)) return Recht::R2007;
-    return Recht::Alt;
-}
-
-bool Regeln2016(const PtDate& stichtag) { return stichtag.IsEmpty() || stichtag >= PtDate(2016, 1, 1); }
 
 double Vervielfaeltiger(double zinsProzent, int jahre) {
     if (jahre <= 0) return 0;
@@ -43,8 +37,6 @@ int Gesamtnutzungsdauer2016(int art) {
 }
 
 }  // namespace bbw2
-
-using bbw2::Recht;
 
 int ERBSNKBBW2::MatchVersion2016() {
     if (m_Version.IsEmpty()) return -1;
@@ -83,10 +75,13 @@ void ERBSNKBBW2::Umrechnen70Prozent(double manuell) {
 
 unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     ERBSNKBBW2Teile& teile = Teile();
-    const Recht recht = bbw2::RechtFuer(stichtag);
-    // The valuation date decides the building rules (§ 205 Abs. 10 BewG); the form version the
-    // plot was stored with only says in which tables its building data were entered.
-    const bool regeln2016 = bbw2::Regeln2016(stichtag);
+    // The law of the valuation date: 2009 law, 2007 law or older, the empty date the newest. It
+    // decides the building rules too (§ 205 Abs. 10 BewG); the form version the plot was stored
+    // with only says in which tables its building data were entered.
+    const law::Periode periode = law::PeriodeAm(stichtag, law::LeeresDatum::NeuesRecht);
+    const bool r2009 = periode >= law::Periode::Recht2009;
+    const bool r2007 = !r2009 && periode >= law::Periode::Recht2007;
+    const bool regeln2016 = periode >= law::Periode::Bewertung2016;
     m_FehlenderTabellenwert.clear();
     m_UngueltigeGebaeudeangabe.clear();
     m_Lesefehler = benvar::Status::Ok();
@@ -128,19 +123,19 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     // 4. Buildings, each under its own law version.
     const int gebaeude = teile.GebaeudeAnzahl();
     for (int i = 0; i < gebaeude; ++i) {
-        if (recht == Recht::R2009) {
-            teile.GebaeudeBerechnen(i, stichtag, ERBSNKBBW2Teile::Recht::R2009);
+        if (r2009) {
+            teile.GebaeudeBerechnen(i, stichtag, periode);
             const double miete = teile.GetAvgJahresmiete2007(i);
             const int rnd = regeln2016 ? teile.GetRestnutzungsdauer2016(i, stichtag) : teile.GetRestnutzungsdauer2009(i, stichtag);
             m_JahresmieteGesamt += miete;
             gewichtet += rnd * miete;
             m_WohnflaecheGesamt += teile.WohnFlaecheGesamt(i);
         } else {
-            teile.GebaeudeBerechnen(i, stichtag, recht == Recht::R2007 ? ERBSNKBBW2Teile::Recht::R2007 : ERBSNKBBW2Teile::Recht::Alt);
+            teile.GebaeudeBerechnen(i, stichtag, periode);
         }
     }
     // 5. Remaining useful life, weighted by the buildings' rents.
-    if (recht == Recht::R2009) {
+    if (r2009) {
         if (m_JahresmieteGesamt != 0) m_Restnutzungsdauer = static_cast<int>(TAbRunden(gewichtet / m_JahresmieteGesamt));
         m_Ansatz = 0;
     }
@@ -169,12 +164,12 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
 
     // 8. Method.
     double j = 0;
-    if (m_ArtDesGrundstuecks == 1) {
+    if (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::Unbebaut) {
         j = m_BodenwertGesamt;
-    } else if (m_ArtDesGrundstuecks == 16) {
+    } else if (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::Bebaut) {
         switch (m_ArtDerBewertung) {
-            case 1:
-                if (recht == Recht::R2009) {
+            case gespeichert::ArtDerBewertung::Ertragswert:
+                if (r2009) {
                     BerechnenErtragswert2009(stichtag);
                     m_GrundstueckswertCalc += m_BodenwertGesamt;
                 } else {
@@ -183,19 +178,19 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
                 }
                 j = m_Berechnungswert3;
                 break;
-            case 16:
-            case 256:
+            case gespeichert::ArtDerBewertung::Sonderfall:
+            case gespeichert::ArtDerBewertung::Mischverfahren:
                 Umrechnen70Prozent(manuell);
                 // The mixed method ends with 2001; an empty date is the 2009 law here as
                 // everywhere, so it takes the special-case method.
-                if (m_ArtDerBewertung == 16 || stichtag.IsEmpty() || stichtag > PtDate(2001, 12, 31)) {
+                if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sonderfall || periode >= law::Periode::Euro) {
                     j = BerechnenSonderfall();
                 } else {
                     double bw = m_BodenwertGesamt;
                     j = BerechnenMischverfahren(bw, stichtag);
                 }
                 break;
-            case 2:
+            case gespeichert::ArtDerBewertung::Vergleichswert:
                 if (m_bCheckVergleichswertGebaeudeOnly) {
                     m_GrundstueckswertCalc += m_BodenwertGesamt;
                     m_Berechnungswert1 = m_BodenwertGesamt;
@@ -203,38 +198,39 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
                 m_Berechnungswert2 = m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = m_VergleichsGebäudepreis;
                 j = m_VergleichsGebäudepreis;
                 break;
-            case 4:
+            case gespeichert::ArtDerBewertung::Sachwert:
                 j = regeln2016 ? BerechnenSachwert2016(stichtag) : BerechnenSachwert2009(stichtag, stichtag);
                 break;
             default:
-                break;  // 4096 and unknown methods add nothing
+                break;  // OhneVervielfaeltiger and unknown methods add nothing
         }
-    } else if (m_ArtDesGrundstuecks == 256) {
-        if (recht == Recht::R2009) {
+    } else if (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ImZustandDerBebauung) {
+        if (r2009) {
             j = BerechnenInBebauung2009(stichtag);
         } else {
             double bw = m_BodenwertGesamt;
             j = BerechnenInBebauung(bw, stichtag);
         }
-    } else if (m_ArtDesGrundstuecks == 4096) {
-        if (m_ArtDerBewertung == 16) Umrechnen70Prozent(manuell);
+    } else if (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund) {
+        if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sonderfall) Umrechnen70Prozent(manuell);
         double bw = m_BodenwertGesamt;
         switch (m_SonstigeAngaben) {
-            case 4096:
-                j = recht == Recht::R2009   ? BerechnenErbbaurecht2009(stichtag)
-                    : recht == Recht::R2007 ? BerechnenErbbaurecht2007(stichtag)
-                                            : BerechnenErbbaurecht(bw, stichtag);
+            case gespeichert::SonstigeAngaben::Erbbaurecht:
+                j = r2009   ? BerechnenErbbaurecht2009(stichtag)
+                    : r2007 ? BerechnenErbbaurecht2007(stichtag)
+                            : BerechnenErbbaurecht(bw, stichtag);
                 break;
-            case 16384:
-                j = recht == Recht::R2009   ? BerechnenFremderGrund2009(stichtag)
-                    : recht == Recht::R2007 ? BerechnenErbbaurecht2007(stichtag)
-                                            : BerechnenErbbaurecht(bw, stichtag);
+            case gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund:
+                j = r2009   ? BerechnenFremderGrund2009(stichtag)
+                    : r2007 ? BerechnenErbbaurecht2007(stichtag)
+                            : BerechnenErbbaurecht(bw, stichtag);
                 break;
-            case 8192:
-            case 32768:
-                if (recht == Recht::R2009)
-                    j = m_SonstigeAngaben == 8192 ? BerechnenErbbaurechtBelastet2009(stichtag) : BerechnenFremdesGebaeude2009(stichtag);
-                else if (recht == Recht::R2007)
+            case gespeichert::SonstigeAngaben::ErbbaurechtBelastet:
+            case gespeichert::SonstigeAngaben::FremdesGebaeudeBelastet:
+                if (r2009)
+                    j = m_SonstigeAngaben == gespeichert::SonstigeAngaben::ErbbaurechtBelastet ? BerechnenErbbaurechtBelastet2009(stichtag)
+                                                                                               : BerechnenFremdesGebaeude2009(stichtag);
+                else if (r2007)
                     j = BerechnenErbbaurechtBelastet2007(bw, stichtag);
                 else
                     j = BerechnenErbbaurechtBelastet();
@@ -248,8 +244,12 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     // Building data entered in the form of the other rules: the types and features are numbered by
     // that form's tables, not by those of the rules the date calls for. The value then rests on
     // entries that must be checked.
-    const bool gebaeudeBewertet = recht == Recht::R2009 && (m_ArtDesGrundstuecks == 16 || m_ArtDesGrundstuecks == 4096) &&
-                                  (m_ArtDerBewertung == 1 || m_ArtDerBewertung == 4) && teile.GebaeudeAnzahl() > 0;
+    const bool gebaeudeBewertet =
+        r2009 &&
+        (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::Bebaut ||
+         m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund) &&
+        (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert || m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert) &&
+        teile.GebaeudeAnzahl() > 0;
     if (gebaeudeBewertet && !m_Version.IsEmpty() && (MatchVersion2016() >= 0) != regeln2016 && m_FehlenderTabellenwert.empty())
         m_FehlenderTabellenwert = FormularHinweis(regeln2016);
 
@@ -258,9 +258,10 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     // value follows the rules up to 2022, so it rests on what is missing and says so. Bare land,
     // the comparison value and plots under construction kept their rules.
     const bool bebautGeaendert =
-        m_ArtDesGrundstuecks == 4096 || (m_ArtDesGrundstuecks == 16 && (m_ArtDerBewertung == 1 || m_ArtDerBewertung == 4));
-    if (bebautGeaendert && recht == Recht::R2009 && !stichtag.IsEmpty() && stichtag >= PtDate(2023, 1, 1) &&
-        m_FehlenderTabellenwert.empty())
+        m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund ||
+        (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::Bebaut &&
+         (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert || m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert));
+    if (bebautGeaendert && law::Ab(law::Periode::Bewertung2023, stichtag, law::LeeresDatum::AltesRecht) && m_FehlenderTabellenwert.empty())
         m_FehlenderTabellenwert =
             "Bewertungsregeln für bebaute Grundstücke ab 2023 (Jahressteuergesetz 2022) nicht hinterlegt; die Regeln bis 2022 wurden "
             "angesetzt.";
@@ -269,8 +270,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     // (§ 139 BewG); 1,000 Deutsche Mark before 2002.
     m_Grundstueckswert = m_GrundstueckswertManuell != 0 ? m_GrundstueckswertManuell : m_GrundstueckswertCalc;
     double einheit = 1;
-    if (recht == Recht::R2007) einheit = 500;
-    if (recht == Recht::Alt) einheit = stichtag >= PtDate(2002, 1, 1) ? 500 : 1000;
+    if (!r2009) einheit = periode >= law::Periode::Euro ? 500 : 1000;
     m_Grundstueckswert = TAbRundenAuf(m_Grundstueckswert, einheit);
 
     // 10. Estate item; not from a value that lacks a part which could not be read.
@@ -287,7 +287,8 @@ void ERBSNKBBW2::WertInVermoegensgegenstand() {
     if (!item) return;
     double wert = m_Grundstueckswert;
     // A proven lower fair market value (§ 198 BewG) counts only without a hand-entered value.
-    if (m_GemeinerWert == 1 && m_GrundstueckswertManuell == 0 && m_GrundstueckswertCalc > m_Verkehrswert) wert = m_Verkehrswert;
+    if (m_GemeinerWert == gespeichert::JaNein::Ja && m_GrundstueckswertManuell == 0 && m_GrundstueckswertCalc > m_Verkehrswert)
+        wert = m_Verkehrswert;
     if (m_Nenner != 0) wert = TAbRunden(wert * m_Zaehler / m_Nenner);
     if (ERBSNKBBW1* head = m_pobjERBSNKBBW1) {
         if (head->m_Nenner != 0)

@@ -1,19 +1,12 @@
-// Shared pieces of the plot valuation: the law version of a reference date, the capitalisation
-// factors of Anlagen 21 and 26 BewG, and the total useful life by kind of building (Anlage 22).
+// Shared pieces of the plot valuation: the capitalisation factors of Anlagen 21 and 26 BewG and
+// the total useful life by kind of building (Anlage 22). The law of a valuation date comes from
+// the law-period service (Rechtsperiode.h): the 2009 law from 2009-01-01, the 2007 law from
+// 2007-01-01, the building rules of 2016 (§ 190 BewG and Anlagen 22, 24 and 25 as of 2016, with
+// the price index) for valuation dates after 31.12.2015 (§ 205 Abs. 10 BewG); the empty date
+// stands for the newest law throughout the plot valuation.
 #pragma once
-#include "odb/PtDate.h"
 
 namespace bbw2 {
-
-enum class Recht { Alt, R2007, R2009 };
-
-// 2009 law from 2009-01-01 and for an empty date, 2007 law from 2007-01-01, older law before.
-Recht RechtFuer(const PtDate& stichtag);
-
-// The building rules of 2016 (§ 190 BewG and Anlagen 22, 24 and 25 as of 2016, with the price
-// index) for valuation dates after 31.12.2015 (§ 205 Abs. 10 BewG, later § 265 Abs. 10) and for an
-// empty date, which stands for the newest law; the rules of 2009 before.
-bool Regeln2016(const PtDate& stichtag);
 
 // Multiplier (q^n - 1) / (q^n (q - 1)) to two decimals (Anlage 21 BewG); 0 for n <= 0, n at a
 // rate of 0.

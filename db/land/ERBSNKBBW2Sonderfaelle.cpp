@@ -6,6 +6,8 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW2Bewertung.h"
 #include "ERBSNKRunden.h"
+#include "GespeicherteCodes.h"
+#include "Rechtsperiode.h"
 #include "law/GrundbesitzTables.h"
 #include "law/Rounding.h"
 
@@ -27,7 +29,8 @@ double Gebaeudeanteil2007(ERBSNKBBW2& plot, int restlaufzeit) {
 int ERBSNKBBW2::RestnutzungsdauerAmEnde(const PtDate& stichtag) {
     ERBSNKBBW2Teile& teile = Teile();
     const int art = teile.ArtDerBebauung(0);
-    const int gesamt = bbw2::Regeln2016(stichtag) ? bbw2::Gesamtnutzungsdauer2016(art) : bbw2::Gesamtnutzungsdauer2009(art);
+    const int gesamt = law::Ab(law::Periode::Bewertung2016, stichtag, law::LeeresDatum::NeuesRecht) ? bbw2::Gesamtnutzungsdauer2016(art)
+                                                                                                    : bbw2::Gesamtnutzungsdauer2009(art);
     const int alter = m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm.GetYear() - teile.Bezugsfertig(0).GetYear();
     const int mindestens = static_cast<int>(ERBSNK_my_floor(0.3 * gesamt));
     return std::clamp(gesamt - alter, mindestens, gesamt);
@@ -35,7 +38,7 @@ int ERBSNKBBW2::RestnutzungsdauerAmEnde(const PtDate& stichtag) {
 
 double ERBSNKBBW2::BerechnenErbbaurecht2009(const PtDate& stichtag) {
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
-    const bool regeln2016 = bbw2::Regeln2016(stichtag);
+    const bool regeln2016 = law::Ab(law::Periode::Bewertung2016, stichtag, law::LeeresDatum::NeuesRecht);
     m_Berechnungswert5 = m_GebaeudewertanteilEnde = 0;
     // Land share (§ 193 Abs. 2 BewG): the land-value interest less the ground rent, capitalised.
     const double zins = TAbRunden(m_BodenwertGesamt * m_Liegenschaftszinssatz / 100);
@@ -46,14 +49,14 @@ double ERBSNKBBW2::BerechnenErbbaurecht2009(const PtDate& stichtag) {
 
     // Building value that passes to the landowner at the end (§ 193 Abs. 4 BewG).
     double ende = 0;
-    if (m_ArtDerBewertung != 2 && !r.m_ErbbaurechtEndetAm.IsEmpty()) {
-        if (m_ArtDerBewertung == 1) {
+    if (m_ArtDerBewertung != gespeichert::ArtDerBewertung::Vergleichswert && !r.m_ErbbaurechtEndetAm.IsEmpty()) {
+        if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert) {
             const int gespeichert = m_Restnutzungsdauer;
             if (Teile().GebaeudeAnzahl() > 0) m_Restnutzungsdauer = RestnutzungsdauerAmEnde(stichtag);
             BerechnenErtragswert2009(r.m_ErbbaurechtEndetAm);
             ende = m_Gebaeudeanteil * m_Vervielfaeltiger;
             m_Restnutzungsdauer = gespeichert;
-        } else if (m_ArtDerBewertung == 4) {
+        } else if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert) {
             m_Restnutzungsdauer = r.m_ErbbaurechtEndetAm.GetYear() - stichtag.GetYear();
             // The building as it will be at the end (its age then), at the costs of the valuation
             // date: no index of a later year exists, and none is needed.
@@ -76,11 +79,11 @@ double ERBSNKBBW2::BerechnenErbbaurecht2009(const PtDate& stichtag) {
     }
 
     // Building value at the reference date.
-    if (m_ArtDerBewertung == 1) {
+    if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert) {
         BerechnenErtragswert2009(stichtag);
-    } else if (m_ArtDerBewertung == 2) {
+    } else if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Vergleichswert) {
         m_Berechnungswert2 = m_Berechnungswert3 = m_VergleichsGebäudepreis;
-    } else if (m_ArtDerBewertung == 4) {
+    } else if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert) {
         if (regeln2016)
             BerechnenSachwert2016(stichtag);
         else
@@ -89,7 +92,7 @@ double ERBSNKBBW2::BerechnenErbbaurecht2009(const PtDate& stichtag) {
     }
     m_Berechnungswert4 = m_Berechnungswert3;
     double ergebnis = m_Berechnungswert3;
-    if (m_ArtDerBewertung != 2) {
+    if (m_ArtDerBewertung != gespeichert::ArtDerBewertung::Vergleichswert) {
         m_Berechnungswert4 = m_Berechnungswert3 - m_GebaeudewertanteilEnde;
         ergebnis = m_Berechnungswert4 + m_BodenwertanteilErbbaurecht;
     }
@@ -106,9 +109,9 @@ double ERBSNKBBW2::BerechnenErbbaurechtBodenwert2009(const PtDate& stichtag) {
 
 double ERBSNKBBW2::BerechnenErbbaurechtBelastet2009(const PtDate& stichtag) {
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
-    const bool regeln2016 = bbw2::Regeln2016(stichtag);
+    const bool regeln2016 = law::Ab(law::Periode::Bewertung2016, stichtag, law::LeeresDatum::NeuesRecht);
     m_Berechnungswert5 = m_GebaeudewertanteilEnde = 0;
-    if (m_ArtDerBewertung == 2) {
+    if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Vergleichswert) {
         m_Berechnungswert2 = m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = m_VergleichsGebäudepreis;
         return m_VergleichsGebäudepreis;
     }
@@ -128,13 +131,13 @@ double ERBSNKBBW2::BerechnenErbbaurechtBelastet2009(const PtDate& stichtag) {
     // useful life then is that of the holder's side (total less the age at the end, at least
     // 30 %), not the building's age.
     double ende = 0;
-    if (m_ArtDerBewertung == 1) {
+    if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert) {
         const int gespeichert = m_Restnutzungsdauer;
         if (Teile().GebaeudeAnzahl() > 0) m_Restnutzungsdauer = RestnutzungsdauerAmEnde(stichtag);
         BerechnenErtragswert2009(r.m_ErbbaurechtEndetAm);
         ende = m_Berechnungswert3;
         m_Restnutzungsdauer = gespeichert;
-    } else if (m_ArtDerBewertung == 4) {
+    } else if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert) {
         // The same building value at the end as the holder's side deducts: its age then, the
         // costs of the valuation date.
         if (regeln2016)
@@ -161,18 +164,19 @@ double ERBSNKBBW2::BerechnenErbbaurecht2007(const PtDate& stichtag) {
     const int n = r.CalcRestlaufzeit(stichtag);
     m_Berechnungswert5 = 0;
     double c = 0;
-    if (m_ArtDerBewertung == 1) {
+    if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert) {
         BerechnenErtragswert(stichtag);
         c = m_Berechnungswert3 * 0.8;  // the building's part of the value (§ 148 Abs. 1 BewG)
         m_Berechnungswert4 = m_Berechnungswert5 = c;
-    } else if (m_ArtDerBewertung == 16 || m_ArtDerBewertung == 256) {
+    } else if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sonderfall ||
+               m_ArtDerBewertung == gespeichert::ArtDerBewertung::Mischverfahren) {
         BerechnenSonderfall();
         c = m_Berechnungswert3;
         m_Berechnungswert4 = c;
     } else {
         return 0;
     }
-    if (r.m_Entschaedigung == 1) {
+    if (r.m_Entschaedigung == gespeichert::JaNein::Ja) {
         if (r.m_Erbbaurechtanteil != 0)
             m_Berechnungswert5 = r.m_Erbbaurechtanteil * c / 100;
         else if (r.m_AnteilNenner != 0)
@@ -187,13 +191,13 @@ double ERBSNKBBW2::BerechnenErbbaurechtBelastet2007(double& bodenwert, const PtD
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
     m_Berechnungswert5 = 0;
     const int n = r.CalcRestlaufzeit(stichtag);
-    if (m_ArtDerBewertung == 1) {
+    if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert) {
         BerechnenErtragswert(stichtag);
         const double b = m_Berechnungswert3;
         const double c = 0.2 * b;  // the land's part of the value (§ 148 Abs. 2 BewG)
         m_Berechnungswert4 = m_Berechnungswert5 = c;
         if (bodenwert > b) m_Berechnungswert5 = bodenwert - b;
-        if (r.m_Entschaedigung == 1) {
+        if (r.m_Entschaedigung == gespeichert::JaNein::Ja) {
             if (r.m_Erbbaurechtanteil != 0)
                 m_Berechnungswert5 = (200 - r.m_Erbbaurechtanteil) * c / 100;
             else if (r.m_AnteilNenner != 0)
@@ -201,12 +205,13 @@ double ERBSNKBBW2::BerechnenErbbaurechtBelastet2007(double& bodenwert, const PtD
         } else {
             m_Berechnungswert5 += (100 - Gebaeudeanteil2007(*this, n)) * 0.8 * b / 100;
         }
-    } else if (m_ArtDerBewertung == 16 || m_ArtDerBewertung == 256) {
+    } else if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sonderfall ||
+               m_ArtDerBewertung == gespeichert::ArtDerBewertung::Mischverfahren) {
         BerechnenSonderfall();
         const double c = m_BodenwertGesamt;
         m_Berechnungswert4 = c;
         const double g = m_Berechnungswert3;
-        if (r.m_Entschaedigung == 1) {
+        if (r.m_Entschaedigung == gespeichert::JaNein::Ja) {
             if (r.m_Erbbaurechtanteil != 0)
                 m_Berechnungswert5 = r.m_Erbbaurechtanteil * g / 100 + c;
             else if (r.m_AnteilNenner != 0)
@@ -222,16 +227,18 @@ double ERBSNKBBW2::BerechnenErbbaurechtBelastet2007(double& bodenwert, const PtD
 
 double ERBSNKBBW2::BerechnenErbbaurecht(double& bodenwert, const PtDate& stichtag) {
     m_Berechnungswert5 = 0;
-    if (m_ArtDerBewertung == 1) {
+    if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert) {
         BerechnenErtragswert(stichtag);
         m_Berechnungswert5 = std::max(m_Berechnungswert3, bodenwert);
-    } else if (m_ArtDerBewertung == 16 || m_ArtDerBewertung == 256) {
+    } else if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sonderfall ||
+               m_ArtDerBewertung == gespeichert::ArtDerBewertung::Mischverfahren) {
         m_Berechnungswert2 = bodenwert;
         m_Berechnungswert5 = BerechnenSonderfall();
     }
     m_Berechnungswert4 = m_Berechnungswert5;
     // The capitalised ground rent (18.6, the last factor of Anlage 9a BewG) falls to the landowner.
-    if (m_Erbbaurecht != 1 || m_SonstigeAngaben == 16384) m_Berechnungswert5 -= 18.6 * m_Pachtzinsen;
+    if (m_Erbbaurecht != gespeichert::JaNein::Ja || m_SonstigeAngaben == gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund)
+        m_Berechnungswert5 -= 18.6 * m_Pachtzinsen;
     return m_Berechnungswert5;
 }
 
@@ -243,12 +250,12 @@ double ERBSNKBBW2::BerechnenErbbaurechtBelastet() {
 double ERBSNKBBW2::BerechnenFremderGrund2009(const PtDate& stichtag) {
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
     m_Berechnungswert5 = 0;
-    if (m_ArtDerBewertung == 1) {
+    if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert) {
         BerechnenErtragswert2009(stichtag);
-    } else if (m_ArtDerBewertung == 2) {
+    } else if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Vergleichswert) {
         m_Berechnungswert2 = m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = m_VergleichsGebäudepreis;
-    } else if (m_ArtDerBewertung == 4) {
-        if (bbw2::Regeln2016(stichtag))
+    } else if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert) {
+        if (law::Ab(law::Periode::Bewertung2016, stichtag, law::LeeresDatum::NeuesRecht))
             BerechnenSachwert2016(stichtag);
         else
             BerechnenSachwert2009(stichtag, stichtag);
@@ -259,7 +266,7 @@ double ERBSNKBBW2::BerechnenFremderGrund2009(const PtDate& stichtag) {
     // already. The other methods have no multiplier to replace; there a removal date shortens the
     // life through the buildings' own demolition date.
     double ergebnis = m_Berechnungswert3;
-    if (r.m_Beseitigungspflicht == 1 && m_ArtDerBewertung == 1) {
+    if (r.m_Beseitigungspflicht == gespeichert::JaNein::Ja && m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert) {
         const int n = std::min(r.CalcRestlaufzeit(stichtag), m_Restnutzungsdauer);
         ergebnis = TAbRunden(std::max(0.0, bbw2::Vervielfaeltiger(m_LiegenschaftszinssatzErbbaurecht, n) * m_Gebaeudeanteil));
     }
@@ -295,7 +302,7 @@ double ERBSNKBBW2::BerechnenInBebauung(double& bodenwert, const PtDate&) {
     m_Berechnungswert1 = bodenwert;
     double fertig = 12.5 * m_Jahresmiete;
     m_Berechnungswert2 = m_Berechnungswert3 = fertig;
-    if (m_Wohnzwecke == 1 && m_MehrAls2Wohnungen == 16) {
+    if (m_Wohnzwecke == gespeichert::JaNein::Ja && m_MehrAls2Wohnungen == gespeichert::JaNein::Nein) {
         fertig += fertig * m_ZuschlagProzent / 100;
         m_Berechnungswert3 = fertig;
     }

@@ -10,11 +10,11 @@ public:
     explicit EigeneSets(ERBSNKBBW2& plot) : m_Plot(plot) {}
 
     int GebaeudeAnzahl() override { return m_Plot.m_objSetERBSNKGebaeude.GetNum(); }
-    void GebaeudeBerechnen(int i, const PtDate& d, Recht recht) override {
+    void GebaeudeBerechnen(int i, const PtDate& d, law::Periode recht) override {
         Gebaeude(i, [&](ERBSNKGebaeude& g) {
-            if (recht == Recht::R2009)
+            if (recht >= law::Periode::Recht2009)
                 g.Berechnen2009(d);
-            else if (recht == Recht::R2007)
+            else if (recht >= law::Periode::Recht2007)
                 g.Berechnen2007(d);
             else
                 g.Berechnen(d);

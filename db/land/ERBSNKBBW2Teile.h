@@ -5,18 +5,17 @@
 #pragma once
 #include <vector>
 
+#include "law/LawPeriod.h"
 #include "odb/PtDate.h"
 
 class ERBSNKBBW2Teile {
 public:
     virtual ~ERBSNKBBW2Teile() = default;
 
-    // Law version under which a building computes itself.
-    enum class Recht { Alt, R2007, R2009 };
-
     // Buildings, in set order.
     virtual int GebaeudeAnzahl() = 0;
-    virtual void GebaeudeBerechnen(int i, const PtDate& stichtag, Recht recht) = 0;
+    // The building computes itself under the law of `recht`: the 2009 law, the 2007 law or older.
+    virtual void GebaeudeBerechnen(int i, const PtDate& stichtag, law::Periode recht) = 0;
     virtual double GetAvgJahresmiete2007(int i) = 0;
     virtual int GetRestnutzungsdauer2009(int i, const PtDate& stichtag) = 0;
     virtual int GetRestnutzungsdauer2016(int i, const PtDate& stichtag) = 0;

@@ -6,6 +6,8 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW2Bewertung.h"
 #include "ERBSNKRunden.h"
+#include "GespeicherteCodes.h"
+#include "Rechtsperiode.h"
 #include "law/GrundbesitzTables.h"
 
 namespace {
@@ -54,7 +56,9 @@ double ERBSNKBBW2::BerechnenErtragswert2009(const PtDate& stichtag) {
     m_Bodenwertverzinsung = TAufRunden(m_BodenwertGesamt * m_Liegenschaftszinssatz / 100);
     m_Gebaeudeanteil = std::max(0.0, m_Berechnungswert2 - m_Bodenwertverzinsung);
     // Multiplier of Anlage 21 BewG; 4096 values the building's yield itself.
-    m_Vervielfaeltiger = m_ArtDerBewertung == 4096 ? 1.0 : bbw2::Vervielfaeltiger(m_Liegenschaftszinssatz, m_Restnutzungsdauer);
+    m_Vervielfaeltiger = m_ArtDerBewertung == gespeichert::ArtDerBewertung::OhneVervielfaeltiger
+                             ? 1.0
+                             : bbw2::Vervielfaeltiger(m_Liegenschaftszinssatz, m_Restnutzungsdauer);
     m_Berechnungswert3 = TAbRunden(std::max(0.0, m_Vervielfaeltiger * m_Gebaeudeanteil));
     return m_Berechnungswert3;
 }
@@ -65,7 +69,8 @@ double ERBSNKBBW2::BerechnenErtragswert(const PtDate& stichtag) {
     for (int i = 0, n = teile.GebaeudeAnzahl(); i < n; ++i) m_Berechnungswert1 += teile.GetGebaeudeWert(i, stichtag);
     m_Berechnungswert2 = m_Berechnungswert1;
     // § 146 Abs. 5 BewG: 20 % more for a residential plot of at most two dwellings.
-    if (!stichtag.IsEmpty() && stichtag < PtDate(2009, 1, 1) && m_Wohnzwecke == 1 && m_MehrAls2Wohnungen == 16)
+    if (law::Vor(law::Periode::Recht2009, stichtag, law::LeeresDatum::NeuesRecht) && m_Wohnzwecke == gespeichert::JaNein::Ja &&
+        m_MehrAls2Wohnungen == gespeichert::JaNein::Nein)
         m_Berechnungswert2 += m_ZuschlagProzent * m_Berechnungswert1 / 100;
     m_Berechnungswert3 = m_Berechnungswert2;
     return m_Berechnungswert3;
@@ -94,7 +99,7 @@ double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, 
         if (wertzahlManuell == 0) wertzahlManuell = teile.WertzahlManuell(i);
         if (regeln2016 && index == 0) index = teile.GetBaupreisindex(i, zweitesDatum);
     }
-    const double faktor = m_ArtDesGrundstuecks == 4096 ? 1.0 : m_Sachwertfaktor;
+    const double faktor = m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund ? 1.0 : m_Sachwertfaktor;
     const long flaeche = m_BebauteFlaecheGesamt;
     for (int i = 0; i < gebaeude; ++i)
         m_Berechnungswert1 += regeln2016 ? teile.GetGebaeudeSachwert2016(i, stichtag, m_BodenwertGesamt, flaeche, zweitesDatum)

@@ -3,17 +3,12 @@
 
 #include <cmath>
 
+#include "Rechtsperiode.h"
 #include "benvar/CTBetrag.h"
 
 KV_DEFINE_RECORD(ERBSNKGrundstueck, 1, ERBSNKGrundstueck_LAYOUT)
 
 namespace {
-
-// Law-change dates; the land value reads only the 2009 one.
-[[maybe_unused]] const PtDate kAb2007(2007, 1, 1);
-const PtDate kAb2009(2009, 1, 1);
-[[maybe_unused]] const PtDate kAb20130607(2013, 6, 7);
-[[maybe_unused]] const PtDate kAb2016(2016, 1, 1);
 
 // Umrechnungskoeffizient for a floor-area ratio (GFZ), as the valuation guidelines give it.
 double Koeffizient(double gfz) { return 0.6 * std::sqrt(gfz) + 0.2 * gfz + 0.2; }
@@ -24,7 +19,7 @@ double Cent(double v) { return CTBetrag(v * 100.0).dKaufmaennischRunden(0) / 100
 
 unsigned short ERBSNKGrundstueck::Berechnen(const PtDate& stichtag) {
     // § 145 Abs. 3 BewG a.F.: before 2009 the land value is 80 % of the standard land value.
-    const bool vor2009 = !stichtag.IsEmpty() && stichtag < kAb2009;
+    const bool vor2009 = law::Vor(law::Periode::Recht2009, stichtag, law::LeeresDatum::NeuesRecht);
     const double flaeche = static_cast<double>(m_Grundstuecksflaeche);
     m_Fehler.clear();
     switch (m_wKorrektur) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 
+#include "Rechtsperiode.h"
 #include "law/internal/Csv.h"
 #include "law/internal/EmbeddedData.h"
 
@@ -186,10 +187,10 @@ const Tarif& TarifVon(const char* name) { return T().tarif.at(name); }
 
 // The empty taxation date is read as the newest law everywhere (the date law holds for it), so
 // that every stage takes the same decision.
-PtDate Effektiv(const PtDate& d) { return d.IsEmpty() ? PtDate(9999, 12, 31) : d; }
-bool Ab2009(const Stichtag& s) { return Effektiv(s.datum) >= PtDate(2009, 1, 1); }
-bool Ab2010(const Stichtag& s) { return Effektiv(s.datum) >= PtDate(2010, 1, 1); }
-bool BisEnde2001(const Stichtag& s) { return Effektiv(s.datum) <= PtDate(2001, 12, 31); }
+constexpr law::LeeresDatum kLeer = law::LeeresDatum::NeuesRecht;
+bool Ab2009(const Stichtag& s) { return law::Ab(law::Periode::Recht2009, s.datum, kLeer); }
+bool Ab2010(const Stichtag& s) { return law::Ab(law::Periode::Ab2010, s.datum, kLeer); }
+bool BisEnde2001(const Stichtag& s) { return law::Vor(law::Periode::Euro, s.datum, kLeer); }
 
 // The amount in the currency of a table: euro amounts of a case before 2002 go to DM, DM amounts
 // of a later case to euro.
@@ -219,7 +220,7 @@ const Wertgrenzen* WaehleWertgrenzen(const Stichtag& s) {
     return &GetWertgrenzenTabelle(Tabelle::Euro);
 }
 
-bool IstDatumsrecht(const PtDate& d) { return d.IsEmpty() || d >= PtDate(2009, 1, 1); }
+bool IstDatumsrecht(const PtDate& d) { return law::Ab(law::Periode::Recht2009, d, kLeer); }
 bool IstOptionsrecht(const Stichtag& s) { return Ab2009(s) || s.optionRecht2009 != 0; }
 
 int GetSteuerklasse(int v) {

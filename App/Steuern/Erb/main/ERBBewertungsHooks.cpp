@@ -10,6 +10,7 @@
 #include "ERBSNKMatchVersion.h"
 #include "ERBSNKSW2009.h"
 #include "ERBSNKSt13.h"
+#include "Rechtsperiode.h"
 #include "dolmar/Dolmar.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -187,7 +188,8 @@ bool ERBBewertungsHooks::Waehle(ERBSNKBBW2& plot) {
     ERBSNKMatchVersion::GetMatchVersion2012(v2012);
     std::string formular = "*BBWA.RRC";
     const PtDate datum = Datum();
-    if (m_App.MatchVersion(v2012) >= 0 || datum.IsEmpty() || datum >= g_dt20090101) formular = "*GVSTAMM12.RRC";
+    if (m_App.MatchVersion(v2012) >= 0 || law::Ab(law::Periode::Recht2009, datum, law::LeeresDatum::NeuesRecht))
+        formular = "*GVSTAMM12.RRC";
     if (m_App.MatchVersion(v2016) < 0) {
         ERBSNKBBW2AuswahlGrundstueckDialog dlg(&plot, m_App.GetActiveWindow(), formular);
         return dlg.DoModal() == IDOK;

@@ -11,8 +11,6 @@
 #include "morvane/TToolBase.h"
 #include "tolvane/SteuernStoreList.h"
 
-const PtDate g_dt20070101(2007, 1, 1), g_dt20090101(2009, 1, 1), g_dt20130607(2013, 6, 7), g_dt20160101(2016, 1, 1);
-
 ERBMainApp::ERBMainApp(PtBase* database) : ERBSNKApp(kModulArt, 0, database) {
     m_pobjProjektVj = nullptr;
     m_pFormularHandler = new CTFormularHandler("ERB");

@@ -43,9 +43,6 @@ struct ERBAnlagenInfo {
     PtDate m_Besteuerungszeitpunkt;  // byte offset 56
 };
 
-// The law-change dates compared by the print information and the valuation hooks.
-extern const PtDate g_dt20070101, g_dt20090101, g_dt20130607, g_dt20160101;
-
 class CQuemCalcDocument;
 class CQuemCalcUmgebung;
 class CQuemJKFactory;

@@ -6,6 +6,7 @@
 #include "ERBAuswahlDialoge.h"
 #include "ERBMainApp.h"
 #include "ERBStErklAlternative.h"
+#include "Rechtsperiode.h"
 #include "dolmar/Dolmar.h"
 #include "morvane/CStTreeEntry.h"
 
@@ -32,8 +33,7 @@ bool Grundbesitz(App& app) {
     if (GVOderLaFo(app)) return true;
     A* a = app.m_pAlternative;
     if (!a) return false;
-    const PtDate& d = a->m_Besteuerungszeitpunkt;
-    if (!(d.IsEmpty() || d > PtDate(2006, 12, 31))) return false;
+    if (law::Vor(law::Periode::Recht2007, a->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht)) return false;
     return Kap(app) || BV(app) || a->m_objSetERBSNKBBW70.GetNum() > 0;
 }
 
@@ -203,7 +203,7 @@ int ERBMainApp::BefehlBerechnungRecht2009(const TBefehlsAufruf& a) {
 }
 
 std::string ERBMainApp::GetHilfeDatei() {
-    if (m_pAlternative && !m_pAlternative->m_Besteuerungszeitpunkt.IsEmpty() && m_pAlternative->m_Besteuerungszeitpunkt.GetYear() < 2009)
+    if (m_pAlternative && law::Vor(law::Periode::Recht2009, m_pAlternative->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht))
         return "ERB.HLP";
     return "ERB2012.HLP";
 }

@@ -11,6 +11,7 @@
 #include "ERBStamm.h"
 #include "ERBVerteilungsLauf.h"
 #include "QuemCalcAufbau.h"
+#include "Rechtsperiode.h"
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
 #include "exwel/Settings.h"
@@ -629,7 +630,7 @@ int ERBMainApp::HandleERBMessage(TAppMessage* message) {
     if (message->m_nContext == 1 && m_pAlternative && message->m_pData) {
         auto* block = static_cast<ERBAnlagenInfo*>(message->m_pData);
         ERBStErklAlternative& a = *m_pAlternative;
-        bool ab2007 = a.m_Besteuerungszeitpunkt.IsEmpty() || a.m_Besteuerungszeitpunkt > PtDate(2006, 12, 31);
+        const bool ab2007 = law::Ab(law::Periode::Recht2007, a.m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht);
         unsigned short bv = Ja(a.m_BVInland), gv = Ja(a.m_GVInland), lafo = Ja(a.m_LaFoInland), kap = Ja(a.m_KapAnteil);
         block->m_w[2] = block->m_w[3] = bv;
         block->m_w[4] = kap;
