@@ -9,9 +9,13 @@
 #include <string>
 
 template <class Fall>
-concept MitName = requires(const Fall& f) { std::string(f.name); };
+concept MitName = requires(const Fall& f) {
+    std::string(f.name);
+};
 template <class Fall>
-concept MitMName = requires(const Fall& f) { std::string(f.m_Name); };
+concept MitMName = requires(const Fall& f) {
+    std::string(f.m_Name);
+};
 template <class Fall>
 concept BenannterFall = MitName<Fall> || MitMName<Fall>;
 
