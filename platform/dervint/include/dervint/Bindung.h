@@ -97,45 +97,62 @@ namespace Bindung {
 
 template <class T>
 CTBindung<T> Text(int id, PtString T::*member) {
-    return {id, CTBindArt::Text, 0,
-            [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Text(dx, id, t.*member, d, f); }, member};
+    return {id,     CTBindArt::Text,
+            0,      [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Text(dx, id, t.*member, d, f); },
+            member, nullptr,
+            {}};
 }
 template <class T>
 CTBindung<T> Betrag(int id, double T::*member) {
-    return {id, CTBindArt::Betrag, 0,
-            [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Betrag(dx, id, t.*member, d, f); }, member};
+    return {id,     CTBindArt::Betrag,
+            0,      [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Betrag(dx, id, t.*member, d, f); },
+            member, nullptr,
+            {}};
 }
 template <class T>
 CTBindung<T> Prozent(int id, double T::*member) {
-    return {id, CTBindArt::Prozent, 0,
-            [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Prozent(dx, id, t.*member, d, f); }, member};
+    return {id,     CTBindArt::Prozent,
+            0,      [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Prozent(dx, id, t.*member, d, f); },
+            member, nullptr,
+            {}};
 }
 template <class T, class M>
 CTBindung<T> Integer(int id, M T::*member) {
-    return {id, CTBindArt::Integer, 0,
-            [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Integer(dx, id, t.*member, d, f); }, member};
+    return {id,     CTBindArt::Integer,
+            0,      [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Integer(dx, id, t.*member, d, f); },
+            member, nullptr,
+            {}};
 }
 template <class T>
 CTBindung<T> Datum(int id, PtDate T::*member) {
-    return {id, CTBindArt::Datum, 0,
-            [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Datum(dx, id, t.*member, d, f); }, member};
+    return {id,     CTBindArt::Datum,
+            0,      [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Datum(dx, id, t.*member, d, f); },
+            member, nullptr,
+            {}};
 }
 // A mark that stands for `value` of the member (radios of one group share the member).
 template <class T, class M>
 CTBindung<T> Mark(int id, M T::*member, std::type_identity_t<M> value) {
-    return {id, CTBindArt::Mark, static_cast<int>(value),
+    return {id,
+            CTBindArt::Mark,
+            static_cast<int>(value),
             [id, member, value](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Mark(dx, id, t.*member, value, d, f); },
-            member};
+            member,
+            nullptr,
+            {}};
 }
 template <class T>
 CTBindung<T> Combo(int id, int T::*member) {
-    return {id, CTBindArt::Combo, 0,
-            [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_ComboBox(dx, id, t.*member, d, f); }, member};
+    return {id,     CTBindArt::Combo,
+            0,      [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_ComboBox(dx, id, t.*member, d, f); },
+            member, nullptr,
+            {}};
 }
 // A list whose rows the target itself exchanges (it is a TNLListExchange).
 template <class T>
 CTBindung<T> Liste(int id) {
-    return {id, CTBindArt::Liste, 0, [id](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_ListBox(dx, id, &t, d, f); }};
+    return {id, CTBindArt::Liste, 0, [id](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_ListBox(dx, id, &t, d, f); },
+            {}, nullptr,          {}};
 }
 
 }  // namespace Bindung
