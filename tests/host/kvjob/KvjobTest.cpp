@@ -19,6 +19,7 @@
 
 #include "ERBErben.h"
 #include "ERBStErklAlternative.h"
+#include "Faelle.h"
 #include "Programmlauf.h"
 #include "TKordavelDLL.h"
 #include "TempDir.h"

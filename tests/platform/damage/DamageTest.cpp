@@ -17,6 +17,7 @@
 #include "ERBErben.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
+#include "Faelle.h"
 #include "FaultyStorage.h"
 #include "TKordavelDLL.h"
 #include "TempDir.h"

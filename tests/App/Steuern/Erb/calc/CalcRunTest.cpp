@@ -8,6 +8,7 @@
 #include "ERBSNKMatchVersion.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "ERBVersFb.h"
+#include "Faelle.h"
 #include "QuemCalcVerteilung.h"
 #include "dervint/Format.h"
 #include "dervint/StrmFmt.h"
