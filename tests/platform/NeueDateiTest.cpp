@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Programmlauf.h"
+#include "TempDir.h"
 #include "benvar/NeueDatei.h"
 #include "odb/PtBase.h"
 
@@ -28,16 +29,11 @@ std::string AusDerListe() { return g_Naechster < g_Namen.size() ? g_Namen[g_Naec
 class NeueDateiTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/neuedateiXXXXXX";
-        m_Dir = mkdtemp(tmpl);
         m_Ziel = m_Dir + "/blatt.pdf";
         m_Fremd = m_Dir + "/fremd.txt";
         SchreibeRoh(m_Fremd, "fremde Daten");
     }
-    void TearDown() override {
-        benvar::NeueDatei::SetzeNamensquelle(nullptr);
-        fs::remove_all(m_Dir);
-    }
+    void TearDown() override { benvar::NeueDatei::SetzeNamensquelle(nullptr); }
     static void SchreibeRoh(const std::string& pfad, const std::string& text) {
         FILE* f = std::fopen(pfad.c_str(), "w");
         ASSERT_NE(f, nullptr);
@@ -55,7 +51,8 @@ protected:
         return namen;
     }
 
-    std::string m_Dir, m_Ziel, m_Fremd;
+    kvtest::TempDir m_Tmp{"neuedatei"};
+    std::string m_Dir = m_Tmp.Path(), m_Ziel, m_Fremd;
 };
 
 // A link to a foreign file under each of the first names a run tries, and under the fixed names

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Faelle.h"
 #include "FaultyStorage.h"
 #include "odb/PtBase.h"
 

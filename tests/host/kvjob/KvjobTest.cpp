@@ -19,8 +19,10 @@
 
 #include "ERBErben.h"
 #include "ERBStErklAlternative.h"
+#include "Faelle.h"
 #include "Programmlauf.h"
 #include "TKordavelDLL.h"
+#include "TempDir.h"
 #include "dolmar/Dolmar.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -35,12 +37,9 @@ class Kvjob : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { InitDBDLL(); }
     void SetUp() override {
-        char tmpl[] = "/tmp/kvjobXXXXXX";
-        m_Dir = mkdtemp(tmpl);
         m_Daten = m_Dir + "/daten";
         fs::create_directories(m_Daten);
     }
-    void TearDown() override { fs::remove_all(m_Dir); }
 
     // The job with XDG_DATA_HOME set to the test's data folder; its standard output goes to
     // `ausgabe` (a file of the test when empty).
@@ -55,7 +54,8 @@ protected:
         return namen;
     }
 
-    std::string m_Dir, m_Daten;
+    kvtest::TempDir m_Tmp{"kvjob"};
+    std::string m_Dir = m_Tmp.Path(), m_Daten;
 };
 
 // The number of records in a database file, read past the program.

@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Faelle.h"
 #include "FileSizeLimit.h"
 #include "PdfText.h"
+#include "TempDir.h"
 #include "kavrel/CTSteuLineFFormatter.h"
 #include "repalt/TPrnVw.h"
 
@@ -20,8 +22,6 @@ const int kPos[] = {400, 500, 600, 700, 750, 800};
 class Repalt : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/kvrepaltXXXXXX";
-        m_Dir = mkdtemp(tmpl);
         m_Formate.SetFormat("Standard", new CTSteuLineFFormatter("Standard", 5, kPos, 0, 0));
         m_Formate.SetFormat("ÜberschriftFett", new CTSteuLineFFormatter("ÜberschriftFett", 5, kPos));
         static const int null[] = {0};
@@ -30,7 +30,6 @@ protected:
         SetOberstrichCols(o, 4, -1);
         m_Formate.SetFormat("OberstrichS5", o);
     }
-    void TearDown() override { std::filesystem::remove_all(m_Dir); }
 
     TLineWithFormatter* Zeile(const std::string& text, const std::string& betrag, const char* format = "Standard") {
         auto* l = new TLineWithFormatter;
@@ -58,7 +57,8 @@ protected:
     }
     std::string Pdf(const std::string& datei = "liste.pdf") const { return m_Dir + "/" + datei; }
 
-    std::string m_Dir;
+    kvtest::TempDir m_Tmp{"kvrepalt"};
+    std::string m_Dir = m_Tmp.Path();
     TFormatList m_Formate;
     TDataList m_Liste;
 };
@@ -339,12 +339,13 @@ TEST(RepaltVorlage, NamesWithPathsAreRefusedAndMissingTemplatesReported) {
     EXPECT_NE(fehler.find("Ungültiger Vorlagenname"), std::string::npos);
     EXPECT_EQ(RepTemplate::Load("GibtEsNicht", fehler), nullptr);
     EXPECT_NE(fehler.find("fehlt"), std::string::npos);
+    kvtest::TempDir tmp("kvrepaltnie");
     PrinterInfo pi;
-    pi.m_PdfDatei = "/tmp/nie-geschrieben.pdf";
+    pi.m_PdfDatei = tmp.Datei("nie-geschrieben.pdf");
     ZeilenReport r(&pi, 1);
     EXPECT_NE(r.Init("GibtEsNicht", 0, 0, 0, 0, 0, 3, nullptr, 1), 0);
     EXPECT_EQ(r.Go(0, 0), 0);
-    EXPECT_FALSE(std::filesystem::exists("/tmp/nie-geschrieben.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(pi.m_PdfDatei));
 }
 
 }  // namespace

@@ -42,13 +42,14 @@ struct trListKopfFussInfo {
 };
 
 // The engine's object chain. Only ToReport is used by reports; the bases carry the link and
-// object identity of the engine.
+// object identity of the engine. Names beginning with an underscore and a capital are the
+// compiler's, so the engine's innermost object base is RepObjBasis.
 class DLink {
 public:
     virtual ~DLink() = default;
 };
-class _RepObj : public DLink {};
-class RepObj : public _RepObj {};
+class RepObjBasis : public DLink {};
+class RepObj : public RepObjBasis {};
 class Report : public RepObj {};
 
 // The text type of the engine's text member.
