@@ -339,7 +339,7 @@ int main(int argc, char** argv) {
         }
     }
     if (rc == 1) {
-        if (!lauf.Bereit().empty()) std::fprintf(stderr, "Keine der Ausgaben wurde geschrieben.\n");
+        if (!kvjob::Ausgabedateien(ziele, ausgabe).empty()) std::fprintf(stderr, "Keine der Ausgaben wurde geschrieben.\n");
         lauf.Verwerfen();
     } else if (const benvar::Status fertig = lauf.Abschliessen(); !fertig.ok()) {
         std::fprintf(stderr, "%s\n", fertig.message.c_str());
