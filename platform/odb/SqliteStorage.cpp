@@ -114,11 +114,13 @@ constexpr unsigned char kSumMark[4] = {0xFF, 'K', 'S', 0x01};
 constexpr size_t kSumSize = 8;
 
 // The mark of a clean close (written to disk): a row of the meta table, set last by a session
-// that wrote and ended well, holding the file's change counter (bytes 24-27 of its header, which
-// every transaction steps on by one) as it is after the mark's own commit. Valid only while the
-// two agree: a transaction of any program since, also of one that knows no mark, makes it stale.
-// The first write of a session removes it in a commit of its own before anything else is
-// written, so that a save cut short never leaves a valid mark beside half-written pages.
+// that wrote and ended well: "<change counter> <seconds> <nanoseconds>". The change counter
+// (bytes 24-27 of the file's header, which every transaction steps on by one) is the one after
+// the mark's own commit; the time is the modification time the file is given right after it.
+// The mark holds only while both still agree: a transaction of any program since, also of one
+// that knows no mark, steps the counter on, and any write into the file (a save cut short whose
+// pages reached the file, a foreign program, damage written over it) moves the time. Nothing
+// needs to be written to take the mark back, so a save that fails leaves the file as it was.
 const char* kCleanKey = "clean_close";
 
 std::atomic<int64_t> g_FullChecks{0};
@@ -318,7 +320,7 @@ public:
             auto it = CheckedFiles().find(path);
             known = it != CheckedFiles().end() && it->second == stamp;
         }
-        Status st = Check(!known);
+        Status st = Check(!known, stamp.mtime);
         if (!st.ok()) {
             Close();
             return st;
@@ -388,7 +390,6 @@ public:
             ResumeReadTxn();
         // Holding the write lock now: whoever changed the file before is seen here.
         if (st.ok()) NoteOwnChange(false);
-        if (st.ok()) st = RemoveCleanMark();
         return st;
     }
     Status Commit() override {
@@ -777,38 +778,14 @@ private:
         return true;
     }
 
-    // Whether the stored mark of a clean close (its value `mark`) still holds for the file.
-    bool CleanMarkHolds(const std::string& mark) {
-        int64_t stored = 0, counter = 0;
-        return !mark.empty() && ParseId(mark, stored) && ChangeCounter(counter) && stored == counter;
-    }
-
-    // Inside the write transaction just begun: a valid mark goes in a commit of its own, and the
-    // transaction begins anew.
-    Status RemoveCleanMark() {
-        std::string mark;
-        bool found = false;
-        if (!ReadMeta(kCleanKey, mark, found).ok() || !found) return Status::Ok();  // the save's own statements report a fault
-        Stmt d(m_db, "DELETE FROM meta WHERE key = ?1");
-        d.Bind(1, std::string(kCleanKey));
-        int rc = d.Step();
-        Status st = rc == SQLITE_DONE ? Exec("COMMIT") : ErrorFrom(m_db, rc, "Schreiben");
-        if (!st.ok()) {
-            Exec("ROLLBACK");
-            m_bInTxn = false;
-            ResumeReadTxn();
-            return st;
-        }
-        m_bWrote = true;
-        NoteOwnChange(true);
-        st = Exec("BEGIN IMMEDIATE");
-        if (!st.ok()) {
-            m_bInTxn = false;
-            ResumeReadTxn();
-            return st;
-        }
-        NoteOwnChange(false);
-        return st;
+    // Whether the stored mark of a clean close (its value `mark`) still holds for the file as
+    // found at open (`modified`).
+    bool CleanMarkHolds(const std::string& mark, const timespec& modified) {
+        const size_t a = mark.find(' '), b = a == std::string::npos ? a : mark.find(' ', a + 1);
+        if (b == std::string::npos) return false;
+        int64_t stored = 0, sec = 0, nsec = 0, counter = 0;
+        return ParseId(mark.substr(0, a), stored) && ParseId(mark.substr(a + 1, b - a - 1), sec) && ParseId(mark.substr(b + 1), nsec) &&
+               sec == modified.tv_sec && nsec == modified.tv_nsec && ChangeCounter(counter) && stored == counter;
     }
 
     // The mark of a clean close, written last. A failure leaves the file without it: the next
@@ -817,10 +794,18 @@ private:
         EndReadTxn();
         if (!Exec("BEGIN IMMEDIATE").ok()) return;
         int64_t counter = 0;
-        Status st = ChangeCounter(counter) ? WriteMeta(kCleanKey, std::to_string((counter + 1) & 0xFFFFFFFF)) : OdbStatus(kOdbIoError);
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        Status st = ChangeCounter(counter) ? WriteMeta(kCleanKey, std::to_string((counter + 1) & 0xFFFFFFFF) + " " +
+                                                                      std::to_string(now.tv_sec) + " " + std::to_string(now.tv_nsec))
+                                           : OdbStatus(kOdbIoError);
         if (st.ok()) st = Exec("COMMIT");
         if (!st.ok() && !sqlite3_get_autocommit(m_db)) Exec("ROLLBACK");
-        if (st.ok()) NoteOwnChange(true);
+        if (!st.ok()) return;
+        // A file system that keeps coarser times leaves the mark stale: the next open checks whole.
+        const timespec times[2] = {{0, UTIME_OMIT}, now};
+        utimensat(AT_FDCWD, m_Path.c_str(), times, 0);
+        NoteOwnChange(true);
     }
 
     Status Exec(const char* sql) {
@@ -893,10 +878,10 @@ private:
     // `full`: also the check of every page, skipped for a file this process found intact and
     // that nobody changed since. All of it reads in one transaction: one lock and one look at
     // the file's header instead of one for each statement.
-    Status Check(bool full) {
+    Status Check(bool full, const timespec& modified) {
         Status st = Exec("BEGIN");
         if (!st.ok()) return st;
-        st = CheckInRead(full);
+        st = CheckInRead(full, modified);
         if (st.ok()) {
             st = Exec("COMMIT");
             if (st.ok()) return st;
@@ -906,7 +891,7 @@ private:
         return st;
     }
 
-    Status CheckInRead(bool full) {
+    Status CheckInRead(bool full, const timespec& modified) {
         // The header is the first access to the file's pages: a file that is not a database
         // fails here, before anything could be written. Reading it also starts the transaction,
         // which the schema is then read in.
@@ -957,7 +942,7 @@ private:
             return Status::Error(kOdbUnknownVersion, "Die Datenbank hat die unbekannte Version " + version + ".");
         // After a clean close nothing but the engine's own journal can have changed the file, and
         // the engine has rolled that back before the first read: the pages need no check.
-        if (full && !CleanMarkHolds(clean)) {
+        if (full && !CleanMarkHolds(clean, modified)) {
             ++g_FullChecks;
             Stmt chk(m_db, "PRAGMA quick_check(1)");
             const int qrc = chk.Step();

@@ -1,10 +1,12 @@
 // The mark of a clean close: a file whose last session wrote and closed cleanly opens without the
-// check of every page; a file left by a crash, cut short in a save, or written since by a program
-// that knows no mark is checked whole, and a damaged one is refused as before. A session that
-// only read leaves the file as it found it.
+// check of every page; a file left by a crash, cut short in a save, written since by a program
+// that knows no mark or written over by anything is checked whole, and a damaged one is refused
+// as before. A session that only read leaves the file as it found it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,12 +63,16 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_Dir); }
 
-    // Opens a copy of the file, which this process has never seen (so its own memory of checked
-    // files plays no part); whether every page was checked.
+    // Opens a copy of the file with its modification time, which this process has never seen (so
+    // its own memory of checked files plays no part); whether every page was checked.
     bool OpensWithFullCheck(benvar::Status* status = nullptr) {
         const std::string kopie = m_Dir + "/kopie" + std::to_string(++m_nKopien) + ".kvdb";
         fs::copy_file(m_Path, kopie);
         if (fs::exists(m_Path + "-journal")) fs::copy_file(m_Path + "-journal", kopie + "-journal");
+        struct stat sb {};
+        EXPECT_EQ(stat(m_Path.c_str(), &sb), 0);
+        const timespec zeiten[2] = {sb.st_atim, sb.st_mtim};
+        EXPECT_EQ(utimensat(AT_FDCWD, kopie.c_str(), zeiten, 0), 0);
         const int64_t vorher = OdbFullChecks();
         auto st = MakeSqliteStorage();
         const benvar::Status s = st->Open(kopie, false, false, "");
@@ -134,6 +140,14 @@ const Fall kFaelle[] = {
      true},
 };
 
+// Bytes written over the file past the engine: the change counter stays, the time does not.
+void Verdirb(const std::string& p) {
+    std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(4096 * 5);
+    const std::string junk(200, '\xff');
+    f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+}
+
 class OdbCleanCloseFall : public OdbCleanClose, public ::testing::WithParamInterface<Fall> {};
 
 TEST_P(OdbCleanCloseFall, OnlyAFileNotClosedCleanlyIsCheckedWhole) {
@@ -162,24 +176,25 @@ TEST_F(OdbCleanClose, ASessionThatOnlyReadsLeavesTheFileAsItWas) {
     EXPECT_FALSE(OpensWithFullCheck());
 }
 
-// A file left by a crash with a page spoiled since is refused at open, with the same words as
-// every damaged file.
-TEST_F(OdbCleanClose, ADamagedFileLeftByACrashIsRefused) {
-    InChild([&] {
-        auto st = MakeSqliteStorage();
-        if (st->Open(m_Path, false, false, "").ok()) (void)Save(*st, 1000, 10);
-        _exit(0);
-    });
-    {
-        std::fstream f(m_Path, std::ios::in | std::ios::out | std::ios::binary);
-        f.seekp(4096 * 5);
-        const std::string junk(200, '\xff');
-        f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+// A damaged file is refused at open with the same words as ever: one left by a crash and
+// spoiled since, and one closed cleanly and spoiled since.
+TEST_F(OdbCleanClose, ADamagedFileIsRefused) {
+    const std::string sauber = Bytes(m_Path);
+    for (const bool absturz : {true, false}) {
+        SCOPED_TRACE(absturz ? "left by a crash" : "closed cleanly");
+        std::ofstream(m_Path, std::ios::binary | std::ios::trunc) << sauber;
+        if (absturz)
+            InChild([&] {
+                auto st = MakeSqliteStorage();
+                if (st->Open(m_Path, false, false, "").ok()) (void)Save(*st, 1000, 10);
+                _exit(0);
+            });
+        Verdirb(m_Path);
+        benvar::Status st;
+        EXPECT_TRUE(OpensWithFullCheck(&st));
+        EXPECT_EQ(st.code, kOdbDamaged);
+        EXPECT_EQ(st.message, "Die Datenbank ist beschädigt.");
     }
-    benvar::Status st;
-    EXPECT_TRUE(OpensWithFullCheck(&st));
-    EXPECT_EQ(st.code, kOdbDamaged);
-    EXPECT_EQ(st.message, "Die Datenbank ist beschädigt.");
 }
 
 }  // namespace
