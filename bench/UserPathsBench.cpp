@@ -284,8 +284,8 @@ int main(int argc, char** argv) {
     std::printf("\n%-22s %10s %10s %10s\n", "start", "kvjob", "plain Qt", "kvjob/Qt");
     std::printf("%-22s %9.3fs %9.3fs %10.2f\n", "kvjob --help (median)", Median(job), Median(plain), Median(job) / Median(plain));
 
-    std::printf("\n%-12s %8s %8s | %8s %8s %7s %7s | %8s %7s | %8s %8s %7s\n", "items×heirs", "load", "sql read", "job text", "peak MiB",
-                "txt/ld", "mem/ld", "job pdf", "pdf/ld", "rm heir", "rm save", "rm/ld");
+    std::printf("\n%-12s %8s %8s | %8s %8s %7s %7s %7s | %8s %7s | %8s %8s %7s\n", "items×heirs", "load", "sql read", "job text",
+                "peak MiB", "txt/ld", "txt/sql", "mem/ld", "job pdf", "pdf/ld", "rm heir", "rm save", "rm/ld");
     for (const Size& sz : Sizes()) {
         const std::string path = dir + "/erklaerung-" + Label(sz) + ".kvdb";
         if (!BuildDeclaration(sz, path)) {
