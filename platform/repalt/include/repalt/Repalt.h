@@ -124,6 +124,12 @@ public:
     // counts as full) when it does not fit. `y` receives the top of the reserved space.
     bool Reserviere(double hoeheMm, double& y);
     double MmZuPunkt() const { return m_dPunktJeMm; }
+    // True while the pages are being counted ("%n"): the run lays the pages out as the real
+    // one will, but nothing is seen, so a report need not draw.
+    bool Zaehlt() const { return m_bZaehlt; }
+    // The number of page runs begun so far; the real run after a count has the count's number
+    // plus one, so a report can keep what it measured in the count for it.
+    int GetLauf() const { return m_nLauf; }
 
 private:
     int Lauf(QPagedPaintDevice* device, QPrinter* printer);
@@ -150,5 +156,7 @@ private:
     double m_ListeUnten = 0;         // bottom of the arranged list area
     RepObjDef* m_pListe = nullptr;
     bool m_bVoll = false, m_bWeiter = false, m_bGedruckt = false;
+    bool m_bZaehlt = false;
+    int m_nLauf = 0;
     std::vector<std::string> m_Fehler;
 };
