@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "TempDir.h"
 #include "odb/OdbStorage.h"
 
 namespace {
@@ -52,8 +53,8 @@ void InChild(const std::function<void()>& what) {
 class OdbCleanClose : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/kvcleanXXXXXX";
-        m_Dir = mkdtemp(tmpl);
+        m_Dir = m_Tmp.Path();
+        ASSERT_FALSE(m_Dir.empty());
         m_Path = m_Dir + "/datei.kvdb";
         // Written and closed cleanly: the file carries the mark.
         auto st = MakeSqliteStorage();
@@ -61,7 +62,6 @@ protected:
         ASSERT_TRUE(Save(*st, 1, 200));
         st->Close();
     }
-    void TearDown() override { fs::remove_all(m_Dir); }
 
     // Opens a copy of the file with its modification time, which this process has never seen (so
     // its own memory of checked files plays no part); whether every page was checked.
@@ -82,6 +82,7 @@ protected:
         return OdbFullChecks() > vorher;
     }
 
+    kvtest::TempDir m_Tmp;
     std::string m_Dir, m_Path;
     int m_nKopien = 0;
 };
