@@ -5,7 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Mehrfacherwerb.h"
 #include "QuemCalcDocument.h"
+#include "Tarifstufe.h"
 
 class ERBSNKBBW2;
 class ERBSNKBV2009;
@@ -21,9 +23,7 @@ inline std::vector<ERBAnteil*> Elemente(ERBAnteilDSet& set) {
 }
 
 namespace quemcalc {
-// The percentage of § 27 Abs. 1 ErbStG for an earlier acquisition on `frueher` and the reference
-// date `stichtag`; -1 when there is none (more than ten years back, or a date missing).
-int Mehrfacherwerbsprozent(const PtDate& frueher, const PtDate& stichtag);
+using steuercalc::Mehrfacherwerbsprozent;
 }  // namespace quemcalc
 
 struct CQuemCalcLauf {
@@ -210,11 +210,7 @@ struct CQuemCalcLauf {
     void Pflichtteilslast();
     // The allowances for household and other tangible goods of the acquirer's class and the
     // case's law (§ 13 Abs. 1 Nr. 1 ErbStG); each applies when its flag is set.
-    struct Sachfreibetrag {
-        bool mitHausrat = false, mitAndere = false;
-        double hausrat = 0, andere = 0;
-    };
-    Sachfreibetrag Sachfreibetraege(double hausrat, double andere) const;
+    steuercalc::Sachfreibetrag Sachfreibetraege(double hausrat, double andere) const;
     // The limits of § 13 Abs. 1 Nr. 1 ErbStG of the law at the date in the case's currency:
     // household goods of class I, and the other goods (for classes II and III all chattels).
     double HausratGrenze() const;

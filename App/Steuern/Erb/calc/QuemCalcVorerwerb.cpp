@@ -247,8 +247,8 @@ void CQuemCalcLauf::MindeststeuerLetzterErwerb() {
     // allowance less the earlier acquisitions, taxed with the full allowances of the acquirer;
     // its chattel allowances are those of its own chattels, not of those joined with the earlier
     // acquisitions' (§ 13 Abs. 1 Nr. 1 ErbStG).
-    const Sachfreibetrag zusammen = Sachfreibetraege(hausratVorFreibetrag, andereVorFreibetrag);
-    const Sachfreibetrag eigene =
+    const steuercalc::Sachfreibetrag zusammen = Sachfreibetraege(hausratVorFreibetrag, andereVorFreibetrag);
+    const steuercalc::Sachfreibetrag eigene =
         Sachfreibetraege(hausratVorFreibetrag - vorerwerb.hausratImErwerb, andereVorFreibetrag - vorerwerb.andereImErwerb);
     const double sachZusammen = (zusammen.mitHausrat ? zusammen.hausrat : 0) + (zusammen.mitAndere ? zusammen.andere : 0);
     const double sachEigene = (eigene.mitHausrat ? eigene.hausrat : 0) + (eigene.mitAndere ? eigene.andere : 0);
