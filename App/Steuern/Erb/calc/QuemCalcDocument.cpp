@@ -9,6 +9,7 @@
 #include "ERBSNKMatchVersion.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcTexte.h"
+#include "QuemCalcZeilen.h"
 #include "benvar/CTBetrag.h"
 #include "dervint/StrmFmt.h"
 
@@ -127,31 +128,19 @@ void CQuemCalcDocument::AppendSubLine(TLineWithFormatter* parent, TLineWithForma
 int CQuemCalcDocument::SearchforErbanteil(ERBErben* erbe, ERBVermoegensgegenstand* item, ERBAnteil*& out) {
     if (!erbe || !item) return -1;
     for (int i = 0;; ++i) {
-        ERBAnteil* share = nullptr;
-        const int rc = item->m_objSetERBAnteil.Get(share, i);
-        if (rc == kMapSetLesefehler) {
-            Lesefehler(rc);  // not found is not the answer when a share could not be read
+        auto share = item->m_objSetERBAnteil.Fetch(i);
+        if (share.Lesefehler()) {
+            Lesefehler(share.Code());  // not found is not the answer when a share could not be read
             return -1;
         }
-        if (rc != 0 || !share) break;
-        ERBErben* h = nullptr;
-        bool gehoert = false;
-        const int hrc = share->m_pobjERBAnteilEx ? share->m_pobjERBAnteilEx->m_odErben.GetReferenz(h) : 0;
-        if (hrc != 0) {
-            item->m_objSetERBAnteil.Unget(share);
-            Lesefehler(hrc);
-            return -1;
-        }
-        if (h) {
-            gehoert = h == erbe || (h->GetObject() && h->GetObject() == erbe->GetObject());
-            share->m_pobjERBAnteilEx->m_odErben.Unget(h);
-        }
-        if (gehoert) {
+        if (!share) break;
+        if (!share->m_pobjERBAnteilEx) continue;
+        auto h = quemcalc::Halte(*this, share->m_pobjERBAnteilEx->m_odErben);
+        if (h.Lesefehler()) return -1;
+        if (h && (h.get() == erbe || (h->GetObject() && h->GetObject() == erbe->GetObject()))) {
             out = static_cast<ERBAnteil*>(share->Remember());
-            item->m_objSetERBAnteil.Unget(share);
             return 1;
         }
-        item->m_objSetERBAnteil.Unget(share);
     }
     return -1;
 }

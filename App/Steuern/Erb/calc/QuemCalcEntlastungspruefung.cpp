@@ -60,10 +60,10 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
     // Holdings of more than a quarter in corporations (§ 13b Abs. 1 Nr. 3 ErbStG).
     Walk<ERBSNKAktie>(alt->m_objSetERBAktien, [&](ERBSNKAktie& z) {
         if (!(z.m_Anteil > 25)) return;
-        ERBVermoegensgegenstand* item = quemcalc::ItemDes(d, z);
+        auto item = quemcalc::ItemDes(d, z);
         if (!item) return;
         ERBAnteil* a = nullptr;
-        if (d.SearchforErbanteil(&e, item, a) == 1 && a && a->m_Anteilwert != 0) {
+        if (d.SearchforErbanteil(&e, item.get(), a) == 1 && a && a->m_Anteilwert != 0) {
             quemcalc::MitEintrag(*this, &z.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
                 e.m_SummeP13aKapSchulden += w.m_P13aKapSchulden;
                 quemcalc::SummenAB(e, w, w.m_P13abNachlassteilungHingegebenesVermoegen);
@@ -72,7 +72,6 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
                                               w.m_P13abNachlassteilungHingegebenesVermoegen);
             });
         }
-        z.m_odERBVermoegensgegenstand.Unget(item);
     });
 
     CheckGrundbesitzBefreiungen();

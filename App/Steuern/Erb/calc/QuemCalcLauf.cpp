@@ -170,10 +170,9 @@ void CQuemCalcLauf::IndexiereAnteile() {
     anteilIndex.clear();
     Walk<ERBAnteil>(erbe->m_objSetERBAnteil, [&](ERBAnteil& a) {
         if (!a.m_pobjERBAnteilEx) return;
-        ERBVermoegensgegenstand* item = Referenz(a.m_pobjERBAnteilEx->m_odVermoegensgegenstand);
+        auto item = Referenz(a.m_pobjERBAnteilEx->m_odVermoegensgegenstand);
         if (!item) return;
         anteilIndex.emplace(item->GetObject(), &a);
-        a.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Unget(item);
     });
 }
 

@@ -38,18 +38,17 @@ struct CQuemCalcLauf {
         if (rc != 0) d.Lesefehler(rc);
     }
 
-    // The record a single reference names, none when the reference is empty. A record that
-    // cannot be read is never taken for an empty reference: it marks the run as failed (no
-    // result is presented) and also gives none. The caller gives a record back with Unget.
+    // The record a single reference names, held until the hold ends (quemcalc::Halte): none when
+    // the reference is empty, and none with the run marked as failed when it cannot be read.
     template <class R, class Base>
-    R* Referenz(kordavel::RecordRef<R, Base>& ref) {
+    kordavel::Hold<R, kordavel::RecordRef<R, Base>> Referenz(kordavel::RecordRef<R, Base>& ref) {
         R* rec = nullptr;
         const int rc = ref.GetReferenz(rec);
         if (rc != 0) {
             d.Lesefehler(rc);
-            return nullptr;
+            return {&ref, benvar::Status::Error(rc, "Ein Datensatz konnte nicht gelesen werden.")};
         }
-        return rec;
+        return {&ref, rec};
     }
 
     CQuemCalcDocument& d;

@@ -29,10 +29,9 @@ bool CQuemCalcLauf::CheckForProduktivvermoegenOld(ERBErben& e) {
     double p = 0, m = 0;
     // Calls `fn(share, item)` for the acquirer's share in the record's item, if any.
     auto mitAnteil = [&](auto& rec, auto fn) {
-        ERBVermoegensgegenstand* item = quemcalc::ItemDes(d, rec);
+        auto item = quemcalc::ItemDes(d, rec);
         if (!item) return;
-        if (ERBAnteil* a = AnteilVon(d, e, item)) fn(*a, *item);
-        rec.m_odERBVermoegensgegenstand.Unget(item);
+        if (ERBAnteil* a = AnteilVon(d, e, item.get())) fn(*a, *item);
     };
     if (alt->m_objSetERBBBW20.GetNum() > 0) {
         Walk<ERBSNKBBW20>(alt->m_objSetERBBBW20, [&](ERBSNKBBW20& f) {
@@ -74,19 +73,13 @@ bool CQuemCalcLauf::CheckForProduktivvermoegenOld(ERBErben& e) {
                                                                                       {st1->m_bManuellKAPAnteilWert, &st1->m_odKAPAnteil}};
         for (const auto& [schalter, od] : paare) {
             if (schalter == 0) continue;
-            ERBVermoegensgegenstand* item = nullptr;
-            const int rc = od->GetReferenz(item);
-            if (rc != 0) {
-                d.Lesefehler(rc);
-                continue;
-            }
+            auto item = quemcalc::Halte(d, *od);
             if (!item) continue;
-            ERBAnteil* a = AnteilVon(d, e, item);
+            ERBAnteil* a = AnteilVon(d, e, item.get());
             if (a && e.m_nNenner != 0) {
                 const double q = CQuemCalcDocument::TAbrunden(e.m_nZaehler * item->m_Wert / e.m_nNenner);
                 if (a->m_SonstigerErwerb == 0 && a->m_Anteilwert == q) m += a->m_Anteilwert;
             }
-            od->Unget(item);
         }
     }
     p += m;

@@ -45,14 +45,9 @@ void CQuemCalcLauf::ErmittleVorerwerbe() {
 
     std::vector<Vorerwerb> liste;
     Walk<ERBVorschenk>(alt->m_objSetERBVorschenk, [&](ERBVorschenk& v) {
-        ERBErben* h = nullptr;
-        if (const int rc = v.m_odERBErben.GetReferenz(h); rc != 0) {
-            d.Lesefehler(rc);
-            return;
-        }
+        auto h = Referenz(v.m_odERBErben);
         if (!h) return;
-        const bool eigener = h == erbe || (h->GetObject() && h->GetObject() == e.GetObject());
-        v.m_odERBErben.Unget(h);
+        const bool eigener = h.get() == erbe || (h->GetObject() && h->GetObject() == e.GetObject());
         if (!eigener) return;
         liste.push_back({v.m_Erwerb, v.m_Steuerwert, v.m_Freibetrag, v.m_ErbStBezahlt, v.m_EnthAuslERBSt, v.m_EnthHausrat, v.m_EnthAndere,
                          v.m_EnthProduktivVerm, v.m_EnthProdVermStpfl, v.m_EnthP19ASteuerbeg, v.m_Korrektur, v.m_FreibetragVorerwerb});
