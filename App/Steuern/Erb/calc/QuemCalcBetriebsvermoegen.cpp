@@ -256,8 +256,8 @@ void CQuemCalcLauf::CheckBetriebsvermoegen2009(bool& flag) {
             // § 10 Abs. 6 ErbStG limits the debts of a business only where it is favoured, by
             // the quota rules of the case's law.
             if (b.m_SitzDesUnternehmens != 2 && BetriebBeguenstigtQuote(b)) {
-                e.m_SummeP13aSchuldenBV2009 += w.m_P13aSchuldenBV2009;
-                e.m_SummeP13aKapSchulden += w.m_P13aKapSchulden;
+                schulden13a.bv2009 += w.m_P13aSchuldenBV2009;
+                schulden13a.kap += w.m_P13aKapSchulden;
             }
             quemcalc::SummenAB(e, w, w.m_P13abNachlassteilungHingegebenesVermoegen);
             if (w.m_P13abErbanteil != 0 && w.m_P13abNachlassteilungErhaltenesVermoegen == 0)

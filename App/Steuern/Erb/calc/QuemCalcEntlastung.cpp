@@ -39,8 +39,7 @@ void CQuemCalcLauf::Entlastungen() {
     // § 10 Abs. 6 ErbStG limits the debts of favoured assets only where a relief is granted: with
     // the relief waived or nothing favoured left they stay deductible in full with the estate
     // liabilities, instead of dropping out of the acquisition altogether.
-    if (optionsrecht && (e.m_bVerzichtP13aP19a != 0 || e.m_ProduktivVermoegen == 0))
-        e.m_SummeP13aSchuldenBV2009 = e.m_SummeP13aSchuldenBBW20 = e.m_SummeP13aKapSchulden = 0;
+    if (optionsrecht && (e.m_bVerzichtP13aP19a != 0 || produktiv == 0)) schulden13a.bv2009 = schulden13a.bbw20 = schulden13a.kap = 0;
 
     FruehereErwerbe();
 }
@@ -58,7 +57,7 @@ void CQuemCalcLauf::Tarifbegrenzung19a() {
     in.klasse = klasse;
     in.verzicht = e.m_bVerzichtP13aP19a != 0;
     in.produktivQuote = produktivQuote;
-    in.produktivVermoegen = e.m_ProduktivVermoegen;
+    in.produktivVermoegen = produktiv;
     in.vorerwerbBeguenstigt = d.m_VorerwerbP19ASteuerbeg;
     in.optionsverschonung = e.m_P13abOptionsverschonung != 0;
     in.veraeussert = e.m_P13abVeraeussert != 0;

@@ -118,7 +118,7 @@ bool CQuemCalcLauf::Kopf() {
     IndexiereAnteile();
 
     // Working amounts of the acquirer.
-    e.m_ProduktivVermoegen = 0;
+    produktiv = 0;
     d.m_bProduktiv = 0;
     d.m_nVorerwerbe = 0;
     d.m_SchuldenFaktor = 1.0;
@@ -156,7 +156,7 @@ void CQuemCalcLauf::Vermoegenswerte() {
             St1Kategorie(*this, st1->m_odLaFoInland, m);
         }
     }
-    e.m_ProduktivVermoegen += d.m_LaFoBeguenstigt;
+    produktiv += d.m_LaFoBeguenstigt;
     if (st1) {
         if (auslandDurch) St1Kategorie(*this, st1->m_odLaFoAusland, Regel{});
         if (st1->m_bManuellGVInlandWert == 0)
@@ -177,7 +177,7 @@ void CQuemCalcLauf::Vermoegenswerte() {
         }
     }
     if (d.m_BVBeguenstigt < 0) d.m_BVBeguenstigt = 0;
-    e.m_ProduktivVermoegen += d.m_BVBeguenstigt;
+    produktiv += d.m_BVBeguenstigt;
     if (st1) {
         if (auslandDurch) St1Kategorie(*this, st1->m_odBVAusland, Regel{});
         if (st1->m_bManuellKAPAnteilWert == 0) AnteileKapG();
@@ -200,7 +200,7 @@ void CQuemCalcLauf::Vermoegenswerte() {
         }
     };
     SetKategorie<ERBSNKAktie>(*this, alt->m_objSetERBAktien, p, [&](ERBSNKAktie& a) { aktie = &a; });
-    e.m_ProduktivVermoegen += d.m_KapGBeguenstigt;
+    produktiv += d.m_KapGBeguenstigt;
     Regel t;
     t.testT = true;
     SetKategorie<ERBSNKAktie>(*this, alt->m_objSetERBBankguthaben, t);
@@ -272,7 +272,7 @@ void CQuemCalcLauf::LaFo2009() {
     });
     // The farm debts that the 2009 relief check summed for the acquirer are taken off once,
     // whatever the number of farms.
-    if (gezaehlt) d.m_LaFoBeguenstigt = std::max(0.0, d.m_LaFoBeguenstigt + beguenstigt - erbe->m_SummeP13aSchuldenBBW20);
+    if (gezaehlt) d.m_LaFoBeguenstigt = std::max(0.0, d.m_LaFoBeguenstigt + beguenstigt - schulden13a.bbw20);
 }
 
 // Farm annexes of the older law, or else the farm entries of the main return.

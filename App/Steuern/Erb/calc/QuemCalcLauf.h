@@ -186,7 +186,22 @@ struct CQuemCalcLauf {
     void HinweiseBetrieb2009(ERBSNKBV2009& b);
     // The hints on the business statements and share valuations of the acquisition stage.
     void HinweiseBetriebsanlagen();
-    bool CheckForProduktivvermoegenOld(ERBErben& e);
+    // The older-law productive assets of an acquirer (pre-pass): the favoured value and the part
+    // of it entered by hand.
+    struct Produktivwerte {
+        double vermoegen = 0, manuell = 0;
+    };
+    Produktivwerte CheckForProduktivvermoegenOld(ERBErben& e);
+    std::vector<double> vorlaufProduktiv, vorlaufFreibetragP13A;  // by acquirer in set order
+    // The favoured productive assets of the current acquirer as the acquisition and relief
+    // stages leave them, and his part of the § 13a allowance.
+    double produktiv = 0, freibetragP13A = 0;
+    // The debts of favoured assets of the current acquirer that § 10 Abs. 6 ErbStG limits: of
+    // farms (older and 2009 law), of 2009 businesses, of holdings in corporations.
+    struct Schulden13a {
+        double bbw20 = 0, bv2009 = 0, kap = 0;
+        double Summe() const { return bbw20 + bv2009 + kap; }
+    } schulden13a;
     void Entlastungen();
     void GetSteuerentlastungP13A();
     void GetVorwegabschlag();

@@ -154,8 +154,7 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
             d.SubBetragszeile(text, -betrag);
             d.m_Nachlassverbindlichkeiten -= betrag;
         };
-        zeile("Schulden und Lasten § 10 Abs. 6 ErbStG des Betriebsvermögens",
-              e.m_SummeP13aSchuldenBBW20 + e.m_SummeP13aSchuldenBV2009 + e.m_SummeP13aKapSchulden);
+        zeile("Schulden und Lasten § 10 Abs. 6 ErbStG des Betriebsvermögens", schulden13a.bbw20 + schulden13a.bv2009 + schulden13a.kap);
         zeile("Schulden und Lasten § 10 Abs. 6 ErbStG des vermieteten Grundvermögens", e.m_SummeP13cSchulden);
         zeile("Schulden und Lasten § 10 Abs. 6 ErbStG des Familienheims", familienheimSchulden);
     }
@@ -306,10 +305,10 @@ void CQuemCalcLauf::SonstigeErwerbe() {
     double g = d.m_Erwerb + d.m_Nachlassverbindlichkeiten;
     double quote;
     if (!s.datum.IsEmpty() && s.datum < PtDate(2002, 8, 1)) {
-        quote = g != 0 ? (e.m_ProduktivVermoegen + d.m_VorerwerbP19ASteuerbeg) / g : 1.0;
+        quote = g != 0 ? (produktiv + d.m_VorerwerbP19ASteuerbeg) / g : 1.0;
     } else {
         g -= d.m_VorerwerbWert;
-        quote = g != 0 ? (e.m_ProduktivVermoegen - d.m_Optionsverschonungsabschlag - d.m_Verschonungsabschlag - d.m_Abzugsbetrag) / g : 1.0;
+        quote = g != 0 ? (produktiv - d.m_Optionsverschonungsabschlag - d.m_Verschonungsabschlag - d.m_Abzugsbetrag) / g : 1.0;
     }
     produktivQuote = std::isfinite(quote) ? CQuemCalcDocument::TAufrunden(quote * 10000) / 10000 : 1.0;
     schuldenSumme = d.m_SchuldenAnteilwerte;
