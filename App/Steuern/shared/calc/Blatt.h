@@ -62,6 +62,9 @@ enum class BlattText : int {
     VerbleibendKlasseI,
     P19aOhneSteuersaetze,
     P19aVeraeusserung,  // "%1": the years of the holding period
+    // § 14 ErbStG
+    SteuerLetzterErwerbAllein,
+    P14Mindeststeuer,  // "%1": the credit after the floor with the currency word
 
     // Texts of the string table.
     SteuerpflichtigerErwerb = 31230,

@@ -8,6 +8,7 @@
 
 #include "Mehrfacherwerb.h"
 #include "Tarifstufe.h"
+#include "Vorerwerb.h"
 
 using steuercalc::BlattText;
 
@@ -215,5 +216,49 @@ const Fall27 k27[] = {
     {"AelterAlsZehnJahre", PtDate(2009, 1, 1), 100000, 0, 0, 400000, 10000, 20000, -1, 0, "more than ten years back: no reduction"},
 };
 INSTANTIATE_TEST_SUITE_P(Faelle, MehrfacherwerbStufe, ::testing::ValuesIn(k27), [](const auto& i) { return std::string(i.param.name); });
+
+// ---- § 14 Abs. 1 Satz 4 ErbStG -------------------------------------------------------------------
+struct Fall14 {
+    const char* name;
+    bool optionsrecht;
+    double erwerbInsgesamt, vorerwerbWert, steuer, vorerwerbSteuer;
+    bool begrenzt;
+    double steuerAllein, anrechnung;
+    const char* rechnung;
+};
+void PrintTo(const Fall14& f, std::ostream* os) { *os << f.name; }
+
+class MindeststeuerStufe : public ::testing::TestWithParam<Fall14> {};
+
+TEST_P(MindeststeuerStufe, FloorOfTheCredit) {
+    const Fall14& f = GetParam();
+    steuercalc::MindeststeuerEingabe in;
+    in.stichtag = Tag(2020, 6, 30);
+    in.wertgrenzen = erbst::WaehleWertgrenzen(in.stichtag);
+    in.optionsrecht = f.optionsrecht;
+    in.vorerwerbe = 1;
+    in.klasse = 1;
+    in.freibetrag = 400000;
+    in.erwerbInsgesamt = f.erwerbInsgesamt;
+    in.vorerwerbWert = f.vorerwerbWert;
+    in.steuer = f.steuer;
+    in.vorerwerbSteuer = f.vorerwerbSteuer;
+    in.hausratGrenze = steuercalc::HausratGrenze(in.stichtag);
+    in.andereGrenze = steuercalc::AndereGrenze(in.stichtag, true);
+    const auto r = steuercalc::MindeststeuerLetzterErwerb(in);
+    EXPECT_EQ(r.begrenzt, f.begrenzt) << f.rechnung;
+    EXPECT_DOUBLE_EQ(r.vorerwerbSteuer, f.anrechnung) << f.rechnung;
+    if (f.optionsrecht) EXPECT_NEAR(r.steuerAllein, f.steuerAllein, 0.005) << f.rechnung;
+    EXPECT_EQ(HatHinweis(r, BlattText::P14Mindeststeuer), f.begrenzt);
+}
+
+const Fall14 k14[] = {
+    {"Begrenzt", true, 1000000, 300000, 90000, 60000, true, 33000, 57000,
+     "total 1.000.000 - 400.000 = 600.000 x 15 % = 90.000; last alone 700.000 - 400.000 = 300.000 x 11 % = 33.000; credit at most "
+     "90.000 - 33.000 = 57.000"},
+    {"NichtBegrenzt", true, 1000000, 300000, 90000, 20000, false, 33000, 20000, "credit 20.000 below 57.000: stays"},
+    {"VorDemErbStRG", false, 1000000, 300000, 90000, 60000, false, 0, 60000, "no floor before the ErbStRG: the credit stays"},
+};
+INSTANTIATE_TEST_SUITE_P(Faelle, MindeststeuerStufe, ::testing::ValuesIn(k14), [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
