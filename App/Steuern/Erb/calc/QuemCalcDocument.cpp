@@ -2,6 +2,7 @@
 // of the bound case and the share search.
 #include "QuemCalcDocument.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "BlattRenderer.h"
@@ -88,15 +89,22 @@ TLineWithFormatter* CQuemCalcDocument::Textzeile(TDataList* liste, const std::st
 
 TLineWithFormatter* CQuemCalcDocument::Betragszeile(TDataList* liste, const std::string& text, int leer, double betrag,
                                                     const char* format) {
-    return Zeige(liste, steuercalc::Betragszeile(steuercalc::BlattText::Freitext, leer, betrag, steuercalc::FormatAus(format), text));
+    // The amount after `leer` empty cells (at most four on this sheet).
+    steuercalc::Zelle zellen[8];
+    const size_t n = static_cast<size_t>(std::clamp(leer, 0, 7));
+    zellen[n] = steuercalc::Zelle::Geld(betrag);
+    m_pLine = steuercalc::ZeichneZeile(text, zellen, n + 1, steuercalc::FormatAus(format), m_Formate);
+    if (liste) liste->Add(m_pLine);
+    return m_pLine;
 }
 
 TLineWithFormatter* CQuemCalcDocument::SubBetragszeile(const std::string& text, double betrag) {
-    const steuercalc::Blattzeile z =
-        steuercalc::Betragszeile(steuercalc::BlattText::Freitext, 2, betrag, steuercalc::Zeilenformat::Standard, text);
-    if (!m_pKopfzeile) return Zeige(m_pBerechnung, z);  // no parent line yet: the line stands on the sheet itself
-    m_pLine = steuercalc::Zeichne(z, m_Formate);
-    AppendSubLine(m_pKopfzeile, m_pLine);
+    const steuercalc::Zelle zellen[3] = {steuercalc::Zelle::Nichts(), steuercalc::Zelle::Nichts(), steuercalc::Zelle::Geld(betrag)};
+    m_pLine = steuercalc::ZeichneZeile(text, zellen, 3, steuercalc::Zeilenformat::Standard, m_Formate);
+    if (m_pKopfzeile)
+        AppendSubLine(m_pKopfzeile, m_pLine);
+    else
+        m_Berechnung.Add(m_pLine);  // no parent line yet: the line stands on the sheet itself
     return m_pLine;
 }
 

@@ -247,7 +247,9 @@ Blattzeile Betragszeile(BlattText text, int leer, double betrag, Zeilenformat f,
     Blattzeile z;
     z.text = text;
     z.argument = std::move(argument);
-    z.zellen.assign(static_cast<size_t>(leer > 0 ? leer : 0), Zelle::Nichts());
+    const size_t n = static_cast<size_t>(leer > 0 ? leer : 0);
+    z.zellen.reserve(n + 1);
+    z.zellen.resize(n);
     z.zellen.push_back(Zelle::Geld(betrag));
     z.format = f;
     return z;

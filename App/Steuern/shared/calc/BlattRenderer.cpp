@@ -27,11 +27,18 @@ void RichteFormateEin(TFormatList& formate) {
     formate.SetFormat(name(Zeilenformat::FettOberstrichS5), fett5);
 }
 
-TLineWithFormatter* Zeichne(const Blattzeile& z, const TFormatList& formate) {
+TLineWithFormatter* ZeichneZeile(const std::string& text, const Zelle* zellen, size_t n, Zeilenformat f, const TFormatList& formate) {
     auto* l = new TLineWithFormatter;
-    *l << z.Beschriftung();
-    for (const Zelle& c : z.zellen) *l << c.Darstellung();
-    l->SetFormatter(formate.GetFormat(FormatName(z.format)));
+    *l << text;
+    for (size_t i = 0; i < n; ++i) *l << zellen[i].Darstellung();
+    l->SetFormatter(formate.GetFormat(FormatName(f)));
+    return l;
+}
+
+TLineWithFormatter* Zeichne(const Blattzeile& z, const TFormatList& formate) {
+    TLineWithFormatter* l = z.text == BlattText::Freitext
+                                ? ZeichneZeile(z.argument, z.zellen.data(), z.zellen.size(), z.format, formate)
+                                : ZeichneZeile(z.Beschriftung(), z.zellen.data(), z.zellen.size(), z.format, formate);
     ZeichneUnter(*l, z.unter, formate);
     return l;
 }
