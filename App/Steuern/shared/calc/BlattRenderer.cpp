@@ -30,7 +30,13 @@ void RichteFormateEin(TFormatList& formate) {
 TLineWithFormatter* ZeichneZeile(const std::string& text, const Zelle* zellen, size_t n, Zeilenformat f, const TFormatList& formate) {
     auto* l = new TLineWithFormatter;
     *l << text;
-    for (size_t i = 0; i < n; ++i) *l << zellen[i].Darstellung();
+    static const std::string kLeer;
+    for (size_t i = 0; i < n; ++i) {
+        if (zellen[i].art == Zelle::Art::Leer)
+            *l << kLeer;  // most cells of the sheet: nothing to format
+        else
+            *l << zellen[i].Darstellung();
+    }
     l->SetFormatter(formate.GetFormat(FormatName(f)));
     return l;
 }
