@@ -9,9 +9,9 @@
 #include "ERBSNKGebaeude.h"
 #include "ERBSNKGebaeudeTabellen.h"
 #include "GespeicherteCodes.h"
-#include "Rechtsperiode.h"
 #include "benvar/CTBetrag.h"
 #include "law/BuildingTables.h"
+#include "law/Rechtsperiode.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "ERBSNKArrayMembers.h"
-#include "Rechtsperiode.h"
 #include "benvar/CTBetrag.h"
 #include "law/ErtragswertTables.h"
+#include "law/Rechtsperiode.h"
 
 namespace {
 using Self = ERBSNKEW2009;

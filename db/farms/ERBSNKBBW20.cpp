@@ -7,8 +7,8 @@
 
 #include "ERBSNKRunden.h"
 #include "GespeicherteCodes.h"
-#include "Rechtsperiode.h"
 #include "law/GrundbesitzTables.h"
+#include "law/Rechtsperiode.h"
 
 KV_DEFINE_RECORD_E(ERBSNKBBW20, 1, ERBSNKBBW20_LAYOUT3)
 

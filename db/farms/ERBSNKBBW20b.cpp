@@ -9,7 +9,7 @@
 
 #include "ERBSNKRunden.h"
 #include "GespeicherteCodes.h"
-#include "Rechtsperiode.h"
+#include "law/Rechtsperiode.h"
 #include "law/TermSpan.h"
 
 KV_DEFINE_RECORD_E(ERBSNKBBW20b, 1, ERBSNKBBW20b_LAYOUT3)

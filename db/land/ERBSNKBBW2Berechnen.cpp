@@ -11,8 +11,8 @@
 #include "ERBSNKGebaeudeTabellen.h"
 #include "ERBSNKRunden.h"
 #include "GespeicherteCodes.h"
-#include "Rechtsperiode.h"
 #include "law/BuildingTables.h"
+#include "law/Rechtsperiode.h"
 
 namespace bbw2 {
 

@@ -8,8 +8,8 @@
 #include "ERBStErklAlternative.h"
 #include "HalvexBefehlIds.h"
 #include "QuemBefehlIds.h"
-#include "Rechtsperiode.h"
 #include "dolmar/Dolmar.h"
+#include "law/Rechtsperiode.h"
 #include "morvane/CStTreeEntry.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include "ERBVerteilungsLauf.h"
 #include "QuemBefehlIds.h"
 #include "QuemCalcAufbau.h"
-#include "Rechtsperiode.h"
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
 #include "exwel/Settings.h"
+#include "law/Rechtsperiode.h"
 #include "mfc/Trace.h"
 #include "tolvane/SteuernStoreList.h"
 
