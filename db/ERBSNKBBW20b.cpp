@@ -10,7 +10,7 @@
 #include "ERBSNKRunden.h"
 #include "law/TermSpan.h"
 
-KV_DEFINE_RECORD_E(ERBSNKBBW20b, 1, ERBSNKBBW20b_LAYOUT3)
+KV_DEFINE_RECORD(ERBSNKBBW20b, 1, ERBSNKBBW20b_LAYOUT)
 
 namespace {
 const PtDate kNeuesRecht(2007, 1, 1);
