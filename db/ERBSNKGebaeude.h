@@ -17,7 +17,7 @@ KV_DECLARE_COMPANIONS(ERBSNKGebaeude)
 
 // Written to disk: order and typed indices are the storage format. The twelve standard features
 // m_Ausstattung[0..11] (integer slots 18..29, stored under the names "m_Ausstattung[0]" ...) are
-// the E entries.
+// the E line.
 #define ERBSNKGebaeude_LAYOUT(F, R, E)                            \
     F(STRING, m_Bezeichnung, 0)                                   \
     F(INT16, m_bBaumassnahme, 0)                                  \
@@ -157,7 +157,7 @@ public:
                                    const PtDate& indexStichtag);
     void GetGebaeudeartenIndex2016(PtString& code);
 
-    int m_Ausstattung[12]{};  // stored element by element (the E entries)
+    int m_Ausstattung[12]{};  // stored element by element (the E line)
 
     // ---- working values: never stored, reset by Init, overwritten by each computation ----
     int m_AlterJahre = 0;
