@@ -1,7 +1,7 @@
 // Agricultural use line of an older-law farm: record and split of the yield value.
 #include "ERBSNKNutzungenPacht.h"
 
-KV_DEFINE_RECORD_E(ERBSNKNutzungenPacht, 1, ERBSNKNutzungenPacht_LAYOUT3)
+KV_DEFINE_RECORD(ERBSNKNutzungenPacht, 1, ERBSNKNutzungenPacht_LAYOUT)
 
 unsigned short ERBSNKNutzungenPacht::Berechnen() {
     // Shares of the yield value by component (older-law farm valuation, § 142 BewG a.F.); some
