@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "law/LawPeriod.h"
 #include "law/internal/Csv.h"
 
 namespace law {
@@ -13,8 +14,8 @@ namespace {
 
 using internal::Csv;
 
-constexpr Date kLaw2009{2009, 1, 1};
-constexpr Date kOptionFrom{2007, 1, 1};  // Art. 3 ErbStRG: acquisitions after 31.12.2006
+constexpr Date kLaw2009 = ErsterTag(Periode::Recht2009);
+constexpr Date kOptionFrom = ErsterTag(Periode::Recht2007);  // Art. 3 ErbStRG: acquisitions after 31.12.2006
 
 struct Row {
     Date from;  // empty: the oldest law held

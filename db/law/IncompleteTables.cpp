@@ -2,7 +2,9 @@
 #include "law/IncompleteTables.h"
 
 #include "law/DauerTables.h"
+#include "law/ErbStBetraege.h"
 #include "law/ErtragswertTables.h"
+#include "law/LawPeriod.h"
 #include "law/internal/TableStore.h"
 
 namespace law {
@@ -62,7 +64,7 @@ std::vector<IncompleteTable> IncompleteTables() {
             p.validFrom.IsEmpty() ? std::string(" (before 2009-01-01)") : " (from " + internal::FormatDate(p.validFrom) + ")";
         if (p.optionOnly) span += " (2009 law chosen under Art. 3 ErbStRG)";
         AddBySex(out, "§ 14 Abs. 1 BewG Vervielfältiger " + p.id + span, p.factor, "ages");
-        if (p.optionOnly || (!p.validFrom.IsEmpty() && p.validFrom >= Date{2009, 1, 1}))
+        if (p.optionOnly || (!p.validFrom.IsEmpty() && p.validFrom >= ErsterTag(Periode::Recht2009)))
             AddBySex(out, "Lebenserwartung " + p.id + span, p.expectancy, "ages");
     }
     // ages below 20 are read as 20
@@ -78,6 +80,7 @@ std::vector<std::string> LoadErrors() {
     std::vector<std::string> errors = internal::TheStore().errors;
     if (!ErtragswertTablesError().empty()) errors.push_back(ErtragswertTablesError());
     if (!DauerTablesError().empty()) errors.push_back(DauerTablesError());
+    if (!ErbStBetraegeFehler().empty()) errors.push_back(ErbStBetraegeFehler());
     return errors;
 }
 

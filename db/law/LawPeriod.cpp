@@ -1,11 +1,58 @@
-// Notice for taxation dates after the law this system knows.
+// The period of a date from the one table of law changes, and the notice for taxation dates after
+// the law this system knows.
 #include "law/LawPeriod.h"
 
 #include <cstdio>
+#include <iterator>
 
 namespace law {
 
-bool NachRechtsstand(const Date& taxationDate) { return !taxationDate.IsEmpty() && taxationDate > kRechtsstandBis; }
+namespace {
+
+constexpr bool TabelleGeordnet() {
+    for (size_t i = 0; i < std::size(kRechtswechsel); ++i) {
+        if (static_cast<size_t>(kRechtswechsel[i].periode) != i + 1) return false;
+        if (i > 0 && !(kRechtswechsel[i - 1].ab < kRechtswechsel[i].ab)) return false;
+    }
+    return static_cast<size_t>(Periode::NachRechtsstand) == std::size(kRechtswechsel);
+}
+static_assert(TabelleGeordnet(), "one row per period after Vor1996, in order of the first day");
+static_assert(kRechtswechsel[std::size(kRechtswechsel) - 1].ab == Date{2024, 1, 1} && kRechtsstandBis == Date{2023, 12, 31},
+              "the end of the known law is the day before its last period");
+
+constexpr int TageImMonat(int jahr, int monat) {
+    constexpr int kTage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool schalt = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
+    return monat == 2 && schalt ? 29 : kTage[monat - 1];
+}
+
+}  // namespace
+
+Periode PeriodeAm(const Date& d, LeeresDatum leer) {
+    if (d.IsEmpty()) return leer == LeeresDatum::NeuesRecht ? Periode::Bewertung2023 : Periode::Vor1996;
+    Periode p = Periode::Vor1996;
+    for (const Rechtswechsel& w : kRechtswechsel) {
+        if (d < w.ab) break;
+        p = w.periode;
+    }
+    return p;
+}
+
+Date LetzterTagVor(Periode p) {
+    Date d = ErsterTag(p);
+    if (d.IsEmpty()) return d;
+    if (--d.day > 0) return d;
+    if (--d.month == 0) {
+        --d.year;
+        d.month = 12;
+    }
+    d.day = TageImMonat(d.year, d.month);
+    return d;
+}
+
+const char* Quelle(Periode p) { return p == Periode::Vor1996 ? "" : kRechtswechsel[static_cast<int>(p) - 1].quelle; }
+
+bool NachRechtsstand(const Date& taxationDate) { return Ab(Periode::NachRechtsstand, taxationDate, LeeresDatum::AltesRecht); }
 
 std::string RechtsstandHinweis(const Date& taxationDate) {
     if (!NachRechtsstand(taxationDate)) return {};

@@ -2,6 +2,7 @@
 // the BMF publishes a new table; a new period is a new dated row in data/law/p14_perioden.csv.
 #include "law/LifeTables.h"
 
+#include "law/LawPeriod.h"
 #include "law/internal/TableStore.h"
 
 namespace law {
@@ -12,7 +13,7 @@ using internal::kMaxAge;
 using internal::kMaxWholeYearAge;
 using internal::Period;
 
-constexpr Date kLaw2009{2009, 1, 1};
+constexpr Date kLaw2009 = ErsterTag(Periode::Recht2009);
 constexpr int kFirstWholeYearAge = 20;
 
 bool OptionApplies(const Date& d, bool option) { return option && !d.IsEmpty() && d < kLaw2009; }

@@ -2,10 +2,11 @@
 #include "law/Waehrung.h"
 
 #include "benvar/CTBetrag.h"
+#include "law/LawPeriod.h"
 
 namespace law {
 
-bool DMRecht(const Date& taxationDate) { return !taxationDate.IsEmpty() && taxationDate < Date{2002, 1, 1}; }
+bool DMRecht(const Date& taxationDate) { return Vor(Periode::Euro, taxationDate, LeeresDatum::NeuesRecht); }
 
 double Gesetzesbetrag(const Date& taxationDate, bool inEuro, double dm, double euro) {
     const bool dmRecht = DMRecht(taxationDate);

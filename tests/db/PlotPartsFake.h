@@ -43,7 +43,7 @@ public:
     int berechnet = 0;                 // buildings computed
 
     int GebaeudeAnzahl() override { return static_cast<int>(gebaeude.size()); }
-    void GebaeudeBerechnen(int, const PtDate&, Recht) override { ++berechnet; }
+    void GebaeudeBerechnen(int, const PtDate&, law::Periode) override { ++berechnet; }
     double GetAvgJahresmiete2007(int i) override { return gebaeude[i].jahresmiete; }
     int GetRestnutzungsdauer2009(int i, const PtDate&) override { return gebaeude[i].rnd; }
     int GetRestnutzungsdauer2016(int i, const PtDate&) override { return gebaeude[i].rnd; }

@@ -1,13 +1,88 @@
-// The law period this system knows: results for taxation dates after 2023-12-31 are marked.
+// The law period of a date from the one table of law changes, and the notice for taxation dates
+// after 2023-12-31. Every boundary with the day before and the day itself, and the empty date as
+// either reading.
 #include <gtest/gtest.h>
 
 #include "law/LawPeriod.h"
 
 namespace {
 
+using law::Date;
+using law::LeeresDatum;
+using law::Periode;
+
+struct Fall {
+    Date datum;
+    LeeresDatum leer;
+    Periode erwartet;
+    const char* grund;
+};
+
+constexpr LeeresDatum N = LeeresDatum::NeuesRecht;
+constexpr LeeresDatum A = LeeresDatum::AltesRecht;
+
+const Fall kFaelle[] = {
+    {{}, N, Periode::Bewertung2023, "empty date as the newest known law, never after its end"},
+    {{}, A, Periode::Vor1996, "empty date as stored: before every real date"},
+    {{1990, 6, 30}, N, Periode::Vor1996, "before the first change"},
+    {{1995, 12, 31}, N, Periode::Vor1996, "day before § 13a ErbStG (JStG 1997)"},
+    {{1996, 1, 1}, N, Periode::Ab1996, "§ 13a ErbStG"},
+    {{2001, 12, 31}, N, Periode::Ab1996, "last day of the Deutsche Mark law"},
+    {{2002, 1, 1}, A, Periode::Euro, "euro amounts (StEuglG)"},
+    {{2002, 7, 31}, N, Periode::Euro, "day before the later § 19a computation"},
+    {{2002, 8, 1}, N, Periode::Entlastung2002, "later § 19a computation"},
+    {{2003, 12, 31}, N, Periode::Entlastung2002, "day before HBeglG 2004"},
+    {{2004, 1, 1}, N, Periode::Ab2004, "HBeglG 2004"},
+    {{2006, 12, 31}, N, Periode::Ab2004, "day before the 2007 plot valuation"},
+    {{2007, 1, 1}, N, Periode::Recht2007, "JStG 2007"},
+    {{2008, 12, 31}, N, Periode::Recht2007, "day before the ErbStRG"},
+    {{2009, 1, 1}, N, Periode::Recht2009, "ErbStRG"},
+    {{2009, 12, 31}, N, Periode::Recht2009, "day before the class-II change"},
+    {{2010, 1, 1}, N, Periode::Ab2010, "WachstumsbeschleunigungsG"},
+    {{2011, 12, 31}, N, Periode::Ab2010, "§ 205 Abs. 4 BewG: 'nach dem 31. Dezember 2011'"},
+    {{2012, 1, 1}, N, Periode::Anlage24Ab2012, "later Anlage 24 Teil II"},
+    {{2013, 6, 6}, N, Periode::Anlage24Ab2012, "§ 37 Abs. 8 ErbStG: 'nach dem 6. Juni 2013'"},
+    {{2013, 6, 7}, N, Periode::Finanzmittel2013, "AmtshilfeRLUmsG"},
+    {{2015, 12, 31}, N, Periode::Finanzmittel2013, "§ 205 Abs. 10 BewG: 'nach dem 31. Dezember 2015'"},
+    {{2016, 1, 1}, N, Periode::Bewertung2016, "2016 valuation"},
+    {{2016, 6, 30}, N, Periode::Bewertung2016, "§ 37 Abs. 12 ErbStG: 'nach dem 30. Juni 2016'"},
+    {{2016, 7, 1}, N, Periode::Verschonung2016, "July-2016 relief rules"},
+    {{2017, 6, 24}, N, Periode::Verschonung2016, "§ 37 Abs. 14 ErbStG: 'nach dem 24. Juni 2017'"},
+    {{2017, 6, 25}, N, Periode::Ab25_6_2017, "limited tax liability"},
+    {{2022, 12, 31}, N, Periode::Ab25_6_2017, "day before JStG 2022"},
+    {{2023, 1, 1}, N, Periode::Bewertung2023, "JStG 2022 valuation"},
+    {{2023, 12, 31}, A, Periode::Bewertung2023, "last day of the known law"},
+    {{2024, 1, 1}, N, Periode::NachRechtsstand, "after the known law"},
+    {{2030, 5, 5}, N, Periode::NachRechtsstand, "after the known law"},
+};
+
+TEST(LawPeriod, PeriodOfEachBoundaryAndTheDayBefore) {
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(f.grund);
+        EXPECT_EQ(law::PeriodeAm(f.datum, f.leer), f.erwartet);
+        EXPECT_TRUE(law::Ab(f.erwartet, f.datum, f.leer));
+        if (f.erwartet != Periode::NachRechtsstand)
+            EXPECT_TRUE(law::Vor(static_cast<Periode>(static_cast<int>(f.erwartet) + 1), f.datum, f.leer));
+    }
+}
+
+TEST(LawPeriod, FirstAndLastDaysComeFromTheTable) {
+    EXPECT_TRUE(law::ErsterTag(Periode::Vor1996).IsEmpty());
+    EXPECT_TRUE(law::LetzterTagVor(Periode::Vor1996).IsEmpty());
+    EXPECT_EQ(law::LetzterTagVor(Periode::Euro), (Date{2001, 12, 31}));
+    EXPECT_EQ(law::LetzterTagVor(Periode::Verschonung2016), (Date{2016, 6, 30}));
+    EXPECT_EQ(law::LetzterTagVor(Periode::Finanzmittel2013), (Date{2013, 6, 6}));
+    EXPECT_EQ(law::LetzterTagVor(Periode::NachRechtsstand), law::kRechtsstandBis);
+    for (const law::Rechtswechsel& w : law::kRechtswechsel) {
+        EXPECT_EQ(law::ErsterTag(w.periode), w.ab);
+        EXPECT_NE(std::string(law::Quelle(w.periode)), "");
+    }
+}
+
 TEST(LawPeriod, NoticeOnlyAfterTheLastKnownDay) {
     EXPECT_FALSE(law::NachRechtsstand({2023, 12, 31}));
     EXPECT_TRUE(law::RechtsstandHinweis({2023, 12, 31}).empty());
+    EXPECT_FALSE(law::NachRechtsstand({}));
     EXPECT_TRUE(law::RechtsstandHinweis({}).empty());  // no taxation date: nothing to say yet
     EXPECT_TRUE(law::NachRechtsstand({2024, 1, 1}));
     const std::string h = law::RechtsstandHinweis({2024, 12, 6});

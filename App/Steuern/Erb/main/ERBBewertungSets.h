@@ -8,6 +8,7 @@
 #include "engine/MapLayout.h"
 
 class ERBStErklAlternative;
+class ERBSNKSW2009;
 class ERBVermoegensgegenstandQOnDemand;
 
 namespace erbbew {
@@ -104,6 +105,18 @@ bool GegenstandLesbar(ERBStErklAlternative& alt, ERBVermoegensgegenstandQOnDeman
 bool ErbenLesbar(ERBStErklAlternative& alt);
 // Computes the totals a delete hook computes at its end once before it changes anything.
 bool SummenLesbar(ERBStErklAlternative& alt, std::initializer_list<int (ERBStErklAlternative::*)()> summen);
+
+// Whether `od` refers to an item: 1 yes, 0 no, kMapSetLesefehler when it cannot be read.
+int HatGegenstand(ERBVermoegensgegenstandQOnDemand& od);
+
+// Whether a 2009 net asset value holds `business` in one of its holding sets (partnership,
+// corporation, special business assets), or the plot `plot` in one of its plot sets (`fehler` as
+// Haelt).
+bool HaeltBetrieb(ERBSNKSW2009& sw, MapBase* business, int& fehler);
+bool HaeltGrundstueck(ERBSNKSW2009& sw, MapBase* plot, int& fehler);
+// Removes `business` from the holding sets of a 2009 net asset value, in the order a holder is
+// looked for: from the first set that holds it when `nurErste`, else from all. True when removed.
+bool EntferneBeteiligung(ERBSNKSW2009& sw, MapBase* business, bool nurErste);
 
 // Removes every entry of `rec` from `set`: from a reference set the reference, from an owned set
 // the record with its object. True when one was removed.

@@ -2,6 +2,7 @@
 // to the host: module property, instance, exchange handler, project save.
 #include "ERBMainApp.h"
 
+#include "ERBBewertungsHooks.h"
 #include "ERBDialogUmgebung.h"
 #include "ERBStErklAlternative.h"
 #include "ERBStamm.h"
@@ -9,8 +10,6 @@
 #include "morvane/CStTreeEntry.h"
 #include "morvane/TToolBase.h"
 #include "tolvane/SteuernStoreList.h"
-
-const PtDate g_dt20070101(2007, 1, 1), g_dt20090101(2009, 1, 1), g_dt20130607(2013, 6, 7), g_dt20160101(2016, 1, 1);
 
 ERBMainApp::ERBMainApp(PtBase* database) : ERBSNKApp(kModulArt, 0, database) {
     m_pobjProjektVj = nullptr;

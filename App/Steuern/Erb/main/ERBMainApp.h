@@ -2,6 +2,7 @@
 // its menu commands, work ids and project tree, and the operations the host calls. Module
 // kind 19, module name "ERB". The master-data exchange lives in ERBMainAppStammdaten.cpp.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class ERBDialogUmgebung;
 struct CQuemCalcDienste;
 class ERBVermoegensgegenstandQOnDemand;
 class MapBase;
+class ERBBewertungsHooks;
 
 // Person data offered to the benefit dialogs: name, address and date (of birth).
 struct stPerson {
@@ -40,9 +42,6 @@ struct ERBAnlagenInfo {
     PtString m_Version;              // byte offset 48
     PtDate m_Besteuerungszeitpunkt;  // byte offset 56
 };
-
-// The law-change dates compared by the print information and the valuation hooks.
-extern const PtDate g_dt20070101, g_dt20090101, g_dt20130607, g_dt20160101;
 
 class CQuemCalcDocument;
 class CQuemCalcUmgebung;
@@ -140,9 +139,6 @@ public:
     void ErgaenzeKopf(QuemDokumentKopf& kopf);
     int BefehlListenansicht(const TBefehlsAufruf&);
     int BefehlStammdatenUebernehmen(const TBefehlsAufruf&);
-    int BefehlSteuerpflicht(const TBefehlsAufruf&);
-    int BefehlAnbindung(const TBefehlsAufruf&);
-    int BefehlRechtsstand(const TBefehlsAufruf&);
     int BefehlAlternativen(const TBefehlsAufruf&);
     int BefehlBerechnungRecht2009(const TBefehlsAufruf&);
     int BefehlBerechnung(const TBefehlsAufruf&);
@@ -198,11 +194,9 @@ public:
     void GetEhegatte(stPerson& person);
     int GetFamStand(ERBStErklAlternative* alternative, PtString& text, PtDate& date);
 
-    // --- valuation hooks of the shared layer (ERBMainAppBewertung.cpp, ERBMainAppBewertungLoeschen.cpp,
-    // ERBMainAppBewertung2009.cpp) ---
-    // They keep every valuation record of the current alternative tied to the estate: one estate
-    // item per record that stands alone, link flags, totals. Changes go to the store list and
-    // reach the file with the next project save, in one transaction.
+    // --- valuation hooks of the shared layer: forwarded to the module's ERBBewertungsHooks
+    // (ERBMainAppBewertung.cpp), which keep every valuation record of the current alternative
+    // tied to the estate: one estate item per record that stands alone, link flags, totals.
     int OnNewSt12(ERBSNKSt12*& statement) override;
     int OnDeleteSt12(int position, CRuntimeClass* kind) override;
     int OnStoreSt12(ERBSNKSt12* statement) override;
@@ -276,10 +270,12 @@ public:
     // The project year is held by another user: the project is shown but nothing is stored.
     int m_bNurLesen = 0;
 
-protected:
     // Registers this module object's services and form folder with the dialog layer, so that
     // a dialog run next reaches this module (several module objects may live in one process).
+    // The command table's dialog rows call it before their dialog.
     void BereiteDialogeVor();
+
+protected:
     // The form version of a new declaration record: the current forms by default, then the
     // version dialog lets the user choose.
     void WaehleVersionNeuerErklaerung();
@@ -289,19 +285,9 @@ protected:
     int DeInitAlternative();
 
 private:
-    // Steps shared by the valuation hooks (ERBMainAppBewertung.cpp).
-    bool HookBereit(const void* record);
-    bool StoreProlog(const void* record);
-    int Lesefehler(const std::string& was);
-    // A holding search that could not read every holding: kHookLesefehler, with what follows
-    // (`folge`) and the search's reason.
-    int SuchLesefehler(const benvar::Status& suche, const char* folge);
-    int MacheGegenstand(const char* name, ERBVermoegensgegenstandQOnDemand& od);
-    template <class R, class S>
-    int NeuerDatensatz(S& set, R* rec, const char* name);
-    void SchliesseWennGezeigt(MapBase* gezeigt, MapBase* record, CRuntimeClass* kind);
-    int LoescheGegenstand(ERBVermoegensgegenstandQOnDemand& od);
-    int TrenneBetrieb(ERBSNKSt12* statement, bool rechnen);
+    // The valuation hooks, made on first use (owned).
+    ERBBewertungsHooks& BewertungsHooks();
+    std::unique_ptr<ERBBewertungsHooks> m_pBewertungsHooks;
 
     void ReleaseLevel(PtObject*& object, int lockMode);
     void FreeTreeEntries();

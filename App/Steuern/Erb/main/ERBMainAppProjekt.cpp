@@ -10,10 +10,12 @@
 #include "ERBStErklAlternative.h"
 #include "ERBStamm.h"
 #include "ERBVerteilungsLauf.h"
+#include "QuemBefehlIds.h"
 #include "QuemCalcAufbau.h"
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
 #include "exwel/Settings.h"
+#include "law/Rechtsperiode.h"
 #include "mfc/Trace.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -421,7 +423,7 @@ int ERBMainApp::ActivateProjekt2(Mandant* mandant, CNMDIFrameWnd* frame, Mandant
     // their buttons belong to the forms, which are not built yet.
     LoadSteuerToolbar(frame, kToolbarTextverarbeitung, 255, {});
     LoadSteuerToolbar(frame, kToolbarFeldnavigation, 0, {});
-    LoadSteuerToolbar(frame, kToolbarAlternativen, 0, {45451});
+    LoadSteuerToolbar(frame, kToolbarAlternativen, 0, {QuemBefehl::Alternativen});
     LoadSteuerAccelTable(kMenueErfassung);
     if (!m_bStrukturInitialisiert) {
         PtString name(kStandard);
@@ -629,7 +631,7 @@ int ERBMainApp::HandleERBMessage(TAppMessage* message) {
     if (message->m_nContext == 1 && m_pAlternative && message->m_pData) {
         auto* block = static_cast<ERBAnlagenInfo*>(message->m_pData);
         ERBStErklAlternative& a = *m_pAlternative;
-        bool ab2007 = a.m_Besteuerungszeitpunkt.IsEmpty() || a.m_Besteuerungszeitpunkt > PtDate(2006, 12, 31);
+        const bool ab2007 = law::Ab(law::Periode::Recht2007, a.m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht);
         unsigned short bv = Ja(a.m_BVInland), gv = Ja(a.m_GVInland), lafo = Ja(a.m_LaFoInland), kap = Ja(a.m_KapAnteil);
         block->m_w[2] = block->m_w[3] = bv;
         block->m_w[4] = kap;

@@ -1,0 +1,376 @@
+// The valuation hooks, part two: a valuation record deleted in its form leaves the alternative
+// with everything that pointed at it. Its estate item goes with the heirs' shares of it; records
+// it held stand alone again (with an item of their own); records that held it are recomputed; the
+// totals of its kind follow. Forms that show it are closed first. One template over the kinds'
+// table; each kind names whom it holds and who holds it.
+#include "ERBAnteilEx.h"
+#include "ERBBewertungsUmfeld.h"
+#include "ERBMainApp.h"
+#include "ERBSNKBBW20a.h"
+#include "ERBSNKBBW20b.h"
+#include "ERBSNKGebaeude.h"
+#include "ERBSNKSW2009.h"
+#include "ERBSNKSt13.h"
+
+using erbbew::Gleich;
+using erbbew::Lesbar;
+
+namespace {
+// The record at `position` of `set`: 0 and the record (none when the set has no such position),
+// or the read error.
+template <class R, class S>
+int AnPosition(S& set, int position, R*& rec) {
+    rec = nullptr;
+    if (position < 0) return 0;
+    const int rc = set.Get(rec, position);
+    if (rc == kMapSetEnde) return 0;
+    if (rc != 0) return rc;
+    if (rec) set.Unget(rec);
+    return 0;
+}
+}  // namespace
+
+namespace erbbew {
+bool Lesbar(ERBVermoegensgegenstandQOnDemand& od) {
+    ERBVermoegensgegenstand* item = nullptr;
+    if (od.GetReferenz(item) != 0) return false;
+    if (item) od.Unget(item);
+    return true;
+}
+
+bool GegenstandLesbar(ERBStErklAlternative& alt, ERBVermoegensgegenstandQOnDemand& od) {
+    ERBVermoegensgegenstand* item = nullptr;
+    if (od.GetReferenz(item) != 0) return false;
+    if (!item) return true;
+    bool ok = erbbew::Loeschbar(item);
+    const int rc = item->m_objSetERBAnteil.ForEach([&](ERBAnteil& a) {
+        if (!ok || !a.m_pobjERBAnteilEx) return;
+        ERBErben* erbe = nullptr;
+        if (a.m_pobjERBAnteilEx->m_odErben.GetReferenz(erbe) != 0) {
+            ok = false;
+            return;
+        }
+        if (!erbe) return;
+        if (erbe->m_objSetERBAnteil.ReadEach([](ERBAnteil&) {}) != 0) ok = false;
+        a.m_pobjERBAnteilEx->m_odErben.Unget(erbe);
+    });
+    od.Unget(item);
+    return ok && rc == 0 && alt.m_objSetERBVermoegensgegenstand.ForEach([](ERBVermoegensgegenstand&) {}) == 0;
+}
+
+bool ErbenLesbar(ERBStErklAlternative& alt) {
+    return alt.m_objSetERBErben.ForEach([](ERBErben&) {}) == 0;
+}
+
+// Totals are only set from complete walks, so a walk that fails here leaves them as they were
+// and stops the hook.
+bool SummenLesbar(ERBStErklAlternative& alt, std::initializer_list<int (ERBStErklAlternative::*)()> summen) {
+    for (auto summe : summen)
+        if ((alt.*summe)() != 0) return false;
+    return true;
+}
+}  // namespace erbbew
+
+namespace {
+template <std::size_t N>
+bool SummenLesbar(ERBStErklAlternative& alt, const std::array<BewertungsSumme, N>& summen) {
+    for (BewertungsSumme summe : summen)
+        if ((alt.*summe)() != 0) return false;
+    return true;
+}
+}  // namespace
+
+int ERBBewertungsHooks::LoescheGegenstand(ERBVermoegensgegenstandQOnDemand& od) {
+    ERBVermoegensgegenstand* item = nullptr;
+    if (od.GetReferenz(item) != 0 || !item) return 0;
+    kordavel::Pin pin(item);
+    od.Unget(item);
+    od.SetReference(nullptr);
+    // Its shares leave the heirs and the item leaves the estate.
+    return Alternative()->RemoveERBVermoegensgegenstand(item);
+}
+
+template <class R>
+void ERBBewertungsHooks::SchliesseAnsichten(R* rec, CRuntimeClass* kind) {
+    auto& gezeigt = m_App.*BewertungsartTraits<R>::kGezeigt;
+    if (!Gleich(gezeigt, rec)) return;
+    m_App.CloseOtherDocuments(nullptr, kind);
+    gezeigt = nullptr;
+}
+
+// The 2009 business forms close by their own document class (the shared layer's step).
+void ERBBewertungsHooks::SchliesseAnsichten(ERBSNKBV2009* business, CRuntimeClass*) { m_App.CloseBetriebsvermoegenViews(business); }
+
+// Reads whom the record holds and who holds it, then everything the delete changes: the record
+// with what it owns, its item with the heirs' shares, the totals, the items of what stands alone
+// again. Only then does anything change.
+template <class R>
+int ERBBewertungsHooks::Loesche(int position, CRuntimeClass* kind) {
+    using T = BewertungsartTraits<R>;
+    if (!HookBereit(this)) return kHookNichts;
+    ERBStErklAlternative& alt = *Alternative();
+    R* rec = nullptr;
+    if (AnPosition<R>(alt.*T::kSet, position, rec) != 0) return Lesefehler(T::kTexte.derSatz);
+    if (!rec) {
+        UpdateOpenViews();
+        return kHookErledigt;
+    }
+    kordavel::Pin pin(rec);
+    Umfeld u;
+    const int rc = VorLoeschen(*rec, u);
+    if (rc == kHookLesefehler) return rc;
+    ERBVermoegensgegenstandQOnDemand& od = rec->m_odERBVermoegensgegenstand;
+    if (rc != 0 || !erbbew::Loeschbar(rec) || !Lesbar(od)) return Lesefehler(T::kTexte.loeschSatz);
+    if (!erbbew::GegenstandLesbar(alt, od) || (u.gesellschaft && !Lesbar(u.gesellschaft->m_odERBVermoegensgegenstand)) ||
+        !SummenLesbar(alt, T::kLoeschSummen))
+        return Lesefehler(T::kTexte.loeschGegenstand);
+    // A held plot or business that stands alone again gets an item, divided among all heirs.
+    for (ERBSNKBBW2* p : u.grundstuecke)
+        if (!Lesbar(p->m_odERBVermoegensgegenstand)) return Lesefehler("Der Vermögensgegenstand eines Grundstücks");
+    for (ERBVermoegensgegenstandQOnDemand* b : u.freieBeteiligungen)
+        if (!Lesbar(*b)) return Lesefehler("Der Vermögensgegenstand einer Beteiligung");
+    if ((!u.grundstuecke.empty() || !u.freieBeteiligungen.empty()) && !erbbew::ErbenLesbar(alt)) return Lesefehler("Ein Erbe");
+
+    SchliesseAnsichten(rec, kind);
+    Loese(*rec, u);
+    LoescheGegenstand(od);
+    erbbew::Entferne<R>(alt.*T::kSet, rec);
+    for (BewertungsSumme summe : T::kLoeschSummen) (alt.*summe)();
+    alt.StoreMap(1, 0);
+    UpdateOpenViews();
+    return kHookErledigt;
+}
+
+int ERBBewertungsHooks::OnDeleteSt12(int position, CRuntimeClass* kind) { return Loesche<ERBSNKSt12>(position, kind); }
+int ERBBewertungsHooks::OnDeleteSt18(int position, CRuntimeClass* kind) { return Loesche<ERBSNKSt18>(position, kind); }
+int ERBBewertungsHooks::OnDeleteBBW2(int position, CRuntimeClass* kind) { return Loesche<ERBSNKBBW2>(position, kind); }
+int ERBBewertungsHooks::OnDeleteBBW20(int position, CRuntimeClass* kind) { return Loesche<ERBSNKBBW20>(position, kind); }
+int ERBBewertungsHooks::OnDeleteBBW202009(int position, CRuntimeClass* kind) { return Loesche<ERBSNKBBW202009>(position, kind); }
+int ERBBewertungsHooks::OnDeleteBBW70(int position, CRuntimeClass* kind) { return Loesche<ERBSNKBBW70>(position, kind); }
+int ERBBewertungsHooks::OnDeleteBetriebsvermoegen(int position, CRuntimeClass* kind) { return Loesche<ERBSNKBV2009>(position, kind); }
+
+// --- what each kind holds and what holds it ---
+
+// A statement: the share valuations whose company it is, the statements that hold it, and its
+// plots, farms, partnership holdings and corporation holdings.
+int ERBBewertungsHooks::VorLoeschen(ERBSNKSt12& st, Umfeld& u) {
+    ERBStErklAlternative& alt = *Alternative();
+    int fehler = 0;
+    int rc = erbbew::Sammle<ERBSNKSt18>(alt.m_objSetERBSt18, u.anteile, [&](ERBSNKSt18& k) { return erbbew::IstGesellschaft(k, &st); });
+    if (rc == 0)
+        rc = erbbew::Sammle<ERBSNKSt12>(alt.m_objSetERBSt12, u.halter,
+                                        [&](ERBSNKSt12& s) { return erbbew::Haelt<ERBSNKSt12>(s.m_objSetERBSNKSt12PersG, &st, fehler); });
+    if (rc == 0) rc = erbbew::Alle<ERBSNKBBW2>(st.m_objSetERBSNKBBW2, u.grundstuecke);
+    if (rc == 0) rc = erbbew::Alle<ERBSNKBBW20>(st.m_objSetERBSNKBBW20, u.hoefe);
+    if (rc == 0) rc = erbbew::Alle<ERBSNKSt12>(st.m_objSetERBSNKSt12PersG, u.beteiligungen);
+    if (rc == 0 && st.m_pobjERBSNKSt12Ex) rc = erbbew::Alle<ERBSNKSt18>(st.m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, u.kapG);
+    for (ERBSNKSt12* b : u.beteiligungen) u.freieBeteiligungen.push_back(&b->m_odERBVermoegensgegenstand);
+    return rc != 0 ? rc : fehler;
+}
+
+void ERBBewertungsHooks::Loese(ERBSNKSt12& st, Umfeld& u) {
+    for (ERBSNKSt18* k : u.anteile) {
+        k->m_odERBSNKSt12.SetReference(nullptr);
+        k->StoreMap(1, 0);
+    }
+    // A holder loses the holding and is computed anew.
+    for (ERBSNKSt12* h : u.halter) {
+        erbbew::Entferne<ERBSNKSt12>(h->m_objSetERBSNKSt12PersG, &st);
+        // Without holdings the statement keeps the field's value as typed: the sum of the links
+        // must not stay there as if it were.
+        if (h->m_objSetERBSNKSt12PersG.GetNum() == 0) h->m_BeteiligungenBewG = 0;
+        h->Berechnen(Datum());
+        h->StoreMap(1, 0);
+    }
+    // What the statement held stands alone again.
+    for (ERBSNKBBW2* p : u.grundstuecke) OnDisconnectBBW2(p);
+    for (ERBSNKBBW20* f : u.hoefe) {
+        f->m_bIsLinkedToERBSNKSt12 = 0;
+        f->StoreMap(1, 0);
+    }
+    for (ERBSNKSt12* b : u.beteiligungen) {
+        b->m_bIsLinkedToERBSNKSt12 = 0;
+        TrenneBetrieb(b);
+    }
+    for (ERBSNKSt18* k : u.kapG) {
+        k->m_bIsLinkedToERBSNKSt12 = 0;
+        k->StoreMap(1, 0);
+    }
+}
+
+// A share valuation: its company and the statements that hold the shares.
+int ERBBewertungsHooks::VorLoeschen(ERBSNKSt18& v, Umfeld& u) {
+    if (v.m_odERBSNKSt12.GetReferenz(u.gesellschaft) != 0) return Lesefehler("Das Betriebsvermögen der Anteilsbewertung");
+    if (u.gesellschaft) v.m_odERBSNKSt12.Unget(u.gesellschaft);
+    int fehler = 0;
+    const int rc = erbbew::Sammle<ERBSNKSt12>(Alternative()->m_objSetERBSt12, u.halter, [&](ERBSNKSt12& s) {
+        return s.m_pobjERBSNKSt12Ex && erbbew::Haelt<ERBSNKSt18>(s.m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, &v, fehler);
+    });
+    return rc != 0 ? rc : fehler;
+}
+
+void ERBBewertungsHooks::Loese(ERBSNKSt18& v, Umfeld& u) {
+    if (ERBSNKSt12* g = u.gesellschaft) {
+        g->m_bIsLinkedToERBSNKSt18 = 0;
+        OnDisconnectSt12(g);
+        g->StoreMap(1, 0);
+    }
+    // Statements that held the shares lose the holding and are computed anew.
+    for (ERBSNKSt12* h : u.halter) {
+        erbbew::Entferne<ERBSNKSt18>(h->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, &v);
+        if (h->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG.GetNum() == 0) h->m_GenussscheineBewG = 0;  // as for a statement
+        h->Berechnen(Datum());
+        h->StoreMap(1, 0);
+    }
+}
+
+// A plot: the statements and the 2009 businesses whose net asset value hold it.
+int ERBBewertungsHooks::VorLoeschen(ERBSNKBBW2& plot, Umfeld& u) {
+    ERBStErklAlternative& alt = *Alternative();
+    int fehler = 0;
+    int rc = erbbew::Sammle<ERBSNKSt12>(alt.m_objSetERBSt12, u.halter,
+                                        [&](ERBSNKSt12& s) { return erbbew::Haelt<ERBSNKBBW2>(s.m_objSetERBSNKBBW2, &plot, fehler); });
+    if (rc == 0)
+        rc = erbbew::Sammle<ERBSNKBV2009>(alt.m_objSetERBSNKBV2009, u.halter2009, [&](ERBSNKBV2009& b) {
+            return b.m_pobjERBSNKSW2009 && erbbew::HaeltGrundstueck(*b.m_pobjERBSNKSW2009, &plot, fehler);
+        });
+    return rc != 0 ? rc : fehler;
+}
+
+void ERBBewertungsHooks::Loese(ERBSNKBBW2& plot, Umfeld& u) {
+    for (ERBSNKSt12* h : u.halter) {
+        erbbew::Entferne<ERBSNKBBW2>(h->m_objSetERBSNKBBW2, &plot);
+        h->Berechnen(Datum());
+        h->StoreMap(1, 0);
+    }
+    for (ERBSNKBV2009* b : u.halter2009) {
+        ERBSNKSW2009* sw = b->m_pobjERBSNKSW2009;
+        erbbew::Entferne<ERBSNKBBW2>(sw->m_objSetERBSNKBBW2, &plot);
+        erbbew::Entferne<ERBSNKBBW2>(sw->m_objSetERBSNKBBW2SBV, &plot);
+        PtDate datum = Datum();
+        sw->Berechnen(datum);
+        b->Berechnen();
+        b->StoreMap(1, 0);
+    }
+}
+
+// An older-law farm: the statements that hold it. Its sub-record and parts are its own objects:
+// they go with it.
+int ERBBewertungsHooks::VorLoeschen(ERBSNKBBW20& farm, Umfeld& u) {
+    int fehler = 0;
+    const int rc = erbbew::Sammle<ERBSNKSt12>(Alternative()->m_objSetERBSt12, u.halter, [&](ERBSNKSt12& s) {
+        return erbbew::Haelt<ERBSNKBBW20>(s.m_objSetERBSNKBBW20, &farm, fehler);
+    });
+    return rc != 0 ? rc : fehler;
+}
+
+void ERBBewertungsHooks::Loese(ERBSNKBBW20& farm, Umfeld& u) {
+    for (ERBSNKSt12* h : u.halter) {
+        erbbew::Entferne<ERBSNKBBW20>(h->m_objSetERBSNKBBW20, &farm);
+        h->Berechnen(Datum());
+        h->StoreMap(1, 0);
+    }
+}
+
+// A 2009 business: the business whose net asset value holds it, and what its own net asset
+// value holds (businesses and plots).
+int ERBBewertungsHooks::VorLoeschen(ERBSNKBV2009& business, Umfeld& u) {
+    ERBStErklAlternative& alt = *Alternative();
+    int fehler = 0;
+    int rc = 0;
+    if (business.m_bIsLinkedToERBSNKSW2009)
+        rc = erbbew::Sammle<ERBSNKBV2009>(alt.m_objSetERBSNKBV2009, u.halter2009, [&](ERBSNKBV2009& h) {
+            return h.m_pobjERBSNKSW2009 && !Gleich(&h, &business) && erbbew::HaeltBetrieb(*h.m_pobjERBSNKSW2009, &business, fehler);
+        });
+    if (ERBSNKSW2009* sw = business.m_pobjERBSNKSW2009) {
+        for (ERBSNKBV2009QSet* set : {&sw->m_objSetERBSNKBV2009PersG, &sw->m_objSetERBSNKBV2009KapG, &sw->m_objSetERBSNKBV2009SBV})
+            if (rc == 0) rc = set->ForEach([&](ERBSNKBV2009& b) { u.beteiligungen2009.push_back(&b); });
+        if (rc == 0) rc = sw->m_objSetERBSNKBBW2.ForEach([&](ERBSNKBBW2& p) { u.grundstuecke.push_back(&p); });
+        if (rc == 0) rc = sw->m_objSetERBSNKBBW2SBV.ForEach([&](ERBSNKBBW2& p) { u.grundstuecke.push_back(&p); });
+    }
+    for (ERBSNKBV2009* b : u.beteiligungen2009) u.freieBeteiligungen.push_back(&b->m_odERBVermoegensgegenstand);
+    return rc != 0 ? rc : fehler;
+}
+
+void ERBBewertungsHooks::Loese(ERBSNKBV2009& business, Umfeld& u) {
+    // The first holder gives the holding back (partnership, corporation, special business
+    // assets); its value no longer takes the business.
+    if (!u.halter2009.empty()) {
+        ERBSNKBV2009* h = u.halter2009.front();
+        erbbew::EntferneBeteiligung(*h->m_pobjERBSNKSW2009, &business, true);
+        PtDate datum = Datum();
+        h->m_pobjERBSNKSW2009->Berechnen(datum);
+        h->Berechnen();
+        h->StoreMap(1, 0);
+    }
+    // What its net asset value held stands alone again.
+    for (ERBSNKBV2009* b : u.beteiligungen2009) {
+        b->m_bIsLinkedToERBSNKSW2009 = 0;
+        ERBVermoegensgegenstand* i = nullptr;
+        if (b->m_odERBVermoegensgegenstand.GetReferenz(i) == 0 && !i)
+            MacheGegenstand(BewertungsartTraits<ERBSNKBV2009>::kGegenstand, b->m_odERBVermoegensgegenstand);
+        if (i) b->m_odERBVermoegensgegenstand.Unget(i);
+        b->StoreMap(1, 0);
+    }
+    for (ERBSNKBBW2* p : u.grundstuecke) {
+        OnDisconnectBBW2(p);
+        p->StoreMap(1, 0);
+    }
+}
+
+// --- parts of a record, and the hooks that only refresh ---
+
+int ERBBewertungsHooks::OnDeleteSt13(ERBSNKSt12* statement, CRuntimeClass* kind) {
+    if (!HookBereit(statement)) return kHookNichts;
+    ERBSNKSt13* split = statement->m_pobjERBSNKSt13;
+    if (!split) return kHookErledigt;
+    if (Gleich(m_App.m_pAktSt13, split)) {
+        m_App.CloseOtherDocuments(nullptr, kind);
+        m_App.m_pAktSt13 = nullptr;
+    }
+    statement->m_pobjERBSNKSt13 = nullptr;
+    split->Delete();
+    OnStoreSt12(statement);
+    return kHookErledigt;
+}
+
+int ERBBewertungsHooks::OnDeleteBBW2a(ERBSNKBBW2* plot, int building, CRuntimeClass* kind) {
+    if (!HookBereit(plot)) return kHookNichts;
+    ERBSNKGebaeude* gebaeude = nullptr;
+    if (AnPosition<ERBSNKGebaeude>(plot->m_objSetERBSNKGebaeude, building, gebaeude) != 0) return Lesefehler("Das Gebäude");
+    if (gebaeude && !erbbew::Loeschbar(gebaeude)) return Lesefehler("Ein Datensatz des Gebäudes");
+    if (Gleich(m_App.m_pAktGebaeudeBBW2, plot) && m_App.m_nAktGebaeude == building) {
+        m_App.CloseOtherDocuments(nullptr, kind);
+        m_App.m_pAktGebaeudeBBW2 = nullptr;
+        m_App.m_nAktGebaeude = -1;
+    }
+    if (gebaeude) {
+        erbbew::Entferne<ERBSNKGebaeude>(plot->m_objSetERBSNKGebaeude, gebaeude);
+        Berechne(*plot);
+        plot->StoreMap(1, 0);
+    }
+    return kHookErledigt;
+}
+
+int ERBBewertungsHooks::OnDeleteBBW20b(ERBSNKBBW20* farm, int part, CRuntimeClass* kind) {
+    if (!HookBereit(farm)) return kHookNichts;
+    ERBSNKBBW20b* teil = nullptr;
+    if (AnPosition<ERBSNKBBW20b>(farm->m_objSetERBSNKBBW20b, part, teil) != 0) return Lesefehler("Der Betriebsteil");
+    if (teil && !erbbew::Loeschbar(teil)) return Lesefehler("Ein Datensatz des Betriebsteils");
+    if (Gleich(m_App.m_pAktBBW20bBBW20, farm) && m_App.m_nAktBBW20b == part) {
+        m_App.CloseOtherDocuments(nullptr, kind);
+        m_App.m_pAktBBW20bBBW20 = nullptr;
+        m_App.m_nAktBBW20b = -1;
+    }
+    if (teil) {
+        erbbew::Entferne<ERBSNKBBW20b>(farm->m_objSetERBSNKBBW20b, teil);
+        Berechne(*farm);
+        farm->StoreMap(1, 0);
+    }
+    return kHookErledigt;
+}
+
+int ERBBewertungsHooks::OnDeleteSubstanzwert(int, CRuntimeClass*) {
+    UpdateOpenViews();
+    return kHookErledigt;
+}

@@ -1,0 +1,221 @@
+// One building standing on a built-up plot (ERBSNKBBW2): description, areas, dates, garages and
+// parking, building type and standard features, the rent totals of the older, the 2007 and the 2009
+// rent rules, and hand-entered inputs of the asset value. Owns its rooms (with their yearly rents)
+// and its special-case building parts. Its computations:
+//   rents and the older-law building value (§§ 146, 147 BewG a.F.; § 186 BewG)  ERBSNKGebaeudeMiete.cpp
+//   asset value under the 2009 rules (§§ 189, 190 BewG 2009)                      ERBSNKGebaeudeSachwert2009.cpp
+//   asset value under the 2016 rules with the price index (§ 190 BewG 2016)      ERBSNKGebaeudeSachwert2016.cpp
+#pragma once
+#include <string>
+#include <vector>
+
+#include "ERBSNKGebaeudeSonderfall.h"
+#include "ERBSNKRaum.h"
+#include "engine/Record.h"
+
+KV_DECLARE_COMPANIONS(ERBSNKGebaeude)
+
+// Written to disk: order and typed indices are the storage format. The twelve standard features
+// m_Ausstattung[0..11] (integer slots 18..29, stored under the names "m_Ausstattung[0]" ...) are
+// the E line.
+#define ERBSNKGebaeude_LAYOUT(F, R, E)                            \
+    F(STRING, m_Bezeichnung, 0)                                   \
+    F(INT16, m_bBaumassnahme, 0)                                  \
+    F(INT32, m_Lageplan, 1)                                       \
+    F(INT32, m_VerlaengerungInJahren, 2)                          \
+    F(INT32, m_MietermittlungMonate, 3)                           \
+    F(INT16, m_KeineAbweichung2, 4)                               \
+    F(INT16, m_KeineAbweichung3, 5)                               \
+    F(INT16, m_bStellplatzmieteEnthalten, 6)                      \
+    F(INT16, m_bUntermietverhaeltnis, 7)                          \
+    F(INT32, m_AnzGaragen, 8)                                     \
+    F(INT32, m_AnzStellplaetze, 9)                                \
+    F(INT32, m_ArtDerBebauung, 10)                                \
+    F(INT32, m_Gebaeudeart, 11)                                   \
+    F(INT16, m_Abbruchverpflichtung, 12)                          \
+    F(INT32, m_Modernisierung, 13)                                \
+    F(INT32, m_Garagenflaeche, 14)                                \
+    F(INT32, m_Carportflaeche, 15)                                \
+    F(INT32, m_GaragenBaujahr, 16)                                \
+    F(INT32, m_CarportBaujahr, 17)                                \
+    E(INT32, m_Ausstattung, [_], 12, 18)                          \
+    F(INT32, m_AnzTiefgaragen, 30)                                \
+    F(INT32, m_AnzCarports, 31)                                   \
+    F(INT32, m_Tiefgaragenflaeche, 32)                            \
+    F(INT32, m_TiefgaragenBaujahr, 33)                            \
+    F(INT32, m_ArtDesEFH, 34)                                     \
+    F(INT32, m_Stellplaetzeflaeche, 35)                           \
+    F(INT32, m_AnzHochgaragen, 36)                                \
+    F(INT32, m_Hochgaragenflaeche, 37)                            \
+    F(INT32, m_HochgaragenBaujahr, 38)                            \
+    F(INT32, m_AnzNfzgaragen, 39)                                 \
+    F(INT32, m_Nfzgaragenflaeche, 40)                             \
+    F(INT32, m_NfzgaragenBaujahr, 41)                             \
+    F(INT32, m_GaragenStufe, 42)                                  \
+    F(INT32, m_HochgaragenStufe, 43)                              \
+    F(INT32, m_TiefgaragenStufe, 44)                              \
+    F(INT32, m_NfzgaragenStufe, 45)                               \
+    F(INT32, m_Unterkellert, 46)                                  \
+    F(INT32, m_Flachdach, 47)                                     \
+    F(INT32, m_DachAusgebaut, 48)                                 \
+    F(BETRAG, m_Bodenrichtwert, 0)                                \
+    F(BETRAG, m_SummeMieteF1, 1)                                  \
+    F(BETRAG, m_SummeMieteA1, 2)                                  \
+    F(BETRAG, m_SummeMieteLEU1, 3)                                \
+    F(BETRAG, m_SummeMieteF2, 4)                                  \
+    F(BETRAG, m_SummeMieteA2, 5)                                  \
+    F(BETRAG, m_SummeMieteLEU2, 6)                                \
+    F(BETRAG, m_SummeMieteF3, 7)                                  \
+    F(BETRAG, m_SummeMieteA3, 8)                                  \
+    F(BETRAG, m_SummeMieteLEU3, 9)                                \
+    F(BETRAG, m_GaragenMonatsmiete, 10)                           \
+    F(BETRAG, m_GaragenMiete, 11)                                 \
+    F(BETRAG, m_StellplaetzeMonatsmiete, 12)                      \
+    F(BETRAG, m_StellplaetzeMiete, 13)                            \
+    F(BETRAG, m_AvgMonatsmiete, 14)                               \
+    F(BETRAG, m_RegelherstellungskostenManuell, 15)               \
+    F(BETRAG, m_WertzahlManuell, 16)                              \
+    F(BETRAG, m_TiefgaragenMiete, 17)                             \
+    F(BETRAG, m_CarportsMiete, 18)                                \
+    F(BETRAG, m_RegelherstellungskostenTiefgarageManuell, 19)     \
+    F(BETRAG, m_TiefgaragenMonatsmiete, 20)                       \
+    F(BETRAG, m_CarportsMonatsmiete, 21)                          \
+    F(BETRAG, m_NfzgaragenMonatsmiete, 22)                        \
+    F(BETRAG, m_NfzgaragenMiete, 23)                              \
+    F(BETRAG, m_RegelherstellungskostenGarageManuell, 24)         \
+    F(BETRAG, m_RegelherstellungskostenHochgarageManuell, 25)     \
+    F(BETRAG, m_RegelherstellungskostenNfzgarageManuell, 26)      \
+    F(DATE, m_Bezugsfertig, 0)                                    \
+    F(DATE, m_AbschlussBaumassnahme, 1)                           \
+    F(DATE, m_LetzteModernisierung, 2)                            \
+    F(DATE, m_ZeitpunktErwerb, 3)                                 \
+    F(DATE, m_Abbruchzeitpunkt, 4)                                \
+    F(LONG, m_BebauteFlaeche, 0)                                  \
+    F(LONG, m_WohnFlaeche, 1)                                     \
+    F(LONG, m_WohnFlaecheGesamt, 2)                               \
+    R(SET, ERBSNKRaumSet, m_objSetERBSNKRaum, 0, "ERBSNKRaumSet") \
+    R(SET, ERBSNKGebaeudeSonderfallSet, m_objSetERBSNKGebaeudeSonderfall, 1, "ERBSNKGebaeudeSetSonderfall")
+
+class ERBSNKGebaeude : public kordavel::Record<ERBSNKGebaeude, FormularDimensionMapBase, StFormularDimension> {
+public:
+    static constexpr int kRaeumeNeu = 8;      // rooms of a new building
+    static constexpr int kSonderfaelle = 20;  // special-case lines every building holds
+
+    // Without an object (bound later) the working values hold what an attach gives them.
+    using Record::Record;
+
+    // After every attach: a new building gets 8 rooms and 20 special-case lines (each stored at
+    // once); the working values are reset; the special-case set is topped up to 20.
+    void AfterExchange(StDataExchange* ctx);
+
+    // ---- rents and older-law value (ERBSNKGebaeudeMiete.cpp) ----
+    unsigned short Berechnen(const PtDate& stichtag);      // older rules: sums of months x rents
+    unsigned short Berechnen2007(const PtDate& stichtag);  // § 146 Abs. 2 BewG 2007: usual vs agreed rent
+    unsigned short Berechnen2009(const PtDate& stichtag);  // § 186 Abs. 2 BewG: 80 % .. 120 % band
+    // Converts the year-1 rent records of the rooms from the older layout to that of the 2007 rules;
+    // a room already in the 2007 layout is left as it is, so a second run changes nothing.
+    void ConvertOldFormsTo2007();
+    double GetAvgJahresmiete();
+    double GetAvgJahresmiete2007();
+    double GetAlterswertminderungBetrag(const PtDate& stichtag);
+    double GetGebaeudeWert(const PtDate& stichtag);
+    double GetGebaeudewertanteil(const PtDate& stichtag);
+
+    // ---- asset value, 2009 rules (ERBSNKGebaeudeSachwert2009.cpp) ----
+    int ErmittleRegelherstellungskosten(const PtDate& tabellenStichtag);
+    void CalcRegelherstellungskosten(const double (*gruppe)[3], int klasse);
+    int Modernisierungsmassnahme();
+    long GetGesamtnutzungsdauer2009(const PtDate& stichtag);
+    int GetRestnutzungsdauer2009(const PtDate& stichtag);
+    int GetNeueRestnutzungsdauer(int variante);
+    int GetVerschiebungGebaeudeAlter(int variante);
+    double GetGebaeudeSachwert2009(const PtDate& stichtag, const double& bodenwert, const long& bebauteFlaecheGesamt,
+                                   const PtDate& tabellenStichtag);
+    void GetGebaeudeartenIndex(PtString& code);
+    // Construction-year class of Anlage 24 (2009): 0 up to 1945 ... 5 from 2000.
+    static int Baujahrgruppe(int jahr);
+
+    // ---- asset value, 2016 rules (ERBSNKGebaeudeSachwert2016.cpp) ----
+    int ErmittleRegelherstellungskosten2016();
+    void CalcAndSetGewichteteRegelherstellungskosten2016(const double* zeile, double& ergebnis);
+    void CalcAndSetRegelherstellungskosten2016NichtWohnen(const double* zeile, double& ergebnis);
+    void CalcAndSetRegelherstellungskosten2016(const double* zeile, double& ergebnis);
+    void CalcRegelherstellungskosten2016(const double* zeile, double& ergebnis);
+    void SetRegelherstellungskosten2016(const double* zeile);
+    double GetBaupreisindex(const PtDate& stichtag, int art);
+    double GetBaupreisindex(const PtDate& stichtag) { return GetBaupreisindex(stichtag, m_ArtDerBebauung); }
+    int Modernisierungsmassnahme2016();
+    int GetRestnutzungsdauer2016(const PtDate& stichtag);
+    int GetNeueRestnutzungsdauer2016(int variante);
+    int GetVerschiebungGebaeudeAlter2016(int variante);
+    double GetGebaeudeSachwert2016(const PtDate& stichtag, const double& bodenwert, const long& bebauteFlaecheGesamt) {
+        return GetGebaeudeSachwert2016(stichtag, bodenwert, bebauteFlaecheGesamt, stichtag);
+    }
+    // Ages by `stichtag`, the price index by `indexStichtag` (the building at the end of a
+    // heritable building right is valued at the costs of the valuation date).
+    double GetGebaeudeSachwert2016(const PtDate& stichtag, const double& bodenwert, const long& bebauteFlaecheGesamt,
+                                   const PtDate& indexStichtag);
+    void GetGebaeudeartenIndex2016(PtString& code);
+
+    int m_Ausstattung[12]{};  // stored element by element (the E line)
+
+    // ---- working values: never stored, reset by Init, overwritten by each computation ----
+    int m_AlterJahre = 0;
+    double m_AlterswertminderungProzent = 0;
+    double m_Vervielfaeltiger = 12.5;
+    double m_VervielfaeltigerMindestwert = 9.375;
+    double m_AusgangswertMiete = 0;
+    double m_AlterswertminderungBetrag = 0;
+    double m_WertNachAlterswertminderung = 0;
+    double m_Mindestwert = 0;
+    double m_Gebaeudewert = 0;
+    // standard levels: counts and (2016) weights of the features coded 4, 256, 16, 1, 2
+    int m_AnzStufe1 = 0, m_AnzStufe2 = 0, m_AnzStufe3 = 0, m_AnzStufe4 = 0, m_AnzStufe5 = 0;
+    double m_GewichtStufe1 = 0, m_GewichtStufe2 = 0, m_GewichtStufe3 = 0, m_GewichtStufe4 = 0, m_GewichtStufe5 = 0;
+    int m_AnzMerkmale = 0;
+    double m_Regelherstellungskosten = 0;
+    double m_RegelherstellungskostenStufe1 = 0, m_RegelherstellungskostenStufe2 = 0, m_RegelherstellungskostenStufe3 = 0;
+    double m_RegelherstellungskostenStufe4 = 0, m_RegelherstellungskostenStufe5 = 0;
+    double m_RegelherstellungskostenGarage = 0, m_RegelherstellungskostenHochgarage = 0;
+    double m_RegelherstellungskostenTiefgarage = 0, m_RegelherstellungskostenNfzgarage = 0;
+    int m_Gesamtnutzungsdauer = 0;
+    double m_Bodenwertanteil = 0;
+    int m_AlterGarage = 0, m_AlterHochgarage = 0, m_AlterTiefgarage = 0, m_AlterNfzgarage = 0, m_AlterCarport = 0;
+    int m_GesamtnutzungsdauerGarage = 0, m_GesamtnutzungsdauerHochgarage = 0, m_GesamtnutzungsdauerTiefgarage = 0;
+    int m_GesamtnutzungsdauerNfzgarage = 0, m_GesamtnutzungsdauerCarport = 0;
+
+    // Set by the asset-value computations: a published table value was not available (the part
+    // it belongs to is then left without a rate) or a code lies outside its table (refused, no
+    // rate). m_Hinweise lists both, and the substitutions made (a later year's price index).
+    bool m_bTabellenwertFehlt = false;
+    bool m_bEingabeUngueltig = false;
+    std::vector<std::string> m_Hinweise;
+    // Every such report counts, with its text, also one listed before: whoever asks the building
+    // one question sees whether that question met a gap, whatever earlier ones left in the flags.
+    struct Meldung {
+        unsigned anzahl = 0;
+        std::string text;
+    };
+    Meldung m_FehltMeldung, m_UngueltigMeldung;
+    // A room that could not be read: the rents summed without it are no rents of the building.
+    // Counted like the reports above; the reason of the last one stays.
+    unsigned m_nLesefehler = 0;
+    benvar::Status m_Lesefehler;
+
+    // Last: the guard after the members (see engine/Record.h).
+    KV_MEMBERS(ERBSNKGebaeude_LAYOUT)
+
+protected:
+    // Fills the room set up to 8 and adds 20 special-case lines, without the newness test.
+    void initMembers();
+
+private:
+    void ResetWorkingValues();
+    void AddRooms();
+    void AddSonderfaelle(int count);
+    void Hinweis(const std::string& text);
+    void Fehlt(const std::string& text);
+    void Ungueltig(const std::string& text);
+    // Demolition obligation with a date (the only form that shortens lives).
+    bool AbbruchMitDatum() const { return m_Abbruchverpflichtung && !m_Abbruchzeitpunkt.IsEmpty(); }
+};

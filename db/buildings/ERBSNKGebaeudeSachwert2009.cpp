@@ -1,0 +1,276 @@
+// Asset value of a building under the 2009 rules (§§ 189, 190 BewG 2009): normal construction
+// costs of Anlage 24 Teil II by building class, construction-year class and standard, times the
+// gross floor area, less the age reduction (linear over the total useful life of Anlage 22, at most
+// 60 %, § 190 Abs. 2 BewG 2009); garages, carports and the underground garage the same way.
+// Remaining useful life (§ 185 Abs. 3 BewG): total life less age, at least 30 % of the total life,
+// lengthened for modernised buildings and cut short by a demolition obligation.
+#include <algorithm>
+
+#include "ERBSNKGebaeude.h"
+#include "ERBSNKGebaeudeTabellen.h"
+#include "GespeicherteCodes.h"
+#include "benvar/CTBetrag.h"
+#include "law/BuildingTables.h"
+#include "law/Rechtsperiode.h"
+
+namespace {
+
+// Later issue of Anlage 24 for valuation dates after 31.12.2011 and for an empty date.
+bool SpaeteAusgabe(const PtDate& d) { return law::Ab(law::Periode::Anlage24Ab2012, d, law::LeeresDatum::NeuesRecht); }
+
+// Points of the modernisation measures (bits 0..8 of m_Modernisierung).
+constexpr int kPunkte2009[9] = {3, 2, 2, 2, 2, 2, 3, 3, 3};
+
+// Tables of the valuation guidelines for modernised buildings, by total useful life L and age
+// band of ten years: {variant 0, variant 1}; kLMinusAlter stands for L less the age. The last entry
+// of a row serves every age of L years or more.
+constexpr int kLMinusAlter = -1;
+struct Zeile2009 {
+    int l;
+    int baender;  // bands before the last column (L / 10)
+    int werte[9][2];
+};
+constexpr Zeile2009 kNeueRnd2009[] = {
+    {80, 8, {{-1, -1}, {-1, -1}, {-1, 60}, {50, 53}, {43, 48}, {39, 45}, {35, 42}, {33, 41}, {32, 40}}},
+    {70, 7, {{-1, -1}, {-1, -1}, {50, 50}, {41, 44}, {35, 40}, {32, 37}, {29, 36}, {28, 35}}},
+    {60, 6, {{-1, -1}, {-1, -1}, {40, 40}, {32, 36}, {28, 33}, {25, 31}, {24, 30}}},
+    {50, 5, {{-1, -1}, {-1, 40}, {30, 33}, {25, 29}, {22, 26}, {20, 25}}},
+    {40, 4, {{-1, -1}, {30, 30}, {22, 24}, {18, 21}, {16, 20}}},
+};
+constexpr Zeile2009 kVerschiebung2009[] = {
+    {80, 8, {{0, 0}, {0, 0}, {0, 0}, {0, 3}, {3, 8}, {9, 15}, {15, 22}, {23, 31}, {32, 40}}},
+    {70, 7, {{0, 0}, {0, 0}, {0, 0}, {1, 4}, {5, 10}, {12, 17}, {19, 26}, {28, 35}}},
+    {60, 6, {{0, 0}, {0, 0}, {0, 0}, {2, 6}, {8, 13}, {15, 21}, {24, 30}}},
+    {50, 5, {{0, 0}, {0, 0}, {0, 3}, {5, 9}, {12, 16}, {20, 25}}},
+    {40, 4, {{0, 0}, {0, 0}, {2, 4}, {8, 11}, {16, 20}}},
+};
+
+int Nachschlagen(const Zeile2009 (&tabelle)[5], int l, int alter, int variante) {
+    for (const auto& z : tabelle) {
+        if (z.l != l) continue;
+        const int band = std::min(std::max(alter, 0) / 10, z.baender);
+        const int v = z.werte[band][variante != 0 ? 1 : 0];
+        return v == kLMinusAlter ? l - alter : v;
+    }
+    return 0;
+}
+
+// Weighted rate of a cost row by the counted standards, rounded down to whole euros.
+double Gewichtet(const double* zeile, int einfach, int mittel, int gehoben) {
+    const int n = einfach + mittel + gehoben;
+    return CTBetrag((gehoben * zeile[2] + mittel * zeile[1] + einfach * zeile[0]) / n).dAbRunden(0);
+}
+
+// Age reduction of a garage part: more than 60 % of its life gone leaves 40 % of the value,
+// rounded up; otherwise the linear reduction, rounded up.
+double GaragenteilWert(double wert, int alter, int nutzungsdauer) {
+    if (nutzungsdauer <= 0) return wert;
+    if (static_cast<double>(alter) / nutzungsdauer > 0.6) return CTBetrag(0.4 * wert).dAufRunden(0);
+    return wert - CTBetrag(alter * wert / nutzungsdauer).dAufRunden(0);
+}
+
+}  // namespace
+
+int ERBSNKGebaeude::Baujahrgruppe(int jahr) {
+    if (jahr <= 1945) return 0;
+    if (jahr <= 1959) return 1;
+    if (jahr <= 1969) return 2;
+    if (jahr <= 1984) return 3;
+    if (jahr <= 1999) return 4;
+    return 5;
+}
+
+int ERBSNKGebaeude::Modernisierungsmassnahme() {
+    int punkte = 0;
+    for (int bit = 0; bit < 9; ++bit)
+        if (m_Modernisierung & (1 << bit)) punkte += kPunkte2009[bit];
+    return punkte;
+}
+
+void ERBSNKGebaeude::CalcRegelherstellungskosten(const double (*gruppe)[3], int klasse) {
+    const double* zeile = gruppe[klasse];
+    m_RegelherstellungskostenStufe2 = zeile[0];
+    m_RegelherstellungskostenStufe3 = zeile[1];
+    m_RegelherstellungskostenStufe4 = zeile[2];
+    if (m_AnzStufe2 + m_AnzStufe3 + m_AnzStufe4 > 0) m_Regelherstellungskosten = Gewichtet(zeile, m_AnzStufe2, m_AnzStufe3, m_AnzStufe4);
+}
+
+int ERBSNKGebaeude::ErmittleRegelherstellungskosten(const PtDate& tabellenStichtag) {
+    m_AnzStufe2 = m_AnzStufe3 = m_AnzStufe4 = 0;
+    m_Regelherstellungskosten = 0;
+    for (int code : m_Ausstattung) {
+        if (code == gespeichert::Ausstattung::Stufe4) ++m_AnzStufe4;
+        if (code == gespeichert::Ausstattung::Stufe3) ++m_AnzStufe3;
+        if (code == gespeichert::Ausstattung::Stufe2) ++m_AnzStufe2;
+    }
+    const int n = m_AnzStufe2 + m_AnzStufe3 + m_AnzStufe4;
+    const bool spaet = SpaeteAusgabe(tabellenStichtag);
+    const int baujahr = m_Bezugsfertig.GetYear();
+    if (baujahr == 0) return 0;
+    const int art = m_ArtDerBebauung;
+    if ((art == 1 || art == 8) && m_Gebaeudeart <= 0) return 0;
+    const int klasse = Baujahrgruppe(baujahr);
+
+    // class code of Anlage 24 for the type (and subtype)
+    static const char* const kEfh[] = {"1.11", "1.12", "1.13", "1.21", "1.22", "1.23"};
+    static const char* const kVerwaltung[] = {"3.211", "3.212", "3.213"};
+    std::string gkl;
+    int unterart = m_Gebaeudeart;
+    if (art < 0 || art >= kAnzahlGebaeudearten2009) {
+        Ungueltig("Gebäudeart " + std::to_string(art) + " ist in der Tabelle der Gebäudearten (2009) nicht vorhanden.");
+    } else if ((art == 0 || art == 3) && unterart == 0) {
+        gkl = "2.11";
+    } else if (art == 0 || art == 3 || art == 1) {
+        if (unterart >= 1 && unterart <= 6)
+            gkl = kEfh[unterart - 1];
+        else
+            Ungueltig("Gebäudeart " + std::to_string(art) + ": Unterart " + std::to_string(unterart) + " ist nicht vorhanden.");
+    } else if (art == 8) {
+        if (unterart >= 1 && unterart <= 3)
+            gkl = kVerwaltung[unterart - 1];
+        else
+            Ungueltig("Verwaltungsgebäude: Unterart " + std::to_string(unterart) + " ist nicht vorhanden.");
+    } else if (art != 2) {
+        gkl = kGebaeudearten2009[art].code;
+    }
+    if (!gkl.empty()) {
+        const law::KostenZeile z = law::Regelherstellungskosten2009(spaet, gkl, art == 33 || art == 34 ? 0 : klasse);
+        if (!z.found) {
+            Fehlt(z.missing);
+        } else if (art == 33 || art == 34) {
+            m_Regelherstellungskosten = z.value[1];
+            m_RegelherstellungskostenStufe2 = m_RegelherstellungskostenStufe3 = m_RegelherstellungskostenStufe4 = 0;
+        } else {
+            const double gruppe[1][3] = {{z.value[0], z.value[1], z.value[2]}};
+            CalcRegelherstellungskosten(gruppe, 0);
+        }
+    }
+    // the underground garage of any building: later issue, class 3.353
+    if (n > 0) {
+        const law::KostenZeile tg = law::Regelherstellungskosten2009(true, "3.353", klasse);
+        if (tg.found)
+            m_RegelherstellungskostenTiefgarage = Gewichtet(tg.value.data(), m_AnzStufe2, m_AnzStufe3, m_AnzStufe4);
+        else
+            Fehlt(tg.missing);
+    }
+    return 0;
+}
+
+namespace {
+// Total useful life of a 2009 type; untyped buildings count as residential property (type 3).
+int Lebensdauer2009(int art) {
+    if (art == 0) art = 3;
+    return GesamtnutzungsdauerTabelle2009(art);
+}
+}  // namespace
+
+long ERBSNKGebaeude::GetGesamtnutzungsdauer2009(const PtDate&) { return Lebensdauer2009(m_ArtDerBebauung); }
+
+int ERBSNKGebaeude::GetNeueRestnutzungsdauer(int variante) {
+    return Nachschlagen(kNeueRnd2009, Lebensdauer2009(m_ArtDerBebauung), m_AlterJahre, variante);
+}
+
+int ERBSNKGebaeude::GetVerschiebungGebaeudeAlter(int variante) {
+    return Nachschlagen(kVerschiebung2009, Lebensdauer2009(m_ArtDerBebauung), m_AlterJahre, variante);
+}
+
+int ERBSNKGebaeude::GetRestnutzungsdauer2009(const PtDate& stichtag) {
+    // a building completed after the valuation year is new: age 0, not a longer life
+    m_AlterJahre = std::max(stichtag.GetYear() - m_Bezugsfertig.GetYear(), 0);
+    if (m_ArtDerBebauung < 0 || m_ArtDerBebauung >= kAnzahlGebaeudearten2009)
+        Ungueltig("Gebäudeart " + std::to_string(m_ArtDerBebauung) + " ist in der Tabelle der Gebäudearten (2009) nicht vorhanden.");
+    m_Gesamtnutzungsdauer = Lebensdauer2009(m_ArtDerBebauung);
+    const int punkte = Modernisierungsmassnahme();
+    int rest;
+    if (punkte > 15)
+        rest = GetNeueRestnutzungsdauer(1);
+    else if (punkte >= 11)
+        rest = GetNeueRestnutzungsdauer(0);
+    else
+        rest = m_Gesamtnutzungsdauer - m_AlterJahre;
+    if (AbbruchMitDatum()) {
+        // a demolition year already past leaves no remaining life, never a negative one
+        const int bisAbbruch = std::max(m_Abbruchzeitpunkt.GetYear() - stichtag.GetYear(), 0);
+        return rest > bisAbbruch ? bisAbbruch : rest;
+    }
+    const int mindest = static_cast<int>(0.3 * m_Gesamtnutzungsdauer + 0.00001);  // § 185 Abs. 3 Satz 5 BewG
+    return mindest > rest ? mindest : rest;
+}
+
+double ERBSNKGebaeude::GetGebaeudeSachwert2009(const PtDate& stichtag, const double& bodenwert, const long& bebauteFlaecheGesamt,
+                                               const PtDate& tabellenStichtag) {
+    m_AlterJahre = std::max(stichtag.GetYear() - m_Bezugsfertig.GetYear(), 0);
+    ErmittleRegelherstellungskosten(tabellenStichtag);
+    if (m_RegelherstellungskostenManuell != 0) m_Regelherstellungskosten = m_RegelherstellungskostenManuell;
+    if (m_RegelherstellungskostenTiefgarageManuell != 0) m_RegelherstellungskostenTiefgarage = m_RegelherstellungskostenTiefgarageManuell;
+    m_Mindestwert = static_cast<double>(m_BebauteFlaeche) * m_Regelherstellungskosten;
+
+    const int punkte = Modernisierungsmassnahme();
+    if (punkte > 15)
+        m_AlterJahre -= GetVerschiebungGebaeudeAlter(1);
+    else if (punkte >= 11)
+        m_AlterJahre -= GetVerschiebungGebaeudeAlter(0);
+
+    const double v = m_Mindestwert;
+    m_Gebaeudewert = v;
+    if (m_Gesamtnutzungsdauer != 0) {
+        const double anteil = static_cast<double>(m_AlterJahre) / m_Gesamtnutzungsdauer;
+        const double minderung = anteil > 0.6 ? 0.6 * v : m_AlterJahre * v / m_Gesamtnutzungsdauer;
+        m_Gebaeudewert -= CTBetrag(minderung).dAufRunden(0);
+    }
+    if (bebauteFlaecheGesamt != 0)
+        m_Bodenwertanteil = CTBetrag(static_cast<double>(m_BebauteFlaeche) * bodenwert / bebauteFlaecheGesamt).dKaufmaennischRunden(0);
+
+    // garages, carports and underground garage by the issue of the valuation date, as the
+    // building's own costs (the first date may be the end of a heritable building right)
+    const bool spaet = SpaeteAusgabe(tabellenStichtag);
+    double garage = 0, carport = 0, tiefgarage = m_RegelherstellungskostenTiefgarage;
+    const law::KostenZeile g = law::Regelherstellungskosten2009(spaet, "4.11", 0);
+    const law::KostenZeile c = law::Regelherstellungskosten2009(spaet, "4.12", 0);
+    if (g.found)
+        garage = g.value[1];
+    else
+        Fehlt(g.missing);
+    if (c.found)
+        carport = c.value[1];
+    else
+        Fehlt(c.missing);
+    if (!spaet) {
+        tiefgarage = 0;
+        const law::KostenZeile tg = law::Regelherstellungskosten2009(false, "3.353", Baujahrgruppe(m_TiefgaragenBaujahr));
+        if (!tg.found)
+            Fehlt(tg.missing);
+        else if (m_AnzStufe2 + m_AnzStufe3 + m_AnzStufe4 > 0)
+            tiefgarage = Gewichtet(tg.value.data(), m_AnzStufe2, m_AnzStufe3, m_AnzStufe4);
+        else
+            tiefgarage = tg.value[1];
+    }
+    const int jahr = stichtag.GetYear();
+    auto teil = [&](int flaeche, double satz, int baujahr, int art) {
+        if (flaeche == 0) return 0.0;
+        const double wert = flaeche * satz;
+        if (baujahr > jahr)
+            Hinweis("Baujahr " + std::to_string(baujahr) + " liegt nach dem Bewertungsstichtag; das Alter wird mit 0 angesetzt.");
+        return GaragenteilWert(wert, std::max(jahr - baujahr, 0), GesamtnutzungsdauerTabelle2009(art));
+    };
+    const double garagen = teil(m_Garagenflaeche, garage, m_GaragenBaujahr, 33);
+    const double carports = teil(m_Carportflaeche, carport, m_CarportBaujahr, 34);
+    const double tief = teil(m_Tiefgaragenflaeche, tiefgarage, m_TiefgaragenBaujahr, 22);
+    m_Gebaeudewert = garagen + m_Gebaeudewert + carports + tief;
+    return m_Gebaeudewert;
+}
+
+void ERBSNKGebaeude::GetGebaeudeartenIndex(PtString& code) {
+    static const char* const kEfh[] = {"11", "12", "13", "21", "22", "23"};
+    static const char* const kVerwaltung[] = {"211", "212", "213"};
+    const int art = m_ArtDerBebauung;
+    if (art == 1) {
+        code = "1.";
+        if (m_Gebaeudeart >= 1 && m_Gebaeudeart <= 6) code = code + PtString(kEfh[m_Gebaeudeart - 1]);
+    } else if (art == 8) {
+        code = "3.";
+        if (m_Gebaeudeart >= 1 && m_Gebaeudeart <= 3) code = code + PtString(kVerwaltung[m_Gebaeudeart - 1]);
+    } else if (art >= 3 && art < kAnzahlGebaeudearten2009) {
+        code = kGebaeudearten2009[art].code;
+    }
+}

@@ -1,0 +1,23 @@
+// One line of a building's list of special cases (valuation in special cases, in place of the older
+// mixed method): a building part with its building value at the valuation date. No computation of
+// its own; the plot adds up m_GebaeudewertBZP.
+#pragma once
+#include "engine/Record.h"
+
+KV_DECLARE_COMPANIONS(ERBSNKGebaeudeSonderfall)
+
+// Written to disk: order and typed indices are the storage format.
+#define ERBSNKGebaeudeSonderfall_LAYOUT(F, R, E) \
+    F(INT32, m_Lageplan, 0)                      \
+    F(INT16, m_bEigennutzung, 1)                 \
+    F(STRING, m_Gebaeudebezeichnung, 0)          \
+    F(BETRAG, m_GebaeudewertAZP, 0)              \
+    F(BETRAG, m_AnteiligeAfA, 1)                 \
+    F(BETRAG, m_GebaeudewertBZP, 2)
+
+class ERBSNKGebaeudeSonderfall : public kordavel::Record<ERBSNKGebaeudeSonderfall, FormularDimensionMapBase, StFormularDimension> {
+public:
+    using Record::Record;
+
+    KV_MEMBERS(ERBSNKGebaeudeSonderfall_LAYOUT)
+};

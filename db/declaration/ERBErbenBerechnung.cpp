@@ -1,0 +1,210 @@
+// Computations of the acquirer: creditable foreign tax (§ 21 ErbStG), other acquisitions and
+// contracts in favour of third parties from its shares, sub-legacies owed to it by recurring
+// benefits, and the special pension allowance (§ 17 ErbStG). None rounds, except the allowance
+// expressed in the other currency (to the cent); only RemoveERBAnteil stores the acquirer.
+#include "ERBAnteilEx.h"
+#include "ERBErben.h"
+#include "ERBStErklAlternative.h"
+#include "ERBVermoegensgegenstand.h"
+#include "ERBVerteilungsLauf.h"
+#include "law/Date.h"
+#include "law/ErbStBetraege.h"
+#include "law/Rechtsperiode.h"
+#include "law/Waehrung.h"
+
+namespace {
+
+// Names of debt items: a share in them lowers the other acquisitions.
+struct Prefix {
+    const char* text;
+    int len;  // characters
+};
+constexpr Prefix kSchuldPosten[] = {
+    {"Darlehensschuld", 15},
+    {"Steuerschulden", 14},
+    {"Sonstige Verbindlichkeit", 24},
+    {"Erbfallkosten", 13},
+};
+
+bool IsSchuldPosten(const PtString& name) {
+    for (const Prefix& p : kSchuldPosten)
+        if (name.Left(p.len) == p.text) return true;
+    return false;
+}
+
+// § 17 ErbStG: row 0 none, 1 spouse or registered life partner, 2-6 the child bands
+// (data/law/erbst_betraege.csv).
+constexpr law::Groesse kFreibetrag[] = {law::Groesse::P17Ehegatte,  law::Groesse::P17Ehegatte,  law::Groesse::P17KindBis5,
+                                        law::Groesse::P17KindBis10, law::Groesse::P17KindBis15, law::Groesse::P17KindBis20,
+                                        law::Groesse::P17KindBis27};
+
+// Birthday of the child in the year it reaches `years`; a child born on 29 February has it on
+// 1 March in other years (§ 188 Abs. 3 BGB: the year of life ends with the last day of February).
+law::Date Geburtstag(const PtDate& birth, int years) {
+    law::Date d{birth.GetYear() + years, birth.GetMonth(), birth.GetDay()};
+    const bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
+    if (d.month == 2 && d.day == 29 && !leap) d = {d.year, 3, 1};
+    return d;
+}
+
+// § 17 Abs. 2 ErbStG by the exact age on the taxation date: "bis zu 5 Jahren" holds up to and
+// including the fifth birthday, "mehr als 5 bis zu 10 Jahren" from the day after it up to and
+// including the tenth, and so on; the allowance ends with the completion of the 27th year of
+// life, so on the 27th birthday there is none.
+int KindZeile(const PtDate& birth, const PtDate& taxDate) {
+    const law::Date day{taxDate.GetYear(), taxDate.GetMonth(), taxDate.GetDay()};
+    if (day <= Geburtstag(birth, 5)) return 2;
+    if (day <= Geburtstag(birth, 10)) return 3;
+    if (day <= Geburtstag(birth, 15)) return 4;
+    if (day <= Geburtstag(birth, 20)) return 5;
+    if (day < Geburtstag(birth, 27)) return 6;
+    return 0;
+}
+
+}  // namespace
+
+int ERBErben::Calc(PtDate /*date*/) { return CalcAnrechenbareAuslErbschaftssteuer(); }
+
+int ERBErben::CalcAnrechenbareAuslErbschaftssteuer() {
+    double sum = 0;
+    const int rc = m_objSetERBAuslaendischeERBSt.ForEach([&](AuslaendischeERBSNKSt& e) { sum += e.m_Steuer; });
+    if (rc == 0) m_SummeAuslERBSt = sum;
+    return rc;
+}
+
+int ERBErben::CalcSonstigeErwerbe(ERBVerteilungsLauf* lauf) {
+    double vermaechtnis = 0;
+    double zugDritter = 0;
+    int itemRc = 0;
+    // Only reads the shares: a loaded heir's shares need no map kept for this.
+    const int rc = m_objSetERBAnteil.ReadEach([&](ERBAnteil& share) {
+        ERBAnteilEx* ex = share.m_pobjERBAnteilEx;
+        if (itemRc != 0 || !ex) return;
+        // At the end of a pass many heirs walk their shares of the same items: each item is
+        // fetched once.
+        ERBVermoegensgegenstand* item = lauf ? lauf->GelesenerGegenstand(share) : nullptr;
+        decltype(ex->m_odVermoegensgegenstand.Fetch()) held;
+        if (!item) {
+            held = ex->m_odVermoegensgegenstand.Fetch();
+            if (held.Lesefehler()) {
+                itemRc = held.Code();  // an unreadable item is not an item without value
+                return;
+            }
+            item = held.get();
+            if (!item) return;
+            if (lauf) lauf->GegenstandGelesen(item);
+        }
+        if (item->m_bVertragZugDritter != 0) {
+            // A contract in favour of a third party: the full value, whatever the share.
+            zugDritter += item->m_Wert;
+        } else if (share.IsFixed()) {
+            const double a = item->m_Wert * share.m_Anteilprozent / 100;
+            if (IsSchuldPosten(item->m_Bezeichnung))
+                vermaechtnis -= a;
+            else
+                vermaechtnis += a;
+        }
+    });
+    if (rc != 0) return rc;
+    if (itemRc != 0) return itemRc;
+    m_ErwerbZugDritter = zugDritter;
+    m_ErwerbVermaechtnis = vermaechtnis + m_ErwerbUntervermaechtnis;
+    return 0;
+}
+
+int ERBErben::CalcUntervermaechtnis(ERBStErklAlternative* alternative) {
+    PtString name = m_Name;
+    if (!m_Vorname.IsEmpty()) name = m_Name + PtString(", ") + m_Vorname;
+    if (name.IsEmpty() || !alternative) {
+        m_ErwerbUntervermaechtnis = 0;
+        return 0;
+    }
+
+    double sum = 0;
+    int inner = 0;
+    auto collect = [&](ERBSNKWkBezuegeSet& set) {
+        if (inner != 0) return;
+        inner = set.ForEach([&](ERBSNKWkBezuege& b) {
+            if (b.m_Schuldner == name) sum += b.m_Kapitalwert;
+        });
+    };
+    const int rc = alternative->m_objSetERBErben.ForEach([&](ERBErben& h) {
+        collect(h.m_objSetERBErwerberWkBezuege);
+        collect(h.m_objSetERBErwerberWkBezuegeSonst);
+    });
+    if (rc != 0) return rc;
+    if (inner != 0) return inner;
+    m_ErwerbUntervermaechtnis = sum;
+    return 0;
+}
+
+int ERBErben::CalcVersorgungsfreibetrag(ERBStErklAlternative* alternative) {
+    int row = 0;
+    if (m_VerwandVerhaeltnis == kEhegatte || m_VerwandVerhaeltnis == kLebenspartner) {
+        row = 1;
+    } else if (m_VerwandVerhaeltnis == kKind && alternative) {
+        row = KindZeile(m_Geburtstag, alternative->m_Besteuerungszeitpunkt);
+    }
+
+    // The law in force at the taxation date gives the amount; the declaration's currency the
+    // unit it is expressed in (at the fixed rate of law/Waehrung.h).
+    law::Date datum;
+    bool inEuro = true;
+    if (alternative) {
+        datum = LawDate(alternative->m_Besteuerungszeitpunkt);
+        inEuro = alternative->m_BetragInEuro != 0;
+    }
+    std::string hinweis;
+    double max = 0;
+    if (row != 0) {
+        const law::TableValue v = law::Gesetzesbetrag(kFreibetrag[row], datum, inEuro);
+        // A figure the table lacks gives no allowance and says so: the result is provisional.
+        if (!v.found) hinweis = "Versorgungsfreibetrag vorläufig: " + v.missing;
+        max = v.value;
+    }
+
+    // § 17 Abs. 1 Satz 2, Abs. 2 Satz 2 ErbStG: reduced by the capital value of the pensions.
+    // A capital value resting on a missing published figure makes the allowance provisional.
+    double freibetrag = max;
+    int lesefehler = 0;
+    const int rc = m_objSetERBVersFb.ForEach([&](ERBVersFb& v) {
+        freibetrag -= v.m_Kapitalwert;
+        if (alternative) {
+            v.m_nOptionRecht2009 = alternative->m_bBerechnungRecht2009;
+            const std::string fehlt = v.FehlenderTabellenwert(alternative->m_Besteuerungszeitpunkt);
+            // A person that cannot be read leaves the capital value unknown: no allowance.
+            if (!v.m_Lesefehler.ok() && lesefehler == 0) lesefehler = kMapSetLesefehler;
+            if (!fehlt.empty() && hinweis.empty())
+                hinweis = "Versorgungsfreibetrag vorläufig: Kapitalwert eines Versorgungsbezugs ohne Tabellenwert (" + fehlt + ")";
+        }
+    });
+    if (rc != 0) return rc;
+    if (lesefehler != 0) return lesefehler;
+    m_MaxFreibetrag = max;
+    m_Versorgungsfreibetrag = freibetrag < 0 ? 0 : freibetrag;
+    m_VersorgungsfreibetragHinweis = hinweis;
+    return 0;
+}
+
+int ERBErben::RemoveERBAnteil(ERBAnteil* share) {
+    if (!share) return -1;
+    bool found = false;
+    for (int i = 0;; ++i) {
+        ERBAnteil* s = nullptr;
+        const int rc = m_objSetERBAnteil.Get(s, i);
+        if (rc == kMapSetEnde) break;
+        // The share may stand behind one that cannot be read: not "not found".
+        if (rc != 0) return rc;
+        if (!s) continue;  // a share marked for deletion
+        if (s == share) {
+            found = true;
+            break;  // still the set's current element; deleted below without release
+        }
+        m_objSetERBAnteil.Unget(s);
+    }
+    if (!found) return -1;
+    m_objSetERBAnteil.Delete();
+    CalcSonstigeErwerbe();
+    StoreMap(0, 0);
+    return 0;
+}

@@ -1,0 +1,31 @@
+// Foreign business assets of a joint-assets statement: fair value and the part the relief
+// covers; Calc derives the value left after the relief (held in memory only).
+#pragma once
+#include "engine/Record.h"
+#include "odb/PtDate.h"
+
+KV_DECLARE_COMPANIONS(ERBSNKAuslBV)
+
+// Written to disk: order and typed indices are the storage format.
+#define ERBSNKAuslBV_LAYOUT(F, R, E)       \
+    F(INT16, m_P13abOptionsverschonung, 0) \
+    F(INT16, m_LageDesBetriebs, 1)         \
+    F(STRING, m_Bezeichnung, 0)            \
+    F(STRING, m_Lage, 1)                   \
+    F(BETRAG, m_GemeinerWert, 0)           \
+    F(BETRAG, m_GrundbesitzwertBeguenstigt, 1)
+
+class ERBSNKAuslBV : public kordavel::Record<ERBSNKAuslBV> {
+public:
+    using Record::Record;
+
+    // After an attach the value after relief is 0 until Calc runs.
+    void AfterExchange(StDataExchange* ctx);
+
+    // Value after the relief of §§ 13a, 13b ErbStG; the date is not used.
+    virtual void Calc(PtDate stichtag);
+
+    double m_SteuerpflichtigerWert = 0;  // not stored
+
+    KV_MEMBERS(ERBSNKAuslBV_LAYOUT)
+};

@@ -1,0 +1,70 @@
+// Head record of a separate determination of an asset value (annex "Feststellung des
+// Bedarfswerts"): tax office and file numbers, the person and the authorised recipients, the
+// determined share, the annex counts, and the acquirers of the determined asset.
+#pragma once
+#include "ERBSNKErwerber.h"
+#include "engine/Record.h"
+
+KV_DECLARE_COMPANIONS(ERBSNKBBW1)
+
+// Written to disk: order and typed indices are the storage format.
+#define ERBSNKBBW1_LAYOUT(F, R, E)            \
+    F(STRING, m_EinheitswertAktenzeichen, 0)  \
+    F(STRING, m_EBVName, 1)                   \
+    F(STRING, m_EBVVorname, 2)                \
+    F(STRING, m_EBVStrasse, 3)                \
+    F(STRING, m_EBVPLZ, 4)                    \
+    F(STRING, m_EBVOrt, 5)                    \
+    F(STRING, m_EBVPLZFinanzamt, 6)           \
+    F(STRING, m_EBVPostfach, 7)               \
+    F(STRING, m_EBVPLZPostfach, 8)            \
+    F(STRING, m_EBVTelefon, 9)                \
+    F(STRING, m_Finanzamt, 10)                \
+    F(STRING, m_Aktenzeichen, 11)             \
+    F(STRING, m_Name, 12)                     \
+    F(STRING, m_Vorname, 13)                  \
+    F(STRING, m_WohnsitzfinanzamtID, 14)      \
+    F(STRING, m_Wohnsitzfinanzamt, 15)        \
+    F(STRING, m_Steuernummer, 16)             \
+    F(STRING, m_Bezeichnung, 17)              \
+    F(STRING, m_Erbengemeinschaft, 18)        \
+    F(STRING, m_Identifikationsnummer, 19)    \
+    F(STRING, m_ErbengemEBVName, 20)          \
+    F(STRING, m_ErbengemEBVStrasseHausNr, 21) \
+    F(STRING, m_ErbengemEBVPLZ, 22)           \
+    F(STRING, m_ErbengemEBVOrt, 23)           \
+    F(STRING, m_ErbengemEBVTelefon, 24)       \
+    F(STRING, m_StrasseHausNr, 25)            \
+    F(STRING, m_PLZ, 26)                      \
+    F(STRING, m_Ort, 27)                      \
+    F(STRING, m_ErbengemeinschaftName1, 28)   \
+    F(STRING, m_ErbengemeinschaftName2, 29)   \
+    F(STRING, m_ErbengemeinschaftName3, 30)   \
+    F(STRING, m_ErbengemeinschaftName4, 31)   \
+    F(STRING, m_ErbengemeinschaftName5, 32)   \
+    F(PROZENT, m_AnteilProzent, 0)            \
+    F(DATE, m_Geburtstag, 0)                  \
+    F(INT32, m_EBVfuerErwerber, 0)            \
+    F(INT32, m_AnzahlBBW2, 1)                 \
+    F(INT32, m_AnzahlLAFO, 2)                 \
+    F(INT32, m_lfdNr1, 3)                     \
+    F(INT32, m_lfdNr2, 4)                     \
+    F(INT32, m_lfdNr3, 5)                     \
+    F(INT32, m_lfdNr4, 6)                     \
+    F(INT32, m_AnzahlBV, 7)                   \
+    F(INT32, m_AnzahlANT, 8)                  \
+    F(INT32, m_AnzahlGES, 9)                  \
+    F(LONG, m_Zaehler, 0)                     \
+    F(LONG, m_Nenner, 1)                      \
+    R(SET, ERBSNKErwerberSet, m_objSetERBSNKErwerber, 0, "ERBSNKErwerberSet")
+
+class ERBSNKBBW1 : public kordavel::Record<ERBSNKBBW1> {
+public:
+    using Record::Record;
+
+    // Brings one acquirer's identity and share into the acquirer set: the first acquirer that is
+    // the same person gets the share (in memory); without one, a stored copy is appended.
+    void UpdateErwerberanteil(const ERBSNKErwerber* erwerber);
+
+    KV_MEMBERS(ERBSNKBBW1_LAYOUT)
+};

@@ -1,0 +1,158 @@
+// The main return record of an inheritance tax declaration: the deceased, the estate's
+// circumstances, the funeral and settlement costs, the annex counts and thirteen references to
+// the estate items that stand for whole asset categories. The member list below is written to
+// disk: order, typed indices and labels never change; free indices stay reserved.
+#pragma once
+#include <string>
+
+#include "ERBVermoegensgegenstand.h"
+#include "engine/Record.h"
+
+KV_DECLARE_COMPANIONS(ERBSt1)
+
+// Reserved, never used: int 29 and 30, string 6 and 7, date 0.
+#define ERBSt1_LAYOUT(F, R, E)                                                                             \
+    F(INT32, m_nFamilienstand, 0)                                                                          \
+    F(INT16, m_bWohnsitzInDeutschland, 1)                                                                  \
+    F(INT16, m_bAufenthalt, 2)                                                                             \
+    F(INT16, m_bGesetzlGueterstand, 3)                                                                     \
+    F(INT16, m_bZugewinngemeinschaft, 4)                                                                   \
+    F(INT16, m_bVertraglGueterstand, 5)                                                                    \
+    F(INT16, m_bGueterstand13FGB, 6)                                                                       \
+    F(INT16, m_bGueterstandAusl, 7)                                                                        \
+    F(INT16, m_bVollstrecker, 8)                                                                           \
+    F(INT16, m_bNachlasspfleger, 9)                                                                        \
+    F(INT16, m_bNachlassverwalter, 10)                                                                     \
+    F(INT16, m_bBevollmaechtigter, 11)                                                                     \
+    F(INT16, m_bTestament, 12)                                                                             \
+    F(INT16, m_bErbschein, 13)                                                                             \
+    F(INT32, m_VerzichtSteuerfrei, 14)                                                                     \
+    F(INT32, m_Versorgungsbezuege, 15)                                                                     \
+    F(INT32, m_AbgezinsterBarwert, 16)                                                                     \
+    F(INT16, m_bSchliessfach, 17)                                                                          \
+    F(INT16, m_Erbengemeinschaft, 18)                                                                      \
+    F(INT16, m_Guetergemeinschaft, 19)                                                                     \
+    F(INT16, m_Vorerbe, 20)                                                                                \
+    F(INT16, m_Vorvermaechtnis, 21)                                                                        \
+    F(INT32, m_VorVerwandschaft, 22)                                                                       \
+    F(INT16, m_bVerwandschaftsgrad, 23)                                                                    \
+    F(INT16, m_bDritter, 24)                                                                               \
+    F(INT16, m_bManuellGVInlandAnzahl, 25)                                                                 \
+    F(INT16, m_bManuellBVInlandAnzahl, 26)                                                                 \
+    F(INT16, m_bManuellKAPAnteilAnzahl, 27)                                                                \
+    F(INT16, m_bManuellLaFoInlandAnzahl, 28)                                                               \
+    F(INT16, m_bManuellBVWertDrittstaaten, 31)                                                             \
+    F(INT16, m_bManuellLaFoInlandWert, 32)                                                                 \
+    F(INT16, m_bManuellGVInlandWert, 33)                                                                   \
+    F(INT16, m_bManuellBVInlandWert, 34)                                                                   \
+    F(INT16, m_bManuellKAPAnteilWert, 35)                                                                  \
+    F(STRING, m_Nationalitaet, 0)                                                                          \
+    F(STRING, m_SterbeortEhegatte, 1)                                                                      \
+    F(STRING, m_NachlassBesitzer, 2)                                                                       \
+    F(STRING, m_DritterAnschrift, 3)                                                                       \
+    F(STRING, m_Testamentgericht, 4)                                                                       \
+    F(STRING, m_Erbscheingericht, 5)                                                                       \
+    F(STRING, m_Standesamt, 8)                                                                             \
+    F(STRING, m_Geldinstitut, 9)                                                                           \
+    F(STRING, m_Schliessfachwert, 10)                                                                      \
+    F(STRING, m_Ziffer, 11)                                                                                \
+    F(STRING, m_Vorerblasser1, 12)                                                                         \
+    F(STRING, m_Vorerblasser2, 13)                                                                         \
+    F(STRING, m_Anschrift, 14)                                                                             \
+    F(STRING, m_Notiz, 15)                                                                                 \
+    F(STRING, m_Notiz2, 16)                                                                                \
+    F(STRING, m_Notiz3, 17)                                                                                \
+    F(STRING, m_Identifikationsnummer, 18)                                                                 \
+    F(STRING, m_Notiz4, 19)                                                                                \
+    F(STRING, m_Notiz5, 20)                                                                                \
+    F(STRING, m_Notiz6, 21)                                                                                \
+    F(STRING, m_Notiz7, 22)                                                                                \
+    F(DATE, m_VerheiratetSeit, 1)                                                                          \
+    F(DATE, m_VerwitwetSeit, 2)                                                                            \
+    F(DATE, m_GeschiedenSeit, 3)                                                                           \
+    F(DATE, m_GueterstandSeit, 4)                                                                          \
+    F(DATE, m_ZugewinngemeinschaftSeit, 5)                                                                 \
+    F(DATE, m_Abgabetermin, 6)                                                                             \
+    F(DATE, m_Faelligkeit, 7)                                                                              \
+    F(BETRAG, m_Bestattungskosten, 0)                                                                      \
+    F(BETRAG, m_Grabsteinkosten, 1)                                                                        \
+    F(BETRAG, m_GrabpflegekostenJahr, 2)                                                                   \
+    F(BETRAG, m_Nachlassregelungskosten, 3)                                                                \
+    F(BETRAG, m_KostenersatzKrankenkasse, 4)                                                               \
+    F(BETRAG, m_Ausgleichsforderung, 5)                                                                    \
+    F(BETRAG, m_AnteilVermoegen, 6)                                                                        \
+    F(BETRAG, m_AnteilSchulden, 7)                                                                         \
+    F(BETRAG, m_AnteilGesamt, 8)                                                                           \
+    F(BETRAG, m_Nacherbfolgevermoegen, 9)                                                                  \
+    F(BETRAG, m_GVInlandAnzahl, 10)                                                                        \
+    F(BETRAG, m_BVInlandAnzahl, 11)                                                                        \
+    F(BETRAG, m_KAPAnteilAnzahl, 12)                                                                       \
+    F(BETRAG, m_LaFoInlandAnzahl, 13)                                                                      \
+    F(BETRAG, m_KAPAnteilDrittstaatenAnzahl, 14)                                                           \
+    F(BETRAG, m_GVWertVermietet, 15)                                                                       \
+    R(OD, ERBVermoegensgegenstandQOnDemand, m_odZahlungsmittel, 0, "ERBVermoegensgegenstandQOnDemand")     \
+    R(OD, ERBVermoegensgegenstandQOnDemand, m_odEdelmetalle, 1, "ERBVermoegensgegenstandQOnDemand")        \
+    R(OD, ERBVermoegensgegenstandQOnDemand, m_odHausrat, 2, "ERBVermoegensgegenstandQOnDemand")            \
+    R(OD, ERBVermoegensgegenstandQOnDemand, m_odAndereGegenstaende, 3, "ERBVermoegensgegenstandQOnDemand") \
+    R(OD, ERBVermoegensgegenstandQOnDemand, m_odSonstigeRechte, 4, "ERBVermoegensgegenstandQOnDemand")     \
+    R(OD, ERBVermoegensgegenstandQOnDemand, m_odErbfallkosten, 5, "ERBVermoegensgegenstandQOnDemand")      \
+    R(OD, ERBVermoegensgegenstandQOnDemand, m_odLaFoAusland, 6, "ERBVermoegensgegenstandQOnDemand")        \
+    R(OD, ERBVermoegensgegenstandQOnDemand, m_odGVAusland, 7, "ERBVermoegensgegenstandQOnDemand")          \
+    R(OD, ERBVermoegensgegenstandQOnDemand, m_odBVAusland, 8, "ERBVermoegensgegenstandQOnDemand")          \
+    R(OD, ERBVermoegensgegenstandQOnDemand, m_odLaFoInland, 9, "ERBVermoegensgegenstandQOnDemand")         \
+    R(OD, ERBVermoegensgegenstandQOnDemand, m_odGVInland, 10, "ERBVermoegensgegenstandQOnDemand")          \
+    R(OD, ERBVermoegensgegenstandQOnDemand, m_odBVInland, 11, "ERBVermoegensgegenstandQOnDemand")          \
+    R(OD, ERBVermoegensgegenstandQOnDemand, m_odKAPAnteil, 12, "ERBVermoegensgegenstandQOnDemand")
+
+class ERBSt1 : public kordavel::Record<ERBSt1> {
+public:
+    using Record::Record;
+
+    // After an attach: defaults of a new record, then the cost sums.
+    void AfterExchange(StDataExchange* ctx);
+
+    // Capitalised grave care and the total of funeral and settlement costs at the date of death
+    // `stichtag`: customary grave care is a burden of indefinite duration, worth 9.3 times its
+    // yearly cost, 9 times before 2009 (§ 13 Abs. 2 BewG of that date, or of 2009 under
+    // m_nOptionRecht2009). Without a date the newest law applies.
+    void BerechnenSummen(const PtDate& stichtag);
+    void BerechnenSummen() { BerechnenSummen(PtDate()); }
+    // Value of the funeral-cost item: the larger of the itemised costs and what is left of the
+    // lump sum of § 10 Abs. 5 Nr. 3 ErbStG after `dAbzug`, the costs the acquirers bear
+    // themselves. Always 1. Without a taxation date the currency stands for its own period
+    // (20.000 DM, 10.300 euro).
+    unsigned short Berechnen(unsigned short bEuro, double dAbzug);
+    // The same with its result: 0 (also without item), or kMapSetLesefehler when the item could
+    // not be read (`status` says why); then the item is neither changed nor stored.
+    int Berechnen(unsigned short bEuro, double dAbzug, benvar::Status& status);
+    // The same at the taxation date `datum` (an empty date is the newest law): the grave care by
+    // the § 13 Abs. 2 BewG multiple and the lump sum of the law of that date, in the
+    // declaration's currency.
+    int Berechnen(unsigned short bEuro, const PtDate& datum, double dAbzug, benvar::Status& status);
+
+    // Transient, never stored: the caller sets it from the declaration's new-law option word
+    // (2009 law chosen for an acquisition of 2007 or 2008, Art. 3 ErbStRG) before a computation.
+    unsigned short m_nOptionRecht2009 = 0;
+
+    // Never exchanged; recomputed by BerechnenSummen.
+    double m_Grabpflegekosten = 0.0;    // grave care per year × the § 13 Abs. 2 BewG multiple
+    double m_SummeErbfallkosten = 0.0;  // total costs less refunds
+
+protected:
+    void initMembers();
+
+    KV_MEMBERS(ERBSt1_LAYOUT)
+};
+
+namespace erbst1 {
+// Lump sum for funeral and settlement costs, § 10 Abs. 5 Nr. 3 ErbStG (20000 DM for acquisitions
+// up to 2001, 10300 euro from 2002; data/law/erbst_betraege.csv): the lump sum of the law at
+// `datum` in the declaration's currency (euro when `bEuro`), converted at the fixed rate where the
+// two differ. False with `fehlt` naming the table when the figure is not available.
+bool ErbfallkostenPauschbetrag(unsigned short bEuro, const PtDate& datum, double& betrag, std::string& fehlt);
+
+// A zero typed in by the user is stored as 0.0001.
+bool IsGetippteNull(double v);
+// The value of the funeral-cost item for a cost total, the lump sum and the costs borne elsewhere.
+double ErbfallkostenWert(double summeErbfallkosten, double pauschbetrag, double dAbzug);
+}  // namespace erbst1

@@ -1,0 +1,96 @@
+// One estate item: a named position of the estate with the value that is divided among the
+// heirs through the shares it refers to. The division and the operations that link, unlink
+// and recompute shares live in ERBVermoegensgegenstandVerteilung.cpp.
+#pragma once
+#include "ERBAnteil.h"
+#include "engine/Record.h"
+
+class ERBErben;
+class ERBStErklAlternative;
+
+KV_DECLARE_COMPANIONS(ERBVermoegensgegenstand)
+
+// Written to disk: member order, typed indices and labels never change meaning.
+#define ERBVermoegensgegenstand_LAYOUT(F, R, E) \
+    F(INT16, m_bVertragZugDritter, 0)           \
+    F(STRING, m_Bezeichnung, 0)                 \
+    F(BETRAG, m_Wert, 0)                        \
+    F(BETRAG, m_NichtVerteilt, 1)               \
+    F(PROZENT, m_SummeErbanteile, 0)            \
+    R(REFSET, ERBAnteilQSet, m_objSetERBAnteil, 0, "ERBAnteilSet")
+
+class ERBAnteilIndex;
+class ERBVerteilungsLauf;
+
+class ERBVermoegensgegenstand : public kordavel::Record<ERBVermoegensgegenstand> {
+public:
+    using Record::Record;
+
+    // A refreshed item always carries current shares: the division runs again. A new item starts
+    // with every member 0 or empty until its first Calc.
+    void AfterExchange(StDataExchange* ctx) {
+        if (ctx->m_Action == StDataExchange::ActionRefresh) Calc();
+    }
+
+    // Divides the value among the shares: UpdateSonstigerErwerb, then UpdateERBAnteile. Stores
+    // the shares and their heirs into the store list; the item itself is stored by the caller.
+    // 0, or kMapSetLesefehler when a share or the heir of a share could not be read: then no
+    // share is divided anew and none is stored (a division from a partial read is never kept).
+    // Within a pass over many items (`lauf`) the heirs are recomputed and stored at its end.
+    int Calc(ERBVerteilungsLauf* lauf = nullptr);
+    // 0, or kMapSetLesefehler (the item's quota base and undivided amount then stay as they were).
+    int UpdateSonstigerErwerb(ERBVerteilungsLauf* lauf = nullptr);
+    // 0, or kMapSetLesefehler when a share could not be read.
+    int UpdateERBAnteile();
+    // Creates, updates or removes the heir's share by the heir's quota; under a contract for a
+    // third party it changes no share and makes none. 0; kMapSetLesefehler when a share could
+    // not be read (then nothing is changed: the unreadable share may be the heir's own). The
+    // division of the item among all heirs hands in its index of the item's shares.
+    int UpdateErwerberanteil(ERBErben* heir, ERBAnteilIndex* index = nullptr);
+    // Contract for the benefit of a third party: the heir alone keeps one share at 100 %. 0, or
+    // kMapSetLesefehler when a share, or what removing one of the others reads (its heir and that
+    // heir's other shares), could not be read: then no share is changed. A removal, a link or the
+    // division that fails all the same returns its error, never 0.
+    int DoVertragZugDritter(ERBErben* heir);
+    // Removes every share and divides the item by quota again through the alternative. 0 (also
+    // without alternative, which changes nothing), or kMapSetLesefehler when a share, or what
+    // removing it reads (its heir and that heir's other shares), could not be read: then no
+    // share is changed and the contract share stays as it was (a caller that cleared
+    // m_bVertragZugDritter sets it again). A removal or the new division that fails all the same
+    // returns its error, never 0.
+    int RemoveVertragZugDritter(ERBStErklAlternative* alternative);
+    // 2 when the heir takes part by quota, 1 for an other acquisition, 0 without a share;
+    // value is the heir's share value.
+    int IsSonstigerErwerb(ERBErben* heir, double& value);
+    // Drops the reference to the share (the share record stays) and recomputes. 0 or -1.
+    int RemoveERBAnteil(ERBAnteil* share);
+
+    KV_MEMBERS(ERBVermoegensgegenstand_LAYOUT)
+};
+
+// Handing a computed value to an estate item. A valuation record that cannot read its item, or
+// whose item cannot read its shares, reports it; the item then keeps its value and division.
+namespace erbvg {
+// The German status for an item that could not be read, with the storage code of `lese`.
+benvar::Status GegenstandLesefehler(const benvar::Status& lese);
+// Sets the item's value and divides it; ok, or the read error (the item keeps its old value).
+benvar::Status WertSetzen(ERBVermoegensgegenstand& item, double wert);
+// Hands `wert` to the item the reference names: ok (also without item) or the read error.
+template <class Ref>
+benvar::Status WertInGegenstand(Ref& ref, double wert) {
+    auto item = ref.Fetch();
+    if (item.Lesefehler()) return GegenstandLesefehler(item.GetStatus());
+    if (!item) return benvar::Status::Ok();
+    return WertSetzen(*item, wert);
+}
+// Reads the value of the item the reference names into `wert` (0 without item): ok, or the
+// reference's read error, so that an item that cannot be read never counts as 0.
+template <class Ref>
+benvar::Status WertAusGegenstand(Ref& ref, double& wert) {
+    wert = 0;
+    auto item = ref.Fetch();
+    if (item.Lesefehler()) return item.GetStatus();
+    if (item) wert = item->m_Wert;
+    return benvar::Status::Ok();
+}
+}  // namespace erbvg

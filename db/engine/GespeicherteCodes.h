@@ -1,0 +1,78 @@
+// Codes that the records store in their option members and that the valuations and the
+// computation compare. They are written to disk: every value here is part of the file format and
+// never changes; a new meaning is a new value. Each namespace is named for the member that
+// stores its codes.
+#pragma once
+
+namespace gespeichert {
+
+// m_ArtDesGrundstuecks (ERBSNKBBW2, ERBSNKBBW20): the kind of plot.
+namespace ArtDesGrundstuecks {
+enum Code : int {
+    Unbebaut = 1,                        // land value only
+    Bebaut = 16,                         // method by m_ArtDerBewertung
+    ImZustandDerBebauung = 256,          // building under construction
+    ErbbaurechtOderFremderGrund = 4096,  // case by m_SonstigeAngaben
+};
+}  // namespace ArtDesGrundstuecks
+
+// m_ArtDerBewertung (ERBSNKBBW2, ERBSNKBBW20): the valuation method of a built-up plot.
+namespace ArtDerBewertung {
+enum Code : int {
+    Ertragswert = 1,
+    Vergleichswert = 2,
+    Sachwert = 4,
+    Sonderfall = 16,
+    Mischverfahren = 256,         // up to 31.12.2001, the special-case method afterwards
+    OhneVervielfaeltiger = 4096,  // the 2009 income method with the multiplier 1
+};
+}  // namespace ArtDerBewertung
+
+// m_SonstigeAngaben (ERBSNKBBW2): the situation of a heritable building right.
+namespace SonstigeAngaben {
+enum Code : int {
+    Erbbaurecht = 4096,               // holder's side
+    ErbbaurechtBelastet = 8192,       // land encumbered with the right (landowner's side)
+    GebaeudeAufFremdemGrund = 16384,  // building owner's side
+    FremdesGebaeudeBelastet = 32768,  // land carrying another's building (landowner's side)
+};
+}  // namespace SonstigeAngaben
+
+// m_ArtDesUnternehmens (ERBSNKBV2009, ERBSNKSt13): the kind of business. Read as bits where a
+// caller tests for the corporation (6 counts as one).
+namespace ArtDesUnternehmens {
+enum Code : int {
+    Gewerbebetrieb = 1,
+    Personengesellschaft = 2,
+    Kapitalgesellschaft = 4,
+};
+}  // namespace ArtDesUnternehmens
+
+// m_LageDesGrundstuecks (ERBSNKBBW2), m_LageDesBetriebs (farms, businesses): bits of the location.
+namespace Lage {
+enum Code : int {
+    Drittstaat = 2,  // in a third country
+};
+}  // namespace Lage
+
+// m_Ausstattung[i] (ERBSNKGebaeude): the standard level of a building feature, 1 the simplest.
+namespace Ausstattung {
+enum Code : int {
+    Stufe1 = 4,
+    Stufe2 = 256,
+    Stufe3 = 16,
+    Stufe4 = 1,
+    Stufe5 = 2,
+};
+}  // namespace Ausstattung
+
+// Yes/no option members (m_Wohnzwecke, m_MehrAls2Wohnungen, m_BaulicheVerbindung, m_GemeinerWert,
+// m_Entschaedigung, ...): 1 for yes, 16 for no (the default of a new record).
+namespace JaNein {
+enum Code : int {
+    Ja = 1,
+    Nein = 16,
+};
+}  // namespace JaNein
+
+}  // namespace gespeichert

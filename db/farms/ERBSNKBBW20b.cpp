@@ -1,0 +1,216 @@
+// Farm dwelling record: construction, defaults, and the dwelling valuation under the older rules
+// (§ 146 BewG a.F.) and the rules from 2007 (§ 146 BewG 2007), with the minimum value of the land
+// (§ 146 Abs. 6), the 15 % reduction for a dwelling bound to the farmstead (§ 143 Abs. 3 BewG) and
+// the heritable-building-right situations (§§ 148, 148a BewG).
+#include "ERBSNKBBW20b.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ERBSNKRunden.h"
+#include "GespeicherteCodes.h"
+#include "law/Rechtsperiode.h"
+#include "law/TermSpan.h"
+
+KV_DEFINE_RECORD(ERBSNKBBW20b, 1, ERBSNKBBW20b_LAYOUT)
+
+namespace {
+constexpr int kRaeumeNeu = 5;
+
+// The rent of the valuation date counts from 2007 on; an empty date is the newer law here.
+bool NeueMiete(const PtDate& stichtag) { return law::Ab(law::Periode::Recht2007, stichtag, law::LeeresDatum::NeuesRecht); }
+
+// § 146 Abs. 5 BewG a.F.: 20 % more for a detached building used only for dwelling, at most two
+// flats.
+bool Zuschlag(const ERBSNKBBW20b& d, int i) {
+    return d.m_BaulicheVerbindung[i] == gespeichert::JaNein::Nein && d.m_Wohnzwecke[i] == gespeichert::JaNein::Ja &&
+           d.m_MehrAls2Wohnungen[i] == gespeichert::JaNein::Nein;
+}
+}  // namespace
+
+ERBSNKBBW20b::ERBSNKBBW20b(PtBase* db) : Record(db) {
+    if (IsNew()) initMembers();
+    ResetComputed();
+}
+
+ERBSNKBBW20b::ERBSNKBBW20b(StFormularDimension* object, int created) : Record(object, created) { ResetComputed(); }
+
+void ERBSNKBBW20b::Init() {
+    Record::Init();
+    if (IsNew()) initMembers();
+    ResetComputed();
+}
+
+void ERBSNKBBW20b::initMembers() {
+    m_Zivilschutz = m_GemeinerWert = m_Vermietet = 16;
+    PtBase* db = GetDatabase();
+    while (db && m_objSetERBSNKRaum.GetNum() < kRaeumeNeu) {
+        auto* raum = new ERBSNKRaum(db);
+        raum->StoreMap(1, 0);
+        m_objSetERBSNKRaum.Append(raum);
+    }
+}
+
+void ERBSNKBBW20b::ResetComputed() {
+    for (int i = 0; i < 2; ++i) {
+        m_WertVorAlter[i] = m_AlterswertminderungProzent[i] = m_Alterswertminderung[i] = 0;
+        m_WertNachAlter[i] = m_WertNachZuschlag[i] = m_WertNachMindestwert[i] = m_Mindestwert[i] = 0;
+        m_AlterGebaeude[i] = 0;
+    }
+}
+
+unsigned short ERBSNKBBW20b::Berechnen(PtDate& stichtag, int art, int situation) {
+    for (int i = 0; i < 2; ++i) {
+        m_GrundbesitzwertWohn[i] = m_SummeMiete1[i] = m_SummeMiete2[i] = m_SummeMiete3[i] = 0;
+        m_WertNachAlter[i] = m_WertNachZuschlag[i] = m_WertNachMindestwert[i] = 0;
+        m_WertNachErmaessigung[i] = m_WertSonderfall[i] = 0;
+        m_Fertigstellungsgrad[i] = 0;
+        if (m_HerstellkostenFertig[i] != 0) m_Fertigstellungsgrad[i] = TAbRunden(m_HerstellkostenBSP[i] / m_HerstellkostenFertig[i] * 100);
+    }
+    // Rent sums from the rooms: from 2007 the first five rooms belong to the first building and
+    // the first year counts (area x rent per square metre); before, the first three rooms with
+    // three years of rents.
+    // A room that cannot be read is no room without rent and no end of the list: the record
+    // notes why, and the rooms after it keep their positions and so their building.
+    const bool neu = NeueMiete(stichtag);
+    m_Lesefehler = benvar::Status::Ok();
+    MapSetWalkAll<ERBSNKRaum>(m_objSetERBSNKRaum, m_Lesefehler, [&](ERBSNKRaum& raum, int pos) {
+        const int b = pos > (neu ? 4 : 2) ? 1 : 0;
+        if (neu) {
+            ERBSNKMietermittlung& j1 = raum.m_objERBSNKMietermittlungJahr1;
+            j1.m_MieteA = raum.m_WohnFlaeche * j1.m_MieteF;
+            m_SummeMiete1[b] += j1.m_MieteA + j1.m_MieteLEU;
+        } else {
+            m_SummeMiete1[b] += raum.m_objERBSNKMietermittlungJahr1.m_MieteA;
+            m_SummeMiete2[b] += raum.m_objERBSNKMietermittlungJahr2.m_MieteA;
+            m_SummeMiete3[b] += raum.m_objERBSNKMietermittlungJahr3.m_MieteA;
+        }
+    });
+    BerechnenKorrektur();
+
+    const bool altesRecht = law::Vor(law::Periode::Recht2007, stichtag, law::LeeresDatum::AltesRecht);
+    if (art == gespeichert::ArtDesGrundstuecks::Bebaut) {
+        m_GrundbesitzwertWohn[0] = BerechnenErtragswert(stichtag, 0);
+        m_GrundbesitzwertWohn[1] = BerechnenErtragswert(stichtag, 1);
+    } else if (art == gespeichert::ArtDesGrundstuecks::ImZustandDerBebauung) {
+        for (int i = 0; i < 2; ++i) m_GrundbesitzwertWohn[i] = BerechnenInBebauung(stichtag, i);
+    } else if (art == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund) {
+        const bool rechtSeite =
+            situation == gespeichert::SonstigeAngaben::Erbbaurecht || situation == gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund;
+        const bool landSeite = situation == gespeichert::SonstigeAngaben::ErbbaurechtBelastet ||
+                               situation == gespeichert::SonstigeAngaben::FremdesGebaeudeBelastet;
+        if (altesRecht && rechtSeite) {
+            for (int i = 0; i < 2; ++i) m_GrundbesitzwertWohn[i] = BerechnenErbbaurecht(stichtag, i);
+        } else if (altesRecht && landSeite) {
+            m_GrundbesitzwertWohn[0] = BerechnenErbbaurechtBelastet();
+        } else if (rechtSeite || landSeite) {
+            for (int i = 0; i < 2; ++i) m_GrundbesitzwertWohn[i] = BerechnenErbbaurechtNeu(stichtag, i);
+        }
+    }
+    for (double& w : m_GrundbesitzwertWohn) w = Endlich(w);
+    return 1;
+}
+
+void ERBSNKBBW20b::BerechnenKorrektur() {
+    for (int i = 0; i < 2; ++i) {
+        m_Fehler[i].clear();
+        double flaeche = m_Grundstuecksflaeche[i];
+        // § 143 Abs. 3 BewG: with the farmstead, land up to five times the built-up area.
+        if (m_RaeumlicheVerbindung[i] == 1) flaeche = std::min(5 * m_BebauteFlaeche[i], flaeche);
+        double boden = flaeche * m_Bodenrichtwert[i];
+        if (m_wKorrektur[i] == 1) {
+            // Conversion by floor-area ratios: coefficient 0.6 sqrt(g) + 0.2 g + 0.2.
+            auto koeff = [](double g) { return 0.6 * std::sqrt(g) + 0.2 * g + 0.2; };
+            if (!m_bUmrechnungskoeff[i]) {
+                if (m_GFZBewertungsGrdst[i] < 0 || m_GFZRichtwertGrdst[i] < 0) {
+                    m_Fehler[i] = "Die Geschossflächenzahl darf nicht negativ sein.";
+                } else {
+                    m_UKBewertungsGrdst[i] = koeff(m_GFZBewertungsGrdst[i]);
+                    m_UKRichtwertGrdst[i] = koeff(m_GFZRichtwertGrdst[i]);
+                }
+            }
+            m_UKBewertungsGrdst[i] = TRunden2(m_UKBewertungsGrdst[i]);
+            m_UKRichtwertGrdst[i] = TRunden2(m_UKRichtwertGrdst[i]);
+            if (m_Fehler[i].empty() && m_UKRichtwertGrdst[i] == 0)
+                m_Fehler[i] = "Der Umrechnungskoeffizient des Richtwertgrundstücks darf nicht 0 sein.";
+            boden = m_Fehler[i].empty() ? m_Bodenrichtwert[i] * m_UKBewertungsGrdst[i] / m_UKRichtwertGrdst[i] * flaeche : 0;
+        } else if (m_wKorrektur[i] == 2) {
+            boden = m_UKGrdstGroesse[i] * m_Bodenrichtwert[i] * flaeche;
+        }
+        // § 146 Abs. 6 BewG a.F.: at least the land value, at 80 % of the standard land value.
+        m_Mindestwert[i] = TAbRunden(boden * 0.8);
+    }
+}
+
+double ERBSNKBBW20b::GetAvgJahresmiete(int i) {
+    const double s1 = m_SummeMiete1[i];
+    const double s2 = m_SummeMiete2[i] != 0 ? m_SummeMiete2[i] : s1;
+    const double s3 = m_SummeMiete3[i] != 0 ? m_SummeMiete3[i] : s2;
+    const double n = s1 != 0 ? 3 : 2;
+    return TAbRunden((s1 + s2 + s3) / n);
+}
+
+double ERBSNKBBW20b::GetAlterswertminderungBetrag(const PtDate& stichtag, int i) {
+    // § 146 Abs. 2 and 4 BewG: 12.5 times the annual rent, less 0.5 % for every year completed since
+    // occupation up to the valuation date, at most 25 %.
+    const double miete = NeueMiete(stichtag) ? m_SummeMiete1[i] * 12 : GetAvgJahresmiete(i);
+    m_WertVorAlter[i] = miete * 12.5;
+    const PtDate& bezug = m_Bezugsfertig[i];
+    int alter = law::CompletedYears(LawDate(bezug), LawDate(stichtag));
+    if (m_bBaumassnahme[i]) alter -= m_VerlaengerungInJahren[i];
+    m_AlterGebaeude[i] = std::max(alter, 0);
+    m_AlterswertminderungProzent[i] = std::min(m_AlterGebaeude[i] * 0.5, 25.0);
+    return TAbRunden(m_AlterswertminderungProzent[i] * m_WertVorAlter[i] / 100);
+}
+
+double ERBSNKBBW20b::GetGebaeudewertanteil(const PtDate& stichtag, int i) {
+    m_Alterswertminderung[i] = GetAlterswertminderungBetrag(stichtag, i);
+    return std::max(0.0, m_WertVorAlter[i] - m_Alterswertminderung[i]);
+}
+
+double ERBSNKBBW20b::BerechnenErtragswert(const PtDate& stichtag, int i) {
+    double v = GetGebaeudewertanteil(stichtag, i);
+    m_WertNachAlter[i] = m_WertNachZuschlag[i] = v;
+    if (Zuschlag(*this, i)) {
+        v += 0.2 * v;
+        m_WertNachZuschlag[i] = v;
+    }
+    if (m_Mindestwert[i] > v) v = m_Mindestwert[i];
+    m_WertNachMindestwert[i] = m_WertNachErmaessigung[i] = v;
+    // § 143 Abs. 3 BewG: 15 % less for a dwelling bound to the farmstead.
+    if (m_RaeumlicheVerbindung[i] == 1) m_WertNachErmaessigung[i] = v - TAufRunden(0.15 * v);
+    return m_WertNachErmaessigung[i];
+}
+
+double ERBSNKBBW20b::BerechnenInBebauung(const PtDate&, int i) {
+    // § 149 BewG a.F.: land value plus 80 % of the value after completion, by degree of completion.
+    m_WertNachAlter[i] = m_Mindestwert[i];
+    double w = m_Jahresmiete[i] * 12.5;
+    m_WertNachZuschlag[i] = m_WertNachMindestwert[i] = w;
+    if (Zuschlag(*this, i)) {
+        w += 0.2 * w;
+        m_WertNachMindestwert[i] = w;
+    }
+    m_WertNachErmaessigung[i] = w * 0.8 * m_Fertigstellungsgrad[i] / 100;
+    m_WertSonderfall[i] = m_WertNachErmaessigung[i] + m_Mindestwert[i];
+    return m_WertSonderfall[i];
+}
+
+double ERBSNKBBW20b::BerechnenErbbaurecht(const PtDate& stichtag, int i) {
+    // The capitalised ground rent (18.6 times) falls on one building: the first when it has a value.
+    const double v = BerechnenErtragswert(stichtag, i);
+    m_WertNachErmaessigung[i] = m_WertSonderfall[i] = v;
+    if ((i == 0 && m_WertVorAlter[0] != 0) || (i == 1 && m_WertVorAlter[0] == 0)) m_WertSonderfall[i] = v - 18.6 * m_Pachtzinsen;
+    return m_WertSonderfall[i];
+}
+
+double ERBSNKBBW20b::BerechnenErbbaurechtBelastet() {
+    m_WertNachErmaessigung[0] = 18.6 * m_Pachtzinsen;
+    m_WertNachErmaessigung[1] = 0;
+    return m_WertNachErmaessigung[0];
+}
+
+double ERBSNKBBW20b::BerechnenErbbaurechtNeu(const PtDate& stichtag, int i) {
+    m_WertSonderfall[i] = BerechnenErtragswert(stichtag, i);
+    return m_WertSonderfall[i];
+}

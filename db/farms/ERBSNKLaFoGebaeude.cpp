@@ -1,0 +1,4 @@
+// Farm-dwelling split of a plot: its member list, companion sets and registry entry.
+#include "ERBSNKLaFoGebaeude.h"
+
+KV_DEFINE_RECORD(ERBSNKLaFoGebaeude, 1, ERBSNKLaFoGebaeude_LAYOUT)

@@ -1,0 +1,33 @@
+// Split of a plot that carries dwellings of a farm (2009 law, § 167 BewG): slot [0] the dwellings
+// of the business (operator and workers' dwellings), slot [1] the owner's dwelling part. Per slot
+// the site-plan number, the close spatial connection with the farm, the slot's share of the plot,
+// the built-up area and the liabilities. Every plot record embeds one split; the farm valuation
+// reads the splits of its linked plots.
+#pragma once
+#include "engine/Record.h"
+
+KV_DECLARE_COMPANIONS(ERBSNKLaFoGebaeude)
+
+// Written to disk: the members are two-slot arrays, each element stored under its own typed
+// index.
+#define ERBSNKLaFoGebaeude_LAYOUT(F, R, E)      \
+    E(STRING, m_LageplanNr, [_], 2, 0)          \
+    E(INT16, m_RaeumlicheVerbindung, [_], 2, 0) \
+    E(LONG, m_AnteilZaehler, [_], 2, 0)         \
+    E(LONG, m_AnteilNenner, [_], 2, 2)          \
+    E(BETRAG, m_BebauteFlaeche, [_], 2, 0)      \
+    E(BETRAG, m_Verbindlichkeiten, [_], 2, 2)
+
+class ERBSNKLaFoGebaeude : public kordavel::Record<ERBSNKLaFoGebaeude, FormularDimensionMapBase, StFormularDimension> {
+public:
+    using Record::Record;
+
+    long m_AnteilZaehler[2]{};
+    long m_AnteilNenner[2]{};
+    unsigned short m_RaeumlicheVerbindung[2]{};
+    PtString m_LageplanNr[2];
+    double m_BebauteFlaeche[2]{};
+    double m_Verbindlichkeiten[2]{};
+
+    KV_MEMBERS(ERBSNKLaFoGebaeude_LAYOUT)
+};

@@ -1,0 +1,125 @@
+// Plot-of-land record: construction with the defaults of a new plot, the reset of the valuation
+// results, the derivation of the kind of built-up plot, and its companion sets.
+#include "ERBSNKBBW2.h"
+
+#include "GespeicherteCodes.h"
+
+KV_DEFINE_RECORD(ERBSNKBBW2, 1, ERBSNKBBW2_LAYOUT)
+
+void ERBSNKBBW2::initMembers() {
+    m_ArtDesGrundstuecks = 1;
+    m_ArtDerBewertung = 1;
+    m_LageDesGrundstuecks = 1;
+    m_Zaehler = 1;
+    m_Nenner = 1;
+}
+
+void ERBSNKBBW2::AfterExchange(StDataExchange* ctx) {
+    if (ctx->m_Action != StDataExchange::ActionAttach) return;
+    if (IsNew()) {
+        initMembers();
+        if (m_objSetERBSNKGebaeude.GetNum() < 1) {
+            if (PtBase* db = GetDatabase()) {
+                auto* gebaeude = new ERBSNKGebaeude(db);
+                gebaeude->StoreMap(1, 0);
+                m_objSetERBSNKGebaeude.Append(gebaeude);
+            }
+        }
+        if (!m_pobjERBSNKBBW1) {
+            if (PtBase* db = GetDatabase()) m_pobjERBSNKBBW1 = new ERBSNKBBW1(db);  // stored with the plot
+        }
+    }
+    ResetErgebnisse();
+    LeiteGrundstuecksartAb();
+}
+
+void ERBSNKBBW2::ResetErgebnisse() {
+    // m_Gebaeudeanteil, m_Bodenwertverzinsung, the two capitalisation rates and the
+    // management-cost percent keep the values of the last valuation.
+    m_ZuschlagProzent = 20.0;
+    m_BodenwertGesamt = m_Berechnungswert1 = m_Berechnungswert2 = m_Berechnungswert3 = 0;
+    m_Berechnungswert4 = m_Berechnungswert5 = 0;
+    m_GebaeudewertSonderfall = m_BodenrichtwertGebaeude = m_GebaeudewertanteilGesamt = 0;
+    m_JahresmieteGesamt = m_Vervielfaeltiger = m_BodenwertanteilErbbaurecht = 0;
+    m_GebaeudewertanteilEnde = m_BodenrichtwertMax = m_VervielfaeltigerErbbaurecht = 0;
+    m_Aussenanlagenwert = m_WertzahlCalc = 0;
+    m_BebauteFlaecheGesamt = m_GrundstuecksflaecheGesamt = m_Restnutzungsdauer = 0;
+}
+
+// A built-up plot (kind 16) without a kind of built-up plot takes the kind of its first building
+// (1 to 4), else the one its ownership implies: sole ownership of a dwelling (16) is a
+// condominium (3), partial ownership (32) stays 32.
+void ERBSNKBBW2::LeiteGrundstuecksartAb() {
+    m_bGrundstuecksartAbgeleitet = false;
+    if (m_Grundstuecksart != 0 || m_ArtDesGrundstuecks != gespeichert::ArtDesGrundstuecks::Bebaut) return;
+    ERBSNKGebaeude* erstes = nullptr;
+    const int rc = m_objSetERBSNKGebaeude.Get(erstes, 0);
+    // A first building that cannot be read gives no kind: none is derived from the ownership
+    // in its place, which the next store would write.
+    if (rc == kMapSetLesefehler) return;
+    if (rc == 0 && erstes) {
+        if (erstes->m_ArtDerBebauung >= 1 && erstes->m_ArtDerBebauung <= 4) m_Grundstuecksart = erstes->m_ArtDerBebauung;
+        m_objSetERBSNKGebaeude.Unget(erstes);
+    }
+    if (m_Grundstuecksart == 0) {
+        if (m_Eigentum == 16)
+            m_Grundstuecksart = 3;
+        else if (m_Eigentum == 32)
+            m_Grundstuecksart = 32;
+    }
+    m_bGrundstuecksartAbgeleitet = true;
+}
+
+int ERBSNKBBW2::StoreMap(int withChildren, int noStoreList) {
+    // Conversions of a loaded plot reach the file with the plot, never by loading it.
+    if (GetObject()) {
+        GrundstuecksartAufGebaeude();
+        SonderfaelleInErstesGebaeude();
+    }
+    return FormularDimensionMapBase::StoreMap(withChildren, noStoreList);
+}
+
+// The second and later buildings take the derived kind of built-up plot (1 to 4); with another
+// kind a building of kind 1 to 4 loses it. Each is stored.
+void ERBSNKBBW2::GrundstuecksartAufGebaeude() {
+    if (!m_bGrundstuecksartAbgeleitet) return;
+    m_bGrundstuecksartAbgeleitet = false;
+    for (int pos = 1;; ++pos) {
+        ERBSNKGebaeude* g = nullptr;
+        if (m_objSetERBSNKGebaeude.Get(g, pos) != 0 || !g) break;
+        if (m_Grundstuecksart >= 1 && m_Grundstuecksart <= 4)
+            g->m_ArtDerBebauung = m_Grundstuecksart;
+        else if (g->m_ArtDerBebauung >= 1 && g->m_ArtDerBebauung <= 4)
+            g->m_ArtDerBebauung = 0;
+        g->StoreMap(1, 0);
+        m_objSetERBSNKGebaeude.Unget(g);
+    }
+}
+
+// Special cases kept on the plot itself belong to its first building: each is copied there and
+// removed from the plot. Without a building they stay on the plot.
+void ERBSNKBBW2::SonderfaelleInErstesGebaeude() {
+    PtBase* db = GetDatabase();
+    while (db) {
+        ERBSNKGebaeudeSonderfall* alt = nullptr;
+        if (m_objSetERBSNKGebaeudeSonderfall.Get(alt, 0) != 0 || !alt) break;
+        ERBSNKGebaeude* gebaeude = nullptr;
+        if (m_objSetERBSNKGebaeude.Get(gebaeude, 0) != 0 || !gebaeude) {
+            m_objSetERBSNKGebaeudeSonderfall.Unget(alt);
+            break;
+        }
+        auto* neu = new ERBSNKGebaeudeSonderfall(db);
+        neu->m_Lageplan = alt->m_Lageplan;
+        neu->m_bEigennutzung = alt->m_bEigennutzung;
+        neu->m_Gebaeudebezeichnung = alt->m_Gebaeudebezeichnung;
+        neu->m_GebaeudewertAZP = alt->m_GebaeudewertAZP;
+        neu->m_AnteiligeAfA = alt->m_AnteiligeAfA;
+        neu->m_GebaeudewertBZP = alt->m_GebaeudewertBZP;
+        neu->StoreMap(1, 0);
+        gebaeude->m_objSetERBSNKGebaeudeSonderfall.Append(neu);
+        gebaeude->StoreMap(1, 0);
+        m_objSetERBSNKGebaeude.Unget(gebaeude);
+        m_objSetERBSNKGebaeudeSonderfall.Unget(alt);
+        m_objSetERBSNKGebaeudeSonderfall.Delete();  // the element fetched last: removed and deleted
+    }
+}

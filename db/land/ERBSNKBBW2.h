@@ -1,0 +1,268 @@
+// Plot of land for the separate determination of its value (annex "Anlage Grundstückswert"):
+// address and land-register data, kind of plot and valuation method, the figures entered for the
+// methods and their stored results, and the records that describe the plot: buildings, land
+// parts, special cases, outdoor facilities, the determination's head, the heritable building
+// right, the farm-dwelling split and the linked estate item.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "ERBSNKAussenAnlagen.h"
+#include "ERBSNKBBW1.h"
+#include "ERBSNKBBW2Teile.h"
+#include "ERBSNKErbbaurecht.h"
+#include "ERBSNKGebaeude.h"
+#include "ERBSNKGebaeudeSonderfall.h"
+#include "ERBSNKGrundstueck.h"
+#include "ERBSNKLaFoGebaeude.h"
+#include "ERBVermoegensgegenstand.h"
+#include "engine/MapLayout.h"
+
+KV_DECLARE_COMPANIONS(ERBSNKBBW2)
+
+// Written to disk: kinds, order, typed indices, dimension and entry numbers and labels are the
+// storage format (the label typos "ERBSNKGebaeudeSetSonderfall" and "ERBSNKAussenAnlagen" and the
+// umlaut in m_VergleichsGebäudepreis included). The exchange handles the scalars kind by kind:
+// ints, longs, texts, amounts, percents; then the relations in the order below.
+#define ERBSNKBBW2_LAYOUT(F, R, E)                                                                          \
+    F(INT32, m_Grundstueck, 0)                                                                              \
+    F(INT16, m_bBauland, 1)                                                                                 \
+    F(INT16, m_bErschliessungsbeitragspflichtig, 2)                                                         \
+    F(INT16, m_bErschliessungsbeitragsfrei, 3)                                                              \
+    F(INT16, m_bBauerwartungsland, 4)                                                                       \
+    F(INT16, m_bBruttorohbauland, 5)                                                                        \
+    F(INT16, m_bNettorohbauland, 6)                                                                         \
+    F(INT32, m_Wohnzwecke, 7)                                                                               \
+    F(INT32, m_MehrAls2Wohnungen, 8)                                                                        \
+    F(INT32, m_Gewerbebetrieb, 9)                                                                           \
+    F(INT32, m_Personengesellschaft, 10)                                                                    \
+    F(INT32, m_Mitunternehmer, 11)                                                                          \
+    F(INT32, m_ArtDesGrundstuecks, 12)                                                                      \
+    F(INT32, m_ArtDerBewertung, 13)                                                                         \
+    F(INT32, m_SonstigeAngaben, 14)                                                                         \
+    F(INT16, m_bIsLinkedToERBSNKSt12, 15)                                                                   \
+    F(INT32, m_Bezugsfertig, 16)                                                                            \
+    F(INT32, m_Erbbaurecht, 17)                                                                             \
+    F(INT32, m_FremderGrund, 18)                                                                            \
+    F(INT32, m_Eigentum, 19)                                                                                \
+    F(INT32, m_WohnErbbaurecht, 20)                                                                         \
+    F(INT32, m_Teilerbbaurecht, 21)                                                                         \
+    F(INT32, m_WohnTeilerbbaurecht, 22)                                                                     \
+    F(INT32, m_Ansatz, 23)                                                                                  \
+    F(INT32, m_Zivilschutz, 24)                                                                             \
+    F(INT32, m_Nutzung, 25)                                                                                 \
+    F(INT32, m_GemeinerWert, 26)                                                                            \
+    F(INT16, m_bVollerschlossen, 27)                                                                        \
+    F(INT16, m_bTeilerschlossen, 28)                                                                        \
+    F(INT16, m_bGartenland, 29)                                                                             \
+    F(INT16, m_bVerkehrsflaechen, 30)                                                                       \
+    F(INT16, m_bSonstigeFlaechen, 31)                                                                       \
+    F(INT32, m_AnzGaragen, 32)                                                                              \
+    F(INT32, m_AnzStellplaetze, 33)                                                                         \
+    F(INT16, m_bZurFeststellung, 34)                                                                        \
+    F(INT32, m_Nutzungsrecht, 35)                                                                           \
+    F(INT32, m_Grundstuecksart, 36)                                                                         \
+    F(INT16, m_bCheckVergleichswertGebaeudeOnly, 37)                                                        \
+    F(INT16, m_bGVFamilienheim, 38)                                                                         \
+    F(INT16, m_bGVVermietet, 39)                                                                            \
+    F(INT16, m_SelbstGenutzt, 40)                                                                           \
+    F(INT32, m_Aussenanlagen, 41)                                                                           \
+    F(INT32, m_bSachwertfaktor, 42)                                                                         \
+    F(INT16, m_bP13cWohnFlaecheManuell, 43)                                                                 \
+    F(INT32, m_LageDesGrundstuecks, 44)                                                                     \
+    F(INT16, m_bFreiflaechen, 45)                                                                           \
+    F(INT16, m_bBetriebsgrundstueck, 46)                                                                    \
+    F(INT32, m_AnzGaragenVergleichswert, 47)                                                                \
+    F(INT32, m_AnzTiefgaragenVergleichswert, 48)                                                            \
+    F(INT32, m_AnzCarportsVergleichswert, 49)                                                               \
+    F(INT32, m_AnzStellplaetzeVergleichswert, 50)                                                           \
+    F(INT32, m_AnzWohneinheitenVergleichswert, 51)                                                          \
+    F(LONG, m_Zaehler, 0)                                                                                   \
+    F(LONG, m_Nenner, 1)                                                                                    \
+    F(STRING, m_PLZ, 0)                                                                                     \
+    F(STRING, m_Ort, 1)                                                                                     \
+    F(STRING, m_Strasse, 2)                                                                                 \
+    F(STRING, m_Hausnummer, 3)                                                                              \
+    F(STRING, m_Gemarkung1, 4)                                                                              \
+    F(STRING, m_Flur1, 5)                                                                                   \
+    F(STRING, m_Flurstueck1, 6)                                                                             \
+    F(STRING, m_Gemarkung2, 7)                                                                              \
+    F(STRING, m_Flur2, 8)                                                                                   \
+    F(STRING, m_Flurstueck2, 9)                                                                             \
+    F(STRING, m_Firmenname1, 10)                                                                            \
+    F(STRING, m_Firmenname2, 11)                                                                            \
+    F(STRING, m_Firmenname3, 12)                                                                            \
+    F(STRING, m_NutzungsrechtArt, 13)                                                                       \
+    F(STRING, m_Grundbuchblatt1, 14)                                                                        \
+    F(STRING, m_Grundbuchblatt2, 15)                                                                        \
+    F(STRING, m_NrAufteilungsplan, 16)                                                                      \
+    F(STRING, m_NrAufteilungsplan2, 17)                                                                     \
+    F(STRING, m_SelbstNutzung, 18)                                                                          \
+    F(STRING, m_SelbstNutzung2, 19)                                                                         \
+    F(STRING, m_SelbstNutzung3, 20)                                                                         \
+    F(STRING, m_SelbstNutzung4, 21)                                                                         \
+    F(STRING, m_Version, 22)                                                                                \
+    F(BETRAG, m_Grundstueckswert, 0)                                                                        \
+    F(BETRAG, m_HerstellkostenBSP, 1)                                                                       \
+    F(BETRAG, m_HerstellkostenFertig, 2)                                                                    \
+    F(BETRAG, m_Jahresmiete, 3)                                                                             \
+    F(BETRAG, m_Pachtzinsen, 4)                                                                             \
+    F(BETRAG, m_JahresmieteGebaeude, 5)                                                                     \
+    F(BETRAG, m_Verkehrswert, 6)                                                                            \
+    F(BETRAG, m_GrundstueckswertManuell, 7)                                                                 \
+    F(BETRAG, m_VergleichsGebäudepreis, 8)                                                                  \
+    F(BETRAG, m_WohnflaecheVermietet, 9)                                                                    \
+    F(BETRAG, m_P13cWohnFlaeche, 10)                                                                        \
+    F(BETRAG, m_WohnflaecheSelbstGenutzt, 11)                                                               \
+    F(BETRAG, m_Bewirtschaftungskosten, 12)                                                                 \
+    F(BETRAG, m_BebauteFlaeche, 13)                                                                         \
+    F(BETRAG, m_Sachwertfaktor, 14)                                                                         \
+    F(BETRAG, m_Einheitswert, 15)                                                                           \
+    F(BETRAG, m_WohnflaecheGesamt, 16)                                                                      \
+    F(BETRAG, m_GrundstueckswertCalc, 17)                                                                   \
+    F(BETRAG, m_MitbenStellplaetze, 18)                                                                     \
+    F(BETRAG, m_MitbenNebengebaeude, 19)                                                                    \
+    F(BETRAG, m_MitbenNebengebaeudeFlaeche, 20)                                                             \
+    F(BETRAG, m_WohnflaecheVergleichswert, 21)                                                              \
+    F(BETRAG, m_FlaecheWohnteilLuF, 22)                                                                     \
+    F(PROZENT, m_Fertigstellungsgrad, 0)                                                                    \
+    F(PROZENT, m_BodenwertzinssatzManuell, 1)                                                               \
+    F(PROZENT, m_Gewerbeanteil, 2)                                                                          \
+    R(SUB, ERBSNKBBW1, m_pobjERBSNKBBW1, 0, "ERBSNKBBW1")                                                   \
+    R(EMB, ERBSNKErbbaurecht, m_objERBSNKErbbaurecht, 1, "ERBSNKERBBAURECHT")                               \
+    R(EMB, ERBSNKLaFoGebaeude, m_objERBSNKLaFoGebaeude, 2, "ERBSNKLAFOGEBAEUDE")                            \
+    R(SET, ERBSNKGebaeudeSet, m_objSetERBSNKGebaeude, 0, "ERBSNKGebaeudeSet")                               \
+    R(SET, ERBSNKGrundstueckSet, m_objSetERBSNKGrundstueck, 1, "ERBSNKGrundstueckSet")                      \
+    R(SET, ERBSNKGebaeudeSonderfallSet, m_objSetERBSNKGebaeudeSonderfall, 2, "ERBSNKGebaeudeSetSonderfall") \
+    R(SET, ERBSNKAussenAnlagenSet, m_objSetERBSNKAussenAnlagen, 3, "ERBSNKAussenAnlagen")                   \
+    R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand")
+
+class ERBSNKBBW2 : public kordavel::Record<ERBSNKBBW2> {
+public:
+    // A new plot in `db` (the defaults of a new record and its head), a stored plot, or no
+    // object (every exchange answers -1 until the map is bound).
+    using Record::Record;
+
+    // After every attach: the defaults of a new plot; the valuation results reset; the kind of
+    // built-up plot derived from the first building or the kind of ownership (in memory only).
+    void AfterExchange(StDataExchange* ctx);
+
+    // Stores the plot; a kind of built-up plot derived at load reaches the later buildings here,
+    // so that loading never writes.
+    int StoreMap(int withChildren, int noStoreList) override;
+
+    // Valuation for `stichtag` under the law of that date (an empty date is the newest law); writes
+    // the plot value and hands it, cut to the plot's and the
+    // head's share, to the linked estate item, whose division then runs. Always 1.
+    virtual unsigned short Berechnen(PtDate& stichtag);
+    // Why the last computation could not hand its value to the estate item (the item could not
+    // be read: the item then keeps its value); ok when it could. Not stored.
+    benvar::Status m_Lesefehler;
+    // -1, 0, 1 as m_Version is older than, equal to or newer than 3.11.0.0: whether the plot's
+    // building data were entered in the form of the 2016 rules. The rules themselves follow the
+    // valuation date (§ 205 Abs. 10 BewG); a stored version of the other rules is named in
+    // m_FehlenderTabellenwert.
+    int MatchVersion2016();
+
+    // Income, asset and comparison value (BewG §§ 184-188, 189-191, 183).
+    double BerechnenErtragswert2009(const PtDate& stichtag);
+    double BerechnenSachwert2009(const PtDate& stichtag, const PtDate& zweitesDatum);
+    double BerechnenSachwert2016(const PtDate& stichtag) { return BerechnenSachwert2016(stichtag, stichtag); }
+    // Ages by `stichtag`, the price index by `indexStichtag` (the valuation date).
+    double BerechnenSachwert2016(const PtDate& stichtag, const PtDate& indexStichtag);
+    double BerechnenVergleichswert2009(const PtDate& stichtag);
+    double GetBewirtschaftungskosten2009(const PtDate& stichtag);
+    double GetWertzahl2009(const double& vorlaeufigerSachwert, const double& bodenwertJeQm);
+    double GetWertzahl2016(const double& vorlaeufigerSachwert, const double& bodenwertJeQm);
+
+    // Heritable building rights, foreign land, plots under construction, mixed and special case.
+    double BerechnenErbbaurecht2009(const PtDate& stichtag);
+    double BerechnenErbbaurecht2007(const PtDate& stichtag);
+    double BerechnenErbbaurecht(double& bodenwert, const PtDate& stichtag);
+    double BerechnenErbbaurechtBelastet2009(const PtDate& stichtag);
+    double BerechnenErbbaurechtBelastet2007(double& bodenwert, const PtDate& stichtag);
+    double BerechnenErbbaurechtBelastet();
+    double BerechnenErbbaurechtBodenwert2009(const PtDate& stichtag);
+    double BerechnenFremderGrund2009(const PtDate& stichtag);
+    double BerechnenFremdesGebaeude2009(const PtDate& stichtag);
+    double BerechnenInBebauung2009(const PtDate& stichtag);
+    double BerechnenInBebauung(double& bodenwert, const PtDate& stichtag);
+    double BerechnenMischverfahren(double& bodenwert, const PtDate& stichtag);
+    double BerechnenSonderfall();
+
+    // The parts the valuation reads; the plot's own sets unless another view is given (not
+    // owned; null returns to the plot's sets).
+    ERBSNKBBW2Teile& Teile();
+    void SetTeile(ERBSNKBBW2Teile* teile) { m_pTeile = teile; }
+
+    // Results of the last valuation; not stored, reset by every construction of a bound plot.
+    double m_ZuschlagProzent = 20.0;
+    double m_BodenwertGesamt = 0;
+    double m_Berechnungswert1 = 0;
+    double m_Berechnungswert2 = 0;
+    double m_Berechnungswert3 = 0;
+    double m_Berechnungswert4 = 0;
+    double m_Berechnungswert5 = 0;
+    double m_GebaeudewertSonderfall = 0;
+    double m_BodenrichtwertGebaeude = 0;
+    double m_GebaeudewertanteilGesamt = 0;
+    double m_JahresmieteGesamt = 0;
+    double m_Vervielfaeltiger = 0;
+    double m_BodenwertanteilErbbaurecht = 0;
+    double m_Gebaeudeanteil = 0;
+    double m_GebaeudewertanteilEnde = 0;
+    double m_Bodenwertverzinsung = 0;
+    double m_BodenrichtwertMax = 0;
+    double m_VervielfaeltigerErbbaurecht = 0;
+    double m_Aussenanlagenwert = 0;
+    double m_WertzahlCalc = 0;
+    double m_LiegenschaftszinssatzErbbaurecht = 0;
+    double m_Liegenschaftszinssatz = 0;
+    double m_BewirtschaftungskostenProzent = 0;
+    int m_BebauteFlaecheGesamt = 0;
+    int m_GrundstuecksflaecheGesamt = 0;
+    int m_Restnutzungsdauer = 0;
+    // Name of a published figure the last valuation lacked; empty when none was missing.
+    std::string m_FehlenderTabellenwert;
+    // What a building of the last valuation could not be valued by (a type or code outside its
+    // table): that building counts nothing. Empty when every building could be valued.
+    std::string m_UngueltigeGebaeudeangabe;
+
+private:
+    std::unique_ptr<ERBSNKBBW2Teile> m_pEigeneTeile;
+    ERBSNKBBW2Teile* m_pTeile = nullptr;
+    // Set at attach when the kind of built-up plot was derived from the first building or the
+    // ownership: the later buildings follow it at the next store.
+    bool m_bGrundstuecksartAbgeleitet = false;
+
+public:
+    // A store moves the special cases kept on the plot to its first building.
+    static constexpr const char* kStoreEmpties = "m_objSetERBSNKGebaeudeSonderfall";
+
+    // Last: the guard after the members (see engine/Record.h).
+    KV_MEMBERS(ERBSNKBBW2_LAYOUT)
+
+protected:
+    // The defaults of a new plot: kind of plot, method, location and share 1 (1/1).
+    void initMembers();
+
+protected:
+    // Value of the buildings under the older income rules (§ 146 BewG).
+    double BerechnenErtragswert(const PtDate& stichtag);
+
+private:
+    double Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, bool regeln2016);
+    double WertzahlTabelle(int fassung, double vorlaeufigerSachwert, double bodenwertJeQm);
+    // Remaining useful life of the first building when the right ends (§ 185 Abs. 3 BewG), by the
+    // table of the rules of `stichtag`.
+    int RestnutzungsdauerAmEnde(const PtDate& stichtag);
+    void Umrechnen70Prozent(double manuellerBodenwert);
+    void WertInVermoegensgegenstand();
+
+    void ResetErgebnisse();
+    void LeiteGrundstuecksartAb();
+    // Store-time conversions of a loaded plot: the later buildings follow the derived kind of
+    // built-up plot, and the plot's own special cases move into its first building.
+    void GrundstuecksartAufGebaeude();
+    void SonderfaelleInErstesGebaeude();
+};

@@ -1,0 +1,303 @@
+// Plot valuation dispatcher: completion, capitalisation rates, buildings with the rent-weighted
+// remaining useful life, land parts, the farm-dwelling limit, the method by kind of plot and by
+// the law of the valuation date, the plot value rounded by law period, and the value handed to
+// the estate item.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "ERBSNKBBW2.h"
+#include "ERBSNKBBW2Bewertung.h"
+#include "ERBSNKGebaeudeTabellen.h"
+#include "ERBSNKRunden.h"
+#include "GespeicherteCodes.h"
+#include "law/BuildingTables.h"
+#include "law/Rechtsperiode.h"
+
+namespace bbw2 {
+
+double Vervielfaeltiger(double zinsProzent, int jahre) {
+    if (jahre <= 0) return 0;
+    const double q = 1 + zinsProzent / 100;
+    if (q == 1) return jahre;
+    const double qn = std::pow(q, jahre);
+    return TRunden2((qn - 1) / (qn * (q - 1)));
+}
+
+double Abzinsungsfaktor(double zinsProzent, int jahre) {
+    if (jahre <= 0) return 1;
+    return TRunden4(1 / std::pow(1 + zinsProzent / 100, jahre));
+}
+
+int Gesamtnutzungsdauer2009(int art) { return GesamtnutzungsdauerTabelle2009(art); }
+
+int Gesamtnutzungsdauer2016(int art) {
+    const law::TableValue v = law::Gesamtnutzungsdauer(2016, art);
+    return v.found ? static_cast<int>(v.value) : 0;
+}
+
+}  // namespace bbw2
+
+int ERBSNKBBW2::MatchVersion2016() {
+    if (m_Version.IsEmpty()) return -1;
+    static const int kReferenz[4] = {3, 11, 0, 0};
+    std::string rest = m_Version.StrGet();
+    if (rest.find('.') == std::string::npos) return 0;
+    for (int i = 0; i < 4; ++i) {
+        const int zahl = std::atoi(rest.c_str());  // the leading number of the text
+        if (zahl < kReferenz[i]) return -1;
+        if (zahl > kReferenz[i]) return 1;
+        const size_t punkt = rest.find('.');
+        if (punkt == std::string::npos) return 0;
+        rest = rest.substr(punkt + 1);
+        if (rest.find('.') == std::string::npos) return 0;  // the number after the last dot is not compared
+    }
+    return 0;
+}
+
+namespace {
+std::string FormularHinweis(bool regeln2016) {
+    return regeln2016 ? "Gebäudeangaben im Formular der Bewertungsregeln bis 2015 erfasst, Bewertungsstichtag nach dem 31.12.2015: "
+                        "bewertet nach den Regeln ab 2016 (§ 205 Abs. 10 BewG); Gebäudeart und Ausstattung bitte nach diesen "
+                        "Regeln prüfen"
+                      : "Gebäudeangaben im Formular der Bewertungsregeln ab 2016 erfasst, Bewertungsstichtag vor dem 01.01.2016: "
+                        "bewertet nach den Regeln bis 2015 (§ 205 Abs. 10 BewG); Gebäudeart und Ausstattung bitte nach diesen "
+                        "Regeln prüfen";
+}
+}  // namespace
+
+// The land share of a built-up plot at 70 % of the standard land value in place of the 80 % the
+// land parts carry (older law, special cases): (value - hand-entered parts) / 0.8 x 0.7 + those.
+void ERBSNKBBW2::Umrechnen70Prozent(double manuell) {
+    m_BodenwertGesamt = (m_BodenwertGesamt - manuell) / 0.8 * 0.7 + manuell;
+    m_Berechnungswert2 = m_BodenwertGesamt;
+}
+
+unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
+    ERBSNKBBW2Teile& teile = Teile();
+    // The law of the valuation date: 2009 law, 2007 law or older, the empty date the newest. It
+    // decides the building rules too (§ 205 Abs. 10 BewG); the form version the plot was stored
+    // with only says in which tables its building data were entered.
+    const law::Periode periode = law::PeriodeAm(stichtag, law::LeeresDatum::NeuesRecht);
+    const bool r2009 = periode >= law::Periode::Recht2009;
+    const bool r2007 = !r2009 && periode >= law::Periode::Recht2007;
+    const bool regeln2016 = periode >= law::Periode::Bewertung2016;
+    m_FehlenderTabellenwert.clear();
+    m_UngueltigeGebaeudeangabe.clear();
+    m_Lesefehler = benvar::Status::Ok();
+
+    // 1. Degree of completion.
+    m_Fertigstellungsgrad = 0;
+    if (m_HerstellkostenFertig != 0) m_Fertigstellungsgrad = TAbRunden(m_HerstellkostenBSP / m_HerstellkostenFertig * 100);
+
+    // 2.-3. Capitalisation rates (§ 188 Abs. 2 BewG): one- and two-family houses 3 %, rental and
+    // condominiums 5 %, mixed use 5.5 % (6 % above 50 % commercial), others 6.5 %.
+    m_WohnflaecheGesamt = 0;
+    m_JahresmieteGesamt = 0;
+    m_Restnutzungsdauer = 0;
+    double gewichtet = 0;
+    double satz = 6.5;
+    switch (m_Grundstuecksart) {
+        case 1:
+        case 8:
+        case 9:
+        case 16:
+        case 17:
+            satz = 3.0;
+            break;
+        case 2:
+        case 3:
+            satz = 5.0;
+            break;
+        case 4:
+            satz = m_Gewerbeanteil <= 50 ? 5.5 : 6.0;
+            break;
+        default:
+            break;
+    }
+    m_Liegenschaftszinssatz = m_LiegenschaftszinssatzErbbaurecht = satz;
+    if (m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell != 0)
+        m_LiegenschaftszinssatzErbbaurecht = m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell;
+    if (m_BodenwertzinssatzManuell != 0) m_Liegenschaftszinssatz = m_BodenwertzinssatzManuell;
+
+    // 4. Buildings, each under its own law version.
+    const int gebaeude = teile.GebaeudeAnzahl();
+    for (int i = 0; i < gebaeude; ++i) {
+        if (r2009) {
+            teile.GebaeudeBerechnen(i, stichtag, periode);
+            const double miete = teile.GetAvgJahresmiete2007(i);
+            const int rnd = regeln2016 ? teile.GetRestnutzungsdauer2016(i, stichtag) : teile.GetRestnutzungsdauer2009(i, stichtag);
+            m_JahresmieteGesamt += miete;
+            gewichtet += rnd * miete;
+            m_WohnflaecheGesamt += teile.WohnFlaecheGesamt(i);
+        } else {
+            teile.GebaeudeBerechnen(i, stichtag, periode);
+        }
+    }
+    // 5. Remaining useful life, weighted by the buildings' rents.
+    if (r2009) {
+        if (m_JahresmieteGesamt != 0) m_Restnutzungsdauer = static_cast<int>(TAbRunden(gewichtet / m_JahresmieteGesamt));
+        m_Ansatz = 0;
+    }
+
+    // 6. Land.
+    m_BodenwertGesamt = m_Grundstueckswert = m_GrundstueckswertCalc = 0;
+    m_GrundstuecksflaecheGesamt = m_BebauteFlaecheGesamt = 0;
+    m_BodenrichtwertMax = 0;
+    double manuell = 0;
+    const int teileLand = teile.GrundstueckAnzahl();
+    for (int i = 0; i < teileLand; ++i) {
+        teile.GrundstueckBerechnen(i, stichtag);
+        const double bw = teile.Bodenwert(i);
+        m_BodenwertGesamt += bw;
+        if (teile.Korrektur(i) == 4) manuell += bw;
+        const long flaeche = teile.Grundstuecksflaeche(i);
+        m_GrundstuecksflaecheGesamt += flaeche;
+        if (flaeche != 0) {
+            const double jeQm = teile.BodenwertUngerundet(i) / flaeche;
+            if (jeQm > m_BodenrichtwertMax) m_BodenrichtwertMax = jeQm;
+        }
+    }
+    // 7. A farm dwelling carries land of at most five times its built-up area.
+    if (m_FlaecheWohnteilLuF > 0 && m_GrundstuecksflaecheGesamt > 5 * m_FlaecheWohnteilLuF)
+        m_BodenwertGesamt = TAbRunden(5 * m_FlaecheWohnteilLuF * m_BodenwertGesamt / m_GrundstuecksflaecheGesamt);
+
+    // 8. Method.
+    double j = 0;
+    if (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::Unbebaut) {
+        j = m_BodenwertGesamt;
+    } else if (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::Bebaut) {
+        switch (m_ArtDerBewertung) {
+            case gespeichert::ArtDerBewertung::Ertragswert:
+                if (r2009) {
+                    BerechnenErtragswert2009(stichtag);
+                    m_GrundstueckswertCalc += m_BodenwertGesamt;
+                } else {
+                    BerechnenErtragswert(stichtag);
+                    if (m_BodenwertGesamt > m_Berechnungswert3) m_Berechnungswert3 = m_BodenwertGesamt;
+                }
+                j = m_Berechnungswert3;
+                break;
+            case gespeichert::ArtDerBewertung::Sonderfall:
+            case gespeichert::ArtDerBewertung::Mischverfahren:
+                Umrechnen70Prozent(manuell);
+                // The mixed method ends with 2001; an empty date is the 2009 law here as
+                // everywhere, so it takes the special-case method.
+                if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sonderfall || periode >= law::Periode::Euro) {
+                    j = BerechnenSonderfall();
+                } else {
+                    double bw = m_BodenwertGesamt;
+                    j = BerechnenMischverfahren(bw, stichtag);
+                }
+                break;
+            case gespeichert::ArtDerBewertung::Vergleichswert:
+                if (m_bCheckVergleichswertGebaeudeOnly) {
+                    m_GrundstueckswertCalc += m_BodenwertGesamt;
+                    m_Berechnungswert1 = m_BodenwertGesamt;
+                }
+                m_Berechnungswert2 = m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = m_VergleichsGebäudepreis;
+                j = m_VergleichsGebäudepreis;
+                break;
+            case gespeichert::ArtDerBewertung::Sachwert:
+                j = regeln2016 ? BerechnenSachwert2016(stichtag) : BerechnenSachwert2009(stichtag, stichtag);
+                break;
+            default:
+                break;  // OhneVervielfaeltiger and unknown methods add nothing
+        }
+    } else if (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ImZustandDerBebauung) {
+        if (r2009) {
+            j = BerechnenInBebauung2009(stichtag);
+        } else {
+            double bw = m_BodenwertGesamt;
+            j = BerechnenInBebauung(bw, stichtag);
+        }
+    } else if (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund) {
+        if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sonderfall) Umrechnen70Prozent(manuell);
+        double bw = m_BodenwertGesamt;
+        switch (m_SonstigeAngaben) {
+            case gespeichert::SonstigeAngaben::Erbbaurecht:
+                j = r2009   ? BerechnenErbbaurecht2009(stichtag)
+                    : r2007 ? BerechnenErbbaurecht2007(stichtag)
+                            : BerechnenErbbaurecht(bw, stichtag);
+                break;
+            case gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund:
+                j = r2009   ? BerechnenFremderGrund2009(stichtag)
+                    : r2007 ? BerechnenErbbaurecht2007(stichtag)
+                            : BerechnenErbbaurecht(bw, stichtag);
+                break;
+            case gespeichert::SonstigeAngaben::ErbbaurechtBelastet:
+            case gespeichert::SonstigeAngaben::FremdesGebaeudeBelastet:
+                if (r2009)
+                    j = m_SonstigeAngaben == gespeichert::SonstigeAngaben::ErbbaurechtBelastet ? BerechnenErbbaurechtBelastet2009(stichtag)
+                                                                                               : BerechnenFremdesGebaeude2009(stichtag);
+                else if (r2007)
+                    j = BerechnenErbbaurechtBelastet2007(bw, stichtag);
+                else
+                    j = BerechnenErbbaurechtBelastet();
+                break;
+            default:
+                break;
+        }
+    }
+    m_GrundstueckswertCalc = Endlich(m_GrundstueckswertCalc + j);
+
+    // Building data entered in the form of the other rules: the types and features are numbered by
+    // that form's tables, not by those of the rules the date calls for. The value then rests on
+    // entries that must be checked.
+    const bool gebaeudeBewertet =
+        r2009 &&
+        (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::Bebaut ||
+         m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund) &&
+        (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert || m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert) &&
+        teile.GebaeudeAnzahl() > 0;
+    if (gebaeudeBewertet && !m_Version.IsEmpty() && (MatchVersion2016() >= 0) != regeln2016 && m_FehlenderTabellenwert.empty())
+        m_FehlenderTabellenwert = FormularHinweis(regeln2016);
+
+    // Built plots valued on a date from 2023 on: the valuation rules changed then (lives, rates,
+    // management costs, asset-value factors, heritable building rights) and are not held here. The
+    // value follows the rules up to 2022, so it rests on what is missing and says so. Bare land,
+    // the comparison value and plots under construction kept their rules.
+    const bool bebautGeaendert =
+        m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund ||
+        (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::Bebaut &&
+         (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert || m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert));
+    if (bebautGeaendert && law::Ab(law::Periode::Bewertung2023, stichtag, law::LeeresDatum::AltesRecht) && m_FehlenderTabellenwert.empty())
+        m_FehlenderTabellenwert =
+            "Bewertungsregeln für bebaute Grundstücke ab 2023 (Jahressteuergesetz 2022) nicht hinterlegt; die Regeln bis 2022 wurden "
+            "angesetzt.";
+
+    // 9. Plot value, rounded down by law period: whole euros (2009 law); 500 euros from 2002
+    // (§ 139 BewG); 1,000 Deutsche Mark before 2002.
+    m_Grundstueckswert = m_GrundstueckswertManuell != 0 ? m_GrundstueckswertManuell : m_GrundstueckswertCalc;
+    double einheit = 1;
+    if (!r2009) einheit = periode >= law::Periode::Euro ? 500 : 1000;
+    m_Grundstueckswert = TAbRundenAuf(m_Grundstueckswert, einheit);
+
+    // 10. Estate item; not from a value that lacks a part which could not be read.
+    if (m_Lesefehler.ok()) WertInVermoegensgegenstand();
+    return 1;
+}
+
+void ERBSNKBBW2::WertInVermoegensgegenstand() {
+    auto item = m_odERBVermoegensgegenstand.Fetch();
+    if (item.Lesefehler()) {
+        m_Lesefehler = erbvg::GegenstandLesefehler(item.GetStatus());
+        return;
+    }
+    if (!item) return;
+    double wert = m_Grundstueckswert;
+    // A proven lower fair market value (§ 198 BewG) counts only without a hand-entered value.
+    if (m_GemeinerWert == gespeichert::JaNein::Ja && m_GrundstueckswertManuell == 0 && m_GrundstueckswertCalc > m_Verkehrswert)
+        wert = m_Verkehrswert;
+    if (m_Nenner != 0) wert = TAbRunden(wert * m_Zaehler / m_Nenner);
+    if (ERBSNKBBW1* head = m_pobjERBSNKBBW1) {
+        if (head->m_Nenner != 0)
+            wert = TAbRunden(head->m_Zaehler * wert / head->m_Nenner);
+        else if (head->m_AnteilProzent != 0)
+            wert = TAbRunden(head->m_AnteilProzent * wert / 100);
+    }
+    // A plot is never a debt of the estate: a value below 0 (a ground rent above the land-value
+    // interest) reaches the item as 0.
+    if (wert < 0) wert = 0;
+    m_Lesefehler = erbvg::WertSetzen(*item, Endlich(wert));
+}

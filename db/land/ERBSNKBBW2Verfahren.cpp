@@ -1,0 +1,169 @@
+// Income, asset and comparison value of a built-up plot: the 2009 income method (§§ 184-188
+// BewG), the older income rules (§ 146 BewG), the asset-value method of 2009 and of the 2016
+// rules (§§ 189-191 BewG) with the value ratios of Anlage 25, and the comparison value (§ 183).
+#include <algorithm>
+
+#include "ERBSNKBBW2.h"
+#include "ERBSNKBBW2Bewertung.h"
+#include "ERBSNKRunden.h"
+#include "GespeicherteCodes.h"
+#include "law/GrundbesitzTables.h"
+#include "law/Rechtsperiode.h"
+
+namespace {
+
+// Column of Anlage 23 BewG by kind of built-up plot: mixed use with a commercial share of up to
+// 50 % (kind 4), mixed use above 50 % together with the business plots (5 and above), rental
+// dwellings and the kinds below.
+int Bewirtschaftungsspalte(int grundstuecksart, double gewerbeanteil) {
+    if (grundstuecksart == 4) return gewerbeanteil > 50 ? 2 : 1;
+    if (grundstuecksart >= 5) return 2;
+    return 0;
+}
+
+// Row and column of Anlage 25 BewG: each bound belongs to the lower row or column.
+int Zeile(double sachwert) {
+    static const double kBis[] = {50000, 100000, 150000, 200000, 300000, 400000, 500000};
+    return static_cast<int>(std::count_if(std::begin(kBis), std::end(kBis), [&](double b) { return sachwert > b; }));
+}
+
+int Spalte(double bodenwertJeQm) {
+    static const double kBis[] = {15, 30, 50, 100, 150, 200, 300, 400, 500};
+    return static_cast<int>(std::count_if(std::begin(kBis), std::end(kBis), [&](double b) { return bodenwertJeQm > b; }));
+}
+
+}  // namespace
+
+double ERBSNKBBW2::GetBewirtschaftungskosten2009(const PtDate&) {
+    const law::TableValue v = law::Bewirtschaftungskosten(m_Restnutzungsdauer, Bewirtschaftungsspalte(m_Grundstuecksart, m_Gewerbeanteil));
+    if (!v.found) m_FehlenderTabellenwert = v.missing;
+    return v.value;
+}
+
+double ERBSNKBBW2::BerechnenErtragswert2009(const PtDate& stichtag) {
+    ERBSNKBBW2Teile& teile = Teile();
+    m_Berechnungswert1 = m_Berechnungswert4 = 0;
+    for (int i = 0, n = teile.GebaeudeAnzahl(); i < n; ++i) m_Berechnungswert1 += teile.GetAvgJahresmiete2007(i);
+    m_Berechnungswert2 = m_Berechnungswert1;
+    // Management costs (§ 187 BewG): entered, or the percent of Anlage 23, rounded up.
+    double kosten = m_Bewirtschaftungskosten;
+    if (m_Bewirtschaftungskosten == 0) {
+        m_BewirtschaftungskostenProzent = GetBewirtschaftungskosten2009(stichtag);
+        kosten = TAufRunden(m_BewirtschaftungskostenProzent * m_Berechnungswert1 / 100);
+    }
+    m_Berechnungswert2 = m_Gebaeudeanteil = m_Berechnungswert1 - kosten;
+    // Land-value interest (§ 185 Abs. 2 BewG), rounded up.
+    m_Bodenwertverzinsung = TAufRunden(m_BodenwertGesamt * m_Liegenschaftszinssatz / 100);
+    m_Gebaeudeanteil = std::max(0.0, m_Berechnungswert2 - m_Bodenwertverzinsung);
+    // Multiplier of Anlage 21 BewG; 4096 values the building's yield itself.
+    m_Vervielfaeltiger = m_ArtDerBewertung == gespeichert::ArtDerBewertung::OhneVervielfaeltiger
+                             ? 1.0
+                             : bbw2::Vervielfaeltiger(m_Liegenschaftszinssatz, m_Restnutzungsdauer);
+    m_Berechnungswert3 = TAbRunden(std::max(0.0, m_Vervielfaeltiger * m_Gebaeudeanteil));
+    return m_Berechnungswert3;
+}
+
+double ERBSNKBBW2::BerechnenErtragswert(const PtDate& stichtag) {
+    ERBSNKBBW2Teile& teile = Teile();
+    m_Berechnungswert1 = m_Berechnungswert4 = 0;
+    for (int i = 0, n = teile.GebaeudeAnzahl(); i < n; ++i) m_Berechnungswert1 += teile.GetGebaeudeWert(i, stichtag);
+    m_Berechnungswert2 = m_Berechnungswert1;
+    // § 146 Abs. 5 BewG: 20 % more for a residential plot of at most two dwellings.
+    if (law::Vor(law::Periode::Recht2009, stichtag, law::LeeresDatum::NeuesRecht) && m_Wohnzwecke == gespeichert::JaNein::Ja &&
+        m_MehrAls2Wohnungen == gespeichert::JaNein::Nein)
+        m_Berechnungswert2 += m_ZuschlagProzent * m_Berechnungswert1 / 100;
+    m_Berechnungswert3 = m_Berechnungswert2;
+    return m_Berechnungswert3;
+}
+
+double ERBSNKBBW2::BerechnenSachwert2009(const PtDate& stichtag, const PtDate& zweitesDatum) {
+    return Sachwert(stichtag, zweitesDatum, false);
+}
+
+double ERBSNKBBW2::BerechnenSachwert2016(const PtDate& stichtag, const PtDate& indexStichtag) {
+    return Sachwert(stichtag, indexStichtag, true);
+}
+
+double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, bool regeln2016) {
+    ERBSNKBBW2Teile& teile = Teile();
+    m_Berechnungswert1 = m_Berechnungswert2 = m_Berechnungswert4 = 0;
+    m_Aussenanlagenwert = 0;
+    m_BebauteFlaecheGesamt = 0;
+    double wertzahlManuell = 0;
+    double index = 0;
+    int art = 0;
+    const int gebaeude = teile.GebaeudeAnzahl();
+    for (int i = 0; i < gebaeude; ++i) {
+        m_BebauteFlaecheGesamt += teile.BebauteFlaeche(i);
+        if (art == 0 && (!regeln2016 || m_Grundstuecksart != 32)) art = teile.ArtDerBebauung(i);
+        if (wertzahlManuell == 0) wertzahlManuell = teile.WertzahlManuell(i);
+        if (regeln2016 && index == 0) index = teile.GetBaupreisindex(i, zweitesDatum);
+    }
+    const double faktor = m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund ? 1.0 : m_Sachwertfaktor;
+    const long flaeche = m_BebauteFlaecheGesamt;
+    for (int i = 0; i < gebaeude; ++i)
+        m_Berechnungswert1 += regeln2016 ? teile.GetGebaeudeSachwert2016(i, stichtag, m_BodenwertGesamt, flaeche, zweitesDatum)
+                                         : teile.GetGebaeudeSachwert2009(i, stichtag, m_BodenwertGesamt, flaeche, zweitesDatum);
+
+    // Outdoor facilities (§ 190 Abs. 1 BewG): unit price times quantity, less the age reduction
+    // over 40 years (swimming pools 30), at most 60 % (70 % under the 2016 rules). A facility
+    // dated after the valuation year has age 0: it never gains value by its date.
+    for (int i = 0, n = teile.AussenanlagenAnzahl(); i < n; ++i) {
+        const int kind = teile.AussenanlageArt(i);
+        double preis = teile.AussenanlagePreis(kind, regeln2016);
+        if (regeln2016) preis = TAbRunden(preis * index);
+        const double wert = preis * teile.AussenanlageGroesse(i);
+        const int dauer = kind < 27 ? 40 : 30;
+        const int alter = std::clamp(stichtag.GetYear() - teile.AussenanlageBaujahr(i), 0, dauer);
+        const double minderung = TAufRunden(std::min(regeln2016 ? 0.7 : 0.6, static_cast<double>(alter) / dauer) * wert);
+        m_Aussenanlagenwert += wert - minderung;
+    }
+    // Facilities up to 10 % of the buildings' value are part of it.
+    m_Berechnungswert2 = m_Berechnungswert1;
+    if (m_Aussenanlagenwert > 0.1 * m_Berechnungswert1) m_Berechnungswert2 = m_Berechnungswert1 + m_Aussenanlagenwert;
+    m_Gebaeudeanteil = m_Berechnungswert2;
+    const double vorlaeufig = m_Berechnungswert2 + m_BodenwertGesamt;
+    m_Berechnungswert3 = vorlaeufig;
+
+    // Value ratio (§ 191 BewG): the plot's factor, a building's, Anlage 25 for the kinds it
+    // covers, else the bands of its second part.
+    if (faktor != 0) {
+        m_WertzahlCalc = faktor;
+    } else if (wertzahlManuell != 0) {
+        m_WertzahlCalc = wertzahlManuell;
+    } else if (regeln2016 ? (art >= 1 && art <= 6) : (art == 1 || art == 3)) {
+        m_WertzahlCalc = WertzahlTabelle(regeln2016 ? 2016 : 2009, vorlaeufig, m_BodenrichtwertMax);
+    } else if (!regeln2016) {
+        m_WertzahlCalc = vorlaeufig <= 500000 ? 0.9 : vorlaeufig <= 3000000 ? 0.8 : 0.7;
+    } else {
+        static const double kBis[] = {500000, 750000, 1000000, 1500000, 2000000, 3000000};
+        static const double kZahl[] = {0.9, 0.85, 0.8, 0.75, 0.7, 0.65};
+        m_WertzahlCalc = 0.6;
+        for (int i = 0; i < 6; ++i)
+            if (vorlaeufig <= kBis[i]) {
+                m_WertzahlCalc = kZahl[i];
+                break;
+            }
+    }
+    m_Berechnungswert3 = TAbRunden(vorlaeufig * m_WertzahlCalc);
+    return m_Berechnungswert3;
+}
+
+double ERBSNKBBW2::WertzahlTabelle(int fassung, double sachwert, double bodenwertJeQm) {
+    const law::TableValue v = law::Wertzahl(fassung, Zeile(sachwert), Spalte(bodenwertJeQm));
+    if (!v.found) m_FehlenderTabellenwert = v.missing;
+    return v.value;
+}
+
+double ERBSNKBBW2::GetWertzahl2009(const double& sachwert, const double& bodenwertJeQm) {
+    return law::Wertzahl(2009, Zeile(sachwert), Spalte(bodenwertJeQm)).value;
+}
+
+double ERBSNKBBW2::GetWertzahl2016(const double& sachwert, const double& bodenwertJeQm) {
+    return law::Wertzahl(2016, Zeile(sachwert), Spalte(bodenwertJeQm)).value;
+}
+
+double ERBSNKBBW2::BerechnenVergleichswert2009(const PtDate&) {
+    m_Berechnungswert2 = m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = m_VergleichsGebäudepreis;
+    return m_VergleichsGebäudepreis;
+}

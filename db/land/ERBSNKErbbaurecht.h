@@ -1,0 +1,39 @@
+// Terms of a heritable building right (Erbbaurecht) for the valuation of a plot of land: end of
+// the right, ground rent, fee for a building of another owner, compensation at the end and the
+// duty to remove the building. Embedded in the plot-of-land, older-law farm and farm dwelling
+// annexes; computes the remaining term in whole years.
+#pragma once
+#include "engine/Record.h"
+
+KV_DECLARE_COMPANIONS(ERBSNKErbbaurecht)
+
+// Written to disk: order and typed indices are the storage format.
+#define ERBSNKErbbaurecht_LAYOUT(F, R, E)         \
+    F(INT32, m_Restlaufzeit, 0)                   \
+    F(INT32, m_Entschaedigung, 1)                 \
+    F(INT32, m_AnteilZaehler, 2)                  \
+    F(INT32, m_AnteilNenner, 3)                   \
+    F(INT32, m_Ausgeuebt, 4)                      \
+    F(INT32, m_Beseitigungspflicht, 5)            \
+    F(STRING, m_ErbbauGeplant, 0)                 \
+    F(BETRAG, m_Erbbauzins, 0)                    \
+    F(BETRAG, m_Nutzungsentgelt, 1)               \
+    F(PROZENT, m_Erbbaurechtanteil, 0)            \
+    F(PROZENT, m_LiegenschaftsZinssatzManuell, 1) \
+    F(DATE, m_ErbbaurechtEndetAm, 0)
+
+class ERBSNKErbbaurecht : public kordavel::Record<ERBSNKErbbaurecht> {
+public:
+    // Embedded (no object until the holder binds one and attaches it) or on its own.
+    using Record::Record;
+
+    // After every attach, the holder's included: compensation 1 with neither share, fraction
+    // nor end date means full compensation (in memory; the holder stores it).
+    void AfterExchange(StDataExchange* ctx);
+
+    // Remaining term in whole years from `stichtag` to the end of the right: the anniversaries of
+    // the reference date up to the end; 0 when the end is empty or not after the date.
+    int CalcRestlaufzeit(const PtDate& stichtag) const;
+
+    KV_MEMBERS(ERBSNKErbbaurecht_LAYOUT)
+};

@@ -1,0 +1,64 @@
+// Figures of the inheritance tax law that are not tariffs: the § 13a allowance and relief rates
+// and periods, the § 19a share, the 2016 thresholds, the lump sum for estate costs (§ 10 Abs. 5
+// Nr. 3 ErbStG), the special pension allowances (§ 17 ErbStG) and the § 27 percentages. Read from
+// data/law/erbst_betraege.csv and erbst_p27.csv, dated rows with their sources; a figure the law
+// did not hold at a date is reported as missing, never filled in.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "law/Date.h"
+#include "law/LawPeriod.h"
+#include "law/TableValue.h"
+
+namespace law {
+
+// The figures of erbst_betraege.csv, by the name in its column `groesse`.
+enum class Groesse : int {
+    P13aFreibetrag,              // § 13a Abs. 1 ErbStG a.F. (DM to 2001, euro from 2002)
+    P13aAbzugsbetrag,            // § 13a Abs. 2 ErbStG from 2009, euro
+    P13aAbzugsbetragSperrfrist,  // years: the deduction once within them (§ 13a Abs. 2 Satz 3)
+    P13aBewertungsabschlag,      // percent, § 13a Abs. 2 ErbStG a.F.
+    Verschonungsabschlag,        // percent, standard relief from 2009
+    Optionsverschonung,          // percent, optional full relief from 2009
+    Behaltensfrist,              // years, standard relief
+    BehaltensfristOption,        // years, optional full relief
+    P19aEntlastung,              // percent of the difference relieved under § 19a Abs. 4
+    P13aSchwellenwert,           // euro, § 13a Abs. 1 Satz 1 ErbStG 2016
+    P13cSchritt,                 // euro per percentage point of melting, § 13c Abs. 1 Satz 1
+    P13cGrenze,                  // euro, § 13c Abs. 1 Satz 2
+    ErbfallkostenPauschbetrag,   // § 10 Abs. 5 Nr. 3 Satz 2 ErbStG
+    P17Ehegatte,                 // § 17 Abs. 1 ErbStG
+    P17KindBis5,                 // § 17 Abs. 2 Nr. 1-5 ErbStG by the child's age
+    P17KindBis10,
+    P17KindBis15,
+    P17KindBis20,
+    P17KindBis27,
+};
+
+// The figure in force at `date` (the row with the latest `gilt_ab` not after it; the empty date
+// as `leer` says) in the unit of that row: Deutsche Mark or euro, percent points, years. Missing
+// when the law held no such figure at that date, or when the table failed its load check.
+TableValue Gesetzeswert(Groesse g, const Date& date, LeeresDatum leer = LeeresDatum::NeuesRecht);
+
+// An amount figure in the currency of a declaration (euro when `inEuro`, else Deutsche Mark):
+// the row in force at `date` converted at the fixed rate where the currencies differ, to the cent.
+TableValue Gesetzesbetrag(Groesse g, const Date& date, bool inEuro, LeeresDatum leer = LeeresDatum::NeuesRecht);
+
+// The source cited by the row in force at `date` ("" when none).
+std::string GesetzeswertQuelle(Groesse g, const Date& date, LeeresDatum leer = LeeresDatum::NeuesRecht);
+
+// § 27 Abs. 1 ErbStG: the percentage for a time between the two acquisitions of more than
+// `jahre` - 1 and not more than `jahre` whole years (1 to 10; for 1: not more than one year).
+// Missing outside 1..10.
+TableValue MehrfacherwerbProzent(int jahre);
+
+// Load-check failures of these tables (empty when sound), in German.
+const std::string& ErbStBetraegeFehler();
+
+// The load check on given file texts (the contents of erbst_betraege.csv and erbst_p27.csv): the
+// first failure in German, empty when both are sound.
+std::string PruefeErbStBetraege(std::string_view betraege, std::string_view p27);
+
+}  // namespace law

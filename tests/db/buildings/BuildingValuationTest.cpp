@@ -1,0 +1,779 @@
+// Building valuation: rents under the older, 2007 and 2009 rules, the older-law building value, the
+// asset values of the 2009 and the 2016 rules with their lives and the price index, land parts and
+// outdoor facilities. Every expected figure is worked out by hand in its case.
+#include <gtest/gtest.h>
+
+#include "ERBSNKAussenAnlagen.h"
+#include "ERBSNKGebaeude.h"
+#include "ERBSNKGrundstueck.h"
+#include "Faelle.h"
+#include "db/DbTestSupport.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Rents (§ 146 BewG a.F., § 146 Abs. 3 BewG 2007, § 186 Abs. 2 BewG)
+
+struct MietCase {
+    const char* name;
+    double ueblich, vereinbart;
+    double avg;  // m_AvgMonatsmiete, whole euros
+};
+KV_PRINT_CASE_BY_NAME(MietCase)
+
+// § 146 Abs. 3 Satz 1 Nr. 2 BewG (2007 rules) and § 186 Abs. 2 Satz 1 Nr. 2 BewG (2009 rules): the
+// usual rent replaces an agreed rent that deviates from it by more than 20 % in either direction.
+// Usual rent 1,000 a month throughout.
+enum class Mietregel { R2007, R2009 };
+struct AbweichungCase {
+    const char* name;
+    Mietregel regel;
+    double vereinbart, avg;
+};
+KV_PRINT_CASE_BY_NAME(AbweichungCase)
+class MietAbweichung : public ::testing::TestWithParam<AbweichungCase> {};
+TEST_P(MietAbweichung, UsualRentWhenAgreedDeviatesByMoreThanTwentyPercent) {
+    const AbweichungCase& c = GetParam();
+    ERBSNKGebaeude g;
+    g.m_GaragenMonatsmiete = 1000;
+    g.m_GaragenMiete = c.vereinbart;
+    EXPECT_EQ(c.regel == Mietregel::R2007 ? g.Berechnen2007(PtDate(2008, 1, 1)) : g.Berechnen2009(PtDate(2010, 1, 1)), 1);
+    EXPECT_DOUBLE_EQ(g.m_AvgMonatsmiete, c.avg);
+    EXPECT_DOUBLE_EQ(g.m_SummeMieteA1, 1000);
+    EXPECT_DOUBLE_EQ(g.m_SummeMieteLEU1, c.vereinbart);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, MietAbweichung,
+                         ::testing::Values(  // 790 = 79 %: 21 % below, more than 20 %: the usual 1,000
+                             AbweichungCase{"r2007_79pct_usual", Mietregel::R2007, 790, 1000},
+                             // 800 = 80 %: exactly 20 % below, not more: the agreed 800 stands
+                             AbweichungCase{"r2007_80pct_agreed", Mietregel::R2007, 800, 800},
+                             // 1,200 = 120 %: exactly 20 % above: the agreed 1,200 stands
+                             AbweichungCase{"r2007_120pct_agreed", Mietregel::R2007, 1200, 1200},
+                             // 1,210 = 121 %: 21 % above: the usual 1,000
+                             AbweichungCase{"r2007_121pct_usual", Mietregel::R2007, 1210, 1000},
+                             // 1,500 = 150 %: far above: the usual 1,000
+                             AbweichungCase{"r2007_150pct_usual", Mietregel::R2007, 1500, 1000},
+                             AbweichungCase{"r2009_79pct_usual", Mietregel::R2009, 790, 1000},
+                             AbweichungCase{"r2009_80pct_agreed", Mietregel::R2009, 800, 800},
+                             AbweichungCase{"r2009_120pct_agreed", Mietregel::R2009, 1200, 1200},
+                             AbweichungCase{"r2009_121pct_usual", Mietregel::R2009, 1210, 1000}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// A room under the 2007 rules: its usual rent is its area times the usual rent per m2
+// (100 m2 x 10 = 1,000); an agreed 1,250 (125 %) gives way to it, an agreed 1,150 (115 %) stands.
+class Rooms2007 : public TempDbTest {};
+TEST_F(Rooms2007, RoomRentAboveTheBandGivesWayToTheUsualRent) {
+    for (auto [vereinbart, avg] : {std::pair{1250.0, 1000.0}, std::pair{1150.0, 1150.0}}) {
+        SCOPED_TRACE(vereinbart);
+        ERBSNKGebaeude g(&m_Db);
+        ERBSNKRaum* r = nullptr;
+        ASSERT_EQ(g.m_objSetERBSNKRaum.Get(r, 0), 0);
+        r->m_WohnFlaeche = 100;
+        r->Jahr(1).m_MieteF = 10;
+        r->Jahr(1).m_MieteLEU = vereinbart;
+        g.Berechnen2007(PtDate(2008, 3, 1));
+        EXPECT_DOUBLE_EQ(g.m_AvgMonatsmiete, avg);
+        g.m_objSetERBSNKRaum.Unget(r);
+    }
+}
+
+class Miete2009 : public ::testing::TestWithParam<MietCase> {};
+TEST_P(Miete2009, AgreedRentWithinEightyToHundredTwentyPercent) {
+    const MietCase& c = GetParam();
+    ERBSNKGebaeude g;
+    g.m_TiefgaragenMonatsmiete = c.ueblich;
+    g.m_TiefgaragenMiete = c.vereinbart;
+    EXPECT_EQ(g.Berechnen2009(PtDate(2010, 1, 1)), 1);
+    EXPECT_DOUBLE_EQ(g.m_AvgMonatsmiete, c.avg);
+    EXPECT_DOUBLE_EQ(g.m_SummeMieteLEU1, c.vereinbart) << "the agreed total keeps its decimals";
+    EXPECT_DOUBLE_EQ(g.GetAvgJahresmiete2007(), c.avg * 12);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, Miete2009,
+                         ::testing::Values(MietCase{"agreed799_9_below80_applies1000", 1000, 799.9, 1000},
+                                           // 800 - 799.9995 = 0.0005 <= 0.001: agreed stands, rounded down 799
+                                           MietCase{"agreed799_9995_withinTolerance", 1000, 799.9995, 799},
+                                           MietCase{"agreed1200_0005_withinTolerance", 1000, 1200.0005, 1200},
+                                           MietCase{"agreed1200_01_above120_applies1000", 1000, 1200.01, 1000},
+                                           MietCase{"usual0_agreed500_applies500", 0, 500, 500},
+                                           MietCase{"agreed1234_99_roundedDown", 1234.99, 1234.99, 1234}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+class Rooms : public TempDbTest {
+protected:
+    // Fills room i of the building: living area, and of year y the rents and months.
+    static ERBSNKRaum* Raum(ERBSNKGebaeude& g, int i) {
+        ERBSNKRaum* r = nullptr;
+        EXPECT_EQ(g.m_objSetERBSNKRaum.Get(r, i), 0);
+        return r;
+    }
+};
+
+TEST_F(Rooms, Rules2009SumRoomsAndGarages) {
+    ERBSNKGebaeude g(&m_Db);
+    ERBSNKRaum* r1 = Raum(g, 0);
+    r1->m_WohnFlaeche = 80;  // usual 80 x 7.50 = 600; agreed 550 within 480..720: 550
+    r1->Jahr(1).m_MieteF = 7.5;
+    r1->Jahr(1).m_MieteLEU = 550;
+    ERBSNKRaum* r2 = Raum(g, 1);
+    r2->m_WohnFlaeche = 50;  // usual 50 x 10 = 500; agreed 390 below 400: 500
+    r2->Jahr(1).m_MieteF = 10;
+    r2->Jahr(1).m_MieteLEU = 390;
+    g.m_GaragenMonatsmiete = 50;  // agreed 40 = exactly 80 %: 40
+    g.m_GaragenMiete = 40;
+    g.Berechnen2009(PtDate(2012, 5, 1));
+    EXPECT_DOUBLE_EQ(r1->Jahr(1).m_MieteA, 600);
+    EXPECT_DOUBLE_EQ(r2->Jahr(1).m_MieteA, 500);
+    EXPECT_DOUBLE_EQ(g.m_AvgMonatsmiete, 1090);          // 550 + 500 + 40
+    EXPECT_DOUBLE_EQ(g.m_SummeMieteA1, 1150);            // 600 + 500 + 50
+    EXPECT_DOUBLE_EQ(g.m_SummeMieteLEU1, 980);           // 550 + 390 + 40
+    EXPECT_EQ(g.m_WohnFlaecheGesamt, 130);               // 80 + 50
+    EXPECT_DOUBLE_EQ(g.GetAvgJahresmiete2007(), 13080);  // 1090 x 12
+    g.m_objSetERBSNKRaum.Unget(r1);
+    g.m_objSetERBSNKRaum.Unget(r2);
+}
+
+TEST_F(Rooms, OlderRulesAverageOverTheYearsWithRent) {
+    ERBSNKGebaeude g(&m_Db);
+    ERBSNKRaum* r = Raum(g, 0);
+    r->Jahr(1).m_MieteF = 500;  // year 1: F 12 x 500 = 6 000
+    r->Jahr(1).m_MonateF = 12;
+    r->Jahr(2).m_MieteA = 400;  // year 2: A 6 x 400 = 2 400, LEU 6 x 450 = 2 700
+    r->Jahr(2).m_MonateA = 6;
+    r->Jahr(2).m_MieteLEU = 450;
+    r->Jahr(2).m_MonateLEU = 6;
+    r->Jahr(3).m_MieteLEU = 450;  // year 3: LEU 12 x 450 = 5 400
+    r->Jahr(3).m_MonateLEU = 12;
+    r->Jahr(3).m_MieteF = 999;  // months 0: contributes nothing
+    g.Berechnen(PtDate(2006, 6, 30));
+    EXPECT_DOUBLE_EQ(g.m_SummeMieteF1, 6000);
+    EXPECT_DOUBLE_EQ(g.m_SummeMieteA2, 2400);
+    EXPECT_DOUBLE_EQ(g.m_SummeMieteLEU2, 2700);
+    EXPECT_DOUBLE_EQ(g.m_SummeMieteLEU3, 5400);
+    EXPECT_DOUBLE_EQ(g.m_SummeMieteF3, 0);
+    EXPECT_DOUBLE_EQ(g.GetAvgJahresmiete(), 5500);  // (6 000 + 5 100 + 5 400) / 3
+    g.m_objSetERBSNKRaum.Unget(r);
+}
+
+TEST_F(Rooms, ConversionToThe2007LayoutIsSafeToRunTwice) {
+    ERBSNKGebaeude g(&m_Db);
+    ERBSNKRaum* r = Raum(g, 0);
+    r->m_WohnFlaeche = 50;
+    r->Jahr(1).m_MieteF = 100;  // old layout: F 100 + A 400 = 500 a month, 10 per square metre
+    r->Jahr(1).m_MieteA = 400;
+    r->Jahr(1).m_MieteLEU = 480;
+    ERBSNKRaum* leer = Raum(g, 1);  // no living area: rate 0
+    leer->Jahr(1).m_MieteF = 30;
+    leer->Jahr(1).m_MieteA = 70;
+    for (int run = 0; run < 2; ++run) {
+        g.ConvertOldFormsTo2007();
+        EXPECT_DOUBLE_EQ(r->Jahr(1).m_MieteA, 500) << run;
+        EXPECT_DOUBLE_EQ(r->Jahr(1).m_MieteF, 10) << run;
+        EXPECT_DOUBLE_EQ(leer->Jahr(1).m_MieteA, 100) << run;
+        EXPECT_DOUBLE_EQ(leer->Jahr(1).m_MieteF, 0) << run;
+        EXPECT_DOUBLE_EQ(g.m_SummeMieteA1, 600) << run;
+        EXPECT_DOUBLE_EQ(g.m_SummeMieteLEU1, 480) << run;
+    }
+    g.m_objSetERBSNKRaum.Unget(r);
+    g.m_objSetERBSNKRaum.Unget(leer);
+}
+
+struct MonateCase {
+    const char* name;
+    PtDate erwerb, stichtag;
+    int monate;
+};
+KV_PRINT_CASE_BY_NAME(MonateCase)
+class ErwerbMonate : public ::testing::TestWithParam<MonateCase> {};
+TEST_P(ErwerbMonate, WholeMonthsOfOwnership) {
+    const MonateCase& c = GetParam();
+    ERBSNKGebaeude g;
+    g.m_ZeitpunktErwerb = c.erwerb;
+    g.Berechnen(c.stichtag);
+    EXPECT_EQ(g.m_MietermittlungMonate, c.monate);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, ErwerbMonate,
+                         ::testing::Values(  // d = acquisition - 1 day; 12 x years + months, less 1 when the day is smaller
+                             MonateCase{"d14_3_2005_to14_3_2006", PtDate(2005, 3, 15), PtDate(2006, 3, 14), 12},
+                             MonateCase{"d14_3_2005_to13_3_2006", PtDate(2005, 3, 15), PtDate(2006, 3, 13), 11},
+                             MonateCase{"d31_12_2004_to1_1_2006", PtDate(2005, 1, 1), PtDate(2006, 1, 1), 12},
+                             MonateCase{"emptyAcquisition", PtDate(), PtDate(2006, 1, 1), 0},
+                             MonateCase{"acquisitionOnValuationDate", PtDate(2006, 1, 1), PtDate(2006, 1, 1), 0}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+struct JahresmieteCase {
+    const char* name;
+    bool keine2, keine3;
+    int monate;
+    double s2;
+    double erwartet;
+};
+KV_PRINT_CASE_BY_NAME(JahresmieteCase)
+class AvgJahresmiete : public ::testing::TestWithParam<JahresmieteCase> {};
+TEST_P(AvgJahresmiete, OlderRules) {
+    const JahresmieteCase& c = GetParam();
+    ERBSNKGebaeude g;
+    g.m_SummeMieteF1 = 10000;
+    g.m_SummeMieteLEU1 = 2000;  // year 1: 12 000
+    g.m_SummeMieteA2 = c.s2;
+    g.m_KeineAbweichung2 = c.keine2;
+    g.m_KeineAbweichung3 = c.keine3;
+    g.m_MietermittlungMonate = c.monate;
+    EXPECT_DOUBLE_EQ(g.GetAvgJahresmiete(), c.erwartet);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, AvgJahresmiete,
+                         ::testing::Values(JahresmieteCase{"year1Only", false, false, 0, 0, 12000},
+                                           JahresmieteCase{"sameAllThreeYears", true, true, 0, 0, 12000},  // 36 000 / 3
+                                           JahresmieteCase{"owned18Months", false, false, 18, 0, 8000},    // 12 000 x 12 / 18
+                                           // year 3 = year 2 (0): the divisor grows, 12 000 / 2
+                                           JahresmieteCase{"year3SameAsEmptyYear2", false, true, 0, 0, 6000},
+                                           JahresmieteCase{"year2Filled", false, false, 0, 9001, 10500}),  // 21 001 / 2 rounded down
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// § 146 Abs. 4 BewG a.F.: 12.5 x annual rent less 0.5 % per year (at most 25 %), at least 9.375 x.
+struct AltwertCase {
+    const char* name;
+    int baujahr;
+    bool massnahme;
+    int verlaengerung;
+    double wert;
+};
+KV_PRINT_CASE_BY_NAME(AltwertCase)
+class Altwert : public ::testing::TestWithParam<AltwertCase> {};
+TEST_P(Altwert, OlderLawBuildingValue) {
+    const AltwertCase& c = GetParam();
+    ERBSNKGebaeude g;
+    g.m_AvgMonatsmiete = 1000;  // 2007 rules: annual rent 12 000, rent value 150 000, minimum 112 500
+    g.m_Bezugsfertig = PtDate(c.baujahr, 5, 1);
+    g.m_bBaumassnahme = c.massnahme;
+    g.m_VerlaengerungInJahren = c.verlaengerung;
+    EXPECT_DOUBLE_EQ(g.GetGebaeudeWert(PtDate(2008, 7, 1)), c.wert);
+    EXPECT_DOUBLE_EQ(g.m_Mindestwert, 112500);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, Altwert,
+                         ::testing::Values(  // age 28: 14 % of 150 000 = 21 000, value 129 000
+                             AltwertCase{"age28", 1980, false, 0, 129000},
+                             // age 58: capped 25 % = 37 500, 112 500 = minimum value
+                             AltwertCase{"age58capped", 1950, false, 0, 112500},
+                             // age 30 less 40 years of extension: 0, no reduction
+                             AltwertCase{"extendedLife", 1978, true, 40, 150000}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST(Altwert2006, DateDecidesWhichRentCounts) {
+    ERBSNKGebaeude g;
+    g.m_AvgMonatsmiete = 1000;  // 2007 rules: 12 000
+    g.m_SummeMieteF1 = 6000;    // older rules: 6 000
+    g.m_Bezugsfertig = PtDate(2006, 1, 1);
+    EXPECT_DOUBLE_EQ(g.GetGebaeudeWert(PtDate(2006, 12, 31)), 6000 * 12.5);  // age 0
+    EXPECT_DOUBLE_EQ(g.GetGebaeudeWert(PtDate(2007, 1, 1)), 150000 - 750);   // age 1: 0.5 % of 150 000
+    EXPECT_DOUBLE_EQ(g.GetGebaeudewertanteil(PtDate(2007, 1, 1)), 149250);
+}
+
+// § 146 Abs. 4 Satz 1 BewG: 0.5 % for every year completed since the building was ready for
+// occupation up to the valuation date; a year is completed on its anniversary (the anniversary of
+// 29 February is 1 March in other years). Annual rent 12,000, rent value 150,000.
+struct JahrestagCase {
+    const char* name;
+    PtDate bezugsfertig, stichtag;
+    int jahre;
+    double wert;
+};
+KV_PRINT_CASE_BY_NAME(JahrestagCase)
+class AlterJahrestag : public ::testing::TestWithParam<JahrestagCase> {};
+TEST_P(AlterJahrestag, CompletedYearsSinceOccupation) {
+    const JahrestagCase& c = GetParam();
+    ERBSNKGebaeude g;
+    g.m_AvgMonatsmiete = 1000;
+    g.m_Bezugsfertig = c.bezugsfertig;
+    EXPECT_DOUBLE_EQ(g.GetGebaeudeWert(c.stichtag), c.wert);
+    EXPECT_EQ(g.m_AlterJahre, c.jahre);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, AlterJahrestag,
+                         ::testing::Values(  // 01.07.1980 to 30.06.2008: 27 years; 13.5 % of 150,000 = 20,250; 129,750
+                             JahrestagCase{"dayBefore28th", PtDate(1980, 7, 1), PtDate(2008, 6, 30), 27, 129750},
+                             // on 01.07.2008 the 28th year is completed: 14 % = 21,000; 129,000
+                             JahrestagCase{"on28th", PtDate(1980, 7, 1), PtDate(2008, 7, 1), 28, 129000},
+                             JahrestagCase{"dayAfter28th", PtDate(1980, 7, 1), PtDate(2008, 7, 2), 28, 129000},
+                             // ready 15.12.2007, valued 02.01.2008: no year completed, no reduction (not 1 calendar year)
+                             JahrestagCase{"acrossNewYear", PtDate(2007, 12, 15), PtDate(2008, 1, 2), 0, 150000},
+                             // 29.02.2000 to 28.02.2007: 6 years; 3 % = 4,500; 145,500
+                             JahrestagCase{"leapDayBefore", PtDate(2000, 2, 29), PtDate(2007, 2, 28), 6, 145500},
+                             // 01.03.2007: the 7th year is completed; 3.5 % = 5,250; 144,750
+                             JahrestagCase{"leapDayOnFirstOfMarch", PtDate(2000, 2, 29), PtDate(2007, 3, 1), 7, 144750}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// Asset value, 2009 rules (§§ 189, 190 BewG 2009, Anlagen 22 and 24)
+
+// Features of a house: two simple (256), four medium (16), two upscale (1).
+void EfhMerkmale(ERBSNKGebaeude& g) {
+    const int codes[12] = {256, 256, 16, 16, 16, 16, 1, 1, 0, 0, 0, 0};
+    for (int i = 0; i < 12; ++i) g.m_Ausstattung[i] = codes[i];
+}
+
+struct Rhk2009Case {
+    const char* name;
+    int art, unterart, baujahr;
+    PtDate stichtag;
+    double rate;
+    bool fehlt, ungueltig;
+};
+KV_PRINT_CASE_BY_NAME(Rhk2009Case)
+class Rhk2009 : public ::testing::TestWithParam<Rhk2009Case> {};
+TEST_P(Rhk2009, WeightedRateOfTheCostRow) {
+    const Rhk2009Case& c = GetParam();
+    ERBSNKGebaeude g;
+    EfhMerkmale(g);
+    g.m_ArtDerBebauung = c.art;
+    g.m_Gebaeudeart = c.unterart;
+    g.m_Bezugsfertig = PtDate(c.baujahr, 1, 1);
+    EXPECT_EQ(g.ErmittleRegelherstellungskosten(c.stichtag), 0);
+    EXPECT_DOUBLE_EQ(g.m_Regelherstellungskosten, c.rate);
+    EXPECT_EQ(g.m_bTabellenwertFehlt, c.fehlt);
+    EXPECT_EQ(g.m_bEingabeUngueltig, c.ungueltig);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, Rhk2009,
+                         ::testing::Values(
+                             // 1.11, 1975 = class 3, earlier issue (710, 770, 900): (2 x 900 + 4 x 770 + 2 x 710) / 8 = 787.5 -> 787
+                             Rhk2009Case{"efh1975_2010", 1, 1, 1975, PtDate(2010, 6, 15), 787, false, false},
+                             // later issue (780, 840, 990): 6 900 / 8 = 862.5 -> 862
+                             Rhk2009Case{"efh1975_2012", 1, 1, 1975, PtDate(2012, 1, 2), 862, false, false},
+                             Rhk2009Case{"efh1975_emptyDate", 1, 1, 1975, PtDate(), 862, false, false},
+                             // 2.11 later issue, class 5 (970, 1010, 1100): (2 x 1 100 + 4 x 1 010 + 2 x 970) / 8 = 1 022.5 -> 1 022
+                             Rhk2009Case{"untypedAsFlat_2015", 0, 0, 2005, PtDate(2015, 3, 1), 1022, false, false},
+                             // 3.11 of the earlier issue is not among the known rows: no rate, reported
+                             Rhk2009Case{"mixedUse2010_missing", 4, 0, 1975, PtDate(2010, 6, 15), 0, true, false},
+                             Rhk2009Case{"typeOutsideTable", 40, 0, 1975, PtDate(2012, 6, 15), 0, false, true},
+                             Rhk2009Case{"houseSubtype7", 1, 7, 1975, PtDate(2012, 6, 15), 0, false, true},
+                             Rhk2009Case{"noYearOfCompletion", 1, 1, 0, PtDate(2012, 6, 15), 0, false, false},
+                             // small garage, single rate 320 (later issue)
+                             Rhk2009Case{"smallGarage2012", 33, 0, 1990, PtDate(2012, 6, 15), 320, false, false}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST(Baujahrgruppe, ClassBoundaries) {
+    EXPECT_EQ(ERBSNKGebaeude::Baujahrgruppe(1945), 0);
+    EXPECT_EQ(ERBSNKGebaeude::Baujahrgruppe(1946), 1);
+    EXPECT_EQ(ERBSNKGebaeude::Baujahrgruppe(1969), 2);
+    EXPECT_EQ(ERBSNKGebaeude::Baujahrgruppe(1970), 3);
+    EXPECT_EQ(ERBSNKGebaeude::Baujahrgruppe(1999), 4);
+    EXPECT_EQ(ERBSNKGebaeude::Baujahrgruppe(2000), 5);
+}
+
+// Modernisation bits: 455 = bits 0,1,2,6,7,8 = 3+2+2+3+3+3 = 16 points; 449 = bits 0,6,7,8 = 12 points.
+struct Rnd2009Case {
+    const char* name;
+    int art, baujahr, modernisierung;
+    int abbruchJahr;  // 0: no obligation
+    int rest;
+};
+KV_PRINT_CASE_BY_NAME(Rnd2009Case)
+class Rnd2009 : public ::testing::TestWithParam<Rnd2009Case> {};
+TEST_P(Rnd2009, RemainingUsefulLife) {
+    const Rnd2009Case& c = GetParam();
+    ERBSNKGebaeude g;
+    g.m_ArtDerBebauung = c.art;
+    g.m_Gebaeudeart = 1;
+    g.m_Bezugsfertig = PtDate(c.baujahr, 3, 1);
+    g.m_Modernisierung = c.modernisierung;
+    if (c.abbruchJahr) {
+        g.m_Abbruchverpflichtung = 1;
+        g.m_Abbruchzeitpunkt = PtDate(c.abbruchJahr, 6, 30);
+    }
+    EXPECT_EQ(g.GetRestnutzungsdauer2009(PtDate(2010, 6, 1)), c.rest);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, Rnd2009,
+                         ::testing::Values(Rnd2009Case{"points16_age45_variant1", 1, 1965, 455, 0, 48},
+                                           Rnd2009Case{"points12_age25_lifeLessAge", 1, 1985, 449, 0, 55},
+                                           // type 4: life 70, age 60 -> 10, raised to 30 % of 70 = 21 (§ 185 Abs. 3 Satz 5 BewG)
+                                           Rnd2009Case{"minimum30Percent", 4, 1950, 0, 0, 21},
+                                           // demolition in 2015: 5 years left, below 30 (80 - 50); no minimum
+                                           Rnd2009Case{"demolitionCuts", 1, 1960, 0, 2015, 5},
+                                           Rnd2009Case{"demolitionLaterThanLife", 4, 1943, 0, 2015, 3},  // 70 - 67 = 3 < 5
+                                           // demolition year already past: 0, not -5
+                                           Rnd2009Case{"demolitionPast", 1, 1960, 0, 2005, 0},
+                                           // untyped building counts as residential property (life 80): 12 points, age 45 -> 43
+                                           Rnd2009Case{"untypedModernised", 0, 1965, 449, 0, 43},
+                                           // completed after the valuation year: age 0, not a longer life
+                                           Rnd2009Case{"completedAfterValuation", 1, 2012, 0, 0, 80}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST(Sachwert2009, HouseWithGarageAndCarport) {
+    ERBSNKGebaeude g;
+    EfhMerkmale(g);
+    g.m_ArtDerBebauung = 1;
+    g.m_Gebaeudeart = 1;
+    g.m_Bezugsfertig = PtDate(1975, 9, 1);
+    g.m_BebauteFlaeche = 150;
+    g.m_Garagenflaeche = 20;
+    g.m_GaragenBaujahr = 1990;
+    g.m_Carportflaeche = 15;
+    g.m_CarportBaujahr = 2005;
+    const PtDate d(2010, 6, 15);
+    EXPECT_EQ(g.GetRestnutzungsdauer2009(d), 45);  // 80 - 35
+    const double bodenwert = 100000;
+    const long flaeche = 300;
+    // building: 150 x 787 = 118 050; 35 / 80 of it = 51 646.875 -> 51 647 up; 66 403
+    // garage: 20 x 290 = 5 800 less 20/50 = 2 320: 3 480; carport: 15 x 170 = 2 550 less 5/50 = 255: 2 295
+    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2009(d, bodenwert, flaeche, d), 3480 + 66403 + 2295);
+    EXPECT_DOUBLE_EQ(g.m_Mindestwert, 118050);
+    EXPECT_DOUBLE_EQ(g.m_Bodenwertanteil, 50000);  // 150 / 300 of 100 000
+    EXPECT_FALSE(g.m_bTabellenwertFehlt);
+}
+
+TEST(Sachwert2009, AgeReductionCappedAtSixtyPercent) {
+    ERBSNKGebaeude g;
+    g.m_ArtDerBebauung = 1;
+    g.m_Gebaeudeart = 1;
+    g.m_Bezugsfertig = PtDate(1960, 1, 1);
+    g.m_BebauteFlaeche = 1;
+    g.m_RegelherstellungskostenManuell = 100001;
+    const PtDate d(2010, 1, 1);
+    g.GetRestnutzungsdauer2009(d);
+    // age 50 / 80 = 0.625 > 0.6: reduction 60 000.6 -> 60 001 up, 40 000 left
+    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2009(d, 0, 0, d), 40000);
+    // with 12 points the age is shifted by 9 (band 50-59, variant 0): 41 / 80 of 100 001 =
+    // 51 250.5125 -> 51 251 up, 48 750 left
+    g.m_Modernisierung = 449;
+    g.GetRestnutzungsdauer2009(d);
+    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2009(d, 0, 0, d), 48750);
+    EXPECT_EQ(g.m_AlterJahre, 41);
+}
+
+TEST(Sachwert2009, UndergroundGarageAndOldGarageLaterIssue) {
+    ERBSNKGebaeude g;
+    EfhMerkmale(g);
+    g.m_ArtDerBebauung = 2;  // rental block: no rate of its own
+    g.m_Bezugsfertig = PtDate(1975, 1, 1);
+    g.m_Tiefgaragenflaeche = 10;
+    g.m_TiefgaragenBaujahr = 1975;
+    g.m_Garagenflaeche = 10;
+    g.m_GaragenBaujahr = 0;  // unknown year: very old
+    const PtDate d(2012, 1, 2);
+    // underground garage: 3.353 later issue class 3 (680, 890, 890): (2x890 + 4x890 + 2x680) / 8 =
+    // 837.5 -> 837; 8 370, age 37 / 50 > 0.6: 0.4 x 8 370 = 3 348
+    // garage: 10 x 320 = 3 200, 0.4 x 3 200 = 1 280
+    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2009(d, 0, 0, d), 1280 + 0 + 0 + 3348);
+    EXPECT_DOUBLE_EQ(g.m_RegelherstellungskostenTiefgarage, 837);
+}
+
+TEST(Sachwert2009, GarageBuiltAfterTheValuationYearGainsNothing) {
+    ERBSNKGebaeude g;
+    g.m_ArtDerBebauung = 2;
+    g.m_Carportflaeche = 10;
+    g.m_CarportBaujahr = 2015;
+    const PtDate d(2012, 6, 1);
+    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2009(d, 0, 0, d), 1900);  // 10 x 190, age 0
+    EXPECT_FALSE(g.m_Hinweise.empty());
+}
+
+TEST(Gebaeudeartenindex, Codes) {
+    ERBSNKGebaeude g;
+    PtString code;
+    g.m_ArtDerBebauung = 8;
+    g.m_Gebaeudeart = 2;
+    g.GetGebaeudeartenIndex(code);
+    EXPECT_EQ(code, PtString("3.212"));
+    g.m_ArtDerBebauung = 1;
+    g.m_Gebaeudeart = 7;
+    g.GetGebaeudeartenIndex(code);
+    EXPECT_EQ(code, PtString("1."));
+    g.m_ArtDerBebauung = 2;
+    g.m_Gebaeudeart = 5;
+    g.GetGebaeudeartenIndex2016(code);
+    EXPECT_EQ(code, PtString("1.121"));
+    g.m_ArtDerBebauung = 6;
+    g.m_Gebaeudeart = 2;
+    g.GetGebaeudeartenIndex2016(code);
+    EXPECT_EQ(code, PtString("4.2"));
+    g.m_ArtDerBebauung = 3;
+    g.m_Gebaeudeart = 13;
+    g.GetGebaeudeartenIndex2016(code);
+    EXPECT_EQ(code, PtString("2.XX"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Asset value, 2016 rules (§ 190 BewG 2016, Anlagen 22 and 24, price index § 190 Abs. 2 BewG)
+
+struct Rhk2016Case {
+    const char* name;
+    int art, unterart;
+    int codes[12];
+    double rate;
+};
+KV_PRINT_CASE_BY_NAME(Rhk2016Case)
+class Rhk2016 : public ::testing::TestWithParam<Rhk2016Case> {};
+TEST_P(Rhk2016, RateOfTheType) {
+    const Rhk2016Case& c = GetParam();
+    ERBSNKGebaeude g;
+    g.m_ArtDerBebauung = c.art;
+    g.m_Gebaeudeart = c.unterart;
+    for (int i = 0; i < 12; ++i) g.m_Ausstattung[i] = c.codes[i];
+    EXPECT_EQ(g.ErmittleRegelherstellungskosten2016(), 0);
+    EXPECT_DOUBLE_EQ(g.m_Regelherstellungskosten, c.rate);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, Rhk2016,
+                         ::testing::Values(
+                             // 1.01 (655, 725, 835, 1005, 1260); weights level 2: 0.05, level 3: 0.67, level 4: 0.22, level 5: 0.06
+                             // 36.25 + 559.45 + 221.1 + 75.6 = 892.4 -> 892
+                             Rhk2016Case{"house_weighted", 1, 1, {16, 16, 1, 1, 16, 256, 16, 16, 2, 0, 0, 0}, 892},
+                             // features 7 and 8 unrated: level 3 0.58: 36.25 + 484.3 + 221.1 = 741.65 -> 742 (not scaled back)
+                             Rhk2016Case{"house_twoUnrated", 1, 1, {16, 16, 1, 1, 16, 256, 16, 0, 0, 0, 0, 0}, 742},
+                             // Non-residential types: the mean of the levels of the features rated (Anlage 24
+                             // Teil II/III BewG 2016). 5.3 = 655, 730, 930, 1520, 1900.
+                             // ten features at level 3: 10 x 930 / 10 = 930 (the level's own cost)
+                             Rhk2016Case{"bank_tenMedium", 9, 0, {16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 0, 0}, 930},
+                             // nine rated at level 3, the tenth left open: 9 x 930 / 9 = 930
+                             Rhk2016Case{"bank_nineMedium", 9, 0, {16, 16, 16, 16, 16, 16, 16, 16, 16, 0, 0, 0}, 930},
+                             // ten at level 5: 10 x 1 900 / 10 = 1 900
+                             Rhk2016Case{"bank_tenLevel5", 9, 0, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0}, 1900},
+                             // 3 x 730 + 4 x 930 + 3 x 1 520 = 10 470 / 10 = 1 047
+                             Rhk2016Case{"bank_tenMixed", 9, 0, {256, 256, 256, 16, 16, 16, 16, 1, 1, 1, 0, 0}, 1047},
+                             // 6.1 = 735, 815, 1040, 1685, 1900: 735 + 2 x 815 + 4 x 1 040 + 2 x 1 685 + 1 900
+                             // = 11 795 / 10 = 1 179.5 -> 1 180 (commercial rounding)
+                             Rhk2016Case{"office_allFiveLevels", 10, 0, {4, 256, 256, 16, 16, 16, 16, 1, 1, 2, 0, 0}, 1180},
+                             // 14.2 (480, 480, 480, 655, 780), features 1-6, three rated at level 4: 655
+                             Rhk2016Case{"multiStoreyGarage_threeRated", 29, 0, {0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 655},
+                             Rhk2016Case{"garage_level5", 28, 0, {2, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16}, 780},
+                             Rhk2016Case{"ridingHall_allMedium", 45, 0, {16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16}, 235},
+                             // (10 x 245 + 2 x 350) / 12 = 262.5 -> 263
+                             Rhk2016Case{"farmHall_mixed", 46, 0, {16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 2, 2}, 263},
+                             Rhk2016Case{"carport_fixed", 32, 0, {16}, 190}, Rhk2016Case{"rentalBlock_none", 5, 0, {16, 16, 16}, 0},
+                             // 4.2 level 3 = 765, all nine features: 1.00 x 765
+                             Rhk2016Case{"flat_subtype2", 6, 2, {16, 16, 16, 16, 16, 16, 16, 16, 16, 0, 0, 0}, 765}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// The garage part of a non-residential building takes the mean of the building's levels the same
+// way: ten features at level 3 give row 14.1 level 3 = 245 (10 x 245 / 10), not 10 x 245 / 9 = 272.
+TEST(Rhk2016Garage, NonResidentialBuildingAveragesOverItsRatedFeatures) {
+    ERBSNKGebaeude g;
+    g.m_ArtDerBebauung = 9;
+    for (int i = 0; i < 10; ++i) g.m_Ausstattung[i] = 16;
+    g.ErmittleRegelherstellungskosten2016();
+    EXPECT_EQ(g.m_AnzMerkmale, 10);
+    EXPECT_DOUBLE_EQ(g.m_RegelherstellungskostenGarage, 245);
+}
+
+struct IndexCase {
+    const char* name;
+    PtDate d;
+    double wohnen, sonst;
+    bool hinweis, fehlt;
+};
+KV_PRINT_CASE_BY_NAME(IndexCase)
+class Baupreisindex : public ::testing::TestWithParam<IndexCase> {};
+TEST_P(Baupreisindex, ByYearOfTheValuationDate) {
+    const IndexCase& c = GetParam();
+    ERBSNKGebaeude g;
+    EXPECT_NEAR(g.GetBaupreisindex(c.d, 1), c.wohnen, 1e-12);
+    EXPECT_NEAR(g.GetBaupreisindex(c.d, 8), c.sonst, 1e-12);
+    EXPECT_EQ(!g.m_Hinweise.empty(), c.hinweis);
+    EXPECT_EQ(g.m_bTabellenwertFehlt, c.fehlt);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, Baupreisindex,
+                         ::testing::Values(IndexCase{"y2010_firstRow", PtDate(2010, 5, 5), 1.111, 1.114, false, false},
+                                           IndexCase{"end2016", PtDate(2016, 12, 31), 1.111, 1.114, false, false},
+                                           IndexCase{"start2017", PtDate(2017, 1, 1), 1.134, 1.137, false, false},
+                                           IndexCase{"y2018", PtDate(2018, 5, 10), 1.168, 1.174, false, false},
+                                           IndexCase{"y2021", PtDate(2021, 7, 1), 1.292, 1.301, false, false},
+                                           IndexCase{"y2022", PtDate(2022, 2, 1), 1.41, 1.42, false, false},
+                                           // BMF 30.01.2023: 164.0 / 166.9, not the year before's
+                                           IndexCase{"y2023", PtDate(2023, 9, 14), 1.64, 1.669, false, false},
+                                           IndexCase{"y2025_lastHeld", PtDate(2025, 3, 15), 1.833, 1.867, false, false},
+                                           // after the last published year: that year's index, reported as missing
+                                           IndexCase{"y2026_afterLastHeld", PtDate(2026, 1, 2), 1.833, 1.867, true, true},
+                                           // an empty date takes the newest on purpose
+                                           IndexCase{"emptyDate", PtDate(), 1.833, 1.867, true, false}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Points 2016: 191 = bits 0,1,2,3,4,5,7 = 4+2+2+2+4+2+2 = 18; 31 = bits 0..4 = 14; 63 = 16.
+struct Rnd2016Case {
+    const char* name;
+    int art, baujahr, modernisierung, rest;
+};
+KV_PRINT_CASE_BY_NAME(Rnd2016Case)
+class Rnd2016 : public ::testing::TestWithParam<Rnd2016Case> {};
+TEST_P(Rnd2016, RemainingUsefulLife) {
+    const Rnd2016Case& c = GetParam();
+    ERBSNKGebaeude g;
+    g.m_ArtDerBebauung = c.art;
+    g.m_Bezugsfertig = PtDate(c.baujahr, 1, 1);
+    g.m_Modernisierung = c.modernisierung;
+    EXPECT_EQ(g.GetRestnutzungsdauer2016(PtDate(2020, 6, 1)), c.rest);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Rnd2016,
+    ::testing::Values(Rnd2016Case{"points18_age4_noTable", 1, 2016, 191, 66}, Rnd2016Case{"points18_age12", 1, 2008, 191, 62},
+                      Rnd2016Case{"points14_age49_life50", 13, 1971, 31, 28}, Rnd2016Case{"points14_age50_life50", 13, 1970, 31, 27},
+                      Rnd2016Case{"garage_age7_life60", 28, 2013, 63, 53}, Rnd2016Case{"old_minimum21", 1, 1900, 0, 21}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST(Sachwert2016, HouseWithGarageAndCarport) {
+    ERBSNKGebaeude g;
+    const int codes[12] = {16, 16, 1, 1, 16, 256, 16, 16, 2, 0, 0, 0};
+    for (int i = 0; i < 12; ++i) g.m_Ausstattung[i] = codes[i];
+    g.m_ArtDerBebauung = 1;
+    g.m_Gebaeudeart = 1;
+    g.m_Bezugsfertig = PtDate(1990, 4, 1);
+    g.m_BebauteFlaeche = 150;
+    g.m_Garagenflaeche = 20;
+    g.m_GaragenBaujahr = 2000;
+    g.m_Carportflaeche = 15;
+    g.m_CarportBaujahr = 2010;
+    const PtDate d(2018, 5, 10);
+    EXPECT_EQ(g.GetRestnutzungsdauer2016(d), 42);  // 70 - 28
+    // building: 892 x 1.168 = 1 041.856 -> 1 041; x 150 = 156 150; 28 / 70 = 62 460; 93 690
+    // garage rate: (6 x 245 + 2 x 485 + 1 x 780) / 9 = 357.8 -> 358; x 1.174 = 420.3 -> 420; x 20 = 8 400;
+    //   18 / 60 = 2 520 -> 5 880
+    // carport: 190 x 1.174 = 223.06 -> 223; x 15 = 3 345; 8 / 40 = 669 -> 2 676
+    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2016(d, 0, 0), 5880 + 93690 + 2676);
+    EXPECT_DOUBLE_EQ(g.m_Mindestwert, 156150);
+    EXPECT_DOUBLE_EQ(g.m_RegelherstellungskostenGarage, 358);
+}
+
+struct Abbruch2016Case {
+    const char* name;
+    int baujahr;
+    bool pflicht;
+    int abbruchJahr;
+    double wert;
+};
+KV_PRINT_CASE_BY_NAME(Abbruch2016Case)
+class Abbruch2016 : public ::testing::TestWithParam<Abbruch2016Case> {};
+TEST_P(Abbruch2016, AgeReduction) {
+    const Abbruch2016Case& c = GetParam();
+    ERBSNKGebaeude g;
+    g.m_ArtDerBebauung = 1;
+    g.m_Gebaeudeart = 1;
+    g.m_Bezugsfertig = PtDate(c.baujahr, 1, 1);
+    g.m_BebauteFlaeche = 100;
+    g.m_RegelherstellungskostenManuell = 1000;  // x 1.272 (2020) = 1 272; x 100 = 127 200
+    g.m_Abbruchverpflichtung = c.pflicht;
+    if (c.abbruchJahr) g.m_Abbruchzeitpunkt = PtDate(c.abbruchJahr, 1, 1);
+    const PtDate d(2020, 3, 1);
+    g.GetRestnutzungsdauer2016(d);
+    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2016(d, 0, 0), c.wert);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, Abbruch2016,
+                         ::testing::Values(  // life 70, age 30: 30 / 70 of 127 200 = 54 514.29 -> 54 515 up
+                             Abbruch2016Case{"noObligation", 1990, false, 0, 127200 - 54515},
+                             // demolition 2030: life 2030 - 1990 = 40, 30 / 40 = 75 % beyond the 70 % cap: 95 400
+                             Abbruch2016Case{"demolition2030", 1990, true, 2030, 127200 - 95400},
+                             // age 80 > 70 % of 70: capped at 70 %: 89 040
+                             Abbruch2016Case{"oldCapped", 1940, false, 0, 127200 - 89040},
+                             // obligation without a date: treated as none, the cap holds
+                             Abbruch2016Case{"obligationWithoutDate", 1940, true, 0, 127200 - 89040}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// Outdoor facilities
+
+struct AussenCase {
+    const char* name;
+    int art, baujahr;
+    double groesse;
+    bool r2016;
+    double index, restwert;
+};
+KV_PRINT_CASE_BY_NAME(AussenCase)
+class Aussenanlage : public ::testing::TestWithParam<AussenCase> {};
+TEST_P(Aussenanlage, ValueAfterAgeReduction) {
+    const AussenCase& c = GetParam();
+    const AussenanlageWert w = BerechneAussenanlage(c.art, c.baujahr, c.groesse, 2010, c.r2016, c.index);
+    EXPECT_DOUBLE_EQ(w.restwert, c.restwert);
+    EXPECT_TRUE(w.fehler.empty());
+}
+INSTANTIATE_TEST_SUITE_P(Cases, Aussenanlage,
+                         ::testing::Values(  // pool 190 x 60 = 11 400; 20 / 30 > 0.6: 6 840 off
+                             AussenCase{"pool2009_capped", 27, 1990, 60, false, 0, 4560},
+                             // pool 200 x 60 = 12 000; 20 / 30 below 0.7: 8 000 off
+                             AussenCase{"pool2016_linear", 27, 1990, 60, true, 1.0, 4000},
+                             // wall 65 x 100 = 6 500, 20 / 40 = 50 %
+                             AussenCase{"wall2009_half", 1, 1990, 100, false, 0, 3250},
+                             // wall 2016: 70 x 1.168 = 81.76 -> 81; x 100 = 8 100; 50 %
+                             AussenCase{"wall2016_indexed", 1, 1990, 100, true, 1.168, 4050},
+                             AussenCase{"wallOld2009", 1, 1900, 100, false, 0, 2600},   // 60 % off
+                             AussenCase{"wallOld2016", 1, 1900, 100, true, 1.0, 2100},  // 70 off: 7 000 x 0.3
+                             AussenCase{"emptyRow", 0, 1990, 500, false, 0, 0},
+                             AussenCase{"builtLater_noGain", 1, 2015, 100, false, 0, 6500}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST(Aussenanlage, KindOutsideTheTableIsRefused) {
+    const AussenanlageWert w = BerechneAussenanlage(30, 1990, 10, 2010, false, 0);
+    EXPECT_FALSE(w.fehler.empty());
+    EXPECT_DOUBLE_EQ(w.restwert, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Land parts (§ 179 BewG; § 145 Abs. 3 BewG a.F. with 80 % before 2009)
+
+struct BodenCase {
+    const char* name;
+    int korrektur;
+    int flaeche;
+    double richtwert, manuell, ukGroesse;
+    PtDate d;
+    double bodenwert, ungerundet;
+};
+KV_PRINT_CASE_BY_NAME(BodenCase)
+class Bodenwert : public TempDbTest, public ::testing::WithParamInterface<BodenCase> {};
+TEST_P(Bodenwert, LandValueOfThePart) {
+    const BodenCase& c = GetParam();
+    ERBSNKGrundstueck gs(&m_Db);
+    gs.m_wKorrektur = c.korrektur;
+    gs.m_Grundstuecksflaeche = c.flaeche;
+    gs.m_Bodenrichtwert = c.richtwert;
+    gs.m_BodenrichtwertManuell = c.manuell;
+    gs.m_UKGrdstGroesse = c.ukGroesse;
+    gs.m_GFZBewertungsGrdst = 1.2;
+    gs.m_GFZRichtwertGrdst = 0.8;
+    gs.m_Vorderland = 999;  // stored only
+    gs.m_BodenrichtwertProz = 50;
+    EXPECT_EQ(gs.Berechnen(c.d), 1);
+    EXPECT_DOUBLE_EQ(gs.m_Bodenwert, c.bodenwert);
+    EXPECT_NEAR(gs.m_BodenwertUngerundet, c.ungerundet, 1e-6);
+    EXPECT_TRUE(gs.m_Fehler.empty());
+}
+INSTANTIATE_TEST_SUITE_P(Cases, Bodenwert,
+                         ::testing::Values(  // GFZ 1.2 -> 0.6 x 1.0954 + 0.24 + 0.2 = 1.0973 -> 1.10; 0.8 -> 0.8967 -> 0.90;
+                                             // 300 x 1.10 / 0.90 = 366.666 -> 366.66; x 500 = 183 330
+                             BodenCase{"gfz_2009", 1, 500, 300, 0, 0, PtDate(2009, 1, 1), 183330, 183330},
+                             BodenCase{"gfz_empty", 1, 500, 300, 0, 0, PtDate(), 183330, 183330},
+                             BodenCase{"gfz_2008", 1, 500, 300, 0, 0, PtDate(2008, 12, 31), 146664, 183330},  // x 0.8
+                             BodenCase{"manual_2010", 4, 500, 300, 100000, 0, PtDate(2010, 1, 1), 100000, 100000},
+                             BodenCase{"manual_2005", 4, 500, 300, 100000, 0, PtDate(2005, 1, 1), 100000, 125000},
+                             BodenCase{"size_2010", 2, 800, 120, 0, 0.95, PtDate(2010, 1, 1), 91200, 91200},
+                             BodenCase{"size_2005", 2, 800, 120, 0, 0.95, PtDate(2005, 1, 1), 72960, 91200},
+                             BodenCase{"plain_2010", 0, 500, 250, 0, 0, PtDate(2010, 1, 1), 125000, 125000},
+                             BodenCase{"plain_2005", 7, 500, 250, 0, 0, PtDate(2005, 1, 1), 100000, 125000},
+                             // a standard land value typed as zero (0.0001) enters as stored
+                             BodenCase{"typedZero_small", 0, 500, 0.0001, 0, 0, PtDate(2010, 1, 1), 0, 0.05},
+                             BodenCase{"typedZero_large", 0, 20000, 0.0001, 0, 0, PtDate(2010, 1, 1), 2, 2},
+                             BodenCase{"area0", 1, 0, 300, 0, 0, PtDate(2010, 1, 1), 0, 0}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+class BodenwertFehler : public TempDbTest {};
+TEST_F(BodenwertFehler, CoefficientsByHandAreRoundedAndAZeroReferenceIsRefused) {
+    ERBSNKGrundstueck gs(&m_Db);
+    gs.m_wKorrektur = 1;
+    gs.m_bUmrechnungskoeff = 1;
+    gs.m_UKBewertungsGrdst = 1.234;
+    gs.m_UKRichtwertGrdst = 0.987;
+    gs.m_Grundstuecksflaeche = 100;
+    gs.m_Bodenrichtwert = 99;
+    gs.Berechnen(PtDate(2010, 1, 1));
+    EXPECT_DOUBLE_EQ(gs.m_UKBewertungsGrdst, 1.23);
+    EXPECT_DOUBLE_EQ(gs.m_UKRichtwertGrdst, 0.99);
+    EXPECT_DOUBLE_EQ(gs.m_Bodenwert, 12300);  // 99 x 1.23 / 0.99 = 123.00; x 100
+
+    gs.m_UKRichtwertGrdst = 0.004;  // rounds to 0.00: no division
+    gs.Berechnen(PtDate(2010, 1, 1));
+    EXPECT_DOUBLE_EQ(gs.m_Bodenwert, 0);
+    EXPECT_FALSE(gs.m_Fehler.empty());
+
+    gs.m_bUmrechnungskoeff = 0;
+    gs.m_GFZRichtwertGrdst = -0.5;
+    gs.Berechnen(PtDate(2010, 1, 1));
+    EXPECT_DOUBLE_EQ(gs.m_Bodenwert, 0);
+    EXPECT_FALSE(gs.m_Fehler.empty());
+}
+
+}  // namespace

@@ -1,0 +1,461 @@
+// Plot valuation: the rounding helpers, the formulas against the printed Anlagen 21 and 26 BewG,
+// the published tables at their limits, the dispatcher's rates, weights, limits and rounding by
+// law period, and whole valuations worked out by hand from BewG, each case with its working.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ERBSNKBBW2.h"
+#include "ERBSNKBBW2Bewertung.h"
+#include "ERBSNKRunden.h"
+#include "Faelle.h"
+#include "PlotPartsFake.h"
+#include "db/DbTestSupport.h"
+#include "law/GrundbesitzTables.h"
+
+namespace {
+
+// An unbound plot valued over directly given parts (the rules of the valuation date).
+struct Plot {
+    ERBSNKBBW2 plot;
+    PlotPartsFake teile;
+    Plot() { plot.SetTeile(&teile); }
+};
+
+TEST(PlotRunden, HelpersRoundAsTheAmountClass) {
+    EXPECT_EQ(TRunden(2.5), 3);
+    EXPECT_EQ(TRunden(2.4999), 2);
+    EXPECT_EQ(TAbRunden(2.9999), 2);
+    EXPECT_EQ(TAbRunden(7.0), 7);
+    EXPECT_EQ(TRunden(7.0), 7);
+    EXPECT_EQ(TAbRunden(0.0), 0);
+    EXPECT_EQ(TRunden(0.0), 0);
+    EXPECT_EQ(TAufRunden(2100.21), 2101);
+    EXPECT_DOUBLE_EQ(TRunden2(12.4622), 12.46);
+    EXPECT_DOUBLE_EQ(TRunden4(0.228107), 0.2281);
+    EXPECT_EQ(TAbRundenAuf(123756, 500), 123500);
+    EXPECT_EQ(TAbRundenAuf(123756, 1000), 123000);
+    EXPECT_EQ(TAbRunden(0.0 / 0.0), 0);  // NaN never comes out
+}
+
+// The multiplier and discount formulas reproduce every printed cell of Anlagen 21 and 26.
+TEST(PlotFormeln, MatchAnlage21And26InEveryCell) {
+    ASSERT_TRUE(law::GrundbesitzTableErrors().empty()) << law::GrundbesitzTableErrors().front();
+    for (int n = 1; n <= 100; ++n)
+        for (double zins = 3.0; zins <= 8.0; zins += 0.5) {
+            const law::TableValue v = law::Anlage21(n, zins), d = law::Anlage26(n, zins);
+            ASSERT_TRUE(v.found && d.found);
+            EXPECT_DOUBLE_EQ(bbw2::Vervielfaeltiger(zins, n), v.value) << n << " years at " << zins;
+            EXPECT_DOUBLE_EQ(bbw2::Abzinsungsfaktor(zins, n), d.value) << n << " years at " << zins;
+        }
+    EXPECT_EQ(bbw2::Vervielfaeltiger(5, 0), 0);
+    EXPECT_EQ(bbw2::Abzinsungsfaktor(5, 0), 1);
+}
+
+// Anlage 23 BewG by remaining useful life and kind of built-up plot.
+struct KostenCase {
+    const char* name;
+    int rnd, art;
+    double prozent;
+};
+KV_PRINT_CASE_BY_NAME(KostenCase)
+class PlotBewirtschaftung : public ::testing::TestWithParam<KostenCase> {};
+TEST_P(PlotBewirtschaftung, Anlage23) {
+    ERBSNKBBW2 plot;
+    plot.m_Restnutzungsdauer = GetParam().rnd;
+    plot.m_Grundstuecksart = GetParam().art;
+    EXPECT_EQ(plot.GetBewirtschaftungskosten2009(PtDate()), GetParam().prozent);
+}
+INSTANTIATE_TEST_SUITE_P(Rows, PlotBewirtschaftung,
+                         ::testing::Values(KostenCase{"Rnd60FirstRow", 60, 2, 21}, KostenCase{"Rnd59SecondRow", 59, 2, 23},
+                                           KostenCase{"Rnd40SecondRow", 40, 2, 23}, KostenCase{"Rnd39ThirdRow", 39, 2, 27},
+                                           KostenCase{"Rnd20ThirdRow", 20, 2, 27}, KostenCase{"Rnd19FourthRow", 19, 2, 29},
+                                           KostenCase{"Rnd0FourthRow", 0, 2, 29}, KostenCase{"Kind4SecondColumn", 39, 4, 24},
+                                           KostenCase{"Kind5ThirdColumn", 39, 5, 22}, KostenCase{"Kind32ThirdColumn", 60, 32, 18},
+                                           KostenCase{"Kind0FirstColumn", 19, 0, 29}, KostenCase{"Kind3FirstColumn", 59, 3, 23}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Anlage 25 BewG: each bound belongs to the lower row or column.
+struct WertzahlCase {
+    const char* name;
+    double x, b, w2009, w2016;
+};
+KV_PRINT_CASE_BY_NAME(WertzahlCase)
+class PlotWertzahl : public ::testing::TestWithParam<WertzahlCase> {};
+TEST_P(PlotWertzahl, Anlage25) {
+    ERBSNKBBW2 plot;
+    const WertzahlCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(plot.GetWertzahl2009(c.x, c.b), c.w2009);
+    EXPECT_DOUBLE_EQ(plot.GetWertzahl2016(c.x, c.b), c.w2016);
+}
+INSTANTIATE_TEST_SUITE_P(Limits, PlotWertzahl,
+                         ::testing::Values(WertzahlCase{"Row0Col0", 50000, 15, 1.0, 1.0},
+                                           WertzahlCase{"JustAboveFiftyThousandIsRow1", 50000.01, 15, 0.9, 0.8},
+                                           WertzahlCase{"JustAboveFifteenIsCol1", 50000, 15.01, 1.1, 1.1},
+                                           WertzahlCase{"AboveFiveHundredIsCol9", 50000, 500.01, 1.4, 1.5},
+                                           WertzahlCase{"FiveHundredIsCol8", 50000, 500, 1.3, 1.4},
+                                           WertzahlCase{"AboveHalfMillionIsRow7", 500000.01, 200, 0.6, 0.7},
+                                           WertzahlCase{"HalfMillionIsRow6", 500000, 15, 0.4, 0.5}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// § 148 Abs. 3 BewG, remaining term of the right -> holder's percent.
+TEST(PlotErbbaurecht2007, GebaeudeanteilByRemainingTerm) {
+    const std::pair<int, double> cases[] = {{40, 100}, {99, 100}, {39, 90}, {35, 90}, {9, 40}, {1, 5}, {0, 0}};
+    for (const auto& [n, p] : cases) EXPECT_EQ(law::GebaeudeanteilErbbaurecht(n).value, p) << n;
+}
+
+TEST(PlotMatchVersion2016, ComparesWhileADotFollows) {
+    const std::pair<const char*, int> cases[] = {{"3.11.0.0", 0}, {"3.11.0.7", 0}, {"3.11", 0},      {"3.10", 0},      {"2", 0},
+                                                 {"3.11.5.2", 1}, {"3.12.0.0", 1}, {"3.10.9.9", -1}, {"2.99.0.0", -1}, {"", -1}};
+    for (const auto& [v, r] : cases) {
+        ERBSNKBBW2 plot;
+        plot.m_Version = v;
+        EXPECT_EQ(plot.MatchVersion2016(), r) << v;
+    }
+}
+
+// Default capitalisation rate by kind of built-up plot (§ 188 Abs. 2 BewG; mixed use: 5.5 % up
+// to 50 % commercial share, 6 % above).
+struct SatzCase {
+    const char* name;
+    int art;
+    double gewerbe, manuell, satz;
+};
+KV_PRINT_CASE_BY_NAME(SatzCase)
+class PlotLiegenschaftszins : public ::testing::TestWithParam<SatzCase> {};
+TEST_P(PlotLiegenschaftszins, Default) {
+    Plot p;
+    const SatzCase& c = GetParam();
+    p.plot.m_Grundstuecksart = c.art;
+    p.plot.m_Gewerbeanteil = c.gewerbe;
+    p.plot.m_BodenwertzinssatzManuell = c.manuell;
+    PtDate d(2010, 1, 1);
+    p.plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(p.plot.m_Liegenschaftszinssatz, c.satz);
+    EXPECT_DOUBLE_EQ(p.plot.m_LiegenschaftszinssatzErbbaurecht,
+                     c.manuell != 0 ? (c.art == 4 ? (c.gewerbe <= 50 ? 5.5 : 6.0) : c.satz) : c.satz);
+}
+INSTANTIATE_TEST_SUITE_P(Kinds, PlotLiegenschaftszins,
+                         ::testing::Values(SatzCase{"OneFamily", 1, 0, 0, 3.0}, SatzCase{"Rental", 2, 0, 0, 5.0},
+                                           SatzCase{"Mixed4999", 4, 49.99, 0, 5.5}, SatzCase{"Mixed50", 4, 50, 0, 5.5},
+                                           SatzCase{"Mixed5001", 4, 50.01, 0, 6.0}, SatzCase{"KindZero", 0, 0, 0, 6.5},
+                                           SatzCase{"Kind32", 32, 0, 0, 6.5}, SatzCase{"ManualRateWins", 4, 10, 4.25, 4.25}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST(PlotDispatcher, RestnutzungsdauerIsRentWeighted) {
+    // (40 x 10,000 + 20 x 30,000) / 40,000 = 25
+    Plot p;
+    p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 10000, .rnd = 40, .wohnflaeche = 90},
+                        FakeGebaeude{.jahresmiete = 30000, .rnd = 20, .wohnflaeche = 110}};
+    PtDate d(2010, 1, 1);
+    p.plot.Berechnen(d);
+    EXPECT_EQ(p.plot.m_Restnutzungsdauer, 25);
+    EXPECT_DOUBLE_EQ(p.plot.m_JahresmieteGesamt, 40000);
+    EXPECT_DOUBLE_EQ(p.plot.m_WohnflaecheGesamt, 200);
+    // An older-law date sums nothing.
+    PtDate alt(2005, 6, 1);
+    p.plot.Berechnen(alt);
+    EXPECT_EQ(p.plot.m_Restnutzungsdauer, 0);
+    EXPECT_DOUBLE_EQ(p.plot.m_WohnflaecheGesamt, 0);
+}
+
+TEST(PlotDispatcher, FarmDwellingLimitsTheLand) {
+    // 1,000 m2 of land, dwelling area 150 m2: at most 750 m2 count.
+    // 750 x 123,457 / 1,000 = 92,592.75 -> 92,592.
+    Plot p;
+    p.teile.land = {FakeLand{100000, 600}, FakeLand{23457, 400}};
+    p.plot.m_ArtDesGrundstuecks = 1;
+    p.plot.m_FlaecheWohnteilLuF = 150;
+    PtDate d(2010, 1, 1);
+    p.plot.Berechnen(d);
+    EXPECT_EQ(p.plot.m_GrundstuecksflaecheGesamt, 1000);
+    EXPECT_DOUBLE_EQ(p.plot.m_BodenwertGesamt, 92592);
+    EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, 92592);
+    EXPECT_DOUBLE_EQ(p.plot.m_BodenrichtwertMax, 166.6666666666666666);
+}
+
+// § 139 BewG: 500 euros from 2002; 1,000 Deutsche Mark before; whole euros under the 2009 law.
+struct RundungCase {
+    const char* name;
+    PtDate datum;
+    double wert, erwartet;
+};
+KV_PRINT_CASE_BY_NAME(RundungCase)
+class PlotRundung : public ::testing::TestWithParam<RundungCase> {};
+TEST_P(PlotRundung, ByLawPeriod) {
+    Plot p;
+    p.teile.land = {FakeLand{GetParam().wert, 1000}};
+    p.plot.m_ArtDesGrundstuecks = 1;
+    PtDate d = GetParam().datum;
+    p.plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(p.plot.m_GrundstueckswertCalc, GetParam().wert);
+    EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, GetParam().erwartet);
+}
+INSTANTIATE_TEST_SUITE_P(Periods, PlotRundung,
+                         ::testing::Values(RundungCase{"Law2009", PtDate(2009, 1, 1), 123456.78, 123456},
+                                           RundungCase{"EmptyDateIs2009", PtDate(), 123456.78, 123456},
+                                           RundungCase{"Law2007", PtDate(2008, 12, 31), 123456.78, 123000},
+                                           RundungCase{"Law2007FiveHundred", PtDate(2007, 1, 1), 123756, 123500},
+                                           RundungCase{"Euro2002To2006FiveHundred", PtDate(2005, 6, 1), 123756, 123500},
+                                           RundungCase{"MarkBefore2002Thousand", PtDate(2001, 12, 31), 123756, 123000}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST(PlotDispatcher, ManualValueReplacesComputedAndIsRounded) {
+    Plot p;
+    p.teile.land = {FakeLand{80000, 500}};
+    p.plot.m_ArtDesGrundstuecks = 1;
+    p.plot.m_GrundstueckswertManuell = 99999.9;
+    PtDate d(2008, 1, 1);
+    p.plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, 99500);
+    EXPECT_DOUBLE_EQ(p.plot.m_GrundstueckswertCalc, 80000);
+}
+
+TEST(PlotDispatcher, UnknownMethodAddsNothingAndCompletionIsWholePercent) {
+    Plot p;
+    p.teile.land = {FakeLand{80000, 500}};
+    p.plot.m_ArtDesGrundstuecks = 16;
+    p.plot.m_ArtDerBewertung = 8;
+    p.plot.m_HerstellkostenBSP = 2;
+    p.plot.m_HerstellkostenFertig = 3;
+    PtDate d(2010, 1, 1);
+    EXPECT_EQ(p.plot.Berechnen(d), 1);
+    EXPECT_DOUBLE_EQ(p.plot.m_GrundstueckswertCalc, 0);
+    EXPECT_DOUBLE_EQ(p.plot.m_Fertigstellungsgrad, 66);
+}
+
+// Income method 2009 (§§ 184-188 BewG), rental dwellings (5 %), land 50,000 on 1,000 m2, one
+// building with 10,000 a year and 20 years left:
+//   management costs 27 % (Anlage 23, 20-39 years) = 2,700; net yield 7,300
+//   land-value interest 5 % x 50,000 = 2,500; building net yield 4,800
+//   multiplier 5 %, 20 years = 12.46 (Anlage 21); building income value 59,808
+//   plot value 59,808 + 50,000 = 109,808.
+TEST(PlotErtragswert2009, WorkedExample) {
+    Plot p;
+    p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 10000, .rnd = 20}};
+    p.teile.land = {FakeLand{50000, 1000}};
+    p.plot.m_ArtDesGrundstuecks = 16;
+    p.plot.m_ArtDerBewertung = 1;
+    p.plot.m_Grundstuecksart = 2;
+    PtDate d(2010, 1, 1);
+    p.plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(p.plot.m_BewirtschaftungskostenProzent, 27);
+    EXPECT_DOUBLE_EQ(p.plot.m_Berechnungswert2, 7300);
+    EXPECT_DOUBLE_EQ(p.plot.m_Bodenwertverzinsung, 2500);
+    EXPECT_DOUBLE_EQ(p.plot.m_Gebaeudeanteil, 4800);
+    EXPECT_DOUBLE_EQ(p.plot.m_Vervielfaeltiger, 12.46);
+    EXPECT_DOUBLE_EQ(p.plot.m_Berechnungswert3, 59808);
+    EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, 109808);
+}
+
+// Mixed use (§ 188 Abs. 2 BewG, Anlage 23): up to 50 % commercial 5.5 % and the "up to 50 %"
+// column, above 50 % 6 % and the column of business plots. Rent 100,000, land 200,000, 45 years:
+//   50 %: costs 22 % = 22,000; 78,000 - 5.5 % x 200,000 = 67,000 x 16.55 = 1,108,850; + land = 1,308,850
+//   60 %: costs 20 % = 20,000; 80,000 - 6 % x 200,000 = 68,000 x 15.46 = 1,051,280; + land = 1,251,280
+TEST(PlotErtragswert2009, MixedUseBySharesUpToAndAboveHalf) {
+    struct Fall {
+        double anteil, kosten, zins, vervielfaeltiger, wert;
+    };
+    for (const Fall& f : {Fall{50, 22, 5.5, 16.55, 1308850}, Fall{60, 20, 6.0, 15.46, 1251280}, Fall{49, 22, 5.5, 16.55, 1308850}}) {
+        SCOPED_TRACE(f.anteil);
+        Plot p;
+        p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 100000, .rnd = 45}};
+        p.teile.land = {FakeLand{200000, 1000}};
+        p.plot.m_ArtDesGrundstuecks = 16;
+        p.plot.m_ArtDerBewertung = 1;
+        p.plot.m_Grundstuecksart = 4;
+        p.plot.m_Gewerbeanteil = f.anteil;
+        PtDate d(2010, 1, 1);
+        p.plot.Berechnen(d);
+        EXPECT_DOUBLE_EQ(p.plot.m_BewirtschaftungskostenProzent, f.kosten);
+        EXPECT_DOUBLE_EQ(p.plot.m_Liegenschaftszinssatz, f.zins);
+        EXPECT_DOUBLE_EQ(p.plot.m_Vervielfaeltiger, f.vervielfaeltiger);
+        EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, f.wert);
+    }
+}
+
+TEST(PlotErtragswert2009, CostsRoundUpAndLandInterestCanEatTheYield) {
+    // 10,001 at 21 % = 2,100.21 -> 2,101 (60 years left).
+    Plot p;
+    p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 10001, .rnd = 60}};
+    p.plot.m_Grundstuecksart = 2;
+    p.plot.m_Liegenschaftszinssatz = 5;
+    p.plot.m_Restnutzungsdauer = 60;
+    p.plot.BerechnenErtragswert2009(PtDate());
+    EXPECT_DOUBLE_EQ(p.plot.m_Berechnungswert2, 10001 - 2101);
+    // Land 100,000 at 5 % = 5,000 > net yield 4,000: building 0, the plot keeps its land value.
+    Plot q;
+    q.teile.gebaeude = {FakeGebaeude{.jahresmiete = 4000, .rnd = 30}};
+    q.teile.land = {FakeLand{100000, 1000}};
+    q.plot.m_ArtDesGrundstuecks = 16;
+    q.plot.m_ArtDerBewertung = 1;
+    q.plot.m_Grundstuecksart = 2;
+    q.plot.m_Bewirtschaftungskosten = 0.0001;  // a typed zero: costs practically nothing
+    PtDate d(2010, 1, 1);
+    q.plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(q.plot.m_Gebaeudeanteil, 0);
+    EXPECT_DOUBLE_EQ(q.plot.m_Berechnungswert3, 0);
+    EXPECT_DOUBLE_EQ(q.plot.m_Grundstueckswert, 100000);
+}
+
+// A building on foreign land that must be removed when the right ends (§ 195 Abs. 2 BewG) counts
+// over the remaining term only: its net yield takes the multiplier of the term instead of that of
+// its remaining useful life, once. Rental plot (5 %), valued 30.06.2012, rent 12,000, land 50,000,
+// 30 years of useful life left:
+//   costs 27 % (Anlage 23, 20-39 years) = 3,240; net yield 8,760; land interest 2,500; 6,260
+//   no removal duty:             x 15.37 (5 %, 30 years) = 96,216
+//   right ends 30.06.2037 (25):  x 14.09 (5 %, 25 years) = 88,203
+//   right ends 30.06.2052 (40):  the useful life (30) is the shorter: 96,216
+TEST(PlotFremderGrund2009, RemovalDutyCapitalisesOverTheTermOnce) {
+    struct Fall {
+        const char* name;
+        int beseitigung;
+        PtDate ende;
+        double wert;
+    };
+    for (const Fall& f : {Fall{"noDuty", 0, PtDate(2037, 6, 30), 96216}, Fall{"termShorter", 1, PtDate(2037, 6, 30), 88203},
+                          Fall{"lifeShorter", 1, PtDate(2052, 6, 30), 96216}}) {
+        SCOPED_TRACE(f.name);
+        Plot p;
+        p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 12000, .rnd = 30}};
+        p.teile.land = {FakeLand{50000, 1000}};
+        p.plot.m_ArtDesGrundstuecks = 4096;
+        p.plot.m_SonstigeAngaben = 16384;
+        p.plot.m_ArtDerBewertung = 1;
+        p.plot.m_Grundstuecksart = 2;
+        p.plot.m_objERBSNKErbbaurecht.m_Beseitigungspflicht = f.beseitigung;
+        p.plot.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = f.ende;
+        PtDate d(2012, 6, 30);
+        p.plot.Berechnen(d);
+        EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, f.wert);
+    }
+}
+
+// Heritable building right under the 2016 rules, income method: the building's remaining life
+// when the right ends comes from the 2016 table of lives, by the 2016 type. A warehouse (type
+// 38, life 40 years), completed 2000, valued 30.06.2020, right ends 30.06.2050 (30 years); rate
+// 6.5 %, land 50,000, ground rent 2,000, rent 12,000, 20 years left now:
+//   land share: 6.5 % x 50,000 = 3,250 - 2,000 = 1,250 x 13.06 (6.5 %, 30 years) = 16,325
+//   building now: costs 22 % = 2,640; 9,360 - 3,250 = 6,110 x 11.02 (20 years) = 67,332
+//   at the end: age 50 of 40 years, so the minimum 30 % x 40 = 12 years; costs 23 % = 2,760;
+//     9,240 - 3,250 = 5,990 x 8.16 (12 years) = 48,878; discounted x 0.1512 (30 years) = 7,390
+//   holder: 67,332 - 7,390 + 16,325 = 76,267
+//   landowner: 50,000 x 0.1512 = 7,560 + 2,000 x 13.06 = 26,120 + 7,390 = 41,070
+TEST(PlotErbbaurecht2016, IncomeMethodTakesTheLifeOfThe2016TypeAtTheEnd) {
+    struct Fall {
+        int seite;
+        double ende;  // as the side keeps it: the holder's discounted, the landowner's before
+        double wert;
+    };
+    for (const Fall& f : {Fall{4096, 7390, 76267}, Fall{8192, 48878, 41070}}) {
+        SCOPED_TRACE(f.seite);
+        Plot p;
+        p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 12000, .rnd = 20, .art = 38, .bezugsfertig = PtDate(2000, 1, 1)}};
+        p.teile.land = {FakeLand{50000, 1000}};
+        p.plot.m_ArtDesGrundstuecks = 4096;
+        p.plot.m_SonstigeAngaben = f.seite;
+        p.plot.m_ArtDerBewertung = 1;
+        p.plot.m_Grundstuecksart = 5;
+        p.plot.m_objERBSNKErbbaurecht.m_Erbbauzins = 2000;
+        p.plot.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2050, 6, 30);
+        PtDate d(2020, 6, 30);
+        p.plot.Berechnen(d);
+        EXPECT_DOUBLE_EQ(p.plot.m_GebaeudewertanteilEnde, f.ende);
+        EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, f.wert);
+    }
+}
+
+// Asset value 2009 (§§ 189-191 BewG): one-family house (kind 1) worth 200,000, land 100,000 on
+// 500 m2 (200 per m2). Facility: 1,000 units at 50, built 2000, valued 2010: age 10 of 40,
+// reduction 25 % = 12,500, value 37,500 > 10 % of 200,000, so it is added: 237,500.
+// Preliminary value 337,500: Anlage 25 row "up to 400,000", column "up to 200" = 0.8 -> 270,000.
+TEST(PlotSachwert2009, WorkedExampleWithOutdoorFacility) {
+    Plot p;
+    p.teile.gebaeude = {FakeGebaeude{.sachwert = 200000, .art = 1, .bebauteFlaeche = 120}};
+    p.teile.land = {FakeLand{100000, 500}};
+    p.teile.anlagen = {FakeAnlage{1, 2000, 1000}};
+    p.teile.preis2009 = 50;
+    p.plot.m_ArtDesGrundstuecks = 16;
+    p.plot.m_ArtDerBewertung = 4;
+    p.plot.m_Grundstuecksart = 1;
+    PtDate d(2010, 5, 1);
+    p.plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(p.plot.m_Aussenanlagenwert, 37500);
+    EXPECT_DOUBLE_EQ(p.plot.m_Berechnungswert2, 237500);
+    EXPECT_DOUBLE_EQ(p.plot.m_WertzahlCalc, 0.8);
+    EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, 270000);
+    EXPECT_EQ(p.plot.m_BebauteFlaecheGesamt, 120);
+}
+
+// Outdoor facilities: the rules follow the valuation date (2010: 2009 rules, 60 % cap; 2020: 2016
+// rules, 70 % cap).
+struct AnlageCase {
+    const char* name;
+    int art, baujahr, jahr;
+    double wert;
+};
+KV_PRINT_CASE_BY_NAME(AnlageCase)
+class PlotAussenanlage : public ::testing::TestWithParam<AnlageCase> {};
+TEST_P(PlotAussenanlage, AgeReduction) {
+    Plot p;
+    const AnlageCase& c = GetParam();
+    p.teile.gebaeude = {FakeGebaeude{.sachwert = 1000, .index = 1.0}};
+    p.teile.anlagen = {FakeAnlage{c.art, c.baujahr, 100}};
+    p.teile.preis2009 = 30;  // 3,000 new
+    p.teile.preis2016 = 50;  // 5,000 new
+    p.plot.m_ArtDesGrundstuecks = 16;
+    p.plot.m_ArtDerBewertung = 4;
+    PtDate d(c.jahr, 1, 1);
+    p.plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(p.plot.m_Aussenanlagenwert, c.wert);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, PlotAussenanlage,
+                         ::testing::Values(
+                             // pool (30 years): 20 years = 66.7 %, capped at 60 %: 3,000 - 1,800
+                             AnlageCase{"Pool20Years2009", 27, 1990, 2010, 1200},
+                             // under the 2016 rules the cap is 70 %: 66.7 % of 5,000 = 3,333.33 -> 3,334 up
+                             AnlageCase{"Pool20Years2016", 27, 2000, 2020, 1666}, AnlageCase{"Pool50Years2009", 27, 1960, 2010, 1200},
+                             // 50 years: capped at 70 % of 5,000 = 3,500
+                             AnlageCase{"Pool50Years2016", 27, 1970, 2020, 1500},
+                             // 40-year facility, 10 years: 25 % = 750
+                             AnlageCase{"Other10Years", 1, 2000, 2010, 2250},
+                             // built after the valuation year: age 0, no reduction and no gain
+                             AnlageCase{"BuiltLater", 1, 2015, 2010, 3000}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST(PlotSachwert2009, TenPercentRuleAndFactors) {
+    // facility 9 % of the buildings: not added; a plot factor wins over a building's ratio.
+    Plot p;
+    p.teile.gebaeude = {FakeGebaeude{.sachwert = 100000, .art = 1, .wertzahlManuell = 0.95}};
+    p.teile.anlagen = {FakeAnlage{1, 2010, 300}};
+    p.teile.preis2009 = 30;  // 9,000
+    p.plot.m_Sachwertfaktor = 1.05;
+    p.plot.BerechnenSachwert2009(PtDate(2010, 1, 1), PtDate(2010, 1, 1));
+    EXPECT_DOUBLE_EQ(p.plot.m_Berechnungswert2, 100000);
+    EXPECT_DOUBLE_EQ(p.plot.m_WertzahlCalc, 1.05);
+    p.teile.anlagen[0].groesse = 367;  // 11,010
+    p.plot.m_Sachwertfaktor = 0;
+    p.plot.BerechnenSachwert2009(PtDate(2010, 1, 1), PtDate(2010, 1, 1));
+    EXPECT_DOUBLE_EQ(p.plot.m_Berechnungswert2, 111010);
+    EXPECT_DOUBLE_EQ(p.plot.m_WertzahlCalc, 0.95);
+    // a heritable building right always uses the factor 1
+    p.plot.m_ArtDesGrundstuecks = 4096;
+    p.plot.BerechnenSachwert2009(PtDate(2010, 1, 1), PtDate(2010, 1, 1));
+    EXPECT_DOUBLE_EQ(p.plot.m_WertzahlCalc, 1.0);
+}
+
+TEST(PlotSachwert2016, BandsForOtherKinds) {
+    // Kind 0: bands of Anlage 25 part 2 (2016): 650,000 + 100,000 = 750,000 -> 0.85 -> 637,500;
+    // one euro more -> 0.8.
+    Plot p;
+    p.teile.gebaeude = {FakeGebaeude{.sachwert = 650000}};
+    p.plot.m_BodenwertGesamt = 100000;
+    EXPECT_DOUBLE_EQ(p.plot.BerechnenSachwert2016(PtDate(2017, 1, 1)), 637500);
+    p.teile.gebaeude[0].sachwert = 650001;
+    EXPECT_DOUBLE_EQ(p.plot.BerechnenSachwert2016(PtDate(2017, 1, 1)), TAbRunden(750001 * 0.8));
+    p.teile.gebaeude[0].sachwert = 3000001;
+    p.plot.BerechnenSachwert2016(PtDate(2017, 1, 1));
+    EXPECT_DOUBLE_EQ(p.plot.m_WertzahlCalc, 0.6);
+}
+
+}  // namespace

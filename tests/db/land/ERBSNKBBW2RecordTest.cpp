@@ -1,0 +1,646 @@
+// Plot-of-land record and its heritable building right: defaults of a new plot, a round trip
+// through the file, the data list in storage order, the kind of built-up plot derived at load
+// without writing, and the remaining term of a right.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ERBSNKBBW2.h"
+#include "Faelle.h"
+#include "FaultyStorage.h"
+#include "db/DbTestSupport.h"
+#include "tolvane/DataList.h"
+
+namespace {
+
+class PlotRecord : public TempDbTest {
+protected:
+    // Saves `plot` as the file's root and gives its id (the caller lets go of the map after).
+    PtOid SaveAsRoot(ERBSNKBBW2& plot) {
+        EXPECT_EQ(plot.StoreMap(1, 0), 0);
+        m_Db.SetRoot("plot", plot.GetObject());
+        Save();
+        return plot.GetObject()->GetOid();
+    }
+    // Reopens the file with record `kaputt` unreadable and values the plot `plotOid` on `d`: a
+    // read error of the plot. Readable again, the plot is valued once more and handed to `danach`.
+    void ValuedWithUnreadable(PtOid plotOid, PtOid kaputt, PtDate d, const std::function<void(ERBSNKBBW2&)>& danach) {
+        kvtest::ScopedFaultyStorage faults;
+        Reopen();
+        faults.FailRecord(kaputt, kOdbIoError);
+        ERBSNKBBW2 plot(dynamic_cast<StFormularDimension*>(m_Db.Get(plotOid)), 1);
+        plot.Berechnen(d);
+        EXPECT_FALSE(plot.m_Lesefehler.ok());
+        faults.Clear();
+        plot.Berechnen(d);
+        EXPECT_TRUE(plot.m_Lesefehler.ok()) << plot.m_Lesefehler.message;
+        danach(plot);
+    }
+};
+
+TEST_F(PlotRecord, NewPlotHasItsDefaultsAndAHead) {
+    ERBSNKBBW2 plot(&m_Db);
+    EXPECT_EQ(plot.m_ArtDesGrundstuecks, 1);
+    EXPECT_EQ(plot.m_ArtDerBewertung, 1);
+    EXPECT_EQ(plot.m_LageDesGrundstuecks, 1);
+    EXPECT_EQ(plot.m_Zaehler, 1);
+    EXPECT_EQ(plot.m_Nenner, 1);
+    EXPECT_EQ(plot.m_Grundstuecksart, 0);
+    EXPECT_EQ(plot.m_Grundstueckswert, 0.0);
+    EXPECT_TRUE(plot.m_PLZ.IsEmpty());
+    ASSERT_NE(plot.m_pobjERBSNKBBW1, nullptr);
+    EXPECT_NE(plot.m_objERBSNKErbbaurecht.GetObject(), nullptr);
+    EXPECT_EQ(plot.m_objSetERBSNKGebaeude.GetNum(), 1);
+    EXPECT_EQ(plot.m_objSetERBSNKGrundstueck.GetNum(), 0);
+    EXPECT_EQ(plot.m_objSetERBSNKGebaeudeSonderfall.GetNum(), 0);
+    EXPECT_EQ(plot.m_objSetERBSNKAussenAnlagen.GetNum(), 0);
+    EXPECT_DOUBLE_EQ(plot.m_ZuschlagProzent, 20.0);
+    EXPECT_EQ(plot.GetMapClassName(), PtString("ERBSNKBBW2"));
+    EXPECT_EQ(plot.GetMapKind(), 1);
+    ERBSNKBBW2 unbound;
+    EXPECT_EQ(unbound.GetMapClassName(), PtString("ERBSNKBBW2"));
+    StDataExchange c(0, StDataExchange::ActionAttach);
+    EXPECT_EQ(unbound.MapDataExchange(&c), -1);
+}
+
+TEST_F(PlotRecord, RoundTripKeepsMembersHeadAndRight) {
+    StFormularDimension* obj = nullptr;
+    {
+        ERBSNKBBW2 plot(&m_Db);
+        plot.m_Strasse = "Lindenweg";
+        plot.m_VergleichsGebäudepreis = 250000.5;
+        plot.m_bGVFamilienheim = 1;
+        plot.m_AnzWohneinheitenVergleichswert = 3;
+        plot.m_Nenner = 4;
+        plot.m_Gewerbeanteil = 49.99;
+        plot.m_FlaecheWohnteilLuF = 150;
+        plot.m_pobjERBSNKBBW1->m_Finanzamt = "FA Nord";
+        plot.m_objERBSNKErbbaurecht.m_Erbbauzins = 4000;
+        plot.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2060, 12, 31);
+        obj = RoundTrip(plot, "plot");
+    }
+    ERBSNKBBW2 plot(obj, 1);
+    EXPECT_EQ(plot.m_Strasse, PtString("Lindenweg"));
+    EXPECT_DOUBLE_EQ(plot.m_VergleichsGebäudepreis, 250000.5);
+    EXPECT_EQ(plot.m_bGVFamilienheim, 1);
+    EXPECT_EQ(plot.m_AnzWohneinheitenVergleichswert, 3);
+    EXPECT_EQ(plot.m_Nenner, 4);
+    EXPECT_EQ(plot.m_ArtDesGrundstuecks, 1);
+    EXPECT_DOUBLE_EQ(plot.m_Gewerbeanteil, 49.99);
+    EXPECT_DOUBLE_EQ(plot.m_FlaecheWohnteilLuF, 150);
+    ASSERT_NE(plot.m_pobjERBSNKBBW1, nullptr);
+    EXPECT_EQ(plot.m_pobjERBSNKBBW1->m_Finanzamt, PtString("FA Nord"));
+    EXPECT_DOUBLE_EQ(plot.m_objERBSNKErbbaurecht.m_Erbbauzins, 4000);
+    EXPECT_EQ(plot.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm, PtDate(2060, 12, 31));
+}
+
+std::vector<std::string> Describe(MapBase& map) {
+    SteuernDatenListe list;
+    map.GetDatenListe(&list, true);
+    std::vector<std::string> out;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        auto* e = list.Entry(i);
+        std::string s = std::to_string(e->m_nTyp) + ":" + e->m_Name.StrGet();
+        if (auto* r = dynamic_cast<SteuernDatenListObjectBeziehungEntry*>(e)) s += ":" + std::string(r->m_Label.StrGet());
+        out.push_back(s);
+    }
+    return out;
+}
+
+TEST_F(PlotRecord, DataListHoldsTheMembersInStorageOrder) {
+    ERBSNKBBW2 plot(&m_Db);
+    const std::vector<std::string> d = Describe(plot);
+    int fields = 0;
+    std::vector<std::string> names;
+    for (const auto& s : d) {
+        if (s.rfind(std::to_string(STDLE_FELD) + ":", 0) == 0 && fields < 103) {
+            names.push_back(s.substr(s.find(':') + 1));
+            ++fields;
+        }
+    }
+    ASSERT_EQ(fields, 103);
+    // ints, longs, texts, amounts, percents
+    EXPECT_EQ(names[0], "m_Grundstueck");
+    EXPECT_EQ(names[51], "m_AnzWohneinheitenVergleichswert");
+    EXPECT_EQ(names[52], "m_Zaehler");
+    EXPECT_EQ(names[54], "m_PLZ");
+    EXPECT_EQ(names[76], "m_Version");
+    EXPECT_EQ(names[77], "m_Grundstueckswert");
+    EXPECT_EQ(names[85], "m_VergleichsGebäudepreis");
+    EXPECT_EQ(names[99], "m_FlaecheWohnteilLuF");
+    EXPECT_EQ(names[100], "m_Fertigstellungsgrad");
+    EXPECT_EQ(names[102], "m_Gewerbeanteil");
+    // The plot's own relations, in the order of the exchange (the head's acquirer set and the
+    // related records' fields lie between them).
+    const std::vector<std::string> own = {std::to_string(STDLE_SUBOBJECT) + ":m_pobjERBSNKBBW1:ERBSNKBBW1",
+                                          std::to_string(STDLE_EMBEDDED) + ":m_objERBSNKErbbaurecht:ERBSNKERBBAURECHT",
+                                          std::to_string(STDLE_OWNEDSET) + ":m_objSetERBSNKGebaeude:ERBSNKGebaeudeSet",
+                                          std::to_string(STDLE_OWNEDSET) + ":m_objSetERBSNKGrundstueck:ERBSNKGrundstueckSet",
+                                          std::to_string(STDLE_OWNEDSET) + ":m_objSetERBSNKGebaeudeSonderfall:ERBSNKGebaeudeSetSonderfall",
+                                          std::to_string(STDLE_OWNEDSET) + ":m_objSetERBSNKAussenAnlagen:ERBSNKAussenAnlagen",
+                                          std::to_string(STDLE_ONDEMAND) + ":m_odERBVermoegensgegenstand:ERBVermoegensgegenstandQOnDemand"};
+    auto at = d.begin();
+    for (const auto& r : own) {
+        at = std::find(at, d.end(), r);
+        EXPECT_NE(at, d.end()) << r;
+    }
+}
+
+// Three buildings, the first of kind 2: the plot takes kind 2 when loaded, writes nothing then;
+// at its next store the second and third buildings follow, the first stays as it is.
+TEST_F(PlotRecord, LaterBuildingsFollowTheFirstWhenStored) {
+    StFormularDimension* obj = nullptr;
+    {
+        ERBSNKBBW2 plot(&m_Db);
+        plot.m_ArtDesGrundstuecks = 16;
+        ERBSNKGebaeude* g = nullptr;
+        ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
+        g->m_ArtDerBebauung = 2;
+        g->StoreMap(1, 0);
+        plot.m_objSetERBSNKGebaeude.Unget(g);
+        for (int art : {0, 7}) {
+            auto* weiteres = new ERBSNKGebaeude(&m_Db);
+            weiteres->m_ArtDerBebauung = art;
+            weiteres->StoreMap(1, 0);
+            plot.m_objSetERBSNKGebaeude.Append(weiteres);
+        }
+        obj = RoundTrip(plot, "plot");
+    }
+    GetGlobalStoreList()->Clear();
+    ERBSNKBBW2 plot(obj, 1);
+    EXPECT_EQ(plot.m_Grundstuecksart, 2);
+    EXPECT_EQ(GetGlobalStoreList()->GetCount(), 0);
+    ASSERT_EQ(plot.StoreMap(1, 0), 0);
+    Save();
+    Reopen();
+    ERBSNKBBW2 again(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("plot")), 1);
+    const int erwartet[3] = {2, 2, 2};
+    for (int i = 0; i < 3; ++i) {
+        ERBSNKGebaeude* g = nullptr;
+        ASSERT_EQ(again.m_objSetERBSNKGebaeude.Get(g, i), 0);
+        EXPECT_EQ(g->m_ArtDerBebauung, erwartet[i]) << i;
+        again.m_objSetERBSNKGebaeude.Unget(g);
+    }
+}
+
+// Special cases kept on the plot move into its first building when the plot is stored.
+TEST_F(PlotRecord, PlotSpecialCasesMoveIntoTheFirstBuilding) {
+    StFormularDimension* obj = nullptr;
+    int vorher = 0;
+    {
+        ERBSNKBBW2 plot(&m_Db);
+        for (double wert : {1000.0, 2500.5}) {
+            auto* s = new ERBSNKGebaeudeSonderfall(&m_Db);
+            s->m_Gebaeudebezeichnung = "Scheune";
+            s->m_GebaeudewertBZP = wert;
+            s->m_Lageplan = 3;
+            s->StoreMap(1, 0);
+            plot.m_objSetERBSNKGebaeudeSonderfall.Append(s);
+        }
+        m_Db.SetRoot("plot", plot.GetObject());
+        // stored as a file written before the move existed: the plot's own set holds both
+        FormularDimensionMapBase& base = plot;
+        ASSERT_EQ(base.FormularDimensionMapBase::StoreMap(1, 0), 0);
+        ERBSNKGebaeude* g = nullptr;
+        ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
+        vorher = g->m_objSetERBSNKGebaeudeSonderfall.GetNum();
+        plot.m_objSetERBSNKGebaeude.Unget(g);
+        Save();
+        obj = plot.GetObject();
+    }
+    Reopen();
+    {
+        ERBSNKBBW2 plot(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("plot")), 1);
+        EXPECT_EQ(plot.m_objSetERBSNKGebaeudeSonderfall.GetNum(), 2);  // loading moved nothing
+        ASSERT_EQ(plot.StoreMap(1, 0), 0);
+        Save();
+    }
+    Reopen();
+    ERBSNKBBW2 plot(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("plot")), 1);
+    EXPECT_EQ(plot.m_objSetERBSNKGebaeudeSonderfall.GetNum(), 0);
+    ERBSNKGebaeude* g = nullptr;
+    ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
+    ASSERT_EQ(g->m_objSetERBSNKGebaeudeSonderfall.GetNum(), vorher + 2);
+    ERBSNKGebaeudeSonderfall* s = nullptr;
+    ASSERT_EQ(g->m_objSetERBSNKGebaeudeSonderfall.Get(s, vorher + 1), 0);
+    EXPECT_DOUBLE_EQ(s->m_GebaeudewertBZP, 2500.5);
+    EXPECT_EQ(s->m_Gebaeudebezeichnung, PtString("Scheune"));
+    EXPECT_EQ(s->m_Lageplan, 3);
+    g->m_objSetERBSNKGebaeudeSonderfall.Unget(s);
+    plot.m_objSetERBSNKGebaeude.Unget(g);
+    (void)obj;
+}
+
+// The kind of built-up plot follows the ownership when loaded, in memory only.
+struct ArtCase {
+    const char* name;
+    int artDesGrundstuecks, grundstuecksart, eigentum, expected;
+};
+KV_PRINT_CASE_BY_NAME(ArtCase)
+
+class PlotKind : public PlotRecord, public ::testing::WithParamInterface<ArtCase> {};
+
+TEST_P(PlotKind, DerivedAtLoadWithoutWriting) {
+    const ArtCase& c = GetParam();
+    StFormularDimension* obj = nullptr;
+    {
+        ERBSNKBBW2 plot(&m_Db);
+        plot.m_ArtDesGrundstuecks = c.artDesGrundstuecks;
+        plot.m_Grundstuecksart = c.grundstuecksart;
+        plot.m_Eigentum = c.eigentum;
+        obj = RoundTrip(plot, "plot");
+    }
+    GetGlobalStoreList()->Clear();
+    {
+        ERBSNKBBW2 plot(obj, 1);
+        EXPECT_EQ(plot.m_Grundstuecksart, c.expected);
+        EXPECT_EQ(GetGlobalStoreList()->GetCount(), 0) << "loading wrote something";
+    }
+    Reopen();
+    ERBSNKBBW2 again(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("plot")), 1);
+    EXPECT_EQ(again.m_Grundstuecksart, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlotKind,
+                         ::testing::Values(ArtCase{"SoleOwnershipIsCondominium", 16, 0, 16, 3},
+                                           ArtCase{"PartialOwnershipStays32", 16, 0, 32, 32},
+                                           ArtCase{"OtherOwnershipLeavesZero", 16, 0, 1, 0},
+                                           ArtCase{"UndevelopedPlotUntouched", 1, 0, 16, 0},
+                                           ArtCase{"KindAlreadySetUntouched", 16, 2, 16, 2}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Remaining term: the anniversaries of the reference date up to the end of the right.
+struct TermCase {
+    const char* name;
+    PtDate stichtag, ende;
+    int jahre;
+};
+KV_PRINT_CASE_BY_NAME(TermCase)
+
+class RightTerm : public ::testing::TestWithParam<TermCase> {};
+
+TEST_P(RightTerm, WholeYears) {
+    const TermCase& c = GetParam();
+    ERBSNKErbbaurecht r;  // unbound: the term needs only the end date
+    r.m_ErbbaurechtEndetAm = c.ende;
+    EXPECT_EQ(r.CalcRestlaufzeit(c.stichtag), c.jahre);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RightTerm,
+                         ::testing::Values(TermCase{"FortyAnniversaries", PtDate(2010, 7, 1), PtDate(2050, 7, 1), 40},
+                                           TermCase{"DayBeforeAnniversary", PtDate(2010, 7, 1), PtDate(2050, 6, 30), 39},
+                                           TermCase{"DayAfterAnniversary", PtDate(2010, 7, 1), PtDate(2050, 7, 2), 40},
+                                           TermCase{"ReferenceOneDayLater", PtDate(2010, 7, 2), PtDate(2050, 7, 1), 39},
+                                           TermCase{"YearTurnIsNoYear", PtDate(2010, 12, 31), PtDate(2011, 1, 1), 0},
+                                           TermCase{"SameYear", PtDate(2010, 3, 1), PtDate(2010, 11, 1), 0},
+                                           TermCase{"EndOnReference", PtDate(2010, 7, 1), PtDate(2010, 7, 1), 0},
+                                           TermCase{"EndBeforeReference", PtDate(2010, 7, 1), PtDate(2001, 7, 1), 0},
+                                           TermCase{"EmptyEnd", PtDate(2010, 7, 1), PtDate(), 0},
+                                           TermCase{"JuneThirtyToJuneTwentyNine", PtDate(2010, 6, 30), PtDate(2050, 6, 29), 39}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Compensation 1 with no share, fraction or end date means full compensation.
+struct DefaultCase {
+    const char* name;
+    int entschaedigung, zaehler, nenner;
+    double anteil;
+    PtDate ende;
+    double expected;
+};
+KV_PRINT_CASE_BY_NAME(DefaultCase)
+
+class RightDefault : public PlotRecord, public ::testing::WithParamInterface<DefaultCase> {};
+
+TEST_P(RightDefault, AtLoad) {
+    const DefaultCase& c = GetParam();
+    StFormularDimension* obj = nullptr;
+    {
+        ERBSNKErbbaurecht r(&m_Db);
+        r.m_Entschaedigung = c.entschaedigung;
+        r.m_AnteilZaehler = c.zaehler;
+        r.m_AnteilNenner = c.nenner;
+        r.m_Erbbaurechtanteil = c.anteil;
+        r.m_ErbbaurechtEndetAm = c.ende;
+        obj = RoundTrip(r, "right");
+    }
+    ERBSNKErbbaurecht r(obj, 1);
+    EXPECT_DOUBLE_EQ(r.m_Erbbaurechtanteil, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RightDefault,
+                         ::testing::Values(DefaultCase{"NothingGivenMeansAll", 1, 0, 0, 0, PtDate(), 100},
+                                           DefaultCase{"EndDateGiven", 1, 0, 0, 0, PtDate(2050, 1, 1), 0},
+                                           DefaultCase{"FractionGiven", 1, 1, 2, 0, PtDate(), 0},
+                                           DefaultCase{"PercentGiven", 1, 0, 0, 40, PtDate(), 40},
+                                           DefaultCase{"NoCompensation", 0, 0, 0, 0, PtDate(), 0},
+                                           DefaultCase{"CompensationTwo", 2, 0, 0, 0, PtDate(), 0}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The plot values its own land parts: 500 m2 at 200 per m2 = 100,000 (2010, whole euros); the
+// same land in 2005 counts at 80 % (§ 145 Abs. 3 BewG a.F.): 80,000.
+TEST_F(PlotRecord, ValuedFromItsOwnLandParts) {
+    ERBSNKBBW2 plot(&m_Db);
+    auto* land = new ERBSNKGrundstueck(&m_Db);
+    land->m_Grundstuecksflaeche = 500;
+    land->m_Bodenrichtwert = 200;
+    land->StoreMap(1, 0);
+    plot.m_objSetERBSNKGrundstueck.Append(land);
+    PtDate d2010(2010, 6, 1);
+    plot.Berechnen(d2010);
+    EXPECT_EQ(plot.m_GrundstuecksflaecheGesamt, 500);
+    EXPECT_DOUBLE_EQ(plot.m_BodenwertGesamt, 100000);
+    EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 100000);
+    EXPECT_DOUBLE_EQ(plot.m_BodenrichtwertMax, 200);
+    PtDate d2005(2005, 6, 1);
+    plot.Berechnen(d2005);
+    EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 80000);
+}
+
+// A plot valued by the asset-value method, whose one building (the one a new plot comes with) is of
+// type `art` / `unterart`, completed 1975, 150 m2, with middle features.
+void SachwertMitHaus(ERBSNKBBW2& plot, int art, int unterart) {
+    plot.m_ArtDesGrundstuecks = 16;
+    plot.m_ArtDerBewertung = 4;
+    ERBSNKGebaeude* g = nullptr;
+    ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
+    ASSERT_NE(g, nullptr);
+    const int merkmale[12] = {256, 256, 16, 16, 16, 16, 1, 1, 16, 0, 0, 0};
+    for (int i = 0; i < 12; ++i) g->m_Ausstattung[i] = merkmale[i];
+    g->m_ArtDerBebauung = art;
+    g->m_Gebaeudeart = unterart;
+    g->m_Bezugsfertig = PtDate(1975, 1, 1);
+    g->m_BebauteFlaeche = 150;
+    g->StoreMap(1, 0);
+    plot.m_objSetERBSNKGebaeude.Unget(g);
+}
+
+// A plot valued by the income method: a one-family house (type 1 in the tables of both rules),
+// ready 01.01.1990, one room of 120 m2 let at 960 a month (the usual 120 x 8 = 960), on 600 m2 of
+// land at 150 per m2 (90,000); capitalisation rate 3 %.
+void ErtragswertMitHaus(ERBSNKBBW2& plot, PtBase& db) {
+    plot.m_ArtDesGrundstuecks = 16;
+    plot.m_ArtDerBewertung = 1;
+    plot.m_Grundstuecksart = 1;
+    ERBSNKGebaeude* g = nullptr;
+    ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
+    ASSERT_NE(g, nullptr);
+    g->m_ArtDerBebauung = 1;
+    g->m_Gebaeudeart = 1;
+    g->m_Bezugsfertig = PtDate(1990, 1, 1);
+    ERBSNKRaum* raum = nullptr;
+    ASSERT_EQ(g->m_objSetERBSNKRaum.Get(raum, 0), 0);
+    raum->m_WohnFlaeche = 120;
+    raum->Jahr(1).m_MieteF = 8;
+    raum->Jahr(1).m_MieteLEU = 960;
+    raum->StoreMap(1, 0);
+    g->m_objSetERBSNKRaum.Unget(raum);
+    g->StoreMap(1, 0);
+    plot.m_objSetERBSNKGebaeude.Unget(g);
+    auto* land = new ERBSNKGrundstueck(&db);
+    land->m_Grundstuecksflaeche = 600;
+    land->m_Bodenrichtwert = 150;
+    land->StoreMap(1, 0);
+    plot.m_objSetERBSNKGrundstueck.Append(land);
+}
+
+// § 205 Abs. 10 BewG (§ 265 Abs. 10 in the later numbering): § 190 and Anlagen 22, 24 and 25 as of
+// 2016 apply to valuation dates after 31.12.2015. The valuation date decides, not the form version
+// the plot was stored with; a stored version of the other rules is named on the plot (its building
+// types and features were entered in that form's tables), and the value is then provisional.
+//
+// Income method (ErtragswertMitHaus): annual rent 960 x 12 = 11,520.
+//   31.12.2015, 2009 rules: age 25 of 80 years (Anlage 22 2009), 55 left; costs 23 % (Anlage 23,
+//     40-59 years) = 2,649.60 -> 2,650; 8,870 - 3 % x 90,000 = 2,700 -> 6,170 x 26.77 (Anlage 21,
+//     3 %, 55 years) = 165,170.90 -> 165,170; + land 90,000 = 255,170
+//   01.01.2016, 2016 rules: age 26 of 70 years (Anlage 22 2016), 44 left; costs 23 % = 2,650;
+//     6,170 x 24.25 (3 %, 44 years) = 149,622.50 -> 149,622; + land 90,000 = 239,622
+// Asset method (SachwertMitHaus, house 1.01 / 1.11, no land):
+//   31.12.2015, 2009 rules: class 1.11, built 1970-1984, later issue: 780 / 840 / 990; two simple,
+//     five medium, two upscale features: (2 x 780 + 5 x 840 + 2 x 990) / 9 = 860 x 150 = 129,000;
+//     age 40 of 80 = 50 %: 64,500 left; Anlage 25 (2009), up to 100,000, land up to 15: 0.9 -> 58,050
+//   01.01.2016, 2016 rules: row 1.01 by weights: 0.38 x 725 + 0.44 x 835 + 0.18 x 1,005 = 823.8
+//     -> 824 x 1.111 (index 2016) = 915.46 -> 915 x 150 = 137,250; age 41 of 70: 41/70 = 80,389.29
+//     -> 80,390 up; 56,860; Anlage 25 (2016), up to 100,000, land up to 15: 0.8 -> 45,488
+TEST_F(PlotRecord, TheValuationDateDecidesThe2016Rules) {
+    struct Fall {
+        const char* name;
+        int methode;
+        PtDate stichtag;
+        const char* version;
+        double wert;
+        bool formAnderenRechts;
+    };
+    for (const Fall& f :
+         {Fall{"income2015", 1, PtDate(2015, 12, 31), "", 255170, false}, Fall{"income2016", 1, PtDate(2016, 1, 1), "", 239622, false},
+          Fall{"asset2015", 4, PtDate(2015, 12, 31), "", 58050, false}, Fall{"asset2016", 4, PtDate(2016, 1, 1), "", 45488, false},
+          Fall{"income2016Form2009", 1, PtDate(2016, 1, 1), "3.7.91.0", 239622, true},
+          Fall{"asset2015Form2016", 4, PtDate(2015, 12, 31), "3.11.0.0", 58050, true},
+          Fall{"asset2016Form2016", 4, PtDate(2016, 1, 1), "3.11.0.0", 45488, false}}) {
+        SCOPED_TRACE(f.name);
+        ERBSNKBBW2 plot(&m_Db);
+        if (f.methode == 1)
+            ErtragswertMitHaus(plot, m_Db);
+        else
+            SachwertMitHaus(plot, 1, 1);
+        plot.m_Version = f.version;
+        PtDate d = f.stichtag;
+        plot.Berechnen(d);
+        EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, f.wert);
+        EXPECT_EQ(plot.m_FehlenderTabellenwert.find("Formular") != std::string::npos, f.formAnderenRechts) << plot.m_FehlenderTabellenwert;
+        EXPECT_STREQ(plot.m_Version.StrGet(), f.version) << "the stored form version stays as it was";
+    }
+}
+
+// What a building cannot be valued by is the plot's too: a cost row that is not held (mixed use,
+// class 3.11, in the issue before 2012) names the gap on the plot, so that whoever shows the
+// plot's value says that it rests on it; a building type outside the table is named as a wrong
+// entry. The same building on a date of the later issue is valued and names nothing.
+TEST_F(PlotRecord, AGapOfABuildingIsNamedOnItsPlot) {
+    struct Fall {
+        const char* name;
+        int art;
+        PtDate stichtag;
+        bool fehlt, ungueltig;
+    };
+    for (const Fall& f :
+         {Fall{"costRowNotHeld", 4, PtDate(2010, 6, 15), true, false}, Fall{"costRowHeld", 4, PtDate(2012, 6, 15), false, false},
+          Fall{"typeOutsideTable", 40, PtDate(2012, 6, 15), false, true}}) {
+        SCOPED_TRACE(f.name);
+        ERBSNKBBW2 plot(&m_Db);
+        SachwertMitHaus(plot, f.art, 0);
+        PtDate d = f.stichtag;
+        plot.Berechnen(d);
+        EXPECT_EQ(!plot.m_FehlenderTabellenwert.empty(), f.fehlt) << plot.m_FehlenderTabellenwert;
+        EXPECT_EQ(!plot.m_UngueltigeGebaeudeangabe.empty(), f.ungueltig) << plot.m_UngueltigeGebaeudeangabe;
+        if (f.fehlt) EXPECT_NE(plot.m_FehlenderTabellenwert.find("3.11"), std::string::npos) << plot.m_FehlenderTabellenwert;
+        if (!f.fehlt && !f.ungueltig) EXPECT_GT(plot.m_Grundstueckswert, 0);
+    }
+}
+
+// A house valued by the asset-value method under the 2016 rules on 14.09.2023 takes the price
+// index published for 2023 (BMF 30.01.2023: 164.0), not the year before's 141.0.
+// Cost row 1.01 (655/725/835/1005/1260), weights by level: 2: 0.23 + 0.15 = 0.38, 3: 0.11 + 0.11 +
+// 0.11 + 0.05 + 0.06 = 0.44, 4: 0.09 + 0.09 = 0.18; 0.38 x 725 + 0.44 x 835 + 0.18 x 1005 = 823.8
+// -> 824; x 1.64 = 1 351.36 -> 1 351 per m2; x 150 m2 = 202 650; completed 1975, age 48 of 70
+// years: less 48/70 = 138 960 -> 63 690. No land. Value ratio Anlage 25 (2016), up to 100 000,
+// land value up to 15: 0.8 -> 50 952. The valuation rules of built plots changed for dates from
+// 2023 on and are not held: the value follows those up to 2022 and names that gap (not the
+// index, which is held).
+TEST_F(PlotRecord, AssetValue2023TakesThePriceIndexOf2023) {
+    ERBSNKBBW2 plot(&m_Db);
+    SachwertMitHaus(plot, 1, 1);
+    PtDate d(2023, 9, 14);
+    plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 50952);
+    EXPECT_NE(plot.m_FehlenderTabellenwert.find("ab 2023"), std::string::npos) << plot.m_FehlenderTabellenwert;
+    EXPECT_EQ(plot.m_FehlenderTabellenwert.find("Baupreisindex"), std::string::npos) << plot.m_FehlenderTabellenwert;
+}
+
+// Which plots valued on a date from 2023 on rest on the valuation rules not held: built plots by
+// the income or asset method and the special cases of heritable building rights, not bare land
+// or the comparison value; nor anything valued on the last day of 2022.
+TEST_F(PlotRecord, BuiltPlotsFrom2023RestOnRulesNotHeld) {
+    struct Fall {
+        const char* name;
+        int artDesGrundstuecks, artDerBewertung;
+        PtDate stichtag;
+        bool fehlt;
+    };
+    for (const Fall& f :
+         {Fall{"income2023", 16, 1, PtDate(2023, 1, 1), true}, Fall{"asset2023", 16, 4, PtDate(2023, 5, 2), true},
+          Fall{"heritable2023", 4096, 1, PtDate(2023, 5, 2), true}, Fall{"bareLand2023", 1, 1, PtDate(2023, 5, 2), false},
+          Fall{"comparison2023", 16, 2, PtDate(2023, 5, 2), false}, Fall{"income2022", 16, 1, PtDate(2022, 12, 31), false}}) {
+        SCOPED_TRACE(f.name);
+        ERBSNKBBW2 plot(&m_Db);
+        plot.m_Version = "3.11.0.0";
+        plot.m_ArtDesGrundstuecks = f.artDesGrundstuecks;
+        plot.m_ArtDerBewertung = f.artDerBewertung;
+        plot.m_SonstigeAngaben = 4096;
+        PtDate d = f.stichtag;
+        plot.Berechnen(d);
+        EXPECT_EQ(plot.m_FehlenderTabellenwert.find("ab 2023") != std::string::npos, f.fehlt) << plot.m_FehlenderTabellenwert;
+    }
+}
+
+// Heritable building right under the 2016 rules, asset method: both sides take the same building
+// value at the end of the right, the building aged to then at the costs of the valuation date (no
+// price index of the end year exists, and none is missing). House 1.01 as above (824 per m2),
+// completed 2000, 150 m2; valued 30.06.2018, the right ends 30.06.2048 (30 years); rate 3 %; land
+// 500 m2 x 200 = 100,000, ground rent 3,000 (so the holder's land share is 0):
+//   index 2018 1.168: 824 x 1.168 = 962.43 -> 962 x 150 = 144,300
+//   now: age 18 of 70 years, less 37,106 (rounded up) = 107,194
+//   at the end: age 48 of 70, less 98,949 = 45,351; discounted x 0.4120 (3 %, 30 years) = 18,684
+//   holder: 107,194 - 18,684 + 0 = 88,510
+//   landowner: 100,000 x 0.4120 = 41,200 + 3,000 x 19.60 = 58,800 + 18,684 = 118,684
+TEST_F(PlotRecord, HeritableBuildingRight2016AssetMethodValuesTheBuildingAtTheEndOnBothSides) {
+    for (auto [seite, wert] : {std::pair{4096, 88510.0}, std::pair{8192, 118684.0}}) {
+        SCOPED_TRACE(seite);
+        ERBSNKBBW2 plot(&m_Db);
+        SachwertMitHaus(plot, 1, 1);
+        plot.m_ArtDesGrundstuecks = 4096;
+        plot.m_SonstigeAngaben = seite;
+        plot.m_Grundstuecksart = 1;
+        ERBSNKGebaeude* g = nullptr;
+        ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
+        g->m_Bezugsfertig = PtDate(2000, 1, 1);
+        g->StoreMap(1, 0);
+        plot.m_objSetERBSNKGebaeude.Unget(g);
+        auto* land = new ERBSNKGrundstueck(&m_Db);
+        land->m_Grundstuecksflaeche = 500;
+        land->m_Bodenrichtwert = 200;
+        land->StoreMap(1, 0);
+        plot.m_objSetERBSNKGrundstueck.Append(land);
+        plot.m_objERBSNKErbbaurecht.m_Erbbauzins = 3000;
+        plot.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2048, 6, 30);
+        PtDate d(2018, 6, 30);
+        plot.Berechnen(d);
+        EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, wert);
+        EXPECT_TRUE(plot.m_FehlenderTabellenwert.empty()) << plot.m_FehlenderTabellenwert;
+    }
+}
+
+// A building of the plot that cannot be read is no building worth 0: the plot says why, and its
+// value is not handed to its estate item; once the building reads again, the plot is valued.
+TEST_F(PlotRecord, UnreadableBuildingIsAReadErrorOfThePlot) {
+    PtOid plotOid = 0, zweites = 0;
+    {
+        ERBSNKBBW2 plot(&m_Db);
+        plot.m_ArtDesGrundstuecks = 1;  // land only: the buildings are read all the same
+        auto* land = new ERBSNKGrundstueck(&m_Db);
+        land->m_Grundstuecksflaeche = 500;
+        land->m_Bodenrichtwert = 200;
+        land->StoreMap(1, 0);
+        plot.m_objSetERBSNKGrundstueck.Append(land);
+        auto* g = new ERBSNKGebaeude(&m_Db);
+        g->StoreMap(1, 0);
+        plot.m_objSetERBSNKGebaeude.Append(g);
+        zweites = g->GetObject()->GetOid();
+        plotOid = SaveAsRoot(plot);
+    }
+    ValuedWithUnreadable(plotOid, zweites, PtDate(2010, 6, 1), [](ERBSNKBBW2& plot) { EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 100000); });
+}
+
+// A room of a building or a special-case part that cannot be read is no room without rent and no
+// part worth 0 (nor the end of the list): the plot says why and hands no value on. Readable again,
+// the plot has its full figures: two rooms of 100 m2 at 10 EUR/m2, agreed 1 000 a month each, give
+// 2 x 1 000 x 12 = 24 000 a year (2009 rules, within 80-120 % of the usual rent); three parts of
+// 10 000, 20 000 and 30 000 on a plot without land give 60 000.
+TEST_F(PlotRecord, UnreadableRoomOrSpecialCasePartIsAReadErrorOfThePlot) {
+    struct Fall {
+        const char* name;
+        int artDerBewertung;
+        bool raum;  // fail the second room, else the first special-case part
+    };
+    for (const Fall& f : {Fall{"room", 1, true}, Fall{"specialCasePart", 16, false}}) {
+        SCOPED_TRACE(f.name);
+        PtOid plotOid = 0, kaputt = 0;
+        {
+            ERBSNKBBW2 plot(&m_Db);
+            plot.m_ArtDesGrundstuecks = 16;
+            plot.m_ArtDerBewertung = f.artDerBewertung;
+            ERBSNKGebaeude* g = nullptr;
+            ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
+            ASSERT_NE(g, nullptr);
+            g->m_ArtDerBebauung = 2;
+            g->m_Bezugsfertig = PtDate(1990, 1, 1);
+            for (int i = 0; i < 2; ++i) {
+                ERBSNKRaum* raum = nullptr;
+                ASSERT_EQ(g->m_objSetERBSNKRaum.Get(raum, i), 0);
+                raum->m_WohnFlaeche = 100;
+                raum->Jahr(1).m_MieteF = 10;
+                raum->Jahr(1).m_MieteLEU = 1000;
+                raum->StoreMap(1, 0);
+                if (f.raum && i == 1) kaputt = raum->GetObject()->GetOid();
+                g->m_objSetERBSNKRaum.Unget(raum);
+            }
+            for (int i = 0; i < 3; ++i) {
+                ERBSNKGebaeudeSonderfall* teil = nullptr;
+                ASSERT_EQ(g->m_objSetERBSNKGebaeudeSonderfall.Get(teil, i), 0);
+                teil->m_GebaeudewertBZP = 10000.0 * (i + 1);
+                teil->StoreMap(1, 0);
+                if (!f.raum && i == 0) kaputt = teil->GetObject()->GetOid();
+                g->m_objSetERBSNKGebaeudeSonderfall.Unget(teil);
+            }
+            g->StoreMap(1, 0);
+            plot.m_objSetERBSNKGebaeude.Unget(g);
+            plotOid = SaveAsRoot(plot);
+        }
+        ValuedWithUnreadable(plotOid, kaputt, PtDate(2012, 6, 30), [&](ERBSNKBBW2& plot) {
+            if (f.raum)
+                EXPECT_DOUBLE_EQ(plot.m_Berechnungswert1, 24000);
+            else
+                EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 60000);
+        });
+    }
+}
+
+}  // namespace
