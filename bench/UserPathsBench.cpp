@@ -32,7 +32,6 @@
 #include "ERBVerteilungsLauf.h"
 #include "TKordavelDLL.h"
 #include "dolmar/Datenbankart.h"
-#include "odb/LargePages.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -134,11 +133,11 @@ bool BuildDeclaration(const Size& sz, const std::string& path) {
     }
     {
         ERBVerteilungsLauf lauf;
-        for (ERBVermoegensgegenstand* item : items) alt.DivideVGtoErben(item);
+        for (ERBVermoegensgegenstand* item : items) alt.DivideVGtoErben(item, &lauf);
     }
     {
         ERBVerteilungsLauf lauf;
-        for (ERBVermoegensgegenstand* item : items) item->Calc();
+        for (ERBVermoegensgegenstand* item : items) item->Calc(&lauf);
     }
     alt.StoreMap(1, 0);
     db.SetNewRoot(dolmar::kWurzelErklaerung, alt.GetObject());
@@ -264,7 +263,6 @@ std::string Label(const Size& s) { return std::to_string(s.items) + "×" + std::
 }  // namespace
 
 int main(int argc, char** argv) {
-    odb::StartWithLargePages(argv);
     InitDBDLL();
     const std::string dir = (fs::temp_directory_path() / ("kvuser" + std::to_string(getpid()))).string();
     fs::create_directories(dir);
@@ -325,7 +323,6 @@ int main(int argc, char** argv) {
         "over the plain read; "
         "mem/ld: the job's peak growth over the load's; rm heir: one heir removed from the loaded declaration outside a "
         "division pass, rm save: saving that change, rm/ld: the removal over the load\n");
-    std::printf("heap on large pages: %s (KV_LARGE_PAGES=0 runs without)\n", odb::LargePagesOn() ? "yes" : "no");
     fs::remove_all(dir);
     DeInitDBDLL();
     return 0;
