@@ -173,6 +173,33 @@ constexpr EigenerText kEigene[] = {
     {BlattText::P14Mindeststeuer,
      "Die anrechenbare Steuer für frühere Erwerbe wurde auf %1 begrenzt: die Steuer für den letzten Erwerb allein darf nicht "
      "unterschritten werden (§ 14 Abs. 1 Satz 4 ErbStG)."},
+    {BlattText::P13cTitel, "Steuerverschonung gemäß § 13c ErbStG"},
+    {BlattText::BegGrundvermoegen, "Begünstigtes Grundvermögen"},
+    {BlattText::P13_1Titel, "Steuerverschonung gemäß § 13 Abs. 1 ErbStG"},
+    {BlattText::NurSelbstGenutzteFlaeche, "nur die bisherige, jetzt selbst genutzte Wohnfläche ist steuerbefreit"},
+    {BlattText::Mehr200qm, "Bei mehr als 200 m² nur anteilig für Kinder und Kinder verstorbener Kinder"},
+    {BlattText::Zwischensumme, "Zwischensumme"},
+    {BlattText::NachlassteilungErhalten, "Aus Nachlassteilung begünstigtes erhaltenes Vermögen"},
+    {BlattText::NachlassteilungAusgeglichen, "Berücksichtigung in Höhe d. hingegebenen Vermögensgegenstände"},
+    {BlattText::NachlassteilungHingegeben, "Hingegebenes begünstigtes Vermögen bei Nachlassteilung"},
+    {BlattText::NachlassteilungZuViel,
+     "Das bei der Nachlassteilung hingegebene begünstigte Vermögen übersteigt den begünstigten Wert; die "
+     "Steuerbefreiung wird mit 0 angesetzt. Bitte prüfen Sie die Eingaben."},
+    {BlattText::SummeVermietet, "Summe Wert der vermieteten Grundstücke"},
+    {BlattText::BefreiungVermietet, "Steuerbefreiung für vermietete Grundstücke"},
+    {BlattText::SchuldenP10Abs6, "Schulden und Lasten § 10 Abs. 6 ErbStG"},
+    {BlattText::SchuldenNachlassteilungP10Abs6, "Schulden aus Nachlassteilung § 10 Abs. 6 ErbStG"},
+    {BlattText::SummeSchuldenVermietet, "Summe Schulden der vermieteten Grundstücke"},
+    {BlattText::AnteiligeSchuldenVermietet, "Anteilige Schulden in Zusammenhang mit begünstigtem Grundvermögen"},
+    {BlattText::SummeFamilienheim, "Summe Wert des Familienheims"},
+    {BlattText::BefreiungFamilienheim, "Steuerbefreiung für Familienheim"},
+    {BlattText::SchuldenFamilienheim, "Schulden in Zusammenhang mit begünstigtem Familienheim"},
+    {BlattText::NegativeFlaecheVermietet,
+     "Grundstück %1: Eine negative Wohnfläche ist nicht zulässig; die Steuerbefreiung nach § 13c ErbStG wird nicht gewährt. Bitte "
+     "prüfen Sie die Eingaben."},
+    {BlattText::NegativeFlaecheFamilienheim,
+     "Grundstück %1: Eine negative Wohnfläche ist nicht zulässig; die Steuerbefreiung für das Familienheim wird nicht gewährt. "
+     "Bitte prüfen Sie die Eingaben."},
 };
 }  // namespace
 

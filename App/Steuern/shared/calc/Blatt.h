@@ -65,6 +65,28 @@ enum class BlattText : int {
     // § 14 ErbStG
     SteuerLetzterErwerbAllein,
     P14Mindeststeuer,  // "%1": the credit after the floor with the currency word
+    // Let residential land (§ 13c ErbStG 2009, § 13d) and the family home (§ 13 Abs. 1 Nr. 4b/4c)
+    P13cTitel,
+    BegGrundvermoegen,
+    P13_1Titel,
+    NurSelbstGenutzteFlaeche,
+    Mehr200qm,
+    Zwischensumme,
+    NachlassteilungErhalten,
+    NachlassteilungAusgeglichen,
+    NachlassteilungHingegeben,
+    NachlassteilungZuViel,
+    SummeVermietet,
+    BefreiungVermietet,
+    SchuldenP10Abs6,
+    SchuldenNachlassteilungP10Abs6,
+    SummeSchuldenVermietet,
+    AnteiligeSchuldenVermietet,
+    SummeFamilienheim,
+    BefreiungFamilienheim,
+    SchuldenFamilienheim,
+    NegativeFlaecheVermietet,     // "%1": the plot
+    NegativeFlaecheFamilienheim,  // "%1": the plot
 
     // Texts of the string table.
     SteuerpflichtigerErwerb = 31230,

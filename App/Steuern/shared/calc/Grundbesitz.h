@@ -1,0 +1,84 @@
+// Stages of land under the law from 2009: let residential land, valued at 90 % (§ 13c ErbStG
+// 2009, § 13d since 2016), the family home used by the spouse, the partner or a child (§ 13
+// Abs. 1 Nr. 4b/4c ErbStG, for children up to 200 m²), the estate division of both and the debts
+// of § 10 Abs. 6 ErbStG. One plot at a time gives its favoured value; the sums of the acquirer
+// then give the exemption lines.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Blatt.h"
+
+namespace steuercalc {
+
+// What a plot stage contributes: its favoured value, the lines under the section's heading and
+// whether the plot opens the section (the heading is made once for all plots, by the caller, when
+// the first plot gets that far: HeadingVermietet / HeadingFamilienheim).
+struct GrundstueckErgebnis : Beitrag {
+    bool abschnitt = false;  // the plot reached the section: its heading is needed
+    double wert = 0;         // the favoured value
+};
+
+// The heading lines of the two sections (a blank line, then the heading; the let-land heading
+// carries its first sub-line).
+std::vector<Blattzeile> KopfVermietet();
+std::vector<Blattzeile> KopfFamilienheim();
+
+// One plot of let residential land: only the let part of the living area is favoured.
+struct VermietetEingabe {
+    bool recht2009 = false;           // the 2009 law holds (also on application for 2007/2008)
+    bool drittland = false;           // the plot lies in a third country (§ 13c Abs. 3 Nr. 2)
+    bool vermietet = false;           // the plot is let for residential use
+    double anteilwert = 0;            // the acquirer's share of the plot's value
+    double wohnflaeche = 0;           // the plot's living area
+    double wohnflaecheVermietet = 0;  // the part of it let
+    std::string grundstueck;          // the plot's description, for lines and hints
+};
+GrundstueckErgebnis VermietetesGrundstueck(const VermietetEingabe& e);
+
+// One plot as family home for the acquirer (§ 13 Abs. 1 Nr. 4b/4c ErbStG).
+struct FamilienheimEingabe {
+    bool recht2009 = false;
+    bool drittland = false;
+    bool erwerberEingetragen = false;  // the plot lists this acquirer
+    bool beantragt = false;            // the acquirer applied for the exemption
+    bool familienheim = false;         // the plot is marked as family home
+    bool selbstGenutzt = false;        // the deceased used it as own dwelling
+    double anteilwert = 0;
+    double wohnflaeche = 0;   // the dwelling's living area
+    double flaecheJetzt = 0;  // the area the acquirer now uses himself
+    double schulden = 0;      // the acquirer's debts of the home
+    int verwandtschaft = -1;  // relationship code: 0 spouse, 1/2 child, 12 partner
+    std::string grundstueck;
+};
+struct FamilienheimErgebnis : GrundstueckErgebnis {
+    double schuldenHeim = 0;       // the home's debts, out of the estate liabilities
+    double schuldenAbziehbar = 0;  // the part of them deductible (§ 10 Abs. 6 Satz 3)
+};
+FamilienheimErgebnis FamilienheimGrundstueck(const FamilienheimEingabe& e);
+
+// The sums of the acquirer: favoured value of all plots and the estate division (§ 13 Abs. 1
+// Nr. 4b Satz 3 and 4, § 13c Abs. 2 Satz 2 and 3 ErbStG 2009).
+struct GrundbesitzSummeEingabe {
+    double wert = 0;                // the favoured value of the plots
+    double erhalten = 0;            // favoured land received in the division
+    double ausgeglichen = 0;        // of it, counted up to the value given for it
+    double hingegeben = 0;          // favoured land given away in the division
+    double schulden = 0;            // the debts: of the let land (§ 10 Abs. 6 Satz 5) or the home
+    double schuldenHingegeben = 0;  // let land: debts given away in the division
+};
+struct GrundbesitzSummeErgebnis {
+    std::vector<Blattzeile> abschnitt;  // lines under the section's heading
+    std::vector<Blattzeile> zeilen;     // lines of the detail list
+    std::vector<Blattzeile> hinweise;
+    double befreiung = 0;      // taken off the acquisition
+    double schuldenAbzug = 0;  // taken off the acquisition after it
+    double schulden = 0;       // the debts after the division (let land)
+};
+// Let land: the exemption of 10 % and the debts at 90 %. No favoured value: no lines, and the
+// debts are not limited (schulden 0 for the caller to store).
+GrundbesitzSummeErgebnis VermietetSumme(const GrundbesitzSummeEingabe& e);
+// The family home: exempt in full; its debts as far as they stay deductible.
+GrundbesitzSummeErgebnis FamilienheimSumme(const GrundbesitzSummeEingabe& e);
+
+}  // namespace steuercalc
