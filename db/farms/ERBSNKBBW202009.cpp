@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ERBSNKArrayMembers.h"
+#include "GespeicherteCodes.h"
 #include "law/LaFoTables.h"
 
 using kordavel::MemberDef;
@@ -109,7 +110,7 @@ static const int kRegistered = kordavel::RegisterLayout({"ERBSNKBBW202009", 1, &
 void ERBSNKBBW202009::initMembers() {
     m_InhaberZaehler = 1;
     m_InhaberNenner = 1;
-    m_ArtDesBetriebs = 1;
+    m_ArtDesBetriebs = gespeichert::ArtDesBetriebs::Regelverfahren;
     m_LageDesBetriebs = 1;
 }
 
