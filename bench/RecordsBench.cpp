@@ -18,7 +18,7 @@
 KV_DECLARE_COMPANIONS(BenchRecord)
 
 // clang-format off
-#define BenchRecord_LAYOUT(F, R) \
+#define BenchRecord_LAYOUT(F, R, E) \
     F(INT32, m_n0, 0) F(INT32, m_n1, 1) F(INT32, m_n2, 2) F(INT32, m_n3, 3) F(INT32, m_n4, 4) \
     F(LONG, m_l0, 0) F(LONG, m_l1, 1)                                                          \
     F(STRING, m_s0, 0) F(STRING, m_s1, 1) F(STRING, m_s2, 2) F(STRING, m_s3, 3)                \
@@ -34,7 +34,7 @@ public:
 };
 
 KV_DECLARE_COMPANIONS(BenchOwner)
-#define BenchOwner_LAYOUT(F, R) R(SET, BenchRecordSet, m_objSetRecords, 0, "BenchRecordSet")
+#define BenchOwner_LAYOUT(F, R, E) R(SET, BenchRecordSet, m_objSetRecords, 0, "BenchRecordSet")
 class BenchOwner : public kordavel::Record<BenchOwner> {
 public:
     using Record::Record;

@@ -1,7 +1,7 @@
 // Building record: member list, construction and initialisation.
 #include "ERBSNKGebaeude.h"
 
-KV_DEFINE_RECORD_E(ERBSNKGebaeude, 1, ERBSNKGebaeude_LAYOUT3)
+KV_DEFINE_RECORD(ERBSNKGebaeude, 1, ERBSNKGebaeude_LAYOUT)
 
 void ERBSNKGebaeude::AfterExchange(StDataExchange* ctx) {
     if (ctx->m_Action != StDataExchange::ActionAttach) return;

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "ERBSNKFelder.h"
 #include "ERBSNKGebaeudeSonderfall.h"
 #include "ERBSNKRaum.h"
+#include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKGebaeude)
 
 // Written to disk: order and typed indices are the storage format. The twelve standard features
 // m_Ausstattung[0..11] (integer slots 18..29, stored under the names "m_Ausstattung[0]" ...) are
-// the E entries.
-#define ERBSNKGebaeude_LAYOUT3(F, R, E)                           \
+// the E line.
+#define ERBSNKGebaeude_LAYOUT(F, R, E)                            \
     F(STRING, m_Bezeichnung, 0)                                   \
     F(INT16, m_bBaumassnahme, 0)                                  \
     F(INT32, m_Lageplan, 1)                                       \
@@ -38,18 +38,7 @@ KV_DECLARE_COMPANIONS(ERBSNKGebaeude)
     F(INT32, m_Carportflaeche, 15)                                \
     F(INT32, m_GaragenBaujahr, 16)                                \
     F(INT32, m_CarportBaujahr, 17)                                \
-    E(INT32, m_Ausstattung, 0, 18)                                \
-    E(INT32, m_Ausstattung, 1, 19)                                \
-    E(INT32, m_Ausstattung, 2, 20)                                \
-    E(INT32, m_Ausstattung, 3, 21)                                \
-    E(INT32, m_Ausstattung, 4, 22)                                \
-    E(INT32, m_Ausstattung, 5, 23)                                \
-    E(INT32, m_Ausstattung, 6, 24)                                \
-    E(INT32, m_Ausstattung, 7, 25)                                \
-    E(INT32, m_Ausstattung, 8, 26)                                \
-    E(INT32, m_Ausstattung, 9, 27)                                \
-    E(INT32, m_Ausstattung, 10, 28)                               \
-    E(INT32, m_Ausstattung, 11, 29)                               \
+    E(INT32, m_Ausstattung, [_], 12, 18)                          \
     F(INT32, m_AnzTiefgaragen, 30)                                \
     F(INT32, m_AnzCarports, 31)                                   \
     F(INT32, m_Tiefgaragenflaeche, 32)                            \
@@ -106,8 +95,6 @@ KV_DECLARE_COMPANIONS(ERBSNKGebaeude)
     F(LONG, m_WohnFlaecheGesamt, 2)                               \
     R(SET, ERBSNKRaumSet, m_objSetERBSNKRaum, 0, "ERBSNKRaumSet") \
     R(SET, ERBSNKGebaeudeSonderfallSet, m_objSetERBSNKGebaeudeSonderfall, 1, "ERBSNKGebaeudeSetSonderfall")
-
-#define ERBSNKGebaeude_LAYOUT(F, R) ERBSNKGebaeude_LAYOUT3(F, R, KV_SKIP_E)
 
 class ERBSNKGebaeude : public kordavel::Record<ERBSNKGebaeude, FormularDimensionMapBase, StFormularDimension> {
 public:
@@ -170,7 +157,7 @@ public:
                                    const PtDate& indexStichtag);
     void GetGebaeudeartenIndex2016(PtString& code);
 
-    int m_Ausstattung[12]{};  // stored element by element (the E entries)
+    int m_Ausstattung[12]{};  // stored element by element (the E line)
 
     // ---- working values: never stored, reset by Init, overwritten by each computation ----
     int m_AlterJahre = 0;

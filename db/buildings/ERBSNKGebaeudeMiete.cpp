@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "ERBSNKGebaeude.h"
-#include "Rechtsperiode.h"
 #include "benvar/CTBetrag.h"
+#include "law/Rechtsperiode.h"
 #include "law/TermSpan.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "ERBSNKGebaeude.h"
 #include "ERBSNKGebaeudeTabellen.h"
 #include "GespeicherteCodes.h"
-#include "Rechtsperiode.h"
 #include "benvar/CTBetrag.h"
 #include "law/Bewertungsschluessel.h"
 #include "law/BuildingTables.h"
+#include "law/Rechtsperiode.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 KV_DECLARE_COMPANIONS(ERBSNKGebaeudeSonderfall)
 
 // Written to disk: order and typed indices are the storage format.
-#define ERBSNKGebaeudeSonderfall_LAYOUT(F, R) \
-    F(INT32, m_Lageplan, 0)                   \
-    F(INT16, m_bEigennutzung, 1)              \
-    F(STRING, m_Gebaeudebezeichnung, 0)       \
-    F(BETRAG, m_GebaeudewertAZP, 0)           \
-    F(BETRAG, m_AnteiligeAfA, 1)              \
+#define ERBSNKGebaeudeSonderfall_LAYOUT(F, R, E) \
+    F(INT32, m_Lageplan, 0)                      \
+    F(INT16, m_bEigennutzung, 1)                 \
+    F(STRING, m_Gebaeudebezeichnung, 0)          \
+    F(BETRAG, m_GebaeudewertAZP, 0)              \
+    F(BETRAG, m_AnteiligeAfA, 1)                 \
     F(BETRAG, m_GebaeudewertBZP, 2)
 
 class ERBSNKGebaeudeSonderfall : public kordavel::Record<ERBSNKGebaeudeSonderfall, FormularDimensionMapBase, StFormularDimension> {

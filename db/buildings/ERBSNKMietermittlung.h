@@ -8,14 +8,14 @@
 KV_DECLARE_COMPANIONS(ERBSNKMietermittlung)
 
 // Written to disk: order and typed indices are the storage format.
-#define ERBSNKMietermittlung_LAYOUT(F, R) \
-    F(STRING, m_NutzungLEU, 0)            \
-    F(BETRAG, m_MieteF, 0)                \
-    F(BETRAG, m_MieteA, 1)                \
-    F(BETRAG, m_MieteLEU, 2)              \
-    F(INT32, m_MonateF, 0)                \
-    F(INT32, m_MonateA, 1)                \
-    F(INT32, m_MonateLEU, 2)              \
+#define ERBSNKMietermittlung_LAYOUT(F, R, E) \
+    F(STRING, m_NutzungLEU, 0)               \
+    F(BETRAG, m_MieteF, 0)                   \
+    F(BETRAG, m_MieteA, 1)                   \
+    F(BETRAG, m_MieteLEU, 2)                 \
+    F(INT32, m_MonateF, 0)                   \
+    F(INT32, m_MonateA, 1)                   \
+    F(INT32, m_MonateLEU, 2)                 \
     F(INT32, m_lfdNr, 3)
 
 class ERBSNKMietermittlung : public kordavel::Record<ERBSNKMietermittlung, FormularDimensionMapBase, StFormularDimension> {

@@ -9,7 +9,7 @@ KV_DECLARE_COMPANIONS(ERBSNKRaum)
 
 // Written to disk: order and typed indices are the storage format; the yearly records are the
 // room's dimensions 0, 1 and 2.
-#define ERBSNKRaum_LAYOUT(F, R)                                                             \
+#define ERBSNKRaum_LAYOUT(F, R, E)                                                          \
     F(INT32, m_Eigengewerblich, 0)                                                          \
     F(INT32, m_Ausstattung, 1)                                                              \
     F(INT32, m_lfdNrArtderNutzung, 2)                                                       \

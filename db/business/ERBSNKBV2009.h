@@ -26,13 +26,11 @@
 #include "odb/PtDate.h"
 
 // Written to disk: kinds, typed indices, dimension and entry numbers and labels are the storage
-// format. The list holds the single members; the array members (financial years, wages) are
-// entered in ERBSNKBV2009.cpp at their indices, and the exchange runs ints, texts, amounts,
-// percents and the date each in ascending index order, then the relations. Int index 21, text
-// indexes 14-20 and amount index 4 are reserved: never written, never read. The four
-// administrative-asset columns m_objERBSNKVerwVerm[0..3] sit at dimensions 2, 3, 4 and 6 (the
-// head at 5, the base-value rule at 7); ERBSNKBV2009.cpp enters them among the relations.
-#define ERBSNKBV2009_LAYOUT(F, R)                                                                               \
+// format. The exchange runs ints, texts, amounts, percents and the date each in ascending index
+// order, then the relations. Int index 21, text indexes 14-20 and amount index 4 are reserved:
+// never written, never read. The four administrative-asset columns m_objERBSNKVerwVerm[0..3] sit
+// at dimensions 2, 3, 4 and 6 (the head at 5, the base-value rule at 7).
+#define ERBSNKBV2009_LAYOUT(F, R, E)                                                                            \
     F(INT32, m_InhaberZaehler, 0)                                                                               \
     F(INT32, m_InhaberNenner, 1)                                                                                \
     F(INT32, m_ArtDesUnternehmens, 2)                                                                           \
@@ -56,6 +54,7 @@
     F(INT32, m_KapGBeguenstigtOption, 20)                                                                       \
     F(INT16, m_GVinBVundGV, 22)                                                                                 \
     F(INT16, m_BVinDrittland, 23)                                                                               \
+    E(INT32, m_Wirtschaftsjahr, [_], 5, 24)                                                                     \
     F(INT16, m_P13abSockelbetrag, 29)                                                                           \
     F(STRING, m_Firmenname, 0)                                                                                  \
     F(STRING, m_Telefon, 1)                                                                                     \
@@ -104,6 +103,7 @@
     F(BETRAG, m_BVinDrittlandWert, 25)                                                                          \
     F(BETRAG, m_PersGAnzahlBeschaeftigte, 26)                                                                   \
     F(BETRAG, m_KapGAnzahlBeschaeftigte, 27)                                                                    \
+    E(BETRAG, m_LoehneUndGehaelterWj, [_], 5, 28)                                                               \
     F(BETRAG, m_Zahlungsmittel, 33)                                                                             \
     F(BETRAG, m_VerwvermSchulden, 34)                                                                           \
     F(BETRAG, m_VerwvermEinlagen, 35)                                                                           \
@@ -125,7 +125,9 @@
     F(DATE, m_Besteuerungszeitpunkt, 0)                                                                         \
     R(SUB, ERBSNKEW2009, m_pobjERBSNKEW2009, 0, "ERBSNKEW2009")                                                 \
     R(SUB, ERBSNKSW2009, m_pobjERBSNKSW2009, 1, "ERBSNKSW2009")                                                 \
+    E(EMB, m_objERBSNKVerwVerm, [_], 3, 2, "ERBSNKVerwVerm")                                                    \
     R(EMB, ERBSNKBBW1, m_objERBSNKBBW1, 5, "ERBSNKBBW1")                                                        \
+    E(EMB, m_objERBSNKVerwVerm, [3], 1, 6, "ERBSNKVerwVerm")                                                    \
     R(EMB, ERBSNKBasiswert, m_objERBSNKBasiswert, 7, "ERBSNKBasiswert")                                         \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand") \
     R(SET, ERBSNKVerkaufSet, m_objSetERBSNKVerkauf, 1, "ERBSNKVerkaufSet")                                      \
@@ -195,7 +197,7 @@ public:
     // Why the last Berechnen could not hand its value to the estate item (ok when it could).
     benvar::Status m_Lesefehler;
 
-    // ---- array members (stored; see the list above)
+    // ---- array members (stored by the E lines of the list above)
     int m_Wirtschaftsjahr[5]{};          // int 24-28: the five financial years of the payroll
     double m_LoehneUndGehaelterWj[5]{};  // amount 28-32: wages and salaries of those years
     // Administrative assets of the business (of a partnership: of its joint assets), of the
@@ -211,6 +213,9 @@ private:
     void SetzeGetippteNull(const double& member, bool on);
 
 public:
+    // Opening computes the valuation: its results are derived, not read as stored.
+    static constexpr bool kLoadDerives = true;
+
     KV_MEMBERS(ERBSNKBV2009_LAYOUT)
 };
 

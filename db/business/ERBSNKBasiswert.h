@@ -6,8 +6,8 @@
 KV_DECLARE_COMPANIONS(ERBSNKBasiswert)
 
 // Written to disk: order and typed indices are the storage format.
-#define ERBSNKBasiswert_LAYOUT(F, R)  \
-    F(INT16, m_bBasiswertregelung, 0) \
+#define ERBSNKBasiswert_LAYOUT(F, R, E) \
+    F(INT16, m_bBasiswertregelung, 0)   \
     F(BETRAG, m_Basiswert, 0)
 
 class ERBSNKBasiswert : public kordavel::Record<ERBSNKBasiswert, FormularDimensionMapBase, StFormularDimension> {

@@ -1,17 +1,15 @@
-// Simplified capitalised-earnings record: member list with the three embedded years, the base
-// rate by valuation year and the capitalised-earnings value (§§ 200-203 BewG).
+// Simplified capitalised-earnings record: member list, the base rate by valuation year and the
+// capitalised-earnings value (§§ 200-203 BewG).
 #include "ERBSNKEW2009.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "ERBSNKArrayMembers.h"
-#include "Rechtsperiode.h"
 #include "benvar/CTBetrag.h"
 #include "law/ErtragswertTables.h"
+#include "law/Rechtsperiode.h"
 
 namespace {
-using Self = ERBSNKEW2009;
 
 std::string Prozent(double v) {
     char buf[32];
@@ -23,26 +21,7 @@ std::string Prozent(double v) {
 }
 }  // namespace
 
-const kordavel::MapLayout& KvLayoutOf(ERBSNKEW2009*) {
-    static const kordavel::MapLayout layout = [] {
-        kordavel::MapLayout l{"ERBSNKEW2009", 1, {ERBSNKEW2009_LAYOUT(KV_DEF_F, KV_DEF_R)}};
-        // Written to disk: year i at dimension number i + 1.
-        l.members.push_back(kordavel::EmbeddedElementDef("m_objERBSNKEW2009Wj[0]", 1, "ERBSNKEW2009Wj",
-                                                         &kordavel::EmbeddedElement<Self, &Self::m_objERBSNKEW2009Wj, 0>));
-        l.members.push_back(kordavel::EmbeddedElementDef("m_objERBSNKEW2009Wj[1]", 2, "ERBSNKEW2009Wj",
-                                                         &kordavel::EmbeddedElement<Self, &Self::m_objERBSNKEW2009Wj, 1>));
-        l.members.push_back(kordavel::EmbeddedElementDef("m_objERBSNKEW2009Wj[2]", 3, "ERBSNKEW2009Wj",
-                                                         &kordavel::EmbeddedElement<Self, &Self::m_objERBSNKEW2009Wj, 2>));
-        return kordavel::Finished(std::move(l));
-    }();
-    return layout;
-}
-
-KV_DEFINE_COMPANIONS(ERBSNKEW2009)
-
-static const int kRegistered =
-    kordavel::RegisterLayout({"ERBSNKEW2009", 1, &ERBSNKEW2009::Layout, [](PtBase* db) -> MapBase* { return new ERBSNKEW2009(db); },
-                              [](StFormularDimension* o) -> MapBase* { return new ERBSNKEW2009(o, 1); }});
+KV_DEFINE_RECORD(ERBSNKEW2009, 1, ERBSNKEW2009_LAYOUT)
 
 bool ERBSNKEW2009::BeforeExchange(StDataExchange* ctx) {
     if (ctx->m_Action == StDataExchange::ActionAttach) SetUseMemberList(1);

@@ -13,9 +13,9 @@
 KV_DECLARE_COMPANIONS(ERBSNKEW2009)
 
 // Written to disk: int 0, texts 0-1, amounts 0-9, percent 0, date 0; the three years at dimension
-// numbers 1-3 (listed in ERBSNKEW2009.cpp, since they are an array). The user's choice of the
-// factor 13.75 (int 0) is kept and shown, but decides nothing: the valuation date does.
-#define ERBSNKEW2009_LAYOUT(F, R)                  \
+// numbers 1-3. The user's choice of the factor 13.75 (int 0) is kept and shown, but decides
+// nothing: the valuation date does.
+#define ERBSNKEW2009_LAYOUT(F, R, E)               \
     F(INT16, m_bKapitalisierungsfaktor2016, 0)     \
     F(STRING, m_Finanzamt, 0)                      \
     F(STRING, m_Steuernummer, 1)                   \
@@ -30,7 +30,8 @@ KV_DECLARE_COMPANIONS(ERBSNKEW2009)
     F(BETRAG, m_WirtschaftsgueterSchulden, 8)      \
     F(BETRAG, m_Ertragswert, 9)                    \
     F(PROZENT, m_Basiszins, 0)                     \
-    F(DATE, m_Besteuerungszeitpunkt, 0)
+    F(DATE, m_Besteuerungszeitpunkt, 0)            \
+    E(EMB, m_objERBSNKEW2009Wj, [_], 3, 1, "ERBSNKEW2009Wj")
 
 class ERBSNKEW2009 : public kordavel::Record<ERBSNKEW2009> {
 public:

@@ -9,7 +9,7 @@ KV_DECLARE_COMPANIONS(ERBSNKEW2009Wj)
 
 // Written to disk: int 0 and amounts 0-22 without gaps. Amounts 0-10 and 19 are added, 11-18 and
 // 20 taken off; 21 and 22 are computed.
-#define ERBSNKEW2009Wj_LAYOUT(F, R)          \
+#define ERBSNKEW2009Wj_LAYOUT(F, R, E)       \
     F(INT32, m_Jahr, 0)                      \
     F(BETRAG, m_Ausgangswert, 0)             \
     F(BETRAG, m_Investitionsabzug, 1)        \
@@ -60,6 +60,9 @@ public:
 
     // Working result, never stored: the charge of the last computation, whole euros.
     double m_Ertragsteuerabschlag = 0;
+
+    // Every attach computes the year: its results are derived, not read as stored.
+    static constexpr bool kLoadDerives = true;
 
     KV_MEMBERS(ERBSNKEW2009Wj_LAYOUT)
 };

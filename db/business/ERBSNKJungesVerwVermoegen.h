@@ -8,15 +8,15 @@
 KV_DECLARE_COMPANIONS(ERBSNKJungesVerwVermoegen)
 
 // Written to disk: texts 0-6 and amounts 0-1 without gaps.
-#define ERBSNKJungesVerwVermoegen_LAYOUT(F, R) \
-    F(STRING, m_Name, 0)                       \
-    F(STRING, m_Anschrift, 1)                  \
-    F(STRING, m_ArtDerWertermittlung, 2)       \
-    F(STRING, m_Gesellschaft, 3)               \
-    F(STRING, m_FinanzamtID, 4)                \
-    F(STRING, m_Finanzamt, 5)                  \
-    F(STRING, m_Steuernummer, 6)               \
-    F(BETRAG, m_Anteilwert, 0)                 \
+#define ERBSNKJungesVerwVermoegen_LAYOUT(F, R, E) \
+    F(STRING, m_Name, 0)                          \
+    F(STRING, m_Anschrift, 1)                     \
+    F(STRING, m_ArtDerWertermittlung, 2)          \
+    F(STRING, m_Gesellschaft, 3)                  \
+    F(STRING, m_FinanzamtID, 4)                   \
+    F(STRING, m_Finanzamt, 5)                     \
+    F(STRING, m_Steuernummer, 6)                  \
+    F(BETRAG, m_Anteilwert, 0)                    \
     F(BETRAG, m_AnteilwertSBV, 1)
 
 // An entry lives in a plain dimension; it gets no defaults.

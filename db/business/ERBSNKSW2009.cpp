@@ -1,13 +1,11 @@
-// Net-asset-value record: member list with the second index of m_WertSondervermoegen, companion
-// sets, registry entry and the hooks of load and store.
+// Net-asset-value record: member list, companion sets, registry entry and the hooks of load and
+// store.
 #include "ERBSNKSW2009.h"
 
-#include <algorithm>
 #include <set>
 #include <utility>
 
 namespace {
-using Self = ERBSNKSW2009;
 PtOid OidOf(const MapBase* m) { return m && m->GetObject() ? m->GetObject()->GetOid() : 0; }
 
 // The actions that follow the holdings into the linked business records and from there into
@@ -21,25 +19,7 @@ bool FolgtBeteiligungen(StDataExchange::Action a) {
 thread_local std::set<std::pair<int, PtOid>> t_Laufend;
 }  // namespace
 
-const kordavel::MapLayout& KvLayoutOf(ERBSNKSW2009*) {
-    static const kordavel::MapLayout layout = [] {
-        kordavel::MapLayout l{"ERBSNKSW2009", 1, {ERBSNKSW2009_LAYOUT(KV_DEF_F, KV_DEF_R)}};
-        // Written to disk: the value of the special business assets also at amount 96, between the
-        // last special-business line (95) and the tax-balance value of the farm property (97).
-        auto at = std::find_if(l.members.begin(), l.members.end(),
-                               [](const kordavel::MemberDef& d) { return d.kind == kordavel::MemberKind::kBETRAG && d.index == 95; });
-        l.members.insert(at + 1,
-                         kordavel::Scalar<Self, &Self::m_WertSondervermoegen>(kordavel::MemberKind::kBETRAG, "m_WertSondervermoegen", 96));
-        return kordavel::Finished(std::move(l));
-    }();
-    return layout;
-}
-
-KV_DEFINE_COMPANIONS(ERBSNKSW2009)
-
-static const int kRegistered =
-    kordavel::RegisterLayout({"ERBSNKSW2009", 1, &ERBSNKSW2009::Layout, [](PtBase* db) -> MapBase* { return new ERBSNKSW2009(db); },
-                              [](StFormularDimension* o) -> MapBase* { return new ERBSNKSW2009(o, 1); }});
+KV_DEFINE_RECORD(ERBSNKSW2009, 1, ERBSNKSW2009_LAYOUT)
 
 bool ERBSNKSW2009::BeforeExchange(StDataExchange* ctx) {
     // Holdings stored, reloaded or listed with their children do the same to their own net asset

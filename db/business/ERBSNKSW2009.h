@@ -20,9 +20,9 @@
 KV_DECLARE_COMPANIONS(ERBSNKSW2009)
 
 // Written to disk: kinds and typed indices are the storage format; every kind runs without gaps.
-// m_WertSondervermoegen is stored under amount 9 and again under 96 (listed in ERBSNKSW2009.cpp):
-// a store writes both, a load keeps 96. Reference-set entry 1 is bound by nothing.
-#define ERBSNKSW2009_LAYOUT(F, R)                                                \
+// m_WertSondervermoegen is stored under amount 9 and again under 96: a store writes both, a load
+// keeps 96. Reference-set entry 1 is bound by nothing.
+#define ERBSNKSW2009_LAYOUT(F, R, E)                                             \
     F(INT16, m_bBeguenstigteVermoegen, 0)                                        \
     F(INT16, m_LafoInland, 1)                                                    \
     F(INT32, m_VermoegenBeguenst, 2)                                             \
@@ -133,6 +133,7 @@ KV_DECLARE_COMPANIONS(ERBSNKSW2009)
     F(BETRAG, m_SBVUebrigeWG, 93)                                                \
     F(BETRAG, m_SBVVerbindlichkeiten, 94)                                        \
     F(BETRAG, m_SBVUebrigeSchulden, 95)                                          \
+    E(BETRAG, m_WertSondervermoegen, , 1, 96)                                    \
     F(BETRAG, m_SachanlageLuFStBilanz, 97)                                       \
     F(BETRAG, m_UnbebautGrundstStBilanz, 98)                                     \
     F(BETRAG, m_BebautGrundstStBilanz, 99)                                       \
@@ -241,5 +242,8 @@ private:
     bool m_bBeimLaden = false;  // the computation of the attach: holdings are read, never valued or stored
 
 public:
+    // Opening computes the net asset value: its sums are derived, not read as stored.
+    static constexpr bool kLoadDerives = true;
+
     KV_MEMBERS(ERBSNKSW2009_LAYOUT)
 };

@@ -25,7 +25,7 @@
 KV_DECLARE_COMPANIONS(ERBSNKSt12Ex)
 
 // Extension of a statement: the valuations of the corporation shares the business holds.
-#define ERBSNKSt12Ex_LAYOUT(F, R) R(REFSET, ERBSNKSt18QSet, m_objSetERBSNKSt18KapG, 0, "ERBSNKSt18Set")
+#define ERBSNKSt12Ex_LAYOUT(F, R, E) R(REFSET, ERBSNKSt18QSet, m_objSetERBSNKSt18KapG, 0, "ERBSNKSt18Set")
 
 class ERBSNKSt12Ex : public kordavel::Record<ERBSNKSt12Ex> {
 public:
@@ -38,7 +38,7 @@ public:
 // Written to disk: order and typed indices are the storage format. Amounts 8, 9, 11-16, 35, 43,
 // 44, 51, 52, 65, 66, 72, 95-97 and 101 are reserved and stay free; the lines without a member in
 // the tax-balance column have none.
-#define ERBSNKSt12_LAYOUT(F, R)                                                                                 \
+#define ERBSNKSt12_LAYOUT(F, R, E)                                                                              \
     F(INT16, m_bBeguenstigteVermoegen, 0)                                                                       \
     F(INT16, m_LafoInland, 1)                                                                                   \
     F(INT32, m_VermoegenBeguenst, 2)                                                                            \
@@ -228,5 +228,8 @@ private:
     benvar::Status m_Status;
 
 public:
+    // Opening computes the statement anew: its results are derived, not read as stored.
+    static constexpr bool kLoadDerives = true;
+
     KV_MEMBERS(ERBSNKSt12_LAYOUT)
 };

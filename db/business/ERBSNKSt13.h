@@ -16,7 +16,7 @@ KV_DECLARE_COMPANIONS(ERBSNKSt13)
 // Written to disk: order and typed indices are the storage format. Amount 14 is reserved and stays
 // free. The ratio is stored twice: the integer pair of older files (int 0 and 1) is moved into the
 // amount pair (amount 29 and 30) when such a record is opened.
-#define ERBSNKSt13_LAYOUT(F, R)                                                                       \
+#define ERBSNKSt13_LAYOUT(F, R, E)                                                                    \
     F(INT32, m_nZaehler, 0)                                                                           \
     F(INT32, m_nNenner, 1)                                                                            \
     F(BETRAG, m_Betriebsvermoegen, 0)                                                                 \
@@ -68,6 +68,9 @@ public:
 
     // Hook: an opened record with the ratio in its older integer form gets it as amounts.
     void AfterExchange(StDataExchange* ctx);
+
+    // Opening moves a ratio of the older integer form into the amounts.
+    static constexpr bool kLoadDerives = true;
 
     KV_MEMBERS(ERBSNKSt13_LAYOUT)
 

@@ -18,7 +18,7 @@ KV_DECLARE_COMPANIONS(ERBSNKSt18Wj)
 KV_DECLARE_COMPANIONS(ERBSNKSt18)
 
 // One financial year of income figures. Written to disk: amounts 0-15 without gaps.
-#define ERBSNKSt18Wj_LAYOUT(F, R)          \
+#define ERBSNKSt18Wj_LAYOUT(F, R, E)       \
     F(BETRAG, m_KStEinkommen, 0)           \
     F(BETRAG, m_Einkommensminderungen, 1)  \
     F(BETRAG, m_SonderAfA, 2)              \
@@ -52,7 +52,7 @@ public:
 
 // Written to disk: order and typed indices are the storage format. Amount 14 and percent 16 are
 // reserved and stay free. Values per 100 of capital are kept in percent slots.
-#define ERBSNKSt18_LAYOUT(F, R)                                                                                 \
+#define ERBSNKSt18_LAYOUT(F, R, E)                                                                              \
     F(INT32, m_bNennkapital, 0)                                                                                 \
     F(INT32, m_bAusAnteile, 1)                                                                                  \
     F(INT32, m_bAnsatz, 2)                                                                                      \
@@ -174,5 +174,8 @@ private:
     benvar::Status m_Status;
 
 public:
+    // Opening values the holding anew: its results are derived, not read as stored.
+    static constexpr bool kLoadDerives = true;
+
     KV_MEMBERS(ERBSNKSt18_LAYOUT)
 };

@@ -6,7 +6,7 @@
 KV_DECLARE_COMPANIONS(ERBSNKVerkauf)
 
 // Written to disk: order and typed indices are the storage format.
-#define ERBSNKVerkauf_LAYOUT(F, R)    \
+#define ERBSNKVerkauf_LAYOUT(F, R, E) \
     F(BETRAG, m_Nennwert, 0)          \
     F(BETRAG, m_Preis, 1)             \
     F(BETRAG, m_AnteilVeraeussert, 2) \

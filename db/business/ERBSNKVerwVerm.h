@@ -8,7 +8,7 @@
 KV_DECLARE_COMPANIONS(ERBSNKVerwVerm)
 
 // Written to disk: amounts 0-8 without gaps. The total is not among them.
-#define ERBSNKVerwVerm_LAYOUT(F, R)          \
+#define ERBSNKVerwVerm_LAYOUT(F, R, E)       \
     F(BETRAG, m_DrittenZurNutzungGrundst, 0) \
     F(BETRAG, m_AnteileKapG25, 1)            \
     F(BETRAG, m_AnteileKapG25_50, 2)         \

@@ -9,7 +9,7 @@
 KV_DECLARE_COMPANIONS(ERBSNKAktie)
 
 // Written to disk: order and typed indices are the storage format.
-#define ERBSNKAktie_LAYOUT(F, R)                         \
+#define ERBSNKAktie_LAYOUT(F, R, E)                      \
     F(STRING, m_Name, 0)                                 \
     F(STRING, m_Geldinstitut, 1)                         \
     F(STRING, m_Bankleitzahl, 2)                         \

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Rechtsperiode.h"
 #include "benvar/CTBetrag.h"
 #include "law/CapitalClaimTables.h"
 #include "law/FactorTables.h"
+#include "law/Rechtsperiode.h"
 #include "law/Rounding.h"
 #include "law/TermSpan.h"
 

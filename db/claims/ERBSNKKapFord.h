@@ -13,7 +13,7 @@
 KV_DECLARE_COMPANIONS(ERBSNKKapFord)
 
 // Written to disk: order and typed indices are the storage format; int slots 0 and 2 are reserved.
-#define ERBSNKKapFord_LAYOUT(F, R)                                                                              \
+#define ERBSNKKapFord_LAYOUT(F, R, E)                                                                           \
     F(INT16, m_bTilgungsart, 1)                                                                                 \
     F(INT32, m_nSchuldenzusammenhang, 3)                                                                        \
     F(STRING, m_Bezeichnung, 0)                                                                                 \

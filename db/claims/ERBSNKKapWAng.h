@@ -6,13 +6,13 @@
 KV_DECLARE_COMPANIONS(ERBSNKKapWAng)
 
 // Written to disk: order and typed indices are the storage format.
-#define ERBSNKKapWAng_LAYOUT(F, R) \
-    F(INT32, m_nAnzahlRaten, 0)    \
-    F(INT16, m_bAnnuitaet, 1)      \
-    F(BETRAG, m_HoeheDerRate, 0)   \
-    F(BETRAG, m_Restwert, 1)       \
-    F(DATE, m_NaechsteRate, 0)     \
-    F(DATE, m_LetzteRate, 1)       \
+#define ERBSNKKapWAng_LAYOUT(F, R, E) \
+    F(INT32, m_nAnzahlRaten, 0)       \
+    F(INT16, m_bAnnuitaet, 1)         \
+    F(BETRAG, m_HoeheDerRate, 0)      \
+    F(BETRAG, m_Restwert, 1)          \
+    F(DATE, m_NaechsteRate, 0)        \
+    F(DATE, m_LetzteRate, 1)          \
     F(PROZENT, m_Tilgungszins, 0)
 
 class ERBSNKKapWAng : public kordavel::Record<ERBSNKKapWAng> {

@@ -6,8 +6,8 @@
 KV_DECLARE_COMPANIONS(ERBSNKVermoegensgegenstand)
 
 // Written to disk: order and typed indices are the storage format.
-#define ERBSNKVermoegensgegenstand_LAYOUT(F, R) \
-    F(STRING, m_Bezeichnung, 0)                 \
+#define ERBSNKVermoegensgegenstand_LAYOUT(F, R, E) \
+    F(STRING, m_Bezeichnung, 0)                    \
     F(BETRAG, m_Wert, 0)
 
 class ERBSNKVermoegensgegenstand : public kordavel::Record<ERBSNKVermoegensgegenstand> {

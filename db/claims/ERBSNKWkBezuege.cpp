@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Rechtsperiode.h"
 #include "benvar/CTBetrag.h"
 #include "law/DauerTables.h"
 #include "law/FactorTables.h"
 #include "law/LifeTables.h"
+#include "law/Rechtsperiode.h"
 #include "law/Rounding.h"
 #include "law/TermSpan.h"
 

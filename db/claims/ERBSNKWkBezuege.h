@@ -16,7 +16,7 @@
 KV_DECLARE_COMPANIONS(ERBSNKWkBezuege)
 
 // Written to disk: order and typed indices are the storage format; date slot 1 is reserved.
-#define ERBSNKWkBezuege_LAYOUT(F, R)                                                               \
+#define ERBSNKWkBezuege_LAYOUT(F, R, E)                                                            \
     F(INT16, m_bGeschlecht, 0)                                                                     \
     F(INT16, m_bMindestlaufzeit, 1)                                                                \
     F(INT16, m_bHoechstlaufzeit, 2)                                                                \

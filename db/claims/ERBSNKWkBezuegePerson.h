@@ -5,11 +5,11 @@
 KV_DECLARE_COMPANIONS(ERBSNKWkBezuegePerson)
 
 // Written to disk: order and typed indices are the storage format.
-#define ERBSNKWkBezuegePerson_LAYOUT(F, R) \
-    F(INT16, m_bGeschlecht, 0)             \
-    F(INT32, m_nRolle, 1)                  \
-    F(STRING, m_Name, 0)                   \
-    F(STRING, m_Anschrift, 1)              \
+#define ERBSNKWkBezuegePerson_LAYOUT(F, R, E) \
+    F(INT16, m_bGeschlecht, 0)                \
+    F(INT32, m_nRolle, 1)                     \
+    F(STRING, m_Name, 0)                      \
+    F(STRING, m_Anschrift, 1)                 \
     F(DATE, m_Geburtstag, 0)
 
 class ERBSNKWkBezuegePerson : public kordavel::Record<ERBSNKWkBezuegePerson, FormularDimensionMapBase, StFormularDimension> {

@@ -6,10 +6,10 @@
 
 KV_DECLARE_COMPANIONS(AuslaendischeERBSNKSt)
 
-#define AuslaendischeERBSNKSt_LAYOUT(F, R) \
-    F(STRING, m_Bezeichnung, 0)            \
-    F(STRING, m_Staat, 1)                  \
-    F(BETRAG, m_Wert, 0)                   \
+#define AuslaendischeERBSNKSt_LAYOUT(F, R, E) \
+    F(STRING, m_Bezeichnung, 0)               \
+    F(STRING, m_Staat, 1)                     \
+    F(BETRAG, m_Wert, 0)                      \
     F(BETRAG, m_Steuer, 1)
 
 class AuslaendischeERBSNKSt : public kordavel::Record<AuslaendischeERBSNKSt> {

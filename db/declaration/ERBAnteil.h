@@ -11,7 +11,7 @@ class ERBVermoegensgegenstand;
 KV_DECLARE_COMPANIONS(ERBAnteil)
 
 // Written to disk: member order, typed indices and labels never change meaning.
-#define ERBAnteil_LAYOUT(F, R)      \
+#define ERBAnteil_LAYOUT(F, R, E)   \
     F(BETRAG, m_Anteilwert, 0)      \
     F(BETRAG, m_SonstigerErwerb, 1) \
     F(PROZENT, m_Anteilprozent, 0)  \

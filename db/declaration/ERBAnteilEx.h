@@ -9,7 +9,7 @@
 KV_DECLARE_COMPANIONS(ERBAnteilEx)
 
 // Written to disk: on-demand indices 0 and 1; the references carry no data-list label.
-#define ERBAnteilEx_LAYOUT(F, R)                                             \
+#define ERBAnteilEx_LAYOUT(F, R, E)                                          \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odVermoegensgegenstand, 0, "") \
     R(OD, ERBErbenQOnDemand, m_odErben, 1, "")
 

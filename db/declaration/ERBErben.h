@@ -27,7 +27,7 @@ class ERBStErklAlternative;
 // 11 "sonstiger Erwerber", 12 "Lebenspartner", 13 "geschiedener Lebenspartner".
 // The estate-cost sets are labelled "ERBSNKAktienSet", the reversionary-inheritance set
 // "ERBSNKAktieSet", although all three are ERBSNKAktieSet.
-#define ERBErben_LAYOUT(F, R)                                                                      \
+#define ERBErben_LAYOUT(F, R, E)                                                                   \
     F(INT32, m_VerwandVerhaeltnis, 0)                                                              \
     F(INT32, m_Mandtyp, 1)                                                                         \
     F(INT16, m_bErwerbP1969BGB, 2)                                                                 \

@@ -7,9 +7,9 @@
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
 #include "ERBVerteilungsLauf.h"
-#include "Rechtsperiode.h"
 #include "law/Date.h"
 #include "law/ErbStBetraege.h"
+#include "law/Rechtsperiode.h"
 #include "law/Waehrung.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "ERBSNKAuslBV.h"
 
 #include "ERBSNKAuslRelief.h"
-#include "Rechtsperiode.h"
+#include "law/Rechtsperiode.h"
 
 KV_DEFINE_RECORD(ERBSNKAuslBV, 1, ERBSNKAuslBV_LAYOUT)
 

@@ -10,7 +10,7 @@
 KV_DECLARE_COMPANIONS(ERBSNKAuslBV)
 
 // Written to disk: order and typed indices are the storage format.
-#define ERBSNKAuslBV_LAYOUT(F, R)          \
+#define ERBSNKAuslBV_LAYOUT(F, R, E)       \
     F(INT16, m_P13abOptionsverschonung, 0) \
     F(INT16, m_LageDesBetriebs, 1)         \
     F(STRING, m_Bezeichnung, 0)            \

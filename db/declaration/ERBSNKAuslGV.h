@@ -7,7 +7,7 @@
 KV_DECLARE_COMPANIONS(ERBSNKAuslGV)
 
 // Written to disk: order and typed indices are the storage format.
-#define ERBSNKAuslGV_LAYOUT(F, R)    \
+#define ERBSNKAuslGV_LAYOUT(F, R, E) \
     F(INT16, m_P13_1Familienheim, 0) \
     F(INT16, m_P13cVermietet, 1)     \
     F(STRING, m_Bezeichnung, 0)      \

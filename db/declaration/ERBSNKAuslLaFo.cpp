@@ -2,7 +2,7 @@
 #include "ERBSNKAuslLaFo.h"
 
 #include "ERBSNKAuslRelief.h"
-#include "Rechtsperiode.h"
+#include "law/Rechtsperiode.h"
 
 KV_DEFINE_RECORD(ERBSNKAuslLaFo, 1, ERBSNKAuslLaFo_LAYOUT)
 

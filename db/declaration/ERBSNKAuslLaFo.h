@@ -11,7 +11,7 @@
 KV_DECLARE_COMPANIONS(ERBSNKAuslLaFo)
 
 // One stored design with ERBSNKAuslBV: the member list is stated once, there.
-#define ERBSNKAuslLaFo_LAYOUT(F, R) ERBSNKAuslBV_LAYOUT(F, R)
+#define ERBSNKAuslLaFo_LAYOUT(F, R, E) ERBSNKAuslBV_LAYOUT(F, R, E)
 
 class ERBSNKAuslLaFo : public kordavel::Record<ERBSNKAuslLaFo> {
 public:

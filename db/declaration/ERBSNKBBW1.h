@@ -8,7 +8,7 @@
 KV_DECLARE_COMPANIONS(ERBSNKBBW1)
 
 // Written to disk: order and typed indices are the storage format.
-#define ERBSNKBBW1_LAYOUT(F, R)               \
+#define ERBSNKBBW1_LAYOUT(F, R, E)            \
     F(STRING, m_EinheitswertAktenzeichen, 0)  \
     F(STRING, m_EBVName, 1)                   \
     F(STRING, m_EBVVorname, 2)                \

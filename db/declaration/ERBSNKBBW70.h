@@ -16,7 +16,7 @@
 KV_DECLARE_COMPANIONS(ERBSNKBBW70)
 
 // Written to disk: order, typed indices, dimension and entry numbers are the storage format.
-#define ERBSNKBBW70_LAYOUT(F, R)                                                                                \
+#define ERBSNKBBW70_LAYOUT(F, R, E)                                                                             \
     F(INT32, m_InhaberZaehler, 0)                                                                               \
     F(INT32, m_InhaberNenner, 1)                                                                                \
     F(INT32, m_InhaberFinanzamtID, 2)                                                                           \

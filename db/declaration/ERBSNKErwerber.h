@@ -10,7 +10,7 @@ KV_DECLARE_COMPANIONS(ERBSNKErwerber)
 
 // Written to disk: order and typed indices are the storage format. Int slots 4-6 and text slot 11
 // are reserved and stay free.
-#define ERBSNKErwerber_LAYOUT(F, R)                                                  \
+#define ERBSNKErwerber_LAYOUT(F, R, E)                                               \
     F(INT32, m_OhneEinfluss, 0)                                                      \
     F(INT32, m_Mandtyp, 1)                                                           \
     F(INT16, m_BescheidJa, 2)                                                        \

@@ -7,7 +7,7 @@
 KV_DECLARE_COMPANIONS(ERBSNKVorschenk)
 
 // One design with ERBVorschenk: the member list is stated once, there.
-#define ERBSNKVorschenk_LAYOUT(F, R) ERBVorschenk_LAYOUT(F, R)
+#define ERBSNKVorschenk_LAYOUT(F, R, E) ERBVorschenk_LAYOUT(F, R, E)
 
 class ERBSNKVorschenk : public kordavel::Record<ERBSNKVorschenk> {
 public:

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "Rechtsperiode.h"
 #include "law/DauerTables.h"
 #include "law/ErbStBetraege.h"
+#include "law/Rechtsperiode.h"
 #include "law/Waehrung.h"
 
 KV_DEFINE_RECORD(ERBSt1, 1, ERBSt1_LAYOUT)

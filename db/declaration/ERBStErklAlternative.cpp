@@ -4,8 +4,8 @@
 // ERBStErklAlternativePflege.cpp.
 #include "ERBStErklAlternative.h"
 
-#include "Rechtsperiode.h"
 #include "VersionMatch.h"
+#include "law/Rechtsperiode.h"
 
 KV_DEFINE_RECORD(ERBStErklAlternative, 3, ERBStErklAlternative_LAYOUT)
 

@@ -25,7 +25,7 @@
 
 KV_DECLARE_COMPANIONS(ERBStErklAlternative)
 
-#define ERBStErklAlternative_LAYOUT(F, R)                                                                 \
+#define ERBStErklAlternative_LAYOUT(F, R, E)                                                              \
     F(INT16, m_bErbschaftSchenkung, 0)                                                                    \
     F(INT32, m_nSteuerpflicht, 1)                                                                         \
     F(INT16, m_BetragInEuro, 2)                                                                           \

@@ -7,7 +7,7 @@
 KV_DECLARE_COMPANIONS(ERBStamm)
 
 // No members and no relations.
-#define ERBStamm_LAYOUT(F, R)
+#define ERBStamm_LAYOUT(F, R, E)
 
 class ERBStamm : public kordavel::Record<ERBStamm, ProjektVjMapBase, StProjektVj> {
 public:

@@ -11,12 +11,12 @@ class ERBStErklAlternative;
 KV_DECLARE_COMPANIONS(ERBVermoegensgegenstand)
 
 // Written to disk: member order, typed indices and labels never change meaning.
-#define ERBVermoegensgegenstand_LAYOUT(F, R) \
-    F(INT16, m_bVertragZugDritter, 0)        \
-    F(STRING, m_Bezeichnung, 0)              \
-    F(BETRAG, m_Wert, 0)                     \
-    F(BETRAG, m_NichtVerteilt, 1)            \
-    F(PROZENT, m_SummeErbanteile, 0)         \
+#define ERBVermoegensgegenstand_LAYOUT(F, R, E) \
+    F(INT16, m_bVertragZugDritter, 0)           \
+    F(STRING, m_Bezeichnung, 0)                 \
+    F(BETRAG, m_Wert, 0)                        \
+    F(BETRAG, m_NichtVerteilt, 1)               \
+    F(PROZENT, m_SummeErbanteile, 0)            \
     R(REFSET, ERBAnteilQSet, m_objSetERBAnteil, 0, "ERBAnteilSet")
 
 class ERBVermoegensgegenstand : public kordavel::Record<ERBVermoegensgegenstand> {

@@ -8,10 +8,10 @@
 
 #include <cmath>
 
-#include "Rechtsperiode.h"
 #include "law/DauerTables.h"
 #include "law/FactorTables.h"
 #include "law/LifeTables.h"
+#include "law/Rechtsperiode.h"
 #include "law/Rounding.h"
 #include "law/TermSpan.h"
 

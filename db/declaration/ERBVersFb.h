@@ -15,7 +15,7 @@ KV_DECLARE_COMPANIONS(ERBVersFb)
 // m_wLaufzeit, one bit: 0x1 lifelong, 0x10 fixed term, 0x100 indefinite, 0x1000 perpetual.
 // m_bBezugsende: 0 the first death ends it (smallest multiplier), 1 the last (largest).
 // m_Multiplikator is stored as an amount although it is a factor with three decimals.
-#define ERBVersFb_LAYOUT(F, R)             \
+#define ERBVersFb_LAYOUT(F, R, E)          \
     F(INT16, m_bMindestlaufzeit, 1)        \
     F(INT16, m_bHoechstlaufzeit, 2)        \
     F(INT16, m_wLaufzeit, 3)               \

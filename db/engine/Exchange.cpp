@@ -81,6 +81,12 @@ MapLayout Finished(MapLayout layout) {
     return layout;
 }
 
+MapLayout Finished(const char* className, int mapKind, std::initializer_list<ListEntry> list) {
+    MapLayout layout{className, mapKind, {}};
+    for (const ListEntry& line : list) layout.members.insert(layout.members.end(), line.members.begin(), line.members.end());
+    return Finished(std::move(layout));
+}
+
 namespace {
 
 bool IsLoadAction(A a) { return a == A::ActionAttach || a == A::ActionRefresh || a == A::ActionLoadAll; }

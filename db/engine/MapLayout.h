@@ -9,7 +9,10 @@
 // Relation kinds: SET (owned set), SUB (sub-object, declared as a pointer), EMB (embedded map),
 // OD (on-demand reference), REFSET (reference set).
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -34,7 +37,7 @@ enum class MemberKind : unsigned char {
     kREFSET,  // relations
 };
 
-inline bool IsScalar(MemberKind k) { return k <= MemberKind::kPROZENT; }
+constexpr bool IsScalar(MemberKind k) { return k <= MemberKind::kPROZENT; }
 
 struct MemberDef {
     MemberKind kind;
@@ -71,6 +74,16 @@ struct MapLayout {
 // The layout with its slot order, its sub-objects and its entry counts (every record class's
 // layout is finished).
 MapLayout Finished(MapLayout layout);
+
+// One line of a member list as the record's source file expands it: a member, or the elements
+// of an E line.
+struct ListEntry {
+    ListEntry(MemberDef member) : members{member} {}
+    ListEntry(std::vector<MemberDef> elements) : members(std::move(elements)) {}
+    std::vector<MemberDef> members;
+};
+// The finished layout of a class from the lines of its member list, in list order.
+MapLayout Finished(const char* className, int mapKind, std::initializer_list<ListEntry> list);
 
 // Asks ahead for the maps of the map's sub-objects (step 0) or for their objects (step 1).
 void AskAheadSubMaps(MapBase& map, const MapLayout& layout, int step);
@@ -135,6 +148,106 @@ MemberDef RelSUB(const char* name, int index, const char* label) {
     d.subWrap = [](StFormularDimension* o) -> MapBase* { return new P(o, 1); };
     d.subNew = [](PtBase* db) -> MapBase* { return new P(db); };
     return d;
+}
+
+// The C++ type of a member of scalar kind K (what the list declares for it).
+template <MemberKind K>
+struct ScalarType;
+template <>
+struct ScalarType<MemberKind::kINT32> {
+    using type = int;
+};
+template <>
+struct ScalarType<MemberKind::kINT16> {
+    using type = unsigned short;
+};
+template <>
+struct ScalarType<MemberKind::kLONG> {
+    using type = long;
+};
+template <>
+struct ScalarType<MemberKind::kSTRING> {
+    using type = PtString;
+};
+template <>
+struct ScalarType<MemberKind::kDATE> {
+    using type = PtDate;
+};
+template <>
+struct ScalarType<MemberKind::kBETRAG> {
+    using type = double;
+};
+template <>
+struct ScalarType<MemberKind::kPROZENT> {
+    using type = double;
+};
+
+// A name that lives as long as the process (layouts keep plain character pointers).
+const char* KeepName(const std::string& name);
+
+// An array of bool with the extents of T (bool for a non-array): what a subscript pattern is
+// tried on at compile time, so that an element outside its array does not compile.
+template <class T>
+struct Shape {
+    using type = bool;
+};
+template <class T, size_t N>
+struct Shape<T[N]> {
+    using type = typename Shape<T>::type[N];
+};
+
+template <class A, class Sub, int I>
+consteval bool InBounds() {
+    typename Shape<A>::type shape{};
+    return !Sub{}.template operator()<I>(shape);  // reads the element: outside the array, no constant
+}
+
+template <class C, auto M, class Sub, int I>
+void* ElementAt(MapBase& m) {
+    return &Sub{}.template operator()<I>(static_cast<C&>(m).*M);
+}
+
+template <class C, auto M, class Sub, int I>
+MapBase* EmbeddedElementAt(MapBase& m) {
+    return &Sub{}.template operator()<I>(static_cast<C&>(m).*M);
+}
+
+// `member` + `sub` with each `_` made `element` and the spaces left out: "m_Klasse[2][10]".
+std::string ElementName(const char* member, const char* sub, int element);
+
+template <class C, auto M, MemberKind K, class Sub, int I>
+MemberDef ElementDef(const char* member, const char* sub, int index, const char* label) {
+    MemberDef d{K, KeepName(ElementName(member, sub, I)), index, IsScalar(K) ? "" : label};
+    if constexpr (IsScalar(K))
+        d.scalar = &ElementAt<C, M, Sub, I>;
+    else
+        d.embedded = &EmbeddedElementAt<C, M, Sub, I>;
+    return d;
+}
+
+// The entries of an E line of a member list: elements 0 .. N-1 of the pattern `sub` (a lambda
+// that applies the line's subscripts, `_` the running element, to the member M of C), stored
+// at `first`, `first` + 1, ... and named like the element in C++ ("m_Wert[1]",
+// "m_Klasse[2][10]"). With no subscripts and N = 1 the line stores a member a second time.
+// Scalar elements must have the type their kind declares; embedded ones are records, under
+// `label` like an embedded record of an R line.
+template <class C, auto M, MemberKind K, int N, class Sub>
+std::vector<MemberDef> Elements(const char* member, const char* sub, int first, Sub, const char* label = "") {
+    static_assert(N >= 1, "an E line lists at least one element");
+    using Member = std::remove_reference_t<decltype(std::declval<C&>().*M)>;
+    using Element = std::remove_reference_t<decltype(Sub{}.template operator()<0>(std::declval<Member&>()))>;
+    if constexpr (IsScalar(K))
+        static_assert(std::is_same_v<Element, typename ScalarType<K>::type>, "the element's type is not that of its kind");
+    else
+        static_assert(K == MemberKind::kEMB && std::is_base_of_v<MapBase, Element>, "an element is a scalar or an embedded record");
+    return [&]<int... I>(std::integer_sequence<int, I...>) {
+        static_assert((InBounds<Member, Sub, I>() && ...));
+        std::vector<MemberDef> out;
+        out.reserve(N);
+        (out.push_back(ElementDef<C, M, K, Sub, I>(member, sub, first + I, label)), ...);
+        return out;
+    }
+    (std::make_integer_sequence<int, N>{});
 }
 
 // A record fetched from a set or a reference, given back to it when the hold ends: the scoped
@@ -304,9 +417,14 @@ MapBase* MakeForDimension(StFormularDimension* object) {
 
 #define KV_DECL_F(kind, name, idx) KV_TYPE_##kind name{};
 #define KV_DECL_R(kind, type, name, idx, label) KV_RTYPE_##kind(type) name{};
+// An E line declares nothing: its array is a member of the class, above KV_MEMBERS.
+#define KV_SKIP_E(...)
 
 #define KV_DEF_F(kind, name, idx) ::kordavel::Scalar<Self, &Self::name>(::kordavel::MemberKind::k##kind, #name, idx),
 #define KV_DEF_R(kind, type, name, idx, label) ::kordavel::Rel##kind<Self, &Self::name>(#name, idx, label),
+#define KV_DEF_E(kind, member, sub, count, first, ...)                                 \
+    ::kordavel::Elements<Self, &Self::member, ::kordavel::MemberKind::k##kind, count>( \
+        #member, #sub, first, []<int _>(auto& kvArray) -> auto& { return kvArray sub; } __VA_OPT__(, __VA_ARGS__)),
 
 #define KV_DEFINE_COMPANIONS(R)                                                                                         \
     MapBase* R##Set::CreateMapForDimension(StFormularDimension* o) { return ::kordavel::MakeForDimension<R>(o); }       \

@@ -3,7 +3,7 @@
 // the entry in the layout registry. A record class states its member list and its own behaviour;
 // nothing else.
 //
-// How to add a record class ERBNeu with three members and one owned set
+// How to add a record class ERBNeu with four members, an array and one owned set
 //
 //   ERBNeu.h:
 //       #pragma once
@@ -14,15 +14,18 @@
 //
 //       // Written to disk: order, typed indices and labels never change meaning. (Each line of
 //       // the list ends in a backslash.)
-//       #define ERBNeu_LAYOUT(F, R)
+//       #define ERBNeu_LAYOUT(F, R, E)
 //           F(STRING, m_Bezeichnung, 0)
 //           F(BETRAG, m_Wert, 0)
+//           E(BETRAG, m_Raten, [_], 3, 1)
+//           E(BETRAG, m_Wert, , 1, 4)
 //           F(DATE, m_Stichtag, 0)
 //           R(SET, ERBSNKAktieSet, m_objSetAktien, 0, "ERBSNKAktieSet")
 //
 //       class ERBNeu : public kordavel::Record<ERBNeu> {
 //       public:
 //           using Record::Record;
+//           double m_Raten[3]{};        // stored by the E line
 //           KV_MEMBERS(ERBNeu_LAYOUT)   // last in the class: see below
 //       };
 //
@@ -36,6 +39,20 @@
 // object) and `ERBNeu()` (an embedded map, bound later) come from the base, as do `Init()` and
 // `Layout()`.
 //
+// The lines of a list, in the order the record's values are stored:
+// - F(kind, member, index): a scalar member, declared by the list.
+// - R(kind, type, member, index, label): a relation, declared by the list.
+// - E(kind, member, subscripts, count, first[, label]): `count` entries stored at `first`,
+//   `first` + 1, ... for elements of an array member, `_` in the subscripts counting 0 ..
+//   count-1. `E(BETRAG, m_Klasse, [_][3], 3, 70)` stores m_Klasse[0][3] at 70, m_Klasse[1][3]
+//   at 71 and m_Klasse[2][3] at 72, each listed under its own name ("m_Klasse[1][3]"); an
+//   array's elements may come in several E lines, each at its place. Without subscripts and
+//   with count 1 the line stores a member under a second index (m_Wert above, also at 4): a
+//   store writes both, a load keeps the value of the higher index. An E line declares nothing:
+//   the member is declared in the class, above KV_MEMBERS. An element whose type is not its
+//   kind's, or that lies outside its array, does not compile. Arrays of embedded records take
+//   kind EMB and the label of an embedded record.
+//
 // Choices, all optional:
 // - Another map base or object class: `Record<ERBNeu, SteuerErklAlternativeMapBase,
 //   StSteuerErklaerungsAlternative>`; the default object is a reference dimension
@@ -44,25 +61,51 @@
 //       bool BeforeExchange(StDataExchange* ctx);  // false: the hook did the action itself
 //       void AfterExchange(StDataExchange* ctx);   // after a successful member exchange
 //   Defaults of a new record go into AfterExchange for ActionAttach (`if (IsNew()) ...`).
-// - `static constexpr bool kOpenOnDemand = true;` for a record that holds nothing but its stored
-//   members and whose hooks do nothing for a stored record: a set of it makes its maps only when
-//   an element is fetched, not when everything is loaded (see MapSet::OpensElementsOnDemand).
-// - Two classes with the same stored design share one list: `#define B_LAYOUT(F, R) A_LAYOUT(F, R)`.
+// - Traits, public static constexpr members of the class (RecordTraits below tells each):
+//   `kOpenOnDemand = true` for a record that holds nothing but its stored members and whose
+//   hooks do nothing for a stored record: a set of it makes its maps only when an element is
+//   fetched, not when everything is loaded (see MapSet::OpensElementsOnDemand);
+//   `kLoadDerives` and `kStoreEmpties` for what opening and storing the record do to its stored
+//   members. The registry hands the traits on (LayoutEntry::traits): no test or tool asks for a
+//   class by its name.
+// - Two classes with the same stored design share one list:
+//   `#define B_LAYOUT(F, R, E) A_LAYOUT(F, R, E)`.
 //
 // KV_MEMBERS must be the last data in the class: it ends with the guard whose construction
 // attaches the record (after every other member exists) and whose destruction releases it
-// (before any member is gone). Members that are not stored go above it; a misplaced guard
-// stops the process on the first construction.
+// (before any member is gone). Members that are not stored go above it; a member below it does
+// not compile.
 #pragma once
 #include <cstddef>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/MapLayout.h"
 
 namespace kordavel {
+
+// What a record class says of itself beyond its members: each is optional, a public static
+// constexpr of the class, and false or empty when the class does not declare it.
+struct RecordTraits {
+    // kOpenOnDemand: a set of the record makes its maps only when an element is fetched (the
+    // record holds nothing but its stored members, and its hooks do nothing for a stored record).
+    bool openOnDemand = false;
+    // kLoadDerives: opening the record computes some stored members anew from the others, so
+    // what was stored is to be read in the object, not in the opened record.
+    bool loadDerives = false;
+    // kStoreEmpties: the owned set whose elements a store of the record hands on to another
+    // record; the set is empty after a store.
+    const char* storeEmpties = nullptr;
+};
+
+template <class R>
+constexpr RecordTraits TraitsOf() {
+    RecordTraits t;
+    if constexpr (requires { R::kOpenOnDemand; }) t.openOnDemand = R::kOpenOnDemand;
+    if constexpr (requires { R::kLoadDerives; }) t.loadDerives = R::kLoadDerives;
+    if constexpr (requires { R::kStoreEmpties; }) t.storeEmpties = R::kStoreEmpties;
+    return t;
+}
 
 // One registered record layout: class name, map kind and how to make a record.
 struct LayoutEntry {
@@ -71,6 +114,7 @@ struct LayoutEntry {
     const MapLayout& (*layout)();
     MapBase* (*create)(PtBase* db);                 // a new record over a new object
     MapBase* (*wrap)(StFormularDimension* object);  // a record over a stored object
+    RecordTraits traits;
 };
 
 // Every record layout of the process, sorted by class name.
@@ -89,21 +133,27 @@ void ReleaseWithoutObject(MapBase& map, const MapLayout& layout);
 // The record's object goes: its sets and references let go of their entries, which live in it.
 void LoseEntries(MapBase& map, const MapLayout& layout);
 
+// Whether nothing follows the guard in D: its end marker lies at the end of the class, so
+// that no member can lie after it. The marker is aligned like a pointer, no less than any
+// member of a record, so even a byte below it would make the class longer.
+template <class D>
+consteval bool GuardIsLast() {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    return offsetof(D, m_kvEnd) == sizeof(D);
+#pragma GCC diagnostic pop
+}
+
 // Attaches its record when constructed and releases it when destroyed; the last member of every
 // record class (KV_MEMBERS puts it there). It holds nothing: the record lies at a fixed distance
 // from it, so a record pays no word for its guard (a declaration holds a million records).
 template <class D>
 class RecordGuard {
 public:
-    explicit RecordGuard(D* record) {
-        // Only padding may follow the guard's place: a member declared below it would be made
-        // after the attach and overwrite what it read.
-        const char* end = record->m_kvEnd;
-        const char* recordEnd = reinterpret_cast<const char*>(record) + sizeof(D);
-        if (Owner() != record || recordEnd < end || recordEnd - end >= static_cast<long>(alignof(D))) {
-            std::fprintf(stderr, "%s: KV_MEMBERS must be the last data of the class\n", D::Layout().className);
-            std::abort();
-        }
+    explicit RecordGuard(D*) {
+        // A member declared below the guard would be made after the attach and overwrite what
+        // it read, and go before the release.
+        static_assert(GuardIsLast<D>(), "KV_MEMBERS must be the last data of the class (and no member aligned beyond a pointer)");
         Run(StDataExchange::ActionAttach, StDataExchange::kConstructing);
     }
     ~RecordGuard() { Run(StDataExchange::ActionRelease); }
@@ -133,10 +183,7 @@ private:
 // Whether record class R asks for its maps to be made on demand (kOpenOnDemand).
 template <class R>
 constexpr bool OpensOnDemand() {
-    if constexpr (requires { R::kOpenOnDemand; })
-        return R::kOpenOnDemand;
-    else
-        return false;
+    return TraitsOf<R>().openOnDemand;
 }
 
 template <class D, class Base = FormularDimensionMapBase, class Object = StFormularVerweisDimension>
@@ -193,9 +240,9 @@ public:
 // Member declarations of a list, then the guard; the last data of the class.
 #define KV_MEMBERS(LIST)                                                           \
 public:                                                                            \
-    LIST(KV_DECL_F, KV_DECL_R)                                                     \
+    LIST(KV_DECL_F, KV_DECL_R, KV_SKIP_E)                                          \
     /* Takes no room: marks where the class's data ends, for the guard's check. */ \
-    char m_kvEnd[0];                                                               \
+    alignas(alignof(void*)) char m_kvEnd[0];                                       \
     [[no_unique_address]] Guard m_kvGuard{this};
 
 // Companion classes of a record class R: R##Set (owned set), R##DSet (dependent set),
@@ -229,13 +276,13 @@ public:                                                                         
 #define KV_DEFINE_RECORD_WITH(R, KIND, ...)                                                                 \
     const ::kordavel::MapLayout& KvLayoutOf(R*) {                                                           \
         [[maybe_unused]] typedef R Self;                                                                    \
-        static const ::kordavel::MapLayout layout = ::kordavel::Finished({#R, KIND, {__VA_ARGS__}});        \
+        static const ::kordavel::MapLayout layout = ::kordavel::Finished(#R, KIND, {__VA_ARGS__});          \
         return layout;                                                                                      \
     }                                                                                                       \
     KV_DEFINE_COMPANIONS(R)                                                                                 \
     static const int kv_registered_##R =                                                                    \
         ::kordavel::RegisterLayout({#R, KIND, &R::Layout, [](PtBase* db) -> MapBase* { return new R(db); }, \
-                                    [](StFormularDimension* o) -> MapBase* { return new R(o, 1); }});
+                                    [](StFormularDimension* o) -> MapBase* { return new R(o, 1); }, ::kordavel::TraitsOf<R>()});
 
 // The layout, the companions and the registry entry of record class R (in its source file).
-#define KV_DEFINE_RECORD(R, KIND, LIST) KV_DEFINE_RECORD_WITH(R, KIND, LIST(KV_DEF_F, KV_DEF_R))
+#define KV_DEFINE_RECORD(R, KIND, LIST) KV_DEFINE_RECORD_WITH(R, KIND, LIST(KV_DEF_F, KV_DEF_R, KV_DEF_E))

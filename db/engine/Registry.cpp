@@ -2,6 +2,8 @@
 // (KV_DEFINE_RECORD), so that generic tests and tools walk all layouts without a list of their own.
 #include <algorithm>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <sstream>
 
 #include "engine/Record.h"
@@ -46,6 +48,27 @@ const char* KindName(MemberKind k) {
 }
 
 }  // namespace
+
+const char* KeepName(const std::string& name) {
+    static std::mutex mutex;
+    static std::deque<std::string> names;  // a deque never moves what it holds
+    std::lock_guard<std::mutex> lock(mutex);
+    for (const std::string& n : names)
+        if (n == name) return n.c_str();
+    names.push_back(name);
+    return names.back().c_str();
+}
+
+std::string ElementName(const char* member, const char* sub, int element) {
+    std::string name = member;
+    for (const char* c = sub; *c; ++c) {
+        if (*c == '_')
+            name += std::to_string(element);
+        else if (*c != ' ')
+            name += *c;
+    }
+    return name;
+}
 
 int RegisterLayout(const LayoutEntry& entry) {
     Entries().push_back(entry);

@@ -8,7 +8,7 @@
 KV_DECLARE_COMPANIONS(ERBLaFo)
 
 // Written to disk: amount index 0 stays reserved.
-#define ERBLaFo_LAYOUT(F, R)                    \
+#define ERBLaFo_LAYOUT(F, R, E)                 \
     F(STRING, m_LageInland, 0)                  \
     F(STRING, m_Finanzamt, 1)                   \
     F(STRING, m_Aktenzeichen, 2)                \

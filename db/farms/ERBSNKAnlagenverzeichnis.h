@@ -7,10 +7,10 @@
 KV_DECLARE_COMPANIONS(ERBSNKAnlagenverzeichnis)
 
 // Written to disk: order and typed indices are the storage format.
-#define ERBSNKAnlagenverzeichnis_LAYOUT(F, R) \
-    F(LONG, m_Jahr, 0)                        \
-    F(STRING, m_Bezeichnung, 0)               \
-    F(BETRAG, m_Wert, 0)                      \
+#define ERBSNKAnlagenverzeichnis_LAYOUT(F, R, E) \
+    F(LONG, m_Jahr, 0)                           \
+    F(STRING, m_Bezeichnung, 0)                  \
+    F(BETRAG, m_Wert, 0)                         \
     F(BETRAG, m_Nutzflaeche, 1)
 
 class ERBSNKAnlagenverzeichnis : public kordavel::Record<ERBSNKAnlagenverzeichnis> {

@@ -7,10 +7,10 @@
 
 #include "ERBSNKRunden.h"
 #include "GespeicherteCodes.h"
-#include "Rechtsperiode.h"
 #include "law/GrundbesitzTables.h"
+#include "law/Rechtsperiode.h"
 
-KV_DEFINE_RECORD_E(ERBSNKBBW20, 1, ERBSNKBBW20_LAYOUT3)
+KV_DEFINE_RECORD(ERBSNKBBW20, 1, ERBSNKBBW20_LAYOUT)
 
 namespace {
 // Kinds of use of the 17 lines of a new farm, in order (kind 10 before 9); the wine uses 3-5

@@ -9,15 +9,15 @@
 #include "ERBSNKBBW20a.h"
 #include "ERBSNKBBW20b.h"
 #include "ERBSNKErbbaurecht.h"
-#include "ERBSNKFelder.h"
 #include "ERBSNKNutzungenPacht.h"
 #include "ERBVermoegensgegenstand.h"
+#include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKBBW20)
 
 // Written to disk: order and typed indices are the storage format (m_ArtDesGrundstuecks in integer
 // slot 28; the two 16-bit flags in slots 0 and 27).
-#define ERBSNKBBW20_LAYOUT3(F, R, E)                                                            \
+#define ERBSNKBBW20_LAYOUT(F, R, E)                                                             \
     F(INT16, m_bSieheZusammenstellung, 0)                                                       \
     F(INT32, m_Verpachtet, 1)                                                                   \
     F(INT32, m_Einzelertragswert, 2)                                                            \
@@ -43,8 +43,7 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW20)
     F(INT32, m_GemeinTierhaltung, 22)                                                           \
     F(INT32, m_GewerbTierhaltung, 23)                                                           \
     F(INT32, m_GebaeudeAndereZwecke, 24)                                                        \
-    E(INT32, m_nWeinbaugebiet, 0, 25)                                                           \
-    E(INT32, m_nWeinbaugebiet, 1, 26)                                                           \
+    E(INT32, m_nWeinbaugebiet, [_], 2, 25)                                                      \
     F(INT16, m_bIsLinkedToERBSNKSt12, 27)                                                       \
     F(INT32, m_ArtDesGrundstuecks, 28)                                                          \
     F(LONG, m_Zaehler, 0)                                                                       \
@@ -103,7 +102,6 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW20)
     R(SET, ERBSNKBBW20bSet, m_objSetERBSNKBBW20b, 0, "ERBSNKBBW20bSet")                         \
     R(SET, ERBSNKNutzungenPachtSet, m_objSetERBSNKNutzungenPacht, 1, "ERBSNKNutzungenPachtSet") \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand")
-#define ERBSNKBBW20_LAYOUT(F, R) ERBSNKBBW20_LAYOUT3(F, R, KV_SKIP_E)
 
 class ERBSNKBBW20 : public kordavel::Record<ERBSNKBBW20> {
 public:

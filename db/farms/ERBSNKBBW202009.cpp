@@ -1,111 +1,18 @@
-// Agricultural and forestry record 2009: its member list with the array members, companion sets,
-// registry entry, defaults, working values, area and livestock-unit steps and region names.
+// Agricultural and forestry record 2009: its member list, companion sets, registry entry, defaults,
+// working values, area and livestock-unit steps and region names.
 #include "ERBSNKBBW202009.h"
 
 #include <algorithm>
 #include <string>
 
+<<<<<<< HEAD
 #include "ERBSNKArrayMembers.h"
 #include "GespeicherteCodes.h"
+=======
+>>>>>>> main
 #include "law/LaFoTables.h"
 
-using kordavel::MemberDef;
-using kordavel::MemberKind;
-
-namespace {
-
-using Self = ERBSNKBBW202009;
-
-int KindRank(MemberKind k) {
-    switch (k) {
-        case MemberKind::kINT32:
-        case MemberKind::kINT16:
-            return 0;
-        case MemberKind::kLONG:
-            return 1;
-        case MemberKind::kSTRING:
-            return 2;
-        case MemberKind::kDATE:
-            return 3;
-        case MemberKind::kBETRAG:
-            return 4;
-        case MemberKind::kPROZENT:
-            return 5;
-        default:
-            return 6;  // relations keep their list order after every scalar
-    }
-}
-
-std::string Name2(const char* name, int r, int c) { return std::string(name) + "[" + std::to_string(r) + "][" + std::to_string(c) + "]"; }
-
-// A tree group: own areas [0..2][0] from `own`, self-farmed areas [i][j] (j = 1..10) at
-// self + 3(j-1) + i, one further up from the group's reserved index on (none: -1).
-template <auto M>
-void AddForst(std::vector<MemberDef>& out, const char* name, int own, int self, int reserved) {
-    const auto access = kordavel::Elements2<Self, M, 11>(std::make_integer_sequence<int, 33>{});
-    for (int i = 0; i < 3; ++i) out.push_back(kordavel::ElementDef(MemberKind::kBETRAG, Name2(name, i, 0), own + i, access[i * 11]));
-    for (int j = 1; j <= 10; ++j)
-        for (int i = 0; i < 3; ++i) {
-            int index = self + 3 * (j - 1) + i;
-            if (reserved >= 0 && index >= reserved) ++index;
-            out.push_back(kordavel::ElementDef(MemberKind::kBETRAG, Name2(name, i, j), index, access[i * 11 + j]));
-        }
-}
-
-// Elements [0..N-1] of a one-dimensional array at first, first + 1, ...; `count` of them.
-template <auto M, int N>
-void AddReihe(std::vector<MemberDef>& out, const char* name, int first, int count = N) {
-    const auto access = kordavel::Elements1<Self, M>(std::make_integer_sequence<int, N>{});
-    for (int i = 0; i < count; ++i)
-        out.push_back(kordavel::ElementDef(MemberKind::kBETRAG, std::string(name) + "[" + std::to_string(i) + "]", first + i, access[i]));
-}
-
-}  // namespace
-
-const kordavel::MapLayout& KvLayoutOf(ERBSNKBBW202009*) {
-    static const kordavel::MapLayout layout = [] {
-        kordavel::MapLayout l{"ERBSNKBBW202009", 1, {ERBSNKBBW202009_LAYOUT(KV_DEF_F, KV_DEF_R)}};
-        std::vector<MemberDef>& m = l.members;
-        AddForst<&Self::m_BucheKlasse>(m, "m_BucheKlasse", 70, 85, -1);
-        AddForst<&Self::m_EicheKlasse>(m, "m_EicheKlasse", 73, 115, 121);
-        AddForst<&Self::m_FichteKlasse>(m, "m_FichteKlasse", 76, 146, 151);
-        AddForst<&Self::m_KieferKlasse>(m, "m_KieferKlasse", 79, 177, 181);
-        // Inland fishery and pond farming are stored a second time (older forms wrote there).
-        AddReihe<&Self::m_Binnenfischerei, 3>(m, "m_Binnenfischerei", 244);
-        AddReihe<&Self::m_Teichwirtschaft, 3>(m, "m_Teichwirtschaft", 247);
-        AddReihe<&Self::m_Binnenfischerei, 3>(m, "m_Binnenfischerei", 250);
-        AddReihe<&Self::m_Teichwirtschaft, 3>(m, "m_Teichwirtschaft", 253, 2);
-        m.push_back(kordavel::ElementDef(MemberKind::kBETRAG, "m_Teichwirtschaft[2]", 377,
-                                         kordavel::Elements1<Self, &Self::m_Teichwirtschaft>(std::make_integer_sequence<int, 3>{})[2]));
-        AddReihe<&Self::m_Fischzucht, 3>(m, "m_Fischzucht", 255);
-        AddReihe<&Self::m_Imkerei, 3>(m, "m_Imkerei", 258);
-        AddReihe<&Self::m_Wanderschaeferei, 3>(m, "m_Wanderschaeferei", 261);
-        AddReihe<&Self::m_Pilzanbau, 3>(m, "m_Pilzanbau", 264);
-        AddReihe<&Self::m_Weihnachtsbaum, 3>(m, "m_Weihnachtsbaum", 267);
-        AddReihe<&Self::m_Saatzucht, 3>(m, "m_Saatzucht", 270);
-        AddReihe<&Self::m_Besamung, 3>(m, "m_Besamung", 273);
-        AddReihe<&Self::m_Nuetzlinge, 3>(m, "m_Nuetzlinge", 276);
-        AddReihe<&Self::m_Brennerei, 2>(m, "m_Brennerei", 279);
-        AddReihe<&Self::m_Forellenraeuch, 2>(m, "m_Forellenraeuch", 281);
-        AddReihe<&Self::m_Saegewerk, 2>(m, "m_Saegewerk", 283);
-        AddReihe<&Self::m_Kompostierung, 2>(m, "m_Kompostierung", 285);
-        AddReihe<&Self::m_Winzersekt, 2>(m, "m_Winzersekt", 287);
-        AddReihe<&Self::m_SonstNebenbetrieb, 2>(m, "m_SonstNebenbetrieb", 289);
-        std::stable_sort(m.begin(), m.end(), [](const MemberDef& a, const MemberDef& b) {
-            const int ra = KindRank(a.kind), rb = KindRank(b.kind);
-            if (ra != rb) return ra < rb;
-            return ra < 6 && a.index < b.index;
-        });
-        return kordavel::Finished(std::move(l));
-    }();
-    return layout;
-}
-
-KV_DEFINE_COMPANIONS(ERBSNKBBW202009)
-
-static const int kRegistered = kordavel::RegisterLayout({"ERBSNKBBW202009", 1, &ERBSNKBBW202009::Layout,
-                                                         [](PtBase* db) -> MapBase* { return new ERBSNKBBW202009(db); },
-                                                         [](StFormularDimension* o) -> MapBase* { return new ERBSNKBBW202009(o, 1); }});
+KV_DEFINE_RECORD(ERBSNKBBW202009, 1, ERBSNKBBW202009_LAYOUT)
 
 void ERBSNKBBW202009::initMembers() {
     m_InhaberZaehler = 1;

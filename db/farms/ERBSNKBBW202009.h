@@ -22,14 +22,14 @@
 KV_DECLARE_COMPANIONS(ERBSNKBBW202009)
 
 // Written to disk: kinds, typed indices, dimension and entry numbers and labels are the storage
-// format. The list holds the single members; the array members (forest areas, other uses,
-// ancillary businesses) are entered in ERBSNKBBW202009.cpp at their indices, and the exchange runs
-// ints, longs, texts, amounts and percents each in ascending index order, then the relations.
-// Int index 10 and amount indexes 121, 151, 181 and 318 are reserved: never written, never read.
+// format. The exchange runs ints, longs, texts, amounts and percents each in ascending index
+// order, then the relations. Int index 10 and amount indexes 121, 151, 181 and 318 are reserved:
+// never written, never read. A tree group's own areas [0..2][0] lie together (70-81); its
+// self-farmed areas follow age class by age class, the three yield classes of each together.
 // m_Binnenfischerei[0..2] is stored under 244-246 and again under 250-252, m_Teichwirtschaft[0..1]
 // under 247-248 and 253-254, m_Teichwirtschaft[2] under 249 and 377: a store writes both, a load
 // keeps the higher index.
-#define ERBSNKBBW202009_LAYOUT(F, R)                                                                            \
+#define ERBSNKBBW202009_LAYOUT(F, R, E)                                                                         \
     F(INT16, m_bSieheZusammenstellung, 0)                                                                       \
     F(INT32, m_ArtDesBetriebs, 1)                                                                               \
     F(INT32, m_NichtLafoNutzung, 2)                                                                             \
@@ -128,9 +128,56 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW202009)
     F(BETRAG, m_Mutterkaninchen, 67)                                                                            \
     F(BETRAG, m_ForstEigentumsflaecheErwerbsvorgang, 68)                                                        \
     F(BETRAG, m_ForstStuecklaendereiFlaeche, 69)                                                                \
+    E(BETRAG, m_BucheKlasse, [_][0], 3, 70)                                                                     \
+    E(BETRAG, m_EicheKlasse, [_][0], 3, 73)                                                                     \
+    E(BETRAG, m_FichteKlasse, [_][0], 3, 76)                                                                    \
+    E(BETRAG, m_KieferKlasse, [_][0], 3, 79)                                                                    \
     F(BETRAG, m_ForstUebrigeFlaeche2, 82)                                                                       \
     F(BETRAG, m_ForstSonstigeVerpachtet, 83)                                                                    \
     F(BETRAG, m_ForstZugepachtet, 84)                                                                           \
+    E(BETRAG, m_BucheKlasse, [_][1], 3, 85)                                                                     \
+    E(BETRAG, m_BucheKlasse, [_][2], 3, 88)                                                                     \
+    E(BETRAG, m_BucheKlasse, [_][3], 3, 91)                                                                     \
+    E(BETRAG, m_BucheKlasse, [_][4], 3, 94)                                                                     \
+    E(BETRAG, m_BucheKlasse, [_][5], 3, 97)                                                                     \
+    E(BETRAG, m_BucheKlasse, [_][6], 3, 100)                                                                    \
+    E(BETRAG, m_BucheKlasse, [_][7], 3, 103)                                                                    \
+    E(BETRAG, m_BucheKlasse, [_][8], 3, 106)                                                                    \
+    E(BETRAG, m_BucheKlasse, [_][9], 3, 109)                                                                    \
+    E(BETRAG, m_BucheKlasse, [_][10], 3, 112)                                                                   \
+    E(BETRAG, m_EicheKlasse, [_][1], 3, 115)                                                                    \
+    E(BETRAG, m_EicheKlasse, [_][2], 3, 118)                                                                    \
+    E(BETRAG, m_EicheKlasse, [_][3], 3, 122)                                                                    \
+    E(BETRAG, m_EicheKlasse, [_][4], 3, 125)                                                                    \
+    E(BETRAG, m_EicheKlasse, [_][5], 3, 128)                                                                    \
+    E(BETRAG, m_EicheKlasse, [_][6], 3, 131)                                                                    \
+    E(BETRAG, m_EicheKlasse, [_][7], 3, 134)                                                                    \
+    E(BETRAG, m_EicheKlasse, [_][8], 3, 137)                                                                    \
+    E(BETRAG, m_EicheKlasse, [_][9], 3, 140)                                                                    \
+    E(BETRAG, m_EicheKlasse, [_][10], 3, 143)                                                                   \
+    E(BETRAG, m_FichteKlasse, [_][1], 3, 146)                                                                   \
+    E(BETRAG, m_FichteKlasse, [_][2], 2, 149)                                                                   \
+    E(BETRAG, m_FichteKlasse, [2][2], 1, 152)                                                                   \
+    E(BETRAG, m_FichteKlasse, [_][3], 3, 153)                                                                   \
+    E(BETRAG, m_FichteKlasse, [_][4], 3, 156)                                                                   \
+    E(BETRAG, m_FichteKlasse, [_][5], 3, 159)                                                                   \
+    E(BETRAG, m_FichteKlasse, [_][6], 3, 162)                                                                   \
+    E(BETRAG, m_FichteKlasse, [_][7], 3, 165)                                                                   \
+    E(BETRAG, m_FichteKlasse, [_][8], 3, 168)                                                                   \
+    E(BETRAG, m_FichteKlasse, [_][9], 3, 171)                                                                   \
+    E(BETRAG, m_FichteKlasse, [_][10], 3, 174)                                                                  \
+    E(BETRAG, m_KieferKlasse, [_][1], 3, 177)                                                                   \
+    E(BETRAG, m_KieferKlasse, [0][2], 1, 180)                                                                   \
+    E(BETRAG, m_KieferKlasse, [1][2], 1, 182)                                                                   \
+    E(BETRAG, m_KieferKlasse, [2][2], 1, 183)                                                                   \
+    E(BETRAG, m_KieferKlasse, [_][3], 3, 184)                                                                   \
+    E(BETRAG, m_KieferKlasse, [_][4], 3, 187)                                                                   \
+    E(BETRAG, m_KieferKlasse, [_][5], 3, 190)                                                                   \
+    E(BETRAG, m_KieferKlasse, [_][6], 3, 193)                                                                   \
+    E(BETRAG, m_KieferKlasse, [_][7], 3, 196)                                                                   \
+    E(BETRAG, m_KieferKlasse, [_][8], 3, 199)                                                                   \
+    E(BETRAG, m_KieferKlasse, [_][9], 3, 202)                                                                   \
+    E(BETRAG, m_KieferKlasse, [_][10], 3, 205)                                                                  \
     F(BETRAG, m_WeinbauEigentumsflaecheErwerbsvorgang, 208)                                                     \
     F(BETRAG, m_WeinbauStuecklaendereiFlaeche, 209)                                                             \
     F(BETRAG, m_NachhaltigeFlaschenweinerzeugung, 210)                                                          \
@@ -167,6 +214,24 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW202009)
     F(BETRAG, m_SondernutzungHopfen2, 241)                                                                      \
     F(BETRAG, m_SondernutzungTabak2, 242)                                                                       \
     F(BETRAG, m_SondernutzungSpargel2, 243)                                                                     \
+    E(BETRAG, m_Binnenfischerei, [_], 3, 244)                                                                   \
+    E(BETRAG, m_Teichwirtschaft, [_], 3, 247)                                                                   \
+    E(BETRAG, m_Binnenfischerei, [_], 3, 250)                                                                   \
+    E(BETRAG, m_Teichwirtschaft, [_], 2, 253)                                                                   \
+    E(BETRAG, m_Fischzucht, [_], 3, 255)                                                                        \
+    E(BETRAG, m_Imkerei, [_], 3, 258)                                                                           \
+    E(BETRAG, m_Wanderschaeferei, [_], 3, 261)                                                                  \
+    E(BETRAG, m_Pilzanbau, [_], 3, 264)                                                                         \
+    E(BETRAG, m_Weihnachtsbaum, [_], 3, 267)                                                                    \
+    E(BETRAG, m_Saatzucht, [_], 3, 270)                                                                         \
+    E(BETRAG, m_Besamung, [_], 3, 273)                                                                          \
+    E(BETRAG, m_Nuetzlinge, [_], 3, 276)                                                                        \
+    E(BETRAG, m_Brennerei, [_], 2, 279)                                                                         \
+    E(BETRAG, m_Forellenraeuch, [_], 2, 281)                                                                    \
+    E(BETRAG, m_Saegewerk, [_], 2, 283)                                                                         \
+    E(BETRAG, m_Kompostierung, [_], 2, 285)                                                                     \
+    E(BETRAG, m_Winzersekt, [_], 2, 287)                                                                        \
+    E(BETRAG, m_SonstNebenbetrieb, [_], 2, 289)                                                                 \
     F(BETRAG, m_Abbauland, 291)                                                                                 \
     F(BETRAG, m_Geringstland, 292)                                                                              \
     F(BETRAG, m_Unland, 293)                                                                                    \
@@ -252,6 +317,7 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW202009)
     F(BETRAG, m_P13abGemeinerWertEinzelwirtschaftsgueterEnthaltene, 374)                                        \
     F(BETRAG, m_GrundbesitzwertAbschlag, 375)                                                                   \
     F(BETRAG, m_GrundbesitzwertP13c, 376)                                                                       \
+    E(BETRAG, m_Teichwirtschaft, [2], 1, 377)                                                                   \
     F(BETRAG, m_VerbindlichkeitenSonstigeWG, 378)                                                               \
     F(PROZENT, m_InhaberBeteiligungvH, 0)                                                                       \
     F(PROZENT, m_GesellschafterBeteiligungvH, 1)                                                                \
@@ -300,7 +366,7 @@ public:
     // given (not owned; null returns to the linked plots).
     void SetGrundstuecke(ERBSNKBBW202009Grundstuecke* view) { m_pGrundstuecke = view; }
 
-    // ---- array members (stored; see the list above)
+    // ---- array members (stored by the E lines of the list above)
     // Forest areas [yield class I..III][0 own area, 1..10 self-farmed area of age class 1..10].
     double m_BucheKlasse[3][11]{};
     double m_EicheKlasse[3][11]{};

@@ -1,4 +1,4 @@
 // Leased-land annex of an older-law farm: its member list.
 #include "ERBSNKBBW20a.h"
 
-KV_DEFINE_RECORD_E(ERBSNKBBW20a, 1, ERBSNKBBW20a_LAYOUT3)
+KV_DEFINE_RECORD(ERBSNKBBW20a, 1, ERBSNKBBW20a_LAYOUT)

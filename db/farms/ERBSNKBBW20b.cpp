@@ -9,10 +9,10 @@
 
 #include "ERBSNKRunden.h"
 #include "GespeicherteCodes.h"
-#include "Rechtsperiode.h"
+#include "law/Rechtsperiode.h"
 #include "law/TermSpan.h"
 
-KV_DEFINE_RECORD_E(ERBSNKBBW20b, 1, ERBSNKBBW20b_LAYOUT3)
+KV_DEFINE_RECORD(ERBSNKBBW20b, 1, ERBSNKBBW20b_LAYOUT)
 
 namespace {
 constexpr int kRaeumeNeu = 5;

@@ -7,97 +7,61 @@
 #include <string>
 
 #include "ERBSNKErbbaurecht.h"
-#include "ERBSNKFelder.h"
 #include "ERBSNKRaum.h"
 #include "benvar/Status.h"
+#include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKBBW20b)
 
 // Written to disk: each pair element under its name with the index in brackets; order and typed
 // indices are the storage format. Integer slot 0 is not used.
-#define ERBSNKBBW20b_LAYOUT3(F, R, E)                                         \
-    E(INT32, m_AnzahlGebaeude, 0, 1)                                          \
-    E(INT32, m_AnzahlGebaeude, 1, 2)                                          \
-    E(INT32, m_GebaeudeNr, 0, 3)                                              \
-    E(INT32, m_GebaeudeNr, 1, 4)                                              \
-    E(INT32, m_RaeumlicheVerbindung, 0, 5)                                    \
-    E(INT32, m_RaeumlicheVerbindung, 1, 6)                                    \
-    E(INT32, m_BaulicheVerbindung, 0, 7)                                      \
-    E(INT32, m_BaulicheVerbindung, 1, 8)                                      \
-    E(INT32, m_Wohnzwecke, 0, 9)                                              \
-    E(INT32, m_Wohnzwecke, 1, 10)                                             \
-    E(INT32, m_MehrAls2Wohnungen, 0, 11)                                      \
-    E(INT32, m_MehrAls2Wohnungen, 1, 12)                                      \
-    E(INT16, m_bBaumassnahme, 0, 13)                                          \
-    E(INT16, m_bBaumassnahme, 1, 14)                                          \
-    E(INT32, m_VerlaengerungInJahren, 0, 15)                                  \
-    E(INT32, m_VerlaengerungInJahren, 1, 16)                                  \
-    E(INT32, m_wKorrektur, 0, 17)                                             \
-    E(INT32, m_wKorrektur, 1, 18)                                             \
+#define ERBSNKBBW20b_LAYOUT(F, R, E)                                          \
+    E(INT32, m_AnzahlGebaeude, [_], 2, 1)                                     \
+    E(INT32, m_GebaeudeNr, [_], 2, 3)                                         \
+    E(INT32, m_RaeumlicheVerbindung, [_], 2, 5)                               \
+    E(INT32, m_BaulicheVerbindung, [_], 2, 7)                                 \
+    E(INT32, m_Wohnzwecke, [_], 2, 9)                                         \
+    E(INT32, m_MehrAls2Wohnungen, [_], 2, 11)                                 \
+    E(INT16, m_bBaumassnahme, [_], 2, 13)                                     \
+    E(INT32, m_VerlaengerungInJahren, [_], 2, 15)                             \
+    E(INT32, m_wKorrektur, [_], 2, 17)                                        \
     F(INT32, m_InBebauung, 19)                                                \
-    E(INT32, m_InBebauungBezugsfertig, 0, 20)                                 \
-    E(INT32, m_InBebauungBezugsfertig, 1, 21)                                 \
+    E(INT32, m_InBebauungBezugsfertig, [_], 2, 20)                            \
     F(INT32, m_SonstigeAngaben, 22)                                           \
     F(INT32, m_Zivilschutz, 23)                                               \
     F(INT32, m_Nutzung, 24)                                                   \
     F(INT32, m_GemeinerWert, 25)                                              \
     F(INT32, m_Vermietet, 26)                                                 \
-    E(INT16, m_bUmrechnungskoeff, 0, 27)                                      \
-    E(INT16, m_bUmrechnungskoeff, 1, 28)                                      \
-    E(STRING, m_LageOrt, 0, 0)                                                \
-    E(STRING, m_LageOrt, 1, 1)                                                \
-    E(STRING, m_LageStrasse, 0, 2)                                            \
-    E(STRING, m_LageStrasse, 1, 3)                                            \
-    E(STRING, m_AndereNutzungen, 0, 4)                                        \
-    E(STRING, m_AndereNutzungen, 1, 5)                                        \
-    E(STRING, m_ArtderNutzung1, 0, 6)                                         \
-    E(STRING, m_ArtderNutzung1, 1, 7)                                         \
-    E(STRING, m_ArtderNutzung2, 0, 8)                                         \
-    E(STRING, m_ArtderNutzung2, 1, 9)                                         \
+    E(INT16, m_bUmrechnungskoeff, [_], 2, 27)                                 \
+    E(STRING, m_LageOrt, [_], 2, 0)                                           \
+    E(STRING, m_LageStrasse, [_], 2, 2)                                       \
+    E(STRING, m_AndereNutzungen, [_], 2, 4)                                   \
+    E(STRING, m_ArtderNutzung1, [_], 2, 6)                                    \
+    E(STRING, m_ArtderNutzung2, [_], 2, 8)                                    \
     F(STRING, m_ArtderNutzung3, 10)                                           \
-    E(BETRAG, m_SummeMiete1, 0, 0)                                            \
-    E(BETRAG, m_SummeMiete1, 1, 1)                                            \
-    E(BETRAG, m_SummeMiete2, 0, 2)                                            \
-    E(BETRAG, m_SummeMiete2, 1, 3)                                            \
-    E(BETRAG, m_SummeMiete3, 0, 4)                                            \
-    E(BETRAG, m_SummeMiete3, 1, 5)                                            \
-    E(BETRAG, m_Bodenrichtwert, 0, 6)                                         \
-    E(BETRAG, m_Bodenrichtwert, 1, 7)                                         \
-    E(BETRAG, m_Grundstuecksflaeche, 0, 8)                                    \
-    E(BETRAG, m_Grundstuecksflaeche, 1, 9)                                    \
-    E(BETRAG, m_BebauteFlaeche, 0, 10)                                        \
-    E(BETRAG, m_BebauteFlaeche, 1, 11)                                        \
-    E(BETRAG, m_HerstellkostenBSP, 0, 12)                                     \
-    E(BETRAG, m_HerstellkostenBSP, 1, 13)                                     \
-    E(BETRAG, m_HerstellkostenFertig, 0, 14)                                  \
-    E(BETRAG, m_HerstellkostenFertig, 1, 15)                                  \
-    E(BETRAG, m_Jahresmiete, 0, 16)                                           \
-    E(BETRAG, m_Jahresmiete, 1, 17)                                           \
+    E(BETRAG, m_SummeMiete1, [_], 2, 0)                                       \
+    E(BETRAG, m_SummeMiete2, [_], 2, 2)                                       \
+    E(BETRAG, m_SummeMiete3, [_], 2, 4)                                       \
+    E(BETRAG, m_Bodenrichtwert, [_], 2, 6)                                    \
+    E(BETRAG, m_Grundstuecksflaeche, [_], 2, 8)                               \
+    E(BETRAG, m_BebauteFlaeche, [_], 2, 10)                                   \
+    E(BETRAG, m_HerstellkostenBSP, [_], 2, 12)                                \
+    E(BETRAG, m_HerstellkostenFertig, [_], 2, 14)                             \
+    E(BETRAG, m_Jahresmiete, [_], 2, 16)                                      \
     F(BETRAG, m_Pachtzinsen, 18)                                              \
     F(BETRAG, m_Verkehrswert, 19)                                             \
-    E(BETRAG, m_GrundbesitzwertWohn, 0, 20)                                   \
-    E(BETRAG, m_GrundbesitzwertWohn, 1, 21)                                   \
-    E(BETRAG, m_GFZBewertungsGrdst, 0, 22)                                    \
-    E(BETRAG, m_GFZBewertungsGrdst, 1, 23)                                    \
-    E(BETRAG, m_GFZRichtwertGrdst, 0, 24)                                     \
-    E(BETRAG, m_GFZRichtwertGrdst, 1, 25)                                     \
-    E(PROZENT, m_Fertigstellungsgrad, 0, 0)                                   \
-    E(PROZENT, m_Fertigstellungsgrad, 1, 1)                                   \
-    E(PROZENT, m_UKRichtwertGrdst, 0, 2)                                      \
-    E(PROZENT, m_UKRichtwertGrdst, 1, 3)                                      \
-    E(PROZENT, m_UKGrdstGroesse, 0, 4)                                        \
-    E(PROZENT, m_UKGrdstGroesse, 1, 5)                                        \
-    E(PROZENT, m_UKBewertungsGrdst, 0, 6)                                     \
-    E(PROZENT, m_UKBewertungsGrdst, 1, 7)                                     \
-    E(DATE, m_Bezugsfertig, 0, 0)                                             \
-    E(DATE, m_Bezugsfertig, 1, 1)                                             \
-    E(DATE, m_AbschlussBaumassnahme, 0, 2)                                    \
-    E(DATE, m_AbschlussBaumassnahme, 1, 3)                                    \
-    E(DATE, m_LetzteModernisierung, 0, 4)                                     \
-    E(DATE, m_LetzteModernisierung, 1, 5)                                     \
+    E(BETRAG, m_GrundbesitzwertWohn, [_], 2, 20)                              \
+    E(BETRAG, m_GFZBewertungsGrdst, [_], 2, 22)                               \
+    E(BETRAG, m_GFZRichtwertGrdst, [_], 2, 24)                                \
+    E(PROZENT, m_Fertigstellungsgrad, [_], 2, 0)                              \
+    E(PROZENT, m_UKRichtwertGrdst, [_], 2, 2)                                 \
+    E(PROZENT, m_UKGrdstGroesse, [_], 2, 4)                                   \
+    E(PROZENT, m_UKBewertungsGrdst, [_], 2, 6)                                \
+    E(DATE, m_Bezugsfertig, [_], 2, 0)                                        \
+    E(DATE, m_AbschlussBaumassnahme, [_], 2, 2)                               \
+    E(DATE, m_LetzteModernisierung, [_], 2, 4)                                \
     R(EMB, ERBSNKErbbaurecht, m_objERBSNKErbbaurecht, 0, "ERBSNKERBBAURECHT") \
     R(SET, ERBSNKRaumSet, m_objSetERBSNKRaum, 0, "ERBSNKRaumSet")
-#define ERBSNKBBW20b_LAYOUT(F, R) ERBSNKBBW20b_LAYOUT3(F, R, KV_SKIP_E)
 
 class ERBSNKBBW20b : public kordavel::Record<ERBSNKBBW20b> {
 public:

@@ -8,11 +8,15 @@
 
 KV_DECLARE_COMPANIONS(ERBSNKLaFoGebaeude)
 
-// The members are two-slot arrays, each element stored under its own typed index (the storage
-// format): m_LageplanNr[0..1] text 0-1, m_RaeumlicheVerbindung[0..1] int 0-1 (16-bit),
-// m_AnteilZaehler[0..1] long 0-1, m_AnteilNenner[0..1] long 2-3, m_BebauteFlaeche[0..1] amount
-// 0-1, m_Verbindlichkeiten[0..1] amount 2-3. The list is built in ERBSNKLaFoGebaeude.cpp.
-#define ERBSNKLaFoGebaeude_LAYOUT(F, R)
+// Written to disk: the members are two-slot arrays, each element stored under its own typed
+// index.
+#define ERBSNKLaFoGebaeude_LAYOUT(F, R, E)      \
+    E(STRING, m_LageplanNr, [_], 2, 0)          \
+    E(INT16, m_RaeumlicheVerbindung, [_], 2, 0) \
+    E(LONG, m_AnteilZaehler, [_], 2, 0)         \
+    E(LONG, m_AnteilNenner, [_], 2, 2)          \
+    E(BETRAG, m_BebauteFlaeche, [_], 2, 0)      \
+    E(BETRAG, m_Verbindlichkeiten, [_], 2, 2)
 
 class ERBSNKLaFoGebaeude : public kordavel::Record<ERBSNKLaFoGebaeude, FormularDimensionMapBase, StFormularDimension> {
 public:

@@ -3,38 +3,25 @@
 // count for the holder on the leased sides. Computes the split of the yield value into the four
 // components by kind of use and farmed area.
 #pragma once
-#include "ERBSNKFelder.h"
+#include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKNutzungenPacht)
 
 // Written to disk: order and typed indices are the storage format.
-#define ERBSNKNutzungenPacht_LAYOUT3(F, R, E) \
-    F(INT32, m_nNutzungsart, 0)               \
-    E(INT16, m_bZugepachtet, 0, 1)            \
-    E(INT16, m_bZugepachtet, 1, 2)            \
-    E(INT16, m_bZugepachtet, 2, 3)            \
-    E(INT16, m_bZugepachtet, 3, 4)            \
-    E(INT16, m_bVerpachtet, 0, 5)             \
-    E(INT16, m_bVerpachtet, 1, 6)             \
-    E(INT16, m_bVerpachtet, 2, 7)             \
-    E(INT16, m_bVerpachtet, 3, 8)             \
-    F(INT32, m_nWeinbau, 9)                   \
-    F(BETRAG, m_FlaecheEigenSelbst, 0)        \
-    F(BETRAG, m_FlaecheEigenSelbstEMZ, 1)     \
-    F(BETRAG, m_FlaecheVerpachtet, 2)         \
-    F(BETRAG, m_FlaecheVerpachtetEMZ, 3)      \
-    F(BETRAG, m_FlaecheAndere, 4)             \
-    F(BETRAG, m_FlaecheZupacht, 5)            \
-    F(BETRAG, m_FlaecheZupachtEMZ, 6)         \
-    E(PROZENT, m_ZugepachtetManuell, 0, 0)    \
-    E(PROZENT, m_ZugepachtetManuell, 1, 1)    \
-    E(PROZENT, m_ZugepachtetManuell, 2, 2)    \
-    E(PROZENT, m_ZugepachtetManuell, 3, 3)    \
-    E(PROZENT, m_VerpachtetManuell, 0, 4)     \
-    E(PROZENT, m_VerpachtetManuell, 1, 5)     \
-    E(PROZENT, m_VerpachtetManuell, 2, 6)     \
-    E(PROZENT, m_VerpachtetManuell, 3, 7)
-#define ERBSNKNutzungenPacht_LAYOUT(F, R) ERBSNKNutzungenPacht_LAYOUT3(F, R, KV_SKIP_E)
+#define ERBSNKNutzungenPacht_LAYOUT(F, R, E)    \
+    F(INT32, m_nNutzungsart, 0)                 \
+    E(INT16, m_bZugepachtet, [_], 4, 1)         \
+    E(INT16, m_bVerpachtet, [_], 4, 5)          \
+    F(INT32, m_nWeinbau, 9)                     \
+    F(BETRAG, m_FlaecheEigenSelbst, 0)          \
+    F(BETRAG, m_FlaecheEigenSelbstEMZ, 1)       \
+    F(BETRAG, m_FlaecheVerpachtet, 2)           \
+    F(BETRAG, m_FlaecheVerpachtetEMZ, 3)        \
+    F(BETRAG, m_FlaecheAndere, 4)               \
+    F(BETRAG, m_FlaecheZupacht, 5)              \
+    F(BETRAG, m_FlaecheZupachtEMZ, 6)           \
+    E(PROZENT, m_ZugepachtetManuell, [_], 4, 0) \
+    E(PROZENT, m_VerpachtetManuell, [_], 4, 4)
 
 class ERBSNKNutzungenPacht : public kordavel::Record<ERBSNKNutzungenPacht, FormularDimensionMapBase, StFormularDimension> {
 public:

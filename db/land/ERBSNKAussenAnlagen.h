@@ -10,9 +10,9 @@
 KV_DECLARE_COMPANIONS(ERBSNKAussenAnlagen)
 
 // Written to disk: order and typed indices are the storage format.
-#define ERBSNKAussenAnlagen_LAYOUT(F, R) \
-    F(INT32, m_Art, 0)                   \
-    F(INT32, m_Baujahr, 1)               \
+#define ERBSNKAussenAnlagen_LAYOUT(F, R, E) \
+    F(INT32, m_Art, 0)                      \
+    F(INT32, m_Baujahr, 1)                  \
     F(BETRAG, m_Groesse, 0)
 
 class ERBSNKAussenAnlagen : public kordavel::Record<ERBSNKAussenAnlagen> {

@@ -24,7 +24,7 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
 // storage format (the label typos "ERBSNKGebaeudeSetSonderfall" and "ERBSNKAussenAnlagen" and the
 // umlaut in m_VergleichsGebäudepreis included). The exchange handles the scalars kind by kind:
 // ints, longs, texts, amounts, percents; then the relations in the order below.
-#define ERBSNKBBW2_LAYOUT(F, R)                                                                             \
+#define ERBSNKBBW2_LAYOUT(F, R, E)                                                                          \
     F(INT32, m_Grundstueck, 0)                                                                              \
     F(INT16, m_bBauland, 1)                                                                                 \
     F(INT16, m_bErschliessungsbeitragspflichtig, 2)                                                         \
@@ -236,6 +236,9 @@ private:
     bool m_bGrundstuecksartAbgeleitet = false;
 
 public:
+    // A store moves the special cases kept on the plot to its first building.
+    static constexpr const char* kStoreEmpties = "m_objSetERBSNKGebaeudeSonderfall";
+
     // Last: the guard after the members (see engine/Record.h).
     KV_MEMBERS(ERBSNKBBW2_LAYOUT)
 

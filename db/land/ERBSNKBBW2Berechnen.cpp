@@ -12,8 +12,8 @@
 #include "ERBSNKGrundstueck.h"
 #include "ERBSNKRunden.h"
 #include "GespeicherteCodes.h"
-#include "Rechtsperiode.h"
 #include "law/BuildingTables.h"
+#include "law/Rechtsperiode.h"
 
 namespace bbw2 {
 

@@ -7,8 +7,8 @@
 #include "ERBSNKBBW2Bewertung.h"
 #include "ERBSNKRunden.h"
 #include "GespeicherteCodes.h"
-#include "Rechtsperiode.h"
 #include "law/GrundbesitzTables.h"
+#include "law/Rechtsperiode.h"
 
 namespace {
 

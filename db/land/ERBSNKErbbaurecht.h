@@ -8,7 +8,7 @@
 KV_DECLARE_COMPANIONS(ERBSNKErbbaurecht)
 
 // Written to disk: order and typed indices are the storage format.
-#define ERBSNKErbbaurecht_LAYOUT(F, R)            \
+#define ERBSNKErbbaurecht_LAYOUT(F, R, E)         \
     F(INT32, m_Restlaufzeit, 0)                   \
     F(INT32, m_Entschaedigung, 1)                 \
     F(INT32, m_AnteilZaehler, 2)                  \

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "Rechtsperiode.h"
 #include "benvar/CTBetrag.h"
+#include "law/Rechtsperiode.h"
 
 KV_DEFINE_RECORD(ERBSNKGrundstueck, 1, ERBSNKGrundstueck_LAYOUT)
 

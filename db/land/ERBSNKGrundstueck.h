@@ -10,7 +10,7 @@ KV_DECLARE_COMPANIONS(ERBSNKGrundstueck)
 
 // Written to disk: order and typed indices are the storage format. Long slots 2 and 3 are reserved
 // and stay free.
-#define ERBSNKGrundstueck_LAYOUT(F, R)    \
+#define ERBSNKGrundstueck_LAYOUT(F, R, E) \
     F(INT32, m_wKorrektur, 0)             \
     F(INT16, m_bUmrechnungskoeff, 1)      \
     F(STRING, m_Begruendung, 0)           \

@@ -97,11 +97,11 @@ std::string Heute() {
 
 // Sheet and hints printed through the shared print functions (on Qt's offscreen platform: the
 // job has no display).
-bool SchreibePdf(const std::string& datei, CQuemCalcDocument& doc, const std::string& alternative, const QuemDokumentKopf& kopf) {
+bool SchreibePdf(const std::string& datei, CQuemCalcDocument& doc, const std::string& alternative, const QuemDokumentKopf& kopf,
+                 std::vector<std::string>& meldungen) {
     CQuemCalcDienste dienste;
     dienste.m_AlternativenName = [alternative] { return alternative; };
     dienste.m_Fallangaben = [kopf] { return QuemKopfAngaben(kopf, false); };
-    bool ok = true;
     for (const auto& [ziel, blatt] : {std::pair{datei, true}, {HinweisPdf(datei), false}}) {
         std::string fehler;
         if (QuemSchreibePdf(doc, !blatt, ziel, PtDate(), dienste, &fehler) != 1) {
@@ -110,37 +110,46 @@ bool SchreibePdf(const std::string& datei, CQuemCalcDocument& doc, const std::st
             else
                 std::fprintf(stderr, "Die PDF-Datei %s kann nicht geschrieben werden%s%s\n", ziel.c_str(), fehler.empty() ? "." : ": ",
                              fehler.c_str());
-            ok = false;
-        } else {
-            std::printf("%s als PDF geschrieben: %s\n", blatt ? "Berechnung" : "Hinweise", ziel.c_str());
+            return false;
         }
+        meldungen.push_back(std::string(blatt ? "Berechnung" : "Hinweise") + " als PDF geschrieben: " + ziel);
     }
-    return ok;
+    return true;
 }
 
 }  // namespace
 
-int SchreibeDokumentausgaben(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAlternative& alt,
-                             const std::string& alternative) {
+std::vector<std::string> Ausgabedateien(const Dokumentziele& ziele, const std::string& ausgabe) {
+    std::vector<std::string> dateien;
+    if (!ziele.m_Pdf.empty()) {
+        dateien.push_back(ziele.m_Pdf);
+        dateien.push_back(HinweisPdf(ziele.m_Pdf));
+    }
+    for (const std::string& d : {ziele.m_Odt, ziele.m_Docx, ausgabe})
+        if (!d.empty()) dateien.push_back(d);
+    return dateien;
+}
+
+int SchreibeDokumentausgaben(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAlternative& alt, const std::string& alternative,
+                             std::vector<std::string>& meldungen) {
     // The job works on a declaration database without client: the header shows the case's
     // address and date of death, the alternative and the office; the client fields are left out.
     QuemDokumentKopf kopf = QuemErmittleKopf(nullptr, nullptr, &alt, Heute());
     kopf.m_Alternative = alternative;
     kopf.m_Kanzlei = exwel::Settings("varnel").GetString("Kanzlei", "Name");
     kopf.m_Waehrung = doc.m_strWaehrung.StrGet();
-    bool ok = true;
-    if (!ziele.m_Pdf.empty()) ok = SchreibePdf(ziele.m_Pdf, doc, alternative, kopf) && ok;
+    // After a failure the run's files are given up anyway: the rest is not written.
+    if (!ziele.m_Pdf.empty() && !SchreibePdf(ziele.m_Pdf, doc, alternative, kopf, meldungen)) return 1;
     for (const std::string& datei : {ziele.m_Odt, ziele.m_Docx}) {
         if (datei.empty()) continue;
         std::string fehler;
         if (QuemSchreibeDokument(doc.m_Berechnung, true, kopf, datei, &fehler) != 0) {
             std::fprintf(stderr, "%s\n", fehler.c_str());
-            ok = false;
-        } else {
-            std::printf("Berechnung als Dokument geschrieben: %s\n", datei.c_str());
+            return 1;
         }
+        meldungen.push_back("Berechnung als Dokument geschrieben: " + datei);
     }
-    return ok ? 0 : 1;
+    return 0;
 }
 
 }  // namespace kvjob

@@ -2,6 +2,7 @@
 // (--pdf DATEI), the sheet as document (--odt DATEI, --docx DATEI).
 #pragma once
 #include <string>
+#include <vector>
 
 class CQuemCalcDocument;
 class ERBStErklAlternative;
@@ -30,8 +31,14 @@ bool GleicheDatei(const std::string& a, const std::string& b);
 // The file with the hints beside the PDF of the sheet: "berechnung.pdf" -> "berechnung-Hinweise.pdf".
 std::string HinweisPdf(const std::string& pdf);
 
-// Writes the requested files. The PDF is printed on Qt's offscreen platform. 0 when all were
-// written; 1 (reasons on stderr) otherwise.
-int SchreibeDokumentausgaben(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAlternative& alt, const std::string& alternative);
+// Every file a run writes: the PDF and the hints beside it, the documents and the text output
+// `ausgabe` (when given). They appear together or not at all (benvar::Ausgabenlauf).
+std::vector<std::string> Ausgabedateien(const Dokumentziele& ziele, const std::string& ausgabe);
+
+// Writes the requested files, each whole, and stops at the first that fails. The PDF is printed
+// on Qt's offscreen platform. 0 when all were written, with what to say once they are in place
+// added to `meldungen`; 1 (reasons on stderr) otherwise.
+int SchreibeDokumentausgaben(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAlternative& alt, const std::string& alternative,
+                             std::vector<std::string>& meldungen);
 
 }  // namespace kvjob

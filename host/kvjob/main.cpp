@@ -287,6 +287,10 @@ int main(int argc, char** argv) {
         ReportDamaged(db, "unbekannt");
         return 2;
     }
+    // Every file of the run appears together with the others, or none does: each is written
+    // whole beside its target, and all are put in place at the end.
+    benvar::Ausgabenlauf lauf(kvjob::Ausgabedateien(ziele, ausgabe));
+    std::vector<std::string> meldungen;  // "... geschrieben", said once all files are in place
     std::string text;
     bool vollstaendig = true;
     std::vector<std::string> ungueltig;  // records holding values no entry can hold
@@ -310,7 +314,8 @@ int main(int argc, char** argv) {
         text += "\nBerechnung\n\n" + doc.SheetText(true);
         text += "\nHinweise\n\n" + doc.HinweisText();
         // An incomplete declaration gives no result, so no files either.
-        if (vollstaendig && !ziele.Leer()) dokumentRc = kvjob::SchreibeDokumentausgaben(ziele, doc, alt, obj->GetAlternativenBez().Str());
+        if (vollstaendig && !ziele.Leer())
+            dokumentRc = kvjob::SchreibeDokumentausgaben(ziele, doc, alt, obj->GetAlternativenBez().Str(), meldungen);
         // The computation wrote nothing: what it queued for storage is dropped.
         GetGlobalStoreList()->Clear();
     }
@@ -325,11 +330,22 @@ int main(int argc, char** argv) {
     int rc = vollstaendig ? (dokumentRc ? 1 : 0) : 2;
     if (ausgabe.empty()) {
         std::fputs(text.c_str(), stdout);
-    } else if (const benvar::Status geschrieben = benvar::SchreibeDatei(ausgabe, text); geschrieben.ok()) {
-        std::printf("Berechnung geschrieben: %s\n", ausgabe.c_str());
-    } else {
-        std::fprintf(stderr, "Die Ausgabe %s kann nicht geschrieben werden: %s\n", ausgabe.c_str(), geschrieben.message.c_str());
+    } else if (dokumentRc == 0) {
+        if (const benvar::Status geschrieben = benvar::SchreibeDatei(ausgabe, text); geschrieben.ok()) {
+            meldungen.push_back("Berechnung geschrieben: " + ausgabe);
+        } else {
+            std::fprintf(stderr, "Die Ausgabe %s kann nicht geschrieben werden: %s\n", ausgabe.c_str(), geschrieben.message.c_str());
+            rc = 1;
+        }
+    }
+    if (rc == 1) {
+        if (!kvjob::Ausgabedateien(ziele, ausgabe).empty()) std::fprintf(stderr, "Keine der Ausgaben wurde geschrieben.\n");
+        lauf.Verwerfen();
+    } else if (const benvar::Status fertig = lauf.Abschliessen(); !fertig.ok()) {
+        std::fprintf(stderr, "%s\n", fertig.message.c_str());
         rc = 1;
+    } else {
+        for (const std::string& m : meldungen) std::printf("%s\n", m.c_str());
     }
     db.Close();
     DeInitDBDLL();

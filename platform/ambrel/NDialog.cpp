@@ -22,6 +22,7 @@ void CNDialog::ClickItem(int id) {
         SetFormItemCheck(id, item->m_nCheck ? 0 : 1);
     else if (item->GetKind() == CNItemKind::Radio)
         SetFormItemCheck(id, 1);
+    OnFormItemClicked(id);
     OnCommand(static_cast<unsigned>(id));
 }
 

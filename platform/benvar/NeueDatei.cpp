@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -23,6 +24,7 @@ namespace benvar {
 namespace {
 
 std::atomic<std::string (*)()> g_Namensquelle{nullptr};
+thread_local Ausgabenlauf* t_Lauf = nullptr;
 
 constexpr std::size_t kZufall = 8;
 constexpr const char* kEndung = ".tmp";
@@ -190,6 +192,13 @@ Status NeueDatei::Abschliessen(bool ersetzen) {
     if (m_fd < 0) return Status::Error(EBADF, "Die Datei " + m_Ziel + " ist nicht angelegt.");
     Status st;
     if (fsync(m_fd) != 0) st = Fehler(errno, "geschrieben");
+    if (st.ok() && ersetzen && t_Lauf && t_Lauf->Nimmt(m_Ziel)) {
+        // Written whole; it waits for the other files of its run, still held (and locked).
+        t_Lauf->Uebernimm({m_Ziel, m_Ordner, m_Pfad, m_fd});
+        m_fd = -1;
+        m_Pfad.clear();
+        return Status::Ok();
+    }
     if (st.ok() && ersetzen) {
         struct stat alt {};
         if (lstat(m_Ziel.c_str(), &alt) == 0 && S_ISREG(alt.st_mode)) fchmod(m_fd, alt.st_mode & 07777);
@@ -222,6 +231,79 @@ void NeueDatei::Verwerfen() {
     close(m_fd);
     m_fd = -1;
     m_Pfad.clear();
+}
+
+Ausgabenlauf::Ausgabenlauf(std::vector<std::string> ziele) : m_Ziele(std::move(ziele)), m_pVorher(t_Lauf) { t_Lauf = this; }
+
+Ausgabenlauf::~Ausgabenlauf() {
+    Verwerfen();
+    t_Lauf = m_pVorher;
+}
+
+bool Ausgabenlauf::Nimmt(const std::string& ziel) const {
+    for (const std::string& z : m_Ziele)
+        if (z == ziel) return true;
+    return false;
+}
+
+void Ausgabenlauf::Uebernimm(Bereite b) {
+    // A second file for the same target replaces the first one kept for it.
+    for (Bereite& alt : m_Bereit)
+        if (alt.ziel == b.ziel) {
+            unlink(alt.pfad.c_str());
+            close(alt.fd);
+            alt = std::move(b);
+            return;
+        }
+    m_Bereit.push_back(std::move(b));
+}
+
+std::vector<std::string> Ausgabenlauf::Bereit() const {
+    std::vector<std::string> ziele;
+    for (const Bereite& b : m_Bereit) ziele.push_back(b.ziel);
+    return ziele;
+}
+
+Status Ausgabenlauf::Abschliessen() {
+    std::vector<std::string> ordner, fertig;
+    Status st;
+    for (Bereite& b : m_Bereit) {
+        if (!st.ok()) break;
+        struct stat alt {};
+        if (lstat(b.ziel.c_str(), &alt) == 0 && S_ISREG(alt.st_mode)) fchmod(b.fd, alt.st_mode & 07777);
+        if (rename(b.pfad.c_str(), b.ziel.c_str()) != 0) {
+            NeueDatei hilfe;  // for the message of the failure
+            hilfe.m_Ziel = b.ziel;
+            hilfe.m_Ordner = b.ordner;
+            st = hilfe.Fehler(errno, "geschrieben");
+            if (!fertig.empty()) {
+                std::string schon;
+                for (const std::string& f : fertig) schon += (schon.empty() ? "" : ", ") + f;
+                st.message += " Schon geschrieben: " + schon + ".";
+            }
+            break;
+        }
+        fertig.push_back(b.ziel);
+        close(b.fd);
+        b.fd = -1;
+        b.pfad.clear();
+        if (std::find(ordner.begin(), ordner.end(), b.ordner) == ordner.end()) ordner.push_back(b.ordner);
+    }
+    Verwerfen();
+    for (const std::string& o : ordner)
+        if (Status s = SyncOrdner(o); !s.ok() && st.ok()) st = s;
+    return st;
+}
+
+void Ausgabenlauf::Verwerfen() {
+    for (Bereite& b : m_Bereit) {
+        if (b.fd < 0) continue;
+        struct stat offen {
+        }, benannt{};
+        if (fstat(b.fd, &offen) == 0 && lstat(b.pfad.c_str(), &benannt) == 0 && GleicheDatei(offen, benannt)) unlink(b.pfad.c_str());
+        close(b.fd);
+    }
+    m_Bereit.clear();
 }
 
 Status SchreibeDatei(const std::string& ziel, std::string_view inhalt) {

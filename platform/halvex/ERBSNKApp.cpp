@@ -1,6 +1,8 @@
 // The shared layer's answers to commands and work ids.
 #include "halvex/ERBSNKApp.h"
 
+#include "HalvexBefehlIds.h"
+
 const char* const kNochNichtVerfuegbar = "Diese Funktion ist noch nicht verfügbar.";
 
 int HalvexInit() { return 0; }
@@ -8,18 +10,18 @@ int HalvexInit() { return 0; }
 int ERBSNKApp::HandleMainMenu(Mandant*, CNMDIFrameWnd*, unsigned id) {
     // The valuation forms of the shared layer (business, shares, land, farms).
     switch (id) {
-        case 30221:
-        case 30231:
-        case 30241:
-        case 30251:
-        case 30253:
-        case 30255:
-        case 30256:
-        case 30258:
-        case 30260:
-        case 30262:
-        case 30263:
-        case 30264:
+        case ERBSNKBefehl::Betriebsvermoegen:
+        case ERBSNKBefehl::AUF:
+        case ERBSNKBefehl::Anteilsbewertung:
+        case ERBSNKBefehl::Grundbesitzwert:
+        case ERBSNKBefehl::Grundstueckswert:
+        case ERBSNKBefehl::EinlageblattGrundstueckswert:
+        case ERBSNKBefehl::LaFoGrundbesitzwert:
+        case ERBSNKBefehl::LaFoSondernutzungen:
+        case ERBSNKBefehl::EinlageblattLaFo:
+        case ERBSNKBefehl::Ausstattungsbogen:
+        case ERBSNKBefehl::AusstattungsbogenNichtwohnen:
+        case ERBSNKBefehl::AusstattungsbogenSonstige:
             AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
             return kBefehlNichtVerfuegbar;
         default:

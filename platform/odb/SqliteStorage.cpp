@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -111,6 +112,18 @@ Status ErrorFrom(sqlite3* db, int rc, const std::string& what) {
 // they are.
 constexpr unsigned char kSumMark[4] = {0xFF, 'K', 'S', 0x01};
 constexpr size_t kSumSize = 8;
+
+// The mark of a clean close (written to disk): a row of the meta table, set last by a session
+// that wrote and ended well: "<change counter> <seconds> <nanoseconds>". The change counter
+// (bytes 24-27 of the file's header, which every transaction steps on by one) is the one after
+// the mark's own commit; the time is the modification time the file is given right after it.
+// The mark holds only while both still agree: a transaction of any program since, also of one
+// that knows no mark, steps the counter on, and any write into the file (a save cut short whose
+// pages reached the file, a foreign program, damage written over it) moves the time. Nothing
+// needs to be written to take the mark back, so a save that fails leaves the file as it was.
+const char* kCleanKey = "clean_close";
+
+std::atomic<int64_t> g_FullChecks{0};
 
 // The page cache for reading and writing alike (see Open), in kilobytes.
 const char* kCacheSize = "PRAGMA cache_size=-2000";
@@ -307,7 +320,7 @@ public:
             auto it = CheckedFiles().find(path);
             known = it != CheckedFiles().end() && it->second == stamp;
         }
-        Status st = Check(!known);
+        Status st = Check(!known, stamp.mtime);
         if (!st.ok()) {
             Close();
             return st;
@@ -336,6 +349,7 @@ public:
     }
 
     void Close() override {
+        if (m_db && m_bWrote && !m_bInTxn && !m_bReadOnly && !m_bDamageSeen) WriteCleanMark();
         if (!m_Path.empty()) {
             // Unchanged since found intact, but for this process's own transactions: the next
             // open here may skip the whole-file check.
@@ -350,6 +364,8 @@ public:
         m_Path.clear();
         m_bReadOnly = false;
         m_bIntact = false;
+        m_bWrote = false;
+        m_bDamageSeen = false;
         m_bOpenSeq = false;
         m_OpenSeq.clear();
         m_Scan.reset();
@@ -379,6 +395,7 @@ public:
     Status Commit() override {
         Status st = Exec("COMMIT");
         if (st.ok()) {
+            m_bWrote = true;
             m_bInTxn = false;
             NoteOwnChange(true);
             ResumeReadTxn();
@@ -412,7 +429,10 @@ public:
             const auto cls = static_cast<uint16_t>(storedClass);
             const char* data = static_cast<const char*>(sqlite3_column_blob(s.get(), 2));
             size_t size = static_cast<size_t>(sqlite3_column_bytes(s.get(), 2));
-            if (storedClass < 0 || storedClass > 0xFFFF || (size != 0 && !data) || !CheckSum(oid, cls, data, size)) continue;
+            if (storedClass < 0 || storedClass > 0xFFFF || (size != 0 && !data) || !CheckSum(oid, cls, data, size)) {
+                m_bDamageSeen = true;
+                continue;
+            }
             if (!fn(oid, cls, data, size)) {
                 rc = SQLITE_DONE;
                 break;
@@ -439,7 +459,10 @@ public:
             rc = SQLITE_DONE;
         }
         s.Reset();
-        if (!intact) return DamagedRecord(oid);
+        if (!intact) {
+            m_bDamageSeen = true;
+            return DamagedRecord(oid);
+        }
         return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Lesen");
     }
 
@@ -465,6 +488,8 @@ public:
                     size_t size = static_cast<size_t>(sqlite3_column_bytes(s.get(), 2));
                     if (s.Int(1) >= 0 && s.Int(1) <= 0xFFFF && (size == 0 || data) && CheckSum(oid, cls, data, size))
                         found(oid, cls, data, size);
+                    else
+                        m_bDamageSeen = true;
                 }
             }
             s.Reset();
@@ -742,6 +767,47 @@ private:
         return st;
     }
 
+    // The file's change counter as it is on the disk; false when it cannot be read. Only under a
+    // lock of this connection, so that no other process writes meanwhile.
+    bool ChangeCounter(int64_t& value) {
+        sqlite3_file* file = nullptr;
+        if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods) return false;
+        unsigned char b[4] = {};
+        if (file->pMethods->xRead(file, b, sizeof b, 24) != SQLITE_OK) return false;
+        value = (int64_t{b[0]} << 24) | (int64_t{b[1]} << 16) | (int64_t{b[2]} << 8) | int64_t{b[3]};
+        return true;
+    }
+
+    // Whether the stored mark of a clean close (its value `mark`) still holds for the file as
+    // found at open (`modified`).
+    bool CleanMarkHolds(const std::string& mark, const timespec& modified) {
+        const size_t a = mark.find(' '), b = a == std::string::npos ? a : mark.find(' ', a + 1);
+        if (b == std::string::npos) return false;
+        int64_t stored = 0, sec = 0, nsec = 0, counter = 0;
+        return ParseId(mark.substr(0, a), stored) && ParseId(mark.substr(a + 1, b - a - 1), sec) && ParseId(mark.substr(b + 1), nsec) &&
+               sec == modified.tv_sec && nsec == modified.tv_nsec && ChangeCounter(counter) && stored == counter;
+    }
+
+    // The mark of a clean close, written last. A failure leaves the file without it: the next
+    // open then checks it whole, as after a crash.
+    void WriteCleanMark() {
+        EndReadTxn();
+        if (!Exec("BEGIN IMMEDIATE").ok()) return;
+        int64_t counter = 0;
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        Status st = ChangeCounter(counter) ? WriteMeta(kCleanKey, std::to_string((counter + 1) & 0xFFFFFFFF) + " " +
+                                                                      std::to_string(now.tv_sec) + " " + std::to_string(now.tv_nsec))
+                                           : OdbStatus(kOdbIoError);
+        if (st.ok()) st = Exec("COMMIT");
+        if (!st.ok() && !sqlite3_get_autocommit(m_db)) Exec("ROLLBACK");
+        if (!st.ok()) return;
+        // A file system that keeps coarser times leaves the mark stale: the next open checks whole.
+        const timespec times[2] = {{0, UTIME_OMIT}, now};
+        utimensat(AT_FDCWD, m_Path.c_str(), times, 0);
+        NoteOwnChange(true);
+    }
+
     Status Exec(const char* sql) {
         char* err = nullptr;
         int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &err);
@@ -812,10 +878,10 @@ private:
     // `full`: also the check of every page, skipped for a file this process found intact and
     // that nobody changed since. All of it reads in one transaction: one lock and one look at
     // the file's header instead of one for each statement.
-    Status Check(bool full) {
+    Status Check(bool full, const timespec& modified) {
         Status st = Exec("BEGIN");
         if (!st.ok()) return st;
-        st = CheckInRead(full);
+        st = CheckInRead(full, modified);
         if (st.ok()) {
             st = Exec("COMMIT");
             if (st.ok()) return st;
@@ -825,7 +891,7 @@ private:
         return st;
     }
 
-    Status CheckInRead(bool full) {
+    Status CheckInRead(bool full, const timespec& modified) {
         // The header is the first access to the file's pages: a file that is not a database
         // fails here, before anything could be written. Reading it also starts the transaction,
         // which the schema is then read in.
@@ -844,7 +910,7 @@ private:
             if (rc != SQLITE_DONE) return ErrorFrom(m_db, rc, "Öffnen");
         }
         // Format, version, counters and entry points in one pass over the meta table.
-        std::string format, version;
+        std::string format, version, clean;
         bool hasFormat = false, hasVersion = false;
         std::vector<std::pair<std::string, std::string>> numbers;
         int rc;
@@ -862,6 +928,8 @@ private:
                     hasFormat = true, format = s.Text(1);
                 else if (key == "schema_version")
                     hasVersion = true, version = s.Text(1);
+                else if (key == kCleanKey)
+                    clean = s.Text(1);
             }
             // A table that cannot be prepared is not ours; one that fails while it is read is
             // reported as what went wrong, not as a foreign file or a missing entry.
@@ -872,7 +940,10 @@ private:
             return Status::Error(kOdbForeignDatabase, "Die Datei ist keine Datenbank dieses Programms.");
         if (version != std::to_string(kOdbSchemaVersion))
             return Status::Error(kOdbUnknownVersion, "Die Datenbank hat die unbekannte Version " + version + ".");
-        if (full) {
+        // After a clean close nothing but the engine's own journal can have changed the file, and
+        // the engine has rolled that back before the first read: the pages need no check.
+        if (full && !CleanMarkHolds(clean, modified)) {
+            ++g_FullChecks;
             Stmt chk(m_db, "PRAGMA quick_check(1)");
             const int qrc = chk.Step();
             if (qrc != SQLITE_ROW) return ErrorFrom(m_db, qrc, "Prüfen");
@@ -904,10 +975,12 @@ private:
     bool m_bInTxn = false;
     bool m_bReadOnly = false;  // opened for reading: no lock rows, no writes
     std::string m_Path;
-    bool m_bIntact = false;   // found intact at open, changed since only by this process
-    FileStamp m_Stamp;        // the file as this process last left it
-    int m_nReadDepth = 0;     // nesting of BeginRead
-    bool m_bReadTxn = false;  // a read transaction is open
+    bool m_bIntact = false;      // found intact at open, changed since only by this process
+    bool m_bWrote = false;       // a transaction of this session committed: the mark is set at close
+    bool m_bDamageSeen = false;  // a damaged record was read: no mark of a clean close
+    FileStamp m_Stamp;           // the file as this process last left it
+    int m_nReadDepth = 0;        // nesting of BeginRead
+    bool m_bReadTxn = false;     // a read transaction is open
     std::unique_ptr<Stmt> m_Scan;
     std::unique_ptr<Stmt> m_Read, m_Write, m_WriteMany, m_ReadRange;
     std::string m_Sealed;     // the records being written, each with its checksum
@@ -918,6 +991,8 @@ private:
 }  // namespace
 
 std::unique_ptr<OdbStorage> MakeSqliteStorage() { return std::make_unique<SqliteStorage>(); }
+
+int64_t OdbFullChecks() { return g_FullChecks.load(); }
 
 void OdbSetBusyWait(int milliseconds) { BusyWait() = milliseconds < 0 ? 0 : milliseconds; }
 

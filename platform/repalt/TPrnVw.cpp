@@ -21,11 +21,19 @@ void TPrnVw::AddListInfo(const std::string& text) {
 }
 
 int TPrnVw::PrePrint() {
-    m_Zeilen.clear();
     m_SeitenAnfang.clear();
     m_nNaechste = 0;
-    if (m_pList)
-        for (const auto& z : dervint_qt::SichtbareZeilen(*m_pList, m_nTiefe)) m_Zeilen.emplace_back(z.m_pLine, z.m_nTiefe);
+    // The real run after the count prints the rows the count laid out, with the heights it
+    // measured: measuring a wrapped row is most of a page's cost, and the pages then match
+    // the count exactly.
+    const bool wieGezaehlt = !Zaehlt() && m_nHoehenLauf > 0 && m_nHoehenLauf == GetLauf() - 1;
+    if (!wieGezaehlt) {
+        m_Zeilen.clear();
+        if (m_pList)
+            for (const auto& z : dervint_qt::SichtbareZeilen(*m_pList, m_nTiefe)) m_Zeilen.emplace_back(z.m_pLine, z.m_nTiefe);
+        m_Hoehen.assign(Zaehlt() ? m_Zeilen.size() : 0, -1);
+        m_nHoehenLauf = Zaehlt() ? GetLauf() : 0;
+    }
     return ToReport::PrePrint();
 }
 
@@ -53,7 +61,7 @@ int TPrnVw::PgPaint() {
             l << info;
             const double h = dervint_qt::ZeilenHoehe(l, 0, breite, stil, p->device()) / s;
             if (!Reserviere(h, y)) break;
-            dervint_qt::ZeichneZeile(*p, QRectF(GetLinksMm() * s, y * s, breite, h * s), l, 0, stil);
+            if (!Zaehlt()) dervint_qt::ZeichneZeile(*p, QRectF(GetLinksMm() * s, y * s, breite, h * s), l, 0, stil);
         }
     m_SeitenAnfang.push_back(m_nNaechste);
     bool gedruckt = false;
@@ -69,12 +77,15 @@ int TPrnVw::PgPaint() {
             }
             continue;
         }
-        const double h = dervint_qt::ZeilenHoehe(*line, tiefe, breite, stil, p->device()) / s;
+        const size_t i = static_cast<size_t>(m_nNaechste);
+        double h = i < m_Hoehen.size() ? m_Hoehen[i] : -1;
+        if (h < 0) h = dervint_qt::ZeilenHoehe(*line, tiefe, breite, stil, p->device()) / s;
+        if (i < m_Hoehen.size()) m_Hoehen[i] = h;
         if (!Reserviere(h, y)) {
             PrintPage(0, 0);  // page full: this row begins the next page
             return 0;
         }
-        dervint_qt::ZeichneZeile(*p, QRectF(GetLinksMm() * s, y * s, breite, h * s), *line, tiefe, stil);
+        if (!Zaehlt()) dervint_qt::ZeichneZeile(*p, QRectF(GetLinksMm() * s, y * s, breite, h * s), *line, tiefe, stil);
         gedruckt = true;
         ++m_nNaechste;
     }

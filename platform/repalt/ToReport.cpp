@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -26,8 +25,20 @@
 
 namespace {
 
-// A report that fills more pages than this is taken to be running away.
-constexpr int kMaxSeiten = 5000;
+// A report that asks for this many further pages in a row without printing anything on them
+// makes no progress and is stopped. There is no cap on the pages of a report that does: the
+// pages go to the output one by one, so a long report costs disk, not memory.
+constexpr int kMaxLeereSeiten = 100;
+
+// Takes the bytes of the page count's run and keeps none: counting holds no page in memory.
+class Verwerfer final : public QIODevice {
+public:
+    Verwerfer() { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 n) override { return n; }
+};
 
 QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -183,11 +194,15 @@ bool ToReport::Seitenlauf(QPagedPaintDevice* device, QPainter& p) {
     m_dPunktJeMm = device->logicalDpiY() / 25.4;
     p.setFont(ToReportSchrift(*m_pTemplate));
     m_nSeite = 0;
+    ++m_nLauf;
+    int leer = 0;
     const bool ok = PrePrint() != 0;
     if (ok) {
         for (;;) {
             ++m_nSeite;
-            if (m_nSeite > 1 && !device->newPage()) {
+            // The count draws nothing and needs no pages of its own: all of its pages are laid
+            // out on one.
+            if (m_nSeite > 1 && !m_bZaehlt && !device->newPage()) {
                 Error("Eine neue Seite kann nicht begonnen werden.");
                 break;
             }
@@ -202,8 +217,9 @@ bool ToReport::Seitenlauf(QPagedPaintDevice* device, QPainter& p) {
                 Error("Eine Zeile des Berichts ist höher als eine Seite.");
                 break;
             }
-            if (m_nSeite >= kMaxSeiten) {
-                Error("Der Bericht wurde nach " + std::to_string(kMaxSeiten) + " Seiten abgebrochen.");
+            leer = m_bGedruckt ? 0 : leer + 1;
+            if (leer >= kMaxLeereSeiten) {
+                Error("Der Bericht wurde abgebrochen: " + std::to_string(kMaxLeereSeiten) + " Seiten nacheinander blieben leer.");
                 break;
             }
         }
@@ -214,16 +230,17 @@ bool ToReport::Seitenlauf(QPagedPaintDevice* device, QPainter& p) {
 }
 
 int ToReport::ZaehleSeiten(int dpi) {
-    QBuffer puffer;
-    puffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&puffer);
+    Verwerfer nirgends;
+    QPdfWriter pdf(&nirgends);
     const QPageSize seite(QSizeF(m_pTemplate->m_SeiteBreite, m_pTemplate->m_SeiteHoehe), QPageSize::Millimeter, QString(),
                           QPageSize::ExactMatch);
     pdf.setPageLayout(QPageLayout(seite, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     pdf.setResolution(dpi);
     QPainter p;
     if (!p.begin(&pdf)) return 0;
+    m_bZaehlt = true;
     const bool ok = Seitenlauf(&pdf, p);
+    m_bZaehlt = false;
     p.end();
     return ok ? m_nSeite : 0;
 }
@@ -388,7 +405,7 @@ void ToReport::ZeichneObjekt(const RepObjDef& obj, double y, bool nurOben, bool 
 }
 
 void ToReport::ZeichneZelle(const RepZelleDef& z, double y, const std::string& text) {
-    if (!m_pPainter || !m_pTemplate) return;
+    if (!m_pPainter || !m_pTemplate || m_bZaehlt) return;
     QPainter& p = *m_pPainter;
     const double s = m_dPunktJeMm;
     const QRectF r((m_pTemplate->m_RandLinks + z.m_X) * s, (y + z.m_Y) * s, z.m_Breite * s, z.m_Hoehe * s);

@@ -14,14 +14,13 @@
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
 #include "ERBVermoegensgegenstand.h"
+#include "TempDir.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
 
 class TempDbTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/kvtestXXXXXX";
-        m_Dir = mkdtemp(tmpl);
         m_Path = m_Dir + "/erklaerung.kvdb";
         GetGlobalStoreList()->Clear();
         ASSERT_TRUE(m_Db.Open(m_Path).ok());
@@ -29,7 +28,6 @@ protected:
     void TearDown() override {
         GetGlobalStoreList()->Clear();
         m_Db.Close();
-        std::filesystem::remove_all(m_Dir);
     }
     void Save() { ASSERT_TRUE(GetGlobalStoreList()->Store().ok()); }
     void Reopen() {
@@ -49,7 +47,8 @@ protected:
         return obj;
     }
 
-    std::string m_Dir, m_Path;
+    kvtest::TempDir m_Tmp{"kvtest"};
+    std::string m_Dir = m_Tmp.Path(), m_Path;
     PtBase m_Db;
 };
 

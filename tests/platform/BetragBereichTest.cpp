@@ -2,6 +2,7 @@
 // shown back exactly as typed; beyond it they are refused and the stored value stays.
 #include <gtest/gtest.h>
 
+#include "Faelle.h"
 #include "ambrel/FormFile.h"
 #include "benvar/CTBetrag.h"
 #include "dervint/TDX.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Faelle.h"
 #include "odb/ChunkList.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // valid entry is taken without a message.
 #include <gtest/gtest.h>
 
+#include "Faelle.h"
 #include "ambrel/FormFile.h"
 #include "dervint/TDX.h"
 #include "dervint/TDialog.h"

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "TempDir.h"
 #include "odb/LargePages.h"
 
 namespace {
@@ -52,9 +53,10 @@ TEST(LargePages, StartsOnceWithTheSettingOrLeavesAChoiceAlone) {
         {nullptr, "0", "|off", "|off"},
     };
     const bool kernel = KernelHasLargePages();
+    kvtest::TempDir tmp("kvlargepages");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tunables ? c.tunables : "(none)") + " / " + (c.off ? c.off : "(none)"));
-        const std::string out = (std::filesystem::temp_directory_path() / ("kv_large_pages_" + std::to_string(getpid()))).string();
+        const std::string out = tmp.Datei("bericht");
         std::filesystem::remove(out);
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Programmlauf.h"
+#include "TempDir.h"
 #include "benvar/NeueDatei.h"
 #include "odb/PtBase.h"
 
@@ -28,16 +29,11 @@ std::string AusDerListe() { return g_Naechster < g_Namen.size() ? g_Namen[g_Naec
 class NeueDateiTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/neuedateiXXXXXX";
-        m_Dir = mkdtemp(tmpl);
         m_Ziel = m_Dir + "/blatt.pdf";
         m_Fremd = m_Dir + "/fremd.txt";
         SchreibeRoh(m_Fremd, "fremde Daten");
     }
-    void TearDown() override {
-        benvar::NeueDatei::SetzeNamensquelle(nullptr);
-        fs::remove_all(m_Dir);
-    }
+    void TearDown() override { benvar::NeueDatei::SetzeNamensquelle(nullptr); }
     static void SchreibeRoh(const std::string& pfad, const std::string& text) {
         FILE* f = std::fopen(pfad.c_str(), "w");
         ASSERT_NE(f, nullptr);
@@ -55,7 +51,8 @@ protected:
         return namen;
     }
 
-    std::string m_Dir, m_Ziel, m_Fremd;
+    kvtest::TempDir m_Tmp{"neuedatei"};
+    std::string m_Dir = m_Tmp.Path(), m_Ziel, m_Fremd;
 };
 
 // A link to a foreign file under each of the first names a run tries, and under the fixed names
@@ -199,3 +196,40 @@ TEST_F(NeueDateiTest, ANewDatabaseIsPrivate) {
 }
 
 }  // namespace
+
+// The files of one run appear together: none of them before the last is written, all of them
+// after the run is finished. A file the run does not name is put in place at once.
+TEST_F(NeueDateiTest, TheFilesOfARunAppearTogether) {
+    const std::string hinweise = m_Dir + "/blatt-Hinweise.pdf", text = m_Dir + "/blatt.txt", fremd = m_Dir + "/einstellungen.ini";
+    SchreibeRoh(hinweise, "alte Hinweise");
+    benvar::Ausgabenlauf lauf({m_Ziel, hinweise, text});
+    ASSERT_TRUE(benvar::SchreibeDatei(m_Ziel, "Blatt").ok());
+    ASSERT_TRUE(benvar::SchreibeDatei(hinweise, "Hinweise").ok());
+    ASSERT_TRUE(benvar::SchreibeDatei(fremd, "x").ok());
+    EXPECT_FALSE(fs::exists(m_Ziel)) << "written whole, yet held back";
+    EXPECT_EQ(kvtest::LiesDatei(hinweise), "alte Hinweise");
+    EXPECT_EQ(kvtest::LiesDatei(fremd), "x") << "a file outside the run is not held";
+    ASSERT_TRUE(benvar::SchreibeDatei(text, "Text").ok());
+    EXPECT_EQ(lauf.Bereit(), (std::vector<std::string>{m_Ziel, hinweise, text}));
+    const benvar::Status st = lauf.Abschliessen();
+    ASSERT_TRUE(st.ok()) << st.message;
+    EXPECT_EQ(kvtest::LiesDatei(m_Ziel), "Blatt");
+    EXPECT_EQ(kvtest::LiesDatei(hinweise), "Hinweise");
+    EXPECT_EQ(kvtest::LiesDatei(text), "Text");
+    EXPECT_EQ(Dateien(), (std::vector<std::string>{"blatt-Hinweise.pdf", "blatt.pdf", "blatt.txt", "einstellungen.ini", "fremd.txt"}));
+}
+
+// A run given up (its last output failed) leaves every target as it was and no file beside them.
+TEST_F(NeueDateiTest, ARunGivenUpLeavesEveryTargetAsItWas) {
+    const std::string hinweise = m_Dir + "/blatt-Hinweise.pdf", text = m_Dir + "/fehlt/blatt.txt";
+    SchreibeRoh(hinweise, "alte Hinweise");
+    {
+        benvar::Ausgabenlauf lauf({m_Ziel, hinweise, text});
+        ASSERT_TRUE(benvar::SchreibeDatei(m_Ziel, "Blatt").ok());
+        ASSERT_TRUE(benvar::SchreibeDatei(hinweise, "Hinweise").ok());
+        EXPECT_FALSE(benvar::SchreibeDatei(text, "Text").ok());
+    }
+    EXPECT_FALSE(fs::exists(m_Ziel));
+    EXPECT_EQ(kvtest::LiesDatei(hinweise), "alte Hinweise");
+    EXPECT_EQ(Dateien(), (std::vector<std::string>{"blatt-Hinweise.pdf", "fremd.txt"}));
+}

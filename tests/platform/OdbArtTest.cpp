@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "TempDir.h"
 #include "odb/PtBase.h"
 
 namespace {
@@ -38,12 +39,9 @@ std::string Bytes(const std::string& path) {
 
 class OdbArt : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/kvodbartXXXXXX";
-        m_Dir = mkdtemp(tmpl);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_Dir); }
-    std::string m_Dir;
+    void SetUp() override {}
+    kvtest::TempDir m_Tmp{"kvodbart"};
+    std::string m_Dir = m_Tmp.Path();
 };
 
 TEST_F(OdbArt, NewFileCarriesItsKindAndOlderFilesNone) {

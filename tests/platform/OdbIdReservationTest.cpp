@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "Faelle.h"
 #include "FaultyStorage.h"
+#include "TempDir.h"
 #include "odb/PtBase.h"
 
 namespace {
@@ -84,11 +86,11 @@ struct CounterCase {
 class OdbIdReservationTest : public ::testing::TestWithParam<CounterCase> {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/kvodbidsXXXXXX";
-        m_Dir = mkdtemp(tmpl);
+        m_Dir = m_Tmp.Path();
+        ASSERT_FALSE(m_Dir.empty());
         m_Path = m_Dir + "/memos.kvdb";
     }
-    void TearDown() override { std::filesystem::remove_all(m_Dir); }
+    kvtest::TempDir m_Tmp;
     std::string m_Dir, m_Path;
 };
 
@@ -153,11 +155,11 @@ INSTANTIATE_TEST_SUITE_P(Counter, OdbIdReservationTest,
 class OdbIdFaultTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/kvodbidfXXXXXX";
-        m_Dir = mkdtemp(tmpl);
+        m_Dir = m_Tmp.Path();
+        ASSERT_FALSE(m_Dir.empty());
         m_Path = m_Dir + "/memos.kvdb";
     }
-    void TearDown() override { std::filesystem::remove_all(m_Dir); }
+    kvtest::TempDir m_Tmp;
     std::string m_Dir, m_Path;
 };
 

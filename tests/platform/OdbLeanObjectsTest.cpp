@@ -14,7 +14,9 @@
 #include <random>
 #include <unordered_map>
 
+#include "Faelle.h"
 #include "FaultyStorage.h"
+#include "TempDir.h"
 #include "odb/OidMap.h"
 #include "odb/PtBase.h"
 #include "tolvane/MapSets.h"
@@ -948,8 +950,8 @@ public:
 };
 
 TEST(StoreRoundTest, ARecordReachedTwiceInOneStoreIsStoredOnce) {
-    char tmpl[] = "/tmp/kvleanXXXXXX";
-    const std::string dir = mkdtemp(tmpl);
+    kvtest::TempDir tmp("kvlean");
+    const std::string dir = tmp.Path();
     {
         PtBase db;
         ASSERT_TRUE(db.Open(dir + "/runde.kvdb").ok());
@@ -986,7 +988,6 @@ TEST(StoreRoundTest, ARecordReachedTwiceInOneStoreIsStoredOnce) {
         StDataExchange release(0, StDataExchange::ActionRelease);
         owner.MapDataExchange(&release);
     }
-    std::filesystem::remove_all(dir);
 }
 
 // ---- the store list ----
@@ -1002,8 +1003,8 @@ class StoreListTest : public ::testing::TestWithParam<StoreListCase> {};
 // list and writes nothing of them; the next save writes them all and empties the list. A
 // deletion in a file with nothing queued is part of the save.
 TEST_P(StoreListTest, AFailedSaveKeepsTheListAndTheNextWritesAll) {
-    char tmpl[] = "/tmp/kvlistXXXXXX";
-    const std::string dir = mkdtemp(tmpl);
+    kvtest::TempDir tmp("kvlist");
+    const std::string dir = tmp.Path();
     SteuernStoreList* list = GetGlobalStoreList();
     list->Clear();
     PtOid doomed = 0;
@@ -1060,7 +1061,6 @@ TEST_P(StoreListTest, AFailedSaveKeepsTheListAndTheNextWritesAll) {
     PtBase other;
     ASSERT_TRUE(other.Open(dir + "/andere.kvdb", PtBase::kOpenExisting).ok());
     EXPECT_EQ(other.Get(doomed), nullptr) << "the deletion was saved";
-    std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, StoreListTest, ::testing::Values(StoreListCase{"OneFile", false}, StoreListCase{"TwoFiles", true}),
@@ -1130,8 +1130,8 @@ TEST(ValueBlockTest, FindsValuesNoEntryCanHold) {
 // Only what the root reaches counts: an object of another declaration in the same file, or one
 // not in memory, is not named.
 TEST(ValueBlockTest, NamesOnlyTheObjectsTheRootReaches) {
-    const std::string dir = testing::TempDir() + "kvungueltig" + std::to_string(getpid());
-    std::filesystem::create_directories(dir);
+    kvtest::TempDir tmp("kvungueltig");
+    const std::string dir = tmp.Path();
     PtBase db;
     ASSERT_TRUE(db.Open(dir + "/e.kvdb").ok());
     auto* root = new StFormularDimension(&db);
@@ -1151,7 +1151,6 @@ TEST(ValueBlockTest, NamesOnlyTheObjectsTheRootReaches) {
     child->SetBetrag(1, 2e11);
     EXPECT_TRUE(StUngueltigeWerte(db, root).empty()) << "a corrected value is found no more";
     db.Close();
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

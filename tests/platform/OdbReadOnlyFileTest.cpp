@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "FaultyStorage.h"
+#include "TempDir.h"
 #include "odb/PtBase.h"
 
 using kvtest::ScopedFaultyStorage;
@@ -80,8 +81,6 @@ int Sitzung(const std::string& path, PtOid oid, const std::string& grundEnthaelt
 class OdbReadOnlyFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/kvodbreadonlyXXXXXX";
-        m_Dir = mkdtemp(tmpl);
         chmod(m_Dir.c_str(), 0755);  // the ordinary user of the child reaches the file
         m_Path = m_Dir + "/memos.kvdb";
         PtBase db;
@@ -97,10 +96,10 @@ protected:
     void TearDown() override {
         chmod(m_Dir.c_str(), 0755);
         chmod(m_Path.c_str(), 0644);
-        std::filesystem::remove_all(m_Dir);
     }
 
-    std::string m_Dir, m_Path;
+    kvtest::TempDir m_Tmp{"kvodbreadonly"};
+    std::string m_Dir = m_Tmp.Path(), m_Path;
     PtOid m_Oid = 0;
 };
 

@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "Faelle.h"
 #include "FaultyStorage.h"
+#include "TempDir.h"
 #include "odb/Archive.h"
 #include "odb/OidMap.h"
 #include "odb/PtBase.h"
@@ -52,12 +54,7 @@ const PtMetaClass kMetaLink(kClassLink, "OdbTestLink", &Link::Factory, &PtMetaCl
 
 class OdbSaveTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/kvodbsaveXXXXXX";
-        m_Dir = mkdtemp(tmpl);
-        m_Path = m_Dir + "/links.kvdb";
-    }
-    void TearDown() override { std::filesystem::remove_all(m_Dir); }
+    void SetUp() override { m_Path = m_Dir + "/links.kvdb"; }
 
     Link* NewLink(PtBase& db, const std::string& text) {
         auto* l = new Link;
@@ -89,7 +86,8 @@ protected:
         sqlite3_close(raw);
     }
 
-    std::string m_Dir, m_Path;
+    kvtest::TempDir m_Tmp{"kvodbsave"};
+    std::string m_Dir = m_Tmp.Path(), m_Path;
 };
 
 TEST_F(OdbSaveTest, NewObjectsReachedByReferenceAreWrittenAndUnreachedOnesAreNot) {
@@ -388,7 +386,8 @@ TEST_P(OdbRecordLengthTest, EveryLengthCarriesTheChecksumOfIdClassAndBytesAndRea
 
 // Body length (text length, its one or two length bytes and the count of references) 2, 3, 240,
 // 241 and far beyond.
-INSTANTIATE_TEST_SUITE_P(Lengths, OdbRecordLengthTest, ::testing::Values(size_t{0}, size_t{1}, size_t{237}, size_t{238}, size_t{5000}));
+INSTANTIATE_TEST_SUITE_P(Lengths, OdbRecordLengthTest, ::testing::Values(size_t{0}, size_t{1}, size_t{237}, size_t{238}, size_t{5000}),
+                         [](const auto& i) { return "Bytes" + std::to_string(i.param); });
 
 // Sorting (id, value) pairs by id, against the standard sort, over the id ranges that take each
 // way through it.

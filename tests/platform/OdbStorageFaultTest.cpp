@@ -11,7 +11,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "Faelle.h"
 #include "FaultyStorage.h"
+#include "TempDir.h"
 #include "odb/PtBase.h"
 
 using kvtest::ScopedFaultyStorage;
@@ -44,12 +46,7 @@ std::string Bytes(const std::string& path) {
 
 class OdbFaultTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/kvodbfaultXXXXXX";
-        m_Dir = mkdtemp(tmpl);
-        m_Path = m_Dir + "/notes.kvdb";
-    }
-    void TearDown() override { std::filesystem::remove_all(m_Dir); }
+    void SetUp() override { m_Path = m_Dir + "/notes.kvdb"; }
 
     // A file holding one saved note "alt"; returns its id.
     PtOid MakeFileWithNote() {
@@ -80,7 +77,8 @@ protected:
         return n ? n->m_Text : "<fehlt>";
     }
 
-    std::string m_Dir, m_Path;
+    kvtest::TempDir m_Tmp{"kvodbfault"};
+    std::string m_Dir = m_Tmp.Path(), m_Path;
 };
 
 struct CommitFault {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "odb/LoadArena.h"
 #include "odb/PtBase.h"
 #include "tolvane/MapBase.h"
@@ -50,12 +51,7 @@ TEST(AsDimensionTest, FormObjectsAreFormObjectsAndOthersAreNot) {
 
 class OdbTreeLoad : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/kvtreeXXXXXX";
-        m_Dir = mkdtemp(tmpl);
-        m_Path = m_Dir + "/baum.kvdb";
-    }
-    void TearDown() override { std::filesystem::remove_all(m_Dir); }
+    void SetUp() override { m_Path = m_Dir + "/baum.kvdb"; }
 
     static void Own(StFormularDimension* owner, int entry, StFormularDimension* child) {
         StSubObjectMengeEintrag* e = nullptr;
@@ -64,7 +60,8 @@ protected:
         owner->MarkDirty();
     }
 
-    std::string m_Dir, m_Path;
+    kvtest::TempDir m_Tmp{"kvtree"};
+    std::string m_Dir = m_Tmp.Path(), m_Path;
 };
 
 TEST_F(OdbTreeLoad, LoadsWhatTheRootOwnsAndNothingElse) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "TempDir.h"
 #include "benvar/CTBetrag.h"
 #include "dervint/Format.h"
 #include "odb/PtBase.h"
@@ -64,8 +65,8 @@ TEST(CTBetragTest, RoundsOnTheDecimalValue) {
 }
 
 TEST(LocksTest, SecondProcessGetsTheConflictAndADeadOwnersLockIsFreed) {
-    char tmpl[] = "/tmp/kvlockXXXXXX";
-    std::string dir = mkdtemp(tmpl);
+    kvtest::TempDir tmp("kvlock");
+    std::string dir = tmp.Path();
     std::string path = dir + "/mandanten.kvdb";
     {
         PtBase create;
@@ -110,7 +111,6 @@ TEST(LocksTest, SecondProcessGetsTheConflictAndADeadOwnersLockIsFreed) {
     waitpid(probe, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another reader is refused once we write";
     db.Close();
-    std::filesystem::remove_all(dir);
 }
 
 // A number is written with all its digits, however long: 1e308 was cut to the 63 characters of a

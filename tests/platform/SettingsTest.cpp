@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempDir.h"
 #include "exwel/Settings.h"
 
 namespace {
@@ -28,7 +29,8 @@ TEST(SettingsTest, ReadsWholeIntsAndTakesTheDefaultForAnythingElse) {
         {"abc", -1},
         {"", -1},
     };
-    const std::string path = (std::filesystem::temp_directory_path() / ("kvsettings" + std::to_string(getpid()) + ".ini")).string();
+    kvtest::TempDir tmp("kvsettings");
+    const std::string path = tmp.Datei("einstellungen.ini");
     for (const IntCase& c : cases) {
         SCOPED_TRACE(c.text);
         {
@@ -37,7 +39,6 @@ TEST(SettingsTest, ReadsWholeIntsAndTakesTheDefaultForAnythingElse) {
         }
         EXPECT_EQ(exwel::Settings::FromFile(path).GetInt("Stammdaten", "Wert", -1), c.expected);
     }
-    std::filesystem::remove(path);
 }
 
 }  // namespace
@@ -46,14 +47,14 @@ namespace {
 
 // A settings file that cannot be written says why in the user's words, not the system's.
 TEST(SettingsTest, FailedSaveNamesTheCauseInGerman) {
-    const std::string datei = (std::filesystem::temp_directory_path() / ("kvsettingsdatei" + std::to_string(getpid()))).string();
+    kvtest::TempDir tmp("kvsettingsdatei");
+    const std::string datei = tmp.Datei("keinordner");
     { std::ofstream(datei) << "eine Datei, kein Ordner\n"; }
     exwel::Settings s = exwel::Settings::FromFile(datei + "/varnel.ini");
     s.SetString("Datenbank", "Pfad", "/tmp/x.kvdb");
     const benvar::Status st = s.Save();
     EXPECT_FALSE(st.ok());
     EXPECT_NE(st.message.find("Ein Teil des Pfades ist kein Ordner"), std::string::npos) << st.message;
-    std::filesystem::remove(datei);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "FileSizeLimit.h"
+#include "TempDir.h"
 #include "benvar/Systemfehler.h"
 #include "odb/PtBase.h"
 
@@ -68,8 +69,8 @@ const PtMetaClass kMetaBlock(kClassBlock, "SystemfehlerTestBlock", &Block::Facto
 // words the user can act on, not as a read or write error. The limit is set in a child process
 // alone; the child reports code and message through a pipe.
 TEST(OdbDateigroesse, SaveBeyondTheFileSizeLimitSaysSo) {
-    char tmpl[] = "/tmp/kvfsizeXXXXXX";
-    const std::string dir = mkdtemp(tmpl);
+    kvtest::TempDir tmp("kvfsize");
+    const std::string dir = tmp.Path();
     const std::string pfad = dir + "/voll.kvdb";
     int rohr[2];
     ASSERT_EQ(pipe(rohr), 0);
@@ -109,7 +110,6 @@ TEST(OdbDateigroesse, SaveBeyondTheFileSizeLimitSaysSo) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(bericht.substr(0, bericht.find('|')), std::to_string(kOdbDiskFull)) << bericht;
     EXPECT_NE(bericht.find("Der Datenträger ist voll oder die Dateigrößengrenze ist erreicht"), std::string::npos) << bericht;
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -19,16 +19,27 @@ inline std::string PdfText(const std::string& pdf, int seite = 0) {
     return p.readAllStandardOutput().toStdString();
 }
 
-// The document title of a PDF file as pdfinfo (beside pdftotext) reads it; empty when it fails.
-inline std::string PdfTitel(const std::string& pdf) {
+// One entry ("Title:", "Pages:") of a PDF file as pdfinfo (beside pdftotext) reads it; empty
+// when it fails.
+inline std::string PdfInfo(const std::string& pdf, const QString& eintrag) {
     QString programm = QString(PDFTOTEXT);
     programm.replace("pdftotext", "pdfinfo");
     QProcess p;
     p.start(programm, {"-enc", "UTF-8", QString::fromStdString(pdf)});
     if (!p.waitForFinished(-1) || p.exitCode() != 0) return {};
     for (const QString& zeile : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
-        if (zeile.startsWith("Title:")) return zeile.mid(6).trimmed().toStdString();
+        if (zeile.startsWith(eintrag)) return zeile.mid(eintrag.size()).trimmed().toStdString();
     return {};
+}
+
+// The document title of a PDF file; empty when it cannot be read.
+inline std::string PdfTitel(const std::string& pdf) { return PdfInfo(pdf, "Title:"); }
+
+// The number of pages as the file's page tree gives it, without turning them into text; -1
+// when it cannot be read.
+inline int PdfSeitenzahl(const std::string& pdf) {
+    const std::string n = PdfInfo(pdf, "Pages:");
+    return n.empty() ? -1 : std::stoi(n);
 }
 
 // Number of pages: form feeds between the pages of pdftotext's output.

@@ -1,8 +1,8 @@
 // One command table per tax module: each row names a command with its menu place and text, its
 // key, its enabling rule, its project-tree rows, the work ids that run it, whether the tool bar
 // carries it, and its handler. The menu, the tool bar, the project tree, the work-id dispatch and
-// the enabling all read this one table, so adding a form or a job is adding one row. The
-// inheritance and the gift module each keep such a table of their module object `App`.
+// the enabling all read this one table, so adding a form, a dialog or a job is adding one row.
+// The inheritance and the gift module each keep such a table of their module object `App`.
 #pragma once
 #include <span>
 #include <string>
@@ -23,6 +23,30 @@ struct TBefehlsAufruf {
     PtStringCSet* m_pParams = nullptr;  // work ids only
 };
 
+// A row's handler: a function of the module object and the call. TBefehlsHandler makes one
+// from a member function or for a dialog.
+template <class App>
+using TBefehlsFn = int (*)(App&, const TBefehlsAufruf&);
+
+template <class App>
+struct TBefehlsHandler {
+    // A member function of the module object as the handler.
+    template <int (App::*Methode)(const TBefehlsAufruf&)>
+    static int Mit(App& app, const TBefehlsAufruf& aufruf) {
+        return (app.*Methode)(aufruf);
+    }
+    // A command that shows one modal dialog: the module readies what its dialogs use
+    // (App::BereiteDialogeVor), then the dialog runs over the active window and does its own
+    // storing. No dialog needs a handler of its own.
+    template <class Dialog>
+    static int Zeige(App& app, const TBefehlsAufruf&) {
+        app.BereiteDialogeVor();
+        Dialog dlg(app.GetActiveWindow());
+        dlg.DoModal();
+        return kBefehlAusgefuehrt;
+    }
+};
+
 template <class App>
 struct TBaumZeile {
     const char* m_Text;    // caption in the project tree
@@ -31,15 +55,15 @@ struct TBaumZeile {
 
 template <class App>
 struct TBefehl {
-    unsigned m_nId = 0;                                      // command id; 0 for a row of work ids alone
-    const char* m_Menue = nullptr;                           // popup of the module menu; none: not in the menu
-    const char* m_Text = nullptr;                            // menu text with "&" and the key text after "\t"
-    const char* m_Taste = "";                                // key in portable form ("Ctrl+E"); "" for none
-    bool (*m_Aktiv)(App&) = nullptr;                         // enabling rule; none: the host decides
-    std::vector<TBaumZeile<App>> m_Baum;                     // project-tree rows, in table order
-    std::vector<unsigned long> m_WorkIds;                    // work ids that run the command (or the handler)
-    bool m_bToolbar = false;                                 // on the module's "Formulare" tool bar
-    int (App::*m_Handler)(const TBefehlsAufruf&) = nullptr;  // none: the base class handles it
+    unsigned m_nId = 0;                    // command id; 0 for a row of work ids alone
+    const char* m_Menue = nullptr;         // popup of the module menu; none: not in the menu
+    const char* m_Text = nullptr;          // menu text with "&" and the key text after "\t"
+    const char* m_Taste = "";              // key in portable form ("Ctrl+E"); "" for none
+    bool (*m_Aktiv)(App&) = nullptr;       // enabling rule; none: the host decides
+    std::vector<TBaumZeile<App>> m_Baum;   // project-tree rows, in table order
+    std::vector<unsigned long> m_WorkIds;  // work ids that run the command (or the handler)
+    bool m_bToolbar = false;               // on the module's "Formulare" tool bar
+    TBefehlsFn<App> m_Handler = nullptr;   // none: the base class handles it
 };
 
 template <class App>

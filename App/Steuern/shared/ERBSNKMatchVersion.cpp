@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Rechtsperiode.h"
+#include "law/Rechtsperiode.h"
 
 namespace {
 // Program versions from which each period's forms apply (written to disk in m_Version).

@@ -6,6 +6,7 @@
 #include "ERBSNKAussenAnlagen.h"
 #include "ERBSNKGebaeude.h"
 #include "ERBSNKGrundstueck.h"
+#include "Faelle.h"
 #include "db/DbTestSupport.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "ERBSNKJungesVerwVermoegen.h"
 #include "ERBSNKVerwVerm.h"
+#include "Faelle.h"
 #include "db/DbTestSupport.h"
 
 namespace {

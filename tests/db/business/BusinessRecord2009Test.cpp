@@ -14,6 +14,7 @@
 #include "ERBErben.h"
 #include "ERBSNKBV2009.h"
 #include "ERBStErklAlternative.h"
+#include "Faelle.h"
 #include "tolvane/DataList.h"
 #include "tolvane/SteuernStoreList.h"
 

@@ -11,6 +11,7 @@
 
 #include "DbTestSupport.h"
 #include "ERBSNKBV2009.h"
+#include "Faelle.h"
 #include "tolvane/SteuernStoreList.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ERBSNKEW2009.h"
+#include "Faelle.h"
 #include "db/DbTestSupport.h"
 #include "law/ErtragswertTables.h"
 

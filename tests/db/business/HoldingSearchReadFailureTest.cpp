@@ -12,6 +12,7 @@
 #include "BusinessValuationSupport.h"
 #include "ERBSNKBV2009.h"
 #include "ERBSNKSW2009.h"
+#include "Faelle.h"
 #include "FaultyStorage.h"
 
 namespace {

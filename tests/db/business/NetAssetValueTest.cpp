@@ -8,6 +8,7 @@
 #include "ERBSNKSW2009.h"
 #include "ERBSNKSt12Rechnen.h"
 #include "ERBVermoegensgegenstand.h"
+#include "Faelle.h"
 #include "FaultyStorage.h"
 #include "db/DbTestSupport.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Faelle.h"
 #include "db/DbTestSupport.h"
 #include "tolvane/SteuernStoreList.h"
 

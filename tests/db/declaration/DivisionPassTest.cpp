@@ -175,7 +175,8 @@ TEST_P(DivisionPassTest, PassGivesTheStepByStepResults) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(RandomDeclarations, DivisionPassTest, ::testing::Range(1u, 41u));
+INSTANTIATE_TEST_SUITE_P(RandomDeclarations, DivisionPassTest, ::testing::Range(1u, 41u),
+                         [](const auto& i) { return "Saat" + std::to_string(i.param); });
 
 // Past its first records, a division makes its shares, their extensions and maps in large
 // regions of the file's arena. The same declarations give the same amounts there as on the heap,

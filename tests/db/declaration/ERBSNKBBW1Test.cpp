@@ -6,6 +6,7 @@
 
 #include "ERBSNKBBW1.h"
 #include "ERBSNKErwerber.h"
+#include "Faelle.h"
 #include "db/DbTestSupport.h"
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "ERBAnteilEx.h"
 #include "ERBStErklAlternative.h"
+#include "Faelle.h"
 #include "FaultyStorage.h"
 #include "db/DbTestSupport.h"
 

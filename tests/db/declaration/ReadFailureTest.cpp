@@ -5,6 +5,7 @@
 #include "ERBSNKAktie.h"
 #include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
+#include "Faelle.h"
 #include "FaultyStorage.h"
 #include "db/DbTestSupport.h"
 

@@ -14,6 +14,7 @@
 #include "ERBSNKKapFord.h"
 #include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
+#include "Faelle.h"
 #include "FaultyStorage.h"
 #include "db/DbTestSupport.h"
 

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "TestRecords.h"
+#include "TextDiff.h"
 #include "db/DbTestSupport.h"
 #include "engine/Record.h"
 
@@ -154,14 +155,9 @@ void ExpectStored(StFormularDimension& o, const MemberDef& d, int i) {
     }
 }
 
-// Records whose loading computes: their results (and, for the apportionment, the ratio moved
-// out of its older integer form) are derived anew from the other members when they are opened,
-// so their members are compared in the stored object, before the record is opened.
-bool LoadDerives(const char* name) {
-    for (const char* n : {"ERBSNKSt12", "ERBSNKSt13", "ERBSNKSt18", "ERBSNKEW2009Wj", "ERBSNKSW2009", "ERBSNKBV2009"})
-        if (std::string(name) == n) return true;
-    return false;
-}
+// A record whose opening computes members anew from the others (RecordTraits::loadDerives) has
+// its members compared in the stored object, before the record is opened.
+bool LoadDerives(const LayoutEntry& e) { return e.traits.loadDerives; }
 
 // The value number of each member entry: its position, except that a member stored under two
 // indices takes the number of its last entry for both (one member holds one value).
@@ -175,10 +171,10 @@ std::vector<int> ValueNumbers(MapBase& map, const std::vector<MemberDef>& member
     return out;
 }
 
-// Sets whose elements a record's store hands on to another of its records: the plot's own
-// special cases go to its first building when the plot is stored.
-bool StoreEmpties(const char* name, const char* member) {
-    return std::string(name) == "ERBSNKBBW2" && std::string(member) == "m_objSetERBSNKGebaeudeSonderfall";
+// The set whose elements a store of the record hands on to another record
+// (RecordTraits::storeEmpties): empty after the store.
+bool StoreEmpties(const LayoutEntry& e, const char* member) {
+    return e.traits.storeEmpties && std::string(e.traits.storeEmpties) == member;
 }
 
 class EveryLayout : public TempDbTest, public ::testing::WithParamInterface<LayoutEntry> {};
@@ -278,9 +274,9 @@ TEST_P(EveryLayout, EveryMemberSurvivesStoreSaveAndReopen) {
     for (size_t i = 0; i < members.size(); ++i) {
         const MemberDef& d = members[i];
         if (kordavel::IsScalar(d.kind)) {
-            if (!LoadDerives(e.name)) ExpectFilled(*back, d, number[i]);
+            if (!LoadDerives(e)) ExpectFilled(*back, d, number[i]);
         } else if (d.kind == MemberKind::kSET) {
-            EXPECT_EQ(d.ownedSet(*back)->GetNum(), StoreEmpties(e.name, d.name) ? 0 : setCounts[d.name]) << d.name;
+            EXPECT_EQ(d.ownedSet(*back)->GetNum(), StoreEmpties(e, d.name) ? 0 : setCounts[d.name]) << d.name;
         } else if (d.kind == MemberKind::kSUB) {
             EXPECT_NE(d.subGet(*back), nullptr) << d.name;
         } else if (d.kind == MemberKind::kEMB) {
@@ -318,7 +314,34 @@ TEST_P(EveryLayout, InfiniteAndNaNAmountsAreNeverStored) {
     }
 }
 
+// A record's traits reach its registry entry, and the set a store empties is one of its owned sets.
+TEST_P(EveryLayout, TraitsNameOwnedSetsOfTheRecord) {
+    const LayoutEntry& e = GetParam();
+    if (!e.traits.storeEmpties) return;
+    bool found = false;
+    for (const MemberDef& d : e.layout().members) found = found || (d.kind == MemberKind::kSET && StoreEmpties(e, d.name));
+    EXPECT_TRUE(found) << e.traits.storeEmpties << " is no owned set of " << e.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Records, EveryLayout, ::testing::ValuesIn(kordavel::Layouts()), NameOf);
+
+struct OhneTraits {};
+struct MitTraits {
+    static constexpr bool kOpenOnDemand = true;
+    static constexpr bool kLoadDerives = true;
+    static constexpr const char* kStoreEmpties = "m_objSetTeile";
+};
+
+TEST(RecordTraits, AreWhatTheClassDeclares) {
+    constexpr kordavel::RecordTraits ohne = kordavel::TraitsOf<OhneTraits>();
+    EXPECT_FALSE(ohne.openOnDemand);
+    EXPECT_FALSE(ohne.loadDerives);
+    EXPECT_EQ(ohne.storeEmpties, nullptr);
+    constexpr kordavel::RecordTraits mit = kordavel::TraitsOf<MitTraits>();
+    EXPECT_TRUE(mit.openOnDemand);
+    EXPECT_TRUE(mit.loadDerives);
+    EXPECT_STREQ(mit.storeEmpties, "m_objSetTeile");
+}
 
 TEST(LayoutText, EqualsTheCheckedInCopy) {
     const std::string now = kordavel::DumpLayouts();
@@ -330,8 +353,11 @@ TEST(LayoutText, EqualsTheCheckedInCopy) {
     ASSERT_TRUE(in) << KV_LAYOUTS_FILE << " is missing";
     std::ostringstream checkedIn;
     checkedIn << in.rdbuf();
-    EXPECT_EQ(now, checkedIn.str()) << "A record layout changed. If the change is intended, write the copy anew "
-                                       "(KV_WRITE_LAYOUTS=1, see the top of this file) and review it like a schema change.";
+    // The difference only: the whole text runs to thousands of lines.
+    EXPECT_TRUE(now == checkedIn.str()) << "A record layout changed (- checked in, + now):\n"
+                                        << kvtest::LineDiff(checkedIn.str(), now)
+                                        << "If the change is intended, write the copy anew (KV_WRITE_LAYOUTS=1, see the top of "
+                                           "this file) and review it like a schema change.";
 }
 
 TEST(LayoutText, NamesEveryMemberWithKindIndexAndLabel) {

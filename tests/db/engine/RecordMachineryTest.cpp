@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "TempDir.h"
 #include "TestRecords.h"
 #include "db/DbTestSupport.h"
 #include "tolvane/MapQuery.h"
@@ -351,8 +352,8 @@ TEST_F(RecordMachinery, DeleteRemovesTheElementAndWhatItOwns) {
 
 TEST(NonFinite, AmountsThatAreNotFiniteAreNeverStored) {
     PtBase db;
-    char tmpl[] = "/tmp/kvnanXXXXXX";
-    std::string dir = mkdtemp(tmpl);
+    kvtest::TempDir tmp("kvnan");
+    std::string dir = tmp.Path();
     ASSERT_TRUE(db.Open(dir + "/x.kvdb").ok());
     TRLeaf leaf(&db);
     long before = StNonFiniteRejected();
@@ -361,7 +362,6 @@ TEST(NonFinite, AmountsThatAreNotFiniteAreNeverStored) {
     EXPECT_EQ(leaf.GetObject()->GetBetrag(0), 0.0);
     EXPECT_EQ(StNonFiniteRejected(), before + 1);
     db.Close();
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

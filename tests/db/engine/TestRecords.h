@@ -5,7 +5,7 @@
 
 KV_DECLARE_COMPANIONS(TRLeaf)
 
-#define TRLeaf_LAYOUT(F, R)     \
+#define TRLeaf_LAYOUT(F, R, E)  \
     F(INT32, m_nNummer, 0)      \
     F(STRING, m_Bezeichnung, 0) \
     F(BETRAG, m_Wert, 0)
@@ -21,8 +21,8 @@ public:
 
 KV_DECLARE_COMPANIONS(TRChild)
 
-#define TRChild_LAYOUT(F, R) \
-    F(INT16, m_wArt, 0)      \
+#define TRChild_LAYOUT(F, R, E) \
+    F(INT16, m_wArt, 0)         \
     F(DATE, m_Datum, 0)
 
 class TRChild : public kordavel::Record<TRChild> {
@@ -34,7 +34,7 @@ public:
 KV_DECLARE_COMPANIONS(TRRoot)
 
 // Every scalar kind, and one relation of each type. "m_Straße" checks a member name with an umlaut.
-#define TRRoot_LAYOUT(F, R)                                        \
+#define TRRoot_LAYOUT(F, R, E)                                     \
     F(INT32, m_nZahl, 0)                                           \
     F(INT16, m_wKlein, 1)                                          \
     F(LONG, m_lGross, 0)                                           \

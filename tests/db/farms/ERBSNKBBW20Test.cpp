@@ -10,6 +10,7 @@
 
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW20.h"
+#include "Faelle.h"
 #include "FaultyStorage.h"
 #include "PlotPartsFake.h"
 #include "db/DbTestSupport.h"

@@ -14,6 +14,7 @@
 #include "DbTestSupport.h"
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKLaFoGebaeude.h"
+#include "Faelle.h"
 #include "FaultyStorage.h"
 #include "law/LaFoTables.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ERBLaFo.h"
+#include "Faelle.h"
 #include "db/DbTestSupport.h"
 #include "tolvane/DataList.h"
 #include "tolvane/SteuernStoreList.h"

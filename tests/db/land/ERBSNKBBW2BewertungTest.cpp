@@ -8,6 +8,7 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW2Bewertung.h"
 #include "ERBSNKRunden.h"
+#include "Faelle.h"
 #include "PlotPartsFake.h"
 #include "db/DbTestSupport.h"
 #include "law/GrundbesitzTables.h"

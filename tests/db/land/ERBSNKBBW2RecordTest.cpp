@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ERBSNKBBW2.h"
+#include "Faelle.h"
 #include "FaultyStorage.h"
 #include "db/DbTestSupport.h"
 #include "tolvane/DataList.h"

@@ -19,8 +19,11 @@
 
 #include "ERBErben.h"
 #include "ERBStErklAlternative.h"
+#include "Faelle.h"
+#include "FileSizeLimit.h"
 #include "Programmlauf.h"
 #include "TKordavelDLL.h"
+#include "TempDir.h"
 #include "dolmar/Dolmar.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -35,12 +38,9 @@ class Kvjob : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { InitDBDLL(); }
     void SetUp() override {
-        char tmpl[] = "/tmp/kvjobXXXXXX";
-        m_Dir = mkdtemp(tmpl);
         m_Daten = m_Dir + "/daten";
         fs::create_directories(m_Daten);
     }
-    void TearDown() override { fs::remove_all(m_Dir); }
 
     // The job with XDG_DATA_HOME set to the test's data folder; its standard output goes to
     // `ausgabe` (a file of the test when empty).
@@ -55,7 +55,8 @@ protected:
         return namen;
     }
 
-    std::string m_Dir, m_Daten;
+    kvtest::TempDir m_Tmp{"kvjob"};
+    std::string m_Dir = m_Tmp.Path(), m_Daten;
 };
 
 // The number of records in a database file, read past the program.
@@ -143,6 +144,32 @@ TEST_F(Kvjob, OutputsOfOneRunInOneFileAreRefused) {
     ASSERT_EQ(l.rc, 0) << l.err;
     EXPECT_EQ(Dateien(m_Dir),
               (std::vector<std::string>{"a-Hinweise.pdf", "a.odt", "a.pdf", "a.txt", "daten", "job.err", "job.out", "unter"}));
+}
+
+// The files of one run appear together or not at all: when a later output cannot be written
+// (a disk that fills after the document and before the text), the document written before it is
+// not left behind either, and a file of that name from before keeps its content.
+TEST_F(Kvjob, AFailedOutputLeavesNoOtherOutputOfItsRun) {
+    fs::create_directory(m_Dir + "/probe");
+    Lauf l = Starte({"--odt", m_Dir + "/probe/b.odt", "--ausgabe", m_Dir + "/probe/b.txt"});
+    ASSERT_EQ(l.rc, 0) << l.err;
+    const auto dokument = fs::file_size(m_Dir + "/probe/b.odt"), text = fs::file_size(m_Dir + "/probe/b.txt");
+    ASSERT_LT(dokument + 512, text) << "the limit must fall between the two";
+
+    const std::string aus = m_Dir + "/aus";
+    fs::create_directory(aus);
+    std::ofstream(aus + "/b.odt") << "alt";
+    {
+        kvtest::ScopedFileSizeLimit voll((dokument + text) / 2);
+        ASSERT_TRUE(voll.Gesetzt());
+        l = Starte({"--odt", aus + "/b.odt", "--ausgabe", aus + "/b.txt"});
+    }
+    EXPECT_EQ(l.rc, 1);
+    EXPECT_NE(l.err.find("Die Ausgabe " + aus + "/b.txt kann nicht geschrieben werden"), std::string::npos) << l.err;
+    EXPECT_NE(l.err.find("Keine der Ausgaben wurde geschrieben."), std::string::npos) << l.err;
+    EXPECT_EQ(l.out.find("geschrieben"), std::string::npos) << l.out;
+    EXPECT_EQ(Dateien(aus), std::vector<std::string>{"b.odt"});
+    EXPECT_TRUE(kvtest::LiesDatei(aus + "/b.odt") == "alt") << "the document from before was replaced";
 }
 
 // Names from the declaration reach the text sheet and the job's lines with their control

@@ -9,8 +9,10 @@
 #include <fstream>
 #include <string>
 
+#include "Faelle.h"
 #include "ModulLader.h"
 #include "Programmlauf.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -39,8 +41,6 @@ const LadeFall kLadeFaelle[] = {
 class ModulLaden : public ::testing::TestWithParam<LadeFall> {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/modulladerXXXXXX";
-        m_Dir = mkdtemp(tmpl);
         m_Marker = m_Dir + "/marker";
         setenv("KV_TEST_MARKER", m_Marker.c_str(), 1);
         std::ofstream(std::string(TESTBIBLIOTHEKEN) + "/keine.so") << "kein Programmcode\n";
@@ -48,9 +48,9 @@ protected:
     void TearDown() override {
         unsetenv("KV_TEST_MARKER");
         unsetenv("VARNEL_MODULE_DIR");
-        std::filesystem::remove_all(m_Dir);
     }
-    std::string m_Dir, m_Marker;
+    kvtest::TempDir m_Tmp{"modullader"};
+    std::string m_Dir = m_Tmp.Path(), m_Marker;
 };
 
 TEST_P(ModulLaden, RunsNoCodeOfAFileThatIsNoModule) {

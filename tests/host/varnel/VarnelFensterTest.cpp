@@ -26,6 +26,7 @@
 #include "FaultyStorage.h"
 #include "MainWindow.h"
 #include "QtUi.h"
+#include "TempDir.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "dolmar/Dolmar.h"
 #include "odb/PtBase.h"
@@ -35,8 +36,6 @@ namespace {
 class VarnelFensterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/varneltestXXXXXX";
-        m_Dir = mkdtemp(tmpl);
         setenv("XDG_CONFIG_HOME", m_Dir.c_str(), 1);
         setenv("XDG_DATA_HOME", m_Dir.c_str(), 1);
         ASSERT_TRUE(m_Db.Open(m_Dir + "/mandanten.kvdb").ok());
@@ -49,7 +48,6 @@ protected:
         GetDolmarTools()->SetStammbase(nullptr);
         PtUnlockAll(&m_Db);
         m_Db.Close();
-        std::filesystem::remove_all(m_Dir);
     }
     // A new client with its inheritance project, saved; the client.
     Mandant* GespeicherterMandant(MainWindow& w, unsigned nummer, const std::string& name) {
@@ -67,7 +65,8 @@ protected:
         return out;
     }
 
-    std::string m_Dir;
+    kvtest::TempDir m_Tmp{"varneltest"};
+    std::string m_Dir = m_Tmp.Path();
     PtBase m_Db;
     QtUi m_Ui;
 };

@@ -20,6 +20,7 @@
 #include "FaultyStorage.h"
 #include "MainWindow.h"
 #include "QtUi.h"
+#include "TempDir.h"
 #include "dolmar/Dolmar.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -72,8 +73,6 @@ private:
 class VarnelSpeichernTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/varnelsaveXXXXXX";
-        m_Dir = mkdtemp(tmpl);
         setenv("XDG_CONFIG_HOME", m_Dir.c_str(), 1);
         setenv("XDG_DATA_HOME", m_Dir.c_str(), 1);
         OdbSetBusyWait(200);  // the other process holds the file longer than that
@@ -90,10 +89,10 @@ protected:
         PtUnlockAll(&m_Db);
         m_Db.Close();
         OdbSetBusyWait(5000);
-        std::filesystem::remove_all(m_Dir);
     }
 
-    std::string m_Dir, m_Path;
+    kvtest::TempDir m_Tmp{"varnelsave"};
+    std::string m_Dir = m_Tmp.Path(), m_Path;
     PtBase m_Db;
     QtUi m_Ui;
 };

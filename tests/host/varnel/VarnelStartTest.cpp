@@ -10,6 +10,7 @@
 
 #include "Mandantendatenbank.h"
 #include "ModulLader.h"
+#include "TempDir.h"
 #include "dolmar/Dolmar.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -106,16 +107,10 @@ void PrintTo(const StartFall& f, std::ostream* os) { *os << f.name; }
 
 class VarnelStart : public ::testing::TestWithParam<StartFall> {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/varnelstartXXXXXX";
-        m_Dir = mkdtemp(tmpl);
-        GetGlobalStoreList()->Clear();
-    }
-    void TearDown() override {
-        GetGlobalStoreList()->Clear();
-        fs::remove_all(m_Dir);
-    }
-    std::string m_Dir;
+    void SetUp() override { GetGlobalStoreList()->Clear(); }
+    void TearDown() override { GetGlobalStoreList()->Clear(); }
+    kvtest::TempDir m_Tmp{"varnelstart"};
+    std::string m_Dir = m_Tmp.Path();
 };
 
 TEST_P(VarnelStart, OpensOnlyItsOwnKindAndMakesANamedOneOnlyWhenTold) {
@@ -164,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, VarnelStart, ::testing::ValuesIn(kStart), [](co
 // A file that is no shared library, given as the module: it is refused in German before the loader
 // sees it, and the loader's English words ("invalid ELF header") never reach the user.
 TEST(VarnelModul, FileThatIsNoLibraryIsNamedInGerman) {
-    char tmpl[] = "/tmp/varnelmodulXXXXXX";
-    const std::string dir = mkdtemp(tmpl);
+    kvtest::TempDir tmp("varnelmodul");
+    const std::string dir = tmp.Path();
     const std::string pfad = dir + "/libQuem.so";
     { std::ofstream(pfad) << "keine Bibliothek, nur Text, aber lang genug für einen ELF-Kopf\n"; }
     ModulLader lader;
@@ -173,7 +168,6 @@ TEST(VarnelModul, FileThatIsNoLibraryIsNamedInGerman) {
     EXPECT_FALSE(lader.Laden(pfad, nullptr, fehler));
     EXPECT_NE(fehler.find("ist keine Modulbibliothek"), std::string::npos) << fehler;
     EXPECT_EQ(fehler.find("ELF"), std::string::npos) << fehler;
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -17,8 +17,10 @@
 #include "ERBErben.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
+#include "Faelle.h"
 #include "FaultyStorage.h"
 #include "TKordavelDLL.h"
+#include "TempDir.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -133,8 +135,6 @@ class DamageTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { InitDBDLL(); }
     void SetUp() override {
-        char tmpl[] = "/tmp/kvdamageXXXXXX";
-        m_Dir = mkdtemp(tmpl);
         m_Path = m_Dir + "/daten/kordavel/erklaerung.kvdb";
         ASSERT_EQ(RunJob("", m_Dir).exitCode, 0) << "the job writes the real file";
         m_Ids = ReadIds(m_Path);
@@ -142,9 +142,9 @@ protected:
         ASSERT_EQ(m_Ids.items, kItems);
         ASSERT_EQ(m_Ids.shares, kShares);
     }
-    void TearDown() override { std::filesystem::remove_all(m_Dir); }
 
-    std::string m_Dir, m_Path;
+    kvtest::TempDir m_Tmp{"kvdamage"};
+    std::string m_Dir = m_Tmp.Path(), m_Path;
     Ids m_Ids;
 };
 

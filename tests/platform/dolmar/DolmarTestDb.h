@@ -8,14 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "TempDir.h"
 #include "dolmar/Dolmar.h"
 #include "tolvane/SteuernStoreList.h"
 
 class DolmarTestDb : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/dolmarXXXXXX";
-        m_Dir = mkdtemp(tmpl);
         m_ProjektPath = m_Dir + "/projekt.kvdb";
         m_StammPath = m_Dir + "/stamm.kvdb";
         GetGlobalStoreList()->Clear();
@@ -26,7 +25,6 @@ protected:
         GetGlobalStoreList()->Clear();
         m_Projekt.reset();
         m_Stamm.reset();
-        std::filesystem::remove_all(m_Dir);
     }
     void Open() {
         m_Projekt = std::make_unique<PtBase>();
@@ -44,6 +42,7 @@ protected:
         Open();
     }
 
-    std::string m_Dir, m_ProjektPath, m_StammPath;
+    kvtest::TempDir m_Tmp{"dolmar"};
+    std::string m_Dir = m_Tmp.Path(), m_ProjektPath, m_StammPath;
     std::unique_ptr<PtBase> m_Projekt, m_Stamm;
 };

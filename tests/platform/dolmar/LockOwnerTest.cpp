@@ -10,6 +10,7 @@
 #include <string>
 
 #include "DolmarTestDb.h"
+#include "Faelle.h"
 #include "FaultyStorage.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "TempDir.h"
 #include "dolmar/Dolmar.h"
 
 namespace {
@@ -79,8 +80,6 @@ private:
 class LockProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/dolmarlockXXXXXX";
-        m_Dir = mkdtemp(tmpl);
         m_Path = m_Dir + "/projekt.kvdb";
         // The database is made and closed before any child starts: no connection crosses a
         // fork.
@@ -90,9 +89,9 @@ protected:
         ASSERT_NE(m, nullptr);
         m_MandantOid = m->GetOid();
     }
-    void TearDown() override { std::filesystem::remove_all(m_Dir); }
 
-    std::string m_Dir, m_Path;
+    kvtest::TempDir m_Tmp{"dolmarlock"};
+    std::string m_Dir = m_Tmp.Path(), m_Path;
     PtOid m_MandantOid = 0;
 };
 

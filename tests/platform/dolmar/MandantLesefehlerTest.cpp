@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "DolmarTestDb.h"
+#include "Faelle.h"
 #include "FaultyStorage.h"
 #include "dolmar/ProjektGGW.h"
 #include "tolvane/StObjects.h"

@@ -6,6 +6,7 @@
 
 #include "DolmarTestDb.h"
 #include "ERBMainAppStammdaten.h"
+#include "Faelle.h"
 #include "FaultyStorage.h"
 
 namespace {

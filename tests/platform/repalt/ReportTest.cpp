@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Faelle.h"
 #include "FileSizeLimit.h"
 #include "PdfText.h"
+#include "TempDir.h"
 #include "kavrel/CTSteuLineFFormatter.h"
 #include "repalt/TPrnVw.h"
 
@@ -20,8 +22,6 @@ const int kPos[] = {400, 500, 600, 700, 750, 800};
 class Repalt : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/kvrepaltXXXXXX";
-        m_Dir = mkdtemp(tmpl);
         m_Formate.SetFormat("Standard", new CTSteuLineFFormatter("Standard", 5, kPos, 0, 0));
         m_Formate.SetFormat("ÜberschriftFett", new CTSteuLineFFormatter("ÜberschriftFett", 5, kPos));
         static const int null[] = {0};
@@ -30,7 +30,6 @@ protected:
         SetOberstrichCols(o, 4, -1);
         m_Formate.SetFormat("OberstrichS5", o);
     }
-    void TearDown() override { std::filesystem::remove_all(m_Dir); }
 
     TLineWithFormatter* Zeile(const std::string& text, const std::string& betrag, const char* format = "Standard") {
         auto* l = new TLineWithFormatter;
@@ -58,7 +57,8 @@ protected:
     }
     std::string Pdf(const std::string& datei = "liste.pdf") const { return m_Dir + "/" + datei; }
 
-    std::string m_Dir;
+    kvtest::TempDir m_Tmp{"kvrepalt"};
+    std::string m_Dir = m_Tmp.Path();
     TFormatList m_Formate;
     TDataList m_Liste;
 };
@@ -278,6 +278,67 @@ TEST_F(Repalt, PageTextCountsThePagesOfTheWholeReport) {
     EXPECT_NE(PdfText(Pdf("seiten.pdf"), seiten).find("12000"), std::string::npos);
 }
 
+// A report far longer than any page limit the engine once had (5,000 pages) prints whole: every
+// page counted and numbered, the last row and the total on the last page. A small page keeps the
+// test short: 5 rows a page (page 50 mm, margins 2 + 2, header 6, footer 5, list title 5, sum
+// 5: 25 mm for rows of 5 mm), so 26,000 rows fill 5,200 pages.
+TEST_F(Repalt, ReportOfThousandsOfPagesPrintsWhole) {
+    struct Neu : ZeilenReport {
+        using ZeilenReport::ZeilenReport;
+        int PrePrint() override {
+            m_Zaehler = m_Summe = 0;
+            return 1;
+        }
+    };
+    const std::string vorlage =
+        "seite 60 50\nrand 2 2 2 2\nschrift \"DejaVu Sans\" 6\n"
+        "objekt Kopf kopf 6\nzelle Titel 0 0 30 5 fett\n"
+        "objekt Fuss fuss 5\nzelle Seite 0 0 56 5 mitte\n"
+        "objekt Liste bereich 5\nzelle \"Titel 1\" 0 0 30 5 fett\nzelle \"Summe Sp 4\" 30 0 26 5 rechts unten\n"
+        "objekt Listzeile zeile 5\nzelle \"Spalte 0\" 0 0 30 5\nzelle \"Spalte 4\" 30 0 26 5 rechts\n";
+    RepTemplate::RegisterBuiltin("TestLang", vorlage);
+    constexpr int kSeiten = 5200, kZeilen = 5 * kSeiten;
+    PrinterInfo pi;
+    pi.m_PdfDatei = Pdf("lang.pdf");
+    Neu r(&pi, kZeilen);
+    trListKopfFussInfo kopf;
+    kopf.m_Titel = "Bank";
+    kopf.m_Seitentext = "Seite %u von %n";
+    ASSERT_EQ(r.Init("TestLang", 0, 0, 0, 0, 0, 3, &kopf, 1, "Bank"), 0);
+    ASSERT_EQ(r.Go(0, 0), 1) << (r.GetFehler().empty() ? "" : r.GetFehler().front());
+    EXPECT_EQ(r.GetSeitenzahl(), kSeiten);
+    EXPECT_EQ(PdfSeitenzahl(Pdf("lang.pdf")), kSeiten);
+    EXPECT_EQ(r.m_Summe, 100 * kZeilen);
+    const std::string letzte = PdfText(Pdf("lang.pdf"), kSeiten);
+    for (const std::string& soll : {"Konto " + std::to_string(kZeilen - 4), "Konto " + std::to_string(kZeilen),
+                                    std::to_string(100 * kZeilen), "Seite " + std::to_string(kSeiten) + " von " + std::to_string(kSeiten)})
+        EXPECT_NE(letzte.find(soll), std::string::npos) << soll << "\n" << letzte;
+}
+
+// A report that keeps asking for pages and prints nothing on them makes no progress: it is stopped
+// with the reason, and no file is left.
+TEST_F(Repalt, ReportThatPrintsNothingOnPageAfterPageIsStopped) {
+    struct Endlos : ToReport {
+        using ToReport::ToReport;
+        int PgPaint() override {
+            PrintListKopf();
+            PrintListFuss();
+            PrintPage(1, 0);
+            return 0;
+        }
+    };
+    PrinterInfo pi;
+    pi.m_PdfDatei = Pdf("endlos.pdf");
+    Endlos r(nullptr, &pi, 0);
+    trListKopfFussInfo kopf;
+    kopf.m_Titel = "Bank";
+    ASSERT_EQ(r.Init("Liste", 0, 0, 0, 0, 0, 3, &kopf, 1, "Bank"), 0);
+    EXPECT_EQ(r.Go(0, 0), 0);
+    ASSERT_FALSE(r.GetFehler().empty());
+    EXPECT_NE(r.GetFehler().front().find("Seiten nacheinander blieben leer"), std::string::npos) << r.GetFehler().front();
+    EXPECT_TRUE(std::filesystem::is_empty(m_Dir));
+}
+
 // A disk that fills while the PDF is written: the report fails with the reason, the file of that
 // name from before stays as it was, and nothing half-written is left beside it.
 TEST_F(Repalt, PdfCutShortByFullDiskFailsAndKeepsTheOldFile) {
@@ -339,12 +400,13 @@ TEST(RepaltVorlage, NamesWithPathsAreRefusedAndMissingTemplatesReported) {
     EXPECT_NE(fehler.find("Ungültiger Vorlagenname"), std::string::npos);
     EXPECT_EQ(RepTemplate::Load("GibtEsNicht", fehler), nullptr);
     EXPECT_NE(fehler.find("fehlt"), std::string::npos);
+    kvtest::TempDir tmp("kvrepaltnie");
     PrinterInfo pi;
-    pi.m_PdfDatei = "/tmp/nie-geschrieben.pdf";
+    pi.m_PdfDatei = tmp.Datei("nie-geschrieben.pdf");
     ZeilenReport r(&pi, 1);
     EXPECT_NE(r.Init("GibtEsNicht", 0, 0, 0, 0, 0, 3, nullptr, 1), 0);
     EXPECT_EQ(r.Go(0, 0), 0);
-    EXPECT_FALSE(std::filesystem::exists("/tmp/nie-geschrieben.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(pi.m_PdfDatei));
 }
 
 }  // namespace

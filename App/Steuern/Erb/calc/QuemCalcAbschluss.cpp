@@ -9,6 +9,7 @@
 #include "ERBVersFb.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcTexte.h"
+#include "Tarifstufe.h"
 #include "benvar/CTBetrag.h"
 #include "dervint/StrmFmt.h"
 
@@ -18,29 +19,11 @@ namespace {
 double Endlich(double v) { return std::isfinite(v) ? v : 0.0; }
 }  // namespace
 
-// § 13 Abs. 1 Nr. 1 ErbStG: household goods of class I up to 80.000 DM to 2001, 41.000 euro
-// from 2002; other tangible goods up to 20.000 DM, 10.300 euro from 2002 and 12.000 euro under
-// the 2009 law; for classes II and III one common limit with the household goods. A case kept
-// in the other currency takes the figure of its date converted.
-double CQuemCalcLauf::HausratGrenze() const { return erbst::Gesetzesbetrag(s, 80000, 41000); }
-double CQuemCalcLauf::AndereGrenze() const { return erbst::Gesetzesbetrag(s, 20000, optionsrecht ? 12000 : 10300); }
+double CQuemCalcLauf::HausratGrenze() const { return steuercalc::HausratGrenze(s); }
+double CQuemCalcLauf::AndereGrenze() const { return steuercalc::AndereGrenze(s, optionsrecht); }
 
-CQuemCalcLauf::Sachfreibetrag CQuemCalcLauf::Sachfreibetraege(double hausrat, double andere) const {
-    Sachfreibetrag f;
-    if (hausrat != 0 && klasse == 1) {
-        f.mitHausrat = true;
-        f.hausrat = std::min(hausrat, HausratGrenze());
-    }
-    if (andere != 0 || (hausrat != 0 && klasse != 1)) {
-        const double grenze = AndereGrenze();
-        f.mitAndere = true;
-        f.andere = andere;
-        if (andere > grenze)
-            f.andere = grenze;
-        else if (andere + hausrat > grenze && klasse != 1)
-            f.andere = grenze;
-    }
-    return f;
+steuercalc::Sachfreibetrag CQuemCalcLauf::Sachfreibetraege(double hausrat, double andere) const {
+    return steuercalc::Sachfreibetraege(hausrat, andere, klasse, HausratGrenze(), AndereGrenze());
 }
 
 void CQuemCalcLauf::Pflichtteilslast() {
@@ -66,7 +49,7 @@ void CQuemCalcLauf::Pflichtteilslast() {
     // § 13 Abs. 1 Nr. 1 ErbStG: the allowances for household and other tangible goods.
     hausratVorFreibetrag = d.m_Hausrat;
     andereVorFreibetrag = d.m_AndereGegenstaende;
-    const Sachfreibetrag frei = Sachfreibetraege(d.m_Hausrat, d.m_AndereGegenstaende);
+    const steuercalc::Sachfreibetrag frei = Sachfreibetraege(d.m_Hausrat, d.m_AndereGegenstaende);
     if (frei.mitHausrat) {
         d.m_Hausrat = frei.hausrat;
         d.m_Erwerb -= d.m_Hausrat;
@@ -212,36 +195,18 @@ void CQuemCalcLauf::Freibetraege() {
 
 void CQuemCalcLauf::Tarif() {
     ERBErben& e = *erbe;
-    d.Textzeile(d.m_pBerechnung, " ", "Standard");
-    d.Betragszeile(d.m_pBerechnung, quemcalc::Text(31230), 3, d.m_Erwerb, "ÜberschriftFett");
+    steuercalc::TarifEingabe in;
+    in.stichtag = s;
+    in.wertgrenzen = d.m_pWertgrenzen;
+    in.erwerb = d.m_Erwerb;
+    in.klasse = klasse;
     // § 19 Abs. 2 ErbStG applies under unlimited liability only.
-    const double ausl = (alt->m_nSteuerpflicht == 1 || !beschraenkt) ? e.m_AuslVermoegenSteuerwert : 0.0;
-    if (ausl != 0) d.Hinweis(quemcalc::Text(31274));
-    const double basis = d.m_Erwerb + ausl;
-    satz = d.GetSteuersatz(basis, klasse);
-    effSatz = satz;
-    if (d.m_Erwerb != 0 && basis > 0 && d.Haerteausgleich(basis, klasse)) {
-        const int band = d.GetWertgrenze(basis);
-        if (band >= 1 && d.m_pWertgrenzen) {
-            // The band limit is taken in the table's currency for its rate and converted once
-            // into the case's currency for the amounts.
-            const double satzGrenze = erbst::GetSteuersatzBand(s, band - 1, klasse);
-            const double grenze = erbst::AusTabellenwaehrung(s, d.m_pWertgrenzen, d.m_pWertgrenzen->tausend[band - 1] * 1000);
-            const double anteil = satz > 30 ? 75 : 50;
-            // § 19 Abs. 3 ErbStG: the tax on the rate base is capped; the effective rate is that
-            // tax over the rate base, applied below to the domestic acquisition only.
-            effSatz = (satzGrenze * grenze / 100 + anteil * (basis - grenze) / 100) * 100 / basis;
-            d.Hinweis(quemcalc::Text(31264));
-        }
-    }
-    effSatz = Endlich(effSatz);
-    auto* l = new TLineWithFormatter;
-    d.m_pLine = l;
-    *l << quemcalc::Text(31232) << d.m_strLeer << d.m_strLeer << (StrmFmt(CTBetrag(effSatz + 0.5).dAbRunden(0), 1, 0) + " %");
-    d.m_Berechnung.Add(l);
-    l->SetFormatter(d.m_Formate.GetFormat("Standard"));
-    steuer = Endlich(effSatz * d.m_Erwerb / 100);
-    d.Betragszeile(d.m_pBerechnung, quemcalc::Text(31260), 3, steuer, "ÜberschriftFett");
+    in.auslandsvermoegen = (alt->m_nSteuerpflicht == 1 || !beschraenkt) ? e.m_AuslVermoegenSteuerwert : 0.0;
+    const steuercalc::TarifErgebnis r = steuercalc::Tarif(in);
+    d.Zeige(r);
+    satz = r.satz;
+    effSatz = r.effSatz;
+    steuer = r.steuer;
 }
 
 void CQuemCalcLauf::Anrechnung() {

@@ -35,9 +35,8 @@ void CQuemCalcLauf::HinweiseBetriebsanlagen() {
     if (!st1 || st1->m_bManuellKAPAnteilWert != 0) return;
     Walk<ERBSNKSt18>(alt->m_objSetERBSt18, [&](ERBSNKSt18& k) {
         if (k.m_bIsLinkedToERBSNKSt12 == 0 && k.m_bAusAnteile == 1) {
-            if (ERBVermoegensgegenstand* item = quemcalc::ItemDes(d, k)) {
+            if (auto item = quemcalc::ItemDes(d, k)) {
                 d.Hinweis("Für die " + item->m_Bezeichnung.Str() + " wurden die Anteile unterschiedlich ausgestattet.");
-                k.m_odERBVermoegensgegenstand.Unget(item);
             }
         }
         if (!erster) return;
@@ -100,8 +99,9 @@ void CQuemCalcLauf::Betriebsvermoegen2009() {
             if (manuell != 0) return;
         }
         d.m_strText = "";
-        ERBVermoegensgegenstand* item = b.m_bIsLinkedToERBSNKSW2009 == 0 ? quemcalc::ItemDes(d, b) : nullptr;
-        ERBAnteil* share = item ? AnteilAn(item) : nullptr;
+        decltype(quemcalc::ItemDes(d, b)) item;
+        if (b.m_bIsLinkedToERBSNKSW2009 == 0) item = quemcalc::ItemDes(d, b);
+        ERBAnteil* share = item ? AnteilAn(item.get()) : nullptr;
         if (share) {
             double v = share->m_Anteilwert;
             if (version7_2016)
@@ -110,7 +110,6 @@ void CQuemCalcLauf::Betriebsvermoegen2009() {
                 BetriebBeguenstigt2009(b, *item, v);
             BetriebZeile(*item, *share, v);
         }
-        if (item) b.m_odERBVermoegensgegenstand.Unget(item);
         HinweiseBetrieb2009(b);
     });
 }
@@ -257,8 +256,8 @@ void CQuemCalcLauf::CheckBetriebsvermoegen2009(bool& flag) {
             // § 10 Abs. 6 ErbStG limits the debts of a business only where it is favoured, by
             // the quota rules of the case's law.
             if (b.m_SitzDesUnternehmens != 2 && BetriebBeguenstigtQuote(b)) {
-                e.m_SummeP13aSchuldenBV2009 += w.m_P13aSchuldenBV2009;
-                e.m_SummeP13aKapSchulden += w.m_P13aKapSchulden;
+                schulden13a.bv2009 += w.m_P13aSchuldenBV2009;
+                schulden13a.kap += w.m_P13aKapSchulden;
             }
             quemcalc::SummenAB(e, w, w.m_P13abNachlassteilungHingegebenesVermoegen);
             if (w.m_P13abErbanteil != 0 && w.m_P13abNachlassteilungErhaltenesVermoegen == 0)

@@ -2,15 +2,17 @@
 // of the bound case and the share search.
 #include "QuemCalcDocument.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "BlattRenderer.h"
 #include "ERBAnteilEx.h"
 #include "ERBSNKMatchVersion.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcTexte.h"
+#include "QuemCalcZeilen.h"
 #include "benvar/CTBetrag.h"
 #include "dervint/StrmFmt.h"
-#include "kavrel/CTSteuLineFFormatter.h"
 
 int CQuemCalcUmgebung::MatchVersion(const std::vector<int>& list) {
     ERBStErklAlternative* alt = GetERBStErklAlternative();
@@ -31,23 +33,7 @@ CQuemCalcDocument::CQuemCalcDocument(CQuemCalcUmgebung* umgebung) : m_pUmgebung(
     m_strOberstrichS5 = "OberstrichS5";
     m_strFettOberstrichS5 = "FettOberstrichS5";
 
-    static const int kFuenf[] = {400, 500, 600, 700, 750, 800};
-    static const int kZwei[] = {500, 700, 800};
-    static const int kNull[] = {0};
-    m_Formate.SetFormat(m_strUeberschriftFett.StrGet(), new CTSteuLineFFormatter(m_strUeberschriftFett.StrGet(), 5, kFuenf));
-    m_Formate.SetFormat(m_strStandard.StrGet(), new CTSteuLineFFormatter(m_strStandard.StrGet(), 5, kFuenf, 0, 0));
-    m_Formate.SetFormat(m_strUeberschrift2Fett.StrGet(), new TLineFFormatter(m_strUeberschrift2Fett.StrGet(), 2, kZwei));
-    m_Formate.SetFormat("Seitenumbruch", new TLineFFormatter("Seitenumbruch", 1, kNull, 0, 0));
-    m_Formate.SetFormat("Einfache Linie", new TLineWithLine("Einfache Linie", 1, kNull, 0, 0));
-    const PtString* regel[] = {&m_strOberstrichS3, &m_strOberstrichS4, &m_strOberstrichS5};
-    for (int i = 0; i < 3; ++i) {
-        auto* f = new CTSteuLineFFormatter(regel[i]->StrGet(), 5, kFuenf, 0, 0);
-        SetOberstrichCols(f, 2 + i, -1);
-        m_Formate.SetFormat(regel[i]->StrGet(), f);
-    }
-    auto* fett5 = new CTSteuLineFFormatter(m_strFettOberstrichS5.StrGet(), 5, kFuenf);
-    SetOberstrichCols(fett5, 4, -1);
-    m_Formate.SetFormat(m_strFettOberstrichS5.StrGet(), fett5);
+    steuercalc::RichteFormateEin(m_Formate);
 
     m_pAlt = m_pUmgebung ? m_pUmgebung->GetERBStErklAlternative() : nullptr;
     if (m_pAlt) {
@@ -80,44 +66,46 @@ int CQuemCalcDocument::GetZeitraum(const PtDate& datum) const { return erbst::Ge
 double CQuemCalcDocument::TAbrunden(double betrag) { return CTBetrag(betrag).dAbRunden(0); }
 double CQuemCalcDocument::TAufrunden(double betrag) { return CTBetrag(betrag).dAufRunden(0); }
 
-TLineWithFormatter* CQuemCalcDocument::NeueZeile(TDataList* liste, const char* format) {
-    (void)format;
-    m_pLine = new TLineWithFormatter;
-    (void)liste;
+TLineWithFormatter* CQuemCalcDocument::Zeige(TDataList* liste, const steuercalc::Blattzeile& z) {
+    m_pLine = steuercalc::Zeichne(z, m_Formate);
+    if (liste) liste->Add(m_pLine);
     return m_pLine;
 }
 
+void CQuemCalcDocument::Zeige(const steuercalc::Beitrag& b) {
+    for (const steuercalc::Blattzeile& z : b.zeilen) Zeige(m_pBerechnung, z);
+    for (const steuercalc::Blattzeile& h : b.hinweise) Zeige(m_pHinweise, h);
+}
+
 TLineWithFormatter* CQuemCalcDocument::Textzeile(TDataList* liste, const std::string& text, const char* format) {
-    TLineWithFormatter* l = NeueZeile(liste, format);
-    *l << text;
-    if (liste) {
-        liste->Add(l);
-        l->SetFormatter(m_Formate.GetFormat(format));
+    if (!liste) {
+        // A line kept by the caller without a list: no format, as it always was.
+        m_pLine = new TLineWithFormatter;
+        *m_pLine << text;
+        return m_pLine;
     }
-    return l;
+    return Zeige(liste, steuercalc::Textzeile(steuercalc::BlattText::Freitext, steuercalc::FormatAus(format), text));
 }
 
 TLineWithFormatter* CQuemCalcDocument::Betragszeile(TDataList* liste, const std::string& text, int leer, double betrag,
                                                     const char* format) {
-    TLineWithFormatter* l = NeueZeile(liste, format);
-    *l << text;
-    for (int i = 0; i < leer; ++i) *l << m_strLeer;
-    *l << StrmFmt(betrag, 1, 0);
-    liste->Add(l);
-    l->SetFormatter(m_Formate.GetFormat(format));
-    return l;
+    // The amount after `leer` empty cells (at most four on this sheet).
+    steuercalc::Zelle zellen[8];
+    const size_t n = static_cast<size_t>(std::clamp(leer, 0, 7));
+    zellen[n] = steuercalc::Zelle::Geld(betrag);
+    m_pLine = steuercalc::ZeichneZeile(text, zellen, n + 1, steuercalc::FormatAus(format), m_Formate);
+    if (liste) liste->Add(m_pLine);
+    return m_pLine;
 }
 
 TLineWithFormatter* CQuemCalcDocument::SubBetragszeile(const std::string& text, double betrag) {
-    auto* l = new TLineWithFormatter;
-    m_pLine = l;
-    *l << text << m_strLeer << m_strLeer << StrmFmt(betrag, 1, 0);
-    l->SetFormatter(m_Formate.GetFormat("Standard"));
+    const steuercalc::Zelle zellen[3] = {steuercalc::Zelle::Nichts(), steuercalc::Zelle::Nichts(), steuercalc::Zelle::Geld(betrag)};
+    m_pLine = steuercalc::ZeichneZeile(text, zellen, 3, steuercalc::Zeilenformat::Standard, m_Formate);
     if (m_pKopfzeile)
-        AppendSubLine(m_pKopfzeile, l);
+        AppendSubLine(m_pKopfzeile, m_pLine);
     else
-        m_Berechnung.Add(l);  // no parent line yet: the line stands on the sheet itself
-    return l;
+        m_Berechnung.Add(m_pLine);  // no parent line yet: the line stands on the sheet itself
+    return m_pLine;
 }
 
 void CQuemCalcDocument::Hinweis(const std::string& text, const char* format) {
@@ -148,31 +136,19 @@ void CQuemCalcDocument::AppendSubLine(TLineWithFormatter* parent, TLineWithForma
 int CQuemCalcDocument::SearchforErbanteil(ERBErben* erbe, ERBVermoegensgegenstand* item, ERBAnteil*& out) {
     if (!erbe || !item) return -1;
     for (int i = 0;; ++i) {
-        ERBAnteil* share = nullptr;
-        const int rc = item->m_objSetERBAnteil.Get(share, i);
-        if (rc == kMapSetLesefehler) {
-            Lesefehler(rc);  // not found is not the answer when a share could not be read
+        auto share = item->m_objSetERBAnteil.Fetch(i);
+        if (share.Lesefehler()) {
+            Lesefehler(share.Code());  // not found is not the answer when a share could not be read
             return -1;
         }
-        if (rc != 0 || !share) break;
-        ERBErben* h = nullptr;
-        bool gehoert = false;
-        const int hrc = share->m_pobjERBAnteilEx ? share->m_pobjERBAnteilEx->m_odErben.GetReferenz(h) : 0;
-        if (hrc != 0) {
-            item->m_objSetERBAnteil.Unget(share);
-            Lesefehler(hrc);
-            return -1;
-        }
-        if (h) {
-            gehoert = h == erbe || (h->GetObject() && h->GetObject() == erbe->GetObject());
-            share->m_pobjERBAnteilEx->m_odErben.Unget(h);
-        }
-        if (gehoert) {
+        if (!share) break;
+        if (!share->m_pobjERBAnteilEx) continue;
+        auto h = quemcalc::Halte(*this, share->m_pobjERBAnteilEx->m_odErben);
+        if (h.Lesefehler()) return -1;
+        if (h && (h.get() == erbe || (h->GetObject() && h->GetObject() == erbe->GetObject()))) {
             out = static_cast<ERBAnteil*>(share->Remember());
-            item->m_objSetERBAnteil.Unget(share);
             return 1;
         }
-        item->m_objSetERBAnteil.Unget(share);
     }
     return -1;
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Blatt.h"
 #include "ERBStErklAlternative.h"
 #include "ErbStTarif.h"
 #include "dervint/TDataList.h"
@@ -144,7 +145,10 @@ public:
     double m_VorerwerbP19ASteuerbeg = 0;
 
     // Line building of the stages.
-    TLineWithFormatter* NeueZeile(TDataList* liste, const char* format);
+    // Every sheet and hint line goes through the one renderer: a line as data appended to
+    // `liste` (none: the line is made and kept by the caller), and a stage's lines and hints.
+    TLineWithFormatter* Zeige(TDataList* liste, const steuercalc::Blattzeile& z);
+    void Zeige(const steuercalc::Beitrag& b);
     // Adds a hint line (format "Standard" unless given) to the hint list.
     void Hinweis(const std::string& text, const char* format = nullptr);
     // A sheet line: text, `leer` blank columns, the amount (no decimals), with the format.

@@ -8,6 +8,7 @@
 #include "QuemCalcLauf.h"
 #include "QuemCalcTexte.h"
 #include "QuemCalcZeilen.h"
+#include "Tarifstufe.h"
 
 using quemcalc::Betrag;
 
@@ -38,109 +39,37 @@ void CQuemCalcLauf::Entlastungen() {
     // § 10 Abs. 6 ErbStG limits the debts of favoured assets only where a relief is granted: with
     // the relief waived or nothing favoured left they stay deductible in full with the estate
     // liabilities, instead of dropping out of the acquisition altogether.
-    if (optionsrecht && (e.m_bVerzichtP13aP19a != 0 || e.m_ProduktivVermoegen == 0))
-        e.m_SummeP13aSchuldenBV2009 = e.m_SummeP13aSchuldenBBW20 = e.m_SummeP13aKapSchulden = 0;
+    if (optionsrecht && (e.m_bVerzichtP13aP19a != 0 || produktiv == 0)) schulden13a.bv2009 = schulden13a.bbw20 = schulden13a.kap = 0;
 
     FruehereErwerbe();
 }
 
 double CQuemCalcLauf::SatzMitHaerteausgleich(double betrag, int k) const {
-    double satz = d.GetSteuersatz(betrag, k);
-    if (betrag > 0 && d.Haerteausgleich(betrag, k)) {
-        const int band = d.GetWertgrenze(betrag);
-        if (band >= 1 && d.m_pWertgrenzen) {
-            // § 19 Abs. 3 ErbStG: the tax at the band's lower limit plus half (above 30 %:
-            // three quarters) of the excess, as an effective rate.
-            const double satzGrenze = erbst::GetSteuersatzBand(s, band - 1, k);
-            const double grenze = erbst::AusTabellenwaehrung(s, d.m_pWertgrenzen, d.m_pWertgrenzen->tausend[band - 1] * 1000);
-            const double anteil = satz > 30 ? 75 : 50;
-            satz = (satzGrenze * grenze / 100 + anteil * (betrag - grenze) / 100) * 100 / betrag;
-        }
-    }
-    return std::isfinite(satz) ? satz : 0.0;
+    return steuercalc::SatzMitHaerteausgleich(s, d.m_pWertgrenzen, betrag, k);
 }
 
-// § 19a ErbStG: an acquirer of class II or III is relieved of the part of the tax on favoured
-// productive assets that exceeds the class-I tax on them (from 2004 to 2008 of 88 % of it).
 void CQuemCalcLauf::Tarifbegrenzung19a() {
     ERBErben& e = *erbe;
-    if (produktivQuote == 0 || (klasse != 2 && klasse != 3) || e.m_bVerzichtP13aP19a != 0) return;
-    // Without favoured assets there is nothing to relieve, also when the ratio fell back to 1
-    // for an acquisition of 0.
-    if (e.m_ProduktivVermoegen <= 0 && d.m_VorerwerbP19ASteuerbeg <= 0) return;
-    if (d.m_nVerwaltungsquote != 0) d.m_nVerwaltungsquote = 2;
-    // The relief compares the tax of two classes; without the published rates it cannot be
-    // worked out and is not guessed.
-    if (!erbst::TarifFehler().empty()) {
-        d.Hinweis(
-            "Die Tarifbegrenzung nach § 19a ErbStG kann nicht berechnet werden, da veröffentlichte Steuersätze fehlen; sie "
-            "wurde nicht abgezogen.");
-        return;
-    }
-    auto prozent = [](double v, int stellen) { return StrmFmt(v, 1, stellen) + " %"; };
-    const std::string quote = prozent(produktivQuote * 100, 2);
-    TDataList* blatt = d.m_pBerechnung;
-    using quemcalc::ListenZeile;
-
-    ListenZeile(d, blatt, " ", {}, "Standard");
-    ListenZeile(d, blatt, quemcalc::Text(31331), {quote}, "Standard");
-
-    const double satzI = SatzMitHaerteausgleich(d.m_Erwerb, 1);
-    const double steuerI = satzI * d.m_Erwerb / 100;
-    const bool alteForm = !s.datum.IsEmpty() && s.datum < PtDate(2002, 8, 1);
-    double entlastung = 0;
-    if (alteForm) {
-        const double teilII = steuer * produktivQuote;
-        const double teilI = steuerI * produktivQuote;
-        ListenZeile(d, blatt, quemcalc::Text(31333), {"", Betrag(teilII)}, "Standard");
-        ListenZeile(d, blatt, quemcalc::Text(31335), {"", Betrag(-teilI)}, "Standard");
-        entlastung = CQuemCalcDocument::TAufrunden(teilII - teilI);
-    } else {
-        // § 19a Abs. 5 ErbStG: the relief is lost on a breach of the holding rules within five
-        // years, within seven under the optional full relief (§ 13a Abs. 8/10 ErbStG); the law
-        // before 2009 held five years, as for § 13a.
-        const int frist = (optionsrecht && e.m_P13abOptionsverschonung != 0) ? 7 : 5;
-        if (e.m_P13abVeraeussert != 0 && d.GetZeitraum(e.m_P13abVeraeussertDatum) < frist) {
-            d.Hinweis("Bei Veräußerung innerhalb " + std::to_string(frist) +
-                      " Jahren geht der Entlastungsbetrag (Tarifbegrenzung fuer Produktivvermögen (P 19a ErbStG)) voll "
-                      "verloren.");
-            entlastung = 0;
-        } else {
-            d.m_VorerwerbSteuer = std::min(d.m_VorerwerbSteuer, steuer);
-            if (d.m_VorerwerbSteuer != 0) {
-                ListenZeile(d, blatt, quemcalc::Text(31262), {"", Betrag(-d.m_VorerwerbSteuer)}, "Standard");
-                ListenZeile(d, blatt, quemcalc::Text(31339), {"", Betrag(steuer - d.m_VorerwerbSteuer)}, "Standard");
-            }
-            entlastung = CQuemCalcDocument::TAufrunden((steuer - d.m_VorerwerbSteuer) * produktivQuote);
-            const bool ganz = produktivQuote * 100 >= 100;
-            ListenZeile(d, blatt, std::string(quemcalc::Text(ganz ? 31343 : 31341)) + " (Stkl. II / III)", {quote, "", Betrag(entlastung)},
-                        "Standard");
-            ListenZeile(d, blatt, std::string(quemcalc::Text(31343)) + " (Stkl. I)", {prozent(satzI, 0), Betrag(steuerI)}, "Standard");
-            double fiktiv = 0;
-            if (d.m_FiktiverErwerb != 0) fiktiv = d.GetSteuersatz(d.m_FiktiverErwerb, 1) * d.m_FiktiverErwerb / 100;
-            if (fiktiv != 0) {
-                ListenZeile(d, blatt, quemcalc::Text(31345), {"", Betrag(-fiktiv)}, "Standard");
-                ListenZeile(d, blatt, "ergibt", {"", Betrag(steuerI - fiktiv)}, "OberstrichS3");
-            }
-            const double teilI = (steuerI - fiktiv) * produktivQuote;
-            ListenZeile(d, blatt, std::string(quemcalc::Text(31339)) + " (Stkl. II / III)", {quote, Betrag(teilI)}, "Standard");
-            entlastung -= teilI;
-            ListenZeile(d, blatt, std::string(quemcalc::Text(ganz ? 31339 : 31341)) + " (Stkl. I)", {"", "", Betrag(-teilI)}, "Standard");
-            const bool ab2004 = s.datum.IsEmpty() || s.datum > PtDate(2003, 12, 31);
-            if (ab2004) {
-                ListenZeile(d, blatt, quemcalc::Text(31270), {"", "", Betrag(entlastung)}, "Standard");
-                // § 19a Abs. 4 Satz 3 ErbStG a.F. (2004-2008): 88 % of the difference.
-                if (!s.datum.IsEmpty() && s.datum < PtDate(2009, 1, 1) && s.optionRecht2009 == 0) {
-                    entlastung = CQuemCalcDocument::TAufrunden(entlastung * 0.88);
-                    ListenZeile(d, blatt, "davon 88 v.H.", {"", "", Betrag(entlastung)}, "Standard");
-                }
-            }
-        }
-    }
-    // A relief never raises the tax and never exceeds it.
-    if (!std::isfinite(entlastung)) entlastung = 0;
-    entlastung = std::max(0.0, std::min(entlastung, steuer));
-    d.m_P19aEntlastung = entlastung;
-    steuer -= entlastung;
-    ListenZeile(d, blatt, quemcalc::Text(31270), quemcalc::InZelle(4, -entlastung), "ÜberschriftFett");
+    steuercalc::Tarifbegrenzung19aEingabe in;
+    in.stichtag = s;
+    in.wertgrenzen = d.m_pWertgrenzen;
+    in.optionsrecht = optionsrecht;
+    in.klasse = klasse;
+    in.verzicht = e.m_bVerzichtP13aP19a != 0;
+    in.produktivQuote = produktivQuote;
+    in.produktivVermoegen = produktiv;
+    in.vorerwerbBeguenstigt = d.m_VorerwerbP19ASteuerbeg;
+    in.optionsverschonung = e.m_P13abOptionsverschonung != 0;
+    in.veraeussert = e.m_P13abVeraeussert != 0;
+    if (in.veraeussert) in.jahreBisVeraeusserung = d.GetZeitraum(e.m_P13abVeraeussertDatum);
+    in.erwerb = d.m_Erwerb;
+    in.steuer = steuer;
+    in.vorerwerbSteuer = d.m_VorerwerbSteuer;
+    in.fiktiverErwerb = d.m_FiktiverErwerb;
+    const steuercalc::Tarifbegrenzung19aErgebnis r = steuercalc::Tarifbegrenzung19a(in);
+    if (r.geprueft && d.m_nVerwaltungsquote != 0) d.m_nVerwaltungsquote = 2;
+    d.Zeige(r);
+    d.m_VorerwerbSteuer = r.vorerwerbSteuer;
+    if (r.berechnet) d.m_P19aEntlastung = r.entlastung;
+    steuer = r.steuer;
 }

@@ -22,8 +22,9 @@ std::string Prozent(double quote) { return StrmFmt(quote * 100, 1, 2); }
 
 void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
     ERBErben& e = *erbe;
-    e.m_ProduktivVermoegen = 0;
+    produktiv = 0;
     e.ClearEntlastungssummen();
+    schulden13a = Schulden13a{};
     if (!alt) return;
     const bool option = e.m_P13abOptionsverschonung != 0;
     bool flag = false;
@@ -33,7 +34,7 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
         const std::string adresse = f.m_Ort.Str() + ", " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str();
         quemcalc::MitEintrag(*this, &f.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
             flag = flag || option;
-            if (f.m_LageDesBetriebs != 2) e.m_SummeP13aSchuldenBBW20 += w.m_P13aSchuldenBBW20;
+            if (f.m_LageDesBetriebs != 2) schulden13a.bbw20 += w.m_P13aSchuldenBBW20;
             quemcalc::SummenAB(e, w, w.m_P13abNachlassteilungErhaltenesVermoegen);
             if (w.m_P13abErbanteil != 0 && w.m_P13abNachlassteilungErhaltenesVermoegen == 0)
                 quemcalc::KeinWertHinweis(d, "Steuerentlastung für Unternehmensvermögen - " + adresse,
@@ -60,19 +61,18 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
     // Holdings of more than a quarter in corporations (§ 13b Abs. 1 Nr. 3 ErbStG).
     Walk<ERBSNKAktie>(alt->m_objSetERBAktien, [&](ERBSNKAktie& z) {
         if (!(z.m_Anteil > 25)) return;
-        ERBVermoegensgegenstand* item = quemcalc::ItemDes(d, z);
+        auto item = quemcalc::ItemDes(d, z);
         if (!item) return;
         ERBAnteil* a = nullptr;
-        if (d.SearchforErbanteil(&e, item, a) == 1 && a && a->m_Anteilwert != 0) {
+        if (d.SearchforErbanteil(&e, item.get(), a) == 1 && a && a->m_Anteilwert != 0) {
             quemcalc::MitEintrag(*this, &z.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
-                e.m_SummeP13aKapSchulden += w.m_P13aKapSchulden;
+                schulden13a.kap += w.m_P13aKapSchulden;
                 quemcalc::SummenAB(e, w, w.m_P13abNachlassteilungHingegebenesVermoegen);
                 if (w.m_P13abErbanteil != 0 && w.m_P13abNachlassteilungErhaltenesVermoegen == 0)
                     quemcalc::KeinWertHinweis(d, "Steuerentlastung für Unternehmensvermögen - " + z.m_Name.Str(),
                                               w.m_P13abNachlassteilungHingegebenesVermoegen);
             });
         }
-        z.m_odERBVermoegensgegenstand.Unget(item);
     });
 
     CheckGrundbesitzBefreiungen();

@@ -63,18 +63,16 @@ void SetKategorie(CQuemCalcLauf& l, SetT& set, const Regel& r, std::function<voi
     l.template Walk<Rec>(set, [&](Rec& rec) {
         l.d.m_strText = "";
         if (proRecord) proRecord(rec);
-        ERBVermoegensgegenstand* item = l.Referenz(rec.m_odERBVermoegensgegenstand);
+        auto item = l.Referenz(rec.m_odERBVermoegensgegenstand);
         if (!item) return;
-        Posten(l, item, r);
-        rec.m_odERBVermoegensgegenstand.Unget(item);
+        Posten(l, item.get(), r);
     });
 }
 
 void St1Kategorie(CQuemCalcLauf& l, ERBVermoegensgegenstandQOnDemand& od, const Regel& r) {
-    ERBVermoegensgegenstand* item = l.Referenz(od);
+    auto item = l.Referenz(od);
     if (!item) return;
-    Posten(l, item, r);
-    od.Unget(item);
+    Posten(l, item.get(), r);
 }
 
 }  // namespace
@@ -120,7 +118,7 @@ bool CQuemCalcLauf::Kopf() {
     IndexiereAnteile();
 
     // Working amounts of the acquirer.
-    e.m_ProduktivVermoegen = 0;
+    produktiv = 0;
     d.m_bProduktiv = 0;
     d.m_nVorerwerbe = 0;
     d.m_SchuldenFaktor = 1.0;
@@ -158,7 +156,7 @@ void CQuemCalcLauf::Vermoegenswerte() {
             St1Kategorie(*this, st1->m_odLaFoInland, m);
         }
     }
-    e.m_ProduktivVermoegen += d.m_LaFoBeguenstigt;
+    produktiv += d.m_LaFoBeguenstigt;
     if (st1) {
         if (auslandDurch) St1Kategorie(*this, st1->m_odLaFoAusland, Regel{});
         if (st1->m_bManuellGVInlandWert == 0)
@@ -179,7 +177,7 @@ void CQuemCalcLauf::Vermoegenswerte() {
         }
     }
     if (d.m_BVBeguenstigt < 0) d.m_BVBeguenstigt = 0;
-    e.m_ProduktivVermoegen += d.m_BVBeguenstigt;
+    produktiv += d.m_BVBeguenstigt;
     if (st1) {
         if (auslandDurch) St1Kategorie(*this, st1->m_odBVAusland, Regel{});
         if (st1->m_bManuellKAPAnteilWert == 0) AnteileKapG();
@@ -202,7 +200,7 @@ void CQuemCalcLauf::Vermoegenswerte() {
         }
     };
     SetKategorie<ERBSNKAktie>(*this, alt->m_objSetERBAktien, p, [&](ERBSNKAktie& a) { aktie = &a; });
-    e.m_ProduktivVermoegen += d.m_KapGBeguenstigt;
+    produktiv += d.m_KapGBeguenstigt;
     Regel t;
     t.testT = true;
     SetKategorie<ERBSNKAktie>(*this, alt->m_objSetERBBankguthaben, t);
@@ -248,7 +246,7 @@ void CQuemCalcLauf::LaFo2009() {
     bool gezaehlt = false;
     Walk<ERBSNKBBW202009>(alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
         d.m_strText = "";
-        ERBVermoegensgegenstand* item = Referenz(f.m_odERBVermoegensgegenstand);
+        auto item = Referenz(f.m_odERBVermoegensgegenstand);
         if (!item) return;
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
@@ -270,12 +268,11 @@ void CQuemCalcLauf::LaFo2009() {
             if (quote > 0.5 || (erbe->m_P13abOptionsverschonung != 0 && quote > 0.1)) p = 0;
             beguenstigt += p;
         };
-        Posten(*this, item, r);
-        f.m_odERBVermoegensgegenstand.Unget(item);
+        Posten(*this, item.get(), r);
     });
     // The farm debts that the 2009 relief check summed for the acquirer are taken off once,
     // whatever the number of farms.
-    if (gezaehlt) d.m_LaFoBeguenstigt = std::max(0.0, d.m_LaFoBeguenstigt + beguenstigt - erbe->m_SummeP13aSchuldenBBW20);
+    if (gezaehlt) d.m_LaFoBeguenstigt = std::max(0.0, d.m_LaFoBeguenstigt + beguenstigt - schulden13a.bbw20);
 }
 
 // Farm annexes of the older law, or else the farm entries of the main return.
@@ -284,7 +281,7 @@ void CQuemCalcLauf::LaFoAlt() {
     Walk<ERBSNKBBW20>(alt->m_objSetERBBBW20, [&](ERBSNKBBW20& f) {
         annexe = true;
         d.m_strText = "";
-        ERBVermoegensgegenstand* item = Referenz(f.m_odERBVermoegensgegenstand);
+        auto item = Referenz(f.m_odERBVermoegensgegenstand);
         if (!item) return;
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
@@ -294,12 +291,11 @@ void CQuemCalcLauf::LaFoAlt() {
             if (it.m_Wert != 0) d.m_LaFoBeguenstigt += CQuemCalcDocument::TAbrunden(teil * a.m_Anteilwert / it.m_Wert);
             d.m_LaFoBeguenstigt = std::max(0.0, d.m_LaFoBeguenstigt);
         };
-        Posten(*this, item, r);
-        f.m_odERBVermoegensgegenstand.Unget(item);
+        Posten(*this, item.get(), r);
     });
     if (annexe || d.HatLesefehler()) return;
     Walk<ERBLaFo>(alt->m_objSetERBLaFo, [&](ERBLaFo& lafo) {
-        ERBVermoegensgegenstand* item = Referenz(lafo.m_odERBVermoegensgegenstand);
+        auto item = Referenz(lafo.m_odERBVermoegensgegenstand);
         if (!item) return;
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
@@ -309,8 +305,7 @@ void CQuemCalcLauf::LaFoAlt() {
             else
                 d.m_LaFoBeguenstigt += a.m_Anteilwert;
         };
-        Posten(*this, item, r);
-        lafo.m_odERBVermoegensgegenstand.Unget(item);
+        Posten(*this, item.get(), r);
     });
 }
 
@@ -320,7 +315,7 @@ void CQuemCalcLauf::Grundvermoegen() {
     Walk<ERBSNKBBW2>(alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p) {
         d.m_strText = "";
         if (p.m_bIsLinkedToERBSNKSt12 != 0) return;
-        ERBVermoegensgegenstand* item = Referenz(p.m_odERBVermoegensgegenstand);
+        auto item = Referenz(p.m_odERBVermoegensgegenstand);
         if (!item) return;
         d.m_strText = item->m_Bezeichnung;
         Regel r;
@@ -329,8 +324,7 @@ void CQuemCalcLauf::Grundvermoegen() {
             // 2007 or 2008 on application: the exemption stage runs under the same decision.
             if (optionsrecht && p.m_LageDesGrundstuecks != 2) GrundbesitzBefreiungen(p, a);
         };
-        Posten(*this, item, r);
-        p.m_odERBVermoegensgegenstand.Unget(item);
+        Posten(*this, item.get(), r);
     });
 }
 
@@ -340,15 +334,14 @@ void CQuemCalcLauf::BetriebsvermoegenAlt() {
     Walk<ERBSNKSt12>(alt->m_objSetERBSt12, [&](ERBSNKSt12& st12) {
         d.m_strText = "";
         if (st12.m_bIsLinkedToERBSNKSt12 != 0 || st12.m_bIsLinkedToERBSNKSt18 != 0) return;
-        ERBVermoegensgegenstand* item = Referenz(st12.m_odERBVermoegensgegenstand);
+        auto item = Referenz(st12.m_odERBVermoegensgegenstand);
         if (!item) return;
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
             d.m_bProduktiv = 1;
             d.m_BVBeguenstigt += a.m_Anteilwert;
         };
-        Posten(*this, item, r);
-        st12.m_odERBVermoegensgegenstand.Unget(item);
+        Posten(*this, item.get(), r);
     });
 }
 
@@ -358,7 +351,7 @@ void CQuemCalcLauf::AnteileKapG() {
     Walk<ERBSNKSt18>(alt->m_objSetERBSt18, [&](ERBSNKSt18& st18) {
         d.m_strText = "";
         if (st18.m_bIsLinkedToERBSNKSt12 != 0) return;
-        ERBVermoegensgegenstand* item = Referenz(st18.m_odERBVermoegensgegenstand);
+        auto item = Referenz(st18.m_odERBVermoegensgegenstand);
         if (!item) return;
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
@@ -367,8 +360,7 @@ void CQuemCalcLauf::AnteileKapG() {
                 d.m_KapGBeguenstigt += a.m_Anteilwert;
             }
         };
-        Posten(*this, item, r);
-        st18.m_odERBVermoegensgegenstand.Unget(item);
+        Posten(*this, item.get(), r);
     });
 }
 

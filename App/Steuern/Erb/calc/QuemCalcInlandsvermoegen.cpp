@@ -55,10 +55,9 @@ Beteiligung NachQuote(bool angegeben, double prozent) {
 template <class SetT, class Fn>
 void JedesItem(CQuemCalcLauf& l, SetT& set, Fn fn) {
     l.template Walk<MapBase>(set, [&](auto& rec) {
-        ERBVermoegensgegenstand* item = l.Referenz(rec.m_odERBVermoegensgegenstand);
+        auto item = l.Referenz(rec.m_odERBVermoegensgegenstand);
         if (!item) return;
         fn(rec, *item);
-        rec.m_odERBVermoegensgegenstand.Unget(item);
     });
 }
 
@@ -116,9 +115,8 @@ void CQuemCalcLauf::HinweiseInlandsvermoegen() {
     art(alt->m_objSetERBWkBezuege, Inland::Pruefen, "wiederkehrende Bezüge (Nr. 7 und 9)");
     if (st1) {
         auto st1Item = [&](ERBVermoegensgegenstandQOnDemand& od, Inland inland, const char* text) {
-            if (ERBVermoegensgegenstand* item = Referenz(od)) {
+            if (auto item = Referenz(od)) {
                 nenne(*item, inland, text);
-                od.Unget(item);
             }
         };
         st1Item(st1->m_odZahlungsmittel, Inland::Nein, "Zahlungsmittel");

@@ -106,6 +106,11 @@ void CQuemCalcLauf::Run() {
         if (d.HatLesefehler()) return;
         erbe = &e;
         ordinal = ++index;
+        // The relief values of the acquirer start from the pre-pass and flow through the stages.
+        const size_t i = static_cast<size_t>(ordinal - 1);
+        produktiv = i < vorlaufProduktiv.size() ? vorlaufProduktiv[i] : 0.0;
+        freibetragP13A = i < vorlaufFreibetragP13A.size() ? vorlaufFreibetragP13A[i] : 0.0;
+        schulden13a = Schulden13a{};
         if (Kopf()) {
             Vermoegenswerte();
             Entlastungen();
@@ -122,6 +127,10 @@ void CQuemCalcLauf::Run() {
             Anrechnung();
             Ende();
         }
+        // Stored with the acquirer: the favoured assets and the part of the § 13a allowance the
+        // run took.
+        e.m_ProduktivVermoegen = produktiv;
+        e.m_AnteilFreibetragP13A = freibetragP13A;
         erbe = nullptr;
     });
 
@@ -170,10 +179,9 @@ void CQuemCalcLauf::IndexiereAnteile() {
     anteilIndex.clear();
     Walk<ERBAnteil>(erbe->m_objSetERBAnteil, [&](ERBAnteil& a) {
         if (!a.m_pobjERBAnteilEx) return;
-        ERBVermoegensgegenstand* item = Referenz(a.m_pobjERBAnteilEx->m_odVermoegensgegenstand);
+        auto item = Referenz(a.m_pobjERBAnteilEx->m_odVermoegensgegenstand);
         if (!item) return;
         anteilIndex.emplace(item->GetObject(), &a);
-        a.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Unget(item);
     });
 }
 
@@ -201,9 +209,11 @@ void CQuemCalcLauf::Vorlauf() {
 // The older-law productive assets of each acquirer, from the item shares as the annexes' values
 // at the date left them.
 void CQuemCalcLauf::Produktivvermoegen() {
+    vorlaufProduktiv.clear();
     Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& e) {
-        e.m_AnteilFreibetragP13A = 0;
-        if (CheckForProduktivvermoegenOld(e)) {
+        const Produktivwerte w = CheckForProduktivvermoegenOld(e);
+        vorlaufProduktiv.push_back(w.vermoegen);
+        if (w.vermoegen != 0 || w.manuell != 0) {
             ++produktivErwerber;
             if (e.m_nZaehler == 0 && e.m_nNenner == 0) alleAnteile = false;
         }
@@ -225,10 +235,17 @@ void CQuemCalcLauf::P13aFreibetrag() {
     std::vector<quemcalc::P13aTeil> teile;
     std::vector<ERBErben*> erben;
     Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& e) {
-        teile.push_back({e.m_ProduktivVermoegen, e.m_bVerzichtP13aP19a != 0, e.m_bFreibetrag != 0, e.m_FreibetragZugerechnet, e.m_nZaehler,
-                         e.m_nNenner, 0.0});
+        const size_t i = erben.size();
+        teile.push_back({i < vorlaufProduktiv.size() ? vorlaufProduktiv[i] : 0.0, e.m_bVerzichtP13aP19a != 0, e.m_bFreibetrag != 0,
+                         e.m_FreibetragZugerechnet, e.m_nZaehler, e.m_nNenner, 0.0});
         erben.push_back(&e);
     });
     quemcalc::VerteileP13aFreibetrag(betrag, alleAnteile, produktivErwerber, teile);
-    for (size_t i = 0; i < erben.size(); ++i) erben[i]->m_AnteilFreibetragP13A = teile[i].anteil;
+    vorlaufFreibetragP13A.clear();
+    for (size_t i = 0; i < erben.size(); ++i) {
+        vorlaufFreibetragP13A.push_back(teile[i].anteil);
+        // Stored with the acquirer (shown and exported with it); the run reads its own values.
+        erben[i]->m_ProduktivVermoegen = i < vorlaufProduktiv.size() ? vorlaufProduktiv[i] : 0.0;
+        erben[i]->m_AnteilFreibetragP13A = teile[i].anteil;
+    }
 }

@@ -5,7 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Mehrfacherwerb.h"
 #include "QuemCalcDocument.h"
+#include "Tarifstufe.h"
 
 class ERBSNKBBW2;
 class ERBSNKBV2009;
@@ -21,9 +23,7 @@ inline std::vector<ERBAnteil*> Elemente(ERBAnteilDSet& set) {
 }
 
 namespace quemcalc {
-// The percentage of § 27 Abs. 1 ErbStG for an earlier acquisition on `frueher` and the reference
-// date `stichtag`; -1 when there is none (more than ten years back, or a date missing).
-int Mehrfacherwerbsprozent(const PtDate& frueher, const PtDate& stichtag);
+using steuercalc::Mehrfacherwerbsprozent;
 }  // namespace quemcalc
 
 struct CQuemCalcLauf {
@@ -38,18 +38,17 @@ struct CQuemCalcLauf {
         if (rc != 0) d.Lesefehler(rc);
     }
 
-    // The record a single reference names, none when the reference is empty. A record that
-    // cannot be read is never taken for an empty reference: it marks the run as failed (no
-    // result is presented) and also gives none. The caller gives a record back with Unget.
+    // The record a single reference names, held until the hold ends (quemcalc::Halte): none when
+    // the reference is empty, and none with the run marked as failed when it cannot be read.
     template <class R, class Base>
-    R* Referenz(kordavel::RecordRef<R, Base>& ref) {
+    kordavel::Hold<R, kordavel::RecordRef<R, Base>> Referenz(kordavel::RecordRef<R, Base>& ref) {
         R* rec = nullptr;
         const int rc = ref.GetReferenz(rec);
         if (rc != 0) {
             d.Lesefehler(rc);
-            return nullptr;
+            return {&ref, benvar::Status::Error(rc, "Ein Datensatz konnte nicht gelesen werden.")};
         }
-        return rec;
+        return {&ref, rec};
     }
 
     CQuemCalcDocument& d;
@@ -187,7 +186,22 @@ struct CQuemCalcLauf {
     void HinweiseBetrieb2009(ERBSNKBV2009& b);
     // The hints on the business statements and share valuations of the acquisition stage.
     void HinweiseBetriebsanlagen();
-    bool CheckForProduktivvermoegenOld(ERBErben& e);
+    // The older-law productive assets of an acquirer (pre-pass): the favoured value and the part
+    // of it entered by hand.
+    struct Produktivwerte {
+        double vermoegen = 0, manuell = 0;
+    };
+    Produktivwerte CheckForProduktivvermoegenOld(ERBErben& e);
+    std::vector<double> vorlaufProduktiv, vorlaufFreibetragP13A;  // by acquirer in set order
+    // The favoured productive assets of the current acquirer as the acquisition and relief
+    // stages leave them, and his part of the § 13a allowance.
+    double produktiv = 0, freibetragP13A = 0;
+    // The debts of favoured assets of the current acquirer that § 10 Abs. 6 ErbStG limits: of
+    // farms (older and 2009 law), of 2009 businesses, of holdings in corporations.
+    struct Schulden13a {
+        double bbw20 = 0, bv2009 = 0, kap = 0;
+        double Summe() const { return bbw20 + bv2009 + kap; }
+    } schulden13a;
     void Entlastungen();
     void GetSteuerentlastungP13A();
     void GetVorwegabschlag();
@@ -210,11 +224,7 @@ struct CQuemCalcLauf {
     void Pflichtteilslast();
     // The allowances for household and other tangible goods of the acquirer's class and the
     // case's law (§ 13 Abs. 1 Nr. 1 ErbStG); each applies when its flag is set.
-    struct Sachfreibetrag {
-        bool mitHausrat = false, mitAndere = false;
-        double hausrat = 0, andere = 0;
-    };
-    Sachfreibetrag Sachfreibetraege(double hausrat, double andere) const;
+    steuercalc::Sachfreibetrag Sachfreibetraege(double hausrat, double andere) const;
     // The limits of § 13 Abs. 1 Nr. 1 ErbStG of the law at the date in the case's currency:
     // household goods of class I, and the other goods (for classes II and III all chattels).
     double HausratGrenze() const;

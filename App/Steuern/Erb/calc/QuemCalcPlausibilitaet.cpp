@@ -24,6 +24,7 @@
 #include "ERBSNKWkBezuege.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcTexte.h"
+#include "QuemCalcZeilen.h"
 
 namespace {
 const char* S() { return quemcalc::Text(31381); }
@@ -31,20 +32,6 @@ const char* S() { return quemcalc::Text(31381); }
 std::string Ersetze(std::string text, const std::string& was, const std::string& durch) {
     for (size_t p = 0; (p = text.find(was, p)) != std::string::npos; p += durch.size()) text.replace(p, was.size(), durch);
     return text;
-}
-
-// The first record of a set: 0 with the record or with none when the set is empty, else the
-// read error (the record is then none).
-template <class R, class SetT>
-int Erstes(SetT& set, R*& out) {
-    out = nullptr;
-    const int rc = set.Get(out, 0);
-    if (rc == kMapSetEnde) {
-        out = nullptr;
-        return 0;
-    }
-    if (rc != 0) out = nullptr;
-    return rc;
 }
 
 // An amount the user entered, or typed as 0 on purpose (the member's typed-zero flag).
@@ -254,9 +241,8 @@ void CQuemCalcLauf::BewerteVermoegensaufstellungen() {
         Walk<ERBSNKSt12>(st12.m_objSetERBSNKSt12PersG, [&](ERBSNKSt12& gehalten) { bewerte(gehalten); });
         if (st12.m_pobjERBSNKSt12Ex)
             Walk<ERBSNKSt18>(st12.m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, [&](ERBSNKSt18& anteil) {
-                if (ERBSNKSt12* firma = Referenz(anteil.m_odERBSNKSt12)) {
+                if (auto firma = Referenz(anteil.m_odERBSNKSt12)) {
                     bewerte(*firma);
-                    anteil.m_odERBSNKSt12.Unget(firma);
                 }
             });
         if (st12.Berechnen(s.datum) == 0) BewertungGestoppt(st12.GetStatus());
@@ -281,11 +267,8 @@ void CQuemCalcLauf::HinweiseGrundstuecke() {
         const std::string ortStrasse = p.m_Ort.Str() + " " + p.m_Strasse.Str();
         const std::string g = "Für das Gebäude " + ortStrasse;
         const std::string l = "Grundstück " + ortStrasse;
-        ERBSNKGebaeude* gebaeude = nullptr;
-        if (const int rc = Erstes(p.m_objSetERBSNKGebaeude, gebaeude); rc != 0) {
-            d.Lesefehler(rc);
-            return;
-        }
+        auto gebaeude = quemcalc::HalteErstes<ERBSNKGebaeude>(d, p.m_objSetERBSNKGebaeude);
+        if (gebaeude.Lesefehler()) return;
         const int art = p.m_ArtDesGrundstuecks;
         const int bewertung = p.m_ArtDerBewertung;
 
@@ -309,13 +292,9 @@ void CQuemCalcLauf::HinweiseGrundstuecke() {
             if (bewertung == 4 && gebaeude->m_ArtDerBebauung == 2)
                 d.Hinweis("Für Mietwohngrundstücke ist das Ertragswertverfahren zu verwenden.");
             if (bewertung == 4 && !s.datum.IsEmpty() && s.datum >= PtDate(2007, 1, 1) && s.datum < PtDate(2009, 1, 1)) {
-                ERBSNKRaum* raum = nullptr;
-                if (const int rc = Erstes(gebaeude->m_objSetERBSNKRaum, raum); rc != 0) {
-                    d.Lesefehler(rc);
-                } else if (raum) {
+                if (auto raum = quemcalc::HalteErstes<ERBSNKRaum>(d, gebaeude->m_objSetERBSNKRaum)) {
                     if (raum->m_Ausstattung == 0 && gebaeude->m_ArtDerBebauung < 33)
                         d.Hinweis(g + " wurde kein Ausstattungsstandard festgelegt.");
-                    gebaeude->m_objSetERBSNKRaum.Unget(raum);
                 }
             }
         }
@@ -344,7 +323,7 @@ void CQuemCalcLauf::HinweiseGrundstuecke() {
         // The building flag of the plot-type check.
         bool gebaeudeFlag = false;
         if (art == 1 && gebaeude) gebaeudeFlag = gebaeude->m_Bezugsfertig.GetYear() > 0 || gebaeude->m_ZeitpunktErwerb > PtDate();
-        if (gebaeude) p.m_objSetERBSNKGebaeude.Unget(gebaeude);
+        gebaeude.Reset();
 
         if (!p.m_FehlenderTabellenwert.empty()) {
             FehlwertHinweis(p.m_FehlenderTabellenwert + " (" + l + ")");

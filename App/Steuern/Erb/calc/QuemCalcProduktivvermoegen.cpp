@@ -25,14 +25,13 @@ ERBAnteil* AnteilVon(CQuemCalcDocument& d, ERBErben& e, ERBVermoegensgegenstand*
 }
 }  // namespace
 
-bool CQuemCalcLauf::CheckForProduktivvermoegenOld(ERBErben& e) {
+CQuemCalcLauf::Produktivwerte CQuemCalcLauf::CheckForProduktivvermoegenOld(ERBErben& e) {
     double p = 0, m = 0;
     // Calls `fn(share, item)` for the acquirer's share in the record's item, if any.
     auto mitAnteil = [&](auto& rec, auto fn) {
-        ERBVermoegensgegenstand* item = quemcalc::ItemDes(d, rec);
+        auto item = quemcalc::ItemDes(d, rec);
         if (!item) return;
-        if (ERBAnteil* a = AnteilVon(d, e, item)) fn(*a, *item);
-        rec.m_odERBVermoegensgegenstand.Unget(item);
+        if (ERBAnteil* a = AnteilVon(d, e, item.get())) fn(*a, *item);
     };
     if (alt->m_objSetERBBBW20.GetNum() > 0) {
         Walk<ERBSNKBBW20>(alt->m_objSetERBBBW20, [&](ERBSNKBBW20& f) {
@@ -74,25 +73,20 @@ bool CQuemCalcLauf::CheckForProduktivvermoegenOld(ERBErben& e) {
                                                                                       {st1->m_bManuellKAPAnteilWert, &st1->m_odKAPAnteil}};
         for (const auto& [schalter, od] : paare) {
             if (schalter == 0) continue;
-            ERBVermoegensgegenstand* item = nullptr;
-            const int rc = od->GetReferenz(item);
-            if (rc != 0) {
-                d.Lesefehler(rc);
-                continue;
-            }
+            auto item = quemcalc::Halte(d, *od);
             if (!item) continue;
-            ERBAnteil* a = AnteilVon(d, e, item);
+            ERBAnteil* a = AnteilVon(d, e, item.get());
             if (a && e.m_nNenner != 0) {
                 const double q = CQuemCalcDocument::TAbrunden(e.m_nZaehler * item->m_Wert / e.m_nNenner);
                 if (a->m_SonstigerErwerb == 0 && a->m_Anteilwert == q) m += a->m_Anteilwert;
             }
-            od->Unget(item);
         }
     }
     p += m;
-    e.m_ProduktivVermoegen = std::isfinite(p) ? p : 0.0;
-    e.m_ProduktivVermoegenManuell = std::isfinite(m) ? m : 0.0;
-    return e.m_ProduktivVermoegen != 0 || e.m_ProduktivVermoegenManuell != 0;
+    Produktivwerte w;
+    w.vermoegen = std::isfinite(p) ? p : 0.0;
+    w.manuell = std::isfinite(m) ? m : 0.0;
+    return w;
 }
 
 // § 13a Abs. 1 and 2 ErbStG a.F.: the acquirer's part of the allowance (256.000 euro to 2003,
@@ -100,7 +94,7 @@ bool CQuemCalcLauf::CheckForProduktivvermoegenOld(ERBErben& e) {
 // 35 % from 2004).
 void CQuemCalcLauf::GetSteuerentlastungP13A() {
     ERBErben& e = *erbe;
-    double pv = e.m_ProduktivVermoegen;
+    double pv = produktiv;
     if (!d.m_bProduktiv || pv == 0) return;
     const bool bis2003 = !s.datum.IsEmpty() && s.datum < PtDate(2004, 1, 1);
     const double r = bis2003 ? 0.40 : 0.35;
@@ -109,7 +103,7 @@ void CQuemCalcLauf::GetSteuerentlastungP13A() {
     // proportion in which those assets remain after allowance and deduction (§ 10 Abs. 6 Satz 5
     // ErbStG a.F.); business debts are part of the business value already.
     double x = pv - d.m_BVBeguenstigt;
-    if (e.m_AnteilFreibetragP13A - d.m_BVBeguenstigt > 0) x = pv - e.m_AnteilFreibetragP13A;
+    if (freibetragP13A - d.m_BVBeguenstigt > 0) x = pv - freibetragP13A;
     if (pv - d.m_BVBeguenstigt != 0) {
         const double f = std::max(0.0, (1 - r) * x) / (pv - d.m_BVBeguenstigt);
         if (std::isfinite(f)) d.m_SchuldenFaktor = std::clamp(f, 0.0, 1.0);
@@ -134,11 +128,11 @@ void CQuemCalcLauf::GetSteuerentlastungP13A() {
     if (pv < 0) pv = 0;
 
     if (e.m_bP13Freibetrag == 0) {
-        if (pv < e.m_AnteilFreibetragP13A) e.m_AnteilFreibetragP13A = pv;
-        e.m_AnteilFreibetragP13A = CTBetrag(e.m_AnteilFreibetragP13A).dKaufmaennischRunden(0);
-        d.m_Erwerb -= e.m_AnteilFreibetragP13A;
-        quemcalc::DetailZeile(d, quemcalc::Text(31248), InZelle(4, -e.m_AnteilFreibetragP13A), "ÜberschriftFett");
-        pv -= e.m_AnteilFreibetragP13A;
+        if (pv < freibetragP13A) freibetragP13A = pv;
+        freibetragP13A = CTBetrag(freibetragP13A).dKaufmaennischRunden(0);
+        d.m_Erwerb -= freibetragP13A;
+        quemcalc::DetailZeile(d, quemcalc::Text(31248), InZelle(4, -freibetragP13A), "ÜberschriftFett");
+        pv -= freibetragP13A;
     }
     d.m_Bewertungsabschlag = CQuemCalcDocument::TAufrunden(pv * r);
     d.m_Erwerb -= d.m_Bewertungsabschlag;
@@ -148,5 +142,5 @@ void CQuemCalcLauf::GetSteuerentlastungP13A() {
     quemcalc::DetailZeile(d, text, InZelle(4, -d.m_Bewertungsabschlag), "ÜberschriftFett");
     quemcalc::DetailZeile(d, "Ansatz des Produktivvermögens", InZelle(2, pv), "Standard");
     quemcalc::DetailZeile(d, " ", {}, "Standard");
-    e.m_ProduktivVermoegen = pv;
+    produktiv = pv;
 }

@@ -30,12 +30,10 @@ const char* Fragment(int code) {
 std::string Kuerzen(const PtString& text, int zeichen) { return text.Left(zeichen).Str(); }
 
 // The share's item, none without one; an item that cannot be read fails the run.
-ERBVermoegensgegenstand* ItemVon(CQuemCalcLauf& l, ERBAnteil* a) {
-    if (!a || !a->m_pobjERBAnteilEx) return nullptr;
+kordavel::Hold<ERBVermoegensgegenstand, kordavel::RecordRef<ERBVermoegensgegenstand, QRefMapOnDemand>> ItemVon(CQuemCalcLauf& l,
+                                                                                                               ERBAnteil* a) {
+    if (!a || !a->m_pobjERBAnteilEx) return {};
     return l.Referenz(a->m_pobjERBAnteilEx->m_odVermoegensgegenstand);
-}
-void ItemZurueck(ERBAnteil* a, ERBVermoegensgegenstand* item) {
-    if (a && a->m_pobjERBAnteilEx && item) a->m_pobjERBAnteilEx->m_odVermoegensgegenstand.Unget(item);
 }
 
 // The debts and legacies an acquirer bears are taken at their stored values. Whether such a value
@@ -121,35 +119,31 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
         d.m_SchuldenAnteilwerte += r;
     };
     Walk<ERBSNKKapFord>(alt->m_objSetERBDarlehen, [&](ERBSNKKapFord& k) {
-        ERBVermoegensgegenstand* item = Referenz(k.m_odERBVermoegensgegenstand);
+        auto item = Referenz(k.m_odERBVermoegensgegenstand);
         if (!item) return;
-        posten(Darlehen, item, k.m_nSchuldenzusammenhang, k.m_Bezeichnung);
-        k.m_odERBVermoegensgegenstand.Unget(item);
+        posten(Darlehen, item.get(), k.m_nSchuldenzusammenhang, k.m_Bezeichnung);
     });
     Walk<ERBSNKAktie>(alt->m_objSetERBSteuerschulden, [&](ERBSNKAktie& a) {
-        ERBVermoegensgegenstand* item = Referenz(a.m_odERBVermoegensgegenstand);
+        auto item = Referenz(a.m_odERBVermoegensgegenstand);
         if (!item) return;
-        posten(Steuerschuld, item, 0, a.m_Name);
-        a.m_odERBVermoegensgegenstand.Unget(item);
+        posten(Steuerschuld, item.get(), 0, a.m_Name);
     });
     Walk<ERBSNKWkBezuege>(alt->m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w) {
-        ERBVermoegensgegenstand* item = Referenz(w.m_odERBVermoegensgegenstand);
+        auto item = Referenz(w.m_odERBVermoegensgegenstand);
         if (!item) return;
-        posten(Sonstige, item, w.m_nSchuldenzusammenhang, w.m_Bezeichnung);
-        w.m_odERBVermoegensgegenstand.Unget(item);
+        posten(Sonstige, item.get(), w.m_nSchuldenzusammenhang, w.m_Bezeichnung);
     });
     if (st1) {
-        if (ERBVermoegensgegenstand* item = Referenz(st1->m_odErbfallkosten)) {
+        if (auto item = Referenz(st1->m_odErbfallkosten)) {
             // § 10 Abs. 6 Satz 2 ErbStG: under limited liability only debts connected with the
             // taxed domestic assets count; the costs of the estate as a whole do not.
             if (unbeschraenkt)
-                posten(Erbfallkosten, item, 0, item->m_Bezeichnung);
+                posten(Erbfallkosten, item.get(), 0, item->m_Bezeichnung);
             else
                 d.Hinweis(
                     "Bei beschränkter Steuerpflicht sind Erbfallkosten nicht abzugsfähig; Schulden nur, soweit "
                     "sie mit dem steuerpflichtigen Inlandsvermögen in wirtschaftlichem Zusammenhang stehen "
                     "(§ 10 Abs. 6 ErbStG).");
-            st1->m_odErbfallkosten.Unget(item);
         }
     }
     if (!quote) return;
@@ -160,8 +154,7 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
             d.SubBetragszeile(text, -betrag);
             d.m_Nachlassverbindlichkeiten -= betrag;
         };
-        zeile("Schulden und Lasten § 10 Abs. 6 ErbStG des Betriebsvermögens",
-              e.m_SummeP13aSchuldenBBW20 + e.m_SummeP13aSchuldenBV2009 + e.m_SummeP13aKapSchulden);
+        zeile("Schulden und Lasten § 10 Abs. 6 ErbStG des Betriebsvermögens", schulden13a.bbw20 + schulden13a.bv2009 + schulden13a.kap);
         zeile("Schulden und Lasten § 10 Abs. 6 ErbStG des vermieteten Grundvermögens", e.m_SummeP13cSchulden);
         zeile("Schulden und Lasten § 10 Abs. 6 ErbStG des Familienheims", familienheimSchulden);
     }
@@ -172,13 +165,12 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
         d.AppendSubLine(d.m_pKopfzeile, l);
         for (ERBAnteil* a : Elemente(d.m_AnteileA)) {
             if (a->m_Anteilwert < 0) continue;
-            ERBVermoegensgegenstand* item = ItemVon(*this, a);
+            auto item = ItemVon(*this, a);
             if (!item) continue;
             const double q = e.m_nZaehler * item->m_Wert / e.m_nNenner;
             const double betrag = a->m_SonstigerErwerb == 0 ? std::fabs(a->m_Anteilwert - q) : q;
             d.SubBetragszeile(Kuerzen(item->m_Bezeichnung, 80), betrag);
             d.m_Nachlassverbindlichkeiten += betrag;
-            ItemZurueck(a, item);
         }
     }
     // Compulsory portions under the older law; under the option law the compulsory-portion
@@ -206,13 +198,12 @@ void CQuemCalcLauf::Vermaechtnisse() {
             d.m_pKopfzeile = d.Textzeile(d.m_pBerechnung, "Forderungen aus einem Vermächtnis", "ÜberschriftFett");
         }
         for (ERBAnteil* a : Elemente(d.m_AnteileB)) {
-            ERBVermoegensgegenstand* item = ItemVon(*this, a);
+            auto item = ItemVon(*this, a);
             if (!item) continue;
             const double q = e.m_nZaehler * item->m_Wert / e.m_nNenner;
             const double betrag = a->m_SonstigerErwerb == 0 ? std::fabs(a->m_Anteilwert - q) : q;
             d.SubBetragszeile(Kuerzen(item->m_Bezeichnung, 80), betrag);
             c += betrag;
-            ItemZurueck(a, item);
         }
         if (d.m_AnteileB.GetNum() > 0) {
             d.Betragszeile(d.m_pBerechnung, "Summe Forderungen aus einem Vermächtnis", 3, c, "ÜberschriftFett");
@@ -233,16 +224,15 @@ void CQuemCalcLauf::Vermaechtnisse() {
     };
     for (ERBAnteil* a : Elemente(d.m_AnteileA)) {
         if (a->m_SonstigerErwerb == 0) continue;
-        ERBVermoegensgegenstand* item = ItemVon(*this, a);
+        auto item = ItemVon(*this, a);
         if (!item) continue;
         kopf();
         d.SubBetragszeile(Kuerzen(item->m_Bezeichnung, 80), a->m_Anteilwert);
         l += a->m_SonstigerErwerb;
-        ItemZurueck(a, item);
     }
     for (ERBAnteil* a : Elemente(d.m_AnteileB)) {
         if (a->m_SonstigerErwerb == 0) continue;
-        ERBVermoegensgegenstand* item = ItemVon(*this, a);
+        auto item = ItemVon(*this, a);
         if (!item) continue;
         double x = a->m_SonstigerErwerb;
         if (std::find(begrenzt.begin(), begrenzt.end(), a) != begrenzt.end()) {
@@ -253,7 +243,6 @@ void CQuemCalcLauf::Vermaechtnisse() {
         kopf();
         l -= x;
         d.SubBetragszeile(item->m_Bezeichnung.Str(), -x);
-        ItemZurueck(a, item);
     }
     std::string schluessel = e.m_Name.Str();
     if (!e.m_Vorname.IsEmpty()) schluessel += ", " + e.m_Vorname.Str();
@@ -316,10 +305,10 @@ void CQuemCalcLauf::SonstigeErwerbe() {
     double g = d.m_Erwerb + d.m_Nachlassverbindlichkeiten;
     double quote;
     if (!s.datum.IsEmpty() && s.datum < PtDate(2002, 8, 1)) {
-        quote = g != 0 ? (e.m_ProduktivVermoegen + d.m_VorerwerbP19ASteuerbeg) / g : 1.0;
+        quote = g != 0 ? (produktiv + d.m_VorerwerbP19ASteuerbeg) / g : 1.0;
     } else {
         g -= d.m_VorerwerbWert;
-        quote = g != 0 ? (e.m_ProduktivVermoegen - d.m_Optionsverschonungsabschlag - d.m_Verschonungsabschlag - d.m_Abzugsbetrag) / g : 1.0;
+        quote = g != 0 ? (produktiv - d.m_Optionsverschonungsabschlag - d.m_Verschonungsabschlag - d.m_Abzugsbetrag) / g : 1.0;
     }
     produktivQuote = std::isfinite(quote) ? CQuemCalcDocument::TAufrunden(quote * 10000) / 10000 : 1.0;
     schuldenSumme = d.m_SchuldenAnteilwerte;

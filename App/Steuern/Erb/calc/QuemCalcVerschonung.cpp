@@ -29,7 +29,7 @@ std::string Satztext(double rate) { return StrmFmt(rate * 100, 0, 0) + "%"; }
 void CQuemCalcLauf::GetVorwegabschlag() {
     ERBErben& e = *erbe;
     if (!(d.m_Vorwegabschlag > 0)) return;
-    if (!(e.m_ProduktivVermoegen + e.m_P13abSchwellenwertWert < kSchwellenwert || e.m_P13cAbschmelzung != 0)) return;
+    if (!(produktiv + e.m_P13abSchwellenwertWert < kSchwellenwert || e.m_P13cAbschmelzung != 0)) return;
     DetailZeile(d, " ", {}, "Standard");
     if (TLineWithFormatter* k = DetailZeile(d, "Vorwegabschlag nach §13a Abs.9 ErbStG", {}, "ÜberschriftFett")) d.m_pKopfzeile = k;
     UnterZeile(d, "Betriebsvermögen", InZelle(3, d.m_BVBeguenstigt + d.m_Vorwegabschlag));
@@ -39,7 +39,7 @@ void CQuemCalcLauf::GetVorwegabschlag() {
 
 void CQuemCalcLauf::GetVerschonungsabschlag() {
     ERBErben& e = *erbe;
-    double pv = e.m_ProduktivVermoegen;
+    double pv = produktiv;
     if (pv == 0) return;
     DetailZeile(d, " ", {}, "Standard");
     if (TLineWithFormatter* k = DetailZeile(d, "Verschonungsabschlag", {}, "ÜberschriftFett")) d.m_pKopfzeile = k;
@@ -56,9 +56,9 @@ void CQuemCalcLauf::GetVerschonungsabschlag() {
     } else {
         UnterZeile(d, "Anteile an Kapitalgesellschaften", InZelle(3, d.m_KapGBeguenstigt));
     }
-    e.m_ProduktivVermoegen = pv;
+    produktiv = pv;
     if (pv <= 0) {
-        e.m_ProduktivVermoegen = 0;
+        produktiv = 0;
         return;
     }
     const int jahre = d.GetZeitraum(e.m_P13abVeraeussertDatum);
@@ -168,20 +168,19 @@ void CQuemCalcLauf::GetVerschonungsabschlag() {
         // is worked out afresh for every acquirer and taken off once.
         d.m_AbzugsbetragKuerzung = 0;
         if (pv > 0) {
-            e.m_AnteilFreibetragP13A = d.m_P13aFreibetrag;
+            freibetragP13A = d.m_P13aFreibetrag;
             const double rest = pv - d.m_Verschonungsabschlag;
             if (d.m_P13aFreibetrag >= rest)
-                e.m_AnteilFreibetragP13A = rest;
+                freibetragP13A = rest;
             else
-                d.m_AbzugsbetragKuerzung =
-                    std::min(CQuemCalcDocument::TAbrunden((rest - d.m_P13aFreibetrag) * 0.5), e.m_AnteilFreibetragP13A);
+                d.m_AbzugsbetragKuerzung = std::min(CQuemCalcDocument::TAbrunden((rest - d.m_P13aFreibetrag) * 0.5), freibetragP13A);
         }
         d.m_Erwerb -= d.m_Verschonungsabschlag;
         if (d.m_Verschonungsabschlag > 0)
             DetailZeile(d, "Verschonungsabschlag " + Satztext(rate), InZelle(4, -d.m_Verschonungsabschlag), "ÜberschriftFett");
 
         if (abzug) {
-            d.m_Abzugsbetrag = CQuemCalcDocument::TAufrunden(e.m_AnteilFreibetragP13A - d.m_AbzugsbetragKuerzung);
+            d.m_Abzugsbetrag = CQuemCalcDocument::TAufrunden(freibetragP13A - d.m_AbzugsbetragKuerzung);
             DetailZeile(d, " ", {}, "Standard");
             const double nichtBeguenstigt = pv - d.m_Verschonungsabschlag;
             if (d.m_Abzugsbetrag >= nichtBeguenstigt) {
@@ -190,12 +189,12 @@ void CQuemCalcLauf::GetVerschonungsabschlag() {
             } else {
                 if (TLineWithFormatter* k = DetailZeile(d, "Abzugsbetrag", {}, "ÜberschriftFett")) d.m_pKopfzeile = k;
                 UnterZeile(d, "Nicht begünstigtes Vermögen", InZelle(2, nichtBeguenstigt));
-                UnterZeile(d, "Abzugsbetrag", {"", Betrag(-e.m_AnteilFreibetragP13A), Betrag(e.m_AnteilFreibetragP13A)});
-                UnterZeile(d, "Übersteigender Betrag", InZelle(2, nichtBeguenstigt - e.m_AnteilFreibetragP13A), "OberstrichS3");
+                UnterZeile(d, "Abzugsbetrag", {"", Betrag(-freibetragP13A), Betrag(freibetragP13A)});
+                UnterZeile(d, "Übersteigender Betrag", InZelle(2, nichtBeguenstigt - freibetragP13A), "OberstrichS3");
                 UnterZeile(d, "Hälftiger Betrag, max. 150.000 Euro",
                            {"", Betrag(d.m_AbzugsbetragKuerzung), Betrag(-d.m_AbzugsbetragKuerzung)});
                 if (verkauf5) {
-                    UnterZeile(d, "Zwischensumme", InZelle(2, nichtBeguenstigt - e.m_AnteilFreibetragP13A - d.m_AbzugsbetragKuerzung),
+                    UnterZeile(d, "Zwischensumme", InZelle(2, nichtBeguenstigt - freibetragP13A - d.m_AbzugsbetragKuerzung),
                                "OberstrichS3");
                     const double kuerzung =
                         CQuemCalcDocument::TAbrunden((5 - jahre) * d.m_Abzugsbetrag / 5 * e.m_P13abVeraeussertAnteil / 100);
@@ -207,7 +206,7 @@ void CQuemCalcLauf::GetVerschonungsabschlag() {
             d.m_Erwerb -= d.m_Abzugsbetrag;
         }
     }
-    e.m_ProduktivVermoegen = pv;
+    produktiv = pv;
     DetailZeile(d, " ", {}, "Standard");
 }
 
@@ -215,8 +214,8 @@ void CQuemCalcLauf::GetVerschonungsabschlag() {
 // deductible only in the proportion of the taxable part of those assets to the whole.
 void CQuemCalcLauf::GetBegrenzterSchuldenabzug() {
     ERBErben& e = *erbe;
-    const double schulden = e.m_SummeP13aSchuldenBV2009 + e.m_SummeP13aSchuldenBBW20 + e.m_SummeP13aKapSchulden;
-    const double pv = e.m_ProduktivVermoegen;
+    const double schulden = schulden13a.bv2009 + schulden13a.bbw20 + schulden13a.kap;
+    const double pv = produktiv;
     double v = 0, a = 0;
     if (pv != 0) {
         if (e.m_P13abOptionsverschonung != 0) {

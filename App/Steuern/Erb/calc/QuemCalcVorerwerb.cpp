@@ -11,6 +11,7 @@
 #include "ERBVorschenk.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcTexte.h"
+#include "Vorerwerb.h"
 #include "benvar/CTBetrag.h"
 #include "dervint/StrmFmt.h"
 
@@ -28,11 +29,7 @@ std::string Zahl(double v) { return StrmFmt(v, 1, 0); }
 }  // namespace
 
 double CQuemCalcLauf::TarifSteuer(double erwerb, int steuerklasse, double* satzOut, double nurSatz) const {
-    // `nurSatz` (tax-free foreign assets, § 19 Abs. 2 ErbStG) counts for the rate only.
-    const double satz = erwerb != 0 ? SatzMitHaerteausgleich(erwerb + nurSatz, steuerklasse) : d.GetSteuersatz(nurSatz, steuerklasse);
-    if (satzOut) *satzOut = std::isfinite(satz) ? satz : 0.0;
-    const double steuer = satz * erwerb / 100;
-    return std::isfinite(steuer) ? steuer : 0.0;
+    return steuercalc::TarifSteuer(s, d.m_pWertgrenzen, erwerb, steuerklasse, satzOut, nurSatz);
 }
 
 void CQuemCalcLauf::ErmittleVorerwerbe() {
@@ -45,14 +42,9 @@ void CQuemCalcLauf::ErmittleVorerwerbe() {
 
     std::vector<Vorerwerb> liste;
     Walk<ERBVorschenk>(alt->m_objSetERBVorschenk, [&](ERBVorschenk& v) {
-        ERBErben* h = nullptr;
-        if (const int rc = v.m_odERBErben.GetReferenz(h); rc != 0) {
-            d.Lesefehler(rc);
-            return;
-        }
+        auto h = Referenz(v.m_odERBErben);
         if (!h) return;
-        const bool eigener = h == erbe || (h->GetObject() && h->GetObject() == e.GetObject());
-        v.m_odERBErben.Unget(h);
+        const bool eigener = h.get() == erbe || (h->GetObject() && h->GetObject() == e.GetObject());
         if (!eigener) return;
         liste.push_back({v.m_Erwerb, v.m_Steuerwert, v.m_Freibetrag, v.m_ErbStBezahlt, v.m_EnthAuslERBSt, v.m_EnthHausrat, v.m_EnthAndere,
                          v.m_EnthProduktivVerm, v.m_EnthProdVermStpfl, v.m_EnthP19ASteuerbeg, v.m_Korrektur, v.m_FreibetragVorerwerb});
@@ -239,29 +231,28 @@ void CQuemCalcLauf::BerechnenFiktiveErbSt() {
 
 void CQuemCalcLauf::MindeststeuerLetzterErwerb() {
     ERBErben& e = *erbe;
-    // Without the published rates neither tax is known; the run says so once for all. Before the
-    // ErbStRG the law had no such floor (see BerechnenFiktiveErbSt for the law that decides).
-    if (d.m_nVorerwerbe == 0 || d.m_VorerwerbSteuer <= 0 || !erbst::TarifFehler().empty() || !optionsrecht) return;
-    // § 14 Abs. 1 Satz 4 ErbStG: the tax on the last acquisition without the earlier ones is a
-    // floor that the credit never goes below. That acquisition is the total before the personal
-    // allowance less the earlier acquisitions, taxed with the full allowances of the acquirer;
-    // its chattel allowances are those of its own chattels, not of those joined with the earlier
-    // acquisitions' (§ 13 Abs. 1 Nr. 1 ErbStG).
-    const Sachfreibetrag zusammen = Sachfreibetraege(hausratVorFreibetrag, andereVorFreibetrag);
-    const Sachfreibetrag eigene =
-        Sachfreibetraege(hausratVorFreibetrag - vorerwerb.hausratImErwerb, andereVorFreibetrag - vorerwerb.andereImErwerb);
-    const double sachZusammen = (zusammen.mitHausrat ? zusammen.hausrat : 0) + (zusammen.mitAndere ? zusammen.andere : 0);
-    const double sachEigene = (eigene.mitHausrat ? eigene.hausrat : 0) + (eigene.mitAndere ? eigene.andere : 0);
-    double allein = erwerbInsgesamt - d.m_VorerwerbWert + sachZusammen - sachEigene - freibetragVoll;
-    if (e.m_Versorgungsfreibetrag != 0 && !(alt->m_nSteuerpflicht != 1 && beschraenkt)) allein -= e.m_Versorgungsfreibetrag;
-    allein = std::max(0.0, allein);
-    allein = CTBetrag(allein / 100).dAbRunden(0) * 100;
-    const double ausl = (alt->m_nSteuerpflicht == 1 || !beschraenkt) ? e.m_AuslVermoegenSteuerwert : 0.0;
-    const double steuerAllein = TarifSteuer(allein, klasse, nullptr, ausl);
-    const double hoechstens = std::max(0.0, steuer - steuerAllein);
-    if (d.m_VorerwerbSteuer <= hoechstens) return;
-    d.Betragszeile(d.m_pBerechnung, "Steuer auf den letzten Erwerb allein (§ 14 Abs. 1 Satz 4 ErbStG)", 3, steuerAllein, "Standard");
-    d.Hinweis("Die anrechenbare Steuer für frühere Erwerbe wurde auf " + d.Betragstext(hoechstens) +
-              " begrenzt: die Steuer für den letzten Erwerb allein darf nicht unterschritten werden (§ 14 Abs. 1 Satz 4 ErbStG).");
-    d.m_VorerwerbSteuer = hoechstens;
+    steuercalc::MindeststeuerEingabe in;
+    in.stichtag = s;
+    in.wertgrenzen = d.m_pWertgrenzen;
+    in.optionsrecht = optionsrecht;
+    in.vorerwerbe = d.m_nVorerwerbe;
+    in.vorerwerbSteuer = d.m_VorerwerbSteuer;
+    in.steuer = steuer;
+    in.klasse = klasse;
+    in.hausrat = hausratVorFreibetrag;
+    in.andere = andereVorFreibetrag;
+    in.hausratVorerwerb = vorerwerb.hausratImErwerb;
+    in.andereVorerwerb = vorerwerb.andereImErwerb;
+    in.hausratGrenze = HausratGrenze();
+    in.andereGrenze = AndereGrenze();
+    in.erwerbInsgesamt = erwerbInsgesamt;
+    in.vorerwerbWert = d.m_VorerwerbWert;
+    in.freibetrag = freibetragVoll;
+    if (e.m_Versorgungsfreibetrag != 0 && !(alt->m_nSteuerpflicht != 1 && beschraenkt))
+        in.versorgungsfreibetrag = e.m_Versorgungsfreibetrag;
+    in.auslandsvermoegen = (alt->m_nSteuerpflicht == 1 || !beschraenkt) ? e.m_AuslVermoegenSteuerwert : 0.0;
+    in.waehrung = d.m_strWaehrung.Str();
+    const steuercalc::MindeststeuerErgebnis r = steuercalc::MindeststeuerLetzterErwerb(in);
+    d.Zeige(r);
+    d.m_VorerwerbSteuer = r.vorerwerbSteuer;
 }

@@ -7,12 +7,10 @@ namespace quemcalc {
 
 namespace {
 TLineWithFormatter* Neu(CQuemCalcDocument& d, const std::string& text, const std::vector<std::string>& zellen, const char* format) {
-    auto* l = new TLineWithFormatter;
-    *l << text;
-    for (const std::string& z : zellen) *l << z;
-    l->SetFormatter(d.m_Formate.GetFormat(format));
-    d.m_pLine = l;
-    return l;
+    steuercalc::Blattzeile z = steuercalc::Textzeile(steuercalc::BlattText::Freitext, steuercalc::FormatAus(format), text);
+    z.zellen.reserve(zellen.size());
+    for (const std::string& c : zellen) z.zellen.push_back(steuercalc::Zelle::Wort(c));
+    return d.Zeige(nullptr, z);
 }
 }  // namespace
 

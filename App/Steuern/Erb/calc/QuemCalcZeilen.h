@@ -36,17 +36,38 @@ inline TLineWithFormatter* DetailZeile(CQuemCalcDocument& d, const std::string& 
 TLineWithFormatter* UnterZeile(CQuemCalcDocument& d, const std::string& text, const std::vector<std::string>& zellen,
                                const char* format = "Standard");
 
-// The estate item a valuation record names, or none. A reference that cannot be read marks the
-// run as failed (no result is presented from it) and gives none.
-template <class Rec>
-ERBVermoegensgegenstand* ItemDes(CQuemCalcDocument& d, Rec& rec) {
-    ERBVermoegensgegenstand* item = nullptr;
-    const int rc = rec.m_odERBVermoegensgegenstand.GetReferenz(item);
+// The record a single reference names, held until the hold ends; none when the reference is
+// empty. A record that cannot be read is never taken for an empty reference: it marks the run as
+// failed (no result is presented from it) and also gives none.
+template <class R, class Base>
+kordavel::Hold<R, kordavel::RecordRef<R, Base>> Halte(CQuemCalcDocument& d, kordavel::RecordRef<R, Base>& ref) {
+    R* rec = nullptr;
+    const int rc = ref.GetReferenz(rec);
     if (rc != 0) {
         d.Lesefehler(rc);
-        return nullptr;
+        return {&ref, benvar::Status::Error(rc, "Ein Datensatz konnte nicht gelesen werden.")};
     }
-    return item;
+    return {&ref, rec};
+}
+
+// The first record of a set, held; none when the set is empty. A read error marks the run as
+// failed and gives none.
+template <class R, class SetT>
+kordavel::Hold<R, SetT> HalteErstes(CQuemCalcDocument& d, SetT& set) {
+    R* rec = nullptr;
+    const int rc = set.Get(rec, 0);
+    if (rc == kMapSetEnde) return {&set, nullptr};
+    if (rc != 0) {
+        d.Lesefehler(rc);
+        return {&set, benvar::Status::Error(rc, "Ein Datensatz konnte nicht gelesen werden.")};
+    }
+    return {&set, rec};
+}
+
+// The estate item a valuation record names, held, or none (see Halte).
+template <class Rec>
+auto ItemDes(CQuemCalcDocument& d, Rec& rec) {
+    return Halte(d, rec.m_odERBVermoegensgegenstand);
 }
 
 // The acquirer's entry in the head record of a separate determination: the first whose name and

@@ -26,9 +26,11 @@ const CTBindung<A> kSteuerpflicht[] = {
     Bindung::Mark<A>(AUSW_ERB::ErweitertBeschraenkt, &A::m_nSteuerpflicht, 4),
 };
 
-const CTBindung<CQuemXelorAnbindungDialog> kAnbindung[] = {
-    Bindung::Mark<CQuemXelorAnbindungDialog>(XelorANBD::AbgleichJa, &CQuemXelorAnbindungDialog::m_nAuswahl, 1),
-    Bindung::Mark<CQuemXelorAnbindungDialog>(XelorANBD::AbgleichNein, &CQuemXelorAnbindungDialog::m_nAuswahl, 0),
+// The choice is greyed when the settings lock the link.
+using Anb = CQuemXelorAnbindungDialog;
+const CTBindung<Anb> kAnbindung[] = {
+    Bindung::Mark<Anb>(XelorANBD::AbgleichJa, &Anb::m_nAuswahl, 1).AktivWenn(&Anb::m_bEditierbar, 1),
+    Bindung::Mark<Anb>(XelorANBD::AbgleichNein, &Anb::m_nAuswahl, 0).AktivWenn(&Anb::m_bEditierbar, 1),
 };
 
 // One mark per law; the version dialog and the legal-status dialog share the form and table.
@@ -148,12 +150,6 @@ BOOL CQuemXelorAnbindungDialog::OnInitDialog() {
     SetWindowText("Anbindung Mandantenstammdaten");
     if (gesperrt == 0) ShowFormItem(XelorANBD::Gesperrt, 0);
     return rc;
-}
-
-void CQuemXelorAnbindungDialog::OnExchanged(BOOL) {
-    if (m_bEditierbar) return;
-    EnableFormItem(XelorANBD::AbgleichJa, 0);
-    EnableFormItem(XelorANBD::AbgleichNein, 0);
 }
 
 void CQuemXelorAnbindungDialog::OnOK() {

@@ -26,7 +26,6 @@ public:
     explicit CQuemXelorAnbindungDialog(CWnd* parent = nullptr);
     void Init();
     BOOL OnInitDialog() override;
-    void OnExchanged(BOOL saved) override;
     void OnOK() override;
 
     bool m_bHatProjektVj = false;  // the project year is taken from the module object

@@ -10,8 +10,8 @@
 #include "ERBSNKMatchVersion.h"
 #include "ERBSNKSW2009.h"
 #include "ERBSNKSt13.h"
-#include "Rechtsperiode.h"
 #include "dolmar/Dolmar.h"
+#include "law/Rechtsperiode.h"
 #include "tolvane/SteuernStoreList.h"
 
 using erbbew::Gleich;

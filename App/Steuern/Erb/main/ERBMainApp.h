@@ -139,9 +139,6 @@ public:
     void ErgaenzeKopf(QuemDokumentKopf& kopf);
     int BefehlListenansicht(const TBefehlsAufruf&);
     int BefehlStammdatenUebernehmen(const TBefehlsAufruf&);
-    int BefehlSteuerpflicht(const TBefehlsAufruf&);
-    int BefehlAnbindung(const TBefehlsAufruf&);
-    int BefehlRechtsstand(const TBefehlsAufruf&);
     int BefehlAlternativen(const TBefehlsAufruf&);
     int BefehlBerechnungRecht2009(const TBefehlsAufruf&);
     int BefehlBerechnung(const TBefehlsAufruf&);
@@ -273,10 +270,12 @@ public:
     // The project year is held by another user: the project is shown but nothing is stored.
     int m_bNurLesen = 0;
 
-protected:
     // Registers this module object's services and form folder with the dialog layer, so that
     // a dialog run next reaches this module (several module objects may live in one process).
+    // The command table's dialog rows call it before their dialog.
     void BereiteDialogeVor();
+
+protected:
     // The form version of a new declaration record: the current forms by default, then the
     // version dialog lets the user choose.
     void WaehleVersionNeuerErklaerung();

@@ -6,8 +6,10 @@
 #include "ERBAuswahlDialoge.h"
 #include "ERBMainApp.h"
 #include "ERBStErklAlternative.h"
-#include "Rechtsperiode.h"
+#include "HalvexBefehlIds.h"
+#include "QuemBefehlIds.h"
 #include "dolmar/Dolmar.h"
+#include "law/Rechtsperiode.h"
 #include "morvane/CStTreeEntry.h"
 
 namespace {
@@ -42,19 +44,46 @@ constexpr const char* kAuswertung = "A&uswertung";
 constexpr const char* kDruck = "&Druck";
 constexpr const char* kOptionen = "&Optionen";
 constexpr const char* kHilfe = "&Hilfe";
-constexpr auto NV = &App::NichtVerfuegbar;
+// Handlers: a member function of the module object, or a dialog the row shows.
+template <int (App::*Methode)(const TBefehlsAufruf&)>
+constexpr TBefehlsFn<App> Mit = &TBefehlsHandler<App>::Mit<Methode>;
+template <class Dialog>
+constexpr TBefehlsFn<App> Zeige = &TBefehlsHandler<App>::Zeige<Dialog>;
+constexpr auto NV = Mit<&App::NichtVerfuegbar>;
 
 // The module's commands, in the order of the project tree and, within each popup, of the menu.
 // Forms, calculation, explanations and help that are not built yet answer with NichtVerfuegbar;
 // the valuation forms (no handler) go to the shared layer.
 const TBefehl<App> kBefehle[] = {
-    {10201, kErfassung, "&Mantelbogen\tStrg+M", "", Immer, {{"Mantelbogen", Immer}}, {1000, 1001}, true, NV},
-    {10257, kErfassung, "Anlage &Erwerber\tStrg+E", "Ctrl+E", Immer, {{"Erwerber", Immer}}, {1002}, true, NV},
-    {10259, kErfassung, "Anlage S&teuerentlastungen\tStrg+T", "Ctrl+T", P13, {{"§§ 13a, 19a ErbStG", Immer}}, {1003}, true, NV},
-    {30221, kErfassung, "Anlage Betriebs&vermögen\tStrg+V", "Ctrl+V", BV, {{"Betriebsvermögen", BV}}, {1004}, true},
-    {30231, kErfassung, "Anlage A&UF zu BV\tStrg+U", "Ctrl+U", BV, {{"Anlage AUF", BV}}, {1005}, true},
-    {30241, kErfassung, "Anlage &Anteilsbewertung\tStrg+A", "Ctrl+A", Kap, {{"Anteilsbewertung", Kap}}, {1006}, true},
-    {30251,
+    {QuemBefehl::Mantelbogen, kErfassung, "&Mantelbogen\tStrg+M", "", Immer, {{"Mantelbogen", Immer}}, {1000, 1001}, true, NV},
+    {QuemBefehl::Erwerber, kErfassung, "Anlage &Erwerber\tStrg+E", "Ctrl+E", Immer, {{"Erwerber", Immer}}, {1002}, true, NV},
+    {QuemBefehl::Steuerentlastungen,
+     kErfassung,
+     "Anlage S&teuerentlastungen\tStrg+T",
+     "Ctrl+T",
+     P13,
+     {{"§§ 13a, 19a ErbStG", Immer}},
+     {1003},
+     true,
+     NV},
+    {ERBSNKBefehl::Betriebsvermoegen,
+     kErfassung,
+     "Anlage Betriebs&vermögen\tStrg+V",
+     "Ctrl+V",
+     BV,
+     {{"Betriebsvermögen", BV}},
+     {1004},
+     true},
+    {ERBSNKBefehl::AUF, kErfassung, "Anlage A&UF zu BV\tStrg+U", "Ctrl+U", BV, {{"Anlage AUF", BV}}, {1005}, true},
+    {ERBSNKBefehl::Anteilsbewertung,
+     kErfassung,
+     "Anlage &Anteilsbewertung\tStrg+A",
+     "Ctrl+A",
+     Kap,
+     {{"Anteilsbewertung", Kap}},
+     {1006},
+     true},
+    {ERBSNKBefehl::Grundbesitzwert,
      kErfassung,
      "&Feststellung des Grundbesitzwerts\tStrg+F",
      "Ctrl+F",
@@ -62,18 +91,25 @@ const TBefehl<App> kBefehle[] = {
      {{"Feststellung Grundbesitzwert", GVOderLaFo}},
      {1007},
      true},
-    {30253, kErfassung, "Anlage &Grundstückswert\tStrg+G", "Ctrl+G", GV, {{"Grundstückswert", GV}}, {1008}, true},
-    {30255, kErfassung, "Einlageblatt G&rundstückswert\tStrg+R", "Ctrl+R", GV, {{"Einlageblatt Grundstückswert", GV}}, {1009}, true},
-    {30262,
+    {ERBSNKBefehl::Grundstueckswert, kErfassung, "Anlage &Grundstückswert\tStrg+G", "Ctrl+G", GV, {{"Grundstückswert", GV}}, {1008}, true},
+    {ERBSNKBefehl::EinlageblattGrundstueckswert,
+     kErfassung,
+     "Einlageblatt G&rundstückswert\tStrg+R",
+     "Ctrl+R",
+     GV,
+     {{"Einlageblatt Grundstückswert", GV}},
+     {1009},
+     true},
+    {ERBSNKBefehl::Ausstattungsbogen,
      nullptr,
      nullptr,
      "",
      GV,
      {{"Ausstattungsbogen", GV}, {"Ausstattungsbogen Nichtwohnen", GV}, {"Ausstattungsbogen Sonstige", GV}},
      {1046}},
-    {30263, nullptr, nullptr, "", GV, {}, {1051}},
-    {30264, nullptr, nullptr, "", GV, {}, {1052}},
-    {30256,
+    {ERBSNKBefehl::AusstattungsbogenNichtwohnen, nullptr, nullptr, "", GV, {}, {1051}},
+    {ERBSNKBefehl::AusstattungsbogenSonstige, nullptr, nullptr, "", GV, {}, {1052}},
+    {ERBSNKBefehl::LaFoGrundbesitzwert,
      kErfassung,
      "Anlage &land- und forstw. Grundbesitzwert\tStrg+W",
      "Ctrl+W",
@@ -81,7 +117,7 @@ const TBefehl<App> kBefehle[] = {
      {{"Land- und forstw. Grundbesitzwert", LaFo}},
      {1010},
      true},
-    {30258,
+    {ERBSNKBefehl::LaFoSondernutzungen,
      kErfassung,
      "Anlage land- und &forstw. Grundbesitzwert - Sondernutzungen\tStrg+X",
      "Ctrl+X",
@@ -89,7 +125,7 @@ const TBefehl<App> kBefehle[] = {
      {{"Land- und forstw. Grundbesitzwert - Sondernutzungen", LaFo}},
      {1011},
      true},
-    {30260,
+    {ERBSNKBefehl::EinlageblattLaFo,
      kErfassung,
      "Einlageblatt land- und forstw. Grundbesitz&wert\tStrg+Z",
      "Ctrl+Z",
@@ -97,28 +133,52 @@ const TBefehl<App> kBefehle[] = {
      {{"Einlageblatt Land- und forstw. Grundbesitzwert", LaFo}},
      {1012},
      true},
-    {45451, kErfassung, "A&lternativen", "", Immer, {}, {1013}, false, &App::BefehlAlternativen},
-    {10446, kErfassung, "Rechts&stand ab 1.7.2016...", "", MitAlternative, {}, {1053}, false, &App::BefehlRechtsstand},
-    {10445, kAuswertung, "&Steuerpflicht", "", nullptr, {}, {1015}, false, &App::BefehlSteuerpflicht},
-    {44445, kAuswertung, "&Berechnung\tStrg+B", "Ctrl+B", Immer, {{"Berechnung", Immer}}, {1016, 1017}, false, &App::BefehlBerechnung},
-    {44447, kAuswertung, "&Erläuterungen (Winword)", "", Immer, {}, {1020, 1021}, false, NV},
-    {44446, kAuswertung, "Erläuterungen (Excel)", "", Immer, {}, {1022}, false, NV},
-    {10053, kAuswertung, "&Erstellen Abrechnungspositionen", "", nullptr, {}, {1018}, false, &App::BefehlAuftrag},
-    {10054, kAuswertung, "&Gebührenvorschlag", "", nullptr, {}, {1019}, false, &App::BefehlAuftrag},
-    {44444, kDruck, "&Formulare\tStrg+D", "Ctrl+D", Immer, {{"Formulardruck", Immer}}, {1023, 1024}, false, &App::BefehlFormulardruck},
-    {45454, kDruck, "&Anlageblätter...", "", nullptr, {}, {1025}, false, &App::BefehlAuftrag},
-    {32916, kOptionen, "Kanzleiangaben (&Mandant)", "", nullptr, {}, {1026, 1027}, false, NV},
-    {32932, nullptr, nullptr, "", nullptr, {}, {1028}, false, NV},  // in the main return form's menu
-    {32933, kOptionen, "&Xelor-Anbindung", "", nullptr, {}, {1029}, false, &App::BefehlAnbindung},
-    {57666, kHilfe, "&Inhalt", "", Immer, {}, {}, false, NV},
-    {57670, nullptr, nullptr, "", nullptr, {}, {}, false, NV},
-    {32918, nullptr, nullptr, "", Immer, {}, {}, false, NV},
-    {10441, nullptr, nullptr, "", Immer},
-    {44448, nullptr, nullptr, "", Immer, {}, {1014}, false, &App::BefehlStammdatenUebernehmen},
-    {40945, nullptr, nullptr, "", nullptr, {}, {}, false, &App::BefehlListenansicht},
+    {QuemBefehl::Alternativen, kErfassung, "A&lternativen", "", Immer, {}, {1013}, false, Mit<&App::BefehlAlternativen>},
+    {QuemBefehl::Rechtsstand, kErfassung, "Rechts&stand ab 1.7.2016...", "", MitAlternative, {}, {1053}, false, Zeige<CQuemRechtsstandDlg>},
+    {QuemBefehl::Steuerpflicht, kAuswertung, "&Steuerpflicht", "", nullptr, {}, {1015}, false, Zeige<CQuemAuswahlSteuerpflichtDlg>},
+    {QuemBefehl::Berechnung,
+     kAuswertung,
+     "&Berechnung\tStrg+B",
+     "Ctrl+B",
+     Immer,
+     {{"Berechnung", Immer}},
+     {1016, 1017},
+     false,
+     Mit<&App::BefehlBerechnung>},
+    {QuemBefehl::ErlaeuterungenWord, kAuswertung, "&Erläuterungen (Winword)", "", Immer, {}, {1020, 1021}, false, NV},
+    {QuemBefehl::ErlaeuterungenExcel, kAuswertung, "Erläuterungen (Excel)", "", Immer, {}, {1022}, false, NV},
+    {QuemBefehl::Abrechnungspositionen,
+     kAuswertung,
+     "&Erstellen Abrechnungspositionen",
+     "",
+     nullptr,
+     {},
+     {1018},
+     false,
+     Mit<&App::BefehlAuftrag>},
+    {QuemBefehl::Gebuehrenvorschlag, kAuswertung, "&Gebührenvorschlag", "", nullptr, {}, {1019}, false, Mit<&App::BefehlAuftrag>},
+    {QuemBefehl::Formulardruck,
+     kDruck,
+     "&Formulare\tStrg+D",
+     "Ctrl+D",
+     Immer,
+     {{"Formulardruck", Immer}},
+     {1023, 1024},
+     false,
+     Mit<&App::BefehlFormulardruck>},
+    {QuemBefehl::Anlageblaetter, kDruck, "&Anlageblätter...", "", nullptr, {}, {1025}, false, Mit<&App::BefehlAuftrag>},
+    {QuemBefehl::KanzleiMandant, kOptionen, "Kanzleiangaben (&Mandant)", "", nullptr, {}, {1026, 1027}, false, NV},
+    {QuemBefehl::KanzleiProjekt, nullptr, nullptr, "", nullptr, {}, {1028}, false, NV},  // in the main return form's menu
+    {QuemBefehl::Anbindung, kOptionen, "&Xelor-Anbindung", "", nullptr, {}, {1029}, false, Zeige<CQuemXelorAnbindungDialog>},
+    {QuemBefehl::HilfeInhalt, kHilfe, "&Inhalt", "", Immer, {}, {}, false, NV},
+    {QuemBefehl::Hilfe, nullptr, nullptr, "", nullptr, {}, {}, false, NV},
+    {QuemBefehl::Hilfesuche, nullptr, nullptr, "", Immer, {}, {}, false, NV},
+    {QuemBefehl::Stammdaten, nullptr, nullptr, "", Immer},
+    {QuemBefehl::StammdatenUebernehmen, nullptr, nullptr, "", Immer, {}, {1014}, false, Mit<&App::BefehlStammdatenUebernehmen>},
+    {QuemBefehl::Listenansicht, nullptr, nullptr, "", nullptr, {}, {}, false, Mit<&App::BefehlListenansicht>},
     // Work ids of their own.
-    {0, nullptr, nullptr, "", nullptr, {}, {1030, 1031}, false, &App::BefehlAuftrag},
-    {0, nullptr, nullptr, "", nullptr, {}, {1032}, false, &App::BefehlBerechnungRecht2009},
+    {0, nullptr, nullptr, "", nullptr, {}, {1030, 1031}, false, Mit<&App::BefehlAuftrag>},
+    {0, nullptr, nullptr, "", nullptr, {}, {1032}, false, Mit<&App::BefehlBerechnungRecht2009>},
     // Relief and exemption annexes (1036-1038, 1054) and the PDF instructions.
     {0, nullptr, nullptr, "", nullptr, {}, {1036, 1037, 1038, 1054, 1040, 1041, 1042, 1043, 1044, 1045, 1048}, false, NV},
 };
@@ -164,28 +224,6 @@ int ERBMainApp::BefehlStammdatenUebernehmen(const TBefehlsAufruf&) {
     return kBefehlAusgefuehrt;
 }
 
-int ERBMainApp::BefehlSteuerpflicht(const TBefehlsAufruf&) {
-    BereiteDialogeVor();
-    CQuemAuswahlSteuerpflichtDlg dlg(GetActiveWindow());
-    dlg.DoModal();
-    return kBefehlAusgefuehrt;
-}
-
-int ERBMainApp::BefehlAnbindung(const TBefehlsAufruf&) {
-    BereiteDialogeVor();
-    CQuemXelorAnbindungDialog dlg(GetActiveWindow());
-    dlg.DoModal();
-    return kBefehlAusgefuehrt;
-}
-
-int ERBMainApp::BefehlRechtsstand(const TBefehlsAufruf&) {
-    CResourceScope resources(GetModulInstance());
-    BereiteDialogeVor();
-    CQuemRechtsstandDlg dlg(GetActiveWindow());
-    dlg.DoModal();
-    return kBefehlAusgefuehrt;
-}
-
 int ERBMainApp::BefehlAlternativen(const TBefehlsAufruf& a) {
     StarteWechselDialog(a.m_pFrame);
     return kBefehlAusgefuehrt;
@@ -212,7 +250,7 @@ int ERBMainApp::HandleMainMenu(Mandant* mandant, CNMDIFrameWnd* frame, unsigned 
     CResourceScope resources(GetModulInstance());
     const TBefehl<ERBMainApp>* b = Befehle().Befehl(id);
     if (!b || !b->m_Handler) return ERBSNKApp::HandleMainMenu(mandant, frame, id);
-    return (this->*b->m_Handler)({mandant, frame, id, nullptr});
+    return b->m_Handler(*this, {mandant, frame, id, nullptr});
 }
 
 int ERBMainApp::HandleMainMenuUI(Mandant*, CNMDIFrameWnd*, unsigned id, CCmdUI* ui) { return Befehle().Enabling(*this, id, ui); }
@@ -221,7 +259,7 @@ int ERBMainApp::HandleWorkId(Mandant* mandant, CNMDIFrameWnd* frame, unsigned lo
     const TBefehl<ERBMainApp>* b = workId >= kErsteWorkId && workId <= kLetzteWorkId ? Befehle().WorkId(workId) : nullptr;
     if (!b) return ERBSNKApp::HandleWorkId(mandant, frame, workId, params);
     if (b->m_nId != 0) return HandleMainMenu(mandant, frame, b->m_nId);
-    return (this->*b->m_Handler)({mandant, frame, workId, &params});
+    return b->m_Handler(*this, {mandant, frame, workId, &params});
 }
 
 CStTreeEntry* ERBMainApp::GetTreeEntrys() {

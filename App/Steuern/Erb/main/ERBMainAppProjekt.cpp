@@ -10,11 +10,12 @@
 #include "ERBStErklAlternative.h"
 #include "ERBStamm.h"
 #include "ERBVerteilungsLauf.h"
+#include "QuemBefehlIds.h"
 #include "QuemCalcAufbau.h"
-#include "Rechtsperiode.h"
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
 #include "exwel/Settings.h"
+#include "law/Rechtsperiode.h"
 #include "mfc/Trace.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -422,7 +423,7 @@ int ERBMainApp::ActivateProjekt2(Mandant* mandant, CNMDIFrameWnd* frame, Mandant
     // their buttons belong to the forms, which are not built yet.
     LoadSteuerToolbar(frame, kToolbarTextverarbeitung, 255, {});
     LoadSteuerToolbar(frame, kToolbarFeldnavigation, 0, {});
-    LoadSteuerToolbar(frame, kToolbarAlternativen, 0, {45451});
+    LoadSteuerToolbar(frame, kToolbarAlternativen, 0, {QuemBefehl::Alternativen});
     LoadSteuerAccelTable(kMenueErfassung);
     if (!m_bStrukturInitialisiert) {
         PtString name(kStandard);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "ERBMainApp.h"
+#include "QuemBefehlIds.h"
 #include "QuemCalcDocument.h"
 #include "QuemCalcFrame.h"
 #include "morvane/TModulHost.h"
@@ -157,15 +158,15 @@ std::vector<JK_Job> CQuemJKFactory::LoadJOBs() const {
 std::string CQuemJKFactory::GetJobIdViaMenuId(unsigned long menuId) const {
     switch (menuId) {
         case 1031:
-        case 44445:
+        case QuemBefehl::Berechnung:
             return "berechnung";
-        case 10053:
+        case QuemBefehl::Abrechnungspositionen:
             return "uebergabe gegenstandswerte";
-        case 10054:
+        case QuemBefehl::Gebuehrenvorschlag:
             return "gebuehrenvorschlag";
-        case 44444:
+        case QuemBefehl::Formulardruck:
             return "formulardruck";
-        case 45454:
+        case QuemBefehl::Anlageblaetter:
             return "anlageblaetterauswahl";
         default:
             return "";

@@ -62,6 +62,7 @@ public:
     CNItemBase* FindItem(int id, int = 0);
     const CNItemBase* FindItem(int id, int = 0) const;
     std::vector<std::unique_ptr<CNItemBase>>& Items() { return m_Items; }
+    const std::vector<std::unique_ptr<CNItemBase>>& Items() const { return m_Items; }
 
     int GetFormItemCheck(int id, int = -1) const;
     void SetFormItemCheck(int id, int check, int = -1);

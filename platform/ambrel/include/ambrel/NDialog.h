@@ -24,6 +24,9 @@ public:
     // A click on an item: a mark is set (radio marks clear the others of their group) and
     // the item's command goes through the message maps, as a button's does.
     void ClickItem(int id);
+    // After the user's click on an item changed its mark, before its command runs: a dialog
+    // whose controls depend on others updates them here.
+    virtual void OnFormItemClicked(int /*id*/) {}
 
     // The control ids the dialog's code binds or addresses; a form file that lacks one of them
     // is refused when the dialog opens (the dialog then does not open).

@@ -4,10 +4,13 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "benvar/Status.h"
 
 namespace benvar {
+
+class Ausgabenlauf;
 
 class NeueDatei {
 public:
@@ -38,11 +41,47 @@ public:
     static void SetzeNamensquelle(std::string (*quelle)());
 
 private:
+    friend class Ausgabenlauf;
     Status Fehler(int fehler, const std::string& was) const;
 
     std::string m_Ziel, m_Ordner, m_Pfad;
     int m_fd = -1;
     bool m_bVorhanden = false;
+};
+
+// The files of one run that appear together or not at all (a job's PDF, its hints beside it, its
+// documents and its text). While a run is active on this thread, a NeueDatei whose target it names
+// is, at Abschliessen, synced and kept aside under its new name instead of being moved onto its
+// target. Abschliessen of the run then moves them all in place, one right after the other, once
+// every one of them is written whole; Verwerfen, or the end of a run never finished, removes them,
+// and no target has changed. Runs do not nest.
+class Ausgabenlauf {
+public:
+    explicit Ausgabenlauf(std::vector<std::string> ziele);
+    ~Ausgabenlauf();
+    Ausgabenlauf(const Ausgabenlauf&) = delete;
+    Ausgabenlauf& operator=(const Ausgabenlauf&) = delete;
+
+    // Moves every file kept aside onto its target (a replaced file's mode is kept), then syncs
+    // their folders. Should a move fail, the files not yet moved are removed and the error names
+    // the target; the message then also names those already in place.
+    Status Abschliessen();
+    void Verwerfen();
+    // The targets whose files are written and wait to be put in place, in the order written.
+    std::vector<std::string> Bereit() const;
+
+private:
+    friend class NeueDatei;
+    struct Bereite {
+        std::string ziel, ordner, pfad;
+        int fd = -1;
+    };
+    bool Nimmt(const std::string& ziel) const;
+    void Uebernimm(Bereite b);
+
+    std::vector<std::string> m_Ziele;
+    std::vector<Bereite> m_Bereit;
+    Ausgabenlauf* m_pVorher = nullptr;
 };
 
 // `inhalt` as the whole content of `ziel`, through a NeueDatei.

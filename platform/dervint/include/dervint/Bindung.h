@@ -1,10 +1,13 @@
-// A dialog's data exchange as a table: one row per control (control id, member, kind, format)
-// and one generic controller that runs the rows in both directions, all or nothing, and tells
-// the form which ids it binds so that a form lacking one refuses to open. A dialog class holds
-// only what the table cannot say (its commands and checks across fields).
+// A dialog's data exchange as a table: one row per control (control id, member, kind, format,
+// whether it must be filled in and when it is enabled) and one generic controller that runs the
+// rows in both directions, all or nothing, and tells the form which ids it binds so that a form
+// lacking one refuses to open. A dialog class holds only what the table cannot say (its
+// commands and checks across fields).
 #pragma once
+#include <any>
 #include <functional>
 #include <span>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -12,13 +15,81 @@
 
 enum class CTBindArt { Text, Betrag, Prozent, Double, Integer, Datum, Mark, Combo, Liste };
 
+template <class T>
+class CTFormZustand;
+
 // One row: `m_Austausch` runs the exchange helper of its kind on the member of the target.
+// Pflicht() and AktivWenn() add to a row: Bindung::Text<A>(id, &A::m_Name).Pflicht("Name").
 template <class T>
 struct CTBindung {
+    using Bedingung = std::function<bool(const CTFormZustand<T>&)>;
+
     int m_nId;
     CTBindArt m_Art;
     int m_nFormat;  // marks: the value the mark stands for; otherwise 0
     std::function<void(CDataExchange*, CNFormBase*, CNFormData*, T&)> m_Austausch;
+    std::any m_Member;                    // the bound member (M T::*), so that conditions find its marks
+    const char* m_Pflichtfeld = nullptr;  // must be filled in: the field's name in the message
+    Bedingung m_Aktiv;                    // when the control is enabled; none: the form decides
+
+    // The field must be filled in (a mark of its group chosen) while it is enabled; OK then
+    // names it and stores nothing.
+    CTBindung Pflicht(const char* feldname) const {
+        CTBindung b = *this;
+        b.m_Pflichtfeld = feldname;
+        return b;
+    }
+    // The control is enabled while `bedingung` holds, on what the dialog shows at the time.
+    CTBindung AktivWenn(Bedingung bedingung) const {
+        CTBindung b = *this;
+        b.m_Aktiv = std::move(bedingung);
+        return b;
+    }
+    // ... while `member` has the value `wert` (as its marks in the dialog show it).
+    template <class M>
+    CTBindung AktivWenn(M T::*member, std::type_identity_t<M> wert) const {
+        return AktivWenn([member, wert](const CTFormZustand<T>& z) { return z.Wert(member) == wert; });
+    }
+    // ... while the mark `markId` is marked.
+    CTBindung AktivWennMarkiert(int markId) const {
+        return AktivWenn([markId](const CTFormZustand<T>& z) { return z.Markiert(markId); });
+    }
+};
+
+// What an enabling condition sees: the marks of the form as the user left them, and the
+// target's members. A member bound to marks has the value of its marked mark (0 for a check
+// box of its own left clear); other members have their stored value until OK writes them.
+template <class T>
+class CTFormZustand {
+public:
+    CTFormZustand(const CNFormBase& form, const T& ziel, std::span<const CTBindung<T>> tabelle)
+        : m_Form(form), m_Ziel(ziel), m_Tabelle(tabelle) {}
+
+    bool Markiert(int id) const { return m_Form.GetFormItemCheck(id) == 1; }
+    const T& Ziel() const { return m_Ziel; }
+    const CNFormBase& Form() const { return m_Form; }
+
+    template <class M>
+    M Wert(M T::*member) const {
+        if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M>) {
+            bool allein = false;
+            for (const CTBindung<T>& b : m_Tabelle) {
+                if (b.m_Art != CTBindArt::Mark) continue;
+                const auto* m = std::any_cast<M T::*>(&b.m_Member);
+                const CNItemBase* item = m && *m == member ? m_Form.FindItem(b.m_nId) : nullptr;
+                if (!item) continue;
+                if (item->m_nCheck) return static_cast<M>(b.m_nFormat);
+                if (item->GetKind() == CNItemKind::Check && b.m_nFormat == 1) allein = true;
+            }
+            if (allein) return static_cast<M>(0);
+        }
+        return m_Ziel.*member;
+    }
+
+private:
+    const CNFormBase& m_Form;
+    const T& m_Ziel;
+    std::span<const CTBindung<T>> m_Tabelle;
 };
 
 // Rows, one function per kind; the member type decides the helper's overload.
@@ -26,51 +97,82 @@ namespace Bindung {
 
 template <class T>
 CTBindung<T> Text(int id, PtString T::*member) {
-    return {id, CTBindArt::Text, 0,
-            [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Text(dx, id, t.*member, d, f); }};
+    return {id,     CTBindArt::Text,
+            0,      [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Text(dx, id, t.*member, d, f); },
+            member, nullptr,
+            {}};
 }
 template <class T>
 CTBindung<T> Betrag(int id, double T::*member) {
-    return {id, CTBindArt::Betrag, 0,
-            [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Betrag(dx, id, t.*member, d, f); }};
+    return {id,     CTBindArt::Betrag,
+            0,      [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Betrag(dx, id, t.*member, d, f); },
+            member, nullptr,
+            {}};
 }
 template <class T>
 CTBindung<T> Prozent(int id, double T::*member) {
-    return {id, CTBindArt::Prozent, 0,
-            [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Prozent(dx, id, t.*member, d, f); }};
+    return {id,     CTBindArt::Prozent,
+            0,      [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Prozent(dx, id, t.*member, d, f); },
+            member, nullptr,
+            {}};
 }
 template <class T, class M>
 CTBindung<T> Integer(int id, M T::*member) {
-    return {id, CTBindArt::Integer, 0,
-            [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Integer(dx, id, t.*member, d, f); }};
+    return {id,     CTBindArt::Integer,
+            0,      [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Integer(dx, id, t.*member, d, f); },
+            member, nullptr,
+            {}};
 }
 template <class T>
 CTBindung<T> Datum(int id, PtDate T::*member) {
-    return {id, CTBindArt::Datum, 0,
-            [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Datum(dx, id, t.*member, d, f); }};
+    return {id,     CTBindArt::Datum,
+            0,      [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Datum(dx, id, t.*member, d, f); },
+            member, nullptr,
+            {}};
 }
 // A mark that stands for `value` of the member (radios of one group share the member).
 template <class T, class M>
 CTBindung<T> Mark(int id, M T::*member, std::type_identity_t<M> value) {
-    return {id, CTBindArt::Mark, static_cast<int>(value),
-            [id, member, value](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Mark(dx, id, t.*member, value, d, f); }};
+    return {id,
+            CTBindArt::Mark,
+            static_cast<int>(value),
+            [id, member, value](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Mark(dx, id, t.*member, value, d, f); },
+            member,
+            nullptr,
+            {}};
 }
 template <class T>
 CTBindung<T> Combo(int id, int T::*member) {
-    return {id, CTBindArt::Combo, 0,
-            [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_ComboBox(dx, id, t.*member, d, f); }};
+    return {id,     CTBindArt::Combo,
+            0,      [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_ComboBox(dx, id, t.*member, d, f); },
+            member, nullptr,
+            {}};
 }
 // A list whose rows the target itself exchanges (it is a TNLListExchange).
 template <class T>
 CTBindung<T> Liste(int id) {
-    return {id, CTBindArt::Liste, 0, [id](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_ListBox(dx, id, &t, d, f); }};
+    return {id, CTBindArt::Liste, 0, [id](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_ListBox(dx, id, &t, d, f); },
+            {}, nullptr,          {}};
 }
+
+}  // namespace Bindung
+
+namespace Bindung {
+
+// Whether the item holds no entry: a blank text field, a combo box with no choice, a mark left
+// clear (for a radio: no radio of its group marked).
+bool IstLeer(const CNFormBase& form, const CNItemBase& item);
+// The message for a required field left empty: names the field, says nothing was stored.
+std::string PflichtMeldung(const char* feldname, const CNItemBase& item);
 
 }  // namespace Bindung
 
 // The generic controller: a form-file dialog whose exchange is its binding table over the
 // target that Ziel() names (none: nothing is exchanged). `weitereIds` are ids the dialog's
 // code addresses by hand (hints, buttons); the form must hold them as well.
+// Rows with an enabling condition are enabled after loading and after every click in the
+// dialog; a disabled control is never written; a required enabled field left empty fails OK
+// with a message naming it, and then nothing is written at all (the exchange is all or nothing).
 template <class T>
 class CTTabellenDialog : public CTDialog {
 public:
@@ -80,8 +182,32 @@ public:
     void DoDataExchange(CDataExchange* pDX) override {
         T* ziel = Ziel();
         if (!ziel) return;
-        for (const CTBindung<T>& b : m_Tabelle) b.m_Austausch(pDX, this, GetFormData(), *ziel);
+        if (!pDX->m_bSaveAndValidate) {
+            for (const CTBindung<T>& b : m_Tabelle) b.m_Austausch(pDX, this, GetFormData(), *ziel);
+            AktualisiereAktiv();
+            return;
+        }
+        AktualisiereAktiv();
+        for (const CTBindung<T>& b : m_Tabelle) {
+            const CNItemBase* item = FindItem(b.m_nId);
+            if (item && !item->m_bEnabled) continue;
+            if (item && b.m_Pflichtfeld && Bindung::IstLeer(*this, *item)) {
+                pDX->Fail(b.m_nId, Bindung::PflichtMeldung(b.m_Pflichtfeld, *item));
+                continue;
+            }
+            b.m_Austausch(pDX, this, GetFormData(), *ziel);
+        }
+        if (pDX->m_bFailed && pDX->m_idFailed) SetFocus(pDX->m_idFailed);
     }
+    // Enables the rows that have a condition as it holds now.
+    void AktualisiereAktiv() {
+        const T* ziel = Ziel();
+        if (!ziel) return;
+        const CTFormZustand<T> zustand(*this, *ziel, m_Tabelle);
+        for (const CTBindung<T>& b : m_Tabelle)
+            if (b.m_Aktiv && FindItem(b.m_nId)) EnableFormItem(b.m_nId, b.m_Aktiv(zustand) ? 1 : 0);
+    }
+    void OnFormItemClicked(int) override { AktualisiereAktiv(); }
     std::vector<int> GetGebundeneIds() const override {
         std::vector<int> ids = m_WeitereIds;
         for (const CTBindung<T>& b : m_Tabelle) ids.push_back(b.m_nId);

@@ -123,6 +123,11 @@ std::unique_ptr<OdbStorage> MakeSqliteStorage();
 // busy (kOdbBusy), for databases opened from now on. Five seconds unless set.
 void OdbSetBusyWait(int milliseconds);
 
+// How many times this process has checked every page of a file at open: a file opened for the
+// first time that was not closed cleanly (see SqliteStorage.cpp, the mark of a clean close), or
+// changed by another process since this one checked it.
+int64_t OdbFullChecks();
+
 // What identifies the process `pid` as a lock owner beyond its id: "host|boot id|start time".
 std::string OdbLockOwner(int64_t pid);
 

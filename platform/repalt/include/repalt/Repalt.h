@@ -42,13 +42,14 @@ struct trListKopfFussInfo {
 };
 
 // The engine's object chain. Only ToReport is used by reports; the bases carry the link and
-// object identity of the engine.
+// object identity of the engine. Names beginning with an underscore and a capital are the
+// compiler's, so the engine's innermost object base is RepObjBasis.
 class DLink {
 public:
     virtual ~DLink() = default;
 };
-class _RepObj : public DLink {};
-class RepObj : public _RepObj {};
+class RepObjBasis : public DLink {};
+class RepObj : public RepObjBasis {};
 class Report : public RepObj {};
 
 // The text type of the engine's text member.
@@ -123,6 +124,12 @@ public:
     // counts as full) when it does not fit. `y` receives the top of the reserved space.
     bool Reserviere(double hoeheMm, double& y);
     double MmZuPunkt() const { return m_dPunktJeMm; }
+    // True while the pages are being counted ("%n"): the run lays the pages out as the real
+    // one will, but nothing is seen, so a report need not draw.
+    bool Zaehlt() const { return m_bZaehlt; }
+    // The number of page runs begun so far; the real run after a count has the count's number
+    // plus one, so a report can keep what it measured in the count for it.
+    int GetLauf() const { return m_nLauf; }
 
 private:
     int Lauf(QPagedPaintDevice* device, QPrinter* printer);
@@ -149,5 +156,7 @@ private:
     double m_ListeUnten = 0;         // bottom of the arranged list area
     RepObjDef* m_pListe = nullptr;
     bool m_bVoll = false, m_bWeiter = false, m_bGedruckt = false;
+    bool m_bZaehlt = false;
+    int m_nLauf = 0;
     std::vector<std::string> m_Fehler;
 };

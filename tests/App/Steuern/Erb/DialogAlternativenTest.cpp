@@ -412,7 +412,8 @@ TEST_P(KopieFehlerTest, FailedCopyLeavesTheSourceAsItWas) {
     ERBStErklAlternative quelle(m_pU->m_Alternativen[0]);
     EXPECT_EQ(VollstaendigeVerweise(quelle), 4);
 }
-INSTANTIATE_TEST_SUITE_P(UnlesbarerGegenstand, KopieFehlerTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(UnlesbarerGegenstand, KopieFehlerTest, ::testing::Values(0, 1),
+                         [](const auto& i) { return "Gegenstand" + std::to_string(i.param); });
 
 // The name dialog: its title and prompt by the starting name; OK returns the typed name,
 // Cancel ends with 0.

@@ -15,6 +15,7 @@
 #include "ERBDialogUmgebung.h"
 #include "ERBStErklAlternative.h"
 #include "Faelle.h"
+#include "TempDir.h"
 #include "ambrel/FormFile.h"
 #include "mfc/UiService.h"
 #include "odb/PtBase.h"
@@ -161,8 +162,6 @@ public:
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/kvdlgXXXXXX";
-        m_Dir = mkdtemp(tmpl);
         GetGlobalStoreList()->Clear();
         ASSERT_TRUE(m_Db.Open(m_Dir + "/erklaerung.kvdb").ok());
         CNSetFormFolder(KV_FORMS_DIR);
@@ -180,7 +179,6 @@ protected:
         m_pU.reset();
         GetGlobalStoreList()->Clear();
         m_Db.Close();
-        std::filesystem::remove_all(m_Dir);
     }
     // Whatever `user` does with the dialog while it is open.
     template <class D>
@@ -190,7 +188,8 @@ protected:
         };
     }
 
-    std::string m_Dir;
+    kvtest::TempDir m_Tmp{"kvdlg"};
+    std::string m_Dir = m_Tmp.Path();
     PtBase m_Db;
     std::unique_ptr<TestUmgebung> m_pU;
     ScriptedUi m_Ui;

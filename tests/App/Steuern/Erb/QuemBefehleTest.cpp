@@ -2,6 +2,8 @@
 // project-tree entries and the job address, each as a table of cases.
 #include <set>
 
+#include "HalvexBefehlIds.h"
+#include "QuemBefehlIds.h"
 #include "QuemFixture.h"
 
 namespace {
@@ -31,29 +33,29 @@ struct UiFall {
 };
 
 const UiFall kUiFaelle[] = {
-    {"Mantelbogen immer", 10201, {}, 0, true},
-    {"Erwerber immer", 10257, {}, 0, true},
-    {"10441 immer", 10441, {}, 0, true},
-    {"Formulardruck immer", 44444, {}, 0, true},
-    {"Alternativen immer", 45451, {}, 0, true},
-    {"Hilfe immer", 57666, {}, 0, true},
-    {"Entlastung ohne Antworten", 10259, {}, 0, false},
-    {"Entlastung mit Anteilen", 10259, {0, 1, 0, 0, {}}, 0, true},
-    {"Entlastung mit LuF", 10259, {0, 0, 0, 1, {}}, 0, true},
-    {"Entlastung: 'nein' (16) zählt nicht", 10259, {16, 16, 16, 16, {}}, 0, false},
-    {"Betriebsvermögen mit BV", 30221, {1, 0, 0, 0, {}}, 0, true},
-    {"AUF ohne BV", 30231, {0, 1, 1, 1, {}}, 0, false},
-    {"Anteilsbewertung mit Anteilen", 30241, {0, 1, 0, 0, {}}, 0, true},
-    {"Grundbesitzwert mit Grundvermögen", 30251, {0, 0, 1, 0, {}}, 0, true},
+    {"Mantelbogen immer", QuemBefehl::Mantelbogen, {}, 0, true},
+    {"Erwerber immer", QuemBefehl::Erwerber, {}, 0, true},
+    {"Stammdaten immer", QuemBefehl::Stammdaten, {}, 0, true},
+    {"Formulardruck immer", QuemBefehl::Formulardruck, {}, 0, true},
+    {"Alternativen immer", QuemBefehl::Alternativen, {}, 0, true},
+    {"Hilfe immer", QuemBefehl::HilfeInhalt, {}, 0, true},
+    {"Entlastung ohne Antworten", QuemBefehl::Steuerentlastungen, {}, 0, false},
+    {"Entlastung mit Anteilen", QuemBefehl::Steuerentlastungen, {0, 1, 0, 0, {}}, 0, true},
+    {"Entlastung mit LuF", QuemBefehl::Steuerentlastungen, {0, 0, 0, 1, {}}, 0, true},
+    {"Entlastung: 'nein' (16) zählt nicht", QuemBefehl::Steuerentlastungen, {16, 16, 16, 16, {}}, 0, false},
+    {"Betriebsvermögen mit BV", ERBSNKBefehl::Betriebsvermoegen, {1, 0, 0, 0, {}}, 0, true},
+    {"AUF ohne BV", ERBSNKBefehl::AUF, {0, 1, 1, 1, {}}, 0, false},
+    {"Anteilsbewertung mit Anteilen", ERBSNKBefehl::Anteilsbewertung, {0, 1, 0, 0, {}}, 0, true},
+    {"Grundbesitzwert mit Grundvermögen", ERBSNKBefehl::Grundbesitzwert, {0, 0, 1, 0, {}}, 0, true},
     // Since 2007 also for business and share valuations; empty date counts as new law.
-    {"Grundbesitzwert mit BV, Datum leer", 30251, {1, 0, 0, 0, {}}, 0, true},
-    {"Grundbesitzwert mit BV, 2007", 30251, {1, 0, 0, 0, PtDate(2007, 1, 1)}, 0, true},
-    {"Grundbesitzwert mit BV, 31.12.2006", 30251, {1, 0, 0, 0, PtDate(2006, 12, 31)}, 0, false},
-    {"Grundbesitzwert mit Anteilen, 2005", 30251, {0, 1, 0, 0, PtDate(2005, 6, 1)}, 0, false},
-    {"Grundstückswert", 30253, {0, 0, 1, 0, {}}, 0, true},
-    {"Ausstattungsbogen 30264 ohne GV", 30264, {1, 1, 0, 1, {}}, 0, false},
-    {"LuF-Sondernutzungen", 30258, {0, 0, 0, 1, {}}, 0, true},
-    {"LuF-Einlageblatt ohne LuF", 30260, {0, 0, 1, 0, {}}, 0, false},
+    {"Grundbesitzwert mit BV, Datum leer", ERBSNKBefehl::Grundbesitzwert, {1, 0, 0, 0, {}}, 0, true},
+    {"Grundbesitzwert mit BV, 2007", ERBSNKBefehl::Grundbesitzwert, {1, 0, 0, 0, PtDate(2007, 1, 1)}, 0, true},
+    {"Grundbesitzwert mit BV, 31.12.2006", ERBSNKBefehl::Grundbesitzwert, {1, 0, 0, 0, PtDate(2006, 12, 31)}, 0, false},
+    {"Grundbesitzwert mit Anteilen, 2005", ERBSNKBefehl::Grundbesitzwert, {0, 1, 0, 0, PtDate(2005, 6, 1)}, 0, false},
+    {"Grundstückswert", ERBSNKBefehl::Grundstueckswert, {0, 0, 1, 0, {}}, 0, true},
+    {"Ausstattungsbogen Sonstige ohne GV", ERBSNKBefehl::AusstattungsbogenSonstige, {1, 1, 0, 1, {}}, 0, false},
+    {"LuF-Sondernutzungen", ERBSNKBefehl::LaFoSondernutzungen, {0, 0, 0, 1, {}}, 0, true},
+    {"LuF-Einlageblatt ohne LuF", ERBSNKBefehl::EinlageblattLaFo, {0, 0, 1, 0, {}}, 0, false},
     {"fremde Id", 57601, {}, 1, true},
 };
 
@@ -90,26 +92,33 @@ struct BaumFall {
     std::vector<std::pair<int, std::string>> eintraege;
 };
 
-const std::pair<int, std::string> kMantel{10201, "Mantelbogen"}, kErwerber{10257, "Erwerber"}, kP13{10259, "§§ 13a, 19a ErbStG"},
-    kBerechnung{44445, "Berechnung"}, kDruck{44444, "Formulardruck"};
+const std::pair<int, std::string> kMantel{QuemBefehl::Mantelbogen, "Mantelbogen"}, kErwerber{QuemBefehl::Erwerber, "Erwerber"},
+    kP13{QuemBefehl::Steuerentlastungen, "§§ 13a, 19a ErbStG"}, kBerechnung{QuemBefehl::Berechnung, "Berechnung"},
+    kDruck{QuemBefehl::Formulardruck, "Formulardruck"};
 
 const BaumFall kBaumFaelle[] = {
     {"ohne Antworten", {}, {kMantel, kErwerber, kP13, kBerechnung, kDruck}},
     {"Betriebsvermögen",
      {1, 0, 0, 0, {}},
-     {kMantel, kErwerber, kP13, {30221, "Betriebsvermögen"}, {30231, "Anlage AUF"}, kBerechnung, kDruck}},
-    {"Anteile", {0, 1, 0, 0, {}}, {kMantel, kErwerber, kP13, {30241, "Anteilsbewertung"}, kBerechnung, kDruck}},
+     {kMantel,
+      kErwerber,
+      kP13,
+      {ERBSNKBefehl::Betriebsvermoegen, "Betriebsvermögen"},
+      {ERBSNKBefehl::AUF, "Anlage AUF"},
+      kBerechnung,
+      kDruck}},
+    {"Anteile", {0, 1, 0, 0, {}}, {kMantel, kErwerber, kP13, {ERBSNKBefehl::Anteilsbewertung, "Anteilsbewertung"}, kBerechnung, kDruck}},
     {"Grundvermögen: drei Ausstattungsbögen mit 30262",
      {0, 0, 1, 0, {}},
      {kMantel,
       kErwerber,
       kP13,
-      {30251, "Feststellung Grundbesitzwert"},
-      {30253, "Grundstückswert"},
-      {30255, "Einlageblatt Grundstückswert"},
-      {30262, "Ausstattungsbogen"},
-      {30262, "Ausstattungsbogen Nichtwohnen"},
-      {30262, "Ausstattungsbogen Sonstige"},
+      {ERBSNKBefehl::Grundbesitzwert, "Feststellung Grundbesitzwert"},
+      {ERBSNKBefehl::Grundstueckswert, "Grundstückswert"},
+      {ERBSNKBefehl::EinlageblattGrundstueckswert, "Einlageblatt Grundstückswert"},
+      {ERBSNKBefehl::Ausstattungsbogen, "Ausstattungsbogen"},
+      {ERBSNKBefehl::Ausstattungsbogen, "Ausstattungsbogen Nichtwohnen"},
+      {ERBSNKBefehl::Ausstattungsbogen, "Ausstattungsbogen Sonstige"},
       kBerechnung,
       kDruck}},
     {"Land- und Forstwirtschaft",
@@ -117,10 +126,10 @@ const BaumFall kBaumFaelle[] = {
      {kMantel,
       kErwerber,
       kP13,
-      {30251, "Feststellung Grundbesitzwert"},
-      {30256, "Land- und forstw. Grundbesitzwert"},
-      {30258, "Land- und forstw. Grundbesitzwert - Sondernutzungen"},
-      {30260, "Einlageblatt Land- und forstw. Grundbesitzwert"},
+      {ERBSNKBefehl::Grundbesitzwert, "Feststellung Grundbesitzwert"},
+      {ERBSNKBefehl::LaFoGrundbesitzwert, "Land- und forstw. Grundbesitzwert"},
+      {ERBSNKBefehl::LaFoSondernutzungen, "Land- und forstw. Grundbesitzwert - Sondernutzungen"},
+      {ERBSNKBefehl::EinlageblattLaFo, "Einlageblatt Land- und forstw. Grundbesitzwert"},
       kBerechnung,
       kDruck}},
     {"'nein' überall", {16, 16, 16, 16, {}}, {kMantel, kErwerber, kP13, kBerechnung, kDruck}},
@@ -200,14 +209,14 @@ TEST_F(QuemTest, FormsPrintSavesBeforeItStartsTheJob) {
     app->GetERBStErklAlternative()->m_Aktenzeichen = "vor dem Druck";
     app->GetERBStErklAlternative()->StoreMap(1, 0);
     EXPECT_GT(GetGlobalStoreList()->GetCount(), 0);
-    EXPECT_EQ(app->HandleMainMenu(Client(), nullptr, 44444), 0);
+    EXPECT_EQ(app->HandleMainMenu(Client(), nullptr, QuemBefehl::Formulardruck), 0);
     EXPECT_EQ(GetGlobalStoreList()->GetCount(), 0);  // written
     EXPECT_EQ(m_Host.m_Jobs, std::vector<std::string>{kJob + "44444"});
 
     app->GetERBStErklAlternative()->StoreMap(1, 0);
-    EXPECT_EQ(app->HandleMainMenu(Client(), nullptr, 10053), 0);
-    EXPECT_GT(GetGlobalStoreList()->GetCount(), 0);  // 10053 starts without saving
-    EXPECT_EQ(app->HandleMainMenu(Client(), nullptr, 40945), 0);
+    EXPECT_EQ(app->HandleMainMenu(Client(), nullptr, QuemBefehl::Abrechnungspositionen), 0);
+    EXPECT_GT(GetGlobalStoreList()->GetCount(), 0);  // QuemBefehl::Abrechnungspositionen starts without saving
+    EXPECT_EQ(app->HandleMainMenu(Client(), nullptr, QuemBefehl::Listenansicht), 0);
     EXPECT_EQ(m_Host.m_nLMViews, 1);
     EXPECT_EQ(app->HandleMainMenu(Client(), nullptr, 57999), 1);  // not the module's
 }
@@ -219,13 +228,13 @@ TEST_F(QuemTest, MenuResourceCarriesTextsAndAccelerators) {
         const char* text;
         const char* accel;
     } const faelle[] = {
-        {10201, "&Mantelbogen\tStrg+M", ""},
-        {10257, "Anlage &Erwerber\tStrg+E", "Ctrl+E"},
-        {30260, "Einlageblatt land- und forstw. Grundbesitz&wert\tStrg+Z", "Ctrl+Z"},
-        {44445, "&Berechnung\tStrg+B", "Ctrl+B"},
-        {44444, "&Formulare\tStrg+D", "Ctrl+D"},
-        {45454, "&Anlageblätter...", ""},
-        {32933, "&Xelor-Anbindung", ""},
+        {QuemBefehl::Mantelbogen, "&Mantelbogen\tStrg+M", ""},
+        {QuemBefehl::Erwerber, "Anlage &Erwerber\tStrg+E", "Ctrl+E"},
+        {ERBSNKBefehl::EinlageblattLaFo, "Einlageblatt land- und forstw. Grundbesitz&wert\tStrg+Z", "Ctrl+Z"},
+        {QuemBefehl::Berechnung, "&Berechnung\tStrg+B", "Ctrl+B"},
+        {QuemBefehl::Formulardruck, "&Formulare\tStrg+D", "Ctrl+D"},
+        {QuemBefehl::Anlageblaetter, "&Anlageblätter...", ""},
+        {QuemBefehl::Anbindung, "&Xelor-Anbindung", ""},
     };
     TMenuResource menu = app->GetMenuResource(2);
     for (const auto& f : faelle) {
@@ -266,32 +275,32 @@ struct NichtVerfuegbarFall {
     bool workId;
 };
 const NichtVerfuegbarFall kNichtGebaut[] = {
-    {"Mantelbogen", 10201, false},
-    {"Erwerber", 10257, false},
-    {"Entlastungen", 10259, false},
-    {"ErlaeuterungWord", 44447, false},
-    {"ErlaeuterungExcel", 44446, false},
-    {"KanzleiMandant", 32916, false},
-    {"KanzleiProjekt", 32932, false},
-    {"Hilfe", 57666, false},
-    {"HilfeF1", 57670, false},
-    {"Hilfesuche", 32918, false},
+    {"Mantelbogen", QuemBefehl::Mantelbogen, false},
+    {"Erwerber", QuemBefehl::Erwerber, false},
+    {"Entlastungen", QuemBefehl::Steuerentlastungen, false},
+    {"ErlaeuterungWord", QuemBefehl::ErlaeuterungenWord, false},
+    {"ErlaeuterungExcel", QuemBefehl::ErlaeuterungenExcel, false},
+    {"KanzleiMandant", QuemBefehl::KanzleiMandant, false},
+    {"KanzleiProjekt", QuemBefehl::KanzleiProjekt, false},
+    {"Hilfe", QuemBefehl::HilfeInhalt, false},
+    {"HilfeF1", QuemBefehl::Hilfe, false},
+    {"Hilfesuche", QuemBefehl::Hilfesuche, false},
     {"WorkMantelbogen", 1000, true},
     {"WorkEntlastung2009", 1036, true},
     {"WorkAnleitung", 1040, true},
     // The valuation forms of the shared layer, from the menu and through the module's work ids.
-    {"Betriebsvermoegen", 30221, false},
-    {"AnlageAUF", 30231, false},
-    {"Anteilsbewertung", 30241, false},
-    {"Grundbesitzwert", 30251, false},
-    {"Grundstueckswert", 30253, false},
-    {"EinlageblattGrundstueck", 30255, false},
-    {"LuFGrundbesitzwert", 30256, false},
-    {"LuFSondernutzungen", 30258, false},
-    {"EinlageblattLuF", 30260, false},
-    {"Ausstattungsbogen", 30262, false},
-    {"Ausstattungsbogen30263", 30263, false},
-    {"Ausstattungsbogen30264", 30264, false},
+    {"Betriebsvermoegen", ERBSNKBefehl::Betriebsvermoegen, false},
+    {"AnlageAUF", ERBSNKBefehl::AUF, false},
+    {"Anteilsbewertung", ERBSNKBefehl::Anteilsbewertung, false},
+    {"Grundbesitzwert", ERBSNKBefehl::Grundbesitzwert, false},
+    {"Grundstueckswert", ERBSNKBefehl::Grundstueckswert, false},
+    {"EinlageblattGrundstueck", ERBSNKBefehl::EinlageblattGrundstueckswert, false},
+    {"LuFGrundbesitzwert", ERBSNKBefehl::LaFoGrundbesitzwert, false},
+    {"LuFSondernutzungen", ERBSNKBefehl::LaFoSondernutzungen, false},
+    {"EinlageblattLuF", ERBSNKBefehl::EinlageblattLaFo, false},
+    {"Ausstattungsbogen", ERBSNKBefehl::Ausstattungsbogen, false},
+    {"Ausstattungsbogen30263", ERBSNKBefehl::AusstattungsbogenNichtwohnen, false},
+    {"Ausstattungsbogen30264", ERBSNKBefehl::AusstattungsbogenSonstige, false},
     {"WorkBetriebsvermoegen", 1004, true},
     {"WorkAnlageAUF", 1005, true},
     {"WorkAnteilsbewertung", 1006, true},
@@ -313,11 +322,11 @@ const NichtVerfuegbarFall kNichtGebaut[] = {
     {"Work1049", 1049, true},
     {"Work1050", 1050, true},
     // Jobs and the list view, which the host cannot run yet.
-    {"Formulardruck", 44444, false},
-    {"Abrechnungspositionen", 10053, false},
-    {"Gebuehrenvorschlag", 10054, false},
-    {"Anlageblaetter", 45454, false},
-    {"Listenansicht", 40945, false},
+    {"Formulardruck", QuemBefehl::Formulardruck, false},
+    {"Abrechnungspositionen", QuemBefehl::Abrechnungspositionen, false},
+    {"Gebuehrenvorschlag", QuemBefehl::Gebuehrenvorschlag, false},
+    {"Anlageblaetter", QuemBefehl::Anlageblaetter, false},
+    {"Listenansicht", QuemBefehl::Listenansicht, false},
     {"WorkAbrechnungspositionen", 1018, true},
     {"WorkGebuehrenvorschlag", 1019, true},
     {"WorkFormulardruck", 1023, true},
@@ -354,15 +363,19 @@ TEST_F(QuemTest, CommandTableIsConsistent) {
             EXPECT_LE(w, ERBMainApp::kLetzteWorkId);
         }
     }
-    EXPECT_EQ(ERBMainApp::Befehle().Toolbar(),
-              (std::vector<unsigned>{10201, 10257, 10259, 30221, 30231, 30241, 30251, 30253, 30255, 30256, 30258, 30260}));
+    EXPECT_EQ(
+        ERBMainApp::Befehle().Toolbar(),
+        (std::vector<unsigned>{QuemBefehl::Mantelbogen, QuemBefehl::Erwerber, QuemBefehl::Steuerentlastungen,
+                               ERBSNKBefehl::Betriebsvermoegen, ERBSNKBefehl::AUF, ERBSNKBefehl::Anteilsbewertung,
+                               ERBSNKBefehl::Grundbesitzwert, ERBSNKBefehl::Grundstueckswert, ERBSNKBefehl::EinlageblattGrundstueckswert,
+                               ERBSNKBefehl::LaFoGrundbesitzwert, ERBSNKBefehl::LaFoSondernutzungen, ERBSNKBefehl::EinlageblattLaFo}));
 }
 
 TEST_F(QuemTest, ActivatingLoadsTheToolBarsAndDeactivatingUnloadsThem) {
     ERBMainApp* app = Activated();
     ASSERT_EQ(m_Host.m_Toolbars.size(), 4u);
     EXPECT_EQ(m_Host.m_Toolbars["Formulare"], ERBMainApp::Befehle().Toolbar());
-    EXPECT_EQ(m_Host.m_Toolbars["Alternativen"], std::vector<unsigned>{45451});
+    EXPECT_EQ(m_Host.m_Toolbars["Alternativen"], std::vector<unsigned>{QuemBefehl::Alternativen});
     EXPECT_TRUE(m_Host.m_Toolbars.count("Textverarbeitung"));
     EXPECT_TRUE(m_Host.m_Toolbars.count("Feldnavigation"));
     app->DeActivateProjekt2(Client(), nullptr, 0);

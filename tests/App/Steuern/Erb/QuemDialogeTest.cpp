@@ -10,6 +10,7 @@
 #include "ERBAnteilEx.h"
 #include "ERBAuswahlDialoge.h"
 #include "FaultyStorage.h"
+#include "QuemBefehlIds.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
 
@@ -60,7 +61,7 @@ protected:
                       if (!d.IsEnded()) d.ClickItem(IDCANCEL);
                   }),
                   name ? name : [](CModalTarget&) {}});
-        EXPECT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, 45451), 0);
+        EXPECT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, QuemBefehl::Alternativen), 0);
         s_User = nullptr;
     }
     std::vector<std::string> Alternativnamen() {
@@ -175,9 +176,12 @@ struct OeffnetFall {
     const char* titel;
 };
 const OeffnetFall kOeffnet[] = {
-    {"Alternativen", false, 45451, "Alternative auswählen"},      {"AlternativenWorkId", true, 1013, "Alternative auswählen"},
-    {"Steuerpflicht", false, 10445, "Auswahl Steuerpflicht"},     {"SteuerpflichtWorkId", true, 1015, "Auswahl Steuerpflicht"},
-    {"Anbindung", false, 32933, "Anbindung Mandantenstammdaten"}, {"AnbindungWorkId", true, 1029, "Anbindung Mandantenstammdaten"},
+    {"Alternativen", false, QuemBefehl::Alternativen, "Alternative auswählen"},
+    {"AlternativenWorkId", true, 1013, "Alternative auswählen"},
+    {"Steuerpflicht", false, QuemBefehl::Steuerpflicht, "Auswahl Steuerpflicht"},
+    {"SteuerpflichtWorkId", true, 1015, "Auswahl Steuerpflicht"},
+    {"Anbindung", false, QuemBefehl::Anbindung, "Anbindung Mandantenstammdaten"},
+    {"AnbindungWorkId", true, 1029, "Anbindung Mandantenstammdaten"},
     {"Rechtsstand", true, 1053, "Auswahl Rechtsstand"},
 };
 class OeffnetTest : public QuemDialogTest, public ::testing::WithParamInterface<OeffnetFall> {};

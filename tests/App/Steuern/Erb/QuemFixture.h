@@ -12,6 +12,7 @@
 #include "ERBMainApp.h"
 #include "ERBStErklAlternative.h"
 #include "Faelle.h"
+#include "TempDir.h"
 #include "dolmar/Dolmar.h"
 #include "mfc/UiService.h"
 #include "morvane/CStTreeEntry.h"
@@ -64,8 +65,6 @@ public:
 class QuemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/quemtestXXXXXX";
-        m_Dir = mkdtemp(tmpl);
         m_Path = m_Dir + "/mandanten.kvdb";
         setenv("XDG_CONFIG_HOME", m_Dir.c_str(), 1);
         GetGlobalStoreList()->Clear();
@@ -79,7 +78,6 @@ protected:
         CloseApp();
         CloseDb();
         UiService::Set(nullptr);
-        std::filesystem::remove_all(m_Dir);
     }
 
     void OpenDb() {
@@ -118,7 +116,8 @@ protected:
         return app;
     }
 
-    std::string m_Dir, m_Path;
+    kvtest::TempDir m_Tmp{"quemtest"};
+    std::string m_Dir = m_Tmp.Path(), m_Path;
     std::unique_ptr<PtBase> m_pDb;
     ScriptedUi m_Ui;
     RecordingHost m_Host;

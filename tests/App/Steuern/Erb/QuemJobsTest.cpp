@@ -6,6 +6,7 @@
 
 #include "ERBStErklAlternative.h"
 #include "PdfText.h"
+#include "QuemBefehlIds.h"
 #include "QuemCalcAufbau.h"
 #include "QuemCalcDocument.h"
 #include "QuemFixture.h"
@@ -24,8 +25,8 @@ TEST_F(QuemTest, JobFactoryNamesTheJobsAndTheirMenuIds) {
     CQuemJKFactory eingebettet(1, app, true);
     EXPECT_EQ(eingebettet.LoadJOBs().size(), 3u);
     EXPECT_EQ(f.GetJobIdViaMenuId(1031), "berechnung");
-    EXPECT_EQ(f.GetJobIdViaMenuId(44445), "berechnung");
-    EXPECT_EQ(f.GetJobIdViaMenuId(10201), "");
+    EXPECT_EQ(f.GetJobIdViaMenuId(QuemBefehl::Berechnung), "berechnung");
+    EXPECT_EQ(f.GetJobIdViaMenuId(QuemBefehl::Mantelbogen), "");
     EXPECT_EQ(JobArtAusUrl("varnel-jobkette://x"), 2);
     EXPECT_EQ(JobArtAusUrl("varnel-job://jk?menuid=1031"), 1);
     EXPECT_EQ(JobArtAusUrl("http://x"), 0);

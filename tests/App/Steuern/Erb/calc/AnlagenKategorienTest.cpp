@@ -10,6 +10,7 @@
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt18.h"
+#include "Faelle.h"
 
 namespace {
 

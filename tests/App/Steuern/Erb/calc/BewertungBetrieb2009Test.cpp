@@ -12,6 +12,7 @@
 #include "ERBSNKBV2009.h"
 #include "ERBSNKEW2009.h"
 #include "ERBSNKSW2009.h"
+#include "Faelle.h"
 
 namespace {
 

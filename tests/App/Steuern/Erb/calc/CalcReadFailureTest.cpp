@@ -7,6 +7,7 @@
 #include "ERBSNKBBW20.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "ERBVersFb.h"
+#include "Faelle.h"
 #include "FaultyStorage.h"
 
 namespace {

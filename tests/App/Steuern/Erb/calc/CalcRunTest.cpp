@@ -8,6 +8,7 @@
 #include "ERBSNKMatchVersion.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "ERBVersFb.h"
+#include "Faelle.h"
 #include "QuemCalcVerteilung.h"
 #include "dervint/Format.h"
 #include "dervint/StrmFmt.h"
@@ -225,6 +226,9 @@ struct NeuesFormularFall {
     const char* freibetrag;
     const char* steuer;
 };
+// The case's name in test names and messages: its taxation date.
+std::string Name(const NeuesFormularFall& f) { return "Stichtag" + std::to_string(f.y * 10000 + f.m * 100 + f.d); }
+void PrintTo(const NeuesFormularFall& f, std::ostream* os) { *os << Name(f); }
 class NewerFormsLimited : public CalcTest, public testing::WithParamInterface<NeuesFormularFall> {};
 TEST_P(NewerFormsLimited, KeepTheDeclarationsLimitedLiabilityAndLeaveTheRecord) {
     const NeuesFormularFall& f = GetParam();
@@ -244,7 +248,8 @@ TEST_P(NewerFormsLimited, KeepTheDeclarationsLimitedLiabilityAndLeaveTheRecord) 
 }
 INSTANTIATE_TEST_SUITE_P(Calc, NewerFormsLimited,
                          testing::Values(NeuesFormularFall{2018, 6, 30, 110300, "-110.300", "0"},
-                                         NeuesFormularFall{2016, 10, 1, 500000, "-2.000", "74.700"}));
+                                         NeuesFormularFall{2016, 10, 1, 500000, "-2.000", "74.700"}),
+                         [](const auto& i) { return Name(i.param); });
 
 // § 16 Abs. 2 ErbStG as amended in 2017: child under limited liability, 2018. Domestic
 // 310.300 (no estate costs: § 10 Abs. 6 limits the debts to those of the taxed assets), foreign
@@ -283,6 +288,8 @@ struct FlatFall {
     bool euro;
     const char* freibetrag;
 };
+std::string Name(const FlatFall& f) { return "Stichtag" + std::to_string(f.y * 10000 + f.m * 100 + f.d) + (f.euro ? "Euro" : "DM"); }
+void PrintTo(const FlatFall& f, std::ostream* os) { *os << Name(f); }
 class LimitedFlat : public CalcTest, public testing::WithParamInterface<FlatFall> {};
 // § 16 Abs. 2 ErbStG before 25.06.2017: 2.000 euro from 2009, 1.100 euro before, 2.000 DM to
 // 2001; a case kept in the other currency converts the figure of its date: 1.100 × 1,95583 =
@@ -302,7 +309,8 @@ INSTANTIATE_TEST_SUITE_P(Calc, LimitedFlat,
                          testing::Values(FlatFall{2016, 1, 1, true, "-2.000"}, FlatFall{2017, 6, 24, true, "-2.000"},
                                          FlatFall{2005, 5, 5, true, "-1.100"}, FlatFall{2001, 6, 30, false, "-2.000"},
                                          FlatFall{2005, 5, 5, false, "-2.151"}, FlatFall{2010, 6, 30, false, "-3.912"},
-                                         FlatFall{2001, 6, 30, true, "-1.023"}));
+                                         FlatFall{2001, 6, 30, true, "-1.023"}),
+                         [](const auto& i) { return Name(i.param); });
 
 // § 13 Abs. 1 Nr. 9 ErbStG: care and support free up to 20.000 euro. Neighbour (class III) 1/1,
 // 30.06.2020, bank 100.000 less the lump sum 10.300 and the allowance 20.000 (§ 16 Abs. 1 Nr. 7):
@@ -313,6 +321,8 @@ struct PflegeFall {
     const char* steuer;
     bool hinweis;
 };
+std::string Name(const PflegeFall& f) { return "Getippt" + std::to_string(static_cast<long>(f.getippt)); }
+void PrintTo(const PflegeFall& f, std::ostream* os) { *os << Name(f); }
 class Pflege : public CalcTest, public testing::WithParamInterface<PflegeFall> {};
 TEST_P(Pflege, CareExemptionUpToTwentyThousand) {
     const PflegeFall& f = GetParam();
@@ -328,7 +338,8 @@ TEST_P(Pflege, CareExemptionUpToTwentyThousand) {
     EXPECT_DOUBLE_EQ(n->m_ZuwendungPflege, f.getippt);  // the entry stays as typed
 }
 INSTANTIATE_TEST_SUITE_P(Calc, Pflege,
-                         testing::Values(PflegeFall{30000, "-20.000", "14.910", true}, PflegeFall{15000, "-15.000", "16.410", false}));
+                         testing::Values(PflegeFall{30000, "-20.000", "14.910", true}, PflegeFall{15000, "-15.000", "16.410", false}),
+                         [](const auto& i) { return Name(i.param); });
 
 // § 22 ErbStG: child 2012, 411.000 − 10.300 − 400.000 = 700 at 7 % = 49 → 0 with the hint;
 // 411.100 gives 800 → 56 payable.

@@ -11,6 +11,7 @@
 
 #include "QuemCalcAufbau.h"
 #include "QuemCalcDocument.h"
+#include "TempDir.h"
 extern "C" int InitDBDLL();  // of the record library (its header clashes with the MFC task type)
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -19,8 +20,6 @@ class CalcTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InitDBDLL();
-        char tmpl[] = "/tmp/kvcalcXXXXXX";
-        m_Dir = mkdtemp(tmpl);
         m_Path = m_Dir + "/erklaerung.kvdb";
         GetGlobalStoreList()->Clear();
         ASSERT_TRUE(m_Db.Open(m_Path).ok());
@@ -31,7 +30,6 @@ protected:
         m_Alt.reset();
         GetGlobalStoreList()->Clear();
         m_Db.Close();
-        std::filesystem::remove_all(m_Dir);
     }
 
     ERBStErklAlternative& Alt() { return *m_Alt; }
@@ -86,7 +84,8 @@ protected:
         return false;
     }
 
-    std::string m_Dir, m_Path;
+    kvtest::TempDir m_Tmp{"kvcalc"};
+    std::string m_Dir = m_Tmp.Path(), m_Path;
     PtBase m_Db;
     std::unique_ptr<ERBStErklAlternative> m_Alt;
     std::unique_ptr<CQuemCalcAlternativeUmgebung> m_Umgebung;

@@ -9,6 +9,7 @@
 #include "ERBSNKKapFord.h"
 #include "ERBSNKWkBezuege.h"
 #include "ERBSNKWkBezuegePerson.h"
+#include "Faelle.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "CalcTestSupport.h"
 #include "ErbStTarif.h"
+#include "Faelle.h"
 
 namespace {
 

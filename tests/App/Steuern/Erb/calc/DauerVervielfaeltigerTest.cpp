@@ -6,6 +6,7 @@
 
 #include "CalcTestSupport.h"
 #include "ERBSNKWkBezuege.h"
+#include "Faelle.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "CalcTestSupport.h"
 #include "ERBVorschenk.h"
+#include "Faelle.h"
 
 namespace {
 

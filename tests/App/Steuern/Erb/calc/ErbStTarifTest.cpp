@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "ErbStTarif.h"
+#include "Faelle.h"
 
 using erbst::Stichtag;
 

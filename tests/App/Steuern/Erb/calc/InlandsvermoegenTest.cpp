@@ -7,6 +7,7 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKKapFord.h"
 #include "ERBSNKWkBezuege.h"
+#include "Faelle.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // limit is compared in the currency of the case's amounts (1 euro = 1,95583 DM).
 #include "CalcTestSupport.h"
 #include "ErbStTarif.h"
+#include "Faelle.h"
 
 namespace {
 

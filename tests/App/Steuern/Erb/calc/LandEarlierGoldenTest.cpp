@@ -13,6 +13,7 @@
 #include "ERBSNKErwerber.h"
 #include "ERBSNKKapFord.h"
 #include "ERBVorschenk.h"
+#include "Faelle.h"
 #include "QuemCalcLauf.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "ERBSNKMatchVersion.h"
 #include "ERBSNKNutzungenPacht.h"
 #include "ERBSNKRaum.h"
+#include "Faelle.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "CalcTestSupport.h"
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
+#include "Faelle.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt13.h"
 #include "ERBSNKSt18.h"
+#include "Faelle.h"
 
 namespace {
 

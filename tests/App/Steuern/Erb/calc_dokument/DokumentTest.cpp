@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "CalcTestSupport.h"
+#include "Faelle.h"
 #include "QuemDokument.h"
 #include "dervint/TDataList.h"
 #include "dolmar/Mandant.h"
@@ -330,9 +331,11 @@ INSTANTIATE_TEST_SUITE_P(Formate, Dokument, ::testing::ValuesIn(kFormate), [](co
 TEST(DokumentAusgabe, RejectsOtherEndings) {
     TDataList blatt;
     std::string fehler;
-    EXPECT_EQ(QuemSchreibeDokument(blatt, true, QuemDokumentKopf(), "/tmp/berechnung.doc", &fehler), -1);
+    kvtest::TempDir tmp("kvdokument");
+    const std::string datei = tmp.Datei("berechnung.doc");
+    EXPECT_EQ(QuemSchreibeDokument(blatt, true, QuemDokumentKopf(), datei, &fehler), -1);
     EXPECT_NE(fehler.find("Endung .odt oder .docx"), std::string::npos) << fehler;
-    EXPECT_FALSE(fs::exists("/tmp/berechnung.doc"));
+    EXPECT_FALSE(fs::exists(datei));
 }
 
 struct SteuerNrFall {

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "Faelle.h"
 #include "FaultyStorage.h"
 #include "GenericDatabaseTool.h"
 #include "ObjectTreeCopy.h"

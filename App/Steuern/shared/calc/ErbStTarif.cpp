@@ -9,7 +9,7 @@
 #include <map>
 #include <optional>
 
-#include "Rechtsperiode.h"
+#include "law/Rechtsperiode.h"
 #include "law/internal/Csv.h"
 #include "law/internal/EmbeddedData.h"
 

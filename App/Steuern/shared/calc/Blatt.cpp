@@ -1,0 +1,275 @@
+// The texts of sheet and hint lines: the module's string table (ids 2111-2117 and 31212-31587,
+// kept as the program has always shown them) and the computation's own texts; the cell texts.
+#include "Blatt.h"
+
+#include <cstring>
+
+#include "dervint/StrmFmt.h"
+
+namespace steuercalc {
+namespace {
+struct Eintrag {
+    int id;
+    const char* text;
+};
+constexpr Eintrag kTexte[] = {
+    {2111, "Standard"},
+    {2115, "ÜberschriftFett"},
+    {2117, "Ueberschrift2Fett"},
+    {31212, "Mit dem Programmstand besteht noch keine Abprüfung der Lohnsummenfrist."},
+    {31227,
+     "Es kommt nur eine Stundung (§ 28 ErbStG) oder eine Verschonungsbedarfsprüfung (§ 28a ErbStG) in Betracht! Diese wurde programmseitig "
+     "noch nicht umgesetzt. Beachten Sie, dass der Antrag gem. § 28a ErbStG vordrucksgebunden ist."},
+    {31230, "Steuerpflichtiger Erwerb"},
+    {31232, "Individueller Steuersatz"},
+    {31234, "Zu entrichtende Erbschaftsteuer"},
+    {31236, "Erbschaftsteuer in EUR (nachrichtlich)"},
+    {31237, "Von einem oder mehreren anderen getragene Erbschaftsteuer"},
+    {31238, "Berechnung der fiktiven Steuer gemäß § 14 ErbStG"},
+    {31240, "Fiktiver steuerpflichtiger Erwerb"},
+    {31242, "Fiktiver Steuersatz"},
+    {31244, "Fiktive Erbschaftsteuer"},
+    {31246, "Vormals entrichtete SchenkSt"},
+    {31248, "Freibetrag § 13a"},
+    {31250, "Persönlicher Freibetrag (max. beim Vorerwerb verbrauchter FB)"},
+    {31251, "persönlicher Freibetrag"},
+    {31252, "Kein Versorgungsfreibetrag bei beschränkter Steuerpflicht"},
+    {31253, "Versorgungsfreibetrag"},
+    {31254, "Maximaler Freibetrag"},
+    {31255, "Versorgungsbezüge"},
+    {31257, "Frühere Erwerbe § 14 ErbStG"},
+    {31258, "Davon älter als 10 Jahre"},
+    {31260, "Erbschaftsteuer auf Gesamterwerb"},
+    {31262, "Anrechenbare SchenkSt"},
+    {31264, "Es wurde der Härteausgleich angewandt; der Steuersatz ist nur zur Information"},
+    {31266, "Bewertungsabschlag 40% des Produktivvermögens"},
+    {31270, "Tarifbegrenzung für Produktivvermögen (§ 19a ErbStG)"},
+    {31272, "Steuerermäßigung bei mehrf. Erwerb desselben Vermögens (§ 27 ErbStG)"},
+    {31274, "Progressionsvorbehalt bei steuerfreiem Auslandsvermögen (§ 19(2) ErbStG)"},
+    {31275, "Zuzüglich von einem oder mehreren getragene Erbschaftsteuer (§ 10 Abs. 2 ErbStG)"},
+    {31276, "Hinterlassene Vermögenswerte"},
+    {31278, "Nachlassverbindlichkeiten"},
+    {31280, "Anteiliger Wert der hinterlassenen Vermögenswerte"},
+    {31282, "Vermächtnisse"},
+    {31284, "Anteiliger Wert der Nachlassverbindlichkeiten"},
+    {31286, "Wert der Vermächtnisse"},
+    {31288, "Erwerb durch Erbanfall"},
+    {31290, "Sonstige Erwerbe"},
+    {31292, "Pflichtteilsansprüche"},
+    {31294, "Andere sonstige Erwerbe"},
+    {31296, "Anrechenbare ausländische ErbSt"},
+    {31298, "Freibetrag für Hausrat"},
+    {31300, "Freibetrag für andere körperliche Gegenstände"},
+    {31305, "Die Summe der Anteile aller Erben übersteigt 100 Prozent."},
+    {31307, "Erwerb aufgrund eines Vertrages zugunsten Dritter"},
+    {31309, "Erwerb gem. § 1969 BGB, § 13 Abs. 1 Nr. 4 ErbStG"},
+    {31311, "Befreiung von Schulden gem. § 13 Abs. 1 Nr. 5 ErbStG"},
+    {31312, "Zuwendung für Unterhalt/Ausbildung gem. § 13 Abs. 1 Nr. 12 ErbStG"},
+    {31313, "Geldzuwendung für Pflege und Unterhalt gem. § 13 Abs. 1 Nr. 9 ErbStG"},
+    {31315, "Rückerwerb gem. § 13 Abs. 1 Nr. 10 ErbStG"},
+    {31317, "Sonstige Steuerbefreiungen"},
+    {31323, "Gesondert zu tragende Erbfallkosten, soweit sie den sonstigen Erwerb belasten"},
+    {31325, "Es wurde kein Todestag eingegeben!"},
+    {31327, "Steuerbegünstigungen § 13a ErbStG"},
+    {31329, "Bereits geleistete Vorauszahlungen"},
+    {31331, "Verhältnis Produktiv- zu Gesamtvermögen"},
+    {31333, "Auf Produktivvermögen entfallende ErbSt Stkl. II (III)"},
+    {31335, "Auf Produktivvermögen entfallende ErbSt Stkl. I"},
+    {31337, "Gerundet auf 100"},
+    {31339, "verbleibende Steuer"},
+    {31341, "Auf begünstigtes Vermögen entfällt"},
+    {31343, "Steuer auf stpfl. Gesamterwerb"},
+    {31345, "Abzuziehende fiktive Steuer auf Vorerwerb"},
+    {31347, "Verzicht auf § 13a ErbStG hinsichtlich des land- und forstwirtschaftlichen Vermögens"},
+    {31349, "Verzicht auf § 13a ErbStG hinsichtlich der Anteile an Kapitalgesellschaften"},
+    {31351, "Vom Erblasser zugeordneter Freibetrag nach § 13 a ErbStG: "},
+    {31353, "Der Freibetrag nach § 13 a ErbStG wurde bereits in Anspruch genommen"},
+    {31355, "Selbstermittelter Gegenwartswert - "},
+    {31357, "Selbstermittelter Kapitalwert/Nennwert - "},
+    {31359, "- damit zusammenhängende Schulden"},
+    {31361, "- damit zusammenhängende Steuerbefr."},
+    {31363,
+     "Im Mantelbogen Zeile 12 wurde angegeben, dass ein Erbschein beantragt worden ist. Eine entsprechende "
+     "Eingabe hierzu wurde nicht getätigt."},
+    {31365, "Die Summe der Anteile aller Erben unterschreitet 100 Prozent."},
+    {31367,
+     "Die festzusetzende Steuer beträgt weniger als 50,00 Euro. Daher ist von Seiten der Finanzverwaltung auf "
+     "eine Festsetzung der Erbschaftsteuer abzusehen (§ 22 ErbStG)."},
+    {31369, "Sie haben als Verwandschaftsverhältnis des Erwerbers %1 gewählt."},
+    {31371,
+     "Im Mantelbogen Zeile 9 wurde angegeben, dass ein Testament/Erbvertrag vorhanden ist. Eine entsprechende "
+     "Eingabe in Zeile 9 wurde jedoch nicht getätigt."},
+    {31373,
+     "Im Mantelbogen Zeile 10 wurde angegeben, dass ein %1 bestimmt wurde. Eine entsprechende Eingabe in Zeile "
+     "11 wurde jedoch nicht getätigt."},
+    {31375,
+     "Im Mantelbogen Zeile 13 wurde angegeben, dass der Erblasser an %1 beteiligt war. Eine entsprechende "
+     "Eingabe in Zeile 14 wurde jedoch nicht getätigt."},
+    {31377,
+     "Im Mantelbogen Zeile 15 wurde angegeben, dass der Erblasser ein %1 war. Eine entsprechende Eingabe in "
+     "Zeile 16 wurde jedoch nicht getätigt."},
+    {31379,
+     "Im Mantelbogen Zeile 17 wurde angegeben, dass der Erblasser ein Schließfach unterhalten hat. Eine "
+     "entsprechende Eingabe in Zeile 17 wurde jedoch nicht getätigt."},
+    {31381, " Bitte prüfen Sie die Eingaben."},
+    {31383,
+     "In der Anlage Erwerber wurde in Zeile 30 ein sonstiger Erwerb auf Grund eines Pflichtteilsanspruchs "
+     "erfasst, nicht jedoch der Zeitpunkt wann dieser geltend gemacht wurde."},
+    {31385,
+     "Sie haben ausgewählt, dass ein Erbbaurecht vorliegt (Stammdaten), jedoch keine Endzeitpunkt des "
+     "Erbbaurechts (Zeile 89) in der 'Anlage Grundstück' angegeben."},
+    {31579, "Damaliger Steuerwert bei Vorschenkung nicht angegeben"},
+    {31583, "damaliger persönlicher Freibetrag bei Vorschenkung nicht angegeben"},
+    {31585,
+     "Die Vergünstigungen für Produktivvermögen gem. §§ 13a, 19a ErbStG können nur für frühere Erwerbe nach dem 31.12.1995 in Anspruch "
+     "genommen werden!"},
+    {31587, "Keine Steuerermäßigung nach § 27 ErbStG, da das Vermögen nicht innerhalb der letzten 10 Jahre erworben wurde"},
+};
+
+struct EigenerText {
+    BlattText id;
+    const char* text;
+};
+constexpr EigenerText kEigene[] = {
+    {BlattText::Leer, " "},
+    {BlattText::Freitext, "%1"},
+    {BlattText::ErwerbInsgesamt, "Erwerb insgesamt"},
+    {BlattText::GerundetAuf100, "Gerundet auf 100 %1"},
+    {BlattText::AnzusetzenderVersorgungsfreibetrag, "anzusetzender Versorgungsfreibetrag"},
+    {BlattText::Ergibt, "ergibt"},
+    {BlattText::Davon88vH, "davon 88 v.H."},
+    {BlattText::MehrfachTitel, "Steuerermäßigung bei mehrfachem Erwerb desselben Vermögens (§ 27 ErbStG)"},
+    {BlattText::BegVermoegen, "begünstigtes Vermögen"},
+    {BlattText::NettowertBeg, "Nettowert begünstigtes Vermögen"},
+    {BlattText::MaximalDamaligerWert, "maximal damaliger Wert nach Abzug von Schulden"},
+    {BlattText::NichtBegVermoegen, "nicht begünstigtes Vermögen"},
+    {BlattText::WertsteigerungBeg, "+ Wertsteigerung begünstigtes Vermögen"},
+    {BlattText::NettowertNichtBeg, "Nettowert nicht begünstigtes Vermögen"},
+    {BlattText::NichtZuordenbareSchulden, "nicht direkt zuordenbare Schulden"},
+    {BlattText::SchuldenanteilBeg, "- Schuldenanteil begünstigtes Vermögen"},
+    {BlattText::GeminderterNettowertBeg, "geminderter Nettowert begünstigtes Vermögen"},
+    {BlattText::SchuldenanteilNichtBeg, "- Schuldenanteil nicht begünstigtes Verm."},
+    {BlattText::GeminderterNettowertNichtBeg, "geminderter Nettowert nicht begünstigtes Vermögen"},
+    {BlattText::AnteilBegGemindert, "Anteil des begünstigten geminderten Nettovermögens"},
+    {BlattText::SteuerAufBegGemindert, "auf das begünstigte geminderte Nettovermögen entfallende ErbSt"},
+    {BlattText::MaximalDamalsGezahlt, "maximal damals gezahlte Erbschaftsteuer"},
+    {BlattText::MehrfachOhneTodestag, "Ohne Todestag kann die Steuerermäßigung nach § 27 ErbStG nicht ermittelt werden."},
+    {BlattText::MehrfachKeinPositiverWert,
+     "Die Nettowerte des mehrfach erworbenen und des übrigen Vermögens ergeben zusammen keinen positiven Wert; eine "
+     "Steuerermäßigung nach § 27 ErbStG entfällt."},
+    {BlattText::AufBegEntfaelltKlasseII, "Auf begünstigtes Vermögen entfällt (Stkl. II / III)"},
+    {BlattText::SteuerGesamtKlasseII, "Steuer auf stpfl. Gesamterwerb (Stkl. II / III)"},
+    {BlattText::SteuerGesamtKlasseI, "Steuer auf stpfl. Gesamterwerb (Stkl. I)"},
+    {BlattText::VerbleibendKlasseII, "verbleibende Steuer (Stkl. II / III)"},
+    {BlattText::AufBegEntfaelltKlasseI, "Auf begünstigtes Vermögen entfällt (Stkl. I)"},
+    {BlattText::VerbleibendKlasseI, "verbleibende Steuer (Stkl. I)"},
+    {BlattText::P19aOhneSteuersaetze,
+     "Die Tarifbegrenzung nach § 19a ErbStG kann nicht berechnet werden, da veröffentlichte Steuersätze fehlen; sie "
+     "wurde nicht abgezogen."},
+    {BlattText::P19aVeraeusserung,
+     "Bei Veräußerung innerhalb %1 Jahren geht der Entlastungsbetrag (Tarifbegrenzung fuer Produktivvermögen (P 19a ErbStG)) voll "
+     "verloren."},
+    {BlattText::SteuerLetzterErwerbAllein, "Steuer auf den letzten Erwerb allein (§ 14 Abs. 1 Satz 4 ErbStG)"},
+    {BlattText::P14Mindeststeuer,
+     "Die anrechenbare Steuer für frühere Erwerbe wurde auf %1 begrenzt: die Steuer für den letzten Erwerb allein darf nicht "
+     "unterschritten werden (§ 14 Abs. 1 Satz 4 ErbStG)."},
+};
+}  // namespace
+
+const char* Ressourcentext(int id) {
+    for (const Eintrag& e : kTexte)
+        if (e.id == id) return e.text;
+    return "";
+}
+
+std::string Text(BlattText id, const std::string& argument) {
+    if (id == BlattText::Freitext) return argument;
+    std::string text;
+    if (static_cast<int>(id) < static_cast<int>(BlattText::Leer)) {
+        text = Ressourcentext(static_cast<int>(id));
+    } else {
+        for (const EigenerText& e : kEigene)
+            if (e.id == id) text = e.text;
+    }
+    if (const size_t p = text.find("%1"); p != std::string::npos) text.replace(p, 2, argument);
+    return text;
+}
+
+const char* FormatName(Zeilenformat f) {
+    switch (f) {
+        case Zeilenformat::Standard:
+            return "Standard";
+        case Zeilenformat::UeberschriftFett:
+            return "ÜberschriftFett";
+        case Zeilenformat::Ueberschrift2Fett:
+            return "Ueberschrift2Fett";
+        case Zeilenformat::Seitenumbruch:
+            return "Seitenumbruch";
+        case Zeilenformat::EinfacheLinie:
+            return "Einfache Linie";
+        case Zeilenformat::OberstrichS3:
+            return "OberstrichS3";
+        case Zeilenformat::OberstrichS4:
+            return "OberstrichS4";
+        case Zeilenformat::OberstrichS5:
+            return "OberstrichS5";
+        case Zeilenformat::FettOberstrichS5:
+            return "FettOberstrichS5";
+    }
+    return "Standard";
+}
+
+Zeilenformat FormatAus(const char* name) {
+    static const Zeilenformat kAlle[] = {Zeilenformat::Standard,      Zeilenformat::UeberschriftFett, Zeilenformat::Ueberschrift2Fett,
+                                         Zeilenformat::Seitenumbruch, Zeilenformat::EinfacheLinie,    Zeilenformat::OberstrichS3,
+                                         Zeilenformat::OberstrichS4,  Zeilenformat::OberstrichS5,     Zeilenformat::FettOberstrichS5};
+    if (!name) return Zeilenformat::Standard;
+    for (Zeilenformat f : kAlle)
+        if (std::strcmp(FormatName(f), name) == 0) return f;
+    return Zeilenformat::Standard;
+}
+
+std::string Zelle::Darstellung() const {
+    switch (art) {
+        case Art::Leer:
+            return std::string();
+        case Art::Betrag:
+            return StrmFmt(wert, 1, 0);
+        case Art::Prozent:
+            return StrmFmt(wert, 1, stellen) + " %";
+        case Art::Text:
+            return text;
+    }
+    return std::string();
+}
+
+Blattzeile Betragszeile(BlattText text, int leer, double betrag, Zeilenformat f, std::string argument) {
+    Blattzeile z;
+    z.text = text;
+    z.argument = std::move(argument);
+    const size_t n = static_cast<size_t>(leer > 0 ? leer : 0);
+    z.zellen.reserve(n + 1);
+    z.zellen.resize(n);
+    z.zellen.push_back(Zelle::Geld(betrag));
+    z.format = f;
+    return z;
+}
+
+Blattzeile Textzeile(BlattText text, Zeilenformat f, std::string argument) {
+    Blattzeile z;
+    z.text = text;
+    z.argument = std::move(argument);
+    z.format = f;
+    return z;
+}
+
+Blattzeile Zeile(BlattText text, std::vector<Zelle> zellen, Zeilenformat f, std::string argument) {
+    Blattzeile z;
+    z.text = text;
+    z.argument = std::move(argument);
+    z.zellen = std::move(zellen);
+    z.format = f;
+    return z;
+}
+
+}  // namespace steuercalc

@@ -1,0 +1,332 @@
+// What a user runs, beside what the benchmark's own load and plain SQLite take in the same run:
+// the calculation job on saved declarations of three sizes (text sheet and PDF), one heir removed
+// from a loaded declaration, and the start of the job against a Qt program that exits at once.
+// The figures to read are the ratios in the tables; absolute times and memory stand beside them.
+//
+//   KV_USER_SIZES=100x5,1000x20        sizes to run (default 100x5,1000x20,10000x50)
+//   KV_USER_PDF=0                      no PDF runs (the longest part at the largest size)
+//   KV_USER_REMOVE_MAX=20000           heir removal only up to this many shares (default 20000:
+//                                      the removal still grows with items² × heirs)
+//   KV_USER_STARTS=N                   program starts per program (default 20; the median counts)
+#include <malloc.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ERBAnteilEx.h"
+#include "ERBErben.h"
+#include "ERBStErklAlternative.h"
+#include "ERBVermoegensgegenstand.h"
+#include "ERBVerteilungsLauf.h"
+#include "TKordavelDLL.h"
+#include "dolmar/Datenbankart.h"
+#include "odb/LargePages.h"
+#include "odb/PtBase.h"
+#include "tolvane/SteuernStoreList.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+struct Size {
+    int items = 0, heirs = 0;
+};
+
+int EnvInt(const char* name, int fallback) {
+    const char* env = std::getenv(name);
+    return env && *env ? std::atoi(env) : fallback;
+}
+
+std::vector<Size> Sizes() {
+    const char* env = std::getenv("KV_USER_SIZES");
+    std::stringstream ss(env && *env ? env : "100x5,1000x20,10000x50");
+    std::vector<Size> out;
+    std::string part;
+    while (std::getline(ss, part, ',')) {
+        Size s;
+        if (std::sscanf(part.c_str(), "%dx%d", &s.items, &s.heirs) == 2 && s.items > 0 && s.heirs > 0) out.push_back(s);
+    }
+    return out;
+}
+
+long StatusKb(const char* key) {
+    std::ifstream f("/proc/self/status");
+    std::string line;
+    const size_t n = std::strlen(key);
+    while (std::getline(f, line))
+        if (line.compare(0, n, key) == 0) return std::atol(line.c_str() + n + 1);
+    return 0;
+}
+void ResetPeak() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// A program run to its end: wall time, peak resident size and exit status.
+struct Run {
+    double seconds = 0;
+    long peakKb = 0;
+    int status = -1;
+};
+
+Run Start(const std::vector<std::string>& args) {
+    Run r;
+    std::fflush(stdout);  // else the child's copy of the buffer is printed twice
+    const auto t = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(126);
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage ru{};
+    wait4(pid, &status, 0, &ru);
+    r.seconds = Since(t);
+    r.peakKb = ru.ru_maxrss;
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+template <class Rec, class SetT>
+Rec* NewElement(SetT& set) {
+    MapBase* m = nullptr;
+    return set.CreateNewMap(m, true, false) == 0 ? static_cast<Rec*>(m) : nullptr;
+}
+
+// The declaration as the job saves it: every item divided among every heir, computed, saved.
+bool BuildDeclaration(const Size& sz, const std::string& path) {
+    GetGlobalStoreList()->Clear();
+    PtBase db;
+    if (!db.Open(path, PtBase::kOpenOrCreate, false, dolmar::kArtErklaerung).ok()) return false;
+    ERBStErklAlternative alt(&db);
+    alt.m_Besteuerungszeitpunkt = PtDate(2024, 3, 15);
+    for (int h = 0; h < sz.heirs; ++h) {
+        auto* heir = NewElement<ERBErben>(alt.m_objSetERBErben);
+        heir->m_Name = "Erbe " + std::to_string(h + 1);
+        heir->m_nZaehler = 1;
+        heir->m_nNenner = sz.heirs;
+        heir->m_VerwandVerhaeltnis = 1;
+    }
+    std::vector<ERBVermoegensgegenstand*> items;
+    for (int i = 0; i < sz.items; ++i) {
+        auto* item = NewElement<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
+        item->m_Bezeichnung = "Wertpapier " + std::to_string(i + 1);
+        item->m_Wert = 1000.0 + 17.31 * i;
+        items.push_back(item);
+    }
+    {
+        ERBVerteilungsLauf lauf;
+        for (ERBVermoegensgegenstand* item : items) alt.DivideVGtoErben(item);
+    }
+    {
+        ERBVerteilungsLauf lauf;
+        for (ERBVermoegensgegenstand* item : items) item->Calc();
+    }
+    alt.StoreMap(1, 0);
+    db.SetNewRoot(dolmar::kWurzelErklaerung, alt.GetObject());
+    const bool ok = GetGlobalStoreList()->Store().ok();
+    db.Close();
+    return ok;
+}
+
+// Reopen and load everything, every share with its item (the benchmark's load); its time and
+// peak resident growth.
+struct Load {
+    double seconds = 0;
+    long peakKb = 0;
+};
+
+Load LoadDeclaration(const std::string& path) {
+    Load l;
+    ResetPeak();
+    const long before = StatusKb("VmRSS:");
+    const auto t = Clock::now();
+    PtBase db;
+    if (!db.Open(path, PtBase::kOpenExisting).ok()) return l;
+    {
+        ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot(dolmar::kWurzelErklaerung)));
+        alt.LoadAllMap();
+        double sum = 0;
+        erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& heir) {
+            heir.m_objSetERBAnteil.ReadEach([&](ERBAnteil& share) {
+                ERBVermoegensgegenstand* item = nullptr;
+                ERBAnteilEx* ex = share.m_pobjERBAnteilEx;
+                if (ex && ex->m_odVermoegensgegenstand.Get(item, 0) == 0 && item) {
+                    sum += share.m_Anteilwert;
+                    ex->m_odVermoegensgegenstand.Unget(item);
+                }
+            });
+        });
+        l.seconds = Since(t);
+        l.peakKb = StatusKb("VmHWM:") - before;
+        if (sum < 0) std::printf("%f", sum);
+    }
+    db.Close();
+    return l;
+}
+
+// The same shares as rows of plain SQLite, read back in one transaction.
+double PlainRead(const Size& sz, const std::string& path) {
+    fs::remove(path);
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE share(id INTEGER PRIMARY KEY, item INTEGER, heir INTEGER, prozent REAL, wert REAL, sonstig REAL);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO share VALUES(?1, ?2, ?3, ?4, ?5, 0)", -1, &s, nullptr);
+    long id = 0;
+    for (int i = 0; i < sz.items; ++i)
+        for (int h = 0; h < sz.heirs; ++h) {
+            sqlite3_bind_int64(s, 1, ++id);
+            sqlite3_bind_int(s, 2, i + 1);
+            sqlite3_bind_int(s, 3, h + 1);
+            sqlite3_bind_double(s, 4, 100.0 / sz.heirs);
+            sqlite3_bind_double(s, 5, (1000.0 + 17.31 * i) / sz.heirs);
+            sqlite3_step(s);
+            sqlite3_reset(s);
+        }
+    sqlite3_finalize(s);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    malloc_trim(0);
+    const auto t = Clock::now();
+    sqlite3_open(path.c_str(), &db);
+    double sum = 0;
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_prepare_v2(db, "SELECT id, item, heir, prozent, wert, sonstig FROM share ORDER BY heir, id", -1, &s, nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW) sum += sqlite3_column_double(s, 4);
+    sqlite3_finalize(s);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    const double seconds = Since(t);
+    fs::remove(path);
+    return sum < 0 ? -seconds : seconds;
+}
+
+// One heir removed from the loaded declaration, as a dialog removes it (no division pass around
+// it), and the save of the change.
+struct Removal {
+    double remove = 0, save = 0;
+    bool ok = false;
+};
+
+Removal RemoveHeir(const std::string& path) {
+    Removal r;
+    GetGlobalStoreList()->Clear();
+    PtBase db;
+    if (!db.Open(path, PtBase::kOpenExisting).ok()) return r;
+    {
+        ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot(dolmar::kWurzelErklaerung)));
+        alt.LoadAllMap();
+        ERBErben* heir = nullptr;
+        if (alt.m_objSetERBErben.Get(heir, 0) != 0 || !heir) return r;
+        alt.m_objSetERBErben.Unget(heir);
+        auto t = Clock::now();
+        r.ok = alt.RemoveERBErben(heir) == 0 && alt.m_objSetERBErben.Delete() == 0;
+        r.remove = Since(t);
+        t = Clock::now();
+        alt.StoreMap(1, 0);
+        r.ok = GetGlobalStoreList()->Store().ok() && r.ok;
+        r.save = Since(t);
+    }
+    db.Close();
+    return r;
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+std::string Label(const Size& s) { return std::to_string(s.items) + "×" + std::to_string(s.heirs); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    odb::StartWithLargePages(argv);
+    InitDBDLL();
+    const std::string dir = (fs::temp_directory_path() / ("kvuser" + std::to_string(getpid()))).string();
+    fs::create_directories(dir);
+    const bool pdf = EnvInt("KV_USER_PDF", 1) != 0;
+    const long removeMax = EnvInt("KV_USER_REMOVE_MAX", 20000);
+
+    // Program start: the job's help against a Qt program that exits at once, alternating.
+    const int starts = std::max(1, EnvInt("KV_USER_STARTS", 20));
+    std::vector<double> job, plain;
+    long jobKb = 0;
+    for (int i = 0; i < starts; ++i) {
+        const Run j = Start({KVJOB_PROGRAM, "--help"});
+        job.push_back(j.seconds);
+        jobKb = j.peakKb;
+        plain.push_back(Start({PLAIN_QT_PROGRAM}).seconds);
+    }
+    std::printf("\n%-22s %10s %10s %10s\n", "start", "kvjob", "plain Qt", "kvjob/Qt");
+    std::printf("%-22s %9.3fs %9.3fs %10.2f\n", "kvjob --help (median)", Median(job), Median(plain), Median(job) / Median(plain));
+
+    std::printf("\n%-12s %8s %8s | %8s %8s %7s %7s %7s | %8s %7s | %8s %8s %7s\n", "items×heirs", "load", "sql read", "job text",
+                "peak MiB", "txt/ld", "txt/sql", "mem/ld", "job pdf", "pdf/ld", "rm heir", "rm save", "rm/ld");
+    for (const Size& sz : Sizes()) {
+        const std::string path = dir + "/erklaerung-" + Label(sz) + ".kvdb";
+        if (!BuildDeclaration(sz, path)) {
+            std::printf("%-12s the declaration could not be built\n", Label(sz).c_str());
+            continue;
+        }
+        const Load load = LoadDeclaration(path);
+        const double sql = PlainRead(sz, dir + "/plain.sqlite");
+        const Run text = Start({KVJOB_PROGRAM, path});
+        // The job's own memory over its start (its help run), against the load's growth.
+        const double jobMiB = static_cast<double>(text.peakKb - jobKb) / 1024;
+        Run printed;
+        if (pdf) printed = Start({KVJOB_PROGRAM, "--pdf", dir + "/blatt.pdf", path});
+        const long shares = static_cast<long>(sz.items) * sz.heirs;
+        Removal rm;
+        if (shares <= removeMax) rm = RemoveHeir(path);
+        std::printf("%-12s %7.3fs %7.3fs | %7.3fs %8.1f %7.2f %7.1f %7.2f | ", Label(sz).c_str(), load.seconds, sql, text.seconds, jobMiB,
+                    text.seconds / load.seconds, text.seconds / sql, jobMiB * 1024 / static_cast<double>(std::max(1L, load.peakKb)));
+        if (pdf)
+            std::printf("%7.3fs %7.2f | ", printed.seconds, printed.seconds / load.seconds);
+        else
+            std::printf("%8s %7s | ", "-", "-");
+        if (rm.ok)
+            std::printf("%7.3fs %7.3fs %7.2f\n", rm.remove, rm.save, rm.remove / load.seconds);
+        else
+            std::printf("%8s %8s %7s\n", "-", "-", "-");
+        if (text.status != 0 || (pdf && printed.status != 0))
+            std::printf("  note: the job ended with status %d (text), %d (pdf)\n", text.status, printed.status);
+        fs::remove(dir + "/blatt.pdf");
+        fs::remove(dir + "/blatt-Hinweise.pdf");
+        fs::remove(path);
+    }
+    std::printf(
+        "load: reopen + load of every share with its item in this process; sql read: the same shares as plain SQLite rows; "
+        "job text / job pdf: kvjob on the saved file, a process of its own (text to /dev/null; --pdf writes the sheet and the "
+        "hints); peak MiB: the job's peak resident size over that of its start; txt/ld, pdf/ld: the job's time over the load's; txt/sql: "
+        "over the plain read; "
+        "mem/ld: the job's peak growth over the load's; rm heir: one heir removed from the loaded declaration outside a "
+        "division pass, rm save: saving that change, rm/ld: the removal over the load\n");
+    std::printf("heap on large pages: %s (KV_LARGE_PAGES=0 runs without)\n", odb::LargePagesOn() ? "yes" : "no");
+    fs::remove_all(dir);
+    DeInitDBDLL();
+    return 0;
+}
