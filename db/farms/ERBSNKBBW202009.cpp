@@ -5,11 +5,7 @@
 #include <algorithm>
 #include <string>
 
-<<<<<<< HEAD
-#include "ERBSNKArrayMembers.h"
 #include "GespeicherteCodes.h"
-=======
->>>>>>> main
 #include "law/LaFoTables.h"
 
 KV_DEFINE_RECORD(ERBSNKBBW202009, 1, ERBSNKBBW202009_LAYOUT)

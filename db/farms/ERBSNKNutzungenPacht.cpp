@@ -1,13 +1,9 @@
 // Agricultural use line of an older-law farm: record and split of the yield value.
 #include "ERBSNKNutzungenPacht.h"
 
-<<<<<<< HEAD
 #include "law/Bewertungsschluessel.h"
 
-KV_DEFINE_RECORD_E(ERBSNKNutzungenPacht, 1, ERBSNKNutzungenPacht_LAYOUT3)
-=======
 KV_DEFINE_RECORD(ERBSNKNutzungenPacht, 1, ERBSNKNutzungenPacht_LAYOUT)
->>>>>>> main
 
 unsigned short ERBSNKNutzungenPacht::Berechnen() {
     // Shares of the yield value by component (§ 142 Abs. 4 BewG a.F.), some kinds by the size of
