@@ -10,6 +10,7 @@
 #include "ERBSNKGebaeudeTabellen.h"
 #include "GespeicherteCodes.h"
 #include "benvar/CTBetrag.h"
+#include "law/Bewertungsschluessel.h"
 #include "law/BuildingTables.h"
 #include "law/Rechtsperiode.h"
 
@@ -18,42 +19,8 @@ namespace {
 // Later issue of Anlage 24 for valuation dates after 31.12.2011 and for an empty date.
 bool SpaeteAusgabe(const PtDate& d) { return law::Ab(law::Periode::Anlage24Ab2012, d, law::LeeresDatum::NeuesRecht); }
 
-// Points of the modernisation measures (bits 0..8 of m_Modernisierung).
-constexpr int kPunkte2009[9] = {3, 2, 2, 2, 2, 2, 3, 3, 3};
-
-// Tables of the valuation guidelines for modernised buildings, by total useful life L and age
-// band of ten years: {variant 0, variant 1}; kLMinusAlter stands for L less the age. The last entry
-// of a row serves every age of L years or more.
-constexpr int kLMinusAlter = -1;
-struct Zeile2009 {
-    int l;
-    int baender;  // bands before the last column (L / 10)
-    int werte[9][2];
-};
-constexpr Zeile2009 kNeueRnd2009[] = {
-    {80, 8, {{-1, -1}, {-1, -1}, {-1, 60}, {50, 53}, {43, 48}, {39, 45}, {35, 42}, {33, 41}, {32, 40}}},
-    {70, 7, {{-1, -1}, {-1, -1}, {50, 50}, {41, 44}, {35, 40}, {32, 37}, {29, 36}, {28, 35}}},
-    {60, 6, {{-1, -1}, {-1, -1}, {40, 40}, {32, 36}, {28, 33}, {25, 31}, {24, 30}}},
-    {50, 5, {{-1, -1}, {-1, 40}, {30, 33}, {25, 29}, {22, 26}, {20, 25}}},
-    {40, 4, {{-1, -1}, {30, 30}, {22, 24}, {18, 21}, {16, 20}}},
-};
-constexpr Zeile2009 kVerschiebung2009[] = {
-    {80, 8, {{0, 0}, {0, 0}, {0, 0}, {0, 3}, {3, 8}, {9, 15}, {15, 22}, {23, 31}, {32, 40}}},
-    {70, 7, {{0, 0}, {0, 0}, {0, 0}, {1, 4}, {5, 10}, {12, 17}, {19, 26}, {28, 35}}},
-    {60, 6, {{0, 0}, {0, 0}, {0, 0}, {2, 6}, {8, 13}, {15, 21}, {24, 30}}},
-    {50, 5, {{0, 0}, {0, 0}, {0, 3}, {5, 9}, {12, 16}, {20, 25}}},
-    {40, 4, {{0, 0}, {0, 0}, {2, 4}, {8, 11}, {16, 20}}},
-};
-
-int Nachschlagen(const Zeile2009 (&tabelle)[5], int l, int alter, int variante) {
-    for (const auto& z : tabelle) {
-        if (z.l != l) continue;
-        const int band = std::min(std::max(alter, 0) / 10, z.baender);
-        const int v = z.werte[band][variante != 0 ? 1 : 0];
-        return v == kLMinusAlter ? l - alter : v;
-    }
-    return 0;
-}
+// The modernisation rules of the 2009 valuation (§ 185 Abs. 3 BewG 2009).
+constexpr law::ModernisierungsRegeln kRegeln = law::ModernisierungsRegeln::Ab2009;
 
 // Weighted rate of a cost row by the counted standards, rounded down to whole euros.
 double Gewichtet(const double* zeile, int einfach, int mittel, int gehoben) {
@@ -81,10 +48,9 @@ int ERBSNKGebaeude::Baujahrgruppe(int jahr) {
 }
 
 int ERBSNKGebaeude::Modernisierungsmassnahme() {
-    int punkte = 0;
-    for (int bit = 0; bit < 9; ++bit)
-        if (m_Modernisierung & (1 << bit)) punkte += kPunkte2009[bit];
-    return punkte;
+    const law::TableValue punkte = law::Modernisierungspunkte(kRegeln, static_cast<unsigned>(m_Modernisierung));
+    if (!punkte.found) Fehlt(punkte.missing);
+    return static_cast<int>(punkte.value);
 }
 
 void ERBSNKGebaeude::CalcRegelherstellungskosten(const double (*gruppe)[3], int klasse) {
@@ -108,7 +74,8 @@ int ERBSNKGebaeude::ErmittleRegelherstellungskosten(const PtDate& tabellenSticht
     const int baujahr = m_Bezugsfertig.GetYear();
     if (baujahr == 0) return 0;
     const int art = m_ArtDerBebauung;
-    if ((art == 1 || art == 8) && m_Gebaeudeart <= 0) return 0;
+    namespace A = gespeichert::ArtDerBebauung2009;
+    if ((art == A::EinUndZweifamilienhaus || art == A::Verwaltungsgebaeude) && m_Gebaeudeart <= 0) return 0;
     const int klasse = Baujahrgruppe(baujahr);
 
     // class code of Anlage 24 for the type (and subtype)
@@ -118,26 +85,27 @@ int ERBSNKGebaeude::ErmittleRegelherstellungskosten(const PtDate& tabellenSticht
     int unterart = m_Gebaeudeart;
     if (art < 0 || art >= kAnzahlGebaeudearten2009) {
         Ungueltig("Gebäudeart " + std::to_string(art) + " ist in der Tabelle der Gebäudearten (2009) nicht vorhanden.");
-    } else if ((art == 0 || art == 3) && unterart == 0) {
+    } else if ((art == A::Keine || art == A::Wohnungseigentum) && unterart == 0) {
         gkl = "2.11";
-    } else if (art == 0 || art == 3 || art == 1) {
+    } else if (art == A::Keine || art == A::Wohnungseigentum || art == A::EinUndZweifamilienhaus) {
         if (unterart >= 1 && unterart <= 6)
             gkl = kEfh[unterart - 1];
         else
             Ungueltig("Gebäudeart " + std::to_string(art) + ": Unterart " + std::to_string(unterart) + " ist nicht vorhanden.");
-    } else if (art == 8) {
+    } else if (art == A::Verwaltungsgebaeude) {
         if (unterart >= 1 && unterart <= 3)
             gkl = kVerwaltung[unterart - 1];
         else
             Ungueltig("Verwaltungsgebäude: Unterart " + std::to_string(unterart) + " ist nicht vorhanden.");
-    } else if (art != 2) {
+    } else if (art != A::Mietwohngrundstueck) {
         gkl = kGebaeudearten2009[art].code;
     }
     if (!gkl.empty()) {
-        const law::KostenZeile z = law::Regelherstellungskosten2009(spaet, gkl, art == 33 || art == 34 ? 0 : klasse);
+        const law::KostenZeile z =
+            law::Regelherstellungskosten2009(spaet, gkl, art == A::KleingarageFreistehend || art == A::Carport ? 0 : klasse);
         if (!z.found) {
             Fehlt(z.missing);
-        } else if (art == 33 || art == 34) {
+        } else if (art == A::KleingarageFreistehend || art == A::Carport) {
             m_Regelherstellungskosten = z.value[1];
             m_RegelherstellungskostenStufe2 = m_RegelherstellungskostenStufe3 = m_RegelherstellungskostenStufe4 = 0;
         } else {
@@ -159,7 +127,7 @@ int ERBSNKGebaeude::ErmittleRegelherstellungskosten(const PtDate& tabellenSticht
 namespace {
 // Total useful life of a 2009 type; untyped buildings count as residential property (type 3).
 int Lebensdauer2009(int art) {
-    if (art == 0) art = 3;
+    if (art == gespeichert::ArtDerBebauung2009::Keine) art = gespeichert::ArtDerBebauung2009::Wohnungseigentum;
     return GesamtnutzungsdauerTabelle2009(art);
 }
 }  // namespace
@@ -167,11 +135,17 @@ int Lebensdauer2009(int art) {
 long ERBSNKGebaeude::GetGesamtnutzungsdauer2009(const PtDate&) { return Lebensdauer2009(m_ArtDerBebauung); }
 
 int ERBSNKGebaeude::GetNeueRestnutzungsdauer(int variante) {
-    return Nachschlagen(kNeueRnd2009, Lebensdauer2009(m_ArtDerBebauung), m_AlterJahre, variante);
+    const law::TableValue v = law::ModernisierungsWert(kRegeln, law::ModernisierungsTabelle::Restnutzungsdauer,
+                                                       Lebensdauer2009(m_ArtDerBebauung), m_AlterJahre, variante);
+    if (!v.found) Fehlt(v.missing);
+    return static_cast<int>(v.value);
 }
 
 int ERBSNKGebaeude::GetVerschiebungGebaeudeAlter(int variante) {
-    return Nachschlagen(kVerschiebung2009, Lebensdauer2009(m_ArtDerBebauung), m_AlterJahre, variante);
+    const law::TableValue v = law::ModernisierungsWert(kRegeln, law::ModernisierungsTabelle::Verschiebung,
+                                                       Lebensdauer2009(m_ArtDerBebauung), m_AlterJahre, variante);
+    if (!v.found) Fehlt(v.missing);
+    return static_cast<int>(v.value);
 }
 
 int ERBSNKGebaeude::GetRestnutzungsdauer2009(const PtDate& stichtag) {
@@ -253,9 +227,9 @@ double ERBSNKGebaeude::GetGebaeudeSachwert2009(const PtDate& stichtag, const dou
             Hinweis("Baujahr " + std::to_string(baujahr) + " liegt nach dem Bewertungsstichtag; das Alter wird mit 0 angesetzt.");
         return GaragenteilWert(wert, std::max(jahr - baujahr, 0), GesamtnutzungsdauerTabelle2009(art));
     };
-    const double garagen = teil(m_Garagenflaeche, garage, m_GaragenBaujahr, 33);
-    const double carports = teil(m_Carportflaeche, carport, m_CarportBaujahr, 34);
-    const double tief = teil(m_Tiefgaragenflaeche, tiefgarage, m_TiefgaragenBaujahr, 22);
+    const double garagen = teil(m_Garagenflaeche, garage, m_GaragenBaujahr, gespeichert::ArtDerBebauung2009::KleingarageFreistehend);
+    const double carports = teil(m_Carportflaeche, carport, m_CarportBaujahr, gespeichert::ArtDerBebauung2009::Carport);
+    const double tief = teil(m_Tiefgaragenflaeche, tiefgarage, m_TiefgaragenBaujahr, gespeichert::ArtDerBebauung2009::Tiefgarage);
     m_Gebaeudewert = garagen + m_Gebaeudewert + carports + tief;
     return m_Gebaeudewert;
 }
@@ -263,14 +237,15 @@ double ERBSNKGebaeude::GetGebaeudeSachwert2009(const PtDate& stichtag, const dou
 void ERBSNKGebaeude::GetGebaeudeartenIndex(PtString& code) {
     static const char* const kEfh[] = {"11", "12", "13", "21", "22", "23"};
     static const char* const kVerwaltung[] = {"211", "212", "213"};
+    namespace A = gespeichert::ArtDerBebauung2009;
     const int art = m_ArtDerBebauung;
-    if (art == 1) {
+    if (art == A::EinUndZweifamilienhaus) {
         code = "1.";
         if (m_Gebaeudeart >= 1 && m_Gebaeudeart <= 6) code = code + PtString(kEfh[m_Gebaeudeart - 1]);
-    } else if (art == 8) {
+    } else if (art == A::Verwaltungsgebaeude) {
         code = "3.";
         if (m_Gebaeudeart >= 1 && m_Gebaeudeart <= 3) code = code + PtString(kVerwaltung[m_Gebaeudeart - 1]);
-    } else if (art >= 3 && art < kAnzahlGebaeudearten2009) {
+    } else if (art >= A::Wohnungseigentum && art < kAnzahlGebaeudearten2009) {
         code = kGebaeudearten2009[art].code;
     }
 }

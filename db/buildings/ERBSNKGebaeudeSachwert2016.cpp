@@ -9,63 +9,13 @@
 #include "ERBSNKGebaeudeTabellen.h"
 #include "GespeicherteCodes.h"
 #include "benvar/CTBetrag.h"
+#include "law/Bewertungsschluessel.h"
 #include "law/BuildingTables.h"
 
 namespace {
 
-// Feature weights of the residential types (Anlage 24 Teil III): features 0..8; 9..11 weigh 0.
-constexpr double kGewicht[12] = {0.23, 0.15, 0.11, 0.11, 0.11, 0.05, 0.09, 0.09, 0.06, 0, 0, 0};
-
-// Points of the modernisation measures, bits 0..8 (bit 6 earns nothing).
-constexpr int kPunkte2016[9] = {4, 2, 2, 2, 4, 2, 0, 2, 2};
-
-// Tables of the valuation guidelines for modernised buildings (2016 rules), by total useful life
-// L and age band of five years from band 1 (5-9 years): {variant 0, variant 1}; the last entry of
-// a row serves every age of L years or more.
-struct Zeile2016 {
-    int l;
-    int werte[14][2];
-};
-constexpr Zeile2016 kNeueRnd2016[] = {
-    {70,
-     {{0, 0},
-      {60, 62},
-      {57, 60},
-      {54, 58},
-      {51, 57},
-      {49, 55},
-      {47, 54},
-      {45, 53},
-      {43, 52},
-      {42, 51},
-      {41, 50},
-      {40, 50},
-      {39, 49},
-      {38, 49}}},
-    {60, {{0, 0}, {50, 52}, {47, 51}, {45, 49}, {42, 48}, {40, 46}, {38, 45}, {37, 44}, {35, 43}, {34, 43}, {33, 42}, {33, 42}}},
-    {50, {{0, 0}, {41, 43}, {38, 41}, {36, 40}, {33, 39}, {32, 38}, {30, 37}, {29, 36}, {28, 35}, {27, 35}}},
-    {40, {{35, 36}, {32, 34}, {29, 32}, {27, 31}, {25, 30}, {23, 29}, {22, 28}, {22, 28}}},
-    {30, {{25, 26}, {22, 25}, {20, 23}, {18, 22}, {17, 21}, {16, 21}}},
-};
-constexpr Zeile2016 kVerschiebung2016[] = {
-    {70,
-     {{0, 0}, {0, 2}, {2, 5}, {4, 8}, {6, 12}, {9, 15}, {12, 19}, {15, 23}, {18, 27}, {22, 31}, {26, 35}, {30, 40}, {34, 44}, {38, 49}}},
-    {60, {{0, 0}, {0, 2}, {2, 6}, {5, 9}, {7, 13}, {10, 16}, {13, 20}, {17, 24}, {20, 28}, {24, 33}, {28, 37}, {33, 42}}},
-    {50, {{0, 0}, {1, 3}, {3, 6}, {6, 10}, {8, 14}, {12, 18}, {15, 22}, {19, 26}, {23, 30}, {27, 35}}},
-    {40, {{0, 1}, {2, 4}, {4, 7}, {7, 11}, {10, 15}, {13, 19}, {17, 23}, {22, 28}}},
-    {30, {{0, 1}, {2, 5}, {5, 8}, {8, 12}, {12, 16}, {16, 21}}},
-};
-
-// Looks up a table for age a >= 5 (the callers handle younger buildings); 0 for an L not listed.
-int Nachschlagen(const Zeile2016 (&tabelle)[5], int l, int alter, int variante) {
-    for (const auto& z : tabelle) {
-        if (z.l != l) continue;
-        const int letztes = l / 5 - 1;  // index of the column "L or more"
-        const int band = std::min(alter / 5, l / 5) - 1;
-        return z.werte[std::min(band, letztes)][variante != 0 ? 1 : 0];
-    }
-    return 0;
-}
+// The modernisation rules for valuation dates from 2016.
+constexpr law::ModernisierungsRegeln kRegeln = law::ModernisierungsRegeln::Ab2016;
 
 // Subtype codes of the houses (types 1 to 4) by m_Gebaeudeart 1..12.
 const char* const kHausUnterart[] = {"01", "02", "03", "11", "12", "13", "21", "22", "23", "31", "32", "33"};
@@ -120,32 +70,36 @@ int ERBSNKGebaeude::ErmittleRegelherstellungskosten2016() {
     m_AnzMerkmale = 0;
     m_Regelherstellungskosten = 0;
 
+    namespace A = gespeichert::ArtDerBebauung2016;
     const int art = m_ArtDerBebauung;
     const bool bekannt = art >= 0 && art < kAnzahlGebaeudearten2016;
     if (!bekannt) Ungueltig("Gebäudeart " + std::to_string(art) + " ist in der Tabelle der Gebäudearten (2016) nicht vorhanden.");
     const int erstes = bekannt ? kGebaeudearten2016[art].ersteMerkmal : 0;
     const int letztes = bekannt ? kGebaeudearten2016[art].letzteMerkmal : 9;
     for (int i = erstes; i <= letztes; ++i) {
+        // Anlage 24 Teil III BewG weighs the nine features of the residential types.
+        const law::TableValue gewicht = law::Waegungsanteil2016(i);
+        if (!gewicht.found) Fehlt(gewicht.missing);
         switch (m_Ausstattung[i]) {
             case gespeichert::Ausstattung::Stufe1:
                 ++m_AnzStufe1;
-                m_GewichtStufe1 += kGewicht[i];
+                m_GewichtStufe1 += gewicht.value;
                 break;
             case gespeichert::Ausstattung::Stufe2:
                 ++m_AnzStufe2;
-                m_GewichtStufe2 += kGewicht[i];
+                m_GewichtStufe2 += gewicht.value;
                 break;
             case gespeichert::Ausstattung::Stufe3:
                 ++m_AnzStufe3;
-                m_GewichtStufe3 += kGewicht[i];
+                m_GewichtStufe3 += gewicht.value;
                 break;
             case gespeichert::Ausstattung::Stufe4:
                 ++m_AnzStufe4;
-                m_GewichtStufe4 += kGewicht[i];
+                m_GewichtStufe4 += gewicht.value;
                 break;
             case gespeichert::Ausstattung::Stufe5:
                 ++m_AnzStufe5;
-                m_GewichtStufe5 += kGewicht[i];
+                m_GewichtStufe5 += gewicht.value;
                 break;
             default:
                 break;
@@ -162,20 +116,20 @@ int ERBSNKGebaeude::ErmittleRegelherstellungskosten2016() {
     }
     // the row of the cost table: "" for none, "-" for the row of zeros
     std::string gkl;
-    if (art == 0 || art == 6) {
+    if (art == A::Keine || art == A::Wohnungseigentum) {
         if (m_Gebaeudeart < 0)
             Ungueltig("Wohnungseigentum: Unterart " + std::to_string(m_Gebaeudeart) + " ist nicht vorhanden.");
         else if (m_Gebaeudeart == 0)
             gkl = "-";
         else if (m_Gebaeudeart < 4)
             gkl = "4." + std::to_string(m_Gebaeudeart);
-    } else if (art >= 1 && art <= 4) {
+    } else if (art >= A::FreistehendesEinfamilienhaus && art <= A::Reihenmittelhaus) {
         if (m_Gebaeudeart < 0 || m_Gebaeudeart > 12)
             Ungueltig("Gebäudeart " + std::to_string(art) + ": Unterart " + std::to_string(m_Gebaeudeart) + " ist nicht vorhanden.");
         else if (m_Gebaeudeart == 0)
             gkl = "-";
         else
-            gkl = std::string(typ.codePraefix) + kHausUnterart[m_Gebaeudeart - 1] + (art == 2 ? "1" : "");
+            gkl = std::string(typ.codePraefix) + kHausUnterart[m_Gebaeudeart - 1] + (art == A::FreistehendesZweifamilienhaus ? "1" : "");
     } else if (typ.form != Kostenform2016::keine) {
         gkl = typ.codePraefix;
     }
@@ -240,26 +194,29 @@ double ERBSNKGebaeude::GetBaupreisindex(const PtDate& stichtag, int art) {
     // value rests on it. An empty date takes the newest on purpose.
     if (!p.hinweis.empty()) stichtag.IsEmpty() ? Hinweis(p.hinweis) : Fehlt(p.hinweis);
     // types up to 7 are the residential types 1.01 to 5.1 of Anlage 24
-    return art > 7 ? p.nichtwohnen : p.wohnen;
+    return art > gespeichert::ArtDerBebauung2016::GemischtGenutzt ? p.nichtwohnen : p.wohnen;
 }
 
 int ERBSNKGebaeude::Modernisierungsmassnahme2016() {
-    int punkte = 0;
-    for (int bit = 0; bit < 9; ++bit)
-        if (m_Modernisierung & (1 << bit)) punkte += kPunkte2016[bit];
-    return punkte;
+    const law::TableValue punkte = law::Modernisierungspunkte(kRegeln, static_cast<unsigned>(m_Modernisierung));
+    if (!punkte.found) Fehlt(punkte.missing);
+    return static_cast<int>(punkte.value);
 }
 
 int ERBSNKGebaeude::GetNeueRestnutzungsdauer2016(int variante) {
     const int a = m_AlterJahre, l = m_Gesamtnutzungsdauer;
     if (a < 5 || (l > 40 && a < 10)) return l - a;
-    return Nachschlagen(kNeueRnd2016, l, a, variante);
+    const law::TableValue v = law::ModernisierungsWert(kRegeln, law::ModernisierungsTabelle::Restnutzungsdauer, l, a, variante);
+    if (!v.found) Fehlt(v.missing);
+    return static_cast<int>(v.value);
 }
 
 int ERBSNKGebaeude::GetVerschiebungGebaeudeAlter2016(int variante) {
     const int a = m_AlterJahre, l = m_Gesamtnutzungsdauer;
     if (a < 5 || (l > 40 && a < 10)) return 0;
-    return Nachschlagen(kVerschiebung2016, l, a, variante);
+    const law::TableValue v = law::ModernisierungsWert(kRegeln, law::ModernisierungsTabelle::Verschiebung, l, a, variante);
+    if (!v.found) Fehlt(v.missing);
+    return static_cast<int>(v.value);
 }
 
 namespace {
@@ -291,13 +248,14 @@ int ERBSNKGebaeude::GetRestnutzungsdauer2016(const PtDate& stichtag) {
 }
 
 void ERBSNKGebaeude::GetGebaeudeartenIndex2016(PtString& code) {
+    namespace A = gespeichert::ArtDerBebauung2016;
     const int art = m_ArtDerBebauung;
     if (art < 0 || art >= kAnzahlGebaeudearten2016) return;
     std::string c = kGebaeudearten2016[art].codePraefix;
-    if (art >= 1 && art <= 4) {
+    if (art >= A::FreistehendesEinfamilienhaus && art <= A::Reihenmittelhaus) {
         c += m_Gebaeudeart >= 1 && m_Gebaeudeart <= 12 ? kHausUnterart[m_Gebaeudeart - 1] : "XX";
-        if (art == 2) c += "1";
-    } else if (art == 6) {
+        if (art == A::FreistehendesZweifamilienhaus) c += "1";
+    } else if (art == A::Wohnungseigentum) {
         c += m_Gebaeudeart >= 1 && m_Gebaeudeart <= 3 ? std::to_string(m_Gebaeudeart) : std::string("X");
     }
     code = PtString(c.c_str());

@@ -2,15 +2,17 @@
 #include "ERBSNKAuslLaFo.h"
 
 #include "ERBSNKAuslRelief.h"
+#include "law/Rechtsperiode.h"
 
 KV_DEFINE_RECORD(ERBSNKAuslLaFo, 1, ERBSNKAuslLaFo_LAYOUT)
 
 void ERBSNKAuslLaFo::AfterExchange(StDataExchange* ctx) {
     if (ctx->m_Action != StDataExchange::ActionAttach) return;
     m_SteuerpflichtigerWert = 0;
+    m_VerschonungFehlt.clear();
 }
 
-void ERBSNKAuslLaFo::Calc(PtDate) {
-    m_SteuerpflichtigerWert =
-        kordavel::WertNachVerschonung(m_GemeinerWert, m_GrundbesitzwertBeguenstigt, m_LageDesBetriebs, m_P13abOptionsverschonung);
+void ERBSNKAuslLaFo::Calc(PtDate stichtag) {
+    m_SteuerpflichtigerWert = kordavel::WertNachVerschonung(m_GemeinerWert, m_GrundbesitzwertBeguenstigt, m_LageDesBetriebs,
+                                                            m_P13abOptionsverschonung, LawDate(stichtag), m_VerschonungFehlt);
 }

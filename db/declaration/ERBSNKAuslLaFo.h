@@ -1,6 +1,9 @@
 // Foreign agricultural and forestry property of a joint-assets statement: fair value and the part the relief
 // covers; Calc derives the value left after the relief (held in memory only).
 #pragma once
+
+#include <string>
+
 #include "ERBSNKAuslBV.h"
 #include "engine/Record.h"
 #include "odb/PtDate.h"
@@ -17,10 +20,14 @@ public:
     // After an attach the value after relief is 0 until Calc runs.
     void AfterExchange(StDataExchange* ctx);
 
-    // Value after the relief of §§ 13a, 13b ErbStG; the date is not used.
+    // Value after the relief of §§ 13a, 13b ErbStG at the valuation date `stichtag` (empty: the
+    // newest law).
     virtual void Calc(PtDate stichtag);
 
     double m_SteuerpflichtigerWert = 0;  // not stored
+    // Not stored: set by Calc when the relief rate of the date is not known; the value is then
+    // provisional ("vorläufig") and holds no deduction for the standard relief.
+    std::string m_VerschonungFehlt;
 
     KV_MEMBERS(ERBSNKAuslLaFo_LAYOUT)
 };

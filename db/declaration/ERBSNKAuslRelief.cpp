@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "benvar/CTBetrag.h"
+#include "law/ErbStBetraege.h"
 
 namespace kordavel {
 
@@ -11,13 +12,21 @@ namespace {
 double Finite(double x) { return std::isfinite(x) ? x : 0.0; }
 }  // namespace
 
-double WertNachVerschonung(double gemeinerWert, double beguenstigt, unsigned short lage, unsigned short optionsverschonung) {
+double WertNachVerschonung(double gemeinerWert, double beguenstigt, unsigned short lage, unsigned short optionsverschonung,
+                           const law::Date& stichtag, std::string& fehlt) {
+    fehlt.clear();
     double wert = gemeinerWert;
     if (lage == 1) {
-        if (optionsverschonung != 0)
+        if (optionsverschonung != 0) {
             wert = gemeinerWert - beguenstigt;  // § 13a Abs. 10 ErbStG: 100 %
-        else
-            wert = gemeinerWert - CTBetrag(beguenstigt * 0.85).dKaufmaennischRunden(0);  // § 13a Abs. 1: 85 %
+        } else {
+            // § 13a Abs. 1 ErbStG: the standard relief rate of the date
+            const law::TableValue satz = law::Gesetzeswert(law::Groesse::Verschonungsabschlag, stichtag);
+            if (satz.found)
+                wert = gemeinerWert - CTBetrag(beguenstigt * (satz.value / 100)).dKaufmaennischRunden(0);
+            else
+                fehlt = satz.missing;
+        }
     }
     return Finite(wert);
 }

@@ -66,6 +66,74 @@ enum Code : int {
 };
 }  // namespace Ausstattung
 
+// m_Grundstuecksart (ERBSNKBBW2): the kind of built-up plot. 1 to 4 are the building kinds 1 to 4
+// of the 2009 type table (ArtDerBebauung2009); 32 comes from part ownership (Eigentum).
+namespace Grundstuecksart {
+enum Code : int {
+    NichtGesetzt = 0,
+    EinUndZweifamilienhaus = 1,
+    Mietwohngrundstueck = 2,
+    Wohnungseigentum = 3,
+    GemischtGenutzt = 4,
+    // Codes the capitalisation rate reads like the one- and two-family house (3 %); the member
+    // tables give them no meaning of their own.
+    WieEinfamilienhaus8 = 8,
+    WieEinfamilienhaus9 = 9,
+    WieEinfamilienhaus16 = 16,
+    WieEinfamilienhaus17 = 17,
+    Teileigentum = 32,
+};
+}  // namespace Grundstuecksart
+
+// m_Eigentum (ERBSNKBBW2): the kind of ownership, where it decides the kind of built-up plot.
+namespace Eigentum {
+enum Code : int {
+    Wohnungseigentum = 16,  // a dwelling: the plot is a condominium
+    Teileigentum = 32,      // part ownership of other rooms
+};
+}  // namespace Eigentum
+
+// m_ArtDerBebauung (ERBSNKGebaeude) under the 2009 rules: the row of the 2009 building-type table
+// (ERBSNKGebaeudeTabellen.h), named where the valuation compares it.
+namespace ArtDerBebauung2009 {
+enum Code : int {
+    Keine = 0,  // counts as condominium
+    EinUndZweifamilienhaus = 1,
+    Mietwohngrundstueck = 2,
+    Wohnungseigentum = 3,
+    GemischtGenutzt = 4,
+    Verwaltungsgebaeude = 8,
+    Tiefgarage = 22,
+    KleingarageFreistehend = 33,
+    Carport = 34,
+};
+}  // namespace ArtDerBebauung2009
+
+// m_ArtDerBebauung (ERBSNKGebaeude) under the 2016 rules: the row of the 2016 building-type table,
+// named where the valuation compares it.
+namespace ArtDerBebauung2016 {
+enum Code : int {
+    Keine = 0,  // counts as condominium
+    FreistehendesEinfamilienhaus = 1,
+    FreistehendesZweifamilienhaus = 2,
+    DoppelhausReihenendhaus = 3,
+    Reihenmittelhaus = 4,
+    Wohnungseigentum = 6,
+    GemischtGenutzt = 7,  // the last residential type (Anlage 24 Teil II 1.01 to 5.1)
+};
+}  // namespace ArtDerBebauung2016
+
+// m_ArtDesBetriebs (ERBSNKBBW202009): how the farm part of a 2009-law farm is valued. The member
+// tables name the method each code selects, not a kind behind it.
+namespace ArtDesBetriebs {
+enum Code : int {
+    Regelverfahren = 1,                // earnings and minimum value; the default of a new record
+    Regelverfahren2 = 2,               // the same method
+    VereinfachtesVerfahren = 4,        // per-hectare values
+    VereinfachtOhneBeguenstigung = 8,  // per-hectare values; no favoured part
+};
+}  // namespace ArtDesBetriebs
+
 // Yes/no option members (m_Wohnzwecke, m_MehrAls2Wohnungen, m_BaulicheVerbindung, m_GemeinerWert,
 // m_Entschaedigung, ...): 1 for yes, 16 for no (the default of a new record).
 namespace JaNein {

@@ -130,7 +130,9 @@ unsigned short ERBSNKBBW20::BerechnenBetriebsteil() {
     double summe = 0;
     int gruppe = 0;
     MapSetWalkAll<ERBSNKNutzungenPacht>(m_objSetERBSNKNutzungenPacht, m_Lesefehler, [&](ERBSNKNutzungenPacht& u, int) {
-        u.Berechnen();
+        // Without the shares the leased parts of the line cannot be valued: a value resting on a
+        // missing table is no value of the farm.
+        if (!u.Berechnen() && m_Lesefehler.ok()) m_Lesefehler = benvar::Status::Error(1, u.m_AnteileFehlen);
         const int art = u.m_nNutzungsart;
         if (art == 0) {
             // Agricultural use: 0.35 per yield-index point.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "GespeicherteCodes.h"
 #include "law/LaFoTables.h"
 
 KV_DEFINE_RECORD(ERBSNKBBW202009, 1, ERBSNKBBW202009_LAYOUT)
@@ -12,7 +13,7 @@ KV_DEFINE_RECORD(ERBSNKBBW202009, 1, ERBSNKBBW202009_LAYOUT)
 void ERBSNKBBW202009::initMembers() {
     m_InhaberZaehler = 1;
     m_InhaberNenner = 1;
-    m_ArtDesBetriebs = 1;
+    m_ArtDesBetriebs = gespeichert::ArtDesBetriebs::Regelverfahren;
     m_LageDesBetriebs = 1;
 }
 

@@ -6,6 +6,7 @@
 
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKLaFoGebaeude.h"
+#include "GespeicherteCodes.h"
 #include "benvar/CTBetrag.h"
 
 namespace {
@@ -89,9 +90,10 @@ unsigned short ERBSNKBBW202009::BerechnenIntern(PtDate& stichtag, bool anteile, 
     BerechnenFlaechen();
 
     // 2. Farm part.
-    if (m_ArtDesBetriebs == 1 || m_ArtDesBetriebs == 2)
+    namespace B = gespeichert::ArtDesBetriebs;
+    if (m_ArtDesBetriebs == B::Regelverfahren || m_ArtDesBetriebs == B::Regelverfahren2)
         BerechnenBetriebsteil();
-    else if (m_ArtDesBetriebs == 4 || m_ArtDesBetriebs == 8)
+    else if (m_ArtDesBetriebs == B::VereinfachtesVerfahren || m_ArtDesBetriebs == B::VereinfachtOhneBeguenstigung)
         VereinfachtesBewertungsverfahren();
 
     // 3. Dwellings on the linked plots (§ 167 BewG).

@@ -41,7 +41,8 @@ public:
     }
 
     // Split of the yield value into its four components (percent) by kind of use and the farmed
-    // area (own land farmed plus land leased in); a kind outside 0-13 leaves it. Returns 1.
+    // area (own land farmed plus land leased in); a kind outside 0-13 leaves it. Returns 1; 0
+    // when the table of shares is not available (m_AnteileFehlen says why; the split is left).
     unsigned short Berechnen();
 
     unsigned short m_bZugepachtet[4] = {};
@@ -50,6 +51,7 @@ public:
     double m_VerpachtetManuell[4] = {};
     // Not stored: the split of the last Berechnen (component 0 first).
     double m_ProzentAnteil[4] = {};
+    std::string m_AnteileFehlen;
 
     KV_MEMBERS(ERBSNKNutzungenPacht_LAYOUT)
 };

@@ -6,6 +6,13 @@
 
 KV_DEFINE_RECORD(ERBSNKBBW2, 1, ERBSNKBBW2_LAYOUT)
 
+namespace {
+// The building kinds 1 to 4 of the 2009 type table, which are kinds of built-up plot as well.
+bool HatGrundstuecksart(int art) {
+    return art >= gespeichert::ArtDerBebauung2009::EinUndZweifamilienhaus && art <= gespeichert::ArtDerBebauung2009::GemischtGenutzt;
+}
+}  // namespace
+
 void ERBSNKBBW2::initMembers() {
     m_ArtDesGrundstuecks = 1;
     m_ArtDerBewertung = 1;
@@ -51,21 +58,22 @@ void ERBSNKBBW2::ResetErgebnisse() {
 // condominium (3), partial ownership (32) stays 32.
 void ERBSNKBBW2::LeiteGrundstuecksartAb() {
     m_bGrundstuecksartAbgeleitet = false;
-    if (m_Grundstuecksart != 0 || m_ArtDesGrundstuecks != gespeichert::ArtDesGrundstuecks::Bebaut) return;
+    if (m_Grundstuecksart != gespeichert::Grundstuecksart::NichtGesetzt || m_ArtDesGrundstuecks != gespeichert::ArtDesGrundstuecks::Bebaut)
+        return;
     ERBSNKGebaeude* erstes = nullptr;
     const int rc = m_objSetERBSNKGebaeude.Get(erstes, 0);
     // A first building that cannot be read gives no kind: none is derived from the ownership
     // in its place, which the next store would write.
     if (rc == kMapSetLesefehler) return;
     if (rc == 0 && erstes) {
-        if (erstes->m_ArtDerBebauung >= 1 && erstes->m_ArtDerBebauung <= 4) m_Grundstuecksart = erstes->m_ArtDerBebauung;
+        if (HatGrundstuecksart(erstes->m_ArtDerBebauung)) m_Grundstuecksart = erstes->m_ArtDerBebauung;
         m_objSetERBSNKGebaeude.Unget(erstes);
     }
-    if (m_Grundstuecksart == 0) {
-        if (m_Eigentum == 16)
-            m_Grundstuecksart = 3;
-        else if (m_Eigentum == 32)
-            m_Grundstuecksart = 32;
+    if (m_Grundstuecksart == gespeichert::Grundstuecksart::NichtGesetzt) {
+        if (m_Eigentum == gespeichert::Eigentum::Wohnungseigentum)
+            m_Grundstuecksart = gespeichert::Grundstuecksart::Wohnungseigentum;
+        else if (m_Eigentum == gespeichert::Eigentum::Teileigentum)
+            m_Grundstuecksart = gespeichert::Grundstuecksart::Teileigentum;
     }
     m_bGrundstuecksartAbgeleitet = true;
 }
@@ -87,10 +95,10 @@ void ERBSNKBBW2::GrundstuecksartAufGebaeude() {
     for (int pos = 1;; ++pos) {
         ERBSNKGebaeude* g = nullptr;
         if (m_objSetERBSNKGebaeude.Get(g, pos) != 0 || !g) break;
-        if (m_Grundstuecksart >= 1 && m_Grundstuecksart <= 4)
+        if (HatGrundstuecksart(m_Grundstuecksart))
             g->m_ArtDerBebauung = m_Grundstuecksart;
-        else if (g->m_ArtDerBebauung >= 1 && g->m_ArtDerBebauung <= 4)
-            g->m_ArtDerBebauung = 0;
+        else if (HatGrundstuecksart(g->m_ArtDerBebauung))
+            g->m_ArtDerBebauung = gespeichert::ArtDerBebauung2009::Keine;
         g->StoreMap(1, 0);
         m_objSetERBSNKGebaeude.Unget(g);
     }

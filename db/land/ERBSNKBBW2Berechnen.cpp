@@ -9,6 +9,7 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW2Bewertung.h"
 #include "ERBSNKGebaeudeTabellen.h"
+#include "ERBSNKGrundstueck.h"
 #include "ERBSNKRunden.h"
 #include "GespeicherteCodes.h"
 #include "law/BuildingTables.h"
@@ -98,18 +99,18 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     double gewichtet = 0;
     double satz = 6.5;
     switch (m_Grundstuecksart) {
-        case 1:
-        case 8:
-        case 9:
-        case 16:
-        case 17:
+        case gespeichert::Grundstuecksart::EinUndZweifamilienhaus:
+        case gespeichert::Grundstuecksart::WieEinfamilienhaus8:
+        case gespeichert::Grundstuecksart::WieEinfamilienhaus9:
+        case gespeichert::Grundstuecksart::WieEinfamilienhaus16:
+        case gespeichert::Grundstuecksart::WieEinfamilienhaus17:
             satz = 3.0;
             break;
-        case 2:
-        case 3:
+        case gespeichert::Grundstuecksart::Mietwohngrundstueck:
+        case gespeichert::Grundstuecksart::Wohnungseigentum:
             satz = 5.0;
             break;
-        case 4:
+        case gespeichert::Grundstuecksart::GemischtGenutzt:
             satz = m_Gewerbeanteil <= 50 ? 5.5 : 6.0;
             break;
         default:
@@ -150,7 +151,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
         teile.GrundstueckBerechnen(i, stichtag);
         const double bw = teile.Bodenwert(i);
         m_BodenwertGesamt += bw;
-        if (teile.Korrektur(i) == 4) manuell += bw;
+        if (teile.Korrektur(i) == ERBSNKGrundstueck::kKorrekturManuell) manuell += bw;
         const long flaeche = teile.Grundstuecksflaeche(i);
         m_GrundstuecksflaecheGesamt += flaeche;
         if (flaeche != 0) {

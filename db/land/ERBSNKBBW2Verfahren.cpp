@@ -16,8 +16,8 @@ namespace {
 // 50 % (kind 4), mixed use above 50 % together with the business plots (5 and above), rental
 // dwellings and the kinds below.
 int Bewirtschaftungsspalte(int grundstuecksart, double gewerbeanteil) {
-    if (grundstuecksart == 4) return gewerbeanteil > 50 ? 2 : 1;
-    if (grundstuecksart >= 5) return 2;
+    if (grundstuecksart == gespeichert::Grundstuecksart::GemischtGenutzt) return gewerbeanteil > 50 ? 2 : 1;
+    if (grundstuecksart > gespeichert::Grundstuecksart::GemischtGenutzt) return 2;
     return 0;
 }
 
@@ -95,7 +95,7 @@ double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, 
     const int gebaeude = teile.GebaeudeAnzahl();
     for (int i = 0; i < gebaeude; ++i) {
         m_BebauteFlaecheGesamt += teile.BebauteFlaeche(i);
-        if (art == 0 && (!regeln2016 || m_Grundstuecksart != 32)) art = teile.ArtDerBebauung(i);
+        if (art == 0 && (!regeln2016 || m_Grundstuecksart != gespeichert::Grundstuecksart::Teileigentum)) art = teile.ArtDerBebauung(i);
         if (wertzahlManuell == 0) wertzahlManuell = teile.WertzahlManuell(i);
         if (regeln2016 && index == 0) index = teile.GetBaupreisindex(i, zweitesDatum);
     }

@@ -40,9 +40,12 @@ constexpr const char* kNamen[] = {
     "p17_kind_bis15",
     "p17_kind_bis20",
     "p17_kind_bis27",
+    "p16_beschraenkte_pflicht",
+    "p13_hausrat",
+    "p13_andere_gegenstaende",
 };
 constexpr int kAnzahl = static_cast<int>(std::size(kNamen));
-static_assert(kAnzahl == static_cast<int>(Groesse::P17KindBis27) + 1, "one name per figure");
+static_assert(kAnzahl == static_cast<int>(Groesse::P13AndereGegenstaende) + 1, "one name per figure");
 
 struct Zeile {
     Date ab;  // empty: from the oldest law held

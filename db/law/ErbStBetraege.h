@@ -35,6 +35,9 @@ enum class Groesse : int {
     P17KindBis15,
     P17KindBis20,
     P17KindBis27,
+    P16BeschraenktePflicht,  // § 16 Abs. 2 ErbStG up to 24.06.2017: allowance under limited liability
+    P13Hausrat,              // § 13 Abs. 1 Nr. 1 Buchst. a ErbStG: household goods, class I
+    P13AndereGegenstaende,   // § 13 Abs. 1 Nr. 1 Buchst. b ErbStG: other movable goods
 };
 
 // The figure in force at `date` (the row with the latest `gilt_ab` not after it; the empty date

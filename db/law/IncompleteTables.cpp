@@ -1,6 +1,7 @@
 // Lists the gaps of the loaded tables from the data itself, so the list cannot fall out of step.
 #include "law/IncompleteTables.h"
 
+#include "law/Bewertungsschluessel.h"
 #include "law/DauerTables.h"
 #include "law/ErbStBetraege.h"
 #include "law/ErtragswertTables.h"
@@ -81,6 +82,7 @@ std::vector<std::string> LoadErrors() {
     if (!ErtragswertTablesError().empty()) errors.push_back(ErtragswertTablesError());
     if (!DauerTablesError().empty()) errors.push_back(DauerTablesError());
     if (!ErbStBetraegeFehler().empty()) errors.push_back(ErbStBetraegeFehler());
+    if (!BewertungsschluesselFehler().empty()) errors.push_back(BewertungsschluesselFehler());
     return errors;
 }
 

@@ -338,6 +338,31 @@ TEST_F(ERBSNKRecords, ForeignBusinessAndFarmAfterRelief) {
     }
 }
 
+TEST_F(ERBSNKRecords, ForeignReliefRateOfTheValuationDate) {
+    struct Fall {
+        PtDate stichtag;
+        double wert;
+        bool fehlt;
+        const char* rechnung;
+    } const faelle[] = {
+        // § 13b Abs. 4 ErbStG 2009: 85 %; 400,000 - 283,333 (85 % of 333,333 = 283,333.05)
+        {PtDate(2012, 7, 2), 116667, false, "2009 law: 85 %"},
+        // § 13a Abs. 1 ErbStG 2016: still 85 %
+        {PtDate(2017, 3, 1), 116667, false, "2016 law: 85 %"},
+        // the older law had no standard relief rate: reported, nothing deducted
+        {PtDate(2008, 12, 31), 400000, true, "before 2009: no rate"},
+    };
+    for (const Fall& f : faelle) {
+        ERBSNKAuslBV bv(&m_Db);
+        bv.m_LageDesBetriebs = 1;
+        bv.m_GemeinerWert = 400000;
+        bv.m_GrundbesitzwertBeguenstigt = 333333;
+        bv.Calc(f.stichtag);
+        EXPECT_DOUBLE_EQ(bv.m_SteuerpflichtigerWert, f.wert) << f.rechnung;
+        EXPECT_EQ(!bv.m_VerschonungFehlt.empty(), f.fehlt) << f.rechnung << ": " << bv.m_VerschonungFehlt;
+    }
+}
+
 TEST_F(ERBSNKRecords, ForeignRealPropertyAfterExemption) {
     struct Fall {
         const char* name;

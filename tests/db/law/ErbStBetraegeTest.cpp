@@ -47,6 +47,14 @@ const Fall kFaelle[] = {
     {Groesse::P17KindBis27, {2018, 11, 1}, 10300, "§ 17 Abs. 2 Nr. 5: 10 300 Euro"},
     {Groesse::P17Ehegatte, {2001, 12, 31}, 500000, "§ 17 Abs. 1 ErbStG 1997: 500.000 DM"},
     {Groesse::P17KindBis27, {2001, 12, 31}, 20000, "§ 17 Abs. 2 Nr. 5 ErbStG 1997: 20.000 DM"},
+    {Groesse::P16BeschraenktePflicht, {2001, 12, 31}, 2000, "§ 16 Abs. 2 ErbStG 1997: 2.000 DM"},
+    {Groesse::P16BeschraenktePflicht, {2008, 12, 31}, 1100, "§ 16 Abs. 2 ErbStG after the StEuglG: 1.100 EUR"},
+    {Groesse::P16BeschraenktePflicht, {2012, 7, 2}, 2000, "§ 16 Abs. 2 ErbStG 2012 text: 2 000 Euro"},
+    {Groesse::P13Hausrat, {2012, 7, 2}, 41000, "§ 13 Abs. 1 Nr. 1 Buchst. a ErbStG 2012 text: 41 000 Euro"},
+    {Groesse::P13Hausrat, {2001, 12, 31}, 80000, "§ 13 Abs. 1 Nr. 1 Buchst. a ErbStG 1997: 80.000 DM"},
+    {Groesse::P13AndereGegenstaende, {2001, 12, 31}, 20000, "§ 13 Abs. 1 Nr. 1 Buchst. b ErbStG 1997: 20.000 DM"},
+    {Groesse::P13AndereGegenstaende, {2008, 12, 31}, 10300, "§ 13 Abs. 1 Nr. 1 Buchst. b after the StEuglG: 10.300 EUR"},
+    {Groesse::P13AndereGegenstaende, {2012, 7, 2}, 12000, "§ 13 Abs. 1 Nr. 1 Buchst. b ErbStG 2012 text: 12 000 Euro"},
 };
 
 TEST(ErbStBetraege, LoadsWithoutError) { EXPECT_EQ(law::ErbStBetraegeFehler(), ""); }
@@ -90,10 +98,28 @@ TEST(ErbStBetraege, AmountsInTheDeclarationsCurrency) {
 TEST(ErbStBetraege, AMissingOrMalformedRowIsAGermanErrorNamingTheLine) {
     const std::string kopf = "groesse,gilt_ab,wert,einheit,quelle\n";
     std::string alle = kopf;
-    for (const char* name : {"p13a_freibetrag", "p13a_abzugsbetrag", "p13a_abzugsbetrag_sperrfrist", "p13a_bewertungsabschlag",
-                             "verschonungsabschlag", "optionsverschonung", "behaltensfrist", "behaltensfrist_option", "p19a_entlastung",
-                             "p13a_schwellenwert", "p13c_schritt", "p13c_grenze", "erbfallkosten_pauschbetrag", "p17_ehegatte",
-                             "p17_kind_bis5", "p17_kind_bis10", "p17_kind_bis15", "p17_kind_bis20", "p17_kind_bis27"})
+    for (const char* name : {"p13a_freibetrag",
+                             "p13a_abzugsbetrag",
+                             "p13a_abzugsbetrag_sperrfrist",
+                             "p13a_bewertungsabschlag",
+                             "verschonungsabschlag",
+                             "optionsverschonung",
+                             "behaltensfrist",
+                             "behaltensfrist_option",
+                             "p19a_entlastung",
+                             "p13a_schwellenwert",
+                             "p13c_schritt",
+                             "p13c_grenze",
+                             "erbfallkosten_pauschbetrag",
+                             "p17_ehegatte",
+                             "p17_kind_bis5",
+                             "p17_kind_bis10",
+                             "p17_kind_bis15",
+                             "p17_kind_bis20",
+                             "p17_kind_bis27",
+                             "p16_beschraenkte_pflicht",
+                             "p13_hausrat",
+                             "p13_andere_gegenstaende"})
         alle += std::string(name) + ",2009-01-01,5,EUR,Quelle\n";
     const std::string p27 =
         "mehr_als_jahre,bis_jahre,prozent,quelle\n0,1,50,Q\n1,2,45,Q\n2,3,40,Q\n3,4,35,Q\n4,5,30,Q\n"
@@ -102,13 +128,13 @@ TEST(ErbStBetraege, AMissingOrMalformedRowIsAGermanErrorNamingTheLine) {
     struct Fehler {
         std::string betraege, p27, erwartet;
     } const kFehler[] = {
-        {alle + "p13c_grenze,2017-01-01,,EUR,Q\n", p27, "Zeile 21: ein positiver Wert"},
-        {alle + "p13c_grenze,2017-01-01,5,Mark,Q\n", p27, "Zeile 21: ein positiver Wert"},
-        {alle + "p13c_grenze,2017-01-01,5,EUR,\n", p27, "Zeile 21: ein positiver Wert"},
-        {alle + "p13c_grenze,2008-01-01,5,EUR,Q\n", p27, "Zeile 21: Zeilen einer Größe nach aufsteigendem Datum"},
-        {alle + "p13c_grenze,2017-01-01,5,DM,Q\n", p27, "Zeile 21: Beträge in DM bis zum 31.12.2001"},
-        {alle + "p13c_grenze,2017-01-01,101,Prozent,Q\n", p27, "Zeile 21: Prozentsatz über 100"},
-        {alle + "unbekannt,2017-01-01,5,EUR,Q\n", p27, "Zeile 21: unbekannte Größe 'unbekannt'"},
+        {alle + "p13c_grenze,2017-01-01,,EUR,Q\n", p27, "Zeile 24: ein positiver Wert"},
+        {alle + "p13c_grenze,2017-01-01,5,Mark,Q\n", p27, "Zeile 24: ein positiver Wert"},
+        {alle + "p13c_grenze,2017-01-01,5,EUR,\n", p27, "Zeile 24: ein positiver Wert"},
+        {alle + "p13c_grenze,2008-01-01,5,EUR,Q\n", p27, "Zeile 24: Zeilen einer Größe nach aufsteigendem Datum"},
+        {alle + "p13c_grenze,2017-01-01,5,DM,Q\n", p27, "Zeile 24: Beträge in DM bis zum 31.12.2001"},
+        {alle + "p13c_grenze,2017-01-01,101,Prozent,Q\n", p27, "Zeile 24: Prozentsatz über 100"},
+        {alle + "unbekannt,2017-01-01,5,EUR,Q\n", p27, "Zeile 24: unbekannte Größe 'unbekannt'"},
         {kopf + "p13a_freibetrag,2009-01-01,5,EUR,Q\n", p27, "keine Zeile für 'p13a_abzugsbetrag'"},
         {"groesse,wert\n", p27, "Spalten groesse, gilt_ab, wert, einheit und quelle erwartet"},
         {"", p27, "erbst_betraege.csv: Datei fehlt"},

@@ -19,8 +19,25 @@ namespace {
 double Endlich(double v) { return std::isfinite(v) ? v : 0.0; }
 }  // namespace
 
-double CQuemCalcLauf::HausratGrenze() const { return steuercalc::HausratGrenze(s); }
-double CQuemCalcLauf::AndereGrenze() const { return steuercalc::AndereGrenze(s, optionsrecht); }
+double CQuemCalcLauf::HausratGrenze() const {
+    std::string fehlt;
+    const double grenze = steuercalc::HausratGrenze(s, &fehlt);
+    if (!fehlt.empty()) FehlwertHinweis(fehlt);
+    return grenze;
+}
+
+double CQuemCalcLauf::AndereGrenze() const {
+    std::string fehlt;
+    const double grenze = steuercalc::AndereGrenze(s, optionsrecht, &fehlt);
+    if (!fehlt.empty()) FehlwertHinweis(fehlt);
+    return grenze;
+}
+
+double CQuemCalcLauf::Gesetzesbetrag(law::Groesse g, const PtDate& datum) const {
+    const law::TableValue v = law::Gesetzesbetrag(g, LawDate(datum), s.euro);
+    if (!v.found) FehlwertHinweis(v.missing);
+    return v.found ? v.value : 0.0;
+}
 
 steuercalc::Sachfreibetrag CQuemCalcLauf::Sachfreibetraege(double hausrat, double andere) const {
     return steuercalc::Sachfreibetraege(hausrat, andere, klasse, HausratGrenze(), AndereGrenze());
@@ -126,7 +143,7 @@ void CQuemCalcLauf::Freibetraege() {
             }
         } else {
             // 2.000 DM to 2001, 1.100 euro from 2002, 2.000 euro from 2009, in the case's currency.
-            freibetrag = erbst::Gesetzesbetrag(s, 2000, datum >= PtDate(2009, 1, 1) ? 2000 : 1100);
+            freibetrag = Gesetzesbetrag(law::Groesse::P16BeschraenktePflicht, datum);
             regel =
                 "Freibetrag bei beschränkter Steuerpflicht nach § 16 Abs. 2 ErbStG in der bis 24.06.2017 "
                 "geltenden Fassung";

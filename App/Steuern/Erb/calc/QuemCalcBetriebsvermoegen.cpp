@@ -12,6 +12,7 @@
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt13.h"
 #include "ERBSNKSt18.h"
+#include "GespeicherteCodes.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcZeilen.h"
 #include "dervint/StrmFmt.h"
@@ -69,7 +70,7 @@ bool UeberOptionsgrenze2016(double quote) { return quote > 0.2 + 1e-9; }
 // not for corporation shares without the minimum holding or a pooling agreement, not for a seat
 // in a third country, and within the administrative-asset quotas of the law of the case.
 bool CQuemCalcLauf::BetriebBeguenstigt(const ERBSNKBV2009& b) const {
-    if (b.m_ArtDesUnternehmens == 4 && b.m_KapGBeguenstigtOption == 0) return false;
+    if (b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft && b.m_KapGBeguenstigtOption == 0) return false;
     if (b.m_SitzDesUnternehmens == 2) return false;
     return BetriebBeguenstigtQuote(b);
 }
@@ -93,7 +94,8 @@ void CQuemCalcLauf::Betriebsvermoegen2009() {
     Walk<ERBSNKBV2009>(alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b) {
         // A business recorded by its manual value on the main return gives no line of its own.
         if (st1) {
-            const unsigned short manuell = b.m_ArtDesUnternehmens == 4    ? st1->m_bManuellKAPAnteilWert
+            const unsigned short manuell = b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft
+                                               ? st1->m_bManuellKAPAnteilWert
                                            : b.m_SitzDesUnternehmens == 2 ? st1->m_bManuellBVWertDrittstaaten
                                                                           : st1->m_bManuellBVInlandWert;
             if (manuell != 0) return;
@@ -160,7 +162,7 @@ void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, ERBVermoegensgegenst
     const double vv = f.verwaltungsvermoegen, jvv = f.jungesVerwaltungsvermoegen, fm = f.finanzmittel, jfm = f.jungeFinanzmittel,
                  sd = f.schulden, rf = f.verbleibendeFinanzmittel;
     double wg = 0, vvg = 0, jvvg = 0, fmg = 0, jfmg = 0, sdg = 0;
-    if (b.m_ArtDesUnternehmens == 2) {
+    if (b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft) {
         wg = f.wertAnteilGHV;
         vvg = f.verwaltungsvermoegenGHV;
         jvvg = f.jungesVerwaltungsvermoegenGHV;
@@ -170,7 +172,7 @@ void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, ERBVermoegensgegenst
     }
     const double r = ERBSNKBV2009::BerechnenBeguenstigtesVermoegen(v, vv, fm, jvv, jfm, sd, rf);
     double basis = std::max(0.0, r);
-    if (b.m_ArtDesUnternehmens == 2) {
+    if (b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft) {
         const double rf2 = ERBSNKBV2009::BerechnenVerbleibenderWertDerFinanzmittel(fmg, jfmg, sdg, wg, b.m_P13abSockelbetrag != 0);
         basis = ERBSNKBV2009::BerechnenBeguenstigtesVermoegen(wg, vvg, fmg, jvvg, jfmg, sdg, rf2);
     }
@@ -186,14 +188,14 @@ void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, ERBVermoegensgegenst
 // acquirer's part of the business's.
 void CQuemCalcLauf::BetriebBeguenstigt2009(ERBSNKBV2009& b, ERBVermoegensgegenstand& item, double v) {
     if (!BetriebBeguenstigtQuote(b)) return;
-    const bool kapGOhne = b.m_ArtDesUnternehmens == 4 && b.m_KapGBeguenstigtOption == 0;
+    const bool kapGOhne = b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft && b.m_KapGBeguenstigtOption == 0;
     if (!kapGOhne && b.m_SitzDesUnternehmens != 2) {
         d.m_bProduktiv = 1;
         d.m_BVBeguenstigt += v;
     }
     if (item.m_Wert == 0) return;
     double y = b.m_SummeJungesVerwverm;
-    if (b.m_ArtDesUnternehmens != 2) {
+    if (b.m_ArtDesUnternehmens != gespeichert::ArtDesUnternehmens::Personengesellschaft) {
         y *= Bruch(b.m_InhaberZaehler, b.m_InhaberNenner, b.m_InhaberBeteiligungvH);
         y *= Bruch(b.m_objERBSNKBBW1.m_Zaehler, b.m_objERBSNKBBW1.m_Nenner, b.m_objERBSNKBBW1.m_AnteilProzent);
         if (kapGOhne) return;
@@ -222,7 +224,7 @@ void CQuemCalcLauf::BetriebZeile(ERBVermoegensgegenstand& item, ERBAnteil& share
 
 void CQuemCalcLauf::HinweiseBetrieb2009(ERBSNKBV2009& b) {
     const std::string firma = b.m_Firmenname.Str();
-    if (ordinal == 1 && b.m_ArtDesUnternehmens == 2 && b.m_PersGNenner == 0) {
+    if (ordinal == 1 && b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft && b.m_PersGNenner == 0) {
         d.Hinweis("Anlage Betriebsvermögen - " + firma + ":");
         d.Hinweis(
             "Bei Beteiligung an einer Personengesellschaften muss in Z. 51 der maßgebende Gewinnverteilungsschlüssel angegeben werden.");
@@ -234,7 +236,8 @@ void CQuemCalcLauf::HinweiseBetrieb2009(ERBSNKBV2009& b) {
         else if (!s.datum.IsEmpty() && s.datum < abschluss)
             d.Hinweis("Anlage Ermittlung des Substanzwerts - " + firma + ": Der Abschlusszeitpunkt liegt nach dem Besteuerungszeitpunkt.");
     }
-    if (erbe->m_bVerzichtP13aP19a == 0 && b.m_ArtDesUnternehmens == 4 && b.m_KapGBeguenstigtOption == 0) {
+    if (erbe->m_bVerzichtP13aP19a == 0 && b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft &&
+        b.m_KapGBeguenstigtOption == 0) {
         d.Hinweis("Anlage Betriebsvermögen - " + firma + ":");
         d.Hinweis(
             "Es kann keine Verschonung gewährt werden, da weder die Mindestbeteiligung gegeben noch die Voraussetzung für eine "

@@ -14,6 +14,7 @@
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt18.h"
 #include "ERBSNKWkBezuege.h"
+#include "GespeicherteCodes.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcTexte.h"
 #include "dervint/StrmFmt.h"
@@ -250,7 +251,9 @@ void CQuemCalcLauf::LaFo2009() {
         if (!item) return;
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
-            if (f.m_ArtDesBetriebs == 8 || f.m_LageDesBetriebs == 2) return;
+            if (f.m_ArtDesBetriebs == gespeichert::ArtDesBetriebs::VereinfachtOhneBeguenstigung ||
+                f.m_LageDesBetriebs == gespeichert::Lage::Drittstaat)
+                return;
             d.m_bProduktiv = 1;
             gezaehlt = true;
             const double basis = f.m_GrundbesitzwertManuell != 0 ? f.m_GrundbesitzwertManuell : f.m_Grundbesitzwert;

@@ -14,7 +14,7 @@
 
 CQuemCalcLauf::CQuemCalcLauf(CQuemCalcDocument& doc) : d(doc) {}
 
-void CQuemCalcLauf::FehlwertHinweis(const std::string& tabelle) {
+void CQuemCalcLauf::FehlwertHinweis(const std::string& tabelle) const {
     std::string text =
         "Fehlender veröffentlichter Tabellenwert: " + tabelle + ". Das Ergebnis ist vorläufig und nicht als endgültige Steuer anzusehen.";
     bool neu = true;
@@ -225,11 +225,16 @@ void CQuemCalcLauf::P13aFreibetrag() {
     // ErbStG 500.000 DM up to 2001, 256.000 euro from 2002, 225.000 euro from 2004; the deduction
     // amount of § 13a Abs. 2 ErbStG 2009 is 150.000 euro. An empty date is the newest law here as
     // everywhere in the run (datumsrecht).
+    // The deduction amount under the 2009 law chosen for an earlier acquisition (Art. 3 ErbStRG)
+    // is that of the 2009 law; an empty date reads the allowance as euro law of 2002.
     double betrag = 0;
-    if (datumsrecht || (s.optionRecht2009 != 0 && produktivErwerber > 0))
-        betrag = erbst::Gesetzesbetrag(s, 0, 150000);  // a euro figure at every date it applies to
-    else
-        betrag = erbst::Gesetzesbetrag(s, 500000, s.datum > PtDate(2003, 12, 31) ? 225000 : 256000);
+    if (datumsrecht || (s.optionRecht2009 != 0 && produktivErwerber > 0)) {
+        const bool option = law::Vor(law::Periode::Recht2009, s.datum, law::LeeresDatum::NeuesRecht) &&
+                            law::Ab(law::Periode::Euro, s.datum, law::LeeresDatum::NeuesRecht);
+        betrag = Gesetzesbetrag(law::Groesse::P13aAbzugsbetrag, option ? AlsPtDate(law::ErsterTag(law::Periode::Recht2009)) : s.datum);
+    } else {
+        betrag = Gesetzesbetrag(law::Groesse::P13aFreibetrag, s.datum.IsEmpty() ? AlsPtDate(law::ErsterTag(law::Periode::Euro)) : s.datum);
+    }
     d.m_P13aFreibetrag = betrag;
 
     std::vector<quemcalc::P13aTeil> teile;

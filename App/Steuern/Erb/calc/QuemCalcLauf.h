@@ -8,6 +8,8 @@
 #include "Mehrfacherwerb.h"
 #include "QuemCalcDocument.h"
 #include "Tarifstufe.h"
+#include "law/ErbStBetraege.h"
+#include "law/Rechtsperiode.h"
 
 class ERBSNKBBW2;
 class ERBSNKBV2009;
@@ -109,7 +111,7 @@ struct CQuemCalcLauf {
     void HinweiseGrundstuecke();
     void HinweiseLaFo2009();
     void HinweiseLaFoAlt();
-    void FehlwertHinweis(const std::string& tabelle);
+    void FehlwertHinweis(const std::string& tabelle) const;
     // Values no entry can hold (QuemCalcWertpruefung.cpp): each is named, and the run presents
     // no result.
     void PruefeWerte();
@@ -228,6 +230,9 @@ struct CQuemCalcLauf {
     // The limits of § 13 Abs. 1 Nr. 1 ErbStG of the law at the date in the case's currency:
     // household goods of class I, and the other goods (for classes II and III all chattels).
     double HausratGrenze() const;
+    // A figure of the law at `datum` in the case's currency; a missing one is reported (the
+    // result is then provisional) and gives 0.
+    double Gesetzesbetrag(law::Groesse g, const PtDate& datum) const;
     double AndereGrenze() const;
     double hausratVorFreibetrag = 0, andereVorFreibetrag = 0;  // the chattels of the acquisition before their allowances
     void Freibetraege();

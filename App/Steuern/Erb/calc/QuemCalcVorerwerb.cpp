@@ -122,8 +122,9 @@ void CQuemCalcLauf::BerechnenFiktiveErbSt() {
     // at the last acquisition), under limited liability that of § 16 Abs. 2.
     double freibetragJetzt = d.GetFreibetrag(e.m_VerwandVerhaeltnis);
     if ((alt->m_nSteuerpflicht == 2 || alt->m_nSteuerpflicht == 4) && beschraenkt) {
-        const bool ab2009 = s.datum.IsEmpty() || s.datum >= PtDate(2009, 1, 1);
-        if (s.datum.IsEmpty() || s.datum < PtDate(2017, 6, 25)) freibetragJetzt = erbst::Gesetzesbetrag(s, 2000, ab2009 ? 2000 : 1100);
+        // § 16 Abs. 2 ErbStG before 25.06.2017; an empty date reads the allowance of 2009.
+        if (law::Vor(law::Periode::Ab25_6_2017, s.datum, law::LeeresDatum::AltesRecht))
+            freibetragJetzt = Gesetzesbetrag(law::Groesse::P16BeschraenktePflicht, s.datum);
     }
 
     d.Textzeile(d.m_pDetails, " ", "Standard");

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "benvar/CTBetrag.h"
+#include "law/ErbStBetraege.h"
+#include "law/Rechtsperiode.h"
 
 namespace steuercalc {
 namespace {
@@ -64,8 +66,23 @@ TarifErgebnis Tarif(const TarifEingabe& e) {
 // from 2002; other tangible goods up to 20.000 DM, 10.300 euro from 2002 and 12.000 euro under
 // the 2009 law; for classes II and III one common limit with the household goods. A case kept
 // in the other currency takes the figure of its date converted.
-double HausratGrenze(const erbst::Stichtag& s) { return erbst::Gesetzesbetrag(s, 80000, 41000); }
-double AndereGrenze(const erbst::Stichtag& s, bool optionsrecht) { return erbst::Gesetzesbetrag(s, 20000, optionsrecht ? 12000 : 10300); }
+namespace {
+// A figure of erbst_betraege.csv at `datum` in the case's currency; 0 and the message when missing.
+double Figur(law::Groesse g, const PtDate& datum, const erbst::Stichtag& s, std::string* fehlt) {
+    const law::TableValue v = law::Gesetzesbetrag(g, LawDate(datum), s.euro);
+    if (!v.found && fehlt) *fehlt = v.missing;
+    return v.found ? v.value : 0.0;
+}
+}  // namespace
+
+double HausratGrenze(const erbst::Stichtag& s, std::string* fehlt) { return Figur(law::Groesse::P13Hausrat, s.datum, s, fehlt); }
+
+// Under the 2009 law chosen for an earlier acquisition (Art. 3 ErbStRG) the limit of that law.
+double AndereGrenze(const erbst::Stichtag& s, bool optionsrecht, std::string* fehlt) {
+    const bool option = optionsrecht && law::Ab(law::Periode::Euro, s.datum, law::LeeresDatum::NeuesRecht) &&
+                        law::Vor(law::Periode::Recht2009, s.datum, law::LeeresDatum::NeuesRecht);
+    return Figur(law::Groesse::P13AndereGegenstaende, option ? AlsPtDate(law::ErsterTag(law::Periode::Recht2009)) : s.datum, s, fehlt);
+}
 
 Sachfreibetrag Sachfreibetraege(double hausrat, double andere, int klasse, double hausratGrenze, double andereGrenze) {
     Sachfreibetrag f;

@@ -3,6 +3,8 @@
 // § 13 Abs. 1 Nr. 1 ErbStG and the tariff limitation for productive assets (§ 19a ErbStG).
 // Each stage takes its inputs in one struct and gives amounts, flags, hints and sheet lines.
 #pragma once
+#include <string>
+
 #include "Blatt.h"
 #include "ErbStTarif.h"
 
@@ -43,8 +45,9 @@ struct Sachfreibetrag {
 };
 // The limits of the law at the date in the case's currency: household goods of class I, and
 // the other goods (for classes II and III all chattels).
-double HausratGrenze(const erbst::Stichtag& s);
-double AndereGrenze(const erbst::Stichtag& s, bool optionsrecht);
+// A figure the law held not at the date gives 0 and its German message in `fehlt` (when given).
+double HausratGrenze(const erbst::Stichtag& s, std::string* fehlt = nullptr);
+double AndereGrenze(const erbst::Stichtag& s, bool optionsrecht, std::string* fehlt = nullptr);
 Sachfreibetrag Sachfreibetraege(double hausrat, double andere, int klasse, double hausratGrenze, double andereGrenze);
 
 // § 19a ErbStG: an acquirer of class II or III is relieved of the part of the tax on favoured
