@@ -12,6 +12,7 @@
 #include "Tarifstufe.h"
 #include "benvar/CTBetrag.h"
 #include "dervint/StrmFmt.h"
+#include "law/Rechtsperiode.h"
 
 namespace {
 // A value that is not finite is never carried on: it becomes 0 (and the caller's guards make
@@ -126,7 +127,7 @@ void CQuemCalcLauf::Freibetraege() {
     const bool beschraenkteStpfl = (alt->m_nSteuerpflicht == 2 || alt->m_nSteuerpflicht == 4) && beschraenkt;
     const PtDate datum = s.datum.IsEmpty() ? PtDate(9999, 12, 31) : s.datum;
     if (beschraenkteStpfl) {
-        if (datum >= PtDate(2017, 6, 25)) {
+        if (law::Ab(law::Periode::Ab25_6_2017, s.datum, law::LeeresDatum::NeuesRecht)) {
             // § 16 Abs. 2 ErbStG as amended in 2017: the full allowance less the part that the
             // assets not subject to limited liability bear of all the assets acquired.
             const double ausl = e.m_AuslVermoegenSteuerwert;
@@ -269,7 +270,7 @@ void CQuemCalcLauf::Anrechnung() {
         d.Betragszeile(d.m_pBerechnung, quemcalc::Text(31234) + vorlaeufig, 3, steuer, "ÜberschriftFett");
         // Before 2002 the tax in euro is given for information: for a case in Deutsche Mark only,
         // a case in euro shows it already.
-        if (!s.datum.IsEmpty() && s.datum < PtDate(2002, 1, 1) && alt->m_BetragInEuro == 0)
+        if (law::Vor(law::Periode::Euro, s.datum, law::LeeresDatum::NeuesRecht) && alt->m_BetragInEuro == 0)
             d.Betragszeile(d.m_pBerechnung, quemcalc::Text(31236), 3, steuer / erbst::kDMKurs, "Standard");
     }
 }

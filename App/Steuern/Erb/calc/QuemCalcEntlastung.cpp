@@ -9,6 +9,7 @@
 #include "QuemCalcTexte.h"
 #include "QuemCalcZeilen.h"
 #include "Tarifstufe.h"
+#include "law/Rechtsperiode.h"
 
 using quemcalc::Betrag;
 
@@ -18,7 +19,7 @@ void CQuemCalcLauf::Entlastungen() {
     if (e.m_bFreibetrag != 0) d.Hinweis(std::string(quemcalc::Text(31351)) + Betrag(e.m_FreibetragZugerechnet));
     ErmittleVorerwerbe();
     // The annex filled in by hand is named by the date alone, whatever the option word says.
-    if (!s.datum.IsEmpty() && s.datum < PtDate(2009, 1, 1) && e.m_P13abManuelleErfassung != 0)
+    if (law::Vor(law::Periode::Recht2009, s.datum, law::LeeresDatum::NeuesRecht) && e.m_P13abManuelleErfassung != 0)
         d.Hinweis("Die 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' wurde manuell erfaßt.");
 
     // Let land (§ 13c a.F. / § 13d ErbStG) and the family home (§ 13 Abs. 1 Nr. 4b/4c) exist

@@ -25,6 +25,7 @@
 #include "QuemCalcLauf.h"
 #include "QuemCalcTexte.h"
 #include "QuemCalcZeilen.h"
+#include "law/Rechtsperiode.h"
 
 namespace {
 const char* S() { return quemcalc::Text(31381); }
@@ -179,7 +180,7 @@ void CQuemCalcLauf::HinweiseBetriebsvermoegen2009() {
             // The base rate follows the valuation date. A record whose rate was never set holds
             // 0, which no year published: it takes the rate of its valuation year here. After
             // 31.12.2015 the factor 13.75 needs no rate.
-            if (ew.m_Basiszins == 0 && !ERBSNKEW2009::Faktor2016Gilt(s.datum)) {
+            if (ew.m_Basiszins == 0 && !law::Ab(law::Periode::Bewertung2016, s.datum, law::LeeresDatum::NeuesRecht)) {
                 ew.SetBasiszins(s.datum);
                 if (!ew.m_HinweisBasiszins.empty()) d.Hinweis("Betriebsvermögen '" + firma + "': " + ew.m_HinweisBasiszins);
             }
@@ -291,7 +292,7 @@ void CQuemCalcLauf::HinweiseGrundstuecke() {
                 d.Hinweis(g + " wurde kein Datum der Bezugsfertigkeit erfaßt.");
             if (bewertung == 4 && gebaeude->m_ArtDerBebauung == 2)
                 d.Hinweis("Für Mietwohngrundstücke ist das Ertragswertverfahren zu verwenden.");
-            if (bewertung == 4 && !s.datum.IsEmpty() && s.datum >= PtDate(2007, 1, 1) && s.datum < PtDate(2009, 1, 1)) {
+            if (bewertung == 4 && law::PeriodeAm(s.datum, law::LeeresDatum::AltesRecht) == law::Periode::Recht2007) {
                 if (auto raum = quemcalc::HalteErstes<ERBSNKRaum>(d, gebaeude->m_objSetERBSNKRaum)) {
                     if (raum->m_Ausstattung == 0 && gebaeude->m_ArtDerBebauung < 33)
                         d.Hinweis(g + " wurde kein Ausstattungsstandard festgelegt.");
@@ -362,7 +363,7 @@ void CQuemCalcLauf::HinweiseGrundstuecke() {
         if (bewertung == 256 && art != 1) mischverfahren = true;
     });
     // Without a date of death the newest law applies, and so the special-case valuation.
-    if (mischverfahren && (s.datum.IsEmpty() || s.datum > PtDate(2001, 12, 31)))
+    if (mischverfahren && law::Ab(law::Periode::Euro, s.datum, law::LeeresDatum::NeuesRecht))
         d.Hinweis(
             "Aufgrund der Richtlinienänderung bei der Grundstücksbewertung wird das bisherige Mischverfahren durch die "
             "Bewertung in Sonderfällen ersetzt.");

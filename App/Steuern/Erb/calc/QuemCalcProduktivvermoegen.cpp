@@ -13,6 +13,7 @@
 #include "QuemCalcTexte.h"
 #include "QuemCalcZeilen.h"
 #include "benvar/CTBetrag.h"
+#include "law/Rechtsperiode.h"
 
 using quemcalc::InZelle;
 
@@ -67,7 +68,7 @@ CQuemCalcLauf::Produktivwerte CQuemCalcLauf::CheckForProduktivvermoegenOld(ERBEr
     // The manual values of the main return count from 2007 on (an empty date is the newest law),
     // for an acquirer whose recorded share is exactly his fraction of the value.
     const bool beschraenktEff = BleibtBeschraenkt(e);
-    if (st1 && (s.datum.IsEmpty() || s.datum >= PtDate(2007, 1, 1)) && (alt->m_nSteuerpflicht == 1 || !beschraenktEff)) {
+    if (st1 && law::Ab(law::Periode::Recht2007, s.datum, law::LeeresDatum::NeuesRecht) && (alt->m_nSteuerpflicht == 1 || !beschraenktEff)) {
         const std::pair<unsigned short, ERBVermoegensgegenstandQOnDemand*> paare[] = {{st1->m_bManuellLaFoInlandWert, &st1->m_odLaFoInland},
                                                                                       {st1->m_bManuellBVInlandWert, &st1->m_odBVInland},
                                                                                       {st1->m_bManuellKAPAnteilWert, &st1->m_odKAPAnteil}};
@@ -96,7 +97,7 @@ void CQuemCalcLauf::GetSteuerentlastungP13A() {
     ERBErben& e = *erbe;
     double pv = produktiv;
     if (!d.m_bProduktiv || pv == 0) return;
-    const bool bis2003 = !s.datum.IsEmpty() && s.datum < PtDate(2004, 1, 1);
+    const bool bis2003 = law::Vor(law::Periode::Ab2004, s.datum, law::LeeresDatum::NeuesRecht);
     const double r = bis2003 ? 0.40 : 0.35;
 
     // Debts connected with the favoured farm and share assets are deductible only in the

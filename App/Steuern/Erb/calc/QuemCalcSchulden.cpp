@@ -11,6 +11,7 @@
 #include "QuemCalcLauf.h"
 #include "QuemCalcTexte.h"
 #include "dervint/StrmFmt.h"
+#include "law/Rechtsperiode.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
     }
     // Compulsory portions under the older law; under the option law the compulsory-portion
     // burden deducts them, so that a case before 2009 with the option never deducts them twice.
-    if (summePflichtteil != 0 && !s.datum.IsEmpty() && s.datum < PtDate(2009, 1, 1) && !optionsrecht) {
+    if (summePflichtteil != 0 && law::Vor(law::Periode::Recht2009, s.datum, law::LeeresDatum::NeuesRecht) && !optionsrecht) {
         const double p = e.m_nZaehler * summePflichtteil / e.m_nNenner;
         d.SubBetragszeile(quemcalc::Text(31292), p);
         d.m_Nachlassverbindlichkeiten += p;
@@ -304,7 +305,7 @@ void CQuemCalcLauf::SonstigeErwerbe() {
 
     double g = d.m_Erwerb + d.m_Nachlassverbindlichkeiten;
     double quote;
-    if (!s.datum.IsEmpty() && s.datum < PtDate(2002, 8, 1)) {
+    if (law::Vor(law::Periode::Entlastung2002, s.datum, law::LeeresDatum::NeuesRecht)) {
         quote = g != 0 ? (produktiv + d.m_VorerwerbP19ASteuerbeg) / g : 1.0;
     } else {
         g -= d.m_VorerwerbWert;

@@ -14,6 +14,7 @@
 #include "Vorerwerb.h"
 #include "benvar/CTBetrag.h"
 #include "dervint/StrmFmt.h"
+#include "law/Rechtsperiode.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ void CQuemCalcLauf::ErmittleVorerwerbe() {
         ++d.m_nVorerwerbe;
         if (v.steuerwert == 0) hinweis(quemcalc::Text(31579));
         if (v.freibetrag == 0 && d.m_nVorerwerbe > 1 && v.erwerb < grenze && v.steuerwert > 0) hinweis(quemcalc::Text(31583));
-        if (e.m_bP13Freibetrag) hinweis(quemcalc::Text(v.erwerb < PtDate(1996, 1, 1) ? 31585 : 31353));
+        if (e.m_bP13Freibetrag)
+            hinweis(quemcalc::Text(law::Vor(law::Periode::Ab1996, v.erwerb, law::LeeresDatum::AltesRecht) ? 31585 : 31353));
         const bool innerhalb = v.erwerb.IsEmpty() || v.erwerb > grenze;
         if (innerhalb) {
             d.m_VorerwerbWert += v.steuerwert;
@@ -187,8 +189,8 @@ void CQuemCalcLauf::BerechnenFiktiveErbSt() {
         unter(quemcalc::Text(31242), 1, Zahl(satz) + " %");
 
     // § 19a ErbStG before 2002-08-01: the relief for productive assets in the earlier acquisitions.
-    if (d.m_bProduktiv && d.m_VorerwerbP19ASteuerbeg != 0 && !s.datum.IsEmpty() && s.datum < PtDate(2002, 8, 1) &&
-        (klasse == 2 || klasse == 3) && !ohneTarif) {
+    if (d.m_bProduktiv && d.m_VorerwerbP19ASteuerbeg != 0 &&
+        law::Vor(law::Periode::Entlastung2002, s.datum, law::LeeresDatum::NeuesRecht) && (klasse == 2 || klasse == 3) && !ohneTarif) {
         unter(std::string("vorläufige ") + quemcalc::Text(31244), 2, Zahl(steuerF));
         const double basis = erwerbF + p;
         const double q = basis != 0 ? std::clamp(d.m_VorerwerbP19ASteuerbeg / basis, 0.0, 1.0) : 0.0;

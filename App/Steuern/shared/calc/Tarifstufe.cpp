@@ -127,7 +127,7 @@ Tarifbegrenzung19aErgebnis Tarifbegrenzung19a(const Tarifbegrenzung19aEingabe& e
     const double satzI = SatzMitHaerteausgleich(e.stichtag, e.wertgrenzen, e.erwerb, 1);
     const double steuerI = satzI * e.erwerb / 100;
     const PtDate& datum = e.stichtag.datum;
-    const bool alteForm = !datum.IsEmpty() && datum < PtDate(2002, 8, 1);
+    const bool alteForm = law::Vor(law::Periode::Entlastung2002, datum, law::LeeresDatum::NeuesRecht);
     double steuer = e.steuer;
     double entlastung = 0;
     if (alteForm) {
@@ -165,11 +165,11 @@ Tarifbegrenzung19aErgebnis Tarifbegrenzung19a(const Tarifbegrenzung19aEingabe& e
             zeile(BlattText::VerbleibendKlasseII, {quote, Z::Geld(teilI)});
             entlastung -= teilI;
             zeile(ganz ? BlattText::VerbleibendKlasseI : BlattText::AufBegEntfaelltKlasseI, {Z::Nichts(), Z::Nichts(), Z::Geld(-teilI)});
-            const bool ab2004 = datum.IsEmpty() || datum > PtDate(2003, 12, 31);
+            const bool ab2004 = law::Ab(law::Periode::Ab2004, datum, law::LeeresDatum::NeuesRecht);
             if (ab2004) {
                 zeile(BlattText::Tarifbegrenzung19a, {Z::Nichts(), Z::Nichts(), Z::Geld(entlastung)});
                 // § 19a Abs. 4 Satz 3 ErbStG a.F. (2004-2008): 88 % of the difference.
-                if (!datum.IsEmpty() && datum < PtDate(2009, 1, 1) && e.stichtag.optionRecht2009 == 0) {
+                if (law::Vor(law::Periode::Recht2009, datum, law::LeeresDatum::NeuesRecht) && e.stichtag.optionRecht2009 == 0) {
                     entlastung = Auf(entlastung * 0.88);
                     zeile(BlattText::Davon88vH, {Z::Nichts(), Z::Nichts(), Z::Geld(entlastung)});
                 }
