@@ -48,7 +48,8 @@ enum Code : int {
 };
 }  // namespace ArtDesUnternehmens
 
-// m_LageDesGrundstuecks (ERBSNKBBW2), m_LageDesBetriebs (farms, businesses): bits of the location.
+// m_LageDesGrundstuecks (ERBSNKBBW2), m_LageDesBetriebs (farms, businesses), m_SitzDesUnternehmens
+// (businesses): bits of the location.
 namespace Lage {
 enum Code : int {
     Drittstaat = 2,  // in a third country

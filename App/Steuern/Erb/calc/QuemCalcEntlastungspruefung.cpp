@@ -10,6 +10,7 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKErwerber.h"
+#include "GespeicherteCodes.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcZeilen.h"
 #include "dervint/StrmFmt.h"
@@ -34,7 +35,7 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
         const std::string adresse = f.m_Ort.Str() + ", " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str();
         quemcalc::MitEintrag(*this, &f.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
             flag = flag || option;
-            if (f.m_LageDesBetriebs != 2) schulden13a.bbw20 += w.m_P13aSchuldenBBW20;
+            if (f.m_LageDesBetriebs != gespeichert::Lage::Drittstaat) schulden13a.bbw20 += w.m_P13aSchuldenBBW20;
             quemcalc::SummenAB(e, w, w.m_P13abNachlassteilungErhaltenesVermoegen);
             if (w.m_P13abErbanteil != 0 && w.m_P13abNachlassteilungErhaltenesVermoegen == 0)
                 quemcalc::KeinWertHinweis(d, "Steuerentlastung für Unternehmensvermögen - " + adresse,
@@ -85,7 +86,8 @@ void CQuemCalcLauf::CheckGrundbesitzBefreiungen() {
     Walk<ERBSNKBBW2>(alt->m_objSetERBBBW2, [&](ERBSNKBBW2& g) {
         const std::string adresse = g.m_Ort.Str() + ", " + g.m_Strasse.Str() + " " + g.m_Hausnummer.Str();
         quemcalc::MitEintrag(*this, g.m_pobjERBSNKBBW1, [&](ERBSNKErwerber& w) {
-            if (g.m_LageDesGrundstuecks != 2 && e.m_bVerzichtP13c == 0) e.m_SummeP13cSchulden += w.m_P13cSchulden;
+            if (g.m_LageDesGrundstuecks != gespeichert::Lage::Drittstaat && e.m_bVerzichtP13c == 0)
+                e.m_SummeP13cSchulden += w.m_P13cSchulden;
             e.m_SummeP13cErhalten += w.m_P13cNachlassteilungErhaltenesVermoegen;
             e.m_SummeP13cHingegeben += std::min(w.m_P13cNachlassteilungHingegebenesVermoegen, w.m_P13cNachlassteilungErhaltenesVermoegen);
             e.m_SummeP13cHingegebenBeguenstigt +=

@@ -325,7 +325,7 @@ void CQuemCalcLauf::Grundvermoegen() {
         r.nachher = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
             // The exemptions of land exist under the 2009 law, also when it applies to a death in
             // 2007 or 2008 on application: the exemption stage runs under the same decision.
-            if (optionsrecht && p.m_LageDesGrundstuecks != 2) GrundbesitzBefreiungen(p, a);
+            if (optionsrecht && p.m_LageDesGrundstuecks != gespeichert::Lage::Drittstaat) GrundbesitzBefreiungen(p, a);
         };
         Posten(*this, item.get(), r);
     });

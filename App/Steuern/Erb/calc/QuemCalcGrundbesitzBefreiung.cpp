@@ -8,6 +8,7 @@
 #include "BlattRenderer.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKErwerber.h"
+#include "GespeicherteCodes.h"
 #include "Grundbesitz.h"
 #include "QuemCalcLauf.h"
 
@@ -51,7 +52,7 @@ void CQuemCalcLauf::GrundbesitzBefreiungen(ERBSNKBBW2& grundstueck, ERBAnteil& a
 double CQuemCalcLauf::BerechnenSteuerbefreiungP13c(ERBSNKBBW2& g, ERBAnteil& anteil) {
     steuercalc::VermietetEingabe in;
     in.recht2009 = optionsrecht;
-    in.drittland = g.m_LageDesGrundstuecks == 2;
+    in.drittland = g.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat;
     in.vermietet = g.m_bGVVermietet != 0;
     in.anteilwert = anteil.m_Anteilwert;
     in.wohnflaeche = g.m_P13cWohnFlaeche;
@@ -68,7 +69,7 @@ double CQuemCalcLauf::BerechnenSteuerbefreiungP13_1(ERBSNKBBW2& g, ERBAnteil& an
     ERBErben& e = *erbe;
     steuercalc::FamilienheimEingabe in;
     in.recht2009 = optionsrecht;
-    in.drittland = g.m_LageDesGrundstuecks == 2;
+    in.drittland = g.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat;
     if (g.m_pobjERBSNKBBW1) {
         Walk<ERBSNKErwerber>(g.m_pobjERBSNKBBW1->m_objSetERBSNKErwerber, [&](ERBSNKErwerber& eintrag) {
             if (in.erwerberEingetragen || eintrag.m_Name != e.m_Name || eintrag.m_Vorname != e.m_Vorname) return;

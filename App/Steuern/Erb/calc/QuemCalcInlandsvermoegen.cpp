@@ -15,6 +15,7 @@
 #include "ERBSNKKapFord.h"
 #include "ERBSNKSt18.h"
 #include "ERBSNKWkBezuege.h"
+#include "GespeicherteCodes.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcTexte.h"
 
@@ -83,13 +84,14 @@ void CQuemCalcLauf::HinweiseInlandsvermoegen() {
 
     // In the order of the sheet. Land and farms in a third country (bit 2 of their location).
     JedesItem(*this, alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f, ERBVermoegensgegenstand& item) {
-        if (f.m_LageDesBetriebs & 2) nenne(item, Inland::Nein, "Betrieb der Land- und Forstwirtschaft in einem Drittstaat");
+        if (f.m_LageDesBetriebs & gespeichert::Lage::Drittstaat)
+            nenne(item, Inland::Nein, "Betrieb der Land- und Forstwirtschaft in einem Drittstaat");
     });
     JedesItem(*this, alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p, ERBVermoegensgegenstand& item) {
-        if (p.m_LageDesGrundstuecks & 2) nenne(item, Inland::Nein, "Grundstück in einem Drittstaat");
+        if (p.m_LageDesGrundstuecks & gespeichert::Lage::Drittstaat) nenne(item, Inland::Nein, "Grundstück in einem Drittstaat");
     });
     JedesItem(*this, alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b, ERBVermoegensgegenstand& item) {
-        if (b.m_SitzDesUnternehmens & 2) nenne(item, Inland::Nein, "Unternehmen mit Sitz in einem Drittstaat");
+        if (b.m_SitzDesUnternehmens & gespeichert::Lage::Drittstaat) nenne(item, Inland::Nein, "Unternehmen mit Sitz in einem Drittstaat");
     });
     JedesItem(*this, alt->m_objSetERBSt18, [&](ERBSNKSt18& k, ERBVermoegensgegenstand& item) {
         const Beteiligung b = NachQuote(k.m_BeteiligungvH != 0 || k.GetGetippteNullFlag(&k.m_BeteiligungvH) != 0, k.m_BeteiligungvH);

@@ -22,6 +22,7 @@
 #include "ERBSNKSt12Rechnen.h"
 #include "ERBSNKSt18.h"
 #include "ERBSNKWkBezuege.h"
+#include "GespeicherteCodes.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcTexte.h"
 #include "QuemCalcZeilen.h"
@@ -286,22 +287,26 @@ void CQuemCalcLauf::HinweiseGrundstuecke() {
                 "Stammdaten zu diesem Objekt unter \"selbst ermittelter Grundstückswert\".");
         }
         if (p.m_GrundstueckswertManuell == 0 && gebaeude) {
-            if ((bewertung == 1 || bewertung == 4) && art == 16 && gebaeude->m_ArtDerBebauung == 0)
+            if ((bewertung == gespeichert::ArtDerBewertung::Ertragswert || bewertung == gespeichert::ArtDerBewertung::Sachwert) &&
+                art == gespeichert::ArtDesGrundstuecks::Bebaut && gebaeude->m_ArtDerBebauung == 0)
                 d.Hinweis(g + " wurde die Art der Bebauung nicht erfaßt.");
-            if (gebaeude->m_Bezugsfertig.IsEmpty() && (art == 16 || art == 4096))
+            if (gebaeude->m_Bezugsfertig.IsEmpty() &&
+                (art == gespeichert::ArtDesGrundstuecks::Bebaut || art == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund))
                 d.Hinweis(g + " wurde kein Datum der Bezugsfertigkeit erfaßt.");
-            if (bewertung == 4 && gebaeude->m_ArtDerBebauung == 2)
+            if (bewertung == gespeichert::ArtDerBewertung::Sachwert && gebaeude->m_ArtDerBebauung == 2)
                 d.Hinweis("Für Mietwohngrundstücke ist das Ertragswertverfahren zu verwenden.");
-            if (bewertung == 4 && law::PeriodeAm(s.datum, law::LeeresDatum::AltesRecht) == law::Periode::Recht2007) {
+            if (bewertung == gespeichert::ArtDerBewertung::Sachwert &&
+                law::PeriodeAm(s.datum, law::LeeresDatum::AltesRecht) == law::Periode::Recht2007) {
                 if (auto raum = quemcalc::HalteErstes<ERBSNKRaum>(d, gebaeude->m_objSetERBSNKRaum)) {
                     if (raum->m_Ausstattung == 0 && gebaeude->m_ArtDerBebauung < 33)
                         d.Hinweis(g + " wurde kein Ausstattungsstandard festgelegt.");
                 }
             }
         }
-        if (art == 4096) {
+        if (art == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund) {
             ERBSNKErbbaurecht& eb = p.m_objERBSNKErbbaurecht;
-            if (eb.m_ErbbaurechtEndetAm.IsEmpty() && (p.m_SonstigeAngaben == 4096 || p.m_SonstigeAngaben == 8192)) {
+            if (eb.m_ErbbaurechtEndetAm.IsEmpty() && (p.m_SonstigeAngaben == gespeichert::SonstigeAngaben::Erbbaurecht ||
+                                                      p.m_SonstigeAngaben == gespeichert::SonstigeAngaben::ErbbaurechtBelastet)) {
                 std::string text = quemcalc::Text(31385);
                 if (datumsrecht) text = Ersetze(text, "89", "93");
                 d.Hinweis(text + S());
@@ -323,7 +328,8 @@ void CQuemCalcLauf::HinweiseGrundstuecke() {
 
         // The building flag of the plot-type check.
         bool gebaeudeFlag = false;
-        if (art == 1 && gebaeude) gebaeudeFlag = gebaeude->m_Bezugsfertig.GetYear() > 0 || gebaeude->m_ZeitpunktErwerb > PtDate();
+        if (art == gespeichert::ArtDesGrundstuecks::Unbebaut && gebaeude)
+            gebaeudeFlag = gebaeude->m_Bezugsfertig.GetYear() > 0 || gebaeude->m_ZeitpunktErwerb > PtDate();
         gebaeude.Reset();
 
         if (!p.m_FehlenderTabellenwert.empty()) {
@@ -346,7 +352,7 @@ void CQuemCalcLauf::HinweiseGrundstuecke() {
         const auto passtNicht = [&] {
             if (art != 256) {
                 if (p.m_HerstellkostenBSP != 0 || p.m_HerstellkostenFertig != 0 || p.m_Fertigstellungsgrad != 0) return true;
-                if (art != 4096 && p.m_SonstigeAngaben != 0) return true;
+                if (art != gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund && p.m_SonstigeAngaben != 0) return true;
             } else if (p.m_SonstigeAngaben != 0) {
                 return true;
             }
@@ -360,7 +366,8 @@ void CQuemCalcLauf::HinweiseGrundstuecke() {
         Walk<ERBSNKGebaeude>(p.m_objSetERBSNKGebaeude, [&](ERBSNKGebaeude&) { ++gebaeudeAnzahl; });
         if (gebaeudeAnzahl >= 2) d.Hinweis(l + ": Zur Anlage Grundstückswert ist ein Einlageblatt angelegt.");
 
-        if (bewertung == 256 && art != 1) mischverfahren = true;
+        if (bewertung == gespeichert::ArtDerBewertung::Mischverfahren && art != gespeichert::ArtDesGrundstuecks::Unbebaut)
+            mischverfahren = true;
     });
     // Without a date of death the newest law applies, and so the special-case valuation.
     if (mischverfahren && law::Ab(law::Periode::Euro, s.datum, law::LeeresDatum::NeuesRecht))
