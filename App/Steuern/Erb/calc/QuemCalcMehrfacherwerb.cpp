@@ -20,5 +20,6 @@ void CQuemCalcLauf::Mehrfacherwerb27() {
     in.steuer = steuer;
     const steuercalc::MehrfacherwerbErgebnis r = steuercalc::Mehrfacherwerb(in);
     d.Zeige(r);
+    if (!r.fehlt.empty()) FehlwertHinweis(r.fehlt);
     steuer = r.steuer;
 }

@@ -5,13 +5,14 @@
 #include <cmath>
 
 #include "benvar/CTBetrag.h"
+#include "law/ErbStBetraege.h"
 
 namespace steuercalc {
 
 // The law's steps are "not more than 1 year", "more than 1 and not more than 2 years" ... "more
 // than 8 and not more than 10 years": a time of exactly n whole years lies in the step that ends
 // at n.
-int Mehrfacherwerbsprozent(const PtDate& frueher, const PtDate& stichtag) {
+int Mehrfacherwerbsprozent(const PtDate& frueher, const PtDate& stichtag, std::string* fehlt) {
     if (stichtag.IsEmpty() || frueher.IsEmpty()) return -1;
     if (frueher < PtDate(stichtag.GetYear() - 10, stichtag.GetMonth(), stichtag.GetDay())) return -1;
     int jahre = stichtag.GetYear() - frueher.GetYear();
@@ -21,8 +22,13 @@ int Mehrfacherwerbsprozent(const PtDate& frueher, const PtDate& stichtag) {
     if (jahre < 0) jahre = 0;
     const bool genau = stichtag.GetMonth() == frueher.GetMonth() && stichtag.GetDay() == frueher.GetDay();
     if (genau && jahre >= 1) --jahre;  // exactly n years: the step "not more than n years"
-    static const int kProzent[10] = {50, 45, 40, 35, 30, 25, 20, 20, 10, 10};
-    return kProzent[std::clamp(jahre, 0, 9)];
+    // `jahre` whole years past: the step "more than jahre, not more than jahre + 1".
+    const law::TableValue v = law::MehrfacherwerbProzent(std::clamp(jahre, 0, 9) + 1);
+    if (!v.found) {
+        if (fehlt) *fehlt = v.missing;
+        return kMehrfacherwerbFehlt;
+    }
+    return static_cast<int>(v.value);
 }
 
 namespace {
@@ -38,7 +44,8 @@ MehrfacherwerbErgebnis Mehrfacherwerb(const MehrfacherwerbEingabe& e) {
         r.Hinweis(BlattText::MehrfachOhneTodestag);
         return r;
     }
-    const int prozent = Mehrfacherwerbsprozent(e.frueher, e.stichtag);
+    const int prozent = Mehrfacherwerbsprozent(e.frueher, e.stichtag, &r.fehlt);
+    if (prozent == kMehrfacherwerbFehlt) return r;  // no reduction; the caller reports the figure
     if (prozent < 0) {
         r.Hinweis(BlattText::MehrfachAusserhalb);
         return r;

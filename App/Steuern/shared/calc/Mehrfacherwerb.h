@@ -4,14 +4,18 @@
 // between the two acquisitions (Abs. 1), the tax on them being the share of the total tax that
 // their net value bears (Abs. 2), at most the percentage of the tax paid then (Abs. 3).
 #pragma once
+#include <string>
+
 #include "Blatt.h"
 #include "odb/PtDate.h"
 
 namespace steuercalc {
 
 // The percentage of § 27 Abs. 1 ErbStG for an earlier acquisition on `frueher` and the reference
-// date `stichtag`; -1 when there is none (more than ten years back, or a date missing).
-int Mehrfacherwerbsprozent(const PtDate& frueher, const PtDate& stichtag);
+// date `stichtag`; -1 when there is none (more than ten years back, or a date missing);
+// kMehrfacherwerbFehlt when the law table lacks the step (its German message in `fehlt`).
+constexpr int kMehrfacherwerbFehlt = -2;
+int Mehrfacherwerbsprozent(const PtDate& frueher, const PtDate& stichtag, std::string* fehlt = nullptr);
 
 struct MehrfacherwerbEingabe {
     PtDate stichtag;  // the taxation date (may be empty)
@@ -29,7 +33,8 @@ struct MehrfacherwerbEingabe {
     double steuer = 0;                    // the tax so far
 };
 struct MehrfacherwerbErgebnis : Beitrag {
-    int prozent = -1;  // the percentage applied; -1 when none applies
+    int prozent = -1;   // the percentage applied; -1 when none applies
+    std::string fehlt;  // a law figure the stage lacked (then no reduction): to be reported
     double ermaessigung = 0;
     double steuer = 0;  // the tax after the reduction
 };
