@@ -70,6 +70,7 @@ void CQuemCalcLauf::Tarifbegrenzung19a() {
     const steuercalc::Tarifbegrenzung19aErgebnis r = steuercalc::Tarifbegrenzung19a(in);
     if (r.geprueft && d.m_nVerwaltungsquote != 0) d.m_nVerwaltungsquote = 2;
     d.Zeige(r);
+    if (!r.fehlt.empty()) FehlwertHinweis(r.fehlt);
     d.m_VorerwerbSteuer = r.vorerwerbSteuer;
     if (r.berechnet) d.m_P19aEntlastung = r.entlastung;
     steuer = r.steuer;

@@ -3,6 +3,7 @@
 // relief by the § 13a allowance and the valuation deduction of 35 % (40 % before 2004).
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "ERBLaFo.h"
 #include "ERBSNKAktie.h"
@@ -13,6 +14,7 @@
 #include "QuemCalcTexte.h"
 #include "QuemCalcZeilen.h"
 #include "benvar/CTBetrag.h"
+#include "law/ErbStBetraege.h"
 #include "law/Rechtsperiode.h"
 
 using quemcalc::InZelle;
@@ -97,8 +99,11 @@ void CQuemCalcLauf::GetSteuerentlastungP13A() {
     ERBErben& e = *erbe;
     double pv = produktiv;
     if (!d.m_bProduktiv || pv == 0) return;
-    const bool bis2003 = law::Vor(law::Periode::Ab2004, s.datum, law::LeeresDatum::NeuesRecht);
-    const double r = bis2003 ? 0.40 : 0.35;
+    // The deduction of § 13a Abs. 2 a.F. as the law table gives it for the date (40 % to 2003,
+    // 35 % from 2004); a date the table does not cover gives none, reported.
+    const law::TableValue abschlag = law::Gesetzeswert(law::Groesse::P13aBewertungsabschlag, LawDate(s.datum));
+    if (!abschlag.found) FehlwertHinweis(abschlag.missing);
+    const double r = abschlag.found ? abschlag.value / 100 : 0;
 
     // Debts connected with the favoured farm and share assets are deductible only in the
     // proportion in which those assets remain after allowance and deduction (§ 10 Abs. 6 Satz 5
@@ -139,7 +144,7 @@ void CQuemCalcLauf::GetSteuerentlastungP13A() {
     d.m_Erwerb -= d.m_Bewertungsabschlag;
     pv -= d.m_Bewertungsabschlag;
     std::string text = quemcalc::Text(31266);
-    text.replace(text.find("40"), 2, bis2003 ? "40" : "35");
+    text.replace(text.find("40"), 2, std::to_string(static_cast<int>(std::lround(r * 100))));
     quemcalc::DetailZeile(d, text, InZelle(4, -d.m_Bewertungsabschlag), "ÜberschriftFett");
     quemcalc::DetailZeile(d, "Ansatz des Produktivvermögens", InZelle(2, pv), "Standard");
     quemcalc::DetailZeile(d, " ", {}, "Standard");

@@ -170,7 +170,9 @@ Tarifbegrenzung19aErgebnis Tarifbegrenzung19a(const Tarifbegrenzung19aEingabe& e
                 zeile(BlattText::Tarifbegrenzung19a, {Z::Nichts(), Z::Nichts(), Z::Geld(entlastung)});
                 // § 19a Abs. 4 Satz 3 ErbStG a.F. (2004-2008): 88 % of the difference.
                 if (law::Vor(law::Periode::Recht2009, datum, law::LeeresDatum::NeuesRecht) && e.stichtag.optionRecht2009 == 0) {
-                    entlastung = Auf(entlastung * 0.88);
+                    const law::TableValue anteil = law::Gesetzeswert(law::Groesse::P19aEntlastung, LawDate(datum));
+                    if (!anteil.found) r.fehlt = anteil.missing;
+                    entlastung = anteil.found ? Auf(entlastung * anteil.value / 100) : 0;
                     zeile(BlattText::Davon88vH, {Z::Nichts(), Z::Nichts(), Z::Geld(entlastung)});
                 }
             }

@@ -75,6 +75,7 @@ struct Tarifbegrenzung19aErgebnis : Beitrag {
     double entlastung = 0;
     double steuer = 0;           // the tax after the relief
     double vorerwerbSteuer = 0;  // the creditable tax, at most the tax
+    std::string fehlt;           // a law figure the stage lacked (then no relief): to be reported
 };
 Tarifbegrenzung19aErgebnis Tarifbegrenzung19a(const Tarifbegrenzung19aEingabe& e);
 
