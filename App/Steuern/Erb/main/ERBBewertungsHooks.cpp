@@ -57,11 +57,9 @@ bool HaeltGrundstueck(ERBSNKSW2009& sw, MapBase* plot, int& fehler) {
 }
 
 int HatGegenstand(ERBVermoegensgegenstandQOnDemand& od) {
-    ERBVermoegensgegenstand* item = nullptr;
-    if (od.GetReferenz(item) != 0) return kMapSetLesefehler;
-    if (!item) return 0;
-    od.Unget(item);
-    return 1;
+    const auto item = od.Fetch();
+    if (item.Lesefehler()) return kMapSetLesefehler;
+    return item ? 1 : 0;
 }
 }  // namespace erbbew
 
@@ -103,11 +101,10 @@ int ERBBewertungsHooks::Kreis(const std::string& text) {
 
 int ERBBewertungsHooks::MacheGegenstand(const char* name, ERBVermoegensgegenstandQOnDemand& od) {
     // A record reached a second time keeps its item: one item per record.
-    ERBVermoegensgegenstand* vorhanden = nullptr;
-    if (od.GetReferenz(vorhanden) != 0) return Lesefehler("Der Vermögensgegenstand der Bewertung");
-    if (vorhanden) {
-        od.Unget(vorhanden);
-        return kHookNichts;
+    {
+        const auto vorhanden = od.Fetch();
+        if (vorhanden.Lesefehler()) return Lesefehler("Der Vermögensgegenstand der Bewertung");
+        if (vorhanden) return kHookNichts;
     }
     ERBStErklAlternative& alt = *Alternative();
     // The item reaches the heirs only through its shares, and nothing divides it later: an item

@@ -3,6 +3,8 @@
 // it held stand alone again (with an item of their own); records that held it are recomputed; the
 // totals of its kind follow. Forms that show it are closed first. One template over the kinds'
 // table; each kind names whom it holds and who holds it.
+#include <optional>
+
 #include "ERBAnteilEx.h"
 #include "ERBBewertungsUmfeld.h"
 #include "ERBMainApp.h"
@@ -22,39 +24,30 @@ template <class R, class S>
 int AnPosition(S& set, int position, R*& rec) {
     rec = nullptr;
     if (position < 0) return 0;
-    const int rc = set.Get(rec, position);
-    if (rc == kMapSetEnde) return 0;
-    if (rc != 0) return rc;
-    if (rec) set.Unget(rec);
+    const auto h = set.Fetch(position);
+    if (h.Lesefehler()) return h.GetStatus().code;
+    rec = h.get();
     return 0;
 }
 }  // namespace
 
 namespace erbbew {
-bool Lesbar(ERBVermoegensgegenstandQOnDemand& od) {
-    ERBVermoegensgegenstand* item = nullptr;
-    if (od.GetReferenz(item) != 0) return false;
-    if (item) od.Unget(item);
-    return true;
-}
+bool Lesbar(ERBVermoegensgegenstandQOnDemand& od) { return !od.Fetch().Lesefehler(); }
 
 bool GegenstandLesbar(ERBStErklAlternative& alt, ERBVermoegensgegenstandQOnDemand& od) {
-    ERBVermoegensgegenstand* item = nullptr;
-    if (od.GetReferenz(item) != 0) return false;
+    const auto item = od.Fetch();
+    if (item.Lesefehler()) return false;
     if (!item) return true;
-    bool ok = erbbew::Loeschbar(item);
+    bool ok = erbbew::Loeschbar(item.get());
     const int rc = item->m_objSetERBAnteil.ForEach([&](ERBAnteil& a) {
         if (!ok || !a.m_pobjERBAnteilEx) return;
-        ERBErben* erbe = nullptr;
-        if (a.m_pobjERBAnteilEx->m_odErben.GetReferenz(erbe) != 0) {
+        const auto erbe = a.m_pobjERBAnteilEx->m_odErben.Fetch();
+        if (erbe.Lesefehler()) {
             ok = false;
             return;
         }
-        if (!erbe) return;
-        if (erbe->m_objSetERBAnteil.ReadEach([](ERBAnteil&) {}) != 0) ok = false;
-        a.m_pobjERBAnteilEx->m_odErben.Unget(erbe);
+        if (erbe && erbe->m_objSetERBAnteil.ReadEach([](ERBAnteil&) {}) != 0) ok = false;
     });
-    od.Unget(item);
     return ok && rc == 0 && alt.m_objSetERBVermoegensgegenstand.ForEach([](ERBVermoegensgegenstand&) {}) == 0;
 }
 
@@ -81,10 +74,15 @@ bool SummenLesbar(ERBStErklAlternative& alt, const std::array<BewertungsSumme, N
 }  // namespace
 
 int ERBBewertungsHooks::LoescheGegenstand(ERBVermoegensgegenstandQOnDemand& od) {
+    std::optional<kordavel::Pin> pin;
     ERBVermoegensgegenstand* item = nullptr;
-    if (od.GetReferenz(item) != 0 || !item) return 0;
-    kordavel::Pin pin(item);
-    od.Unget(item);
+    {
+        const auto h = od.Fetch();
+        if (!h) return 0;
+        item = h.get();
+        // Pinned while still held: the item outlives the reference it is taken from.
+        pin.emplace(item);
+    }
     od.SetReference(nullptr);
     // Its shares leave the heirs and the item leaves the estate.
     return Alternative()->RemoveERBVermoegensgegenstand(item);
@@ -200,8 +198,11 @@ void ERBBewertungsHooks::Loese(ERBSNKSt12& st, Umfeld& u) {
 
 // A share valuation: its company and the statements that hold the shares.
 int ERBBewertungsHooks::VorLoeschen(ERBSNKSt18& v, Umfeld& u) {
-    if (v.m_odERBSNKSt12.GetReferenz(u.gesellschaft) != 0) return Lesefehler("Das Betriebsvermögen der Anteilsbewertung");
-    if (u.gesellschaft) v.m_odERBSNKSt12.Unget(u.gesellschaft);
+    {
+        const auto gesellschaft = v.m_odERBSNKSt12.Fetch();
+        if (gesellschaft.Lesefehler()) return Lesefehler("Das Betriebsvermögen der Anteilsbewertung");
+        u.gesellschaft = gesellschaft.get();
+    }
     int fehler = 0;
     const int rc = erbbew::Sammle<ERBSNKSt12>(Alternative()->m_objSetERBSt12, u.halter, [&](ERBSNKSt12& s) {
         return s.m_pobjERBSNKSt12Ex && erbbew::Haelt<ERBSNKSt18>(s.m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, &v, fehler);
@@ -306,10 +307,11 @@ void ERBBewertungsHooks::Loese(ERBSNKBV2009& business, Umfeld& u) {
     // What its net asset value held stands alone again.
     for (ERBSNKBV2009* b : u.beteiligungen2009) {
         b->m_bIsLinkedToERBSNKSW2009 = 0;
-        ERBVermoegensgegenstand* i = nullptr;
-        if (b->m_odERBVermoegensgegenstand.GetReferenz(i) == 0 && !i)
-            MacheGegenstand(BewertungsartTraits<ERBSNKBV2009>::kGegenstand, b->m_odERBVermoegensgegenstand);
-        if (i) b->m_odERBVermoegensgegenstand.Unget(i);
+        const bool ohneGegenstand = [&] {
+            const auto i = b->m_odERBVermoegensgegenstand.Fetch();
+            return !i.Lesefehler() && !i;
+        }();
+        if (ohneGegenstand) MacheGegenstand(BewertungsartTraits<ERBSNKBV2009>::kGegenstand, b->m_odERBVermoegensgegenstand);
         b->StoreMap(1, 0);
     }
     for (ERBSNKBBW2* p : u.grundstuecke) {

@@ -84,8 +84,8 @@ int ERBBewertungsHooks::Verknuepfe(ERBSNKSt12& statement) {
 // The valuation's company may not reach the statement that now holds the valuation.
 int ERBBewertungsHooks::Verknuepfe(ERBSNKSt18& valuation) {
     ERBStErklAlternative& alt = *Alternative();
-    ERBSNKSt12* gesellschaft = nullptr;
-    if (valuation.m_odERBSNKSt12.GetReferenz(gesellschaft) != 0) return Lesefehler("Das Betriebsvermögen der Anteilsbewertung");
+    auto gesellschaft = valuation.m_odERBSNKSt12.Fetch();
+    if (gesellschaft.Lesefehler()) return Lesefehler("Das Betriebsvermögen der Anteilsbewertung");
     std::vector<ERBSNKSt12*> halter;
     int rc = 0, fehler = 0;
     benvar::Status suche;
@@ -94,7 +94,7 @@ int ERBBewertungsHooks::Verknuepfe(ERBSNKSt18& valuation) {
             return s.m_pobjERBSNKSt12Ex && erbbew::Haelt<ERBSNKSt18>(s.m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, &valuation, fehler) &&
                    erbbew::Gefunden(*gesellschaft, gesellschaft->SearchFor(&s, nullptr), suche);
         });
-        valuation.m_odERBSNKSt12.Unget(gesellschaft);
+        gesellschaft.Reset();
     }
     if (rc != 0 || fehler != 0) return Lesefehler("Ein Betriebsvermögen");
     if (!suche.ok()) return SuchLesefehler(suche, kNichtGeprueft);
