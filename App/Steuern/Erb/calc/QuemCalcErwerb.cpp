@@ -14,6 +14,7 @@
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt18.h"
 #include "ERBSNKWkBezuege.h"
+#include "Fruehstufen.h"
 #include "GespeicherteCodes.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcTexte.h"
@@ -39,22 +40,29 @@ void Posten(CQuemCalcLauf& l, ERBVermoegensgegenstand* item, const Regel& r) {
     if (r.vorBruch) r.vorBruch(*share, *item);
     if (r.testT && item->m_bVertragZugDritter) return;
     l.gezaehlt.emplace(item->GetObject(), item->m_Bezeichnung.Str());
-    ERBErben& e = *l.erbe;
-    if (e.m_nNenner == 0) {
+    const ERBErben& e = *l.erbe;
+    quemcalc::PostenEingabe in;
+    in.zaehler = e.m_nZaehler;
+    in.nenner = e.m_nNenner;
+    in.wert = item->m_Wert;
+    in.anteilwert = share->m_Anteilwert;
+    in.sonstigerErwerb = share->m_SonstigerErwerb != 0;
+    in.manuell = r.manuell != nullptr;
+    const quemcalc::PostenErgebnis p = quemcalc::Posten(in);
+    if (p.produktiv) {
+        d.m_bProduktiv = 1;
+        *r.manuell += p.beguenstigt;
+    }
+    if (p.liste == quemcalc::PostenErgebnis::Liste::A)
         d.m_AnteileA.Append(share);
-    } else {
-        const double q = CQuemCalcDocument::TAbrunden(e.m_nZaehler * item->m_Wert / e.m_nNenner);
-        if (r.manuell && share->m_SonstigerErwerb == 0 && q <= share->m_Anteilwert) {
-            d.m_bProduktiv = 1;
-            *r.manuell += share->m_Anteilwert;
-        }
-        if (share->m_SonstigerErwerb != 0 || share->m_Anteilwert < q)
-            d.m_AnteileA.Append(share);
-        else if (share->m_Anteilwert > q)
-            d.m_AnteileB.Append(share);
+    else if (p.liste == quemcalc::PostenErgebnis::Liste::B)
+        d.m_AnteileB.Append(share);
+    if (p.zeile) {
+        // The item's line: its description (as entered) with the fraction value. Drawn directly,
+        // one line for every estate item of every acquirer.
         d.m_strText = item->m_Bezeichnung;
-        d.SubBetragszeile(d.m_strText.Str(), q);
-        d.m_Vermoegenswerte += q;
+        d.SubBetragszeile(d.m_strText.Str(), p.betrag);
+        d.m_Vermoegenswerte += p.betrag;
     }
     if (r.nachher) r.nachher(*share, *item);
 }
@@ -84,26 +92,20 @@ bool CQuemCalcLauf::Kopf() {
     ERBErben& e = *erbe;
     beschraenkt = BleibtBeschraenkt(e);
     klasse = d.GetSteuerklasse(e.m_VerwandVerhaeltnis);
-    static const char* kRoemisch[] = {"", "I", "II", "III"};
-    std::string kopf = std::to_string(ordinal) + ". Erwerber: " + e.m_Name.Str();
-    if (!e.m_Vorname.IsEmpty()) kopf += ", " + e.m_Vorname.Str();
-    kopf += "   Stkl. ";
-    kopf += kRoemisch[klasse >= 0 && klasse <= 3 ? klasse : 0];
-    d.Textzeile(d.m_pHinweise, kopf, "ÜberschriftFett");
-    if (e.m_VerwandVerhaeltnis < 0) {
-        d.Hinweis("Für den Erwerber wurde kein Verwandschaftsverhältnis eingetragen!");
-        return false;
-    }
-    d.Textzeile(d.m_pBerechnung, " ", "Standard");
-    TLineWithFormatter* kopfzeile = d.Textzeile(d.m_pBerechnung, kopf, "Ueberschrift2Fett");
-    d.m_pKopfzeile = kopfzeile;
-    if (e.m_nZaehler != 0 && e.m_nNenner != 0) {
-        *kopfzeile << ("Erbanteil: " + std::to_string(e.m_nZaehler) + " / " + std::to_string(e.m_nNenner));
-        d.Textzeile(d.m_pBerechnung, " ", "Standard");
-        *d.Textzeile(d.m_pBerechnung, quemcalc::Text(31288), "ÜberschriftFett") << d.m_strLeer;
-        TLineWithFormatter* h = d.Textzeile(d.m_pBerechnung, quemcalc::Text(31276), "ÜberschriftFett");
-        *h << d.m_strLeer;
-        d.m_pKopfzeile = h;
+    quemcalc::KopfEingabe k;
+    k.ordinal = ordinal;
+    k.name = e.m_Name.Str();
+    k.vorname = e.m_Vorname.Str();
+    k.verwandtschaft = e.m_VerwandVerhaeltnis;
+    k.klasse = klasse;
+    k.zaehler = e.m_nZaehler;
+    k.nenner = e.m_nNenner;
+    const quemcalc::KopfErgebnis kopf = quemcalc::Kopf(k);
+    for (const steuercalc::Blattzeile& h : kopf.hinweise) d.Zeige(d.m_pHinweise, h);
+    if (!kopf.weiter) return false;
+    for (size_t i = 0; i < kopf.zeilen.size(); ++i) {
+        TLineWithFormatter* l = d.Zeige(d.m_pBerechnung, kopf.zeilen[i]);
+        if (i == kopf.kopfzeile) d.m_pKopfzeile = l;
     }
     // The parent lines of the previous acquirer's land and earlier-acquisition blocks are not
     // this acquirer's.
@@ -219,7 +221,7 @@ void CQuemCalcLauf::Vermoegenswerte() {
     if ((st1->m_nFamilienstand & 1) &&
         (e.m_VerwandVerhaeltnis == ERBErben::kEhegatte || e.m_VerwandVerhaeltnis == ERBErben::kLebenspartner)) {
         const char* wort = e.m_VerwandVerhaeltnis == ERBErben::kEhegatte ? "Ehegatte" : "Lebenspartner";
-        d.Hinweis(std::string("Der Erblasser ist ledig gewesen, daher kann das Verschwandschaftsverhältnis nicht '") + wort + "' sein.");
+        Hinweis(steuercalc::BlattText::ErblasserLedig, {wort});
     }
     St1Kategorie(*this, st1->m_odZahlungsmittel, Regel{});
     St1Kategorie(*this, st1->m_odEdelmetalle, Regel{});
@@ -251,25 +253,22 @@ void CQuemCalcLauf::LaFo2009() {
         if (!item) return;
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
-            if (f.m_ArtDesBetriebs == gespeichert::ArtDesBetriebs::VereinfachtOhneBeguenstigung ||
-                f.m_LageDesBetriebs == gespeichert::Lage::Drittstaat)
-                return;
+            quemcalc::LaFo2009TeilEingabe t;
+            t.ohneBeguenstigung = f.m_ArtDesBetriebs == gespeichert::ArtDesBetriebs::VereinfachtOhneBeguenstigung ||
+                                  f.m_LageDesBetriebs == gespeichert::Lage::Drittstaat;
+            t.anteilwert = a.m_Anteilwert;
+            t.grundbesitzwert = f.m_Grundbesitzwert;
+            t.grundbesitzwertManuell = f.m_GrundbesitzwertManuell;
+            t.beguenstigt = f.m_GrundbesitzwertBeguenstigt;
+            t.betriebsteil = f.m_GrundbesitzwertBetriebsteil;
+            t.itemWert = it.m_Wert;
+            t.einzelwirtschaftsgueter = f.m_P13abGemeinerWertEinzelwirtschaftsgueter;
+            t.optionsverschonung = erbe->m_P13abOptionsverschonung != 0;
+            const quemcalc::LaFoTeil teil = quemcalc::LaFo2009Teil(t);
+            if (!teil.gezaehlt) return;
             d.m_bProduktiv = 1;
             gezaehlt = true;
-            const double basis = f.m_GrundbesitzwertManuell != 0 ? f.m_GrundbesitzwertManuell : f.m_Grundbesitzwert;
-            double p = a.m_Anteilwert;
-            // Without a value to divide by, the favoured value cannot be apportioned: the share
-            // counts whole, as when no favoured value was determined.
-            if (f.m_GrundbesitzwertBeguenstigt != 0 && basis != 0)
-                p = CQuemCalcDocument::TAufrunden(f.m_GrundbesitzwertBeguenstigt * a.m_Anteilwert / basis);
-            else if (f.m_GrundbesitzwertBetriebsteil != 0 && f.m_Grundbesitzwert != 0)
-                p = CQuemCalcDocument::TAufrunden(f.m_GrundbesitzwertBetriebsteil * a.m_Anteilwert / f.m_Grundbesitzwert);
-            // The administrative-asset quota of the farm: the single assets' fair value in the
-            // favoured value (or in the item's value when none was determined).
-            const double teiler = f.m_GrundbesitzwertBeguenstigt != 0 ? f.m_GrundbesitzwertBeguenstigt : it.m_Wert;
-            const double quote = teiler != 0 ? f.m_P13abGemeinerWertEinzelwirtschaftsgueter / teiler : 0.0;
-            if (quote > 0.5 || (erbe->m_P13abOptionsverschonung != 0 && quote > 0.1)) p = 0;
-            beguenstigt += p;
+            beguenstigt += teil.wert;
         };
         Posten(*this, item.get(), r);
     });
@@ -289,9 +288,8 @@ void CQuemCalcLauf::LaFoAlt() {
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
             d.m_bProduktiv = 1;
-            double teil = f.m_GrundbesitzwertBetriebsteil + f.m_GrundbesitzwertBetriebswhg;
-            if (f.m_GrundbesitzwertBeguenstigt != 0 && it.m_Wert != 0) teil = teil * f.m_GrundbesitzwertBeguenstigt / it.m_Wert;
-            if (it.m_Wert != 0) d.m_LaFoBeguenstigt += CQuemCalcDocument::TAbrunden(teil * a.m_Anteilwert / it.m_Wert);
+            d.m_LaFoBeguenstigt += quemcalc::LaFoAltTeil(f.m_GrundbesitzwertBetriebsteil, f.m_GrundbesitzwertBetriebswhg,
+                                                         f.m_GrundbesitzwertBeguenstigt, it.m_Wert, a.m_Anteilwert);
             d.m_LaFoBeguenstigt = std::max(0.0, d.m_LaFoBeguenstigt);
         };
         Posten(*this, item.get(), r);
@@ -303,10 +301,7 @@ void CQuemCalcLauf::LaFoAlt() {
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
             d.m_bProduktiv = 1;
-            if (lafo.m_P13ABeguenstigt != 0 && it.m_Wert != 0)
-                d.m_LaFoBeguenstigt += lafo.m_P13ABeguenstigt * a.m_Anteilwert / it.m_Wert;
-            else
-                d.m_LaFoBeguenstigt += a.m_Anteilwert;
+            d.m_LaFoBeguenstigt += quemcalc::LaFoHauptvordruckTeil(lafo.m_P13ABeguenstigt, it.m_Wert, a.m_Anteilwert);
         };
         Posten(*this, item.get(), r);
     });

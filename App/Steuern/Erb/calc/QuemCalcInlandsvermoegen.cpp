@@ -1,9 +1,7 @@
-// Limited tax liability (§ 2 Abs. 1 Nr. 3 ErbStG): only domestic property in the sense of § 121
-// BewG is taxed, and only the debts economically tied to it are deducted (§ 10 Abs. 6 Satz 2
-// ErbStG). The records do not say where an asset lies, and the run does not guess: it counts what
-// the declaration holds and names, in the hints, each counted item that by its kind is no domestic
-// property or may not be, and each debt not tied to a counted asset that can be. The adviser
-// decides; nothing is taken out here.
+// Limited tax liability (§ 2 Abs. 1 Nr. 3 ErbStG): the run classes each counted item by its kind
+// and gathers the debts the acquirer bears; the stage (Inlandsvermoegen.h) names in the hints
+// what is or may be no domestic property and the debts not tied to what can be. Nothing is taken
+// out here: the adviser decides.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,41 +14,14 @@
 #include "ERBSNKSt18.h"
 #include "ERBSNKWkBezuege.h"
 #include "GespeicherteCodes.h"
+#include "Inlandsvermoegen.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcTexte.h"
 
 namespace {
 
-// How a counted item stands to § 121 BewG. Kann: of a kind that can be domestic property.
-enum class Inland { Kann, Nein, Pruefen };
-
-const char* const kEinleitung =
-    "Beschränkte Steuerpflicht (§ 2 Abs. 1 Nr. 3 ErbStG): Besteuert wird nur das Inlandsvermögen (§ 121 BewG); abzugsfähig sind "
-    "nur die damit in wirtschaftlichem Zusammenhang stehenden Schulden (§ 10 Abs. 6 Satz 2 ErbStG). Die folgenden Posten sind in "
-    "der Berechnung enthalten. Bitte prüfen Sie die Eingaben.";
-// § 4 AStG taxes beyond § 121 BewG whatever would not yield foreign income (§ 34d EStG).
-const char* const kErweitert =
-    "Bei erweitert beschränkter Steuerpflicht (§ 4 AStG) kann auch Vermögen steuerpflichtig sein, das nicht zum Inlandsvermögen "
-    "gehört.";
-const char* const kKeinInland = "Kein Inlandsvermögen (§ 121 BewG) - ";
-const char* const kInlandPruefen = "Inlandsvermögen prüfen (§ 121 BewG) - ";
-const char* const kSchuldOhne = "Schuld ohne Zusammenhang mit angesetztem Inlandsvermögen (§ 10 Abs. 6 Satz 2 ErbStG) - ";
-const char* const kSchuldPruefen = "Zusammenhang mit Inlandsvermögen prüfen (§ 10 Abs. 6 Satz 2 ErbStG) - ";
-
-// A holding in a corporation: domestic property only at 10 % or more, counted together with
-// related persons (§ 121 Nr. 4 BewG); the seat of the company is not recorded.
-struct Beteiligung {
-    Inland inland;
-    const char* art;
-};
-Beteiligung NachQuote(bool angegeben, double prozent) {
-    if (!angegeben)
-        return {
-            Inland::Pruefen,
-            "Wertpapiere/Anteile, Beteiligungsquote nicht angegeben (Nr. 4: mindestens 10 % an einer inländischen Kapitalgesellschaft)"};
-    if (prozent >= 10) return {Inland::Kann, ""};
-    return {Inland::Pruefen, "Wertpapiere/Anteile, Beteiligung unter 10 % (Nr. 4: Anteile nahestehender Personen zählen mit)"};
-}
+using steuercalc::Inland;
+using steuercalc::InlandSchuld;
 
 // `fn(record, item)` for every record of a category set with its estate item.
 template <class SetT, class Fn>
@@ -71,12 +42,12 @@ std::string Getrimmt(const PtString& text) {
 
 void CQuemCalcLauf::HinweiseInlandsvermoegen() {
     if (alt->m_nSteuerpflicht == 1 || !beschraenkt) return;
-    std::vector<std::string> zeilen;
+    steuercalc::InlandsvermoegenEingabe in;
     std::unordered_map<const void*, Inland> eingestuft;  // the counted items named, by identity
     auto nenne = [&](ERBVermoegensgegenstand& item, Inland inland, const std::string& art) {
         if (inland == Inland::Kann || !gezaehlt.count(item.GetObject())) return;
         eingestuft[item.GetObject()] = inland;
-        zeilen.push_back((inland == Inland::Nein ? kKeinInland : kInlandPruefen) + art + ": " + item.m_Bezeichnung.Str());
+        in.genannt.push_back({inland, art, item.m_Bezeichnung.Str()});
     };
     auto art = [&](auto& set, Inland inland, const char* text) {
         JedesItem(*this, set, [&](auto&, ERBVermoegensgegenstand& item) { nenne(item, inland, text); });
@@ -94,11 +65,13 @@ void CQuemCalcLauf::HinweiseInlandsvermoegen() {
         if (b.m_SitzDesUnternehmens & gespeichert::Lage::Drittstaat) nenne(item, Inland::Nein, "Unternehmen mit Sitz in einem Drittstaat");
     });
     JedesItem(*this, alt->m_objSetERBSt18, [&](ERBSNKSt18& k, ERBVermoegensgegenstand& item) {
-        const Beteiligung b = NachQuote(k.m_BeteiligungvH != 0 || k.GetGetippteNullFlag(&k.m_BeteiligungvH) != 0, k.m_BeteiligungvH);
+        const steuercalc::InlandEinstufung b =
+            steuercalc::BeteiligungNachQuote(k.m_BeteiligungvH != 0 || k.GetGetippteNullFlag(&k.m_BeteiligungvH) != 0, k.m_BeteiligungvH);
         nenne(item, b.inland, b.art);
     });
     JedesItem(*this, alt->m_objSetERBAktien, [&](ERBSNKAktie& a, ERBVermoegensgegenstand& item) {
-        const Beteiligung b = NachQuote(a.m_Anteil != 0 || a.GetGetippteNullFlag(&a.m_Anteil) != 0, a.m_Anteil);
+        const steuercalc::InlandEinstufung b =
+            steuercalc::BeteiligungNachQuote(a.m_Anteil != 0 || a.GetGetippteNullFlag(&a.m_Anteil) != 0, a.m_Anteil);
         nenne(item, b.inland, b.art);
     });
     art(alt->m_objSetERBBankguthaben, Inland::Nein, "Bankguthaben");
@@ -130,40 +103,23 @@ void CQuemCalcLauf::HinweiseInlandsvermoegen() {
 
     // The debts the acquirer bears. A debt is tied to an asset by its connection code, and an
     // other liability or a legacy also by the asset it burdens, named as the estate item is named.
-    std::unordered_map<std::string, Inland> nachName;
     for (const auto& [objekt, name] : gezaehlt) {
         auto e = eingestuft.find(objekt);
-        const Inland inland = e == eingestuft.end() ? Inland::Kann : e->second;
-        auto [it, neu] = nachName.emplace(Getrimmt(PtString(name)), inland);
-        if (!neu && it->second != inland) it->second = Inland::Pruefen;  // two items of that name
+        in.angesetzt.push_back({e == eingestuft.end() ? Inland::Kann : e->second, std::string(), Getrimmt(PtString(name))});
     }
-    auto schuld = [&](const std::string& bezeichnung, bool ohne, const std::string& text) {
-        zeilen.push_back((ohne ? kSchuldOhne : kSchuldPruefen) + text + ": " + bezeichnung);
-    };
-    const char* const kCodeErfasst = " (Zusammenhang mit begünstigtem oder steuerfreiem Vermögen erfasst)";
-    auto nachCode = [&](const std::string& bezeichnung, int code, const std::string& art) {
-        if (code == 0)
-            schuld(bezeichnung, true, art + " (Erbfall allgemein)");
-        else
-            schuld(bezeichnung, false, art + kCodeErfasst);
+    auto schuld = [&](InlandSchuld::Bindung bindung, const std::string& bezeichnung, const std::string& art, int code = 0,
+                      std::string belastet = std::string()) {
+        in.schulden.push_back({bindung, art, bezeichnung, code, std::move(belastet)});
     };
     auto belastung = [&](const std::string& bezeichnung, ERBSNKWkBezuege& w, const std::string& art) {
-        const std::string belastet = Getrimmt(w.m_WGBezeichnung);
-        if (belastet.empty()) return nachCode(bezeichnung, w.m_nSchuldenzusammenhang, art);
-        auto it = nachName.find(belastet);
-        if (it == nachName.end())
-            schuld(bezeichnung, false, art + " (belastet: " + belastet + ", nicht als Vermögensgegenstand angesetzt)");
-        else if (it->second == Inland::Nein)
-            schuld(bezeichnung, true, art + " (belastet: " + belastet + ", kein Inlandsvermögen)");
-        else if (it->second == Inland::Pruefen)
-            schuld(bezeichnung, false, art + " (belastet: " + belastet + ")");
+        schuld(InlandSchuld::Bindung::Belastung, bezeichnung, art, w.m_nSchuldenzusammenhang, Getrimmt(w.m_WGBezeichnung));
     };
     // The estate's debts, by the acquirer's share in them (the estate costs have their own hint).
     JedesItem(*this, alt->m_objSetERBDarlehen, [&](ERBSNKKapFord& k, ERBVermoegensgegenstand& item) {
-        if (AnteilAn(&item)) nachCode(item.m_Bezeichnung.Str(), k.m_nSchuldenzusammenhang, "Darlehensschuld");
+        if (AnteilAn(&item)) schuld(InlandSchuld::Bindung::Code, item.m_Bezeichnung.Str(), "Darlehensschuld", k.m_nSchuldenzusammenhang);
     });
     JedesItem(*this, alt->m_objSetERBSteuerschulden, [&](ERBSNKAktie&, ERBVermoegensgegenstand& item) {
-        if (AnteilAn(&item)) schuld(item.m_Bezeichnung.Str(), false, "Steuerschuld (kein Zusammenhang erfasst)");
+        if (AnteilAn(&item)) schuld(InlandSchuld::Bindung::Pruefen, item.m_Bezeichnung.Str(), "Steuerschuld (kein Zusammenhang erfasst)");
     });
     JedesItem(*this, alt->m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w, ERBVermoegensgegenstand& item) {
         if (AnteilAn(&item)) belastung(item.m_Bezeichnung.Str(), w, "sonstige Verbindlichkeit");
@@ -171,22 +127,22 @@ void CQuemCalcLauf::HinweiseInlandsvermoegen() {
     // What the acquirer bears by himself. Estate costs are tied to no single asset.
     ERBErben& e = *erbe;
     auto eigene = [&](ERBSNKKapFordSet& set) {
-        Walk<ERBSNKKapFord>(
-            set, [&](ERBSNKKapFord& k) { nachCode(k.m_Bezeichnung.Str(), k.m_nSchuldenzusammenhang, "vom Erwerber getragene Schuld"); });
+        Walk<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
+            schuld(InlandSchuld::Bindung::Code, k.m_Bezeichnung.Str(), "vom Erwerber getragene Schuld", k.m_nSchuldenzusammenhang);
+        });
     };
     auto vermaechtnisse = [&](ERBSNKWkBezuegeSet& set) {
         Walk<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) { belastung(w.m_Bezeichnung.Str(), w, "gesondert zu tragendes Vermächtnis"); });
     };
+    const char* const kErbfallkosten = "Erbfallkosten (§ 10 Abs. 5 Nr. 3 ErbStG)";
     eigene(e.m_objSetERBSchuldenSonst);
     vermaechtnisse(e.m_objSetERBErwerberWkBezuegeSonst);
-    if (e.m_ErwerbErbfallkostenGes != 0) schuld(quemcalc::Text(31323), true, "Erbfallkosten (§ 10 Abs. 5 Nr. 3 ErbStG)");
+    if (e.m_ErwerbErbfallkostenGes != 0) schuld(InlandSchuld::Bindung::Ohne, quemcalc::Text(31323), kErbfallkosten);
     eigene(e.m_objSetERBSchulden);
     Walk<ERBSNKAktie>(e.m_objSetERBErbfallkosten,
-                      [&](ERBSNKAktie& a) { schuld(a.m_Name.Str(), true, "Erbfallkosten (§ 10 Abs. 5 Nr. 3 ErbStG)"); });
+                      [&](ERBSNKAktie& a) { schuld(InlandSchuld::Bindung::Ohne, a.m_Name.Str(), kErbfallkosten); });
     vermaechtnisse(e.m_objSetERBErwerberWkBezuege);
 
-    if (zeilen.empty()) return;
-    d.Hinweis(kEinleitung);
-    if (alt->m_nSteuerpflicht == 4) d.Hinweis(kErweitert);
-    for (const std::string& z : zeilen) d.Hinweis(z);
+    in.erweitert = alt->m_nSteuerpflicht == 4;
+    d.Zeige(steuercalc::Inlandsvermoegen(in));
 }

@@ -7,6 +7,7 @@
 
 #include "ERBAnteilEx.h"
 #include "ERBSNKMatchVersion.h"
+#include "Fruehstufen.h"
 #include "QuemCalcVerteilung.h"
 #include "dervint/StrmFmt.h"
 #include "law/IncompleteTables.h"
@@ -14,22 +15,28 @@
 
 CQuemCalcLauf::CQuemCalcLauf(CQuemCalcDocument& doc) : d(doc) {}
 
-void CQuemCalcLauf::FehlwertHinweis(const std::string& tabelle) const {
-    std::string text =
-        "Fehlender veröffentlichter Tabellenwert: " + tabelle + ". Das Ergebnis ist vorläufig und nicht als endgültige Steuer anzusehen.";
-    bool neu = true;
+void CQuemCalcLauf::Hinweis(steuercalc::BlattText t, std::vector<std::string> argumente, steuercalc::Zeilenformat f) const {
+    steuercalc::Beitrag b;
+    b.Hinweis(t, std::move(argumente), f);
+    d.Zeige(b);
+}
+
+// A hint shown once in the run however many records lead to it.
+void CQuemCalcLauf::HinweisEinmal(steuercalc::BlattText t, const std::string& argument) const {
+    const steuercalc::Blattzeile z = steuercalc::Textzeile(t, steuercalc::Zeilenformat::Standard, argument);
+    const std::string text = z.Beschriftung();
     for (int i = 0; i < d.m_Hinweise.GetCount(); ++i)
-        if (d.m_Hinweise.Get(i) && d.m_Hinweise.Get(i)->GetCol(0) == text) neu = false;
-    if (neu) d.Hinweis(text);
+        if (d.m_Hinweise.Get(i) && d.m_Hinweise.Get(i)->GetCol(0) == text) return;
+    d.Zeige(d.m_pHinweise, z);
+}
+
+void CQuemCalcLauf::FehlwertHinweis(const std::string& tabelle) const {
+    HinweisEinmal(steuercalc::BlattText::FehlenderTabellenwert, tabelle);
     d.Vorlaeufig(tabelle);
 }
 
 void CQuemCalcLauf::AngabeFehltHinweis(const std::string& was) {
-    std::string text = "Fehlende Angabe: " + was + ". Das Ergebnis ist vorläufig und nicht als endgültige Steuer anzusehen.";
-    bool neu = true;
-    for (int i = 0; i < d.m_Hinweise.GetCount(); ++i)
-        if (d.m_Hinweise.Get(i) && d.m_Hinweise.Get(i)->GetCol(0) == text) neu = false;
-    if (neu) d.Hinweis(text);
+    HinweisEinmal(steuercalc::BlattText::FehlendeAngabe, was);
     d.m_bVorlaeufig = true;
     angabeFehlt = true;
 }
@@ -42,8 +49,8 @@ void CQuemCalcLauf::Bewertungsluecke(bool angabe, const std::string& was, const 
         FehlwertHinweis(text);
 }
 
-void CQuemCalcLauf::BewertungAbgebrochen(const std::string& text) {
-    d.Hinweis(text);
+void CQuemCalcLauf::BewertungAbgebrochen(steuercalc::BlattText t, std::vector<std::string> argumente) {
+    Hinweis(t, std::move(argumente));
     d.m_bVorlaeufig = true;
     laufVorlaeufig = true;
     bewertungAbgebrochen = true;
@@ -89,7 +96,7 @@ void CQuemCalcLauf::Run() {
     // A taxation date after the law this system knows: the result cannot be final.
     const std::string rechtsstand = law::RechtsstandHinweis({s.datum.GetYear(), s.datum.GetMonth(), s.datum.GetDay()});
     if (!rechtsstand.empty()) {
-        d.Hinweis(rechtsstand);
+        Hinweis(steuercalc::BlattText::Meldung, {rechtsstand});
         d.Vorlaeufig(rechtsstand);
         laufVorlaeufig = true;
     }
@@ -127,40 +134,33 @@ void CQuemCalcLauf::Run() {
             Anrechnung();
             Ende();
         }
-        // Stored with the acquirer: the favoured assets and the part of the § 13a allowance the
-        // run took.
+        // Results of the run stored with the acquirer (members 44 and 43 of its data exchange,
+        // shown and exported with it): the favoured assets and the part of the § 13a allowance
+        // the run took. The run itself reads only its own values (produktiv, freibetragP13A).
         e.m_ProduktivVermoegen = produktiv;
         e.m_AnteilFreibetragP13A = freibetragP13A;
         erbe = nullptr;
     });
 
     if (d.m_nVerwaltungsquote == 2) {
-        d.Hinweis(
-            "Mit dem aktuellen Programmstand wird die Tarifbegrenzung beim Erwerb von Betriebsvermögen, von "
-            "Betrieben der Land- und Forstwirtschaft und von Anteilen an Kapitalgesellschaften gerechnet und "
-            "berücksichtigt, ");
-        d.Hinweis(
-            "obwohl kein begünstigtes Vermögen (§§ 13a Abs. 1, 19a Abs. 2 ErbStG) vorliegt, da laut Eingabe die "
-            "zulässige Grenze des Verwaltungsvermögens (§ 13b Abs. 2 ErbStG) überschritten wurde. Bitte "
-            "berücksichtigen Sie dies.");
+        Hinweis(steuercalc::BlattText::Verwaltungsvermoegen19a);
+        Hinweis(steuercalc::BlattText::Verwaltungsvermoegen19a2);
     }
     // Everything the run read is in memory now: a value no entry can hold fails it.
     PruefeWerte();
     // A run that could not read every record presents no result at all.
     if (d.HatLesefehler()) {
         d.m_Berechnung.Clear();
-        auto* l = new TLineWithFormatter;
-        *l << (d.Fehlertext() + " Es wird kein Ergebnis ausgewiesen.");
-        l->SetFormatter(d.m_Formate.GetFormat("ÜberschriftFett"));
-        d.m_Berechnung.Add(l);
-        d.Hinweis(l->GetCol(0), "ÜberschriftFett");
-        for (const std::string& u : d.m_UngueltigeWerte) d.Hinweis(u);
+        const steuercalc::Blattzeile kein =
+            steuercalc::Textzeile(steuercalc::BlattText::KeinErgebnis, steuercalc::Zeilenformat::UeberschriftFett, d.Fehlertext());
+        d.Zeige(d.m_pBerechnung, kein);
+        d.Zeige(d.m_pHinweise, kein);
+        for (const std::string& u : d.m_UngueltigeWerte) Hinweis(steuercalc::BlattText::Meldung, {u});
         return;  // nothing is written from incomplete records, not even the fee-basis values
     }
     // A result that rests on a missing published figure, a missing entry or a stopped valuation
     // is marked as provisional at the top, with what it rests on.
     if (d.m_bVorlaeufig) {
-        auto* l = new TLineWithFormatter;
         std::string grund;
         auto und = [&](const char* teil) { grund += (grund.empty() ? "" : " und auf ") + std::string(teil); };
         if (!d.m_Fehlwerte.empty() || (!bewertungAbgebrochen && !angabeFehlt && !nacherbschaftOffen))
@@ -168,9 +168,8 @@ void CQuemCalcLauf::Run() {
         if (angabeFehlt) und("fehlenden Angaben");
         if (bewertungAbgebrochen) und("einer abgebrochenen Bewertung");
         if (nacherbschaftOffen) und("einer nicht berechneten Vor- und Nacherbschaft nach § 6 ErbStG");
-        *l << ("Vorläufige Berechnung: das Ergebnis beruht auf " + grund + " (siehe Hinweise)");
-        l->SetFormatter(d.m_Formate.GetFormat("ÜberschriftFett"));
-        d.m_Berechnung.Insert(0, l);
+        d.m_Berechnung.Insert(0, d.Zeige(nullptr, steuercalc::Textzeile(steuercalc::BlattText::VorlaeufigeBerechnung,
+                                                                        steuercalc::Zeilenformat::UeberschriftFett, grund)));
     }
     d.CreateGGW();
 }
@@ -192,18 +191,20 @@ ERBAnteil* CQuemCalcLauf::AnteilAn(ERBVermoegensgegenstand* item) const {
 }
 
 void CQuemCalcLauf::Vorlauf() {
-    Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& e) {
-        // A negative quota would give a negative share of every item.
-        if (e.m_nZaehler < 0 || e.m_nNenner < 0)
-            UngueltigerWert("Erwerber " + e.m_Name.Str() + (e.m_Vorname.Str().empty() ? "" : ", " + e.m_Vorname.Str()) +
-                            " (Datensatz Nummer " + std::to_string(e.GetObject() ? e.GetObject()->GetOid() : 0) + "): die Erbquote " +
-                            std::to_string(e.m_nZaehler) + "/" + std::to_string(e.m_nNenner) + " ist negativ");
-        summePflichtteil += e.m_ErwerbPflichtteil;
-        summeAnderer += e.m_ErwerbAnderer;
-        if (e.m_nNenner >= 1) anteilSumme += 100.0 * e.m_nZaehler / e.m_nNenner;
-        if (e.m_VerwandVerhaeltnis == ERBErben::kEhegatte) ++ehegatten;
-        if (e.m_VerwandVerhaeltnis == ERBErben::kLebenspartner) ++partner;
+    std::vector<quemcalc::VorlaufErwerber> erwerber;
+    const int rc = alt->m_objSetERBErben.ForEach([&](ERBErben& e) {
+        erwerber.push_back({e.m_Name.Str(), e.m_Vorname.Str(), static_cast<unsigned long long>(e.GetObject() ? e.GetObject()->GetOid() : 0),
+                            e.m_nZaehler, e.m_nNenner, e.m_ErwerbPflichtteil, e.m_ErwerbAnderer, e.m_VerwandVerhaeltnis});
     });
+    const quemcalc::VorlaufErgebnis v = quemcalc::Vorlauf(erwerber);
+    // The walk stops at a record it cannot read: the bad quotas before it are named first.
+    for (const std::string& u : v.ungueltig) UngueltigerWert(u);
+    if (rc != 0) d.Lesefehler(rc);
+    summePflichtteil = v.summePflichtteil;
+    summeAnderer = v.summeAnderer;
+    anteilSumme = v.anteilSumme;
+    ehegatten = v.ehegatten;
+    partner = v.partner;
 }
 
 // The older-law productive assets of each acquirer, from the item shares as the annexes' values
@@ -238,19 +239,12 @@ void CQuemCalcLauf::P13aFreibetrag() {
     d.m_P13aFreibetrag = betrag;
 
     std::vector<quemcalc::P13aTeil> teile;
-    std::vector<ERBErben*> erben;
     Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& e) {
-        const size_t i = erben.size();
+        const size_t i = teile.size();
         teile.push_back({i < vorlaufProduktiv.size() ? vorlaufProduktiv[i] : 0.0, e.m_bVerzichtP13aP19a != 0, e.m_bFreibetrag != 0,
                          e.m_FreibetragZugerechnet, e.m_nZaehler, e.m_nNenner, 0.0});
-        erben.push_back(&e);
     });
     quemcalc::VerteileP13aFreibetrag(betrag, alleAnteile, produktivErwerber, teile);
     vorlaufFreibetragP13A.clear();
-    for (size_t i = 0; i < erben.size(); ++i) {
-        vorlaufFreibetragP13A.push_back(teile[i].anteil);
-        // Stored with the acquirer (shown and exported with it); the run reads its own values.
-        erben[i]->m_ProduktivVermoegen = i < vorlaufProduktiv.size() ? vorlaufProduktiv[i] : 0.0;
-        erben[i]->m_AnteilFreibetragP13A = teile[i].anteil;
-    }
+    for (const quemcalc::P13aTeil& t : teile) vorlaufFreibetragP13A.push_back(t.anteil);
 }

@@ -112,6 +112,10 @@ struct CQuemCalcLauf {
     void HinweiseLaFo2009();
     void HinweiseLaFoAlt();
     void FehlwertHinweis(const std::string& tabelle) const;
+    // A hint of the run's own texts through the one renderer.
+    void Hinweis(steuercalc::BlattText t, std::vector<std::string> argumente = {},
+                 steuercalc::Zeilenformat f = steuercalc::Zeilenformat::Standard) const;
+    void HinweisEinmal(steuercalc::BlattText t, const std::string& argument) const;
     // Values no entry can hold (QuemCalcWertpruefung.cpp): each is named, and the run presents
     // no result.
     void PruefeWerte();
@@ -123,7 +127,7 @@ struct CQuemCalcLauf {
     // the hint names it and the record `bezeichnung`, and the result is provisional.
     void Bewertungsluecke(bool angabe, const std::string& was, const std::string& bezeichnung);
     // A valuation whose computation stopped: its hint, and the result marked as provisional.
-    void BewertungAbgebrochen(const std::string& text);
+    void BewertungAbgebrochen(steuercalc::BlattText t, std::vector<std::string> argumente);
     // A business statement or share valuation whose own computation stopped: a part that could
     // not be read fails the run; holdings in a loop leave the result provisional, with the reason.
     void BewertungGestoppt(const benvar::Status& status);

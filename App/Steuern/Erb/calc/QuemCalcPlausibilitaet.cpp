@@ -22,59 +22,46 @@
 #include "ERBSNKSt12Rechnen.h"
 #include "ERBSNKSt18.h"
 #include "ERBSNKWkBezuege.h"
+#include "Fruehstufen.h"
 #include "GespeicherteCodes.h"
 #include "QuemCalcLauf.h"
-#include "QuemCalcTexte.h"
 #include "QuemCalcZeilen.h"
 #include "law/Rechtsperiode.h"
 
 namespace {
-const char* S() { return quemcalc::Text(31381); }
-
-std::string Ersetze(std::string text, const std::string& was, const std::string& durch) {
-    for (size_t p = 0; (p = text.find(was, p)) != std::string::npos; p += durch.size()) text.replace(p, was.size(), durch);
-    return text;
-}
+using steuercalc::BlattText;
 
 // An amount the user entered, or typed as 0 on purpose (the member's typed-zero flag).
 bool EingegebenOderNull(MapBase& rec, const double& wert) { return wert != 0 || rec.GetGetippteNullFlag(&wert) != 0; }
 }  // namespace
 
 void CQuemCalcLauf::Plausibilitaet() {
-    if (s.datum.IsEmpty()) {
-        d.Hinweis(quemcalc::Text(31325), "ÜberschriftFett");
-        // Decided once for the whole run: without a date of death the law in force since 2010
-        // is applied in every stage.
-        d.Hinweis("Ohne Todestag wird die Steuer nach dem ab 2010 geltenden Recht berechnet.", "ÜberschriftFett");
-    }
-    if (s.optionRecht2009 == 1) d.Hinweis("Berechnung wurde nach neuem Recht mit alten Freibeträgen durchgeführt", "ÜberschriftFett");
-    if (anteilSumme - 100 > 0.001)
-        d.Hinweis(std::string(quemcalc::Text(31305)) + S(), "ÜberschriftFett");
-    else if (anteilSumme - 100 < -0.001)
-        d.Hinweis(std::string(quemcalc::Text(31365)) + S(), "ÜberschriftFett");
-    std::string wort;
-    if (ehegatten >= 2) wort = "mehr als einmal 'Ehegatte'";
-    if (partner >= 2) wort = "mehr als einmal 'Lebenspartner'";
-    if (ehegatten >= 1 && partner >= 1) wort = "sowohl 'Ehegatte' als auch 'Lebenspartner'";
-    if (!wort.empty()) d.Hinweis(Ersetze(quemcalc::Text(31369), "%1", wort) + S(), "ÜberschriftFett");
-
+    quemcalc::PlausibilitaetEingabe p;
+    p.ohneTodestag = s.datum.IsEmpty();
+    p.neuesRechtAlteFreibetraege = s.optionRecht2009 == 1;
+    p.anteilSumme = anteilSumme;
+    p.ehegatten = ehegatten;
+    p.partner = partner;
     if (st1) {
-        if (st1->m_bTestament && st1->m_Testamentgericht.IsEmpty()) d.Hinweis(std::string(quemcalc::Text(31371)) + S());
-        if ((st1->m_bVollstrecker || st1->m_bNachlasspfleger || st1->m_bNachlassverwalter) && st1->m_DritterAnschrift.IsEmpty()) {
-            const char* wer = st1->m_bVollstrecker      ? "Testamentvollstrecker"
-                              : st1->m_bNachlasspfleger ? "Nachlasspfleger"
-                                                        : "Nachlassverwalter";
-            d.Hinweis(Ersetze(quemcalc::Text(31373), "%1", wer) + S());
-        }
-        if (st1->m_bErbschein && st1->m_Erbscheingericht.IsEmpty()) d.Hinweis(std::string(quemcalc::Text(31363)) + S());
-        if ((st1->m_Erbengemeinschaft || st1->m_Guetergemeinschaft) && st1->m_Vorerblasser1.IsEmpty())
-            d.Hinweis(
-                Ersetze(quemcalc::Text(31375), "%1", st1->m_Erbengemeinschaft ? "Erbengemeinschaft" : "fortgesetzer Gütergemeinschaft") +
-                S());
-        if ((st1->m_Vorerbe || st1->m_Vorvermaechtnis) && st1->m_Vorerblasser2.IsEmpty())
-            d.Hinweis(Ersetze(quemcalc::Text(31377), "%1", st1->m_Vorerbe ? "Vorerbe" : "Vorvermächtnisnehmer") + S());
-        if (st1->m_bSchliessfach && st1->m_Geldinstitut.IsEmpty()) d.Hinweis(std::string(quemcalc::Text(31379)) + S());
+        p.mitHauptvordruck = true;
+        p.testament = st1->m_bTestament;
+        p.testamentgerichtLeer = st1->m_Testamentgericht.IsEmpty();
+        p.vollstrecker = st1->m_bVollstrecker;
+        p.nachlasspfleger = st1->m_bNachlasspfleger;
+        p.nachlassverwalter = st1->m_bNachlassverwalter;
+        p.dritterAnschriftLeer = st1->m_DritterAnschrift.IsEmpty();
+        p.erbschein = st1->m_bErbschein;
+        p.erbscheingerichtLeer = st1->m_Erbscheingericht.IsEmpty();
+        p.erbengemeinschaft = st1->m_Erbengemeinschaft;
+        p.guetergemeinschaft = st1->m_Guetergemeinschaft;
+        p.vorerblasser1Leer = st1->m_Vorerblasser1.IsEmpty();
+        p.vorerbe = st1->m_Vorerbe;
+        p.vorvermaechtnis = st1->m_Vorvermaechtnis;
+        p.vorerblasser2Leer = st1->m_Vorerblasser2.IsEmpty();
+        p.schliessfach = st1->m_bSchliessfach;
+        p.geldinstitutLeer = st1->m_Geldinstitut.IsEmpty();
     }
+    d.Zeige(quemcalc::Plausibilitaet(p));
 
     HinweiseBetriebsvermoegen2009Vorab();
 
@@ -83,15 +70,14 @@ void CQuemCalcLauf::Plausibilitaet() {
         Walk<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
             k.Calc(s.datum);
             if (!k.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // its item could not be read
-            if (k.m_WertManuell != 0)
-                d.Hinweis(std::string(quemcalc::Text(31355)) + k.m_Bezeichnung.Str() + ": " + d.Betragstext(k.m_WertManuell));
+            if (k.m_WertManuell != 0) Hinweis(BlattText::GegenwartswertManuell, {k.m_Bezeichnung.Str(), d.Betragstext(k.m_WertManuell)});
             if (k.m_bTabellenwertFehlt) {
                 Bewertungsluecke(k.m_bAngabeFehlt, k.m_TabellenHinweis, k.m_Bezeichnung.Str());
                 laufVorlaeufig = true;
             }
         });
     };
-    auto wkBezuege = [&](ERBSNKWkBezuegeSet& set, const char* fehlt) {
+    auto wkBezuege = [&](ERBSNKWkBezuegeSet& set, BlattText fehlt) {
         Walk<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) {
             // A lifelong benefit under the declaration's choice of the 2009 law takes that
             // law's table; the flag is not stored with the benefit.
@@ -99,9 +85,9 @@ void CQuemCalcLauf::Plausibilitaet() {
             w.Calc(s.datum);
             if (!w.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // its item could not be read
             if (w.m_KapitalwertManuell != 0)
-                d.Hinweis(std::string(quemcalc::Text(31357)) + w.m_Bezeichnung.Str() + ": " + d.Betragstext(w.m_KapitalwertManuell));
+                Hinweis(BlattText::KapitalwertManuell, {w.m_Bezeichnung.Str(), d.Betragstext(w.m_KapitalwertManuell)});
             else if (w.m_Multiplikator == 0)
-                d.Hinweis(fehlt);
+                Hinweis(fehlt);
             if (w.m_bTabellenwertFehlt) {
                 Bewertungsluecke(w.m_bAngabeFehlt, w.m_TabellenHinweis, w.m_Bezeichnung.Str());
                 laufVorlaeufig = true;
@@ -109,13 +95,9 @@ void CQuemCalcLauf::Plausibilitaet() {
         });
     };
     kapFord(alt->m_objSetERBKapFord);
-    wkBezuege(alt->m_objSetERBWkBezuege,
-              "Der Kapitalwert der Rente/ des wiederkehrenden Bezugs konnte nicht ermittelt werden. Bitte "
-              "vervollständigen Sie Ihre Angaben.");
+    wkBezuege(alt->m_objSetERBWkBezuege, BlattText::RenteOhneKapitalwert);
     kapFord(alt->m_objSetERBDarlehen);
-    wkBezuege(alt->m_objSetERBSonstVerb,
-              "Der Kapitalwert der sonstigen Verbindlichkeiten konnte nicht ermittelt werden. Bitte vervollständigen "
-              "Sie Ihre Angaben.");
+    wkBezuege(alt->m_objSetERBSonstVerb, BlattText::SonstVerbOhneKapitalwert);
 
     HinweiseBetriebsvermoegen2009Fassung2016();
 
@@ -147,21 +129,17 @@ bool CQuemCalcLauf::HatBetriebsvermoegen2009() {
 
 // The payroll condition of the 2009 relief (§ 13a Abs. 1 ErbStG) is not checked.
 void CQuemCalcLauf::HinweiseBetriebsvermoegen2009Vorab() {
-    if (HatBetriebsvermoegen2009()) d.Hinweis(quemcalc::Text(31212));
+    if (HatBetriebsvermoegen2009()) Hinweis(BlattText::LohnsummeNichtGeprueft);
 }
 
 // The business annexes of a declaration on the forms of July 2016 or later follow the 2016
 // amendment (a later form version keeps its rules, as in the relief stages).
 void CQuemCalcLauf::HinweiseBetriebsvermoegen2009Fassung2016() {
     if (!version7_2016 || !HatBetriebsvermoegen2009()) return;
-    d.Hinweis(
-        "Die Änderungen im Rahmen des „Gesetz zur Anpassung der Erbschaftsteuer- und Schenkungsteuergesetzes an die "
-        "Rechtsprechung des Bundesverfassungsgerichs“ (BGBl. I S. 2464; 2016) wurden eingearbeitet.");
-    d.Hinweis("Die Berechnung erfolgt auf Grundlage des koordinierten Ländererlasses vom 22. Juni 2017.");
-    d.Hinweis(
-        "Etwaige Anpassungen aufgrund des Erscheinens der noch zu veröffentlichenden Richtlinien werden wir zu späterer Zeit "
-        "einarbeiten. Dies wirkt sich dann auch auf die bisherige Berechnung aus.");
-    d.Hinweis("Die Formulare zur Deklaration zur Bewertung von Betriebsvermögen finden Sie im neuen Steuermodul.");
+    Hinweis(BlattText::Fassung2016Eingearbeitet);
+    Hinweis(BlattText::Laendererlass2017);
+    Hinweis(BlattText::RichtlinienSpaeter);
+    Hinweis(BlattText::FormulareNeuesModul);
 }
 
 // The business annexes of the 2009 law, valued anew: the capitalised earnings value where the
@@ -183,20 +161,18 @@ void CQuemCalcLauf::HinweiseBetriebsvermoegen2009() {
             // 31.12.2015 the factor 13.75 needs no rate.
             if (ew.m_Basiszins == 0 && !law::Ab(law::Periode::Bewertung2016, s.datum, law::LeeresDatum::NeuesRecht)) {
                 ew.SetBasiszins(s.datum);
-                if (!ew.m_HinweisBasiszins.empty()) d.Hinweis("Betriebsvermögen '" + firma + "': " + ew.m_HinweisBasiszins);
+                if (!ew.m_HinweisBasiszins.empty()) Hinweis(BlattText::BetriebsvermoegenHinweis, {firma, ew.m_HinweisBasiszins});
             }
             if (const std::string abweichung = ew.BasiszinsAbweichung(s.datum); !abweichung.empty())
-                d.Hinweis("Betriebsvermögen '" + firma + "': " + abweichung);
-            if (ew.Berechnen(ab2012, s.datum) == 0)
-                BewertungAbgebrochen("Betriebsvermögen '" + firma + "': " + ew.m_Hinweis +
-                                     " Angesetzt ist der zuletzt gespeicherte Ertragswert; das Ergebnis ist vorläufig.");
+                Hinweis(BlattText::BetriebsvermoegenHinweis, {firma, abweichung});
+            if (ew.Berechnen(ab2012, s.datum) == 0) BewertungAbgebrochen(BlattText::ErtragswertAbgebrochen, {firma, ew.m_Hinweis});
             std::string fehlt, hinweis;
             ew.PruefeBasiszins(s.datum, fehlt, hinweis);
             if (!fehlt.empty()) {
                 FehlwertHinweis(fehlt + " (Betriebsvermögen " + firma + ")");
                 laufVorlaeufig = true;
             }
-            if (!hinweis.empty()) d.Hinweis("Betriebsvermögen '" + firma + "': " + hinweis);
+            if (!hinweis.empty()) Hinweis(BlattText::BetriebsvermoegenHinweis, {firma, hinweis});
         }
         // An estate item or share that cannot be read fails the run like every other read.
         if (b.Berechnen() == 0) d.Lesefehler(b.m_Lesefehler.code);
@@ -204,18 +180,9 @@ void CQuemCalcLauf::HinweiseBetriebsvermoegen2009() {
         // stopped (holdings in a loop, a link that could not be read), they are not this
         // business's net asset value.
         if (b.m_pobjERBSNKSW2009 && !b.m_pobjERBSNKSW2009->GetBerechnungsStatus().ok())
-            BewertungAbgebrochen("Der Substanzwert des Betriebsvermögens '" + firma +
-                                 "' wurde nicht vollständig berechnet: " + b.m_pobjERBSNKSW2009->GetBerechnungsStatus().message +
-                                 " Die Bewertung verwendet den zuletzt ermittelten Substanzwert; das Ergebnis ist vorläufig.");
-        if (b.m_objERBSNKBasiswert.m_bBasiswertregelung)
-            d.Hinweis(
-                "Die Anwendung der Basiswertregelung wurde ausgewählt. Der dort erfasste Wert wird für die Berechnung, unabhängig von "
-                "weiteren Formulareingaben, zur Berechnung herangezogen. Lediglich das Verwaltungsvermögen wird berücksichtigt. Bitte "
-                "prüfen und ergänzen Sie gegebenenfalls Ihre Eingabe.");
-        if (b.m_pobjERBSNKEW2009 && b.m_pobjERBSNKEW2009->m_Ertragswert < 0)
-            d.Hinweis("Der Ertragswert des Betriebsvermögens '" + b.m_Firmenname.Str() +
-                      "' ist negativ. Dieser negative Wert kann nur unter engen Voraussetzungen berücksichtigungsfähig sein. Bitte "
-                      "prüfen Sie die Rechtslage und korrigieren Sie ggf. den Wert.");
+            BewertungAbgebrochen(BlattText::SubstanzwertUnvollstaendig, {firma, b.m_pobjERBSNKSW2009->GetBerechnungsStatus().message});
+        if (b.m_objERBSNKBasiswert.m_bBasiswertregelung) Hinweis(BlattText::Basiswertregelung);
+        if (b.m_pobjERBSNKEW2009 && b.m_pobjERBSNKEW2009->m_Ertragswert < 0) Hinweis(BlattText::ErtragswertNegativ, {b.m_Firmenname.Str()});
     });
 }
 
@@ -224,11 +191,11 @@ void CQuemCalcLauf::HinweiseBetriebsvermoegen2009() {
 void CQuemCalcLauf::BewertungGestoppt(const benvar::Status& status) {
     if (status.ok()) return;
     if (status.code == bv::kBeteiligungLesefehler) {
-        d.Hinweis(status.message);
+        Hinweis(BlattText::Meldung, {status.message});
         d.Lesefehler(kMapSetLesefehler);
         return;
     }
-    BewertungAbgebrochen(status.message + " Angesetzt ist der zuletzt gespeicherte Wert; das Ergebnis ist vorläufig.");
+    BewertungAbgebrochen(BlattText::WertZuletztGespeichert, {status.message});
 }
 
 // The older-law business statements valued anew at the date. A statement values the statements
@@ -266,114 +233,67 @@ void CQuemCalcLauf::HinweiseGrundstuecke() {
     bool mischverfahren = false;
     Walk<ERBSNKBBW2>(alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p) {
         if (d.HatLesefehler()) return;
-        const std::string ortStrasse = p.m_Ort.Str() + " " + p.m_Strasse.Str();
-        const std::string g = "Für das Gebäude " + ortStrasse;
-        const std::string l = "Grundstück " + ortStrasse;
-        auto gebaeude = quemcalc::HalteErstes<ERBSNKGebaeude>(d, p.m_objSetERBSNKGebaeude);
-        if (gebaeude.Lesefehler()) return;
-        const int art = p.m_ArtDesGrundstuecks;
-        const int bewertung = p.m_ArtDerBewertung;
-
-        if (p.m_GemeinerWert != 0 && p.m_Verkehrswert == 0)
-            d.Hinweis(g +
-                      " wurde der Ansatz des niedrigeren gemeinen Werts in Zeile 107 der beantragt, jedoch kein Wert erfasst. Bitte "
-                      "korrigieren Sie die Eingabe.");
-        if (p.m_Verkehrswert > p.m_GrundstueckswertCalc) {
-            d.Hinweis(g +
-                      " ist der niedrigere gemeine Wert lt. Zeile 107 größer als der Grundbesitzwert des Grundstücks, daher wird der "
-                      "Grundbesitzwert verwendet.");
-            d.Hinweis(
-                "Wenn Sie die Berücksichtigung des Wert lt. Zeile 107 wünschen, erfassen Sie diesen bitte zusätzlich in den "
-                "Stammdaten zu diesem Objekt unter \"selbst ermittelter Grundstückswert\".");
-        }
-        if (p.m_GrundstueckswertManuell == 0 && gebaeude) {
-            if ((bewertung == gespeichert::ArtDerBewertung::Ertragswert || bewertung == gespeichert::ArtDerBewertung::Sachwert) &&
-                art == gespeichert::ArtDesGrundstuecks::Bebaut && gebaeude->m_ArtDerBebauung == 0)
-                d.Hinweis(g + " wurde die Art der Bebauung nicht erfaßt.");
-            if (gebaeude->m_Bezugsfertig.IsEmpty() &&
-                (art == gespeichert::ArtDesGrundstuecks::Bebaut || art == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund))
-                d.Hinweis(g + " wurde kein Datum der Bezugsfertigkeit erfaßt.");
-            if (bewertung == gespeichert::ArtDerBewertung::Sachwert && gebaeude->m_ArtDerBebauung == 2)
-                d.Hinweis("Für Mietwohngrundstücke ist das Ertragswertverfahren zu verwenden.");
-            if (bewertung == gespeichert::ArtDerBewertung::Sachwert &&
-                law::PeriodeAm(s.datum, law::LeeresDatum::AltesRecht) == law::Periode::Recht2007) {
-                if (auto raum = quemcalc::HalteErstes<ERBSNKRaum>(d, gebaeude->m_objSetERBSNKRaum)) {
-                    if (raum->m_Ausstattung == 0 && gebaeude->m_ArtDerBebauung < 33)
-                        d.Hinweis(g + " wurde kein Ausstattungsstandard festgelegt.");
+        quemcalc::GrundstueckHinweisEingabe e;
+        e.ortStrasse = p.m_Ort.Str() + " " + p.m_Strasse.Str();
+        e.waehrung = d.m_strWaehrung.Str();
+        e.recht2009 = datumsrecht;
+        e.sachwert2007 = law::PeriodeAm(s.datum, law::LeeresDatum::AltesRecht) == law::Periode::Recht2007;
+        e.art = p.m_ArtDesGrundstuecks;
+        e.bewertung = p.m_ArtDerBewertung;
+        e.gemeinerWert = p.m_GemeinerWert;
+        e.verkehrswert = p.m_Verkehrswert;
+        e.grundstueckswertCalc = p.m_GrundstueckswertCalc;
+        e.grundstueckswertManuell = p.m_GrundstueckswertManuell;
+        {
+            auto gebaeude = quemcalc::HalteErstes<ERBSNKGebaeude>(d, p.m_objSetERBSNKGebaeude);
+            if (gebaeude.Lesefehler()) return;
+            if (gebaeude) {
+                e.mitGebaeude = true;
+                e.artDerBebauung = gebaeude->m_ArtDerBebauung;
+                e.bezugsfertigLeer = gebaeude->m_Bezugsfertig.IsEmpty();
+                e.gebaeudeDatiert = gebaeude->m_Bezugsfertig.GetYear() > 0 || gebaeude->m_ZeitpunktErwerb > PtDate();
+                // The first room is read only where its standard level is asked.
+                if (e.grundstueckswertManuell == 0 && e.bewertung == gespeichert::ArtDerBewertung::Sachwert && e.sachwert2007) {
+                    if (auto raum = quemcalc::HalteErstes<ERBSNKRaum>(d, gebaeude->m_objSetERBSNKRaum)) {
+                        e.mitRaum = true;
+                        e.ausstattung = raum->m_Ausstattung;
+                    }
                 }
             }
         }
-        if (art == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund) {
-            ERBSNKErbbaurecht& eb = p.m_objERBSNKErbbaurecht;
-            if (eb.m_ErbbaurechtEndetAm.IsEmpty() && (p.m_SonstigeAngaben == gespeichert::SonstigeAngaben::Erbbaurecht ||
-                                                      p.m_SonstigeAngaben == gespeichert::SonstigeAngaben::ErbbaurechtBelastet)) {
-                std::string text = quemcalc::Text(31385);
-                if (datumsrecht) text = Ersetze(text, "89", "93");
-                d.Hinweis(text + S());
-            }
-            // The whole date decides (a right that ended in the months before the death of the same
-            // year has ended too); an unknown date of death cannot tell.
-            if (eb.m_ErbbaurechtEndetAm.GetYear() != 0 && !s.datum.IsEmpty() && eb.m_ErbbaurechtEndetAm < s.datum)
-                d.Hinweis(g + " endet das Erbbaurecht vor dem Besteuerungszeitpunkt.");
-            if ((eb.m_Entschaedigung == 1 && eb.m_Erbbaurechtanteil > 0 && eb.m_Erbbaurechtanteil < 100) ||
-                (eb.m_AnteilNenner != 0 && eb.m_AnteilZaehler / eb.m_AnteilNenner < 1)) {
-                d.Hinweis(
-                    "Mit dem aktuellen Programmstand wird der zu berücksichtigende Gebäudewertanteil (bzw. der vom "
-                    "Gebäudeertragswert am Bewertungsstichtag");
-                d.Hinweis(
-                    "abgezinste entschädigungslos übergehende Teil des Gebäudeertragswerts beim Erbbaurecht) nicht in allen "
-                    "Fällen richtig berechnet. Bitte prüfen Sie die Berechnung.");
-            }
+        if (e.art == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund) {
+            const ERBSNKErbbaurecht& eb = p.m_objERBSNKErbbaurecht;
+            e.erbbaurechtEndeLeer = eb.m_ErbbaurechtEndetAm.IsEmpty();
+            // The whole date decides (a right that ended in the months before the death of the
+            // same year has ended too); an unknown date of death cannot tell.
+            e.erbbaurechtEndeVorStichtag =
+                eb.m_ErbbaurechtEndetAm.GetYear() != 0 && !s.datum.IsEmpty() && eb.m_ErbbaurechtEndetAm < s.datum;
+            e.gebaeudewertanteilUngenau = (eb.m_Entschaedigung == 1 && eb.m_Erbbaurechtanteil > 0 && eb.m_Erbbaurechtanteil < 100) ||
+                                          (eb.m_AnteilNenner != 0 && eb.m_AnteilZaehler / eb.m_AnteilNenner < 1);
         }
-
-        // The building flag of the plot-type check.
-        bool gebaeudeFlag = false;
-        if (art == gespeichert::ArtDesGrundstuecks::Unbebaut && gebaeude)
-            gebaeudeFlag = gebaeude->m_Bezugsfertig.GetYear() > 0 || gebaeude->m_ZeitpunktErwerb > PtDate();
-        gebaeude.Reset();
-
-        if (!p.m_FehlenderTabellenwert.empty()) {
-            FehlwertHinweis(p.m_FehlenderTabellenwert + " (" + l + ")");
-            laufVorlaeufig = true;
-        }
-        if (!p.m_UngueltigeGebaeudeangabe.empty())
-            d.Hinweis("Ein Gebäude kann nicht bewertet werden und zählt nicht mit: " + p.m_UngueltigeGebaeudeangabe + " (" + l +
-                      "). Bitte prüfen Sie die Eingaben.");
-
-        if (p.m_GrundstueckswertManuell != 0)
-            d.Hinweis("Selbst ermittelter Grundstückswert - " + ortStrasse + ": " + d.Betragstext(p.m_GrundstueckswertManuell));
+        e.sonstigeAngaben = p.m_SonstigeAngaben;
+        e.fehlenderTabellenwert = p.m_FehlenderTabellenwert;
+        e.ungueltigeGebaeudeangabe = p.m_UngueltigeGebaeudeangabe;
+        e.herstellkostenBSP = p.m_HerstellkostenBSP;
+        e.herstellkostenFertig = p.m_HerstellkostenFertig;
+        e.fertigstellungsgrad = p.m_Fertigstellungsgrad;
+        e.ansatz = p.m_Ansatz;
         Walk<ERBSNKGrundstueck>(p.m_objSetERBSNKGrundstueck, [&](ERBSNKGrundstueck& teil) {
-            if (teil.m_wKorrektur == 4)
-                d.Hinweis("Selbst ermittelter Bodenrichtwert - " + ortStrasse + ": " + d.Betragstext(teil.m_BodenrichtwertManuell));
+            if (teil.m_wKorrektur == 4) e.bodenrichtwerteManuell.push_back(teil.m_BodenrichtwertManuell);
         });
+        Walk<ERBSNKGebaeude>(p.m_objSetERBSNKGebaeude, [&](ERBSNKGebaeude&) { ++e.gebaeude; });
 
-        // Does the kind of plot fit what was entered? One hint at most: the first step that
-        // finds a misfit decides.
-        const auto passtNicht = [&] {
-            if (art != 256) {
-                if (p.m_HerstellkostenBSP != 0 || p.m_HerstellkostenFertig != 0 || p.m_Fertigstellungsgrad != 0) return true;
-                if (art != gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund && p.m_SonstigeAngaben != 0) return true;
-            } else if (p.m_SonstigeAngaben != 0) {
-                return true;
-            }
-            if (bewertung != 16) return p.m_Ansatz != 0;
-            return gebaeudeFlag;
-        };
-        if (passtNicht())
-            d.Hinweis(l + ": Die gewählte Grundstücksart stimmt nicht mit Ihren Eingaben in der Anlage Grundstückswert überein.");
-
-        int gebaeudeAnzahl = 0;
-        Walk<ERBSNKGebaeude>(p.m_objSetERBSNKGebaeude, [&](ERBSNKGebaeude&) { ++gebaeudeAnzahl; });
-        if (gebaeudeAnzahl >= 2) d.Hinweis(l + ": Zur Anlage Grundstückswert ist ein Einlageblatt angelegt.");
-
-        if (bewertung == gespeichert::ArtDerBewertung::Mischverfahren && art != gespeichert::ArtDesGrundstuecks::Unbebaut)
-            mischverfahren = true;
+        const quemcalc::GrundstueckHinweisErgebnis r = quemcalc::GrundstueckHinweise(e);
+        for (size_t i = 0; i < r.hinweise.size(); ++i) {
+            if (i == r.fehlwertStelle && !r.fehlwert.empty()) FehlwertHinweis(r.fehlwert);
+            d.Zeige(d.m_pHinweise, r.hinweise[i]);
+        }
+        if (r.fehlwertStelle >= r.hinweise.size() && !r.fehlwert.empty()) FehlwertHinweis(r.fehlwert);
+        if (!r.fehlwert.empty()) laufVorlaeufig = true;
+        mischverfahren = mischverfahren || r.mischverfahren;
     });
     // Without a date of death the newest law applies, and so the special-case valuation.
-    if (mischverfahren && law::Ab(law::Periode::Euro, s.datum, law::LeeresDatum::NeuesRecht))
-        d.Hinweis(
-            "Aufgrund der Richtlinienänderung bei der Grundstücksbewertung wird das bisherige Mischverfahren durch die "
-            "Bewertung in Sonderfällen ersetzt.");
+    d.Zeige(quemcalc::MischverfahrenHinweis(mischverfahren, law::Ab(law::Periode::Euro, s.datum, law::LeeresDatum::NeuesRecht)));
 }
 
 void CQuemCalcLauf::HinweiseLaFo2009() {
@@ -381,25 +301,19 @@ void CQuemCalcLauf::HinweiseLaFo2009() {
     Walk<ERBSNKBBW202009>(alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
         PtDate datum = s.datum;
         f.Berechnen(datum, ab2012);
-        const std::string ortStrasse = f.m_Ort.Str() + " " + f.m_Strasse.Str();
+        quemcalc::LaFo2009HinweisEingabe e;
+        e.ortStrasse = f.m_Ort.Str() + " " + f.m_Strasse.Str();
+        e.waehrung = d.m_strWaehrung.Str();
         if (!f.m_FehlendeDaten.empty()) {
-            FehlwertHinweis(f.m_FehlendeDaten + " (Betrieb der Land- und Forstwirtschaft " + ortStrasse + ")");
+            FehlwertHinweis(f.m_FehlendeDaten + " (Betrieb der Land- und Forstwirtschaft " + e.ortStrasse + ")");
             laufVorlaeufig = true;
         }
-        const std::string fText =
-            "Eine Aufteilung der gesellschaftsrechtlichen Beteiligung des land- und forstwirtschaftlicher Betriebs " + ortStrasse;
-        const bool schluessel = f.m_GesellschafterNenner != 0 || f.m_GesellschafterBeteiligungvH != 0;
-        if (f.m_GrundbesitzwertManuell != 0)
-            d.Hinweis("Selbst ermittelter land- und forstwirtschaftlicher Grundbesitzwert - " + ortStrasse + ": " +
-                      d.Betragstext(f.m_GrundbesitzwertManuell));
-        else if (!schluessel && f.m_Gesamthandseigentum != 0)
-            d.Hinweis(fText + " ist nicht möglich, weil kein Aufteilungsmaßstab erfasst wurde. Überprüfen Sie Ihre Angaben in Zeile 234");
-        else if (schluessel && f.m_Gesamthandseigentum == 0)
-            d.Hinweis(fText + " ist nicht möglich, weil kein Gesamthandseigentum erfasst wurde. Überprüfen Sie Ihre Angaben in Zeile 236");
-        else if (schluessel && f.m_VerhaeltnisBesatzkapital == 0)
-            d.Hinweis(fText +
-                      " ist nicht möglich, weil kein Verhältnis des Besatzkapitals erfasst wurde. Überprüfen Sie Ihre Angaben in Zeile "
-                      "240");
+        e.grundbesitzwertManuell = f.m_GrundbesitzwertManuell;
+        e.gesellschafterNenner = f.m_GesellschafterNenner;
+        e.gesellschafterBeteiligungvH = f.m_GesellschafterBeteiligungvH;
+        e.gesamthandseigentum = f.m_Gesamthandseigentum;
+        e.verhaeltnisBesatzkapital = f.m_VerhaeltnisBesatzkapital;
+        d.Zeige(quemcalc::LaFo2009Hinweise(e));
     });
 }
 
@@ -410,34 +324,23 @@ void CQuemCalcLauf::HinweiseLaFoAlt() {
         PtDate datum = s.datum;
         f.Berechnen(datum);
         if (!f.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // a part or its item could not be read
-        if (f.m_GrundbesitzwertManuell != 0)
-            d.Hinweis("Selbst ermittelter land- und forstwirtschaftlicher Grundbesitzwert - " + f.m_Ort.Str() + " " + f.m_Strasse.Str() +
-                      ": " + d.Betragstext(f.m_GrundbesitzwertManuell));
-        if (EingegebenOderNull(f, f.m_Betriebswert)) {
+        quemcalc::LaFoAltHinweisEingabe e;
+        e.ortStrasse = f.m_Ort.Str() + " " + f.m_Strasse.Str();
+        e.waehrung = d.m_strWaehrung.Str();
+        e.grundbesitzwertManuell = f.m_GrundbesitzwertManuell;
+        e.betriebswert = EingegebenOderNull(f, f.m_Betriebswert);
+        if (e.betriebswert) {
             Walk<ERBSNKNutzungenPacht>(f.m_objSetERBSNKNutzungenPacht, [&](ERBSNKNutzungenPacht& n) {
-                if (ende || n.m_nNutzungsart != 13) return;
-                // Every farm has a fruit-growing line; one without any area is no small area.
-                const double flaeche = n.m_FlaecheVerpachtet + n.m_FlaecheEigenSelbst + n.m_FlaecheZupacht;
-                if (flaeche > 0 && flaeche < 10)
-                    d.Hinweis(
-                        "Die Flächen für Obstbau unterschreiten die maximale Größe von 10 Ar. Diese Bagatellflächen müssen dem Teil "
-                        "landwirtschaftliche Nutzung zugerechnet werden.");
-                if (EingegebenOderNull(n, n.m_FlaecheEigenSelbstEMZ) || EingegebenOderNull(n, n.m_FlaecheVerpachtetEMZ) ||
-                    EingegebenOderNull(n, n.m_FlaecheZupachtEMZ)) {
-                    d.Hinweis(
-                        "Sie haben einen Einzelertragswert für den gesammten Betriebsteil und zusätzlich Einzelertragswerte für "
-                        "weitere Nutzungen erfasst. Bitte überpruefen Sie Ihre Eintragungen");
-                    ende = true;
-                }
+                e.nutzungen.push_back({n.m_nNutzungsart, n.m_FlaecheVerpachtet + n.m_FlaecheEigenSelbst + n.m_FlaecheZupacht,
+                                       EingegebenOderNull(n, n.m_FlaecheEigenSelbstEMZ) ||
+                                           EingegebenOderNull(n, n.m_FlaecheVerpachtetEMZ) ||
+                                           EingegebenOderNull(n, n.m_FlaecheZupachtEMZ)});
             });
         }
-        if (f.m_GewerbTierhaltung == 1)
-            d.Hinweis(
-                "Sie haben angegeben, dass gewerbliche Tierhaltung vorliegt. Bitte überprüfen Sie, ob eine Anlage "
-                "Betriebsvermögen auszufüllen ist.");
-        if (f.m_GebaeudeAndereZwecke == 1)
-            d.Hinweis(
-                "Sie haben angegeben, dass Gebäude(-teile) zu anderen Zwecken genutzt werden. Bitte überprüfen Sie, ob eine "
-                "Anlage Grundstückswert auszufüllen ist.");
+        e.gewerblicheTierhaltung = f.m_GewerbTierhaltung;
+        e.gebaeudeAndereZwecke = f.m_GebaeudeAndereZwecke;
+        const quemcalc::LaFoAltHinweisErgebnis r = quemcalc::LaFoAltHinweise(e);
+        d.Zeige(r);
+        ende = r.ende;
     });
 }

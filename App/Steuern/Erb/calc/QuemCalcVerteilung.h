@@ -6,12 +6,12 @@
 namespace quemcalc {
 
 struct P13aTeil {
-    double produktiv = 0;     // m_ProduktivVermoegen
+    double produktiv = 0;     // the acquirer's productive assets of the pre-pass
     bool verzicht = false;    // m_bVerzichtP13aP19a
     bool zugewiesen = false;  // m_bFreibetrag: the deceased assigned the allowance
     double zugerechnet = 0;   // m_FreibetragZugerechnet
     int zaehler = 0, nenner = 0;
-    double anteil = 0;  // out: m_AnteilFreibetragP13A
+    double anteil = 0;  // out: the acquirer's part of the allowance
 };
 
 void VerteileP13aFreibetrag(double betrag, bool alleAnteile, int produktivErwerber, std::vector<P13aTeil>& teile);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Fruehstufen.h"
 #include "QuemCalcLauf.h"
 #include "benvar/CTBetrag.h"
 #include "dervint/Format.h"
@@ -16,47 +17,36 @@
 namespace {
 
 // The record class and member a value belongs to, where a record over the object is in memory.
-std::string Beschreibung(PtBase& db, const StUngueltigesObjekt& u) {
-    std::string klasse, feld, name;
+quemcalc::UngueltigerWertEingabe Eingabe(PtBase& db, const StUngueltigesObjekt& u) {
+    quemcalc::UngueltigerWertEingabe e;
     if (const auto* o = dynamic_cast<const StFormularDimension*>(db.FindInMemory(u.oid))) {
         o->ForEachShared([&](void* m) {
             auto* map = static_cast<MapBase*>(m);
-            if (!klasse.empty() || !map) return;
-            klasse = map->GetMapClassName().Str();
-            if (auto* named = dynamic_cast<NamedMap*>(map)) name = named->GetDynamicBezeichnung().Str();
+            if (!e.klasse.empty() || !map) return;
+            e.klasse = map->GetMapClassName().Str();
+            if (auto* named = dynamic_cast<NamedMap*>(map)) e.name = named->GetDynamicBezeichnung().Str();
         });
     }
     using K = StFormularDimension;
-    const kordavel::MemberKind art = u.wert.kind == K::kBetrag    ? kordavel::MemberKind::kBETRAG
-                                     : u.wert.kind == K::kProzent ? kordavel::MemberKind::kPROZENT
-                                                                  : kordavel::MemberKind::kDATE;
-    if (const kordavel::LayoutEntry* e = klasse.empty() ? nullptr : kordavel::FindLayout(klasse.c_str()))
-        for (const kordavel::MemberDef& m : e->layout().members)
-            if (m.kind == art && m.index == u.wert.index) feld = m.name;
-    if (klasse.empty()) {
+    using A = quemcalc::UngueltigerWertEingabe::Art;
+    e.art = u.wert.kind == K::kBetrag ? A::Betrag : u.wert.kind == K::kProzent ? A::Prozent : A::Datum;
+    const kordavel::MemberKind art = e.art == A::Betrag    ? kordavel::MemberKind::kBETRAG
+                                     : e.art == A::Prozent ? kordavel::MemberKind::kPROZENT
+                                                           : kordavel::MemberKind::kDATE;
+    if (const kordavel::LayoutEntry* l = e.klasse.empty() ? nullptr : kordavel::FindLayout(e.klasse.c_str()))
+        for (const kordavel::MemberDef& m : l->layout().members)
+            if (m.kind == art && m.index == u.wert.index) e.feld = m.name;
+    if (e.klasse.empty()) {
         const PtMetaClass* meta = PtMetaClass::ById(u.classId);
-        klasse = meta ? meta->GetName() : "unbekannt";
+        e.klasse = meta ? meta->GetName() : "unbekannt";
     }
-    if (feld.empty())
-        feld = std::string(u.wert.kind == K::kDate     ? "Datum"
-                           : u.wert.kind == K::kBetrag ? "Betrag"
-                                                       : "Prozentsatz") +
-               " Nr. " + std::to_string(u.wert.index);
-    std::string wert;
-    if (u.wert.kind == K::kDate) {
-        char datum[32];
-        std::snprintf(datum, sizeof datum, "%02d.%02d.%d", u.wert.datum.GetDay(), u.wert.datum.GetMonth(), u.wert.datum.GetYear());
-        wert = std::string("das Datum ") + datum + " ist kein Kalenderdatum";
-    } else if (!std::isfinite(u.wert.zahl)) {
-        wert = "der Wert ist keine Zahl";
-    } else {
-        wert = "der Wert " + dervint::FormatZahl(u.wert.zahl, 2) + " liegt außerhalb des Betragsbereichs von ±" +
-               dervint::FormatZahl(kBetragMax, 2);
-    }
-    // A record without a name of its own answers with its class name, which says nothing more.
-    if (name == klasse) name.clear();
-    return "Datensatz " + klasse + " Nummer " + std::to_string(u.oid) + (name.empty() ? "" : " (\"" + name + "\")") + ", " + feld + ": " +
-           wert;
+    e.oid = u.oid;
+    e.index = u.wert.index;
+    e.zahl = u.wert.zahl;
+    e.tag = u.wert.datum.GetDay();
+    e.monat = u.wert.datum.GetMonth();
+    e.jahr = u.wert.datum.GetYear();
+    return e;
 }
 
 }  // namespace
@@ -69,5 +59,6 @@ void CQuemCalcLauf::UngueltigerWert(const std::string& text) {
 void CQuemCalcLauf::PruefeWerte() {
     PtBase* db = alt->GetDatabase();
     if (!db || !alt->GetObject()) return;
-    for (const StUngueltigesObjekt& u : StUngueltigeWerte(*db, alt->GetObject())) UngueltigerWert(Beschreibung(*db, u));
+    for (const StUngueltigesObjekt& u : StUngueltigeWerte(*db, alt->GetObject()))
+        UngueltigerWert(quemcalc::UngueltigerWertText(Eingabe(*db, u)));
 }

@@ -200,6 +200,139 @@ constexpr EigenerText kEigene[] = {
     {BlattText::NegativeFlaecheFamilienheim,
      "Grundstück %1: Eine negative Wohnfläche ist nicht zulässig; die Steuerbefreiung für das Familienheim wird nicht gewährt. "
      "Bitte prüfen Sie die Eingaben."},
+    {BlattText::ErwerberKopf, "%1. Erwerber: %2   Stkl. %3"},
+    {BlattText::KeinVerwandtschaftsverhaeltnis, "Für den Erwerber wurde kein Verwandschaftsverhältnis eingetragen!"},
+    {BlattText::OhneTodestagRecht2010, "Ohne Todestag wird die Steuer nach dem ab 2010 geltenden Recht berechnet."},
+    {BlattText::NeuesRechtAlteFreibetraege, "Berechnung wurde nach neuem Recht mit alten Freibeträgen durchgeführt"},
+    {BlattText::ErbbaurechtEndeFehlt2009,
+     "Sie haben ausgewählt, dass ein Erbbaurecht vorliegt (Stammdaten), jedoch keine Endzeitpunkt des Erbbaurechts (Zeile 93) in der "
+     "'Anlage Grundstück' angegeben. Bitte prüfen Sie die Eingaben."},
+    {BlattText::GemeinerWertOhneWert,
+     "Für das Gebäude %1 wurde der Ansatz des niedrigeren gemeinen Werts in Zeile 107 der beantragt, jedoch kein Wert erfasst. Bitte "
+     "korrigieren Sie die Eingabe."},
+    {BlattText::VerkehrswertUeberGrundbesitzwert,
+     "Für das Gebäude %1 ist der niedrigere gemeine Wert lt. Zeile 107 größer als der Grundbesitzwert des Grundstücks, daher wird der "
+     "Grundbesitzwert verwendet."},
+    {BlattText::VerkehrswertSelbstErmittelt,
+     "Wenn Sie die Berücksichtigung des Wert lt. Zeile 107 wünschen, erfassen Sie diesen bitte zusätzlich in den Stammdaten zu diesem "
+     "Objekt unter \"selbst ermittelter Grundstückswert\"."},
+    {BlattText::ArtDerBebauungFehlt, "Für das Gebäude %1 wurde die Art der Bebauung nicht erfaßt."},
+    {BlattText::BezugsfertigkeitFehlt, "Für das Gebäude %1 wurde kein Datum der Bezugsfertigkeit erfaßt."},
+    {BlattText::MietwohnErtragswert, "Für Mietwohngrundstücke ist das Ertragswertverfahren zu verwenden."},
+    {BlattText::AusstattungFehlt, "Für das Gebäude %1 wurde kein Ausstattungsstandard festgelegt."},
+    {BlattText::ErbbaurechtEndetVorStichtag, "Für das Gebäude %1 endet das Erbbaurecht vor dem Besteuerungszeitpunkt."},
+    {BlattText::GebaeudewertanteilUngenau,
+     "Mit dem aktuellen Programmstand wird der zu berücksichtigende Gebäudewertanteil (bzw. der vom Gebäudeertragswert am "
+     "Bewertungsstichtag"},
+    {BlattText::GebaeudewertanteilUngenau2,
+     "abgezinste entschädigungslos übergehende Teil des Gebäudeertragswerts beim Erbbaurecht) nicht in allen Fällen richtig berechnet. "
+     "Bitte prüfen Sie die Berechnung."},
+    {BlattText::GebaeudeUngueltig,
+     "Ein Gebäude kann nicht bewertet werden und zählt nicht mit: %1 (Grundstück %2). Bitte prüfen Sie die Eingaben."},
+    {BlattText::GrundstueckswertManuell, "Selbst ermittelter Grundstückswert - %1: %2"},
+    {BlattText::BodenrichtwertManuell, "Selbst ermittelter Bodenrichtwert - %1: %2"},
+    {BlattText::GrundstuecksartPasstNicht,
+     "Grundstück %1: Die gewählte Grundstücksart stimmt nicht mit Ihren Eingaben in der Anlage Grundstückswert überein."},
+    {BlattText::Einlageblatt, "Grundstück %1: Zur Anlage Grundstückswert ist ein Einlageblatt angelegt."},
+    {BlattText::Mischverfahren,
+     "Aufgrund der Richtlinienänderung bei der Grundstücksbewertung wird das bisherige Mischverfahren durch die Bewertung in "
+     "Sonderfällen ersetzt."},
+    {BlattText::LaFoGrundbesitzwertManuell, "Selbst ermittelter land- und forstwirtschaftlicher Grundbesitzwert - %1: %2"},
+    {BlattText::LaFoOhneAufteilungsmassstab,
+     "Eine Aufteilung der gesellschaftsrechtlichen Beteiligung des land- und forstwirtschaftlicher Betriebs %1 ist nicht möglich, weil "
+     "kein Aufteilungsmaßstab erfasst wurde. Überprüfen Sie Ihre Angaben in Zeile 234"},
+    {BlattText::LaFoOhneGesamthand,
+     "Eine Aufteilung der gesellschaftsrechtlichen Beteiligung des land- und forstwirtschaftlicher Betriebs %1 ist nicht möglich, weil "
+     "kein Gesamthandseigentum erfasst wurde. Überprüfen Sie Ihre Angaben in Zeile 236"},
+    {BlattText::LaFoOhneBesatzkapital,
+     "Eine Aufteilung der gesellschaftsrechtlichen Beteiligung des land- und forstwirtschaftlicher Betriebs %1 ist nicht möglich, weil "
+     "kein Verhältnis des Besatzkapitals erfasst wurde. Überprüfen Sie Ihre Angaben in Zeile 240"},
+    {BlattText::ObstbauBagatell,
+     "Die Flächen für Obstbau unterschreiten die maximale Größe von 10 Ar. Diese Bagatellflächen müssen dem Teil landwirtschaftliche "
+     "Nutzung zugerechnet werden."},
+    {BlattText::EinzelertragswerteDoppelt,
+     "Sie haben einen Einzelertragswert für den gesammten Betriebsteil und zusätzlich Einzelertragswerte für weitere Nutzungen erfasst. "
+     "Bitte überpruefen Sie Ihre Eintragungen"},
+    {BlattText::GewerblicheTierhaltung,
+     "Sie haben angegeben, dass gewerbliche Tierhaltung vorliegt. Bitte überprüfen Sie, ob eine Anlage Betriebsvermögen auszufüllen "
+     "ist."},
+    {BlattText::GebaeudeAndereZwecke,
+     "Sie haben angegeben, dass Gebäude(-teile) zu anderen Zwecken genutzt werden. Bitte überprüfen Sie, ob eine Anlage "
+     "Grundstückswert auszufüllen ist."},
+    {BlattText::BeschraenktEinleitung,
+     "Beschränkte Steuerpflicht (§ 2 Abs. 1 Nr. 3 ErbStG): Besteuert wird nur das Inlandsvermögen (§ 121 BewG); abzugsfähig sind nur "
+     "die damit in wirtschaftlichem Zusammenhang stehenden Schulden (§ 10 Abs. 6 Satz 2 ErbStG). Die folgenden Posten sind in der "
+     "Berechnung enthalten. Bitte prüfen Sie die Eingaben."},
+    // § 4 AStG taxes beyond § 121 BewG whatever would not yield foreign income (§ 34d EStG).
+    {BlattText::BeschraenktErweitert,
+     "Bei erweitert beschränkter Steuerpflicht (§ 4 AStG) kann auch Vermögen steuerpflichtig sein, das nicht zum Inlandsvermögen "
+     "gehört."},
+    {BlattText::KeinInlandsvermoegen, "Kein Inlandsvermögen (§ 121 BewG) - %1: %2"},
+    {BlattText::InlandsvermoegenPruefen, "Inlandsvermögen prüfen (§ 121 BewG) - %1: %2"},
+    {BlattText::SchuldOhneInlandsvermoegen,
+     "Schuld ohne Zusammenhang mit angesetztem Inlandsvermögen (§ 10 Abs. 6 Satz 2 ErbStG) - %1: %2"},
+    {BlattText::SchuldZusammenhangPruefen, "Zusammenhang mit Inlandsvermögen prüfen (§ 10 Abs. 6 Satz 2 ErbStG) - %1: %2"},
+    {BlattText::Meldung, "%1"},
+    {BlattText::FehlenderTabellenwert,
+     "Fehlender veröffentlichter Tabellenwert: %1. Das Ergebnis ist vorläufig und nicht als endgültige Steuer anzusehen."},
+    {BlattText::FehlendeAngabe, "Fehlende Angabe: %1. Das Ergebnis ist vorläufig und nicht als endgültige Steuer anzusehen."},
+    {BlattText::KeinErgebnis, "%1 Es wird kein Ergebnis ausgewiesen."},
+    {BlattText::VorlaeufigeBerechnung, "Vorläufige Berechnung: das Ergebnis beruht auf %1 (siehe Hinweise)"},
+    {BlattText::Verwaltungsvermoegen19a,
+     "Mit dem aktuellen Programmstand wird die Tarifbegrenzung beim Erwerb von Betriebsvermögen, von Betrieben der Land- und "
+     "Forstwirtschaft und von Anteilen an Kapitalgesellschaften gerechnet und berücksichtigt, "},
+    {BlattText::Verwaltungsvermoegen19a2,
+     "obwohl kein begünstigtes Vermögen (§§ 13a Abs. 1, 19a Abs. 2 ErbStG) vorliegt, da laut Eingabe die zulässige Grenze des "
+     "Verwaltungsvermögens (§ 13b Abs. 2 ErbStG) überschritten wurde. Bitte berücksichtigen Sie dies."},
+    {BlattText::ErblasserLedig, "Der Erblasser ist ledig gewesen, daher kann das Verschwandschaftsverhältnis nicht '%1' sein."},
+    {BlattText::RenteOhneKapitalwert,
+     "Der Kapitalwert der Rente/ des wiederkehrenden Bezugs konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre Angaben."},
+    {BlattText::SonstVerbOhneKapitalwert,
+     "Der Kapitalwert der sonstigen Verbindlichkeiten konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre Angaben."},
+    {BlattText::Fassung2016Eingearbeitet,
+     "Die Änderungen im Rahmen des „Gesetz zur Anpassung der Erbschaftsteuer- und Schenkungsteuergesetzes an die Rechtsprechung des "
+     "Bundesverfassungsgerichs“ (BGBl. I S. 2464; 2016) wurden eingearbeitet."},
+    {BlattText::Laendererlass2017, "Die Berechnung erfolgt auf Grundlage des koordinierten Ländererlasses vom 22. Juni 2017."},
+    {BlattText::RichtlinienSpaeter,
+     "Etwaige Anpassungen aufgrund des Erscheinens der noch zu veröffentlichenden Richtlinien werden wir zu späterer Zeit einarbeiten. "
+     "Dies wirkt sich dann auch auf die bisherige Berechnung aus."},
+    {BlattText::FormulareNeuesModul, "Die Formulare zur Deklaration zur Bewertung von Betriebsvermögen finden Sie im neuen Steuermodul."},
+    {BlattText::BetriebsvermoegenHinweis, "Betriebsvermögen '%1': %2"},
+    {BlattText::ErtragswertAbgebrochen,
+     "Betriebsvermögen '%1': %2 Angesetzt ist der zuletzt gespeicherte Ertragswert; das Ergebnis ist vorläufig."},
+    {BlattText::SubstanzwertUnvollstaendig,
+     "Der Substanzwert des Betriebsvermögens '%1' wurde nicht vollständig berechnet: %2 Die Bewertung verwendet den zuletzt ermittelten "
+     "Substanzwert; das Ergebnis ist vorläufig."},
+    {BlattText::Basiswertregelung,
+     "Die Anwendung der Basiswertregelung wurde ausgewählt. Der dort erfasste Wert wird für die Berechnung, unabhängig von weiteren "
+     "Formulareingaben, zur Berechnung herangezogen. Lediglich das Verwaltungsvermögen wird berücksichtigt. Bitte prüfen und ergänzen "
+     "Sie gegebenenfalls Ihre Eingabe."},
+    {BlattText::ErtragswertNegativ,
+     "Der Ertragswert des Betriebsvermögens '%1' ist negativ. Dieser negative Wert kann nur unter engen Voraussetzungen "
+     "berücksichtigungsfähig sein. Bitte prüfen Sie die Rechtslage und korrigieren Sie ggf. den Wert."},
+    {BlattText::WertZuletztGespeichert, "%1 Angesetzt ist der zuletzt gespeicherte Wert; das Ergebnis ist vorläufig."},
+};
+
+// Texts of the string table followed by the request to check the entries (31381), or by the
+// text given.
+struct MitPruefung {
+    BlattText id;
+    int ressource;
+    const char* danach = nullptr;  // none: the request to check
+};
+constexpr MitPruefung kMitPruefung[] = {
+    {BlattText::GegenwartswertManuell, 31355, "%1: %2"},
+    {BlattText::KapitalwertManuell, 31357, "%1: %2"},
+    {BlattText::AnteileUeber100, 31305},
+    {BlattText::AnteileUnter100, 31365},
+    {BlattText::VerwandtschaftMehrfach, 31369},
+    {BlattText::TestamentOhneGericht, 31371},
+    {BlattText::DritterOhneAnschrift, 31373},
+    {BlattText::ErbscheinOhneGericht, 31363},
+    {BlattText::VorerblasserOhneAngabe, 31375},
+    {BlattText::VorerbeOhneAngabe, 31377},
+    {BlattText::SchliessfachOhneInstitut, 31379},
+    {BlattText::ErbbaurechtEndeFehlt, 31385},
 };
 }  // namespace
 
@@ -209,7 +342,7 @@ const char* Ressourcentext(int id) {
     return "";
 }
 
-std::string Text(BlattText id, const std::string& argument) {
+std::string Text(BlattText id, const std::string& argument, const std::vector<std::string>& weitere) {
     if (id == BlattText::Freitext) return argument;
     std::string text;
     if (static_cast<int>(id) < static_cast<int>(BlattText::Leer)) {
@@ -217,9 +350,30 @@ std::string Text(BlattText id, const std::string& argument) {
     } else {
         for (const EigenerText& e : kEigene)
             if (e.id == id) text = e.text;
+        for (const MitPruefung& m : kMitPruefung)
+            if (m.id == id) text = std::string(Ressourcentext(m.ressource)) + (m.danach ? m.danach : Ressourcentext(31381));
     }
-    if (const size_t p = text.find("%1"); p != std::string::npos) text.replace(p, 2, argument);
-    return text;
+    // One pass over the text, so that an argument holding "%2" is never read as a place.
+    std::string out;
+    out.reserve(text.size() + argument.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const size_t n = static_cast<size_t>(text[i + 1] - '1');
+            if (n == 0) {
+                out += argument;
+                ++i;
+                continue;
+            }
+            if (n - 1 < weitere.size()) {
+                out += weitere[n - 1];
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
 }
 
 const char* FormatName(Zeilenformat f) {

@@ -2,6 +2,7 @@
 // format, with the sub-lines that show when the sheet is expanded. Stages return the lines they
 // contribute; one renderer (BlattRenderer.h) turns them into the sheet every output shows.
 #pragma once
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ Zeilenformat FormatAus(const char* name);
 
 // Texts of sheet and hint lines. Values below 40000 are the module's string-table ids; the
 // others are texts of the computation itself. A text may hold "%1", replaced by the line's
-// argument (a user's own description, a currency word, a number).
+// argument (a user's own description, a currency word, a number), and "%2", "%3" for its
+// further arguments.
 enum class BlattText : int {
     Leer = 40000,  // " ": the blank line
     Freitext,      // "%1": a text the user entered
@@ -87,6 +89,80 @@ enum class BlattText : int {
     SchuldenFamilienheim,
     NegativeFlaecheVermietet,     // "%1": the plot
     NegativeFlaecheFamilienheim,  // "%1": the plot
+    // The acquirer's heading and the hints on the main return
+    ErwerberKopf,  // "%1": the number, "%2": the name, "%3": the class
+    KeinVerwandtschaftsverhaeltnis,
+    OhneTodestagRecht2010,
+    NeuesRechtAlteFreibetraege,
+    // Texts of the string table followed by the request to check the entries (31381)
+    AnteileUeber100,
+    AnteileUnter100,
+    VerwandtschaftMehrfach,  // "%1": which relationships
+    TestamentOhneGericht,
+    DritterOhneAnschrift,  // "%1": executor, curator or administrator
+    ErbscheinOhneGericht,
+    VorerblasserOhneAngabe,  // "%1": community of heirs or continued community of property
+    VorerbeOhneAngabe,       // "%1": prior heir or prior legatee
+    SchliessfachOhneInstitut,
+    ErbbaurechtEndeFehlt,
+    ErbbaurechtEndeFehlt2009,
+    // Plots ("%1": place and street)
+    GemeinerWertOhneWert,
+    VerkehrswertUeberGrundbesitzwert,
+    VerkehrswertSelbstErmittelt,
+    ArtDerBebauungFehlt,
+    BezugsfertigkeitFehlt,
+    MietwohnErtragswert,
+    AusstattungFehlt,
+    ErbbaurechtEndetVorStichtag,
+    GebaeudewertanteilUngenau,
+    GebaeudewertanteilUngenau2,
+    GebaeudeUngueltig,        // "%1": what is wrong, "%2": the plot
+    GrundstueckswertManuell,  // "%2": the amount
+    BodenrichtwertManuell,    // "%2": the amount
+    GrundstuecksartPasstNicht,
+    Einlageblatt,
+    Mischverfahren,
+    // Farms ("%1": place and street)
+    LaFoGrundbesitzwertManuell,  // "%2": the amount
+    LaFoOhneAufteilungsmassstab,
+    LaFoOhneGesamthand,
+    LaFoOhneBesatzkapital,
+    ObstbauBagatell,
+    EinzelertragswerteDoppelt,
+    GewerblicheTierhaltung,
+    GebaeudeAndereZwecke,
+    // Limited liability (§ 2 Abs. 1 Nr. 3 ErbStG; "%1": the kind, "%2": the item or debt)
+    BeschraenktEinleitung,
+    BeschraenktErweitert,
+    KeinInlandsvermoegen,
+    InlandsvermoegenPruefen,
+    SchuldOhneInlandsvermoegen,
+    SchuldZusammenhangPruefen,
+    // The run's own hints and lines
+    Meldung,  // "%1": a message a valuation or the law service made, shown as it is
+    FehlenderTabellenwert,
+    FehlendeAngabe,
+    KeinErgebnis,           // "%1": why
+    VorlaeufigeBerechnung,  // "%1": what the result rests on
+    Verwaltungsvermoegen19a,
+    Verwaltungsvermoegen19a2,
+    ErblasserLedig,  // "%1": spouse or partner
+    // Valuations at the date ("%1": the claim, benefit or business, "%2": an amount or a message)
+    GegenwartswertManuell,
+    KapitalwertManuell,
+    RenteOhneKapitalwert,
+    SonstVerbOhneKapitalwert,
+    Fassung2016Eingearbeitet,
+    Laendererlass2017,
+    RichtlinienSpaeter,
+    FormulareNeuesModul,
+    BetriebsvermoegenHinweis,
+    ErtragswertAbgebrochen,
+    SubstanzwertUnvollstaendig,
+    Basiswertregelung,
+    ErtragswertNegativ,
+    WertZuletztGespeichert,  // "%1": why the valuation stopped
 
     // Texts of the string table.
     SteuerpflichtigerErwerb = 31230,
@@ -106,10 +182,14 @@ enum class BlattText : int {
     Mehrfacherwerb27 = 31272,
     Progressionsvorbehalt = 31274,
     GetrageneSteuerP10Abs2 = 31275,
+    HinterlasseneVermoegenswerte = 31276,
+    ErwerbDurchErbanfall = 31288,
     AnrechenbareAuslErbSt = 31296,
     FreibetragHausrat = 31298,
     FreibetragAndereGegenstaende = 31300,
+    LohnsummeNichtGeprueft = 31212,
     SonstigeSteuerbefreiungen = 31317,
+    OhneTodestag = 31325,
     Vorauszahlungen = 31329,
     VerhaeltnisProduktivGesamt = 31331,
     ProduktivSteuerKlasseII = 31333,
@@ -125,8 +205,8 @@ enum class BlattText : int {
     MehrfachAusserhalb = 31587,
 };
 
-// The text of `id` with `argument` put in for "%1".
-std::string Text(BlattText id, const std::string& argument = std::string());
+// The text of `id` with `argument` put in for "%1" and `weitere` for "%2", "%3", ...
+std::string Text(BlattText id, const std::string& argument = std::string(), const std::vector<std::string>& weitere = {});
 // A text of the module's string table by its id; "" for an id the table does not hold.
 const char* Ressourcentext(int id);
 
@@ -150,12 +230,13 @@ struct Zelle {
 struct Blattzeile {
     BlattText text = BlattText::Leer;
     std::string argument;
+    std::vector<std::string> weitere;  // the arguments for "%2", "%3", ...
     std::vector<Zelle> zellen;
     Zeilenformat format = Zeilenformat::Standard;
     std::vector<Blattzeile> unter;
 
     // The line's own text as the sheet shows it.
-    std::string Beschriftung() const { return Text(text, argument); }
+    std::string Beschriftung() const { return Text(text, argument, weitere); }
     // The amount of the cell at `n` (counted from 1 after the text); 0 when it holds none.
     double Betrag(size_t n) const { return n >= 1 && n <= zellen.size() ? zellen[n - 1].wert : 0.0; }
 };
@@ -174,6 +255,12 @@ struct Beitrag {
     std::vector<Blattzeile> hinweise;
     void Hinweis(BlattText t, std::string argument = std::string()) {
         hinweise.push_back(Textzeile(t, Zeilenformat::Standard, std::move(argument)));
+    }
+    // A hint with the arguments for "%1", "%2", ... and the format.
+    void Hinweis(BlattText t, std::vector<std::string> argumente, Zeilenformat f = Zeilenformat::Standard) {
+        Blattzeile z = Textzeile(t, f, argumente.empty() ? std::string() : std::move(argumente.front()));
+        if (!argumente.empty()) z.weitere.assign(std::make_move_iterator(argumente.begin() + 1), std::make_move_iterator(argumente.end()));
+        hinweise.push_back(std::move(z));
     }
 };
 

@@ -1,0 +1,297 @@
+// The early stages of an inheritance run (see Fruehstufen.h).
+#include "Fruehstufen.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "GespeicherteCodes.h"
+#include "benvar/CTBetrag.h"
+#include "dervint/Format.h"
+#include "dervint/StrmFmt.h"
+
+namespace quemcalc {
+
+using steuercalc::BlattText;
+using steuercalc::Zeilenformat;
+
+namespace {
+// "1.234 Euro": an amount entered by hand, as the hints name it.
+std::string Betragstext(double betrag, const std::string& waehrung) { return StrmFmt(betrag, 1, 0) + " " + waehrung; }
+
+// Relationship codes of the acquirer record (written to disk).
+constexpr int kEhegatte = 0;
+constexpr int kLebenspartner = 12;
+}  // namespace
+
+VorlaufErgebnis Vorlauf(const std::vector<VorlaufErwerber>& erwerber) {
+    VorlaufErgebnis r;
+    for (const VorlaufErwerber& e : erwerber) {
+        // A negative quota would give a negative share of every item.
+        if (e.zaehler < 0 || e.nenner < 0)
+            r.ungueltig.push_back("Erwerber " + e.name + (e.vorname.empty() ? "" : ", " + e.vorname) + " (Datensatz Nummer " +
+                                  std::to_string(e.oid) + "): die Erbquote " + std::to_string(e.zaehler) + "/" + std::to_string(e.nenner) +
+                                  " ist negativ");
+        r.summePflichtteil += e.pflichtteil;
+        r.summeAnderer += e.anderer;
+        if (e.nenner >= 1) r.anteilSumme += 100.0 * e.zaehler / e.nenner;
+        if (e.verwandtschaft == kEhegatte) ++r.ehegatten;
+        if (e.verwandtschaft == kLebenspartner) ++r.partner;
+    }
+    return r;
+}
+
+steuercalc::Beitrag Plausibilitaet(const PlausibilitaetEingabe& e) {
+    steuercalc::Beitrag b;
+    const Zeilenformat fett = Zeilenformat::UeberschriftFett;
+    if (e.ohneTodestag) {
+        b.Hinweis(BlattText::OhneTodestag, {}, fett);
+        // Decided once for the whole run: without a date of death the law in force since 2010
+        // is applied in every stage.
+        b.Hinweis(BlattText::OhneTodestagRecht2010, {}, fett);
+    }
+    if (e.neuesRechtAlteFreibetraege) b.Hinweis(BlattText::NeuesRechtAlteFreibetraege, {}, fett);
+    if (e.anteilSumme - 100 > 0.001)
+        b.Hinweis(BlattText::AnteileUeber100, {}, fett);
+    else if (e.anteilSumme - 100 < -0.001)
+        b.Hinweis(BlattText::AnteileUnter100, {}, fett);
+    std::string wort;
+    if (e.ehegatten >= 2) wort = "mehr als einmal 'Ehegatte'";
+    if (e.partner >= 2) wort = "mehr als einmal 'Lebenspartner'";
+    if (e.ehegatten >= 1 && e.partner >= 1) wort = "sowohl 'Ehegatte' als auch 'Lebenspartner'";
+    if (!wort.empty()) b.Hinweis(BlattText::VerwandtschaftMehrfach, {wort}, fett);
+
+    if (!e.mitHauptvordruck) return b;
+    if (e.testament && e.testamentgerichtLeer) b.Hinweis(BlattText::TestamentOhneGericht);
+    if ((e.vollstrecker || e.nachlasspfleger || e.nachlassverwalter) && e.dritterAnschriftLeer)
+        b.Hinweis(BlattText::DritterOhneAnschrift, e.vollstrecker      ? "Testamentvollstrecker"
+                                                   : e.nachlasspfleger ? "Nachlasspfleger"
+                                                                       : "Nachlassverwalter");
+    if (e.erbschein && e.erbscheingerichtLeer) b.Hinweis(BlattText::ErbscheinOhneGericht);
+    if ((e.erbengemeinschaft || e.guetergemeinschaft) && e.vorerblasser1Leer)
+        b.Hinweis(BlattText::VorerblasserOhneAngabe, e.erbengemeinschaft ? "Erbengemeinschaft" : "fortgesetzer Gütergemeinschaft");
+    if ((e.vorerbe || e.vorvermaechtnis) && e.vorerblasser2Leer)
+        b.Hinweis(BlattText::VorerbeOhneAngabe, e.vorerbe ? "Vorerbe" : "Vorvermächtnisnehmer");
+    if (e.schliessfach && e.geldinstitutLeer) b.Hinweis(BlattText::SchliessfachOhneInstitut);
+    return b;
+}
+
+GrundstueckHinweisErgebnis GrundstueckHinweise(const GrundstueckHinweisEingabe& e) {
+    namespace g = gespeichert;
+    GrundstueckHinweisErgebnis r;
+    const std::string& os = e.ortStrasse;
+    const int art = e.art;
+    const int bewertung = e.bewertung;
+
+    if (e.gemeinerWert != 0 && e.verkehrswert == 0) r.Hinweis(BlattText::GemeinerWertOhneWert, os);
+    if (e.verkehrswert > e.grundstueckswertCalc) {
+        r.Hinweis(BlattText::VerkehrswertUeberGrundbesitzwert, os);
+        r.Hinweis(BlattText::VerkehrswertSelbstErmittelt);
+    }
+    if (e.grundstueckswertManuell == 0 && e.mitGebaeude) {
+        const bool ertragOderSach = bewertung == g::ArtDerBewertung::Ertragswert || bewertung == g::ArtDerBewertung::Sachwert;
+        // 0 is the code of a building whose kind was not entered (both type tables).
+        if (ertragOderSach && art == g::ArtDesGrundstuecks::Bebaut && e.artDerBebauung == g::ArtDerBebauung2009::Keine)
+            r.Hinweis(BlattText::ArtDerBebauungFehlt, os);
+        if (e.bezugsfertigLeer && (art == g::ArtDesGrundstuecks::Bebaut || art == g::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund))
+            r.Hinweis(BlattText::BezugsfertigkeitFehlt, os);
+        // The rental residential property is row 2 of the 2009 type table; the 2016 table gives
+        // that row to the two-family house (ArtDerBebauung2016::FreistehendesZweifamilienhaus).
+        if (bewertung == g::ArtDerBewertung::Sachwert && e.artDerBebauung == g::ArtDerBebauung2009::Mietwohngrundstueck)
+            r.Hinweis(BlattText::MietwohnErtragswert);
+        // The standard level is asked of the 2007 rules' residential kinds, the rows below the
+        // garages of the 2009 table.
+        if (bewertung == g::ArtDerBewertung::Sachwert && e.sachwert2007 && e.mitRaum && e.ausstattung == 0 &&
+            e.artDerBebauung < g::ArtDerBebauung2009::KleingarageFreistehend)
+            r.Hinweis(BlattText::AusstattungFehlt, os);
+    }
+    if (art == g::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund) {
+        if (e.erbbaurechtEndeLeer &&
+            (e.sonstigeAngaben == g::SonstigeAngaben::Erbbaurecht || e.sonstigeAngaben == g::SonstigeAngaben::ErbbaurechtBelastet))
+            r.Hinweis(e.recht2009 ? BlattText::ErbbaurechtEndeFehlt2009 : BlattText::ErbbaurechtEndeFehlt);
+        if (e.erbbaurechtEndeVorStichtag) r.Hinweis(BlattText::ErbbaurechtEndetVorStichtag, os);
+        if (e.gebaeudewertanteilUngenau) {
+            r.Hinweis(BlattText::GebaeudewertanteilUngenau);
+            r.Hinweis(BlattText::GebaeudewertanteilUngenau2);
+        }
+    }
+
+    // A dated building on land entered as not built-up.
+    const bool gebaeudeFlag = art == g::ArtDesGrundstuecks::Unbebaut && e.mitGebaeude && e.gebaeudeDatiert;
+
+    r.fehlwert = e.fehlenderTabellenwert.empty() ? std::string() : e.fehlenderTabellenwert + " (Grundstück " + os + ")";
+    r.fehlwertStelle = r.hinweise.size();
+    if (!e.ungueltigeGebaeudeangabe.empty()) r.Hinweis(BlattText::GebaeudeUngueltig, {e.ungueltigeGebaeudeangabe, os});
+
+    if (e.grundstueckswertManuell != 0)
+        r.Hinweis(BlattText::GrundstueckswertManuell, {os, Betragstext(e.grundstueckswertManuell, e.waehrung)});
+    for (double w : e.bodenrichtwerteManuell) r.Hinweis(BlattText::BodenrichtwertManuell, {os, Betragstext(w, e.waehrung)});
+
+    // Does the kind of plot fit what was entered? One hint at most: the first step that finds a
+    // misfit decides.
+    const auto passtNicht = [&] {
+        if (art != g::ArtDesGrundstuecks::ImZustandDerBebauung) {
+            if (e.herstellkostenBSP != 0 || e.herstellkostenFertig != 0 || e.fertigstellungsgrad != 0) return true;
+            if (art != g::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund && e.sonstigeAngaben != 0) return true;
+        } else if (e.sonstigeAngaben != 0) {
+            return true;
+        }
+        if (bewertung != g::ArtDerBewertung::Sonderfall) return e.ansatz != 0;
+        return gebaeudeFlag;
+    };
+    if (passtNicht()) r.Hinweis(BlattText::GrundstuecksartPasstNicht, os);
+    if (e.gebaeude >= 2) r.Hinweis(BlattText::Einlageblatt, os);
+
+    r.mischverfahren = bewertung == g::ArtDerBewertung::Mischverfahren && art != g::ArtDesGrundstuecks::Unbebaut;
+    return r;
+}
+
+steuercalc::Beitrag MischverfahrenHinweis(bool mischverfahren, bool abEuro) {
+    steuercalc::Beitrag b;
+    if (mischverfahren && abEuro) b.Hinweis(BlattText::Mischverfahren);
+    return b;
+}
+
+steuercalc::Beitrag LaFo2009Hinweise(const LaFo2009HinweisEingabe& e) {
+    steuercalc::Beitrag b;
+    const bool schluessel = e.gesellschafterNenner != 0 || e.gesellschafterBeteiligungvH != 0;
+    if (e.grundbesitzwertManuell != 0)
+        b.Hinweis(BlattText::LaFoGrundbesitzwertManuell, {e.ortStrasse, Betragstext(e.grundbesitzwertManuell, e.waehrung)});
+    else if (!schluessel && e.gesamthandseigentum != 0)
+        b.Hinweis(BlattText::LaFoOhneAufteilungsmassstab, e.ortStrasse);
+    else if (schluessel && e.gesamthandseigentum == 0)
+        b.Hinweis(BlattText::LaFoOhneGesamthand, e.ortStrasse);
+    else if (schluessel && e.verhaeltnisBesatzkapital == 0)
+        b.Hinweis(BlattText::LaFoOhneBesatzkapital, e.ortStrasse);
+    return b;
+}
+
+LaFoAltHinweisErgebnis LaFoAltHinweise(const LaFoAltHinweisEingabe& e) {
+    LaFoAltHinweisErgebnis r;
+    if (e.grundbesitzwertManuell != 0)
+        r.Hinweis(BlattText::LaFoGrundbesitzwertManuell, {e.ortStrasse, Betragstext(e.grundbesitzwertManuell, e.waehrung)});
+    if (e.betriebswert) {
+        for (const LaFoAltNutzung& n : e.nutzungen) {
+            if (r.ende) break;
+            if (n.nutzungsart != 13) continue;  // fruit growing
+            // Every farm has a fruit-growing line; one without any area is no small area.
+            if (n.flaeche > 0 && n.flaeche < 10) r.Hinweis(BlattText::ObstbauBagatell);
+            if (n.einzelertragswerte) {
+                r.Hinweis(BlattText::EinzelertragswerteDoppelt);
+                r.ende = true;
+            }
+        }
+    }
+    if (e.gewerblicheTierhaltung == 1) r.Hinweis(BlattText::GewerblicheTierhaltung);
+    if (e.gebaeudeAndereZwecke == 1) r.Hinweis(BlattText::GebaeudeAndereZwecke);
+    return r;
+}
+
+KopfErgebnis Kopf(const KopfEingabe& e) {
+    KopfErgebnis r;
+    static const char* kRoemisch[] = {"", "I", "II", "III"};
+    const std::string name = e.vorname.empty() ? e.name : e.name + ", " + e.vorname;
+    steuercalc::Blattzeile kopf = steuercalc::Textzeile(BlattText::ErwerberKopf, Zeilenformat::UeberschriftFett, std::to_string(e.ordinal));
+    kopf.weitere = {name, kRoemisch[e.klasse >= 0 && e.klasse <= 3 ? e.klasse : 0]};
+    r.hinweise.push_back(kopf);
+    if (e.verwandtschaft < 0) {
+        r.Hinweis(BlattText::KeinVerwandtschaftsverhaeltnis);
+        return r;
+    }
+    r.weiter = true;
+    r.zeilen.push_back(steuercalc::Textzeile(BlattText::Leer, Zeilenformat::Standard));
+    kopf.format = Zeilenformat::Ueberschrift2Fett;
+    r.kopfzeile = r.zeilen.size();
+    if (e.zaehler != 0 && e.nenner != 0) {
+        kopf.zellen.push_back(steuercalc::Zelle::Wort("Erbanteil: " + std::to_string(e.zaehler) + " / " + std::to_string(e.nenner)));
+        r.zeilen.push_back(std::move(kopf));
+        r.zeilen.push_back(steuercalc::Textzeile(BlattText::Leer, Zeilenformat::Standard));
+        r.zeilen.push_back(
+            steuercalc::Zeile(BlattText::ErwerbDurchErbanfall, {steuercalc::Zelle::Nichts()}, Zeilenformat::UeberschriftFett));
+        // The estate items are listed under the heading of the assets left.
+        r.kopfzeile = r.zeilen.size();
+        r.zeilen.push_back(
+            steuercalc::Zeile(BlattText::HinterlasseneVermoegenswerte, {steuercalc::Zelle::Nichts()}, Zeilenformat::UeberschriftFett));
+    } else {
+        r.zeilen.push_back(std::move(kopf));
+    }
+    return r;
+}
+
+PostenErgebnis Posten(const PostenEingabe& e) {
+    PostenErgebnis r;
+    if (e.nenner == 0) {
+        // No heir by fraction: every share goes to the later stages.
+        r.liste = PostenErgebnis::Liste::A;
+        return r;
+    }
+    const double q = CTBetrag(e.zaehler * e.wert / e.nenner).dAbRunden(0);
+    if (e.manuell && !e.sonstigerErwerb && q <= e.anteilwert) {
+        r.produktiv = true;
+        r.beguenstigt = e.anteilwert;
+    }
+    if (e.sonstigerErwerb || e.anteilwert < q)
+        r.liste = PostenErgebnis::Liste::A;
+    else if (e.anteilwert > q)
+        r.liste = PostenErgebnis::Liste::B;
+    r.zeile = true;
+    r.betrag = q;
+    return r;
+}
+
+LaFoTeil LaFo2009Teil(const LaFo2009TeilEingabe& e) {
+    LaFoTeil t;
+    if (e.ohneBeguenstigung) return t;
+    t.gezaehlt = true;
+    const double basis = e.grundbesitzwertManuell != 0 ? e.grundbesitzwertManuell : e.grundbesitzwert;
+    double p = e.anteilwert;
+    // Without a value to divide by, the favoured value cannot be apportioned: the share counts
+    // whole, as when no favoured value was determined.
+    if (e.beguenstigt != 0 && basis != 0)
+        p = CTBetrag(e.beguenstigt * e.anteilwert / basis).dAufRunden(0);
+    else if (e.betriebsteil != 0 && e.grundbesitzwert != 0)
+        p = CTBetrag(e.betriebsteil * e.anteilwert / e.grundbesitzwert).dAufRunden(0);
+    // The administrative-asset quota of the farm: the single assets' fair value in the favoured
+    // value (or in the item's value when none was determined).
+    const double teiler = e.beguenstigt != 0 ? e.beguenstigt : e.itemWert;
+    const double quote = teiler != 0 ? e.einzelwirtschaftsgueter / teiler : 0.0;
+    if (quote > 0.5 || (e.optionsverschonung && quote > 0.1)) p = 0;
+    t.wert = p;
+    return t;
+}
+
+double LaFoAltTeil(double betriebsteil, double betriebswohnungen, double beguenstigt, double itemWert, double anteilwert) {
+    double teil = betriebsteil + betriebswohnungen;
+    if (beguenstigt != 0 && itemWert != 0) teil = teil * beguenstigt / itemWert;
+    if (itemWert == 0) return 0;
+    return CTBetrag(teil * anteilwert / itemWert).dAbRunden(0);
+}
+
+double LaFoHauptvordruckTeil(double beguenstigt, double itemWert, double anteilwert) {
+    if (beguenstigt != 0 && itemWert != 0) return beguenstigt * anteilwert / itemWert;
+    return anteilwert;
+}
+
+std::string UngueltigerWertText(const UngueltigerWertEingabe& e) {
+    using A = UngueltigerWertEingabe::Art;
+    const std::string feld = !e.feld.empty()      ? e.feld
+                             : e.art == A::Datum  ? "Datum Nr. " + std::to_string(e.index)
+                             : e.art == A::Betrag ? "Betrag Nr. " + std::to_string(e.index)
+                                                  : "Prozentsatz Nr. " + std::to_string(e.index);
+    std::string wert;
+    if (e.art == A::Datum) {
+        char datum[48];
+        std::snprintf(datum, sizeof datum, "%02d.%02d.%d", e.tag, e.monat, e.jahr);
+        wert = std::string("das Datum ") + datum + " ist kein Kalenderdatum";
+    } else if (!std::isfinite(e.zahl)) {
+        wert = "der Wert ist keine Zahl";
+    } else {
+        wert = "der Wert " + dervint::FormatZahl(e.zahl, 2) + " liegt außerhalb des Betragsbereichs von ±" +
+               dervint::FormatZahl(kBetragMax, 2);
+    }
+    // A record without a name of its own answers with its class name, which says nothing more.
+    const std::string name = e.name == e.klasse ? std::string() : e.name;
+    return "Datensatz " + e.klasse + " Nummer " + std::to_string(e.oid) + (name.empty() ? "" : " (\"" + name + "\")") + ", " + feld + ": " +
+           wert;
+}
+
+}  // namespace quemcalc

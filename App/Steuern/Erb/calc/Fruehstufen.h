@@ -1,0 +1,179 @@
+// The early stages of an inheritance run as functions over plain values: the pre-pass over the
+// acquirers, the plausibility hints of the main return, of the plots and of the farms, the
+// acquirer's heading and the block of one estate item with the favoured parts of farms. The run
+// reads the records and hands their values in; a stage gives amounts, flags, hints and lines.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Blatt.h"
+
+namespace quemcalc {
+
+// ---- pre-pass over the acquirers ----------------------------------------------------------------
+struct VorlaufErwerber {
+    std::string name, vorname;
+    unsigned long long oid = 0;  // the record number, to name a record that holds a bad value
+    int zaehler = 0, nenner = 0;
+    double pflichtteil = 0, anderer = 0;
+    int verwandtschaft = -1;
+};
+struct VorlaufErgebnis {
+    double summePflichtteil = 0, summeAnderer = 0;
+    double anteilSumme = 0;  // the heirs' fractions in percent
+    int ehegatten = 0, partner = 0;
+    std::vector<std::string> ungueltig;  // a negative quota, named: no result is presented
+};
+VorlaufErgebnis Vorlauf(const std::vector<VorlaufErwerber>& erwerber);
+
+// ---- plausibility of the main return ---------------------------------------------------------
+struct PlausibilitaetEingabe {
+    bool ohneTodestag = false;
+    bool neuesRechtAlteFreibetraege = false;  // the option for the 2009 law with the old allowances
+    double anteilSumme = 0;
+    int ehegatten = 0, partner = 0;
+    bool mitHauptvordruck = false;  // the main return exists; the values below are its entries
+    bool testament = false, testamentgerichtLeer = false;
+    bool vollstrecker = false, nachlasspfleger = false, nachlassverwalter = false, dritterAnschriftLeer = false;
+    bool erbschein = false, erbscheingerichtLeer = false;
+    bool erbengemeinschaft = false, guetergemeinschaft = false, vorerblasser1Leer = false;
+    bool vorerbe = false, vorvermaechtnis = false, vorerblasser2Leer = false;
+    bool schliessfach = false, geldinstitutLeer = false;
+};
+steuercalc::Beitrag Plausibilitaet(const PlausibilitaetEingabe& e);
+
+// ---- plausibility of one plot ----------------------------------------------------------------
+struct GrundstueckHinweisEingabe {
+    std::string ortStrasse;  // place and street of the plot, as entered
+    std::string waehrung = "Euro";
+    bool recht2009 = false;     // the 2009 forms (datumsrecht): the end of the right is in line 93
+    bool sachwert2007 = false;  // the date lies in 2007 or 2008: a building in the asset-value method needs its standard level
+    int art = 0;                // m_ArtDesGrundstuecks
+    int bewertung = 0;          // m_ArtDerBewertung
+    double gemeinerWert = 0, verkehrswert = 0, grundstueckswertCalc = 0, grundstueckswertManuell = 0;
+    bool mitGebaeude = false;  // the plot has a first building: the next values are its own
+    int artDerBebauung = 0;
+    bool bezugsfertigLeer = false;
+    bool gebaeudeDatiert = false;  // year of readiness or an acquisition date entered
+    bool mitRaum = false;          // the building has a first room
+    int ausstattung = 0;           // its standard level
+    // The heritable building right.
+    bool erbbaurechtEndeLeer = false, erbbaurechtEndeVorStichtag = false;
+    int sonstigeAngaben = 0;
+    bool gebaeudewertanteilUngenau = false;  // a compensation share or a fraction below 1
+    std::string fehlenderTabellenwert;       // a published figure the valuation lacked
+    std::string ungueltigeGebaeudeangabe;
+    std::vector<double> bodenrichtwerteManuell;  // the land values entered by hand, in set order
+    double herstellkostenBSP = 0, herstellkostenFertig = 0, fertigstellungsgrad = 0, ansatz = 0;
+    int gebaeude = 0;  // number of buildings
+};
+struct GrundstueckHinweisErgebnis : steuercalc::Beitrag {
+    // The missing figure is reported by the run (once for all records) before the hint at
+    // `fehlwertStelle`.
+    std::string fehlwert;
+    size_t fehlwertStelle = 0;
+    bool mischverfahren = false;  // the plot is valued by the mixed method
+};
+GrundstueckHinweisErgebnis GrundstueckHinweise(const GrundstueckHinweisEingabe& e);
+// The hint after all plots when one of them is valued by the mixed method.
+steuercalc::Beitrag MischverfahrenHinweis(bool mischverfahren, bool abEuro);
+
+// ---- plausibility of the farms -----------------------------------------------------------------
+struct LaFo2009HinweisEingabe {
+    std::string ortStrasse, waehrung = "Euro";
+    double grundbesitzwertManuell = 0;
+    double gesellschafterNenner = 0, gesellschafterBeteiligungvH = 0;
+    double gesamthandseigentum = 0;
+    double verhaeltnisBesatzkapital = 0;
+};
+steuercalc::Beitrag LaFo2009Hinweise(const LaFo2009HinweisEingabe& e);
+
+struct LaFoAltNutzung {
+    int nutzungsart = 0;
+    double flaeche = 0;               // let, own and leased areas together
+    bool einzelertragswerte = false;  // a single yield value entered (or typed as 0) for it
+};
+struct LaFoAltHinweisEingabe {
+    std::string ortStrasse, waehrung = "Euro";
+    double grundbesitzwertManuell = 0;
+    bool betriebswert = false;  // a single yield value for the whole farm part
+    std::vector<LaFoAltNutzung> nutzungen;
+    int gewerblicheTierhaltung = 0, gebaeudeAndereZwecke = 0;
+};
+struct LaFoAltHinweisErgebnis : steuercalc::Beitrag {
+    bool ende = false;  // the hint on single yield values: no further farm is examined
+};
+LaFoAltHinweisErgebnis LaFoAltHinweise(const LaFoAltHinweisEingabe& e);
+
+// ---- the acquirer's heading ------------------------------------------------------------------
+struct KopfEingabe {
+    int ordinal = 0;
+    std::string name, vorname;
+    int verwandtschaft = -1;
+    int klasse = 0;
+    int zaehler = 0, nenner = 0;
+};
+struct KopfErgebnis : steuercalc::Beitrag {
+    bool weiter = false;   // the acquirer is computed (a relationship is entered)
+    size_t kopfzeile = 0;  // the line of `zeilen` the estate items are listed under
+};
+KopfErgebnis Kopf(const KopfEingabe& e);
+
+// ---- one estate item of the acquisition ---------------------------------------------------------
+// The acquirer's fraction value of the item and where his share goes: an heir by fraction gets
+// the line with the fraction value; a share above it (B) or below it or of an other acquisition
+// (A) goes to the later stages.
+struct PostenEingabe {
+    int zaehler = 0, nenner = 0;
+    double wert = 0;        // the item's value
+    double anteilwert = 0;  // the acquirer's share in it
+    bool sonstigerErwerb = false;
+    bool manuell = false;  // a value of the main return entered by hand counts as favoured
+};
+struct PostenErgebnis {
+    enum class Liste { Keine, A, B };
+    Liste liste = Liste::Keine;
+    bool zeile = false;      // the item's line with `betrag` (the line text is the item's description)
+    double betrag = 0;       // the fraction value, rounded down
+    double beguenstigt = 0;  // favoured by the manual rule
+    bool produktiv = false;  // ... and it counts as productive
+};
+PostenErgebnis Posten(const PostenEingabe& e);
+
+// The favoured part of a share in a farm valued under the 2009 law (§ 13b Abs. 1 Nr. 1 ErbStG):
+// none when the farm lies in a third country, is valued without favoured part, or its
+// administrative assets exceed the limit (half, a tenth under the optional full relief).
+struct LaFo2009TeilEingabe {
+    bool ohneBeguenstigung = false;  // simplified method without favoured part, or a third country
+    double anteilwert = 0;
+    double grundbesitzwert = 0, grundbesitzwertManuell = 0, beguenstigt = 0, betriebsteil = 0;
+    double itemWert = 0;
+    double einzelwirtschaftsgueter = 0;  // their fair value (administrative assets)
+    bool optionsverschonung = false;
+};
+struct LaFoTeil {
+    bool gezaehlt = false;  // the farm counts as productive
+    double wert = 0;
+};
+LaFoTeil LaFo2009Teil(const LaFo2009TeilEingabe& e);
+// The favoured part of a share in a farm of the older law: the farm part and the farm dwellings
+// (cut to the favoured value where one is given) in proportion to the share.
+double LaFoAltTeil(double betriebsteil, double betriebswohnungen, double beguenstigt, double itemWert, double anteilwert);
+// A farm entered on the main return only: the favoured value in proportion, or the whole share.
+double LaFoHauptvordruckTeil(double beguenstigt, double itemWert, double anteilwert);
+
+// ---- value checks ------------------------------------------------------------------------------
+// A value no entry can hold, found in a record the run read: the line that names it.
+struct UngueltigerWertEingabe {
+    std::string klasse;  // the record class, or "unbekannt"
+    std::string name;    // the record's own description, empty when it has none
+    std::string feld;    // the member, or empty when the layout does not name it
+    unsigned long long oid = 0;
+    enum class Art { Datum, Betrag, Prozent } art = Art::Betrag;
+    int index = 0;  // the member's index among its kind
+    double zahl = 0;
+    int tag = 0, monat = 0, jahr = 0;
+};
+std::string UngueltigerWertText(const UngueltigerWertEingabe& e);
+
+}  // namespace quemcalc

@@ -1,0 +1,384 @@
+// The early stages of the inheritance run on their input structs: the pre-pass over the
+// acquirers, the plausibility hints, the acquirer's heading, the block of one estate item with
+// the favoured parts of farms, and the hints of limited liability. Each case carries its working;
+// amounts, flags and the kinds of hints are checked, not the labels.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "Fruehstufen.h"
+#include "GespeicherteCodes.h"
+#include "Inlandsvermoegen.h"
+
+using steuercalc::BlattText;
+
+namespace {
+
+int Anzahl(const std::vector<steuercalc::Blattzeile>& zeilen, BlattText t) {
+    int n = 0;
+    for (const auto& z : zeilen) n += z.text == t ? 1 : 0;
+    return n;
+}
+
+// ---- pre-pass ------------------------------------------------------------------------------------
+struct VorlaufFall {
+    const char* name;
+    std::vector<quemcalc::VorlaufErwerber> erwerber;
+    double pflichtteil, anderer, anteilSumme;
+    int ehegatten, partner;
+    size_t ungueltig;
+    const char* rechnung;
+};
+void PrintTo(const VorlaufFall& f, std::ostream* os) { *os << f.name; }
+class VorlaufStufe : public ::testing::TestWithParam<VorlaufFall> {};
+
+TEST_P(VorlaufStufe, SumsAndCounts) {
+    const VorlaufFall& f = GetParam();
+    const quemcalc::VorlaufErgebnis r = quemcalc::Vorlauf(f.erwerber);
+    EXPECT_DOUBLE_EQ(r.summePflichtteil, f.pflichtteil) << f.rechnung;
+    EXPECT_DOUBLE_EQ(r.summeAnderer, f.anderer) << f.rechnung;
+    EXPECT_NEAR(r.anteilSumme, f.anteilSumme, 1e-9) << f.rechnung;
+    EXPECT_EQ(r.ehegatten, f.ehegatten) << f.rechnung;
+    EXPECT_EQ(r.partner, f.partner) << f.rechnung;
+    EXPECT_EQ(r.ungueltig.size(), f.ungueltig) << f.rechnung;
+}
+
+const VorlaufFall kVorlauf[] = {
+    {"EhegatteUndKind",
+     {{"A", "", 1, 1, 2, 0, 0, 0}, {"B", "", 2, 1, 2, 5000, 1000, 1}},
+     5000,
+     1000,
+     100,
+     1,
+     0,
+     0,
+     "1/2 + 1/2 = 100 %; claims 0 + 5.000, others 0 + 1.000; one spouse (code 0)"},
+    {"DreiDrittel",
+     {{"A", "", 1, 1, 3, 0, 0, 12}, {"B", "", 2, 1, 3, 0, 0, 12}, {"C", "", 3, 1, 3, 0, 0, 1}},
+     0,
+     0,
+     100,
+     0,
+     2,
+     0,
+     "3 x 100/3 % = 100 %; two registered partners (code 12)"},
+    {"Vermaechtnisnehmer",
+     {{"A", "", 1, 3, 4, 0, 0, 1}, {"B", "", 2, 0, 0, 0, 20000, 5}},
+     0,
+     20000,
+     75,
+     0,
+     0,
+     0,
+     "3/4 = 75 %; an acquirer without fraction (denominator 0) adds no share"},
+    {"NegativeQuote",
+     {{"A", "X", 7, -1, 2, 0, 0, 1}, {"B", "", 8, 1, 2, 0, 0, 1}},
+     0,
+     0,
+     0,
+     0,
+     0,
+     1,
+     "-1/2 is no quota: named once (no result); the shares still add -50 % + 50 % = 0"},
+};
+INSTANTIATE_TEST_SUITE_P(Faelle, VorlaufStufe, ::testing::ValuesIn(kVorlauf), [](const auto& i) { return std::string(i.param.name); });
+
+// ---- plausibility of the main return ---------------------------------------------------------
+TEST(PlausibilitaetStufe, HintsOfTheMainReturn) {
+    quemcalc::PlausibilitaetEingabe e;
+    e.ohneTodestag = true;
+    e.anteilSumme = 100;
+    e.ehegatten = 1;
+    e.partner = 1;
+    e.mitHauptvordruck = true;
+    e.testament = true;
+    e.testamentgerichtLeer = true;
+    e.nachlasspfleger = true;
+    e.dritterAnschriftLeer = true;
+    e.erbschein = true;  // the court is entered: no hint
+    const steuercalc::Beitrag b = quemcalc::Plausibilitaet(e);
+    EXPECT_EQ(Anzahl(b.hinweise, BlattText::OhneTodestag), 1);
+    EXPECT_EQ(Anzahl(b.hinweise, BlattText::OhneTodestagRecht2010), 1);
+    EXPECT_EQ(Anzahl(b.hinweise, BlattText::AnteileUeber100) + Anzahl(b.hinweise, BlattText::AnteileUnter100), 0);
+    ASSERT_EQ(Anzahl(b.hinweise, BlattText::VerwandtschaftMehrfach), 1);
+    EXPECT_EQ(Anzahl(b.hinweise, BlattText::TestamentOhneGericht), 1);
+    EXPECT_EQ(Anzahl(b.hinweise, BlattText::DritterOhneAnschrift), 1);
+    EXPECT_EQ(Anzahl(b.hinweise, BlattText::ErbscheinOhneGericht), 0);
+    EXPECT_EQ(b.hinweise.size(), 5u);
+    // The heading hints are bold.
+    EXPECT_EQ(b.hinweise[0].format, steuercalc::Zeilenformat::UeberschriftFett);
+}
+
+TEST(PlausibilitaetStufe, SharesAboveAndBelowTheWhole) {
+    quemcalc::PlausibilitaetEingabe e;
+    e.anteilSumme = 100.0011;  // more than 0,001 % above the whole (rounding of thirds stays inside it)
+    EXPECT_EQ(Anzahl(quemcalc::Plausibilitaet(e).hinweise, BlattText::AnteileUeber100), 1);
+    e.anteilSumme = 100.0009;
+    EXPECT_TRUE(quemcalc::Plausibilitaet(e).hinweise.empty());
+    e.anteilSumme = 75;
+    EXPECT_EQ(Anzahl(quemcalc::Plausibilitaet(e).hinweise, BlattText::AnteileUnter100), 1);
+}
+
+// ---- plausibility of one plot ----------------------------------------------------------------
+struct GrundstueckFall {
+    const char* name;
+    int art, bewertung, artDerBebauung;
+    bool sachwert2007, mitRaum;
+    BlattText erwartet;  // Leer: none of the building hints
+    bool mischverfahren;
+    const char* rechnung;
+};
+void PrintTo(const GrundstueckFall& f, std::ostream* os) { *os << f.name; }
+class GrundstueckStufe : public ::testing::TestWithParam<GrundstueckFall> {};
+
+TEST_P(GrundstueckStufe, BuildingHints) {
+    namespace g = gespeichert;
+    const GrundstueckFall& f = GetParam();
+    quemcalc::GrundstueckHinweisEingabe e;
+    e.ortStrasse = "Ort Straße";
+    e.art = f.art;
+    e.bewertung = f.bewertung;
+    e.mitGebaeude = true;
+    e.artDerBebauung = f.artDerBebauung;
+    e.sachwert2007 = f.sachwert2007;
+    e.mitRaum = f.mitRaum;
+    e.grundstueckswertCalc = 1;
+    const quemcalc::GrundstueckHinweisErgebnis r = quemcalc::GrundstueckHinweise(e);
+    const BlattText alle[] = {BlattText::ArtDerBebauungFehlt, BlattText::MietwohnErtragswert, BlattText::AusstattungFehlt};
+    for (BlattText t : alle) EXPECT_EQ(Anzahl(r.hinweise, t), t == f.erwartet ? 1 : 0) << f.rechnung;
+    EXPECT_EQ(r.mischverfahren, f.mischverfahren) << f.rechnung;
+}
+
+namespace g = gespeichert;
+const GrundstueckFall kGrundstueck[] = {
+    {"OhneArtDerBebauung", g::ArtDesGrundstuecks::Bebaut, g::ArtDerBewertung::Ertragswert, g::ArtDerBebauung2009::Keine, false, false,
+     BlattText::ArtDerBebauungFehlt, false, "built-up, income method, kind 0 (not entered)"},
+    {"MietwohnImSachwert", g::ArtDesGrundstuecks::Bebaut, g::ArtDerBewertung::Sachwert, g::ArtDerBebauung2009::Mietwohngrundstueck, false,
+     false, BlattText::MietwohnErtragswert, false, "a rental residential property (row 2) takes the income method, not the asset value"},
+    {"MietwohnImErtragswert", g::ArtDesGrundstuecks::Bebaut, g::ArtDerBewertung::Ertragswert, g::ArtDerBebauung2009::Mietwohngrundstueck,
+     false, false, BlattText::Leer, false, "rental residential property by the income method: fine"},
+    {"Ausstattung2007", g::ArtDesGrundstuecks::Bebaut, g::ArtDerBewertung::Sachwert, g::ArtDerBebauung2009::GemischtGenutzt, true, true,
+     BlattText::AusstattungFehlt, false, "2007/2008, asset value, a room without standard level, kind 4 below the garages (33)"},
+    {"Garage2007", g::ArtDesGrundstuecks::Bebaut, g::ArtDerBewertung::Sachwert, g::ArtDerBebauung2009::KleingarageFreistehend, true, true,
+     BlattText::Leer, false, "kind 33 (garage) has no standard level"},
+    {"Mischverfahren", g::ArtDesGrundstuecks::Bebaut, g::ArtDerBewertung::Mischverfahren, g::ArtDerBebauung2009::EinUndZweifamilienhaus,
+     false, false, BlattText::Leer, true, "a built-up plot by the mixed method: the hint after all plots"},
+};
+INSTANTIATE_TEST_SUITE_P(Faelle, GrundstueckStufe, ::testing::ValuesIn(kGrundstueck),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST(GrundstueckStufe, MissingFigureKeepsItsPlaceAmongTheHints) {
+    quemcalc::GrundstueckHinweisEingabe e;
+    e.ortStrasse = "Ort Straße";
+    e.art = gespeichert::ArtDesGrundstuecks::Bebaut;
+    e.bewertung = gespeichert::ArtDerBewertung::Ertragswert;
+    e.gemeinerWert = 1;  // applied for without a value: a hint before the missing figure
+    e.grundstueckswertManuell = 250000;
+    e.fehlenderTabellenwert = "Liegenschaftszins";
+    e.gebaeude = 2;
+    const quemcalc::GrundstueckHinweisErgebnis r = quemcalc::GrundstueckHinweise(e);
+    EXPECT_EQ(r.fehlwert, "Liegenschaftszins (Grundstück Ort Straße)");
+    ASSERT_EQ(r.fehlwertStelle, 1u);
+    EXPECT_EQ(r.hinweise[0].text, BlattText::GemeinerWertOhneWert);
+    EXPECT_EQ(r.hinweise[1].text, BlattText::GrundstueckswertManuell);
+    EXPECT_EQ(Anzahl(r.hinweise, BlattText::Einlageblatt), 1);
+}
+
+// ---- the farms -------------------------------------------------------------------------------
+TEST(LaFoAltStufe, SingleYieldValuesEndTheFarmHints) {
+    quemcalc::LaFoAltHinweisEingabe e;
+    e.betriebswert = true;
+    e.nutzungen = {{1, 5, true}, {13, 8, false}, {13, 0, true}, {13, 4, true}};
+    e.gewerblicheTierhaltung = 1;
+    const quemcalc::LaFoAltHinweisErgebnis r = quemcalc::LaFoAltHinweise(e);
+    // Fruit growing of 8 ares (0 < 8 < 10): one small-area hint; the next fruit line with single
+    // yield values ends the examination, the last one is not looked at.
+    EXPECT_EQ(Anzahl(r.hinweise, BlattText::ObstbauBagatell), 1);
+    EXPECT_EQ(Anzahl(r.hinweise, BlattText::EinzelertragswerteDoppelt), 1);
+    EXPECT_TRUE(r.ende);
+    EXPECT_EQ(Anzahl(r.hinweise, BlattText::GewerblicheTierhaltung), 1);
+}
+
+TEST(LaFo2009Stufe, DivisionKeyHints) {
+    quemcalc::LaFo2009HinweisEingabe e;
+    e.gesamthandseigentum = 1;  // joint ownership without a key
+    EXPECT_EQ(Anzahl(quemcalc::LaFo2009Hinweise(e).hinweise, BlattText::LaFoOhneAufteilungsmassstab), 1);
+    e.gesellschafterNenner = 4;  // a key, joint ownership, no capital ratio
+    EXPECT_EQ(Anzahl(quemcalc::LaFo2009Hinweise(e).hinweise, BlattText::LaFoOhneBesatzkapital), 1);
+    e.verhaeltnisBesatzkapital = 25;
+    EXPECT_TRUE(quemcalc::LaFo2009Hinweise(e).hinweise.empty());
+}
+
+// ---- the acquirer's heading --------------------------------------------------------------------
+TEST(KopfStufe, HeadingAndParentLine) {
+    quemcalc::KopfEingabe k;
+    k.ordinal = 2;
+    k.name = "Muster";
+    k.verwandtschaft = 5;
+    k.klasse = 2;
+    quemcalc::KopfErgebnis r = quemcalc::Kopf(k);
+    ASSERT_TRUE(r.weiter);
+    ASSERT_EQ(r.zeilen.size(), 2u);  // a blank line and the heading, the items under it
+    EXPECT_EQ(r.kopfzeile, 1u);
+    EXPECT_EQ(r.zeilen[1].text, BlattText::ErwerberKopf);
+    ASSERT_EQ(r.hinweise.size(), 1u);
+
+    k.zaehler = 1;
+    k.nenner = 4;
+    r = quemcalc::Kopf(k);
+    // An heir by fraction: the items go under "assets left", after the inheritance heading.
+    ASSERT_EQ(r.zeilen.size(), 5u);
+    EXPECT_EQ(r.kopfzeile, 4u);
+    EXPECT_EQ(r.zeilen[3].text, BlattText::ErwerbDurchErbanfall);
+    EXPECT_EQ(r.zeilen[4].text, BlattText::HinterlasseneVermoegenswerte);
+    EXPECT_EQ(r.zeilen[1].zellen.size(), 1u);  // the fraction beside the heading
+
+    k.verwandtschaft = -1;
+    r = quemcalc::Kopf(k);
+    EXPECT_FALSE(r.weiter);
+    EXPECT_TRUE(r.zeilen.empty());
+    EXPECT_EQ(Anzahl(r.hinweise, BlattText::KeinVerwandtschaftsverhaeltnis), 1);
+}
+
+// ---- one estate item ---------------------------------------------------------------------------
+struct PostenFall {
+    const char* name;
+    int zaehler, nenner;
+    double wert, anteilwert;
+    bool sonstiger, manuell;
+    quemcalc::PostenErgebnis::Liste liste;
+    bool zeile;
+    double betrag, beguenstigt;
+    const char* rechnung;
+};
+void PrintTo(const PostenFall& f, std::ostream* os) { *os << f.name; }
+class PostenStufe : public ::testing::TestWithParam<PostenFall> {};
+
+TEST_P(PostenStufe, FractionValueAndShareList) {
+    const PostenFall& f = GetParam();
+    quemcalc::PostenEingabe e{f.zaehler, f.nenner, f.wert, f.anteilwert, f.sonstiger, f.manuell};
+    const quemcalc::PostenErgebnis r = quemcalc::Posten(e);
+    EXPECT_EQ(r.liste, f.liste) << f.rechnung;
+    EXPECT_EQ(r.zeile, f.zeile) << f.rechnung;
+    EXPECT_DOUBLE_EQ(r.betrag, f.betrag) << f.rechnung;
+    EXPECT_DOUBLE_EQ(r.beguenstigt, f.beguenstigt) << f.rechnung;
+    EXPECT_EQ(r.produktiv, f.beguenstigt != 0) << f.rechnung;
+}
+
+using L = quemcalc::PostenErgebnis::Liste;
+const PostenFall kPosten[] = {
+    {"GenauDerBruchteil", 1, 3, 100000, 33333, false, false, L::Keine, true, 33333, 0,
+     "1/3 of 100.000 = 33.333,33, rounded down 33.333 = the share: no list"},
+    {"MehrAlsBruchteil", 1, 2, 100001, 60000, false, false, L::B, true, 50000, 0, "1/2 of 100.001 = 50.000,5 -> 50.000 < 60.000: list B"},
+    {"WenigerAlsBruchteil", 1, 2, 100000, 40000, false, false, L::A, true, 50000, 0, "50.000 > share 40.000: list A"},
+    {"SonstigerErwerb", 1, 2, 100000, 50000, true, false, L::A, true, 50000, 0, "an other acquisition always goes to list A"},
+    {"KeinErbe", 0, 0, 100000, 25000, false, false, L::A, false, 0, 0, "no fraction (denominator 0): list A, no line"},
+    {"ManuellBeguenstigt", 1, 4, 80000, 30000, false, true, L::B, true, 20000, 30000,
+     "1/4 of 80.000 = 20.000 <= share 30.000: the whole share 30.000 is favoured"},
+    {"ManuellUnterBruchteil", 1, 4, 80000, 10000, false, true, L::A, true, 20000, 0, "20.000 > share 10.000: not favoured"},
+};
+INSTANTIATE_TEST_SUITE_P(Faelle, PostenStufe, ::testing::ValuesIn(kPosten), [](const auto& i) { return std::string(i.param.name); });
+
+// ---- favoured parts of farms -------------------------------------------------------------------
+struct LaFoFall {
+    const char* name;
+    quemcalc::LaFo2009TeilEingabe e;
+    bool gezaehlt;
+    double wert;
+    const char* rechnung;
+};
+void PrintTo(const LaFoFall& f, std::ostream* os) { *os << f.name; }
+class LaFo2009TeilStufe : public ::testing::TestWithParam<LaFoFall> {};
+
+TEST_P(LaFo2009TeilStufe, FavouredPart) {
+    const LaFoFall& f = GetParam();
+    const quemcalc::LaFoTeil t = quemcalc::LaFo2009Teil(f.e);
+    EXPECT_EQ(t.gezaehlt, f.gezaehlt) << f.rechnung;
+    EXPECT_DOUBLE_EQ(t.wert, f.wert) << f.rechnung;
+}
+
+// Fields: ohneBeguenstigung, anteilwert, grundbesitzwert, manuell, beguenstigt, betriebsteil, itemWert, einzelwirtschaftsgueter, option.
+const LaFoFall kLaFo[] = {
+    {"Beguenstigt",
+     {false, 50000, 100000, 0, 80000, 0, 100000, 30000, false},
+     true,
+     40000,
+     "80.000 * 50.000 / 100.000 = 40.000; administrative quota 30.000 / 80.000 = 37,5 % <= 50 %"},
+    {"Verwaltungsvermoegen",
+     {false, 50000, 100000, 0, 80000, 0, 100000, 50000, false},
+     true,
+     0,
+     "quota 50.000 / 80.000 = 62,5 % > 50 %: nothing favoured (§ 13b Abs. 2 ErbStG 2009)"},
+    {"Optionsverschonung",
+     {false, 50000, 100000, 0, 80000, 0, 100000, 16000, true},
+     true,
+     0,
+     "full relief: quota 16.000 / 80.000 = 20 % > 10 %: nothing"},
+    {"Betriebsteil",
+     {false, 33333, 100000, 0, 0, 60000, 100000, 0, false},
+     true,
+     20000,
+     "farm part 60.000 * 33.333 / 100.000 = 19.999,8, rounded up 20.000"},
+    {"ManuellerWert",
+     {false, 40000, 100000, 120000, 90000, 0, 120000, 0, false},
+     true,
+     30000,
+     "the value entered by hand divides: 90.000 * 40.000 / 120.000 = 30.000"},
+    {"Drittstaat", {true, 40000, 100000, 0, 90000, 0, 100000, 0, false}, false, 0, "a farm in a third country is not favoured"},
+};
+INSTANTIATE_TEST_SUITE_P(Faelle, LaFo2009TeilStufe, ::testing::ValuesIn(kLaFo), [](const auto& i) { return std::string(i.param.name); });
+
+TEST(LaFoAltTeilStufe, FarmPartAndDwellingsInProportion) {
+    // (70.000 + 30.000) * 75.000 / 150.000 = 50.000
+    EXPECT_DOUBLE_EQ(quemcalc::LaFoAltTeil(70000, 30000, 0, 150000, 75000), 50000);
+    // cut to the favoured value: 100.000 * 120.000 / 150.000 = 80.000; * 75.000 / 150.000 = 40.000
+    EXPECT_DOUBLE_EQ(quemcalc::LaFoAltTeil(70000, 30000, 120000, 150000, 75000), 40000);
+    // 10.000 * 1 / 3 = 3.333,33, rounded down 3.333
+    EXPECT_DOUBLE_EQ(quemcalc::LaFoAltTeil(10000, 0, 0, 3, 1), 3333);
+    EXPECT_DOUBLE_EQ(quemcalc::LaFoAltTeil(10000, 0, 0, 0, 1), 0);  // an item without value gives none
+    // main return only: 40.000 * 25.000 / 100.000 = 10.000; without favoured value the share
+    EXPECT_DOUBLE_EQ(quemcalc::LaFoHauptvordruckTeil(40000, 100000, 25000), 10000);
+    EXPECT_DOUBLE_EQ(quemcalc::LaFoHauptvordruckTeil(0, 100000, 25000), 25000);
+}
+
+// ---- limited liability -------------------------------------------------------------------------
+TEST(InlandsvermoegenStufe, ItemsAndTheDebtsTiedToThem) {
+    using steuercalc::Inland;
+    using B = steuercalc::InlandSchuld::Bindung;
+    steuercalc::InlandsvermoegenEingabe e;
+    e.genannt = {{Inland::Nein, "Bankguthaben", "Konto"}, {Inland::Pruefen, "Zinsanspruch (Nr. 7)", "Zins"}};
+    e.angesetzt = {{Inland::Nein, "", "Konto"},
+                   {Inland::Pruefen, "", "Zins"},
+                   {Inland::Kann, "", "Haus"},
+                   {Inland::Kann, "", "Depot"},
+                   {Inland::Nein, "", "Depot"}};
+    e.schulden = {
+        {B::Code, "Darlehensschuld", "D1", 0, ""},        // estate in general: tied to nothing
+        {B::Code, "Darlehensschuld", "D2", 2, ""},        // a connection entered: to be checked
+        {B::Belastung, "Vermächtnis", "V1", 0, "Haus"},   // burdens a possible domestic item: no hint
+        {B::Belastung, "Vermächtnis", "V2", 0, "Konto"},  // burdens no domestic property
+        {B::Belastung, "Vermächtnis", "V3", 0, "Boot"},   // burdens nothing counted: to be checked
+        {B::Belastung, "Vermächtnis", "V4", 0, "Depot"},  // two items of that name, classes differ
+        {B::Ohne, "Erbfallkosten", "Kosten", 0, ""},
+    };
+    steuercalc::Beitrag b = steuercalc::Inlandsvermoegen(e);
+    EXPECT_EQ(Anzahl(b.hinweise, BlattText::BeschraenktEinleitung), 1);
+    EXPECT_EQ(Anzahl(b.hinweise, BlattText::BeschraenktErweitert), 0);
+    EXPECT_EQ(Anzahl(b.hinweise, BlattText::KeinInlandsvermoegen), 1);
+    EXPECT_EQ(Anzahl(b.hinweise, BlattText::InlandsvermoegenPruefen), 1);
+    EXPECT_EQ(Anzahl(b.hinweise, BlattText::SchuldOhneInlandsvermoegen), 3);  // D1, V2, Kosten
+    EXPECT_EQ(Anzahl(b.hinweise, BlattText::SchuldZusammenhangPruefen), 3);   // D2, V3, V4
+
+    // Nothing to name: no hint at all, not even the introduction.
+    e.genannt.clear();
+    e.schulden = {{B::Belastung, "Vermächtnis", "V1", 0, "Haus"}};
+    e.erweitert = true;
+    EXPECT_TRUE(steuercalc::Inlandsvermoegen(e).hinweise.empty());
+    // A holding: domestic property at 10 % or more (§ 121 Nr. 4 BewG).
+    EXPECT_EQ(steuercalc::BeteiligungNachQuote(true, 10).inland, Inland::Kann);
+    EXPECT_EQ(steuercalc::BeteiligungNachQuote(true, 9.99).inland, Inland::Pruefen);
+    EXPECT_EQ(steuercalc::BeteiligungNachQuote(false, 0).inland, Inland::Pruefen);
+}
+
+}  // namespace
