@@ -4,6 +4,7 @@
 // amounts, flags and the kinds of hints are checked, not the labels.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -379,6 +380,48 @@ TEST(InlandsvermoegenStufe, ItemsAndTheDebtsTiedToThem) {
     EXPECT_EQ(steuercalc::BeteiligungNachQuote(true, 10).inland, Inland::Kann);
     EXPECT_EQ(steuercalc::BeteiligungNachQuote(true, 9.99).inland, Inland::Pruefen);
     EXPECT_EQ(steuercalc::BeteiligungNachQuote(false, 0).inland, Inland::Pruefen);
+}
+
+// ---- texts with further arguments -------------------------------------------------------------
+TEST(BlattTexte, FurtherArgumentsAreSetInOnce) {
+    // "%2" inside the first argument (a name as the user entered it) is no place of the text.
+    EXPECT_EQ(steuercalc::Text(BlattText::GrundstueckswertManuell, "Ort %2", {"1.000 Euro"}),
+              "Selbst ermittelter Grundstückswert - Ort %2: 1.000 Euro");
+    steuercalc::Beitrag b;
+    b.Hinweis(BlattText::ErwerberKopf, {"3", "Muster, Max", "II"});
+    EXPECT_EQ(b.hinweise.at(0).Beschriftung(), "3. Erwerber: Muster, Max   Stkl. II");
+    // A string-table text followed by the request to check the entries.
+    EXPECT_EQ(steuercalc::Text(BlattText::AnteileUnter100),
+              std::string(steuercalc::Ressourcentext(31365)) + steuercalc::Ressourcentext(31381));
+}
+
+// ---- an invalid value, named -------------------------------------------------------------------
+TEST(WertpruefungStufe, NamesRecordMemberAndValue) {
+    using A = quemcalc::UngueltigerWertEingabe::Art;
+    quemcalc::UngueltigerWertEingabe e;
+    e.klasse = "ERBSNKAktie";
+    e.name = "Depot";
+    e.feld = "m_Wert";
+    e.oid = 17;
+    e.art = A::Betrag;
+    e.zahl = 2e12;  // beyond 999.999.999.999,99
+    const std::string betrag = quemcalc::UngueltigerWertText(e);
+    EXPECT_NE(betrag.find("Datensatz ERBSNKAktie Nummer 17 (\"Depot\"), m_Wert: "), std::string::npos) << betrag;
+    EXPECT_NE(betrag.find("außerhalb des Betragsbereichs"), std::string::npos) << betrag;
+
+    e.name = "ERBSNKAktie";  // a record without a name of its own answers with its class name
+    e.feld.clear();
+    e.art = A::Datum;
+    e.index = 3;
+    e.tag = 31;
+    e.monat = 2;
+    e.jahr = 2020;
+    EXPECT_EQ(quemcalc::UngueltigerWertText(e),
+              "Datensatz ERBSNKAktie Nummer 17, Datum Nr. 3: das Datum 31.02.2020 ist kein Kalenderdatum");
+
+    e.art = A::Prozent;
+    e.zahl = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(quemcalc::UngueltigerWertText(e), "Datensatz ERBSNKAktie Nummer 17, Prozentsatz Nr. 3: der Wert ist keine Zahl");
 }
 
 }  // namespace
