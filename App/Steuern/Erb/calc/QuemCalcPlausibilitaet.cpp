@@ -1,7 +1,8 @@
 // The plausibility hints written before the first acquirer, and the recomputation of the claims,
 // benefits and valuation annexes at the taxation date that goes with them: the main return's
 // entries, claims and benefits valued by hand or not at all, the business statements, the plots
-// of land, the farms under both laws.
+// of land, the farms under both laws. The run reads and values the records; the hints on the
+// main return, the plots and the farms are stages over their plain values (Fruehstufen.h).
 #include <functional>
 #include <string>
 #include <unordered_set>
