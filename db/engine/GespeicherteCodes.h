@@ -98,7 +98,7 @@ enum Code : int {
 // (ERBSNKGebaeudeTabellen.h), named where the valuation compares it.
 namespace ArtDerBebauung2009 {
 enum Code : int {
-    Keine = 0,  // counts as condominium
+    Keine = 0,  // not entered; the valuation counts it as condominium
     EinUndZweifamilienhaus = 1,
     Mietwohngrundstueck = 2,
     Wohnungseigentum = 3,
@@ -114,7 +114,7 @@ enum Code : int {
 // named where the valuation compares it.
 namespace ArtDerBebauung2016 {
 enum Code : int {
-    Keine = 0,  // counts as condominium
+    Keine = 0,  // not entered; the valuation counts it as condominium
     FreistehendesEinfamilienhaus = 1,
     FreistehendesZweifamilienhaus = 2,
     DoppelhausReihenendhaus = 3,
