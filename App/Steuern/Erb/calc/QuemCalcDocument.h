@@ -130,7 +130,7 @@ public:
     double m_P13aFreibetrag = 0, m_AbzugsbetragKuerzung = 0;
     double m_JungesVerwaltungsvermoegen = 0, m_Verschonungsabschlag = 0, m_Optionsverschonungsabschlag = 0;
     double m_Abzugsbetrag = 0, m_Vermoegenswerte = 0;
-    double m_VermietetWert = 0, m_VermietetBefreiung = 0, m_FamilienheimWert = 0, m_Vorwegabschlag = 0;
+    double m_Vorwegabschlag = 0;
     int m_nVerwaltungsquote = 0;
     ERBAnteilDSet m_AnteileA, m_AnteileB;
     const erbst::Wertgrenzen* m_pWertgrenzen = nullptr;

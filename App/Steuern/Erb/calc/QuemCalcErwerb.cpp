@@ -129,7 +129,8 @@ bool CQuemCalcLauf::Kopf() {
     d.m_AbzugsbetragKuerzung = d.m_JungesVerwaltungsvermoegen = 0;
     d.m_Verschonungsabschlag = d.m_Optionsverschonungsabschlag = d.m_Abzugsbetrag = 0;
     d.m_Vermoegenswerte = 0;
-    d.m_VermietetWert = d.m_VermietetBefreiung = d.m_FamilienheimWert = d.m_Vorwegabschlag = 0;
+    vermietetWert = familienheimWert = 0;
+    d.m_Vorwegabschlag = 0;
     familienheimSchulden = 0;
     d.m_AnteileA.Clear();
     d.m_AnteileB.Clear();

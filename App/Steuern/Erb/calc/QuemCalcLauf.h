@@ -169,6 +169,8 @@ struct CQuemCalcLauf {
     // The acquirer's estate liabilities, the share values of the debts, and the factor of the
     // limited debt deduction of § 10 Abs. 6 Satz 5 ErbStG a.F.
     double nachlassverbindlichkeiten = 0, schuldenAnteilwerte = 0, schuldenFaktor = 1.0;
+    // The favoured values of let land and of the family home the acquisition stage found.
+    double vermietetWert = 0, familienheimWert = 0;
     double erwerbInsgesamt = 0;  // "Erwerb insgesamt" of the acquirer
     double freibetragVoll = 0;   // the personal allowance before it is cut to the acquisition
     // Relief stages: the sequence and § 19a (QuemCalcEntlastung.cpp), the check of the 2009

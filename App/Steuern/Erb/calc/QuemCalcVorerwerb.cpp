@@ -84,13 +84,8 @@ void CQuemCalcLauf::BerechnenFiktiveErbSt() {
     const steuercalc::FiktiveSteuerErgebnis r = steuercalc::FiktiveSteuer(in);
     fiktiverErwerb = r.fiktiverErwerb;
     vorerwerbSteuer = r.vorerwerbSteuer;
-    if (d.m_pDetails) {
-        // The heading of the fictitious tax is the parent line its sub-lines hang under.
-        for (const steuercalc::Blattzeile& z : r.zeilen) {
-            TLineWithFormatter* l = d.Zeige(d.m_pDetails, z);
-            if (z.text == steuercalc::BlattText::FiktiveSteuerTitel) d.m_pKopfzeileFiktiv = l;
-        }
-    }
+    if (d.m_pDetails)
+        for (const steuercalc::Blattzeile& z : r.zeilen) d.Zeige(d.m_pDetails, z);
     for (const steuercalc::Blattzeile& h : r.hinweise) d.Zeige(d.m_pHinweise, h);
 }
 

@@ -278,6 +278,24 @@ constexpr EigenerText kEigene[] = {
      "Für Erwerbe vor dem 01.01.2009 wird nur die fiktive Steuer auf die früheren Erwerbe abgezogen, nicht die höhere damals "
      "entrichtete Steuer (§ 14 Abs. 1 Satz 2 ErbStG in der bis 31.12.2008 geltenden Fassung)."},
     {BlattText::KorrekturUeberprogression, "Verbliebene Korrektur bei Überprogression"},
+    {BlattText::P13cVerzicht, "§ 13c ErbStG wird nicht in Anspruch genommen"},
+    {BlattText::GGWGesamterwerbLesefehler,
+     "Der Gesamterwerb für die Honorarabrechnung konnte nicht ermittelt werden, weil ein Vermögensgegenstand nicht gelesen werden "
+     "konnte (%1). Die Gegenstandswerte der letzten Berechnung bleiben unverändert."},
+    {BlattText::GGWFeststellungLesefehler,
+     "Die gesondert festgestellten Werte für die Honorarabrechnung konnten nicht ermittelt werden, weil ein Vermögensgegenstand "
+     "nicht gelesen werden konnte (%1). Die Gegenstandswerte der letzten Berechnung bleiben unverändert."},
+    {BlattText::GGWGesamterwerbKeineZahl,
+     "Der Gegenstandswert \"Gesamterwerb\" für die Honorarabrechnung ist keine gültige Zahl. Die Gegenstandswerte der letzten "
+     "Berechnung bleiben unverändert."},
+    {BlattText::GGWKeineZahl,
+     "Der Gegenstandswert \"%1\" für die Honorarabrechnung ist keine gültige Zahl. Die Gegenstandswerte der letzten Berechnung "
+     "bleiben unverändert."},
+    {BlattText::GGWNichtGespeichert,
+     "Die Gegenstandswerte für die Honorarabrechnung konnten nicht gespeichert werden (Fehler %1). Die Gegenstandswerte der letzten "
+     "Berechnung bleiben unverändert."},
+    {BlattText::GGWNichtUebergeben,
+     "Die Gegenstandswerte wurden gespeichert, konnten aber nicht an die Honorarabrechnung übergeben werden."},
 };
 }  // namespace
 

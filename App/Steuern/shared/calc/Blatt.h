@@ -202,6 +202,13 @@ enum class BlattText : int {
     VormalsEntrichteteAusserhalb,
     NurFiktiveSteuerVor2009,
     KorrekturUeberprogression,
+    P13cVerzicht,
+    GGWGesamterwerbLesefehler,  // "%1": the storage message
+    GGWFeststellungLesefehler,  // "%1": the storage message
+    GGWGesamterwerbKeineZahl,
+    GGWKeineZahl,         // "%1": the item
+    GGWNichtGespeichert,  // "%1": the storage code
+    GGWNichtUebergeben,
 };
 
 // The text of `id` with `argument` put in for "%1".

@@ -5,12 +5,14 @@
 // checked, not the labels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
 #include "Anrechnung.h"
 #include "ERBErben.h"
 #include "Freibetraege.h"
+#include "QuemCalcGGW.h"
 #include "QuemCalcSchuldenStufen.h"
 #include "Vorerwerb.h"
 #include "law/ErbStBetraege.h"
@@ -453,6 +455,26 @@ TEST(ProduktivQuoteStufe, FavouredShareRoundedUp) {
     EXPECT_DOUBLE_EQ(quemcalc::ProduktivQuote(in), 0.075);
     in.produktiv = 1000000.0 / 3 + 425000;
     EXPECT_DOUBLE_EQ(quemcalc::ProduktivQuote(in), 0.3334);
+}
+
+// ---- Fee-basis values ---------------------------------------------------------------------------
+TEST(GegenstandswerteStufe, AcquisitionAndItemsOrNone) {
+    quemcalc::GGWEingabe in;
+    in.gesamterwerb = 750000;
+    in.stichtag = PtDate(2020, 6, 30);
+    in.posten = {{300000, "Haus"}, {50000, "Betrieb"}};
+    const quemcalc::GGWErgebnis r = quemcalc::Gegenstandswerte(in);
+    ASSERT_EQ(r.werte.size(), 3u);
+    EXPECT_EQ(r.werte[0].art, 70);
+    EXPECT_DOUBLE_EQ(r.werte[0].wert, 750000);
+    EXPECT_EQ(r.werte[2].art, 71);
+    EXPECT_EQ(r.werte[2].nummer, 2);
+    EXPECT_EQ(r.werte[2].flags, 2);  // euro
+    // A value that is no number: nothing to write, the earlier values stay.
+    in.posten[1].wert = std::nan("");
+    const quemcalc::GGWErgebnis n = quemcalc::Gegenstandswerte(in);
+    EXPECT_TRUE(n.werte.empty());
+    EXPECT_TRUE(HatHinweis(n, BlattText::GGWKeineZahl));
 }
 
 }  // namespace
