@@ -7,7 +7,9 @@
 // other acquisitions), QuemCalcAbschluss.cpp (allowances, tariff, credits),
 // QuemCalcEntlastung.cpp (the relief sequence), QuemCalcGrundbesitzBefreiung.cpp (let land and
 // family home), QuemCalcVorerwerb.cpp (earlier acquisitions, § 14) and QuemCalcMehrfacherwerb.cpp
-// (§ 27); the fee-basis values in QuemCalcGGW.cpp.
+// (§ 27); the fee-basis values in QuemCalcGGW.cpp. The late stages take their inputs in structs
+// and give their results with the sheet lines as data: QuemCalcSchuldenStufen.h (liabilities,
+// legacies, exemptions), QuemCalcGGW.h and the shared Freibetraege.h, Vorerwerb.h, Anrechnung.h.
 #pragma once
 #include <string>
 #include <vector>
