@@ -43,9 +43,10 @@ constexpr const char* kNamen[] = {
     "p16_beschraenkte_pflicht",
     "p13_hausrat",
     "p13_andere_gegenstaende",
+    "p13_nr9_pflege",
 };
 constexpr int kAnzahl = static_cast<int>(std::size(kNamen));
-static_assert(kAnzahl == static_cast<int>(Groesse::P13AndereGegenstaende) + 1, "one name per figure");
+static_assert(kAnzahl == static_cast<int>(Groesse::P13Nr9PflegeUnterhalt) + 1, "one name per figure");
 
 struct Zeile {
     Date ab;  // empty: from the oldest law held

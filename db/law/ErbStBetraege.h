@@ -38,6 +38,7 @@ enum class Groesse : int {
     P16BeschraenktePflicht,  // § 16 Abs. 2 ErbStG up to 24.06.2017: allowance under limited liability
     P13Hausrat,              // § 13 Abs. 1 Nr. 1 Buchst. a ErbStG: household goods, class I
     P13AndereGegenstaende,   // § 13 Abs. 1 Nr. 1 Buchst. b ErbStG: other movable goods
+    P13Nr9PflegeUnterhalt,   // § 13 Abs. 1 Nr. 9 ErbStG from 2009: care and support given to the testator
 };
 
 // The figure in force at `date` (the row with the latest `gilt_ab` not after it; the empty date

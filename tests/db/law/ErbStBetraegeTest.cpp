@@ -55,6 +55,9 @@ const Fall kFaelle[] = {
     {Groesse::P13AndereGegenstaende, {2001, 12, 31}, 20000, "§ 13 Abs. 1 Nr. 1 Buchst. b ErbStG 1997: 20.000 DM"},
     {Groesse::P13AndereGegenstaende, {2008, 12, 31}, 10300, "§ 13 Abs. 1 Nr. 1 Buchst. b after the StEuglG: 10.300 EUR"},
     {Groesse::P13AndereGegenstaende, {2012, 7, 2}, 12000, "§ 13 Abs. 1 Nr. 1 Buchst. b ErbStG 2012 text: 12 000 Euro"},
+    {Groesse::P13Nr9PflegeUnterhalt, {2008, 12, 31}, -1, "the older limits of § 13 Abs. 1 Nr. 9 are not held"},
+    {Groesse::P13Nr9PflegeUnterhalt, {2012, 7, 2}, 20000, "§ 13 Abs. 1 Nr. 9 ErbStG 2012 text: bis zu 20 000 Euro"},
+    {Groesse::P13Nr9PflegeUnterhalt, {2018, 11, 1}, 20000, "§ 13 Abs. 1 Nr. 9 ErbStG 2018 text: bis zu 20 000 Euro"},
 };
 
 TEST(ErbStBetraege, LoadsWithoutError) { EXPECT_EQ(law::ErbStBetraegeFehler(), ""); }
@@ -119,7 +122,8 @@ TEST(ErbStBetraege, AMissingOrMalformedRowIsAGermanErrorNamingTheLine) {
                              "p17_kind_bis27",
                              "p16_beschraenkte_pflicht",
                              "p13_hausrat",
-                             "p13_andere_gegenstaende"})
+                             "p13_andere_gegenstaende",
+                             "p13_nr9_pflege"})
         alle += std::string(name) + ",2009-01-01,5,EUR,Quelle\n";
     const std::string p27 =
         "mehr_als_jahre,bis_jahre,prozent,quelle\n0,1,50,Q\n1,2,45,Q\n2,3,40,Q\n3,4,35,Q\n4,5,30,Q\n"
@@ -128,13 +132,13 @@ TEST(ErbStBetraege, AMissingOrMalformedRowIsAGermanErrorNamingTheLine) {
     struct Fehler {
         std::string betraege, p27, erwartet;
     } const kFehler[] = {
-        {alle + "p13c_grenze,2017-01-01,,EUR,Q\n", p27, "Zeile 24: ein positiver Wert"},
-        {alle + "p13c_grenze,2017-01-01,5,Mark,Q\n", p27, "Zeile 24: ein positiver Wert"},
-        {alle + "p13c_grenze,2017-01-01,5,EUR,\n", p27, "Zeile 24: ein positiver Wert"},
-        {alle + "p13c_grenze,2008-01-01,5,EUR,Q\n", p27, "Zeile 24: Zeilen einer Größe nach aufsteigendem Datum"},
-        {alle + "p13c_grenze,2017-01-01,5,DM,Q\n", p27, "Zeile 24: Beträge in DM bis zum 31.12.2001"},
-        {alle + "p13c_grenze,2017-01-01,101,Prozent,Q\n", p27, "Zeile 24: Prozentsatz über 100"},
-        {alle + "unbekannt,2017-01-01,5,EUR,Q\n", p27, "Zeile 24: unbekannte Größe 'unbekannt'"},
+        {alle + "p13c_grenze,2017-01-01,,EUR,Q\n", p27, "Zeile 25: ein positiver Wert"},
+        {alle + "p13c_grenze,2017-01-01,5,Mark,Q\n", p27, "Zeile 25: ein positiver Wert"},
+        {alle + "p13c_grenze,2017-01-01,5,EUR,\n", p27, "Zeile 25: ein positiver Wert"},
+        {alle + "p13c_grenze,2008-01-01,5,EUR,Q\n", p27, "Zeile 25: Zeilen einer Größe nach aufsteigendem Datum"},
+        {alle + "p13c_grenze,2017-01-01,5,DM,Q\n", p27, "Zeile 25: Beträge in DM bis zum 31.12.2001"},
+        {alle + "p13c_grenze,2017-01-01,101,Prozent,Q\n", p27, "Zeile 25: Prozentsatz über 100"},
+        {alle + "unbekannt,2017-01-01,5,EUR,Q\n", p27, "Zeile 25: unbekannte Größe 'unbekannt'"},
         {kopf + "p13a_freibetrag,2009-01-01,5,EUR,Q\n", p27, "keine Zeile für 'p13a_abzugsbetrag'"},
         {"groesse,wert\n", p27, "Spalten groesse, gilt_ab, wert, einheit und quelle erwartet"},
         {"", p27, "erbst_betraege.csv: Datei fehlt"},

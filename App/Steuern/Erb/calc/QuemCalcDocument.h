@@ -7,7 +7,9 @@
 // other acquisitions), QuemCalcAbschluss.cpp (allowances, tariff, credits),
 // QuemCalcEntlastung.cpp (the relief sequence), QuemCalcGrundbesitzBefreiung.cpp (let land and
 // family home), QuemCalcVorerwerb.cpp (earlier acquisitions, § 14) and QuemCalcMehrfacherwerb.cpp
-// (§ 27); the fee-basis values in QuemCalcGGW.cpp.
+// (§ 27); the fee-basis values in QuemCalcGGW.cpp. The late stages take their inputs in structs
+// and give their results with the sheet lines as data: QuemCalcSchuldenStufen.h (liabilities,
+// legacies, exemptions), QuemCalcGGW.h and the shared Freibetraege.h, Vorerwerb.h, Anrechnung.h.
 #pragma once
 #include <string>
 #include <vector>
@@ -124,25 +126,17 @@ public:
 
     // Working amounts of a run (case currency); reset for every acquirer.
     unsigned char m_bProduktiv = 0;
-    double m_BVBeguenstigt = 0, m_KapGBeguenstigt = 0, m_LaFoBeguenstigt = 0, m_SchuldenAnteilwerte = 0;
-    double m_P19aEntlastung = 0, m_VorerwerbSteuer = 0, m_Hausrat = 0, m_AndereGegenstaende = 0;
-    double m_Erwerb = 0, m_Bewertungsabschlag = 0, m_VorerwerbFreibetrag = 0, m_VorerwerbWert = 0;
-    double m_SchuldenFaktor = 1.0, m_VorerwerbKorrektur = 0, m_VorerwerbFreibetragAusserhalb = 0;
-    double m_FiktiverErwerb = 0, m_P13aFreibetrag = 0, m_AbzugsbetragKuerzung = 0;
+    double m_BVBeguenstigt = 0, m_KapGBeguenstigt = 0, m_LaFoBeguenstigt = 0;
+    double m_P19aEntlastung = 0, m_Hausrat = 0, m_AndereGegenstaende = 0;
+    double m_Erwerb = 0, m_Bewertungsabschlag = 0;
+    double m_P13aFreibetrag = 0, m_AbzugsbetragKuerzung = 0;
     double m_JungesVerwaltungsvermoegen = 0, m_Verschonungsabschlag = 0, m_Optionsverschonungsabschlag = 0;
-    double m_Abzugsbetrag = 0, m_Vermoegenswerte = 0, m_Nachlassverbindlichkeiten = 0;
-    double m_VermietetWert = 0, m_VermietetBefreiung = 0, m_FamilienheimWert = 0, m_Vorwegabschlag = 0;
-    int m_nVorerwerbe = 0;
+    double m_Abzugsbetrag = 0, m_Vermoegenswerte = 0;
+    double m_Vorwegabschlag = 0;
     int m_nVerwaltungsquote = 0;
     ERBAnteilDSet m_AnteileA, m_AnteileB;
     const erbst::Wertgrenzen* m_pWertgrenzen = nullptr;
     PtString m_strWaehrung;
-
-    // Values of the earlier-acquisition scan; members of the run so that two documents never
-    // share them.
-    int m_nVorerwerbStatus = 0;
-    double m_AusserhalbSteuerwert = 0;
-    double m_VorerwerbP19ASteuerbeg = 0;
 
     // Line building of the stages.
     // Every sheet and hint line goes through the one renderer: a line as data appended to

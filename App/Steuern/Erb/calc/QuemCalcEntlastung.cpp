@@ -59,19 +59,19 @@ void CQuemCalcLauf::Tarifbegrenzung19a() {
     in.verzicht = e.m_bVerzichtP13aP19a != 0;
     in.produktivQuote = produktivQuote;
     in.produktivVermoegen = produktiv;
-    in.vorerwerbBeguenstigt = d.m_VorerwerbP19ASteuerbeg;
+    in.vorerwerbBeguenstigt = vorerwerb.p19a;
     in.optionsverschonung = e.m_P13abOptionsverschonung != 0;
     in.veraeussert = e.m_P13abVeraeussert != 0;
     if (in.veraeussert) in.jahreBisVeraeusserung = d.GetZeitraum(e.m_P13abVeraeussertDatum);
     in.erwerb = d.m_Erwerb;
     in.steuer = steuer;
-    in.vorerwerbSteuer = d.m_VorerwerbSteuer;
-    in.fiktiverErwerb = d.m_FiktiverErwerb;
+    in.vorerwerbSteuer = vorerwerbSteuer;
+    in.fiktiverErwerb = fiktiverErwerb;
     const steuercalc::Tarifbegrenzung19aErgebnis r = steuercalc::Tarifbegrenzung19a(in);
     if (r.geprueft && d.m_nVerwaltungsquote != 0) d.m_nVerwaltungsquote = 2;
     d.Zeige(r);
     if (!r.fehlt.empty()) FehlwertHinweis(r.fehlt);
-    d.m_VorerwerbSteuer = r.vorerwerbSteuer;
+    vorerwerbSteuer = r.vorerwerbSteuer;
     if (r.berechnet) d.m_P19aEntlastung = r.entlastung;
     steuer = r.steuer;
 }

@@ -1,57 +1,35 @@
 // Fee-basis values of a run: one value for the whole acquisition (kind 70) and one for every
 // separately valued estate item (kind 71) in the current project year, replacing the values of
-// the previous run in one transaction.
+// the previous run in one transaction. The values are made by the stage of QuemCalcGGW.h.
+#include "QuemCalcGGW.h"
+
 #include <cmath>
 
 #include "QuemCalcDocument.h"
 #include "dervint/StrmFmt.h"
 #include "dolmar/Mandant.h"
-#include "dolmar/ProjektGGW.h"
 #include "kavrel/GGWUebergabe.h"
 #include "mfc/Trace.h"
 
-void CQuemCalcDocument::CreateGGW() {
-    MandantenProjektVj* vj = m_pUmgebung ? m_pUmgebung->GetMandantenProjektVj() : nullptr;
-    if (!vj) return;
-    ERBStErklAlternative* alt = m_pUmgebung->GetERBStErklAlternative();
-    // Without an alternative no value can be filled: the values of the earlier run stay.
-    if (!alt) return;
-    const int flags = alt->m_BetragInEuro ? 2 : 0;
-    std::vector<dolmar::GGWWert> werte;
+namespace quemcalc {
+
+GGWErgebnis Gegenstandswerte(const GGWEingabe& e) {
+    GGWErgebnis r;
+    const int flags = e.euro ? 2 : 0;
     dolmar::GGWWert gesamt;
     gesamt.art = 70;
-    benvar::Status lesefehler;
-    // The whole acquisition as the run divided it: the asset lines from their items, never from
-    // category sums that nothing keeps up to date.
-    if (alt->GetGesamterwerbAusZeilen(gesamt.wert, lesefehler) != 0) {
-        // A total from a partial read is never stored: the values of the earlier run stay.
-        Hinweis(
-            "Der Gesamterwerb für die Honorarabrechnung konnte nicht ermittelt werden, weil ein Vermögensgegenstand nicht gelesen werden "
-            "konnte (" +
-            lesefehler.message + "). Die Gegenstandswerte der letzten Berechnung bleiben unverändert.");
-        return;
-    }
-    gesamt.datum = alt->m_Besteuerungszeitpunkt;
-    gesamt.text = " Todestag: " + StrmFmt(alt->m_Besteuerungszeitpunkt, 0);
+    gesamt.wert = e.gesamterwerb;
+    gesamt.datum = e.stichtag;
+    gesamt.text = " Todestag: " + StrmFmt(e.stichtag, 0);
     gesamt.flags = flags;
-    werte.push_back(gesamt);
-    std::vector<ERBVermoegensgegenstand*> items;
-    if (alt->GetGGWsFeststellung(items, lesefehler) != 0) {
-        // A partial list would drop the values of the items that could not be read.
-        Hinweis(
-            "Die gesondert festgestellten Werte für die Honorarabrechnung konnten nicht ermittelt werden, weil ein Vermögensgegenstand "
-            "nicht gelesen werden konnte (" +
-            lesefehler.message + "). Die Gegenstandswerte der letzten Berechnung bleiben unverändert.");
-        return;
-    }
+    std::vector<dolmar::GGWWert> werte{gesamt};
     int nummer = 0;
-    for (ERBVermoegensgegenstand* item : items) {
-        if (!item) continue;
+    for (const GGWPosten& p : e.posten) {
         dolmar::GGWWert w;
         w.art = 71;
-        w.wert = item->m_Wert;
-        w.datum = alt->m_Besteuerungszeitpunkt;
-        w.text = item->m_Bezeichnung.Str();
+        w.wert = p.wert;
+        w.datum = e.stichtag;
+        w.text = p.bezeichnung;
         w.nummer = ++nummer;
         w.flags = flags;
         werte.push_back(w);
@@ -60,21 +38,61 @@ void CQuemCalcDocument::CreateGGW() {
     // earlier run stay until every value can be computed.
     for (const dolmar::GGWWert& w : werte) {
         if (std::isfinite(w.wert)) continue;
-        Hinweis("Der Gegenstandswert \"" + (w.art == 70 ? std::string("Gesamterwerb") : w.text) +
-                "\" für die Honorarabrechnung ist keine gültige Zahl. Die Gegenstandswerte der letzten Berechnung bleiben unverändert.");
+        if (w.art == 70)
+            r.Hinweis(steuercalc::BlattText::GGWGesamterwerbKeineZahl);
+        else
+            r.Hinweis(steuercalc::BlattText::GGWKeineZahl, w.text);
+        return r;
+    }
+    r.werte = std::move(werte);
+    return r;
+}
+
+}  // namespace quemcalc
+
+namespace {
+void GGWHinweis(CQuemCalcDocument& d, steuercalc::BlattText t, std::string argument = std::string()) {
+    d.Zeige(d.m_pHinweise, steuercalc::Textzeile(t, steuercalc::Zeilenformat::Standard, std::move(argument)));
+}
+}  // namespace
+
+void CQuemCalcDocument::CreateGGW() {
+    MandantenProjektVj* vj = m_pUmgebung ? m_pUmgebung->GetMandantenProjektVj() : nullptr;
+    if (!vj) return;
+    ERBStErklAlternative* alt = m_pUmgebung->GetERBStErklAlternative();
+    // Without an alternative no value can be filled: the values of the earlier run stay.
+    if (!alt) return;
+    quemcalc::GGWEingabe in;
+    in.stichtag = alt->m_Besteuerungszeitpunkt;
+    in.euro = alt->m_BetragInEuro != 0;
+    benvar::Status lesefehler;
+    // The whole acquisition as the run divided it: the asset lines from their items, never from
+    // category sums that nothing keeps up to date.
+    if (alt->GetGesamterwerbAusZeilen(in.gesamterwerb, lesefehler) != 0) {
+        // A total from a partial read is never stored: the values of the earlier run stay.
+        GGWHinweis(*this, steuercalc::BlattText::GGWGesamterwerbLesefehler, lesefehler.message);
         return;
     }
-    const int rc = dolmar::ErsetzeProjektGGWs(vj, werte);
+    std::vector<ERBVermoegensgegenstand*> items;
+    if (alt->GetGGWsFeststellung(items, lesefehler) != 0) {
+        // A partial list would drop the values of the items that could not be read.
+        GGWHinweis(*this, steuercalc::BlattText::GGWFeststellungLesefehler, lesefehler.message);
+        return;
+    }
+    for (ERBVermoegensgegenstand* item : items)
+        if (item) in.posten.push_back({item->m_Wert, item->m_Bezeichnung.Str()});
+    const quemcalc::GGWErgebnis r = quemcalc::Gegenstandswerte(in);
+    Zeige(r);
+    if (r.werte.empty()) return;
+    const int rc = dolmar::ErsetzeProjektGGWs(vj, r.werte);
     if (rc != 0) {
-        Hinweis("Die Gegenstandswerte für die Honorarabrechnung konnten nicht gespeichert werden (Fehler " + std::to_string(rc) +
-                "). Die Gegenstandswerte der letzten Berechnung bleiben unverändert.");
+        GGWHinweis(*this, steuercalc::BlattText::GGWNichtGespeichert, std::to_string(rc));
         return;
     }
     // Traces name steps only, never amounts or names.
-    for (const dolmar::GGWWert& w : werte)
+    for (const dolmar::GGWWert& w : r.werte)
         if (w.art == 71) TraceInformation("GGW angelegt, Nummer {0}", std::to_string(w.nummer));
     // The host has no business-object manager to synchronise the client with; the values are
     // handed to its fee billing with the taxation date.
-    if (UebergabeGGWs10it(alt->m_Besteuerungszeitpunkt) != 0)
-        Hinweis("Die Gegenstandswerte wurden gespeichert, konnten aber nicht an die Honorarabrechnung übergeben werden.");
+    if (UebergabeGGWs10it(alt->m_Besteuerungszeitpunkt) != 0) GGWHinweis(*this, steuercalc::BlattText::GGWNichtUebergeben);
 }

@@ -45,8 +45,8 @@ void Details(CQuemCalcDocument& d, TDataList* liste, const std::vector<steuercal
 // Rule of the land category for one plot and the acquirer's share (only under the 2009 law and
 // for plots not in a third country: § 13 Abs. 1 Nr. 4b/4c, § 13c Abs. 3 Nr. 2 ErbStG 2009).
 void CQuemCalcLauf::GrundbesitzBefreiungen(ERBSNKBBW2& grundstueck, ERBAnteil& anteil) {
-    d.m_VermietetWert += BerechnenSteuerbefreiungP13c(grundstueck, anteil);
-    d.m_FamilienheimWert += BerechnenSteuerbefreiungP13_1(grundstueck, anteil, familienheimSchulden);
+    vermietetWert += BerechnenSteuerbefreiungP13c(grundstueck, anteil);
+    familienheimWert += BerechnenSteuerbefreiungP13_1(grundstueck, anteil, familienheimSchulden);
 }
 
 double CQuemCalcLauf::BerechnenSteuerbefreiungP13c(ERBSNKBBW2& g, ERBAnteil& anteil) {
@@ -98,7 +98,7 @@ double CQuemCalcLauf::BerechnenSteuerbefreiungP13_1(ERBSNKBBW2& g, ERBAnteil& an
 
 void CQuemCalcLauf::SteuerbefreiungenGrundbesitz() {
     if (erbe->m_bVerzichtP13c)
-        d.Hinweis("§ 13c ErbStG wird nicht in Anspruch genommen");
+        d.Zeige(d.m_pHinweise, steuercalc::Textzeile(steuercalc::BlattText::P13cVerzicht, steuercalc::Zeilenformat::Standard));
     else
         GetSteuerbefreiungVermieteteGV();
     GetSteuerbefreiungFamilienheimGV();
@@ -107,7 +107,7 @@ void CQuemCalcLauf::SteuerbefreiungenGrundbesitz() {
 void CQuemCalcLauf::GetSteuerbefreiungVermieteteGV() {
     ERBErben& e = *erbe;
     steuercalc::GrundbesitzSummeEingabe in;
-    in.wert = d.m_VermietetWert;
+    in.wert = vermietetWert;
     in.erhalten = e.m_SummeP13cErhalten;
     in.ausgeglichen = e.m_SummeP13cHingegeben;
     in.hingegeben = e.m_SummeP13cHingegebenBeguenstigt;
@@ -119,7 +119,6 @@ void CQuemCalcLauf::GetSteuerbefreiungVermieteteGV() {
     Unter(d, d.m_pKopfzeile13c, r.abschnitt);
     Hinweise(d, r.hinweise);
     Details(d, d.m_pDetails, r.zeilen);
-    d.m_VermietetBefreiung = r.befreiung;
     d.m_Erwerb -= r.befreiung;
     d.m_Erwerb -= r.schuldenAbzug;
 }
@@ -127,7 +126,7 @@ void CQuemCalcLauf::GetSteuerbefreiungVermieteteGV() {
 void CQuemCalcLauf::GetSteuerbefreiungFamilienheimGV() {
     ERBErben& e = *erbe;
     steuercalc::GrundbesitzSummeEingabe in;
-    in.wert = d.m_FamilienheimWert;
+    in.wert = familienheimWert;
     in.erhalten = e.m_SummeP13_1_Erhalten;
     in.ausgeglichen = e.m_SummeP13_1_Hingegeben;
     in.hingegeben = e.m_SummeP13_1_HingegebenBeguenstigt;

@@ -8,6 +8,7 @@
 #include "Mehrfacherwerb.h"
 #include "QuemCalcDocument.h"
 #include "Tarifstufe.h"
+#include "Vorerwerb.h"
 #include "law/ErbStBetraege.h"
 #include "law/Rechtsperiode.h"
 
@@ -165,14 +166,15 @@ struct CQuemCalcLauf {
     // acquisition; `satz` receives the effective rate when given; `nurSatz` counts for the rate
     // only (§ 19 Abs. 2).
     double TarifSteuer(double erwerb, int steuerklasse, double* satz = nullptr, double nurSatz = 0) const;
-    // Values of the earlier-acquisition scan of the current acquirer.
-    struct Vorerwerbswerte {
-        double auslERBSt = 0, hausrat = 0, andere = 0;               // inside the ten years
-        double ausserhalbERBStBezahlt = 0, ausserhalbAuslERBSt = 0;  // outside them
-        double ausserhalbHausrat = 0, ausserhalbAndere = 0;
-        // What the earlier acquisitions added to the chattels of the acquisition.
-        double hausratImErwerb = 0, andereImErwerb = 0;
-    } vorerwerb;
+    // The earlier acquisitions of the current acquirer as the scan found them, the creditable
+    // tax on them as the stages of §§ 14, 19a ErbStG leave it, and the fictitious acquisition.
+    steuercalc::VorerwerbErgebnis vorerwerb;
+    double vorerwerbSteuer = 0, fiktiverErwerb = 0;
+    // The acquirer's estate liabilities, the share values of the debts, and the factor of the
+    // limited debt deduction of § 10 Abs. 6 Satz 5 ErbStG a.F.
+    double nachlassverbindlichkeiten = 0, schuldenAnteilwerte = 0, schuldenFaktor = 1.0;
+    // The favoured values of let land and of the family home the acquisition stage found.
+    double vermietetWert = 0, familienheimWert = 0;
     double erwerbInsgesamt = 0;  // "Erwerb insgesamt" of the acquirer
     double freibetragVoll = 0;   // the personal allowance before it is cut to the acquisition
     // Relief stages: the sequence and § 19a (QuemCalcEntlastung.cpp), the check of the 2009

@@ -112,7 +112,7 @@ void CQuemCalcLauf::GetSteuerentlastungP13A() {
     if (freibetragP13A - d.m_BVBeguenstigt > 0) x = pv - freibetragP13A;
     if (pv - d.m_BVBeguenstigt != 0) {
         const double f = std::max(0.0, (1 - r) * x) / (pv - d.m_BVBeguenstigt);
-        if (std::isfinite(f)) d.m_SchuldenFaktor = std::clamp(f, 0.0, 1.0);
+        if (std::isfinite(f)) schuldenFaktor = std::clamp(f, 0.0, 1.0);
     }
 
     quemcalc::DetailZeile(d, " ", {}, "Standard");

@@ -311,6 +311,102 @@ constexpr EigenerText kEigene[] = {
      "Der Ertragswert des Betriebsvermögens '%1' ist negativ. Dieser negative Wert kann nur unter engen Voraussetzungen "
      "berücksichtigungsfähig sein. Bitte prüfen Sie die Rechtslage und korrigieren Sie ggf. den Wert."},
     {BlattText::WertZuletztGespeichert, "%1 Angesetzt ist der zuletzt gespeicherte Wert; das Ergebnis ist vorläufig."},
+    {BlattText::NacherbschaftOffen,
+     "Die Abbildung einer Vor- bzw. Nacherbschaft wird mit dem aktuellen Programmstand noch nicht unterstützt. Die Eingabe kann somit "
+     "im Bescheid vom Finanzamt zu einer Abweichung der Berechnung führen."},
+    {BlattText::ZusammenhangP13a, "steuerbegünstigtem Vermögen gemäß §§13a, 13b ErbStG für: "},
+    {BlattText::ZusammenhangP13c, "steuerbegünstigtem Vermögen gemäß §13c ErbStG für: "},
+    {BlattText::ZusammenhangP13Abs1, "steuerfreiem Vermögen gemäß § 13 Abs. 1 ErbStG für: "},
+    {BlattText::DarlehenZusammenhang, "Darlehensschulden in Zusammenhang mit %1%2"},
+    {BlattText::SonstigeVerbZusammenhang, "Sonstige Verbindlichkeiten in Zusammenhang mit %1%2"},
+    {BlattText::SchuldenSonstigerErwerbZusammenhang, "Schulden (Sonstiger Erwerb) in Zusammenhang mit %1%2"},
+    {BlattText::VermaechtnisSonstigerErwerbZusammenhang, "Gesondert zu tragende Vermächtnisse in Zusammenhang mit %1%2"},
+    {BlattText::SchuldenErbanfallZusammenhang, "Schulden (Erbanfall) in Zusammenhang mit %1%2"},
+    {BlattText::VermaechtnisErbanfallZusammenhang, "Gesondert zu tragende Vermaechtnisse in Zusammenhang mit %1%2"},
+    {BlattText::BeschraenkterSchuldenabzugDarlehen, "Beschränkter Schuldenabzug %1 % nach § 10 (6) ErbStG für: %2"},
+    {BlattText::BeschraenkterSchuldenabzug, "Beschränkter Schuldenabzug %1 % nach §10 (6) ErbStG für: %2"},
+    {BlattText::ErbfallkostenBeschraenkt,
+     "Bei beschränkter Steuerpflicht sind Erbfallkosten nicht abzugsfähig; Schulden nur, soweit sie mit dem steuerpflichtigen "
+     "Inlandsvermögen in wirtschaftlichem Zusammenhang stehen (§ 10 Abs. 6 ErbStG)."},
+    {BlattText::SchuldenP10Abs6Betrieb, "Schulden und Lasten § 10 Abs. 6 ErbStG des Betriebsvermögens"},
+    {BlattText::SchuldenP10Abs6Vermietet, "Schulden und Lasten § 10 Abs. 6 ErbStG des vermieteten Grundvermögens"},
+    {BlattText::SchuldenP10Abs6Familienheim, "Schulden und Lasten § 10 Abs. 6 ErbStG des Familienheims"},
+    {BlattText::VerbindlichkeitenVermaechtnis, "Verbindlichkeiten aus einem Vermächtnis"},
+    {BlattText::ForderungenVermaechtnis, "Forderungen aus einem Vermächtnis"},
+    {BlattText::SummeForderungenVermaechtnis, "Summe Forderungen aus einem Vermächtnis"},
+    {BlattText::KapitalwertBezugFehlt,
+     "Der Kapitalwert des wiederkehrenden Bezugs konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre Angaben."},
+    {BlattText::KapitalwertSonstBezugFehlt,
+     "Der Kapitalwert des sonstigen wiederkehrenden Bezugs konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre Angaben."},
+    {BlattText::KapitalwertVermaechtnisFehlt,
+     "Der Kapitalwert des gesondert zu tragende Vermaechtnisses konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre "
+     "Angaben."},
+    {BlattText::SummeFruehereErwerbe, "Summe der früheren Erwerbe"},
+    {BlattText::Zugewinnausgleichsforderung, "Zugewinnausgleichsforderung"},
+    {BlattText::SelbstermittelterGegenwartswert, "Selbstermittelter Gegenwartswert - %1: %2"},
+    {BlattText::SelbstermittelterKapitalwert, "Selbstermittelter Kapitalwert/Nennwert - %1: %2"},
+    {BlattText::PflichtteilGeltendFehlt,
+     "In der Anlage Erwerber wurde in Zeile 30 ein sonstiger Erwerb auf Grund eines Pflichtteilsanspruchs erfasst, nicht jedoch der "
+     "Zeitpunkt wann dieser geltend gemacht wurde. Bitte prüfen Sie die Eingaben."},
+    {BlattText::PflichtteilGeltendFehltZeile35,
+     "In der Anlage Erwerber wurde in Zeile 35 ein sonstiger Erwerb auf Grund eines Pflichtteilsanspruchs erfasst, nicht jedoch der "
+     "Zeitpunkt wann dieser geltend gemacht wurde. Bitte prüfen Sie die Eingaben."},
+    {BlattText::PflichtteilslastTitel, "Pflichtteilslast"},
+    {BlattText::AbzugsfaehigePflichtteilslast, "Abzugsfähige Pflichtteilslast"},
+    {BlattText::PflegeBegrenzt,
+     "Die Zuwendung für Pflege und Unterhalt ist nach § 13 Abs. 1 Nr. 9 ErbStG nur bis %1 steuerfrei; angesetzt ist dieser Betrag "
+     "statt %2."},
+    {BlattText::P16Abs2Gemindert,
+     "Freibetrag bei beschränkter Steuerpflicht nach § 16 Abs. 2 ErbStG (ab 25.06.2017): gemindert um den Anteil des nicht der "
+     "beschränkten Steuerpflicht unterliegenden Vermögens"},
+    {BlattText::P16Abs2Voll,
+     "Freibetrag bei beschränkter Steuerpflicht nach § 16 Abs. 2 ErbStG (ab 25.06.2017): voller Freibetrag, keine Werte nicht der "
+     "beschränkten Steuerpflicht unterliegenden Vermögens erfasst"},
+    {BlattText::P16Abs2Bis2017,
+     "Freibetrag bei beschränkter Steuerpflicht nach § 16 Abs. 2 ErbStG in der bis 24.06.2017 geltenden Fassung"},
+    {BlattText::KapitalwertVersorgungFehlt,
+     "Der Kapitalwert des Versorgungsbezugs konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre Angaben."},
+    {BlattText::KleinbetragDM,
+     "Die festzusetzende Steuer beträgt weniger als 100,00 DM. Daher ist von Seiten der Finanzverwaltung auf eine Festsetzung der "
+     "Erbschaftsteuer abzusehen (§ 22 ErbStG)."},
+    {BlattText::ZuEntrichtendeSteuerVorlaeufig, "Zu entrichtende Erbschaftsteuer (vorläufig)"},
+    {BlattText::GetrageneSteuerVorlaeufig, "Von einem oder mehreren anderen getragene Erbschaftsteuer (vorläufig)"},
+    {BlattText::NegativerVorerwerb, "Früherer Erwerb vom %1 mit negativem Steuerwert bleibt unberücksichtigt (§ 14 Abs. 1 Satz 5 ErbStG)."},
+    {BlattText::NegativerVorerwerbOhneDatum,
+     "Früherer Erwerb ohne Datum mit negativem Steuerwert bleibt unberücksichtigt (§ 14 Abs. 1 Satz 5 ErbStG)."},
+    {BlattText::VorschenkungFreibetrag,
+     "Bei Vorschenkungen wird bei der Ermittlung der fiktiven Steuer der damals verbrauchte persönliche Freibetrag abgezogen."},
+    {BlattText::AusserhalbFreibetrag,
+     "Der außerhalb des 10-Jahreszeitraums verbrauchte Freibetrag wird bei der Ermittlung der fiktiven Steuer vom Freibetrag der "
+     "Vorschenkung abgezogen."},
+    {BlattText::FiktiveSteuerOhneTarif,
+     "Die fiktive Steuer auf frühere Erwerbe (§ 14 ErbStG) kann nicht berechnet werden, da veröffentlichte Steuersätze fehlen; "
+     "angerechnet wird nur die damals entrichtete Steuer."},
+    {BlattText::VorlaeufigeFiktiveErbSt, "vorläufige Fiktive Erbschaftsteuer"},
+    {BlattText::FiktiverEntlastungsbetrag, "fiktiver Entlastungsbetrag"},
+    {BlattText::VormalsEntrichteteAusserhalb, "Vormals entrichtete SchenkSt - außerhalb "},
+    {BlattText::NurFiktiveSteuerVor2009,
+     "Für Erwerbe vor dem 01.01.2009 wird nur die fiktive Steuer auf die früheren Erwerbe abgezogen, nicht die höhere damals "
+     "entrichtete Steuer (§ 14 Abs. 1 Satz 2 ErbStG in der bis 31.12.2008 geltenden Fassung)."},
+    {BlattText::KorrekturUeberprogression, "Verbliebene Korrektur bei Überprogression"},
+    {BlattText::P13cVerzicht, "§ 13c ErbStG wird nicht in Anspruch genommen"},
+    {BlattText::GGWGesamterwerbLesefehler,
+     "Der Gesamterwerb für die Honorarabrechnung konnte nicht ermittelt werden, weil ein Vermögensgegenstand nicht gelesen werden "
+     "konnte (%1). Die Gegenstandswerte der letzten Berechnung bleiben unverändert."},
+    {BlattText::GGWFeststellungLesefehler,
+     "Die gesondert festgestellten Werte für die Honorarabrechnung konnten nicht ermittelt werden, weil ein Vermögensgegenstand "
+     "nicht gelesen werden konnte (%1). Die Gegenstandswerte der letzten Berechnung bleiben unverändert."},
+    {BlattText::GGWGesamterwerbKeineZahl,
+     "Der Gegenstandswert \"Gesamterwerb\" für die Honorarabrechnung ist keine gültige Zahl. Die Gegenstandswerte der letzten "
+     "Berechnung bleiben unverändert."},
+    {BlattText::GGWKeineZahl,
+     "Der Gegenstandswert \"%1\" für die Honorarabrechnung ist keine gültige Zahl. Die Gegenstandswerte der letzten Berechnung "
+     "bleiben unverändert."},
+    {BlattText::GGWNichtGespeichert,
+     "Die Gegenstandswerte für die Honorarabrechnung konnten nicht gespeichert werden (Fehler %1). Die Gegenstandswerte der letzten "
+     "Berechnung bleiben unverändert."},
+    {BlattText::GGWNichtUebergeben,
+     "Die Gegenstandswerte wurden gespeichert, konnten aber nicht an die Honorarabrechnung übergeben werden."},
 };
 
 // Texts of the string table followed by the request to check the entries (31381), or by the

@@ -203,10 +203,100 @@ enum class BlattText : int {
     DamitSteuerbefreiungen = 31361,
     Kleinbetrag = 31367,
     MehrfachAusserhalb = 31587,
+
+    // The late stages of the run: liabilities, legacies, other acquisitions, exemptions, the
+    // allowances of §§ 16, 17, the credits of §§ 14, 21 and the end of the acquirer. String-table
+    // texts keep their ids; the computation's own texts are numbered from 40700.
+    AnteiligerWertVermoegenswerte = 31280,
+    NachlassverbindlichkeitenTitel = 31278,
+    AnteiligerWertNachlassverbindlichkeiten = 31284,
+    WertVermaechtnisse = 31286,
+    SonstigeErwerbeTitel = 31290,
+    VermaechtnisseTitel = 31282,
+    Pflichtteilsansprueche = 31292,
+    AndereSonstigeErwerbe = 31294,
+    ErwerbVertragDritter = 31307,
+    ErbfallkostenSonstigerErwerb = 31323,
+    FruehereErwerbeP14 = 31257,
+    DavonAelter10Jahre = 31258,
+    FiktiveSteuerTitel = 31238,
+    FiktiverStpflErwerb = 31240,
+    FiktiverSteuersatz = 31242,
+    FiktiveErbSt = 31244,
+    VormalsEntrichteteSchenkSt = 31246,
+    FreibetragMaxVorerwerb = 31250,
+    ErwerbP1969BGB = 31309,
+    Schuldenbefreiung = 31311,
+    ZuwendungUnterhalt = 31312,
+    ZuwendungPflege = 31313,
+    Rueckerwerb = 31315,
+    P13aBereitsInAnspruch = 31353,
+    SteuerwertVorschenkungFehlt = 31579,
+    FreibetragVorschenkungFehlt = 31583,
+    P13aNurAb1996 = 31585,
+    NacherbschaftOffen = 40700,
+    ZusammenhangP13a,  // the fragments after "... in Zusammenhang mit "
+    ZusammenhangP13c,
+    ZusammenhangP13Abs1,
+    DarlehenZusammenhang,  // "%1": a fragment above, "%2": the debt's description
+    SonstigeVerbZusammenhang,
+    SchuldenSonstigerErwerbZusammenhang,
+    VermaechtnisSonstigerErwerbZusammenhang,
+    SchuldenErbanfallZusammenhang,
+    VermaechtnisErbanfallZusammenhang,
+    BeschraenkterSchuldenabzugDarlehen,  // "%1": the percentage, "%2": the item
+    BeschraenkterSchuldenabzug,
+    ErbfallkostenBeschraenkt,
+    SchuldenP10Abs6Betrieb,
+    SchuldenP10Abs6Vermietet,
+    SchuldenP10Abs6Familienheim,
+    VerbindlichkeitenVermaechtnis,
+    ForderungenVermaechtnis,
+    SummeForderungenVermaechtnis,
+    KapitalwertBezugFehlt,
+    KapitalwertSonstBezugFehlt,
+    KapitalwertVermaechtnisFehlt,
+    SummeFruehereErwerbe,
+    Zugewinnausgleichsforderung,
+    SelbstermittelterGegenwartswert,  // "%1": the debt, "%2": the amount with the currency word
+    SelbstermittelterKapitalwert,
+    PflichtteilGeltendFehlt,  // the older forms ask in line 30, the later ones in line 35
+    PflichtteilGeltendFehltZeile35,
+    PflichtteilslastTitel,
+    AbzugsfaehigePflichtteilslast,
+    PflegeBegrenzt,  // "%1": the limit, "%2": the amount entered, both with the currency word
+    P16Abs2Gemindert,
+    P16Abs2Voll,
+    P16Abs2Bis2017,
+    KapitalwertVersorgungFehlt,
+    KleinbetragDM,
+    ZuEntrichtendeSteuerVorlaeufig,
+    GetrageneSteuerVorlaeufig,
+    NegativerVorerwerb,  // "%1": the date
+    NegativerVorerwerbOhneDatum,
+    VorschenkungFreibetrag,
+    AusserhalbFreibetrag,
+    FiktiveSteuerOhneTarif,
+    VorlaeufigeFiktiveErbSt,
+    FiktiverEntlastungsbetrag,
+    VormalsEntrichteteAusserhalb,
+    NurFiktiveSteuerVor2009,
+    KorrekturUeberprogression,
+    P13cVerzicht,
+    GGWGesamterwerbLesefehler,  // "%1": the storage message
+    GGWFeststellungLesefehler,  // "%1": the storage message
+    GGWGesamterwerbKeineZahl,
+    GGWKeineZahl,         // "%1": the item
+    GGWNichtGespeichert,  // "%1": the storage code
+    GGWNichtUebergeben,
 };
 
 // The text of `id` with `argument` put in for "%1" and `weitere` for "%2", "%3", ...
 std::string Text(BlattText id, const std::string& argument = std::string(), const std::vector<std::string>& weitere = {});
+// The same with one further argument, put in for "%2".
+inline std::string Text(BlattText id, const std::string& argument, const std::string& argument2) {
+    return Text(id, argument, std::vector<std::string>{argument2});
+}
 // A text of the module's string table by its id; "" for an id the table does not hold.
 const char* Ressourcentext(int id);
 
@@ -253,8 +343,9 @@ Blattzeile Zeile(BlattText text, std::vector<Zelle> zellen, Zeilenformat f = Zei
 struct Beitrag {
     std::vector<Blattzeile> zeilen;
     std::vector<Blattzeile> hinweise;
-    void Hinweis(BlattText t, std::string argument = std::string()) {
+    void Hinweis(BlattText t, std::string argument = std::string(), std::string argument2 = std::string()) {
         hinweise.push_back(Textzeile(t, Zeilenformat::Standard, std::move(argument)));
+        hinweise.back().weitere = {std::move(argument2)};
     }
     // A hint with the arguments for "%1", "%2", ... and the format.
     void Hinweis(BlattText t, std::vector<std::string> argumente, Zeilenformat f = Zeilenformat::Standard) {

@@ -3,6 +3,7 @@
 // the earlier acquisitions.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "Blatt.h"
 #include "ErbStTarif.h"
@@ -42,5 +43,66 @@ struct MindeststeuerErgebnis : Beitrag {
     double vorerwerbSteuer = 0;  // the credit after the floor
 };
 MindeststeuerErgebnis MindeststeuerLetzterErwerb(const MindeststeuerEingabe& e);
+
+// One earlier acquisition from the same person as recorded with the declaration.
+struct FruehererErwerb {
+    PtDate datum;                              // empty: no date entered
+    double steuerwert = 0;                     // the taxable value then
+    double freibetrag = 0;                     // the personal allowance used then
+    double steuerBezahlt = 0;                  // the tax paid then
+    double auslSteuer = 0;                     // foreign tax contained in it
+    double hausrat = 0, andere = 0;            // chattels contained in it (§ 13 Abs. 1 Nr. 1 ErbStG)
+    double produktiv = 0, produktivStpfl = 0;  // productive assets and their taxable part
+    double p19a = 0;                           // assets favoured under § 19a ErbStG
+    double korrektur = 0;                      // a correction for over-progression left from then
+    double freibetragAusserhalb = 0;           // allowance used by acquisitions outside the ten years
+};
+
+// The scan of the earlier acquisitions of an acquirer (§ 14 Abs. 1 ErbStG): which count, and
+// what they add to the acquisition.
+struct VorerwerbEingabe {
+    PtDate stichtag;  // empty: every earlier acquisition counts
+    int klasse = 1;
+    bool p13aFreibetrag = false;           // the acquirer took the § 13a allowance with an earlier acquisition
+    std::vector<FruehererErwerb> erwerbe;  // in any order
+};
+struct VorerwerbErgebnis : Beitrag {
+    int anzahl = 0;                                                  // earlier acquisitions counted (those with a value not below 0)
+    int status = 0;                                                  // 0 none inside the ten years, 1 one, 2 several
+    double wert = 0;                                                 // what those inside the ten years add to the acquisition
+    double steuer = 0;                                               // the tax paid on them
+    double freibetrag = 0, korrektur = 0, freibetragAusserhalb = 0;  // of the latest inside
+    double p19a = 0;                                                 // their § 19a assets
+    double auslSteuer = 0, hausrat = 0, andere = 0;                  // inside the ten years
+    double ausserhalbSteuerwert = 0, ausserhalbSteuerBezahlt = 0, ausserhalbAuslSteuer = 0;
+    double ausserhalbHausrat = 0, ausserhalbAndere = 0;
+    // What the earlier acquisitions add to the chattels of the acquisition: household goods
+    // (class I) and other goods (classes II and III have one limit for all chattels).
+    double hausratImErwerb = 0, andereImErwerb = 0;
+};
+VorerwerbErgebnis Vorerwerbe(const VorerwerbEingabe& e);
+
+// The fictitious tax on the earlier acquisitions under the present law (§ 14 Abs. 1 Satz 2
+// ErbStG) or the tax paid then when higher (Satz 3, since the ErbStRG): the creditable tax.
+struct FiktiveSteuerEingabe {
+    erbst::Stichtag stichtag;
+    const erbst::Wertgrenzen* wertgrenzen = nullptr;
+    bool optionsrecht = false;  // the 2009 law holds (by date or option)
+    int klasse = 1;
+    VorerwerbErgebnis vorerwerb;
+    double freibetragJetzt = 0;  // the acquirer's allowance now (under limited liability of § 16 Abs. 2)
+    // The limits of § 13 Abs. 1 Nr. 1 ErbStG of the last acquisition (used when chattels are held).
+    double hausratGrenze = 0, andereGrenze = 0;
+    bool produktiv = false;  // the acquisition holds productive assets (§ 19a before 2002-08-01)
+    std::string waehrung = "Euro";
+};
+struct FiktiveSteuerErgebnis : Beitrag {
+    double fiktiverErwerb = 0;  // rounded down to full hundreds
+    double fiktiveSteuer = 0;
+    double vorerwerbSteuer = 0;  // the creditable tax
+    // The lines: under `zeilen` the heading with its sub-lines, the credit line and a blank
+    // line, all of the detail list.
+};
+FiktiveSteuerErgebnis FiktiveSteuer(const FiktiveSteuerEingabe& e);
 
 }  // namespace steuercalc

@@ -385,7 +385,7 @@ TEST(InlandsvermoegenStufe, ItemsAndTheDebtsTiedToThem) {
 // ---- texts with further arguments -------------------------------------------------------------
 TEST(BlattTexte, FurtherArgumentsAreSetInOnce) {
     // "%2" inside the first argument (a name as the user entered it) is no place of the text.
-    EXPECT_EQ(steuercalc::Text(BlattText::GrundstueckswertManuell, "Ort %2", {"1.000 Euro"}),
+    EXPECT_EQ(steuercalc::Text(BlattText::GrundstueckswertManuell, "Ort %2", std::string("1.000 Euro")),
               "Selbst ermittelter Grundstückswert - Ort %2: 1.000 Euro");
     steuercalc::Beitrag b;
     b.Hinweis(BlattText::ErwerberKopf, {"3", "Muster, Max", "II"});
