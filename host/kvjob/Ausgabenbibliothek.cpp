@@ -1,5 +1,5 @@
 // Opens the job's output library when a run first asks for a PDF or a document. This is the Linux
-// form of a library loaded on demand: the job is not linked against it, so a text run starts
+// form of a lazily loaded DLL: the job is not linked against the library, so a text run starts
 // without Qt, the printing support and the zip writer, and only a run with file outputs loads
 // them (dlopen of our own library beside the program, bound through its one C entry point).
 #include <dlfcn.h>

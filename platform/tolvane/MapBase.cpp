@@ -81,6 +81,7 @@ const std::string* NamedMap::InternObjektPfad(const std::string& path) {
 const std::string* NamedMap::InternObjektPfad(const std::string* parent, const char* name) {
     // Every store and load asks this once per record, and there are as many answers as record
     // kinds: the last answers are kept by the two pointers (both live as long as the process).
+    // A cache only: an answer follows from its two pointers alone, whoever asks and whenever.
     struct Answer {
         const std::string* parent;
         const char* name;
