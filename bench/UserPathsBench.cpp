@@ -281,6 +281,18 @@ int main(int argc, char** argv) {
     }
     std::printf("\n%-22s %10s %10s %10s\n", "start", "kvjob", "plain Qt", "kvjob/Qt");
     std::printf("%-22s %9.3fs %9.3fs %10.2f\n", "kvjob --help (median)", Median(job), Median(plain), Median(job) / Median(plain));
+    // A small declaration's text job against the same baseline: the start of a real run.
+    const Size klein{10, 3};
+    const std::string kleinPfad = dir + "/erklaerung-" + Label(klein) + ".kvdb";
+    if (BuildDeclaration(klein, kleinPfad)) {
+        std::vector<double> kleinJob, kleinPlain;
+        for (int i = 0; i < starts; ++i) {
+            kleinJob.push_back(Start({KVJOB_PROGRAM, kleinPfad}).seconds);
+            kleinPlain.push_back(Start({PLAIN_QT_PROGRAM}).seconds);
+        }
+        std::printf("%-22s %9.3fs %9.3fs %10.2f\n", ("kvjob " + Label(klein) + " (median)").c_str(), Median(kleinJob), Median(kleinPlain),
+                    Median(kleinJob) / Median(kleinPlain));
+    }
 
     std::printf("\n%-12s %8s %8s | %8s %8s %7s %7s %7s | %8s %7s | %8s %8s %7s\n", "items×heirs", "load", "sql read", "job text",
                 "peak MiB", "txt/ld", "txt/sql", "mem/ld", "job pdf", "pdf/ld", "rm heir", "rm save", "rm/ld");

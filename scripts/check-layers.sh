@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# Checks that no global of the platform layers, the record library or the modules is defined in
-# more than one of the program's files: each layer's state exists once in the process.
+# Checks the layers as the programs load them: no global of the platform layers, the record
+# library or the modules is defined in more than one of the program's files (each layer's state
+# exists once in the process), and no library needs one of a layer above it (dependencies point
+# one way, top to bottom).
 # Usage: scripts/check-layers.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${1:-build}"
-files=$(find "$build/platform" "$build/db" "$build/modules" -maxdepth 3 -name '*.so' | sort)
-files="$files $build/host/varnel/varnel"
+build="$(cd "${1:-build}" && pwd)"
+# The libraries of the build tree that the program and its modules load, with the modules
+# themselves; a library an older layout left in the tree is no part of the program.
+programm="$build/host/varnel/varnel"
+files=$( { for f in "$programm" "$build"/modules/*.so; do
+               echo "$f"
+               ldd "$f" | awk '$2 == "=>" { print $3 }'
+           done; } | grep "^$build/" | sort -u)
 # Strong definitions only, without the linker's own markers (text, data, bss, read-only data); weak ones (inline functions,
 # templates) are merged by the loader.
 dups=$(for f in $files; do
@@ -17,4 +24,27 @@ if [ -n "$dups" ]; then
     echo "$dups" | c++filt | sort >&2
     exit 1
 fi
-echo "Every global is defined once ($(echo $files | wc -w) files)."
+# Our libraries from the bottom layer up: each may need only those before it.
+reihe=(libkvplattform.so libkordavel_law.so libKordavel.so libambrel.so libdervint.so libdervint_qt.so libkavrel.so libhalvex.so
+       librepalt.so libQuem.so)
+falsch=""
+for f in $files; do
+    name=$(basename "$f")
+    [ "$name" = varnel ] && continue
+    rang=-1
+    for i in "${!reihe[@]}"; do [ "${reihe[$i]}" = "$name" ] && rang=$i; done
+    if [ "$rang" -lt 0 ]; then
+        falsch="$falsch\n$name: not in the order of the layers below"
+        continue
+    fi
+    for noetig in $(readelf -d "$f" | awk '/\(NEEDED\)/ { gsub(/[\[\]]/, "", $5); print $5 }'); do
+        for i in "${!reihe[@]}"; do
+            if [ "${reihe[$i]}" = "$noetig" ] && [ "$i" -ge "$rang" ]; then falsch="$falsch\n$name needs $noetig (a layer above it or beside it)"; fi
+        done
+    done
+done
+if [ -n "$falsch" ]; then
+    echo -e "Dependencies against the direction of the layers:$falsch" >&2
+    exit 1
+fi
+echo "Every global is defined once, and every library needs only those below it ($(echo $files | wc -w) files)."

@@ -5,7 +5,7 @@
 
 KV_DEFINE_RECORD(ERBStamm, 4, ERBStamm_LAYOUT)
 
-int ERBStamm::StoreMap(int withChildren, int noStoreList) {
+int ERBStamm::StoreMap(int withChildren, int noStoreList, const StDataExchange*) {
     if (!m_pObject) return -1;
     if (noStoreList) return 0;
     GetGlobalStoreList()->Append(m_pObject);
@@ -19,4 +19,4 @@ int ERBStamm::RefreshMap() {
     return 0;
 }
 
-int ERBStamm::LoadAllMap() { return RefreshMap(); }
+int ERBStamm::LoadAllMap(const StDataExchange*) { return RefreshMap(); }

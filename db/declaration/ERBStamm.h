@@ -15,10 +15,10 @@ public:
     using Record::Record;
 
     // Queues the project-year object; writes no values of its own and runs no exchange.
-    int StoreMap(int withChildren, int noStoreList) override;
+    int StoreMap(int withChildren, int noStoreList, const StDataExchange* within = nullptr) override;
     // The status-word step of an attach.
     int RefreshMap() override;
-    int LoadAllMap() override;
+    int LoadAllMap(const StDataExchange* within = nullptr) override;
 
     KV_MEMBERS(ERBStamm_LAYOUT)
 };

@@ -328,10 +328,10 @@ void OwnedSetStep(MapBase& map, const MemberDef& d, StDataExchange* ctx, const s
             s->RefreshOpenObjects();
             break;
         case A::ActionLoadAll:
-            s->LoadAllObjects();
+            s->LoadAllObjects(ctx);
             break;
         case A::ActionStore:
-            s->StoreOpenObjects();
+            s->StoreOpenObjects(ctx);
             break;
         case A::ActionStoreSets:
             s->StoreSet();
@@ -396,7 +396,7 @@ void SubObjectStep(MapBase& map, const MemberDef& d, StDataExchange* ctx, const 
             TakeUnreadable(map, child);
             break;
         case A::ActionLoadAll:
-            if (child) child->LoadAllMap();
+            if (child) child->LoadAllMap(ctx);
             TakeUnreadable(map, child);
             break;
         case A::ActionCreateDummies:
@@ -427,7 +427,7 @@ void SubObjectStep(MapBase& map, const MemberDef& d, StDataExchange* ctx, const 
         case A::ActionStore:
             if (child) {
                 child->GetObject()->SetDimensionIndex(d.index);
-                child->StoreMap(1, 0);
+                child->StoreMap(1, 0, ctx);
                 JoinDimensionSet(obj, child->GetObject());
             }
             break;
@@ -479,7 +479,7 @@ void EmbeddedStep(MapBase& map, const MemberDef& d, StDataExchange* ctx, const s
             TakeUnreadable(map, e);
             break;
         case A::ActionLoadAll:
-            e->LoadAllMap();
+            e->LoadAllMap(ctx);
             TakeUnreadable(map, e);
             break;
         case A::ActionGetEmbeddedSubObject: {
@@ -496,7 +496,7 @@ void EmbeddedStep(MapBase& map, const MemberDef& d, StDataExchange* ctx, const s
         case A::ActionStore:
         case A::ActionStoreSets:
             if (e->GetObject()) {
-                e->StoreMap(1, 0);
+                e->StoreMap(1, 0, ctx);
                 JoinDimensionSet(obj, e->GetObject());
             }
             break;
@@ -539,9 +539,9 @@ void ReferenceStep(MapBase& map, const MemberDef& d, StDataExchange* ctx, const 
             break;
         case A::ActionStore:
             if (onDemand)
-                static_cast<QRefMapOnDemand*>(r)->StoreObject(1, 1);
+                static_cast<QRefMapOnDemand*>(r)->StoreObject(1, 1, ctx);
             else
-                r->StoreOpenObjects();
+                r->StoreOpenObjects(ctx);
             r->StoreSet();
             break;
         case A::ActionStoreSets:

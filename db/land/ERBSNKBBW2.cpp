@@ -78,13 +78,13 @@ void ERBSNKBBW2::LeiteGrundstuecksartAb() {
     m_bGrundstuecksartAbgeleitet = true;
 }
 
-int ERBSNKBBW2::StoreMap(int withChildren, int noStoreList) {
+int ERBSNKBBW2::StoreMap(int withChildren, int noStoreList, const StDataExchange* within) {
     // Conversions of a loaded plot reach the file with the plot, never by loading it.
     if (GetObject()) {
         GrundstuecksartAufGebaeude();
         SonderfaelleInErstesGebaeude();
     }
-    return FormularDimensionMapBase::StoreMap(withChildren, noStoreList);
+    return FormularDimensionMapBase::StoreMap(withChildren, noStoreList, within);
 }
 
 // The second and later buildings take the derived kind of built-up plot (1 to 4); with another

@@ -149,7 +149,7 @@ public:
 
     // Stores the plot; a kind of built-up plot derived at load reaches the later buildings here,
     // so that loading never writes.
-    int StoreMap(int withChildren, int noStoreList) override;
+    int StoreMap(int withChildren, int noStoreList, const StDataExchange* within = nullptr) override;
 
     // Valuation for `stichtag` under the law of that date (an empty date is the newest law); writes
     // the plot value and hands it, cut to the plot's and the

@@ -1,14 +1,8 @@
+// The options and checks of the job's file outputs; the writing itself is in the output library
+// (Druckausgaben.cpp), which the job opens only for a run that asks for a file.
 #include "Dokumentausgaben.h"
 
-#include <cstdio>
-#include <ctime>
 #include <filesystem>
-
-#include "ERBStErklAlternative.h"
-#include "QuemCalcDocument.h"
-#include "QuemCalcFrame.h"
-#include "QuemDokument.h"
-#include "exwel/Settings.h"
 
 namespace kvjob {
 
@@ -84,41 +78,6 @@ std::string PruefeDokumentziele(const Dokumentziele& ziele, const std::string& d
     return {};
 }
 
-namespace {
-
-std::string Heute() {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char b[16];
-    std::strftime(b, sizeof b, "%d.%m.%Y", &tm);
-    return b;
-}
-
-// Sheet and hints printed through the shared print functions (on Qt's offscreen platform: the
-// job has no display).
-bool SchreibePdf(const std::string& datei, CQuemCalcDocument& doc, const std::string& alternative, const QuemDokumentKopf& kopf,
-                 std::vector<std::string>& meldungen) {
-    CQuemCalcDienste dienste;
-    dienste.m_AlternativenName = [alternative] { return alternative; };
-    dienste.m_Fallangaben = [kopf] { return QuemKopfAngaben(kopf, false); };
-    for (const auto& [ziel, blatt] : {std::pair{datei, true}, {HinweisPdf(datei), false}}) {
-        std::string fehler;
-        if (QuemSchreibePdf(doc, !blatt, ziel, PtDate(), dienste, &fehler) != 1) {
-            if (fehler.find(ziel) != std::string::npos)  // the reason already names the file
-                std::fprintf(stderr, "%s\n", fehler.c_str());
-            else
-                std::fprintf(stderr, "Die PDF-Datei %s kann nicht geschrieben werden%s%s\n", ziel.c_str(), fehler.empty() ? "." : ": ",
-                             fehler.c_str());
-            return false;
-        }
-        meldungen.push_back(std::string(blatt ? "Berechnung" : "Hinweise") + " als PDF geschrieben: " + ziel);
-    }
-    return true;
-}
-
-}  // namespace
-
 std::vector<std::string> Ausgabedateien(const Dokumentziele& ziele, const std::string& ausgabe) {
     std::vector<std::string> dateien;
     if (!ziele.m_Pdf.empty()) {
@@ -128,28 +87,6 @@ std::vector<std::string> Ausgabedateien(const Dokumentziele& ziele, const std::s
     for (const std::string& d : {ziele.m_Odt, ziele.m_Docx, ausgabe})
         if (!d.empty()) dateien.push_back(d);
     return dateien;
-}
-
-int SchreibeDokumentausgaben(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAlternative& alt, const std::string& alternative,
-                             std::vector<std::string>& meldungen) {
-    // The job works on a declaration database without client: the header shows the case's
-    // address and date of death, the alternative and the office; the client fields are left out.
-    QuemDokumentKopf kopf = QuemErmittleKopf(nullptr, nullptr, &alt, Heute());
-    kopf.m_Alternative = alternative;
-    kopf.m_Kanzlei = exwel::Settings("varnel").GetString("Kanzlei", "Name");
-    kopf.m_Waehrung = doc.m_strWaehrung.StrGet();
-    // After a failure the run's files are given up anyway: the rest is not written.
-    if (!ziele.m_Pdf.empty() && !SchreibePdf(ziele.m_Pdf, doc, alternative, kopf, meldungen)) return 1;
-    for (const std::string& datei : {ziele.m_Odt, ziele.m_Docx}) {
-        if (datei.empty()) continue;
-        std::string fehler;
-        if (QuemSchreibeDokument(doc.m_Berechnung, true, kopf, datei, &fehler) != 0) {
-            std::fprintf(stderr, "%s\n", fehler.c_str());
-            return 1;
-        }
-        meldungen.push_back("Berechnung als Dokument geschrieben: " + datei);
-    }
-    return 0;
 }
 
 }  // namespace kvjob

@@ -6,6 +6,9 @@
 
 class CQuemCalcDocument;
 class ERBStErklAlternative;
+namespace benvar {
+class Ausgabenlauf;
+}
 
 namespace kvjob {
 
@@ -35,10 +38,24 @@ std::string HinweisPdf(const std::string& pdf);
 // `ausgabe` (when given). They appear together or not at all (benvar::Ausgabenlauf).
 std::vector<std::string> Ausgabedateien(const Dokumentziele& ziele, const std::string& ausgabe);
 
-// Writes the requested files, each whole, and stops at the first that fails. The PDF is printed
-// on Qt's offscreen platform. 0 when all were written, with what to say once they are in place
-// added to `meldungen`; 1 (reasons on stderr) otherwise.
+// Writes the requested files, each whole and as files of the run `lauf`, and stops at the first
+// that fails. The PDF is printed on Qt's offscreen platform. 0 when all were written, with what to
+// say once they are in place added to `meldungen`; 1 (reasons on stderr) otherwise. The writers
+// live in the output library, opened here on first use.
 int SchreibeDokumentausgaben(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAlternative& alt, const std::string& alternative,
-                             std::vector<std::string>& meldungen);
+                             std::vector<std::string>& meldungen, benvar::Ausgabenlauf* lauf);
+
+// What the job hands to the output library's entry point kvjob_SchreibeAusgaben. The library is
+// built with the job; the version guards against one left from another build.
+struct Ausgabeauftrag {
+    static constexpr int kVersion = 1;
+    int m_nVersion = kVersion;
+    const Dokumentziele* m_pZiele = nullptr;
+    CQuemCalcDocument* m_pDoc = nullptr;
+    ERBStErklAlternative* m_pAlt = nullptr;
+    const std::string* m_pAlternative = nullptr;
+    std::vector<std::string>* m_pMeldungen = nullptr;
+    benvar::Ausgabenlauf* m_pLauf = nullptr;
+};
 
 }  // namespace kvjob

@@ -313,7 +313,7 @@ int main(int argc, char** argv) {
         text += "\nHinweise\n\n" + doc.HinweisText();
         // An incomplete declaration gives no result, so no files either.
         if (vollstaendig && !ziele.Leer())
-            dokumentRc = kvjob::SchreibeDokumentausgaben(ziele, doc, alt, obj->GetAlternativenBez().Str(), meldungen);
+            dokumentRc = kvjob::SchreibeDokumentausgaben(ziele, doc, alt, obj->GetAlternativenBez().Str(), meldungen, &lauf);
         // The computation wrote nothing: what it queued for storage is dropped.
         GetGlobalStoreList()->Clear();
     }
@@ -329,7 +329,7 @@ int main(int argc, char** argv) {
     if (ausgabe.empty()) {
         std::fputs(text.c_str(), stdout);
     } else if (dokumentRc == 0) {
-        if (const benvar::Status geschrieben = benvar::SchreibeDatei(ausgabe, text); geschrieben.ok()) {
+        if (const benvar::Status geschrieben = benvar::SchreibeDatei(ausgabe, text, &lauf); geschrieben.ok()) {
             meldungen.push_back("Berechnung geschrieben: " + ausgabe);
         } else {
             std::fprintf(stderr, "Die Ausgabe %s kann nicht geschrieben werden: %s\n", ausgabe.c_str(), geschrieben.message.c_str());

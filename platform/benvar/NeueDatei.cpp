@@ -24,7 +24,6 @@ namespace benvar {
 namespace {
 
 std::atomic<std::string (*)()> g_Namensquelle{nullptr};
-thread_local Ausgabenlauf* t_Lauf = nullptr;
 
 constexpr std::size_t kZufall = 8;
 constexpr const char* kEndung = ".tmp";
@@ -192,9 +191,9 @@ Status NeueDatei::Abschliessen(bool ersetzen) {
     if (m_fd < 0) return Status::Error(EBADF, "Die Datei " + m_Ziel + " ist nicht angelegt.");
     Status st;
     if (fsync(m_fd) != 0) st = Fehler(errno, "geschrieben");
-    if (st.ok() && ersetzen && t_Lauf && t_Lauf->Nimmt(m_Ziel)) {
+    if (st.ok() && ersetzen && m_pLauf && m_pLauf->Nimmt(m_Ziel)) {
         // Written whole; it waits for the other files of its run, still held (and locked).
-        t_Lauf->Uebernimm({m_Ziel, m_Ordner, m_Pfad, m_fd});
+        m_pLauf->Uebernimm({m_Ziel, m_Ordner, m_Pfad, m_fd});
         m_fd = -1;
         m_Pfad.clear();
         return Status::Ok();
@@ -233,12 +232,9 @@ void NeueDatei::Verwerfen() {
     m_Pfad.clear();
 }
 
-Ausgabenlauf::Ausgabenlauf(std::vector<std::string> ziele) : m_Ziele(std::move(ziele)), m_pVorher(t_Lauf) { t_Lauf = this; }
+Ausgabenlauf::Ausgabenlauf(std::vector<std::string> ziele) : m_Ziele(std::move(ziele)) {}
 
-Ausgabenlauf::~Ausgabenlauf() {
-    Verwerfen();
-    t_Lauf = m_pVorher;
-}
+Ausgabenlauf::~Ausgabenlauf() { Verwerfen(); }
 
 bool Ausgabenlauf::Nimmt(const std::string& ziel) const {
     for (const std::string& z : m_Ziele)
@@ -306,8 +302,8 @@ void Ausgabenlauf::Verwerfen() {
     m_Bereit.clear();
 }
 
-Status SchreibeDatei(const std::string& ziel, std::string_view inhalt) {
-    NeueDatei datei;
+Status SchreibeDatei(const std::string& ziel, std::string_view inhalt, Ausgabenlauf* lauf) {
+    NeueDatei datei(lauf);
     Status st = datei.Anlegen(ziel);
     if (st.ok()) st = datei.Schreibe(inhalt);
     if (st.ok()) st = datei.Abschliessen();

@@ -114,7 +114,7 @@ int ToReport::Go(int, int) {
             }
             // The file appears only whole: written as a new file beside its name, then moved
             // into place.
-            benvar::NeueDatei neu;
+            benvar::NeueDatei neu(m_Printer.m_pLauf);
             if (const benvar::Status st = neu.Anlegen(m_Printer.m_PdfDatei); !st.ok()) {
                 Error("Die PDF-Datei " + m_Printer.m_PdfDatei + " kann nicht geschrieben werden: " + st.message);
                 return 0;

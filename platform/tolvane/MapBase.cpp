@@ -3,6 +3,7 @@
 #include "tolvane/MapBase.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -80,6 +81,7 @@ const std::string* NamedMap::InternObjektPfad(const std::string& path) {
 const std::string* NamedMap::InternObjektPfad(const std::string* parent, const char* name) {
     // Every store and load asks this once per record, and there are as many answers as record
     // kinds: the last answers are kept by the two pointers (both live as long as the process).
+    // A cache only: an answer follows from its two pointers alone, whoever asks and whenever.
     struct Answer {
         const std::string* parent;
         const char* name;
@@ -225,48 +227,35 @@ int MapBase::SetFlagsDb(const MapFlags& flags, int index, FeldTyp typ) {
 }
 
 namespace {
-// The store that runs outermost on this thread, and its number: one store of a declaration
-// reaches a record more than once (a share through its heir and again through its item's
-// reference set), and a record stored in full earlier in the same store is not stored again.
-// Nothing but store exchanges runs in between, and they write records into their objects, so
-// the second store would write the same values once more.
-thread_local int t_nStoreDepth = 0;
-thread_local uint32_t t_nStoreRound = 0;
+// The numbers of the outermost stores, one each, taken by whichever thread stores: a number
+// names one store, so a map stored in one is never taken as stored in another, on any thread.
+std::atomic<uint32_t> g_nStoreRounds{0};
 
-// Counts a nesting level for as long as it lives, so that an exception leaving an exchange does
-// not leave the thread believing it is still inside a store or a load.
-class Tiefe {
-public:
-    explicit Tiefe(int& n) : m_n(n) { ++m_n; }
-    ~Tiefe() { --m_n; }
-    Tiefe(const Tiefe&) = delete;
-    Tiefe& operator=(const Tiefe&) = delete;
-
-private:
-    int& m_n;
-};
+uint32_t NewStoreRound() {
+    uint32_t n = g_nStoreRounds.fetch_add(1, std::memory_order_relaxed) + 1;
+    while (n == 0) n = g_nStoreRounds.fetch_add(1, std::memory_order_relaxed) + 1;  // 0 marks "never"
+    return n;
+}
 }  // namespace
 
-bool MapBase::StoredInThisStore() const {
-    return t_nStoreDepth > 0 && m_nStoreRound == t_nStoreRound && m_pStoredObject == m_pObject && m_pObject;
+bool MapBase::StoredIn(const StDataExchange* within) const {
+    return within && within->m_nStoreRound != 0 && m_nStoreRound == within->m_nStoreRound && m_pStoredObject == m_pObject && m_pObject;
 }
 
-int MapBase::StoreMap(int withChildren, int noStoreList) {
+int MapBase::StoreMap(int withChildren, int noStoreList, const StDataExchange* within) {
     if (!m_pObject) return -1;
-    if (t_nStoreDepth == 0 && ++t_nStoreRound == 0) ++t_nStoreRound;  // 0 marks "never"
+    // Nothing but store exchanges runs within one store, and they write records into their
+    // objects: a second store of a map in the same round would write the same values once more.
     const bool full = withChildren && !noStoreList;
-    if (full && t_nStoreDepth > 0 && m_nStoreRound == t_nStoreRound && m_pStoredObject == m_pObject) return 0;
+    if (full && StoredIn(within)) return 0;
     StDataExchange ctx(0, withChildren ? StDataExchange::ActionStore : StDataExchange::ActionStoreSets);
-    int r = 0;
-    {
-        Tiefe tiefe(t_nStoreDepth);
-        r = MapDataExchange(&ctx);
-    }
+    ctx.m_nStoreRound = within && within->m_nStoreRound ? within->m_nStoreRound : NewStoreRound();
+    const int r = MapDataExchange(&ctx);
     if (r != 0 || noStoreList) return r;
     GetGlobalStoreList()->Append(m_pObject);
     if (withChildren) m_pObject->SetStatus(m_pObject->GetStatus() | kDimFlagStored);
     if (full) {
-        m_nStoreRound = t_nStoreRound;
+        m_nStoreRound = ctx.m_nStoreRound;
         m_pStoredObject = m_pObject;
     }
     return 0;
@@ -296,15 +285,14 @@ int MapBase::RefreshMap() {
     return MapDataExchange(&ctx);
 }
 
-int MapBase::LoadAllMap() {
+int MapBase::LoadAllMap(const StDataExchange* within) {
     if (!m_pObject) return -1;
     // The outermost load reads everything its object owns in one ordered scan and one read
     // transaction; the maps below then find their objects in memory.
-    static thread_local int t_nDepth = 0;
+    const bool outermost = within == nullptr;
     PtBase* db = GetDatabase();
-    PtBase::ReadScope read(t_nDepth == 0 ? db : nullptr);
-    if (t_nDepth == 0 && db) db->LoadOwnedTree(m_pObject);
-    Tiefe tiefe(t_nDepth);
+    PtBase::ReadScope read(outermost ? db : nullptr);
+    if (outermost && db) db->LoadOwnedTree(m_pObject);
     StDataExchange ctx(0, StDataExchange::ActionLoadAll);
     return MapDataExchange(&ctx);
 }

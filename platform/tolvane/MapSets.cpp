@@ -278,7 +278,7 @@ void MapSetCore::RefreshOpenObjects() {
     for (MapBase* m : open) m->RefreshMap();
 }
 
-void MapSetCore::StoreOpenObjects() {
+void MapSetCore::StoreOpenObjects(const StDataExchange* within) {
     const std::vector<std::pair<PtOid, MapBase*>> open = m_Open.InOrder();
     const size_t n = open.size();
     for (size_t i = 0; i < n; ++i) {
@@ -292,8 +292,8 @@ void MapSetCore::StoreOpenObjects() {
         MapBase* m = open[i].second;
         // A map the running store has written already (a share reached again through its item)
         // is passed without touching its object.
-        if (m->StoredInThisStore()) continue;
-        if (!m->GetObject()->IsDeleted()) m->StoreMap(1, 0);
+        if (m->StoredIn(within)) continue;
+        if (!m->GetObject()->IsDeleted()) m->StoreMap(1, 0, within);
     }
     EnlistOwner();
 }
@@ -398,7 +398,7 @@ int MapSet::Delete() {
     return 0;
 }
 
-int MapSet::LoadAllObjects() {
+int MapSet::LoadAllObjects(const StDataExchange* within) {
     // An empty set asks its element class nothing: a record holds sets of many classes, most of
     // them empty, and each class's code lies elsewhere in the library (a first load would bring
     // its pages in for nothing).
@@ -421,7 +421,7 @@ int MapSet::LoadAllObjects() {
             if (rc == kMapSetLesefehler) return rc;
             if (rc != 0) break;
             if (m) {
-                m->LoadAllMap();
+                m->LoadAllMap(within);
                 baseUngetRead(m, opened);
             }
             continue;
@@ -432,7 +432,7 @@ int MapSet::LoadAllObjects() {
         if (rc == kMapSetLesefehler) return rc;
         if (rc != 0) break;
         if (m) {
-            m->LoadAllMap();
+            m->LoadAllMap(within);
             baseUnget(m);
         }
     }
@@ -495,9 +495,9 @@ int QRefMapOnDemand::SetReference(MapBase* map) {
     return map ? Append(map) : 0;
 }
 
-void QRefMapOnDemand::StoreObject(int withChildren, int) {
+void QRefMapOnDemand::StoreObject(int withChildren, int, const StDataExchange* within) {
     std::vector<MapBase*> open;
     m_Open.ForEachInOrder([&](PtOid, MapBase* map) { open.push_back(map); });
     for (MapBase* m : open)
-        if (!m->GetObject()->IsDeleted()) m->StoreMap(withChildren, 0);
+        if (!m->GetObject()->IsDeleted()) m->StoreMap(withChildren, 0, within);
 }

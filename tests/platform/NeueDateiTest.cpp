@@ -203,13 +203,13 @@ TEST_F(NeueDateiTest, TheFilesOfARunAppearTogether) {
     const std::string hinweise = m_Dir + "/blatt-Hinweise.pdf", text = m_Dir + "/blatt.txt", fremd = m_Dir + "/einstellungen.ini";
     SchreibeRoh(hinweise, "alte Hinweise");
     benvar::Ausgabenlauf lauf({m_Ziel, hinweise, text});
-    ASSERT_TRUE(benvar::SchreibeDatei(m_Ziel, "Blatt").ok());
-    ASSERT_TRUE(benvar::SchreibeDatei(hinweise, "Hinweise").ok());
-    ASSERT_TRUE(benvar::SchreibeDatei(fremd, "x").ok());
+    ASSERT_TRUE(benvar::SchreibeDatei(m_Ziel, "Blatt", &lauf).ok());
+    ASSERT_TRUE(benvar::SchreibeDatei(hinweise, "Hinweise", &lauf).ok());
+    ASSERT_TRUE(benvar::SchreibeDatei(fremd, "x", &lauf).ok());
     EXPECT_FALSE(fs::exists(m_Ziel)) << "written whole, yet held back";
     EXPECT_EQ(kvtest::LiesDatei(hinweise), "alte Hinweise");
     EXPECT_EQ(kvtest::LiesDatei(fremd), "x") << "a file outside the run is not held";
-    ASSERT_TRUE(benvar::SchreibeDatei(text, "Text").ok());
+    ASSERT_TRUE(benvar::SchreibeDatei(text, "Text", &lauf).ok());
     EXPECT_EQ(lauf.Bereit(), (std::vector<std::string>{m_Ziel, hinweise, text}));
     const benvar::Status st = lauf.Abschliessen();
     ASSERT_TRUE(st.ok()) << st.message;
@@ -225,11 +225,41 @@ TEST_F(NeueDateiTest, ARunGivenUpLeavesEveryTargetAsItWas) {
     SchreibeRoh(hinweise, "alte Hinweise");
     {
         benvar::Ausgabenlauf lauf({m_Ziel, hinweise, text});
-        ASSERT_TRUE(benvar::SchreibeDatei(m_Ziel, "Blatt").ok());
-        ASSERT_TRUE(benvar::SchreibeDatei(hinweise, "Hinweise").ok());
-        EXPECT_FALSE(benvar::SchreibeDatei(text, "Text").ok());
+        ASSERT_TRUE(benvar::SchreibeDatei(m_Ziel, "Blatt", &lauf).ok());
+        ASSERT_TRUE(benvar::SchreibeDatei(hinweise, "Hinweise", &lauf).ok());
+        EXPECT_FALSE(benvar::SchreibeDatei(text, "Text", &lauf).ok());
     }
     EXPECT_FALSE(fs::exists(m_Ziel));
     EXPECT_EQ(kvtest::LiesDatei(hinweise), "alte Hinweise");
     EXPECT_EQ(Dateien(), (std::vector<std::string>{"blatt-Hinweise.pdf", "fremd.txt"}));
+}
+
+// Two runs on one thread, their writes interleaved, each with its writers handed to it: each
+// holds back only its own files, the one given up leaves its targets as they were while the
+// other puts its files in place, and a file written for no run is put in place at once even
+// while both are open.
+TEST_F(NeueDateiTest, InterleavedRunsKeepTheirFilesApart) {
+    const std::string a1 = m_Dir + "/a.pdf", a2 = m_Dir + "/a-Hinweise.pdf", b1 = m_Dir + "/b.pdf", b2 = m_Dir + "/b.odt";
+    SchreibeRoh(b1, "altes b");
+    benvar::Ausgabenlauf laufA({a1, a2});
+    {
+        benvar::Ausgabenlauf laufB({b1, b2});
+        ASSERT_TRUE(benvar::SchreibeDatei(a1, "A1", &laufA).ok());
+        ASSERT_TRUE(benvar::SchreibeDatei(b1, "B1", &laufB).ok());
+        ASSERT_TRUE(benvar::SchreibeDatei(a2, "A2", &laufA).ok());
+        // Named by run A, yet written for no run: not held by either.
+        ASSERT_TRUE(benvar::SchreibeDatei(m_Ziel, "frei").ok());
+        EXPECT_EQ(laufA.Bereit(), (std::vector<std::string>{a1, a2}));
+        EXPECT_EQ(laufB.Bereit(), (std::vector<std::string>{b1}));
+        EXPECT_FALSE(fs::exists(a1));
+        EXPECT_EQ(kvtest::LiesDatei(b1), "altes b");
+        EXPECT_EQ(kvtest::LiesDatei(m_Ziel), "frei");
+        laufB.Verwerfen();
+    }
+    EXPECT_EQ(kvtest::LiesDatei(b1), "altes b") << "the run given up changed nothing";
+    const benvar::Status st = laufA.Abschliessen();
+    ASSERT_TRUE(st.ok()) << st.message;
+    EXPECT_EQ(kvtest::LiesDatei(a1), "A1");
+    EXPECT_EQ(kvtest::LiesDatei(a2), "A2");
+    EXPECT_EQ(Dateien(), (std::vector<std::string>{"a-Hinweise.pdf", "a.pdf", "b.pdf", "blatt.pdf", "fremd.txt"}));
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 #include <random>
@@ -938,8 +939,9 @@ public:
             m_Named.ChangeSetEintrag(named);
         }
         if (ctx->m_Action == StDataExchange::ActionStore) {
-            m_Owned.StoreOpenObjects();
-            m_Named.StoreOpenObjects();
+            m_Owned.StoreOpenObjects(ctx);
+            m_Named.StoreOpenObjects(ctx);
+            if (m_NachDenMengen) m_NachDenMengen();
         }
         return 0;
     }
@@ -947,6 +949,8 @@ public:
     int GetMapKind() override { return 1; }
     CountingSet m_Owned;
     CountingRefs m_Named;
+    // What a record's store hook does after the sets are stored (nothing when empty).
+    std::function<void()> m_NachDenMengen;
 };
 
 TEST(StoreRoundTest, ARecordReachedTwiceInOneStoreIsStoredOnce) {
@@ -988,6 +992,45 @@ TEST(StoreRoundTest, ARecordReachedTwiceInOneStoreIsStoredOnce) {
         StDataExchange release(0, StDataExchange::ActionRelease);
         owner.MapDataExchange(&release);
     }
+}
+
+// A store begun by a hook inside another store is a store of its own, whatever runs further out
+// on the thread: a record the outer store has written already and the hook changes is written
+// again with the hook's value, while the outer store still passes the records it reaches twice.
+TEST(StoreRoundTest, AStoreBegunInsideAnotherIsAStoreOfItsOwn) {
+    kvtest::TempDir tmp("kvlean");
+    PtBase db;
+    ASSERT_TRUE(db.Open(tmp.Path() + "/innen.kvdb").ok());
+    OwnerMap owner(new StFormularVerweisDimension(&db), 0);
+    StDataExchange attach(0, StDataExchange::ActionAttach);
+    owner.MapDataExchange(&attach);
+    std::vector<CountingMap*> elements;
+    for (int i = 0; i < 2; ++i) {
+        MapBase* m = nullptr;
+        ASSERT_EQ(owner.m_Owned.CreateNewMap(m, true, false), 0);
+        auto* e = static_cast<CountingMap*>(m);
+        e->m_Wert = 10.0 + i;
+        ASSERT_EQ(owner.m_Named.Append(e), 0);
+        elements.push_back(e);
+    }
+    // The hook corrects the first element after the sets have stored it and stores it itself.
+    owner.m_NachDenMengen = [&] {
+        elements[0]->m_Wert = 99.0;
+        elements[0]->StoreMap(1, 0);
+    };
+    ASSERT_EQ(owner.StoreMap(1, 0), 0);
+    EXPECT_EQ(elements[0]->GetObject()->GetBetrag(0), 99.0) << "the hook's own store was passed as part of the outer one";
+    EXPECT_EQ(elements[0]->m_nStores, 2) << "once by the outer store, once by the hook";
+    EXPECT_EQ(elements[1]->m_nStores, 1) << "reached twice by the outer store, stored once";
+    // The next outer store is a round of its own again.
+    owner.m_NachDenMengen = nullptr;
+    ASSERT_EQ(owner.StoreMap(1, 0), 0);
+    EXPECT_EQ(elements[0]->m_nStores, 3);
+    EXPECT_EQ(elements[1]->m_nStores, 2);
+    EXPECT_TRUE(GetGlobalStoreList()->Store().ok());
+    StDataExchange release(0, StDataExchange::ActionRelease);
+    owner.MapDataExchange(&release);
+    db.Close();
 }
 
 // ---- the store list ----

@@ -15,6 +15,9 @@ class Ausgabenlauf;
 class NeueDatei {
 public:
     NeueDatei() = default;
+    // A file of the run `lauf`, when the run names its target: at Abschliessen it waits for the
+    // run's other files instead of being put in place (see Ausgabenlauf). Null: no run.
+    explicit NeueDatei(Ausgabenlauf* lauf) : m_pLauf(lauf) {}
     ~NeueDatei();  // a file not finished is removed
     NeueDatei(const NeueDatei&) = delete;
     NeueDatei& operator=(const NeueDatei&) = delete;
@@ -47,14 +50,16 @@ private:
     std::string m_Ziel, m_Ordner, m_Pfad;
     int m_fd = -1;
     bool m_bVorhanden = false;
+    Ausgabenlauf* m_pLauf = nullptr;
 };
 
 // The files of one run that appear together or not at all (a job's PDF, its hints beside it, its
-// documents and its text). While a run is active on this thread, a NeueDatei whose target it names
-// is, at Abschliessen, synced and kept aside under its new name instead of being moved onto its
-// target. Abschliessen of the run then moves them all in place, one right after the other, once
-// every one of them is written whole; Verwerfen, or the end of a run never finished, removes them,
-// and no target has changed. Runs do not nest.
+// documents and its text). A NeueDatei made for the run (NeueDatei(&lauf)) whose target the run
+// names is, at Abschliessen, synced and kept aside under its new name instead of being moved onto
+// its target. Abschliessen of the run then moves them all in place, one right after the other,
+// once every one of them is written whole; Verwerfen, or the end of a run never finished, removes
+// them, and no target has changed. Every writer is handed its run: runs on one thread, one inside
+// or beside the other, keep their files apart.
 class Ausgabenlauf {
 public:
     explicit Ausgabenlauf(std::vector<std::string> ziele);
@@ -81,10 +86,9 @@ private:
 
     std::vector<std::string> m_Ziele;
     std::vector<Bereite> m_Bereit;
-    Ausgabenlauf* m_pVorher = nullptr;
 };
 
-// `inhalt` as the whole content of `ziel`, through a NeueDatei.
-Status SchreibeDatei(const std::string& ziel, std::string_view inhalt);
+// `inhalt` as the whole content of `ziel`, through a NeueDatei of the run `lauf` (null: none).
+Status SchreibeDatei(const std::string& ziel, std::string_view inhalt, Ausgabenlauf* lauf = nullptr);
 
 }  // namespace benvar

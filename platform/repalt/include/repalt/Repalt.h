@@ -10,6 +10,9 @@
 #include "odb/PtDate.h"
 #include "repalt/RepTemplate.h"
 
+namespace benvar {
+class Ausgabenlauf;
+}
 class CWnd;
 class QPainter;
 class QPagedPaintDevice;
@@ -23,6 +26,8 @@ struct PrinterInfo {
     std::string m_PdfDatei;          // Art Pdf: the file written
     QPrinter* m_pPrinter = nullptr;  // Art Drucker: a printer the caller has set up; none: the default printer
     std::string m_DocName;           // document name for the print queue and the PDF title
+    // Art Pdf: the run whose files appear together, when the PDF is one of them (null: none).
+    benvar::Ausgabenlauf* m_pLauf = nullptr;
 };
 
 // Header and footer of a printed list (the host's list header record): title lines, client,

@@ -44,6 +44,10 @@ struct StDataExchange {
     static constexpr uint32_t kConstructing = 0x80000000u;
     uint32_t m_nFlags = 0;
     Action m_Action = ActionAttach;
+    // With a store: the number of the outermost store this exchange belongs to. One store of a
+    // declaration reaches a record more than once (a share through its heir and again through
+    // its item's reference set); a record stored in full earlier in the same store is passed.
+    uint32_t m_nStoreRound = 0;
     StDataExchange() = default;
     StDataExchange(uint32_t flags, Action action) : m_nFlags(flags), m_Action(action) {}
 };
@@ -182,10 +186,13 @@ public:
     virtual int ExternalValueChange(void*) { return 0; }
     virtual int FlagsChanged() { return m_wChanged != 0; }
     virtual void SetChangedFlag(unsigned short f) { m_wChanged = f; }
-    virtual int StoreMap(int withChildren, int noStoreList);
-    // Whether the store running now has stored this map in full already (a second StoreMap
-    // would return at once).
-    bool StoredInThisStore() const;
+    // Stores the map (with its children when `withChildren`). `within` is the exchange of the
+    // store this one is part of, handed down by the store further out; none: this store is the
+    // outermost and begins a store round of its own.
+    virtual int StoreMap(int withChildren, int noStoreList, const StDataExchange* within = nullptr);
+    // Whether the store `within` belongs to has stored this map in full already (a second
+    // StoreMap in it would return at once).
+    bool StoredIn(const StDataExchange* within) const;
     virtual int ResetMapFlags(unsigned int flags);
     virtual int MapDataExchange(StDataExchange* ctx) = 0;
     virtual int CreateDummyObject();
@@ -196,7 +203,9 @@ public:
     virtual int GetMapKind() = 0;
     virtual StFormularDimension* CreateObject(PtBase* db);
     virtual int RefreshMap();
-    virtual int LoadAllMap();
+    // Loads the map and everything below it. `within` is the load further out this one is part
+    // of; none: this load is the outermost, which reads everything its object owns in one scan.
+    virtual int LoadAllMap(const StDataExchange* within = nullptr);
     virtual int RunMapQuery(MapQuery* query);
     virtual MapObjectKey GetKey() { return MapObjectKey{m_pObject ? m_pObject->GetOid() : 0}; }
     virtual int CreateMapImport(DExMapImport** out);

@@ -128,7 +128,8 @@ public:
     bool OwnerGone() const { return m_bOwnerGone; }
 
     void RefreshOpenObjects();
-    void StoreOpenObjects();
+    // Stores the open elements within the store `within` (none: each a store of its own).
+    void StoreOpenObjects(const StDataExchange* within = nullptr);
     void StoreSet();
     // Lists every element with its members. 0, or kMapSetLesefehler when an element could not be
     // read: the list then carries the error (SteuernDatenListe::GetLesefehler) and is incomplete.
@@ -189,7 +190,8 @@ public:
     // deleted and the element stays.
     int Delete();
     // 0, or kMapSetLesefehler when an element could not be read (the walk stops there).
-    int LoadAllObjects();
+    // Within the load `within` (none: each element's load is an outermost one).
+    int LoadAllObjects(const StDataExchange* within = nullptr);
     void RemoveFlags(unsigned int flags);
     int Query(MapQuery* query, DependMapSet* result);
 
@@ -237,6 +239,6 @@ public:
     // Points the reference at the map's object (none clears it).
     int SetReference(MapBase* map);
     void RefreshObject() { RefreshOpenObjects(); }
-    void StoreObject(int withChildren, int);
+    void StoreObject(int withChildren, int, const StDataExchange* within = nullptr);
     int GetDatenListe(SteuernDatenListe* list, bool namesOnly) override { return QRefMapSet::GetDatenListe(list, namesOnly); }
 };

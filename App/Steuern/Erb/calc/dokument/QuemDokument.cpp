@@ -425,7 +425,8 @@ QuemDokumentKopf QuemErmittleKopf(Mandant* mandant, MandantenProjektVj* projektV
     return k;
 }
 
-int QuemSchreibeDokument(const TDataList& blatt, bool lang, const QuemDokumentKopf& kopf, const std::string& datei, std::string* fehler) {
+int QuemSchreibeDokument(const TDataList& blatt, bool lang, const QuemDokumentKopf& kopf, const std::string& datei, std::string* fehler,
+                         benvar::Ausgabenlauf* lauf) {
     namespace fs = std::filesystem;
     const fs::path pfad(datei);
     const std::string endung = Kleinbuchstaben(pfad.extension().string());
@@ -492,7 +493,7 @@ int QuemSchreibeDokument(const TDataList& blatt, bool lang, const QuemDokumentKo
         Fehler(fehler, "Das Dokument " + datei + " kann nicht geschrieben werden: " + grund);
         return -1;
     }
-    if (const benvar::Status st = benvar::SchreibeDatei(datei, zip); !st.ok()) {
+    if (const benvar::Status st = benvar::SchreibeDatei(datei, zip, lauf); !st.ok()) {
         Fehler(fehler, "Das Dokument " + datei + " kann nicht geschrieben werden: " + st.message);
         return -1;
     }

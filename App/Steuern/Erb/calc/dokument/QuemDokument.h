@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+namespace benvar {
+class Ausgabenlauf;
+}
 class TDataList;
 class Mandant;
 class MandantenProjektVj;
@@ -42,6 +45,7 @@ std::string QuemFormatiereSteuerNr(const std::string& nummer, const std::string&
 
 // Writes the sheet (with its sub-lines when `lang`) under the header into `datei`; the format
 // follows the ending ".odt" or ".docx". The file appears only whole: on any failure nothing is
-// left at `datei` and `fehler` holds the German reason. 0 when written, -1 otherwise.
+// left at `datei` and `fehler` holds the German reason. 0 when written, -1 otherwise. With a run
+// `lauf` naming `datei`, the document waits for the run's other files (benvar::Ausgabenlauf).
 int QuemSchreibeDokument(const TDataList& blatt, bool lang, const QuemDokumentKopf& kopf, const std::string& datei,
-                         std::string* fehler = nullptr);
+                         std::string* fehler = nullptr, benvar::Ausgabenlauf* lauf = nullptr);

@@ -98,11 +98,12 @@ int QuemDruckeOhneFenster(CQuemCalcDocument& doc, bool hinweise, const PrinterIn
 }
 
 int QuemSchreibePdf(CQuemCalcDocument& doc, bool hinweise, const std::string& datei, const PtDate& datum, const CQuemCalcDienste& dienste,
-                    std::string* fehler) {
+                    std::string* fehler, benvar::Ausgabenlauf* lauf) {
     // The report engine prints beside the target and moves the file into place when complete.
     PrinterInfo pi;
     pi.m_Art = PrinterInfo::Pdf;
     pi.m_PdfDatei = datei;
+    pi.m_pLauf = lauf;
     return QuemDruckeOhneFenster(doc, hinweise, &pi, datum, dienste, fehler);
 }
 

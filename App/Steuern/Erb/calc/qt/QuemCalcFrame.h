@@ -57,9 +57,10 @@ int QuemDruckeHinweise(CQuemCalcDocument& doc, const PrinterInfo* ziel, const Pt
 int QuemDruckeOhneFenster(CQuemCalcDocument& doc, bool hinweise, const PrinterInfo* ziel, const PtDate& datum,
                           const CQuemCalcDienste& dienste, std::string* fehler = nullptr);
 // The same as a PDF file. The file appears only whole: on failure nothing is left at `datei` and
-// `fehler` says why. 1 when written.
+// `fehler` says why. 1 when written. With a run `lauf` naming `datei`, the file waits for the
+// run's other files (benvar::Ausgabenlauf).
 int QuemSchreibePdf(CQuemCalcDocument& doc, bool hinweise, const std::string& datei, const PtDate& datum, const CQuemCalcDienste& dienste,
-                    std::string* fehler = nullptr);
+                    std::string* fehler = nullptr, benvar::Ausgabenlauf* lauf = nullptr);
 
 class CQuemCalcView : public CTSteuCalcViewBase {
 public:

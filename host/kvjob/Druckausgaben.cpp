@@ -1,0 +1,89 @@
+// The output library of the calculation job: the sheet and the hints as PDF through the report
+// engine, the sheet as document. It alone brings in Qt, the printing support and the zip writer;
+// the job opens it (Ausgabenbibliothek.cpp) only for a run that asks for one of these files.
+#include <cstdio>
+#include <ctime>
+#include <exception>
+
+#include "Dokumentausgaben.h"
+#include "ERBStErklAlternative.h"
+#include "QuemCalcDocument.h"
+#include "QuemCalcFrame.h"
+#include "QuemDokument.h"
+#include "exwel/Settings.h"
+
+namespace kvjob {
+
+namespace {
+
+std::string Heute() {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char b[16];
+    std::strftime(b, sizeof b, "%d.%m.%Y", &tm);
+    return b;
+}
+
+// Sheet and hints printed through the shared print functions (on Qt's offscreen platform: the
+// job has no display).
+bool SchreibePdf(const std::string& datei, CQuemCalcDocument& doc, const std::string& alternative, const QuemDokumentKopf& kopf,
+                 std::vector<std::string>& meldungen, benvar::Ausgabenlauf* lauf) {
+    CQuemCalcDienste dienste;
+    dienste.m_AlternativenName = [alternative] { return alternative; };
+    dienste.m_Fallangaben = [kopf] { return QuemKopfAngaben(kopf, false); };
+    for (const auto& [ziel, blatt] : {std::pair{datei, true}, {HinweisPdf(datei), false}}) {
+        std::string fehler;
+        if (QuemSchreibePdf(doc, !blatt, ziel, PtDate(), dienste, &fehler, lauf) != 1) {
+            if (fehler.find(ziel) != std::string::npos)  // the reason already names the file
+                std::fprintf(stderr, "%s\n", fehler.c_str());
+            else
+                std::fprintf(stderr, "Die PDF-Datei %s kann nicht geschrieben werden%s%s\n", ziel.c_str(), fehler.empty() ? "." : ": ",
+                             fehler.c_str());
+            return false;
+        }
+        meldungen.push_back(std::string(blatt ? "Berechnung" : "Hinweise") + " als PDF geschrieben: " + ziel);
+    }
+    return true;
+}
+
+int Schreibe(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAlternative& alt, const std::string& alternative,
+             std::vector<std::string>& meldungen, benvar::Ausgabenlauf* lauf) {
+    // The job works on a declaration database without client: the header shows the case's
+    // address and date of death, the alternative and the office; the client fields are left out.
+    QuemDokumentKopf kopf = QuemErmittleKopf(nullptr, nullptr, &alt, Heute());
+    kopf.m_Alternative = alternative;
+    kopf.m_Kanzlei = exwel::Settings("varnel").GetString("Kanzlei", "Name");
+    kopf.m_Waehrung = doc.m_strWaehrung.StrGet();
+    // After a failure the run's files are given up anyway: the rest is not written.
+    if (!ziele.m_Pdf.empty() && !SchreibePdf(ziele.m_Pdf, doc, alternative, kopf, meldungen, lauf)) return 1;
+    for (const std::string& datei : {ziele.m_Odt, ziele.m_Docx}) {
+        if (datei.empty()) continue;
+        std::string fehler;
+        if (QuemSchreibeDokument(doc.m_Berechnung, true, kopf, datei, &fehler, lauf) != 0) {
+            std::fprintf(stderr, "%s\n", fehler.c_str());
+            return 1;
+        }
+        meldungen.push_back("Berechnung als Dokument geschrieben: " + datei);
+    }
+    return 0;
+}
+
+}  // namespace
+
+}  // namespace kvjob
+
+// The entry point the job looks up. No exception leaves it: one that would is reported and
+// counts as a failed output.
+extern "C" __attribute__((visibility("default"))) int kvjob_SchreibeAusgaben(kvjob::Ausgabeauftrag* auftrag) {
+    if (!auftrag || auftrag->m_nVersion != kvjob::Ausgabeauftrag::kVersion) return 1;
+    try {
+        return kvjob::Schreibe(*auftrag->m_pZiele, *auftrag->m_pDoc, *auftrag->m_pAlt, *auftrag->m_pAlternative, *auftrag->m_pMeldungen,
+                               auftrag->m_pLauf);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Die Ausgaben können nicht geschrieben werden: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "Die Ausgaben können nicht geschrieben werden.\n");
+    }
+    return 1;
+}
