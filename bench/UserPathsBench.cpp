@@ -6,7 +6,8 @@
 //
 //   KV_USER_SIZES=100x5,1000x20        sizes to run (default 100x5,1000x20,10000x50)
 //   KV_USER_PDF=0                      no PDF runs (the longest part at the largest size)
-//   KV_USER_REMOVE_MAX=20000           the edits only up to this many shares (default 20000)
+//   KV_USER_REMOVE_MAX=20000           the edits only up to this many shares (default 20000: each
+//                                      edit loads and saves a copy of its own)
 //   KV_USER_STARTS=N                   program starts per program (default 20; the median counts)
 #include <malloc.h>
 #include <sqlite3.h>
