@@ -1,12 +1,13 @@
 // What a user runs, beside what the benchmark's own load and plain SQLite take in the same run:
-// the calculation job on saved declarations of three sizes (text sheet and PDF), one heir removed
-// from a loaded declaration, and the start of the job against a Qt program that exits at once.
+// the calculation job on saved declarations of three sizes (text sheet and PDF), the single edits
+// that touch every share (one heir removed, one item removed, one heir's quota changed) on a
+// loaded declaration, and the start of the job against a Qt program that exits at once.
 // The figures to read are the ratios in the tables; absolute times and memory stand beside them.
 //
 //   KV_USER_SIZES=100x5,1000x20        sizes to run (default 100x5,1000x20,10000x50)
 //   KV_USER_PDF=0                      no PDF runs (the longest part at the largest size)
-//   KV_USER_REMOVE_MAX=20000           heir removal only up to this many shares (default 20000:
-//                                      the removal still grows with items² × heirs)
+//   KV_USER_REMOVE_MAX=20000           the edits only up to this many shares (default 20000: each
+//                                      edit loads and saves a copy of its own)
 //   KV_USER_STARTS=N                   program starts per program (default 20; the median counts)
 #include <malloc.h>
 #include <sqlite3.h>
@@ -221,27 +222,33 @@ double PlainRead(const Size& sz, const std::string& path) {
     return sum < 0 ? -seconds : seconds;
 }
 
-// One heir removed from the loaded declaration, as a dialog removes it (no division pass around
-// it), and the save of the change.
-struct Removal {
-    double remove = 0, save = 0;
+// One edit of the loaded declaration, made as the dialogs and hooks make it (the operation
+// alone, no pass handed in by the caller), and the save of the change.
+struct Edit {
+    double edit = 0, save = 0;
     bool ok = false;
 };
 
-Removal RemoveHeir(const std::string& path) {
-    Removal r;
+// Each edit works on a copy of the saved declaration, which it saves.
+template <class Change>
+Edit EditDeclaration(const std::string& saved, Change change) {
+    Edit r;
+    const std::string path = saved + ".bearbeitet";
+    std::error_code ec;
+    if (!fs::copy_file(saved, path, fs::copy_options::overwrite_existing, ec)) return r;
+    struct Weg {
+        const std::string& p;
+        ~Weg() { fs::remove(p); }
+    } weg{path};
     GetGlobalStoreList()->Clear();
     PtBase db;
     if (!db.Open(path, PtBase::kOpenExisting).ok()) return r;
     {
         ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot(dolmar::kWurzelErklaerung)));
         alt.LoadAllMap();
-        ERBErben* heir = nullptr;
-        if (alt.m_objSetERBErben.Get(heir, 0) != 0 || !heir) return r;
-        alt.m_objSetERBErben.Unget(heir);
         auto t = Clock::now();
-        r.ok = alt.RemoveERBErben(heir) == 0 && alt.m_objSetERBErben.Delete() == 0;
-        r.remove = Since(t);
+        r.ok = change(alt);
+        r.edit = Since(t);
         t = Clock::now();
         alt.StoreMap(1, 0);
         r.ok = GetGlobalStoreList()->Store().ok() && r.ok;
@@ -249,6 +256,39 @@ Removal RemoveHeir(const std::string& path) {
     }
     db.Close();
     return r;
+}
+
+// The first heir removed, as the acquirer selection removes it.
+bool RemoveHeir(ERBStErklAlternative& alt) {
+    ERBErben* heir = nullptr;
+    if (alt.m_objSetERBErben.Get(heir, 0) != 0 || !heir) return false;
+    alt.m_objSetERBErben.Unget(heir);
+    return alt.RemoveERBErben(heir) == 0 && alt.m_objSetERBErben.Delete() == 0;
+}
+
+// The first item divided among the heirs removed, as a deleted asset line removes it (the
+// estate-cost item the alternative makes for itself stands first, without shares).
+bool RemoveItem(ERBStErklAlternative& alt) {
+    for (int i = 0; i < alt.m_objSetERBVermoegensgegenstand.GetNum(); ++i) {
+        ERBVermoegensgegenstand* item = nullptr;
+        if (alt.m_objSetERBVermoegensgegenstand.Get(item, i) != 0 || !item) return false;
+        kordavel::Pin pin(item);
+        alt.m_objSetERBVermoegensgegenstand.Unget(item);
+        if (item->m_objSetERBAnteil.GetNum() > 0) return alt.RemoveERBVermoegensgegenstand(item) == 0;
+    }
+    return false;
+}
+
+// The first heir's quota halved (`nenner` 2) or taken away (0: its shares go), and its share in
+// every item following it.
+template <int nenner>
+bool ChangeQuota(ERBStErklAlternative& alt) {
+    auto heir = alt.m_objSetERBErben.Fetch(0);
+    if (!heir) return false;
+    heir->m_nNenner *= nenner;
+    if (nenner == 0) heir->m_nZaehler = 0;
+    heir->StoreMap(1, 0);
+    return alt.UpdateErwerberanteile(heir.get()) == 0;
 }
 
 double Median(std::vector<double> v) {
@@ -294,8 +334,9 @@ int main(int argc, char** argv) {
                     Median(kleinJob) / Median(kleinPlain));
     }
 
-    std::printf("\n%-12s %8s %8s | %8s %8s %7s %7s %7s | %8s %7s | %8s %8s %7s\n", "items×heirs", "load", "sql read", "job text",
-                "peak MiB", "txt/ld", "txt/sql", "mem/ld", "job pdf", "pdf/ld", "rm heir", "rm save", "rm/ld");
+    std::printf("\n%-12s %8s %8s | %8s %8s %7s %7s %7s | %8s %7s | %8s %8s %7s | %8s %7s | %8s %7s | %8s %7s\n", "items×heirs", "load",
+                "sql read", "job text", "peak MiB", "txt/ld", "txt/sql", "mem/ld", "job pdf", "pdf/ld", "rm heir", "rm save", "rm/ld",
+                "rm item", "item/ld", "quota", "quot/ld", "quota 0", "q0/ld");
     for (const Size& sz : Sizes()) {
         const std::string path = dir + "/erklaerung-" + Label(sz) + ".kvdb";
         if (!BuildDeclaration(sz, path)) {
@@ -310,8 +351,13 @@ int main(int argc, char** argv) {
         Run printed;
         if (pdf) printed = Start({KVJOB_PROGRAM, "--pdf", dir + "/blatt.pdf", path});
         const long shares = static_cast<long>(sz.items) * sz.heirs;
-        Removal rm;
-        if (shares <= removeMax) rm = RemoveHeir(path);
+        Edit rm, rmItem, quota, noQuota;
+        if (shares <= removeMax) {
+            rm = EditDeclaration(path, RemoveHeir);
+            rmItem = EditDeclaration(path, RemoveItem);
+            quota = EditDeclaration(path, ChangeQuota<2>);
+            noQuota = EditDeclaration(path, ChangeQuota<0>);
+        }
         std::printf("%-12s %7.3fs %7.3fs | %7.3fs %8.1f %7.2f %7.1f %7.2f | ", Label(sz).c_str(), load.seconds, sql, text.seconds, jobMiB,
                     text.seconds / load.seconds, text.seconds / sql, jobMiB * 1024 / static_cast<double>(std::max(1L, load.peakKb)));
         if (pdf)
@@ -319,9 +365,16 @@ int main(int argc, char** argv) {
         else
             std::printf("%8s %7s | ", "-", "-");
         if (rm.ok)
-            std::printf("%7.3fs %7.3fs %7.2f\n", rm.remove, rm.save, rm.remove / load.seconds);
+            std::printf("%7.3fs %7.3fs %7.2f | ", rm.edit, rm.save, rm.edit / load.seconds);
         else
-            std::printf("%8s %8s %7s\n", "-", "-", "-");
+            std::printf("%8s %8s %7s | ", "-", "-", "-");
+        for (const Edit* e : {&rmItem, &quota, &noQuota}) {
+            if (e->ok)
+                std::printf("%7.3fs %7.2f", e->edit, e->edit / load.seconds);
+            else
+                std::printf("%8s %7s", "-", "-");
+            std::printf(e == &noQuota ? "\n" : " | ");
+        }
         if (text.status != 0 || (pdf && printed.status != 0))
             std::printf("  note: the job ended with status %d (text), %d (pdf)\n", text.status, printed.status);
         fs::remove(dir + "/blatt.pdf");
@@ -333,8 +386,11 @@ int main(int argc, char** argv) {
         "job text / job pdf: kvjob on the saved file, a process of its own (text to /dev/null; --pdf writes the sheet and the "
         "hints); peak MiB: the job's peak resident size over that of its start; txt/ld, pdf/ld: the job's time over the load's; txt/sql: "
         "over the plain read; "
-        "mem/ld: the job's peak growth over the load's; rm heir: one heir removed from the loaded declaration outside a "
-        "division pass, rm save: saving that change, rm/ld: the removal over the load\n");
+        "mem/ld: the job's peak growth over the load's; rm heir: one heir removed from the loaded declaration as the "
+        "acquirer selection removes it, rm save: saving that change, rm/ld: the removal over the load; rm item, item/ld: one item "
+        "removed, as a deleted asset line removes it; quota, quot/ld: one heir's quota halved and its shares following it; quota 0, q0/ld: "
+        "one heir's quota taken away, its "
+        "shares removed\n");
     fs::remove_all(dir);
     DeInitDBDLL();
     return 0;

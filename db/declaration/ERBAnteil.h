@@ -7,6 +7,7 @@
 class ERBAnteilEx;
 class ERBErben;
 class ERBVermoegensgegenstand;
+class ERBVerteilungsLauf;
 
 KV_DECLARE_COMPANIONS(ERBAnteil)
 
@@ -46,7 +47,9 @@ public:
     // Takes the share off its item and its heir (each recomputes) and deletes the share and its
     // extension. Returns 0; -1 only for a map without object, which stays untouched. After a
     // result of 0 the caller must not use the map again, not even to give it back to a set.
-    int Remove();
+    // Within a pass (`lauf`) the heir is recomputed and stored at its end, and the item's other
+    // heirs too.
+    int Remove(ERBVerteilungsLauf* lauf = nullptr);
 
     KV_MEMBERS(ERBAnteil_LAYOUT)
 };

@@ -225,7 +225,8 @@ public:
     int CalcUntervermaechtnis(ERBStErklAlternative* alternative);
     int CalcVersorgungsfreibetrag(ERBStErklAlternative* alternative);
     // 0 when the share was found and removed, -1 (nothing changed) otherwise.
-    int RemoveERBAnteil(ERBAnteil* share);
+    // Within a pass (`lauf`) the heir is recomputed and stored at its end.
+    int RemoveERBAnteil(ERBAnteil* share, ERBVerteilungsLauf* lauf = nullptr);
 
     // Transient members: never exchanged, never stored.
     PtString m_FreibetragFinanzamt;        // name of the office m_FreibetragFinanzamtID

@@ -2,6 +2,8 @@
 // contracts in favour of third parties from its shares, sub-legacies owed to it by recurring
 // benefits, and the special pension allowance (§ 17 ErbStG). None rounds, except the allowance
 // expressed in the other currency (to the cent); only RemoveERBAnteil stores the acquirer.
+#include <algorithm>
+
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
 #include "ERBStErklAlternative.h"
@@ -186,10 +188,25 @@ int ERBErben::CalcVersorgungsfreibetrag(ERBStErklAlternative* alternative) {
     return 0;
 }
 
-int ERBErben::RemoveERBAnteil(ERBAnteil* share) {
+int ERBErben::RemoveERBAnteil(ERBAnteil* share, ERBVerteilungsLauf* lauf) {
     if (!share) return -1;
     bool found = false;
-    for (int i = 0;; ++i) {
+    // Within a pass that has read all of the heir's shares (none stands unreadable before this
+    // one) the share's position comes from the set's ids: a heir losing its share in every item
+    // would walk its shares once per item. Trusted only when the set yields this very map there.
+    const StSubObjectMengeEintrag* e = m_objSetERBAnteil.GetEintrag();
+    if (e && share->GetObject() && lauf && lauf->AnteileGelesen(GetObject())) {
+        const PtOidList& ids = e->Elements().Oids();
+        const PtOid* at = std::find(ids.begin(), ids.end(), share->GetObject()->GetOid());
+        ERBAnteil* s = nullptr;
+        if (at != ids.end() && m_objSetERBAnteil.Get(s, static_cast<int>(at - ids.begin())) == 0 && s) {
+            if (s == share)
+                found = true;  // the set's current element, deleted below
+            else
+                m_objSetERBAnteil.Unget(s);
+        }
+    }
+    for (int i = 0; !found; ++i) {
         ERBAnteil* s = nullptr;
         const int rc = m_objSetERBAnteil.Get(s, i);
         if (rc == kMapSetEnde) break;
@@ -204,6 +221,8 @@ int ERBErben::RemoveERBAnteil(ERBAnteil* share) {
     }
     if (!found) return -1;
     m_objSetERBAnteil.Delete();
+    // Within a pass the heir is recomputed once, at its end.
+    if (lauf && lauf->Vormerken(this, true)) return 0;
     CalcSonstigeErwerbe();
     StoreMap(0, 0);
     return 0;

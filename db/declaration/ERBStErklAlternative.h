@@ -153,10 +153,18 @@ public:
     // the heir record. The caller then removes the heir from m_objSetERBErben. 0; or
     // kMapSetLesefehler when a share, its item or an earlier acquisition could not be read: then
     // nothing is changed and the heir is not to be removed.
-    int RemoveERBErben(ERBErben* heir);
+    // Every item the heir had a share in is divided anew and every other heir of those items
+    // recomputed: all of it runs in the pass `lauf`, or in one of its own, so that each heir is
+    // recomputed once (item by item, a removal costs items² × heirs).
+    int RemoveERBErben(ERBErben* heir, ERBVerteilungsLauf* lauf = nullptr);
     // Removes the item's shares and the item from m_objSetERBVermoegensgegenstand. 0 when
-    // removed, -1 when the item is not in the set.
-    int RemoveERBVermoegensgegenstand(ERBVermoegensgegenstand* item);
+    // removed, -1 when the item is not in the set. In the pass `lauf`, or in one of its own.
+    int RemoveERBVermoegensgegenstand(ERBVermoegensgegenstand* item, ERBVerteilungsLauf* lauf = nullptr);
+    // After the heir's quota changed: the heir's share in every item follows the quota (made,
+    // updated, or removed for a heir left without quota), and each item is stored. 0, or the
+    // first read error (the items after it keep their shares). In the pass `lauf`, or in one
+    // of its own.
+    int UpdateErwerberanteile(ERBErben* heir, ERBVerteilungsLauf* lauf = nullptr);
     // -1, 0 or 1 as m_Version is older than, equal to or newer than `version`.
     int MatchVersion(const std::vector<int>& version);
     // Passes the heir's identity and quota to the acquirer lists of the 2009-law determinations.

@@ -61,9 +61,30 @@ int ERBStErklAlternative::DivideVGtoErben(ERBVermoegensgegenstand* item, ERBVert
     return rc != 0 ? rc : anteilRc;
 }
 
-int ERBStErklAlternative::RemoveERBErben(ERBErben* heir) {
+int ERBStErklAlternative::UpdateErwerberanteile(ERBErben* heir, ERBVerteilungsLauf* lauf) {
+    if (!heir) return 0;
+    // Every item is read first: a quota followed by the items that could be read would leave
+    // the heir with shares of two quotas.
+    if (const int rc = m_objSetERBVermoegensgegenstand.ForEach([](ERBVermoegensgegenstand&) {}); rc != 0) return rc;
+    std::optional<ERBVerteilungsLauf> eigener;
+    if (!lauf) lauf = &eigener.emplace();
+    int anteilRc = 0;
+    const int rc = m_objSetERBVermoegensgegenstand.ForEach([&](ERBVermoegensgegenstand& item) {
+        if (anteilRc != 0) return;
+        anteilRc = item.UpdateErwerberanteil(heir, nullptr, lauf);
+        item.StoreMap(0, 0);
+    });
+    // The heir itself is stored by the caller, who changed its quota; within the pass it is
+    // recomputed only when one of its shares went.
+    return rc != 0 ? rc : anteilRc;
+}
+
+int ERBStErklAlternative::RemoveERBErben(ERBErben* heir, ERBVerteilungsLauf* lauf) {
     if (!heir) return 0;
     Pin heirPin(heir);
+    // The items' other heirs are recomputed once, when the pass ends: after the heir is gone.
+    std::optional<ERBVerteilungsLauf> eigener;
+    if (!lauf) lauf = &eigener.emplace();
 
     // 0. Everything the removal touches is read first: a share, item or earlier acquisition that
     // cannot be read would otherwise be left behind referring to a deleted heir.
@@ -107,9 +128,9 @@ int ERBStErklAlternative::RemoveERBErben(ERBErben* heir) {
         if (item) {
             if (item->m_bVertragZugDritter == 1) {
                 item->m_bVertragZugDritter = 0;
-                item->RemoveVertragZugDritter(this);
+                item->RemoveVertragZugDritter(this, lauf);
             }
-            item->Calc();
+            item->Calc(lauf);
             // The item's share references changed: without a store the saved item would still
             // list the deleted share.
             item->StoreMap(0, 0);
@@ -137,8 +158,10 @@ int ERBStErklAlternative::RemoveERBErben(ERBErben* heir) {
     return 0;
 }
 
-int ERBStErklAlternative::RemoveERBVermoegensgegenstand(ERBVermoegensgegenstand* item) {
+int ERBStErklAlternative::RemoveERBVermoegensgegenstand(ERBVermoegensgegenstand* item, ERBVerteilungsLauf* lauf) {
     if (!item) return -1;
+    std::optional<ERBVerteilungsLauf> eigener;
+    if (!lauf) lauf = &eigener.emplace();
     for (int i = 0;; ++i) {
         ERBVermoegensgegenstand* element = nullptr;
         if (m_objSetERBVermoegensgegenstand.Get(element, i) != 0 || !element) return -1;
@@ -155,7 +178,7 @@ int ERBStErklAlternative::RemoveERBVermoegensgegenstand(ERBVermoegensgegenstand*
                 if (element->m_objSetERBAnteil.Get(share, k) != 0 || !share) break;
                 element->m_objSetERBAnteil.Unget(share);
                 const int before = element->m_objSetERBAnteil.GetNum();
-                const int r = share->Remove();
+                const int r = share->Remove(lauf);
                 if (r != 0 || element->m_objSetERBAnteil.GetNum() >= before) ++k;
             }
             m_objSetERBVermoegensgegenstand.Unget(element);

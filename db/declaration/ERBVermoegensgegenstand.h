@@ -46,24 +46,27 @@ public:
     // third party it changes no share and makes none. 0; kMapSetLesefehler when a share could
     // not be read (then nothing is changed: the unreadable share may be the heir's own). The
     // division of the item among all heirs hands in its index of the item's shares.
-    int UpdateErwerberanteil(ERBErben* heir, ERBAnteilIndex* index = nullptr);
+    // A share that goes (a heir without quota) is removed within the pass `lauf`, when given.
+    int UpdateErwerberanteil(ERBErben* heir, ERBAnteilIndex* index = nullptr, ERBVerteilungsLauf* lauf = nullptr);
     // Contract for the benefit of a third party: the heir alone keeps one share at 100 %. 0, or
     // kMapSetLesefehler when a share, or what removing one of the others reads (its heir and that
     // heir's other shares), could not be read: then no share is changed. A removal, a link or the
-    // division that fails all the same returns its error, never 0.
-    int DoVertragZugDritter(ERBErben* heir);
+    // division that fails all the same returns its error, never 0. Runs in the pass `lauf`, or
+    // in one of its own: the heirs of the removed shares are recomputed once each.
+    int DoVertragZugDritter(ERBErben* heir, ERBVerteilungsLauf* lauf = nullptr);
     // Removes every share and divides the item by quota again through the alternative. 0 (also
     // without alternative, which changes nothing), or kMapSetLesefehler when a share, or what
     // removing it reads (its heir and that heir's other shares), could not be read: then no
     // share is changed and the contract share stays as it was (a caller that cleared
     // m_bVertragZugDritter sets it again). A removal or the new division that fails all the same
-    // returns its error, never 0.
-    int RemoveVertragZugDritter(ERBStErklAlternative* alternative);
+    // returns its error, never 0. Runs in the pass `lauf`, or in one of its own.
+    int RemoveVertragZugDritter(ERBStErklAlternative* alternative, ERBVerteilungsLauf* lauf = nullptr);
     // 2 when the heir takes part by quota, 1 for an other acquisition, 0 without a share;
     // value is the heir's share value.
     int IsSonstigerErwerb(ERBErben* heir, double& value);
     // Drops the reference to the share (the share record stays) and recomputes. 0 or -1.
-    int RemoveERBAnteil(ERBAnteil* share);
+    // Within a pass (`lauf`) the heirs of the remaining shares are recomputed at its end.
+    int RemoveERBAnteil(ERBAnteil* share, ERBVerteilungsLauf* lauf = nullptr);
 
     KV_MEMBERS(ERBVermoegensgegenstand_LAYOUT)
 };

@@ -72,12 +72,21 @@ struct ShareEnds {
     int rc = 0;
 };
 
-ShareEnds ReadEnds(ERBAnteilEx& ex) {
+// Within a pass (`lauf`) a set read whole once is not read again.
+template <class SetT>
+int ReadShares(MapBase* owner, SetT& shares, ERBVerteilungsLauf* lauf) {
+    if (lauf && lauf->AnteileGelesen(owner->GetObject())) return 0;
+    // (A read walk: a loaded heir's thousands of shares keep no maps from the check.)
+    const int rc = shares.ReadEach([](ERBAnteil&) {});
+    if (rc == 0 && lauf) lauf->AnteileLesbar(owner->GetObject());
+    return rc;
+}
+
+ShareEnds ReadEnds(ERBAnteilEx& ex, ERBVerteilungsLauf* lauf = nullptr) {
     ShareEnds ends{ex.m_odVermoegensgegenstand.Fetch(), ex.m_odErben.Fetch()};
     ends.rc = ends.item.Code() != 0 ? ends.item.Code() : ends.heir.Code();
-    // (Read walks: a loaded heir's thousands of shares keep no maps from the check.)
-    if (ends.rc == 0 && ends.item) ends.rc = ends.item->m_objSetERBAnteil.ReadEach([](ERBAnteil&) {});
-    if (ends.rc == 0 && ends.heir) ends.rc = ends.heir->m_objSetERBAnteil.ReadEach([](ERBAnteil&) {});
+    if (ends.rc == 0 && ends.item) ends.rc = ReadShares(ends.item.get(), ends.item->m_objSetERBAnteil, lauf);
+    if (ends.rc == 0 && ends.heir) ends.rc = ReadShares(ends.heir.get(), ends.heir->m_objSetERBAnteil, lauf);
     return ends;
 }
 
@@ -183,7 +192,7 @@ int ERBVermoegensgegenstand::UpdateERBAnteile() {
     });
 }
 
-int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir, ERBAnteilIndex* index) {
+int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir, ERBAnteilIndex* index, ERBVerteilungsLauf* lauf) {
     if (!heir) return 0;
     ERBAnteil* share = nullptr;
     bool fetched = false;
@@ -226,7 +235,7 @@ int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir, ERBAnteilIndex
         if (heir->m_nZaehler == 0 && heir->m_nNenner == 0 && !share->IsFixed()) {
             // Ends the share map: it is not given back. A share that stays (an end or another
             // share could not be read) is given back and the read error reported.
-            const int rc = share->Remove();
+            const int rc = share->Remove(lauf);
             if (rc != 0 && fetched) m_objSetERBAnteil.Unget(share);
             return rc;
         }
@@ -264,7 +273,9 @@ int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir, ERBAnteilIndex
     return 0;
 }
 
-int ERBVermoegensgegenstand::DoVertragZugDritter(ERBErben* heir) {
+int ERBVermoegensgegenstand::DoVertragZugDritter(ERBErben* heir, ERBVerteilungsLauf* lauf) {
+    std::optional<ERBVerteilungsLauf> eigener;
+    if (!lauf) lauf = &eigener.emplace();
     // Every share is read before any goes: one that cannot be read may be the heir's own, and a
     // second share would be made beside it. So is what each removal reads (the share's heir and
     // that heir's other shares): a share that stayed beside the new one would take the whole
@@ -287,7 +298,7 @@ int ERBVermoegensgegenstand::DoVertragZugDritter(ERBErben* heir) {
         }
         // Every other share goes, a second share of the same heir too: the item ends with one.
         int before = m_objSetERBAnteil.GetNum();
-        if (const int rc = share->Remove(); rc != 0) {
+        if (const int rc = share->Remove(lauf); rc != 0) {
             m_objSetERBAnteil.Unget(share);
             if (kept) m_objSetERBAnteil.Unget(kept);
             return rc;
@@ -310,13 +321,15 @@ int ERBVermoegensgegenstand::DoVertragZugDritter(ERBErben* heir) {
     kept->m_Anteilwert = m_Wert;
     StoreReferences(kept);
     kept->StoreMap(1, 0);
-    const int rc = Calc();
+    const int rc = Calc(lauf);
     if (fetched) m_objSetERBAnteil.Unget(kept);
     return rc;
 }
 
-int ERBVermoegensgegenstand::RemoveVertragZugDritter(ERBStErklAlternative* alternative) {
+int ERBVermoegensgegenstand::RemoveVertragZugDritter(ERBStErklAlternative* alternative, ERBVerteilungsLauf* lauf) {
     if (!alternative) return 0;
+    std::optional<ERBVerteilungsLauf> eigener;
+    if (!lauf) lauf = &eigener.emplace();
     // Every share and what its removal reads is read first: a contract share that stayed would
     // keep the whole value fixed beside the new shares by quota.
     if (const int lese = ReadForRemoval(m_objSetERBAnteil, [](ERBAnteil&) { return true; }); lese != 0) return lese;
@@ -324,13 +337,13 @@ int ERBVermoegensgegenstand::RemoveVertragZugDritter(ERBStErklAlternative* alter
     int i = 0;
     while (m_objSetERBAnteil.Get(share, i) == 0 && share) {
         int before = m_objSetERBAnteil.GetNum();
-        if (const int r = share->Remove(); r != 0) {
+        if (const int r = share->Remove(lauf); r != 0) {
             m_objSetERBAnteil.Unget(share);
             return r;
         }
         if (m_objSetERBAnteil.GetNum() >= before) ++i;
     }
-    return alternative->DivideVGtoErben(this);
+    return alternative->DivideVGtoErben(this, lauf);
 }
 
 int ERBVermoegensgegenstand::IsSonstigerErwerb(ERBErben* heir, double& value) {
@@ -357,7 +370,7 @@ int ERBVermoegensgegenstand::IsSonstigerErwerb(ERBErben* heir, double& value) {
     }
 }
 
-int ERBVermoegensgegenstand::RemoveERBAnteil(ERBAnteil* share) {
+int ERBVermoegensgegenstand::RemoveERBAnteil(ERBAnteil* share, ERBVerteilungsLauf* lauf) {
     if (m_objSetERBAnteil.GetNum() == 0 || !share) return -1;
     for (int i = 0;; ++i) {
         ERBAnteil* s = nullptr;
@@ -370,7 +383,7 @@ int ERBVermoegensgegenstand::RemoveERBAnteil(ERBAnteil* share) {
         m_objSetERBAnteil.Unget(s);
         if (!found) continue;
         m_objSetERBAnteil.Delete();  // the reference only; the share record stays
-        Calc();
+        Calc(lauf);
         // The item joins the store list, so that a save never keeps a reference to a share
         // that its heir's removal is about to delete.
         StoreMap(0, 0);
@@ -392,7 +405,7 @@ int ERBAnteil::Insert(ERBVermoegensgegenstand* item, ERBErben* heir) {
     return item->m_objSetERBAnteil.Append(this);
 }
 
-int ERBAnteil::Remove() {
+int ERBAnteil::Remove(ERBVerteilungsLauf* lauf) {
     StFormularDimension* obj = GetObject();
     PtBase* db = GetDatabase();
     if (!obj || !db) return -1;
@@ -404,15 +417,15 @@ int ERBAnteil::Remove() {
         // stays, or the end that could not be read would keep a reference to a deleted share.
         // So are the other shares of both ends: one that cannot be read stops the removal at
         // the second end after the first had already let go of this share.
-        auto [item, heir, rc] = ReadEnds(*ex);
+        auto [item, heir, rc] = ReadEnds(*ex, lauf);
         if (rc != 0) {
             item.Reset();
             heir.Reset();
             MapBase::ReleaseLayerRef(this);
             return rc;
         }
-        if (item) item->RemoveERBAnteil(this);
-        if (heir) heir->RemoveERBAnteil(this);
+        if (item) item->RemoveERBAnteil(this, lauf);
+        if (heir) heir->RemoveERBAnteil(this, lauf);
         item.Reset();
         heir.Reset();
         if (ex->GetObject()) db->Delete(ex->GetObject());

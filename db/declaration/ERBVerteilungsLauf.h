@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "odb/OidMap.h"
@@ -50,6 +51,14 @@ public:
     ERBVermoegensgegenstand* GelesenerGegenstand(ERBAnteil& share);
     void GegenstandGelesen(ERBVermoegensgegenstand* item);
 
+    // Whether the shares of a heir or an item (by its object) were all read in this pass: a
+    // record once read stays in memory, so a removal that reads them all before it changes
+    // anything need not read them again for each share it removes.
+    bool AnteileGelesen(const StFormularDimension* objekt) const { return objekt && m_AnteileGelesen.count(objekt) != 0; }
+    void AnteileLesbar(const StFormularDimension* objekt) {
+        if (objekt) m_AnteileGelesen.insert(objekt);
+    }
+
 private:
     void GegenstaendeFreigeben();
 
@@ -66,6 +75,7 @@ private:
     // repeat: the first heir noted with an id is found by it, any other through its object.
     OidMap<Eintrag> m_Gesehen;
     std::unordered_map<const StFormularDimension*, Eintrag*> m_GesehenWeitere;
+    std::unordered_set<const StFormularDimension*> m_AnteileGelesen;
     OidMap<MapBase> m_Gegenstaende;  // items read by the recompute (by id, the first file's only), kept alive until its end
 };
 

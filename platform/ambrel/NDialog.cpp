@@ -26,6 +26,20 @@ void CNDialog::ClickItem(int id) {
     OnCommand(static_cast<unsigned>(id));
 }
 
+void CNDialog::EnterItemText(int id, const std::string& text) {
+    const CNItemBase* item = FindItem(id);
+    if (!item || !item->m_bEnabled) return;
+    SetFormItemText(id, text);
+    OnFormItemChanged(id);
+}
+
+void CNDialog::ChooseItem(int id, int row) {
+    const CNItemBase* item = FindItem(id);
+    if (!item || !item->m_bEnabled) return;
+    SetListSel(id, row);
+    OnFormItemChanged(id);
+}
+
 void TNLDataExchange::TDXData(int column, PtString& value) {
     if (column != 0) return;  // our lists show one column
     if (m_nAction == kLoad)

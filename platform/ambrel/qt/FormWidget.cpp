@@ -21,9 +21,33 @@ std::string S(const QString& s) { return s.toUtf8().toStdString(); }
 CNFormWidget::CNFormWidget(CNFormBase& form, QWidget* parent) : QWidget(parent), m_Form(form) {
     Build();
     m_Form.SetChangeListener([this](int id) { Refresh(id); });
+    m_Form.SetFocusListener([this](int id) {
+        if (QWidget* w = WidgetOf(id)) w->setFocus(Qt::OtherFocusReason);
+    });
 }
 
-CNFormWidget::~CNFormWidget() { m_Form.SetChangeListener(nullptr); }
+CNFormWidget::~CNFormWidget() {
+    m_Form.SetChangeListener(nullptr);
+    m_Form.SetFocusListener(nullptr);
+}
+
+QWidget* CNFormWidget::WidgetOf(int id) const {
+    for (const auto& [item, w] : m_Widgets)
+        if (item->GetItemID() == id) return w;
+    return nullptr;
+}
+
+void CNFormWidget::Edited(int id) {
+    if (m_OnEdit) m_OnEdit(id);
+}
+
+bool CNFormWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        for (const auto& [item, w] : m_Widgets)
+            if (w == watched) m_Form.NoteFocusItem(item->GetItemID());
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 QSizeF CNFormWidget::DialogUnit(const QFont& font) {
     const QFontMetricsF fm(font);
@@ -72,13 +96,17 @@ void CNFormWidget::Build() {
                 if (s.m_bMultiline) {
                     auto* e = new QPlainTextEdit(this);
                     connect(e, &QPlainTextEdit::textChanged, this, [this, id, e] {
-                        if (!m_bUpdating) m_Form.SetFormItemText(id, S(e->toPlainText()));
+                        if (m_bUpdating) return;
+                        m_Form.SetFormItemText(id, S(e->toPlainText()));
+                        Edited(id);
                     });
                     w = e;
                 } else {
                     auto* e = new QLineEdit(this);
                     connect(e, &QLineEdit::textEdited, this, [this, id](const QString& t) {
-                        if (!m_bUpdating) m_Form.SetFormItemText(id, S(t));
+                        if (m_bUpdating) return;
+                        m_Form.SetFormItemText(id, S(t));
+                        Edited(id);
                     });
                     w = e;
                 }
@@ -112,7 +140,9 @@ void CNFormWidget::Build() {
             case CNItemKind::List: {
                 auto* l = new QListWidget(this);
                 connect(l, &QListWidget::currentRowChanged, this, [this, id](int row) {
-                    if (!m_bUpdating) m_Form.SetListSel(id, row);
+                    if (m_bUpdating) return;
+                    m_Form.SetListSel(id, row);
+                    Edited(id);
                 });
                 connect(l, &QListWidget::itemChanged, this, [this, id, l](QListWidgetItem* it) {
                     if (!m_bUpdating) m_Form.EditListRow(id, l->row(it), S(it->text()));
@@ -123,7 +153,9 @@ void CNFormWidget::Build() {
             case CNItemKind::Combo: {
                 auto* c = new QComboBox(this);
                 connect(c, &QComboBox::currentIndexChanged, this, [this, id](int i) {
-                    if (!m_bUpdating) m_Form.SetListSel(id, i);
+                    if (m_bUpdating) return;
+                    m_Form.SetListSel(id, i);
+                    Edited(id);
                 });
                 w = c;
                 break;
@@ -133,8 +165,10 @@ void CNFormWidget::Build() {
                 break;
         }
         w->setObjectName(QString::number(id));
-        if (item->GetKind() != CNItemKind::Static && item->GetKind() != CNItemKind::Group)
+        if (item->GetKind() != CNItemKind::Static && item->GetKind() != CNItemKind::Group) {
             tabbed.emplace_back(s.m_nTab ? s.m_nTab : 100000 + static_cast<int>(tabbed.size()), w);
+            w->installEventFilter(this);
+        }
         m_Widgets[item] = w;
     }
     Layout();

@@ -18,6 +18,7 @@ CNQtDialog::CNQtDialog(CNDialog& dialog, QWidget* parent) : QDialog(parent), m_D
     layout->setContentsMargins(0, 0, 0, 0);
     m_pForm = new CNFormWidget(dialog, this);
     m_pForm->SetClickHandler([this](int id) { m_Dialog.ClickItem(id); });
+    m_pForm->SetEditHandler([this](int id) { m_Dialog.OnFormItemChanged(id); });
     layout->addWidget(m_pForm);
     setWindowTitle(Q(dialog.GetWindowText()));
     m_Dialog.SetObserver(this);

@@ -1,7 +1,8 @@
 // Required fields and enabling conditions of a binding table, driven through the real widgets
 // on the offscreen platform, keyboard included: a required field left empty keeps the dialog
-// open with a message naming it and writes nothing; a field enabled by a mark follows the mark
-// at once and is skipped by the Tab key while disabled; a disabled field is never written.
+// open with a message naming it, the cursor in it, and writes nothing; a field enabled by a mark
+// follows the mark at once, one enabled by another field's text follows the typing, and both are
+// skipped by the Tab key while disabled; a disabled field is never written.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -28,7 +29,7 @@ QApplication* App() {
     return app;
 }
 
-enum Id { kName = 10, kVerheiratet = 11, kEhegatte = 12, kErbschaft = 13, kSchenkung = 14, kSchenker = 15 };
+enum Id { kName = 10, kVerheiratet = 11, kEhegatte = 12, kErbschaft = 13, kSchenkung = 14, kSchenker = 15, kSchenkerIdNr = 16 };
 
 const char* const kForm =
     "form \"Erwerber\" 220 130\n"
@@ -38,8 +39,9 @@ const char* const kForm =
     "item 13 radio 6 60 60 12 group=1 tab=4 \"Erbschaft\"\n"
     "item 14 radio 80 60 60 12 group=1 tab=5 \"Schenkung\"\n"
     "item 15 edit 80 78 120 12 tab=6 \"Schenker\"\n"
-    "item 1 button 60 108 50 14 tab=7 default=1 \"OK\"\n"
-    "item 2 button 120 108 50 14 tab=8 \"Abbrechen\"\n";
+    "item 16 edit 80 92 120 12 tab=7 \"Identifikationsnummer des Schenkers\"\n"
+    "item 1 button 60 108 50 14 tab=8 default=1 \"OK\"\n"
+    "item 2 button 120 108 50 14 tab=9 \"Abbrechen\"\n";
 
 struct Erwerber {
     PtString m_Name;
@@ -47,11 +49,13 @@ struct Erwerber {
     PtString m_Ehegatte;
     int m_nArt = -1;  // 0 inheritance, 1 gift; -1 not chosen
     PtString m_Schenker;
+    PtString m_SchenkerIdNr;
 };
 using E = Erwerber;
 
 // The spouse's name is asked only of a married acquirer (member condition), the donor only of a
-// gift (the mark itself); the name and the kind are always required.
+// gift (the mark itself), the donor's number only once a donor is named (the field's text); the
+// name and the kind are always required.
 const CTBindung<E> kTabelle[] = {
     Bindung::Text<E>(kName, &E::m_Name).Pflicht("Name des Erwerbers"),
     Bindung::Mark<E>(kVerheiratet, &E::m_bVerheiratet, 1),
@@ -59,6 +63,9 @@ const CTBindung<E> kTabelle[] = {
     Bindung::Mark<E>(kErbschaft, &E::m_nArt, 0).Pflicht("Art des Erwerbs"),
     Bindung::Mark<E>(kSchenkung, &E::m_nArt, 1),
     Bindung::Text<E>(kSchenker, &E::m_Schenker).AktivWennMarkiert(kSchenkung),
+    Bindung::Text<E>(kSchenkerIdNr, &E::m_SchenkerIdNr)
+        .Pflicht("Identifikationsnummer des Schenkers")
+        .AktivWenn([](const CTFormZustand<E>& z) { return z.Markiert(kSchenkung) && !z.Form().GetFormItemText(kSchenker).empty(); }),
 };
 
 class ErwerberDlg : public CTTabellenDialog<E> {
@@ -123,20 +130,22 @@ struct LeerFall {
     const char* ehegatte;  // typed into the spouse field when it is enabled
     int art;               // radio marked with the space bar: 0, 1, or -1 for none
     const char* meldung;   // the message shown on OK; none: the dialog ends and stores
+    int feld;              // with a message: the field that then holds the cursor
 };
 
 class PflichtTest : public BindungTest, public ::testing::WithParamInterface<LeerFall> {};
 void PrintTo(const LeerFall& f, std::ostream* os) { *os << f.name; }
 
 const LeerFall kLeer[] = {
-    {"NameFehlt", "", false, "", 0, "Bitte füllen Sie das Pflichtfeld „Name des Erwerbers“ aus. Es wurde nichts gespeichert."},
-    {"NurLeerzeichen", "   ", false, "", 0, "Bitte füllen Sie das Pflichtfeld „Name des Erwerbers“ aus. Es wurde nichts gespeichert."},
+    {"NameFehlt", "", false, "", 0, "Bitte füllen Sie das Pflichtfeld „Name des Erwerbers“ aus. Es wurde nichts gespeichert.", kName},
+    {"NurLeerzeichen", "   ", false, "", 0, "Bitte füllen Sie das Pflichtfeld „Name des Erwerbers“ aus. Es wurde nichts gespeichert.",
+     kName},
     {"ArtFehlt", "Anna Berg", false, "", -1,
-     "Bitte treffen Sie im Pflichtfeld „Art des Erwerbs“ eine Auswahl. Es wurde nichts gespeichert."},
+     "Bitte treffen Sie im Pflichtfeld „Art des Erwerbs“ eine Auswahl. Es wurde nichts gespeichert.", kErbschaft},
     {"EhegatteFehltBeiVerheiratet", "Anna Berg", true, "", 0,
-     "Bitte füllen Sie das Pflichtfeld „Name des Ehegatten“ aus. Es wurde nichts gespeichert."},
-    {"LedigOhneEhegatte", "Anna Berg", false, "", 1, nullptr},
-    {"VerheiratetMitEhegatte", "Anna Berg", true, "Carl Berg", 0, nullptr},
+     "Bitte füllen Sie das Pflichtfeld „Name des Ehegatten“ aus. Es wurde nichts gespeichert.", kEhegatte},
+    {"LedigOhneEhegatte", "Anna Berg", false, "", 1, nullptr, 0},
+    {"VerheiratetMitEhegatte", "Anna Berg", true, "Carl Berg", 0, nullptr, 0},
 };
 
 TEST_P(PflichtTest, OkWithARequiredFieldEmptyNamesItKeepsTheDialogOpenAndStoresNothing) {
@@ -159,6 +168,8 @@ TEST_P(PflichtTest, OkWithARequiredFieldEmptyNamesItKeepsTheDialogOpenAndStoresN
         EXPECT_EQ(m_Ui.m_Shown[0], f.meldung);
         EXPECT_TRUE(m_pDlg->IsOpen()) << "the dialog stays open";
         EXPECT_TRUE(m_pFenster->isVisible());
+        EXPECT_EQ(m_pDlg->GetFocusItem(), f.feld) << "the model's cursor is in the empty field";
+        EXPECT_EQ(QApplication::focusWidget(), Widget<QWidget>(f.feld)) << "and so is the window's";
         EXPECT_EQ(m_Ziel.m_Name, "") << "nothing stored";
         EXPECT_EQ(m_Ziel.m_bVerheiratet, 0);
         EXPECT_EQ(m_Ziel.m_nArt, -1);
@@ -214,6 +225,80 @@ TEST_F(BindungTest, ADisabledFieldIsNotWritten) {
     EXPECT_EQ(m_pDlg->GetEndCode(), IDOK);
     EXPECT_EQ(m_Ziel.m_bVerheiratet, 0);
     EXPECT_EQ(m_Ziel.m_Ehegatte, "Carl Berg") << "the disabled field is not written";
+}
+
+// The donor's number follows the donor field as it is typed, before any click: Tab reaches it
+// once a donor is named. OK with the number empty names it and puts the cursor there; typed
+// there, Enter stores everything.
+TEST_F(BindungTest, AFieldEnabledByAnotherFieldsTextFollowsTheTypingAndOkLeadsToItWhenEmpty) {
+    Oeffne();
+    auto* idNr = Widget<QLineEdit>(kSchenkerIdNr);
+    Tippe(kName, "Anna Berg");
+    auto* schenkung = Widget<QRadioButton>(kSchenkung);
+    schenkung->setFocus();
+    QTest::keyClick(schenkung, Qt::Key_Space);
+    EXPECT_FALSE(idNr->isEnabled()) << "no donor named yet";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Widget<QLineEdit>(kSchenker));
+    QTest::keyClicks(QApplication::focusWidget(), "Eva Roth");
+    EXPECT_TRUE(idNr->isEnabled()) << "enabled by the typing alone";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), idNr) << "Tab reaches the field enabled by the typing";
+    EXPECT_EQ(m_pDlg->GetFocusItem(), kSchenkerIdNr) << "the model follows the cursor";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Widget<QPushButton>(IDOK));
+    Eingabetaste();
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Ui.m_Shown[0], "Bitte füllen Sie das Pflichtfeld „Identifikationsnummer des Schenkers“ aus. Es wurde nichts gespeichert.");
+    EXPECT_TRUE(m_pDlg->IsOpen());
+    EXPECT_EQ(QApplication::focusWidget(), idNr) << "the cursor is in the empty field";
+    EXPECT_EQ(m_Ziel.m_Schenker, "") << "nothing stored";
+    QTest::keyClicks(QApplication::focusWidget(), "12345678901");
+    Eingabetaste();
+    EXPECT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_EQ(m_pDlg->GetEndCode(), IDOK);
+    EXPECT_EQ(m_Ziel.m_Schenker, "Eva Roth");
+    EXPECT_EQ(m_Ziel.m_SchenkerIdNr, "12345678901");
+}
+
+// Emptying the donor field disables the number again at once; the number typed before is not
+// written.
+TEST_F(BindungTest, EmptyingTheFieldDisablesTheOneItEnables) {
+    Oeffne();
+    Tippe(kName, "Anna Berg");
+    auto* schenkung = Widget<QRadioButton>(kSchenkung);
+    schenkung->setFocus();
+    QTest::keyClick(schenkung, Qt::Key_Space);
+    Tippe(kSchenker, "E");
+    Tippe(kSchenkerIdNr, "123");
+    Widget<QLineEdit>(kSchenker)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    EXPECT_FALSE(Widget<QLineEdit>(kSchenkerIdNr)->isEnabled());
+    Eingabetaste();
+    EXPECT_TRUE(m_Ui.m_Shown.empty());
+    EXPECT_EQ(m_pDlg->GetEndCode(), IDOK);
+    EXPECT_EQ(m_Ziel.m_SchenkerIdNr, "") << "the disabled field is not written";
+}
+
+// The same without a window: the model's typing sends the field-changed message, and a failed
+// OK leaves the model's cursor in the empty field.
+TEST_F(BindungTest, TheHeadlessModelRechecksOnTypingAndMovesItsCursor) {
+    ErwerberDlg dlg(m_Tmp.Datei("ERWERBER.RRC"), m_Ziel);
+    dlg.OnModalStart();
+    ASSERT_TRUE(dlg.IsOpen()) << dlg.GetFormError();
+    dlg.EnterItemText(kName, "Anna Berg");
+    dlg.ClickItem(kSchenkung);
+    EXPECT_FALSE(dlg.IsFormItemEnabled(kSchenkerIdNr));
+    dlg.EnterItemText(kSchenker, "Eva Roth");
+    EXPECT_TRUE(dlg.IsFormItemEnabled(kSchenkerIdNr));
+    dlg.EnterItemText(kSchenker, "");
+    EXPECT_FALSE(dlg.IsFormItemEnabled(kSchenkerIdNr));
+    dlg.EnterItemText(kSchenker, "Eva Roth");
+    dlg.ClickItem(IDOK);
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_EQ(dlg.GetFocusItem(), kSchenkerIdNr);
+    EXPECT_TRUE(dlg.IsOpen());
+    dlg.OnModalEnd(IDCANCEL);
 }
 
 }  // namespace

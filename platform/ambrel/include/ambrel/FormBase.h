@@ -92,6 +92,16 @@ public:
     using ChangeListener = std::function<void(int id)>;
     void SetChangeListener(ChangeListener listener) { m_OnChange = std::move(listener); }
 
+    // The item that holds the cursor (0: none known). SetFocusItem moves the cursor there (the
+    // renderer hears of it); NoteFocusItem records where the user moved it.
+    void SetFocusItem(int id) {
+        m_nFocus = id;
+        if (m_OnFocus) m_OnFocus(id);
+    }
+    void NoteFocusItem(int id) { m_nFocus = id; }
+    int GetFocusItem() const { return m_nFocus; }
+    void SetFocusListener(ChangeListener listener) { m_OnFocus = std::move(listener); }
+
 protected:
     void Changed(int id) {
         if (m_OnChange) m_OnChange(id);
@@ -108,5 +118,6 @@ private:
     bool m_bLoaded = false;
     std::vector<std::unique_ptr<CNItemBase>> m_Items;
     int m_nLayer = 0, m_nPage = 0;
-    ChangeListener m_OnChange;
+    int m_nFocus = 0;
+    ChangeListener m_OnChange, m_OnFocus;
 };

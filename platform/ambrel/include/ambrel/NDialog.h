@@ -27,6 +27,13 @@ public:
     // After the user's click on an item changed its mark, before its command runs: a dialog
     // whose controls depend on others updates them here.
     virtual void OnFormItemClicked(int /*id*/) {}
+    // The field-changed message: the user changed the text of a field or the choice of a list
+    // or combo box (the model holds the new state already).
+    virtual void OnFormItemChanged(int /*id*/) {}
+    // The user's typing and choosing without a window: the model changes, then the dialog hears
+    // the field-changed message, as from the rendered widgets. Disabled items take nothing.
+    void EnterItemText(int id, const std::string& text);
+    void ChooseItem(int id, int row);
 
     // The control ids the dialog's code binds or addresses; a form file that lacks one of them
     // is refused when the dialog opens (the dialog then does not open).

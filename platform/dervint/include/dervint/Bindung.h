@@ -170,9 +170,10 @@ std::string PflichtMeldung(const char* feldname, const CNItemBase& item);
 // The generic controller: a form-file dialog whose exchange is its binding table over the
 // target that Ziel() names (none: nothing is exchanged). `weitereIds` are ids the dialog's
 // code addresses by hand (hints, buttons); the form must hold them as well.
-// Rows with an enabling condition are enabled after loading and after every click in the
-// dialog; a disabled control is never written; a required enabled field left empty fails OK
-// with a message naming it, and then nothing is written at all (the exchange is all or nothing).
+// Rows with an enabling condition are enabled after loading, after every click in the dialog
+// and after every change of a field's text or choice; a disabled control is never written; a
+// required enabled field left empty fails OK with a message naming it and the cursor in it, and
+// then nothing is written at all (the exchange is all or nothing).
 template <class T>
 class CTTabellenDialog : public CTDialog {
 public:
@@ -208,6 +209,7 @@ public:
             if (b.m_Aktiv && FindItem(b.m_nId)) EnableFormItem(b.m_nId, b.m_Aktiv(zustand) ? 1 : 0);
     }
     void OnFormItemClicked(int) override { AktualisiereAktiv(); }
+    void OnFormItemChanged(int) override { AktualisiereAktiv(); }
     std::vector<int> GetGebundeneIds() const override {
         std::vector<int> ids = m_WeitereIds;
         for (const CTBindung<T>& b : m_Tabelle) ids.push_back(b.m_nId);

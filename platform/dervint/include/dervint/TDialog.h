@@ -11,9 +11,6 @@ public:
     CTDialog(const std::string& formFile, CWnd* parent) : CNDialog(formFile, parent) {}
     CTDialog() : CNDialog(std::string(), nullptr) {}
 
-    void SetFocus(int id) { m_nFocus = id; }
-    int GetFocusItem() const { return m_nFocus; }
-
-private:
-    int m_nFocus = 0;
+    // Moves the cursor to the item (the form model's focus, which the window follows).
+    void SetFocus(int id) { SetFocusItem(id); }
 };

@@ -18,6 +18,9 @@ public:
     // A mark or button clicked by the user; the dialog host routes it as a command. Without
     // a handler, marks simply toggle in the model.
     void SetClickHandler(std::function<void(int id)> handler) { m_OnClick = std::move(handler); }
+    // The user changed a field's text or a list's choice, after the model took it: the dialog
+    // host passes it on as the field-changed message.
+    void SetEditHandler(std::function<void(int id)> handler) { m_OnEdit = std::move(handler); }
     // Redraws one item (0: all) from the model.
     void Refresh(int id);
 
@@ -27,14 +30,18 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // The cursor moved by the user: the model notes where it is.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build();
     void Layout();
     void RefreshItem(CNItemBase& item, QWidget* w);
+    void Edited(int id);
+    QWidget* WidgetOf(int id) const;
 
     CNFormBase& m_Form;
     std::map<CNItemBase*, QWidget*> m_Widgets;
-    std::function<void(int)> m_OnClick;
+    std::function<void(int)> m_OnClick, m_OnEdit;
     bool m_bUpdating = false;
 };
