@@ -552,7 +552,9 @@ void CQuemSt1FormView::ChangeManuell(int id) {
         if (id == F::GVInlandWert) {
             if (getippt != berechnet) *flag = 1;  // the computed value typed again leaves the flag
         } else {
-            *flag = std::fabs(getippt - berechnet) >= 0.001 ? 1 : 0;
+            // A thousandth or more is a value of its own; the tolerance keeps 250000,001 against 250000
+            // from falling short by the binary rounding of the difference.
+            *flag = std::fabs(getippt - berechnet) >= 0.001 - 1e-9 ? 1 : 0;
         }
     }
     if (CQuemDocument* doc = GetQuemDocument()) doc->UserModified(1);

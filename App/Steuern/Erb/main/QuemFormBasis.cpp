@@ -39,9 +39,9 @@ int CQuemDocument::GoToPage(const char* name, int page) {
     std::string key = name ? name : "";
     for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     key += "_" + std::string(1, static_cast<char>('0' + page)) + "," + std::to_string(page);
-    const int rc = ChangePage(key, 1);
+    // The views show the page's data as it turns: the page number must be the new one by then.
     m_nAktSeite = page;
-    return rc;
+    return ChangePage(key, 1);
 }
 
 int CQuemDocument::CloseAnlage(const std::string& name) {
