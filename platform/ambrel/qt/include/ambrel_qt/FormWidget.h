@@ -18,6 +18,12 @@ public:
     // A mark or button clicked by the user; the dialog host routes it as a command. Without
     // a handler, marks simply toggle in the model.
     void SetClickHandler(std::function<void(int id)> handler) { m_OnClick = std::move(handler); }
+    // The user changed the text of an edit (after the model has it), and left an edit he changed
+    // (Enter, Tab or a click elsewhere): a form view recomputes what depends on the field.
+    void SetEditHandler(std::function<void(int id)> handler) { m_OnEdit = std::move(handler); }
+    void SetLeaveHandler(std::function<void(int id)> handler) { m_OnLeave = std::move(handler); }
+    // The widget that shows item `id` (none when the form has no such item).
+    QWidget* ItemWidget(int id) const;
     // Redraws one item (0: all) from the model.
     void Refresh(int id);
 
@@ -35,6 +41,6 @@ private:
 
     CNFormBase& m_Form;
     std::map<CNItemBase*, QWidget*> m_Widgets;
-    std::function<void(int)> m_OnClick;
+    std::function<void(int)> m_OnClick, m_OnEdit, m_OnLeave;
     bool m_bUpdating = false;
 };
