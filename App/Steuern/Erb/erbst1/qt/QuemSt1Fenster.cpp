@@ -122,6 +122,17 @@ void CQuemSt1Fenster::ZeigeSeite(int seite) {
     if (m_pDoc->m_nAktSeite != seite) {
         const QSignalBlocker block(m_pSeiten);
         m_pSeiten->setCurrentIndex(m_pDoc->m_nAktSeite - 1);
+        return;
+    }
+    // The keyboard goes on in the first field of the new page.
+    for (const auto& item : m_pView->Items()) {
+        const CNItemKind k = item->GetKind();
+        if (item->GetPage() != seite || !item->m_bEnabled || (k != CNItemKind::Edit && k != CNItemKind::Check)) continue;
+        if (QWidget* w = m_pFormular->ItemWidget(item->GetItemID())) {
+            w->setFocus();
+            m_pFlaeche->ensureWidgetVisible(w);
+            break;
+        }
     }
 }
 
