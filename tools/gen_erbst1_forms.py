@@ -11,7 +11,7 @@ are the ones the form view binds; every item with an id gets a name for the gene
 """
 import sys
 
-X_LABEL, X_FIELD, WIDTH = 6, 178, 468
+X_LABEL, X_FIELD, WIDTH = 6, 178, 520
 LINE = 13
 
 ALT, V09, V12 = "alt", "09", "12"
@@ -49,13 +49,18 @@ class Form:
             return
         y = self.y.setdefault(page, 24)
         if label:
-            self.item(page, 0, "static", X_LABEL + indent, y + 2, X_FIELD - X_LABEL - indent - 4, 10, label)
+            # A caption without fields of its own heads the rows below it: it takes the width.
+            w = X_FIELD - X_LABEL - indent - 4 if fields else WIDTH - 2 * X_LABEL - indent
+            self.item(page, 0, "static", X_LABEL + indent, y + 2, w, 10, label)
         x = X_FIELD if label else X_LABEL + 8 + indent  # a list row has no caption of its own
         for f in fields:
             iid, kind, w, text = f[:4]
             name = f[4] if len(f) > 4 else None
             opts = f[5] if len(f) > 5 else ""
             h = 12 if kind != "check" else 10
+            if kind in ("check", "button"):
+                # Room for the box or frame and the caption at about 5 units a letter.
+                w = max(w, (14 if kind == "check" else 10) + 5 * len(text))
             self.item(page, iid, kind, x, y + (1 if kind == "check" else 0), w, h, text, name, opts)
             x += w + 4
         assert x - 4 <= WIDTH, (label, fields)
@@ -81,7 +86,7 @@ class Form:
 
 
 def yn(yes, no, stem):
-    return [(yes, "check", 22, "ja", stem + "Ja"), (no, "check", 26, "nein", stem + "Nein")]
+    return [(yes, "check", 26, "ja", stem + "Ja"), (no, "check", 34, "nein", stem + "Nein")]
 
 
 def amount(iid, name, tip="Betrag in Euro", w=70):

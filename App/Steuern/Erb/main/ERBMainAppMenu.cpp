@@ -44,7 +44,6 @@ constexpr const char* kAuswertung = "A&uswertung";
 constexpr const char* kDruck = "&Druck";
 constexpr const char* kOptionen = "&Optionen";
 constexpr const char* kHilfe = "&Hilfe";
-constexpr const char* kSeiten = "&Seite";
 bool MantelbogenOffen(App&) { return App::IstMantelbogenOffen(); }
 // Handlers: a member function of the module object, or a dialog the row shows.
 template <int (App::*Methode)(const TBefehlsAufruf&)>
@@ -66,11 +65,11 @@ const TBefehl<App> kBefehle[] = {
      {1000, 1001},
      true,
      Mit<&App::BefehlMantelbogen>},
-    // The pages of the open main return.
-    {QuemBefehl::Seite1, kSeiten, "Seite &1", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>},
-    {QuemBefehl::Seite2, kSeiten, "Seite &2", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>},
-    {QuemBefehl::Seite3, kSeiten, "Seite &3", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>},
-    {QuemBefehl::Seite4, kSeiten, "Seite &4", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>},
+    // The pages of the open main return: commands of its own menu, not of the module menu.
+    {QuemBefehl::Seite1, nullptr, "Seite &1", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>},
+    {QuemBefehl::Seite2, nullptr, "Seite &2", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>},
+    {QuemBefehl::Seite3, nullptr, "Seite &3", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>},
+    {QuemBefehl::Seite4, nullptr, "Seite &4", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>},
     {QuemBefehl::Erwerber, kErfassung, "Anlage &Erwerber\tStrg+E", "Ctrl+E", Immer, {{"Erwerber", Immer}}, {1002}, true, NV},
     {QuemBefehl::Steuerentlastungen,
      kErfassung,

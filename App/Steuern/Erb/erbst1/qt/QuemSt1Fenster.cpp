@@ -59,9 +59,12 @@ void CQuemSt1Fenster::Anbinden() {
     auto* leiste = new QHBoxLayout;
     m_pSeiten = new QTabBar(this);
     m_pSeiten->setObjectName(QStringLiteral("Seiten"));
-    for (const char* t : {"Seite 1: Allgemeine Angaben", "Seite 2: Nachlassgegenstände", "Seite 3: Nachlassverbindlichkeiten",
-                          "Seite 4: Erbfallkosten, Schenkungen"})
-        m_pSeiten->addTab(QString::fromUtf8(t));
+    // The pages and their first fields as the form's navigation names them.
+    const char* const titel[] = {"Allgemeine Angaben", "Nachlassgegenstände", "Nachlassverbindlichkeiten", "Erbfallkosten, Schenkungen"};
+    for (int i = 0; i < 4; ++i) {
+        m_pSeiten->addTab(QStringLiteral("Seite %1").arg(i + 1));
+        m_pSeiten->setTabToolTip(i, QString::fromUtf8(titel[i]));
+    }
     leiste->addWidget(m_pSeiten, 1);
     auto knopf = [this, leiste](const char* text, const char* name, auto fn) {
         auto* b = new QPushButton(QString::fromUtf8(text), this);
