@@ -532,4 +532,69 @@ TEST_F(QuemSt1Test, DialogButtonsSayNotAvailable) {
     }
 }
 
+// --- tax office and euro flag ---
+
+TEST_F(QuemSt1Test, TaxOfficeFoundByNumberOrExactName) {
+    // Names are compared exactly: "%" and "_" are letters, never patterns.
+    auto amt = [this](const char* nr, const char* name) {
+        auto* f = new Finanzamt(m_pDb.get());
+        f->setFinanzamtsNummer(nr);
+        AdressName* n = f->GetOrCreateAdressName();
+        n->m_Name1 = name;
+        ASSERT_EQ(f->Store(), 0);
+        dolmar::Release(n);
+    };
+    struct {
+        const char* getippt;
+        const char* finanzamt;  // the alternative's tax office afterwards
+        const char* id;
+        bool auswahl;  // the choice is asked for (one message: not available yet)
+    } faelle[] = {
+        {"2166", "Finanzamt Nord", "2166", false},          // digits: by number
+        {"Finanzamt Süd", "Finanzamt Süd", "2167", false},  // by the first name line
+        {"Finanzamt %", "", "", true},                      // no pattern: matches nothing
+        {"Finanzamt_Nord", "", "", true},
+        {"Doppelt", "", "", true},  // two offices of that name: the choice decides
+        {"123a", "", "", true},     // not only digits: searched as a name
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        ERBStErklAlternative* alt = Erklaerung(PtDate(2013, 3, 1));
+        amt("2166", "Finanzamt Nord");
+        amt("2167", "Finanzamt Süd");
+        amt("3001", "Doppelt");
+        amt("3002", "Doppelt");
+        Oeffne();
+        m_Meldungen.clear();
+        Tippe(F::Finanzamt, f.getippt);
+        EXPECT_EQ(alt->m_Finanzamt.Str(), f.finanzamt);
+        EXPECT_EQ(alt->m_FinanzamtID.Str(), f.id);
+        EXPECT_EQ(Text(F::Finanzamt), f.finanzamt);
+        EXPECT_EQ(m_Meldungen.size(), f.auswahl ? 1u : 0u);
+    }
+}
+
+TEST_F(QuemSt1Test, EuroFlagTogglesAndRecomputesTheFuneralCosts) {
+    // Death in 2001: the lump sum of § 10 Abs. 5 Nr. 3 ErbStG of that date is 20.000 DM. With the
+    // euro flag the declaration is kept in euro: 20.000 / 1,95583 = 10.225,84 € (the 10.300 € apply
+    // from 2002). No costs entered: the item takes the lump sum.
+    ERBStErklAlternative* alt = Erklaerung(PtDate(2001, 6, 30));
+    alt->m_BetragInEuro = 0;
+    Oeffne();
+    namespace FA = FormIds::ERB_1;
+    EXPECT_EQ(Text(FA::BetragInEuro), "");
+    Klicke(FA::BetragInEuro);
+    EXPECT_EQ(alt->m_BetragInEuro, 1);
+    EXPECT_EQ(Text(FA::BetragInEuro), "1");
+    {
+        auto item = St1()->m_odErbfallkosten.Fetch();
+        ASSERT_TRUE(item);
+        EXPECT_NEAR(item->m_Wert, 10225.84, 0.005);
+    }
+    Klicke(FA::BetragInEuro);
+    EXPECT_EQ(alt->m_BetragInEuro, 0);
+    EXPECT_EQ(Text(FA::BetragInEuro), "");
+    EXPECT_DOUBLE_EQ(St1()->m_odErbfallkosten.Fetch()->m_Wert, 20000);
+}
+
 }  // namespace
