@@ -597,4 +597,27 @@ TEST_F(QuemSt1Test, EuroFlagTogglesAndRecomputesTheFuneralCosts) {
     EXPECT_DOUBLE_EQ(St1()->m_odErbfallkosten.Fetch()->m_Wert, 20000);
 }
 
+TEST_F(QuemSt1Test, UnreadableEstateItemMarksTheListIncomplete) {
+    // A line whose estate item cannot be read is neither shown nor summed as if it were not there:
+    // the header says which list is incomplete.
+    kvtest::ScopedFaultyStorage faults;
+    ERBStErklAlternative* alt = Erklaerung(PtDate(2013, 3, 1));
+    quemcalc::NeueZeile(*alt, alt->m_objSetERBAktien, "Depot gut", 1000);
+    ERBVermoegensgegenstand* kaputt = quemcalc::NeueZeile(*alt, alt->m_objSetERBAktien, "Depot kaputt", 2000);
+    const PtOid oid = kaputt->GetObject()->GetOid();
+    alt->StoreMap(1, 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CloseApp();
+    CloseDb();
+    faults.FailRecord(oid, kOdbDamaged);
+    OpenDb();
+    Activated();
+    Oeffne(2);
+    EXPECT_EQ(Text(F::Aktie1Name), "Depot gut");
+    EXPECT_EQ(Text(F::Aktie2Name), "");
+    EXPECT_NE(Text(F::Kopfzeile).find("unvollständig"), std::string::npos) << Text(F::Kopfzeile);
+    EXPECT_NE(Text(F::Kopfzeile).find("Wertpapiere"), std::string::npos);
+    EXPECT_EQ(m_pView->GetUnvollstaendigeListen().count("Wertpapiere"), 1u);
+}
+
 }  // namespace
