@@ -139,17 +139,6 @@ bool CQuemSt1FormView::OnInitialUpdate() {
 
 void CQuemSt1FormView::InitFormularInfo() { SetFormularInfo({kSeite1, kSeite2, kSeite3, kSeite4}); }
 
-std::vector<int> CQuemSt1FormView::GebundeneIds(St1Layout layout) {
-    // Every id of the layout's file is bound or addressed; the older file has the euro flag and
-    // the birth date, the newer ones the third-country shares, the 2012 one more rows and notes.
-    std::vector<int> ids;
-    CNFormBase form;
-    if (!form.LoadForm(QuemSt1FormFile(layout))) return ids;
-    for (const auto& item : form.Items())
-        if (item->GetItemID()) ids.push_back(item->GetItemID());
-    return ids;
-}
-
 void CQuemSt1FormView::DoDataExchange(CDataExchange* pDX) {
     if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kLeiste);
     CQuemSt1Document* doc = GetSt1Document();

@@ -36,9 +36,6 @@ public:
     unsigned Get_ID_CTRL_KANZLEISTEMPEL() override { return 11014; }
     void Init();
 
-    // The ids the view binds or addresses in the form file of `layout` (a form that lacks one of
-    // them is faulty).
-    static std::vector<int> GebundeneIds(St1Layout layout);
     // The command ids of the buttons that open the estate dialogs.
     static const std::vector<unsigned>& DialogButtons();
 
