@@ -147,6 +147,7 @@ def build(version):
     # ---- page 2: the estate by category
     p = 2
     f.heading(p, "Nachlassgegenstände – Seite 2")
+    f.heading(p, "Die Werte der Vermögensarten werden aus den Anlagen übernommen; ändern Sie sie dort.", only=(V12,))
     f.line(p, "Land- und forstwirtschaftliches Vermögen", [(11011, "button", 80, "Erfassen ...", "LaFoVermoegen")])
     f.line(p, "   im Inland: Anzahl, Wert", yn(16270, 16275, "LaFoInland") + [amount(16280, "LaFoInlandAnzahl", "Anzahl der Anlagen", 30), amount(16285, "LaFoInlandWert")])
     f.line(p, "   im Ausland: Bezeichnung, Wert", yn(16290, 16300, "LaFoAusland") + [(16305, "edit", 120, "Bezeichnung", "LaFoAuslandText"), amount(16310, "LaFoAuslandWert")])
