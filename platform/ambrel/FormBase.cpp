@@ -19,7 +19,7 @@ bool CNFormBase::LoadFormSpec(const CNFormSpec& spec) {
     m_Spec = spec;
     m_Items.clear();
     for (const CNItemSpec& s : spec.m_Items) {
-        auto item = std::make_unique<CNItemBase>(s);
+        std::unique_ptr<CNItemBase> item = s.m_Kind == CNItemKind::Static ? std::make_unique<CNStatic>(s) : std::make_unique<CNItemBase>(s);
         if (s.m_Kind == CNItemKind::Combo) item->m_Rows = s.m_Choices;
         if (s.m_Kind == CNItemKind::Edit || s.m_Kind == CNItemKind::List || s.m_Kind == CNItemKind::Combo)
             item->m_Text.clear();  // the label of an input item is its tool tip, not its content

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -168,7 +169,25 @@ std::string CNGetFormFolder() {
 std::string CNResolveFormFile(const std::string& name) {
     if (name.empty() || name[0] != '*') return name;
     const std::string folder = CNGetFormFolder();
-    return folder.empty() ? name.substr(1) : folder + "/" + name.substr(1);
+    const std::string path = folder.empty() ? name.substr(1) : folder + "/" + name.substr(1);
+    // The modules name their form files in any case ("*erb_1.RRC" for ERB_1.RRC): when the name
+    // as written is missing, the one file of the folder that matches it without case is meant.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) return path;
+    const std::filesystem::path p(path);
+    const std::filesystem::path dir = p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
+    auto gross = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return s;
+    };
+    const std::string wanted = gross(p.filename().string());
+    std::string hit;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        if (gross(entry.path().filename().string()) != wanted) continue;
+        if (!hit.empty()) return path;  // two files differ only in case: none is guessed
+        hit = entry.path().string();
+    }
+    return hit.empty() ? path : hit;
 }
 
 const char* CNItemKindName(CNItemKind kind) {

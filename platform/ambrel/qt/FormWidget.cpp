@@ -103,10 +103,16 @@ void CNFormWidget::Build() {
                     w = e;
                 } else {
                     auto* e = new QLineEdit(this);
-                    connect(e, &QLineEdit::textEdited, this, [this, id](const QString& t) {
+                    connect(e, &QLineEdit::textEdited, this, [this, id, e](const QString& t) {
                         if (m_bUpdating) return;
                         m_Form.SetFormItemText(id, S(t));
+                        e->setModified(true);
                         Edited(id);
+                    });
+                    connect(e, &QLineEdit::editingFinished, this, [this, id, e] {
+                        if (m_bUpdating || !e->isModified()) return;
+                        e->setModified(false);
+                        if (m_OnLeave) m_OnLeave(id);
                     });
                     w = e;
                 }
@@ -180,6 +186,12 @@ void CNFormWidget::Build() {
     Refresh(0);
 }
 
+QWidget* CNFormWidget::ItemWidget(int id) const {
+    for (const auto& [item, w] : m_Widgets)
+        if (item->GetItemID() == id) return w;
+    return nullptr;
+}
+
 void CNFormWidget::Refresh(int id) {
     m_bUpdating = true;
     for (auto& [item, w] : m_Widgets)
@@ -189,7 +201,11 @@ void CNFormWidget::Refresh(int id) {
 
 void CNFormWidget::RefreshItem(CNItemBase& item, QWidget* w) {
     w->setEnabled(item.m_bEnabled);
-    w->setVisible(m_Form.IsFormItemVisible(item.GetItemID()) || (item.GetItemID() == 0 && item.m_bVisible));
+    // Items without id (captions) show by their own layer and page, like every other item.
+    bool sichtbar = item.m_bVisible;
+    if (item.GetLayer() && item.GetLayer() != m_Form.GetLayer()) sichtbar = false;
+    if (item.GetPage() && m_Form.GetPage() && item.GetPage() != m_Form.GetPage()) sichtbar = false;
+    w->setVisible(item.GetItemID() == 0 ? sichtbar : m_Form.IsFormItemVisible(item.GetItemID()));
     switch (item.GetKind()) {
         case CNItemKind::Static:
             static_cast<QLabel*>(w)->setText(Q(item.m_Text));

@@ -95,9 +95,15 @@ TEST_F(VarnelFensterTest, OpensAClientsInheritanceProjectAndShowsTheModule) {
     ASSERT_EQ(mandant->child(0)->childCount(), 1);
     EXPECT_EQ(mandant->child(0)->child(0)->text(0).toStdString(), "Erklärung");
 
-    // A form of a later stage answers with its message.
+    // The main return opens in the MDI area; a form of a later stage answers with its message.
     m_Ui.m_Shown.clear();
     w.Befehl(10201);
+    EXPECT_TRUE(m_Ui.m_Shown.empty());
+    auto* mdi = w.findChild<QMdiArea*>();
+    ASSERT_NE(mdi, nullptr);
+    ASSERT_EQ(mdi->subWindowList().size(), 1);
+    EXPECT_EQ(mdi->subWindowList().front()->windowTitle().toStdString(), "Mantelbogen");
+    w.Befehl(10257);
     ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
     EXPECT_EQ(m_Ui.m_Shown[0], "Diese Funktion ist noch nicht verfügbar.");
 

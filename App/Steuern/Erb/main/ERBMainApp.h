@@ -142,6 +142,12 @@ public:
     int BefehlAlternativen(const TBefehlsAufruf&);
     int BefehlBerechnungRecht2009(const TBefehlsAufruf&);
     int BefehlBerechnung(const TBefehlsAufruf&);
+    // The main return in the MDI area (erbst1/qt/QuemSt1Fenster.cpp): opened, or the open one
+    // brought up; its page commands; closed with the alternative it shows.
+    int BefehlMantelbogen(const TBefehlsAufruf&);
+    int BefehlSeite(const TBefehlsAufruf&);
+    static bool IstMantelbogenOffen();
+    void SchliesseMantelbogen();
 
     // --- the tax calculation (ERBMainAppBerechnung.cpp) ---
     // Stores the project without its documents, (re)computes the calculation document of the

@@ -44,6 +44,7 @@ constexpr const char* kAuswertung = "A&uswertung";
 constexpr const char* kDruck = "&Druck";
 constexpr const char* kOptionen = "&Optionen";
 constexpr const char* kHilfe = "&Hilfe";
+bool MantelbogenOffen(App&) { return App::IstMantelbogenOffen(); }
 // Handlers: a member function of the module object, or a dialog the row shows.
 template <int (App::*Methode)(const TBefehlsAufruf&)>
 constexpr TBefehlsFn<App> Mit = &TBefehlsHandler<App>::Mit<Methode>;
@@ -55,7 +56,20 @@ constexpr auto NV = Mit<&App::NichtVerfuegbar>;
 // Forms, calculation, explanations and help that are not built yet answer with NichtVerfuegbar;
 // the valuation forms (no handler) go to the shared layer.
 const TBefehl<App> kBefehle[] = {
-    {QuemBefehl::Mantelbogen, kErfassung, "&Mantelbogen\tStrg+M", "", Immer, {{"Mantelbogen", Immer}}, {1000, 1001}, true, NV},
+    {QuemBefehl::Mantelbogen,
+     kErfassung,
+     "&Mantelbogen\tStrg+M",
+     "",
+     Immer,
+     {{"Mantelbogen", Immer}},
+     {1000, 1001},
+     true,
+     Mit<&App::BefehlMantelbogen>},
+    // The pages of the open main return: commands of its own menu, not of the module menu.
+    {QuemBefehl::Seite1, nullptr, "Seite &1", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>},
+    {QuemBefehl::Seite2, nullptr, "Seite &2", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>},
+    {QuemBefehl::Seite3, nullptr, "Seite &3", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>},
+    {QuemBefehl::Seite4, nullptr, "Seite &4", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>},
     {QuemBefehl::Erwerber, kErfassung, "Anlage &Erwerber\tStrg+E", "Ctrl+E", Immer, {{"Erwerber", Immer}}, {1002}, true, NV},
     {QuemBefehl::Steuerentlastungen,
      kErfassung,

@@ -374,6 +374,7 @@ ERBStamm* ERBMainApp::GetERBStamm() {
 StFormularDatum* ERBMainApp::GetStFormularDatum() { return m_pAlternative ? m_pAlternative->GetStFormularDatum() : nullptr; }
 
 int ERBMainApp::DeInitAlternative() {
+    SchliesseMantelbogen();
     delete m_pAlternative;
     m_pAlternative = nullptr;
     Aufgeben(m_pobjAlternative, nullptr);

@@ -15,6 +15,7 @@ class CNItemBase {
 public:
     explicit CNItemBase(const CNItemSpec& spec)
         : m_Text(spec.m_Label), m_bEnabled(!spec.m_bDisabled), m_bVisible(!spec.m_bHidden), m_Spec(spec), m_nID(spec.m_nID) {}
+    virtual ~CNItemBase() = default;
     const CNItemSpec& Spec() const { return m_Spec; }
     int GetItemID() const { return m_nID; }
     void SetItemID(int id) { m_nID = id; }
@@ -34,10 +35,19 @@ public:
     // exact value (an amount shown rounded is not written back rounded).
     std::string m_LoadedText;
     bool m_bLoaded = false;
+    // Input mask of an edit ("999 999 999 999": a digit per 9, other characters fixed); empty
+    // for free text. The renderer keeps typing to it.
+    std::string m_Maske;
 
 private:
     CNItemSpec m_Spec;
     int m_nID;
+};
+
+// A static text of a form (the form header line is one); made for every item of kind static.
+class CNStatic : public CNItemBase {
+public:
+    using CNItemBase::CNItemBase;
 };
 
 class CNFormBase {

@@ -18,9 +18,13 @@ public:
     // A mark or button clicked by the user; the dialog host routes it as a command. Without
     // a handler, marks simply toggle in the model.
     void SetClickHandler(std::function<void(int id)> handler) { m_OnClick = std::move(handler); }
-    // The user changed a field's text or a list's choice, after the model took it: the dialog
-    // host passes it on as the field-changed message.
+    // The user changed a field's text or a list's choice (after the model has it), and left an
+    // edit he changed (Enter, Tab or a click elsewhere): the dialog host passes the change on as
+    // the field-changed message; a form view recomputes what depends on the field.
     void SetEditHandler(std::function<void(int id)> handler) { m_OnEdit = std::move(handler); }
+    void SetLeaveHandler(std::function<void(int id)> handler) { m_OnLeave = std::move(handler); }
+    // The widget that shows item `id` (none when the form has no such item).
+    QWidget* ItemWidget(int id) const;
     // Redraws one item (0: all) from the model.
     void Refresh(int id);
 
@@ -42,6 +46,6 @@ private:
 
     CNFormBase& m_Form;
     std::map<CNItemBase*, QWidget*> m_Widgets;
-    std::function<void(int)> m_OnClick, m_OnEdit;
+    std::function<void(int)> m_OnClick, m_OnEdit, m_OnLeave;
     bool m_bUpdating = false;
 };

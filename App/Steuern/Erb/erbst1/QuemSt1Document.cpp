@@ -1,0 +1,124 @@
+// The main return document: layout by law and form version, page commands, print pages and the
+// store of the alternative with its main return record.
+#include "QuemSt1Document.h"
+
+#include "ERBMainApp.h"
+#include "ERBSt1.h"
+#include "ERBStErklAlternative.h"
+#include "dolmar/Dolmar.h"
+#include "mfc/Trace.h"
+#include "tolvane/SteuernStoreList.h"
+
+St1Layout QuemSt1Layout(const ERBStErklAlternative* alt, int matchVersion) {
+    if (!quem::Recht2009(alt)) return St1Layout::Alt;
+    return matchVersion < 0 ? St1Layout::Recht2009 : St1Layout::Layout2012;
+}
+
+const char* QuemSt1FormKey(St1Layout layout) {
+    switch (layout) {
+        case St1Layout::Alt:
+            return "ERB";
+        case St1Layout::Recht2009:
+            return "ERB09";
+        default:
+            return "ERB_MB12";
+    }
+}
+
+const char* QuemSt1FormFile(St1Layout layout) {
+    switch (layout) {
+        case St1Layout::Alt:
+            return "*erb_1.RRC";
+        case St1Layout::Recht2009:
+            return "*ERB09_1.RRC";
+        default:
+            return "*ERB_MB12_1.RRC";
+    }
+}
+
+std::string QuemSt1PrintPage(St1Layout layout, int page) {
+    // The print names keep their own case: the page change finds them whatever it is.
+    const char* muster = layout == St1Layout::Alt ? "erb_" : layout == St1Layout::Recht2009 ? "erb09_" : "ERB_MB12_";
+    return muster + std::string(1, static_cast<char>('0' + page)) + "," + std::to_string(page);
+}
+
+CQuemSt1Document::CQuemSt1Document() {
+    SetTitle("Mantelbogen Erbschaftsteuer");
+    if (SteuTraceOn()) SteuTrace("CQuemSt1Document angelegt");
+}
+
+CQuemSt1Document::~CQuemSt1Document() {
+    if (SteuTraceOn()) SteuTrace("CQuemSt1Document freigegeben");
+}
+
+int CQuemSt1Document::SetERBSt1(int fetch) {
+    if (!m_pERBSt1 && fetch && GetApp()) m_pERBSt1 = GetApp()->GetERBSt1();
+    return 0;
+}
+
+St1Layout CQuemSt1Document::GetLayout() const { return QuemSt1Layout(GetERBStErklAlternative(), MatchVersion()); }
+
+int CQuemSt1Document::OnNewDocument() {
+    if (!ActivateChild()) return 0;
+    SetERBSt1(1);
+    return CQuemDocument::OnNewDocument();
+}
+
+void CQuemSt1Document::OnSeite(int page) {
+    if (page < 1 || page > 4) return;
+    GoToPage(QuemSt1FormKey(GetLayout()), page);
+}
+
+bool CQuemSt1Document::OnCommand(unsigned id) {
+    if (id < kSeite1 || id > kSeite4) return false;
+    OnSeite(static_cast<int>(id - kSeite1) + 1);
+    return true;
+}
+
+void CQuemSt1Document::GetDocInfo(CNDocInfo& info) {
+    info.SetTitle("Mantelbogen ERB St1");
+    for (int i = 1; i <= 4; ++i) info.AddPage("Seite " + std::to_string(i));
+}
+
+void CQuemSt1Document::GetDocPageInfo(CNPageInfo& info) { info.Add(" "); }
+
+int CQuemSt1Document::PrtSetupPage() {
+    ChangePage(QuemSt1PrintPage(GetLayout(), m_nDruckSeite + 1), 0);
+    return 1;
+}
+
+int CQuemSt1Document::OnStoreObject() {
+    if (SteuTraceOn()) SteuTrace("CQuemSt1Document::OnStoreObject");
+    m_StoreError.clear();
+    ERBMainApp* app = GetApp();
+    ERBStErklAlternative* alt = GetERBStErklAlternative();
+    if (!app || !GetMandantenProjektVj() || !alt || !m_pERBSt1) {
+        m_StoreError = "Es ist keine Erklärung geöffnet.";
+        return 0;
+    }
+    // Everything goes onto the store list first and is written in one transaction: either the
+    // alternative and its main return record are stored together, or nothing is.
+    GetGlobalStoreList()->Append(GetMandantenProjektVj());
+    if (alt->StoreMap(0, 0) != 0 || m_pERBSt1->StoreMap(3, 0) != 0) {
+        m_StoreError = "Die Erklärung konnte nicht für das Speichern vorbereitet werden.";
+        return 0;
+    }
+    if (app->DoProjektSpeichern(false) != 0) {
+        m_StoreError = app->GetStoreErrorText();
+        return 0;
+    }
+    app->UpdateOpenViews();
+    SetModifiedFlag(0);
+    return 1;
+}
+
+bool CQuemSt1Document::SaveModified() {
+    if (!IsModified()) return true;
+    for (CNFormView* v : GetViews())
+        if (!v->UpdateData(TRUE)) return false;  // an invalid entry: the user was told, the form stays
+    if (OnStoreObject()) return true;
+    AfxMessageBox("Der Mantelbogen konnte nicht gespeichert werden: " + m_StoreError +
+                      "\n\nDas Fenster bleibt geöffnet, Ihre Eingaben bleiben erhalten. Bitte speichern Sie später noch einmal.",
+                  MB_OK | MB_ICONWARNING);
+    return false;
+}

@@ -1,0 +1,91 @@
+// The view of the main return: the four pages of the form in the layout of the declaration's law
+// and form version, the buttons of the estate dialogs, the yes/no pairs checked against the
+// annexes, the counts and values the user may type over, the tax office, the funeral costs and
+// the refresh on update hints. The bindings of the pages are in QuemSt1Seite12.cpp and
+// QuemSt1Seite34.cpp.
+#pragma once
+#include <set>
+#include <string>
+#include <vector>
+
+#include "QuemFormBasis.h"
+#include "QuemSt1Document.h"
+
+class ERBSt1;
+class ERBErben;
+class ERBAnteil;
+class ERBVorschenk;
+class ERBSNKAktie;
+class ERBSNKKapFord;
+class ERBSNKWkBezuege;
+class ERBVermoegensgegenstand;
+class ERBVermoegensgegenstandQOnDemand;
+
+class CQuemSt1FormView : public CQuemFormView {
+public:
+    explicit CQuemSt1FormView(const char* formFile = nullptr);
+    const char* GetRuntimeClassName() const { return "CQuemSt1FormView"; }
+    CQuemSt1Document* GetSt1Document() const { return dynamic_cast<CQuemSt1Document*>(GetDocument()); }
+
+    bool OnInitialUpdate() override;
+    void InitFormularInfo() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnUpdate(CNFormView* sender, long hint, void* object) override;
+    void OnEditChange(int id) override;
+    void OnFeldVerlassen(int id) override;
+    unsigned Get_ID_CTRL_KANZLEISTEMPEL() override { return 11014; }
+    void Init();
+
+    // The command ids of the buttons that open the estate dialogs.
+    static const std::vector<unsigned>& DialogButtons();
+
+    // --- page exchanges (QuemSt1Seite12.cpp, QuemSt1Seite34.cpp) ---
+    void ExchangeS1(CDataExchange* pDX, CQuemSt1Document* doc);
+    void ExchangeS1Finanzamt(CDataExchange* pDX, CQuemSt1Document* doc);
+    void ExchangeKanzleiangaben(CDataExchange* pDX, CQuemSt1Document* doc);
+    void ExchangeS2(CDataExchange* pDX, CQuemSt1Document* doc);
+    void ExchangeS3(CDataExchange* pDX, CQuemSt1Document* doc);
+    void ExchangeS4(CDataExchange* pDX, CQuemSt1Document* doc);
+    void ExchangeS4StaticFields(CDataExchange* pDX, CQuemSt1Document* doc);
+    // An amount typed on the form becomes (or stays, or stops being) the estate item `od` called
+    // `name`; an amount of 0 (or the typed zero) removes it with its shares, and the user is told.
+    // 0, or -1 when the item could not be made, read or removed (the user is told why).
+    int ExchangeVermoegensgegenstand(ERBStErklAlternative* alt, ERBVermoegensgegenstandQOnDemand& od, double value,
+                                     const std::string& name);
+    // Term text of a recurring benefit.
+    void GetLaufzeit(PtString& text, ERBSNKWkBezuege* benefit);
+
+    // --- handlers ---
+    void OnYesNo(unsigned id);
+    void ChangeAnzahl(int id);
+    void ChangeManuell(int id);
+    void OnKFFinanzamt();
+    void OnClickFinanzamt();
+    void OnClickBetragInEuro();
+    void UpdateSummeErbfallkosten();
+    void UpdateYesNo(int amount, int yes, int no);
+    void OnDialogButton(unsigned id);
+
+    // Counts of the annexes, one rule each wherever they are shown.
+    int ZaehleLaFoInland(ERBStErklAlternative* alt) const;
+    int ZaehleBVInland(ERBStErklAlternative* alt) const;
+    // The lists shown that met an entry they could not read (named in the header line).
+    const std::set<std::string>& GetUnvollstaendigeListen() const { return m_Unvollstaendig; }
+
+    bool m_bFAGeaendert = false;  // the text of the tax-office field changed since it was left
+
+private:
+    St1Layout Layout() const;
+    bool Recht2009() const;
+    ERBSt1* St1() const;
+    ERBStErklAlternative* Alt() const;
+    void Melde(unsigned stringId);
+    void Leere(int id) { SetFormItemText(id, ""); }
+    void ZeigeText(int id, const std::string& text);
+    void ZeigeBetrag(int id, double value);
+    void Unvollstaendig(const std::string& liste) { m_Unvollstaendig.insert(liste); }
+    void ZeigeHinweisUnvollstaendig();
+    std::string Anlageblatt() const;
+
+    std::set<std::string> m_Unvollstaendig;
+};

@@ -1,0 +1,451 @@
+// Pages 1 and 2 of the main return: the deceased, the tax office, will and certificate, the
+// acquirers; the estate by category with the counts and values of the annexes, the lists of
+// securities, balances and claims, and the values typed by hand that become estate items.
+#include <memory>
+#include <optional>
+
+#include "ERBErben.h"
+#include "ERBMainApp.h"
+#include "ERBSNKAktie.h"
+#include "ERBSNKKapFord.h"
+#include "ERBSt1.h"
+#include "ERBStErklAlternative.h"
+#include "ERBVermoegensgegenstand.h"
+#include "QuemFormIds.h"
+#include "QuemSt1FormView.h"
+#include "QuemSt1Listen.h"
+#include "dervint/Bindung.h"
+#include "dervint/StrmFmt.h"
+#include "dolmar/Dolmar.h"
+#include "kavrel/CTDocument.h"
+#include "tolvane/StFormularDatum.h"
+
+namespace {
+namespace F = FormIds::ERB_MB12_1;
+namespace FA = FormIds::ERB_1;
+using A = ERBStErklAlternative;
+using st1liste::Eintrag;
+
+// Page 1, main return record, both directions.
+const CTBindung<ERBSt1> kSeite1[] = {
+    Bindung::Text<ERBSt1>(F::Anschrift, &ERBSt1::m_Anschrift),
+    Bindung::Text<ERBSt1>(F::Standesamt, &ERBSt1::m_Standesamt),
+    Bindung::Text<ERBSt1>(F::NachlassBesitzer, &ERBSt1::m_NachlassBesitzer),
+    Bindung::Text<ERBSt1>(F::DritterAnschrift, &ERBSt1::m_DritterAnschrift),
+    Bindung::Mark<ERBSt1>(F::Vollstrecker, &ERBSt1::m_bVollstrecker, 1),
+    Bindung::Mark<ERBSt1>(F::Nachlasspfleger, &ERBSt1::m_bNachlasspfleger, 1),
+    Bindung::Mark<ERBSt1>(F::Nachlassverwalter, &ERBSt1::m_bNachlassverwalter, 1),
+    Bindung::Text<ERBSt1>(F::Testamentgericht, &ERBSt1::m_Testamentgericht),
+    Bindung::Text<ERBSt1>(F::Erbscheingericht, &ERBSt1::m_Erbscheingericht),
+    Bindung::Mark<ERBSt1>(F::Erbengemeinschaft, &ERBSt1::m_Erbengemeinschaft, 1),
+    Bindung::Mark<ERBSt1>(F::Guetergemeinschaft, &ERBSt1::m_Guetergemeinschaft, 1),
+    Bindung::Text<ERBSt1>(F::Vorerblasser1, &ERBSt1::m_Vorerblasser1),
+    Bindung::Mark<ERBSt1>(F::Vorerbe, &ERBSt1::m_Vorerbe, 1),
+    Bindung::Mark<ERBSt1>(F::Vorvermaechtnis, &ERBSt1::m_Vorvermaechtnis, 1),
+    Bindung::Text<ERBSt1>(F::Vorerblasser2, &ERBSt1::m_Vorerblasser2),
+    Bindung::Text<ERBSt1>(F::Geldinstitut, &ERBSt1::m_Geldinstitut),
+    Bindung::Text<ERBSt1>(F::Schliessfachwert, &ERBSt1::m_Schliessfachwert),
+};
+// Page 1, main return record, shown only (the general-details dialog edits them).
+const CTBindung<ERBSt1> kSeite1Anzeige[] = {
+    Bindung::Text<ERBSt1>(F::Identifikationsnummer, &ERBSt1::m_Identifikationsnummer),
+    Bindung::Text<ERBSt1>(F::Nationalitaet, &ERBSt1::m_Nationalitaet),
+    Bindung::Text<ERBSt1>(F::SterbeortEhegatte, &ERBSt1::m_SterbeortEhegatte),
+    Bindung::Datum<ERBSt1>(F::VerheiratetSeit, &ERBSt1::m_VerheiratetSeit),
+    Bindung::Datum<ERBSt1>(F::VerwitwetSeit, &ERBSt1::m_VerwitwetSeit),
+    Bindung::Mark<ERBSt1>(F::Ledig, &ERBSt1::m_nFamilienstand, 1),
+    Bindung::Mark<ERBSt1>(F::Verheiratet, &ERBSt1::m_nFamilienstand, 2),
+    Bindung::Mark<ERBSt1>(F::Verwitwet, &ERBSt1::m_nFamilienstand, 8),
+    Bindung::Mark<ERBSt1>(F::Geschieden, &ERBSt1::m_nFamilienstand, 4),
+    Bindung::Mark<ERBSt1>(F::Wohnsitz, &ERBSt1::m_bWohnsitzInDeutschland, 1),
+    Bindung::Mark<ERBSt1>(F::Aufenthalt, &ERBSt1::m_bAufenthalt, 1),
+    Bindung::Mark<ERBSt1>(F::GesetzlGueterstand, &ERBSt1::m_bGesetzlGueterstand, 1),
+    Bindung::Mark<ERBSt1>(F::VertraglGueterstand, &ERBSt1::m_bVertraglGueterstand, 1),
+    Bindung::Mark<ERBSt1>(F::Gueterstand13FGB, &ERBSt1::m_bGueterstand13FGB, 1),
+    Bindung::Mark<ERBSt1>(F::GueterstandAusl, &ERBSt1::m_bGueterstandAusl, 1),
+};
+const CTBindung<A> kSeite1Alt[] = {
+    Bindung::Text<A>(F::Finanzamt, &A::m_Finanzamt),
+    Bindung::Text<A>(F::Aktenzeichen, &A::m_Aktenzeichen),
+};
+const CTBindung<A> kSeite1AltAnzeige[] = {
+    Bindung::Text<A>(F::Strasse, &A::m_StrasseHausNr),
+    Bindung::Text<A>(F::PLZ, &A::m_PLZ),
+    Bindung::Text<A>(F::Ort, &A::m_Ort),
+};
+// Page 2, both directions.
+const CTBindung<A> kSeite2Alt[] = {
+    Bindung::Betrag<A>(F::LaFoInlandWert, &A::m_LaFoWertInlandManuell),
+    Bindung::Betrag<A>(F::GVInlandWert, &A::m_GVWertInlandManuell),
+    Bindung::Betrag<A>(F::BVInlandWert, &A::m_BVWertInlandManuell),
+    Bindung::Betrag<A>(F::KapAnteilWert, &A::m_KapAnteilwertManuell),
+    Bindung::Betrag<A>(F::KapDrittWert, &A::m_KapAnteilwertDrittstaatenManuell),
+};
+const CTBindung<ERBSt1> kSeite2St1[] = {
+    Bindung::Betrag<ERBSt1>(F::BVInlandAnzahl, &ERBSt1::m_BVInlandAnzahl),
+    Bindung::Betrag<ERBSt1>(F::GVInlandAnzahl, &ERBSt1::m_GVInlandAnzahl),
+    Bindung::Betrag<ERBSt1>(F::KapAnteilAnzahl, &ERBSt1::m_KAPAnteilAnzahl),
+    Bindung::Betrag<ERBSt1>(F::KapDrittAnzahl, &ERBSt1::m_KAPAnteilDrittstaatenAnzahl),
+};
+
+template <class T, size_t N>
+void Tausche(CDataExchange* pDX, CQuemSt1FormView& view, const CTBindung<T> (&tabelle)[N], T& ziel) {
+    for (const CTBindung<T>& b : tabelle) {
+        // A field the form shows disabled (read-only, or computed) is never written back.
+        const CNItemBase* item = view.FindItem(b.m_nId);
+        if (pDX->m_bSaveAndValidate && item && !item->m_bEnabled) continue;
+        b.m_Austausch(pDX, &view, view.GetFormData(), ziel);
+    }
+}
+
+// A yes/no pair shown from a word (1 yes, 16 no, 0 open); the marked box is disabled, the other
+// enabled, and the items of the answer enabled with yes.
+void ZeigePaar(CQuemSt1FormView& v, int ja, int nein, bool jaMarke, bool neinMarke, std::initializer_list<int> felder) {
+    v.SetFormItemCheck(ja, jaMarke ? 1 : 0);
+    v.SetFormItemCheck(nein, neinMarke ? 1 : 0);
+    v.EnableFormItem(ja, neinMarke || !jaMarke);
+    v.EnableFormItem(nein, jaMarke || !neinMarke);
+    for (int f : felder) v.EnableFormItem(f, jaMarke ? 1 : 0);
+}
+
+std::string Zahl(long v) { return std::to_string(v); }
+
+const std::vector<std::vector<int>> kAktienZeilen = {{F::Aktie1Name, F::Aktie1Institut, F::Aktie1BLZ, F::Aktie1Wert},
+                                                     {F::Aktie2Name, F::Aktie2Institut, F::Aktie2BLZ, F::Aktie2Wert},
+                                                     {F::Aktie3Name, F::Aktie3Institut, F::Aktie3BLZ, F::Aktie3Wert}};
+const std::vector<std::vector<int>> kBankZeilen = {{F::Bank1Name, F::Bank1Institut, F::Bank1BLZ, F::Bank1Wert},
+                                                   {F::Bank2Name, F::Bank2Institut, F::Bank2BLZ, F::Bank2Wert},
+                                                   {F::Bank3Name, F::Bank3Institut, F::Bank3BLZ, F::Bank3Wert}};
+const int kErwerberZeilen[8][2] = {{F::Erwerber1Nr, F::Erwerber1Name}, {F::Erwerber2Nr, F::Erwerber2Name},
+                                   {F::Erwerber3Nr, F::Erwerber3Name}, {F::Erwerber4Nr, F::Erwerber4Name},
+                                   {F::Erwerber5Nr, F::Erwerber5Name}, {F::Erwerber6Nr, F::Erwerber6Name},
+                                   {F::Erwerber7Nr, F::Erwerber7Name}, {F::Erwerber8Nr, F::Erwerber8Name}};
+
+Eintrag AktieZeile(ERBSNKAktie& a, bool blz) {
+    Eintrag e;
+    e.m_Texte = {a.m_Name.Str(), a.m_Geldinstitut.Str()};
+    if (blz) e.m_Texte.push_back(a.m_Bankleitzahl.Str());
+    e.m_Wert = a.m_Wert;
+    return e;
+}
+
+}  // namespace
+
+// --- page 1 ---
+
+void CQuemSt1FormView::ExchangeS1(CDataExchange* pDX, CQuemSt1Document* doc) {
+    const bool zeigen = !pDX->m_bSaveAndValidate;
+    if (ERBSt1* st1 = doc->GetERBSt1()) {
+        Tausche(pDX, *this, kSeite1, *st1);
+        if (zeigen) {
+            for (const CTBindung<ERBSt1>& b : kSeite1Anzeige) b.m_Austausch(pDX, this, GetFormData(), *st1);
+            ZeigePaar(*this, F::TestamentJa, F::TestamentNein, st1->m_bTestament != 0, st1->m_bTestament == 0, {F::Testamentgericht});
+            ZeigePaar(*this, F::ErbscheinJa, F::ErbscheinNein, st1->m_bErbschein != 0, st1->m_bErbschein == 0, {F::Erbscheingericht});
+            ZeigePaar(*this, F::SchliessfachJa, F::SchliessfachNein, st1->m_bSchliessfach != 0, st1->m_bSchliessfach == 0,
+                      {F::Geldinstitut, F::Schliessfachwert});
+            ZeigePaar(*this, F::DritterJa, F::DritterNein, st1->m_bDritter == 1, st1->m_bDritter == 16, {F::DritterAnschrift});
+            EnableFormItem(F::Vorerblasser1, st1->m_Erbengemeinschaft || st1->m_Guetergemeinschaft);
+            EnableFormItem(F::Vorerblasser2, st1->m_Vorerbe || st1->m_Vorvermaechtnis);
+        }
+    }
+    ERBStErklAlternative* alt = doc->GetERBStErklAlternative();
+    if (!alt) return;
+    Tausche(pDX, *this, kSeite1Alt, *alt);
+    if (!zeigen) return;
+    for (const CTBindung<A>& b : kSeite1AltAnzeige) b.m_Austausch(pDX, this, GetFormData(), *alt);
+    const PtDate& tod = alt->m_Besteuerungszeitpunkt;
+    ZeigeText(F::TodTag, tod.IsEmpty() ? "" : Zahl(tod.GetDay()));
+    ZeigeText(F::TodMonat, tod.IsEmpty() ? "" : Zahl(tod.GetMonth()));
+    ZeigeText(F::TodJahr, tod.IsEmpty() ? "" : Zahl(tod.GetYear()));
+    if (!tod.IsEmpty() && !quem::Recht2009(alt)) TDX_CheckWithNumber(pDX, FA::BetragInEuro, alt->m_BetragInEuro);
+    // The deceased's name as the project year holds it; the older form adds the birth date.
+    std::string name;
+    if (MandantenProjektVj* vj = doc->GetMandantenProjektVj()) {
+        name = vj->Getm_MandantName().Str();
+        if (!vj->Getm_TitelVorname().Str().empty()) name += ", " + vj->Getm_TitelVorname().Str();
+    }
+    const std::string geburt = dervint::FormatDatum(alt->m_Geburtstag);
+    if (doc->GetLayout() == St1Layout::Alt) name += ", " + geburt;
+    ZeigeText(F::ErblasserName, name);
+    ZeigeText(FA::Geburtsdatum, geburt);
+    // The acquirers: eight rows, more than eight go to an annex sheet.
+    const int n = alt->m_objSetERBErben.GetNum();
+    for (const auto& z : kErwerberZeilen) {
+        Leere(z[0]);
+        Leere(z[1]);
+    }
+    if (n > 8) {
+        ZeigeText(kErwerberZeilen[0][1], Anlageblatt());
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        auto erbe = alt->m_objSetERBErben.Fetch(i);
+        if (erbe.Lesefehler()) {
+            Unvollstaendig("Erwerber");
+            continue;
+        }
+        if (!erbe || (erbe->m_Name.Str().empty() && erbe->m_Vorname.Str().empty())) continue;
+        std::string text = erbe->m_Name.Str();
+        if (!erbe->m_Vorname.Str().empty()) text += ", " + erbe->m_Vorname.Str();
+        ZeigeText(kErwerberZeilen[i][0], Zahl(i + 1));
+        ZeigeText(kErwerberZeilen[i][1], dervint::Sichtbar(text));
+    }
+}
+
+void CQuemSt1FormView::ExchangeS1Finanzamt(CDataExchange* pDX, CQuemSt1Document* doc) {
+    if (!pDX || !doc) return;
+    MaskPictEdit(this, F::Steuernummer, m_SteuerNrFormat);
+    MandantenProjektVj* vj = doc->GetMandantenProjektVj();
+    if (!vj) return;
+    // The values live beyond this call: a saving exchange writes them when it commits.
+    auto nr = std::make_shared<PtString>(vj->Getm_SteuerNr());
+    if (!pDX->m_bSaveAndValidate) {
+        PtString fa = vj->Getm_FinanzamtName();
+        _TDX_Text(pDX, F::FinanzamtProjekt, fa, GetFormData(), this);
+    }
+    _TDX_Text(pDX, F::Steuernummer, *nr, GetFormData(), this);
+    if (pDX->m_bSaveAndValidate && !IsReadOnly())
+        pDX->Write([vj, nr] {
+            if (vj->Getm_SteuerNr() != *nr) vj->Setm_SteuerNr(*nr);
+        });
+}
+
+void CQuemSt1FormView::ExchangeKanzleiangaben(CDataExchange* pDX, CQuemSt1Document* doc) {
+    if (!pDX->m_bSaveAndValidate && doc->GetMandant())
+        SetXItemText(F::Kanzleistempel, ERBMainApp::kModulArt, doc->GetMandant()->Getm_MandantenNr(), 1);
+    if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative())
+        ExchangeFormularDatum(pDX, alt->m_FormularDatum, F::Tagesdatum, F::Formulardatum);
+}
+
+// --- page 2 ---
+
+void CQuemSt1FormView::ExchangeS2(CDataExchange* pDX, CQuemSt1Document* doc) {
+    ERBStErklAlternative* alt = doc->GetERBStErklAlternative();
+    ERBSt1* st1 = doc->GetERBSt1();
+    if (!alt || !st1) return;
+    const St1Layout layout = doc->GetLayout();
+    const bool neu = layout == St1Layout::Layout2012, r2009 = quem::Recht2009(alt);
+    if (!pDX->m_bSaveAndValidate) {
+        // 1. The counts of the annexes, where the user has not typed his own.
+        if (!st1->m_bManuellLaFoInlandAnzahl) st1->m_LaFoInlandAnzahl = ZaehleLaFoInland(alt);
+        if (!st1->m_bManuellBVInlandAnzahl) st1->m_BVInlandAnzahl = r2009 ? alt->m_BVInlandEUAnzahl : alt->m_objSetERBSt12.GetNum();
+        if (!st1->m_bManuellGVInlandAnzahl) st1->m_GVInlandAnzahl = alt->m_objSetERBBBW2.GetNum();
+        if (!st1->m_bManuellKAPAnteilAnzahl)
+            st1->m_KAPAnteilAnzahl = r2009 ? alt->m_KAPAnteilInlandEUAnzahl : alt->m_objSetERBSt18.GetNum();
+        st1->m_KAPAnteilDrittstaatenAnzahl = alt->m_KAPAnteilDrittstaatenAnzahl;
+        // 2. Values: the computed one unless typed by hand. The 2012 form takes the values of the
+        // annexes only; its value fields are shown read-only, so nothing typed is ever dropped.
+        struct Wert {
+            unsigned short ERBSt1::*flag;
+            double A::*manuell;
+            double A::*berechnet;
+            int feld;
+        };
+        for (const Wert& w : {Wert{&ERBSt1::m_bManuellLaFoInlandWert, &A::m_LaFoWertInlandManuell, &A::m_LaFoWertInland, F::LaFoInlandWert},
+                              Wert{&ERBSt1::m_bManuellBVInlandWert, &A::m_BVWertInlandManuell, &A::m_BVWertInland, F::BVInlandWert},
+                              Wert{&ERBSt1::m_bManuellGVInlandWert, &A::m_GVWertInlandManuell, &A::m_GVWertInland, F::GVInlandWert},
+                              Wert{&ERBSt1::m_bManuellKAPAnteilWert, &A::m_KapAnteilwertManuell, &A::m_KapAnteilwert, F::KapAnteilWert}}) {
+            if (!(st1->*w.flag) || neu) alt->*w.manuell = alt->*w.berechnet;
+        }
+        alt->m_KapAnteilwertDrittstaatenManuell = alt->m_KapAnteilwertDrittstaaten;
+        // 3. The yes/no pairs of the categories.
+        auto paar = [&](int ja, int nein, bool regel, double wert, int wort, bool anlagen, std::initializer_list<int> felder) {
+            const bool j = regel ? wert > 0 : ((wort & 1) != 0 || anlagen);
+            const bool n = regel ? !(wert > 0) : (!j && (wort == 0 || (wort & 16) != 0));
+            ZeigePaar(*this, ja, nein, j, n, felder);
+        };
+        paar(F::LaFoInlandJa, F::LaFoInlandNein, neu, alt->m_LaFoWertInland, alt->m_LaFoInland, false, {F::LaFoInlandWert});
+        paar(F::LaFoAuslandJa, F::LaFoAuslandNein, neu, alt->m_LaFoWertDrittstaaten, alt->m_LaFoAusland, false,
+             {F::LaFoAuslandText, F::LaFoAuslandWert});
+        paar(F::GVInlandJa, F::GVInlandNein, neu, alt->m_GVWertInland, alt->m_GVInland, alt->m_objSetERBBBW2.GetNum() > 0,
+             {F::GVInlandWert});
+        paar(F::GVAuslandJa, F::GVAuslandNein, neu, alt->m_GVWertDrittstaaten, alt->m_GVAusland, false,
+             {F::GVAuslandText, F::GVAuslandWert});
+        paar(F::BVInlandJa, F::BVInlandNein, r2009, alt->m_BVInlandEUAnzahl, alt->m_BVInland, alt->m_objSetERBSt12.GetNum() > 0,
+             {F::BVInlandWert});
+        paar(F::BVAuslandJa, F::BVAuslandNein, r2009, alt->m_BVWertDrittstaaten, alt->m_BVAusland, false,
+             {F::BVAuslandText, F::BVAuslandWert});
+        paar(F::KapAnteilJa, F::KapAnteilNein, r2009, alt->m_KAPAnteilInlandEUAnzahl, alt->m_KapAnteil, alt->m_objSetERBSt18.GetNum() > 0,
+             {F::KapAnteilWert});
+        if (r2009) {
+            SetFormItemCheck(F::KapDrittJa, alt->m_KAPAnteilDrittstaatenAnzahl > 0);
+            SetFormItemCheck(F::KapDrittNein, !(alt->m_KAPAnteilDrittstaatenAnzahl > 0));
+        }
+        if (neu) {
+            for (int f : {F::LaFoInlandWert, F::GVInlandWert, F::BVInlandWert, F::KapAnteilWert, F::LaFoAuslandText, F::LaFoAuslandWert,
+                          F::GVAuslandText, F::GVAuslandWert})
+                EnableFormItem(f, 0);
+        }
+        // 4. Category marks: yes when the set has entries.
+        auto marke = [this](int ja, int nein, bool voll) {
+            SetFormItemCheck(ja, voll ? 1 : 0);
+            SetFormItemCheck(nein, voll ? 0 : 1);
+        };
+        marke(F::AktienJa, F::AktienNein, alt->m_objSetERBAktien.GetNum() > 0);
+        marke(F::BankJa, F::BankNein, alt->m_objSetERBBankguthaben.GetNum() > 0);
+        marke(F::BausparJa, F::BausparNein, alt->m_objSetERBBausparguthaben.GetNum() > 0);
+        marke(F::SteuererstattungJa, F::SteuererstattungNein, alt->m_objSetERBSteuererstattung.GetNum() > 0);
+        marke(F::KapFordJa, F::KapFordNein, alt->m_objSetERBKapFord.GetNum() > 0);
+        marke(F::SonstFordJa, F::SonstFordNein, alt->m_objSetERBSonstFord.GetNum() > 0);
+        // 5. The lists.
+        const std::string blatt = Anlageblatt();
+        auto liste = [&](auto& set, const char* name, const std::vector<std::vector<int>>& zeilen, bool summeImUeberlauf, int summe,
+                         auto zeile) {
+            std::vector<Eintrag> e;
+            using Rec = std::remove_pointer_t<decltype(set.Fetch(0).get())>;
+            if (!st1liste::Sammle<Rec>(set, true, e, zeile)) Unvollstaendig(name);
+            const double s = st1liste::Summe(e);
+            st1liste::Zeige(*this, zeilen, e, blatt, summeImUeberlauf ? s : 0.0);
+            if (summe) ZeigeText(summe, st1liste::Betrag(s));
+        };
+        liste(alt->m_objSetERBAktien, "Wertpapiere", kAktienZeilen, false, F::AktienSumme,
+              [](ERBSNKAktie& a) { return AktieZeile(a, true); });
+        liste(alt->m_objSetERBBankguthaben, "Guthaben", kBankZeilen, false, F::BankSumme,
+              [](ERBSNKAktie& a) { return AktieZeile(a, true); });
+        liste(alt->m_objSetERBBausparguthaben, "Bausparguthaben", {{F::Bauspar1Name, F::Bauspar1Institut, F::Bauspar1Wert}}, true, 0,
+              [](ERBSNKAktie& a) { return AktieZeile(a, false); });
+        liste(alt->m_objSetERBSteuererstattung, "Steuererstattungen",
+              {{F::Erstattung1Name, F::Erstattung1Institut, F::Erstattung1BLZ, F::Erstattung1Wert}}, true, 0,
+              [](ERBSNKAktie& a) { return AktieZeile(a, true); });
+        liste(alt->m_objSetERBKapFord, "Kapitalforderungen", {{F::KapFord1Name, F::KapFord1Schuldner, F::KapFord1Wert}}, true, 0,
+              [](ERBSNKKapFord& k) {
+                  std::string schuldner = k.m_Schuldnername.Str();
+                  if (k.m_Nennbetrag != 0.0 || k.m_Zinssatz != 0.0)
+                      schuldner += ", " + StrmFmt(k.m_Nennbetrag, 1, 0) + ", " + StrmFmt(k.m_Zinssatz, 1, 2) + "%";
+                  return Eintrag{{k.m_Bezeichnung.Str(), schuldner}, k.m_Wert};
+              });
+        liste(alt->m_objSetERBSonstFord, "Sonstige Forderungen", {{F::SonstFord1Name, F::SonstFord1Institut, F::SonstFord1Wert}}, true, 0,
+              [](ERBSNKAktie& a) { return AktieZeile(a, false); });
+    }
+    // Both directions.
+    Tausche(pDX, *this, kSeite2Alt, *alt);
+    Tausche(pDX, *this, kSeite2St1, *st1);
+    if (FindItem(F::LaFoInlandAnzahl) && (!pDX->m_bSaveAndValidate || FindItem(F::LaFoInlandAnzahl)->m_bEnabled))
+        _TDX_BetragNullMap(pDX, F::LaFoInlandAnzahl, st1->m_LaFoInlandAnzahl, st1, GetFormData(), this);
+    // Foreign assets: the item typed for them, or the annexes' value.
+    struct Ausland {
+        ERBVermoegensgegenstandQOnDemand ERBSt1::*od;
+        double A::*wert;
+        int text, betrag;
+        const char* anlage;
+    };
+    const Ausland ausland[] = {
+        {&ERBSt1::m_odLaFoAusland, &A::m_LaFoWertDrittstaaten, F::LaFoAuslandText, F::LaFoAuslandWert,
+         "siehe Anlage(n) Land- und Forstwirtschaft"},
+        {&ERBSt1::m_odGVAusland, &A::m_GVWertDrittstaaten, F::GVAuslandText, F::GVAuslandWert, "siehe Anlage(n) Grundstück"},
+        {&ERBSt1::m_odBVAusland, &A::m_BVWertDrittstaaten, F::BVAuslandText, F::BVAuslandWert, "siehe Anlage(n) Betriebsvermögen"},
+    };
+    if (!pDX->m_bSaveAndValidate) {
+        for (const Ausland& a : ausland) {
+            auto item = (st1->*a.od).Fetch();
+            if (item.Lesefehler()) Unvollstaendig("Auslandsvermögen");
+            if (item) {
+                ZeigeText(a.text, item->m_Bezeichnung.Str());
+                ZeigeText(a.betrag, st1liste::Betrag(item->m_Wert));
+            } else {
+                ZeigeText(a.text, alt->*a.wert != 0.0 ? a.anlage : "");
+                ZeigeText(a.betrag, st1liste::Betrag(alt->*a.wert));
+            }
+        }
+        return;
+    }
+    // Saving: the category words, and the typed values that become estate items.
+    if (IsReadOnly()) return;
+    if (neu) {
+        alt->m_LaFoInland = st1->m_LaFoInlandAnzahl == 0 ? 16 : 1;
+        alt->m_GVInland = st1->m_GVInlandAnzahl == 0 ? 16 : 1;
+        alt->m_BVInland = st1->m_BVInlandAnzahl == 0 ? 16 : 1;
+    } else {
+        auto wort = [this](int ja, int nein) { return (GetFormItemCheck(nein) ? 16 : 0) + (GetFormItemCheck(ja) ? 1 : 0); };
+        alt->m_LaFoInland = wort(F::LaFoInlandJa, F::LaFoInlandNein);
+        alt->m_LaFoAusland = wort(F::LaFoAuslandJa, F::LaFoAuslandNein);
+        alt->m_GVInland = wort(F::GVInlandJa, F::GVInlandNein);
+        alt->m_GVAusland = wort(F::GVAuslandJa, F::GVAuslandNein);
+        alt->m_BVInland = wort(F::BVInlandJa, F::BVInlandNein);
+        alt->m_BVAusland = wort(F::BVAuslandJa, F::BVAuslandNein);
+        alt->m_KapAnteil = wort(F::KapAnteilJa, F::KapAnteilNein);
+    }
+    // The estate items run after the exchange's writes, so that they see the values just typed.
+    pDX->Write([this, alt, st1, neu] {
+        if (!neu) {
+            // § 13c ErbStG (since 2009): let residential property counts at 90 %; there is no such
+            // reduction under the older law.
+            double gv = alt->m_GVWertInlandManuell;
+            if (quem::Recht2009(alt) && alt->m_GVWertVermietet != 0.0) gv -= 0.1 * alt->m_GVWertVermietet;
+            if (st1->m_bManuellLaFoInlandWert)
+                ExchangeVermoegensgegenstand(alt, st1->m_odLaFoInland, alt->m_LaFoWertInlandManuell, "Inländisches LaFo-Vermögen");
+            if (st1->m_bManuellGVInlandWert) ExchangeVermoegensgegenstand(alt, st1->m_odGVInland, gv, "Inländisches Grundvermögen");
+            if (st1->m_bManuellBVInlandWert)
+                ExchangeVermoegensgegenstand(alt, st1->m_odBVInland, alt->m_BVWertInlandManuell, "Inländisches Betriebsvermögen");
+            if (st1->m_bManuellKAPAnteilWert)
+                ExchangeVermoegensgegenstand(alt, st1->m_odKAPAnteil, alt->m_KapAnteilwertManuell, "Anteile an Kapitalgesellschaften");
+        }
+    });
+    const struct {
+        const Ausland* a;
+        bool mitBetrag;
+    } speichern[] = {{&ausland[0], !neu}, {&ausland[1], !neu}, {&ausland[2], st1->m_bManuellBVWertDrittstaaten != 0}};
+    for (const auto& s : speichern) {
+        const std::string text = GetFormItemText(s.a->text);
+        double wert = 0.0;
+        const std::string betrag = GetFormItemText(s.a->betrag);
+        if (s.mitBetrag && !betrag.empty() && !dervint::ParseZahl(betrag, wert)) {
+            pDX->Fail(s.a->betrag, "Die Eingabe „" + betrag + "“ ist keine gültige Zahl. Der gespeicherte Wert bleibt unverändert.");
+            continue;
+        }
+        if (s.mitBetrag && betrag == st1liste::Betrag(alt->*s.a->wert) && !(st1->*s.a->od).Fetch()) wert = 0.0;  // the annexes' value shown
+        pDX->Write([this, alt, od = &(st1->*s.a->od), wert, text] { ExchangeVermoegensgegenstand(alt, *od, wert, text); });
+    }
+}
+
+int CQuemSt1FormView::ExchangeVermoegensgegenstand(ERBStErklAlternative* alt, ERBVermoegensgegenstandQOnDemand& od, double value,
+                                                   const std::string& name) {
+    if (!alt) return -1;
+    if (dervint::IsGetippteNull(value)) value = 0.0;
+    auto vorhanden = od.Fetch();
+    if (vorhanden.Lesefehler()) {
+        AfxMessageBox(
+            "Der Vermögensgegenstand „" + name + "“ kann nicht gelesen werden; er wurde nicht geändert.\n" + vorhanden.GetStatus().message,
+            MB_OK | MB_ICONWARNING);
+        return -1;
+    }
+    if (value == 0.0) {
+        if (!vorhanden) return 0;
+        ERBVermoegensgegenstand* item = vorhanden.get();
+        const std::string bez = item->m_Bezeichnung.Str();
+        kordavel::Pin pin(item);
+        vorhanden.Reset();
+        od.SetReference(nullptr);
+        if (alt->RemoveERBVermoegensgegenstand(item) != 0) {
+            AfxMessageBox("Der Vermögensgegenstand „" + bez + "“ konnte nicht entfernt werden.", MB_OK | MB_ICONWARNING);
+            return -1;
+        }
+        AfxMessageBox("Der Vermögensgegenstand „" + bez + "“ wurde mit seinen Anteilen an die Erwerber entfernt, weil sein Wert leer ist.",
+                      MB_OK | MB_ICONINFORMATION);
+        return 0;
+    }
+    ERBVermoegensgegenstand* item = vorhanden.get();
+    ERBVermoegensgegenstand* neu = nullptr;
+    if (!item) {
+        CQuemDocument* doc = GetQuemDocument();
+        PtBase* db = doc ? doc->GetProjectBase() : nullptr;
+        neu = db ? new ERBVermoegensgegenstand(db) : nullptr;
+        if (!neu || !neu->GetObject()) {
+            delete neu;
+            AfxMessageBox("Der Vermögensgegenstand „" + name + "“ konnte nicht angelegt werden.", MB_OK | MB_ICONWARNING);
+            return -1;
+        }
+        neu->m_Bezeichnung = name;
+        alt->DivideVGtoErben(neu);
+        alt->m_objSetERBVermoegensgegenstand.Append(neu);
+        od.SetReference(neu);
+        item = neu;
+    }
+    item->m_Wert = value;
+    item->m_Bezeichnung = name;
+    item->Calc();
+    alt->DivideVGtoErben(item);
+    item->StoreMap(1, 0);
+    if (neu) neu->Forget();  // the set holds it
+    return 0;
+}

@@ -1,0 +1,204 @@
+// The main return as a user works with it: the module's command opens it in the MDI area, the
+// user types amounts in German format, moves with Tab, turns pages with the keyboard and the page
+// commands, saves with Ctrl+S, and prints the four pages as PDF (read back with pdftotext).
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTest>
+
+#include "ERBSt1.h"
+#include "PdfText.h"
+#include "QuemBefehlIds.h"
+#include "QuemFixture.h"
+#include "QuemFormIds.h"
+#include "QuemSt1Fenster.h"
+#include "ambrel/FormFile.h"
+#include "ambrel_qt/FormWidget.h"
+
+namespace {
+namespace F = FormIds::ERB_MB12_1;
+
+// A host with an MDI area, as the desktop program has.
+class MdiHost : public RecordingHost {
+public:
+    bool ShowMdiChild(QWidget* child, const std::string& title) override {
+        QMdiSubWindow* sub = m_Mdi.addSubWindow(child);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowTitle(QString::fromStdString(title));
+        sub->resize(900, 700);
+        sub->show();
+        return true;
+    }
+    QMdiArea m_Mdi;
+};
+
+class St1FensterTest : public QuemTest {
+protected:
+    void SetUp() override {
+        QuemTest::SetUp();
+        m_Mdi.m_pStamm = m_pDb.get();
+        m_Mdi.m_Mdi.resize(1000, 800);
+        m_Mdi.m_Mdi.show();
+        CNSetFormFolder(ERBMainApp::GetFormularOrdner());
+    }
+    void TearDown() override {
+        m_Mdi.m_Mdi.closeAllSubWindows();
+        QApplication::processEvents();
+        QuemTest::TearDown();
+    }
+    void Oeffnen(const PtDate& datum) {
+        ERBMainApp* app = NewApp();
+        app->SetHost(&m_Mdi);
+        app->ActivateProjekt2(Client(), nullptr, nullptr);
+        ERBStErklAlternative* alt = app->GetERBStErklAlternative();
+        ASSERT_NE(alt, nullptr);
+        alt->m_Besteuerungszeitpunkt = datum;
+        alt->m_Version = "3.7.91.0";
+        ASSERT_EQ(app->HandleMainMenu(Client(), nullptr, QuemBefehl::Mantelbogen), 0);
+        ASSERT_EQ(m_Mdi.m_Mdi.subWindowList().size(), 1);
+        m_pFenster = dynamic_cast<CQuemSt1Fenster*>(m_Mdi.m_Mdi.subWindowList().front()->widget());
+        ASSERT_NE(m_pFenster, nullptr);
+        m_Mdi.m_Mdi.setActiveSubWindow(m_Mdi.m_Mdi.subWindowList().front());
+        QApplication::setActiveWindow(&m_Mdi.m_Mdi);
+        QApplication::processEvents();
+    }
+    template <class W>
+    W* Widget(int id) {
+        W* w = m_pFenster->Formular()->findChild<W*>(QString::number(id));
+        EXPECT_NE(w, nullptr) << id;
+        return w;
+    }
+    // The user clicks into the field and types; Tab leaves it.
+    void Tippe(int id, const char* text) {
+        auto* e = Widget<QLineEdit>(id);
+        ASSERT_TRUE(e->isEnabled()) << id;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromUtf8(text));
+        QTest::keyClick(e, Qt::Key_Tab);
+    }
+    void Taste(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : m_pFenster;
+        QTest::keyClick(ziel, key, mod);
+        QApplication::processEvents();
+    }
+    std::string Text(int id) { return Widget<QLineEdit>(id)->text().toStdString(); }
+    std::string Pdf(const char* name) { return std::string(m_Tmp.Path()) + "/" + name; }
+
+    MdiHost m_Mdi;
+    CQuemSt1Fenster* m_pFenster = nullptr;
+};
+
+TEST_F(St1FensterTest, TypeTurnPagesSaveWithTheKeyboard) {
+    Oeffnen(PtDate(2013, 3, 1));
+    // The command once more brings up the open form; there is never a second one.
+    EXPECT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, QuemBefehl::Mantelbogen), 0);
+    EXPECT_EQ(m_Mdi.m_Mdi.subWindowList().size(), 1);
+    Tippe(F::Standesamt, "Standesamt Mitte 17/2013");
+    EXPECT_TRUE(m_pFenster->Dokument().IsModified());
+    // Tab moved on to the next field of the page.
+    EXPECT_NE(QApplication::focusWidget(), Widget<QLineEdit>(F::Standesamt));
+    auto* testament = Widget<QCheckBox>(F::TestamentJa);
+    testament->setFocus();
+    QTest::keyClick(testament, Qt::Key_Space);
+    EXPECT_TRUE(testament->isChecked());
+    EXPECT_FALSE(testament->isEnabled());  // the marked box of a pair is the one not to click
+    EXPECT_TRUE(Widget<QLineEdit>(F::Testamentgericht)->isEnabled());
+    // Ctrl+PgDown three times: page 4; the fields of page 1 are hidden there.
+    for (int i = 0; i < 3; ++i) Taste(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(m_pFenster->Dokument().m_nAktSeite, 4);
+    EXPECT_FALSE(Widget<QLineEdit>(F::Standesamt)->isVisible());
+    EXPECT_TRUE(Widget<QLineEdit>(F::Bestattungskosten)->isVisible());
+    Tippe(F::Bestattungskosten, "4.321,09");
+    Tippe(F::Grabsteinkosten, "2500");
+    // The page command of the module's menu turns to page 3.
+    EXPECT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, QuemBefehl::Seite3), 0);
+    EXPECT_EQ(m_pFenster->Dokument().m_nAktSeite, 3);
+    EXPECT_EQ(m_pFenster->Seitenleiste()->currentIndex(), 2);
+    Tippe(F::ZahlungsmittelWert, "1.250,50");
+    EXPECT_TRUE(Widget<QCheckBox>(F::ZahlungsmittelJa)->isChecked());
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(m_pFenster->Dokument().IsModified());
+    ERBSt1* st1 = m_pApp->GetERBSt1();
+    EXPECT_EQ(st1->m_Standesamt.Str(), "Standesamt Mitte 17/2013");
+    EXPECT_EQ(st1->m_bTestament, 1);
+    EXPECT_DOUBLE_EQ(st1->m_Bestattungskosten, 4321.09);
+    EXPECT_DOUBLE_EQ(st1->m_Grabsteinkosten, 2500);
+    EXPECT_DOUBLE_EQ(st1->m_odZahlungsmittel.Fetch()->m_Wert, 1250.50);
+    QDir().mkpath(KV_ARTEFACTS_DIR);
+    m_Mdi.m_Mdi.grab().save(QString(KV_ARTEFACTS_DIR) + "/mantelbogen_seite3.png");
+}
+
+TEST_F(St1FensterTest, WrongAmountKeepsThePageAndSaysWhy) {
+    Oeffnen(PtDate(2013, 3, 1));
+    Taste(Qt::Key_PageDown, Qt::ControlModifier);
+    Taste(Qt::Key_PageDown, Qt::ControlModifier);
+    Taste(Qt::Key_PageDown, Qt::ControlModifier);
+    Tippe(F::Bestattungskosten, "12,3,4");
+    m_Ui.m_Shown.clear();
+    Taste(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(m_pFenster->Dokument().m_nAktSeite, 4);
+    ASSERT_FALSE(m_Ui.m_Shown.empty());
+    EXPECT_NE(m_Ui.m_Shown.back().find("ist keine gültige Zahl"), std::string::npos);
+    EXPECT_EQ(m_pApp->GetERBSt1()->m_Bestattungskosten, 0.0);
+}
+
+TEST_F(St1FensterTest, PdfHoldsCaptionsValuesAndFooterInPageOrder) {
+    Oeffnen(PtDate(2013, 3, 1));
+    ERBSt1* st1 = m_pApp->GetERBSt1();
+    st1->m_Standesamt = "Standesamt Nord";
+    st1->m_Bestattungskosten = 3456.78;
+    st1->m_Notiz = "Bemerkung zum Fall";
+    m_pFenster->Ansicht().UpdateData(FALSE);
+    PrinterInfo pdf;
+    pdf.m_Art = PrinterInfo::Pdf;
+    pdf.m_PdfDatei = Pdf("mantelbogen.pdf");
+    std::string fehler;
+    ASSERT_EQ(m_pFenster->Drucke(pdf, &fehler), 1) << fehler;
+    EXPECT_EQ(PdfSeitenzahl(pdf.m_PdfDatei), 4);
+    const struct {
+        int seite;
+        std::vector<const char*> texte;
+    } seiten[] = {
+        {1, {"Mantelbogen ERB St1", "Seite 1", "Angaben zum Erblasser", "Standesamt Nord", "Kein amtlicher Vordruck", "Seite 1 von 4"}},
+        {2, {"Nachlassgegenstände", "Grundvermögen im Inland", "Kein amtlicher Vordruck", "Seite 2 von 4"}},
+        {3, {"Darlehensschulden", "Hausrat", "Kein amtlicher Vordruck", "Seite 3 von 4"}},
+        {4, {"Kosten der Bestattung", "3.456,78", "Bemerkung zum Fall", "Kein amtlicher Vordruck", "Seite 4 von 4"}},
+    };
+    for (const auto& s : seiten) {
+        const std::string text = PdfText(pdf.m_PdfDatei, s.seite);
+        for (const char* t : s.texte) EXPECT_NE(text.find(t), std::string::npos) << "Seite " << s.seite << ": " << t << "\n" << text;
+    }
+    // Page 1's values are on page 1 only, and the user still sees the page he had.
+    EXPECT_EQ(PdfText(pdf.m_PdfDatei, 4).find("Standesamt Nord"), std::string::npos);
+    EXPECT_EQ(m_pFenster->Dokument().m_nAktSeite, 1);
+    EXPECT_TRUE(Widget<QLineEdit>(F::Standesamt)->isVisible());
+}
+
+TEST_F(St1FensterTest, ReadOnlyDeclarationOpensReadOnly) {
+    ERBMainApp* app = NewApp();
+    app->SetHost(&m_Mdi);
+    app->ActivateProjekt2(Client(), nullptr, nullptr);
+    app->m_bNurLesen = 1;
+    ASSERT_EQ(app->HandleMainMenu(Client(), nullptr, QuemBefehl::Mantelbogen), 0);
+    m_pFenster = dynamic_cast<CQuemSt1Fenster*>(m_Mdi.m_Mdi.subWindowList().front()->widget());
+    ASSERT_NE(m_pFenster, nullptr);
+    EXPECT_FALSE(Widget<QLineEdit>(F::Standesamt)->isEnabled());
+    EXPECT_FALSE(Widget<QCheckBox>(F::TestamentJa)->isEnabled());
+    // Closing asks nothing and stores nothing.
+    m_Ui.m_Shown.clear();
+    EXPECT_TRUE(m_Mdi.m_Mdi.subWindowList().front()->close());
+    EXPECT_TRUE(m_Ui.m_Shown.empty());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
