@@ -251,8 +251,8 @@ Druck DruckeEintrag(ERBMainApp* app, const CTSBSProtokollInfo& info, const Print
         return Druck::NichtVerfuegbar;
     }
     if (!app || !app->GetERBStErklAlternative()) {
-        fehler = "Es ist keine Erklärungsalternative geöffnet.";
-        return Druck::Fehler;
+        fehler = "Es ist keine Erklärungsalternative geöffnet: es wurde nichts gedruckt.";
+        return Druck::Nichts;
     }
     std::unique_ptr<CQuemAnlagenReport> report = ErzeugeListe(id, nullptr, info, &printer, app);
     if (!report->GetTemplate()) {

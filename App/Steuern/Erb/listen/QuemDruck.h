@@ -32,8 +32,8 @@ bool IstGebaut(int id);
 // Results of one print.
 enum class Druck { Gedruckt, Nichts, NichtVerfuegbar, Fehler };
 
-// Prints one entry of one list to `printer`. Nichts for id 0, 40 and ids outside the table
-// (nothing to print, no failure); NichtVerfuegbar for a list not built yet; Fehler with the
+// Prints one entry of one list to `printer`. Nichts for id 0, 40, ids outside the table and
+// without a declaration alternative (nothing to print, no failure); NichtVerfuegbar for a list not built yet; Fehler with the
 // reason in `fehler` when the report could not be printed or a record could not be read.
 Druck DruckeEintrag(ERBMainApp* app, const CTSBSProtokollInfo& info, const PrinterInfo& printer, std::string& fehler);
 

@@ -122,3 +122,7 @@ int FillListKopfFuss(ERBMainApp* app, trListKopfFussInfo& info, const std::strin
     }
     return FuelleListKopf(info, q, title, subtitle, showAlternative, noFill, alternativeText);
 }
+
+int FillKopfFussGebuehrenvorschlag(trListKopfFussInfo& info) {
+    return FillListKopfFuss(info, "Erbschaftsteuer", "", nullptr, 1, 0, 0, nullptr);
+}

@@ -41,3 +41,6 @@ int FillListKopfFuss(ERBMainApp* app, trListKopfFussInfo& info, const std::strin
 void SetListKopfTitel(trListKopfFussInfo& info, const std::string& title, const std::string& subtitle);
 // `text`, followed by " zum " and the date when `date` is one.
 void BuildListKopfTitle(PtString& out, const std::string& text, const PtDate& date);
+// The header of the fee proposal: always titled "Erbschaftsteuer", from the alternative
+// "Standard", without an alternative label. The header's height in lines (0 without client).
+extern "C" int FillKopfFussGebuehrenvorschlag(trListKopfFussInfo& info);

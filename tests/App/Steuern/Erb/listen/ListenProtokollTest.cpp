@@ -4,6 +4,8 @@
 // announced with content prints at least one of its rows, and no other entry prints any.
 #include <QRegularExpression>
 
+#include "ERBSNKAktie.h"
+#include "FaultyStorage.h"
 #include "ListenFixture.h"
 
 namespace {
@@ -217,6 +219,45 @@ TEST_F(ListenTest, DispatchOfListsNotBuiltAndOfNoList) {
         EXPECT_EQ(d, f.erwartet) << fehler;
         if (d == quemdruck::Druck::NichtVerfuegbar) EXPECT_EQ(fehler, "Diese Funktion ist noch nicht verfügbar.");
     }
+}
+
+// A line that is announced but cannot be read when its list prints: the print fails and says
+// why; it is never a list that silently lacks the line. The protocol announces the list, so the
+// batch print reaches the failure.
+TEST_F(ListenTest, UnreadableLineFailsThePrintWithItsReason) {
+    quemcalc::NeuerErwerber(*m_pAlt, "Kern", "Ida", 1, 1, 0);
+    quemcalc::NeueZeile(*m_pAlt, m_pAlt->m_objSetERBAktien, "Depot A", 1000);
+    quemcalc::NeueZeile(*m_pAlt, m_pAlt->m_objSetERBAktien, "Depot B", 2000);
+    quemcalc::VerteileAlle(*m_pAlt);
+    PtOid zweite = 0;
+    {
+        auto z = m_pAlt->m_objSetERBAktien.Fetch(1);
+        ASSERT_TRUE(z);
+        zweite = z->GetObject()->GetOid();
+    }
+    m_pAlt->StoreMap(1, 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CloseApp();
+    CloseDb();
+    kvtest::ScopedFaultyStorage faults;
+    faults.FailRecord(zweite, kOdbIoError);
+    OpenDb();
+    m_pApp = Activated();
+    m_pAlt = m_pApp->GetERBStErklAlternative();
+    ASSERT_NE(m_pAlt, nullptr);
+    ASSERT_EQ(m_pAlt->m_objSetERBAktien.GetNum(), 2);
+    CTSBSProtokollInfo info;
+    info.m_nListId = 3;
+    quemdruck::GetCTSBSProtokollInfo(m_pApp, 3, info);
+    EXPECT_TRUE(info.m_bInhalt);
+    quemdruck::Druck d = quemdruck::Druck::Gedruckt;
+    std::string fehler;
+    Drucke(3, 0, &d, &fehler);
+    EXPECT_EQ(d, quemdruck::Druck::Fehler);
+    EXPECT_NE(fehler.find("konnte nicht gelesen werden"), std::string::npos) << fehler;
+    EXPECT_FALSE(std::filesystem::exists(m_LetztePdf));
+    CloseApp();
+    CloseDb();
 }
 
 }  // namespace
