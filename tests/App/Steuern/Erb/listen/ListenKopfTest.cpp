@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "ListenFixture.h"
+#include "QuemListenAlternative.h"
 #include "QuemListenKopf.h"
 
 namespace {
@@ -85,6 +87,29 @@ TEST(ListenKopfTitel, NoClientAndTitleWithDate) {
     EXPECT_EQ(t.Str(), "Erbschaftsteuer zum 15.03.2024");
     BuildListKopfTitle(t, "Erbschaftsteuer", PtDate());
     EXPECT_EQ(t.Str(), "Erbschaftsteuer");
+}
+
+// An alternative by its name: the current one itself, another of the year as a new record that
+// the caller deletes, and none for a name that differs only in case or is not there.
+TEST_F(ListenTest, AlternativeByExactName) {
+    ASSERT_EQ(m_pApp->GetAlternativeObject()->GetAlternativenBez(), PtString("Standard"));
+    {
+        ERBStErklAlternative variante(m_pApp->GetDatabase());
+        variante.m_Aktenzeichen = "V-1";
+        variante.StoreMap(1, 0);
+        m_pApp->GetMandantenProjektVj()->InsertAlternative(variante.GetObject(), PtString("Variante"));
+    }
+    int created = -1;
+    EXPECT_EQ(GetERBStErklAlternative(m_pApp, PtString("Standard"), created), m_pAlt);
+    EXPECT_EQ(created, 0);
+    std::unique_ptr<ERBStErklAlternative> v(GetERBStErklAlternative(m_pApp, PtString("Variante"), created));
+    EXPECT_EQ(created, 1);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->m_Aktenzeichen, PtString("V-1"));
+    for (const char* name : {"variante", "Variante ", "Andere"}) {
+        std::unique_ptr<ERBStErklAlternative> keine(GetERBStErklAlternative(m_pApp, PtString(name), created));
+        EXPECT_EQ(keine, nullptr) << name;
+    }
 }
 
 }  // namespace
