@@ -529,6 +529,17 @@ bool ErwerberListe(int id, ERBStErklAlternative& alt, ERBErben& e, ListenInhalt&
     }
 }
 
+// The lists by print id with their templates. One report class per base prints them all from
+// this table; the lists keep their names here: 1 CQuemBeteiligteReport, 2 CQuemLaFoReport,
+// 3 CQuemAktienReport, 4 CQuemBankguthabenReport, 5 CQuemBausparguthabenReport,
+// 6 CQuemSteuererstattungReport, 7 CQuemKapitalforderungenReport, 9 CQuemSonstFordReport,
+// 10 CQuemZinsenReport, 11 CQuemVersicherungenReport, 12 CQuemWkBezuegeReport,
+// 14 CQuemVertragZugDritterReport, 15 CQuemDarlehenReport, 16 CQuemSteuerschuldenReport,
+// 17 CQuemSonstVerbReport, 19 CQuemVermaechtnisReport, 20 CQuemPflichtteilReport,
+// 21 CQuemSchenkungReport, 22 CQuemVersbezReport, 24 CQuemErwerberAuslErbStReport,
+// 25/28 CQuemErwerberSchuldenReport (kind 3/2), 26/30 CQuemErwerberErbfallkostenReport,
+// 27/29 CQuemErwerberVermaechtnisReport, 31 CQuemErwerberSchenkungReport,
+// 33 CQuemErwerberAntraegeReport, 82 CQuemErwerberSchuldenP13cReport.
 const std::map<int, std::string>& Vorlagen() {
     static const std::map<int, std::string> m = {{1, "ERBBeteiligte"},
                                                  {2, "ERBAktien"},
