@@ -1,6 +1,8 @@
 // Head record of a separate determination and the update of its acquirers' shares.
 #include "ERBSNKBBW1.h"
 
+#include <vector>
+
 KV_DEFINE_RECORD(ERBSNKBBW1, 1, ERBSNKBBW1_LAYOUT)
 
 namespace {
@@ -19,6 +21,40 @@ void TakeShare(ERBSNKErwerber& to, const ERBSNKErwerber& from) {
 }
 
 }  // namespace
+
+ErwerberZuordnung ERBSNKBBW1::FindeErwerber(const ErwerberPerson& person) {
+    ErwerberZuordnung out;
+    std::vector<int> perNummer, perName;
+    for (int i = 0;; ++i) {
+        ERBSNKErwerber* e = nullptr;
+        const int rc = m_objSetERBSNKErwerber.Get(e, i);
+        if (rc == kMapSetEnde) break;
+        if (rc != 0) {
+            out.m_Art = ErwerberZuordnung::Lesefehler;
+            out.m_nCode = rc;
+            out.m_Hinweis = "Die Erwerber der Feststellung konnten nicht gelesen werden.";
+            return out;
+        }
+        if (!e) continue;  // a marked element yields no map
+        if (person.m_MandantID != 0 && e->m_MandantID == person.m_MandantID) perNummer.push_back(i);
+        if (e->m_MandantID == 0 && e->m_Name == person.m_Name && e->m_Vorname == person.m_Vorname && e->m_Geburtstag == person.m_Geburtstag)
+            perName.push_back(i);
+        m_objSetERBSNKErwerber.Unget(e);
+    }
+    const std::vector<int>& treffer = !perNummer.empty() ? perNummer : perName;
+    if (treffer.size() == 1) {
+        out.m_Art = ErwerberZuordnung::Gefunden;
+        out.m_nIndex = treffer.front();
+    } else if (treffer.size() > 1) {
+        out.m_Art = ErwerberZuordnung::Mehrdeutig;
+        std::string name = person.m_Name.Str();
+        if (!person.m_Vorname.IsEmpty()) name += ", " + std::string(person.m_Vorname.Str());
+        out.m_Hinweis = "Der Erwerber " + name +
+                        " ist in der Feststellung mehrfach eingetragen und kann nicht eindeutig zugeordnet werden. "
+                        "Bitte die doppelten Erwerber entfernen oder das Geburtsdatum ergänzen.";
+    }
+    return out;
+}
 
 void ERBSNKBBW1::UpdateErwerberanteil(const ERBSNKErwerber* erwerber) {
     if (!erwerber) return;

@@ -2,10 +2,31 @@
 // Bedarfswerts"): tax office and file numbers, the person and the authorised recipients, the
 // determined share, the annex counts, and the acquirers of the determined asset.
 #pragma once
+#include <string>
+
 #include "ERBSNKErwerber.h"
 #include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKBBW1)
+
+// Who an heir is, as far as the acquirers of a separate determination can tell: the client
+// number where the acquirer came from a client, else name, first name and birthday.
+struct ErwerberPerson {
+    long m_MandantID = 0;
+    PtString m_Name;
+    PtString m_Vorname;
+    PtDate m_Geburtstag;
+};
+
+// The one acquirer of a head that is a given heir. Every caller (the computation, the lists,
+// the annexes) goes through it, so that two heirs of one name never take each other's row.
+struct ErwerberZuordnung {
+    enum Art { Gefunden, Keiner, Mehrdeutig, Lesefehler };
+    Art m_Art = Keiner;
+    int m_nIndex = -1;      // position in the head's acquirer set when found
+    int m_nCode = 0;        // the storage code of a read error
+    std::string m_Hinweis;  // German reason when ambiguous or unreadable
+};
 
 // Written to disk: order and typed indices are the storage format.
 #define ERBSNKBBW1_LAYOUT(F, R, E)            \
@@ -65,6 +86,11 @@ public:
     // Brings one acquirer's identity and share into the acquirer set: the first acquirer that is
     // the same person gets the share (in memory); without one, a stored copy is appended.
     void UpdateErwerberanteil(const ERBSNKErwerber* erwerber);
+
+    // Finds the acquirer that is `person`: by client number first, else by name, first name and
+    // birthday among the acquirers without a client number. Two candidates are refused
+    // (Mehrdeutig, with a hint what to complete), never guessed.
+    ErwerberZuordnung FindeErwerber(const ErwerberPerson& person);
 
     KV_MEMBERS(ERBSNKBBW1_LAYOUT)
 };

@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "HostAuftraege.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "dolmar/Dolmar.h"
 #include "morvane/CStTreeEntry.h"
@@ -528,10 +529,12 @@ void MainWindow::ResetProjektTree() {
 }
 
 int MainWindow::StarteGlobalJob(const std::string& url, int) {
-    // The job chain is not part of this program yet: nothing is printed or billed.
-    (void)url;
-    UiService::Get().MessageBox("Diese Funktion ist noch nicht verfügbar.", "Varnel", MB_OK | MB_ICONINFORMATION);
-    return kBefehlNichtVerfuegbar;
+    // The print jobs run here; the rest of the job chain is not part of this program yet.
+    const HostAuftrag a = StarteHostAuftrag(m_Lader.GetModul(), url);
+    if (!a.m_Meldung.empty())
+        UiService::Get().MessageBox(a.m_Meldung, "Varnel",
+                                    MB_OK | (a.m_nRc == kBefehlFehlgeschlagen ? MB_ICONWARNING : MB_ICONINFORMATION));
+    return a.m_nRc;
 }
 
 int MainWindow::StartLMView(PtBase*) {

@@ -126,6 +126,21 @@ bool RepTemplate::Parse(const std::string& text, const std::string& name, RepTem
         if (w.empty()) continue;
         const std::string& k = w[0];
         if (k == "vorlage") continue;
+        if (k == "basis") {
+            // A built-in template as the base: its page, margins, font, header and footer; only
+            // built-in ones, so that no file can pull in another.
+            if (w.size() != 2 || !out.m_Objekte.empty()) return Fehler("basis steht als erste Angabe und nennt eine Vorlage.");
+            std::string basis;
+            {
+                std::lock_guard<std::mutex> lock(BuiltinsMutex());
+                auto it = Builtins().find(w[1]);
+                if (it == Builtins().end()) return Fehler("die Basisvorlage \"" + w[1] + "\" gibt es nicht.");
+                basis = it->second;
+            }
+            if (!Parse(basis, w[1], out, fehler)) return false;
+            out.m_Name = name;
+            continue;
+        }
         if (k == "seite") {
             if (w.size() == 2 && w[1] == "A4") continue;
             double b = 0, h = 0;

@@ -21,6 +21,7 @@
 
 #include "benvar/NeueDatei.h"
 #include "benvar/Systemfehler.h"
+#include "repalt/RepPdfSammlung.h"
 #include "repalt/Repalt.h"
 
 namespace {
@@ -158,6 +159,18 @@ int ToReport::Go(int, int) {
             printer->setDocName(Q(m_Printer.m_DocName));
             return Lauf(printer, printer);
         }
+        case PrinterInfo::Sammlung: {
+            RepPdfSammlung* sammlung = m_Printer.m_pSammlung;
+            if (!sammlung || !sammlung->IstOffen()) {
+                Error("Keine geöffnete PDF-Datei für den Sammeldruck.");
+                return 0;
+            }
+            m_bNeueSeiteZuerst = sammlung->GetSeiten() > 0;
+            const int ok = Lauf(sammlung->Writer(), nullptr, sammlung->Painter());
+            m_bNeueSeiteZuerst = false;
+            sammlung->SeitenGedruckt(m_nSeitenzahl);
+            return ok;
+        }
         case PrinterInfo::Vorschau: {
             if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
                 Error("Die Druckvorschau braucht die Programmoberfläche.");
@@ -202,7 +215,7 @@ bool ToReport::Seitenlauf(QPagedPaintDevice* device, QPainter& p) {
             ++m_nSeite;
             // The count draws nothing and needs no pages of its own: all of its pages are laid
             // out on one.
-            if (m_nSeite > 1 && !m_bZaehlt && !device->newPage()) {
+            if ((m_nSeite > 1 || m_bNeueSeiteZuerst) && !m_bZaehlt && !device->newPage()) {
                 Error("Eine neue Seite kann nicht begonnen werden.");
                 break;
             }
@@ -245,7 +258,7 @@ int ToReport::ZaehleSeiten(int dpi) {
     return ok ? m_nSeite : 0;
 }
 
-int ToReport::Lauf(QPagedPaintDevice* device, QPrinter* printer) {
+int ToReport::Lauf(QPagedPaintDevice* device, QPrinter* printer, QPainter* painter) {
     (void)printer;
     const size_t fehlerVorher = m_Fehler.size();
     // "Seite n von m": the pages are counted in a first run of the same layout; what that run
@@ -254,6 +267,14 @@ int ToReport::Lauf(QPagedPaintDevice* device, QPrinter* printer) {
     if (m_Kopf.m_Seitentext.find("%n") != std::string::npos) {
         m_nSeitenGesamt = ZaehleSeiten(device->logicalDpiY());
         m_Fehler.resize(fehlerVorher);
+    }
+    if (painter) {
+        // The collection's painter: its state is the next report's too.
+        painter->save();
+        const bool ok = Seitenlauf(device, *painter);
+        painter->restore();
+        m_nSeitenzahl = m_nSeite;
+        return ok && m_Fehler.size() == fehlerVorher ? 1 : 0;
     }
     QPainter p;
     if (!p.begin(device)) {

@@ -97,3 +97,56 @@ INSTANTIATE_TEST_SUITE_P(Cases, ErwerberMatch,
                          [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Which acquirer of a head is a given heir. The head lists Kern, Ida (1970) without a number,
+// Kern, Ida (1980) without a number, and Kern, Otto with client number 7; the "Doppelt" case
+// adds a second Kern, Ida (1970) without a number.
+struct ZuordnungCase {
+    const char* name;
+    long id;
+    const char* vorname;
+    PtDate geburtstag;
+    bool doppelt;
+    ErwerberZuordnung::Art art;
+    int index;
+};
+
+class ErwerberZuordnen : public TempDbTest, public ::testing::WithParamInterface<ZuordnungCase> {};
+
+TEST_P(ErwerberZuordnen, OneAcquirerOrNone) {
+    const ZuordnungCase& c = GetParam();
+    ERBSNKBBW1 head(&m_Db);
+    auto fuege = [&](long id, const char* vorname, PtDate geb) {
+        ERBSNKErwerber* neu = head.m_objSetERBSNKErwerber.AddNew();
+        ASSERT_NE(neu, nullptr);
+        neu->m_MandantID = id;
+        neu->m_Name = "Kern";
+        neu->m_Vorname = vorname;
+        neu->m_Geburtstag = geb;
+        neu->StoreMap(1, 0);
+    };
+    fuege(0, "Ida", PtDate(1970, 2, 3));
+    fuege(0, "Ida", PtDate(1980, 5, 6));
+    fuege(7, "Otto", PtDate(1960, 1, 1));
+    if (c.doppelt) fuege(0, "Ida", PtDate(1970, 2, 3));
+    const ErwerberZuordnung z = head.FindeErwerber({c.id, "Kern", c.vorname, c.geburtstag});
+    EXPECT_EQ(z.m_Art, c.art);
+    EXPECT_EQ(z.m_nIndex, c.index);
+    EXPECT_EQ(z.m_Hinweis.empty(), c.art != ErwerberZuordnung::Mehrdeutig);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ErwerberZuordnen,
+                         ::testing::Values(
+                             // the client number decides, whatever the name data say
+                             ZuordnungCase{"Mandantennummer", 7, "Anders", PtDate(1999, 9, 9), false, ErwerberZuordnung::Gefunden, 2},
+                             ZuordnungCase{"NameUndGeburtstag", 0, "Ida", PtDate(1980, 5, 6), false, ErwerberZuordnung::Gefunden, 1},
+                             // two heirs of one name each find their own row, not the first of that name
+                             ZuordnungCase{"GleicherNameErsteZeile", 0, "Ida", PtDate(1970, 2, 3), false, ErwerberZuordnung::Gefunden, 0},
+                             ZuordnungCase{"NummerUnbekanntNameGilt", 9, "Ida", PtDate(1980, 5, 6), false, ErwerberZuordnung::Gefunden, 1},
+                             ZuordnungCase{"AndererGeburtstag", 0, "Ida", PtDate(1990, 1, 1), false, ErwerberZuordnung::Keiner, -1},
+                             ZuordnungCase{"Mehrdeutig", 0, "Ida", PtDate(1970, 2, 3), true, ErwerberZuordnung::Mehrdeutig, -1}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+}  // namespace

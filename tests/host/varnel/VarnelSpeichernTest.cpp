@@ -282,7 +282,7 @@ struct BefehlFall {
 };
 const BefehlFall kBefehlFaelle[] = {
     {"Berechnung", HostFehler::kKeiner, 44445, kBefehlAusgefuehrt, "", true},
-    {"Formulardruck", HostFehler::kKeiner, 44444, kBefehlNichtVerfuegbar, "Diese Funktion ist noch nicht verfügbar.", false},
+    {"Formulardruck", HostFehler::kKeiner, 44444, kBefehlAusgefuehrt, "es wurde nichts gedruckt", false},
     {"Listenansicht", HostFehler::kKeiner, 40945, kBefehlNichtVerfuegbar, "Diese Funktion ist noch nicht verfügbar.", false},
     {"GehaltenBerechnung", HostFehler::kGehalten, 44445, kBefehlFehlgeschlagen, "von einem anderen Programm benutzt", false},
     {"GehaltenFormulardruck", HostFehler::kGehalten, 44444, kBefehlFehlgeschlagen, "von einem anderen Programm benutzt", false},

@@ -6,6 +6,7 @@
 // The arithmetic is in the shared stages (Grundbesitz.h); here the records are read into their
 // inputs and the results written where the run keeps them.
 #include "BlattRenderer.h"
+#include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKErwerber.h"
 #include "GespeicherteCodes.h"
@@ -71,13 +72,21 @@ double CQuemCalcLauf::BerechnenSteuerbefreiungP13_1(ERBSNKBBW2& g, ERBAnteil& an
     in.recht2009 = optionsrecht;
     in.drittland = g.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat;
     if (g.m_pobjERBSNKBBW1) {
-        Walk<ERBSNKErwerber>(g.m_pobjERBSNKBBW1->m_objSetERBSNKErwerber, [&](ERBSNKErwerber& eintrag) {
-            if (in.erwerberEingetragen || eintrag.m_Name != e.m_Name || eintrag.m_Vorname != e.m_Vorname) return;
-            in.erwerberEingetragen = true;
-            in.beantragt = eintrag.m_P13_1_Beantragt != 0;
-            in.flaecheJetzt = eintrag.m_P13_1_WohnflaecheJetztSelbstGenutzt;
-            in.schulden = eintrag.m_P13_1_Schulden;
-        });
+        // The heir's own row of the determination: by client number, else name, first name and
+        // birthday; an ambiguous row is not taken.
+        const ErwerberZuordnung z = g.m_pobjERBSNKBBW1->FindeErwerber({e.m_MandantID, e.m_Name, e.m_Vorname, e.m_Geburtstag});
+        if (z.m_Art == ErwerberZuordnung::Lesefehler) d.Lesefehler(z.m_nCode);
+        if (z.m_Art == ErwerberZuordnung::Mehrdeutig) d.Hinweis(z.m_Hinweis);
+        if (z.m_Art == ErwerberZuordnung::Gefunden) {
+            auto eintrag = g.m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Fetch(z.m_nIndex);
+            if (eintrag.Lesefehler()) d.Lesefehler(eintrag.Code());
+            if (eintrag) {
+                in.erwerberEingetragen = true;
+                in.beantragt = eintrag->m_P13_1_Beantragt != 0;
+                in.flaecheJetzt = eintrag->m_P13_1_WohnflaecheJetztSelbstGenutzt;
+                in.schulden = eintrag->m_P13_1_Schulden;
+            }
+        }
     }
     in.familienheim = g.m_bGVFamilienheim != 0;
     in.selbstGenutzt = SelbstGenutzt(g);

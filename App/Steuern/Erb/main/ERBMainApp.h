@@ -177,6 +177,12 @@ public:
     // Makes the module's resources current; returns the previous handle.
     HINSTANCE SetToLocalResource();
 
+    // --- printing the lists for the host (listen/ERBMainAppDruck.cpp) ---
+    bool GetTemplate(bool& berechnung, int listId) override;
+    bool GetCTSBSProtokollInfo(int listId, CTSBSProtokollInfo& info) override;
+    bool PrintWindow(bool berechnung, const CTSBSProtokollInfo& info, PrinterInfo& printer) override;
+    std::string GetJobIdViaMenuId(unsigned long menuId) override;
+
     // --- the module's dialogs (ERBMainAppDialoge.cpp) ---
     // The alternatives dialog over the current alternative; the tool bar then shows the
     // alternative the module works on. The dialog's end code.

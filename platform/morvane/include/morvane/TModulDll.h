@@ -23,6 +23,8 @@ class MandantenProjektIndex;
 class CTFormularHandler;
 class TExchangeHandler;
 class CStTreeEntry;
+struct CTSBSProtokollInfo;
+struct PrinterInfo;
 
 // The host's module property record.
 struct TModulProperty {
@@ -79,6 +81,18 @@ public:
     virtual int BaueBeispielfall(Mandant*) { return 1; }
     // Whether the project of the current client is open only for reading (held by another user).
     virtual bool IsProjektReadOnly() const { return false; }
+    // Printing the module's lists (the host's batch print): whether list `listId` exists, with
+    // `berechnung` set when the calculation template prints it; caption, label and content of
+    // entry info.m_nEintrag, true when a further entry follows; the print of one entry, false
+    // when it failed (info.m_Meldung says why).
+    virtual bool GetTemplate(bool& berechnung, int /*listId*/) {
+        berechnung = false;
+        return false;
+    }
+    virtual bool GetCTSBSProtokollInfo(int /*listId*/, CTSBSProtokollInfo& /*info*/) { return false; }
+    virtual bool PrintWindow(bool /*berechnung*/, const CTSBSProtokollInfo& /*info*/, PrinterInfo& /*printer*/) { return true; }
+    // The job id ("formulardruck", ...) that menu command `menuId` starts; empty for none.
+    virtual std::string GetJobIdViaMenuId(unsigned long /*menuId*/) { return {}; }
     // Why the last save failed, in German (empty after a successful one).
     const std::string& GetStoreErrorText() const { return m_StoreError; }
 

@@ -17,15 +17,17 @@ class CWnd;
 class QPainter;
 class QPagedPaintDevice;
 class QPrinter;
+class RepPdfSammlung;
 
 // Where a report goes. Without a PrinterInfo a report goes nowhere (Go then says so and
 // returns 0).
 struct PrinterInfo {
-    enum Art { Pdf, Drucker, Vorschau };
+    enum Art { Pdf, Drucker, Vorschau, Sammlung };
     Art m_Art = Pdf;
-    std::string m_PdfDatei;          // Art Pdf: the file written
-    QPrinter* m_pPrinter = nullptr;  // Art Drucker: a printer the caller has set up; none: the default printer
-    std::string m_DocName;           // document name for the print queue and the PDF title
+    std::string m_PdfDatei;                 // Art Pdf: the file written
+    RepPdfSammlung* m_pSammlung = nullptr;  // Art Sammlung: the open PDF the pages are added to
+    QPrinter* m_pPrinter = nullptr;         // Art Drucker: a printer the caller has set up; none: the default printer
+    std::string m_DocName;                  // document name for the print queue and the PDF title
     // Art Pdf: the run whose files appear together, when the PDF is one of them (null: none).
     benvar::Ausgabenlauf* m_pLauf = nullptr;
 };
@@ -137,7 +139,8 @@ public:
     int GetLauf() const { return m_nLauf; }
 
 private:
-    int Lauf(QPagedPaintDevice* device, QPrinter* printer);
+    // `painter`: one already open on `device` (a collection), else the run opens its own.
+    int Lauf(QPagedPaintDevice* device, QPrinter* printer, QPainter* painter = nullptr);
     // One run of the page loop on `device`; false when PrePrint refused.
     bool Seitenlauf(QPagedPaintDevice* device, QPainter& p);
     // The number of pages the report fills on a device of the given resolution, laid out on
@@ -162,6 +165,7 @@ private:
     RepObjDef* m_pListe = nullptr;
     bool m_bVoll = false, m_bWeiter = false, m_bGedruckt = false;
     bool m_bZaehlt = false;
+    bool m_bNeueSeiteZuerst = false;  // the device holds pages of an earlier report
     int m_nLauf = 0;
     std::vector<std::string> m_Fehler;
 };

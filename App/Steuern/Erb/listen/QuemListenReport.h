@@ -1,0 +1,106 @@
+// The report bases of the module's printed lists. A list is read into its rows before the first
+// page (PrePrint); the pages then print the rows by the page-full protocol: a row that does not
+// fit is printed first on the next page, every page's sum is the sum of the rows so far. All
+// state of a run (row counters, the list-B flag) belongs to the report object and starts afresh
+// in PrePrint, so a run broken off (printer error, preview closed) leaves nothing behind.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ERBMainApp.h"
+#include "kavrel/CTSBSProtokollInfo.h"
+#include "repalt/Repalt.h"
+
+class ERBErben;
+class ERBMainApp;
+class ERBStErklAlternative;
+class ERBSNKWkBezuege;
+
+// One printed row: its cells and the value it adds to the sum.
+struct ListenZeile {
+    std::vector<std::pair<std::string, std::string>> m_Zellen;
+    double m_dWert = 0;
+    void Zelle(const std::string& name, const std::string& text) { m_Zellen.emplace_back(name, text); }
+};
+
+// One list of a report (a two-list report has list A and list B): its title cells and rows.
+struct ListenTeil {
+    std::vector<std::pair<std::string, std::string>> m_Titel;
+    std::vector<ListenZeile> m_Zeilen;
+};
+
+// What a list reads from the declaration; `fehler` names a record that could not be read.
+struct ListenInhalt {
+    std::vector<ListenTeil> m_Teile;                          // one, or A and B
+    std::string m_SummeZelle = "Summe Sp 4";                  // empty: no sum
+    int m_nSummeStellen = 0;                                  // decimals of the sum
+    bool m_bSummeLeer = false;                                // the sum cells show the empty text
+    std::vector<std::pair<std::string, std::string>> m_Fest;  // fixed cells of the list area
+    std::string m_Fehler;
+};
+
+// The duration text of a recurring benefit ("Tod von ...", a date, "unbestimmt", ...). With one
+// person only, that person is named, whatever the multipliers say.
+std::string LaufzeitText(ERBSNKWkBezuege& bezug, const ERBStErklAlternative* alternative);
+
+// A one-list report of the estate.
+class CQuemAnlagenReport : public ToReport {
+public:
+    // `app`: the module object whose client and alternative the list prints.
+    CQuemAnlagenReport(CWnd* parent, const std::string& vorlage, const CTSBSProtokollInfo& info, const PrinterInfo* printer,
+                       ERBMainApp* app = GetERBApp());
+
+    int PgPaint() override;
+    int PrePrint() override;
+
+    virtual void PrnTitel(RepObjDef* liste);
+    virtual void PrnSumme(RepObjDef* liste);
+    virtual unsigned char Obj_Listzeile(RepObjDef* zeile);
+    unsigned char Obj_Laufzeit(RepObjDef* zeile, const std::string& zelle, ERBSNKWkBezuege& bezug);
+    unsigned char PrintAbstandKopf();
+    unsigned char PrintAbstandFuss();
+
+    // The rows read for the run; and the reading itself (false with m_Inhalt.m_Fehler set).
+    const ListenInhalt& Inhalt() const { return m_Inhalt; }
+    // The sum after the rows printed so far of the list being printed.
+    double GetSumme() const { return m_dSumme; }
+
+protected:
+    virtual bool Sammle(ListenInhalt& inhalt) = 0;
+    // Prints rows of `teil` from its counter on; 1 when the part is complete, 0 when the page is full.
+    unsigned char DruckeZeilen(RepObjDef* zeile, int teil);
+    void SetzeTitel(RepObjDef* liste, int teil);
+
+    ERBMainApp* m_pApp;
+    ListenInhalt m_Inhalt;
+    double m_dSumme = 0;
+    std::vector<int> m_nNaechste;  // per part: the row printed next (the run's row counter)
+    bool m_bGelesen = false;
+};
+
+// Two lists on one list object: A (the estate) and B (contracts in favour of third parties),
+// each with its own titles and sum; B starts on the page on which A ends.
+class CQuemAnlagen2Report : public CQuemAnlagenReport {
+public:
+    using CQuemAnlagenReport::CQuemAnlagenReport;
+    int PgPaint() override;
+    int PrePrint() override;
+
+protected:
+    bool m_bListeB = false;  // list B is under way (state of this run)
+};
+
+// A list of one acquirer: "Anlage Erwerber <name>" in the header.
+class CQuemErwerberAnlagenReport : public CQuemAnlagenReport {
+public:
+    CQuemErwerberAnlagenReport(CWnd* parent, const std::string& vorlage, const CTSBSProtokollInfo& info, const PrinterInfo* printer,
+                               ERBMainApp* app = GetERBApp());
+    int PgPaint() override;
+    // Whether the entry number names an acquirer of the current alternative.
+    bool HatErwerber() const { return m_bErwerber; }
+
+protected:
+    int m_nErwerber = -1;  // position in the alternative's acquirers
+    bool m_bErwerber = false;
+};

@@ -1,0 +1,53 @@
+// Reading the list templates from the module's folder. Only the names of the lists' table are
+// read, each as "<name>.rpt" in that one folder: no name from outside becomes a path.
+#include "QuemListenVorlagen.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <sstream>
+
+#include "QuemListen.h"
+#include "repalt/RepTemplate.h"
+
+namespace {
+void ImModul() {}
+}  // namespace
+
+std::string ListenVorlagenOrdner() {
+    namespace fs = std::filesystem;
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&ImModul), &info) != 0 && info.dli_fname) {
+        std::error_code ec;
+        const fs::path neben = fs::path(info.dli_fname).parent_path() / "ERB" / "repalt";
+        if (fs::exists(neben / "ERBAktien.rpt", ec)) return neben.string();
+        const fs::path modul = fs::path(info.dli_fname).parent_path() / "modules" / "ERB" / "repalt";
+        if (fs::exists(modul / "ERBAktien.rpt", ec)) return modul.string();
+    }
+#ifdef QUEM_LISTEN_VORLAGEN_DIR
+    return QUEM_LISTEN_VORLAGEN_DIR;
+#else
+    return {};
+#endif
+}
+
+void RegistriereListenvorlagen() {
+    static std::once_flag einmal;
+    std::call_once(einmal, [] {
+        const std::filesystem::path ordner = ListenVorlagenOrdner();
+        std::set<std::string> namen;
+        for (int id = 0; id <= 82; ++id)
+            if (IstModulListe(id)) namen.insert(ListenVorlage(id));
+        for (const std::string& name : namen) {
+            std::ifstream in(ordner / (name + ".rpt"), std::ios::binary);
+            if (!in) continue;
+            std::ostringstream s;
+            s << in.rdbuf();
+            if (in.bad()) continue;
+            RepTemplate::RegisterBuiltin(name, s.str());
+        }
+    });
+}

@@ -1,0 +1,109 @@
+// The host's job runner for the print jobs: the protocol walk of the module's lists into one
+// PDF (the report engine's collection).
+#include "HostAuftraege.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "kavrel/CTSBSProtokollInfo.h"
+#include "mfc/Afx.h"
+#include "mfc/UiService.h"
+#include "morvane/TModulDll.h"
+#include "repalt/RepPdfSammlung.h"
+#include "repalt/Repalt.h"
+
+namespace {
+
+// The value of `schluessel` ("menuid=") in a job address; empty without it.
+std::string Wert(const std::string& url, const std::string& schluessel) {
+    const size_t pos = url.find(schluessel);
+    if (pos == std::string::npos) return {};
+    const size_t ab = pos + schluessel.size();
+    return url.substr(ab, url.find('?', ab) - ab);
+}
+
+constexpr int kLetzteListe = 82;
+
+}  // namespace
+
+HostAuftrag StarteHostAuftrag(TModulDll* modul, const std::string& url, const std::string& datei) {
+    HostAuftrag a;
+    const std::string menu = Wert(url, "menuid=");
+    char* ende = nullptr;
+    const unsigned long menuId = menu.empty() ? 0 : std::strtoul(menu.c_str(), &ende, 10);
+    const std::string job = modul && ende && *ende == 0 ? modul->GetJobIdViaMenuId(menuId) : std::string();
+    int von = 0, bis = kLetzteListe;
+    std::string titel;
+    if (job == "formulardruck") {
+        titel = "Formulardruck";
+    } else if (job == "anlageblaetterauswahl") {
+        // The annex sheets of the separate valuations.
+        von = 34;
+        bis = 81;
+        titel = "Anlageblätter";
+    } else {
+        a.m_nRc = kBefehlNichtVerfuegbar;
+        a.m_Meldung = "Diese Funktion ist noch nicht verfügbar.";
+        return a;
+    }
+    // The entries with content, as the module's protocol announces them.
+    std::vector<CTSBSProtokollInfo> eintraege;
+    for (int id = von; id <= bis; ++id) {
+        bool berechnung = false;
+        if (!modul->GetTemplate(berechnung, id) || berechnung) continue;
+        for (int eintrag = 0;; ++eintrag) {
+            CTSBSProtokollInfo info;
+            info.m_nListId = id;
+            info.m_nEintrag = eintrag;
+            const bool weitere = modul->GetCTSBSProtokollInfo(id, info);
+            if (info.m_bInhalt) eintraege.push_back(info);
+            if (!weitere) break;
+        }
+    }
+    if (eintraege.empty()) {
+        a.m_Meldung = "Es gibt keine Liste mit Inhalt: es wurde nichts gedruckt.";
+        return a;
+    }
+    a.m_Datei =
+        datei.empty() ? UiService::Get().ChooseSaveFile(titel + " als PDF speichern", "PDF-Dateien (*.pdf)", titel + ".pdf") : datei;
+    if (a.m_Datei.empty()) {
+        a.m_nRc = kBefehlFehlgeschlagen;
+        a.m_Meldung = "Der Druck wurde abgebrochen: es wurde keine Datei gewählt.";
+        return a;
+    }
+    RepPdfSammlung sammlung(a.m_Datei, titel);
+    std::string fehler;
+    if (!sammlung.Beginne(fehler)) {
+        a.m_nRc = kBefehlFehlgeschlagen;
+        a.m_Meldung = fehler;
+        a.m_Datei.clear();
+        return a;
+    }
+    for (CTSBSProtokollInfo& info : eintraege) {
+        info.m_ListTitel = info.m_Ueberschrift;
+        PrinterInfo p;
+        p.m_Art = PrinterInfo::Sammlung;
+        p.m_pSammlung = &sammlung;
+        p.m_DocName = titel;
+        if (!modul->PrintWindow(false, info, p)) {
+            // The collection goes unfinished: no file is left.
+            a.m_nRc = kBefehlFehlgeschlagen;
+            a.m_Meldung = "Der Druck ist fehlgeschlagen: " + info.m_Ueberschrift + " (" + info.m_Bezeichnung +
+                          "): " + (info.m_Meldung.empty() ? std::string("Die Liste konnte nicht gedruckt werden.") : info.m_Meldung);
+            a.m_Datei.clear();
+            a.m_nEintraege = 0;
+            return a;
+        }
+        ++a.m_nEintraege;
+    }
+    if (!sammlung.Abschliessen(fehler)) {
+        a.m_nRc = kBefehlFehlgeschlagen;
+        a.m_Meldung = fehler;
+        a.m_Datei.clear();
+        a.m_nEintraege = 0;
+        return a;
+    }
+    a.m_Meldung = std::to_string(a.m_nEintraege) + (a.m_nEintraege == 1 ? " Eintrag wurde" : " Einträge wurden") + " in die Datei " +
+                  a.m_Datei + " gedruckt.";
+    return a;
+}

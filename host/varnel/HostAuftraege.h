@@ -1,0 +1,20 @@
+// The jobs a module asks the host to run ("varnel-job://jk?mandant=...?menuid=..."): the form
+// print walks the module's protocol of printed lists and prints every entry with content into
+// one PDF file; the annex sheets do the same for the annexes of the separate valuations. Other
+// jobs are not part of this program yet.
+#pragma once
+#include <string>
+
+class TModulDll;
+
+struct HostAuftrag {
+    int m_nRc = 0;          // kBefehlAusgefuehrt, kBefehlNichtVerfuegbar or kBefehlFehlgeschlagen
+    std::string m_Meldung;  // what the user is told (German)
+    std::string m_Datei;    // the PDF written; empty when none
+    int m_nEintraege = 0;   // entries printed
+};
+
+// Runs the job of `url` for `modul`. The PDF goes to `datei`; when that is empty the user is
+// asked for it (no answer: nothing is printed). Nothing is written unless every announced entry
+// printed: a failed entry fails the job, naming the list and entry.
+HostAuftrag StarteHostAuftrag(TModulDll* modul, const std::string& url, const std::string& datei = {});

@@ -1,0 +1,56 @@
+// Which row of a plot's separate determination belongs to which heir: two children of one name,
+// told apart by their birthdays, each take their own row for the family home (§ 13 Abs. 1
+// Nr. 4c ErbStG), not the first row of that name.
+#include <gtest/gtest.h>
+
+#include "CalcTestSupport.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKErwerber.h"
+
+namespace {
+
+class FamilienheimZuordnung : public CalcTest {};
+
+// Death 01.03.2021; two children "Kind, Anna" of 1/2 each, born 1980 and 1990; a house of
+// 400.000 with 180 m² living area. The determination lists the younger Anna first (she did not
+// apply and lives elsewhere), then the older one, who applied and uses all 180 m².
+// Working: each share 400.000 / 2 = 200.000; the older Anna's share is exempt in full
+// (180 m² ≤ 200 m², § 13 Abs. 1 Nr. 4c ErbStG): one exemption line of -200.000, none for the
+// younger. Matched by name alone both take the first row, and nobody's home is exempt.
+TEST_F(FamilienheimZuordnung, EachHeirTakesTheRowWithHerBirthday) {
+    Datum(2021, 3, 1);
+    ERBErben* aelter = Erbe("Kind", "Anna", 1, 2, 1);
+    ERBErben* juenger = Erbe("Kind", "Anna", 1, 2, 1);
+    aelter->m_Geburtstag = PtDate(1980, 4, 1);
+    juenger->m_Geburtstag = PtDate(1990, 7, 1);
+    MapBase* m = nullptr;
+    ASSERT_EQ(Alt().m_objSetERBBBW2.CreateNewMap(m, true, false), 0);
+    auto* haus = static_cast<ERBSNKBBW2*>(m);
+    haus->m_GrundstueckswertManuell = 400000;
+    haus->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Haus", 400000));
+    haus->m_bGVFamilienheim = 1;
+    haus->m_SelbstGenutzt = 1;
+    haus->m_P13cWohnFlaeche = 180;
+    const struct {
+        PtDate geburtstag;
+        int beantragt;
+        double genutzt;
+    } zeilen[] = {{PtDate(1990, 7, 1), 0, 0}, {PtDate(1980, 4, 1), 1, 180}};
+    for (const auto& z : zeilen) {
+        m = nullptr;
+        ASSERT_EQ(haus->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.CreateNewMap(m, true, false), 0);
+        auto* e = static_cast<ERBSNKErwerber*>(m);
+        e->m_Name = "Kind";
+        e->m_Vorname = "Anna";
+        e->m_Geburtstag = z.geburtstag;
+        e->m_P13_1_Beantragt = static_cast<short>(z.beantragt);
+        e->m_P13_1_WohnflaecheJetztSelbstGenutzt = z.genutzt;
+    }
+    Rechne();
+    std::vector<std::string> befreiungen;
+    for (const std::string& r : Blatt())
+        if (r.rfind("Steuerbefreiung für Familienheim | ", 0) == 0) befreiungen.push_back(r.substr(r.rfind(" | ") + 3));
+    EXPECT_EQ(befreiungen, (std::vector<std::string>{"-200.000"}));
+}
+
+}  // namespace

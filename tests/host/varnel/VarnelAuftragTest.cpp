@@ -1,0 +1,86 @@
+// The host's job runner with the module loaded: the form print walks the module's protocol of
+// printed lists and prints every entry announced with content into one PDF file; without a file
+// chosen nothing is printed; the annex sheets, not built yet in the module, have nothing to print.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QApplication>
+
+#include "HostAuftraege.h"
+#include "MainWindow.h"
+#include "PdfText.h"
+#include "QtUi.h"
+#include "TempDir.h"
+#include "dolmar/Dolmar.h"
+#include "mfc/UiService.h"
+#include "odb/PtBase.h"
+#include "tolvane/SteuernStoreList.h"
+
+namespace {
+
+class VarnelAuftragTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("XDG_CONFIG_HOME", m_Dir.c_str(), 1);
+        setenv("XDG_DATA_HOME", m_Dir.c_str(), 1);
+        ASSERT_TRUE(m_Db.Open(m_Dir + "/mandanten.kvdb").ok());
+        GetDolmarTools()->SetStammbase(&m_Db);
+        m_Ui.m_bStumm = true;
+        UiService::Set(&m_Skript);
+    }
+    void TearDown() override {
+        UiService::Set(nullptr);
+        GetDolmarTools()->SetStammbase(nullptr);
+        GetGlobalStoreList()->Clear();
+        PtUnlockAll(&m_Db);
+        m_Db.Close();
+    }
+
+    kvtest::TempDir m_Tmp{"varnelauftrag"};
+    std::string m_Dir = m_Tmp.Path();
+    PtBase m_Db;
+    QtUi m_Ui;
+    ScriptedUi m_Skript;
+};
+
+// The example declaration: its entries with content are the persons involved, securities,
+// bank balances, contracts in favour of third parties (the widow's pension), tax debts, legacies
+// and other acquisitions (Maria Vogt), earlier acquisitions, Anna Berger's pension benefits and
+// the earlier gift to Jonas Berger: nine entries, each printed from a new page of one file.
+TEST_F(VarnelAuftragTest, FormPrintGivesOnePdfOfEveryAnnouncedEntry) {
+    MainWindow w(&m_Db, &m_Ui);
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    Mandant* m = w.NeuerMandant(4711, "Erblasser Muster");
+    ASSERT_TRUE(m && w.NeuesProjekt(m) && w.AktiviereProjekt(m) && w.OeffneBeispiel(m));
+    const std::string pdf = m_Dir + "/formulardruck.pdf";
+    m_Skript.m_Files.push_back(pdf);
+    m_Skript.m_Shown.clear();
+    EXPECT_EQ(w.Befehl(44444), kBefehlAusgefuehrt);
+    ASSERT_EQ(m_Skript.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Skript.m_Shown[0], "9 Einträge wurden in die Datei " + pdf + " gedruckt.");
+    const std::string text = PdfText(pdf);
+    for (const char* zeile :
+         {"Berger, Jonas", "Wertpapierdepot", "Girokonto Sparkasse", "steuerfreie Versorgungsbezüge", "Einkommensteuer 2023",
+          "Anderer sonstiger Erwerb", "Schenkung Geldbetrag", "Anlage Erwerber Berger, Anna", "Anlage Erwerber Berger, Jonas"})
+        EXPECT_NE(text.find(zeile), std::string::npos) << zeile;
+    EXPECT_GE(PdfSeitenzahl(pdf), 9);
+    EXPECT_EQ(PdfTitel(pdf), "Formulardruck");
+
+    // No file chosen: nothing printed, and said so.
+    m_Skript.m_Shown.clear();
+    std::filesystem::remove(pdf);
+    EXPECT_EQ(w.Befehl(44444), kBefehlFehlgeschlagen);
+    ASSERT_EQ(m_Skript.m_Shown.size(), 1u);
+    EXPECT_NE(m_Skript.m_Shown[0].find("keine Datei gewählt"), std::string::npos) << m_Skript.m_Shown[0];
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+
+    // The annex sheets: none has content yet.
+    m_Skript.m_Shown.clear();
+    EXPECT_EQ(w.Befehl(45454), kBefehlAusgefuehrt);
+    ASSERT_EQ(m_Skript.m_Shown.size(), 1u);
+    EXPECT_NE(m_Skript.m_Shown[0].find("es wurde nichts gedruckt"), std::string::npos) << m_Skript.m_Shown[0];
+    GetGlobalStoreList()->Clear();
+    w.BeendeModul();
+}
+
+}  // namespace
