@@ -43,9 +43,13 @@ constexpr const char* kNamen[] = {
     "p16_beschraenkte_pflicht",
     "p13_hausrat",
     "p13_andere_gegenstaende",
+    "verwaltungsvermoegen_grenze",
+    "verwaltungsvermoegen_grenze_option",
+    "vorwegabschlag_hoechstsatz",
+    "p13a_abzugsbetrag_minderung",
 };
 constexpr int kAnzahl = static_cast<int>(std::size(kNamen));
-static_assert(kAnzahl == static_cast<int>(Groesse::P13AndereGegenstaende) + 1, "one name per figure");
+static_assert(kAnzahl == static_cast<int>(Groesse::P13aAbzugsbetragMinderung) + 1, "one name per figure");
 
 struct Zeile {
     Date ab;  // empty: from the oldest law held

@@ -59,11 +59,6 @@ double Bruch(double zaehler, double nenner, double prozent) {
     return 1.0;
 }
 
-// § 13a Abs. 10 Satz 2 ErbStG (2016): the optional full relief needs administrative assets of
-// "nicht mehr als 20 Prozent", so the limit itself qualifies. The quota is a quotient rounded to
-// four places; one that lies only a rounding error above the limit is the limit.
-bool UeberOptionsgrenze2016(double quote) { return quote > 0.2 + 1e-9; }
-
 }  // namespace
 
 // Whether the 2009 business relief applies to the acquirer's share of a record (§ 13b ErbStG):
@@ -75,17 +70,12 @@ bool CQuemCalcLauf::BetriebBeguenstigt(const ERBSNKBV2009& b) const {
     return BetriebBeguenstigtQuote(b);
 }
 
+// The administrative-asset limits of § 13b Abs. 2 ErbStG of the law of the forms (2009 or July
+// 2016) for the relief chosen; a limit the law table lacks favours nothing and is reported.
 bool CQuemCalcLauf::BetriebBeguenstigtQuote(const ERBSNKBV2009& b) const {
-    const bool option = erbe->m_P13abOptionsverschonung != 0;
-    if (version7_2016) {
-        // § 13b Abs. 2 Satz 2 ErbStG: nothing is favoured from 90 % administrative assets;
-        // § 13a Abs. 10 Satz 2: the optional relief needs them at 20 % or below.
-        if (b.m_QuoteVerwverm >= 0.9) return false;
-        if (option && UeberOptionsgrenze2016(b.m_QuoteVerwvermGesamt)) return false;
-        return true;
-    }
-    // § 13b Abs. 2 ErbStG 2009: above 50 % nothing is favoured; the optional relief only up to 10 %.
-    return b.m_QuoteVerwverm <= 0.1 || (!option && b.m_QuoteVerwverm <= 0.5);
+    const steuercalc::Verwaltungsgrenzen& g = Grenzen(version7_2016);
+    if (!g.fehlt.empty()) FehlwertHinweis(g.fehlt);
+    return steuercalc::QuoteBeguenstigt(g, b.m_QuoteVerwverm, b.m_QuoteVerwvermGesamt, erbe->m_P13abOptionsverschonung != 0);
 }
 
 // Row 9 of the acquisition: every business record of the 2009 law, with the favoured part of the
@@ -128,7 +118,9 @@ void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, ERBVermoegensgegenst
         // A share of 0 for an acquirer who has a part of the item names no share either.
         if (w.HatAnteil() && w.Anteil() != 0) anteil = w.Anteil();
         // § 13a Abs. 9 Satz 4 ErbStG: at most 30 %.
-        prozent = std::clamp(w.m_P13abHoeheVorwegabschlag, 0.0, 30.0);
+        std::string fehlt;
+        prozent = steuercalc::VorwegabschlagProzent(w.m_P13abHoeheVorwegabschlag, &fehlt);
+        if (!fehlt.empty()) FehlwertHinweis(fehlt);
     });
     TraceInformation("Quote Verwaltungsvermögen {0}%", StrmFmt(b.m_QuoteVerwvermGesamt * 100, 2, 1));
     if (!BetriebBeguenstigt(b)) {
@@ -178,7 +170,7 @@ void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, ERBVermoegensgegenst
     }
     // A partnership's advance deduction rests on its joint figures; it is never negative.
     const double abschlag = std::max(0.0, CQuemCalcDocument::TAufrunden(basis * prozent / 100));
-    d.m_Vorwegabschlag += abschlag;
+    verschonung.vorwegabschlag += abschlag;
     d.m_BVBeguenstigt += std::max(0.0, r - abschlag);
     d.m_bProduktiv = 1;
 }
@@ -200,7 +192,7 @@ void CQuemCalcLauf::BetriebBeguenstigt2009(ERBSNKBV2009& b, ERBVermoegensgegenst
         y *= Bruch(b.m_objERBSNKBBW1.m_Zaehler, b.m_objERBSNKBBW1.m_Nenner, b.m_objERBSNKBBW1.m_AnteilProzent);
         if (kapGOhne) return;
     }
-    if (b.m_SitzDesUnternehmens != 2) d.m_JungesVerwaltungsvermoegen += CQuemCalcDocument::TAbrunden(y * v / item.m_Wert);
+    if (b.m_SitzDesUnternehmens != 2) verschonung.jungesVerwaltungsvermoegen += CQuemCalcDocument::TAbrunden(y * v / item.m_Wert);
 }
 
 // Step 6 of the block pattern for a business record: the fraction value on the sheet, the share
@@ -262,18 +254,22 @@ void CQuemCalcLauf::CheckBetriebsvermoegen2009(bool& flag) {
                 schulden13a.bv2009 += w.m_P13aSchuldenBV2009;
                 schulden13a.kap += w.m_P13aKapSchulden;
             }
-            quemcalc::SummenAB(e, w, w.m_P13abNachlassteilungHingegebenesVermoegen);
+            quemcalc::SummenAB(schulden13a, w, w.m_P13abNachlassteilungHingegebenesVermoegen);
             if (w.m_P13abErbanteil != 0 && w.m_P13abNachlassteilungErhaltenesVermoegen == 0)
                 quemcalc::KeinWertHinweis(d, "Steuerentlastung für Unternehmensvermögen - " + b.m_Firmenname.Str() + " " + b.m_Ort.Str(),
                                           w.m_P13abNachlassteilungHingegebenesVermoegen);
         });
         TraceInformation("Version des Betriebsvermögens: {0}", b.m_Version.Str());
         const std::string name = b.m_Firmenname.Str() + ", " + b.m_Ort.Str();
-        if (q1 >= 0.9 || (q1 > 0.5 && version < 0)) {
+        // The hints name the limits of the forms' law; the optional limit of 2016 is also named
+        // for forms of the 2009 law, where either quota beyond its limit excludes the full relief.
+        const steuercalc::Verwaltungsgrenzen& g2016 = Grenzen(true);
+        const steuercalc::Verwaltungsgrenzen& g2009 = Grenzen(false);
+        if (q1 >= g2016.grenze || (q1 > g2009.grenze && version < 0)) {
             d.m_nVerwaltungsquote = 1;
             d.Hinweis("Die Quote des Verwaltungsvermögens übersteigt für das Betriebsvermögen '" + name + "' beträgt " +
                       StrmFmt(q1 * 100, 1, 2) + " %. Es kann keine Regelverschonung gewährt werden.");
-        } else if ((UeberOptionsgrenze2016(q2) || (q1 > 0.1 && version < 0)) && flag) {
+        } else if ((steuercalc::UeberOptionsgrenze(g2016, q2) || (q1 > g2009.grenzeOption && version < 0)) && flag) {
             d.m_nVerwaltungsquote = 1;
             d.Hinweis("Die Quote des Verwaltungsvermögens für das Betriebsvermögen '" + name + "' beträgt " +
                       StrmFmt((version < 0 ? q1 : q2) * 100, 1, 2) + " %. Es kann keine vollständige Steuerbefreiung gewährt werden.");

@@ -126,12 +126,12 @@ public:
     unsigned char m_bProduktiv = 0;
     double m_BVBeguenstigt = 0, m_KapGBeguenstigt = 0, m_LaFoBeguenstigt = 0, m_SchuldenAnteilwerte = 0;
     double m_P19aEntlastung = 0, m_VorerwerbSteuer = 0, m_Hausrat = 0, m_AndereGegenstaende = 0;
-    double m_Erwerb = 0, m_Bewertungsabschlag = 0, m_VorerwerbFreibetrag = 0, m_VorerwerbWert = 0;
+    double m_Erwerb = 0, m_VorerwerbFreibetrag = 0, m_VorerwerbWert = 0;
     double m_SchuldenFaktor = 1.0, m_VorerwerbKorrektur = 0, m_VorerwerbFreibetragAusserhalb = 0;
-    double m_FiktiverErwerb = 0, m_P13aFreibetrag = 0, m_AbzugsbetragKuerzung = 0;
-    double m_JungesVerwaltungsvermoegen = 0, m_Verschonungsabschlag = 0, m_Optionsverschonungsabschlag = 0;
+    double m_FiktiverErwerb = 0, m_P13aFreibetrag = 0;
+    double m_Verschonungsabschlag = 0, m_Optionsverschonungsabschlag = 0;
     double m_Abzugsbetrag = 0, m_Vermoegenswerte = 0, m_Nachlassverbindlichkeiten = 0;
-    double m_VermietetWert = 0, m_VermietetBefreiung = 0, m_FamilienheimWert = 0, m_Vorwegabschlag = 0;
+    double m_VermietetWert = 0, m_VermietetBefreiung = 0, m_FamilienheimWert = 0;
     int m_nVorerwerbe = 0;
     int m_nVerwaltungsquote = 0;
     ERBAnteilDSet m_AnteileA, m_AnteileB;

@@ -124,12 +124,13 @@ bool CQuemCalcLauf::Kopf() {
     d.m_nVorerwerbe = 0;
     d.m_SchuldenFaktor = 1.0;
     d.m_BVBeguenstigt = d.m_KapGBeguenstigt = d.m_LaFoBeguenstigt = d.m_SchuldenAnteilwerte = 0;
-    d.m_P19aEntlastung = d.m_VorerwerbSteuer = d.m_Erwerb = d.m_Bewertungsabschlag = 0;
+    d.m_P19aEntlastung = d.m_VorerwerbSteuer = d.m_Erwerb = 0;
     d.m_VorerwerbFreibetrag = d.m_VorerwerbWert = d.m_VorerwerbKorrektur = d.m_VorerwerbFreibetragAusserhalb = 0;
-    d.m_FiktiverErwerb = d.m_AbzugsbetragKuerzung = d.m_JungesVerwaltungsvermoegen = 0;
+    d.m_FiktiverErwerb = 0;
+    verschonung = {};
     d.m_Verschonungsabschlag = d.m_Optionsverschonungsabschlag = d.m_Abzugsbetrag = 0;
     d.m_Vermoegenswerte = d.m_Nachlassverbindlichkeiten = 0;
-    d.m_VermietetWert = d.m_VermietetBefreiung = d.m_FamilienheimWert = d.m_Vorwegabschlag = 0;
+    d.m_VermietetWert = d.m_VermietetBefreiung = d.m_FamilienheimWert = 0;
     d.m_nVorerwerbStatus = 0;
     d.m_AusserhalbSteuerwert = d.m_VorerwerbP19ASteuerbeg = 0;
     familienheimSchulden = 0;

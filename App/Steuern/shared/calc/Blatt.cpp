@@ -200,6 +200,53 @@ constexpr EigenerText kEigene[] = {
     {BlattText::NegativeFlaecheFamilienheim,
      "Grundstück %1: Eine negative Wohnfläche ist nicht zulässig; die Steuerbefreiung für das Familienheim wird nicht gewährt. "
      "Bitte prüfen Sie die Eingaben."},
+    {BlattText::VsVorwegabschlagTitel, "Vorwegabschlag nach §13a Abs.9 ErbStG"},
+    {BlattText::VsBetriebsvermoegen, "Betriebsvermögen"},
+    {BlattText::VsVorwegabschlag, "Vorwegabschlag"},
+    {BlattText::VsVerschonungsabschlagTitel, "Verschonungsabschlag"},
+    {BlattText::VsLaFo, "Land- und forstwirtschaftliches Vermögen"},
+    {BlattText::VsKapitalgesellschaften, "Anteile an Kapitalgesellschaften"},
+    {BlattText::VsJungesVerwaltungsvermoegen, "Junges Verwaltungsvermögen"},
+    {BlattText::VsUrspruenglichOption, "ursprünglicher Verschonungsabschlag %1"},
+    {BlattText::VsKuerzungOption, "anteilige Kürzung wg. Verkauf"},
+    {BlattText::VsSummeBeguenstigt, "Summe des begünstigten Vermögens"},
+    {BlattText::VsVerschonungsabschlagSatz, "Verschonungsabschlag %1"},
+    {BlattText::VsUrspruenglich, "Ursprünglicher Verschonungsabschlag %1"},
+    {BlattText::VsKuerzung, "Anteilige Kürzung wg. Verkauf"},
+    {BlattText::VsAbzugsbetrag, "Abzugsbetrag"},
+    {BlattText::VsNichtBeguenstigt, "Nicht begünstigtes Vermögen"},
+    {BlattText::VsUebersteigend, "Übersteigender Betrag"},
+    {BlattText::VsHaelftig, "Hälftiger Betrag, max. 150.000 Euro"},
+    {BlattText::VsVerbleibenderAbzugsbetrag, "Verbleibender Abzugsbetrag"},
+    {BlattText::VsOhneAbschmelzung,
+     "Das begünstigte Vermögen übersteigt 26 Millionen Euro. Ohne Antrag auf Abschmelzung nach § 13c ErbStG wird kein "
+     "Verschonungsabschlag gewährt."},
+    {BlattText::VsOptionVerkauf,
+     "Bei der Optionsverschonung nach §13a Abs. 8 ErbStG entfällt die Verschonung nach Maßgabe der §§13a Abs. 5 und Abs. 8 "
+     "ErbStG mit Wirkung für die Vergangenheit, wenn das begünstigte Vermögen"},
+    {BlattText::VsOptionBehaltensfrist,
+     "innerhalb der Behaltensfrist (sieben Jahre) veräußert oder nicht mehr selbst bewirtschaftet wird oder Überentnahmen getätigt "
+     "wurden und Rückausnahmetatbestände nicht greifen."},
+    {BlattText::VsNachversteuerung,
+     "Mit diesem Programmstand kann die Berechnung der Nachversteuerung in Fällen der (teilweißen) Veräußerung oder Aufgabe des "
+     "begünstigten Vermögens innerhalb der Behaltensfrist noch nicht durchgeführt werden."},
+    {BlattText::VsAbzugsbetragSperrfrist,
+     "Der Abzugsbetrag nach §13a Abs. 2 ErbStG kann nur einmal innerhalb von 10 Jahren in Anspruch genommen werden."},
+    {BlattText::VsVerkauf,
+     "Der Abzugsbetrag nach §13a Abs. 2 ErbStG und der Verschonungsabschlag nach §§13a Abs. 1, 13b Abs. 4 ErbStG fallen nach "
+     "Maßgabe des §13a Abs. 5 ErbStG mit Wirkung für die Vergangenheit, wenn das begünstigte Vermögen"},
+    {BlattText::VsBehaltensfrist,
+     "innerhalb der Behaltensfrist (fünf Jahren) veräußert oder nicht mehr selbst bewirtschaftet wird oder Überentnahmen getätigt "
+     "wurden und Rückausnahmentatbestände nicht greifen."},
+    {BlattText::VsSchuldenabzugTitel, "Begrenzter Schulden / Lastenabzug"},
+    {BlattText::VsSteuerpflichtigerTeil, "Steuerpflichtiger Teil des Erwerbs"},
+    {BlattText::VsSteuerpflichtigerAnteil, "Steuerpflichtiger Anteil des Erwerbs %1"},
+    {BlattText::VsSummeSchulden, "Summe der Schulden und Lasten § 10 Abs. 6 ErbStG"},
+    {BlattText::VsSchuldenanteil, "(%1)"},
+    {BlattText::VsGekuerzterSchuldenabzug, "Gekürzter Abzug der Schulden"},
+    {BlattText::VsSummeProduktiv, "Summe Produktivvermögen"},
+    {BlattText::VsBewertungsabschlag, "Bewertungsabschlag %1% des Produktivvermögens"},
+    {BlattText::VsAnsatzProduktiv, "Ansatz des Produktivvermögens"},
 };
 }  // namespace
 

@@ -123,6 +123,47 @@ enum class BlattText : int {
     DamitSteuerbefreiungen = 31361,
     Kleinbetrag = 31367,
     MehrfachAusserhalb = 31587,
+
+    // The relief of business assets, farms and shares (§§ 13a-13c ErbStG, § 10 Abs. 6 ErbStG).
+    VsVorwegabschlagTitel = 41300,
+    VsBetriebsvermoegen,
+    VsVorwegabschlag,
+    VsVerschonungsabschlagTitel,
+    VsLaFo,
+    VsKapitalgesellschaften,
+    VsJungesVerwaltungsvermoegen,
+    VsUrspruenglichOption,  // "%1": the rate
+    VsKuerzungOption,
+    VsSummeBeguenstigt,
+    VsVerschonungsabschlagSatz,  // "%1": the rate
+    VsUrspruenglich,             // "%1": the rate
+    VsKuerzung,
+    VsAbzugsbetrag,
+    VsNichtBeguenstigt,
+    VsUebersteigend,
+    VsHaelftig,
+    VsVerbleibenderAbzugsbetrag,
+    VsOhneAbschmelzung,
+    VsOptionVerkauf,
+    VsOptionBehaltensfrist,
+    VsNachversteuerung,
+    VsAbzugsbetragSperrfrist,
+    VsVerkauf,
+    VsBehaltensfrist,
+    VsSchuldenabzugTitel,
+    VsSteuerpflichtigerTeil,
+    VsSteuerpflichtigerAnteil,  // "%1": the working of the share
+    VsSummeSchulden,
+    VsSchuldenanteil,  // "%1": the share of the debts
+    VsGekuerzterSchuldenabzug,
+    VsSummeProduktiv,
+    VsBewertungsabschlag,  // "%1": the rate
+    VsAnsatzProduktiv,
+    VsNurStundung = 31227,
+    VsFreibetrag13a = 31248,
+    VsSteuerbeguenstigungen13a = 31327,
+    VsVerzichtLaFo = 31347,
+    VsVerzichtKapital = 31349,
 };
 
 // The text of `id` with `argument` put in for "%1".
