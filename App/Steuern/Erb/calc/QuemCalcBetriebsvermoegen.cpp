@@ -25,11 +25,11 @@ void CQuemCalcLauf::HinweiseBetriebsanlagen() {
         Walk<ERBSNKSt12>(alt->m_objSetERBSt12, [&](ERBSNKSt12& b) {
             const std::string firma = b.m_Firmenname.Str();
             if (b.m_Abschlusszeitpunkt.IsEmpty())
-                d.Hinweis("Anlage Betriebsvermögen - " + firma + ": Es wurde kein Abschlusszeitpunkt eingetragen.");
+                Hinweis(steuercalc::BlattText::VsKeinAbschlusszeitpunktBV, firma);
             else if (s.datum < b.m_Abschlusszeitpunkt)
-                d.Hinweis("Anlage Betriebsvermögen - " + firma + ": Der Abschlusszeitpunkt liegt nach dem Besteuerungszeitpunkt.");
+                Hinweis(steuercalc::BlattText::VsAbschlussNachStichtagBV, firma);
             if (b.m_pobjERBSNKSt13 && (b.m_pobjERBSNKSt13->m_Zaehler == 0 || b.m_pobjERBSNKSt13->m_Nenner == 0))
-                d.Hinweis("Anlage AUF - " + firma + ": Es wurde kein maßgebender Gewinnverteilungsschlüssel erfasst.");
+                Hinweis(steuercalc::BlattText::VsKeinGewinnverteilungsschluessel, firma);
         });
     }
     // Valuations of unlisted shares.
@@ -37,16 +37,14 @@ void CQuemCalcLauf::HinweiseBetriebsanlagen() {
     Walk<ERBSNKSt18>(alt->m_objSetERBSt18, [&](ERBSNKSt18& k) {
         if (k.m_bIsLinkedToERBSNKSt12 == 0 && k.m_bAusAnteile == 1) {
             if (auto item = quemcalc::ItemDes(d, k)) {
-                d.Hinweis("Für die " + item->m_Bezeichnung.Str() + " wurden die Anteile unterschiedlich ausgestattet.");
+                Hinweis(steuercalc::BlattText::VsAnteileUnterschiedlich, item->m_Bezeichnung.Str());
             }
         }
         if (!erster) return;
         const std::string firma = k.m_Firmenname.Str();
-        if (k.m_objSetERBSNKErwerber.GetNum() == 0)
-            d.Hinweis("Anlage Anteilsbewertung - " + firma + ": Es wurden keine Angaben zu den Erwerbern der Anteile gemacht");
-        if (k.m_Nennkapital == 0) d.Hinweis("Anlage Anteilsbewertung - " + firma + ": Es wurde kein Nennkapital erfasst");
-        if (k.m_BeteiligungvH == 0 && k.m_Beteiligung == 0)
-            d.Hinweis("Anlage Anteilsbewertung - " + firma + ": Es wurde kein Beteiligungsverhältnis erfasst.");
+        if (k.m_objSetERBSNKErwerber.GetNum() == 0) Hinweis(steuercalc::BlattText::VsKeineErwerber, firma);
+        if (k.m_Nennkapital == 0) Hinweis(steuercalc::BlattText::VsKeinNennkapital, firma);
+        if (k.m_BeteiligungvH == 0 && k.m_Beteiligung == 0) Hinweis(steuercalc::BlattText::VsKeinBeteiligungsverhaeltnis, firma);
     });
 }
 
@@ -217,23 +215,20 @@ void CQuemCalcLauf::BetriebZeile(ERBVermoegensgegenstand& item, ERBAnteil& share
 void CQuemCalcLauf::HinweiseBetrieb2009(ERBSNKBV2009& b) {
     const std::string firma = b.m_Firmenname.Str();
     if (ordinal == 1 && b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft && b.m_PersGNenner == 0) {
-        d.Hinweis("Anlage Betriebsvermögen - " + firma + ":");
-        d.Hinweis(
-            "Bei Beteiligung an einer Personengesellschaften muss in Z. 51 der maßgebende Gewinnverteilungsschlüssel angegeben werden.");
+        Hinweis(steuercalc::BlattText::VsAnlageBetriebsvermoegen, firma);
+        Hinweis(steuercalc::BlattText::VsGewinnverteilungPersG);
     }
     if (ordinal == 1 && b.m_pobjERBSNKSW2009) {
         const PtDate& abschluss = b.m_pobjERBSNKSW2009->m_Abschlusszeitpunkt;
         if (abschluss.IsEmpty())
-            d.Hinweis("Anlage Ermittlung des Substanzwerts - " + firma + ": Es wurde kein Abschlusszeitpunkt eingetragen.");
+            Hinweis(steuercalc::BlattText::VsKeinAbschlusszeitpunktSW, firma);
         else if (!s.datum.IsEmpty() && s.datum < abschluss)
-            d.Hinweis("Anlage Ermittlung des Substanzwerts - " + firma + ": Der Abschlusszeitpunkt liegt nach dem Besteuerungszeitpunkt.");
+            Hinweis(steuercalc::BlattText::VsAbschlussNachStichtagSW, firma);
     }
     if (erbe->m_bVerzichtP13aP19a == 0 && b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft &&
         b.m_KapGBeguenstigtOption == 0) {
-        d.Hinweis("Anlage Betriebsvermögen - " + firma + ":");
-        d.Hinweis(
-            "Es kann keine Verschonung gewährt werden, da weder die Mindestbeteiligung gegeben noch die Voraussetzung für eine "
-            "Poolvereinbarung erfüllt sind.");
+        Hinweis(steuercalc::BlattText::VsAnlageBetriebsvermoegen, firma);
+        Hinweis(steuercalc::BlattText::VsKeineMindestbeteiligung);
     }
 }
 

@@ -222,6 +222,8 @@ struct CQuemCalcLauf {
     // Lines of a relief stage in the detail list: a line with sub-lines becomes the parent line
     // of the sub-lines the run adds after it; the stage's hints go to the hint list.
     void ZeigeDetails(const steuercalc::Beitrag& b);
+    // A hint of the relief stages by its text id, "%1" replaced by `argument`.
+    void Hinweis(steuercalc::BlattText t, const std::string& argument = std::string());
     void Entlastungen();
     void GetSteuerentlastungP13A();
     void GetVorwegabschlag();

@@ -28,6 +28,10 @@ void CQuemCalcLauf::ZeigeDetails(const steuercalc::Beitrag& b) {
         for (const steuercalc::Blattzeile& h : b.hinweise) d.Zeige(d.m_pHinweise, h);
 }
 
+void CQuemCalcLauf::Hinweis(steuercalc::BlattText t, const std::string& argument) {
+    if (d.m_pHinweise) d.Zeige(d.m_pHinweise, steuercalc::Textzeile(t, steuercalc::Zeilenformat::Standard, argument));
+}
+
 void CQuemCalcLauf::GetVorwegabschlag() {
     ERBErben& e = *erbe;
     steuercalc::VorwegabschlagEingabe in;

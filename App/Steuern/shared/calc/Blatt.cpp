@@ -247,6 +247,25 @@ constexpr EigenerText kEigene[] = {
     {BlattText::VsSummeProduktiv, "Summe Produktivvermögen"},
     {BlattText::VsBewertungsabschlag, "Bewertungsabschlag %1% des Produktivvermögens"},
     {BlattText::VsAnsatzProduktiv, "Ansatz des Produktivvermögens"},
+    {BlattText::VsKeinAbschlusszeitpunktBV, "Anlage Betriebsvermögen - %1: Es wurde kein Abschlusszeitpunkt eingetragen."},
+    {BlattText::VsAbschlussNachStichtagBV, "Anlage Betriebsvermögen - %1: Der Abschlusszeitpunkt liegt nach dem Besteuerungszeitpunkt."},
+    {BlattText::VsKeinGewinnverteilungsschluessel, "Anlage AUF - %1: Es wurde kein maßgebender Gewinnverteilungsschlüssel erfasst."},
+    {BlattText::VsAnteileUnterschiedlich, "Für die %1 wurden die Anteile unterschiedlich ausgestattet."},
+    {BlattText::VsKeineErwerber, "Anlage Anteilsbewertung - %1: Es wurden keine Angaben zu den Erwerbern der Anteile gemacht"},
+    {BlattText::VsKeinNennkapital, "Anlage Anteilsbewertung - %1: Es wurde kein Nennkapital erfasst"},
+    {BlattText::VsKeinBeteiligungsverhaeltnis, "Anlage Anteilsbewertung - %1: Es wurde kein Beteiligungsverhältnis erfasst."},
+    {BlattText::VsAnlageBetriebsvermoegen, "Anlage Betriebsvermögen - %1:"},
+    {BlattText::VsGewinnverteilungPersG,
+     "Bei Beteiligung an einer Personengesellschaften muss in Z. 51 der maßgebende Gewinnverteilungsschlüssel angegeben werden."},
+    {BlattText::VsKeinAbschlusszeitpunktSW, "Anlage Ermittlung des Substanzwerts - %1: Es wurde kein Abschlusszeitpunkt eingetragen."},
+    {BlattText::VsAbschlussNachStichtagSW,
+     "Anlage Ermittlung des Substanzwerts - %1: Der Abschlusszeitpunkt liegt nach dem Besteuerungszeitpunkt."},
+    {BlattText::VsKeineMindestbeteiligung,
+     "Es kann keine Verschonung gewährt werden, da weder die Mindestbeteiligung gegeben noch die Voraussetzung für eine "
+     "Poolvereinbarung erfüllt sind."},
+    {BlattText::VsVerzicht13a19a, "§§ 13a, 19a ErbStG werden nicht in Anspruch genommen"},
+    {BlattText::VsManuellErfasst, "Die 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' wurde manuell erfaßt."},
+    {BlattText::VsZugeordneterFreibetrag, "Vom Erblasser zugeordneter Freibetrag nach § 13 a ErbStG: %1"},
 };
 }  // namespace
 

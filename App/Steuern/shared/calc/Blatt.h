@@ -159,6 +159,21 @@ enum class BlattText : int {
     VsSummeProduktiv,
     VsBewertungsabschlag,  // "%1": the rate
     VsAnsatzProduktiv,
+    VsKeinAbschlusszeitpunktBV,         // "%1": the firm
+    VsAbschlussNachStichtagBV,          // "%1": the firm
+    VsKeinGewinnverteilungsschluessel,  // "%1": the firm
+    VsAnteileUnterschiedlich,           // "%1": the estate item
+    VsKeineErwerber,                    // "%1": the firm
+    VsKeinNennkapital,                  // "%1": the firm
+    VsKeinBeteiligungsverhaeltnis,      // "%1": the firm
+    VsAnlageBetriebsvermoegen,          // "%1": the firm
+    VsGewinnverteilungPersG,
+    VsKeinAbschlusszeitpunktSW,  // "%1": the firm
+    VsAbschlussNachStichtagSW,   // "%1": the firm
+    VsKeineMindestbeteiligung,
+    VsVerzicht13a19a,
+    VsManuellErfasst,
+    VsZugeordneterFreibetrag,  // "%1": the amount
     VsNurStundung = 31227,
     VsFreibetrag13a = 31248,
     VsSteuerbeguenstigungen13a = 31327,
