@@ -129,8 +129,7 @@ public:
     double m_Erwerb = 0, m_VorerwerbFreibetrag = 0, m_VorerwerbWert = 0;
     double m_SchuldenFaktor = 1.0, m_VorerwerbKorrektur = 0, m_VorerwerbFreibetragAusserhalb = 0;
     double m_FiktiverErwerb = 0, m_P13aFreibetrag = 0;
-    double m_Verschonungsabschlag = 0, m_Optionsverschonungsabschlag = 0;
-    double m_Abzugsbetrag = 0, m_Vermoegenswerte = 0, m_Nachlassverbindlichkeiten = 0;
+    double m_Vermoegenswerte = 0, m_Nachlassverbindlichkeiten = 0;
     double m_VermietetWert = 0, m_VermietetBefreiung = 0, m_FamilienheimWert = 0;
     int m_nVorerwerbe = 0;
     int m_nVerwaltungsquote = 0;

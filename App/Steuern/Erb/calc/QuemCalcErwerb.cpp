@@ -128,7 +128,6 @@ bool CQuemCalcLauf::Kopf() {
     d.m_VorerwerbFreibetrag = d.m_VorerwerbWert = d.m_VorerwerbKorrektur = d.m_VorerwerbFreibetragAusserhalb = 0;
     d.m_FiktiverErwerb = 0;
     verschonung = {};
-    d.m_Verschonungsabschlag = d.m_Optionsverschonungsabschlag = d.m_Abzugsbetrag = 0;
     d.m_Vermoegenswerte = d.m_Nachlassverbindlichkeiten = 0;
     d.m_VermietetWert = d.m_VermietetBefreiung = d.m_FamilienheimWert = 0;
     d.m_nVorerwerbStatus = 0;

@@ -210,11 +210,13 @@ struct CQuemCalcLauf {
         double Summe() const { return bbw20 + bv2009 + kap; }
         double teilungErhalten = 0, teilungAusgeglichen = 0, teilungHingegeben = 0, teilungSchulden = 0;
     } schulden13a;
-    // Working amounts of the 2009 business relief of the current acquirer, found by the business
-    // records of the acquisition (QuemCalcBetriebsvermoegen.cpp): the advance deduction of
-    // § 13a Abs. 9 ErbStG 2016 and the young administrative assets.
+    // Working amounts of the 2009 business relief of the current acquirer: found by the business
+    // records of the acquisition (QuemCalcBetriebsvermoegen.cpp) the advance deduction of § 13a
+    // Abs. 9 ErbStG 2016 and the young administrative assets; granted by the relief stage the
+    // relief deduction (standard or optional) and the deduction amount of § 13a Abs. 2.
     struct Verschonungswerte {
         double vorwegabschlag = 0, jungesVerwaltungsvermoegen = 0;
+        double verschonungsabschlag = 0, optionsverschonungsabschlag = 0, abzugsbetrag = 0;
     } verschonung;
     // The administrative-asset limits of the law of the forms (2009 or July 2016), read once.
     const steuercalc::Verwaltungsgrenzen& Grenzen(bool recht2016) const;

@@ -309,7 +309,7 @@ void CQuemCalcLauf::SonstigeErwerbe() {
         quote = g != 0 ? (produktiv + d.m_VorerwerbP19ASteuerbeg) / g : 1.0;
     } else {
         g -= d.m_VorerwerbWert;
-        quote = g != 0 ? (produktiv - d.m_Optionsverschonungsabschlag - d.m_Verschonungsabschlag - d.m_Abzugsbetrag) / g : 1.0;
+        quote = g != 0 ? (produktiv - verschonung.optionsverschonungsabschlag - verschonung.verschonungsabschlag - verschonung.abzugsbetrag) / g : 1.0;
     }
     produktivQuote = std::isfinite(quote) ? CQuemCalcDocument::TAufrunden(quote * 10000) / 10000 : 1.0;
     schuldenSumme = d.m_SchuldenAnteilwerte;

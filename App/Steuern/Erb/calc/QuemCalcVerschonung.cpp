@@ -79,9 +79,9 @@ void CQuemCalcLauf::GetVerschonungsabschlag() {
     ZeigeDetails(r);
     produktiv = r.produktiv;
     if (r.abzugsbetragAnteilNeu) freibetragP13A = r.abzugsbetragAnteil;
-    d.m_Verschonungsabschlag = r.verschonungsabschlag;
-    d.m_Optionsverschonungsabschlag = r.optionsverschonungsabschlag;
-    d.m_Abzugsbetrag = r.abzugsbetrag;
+    verschonung.verschonungsabschlag = r.verschonungsabschlag;
+    verschonung.optionsverschonungsabschlag = r.optionsverschonungsabschlag;
+    verschonung.abzugsbetrag = r.abzugsbetrag;
     d.m_Erwerb -= r.optionsverschonungsabschlag;
     d.m_Erwerb -= r.verschonungsabschlag;
     d.m_Erwerb -= r.abzugsbetrag;
@@ -91,8 +91,8 @@ void CQuemCalcLauf::GetBegrenzterSchuldenabzug() {
     const bool option = erbe->m_P13abOptionsverschonung != 0;
     steuercalc::SchuldenabzugEingabe in;
     in.produktiv = produktiv;
-    in.verschonungsabschlag = option ? d.m_Optionsverschonungsabschlag : d.m_Verschonungsabschlag;
-    in.abzugsbetrag = option ? 0 : d.m_Abzugsbetrag;
+    in.verschonungsabschlag = option ? verschonung.optionsverschonungsabschlag : verschonung.verschonungsabschlag;
+    in.abzugsbetrag = option ? 0 : verschonung.abzugsbetrag;
     in.schulden = schulden13a.Summe();
     in.schuldenHingegeben = schulden13a.teilungSchulden;
     const steuercalc::SchuldenabzugErgebnis r = steuercalc::BegrenzterSchuldenabzug(in);
