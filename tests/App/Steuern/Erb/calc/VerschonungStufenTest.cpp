@@ -9,6 +9,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "Verschonung.h"
 #include "law/ErbStBetraege.h"
@@ -651,6 +652,23 @@ TEST(Verschonungsrecht, FiguresAsTheLawStatesThem) {
     EXPECT_DOUBLE_EQ(s.schritt, 750000);
     EXPECT_DOUBLE_EQ(s.optionGrenze, 90000000);
     EXPECT_TRUE(steuercalc::SchwellenwertAm({}).gilt);
+}
+
+// ---- the texts of the relief block ------------------------------------------------------------
+TEST(VerschonungTexte, EveryIdHasItsText) {
+    std::vector<BlattText> ids;
+    for (int i = static_cast<int>(BlattText::VsVorwegabschlagTitel); i <= static_cast<int>(BlattText::VsZugeordneterFreibetrag); ++i)
+        ids.push_back(static_cast<BlattText>(i));
+    for (BlattText t : {BlattText::VsNurStundung, BlattText::VsFreibetrag13a, BlattText::VsSteuerbeguenstigungen13a,
+                        BlattText::VsVerzichtLaFo, BlattText::VsVerzichtKapital})
+        ids.push_back(t);
+    for (BlattText t : ids) {
+        const std::string text = steuercalc::Text(t, "X");
+        EXPECT_FALSE(text.empty()) << static_cast<int>(t);
+        EXPECT_EQ(text.find("%1"), std::string::npos) << text;
+    }
+    // The rate of the older valuation deduction is put into its text.
+    EXPECT_EQ(steuercalc::Text(BlattText::VsBewertungsabschlag, "35"), "Bewertungsabschlag 35% des Produktivvermögens");
 }
 
 }  // namespace
