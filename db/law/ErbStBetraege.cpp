@@ -44,9 +44,13 @@ constexpr const char* kNamen[] = {
     "p13_hausrat",
     "p13_andere_gegenstaende",
     "p13_nr9_pflege",
+    "verwaltungsvermoegen_grenze",
+    "verwaltungsvermoegen_grenze_option",
+    "vorwegabschlag_hoechstsatz",
+    "p13a_abzugsbetrag_minderung",
 };
 constexpr int kAnzahl = static_cast<int>(std::size(kNamen));
-static_assert(kAnzahl == static_cast<int>(Groesse::P13Nr9PflegeUnterhalt) + 1, "one name per figure");
+static_assert(kAnzahl == static_cast<int>(Groesse::P13aAbzugsbetragMinderung) + 1, "one name per figure");
 
 struct Zeile {
     Date ab;  // empty: from the oldest law held

@@ -39,6 +39,16 @@ enum class Groesse : int {
     P13Hausrat,              // § 13 Abs. 1 Nr. 1 Buchst. a ErbStG: household goods, class I
     P13AndereGegenstaende,   // § 13 Abs. 1 Nr. 1 Buchst. b ErbStG: other movable goods
     P13Nr9PflegeUnterhalt,   // § 13 Abs. 1 Nr. 9 ErbStG from 2009: care and support given to the testator
+    // The limits of the business relief from 2009 (percent): administrative assets beyond which
+    // nothing is favoured (§ 13b Abs. 2 ErbStG 2009: more than 50 %; 2016: at least 90 %) and
+    // beyond which the optional full relief is refused (§ 13a Abs. 8 Nr. 3 ErbStG 2009: more
+    // than 10 %; § 13a Abs. 10 Satz 2 ErbStG 2016: more than 20 %); the highest advance deduction
+    // for family businesses (§ 13a Abs. 9 Satz 4 ErbStG 2016); the share of the excess by which
+    // the deduction amount is reduced (§ 13a Abs. 2 Satz 2 ErbStG).
+    VerwaltungsvermoegenGrenze,
+    VerwaltungsvermoegenGrenzeOption,
+    VorwegabschlagHoechstsatz,
+    P13aAbzugsbetragMinderung,
 };
 
 // The figure in force at `date` (the row with the latest `gilt_ab` not after it; the empty date

@@ -123,7 +123,11 @@ TEST(ErbStBetraege, AMissingOrMalformedRowIsAGermanErrorNamingTheLine) {
                              "p16_beschraenkte_pflicht",
                              "p13_hausrat",
                              "p13_andere_gegenstaende",
-                             "p13_nr9_pflege"})
+                             "p13_nr9_pflege",
+                             "verwaltungsvermoegen_grenze",
+                             "verwaltungsvermoegen_grenze_option",
+                             "vorwegabschlag_hoechstsatz",
+                             "p13a_abzugsbetrag_minderung"})
         alle += std::string(name) + ",2009-01-01,5,EUR,Quelle\n";
     const std::string p27 =
         "mehr_als_jahre,bis_jahre,prozent,quelle\n0,1,50,Q\n1,2,45,Q\n2,3,40,Q\n3,4,35,Q\n4,5,30,Q\n"
@@ -132,13 +136,13 @@ TEST(ErbStBetraege, AMissingOrMalformedRowIsAGermanErrorNamingTheLine) {
     struct Fehler {
         std::string betraege, p27, erwartet;
     } const kFehler[] = {
-        {alle + "p13c_grenze,2017-01-01,,EUR,Q\n", p27, "Zeile 25: ein positiver Wert"},
-        {alle + "p13c_grenze,2017-01-01,5,Mark,Q\n", p27, "Zeile 25: ein positiver Wert"},
-        {alle + "p13c_grenze,2017-01-01,5,EUR,\n", p27, "Zeile 25: ein positiver Wert"},
-        {alle + "p13c_grenze,2008-01-01,5,EUR,Q\n", p27, "Zeile 25: Zeilen einer Größe nach aufsteigendem Datum"},
-        {alle + "p13c_grenze,2017-01-01,5,DM,Q\n", p27, "Zeile 25: Beträge in DM bis zum 31.12.2001"},
-        {alle + "p13c_grenze,2017-01-01,101,Prozent,Q\n", p27, "Zeile 25: Prozentsatz über 100"},
-        {alle + "unbekannt,2017-01-01,5,EUR,Q\n", p27, "Zeile 25: unbekannte Größe 'unbekannt'"},
+        {alle + "p13c_grenze,2017-01-01,,EUR,Q\n", p27, "Zeile 29: ein positiver Wert"},
+        {alle + "p13c_grenze,2017-01-01,5,Mark,Q\n", p27, "Zeile 29: ein positiver Wert"},
+        {alle + "p13c_grenze,2017-01-01,5,EUR,\n", p27, "Zeile 29: ein positiver Wert"},
+        {alle + "p13c_grenze,2008-01-01,5,EUR,Q\n", p27, "Zeile 29: Zeilen einer Größe nach aufsteigendem Datum"},
+        {alle + "p13c_grenze,2017-01-01,5,DM,Q\n", p27, "Zeile 29: Beträge in DM bis zum 31.12.2001"},
+        {alle + "p13c_grenze,2017-01-01,101,Prozent,Q\n", p27, "Zeile 29: Prozentsatz über 100"},
+        {alle + "unbekannt,2017-01-01,5,EUR,Q\n", p27, "Zeile 29: unbekannte Größe 'unbekannt'"},
         {kopf + "p13a_freibetrag,2009-01-01,5,EUR,Q\n", p27, "keine Zeile für 'p13a_abzugsbetrag'"},
         {"groesse,wert\n", p27, "Spalten groesse, gilt_ab, wert, einheit und quelle erwartet"},
         {"", p27, "erbst_betraege.csv: Datei fehlt"},

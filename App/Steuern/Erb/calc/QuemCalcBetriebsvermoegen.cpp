@@ -25,11 +25,11 @@ void CQuemCalcLauf::HinweiseBetriebsanlagen() {
         Walk<ERBSNKSt12>(alt->m_objSetERBSt12, [&](ERBSNKSt12& b) {
             const std::string firma = b.m_Firmenname.Str();
             if (b.m_Abschlusszeitpunkt.IsEmpty())
-                d.Hinweis("Anlage Betriebsvermögen - " + firma + ": Es wurde kein Abschlusszeitpunkt eingetragen.");
+                Hinweis(steuercalc::BlattText::VsKeinAbschlusszeitpunktBV, firma);
             else if (s.datum < b.m_Abschlusszeitpunkt)
-                d.Hinweis("Anlage Betriebsvermögen - " + firma + ": Der Abschlusszeitpunkt liegt nach dem Besteuerungszeitpunkt.");
+                Hinweis(steuercalc::BlattText::VsAbschlussNachStichtagBV, firma);
             if (b.m_pobjERBSNKSt13 && (b.m_pobjERBSNKSt13->m_Zaehler == 0 || b.m_pobjERBSNKSt13->m_Nenner == 0))
-                d.Hinweis("Anlage AUF - " + firma + ": Es wurde kein maßgebender Gewinnverteilungsschlüssel erfasst.");
+                Hinweis(steuercalc::BlattText::VsKeinGewinnverteilungsschluessel, firma);
         });
     }
     // Valuations of unlisted shares.
@@ -37,16 +37,14 @@ void CQuemCalcLauf::HinweiseBetriebsanlagen() {
     Walk<ERBSNKSt18>(alt->m_objSetERBSt18, [&](ERBSNKSt18& k) {
         if (k.m_bIsLinkedToERBSNKSt12 == 0 && k.m_bAusAnteile == 1) {
             if (auto item = quemcalc::ItemDes(d, k)) {
-                d.Hinweis("Für die " + item->m_Bezeichnung.Str() + " wurden die Anteile unterschiedlich ausgestattet.");
+                Hinweis(steuercalc::BlattText::VsAnteileUnterschiedlich, item->m_Bezeichnung.Str());
             }
         }
         if (!erster) return;
         const std::string firma = k.m_Firmenname.Str();
-        if (k.m_objSetERBSNKErwerber.GetNum() == 0)
-            d.Hinweis("Anlage Anteilsbewertung - " + firma + ": Es wurden keine Angaben zu den Erwerbern der Anteile gemacht");
-        if (k.m_Nennkapital == 0) d.Hinweis("Anlage Anteilsbewertung - " + firma + ": Es wurde kein Nennkapital erfasst");
-        if (k.m_BeteiligungvH == 0 && k.m_Beteiligung == 0)
-            d.Hinweis("Anlage Anteilsbewertung - " + firma + ": Es wurde kein Beteiligungsverhältnis erfasst.");
+        if (k.m_objSetERBSNKErwerber.GetNum() == 0) Hinweis(steuercalc::BlattText::VsKeineErwerber, firma);
+        if (k.m_Nennkapital == 0) Hinweis(steuercalc::BlattText::VsKeinNennkapital, firma);
+        if (k.m_BeteiligungvH == 0 && k.m_Beteiligung == 0) Hinweis(steuercalc::BlattText::VsKeinBeteiligungsverhaeltnis, firma);
     });
 }
 
@@ -59,11 +57,6 @@ double Bruch(double zaehler, double nenner, double prozent) {
     return 1.0;
 }
 
-// § 13a Abs. 10 Satz 2 ErbStG (2016): the optional full relief needs administrative assets of
-// "nicht mehr als 20 Prozent", so the limit itself qualifies. The quota is a quotient rounded to
-// four places; one that lies only a rounding error above the limit is the limit.
-bool UeberOptionsgrenze2016(double quote) { return quote > 0.2 + 1e-9; }
-
 }  // namespace
 
 // Whether the 2009 business relief applies to the acquirer's share of a record (§ 13b ErbStG):
@@ -75,17 +68,12 @@ bool CQuemCalcLauf::BetriebBeguenstigt(const ERBSNKBV2009& b) const {
     return BetriebBeguenstigtQuote(b);
 }
 
+// The administrative-asset limits of § 13b Abs. 2 ErbStG of the law of the forms (2009 or July
+// 2016) for the relief chosen; a limit the law table lacks favours nothing and is reported.
 bool CQuemCalcLauf::BetriebBeguenstigtQuote(const ERBSNKBV2009& b) const {
-    const bool option = erbe->m_P13abOptionsverschonung != 0;
-    if (version7_2016) {
-        // § 13b Abs. 2 Satz 2 ErbStG: nothing is favoured from 90 % administrative assets;
-        // § 13a Abs. 10 Satz 2: the optional relief needs them at 20 % or below.
-        if (b.m_QuoteVerwverm >= 0.9) return false;
-        if (option && UeberOptionsgrenze2016(b.m_QuoteVerwvermGesamt)) return false;
-        return true;
-    }
-    // § 13b Abs. 2 ErbStG 2009: above 50 % nothing is favoured; the optional relief only up to 10 %.
-    return b.m_QuoteVerwverm <= 0.1 || (!option && b.m_QuoteVerwverm <= 0.5);
+    const steuercalc::Verwaltungsgrenzen& g = Grenzen(version7_2016);
+    if (!g.fehlt.empty()) FehlwertHinweis(g.fehlt);
+    return steuercalc::QuoteBeguenstigt(g, b.m_QuoteVerwverm, b.m_QuoteVerwvermGesamt, erbe->m_P13abOptionsverschonung != 0);
 }
 
 // Row 9 of the acquisition: every business record of the 2009 law, with the favoured part of the
@@ -128,7 +116,9 @@ void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, ERBVermoegensgegenst
         // A share of 0 for an acquirer who has a part of the item names no share either.
         if (w.HatAnteil() && w.Anteil() != 0) anteil = w.Anteil();
         // § 13a Abs. 9 Satz 4 ErbStG: at most 30 %.
-        prozent = std::clamp(w.m_P13abHoeheVorwegabschlag, 0.0, 30.0);
+        std::string fehlt;
+        prozent = steuercalc::VorwegabschlagProzent(w.m_P13abHoeheVorwegabschlag, &fehlt);
+        if (!fehlt.empty()) FehlwertHinweis(fehlt);
     });
     TraceInformation("Quote Verwaltungsvermögen {0}%", StrmFmt(b.m_QuoteVerwvermGesamt * 100, 2, 1));
     if (!BetriebBeguenstigt(b)) {
@@ -178,7 +168,7 @@ void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, ERBVermoegensgegenst
     }
     // A partnership's advance deduction rests on its joint figures; it is never negative.
     const double abschlag = std::max(0.0, CQuemCalcDocument::TAufrunden(basis * prozent / 100));
-    d.m_Vorwegabschlag += abschlag;
+    verschonung.vorwegabschlag += abschlag;
     d.m_BVBeguenstigt += std::max(0.0, r - abschlag);
     d.m_bProduktiv = 1;
 }
@@ -200,7 +190,7 @@ void CQuemCalcLauf::BetriebBeguenstigt2009(ERBSNKBV2009& b, ERBVermoegensgegenst
         y *= Bruch(b.m_objERBSNKBBW1.m_Zaehler, b.m_objERBSNKBBW1.m_Nenner, b.m_objERBSNKBBW1.m_AnteilProzent);
         if (kapGOhne) return;
     }
-    if (b.m_SitzDesUnternehmens != 2) d.m_JungesVerwaltungsvermoegen += CQuemCalcDocument::TAbrunden(y * v / item.m_Wert);
+    if (b.m_SitzDesUnternehmens != 2) verschonung.jungesVerwaltungsvermoegen += CQuemCalcDocument::TAbrunden(y * v / item.m_Wert);
 }
 
 // Step 6 of the block pattern for a business record: the fraction value on the sheet, the share
@@ -225,23 +215,20 @@ void CQuemCalcLauf::BetriebZeile(ERBVermoegensgegenstand& item, ERBAnteil& share
 void CQuemCalcLauf::HinweiseBetrieb2009(ERBSNKBV2009& b) {
     const std::string firma = b.m_Firmenname.Str();
     if (ordinal == 1 && b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft && b.m_PersGNenner == 0) {
-        d.Hinweis("Anlage Betriebsvermögen - " + firma + ":");
-        d.Hinweis(
-            "Bei Beteiligung an einer Personengesellschaften muss in Z. 51 der maßgebende Gewinnverteilungsschlüssel angegeben werden.");
+        Hinweis(steuercalc::BlattText::VsAnlageBetriebsvermoegen, firma);
+        Hinweis(steuercalc::BlattText::VsGewinnverteilungPersG);
     }
     if (ordinal == 1 && b.m_pobjERBSNKSW2009) {
         const PtDate& abschluss = b.m_pobjERBSNKSW2009->m_Abschlusszeitpunkt;
         if (abschluss.IsEmpty())
-            d.Hinweis("Anlage Ermittlung des Substanzwerts - " + firma + ": Es wurde kein Abschlusszeitpunkt eingetragen.");
+            Hinweis(steuercalc::BlattText::VsKeinAbschlusszeitpunktSW, firma);
         else if (!s.datum.IsEmpty() && s.datum < abschluss)
-            d.Hinweis("Anlage Ermittlung des Substanzwerts - " + firma + ": Der Abschlusszeitpunkt liegt nach dem Besteuerungszeitpunkt.");
+            Hinweis(steuercalc::BlattText::VsAbschlussNachStichtagSW, firma);
     }
     if (erbe->m_bVerzichtP13aP19a == 0 && b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft &&
         b.m_KapGBeguenstigtOption == 0) {
-        d.Hinweis("Anlage Betriebsvermögen - " + firma + ":");
-        d.Hinweis(
-            "Es kann keine Verschonung gewährt werden, da weder die Mindestbeteiligung gegeben noch die Voraussetzung für eine "
-            "Poolvereinbarung erfüllt sind.");
+        Hinweis(steuercalc::BlattText::VsAnlageBetriebsvermoegen, firma);
+        Hinweis(steuercalc::BlattText::VsKeineMindestbeteiligung);
     }
 }
 
@@ -262,18 +249,22 @@ void CQuemCalcLauf::CheckBetriebsvermoegen2009(bool& flag) {
                 schulden13a.bv2009 += w.m_P13aSchuldenBV2009;
                 schulden13a.kap += w.m_P13aKapSchulden;
             }
-            quemcalc::SummenAB(e, w, w.m_P13abNachlassteilungHingegebenesVermoegen);
+            quemcalc::SummenAB(schulden13a, w, w.m_P13abNachlassteilungHingegebenesVermoegen);
             if (w.m_P13abErbanteil != 0 && w.m_P13abNachlassteilungErhaltenesVermoegen == 0)
                 quemcalc::KeinWertHinweis(d, "Steuerentlastung für Unternehmensvermögen - " + b.m_Firmenname.Str() + " " + b.m_Ort.Str(),
                                           w.m_P13abNachlassteilungHingegebenesVermoegen);
         });
         TraceInformation("Version des Betriebsvermögens: {0}", b.m_Version.Str());
         const std::string name = b.m_Firmenname.Str() + ", " + b.m_Ort.Str();
-        if (q1 >= 0.9 || (q1 > 0.5 && version < 0)) {
+        // The hints name the limits of the forms' law; the optional limit of 2016 is also named
+        // for forms of the 2009 law, where either quota beyond its limit excludes the full relief.
+        const steuercalc::Verwaltungsgrenzen& g2016 = Grenzen(true);
+        const steuercalc::Verwaltungsgrenzen& g2009 = Grenzen(false);
+        if (q1 >= g2016.grenze || (q1 > g2009.grenze && version < 0)) {
             d.m_nVerwaltungsquote = 1;
             d.Hinweis("Die Quote des Verwaltungsvermögens übersteigt für das Betriebsvermögen '" + name + "' beträgt " +
                       StrmFmt(q1 * 100, 1, 2) + " %. Es kann keine Regelverschonung gewährt werden.");
-        } else if ((UeberOptionsgrenze2016(q2) || (q1 > 0.1 && version < 0)) && flag) {
+        } else if ((steuercalc::UeberOptionsgrenze(g2016, q2) || (q1 > g2009.grenzeOption && version < 0)) && flag) {
             d.m_nVerwaltungsquote = 1;
             d.Hinweis("Die Quote des Verwaltungsvermögens für das Betriebsvermögen '" + name + "' beträgt " +
                       StrmFmt((version < 0 ? q1 : q2) * 100, 1, 2) + " %. Es kann keine vollständige Steuerbefreiung gewährt werden.");

@@ -128,11 +128,7 @@ public:
     unsigned char m_bProduktiv = 0;
     double m_BVBeguenstigt = 0, m_KapGBeguenstigt = 0, m_LaFoBeguenstigt = 0;
     double m_P19aEntlastung = 0, m_Hausrat = 0, m_AndereGegenstaende = 0;
-    double m_Erwerb = 0, m_Bewertungsabschlag = 0;
-    double m_P13aFreibetrag = 0, m_AbzugsbetragKuerzung = 0;
-    double m_JungesVerwaltungsvermoegen = 0, m_Verschonungsabschlag = 0, m_Optionsverschonungsabschlag = 0;
-    double m_Abzugsbetrag = 0, m_Vermoegenswerte = 0;
-    double m_Vorwegabschlag = 0;
+    double m_Erwerb = 0, m_P13aFreibetrag = 0, m_Vermoegenswerte = 0;
     int m_nVerwaltungsquote = 0;
     ERBAnteilDSet m_AnteileA, m_AnteileB;
     const erbst::Wertgrenzen* m_pWertgrenzen = nullptr;

@@ -16,18 +16,18 @@ using quemcalc::Betrag;
 void CQuemCalcLauf::Entlastungen() {
     ERBErben& e = *erbe;
     d.m_Erwerb += d.m_Vermoegenswerte;
-    if (e.m_bFreibetrag != 0) d.Hinweis(std::string(quemcalc::Text(31351)) + Betrag(e.m_FreibetragZugerechnet));
+    if (e.m_bFreibetrag != 0) Hinweis(steuercalc::BlattText::VsZugeordneterFreibetrag, Betrag(e.m_FreibetragZugerechnet));
     ErmittleVorerwerbe();
     // The annex filled in by hand is named by the date alone, whatever the option word says.
     if (law::Vor(law::Periode::Recht2009, s.datum, law::LeeresDatum::NeuesRecht) && e.m_P13abManuelleErfassung != 0)
-        d.Hinweis("Die 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' wurde manuell erfaßt.");
+        Hinweis(steuercalc::BlattText::VsManuellErfasst);
 
     // Let land (§ 13c a.F. / § 13d ErbStG) and the family home (§ 13 Abs. 1 Nr. 4b/4c) exist
     // under the 2009 law only.
     if (optionsrecht) SteuerbefreiungenGrundbesitz();
 
     if (e.m_bVerzichtP13aP19a != 0) {
-        d.Hinweis("§§ 13a, 19a ErbStG werden nicht in Anspruch genommen");
+        Hinweis(steuercalc::BlattText::VsVerzicht13a19a);
     } else if (optionsrecht) {
         // § 13a Abs. 9 ErbStG (advance deduction) from the July-2016 law on; later form versions
         // keep it.

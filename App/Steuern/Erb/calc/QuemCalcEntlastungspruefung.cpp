@@ -1,7 +1,8 @@
 // The check of the 2009 relief preconditions for one acquirer: from his entries in the separate
 // determinations of farms, businesses, company shares and land, what he received and gave in the
 // division of the estate (§ 13a Abs. 3, § 13b Abs. 3 ErbStG a.F. / § 13a Abs. 5 n.F.) and the debts
-// related to favoured assets (§ 10 Abs. 6 ErbStG), summed into working members of the acquirer;
+// related to favoured assets (§ 10 Abs. 6 ErbStG), summed for the run (the land sums into working
+// members of the acquirer);
 // with hints on missing values and on administrative-asset quotas that exclude a relief.
 #include <algorithm>
 
@@ -36,7 +37,7 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
         quemcalc::MitEintrag(*this, &f.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
             flag = flag || option;
             if (f.m_LageDesBetriebs != gespeichert::Lage::Drittstaat) schulden13a.bbw20 += w.m_P13aSchuldenBBW20;
-            quemcalc::SummenAB(e, w, w.m_P13abNachlassteilungErhaltenesVermoegen);
+            quemcalc::SummenAB(schulden13a, w, w.m_P13abNachlassteilungErhaltenesVermoegen);
             if (w.m_P13abErbanteil != 0 && w.m_P13abNachlassteilungErhaltenesVermoegen == 0)
                 quemcalc::KeinWertHinweis(d, "Steuerentlastung für Unternehmensvermögen - " + adresse,
                                           w.m_P13abNachlassteilungHingegebenesVermoegen);
@@ -45,11 +46,12 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
         // 10 % the optional full relief is excluded. Only a quota that excludes the relief
         // chosen marks the run (its closing hints say that no favoured assets exist).
         const double q = f.m_QuoteVerwverm;
-        if (q > 0.5) {
+        const steuercalc::Verwaltungsgrenzen& g = Grenzen(false);
+        if (q > g.grenze) {
             d.m_nVerwaltungsquote = 1;
             d.Hinweis("Die Quote des Verwaltungsvermögens übersteigt für das Unternehmensvermögen '" + adresse + "' beträgt " + Prozent(q) +
                       " %. Es kann keine Regelverschonung gewährt werden.");
-        } else if (q > 0.1 && flag) {
+        } else if (q > g.grenzeOption && flag) {
             d.m_nVerwaltungsquote = 1;
             d.Hinweis("Die Quote des Verwaltungsvermögens für das Unternehmensvermögen '" + adresse + "' beträgt " + Prozent(q) +
                       " %. Es kann keine vollständige Steuerbefreiung gewährt werden.");
@@ -68,7 +70,7 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
         if (d.SearchforErbanteil(&e, item.get(), a) == 1 && a && a->m_Anteilwert != 0) {
             quemcalc::MitEintrag(*this, &z.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
                 schulden13a.kap += w.m_P13aKapSchulden;
-                quemcalc::SummenAB(e, w, w.m_P13abNachlassteilungHingegebenesVermoegen);
+                quemcalc::SummenAB(schulden13a, w, w.m_P13abNachlassteilungHingegebenesVermoegen);
                 if (w.m_P13abErbanteil != 0 && w.m_P13abNachlassteilungErhaltenesVermoegen == 0)
                     quemcalc::KeinWertHinweis(d, "Steuerentlastung für Unternehmensvermögen - " + z.m_Name.Str(),
                                               w.m_P13abNachlassteilungHingegebenesVermoegen);

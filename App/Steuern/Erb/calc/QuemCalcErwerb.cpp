@@ -127,12 +127,10 @@ bool CQuemCalcLauf::Kopf() {
     vorerwerbSteuer = fiktiverErwerb = nachlassverbindlichkeiten = schuldenAnteilwerte = 0;
     schuldenFaktor = 1.0;
     d.m_BVBeguenstigt = d.m_KapGBeguenstigt = d.m_LaFoBeguenstigt = 0;
-    d.m_P19aEntlastung = d.m_Erwerb = d.m_Bewertungsabschlag = 0;
-    d.m_AbzugsbetragKuerzung = d.m_JungesVerwaltungsvermoegen = 0;
-    d.m_Verschonungsabschlag = d.m_Optionsverschonungsabschlag = d.m_Abzugsbetrag = 0;
+    d.m_P19aEntlastung = d.m_Erwerb = 0;
+    verschonung = {};
     d.m_Vermoegenswerte = 0;
     vermietetWert = familienheimWert = 0;
-    d.m_Vorwegabschlag = 0;
     familienheimSchulden = 0;
     d.m_AnteileA.Clear();
     d.m_AnteileB.Clear();

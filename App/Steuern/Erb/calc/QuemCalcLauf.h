@@ -1,6 +1,7 @@
 // One computation run of a calculation document: the values the run keeps for the whole run and
 // for the current acquirer, and its stages in the order of the run. Internal to the computation.
 #pragma once
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "QuemCalcDocument.h"
 #include "Tarifstufe.h"
 #include "Vorerwerb.h"
+#include "Verschonung.h"
 #include "law/ErbStBetraege.h"
 #include "law/Rechtsperiode.h"
 
@@ -206,10 +208,30 @@ struct CQuemCalcLauf {
     double produktiv = 0, freibetragP13A = 0;
     // The debts of favoured assets of the current acquirer that § 10 Abs. 6 ErbStG limits: of
     // farms (older and 2009 law), of 2009 businesses, of holdings in corporations.
+    // With them the division-of-estate sums of the acquirer's entries (§ 13a Abs. 3 ErbStG 2009,
+    // Abs. 5 2016): favoured assets received, of them counted up to the assets given for them,
+    // favoured assets and their debts given away.
     struct Schulden13a {
         double bbw20 = 0, bv2009 = 0, kap = 0;
         double Summe() const { return bbw20 + bv2009 + kap; }
+        double teilungErhalten = 0, teilungAusgeglichen = 0, teilungHingegeben = 0, teilungSchulden = 0;
     } schulden13a;
+    // Working amounts of the 2009 business relief of the current acquirer: found by the business
+    // records of the acquisition (QuemCalcBetriebsvermoegen.cpp) the advance deduction of § 13a
+    // Abs. 9 ErbStG 2016 and the young administrative assets; granted by the relief stage the
+    // relief deduction (standard or optional) and the deduction amount of § 13a Abs. 2.
+    struct Verschonungswerte {
+        double vorwegabschlag = 0, jungesVerwaltungsvermoegen = 0;
+        double verschonungsabschlag = 0, optionsverschonungsabschlag = 0, abzugsbetrag = 0;
+    } verschonung;
+    // The administrative-asset limits of the law of the forms (2009 or July 2016), read once.
+    const steuercalc::Verwaltungsgrenzen& Grenzen(bool recht2016) const;
+    mutable std::optional<steuercalc::Verwaltungsgrenzen> grenzen2009, grenzen2016;
+    // Lines of a relief stage in the detail list: a line with sub-lines becomes the parent line
+    // of the sub-lines the run adds after it; the stage's hints go to the hint list.
+    void ZeigeDetails(const steuercalc::Beitrag& b);
+    // A hint of the relief stages by its text id, "%1" replaced by `argument`.
+    void Hinweis(steuercalc::BlattText t, const std::string& argument = std::string());
     void Entlastungen();
     void GetSteuerentlastungP13A();
     void GetVorwegabschlag();

@@ -11,13 +11,9 @@
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt18.h"
 #include "QuemCalcLauf.h"
-#include "QuemCalcTexte.h"
 #include "QuemCalcZeilen.h"
-#include "benvar/CTBetrag.h"
 #include "law/ErbStBetraege.h"
 #include "law/Rechtsperiode.h"
-
-using quemcalc::InZelle;
 
 namespace {
 // The acquirer's share in the item of a record, looked up in the item's shares (the run's index
@@ -94,59 +90,27 @@ CQuemCalcLauf::Produktivwerte CQuemCalcLauf::CheckForProduktivvermoegenOld(ERBEr
 
 // § 13a Abs. 1 and 2 ErbStG a.F.: the acquirer's part of the allowance (256.000 euro to 2003,
 // 225.000 euro from 2004; 500.000 DM), then the valuation deduction on the rest (40 % to 2003,
-// 35 % from 2004).
+// 35 % from 2004); the stage is in Verschonung.h.
 void CQuemCalcLauf::GetSteuerentlastungP13A() {
     ERBErben& e = *erbe;
-    double pv = produktiv;
-    if (!d.m_bProduktiv || pv == 0) return;
-    // The deduction of § 13a Abs. 2 a.F. as the law table gives it for the date (40 % to 2003,
-    // 35 % from 2004); a date the table does not cover gives none, reported.
-    const law::TableValue abschlag = law::Gesetzeswert(law::Groesse::P13aBewertungsabschlag, LawDate(s.datum));
-    if (!abschlag.found) FehlwertHinweis(abschlag.missing);
-    const double r = abschlag.found ? abschlag.value / 100 : 0;
-
-    // Debts connected with the favoured farm and share assets are deductible only in the
-    // proportion in which those assets remain after allowance and deduction (§ 10 Abs. 6 Satz 5
-    // ErbStG a.F.); business debts are part of the business value already.
-    double x = pv - d.m_BVBeguenstigt;
-    if (freibetragP13A - d.m_BVBeguenstigt > 0) x = pv - freibetragP13A;
-    if (pv - d.m_BVBeguenstigt != 0) {
-        const double f = std::max(0.0, (1 - r) * x) / (pv - d.m_BVBeguenstigt);
-        if (std::isfinite(f)) schuldenFaktor = std::clamp(f, 0.0, 1.0);
-    }
-
-    quemcalc::DetailZeile(d, " ", {}, "Standard");
-    if (TLineWithFormatter* k = quemcalc::DetailZeile(d, quemcalc::Text(31327), {}, "ÜberschriftFett")) d.m_pKopfzeile = k;
-    quemcalc::UnterZeile(d, "Betriebsvermögen", InZelle(2, d.m_BVBeguenstigt));
-    if (e.m_bVerzichtLaFo != 0) {
-        pv -= d.m_LaFoBeguenstigt;
-        d.Hinweis(quemcalc::Text(31347));
-    } else {
-        quemcalc::UnterZeile(d, "Land- und forstwirtschaftliches Vermögen", InZelle(2, d.m_LaFoBeguenstigt));
-    }
-    if (e.m_bVerzichtKapital != 0) {
-        pv -= d.m_KapGBeguenstigt;
-        d.Hinweis(quemcalc::Text(31349));
-    } else {
-        quemcalc::UnterZeile(d, "Anteile an Kapitalgesellschaften", InZelle(2, d.m_KapGBeguenstigt));
-    }
-    quemcalc::UnterZeile(d, "Summe Produktivvermögen", InZelle(3, pv), "ÜberschriftFett");
-    if (pv < 0) pv = 0;
-
-    if (e.m_bP13Freibetrag == 0) {
-        if (pv < freibetragP13A) freibetragP13A = pv;
-        freibetragP13A = CTBetrag(freibetragP13A).dKaufmaennischRunden(0);
-        d.m_Erwerb -= freibetragP13A;
-        quemcalc::DetailZeile(d, quemcalc::Text(31248), InZelle(4, -freibetragP13A), "ÜberschriftFett");
-        pv -= freibetragP13A;
-    }
-    d.m_Bewertungsabschlag = CQuemCalcDocument::TAufrunden(pv * r);
-    d.m_Erwerb -= d.m_Bewertungsabschlag;
-    pv -= d.m_Bewertungsabschlag;
-    std::string text = quemcalc::Text(31266);
-    text.replace(text.find("40"), 2, std::to_string(static_cast<int>(std::lround(r * 100))));
-    quemcalc::DetailZeile(d, text, InZelle(4, -d.m_Bewertungsabschlag), "ÜberschriftFett");
-    quemcalc::DetailZeile(d, "Ansatz des Produktivvermögens", InZelle(2, pv), "Standard");
-    quemcalc::DetailZeile(d, " ", {}, "Standard");
-    produktiv = pv;
+    steuercalc::Entlastung13aAltEingabe in;
+    in.datum = LawDate(s.datum);
+    in.produktivVorhanden = d.m_bProduktiv != 0;
+    in.produktiv = produktiv;
+    in.betriebsvermoegen = d.m_BVBeguenstigt;
+    in.lafo = d.m_LaFoBeguenstigt;
+    in.kapitalgesellschaften = d.m_KapGBeguenstigt;
+    in.verzichtLaFo = e.m_bVerzichtLaFo != 0;
+    in.verzichtKapital = e.m_bVerzichtKapital != 0;
+    in.freibetragVerbraucht = e.m_bP13Freibetrag != 0;
+    in.freibetrag = freibetragP13A;
+    const steuercalc::Entlastung13aAltErgebnis r = steuercalc::Entlastung13aAlt(in);
+    if (!r.angewandt) return;
+    if (!r.fehlt.empty()) FehlwertHinweis(r.fehlt);
+    if (r.mitSchuldenFaktor) schuldenFaktor = r.schuldenFaktor;
+    ZeigeDetails(r);
+    d.m_Erwerb -= r.freibetragAbzug;
+    d.m_Erwerb -= r.bewertungsabschlag;
+    freibetragP13A = r.freibetrag;
+    produktiv = r.produktiv;
 }

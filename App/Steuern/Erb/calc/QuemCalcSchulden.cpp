@@ -272,9 +272,9 @@ void CQuemCalcLauf::SonstigeErwerbe() {
     pq.vorerwerbWert = vorerwerb.wert;
     pq.produktiv = produktiv;
     pq.vorerwerbP19a = vorerwerb.p19a;
-    pq.optionsverschonung = d.m_Optionsverschonungsabschlag;
-    pq.verschonung = d.m_Verschonungsabschlag;
-    pq.abzugsbetrag = d.m_Abzugsbetrag;
+    pq.optionsverschonung = verschonung.optionsverschonungsabschlag;
+    pq.verschonung = verschonung.verschonungsabschlag;
+    pq.abzugsbetrag = verschonung.abzugsbetrag;
     produktivQuote = quemcalc::ProduktivQuote(pq);
     schuldenSumme = schuldenAnteilwerte;
 

@@ -29,11 +29,11 @@ TLineWithFormatter* UnterZeile(CQuemCalcDocument& d, const std::string& text, co
     return l;
 }
 
-void SummenAB(ERBErben& e, const ERBSNKErwerber& w, double beguenstigtGrenze) {
-    e.m_SummeP13abErhalten += w.m_P13abNachlassteilungErhaltenesVermoegen;
-    e.m_SummeP13abHingegeben += std::min(w.m_P13abNachlassteilungHingegebenesVermoegen, w.m_P13abNachlassteilungErhaltenesVermoegen);
-    e.m_SummeP13abHingegebenBeguenstigt += std::min(w.m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen, beguenstigtGrenze);
-    e.m_SummeP13abSchuldenHingegeben += w.m_P13abNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen;
+void SummenAB(CQuemCalcLauf::Schulden13a& summen, const ERBSNKErwerber& w, double beguenstigtGrenze) {
+    summen.teilungErhalten += w.m_P13abNachlassteilungErhaltenesVermoegen;
+    summen.teilungAusgeglichen += std::min(w.m_P13abNachlassteilungHingegebenesVermoegen, w.m_P13abNachlassteilungErhaltenesVermoegen);
+    summen.teilungHingegeben += std::min(w.m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen, beguenstigtGrenze);
+    summen.teilungSchulden += w.m_P13abNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen;
 }
 
 void KeinWertHinweis(CQuemCalcDocument& d, const std::string& was, double hingegeben) {

@@ -289,6 +289,62 @@ enum class BlattText : int {
     GGWKeineZahl,         // "%1": the item
     GGWNichtGespeichert,  // "%1": the storage code
     GGWNichtUebergeben,
+
+    // The relief of business assets, farms and shares (§§ 13a-13c ErbStG, § 10 Abs. 6 ErbStG).
+    VsVorwegabschlagTitel = 41300,
+    VsBetriebsvermoegen,
+    VsVorwegabschlag,
+    VsVerschonungsabschlagTitel,
+    VsLaFo,
+    VsKapitalgesellschaften,
+    VsJungesVerwaltungsvermoegen,
+    VsUrspruenglichOption,  // "%1": the rate
+    VsKuerzungOption,
+    VsSummeBeguenstigt,
+    VsVerschonungsabschlagSatz,  // "%1": the rate
+    VsUrspruenglich,             // "%1": the rate
+    VsKuerzung,
+    VsAbzugsbetrag,
+    VsNichtBeguenstigt,
+    VsUebersteigend,
+    VsHaelftig,
+    VsVerbleibenderAbzugsbetrag,
+    VsOhneAbschmelzung,
+    VsOptionVerkauf,
+    VsOptionBehaltensfrist,
+    VsNachversteuerung,
+    VsAbzugsbetragSperrfrist,
+    VsVerkauf,
+    VsBehaltensfrist,
+    VsSchuldenabzugTitel,
+    VsSteuerpflichtigerTeil,
+    VsSteuerpflichtigerAnteil,  // "%1": the working of the share
+    VsSummeSchulden,
+    VsSchuldenanteil,  // "%1": the share of the debts
+    VsGekuerzterSchuldenabzug,
+    VsSummeProduktiv,
+    VsBewertungsabschlag,  // "%1": the rate
+    VsAnsatzProduktiv,
+    VsKeinAbschlusszeitpunktBV,         // "%1": the firm
+    VsAbschlussNachStichtagBV,          // "%1": the firm
+    VsKeinGewinnverteilungsschluessel,  // "%1": the firm
+    VsAnteileUnterschiedlich,           // "%1": the estate item
+    VsKeineErwerber,                    // "%1": the firm
+    VsKeinNennkapital,                  // "%1": the firm
+    VsKeinBeteiligungsverhaeltnis,      // "%1": the firm
+    VsAnlageBetriebsvermoegen,          // "%1": the firm
+    VsGewinnverteilungPersG,
+    VsKeinAbschlusszeitpunktSW,  // "%1": the firm
+    VsAbschlussNachStichtagSW,   // "%1": the firm
+    VsKeineMindestbeteiligung,
+    VsVerzicht13a19a,
+    VsManuellErfasst,
+    VsZugeordneterFreibetrag,  // "%1": the amount
+    VsNurStundung = 31227,
+    VsFreibetrag13a = 31248,
+    VsSteuerbeguenstigungen13a = 31327,
+    VsVerzichtLaFo = 31347,
+    VsVerzichtKapital = 31349,
 };
 
 // The text of `id` with `argument` put in for "%1" and `weitere` for "%2", "%3", ...

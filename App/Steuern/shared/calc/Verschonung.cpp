@@ -1,0 +1,398 @@
+// The relief stages of favoured business assets (see Verschonung.h).
+#include "Verschonung.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "benvar/CTBetrag.h"
+#include "dervint/StrmFmt.h"
+#include "law/ErbStBetraege.h"
+#include "law/LawPeriod.h"
+
+namespace steuercalc {
+namespace {
+
+double Aufrunden(double v) { return CTBetrag(v).dAufRunden(0); }
+double Abrunden(double v) { return CTBetrag(v).dAbRunden(0); }
+std::string Zahl(double v) { return StrmFmt(v, 1, 0); }
+std::string Satztext(double rate) { return StrmFmt(rate * 100, 0, 0) + "%"; }
+
+Blattzeile Leerzeile() { return Textzeile(BlattText::Leer, Zeilenformat::Standard); }
+Blattzeile Kopf(BlattText t) { return Textzeile(t, Zeilenformat::UeberschriftFett); }
+// A line with the amount in cell `n` (1 to 4), the cells before it empty.
+Blattzeile InZelle(BlattText t, int n, double betrag, Zeilenformat f = Zeilenformat::Standard, std::string argument = {}) {
+    return Betragszeile(t, n - 1, betrag, f, std::move(argument));
+}
+
+// A figure of the law table at `datum`; a missing one gives 0 and its message in `fehlt` (the
+// first one missing is kept).
+double Figur(law::Groesse g, const law::Date& datum, std::string& fehlt) {
+    const law::TableValue v = law::Gesetzeswert(g, datum, law::LeeresDatum::NeuesRecht);
+    if (!v.found && fehlt.empty()) fehlt = v.missing;
+    return v.found ? v.value : 0;
+}
+
+// The figures of the 2009 relief also hold for an acquisition of 2007 or 2008 taxed under the
+// 2009 law on application (Art. 3 ErbStRG): they are read at the first day of that law then.
+law::Date Recht2009Datum(const law::Date& datum) {
+    return law::Vor(law::Periode::Recht2009, datum, law::LeeresDatum::NeuesRecht) ? law::ErsterTag(law::Periode::Recht2009) : datum;
+}
+
+// § 13c ErbStG: the points of melting for the favoured assets `wert` above the threshold.
+int Punkte(const Schwellenwert& s, double wert) {
+    if (!s.gilt || !(wert > s.wert) || !(s.schritt > 0)) return 0;
+    return static_cast<int>(Abrunden((wert - s.wert) / s.schritt));
+}
+
+}  // namespace
+
+Verwaltungsgrenzen VerwaltungsgrenzenDesRechts(bool recht2016) {
+    Verwaltungsgrenzen g;
+    g.recht2016 = recht2016;
+    // The limits follow the law of the forms, as the business records were valued under it.
+    const law::Date datum = law::ErsterTag(recht2016 ? law::Periode::Verschonung2016 : law::Periode::Recht2009);
+    g.grenze = Figur(law::Groesse::VerwaltungsvermoegenGrenze, datum, g.fehlt) / 100;
+    g.grenzeOption = Figur(law::Groesse::VerwaltungsvermoegenGrenzeOption, datum, g.fehlt) / 100;
+    return g;
+}
+
+bool UeberOptionsgrenze(const Verwaltungsgrenzen& g, double quoteGesamt) { return quoteGesamt > g.grenzeOption + 1e-9; }
+
+bool QuoteBeguenstigt(const Verwaltungsgrenzen& g, double quote, double quoteGesamt, bool option) {
+    if (!g.fehlt.empty()) return false;
+    if (g.recht2016) {
+        // § 13b Abs. 2 Satz 2 ErbStG 2016: nothing is favoured from 90 % administrative assets;
+        // § 13a Abs. 10 Satz 2: the optional relief needs them at 20 % or below.
+        if (quote >= g.grenze) return false;
+        return !(option && UeberOptionsgrenze(g, quoteGesamt));
+    }
+    // § 13b Abs. 2 ErbStG 2009: above 50 % nothing is favoured; the optional relief only up to
+    // 10 % (§ 13a Abs. 8 Nr. 3).
+    return quote <= g.grenzeOption || (!option && quote <= g.grenze);
+}
+
+double VorwegabschlagProzent(double prozent, std::string* fehlt) {
+    std::string f;
+    const double hoechst = Figur(law::Groesse::VorwegabschlagHoechstsatz, law::ErsterTag(law::Periode::Verschonung2016), f);
+    if (!f.empty()) {
+        if (fehlt) *fehlt = f;
+        return 0;
+    }
+    return std::clamp(prozent, 0.0, hoechst);
+}
+
+Schwellenwert SchwellenwertAm(const law::Date& datum) {
+    Schwellenwert s;
+    s.gilt = law::Ab(law::Periode::Verschonung2016, datum, law::LeeresDatum::NeuesRecht);
+    if (!s.gilt) return s;
+    s.wert = Figur(law::Groesse::P13aSchwellenwert, datum, s.fehlt);
+    s.schritt = Figur(law::Groesse::P13cSchritt, datum, s.fehlt);
+    s.optionGrenze = Figur(law::Groesse::P13cGrenze, datum, s.fehlt);
+    return s;
+}
+
+VorwegabschlagErgebnis Vorwegabschlag(const VorwegabschlagEingabe& e) {
+    VorwegabschlagErgebnis r;
+    if (!(e.vorwegabschlag > 0)) return r;
+    const Schwellenwert s = SchwellenwertAm(e.datum);
+    if (!s.fehlt.empty()) {
+        r.fehlt = s.fehlt;
+        return r;
+    }
+    // Above the threshold only with the melting of § 13c applied for.
+    if (s.gilt && !(e.produktiv + e.vorerwerbe < s.wert || e.abschmelzungBeantragt)) return r;
+    r.zeilen.push_back(Leerzeile());
+    Blattzeile kopf = Kopf(BlattText::VsVorwegabschlagTitel);
+    kopf.unter.push_back(InZelle(BlattText::VsBetriebsvermoegen, 3, e.betriebsvermoegen + e.vorwegabschlag));
+    r.zeilen.push_back(std::move(kopf));
+    r.abzug = e.vorwegabschlag;
+    r.zeilen.push_back(InZelle(BlattText::VsVorwegabschlag, 4, -e.vorwegabschlag, Zeilenformat::UeberschriftFett));
+    return r;
+}
+
+VerschonungErgebnis Verschonungsabschlag(const VerschonungEingabe& e) {
+    VerschonungErgebnis r;
+    double pv = e.produktiv;
+    r.produktiv = pv;
+    if (pv == 0) return r;
+    r.zeilen.push_back(Leerzeile());
+    r.zeilen.push_back(Kopf(BlattText::VsVerschonungsabschlagTitel));
+    std::vector<Blattzeile>& unter = r.zeilen.back().unter;
+    unter.push_back(InZelle(BlattText::VsBetriebsvermoegen, 3, e.betriebsvermoegen));
+    if (e.verzichtLaFo) {
+        pv -= e.lafo;
+        r.Hinweis(BlattText::VsVerzichtLaFo);
+    } else {
+        unter.push_back(InZelle(BlattText::VsLaFo, 3, e.lafo));
+    }
+    if (e.verzichtKapital) {
+        pv -= e.kapitalgesellschaften;
+        r.Hinweis(BlattText::VsVerzichtKapital);
+    } else {
+        unter.push_back(InZelle(BlattText::VsKapitalgesellschaften, 3, e.kapitalgesellschaften));
+    }
+    r.produktiv = pv;
+    if (pv <= 0) {
+        r.produktiv = 0;
+        return r;
+    }
+
+    // The rates and periods of the law (of 2009 also for an earlier acquisition under it).
+    const law::Date recht = Recht2009Datum(e.datum);
+    const double regel = Figur(law::Groesse::Verschonungsabschlag, recht, r.fehlt) / 100;
+    const double voll = Figur(law::Groesse::Optionsverschonung, recht, r.fehlt) / 100;
+    const int frist = static_cast<int>(Figur(law::Groesse::Behaltensfrist, recht, r.fehlt));
+    const int fristOption = static_cast<int>(Figur(law::Groesse::BehaltensfristOption, recht, r.fehlt));
+    const int sperrfrist = static_cast<int>(Figur(law::Groesse::P13aAbzugsbetragSperrfrist, recht, r.fehlt));
+    const double minderung = Figur(law::Groesse::P13aAbzugsbetragMinderung, recht, r.fehlt) / 100;
+    // § 13c ErbStG (acquisitions after 30.6.2016, forms of that law): above 26 million euro the
+    // relief melts by one point for every full 750.000 euro, on application only; from 90
+    // million euro the optional relief is not granted at all.
+    Schwellenwert s;
+    if (e.recht2016) {
+        s = SchwellenwertAm(e.datum);
+        if (r.fehlt.empty()) r.fehlt = s.fehlt;
+    }
+    // A figure the law holds and the table lacks: no relief rather than a guessed one.
+    if (!r.fehlt.empty()) return r;
+
+    double abschmelzung = 0;
+    const double schwelle = e.vorerwerbe + pv;
+    if (s.gilt && schwelle > s.wert) {
+        r.abschmelzungPunkte = Punkte(s, schwelle);
+        abschmelzung = r.abschmelzungPunkte / 100.0;
+        if (abschmelzung > regel || (e.option && schwelle >= s.optionGrenze)) {
+            r.Hinweis(BlattText::VsNurStundung);
+            return r;
+        }
+        if (!e.abschmelzungBeantragt) {
+            // Without the application there is no relief at all above the threshold (§ 13a
+            // Abs. 1 Satz 1 ErbStG); the sheet says why.
+            r.Hinweis(BlattText::VsOhneAbschmelzung);
+            return r;
+        }
+    }
+    r.gewaehrt = true;
+
+    const double jvv = e.jungesVerwaltungsvermoegen;
+    if (e.option) {
+        if (jvv != 0) {
+            pv = std::max(0.0, pv - jvv);
+            unter.push_back(InZelle(BlattText::VsJungesVerwaltungsvermoegen, 3, -jvv));
+        }
+        const double rate = voll - std::min(voll, abschmelzung);
+        double abschlag = Aufrunden(pv * rate);
+        // § 13a Abs. 8 ErbStG 2009, Abs. 10 Nr. 6 2016: a sale within the longer holding period
+        // takes the relief back in the proportion of the years still to run.
+        if (e.veraeussert && e.jahre < fristOption) {
+            r.Hinweis(BlattText::VsOptionVerkauf);
+            r.Hinweis(BlattText::VsOptionBehaltensfrist);
+            r.Hinweis(BlattText::VsNachversteuerung);
+            unter.push_back(InZelle(BlattText::VsUrspruenglichOption, 2, abschlag, Zeilenformat::Standard, Satztext(rate)));
+            const double kuerzung = Abrunden((fristOption - e.jahre) * abschlag / fristOption);
+            unter.push_back(InZelle(BlattText::VsKuerzungOption, 2, -kuerzung));
+            abschlag -= kuerzung;
+        }
+        r.optionsverschonungsabschlag = abschlag;
+        r.abzug = abschlag;
+        unter.push_back(InZelle(BlattText::VsSummeBeguenstigt, 3, pv, Zeilenformat::OberstrichS4));
+        r.zeilen.push_back(InZelle(BlattText::VsVerschonungsabschlagSatz, 4, -abschlag, Zeilenformat::UeberschriftFett, Satztext(rate)));
+        r.produktiv = pv;
+        r.zeilen.push_back(Leerzeile());
+        return r;
+    }
+
+    // Estate division (§ 13a Abs. 3 ErbStG a.F., § 13a Abs. 5 n.F.): favoured assets received
+    // count as far as assets were given for them; favoured assets given away do not count.
+    if (e.teilungErhalten != 0) {
+        unter.push_back(InZelle(BlattText::Zwischensumme, 3, pv, Zeilenformat::OberstrichS4));
+        if (e.teilungErhalten > e.teilungAusgeglichen) {
+            unter.push_back(InZelle(BlattText::NachlassteilungErhalten, 2, e.teilungErhalten));
+            unter.push_back(InZelle(BlattText::NachlassteilungAusgeglichen, 3, e.teilungAusgeglichen));
+        } else {
+            unter.push_back(InZelle(BlattText::NachlassteilungErhalten, 3, e.teilungErhalten));
+        }
+        pv += e.teilungAusgeglichen;
+    }
+    if (e.teilungHingegeben != 0) {
+        unter.push_back(InZelle(BlattText::NachlassteilungHingegeben, 3, -e.teilungHingegeben));
+        pv -= e.teilungHingegeben;
+    }
+    pv -= jvv;
+    if (jvv != 0) unter.push_back(InZelle(BlattText::VsJungesVerwaltungsvermoegen, 3, -jvv));
+    // Nothing favoured is left when more was given away than held: no negative relief.
+    if (pv < 0) pv = 0;
+    unter.push_back(InZelle(BlattText::VsSummeBeguenstigt, 3, pv, Zeilenformat::OberstrichS4));
+    const double rate = regel - std::min(regel, abschmelzung);
+    double abschlag = Aufrunden(rate * pv);
+
+    // § 13a Abs. 2 Satz 3 ErbStG: once within ten years. The years are counted to the sale
+    // date, so that without one the deduction amount already claimed is always refused.
+    bool abzug = true;
+    if (e.abzugsbetragInAnspruch && e.jahre < sperrfrist) {
+        abzug = false;
+        r.Hinweis(BlattText::VsAbzugsbetragSperrfrist);
+    }
+    // § 13a Abs. 5 ErbStG 2009, Abs. 6 2016: a sale within the holding period takes the relief
+    // back in the proportion of the years still to run, and the deduction amount with it.
+    const bool verkauf = e.veraeussert && e.jahre < frist;
+    if (abschlag > 0 && verkauf) {
+        r.Hinweis(BlattText::VsVerkauf);
+        r.Hinweis(BlattText::VsBehaltensfrist);
+        unter.push_back(InZelle(BlattText::VsUrspruenglich, 2, abschlag, Zeilenformat::Standard, Satztext(rate)));
+        const double kuerzung = Abrunden((frist - e.jahre) * abschlag / frist);
+        unter.push_back(InZelle(BlattText::VsKuerzung, 2, -kuerzung));
+        abzug = false;
+        abschlag -= kuerzung;
+        r.Hinweis(BlattText::VsNachversteuerung);
+    }
+
+    // § 13a Abs. 2 ErbStG: 150.000 euro, less half of what the rest exceeds them. The halving
+    // is worked out afresh for every acquirer and taken off once.
+    double anteil = e.abzugsbetragAnteil;
+    if (pv > 0) {
+        r.abzugsbetragAnteilNeu = true;
+        anteil = e.abzugsbetrag;
+        const double rest = pv - abschlag;
+        if (e.abzugsbetrag >= rest)
+            anteil = rest;
+        else
+            r.abzugsbetragKuerzung = std::min(Abrunden((rest - e.abzugsbetrag) * minderung), anteil);
+        r.abzugsbetragAnteil = anteil;
+    }
+    r.verschonungsabschlag = abschlag;
+    r.abzug = abschlag;
+    if (abschlag > 0)
+        r.zeilen.push_back(InZelle(BlattText::VsVerschonungsabschlagSatz, 4, -abschlag, Zeilenformat::UeberschriftFett, Satztext(rate)));
+
+    if (abzug) {
+        double betrag = Aufrunden(anteil - r.abzugsbetragKuerzung);
+        r.zeilen.push_back(Leerzeile());
+        const double nichtBeguenstigt = pv - abschlag;
+        if (betrag >= nichtBeguenstigt) {
+            betrag = nichtBeguenstigt;
+            r.zeilen.push_back(InZelle(BlattText::VsAbzugsbetrag, 4, -betrag, Zeilenformat::UeberschriftFett));
+        } else {
+            Blattzeile kopf = Kopf(BlattText::VsAbzugsbetrag);
+            kopf.unter.push_back(InZelle(BlattText::VsNichtBeguenstigt, 2, nichtBeguenstigt));
+            kopf.unter.push_back(Zeile(BlattText::VsAbzugsbetrag, {Zelle::Nichts(), Zelle::Geld(-anteil), Zelle::Geld(anteil)}));
+            kopf.unter.push_back(InZelle(BlattText::VsUebersteigend, 2, nichtBeguenstigt - anteil, Zeilenformat::OberstrichS3));
+            kopf.unter.push_back(
+                Zeile(BlattText::VsHaelftig, {Zelle::Nichts(), Zelle::Geld(r.abzugsbetragKuerzung), Zelle::Geld(-r.abzugsbetragKuerzung)}));
+            if (verkauf) {
+                kopf.unter.push_back(
+                    InZelle(BlattText::Zwischensumme, 2, nichtBeguenstigt - anteil - r.abzugsbetragKuerzung, Zeilenformat::OberstrichS3));
+                const double kuerzung = Abrunden((frist - e.jahre) * betrag / frist * e.veraeussertProzent / 100);
+                kopf.unter.push_back(InZelle(BlattText::VsKuerzung, 3, -kuerzung));
+                betrag -= kuerzung;
+            }
+            r.zeilen.push_back(std::move(kopf));
+            r.zeilen.push_back(Zeile(BlattText::VsVerbleibenderAbzugsbetrag,
+                                     {Zelle::Nichts(), Zelle::Nichts(), Zelle::Geld(betrag), Zelle::Geld(-betrag)},
+                                     Zeilenformat::OberstrichS4));
+        }
+        r.abzugsbetrag = betrag;
+        r.abzug += betrag;
+    }
+    r.produktiv = pv;
+    r.zeilen.push_back(Leerzeile());
+    return r;
+}
+
+SchuldenabzugErgebnis BegrenzterSchuldenabzug(const SchuldenabzugEingabe& e) {
+    SchuldenabzugErgebnis r;
+    const double pv = e.produktiv;
+    const double v = pv != 0 ? e.verschonungsabschlag : 0;
+    const double a = pv != 0 ? e.abzugsbetrag : 0;
+    const double teil = pv - v - a;
+    if (pv == 0 || !(e.schulden > 0) || !(teil > 0)) return r;
+    r.angewandt = true;
+    Blattzeile kopf = Kopf(BlattText::VsSchuldenabzugTitel);
+    kopf.unter.push_back(InZelle(BlattText::VsSummeBeguenstigt, 3, pv));
+    kopf.unter.push_back(InZelle(BlattText::VsVerschonungsabschlagTitel, 3, -v));
+    if (a != 0) kopf.unter.push_back(InZelle(BlattText::VsAbzugsbetrag, 3, -a));
+    kopf.unter.push_back(InZelle(BlattText::VsSteuerpflichtigerTeil, 3, teil, Zeilenformat::OberstrichS4));
+    // The quota is rounded up to hundredths of a percent.
+    r.quote = Aufrunden(teil * 10000 / pv) / 10000;
+    const std::string prozent = StrmFmt(r.quote * 100, 1, 2);
+    kopf.unter.push_back(
+        Textzeile(BlattText::VsSteuerpflichtigerAnteil, Zeilenformat::Standard, Zahl(teil) + " / " + Zahl(pv) + " = " + prozent + " %"));
+    kopf.unter.push_back(InZelle(BlattText::SchuldenP10Abs6, 3, e.schulden));
+    if (e.schuldenHingegeben != 0) kopf.unter.push_back(InZelle(BlattText::SchuldenNachlassteilungP10Abs6, 3, -e.schuldenHingegeben));
+    const double summe = std::max(0.0, e.schulden - e.schuldenHingegeben);
+    kopf.unter.push_back(InZelle(BlattText::VsSummeSchulden, 3, summe, Zeilenformat::OberstrichS4));
+    kopf.unter.push_back(Textzeile(BlattText::VsSchuldenanteil, Zeilenformat::Standard, prozent + "% von " + Zahl(summe)));
+    r.zeilen.push_back(std::move(kopf));
+    r.zeilen.push_back(InZelle(BlattText::VsGekuerzterSchuldenabzug, 4, -(summe * r.quote), Zeilenformat::UeberschriftFett));
+    if (summe > 0) r.abzug = summe * r.quote;
+    return r;
+}
+
+Entlastung13aAltErgebnis Entlastung13aAlt(const Entlastung13aAltEingabe& e) {
+    Entlastung13aAltErgebnis r;
+    double pv = e.produktiv;
+    r.produktiv = pv;
+    r.freibetrag = e.freibetrag;
+    if (!e.produktivVorhanden || pv == 0) return r;
+    r.angewandt = true;
+    // The deduction of § 13a Abs. 2 a.F. as the law table gives it for the date (40 % to 2003,
+    // 35 % from 2004); a date the table does not cover gives none, reported.
+    const law::TableValue abschlag = law::Gesetzeswert(law::Groesse::P13aBewertungsabschlag, e.datum, law::LeeresDatum::NeuesRecht);
+    if (!abschlag.found) r.fehlt = abschlag.missing;
+    const double rate = abschlag.found ? abschlag.value / 100 : 0;
+
+    // Debts connected with the favoured farm and share assets are deductible only in the
+    // proportion in which those assets remain after allowance and deduction (§ 10 Abs. 6 Satz 5
+    // ErbStG a.F.); business debts are part of the business value already.
+    const double bv = e.betriebsvermoegen;
+    double x = pv - bv;
+    if (e.freibetrag - bv > 0) x = pv - e.freibetrag;
+    if (pv - bv != 0) {
+        const double f = std::max(0.0, (1 - rate) * x) / (pv - bv);
+        if (std::isfinite(f)) {
+            r.mitSchuldenFaktor = true;
+            r.schuldenFaktor = std::clamp(f, 0.0, 1.0);
+        }
+    }
+
+    r.zeilen.push_back(Leerzeile());
+    Blattzeile kopf = Kopf(BlattText::VsSteuerbeguenstigungen13a);
+    kopf.unter.push_back(InZelle(BlattText::VsBetriebsvermoegen, 2, bv));
+    if (e.verzichtLaFo) {
+        pv -= e.lafo;
+        r.Hinweis(BlattText::VsVerzichtLaFo);
+    } else {
+        kopf.unter.push_back(InZelle(BlattText::VsLaFo, 2, e.lafo));
+    }
+    if (e.verzichtKapital) {
+        pv -= e.kapitalgesellschaften;
+        r.Hinweis(BlattText::VsVerzichtKapital);
+    } else {
+        kopf.unter.push_back(InZelle(BlattText::VsKapitalgesellschaften, 2, e.kapitalgesellschaften));
+    }
+    kopf.unter.push_back(InZelle(BlattText::VsSummeProduktiv, 3, pv, Zeilenformat::UeberschriftFett));
+    r.zeilen.push_back(std::move(kopf));
+    if (pv < 0) pv = 0;
+
+    if (!e.freibetragVerbraucht) {
+        double f = e.freibetrag;
+        if (pv < f) f = pv;
+        f = CTBetrag(f).dKaufmaennischRunden(0);
+        r.freibetrag = f;
+        r.freibetragAbzug = f;
+        r.abzug += f;
+        r.zeilen.push_back(InZelle(BlattText::VsFreibetrag13a, 4, -f, Zeilenformat::UeberschriftFett));
+        pv -= f;
+    }
+    r.bewertungsabschlag = Aufrunden(pv * rate);
+    r.abzug += r.bewertungsabschlag;
+    pv -= r.bewertungsabschlag;
+    r.zeilen.push_back(InZelle(BlattText::VsBewertungsabschlag, 4, -r.bewertungsabschlag, Zeilenformat::UeberschriftFett,
+                               std::to_string(static_cast<int>(std::lround(rate * 100)))));
+    r.zeilen.push_back(InZelle(BlattText::VsAnsatzProduktiv, 2, pv));
+    r.zeilen.push_back(Leerzeile());
+    r.produktiv = pv;
+    return r;
+}
+
+}  // namespace steuercalc

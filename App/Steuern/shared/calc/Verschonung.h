@@ -1,0 +1,139 @@
+// The relief stages of favoured business assets, farms and company shares: from 2009 the relief
+// deduction of 85 % or, on option, 100 % (§ 13b Abs. 4, § 13a Abs. 8 ErbStG 2009; § 13a Abs. 1
+// and 10 ErbStG 2016) with the advance deduction for family businesses (§ 13a Abs. 9), the
+// melting above 26 million euro (§ 13c), the deduction amount of § 13a Abs. 2 and the loss on a
+// sale within the holding period; the limited deduction of the related debts (§ 10 Abs. 6
+// ErbStG); before 2009 the § 13a allowance and the valuation deduction (§ 13a Abs. 1 and 2
+// ErbStG a.F.). Each stage takes its inputs in one struct and gives amounts, flags, hints and the
+// lines of the detail list; the figures of the law come from the law table at the taxation date.
+// A line with sub-lines is a heading: the lines after it that the run adds go below it.
+#pragma once
+#include <string>
+
+#include "Blatt.h"
+#include "law/Date.h"
+
+namespace steuercalc {
+
+// The administrative-asset limits of § 13b Abs. 2 ErbStG for the business relief, as the law of
+// the forms gives them: 2009 (nothing favoured above 50 %, the optional relief up to 10 %) or
+// July 2016 (nothing favoured from 90 %, the optional relief up to 20 %), in parts of one.
+struct Verwaltungsgrenzen {
+    bool recht2016 = false;
+    double grenze = 0, grenzeOption = 0;
+    std::string fehlt;  // a figure the law table lacks: then nothing is favoured
+};
+Verwaltungsgrenzen VerwaltungsgrenzenDesRechts(bool recht2016);
+// Whether a business with the administrative-asset quota `quote` (of the business; `quoteGesamt`
+// of the whole group under the 2016 law) is favoured for the relief chosen.
+bool QuoteBeguenstigt(const Verwaltungsgrenzen& g, double quote, double quoteGesamt, bool option);
+// The 2016 option limit is "nicht mehr als 20 Prozent": the quotient rounded to four places that
+// lies only a rounding error above the limit is the limit.
+bool UeberOptionsgrenze(const Verwaltungsgrenzen& g, double quoteGesamt);
+
+// § 13a Abs. 9 Satz 4 ErbStG 2016: the advance deduction in percent as the partnership agreement
+// gives it, at most the law's highest rate (0 and `fehlt` when the table lacks it).
+double VorwegabschlagProzent(double prozent, std::string* fehlt = nullptr);
+
+// The threshold of § 13a Abs. 1 Satz 1 ErbStG 2016 and the steps of § 13c: they exist only for
+// acquisitions after 30.06.2016 (§ 37 Abs. 12 ErbStG).
+struct Schwellenwert {
+    bool gilt = false;  // the law at the date has the threshold
+    double wert = 0, schritt = 0, optionGrenze = 0;
+    std::string fehlt;  // the law has it, the table lacks a figure: no relief, reported
+};
+Schwellenwert SchwellenwertAm(const law::Date& datum);
+
+// § 13a Abs. 9 ErbStG 2016: the advance deduction the business stage found is taken off the
+// acquisition when the favoured assets stay within the threshold or the melting was applied for.
+struct VorwegabschlagEingabe {
+    law::Date datum;                     // the taxation date (empty: the newest law)
+    double vorwegabschlag = 0;           // the advance deduction of the acquirer's businesses
+    double betriebsvermoegen = 0;        // the favoured business assets after it
+    double produktiv = 0;                // the favoured assets of the acquisition
+    double vorerwerbe = 0;               // favoured earlier acquisitions counted for the threshold
+    bool abschmelzungBeantragt = false;  // § 13c applied for
+};
+struct VorwegabschlagErgebnis : Beitrag {
+    double abzug = 0;  // taken off the acquisition
+    std::string fehlt;
+};
+VorwegabschlagErgebnis Vorwegabschlag(const VorwegabschlagEingabe& e);
+
+// §§ 13a, 13b, 13c ErbStG from 2009: the relief deduction and the deduction amount.
+struct VerschonungEingabe {
+    law::Date datum;
+    bool recht2016 = false;  // the forms of the July-2016 law
+    double produktiv = 0;    // the favoured assets of the acquisition
+    double betriebsvermoegen = 0, lafo = 0, kapitalgesellschaften = 0;
+    bool verzichtLaFo = false, verzichtKapital = false;  // the relief waived for farms / shares
+    double vorerwerbe = 0;                               // favoured earlier acquisitions counted for the threshold
+    bool option = false;                                 // the optional full relief
+    bool abschmelzungBeantragt = false;                  // § 13c applied for
+    double jungesVerwaltungsvermoegen = 0;
+    // The division of the estate (§ 13a Abs. 3 ErbStG 2009, Abs. 5 2016): favoured assets
+    // received, of them counted up to the assets given for them, favoured assets given away.
+    double teilungErhalten = 0, teilungAusgeglichen = 0, teilungHingegeben = 0;
+    bool veraeussert = false;             // favoured assets were sold
+    int jahre = 0;                        // whole years from the acquisition to the sale date (0 without one)
+    double veraeussertProzent = 0;        // the part sold, percent
+    bool abzugsbetragInAnspruch = false;  // the deduction amount was claimed for an earlier acquisition
+    double abzugsbetragAnteil = 0;        // the acquirer's part of the deduction amount
+    double abzugsbetrag = 0;              // the deduction amount of the law (150.000 euro)
+};
+struct VerschonungErgebnis : Beitrag {
+    double produktiv = 0;        // the favoured assets after the stage
+    bool gewaehrt = false;       // a relief deduction was worked out
+    int abschmelzungPunkte = 0;  // § 13c: points the relief melted by
+    double verschonungsabschlag = 0, optionsverschonungsabschlag = 0, abzugsbetrag = 0;
+    double abzugsbetragKuerzung = 0;     // the halving of § 13a Abs. 2 Satz 2
+    bool abzugsbetragAnteilNeu = false;  // the acquirer's part of the deduction amount was worked out afresh
+    double abzugsbetragAnteil = 0;
+    double abzug = 0;  // taken off the acquisition in all
+    std::string fehlt;
+};
+VerschonungErgebnis Verschonungsabschlag(const VerschonungEingabe& e);
+
+// § 10 Abs. 6 Satz 4 ErbStG 2009 (Satz 5 from 2016): the debts related to favoured assets are
+// deductible only in the proportion of the taxable part of those assets.
+struct SchuldenabzugEingabe {
+    double produktiv = 0;
+    double verschonungsabschlag = 0;  // the relief deduction granted (standard or optional)
+    double abzugsbetrag = 0;          // 0 under the optional relief
+    double schulden = 0;              // the related debts
+    double schuldenHingegeben = 0;    // of them given away in the division of the estate
+};
+struct SchuldenabzugErgebnis : Beitrag {
+    bool angewandt = false;
+    double quote = 0;  // the taxable share, rounded up to hundredths of a percent
+    double abzug = 0;  // taken off the acquisition
+};
+SchuldenabzugErgebnis BegrenzterSchuldenabzug(const SchuldenabzugEingabe& e);
+
+// § 13a Abs. 1 and 2 ErbStG before 2009: the acquirer's part of the allowance, then the
+// valuation deduction on the rest (40 % to 2003, 35 % from 2004).
+struct Entlastung13aAltEingabe {
+    law::Date datum;
+    bool produktivVorhanden = false;  // favoured assets were found in the acquisition
+    double produktiv = 0;
+    double betriebsvermoegen = 0, lafo = 0, kapitalgesellschaften = 0;
+    bool verzichtLaFo = false, verzichtKapital = false;
+    bool freibetragVerbraucht = false;  // the allowance was claimed before
+    double freibetrag = 0;              // the acquirer's part of the allowance
+};
+struct Entlastung13aAltErgebnis : Beitrag {
+    bool angewandt = false;
+    double produktiv = 0;
+    double freibetrag = 0;       // the acquirer's part of the allowance after the stage
+    double freibetragAbzug = 0;  // the allowance taken off the acquisition
+    double bewertungsabschlag = 0;
+    double abzug = 0;  // taken off the acquisition in all
+    // The factor of § 10 Abs. 6 Satz 5 ErbStG a.F. for the debts of the favoured farms and shares,
+    // when the stage worked one out.
+    bool mitSchuldenFaktor = false;
+    double schuldenFaktor = 1.0;
+    std::string fehlt;
+};
+Entlastung13aAltErgebnis Entlastung13aAlt(const Entlastung13aAltEingabe& e);
+
+}  // namespace steuercalc
