@@ -8,6 +8,8 @@
 //   KV_USER_REMOVE_MAX=20000           heir removal only up to this many shares (default 20000:
 //                                      the removal still grows with items² × heirs)
 //   KV_USER_STARTS=N                   program starts per program (default 20; the median counts)
+//   KV_USER_KEEP=1                     keep the saved declarations (their paths are printed), for a
+//                                      timing or profile of kvjob on its own
 #include <malloc.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -268,6 +270,7 @@ int main(int argc, char** argv) {
     fs::create_directories(dir);
     const bool pdf = EnvInt("KV_USER_PDF", 1) != 0;
     const long removeMax = EnvInt("KV_USER_REMOVE_MAX", 20000);
+    const bool keep = EnvInt("KV_USER_KEEP", 0) != 0;
 
     // Program start: the job's help against a Qt program that exits at once, alternating.
     const int starts = std::max(1, EnvInt("KV_USER_STARTS", 20));
@@ -286,10 +289,13 @@ int main(int argc, char** argv) {
                 "peak MiB", "txt/ld", "txt/sql", "mem/ld", "job pdf", "pdf/ld", "rm heir", "rm save", "rm/ld");
     for (const Size& sz : Sizes()) {
         const std::string path = dir + "/erklaerung-" + Label(sz) + ".kvdb";
+        ResetPeak();
+        const long beforeBuild = StatusKb("VmRSS:");
         if (!BuildDeclaration(sz, path)) {
             std::printf("%-12s the declaration could not be built\n", Label(sz).c_str());
             continue;
         }
+        const long buildKb = StatusKb("VmHWM:") - beforeBuild;
         const Load load = LoadDeclaration(path);
         const double sql = PlainRead(sz, dir + "/plain.sqlite");
         const Run text = Start({KVJOB_PROGRAM, path});
@@ -310,11 +316,17 @@ int main(int argc, char** argv) {
             std::printf("%7.3fs %7.3fs %7.2f\n", rm.remove, rm.save, rm.remove / load.seconds);
         else
             std::printf("%8s %8s %7s\n", "-", "-", "-");
+        auto perShare = [&](double kb) { return kb * 1024 / static_cast<double>(shares); };
+        std::printf("  bytes per share at the peak: build %.0f, load %.0f, job %.0f\n", perShare(static_cast<double>(buildKb)),
+                    perShare(static_cast<double>(load.peakKb)), perShare(jobMiB * 1024));
         if (text.status != 0 || (pdf && printed.status != 0))
             std::printf("  note: the job ended with status %d (text), %d (pdf)\n", text.status, printed.status);
         fs::remove(dir + "/blatt.pdf");
         fs::remove(dir + "/blatt-Hinweise.pdf");
-        fs::remove(path);
+        if (keep)
+            std::printf("  kept: %s\n", path.c_str());
+        else
+            fs::remove(path);
     }
     std::printf(
         "load: reopen + load of every share with its item in this process; sql read: the same shares as plain SQLite rows; "
@@ -322,8 +334,9 @@ int main(int argc, char** argv) {
         "hints); peak MiB: the job's peak resident size over that of its start; txt/ld, pdf/ld: the job's time over the load's; txt/sql: "
         "over the plain read; "
         "mem/ld: the job's peak growth over the load's; rm heir: one heir removed from the loaded declaration outside a "
-        "division pass, rm save: saving that change, rm/ld: the removal over the load\n");
-    fs::remove_all(dir);
+        "division pass, rm save: saving that change, rm/ld: the removal over the load; bytes per share at the peak: the "
+        "resident growth of building (divide, recompute, save) and of loading in this process, and of the job over its start\n");
+    if (!keep) fs::remove_all(dir);
     DeInitDBDLL();
     return 0;
 }
