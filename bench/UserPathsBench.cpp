@@ -9,6 +9,8 @@
 //   KV_USER_REMOVE_MAX=20000           the edits only up to this many shares (default 20000: each
 //                                      edit loads and saves a copy of its own)
 //   KV_USER_STARTS=N                   program starts per program (default 20; the median counts)
+//   KV_USER_KEEP=1                     keep the saved declarations (their paths are printed), for a
+//                                      timing or profile of kvjob on its own
 #include <malloc.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -308,6 +310,7 @@ int main(int argc, char** argv) {
     fs::create_directories(dir);
     const bool pdf = EnvInt("KV_USER_PDF", 1) != 0;
     const long removeMax = EnvInt("KV_USER_REMOVE_MAX", 20000);
+    const bool keep = EnvInt("KV_USER_KEEP", 0) != 0;
 
     // Program start: the job's help against a Qt program that exits at once, alternating.
     const int starts = std::max(1, EnvInt("KV_USER_STARTS", 20));
@@ -339,10 +342,13 @@ int main(int argc, char** argv) {
                 "rm item", "item/ld", "quota", "quot/ld", "quota 0", "q0/ld");
     for (const Size& sz : Sizes()) {
         const std::string path = dir + "/erklaerung-" + Label(sz) + ".kvdb";
+        ResetPeak();
+        const long beforeBuild = StatusKb("VmRSS:");
         if (!BuildDeclaration(sz, path)) {
             std::printf("%-12s the declaration could not be built\n", Label(sz).c_str());
             continue;
         }
+        const long buildKb = StatusKb("VmHWM:") - beforeBuild;
         const Load load = LoadDeclaration(path);
         const double sql = PlainRead(sz, dir + "/plain.sqlite");
         const Run text = Start({KVJOB_PROGRAM, path});
@@ -375,11 +381,17 @@ int main(int argc, char** argv) {
                 std::printf("%8s %7s", "-", "-");
             std::printf(e == &noQuota ? "\n" : " | ");
         }
+        auto perShare = [&](double kb) { return kb * 1024 / static_cast<double>(shares); };
+        std::printf("  bytes per share at the peak: build %.0f, load %.0f, job %.0f\n", perShare(static_cast<double>(buildKb)),
+                    perShare(static_cast<double>(load.peakKb)), perShare(jobMiB * 1024));
         if (text.status != 0 || (pdf && printed.status != 0))
             std::printf("  note: the job ended with status %d (text), %d (pdf)\n", text.status, printed.status);
         fs::remove(dir + "/blatt.pdf");
         fs::remove(dir + "/blatt-Hinweise.pdf");
-        fs::remove(path);
+        if (keep)
+            std::printf("  kept: %s\n", path.c_str());
+        else
+            fs::remove(path);
     }
     std::printf(
         "load: reopen + load of every share with its item in this process; sql read: the same shares as plain SQLite rows; "
@@ -389,9 +401,9 @@ int main(int argc, char** argv) {
         "mem/ld: the job's peak growth over the load's; rm heir: one heir removed from the loaded declaration as the "
         "acquirer selection removes it, rm save: saving that change, rm/ld: the removal over the load; rm item, item/ld: one item "
         "removed, as a deleted asset line removes it; quota, quot/ld: one heir's quota halved and its shares following it; quota 0, q0/ld: "
-        "one heir's quota taken away, its "
-        "shares removed\n");
-    fs::remove_all(dir);
+        "one heir's quota taken away, its shares removed; bytes per share at the peak: the resident growth of building (divide, "
+        "recompute, save) and of loading in this process, and of the job over its start\n");
+    if (!keep) fs::remove_all(dir);
     DeInitDBDLL();
     return 0;
 }

@@ -272,6 +272,25 @@ int MapSetCore::baseUngetRead(MapBase* map, bool opened) {
     return 0;
 }
 
+size_t MapSetCore::LetGoUnchanged() {
+    if (m_Open.Empty()) return 0;
+    auto unchanged = [](MapBase* map) { return !map->IsHeld() && map->GetLayerRefs() == 1 && map->GetObject() && map->MatchesStored(); };
+    // The open maps are taken out and those that stay put back in element order, so that the
+    // set stays a list (one erase at a time from its front would make it a table).
+    OidMap<MapBase, true> open = std::move(m_Open);
+    m_Open.Clear();
+    std::vector<MapBase*> gone;
+    open.ForEachInOrder([&](PtOid oid, MapBase* map) {
+        if (unchanged(map))
+            gone.push_back(map);
+        else
+            m_Open.Insert(oid, map);
+    });
+    open.Clear();
+    for (MapBase* map : gone) MapBase::ReleaseLayerRef(map);
+    return gone.size();
+}
+
 void MapSetCore::RefreshOpenObjects() {
     std::vector<MapBase*> open;
     m_Open.ForEachInOrder([&](PtOid, MapBase* map) { open.push_back(map); });

@@ -160,4 +160,54 @@ TEST_F(MapLifetime, LoadedSharesGetMapsOnlyWhileWalked) {
     }
 }
 
+// A set walked with ForEach lets go of its element maps when asked: the unchanged ones go, an
+// edited one and one still held stay, and the edit is saved.
+TEST_F(MapLifetime, WalkedSetLetsGoOfItsUnchangedMapsOnly) {
+    PtOid altOid = 0;
+    {
+        ERBStErklAlternative alt(&m_Db);
+        Divided(alt);
+        alt.StoreMap(1, 0);
+        altOid = alt.GetObject()->GetOid();
+        Save();
+    }
+    Reopen();
+    {
+        ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(m_Db.Get(altOid)));
+        ASSERT_EQ(alt.LoadAllMap(), 0);
+        const long loaded = MapBase::LiveMaps();
+        std::vector<ERBErben*> heirs;
+        alt.m_objSetERBErben.ForEach([&](ERBErben& heir) { heirs.push_back(&heir); });
+        ASSERT_EQ(heirs.size(), 3u);
+        for (ERBErben* heir : heirs) EXPECT_EQ(heir->m_objSetERBAnteil.ForEach([](ERBAnteil&) {}), 0);
+        EXPECT_EQ(MapBase::LiveMaps(), loaded + 12) << "a walk keeps a share and its extension open each";
+
+        EXPECT_EQ(heirs[0]->m_objSetERBAnteil.LetGoUnchanged(), 2u);
+        EXPECT_EQ(MapBase::LiveMaps(), loaded + 8);
+
+        // The second heir: one share edited, the other held by a fetch.
+        ERBAnteil* edited = nullptr;
+        ERBAnteil* held = nullptr;
+        ASSERT_EQ(heirs[1]->m_objSetERBAnteil.Get(edited, 0), 0);
+        edited->m_Anteilwert += 1;
+        heirs[1]->m_objSetERBAnteil.Unget(edited);
+        ASSERT_EQ(heirs[1]->m_objSetERBAnteil.Get(held, 1), 0);
+        EXPECT_EQ(heirs[1]->m_objSetERBAnteil.LetGoUnchanged(), 0u);
+        EXPECT_EQ(MapBase::LiveMaps(), loaded + 8);
+        heirs[1]->m_objSetERBAnteil.Unget(held);
+        EXPECT_EQ(heirs[1]->m_objSetERBAnteil.LetGoUnchanged(), 1u) << "given back, the unchanged share goes";
+        EXPECT_EQ(MapBase::LiveMaps(), loaded + 6);
+        alt.StoreMap(1, 0);
+        Save();
+    }
+    Reopen();
+    {
+        ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(m_Db.Get(altOid)));
+        double sum = 0;
+        alt.m_objSetERBErben.ForEach(
+            [&](ERBErben& heir) { heir.m_objSetERBAnteil.ReadEach([&](ERBAnteil& share) { sum += share.m_Anteilwert; }); });
+        EXPECT_DOUBLE_EQ(sum, 901.0) << "the edit of the map that stayed open was saved";
+    }
+}
+
 }  // namespace

@@ -74,6 +74,9 @@ void CQuemCalcLauf::Run() {
         d.CreateGGW();
         return;
     }
+    // The stages walk every share of every acquirer: the declaration is read in one ordered scan
+    // first, and the run reads under one read transaction.
+    const OwnedTreeRead lesen(alt);
     // The band table and the currency word follow the alternative as it is now, so that a
     // changed taxation date never meets the table of an earlier run.
     d.m_pAlt = alt;
@@ -176,6 +179,15 @@ void CQuemCalcLauf::Run() {
 
 void CQuemCalcLauf::IndexiereAnteile() {
     anteilIndex.clear();
+    // The run holds the share records of one acquirer at a time: those of the one before go
+    // again (with the lists that name them), so that its memory serves this one's shares.
+    if (anteilErbe && anteilErbe != erbe) {
+        d.m_AnteileA.Clear();
+        d.m_AnteileB.Clear();
+        begrenzt.clear();
+        anteilErbe->m_objSetERBAnteil.LetGoUnchanged();
+    }
+    anteilErbe = erbe;
     Walk<ERBAnteil>(erbe->m_objSetERBAnteil, [&](ERBAnteil& a) {
         if (!a.m_pobjERBAnteilEx) return;
         auto item = Referenz(a.m_pobjERBAnteilEx->m_odVermoegensgegenstand);

@@ -139,6 +139,7 @@ struct CQuemCalcLauf {
     // own shares made once per acquirer (the search through each item's shares would cost
     // acquirers × shares per item for every item).
     std::unordered_map<const void*, ERBAnteil*> anteilIndex;
+    ERBErben* anteilErbe = nullptr;  // the acquirer whose shares the index holds
     void IndexiereAnteile();
     ERBAnteil* AnteilAn(ERBVermoegensgegenstand* item) const;
 

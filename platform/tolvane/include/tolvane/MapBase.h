@@ -328,6 +328,22 @@ private:
     static inline long s_nLiveMaps = 0;
 };
 
+// Everything a map's object owns read into memory in one ordered scan, and one read transaction
+// over the file held while this lives: a walk over a record that was not loaded (a computation,
+// a printed list) then reads nothing object by object, each read under a lock of its own. Makes
+// no maps and changes nothing; what the scan cannot read is read, and reported, on first use.
+class OwnedTreeRead {
+public:
+    explicit OwnedTreeRead(const MapBase* map) : m_Scope(map ? map->GetDatabase() : nullptr) {
+        if (PtBase* db = map ? map->GetDatabase() : nullptr) db->LoadOwnedTree(map->GetObject());
+    }
+    OwnedTreeRead(const OwnedTreeRead&) = delete;
+    OwnedTreeRead& operator=(const OwnedTreeRead&) = delete;
+
+private:
+    PtBase::ReadScope m_Scope;
+};
+
 // Base of the form records. `created` is 0 when the map made its object itself.
 class FormularDimensionMapBase : public MapBase {
 public:

@@ -108,6 +108,12 @@ public:
     // baseUnget after baseGetToRead: a map the fetch opened is let go again when no fetch holds
     // it, no other set shares it and it matches its object.
     int baseUngetRead(MapBase* map, bool opened);
+    // Lets go of the open element maps that a read walk would have let go: held by no fetch,
+    // shared with no other set and matching their objects. For a caller that walked the set with
+    // ForEach and is done with its elements (a computation, acquirer by acquirer): the maps of
+    // thousands of elements need not stay until the set goes. Edited maps stay open and are
+    // stored with the set. Returns how many went.
+    size_t LetGoUnchanged();
     // No element map is open and no change of the element list waits to be stored.
     bool HoldsNothing() const { return m_Open.Empty() && !(m_pEintrag && m_pEintrag->IsChanged()); }
     int GetNum() const { return m_pEintrag ? m_pEintrag->Elements().GetNum() : 0; }
