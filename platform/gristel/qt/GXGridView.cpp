@@ -3,6 +3,7 @@
 #include "gristel_qt/GXGridView.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -17,7 +18,11 @@ QColor Farbe(GXColor c) { return QColor(GXRot(c), GXGruen(c), GXBlau(c)); }
 QFont Schrift(const CGXStyle& s, const QFont& basis) {
     QFont f = basis;
     if (const auto font = s.GetFont()) {
-        if (font->GetSize() > 0) f.setPointSizeF(font->GetSize() * basis.pointSizeF() / 9.0);  // 9 points: the grid's own size
+        // A size in points at the grid's normal 9 points: it grows with the widget's font.
+        if (font->GetSize() > 0 && basis.pointSizeF() > 0)
+            f.setPointSizeF(font->GetSize() * basis.pointSizeF() / 9.0);
+        else if (font->GetSize() > 0 && basis.pixelSize() > 0)
+            f.setPixelSize(std::max(1, static_cast<int>(font->GetSize() * basis.pixelSize() / 9.0 + 0.5)));
         if (!font->GetFaceName().empty()) f.setFamilies({Q(font->GetFaceName()), basis.family()});
         f.setBold(font->IsBold());
     }
@@ -55,6 +60,7 @@ public:
         return Rolle(index.row() + 1, index.column() + 1, role);
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (role == Qt::FontRole) return {};  // the headers' own font (CGXGridView::ApplySizes)
         return o == Qt::Horizontal ? Rolle(0, section + 1, role) : Rolle(section + 1, 0, role);
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override {
@@ -223,14 +229,20 @@ void CGXGridView::ApplyModes() {
 }
 
 void CGXGridView::ApplySizes() {
+    // The model's widths are pixels at the program's font; a larger font widens the columns by
+    // as much, so that an amount that fits at the normal size fits at every size.
+    const double faktor = QFontMetricsF(font()).height() / QFontMetricsF(QApplication::font()).height();
+    auto breite = [faktor](int w) { return static_cast<int>(w * faktor + 0.5); };
     for (int c = 0; c < m_pModel->columnCount({}); ++c) {
         const int w = m_Grid.GetColWidth(c + 1);
         setColumnHidden(c, w == 0);
-        if (w > 0) setColumnWidth(c, w);
+        if (w > 0) setColumnWidth(c, breite(w));
     }
+    // The header row in the column-header style's font (bold, its size grown with the grid's).
+    horizontalHeader()->setFont(Schrift(m_Grid.ComposeStyleRowCol(0, 1), font()));
     const int rowHeader = m_Grid.GetColWidth(0);
     verticalHeader()->setVisible(rowHeader > 0);
-    if (rowHeader > 0) verticalHeader()->setFixedWidth(rowHeader);
+    if (rowHeader > 0) verticalHeader()->setFixedWidth(breite(rowHeader));
     // Rows as high as the font asks: a larger font or screen scaling cuts no text.
     const QFontMetrics fm(font());
     verticalHeader()->setDefaultSectionSize(fm.height() + fm.height() / 2);
@@ -305,5 +317,8 @@ void CGXGridView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void CGXGridView::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
-    if (event->type() == QEvent::FontChange) ApplySizes();
+    if (event->type() == QEvent::FontChange) {
+        m_pModel->AllChanged();
+        ApplySizes();
+    }
 }

@@ -233,10 +233,15 @@ TEST_F(GridView, GrowsWithTheFont) {
         m_View->resize(static_cast<int>(640 * faktor), static_cast<int>(200 * faktor));
         QApplication::processEvents();
         EXPECT_GE(m_View->rowHeight(0), QFontMetrics(font).height()) << name;
+        EXPECT_GT(m_View->columnWidth(1), QFontMetrics(font).horizontalAdvance("100.000,00")) << name;
+        const QFont kopf = m_View->horizontalHeader()->font();
+        EXPECT_GE(m_View->horizontalHeader()->height(), QFontMetrics(kopf).height()) << name;
+        // The 8-point header font is 8/9 of the grid's font, at every size.
+        EXPECT_NEAR(QFontMetricsF(kopf).height() / QFontMetricsF(font).height(), 8.0 / 9.0, 0.12) << name;
         EXPECT_EQ(Zeigt(1, 2), "12.500,50");
         EXPECT_EQ(Zeigt(3, 2), "0,01");
         EXPECT_EQ(m_View->model()->headerData(0, Qt::Horizontal).toString(), "Bezeichnung");
-        EXPECT_TRUE(m_View->model()->headerData(1, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
+        EXPECT_TRUE(kopf.bold());
         EXPECT_FALSE(m_View->verticalHeader()->isVisible());
         const std::string png = out + "/wertpapiere_" + name + ".png";
         EXPECT_TRUE(m_View->grab().save(QString::fromStdString(png))) << png;

@@ -89,7 +89,8 @@ public:
         return *this;
     }
     CGXFont& SetBold(bool bold) { return SetWeight(bold ? 700 : 400); }
-    double GetSize() const { return m_dSize; }                 // 0: the grid's font size
+    // Points at the grid's normal 9 points (the view grows it with its font); 0: the grid's size.
+    double GetSize() const { return m_dSize; }
     const std::string& GetFaceName() const { return m_Face; }  // empty: the grid's font
     int GetWeight() const { return m_nWeight; }
     bool IsBold() const { return m_nWeight >= 600; }
