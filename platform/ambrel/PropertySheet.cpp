@@ -21,7 +21,7 @@ bool CNTabCtrl::IsTabEnabled(int index) const { return index >= 0 && index < Get
 
 int CNPropertySheet::CreateItem(CNItemBase& item) {
     m_nItemID = item.GetItemID();
-    item.SetItemID(m_nItemID);
+    item.m_pWindow = this;
     return 1;
 }
 

@@ -322,3 +322,8 @@ void CGXGridView::changeEvent(QEvent* event) {
         ApplySizes();
     }
 }
+
+QWidget* GXMakeGridWidget(CNItemWindow& window, QWidget* parent) {
+    auto* grid = dynamic_cast<CGXGridWnd*>(&window);
+    return grid ? new CGXGridView(*grid, parent) : nullptr;
+}

@@ -176,3 +176,46 @@ TEST_F(Blatt, APageWithoutItsFormIsNotShown) {
 }
 
 }  // namespace
+
+#include <QApplication>
+#include <QTabWidget>
+
+#include "ambrel_qt/FormWidget.h"
+
+namespace {
+
+// The sheet shows in its form item as tabs with the pages' captions; a tab the sheet refuses
+// leaves the shown tab as it was. A screenshot for review (artefacts/forms).
+TEST_F(Blatt, ShowsAsTabsInItsFormItem) {
+    static int argc = 1;
+    static char name[] = "test_ambrel";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) new QApplication(argc, argv);
+    Eintrag e;
+    BlattDialog d(e);
+    Oeffne(d);
+    CNFormWidget w(d);
+    w.show();
+    QApplication::processEvents();
+    auto* tabs = w.findChild<QTabWidget*>("20000");
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0), "Allgemeine Angaben");
+    EXPECT_EQ(tabs->tabText(1), "Bezugsdauer");
+    d.m_Sheet.GetPage(0)->SetFormItemText(101, "abc");
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(d.m_Sheet.GetActiveIndex(), 0);
+    d.m_Sheet.GetPage(0)->SetFormItemText(101, "12,50");
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(d.m_Sheet.GetActiveIndex(), 1);
+    EXPECT_NE(dynamic_cast<CNFormWidget*>(tabs->currentWidget()), nullptr);
+    EXPECT_EQ(e.m_Wert, 12.5);
+    const std::string out = std::string(KV_ARTEFACTS_DIR) + "/forms";
+    std::filesystem::create_directories(out);
+    tabs->setCurrentIndex(0);
+    EXPECT_TRUE(w.grab().save(QString::fromStdString(out + "/blatt_zwei_seiten.png")));
+}
+
+}  // namespace

@@ -42,7 +42,7 @@ private:
     std::vector<bool> m_Enabled;
 };
 
-class CNPropertySheet {
+class CNPropertySheet : public CNItemWindow {
 public:
     CNPropertySheet() = default;
     // Caption (empty in the dialogs), the owning dialog, the page to show first (-1: page 0).
@@ -51,7 +51,8 @@ public:
     CNPropertySheet(const CNPropertySheet&) = delete;
     CNPropertySheet& operator=(const CNPropertySheet&) = delete;
 
-    // Takes over the form item (the owning dialog's CreateItem passes item 20000 here); 1.
+    // Takes over the form item (the owning dialog's CreateItem passes item 20000 here) and is
+    // shown in its place; 1.
     int CreateItem(CNItemBase& item);
     int GetItemID() const { return m_nItemID; }
     const std::string& GetCaption() const { return m_Caption; }

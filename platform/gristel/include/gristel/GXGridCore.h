@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ambrel/FormBase.h"
 #include "gristel/GXData.h"
 
 // Selection switches (EnableSelection). A grid without kGXSelMehrere keeps one row selected.
@@ -176,13 +177,18 @@ private:
 };
 
 // The grid as a form item: the window a dialog creates in its CreateItem for the grid's id.
-class CGXGridWnd : public CGXGridCore {
+class CGXGridWnd : public CGXGridCore, public CNItemWindow {
 public:
     // The item's style and id; the dialog's command handler hears the double click.
     bool Create(unsigned style, int id) {
         m_nStyle = style;
         SetGridID(id);
         return true;
+    }
+    // Takes over the form item: the grid gets the item's id and is shown in its place.
+    bool Create(unsigned style, CNItemBase& item) {
+        item.m_pWindow = this;
+        return Create(style, item.GetItemID());
     }
     unsigned GetStyle() const { return m_nStyle; }
     int GetDlgCtrlID() const { return GetGridID(); }

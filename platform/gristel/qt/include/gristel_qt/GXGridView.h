@@ -35,3 +35,8 @@ private:
     GXTableModel* m_pModel;
     bool m_bSync = false;
 };
+
+// The view of a grid that a dialog put in place of a form item (CGXGridWnd::Create); null for
+// any other item window. The program gives it to the form widgets once at start
+// (CNFormWidget::AddItemWindowFactory), so that a dialog's grid shows in its form.
+QWidget* GXMakeGridWidget(CNItemWindow& window, QWidget* parent);
