@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
@@ -78,10 +79,10 @@ protected:
         m_View.reset();
         UiService::Set(nullptr);
     }
-    // Goes to the cell and opens its editor with F2.
-    QWidget* Bearbeite(ROWCOL row, ROWCOL col) {
+    // Goes to the cell and opens its editor with F2 (or Enter).
+    QWidget* Bearbeite(ROWCOL row, ROWCOL col, Qt::Key oeffnen = Qt::Key_F2) {
         m_Grid.SetCurrentCell(row, col);
-        QTest::keyClick(m_View.get(), Qt::Key_F2);
+        QTest::keyClick(m_View.get(), oeffnen);
         QApplication::processEvents();
         return Editor();
     }
@@ -102,6 +103,7 @@ protected:
 
 struct TippFall {
     const char* name;
+    Qt::Key oeffnen;  // F2 or Enter opens the editor
     ROWCOL col;
     const char* getippt;
     Qt::Key abschluss;  // Enter takes the text, Escape drops it
@@ -109,19 +111,19 @@ struct TippFall {
     bool meldung;
 };
 const TippFall kTippen[] = {
-    {"Betrag", 2, "1234,56", Qt::Key_Return, "1.234,56", false},
-    {"BetragMitPunkten", 2, "1.234.567,8", Qt::Key_Enter, "1.234.567,80", false},
-    {"BetragPunktAlsKomma", 2, "1.5", Qt::Key_Return, "12.500,50", true},
-    {"BetragVerworfen", 2, "99", Qt::Key_Escape, "12.500,50", false},
-    {"Datum", 4, "1.2.1950", Qt::Key_Return, "01.02.1950", false},
-    {"DatumUngueltig", 4, "31.02.2000", Qt::Key_Return, "01.03.2012", true},
-    {"Text", 1, "Sparbrief", Qt::Key_Return, "Sparbrief", false},
+    {"Betrag", Qt::Key_F2, 2, "1234,56", Qt::Key_Return, "1.234,56", false},
+    {"BetragMitPunkten", Qt::Key_Return, 2, "1.234.567,8", Qt::Key_Enter, "1.234.567,80", false},
+    {"BetragPunktAlsKomma", Qt::Key_F2, 2, "1.5", Qt::Key_Return, "12.500,50", true},
+    {"BetragVerworfen", Qt::Key_F2, 2, "99", Qt::Key_Escape, "12.500,50", false},
+    {"Datum", Qt::Key_Enter, 4, "1.2.1950", Qt::Key_Return, "01.02.1950", false},
+    {"DatumUngueltig", Qt::Key_F2, 4, "31.02.2000", Qt::Key_Return, "01.03.2012", true},
+    {"Text", Qt::Key_Return, 1, "Sparbrief", Qt::Key_Return, "Sparbrief", false},
 };
 class TippTest : public GridView, public ::testing::WithParamInterface<TippFall> {};
 
 TEST_P(TippTest, TheTypedTextReachesTheModelOnlyWhenTheCellTakesIt) {
     const TippFall& f = GetParam();
-    auto* edit = qobject_cast<QLineEdit*>(Bearbeite(1, f.col));
+    auto* edit = qobject_cast<QLineEdit*>(Bearbeite(1, f.col, f.oeffnen));
     ASSERT_NE(edit, nullptr);
     edit->clear();
     QTest::keyClicks(edit, f.getippt);
@@ -215,6 +217,11 @@ TEST_F(GridView, ListRowsAreChosenWholeAndDoubleClickIsTheCommand) {
     EXPECT_EQ(view.selectionModel()->selectedIndexes().size(), 4);
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, zelle.center());
     EXPECT_EQ(befehle, (std::vector<std::pair<int, int>>{{16100, 2}}));
+    // Enter on a list row opens no editor: it is left to the dialog's default button.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&view, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    EXPECT_TRUE(view.viewport()->findChildren<QLineEdit*>().empty());
     // The model's selection shows in the view.
     liste.SelectRange(CGXRange().SetRows(3, 3));
     EXPECT_EQ(view.selectionModel()->selectedRows().size(), 1);
