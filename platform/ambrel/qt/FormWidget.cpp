@@ -12,11 +12,57 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+
+#include "ambrel/PropertySheet.h"
 
 namespace {
 QString Q(const std::string& s) { return QString::fromUtf8(s.c_str()); }
 std::string S(const QString& s) { return s.toUtf8().toStdString(); }
+
+std::vector<CNFormWidget::ItemWindowFactory>& Factories() {
+    static std::vector<CNFormWidget::ItemWindowFactory> factories;
+    return factories;
+}
+
+// A tab sheet: one tab per page, each page's form as a form widget; a tab the sheet refuses
+// (greyed, or the page left holds an invalid entry) leaves the shown tab as it was.
+QWidget* SheetWidget(CNItemWindow& window, QWidget* parent) {
+    auto* sheet = dynamic_cast<CNPropertySheet*>(&window);
+    if (!sheet) return nullptr;
+    auto* tabs = new QTabWidget(parent);
+    for (int i = 0; i < sheet->GetPageCount(); ++i) {
+        CNPropertyPage* page = sheet->GetPage(i);
+        tabs->addTab(page->IsCreated() ? static_cast<QWidget*>(new CNFormWidget(*page)) : new QWidget, Q(page->GetCaption()));
+        tabs->setTabEnabled(i, sheet->GetTabControl()->IsTabEnabled(i) || i == sheet->GetActiveIndex());
+    }
+    tabs->setCurrentIndex(std::max(0, sheet->GetActiveIndex()));
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [sheet, tabs](int i) {
+        if (i == sheet->GetActiveIndex() || i < 0) return;
+        if (!sheet->SelectTab(i)) {
+            const QSignalBlocker block(tabs);
+            tabs->setCurrentIndex(sheet->GetActiveIndex());
+            return;
+        }
+        if (!dynamic_cast<CNFormWidget*>(tabs->widget(i))) {
+            const QSignalBlocker block(tabs);
+            delete tabs->widget(i);
+            tabs->insertTab(i, new CNFormWidget(*sheet->GetPage(i)), Q(sheet->GetPage(i)->GetCaption()));
+            tabs->setCurrentIndex(i);
+        }
+    });
+    return tabs;
+}
+
+QWidget* MakeItemWindow(CNItemWindow& window, QWidget* parent) {
+    if (QWidget* w = SheetWidget(window, parent)) return w;
+    for (const auto& factory : Factories())
+        if (QWidget* w = factory(window, parent)) return w;
+    return nullptr;
+}
 }  // namespace
+
+void CNFormWidget::AddItemWindowFactory(ItemWindowFactory factory) { Factories().push_back(std::move(factory)); }
 
 CNFormWidget::CNFormWidget(CNFormBase& form, QWidget* parent) : QWidget(parent), m_Form(form) {
     Build();
@@ -170,8 +216,14 @@ void CNFormWidget::Build() {
                 w = new QGroupBox(this);
                 break;
         }
+        // What the dialog put in place of the item (a grid, a tab sheet) shows instead.
+        if (QWidget* fremd = item->m_pWindow ? MakeItemWindow(*item->m_pWindow, this) : nullptr) {
+            delete w;
+            w = fremd;
+            w->setProperty("kvItemWindow", true);
+        }
         w->setObjectName(QString::number(id));
-        if (item->GetKind() != CNItemKind::Static && item->GetKind() != CNItemKind::Group) {
+        if ((item->GetKind() != CNItemKind::Static && item->GetKind() != CNItemKind::Group) || w->property("kvItemWindow").toBool()) {
             tabbed.emplace_back(s.m_nTab ? s.m_nTab : 100000 + static_cast<int>(tabbed.size()), w);
             w->installEventFilter(this);
         }
@@ -206,6 +258,7 @@ void CNFormWidget::RefreshItem(CNItemBase& item, QWidget* w) {
     if (item.GetLayer() && item.GetLayer() != m_Form.GetLayer()) sichtbar = false;
     if (item.GetPage() && m_Form.GetPage() && item.GetPage() != m_Form.GetPage()) sichtbar = false;
     w->setVisible(item.GetItemID() == 0 ? sichtbar : m_Form.IsFormItemVisible(item.GetItemID()));
+    if (w->property("kvItemWindow").toBool()) return;  // a grid or sheet draws itself
     switch (item.GetKind()) {
         case CNItemKind::Static:
             static_cast<QLabel*>(w)->setText(Q(item.m_Text));

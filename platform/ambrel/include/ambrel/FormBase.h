@@ -11,6 +11,13 @@
 
 class TNLListExchange;
 
+// What a dialog put in place of a form item in its CreateItem (a grid, a tab sheet); the
+// renderer shows it at the item's position.
+class CNItemWindow {
+public:
+    virtual ~CNItemWindow() = default;
+};
+
 class CNItemBase {
 public:
     explicit CNItemBase(const CNItemSpec& spec)
@@ -31,6 +38,7 @@ public:
     std::vector<std::string> m_Rows;             // list rows, combo choices
     int m_nSel = -1;                             // selected row or choice
     TNLListExchange* m_pListExchange = nullptr;  // list rows are exchanged through it
+    CNItemWindow* m_pWindow = nullptr;           // shown in place of the item (not owned)
     // What the exchange last showed, so that saving an untouched field keeps the member's
     // exact value (an amount shown rounded is not written back rounded).
     std::string m_LoadedText;

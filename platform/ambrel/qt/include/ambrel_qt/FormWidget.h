@@ -28,6 +28,12 @@ public:
     // Redraws one item (0: all) from the model.
     void Refresh(int id);
 
+    // Makes the widget of what a dialog put in place of an item (CNItemBase::m_pWindow); a
+    // factory answers null for windows it does not know. Layers above (the grid) add theirs;
+    // tab sheets are known here.
+    using ItemWindowFactory = std::function<QWidget*(CNItemWindow& window, QWidget* parent)>;
+    static void AddItemWindowFactory(ItemWindowFactory factory);
+
     // Pixels of one horizontal and one vertical dialog unit of `font`: a quarter of the average
     // width of the letters A-Z and a-z, an eighth of the line height.
     static QSizeF DialogUnit(const QFont& font);

@@ -1,0 +1,42 @@
+// Qt view of a grid model: a table whose cells show the model's texts, colours, fonts and tool
+// tips, and whose editors hand the typed text to the model, which reads it by the cell's kind
+// (German numbers, dd.MM.yyyy dates, drop-down choices) and refuses what the cell does not take.
+// Keys: F2 or Enter starts editing, Enter takes the text, Escape drops it, Tab takes it and goes
+// to the next cell that can be edited.
+#pragma once
+#include <QTableView>
+
+#include "gristel/GXGridCore.h"
+
+class GXTableModel;
+
+class CGXGridView : public QTableView {
+public:
+    explicit CGXGridView(CGXGridCore& grid, QWidget* parent = nullptr);
+    ~CGXGridView() override;
+    CGXGridCore& Grid() { return m_Grid; }
+    // Counts, widths, modes and every cell anew from the model.
+    void Refresh();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void OnModelChanged(GXAenderung what);
+    void ApplyModes();
+    void ApplySizes();
+    void ShowSelection();
+
+    CGXGridCore& m_Grid;
+    GXTableModel* m_pModel;
+    bool m_bSync = false;
+};
+
+// The view of a grid that a dialog put in place of a form item (CGXGridWnd::Create); null for
+// any other item window. The program gives it to the form widgets once at start
+// (CNFormWidget::AddItemWindowFactory), so that a dialog's grid shows in its form.
+QWidget* GXMakeGridWidget(CNItemWindow& window, QWidget* parent);
