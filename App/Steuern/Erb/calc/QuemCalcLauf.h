@@ -9,8 +9,8 @@
 #include "Mehrfacherwerb.h"
 #include "QuemCalcDocument.h"
 #include "Tarifstufe.h"
-#include "Vorerwerb.h"
 #include "Verschonung.h"
+#include "Vorerwerb.h"
 #include "law/ErbStBetraege.h"
 #include "law/Rechtsperiode.h"
 
