@@ -7,6 +7,7 @@
 
 #include "benvar/CTBetrag.h"
 #include "dervint/Format.h"
+#include "dervint/Meldungen.h"
 
 namespace {
 
@@ -26,27 +27,10 @@ bool Touched(const CNItemBase* item) { return !item->m_bLoaded || item->m_Text !
 
 bool IsBlank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
 
-// The messages for a refused entry: what was typed, what the field takes, and that nothing changed.
-const char* const kUnveraendert = " Der gespeicherte Wert bleibt unverändert.";
-// The typed text as the message quotes it: at most 40 bytes, cut before a UTF-8 continuation.
-std::string Zitat(const std::string& text) {
-    if (text.size() <= 40) return text;
-    size_t n = 40;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-    return text.substr(0, n) + "…";
-}
-std::string KeineZahlMeldung(const std::string& text) {
-    return "Die Eingabe „" + Zitat(text) + "“ ist keine gültige Zahl. Bitte geben Sie eine Zahl ein, zum Beispiel 1.234,56." +
-           kUnveraendert;
-}
-std::string GanzzahlBereichMeldung(long long lo, long long hi) {
-    return "In diesem Feld sind nur ganze Zahlen von " + dervint::FormatZahl(static_cast<double>(lo), 0) + " bis " +
-           dervint::FormatZahl(static_cast<double>(hi), 0) + " erlaubt." + kUnveraendert;
-}
-std::string KeinDatumMeldung(const std::string& text) {
-    return "Die Eingabe „" + Zitat(text) +
-           "“ ist kein gültiges Datum. Bitte geben Sie das Datum als TT.MM.JJJJ ein, zum Beispiel 31.12.2008." + kUnveraendert;
-}
+using dervint::BetragBereichMeldung;
+using dervint::GanzzahlBereichMeldung;
+using dervint::KeinDatumMeldung;
+using dervint::KeineZahlMeldung;
 
 // Shared body of the number exchanges: show with `format`; saving reads the text as a finite
 // number, asks `accept` whether the member can hold it and queues `store` with it (the
@@ -78,11 +62,6 @@ void ExchangeNumber(CDataExchange* pDX, int id, CNFormBase* form, Format format,
 bool Immer(bool, double) { return true; }
 // An amount beyond the range of real estates is refused, not stored and shown back wrong.
 bool BetragImBereich(bool blank, double v) { return blank || IstBetragImBereich(v); }
-std::string BetragBereichMeldung() {
-    const std::string grenze = dervint::FormatZahl(kBetragMax, 2);
-    return "Der eingegebene Betrag liegt außerhalb des erlaubten Bereichs. In diesem Feld sind Beträge von -" + grenze + " bis " + grenze +
-           " erlaubt. Der gespeicherte Wert bleibt unverändert.";
-}
 
 template <class T>
 void ExchangeInteger(CDataExchange* pDX, int id, T& value, CNFormBase* form, long long lo, long long hi) {

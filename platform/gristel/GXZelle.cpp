@@ -7,19 +7,13 @@
 
 #include "benvar/CTBetrag.h"
 #include "dervint/Format.h"
+#include "dervint/Meldungen.h"
 #include "gristel/GXGridCore.h"
 
 namespace {
 
-const char* const kUnveraendert = " Der gespeicherte Wert bleibt unverändert.";
-
-// The typed text as a message quotes it: at most 40 bytes, cut before a UTF-8 continuation.
-std::string Zitat(const std::string& text) {
-    if (text.size() <= 40) return text;
-    size_t n = 40;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-    return text.substr(0, n) + "…";
-}
+using dervint::kWertUnveraendert;
+using dervint::ZitatDerEingabe;
 
 std::string Getrimmt(const std::string& text) {
     const size_t b = text.find_first_not_of(" \t"), e = text.find_last_not_of(" \t");
@@ -47,8 +41,7 @@ bool LiesZahl(const CGXStyle& style, const std::string& text, CGXStyle& neu, std
     }
     double v = 0;
     if (!dervint::ParseZahl(s, v)) {
-        meldung = "Die Eingabe „" + Zitat(text) + "“ ist keine gültige Zahl. Bitte geben Sie eine Zahl ein, zum Beispiel 1.234,56." +
-                  kUnveraendert;
+        meldung = dervint::KeineZahlMeldung(text);
         return false;
     }
     const GXZahlLayout l = GXZahlLayoutVon(style);
@@ -56,19 +49,17 @@ bool LiesZahl(const CGXStyle& style, const std::string& text, CGXStyle& neu, std
     Stellen(s, vor, nach);
     if (l.m_bBetrag) {
         if (!IstBetragImBereich(v)) {
-            const std::string grenze = dervint::FormatZahl(kBetragMax, 2);
-            meldung = "Der eingegebene Betrag liegt außerhalb des erlaubten Bereichs. In diesem Feld sind Beträge von -" + grenze +
-                      " bis " + grenze + " erlaubt." + kUnveraendert;
+            meldung = dervint::BetragBereichMeldung();
             return false;
         }
         if (nach > 2) {
-            meldung = "Die Eingabe „" + Zitat(text) + "“ hat mehr als zwei Nachkommastellen. Beträge werden auf den Cent genau erfasst." +
-                      kUnveraendert;
+            meldung = "Die Eingabe „" + ZitatDerEingabe(text) +
+                      "“ hat mehr als zwei Nachkommastellen. Beträge werden auf den Cent genau erfasst." + kWertUnveraendert;
             return false;
         }
     } else if (vor > l.m_nStellen || nach > l.m_nNachkommaMax) {
         meldung = "In diesem Feld sind Zahlen mit höchstens " + std::to_string(l.m_nStellen) + " Stellen vor und " +
-                  std::to_string(l.m_nNachkommaMax) + " Stellen nach dem Komma erlaubt." + kUnveraendert;
+                  std::to_string(l.m_nNachkommaMax) + " Stellen nach dem Komma erlaubt." + kWertUnveraendert;
         return false;
     }
     neu.SetValue(v == 0 ? 0.0 : v);  // no negative zero
@@ -119,9 +110,7 @@ bool GXLiesEingabe(const CGXStyle& style, const std::string& text, CGXStyle& neu
         case kGXCtrlDatum: {
             PtDate d;
             if (!dervint::ParseDatum(text, d)) {
-                meldung = "Die Eingabe „" + Zitat(text) +
-                          "“ ist kein gültiges Datum. Bitte geben Sie das Datum als TT.MM.JJJJ ein, zum Beispiel 31.12.2008." +
-                          kUnveraendert;
+                meldung = dervint::KeinDatumMeldung(text);
                 return false;
             }
             if (d.IsEmpty())
@@ -138,8 +127,8 @@ bool GXLiesEingabe(const CGXStyle& style, const std::string& text, CGXStyle& neu
             std::string found;
             const int pos = CGXControl::FindStringInChoiceList(found, text, style.GetChoiceList(), 1);
             if (pos < 0) {
-                meldung = "Die Eingabe „" + Zitat(text) + "“ steht nicht in der Auswahlliste. Bitte wählen Sie einen Eintrag der Liste." +
-                          kUnveraendert;
+                meldung = "Die Eingabe „" + ZitatDerEingabe(text) +
+                          "“ steht nicht in der Auswahlliste. Bitte wählen Sie einen Eintrag der Liste." + kWertUnveraendert;
                 return false;
             }
             neu.SetChoice(pos);

@@ -1,0 +1,38 @@
+#include "dervint/Meldungen.h"
+
+#include "benvar/CTBetrag.h"
+#include "dervint/Format.h"
+
+namespace dervint {
+
+const char* const kWertUnveraendert = " Der gespeicherte Wert bleibt unverändert.";
+
+std::string ZitatDerEingabe(const std::string& text) {
+    if (text.size() <= 40) return text;
+    size_t n = 40;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return text.substr(0, n) + "…";
+}
+
+std::string KeineZahlMeldung(const std::string& text) {
+    return "Die Eingabe „" + ZitatDerEingabe(text) + "“ ist keine gültige Zahl. Bitte geben Sie eine Zahl ein, zum Beispiel 1.234,56." +
+           kWertUnveraendert;
+}
+
+std::string KeinDatumMeldung(const std::string& text) {
+    return "Die Eingabe „" + ZitatDerEingabe(text) +
+           "“ ist kein gültiges Datum. Bitte geben Sie das Datum als TT.MM.JJJJ ein, zum Beispiel 31.12.2008." + kWertUnveraendert;
+}
+
+std::string GanzzahlBereichMeldung(long long lo, long long hi) {
+    return "In diesem Feld sind nur ganze Zahlen von " + FormatZahl(static_cast<double>(lo), 0) + " bis " +
+           FormatZahl(static_cast<double>(hi), 0) + " erlaubt." + kWertUnveraendert;
+}
+
+std::string BetragBereichMeldung() {
+    const std::string grenze = FormatZahl(kBetragMax, 2);
+    return "Der eingegebene Betrag liegt außerhalb des erlaubten Bereichs. In diesem Feld sind Beträge von -" + grenze + " bis " + grenze +
+           " erlaubt." + kWertUnveraendert;
+}
+
+}  // namespace dervint
