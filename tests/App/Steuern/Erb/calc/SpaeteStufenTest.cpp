@@ -14,25 +14,15 @@
 #include "Freibetraege.h"
 #include "QuemCalcGGW.h"
 #include "QuemCalcSchuldenStufen.h"
+#include "StufenTestHilfe.h"
 #include "Vorerwerb.h"
 #include "law/ErbStBetraege.h"
 
 using steuercalc::BlattText;
+using stufentest::HatHinweis;
+using stufentest::Tag;
 
 namespace {
-
-erbst::Stichtag Tag(int y, int m, int d, bool euro = true) {
-    erbst::Stichtag s;
-    s.datum = PtDate(y, m, d);
-    s.euro = euro;
-    return s;
-}
-
-bool HatHinweis(const steuercalc::Beitrag& b, BlattText t) {
-    for (const auto& h : b.hinweise)
-        if (h.text == t) return true;
-    return false;
-}
 
 // ---- § 16 ErbStG ------------------------------------------------------------------------------
 struct FreibetragFall {

@@ -7,25 +7,15 @@
 #include <string>
 
 #include "Mehrfacherwerb.h"
+#include "StufenTestHilfe.h"
 #include "Tarifstufe.h"
 #include "Vorerwerb.h"
 
 using steuercalc::BlattText;
+using stufentest::HatHinweis;
+using stufentest::Tag;
 
 namespace {
-
-erbst::Stichtag Tag(int y, int m, int d, bool euro = true) {
-    erbst::Stichtag s;
-    s.datum = PtDate(y, m, d);
-    s.euro = euro;
-    return s;
-}
-
-bool HatHinweis(const steuercalc::Beitrag& b, BlattText t) {
-    for (const auto& h : b.hinweise)
-        if (h.text == t) return true;
-    return false;
-}
 
 // ---- § 19 ErbStG -------------------------------------------------------------------------------
 struct TarifFall {

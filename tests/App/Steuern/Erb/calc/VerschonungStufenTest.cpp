@@ -11,18 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "StufenTestHilfe.h"
 #include "Verschonung.h"
 #include "law/ErbStBetraege.h"
 
 using steuercalc::BlattText;
+using stufentest::HatHinweis;
 
 namespace {
-
-bool HatHinweis(const steuercalc::Beitrag& b, BlattText t) {
-    for (const auto& h : b.hinweise)
-        if (h.text == t) return true;
-    return false;
-}
 
 // The first line of the stage's own list (not a sub-line) with the text `t`; none when absent.
 const steuercalc::Blattzeile* ZeileMit(const steuercalc::Beitrag& b, BlattText t) {
