@@ -390,10 +390,12 @@ int CQuemVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
         if (m_Art.HatDritten()) dritterVorher[k] = DritterPosition(m_Zeilen[k]);
 
     // 2. The merge: lines deleted in the dialog leave the set with their items, new ones join.
-    const std::set<ERBSNKAktie*> bleibt(m_Zeilen.begin(), m_Zeilen.end());
+    // Identity is the line's object: a set may hand out another map of the same line.
+    std::set<StFormularDimension*> bleibt;
+    for (ERBSNKAktie* line : m_Zeilen) bleibt.insert(line->GetObject());
     for (int i = static_cast<int>(bisher.size()) - 1; i >= 0; --i) {
         ERBSNKAktie* line = bisher[static_cast<size_t>(i)];
-        if (!line || bleibt.count(line)) continue;
+        if (!line || bleibt.count(line->GetObject())) continue;
         if (auto held = line->m_odERBVermoegensgegenstand.Fetch()) {
             ERBVermoegensgegenstand* item = held.get();
             kordavel::Pin pin(item);

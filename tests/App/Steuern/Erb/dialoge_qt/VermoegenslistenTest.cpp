@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "DialogTestUmgebung.h"
-#include "Programmlauf.h"
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
+#include "Programmlauf.h"
 #include "QuemVermoegenslisten.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
@@ -125,11 +125,12 @@ protected:
         EXPECT_EQ((Alt().*art.set).ForEach([&](ERBSNKAktie& z) { out.emplace_back(z.m_Name.Str(), z.m_Wert); }), 0);
         return out;
     }
-    // Item names and values of the alternative.
-    std::vector<std::pair<std::string, double>> Gegenstaende() {
+    // Item names and values of the alternative, those of the category (by its prefix) alone.
+    std::vector<std::pair<std::string, double>> Gegenstaende(const QuemListenArt& art) {
         std::vector<std::pair<std::string, double>> out;
-        EXPECT_EQ(Alt().m_objSetERBVermoegensgegenstand.ForEach(
-                      [&](ERBVermoegensgegenstand& v) { out.emplace_back(v.m_Bezeichnung.Str(), v.m_Wert); }),
+        EXPECT_EQ(Alt().m_objSetERBVermoegensgegenstand.ForEach([&](ERBVermoegensgegenstand& v) {
+            if (v.m_Bezeichnung.Str().rfind(art.praefix, 0) == 0) out.emplace_back(v.m_Bezeichnung.Str(), v.m_Wert);
+        }),
                   0);
         return out;
     }
@@ -159,7 +160,7 @@ protected:
 struct ListenFall {
     const char* name;
     const QuemListenArt* art;
-    double ERBStErklAlternative::* summe;
+    double ERBStErklAlternative::*summe;
     const char* titel;
     const char* praefix;
     size_t spalten;
@@ -168,19 +169,18 @@ struct ListenFall {
 void PrintTo(const ListenFall& f, std::ostream* os) { *os << f.name; }
 
 const ListenFall kListen[] = {
-    {"Aktien", &kQuemAktien, &ERBStErklAlternative::m_SummeAktien, "Wertpapiere, andere Anteile und dergleichen",
-     "Aktienvermögen - ", 6, true},
+    {"Aktien", &kQuemAktien, &ERBStErklAlternative::m_SummeAktien, "Wertpapiere, andere Anteile und dergleichen", "Aktienvermögen - ", 6,
+     true},
     {"Bankguthaben", &kQuemBankguthaben, &ERBStErklAlternative::m_SummeBankguthaben, "Guthaben bei Geldinstituten", "Bankguthaben - ", 5,
      true},
     {"Bausparguthaben", &kQuemBausparguthaben, &ERBStErklAlternative::m_SummeBausparguthaben, "Bausparguthaben", "Bausparguthaben - ", 4,
      true},
-    {"Steuererstattung", &kQuemSteuererstattung, &ERBStErklAlternative::m_SummeSteuererstattung, "Steuererstattung",
-     "Steuererstattung - ", 5, true},
+    {"Steuererstattung", &kQuemSteuererstattung, &ERBStErklAlternative::m_SummeSteuererstattung, "Steuererstattung", "Steuererstattung - ",
+     5, true},
     {"Zinsen", &kQuemZinsen, &ERBStErklAlternative::m_SummeZinsen, "Zinsen", "Zinsen - ", 4, true},
     {"SonstFord", &kQuemSonstFord, &ERBStErklAlternative::m_SummeSonstForderung, "Sonstige Forderungen", "Sonstige Forderungen - ", 4,
      true},
-    {"Steuerschulden", &kQuemSteuerschulden, &ERBStErklAlternative::m_SummeSteuerschulden, "Steuerschulden", "Steuerschulden - ", 3,
-     false},
+    {"Steuerschulden", &kQuemSteuerschulden, &ERBStErklAlternative::m_SummeSteuerschulden, "Steuerschulden", "Steuerschulden - ", 3, false},
     {"Versicherungen", &kQuemVersicherungen, &ERBStErklAlternative::m_SummeVersicherungen, "Versicherungen, Sterbegelder, Abfindungen",
      "Versicherungen - ", 4, true},
 };
@@ -190,7 +190,8 @@ class ListeTest : public ListenTest, public ::testing::WithParamInterface<Listen
 // Two heirs at one half each. A stored line "Alt" worth 100,00 is kept and edited, a stored line
 // "Weg" worth 50,00 is deleted, a new line "Neu" is typed in, a second new line is deleted again.
 // Hand working: the kept line becomes 1.234,56 (typed), the new one 300,00; the total is
-// 1.234,56 + 300,00 = 1.534,56; each heir holds half of each item: 617,28 and 150,00.
+// 1.234,56 + 300,00 = 1.534,56; each heir holds half of each item, in whole euros as the
+// division keeps shares: 1.234,56 / 2 = 617,28 -> 617; 300,00 / 2 = 150.
 TEST_P(ListeTest, AddEditDeleteAndOk) {
     const ListenFall& f = GetParam();
     const QuemListenArt& art = *f.art;
@@ -227,9 +228,9 @@ TEST_P(ListeTest, AddEditDeleteAndOk) {
 
     using P = std::vector<std::pair<std::string, double>>;
     EXPECT_EQ(Zeilen(art), (P{{"Alt", 1234.56}, {"Neu", 300.0}}));
-    EXPECT_EQ(Gegenstaende(), (P{{std::string(f.praefix) + "Alt", 1234.56}, {std::string(f.praefix) + "Neu", 300.0}}));
+    EXPECT_EQ(Gegenstaende(art), (P{{std::string(f.praefix) + "Alt", 1234.56}, {std::string(f.praefix) + "Neu", 300.0}}));
     EXPECT_DOUBLE_EQ(Alt().*f.summe, 1534.56);
-    EXPECT_EQ(Anteile(art, 0), (std::map<int, double>{{0, 617.28}, {1, 617.28}}));
+    EXPECT_EQ(Anteile(art, 0), (std::map<int, double>{{0, 617.0}, {1, 617.0}}));
     EXPECT_EQ(Anteile(art, 1), (std::map<int, double>{{0, 150.0}, {1, 150.0}}));
     ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
     EXPECT_EQ(Zeilen(art), (P{{"Alt", 1234.56}, {"Neu", 300.0}}));
@@ -245,14 +246,14 @@ TEST_P(ListeTest, EscapeLeavesFileAndAlternative) {
     Oeffne(art);
     Taste(kNeu);
     Tippe(2, 1, "Neu");
-    Tippe(1, 1, "Geändert");
+    Tippe(1, 1, "Umbenannt");
     m_pDlg->Grid().SelectRange(CGXRange().SetRows(1, 1), true);
     Escape();
     EXPECT_TRUE(m_pDlg->IsEnded());
     EXPECT_EQ(m_pDlg->GetEndCode(), IDCANCEL);
     using P = std::vector<std::pair<std::string, double>>;
     EXPECT_EQ(Zeilen(art), (P{{"Alt", 100.0}}));
-    EXPECT_EQ(Gegenstaende(), (P{{std::string(art.praefix) + "Alt", 100.0}}));
+    EXPECT_EQ(Gegenstaende(art), (P{{std::string(art.praefix) + "Alt", 100.0}}));
     ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
     EXPECT_EQ(kvtest::LiesDatei(m_Dir + "/erklaerung.kvdb"), vorher);
 }
@@ -279,9 +280,13 @@ struct BetragFall {
 class BetragTest : public ListenTest, public ::testing::WithParamInterface<BetragFall> {};
 void PrintTo(const BetragFall& f, std::ostream* os) { *os << f.eingabe; }
 const BetragFall kBetraege[] = {
-    {"1.234,56", 1234.56, "1.234,56"}, {"1234,5", 1234.5, "1.234,50"}, {"-0,01", -0.01, "-0,01"}, {"1.234", 1234.0, "1.234,00"},
+    {"1.234,56", 1234.56, "1.234,56"},
+    {"1234,5", 1234.5, "1.234,50"},
+    {"-0,01", -0.01, "-0,01"},
+    {"1.234", 1234.0, "1.234,00"},
     {"1.5", 10.0, "10,00"},  // a point is a thousands mark only: refused, the old value stays
-    {"abc", 10.0, "10,00"},  {"99999999999999", 10.0, "10,00"},  // beyond the amount range
+    {"abc", 10.0, "10,00"},
+    {"99999999999999", 10.0, "10,00"},  // beyond the amount range
 };
 TEST_P(BetragTest, GermanAmountsOrRefused) {
     const BetragFall& f = GetParam();
@@ -302,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Eingaben, BetragTest, ::testing::ValuesIn(kBetraege));
 // Hand working: value 1.000,00; under contract one heir holds 1.000,00; cleared, each half.
 struct DritterFall {
     const char* name;
-    int vorher;   // heir under contract when the dialog opens (-1: none)
+    int vorher;    // heir under contract when the dialog opens (-1: none)
     int gewaehlt;  // chosen in the cell (-1: emptied)
     std::map<int, double> anteile;
     bool vertrag;
