@@ -113,12 +113,8 @@ bool ERBVermoegenszeilenData::StoreRemoveRows(ROWCOL from, ROWCOL to) {
     if (from < 1 || to < from || to > GetRowCount()) return false;
     if (!BGridCacheData::StoreRemoveRows(from, to)) return false;
     auto& zeilen = m_Dialog.m_Zeilen;
-    for (ROWCOL r = to; r >= from; --r) {
-        ERBSNKAktie* line = zeilen[static_cast<size_t>(r - 1)];
-        zeilen.erase(zeilen.begin() + (r - 1));
-        // A line made in this dialog and deleted again never reaches the file.
-        if (m_Dialog.m_Neue.count(line)) m_Dialog.Verwerfen(line);
-    }
+    // A new row has no record yet: it simply goes.
+    zeilen.erase(zeilen.begin() + (from - 1), zeilen.begin() + to);
     return true;
 }
 
@@ -194,8 +190,6 @@ CQuemVermoegenslisteDialog::CQuemVermoegenslisteDialog(const QuemListenArt& art,
 }
 
 CQuemVermoegenslisteDialog::~CQuemVermoegenslisteDialog() {
-    // Closed without OK: what the dialog made goes with it.
-    while (!m_Neue.empty()) Verwerfen(m_Neue.begin()->first);
     m_Grid.GetParam()->SetData(nullptr, false);
     delete m_pData;
 }
@@ -283,19 +277,9 @@ BOOL CQuemVermoegenslisteDialog::OnInitDialog() {
 void CQuemVermoegenslisteDialog::GreyDelete() { EnableFormItem(kLoeschen, !m_bNurLesen && m_Grid.GetRowCount() > 0 ? 1 : 0); }
 
 void CQuemVermoegenslisteDialog::OnNew() {
-    ERBStErklAlternative* alt = Alternative();
-    if (m_bNurLesen || !alt || !m_pData) return;
-    PtBase* db = alt->GetDatabase();
-    auto* line = db ? new ERBSNKAktie(db) : nullptr;
-    auto* item = db ? new ERBVermoegensgegenstand(db) : nullptr;
-    if (!line || !line->GetObject() || !item || !item->GetObject()) {
-        if (line) line->Delete();
-        if (item) item->Delete();
-        AfxMessageBox("Die neue Zeile konnte nicht angelegt werden.", MB_OK | MB_ICONWARNING);
-        return;
-    }
-    m_Zeilen.push_back(line);
-    m_Neue[line] = item;
+    if (m_bNurLesen || !Alternative() || !m_pData) return;
+    // The row gets its line and item only on OK: until then nothing of it is in the database.
+    m_Zeilen.push_back(nullptr);
     const auto row = static_cast<ROWCOL>(m_Zeilen.size());
     m_pData->StoreRowCount(row);
     m_Grid.SelectRange(CGXRange().SetRows(row, row), true);
@@ -311,23 +295,10 @@ void CQuemVermoegenslisteDialog::OnDelete() {
     GreyDelete();
 }
 
-void CQuemVermoegenslisteDialog::Verwerfen(ERBSNKAktie* line) {
-    auto it = m_Neue.find(line);
-    if (it == m_Neue.end()) return;
-    ERBVermoegensgegenstand* item = it->second;
-    m_Neue.erase(it);
-    std::erase(m_Zeilen, line);
-    line->Delete();
-    if (item) item->Delete();
-}
-
-void CQuemVermoegenslisteDialog::OnCancel() {
-    while (!m_Neue.empty()) Verwerfen(m_Neue.begin()->first);
-    CTDialog::OnCancel();
-}
+void CQuemVermoegenslisteDialog::OnCancel() { CTDialog::OnCancel(); }
 
 int CQuemVermoegenslisteDialog::DritterPosition(ERBSNKAktie* line) {
-    if (!line || m_Neue.count(line)) return -1;
+    if (!line) return -1;
     auto item = line->m_odERBVermoegensgegenstand.Fetch();
     if (!item || !item->m_bVertragZugDritter) return -1;
     auto share = item->m_objSetERBAnteil.Fetch(0);
@@ -374,7 +345,7 @@ int CQuemVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
         if (line) set.Unget(line);
     }
     auto lesbar = [&](ERBSNKAktie* line) {
-        if (!line || m_Neue.count(line)) return true;
+        if (!line) return true;
         auto item = line->m_odERBVermoegensgegenstand.Fetch();
         if (item.Lesefehler()) fehler = item.GetStatus().message;
         return !item.Lesefehler();
@@ -386,13 +357,34 @@ int CQuemVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
     // The user's cells of each row and the third party as it was.
     const size_t m = m_Art.spalten.size();
     std::vector<int> dritterVorher(m_Zeilen.size(), -1);
+    // The new rows' lines and items, made before anything changes: one that cannot be made
+    // stops OK with nothing changed (what was made for it is deleted again).
+    PtBase* db = alt->GetDatabase();
+    std::vector<std::pair<ERBSNKAktie*, ERBVermoegensgegenstand*>> neu;
+    for (ERBSNKAktie* line : m_Zeilen) {
+        if (line) continue;
+        auto* z = db ? new ERBSNKAktie(db) : nullptr;
+        auto* v = db ? new ERBVermoegensgegenstand(db) : nullptr;
+        if (!z || !z->GetObject() || !v || !v->GetObject()) {
+            if (z) z->Delete();
+            if (v) v->Delete();
+            for (auto [nz, nv] : neu) {
+                nz->Delete();
+                nv->Delete();
+            }
+            fehler = "Eine neue Zeile konnte nicht angelegt werden.";
+            return -1;
+        }
+        neu.emplace_back(z, v);
+    }
     for (size_t k = 0; k < m_Zeilen.size(); ++k)
         if (m_Art.HatDritten()) dritterVorher[k] = DritterPosition(m_Zeilen[k]);
 
     // 2. The merge: lines deleted in the dialog leave the set with their items, new ones join.
     // Identity is the line's object: a set may hand out another map of the same line.
     std::set<StFormularDimension*> bleibt;
-    for (ERBSNKAktie* line : m_Zeilen) bleibt.insert(line->GetObject());
+    for (ERBSNKAktie* line : m_Zeilen)
+        if (line) bleibt.insert(line->GetObject());
     for (int i = static_cast<int>(bisher.size()) - 1; i >= 0; --i) {
         ERBSNKAktie* line = bisher[static_cast<size_t>(i)];
         if (!line || bleibt.count(line->GetObject())) continue;
@@ -409,21 +401,17 @@ int CQuemVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
             set.Delete();
         }
     }
-    std::vector<ERBSNKAktie*> neueZeilen;
-    std::vector<ERBVermoegensgegenstand*> neueGegenstaende;
-    for (ERBSNKAktie* line : m_Zeilen) {
-        auto it = m_Neue.find(line);
-        if (it == m_Neue.end()) continue;
-        ERBVermoegensgegenstand* item = it->second;
+    size_t n = 0;
+    for (ERBSNKAktie*& zeile : m_Zeilen) {
+        if (zeile) continue;
+        auto [line, item] = neu[n++];
+        zeile = line;
         item->m_Bezeichnung = std::string(m_Art.praefix) + line->m_Name.Str();
         alt->DivideVGtoErben(item);
         alt->m_objSetERBVermoegensgegenstand.Append(item);
         line->m_odERBVermoegensgegenstand.SetReference(item);
         set.Append(line);
-        neueZeilen.push_back(line);
-        neueGegenstaende.push_back(item);
     }
-    m_Neue.clear();  // from here on they belong to the alternative
 
     // 3. Values, third party, item name and value, the category total.
     double summe = 0;
@@ -477,8 +465,10 @@ int CQuemVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
         summe += line->m_Wert;
     }
     alt->*m_Art.summe = summe;
-    for (ERBVermoegensgegenstand* item : neueGegenstaende) item->Forget();  // the set holds it
-    for (ERBSNKAktie* line : neueZeilen) line->Forget();
+    for (auto [line, item] : neu) {  // the sets hold them
+        item->Forget();
+        line->Forget();
+    }
     // The lines belong to the set now; the closing dialog shows none of them any more.
     m_Zeilen.clear();
     m_pData->RefreshBuffer();

@@ -2,7 +2,8 @@
 // refunds, interest, other claims, tax debts, insurances): one design over one family table.
 // The dialog edits a working copy of the category's lines; only OK writes it back into the
 // declaration alternative (merge by identity, one estate item per line, the category total),
-// and Cancel leaves file and alternative as they were, deleting the lines made in the dialog.
+// and Cancel leaves file and alternative as they were: a new row gets its line and estate item
+// only on OK, so nothing of it is in the database before.
 #pragma once
 #include <map>
 #include <string>
@@ -85,7 +86,8 @@ public:
     const QuemListenArt& Art() const { return m_Art; }
     ERBVermoegenszeilenGrid& Grid() { return m_Grid; }
     ERBVermoegenszeilenData* Data() { return m_pData; }
-    // The working copy: the category's lines in their order, then the new ones.
+    // The working copy: the category's lines in their order, then the new rows (none: a new
+    // row, whose line and item are made on OK).
     const std::vector<ERBSNKAktie*>& Zeilen() const { return m_Zeilen; }
     ERBStErklAlternative* Alternative() const;
     bool IstNurLesen() const { return m_bNurLesen; }
@@ -100,8 +102,6 @@ protected:
 
 private:
     friend class ERBVermoegenszeilenData;
-    // The line made in the dialog, with its estate item, is deleted: it never reaches the file.
-    void Verwerfen(ERBSNKAktie* line);
     // OK: everything read first; a read that fails stops with a German reason before anything
     // changed. Then the merge and the values. 0, or -1 (the reason is in `fehler`).
     int Uebernehmen(std::string& fehler);
@@ -111,8 +111,7 @@ private:
     ERBVermoegenszeilenGrid m_Grid;
     ERBVermoegenszeilenData* m_pData = nullptr;
     std::vector<ERBSNKAktie*> m_Zeilen;
-    std::map<ERBSNKAktie*, ERBVermoegensgegenstand*> m_Neue;  // new lines and their items
-    std::vector<StFormularDimension*> m_Erben;                // the heirs' objects, in set order
+    std::vector<StFormularDimension*> m_Erben;  // the heirs' objects, in set order
     std::vector<std::string> m_ErbenNamen;
     bool m_bNurLesen = false;
 };

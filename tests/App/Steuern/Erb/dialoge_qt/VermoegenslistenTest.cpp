@@ -237,12 +237,15 @@ TEST_P(ListeTest, AddEditDeleteAndOk) {
 }
 
 // Cancel (Escape) after a new line, an edit and a delete: the alternative keeps its lines and
-// items, and a save then leaves the file's bytes as they were.
+// items, a save then leaves the file's bytes as they were, and the database holds no orphan of
+// the new line or its item.
 TEST_P(ListeTest, EscapeLeavesFileAndAlternative) {
     const QuemListenArt& art = *GetParam().art;
     Erben({{"Berg", "Anna"}});
     Zeile(art, "Alt", 100.0);
     const auto vorher = kvtest::LiesDatei(m_Dir + "/erklaerung.kvdb");
+    m_Db.FreeDeleted();
+    const size_t objekte = m_Db.GetHeldCount();
     Oeffne(art);
     Taste(kNeu);
     Tippe(2, 1, "Neu");
@@ -256,6 +259,9 @@ TEST_P(ListeTest, EscapeLeavesFileAndAlternative) {
     EXPECT_EQ(Gegenstaende(art), (P{{std::string(art.praefix) + "Alt", 100.0}}));
     ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
     EXPECT_EQ(kvtest::LiesDatei(m_Dir + "/erklaerung.kvdb"), vorher);
+    // The line and item made in the dialog are gone, not left over in no set.
+    m_Db.FreeDeleted();
+    EXPECT_EQ(m_Db.GetHeldCount(), objekte);
 }
 
 INSTANTIATE_TEST_SUITE_P(Listen, ListeTest, ::testing::ValuesIn(kListen), [](const auto& i) { return std::string(i.param.name); });
