@@ -266,6 +266,24 @@ TEST_P(ListeTest, EscapeLeavesFileAndAlternative) {
 
 INSTANTIATE_TEST_SUITE_P(Listen, ListeTest, ::testing::ValuesIn(kListen), [](const auto& i) { return std::string(i.param.name); });
 
+// A read of the category's lines that fails on OK is never "no entry": OK fails with a German
+// message, nothing is stored, and the dialog stays open with the user's edit.
+TEST_F(ListenTest, OkWithAnUnreadableListStoresNothing) {
+    Zeile(kQuemZinsen, "Sparbrief", 40.0);
+    Oeffne(kQuemZinsen);
+    const long wert = Spalte(kQuemZinsen, QuemSpaltenArt::Betrag);
+    Tippe(1, wert, "45");
+    Alt().m_objSetERBZinsen.LoseEintrag();  // from here every fetch of the set fails
+    m_Ui.m_Shown.clear();
+    Ok();
+    EXPECT_FALSE(m_pDlg->IsEnded());
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Ui.m_Shown[0].rfind("Die Liste „Zinsen“ wurde nicht übernommen.", 0), 0u) << m_Ui.m_Shown[0];
+    EXPECT_DOUBLE_EQ(m_pDlg->Zeilen().at(0)->m_Wert, 40.0);
+    EXPECT_DOUBLE_EQ(Alt().m_SummeZinsen, 0.0);
+    EXPECT_EQ(m_pDlg->Grid().GetDisplayText(1, wert), "45,00");
+}
+
 // An empty list opens with Delete greyed; New enables it; deleting the last row greys it again.
 TEST_F(ListenTest, DeleteGreyedOnAnEmptyList) {
     Oeffne(kQuemZinsen);
