@@ -65,7 +65,7 @@ class ERBVermoegenszeilenGrid : public CGXGridWnd {
 public:
     void Initialize() override;
     const QuemListenArt* m_pArt = nullptr;
-    int m_nClientBreite = 800;  // the grid's width the percentages are taken of
+    int m_nClientBreite = 720;  // the grid's width in pixels (of the form at normal size) the percentages are taken of
 };
 
 class CQuemVermoegenslisteDialog : public CTDialog {

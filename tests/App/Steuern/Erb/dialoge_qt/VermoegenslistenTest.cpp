@@ -3,6 +3,7 @@
 // estate item per line divided among the heirs, the category total, Cancel leaving file and
 // alternative as they were, German amounts, the third party by the heir's identity, read-only.
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -221,10 +222,11 @@ TEST_P(ListeTest, AddEditDeleteAndOk) {
     EXPECT_EQ(m_pDlg->Grid().GetRowCount(), 3);
     Taste(kLoeschen);  // the new row is current: it goes, and never reaches the file
     EXPECT_EQ(m_pDlg->Grid().GetRowCount(), 2);
+    QDir().mkpath(KV_ARTEFACTS_DIR);
+    m_pFenster->grab().save(QString(KV_ARTEFACTS_DIR) + "/liste_" + f.name + ".png");
     Ok();
     EXPECT_TRUE(m_pDlg->IsEnded());
     EXPECT_EQ(m_pDlg->GetEndCode(), IDOK);
-    m_pFenster->grab().save(QString(KV_ARTEFACTS_DIR) + "/liste_" + f.name + ".png");
 
     using P = std::vector<std::pair<std::string, double>>;
     EXPECT_EQ(Zeilen(art), (P{{"Alt", 1234.56}, {"Neu", 300.0}}));
