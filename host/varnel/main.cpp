@@ -10,9 +10,11 @@
 #include "MainWindow.h"
 #include "Mandantendatenbank.h"
 #include "QtUi.h"
+#include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "dolmar/Dolmar.h"
 #include "exwel/Settings.h"
+#include "gristel_qt/GXGridView.h"
 #include "mfc/Afx.h"
 #include "odb/PtBase.h"
 
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
     // Qt's own texts in German, the look for German text, before anything is shown.
     CNLadeQtUebersetzung(app);
     CNRichteOberflaecheEin(app);
+    // The modules' dialogs show their grids through the grid layer's view.
+    CNFormWidget::AddItemWindowFactory(&GXMakeGridWidget);
     QCommandLineParser parser;
     parser.setApplicationDescription("Erbschaftsteuer-Erklärungen");
     parser.addHelpOption();

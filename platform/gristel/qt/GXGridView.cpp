@@ -176,6 +176,22 @@ public:
             model->setData(index, QVariant(line->text()), Qt::EditRole);
     }
 
+    // Enter takes the text at once and goes no further: the base leaves the key to the editor's
+    // parents, and in a dialog the default button then closed it before the text arrived.
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* editor = qobject_cast<QWidget*>(o);
+        if (editor && e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            auto* combo = qobject_cast<QComboBox*>(editor);
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(combo && combo->view()->isVisible())) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(o, e);
+    }
+
 private:
     CGXGridCore& m_Grid;
 };

@@ -4,11 +4,13 @@
 #include "QuemSt1FormView.h"
 
 #include <cmath>
+#include <map>
 
 #include "ERBMainApp.h"
 #include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
 #include "QuemFormIds.h"
+#include "QuemVermoegenslisten.h"
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
 #include "kavrel/CTMsgContextDataExchange.h"
@@ -231,7 +233,15 @@ void CQuemSt1FormView::OnFeldVerlassen(int id) {
 }
 
 void CQuemSt1FormView::OnDialogButton(unsigned id) {
-    // The estate dialogs come with their own forms; until then the one "not available".
+    static const std::map<unsigned, const QuemListenArt*> kListen = {
+        {F::Aktien, &kQuemAktien},   {F::Bankguthaben, &kQuemBankguthaben},     {F::Bausparguthaben, &kQuemBausparguthaben},
+        {F::Zinsen, &kQuemZinsen},   {F::Steuererstattung, &kQuemSteuererstattung}, {F::SonstForderung, &kQuemSonstFord},
+        {F::Versicherungen, &kQuemVersicherungen}, {F::Steuerschulden, &kQuemSteuerschulden}};
+    if (auto it = kListen.find(id); it != kListen.end()) {
+        QuemZeigeVermoegensliste(*it->second, GetDocument(), this);
+        return;
+    }
+    // The other estate dialogs come with their own forms; until then the one "not available".
     if (id == F::Anlagen) UpdateData(TRUE);
     CQuemDocument* doc = GetQuemDocument();
     if (doc && doc->GetApp())

@@ -4,6 +4,7 @@
 // and the read-only state. The user's typing is the form model's text followed by the field-left
 // message, as the Qt layer sends it.
 #include <cmath>
+#include <map>
 
 #include "ERBAnteil.h"
 #include "ERBAnteilEx.h"
@@ -521,15 +522,36 @@ TEST_F(QuemSt1Test, ReadOnlyDeclarationShowsAndStoresNothing) {
     EXPECT_TRUE(m_pDoc->SaveModified());
 }
 
-TEST_F(QuemSt1Test, DialogButtonsSayNotAvailable) {
+// The buttons of the eight asset lists open their list; the other estate dialogs are not there
+// yet and say so.
+TEST_F(QuemSt1Test, DialogButtonsOpenTheListsOrSayNotAvailable) {
     Erklaerung(PtDate(2013, 3, 1), kV2012);
     Oeffne(2);
+    const std::map<unsigned, std::string> listen = {{F::Aktien, "Wertpapiere, andere Anteile und dergleichen"},
+                                                    {F::Bankguthaben, "Guthaben bei Geldinstituten"},
+                                                    {F::Bausparguthaben, "Bausparguthaben"},
+                                                    {F::Steuererstattung, "Steuererstattung"},
+                                                    {F::Zinsen, "Zinsen"},
+                                                    {F::SonstForderung, "Sonstige Forderungen"},
+                                                    {F::Steuerschulden, "Steuerschulden"},
+                                                    {F::Versicherungen, "Versicherungen, Sterbegelder, Abfindungen"}};
+    static std::string titel;
+    m_Ui.m_OnModal = [](CModalTarget& t) {
+        if (auto* d = dynamic_cast<CDialog*>(&t)) titel = d->GetWindowText();
+    };
     for (unsigned id : CQuemSt1FormView::DialogButtons()) {
         m_Meldungen.clear();
+        titel.clear();
         EXPECT_TRUE(m_pView->OnCommand(id)) << id;
+        if (auto it = listen.find(id); it != listen.end()) {
+            EXPECT_TRUE(m_Meldungen.empty()) << id;
+            EXPECT_EQ(titel, it->second);
+            continue;
+        }
         ASSERT_EQ(m_Meldungen.size(), 1u) << id;
         EXPECT_EQ(m_Meldungen[0], "Diese Funktion ist noch nicht verfügbar.");
     }
+    m_Ui.m_OnModal = nullptr;
 }
 
 // --- tax office and euro flag ---

@@ -1,0 +1,136 @@
+// The eight list dialogs of the asset lines (securities, bank and building-society balances, tax
+// refunds, interest, other claims, tax debts, insurances): one design over one family table.
+// The dialog edits a working copy of the category's lines; only OK writes it back into the
+// declaration alternative (merge by identity, one estate item per line, the category total),
+// and Cancel leaves file and alternative as they were: a new row gets its line and estate item
+// only on OK, so nothing of it is in the database before.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ERBSNKAktie.h"
+#include "ERBStErklAlternative.h"
+#include "dervint/BGridCacheData.h"
+#include "dervint/TDialog.h"
+#include "gristel/GXGridCore.h"
+
+class CDocument;
+class CWnd;
+
+// Kinds of column of the lists.
+enum class QuemSpaltenArt { Text, RechtsText, Anteil, Betrag, Dritter };
+
+struct QuemListenSpalte {
+    const char* titel;
+    int breite;  // percent of the grid's client width
+    QuemSpaltenArt art;
+    PtString ERBSNKAktie::*text = nullptr;  // text kinds
+    double ERBSNKAktie::*zahl = nullptr;    // share and amount
+};
+
+// One category: its set and total in the alternative, window title, item name prefix, columns.
+struct QuemListenArt {
+    const char* dialog;
+    ERBSNKAktieSet ERBStErklAlternative::*set;
+    double ERBStErklAlternative::*summe;
+    const char* titel;
+    const char* praefix;
+    std::vector<QuemListenSpalte> spalten;  // the data columns (the row-title column is extra)
+    bool HatDritten() const;
+};
+
+// The family table in the order of the main return's buttons.
+const std::vector<const QuemListenArt*>& QuemListenArten();
+extern const QuemListenArt kQuemAktien, kQuemBankguthaben, kQuemBausparguthaben, kQuemSteuererstattung, kQuemZinsen, kQuemSonstFord,
+    kQuemSteuerschulden, kQuemVersicherungen;
+
+class CQuemVermoegenslisteDialog;
+
+// The grid's cells: titles from the column table, data cells from the working copy's lines, the
+// user's edits from the cache until OK.
+class ERBVermoegenszeilenData : public BGridCacheData {
+public:
+    explicit ERBVermoegenszeilenData(CQuemVermoegenslisteDialog& dialog);
+    bool StoreRemoveRows(ROWCOL from, ROWCOL to) override;
+    int catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXStyle& style, GXModifyType mode, int type) override;
+    const std::string& GetChoiceList() const { return m_ChoiceList; }
+
+private:
+    CQuemVermoegenslisteDialog& m_Dialog;
+    std::string m_ChoiceList;  // the heirs, "Name, Vorname\n" each, in the order of the set
+};
+
+class ERBVermoegenszeilenGrid : public CGXGridWnd {
+public:
+    void Initialize() override;
+    const QuemListenArt* m_pArt = nullptr;
+    int m_nClientBreite = 720;  // the grid's width in pixels (of the form at normal size) the percentages are taken of
+};
+
+class CQuemVermoegenslisteDialog : public CTDialog {
+public:
+    CQuemVermoegenslisteDialog(const QuemListenArt& art, CDocument* document, CWnd* parent);
+    ~CQuemVermoegenslisteDialog() override;
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    void OnNew();
+    void OnDelete();
+    int CreateItem(CNItemBase& item) override;
+    std::vector<int> GetGebundeneIds() const override;
+    // Runs the exchange of the main return document's views (1 save, 0 load); 0.
+    int UpdateDocViews(int direction);
+
+    const QuemListenArt& Art() const { return m_Art; }
+    ERBVermoegenszeilenGrid& Grid() { return m_Grid; }
+    ERBVermoegenszeilenData* Data() { return m_pData; }
+    // The working copy: the category's lines in their order, then the new rows (none: a new
+    // row, whose line and item are made on OK).
+    const std::vector<ERBSNKAktie*>& Zeilen() const { return m_Zeilen; }
+    ERBStErklAlternative* Alternative() const;
+    bool IstNurLesen() const { return m_bNurLesen; }
+
+    // The third party heir of a line as its position among the alternative's heirs; -1 for none
+    // or a new line. Found by the heir's identity, never by the name.
+    int DritterPosition(ERBSNKAktie* line);
+    const std::vector<std::string>& ErbenNamen() const { return m_ErbenNamen; }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    friend class ERBVermoegenszeilenData;
+    // OK: everything read first; a read that fails stops with a German reason before anything
+    // changed. Then the merge and the values. 0, or -1 (the reason is in `fehler`).
+    int Uebernehmen(std::string& fehler);
+    void GreyDelete();
+
+    const QuemListenArt& m_Art;
+    ERBVermoegenszeilenGrid m_Grid;
+    ERBVermoegenszeilenData* m_pData = nullptr;
+    std::vector<ERBSNKAktie*> m_Zeilen;
+    std::vector<StFormularDimension*> m_Erben;  // the heirs' objects, in set order
+    std::vector<std::string> m_ErbenNamen;
+    bool m_bNurLesen = false;
+};
+
+// The eight dialogs, each with its category.
+#define QUEM_VERMOEGENSLISTE(Klasse, art)                                                                \
+    class Klasse : public CQuemVermoegenslisteDialog {                                                   \
+    public:                                                                                              \
+        Klasse(CDocument* document, CWnd* parent) : CQuemVermoegenslisteDialog(art, document, parent) {} \
+    };
+QUEM_VERMOEGENSLISTE(CQuemAktienDialog, kQuemAktien)
+QUEM_VERMOEGENSLISTE(CQuemBankguthabenDialog, kQuemBankguthaben)
+QUEM_VERMOEGENSLISTE(CQuemBausparguthabenDialog, kQuemBausparguthaben)
+QUEM_VERMOEGENSLISTE(CQuemSteuererstattungDialog, kQuemSteuererstattung)
+QUEM_VERMOEGENSLISTE(CQuemZinsenDialog, kQuemZinsen)
+QUEM_VERMOEGENSLISTE(CQuemSonstFordDialog, kQuemSonstFord)
+QUEM_VERMOEGENSLISTE(CQuemSteuerschuldenDialog, kQuemSteuerschulden)
+QUEM_VERMOEGENSLISTE(CQuemVersicherungenDialog, kQuemVersicherungen)
+#undef QUEM_VERMOEGENSLISTE
+
+// Opens the list of `art` over the main return document; the result is not used.
+void QuemZeigeVermoegensliste(const QuemListenArt& art, CDocument* document, CWnd* parent);

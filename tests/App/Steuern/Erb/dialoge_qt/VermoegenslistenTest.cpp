@@ -1,0 +1,389 @@
+// The eight asset-line lists through their real widgets (offscreen), typed into with the
+// keyboard: the family table, add, edit, delete, a new row deleted again, OK's merge with one
+// estate item per line divided among the heirs, the category total, Cancel leaving file and
+// alternative as they were, German amounts, the third party by the heir's identity, read-only.
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+
+#include "DialogTestUmgebung.h"
+#include "ERBAnteilEx.h"
+#include "ERBErben.h"
+#include "Programmlauf.h"
+#include "QuemVermoegenslisten.h"
+#include "ambrel_qt/FormWidget.h"
+#include "ambrel_qt/QtDialogs.h"
+#include "gristel_qt/GXGridView.h"
+
+namespace {
+
+constexpr int kListe = 16100, kNeu = 11201, kLoeschen = 11202;
+
+class ListenTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        static bool registriert = false;
+        if (!registriert) CNFormWidget::AddItemWindowFactory(&GXMakeGridWidget);
+        registriert = true;
+        m_pU->Waehle(m_pU->Neu("Standard"));
+    }
+    void TearDown() override {
+        m_pFenster.reset();
+        m_pDlg.reset();
+        DialogTest::TearDown();
+    }
+    ERBStErklAlternative& Alt() { return *m_pU->GetERBStErklAlternative(); }
+    // Heirs with their quota (numerator of one half each).
+    void Erben(std::initializer_list<std::pair<const char*, const char*>> namen) {
+        for (auto [name, vorname] : namen) {
+            MapBase* m = nullptr;
+            Alt().m_objSetERBErben.CreateNewMap(m, true, false);
+            auto* h = static_cast<ERBErben*>(m);
+            h->m_Name = name;
+            h->m_Vorname = vorname;
+            h->m_nZaehler = 1;
+            h->m_nNenner = static_cast<int>(namen.size());
+        }
+        Speichere();
+    }
+    // A stored line of the category with its item, under contract for heir `dritter` (-1: none).
+    void Zeile(const QuemListenArt& art, const char* name, double wert, int dritter = -1) {
+        MapBase* m = nullptr;
+        (Alt().*art.set).CreateNewMap(m, true, false);
+        auto* line = static_cast<ERBSNKAktie*>(m);
+        line->m_Name = name;
+        line->m_Wert = wert;
+        Alt().m_objSetERBVermoegensgegenstand.CreateNewMap(m, true, false);
+        auto* item = static_cast<ERBVermoegensgegenstand*>(m);
+        item->m_Bezeichnung = std::string(art.praefix) + name;
+        item->m_Wert = wert;
+        Alt().DivideVGtoErben(item);
+        line->m_odERBVermoegensgegenstand.SetReference(item);
+        if (dritter >= 0) {
+            auto heir = Alt().m_objSetERBErben.Fetch(dritter);
+            item->m_bVertragZugDritter = 1;
+            item->DoVertragZugDritter(heir.get());
+        }
+        item->Calc();
+        Speichere();
+    }
+    void Speichere() {
+        Alt().StoreMap(1, 0);
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    }
+    void Oeffne(const QuemListenArt& art) {
+        m_pDlg = std::make_unique<CQuemVermoegenslisteDialog>(art, nullptr, nullptr);
+        m_pDlg->OnModalStart();
+        ASSERT_TRUE(m_pDlg->IsOpen()) << m_pDlg->GetFormError();
+        m_pFenster = std::make_unique<CNQtDialog>(*m_pDlg);
+        m_pFenster->show();
+        QApplication::setActiveWindow(m_pFenster.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_pFenster.get()));
+        m_pView = m_pFenster->findChild<CGXGridView*>(QString::number(kListe));
+        ASSERT_NE(m_pView, nullptr);
+    }
+    // A button pressed with the space bar.
+    void Taste(int id) {
+        auto* b = m_pFenster->findChild<QPushButton*>(QString::number(id));
+        ASSERT_NE(b, nullptr) << id;
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Space);
+        QApplication::processEvents();
+    }
+    // F2 on the cell, the text typed, then `ende` (Enter or Tab) takes it.
+    void Tippe(long row, long col, const char* text, Qt::Key ende = Qt::Key_Return) {
+        m_pView->setFocus();
+        m_pDlg->Grid().SetCurrentCell(row, col);
+        QApplication::processEvents();
+        QTest::keyClick(m_pView, Qt::Key_F2);
+        QApplication::processEvents();
+        QLineEdit* edit = nullptr;
+        for (auto* e : m_pView->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) edit = e;
+        ASSERT_NE(edit, nullptr) << row << "/" << col;
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(text));
+        QTest::keyClick(edit, ende);
+        QApplication::processEvents();
+    }
+    void Ok() { Taste(IDOK); }
+    void Escape() {
+        QTest::keyClick(m_pFenster.get(), Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+    long Spalte(const QuemListenArt& art, QuemSpaltenArt was) {
+        for (size_t i = 0; i < art.spalten.size(); ++i)
+            if (art.spalten[i].art == was) return static_cast<long>(i + 1);
+        return -1;
+    }
+    // The lines of the category: name and value, in set order.
+    std::vector<std::pair<std::string, double>> Zeilen(const QuemListenArt& art) {
+        std::vector<std::pair<std::string, double>> out;
+        EXPECT_EQ((Alt().*art.set).ForEach([&](ERBSNKAktie& z) { out.emplace_back(z.m_Name.Str(), z.m_Wert); }), 0);
+        return out;
+    }
+    // Item names and values of the alternative, those of the category (by its prefix) alone.
+    std::vector<std::pair<std::string, double>> Gegenstaende(const QuemListenArt& art) {
+        std::vector<std::pair<std::string, double>> out;
+        EXPECT_EQ(Alt().m_objSetERBVermoegensgegenstand.ForEach([&](ERBVermoegensgegenstand& v) {
+            if (v.m_Bezeichnung.Str().rfind(art.praefix, 0) == 0) out.emplace_back(v.m_Bezeichnung.Str(), v.m_Wert);
+        }),
+                  0);
+        return out;
+    }
+    // The share values of the item of line `pos`, by heir position.
+    std::map<int, double> Anteile(const QuemListenArt& art, int pos, bool* vertrag = nullptr) {
+        std::map<int, double> out;
+        std::vector<PtObject*> erben;
+        Alt().m_objSetERBErben.ForEach([&](ERBErben& e) { erben.push_back(e.GetObject()); });
+        auto line = (Alt().*art.set).Fetch(pos);
+        if (!line) return out;
+        auto item = line->m_odERBVermoegensgegenstand.Fetch();
+        if (!item) return out;
+        if (vertrag) *vertrag = item->m_bVertragZugDritter != 0;
+        item->m_objSetERBAnteil.ForEach([&](ERBAnteil& a) {
+            auto heir = a.m_pobjERBAnteilEx->m_odErben.Fetch();
+            const auto at = std::find(erben.begin(), erben.end(), heir ? heir->GetObject() : nullptr);
+            out[static_cast<int>(at - erben.begin())] += a.m_Anteilwert;
+        });
+        return out;
+    }
+
+    std::unique_ptr<CQuemVermoegenslisteDialog> m_pDlg;
+    std::unique_ptr<CNQtDialog> m_pFenster;
+    CGXGridView* m_pView = nullptr;
+};
+
+struct ListenFall {
+    const char* name;
+    const QuemListenArt* art;
+    double ERBStErklAlternative::*summe;
+    const char* titel;
+    const char* praefix;
+    size_t spalten;
+    bool dritter;
+};
+void PrintTo(const ListenFall& f, std::ostream* os) { *os << f.name; }
+
+const ListenFall kListen[] = {
+    {"Aktien", &kQuemAktien, &ERBStErklAlternative::m_SummeAktien, "Wertpapiere, andere Anteile und dergleichen", "Aktienvermögen - ", 6,
+     true},
+    {"Bankguthaben", &kQuemBankguthaben, &ERBStErklAlternative::m_SummeBankguthaben, "Guthaben bei Geldinstituten", "Bankguthaben - ", 5,
+     true},
+    {"Bausparguthaben", &kQuemBausparguthaben, &ERBStErklAlternative::m_SummeBausparguthaben, "Bausparguthaben", "Bausparguthaben - ", 4,
+     true},
+    {"Steuererstattung", &kQuemSteuererstattung, &ERBStErklAlternative::m_SummeSteuererstattung, "Steuererstattung", "Steuererstattung - ",
+     5, true},
+    {"Zinsen", &kQuemZinsen, &ERBStErklAlternative::m_SummeZinsen, "Zinsen", "Zinsen - ", 4, true},
+    {"SonstFord", &kQuemSonstFord, &ERBStErklAlternative::m_SummeSonstForderung, "Sonstige Forderungen", "Sonstige Forderungen - ", 4,
+     true},
+    {"Steuerschulden", &kQuemSteuerschulden, &ERBStErklAlternative::m_SummeSteuerschulden, "Steuerschulden", "Steuerschulden - ", 3, false},
+    {"Versicherungen", &kQuemVersicherungen, &ERBStErklAlternative::m_SummeVersicherungen, "Versicherungen, Sterbegelder, Abfindungen",
+     "Versicherungen - ", 4, true},
+};
+
+class ListeTest : public ListenTest, public ::testing::WithParamInterface<ListenFall> {};
+
+// Two heirs at one half each. A stored line "Alt" worth 100,00 is kept and edited, a stored line
+// "Weg" worth 50,00 is deleted, a new line "Neu" is typed in, a second new line is deleted again.
+// Hand working: the kept line becomes 1.234,56 (typed), the new one 300,00; the total is
+// 1.234,56 + 300,00 = 1.534,56; each heir holds half of each item, in whole euros as the
+// division keeps shares: 1.234,56 / 2 = 617,28 -> 617; 300,00 / 2 = 150.
+TEST_P(ListeTest, AddEditDeleteAndOk) {
+    const ListenFall& f = GetParam();
+    const QuemListenArt& art = *f.art;
+    Erben({{"Berg", "Anna"}, {"Kuhn", "Bernd"}});
+    Zeile(art, "Alt", 100.0);
+    Zeile(art, "Weg", 50.0);
+    Oeffne(art);
+    EXPECT_EQ(m_pDlg->GetWindowText(), f.titel);
+    EXPECT_EQ(art.praefix, std::string(f.praefix));
+    EXPECT_EQ(art.spalten.size(), f.spalten);
+    EXPECT_EQ(art.HatDritten(), f.dritter);
+    EXPECT_EQ(m_pDlg->Grid().GetColCount(), static_cast<long>(f.spalten));
+    EXPECT_EQ(m_pDlg->Grid().GetRowCount(), 2);
+    EXPECT_EQ(m_pDlg->Grid().GetDisplayText(0, 1), art.spalten[0].titel);
+    EXPECT_EQ(m_pDlg->Grid().GetDisplayText(1, 1), "Alt");
+    const long wert = Spalte(art, QuemSpaltenArt::Betrag);
+    EXPECT_EQ(m_pDlg->Grid().GetDisplayText(1, wert), "100,00");
+
+    Tippe(1, wert, "1.234,56", Qt::Key_Tab);  // Tab takes the amount as Enter does
+    m_pDlg->Grid().SelectRange(CGXRange().SetRows(2, 2), true);
+    m_pDlg->Grid().SetCurrentCell(2, 1);
+    Taste(kLoeschen);
+    Taste(kNeu);
+    Tippe(2, 1, "Neu");
+    Tippe(2, wert, "300");
+    Taste(kNeu);
+    EXPECT_EQ(m_pDlg->Grid().GetRowCount(), 3);
+    Taste(kLoeschen);  // the new row is current: it goes, and never reaches the file
+    EXPECT_EQ(m_pDlg->Grid().GetRowCount(), 2);
+    QDir().mkpath(KV_ARTEFACTS_DIR);
+    m_pFenster->grab().save(QString(KV_ARTEFACTS_DIR) + "/liste_" + f.name + ".png");
+    Ok();
+    EXPECT_TRUE(m_pDlg->IsEnded());
+    EXPECT_EQ(m_pDlg->GetEndCode(), IDOK);
+
+    using P = std::vector<std::pair<std::string, double>>;
+    EXPECT_EQ(Zeilen(art), (P{{"Alt", 1234.56}, {"Neu", 300.0}}));
+    EXPECT_EQ(Gegenstaende(art), (P{{std::string(f.praefix) + "Alt", 1234.56}, {std::string(f.praefix) + "Neu", 300.0}}));
+    EXPECT_DOUBLE_EQ(Alt().*f.summe, 1534.56);
+    EXPECT_EQ(Anteile(art, 0), (std::map<int, double>{{0, 617.0}, {1, 617.0}}));
+    EXPECT_EQ(Anteile(art, 1), (std::map<int, double>{{0, 150.0}, {1, 150.0}}));
+    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    EXPECT_EQ(Zeilen(art), (P{{"Alt", 1234.56}, {"Neu", 300.0}}));
+}
+
+// Cancel (Escape) after a new line, an edit and a delete: the alternative keeps its lines and
+// items, a save then leaves the file's bytes as they were, and the database holds no orphan of
+// the new line or its item.
+TEST_P(ListeTest, EscapeLeavesFileAndAlternative) {
+    const QuemListenArt& art = *GetParam().art;
+    Erben({{"Berg", "Anna"}});
+    Zeile(art, "Alt", 100.0);
+    const auto vorher = kvtest::LiesDatei(m_Dir + "/erklaerung.kvdb");
+    m_Db.FreeDeleted();
+    const size_t objekte = m_Db.GetHeldCount();
+    Oeffne(art);
+    Taste(kNeu);
+    Tippe(2, 1, "Neu");
+    Tippe(1, 1, "Umbenannt");
+    m_pDlg->Grid().SelectRange(CGXRange().SetRows(1, 1), true);
+    Escape();
+    EXPECT_TRUE(m_pDlg->IsEnded());
+    EXPECT_EQ(m_pDlg->GetEndCode(), IDCANCEL);
+    using P = std::vector<std::pair<std::string, double>>;
+    EXPECT_EQ(Zeilen(art), (P{{"Alt", 100.0}}));
+    EXPECT_EQ(Gegenstaende(art), (P{{std::string(art.praefix) + "Alt", 100.0}}));
+    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    EXPECT_EQ(kvtest::LiesDatei(m_Dir + "/erklaerung.kvdb"), vorher);
+    // The line and item made in the dialog are gone, not left over in no set.
+    m_Db.FreeDeleted();
+    EXPECT_EQ(m_Db.GetHeldCount(), objekte);
+}
+
+INSTANTIATE_TEST_SUITE_P(Listen, ListeTest, ::testing::ValuesIn(kListen), [](const auto& i) { return std::string(i.param.name); });
+
+// A read of the category's lines that fails on OK is never "no entry": OK fails with a German
+// message, nothing is stored, and the dialog stays open with the user's edit.
+TEST_F(ListenTest, OkWithAnUnreadableListStoresNothing) {
+    Zeile(kQuemZinsen, "Sparbrief", 40.0);
+    Oeffne(kQuemZinsen);
+    const long wert = Spalte(kQuemZinsen, QuemSpaltenArt::Betrag);
+    Tippe(1, wert, "45");
+    Alt().m_objSetERBZinsen.LoseEintrag();  // from here every fetch of the set fails
+    m_Ui.m_Shown.clear();
+    Ok();
+    EXPECT_FALSE(m_pDlg->IsEnded());
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Ui.m_Shown[0].rfind("Die Liste „Zinsen“ wurde nicht übernommen.", 0), 0u) << m_Ui.m_Shown[0];
+    EXPECT_DOUBLE_EQ(m_pDlg->Zeilen().at(0)->m_Wert, 40.0);
+    EXPECT_DOUBLE_EQ(Alt().m_SummeZinsen, 0.0);
+    EXPECT_EQ(m_pDlg->Grid().GetDisplayText(1, wert), "45,00");
+}
+
+// An empty list opens with Delete greyed; New enables it; deleting the last row greys it again.
+TEST_F(ListenTest, DeleteGreyedOnAnEmptyList) {
+    Oeffne(kQuemZinsen);
+    EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kLoeschen));
+    Taste(kNeu);
+    EXPECT_TRUE(m_pDlg->IsFormItemEnabled(kLoeschen));
+    Taste(kLoeschen);
+    EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kLoeschen));
+}
+
+// Amounts are typed German; a text that is no amount is refused with a German message and the
+// value stays (the C-locale reading made "1234,56" 1234 and "abc" 0).
+struct BetragFall {
+    const char* eingabe;
+    double wert;        // stored after OK
+    const char* zeigt;  // shown in the cell
+};
+class BetragTest : public ListenTest, public ::testing::WithParamInterface<BetragFall> {};
+void PrintTo(const BetragFall& f, std::ostream* os) { *os << f.eingabe; }
+const BetragFall kBetraege[] = {
+    {"1.234,56", 1234.56, "1.234,56"},
+    {"1234,5", 1234.5, "1.234,50"},
+    {"-0,01", -0.01, "-0,01"},
+    {"1.234", 1234.0, "1.234,00"},
+    {"1.5", 10.0, "10,00"},  // a point is a thousands mark only: refused, the old value stays
+    {"abc", 10.0, "10,00"},
+    {"99999999999999", 10.0, "10,00"},  // beyond the amount range
+};
+TEST_P(BetragTest, GermanAmountsOrRefused) {
+    const BetragFall& f = GetParam();
+    Zeile(kQuemAktien, "Fonds", 10.0);
+    Oeffne(kQuemAktien);
+    const long wert = Spalte(kQuemAktien, QuemSpaltenArt::Betrag);
+    Tippe(1, wert, f.eingabe);
+    EXPECT_EQ(m_pDlg->Grid().GetDisplayText(1, wert), f.zeigt);
+    if (f.wert == 10.0) EXPECT_FALSE(m_pDlg->Grid().GetLastWarning().empty());
+    Ok();
+    EXPECT_DOUBLE_EQ(Zeilen(kQuemAktien).at(0).second, f.wert);
+    EXPECT_DOUBLE_EQ(Alt().m_SummeAktien, f.wert);
+}
+INSTANTIATE_TEST_SUITE_P(Eingaben, BetragTest, ::testing::ValuesIn(kBetraege));
+
+// The third party of a line, among two heirs of one name: the cell shows the heir under contract
+// by identity (not the first of that name); set, changed, the same heir again, cleared.
+// Hand working: value 1.000,00; under contract one heir holds 1.000,00; cleared, each half.
+struct DritterFall {
+    const char* name;
+    int vorher;    // heir under contract when the dialog opens (-1: none)
+    int gewaehlt;  // chosen in the cell (-1: emptied)
+    std::map<int, double> anteile;
+    bool vertrag;
+};
+void PrintTo(const DritterFall& f, std::ostream* os) { *os << f.name; }
+class DritterTest : public ListenTest, public ::testing::WithParamInterface<DritterFall> {};
+const DritterFall kDritte[] = {
+    {"Gesetzt", -1, 1, {{1, 1000.0}}, true},
+    {"Geaendert", 1, 0, {{0, 1000.0}}, true},
+    {"DerselbeErbe", 1, 1, {{1, 1000.0}}, true},
+    {"Geleert", 1, -1, {{0, 500.0}, {1, 500.0}}, false},
+};
+TEST_P(DritterTest, ByTheHeirsIdentity) {
+    const DritterFall& f = GetParam();
+    Erben({{"Berg", "Anna"}, {"Berg", "Anna"}});
+    Zeile(kQuemBankguthaben, "DE02", 1000.0, f.vorher);
+    Oeffne(kQuemBankguthaben);
+    const long spalte = Spalte(kQuemBankguthaben, QuemSpaltenArt::Dritter);
+    CGXStyle s;
+    ASSERT_TRUE(m_pDlg->Grid().GetStyleRowCol(1, spalte, s, kGXKopieren, 0));
+    EXPECT_EQ(s.GetChoice(), f.vorher);
+    EXPECT_EQ(s.GetChoiceList(), "Berg, Anna\nBerg, Anna\n");
+    ASSERT_TRUE(m_pDlg->Grid().StoreChoice(1, spalte, f.gewaehlt));
+    Ok();
+    bool vertrag = false;
+    EXPECT_EQ(Anteile(kQuemBankguthaben, 0, &vertrag), f.anteile);
+    EXPECT_EQ(vertrag, f.vertrag);
+}
+INSTANTIATE_TEST_SUITE_P(Dritte, DritterTest, ::testing::ValuesIn(kDritte), [](const auto& i) { return std::string(i.param.name); });
+
+// A declaration open for reading only opens its lists read-only: no New, no Delete, no editing,
+// and OK stores nothing.
+TEST_F(ListenTest, ReadOnlyDeclarationOpensReadOnly) {
+    Zeile(kQuemSteuerschulden, "Finanzamt Mitte", 80.0);
+    m_pU->m_bNurLesen = true;
+    Oeffne(kQuemSteuerschulden);
+    EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kNeu));
+    EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kLoeschen));
+    EXPECT_FALSE(m_pDlg->Grid().IsCellEditable(1, 1));
+    EXPECT_FALSE(m_pDlg->Grid().StoreEditText(1, 3, "5,00"));
+    Ok();
+    EXPECT_EQ(m_pDlg->GetEndCode(), IDCANCEL);
+    EXPECT_DOUBLE_EQ(Zeilen(kQuemSteuerschulden).at(0).second, 80.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
