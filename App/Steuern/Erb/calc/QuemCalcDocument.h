@@ -9,7 +9,9 @@
 // family home), QuemCalcVorerwerb.cpp (earlier acquisitions, § 14) and QuemCalcMehrfacherwerb.cpp
 // (§ 27); the fee-basis values in QuemCalcGGW.cpp. The late stages take their inputs in structs
 // and give their results with the sheet lines as data: QuemCalcSchuldenStufen.h (liabilities,
-// legacies, exemptions), QuemCalcGGW.h and the shared Freibetraege.h, Vorerwerb.h, Anrechnung.h.
+// legacies, exemptions), Entlastungspruefung.h (the 2009 relief check), ProduktivAlt.h (the
+// older-law productive assets), QuemCalcGGW.h and the shared Freibetraege.h, Vorerwerb.h,
+// Anrechnung.h.
 #pragma once
 #include <string>
 #include <vector>
