@@ -20,8 +20,6 @@ void ERBErben::ApplyDefaults() {
 }
 
 void ERBErben::ClearEntlastungssummen() {
-    m_SummeP13abErhalten = m_SummeP13abHingegeben = m_SummeP13abHingegebenBeguenstigt = m_SummeP13abSchuldenHingegeben = 0;
-    m_SummeP13aSchuldenBBW20 = m_SummeP13aSchuldenBV2009 = m_SummeP13aKapSchulden = 0;
     m_SummeP13cSchulden = m_SummeP13cErhalten = m_SummeP13cHingegeben = m_SummeP13cHingegebenBeguenstigt = 0;
     m_SummeP13cSchuldenHingegeben = 0;
     m_SummeP13_1_Erhalten = m_SummeP13_1_Hingegeben = m_SummeP13_1_HingegebenBeguenstigt = 0;

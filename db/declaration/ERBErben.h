@@ -232,12 +232,9 @@ public:
     PtString m_FreibetragFinanzamt;        // name of the office m_FreibetragFinanzamtID
     int m_nErwerberNr = 0;                 // position in the alternative's set, from 1
     double m_P13aSonstigeErwerbeAuto = 0;  // working amount of the older-law relief annex
-    // Working sums of the relief check of the computation (2009 law): what the acquirer received
-    // and gave in the division of the estate and the debts related to favoured assets, summed
-    // over the acquirer's entries in the separate determinations.
-    double m_SummeP13abErhalten = 0, m_SummeP13abHingegeben = 0, m_SummeP13abHingegebenBeguenstigt = 0;
-    double m_SummeP13abSchuldenHingegeben = 0;
-    double m_SummeP13aSchuldenBBW20 = 0, m_SummeP13aSchuldenBV2009 = 0, m_SummeP13aKapSchulden = 0;
+    // Working sums of the land exemptions of the computation (2009 law): what the acquirer
+    // received and gave in the division of the estate and the related debts, summed over his
+    // entries in the land determinations.
     double m_SummeP13cSchulden = 0, m_SummeP13cErhalten = 0, m_SummeP13cHingegeben = 0;
     double m_SummeP13cHingegebenBeguenstigt = 0, m_SummeP13cSchuldenHingegeben = 0;
     double m_SummeP13_1_Erhalten = 0, m_SummeP13_1_Hingegeben = 0, m_SummeP13_1_HingegebenBeguenstigt = 0;

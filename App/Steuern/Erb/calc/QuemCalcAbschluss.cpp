@@ -48,7 +48,7 @@ void CQuemCalcLauf::Pflichtteilslast() {
         TLineWithFormatter* l = d.Zeige(d.m_pDetails, z);
         if (z.text == steuercalc::BlattText::PflichtteilslastTitel) d.m_pKopfzeile = l;
     }
-    d.m_Erwerb -= last.betrag;
+    laufenderErwerb -= last.betrag;
     for (TDataList* quelle : {d.m_pDetails, d.m_pDetails2}) {
         for (int i = 0; i < quelle->GetCount(); ++i)
             if (TLineWithFormatter* l = quelle->Get(i)) d.m_Berechnung.Add(l);
@@ -59,19 +59,19 @@ void CQuemCalcLauf::Pflichtteilslast() {
     d.m_VorerwerbHinweise.DetachAll();
 
     // § 13 Abs. 1 Nr. 1 ErbStG: the allowances for household and other tangible goods.
-    hausratVorFreibetrag = d.m_Hausrat;
-    andereVorFreibetrag = d.m_AndereGegenstaende;
-    const steuercalc::Sachfreibetrag frei = Sachfreibetraege(d.m_Hausrat, d.m_AndereGegenstaende);
+    hausratVorFreibetrag = hausrat;
+    andereVorFreibetrag = andereGegenstaende;
+    const steuercalc::Sachfreibetrag frei = Sachfreibetraege(hausrat, andereGegenstaende);
     if (frei.mitHausrat) {
-        d.m_Hausrat = frei.hausrat;
-        d.m_Erwerb -= d.m_Hausrat;
-        d.Zeige(d.m_pBerechnung, steuercalc::Betragszeile(steuercalc::BlattText::FreibetragHausrat, 3, -d.m_Hausrat,
+        hausrat = frei.hausrat;
+        laufenderErwerb -= hausrat;
+        d.Zeige(d.m_pBerechnung, steuercalc::Betragszeile(steuercalc::BlattText::FreibetragHausrat, 3, -hausrat,
                                                           steuercalc::Zeilenformat::UeberschriftFett));
     }
     if (frei.mitAndere) {
-        d.m_AndereGegenstaende = frei.andere;
-        d.m_Erwerb -= d.m_AndereGegenstaende;
-        d.Zeige(d.m_pBerechnung, steuercalc::Betragszeile(steuercalc::BlattText::FreibetragAndereGegenstaende, 3, -d.m_AndereGegenstaende,
+        andereGegenstaende = frei.andere;
+        laufenderErwerb -= andereGegenstaende;
+        d.Zeige(d.m_pBerechnung, steuercalc::Betragszeile(steuercalc::BlattText::FreibetragAndereGegenstaende, 3, -andereGegenstaende,
                                                           steuercalc::Zeilenformat::UeberschriftFett));
     }
 
@@ -111,7 +111,7 @@ void CQuemCalcLauf::Pflichtteilslast() {
     const quemcalc::SteuerbefreiungenErgebnis r = quemcalc::Steuerbefreiungen(in);
     d.Zeige(r);
     befreiungen = r.summe;
-    d.m_Erwerb -= befreiungen;
+    laufenderErwerb -= befreiungen;
 }
 
 void CQuemCalcLauf::Freibetraege() {
@@ -120,7 +120,7 @@ void CQuemCalcLauf::Freibetraege() {
     in.stichtag = s;
     in.wertgrenzen = d.m_pWertgrenzen;
     in.klasse = klasse;
-    in.erwerb = d.m_Erwerb;
+    in.erwerb = laufenderErwerb;
     in.freibetrag = d.GetFreibetrag(e.m_VerwandVerhaeltnis);
     in.auslandsvermoegen = e.m_AuslVermoegenSteuerwert;
     const PtDate datum = s.datum.IsEmpty() ? PtDate(9999, 12, 31) : s.datum;
@@ -142,7 +142,7 @@ void CQuemCalcLauf::Freibetraege() {
     erwerbInsgesamt = p.erwerbInsgesamt;
     freibetragVoll = p.freibetragVoll;
     freibetrag = p.freibetrag;
-    d.m_Erwerb = p.erwerb;
+    laufenderErwerb = p.erwerb;
 
     // § 17 ErbStG: the pension capital values are taken anew at the taxation date; one that
     // rests on a missing published figure makes the result provisional.
@@ -164,7 +164,7 @@ void CQuemCalcLauf::Freibetraege() {
     });
     v.hoechstbetrag = e.m_MaxFreibetrag;
     v.beschraenkt = alt->m_nSteuerpflicht != 1 && beschraenkt;
-    v.erwerb = d.m_Erwerb;
+    v.erwerb = laufenderErwerb;
     v.waehrung = alt->m_BetragInEuro ? "Euro" : "DM";
     const steuercalc::VersorgungsfreibetragErgebnis r = steuercalc::Versorgungsfreibetrag(v);
     for (const steuercalc::Blattzeile& z : r.zeilen) {
@@ -172,7 +172,7 @@ void CQuemCalcLauf::Freibetraege() {
         if (z.text == steuercalc::BlattText::Versorgungsfreibetrag) d.m_pKopfzeile = l;
     }
     for (const steuercalc::Blattzeile& h : r.hinweise) d.Zeige(d.m_pHinweise, h);
-    d.m_Erwerb = r.erwerb;
+    laufenderErwerb = r.erwerb;
 }
 
 void CQuemCalcLauf::Tarif() {
@@ -180,7 +180,7 @@ void CQuemCalcLauf::Tarif() {
     steuercalc::TarifEingabe in;
     in.stichtag = s;
     in.wertgrenzen = d.m_pWertgrenzen;
-    in.erwerb = d.m_Erwerb;
+    in.erwerb = laufenderErwerb;
     in.klasse = klasse;
     // § 19 Abs. 2 ErbStG applies under unlimited liability only.
     in.auslandsvermoegen = (alt->m_nSteuerpflicht == 1 || !beschraenkt) ? e.m_AuslVermoegenSteuerwert : 0.0;
@@ -203,7 +203,7 @@ void CQuemCalcLauf::Anrechnung() {
     });
     in.auslandAnrechenbar = alt->m_nSteuerpflicht == 1 || !beschraenkt;
     in.freibetrag = freibetrag;
-    in.erwerb = d.m_Erwerb;
+    in.erwerb = laufenderErwerb;
     in.erbfallkostenAnteil = erbfallkostenAnteil;
     in.vorerwerbWert = vorerwerb.wert;
     in.vorauszahlung = e.m_Vorauszahlung;

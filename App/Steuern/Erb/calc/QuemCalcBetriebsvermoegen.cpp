@@ -125,7 +125,7 @@ void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, ERBVermoegensgegenst
         v = CQuemCalcDocument::TAbrunden(v);
         return;
     }
-    const std::string name = "Betriebsvermögen '" + b.m_Firmenname.Str() + ", " + b.m_Ort.Str() + "': ";
+    const std::string name = b.m_Firmenname.Str() + ", " + b.m_Ort.Str();
     const std::string erwerber = erbe->m_Name.Str() + ", " + erbe->m_Vorname.Str();
     if (anteil < 0 && v == 0) anteil = 0;  // nothing acquired, nothing to bear
     if (anteil < 0) {
@@ -133,10 +133,7 @@ void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, ERBVermoegensgegenst
         if (!std::isfinite(teil)) {
             // Without a value of the item there is no part to take: the administrative assets
             // cannot be apportioned, and nothing is relieved rather than all of it.
-            const std::string text = name + "Das Verwaltungsvermögen kann dem Erwerber " + erwerber +
-                                     " nicht zugerechnet werden, weil weder ein Anteil erfasst noch der Wert des Vermögensgegenstands "
-                                     "bekannt ist. Es wird keine Verschonung gewährt; das Ergebnis ist vorläufig.";
-            d.Hinweis(text);
+            Hinweis(steuercalc::BlattText::VvNichtZurechenbar, std::vector<std::string>{name, erwerber});
             d.m_bVorlaeufig = true;
             bewertungAbgebrochen = true;
             erwerberVorlaeufig = true;
@@ -144,9 +141,7 @@ void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, ERBVermoegensgegenst
             return;
         }
         anteil = teil;
-        d.Hinweis(name + "Für den Erwerber " + erwerber +
-                  " ist kein Anteil am Verwaltungsvermögen erfasst; es wird ihm nach seinem Anteil am Vermögensgegenstand (" +
-                  StrmFmt(anteil * 100, 1, 2) + " %) zugerechnet.");
+        Hinweis(steuercalc::BlattText::VvNachGegenstand, std::vector<std::string>{name, erwerber, StrmFmt(anteil * 100, 1, 2)});
     }
     const ERBSNKErwerber::Verwaltungsanteil f = ERBSNKErwerber::VerwaltungsvermoegenAnteil(b, anteil);
     const double vv = f.verwaltungsvermoegen, jvv = f.jungesVerwaltungsvermoegen, fm = f.finanzmittel, jfm = f.jungeFinanzmittel,
@@ -169,8 +164,8 @@ void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, ERBVermoegensgegenst
     // A partnership's advance deduction rests on its joint figures; it is never negative.
     const double abschlag = std::max(0.0, CQuemCalcDocument::TAufrunden(basis * prozent / 100));
     verschonung.vorwegabschlag += abschlag;
-    d.m_BVBeguenstigt += std::max(0.0, r - abschlag);
-    d.m_bProduktiv = 1;
+    bvBeguenstigt += std::max(0.0, r - abschlag);
+    produktivVorhanden = true;
 }
 
 // § 13b ErbStG 2009 (forms before the July-2016 version): the whole share is favoured within
@@ -180,8 +175,8 @@ void CQuemCalcLauf::BetriebBeguenstigt2009(ERBSNKBV2009& b, ERBVermoegensgegenst
     if (!BetriebBeguenstigtQuote(b)) return;
     const bool kapGOhne = b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft && b.m_KapGBeguenstigtOption == 0;
     if (!kapGOhne && b.m_SitzDesUnternehmens != 2) {
-        d.m_bProduktiv = 1;
-        d.m_BVBeguenstigt += v;
+        produktivVorhanden = true;
+        bvBeguenstigt += v;
     }
     if (item.m_Wert == 0) return;
     double y = b.m_SummeJungesVerwverm;
@@ -199,17 +194,17 @@ void CQuemCalcLauf::BetriebZeile(ERBVermoegensgegenstand& item, ERBAnteil& share
     gezaehlt.emplace(item.GetObject(), item.m_Bezeichnung.Str());
     ERBErben& e = *erbe;
     if (e.m_nNenner == 0) {
-        d.m_AnteileA.Append(&share);
+        anteileA.Append(&share);
         return;
     }
     const double q = CQuemCalcDocument::TAbrunden(e.m_nZaehler * item.m_Wert / e.m_nNenner);
     if (share.m_SonstigerErwerb != 0 || v < q)
-        d.m_AnteileA.Append(&share);
+        anteileA.Append(&share);
     else if (v > q)
-        d.m_AnteileB.Append(&share);
+        anteileB.Append(&share);
     d.m_strText = item.m_Bezeichnung.Left(80);
     d.SubBetragszeile(d.m_strText.Str(), q);
-    d.m_Vermoegenswerte += q;
+    vermoegenswerte += q;
 }
 
 void CQuemCalcLauf::HinweiseBetrieb2009(ERBSNKBV2009& b) {
@@ -230,44 +225,4 @@ void CQuemCalcLauf::HinweiseBetrieb2009(ERBSNKBV2009& b) {
         Hinweis(steuercalc::BlattText::VsAnlageBetriebsvermoegen, firma);
         Hinweis(steuercalc::BlattText::VsKeineMindestbeteiligung);
     }
-}
-
-// The business records in the check of the 2009 preconditions: the estate-division sums, the
-// related debts where the business is favoured, and the quota hints.
-void CQuemCalcLauf::CheckBetriebsvermoegen2009(bool& flag) {
-    ERBErben& e = *erbe;
-    const bool option = e.m_P13abOptionsverschonung != 0;
-    const int version = d.m_pUmgebung->MatchVersion(liste7_2016);
-    Walk<ERBSNKBV2009>(alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b) {
-        if (b.m_bIsLinkedToERBSNKSW2009 != 0) return;
-        const double q1 = b.m_QuoteVerwverm, q2 = b.m_QuoteVerwvermGesamt;
-        quemcalc::MitEintrag(*this, &b.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
-            flag = flag || option;
-            // § 10 Abs. 6 ErbStG limits the debts of a business only where it is favoured, by
-            // the quota rules of the case's law.
-            if (b.m_SitzDesUnternehmens != 2 && BetriebBeguenstigtQuote(b)) {
-                schulden13a.bv2009 += w.m_P13aSchuldenBV2009;
-                schulden13a.kap += w.m_P13aKapSchulden;
-            }
-            quemcalc::SummenAB(schulden13a, w, w.m_P13abNachlassteilungHingegebenesVermoegen);
-            if (w.m_P13abErbanteil != 0 && w.m_P13abNachlassteilungErhaltenesVermoegen == 0)
-                quemcalc::KeinWertHinweis(d, "Steuerentlastung für Unternehmensvermögen - " + b.m_Firmenname.Str() + " " + b.m_Ort.Str(),
-                                          w.m_P13abNachlassteilungHingegebenesVermoegen);
-        });
-        TraceInformation("Version des Betriebsvermögens: {0}", b.m_Version.Str());
-        const std::string name = b.m_Firmenname.Str() + ", " + b.m_Ort.Str();
-        // The hints name the limits of the forms' law; the optional limit of 2016 is also named
-        // for forms of the 2009 law, where either quota beyond its limit excludes the full relief.
-        const steuercalc::Verwaltungsgrenzen& g2016 = Grenzen(true);
-        const steuercalc::Verwaltungsgrenzen& g2009 = Grenzen(false);
-        if (q1 >= g2016.grenze || (q1 > g2009.grenze && version < 0)) {
-            d.m_nVerwaltungsquote = 1;
-            d.Hinweis("Die Quote des Verwaltungsvermögens übersteigt für das Betriebsvermögen '" + name + "' beträgt " +
-                      StrmFmt(q1 * 100, 1, 2) + " %. Es kann keine Regelverschonung gewährt werden.");
-        } else if ((steuercalc::UeberOptionsgrenze(g2016, q2) || (q1 > g2009.grenzeOption && version < 0)) && flag) {
-            d.m_nVerwaltungsquote = 1;
-            d.Hinweis("Die Quote des Verwaltungsvermögens für das Betriebsvermögen '" + name + "' beträgt " +
-                      StrmFmt((version < 0 ? q1 : q2) * 100, 1, 2) + " %. Es kann keine vollständige Steuerbefreiung gewährt werden.");
-        }
-    });
 }

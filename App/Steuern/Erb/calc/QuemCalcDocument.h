@@ -9,7 +9,9 @@
 // family home), QuemCalcVorerwerb.cpp (earlier acquisitions, § 14) and QuemCalcMehrfacherwerb.cpp
 // (§ 27); the fee-basis values in QuemCalcGGW.cpp. The late stages take their inputs in structs
 // and give their results with the sheet lines as data: QuemCalcSchuldenStufen.h (liabilities,
-// legacies, exemptions), QuemCalcGGW.h and the shared Freibetraege.h, Vorerwerb.h, Anrechnung.h.
+// legacies, exemptions), Entlastungspruefung.h (the 2009 relief check), ProduktivAlt.h (the
+// older-law productive assets), QuemCalcGGW.h and the shared Freibetraege.h, Vorerwerb.h,
+// Anrechnung.h.
 #pragma once
 #include <string>
 #include <vector>
@@ -115,7 +117,7 @@ public:
     TDataList m_VorerwerbHinweise;
     TDataList* m_pVorerwerbHinweise = &m_VorerwerbHinweise;
     TLineWithFormatter* m_pKopfzeile = nullptr;
-    TLineWithFormatter* m_pKopfzeileFiktiv = nullptr;
+    TLineWithFormatter* m_pKopfzeileFiktiv = nullptr;  // document's interface; empty: no stage hangs lines under it
     TLineWithFormatter* m_pKopfzeile13c = nullptr;
     TLineWithFormatter* m_pKopfzeile13_1 = nullptr;
     TLineWithFormatter* m_pLine = nullptr;
@@ -124,7 +126,9 @@ public:
     PtString m_strLeer;
     PtString m_strText;
 
-    // Working amounts of a run (case currency); reset for every acquirer.
+    // The working amounts of the run as the document's interface (case currency): the run
+    // computes in its own values and leaves here those of the last acquirer computed (the § 13a
+    // amount and the quota mark for the whole run). No stage reads them.
     unsigned char m_bProduktiv = 0;
     double m_BVBeguenstigt = 0, m_KapGBeguenstigt = 0, m_LaFoBeguenstigt = 0;
     double m_P19aEntlastung = 0, m_Hausrat = 0, m_AndereGegenstaende = 0;

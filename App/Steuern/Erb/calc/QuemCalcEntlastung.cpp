@@ -15,7 +15,7 @@ using quemcalc::Betrag;
 
 void CQuemCalcLauf::Entlastungen() {
     ERBErben& e = *erbe;
-    d.m_Erwerb += d.m_Vermoegenswerte;
+    laufenderErwerb += vermoegenswerte;
     if (e.m_bFreibetrag != 0) Hinweis(steuercalc::BlattText::VsZugeordneterFreibetrag, Betrag(e.m_FreibetragZugerechnet));
     ErmittleVorerwerbe();
     // The annex filled in by hand is named by the date alone, whatever the option word says.
@@ -63,15 +63,15 @@ void CQuemCalcLauf::Tarifbegrenzung19a() {
     in.optionsverschonung = e.m_P13abOptionsverschonung != 0;
     in.veraeussert = e.m_P13abVeraeussert != 0;
     if (in.veraeussert) in.jahreBisVeraeusserung = d.GetZeitraum(e.m_P13abVeraeussertDatum);
-    in.erwerb = d.m_Erwerb;
+    in.erwerb = laufenderErwerb;
     in.steuer = steuer;
     in.vorerwerbSteuer = vorerwerbSteuer;
     in.fiktiverErwerb = fiktiverErwerb;
     const steuercalc::Tarifbegrenzung19aErgebnis r = steuercalc::Tarifbegrenzung19a(in);
-    if (r.geprueft && d.m_nVerwaltungsquote != 0) d.m_nVerwaltungsquote = 2;
+    if (r.geprueft && verwaltungsquote != 0) verwaltungsquote = 2;
     d.Zeige(r);
     if (!r.fehlt.empty()) FehlwertHinweis(r.fehlt);
     vorerwerbSteuer = r.vorerwerbSteuer;
-    if (r.berechnet) d.m_P19aEntlastung = r.entlastung;
+    if (r.berechnet) p19aEntlastung = r.entlastung;
     steuer = r.steuer;
 }

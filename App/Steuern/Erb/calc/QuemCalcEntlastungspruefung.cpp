@@ -1,24 +1,30 @@
-// The check of the 2009 relief preconditions for one acquirer: from his entries in the separate
-// determinations of farms, businesses, company shares and land, what he received and gave in the
-// division of the estate (§ 13a Abs. 3, § 13b Abs. 3 ErbStG a.F. / § 13a Abs. 5 n.F.) and the debts
-// related to favoured assets (§ 10 Abs. 6 ErbStG), summed for the run (the land sums into working
-// members of the acquirer);
-// with hints on missing values and on administrative-asset quotas that exclude a relief.
-#include <algorithm>
-
+// The check of the 2009 relief preconditions for one acquirer: the run reads his entries in the
+// separate determinations of farms, businesses, company shares and land into the plain values of
+// the stage (Entlastungspruefung.h), which sums them and gives the hints; the land sums go to
+// the acquirer's working members that the exemption stages read.
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW202009.h"
+#include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
+#include "Entlastungspruefung.h"
 #include "GespeicherteCodes.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcZeilen.h"
-#include "dervint/StrmFmt.h"
+#include "mfc/Trace.h"
 
 namespace {
 
-std::string Prozent(double quote) { return StrmFmt(quote * 100, 1, 2); }
+quemcalc::UnternehmensEintrag Eintrag(const ERBSNKErwerber& w, double schulden) {
+    quemcalc::UnternehmensEintrag u;
+    u.teilung = {w.m_P13abErbanteil != 0, w.m_P13abNachlassteilungErhaltenesVermoegen, w.m_P13abNachlassteilungHingegebenesVermoegen,
+                 w.m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen,
+                 w.m_P13abNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen};
+    u.schulden = schulden;
+    u.kapSchulden = w.m_P13aKapSchulden;
+    return u;
+}
 
 }  // namespace
 
@@ -28,84 +34,98 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
     e.ClearEntlastungssummen();
     schulden13a = Schulden13a{};
     if (!alt) return;
-    const bool option = e.m_P13abOptionsverschonung != 0;
-    bool flag = false;
+    quemcalc::EntlastungspruefungEingabe in;
+    in.option = e.m_P13abOptionsverschonung != 0;
+    in.verzichtVermietet = e.m_bVerzichtP13c != 0;
+    in.formulareVor2016 = d.m_pUmgebung->MatchVersion(liste7_2016) < 0;
+    in.grenzen2009 = Grenzen(false);
+    in.grenzen2016 = Grenzen(true);
+    in.grenzenFormulare = Grenzen(version7_2016);
 
-    // Farms and forests of the 2009 law.
     Walk<ERBSNKBBW202009>(alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
-        const std::string adresse = f.m_Ort.Str() + ", " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str();
-        quemcalc::MitEintrag(*this, &f.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
-            flag = flag || option;
-            if (f.m_LageDesBetriebs != gespeichert::Lage::Drittstaat) schulden13a.bbw20 += w.m_P13aSchuldenBBW20;
-            quemcalc::SummenAB(schulden13a, w, w.m_P13abNachlassteilungErhaltenesVermoegen);
-            if (w.m_P13abErbanteil != 0 && w.m_P13abNachlassteilungErhaltenesVermoegen == 0)
-                quemcalc::KeinWertHinweis(d, "Steuerentlastung für Unternehmensvermögen - " + adresse,
-                                          w.m_P13abNachlassteilungHingegebenesVermoegen);
-        });
-        // § 13b Abs. 2 ErbStG a.F.: above 50 % administrative assets nothing is favoured, above
-        // 10 % the optional full relief is excluded. Only a quota that excludes the relief
-        // chosen marks the run (its closing hints say that no favoured assets exist).
-        const double q = f.m_QuoteVerwverm;
-        const steuercalc::Verwaltungsgrenzen& g = Grenzen(false);
-        if (q > g.grenze) {
-            d.m_nVerwaltungsquote = 1;
-            d.Hinweis("Die Quote des Verwaltungsvermögens übersteigt für das Unternehmensvermögen '" + adresse + "' beträgt " + Prozent(q) +
-                      " %. Es kann keine Regelverschonung gewährt werden.");
-        } else if (q > g.grenzeOption && flag) {
-            d.m_nVerwaltungsquote = 1;
-            d.Hinweis("Die Quote des Verwaltungsvermögens für das Unternehmensvermögen '" + adresse + "' beträgt " + Prozent(q) +
-                      " %. Es kann keine vollständige Steuerbefreiung gewährt werden.");
-        }
+        quemcalc::PruefungLaFo p;
+        p.adresse = f.m_Ort.Str() + ", " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str();
+        p.drittstaat = f.m_LageDesBetriebs == gespeichert::Lage::Drittstaat;
+        p.quote = f.m_QuoteVerwverm;
+        quemcalc::MitEintrag(*this, &f.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) { p.eintrag = Eintrag(w, w.m_P13aSchuldenBBW20); });
+        in.lafo.push_back(std::move(p));
     });
-
-    // Business assets of the 2009 law (QuemCalcBetriebsvermoegen.cpp).
-    CheckBetriebsvermoegen2009(flag);
-
-    // Holdings of more than a quarter in corporations (§ 13b Abs. 1 Nr. 3 ErbStG).
+    Walk<ERBSNKBV2009>(alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b) {
+        if (b.m_bIsLinkedToERBSNKSW2009 != 0) return;
+        quemcalc::PruefungBetrieb p;
+        p.firmaOrt = b.m_Firmenname.Str() + " " + b.m_Ort.Str();
+        p.firmaKomma = b.m_Firmenname.Str() + ", " + b.m_Ort.Str();
+        p.sitzDrittstaat = b.m_SitzDesUnternehmens == 2;
+        p.quote = b.m_QuoteVerwverm;
+        p.quoteGesamt = b.m_QuoteVerwvermGesamt;
+        quemcalc::MitEintrag(*this, &b.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) { p.eintrag = Eintrag(w, w.m_P13aSchuldenBV2009); });
+        TraceInformation("Version des Betriebsvermögens: {0}", b.m_Version.Str());
+        in.betriebe.push_back(std::move(p));
+    });
+    // Holdings of more than a quarter in which the acquirer has a share of a value.
     Walk<ERBSNKAktie>(alt->m_objSetERBAktien, [&](ERBSNKAktie& z) {
         if (!(z.m_Anteil > 25)) return;
         auto item = quemcalc::ItemDes(d, z);
         if (!item) return;
         ERBAnteil* a = nullptr;
-        if (d.SearchforErbanteil(&e, item.get(), a) == 1 && a && a->m_Anteilwert != 0) {
-            quemcalc::MitEintrag(*this, &z.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
-                schulden13a.kap += w.m_P13aKapSchulden;
-                quemcalc::SummenAB(schulden13a, w, w.m_P13abNachlassteilungHingegebenesVermoegen);
-                if (w.m_P13abErbanteil != 0 && w.m_P13abNachlassteilungErhaltenesVermoegen == 0)
-                    quemcalc::KeinWertHinweis(d, "Steuerentlastung für Unternehmensvermögen - " + z.m_Name.Str(),
-                                              w.m_P13abNachlassteilungHingegebenesVermoegen);
-            });
-        }
+        if (d.SearchforErbanteil(&e, item.get(), a) != 1 || !a || a->m_Anteilwert == 0) return;
+        quemcalc::PruefungAnteil p;
+        p.name = z.m_Name.Str();
+        quemcalc::MitEintrag(*this, &z.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) { p.eintrag = Eintrag(w, 0); });
+        in.anteile.push_back(std::move(p));
     });
+    LeseGrundstuecke(in);
 
-    CheckGrundbesitzBefreiungen();
+    const quemcalc::EntlastungspruefungErgebnis r = quemcalc::Entlastungspruefung(in);
+    if (!r.fehlt.empty()) FehlwertHinweis(r.fehlt);
+    d.Zeige(r.beitrag);
+    if (r.quoteSchliesstAus) verwaltungsquote = 1;
+    schulden13a = r.schulden13a;
+    UebernimmGrundbesitz(r);
 }
 
-// Land: let residential property (§ 13c a.F. / § 13d ErbStG) and the family home (§ 13 Abs. 1
-// Nr. 4b/4c ErbStG): the related debts and the estate-division sums of the acquirer's entries.
+// Land alone: the exemptions of the 2009 law for a death in 2007 or 2008 taxed under that law.
 void CQuemCalcLauf::CheckGrundbesitzBefreiungen() {
-    ERBErben& e = *erbe;
+    quemcalc::EntlastungspruefungEingabe in;
+    in.verzichtVermietet = erbe->m_bVerzichtP13c != 0;
+    LeseGrundstuecke(in);
+    const quemcalc::EntlastungspruefungErgebnis r = quemcalc::Entlastungspruefung(in);
+    d.Zeige(r.beitrag);
+    UebernimmGrundbesitz(r);
+}
+
+// Let residential property (§ 13c a.F. / § 13d ErbStG) and the family home (§ 13 Abs. 1 Nr. 4b/4c
+// ErbStG): the acquirer's entry of each plot.
+void CQuemCalcLauf::LeseGrundstuecke(quemcalc::EntlastungspruefungEingabe& in) {
     Walk<ERBSNKBBW2>(alt->m_objSetERBBBW2, [&](ERBSNKBBW2& g) {
-        const std::string adresse = g.m_Ort.Str() + ", " + g.m_Strasse.Str() + " " + g.m_Hausnummer.Str();
+        quemcalc::PruefungGrundstueck p;
+        p.adresse = g.m_Ort.Str() + ", " + g.m_Strasse.Str() + " " + g.m_Hausnummer.Str();
+        p.drittstaat = g.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat;
         quemcalc::MitEintrag(*this, g.m_pobjERBSNKBBW1, [&](ERBSNKErwerber& w) {
-            if (g.m_LageDesGrundstuecks != gespeichert::Lage::Drittstaat && e.m_bVerzichtP13c == 0)
-                e.m_SummeP13cSchulden += w.m_P13cSchulden;
-            e.m_SummeP13cErhalten += w.m_P13cNachlassteilungErhaltenesVermoegen;
-            e.m_SummeP13cHingegeben += std::min(w.m_P13cNachlassteilungHingegebenesVermoegen, w.m_P13cNachlassteilungErhaltenesVermoegen);
-            e.m_SummeP13cHingegebenBeguenstigt +=
-                std::min(w.m_P13cNachlassteilungHingegebenesBeguenstigtesVermoegen, w.m_P13cNachlassteilungHingegebenesVermoegen);
-            e.m_SummeP13cSchuldenHingegeben += w.m_P13cNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen;
-            if (w.m_P13cErbanteil != 0 && w.m_P13cNachlassteilungErhaltenesVermoegen == 0)
-                quemcalc::KeinWertHinweis(d, "Steuerbefreiung für vermietete Grundstücke - " + adresse,
-                                          w.m_P13cNachlassteilungHingegebenesVermoegen);
-            e.m_SummeP13_1_Erhalten += w.m_P13_1_NachlassteilungErhaltenesVermoegen;
-            e.m_SummeP13_1_Hingegeben +=
-                std::min(w.m_P13_1_NachlassteilungHingegebenesVermoegen, w.m_P13_1_NachlassteilungErhaltenesVermoegen);
-            e.m_SummeP13_1_HingegebenBeguenstigt +=
-                std::min(w.m_P13_1_NachlassteilungHingegebenesBeguenstigtesVermoegen, w.m_P13_1_NachlassteilungHingegebenesVermoegen);
-            e.m_SummeP13_1_SchuldenHingegeben += w.m_P13_1_NachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen;
-            if (w.m_P13_1_Erbanteil != 0 && w.m_P13_1_NachlassteilungErhaltenesVermoegen == 0)
-                quemcalc::KeinWertHinweis(d, "Steuerbefreiung Familienheim - " + adresse, w.m_P13_1_NachlassteilungHingegebenesVermoegen);
+            quemcalc::PruefungGrundstueck::Eintrag x;
+            x.vermietet = {w.m_P13cErbanteil != 0, w.m_P13cNachlassteilungErhaltenesVermoegen, w.m_P13cNachlassteilungHingegebenesVermoegen,
+                           w.m_P13cNachlassteilungHingegebenesBeguenstigtesVermoegen,
+                           w.m_P13cNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen};
+            x.vermietetSchulden = w.m_P13cSchulden;
+            x.familienheim = {w.m_P13_1_Erbanteil != 0, w.m_P13_1_NachlassteilungErhaltenesVermoegen,
+                              w.m_P13_1_NachlassteilungHingegebenesVermoegen, w.m_P13_1_NachlassteilungHingegebenesBeguenstigtesVermoegen,
+                              w.m_P13_1_NachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen};
+            p.eintrag = x;
         });
+        in.grundstuecke.push_back(std::move(p));
     });
+}
+
+// The land sums go to the acquirer's working members, which the exemption stages read.
+void CQuemCalcLauf::UebernimmGrundbesitz(const quemcalc::EntlastungspruefungErgebnis& r) {
+    ERBErben& e = *erbe;
+    e.m_SummeP13cSchulden = r.vermietet.schulden;
+    e.m_SummeP13cErhalten = r.vermietet.erhalten;
+    e.m_SummeP13cHingegeben = r.vermietet.hingegeben;
+    e.m_SummeP13cHingegebenBeguenstigt = r.vermietet.hingegebenBeguenstigt;
+    e.m_SummeP13cSchuldenHingegeben = r.vermietet.schuldenHingegeben;
+    e.m_SummeP13_1_Erhalten = r.familienheim.erhalten;
+    e.m_SummeP13_1_Hingegeben = r.familienheim.hingegeben;
+    e.m_SummeP13_1_HingegebenBeguenstigt = r.familienheim.hingegebenBeguenstigt;
+    e.m_SummeP13_1_SchuldenHingegeben = r.familienheim.schuldenHingegeben;
 }

@@ -50,19 +50,19 @@ void Posten(CQuemCalcLauf& l, ERBVermoegensgegenstand* item, const Regel& r) {
     in.manuell = r.manuell != nullptr;
     const quemcalc::PostenErgebnis p = quemcalc::Posten(in);
     if (p.produktiv) {
-        d.m_bProduktiv = 1;
+        l.produktivVorhanden = true;
         *r.manuell += p.beguenstigt;
     }
     if (p.liste == quemcalc::PostenErgebnis::Liste::A)
-        d.m_AnteileA.Append(share);
+        l.anteileA.Append(share);
     else if (p.liste == quemcalc::PostenErgebnis::Liste::B)
-        d.m_AnteileB.Append(share);
+        l.anteileB.Append(share);
     if (p.zeile) {
         // The item's line: its description (as entered) with the fraction value. Drawn directly,
         // one line for every estate item of every acquirer.
         d.m_strText = item->m_Bezeichnung;
         d.SubBetragszeile(d.m_strText.Str(), p.betrag);
-        d.m_Vermoegenswerte += p.betrag;
+        l.vermoegenswerte += p.betrag;
     }
     if (r.nachher) r.nachher(*share, *item);
 }
@@ -122,18 +122,18 @@ bool CQuemCalcLauf::Kopf() {
 
     // Working amounts of the acquirer.
     produktiv = 0;
-    d.m_bProduktiv = 0;
+    produktivVorhanden = false;
     vorerwerb = {};
     vorerwerbSteuer = fiktiverErwerb = nachlassverbindlichkeiten = schuldenAnteilwerte = 0;
     schuldenFaktor = 1.0;
-    d.m_BVBeguenstigt = d.m_KapGBeguenstigt = d.m_LaFoBeguenstigt = 0;
-    d.m_P19aEntlastung = d.m_Erwerb = 0;
+    bvBeguenstigt = kapGBeguenstigt = lafoBeguenstigt = 0;
+    p19aEntlastung = laufenderErwerb = 0;
     verschonung = {};
-    d.m_Vermoegenswerte = 0;
+    vermoegenswerte = 0;
     vermietetWert = familienheimWert = 0;
     familienheimSchulden = 0;
-    d.m_AnteileA.Clear();
-    d.m_AnteileB.Clear();
+    anteileA.Clear();
+    anteileB.Clear();
     begrenzt.clear();
     gezaehlt.clear();
     erbfallkostenAnteil = 0;
@@ -152,11 +152,11 @@ void CQuemCalcLauf::Vermoegenswerte() {
             LaFoAlt();
         } else {
             Regel m;
-            m.manuell = &d.m_LaFoBeguenstigt;
+            m.manuell = &lafoBeguenstigt;
             St1Kategorie(*this, st1->m_odLaFoInland, m);
         }
     }
-    produktiv += d.m_LaFoBeguenstigt;
+    produktiv += lafoBeguenstigt;
     if (st1) {
         if (auslandDurch) St1Kategorie(*this, st1->m_odLaFoAusland, Regel{});
         if (st1->m_bManuellGVInlandWert == 0)
@@ -172,18 +172,18 @@ void CQuemCalcLauf::Vermoegenswerte() {
             BetriebsvermoegenAlt();
         if (st1->m_bManuellBVInlandWert != 0) {
             Regel m;
-            m.manuell = &d.m_BVBeguenstigt;
+            m.manuell = &bvBeguenstigt;
             St1Kategorie(*this, st1->m_odBVInland, m);
         }
     }
-    if (d.m_BVBeguenstigt < 0) d.m_BVBeguenstigt = 0;
-    produktiv += d.m_BVBeguenstigt;
+    if (bvBeguenstigt < 0) bvBeguenstigt = 0;
+    produktiv += bvBeguenstigt;
     if (st1) {
         if (auslandDurch) St1Kategorie(*this, st1->m_odBVAusland, Regel{});
         if (st1->m_bManuellKAPAnteilWert == 0) AnteileKapG();
         if (st1->m_bManuellKAPAnteilWert != 0) {
             Regel m;
-            m.manuell = &d.m_KapGBeguenstigt;
+            m.manuell = &kapGBeguenstigt;
             St1Kategorie(*this, st1->m_odKAPAnteil, m);
         }
     }
@@ -195,12 +195,12 @@ void CQuemCalcLauf::Vermoegenswerte() {
     ERBSNKAktie* aktie = nullptr;
     p.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
         if (aktie && aktie->m_Anteil > 25) {
-            d.m_bProduktiv = 1;
-            d.m_KapGBeguenstigt += a.m_Anteilwert;
+            produktivVorhanden = true;
+            kapGBeguenstigt += a.m_Anteilwert;
         }
     };
     SetKategorie<ERBSNKAktie>(*this, alt->m_objSetERBAktien, p, [&](ERBSNKAktie& a) { aktie = &a; });
-    produktiv += d.m_KapGBeguenstigt;
+    produktiv += kapGBeguenstigt;
     Regel t;
     t.testT = true;
     SetKategorie<ERBSNKAktie>(*this, alt->m_objSetERBBankguthaben, t);
@@ -212,8 +212,8 @@ void CQuemCalcLauf::Vermoegenswerte() {
     SetKategorie<ERBSNKAktie>(*this, alt->m_objSetERBVersicherungen, t);
     SetKategorie<ERBSNKWkBezuege>(*this, alt->m_objSetERBWkBezuege, t);
 
-    d.m_Hausrat = 0;
-    d.m_AndereGegenstaende = 0;
+    hausrat = 0;
+    andereGegenstaende = 0;
     if (!st1) return;
     if ((st1->m_nFamilienstand & 1) &&
         (e.m_VerwandVerhaeltnis == ERBErben::kEhegatte || e.m_VerwandVerhaeltnis == ERBErben::kLebenspartner)) {
@@ -226,14 +226,14 @@ void CQuemCalcLauf::Vermoegenswerte() {
     h.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
         if (a.m_SonstigerErwerb != 0) return;
         if (klasse == 1)
-            d.m_Hausrat += a.m_Anteilwert;
+            hausrat += a.m_Anteilwert;
         else
-            d.m_AndereGegenstaende += a.m_Anteilwert;
+            andereGegenstaende += a.m_Anteilwert;
     };
     St1Kategorie(*this, st1->m_odHausrat, h);
     Regel g;
     g.nachher = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
-        if (a.m_SonstigerErwerb == 0) d.m_AndereGegenstaende += a.m_Anteilwert;
+        if (a.m_SonstigerErwerb == 0) andereGegenstaende += a.m_Anteilwert;
     };
     St1Kategorie(*this, st1->m_odAndereGegenstaende, g);
     St1Kategorie(*this, st1->m_odSonstigeRechte, Regel{});
@@ -263,7 +263,7 @@ void CQuemCalcLauf::LaFo2009() {
             t.optionsverschonung = erbe->m_P13abOptionsverschonung != 0;
             const quemcalc::LaFoTeil teil = quemcalc::LaFo2009Teil(t);
             if (!teil.gezaehlt) return;
-            d.m_bProduktiv = 1;
+            produktivVorhanden = true;
             gezaehlt = true;
             beguenstigt += teil.wert;
         };
@@ -271,7 +271,7 @@ void CQuemCalcLauf::LaFo2009() {
     });
     // The farm debts that the 2009 relief check summed for the acquirer are taken off once,
     // whatever the number of farms.
-    if (gezaehlt) d.m_LaFoBeguenstigt = std::max(0.0, d.m_LaFoBeguenstigt + beguenstigt - schulden13a.bbw20);
+    if (gezaehlt) lafoBeguenstigt = std::max(0.0, lafoBeguenstigt + beguenstigt - schulden13a.bbw20);
 }
 
 // Farm annexes of the older law, or else the farm entries of the main return.
@@ -284,10 +284,10 @@ void CQuemCalcLauf::LaFoAlt() {
         if (!item) return;
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
-            d.m_bProduktiv = 1;
-            d.m_LaFoBeguenstigt += quemcalc::LaFoAltTeil(f.m_GrundbesitzwertBetriebsteil, f.m_GrundbesitzwertBetriebswhg,
-                                                         f.m_GrundbesitzwertBeguenstigt, it.m_Wert, a.m_Anteilwert);
-            d.m_LaFoBeguenstigt = std::max(0.0, d.m_LaFoBeguenstigt);
+            produktivVorhanden = true;
+            lafoBeguenstigt += quemcalc::LaFoAltTeil(f.m_GrundbesitzwertBetriebsteil, f.m_GrundbesitzwertBetriebswhg,
+                                                     f.m_GrundbesitzwertBeguenstigt, it.m_Wert, a.m_Anteilwert);
+            lafoBeguenstigt = std::max(0.0, lafoBeguenstigt);
         };
         Posten(*this, item.get(), r);
     });
@@ -297,8 +297,8 @@ void CQuemCalcLauf::LaFoAlt() {
         if (!item) return;
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
-            d.m_bProduktiv = 1;
-            d.m_LaFoBeguenstigt += quemcalc::LaFoHauptvordruckTeil(lafo.m_P13ABeguenstigt, it.m_Wert, a.m_Anteilwert);
+            produktivVorhanden = true;
+            lafoBeguenstigt += quemcalc::LaFoHauptvordruckTeil(lafo.m_P13ABeguenstigt, it.m_Wert, a.m_Anteilwert);
         };
         Posten(*this, item.get(), r);
     });
@@ -333,8 +333,8 @@ void CQuemCalcLauf::BetriebsvermoegenAlt() {
         if (!item) return;
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
-            d.m_bProduktiv = 1;
-            d.m_BVBeguenstigt += a.m_Anteilwert;
+            produktivVorhanden = true;
+            bvBeguenstigt += a.m_Anteilwert;
         };
         Posten(*this, item.get(), r);
     });
@@ -351,8 +351,8 @@ void CQuemCalcLauf::AnteileKapG() {
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
             if (st18.m_BeteiligungvH > 25) {
-                d.m_bProduktiv = 1;
-                d.m_KapGBeguenstigt += a.m_Anteilwert;
+                produktivVorhanden = true;
+                kapGBeguenstigt += a.m_Anteilwert;
             }
         };
         Posten(*this, item.get(), r);

@@ -128,8 +128,8 @@ void CQuemCalcLauf::GetSteuerbefreiungVermieteteGV() {
     Unter(d, d.m_pKopfzeile13c, r.abschnitt);
     Hinweise(d, r.hinweise);
     Details(d, d.m_pDetails, r.zeilen);
-    d.m_Erwerb -= r.befreiung;
-    d.m_Erwerb -= r.schuldenAbzug;
+    laufenderErwerb -= r.befreiung;
+    laufenderErwerb -= r.schuldenAbzug;
 }
 
 void CQuemCalcLauf::GetSteuerbefreiungFamilienheimGV() {
@@ -144,6 +144,6 @@ void CQuemCalcLauf::GetSteuerbefreiungFamilienheimGV() {
     Unter(d, d.m_pKopfzeile13_1, r.abschnitt);
     Hinweise(d, r.hinweise);
     Details(d, d.m_pDetails2, r.zeilen);
-    d.m_Erwerb -= r.befreiung;
-    d.m_Erwerb -= r.schuldenAbzug;
+    laufenderErwerb -= r.befreiung;
+    laufenderErwerb -= r.schuldenAbzug;
 }

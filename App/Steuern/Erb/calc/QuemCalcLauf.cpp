@@ -63,6 +63,7 @@ void CQuemCalcLauf::Run() {
     d.m_Details2.Clear();
     d.m_VorerwerbHinweise.Clear();
     d.m_pKopfzeile = d.m_pKopfzeileFiktiv = d.m_pKopfzeile13c = d.m_pKopfzeile13_1 = d.m_pLine = nullptr;
+    verwaltungsquote = 0;
     d.m_nVerwaltungsquote = 0;
     d.m_bVorlaeufig = false;
     d.m_nLesefehler = 0;
@@ -142,10 +143,12 @@ void CQuemCalcLauf::Run() {
         // the run took. The run itself reads only its own values (produktiv, freibetragP13A).
         e.m_ProduktivVermoegen = produktiv;
         e.m_AnteilFreibetragP13A = freibetragP13A;
+        Veroeffentliche();
         erbe = nullptr;
     });
+    d.m_nVerwaltungsquote = verwaltungsquote;
 
-    if (d.m_nVerwaltungsquote == 2) {
+    if (verwaltungsquote == 2) {
         Hinweis(steuercalc::BlattText::Verwaltungsvermoegen19a);
         Hinweis(steuercalc::BlattText::Verwaltungsvermoegen19a2);
     }
@@ -177,11 +180,31 @@ void CQuemCalcLauf::Run() {
     d.CreateGGW();
 }
 
+void CQuemCalcLauf::Veroeffentliche() {
+    d.m_bProduktiv = produktivVorhanden ? 1 : 0;
+    d.m_BVBeguenstigt = bvBeguenstigt;
+    d.m_KapGBeguenstigt = kapGBeguenstigt;
+    d.m_LaFoBeguenstigt = lafoBeguenstigt;
+    d.m_P19aEntlastung = p19aEntlastung;
+    d.m_Hausrat = hausrat;
+    d.m_AndereGegenstaende = andereGegenstaende;
+    d.m_Erwerb = laufenderErwerb;
+    d.m_P13aFreibetrag = p13aBetrag;
+    d.m_Vermoegenswerte = vermoegenswerte;
+    d.m_nVerwaltungsquote = verwaltungsquote;
+    d.m_AnteileA.Clear();
+    d.m_AnteileB.Clear();
+    for (ERBAnteil* a : Elemente(anteileA)) d.m_AnteileA.Append(a);
+    for (ERBAnteil* a : Elemente(anteileB)) d.m_AnteileB.Append(a);
+}
+
 void CQuemCalcLauf::IndexiereAnteile() {
     anteilIndex.clear();
     // The run holds the share records of one acquirer at a time: those of the one before go
     // again (with the lists that name them), so that its memory serves this one's shares.
     if (anteilErbe && anteilErbe != erbe) {
+        anteileA.Clear();
+        anteileB.Clear();
         d.m_AnteileA.Clear();
         d.m_AnteileB.Clear();
         begrenzt.clear();
@@ -248,7 +271,7 @@ void CQuemCalcLauf::P13aFreibetrag() {
     } else {
         betrag = Gesetzesbetrag(law::Groesse::P13aFreibetrag, s.datum.IsEmpty() ? AlsPtDate(law::ErsterTag(law::Periode::Euro)) : s.datum);
     }
-    d.m_P13aFreibetrag = betrag;
+    p13aBetrag = betrag;
 
     std::vector<quemcalc::P13aTeil> teile;
     Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& e) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Entlastungspruefung.h"
 #include "Mehrfacherwerb.h"
 #include "QuemCalcDocument.h"
 #include "Tarifstufe.h"
@@ -186,7 +187,8 @@ struct CQuemCalcLauf {
     // deduction (QuemCalcVerschonung.cpp).
     void CheckForSteuerentlastungen2009();
     void CheckGrundbesitzBefreiungen();
-    void CheckBetriebsvermoegen2009(bool& optionGesehen);
+    void LeseGrundstuecke(quemcalc::EntlastungspruefungEingabe& in);
+    void UebernimmGrundbesitz(const quemcalc::EntlastungspruefungErgebnis& r);
     // Business records of the 2009 law in the acquisition (QuemCalcBetriebsvermoegen.cpp).
     void Betriebsvermoegen2009();
     bool BetriebBeguenstigt(const ERBSNKBV2009& b) const;
@@ -212,11 +214,8 @@ struct CQuemCalcLauf {
     // With them the division-of-estate sums of the acquirer's entries (§ 13a Abs. 3 ErbStG 2009,
     // Abs. 5 2016): favoured assets received, of them counted up to the assets given for them,
     // favoured assets and their debts given away.
-    struct Schulden13a {
-        double bbw20 = 0, bv2009 = 0, kap = 0;
-        double Summe() const { return bbw20 + bv2009 + kap; }
-        double teilungErhalten = 0, teilungAusgeglichen = 0, teilungHingegeben = 0, teilungSchulden = 0;
-    } schulden13a;
+    using Schulden13a = quemcalc::Schulden13a;
+    Schulden13a schulden13a;
     // Working amounts of the 2009 business relief of the current acquirer: found by the business
     // records of the acquisition (QuemCalcBetriebsvermoegen.cpp) the advance deduction of § 13a
     // Abs. 9 ErbStG 2016 and the young administrative assets; granted by the relief stage the
@@ -264,6 +263,24 @@ struct CQuemCalcLauf {
     double Gesetzesbetrag(law::Groesse g, const PtDate& datum) const;
     double AndereGrenze() const;
     double hausratVorFreibetrag = 0, andereVorFreibetrag = 0;  // the chattels of the acquisition before their allowances
+
+    // Working amounts of the current acquirer (case currency), reset by the acquisition stage:
+    // whether he holds favoured assets, the favoured business, share and farm values, the relief
+    // of § 19a, his household and other tangible goods, the running acquisition every stage adds
+    // to or takes from, the sum of his asset sub-lines, and his shares sorted against his
+    // fraction value (A: below it, other acquisitions, no fraction; B: above it).
+    bool produktivVorhanden = false;
+    double bvBeguenstigt = 0, kapGBeguenstigt = 0, lafoBeguenstigt = 0;
+    double p19aEntlastung = 0, hausrat = 0, andereGegenstaende = 0;
+    double laufenderErwerb = 0, vermoegenswerte = 0;
+    ERBAnteilDSet anteileA, anteileB;
+    // For the whole run: the § 13a allowance or deduction amount, and whether an
+    // administrative-asset quota excluded a relief (1) and the tariff limitation was applied
+    // nevertheless (2).
+    double p13aBetrag = 0;
+    int verwaltungsquote = 0;
+    // The working amounts as the document shows them after the run (those of the last acquirer).
+    void Veroeffentliche();
     void Freibetraege();
     void Tarif();
     void Anrechnung();

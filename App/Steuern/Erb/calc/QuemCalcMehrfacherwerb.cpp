@@ -16,7 +16,7 @@ void CQuemCalcLauf::Mehrfacherwerb27() {
     in.steuerDamals = e.m_MehrfacherwerbERBSt;
     in.befreiungen = befreiungen;
     in.schuldenSumme = schuldenSumme;
-    in.vermoegenswerte = d.m_Vermoegenswerte;
+    in.vermoegenswerte = vermoegenswerte;
     in.steuer = steuer;
     const steuercalc::MehrfacherwerbErgebnis r = steuercalc::Mehrfacherwerb(in);
     d.Zeige(r);

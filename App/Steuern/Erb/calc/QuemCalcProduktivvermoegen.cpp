@@ -1,15 +1,15 @@
 // Productive assets under the law before 2009 (§§ 13a, 19a ErbStG a.F.): which favoured assets an
 // acquirer holds (farms, business assets, holdings of more than 25 % in corporations), and their
 // relief by the § 13a allowance and the valuation deduction of 35 % (40 % before 2004).
-#include <algorithm>
-#include <cmath>
 #include <string>
+#include <utility>
 
 #include "ERBLaFo.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW20.h"
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt18.h"
+#include "ProduktivAlt.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcZeilen.h"
 #include "law/ErbStBetraege.h"
@@ -24,49 +24,49 @@ ERBAnteil* AnteilVon(CQuemCalcDocument& d, ERBErben& e, ERBVermoegensgegenstand*
 }
 }  // namespace
 
+// The run reads the acquirer's shares in the records; the stage (ProduktivAlt.h) adds up.
 CQuemCalcLauf::Produktivwerte CQuemCalcLauf::CheckForProduktivvermoegenOld(ERBErben& e) {
-    double p = 0, m = 0;
+    quemcalc::ProduktivAltEingabe in;
     // Calls `fn(share, item)` for the acquirer's share in the record's item, if any.
     auto mitAnteil = [&](auto& rec, auto fn) {
         auto item = quemcalc::ItemDes(d, rec);
         if (!item) return;
         if (ERBAnteil* a = AnteilVon(d, e, item.get())) fn(*a, *item);
     };
-    if (alt->m_objSetERBBBW20.GetNum() > 0) {
+    in.bbw20Erfasst = alt->m_objSetERBBBW20.GetNum() > 0;
+    if (in.bbw20Erfasst) {
         Walk<ERBSNKBBW20>(alt->m_objSetERBBBW20, [&](ERBSNKBBW20& f) {
             mitAnteil(f, [&](ERBAnteil& a, ERBVermoegensgegenstand& item) {
-                double teil = f.m_GrundbesitzwertBetriebsteil + f.m_GrundbesitzwertBetriebswhg;
-                if (f.m_GrundbesitzwertBeguenstigt != 0 && item.m_Wert != 0) teil = teil * f.m_GrundbesitzwertBeguenstigt / item.m_Wert;
-                if (item.m_Wert != 0) p += CQuemCalcDocument::TAbrunden(teil * a.m_Anteilwert / item.m_Wert);
+                in.bewertet.push_back({f.m_GrundbesitzwertBetriebsteil, f.m_GrundbesitzwertBetriebswhg, f.m_GrundbesitzwertBeguenstigt,
+                                       item.m_Wert, a.m_Anteilwert});
             });
         });
     } else {
         Walk<ERBLaFo>(alt->m_objSetERBLaFo, [&](ERBLaFo& lafo) {
             mitAnteil(lafo, [&](ERBAnteil& a, ERBVermoegensgegenstand& item) {
-                if (lafo.m_P13ABeguenstigt != 0 && item.m_Wert != 0)
-                    p += lafo.m_P13ABeguenstigt * a.m_Anteilwert / item.m_Wert;
-                else
-                    p += a.m_Anteilwert;
+                in.hauptvordruck.push_back({lafo.m_P13ABeguenstigt, item.m_Wert, a.m_Anteilwert});
             });
         });
     }
     Walk<ERBSNKSt12>(alt->m_objSetERBSt12, [&](ERBSNKSt12& b) {
         if (b.m_bIsLinkedToERBSNKSt12 != 0 || b.m_bIsLinkedToERBSNKSt18 != 0) return;
-        mitAnteil(b, [&](ERBAnteil& a, ERBVermoegensgegenstand&) { p += a.m_Anteilwert; });
+        mitAnteil(b, [&](ERBAnteil& a, ERBVermoegensgegenstand&) { in.betriebe.push_back(a.m_Anteilwert); });
     });
-    // § 13a Abs. 4 Nr. 3 ErbStG a.F.: holdings of more than a quarter.
     Walk<ERBSNKSt18>(alt->m_objSetERBSt18, [&](ERBSNKSt18& k) {
-        if (k.m_bIsLinkedToERBSNKSt12 != 0 || !(k.m_BeteiligungvH > 25)) return;
-        mitAnteil(k, [&](ERBAnteil& a, ERBVermoegensgegenstand&) { p += a.m_Anteilwert; });
+        if (k.m_bIsLinkedToERBSNKSt12 != 0 || !quemcalc::BeguenstigteBeteiligung(k.m_BeteiligungvH)) return;
+        mitAnteil(k, [&](ERBAnteil& a, ERBVermoegensgegenstand&) { in.kapitalanteile.push_back({k.m_BeteiligungvH, a.m_Anteilwert}); });
     });
     Walk<ERBSNKAktie>(alt->m_objSetERBAktien, [&](ERBSNKAktie& z) {
-        if (!(z.m_Anteil > 25)) return;
-        mitAnteil(z, [&](ERBAnteil& a, ERBVermoegensgegenstand&) { p += a.m_Anteilwert; });
+        if (!quemcalc::BeguenstigteBeteiligung(z.m_Anteil)) return;
+        mitAnteil(z, [&](ERBAnteil& a, ERBVermoegensgegenstand&) { in.aktien.push_back({z.m_Anteil, a.m_Anteilwert}); });
     });
-    // The manual values of the main return count from 2007 on (an empty date is the newest law),
-    // for an acquirer whose recorded share is exactly his fraction of the value.
+    // The manual values of the main return count from 2007 on (an empty date is the newest law).
     const bool beschraenktEff = BleibtBeschraenkt(e);
-    if (st1 && law::Ab(law::Periode::Recht2007, s.datum, law::LeeresDatum::NeuesRecht) && (alt->m_nSteuerpflicht == 1 || !beschraenktEff)) {
+    in.manuellZaehlt =
+        st1 && law::Ab(law::Periode::Recht2007, s.datum, law::LeeresDatum::NeuesRecht) && (alt->m_nSteuerpflicht == 1 || !beschraenktEff);
+    in.zaehler = e.m_nZaehler;
+    in.nenner = e.m_nNenner;
+    if (in.manuellZaehlt) {
         const std::pair<unsigned short, ERBVermoegensgegenstandQOnDemand*> paare[] = {{st1->m_bManuellLaFoInlandWert, &st1->m_odLaFoInland},
                                                                                       {st1->m_bManuellBVInlandWert, &st1->m_odBVInland},
                                                                                       {st1->m_bManuellKAPAnteilWert, &st1->m_odKAPAnteil}};
@@ -75,16 +75,13 @@ CQuemCalcLauf::Produktivwerte CQuemCalcLauf::CheckForProduktivvermoegenOld(ERBEr
             auto item = quemcalc::Halte(d, *od);
             if (!item) continue;
             ERBAnteil* a = AnteilVon(d, e, item.get());
-            if (a && e.m_nNenner != 0) {
-                const double q = CQuemCalcDocument::TAbrunden(e.m_nZaehler * item->m_Wert / e.m_nNenner);
-                if (a->m_SonstigerErwerb == 0 && a->m_Anteilwert == q) m += a->m_Anteilwert;
-            }
+            if (a) in.manuell.push_back({item->m_Wert, a->m_Anteilwert, a->m_SonstigerErwerb != 0});
         }
     }
-    p += m;
+    const quemcalc::ProduktivAltErgebnis r = quemcalc::ProduktivAlt(in);
     Produktivwerte w;
-    w.vermoegen = std::isfinite(p) ? p : 0.0;
-    w.manuell = std::isfinite(m) ? m : 0.0;
+    w.vermoegen = r.vermoegen;
+    w.manuell = r.manuell;
     return w;
 }
 
@@ -95,11 +92,11 @@ void CQuemCalcLauf::GetSteuerentlastungP13A() {
     ERBErben& e = *erbe;
     steuercalc::Entlastung13aAltEingabe in;
     in.datum = LawDate(s.datum);
-    in.produktivVorhanden = d.m_bProduktiv != 0;
+    in.produktivVorhanden = produktivVorhanden;
     in.produktiv = produktiv;
-    in.betriebsvermoegen = d.m_BVBeguenstigt;
-    in.lafo = d.m_LaFoBeguenstigt;
-    in.kapitalgesellschaften = d.m_KapGBeguenstigt;
+    in.betriebsvermoegen = bvBeguenstigt;
+    in.lafo = lafoBeguenstigt;
+    in.kapitalgesellschaften = kapGBeguenstigt;
     in.verzichtLaFo = e.m_bVerzichtLaFo != 0;
     in.verzichtKapital = e.m_bVerzichtKapital != 0;
     in.freibetragVerbraucht = e.m_bP13Freibetrag != 0;
@@ -109,8 +106,8 @@ void CQuemCalcLauf::GetSteuerentlastungP13A() {
     if (!r.fehlt.empty()) FehlwertHinweis(r.fehlt);
     if (r.mitSchuldenFaktor) schuldenFaktor = r.schuldenFaktor;
     ZeigeDetails(r);
-    d.m_Erwerb -= r.freibetragAbzug;
-    d.m_Erwerb -= r.bewertungsabschlag;
+    laufenderErwerb -= r.freibetragAbzug;
+    laufenderErwerb -= r.bewertungsabschlag;
     freibetragP13A = r.freibetrag;
     produktiv = r.produktiv;
 }

@@ -90,7 +90,7 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
     const bool quote = HatQuote();
     if (quote) {
         d.Zeige(d.m_pBerechnung,
-                steuercalc::Betragszeile(BlattText::AnteiligerWertVermoegenswerte, 3, d.m_Vermoegenswerte, Zeilenformat::UeberschriftFett));
+                steuercalc::Betragszeile(BlattText::AnteiligerWertVermoegenswerte, 3, vermoegenswerte, Zeilenformat::UeberschriftFett));
         d.Zeige(d.m_pBerechnung, steuercalc::Textzeile(BlattText::Leer, Zeilenformat::Standard));
         d.m_pKopfzeile =
             d.Zeige(d.m_pBerechnung, steuercalc::Textzeile(BlattText::NachlassverbindlichkeitenTitel, Zeilenformat::UeberschriftFett));
@@ -113,8 +113,8 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
         in.schuld = bezeichnung.Str();
         in.kurzeBezeichnung = item->m_Bezeichnung.Len() < 25;
         const quemcalc::NachlasspostenErgebnis r = quemcalc::Nachlassposten(in);
-        if (r.liste == quemcalc::Vermaechtnisliste::A) d.m_AnteileA.Append(share);
-        if (r.liste == quemcalc::Vermaechtnisliste::B) d.m_AnteileB.Append(share);
+        if (r.liste == quemcalc::Vermaechtnisliste::A) anteileA.Append(share);
+        if (r.liste == quemcalc::Vermaechtnisliste::B) anteileB.Append(share);
         if (r.begrenzt) begrenzt.push_back(share);
         Hinweise(d, r);
         for (const Blattzeile& z : r.zeilen) Unter(d, z);
@@ -156,8 +156,8 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
     summe.schulden13a = schulden13a.bbw20 + schulden13a.bv2009 + schulden13a.kap;
     summe.schuldenVermietet = e.m_SummeP13cSchulden;
     summe.schuldenFamilienheim = familienheimSchulden;
-    summe.mitLasten = d.m_AnteileA.GetNum() > 0;
-    for (ERBAnteil* a : Elemente(d.m_AnteileA)) {
+    summe.mitLasten = anteileA.GetNum() > 0;
+    for (ERBAnteil* a : Elemente(anteileA)) {
         if (a->m_Anteilwert < 0) continue;  // not shown: its item is not read
         auto item = ItemVon(*this, a);
         if (!item) continue;
@@ -171,7 +171,7 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
     const quemcalc::NachlassSummeErgebnis r = quemcalc::NachlassSumme(summe);
     for (const Blattzeile& z : r.unter) Unter(d, z);
     nachlassverbindlichkeiten = r.summe;
-    d.m_Erwerb -= nachlassverbindlichkeiten;
+    laufenderErwerb -= nachlassverbindlichkeiten;
     d.Zeige(r);
 }
 
@@ -180,18 +180,17 @@ void CQuemCalcLauf::Vermaechtnisse() {
     const quemcalc::Quote quote = QuoteVon(e);
     if (HatQuote()) {
         std::vector<quemcalc::Anteilsposten> forderungen;
-        for (ERBAnteil* a : Elemente(d.m_AnteileB)) {
+        for (ERBAnteil* a : Elemente(anteileB)) {
             auto item = ItemVon(*this, a);
             if (!item) continue;
             forderungen.push_back(Posten(*a, *item, Kuerzen(item->m_Bezeichnung, 80)));
         }
-        const quemcalc::VermaechtnisForderungenErgebnis r =
-            quemcalc::VermaechtnisForderungen(d.m_AnteileB.GetNum() > 0, forderungen, quote);
+        const quemcalc::VermaechtnisForderungenErgebnis r = quemcalc::VermaechtnisForderungen(anteileB.GetNum() > 0, forderungen, quote);
         for (const Blattzeile& z : r.zeilen) {
             TLineWithFormatter* l = d.Zeige(d.m_pBerechnung, z);
             if (z.text == BlattText::ForderungenVermaechtnis) d.m_pKopfzeile = l;
         }
-        d.m_Erwerb += r.summe;
+        laufenderErwerb += r.summe;
     }
 
     double l = 0;
@@ -207,13 +206,13 @@ void CQuemCalcLauf::Vermaechtnisse() {
         Hinweise(d, r);
         l += r.betrag;
     };
-    for (ERBAnteil* a : Elemente(d.m_AnteileA)) {
+    for (ERBAnteil* a : Elemente(anteileA)) {
         if (a->m_SonstigerErwerb == 0) continue;
         auto item = ItemVon(*this, a);
         if (!item) continue;
         zeige(quemcalc::VermaechtnisEigen(Posten(*a, *item, Kuerzen(item->m_Bezeichnung, 80))));
     }
-    for (ERBAnteil* a : Elemente(d.m_AnteileB)) {
+    for (ERBAnteil* a : Elemente(anteileB)) {
         if (a->m_SonstigerErwerb == 0) continue;
         auto item = ItemVon(*this, a);
         if (!item) continue;
@@ -240,7 +239,7 @@ void CQuemCalcLauf::Vermaechtnisse() {
             walk(anderer.m_objSetERBErwerberWkBezuegeSonst, true);
         });
     }
-    d.m_Erwerb += l;
+    laufenderErwerb += l;
     // The earlier acquisitions (§ 14 ErbStG) in the detail list.
     if (vorerwerb.anzahl != 0 && d.m_pDetails) {
         const steuercalc::Beitrag v = quemcalc::VorerwerbZeilen(vorerwerb.status, vorerwerb.wert, vorerwerb.ausserhalbSteuerwert);
@@ -255,7 +254,7 @@ void CQuemCalcLauf::SonstigeErwerbe() {
         d.Zeige(d.m_pBerechnung, steuercalc::Betragszeile(text, 3, betrag, Zeilenformat::UeberschriftFett, std::move(argument)));
     };
     quemcalc::SonstigeErwerbeEingabe sonst;
-    sonst.erwerb = d.m_Erwerb;
+    sonst.erwerb = laufenderErwerb;
     sonst.zugDritter = e.m_ErwerbZugDritter;
     sonst.pflichtteil = e.m_ErwerbPflichtteil;
     sonst.pflichtteilOhneDatum = e.m_PflichtteilGeltend.IsEmpty();
@@ -263,11 +262,11 @@ void CQuemCalcLauf::SonstigeErwerbe() {
     sonst.anderer = e.m_ErwerbAnderer;
     const quemcalc::ErwerbsErgebnis erwerbe = quemcalc::SonstigeErwerbe(sonst);
     d.Zeige(erwerbe);
-    d.m_Erwerb = erwerbe.erwerb;
+    laufenderErwerb = erwerbe.erwerb;
 
     quemcalc::ProduktivQuoteEingabe pq;
     pq.vor2002 = law::Vor(law::Periode::Entlastung2002, s.datum, law::LeeresDatum::NeuesRecht);
-    pq.erwerb = d.m_Erwerb;
+    pq.erwerb = laufenderErwerb;
     pq.nachlassverbindlichkeiten = nachlassverbindlichkeiten;
     pq.vorerwerbWert = vorerwerb.wert;
     pq.produktiv = produktiv;
@@ -293,7 +292,7 @@ void CQuemCalcLauf::SonstigeErwerbe() {
         in.selbstErmitteltText = manuell != 0 ? d.Betragstext(manuell) : std::string();
         const quemcalc::EigeneSchuldErgebnis r = quemcalc::EigeneSchuldStufe(in);
         d.Zeige(r);
-        d.m_Erwerb -= r.abzug;
+        laufenderErwerb -= r.abzug;
         nachlassverbindlichkeiten += r.nachlass;
         schuldenSumme += r.schuldenSumme;
     };
@@ -314,27 +313,27 @@ void CQuemCalcLauf::SonstigeErwerbe() {
     schulden(e.m_objSetERBSchuldenSonst, quemcalc::EigeneSchuld::SchuldenSonstigerErwerb);
     vermaechtnisse(e.m_objSetERBErwerberWkBezuegeSonst, quemcalc::EigeneSchuld::VermaechtnisSonstigerErwerb);
     if (e.m_ErwerbErbfallkostenGes != 0) {
-        d.m_Erwerb -= e.m_ErwerbErbfallkostenGes;
+        laufenderErwerb -= e.m_ErwerbErbfallkostenGes;
         schuldenSumme += e.m_ErwerbErbfallkostenGes;
         zeile(BlattText::ErbfallkostenSonstigerErwerb, -e.m_ErwerbErbfallkostenGes);
     }
     // The chattels acquired otherwise join those of the acquisition (§ 13 Abs. 1 Nr. 1 ErbStG:
     // classes II and III have one limit for all).
     if (klasse == 1)
-        d.m_Hausrat += e.m_ErwerbHausrat;
+        hausrat += e.m_ErwerbHausrat;
     else
-        d.m_AndereGegenstaende += e.m_ErwerbHausrat;
-    d.m_AndereGegenstaende += e.m_ErwerbSonstGegenstaende;
+        andereGegenstaende += e.m_ErwerbHausrat;
+    andereGegenstaende += e.m_ErwerbSonstGegenstaende;
 
     schulden(e.m_objSetERBSchulden, quemcalc::EigeneSchuld::SchuldenErbanfall);
     Walk<ERBSNKAktie>(e.m_objSetERBErbfallkosten, [&](ERBSNKAktie& a) {
-        d.m_Erwerb -= a.m_Wert;
+        laufenderErwerb -= a.m_Wert;
         schuldenSumme += a.m_Wert;
         zeile(BlattText::Freitext, -a.m_Wert, a.m_Name.Str());
     });
     vermaechtnisse(e.m_objSetERBErwerberWkBezuege, quemcalc::EigeneSchuld::VermaechtnisErbanfall);
     if (e.m_Zugewinnausgleich != 0) {
-        d.m_Erwerb -= e.m_Zugewinnausgleich;
+        laufenderErwerb -= e.m_Zugewinnausgleich;
         zeile(BlattText::Zugewinnausgleichsforderung, -e.m_Zugewinnausgleich);
     }
 }

@@ -37,14 +37,14 @@ void CQuemCalcLauf::GetVorwegabschlag() {
     steuercalc::VorwegabschlagEingabe in;
     in.datum = LawDate(s.datum);
     in.vorwegabschlag = verschonung.vorwegabschlag;
-    in.betriebsvermoegen = d.m_BVBeguenstigt;
+    in.betriebsvermoegen = bvBeguenstigt;
     in.produktiv = produktiv;
     in.vorerwerbe = e.m_P13abSchwellenwertWert;
     in.abschmelzungBeantragt = e.m_P13cAbschmelzung != 0;
     const steuercalc::VorwegabschlagErgebnis r = steuercalc::Vorwegabschlag(in);
     if (!r.fehlt.empty()) FehlwertHinweis(r.fehlt);
     ZeigeDetails(r);
-    d.m_Erwerb -= r.abzug;
+    laufenderErwerb -= r.abzug;
 }
 
 void CQuemCalcLauf::GetVerschonungsabschlag() {
@@ -53,9 +53,9 @@ void CQuemCalcLauf::GetVerschonungsabschlag() {
     in.datum = LawDate(s.datum);
     in.recht2016 = version7_2016;
     in.produktiv = produktiv;
-    in.betriebsvermoegen = d.m_BVBeguenstigt;
-    in.lafo = d.m_LaFoBeguenstigt;
-    in.kapitalgesellschaften = d.m_KapGBeguenstigt;
+    in.betriebsvermoegen = bvBeguenstigt;
+    in.lafo = lafoBeguenstigt;
+    in.kapitalgesellschaften = kapGBeguenstigt;
     in.verzichtLaFo = e.m_bVerzichtLaFo != 0;
     in.verzichtKapital = e.m_bVerzichtKapital != 0;
     in.vorerwerbe = e.m_P13abSchwellenwertWert;
@@ -70,7 +70,7 @@ void CQuemCalcLauf::GetVerschonungsabschlag() {
     in.veraeussertProzent = e.m_P13abVeraeussertAnteil;
     in.abzugsbetragInAnspruch = e.m_P13abAbzugsbetrag != 0;
     in.abzugsbetragAnteil = freibetragP13A;
-    in.abzugsbetrag = d.m_P13aFreibetrag;
+    in.abzugsbetrag = p13aBetrag;
     const steuercalc::VerschonungErgebnis r = steuercalc::Verschonungsabschlag(in);
     if (r.abschmelzungPunkte > 0)
         TraceInformation("Schwellenwert des begünstigten Vermögens überschritten - Abschmelzung: {0}%",
@@ -82,9 +82,9 @@ void CQuemCalcLauf::GetVerschonungsabschlag() {
     verschonung.verschonungsabschlag = r.verschonungsabschlag;
     verschonung.optionsverschonungsabschlag = r.optionsverschonungsabschlag;
     verschonung.abzugsbetrag = r.abzugsbetrag;
-    d.m_Erwerb -= r.optionsverschonungsabschlag;
-    d.m_Erwerb -= r.verschonungsabschlag;
-    d.m_Erwerb -= r.abzugsbetrag;
+    laufenderErwerb -= r.optionsverschonungsabschlag;
+    laufenderErwerb -= r.verschonungsabschlag;
+    laufenderErwerb -= r.abzugsbetrag;
 }
 
 void CQuemCalcLauf::GetBegrenzterSchuldenabzug() {
@@ -97,5 +97,5 @@ void CQuemCalcLauf::GetBegrenzterSchuldenabzug() {
     in.schuldenHingegeben = schulden13a.teilungSchulden;
     const steuercalc::SchuldenabzugErgebnis r = steuercalc::BegrenzterSchuldenabzug(in);
     ZeigeDetails(r);
-    d.m_Erwerb -= r.abzug;
+    laufenderErwerb -= r.abzug;
 }

@@ -47,15 +47,15 @@ void CQuemCalcLauf::ErmittleVorerwerbe() {
     vorerwerbSteuer = vorerwerb.steuer;
     // What the earlier acquisitions add to the chattels of the acquisition (§ 13 Abs. 1 Nr. 1
     // ErbStG counts them together).
-    d.m_Hausrat += vorerwerb.hausratImErwerb;
-    d.m_AndereGegenstaende += vorerwerb.andereImErwerb;
+    hausrat += vorerwerb.hausratImErwerb;
+    andereGegenstaende += vorerwerb.andereImErwerb;
     // The scan's hints come with the closing stages, after the liabilities.
     if (d.m_pVorerwerbHinweise) steuercalc::ZeichneIn(*d.m_pVorerwerbHinweise, vorerwerb.hinweise, d.m_Formate);
 }
 
 void CQuemCalcLauf::FruehereErwerbe() {
     if (vorerwerb.anzahl == 0) return;
-    d.m_Erwerb += vorerwerb.wert;
+    laufenderErwerb += vorerwerb.wert;
     BerechnenFiktiveErbSt();
 }
 
@@ -79,7 +79,7 @@ void CQuemCalcLauf::BerechnenFiktiveErbSt() {
     // where earlier chattels are held.
     if (vorerwerb.hausrat != 0 && klasse == 1) in.hausratGrenze = HausratGrenze();
     if (vorerwerb.andere != 0 || (vorerwerb.hausrat != 0 && klasse != 1)) in.andereGrenze = AndereGrenze();
-    in.produktiv = d.m_bProduktiv != 0;
+    in.produktiv = produktivVorhanden;
     in.waehrung = alt->m_BetragInEuro != 0 ? "Euro" : "DM";
     const steuercalc::FiktiveSteuerErgebnis r = steuercalc::FiktiveSteuer(in);
     fiktiverErwerb = r.fiktiverErwerb;

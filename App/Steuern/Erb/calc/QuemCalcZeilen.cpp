@@ -29,17 +29,4 @@ TLineWithFormatter* UnterZeile(CQuemCalcDocument& d, const std::string& text, co
     return l;
 }
 
-void SummenAB(CQuemCalcLauf::Schulden13a& summen, const ERBSNKErwerber& w, double beguenstigtGrenze) {
-    summen.teilungErhalten += w.m_P13abNachlassteilungErhaltenesVermoegen;
-    summen.teilungAusgeglichen += std::min(w.m_P13abNachlassteilungHingegebenesVermoegen, w.m_P13abNachlassteilungErhaltenesVermoegen);
-    summen.teilungHingegeben += std::min(w.m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen, beguenstigtGrenze);
-    summen.teilungSchulden += w.m_P13abNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen;
-}
-
-void KeinWertHinweis(CQuemCalcDocument& d, const std::string& was, double hingegeben) {
-    std::string text = was + ": Es wurde kein 'Wert des erhaltenen Anteils' angegeben.";
-    if (hingegeben > 0) text += " Das hingegebene Vermögen wird nicht berücksichtigt.";
-    d.Hinweis(text);
-}
-
 }  // namespace quemcalc

@@ -83,13 +83,4 @@ void MitEintrag(CQuemCalcLauf& l, ERBSNKBBW1* kopf, Fn fn) {
     });
 }
 
-// The four estate-division sums of §§ 13a/13b ErbStG from an entry, kept by the run with the
-// acquirer's § 13a debts; `beguenstigtGrenze` caps the favoured part given away (the received
-// value for farms, the given value for businesses and shares).
-void SummenAB(CQuemCalcLauf::Schulden13a& summen, const ERBSNKErwerber& w, double beguenstigtGrenze);
-
-// The hint on a missing received value, for an entry that applies for a relief; the given assets
-// are then not considered.
-void KeinWertHinweis(CQuemCalcDocument& d, const std::string& was, double hingegeben);
-
 }  // namespace quemcalc

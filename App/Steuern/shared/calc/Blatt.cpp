@@ -473,6 +473,38 @@ constexpr EigenerText kEigene[] = {
      "Berechnung bleiben unverändert."},
     {BlattText::GGWNichtUebergeben,
      "Die Gegenstandswerte wurden gespeichert, konnten aber nicht an die Honorarabrechnung übergeben werden."},
+    {BlattText::VqUnternehmenRegel,
+     "Die Quote des Verwaltungsvermögens übersteigt für das Unternehmensvermögen '%1' beträgt %2 %. Es kann keine Regelverschonung "
+     "gewährt werden."},
+    {BlattText::VqUnternehmenOption,
+     "Die Quote des Verwaltungsvermögens für das Unternehmensvermögen '%1' beträgt %2 %. Es kann keine vollständige Steuerbefreiung "
+     "gewährt werden."},
+    {BlattText::VqBetriebRegel,
+     "Die Quote des Verwaltungsvermögens übersteigt für das Betriebsvermögen '%1' beträgt %2 %. Es kann keine Regelverschonung "
+     "gewährt werden."},
+    {BlattText::VqBetriebOption,
+     "Die Quote des Verwaltungsvermögens für das Betriebsvermögen '%1' beträgt %2 %. Es kann keine vollständige Steuerbefreiung "
+     "gewährt werden."},
+    {BlattText::VvNichtZurechenbar,
+     "Betriebsvermögen '%1': Das Verwaltungsvermögen kann dem Erwerber %2 nicht zugerechnet werden, weil weder ein Anteil erfasst "
+     "noch der Wert des Vermögensgegenstands bekannt ist. Es wird keine Verschonung gewährt; das Ergebnis ist vorläufig."},
+    {BlattText::VvNachGegenstand,
+     "Betriebsvermögen '%1': Für den Erwerber %2 ist kein Anteil am Verwaltungsvermögen erfasst; es wird ihm nach seinem Anteil am "
+     "Vermögensgegenstand (%3 %) zugerechnet."},
+    {BlattText::KeinWertUnternehmen,
+     "Steuerentlastung für Unternehmensvermögen - %1: Es wurde kein 'Wert des erhaltenen Anteils' angegeben."},
+    {BlattText::KeinWertUnternehmenHingegeben,
+     "Steuerentlastung für Unternehmensvermögen - %1: Es wurde kein 'Wert des erhaltenen Anteils' angegeben. Das hingegebene "
+     "Vermögen wird nicht berücksichtigt."},
+    {BlattText::KeinWertVermietet,
+     "Steuerbefreiung für vermietete Grundstücke - %1: Es wurde kein 'Wert des erhaltenen Anteils' angegeben."},
+    {BlattText::KeinWertVermietetHingegeben,
+     "Steuerbefreiung für vermietete Grundstücke - %1: Es wurde kein 'Wert des erhaltenen Anteils' angegeben. Das hingegebene "
+     "Vermögen wird nicht berücksichtigt."},
+    {BlattText::KeinWertFamilienheim, "Steuerbefreiung Familienheim - %1: Es wurde kein 'Wert des erhaltenen Anteils' angegeben."},
+    {BlattText::KeinWertFamilienheimHingegeben,
+     "Steuerbefreiung Familienheim - %1: Es wurde kein 'Wert des erhaltenen Anteils' angegeben. Das hingegebene Vermögen wird nicht "
+     "berücksichtigt."},
 };
 
 // Texts of the string table followed by the request to check the entries (31381), or by the

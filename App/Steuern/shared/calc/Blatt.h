@@ -345,6 +345,21 @@ enum class BlattText : int {
     VsSteuerbeguenstigungen13a = 31327,
     VsVerzichtLaFo = 31347,
     VsVerzichtKapital = 31349,
+
+    // The relief check of the 2009 law: administrative-asset quotas, the acquirer's part of a
+    // business's administrative assets, entries without the value of the share received.
+    VqUnternehmenRegel = 41600,  // "%1": the address, "%2": the quota in percent
+    VqUnternehmenOption,         // "%1": the address, "%2": the quota in percent
+    VqBetriebRegel,              // "%1": the firm and place, "%2": the quota in percent
+    VqBetriebOption,             // "%1": the firm and place, "%2": the quota in percent
+    VvNichtZurechenbar,          // "%1": the firm and place, "%2": the acquirer
+    VvNachGegenstand,            // "%1": the firm and place, "%2": the acquirer, "%3": the share in percent
+    KeinWertUnternehmen,         // "%1": the farm's address, the holding or the firm and place
+    KeinWertUnternehmenHingegeben,
+    KeinWertVermietet,  // "%1": the address
+    KeinWertVermietetHingegeben,
+    KeinWertFamilienheim,  // "%1": the address
+    KeinWertFamilienheimHingegeben,
 };
 
 // The text of `id` with `argument` put in for "%1" and `weitere` for "%2", "%3", ...
