@@ -16,6 +16,7 @@
 #include "ERBVorschenk.h"
 #include "FaultyStorage.h"
 #include "QuemCalcAufbau.h"
+#include "QuemFinanzamtAuswahl.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
 #include "QuemSt1FormView.h"
@@ -534,44 +535,148 @@ TEST_F(QuemSt1Test, DialogButtonsSayNotAvailable) {
 
 // --- tax office and euro flag ---
 
-TEST_F(QuemSt1Test, TaxOfficeFoundByNumberOrExactName) {
-    // Names are compared exactly: "%" and "_" are letters, never patterns.
-    auto amt = [this](const char* nr, const char* name) {
+// What the user does in the tax-office choice: the search typed (none: left as it opened) and
+// the row taken (-1: cancelled). The rows seen are kept for the test.
+struct FAWahlSkript {
+    const char* suche = nullptr;
+    int zeile = -1;
+    std::vector<std::string> gesehen;
+    int offen = 0;
+};
+FAWahlSkript* s_FAWahl = nullptr;
+
+void FAWahlBenutzer(CModalTarget& t) {
+    auto* d = dynamic_cast<CQuemFinanzamtAuswahlDlg*>(&t);
+    if (!d || !s_FAWahl) return;
+    ++s_FAWahl->offen;
+    if (s_FAWahl->suche) d->EnterItemText(FormIds::FAWAHL::Suche, s_FAWahl->suche);
+    s_FAWahl->gesehen = d->GetZeilen();
+    if (s_FAWahl->zeile < 0) return;
+    d->ChooseItem(FormIds::FAWAHL::Liste, s_FAWahl->zeile);
+    d->OnCommand(IDOK);
+}
+
+class QuemSt1FinanzamtTest : public QuemSt1Test {
+protected:
+    void SetUp() override {
+        QuemSt1Test::SetUp();
+        m_Ui.m_OnModal = FAWahlBenutzer;
+    }
+    void TearDown() override {
+        s_FAWahl = nullptr;
+        QuemSt1Test::TearDown();
+    }
+    // A 2013 declaration with four offices in the master data, two of one name.
+    ERBStErklAlternative* MitAemtern() {
+        ERBStErklAlternative* alt = Erklaerung(PtDate(2013, 3, 1));
+        Amt("2166", "Finanzamt Nord");
+        Amt("2167", "Finanzamt Süd");
+        Amt("3002", "Doppelt");
+        Amt("3001", "Doppelt");
+        return alt;
+    }
+    void Amt(const char* nr, const char* name) {
         auto* f = new Finanzamt(m_pDb.get());
         f->setFinanzamtsNummer(nr);
         AdressName* n = f->GetOrCreateAdressName();
         n->m_Name1 = name;
         ASSERT_EQ(f->Store(), 0);
         dolmar::Release(n);
-    };
+    }
+};
+
+TEST_F(QuemSt1FinanzamtTest, TaxOfficeFoundByNumberOrExactName) {
+    // Names are compared exactly: "%" and "_" are letters, never patterns. A search that does not
+    // find exactly one office opens the choice with the typed text as its search; cancelled, the
+    // declaration keeps its office.
     struct {
         const char* getippt;
         const char* finanzamt;  // the alternative's tax office afterwards
         const char* id;
-        bool auswahl;  // the choice is asked for (one message: not available yet)
+        std::vector<std::string> wahl;  // the rows the choice opens with (none: not opened)
     } faelle[] = {
-        {"2166", "Finanzamt Nord", "2166", false},          // digits: by number
-        {"Finanzamt Süd", "Finanzamt Süd", "2167", false},  // by the first name line
-        {"Finanzamt %", "", "", true},                      // no pattern: matches nothing
-        {"Finanzamt_Nord", "", "", true},
-        {"Doppelt", "", "", true},  // two offices of that name: the choice decides
-        {"123a", "", "", true},     // not only digits: searched as a name
+        {"2166", "Finanzamt Nord", "2166", {}},          // digits: by number
+        {"Finanzamt Süd", "Finanzamt Süd", "2167", {}},  // by the first name line
+        {"Finanzamt %", "", "", {"2166  Finanzamt Nord", "2167  Finanzamt Süd", "3001  Doppelt", "3002  Doppelt"}},
+        {"Finanzamt_Nord", "", "", {"2166  Finanzamt Nord", "2167  Finanzamt Süd", "3001  Doppelt", "3002  Doppelt"}},
+        {"Doppelt", "", "", {"3001  Doppelt", "3002  Doppelt"}},  // two of that name: the user decides
+        {"123a", "", "", {"2166  Finanzamt Nord", "2167  Finanzamt Süd", "3001  Doppelt", "3002  Doppelt"}},
+        {"2168", "", "", {"2166  Finanzamt Nord", "2167  Finanzamt Süd", "3001  Doppelt", "3002  Doppelt"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.getippt);
-        ERBStErklAlternative* alt = Erklaerung(PtDate(2013, 3, 1));
-        amt("2166", "Finanzamt Nord");
-        amt("2167", "Finanzamt Süd");
-        amt("3001", "Doppelt");
-        amt("3002", "Doppelt");
+        ERBStErklAlternative* alt = MitAemtern();
         Oeffne();
+        FAWahlSkript skript;
+        s_FAWahl = &skript;
         m_Meldungen.clear();
         Tippe(F::Finanzamt, f.getippt);
         EXPECT_EQ(alt->m_Finanzamt.Str(), f.finanzamt);
         EXPECT_EQ(alt->m_FinanzamtID.Str(), f.id);
         EXPECT_EQ(Text(F::Finanzamt), f.finanzamt);
-        EXPECT_EQ(m_Meldungen.size(), f.auswahl ? 1u : 0u);
+        EXPECT_EQ(skript.offen, f.wahl.empty() ? 0 : 1);
+        EXPECT_EQ(skript.gesehen, f.wahl);
+        EXPECT_TRUE(m_Meldungen.empty());
     }
+}
+
+TEST_F(QuemSt1FinanzamtTest, ChoiceTakesTheRowTheUserPicks) {
+    struct {
+        const char* name;
+        const char* getippt;  // typed into the form's field first (none: the button)
+        const char* suche;    // typed into the choice's search
+        int zeile;
+        const char *finanzamt, *id;
+        bool geaendert;
+    } faelle[] = {
+        {"second of two of one name", "Doppelt", nullptr, 1, "Doppelt", "3002", true},
+        {"button, narrowed by part of a name", nullptr, "süd", 0, "Finanzamt Süd", "2167", true},
+        {"button, narrowed by part of a number", nullptr, "216", 0, "Finanzamt Nord", "2166", true},
+        {"cancelled", "Doppelt", nullptr, -1, "Alt", "1111", false},
+        {"nothing fits the search: no row to take", nullptr, "Köln", 0, "Alt", "1111", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ERBStErklAlternative* alt = MitAemtern();
+        alt->m_Finanzamt = "Alt";
+        alt->m_FinanzamtID = "1111";
+        Oeffne();
+        m_pDoc->SetModifiedFlag(0);
+        m_pApp->m_bFinanzamtGeaendert = 0;
+        FAWahlSkript skript;
+        skript.suche = f.suche;
+        skript.zeile = f.zeile;
+        s_FAWahl = &skript;
+        m_Meldungen.clear();
+        if (f.getippt)
+            Tippe(F::Finanzamt, f.getippt);
+        else
+            Klicke(F::FinanzamtWahl);
+        EXPECT_EQ(skript.offen, 1);
+        EXPECT_EQ(alt->m_Finanzamt.Str(), f.finanzamt);
+        EXPECT_EQ(alt->m_FinanzamtID.Str(), f.id);
+        EXPECT_EQ(Text(F::Finanzamt), f.finanzamt);
+        EXPECT_EQ(m_pDoc->IsModified() != 0, f.geaendert || f.getippt);
+        EXPECT_EQ(m_pApp->m_bFinanzamtGeaendert != 0, f.geaendert);
+        // OK with no row shown is refused with a word, and the dialog stays for another search.
+        EXPECT_EQ(m_Meldungen.size(), skript.gesehen.empty() ? 1u : 0u);
+        if (skript.gesehen.empty()) EXPECT_EQ(m_Meldungen[0], "Bitte wählen Sie ein Finanzamt aus der Liste.");
+    }
+}
+
+TEST_F(QuemSt1FinanzamtTest, ChoiceOverUnreadableMasterDataTakesNothing) {
+    // Without master data the choice says why it shows nothing, and OK takes nothing.
+    ERBStErklAlternative* alt = MitAemtern();
+    alt->m_Finanzamt = "Alt";
+    Oeffne();
+    CQuemFinanzamtAuswahlDlg dlg(nullptr, "");
+    dlg.OnModalStart();
+    ASSERT_TRUE(dlg.IsOpen()) << dlg.GetFormError();
+    EXPECT_EQ(dlg.GetFormItemText(FormIds::FAWAHL::Hinweis), "Die Finanzämter der Stammdaten können nicht gelesen werden.");
+    EXPECT_FALSE(dlg.IsFormItemEnabled(IDOK));
+    dlg.OnModalEnd(IDCANCEL);
+    EXPECT_EQ(dlg.TakeFinanzamt(), nullptr);
+    EXPECT_EQ(alt->m_Finanzamt.Str(), "Alt");
 }
 
 TEST_F(QuemSt1Test, EuroFlagTogglesAndRecomputesTheFuneralCosts) {
