@@ -198,6 +198,37 @@ TEST_F(St1FensterTest, ReadOnlyDeclarationOpensReadOnly) {
     EXPECT_TRUE(m_Ui.m_Shown.empty());
 }
 
+TEST_F(St1FensterTest, TaxNumberIsTypedIntoTheMaskOfItsOffice) {
+    // Without an office of its own the tax number has the general picture "999 999 999 999":
+    // only digits are taken, the blanks of the picture are skipped, and the places not yet typed
+    // show the prompt character.
+    Oeffnen(PtDate(2013, 3, 1));
+    auto* e = Widget<QLineEdit>(F::Steuernummer);
+    ASSERT_TRUE(e->isEnabled());
+    EXPECT_EQ(e->inputMask().toStdString(), "000 000 000 000;_");
+    e->setFocus();
+    QTest::keyClick(e, Qt::Key_Home);
+    QTest::keyClicks(e, "12a3/45678901");
+    EXPECT_EQ(e->displayText().toStdString(), "123 456 789 01_");
+    QTest::keyClick(e, Qt::Key_Tab);
+    EXPECT_EQ(m_pFenster->Ansicht().GetFormItemText(F::Steuernummer), "123 456 789 01");
+    // Fields whose prompt is a blank show blanks in the open places.
+    SetInputPrompt(&m_pFenster->Ansicht(), F::Steuernummer, ' ');
+    EXPECT_EQ(e->displayText().toStdString(), "123 456 789 01 ");
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(m_pFenster->Dokument().IsModified());
+    MandantenProjektVj* vj = m_pFenster->Dokument().GetMandantenProjektVj();
+    ASSERT_NE(vj, nullptr);
+    EXPECT_EQ(vj->Getm_SteuerNr().Str(), "123 456 789 01");
+    // An emptied field stores no picture blanks.
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClick(e, Qt::Key_Tab);
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(vj->Getm_SteuerNr().Str(), "");
+}
+
 // The user in the tax-office choice, with the keyboard: the search narrowed to "300", Tab into
 // the list, one row down, Enter. The rows he saw stay for the test.
 std::vector<std::string>* s_GesehenFA = nullptr;
