@@ -22,6 +22,7 @@
 #include "QuemSt1FormView.h"
 #include "ambrel/FormFile.h"
 #include "kavrel/CTDocument.h"
+#include "kavrel/CTMsgContextDataExchange.h"
 
 namespace {
 namespace F = FormIds::ERB_MB12_1;
@@ -283,6 +284,65 @@ TEST_F(QuemSt1Test, CountHintKeepsCountsTypedByHand) {
     alt->m_objSetERBBBW2.AddNew();
     m_pView->OnUpdate(nullptr, 1, &msg);
     EXPECT_EQ(Text(F::GVInlandAnzahl), "4,00");
+}
+
+TEST_F(QuemSt1Test, OfficeDataHintsExchangeTheTaxNumberInTheirDirection) {
+    // Kind 13 moves the project year's tax office and number: context 0 shows the master data,
+    // 1 writes the field into it, and a context that changed nothing moves nothing. Kind 3 (the
+    // office data changed) also redisplays page 1, and only page 1.
+    struct {
+        const char* name;
+        int art, seite, richtung;
+        bool person, amt;
+        const char* feld;        // the tax-number field afterwards
+        const char* stamm;       // the project year's tax number afterwards
+        const char* standesamt;  // the registry field afterwards
+    } faelle[] = {
+        {"13 zeigen", 13, 1, 0, false, true, "111 222 333 444", "111 222 333 444", "Alt"},
+        {"13 schreiben", 13, 1, 1, true, false, "999 888 777 666", "999 888 777 666", "Alt"},
+        {"13 ohne Änderung", 13, 1, 0, false, false, "999 888 777 666", "111 222 333 444", "Alt"},
+        {"3 auf Seite 1", 3, 1, 0, false, true, "111 222 333 444", "111 222 333 444", "Neu"},
+        {"3 auf Seite 2", 3, 2, 0, false, true, "111 222 333 444", "111 222 333 444", "Alt"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Erklaerung(PtDate(2013, 3, 1));
+        St1()->m_Standesamt = "Alt";
+        Oeffne();
+        MandantenProjektVj* vj = m_pDoc->GetMandantenProjektVj();
+        ASSERT_NE(vj, nullptr);
+        m_pView->SetFormItemText(F::Steuernummer, "999 888 777 666");
+        vj->Setm_SteuerNr("111 222 333 444");
+        St1()->m_Standesamt = "Neu";
+        if (f.seite != 1) m_pDoc->m_nAktSeite = f.seite;  // another page shown: page 1's items stay
+        CTMsgContextDataExchange ctx(f.richtung);
+        ctx.m_bPersonGeaendert = f.person;
+        ctx.m_bFinanzamtGeaendert = f.amt;
+        CTDocMsg msg(f.art, 0, &ctx);
+        m_pView->OnUpdate(nullptr, 1, &msg);
+        EXPECT_EQ(Text(F::Steuernummer), f.feld);
+        EXPECT_EQ(vj->Getm_SteuerNr().Str(), f.stamm);
+        EXPECT_EQ(Text(F::Standesamt), f.standesamt);
+    }
+}
+
+TEST_F(QuemSt1Test, LegacyHintRedisplaysPageFourOnly) {
+    // Kind 15, sub-kind 2: a share taken as a legacy after the form opened shows on page 4 at
+    // once; on another page the hint leaves page 4's rows for the page's own display.
+    for (int seite : {4, 3}) {
+        SCOPED_TRACE(seite);
+        ERBStErklAlternative* alt = Erklaerung(PtDate(2008, 6, 30));
+        quemcalc::NeuerErwerber(*alt, "Kind", "Eins", 1, 1, 1);
+        ERBVermoegensgegenstand* konto = quemcalc::NeuerGegenstand(*alt, "Konto", 20000);
+        quemcalc::VerteileAlle(*alt);
+        Oeffne(seite);
+        EXPECT_EQ(Text(F::Vermaechtnis1Wert), "");
+        konto->m_objSetERBAnteil.Fetch(0)->m_SonstigerErwerb = 4000;
+        CTDocMsg msg(15, 2);
+        m_pView->OnUpdate(nullptr, 1, &msg);
+        EXPECT_EQ(Text(F::Vermaechtnis1Wert), seite == 4 ? "4.000,00" : "");
+        EXPECT_EQ(Text(F::VermaechtnisSumme), seite == 4 ? "4.000,00" : "");
+    }
 }
 
 TEST_F(QuemSt1Test, Layout2012ShowsAnnexValuesReadOnly) {
