@@ -4,6 +4,7 @@
 // and the read-only state. The user's typing is the form model's text followed by the field-left
 // message, as the Qt layer sends it.
 #include <cmath>
+#include <set>
 
 #include "ERBAnteil.h"
 #include "ERBAnteilEx.h"
@@ -171,6 +172,70 @@ TEST_F(QuemSt1Test, EveryBoundIdInEveryFormFileWithFittingKind) {
     EXPECT_NE(neu.FindItem(F::Vorerwerb6Aktenzeichen), nullptr);
     EXPECT_NE(neu.FindItem(F::Notiz7), nullptr);
     EXPECT_NE(alt.FindItem(FormIds::ERB_1::BetragInEuro), nullptr);
+}
+
+TEST_F(QuemSt1Test, EveryItemOfTheThreeLayoutsOnTheSamePageInTheSameKind) {
+    // The code names the items of the 2012 form in every layout, so each of them must sit on the
+    // same page in the same kind in the older files, except the rows the 2012 form added: legacies
+    // 3-4, earlier acquisitions 5-6, notes 4-7, and (before the 2009 law) the capital claims of
+    // third parties. The oldest layout alone has the euro flag and the birth date. Every item with
+    // an id has a name: the code reaches it (a static is a caption or a result).
+    const std::set<int> nur2012 = {F::Vermaechtnis3Erwerber,
+                                   F::Vermaechtnis3Gegenstand,
+                                   F::Vermaechtnis3Wert,
+                                   F::Vermaechtnis4Erwerber,
+                                   F::Vermaechtnis4Gegenstand,
+                                   F::Vermaechtnis4Wert,
+                                   F::Vorerwerb5Erwerber,
+                                   F::Vorerwerb5Datum,
+                                   F::Vorerwerb5Text,
+                                   F::Vorerwerb5Finanzamt,
+                                   F::Vorerwerb5Wert,
+                                   F::Vorerwerb5Aktenzeichen,
+                                   F::Vorerwerb6Erwerber,
+                                   F::Vorerwerb6Datum,
+                                   F::Vorerwerb6Text,
+                                   F::Vorerwerb6Finanzamt,
+                                   F::Vorerwerb6Wert,
+                                   F::Vorerwerb6Aktenzeichen,
+                                   F::Notiz4,
+                                   F::Notiz5,
+                                   F::Notiz6,
+                                   F::Notiz7};
+    const std::set<int> ab2009 = {F::KapDrittJa, F::KapDrittNein, F::KapDrittAnzahl, F::KapDrittWert};
+    struct {
+        const char* datei;
+        bool vor2009;
+        std::set<int> eigene;  // items only this file has
+    } dateien[] = {{"*erb_1.RRC", true, {FormIds::ERB_1::BetragInEuro, FormIds::ERB_1::Geburtsdatum}}, {"*ERB09_1.RRC", false, {}}};
+    CNFormBase neu;
+    ASSERT_TRUE(neu.LoadForm("*ERB_MB12_1.RRC")) << neu.GetFormError();
+    for (const auto& d : dateien) {
+        SCOPED_TRACE(d.datei);
+        CNFormBase alt;
+        ASSERT_TRUE(alt.LoadForm(d.datei)) << alt.GetFormError();
+        for (const auto& item : neu.Items()) {
+            const int id = item->GetItemID();
+            if (!id) continue;
+            const CNItemBase* dort = alt.FindItem(id);
+            const bool fehlt = nur2012.count(id) || (d.vor2009 && ab2009.count(id));
+            if (fehlt) {
+                EXPECT_EQ(dort, nullptr) << id;
+                continue;
+            }
+            ASSERT_NE(dort, nullptr) << id;
+            EXPECT_EQ(dort->GetKind(), item->GetKind()) << id;
+            EXPECT_EQ(dort->GetPage(), item->GetPage()) << id;
+        }
+        for (const auto& item : alt.Items()) {
+            const int id = item->GetItemID();
+            if (!id) continue;
+            EXPECT_FALSE(item->Spec().m_Name.empty()) << id;
+            if (!neu.FindItem(id)) EXPECT_EQ(d.eigene.count(id), 1u) << id;
+        }
+    }
+    for (const auto& item : neu.Items())
+        if (item->GetItemID()) EXPECT_FALSE(item->Spec().m_Name.empty()) << item->GetItemID();
 }
 
 // --- yes/no pairs ---
