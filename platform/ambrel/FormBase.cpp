@@ -78,6 +78,20 @@ void CNFormBase::SetFormItemText(int id, const std::string& text, int) {
     Changed(id);
 }
 
+void CNFormBase::SetFormItemMask(int id, const std::string& mask) {
+    CNItemBase* item = FindItem(id);
+    if (!item || item->m_Maske == mask) return;
+    item->m_Maske = mask;
+    Changed(id);
+}
+
+void CNFormBase::SetFormItemPrompt(int id, char prompt) {
+    CNItemBase* item = FindItem(id);
+    if (!item || item->m_cPrompt == prompt) return;
+    item->m_cPrompt = prompt;
+    Changed(id);
+}
+
 void CNFormBase::SetFormItemValue(int id, double value, int) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.2f", value);

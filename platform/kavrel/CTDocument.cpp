@@ -86,8 +86,11 @@ void CTSteuerFormView::ExchangeFormularDatum(CDataExchange* pDX, StFormularDatum
 }
 
 void MaskPictEdit(CNFormBase* form, int id, const std::string& mask) {
-    CNItemBase* item = form ? form->FindItem(id) : nullptr;
-    if (item) item->m_Maske = mask;
+    if (form) form->SetFormItemMask(id, mask);
+}
+
+void SetInputPrompt(CNFormBase* form, int id, char prompt) {
+    if (form) form->SetFormItemPrompt(id, prompt);
 }
 
 void _TDX_BetragNullMap(CDataExchange* pDX, int id, double& value, MapBase* record, CNFormData* data, CNFormBase* form) {

@@ -20,6 +20,34 @@ namespace {
 QString Q(const std::string& s) { return QString::fromUtf8(s.c_str()); }
 std::string S(const QString& s) { return s.toUtf8().toStdString(); }
 
+// Our mask ("999/999/99999": a digit per 9, every other character fixed) in Qt's terms: each 9 a
+// digit the user may leave open (a tax number shorter than its picture stays typable, and Enter
+// still leaves the field), the fixed characters escaped, then the prompt character.
+QString QtMaske(const CNItemBase& item) {
+    if (item.m_Maske.empty()) return {};
+    QString m;
+    for (QChar c : Q(item.m_Maske)) {
+        if (c == QLatin1Char('9'))
+            m += QLatin1Char('0');
+        else if (QStringLiteral("AaNnXx90Dd#HhBb><!{}[]\\;").contains(c))
+            m += QLatin1Char('\\') + c;
+        else
+            m += c;
+    }
+    return m + QLatin1Char(';') + QLatin1Char(item.m_cPrompt ? item.m_cPrompt : ' ');
+}
+
+// What a masked edit holds as the model's text: the fixed characters with the digits typed, up
+// to the last one typed; nothing when no digit is typed (an empty tax number stays empty).
+std::string MaskText(const QLineEdit& e, const CNItemBase& item) {
+    const QString t = e.text();
+    if (item.m_Maske.empty()) return S(t);
+    int letzte = -1;
+    for (int i = 0; i < t.size(); ++i)
+        if (t[i].isDigit()) letzte = i;
+    return letzte < 0 ? std::string() : S(t.left(letzte + 1));
+}
+
 std::vector<CNFormWidget::ItemWindowFactory>& Factories() {
     static std::vector<CNFormWidget::ItemWindowFactory> factories;
     return factories;
@@ -149,9 +177,9 @@ void CNFormWidget::Build() {
                     w = e;
                 } else {
                     auto* e = new QLineEdit(this);
-                    connect(e, &QLineEdit::textEdited, this, [this, id, e](const QString& t) {
+                    connect(e, &QLineEdit::textEdited, this, [this, id, e, item](const QString&) {
                         if (m_bUpdating) return;
-                        m_Form.SetFormItemText(id, S(t));
+                        m_Form.SetFormItemText(id, MaskText(*e, *item));
                         e->setModified(true);
                         Edited(id);
                     });
@@ -265,7 +293,13 @@ void CNFormWidget::RefreshItem(CNItemBase& item, QWidget* w) {
             break;
         case CNItemKind::Edit:
             if (auto* e = dynamic_cast<QLineEdit*>(w)) {
-                if (S(e->text()) != item.m_Text) e->setText(Q(item.m_Text));
+                const QString maske = QtMaske(item);
+                if (e->property("kvMaske").toString() != maske) {
+                    e->setProperty("kvMaske", maske);
+                    e->setInputMask(maske);
+                    e->setText(Q(item.m_Text));
+                }
+                if (MaskText(*e, item) != item.m_Text) e->setText(Q(item.m_Text));
             } else if (auto* p = dynamic_cast<QPlainTextEdit*>(w)) {
                 if (S(p->toPlainText()) != item.m_Text) p->setPlainText(Q(item.m_Text));
             }

@@ -9,6 +9,7 @@
 #include "ERBMainApp.h"
 #include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
+#include "QuemFinanzamtAuswahl.h"
 #include "QuemFormIds.h"
 #include "QuemVermoegenslisten.h"
 #include "dervint/Format.h"
@@ -571,12 +572,31 @@ void CQuemSt1FormView::UpdateYesNo(int amount, int yes, int no) {
 // --- tax office, euro flag, funeral costs ---
 
 void CQuemSt1FormView::OnClickFinanzamt() {
-    // The choice of a tax office from the master data comes with the selection dialogs.
+    ERBStErklAlternative* alt = Alt();
+    const std::string vorgabe = m_FAVorgabe;
+    m_FAVorgabe.clear();
+    if (!alt || IsReadOnly()) return;
+    CQuemFinanzamtAuswahlDlg dlg(GetDolmarTools()->GetStammbase(), vorgabe);
+    if (dlg.DoModal() != IDOK) return;
+    if (Finanzamt* fa = dlg.TakeFinanzamt()) {
+        SetFA(fa);
+        fa->Release(-1, -1);
+    }
+}
+
+void CQuemSt1FormView::SetFA(Finanzamt* fa) {
+    ERBStErklAlternative* alt = Alt();
+    if (alt && fa) {
+        PtString name1, name2;
+        fa->getNamen(name1, name2);
+        alt->m_Finanzamt = name1;
+        alt->m_FinanzamtID = fa->getFinanzamtsNummer();
+        SetFormItemText(F::Finanzamt, name1.Str());
+    }
+    m_bFAGeaendert = false;
     CQuemDocument* doc = GetQuemDocument();
-    if (doc && doc->GetApp())
-        doc->GetApp()->NichtVerfuegbar(TBefehlsAufruf{});
-    else
-        AfxMessageBox("Diese Funktion ist noch nicht verfügbar.", MB_OK | MB_ICONINFORMATION);
+    if (doc) doc->UserModified(1);
+    if (doc && doc->GetApp()) doc->GetApp()->m_bFinanzamtGeaendert = 1;
 }
 
 void CQuemSt1FormView::OnKFFinanzamt() {
@@ -585,20 +605,15 @@ void CQuemSt1FormView::OnKFFinanzamt() {
     ERBStErklAlternative* alt = Alt();
     if (!alt) return;
     const std::string text = GetFormItemText(F::Finanzamt);
-    const bool ziffern = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     Finanzamt* fa = nullptr;
-    const long treffer = ziffern ? FindFANumber(fa, PtString(text)) : FindFABezeichnung(fa, PtString(text));
+    const long treffer = IsNumeric(PtString(text)) ? FindFANumber(fa, PtString(text)) : FindFABezeichnung(fa, PtString(text));
     if (treffer == 1 && fa) {
-        PtString name1, name2;
-        fa->getNamen(name1, name2);
-        alt->m_Finanzamt = name1;
-        alt->m_FinanzamtID = fa->getFinanzamtsNummer();
-        SetFormItemText(F::Finanzamt, name1.Str());
-        CQuemDocument* doc = GetQuemDocument();
-        if (doc) doc->UserModified(1);
-        if (doc && doc->GetApp()) doc->GetApp()->m_bFinanzamtGeaendert = 1;
+        SetFA(fa);
     } else {
+        // None or several: the field shows the office kept so far, and the choice opens with
+        // what the user typed as its search.
         SetFormItemText(F::Finanzamt, alt->m_Finanzamt.Str());
+        m_FAVorgabe = text;
         OnCommand(F::FinanzamtWahl);
     }
     if (fa) fa->Release(-1, -1);

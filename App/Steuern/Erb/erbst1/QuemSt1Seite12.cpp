@@ -220,6 +220,8 @@ void CQuemSt1FormView::ExchangeKanzleiangaben(CDataExchange* pDX, CQuemSt1Docume
 // --- page 2 ---
 
 void CQuemSt1FormView::ExchangeS2(CDataExchange* pDX, CQuemSt1Document* doc) {
+    // Bank codes are typed without a character in the places still open.
+    for (int id : {F::Aktie1BLZ, F::Aktie2BLZ, F::Aktie3BLZ, F::Bank1BLZ, F::Bank2BLZ, F::Bank3BLZ}) SetInputPrompt(this, id, ' ');
     ERBStErklAlternative* alt = doc->GetERBStErklAlternative();
     ERBSt1* st1 = doc->GetERBSt1();
     if (!alt || !st1) return;

@@ -264,6 +264,10 @@ void CQuemSt1FormView::ExchangeS3(CDataExchange* pDX, CQuemSt1Document* doc) {
 // --- page 4 ---
 
 void CQuemSt1FormView::ExchangeS4(CDataExchange* pDX, CQuemSt1Document* doc) {
+    // File numbers of earlier acquisitions are typed without a character in the places still open.
+    for (int id : {F::Vorerwerb1Aktenzeichen, F::Vorerwerb2Aktenzeichen, F::Vorerwerb3Aktenzeichen, F::Vorerwerb4Aktenzeichen,
+                   F::Vorerwerb5Aktenzeichen, F::Vorerwerb6Aktenzeichen})
+        SetInputPrompt(this, id, ' ');
     if (ERBSt1* st1 = doc->GetERBSt1()) {
         for (const CTBindung<ERBSt1>& b : kSeite4) {
             const CNItemBase* item = FindItem(b.m_nId);

@@ -1,6 +1,7 @@
 // The document and form-view bases of the module's forms.
 #include "QuemFormBasis.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 
@@ -109,6 +110,11 @@ void CQuemFormView::OnSelect() {
 void CQuemFormView::OnActivateJumptoCombo() {
     CQuemDocument* doc = GetQuemDocument();
     if (doc && doc->HasJumpCombo()) SetFocus(doc->m_nJumpComboId);
+}
+
+int IsNumeric(const PtString& text) {
+    const std::string& s = text.Str();
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }) ? 1 : 0;
 }
 
 long CQuemFormView::SucheFinanzamt(Finanzamt*& found, const PtString& text, bool nummer) {

@@ -107,6 +107,10 @@ private:
     void Seek(long offset, int mode);
 };
 
+// 1 when every character of `text` is a decimal digit (also for an empty text): the forms then
+// search a typed tax office by its number, else by its name.
+int IsNumeric(const PtString& text);
+
 namespace quem {
 // Module command and string ids of the forms.
 inline constexpr unsigned kBefehlSpeichern = 10033, kBefehlAuswahl = 10462, kBefehlSprungliste = 32926;

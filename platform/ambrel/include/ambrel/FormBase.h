@@ -44,8 +44,10 @@ public:
     std::string m_LoadedText;
     bool m_bLoaded = false;
     // Input mask of an edit ("999 999 999 999": a digit per 9, other characters fixed); empty
-    // for free text. The renderer keeps typing to it.
+    // for free text. The renderer keeps typing to it and shows the prompt character in the
+    // places not yet typed.
     std::string m_Maske;
+    char m_cPrompt = '_';
 
 private:
     CNItemSpec m_Spec;
@@ -87,6 +89,9 @@ public:
     std::string GetFormItemText(int id, int = -1) const;
     void SetFormItemText(int id, const std::string& text, int = -1);
     void SetFormItemValue(int id, double value, int = -1);  // a number in German format
+    // The input mask of an edit and the character shown in its places not yet typed.
+    void SetFormItemMask(int id, const std::string& mask);
+    void SetFormItemPrompt(int id, char prompt);
     void EnableFormItem(int id, int enable, int = -1, void* = nullptr, int = 0);
     bool IsFormItemEnabled(int id) const;
     void ShowFormItem(int id, int show);

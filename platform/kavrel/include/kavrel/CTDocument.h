@@ -118,6 +118,8 @@ public:
 
 // Sets the input mask of an edit ("999 999 999 999").
 void MaskPictEdit(CNFormBase* form, int id, const std::string& mask);
+// Sets the character a masked edit shows in the places not yet typed ('_' unless set).
+void SetInputPrompt(CNFormBase* form, int id, char prompt);
 // An amount whose typed zero the record keeps as the flag of the member `member` of `record`:
 // typing 0 stores 0 and sets the flag, emptying the field stores 0 and clears it.
 void _TDX_BetragNullMap(CDataExchange* pDX, int id, double& value, MapBase* record, CNFormData* = nullptr, CNFormBase* form = nullptr);

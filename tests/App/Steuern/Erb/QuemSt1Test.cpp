@@ -5,6 +5,7 @@
 // message, as the Qt layer sends it.
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "ERBAnteil.h"
 #include "ERBAnteilEx.h"
@@ -17,11 +18,13 @@
 #include "ERBVorschenk.h"
 #include "FaultyStorage.h"
 #include "QuemCalcAufbau.h"
+#include "QuemFinanzamtAuswahl.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
 #include "QuemSt1FormView.h"
 #include "ambrel/FormFile.h"
 #include "kavrel/CTDocument.h"
+#include "kavrel/CTMsgContextDataExchange.h"
 
 namespace {
 namespace F = FormIds::ERB_MB12_1;
@@ -172,6 +175,70 @@ TEST_F(QuemSt1Test, EveryBoundIdInEveryFormFileWithFittingKind) {
     EXPECT_NE(alt.FindItem(FormIds::ERB_1::BetragInEuro), nullptr);
 }
 
+TEST_F(QuemSt1Test, EveryItemOfTheThreeLayoutsOnTheSamePageInTheSameKind) {
+    // The code names the items of the 2012 form in every layout, so each of them must sit on the
+    // same page in the same kind in the older files, except the rows the 2012 form added: legacies
+    // 3-4, earlier acquisitions 5-6, notes 4-7, and (before the 2009 law) the capital claims of
+    // third parties. The oldest layout alone has the euro flag and the birth date. Every item with
+    // an id has a name: the code reaches it (a static is a caption or a result).
+    const std::set<int> nur2012 = {F::Vermaechtnis3Erwerber,
+                                   F::Vermaechtnis3Gegenstand,
+                                   F::Vermaechtnis3Wert,
+                                   F::Vermaechtnis4Erwerber,
+                                   F::Vermaechtnis4Gegenstand,
+                                   F::Vermaechtnis4Wert,
+                                   F::Vorerwerb5Erwerber,
+                                   F::Vorerwerb5Datum,
+                                   F::Vorerwerb5Text,
+                                   F::Vorerwerb5Finanzamt,
+                                   F::Vorerwerb5Wert,
+                                   F::Vorerwerb5Aktenzeichen,
+                                   F::Vorerwerb6Erwerber,
+                                   F::Vorerwerb6Datum,
+                                   F::Vorerwerb6Text,
+                                   F::Vorerwerb6Finanzamt,
+                                   F::Vorerwerb6Wert,
+                                   F::Vorerwerb6Aktenzeichen,
+                                   F::Notiz4,
+                                   F::Notiz5,
+                                   F::Notiz6,
+                                   F::Notiz7};
+    const std::set<int> ab2009 = {F::KapDrittJa, F::KapDrittNein, F::KapDrittAnzahl, F::KapDrittWert};
+    struct {
+        const char* datei;
+        bool vor2009;
+        std::set<int> eigene;  // items only this file has
+    } dateien[] = {{"*erb_1.RRC", true, {FormIds::ERB_1::BetragInEuro, FormIds::ERB_1::Geburtsdatum}}, {"*ERB09_1.RRC", false, {}}};
+    CNFormBase neu;
+    ASSERT_TRUE(neu.LoadForm("*ERB_MB12_1.RRC")) << neu.GetFormError();
+    for (const auto& d : dateien) {
+        SCOPED_TRACE(d.datei);
+        CNFormBase alt;
+        ASSERT_TRUE(alt.LoadForm(d.datei)) << alt.GetFormError();
+        for (const auto& item : neu.Items()) {
+            const int id = item->GetItemID();
+            if (!id) continue;
+            const CNItemBase* dort = alt.FindItem(id);
+            const bool fehlt = nur2012.count(id) || (d.vor2009 && ab2009.count(id));
+            if (fehlt) {
+                EXPECT_EQ(dort, nullptr) << id;
+                continue;
+            }
+            ASSERT_NE(dort, nullptr) << id;
+            EXPECT_EQ(dort->GetKind(), item->GetKind()) << id;
+            EXPECT_EQ(dort->GetPage(), item->GetPage()) << id;
+        }
+        for (const auto& item : alt.Items()) {
+            const int id = item->GetItemID();
+            if (!id) continue;
+            EXPECT_FALSE(item->Spec().m_Name.empty()) << id;
+            if (!neu.FindItem(id)) EXPECT_EQ(d.eigene.count(id), 1u) << id;
+        }
+    }
+    for (const auto& item : neu.Items())
+        if (item->GetItemID()) EXPECT_FALSE(item->Spec().m_Name.empty()) << item->GetItemID();
+}
+
 // --- yes/no pairs ---
 
 TEST(QuemSt1CheckStateTest, WordOfEachBox) {
@@ -283,6 +350,65 @@ TEST_F(QuemSt1Test, CountHintKeepsCountsTypedByHand) {
     alt->m_objSetERBBBW2.AddNew();
     m_pView->OnUpdate(nullptr, 1, &msg);
     EXPECT_EQ(Text(F::GVInlandAnzahl), "4,00");
+}
+
+TEST_F(QuemSt1Test, OfficeDataHintsExchangeTheTaxNumberInTheirDirection) {
+    // Kind 13 moves the project year's tax office and number: context 0 shows the master data,
+    // 1 writes the field into it, and a context that changed nothing moves nothing. Kind 3 (the
+    // office data changed) also redisplays page 1, and only page 1.
+    struct {
+        const char* name;
+        int art, seite, richtung;
+        bool person, amt;
+        const char* feld;        // the tax-number field afterwards
+        const char* stamm;       // the project year's tax number afterwards
+        const char* standesamt;  // the registry field afterwards
+    } faelle[] = {
+        {"13 zeigen", 13, 1, 0, false, true, "111 222 333 444", "111 222 333 444", "Alt"},
+        {"13 schreiben", 13, 1, 1, true, false, "999 888 777 666", "999 888 777 666", "Alt"},
+        {"13 ohne Änderung", 13, 1, 0, false, false, "999 888 777 666", "111 222 333 444", "Alt"},
+        {"3 auf Seite 1", 3, 1, 0, false, true, "111 222 333 444", "111 222 333 444", "Neu"},
+        {"3 auf Seite 2", 3, 2, 0, false, true, "111 222 333 444", "111 222 333 444", "Alt"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Erklaerung(PtDate(2013, 3, 1));
+        St1()->m_Standesamt = "Alt";
+        Oeffne();
+        MandantenProjektVj* vj = m_pDoc->GetMandantenProjektVj();
+        ASSERT_NE(vj, nullptr);
+        m_pView->SetFormItemText(F::Steuernummer, "999 888 777 666");
+        vj->Setm_SteuerNr("111 222 333 444");
+        St1()->m_Standesamt = "Neu";
+        if (f.seite != 1) m_pDoc->m_nAktSeite = f.seite;  // another page shown: page 1's items stay
+        CTMsgContextDataExchange ctx(f.richtung);
+        ctx.m_bPersonGeaendert = f.person;
+        ctx.m_bFinanzamtGeaendert = f.amt;
+        CTDocMsg msg(f.art, 0, &ctx);
+        m_pView->OnUpdate(nullptr, 1, &msg);
+        EXPECT_EQ(Text(F::Steuernummer), f.feld);
+        EXPECT_EQ(vj->Getm_SteuerNr().Str(), f.stamm);
+        EXPECT_EQ(Text(F::Standesamt), f.standesamt);
+    }
+}
+
+TEST_F(QuemSt1Test, LegacyHintRedisplaysPageFourOnly) {
+    // Kind 15, sub-kind 2: a share taken as a legacy after the form opened shows on page 4 at
+    // once; on another page the hint leaves page 4's rows for the page's own display.
+    for (int seite : {4, 3}) {
+        SCOPED_TRACE(seite);
+        ERBStErklAlternative* alt = Erklaerung(PtDate(2008, 6, 30));
+        quemcalc::NeuerErwerber(*alt, "Kind", "Eins", 1, 1, 1);
+        ERBVermoegensgegenstand* konto = quemcalc::NeuerGegenstand(*alt, "Konto", 20000);
+        quemcalc::VerteileAlle(*alt);
+        Oeffne(seite);
+        EXPECT_EQ(Text(F::Vermaechtnis1Wert), "");
+        konto->m_objSetERBAnteil.Fetch(0)->m_SonstigerErwerb = 4000;
+        CTDocMsg msg(15, 2);
+        m_pView->OnUpdate(nullptr, 1, &msg);
+        EXPECT_EQ(Text(F::Vermaechtnis1Wert), seite == 4 ? "4.000,00" : "");
+        EXPECT_EQ(Text(F::VermaechtnisSumme), seite == 4 ? "4.000,00" : "");
+    }
 }
 
 TEST_F(QuemSt1Test, Layout2012ShowsAnnexValuesReadOnly) {
@@ -556,44 +682,148 @@ TEST_F(QuemSt1Test, DialogButtonsOpenTheListsOrSayNotAvailable) {
 
 // --- tax office and euro flag ---
 
-TEST_F(QuemSt1Test, TaxOfficeFoundByNumberOrExactName) {
-    // Names are compared exactly: "%" and "_" are letters, never patterns.
-    auto amt = [this](const char* nr, const char* name) {
+// What the user does in the tax-office choice: the search typed (none: left as it opened) and
+// the row taken (-1: cancelled). The rows seen are kept for the test.
+struct FAWahlSkript {
+    const char* suche = nullptr;
+    int zeile = -1;
+    std::vector<std::string> gesehen;
+    int offen = 0;
+};
+FAWahlSkript* s_FAWahl = nullptr;
+
+void FAWahlBenutzer(CModalTarget& t) {
+    auto* d = dynamic_cast<CQuemFinanzamtAuswahlDlg*>(&t);
+    if (!d || !s_FAWahl) return;
+    ++s_FAWahl->offen;
+    if (s_FAWahl->suche) d->EnterItemText(FormIds::FAWAHL::Suche, s_FAWahl->suche);
+    s_FAWahl->gesehen = d->GetZeilen();
+    if (s_FAWahl->zeile < 0) return;
+    d->ChooseItem(FormIds::FAWAHL::Liste, s_FAWahl->zeile);
+    d->OnCommand(IDOK);
+}
+
+class QuemSt1FinanzamtTest : public QuemSt1Test {
+protected:
+    void SetUp() override {
+        QuemSt1Test::SetUp();
+        m_Ui.m_OnModal = FAWahlBenutzer;
+    }
+    void TearDown() override {
+        s_FAWahl = nullptr;
+        QuemSt1Test::TearDown();
+    }
+    // A 2013 declaration with four offices in the master data, two of one name.
+    ERBStErklAlternative* MitAemtern() {
+        ERBStErklAlternative* alt = Erklaerung(PtDate(2013, 3, 1));
+        Amt("2166", "Finanzamt Nord");
+        Amt("2167", "Finanzamt Süd");
+        Amt("3002", "Doppelt");
+        Amt("3001", "Doppelt");
+        return alt;
+    }
+    void Amt(const char* nr, const char* name) {
         auto* f = new Finanzamt(m_pDb.get());
         f->setFinanzamtsNummer(nr);
         AdressName* n = f->GetOrCreateAdressName();
         n->m_Name1 = name;
         ASSERT_EQ(f->Store(), 0);
         dolmar::Release(n);
-    };
+    }
+};
+
+TEST_F(QuemSt1FinanzamtTest, TaxOfficeFoundByNumberOrExactName) {
+    // Names are compared exactly: "%" and "_" are letters, never patterns. A search that does not
+    // find exactly one office opens the choice with the typed text as its search; cancelled, the
+    // declaration keeps its office.
     struct {
         const char* getippt;
         const char* finanzamt;  // the alternative's tax office afterwards
         const char* id;
-        bool auswahl;  // the choice is asked for (one message: not available yet)
+        std::vector<std::string> wahl;  // the rows the choice opens with (none: not opened)
     } faelle[] = {
-        {"2166", "Finanzamt Nord", "2166", false},          // digits: by number
-        {"Finanzamt Süd", "Finanzamt Süd", "2167", false},  // by the first name line
-        {"Finanzamt %", "", "", true},                      // no pattern: matches nothing
-        {"Finanzamt_Nord", "", "", true},
-        {"Doppelt", "", "", true},  // two offices of that name: the choice decides
-        {"123a", "", "", true},     // not only digits: searched as a name
+        {"2166", "Finanzamt Nord", "2166", {}},          // digits: by number
+        {"Finanzamt Süd", "Finanzamt Süd", "2167", {}},  // by the first name line
+        {"Finanzamt %", "", "", {"2166  Finanzamt Nord", "2167  Finanzamt Süd", "3001  Doppelt", "3002  Doppelt"}},
+        {"Finanzamt_Nord", "", "", {"2166  Finanzamt Nord", "2167  Finanzamt Süd", "3001  Doppelt", "3002  Doppelt"}},
+        {"Doppelt", "", "", {"3001  Doppelt", "3002  Doppelt"}},  // two of that name: the user decides
+        {"123a", "", "", {"2166  Finanzamt Nord", "2167  Finanzamt Süd", "3001  Doppelt", "3002  Doppelt"}},
+        {"2168", "", "", {"2166  Finanzamt Nord", "2167  Finanzamt Süd", "3001  Doppelt", "3002  Doppelt"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.getippt);
-        ERBStErklAlternative* alt = Erklaerung(PtDate(2013, 3, 1));
-        amt("2166", "Finanzamt Nord");
-        amt("2167", "Finanzamt Süd");
-        amt("3001", "Doppelt");
-        amt("3002", "Doppelt");
+        ERBStErklAlternative* alt = MitAemtern();
         Oeffne();
+        FAWahlSkript skript;
+        s_FAWahl = &skript;
         m_Meldungen.clear();
         Tippe(F::Finanzamt, f.getippt);
         EXPECT_EQ(alt->m_Finanzamt.Str(), f.finanzamt);
         EXPECT_EQ(alt->m_FinanzamtID.Str(), f.id);
         EXPECT_EQ(Text(F::Finanzamt), f.finanzamt);
-        EXPECT_EQ(m_Meldungen.size(), f.auswahl ? 1u : 0u);
+        EXPECT_EQ(skript.offen, f.wahl.empty() ? 0 : 1);
+        EXPECT_EQ(skript.gesehen, f.wahl);
+        EXPECT_TRUE(m_Meldungen.empty());
     }
+}
+
+TEST_F(QuemSt1FinanzamtTest, ChoiceTakesTheRowTheUserPicks) {
+    struct {
+        const char* name;
+        const char* getippt;  // typed into the form's field first (none: the button)
+        const char* suche;    // typed into the choice's search
+        int zeile;
+        const char *finanzamt, *id;
+        bool geaendert;
+    } faelle[] = {
+        {"second of two of one name", "Doppelt", nullptr, 1, "Doppelt", "3002", true},
+        {"button, narrowed by part of a name", nullptr, "süd", 0, "Finanzamt Süd", "2167", true},
+        {"button, narrowed by part of a number", nullptr, "216", 0, "Finanzamt Nord", "2166", true},
+        {"cancelled", "Doppelt", nullptr, -1, "Alt", "1111", false},
+        {"nothing fits the search: no row to take", nullptr, "Köln", 0, "Alt", "1111", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ERBStErklAlternative* alt = MitAemtern();
+        alt->m_Finanzamt = "Alt";
+        alt->m_FinanzamtID = "1111";
+        Oeffne();
+        m_pDoc->SetModifiedFlag(0);
+        m_pApp->m_bFinanzamtGeaendert = 0;
+        FAWahlSkript skript;
+        skript.suche = f.suche;
+        skript.zeile = f.zeile;
+        s_FAWahl = &skript;
+        m_Meldungen.clear();
+        if (f.getippt)
+            Tippe(F::Finanzamt, f.getippt);
+        else
+            Klicke(F::FinanzamtWahl);
+        EXPECT_EQ(skript.offen, 1);
+        EXPECT_EQ(alt->m_Finanzamt.Str(), f.finanzamt);
+        EXPECT_EQ(alt->m_FinanzamtID.Str(), f.id);
+        EXPECT_EQ(Text(F::Finanzamt), f.finanzamt);
+        EXPECT_EQ(m_pDoc->IsModified() != 0, f.geaendert || f.getippt);
+        EXPECT_EQ(m_pApp->m_bFinanzamtGeaendert != 0, f.geaendert);
+        // OK with no row shown is refused with a word, and the dialog stays for another search.
+        EXPECT_EQ(m_Meldungen.size(), skript.gesehen.empty() ? 1u : 0u);
+        if (skript.gesehen.empty()) EXPECT_EQ(m_Meldungen[0], "Bitte wählen Sie ein Finanzamt aus der Liste.");
+    }
+}
+
+TEST_F(QuemSt1FinanzamtTest, ChoiceOverUnreadableMasterDataTakesNothing) {
+    // Without master data the choice says why it shows nothing, and OK takes nothing.
+    ERBStErklAlternative* alt = MitAemtern();
+    alt->m_Finanzamt = "Alt";
+    Oeffne();
+    CQuemFinanzamtAuswahlDlg dlg(nullptr, "");
+    dlg.OnModalStart();
+    ASSERT_TRUE(dlg.IsOpen()) << dlg.GetFormError();
+    EXPECT_EQ(dlg.GetFormItemText(FormIds::FAWAHL::Hinweis), "Die Finanzämter der Stammdaten können nicht gelesen werden.");
+    EXPECT_FALSE(dlg.IsFormItemEnabled(IDOK));
+    dlg.OnModalEnd(IDCANCEL);
+    EXPECT_EQ(dlg.TakeFinanzamt(), nullptr);
+    EXPECT_EQ(alt->m_Finanzamt.Str(), "Alt");
 }
 
 TEST_F(QuemSt1Test, EuroFlagTogglesAndRecomputesTheFuneralCosts) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
@@ -12,11 +13,14 @@
 #include "ERBSt1.h"
 #include "PdfText.h"
 #include "QuemBefehlIds.h"
+#include "QuemFinanzamtAuswahl.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
 #include "QuemSt1Fenster.h"
 #include "ambrel/FormFile.h"
 #include "ambrel_qt/FormWidget.h"
+#include "ambrel_qt/QtDialogs.h"
+#include "dolmar/Finanzamt.h"
 
 namespace {
 namespace F = FormIds::ERB_MB12_1;
@@ -192,6 +196,86 @@ TEST_F(St1FensterTest, ReadOnlyDeclarationOpensReadOnly) {
     m_Ui.m_Shown.clear();
     EXPECT_TRUE(m_Mdi.m_Mdi.subWindowList().front()->close());
     EXPECT_TRUE(m_Ui.m_Shown.empty());
+}
+
+TEST_F(St1FensterTest, TaxNumberIsTypedIntoTheMaskOfItsOffice) {
+    // Without an office of its own the tax number has the general picture "999 999 999 999":
+    // only digits are taken, the blanks of the picture are skipped, and the places not yet typed
+    // show the prompt character.
+    Oeffnen(PtDate(2013, 3, 1));
+    auto* e = Widget<QLineEdit>(F::Steuernummer);
+    ASSERT_TRUE(e->isEnabled());
+    EXPECT_EQ(e->inputMask().toStdString(), "000 000 000 000;_");
+    e->setFocus();
+    QTest::keyClick(e, Qt::Key_Home);
+    QTest::keyClicks(e, "12a3/45678901");
+    EXPECT_EQ(e->displayText().toStdString(), "123 456 789 01_");
+    QTest::keyClick(e, Qt::Key_Tab);
+    EXPECT_EQ(m_pFenster->Ansicht().GetFormItemText(F::Steuernummer), "123 456 789 01");
+    // Fields whose prompt is a blank show blanks in the open places.
+    SetInputPrompt(&m_pFenster->Ansicht(), F::Steuernummer, ' ');
+    EXPECT_EQ(e->displayText().toStdString(), "123 456 789 01 ");
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(m_pFenster->Dokument().IsModified());
+    MandantenProjektVj* vj = m_pFenster->Dokument().GetMandantenProjektVj();
+    ASSERT_NE(vj, nullptr);
+    EXPECT_EQ(vj->Getm_SteuerNr().Str(), "123 456 789 01");
+    // An emptied field stores no picture blanks.
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClick(e, Qt::Key_Tab);
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(vj->Getm_SteuerNr().Str(), "");
+}
+
+// The user in the tax-office choice, with the keyboard: the search narrowed to "300", Tab into
+// the list, one row down, Enter. The rows he saw stay for the test.
+std::vector<std::string>* s_GesehenFA = nullptr;
+
+void FAWahlMitTastatur(CModalTarget& t) {
+    auto* d = dynamic_cast<CQuemFinanzamtAuswahlDlg*>(&t);
+    if (!d) return;
+    CNQtDialog fenster(*d);
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    if (!QTest::qWaitForWindowActive(&fenster)) return;
+    auto* suche = fenster.findChild<QLineEdit*>(QString::number(FormIds::FAWAHL::Suche));
+    auto* liste = fenster.findChild<QListWidget*>(QString::number(FormIds::FAWAHL::Liste));
+    if (!suche || !liste) return;
+    suche->setFocus();
+    suche->selectAll();
+    QTest::keyClicks(suche, "300");
+    QTest::keyClick(suche, Qt::Key_Tab);
+    if (s_GesehenFA)
+        for (int i = 0; i < liste->count(); ++i) s_GesehenFA->push_back(liste->item(i)->text().toStdString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+TEST_F(St1FensterTest, TaxOfficeChosenWithTheKeyboardWhenTheNameIsAmbiguous) {
+    for (auto [nr, name] : {std::pair{"2166", "Finanzamt Nord"}, {"3001", "Doppelt"}, {"3002", "Doppelt"}}) {
+        auto* f = new Finanzamt(m_pDb.get());
+        f->setFinanzamtsNummer(nr);
+        AdressName* n = f->GetOrCreateAdressName();
+        n->m_Name1 = name;
+        ASSERT_EQ(f->Store(), 0);
+        dolmar::Release(n);
+    }
+    Oeffnen(PtDate(2013, 3, 1));
+    std::vector<std::string> gesehen;
+    s_GesehenFA = &gesehen;
+    m_Ui.m_OnModal = FAWahlMitTastatur;
+    Tippe(F::Finanzamt, "Doppelt");
+    m_Ui.m_OnModal = nullptr;
+    s_GesehenFA = nullptr;
+    EXPECT_EQ(gesehen, (std::vector<std::string>{"3001  Doppelt", "3002  Doppelt"}));
+    ERBStErklAlternative* alt = m_pApp->GetERBStErklAlternative();
+    EXPECT_EQ(alt->m_Finanzamt.Str(), "Doppelt");
+    EXPECT_EQ(alt->m_FinanzamtID.Str(), "3002");
+    EXPECT_EQ(Text(F::Finanzamt), "Doppelt");
+    EXPECT_TRUE(m_pFenster->Dokument().IsModified());
 }
 
 }  // namespace
