@@ -69,7 +69,7 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
         EXPECT_TRUE(w.grab().save(QString::fromStdString(png))) << png;
         ++n;
     }
-    EXPECT_EQ(n, 8);  // five dialogs and the main return in its three layouts
+    EXPECT_EQ(n, 10);  // six dialogs, the main return in its three layouts and the acquirer annex
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });
