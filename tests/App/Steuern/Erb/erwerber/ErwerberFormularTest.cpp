@@ -2,11 +2,17 @@
 // details by IBAN and the community-of-property marks; storing page 1 writes only the quota, the
 // equalisation claim, the marks and the alternative's fields; the page switch finds page 2 in
 // the form file; typing marks the document modified; a project open for reading shows read-only.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+
 #include "ERBErben.h"
 #include "QuemErwerberFormView.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
 #include "ambrel/FormFile.h"
+#include "ambrel_qt/FormWidget.h"
 
 namespace {
 namespace F = FormIds::ERWERBER16_1;
@@ -124,6 +130,34 @@ TEST_F(ErwerberFormularTest, ReadOnlyProjectShowsTheFormReadOnly) {
     EXPECT_FALSE(m_pDoc->IsModified());
     v.ClickItem(F::ZugewinnNein);
     EXPECT_EQ(m_pErbe->m_bZugewinngemeinschaft, 1);
+}
+
+// Page 1 filled, in its widgets at real size (kept as a screenshot); the user types the quota
+// with the keyboard, and the page stores it.
+TEST_F(ErwerberFormularTest, UserTypesTheQuotaInTheWidgets) {
+    auto& v = Oeffne();
+    CNFormWidget w(v);
+    w.SetEditHandler([&v](int id) { v.OnEditChange(id); });
+    w.show();
+    QApplication::processEvents();
+    auto* name = qobject_cast<QLineEdit*>(w.ItemWidget(F::Name));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text().toStdString(), "Muster, Anna");
+    EXPECT_FALSE(name->isEnabled());
+    EXPECT_EQ(w.ItemWidget(F::ErwerbHausrat)->isVisible(), false);  // page 2 is not shown
+    auto* nenner = qobject_cast<QLineEdit*>(w.ItemWidget(F::Nenner));
+    ASSERT_NE(nenner, nullptr);
+    nenner->setFocus();
+    nenner->selectAll();
+    QTest::keyClicks(nenner, "3");
+    QTest::keyClick(nenner, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(m_pDoc->IsModified());
+    ASSERT_TRUE(v.UpdateData(TRUE));
+    EXPECT_EQ(m_pErbe->m_nNenner, 3);
+    const std::string dir = std::string(KV_ARTEFACTS_DIR) + "/erwerber";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(w.grab().save(QString::fromStdString(dir + "/ERWERBER16_Seite1.png")));
 }
 
 }  // namespace
