@@ -174,3 +174,9 @@ void CQuemErwerberDocument::SchliesseOhneSpeichern() {
         schliessen();
     }
 }
+
+int CQuemErwerberDocument::UpdateVermoegensgegenstaende() {
+    ERBStErklAlternative* alt = GetERBStErklAlternative();
+    if (!alt || !m_pERBErben) return 0;
+    return alt->UpdateErwerberanteile(m_pERBErben);
+}

@@ -63,6 +63,10 @@ public:
     void SchliesseOhneSpeichern();
     void SetSchliessen(std::function<void()> handler) { m_Schliessen = std::move(handler); }
 
+    // Brings this acquirer's shares in every estate item of the alternative in line with its
+    // quota (each item stored); 0, or the read error of the item where it stopped.
+    int UpdateVermoegensgegenstaende();
+
     const std::string& GetStoreError() const { return m_StoreError; }
 
 private:

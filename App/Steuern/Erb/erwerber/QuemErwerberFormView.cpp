@@ -49,6 +49,36 @@ void CQuemErwerberFormView::OnEditChange(int) {
     if (CQuemDocument* doc = GetQuemDocument()) doc->UserModified(1);
 }
 
+void CQuemErwerberFormView::OnFeldVerlassen(int id) {
+    if (id == F::Zaehler || id == F::Nenner) OnChangeErbanteil();
+}
+
+void CQuemErwerberFormView::OnChangeErbanteil() {
+    CQuemErwerberDocument* doc = GetErwerberDocument();
+    if (IsReadOnly() || !doc || doc->m_nAktSeite != 1 || !doc->GetERBErben()) return;
+    ERBErben* e = doc->GetERBErben();
+    int zaehler = 0, nenner = 0;
+    try {
+        const std::string z = GetFormItemText(F::Zaehler), n = GetFormItemText(F::Nenner);
+        zaehler = z.empty() ? 0 : std::stoi(z);
+        nenner = n.empty() ? 0 : std::stoi(n);
+    } catch (const std::exception&) {
+        return;  // the page's check names the field when it is stored
+    }
+    if (zaehler == e->m_nZaehler && nenner == e->m_nNenner) return;
+    e->m_nZaehler = zaehler;
+    e->m_nNenner = nenner;
+    doc->UserModified(1);
+    // A quota of 0/0 or with a denominator of 0 leaves the acquirer without shares: the items'
+    // division never divides by it.
+    if (doc->UpdateVermoegensgegenstaende() != 0)
+        AfxMessageBox(
+            "Die Anteile des Erwerbers an den Nachlassgegenständen konnten nicht vollständig angepasst werden: ein "
+            "Nachlassgegenstand ist nicht lesbar.",
+            MB_OK | MB_ICONWARNING);
+    if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative()) alt->UpdateBetriebsvermoegen2009(e);
+}
+
 void CQuemErwerberFormView::DoDataExchange(CDataExchange* pDX) {
     if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kLeiste);
     if (CQuemErwerberDocument* doc = GetErwerberDocument()) {

@@ -17,6 +17,10 @@ public:
     void InitFormularInfo() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnEditChange(int id) override;
+    void OnFeldVerlassen(int id) override;
+    // The quota typed on page 1: stored into the acquirer, then its shares in the estate items
+    // and the separate determinations follow it. Nothing when it is unchanged or not a number.
+    void OnChangeErbanteil();
 
     void ExchangeS1(CDataExchange* pDX, CQuemErwerberDocument* doc);
     void ExchangeS2(CDataExchange* pDX, CQuemErwerberDocument* doc);

@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <cmath>
 #include <filesystem>
 
+#include "ERBAnteil.h"
 #include "ERBErben.h"
+#include "ERBVermoegensgegenstand.h"
 #include "QuemErwerberFormView.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
@@ -131,6 +134,45 @@ TEST_F(ErwerberFormularTest, ReadOnlyProjectShowsTheFormReadOnly) {
     v.ClickItem(F::ZugewinnNein);
     EXPECT_EQ(m_pErbe->m_bZugewinngemeinschaft, 1);
 }
+
+// The quota typed on page 1 reaches the acquirer's share in the estate item at once.
+struct QuoteFall {
+    const char* name;
+    const char *zaehler, *nenner;
+    double anteil;  // the acquirer's share of an item of 900
+};
+const QuoteFall kQuoten[] = {
+    {"EinDrittel", "1", "3", 300},    // 900 × 1 / 3 = 300
+    {"Unveraendert", "1", "2", 450},  // 900 × 1 / 2 = 450
+    {"NullNull", "0", "0", 0},        // no quota: no share, never a division by 0
+};
+class ErwerberQuoteTest : public ErwerberFormularTest, public ::testing::WithParamInterface<QuoteFall> {};
+
+TEST_P(ErwerberQuoteTest, QuotaTypedMovesTheShareInTheItem) {
+    const QuoteFall& f = GetParam();
+    auto* item = new ERBVermoegensgegenstand(m_pApp->GetProjectBase());
+    item->m_Wert = 900;
+    ASSERT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.Append(item), 0);
+    ASSERT_EQ(m_pAlt->UpdateErwerberanteile(m_pErbe), 0);
+    auto& v = Oeffne();
+    v.SetFormItemText(F::Zaehler, f.zaehler);
+    v.SetFormItemText(F::Nenner, f.nenner);
+    v.OnFeldVerlassen(F::Nenner);
+    EXPECT_EQ(m_pErbe->m_nNenner, std::atoi(f.nenner));
+    item->Calc();  // the amounts of the shares, as the computation divides the item
+    double anteil = 0;
+    int anteile = 0;
+    for (int i = 0; i < item->m_objSetERBAnteil.GetNum(); ++i) {
+        auto s = item->m_objSetERBAnteil.Fetch(i);
+        ASSERT_TRUE(s);
+        anteil += s->m_Anteilwert;
+        ++anteile;
+    }
+    EXPECT_TRUE(std::isfinite(anteil));
+    EXPECT_DOUBLE_EQ(anteil, f.anteil);
+    EXPECT_EQ(anteile, f.anteil != 0 ? 1 : 0);
+}
+INSTANTIATE_TEST_SUITE_P(Quoten, ErwerberQuoteTest, ::testing::ValuesIn(kQuoten), [](const auto& i) { return std::string(i.param.name); });
 
 // Page 1 filled, in its widgets at real size (kept as a screenshot); the user types the quota
 // with the keyboard, and the page stores it.
