@@ -103,7 +103,7 @@ TEST_F(VarnelFensterTest, OpensAClientsInheritanceProjectAndShowsTheModule) {
     ASSERT_NE(mdi, nullptr);
     ASSERT_EQ(mdi->subWindowList().size(), 1);
     EXPECT_EQ(mdi->subWindowList().front()->windowTitle().toStdString(), "Mantelbogen");
-    w.Befehl(10257);
+    w.Befehl(10259);  // the relief annex
     ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
     EXPECT_EQ(m_Ui.m_Shown[0], "Diese Funktion ist noch nicht verfügbar.");
 

@@ -148,6 +148,13 @@ public:
     int BefehlSeite(const TBefehlsAufruf&);
     static bool IstMantelbogenOffen();
     void SchliesseMantelbogen();
+    // The acquirer annex (erwerber/ERBMainAppErwerber.cpp): the selection makes the chosen
+    // acquirer the current one and brings up its form; the current acquirer is held while it
+    // is current; the forms of an acquirer (all, with null) are closed without storing.
+    int BefehlErwerber(const TBefehlsAufruf&);
+    ERBErben* GetAktErwerber() const { return m_pAktErwerber; }
+    void SetAktErwerber(ERBErben* erwerber);
+    void SchliesseErwerberDokumente(ERBErben* erwerber);
 
     // --- the tax calculation (ERBMainAppBerechnung.cpp) ---
     // Stores the project without its documents, (re)computes the calculation document of the

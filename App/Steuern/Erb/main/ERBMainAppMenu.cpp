@@ -70,7 +70,7 @@ const TBefehl<App> kBefehle[] = {
     {QuemBefehl::Seite2, nullptr, "Seite &2", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>},
     {QuemBefehl::Seite3, nullptr, "Seite &3", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>},
     {QuemBefehl::Seite4, nullptr, "Seite &4", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>},
-    {QuemBefehl::Erwerber, kErfassung, "Anlage &Erwerber\tStrg+E", "Ctrl+E", Immer, {{"Erwerber", Immer}}, {1002}, true, NV},
+    {QuemBefehl::Erwerber, kErfassung, "Anlage &Erwerber\tStrg+E", "Ctrl+E", Immer, {{"Erwerber", Immer}}, {1002}, true, Mit<&App::BefehlErwerber>},
     {QuemBefehl::Steuerentlastungen,
      kErfassung,
      "Anlage S&teuerentlastungen\tStrg+T",

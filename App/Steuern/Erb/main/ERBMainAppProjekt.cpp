@@ -375,6 +375,8 @@ StFormularDatum* ERBMainApp::GetStFormularDatum() { return m_pAlternative ? m_pA
 
 int ERBMainApp::DeInitAlternative() {
     SchliesseMantelbogen();
+    SchliesseErwerberDokumente(nullptr);  // the acquirers belong to the alternative
+    SetAktErwerber(nullptr);
     delete m_pAlternative;
     m_pAlternative = nullptr;
     Aufgeben(m_pobjAlternative, nullptr);

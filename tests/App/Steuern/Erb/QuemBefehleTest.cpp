@@ -276,7 +276,6 @@ struct NichtVerfuegbarFall {
 };
 const NichtVerfuegbarFall kNichtGebaut[] = {
     {"Mantelbogen", QuemBefehl::Mantelbogen, false},
-    {"Erwerber", QuemBefehl::Erwerber, false},
     {"Entlastungen", QuemBefehl::Steuerentlastungen, false},
     {"ErlaeuterungWord", QuemBefehl::ErlaeuterungenWord, false},
     {"ErlaeuterungExcel", QuemBefehl::ErlaeuterungenExcel, false},

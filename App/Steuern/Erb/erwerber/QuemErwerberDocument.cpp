@@ -1,0 +1,182 @@
+// The acquirer annex document: form version, pages, print instances and the store.
+#include "QuemErwerberDocument.h"
+
+#include <cctype>
+
+#include "ERBErben.h"
+#include "ERBMainApp.h"
+#include "ERBSNKMatchVersion.h"
+#include "ERBStErklAlternative.h"
+#include "QuemErwerberAuswahlDialog.h"
+#include "dolmar/Dolmar.h"
+#include "mfc/Trace.h"
+#include "tolvane/SteuernStoreList.h"
+
+ErwerberForm QuemErwerberForm(const ERBStErklAlternative* alt, int match2016, int match2012) {
+    if (!quem::Recht2009(alt)) return ErwerberForm::Alt;
+    if (match2016 >= 0) return ErwerberForm::Erwerber16;
+    // A missing version compares as older than every list: the 2009 form.
+    return match2012 < 0 ? ErwerberForm::Erwerber09 : ErwerberForm::Erwerber12;
+}
+
+const char* QuemErwerberFormName(ErwerberForm form) {
+    switch (form) {
+        case ErwerberForm::Alt:
+            return "erwerb";
+        case ErwerberForm::Erwerber09:
+            return "ERWERBER09";
+        case ErwerberForm::Erwerber12:
+            return "ERWERBER12";
+        default:
+            return "ERWERBER16";
+    }
+}
+
+const char* QuemErwerberFormFile(ErwerberForm form) {
+    switch (form) {
+        case ErwerberForm::Alt:
+            return "*erwerb_1.RRC";
+        case ErwerberForm::Erwerber09:
+            return "*ERWERBER09_1.RRC";
+        case ErwerberForm::Erwerber12:
+            return "*ERWERBER12_1.RRC";
+        default:
+            return "*ERWERBER16_1.RRC";
+    }
+}
+
+std::string QuemErwerberDruckSeite(ErwerberForm form, int page) {
+    // The print names keep their own case; the page change matches them whatever it is.
+    return std::string(QuemErwerberFormName(form)) + "_" + std::string(1, static_cast<char>('0' + page)) + "," + std::to_string(page);
+}
+
+CQuemErwerberDocument::CQuemErwerberDocument() {
+    SetTitle("Anlage Erwerber");
+    if (SteuTraceOn()) SteuTrace("CQuemErwerberDocument angelegt");
+}
+
+CQuemErwerberDocument::~CQuemErwerberDocument() {
+    Zeige(nullptr);
+    if (SteuTraceOn()) SteuTrace("CQuemErwerberDocument freigegeben");
+}
+
+void CQuemErwerberDocument::Zeige(ERBErben* erbe) {
+    if (erbe == m_pERBErben) return;
+    if (erbe) MapBase::AcquireLayerRef(erbe);
+    if (m_pERBErben) MapBase::ReleaseLayerRef(m_pERBErben);
+    m_pERBErben = erbe;
+}
+
+int CQuemErwerberDocument::SetErwerber(int) {
+    Zeige(GetApp() ? GetApp()->GetAktErwerber() : nullptr);
+    return 0;
+}
+
+ErwerberForm CQuemErwerberDocument::GetForm() const {
+    ERBMainApp* app = GetApp();
+    std::vector<int> list;
+    const int match2016 = app ? app->MatchVersion(ERBSNKMatchVersion::GetMatchVersion2016(list)) : -1;
+    return QuemErwerberForm(GetERBStErklAlternative(), match2016, MatchVersion());
+}
+
+int CQuemErwerberDocument::OnNewDocument() {
+    if (!ActivateChild()) return 0;
+    SetErwerber(1);
+    return CQuemDocument::OnNewDocument();
+}
+
+void CQuemErwerberDocument::OnSeite(int page) {
+    if (page < 1 || page > 2) return;
+    GoToPage(QuemErwerberFormName(GetForm()), page);
+}
+
+bool CQuemErwerberDocument::OnCommand(unsigned id) {
+    if (id != kSeite1 && id != kSeite2) return false;
+    OnSeite(id == kSeite1 ? 1 : 2);
+    return true;
+}
+
+void CQuemErwerberDocument::GetDocInfo(CNDocInfo& info) {
+    info.SetTitle("Anlage Erwerber");
+    info.AddPage("Seite 1");
+    info.AddPage("Seite 2");
+}
+
+void CQuemErwerberDocument::GetDocPageInfo(CNPageInfo& info) {
+    ERBStErklAlternative* alt = GetERBStErklAlternative();
+    if (!alt) return;
+    for (int i = 0;; ++i) {
+        ERBErben* erbe = nullptr;
+        if (alt->m_objSetERBErben.Get(erbe, i) != 0 || !erbe) break;
+        info.Add(QuemErwerberName(*erbe));
+        alt->m_objSetERBErben.Unget(erbe);
+    }
+}
+
+int CQuemErwerberDocument::PrtSetupPage() {
+    ERBStErklAlternative* alt = GetERBStErklAlternative();
+    ERBErben* erbe = nullptr;
+    if (!alt || alt->m_objSetERBErben.Get(erbe, m_nDruckInstanz) != 0 || !erbe) return 0;
+    ERBErben* gezeigt = m_pERBErben;
+    if (gezeigt) MapBase::AcquireLayerRef(gezeigt);
+    Zeige(erbe);
+    erbe->m_nErwerberNr = m_nDruckInstanz + 1;
+    ChangePage(QuemErwerberDruckSeite(GetForm(), m_nDruckSeite + 1), 0);
+    alt->m_objSetERBErben.Unget(erbe);
+    Zeige(gezeigt);
+    if (gezeigt) MapBase::ReleaseLayerRef(gezeigt);
+    return 1;
+}
+
+int CQuemErwerberDocument::OnStoreObject() {
+    if (SteuTraceOn()) SteuTrace("CQuemErwerberDocument::OnStoreObject");
+    m_StoreError.clear();
+    ERBMainApp* app = GetApp();
+    ERBStErklAlternative* alt = GetERBStErklAlternative();
+    if (!app || !GetMandantenProjektVj() || !alt || !m_pERBErben) {
+        m_StoreError = "Es ist kein Erwerber geöffnet.";
+        return 0;
+    }
+    // The project year, the alternative and the acquirer go onto the store list and are written
+    // in one transaction: together or not at all.
+    GetGlobalStoreList()->Append(GetMandantenProjektVj());
+    if (alt->StoreMap(0, 0) != 0 || m_pERBErben->StoreMap(3, 0) != 0) {
+        m_StoreError = "Die Anlage Erwerber konnte nicht für das Speichern vorbereitet werden.";
+        return 0;
+    }
+    if (app->DoProjektSpeichern(false) != 0) {
+        m_StoreError = app->GetStoreErrorText();
+        return 0;
+    }
+    app->UpdateOpenViews();
+    SetModifiedFlag(0);
+    return 1;
+}
+
+bool CQuemErwerberDocument::SaveModified() {
+    if (!IsModified()) return true;
+    for (CNFormView* v : GetViews())
+        if (!v->UpdateData(TRUE)) return false;  // an invalid entry: the user was told, the form stays
+    if (OnStoreObject()) return true;
+    AfxMessageBox("Die Anlage Erwerber konnte nicht gespeichert werden: " + m_StoreError +
+                      "\n\nDas Fenster bleibt geöffnet, Ihre Eingaben bleiben erhalten. Bitte speichern Sie später noch einmal.",
+                  MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+void CQuemErwerberDocument::SchliesseOhneSpeichern() {
+    SetModifiedFlag(0);
+    Zeige(nullptr);
+    OnCloseDocument();
+    if (m_Schliessen) {
+        auto schliessen = std::move(m_Schliessen);
+        m_Schliessen = nullptr;
+        schliessen();
+    }
+}
+
+int CQuemErwerberDocument::UpdateVermoegensgegenstaende() {
+    ERBStErklAlternative* alt = GetERBStErklAlternative();
+    if (!alt || !m_pERBErben) return 0;
+    return alt->UpdateErwerberanteile(m_pERBErben);
+}
