@@ -16,9 +16,9 @@
 #include "ERBSNKBV2009.h"
 #include "ERBSNKMatchVersion.h"
 #include "ERBSNKSt12.h"
-#include "QuemErwerberWahl.h"
 #include "ERBSNKSt18.h"
 #include "ERBStErklAlternative.h"
+#include "QuemErwerberWahl.h"
 #include "QuemListen.h"
 
 namespace quemdruck {
@@ -267,6 +267,7 @@ Druck DruckeEintrag(ERBMainApp* app, const CTSBSProtokollInfo& info, const Print
         fehler = report->GetFehler().empty() ? "Die Druckvorlage fehlt." : report->GetFehler().front();
         return Druck::Fehler;
     }
+    app->AddListInfos(report.get(), info.m_ListTitel);
     if (!report->Go(0, 0)) {
         fehler = report->GetFehler().empty() ? "Die Liste konnte nicht gedruckt werden." : report->GetFehler().front();
         return Druck::Fehler;
