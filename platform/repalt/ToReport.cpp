@@ -450,3 +450,10 @@ void ToReport::ZeichneZelle(const RepZelleDef& z, double y, const std::string& t
     }
     p.restore();
 }
+
+void ToReport::AddAngabe(const std::string& zeile) {
+    if (zeile.empty()) return;
+    for (const std::string& a : m_Kopf.m_Angaben)
+        if (a == zeile) return;
+    m_Kopf.m_Angaben.push_back(zeile);
+}

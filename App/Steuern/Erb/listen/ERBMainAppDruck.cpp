@@ -3,7 +3,13 @@
 #include "ERBMainApp.h"
 #include "QuemDruck.h"
 #include "QuemJobs.h"
+#include "QuemListenKopf.h"
+#include "dolmar/Mandant.h"
+#include "kavrel/SteuerModul.h"
+#include "morvane/TToolBase.h"
+#include "repalt/ListInfoSource.h"
 #include "repalt/Repalt.h"
+#include "tolvane/StObjects.h"
 
 bool ERBMainApp::GetTemplate(bool& berechnung, int listId) { return quemdruck::GetTemplate(listId, berechnung); }
 
@@ -21,3 +27,54 @@ bool ERBMainApp::PrintWindow(bool berechnung, const CTSBSProtokollInfo& info, Pr
 }
 
 std::string ERBMainApp::GetJobIdViaMenuId(unsigned long menuId) { return CQuemJKFactory(1, this).GetJobIdViaMenuId(menuId); }
+
+void ERBMainApp::FillListInfoSource(ListInfoSource& quelle, int number, const PtDate& first, const PtDate& second,
+                                    const PtString& alternative, const PtString& title) const {
+    quelle.m_Titel = title;
+    quelle.m_Alternative = alternative;
+    quelle.m_Datum1 = first;
+    quelle.m_Datum2 = second;
+    quelle.m_nNummer = number;
+}
+
+void ERBMainApp::AddListInfos(ToReport* report, const std::string& title) const {
+    PtString alternative;
+    if (StSteuerErklaerungsAlternative* alt = GetAlternativeObject()) alternative = alt->GetAlternativenBez();
+    // The module's number: the year of the client's year record (0 for the inheritance project).
+    const int number = GetMandantVj() ? GetMandantVj()->Getm_Vj() : 0;
+    ListInfoSource quelle;
+    FillListInfoSource(quelle, number, PtDate(), PtDate(), alternative, PtString(title));
+    AddListZusatzInfos(report, quelle);
+}
+
+namespace {
+
+// The fee proposal's information lines: the module object of the running module adds its own.
+void GebuehrenvorschlagInfos(ToReport* report, const std::string& title) {
+    if (const auto* app = dynamic_cast<const ERBMainApp*>(GetERBModulTask().LookUpCurrent())) app->AddListInfos(report, title);
+}
+
+}  // namespace
+
+void ERBMainApp::GetFuncGebuehrenvorschlag(int (*&kopf)(trListKopfFussInfo&), void (*&infos)(ToReport*, const std::string&)) {
+    kopf = &FillKopfFussGebuehrenvorschlag;
+    infos = &GebuehrenvorschlagInfos;
+}
+
+void ERBMainApp::DruckSetMantelbogen() {
+    m_pFormularHandler->AddFormular(new FormularPrintInfo{"CQuemSt1Document", "CQuemSt1FormView", "CTMDIChildWnd", 1, 0, 0, 0, {}});
+}
+
+void ERBMainApp::DruckSetErwerber() {
+    m_pFormularHandler->AddFormular(
+        new FormularPrintInfo{"CQuemErwerberDocument", "CQuemErwerberFormView", "CTMDIChildWnd", 1, 0, 0, 0, {}});
+}
+
+void ERBMainApp::DruckSetERBP13A() {
+    static const char* const kFormulare[][2] = {{"CQuemP13ADocument", "CQuemP13AFormView"},
+                                                {"CQuemP13A2009Document", "CQuemP13A2009FormView"},
+                                                {"CQuemP13A2016Document", "CQuemP13A2016FormView"},
+                                                {"CQuemP13C2009Document", "CQuemP13C2009FormView"},
+                                                {"CQuemP13_1_2009Document", "CQuemP13_1_2009FormView"}};
+    for (const auto& f : kFormulare) m_pFormularHandler->AddFormular(new FormularPrintInfo{f[0], f[1], "CTMDIChildWnd", 1, 0, 0, 0, {}});
+}

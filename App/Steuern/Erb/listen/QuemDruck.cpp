@@ -18,6 +18,7 @@
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt18.h"
 #include "ERBStErklAlternative.h"
+#include "QuemErwerberWahl.h"
 #include "QuemListen.h"
 
 namespace quemdruck {
@@ -254,11 +255,19 @@ Druck DruckeEintrag(ERBMainApp* app, const CTSBSProtokollInfo& info, const Print
         fehler = "Es ist keine Erklärungsalternative geöffnet: es wurde nichts gedruckt.";
         return Druck::Nichts;
     }
-    std::unique_ptr<CQuemAnlagenReport> report = ErzeugeListe(id, nullptr, info, &printer, app);
+    // A per-acquirer list asked for without an acquirer lets the user choose one; cancelled,
+    // nothing is printed.
+    CTSBSProtokollInfo gewaehlt = info;
+    if (info.m_nEintrag == -1 && ((id >= 22 && id <= 33) || id == 82)) {
+        gewaehlt.m_nEintrag = WaehleErwerber(app->GetERBStErklAlternative(), fehler);
+        if (gewaehlt.m_nEintrag < 0) return fehler.empty() ? Druck::Nichts : Druck::Fehler;
+    }
+    std::unique_ptr<CQuemAnlagenReport> report = ErzeugeListe(id, nullptr, gewaehlt, &printer, app);
     if (!report->GetTemplate()) {
         fehler = report->GetFehler().empty() ? "Die Druckvorlage fehlt." : report->GetFehler().front();
         return Druck::Fehler;
     }
+    app->AddListInfos(report.get(), info.m_ListTitel);
     if (!report->Go(0, 0)) {
         fehler = report->GetFehler().empty() ? "Die Liste konnte nicht gedruckt werden." : report->GetFehler().front();
         return Druck::Fehler;

@@ -35,7 +35,7 @@ void ERBMainApp::InitApplication() {
     m_pFormularHandler->AddFormular(new FormularPrintInfo{"CQuemSt1Document", "CQuemSt1FormView", "CTMDIChildWnd", 1, 0, 0, 0, {}});
     m_pFormularHandler->AddFormular(
         new FormularPrintInfo{"CQuemErwerberDocument", "CQuemErwerberFormView", "CTMDIChildWnd", 1, 0, 0, 0, {}});
-    // The relief and exemption forms register their printouts when they join the module.
+    DruckSetERBP13A();
     AddBaseClassFormulare();
 }
 

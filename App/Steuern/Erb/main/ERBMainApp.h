@@ -26,6 +26,9 @@ struct CQuemCalcDienste;
 class ERBVermoegensgegenstandQOnDemand;
 class MapBase;
 class ERBBewertungsHooks;
+class ToReport;
+struct trListKopfFussInfo;
+struct ListInfoSource;
 
 // Person data offered to the benefit dialogs: name, address and date (of birth).
 struct stPerson {
@@ -189,6 +192,21 @@ public:
     bool GetCTSBSProtokollInfo(int listId, CTSBSProtokollInfo& info) override;
     bool PrintWindow(bool berechnung, const CTSBSProtokollInfo& info, PrinterInfo& printer) override;
     std::string GetJobIdViaMenuId(unsigned long menuId) override;
+    // The module's information lines (title, alternative, year number) for a report.
+    void AddListInfos(ToReport* report, const std::string& title) const;
+    // The two functions of the fee proposal's printout: its header and the information lines.
+    virtual void GetFuncGebuehrenvorschlag(int (*&kopf)(trListKopfFussInfo&), void (*&infos)(ToReport*, const std::string&));
+    // The print registrations of the main return, the acquirer annex and the relief annexes.
+    void DruckSetMantelbogen();
+    void DruckSetErwerber();
+    void DruckSetERBP13A();
+    const CTFormularHandler* GetFormularHandler() const { return m_pFormularHandler; }
+
+protected:
+    void FillListInfoSource(ListInfoSource& quelle, int number, const PtDate& first, const PtDate& second, const PtString& alternative,
+                            const PtString& title) const;
+
+public:
 
     // --- the module's dialogs (ERBMainAppDialoge.cpp) ---
     // The alternatives dialog over the current alternative; the tool bar then shows the

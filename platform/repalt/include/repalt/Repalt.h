@@ -119,6 +119,10 @@ public:
     const std::vector<std::string>& GetFehler() const { return m_Fehler; }
     const RepTemplate* GetTemplate() const { return m_pTemplate.get(); }
     const trListKopfFussInfo& GetKopf() const { return m_Kopf; }
+    // Adds a line to the case's identity lines under the header, unless it is there already.
+    void AddAngabe(const std::string& zeile);
+    const std::string& GetListTitel() const { return m_ListTitel; }
+    void SetListTitel(const std::string& titel) { m_ListTitel = titel; }
     unsigned GetMandantenNr() const { return m_nMandant; }
     // The painter of the page being printed (only inside PgPaint).
     QPainter* GetPainter() const { return m_pPainter; }
