@@ -234,10 +234,14 @@ void CQuemSt1FormView::OnFeldVerlassen(int id) {
 }
 
 void CQuemSt1FormView::OnDialogButton(unsigned id) {
-    static const std::map<unsigned, const QuemListenArt*> kListen = {
-        {F::Aktien, &kQuemAktien},   {F::Bankguthaben, &kQuemBankguthaben},     {F::Bausparguthaben, &kQuemBausparguthaben},
-        {F::Zinsen, &kQuemZinsen},   {F::Steuererstattung, &kQuemSteuererstattung}, {F::SonstForderung, &kQuemSonstFord},
-        {F::Versicherungen, &kQuemVersicherungen}, {F::Steuerschulden, &kQuemSteuerschulden}};
+    static const std::map<unsigned, const QuemListenArt*> kListen = {{F::Aktien, &kQuemAktien},
+                                                                     {F::Bankguthaben, &kQuemBankguthaben},
+                                                                     {F::Bausparguthaben, &kQuemBausparguthaben},
+                                                                     {F::Zinsen, &kQuemZinsen},
+                                                                     {F::Steuererstattung, &kQuemSteuererstattung},
+                                                                     {F::SonstForderung, &kQuemSonstFord},
+                                                                     {F::Versicherungen, &kQuemVersicherungen},
+                                                                     {F::Steuerschulden, &kQuemSteuerschulden}};
     if (auto it = kListen.find(id); it != kListen.end()) {
         QuemZeigeVermoegensliste(*it->second, GetDocument(), this);
         return;

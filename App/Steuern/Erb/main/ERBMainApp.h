@@ -207,7 +207,6 @@ protected:
                             const PtString& title) const;
 
 public:
-
     // --- the module's dialogs (ERBMainAppDialoge.cpp) ---
     // The alternatives dialog over the current alternative; the tool bar then shows the
     // alternative the module works on. The dialog's end code.
