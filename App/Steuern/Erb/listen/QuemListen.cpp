@@ -64,25 +64,21 @@ std::string Adressblock(const ERBErben& e) {
 int AnteilErwerber(ERBAnteil& a, const std::function<void(ERBErben&)>& fn) {
     ERBAnteilEx* ex = a.m_pobjERBAnteilEx;
     if (!ex) return 0;
-    ERBErben* e = nullptr;
-    if (ex->m_odErben.GetReferenz(e) != 0) return -1;
-    if (e) {
-        fn(*e);
-        ex->m_odErben.Unget(e);
-    }
+    const auto e = ex->m_odErben.Fetch();
+    if (e.Lesefehler()) return -1;
+    if (e) fn(*e);
     return 0;
 }
 
 // The estate item of a line; `fn` sees it (or nothing). False on a read error.
 template <class Line>
 bool Gegenstand(Line& line, ListenInhalt& out, const std::function<void(ERBVermoegensgegenstand*)>& fn) {
-    ERBVermoegensgegenstand* g = nullptr;
-    if (line.m_odERBVermoegensgegenstand.GetReferenz(g) != 0) {
+    const auto g = line.m_odERBVermoegensgegenstand.Fetch();
+    if (g.Lesefehler()) {
         out.m_Fehler = "Der Vermögensgegenstand einer Zeile konnte nicht gelesen werden.";
         return false;
     }
-    fn(g);
-    if (g) line.m_odERBVermoegensgegenstand.Unget(g);
+    fn(g.get());
     return true;
 }
 
@@ -191,8 +187,8 @@ bool Beteiligte(ERBStErklAlternative& alt, ListenInhalt& out) {
         bool vermaechtnis = false, vertrag = false;
         const int rc = e.m_objSetERBAnteil.ForEach([&](ERBAnteil& a) {
             if (vertrag || !a.m_pobjERBAnteilEx) return;
-            ERBVermoegensgegenstand* g = nullptr;
-            if (a.m_pobjERBAnteilEx->m_odVermoegensgegenstand.GetReferenz(g) != 0) {
+            const auto g = a.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Fetch();
+            if (g.Lesefehler()) {
                 ok = false;
                 return;
             }
@@ -201,7 +197,6 @@ bool Beteiligte(ERBStErklAlternative& alt, ListenInhalt& out) {
                 vertrag = true;
             else if (AbweichenderAnteil(a.m_Anteilprozent, e))
                 vermaechtnis = true;
-            a.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Unget(g);
         });
         if (rc != 0) ok = false;
         std::string rollen;
@@ -357,15 +352,12 @@ bool Schenkungen(ERBStErklAlternative& alt, ListenInhalt& out) {
     bool ok = true;
     const bool gelesen = Lies(alt.m_objSetERBVorschenk, out, [&](ERBVorschenk& v) {
         std::string adresse;
-        ERBErben* e = nullptr;
-        if (v.m_odERBErben.GetReferenz(e) != 0) {
+        const auto e = v.m_odERBErben.Fetch();
+        if (e.Lesefehler()) {
             ok = false;
             return;
         }
-        if (e) {
-            adresse = Adressblock(*e);
-            v.m_odERBErben.Unget(e);
-        }
+        if (e) adresse = Adressblock(*e);
         out.m_Teile[0].m_Zeilen.push_back(VorschenkZeile(v, adresse));
     });
     if (!ok) out.m_Fehler = "Der Erwerber einer Vorschenkung konnte nicht gelesen werden.";
