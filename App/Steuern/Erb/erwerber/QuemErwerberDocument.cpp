@@ -105,12 +105,10 @@ void CQuemErwerberDocument::GetDocInfo(CNDocInfo& info) {
 void CQuemErwerberDocument::GetDocPageInfo(CNPageInfo& info) {
     ERBStErklAlternative* alt = GetERBStErklAlternative();
     if (!alt) return;
-    for (int i = 0;; ++i) {
-        ERBErben* erbe = nullptr;
-        if (alt->m_objSetERBErben.Get(erbe, i) != 0 || !erbe) break;
-        info.Add(QuemErwerberName(*erbe));
-        alt->m_objSetERBErben.Unget(erbe);
-    }
+    // One print instance per acquirer; an acquirer that cannot be read makes the list incomplete,
+    // never silently shorter.
+    const int rc = alt->m_objSetERBErben.ForEach([&](ERBErben& erbe) { info.Add(QuemErwerberName(erbe)); });
+    if (rc != 0) info.m_Fehler = alt->m_objSetERBErben.ReadErrorFor(rc).message;
 }
 
 int CQuemErwerberDocument::PrtSetupPage() {

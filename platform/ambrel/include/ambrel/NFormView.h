@@ -149,6 +149,9 @@ struct CNDocInfo {
 };
 struct CNPageInfo {
     std::vector<std::string> m_Eintraege;
+    // Why the entries are incomplete (a record could not be read); empty when they are whole. A
+    // caller prints nothing from incomplete entries.
+    std::string m_Fehler;
     void Add(const std::string& e) { m_Eintraege.push_back(e); }
 };
 
