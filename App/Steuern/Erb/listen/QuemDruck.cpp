@@ -20,6 +20,7 @@
 #include "ERBStErklAlternative.h"
 #include "QuemErwerberWahl.h"
 #include "QuemListen.h"
+#include "law/Rechtsperiode.h"
 
 namespace quemdruck {
 
@@ -131,7 +132,7 @@ const std::map<int, const char*>& Bbw70Titel() {
 
 // The law switch: the 2009 law on or after 2009-01-01, and without a date.
 bool NeuesRecht(const ERBStErklAlternative* alt) {
-    return !alt || alt->m_Besteuerungszeitpunkt.IsEmpty() || !(alt->m_Besteuerungszeitpunkt < PtDate(2009, 1, 1));
+    return !alt || law::Ab(law::Periode::Recht2009, alt->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht);
 }
 
 std::string OrtStrasse(const std::string& ort, const std::string& strasse) { return strasse.empty() ? ort : ort + ", " + strasse; }
