@@ -34,16 +34,17 @@ bool CNFormBase::LoadFormSpec(const CNFormSpec& spec) {
 
 int CNFormBase::CreateItem(CNItemBase&) { return 0; }
 
-CNItemBase* CNFormBase::FindItem(int id, int) {
-    for (auto& item : m_Items)
-        if (item->GetItemID() == id) return item.get();
-    return nullptr;
-}
+CNItemBase* CNFormBase::FindItem(int id, int) { return const_cast<CNItemBase*>(static_cast<const CNFormBase*>(this)->FindItem(id)); }
 
 const CNItemBase* CNFormBase::FindItem(int id, int) const {
-    for (const auto& item : m_Items)
-        if (item->GetItemID() == id) return item.get();
-    return nullptr;
+    // An id on several pages means the item of the page shown (or the first, without one).
+    const CNItemBase* first = nullptr;
+    for (const auto& item : m_Items) {
+        if (item->GetItemID() != id) continue;
+        if (!item->GetPage() || !m_nPage || item->GetPage() == m_nPage) return item.get();
+        if (!first) first = item.get();
+    }
+    return first;
 }
 
 int CNFormBase::GetFormItemCheck(int id, int) const {

@@ -278,7 +278,10 @@ bool CNParseForm(const std::string& text, CNFormSpec& out, std::string& error) {
         }
         item.m_Label = w.back();
         for (const CNItemSpec& other : out.m_Items) {
-            if (other.m_nID == item.m_nID && item.m_nID != 0) {
+            // An id may come again on another page of a paged form (the same field of the
+            // official form on both pages); on one page, and outside pages, it is unique.
+            const bool andereSeite = other.m_nPage != 0 && item.m_nPage != 0 && other.m_nPage != item.m_nPage;
+            if (other.m_nID == item.m_nID && item.m_nID != 0 && !andereSeite) {
                 error = where + "Id " + std::to_string(item.m_nID) + " doppelt";
                 return false;
             }

@@ -106,9 +106,10 @@ CNFormWidget::~CNFormWidget() {
 }
 
 QWidget* CNFormWidget::WidgetOf(int id) const {
-    for (const auto& [item, w] : m_Widgets)
-        if (item->GetItemID() == id) return w;
-    return nullptr;
+    // The model names the item of an id (on a paged form, the one of the page shown).
+    const CNItemBase* item = m_Form.FindItem(id);
+    const auto it = item ? m_Widgets.find(const_cast<CNItemBase*>(item)) : m_Widgets.end();
+    return it != m_Widgets.end() ? it->second : nullptr;
 }
 
 void CNFormWidget::Edited(int id) {
@@ -266,11 +267,7 @@ void CNFormWidget::Build() {
     Refresh(0);
 }
 
-QWidget* CNFormWidget::ItemWidget(int id) const {
-    for (const auto& [item, w] : m_Widgets)
-        if (item->GetItemID() == id) return w;
-    return nullptr;
-}
+QWidget* CNFormWidget::ItemWidget(int id) const { return WidgetOf(id); }
 
 void CNFormWidget::Refresh(int id) {
     m_bUpdating = true;
@@ -285,7 +282,7 @@ void CNFormWidget::RefreshItem(CNItemBase& item, QWidget* w) {
     bool sichtbar = item.m_bVisible;
     if (item.GetLayer() && item.GetLayer() != m_Form.GetLayer()) sichtbar = false;
     if (item.GetPage() && m_Form.GetPage() && item.GetPage() != m_Form.GetPage()) sichtbar = false;
-    w->setVisible(item.GetItemID() == 0 ? sichtbar : m_Form.IsFormItemVisible(item.GetItemID()));
+    w->setVisible(sichtbar);
     if (w->property("kvItemWindow").toBool()) return;  // a grid or sheet draws itself
     switch (item.GetKind()) {
         case CNItemKind::Static:

@@ -50,6 +50,8 @@ const FormatFall kFormat[] = {
     {"zuWenigWoerter", "form \"a\" 1 1\nitem 1 edit 0 0 1 \"x\"\n", "Zeile 2: erwartet: item Id Art x y Breite Höhe [Optionen] \"Text\""},
     {"unbekannteOption", "form \"a\" 1 1\nitem 1 edit 0 0 1 1 farbe=rot \"x\"\n", "Zeile 2: unbekannte Option 'farbe=rot'"},
     {"doppelteId", "form \"a\" 1 1\nitem 1 edit 0 0 1 1 \"x\"\nitem 1 check 0 0 1 1 \"y\"\n", "Zeile 3: Id 1 doppelt"},
+    {"doppelteIdAufEinerSeite", "form \"a\" 1 1\nitem 1 edit 0 0 1 1 page=2 \"x\"\nitem 1 check 0 0 1 1 page=2 \"y\"\n", "Zeile 3: Id 1 doppelt"},
+    {"doppelteIdOhneSeite", "form \"a\" 1 1\nitem 1 edit 0 0 1 1 page=1 \"x\"\nitem 1 check 0 0 1 1 \"y\"\n", "Zeile 3: Id 1 doppelt"},
     {"offenesZitat", "form \"a 1 1\n", "Zeile 1: Anführungszeichen nicht geschlossen"},
     {"keineForm", "# leer\n", "keine form-Zeile"},
     {"zweiteForm", "form \"a\" 10 10\nform \"b\" 10 10\n", "Zeile 2: zweite form-Zeile"},
@@ -113,6 +115,26 @@ TEST(FormFile, StarStandsForTheFormFolder) {
     EXPECT_FALSE(form.LoadForm("*GIBTESNICHT.RRC"));
     EXPECT_EQ(form.GetFormError(), "Formulardatei '/opt/formulare/GIBTESNICHT.RRC' nicht gefunden");
     CNSetFormFolder("");
+}
+
+// A paged form may show one id on each page (the same field of the official form on both): the
+// model addresses the item of the page shown, without a page the first.
+TEST(FormFile, SameIdOnTwoPagesMeansTheItemOfThePageShown) {
+    CNFormSpec spec;
+    std::string error;
+    ASSERT_TRUE(CNParseForm("form \"a\" 100 100\nitem 7 edit 0 0 9 9 page=1 name=Name \"x\"\nitem 7 edit 0 20 9 9 page=2 name=Name2 \"y\"\n",
+                            spec, error))
+        << error;
+    CNFormBase form;
+    ASSERT_TRUE(form.LoadFormSpec(spec));
+    EXPECT_EQ(form.FindItem(7), form.Items()[0].get());
+    form.SetPage(2);
+    form.SetFormItemText(7, "Seite 2");
+    EXPECT_EQ(form.Items()[1]->m_Text, "Seite 2");
+    EXPECT_EQ(form.Items()[0]->m_Text, "");
+    EXPECT_TRUE(form.IsFormItemVisible(7));
+    form.SetPage(1);
+    EXPECT_EQ(form.GetFormItemText(7), "");
 }
 
 // Each form file of the module with the ids its dialog code addresses.

@@ -1,11 +1,17 @@
-// The acquirer annex view: form file by version, page dispatch and the bindings of both pages.
+// The acquirer annex view: form file by version, page dispatch, the bindings of page 1, the
+// buttons and the quota.
 #include "QuemErwerberFormView.h"
 
 #include "ERBErben.h"
 #include "ERBMainApp.h"
+#include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
 #include "QuemErwerberAuswahlDialog.h"
+#include "QuemErwerberKnoepfe.h"
+#include "QuemFinanzamtAuswahl.h"
 #include "QuemFormIds.h"
+#include "dervint/Format.h"
+#include "dolmar/Dolmar.h"
 
 namespace {
 namespace F = FormIds::ERWERBER16_1;
@@ -13,16 +19,25 @@ constexpr int kLeiste = 10031;  // the frame's bar that shows the page
 
 // The bank details by IBAN and BIC from this program version on.
 const std::vector<int> kVersionIBAN = {3, 7, 90, 0};
+
+// An amount of a short list: empty for 0, "0,00" for the typed zero.
+std::string Betrag(double v) {
+    if (dervint::IsGetippteNull(v)) return dervint::FormatZahl(0.0, 2);
+    return v == 0.0 ? std::string() : dervint::FormatZahl(v, 2);
+}
 }  // namespace
 
 CQuemErwerberFormView::CQuemErwerberFormView(const char* formFile) : CQuemFormView(formFile ? formFile : "*erwerb_1.RRC") {
     OnCmd(F::ZugewinnJa, [this] { OnClickZugewinnGemJa(); });
     OnCmd(F::ZugewinnNein, [this] { OnClickZugewinnGemNein(); });
+    OnCmd(F::EBVKanzlei, [this] { OnClickedEBVKanzlei(); });
+    OnCmd(F::FinanzamtWahl, [this] { OnClickFinanzamt(); });
+    for (unsigned id : QuemErwerberKnoepfe::Alle()) OnCmd(id, [this, id] { OnKnopf(id); });
     for (unsigned id : {CQuemErwerberDocument::kSeite1, CQuemErwerberDocument::kSeite2})
         OnCmd(id, [this, id] {
             if (CQuemErwerberDocument* doc = GetErwerberDocument()) {
                 // The page shown goes into the records before the next one is shown.
-                if (!UpdateData(TRUE)) return;
+                if (!IsReadOnly() && !UpdateData(TRUE)) return;
                 doc->OnCommand(id);
             }
         });
@@ -34,6 +49,7 @@ bool CQuemErwerberFormView::OnInitialUpdate() {
         // The same version rule as the document's page names and printing.
         if (doc->GetERBStErklAlternative()) SetFormFileName(QuemErwerberFormFile(doc->GetForm()));
         if (ERBErben* e = doc->GetERBErben()) doc->SetTitle("Anlage Erwerber - " + QuemErwerberName(*e));
+        BestimmeSteuerNrFormat();
         if (doc->IsNurLesen()) SetReadOnly(true);
     }
     const bool ok = CQuemFormView::OnInitialUpdate();
@@ -44,9 +60,24 @@ bool CQuemErwerberFormView::OnInitialUpdate() {
 
 void CQuemErwerberFormView::InitFormularInfo() { SetFormularInfo({CQuemErwerberDocument::kSeite1, CQuemErwerberDocument::kSeite2}); }
 
-void CQuemErwerberFormView::OnEditChange(int) {
+void CQuemErwerberFormView::BestimmeSteuerNrFormat() {
+    m_SteuerNrFormat = "999 999 999 999";
+    CQuemErwerberDocument* doc = GetErwerberDocument();
+    ERBErben* e = doc ? doc->GetERBErben() : nullptr;
+    if (!e || e->m_FinanzamtID.IsEmpty()) return;
+    PtBase* stamm = GetDolmarTools()->GetStammbase();
+    Finanzamt* fa = nullptr;
+    if (!stamm || GetDolmarTools()->GetFinanzamt(stamm, e->m_FinanzamtID, fa) != 0 || !fa) return;
+    if (!fa->GetSteuerNrFormat().Str().empty()) m_SteuerNrFormat = fa->GetSteuerNrFormat().Str();
+    fa->Release(-1, -1);
+}
+
+void CQuemErwerberFormView::OnEditChange(int id) {
     if (IsReadOnly()) return;
-    if (CQuemDocument* doc = GetQuemDocument()) doc->UserModified(1);
+    CQuemDocument* doc = GetQuemDocument();
+    if (!doc) return;
+    doc->UserModified(1);
+    if (id == F::Steuernummer && doc->GetApp()) doc->GetApp()->m_bFinanzamtGeaendert = 1;
 }
 
 void CQuemErwerberFormView::OnFeldVerlassen(int id) {
@@ -77,6 +108,16 @@ void CQuemErwerberFormView::OnChangeErbanteil() {
             "Nachlassgegenstand ist nicht lesbar.",
             MB_OK | MB_ICONWARNING);
     if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative()) alt->UpdateBetriebsvermoegen2009(e);
+    // Without a quota the legacies shown are no longer the acquirer's: the field waits for the
+    // next computation.
+    if (zaehler == 0 && nenner == 0 && FindItem(F::ErwerbVermaechtnis)) SetFormItemText(F::ErwerbVermaechtnis, "");
+}
+
+void CQuemErwerberFormView::UpdateVermaechtnis() {
+    CQuemErwerberDocument* doc = GetErwerberDocument();
+    ERBErben* e = doc ? doc->GetERBErben() : nullptr;
+    if (!e) return;
+    SetResultItem(F::ErwerbVermaechtnis, e->m_ErwerbVermaechtnis);
 }
 
 void CQuemErwerberFormView::DoDataExchange(CDataExchange* pDX) {
@@ -94,6 +135,30 @@ void CQuemErwerberFormView::Zeige(CDataExchange* pDX, int id, const std::string&
     _TDX_Text(pDX, id, t, GetFormData(), this);
 }
 
+void CQuemErwerberFormView::ZeigeBetrag(int id, double value) {
+    if (FindItem(id)) SetFormItemText(id, Betrag(value));
+}
+
+std::string CQuemErwerberFormView::Anlageblatt() const {
+    CString text;
+    CQuemDocument* doc = GetQuemDocument();
+    CResourceScope res(doc && doc->GetApp() ? doc->GetApp()->GetModulInstance() : nullptr);
+    if (!text.LoadString(31222)) text = "siehe Anlageblatt";
+    return text;
+}
+
+void CQuemErwerberFormView::ZeigeListe(const std::vector<std::vector<int>>& reihen, const std::vector<std::vector<std::string>>& eintraege,
+                                       const std::vector<std::string>& ueberlauf) {
+    const bool zuViele = eintraege.size() > reihen.size();
+    for (size_t r = 0; r < reihen.size(); ++r) {
+        const std::vector<std::string>* zeile = nullptr;
+        if (zuViele && r == 0) zeile = &ueberlauf;
+        if (!zuViele && r < eintraege.size()) zeile = &eintraege[r];
+        for (size_t i = 0; i < reihen[r].size(); ++i)
+            if (FindItem(reihen[r][i])) SetFormItemText(reihen[r][i], zeile && i < zeile->size() ? dervint::Sichtbar((*zeile)[i]) : "");
+    }
+}
+
 void CQuemErwerberFormView::ExchangeS1(CDataExchange* pDX, CQuemErwerberDocument* doc) {
     if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative()) {
         _TDX_Text(pDX, F::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
@@ -105,6 +170,7 @@ void CQuemErwerberFormView::ExchangeS1(CDataExchange* pDX, CQuemErwerberDocument
     if (!pDX->m_bSaveAndValidate) {
         // The identity is edited in the details sheet: shown here, never written back.
         Zeige(pDX, F::Name, QuemErwerberName(*e));
+        MaskPictEdit(this, F::Steuernummer, m_SteuerNrFormat);
         Zeige(pDX, F::Steuernummer, e->m_Steuernummer.StrGet());
         Zeige(pDX, F::Identifikationsnummer, e->m_Identifikationsnummer.StrGet());
         Zeige(pDX, F::Nationalitaet, e->m_Nationalitaet.StrGet());
@@ -124,19 +190,86 @@ void CQuemErwerberFormView::ExchangeS1(CDataExchange* pDX, CQuemErwerberDocument
         Zeige(pDX, F::LfdNr, e->m_nErwerberNr > 0 ? std::to_string(e->m_nErwerberNr) : "");
         double ausl = e->m_SummeAuslERBSt;
         _TDX_Betrag(pDX, F::SummeAuslERBSt, ausl, GetFormData(), this);
+        // The pension allowance (§ 17 ErbStG) is asked of spouses, partners and children only.
+        const bool versorgung = e->m_VerwandVerhaeltnis == 0 || e->m_VerwandVerhaeltnis == 1;
+        const bool bezuege = e->m_objSetERBVersFb.GetNum() > 0;
+        SetFormItemCheck(F::VersorgungJa, versorgung && bezuege);
+        SetFormItemCheck(F::VersorgungNein, versorgung && !bezuege);
         ExchangeBank(pDX, doc);
         // Bit 0: yes, bit 4: no (written to disk in m_bZugewinngemeinschaft).
         SetFormItemCheck(F::ZugewinnJa, (e->m_bZugewinngemeinschaft & 0x01) != 0);
         SetFormItemCheck(F::ZugewinnNein, (e->m_bZugewinngemeinschaft & 0x10) != 0);
+        ExchangeS1Listen(doc);
     }
     _TDX_Betrag(pDX, F::Zugewinnausgleich, e->m_Zugewinnausgleich, GetFormData(), this);
     _TDX_Integer(pDX, F::Zaehler, e->m_nZaehler, GetFormData(), this);
     _TDX_Integer(pDX, F::Nenner, e->m_nNenner, GetFormData(), this);
+    const ErwerberForm form = doc->GetForm();
+    if (form == ErwerberForm::Alt || form == ErwerberForm::Erwerber09) ExchangeSonstigeErwerbe(pDX, doc);
     if (pDX->m_bSaveAndValidate) {
         const int ja = GetFormItemCheck(F::ZugewinnJa) ? 0x01 : 0;
         const int nein = GetFormItemCheck(F::ZugewinnNein) ? 0x10 : 0;
         pDX->Write([e, ja, nein] { e->m_bZugewinngemeinschaft = static_cast<decltype(e->m_bZugewinngemeinschaft)>(ja | nein); });
     }
+}
+
+void CQuemErwerberFormView::ExchangeS1Listen(CQuemErwerberDocument* doc) {
+    ERBErben* e = doc->GetERBErben();
+    const std::string blatt = Anlageblatt();
+    bool ganz = true;
+    // Pension entitlements: no total on the form, both amounts 0 on overflow.
+    std::vector<std::vector<std::string>> rente;
+    ganz &= e->m_objSetERBVersFb.ForEach([&](ERBVersFb& v) {
+        rente.push_back({v.m_Zahlungsverpflichteter.Str(), Betrag(v.m_Jahreswert), Betrag(v.m_Einmalbetrag)});
+    }) == 0;
+    ZeigeListe({{F::Versorgung1Text, F::Versorgung1Jahreswert, F::Versorgung1Einmal},
+                {F::Versorgung2Text, F::Versorgung2Jahreswert, F::Versorgung2Einmal}},
+               rente, {blatt, dervint::FormatZahl(0.0, 2), dervint::FormatZahl(0.0, 2)});
+    // Debts: description with creditor and address, and the value.
+    std::vector<std::vector<std::string>> schulden;
+    double summe = 0.0;
+    ganz &= e->m_objSetERBSchulden.ForEach([&](ERBSNKKapFord& s) {
+        std::string text = s.m_Bezeichnung.Str();
+        for (const PtString* t : {&s.m_Schuldnername, &s.m_Anschrift})
+            if (!t->IsEmpty()) text += ", " + t->Str();
+        schulden.push_back({text, Betrag(s.m_Wert)});
+        if (!dervint::IsGetippteNull(s.m_Wert)) summe += s.m_Wert;
+    }) == 0;
+    ZeigeListe({{F::Schuld1Text, F::Schuld1Wert}, {F::Schuld2Text, F::Schuld2Wert}}, schulden, {blatt, dervint::FormatZahl(summe, 2)});
+    // Estate costs: one row, so two entries go to the annex sheet.
+    std::vector<std::vector<std::string>> kosten;
+    summe = 0.0;
+    ganz &= e->m_objSetERBErbfallkosten.ForEach([&](ERBSNKAktie& k) {
+        kosten.push_back({k.m_Name.Str(), Betrag(k.m_Wert)});
+        if (!dervint::IsGetippteNull(k.m_Wert)) summe += k.m_Wert;
+    }) == 0;
+    ZeigeListe({{F::Erbfallkosten1Text, F::Erbfallkosten1Wert}}, kosten, {blatt, dervint::FormatZahl(summe, 2)});
+    // Legacies to be borne: the capital value shows "0,00" when the user typed a zero.
+    std::vector<std::vector<std::string>> lasten;
+    summe = 0.0;
+    ganz &= e->m_objSetERBErwerberWkBezuege.ForEach([&](ERBSNKWkBezuege& w) {
+        const bool null = w.m_Kapitalwert == 0.0 && w.GetGetippteNullFlag("m_JahreswertManuell") != 0;
+        lasten.push_back({w.m_Bezeichnung.Str(), w.m_Schuldner.Str(), null ? dervint::FormatZahl(0.0, 2) : Betrag(w.m_Kapitalwert)});
+        if (!dervint::IsGetippteNull(w.m_Kapitalwert)) summe += w.m_Kapitalwert;
+    }) == 0;
+    ZeigeListe({{F::Last1Text, F::Last1Schuldner, F::Last1Wert}, {F::Last2Text, F::Last2Schuldner, F::Last2Wert}}, lasten,
+               {blatt, "", dervint::FormatZahl(summe, 2)});
+    // A list that met an entry it could not read says so in the header line, never shorter.
+    if (!ganz && FindItem(quem::kKopfzeile))
+        SetFormItemText(quem::kKopfzeile, "Achtung: unvollständig, ein Eintrag der Listen kann nicht gelesen werden");
+}
+
+void CQuemErwerberFormView::ExchangeSonstigeErwerbe(CDataExchange* pDX, CQuemErwerberDocument* doc) {
+    ERBErben* e = doc->GetERBErben();
+    if (!e) return;
+    if (!pDX->m_bSaveAndValidate) {
+        // Computed from the acquirer's shares: shown, never typed.
+        SetResultItem(F::ErwerbVermaechtnis, e->m_ErwerbVermaechtnis);
+        SetResultItem(F::ErwerbZugDritter, e->m_ErwerbZugDritter);
+    }
+    _TDX_Datum(pDX, F::PflichtteilGeltend, e->m_PflichtteilGeltend, GetFormData(), this);
+    _TDX_Betrag(pDX, F::ErwerbPflichtteil, e->m_ErwerbPflichtteil, GetFormData(), this);
+    _TDX_Betrag(pDX, F::ErwerbAnderer, e->m_ErwerbAnderer, GetFormData(), this);
 }
 
 void CQuemErwerberFormView::ExchangeBank(CDataExchange* pDX, CQuemErwerberDocument* doc) {
@@ -165,20 +298,13 @@ void CQuemErwerberFormView::ExchangeBank(CDataExchange* pDX, CQuemErwerberDocume
     Zeige(pDX, F::PLZFinanzamt, e->m_PLZFinanzamt.StrGet());
 }
 
-void CQuemErwerberFormView::ExchangeS2(CDataExchange* pDX, CQuemErwerberDocument* doc) {
-    ERBErben* e = doc->GetERBErben();
-    if (!e) return;
-    _TDX_Betrag(pDX, F::ErwerbSchulden, e->m_ErwerbSchulden, GetFormData(), this);
-    _TDX_Betrag(pDX, F::ErwerbVerbindlichkeiten, e->m_ErwerbVerbindlichkeiten, GetFormData(), this);
-    _TDX_Betrag(pDX, F::ErwerbErbfallkosten, e->m_ErwerbErbfallkostenGes, GetFormData(), this);
-    _TDX_Betrag(pDX, F::ErwerbHausrat, e->m_ErwerbHausrat, GetFormData(), this);
-    _TDX_Betrag(pDX, F::ErwerbSonstGegenstaende, e->m_ErwerbSonstGegenstaende, GetFormData(), this);
-}
-
 void CQuemErwerberFormView::OnClickZugewinnGemJa() {
     if (IsReadOnly()) return;
     const bool ja = GetFormItemCheck(F::ZugewinnJa) != 0;
-    if (ja) SetFormItemCheck(F::ZugewinnNein, false);
+    if (ja) {
+        SetFormItemCheck(F::ZugewinnNein, false);
+        SetFocusItem(F::ZugewinnNein);
+    }
     if (CQuemErwerberDocument* doc = GetErwerberDocument(); doc && doc->GetERBErben()) {
         doc->GetERBErben()->m_bZugewinngemeinschaft = ja ? 1 : 0;
         doc->UserModified(1);
@@ -188,9 +314,59 @@ void CQuemErwerberFormView::OnClickZugewinnGemJa() {
 void CQuemErwerberFormView::OnClickZugewinnGemNein() {
     if (IsReadOnly()) return;
     const bool nein = GetFormItemCheck(F::ZugewinnNein) != 0;
-    if (nein) SetFormItemCheck(F::ZugewinnJa, false);
+    if (nein) {
+        SetFormItemCheck(F::ZugewinnJa, false);
+        SetFocusItem(F::ZugewinnJa);
+    }
     if (CQuemErwerberDocument* doc = GetErwerberDocument(); doc && doc->GetERBErben()) {
         doc->GetERBErben()->m_bZugewinngemeinschaft = nein ? 16 : 0;
         doc->UserModified(1);
     }
+}
+
+void CQuemErwerberFormView::OnClickFinanzamt() {
+    CQuemErwerberDocument* doc = GetErwerberDocument();
+    ERBStErklAlternative* alt = doc ? doc->GetERBStErklAlternative() : nullptr;
+    if (!alt || IsReadOnly()) return;
+    CQuemFinanzamtAuswahlDlg dlg(GetDolmarTools()->GetStammbase(), GetFormItemText(F::Finanzamt));
+    if (dlg.DoModal() != IDOK) return;
+    if (Finanzamt* fa = dlg.TakeFinanzamt()) {
+        PtString name1, name2;
+        fa->getNamen(name1, name2);
+        alt->m_Finanzamt = name1;
+        alt->m_FinanzamtID = fa->getFinanzamtsNummer();
+        SetFormItemText(F::Finanzamt, name1.Str());
+        fa->Release(-1, -1);
+        doc->UserModified(1);
+    }
+}
+
+void CQuemErwerberFormView::OnKnopf(unsigned id) {
+    namespace K = QuemErwerberKnoepfe;
+    CQuemErwerberDocument* doc = GetErwerberDocument();
+    ERBErben* e = doc ? doc->GetERBErben() : nullptr;
+    ERBStErklAlternative* alt = doc ? doc->GetERBStErklAlternative() : nullptr;
+    if (!e || (id == K::SonstigeErwerbe && !alt)) return;
+    const ErwerberKnopfHook* hook = K::Finde(id);
+    if (!hook) {
+        if (doc->GetApp())
+            doc->GetApp()->NichtVerfuegbar(TBefehlsAufruf{nullptr, nullptr, id, nullptr});
+        else
+            AfxMessageBox("Diese Funktion ist noch nicht verfügbar.", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    // The dialog works on the records: what the page shows goes there first (an invalid entry
+    // keeps the page, the user was told which).
+    if (!IsReadOnly() && !UpdateData(TRUE)) return;
+    const int ende = (*hook)(ErwerberKnopfAufruf{*this, *doc, *e, doc->m_nAktSeite});
+    if (ende == IDOK && id == K::AllgemeineAngaben) BestimmeSteuerNrFormat();
+    if (ende == IDOK && id == K::Erbfallkosten && alt && !IsReadOnly()) {
+        // The lump sum of the main return (§ 10 Abs. 5 Nr. 3 ErbStG) follows the estate costs.
+        double abzug = 0.0;
+        if (ERBSt1* st1 = doc->GetApp() ? doc->GetApp()->GetERBSt1() : nullptr; st1 && alt->CalcGesErbfallkosten(abzug) == 0) {
+            benvar::Status status;
+            st1->Berechnen(alt->m_BetragInEuro, alt->m_Besteuerungszeitpunkt, abzug, status);
+        }
+    }
+    UpdateData(FALSE);
 }

@@ -1,11 +1,17 @@
 // The view of the acquirer annex: page 1 shows the acquirer's identity, tax office and bank
 // details (edited in the details sheet, never written back from here), the quota, the community
-// of accrued gains and the equalisation claim; page 2 the amounts of the other acquisitions.
+// of accrued gains, the equalisation claim and the first entries of the acquirer's lists; page 2
+// the other acquisitions, the reversionary inheritance, the deductions of other acquisitions,
+// the recipient of the assessment, the remarks and applications and the earlier gifts. Its
+// buttons open the annex's dialogs (QuemErwerberKnoepfe.h). Page 2 is in QuemErwerberSeite2.cpp.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "QuemErwerberDocument.h"
 #include "QuemFormBasis.h"
+
+class ERBVorschenk;
 
 class CQuemErwerberFormView : public CQuemFormView {
 public:
@@ -24,13 +30,49 @@ public:
 
     void ExchangeS1(CDataExchange* pDX, CQuemErwerberDocument* doc);
     void ExchangeS2(CDataExchange* pDX, CQuemErwerberDocument* doc);
+    // The compulsory portion and other acquisitions, with the computed legacies and contracts in
+    // favour of third parties shown (page 1 of the older forms, page 2 of the newer).
+    void ExchangeSonstigeErwerbe(CDataExchange* pDX, CQuemErwerberDocument* doc);
     // The community of accrued gains, yes (23144) and no (23143): one excludes the other.
     void OnClickZugewinnGemJa();
     void OnClickZugewinnGemNein();
+    // The firm's stamp becomes the recipient of the assessment (page 2); stored with the page.
+    void OnClickedEBVKanzlei();
+    // The tax office of the declaration chosen from the master data.
+    void OnClickFinanzamt();
+    // A button of the annex's dialogs: the fields into the records, the dialog (or the one "not
+    // available"), what follows its OK, the fields shown again.
+    void OnKnopf(unsigned id);
+    // The acquirer's legacies shown again (19580), after the legacies changed.
+    void UpdateVermaechtnis();
     void Init() {}
+
+    // The tax-number format of the acquirer's tax office (its mask on 10092).
+    void BestimmeSteuerNrFormat();
+
+    // The remark lines of page 2 (A5 step 3): the lines built and how many kinds counted.
+    struct Bemerkungen {
+        std::vector<std::string> m_Zeilen;
+        int m_nGezaehlt = 0;
+    };
+    Bemerkungen BaueBemerkungen(const ERBErben& e, size_t platz) const;
+    // `text` broken into lines of at most `zeichen` characters, at blanks where there is one; at
+    // most `hoechstens` lines.
+    static std::vector<std::string> BrichUm(const std::string& text, size_t zeichen, size_t hoechstens);
 
 private:
     // A text shown only (loading); the page never writes it back.
     void Zeige(CDataExchange* pDX, int id, const std::string& text);
+    void ZeigeBetrag(int id, double value);
     void ExchangeBank(CDataExchange* pDX, CQuemErwerberDocument* doc);
+    void ExchangeS1Listen(CQuemErwerberDocument* doc);
+    void ExchangeNacherbschaft(CQuemErwerberDocument* doc);
+    void ExchangeS2Bemerkungen(CQuemErwerberDocument* doc);
+    void ExchangeS2Schenkungen(CQuemErwerberDocument* doc);
+    void ExchangeVorschenkung(const std::vector<int>& reihe, ERBVorschenk* gabe);
+    std::string Anlageblatt() const;
+    // The rows of a short list: row 1 "siehe Anlageblatt" with `ueberlauf` when there are more
+    // entries than rows (the other rows emptied), else the entries and empty rows.
+    void ZeigeListe(const std::vector<std::vector<int>>& reihen, const std::vector<std::vector<std::string>>& eintraege,
+                    const std::vector<std::string>& ueberlauf);
 };

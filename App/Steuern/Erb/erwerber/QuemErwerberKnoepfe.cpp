@@ -1,0 +1,33 @@
+// The openers of the acquirer form's buttons.
+#include "QuemErwerberKnoepfe.h"
+
+#include <map>
+
+namespace QuemErwerberKnoepfe {
+namespace {
+// Made on first use: the dialogs register while the library loads, in any order.
+std::map<unsigned, ErwerberKnopfHook>& Tabelle() {
+    static std::map<unsigned, ErwerberKnopfHook> tabelle;
+    return tabelle;
+}
+}  // namespace
+
+const std::vector<unsigned>& Alle() {
+    static const std::vector<unsigned> alle = {AllgemeineAngaben, SonstigeErwerbe,       VersorgungsFB, NachlassVerbind,
+                                               Erbfallkosten,     Vermaechtnisse,        Anrechnung,    Nacherbschaft,
+                                               SonstigeAntraege,  Progressionsvorbehalt, Schenkung};
+    return alle;
+}
+
+void Setze(unsigned knopf, ErwerberKnopfHook hook) {
+    if (hook)
+        Tabelle()[knopf] = std::move(hook);
+    else
+        Tabelle().erase(knopf);
+}
+
+const ErwerberKnopfHook* Finde(unsigned knopf) {
+    const auto it = Tabelle().find(knopf);
+    return it != Tabelle().end() ? &it->second : nullptr;
+}
+}  // namespace QuemErwerberKnoepfe

@@ -1,0 +1,268 @@
+// Page 2 of the acquirer annex: the other acquisitions and the reversionary inheritance (newer
+// forms), the deductions of other acquisitions, the recipient of the assessment (the firm's
+// stamp on request), the remarks and applications, and the earlier gifts of this acquirer.
+#include <cstdlib>
+
+#include "Blatt.h"
+#include "ERBErben.h"
+#include "ERBMainApp.h"
+#include "ERBSNKMatchVersion.h"
+#include "ERBStErklAlternative.h"
+#include "ERBVorschenk.h"
+#include "QuemErwerberAuswahlDialog.h"
+#include "QuemErwerberFormView.h"
+#include "QuemFormIds.h"
+#include "dervint/Format.h"
+#include "dervint/StrmFmt.h"
+#include "dolmar/Dolmar.h"
+#include "kavrel/KanzleiStempel.h"
+
+namespace {
+namespace F = FormIds::ERWERBER16_1;
+namespace F09 = FormIds::ERWERBER09_1;  // the fourth gift row is on the older forms only
+
+// The remark lines of the form, in order.
+constexpr int kBemerkungen[] = {F::Bemerkung1, F::Bemerkung2, F::Bemerkung3, F::Bemerkung4, F::Bemerkung5, F::Bemerkung6, F::Bemerkung7};
+// The gift rows: tax number, date, description, tax office, value.
+const std::vector<std::vector<int>> kSchenkungen = {
+    {F::Schenkung1Az, F::Schenkung1Datum, F::Schenkung1Text, F::Schenkung1Finanzamt, F::Schenkung1Wert},
+    {F::Schenkung2Az, F::Schenkung2Datum, F::Schenkung2Text, F::Schenkung2Finanzamt, F::Schenkung2Wert},
+    {F::Schenkung3Az, F::Schenkung3Datum, F::Schenkung3Text, F::Schenkung3Finanzamt, F::Schenkung3Wert},
+    {F09::Schenkung4Az, F09::Schenkung4Datum, F09::Schenkung4Text, F09::Schenkung4Finanzamt, F09::Schenkung4Wert}};
+constexpr int kAntragNr[] = {F::AntragP2Abs3Nr1, F::AntragP2Abs3Nr2, F::AntragP2Abs3Nr3};
+// The first line number of the gift rows on the official form: an application names its row.
+constexpr int kErsteSchenkungszeile = 50;
+
+// An amount in a remark line: grouped, no decimals.
+std::string Wert(double v) { return StrmFmt(v, 1, 0); }
+std::string Text(int id) { return steuercalc::Ressourcentext(id); }
+
+bool Numerisch(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
+}  // namespace
+
+void CQuemErwerberFormView::ExchangeS2(CDataExchange* pDX, CQuemErwerberDocument* doc) {
+    ERBErben* e = doc->GetERBErben();
+    if (!e) return;
+    const ErwerberForm form = doc->GetForm();
+    const bool neu = form == ErwerberForm::Erwerber12 || form == ErwerberForm::Erwerber16;
+    if (neu) {
+        ExchangeSonstigeErwerbe(pDX, doc);
+        if (!pDX->m_bSaveAndValidate) ExchangeNacherbschaft(doc);
+    }
+    _TDX_Betrag(pDX, F::ErwerbSchulden, e->m_ErwerbSchulden, GetFormData(), this);
+    _TDX_Betrag(pDX, F::ErwerbVerbindlichkeiten, e->m_ErwerbVerbindlichkeiten, GetFormData(), this);
+    _TDX_Betrag(pDX, F::ErwerbErbfallkosten, e->m_ErwerbErbfallkostenGes, GetFormData(), this);
+    _TDX_Betrag(pDX, F::ErwerbHausrat, e->m_ErwerbHausrat, GetFormData(), this);
+    _TDX_Betrag(pDX, F::ErwerbSonstGegenstaende, e->m_ErwerbSonstGegenstaende, GetFormData(), this);
+    // The recipient of the assessment: on this page the ids of the acquirer's address on page 1
+    // name the recipient's fields (the form model addresses the items of the page shown).
+    _TDX_Text(pDX, F::EBVName, e->m_EBVName, GetFormData(), this);
+    _TDX_Text(pDX, F::EBVStrasse, e->m_EBVStrasse, GetFormData(), this);
+    _TDX_Text(pDX, F::EBVPLZ, e->m_EBVPLZ, GetFormData(), this);
+    _TDX_Text(pDX, F::EBVOrt, e->m_EBVOrt, GetFormData(), this);
+    _TDX_Text(pDX, F::EBVPLZFinanzamt, e->m_EBVPLZFinanzamt, GetFormData(), this);
+    _TDX_Text(pDX, F::EBVPostfach, e->m_EBVPostfach, GetFormData(), this);
+    _TDX_Text(pDX, F::EBVPLZPostfach, e->m_EBVPLZPostfach, GetFormData(), this);
+    _TDX_Text(pDX, F::EBVTelefon, e->m_EBVTelefon, GetFormData(), this);
+    if (pDX->m_bSaveAndValidate) return;
+    ExchangeS2Bemerkungen(doc);
+    ExchangeS2Schenkungen(doc);
+}
+
+void CQuemErwerberFormView::ExchangeNacherbschaft(CQuemErwerberDocument* doc) {
+    ERBErben* e = doc->GetERBErben();
+    // The value of the reversionary inheritance is the sum of its items; a list that cannot be
+    // read keeps the value stored and says so.
+    double summe = 0.0;
+    if (e->m_objSetERBNacherbschaft.ForEach([&](ERBSNKAktie& a) {
+            if (!dervint::IsGetippteNull(a.m_Wert)) summe += a.m_Wert;
+        }) == 0)
+        e->m_ErwerbNacherbschaft = summe;
+    else if (FindItem(quem::kKopfzeile))
+        SetFormItemText(quem::kKopfzeile, "Achtung: unvollständig, ein Eintrag der Nacherbschaft kann nicht gelesen werden");
+    SetResultItem(F::ErwerbNacherbschaft, e->m_ErwerbNacherbschaft);
+    if (FindItem(F::Verwandtschaft2)) SetFormItemText(F::Verwandtschaft2, QuemVerwandtschaftText(e->m_VerwandVerhaeltnis2));
+    // Bit 0: yes, bit 4: no (written to disk in m_VersteuerungNach).
+    SetFormItemCheck(F::VersteuerungNachJa, (e->m_VersteuerungNach & 0x01) != 0);
+    SetFormItemCheck(F::VersteuerungNachNein, (e->m_VersteuerungNach & 0x10) != 0);
+}
+
+std::vector<std::string> CQuemErwerberFormView::BrichUm(const std::string& text, size_t zeichen, size_t hoechstens) {
+    std::vector<std::string> zeilen;
+    if (zeichen == 0) return zeilen;
+    size_t start = 0;
+    while (start <= text.size() && zeilen.size() < hoechstens) {
+        const size_t ende = text.find('\n', start);
+        std::string absatz = text.substr(start, ende == std::string::npos ? std::string::npos : ende - start);
+        if (!absatz.empty() && absatz.back() == '\r') absatz.pop_back();
+        // A paragraph goes into lines of at most `zeichen` characters (UTF-8 continuation bytes
+        // do not count), broken at the last blank that fits, else where the line is full.
+        do {
+            size_t n = 0, schnitt = 0, blank = std::string::npos;
+            while (schnitt < absatz.size()) {
+                if ((static_cast<unsigned char>(absatz[schnitt]) & 0xC0) != 0x80) {
+                    if (n == zeichen) break;
+                    ++n;
+                }
+                if (absatz[schnitt] == ' ') blank = schnitt;
+                ++schnitt;
+            }
+            if (schnitt < absatz.size() && absatz[schnitt] != ' ' && blank != std::string::npos && blank > 0) schnitt = blank;
+            zeilen.push_back(absatz.substr(0, schnitt));
+            absatz.erase(0, schnitt);
+            if (!absatz.empty() && absatz.front() == ' ') absatz.erase(0, 1);
+        } while (!absatz.empty() && zeilen.size() < hoechstens);
+        if (ende == std::string::npos) break;
+        start = ende + 1;
+    }
+    return zeilen;
+}
+
+CQuemErwerberFormView::Bemerkungen CQuemErwerberFormView::BaueBemerkungen(const ERBErben& e, size_t platz) const {
+    Bemerkungen b;
+    auto art = [&](bool gesetzt, bool immer, std::string zeile) {
+        if (!gesetzt) return;
+        ++b.m_nGezaehlt;
+        if (immer || b.m_Zeilen.size() < platz) b.m_Zeilen.push_back(std::move(zeile));
+    };
+    // The exemptions of § 13 Abs. 1 Nr. 4, 5 and 12 ErbStG always take their line.
+    art(e.m_bErwerbP1969BGB, true, Text(31309) + "  Wert: " + Wert(e.m_ErwerbP1969BGB));
+    art(e.m_bSchuldenbefreiung, true, Text(31311) + "  Wert: " + Wert(e.m_Schuldenbefreiung));
+    art(e.m_bZuwendungUnterhalt, true, Text(31312) + "  Wert: " + Wert(e.m_ZuwendungUnterhalt));
+    art(e.m_bZuwendungPflege, false, Text(31313) + "  Wert: " + Wert(e.m_ZuwendungPflege));
+    art(e.m_bRueckerwerb, false, Text(31315) + "  Wert: " + Wert(e.m_Rueckerwerb));
+    std::string sonst = e.m_SonstSteuerbefreiung1Text.Str() + "  Wert: " + Wert(e.m_SonstSteuerbefreiung1);
+    if (e.m_SonstSteuerbefreiung2 != 0.0)
+        sonst += "  " + e.m_SonstSteuerbefreiung2Text.Str() + "  Wert: " + Wert(e.m_SonstSteuerbefreiung2);
+    art(e.m_bSonstSteuerbefreiung, false, sonst);
+    art(e.m_bProgressionsvorbehalt, false,
+        Text(31274) + " \n" + e.m_AuslVermoegenBezeichnung.Str() + "  Staat: " + e.m_AuslVermoegenStaat.Str() +
+            "  Wert: " + Wert(e.m_AuslVermoegenSteuerwert));
+    art(e.m_bMehrfacherwerb, false,
+        Text(31272) + " \n" + e.m_MehrfacherwerbBezeichnung.Str() + "  Datum: " + dervint::FormatDatum(e.m_MehrfacherwerbDatum) +
+            "  Steuerwert: " + Wert(e.m_MehrfacherwerbSteuerwert) + "  ErbSt: " + Wert(e.m_MehrfacherwerbERBSt));
+    art(!e.m_VorauszahlungText.IsEmpty() || e.m_Vorauszahlung != 0.0, false,
+        e.m_VorauszahlungText.Str() + "  Betrag: " + Wert(e.m_Vorauszahlung));
+    if (!e.m_Notiz.IsEmpty() && b.m_Zeilen.size() < platz) {
+        // The note fills the room left, in lines as wide as the remark field it starts in; a
+        // note longer than that room goes to the annex sheet like every other remark.
+        const int feld = b.m_Zeilen.empty() ? F::Bemerkung1 : F::Bemerkung2;
+        const CNItemBase* item = FindItem(feld);
+        const size_t zeichen = item ? static_cast<size_t>(std::max(1, item->Spec().m_W / 4)) : 100;
+        for (std::string& z : BrichUm(e.m_Notiz.Str(), zeichen, 100)) {
+            ++b.m_nGezaehlt;
+            if (b.m_Zeilen.size() < platz) b.m_Zeilen.push_back(std::move(z));
+        }
+    }
+    return b;
+}
+
+void CQuemErwerberFormView::ExchangeS2Bemerkungen(CQuemErwerberDocument* doc) {
+    ERBErben* e = doc->GetERBErben();
+    const ErwerberForm form = doc->GetForm();
+    const size_t platz = form == ErwerberForm::Alt ? 3 : form == ErwerberForm::Erwerber09 ? 4 : 7;
+    Bemerkungen b = BaueBemerkungen(*e, platz);
+    if (static_cast<size_t>(b.m_nGezaehlt) > platz) b.m_Zeilen = {Anlageblatt()};
+    for (size_t i = 0; i < platz && i < std::size(kBemerkungen); ++i) {
+        if (!FindItem(kBemerkungen[i])) continue;
+        // A remark built of two parts shows them in one line of the form.
+        std::string z = i < b.m_Zeilen.size() ? b.m_Zeilen[i] : std::string();
+        for (size_t p = z.find(" \n"); p != std::string::npos; p = z.find(" \n")) z.replace(p, 2, "  ");
+        SetFormItemText(kBemerkungen[i], dervint::Sichtbar(z));
+    }
+}
+
+void CQuemErwerberFormView::ExchangeS2Schenkungen(CQuemErwerberDocument* doc) {
+    for (int id : kAntragNr)
+        if (FindItem(id)) SetFormItemText(id, "");
+    ERBStErklAlternative* alt = doc->GetERBStErklAlternative();
+    ERBErben* e = doc->GetERBErben();
+    if (!alt) return;
+    const ErwerberForm form = doc->GetForm();
+    const size_t platz = (form == ErwerberForm::Alt || form == ErwerberForm::Erwerber09) ? 4 : 3;
+    // The application of § 2 Abs. 3 ErbStG is not asked on the forms from 7/2016 on: the answer
+    // stored is ignored for display and never changed here.
+    std::vector<int> liste;
+    const bool ohneAntrag = doc->GetApp() && doc->GetApp()->MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)) >= 0;
+    size_t zeile = 0, antraege = 0;
+    int gaben = 0;
+    bool antrag = false, ganz = true;
+    const int n = alt->m_objSetERBVorschenk.GetNum();
+    for (int i = 0; i < n; ++i) {
+        auto g = alt->m_objSetERBVorschenk.Fetch(i);
+        if (g.Lesefehler()) {
+            ganz = false;
+            continue;
+        }
+        if (!g) continue;
+        const StSubObjectMengeEintrag* ref = g->m_odERBErben.GetEintrag();
+        if (!ref || !e->GetObject() || ref->Elements().GetOidAt(0) != e->GetObject()->GetOid()) continue;
+        ++gaben;
+        if (zeile >= platz) continue;
+        ExchangeVorschenkung(kSchenkungen[zeile], g.get());
+        if (!ohneAntrag && (g->m_AntragP2Abs3 & 0x01) != 0) {
+            if (antraege < std::size(kAntragNr) && FindItem(kAntragNr[antraege]))
+                SetFormItemText(kAntragNr[antraege], std::to_string(kErsteSchenkungszeile + static_cast<int>(zeile)));
+            ++antraege;
+            antrag = true;
+        }
+        ++zeile;
+    }
+    for (size_t r = zeile; r < kSchenkungen.size(); ++r) ExchangeVorschenkung(kSchenkungen[r], nullptr);
+    if (static_cast<size_t>(gaben) > platz) {
+        for (const auto& reihe : kSchenkungen)
+            for (int id : reihe)
+                if (FindItem(id)) SetFormItemText(id, "");
+        SetFormItemText(F::Schenkung1Text, Anlageblatt());
+    }
+    SetFormItemCheck(F::VorerwerbJa, gaben > 0);
+    SetFormItemCheck(F::VorerwerbNein, gaben == 0);
+    SetFormItemCheck(F::AntragP2Abs3Nein, gaben > 0 && !antrag);
+    SetFormItemCheck(F::AntragP2Abs3Ja, gaben > 0 && antrag);
+    if (!ganz && FindItem(quem::kKopfzeile))
+        SetFormItemText(quem::kKopfzeile, "Achtung: unvollständig, eine Schenkung kann nicht gelesen werden");
+}
+
+void CQuemErwerberFormView::ExchangeVorschenkung(const std::vector<int>& reihe, ERBVorschenk* gabe) {
+    if (!FindItem(reihe[0])) return;  // a row the form version lacks
+    std::string maske = "999 999 999 999";
+    std::string finanzamt;
+    if (gabe && Numerisch(gabe->m_FinanzamtID.Str())) {
+        PtBase* stamm = GetDolmarTools()->GetStammbase();
+        Finanzamt* fa = nullptr;
+        if (stamm && GetDolmarTools()->GetFinanzamt(stamm, gabe->m_FinanzamtID, fa) == 0 && fa) {
+            if (!fa->GetSteuerNrFormat().Str().empty()) maske = fa->GetSteuerNrFormat().Str();
+            PtString n1, n2;
+            fa->getNamen(n1, n2);
+            gabe->m_FinanzamtName = n1;  // transient: the name shown, never stored
+            finanzamt = n1.Str();
+            fa->Release(-1, -1);
+        }
+    }
+    MaskPictEdit(this, reihe[0], maske);
+    SetFormItemText(reihe[0], gabe ? gabe->m_Aktenzeichen.Str() : "");
+    SetFormItemText(reihe[1], gabe ? dervint::FormatDatum(gabe->m_Erwerb) : "");
+    SetFormItemText(reihe[2], gabe ? dervint::Sichtbar(gabe->m_Bezeichnung.Str()) : "");
+    SetFormItemText(reihe[3], dervint::Sichtbar(finanzamt));
+    SetFormItemText(reihe[4], gabe && gabe->m_Steuerwert != 0.0 ? Wert(gabe->m_Steuerwert) + " €" : "");
+}
+
+void CQuemErwerberFormView::OnClickedEBVKanzlei() {
+    CQuemErwerberDocument* doc = GetErwerberDocument();
+    if (IsReadOnly() || !doc || !doc->GetERBErben() || doc->m_nAktSeite != 2) return;
+    TKanzleiStempel stempel;
+    const unsigned mandant = doc->GetMandant() ? doc->GetMandant()->Getm_MandantenNr() : 0;
+    if (TKanzleiStempelKoordinator::GetStempel(ERBMainApp::kModulArt, mandant, stempel) != 0) return;
+    std::string name = stempel.m_Zeile1;
+    if (!stempel.m_Zeile2.empty()) name += "  " + stempel.m_Zeile2;
+    SetFormItemText(F::EBVName, name);
+    SetFormItemText(F::EBVStrasse, stempel.m_Strasse);
+    SetFormItemText(F::EBVPLZ, stempel.m_PLZ);
+    SetFormItemText(F::EBVOrt, stempel.m_Ort);
+    SetFormItemText(F::EBVPLZFinanzamt, "");
+    SetFormItemText(F::EBVPostfach, "");
+    SetFormItemText(F::EBVPLZPostfach, "");
+    SetFormItemText(F::EBVTelefon, stempel.m_Telefon);
+    // The values reach the acquirer when the page is stored; until then the form is changed.
+    doc->UserModified(1);
+}
