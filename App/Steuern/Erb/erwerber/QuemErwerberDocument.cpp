@@ -8,6 +8,7 @@
 #include "ERBSNKMatchVersion.h"
 #include "ERBStErklAlternative.h"
 #include "QuemErwerberAuswahlDialog.h"
+#include "QuemFormIds.h"
 #include "dolmar/Dolmar.h"
 #include "mfc/Trace.h"
 #include "tolvane/SteuernStoreList.h"
@@ -48,6 +49,19 @@ const char* QuemErwerberFormFile(ErwerberForm form) {
 std::string QuemErwerberDruckSeite(ErwerberForm form, int page) {
     // The print names keep their own case; the page change matches them whatever it is.
     return std::string(QuemErwerberFormName(form)) + "_" + std::string(1, static_cast<char>('0' + page)) + "," + std::to_string(page);
+}
+
+const std::vector<ErwerberSprung>& QuemErwerberSprungliste() {
+    namespace F = FormIds::ERWERBER16_1;
+    static const std::vector<ErwerberSprung> liste = {
+        {"Erwerber", CQuemErwerberDocument::kSeite1, F::AllgemeineAngaben},
+        {"Erwerb durch Erbanfall", CQuemErwerberDocument::kSeite1, F::Zaehler},
+        {"Sonstige Erwerbe", CQuemErwerberDocument::kSeite1, F::SonstigeErwerbe},
+        {"Schenkungen", CQuemErwerberDocument::kSeite2, F::Schenkung},
+        {"Bekanntgabe", CQuemErwerberDocument::kSeite2, F::EBVName},
+        {"Bemerkungen / Anträge", CQuemErwerberDocument::kSeite2, F::SonstigeAntraege},
+    };
+    return liste;
 }
 
 CQuemErwerberDocument::CQuemErwerberDocument() {

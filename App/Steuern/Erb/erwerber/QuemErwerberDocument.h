@@ -5,6 +5,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "QuemFormBasis.h"
 
@@ -23,6 +24,15 @@ ErwerberForm QuemErwerberForm(const ERBStErklAlternative* alt, int match2016, in
 const char* QuemErwerberFormName(ErwerberForm form);
 const char* QuemErwerberFormFile(ErwerberForm form);
 std::string QuemErwerberDruckSeite(ErwerberForm form, int page);
+
+// An entry of the page-jump list of the annex: its caption, the page command and the field that
+// gets the cursor. The fields are on that page in every form version.
+struct ErwerberSprung {
+    const char* m_Titel;
+    unsigned m_nSeite;
+    int m_nFeld;
+};
+const std::vector<ErwerberSprung>& QuemErwerberSprungliste();
 
 class CQuemErwerberDocument : public CQuemDocument {
 public:

@@ -113,6 +113,18 @@ void CQuemErwerberFormView::OnChangeErbanteil() {
     if (zaehler == 0 && nenner == 0 && FindItem(F::ErwerbVermaechtnis)) SetFormItemText(F::ErwerbVermaechtnis, "");
 }
 
+bool CQuemErwerberFormView::Springe(const ErwerberSprung& sprung) {
+    CQuemErwerberDocument* doc = GetErwerberDocument();
+    if (!doc) return false;
+    OnCommand(sprung.m_nSeite);
+    const int seite = sprung.m_nSeite == CQuemErwerberDocument::kSeite1 ? 1 : 2;
+    const CNItemBase* feld = FindItem(sprung.m_nFeld);
+    if (doc->m_nAktSeite != seite || !feld || feld->GetPage() != seite) return false;
+    SetFocus(sprung.m_nFeld);      // the view's cursor
+    SetFocusItem(sprung.m_nFeld);  // and the widget's
+    return true;
+}
+
 void CQuemErwerberFormView::UpdateVermaechtnis() {
     CQuemErwerberDocument* doc = GetErwerberDocument();
     ERBErben* e = doc ? doc->GetERBErben() : nullptr;

@@ -43,6 +43,9 @@ public:
     // A button of the annex's dialogs: the fields into the records, the dialog (or the one "not
     // available"), what follows its OK, the fields shown again.
     void OnKnopf(unsigned id);
+    // An entry of the page-jump list: its page shown (the page left is stored first) and the
+    // cursor in its field; false when the page could not be left or the field is missing.
+    bool Springe(const ErwerberSprung& sprung);
     // The acquirer's legacies shown again (19580), after the legacies changed.
     void UpdateVermaechtnis();
     void Init() {}
