@@ -4,6 +4,7 @@
 #include "ERBMainApp.h"
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemErwerberDocument.h"
+#include "qt/QuemErwerberFenster.h"
 
 void ERBMainApp::SetAktErwerber(ERBErben* erwerber) {
     if (erwerber == m_pAktErwerber) return;
@@ -40,9 +41,10 @@ int ERBMainApp::BefehlErwerber(const TBefehlsAufruf&) {
         auto* doc = dynamic_cast<CQuemErwerberDocument*>(d);
         if (doc && doc->GetERBErben() == m_pAktErwerber) {
             doc->ActivateChild();
+            QuemAktiviereErwerberFenster(doc);
             return kBefehlAusgefuehrt;
         }
     }
-    // The acquirer is current; its form has no window yet.
-    return NichtVerfuegbar(TBefehlsAufruf{});
+    // The acquirer is current; its form opens in a window of its own.
+    return QuemOeffneErwerberFenster(this);
 }

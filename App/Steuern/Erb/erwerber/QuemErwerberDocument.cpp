@@ -8,6 +8,7 @@
 #include "ERBSNKMatchVersion.h"
 #include "ERBStErklAlternative.h"
 #include "QuemErwerberAuswahlDialog.h"
+#include "QuemErwerberFormView.h"
 #include "QuemFormIds.h"
 #include "dolmar/Dolmar.h"
 #include "mfc/Trace.h"
@@ -134,6 +135,15 @@ int CQuemErwerberDocument::PrtSetupPage() {
     Zeige(erbe);
     erbe->m_nErwerberNr = m_nDruckInstanz + 1;
     ChangePage(QuemErwerberDruckSeite(GetForm(), m_nDruckSeite + 1), 0);
+    // The views fill the page printed from the acquirer printed; the page of the screen stays
+    // the document's current page.
+    const int gezeigteSeite = m_nAktSeite;
+    m_nAktSeite = m_nDruckSeite + 1;
+    for (CNFormView* v : GetViews()) {
+        if (auto* ev = dynamic_cast<CQuemErwerberFormView*>(v)) ev->BestimmeSteuerNrFormat();
+        v->UpdateData(FALSE);
+    }
+    m_nAktSeite = gezeigteSeite;
     alt->m_objSetERBErben.Unget(erbe);
     Zeige(gezeigt);
     if (gezeigt) MapBase::ReleaseLayerRef(gezeigt);

@@ -17,11 +17,11 @@
 #include "dervint/Format.h"
 
 namespace {
-
 constexpr const char* kFuss = "Kein amtlicher Vordruck";
+}  // namespace
 
-// Draws the page shown by `view` on `p`, in the printable rectangle of `device`.
-void ZeichneSeite(QPainter& p, QPagedPaintDevice& device, CQuemSt1FormView& view, const std::string& titel, int seite, int seiten) {
+void QuemZeichneFormularseite(QPainter& p, QPagedPaintDevice& device, const CNFormView& view, const std::string& titel, int seite,
+                              int seiten) {
     const QRectF flaeche = device.pageLayout().paintRectPixels(device.logicalDpiX());
     const double breite = flaeche.width(), hoehe = flaeche.height();
     const CNFormSpec& spec = view.GetFormSpec();
@@ -69,6 +69,8 @@ void ZeichneSeite(QPainter& p, QPagedPaintDevice& device, CQuemSt1FormView& view
                QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten));
 }
 
+namespace {
+
 // The pages in order on `device`: each page's data shown through the view, then drawn.
 bool DruckeSeiten(QPagedPaintDevice& device, CQuemSt1Document& doc, CQuemSt1FormView& view, std::string* fehler) {
     QPainter p;
@@ -87,7 +89,7 @@ bool DruckeSeiten(QPagedPaintDevice& device, CQuemSt1Document& doc, CQuemSt1Form
         doc.m_nAktSeite = i + 1;  // the exchange serves the page printed
         view.UpdateData(FALSE);
         doc.m_nAktSeite = gezeigt;
-        ZeichneSeite(p, device, view, info.m_Titel + " – " + info.m_Seiten[static_cast<size_t>(i)].m_Name, i + 1, seiten);
+        QuemZeichneFormularseite(p, device, view, info.m_Titel + " – " + info.m_Seiten[static_cast<size_t>(i)].m_Name, i + 1, seiten);
     }
     p.end();
     return true;
