@@ -12,6 +12,7 @@
 #include "QuemFormIds.h"
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
+#include "kavrel/CTMsgContextDataExchange.h"
 
 namespace {
 namespace F = FormIds::ERWERBER16_1;
@@ -82,6 +83,24 @@ void CQuemErwerberFormView::OnEditChange(int id) {
 
 void CQuemErwerberFormView::OnFeldVerlassen(int id) {
     if (id == F::Zaehler || id == F::Nenner) OnChangeErbanteil();
+}
+
+void CQuemErwerberFormView::OnUpdate(CNFormView* sender, long hint, void* object) {
+    CQuemErwerberDocument* doc = GetErwerberDocument();
+    auto* msg = static_cast<CTDocMsg*>(object);
+    if (!hint || !msg || !doc || (msg->m_nKind != 3 && msg->m_nKind != 13)) {
+        CQuemFormView::OnUpdate(sender, hint, object);
+        return;
+    }
+    if (msg->m_nKind == 3 && doc->m_nAktSeite == 1) UpdateData(FALSE);
+    auto* ctx = static_cast<CTMsgContextDataExchange*>(msg->m_pContext);
+    ERBStErklAlternative* alt = doc->GetERBStErklAlternative();
+    if (!ctx || !ctx->Any() || !alt || !FindItem(F::Finanzamt)) return;
+    // Only the tax office: 10092 shows the acquirer's own tax number on this form, so the
+    // declaration's number is neither shown in it nor taken from it.
+    CDataExchange dx(this, ctx->m_nContext == 1);
+    _TDX_Text(&dx, F::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
+    dx.Commit();
 }
 
 void CQuemErwerberFormView::OnChangeErbanteil() {

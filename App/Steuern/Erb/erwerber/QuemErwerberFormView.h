@@ -24,6 +24,9 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnEditChange(int id) override;
     void OnFeldVerlassen(int id) override;
+    // The module's hints: event 3 reloads page 1; events 3 and 13 with a data-exchange context
+    // exchange the declaration's tax office in the context's direction.
+    void OnUpdate(CNFormView* sender, long hint, void* object) override;
     // The quota typed on page 1: stored into the acquirer, then its shares in the estate items
     // and the separate determinations follow it. Nothing when it is unchanged or not a number.
     void OnChangeErbanteil();

@@ -10,9 +10,11 @@
 #include "ERBVersFb.h"
 #include "QuemErwerberFormView.h"
 #include "QuemErwerberKnoepfe.h"
+#include "QuemFinanzamtAuswahl.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
 #include "dolmar/Finanzamt.h"
+#include "kavrel/CTMsgContextDataExchange.h"
 
 namespace {
 namespace F = FormIds::ERWERBER16_1;
@@ -221,6 +223,52 @@ TEST_F(ErwerberSeite1Test, ButtonsWithoutTheirDialogSayNotAvailable) {
         EXPECT_EQ(m_Ui.m_Shown[0], "Diese Funktion ist noch nicht verfügbar.") << id;
     }
     EXPECT_FALSE(m_pDoc->IsModified());
+}
+
+// The module's hints: event 3 shows page 1 again; events 3 and 13 with a data-exchange context
+// move the declaration's tax office between form and record in the context's direction.
+TEST_F(ErwerberSeite1Test, UpdateHintsReloadAndExchangeTheTaxOffice) {
+    auto& v = Oeffne();
+    m_pErbe->m_Zugewinnausgleich = 55;
+    m_pAlt->m_Finanzamt = "Finanzamt Nord";
+    CTDocMsg neu(3);
+    v.OnUpdate(nullptr, 1, &neu);
+    EXPECT_EQ(v.GetFormItemText(F::Zugewinnausgleich), "55,00");
+    EXPECT_EQ(v.GetFormItemText(F::Finanzamt), "Finanzamt Nord");
+    CTMsgContextDataExchange ctx(1);  // the declaration into the master data: the form's value first
+    ctx.m_bFinanzamtGeaendert = true;
+    CTDocMsg austausch(13, 0, &ctx);
+    v.SetFormItemText(F::Finanzamt, "Finanzamt Süd");
+    v.OnUpdate(nullptr, 1, &austausch);
+    EXPECT_EQ(m_pAlt->m_Finanzamt.Str(), "Finanzamt Süd");
+    ctx.BuildComplement();  // the master data into the declaration: the record's value shown
+    m_pAlt->m_Finanzamt = "Finanzamt West";
+    v.OnUpdate(nullptr, 1, &austausch);
+    EXPECT_EQ(v.GetFormItemText(F::Finanzamt), "Finanzamt West");
+}
+
+// The tax-office button: the office chosen in the master data's list becomes the declaration's.
+TEST_F(ErwerberSeite1Test, TaxOfficeChosenFromTheMasterData) {
+    for (const auto& [nr, name] : {std::pair{"2166", "Finanzamt Nord"}, std::pair{"2167", "Finanzamt Süd"}}) {
+        auto* f = new Finanzamt(m_pDb.get());
+        f->setFinanzamtsNummer(nr);
+        AdressName* n = f->GetOrCreateAdressName();
+        n->m_Name1 = name;
+        ASSERT_EQ(f->Store(), 0);
+        dolmar::Release(n);
+    }
+    m_Ui.m_OnModal = [](CModalTarget& t) {
+        auto* d = dynamic_cast<CQuemFinanzamtAuswahlDlg*>(&t);
+        if (!d) return;
+        d->ChooseItem(FormIds::FAWAHL::Liste, 1);
+        d->OnCommand(IDOK);
+    };
+    auto& v = Oeffne();
+    v.ClickItem(F::FinanzamtWahl);
+    EXPECT_EQ(m_pAlt->m_Finanzamt.Str(), "Finanzamt Süd");
+    EXPECT_EQ(m_pAlt->m_FinanzamtID.Str(), "2167");
+    EXPECT_EQ(v.GetFormItemText(F::Finanzamt), "Finanzamt Süd");
+    EXPECT_TRUE(m_pDoc->IsModified());
 }
 
 }  // namespace
