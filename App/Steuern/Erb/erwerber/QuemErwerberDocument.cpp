@@ -179,11 +179,16 @@ bool CQuemErwerberDocument::SaveModified() {
     if (!IsModified()) return true;
     for (CNFormView* v : GetViews())
         if (!v->UpdateData(TRUE)) return false;  // an invalid entry: the user was told, the form stays
-    if (OnStoreObject()) return true;
-    AfxMessageBox("Die Anlage Erwerber konnte nicht gespeichert werden: " + m_StoreError +
-                      "\n\nDas Fenster bleibt geöffnet, Ihre Eingaben bleiben erhalten. Bitte speichern Sie später noch einmal.",
-                  MB_OK | MB_ICONWARNING);
-    return false;
+    // A store that fails asks: once more now (the file may be free again), or keep the form
+    // open with its changes for a later save.
+    while (!OnStoreObject()) {
+        const int antwort = AfxMessageBox("Die Anlage Erwerber konnte nicht gespeichert werden: " + m_StoreError +
+                                              "\n\nIhre Eingaben bleiben erhalten. Jetzt noch einmal speichern?\n"
+                                              "(Nein: das Fenster bleibt geöffnet; Sie können später speichern.)",
+                                          MB_YESNO | MB_ICONWARNING);
+        if (antwort != IDYES) return false;
+    }
+    return true;
 }
 
 void CQuemErwerberDocument::SchliesseOhneSpeichern() {

@@ -169,4 +169,19 @@ TEST_P(ErwerberSpeicherFehlerTest, FailedStepWritesNothingAndKeepsTheFormOpen) {
 INSTANTIATE_TEST_SUITE_P(Schritte, ErwerberSpeicherFehlerTest, ::testing::ValuesIn(kFehler),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// The user answers the question with "Ja": the store runs again, and succeeds once the storage
+// works again.
+TEST_F(ErwerberSpeichernTest, ClosingAsksAndStoresAgainOnYes) {
+    Tippe("3.000", "ErbSt 3/17");
+    m_pFaults->Fail(kvtest::StorageOp::kCommit, kOdbIoError, 0, 1);
+    m_Ui.m_Shown.clear();
+    m_Ui.m_Answers = {IDYES};
+    EXPECT_TRUE(m_Anna.doc->SaveModified());
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_NE(m_Ui.m_Shown[0].find("Jetzt noch einmal speichern?"), std::string::npos);
+    EXPECT_FALSE(m_Anna.doc->IsModified());
+    const Gespeichert g = WiederGeoeffnet();
+    EXPECT_DOUBLE_EQ(g.anspruch, 3000);
+}
+
 }  // namespace
