@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the form files of the relief and exemption annexes of the inheritance module: the relief
+"""Writes the form files of the relief and exemption annexes of the inheritance module: the reliefs
+of §§ 13a, 19a ErbStG before 2009 (anlent_1.RRC, with the allowance dialog 4c.RRC), the relief
 for business assets of the 2009 law (§§ 13a, 13b ErbStG; ENTLASTUNG_1.RRC, ERB_ENTLASTUNG12_1.RRC
 in the 2012 layout, ERB_ENTLASTUNG16_1.RRC for the law from 7/2016), the family home
 (§ 13 Abs. 1 Nr. 4b/4c ErbStG; FAMILIENHEIM_1.RRC from 2009, ERB_FAMILIENHEIM12_1.RRC in the 2012
@@ -198,6 +199,57 @@ def entlastung(version):
     return f
 
 
+def anlent():
+    f = Annex("alt", "Anlage Steuerentlastungen §§ 13a, 19a ErbStG", "Annex reliefs of §§ 13a, 19a ErbStG (law before 2009), two pages.")
+    f.item(0, 10433, "static", X_LABEL, 6, WIDTH - 12, 10, "", "Kopfzeile")
+    p = 1
+    head(f, p, "Anlage Steuerentlastungen §§ 13a, 19a ErbStG – Seite 1")
+    f.line(p, "Lfd. Nr. / Name, Vorname des Erwerbers", [show(19682, "LfdNr", 20), show(10093, "Name", 230)])
+    f.line(p, "Verzicht auf die Steuerentlastung", yn(23200, 23205, "Verzicht"))
+    f.line(p, "   für land- und forstw. Vermögen / Anteile", [(23210, "check", 80, "LuF-Vermögen", "VerzichtLaFo"), (23215, "check", 80, "Anteile", "VerzichtKapital")])
+    f.line(p, "Freibetrag nach § 13a ErbStG beansprucht", yn(23226, 23227, "P13Freibetrag") + [(11175, "button", 80, "Freibetrag ...", "Steuerentlastung")])
+    f.line(p, "   Finanzamt, Steuernummer", [show(10091, "FreibetragFinanzamt", 150), show(10092, "FreibetragSteuernummer", 100)])
+    f.line(p, "Aufteilung des Freibetrags", yn(15130, 15135, "Freibetrag"))
+    f.heading(p, "Betriebsvermögen: durch Erbanfall / durch sonstigen Erwerb")
+    f.line(p, "Firma", [(18400, "edit", 150, "Firma", "FirmaErbanfall"), (18410, "edit", 150, "Firma", "FirmaSonstige")])
+    f.line(p, "Wert, davon 85 %-Wert (Erbanfall)", [amount(21715, "BVWertErbanfall"), amount(21716, "BVWertErbanfall85"), amount(21717, "BVWertSonstige")])
+    f.line(p, "Wert nach dem Recht ab 2009", [show(21718, "BVWert2009", 80)])
+    f.heading(p, "Land- und forstwirtschaftliches Vermögen")
+    f.line(p, "Betrieb", [(23228, "edit", 150, "Betrieb", "LaFoErbanfall"), (23230, "edit", 150, "Betrieb", "LaFoSonstige")])
+    f.line(p, "Wert, davon 85 %-Wert (Erbanfall)", [amount(23229, "LaFoWertErbanfall"), amount(23225, "LaFoWertErbanfall85"), amount(23231, "LaFoWertSonstige")])
+    f.line(p, "damit zusammenhängende Schulden", [amount(23222, "SchuldenErbanfall"), amount(23224, "SchuldenSonstige")])
+    f.heading(p, "Anteile an Kapitalgesellschaften (mehr als 25 %)")
+    f.line(p, "Gesellschaft", [(23232, "edit", 150, "Gesellschaft", "KapGErbanfall"), (23238, "edit", 150, "Gesellschaft", "KapGSonstige")])
+    f.line(p, "Beteiligung in %", [(23234, "edit", 50, "Prozent", "KapAnteilErbanfall"), (23240, "edit", 50, "Prozent", "KapAnteilSonstige")])
+    f.line(p, "Wert, davon 85 %-Wert (Erbanfall)", [amount(23236, "KapWertErbanfall"), amount(23237, "KapWertErbanfall85"), amount(23242, "KapWertSonstige")])
+    f.line(p, "damit zusammenhängende Schulden", [amount(19335, "KapSchuldenErbanfall"), amount(19350, "KapSchuldenSonstige")])
+    f.heading(p, "Tarifbegrenzung nach § 19a ErbStG (Steuerklassen II und III)")
+    f.line(p, "Land- und forstw. Vermögen", [show(23244, "P19LaFoErbanfall", 150), show(23246, "P19LaFoSonstige", 150)])
+    f.line(p, "   Wert", [show(23245, "P19LaFoWertErbanfall", 80), show(23247, "P19LaFoWertSonstige", 80)])
+    f.line(p, "Anteile an Kapitalgesellschaften", [show(23248, "P19KapGErbanfall", 150), show(23254, "P19KapGSonstige", 150)])
+    f.line(p, "   Beteiligung in %", [show(23250, "P19KapAnteilErbanfall", 50), show(23256, "P19KapAnteilSonstige", 50)])
+    f.line(p, "   Wert", [show(23252, "P19KapWertErbanfall", 80), show(23258, "P19KapWertSonstige", 80)])
+    f.line(p, "Früherer Erwerb bereits entlastet", yn(23260, 23262, "FruehererErwerb"))
+    f.line(p, "   beim Finanzamt, Steuernummer", [show(10170, "EntlastetFinanzamt", 150), (10175, "edit", 100, "Steuernummer", "EntlastetSteuernummer")])
+    p = 2
+    f.heading(p, "Anlage Steuerentlastungen §§ 13a, 19a ErbStG – Seite 2")
+    f.heading(p, "Der Freibetrag und der Bewertungsabschlag entfallen rückwirkend, soweit der Erwerber")
+    f.heading(p, "innerhalb von fünf Jahren gegen die Behaltensregelungen verstößt (§ 13a Abs. 5 ErbStG).")
+    return f
+
+
+def steuerentlastung_dialog():
+    f = Annex("alt", "Steuerentlastung nach §13a ErbStG", "Dialog of the allowance of § 13a ErbStG (law before 2009).")
+    f.line(1, "Freibetrag nach § 13a ErbStG beansprucht", [(15125, "check", 30, "ja", "P13Freibetrag")])
+    f.line(1, "Finanzamt", [show(10091, "Finanzamt", 150), (10341, "button", 60, "Auswahl ...", "FinanzamtWahl")])
+    f.line(1, "Steuernummer", [(10092, "edit", 100, "Steuernummer", "Steuernummer")])
+    f.line(1, "Freibetrag diesem Erwerber zugerechnet", yn(15130, 15135, "Verteilung"))
+    f.line(1, "   zugerechneter Betrag", [amount(18540, "Zugerechnet")])
+    f.line(1, "", [(1, "button", 52, "OK", "OK", "default=1"), (2, "button", 52, "Abbrechen", "Abbrechen")], indent=300)
+    f.items = [i.replace(" page=1", "") for i in f.items]
+    return f
+
+
 def hingegeben():
     f = Annex(V09, "Hingegebene Vermögensgegenstände", "Dialog of the assets given away in the division of the estate.")
     f.line(1, "Wert des hingegebenen Vermögens insgesamt", [amount(23304, "Gesamt")])
@@ -211,7 +263,7 @@ def hingegeben():
 
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "App/Steuern/Erb/forms"
-    forms = [(entlastung(V09), "ENTLASTUNG_1.RRC"), (entlastung(V12), "ERB_ENTLASTUNG12_1.RRC"), (entlastung(V16), "ERB_ENTLASTUNG16_1.RRC"),
+    forms = [(anlent(), "anlent_1.RRC"), (steuerentlastung_dialog(), "4c.RRC"), (entlastung(V09), "ENTLASTUNG_1.RRC"), (entlastung(V12), "ERB_ENTLASTUNG12_1.RRC"), (entlastung(V16), "ERB_ENTLASTUNG16_1.RRC"),
              (familienheim(V09), "FAMILIENHEIM_1.RRC"), (familienheim(V12), "ERB_FAMILIENHEIM12_1.RRC"),
              (vermietet(V09), "VERMIETET_1.RRC"), (vermietet(V12), "ERB_VERMIETET12_1.RRC"), (vermietet(V16), "ERB_VERMIETET16_1.RRC"),
              (hingegeben(), "BEGVERMNACHLASSTEIL.RRC")]

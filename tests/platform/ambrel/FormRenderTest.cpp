@@ -69,9 +69,10 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
         EXPECT_TRUE(w.grab().save(QString::fromStdString(png))) << png;
         ++n;
     }
-    // The main return in its three layouts, the acquirer annex, eight dialogs, the relief annex in
-    // three layouts, the exemption annexes in five and the dialog of the assets given away.
-    EXPECT_EQ(n, 21);
+    // The main return in its three layouts, the acquirer annex, eight dialogs, the older relief
+    // annex with its allowance dialog, the relief annex in three layouts, the exemption annexes
+    // in five and the dialog of the assets given away.
+    EXPECT_EQ(n, 23);
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });
