@@ -65,6 +65,8 @@ int CQuemP13_1_2009Document::GetErbenAnzahl() const {
 }
 
 ERBSNKErwerber* CQuemP13_1_2009Document::GetErwerber(bool fragen) {
+    // A declaration open for reading only gets no new acquirers.
+    if (IsNurLesen()) fragen = false;
     m_Hinweis.clear();
     HalteErwerber(nullptr);
     ERBStErklAlternative* alt = GetERBStErklAlternative();

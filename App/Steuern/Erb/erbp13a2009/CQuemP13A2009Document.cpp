@@ -86,6 +86,8 @@ int CQuemP13A2009Document::GetErbenAnzahl() const {
 }
 
 ERBSNKErwerber* CQuemP13A2009Document::GetErwerber(bool fragen) {
+    // A declaration open for reading only gets no new acquirers.
+    if (IsNurLesen()) fragen = false;
     m_Hinweis.clear();
     Halte(m_pErwerber, static_cast<ERBSNKErwerber*>(nullptr));
     m_bErbanfall = false;

@@ -61,6 +61,8 @@ int CQuemP13C2009Document::GetErwerberAnzahl() const {
 }
 
 ERBSNKErwerber* CQuemP13C2009Document::GetErwerber(bool fragen) {
+    // A declaration open for reading only gets no new acquirers.
+    if (IsNurLesen()) fragen = false;
     HalteErwerber(nullptr);
     // An acquirer who is no heir of the declaration received nothing by inheritance from it.
     m_bErbanfall = false;

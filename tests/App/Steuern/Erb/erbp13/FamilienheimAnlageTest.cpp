@@ -329,3 +329,53 @@ TEST_F(FamilienheimTest, AnnexEntriesReachTheSheet) {
 }
 
 }  // namespace
+
+namespace {
+
+// A batch run prints what it can and asks nothing: the plot whose determination lists no
+// acquirers gets no page, no acquirer is made for it, and the protocol says why.
+TEST_F(FamilienheimTest, BatchPrintAsksNothingAndNamesMissingAcquirers) {
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKBBW2* ohne = Grundstueck("Berlin", "Weg", 300000, true, false, 120);
+    ERBSNKBBW2* mit = Grundstueck("Köln", "Gasse", 200000, true, false, 90);
+    quemcalc::VerteileAlle(*m_pAlt);
+    ErwerberUebernehmen(mit);
+    Erwerber(mit, 0)->m_P13_1_Beantragt = 1;
+    BatchUi stapel;
+    UiService::Set(&stapel);
+    auto& v = Familienheim(mit);
+    const std::string pdf = m_Dir + "/stapel.pdf";
+    PrinterInfo ziel;
+    ziel.m_PdfDatei = pdf;
+    std::string fehler;
+    QuemAnlageDruckErgebnis ergebnis;
+    const int rc = QuemDruckeAnlage(
+        *m_pFDoc, v, [this](int i) { m_pFDoc->m_nDruckInstanz = i; }, ziel, &fehler, &ergebnis);
+    UiService::Set(&m_Ui);
+    ASSERT_EQ(rc, 1) << fehler;
+    EXPECT_TRUE(stapel.m_Log.empty());
+    EXPECT_EQ(ohne->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.GetNum(), 0);
+    EXPECT_EQ(ergebnis.m_nSeiten, 2);
+    ASSERT_EQ(ergebnis.m_Hinweise.size(), 1u);
+    EXPECT_EQ(ergebnis.m_Hinweise[0], "Familienheim Berlin, Weg 1: es sind keine Erwerber erfasst, die Anlage wird nicht gedruckt.");
+}
+
+// A declaration open for reading only: the annex shows read-only, asks nothing, makes no
+// acquirer and changes nothing on a click.
+TEST_F(FamilienheimTest, ReadOnlyDeclarationStaysAsItIs) {
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKBBW2* g = Grundstueck("Berlin", "Weg", 300000, true, false, 120);
+    quemcalc::VerteileAlle(*m_pAlt);
+    m_pApp->m_bNurLesen = 1;
+    m_Ui.m_Shown.clear();
+    auto& v = Familienheim(g);
+    EXPECT_TRUE(v.IsReadOnly());
+    EXPECT_EQ(g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.GetNum(), 0);
+    for (const std::string& m : m_Ui.m_Shown) EXPECT_EQ(m.find("Möchten Sie"), std::string::npos);
+    v.ClickItem(F::SelbstGenutztJa);
+    v.OnEditChange(F::Wohnflaeche);
+    EXPECT_EQ(g->m_SelbstGenutzt, 0);
+    EXPECT_FALSE(m_pFDoc->IsModified());
+}
+
+}  // namespace
