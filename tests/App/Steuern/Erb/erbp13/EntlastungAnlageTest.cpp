@@ -272,6 +272,40 @@ TEST_F(EntlastungTest, PrintEntriesOfFarmsBusinessesAndHoldings) {
     EXPECT_NE(PdfText(pdf, 24).find("Muster AG Erwerber: Kind, Bernd"), std::string::npos);
 }
 
+// The 2009 annex (2012 forms, taxation 01.05.2013): the partner's share of a partnership is
+// shown as counter × 100 / denominator; a denominator of 0 shows 0, never infinity. The print
+// entries go to the 2009 list, the 2016 list stays as it was.
+TEST_F(EntlastungTest, PartnershipShareWithoutDenominatorIsZero) {
+    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2013, 5, 1);
+    m_pAlt->m_Version = "3.7.91.0";
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKBV2009* b = Betrieb("Muster KG", 500000);
+    b->m_PersGZaehler = 1;
+    b->m_PersGNenner = 0;
+    quemcalc::VerteileAlle(*m_pAlt);
+    Uebernehmen(b);
+    m_pApp->m_pAktBV2009 = b;
+    CQuemP13A2009Document doc;
+    doc.SetApp(m_pApp);
+    ASSERT_EQ(doc.OnNewDocument(), 1);
+    CQuemP13A2009FormView v;
+    v.SetDocument(&doc);
+    ASSERT_TRUE(v.OnInitialUpdate()) << v.GetFormError();
+    EXPECT_EQ(v.GetFormFileName(), "*ERB_ENTLASTUNG12_1.RRC");
+    namespace G = FormIds::ERB_ENTLASTUNG12_1;
+    EXPECT_EQ(v.GetFormItemText(G::Firmenname), "Muster KG");
+    EXPECT_EQ(v.GetFormItemText(G::BVProzent), "0,00");
+    b->m_PersGNenner = 4;
+    v.UpdateData(FALSE);
+    EXPECT_EQ(v.GetFormItemText(G::BVProzent), "25,00");  // 1 × 100 / 4
+    CNPageInfo info;
+    doc.GetDocPageInfo(info);
+    EXPECT_EQ(info.m_Eintraege, (std::vector<std::string>{"Muster KG Erwerber: Kind, Anna"}));
+    EXPECT_EQ(m_pApp->m_PrtP13A2009, (std::vector<uint32_t>{0x00000000u}));
+    EXPECT_TRUE(m_pApp->m_PrtP13A2016.empty());
+    v.SetDocument(nullptr);
+}
+
 // End to end, law from 7/2016: death 01.03.2017; the only heir, a child, inherits a family
 // business worth 1.000.000 without administrative assets and enters an advance deduction of
 // 20 % in the annex. Working: § 13a Abs. 9 ErbStG: 1.000.000 × 20 % = 200.000; § 13a Abs. 1:
