@@ -62,7 +62,7 @@ bool DarfFragen(bool druck) { return !druck && !dynamic_cast<BatchUi*>(&UiServic
 Uebernahme ErwerberUebernehmen(ERBMainApp* app, ERBSNKBBW1& head, bool druck) {
     if (!app || !DarfFragen(druck)) return Uebernahme::NichtGefragt;
     if (AfxMessageBox(kFrageUebernahme, MB_YESNO | MB_ICONQUESTION) != IDYES) return Uebernahme::Abgelehnt;
-    // All acquirers are made first: a heir that cannot be read leaves the set as it was.
+    // All acquirers are made first and appended together; none made leaves the set as it was.
     std::vector<ERBSNKErwerber*> neu;
     for (long pos = 0;; ++pos) {
         ERBSNKErwerber* e = nullptr;
