@@ -67,6 +67,7 @@ protected:
         return r->m_objERBSNKBBW1.m_objSetERBSNKErwerber.GetNum();
     }
     CQuemP13A2016FormView& Oeffne(ERBSNKBV2009* b, ERBSNKBBW202009* f = nullptr) {
+        m_pView.reset();  // the view goes before its document
         m_pApp->m_pAktBV2009 = b;
         m_pApp->m_pAktBBW202009 = f;
         m_pDoc = std::make_unique<CQuemP13A2016Document>();
@@ -270,6 +271,32 @@ TEST_F(EntlastungTest, PrintEntriesOfFarmsBusinessesAndHoldings) {
     EXPECT_NE(seite13.find("Muster KG Erwerber: Kind, Anna"), std::string::npos);
     EXPECT_NE(seite13.find("Kein amtlicher Vordruck"), std::string::npos);
     EXPECT_NE(PdfText(pdf, 24).find("Muster AG Erwerber: Kind, Bernd"), std::string::npos);
+}
+
+// An annex over a farm or a share holding stores as one over a business does: all of it, and
+// the form is no longer modified afterwards.
+TEST_F(EntlastungTest, FarmAndHoldingAnnexesStoreAndAreDone) {
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKBBW202009* farm = Betrieb20("Celle", 100000, 100000, 0);
+    quemcalc::NeueZeile(*m_pAlt, m_pAlt->m_objSetERBAktien, "Muster AG", 80000, 30);
+    quemcalc::VerteileAlle(*m_pAlt);
+    Uebernehmen(farm);
+    auto aktie = m_pAlt->m_objSetERBAktien.Fetch(0);
+    ASSERT_TRUE(aktie);
+    Uebernehmen(aktie.get());
+    ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    for (int art : {0, 1}) {
+        m_pApp->m_pAktAktie = art == 1 ? aktie.get() : nullptr;
+        auto& v = Oeffne(nullptr, art == 0 ? farm : nullptr);
+        v.SetFormItemText(art == 0 ? F::SchuldenLaFo : F::SchuldenKapG, "5.000,00");
+        v.OnEditChange(F::SchuldenLaFo);
+        EXPECT_TRUE(m_pDoc->SaveModified()) << m_pDoc->GetStoreError();
+        EXPECT_FALSE(m_pDoc->IsModified()) << art;
+        ERBSNKErwerber* e = m_pDoc->GetErwerber(false);
+        ASSERT_NE(e, nullptr);
+        EXPECT_DOUBLE_EQ(art == 0 ? e->m_P13aSchuldenBBW20 : e->m_P13aKapSchulden, 5000);
+    }
 }
 
 // The 2009 annex (2012 forms, taxation 01.05.2013): the partner's share of a partnership is
