@@ -152,6 +152,9 @@ struct CNPageInfo {
     // Why the entries are incomplete (a record could not be read); empty when they are whole. A
     // caller prints nothing from incomplete entries.
     std::string m_Fehler;
+    // Why some pages are left out while the others print (an annex whose acquirers are missing):
+    // lines for the print protocol.
+    std::vector<std::string> m_Hinweise;
     void Add(const std::string& e) { m_Eintraege.push_back(e); }
 };
 

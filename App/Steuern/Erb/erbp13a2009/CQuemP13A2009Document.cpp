@@ -1,0 +1,353 @@
+// The 2009 relief annex document: the record and its head, the heir's acquirer, print entries,
+// pages and the store.
+#include "CQuemP13A2009Document.h"
+
+#include "ERBErben.h"
+#include "ERBMainApp.h"
+#include "ERBSNKAktie.h"
+#include "ERBSNKBBW1.h"
+#include "ERBSNKBBW202009.h"
+#include "ERBSNKBV2009.h"
+#include "ERBSNKErwerber.h"
+#include "ERBSNKMatchVersion.h"
+#include "ERBStErklAlternative.h"
+#include "ERBVermoegensgegenstand.h"
+#include "benvar/CTBetrag.h"
+#include "dolmar/Dolmar.h"
+#include "mfc/Trace.h"
+#include "tolvane/SteuernStoreList.h"
+
+namespace {
+template <class R>
+void Halte(R*& halter, R* neu) {
+    if (neu == halter) return;
+    if (neu) MapBase::AcquireLayerRef(neu);
+    if (halter) MapBase::ReleaseLayerRef(halter);
+    halter = neu;
+}
+}  // namespace
+
+CQuemP13A2009Document::CQuemP13A2009Document() {
+    SetTitle("Anlage Steuerentlastung");
+    if (SteuTraceOn()) SteuTrace("CQuemP13A2009Document angelegt");
+}
+
+CQuemP13A2009Document::~CQuemP13A2009Document() {
+    Halte(m_pErwerber, static_cast<ERBSNKErwerber*>(nullptr));
+    Halte(m_pErbe, static_cast<ERBErben*>(nullptr));
+    SetzeVermoegen(nullptr, nullptr, nullptr);
+    if (SteuTraceOn()) SteuTrace("CQuemP13A2009Document freigegeben");
+}
+
+void CQuemP13A2009Document::SetzeVermoegen(ERBSNKBBW202009* farm, ERBSNKBV2009* business, ERBSNKAktie* aktie) {
+    // One record at a time: the first of farm, business and share holding.
+    if (farm) business = nullptr;
+    if (farm || business) aktie = nullptr;
+    Halte(m_pBBW202009, farm);
+    Halte(m_pBV2009, business);
+    Halte(m_pAktie, aktie);
+}
+
+MapBase* CQuemP13A2009Document::GetVermoegen() const {
+    if (m_pBBW202009) return m_pBBW202009;
+    if (m_pBV2009) return m_pBV2009;
+    return m_pAktie;
+}
+
+int CQuemP13A2009Document::OnNewDocument() {
+    if (m_nModus == 1 && !GetApp()) return 1;
+    SetVermoegen();
+    return CQuemDocument::OnNewDocument();
+}
+
+int CQuemP13A2009Document::SetVermoegen() {
+    ERBMainApp* app = GetApp();
+    if (app) SetzeVermoegen(app->m_pAktBBW202009, app->m_pAktBV2009, app->m_pAktAktie);
+    std::string titel = "Anlage Steuerentlastung - ";
+    if (m_pBBW202009)
+        titel += std::string(m_pBBW202009->m_Ort.StrGet()) + ", " + m_pBBW202009->m_Strasse.StrGet() + " " +
+                 m_pBBW202009->m_Hausnummer.StrGet() + " - ";
+    if (m_pBV2009) titel += std::string(m_pBV2009->m_Firmenname.StrGet()) + ", " + m_pBV2009->m_Ort.StrGet();
+    if (m_pAktie) titel += m_pAktie->m_Name.StrGet();
+    SetTitle(titel);
+    return 0;
+}
+
+ERBSNKBBW1* CQuemP13A2009Document::GetERBSNKBBW1() const {
+    if (m_pBBW202009) return &m_pBBW202009->m_objERBSNKBBW1;
+    if (m_pBV2009) return &m_pBV2009->m_objERBSNKBBW1;
+    if (m_pAktie) return &m_pAktie->m_objERBSNKBBW1;
+    return nullptr;
+}
+
+int CQuemP13A2009Document::GetErbenAnzahl() const {
+    ERBStErklAlternative* alt = GetERBStErklAlternative();
+    return alt ? alt->m_objSetERBErben.GetNum() : 0;
+}
+
+ERBSNKErwerber* CQuemP13A2009Document::GetErwerber(bool fragen) {
+    // A declaration open for reading only gets no new acquirers.
+    if (IsNurLesen()) fragen = false;
+    m_Hinweis.clear();
+    Halte(m_pErwerber, static_cast<ERBSNKErwerber*>(nullptr));
+    m_bErbanfall = false;
+    m_dAnteilwert = 0;
+    ERBStErklAlternative* alt = GetERBStErklAlternative();
+    ERBErben* erbe = nullptr;
+    if (alt && alt->m_objSetERBErben.Get(erbe, m_nErwerber) == 0 && erbe) {
+        Halte(m_pErbe, erbe);
+        alt->m_objSetERBErben.Unget(erbe);
+    } else {
+        Halte(m_pErbe, static_cast<ERBErben*>(nullptr));
+        return nullptr;
+    }
+    ERBSNKBBW1* head = GetERBSNKBBW1();
+    if (!head) return nullptr;
+    const bool fragenErlaubt = fragen && quemanlage::DarfFragen(m_bDruck);
+    if (fragenErlaubt && head->m_objSetERBSNKErwerber.GetNum() == 0 &&
+        quemanlage::ErwerberUebernehmen(GetApp(), *head, m_bDruck) == quemanlage::Uebernahme::Uebernommen)
+        SetModifiedFlag(1);
+    const ErwerberPerson person{m_pErbe->m_MandantID, m_pErbe->m_Name, m_pErbe->m_Vorname, m_pErbe->m_Geburtstag};
+    ErwerberZuordnung z = head->FindeErwerber(person);
+    if (z.m_Art == ErwerberZuordnung::Keiner) {
+        if (!fragenErlaubt) {
+            m_Hinweis = "Der Erwerber " + quemanlage::PersonName(m_pErbe->m_Name, m_pErbe->m_Vorname) +
+                        " ist in der Feststellung nicht eingetragen.";
+            return nullptr;
+        }
+        // The heir's own row, made from the heir and appended to the set (never outside it).
+        ERBSNKErwerber* neu = nullptr;
+        if (!GetApp() || !GetApp()->EnumErwerber(m_nErwerber, neu) || !neu) return nullptr;
+        head->m_objSetERBSNKErwerber.Append(neu);
+        SetModifiedFlag(1);
+        z = head->FindeErwerber(person);
+    }
+    if (z.m_Art != ErwerberZuordnung::Gefunden) {
+        m_Hinweis = z.m_Hinweis;
+        return nullptr;
+    }
+    ERBSNKErwerber* e = nullptr;
+    if (head->m_objSetERBSNKErwerber.Get(e, z.m_nIndex) != 0 || !e) return nullptr;
+    Halte(m_pErwerber, e);
+    head->m_objSetERBSNKErwerber.Unget(e);
+    MapBase* record = GetVermoegen();
+    auto item = m_pBBW202009 ? m_pBBW202009->m_odERBVermoegensgegenstand.Fetch()
+                : m_pBV2009  ? m_pBV2009->m_odERBVermoegensgegenstand.Fetch()
+                             : m_pAktie->m_odERBVermoegensgegenstand.Fetch();
+    (void)record;
+    if (item) {
+        const int art = item->IsSonstigerErwerb(m_pErbe, m_dAnteilwert);
+        if (art < 0) {
+            m_Hinweis = "Die Anteile am Nachlassgegenstand konnten nicht gelesen werden.";
+            m_dAnteilwert = 0;
+        }
+        m_bErbanfall = art == 2;
+        if (m_pBBW202009 && item->m_Wert != 0) {
+            // The favoured part of the farm: the share scaled by the favoured value against the
+            // whole value. A whole value of 0 gives no part, never a division by 0.
+            const ERBSNKBBW202009& f = *m_pBBW202009;
+            double zaehler = 0, nenner = 0;
+            if (f.m_GrundbesitzwertBeguenstigt != 0) {
+                zaehler = f.m_GrundbesitzwertBeguenstigt;
+                nenner = f.m_GrundbesitzwertManuell != 0 ? f.m_GrundbesitzwertManuell : f.m_Grundbesitzwert;
+            } else if (f.m_GrundbesitzwertBetriebsteil != 0) {
+                zaehler = f.m_GrundbesitzwertBetriebsteil;
+                nenner = f.m_Grundbesitzwert;
+            }
+            if (zaehler != 0 && nenner == 0) {
+                m_dAnteilwert = 0;
+                m_Hinweis = "Der Grundbesitzwert des Betriebs ist 0: der Anteil am begünstigten Wert kann nicht ermittelt werden.";
+            } else if (zaehler != 0) {
+                m_dAnteilwert = m_dAnteilwert * zaehler / nenner;
+            }
+            m_dAnteilwert = CTBetrag(m_dAnteilwert).dAufRunden(0);
+        }
+    }
+    // The acquirer's quota follows the heir's.
+    if (m_pErwerber->m_AnteilZaehler != m_pErbe->m_nZaehler || m_pErwerber->m_AnteilNenner != m_pErbe->m_nNenner) {
+        m_pErwerber->m_AnteilZaehler = m_pErbe->m_nZaehler;
+        m_pErwerber->m_AnteilNenner = m_pErbe->m_nNenner;
+        SetModifiedFlag(1);
+    }
+    return m_pErwerber;
+}
+
+int CQuemP13A2009Document::OnStoreObject() {
+    if (SteuTraceOn()) SteuTrace("CQuemP13A2009Document::OnStoreObject");
+    m_StoreError.clear();
+    ERBMainApp* app = GetApp();
+    ERBStErklAlternative* alt = GetERBStErklAlternative();
+    ERBSNKBBW1* head = GetERBSNKBBW1();
+    MapBase* record = GetVermoegen();
+    if (!app || !GetMandantenProjektVj() || !alt || !head || !record) {
+        m_StoreError = "Es ist kein begünstigtes Vermögen geöffnet.";
+        return 0;
+    }
+    // Project year, alternative, acquirers, heirs and the record (of whatever kind) are written
+    // in one transaction: all of them or none.
+    GetGlobalStoreList()->Append(GetMandantenProjektVj());
+    bool ok = alt->StoreMap(0, 0) == 0;
+    const int rcErwerber = head->m_objSetERBSNKErwerber.ForEach([&](ERBSNKErwerber& e) { ok = ok && e.StoreMap(0, 0) == 0; });
+    const int rcErben = alt->m_objSetERBErben.ForEach([&](ERBErben& e) { ok = ok && e.StoreMap(0, 0) == 0; });
+    ok = ok && rcErwerber == 0 && rcErben == 0 && record->StoreMap(1, 0) == 0;
+    if (!ok) {
+        m_StoreError = "Die Anlage Steuerentlastung konnte nicht für das Speichern vorbereitet werden.";
+        return 0;
+    }
+    if (app->DoProjektSpeichern(false) != 0) {
+        m_StoreError = app->GetStoreErrorText();
+        return 0;
+    }
+    app->UpdateOpenViews();
+    SetModifiedFlag(0);
+    return 1;
+}
+
+bool CQuemP13A2009Document::SaveModified() {
+    if (!IsModified()) return true;
+    for (CNFormView* v : GetViews())
+        if (!v->UpdateData(TRUE)) return false;
+    if (OnStoreObject()) return true;
+    AfxMessageBox("Die Anlage Steuerentlastung konnte nicht gespeichert werden: " + m_StoreError +
+                      "\n\nDas Fenster bleibt geöffnet, Ihre Eingaben bleiben erhalten. Bitte speichern Sie später noch einmal.",
+                  MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+void CQuemP13A2009Document::GetDocInfo(CNDocInfo& info) {
+    info.SetTitle("Steuerentlastung §§ 13a, 13b ErbStG");
+    for (int i = 1; i <= GetSeitenAnzahl(); ++i) info.AddPage("Seite " + std::to_string(i));
+}
+
+std::vector<uint32_t>& CQuemP13A2009Document::Druckliste() const { return GetApp()->m_PrtP13A2009; }
+
+void CQuemP13A2009Document::GetDocPageInfo(CNPageInfo& info) {
+    ERBMainApp* app = GetApp();
+    if (!app) return;
+    std::vector<uint32_t>& liste = Druckliste();
+    liste.clear();
+    m_nAnzahlLaFo = m_nAnzahlLaFoBV = 0;
+    ERBStErklAlternative* alt = GetERBStErklAlternative();
+    std::vector<int> versionen;
+    if (!alt || app->MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(versionen)) >= 0 || !quem::Recht2009(alt)) return;
+    BaueDruckeintraege(info, liste);
+}
+
+namespace {
+// One entry per acquirer of the record at `pos`, labelled "<label> Erwerber: Name, Vorname".
+template <class R>
+bool Eintraege(R& record, int pos, const std::string& label, CNPageInfo& info, std::vector<uint32_t>& liste) {
+    auto& set = record.m_objERBSNKBBW1.m_objSetERBSNKErwerber;
+    if (set.GetNum() == 0) info.m_Hinweise.push_back(label + ": es sind keine Erwerber erfasst, die Anlage wird nicht gedruckt.");
+    int erw = 0;
+    const int rc = set.ForEach([&](ERBSNKErwerber& e) {
+        info.Add(label + " Erwerber: " + quemanlage::PersonName(e.m_Name, e.m_Vorname));
+        liste.push_back(ERBSNKApp::PrtEntry(pos, erw++));
+    });
+    if (rc != 0) info.m_Fehler = set.ReadErrorFor(rc).message;
+    return rc == 0;
+}
+
+template <class SetT, class Fn>
+bool JedesElement(SetT* set, CNPageInfo& info, Fn fn) {
+    if (!set) return true;
+    for (int pos = 0; pos < set->GetNum(); ++pos) {
+        auto r = set->Fetch(pos);
+        if (r.Lesefehler()) {
+            info.m_Fehler = r.GetStatus().message;
+            return false;
+        }
+        if (r && !fn(*r, pos)) return false;
+    }
+    return true;
+}
+}  // namespace
+
+void CQuemP13A2009Document::BaueDruckeintraege(CNPageInfo& info, std::vector<uint32_t>& liste) {
+    ERBMainApp* app = GetApp();
+    const bool ok = JedesElement(app->GetERBSNKBBW202009Set(), info, [&](ERBSNKBBW202009& f, int pos) {
+        std::string label = f.m_Ort.StrGet();
+        if (!f.m_Strasse.IsEmpty()) label += std::string(", ") + f.m_Strasse.StrGet() + " " + f.m_Hausnummer.StrGet();
+        return Eintraege(f, pos, label, info, liste);
+    });
+    m_nAnzahlLaFo = static_cast<int>(liste.size());
+    // A business linked into a net asset value is relieved with it: no page of its own; it still
+    // counts in the positions.
+    const bool ok2 = ok && JedesElement(app->GetERBSNKBV2009Set(), info, [&](ERBSNKBV2009& b, int pos) {
+                         return b.m_bIsLinkedToERBSNKSW2009 != 0 || Eintraege(b, pos, b.m_Firmenname.Str(), info, liste);
+                     });
+    m_nAnzahlLaFoBV = static_cast<int>(liste.size());
+    if (ok2)
+        JedesElement(app->GetERBSNKAktieSet(), info,
+                     [&](ERBSNKAktie& a, int pos) { return Eintraege(a, pos, a.m_Name.Str(), info, liste); });
+}
+
+const char* CQuemP13A2009Document::GetSeitenName() const { return MatchVersion() >= 0 ? "ERB_ENTLASTUNG12" : "ENTLASTUNG"; }
+
+const char* CQuemP13A2009Document::GetFormFile() const { return MatchVersion() >= 0 ? "*ERB_ENTLASTUNG12_1.RRC" : "*ENTLASTUNG_1.RRC"; }
+
+void CQuemP13A2009Document::OnSeite(int page) {
+    if (page < 1 || page > GetSeitenAnzahl()) return;
+    GoToPage(GetSeitenName(), page);
+}
+
+bool CQuemP13A2009Document::OnCommand(unsigned id) {
+    if (id < kSeite1 || id >= kSeite1 + static_cast<unsigned>(GetSeitenAnzahl())) return false;
+    OnSeite(static_cast<int>(id - kSeite1) + 1);
+    return true;
+}
+
+int CQuemP13A2009Document::DoSeitenwechsel() {
+    if (!GetApp() || m_nDruckInstanz < 0 || static_cast<size_t>(m_nDruckInstanz) >= Druckliste().size()) return 0;
+    m_nErwerber = static_cast<int>(Druckliste()[static_cast<size_t>(m_nDruckInstanz)] & 0xFFFFu);
+    const int seite = m_nDruckSeite + 1;
+    m_nAktSeite = seite;
+    std::string key = GetSeitenName();
+    key += "_" + std::string(1, static_cast<char>('0' + seite)) + "," + std::to_string(seite);
+    return ChangePage(key, 1);
+}
+
+int CQuemP13A2009Document::PrtSetupPage() {
+    ERBMainApp* app = GetApp();
+    if (!app || m_nDruckInstanz < 0 || static_cast<size_t>(m_nDruckInstanz) >= Druckliste().size()) return 0;
+    const int pos = static_cast<int>(Druckliste()[static_cast<size_t>(m_nDruckInstanz)] >> 16);
+    // The record shown before, and the heir, come back after the page.
+    ERBSNKBBW202009* farm = m_pBBW202009;
+    ERBSNKBV2009* business = m_pBV2009;
+    ERBSNKAktie* aktie = m_pAktie;
+    for (MapBase* m : {static_cast<MapBase*>(farm), static_cast<MapBase*>(business), static_cast<MapBase*>(aktie)})
+        if (m) MapBase::AcquireLayerRef(m);
+    const int erwerberVorher = m_nErwerber, seiteVorher = m_nAktSeite;
+    int rc = 0;
+    auto seite = [&](auto* set, auto setze) {
+        if (!set) return;
+        auto r = set->Fetch(pos);
+        if (!r) return;
+        setze(r.get());
+        m_bDruck = true;
+        rc = DoSeitenwechsel();
+        m_bDruck = false;
+    };
+    if (m_nDruckInstanz < m_nAnzahlLaFo)
+        seite(app->GetERBSNKBBW202009Set(), [&](ERBSNKBBW202009* f) { SetzeVermoegen(f, nullptr, nullptr); });
+    else if (m_nDruckInstanz < m_nAnzahlLaFoBV)
+        seite(app->GetERBSNKBV2009Set(), [&](ERBSNKBV2009* b) { SetzeVermoegen(nullptr, b, nullptr); });
+    else
+        seite(app->GetERBSNKAktieSet(), [&](ERBSNKAktie* a) { SetzeVermoegen(nullptr, nullptr, a); });
+    SetzeVermoegen(farm, business, aktie);
+    for (MapBase* m : {static_cast<MapBase*>(farm), static_cast<MapBase*>(business), static_cast<MapBase*>(aktie)})
+        if (m) MapBase::ReleaseLayerRef(m);
+    m_nErwerber = erwerberVorher;
+    m_nAktSeite = seiteVorher;
+    return rc;
+}
+
+std::vector<quemanlage::ErwerberKnopf> CQuemP13A2009Document::GetErwerberKnoepfe() const {
+    auto knoepfe = quemanlage::ErwerberKnoepfe(GetApp() && GetApp()->GetHost() && GetApp()->GetHost()->IsEmbedded());
+    SetMenuToolbarButtonsVisible(knoepfe);
+    return knoepfe;
+}
+
+void CQuemP13A2009Document::SetMenuToolbarButtonsVisible(std::vector<quemanlage::ErwerberKnopf>& knoepfe) const {
+    quemanlage::SetzeErwerberKnoepfe(knoepfe, m_nErwerber, GetErbenAnzahl());
+}

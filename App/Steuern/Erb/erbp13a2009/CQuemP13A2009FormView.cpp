@@ -1,0 +1,391 @@
+// The 2009 relief annex view: bindings of pages 1 and 2, the yes/no handlers, the division of
+// the estate and the steps through the heirs.
+#include "CQuemP13A2009FormView.h"
+
+#include <cmath>
+
+#include "CQuemHingegebeneVGDialog.h"
+#include "ERBErben.h"
+#include "ERBMainApp.h"
+#include "ERBSNKAktie.h"
+#include "ERBSNKBBW1.h"
+#include "ERBSNKBBW202009.h"
+#include "ERBSNKBV2009.h"
+#include "ERBSNKErwerber.h"
+#include "ERBStErklAlternative.h"
+#include "QuemErwerberAuswahlDialog.h"
+#include "QuemFormIds.h"
+#include "dervint/Format.h"
+#include "dervint/StrmFmt.h"
+
+namespace {
+namespace F = FormIds::ERB_ENTLASTUNG12_1;
+constexpr int kLeiste = 10031;
+
+// a × b / c, 0 when c is 0: the form never shows an infinite or undefined number.
+double Anteilig(double a, double b, double c) { return c != 0 ? a * b / c : 0.0; }
+}  // namespace
+
+CQuemP13A2009FormView::CQuemP13A2009FormView(const char* formFile) : CQuemFormView(formFile ? formFile : "*ENTLASTUNG_1.RRC") {
+    OnCmd(F::AbzugsbetragJa, [this] { OnClickAbzugsbetragJa(); });
+    OnCmd(F::AbzugsbetragNein, [this] { OnClickAbzugsbetragNein(); });
+    OnCmd(F::VeraeussertJa, [this] { OnClickVeraeussertJa(); });
+    OnCmd(F::VeraeussertNein, [this] { OnClickVeraeussertNein(); });
+    OnCmd(F::ErbanteilJa, [this] { OnErbanteilJa(); });
+    OnCmd(F::ErbanteilNein, [this] { OnErbanteilNein(); });
+    OnCmd(F::Hingegeben, [this] { OnVermoegensgegenstaende(); });
+    OnCmd(F::HingegebenAendern, [this] { OnVermoegensgegenstaende(); });
+    OnCmd(quemanlage::kAuswaehlen, [this] { OnErben(); });
+    OnCmd(quemanlage::kErster, [this] { GeheZu(0); });
+    OnCmd(quemanlage::kVorheriger, [this] {
+        if (auto* d = GetP13Document(); d && d->m_nErwerber > 0) GeheZu(d->m_nErwerber - 1);
+    });
+    OnCmd(quemanlage::kNaechster, [this] {
+        if (auto* d = GetP13Document(); d && d->m_nErwerber < d->GetErbenAnzahl() - 1) GeheZu(d->m_nErwerber + 1);
+    });
+    OnCmd(quemanlage::kLetzter, [this] {
+        if (auto* d = GetP13Document()) GeheZu(d->GetErbenAnzahl() - 1);
+    });
+    for (unsigned id : {CQuemP13A2009Document::kSeite1, CQuemP13A2009Document::kSeite2, CQuemP13A2009Document::kSeite3})
+        OnCmd(id, [this, id] {
+            if (auto* doc = GetP13Document()) {
+                if (!IsReadOnly() && !UpdateData(TRUE)) return;
+                if (doc->OnCommand(id)) EnableFormItemErwerber();
+            }
+        });
+}
+
+bool CQuemP13A2009FormView::OnInitialUpdate() {
+    auto* doc = GetP13Document();
+    if (doc) {
+        SetFormFileName(doc->GetFormFile());
+        if (doc->IsNurLesen()) SetReadOnly(true);
+    }
+    const bool ok = CQuemFormView::OnInitialUpdate();
+    if (ok && doc) {
+        SetPage(doc->m_nAktSeite);
+        EnableFormItemErwerber();
+    }
+    SetWindowText("Anlage Steuerentlastung");
+    return ok;
+}
+
+void CQuemP13A2009FormView::InitFormularInfo() { SetFormularInfo({CQuemP13A2009Document::kSeite1, CQuemP13A2009Document::kSeite2}); }
+
+void CQuemP13A2009FormView::OnEditChange(int) {
+    if (IsReadOnly()) return;
+    if (CQuemDocument* doc = GetQuemDocument()) doc->UserModified(1);
+}
+
+void CQuemP13A2009FormView::OnFeldVerlassen(int id) {
+    if (id == F::Verwaltungsvermoegen || id == F::VerwaltungsvermoegenEnthalten) UpdateQuoteVerwVerm();
+}
+
+void CQuemP13A2009FormView::DoDataExchange(CDataExchange* pDX) {
+    if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kLeiste);
+    if (auto* doc = GetP13Document()) {
+        if (doc->m_nAktSeite == 1) ExchangeS1(pDX, doc);
+        if (doc->m_nAktSeite == 2) ExchangeS2(pDX, doc);
+    }
+    CQuemFormView::DoDataExchange(pDX);
+}
+
+void CQuemP13A2009FormView::Zeige(CDataExchange* pDX, int id, const std::string& text) {
+    if (pDX->m_bSaveAndValidate || !FindItem(id)) return;
+    PtString t(text.c_str());
+    _TDX_Text(pDX, id, t, GetFormData(), this);
+}
+
+void CQuemP13A2009FormView::ZeigeWert(CDataExchange* pDX, int id, double wert) {
+    if (pDX->m_bSaveAndValidate || !FindItem(id)) return;
+    _TDX_Betrag(pDX, id, wert, GetFormData(), this);
+}
+
+void CQuemP13A2009FormView::ZeigeHingegeben(CQuemP13A2009Document* doc, const char* davon) {
+    ERBSNKErwerber* e = doc ? doc->GetErwerber(false) : nullptr;
+    quemanlage::HingegebenZeilen z;
+    if (e)
+        z = quemanlage::Hingegeben(e->m_P13abNachlassteilungHingegebenesVermoegen,
+                                   e->m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen, davon);
+    SetFormItemText(F::HingegebenText1, z.text1);
+    SetFormItemText(F::HingegebenWert1, z.wert1);
+    SetFormItemText(F::HingegebenText2, z.text2);
+    SetFormItemText(F::HingegebenWert2, z.wert2);
+}
+
+void CQuemP13A2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13A2009Document* doc) {
+    const bool laden = !pDX->m_bSaveAndValidate;
+    SetFormItemPrompt(F::LaFoSteuernummer, ' ');
+    SetFormItemPrompt(F::BVSteuernummer, ' ');
+    if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative()) {
+        _TDX_Text(pDX, F::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
+        _TDX_Text(pDX, F::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
+        _TDX_Datum(pDX, F::Besteuerungszeitpunkt, alt->m_Besteuerungszeitpunkt, GetFormData(), this);
+    }
+    ERBSNKErwerber* e = doc->GetErwerber(laden);
+    if (laden && e && doc->GetERBSNKBV2009()) {
+        // The debts follow the kind of business: a corporation's (kind 4) are the share's.
+        ERBSNKBV2009& b = *doc->GetERBSNKBV2009();
+        if (e->m_P13aSchuldenBV2009 == 0 && e->m_P13aKapSchulden != 0 && b.m_ArtDesUnternehmens != 4) {
+            e->m_P13aSchuldenBV2009 = e->m_P13aKapSchulden;
+            e->m_P13aKapSchulden = 0;
+        } else if (e->m_P13aKapSchulden == 0 && e->m_P13aSchuldenBV2009 != 0 && b.m_ArtDesUnternehmens == 4) {
+            e->m_P13aKapSchulden = e->m_P13aSchuldenBV2009;
+            e->m_P13aSchuldenBV2009 = 0;
+        }
+    }
+    if (e) {
+        _TDX_Betrag(pDX, F::SchuldenLaFo, e->m_P13aSchuldenBBW20, GetFormData(), this);
+        _TDX_Betrag(pDX, F::SchuldenBV, e->m_P13aSchuldenBV2009, GetFormData(), this);
+        _TDX_Betrag(pDX, F::SchuldenKapG, e->m_P13aKapSchulden, GetFormData(), this);
+    }
+    if (laden) {
+        SetFormItemCheck(F::ErbanfallJa, doc->GetErbanfall());
+        SetFormItemCheck(F::ErbanfallNein, !doc->GetErbanfall());
+    }
+    ExchangeTeilung(pDX, doc, e);
+    if (ERBErben* erbe = doc->GetErbe(); erbe && laden) {
+        Zeige(pDX, F::Name, quemanlage::PersonName(erbe->m_Name, erbe->m_Vorname));
+        Zeige(pDX, F::LfdNr, std::to_string(doc->m_nErwerber + 1));
+    }
+    if (laden) ExchangeVermoegen(pDX, doc, e);
+}
+
+void CQuemP13A2009FormView::ExchangeTeilung(CDataExchange* pDX, CQuemP13A2009Document* doc, ERBSNKErwerber* e) {
+    const bool laden = !pDX->m_bSaveAndValidate;
+    if (laden) ZeigeHingegeben(doc, doc->MatchVersion() >= 0 ? "davon begünstigt" : "davon begünst.");
+    if (!e) return;
+    if (doc->GetErbanfall()) {
+        _TDX_Mark(pDX, F::ErbanteilJa, e->m_P13abErbanteil, static_cast<unsigned short>(1), GetFormData(), this);
+        if (laden) SetFormItemCheck(F::ErbanteilNein, e->m_P13abErbanteil == 0);
+        _TDX_Betrag(pDX, F::Erhalten, e->m_P13abNachlassteilungErhaltenesVermoegen, GetFormData(), this);
+        _TDX_Text(pDX, F::ErhaltenArt, e->m_P13abVermoegensgegenstaendeArt, GetFormData(), this);
+    } else if (laden) {
+        // Not acquired by inheritance: no division of the estate to show.
+        SetFormItemCheck(F::ErbanteilJa, 0);
+        SetFormItemCheck(F::ErbanteilNein, 0);
+        for (int id : {F::Erhalten, F::ErhaltenArt, F::HingegebenWert1, F::HingegebenWert2, F::HingegebenText1, F::HingegebenText2})
+            SetFormItemText(id, "");
+    }
+}
+
+void CQuemP13A2009FormView::ExchangeVermoegen(CDataExchange* pDX, CQuemP13A2009Document* doc, ERBSNKErwerber* e) {
+    if (ERBSNKBBW202009* f = doc->GetERBSNKBBW202009()) {
+        Zeige(pDX, F::LaFoOrt, f->m_Ort.Str());
+        Zeige(pDX, F::LaFoStrasse, std::string(f->m_Strasse.StrGet()) + " " + f->m_Hausnummer.StrGet());
+        Zeige(pDX, F::LaFoFinanzamt, f->m_objERBSNKBBW1.m_Finanzamt.Str());
+        Zeige(pDX, F::LaFoSteuernummer, f->m_objERBSNKBBW1.m_Steuernummer.Str());
+        ZeigeWert(pDX, F::LaFoAnteilwert, doc->GetAnteilwert());
+    }
+    if (ERBSNKBV2009* b = doc->GetERBSNKBV2009(); b && b->m_ArtDesUnternehmens != 4) {
+        Zeige(pDX, F::Firmenname, b->m_Firmenname.Str());
+        Zeige(pDX, F::BVFinanzamt, b->m_Finanzamt.Str());
+        Zeige(pDX, F::BVSteuernummer, b->m_Steuernummer.Str());
+        ZeigeWert(pDX, F::BVAnteilwert, doc->GetAnteilwert());
+        // The partner's share of a partnership; a denominator of 0 shows 0, never infinity.
+        SetResultItem(F::BVProzent, Anteilig(b->m_PersGZaehler, 100, b->m_PersGNenner));
+    } else if (b) {
+        std::string t = b->m_Finanzamt.Str();
+        if (!b->m_Steuernummer.IsEmpty()) t += std::string(", ") + b->m_Steuernummer.StrGet();
+        if (!t.empty()) {
+            Zeige(pDX, F::KapGName, b->m_Firmenname.Str());
+            Zeige(pDX, F::KapGFinanzamt, t);
+        } else {
+            Zeige(pDX, F::KapGFinanzamt, b->m_Firmenname.Str());
+        }
+        if (e) {
+            // The acquirer's percentage of the business: his share of the holder's share of the
+            // determined part.
+            const double a = e->m_AnteilProzent;
+            const double x =
+                b->m_InhaberNenner > 0 ? Anteilig(b->m_InhaberZaehler, a, b->m_InhaberNenner) : a * b->m_InhaberBeteiligungvH / 100;
+            const ERBSNKBBW1& h = b->m_objERBSNKBBW1;
+            const double p = h.m_Nenner != 0 ? Anteilig(h.m_Zaehler, x, h.m_Nenner) : x * h.m_AnteilProzent / 100;
+            SetResultItem(F::KapGProzent, p);
+        }
+        ZeigeWert(pDX, F::KapGAnteilwert, doc->GetAnteilwert());
+    }
+    if (ERBSNKAktie* a = doc->GetERBSNKAktie()) {
+        Zeige(pDX, F::KapGFinanzamt, a->m_Name.Str());
+        SetResultItem(F::KapGProzent, e ? Anteilig(e->m_AnteilZaehler, a->m_Anteil, e->m_AnteilNenner) : 0.0);
+        ZeigeWert(pDX, F::KapGAnteilwert, doc->GetAnteilwert());
+    }
+}
+
+void CQuemP13A2009FormView::ExchangeS2(CDataExchange* pDX, CQuemP13A2009Document* doc) {
+    const bool laden = !pDX->m_bSaveAndValidate;
+    doc->GetErwerber(laden);
+    if (ERBErben* h = doc->GetErbe()) {
+        _TDX_Mark(pDX, F::Optionsverschonung, h->m_P13abOptionsverschonung, static_cast<unsigned short>(1), GetFormData(), this);
+        _TDX_Mark(pDX, F::AbzugsbetragJa, h->m_P13abAbzugsbetrag, static_cast<unsigned short>(1), GetFormData(), this);
+        if (laden) SetFormItemCheck(F::AbzugsbetragNein, h->m_P13abAbzugsbetrag == 0 || h->m_P13abAbzugsbetrag == 16);
+        _TDX_Mark(pDX, F::VeraeussertJa, h->m_P13abVeraeussert, static_cast<unsigned short>(1), GetFormData(), this);
+        if (laden) SetFormItemCheck(F::VeraeussertNein, h->m_P13abVeraeussert == 0 || h->m_P13abVeraeussert == 16);
+        _TDX_Text(pDX, F::AbzugsbetragFinanzamt, h->m_P13abAbzugsbetragFinanzamt, GetFormData(), this);
+        _TDX_Text(pDX, F::AbzugsbetragSteuernummer, h->m_P13abAbzugsbetragSteuernummer, GetFormData(), this);
+        _TDX_Datum(pDX, F::AbzugsbetragDatum, h->m_P13abAbzugsbetragDatum, GetFormData(), this);
+        _TDX_Datum(pDX, F::VeraeussertDatum, h->m_P13abVeraeussertDatum, GetFormData(), this);
+        _TDX_Prozent(pDX, F::VeraeussertAnteil, h->m_P13abVeraeussertAnteil, GetFormData(), this);
+    }
+    if (ERBSNKBBW202009* f = doc->GetERBSNKBBW202009()) {
+        _TDX_Betrag(pDX, F::Beschaeftigte, f->m_P13abAnzahlBeschaeftigte, GetFormData(), this);
+        _TDX_Betrag(pDX, F::Ausgangslohnsumme, f->m_P13abAusgangslohnsumme, GetFormData(), this);
+        _TDX_Betrag(pDX, F::Verwaltungsvermoegen, f->m_P13abGemeinerWertEinzelwirtschaftsgueter, GetFormData(), this);
+        _TDX_Betrag(pDX, F::VerwaltungsvermoegenEnthalten, f->m_P13abGemeinerWertEinzelwirtschaftsgueterEnthaltene, GetFormData(), this);
+        if (laden)
+            SetResultItem(F::QuoteVerwaltungsvermoegen, Anteilig(f->m_P13abGemeinerWertEinzelwirtschaftsgueter, 100, doc->GetAnteilwert()));
+    }
+    if (ERBSNKBV2009* b = doc->GetERBSNKBV2009(); b && laden) {
+        b->BerechnenOhneWeitergabe();
+        ZeigeWert(pDX, F::Beschaeftigte, b->m_SummeAnzahlBeschaeftigte);
+        ZeigeWert(pDX, F::Ausgangslohnsumme, b->m_Ausgangslohnsumme);
+        ZeigeWert(pDX, F::Verwaltungsvermoegen, b->m_SummeVerwvermGesamt);
+        ZeigeWert(pDX, F::VerwaltungsvermoegenEnthalten, b->m_SummeJungesVerwverm);
+        const double quote = b->m_QuoteVerwverm * 100;
+        SetResultItem(F::QuoteVerwaltungsvermoegen, std::isfinite(quote) ? quote : 0.0);
+    }
+}
+
+void CQuemP13A2009FormView::EnableFormItemErwerber() {
+    auto* doc = GetP13Document();
+    if (!doc) return;
+    const bool rw = !IsReadOnly();
+    if (ERBSNKErwerber* e = doc->GetErwerber(false)) {
+        const bool an = doc->GetErbanfall() && rw;
+        EnableFormItem(F::Erhalten, an && e->m_P13abErbanteil != 0);
+        for (int id : {F::Hingegeben, F::HingegebenAendern, F::HingegebenText1, F::HingegebenText2, F::ErhaltenArt, F::HingegebenWert1,
+                       F::HingegebenWert2, F::ErbanteilJa, F::ErbanteilNein})
+            EnableFormItem(id, an);
+    }
+    EnableFormItem(F::SchuldenLaFo, rw && doc->GetERBSNKBBW202009());
+    EnableFormItem(F::SchuldenBV, rw && doc->GetERBSNKBV2009() && doc->GetERBSNKBV2009()->m_ArtDesUnternehmens != 4);
+    EnableFormItem(F::SchuldenKapG, rw && ((doc->GetERBSNKBV2009() && doc->GetERBSNKBV2009()->m_ArtDesUnternehmens == 4) ||
+                                           (!doc->GetERBSNKBV2009() && doc->GetERBSNKAktie())));
+    if (ERBErben* h = doc->GetErbe(); h && doc->m_nAktSeite == 2) {
+        const bool abzug = h->m_P13abAbzugsbetrag == 1, verkauf = h->m_P13abVeraeussert == 1;
+        EnableFormItem(F::AbzugsbetragJa, rw && !abzug);
+        for (int id : {F::AbzugsbetragNein, F::AbzugsbetragFinanzamt, F::AbzugsbetragDatum, F::AbzugsbetragSteuernummer})
+            EnableFormItem(id, rw && abzug);
+        EnableFormItem(F::VeraeussertJa, rw && !verkauf);
+        for (int id : {F::VeraeussertNein, F::VeraeussertDatum, F::VeraeussertAnteil}) EnableFormItem(id, rw && verkauf);
+    }
+}
+
+void CQuemP13A2009FormView::OnClickAbzugsbetragJa() {
+    auto* doc = GetP13Document();
+    if (IsReadOnly() || !doc) return;
+    const bool ja = ToggleJaNein(F::AbzugsbetragJa, F::AbzugsbetragNein);
+    if (ERBErben* h = doc->GetErbe()) h->m_P13abAbzugsbetrag = CheckState(ja, 1);
+    for (int id : {F::AbzugsbetragNein, F::AbzugsbetragFinanzamt, F::AbzugsbetragDatum, F::AbzugsbetragSteuernummer}) EnableFormItem(id, 1);
+    doc->UserModified(1);
+}
+
+void CQuemP13A2009FormView::OnClickAbzugsbetragNein() {
+    auto* doc = GetP13Document();
+    if (IsReadOnly() || !doc) return;
+    const bool nein = ToggleJaNein(F::AbzugsbetragNein, F::AbzugsbetragJa);
+    if (ERBErben* h = doc->GetErbe()) h->m_P13abAbzugsbetrag = CheckState(nein, 16);
+    for (int id : {F::AbzugsbetragNein, F::AbzugsbetragFinanzamt, F::AbzugsbetragDatum, F::AbzugsbetragSteuernummer}) EnableFormItem(id, 0);
+    for (int id : {F::AbzugsbetragFinanzamt, F::AbzugsbetragDatum, F::AbzugsbetragSteuernummer}) SetFormItemText(id, "");
+    doc->UserModified(1);
+}
+
+void CQuemP13A2009FormView::OnClickVeraeussertJa() {
+    auto* doc = GetP13Document();
+    if (IsReadOnly() || !doc) return;
+    const bool ja = ToggleJaNein(F::VeraeussertJa, F::VeraeussertNein);
+    if (ERBErben* h = doc->GetErbe()) h->m_P13abVeraeussert = CheckState(ja, 1);
+    for (int id : {F::VeraeussertNein, F::VeraeussertDatum, F::VeraeussertAnteil}) EnableFormItem(id, 1);
+    doc->UserModified(1);
+}
+
+void CQuemP13A2009FormView::OnClickVeraeussertNein() {
+    auto* doc = GetP13Document();
+    if (IsReadOnly() || !doc) return;
+    const bool nein = ToggleJaNein(F::VeraeussertNein, F::VeraeussertJa);
+    if (ERBErben* h = doc->GetErbe()) h->m_P13abVeraeussert = CheckState(nein, 16);
+    for (int id : {F::VeraeussertNein, F::VeraeussertDatum, F::VeraeussertAnteil}) EnableFormItem(id, 0);
+    SetFormItemText(F::VeraeussertDatum, "");
+    SetFormItemText(F::VeraeussertAnteil, "");
+    doc->UserModified(1);
+}
+
+void CQuemP13A2009FormView::OnErbanteilJa() {
+    auto* doc = GetP13Document();
+    if (IsReadOnly() || !doc) return;
+    ERBSNKErwerber* e = doc->GetErwerber(false);
+    if (e && e->m_P13abErbanteil == 1) {
+        SetFormItemCheck(F::ErbanteilJa, 1);
+        return;
+    }
+    if (e) e->m_P13abErbanteil = 1;
+    EnableFormItem(F::Erhalten, 1);
+    SetFormItemCheck(F::ErbanteilNein, 0);
+    doc->UserModified(1);
+}
+
+void CQuemP13A2009FormView::OnErbanteilNein() {
+    auto* doc = GetP13Document();
+    if (IsReadOnly() || !doc) return;
+    ERBSNKErwerber* e = doc->GetErwerber(false);
+    if (e && e->m_P13abErbanteil == 0) {
+        SetFormItemCheck(F::ErbanteilNein, 1);
+        return;
+    }
+    if (e) {
+        e->m_P13abErbanteil = 0;
+        e->m_P13abNachlassteilungErhaltenesVermoegen = 0;
+        e->m_P13abVermoegensgegenstaendeArt = "";
+        e->m_P13abNachlassteilungHingegebenesVermoegen = 0;
+        e->m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen = 0;
+        e->m_P13abNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen = 0;
+    }
+    EnableFormItem(F::Erhalten, 0);
+    SetFormItemCheck(F::ErbanteilJa, 0);
+    SetFormItemText(F::Erhalten, "");
+    SetFormItemText(F::ErhaltenArt, "");
+    ZeigeHingegeben(doc, "davon begünst.");
+    doc->UserModified(1);
+}
+
+void CQuemP13A2009FormView::OnVermoegensgegenstaende() {
+    auto* doc = GetP13Document();
+    if (IsReadOnly() || !doc) return;
+    ERBSNKErwerber* e = doc->GetErwerber(false);
+    if (!e) return;
+    HingegebeneVG werte{e->m_P13abNachlassteilungHingegebenesVermoegen, e->m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen,
+                        e->m_P13abNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen};
+    CQuemHingegebeneVGDialog dlg(this, &werte);
+    if (dlg.DoModal() == IDOK && (e = doc->GetErwerber(false))) {
+        e->m_P13abNachlassteilungHingegebenesVermoegen = werte.m_Gesamt;
+        e->m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen = werte.m_Beguenstigt;
+        e->m_P13abNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen = werte.m_Schulden;
+        doc->UserModified(1);
+    }
+    ZeigeHingegeben(doc, "davon begünst.");
+}
+
+void CQuemP13A2009FormView::UpdateQuoteVerwVerm() {
+    auto* doc = GetP13Document();
+    if (!doc || !doc->GetERBSNKBBW202009()) return;
+    double wert = 0;
+    if (!dervint::ParseZahl(GetFormItemText(F::Verwaltungsvermoegen), wert)) wert = 0;
+    SetResultItem(F::QuoteVerwaltungsvermoegen, Anteilig(wert, 100, doc->GetAnteilwert()));
+}
+
+void CQuemP13A2009FormView::GeheZu(int position) {
+    auto* doc = GetP13Document();
+    if (!doc || position < 0 || position >= doc->GetErbenAnzahl()) return;
+    if (!IsReadOnly() && !UpdateData(TRUE)) return;
+    doc->m_nErwerber = position;
+    UpdateData(FALSE);
+    EnableFormItemErwerber();
+}
+
+void CQuemP13A2009FormView::OnErben() {
+    auto* doc = GetP13Document();
+    if (!doc || !doc->GetERBStErklAlternative()) return;
+    CQuemErwerberAuswahlDialog dlg(this, false, doc->GetApp());
+    if (dlg.DoModal() != IDOK) return;
+    GeheZu(dlg.GetAuswahlIndex());
+}

@@ -1,0 +1,44 @@
+// The view of the 2009 relief annex: page 1 binds the record (farm, business or share holding),
+// the acquirer's debts and the division of the estate; page 2 the heir's deduction amount, sale
+// and option and the business figures (payroll, administrative assets). It steps through the
+// heirs with the acquirer buttons. The view of the annex from 7/2016 derives from it.
+#pragma once
+#include "CQuemP13A2009Document.h"
+#include "QuemFormBasis.h"
+
+class CQuemP13A2009FormView : public CQuemFormView {
+public:
+    explicit CQuemP13A2009FormView(const char* formFile = nullptr);
+    const char* GetRuntimeClassName() const { return "CQuemP13A2009FormView"; }
+    CQuemP13A2009Document* GetP13Document() const { return dynamic_cast<CQuemP13A2009Document*>(GetDocument()); }
+
+    bool OnInitialUpdate() override;
+    void InitFormularInfo() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnEditChange(int id) override;
+    void OnFeldVerlassen(int id) override;
+    void Init() { m_SteuerNrFormat = "999 999 999 999"; }
+
+    virtual void EnableFormItemErwerber();
+    void ExchangeS1(CDataExchange* pDX, CQuemP13A2009Document* doc);
+    void ExchangeS2(CDataExchange* pDX, CQuemP13A2009Document* doc);
+    void OnClickAbzugsbetragJa();
+    void OnClickAbzugsbetragNein();
+    void OnClickVeraeussertJa();
+    void OnClickVeraeussertNein();
+    void OnErbanteilJa();
+    void OnErbanteilNein();
+    void OnVermoegensgegenstaende();
+    // The quota of administrative assets of a farm when 20644 or 20651 is left.
+    void UpdateQuoteVerwVerm();
+    void OnErben();
+    void GeheZu(int position);
+
+protected:
+    // Page 1's record lines; the 2016 view shows the business share by the acquirer's quota.
+    virtual void ExchangeVermoegen(CDataExchange* pDX, CQuemP13A2009Document* doc, ERBSNKErwerber* e);
+    void ExchangeTeilung(CDataExchange* pDX, CQuemP13A2009Document* doc, ERBSNKErwerber* e);
+    void ZeigeHingegeben(CQuemP13A2009Document* doc, const char* davon);
+    void Zeige(CDataExchange* pDX, int id, const std::string& text);
+    void ZeigeWert(CDataExchange* pDX, int id, double wert);
+};

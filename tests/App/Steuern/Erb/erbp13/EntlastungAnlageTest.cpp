@@ -1,0 +1,370 @@
+// The relief annex of the 2009 law and of the law from 7/2016 (§§ 13a, 13b ErbStG): the
+// acquirer of the heir shown (taken over with consent, made for a heir without a row, never in a
+// batch, never guessed between two heirs of one name), acquisition by inheritance, the favoured
+// part of a farm without a division by 0, the print entries of farms, businesses and share
+// holdings, the advance deduction of at most 30 % and what the computation makes of it.
+#include <gtest/gtest.h>
+
+#include "CQuemP13A2016FormView.h"
+#include "ERBSNKAktie.h"
+#include "ERBSNKBBW202009.h"
+#include "ERBSNKBV2009.h"
+#include "GrundstueckAnlageFixture.h"
+#include "PdfText.h"
+#include "QuemAnlageDruck.h"
+#include "QuemCalcDocument.h"
+#include "QuemFormIds.h"
+
+namespace {
+namespace F = FormIds::ERB_ENTLASTUNG16_1;
+
+class EntlastungTest : public GrundstueckAnlageTest {
+protected:
+    void SetUp() override {
+        GrundstueckAnlageTest::SetUp();
+        m_pAlt->m_Besteuerungszeitpunkt = PtDate(2017, 3, 1);
+    }
+    void TearDown() override {
+        m_pView.reset();
+        m_pDoc.reset();
+        GrundstueckAnlageTest::TearDown();
+    }
+    ERBSNKBV2009* Betrieb(const char* name, double wert, bool verbunden = false) {
+        MapBase* m = nullptr;
+        EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.CreateNewMap(m, true, false), 0);
+        auto* b = static_cast<ERBSNKBV2009*>(m);
+        b->m_Firmenname = name;
+        b->m_Ort = "Hannover";
+        b->m_Version = "4.0.80.0";
+        b->m_ArtDesUnternehmens = 1;
+        b->m_ArtDerErmittlung = 1;
+        b->m_VerkaufGWGewerbebetrieb = wert;
+        b->m_AnzusGemeinerWert = wert;
+        b->m_bIsLinkedToERBSNKSW2009 = verbunden ? 1 : 0;
+        b->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*m_pAlt, name, wert));
+        return b;
+    }
+    ERBSNKBBW202009* Betrieb20(const char* ort, double wert, double grundbesitzwert, double beguenstigt) {
+        MapBase* m = nullptr;
+        EXPECT_EQ(m_pAlt->m_objSetERBSNKBBW202009.CreateNewMap(m, true, false), 0);
+        auto* f = static_cast<ERBSNKBBW202009*>(m);
+        f->m_Ort = ort;
+        f->m_Grundbesitzwert = grundbesitzwert;
+        f->m_GrundbesitzwertBeguenstigt = beguenstigt;
+        f->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*m_pAlt, ort, wert));
+        return f;
+    }
+    template <class R>
+    void Uebernehmen(R* r) {
+        for (long pos = 0;; ++pos) {
+            ERBSNKErwerber* e = nullptr;
+            if (!m_pApp->EnumErwerber(pos, e) || !e) break;
+            r->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(e);
+        }
+    }
+    template <class R>
+    int Anzahl(R* r) {
+        return r->m_objERBSNKBBW1.m_objSetERBSNKErwerber.GetNum();
+    }
+    CQuemP13A2016FormView& Oeffne(ERBSNKBV2009* b, ERBSNKBBW202009* f = nullptr) {
+        m_pView.reset();  // the view goes before its document
+        m_pApp->m_pAktBV2009 = b;
+        m_pApp->m_pAktBBW202009 = f;
+        m_pDoc = std::make_unique<CQuemP13A2016Document>();
+        m_pDoc->SetApp(m_pApp);
+        EXPECT_EQ(m_pDoc->OnNewDocument(), 1);
+        m_pView = std::make_unique<CQuemP13A2016FormView>();
+        m_pView->SetDocument(m_pDoc.get());
+        EXPECT_TRUE(m_pView->OnInitialUpdate()) << m_pView->GetFormError();
+        return *m_pView;
+    }
+    std::unique_ptr<CQuemP13A2016Document> m_pDoc;
+    std::unique_ptr<CQuemP13A2016FormView> m_pView;
+};
+
+// § 13a Abs. 9 Satz 4 ErbStG: the advance deduction is at most 30 %. 30 passes silently; 30,01
+// gives the message and 30; clearing the mark empties the percentage on the screen.
+struct VorwegFall {
+    const char* name;
+    const char* getippt;
+    double gespeichert;
+    bool meldung;
+};
+const VorwegFall kVorweg[] = {{"Dreissig", "30", 30, false}, {"Darueber", "30,01", 30, true}, {"Zwanzig", "20", 20, false}};
+class VorwegabschlagTest : public EntlastungTest, public ::testing::WithParamInterface<VorwegFall> {};
+
+TEST_P(VorwegabschlagTest, AtMostThirtyPercent) {
+    const VorwegFall& f = GetParam();
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKBV2009* b = Betrieb("Muster GmbH & Co. KG", 1000000);
+    quemcalc::VerteileAlle(*m_pAlt);
+    Uebernehmen(b);
+    auto& v = Oeffne(b);
+    EXPECT_TRUE(v.OnCommand(CQuemP13A2009Document::kSeite2));
+    EXPECT_EQ(m_pDoc->GetLastPageKey(), "ERB_ENTLASTUNG16_2,2");
+    EXPECT_FALSE(v.IsFormItemEnabled(F::HoeheVorwegabschlag));
+    v.ClickItem(F::Vorwegabschlag);
+    EXPECT_TRUE(v.IsFormItemEnabled(F::HoeheVorwegabschlag));
+    m_Ui.m_Shown.clear();
+    v.SetFormItemText(F::HoeheVorwegabschlag, f.getippt);
+    v.OnFeldVerlassen(F::HoeheVorwegabschlag);
+    ASSERT_EQ(m_Ui.m_Shown.size(), f.meldung ? 1u : 0u);
+    if (f.meldung) EXPECT_EQ(m_Ui.m_Shown[0], "Eine Erfassung über 30% ist nicht zulässig!");
+    ASSERT_TRUE(v.UpdateData(TRUE));
+    ERBSNKErwerber* e = m_pDoc->GetErwerber(false);
+    ASSERT_NE(e, nullptr);
+    EXPECT_DOUBLE_EQ(e->m_P13abHoeheVorwegabschlag, f.gespeichert);
+    EXPECT_EQ(e->m_P13abVorwegabschlag, 1);
+    v.ClickItem(F::Vorwegabschlag);  // cleared: the percentage goes on the screen
+    EXPECT_EQ(v.GetFormItemText(F::HoeheVorwegabschlag), "");
+    EXPECT_FALSE(v.IsFormItemEnabled(F::HoeheVorwegabschlag));
+}
+INSTANTIATE_TEST_SUITE_P(Werte, VorwegabschlagTest, ::testing::ValuesIn(kVorweg), [](const auto& i) { return std::string(i.param.name); });
+
+// The acquirer of the heir shown, with two heirs and a business whose determination has no
+// acquirers yet. "Ja": both heirs' rows, the head's share 50 + 50 = 100 %; "Nein": only the row
+// of the heir shown; a batch run: nothing, and the reason. Either way no second question.
+struct AufloesungFall {
+    const char* name;
+    int antwort;  // 0: batch
+    int erwerber;
+    double kopfAnteil;
+    bool gefunden;
+};
+const AufloesungFall kAufloesung[] = {{"Ja", IDYES, 2, 100, true}, {"Nein", IDNO, 1, 0, true}, {"Stapel", 0, 0, 0, false}};
+class ErwerberAufloesungTest : public EntlastungTest, public ::testing::WithParamInterface<AufloesungFall> {};
+
+TEST_P(ErwerberAufloesungTest, AcquirersTakenOverOnlyWithConsent) {
+    const AufloesungFall& f = GetParam();
+    Erbe("Kind", "Anna", 1, 2, 1);
+    Erbe("Kind", "Bernd", 1, 2, 1);
+    ERBSNKBV2009* b = Betrieb("Muster KG", 1000000);
+    quemcalc::VerteileAlle(*m_pAlt);
+    BatchUi stapel;
+    if (f.antwort)
+        m_Ui.m_Answers = {f.antwort};
+    else
+        UiService::Set(&stapel);
+    m_Ui.m_Shown.clear();
+    Oeffne(b);
+    ERBSNKErwerber* e = m_pDoc->GetErwerber();
+    UiService::Set(&m_Ui);
+    EXPECT_EQ(m_Ui.m_Shown.size(), f.antwort ? 1u : 0u);
+    EXPECT_EQ(Anzahl(b), f.erwerber);
+    EXPECT_DOUBLE_EQ(b->m_objERBSNKBBW1.m_AnteilProzent, f.kopfAnteil);
+    EXPECT_EQ(e != nullptr, f.gefunden);
+    if (e) {
+        EXPECT_STREQ(e->m_Vorname.StrGet(), "Anna");
+        EXPECT_TRUE(m_pDoc->GetErbanfall());                // 50 % of the item = the quota 1/2
+        EXPECT_DOUBLE_EQ(m_pDoc->GetAnteilwert(), 500000);  // 1.000.000 × 1/2
+    } else {
+        EXPECT_EQ(m_pDoc->GetHinweis(), "Der Erwerber Kind, Anna ist in der Feststellung nicht eingetragen.");
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Antworten, ErwerberAufloesungTest, ::testing::ValuesIn(kAufloesung),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// A heir whose name matches no row gets a row of his own at once; two heirs of one name and
+// birthday share a row nobody can tell apart: neither gets it.
+TEST_F(EntlastungTest, NoRowMadeForTwoHeirsOfOneName) {
+    Erbe("Kind", "Anna", 1, 2, 1);
+    Erbe("Kind", "Anna", 1, 2, 1);
+    Erbe("Neffe", "Carl", 0, 0, 5);
+    ERBSNKBV2009* b = Betrieb("Muster KG", 1000000);
+    quemcalc::VerteileAlle(*m_pAlt);
+    Uebernehmen(b);
+    auto& v = Oeffne(b);
+    EXPECT_EQ(m_pDoc->GetErwerber(), nullptr);
+    EXPECT_NE(m_pDoc->GetHinweis().find("mehrfach eingetragen"), std::string::npos);
+    const int vorher = Anzahl(b);
+    v.OnCommand(quemanlage::kLetzter);
+    EXPECT_EQ(m_pDoc->m_nErwerber, 2);
+    ERBSNKErwerber* carl = m_pDoc->GetErwerber();
+    ASSERT_NE(carl, nullptr);
+    EXPECT_STREQ(carl->m_Vorname.StrGet(), "Carl");
+    EXPECT_EQ(Anzahl(b), vorher);          // Carl's row came with the takeover; none was added
+    EXPECT_FALSE(m_pDoc->GetErbanfall());  // no quota: nothing by inheritance
+}
+
+// The favoured part of a farm: the share scaled by the favoured value against the whole value,
+// rounded up to whole euros. Share 300.000 (the only heir); favoured 250.000 of 400.000:
+// 300.000 × 250.000 / 400.000 = 187.500; favoured 100.000 of 700.000: 42.857,14 rounded up to
+// 42.858. A whole value of 0 gives 0 and a hint, never infinity.
+struct LaFoFall {
+    const char* name;
+    double grundbesitzwert, beguenstigt, anteilwert;
+    bool hinweis;
+};
+const LaFoFall kLaFo[] = {
+    {"Anteilig", 400000, 250000, 187500, false}, {"Aufgerundet", 700000, 100000, 42858, false}, {"OhneGesamtwert", 0, 250000, 0, true}};
+class LaFoAnteilTest : public EntlastungTest, public ::testing::WithParamInterface<LaFoFall> {};
+
+TEST_P(LaFoAnteilTest, FavouredPartOfTheFarm) {
+    const LaFoFall& f = GetParam();
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKBBW202009* farm = Betrieb20("Celle", 300000, f.grundbesitzwert, f.beguenstigt);
+    quemcalc::VerteileAlle(*m_pAlt);
+    Uebernehmen(farm);
+    auto& v = Oeffne(nullptr, farm);
+    ASSERT_NE(m_pDoc->GetErwerber(), nullptr);
+    EXPECT_DOUBLE_EQ(m_pDoc->GetAnteilwert(), f.anteilwert);
+    EXPECT_TRUE(std::isfinite(m_pDoc->GetAnteilwert()));
+    EXPECT_EQ(!m_pDoc->GetHinweis().empty(), f.hinweis);
+    EXPECT_EQ(v.GetFormItemText(F::LaFoOrt), "Celle");
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, LaFoAnteilTest, ::testing::ValuesIn(kLaFo), [](const auto& i) { return std::string(i.param.name); });
+
+// Two farms, two businesses (the second linked into a net asset value: no page of its own, but
+// counted in the positions), one share holding; two heirs. The entries: farms first (count 4),
+// then the business (count 6), then the holding; the same after a second preparation. The PDF
+// prints each entry's three pages once.
+TEST_F(EntlastungTest, PrintEntriesOfFarmsBusinessesAndHoldings) {
+    Erbe("Kind", "Anna", 1, 2, 1);
+    Erbe("Kind", "Bernd", 1, 2, 1);
+    ERBSNKBBW202009* farms[] = {Betrieb20("Celle", 100000, 100000, 0), Betrieb20("Uelzen", 100000, 100000, 0)};
+    ERBSNKBV2009* betriebe[] = {Betrieb("Muster KG", 500000), Betrieb("Tochter GmbH", 200000, true)};
+    quemcalc::NeueZeile(*m_pAlt, m_pAlt->m_objSetERBAktien, "Muster AG", 80000, 30);
+    quemcalc::VerteileAlle(*m_pAlt);
+    for (auto* f : farms) Uebernehmen(f);
+    for (auto* b : betriebe) Uebernehmen(b);
+    auto aktie = m_pAlt->m_objSetERBAktien.Fetch(0);
+    ASSERT_TRUE(aktie);
+    Uebernehmen(aktie.get());
+    aktie.Reset();
+    auto& v = Oeffne(betriebe[0]);
+    const std::vector<std::string> soll = {"Celle Erwerber: Kind, Anna",     "Celle Erwerber: Kind, Bernd",
+                                           "Uelzen Erwerber: Kind, Anna",    "Uelzen Erwerber: Kind, Bernd",
+                                           "Muster KG Erwerber: Kind, Anna", "Muster KG Erwerber: Kind, Bernd",
+                                           "Muster AG Erwerber: Kind, Anna", "Muster AG Erwerber: Kind, Bernd"};
+    for (int runde = 0; runde < 2; ++runde) {
+        CNPageInfo info;
+        m_pDoc->GetDocPageInfo(info);
+        EXPECT_EQ(info.m_Eintraege, soll);
+        EXPECT_EQ(m_pApp->m_PrtP13A2016, (std::vector<uint32_t>{0x00000000u, 0x00000001u, 0x00010000u, 0x00010001u, 0x00000000u,
+                                                                0x00000001u, 0x00000000u, 0x00000001u}));
+    }
+    // The 2009 annex's list stays as it was: these forms are the 7/2016 ones.
+    EXPECT_TRUE(m_pApp->m_PrtP13A2009.empty());
+    m_pDoc->m_nDruckInstanz = 8;
+    EXPECT_EQ(m_pDoc->DoSeitenwechsel(), 0);
+    EXPECT_EQ(m_pDoc->PrtSetupPage(), 0);
+    m_pDoc->m_nDruckInstanz = 3;
+    m_pDoc->m_nDruckSeite = 0;
+    EXPECT_EQ(m_pDoc->PrtSetupPage(), 1);
+    EXPECT_EQ(v.GetFormItemText(F::LaFoOrt), "Uelzen");
+    EXPECT_EQ(v.GetFormItemText(F::Name), "Kind, Bernd");
+    EXPECT_EQ(m_pDoc->GetERBSNKBV2009(), betriebe[0]);  // the record shown comes back
+    EXPECT_EQ(m_pDoc->m_nErwerber, 0);
+
+    const std::string pdf = m_Dir + "/entlastung.pdf";
+    PrinterInfo ziel;
+    ziel.m_PdfDatei = pdf;
+    std::string fehler;
+    QuemAnlageDruckErgebnis ergebnis;
+    ASSERT_EQ(QuemDruckeAnlage(
+                  *m_pDoc, v, [this](int i) { m_pDoc->m_nDruckInstanz = i; }, ziel, &fehler, &ergebnis),
+              1)
+        << fehler;
+    EXPECT_EQ(ergebnis.m_nSeiten, 24);
+    EXPECT_EQ(PdfInfo(pdf, "Pages:"), "24");
+    const std::string seite13 = PdfText(pdf, 13);  // entry 5 (Muster KG, Anna), page 1
+    EXPECT_NE(seite13.find("Muster KG Erwerber: Kind, Anna"), std::string::npos);
+    EXPECT_NE(seite13.find("Kein amtlicher Vordruck"), std::string::npos);
+    EXPECT_NE(PdfText(pdf, 24).find("Muster AG Erwerber: Kind, Bernd"), std::string::npos);
+}
+
+// An annex over a farm or a share holding stores as one over a business does: all of it, and
+// the form is no longer modified afterwards.
+TEST_F(EntlastungTest, FarmAndHoldingAnnexesStoreAndAreDone) {
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKBBW202009* farm = Betrieb20("Celle", 100000, 100000, 0);
+    quemcalc::NeueZeile(*m_pAlt, m_pAlt->m_objSetERBAktien, "Muster AG", 80000, 30);
+    quemcalc::VerteileAlle(*m_pAlt);
+    Uebernehmen(farm);
+    auto aktie = m_pAlt->m_objSetERBAktien.Fetch(0);
+    ASSERT_TRUE(aktie);
+    Uebernehmen(aktie.get());
+    ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    for (int art : {0, 1}) {
+        m_pApp->m_pAktAktie = art == 1 ? aktie.get() : nullptr;
+        auto& v = Oeffne(nullptr, art == 0 ? farm : nullptr);
+        v.SetFormItemText(art == 0 ? F::SchuldenLaFo : F::SchuldenKapG, "5.000,00");
+        v.OnEditChange(F::SchuldenLaFo);
+        EXPECT_TRUE(m_pDoc->SaveModified()) << m_pDoc->GetStoreError();
+        EXPECT_FALSE(m_pDoc->IsModified()) << art;
+        ERBSNKErwerber* e = m_pDoc->GetErwerber(false);
+        ASSERT_NE(e, nullptr);
+        EXPECT_DOUBLE_EQ(art == 0 ? e->m_P13aSchuldenBBW20 : e->m_P13aKapSchulden, 5000);
+    }
+}
+
+// The 2009 annex (2012 forms, taxation 01.05.2013): the partner's share of a partnership is
+// shown as counter × 100 / denominator; a denominator of 0 shows 0, never infinity. The print
+// entries go to the 2009 list, the 2016 list stays as it was.
+TEST_F(EntlastungTest, PartnershipShareWithoutDenominatorIsZero) {
+    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2013, 5, 1);
+    m_pAlt->m_Version = "3.7.91.0";
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKBV2009* b = Betrieb("Muster KG", 500000);
+    b->m_PersGZaehler = 1;
+    b->m_PersGNenner = 0;
+    quemcalc::VerteileAlle(*m_pAlt);
+    Uebernehmen(b);
+    m_pApp->m_pAktBV2009 = b;
+    CQuemP13A2009Document doc;
+    doc.SetApp(m_pApp);
+    ASSERT_EQ(doc.OnNewDocument(), 1);
+    CQuemP13A2009FormView v;
+    v.SetDocument(&doc);
+    ASSERT_TRUE(v.OnInitialUpdate()) << v.GetFormError();
+    EXPECT_EQ(v.GetFormFileName(), "*ERB_ENTLASTUNG12_1.RRC");
+    namespace G = FormIds::ERB_ENTLASTUNG12_1;
+    EXPECT_EQ(v.GetFormItemText(G::Firmenname), "Muster KG");
+    EXPECT_EQ(v.GetFormItemText(G::BVProzent), "0,00");
+    b->m_PersGNenner = 4;
+    v.UpdateData(FALSE);
+    EXPECT_EQ(v.GetFormItemText(G::BVProzent), "25,00");  // 1 × 100 / 4
+    CNPageInfo info;
+    doc.GetDocPageInfo(info);
+    EXPECT_EQ(info.m_Eintraege, (std::vector<std::string>{"Muster KG Erwerber: Kind, Anna"}));
+    EXPECT_EQ(m_pApp->m_PrtP13A2009, (std::vector<uint32_t>{0x00000000u}));
+    EXPECT_TRUE(m_pApp->m_PrtP13A2016.empty());
+    v.SetDocument(nullptr);
+}
+
+// End to end, law from 7/2016: death 01.03.2017; the only heir, a child, inherits a family
+// business worth 1.000.000 without administrative assets and enters an advance deduction of
+// 20 % in the annex. Working: § 13a Abs. 9 ErbStG: 1.000.000 × 20 % = 200.000; § 13a Abs. 1:
+// (1.000.000 − 200.000) × 85 % = 680.000.
+TEST_F(EntlastungTest, AdvanceDeductionReachesTheSheet) {
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKBV2009* b = Betrieb("Muster KG", 1000000);
+    quemcalc::VerteileAlle(*m_pAlt);
+    m_Ui.m_Answers = {IDYES};
+    auto& v = Oeffne(b);
+    ASSERT_EQ(Anzahl(b), 1);
+    v.OnCommand(CQuemP13A2009Document::kSeite2);
+    v.ClickItem(F::Vorwegabschlag);
+    v.SetFormItemText(F::HoeheVorwegabschlag, "20");
+    v.OnFeldVerlassen(F::HoeheVorwegabschlag);
+    ASSERT_TRUE(v.UpdateData(TRUE));
+    CQuemCalcAlternativeUmgebung umgebung(m_pAlt);
+    CQuemCalcDocument rechnung(&umgebung);
+    rechnung.DoCalc();
+    std::vector<std::string> zeilen;
+    std::function<void(const TLineWithFormatter*)> sammle = [&](const TLineWithFormatter* l) {
+        if (!l) return;
+        std::string row;
+        for (int c = 0; c < l->GetColCount(); ++c)
+            if (!l->GetCol(c).empty() && l->GetCol(c) != " ") row += (row.empty() ? "" : " | ") + l->GetCol(c);
+        if (!row.empty()) zeilen.push_back(row);
+        for (int i = 0; i < l->GetSubCount(); ++i) sammle(l->GetSub(i));
+    };
+    for (int i = 0; i < rechnung.m_Berechnung.GetCount(); ++i) sammle(rechnung.m_Berechnung.Get(i));
+    auto hat = [&](const std::string& z) { return std::find(zeilen.begin(), zeilen.end(), z) != zeilen.end(); };
+    EXPECT_TRUE(hat("Vorwegabschlag | -200.000"));
+    EXPECT_TRUE(hat("Verschonungsabschlag 85% | -680.000"));
+}
+
+}  // namespace

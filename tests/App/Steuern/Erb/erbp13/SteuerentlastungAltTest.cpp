@@ -1,0 +1,234 @@
+// The relief annex of the law before 2009 (§§ 13a, 19a ErbStG): the automatic values from the
+// declaration's records, the § 19a part by tax class, manual entry forced from 2009, the annex
+// storing its own heir (not the module's current one) and the allowance dialog, whose Cancel
+// changes nothing.
+#include <gtest/gtest.h>
+
+#include "CQuemP13AFormView.h"
+#include "CQuemSteuerentlastungDialog.h"
+#include "ERBAnteil.h"
+#include "ERBSNKKapFord.h"
+#include "ERBSNKSt12.h"
+#include "ERBVermoegensgegenstand.h"
+#include "FaultyStorage.h"
+#include "GrundstueckAnlageFixture.h"
+#include "QuemFormIds.h"
+
+namespace {
+namespace F = FormIds::anlent_1;
+
+class SteuerentlastungAltTest : public GrundstueckAnlageTest {
+protected:
+    void SetUp() override {
+        GrundstueckAnlageTest::SetUp();
+        m_pAlt->m_Besteuerungszeitpunkt = PtDate(2008, 6, 1);
+    }
+    void TearDown() override {
+        m_pView.reset();
+        m_pDoc.reset();
+        GrundstueckAnlageTest::TearDown();
+    }
+    ERBVermoegensgegenstand* Betrieb(const char* name, double wert) {
+        MapBase* m = nullptr;
+        EXPECT_EQ(m_pAlt->m_objSetERBSt12.CreateNewMap(m, true, false), 0);
+        auto* b = static_cast<ERBSNKSt12*>(m);
+        b->m_Firmenname = name;
+        ERBVermoegensgegenstand* item = quemcalc::NeuerGegenstand(*m_pAlt, name, wert);
+        b->m_odERBVermoegensgegenstand.SetReference(item);
+        return item;
+    }
+    void Darlehen(double wert, int zusammenhang) {
+        MapBase* m = nullptr;
+        EXPECT_EQ(m_pAlt->m_objSetERBDarlehen.CreateNewMap(m, true, false), 0);
+        auto* k = static_cast<ERBSNKKapFord*>(m);
+        k->m_Wert = wert;
+        k->m_nSchuldenzusammenhang = zusammenhang;
+        k->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*m_pAlt, "Darlehen", wert));
+    }
+    // The first heir's share in `item` fixed apart from her quota (an other acquisition).
+    void Sonstig(ERBVermoegensgegenstand* item, double wert) {
+        for (int i = 0; i < item->m_objSetERBAnteil.GetNum(); ++i) {
+            auto a = item->m_objSetERBAnteil.Fetch(i);
+            ASSERT_TRUE(a);
+            if (i == 0) {
+                a->m_Anteilprozent = 100;
+                a->m_Anteilwert = wert;
+                a->m_SonstigerErwerb = wert;
+            }
+        }
+    }
+    CQuemP13AFormView& Oeffne(ERBErben* erbe) {
+        m_pApp->SetAktErwerber(erbe);
+        m_pDoc = std::make_unique<CQuemP13ADocument>();
+        m_pDoc->SetApp(m_pApp);
+        EXPECT_EQ(m_pDoc->OnNewDocument(), 1);
+        m_pView = std::make_unique<CQuemP13AFormView>();
+        m_pView->SetDocument(m_pDoc.get());
+        EXPECT_TRUE(m_pView->OnInitialUpdate()) << m_pView->GetFormError();
+        return *m_pView;
+    }
+    std::unique_ptr<CQuemP13ADocument> m_pDoc;
+    std::unique_ptr<CQuemP13AFormView> m_pView;
+};
+
+// Two children of 1/2 each; Anna's annex (taxation 01.06.2008, older law).
+// ZweiErbanfall: businesses Alpha 100.000 and Beta 60.000 by quota: Anna's shares 50.000 +
+// 30.000 = 80.000; the first name stands, the second makes it "siehe Anlageblatt".
+// ErbanfallUndSonstig: Alpha by quota (50.000), Beta all hers otherwise (60.000): the other
+// column's name is "siehe Anlageblatt", as a name by inheritance came first.
+// Anteile: holdings of 25 % (40.000) and 25,01 % (20.000): only the one above 25 % counts
+// (§ 13a Abs. 4 Nr. 3 ErbStG a. F.): 20.000 / 2 = 10.000.
+// Darlehen: loans of 30.000 for farms (code 1) and 50.000 with code 3: 30.000 / 2 = 15.000; code 3
+// belongs to no relief.
+struct AutoFall {
+    const char* name;
+    int art;
+    const char *firmaErbanfall, *firmaSonstig;
+    double bvErbanfall, bvSonstig;
+    const char* kapg;
+    double kapAnteil, kapWert, schulden, kapSchulden;
+};
+const AutoFall kAuto[] = {
+    {"ZweiErbanfall", 0, "siehe Anlageblatt", "", 80000, 0, "", 0, 0, 0, 0},
+    {"ErbanfallUndSonstig", 1, "Alpha", "siehe Anlageblatt", 50000, 60000, "", 0, 0, 0, 0},
+    {"Anteile", 2, "", "", 0, 0, "AG2501", 25.01, 10000, 0, 0},
+    {"Darlehen", 3, "", "", 0, 0, "", 0, 0, 15000, 0},
+};
+class CalcAutoTest : public SteuerentlastungAltTest, public ::testing::WithParamInterface<AutoFall> {};
+
+TEST_P(CalcAutoTest, ValuesFromTheRecords) {
+    const AutoFall& f = GetParam();
+    ERBErben* anna = Erbe("Kind", "Anna", 1, 2, 1);
+    Erbe("Kind", "Bernd", 1, 2, 1);
+    ERBVermoegensgegenstand* beta = nullptr;
+    if (f.art <= 1) {
+        Betrieb("Alpha", 100000);
+        beta = Betrieb("Beta", 60000);
+    }
+    if (f.art == 2) {
+        quemcalc::NeueZeile(*m_pAlt, m_pAlt->m_objSetERBAktien, "AG25", 40000, 25);
+        quemcalc::NeueZeile(*m_pAlt, m_pAlt->m_objSetERBAktien, "AG2501", 20000, 25.01);
+    }
+    if (f.art == 3) {
+        Darlehen(30000, 1);
+        Darlehen(50000, 3);
+    }
+    quemcalc::VerteileAlle(*m_pAlt);
+    if (f.art == 1) Sonstig(beta, 60000);
+    auto& v = Oeffne(anna);
+    EXPECT_STREQ(anna->m_P13aFirmennameErbanfall.StrGet(), f.firmaErbanfall);
+    EXPECT_STREQ(anna->m_P13aFirmennameSonstige.StrGet(), f.firmaSonstig);
+    EXPECT_DOUBLE_EQ(anna->m_P13aBVWertErbanfall, f.bvErbanfall);
+    EXPECT_DOUBLE_EQ(anna->m_P13aBVWertSonstige, f.bvSonstig);
+    EXPECT_STREQ(anna->m_P13aKapitalgesellschaftErbanfall.StrGet(), f.kapg);
+    EXPECT_DOUBLE_EQ(anna->m_P13aKapitalanteilErbanfall, f.kapAnteil);
+    EXPECT_DOUBLE_EQ(anna->m_P13aKapitalwertErbanfall, f.kapWert);
+    EXPECT_DOUBLE_EQ(anna->m_P13aSchuldenErbanfall, f.schulden);
+    EXPECT_DOUBLE_EQ(anna->m_P13aKapSchuldenErbanfall, f.kapSchulden);
+    EXPECT_EQ(v.GetFormItemText(F::FirmaErbanfall), f.firmaErbanfall);
+    EXPECT_FALSE(v.IsFormItemEnabled(F::FirmaErbanfall));  // worked out, not typed
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, CalcAutoTest, ::testing::ValuesIn(kAuto), [](const auto& i) { return std::string(i.param.name); });
+
+// § 19a ErbStG relieves the tariff of classes II and III. Parents (code 4) acquiring on death
+// are class I (§ 15 Abs. 1 StKl. I Nr. 4), registered partners (12) class I (§ 15 Abs. 1
+// StKl. I Nr. 1 i. d. F. JStG 2010 with § 37 Abs. 5 Nr. 1): no part; a sister (5) is class II.
+struct P19Fall {
+    const char* name;
+    int code;
+    bool teil;
+};
+const P19Fall kP19[] = {{"Eltern", 4, false}, {"Schwester", 5, true}, {"Lebenspartner", 12, false}};
+class P19aTest : public SteuerentlastungAltTest, public ::testing::WithParamInterface<P19Fall> {};
+
+TEST_P(P19aTest, TariffReliefForClassesTwoAndThree) {
+    const P19Fall& f = GetParam();
+    ERBErben* e = Erbe("Muster", "Eva", 1, 1, f.code);
+    quemcalc::NeueZeile(*m_pAlt, m_pAlt->m_objSetERBAktien, "Muster AG", 20000, 30);
+    quemcalc::VerteileAlle(*m_pAlt);
+    auto& v = Oeffne(e);
+    EXPECT_EQ(m_pDoc->HatP19a(), f.teil);
+    EXPECT_EQ(v.IsFormItemVisible(F::P19KapGErbanfall), f.teil);
+    EXPECT_EQ(v.GetFormItemText(F::P19KapGErbanfall), f.teil ? "Muster AG" : "");
+}
+INSTANTIATE_TEST_SUITE_P(Codes, P19aTest, ::testing::ValuesIn(kP19), [](const auto& i) { return std::string(i.param.name); });
+
+// From 2009 on the values are entered by hand only: the annex switches to manual entry with the
+// message, and switching back is refused with it.
+TEST_F(SteuerentlastungAltTest, ManualEntryForcedFrom2009) {
+    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2010, 5, 1);
+    ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
+    m_Ui.m_Shown.clear();
+    auto& v = Oeffne(e);
+    EXPECT_EQ(e->m_P13abManuelleErfassung, 1);
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Ui.m_Shown[0], CQuemP13AFormView::kNurManuell);
+    EXPECT_TRUE(v.IsFormItemEnabled(F::FirmaErbanfall));
+    v.OnCommand(CQuemP13AFormView::kManuell);
+    EXPECT_EQ(e->m_P13abManuelleErfassung, 1);
+    EXPECT_EQ(m_Ui.m_Shown.size(), 2u);
+}
+
+// The annex stores its own heir even when the module shows another acquirer by then: a second
+// annex of another heir does not take its edits.
+TEST_F(SteuerentlastungAltTest, StoresItsOwnHeir) {
+    ERBErben* anna = Erbe("Kind", "Anna", 1, 2, 1);
+    ERBErben* bernd = Erbe("Kind", "Bernd", 1, 2, 1);
+    ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    auto& v = Oeffne(anna);
+    m_pApp->SetAktErwerber(bernd);  // another annex opened meanwhile
+    v.OnCommand(CQuemP13AFormView::kManuell);
+    v.SetFormItemText(F::FirmaErbanfall, "Annas Firma");
+    v.OnEditChange(F::FirmaErbanfall);
+    EXPECT_TRUE(m_pDoc->SaveModified());
+    EXPECT_FALSE(m_pDoc->IsModified());
+    m_pDoc.reset();
+    m_pView.reset();
+    GetGlobalStoreList()->Clear();
+    CloseApp();
+    CloseDb();
+    OpenDb();
+    ERBStErklAlternative* wieder = Activated()->GetERBStErklAlternative();
+    ASSERT_NE(wieder, nullptr);
+    auto e = wieder->m_objSetERBErben.Fetch(0);
+    ASSERT_TRUE(e);
+    EXPECT_STREQ(e->m_P13aFirmennameErbanfall.StrGet(), "Annas Firma");
+    EXPECT_EQ(e->m_P13abManuelleErfassung, 1);
+}
+
+// The allowance dialog: the attribution switched off and Cancel leaves the attributed allowance
+// as it was; OK with the allowance unclaimed clears number and office.
+TEST_F(SteuerentlastungAltTest, AllowanceDialogCancelChangesNothing) {
+    ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
+    e->m_bP13Freibetrag = 1;
+    e->m_bFreibetrag = 1;
+    e->m_FreibetragZugerechnet = 100000;
+    e->m_FreibetragSteuernummer = "12/345/67890";
+    e->m_FreibetragFinanzamtID = "2301";
+    auto& v = Oeffne(e);
+    static bool ok;
+    m_Ui.m_OnModal = [](CModalTarget& t) {
+        auto& d = dynamic_cast<CQuemSteuerentlastungDialog&>(t);
+        EXPECT_EQ(d.GetWindowText(), "Steuerentlastung nach §13a ErbStG");
+        d.ClickItem(15135);          // attribution: no
+        if (ok) d.ClickItem(15125);  // allowance no longer claimed
+        d.ClickItem(ok ? IDOK : IDCANCEL);
+    };
+    ok = false;
+    v.OnCommand(F::Steuerentlastung);
+    EXPECT_DOUBLE_EQ(e->m_FreibetragZugerechnet, 100000);
+    EXPECT_EQ(e->m_bFreibetrag, 1);
+    EXPECT_STREQ(e->m_FreibetragSteuernummer.StrGet(), "12/345/67890");
+    ok = true;
+    v.OnCommand(F::Steuerentlastung);
+    m_Ui.m_OnModal = nullptr;
+    EXPECT_DOUBLE_EQ(e->m_FreibetragZugerechnet, 0);
+    EXPECT_EQ(e->m_bFreibetrag, 0);
+    EXPECT_EQ(e->m_bP13Freibetrag, 0);
+    EXPECT_STREQ(e->m_FreibetragSteuernummer.StrGet(), "");
+    EXPECT_STREQ(e->m_FreibetragFinanzamtID.StrGet(), "");
+    EXPECT_TRUE(m_pDoc->IsModified());
+}
+
+}  // namespace
