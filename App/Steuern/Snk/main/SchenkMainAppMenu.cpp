@@ -413,4 +413,3 @@ int SchenkMainApp::RemoveModDatExMessage() {
     return 0;
 }
 
-std::unique_ptr<CQuemJKFactory> SchenkMainApp::GetGUIObject(const std::string&, const std::string&) { return nullptr; }

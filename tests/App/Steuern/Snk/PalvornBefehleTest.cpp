@@ -3,6 +3,7 @@
 // annex flags, and the host's request 11000.
 #include "PalvornBefehlIds.h"
 #include "PalvornFixture.h"
+#include "PalvornJobs.h"
 #include "morvane/CStTreeEntry.h"
 #include "morvane/TAppMessage.h"
 
@@ -169,4 +170,42 @@ TEST_F(PalvornBefehle, RequestAboutTheGift) {
     }
 }
 
+}  // namespace
+
+namespace {
+// The job factory by the host's address; its jobs and their managers.
+TEST_F(PalvornBefehle, JobFactoryOnTheSharedJobs) {
+    SchenkMainApp* app = Mit({});
+    const struct {
+        const char* url;
+        int art;
+    } arten[] = {{"varnel-jobkette://x", 2}, {"varnel-job://jk?mandant=4711", 1}, {"andere://", 0}};
+    for (const auto& a : arten) {
+        auto f = app->GetGUIObject(a.url, "");
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->GetArt(), a.art) << a.url;
+        EXPECT_EQ(f->GetModulArt(), 24);
+    }
+    EXPECT_EQ(app->GetGUIObject("varnel-job://x?woid=1029?page=0", "VorgangFeinsteuerungPage"), nullptr);
+    auto f = app->GetGUIObject("varnel-job://jk", "");
+    EXPECT_EQ(f->LoadJOBs().size(), 5u);
+    EXPECT_EQ(f->GetJobIdViaMenuId(1030), "berechnung");
+    EXPECT_EQ(f->GetJobIdViaMenuId(10053), "uebergabe gegenstandswerte");
+
+    // The calculation job: its settings read back as written, the single computations as none.
+    BOXMLItem item("auswertung");
+    item.SetParam("name", "berechnung");
+    item.SetParam("exemplare", "2");
+    item.SetParam("einzelberechnung", "1;2");
+    auto* calc = dynamic_cast<CQuemJKCalcPropManager*>(f->getPropManager(&item));
+    ASSERT_NE(calc, nullptr);
+    CQuemJKCalcUserData daten;
+    calc->GetUserData(daten);
+    EXPECT_EQ(daten.m_nExemplare, 2);
+    EXPECT_TRUE(daten.m_Einzelberechnung.empty());
+    JK_JobStartParam p;
+    EXPECT_EQ(calc->StartJob(p), -1);
+    ASSERT_EQ(p.m_Meldungen.size(), 1u);
+    EXPECT_NE(p.m_Meldungen[0].find("noch nicht verfügbar"), std::string::npos);
+}
 }  // namespace
