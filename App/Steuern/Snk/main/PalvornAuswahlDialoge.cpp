@@ -1,6 +1,8 @@
 // The gift choice, the owner question, the tax-liability and the legal-state choice.
 #include "PalvornAuswahlDialoge.h"
 
+#include <algorithm>
+
 #include "ERBSNKMatchVersion.h"
 #include "GenericDatabaseTool.h"
 #include "MandantenSchenkung.h"
@@ -65,27 +67,40 @@ int CPalvornAuswahlSchenkungDialog::FillMandantenSchenkungSet() {
             s.StoreMap(1, 0);
         }
     }
-    // The gifts of other clients this client is linked to: each found in its owner's project.
+    // The gifts of other clients this client is linked to, found in their owners' projects: each
+    // owner's project is reached once for all its links, in the order the links were made.
+    std::vector<std::pair<int, std::vector<int>>> eigner;  // owner, gift numbers
     projekt->m_objSetLinkMandSchenk.ReadEach([&](LinkMandSchenk& link) {
+        auto it = std::find_if(eigner.begin(), eigner.end(), [&](const auto& e) { return e.first == link.m_MandantenNrEigentuemer; });
+        if (it == eigner.end()) it = eigner.insert(eigner.end(), {link.m_MandantenNrEigentuemer, {}});
+        it->second.push_back(link.m_SchenkungsNr);
+    });
+    for (const auto& [nr, nummern] : eigner) {
         StFormularDimension* fremd = nullptr;
-        m_pApp->SearchForSchenkungen(static_cast<unsigned>(link.m_MandantenNrEigentuemer), fremd);
-        if (!fremd) return;
+        m_pApp->SearchForSchenkungen(static_cast<unsigned>(nr), fremd);
+        if (!fremd) continue;
         {
-            SchenkungProjekt eigner(fremd, 1);
+            SchenkungProjekt owner(fremd, 1);
+            std::vector<StFormularDimension*> gefunden(nummern.size(), nullptr);
             for (int i = 0;; ++i) {
                 StFormularDimension* o = nullptr;
-                if (sarvik::ElementObjekt(eigner.m_odMandantenSchenkung, i, o) != 0) break;
-                MandantenSchenkung s(o, 1);
-                if (s.IstSchenkung(link.m_MandantenNrEigentuemer, link.m_SchenkungsNr)) {
-                    AddZeile(o, false);
-                    break;
-                }
-                o->Release(-1, -1);
+                if (sarvik::ElementObjekt(owner.m_odMandantenSchenkung, i, o) != 0) break;
+                const int sNr = o->GetInt(1);  // the gift number's stored slot (MandantenSchenkung::m_SchenkungsNr)
+                bool behalten = false;
+                for (size_t k = 0; k < nummern.size(); ++k)
+                    if (!gefunden[k] && nummern[k] == sNr) {
+                        gefunden[k] = o;
+                        behalten = true;
+                        break;
+                    }
+                if (!behalten) o->Release(-1, -1);
             }
+            for (StFormularDimension* o : gefunden)
+                if (o) AddZeile(o, false);
         }
         PtUnlockObject(fremd, steuerprojekt::kSchreiben);
         fremd->Release(-1, -1);
-    });
+    }
     return 0;
 }
 
