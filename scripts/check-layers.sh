@@ -15,9 +15,10 @@ files=$( { for f in "$programm" "$build"/modules/*.so; do
                ldd "$f" | awk '$2 == "=>" { print $3 }'
            done; } | grep "^$build/" | sort -u)
 # Strong definitions only, without the linker's own markers (text, data, bss, read-only data); weak ones (inline functions,
-# templates) are merged by the loader.
+# templates) are merged by the loader. The C entry points every module library has under the same names are bound by
+# the host through each library's own handle (dlsym), never by name across the process: they are each module's own.
 dups=$(for f in $files; do
-           nm --defined-only --extern-only "$f" | awk -v f="$(basename "$f")" '$2 ~ /^[TDBR]$/ && $3 !~ /^(_init|_fini|_edata|_end|__bss_start|__data_start|__dso_handle|__TMC_END__)$/ { print $3 "\t" f }'
+           nm --defined-only --extern-only "$f" | awk -v f="$(basename "$f")" '$2 ~ /^[TDBR]$/ && $3 !~ /^(_init|_fini|_edata|_end|__bss_start|__data_start|__dso_handle|__TMC_END__)$/ && !(f ~ /^lib(Quem|Palvorn)\.so$/ && $3 ~ /^(_InitModul|_DeInitModul|GetProjektName)$/) { print $3 "\t" f }'
        done | sort -u | awk -F'\t' '{ n[$1]++; w[$1] = w[$1] " " $2 } END { for (s in n) if (n[s] > 1) print s ":" w[s] }')
 if [ -n "$dups" ]; then
     echo "Defined in more than one file of the program:" >&2
@@ -25,8 +26,8 @@ if [ -n "$dups" ]; then
     exit 1
 fi
 # Our libraries from the bottom layer up: each may need only those before it.
-reihe=(libkvplattform.so libkordavel_law.so libKordavel.so libambrel.so libambrel_qt.so libdervint.so libgristel.so
-       libdervint_grid.so libdervint_qt.so libgristel_qt.so libkavrel.so libhalvex.so librepalt.so libQuem.so)
+reihe=(libkvplattform.so libkordavel_law.so libKordavel.so libSarvik.so libambrel.so libambrel_qt.so libdervint.so libgristel.so
+       libdervint_grid.so libdervint_qt.so libgristel_qt.so libkavrel.so libhalvex.so librepalt.so libQuem.so libPalvorn.so)
 falsch=""
 for f in $files; do
     name=$(basename "$f")
