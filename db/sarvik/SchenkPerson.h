@@ -1,0 +1,92 @@
+// The person record of one party of a gift (donor or recipient) in a gift declaration alternative:
+// address, tax office and numbers, and for the recipient the relief answers and values of the
+// relief forms (§§ 13a, 13b, 13c, 19a ErbStG). Where the Parts call one field by two names, the
+// second is given in the comment; the first is the one stored. The member list below is written to
+// disk: order, typed indices and labels never change.
+#pragma once
+#include "engine/Record.h"
+
+KV_DECLARE_COMPANIONS(SchenkPerson)
+
+// Answers are 1 yes, 16 no, 0 not answered; flags 0 or 1.
+#define SchenkPerson_LAYOUT(F, R, E)                                                                  \
+    F(INT32, m_PersonAuswahl, 0) /* person choice: -1 not yet filled from the client's master data */ \
+    F(INT16, m_bVerzicht, 1)                                                                          \
+    F(INT16, m_bVerzichtLaFo, 2)    /* m_bVerzichtLuF: no relief for farm property */                 \
+    F(INT16, m_bVerzichtKapital, 3) /* m_bVerzichtAnteile: no relief for shares */                    \
+    F(INT16, m_bFreibetrag, 4)                                                                        \
+    F(INT16, m_bP13Freibetrag, 5)                                                                     \
+    F(INT16, m_bMehrereErwerber, 6)                                                                   \
+    F(INT16, m_bManuelleErfassung, 7) /* m_bManuellErfasst: relief annex entered by hand */           \
+    F(INT16, m_bP13aEntlastet, 8)                                                                     \
+    F(INT16, m_bKeinFreibetragP13a, 9)                                                                \
+    F(INT16, m_P13abOptionsverschonung, 10) /* m_bOptionsverschonung */                               \
+    F(INT16, m_P13abAbzugsbetrag, 11)       /* m_bAbzugsbetragBeansprucht */                          \
+    F(INT16, m_P13abVeraeussert, 12)        /* m_bVeraeussert */                                      \
+    F(INT16, m_P13abSchwellenwert, 13)                                                                \
+    F(INT16, m_P13cAbschmelzung, 14) /* m_bAbschmelzungBeantragt */                                   \
+    F(INT16, m_P13abVeraeussertReinvest, 15)                                                          \
+    F(STRING, m_Nationalitaet, 0)                                                                     \
+    F(STRING, m_Strasse, 1)                                                                           \
+    F(STRING, m_PLZ, 2)                                                                               \
+    F(STRING, m_Ort, 3)                                                                               \
+    F(STRING, m_Postfach, 4)                                                                          \
+    F(STRING, m_PLZPostfach, 5)                                                                       \
+    F(STRING, m_Telefon, 6)                                                                           \
+    F(STRING, m_FinanzamtID, 7)                                                                       \
+    F(STRING, m_Finanzamt, 8)                                                                         \
+    F(STRING, m_PLZFinanzamt, 9)                                                                      \
+    F(STRING, m_Steuernummer, 10)                                                                     \
+    F(STRING, m_Identifikationsnummer, 11)                                                            \
+    F(STRING, m_FreibetragFinanzamt, 12)                                                              \
+    F(STRING, m_FreibetragFinanzamtID, 13)                                                            \
+    F(STRING, m_FreibetragSteuernummer, 14)                                                           \
+    F(STRING, m_P13aFirmenname, 15)                                                                   \
+    F(STRING, m_P13aLaFo, 16)                                                                         \
+    F(STRING, m_P13aKapitalgesellschaft, 17)                                                          \
+    F(STRING, m_P13aEntlastetFinanzamtID, 18)                                                         \
+    F(STRING, m_P13aEntlastetSteuernummer, 19)                                                        \
+    F(STRING, m_P13abAbzugsbetragFinanzamtID, 20)                                                     \
+    F(STRING, m_P13abAbzugsbetragFinanzamt, 21)                                                       \
+    F(STRING, m_P13abAbzugsbetragSteuernummer, 22)                                                    \
+    F(DATE, m_Geburtstag, 0)                                                                          \
+    F(DATE, m_P13abAbzugsbetragDatum, 1)                                                              \
+    F(DATE, m_P13abVeraeussertDatum, 2) /* m_DatumVeraeusserung */                                    \
+    F(DATE, m_P13abSchwellenwertDatum, 3)                                                             \
+    F(DATE, m_P13abReinvestDatum, 4)                                                                  \
+    F(BETRAG, m_P13aFreibetragAnteil, 0)                                                              \
+    F(BETRAG, m_P13aBVWert, 1)                                                                        \
+    F(BETRAG, m_P13aBVWert85, 2)                                                                      \
+    F(BETRAG, m_P13aBVWertErmittelt, 3)                                                               \
+    F(BETRAG, m_P13aLaFoWert, 4)                                                                      \
+    F(BETRAG, m_P13aLaFoWert85, 5)                                                                    \
+    F(BETRAG, m_P13aSchuldenLaFo, 6)                                                                  \
+    F(BETRAG, m_P13aAuflagenLaFo, 7)                                                                  \
+    F(BETRAG, m_P13aAuflagenLaFoP25, 8)                                                               \
+    F(BETRAG, m_P13aKapitalwert, 9)                                                                   \
+    F(BETRAG, m_P13aKapitalwert85, 10)                                                                \
+    F(BETRAG, m_P13aKapSchulden, 11)                                                                  \
+    F(BETRAG, m_P13aAuflagenKapG, 12)                                                                 \
+    F(BETRAG, m_P13aAuflagenKapGP25, 13)                                                              \
+    F(BETRAG, m_P13abSchwellenwertBetrag, 14) /* m_dVorerwerbeBegVermoegen */                         \
+    F(PROZENT, m_P13aKapBeteiligung, 0)                                                               \
+    F(PROZENT, m_P13abVeraeussertProzent, 1) /* m_dProzentVeraeussert */
+
+class SchenkPerson : public kordavel::Record<SchenkPerson> {
+public:
+    using Record::Record;
+
+    // After an attach: a new record is not yet filled from the client's master data.
+    void AfterExchange(StDataExchange* ctx);
+
+    // Run sums of a computation, never stored: the debts and burdens connected with favoured farm,
+    // business and corporation property that the run collects from the asset records
+    // (m_dSchuldenBegVermoegen1 to 3), and the estate-division values of the relief.
+    double m_SummeSchuldenLaFo = 0;
+    double m_SummeSchuldenBV = 0;
+    double m_SummeSchuldenKapG = 0;
+    double m_SummeErhaltenesVermoegen = 0;
+    double m_SummeHingegebenesVermoegen = 0;
+
+    KV_MEMBERS(SchenkPerson_LAYOUT)
+};
