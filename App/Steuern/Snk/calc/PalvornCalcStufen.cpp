@@ -288,7 +288,7 @@ SchenkungErgebnis Schenkungsteuer(const SchenkungEingabe& e) {
         r.ohneErgebnis = true;
         return r;
     }
-    if (law::Ab(law::Periode::NachRechtsstand, e.datum, law::LeeresDatum::AltesRecht)) r.vorlaeufig = true;
+    r.vorlaeufig = e.vorlaeufig || law::Ab(law::Periode::NachRechtsstand, e.datum, law::LeeresDatum::AltesRecht);
     r.klasse = erbst::GetSteuerklasse(l.s, e.verwandtschaft);
 
     // Section 1: the transferred assets and what the recipient owes for them; the enrichment.

@@ -61,6 +61,7 @@ struct SchenkungEingabe {
     // spouse, not deductible; the tax on it is deferred. `abloesungsfaktor` is the present-value
     // factor of the deferral (§ 12 Abs. 3 BewG over the burden's duration), 0 when not known.
     double lastSchenker = 0, abloesungsfaktor = 0;
+    bool vorlaeufig = false;  // the reading found a value resting on a missing figure or entry
 };
 
 struct SchenkungErgebnis : steuercalc::Beitrag {
