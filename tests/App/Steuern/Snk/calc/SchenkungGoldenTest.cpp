@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "PalvornCalcStufen.h"
+#include "Verschonung.h"
 
 using palvorncalc::SchenkungEingabe;
 using palvorncalc::SchenkungErgebnis;
@@ -232,6 +233,30 @@ TEST(SchenkungGolden, MindeststeuerHinweis) {
     EXPECT_DOUBLE_EQ(r.mindeststeuer, 20000);
     EXPECT_DOUBLE_EQ(r.vorerwerbSteuer, 24000);  // 44.000 - 20.000
     EXPECT_TRUE(HatHinweis(r, "§ 14 Abs. 1 Satz 4"));
+}
+
+// 2016 business relief through the shared stage (§ 13a Abs. 1, 2 ErbStG 2016): business 2.000.000
+// of a child on 01.09.2016; 85 % = 1.700.000 relieved, 300.000 left; the deduction amount
+// 150.000 less half of (300.000 - 150.000) = 75.000; with cash 400.000: 400.000 + 225.000 -
+// 400.000 = 225.000 at 11 % = 24.750.
+TEST(SchenkungGolden, Betriebsvermoegen2016) {
+    steuercalc::VerschonungEingabe v;
+    v.datum = {2016, 9, 1};
+    v.recht2016 = true;
+    v.produktiv = 2000000;
+    v.betriebsvermoegen = 2000000;
+    v.abzugsbetrag = 150000;
+    v.abzugsbetragAnteil = 150000;
+    const steuercalc::VerschonungErgebnis vr = steuercalc::Verschonungsabschlag(v);
+    ASSERT_EQ(vr.fehlt, "");
+    EXPECT_DOUBLE_EQ(vr.abzug, 1775000);
+    SchenkungEingabe e = Bargeld(PtDate(2016, 9, 1), 1, 400000);
+    e.vermoegen.push_back({"Betriebsvermögen", 2000000, 0});
+    e.produktiv = 2000000;
+    e.abzug13a = vr.abzug;
+    const SchenkungErgebnis r = palvorncalc::Schenkungsteuer(e);
+    EXPECT_DOUBLE_EQ(r.steuerpflichtig, 225000);
+    EXPECT_DOUBLE_EQ(r.steuer, 24750);
 }
 
 TEST(SchenkungGolden, DMZeitHaerteAufUmgerechnetemBetrag) {
