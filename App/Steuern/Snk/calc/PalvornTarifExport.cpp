@@ -21,30 +21,30 @@ erbst::Stichtag Fall(int datum, int inEuro, int option) {
 extern "C" {
 
 // Without a date the class of a gift does not depend on one.
-__attribute__((visibility("default"))) int GetSteuerklasse(int verwandtschaft) {
+__attribute__((visibility("default"))) int SchenkGetSteuerklasse(int verwandtschaft) {
     return erbst::GetSteuerklasse(Fall(0, 1, 0), verwandtschaft);
 }
 
-__attribute__((visibility("default"))) double GetFreibetrag(int verwandtschaft, int datum, int inEuro) {
+__attribute__((visibility("default"))) double SchenkGetFreibetrag(int verwandtschaft, int datum, int inEuro) {
     return erbst::GetFreibetrag(Fall(datum, inEuro, 0), verwandtschaft);
 }
 
-__attribute__((visibility("default"))) int GetWertgrenze(double betrag, int datum, int inEuro, int option) {
+__attribute__((visibility("default"))) int SchenkGetWertgrenze(double betrag, int datum, int inEuro, int option) {
     erbst::Stichtag s = Fall(datum, inEuro, option);
     return erbst::GetWertgrenze(s, erbst::WaehleWertgrenzen(s), betrag);
 }
 
-__attribute__((visibility("default"))) double GetSteuersatz(double betrag, int klasse, int datum, int inEuro, int option) {
+__attribute__((visibility("default"))) double SchenkGetSteuersatz(double betrag, int klasse, int datum, int inEuro, int option) {
     erbst::Stichtag s = Fall(datum, inEuro, option);
     return erbst::GetSteuersatz(s, erbst::WaehleWertgrenzen(s), betrag, klasse);
 }
 
-__attribute__((visibility("default"))) int Haerteausgleich(double betrag, int klasse, int datum, int inEuro, int option) {
+__attribute__((visibility("default"))) int SchenkHaerteausgleich(double betrag, int klasse, int datum, int inEuro, int option) {
     erbst::Stichtag s = Fall(datum, inEuro, option);
     return erbst::Haerteausgleich(s, erbst::WaehleWertgrenzen(s), betrag, klasse) ? 1 : 0;
 }
 
-__attribute__((visibility("default"))) int GetZeitraum(int stichtag, int bis) {
+__attribute__((visibility("default"))) int SchenkGetZeitraum(int stichtag, int bis) {
     return erbst::GetZeitraum(Fall(stichtag, 1, 0), Datum(bis));
 }
 

@@ -5,15 +5,15 @@
 #include "PalvornTarifExport.h"
 
 TEST(PalvornTarifExport, ElternAlsSchenkung) {
-    EXPECT_EQ(GetSteuerklasse(4), 2);
-    EXPECT_EQ(GetSteuerklasse(1), 1);
-    EXPECT_DOUBLE_EQ(GetFreibetrag(4, 19990501, 0), 20000);
-    EXPECT_DOUBLE_EQ(GetFreibetrag(4, 20050501, 1), 10300);
-    EXPECT_DOUBLE_EQ(GetFreibetrag(4, 20100501, 1), 20000);
-    EXPECT_DOUBLE_EQ(GetFreibetrag(1, 20100501, 1), 400000);
+    EXPECT_EQ(SchenkGetSteuerklasse(4), 2);
+    EXPECT_EQ(SchenkGetSteuerklasse(1), 1);
+    EXPECT_DOUBLE_EQ(SchenkGetFreibetrag(4, 19990501, 0), 20000);
+    EXPECT_DOUBLE_EQ(SchenkGetFreibetrag(4, 20050501, 1), 10300);
+    EXPECT_DOUBLE_EQ(SchenkGetFreibetrag(4, 20100501, 1), 20000);
+    EXPECT_DOUBLE_EQ(SchenkGetFreibetrag(1, 20100501, 1), 400000);
     // 76.000 in 2010, class I: band 1 (75.000; 300.000], 11 %, within the hardship limit 82.600.
-    EXPECT_EQ(GetWertgrenze(76000, 20100601, 1, 0), 1);
-    EXPECT_DOUBLE_EQ(GetSteuersatz(76000, 1, 20100601, 1, 0), 11);
-    EXPECT_EQ(Haerteausgleich(76000, 1, 20100601, 1, 0), 1);
-    EXPECT_EQ(GetZeitraum(20100601, 20170531), 6);
+    EXPECT_EQ(SchenkGetWertgrenze(76000, 20100601, 1, 0), 1);
+    EXPECT_DOUBLE_EQ(SchenkGetSteuersatz(76000, 1, 20100601, 1, 0), 11);
+    EXPECT_EQ(SchenkHaerteausgleich(76000, 1, 20100601, 1, 0), 1);
+    EXPECT_EQ(SchenkGetZeitraum(20100601, 20170531), 6);
 }
