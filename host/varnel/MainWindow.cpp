@@ -20,7 +20,10 @@
 #include <QTreeWidget>
 
 #include "HostAuftraege.h"
+#include "MandantenSchenkung.h"
+#include "SchenkungProjekt.h"
 #include "ambrel_qt/QtDialogs.h"
+#include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
 #include "morvane/CStTreeEntry.h"
 #include "tolvane/SteuernStoreList.h"
@@ -149,7 +152,23 @@ bool MainWindow::LadeModul(const std::string& path) {
     return true;
 }
 
+bool MainWindow::LadeSchenkungsmodul(const std::string& path) {
+    std::string fehler;
+    if (!m_LaderSchenkung.Laden(path, m_pDb, fehler)) {
+        statusBar()->showMessage("Das Schenkungsteuer-Modul ist nicht geladen: " + Q(fehler), 8000);
+        return false;
+    }
+    m_LaderSchenkung.GetModul()->SetHost(this);
+    FuelleMandantenbaum();
+    return true;
+}
+
 void MainWindow::BeendeModul() {
+    if (TModulDll* schenkung = m_LaderSchenkung.GetModul()) {
+        schenkung->ChangeMandant(nullptr);
+        schenkung->SetHost(nullptr);
+    }
+    m_LaderSchenkung.Entladen();
     if (TModulDll* modul = m_Lader.GetModul()) {
         modul->DeActivateProjekt2(m_pAktMandant, &m_Frame, 0);
         modul->ChangeMandant(nullptr);
@@ -214,6 +233,25 @@ T* LiesOderZeige(PtBase* db, PtOid oid, QTreeWidgetItem* parent, const std::stri
 }
 }  // namespace
 
+// The client's gift project below `parent`: one row per gift, its parties and its date (the
+// gifts of other clients it is linked to are listed by their owner).
+void ZeigeSchenkungen(PtBase* db, MandantenProjekt* p, QTreeWidgetItem* parent) {
+    auto* sItem = new QTreeWidgetItem(parent, {"Schenkungsteuer"});
+    sItem->setData(0, kRolleOid, parent->data(0, kRolleOid));
+    for (int j = 0; j < p->GetProjektVjSet().GetNum(); ++j) {
+        auto* o = LiesOderZeige<StFormularDimension>(db, p->GetProjektVjSet().GetOidAt(j), sItem, "Ein Schenkungsprojekt");
+        if (!o) continue;
+        SchenkungProjekt projekt(o, 1);
+        const int rc = projekt.m_odMandantenSchenkung.ReadEach([&](MandantenSchenkung& s) {
+            QString text = Q(s.m_SchenkerName) + " an " + Q(s.m_BeschenkterName);
+            if (!s.m_Datum.IsEmpty()) text += ", " + Q(dervint::FormatDatum(s.m_Datum));
+            auto* g = new QTreeWidgetItem(sItem, {text});
+            g->setData(0, kRolleOid, parent->data(0, kRolleOid));
+        });
+        if (rc != 0) sItem->addChild(new QTreeWidgetItem({"Eine Schenkung kann nicht gelesen werden."}));
+    }
+}
+
 void MainWindow::FuelleMandantenbaum() {
     m_pMandantenbaum->clear();
     std::vector<PtOid> mandanten;
@@ -230,6 +268,10 @@ void MainWindow::FuelleMandantenbaum() {
         item->setData(0, kRolleOid, QVariant::fromValue<qlonglong>(oid));
         for (int i = 0; i < m->GetProjektSet().GetNum(); ++i) {
             auto* p = LiesOderZeige<MandantenProjekt>(m_pDb, m->GetProjektSet().GetOidAt(i), item, "Ein Projekt");
+            if (p && p->Getm_Projekt() == kProjektArtSchenkung) {
+                ZeigeSchenkungen(m_pDb, p, item);
+                continue;
+            }
             if (!p || p->Getm_Projekt() != kProjektArtErbschaft) continue;
             auto* pItem = new QTreeWidgetItem(item, {"Erbschaftsteuer"});
             pItem->setData(0, kRolleOid, QVariant::fromValue<qlonglong>(oid));

@@ -23,6 +23,7 @@ class MandantenProjekt;
 
 // The project kind of an inheritance project (the inheritance module's kind).
 constexpr int kProjektArtErbschaft = 19;
+constexpr int kProjektArtSchenkung = 24;
 
 class MainWindow : public QMainWindow, public TModulHost {
 public:
@@ -31,6 +32,9 @@ public:
 
     // Loads the inheritance module; false with a message shown.
     bool LadeModul(const std::string& path);
+    // The gift module beside the inheritance module; its projects are listed in the client tree.
+    // False (said in the status line) when it cannot be loaded: the program works without it.
+    bool LadeSchenkungsmodul(const std::string& path);
     void BeendeModul();
 
     // Client tree.
@@ -94,6 +98,7 @@ private:
     PtBase* m_pDb;
     QtUi* m_pUi;
     ModulLader m_Lader;
+    ModulLader m_LaderSchenkung;
     CNMDIFrameWnd m_Frame;
     Mandant* m_pAktMandant = nullptr;
     QMdiArea* m_pMdi = nullptr;

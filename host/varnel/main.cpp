@@ -80,7 +80,9 @@ int main(int argc, char** argv) {
         ui.SetParent(&window);
         window.show();
         std::string modulPfad = parser.isSet(modul) ? parser.value(modul).toStdString() : ModulLader::StandardPfad("Quem");
-        if (window.LadeModul(modulPfad) && parser.isSet(demo)) OeffneDemo(window);
+        const bool geladen = window.LadeModul(modulPfad);
+        if (geladen) window.LadeSchenkungsmodul(ModulLader::StandardPfad("Palvorn"));
+        if (geladen && parser.isSet(demo)) OeffneDemo(window);
         rc = app.exec();
         window.BeendeModul();
     }

@@ -12,6 +12,7 @@
 #include "ERBVerteilungsLauf.h"
 #include "QuemBefehlIds.h"
 #include "QuemCalcAufbau.h"
+#include "SteuerProjektStufen.h"
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
 #include "exwel/Settings.h"
@@ -20,8 +21,9 @@
 #include "tolvane/SteuernStoreList.h"
 
 namespace {
-const PtLockSpec kLesen(kPtLockRead, 0);
-const PtLockSpec kSchreiben(kPtLockWrite, 0);
+using steuerprojekt::Aufgeben;
+using steuerprojekt::kLesen;
+using steuerprojekt::kSchreiben;
 const char* const kStandard = "Standard";
 // The module's tool bars (loaded and unloaded with the project).
 const char* const kToolbarFormulare = "Formulare";
@@ -30,15 +32,6 @@ const char* const kToolbarFeldnavigation = "Feldnavigation";
 const char* const kToolbarSeiten = "Seiten";
 const char* const kToolbarCombo = "Auswahl";
 const char* const kToolbarAlternativen = "Alternativen";
-
-// Gives up a held object: its lock, then its reference.
-template <class T>
-void Aufgeben(T*& object, const PtLockSpec* spec) {
-    if (!object) return;
-    if (spec) PtUnlockObject(object, *spec);
-    object->Release(-1, -1);
-    object = nullptr;
-}
 
 // The form date's text: the stored text, else the date in German form.
 PtString FormularDatumText(const StFormularDatum& datum) {
@@ -118,30 +111,12 @@ bool ERBMainApp::KonvertiereFormulardaten(const MandantenProjektVj* projektVj, c
     return ergebnis;
 }
 
-int ERBMainApp::CheckKanzlei() {
-    // The office data (name and address of the tax adviser's office) are printed on every form;
-    // without them the forms cannot be printed complete. They live in the program's settings.
-    if (exwel::Settings("varnel").GetString("Kanzlei", "Name").empty()) {
-        SteuTrace("Kanzleiangaben fehlen (app.ini, Abschnitt Kanzlei).");
-        return 1;
-    }
-    return 0;
-}
+int ERBMainApp::CheckKanzlei() { return steuerprojekt::CheckKanzlei(); }
 
-int ERBMainApp::IsLockError(int code) { return ::IsLockError(code); }
+int ERBMainApp::IsLockError(int code) { return steuerprojekt::IsLockError(code); }
 
 int ERBMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, PtString& name) {
-    if (mandant != m_pobjMandant) {
-        Aufgeben(m_pobjMandant, nullptr);
-        m_pobjMandant = mandant;
-        if (mandant) mandant->AddRef();
-    }
-    m_nMandantenNr = m_pobjMandant ? m_pobjMandant->Getm_MandantenNr() : 0;
-    if (m_pobjMandant) {
-        Aufgeben(m_pobjPersonenMandant, nullptr);
-        PersonenMandant* person = nullptr;
-        if (m_pobjMandant->GetPersonenMandant(person) == 0) m_pobjPersonenMandant = person;
-    }
+    steuerprojekt::SetzeMandant(*this, m_pobjMandant, m_nMandantenNr, m_pobjPersonenMandant, mandant);
 
     const char* text = nullptr;
     int rc = InitMandVj(year, 1);
@@ -210,30 +185,10 @@ int ERBMainApp::GetMandantStructur(Mandant* mandant, int kind, int year, PtStrin
 
 // The levels come from the client database's one find-or-create; none found without create is
 // no error here. A level found again replaces the one held before.
-int ERBMainApp::InitMandVj(int year, int create) {
-    MandantVj* vj = nullptr;
-    int rc = dolmar::FindOrCreateMandantVj(m_pobjMandant, year, create, vj);
-    if (rc == dolmar::kNichtGefunden) return 0;
-    if (rc != 0) {
-        if (IsLockError(rc)) ShowError(31574u, rc, 48);
-        return rc;
-    }
-    Aufgeben(m_pobjMandantVj, &kLesen);
-    m_pobjMandantVj = vj;
-    return 0;
-}
+int ERBMainApp::InitMandVj(int year, int create) { return steuerprojekt::InitMandVj(*this, m_pobjMandant, m_pobjMandantVj, year, create); }
 
 int ERBMainApp::InitMandProj(int kind, int create) {
-    MandantenProjekt* projekt = nullptr;
-    int rc = dolmar::FindOrCreateProjekt(m_pobjMandant, kind, create, projekt);
-    if (rc == dolmar::kNichtGefunden) return 0;
-    if (rc != 0) {
-        if (IsLockError(rc)) ShowError(31574u, rc, 48);
-        return rc;
-    }
-    Aufgeben(m_pobjMandantenProjekt, &kLesen);
-    m_pobjMandantenProjekt = projekt;
-    return 0;
+    return steuerprojekt::InitMandProj(*this, m_pobjMandant, m_pobjMandantenProjekt, kind, create);
 }
 
 int ERBMainApp::InitMandProjVj(int year, int create) {
@@ -267,43 +222,7 @@ int ERBMainApp::InitMandProjVj(int year, int create) {
 
 int ERBMainApp::InitProjektVj(int kind, int year, int create) {
     if (!m_pobjMandantenProjektVj) return 0;
-    PtBase* stamm = GetStammBase();
-    if (!stamm) return 1;
-    ProjektVjQuery query;
-    query.Setm_Vj(year);
-    query.Setm_Projekt(kind);
-    StProjektVjIndirectCSet hits;
-    int rc = StProjektVjAllSet(stamm).Query(query, hits);
-    if (rc != 0) return rc;
-    if (hits.GetNum() > 0) {
-        StProjektVj* steuerung = nullptr;
-        rc = hits.Get(steuerung, 0);
-        if (rc != 0) return rc;
-        if (steuerung != m_pobjProjektVj) {
-            // The estate master belongs to the control data it wraps.
-            delete m_pStamm;
-            m_pStamm = nullptr;
-        }
-        Aufgeben(m_pobjProjektVj, &kLesen);
-        m_pobjProjektVj = steuerung;
-        if (!m_pStamm) m_pStamm = new ERBStamm(steuerung);
-        return 0;
-    }
-    if (!create) return 0;
-    Aufgeben(m_pobjProjektVj, &kLesen);
-    delete m_pStamm;
-    m_pStamm = new ERBStamm(stamm);
-    auto* steuerung = static_cast<StProjektVj*>(m_pStamm->GetObject());
-    rc = dolmar::RegisterProjektVj(steuerung, kind, year);
-    if (rc != 0) {
-        delete m_pStamm;
-        m_pStamm = nullptr;
-        return rc;
-    }
-    steuerung->AddRef();
-    m_pobjProjektVj = steuerung;
-    AppendObjectList(steuerung);
-    return 0;
+    return steuerprojekt::InitProjektVj(*this, m_pobjProjektVj, m_pStamm, kind, year, create);
 }
 
 int ERBMainApp::InitStErklAlternative(const PtString& name, int create) {
@@ -385,18 +304,10 @@ int ERBMainApp::DeInitAlternative() {
 
 int ERBMainApp::DeInitProjekt() {
     SchliesseBerechnung();  // the sheet is the project's: it does not outlive it
-    if (m_pobjMandant) PtUnlockObject(m_pobjMandant, kLesen);
-    if (m_pobjMandantVj) PtUnlockObject(m_pobjMandantVj, kLesen);
-    if (m_pobjProjektVj) PtUnlockObject(m_pobjProjektVj, kLesen);
-    if (m_pobjMandantenProjekt) PtUnlockObject(m_pobjMandantenProjekt, kLesen);
     if (m_pobjMandantenProjektVj && !m_bNurLesen) PtUnlockObject(m_pobjMandantenProjektVj, kSchreiben);
-    Aufgeben(m_pobjMandant, nullptr);
-    Aufgeben(m_pobjMandantVj, nullptr);
-    Aufgeben(m_pobjProjektVj, nullptr);
-    Aufgeben(m_pobjMandantenProjekt, nullptr);
     Aufgeben(m_pobjMandantenProjektVj, nullptr);
-    Aufgeben(m_pobjPersonenMandant, nullptr);
-    m_nMandantenNr = 0;
+    steuerprojekt::GibStufenZurueck(m_pobjMandant, m_pobjMandantVj, m_pobjProjektVj, m_pobjMandantenProjekt, m_pobjPersonenMandant,
+                                    m_nMandantenNr);
     m_bNurLesen = 0;
     delete m_pStamm;
     m_pStamm = nullptr;

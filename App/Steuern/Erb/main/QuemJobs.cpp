@@ -144,6 +144,9 @@ int CQuemJKCalcPropManager::PostStartJob(JK_JobStartParam& p) {
 CQuemJKFactory::CQuemJKFactory(int art, ERBMainApp* app, bool embedded)
     : CTSteuJKFactory(ERBMainApp::kModulArt, art), m_pApp(app), m_bEmbedded(embedded) {}
 
+CQuemJKFactory::CQuemJKFactory(int modulArt, int art, bool embedded)
+    : CTSteuJKFactory(modulArt, art), m_pApp(nullptr), m_bEmbedded(embedded) {}
+
 std::vector<JK_Job> CQuemJKFactory::LoadJOBs() const {
     std::vector<JK_Job> jobs = {{"formulardruck", "Formulardruck", "", ""},
                                 {"berechnung", "Berechnung", "auswertungen", "Auswertungen"},

@@ -72,6 +72,10 @@ public:
     ERBMainApp* GetSteuerModul() const { return m_pApp; }
 
 protected:
+    // The factory of another tax module built on this one (the gift module): its module kind;
+    // the jobs, their managers' rules and the calculation job's settings and output are the same,
+    // the module's own calculation job is its own manager.
+    CQuemJKFactory(int modulArt, int art, bool embedded);
     std::unique_ptr<CTSteuJKPropManager> CreatePropManager(BOXMLItem* item) override;
 
 private:

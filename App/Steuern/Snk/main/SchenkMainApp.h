@@ -1,0 +1,207 @@
+// The module object of the gift module: its client, gift project, current gift and declaration
+// alternative with their locks, the sharing of gifts between clients, its menu commands, work ids
+// and project tree, and the operations the host calls. Module kind 24, module name "SchenkSt";
+// its form files are those of the inheritance forms (folder "erb").
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Befehlstabelle.h"
+#include "halvex/ERBSNKApp.h"
+#include "odb/PtDate.h"
+#include "odb/PtString.h"
+
+class SchenkStErklAlternative;
+class SchenkSt1;
+class SchenkStamm;
+class SchenkungProjekt;
+class MandantenSchenkung;
+class SchenkPerson;
+class StFormularDatum;
+class StFormularDimension;
+class StSteuerErklaerungsAlternative;
+class PersonenMandant;
+class CTMsgContextDataExchange;
+class CStTreeEntry;
+class CQuemJKFactory;
+
+// Person data of a client or its spouse for the benefit dialogs (GetEhegatte).
+struct stSchenkPerson {
+    PtString m_Name;       // in: a name to compare; out: name, ", " first name
+    PtString m_Anschrift;  // street, ", " postcode city
+    PtDate m_Datum;        // birth date
+    unsigned short m_bEhegatte = 0;
+};
+
+// The host's request 11000 about the client's gift: a typed record whose words and texts the
+// module fills. Word i stands for byte offset 2*i of the host's record (words 0 and 1 are the
+// host's): 2, 3 business; 4 shares; 5 separate determination needed; 6-10 land; 11-13 farm;
+// 14-16 business present; 17 family home; 18 2012 forms of the 2009 law; 19 2012 forms after
+// 2006; 20 relief relevant. Each word 0 or 1.
+struct SchenkAnlagenInfo {
+    unsigned short m_w[21] = {};
+    PtString m_AlternativeName;
+    PtString m_AndererBeteiligter;  // name of the other party of the gift
+    PtString m_Version;             // form version text
+    PtDate m_SchenkungsDatum;
+};
+
+class SchenkMainApp : public ERBSNKApp {
+public:
+    static constexpr int kModulArt = 24;  // module kind, also the project kind of every gift project
+    static constexpr int kJahr = 0;
+    static constexpr int kMenueErfassung = 2;
+    static constexpr unsigned long kErsteWorkId = 1000, kLetzteWorkId = 1054;
+    static constexpr int kMsgPersonGeaendert = 1000, kMsgFinanzamtGeaendert = 1011, kMsgSchenkung = 11000;
+    // String-table messages of lock conflicts.
+    static constexpr unsigned kMeldungVjGesperrt = 31574, kMeldungProjektGesperrt = 31575, kMeldungSchenkungGesperrt = 31580;
+
+    explicit SchenkMainApp(PtBase* database);
+    ~SchenkMainApp() override;
+
+    // --- answers to the host ---
+    int GetExchangeHdl(TExchangeHandler*& out) override;
+    int UngetExchangeHdl(TExchangeHandler*& handler) override;
+    int CreateNewProjekt(Mandant* mandant, MandantenProjekt*& projekt, MandantenProjektVj*& projektVj) override;
+    int DestroyTemp() override;
+    int HandleMainMenu(Mandant* mandant, CNMDIFrameWnd* frame, unsigned id) override;
+    int HandleMainMenuUI(Mandant* mandant, CNMDIFrameWnd* frame, unsigned id, CCmdUI* ui) override;
+    int HandleWorkId(Mandant* mandant, CNMDIFrameWnd* frame, unsigned long workId, PtStringCSet& params) override;
+    int PreChangeMandant(Mandant* mandant, int& initialised) override;
+    int ChangeMandant(Mandant* mandant) override;
+    int GetProperty(TModulProperty& property) override;
+    int OnAppMessage(TAppMessage* message) override;
+    int OnDeleteMandant(PtObjectSet* set, Mandant* mandant) override;
+    int PrepareForStore(Mandant* mandant) override;
+    int StoreMandant(Mandant* mandant) override;
+    int FullInitialized(int) override { return 1; }
+    CStTreeEntry* GetTreeEntrys() override;
+    int ActivateProjekt2(Mandant* mandant, CNMDIFrameWnd* frame, MandantenProjektIndex* index) override;
+    int DeActivateProjekt2(Mandant* mandant, CNMDIFrameWnd* frame, int flag) override;
+    HINSTANCE GetModulInstance() override;
+    PtString GetModulRRCPath() override { return "erb"; }
+    TMenuResource GetMenuResource(int id) override;
+    bool GetTemplate(bool& berechnung, int listId) override;
+    std::string GetJobIdViaMenuId(unsigned long menuId) override;
+    virtual int MatchVersion(const std::vector<int>& version);
+    virtual int MatchVersion();
+
+    // --- levels, locks and the current gift (SchenkMainAppProjekt.cpp) ---
+    int InitMandantStructur(Mandant* mandant, int kind, int year, const PtString& name);
+    int InitMandVj(int year, int create);
+    int InitMandProj(int kind, int create);
+    // The gift project of the client project, found (write-locked) or made. 0, or the code.
+    int InitMandProjVj(int year, int create);
+    int InitProjektVj(int kind, int year, int create);
+    int InitMandantenSchenkung(const PtString& name, std::string& text);
+    int InitStErklAlternative(const PtString& name, int create);
+    int DeInitProjekt();
+    int DeInitMandantenSchenkung();
+    int DeInitAlternative();
+    int ChangeSchenkung();
+    int ChangeAlternative(const PtString& name, int refresh);
+    int ChangeAlternative(StSteuerErklaerungsAlternative* alternative);
+    static int IsLockError(int code);
+
+    // --- access to the current declaration and storing (SchenkMainAppProjekt.cpp) ---
+    SchenkStErklAlternative* GetSchenkStErklAlternative();
+    SchenkSt1* GetSchenkSt1();
+    SchenkStamm* GetSchenkStamm();
+    StFormularDatum* GetStFormularDatum();
+    int GetStandardSteAl(SchenkStErklAlternative*& out, int& owned);
+    // Client year, project and gift project of `mandant` (references for the caller; the gift
+    // project of another client comes write-locked: the caller gives the lock back).
+    int GetMandantStructur(Mandant* mandant, MandantVj*& vj, MandantenProjekt*& projekt, StFormularDimension*& schenkungProjekt);
+    int GetERBSNKStamm(ERBSNKStamm& stamm);
+    void GetEhegatte(unsigned mandantenNr, stSchenkPerson& person);
+    int DoProjektSpeichern(bool withDocuments) override;
+
+    SchenkungProjekt* GetSchenkungProjekt() const { return m_pProjekt; }
+    StFormularDimension* GetSchenkungProjektObjekt() const { return m_pobjSchenkungProjekt; }
+    MandantenSchenkung* GetMandantenSchenkung() const { return m_pSchenkung; }
+    StFormularDimension* GetSchenkungObjekt() const { return m_pobjSchenkung; }
+    StSteuerErklaerungsAlternative* GetAlternativeObject() const { return m_pobjAlternative; }
+    int IsInitialisiert() const { return m_bInitialisiert; }
+    CTSteuMultiDocTemplate* GetCalcTemplate() const { return m_pCalcTemplate; }
+
+    // --- sharing gifts between clients (SchenkMainAppTeilen.cpp) ---
+    // The gift project of client `mandantenNr` write-locked with a reference (none: the client
+    // cannot be reached, said in the host's message queue). 0.
+    int SearchForSchenkungen(unsigned mandantenNr, StFormularDimension*& projekt);
+    int RemoveNichtOwnerFromSchenkung(unsigned eigentuemer, unsigned mandantenNr, int schenkungsNr);
+    int RemoveSchenkungFromNichtOwner(unsigned eigentuemer, unsigned anderer, int schenkungsNr);
+    int CanDeleteProjekt(Mandant* mandant);
+    int CopyBasisToSchenkMandant();
+    int CopyBasisToSchenkPersonenMandant(SchenkPerson* person);
+    int CopyBasisToSchenkFinanzamt(SchenkPerson* person);
+    // Removes exactly the fee-basis values of the gift {owner, number} from the gift project
+    // `projekt` (those whose owner record names the gift); the host's numbers of the others stay.
+    static int DeleteGGW(SchenkungProjekt& projekt, int eigentuemer, int schenkungsNr);
+    // Deletes one gift from the client's view: its own gift (and the link of the other party), or
+    // its link to another client's gift. Nothing changes when the gift is the current one and a
+    // document does not close. 0, or the code (nothing half done in the client's project).
+    int LoescheSchenkung(MandantenSchenkung& schenkung, bool eigene);
+
+    // --- commands, work ids, tree and messages (SchenkMainAppMenu.cpp) ---
+    static const TBefehlstabelle<SchenkMainApp>& Befehle();
+    int NichtVerfuegbar(const TBefehlsAufruf&);
+    int BefehlAuftrag(const TBefehlsAufruf&);
+    int BefehlFormulardruck(const TBefehlsAufruf&);
+    int BefehlSchenkungAuswahl(const TBefehlsAufruf&);
+    int BefehlAlternativen(const TBefehlsAufruf&);
+    int BefehlRechtsstand(const TBefehlsAufruf&);
+    int BefehlListenansicht(const TBefehlsAufruf&);
+    int BefehlDokumenteSchliessen(const TBefehlsAufruf&);
+    int BefehlLeer(const TBefehlsAufruf&) { return kBefehlAusgefuehrt; }
+    int BefehlJobkette(const TBefehlsAufruf&);
+    std::string GetHilfeDateiName(SchenkStErklAlternative* alternative) const;
+    int HandleSNKMessage(TAppMessage* message);
+    int FillCTMsgContextDataExchange(CTMsgContextDataExchange& exchange);
+    int RemoveModDatExMessage();
+    int SetTBTextSchenkung();
+    // Name of the other party of the current gift seen from the gift project's client.
+    PtString AndererBeteiligterName() const;
+    void BereiteDialogeVor() {}
+    virtual void UpdateOpenViews() {}
+    void OnChangeProjektTreeEntries() { ResetProjektTree(); }
+    HINSTANCE SetToLocalResource();
+    // The host's GUI object of `name` for an address: the module's job factory.
+    std::unique_ptr<CQuemJKFactory> GetGUIObject(const std::string& url, const std::string& name);
+
+    // The dialog-facing state (the selection dialogs work on it).
+    PersonenMandant* GetPersonenMandant() const { return m_pobjPersonenMandant; }
+
+protected:
+    void InitApplication();
+
+private:
+    void FreeTreeEntries();
+    // Makes the object the current gift: a reference and the write lock (the lock's result).
+    int SetzeSchenkung(StFormularDimension* schenkung);
+    // Gives the current gift up (its lock when taken, its reference) with its alternative.
+    void GibSchenkungAuf();
+
+    int m_bToolbarSchenkung = 0;
+    int m_bInitialisiert = 0;
+    CTSteuMultiDocTemplate* m_pCalcTemplate = nullptr;
+    StFormularDimension* m_pobjSchenkungProjekt = nullptr;  // referenced, write-locked
+    SchenkungProjekt* m_pProjekt = nullptr;                 // owned record over it
+    StFormularDimension* m_pobjSchenkung = nullptr;         // referenced, write-locked when m_bSchenkungGesperrt
+    MandantenSchenkung* m_pSchenkung = nullptr;             // owned record over it
+    int m_bSchenkungGesperrt = 0;
+    StSteuerErklaerungsAlternative* m_pobjAlternative = nullptr;  // referenced
+    SchenkStErklAlternative* m_pAlternative = nullptr;            // owned
+    SchenkStamm* m_pStamm = nullptr;                              // owned
+    PersonenMandant* m_pobjPersonenMandant = nullptr;             // referenced
+    CStTreeEntry* m_pTreeEntries = nullptr;
+};
+
+// The version list a new gift's legal state takes: that of the law on the gift date, the newest
+// when the gift has no date.
+std::vector<int> VersionZumSchenkungsdatum(const PtDate& datum);
+
+// The module object of the running module (none before `_InitModul`).
+extern "C" SchenkMainApp* GetSchenkApp();
+class TToolBase;
+TToolBase& GetSchenkModulTask();

@@ -1,0 +1,415 @@
+// The gift module's command table and what reads it: menu, tool bar, enabling, project tree and
+// work-id dispatch, the handlers of the commands, and the module messages (the host's request
+// 11000 about the client's gift). What later parts of the program build (the forms, the
+// computation, the explanations, help) answers with the one "not available" message and result.
+#include <string>
+
+#include "HalvexBefehlIds.h"
+#include "MandantenSchenkung.h"
+#include "PalvornAuswahlDialoge.h"
+#include "PalvornBefehlIds.h"
+#include "QuemJobs.h"
+#include "SchenkMainApp.h"
+#include "SchenkStErklAlternative.h"
+#include "SchenkungProjekt.h"
+#include "kavrel/CTMsgContextDataExchange.h"
+#include "morvane/CStTreeEntry.h"
+#include "morvane/TAppMessage.h"
+
+namespace {
+using App = SchenkMainApp;
+using A = SchenkStErklAlternative;
+
+// Annex flags of the gift alternative: 1 chosen, 16 not. Enabling tests bit value 1, the tree
+// equality with 1 (the two agree for the values stored).
+bool Bit(App& app, int A::*flag) {
+    A* a = app.GetSchenkStErklAlternative();
+    return a && ((a->*flag) & 1) != 0;
+}
+bool Gleich1(App& app, int A::*flag) {
+    A* a = app.GetSchenkStErklAlternative();
+    return a && (a->*flag) == 1;
+}
+bool Immer(App&) { return true; }
+bool MitAlternative(App& a) { return a.GetSchenkStErklAlternative() != nullptr; }
+bool BV(App& a) { return Bit(a, &A::m_AnlageBV); }
+bool Kap(App& a) { return Bit(a, &A::m_AnlageKapAnteil); }
+bool GV(App& a) { return Bit(a, &A::m_AnlageGV); }
+bool LaFo(App& a) { return Bit(a, &A::m_AnlageLaFo); }
+bool P13(App& a) { return BV(a) || Kap(a) || LaFo(a); }
+// Since 2007 the land value is also determined for business and share valuations and for shares
+// in jointly held assets (an empty gift date counts as the newest law).
+bool Grundbesitz(App& app) {
+    if (GV(app) || LaFo(app)) return true;
+    A* a = app.GetSchenkStErklAlternative();
+    if (!a || !a->DatumAbOderLeer(PtDate(2007, 1, 1))) return false;
+    return BV(app) || Kap(app) || a->m_objSetERBSNKBBW70.GetNum() > 0;
+}
+bool BaumBV(App& a) { return Gleich1(a, &A::m_AnlageBV); }
+bool BaumKap(App& a) { return Gleich1(a, &A::m_AnlageKapAnteil); }
+bool BaumGV(App& a) { return Gleich1(a, &A::m_AnlageGV); }
+bool BaumLaFo(App& a) { return Gleich1(a, &A::m_AnlageLaFo); }
+bool BaumGVOderLaFo(App& a) { return BaumGV(a) || BaumLaFo(a); }
+
+constexpr const char* kErfassung = "&Erfassung";
+constexpr const char* kAuswertung = "A&uswertung";
+constexpr const char* kDruck = "&Druck";
+constexpr const char* kOptionen = "&Optionen";
+constexpr const char* kHilfe = "&Hilfe";
+template <int (App::*Methode)(const TBefehlsAufruf&)>
+constexpr TBefehlsFn<App> Mit = &TBefehlsHandler<App>::Mit<Methode>;
+constexpr auto NV = Mit<&App::NichtVerfuegbar>;
+
+// The module's commands, in the order of the project tree (the tree shows only with a gift
+// alternative: each of its rows asks for one), then the others.
+const TBefehl<App> kBefehle[] = {
+    {PalvornBefehl::Mantelbogen,
+     kErfassung,
+     "&Mantelbogen\tStrg+M",
+     "",
+     MitAlternative,
+     {{"Mantelbogen", MitAlternative}},
+     {1000, 1001},
+     true,
+     NV},
+    {PalvornBefehl::Steuerentlastungen,
+     kErfassung,
+     "Anlage S&teuerentlastungen\tStrg+T",
+     "Ctrl+T",
+     P13,
+     {{"§13A, §19A", MitAlternative}},
+     {1002},
+     true,
+     NV},
+    {ERBSNKBefehl::Betriebsvermoegen,
+     kErfassung,
+     "Anlage Betriebs&vermögen\tStrg+V",
+     "Ctrl+V",
+     BV,
+     {{"Betriebsvermögen", BaumBV}},
+     {1003},
+     true},
+    {ERBSNKBefehl::AUF, kErfassung, "Anlage A&UF zu BV\tStrg+U", "Ctrl+U", BV, {{"Anlage AUF", BaumBV}}, {1004}, true},
+    {ERBSNKBefehl::Anteilsbewertung,
+     kErfassung,
+     "Anlage &Anteilsbewertung\tStrg+A",
+     "Ctrl+A",
+     Kap,
+     {{"Anteilsbewertung", BaumKap}},
+     {1005},
+     true},
+    {ERBSNKBefehl::Grundbesitzwert,
+     kErfassung,
+     "&Feststellung des Grundbesitzwerts\tStrg+F",
+     "Ctrl+F",
+     Grundbesitz,
+     {{"Feststellung Grundbesitzwert", BaumGVOderLaFo}},
+     {1006},
+     true},
+    {ERBSNKBefehl::Grundstueckswert,
+     kErfassung,
+     "Anlage &Grundstückswert\tStrg+G",
+     "Ctrl+G",
+     GV,
+     {{"Grundstückswert", BaumGV}},
+     {1007},
+     true},
+    {ERBSNKBefehl::EinlageblattGrundstueckswert,
+     kErfassung,
+     "Einlageblatt G&rundstückswert\tStrg+R",
+     "Ctrl+R",
+     GV,
+     {{"Einlageblatt Grundstückswert", BaumGV}},
+     {1008},
+     true},
+    {ERBSNKBefehl::Ausstattungsbogen, nullptr, nullptr, "", GV, {{"Ausstattungsbogen", BaumGV}}, {1045}},
+    {ERBSNKBefehl::AusstattungsbogenNichtwohnen, nullptr, nullptr, "", GV, {{"Ausstattungsbogen Nichtwohnen", BaumGV}}, {1051}},
+    {ERBSNKBefehl::AusstattungsbogenSonstige, nullptr, nullptr, "", GV, {{"Ausstattungsbogen Sonstige", BaumGV}}, {1052}},
+    {ERBSNKBefehl::LaFoGrundbesitzwert,
+     kErfassung,
+     "Anlage &land- und forstw. Grundbesitzwert",
+     "",
+     LaFo,
+     {{"Land- und forstw. Grundbesitzwert", BaumLaFo}},
+     {1009},
+     true},
+    {ERBSNKBefehl::LaFoSondernutzungen,
+     kErfassung,
+     "Anlage land- und &forstw. Grundbesitzwert - Sondernutzungen",
+     "",
+     LaFo,
+     {{"Land- und forstw. Grundbesitzwert - Sondernutzungen", BaumLaFo}},
+     {1010},
+     true},
+    {ERBSNKBefehl::EinlageblattLaFo,
+     kErfassung,
+     "Einlageblatt land- und forstw. Grundbesitz&wert",
+     "",
+     LaFo,
+     {{"Einlageblatt Land- und forstw. Grundbesitzwert", BaumLaFo}},
+     {1011},
+     true},
+    {PalvornBefehl::Berechnung,
+     kAuswertung,
+     "&Berechnung\tStrg+B",
+     "Ctrl+B",
+     MitAlternative,
+     {{"Berechnung", MitAlternative}},
+     {1015, 1016},
+     false,
+     NV},
+    {PalvornBefehl::Formulardruck,
+     kDruck,
+     "&Formulare\tStrg+D",
+     "Ctrl+D",
+     MitAlternative,
+     {{"Formulardruck", MitAlternative}},
+     {1020, 1021},
+     false,
+     Mit<&App::BefehlFormulardruck>},
+    // Not in the tree.
+    {PalvornBefehl::SchenkungAuswahl, kErfassung, "Auswahl &Schenkung", "", Immer, {}, {1028}, false, Mit<&App::BefehlSchenkungAuswahl>},
+    {PalvornBefehl::Alternativen, kErfassung, "A&lternativen", "", MitAlternative, {}, {1012}, false, NV},
+    {PalvornBefehl::Steuerpflicht, kAuswertung, "Steuer&pflicht", "", MitAlternative, {}, {1014}, false, NV},
+    {PalvornBefehl::ErlaeuterungenExcel, kAuswertung, "Erläuterungen (Excel)", "", MitAlternative, {}, {1019}, false, NV},
+    {PalvornBefehl::ErlaeuterungenWord, kAuswertung, "&Erläuterungen (Winword)", "", MitAlternative, {}, {1017, 1018}, false, NV},
+    {PalvornBefehl::Abrechnungspositionen,
+     kAuswertung,
+     "&Erstellen Abrechnungspositionen",
+     "",
+     MitAlternative,
+     {},
+     {1026},
+     false,
+     Mit<&App::BefehlAuftrag>},
+    {PalvornBefehl::Gebuehrenvorschlag, kAuswertung, "&Gebührenvorschlag", "", nullptr, {}, {1027}, false, Mit<&App::BefehlAuftrag>},
+    {PalvornBefehl::Anlageblaetter, kDruck, "&Anlageblätter...", "", MitAlternative, {}, {1022}, false, Mit<&App::BefehlAuftrag>},
+    {PalvornBefehl::KanzleiMandant, kOptionen, "Kanzleiangaben (&Mandant)", "", nullptr, {}, {1023, 1024}, false, NV},
+    {PalvornBefehl::KanzleiProjekt, nullptr, "Kanzleiangaben (&Projekt)", "", nullptr, {}, {1025}, false, NV},
+    {PalvornBefehl::Stammdaten, nullptr, nullptr, "", MitAlternative, {}, {}, false, NV},
+    {PalvornBefehl::Hilfesuche, nullptr, nullptr, "", MitAlternative, {}, {}, false, NV},
+    {PalvornBefehl::Listenansicht, nullptr, nullptr, "", nullptr, {}, {}, false, Mit<&App::BefehlListenansicht>},
+    {PalvornBefehl::DokumenteSchliessen, nullptr, nullptr, "", nullptr, {}, {1013}, false, Mit<&App::BefehlDokumenteSchliessen>},
+    {PalvornBefehl::HilfeInhalt, kHilfe, "&Inhalt", "", MitAlternative, {}, {}, false, NV},
+    {PalvornBefehl::Hilfe, nullptr, nullptr, "", nullptr, {}, {}, false, NV},
+    // Work ids of their own.
+    {0, nullptr, nullptr, "", nullptr, {}, {1029}, false, Mit<&App::BefehlJobkette>},
+    {0, nullptr, nullptr, "", nullptr, {}, {1030}, false, Mit<&App::BefehlAuftrag>},
+    {0, nullptr, nullptr, "", nullptr, {}, {1053}, false, Mit<&App::BefehlRechtsstand>},
+    // Relief, exemption and counter-performance forms and the PDF instructions.
+    {0, nullptr, nullptr, "", nullptr, {}, {1036, 1037, 1046, 1049, 1054, 1039, 1040, 1041, 1042, 1043, 1044, 1048}, false, NV},
+};
+}  // namespace
+
+const TBefehlstabelle<SchenkMainApp>& SchenkMainApp::Befehle() {
+    static const TBefehlstabelle<SchenkMainApp> tabelle(kBefehle);
+    return tabelle;
+}
+
+TMenuResource SchenkMainApp::GetMenuResource(int id) {
+    if (id != kMenueErfassung) return {};
+    return Befehle().Menue();
+}
+
+int SchenkMainApp::NichtVerfuegbar(const TBefehlsAufruf&) {
+    AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
+    return kBefehlNichtVerfuegbar;
+}
+
+namespace {
+int HostErgebnis(int rc) {
+    if (rc == 0) return kBefehlAusgefuehrt;
+    return rc == kBefehlNichtVerfuegbar ? kBefehlNichtVerfuegbar : kBefehlFehlgeschlagen;
+}
+}  // namespace
+
+int SchenkMainApp::BefehlAuftrag(const TBefehlsAufruf& a) {
+    if (!GetHost()) return kBefehlFehlgeschlagen;
+    return HostErgebnis(GetHost()->StarteGlobalJob(BuildJobUrl(a.m_nId), 1));
+}
+
+// The forms are printed from what is saved: save first, then start the job.
+int SchenkMainApp::BefehlFormulardruck(const TBefehlsAufruf& a) {
+    if (DoProjektSpeichern(true) != 0) {
+        AfxMessageBox("Der Formulardruck wurde nicht gestartet: das Projekt konnte nicht gespeichert werden.\n" + GetStoreErrorText(),
+                      MB_OK | MB_ICONWARNING);
+        return kBefehlFehlgeschlagen;
+    }
+    return BefehlAuftrag(a);
+}
+
+int SchenkMainApp::BefehlJobkette(const TBefehlsAufruf&) {
+    if (GetSchenkStErklAlternative()) StarteGlobalJobMenu(1029, 0);
+    return kBefehlAusgefuehrt;
+}
+
+int SchenkMainApp::BefehlSchenkungAuswahl(const TBefehlsAufruf&) {
+    if (!m_pobjSchenkungProjekt) return kBefehlAusgefuehrt;
+    return ChangeSchenkung() == 0 ? kBefehlAusgefuehrt : kBefehlFehlgeschlagen;
+}
+
+int SchenkMainApp::BefehlRechtsstand(const TBefehlsAufruf& a) {
+    CPalvornRechtsstandDlg dlg(this);
+    dlg.DoModal();
+    PtStringCSet leer;
+    return ERBSNKApp::HandleWorkId(a.m_pMandant, a.m_pFrame, a.m_nId, a.m_pParams ? *a.m_pParams : leer);
+}
+
+int SchenkMainApp::BefehlAlternativen(const TBefehlsAufruf& a) { return NichtVerfuegbar(a); }
+
+int SchenkMainApp::BefehlListenansicht(const TBefehlsAufruf&) {
+    return HostErgebnis(GetHost() ? GetHost()->StartLMView(GetDatabase()) : 1);
+}
+
+int SchenkMainApp::BefehlDokumenteSchliessen(const TBefehlsAufruf&) {
+    CloseAllDocuments();
+    return kBefehlAusgefuehrt;
+}
+
+std::string SchenkMainApp::GetHilfeDateiName(SchenkStErklAlternative* a) const {
+    if (a && !a->m_SchenkungsDatum.IsEmpty() && a->m_SchenkungsDatum.GetYear() < 2009) return "SchenkSt.HLP";
+    return "SCHENK12.HLP";
+}
+
+std::string SchenkMainApp::GetJobIdViaMenuId(unsigned long menuId) {
+    switch (menuId) {
+        case 1030:
+        case 44445:
+            return "berechnung";
+        case 10053:
+            return "uebergabe gegenstandswerte";
+        case 10054:
+            return "gebuehrenvorschlag";
+        case 44444:
+            return "formulardruck";
+        case 45454:
+            return "anlageblaetterauswahl";
+        default:
+            return {};
+    }
+}
+
+int SchenkMainApp::HandleMainMenu(Mandant* mandant, CNMDIFrameWnd* frame, unsigned id) {
+    CResourceScope resources(GetModulInstance());
+    const TBefehl<SchenkMainApp>* b = Befehle().Befehl(id);
+    if (!b || !b->m_Handler) return ERBSNKApp::HandleMainMenu(mandant, frame, id);
+    return b->m_Handler(*this, {mandant, frame, id, nullptr});
+}
+
+int SchenkMainApp::HandleMainMenuUI(Mandant*, CNMDIFrameWnd*, unsigned id, CCmdUI* ui) { return Befehle().Enabling(*this, id, ui); }
+
+int SchenkMainApp::HandleWorkId(Mandant* mandant, CNMDIFrameWnd* frame, unsigned long workId, PtStringCSet& params) {
+    const TBefehl<SchenkMainApp>* b = workId >= kErsteWorkId && workId <= kLetzteWorkId ? Befehle().WorkId(workId) : nullptr;
+    if (!b) return ERBSNKApp::HandleWorkId(mandant, frame, workId, params);
+    if (b->m_nId != 0) return HandleMainMenu(mandant, frame, b->m_nId);
+    return b->m_Handler(*this, {mandant, frame, workId, &params});
+}
+
+CStTreeEntry* SchenkMainApp::GetTreeEntrys() {
+    const auto zeilen = Befehle().Baum(*this);
+    FreeTreeEntries();
+    m_pTreeEntries = new CStTreeEntry[zeilen.size() + 1];
+    for (size_t i = 0; i < zeilen.size(); ++i) m_pTreeEntries[i].SetEntry(zeilen[i].first, zeilen[i].second, 0);
+    CStTreeEntry leer;
+    m_pTreeEntries[zeilen.size()].SetEntry(leer.GetEntryId(), leer.GetEntryText(), leer.GetEntryParam());
+    return m_pTreeEntries;
+}
+
+// --- module messages ---
+
+PtString SchenkMainApp::AndererBeteiligterName() const {
+    if (!m_pProjekt || !m_pSchenkung) return PtString();
+    const int nr = m_pProjekt->m_MandantenNr;
+    if (nr == m_pSchenkung->m_MandantenNrSchenker) return m_pSchenkung->m_BeschenkterName;
+    if (nr == m_pSchenkung->m_MandantenNrBeschenkter) return m_pSchenkung->m_SchenkerName;
+    return PtString();
+}
+
+int SchenkMainApp::SetTBTextSchenkung() {
+    if (!m_bToolbarSchenkung || !GetHost()) return -1;
+    // The host shows the text in the field of the gift tool bar.
+    GetHost()->SetToolbar(std::string("Schenkung:") + AndererBeteiligterName().Str(), {92, 94});
+    return 0;
+}
+
+int SchenkMainApp::OnAppMessage(TAppMessage* message) {
+    if (!message) return 0;
+    switch (message->m_nId) {
+        case kMsgPersonGeaendert:
+        case kMsgFinanzamtGeaendert:
+            InsertMessage(message);
+            return 0;
+        case kMsgSchenkung:
+            return HandleSNKMessage(message);
+        default:
+            TModulDll::OnAppMessage(message);
+            return 0;
+    }
+}
+
+int SchenkMainApp::HandleSNKMessage(TAppMessage* message) {
+    if (!message) return -1;
+    // A set-up that failed is tried again with the next request (the cause may be gone).
+    int rc = 0;
+    if (!m_bInitialisiert) rc = InitMandantStructur(message->m_pMandant, kModulArt, kJahr, "Standard");
+    auto* info = static_cast<SchenkAnlagenInfo*>(message->m_pData);
+    if (message->m_nContext == 1 && info) {
+        if (SchenkStErklAlternative* a = GetSchenkStErklAlternative()) {
+            auto ja = [](int w) -> unsigned short { return (w & 1) != 0 ? 1 : 0; };
+            const bool ab2009 = a->DatumAbOderLeer(PtDate(2009, 1, 1));
+            const bool ab2007 = a->DatumAbOderLeer(PtDate(2007, 1, 1));
+            const bool form2012 = MatchVersion() >= 0 && ab2009;
+            if (form2012) info->m_w[18] = 1;
+            const unsigned short bv = ja(a->m_AnlageBV), kap = ja(a->m_AnlageKapAnteil), gv = ja(a->m_AnlageGV), lafo = ja(a->m_AnlageLaFo);
+            info->m_w[2] = info->m_w[3] = bv;
+            info->m_w[4] = kap;
+            info->m_w[5] = gv || lafo || (ab2007 && (bv || kap || a->m_objSetERBSNKBBW70.GetNum() > 0));
+            if (form2012 && ab2007) info->m_w[19] = 1;
+            for (int i = 6; i <= 10; ++i) info->m_w[i] = gv;
+            for (int i = 11; i <= 13; ++i) info->m_w[i] = lafo;
+            info->m_AlternativeName = m_pobjAlternative ? m_pobjAlternative->GetAlternativenBez() : PtString();
+            info->m_SchenkungsDatum = a->m_SchenkungsDatum;
+            info->m_Version = a->m_Version;
+            const unsigned short bvDa = bv || a->m_objSetERBSNKBV2009.GetNum() > 0;
+            for (int i = 14; i <= 16; ++i) info->m_w[i] = bvDa;
+            info->m_w[20] = bvDa;
+            info->m_w[17] = ja(a->m_AnlageFamilienheim);
+            // A share above 25 % makes the relief relevant (§ 13b Abs. 1 Nr. 3 ErbStG).
+            if (!info->m_w[20])
+                a->m_objSetERBSNKAktie.ReadEach([&](ERBSNKAktie& aktie) {
+                    if (aktie.m_Anteil > 25) info->m_w[20] = 1;
+                });
+        }
+        if (m_pProjekt && m_pSchenkung) {
+            const PtString name = AndererBeteiligterName();
+            if (!name.IsEmpty()) info->m_AndererBeteiligter = name;
+        }
+    }
+    message->m_pData = nullptr;
+    return rc;
+}
+
+int SchenkMainApp::FillCTMsgContextDataExchange(CTMsgContextDataExchange& exchange) {
+    for (TAppMessage* m : GetMessages()) {
+        if (!m || m->m_nSenderModulArt == kModulArt) continue;
+        if (m->m_nId == kMsgPersonGeaendert) exchange.m_bPersonGeaendert = true;
+        if (m->m_nId == kMsgFinanzamtGeaendert) exchange.m_bFinanzamtGeaendert = true;
+    }
+    return 0;
+}
+
+int SchenkMainApp::RemoveModDatExMessage() {
+    auto& list = GetMessages();
+    for (auto it = list.begin(); it != list.end();) {
+        TAppMessage* m = *it;
+        if (m && (m->m_nId == kMsgPersonGeaendert || m->m_nId == kMsgFinanzamtGeaendert)) {
+            // The queue owns what it holds.
+            it = list.erase(it);
+            delete m;
+        } else {
+            ++it;
+        }
+    }
+    return 0;
+}
+

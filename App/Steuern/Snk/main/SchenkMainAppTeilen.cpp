@@ -1,0 +1,422 @@
+// Gifts shared between clients: a gift is stored once, with its owner; the other party, when it
+// is a client of the open client database, holds a link. This unit reaches another client's gift
+// project, keeps owners and links consistent when a gift or a client's project goes, deletes a
+// client's gift project and copies the client's master data into the gift's person record.
+// Problems with other clients' projects go to the host's message queue and never stop the step.
+#include <string>
+
+#include "MandantenSchenkung.h"
+#include "SarvikMengen.h"
+#include "SchenkMainApp.h"
+#include "SchenkStErklAlternative.h"
+#include "SchenkungProjekt.h"
+#include "SteuerProjektStufen.h"
+#include "benvar/MessageQueue.h"
+#include "mfc/Trace.h"
+#include "tolvane/SteuernStoreList.h"
+
+namespace {
+using steuerprojekt::Aufgeben;
+using steuerprojekt::kLesen;
+using steuerprojekt::kSchreiben;
+constexpr int kEndeDerMenge = -2005;
+
+const char* const kNichtErreichbar =
+    "Es konnten nicht alle Schenkungen bearbeitet werden, da ein anderer Benutzer einen Mandanten, der ebenfalls an einer Schenkung "
+    "beteiligt ist, im Zugriff hat.";
+const char* const kNichtGefunden =
+    "Beim Löschen der Schenkung aus dem Mandanten wurde das SchenkungProjekt bzw. die Mandantenschenkung nicht gefunden.";
+
+void Meldung(const std::string& text, int level = 0) {
+    benvar::MessageQueue& q = benvar::GetMessageQueue();
+    q.SetLevel(level);
+    q << text << benvar::endl;
+}
+
+// Writes what the store list holds in one transaction; 0 or the code.
+int Speichere() {
+    const benvar::Status st = GetGlobalStoreList()->Store();
+    return st.ok() ? 0 : (st.code ? st.code : -1);
+}
+
+PtString FinanzamtName(Finanzamt& amt) {
+    PtString name1, name2;
+    amt.getNamen(name1, name2);
+    return name1;
+}
+
+// Stores another client's gift project, gives its write lock and reference back.
+int GibFremdesProjektZurueck(StFormularDimension*& projekt, SchenkungProjekt& rec) {
+    rec.StoreMap(1, 0);
+    const int rc = Speichere();
+    PtUnlockObject(projekt, kSchreiben);
+    Aufgeben(projekt, nullptr);
+    return rc;
+}
+}  // namespace
+
+int SchenkMainApp::SearchForSchenkungen(unsigned mandantenNr, StFormularDimension*& projekt) {
+    projekt = nullptr;
+    // Only clients of the open client database are reached (there are no user rights yet).
+    Mandant* mandant = mandantenNr != 0 ? dolmar::FindMandant(GetDatabase(), mandantenNr) : nullptr;
+    if (mandant) {
+        MandantVj* vj = nullptr;
+        MandantenProjekt* proj = nullptr;
+        GetMandantStructur(mandant, vj, proj, projekt);
+        // The current client's project is held already; the caller's unlock gives this lock back.
+        if (mandant == m_pobjMandant && projekt && PtLockObject(projekt, kSchreiben) != 0) Aufgeben(projekt, nullptr);
+        if (mandant != m_pobjMandant) {
+            Aufgeben(vj, &kLesen);
+            Aufgeben(proj, &kLesen);
+        } else {
+            Aufgeben(vj, nullptr);
+            Aufgeben(proj, nullptr);
+        }
+        mandant->Release(-1, -1);
+    }
+    if (!projekt && mandantenNr != 0) Meldung(kNichtErreichbar);
+    return 0;
+}
+
+int SchenkMainApp::RemoveNichtOwnerFromSchenkung(unsigned eigentuemer, unsigned mandantenNr, int schenkungsNr) {
+    StFormularDimension* projekt = nullptr;
+    SearchForSchenkungen(eigentuemer, projekt);
+    if (!projekt) {
+        Meldung(kNichtGefunden, 1);
+        return 0;
+    }
+    SchenkungProjekt rec(projekt, 1);
+    for (int i = 0;; ++i) {
+        StFormularDimension* o = nullptr;
+        if (sarvik::ElementObjekt(rec.m_odMandantenSchenkung, i, o) != 0) break;
+        MandantenSchenkung s(o, 1);
+        const bool diese = s.m_SchenkungsNr == schenkungsNr;
+        if (diese) {
+            if (s.m_MandantenNrSchenker == static_cast<int>(mandantenNr)) s.m_MandantenNrSchenker = 0;
+            if (s.m_MandantenNrBeschenkter == static_cast<int>(mandantenNr)) s.m_MandantenNrBeschenkter = 0;
+            s.StoreMap(1, 0);
+        }
+        o->Release(-1, -1);
+        if (diese) break;
+    }
+    if (const int rc = GibFremdesProjektZurueck(projekt, rec); rc != 0)
+        Meldung("Beim Löschen der Schenkung trat folgender Datenbankfehler auf: " + std::to_string(rc), 1);
+    return 0;
+}
+
+int SchenkMainApp::RemoveSchenkungFromNichtOwner(unsigned eigentuemer, unsigned anderer, int schenkungsNr) {
+    StFormularDimension* projekt = nullptr;
+    SearchForSchenkungen(anderer, projekt);
+    if (!projekt) {
+        Meldung(kNichtGefunden, 1);
+        return 0;
+    }
+    SchenkungProjekt rec(projekt, 1);
+    for (int i = 0;; ++i) {
+        LinkMandSchenk* link = nullptr;
+        const int rc = rec.m_objSetLinkMandSchenk.Get(link, i);
+        if (rc != 0) {
+            if (rc != kMapSetEnde) Meldung("Beim Löschen der Schenkung trat folgender Datenbankfehler auf: " + std::to_string(rc), 1);
+            break;
+        }
+        if (!link) continue;
+        if (link->Nennt(static_cast<int>(eigentuemer), schenkungsNr)) {
+            rec.m_objSetLinkMandSchenk.Delete();
+            break;
+        }
+        rec.m_objSetLinkMandSchenk.Unget(link);
+    }
+    if (const int rc = GibFremdesProjektZurueck(projekt, rec); rc != 0)
+        Meldung("Beim Löschen der Schenkung trat folgender Datenbankfehler auf: " + std::to_string(rc), 1);
+    return 0;
+}
+
+int SchenkMainApp::CanDeleteProjekt(Mandant* mandant) {
+    MandantVj* vj = nullptr;
+    MandantenProjekt* proj = nullptr;
+    StFormularDimension* projekt = nullptr;
+    GetMandantStructur(mandant, vj, proj, projekt);
+    const bool fremd = mandant != m_pobjMandant;
+    Aufgeben(vj, fremd ? &kLesen : nullptr);
+    Aufgeben(proj, fremd ? &kLesen : nullptr);
+    if (!projekt) return 0;
+    const unsigned nr = mandant ? mandant->Getm_MandantenNr() : 0;
+    int ergebnis = 0;
+    {
+        SchenkungProjekt rec(projekt, 1);
+        // Foreign gifts no longer name the client.
+        ergebnis = rec.m_objSetLinkMandSchenk.ReadEach([&](LinkMandSchenk& link) {
+            RemoveNichtOwnerFromSchenkung(static_cast<unsigned>(link.m_MandantenNrEigentuemer), nr, link.m_SchenkungsNr);
+        });
+        // The other parties no longer link to gifts that go with this project.
+        for (int i = 0;; ++i) {
+            StFormularDimension* o = nullptr;
+            if (sarvik::ElementObjekt(rec.m_odMandantenSchenkung, i, o) != 0) break;
+            {
+                MandantenSchenkung s(o, 1);
+                const int anderer = s.AndererBeteiligter(static_cast<int>(nr));
+                if (anderer != 0) RemoveSchenkungFromNichtOwner(nr, static_cast<unsigned>(anderer), s.m_SchenkungsNr);
+            }
+            o->Release(-1, -1);
+        }
+    }
+    if (fremd) PtUnlockObject(projekt, kSchreiben);
+    Aufgeben(projekt, nullptr);
+    return ergebnis == kEndeDerMenge ? 0 : ergebnis;
+}
+
+int SchenkMainApp::DeleteGGW(SchenkungProjekt& projekt, int eigentuemer, int schenkungsNr) {
+    // Exactly the values whose owner record names this gift; the owner records go with them.
+    PtBase* db = GetObjectBase(projekt.GetObject());
+    if (!db) return -1;
+    for (int i = projekt.m_odProjektGGW.GetNum() - 1; i >= 0; --i) {
+        SchenkGGW* g = nullptr;
+        const int rc = projekt.m_odProjektGGW.Get(g, i);
+        if (rc != 0) return rc;
+        if (!g) continue;
+        if (!g->GehoertZu(eigentuemer, schenkungsNr)) {
+            projekt.m_odProjektGGW.Unget(g);
+            continue;
+        }
+        PtObject* wert = nullptr;
+        if (g->m_ProjektGGW != 0) {
+            const benvar::Status st = db->Fetch(g->m_ProjektGGW, wert);
+            if (!st.ok()) return st.code ? st.code : kMapSetLesefehler;
+            if (wert) db->Delete(wert);
+        }
+        const int del = projekt.m_odProjektGGW.Delete();
+        if (del != 0) return del;
+    }
+    return 0;
+}
+
+int SchenkMainApp::LoescheSchenkung(MandantenSchenkung& schenkung, bool eigene) {
+    if (!m_pProjekt || !m_pobjSchenkungProjekt) return -1;
+    StFormularDimension* objekt = schenkung.GetObject();
+    // The current gift goes only when every document closes; otherwise nothing changes.
+    if (objekt == m_pobjSchenkung) {
+        if (!CloseAllDocuments()) {
+            ShowError("Die Schenkung wird noch in einem geöffneten Dokument bearbeitet und wurde nicht gelöscht.", 0, 0x30);
+            return -1;
+        }
+        DeInitMandantenSchenkung();
+    }
+    const int eigentuemer = schenkung.m_MandantenNrEigentuemer, nr = schenkung.m_SchenkungsNr;
+    const int mandant = m_pProjekt->m_MandantenNr;
+    if (!eigene) {
+        // A linked gift belongs to its owner: the client gives up its link only.
+        for (int i = 0;; ++i) {
+            LinkMandSchenk* link = nullptr;
+            if (m_pProjekt->m_objSetLinkMandSchenk.Get(link, i) != 0) break;
+            if (!link) continue;
+            if (link->Nennt(eigentuemer, nr)) {
+                m_pProjekt->m_objSetLinkMandSchenk.Delete();
+                break;
+            }
+            m_pProjekt->m_objSetLinkMandSchenk.Unget(link);
+        }
+        // The gift no longer names this client.
+        if (schenkung.m_MandantenNrSchenker == mandant) schenkung.m_MandantenNrSchenker = 0;
+        if (schenkung.m_MandantenNrBeschenkter == mandant) schenkung.m_MandantenNrBeschenkter = 0;
+        StFormularDimension* eigner = nullptr;
+        SearchForSchenkungen(static_cast<unsigned>(eigentuemer), eigner);
+        if (eigner) {
+            schenkung.StoreMap(0, 0);
+            PtUnlockObject(eigner, kSchreiben);
+            Aufgeben(eigner, nullptr);
+        }
+        m_pProjekt->StoreMap(1, 0);
+        return Speichere();
+    }
+    // The client's own gift: the other party's link goes, then the gift with its fee values,
+    // its alternatives and all they hold, in one transaction.
+    const int anderer = schenkung.AndererBeteiligter(mandant);
+    if (anderer != 0) RemoveSchenkungFromNichtOwner(static_cast<unsigned>(mandant), static_cast<unsigned>(anderer), nr);
+    int rc = DeleteGGW(*m_pProjekt, eigentuemer, nr);
+    if (rc != 0) return rc;
+    sarvik::EntferneObjekt(m_pProjekt->m_odMandantenSchenkung, objekt->GetOid());
+    m_pProjekt->StoreMap(1, 0);
+    const benvar::Status del = objekt->GetBase()->Delete(objekt);
+    if (!del.ok()) return del.code ? del.code : -1;
+    return Speichere();
+}
+
+int SchenkMainApp::OnDeleteMandant(PtObjectSet*, Mandant* mandant) {
+    GetGlobalStoreList()->Store();
+    const int rc = CanDeleteProjekt(mandant);
+    if (rc != 0) return rc;
+    if (!mandant || !mandant->GetBase()) return 0;
+    // The client's gift project goes with the client.
+    MandantenProjektQuery query;
+    query.Setm_Projekt(kModulArt);
+    MandantenProjektIndirectCSet hits;
+    if (query.Run(mandant, hits) != 0) return 0;
+    for (int i = 0; i < hits.GetNum(); ++i) {
+        MandantenProjekt* projekt = nullptr;
+        if (hits.Get(projekt, i) != 0) continue;
+        if (projekt == m_pobjMandantenProjekt) DeInitProjekt();
+        mandant->GetProjektSet().RemoveOid(projekt->GetOid());
+        projekt->Release(-1, -1);
+        mandant->GetBase()->Delete(projekt);
+    }
+    mandant->MarkDirty();
+    return mandant->Store();
+}
+
+int SchenkMainApp::CopyBasisToSchenkMandant() {
+    SchenkPerson* person = nullptr;
+    if (m_pSchenkung && m_pAlternative && m_pProjekt) {
+        if (m_pSchenkung->m_MandantenNrSchenker == m_pProjekt->m_MandantenNr)
+            person = m_pAlternative->m_pobjSchenker;
+        else if (m_pSchenkung->m_MandantenNrBeschenkter == m_pProjekt->m_MandantenNr)
+            person = m_pAlternative->m_pobjBeschenkter;
+    }
+    if (!person) {
+        ShowError("Daten wurden nicht korrekt aus den Mandantenstammdaten übernommen!", 0, 0x30);
+        return 1;
+    }
+    // A record filled once is not overwritten.
+    if (person->m_PersonAuswahl == -1) {
+        person->m_PersonAuswahl = 0;
+        CopyBasisToSchenkPersonenMandant(person);
+        CopyBasisToSchenkFinanzamt(person);
+    }
+    return 0;
+}
+
+int SchenkMainApp::CopyBasisToSchenkPersonenMandant(SchenkPerson* person) {
+    if (!person || !m_pobjPersonenMandant || !m_pProjekt || !m_pAlternative) return 1;
+    PtString strasse, postfach, plz, ort, land, zusatz;
+    if (m_pobjPersonenMandant->getAnschrift(1, strasse, postfach, plz, ort, land, zusatz) == 0) {
+        person->m_Strasse = strasse;
+        person->m_Postfach = postfach;
+        person->m_PLZ = plz;
+        person->m_Ort = ort;
+    }
+    Person* p = nullptr;
+    if (m_pobjPersonenMandant->GetPerson(p) == 0) {
+        person->m_Geburtstag = p->m_Geburtsdatum;
+        person->m_Identifikationsnummer = p->m_SteuerID;
+        p->Release(-1, -1);
+    }
+    person->StoreMap(0, 0);
+    return 0;
+}
+
+int SchenkMainApp::CopyBasisToSchenkFinanzamt(SchenkPerson* person) {
+    if (!m_pobjMandant || !m_pProjekt || !person) return 1;
+    m_pProjekt->m_FinanzamtID = PtString();
+    m_pProjekt->m_FinanzamtName = PtString();
+    Finanzamt* amt = nullptr;
+    PtBase* stamm = GetStammBase();
+    if (stamm && GetDolmarTools()->Getm_objHauptfinanzamt(stamm, m_pobjMandant, amt) == 0 && amt) {
+        m_pProjekt->m_FinanzamtID = amt->getFinanzamtsNummer();
+        m_pProjekt->m_FinanzamtName = FinanzamtName(*amt);
+        person->m_FinanzamtID = m_pProjekt->m_FinanzamtID;
+        person->m_Finanzamt = m_pProjekt->m_FinanzamtName;
+        person->m_Steuernummer = m_pobjMandant->Getm_SteuerNr();
+        if (m_pAlternative) {
+            m_pAlternative->m_Finanzamt = m_pProjekt->m_FinanzamtName;
+            m_pAlternative->m_FinanzamtID = m_pProjekt->m_FinanzamtID;
+        }
+        amt->Release(-1, -1);
+    }
+    // A separate tax office for inheritance and gift tax takes the declaration's place.
+    const PtString abw = m_pobjMandant->GetAbwErbStFinanzamtID();
+    Finanzamt* abwAmt = nullptr;
+    if (stamm && !abw.IsEmpty() && !(abw == "0") && GetDolmarTools()->GetFinanzamt(stamm, abw, abwAmt) == 0 && abwAmt) {
+        if (m_pAlternative) {
+            m_pAlternative->m_Finanzamt = FinanzamtName(*abwAmt);
+            m_pAlternative->m_FinanzamtID = abw;
+        }
+        abwAmt->Release(-1, -1);
+    }
+    person->StoreMap(0, 0);
+    m_pProjekt->StoreMap(0, 0);
+    if (m_pAlternative) m_pAlternative->StoreMap(0, 0);
+    return 0;
+}
+
+// Deletes the client's gift project: its alternatives first, then the gift project, then the
+// client project when nothing else is left in it, all in one store-list transaction.
+extern "C" __attribute__((visibility("default"))) int DeleteSchenk(Mandant* mandant, PtObjectSet* /*set*/) {
+    if (!mandant || !mandant->GetBase()) return 0;
+    PtBase* db = mandant->GetBase();
+    MandantenProjektQuery query;
+    query.Setm_Projekt(SchenkMainApp::kModulArt);
+    MandantenProjektIndirectCSet hits;
+    int rc = query.Run(mandant, hits);
+    if (rc != 0 || hits.GetNum() == 0) return rc;
+    MandantenProjekt* projekt = nullptr;
+    if ((rc = hits.Get(projekt, 0)) != 0) return rc;
+    std::vector<PtObject*> loeschen;
+    bool andere = false;
+    StFormularDimension* jahr0 = nullptr;
+    for (int i = 0; i < projekt->GetProjektVjSet().GetNum(); ++i) {
+        PtObject* o = nullptr;
+        const benvar::Status st = db->Fetch(projekt->GetProjektVjSet().GetOidAt(i), o);
+        if (!st.ok()) {
+            projekt->Release(-1, -1);
+            return st.code ? st.code : kMapSetLesefehler;
+        }
+        StFormularDimension* dim = AsDimension(o);
+        if (!dim) {
+            andere = true;
+            continue;
+        }
+        SchenkungProjekt probe(dim, 1);
+        if (!jahr0 && (probe.m_Vj == "0" || probe.m_Vj.IsEmpty()))
+            jahr0 = dim;
+        else
+            andere = true;
+    }
+    if (jahr0) {
+        // Every gift's alternatives before the project year that owns them (its delete takes
+        // what it owns); all deletes wait for the one commit.
+        SchenkungProjekt rec(jahr0, 1);
+        for (int i = 0;; ++i) {
+            StFormularDimension* g = nullptr;
+            if (sarvik::ElementObjekt(rec.m_odMandantenSchenkung, i, g) != 0) break;
+            MandantenSchenkung s(g, 1);
+            for (int k = 0;; ++k) {
+                StFormularDimension* a = nullptr;
+                if (sarvik::ElementObjekt(s.m_objSetAlternativen, k, a) != 0) break;
+                loeschen.push_back(a);
+                a->Release(-1, -1);
+            }
+            g->Release(-1, -1);
+        }
+        loeschen.push_back(jahr0);
+        projekt->GetProjektVjSet().RemoveOid(jahr0->GetOid());
+        projekt->MarkDirty();
+    }
+    if (!andere) {
+        mandant->GetProjektSet().RemoveOid(projekt->GetOid());
+        mandant->MarkDirty();
+        loeschen.push_back(projekt);
+    }
+    std::vector<PtObject*> geloescht;
+    benvar::Status st;
+    for (PtObject* o : loeschen) {
+        std::vector<PtObject*> teil;
+        st = db->ReadOwned(o, &teil);
+        if (st.ok()) st = db->Delete(o);
+        if (!st.ok()) break;
+        geloescht.insert(geloescht.end(), teil.begin(), teil.end());
+        geloescht.push_back(o);
+    }
+    if (st.ok()) {
+        std::vector<PtObject*> schreiben{mandant};
+        if (andere) schreiben.push_back(projekt);
+        st = db->Commit(schreiben);
+    }
+    SteuTrace(std::string("pMProj->Delete ") + std::to_string(st.code));
+    if (!st.ok()) {
+        // All or nothing: the deletes are taken back and the lists are as they were.
+        db->Undelete(geloescht);
+        if (jahr0) projekt->GetProjektVjSet().Append(jahr0);
+        if (!andere) mandant->GetProjektSet().Append(projekt);
+    }
+    projekt->Release(-1, -1);
+    return st.ok() ? 0 : (st.code ? st.code : -1);
+}

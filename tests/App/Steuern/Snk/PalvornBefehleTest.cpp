@@ -1,0 +1,211 @@
+// The gift module's command table, each behaviour as one table: enabling by the annex flags and
+// the gift date, the work ids and the commands they run, the job address, the project tree by the
+// annex flags, and the host's request 11000.
+#include "PalvornBefehlIds.h"
+#include "PalvornFixture.h"
+#include "PalvornJobs.h"
+#include "morvane/CStTreeEntry.h"
+#include "morvane/TAppMessage.h"
+
+namespace {
+
+constexpr int J = 1, N = 16;  // annex chosen, not chosen
+
+struct Anlagen {
+    int lafo = N, gv = N, bv = N, kap = N;
+    PtDate datum;
+};
+
+class PalvornBefehle : public PalvornTest {
+protected:
+    SchenkMainApp* Mit(const Anlagen& a) {
+        SchenkMainApp* app = m_pApp && m_pApp->GetSchenkStErklAlternative() ? m_pApp : Activated();
+        SchenkStErklAlternative* alt = app->GetSchenkStErklAlternative();
+        alt->m_AnlageLaFo = a.lafo;
+        alt->m_AnlageGV = a.gv;
+        alt->m_AnlageBV = a.bv;
+        alt->m_AnlageKapAnteil = a.kap;
+        alt->m_SchenkungsDatum = a.datum;
+        return app;
+    }
+    // 1 enabled, 0 disabled, -1 left to the host.
+    int Zustand(SchenkMainApp& app, unsigned id) {
+        CCmdUI ui(id);
+        if (app.HandleMainMenuUI(Client(), nullptr, id, &ui) != 0) return -1;
+        return ui.m_bEnabled ? 1 : 0;
+    }
+};
+
+TEST_F(PalvornBefehle, EnablingByAnnexFlagsAndGiftDate) {
+    const struct {
+        const char* fall;
+        Anlagen a;
+        unsigned id;
+        int erwartet;
+    } faelle[] = {
+        {"Auswahl immer", {}, 94, 1},
+        {"Mantelbogen mit Alternative", {}, 10201, 1},
+        {"Steuerentlastung ohne Anlage", {}, 10259, 0},
+        {"Steuerentlastung mit BV", {N, N, J, N}, 10259, 1},
+        {"BV", {N, N, J, N}, 30221, 1},
+        {"AUF ohne BV", {N, J, N, N}, 30231, 0},
+        {"Anteile", {N, N, N, J}, 30241, 1},
+        {"Grundbesitz nur BV 31.12.2006", {N, N, J, N, PtDate(2006, 12, 31)}, 30251, 0},
+        {"Grundbesitz nur BV 1.1.2007", {N, N, J, N, PtDate(2007, 1, 1)}, 30251, 1},
+        {"Grundbesitz nur BV ohne Datum", {N, N, J, N}, 30251, 1},
+        {"Grundbesitz GV 2006", {N, J, N, N, PtDate(2006, 12, 31)}, 30251, 1},
+        {"Grundstueckswert", {N, J, N, N}, 30253, 1},
+        {"Ausstattungsbogen ohne GV", {J, N, N, N}, 30262, 0},
+        {"LaFo", {J, N, N, N}, 30258, 1},
+        {"Gebuehrenvorschlag: Host", {}, 10054, -1},
+        {"Kanzlei Mandant: Host", {}, 32916, -1},
+    };
+    for (const auto& f : faelle) {
+        SchenkMainApp* app = Mit(f.a);
+        EXPECT_EQ(Zustand(*app, f.id), f.erwartet) << f.fall;
+    }
+}
+
+TEST_F(PalvornBefehle, WithoutAlternativeOnlyTheGiftChoiceIsEnabled) {
+    PalvornSkript::s_Aktion = Wahl::Nichts;  // no gift chosen: no alternative
+    SchenkMainApp* app = Activated();
+    ASSERT_EQ(app->GetSchenkStErklAlternative(), nullptr);
+    for (unsigned id : {10201u, 10259u, 30221u, 30251u, 44444u, 44445u, 45451u}) EXPECT_EQ(Zustand(*app, id), 0) << id;
+    EXPECT_EQ(Zustand(*app, 94), 1);
+    CStTreeEntry* baum = app->GetTreeEntrys();
+    EXPECT_EQ(baum[0].GetEntryId(), 0) << "only the terminating entry";
+}
+
+// Work ids reach their command; the job address carries client, kind 24, year 0 and the command.
+TEST_F(PalvornBefehle, WorkIdsAndTheJobAddress) {
+    SchenkMainApp* app = Mit({});
+    const struct {
+        unsigned long workId;
+        std::string url;  // the job started, or "" for none
+    } faelle[] = {
+        {1030, "varnel-job://jk?mandant=4711?prjid=24?vj=0?menuid=1030"},
+        {1026, "varnel-job://jk?mandant=4711?prjid=24?vj=0?menuid=10053"},
+        {1027, "varnel-job://jk?mandant=4711?prjid=24?vj=0?menuid=10054"},
+        {1022, "varnel-job://jk?mandant=4711?prjid=24?vj=0?menuid=45454"},
+        {1020, "varnel-job://jk?mandant=4711?prjid=24?vj=0?menuid=44444"},
+        {1029, "varnel-job://jk?mandant=4711?prjid=24?vj=0?menuid=1029"},
+    };
+    for (const auto& f : faelle) {
+        m_Host.m_Jobs.clear();
+        PtStringCSet params;
+        app->HandleWorkId(Client(), nullptr, f.workId, params);
+        ASSERT_EQ(m_Host.m_Jobs.size(), 1u) << f.workId;
+        EXPECT_EQ(m_Host.m_Jobs[0], f.url);
+    }
+    const struct {
+        unsigned long workId;
+        unsigned id;
+    } zuordnung[] = {{1000, 10201}, {1001, 10201}, {1002, 10259}, {1006, 30251}, {1014, 10445}, {1016, 44445},
+                     {1019, 44446}, {1023, 32916}, {1025, 32932}, {1028, 94},    {1045, 30262}, {1052, 30264}};
+    for (const auto& z : zuordnung) {
+        const TBefehl<SchenkMainApp>* b = SchenkMainApp::Befehle().WorkId(z.workId);
+        ASSERT_NE(b, nullptr) << z.workId;
+        EXPECT_EQ(b->m_nId, z.id) << z.workId;
+    }
+    EXPECT_EQ(app->GetJobIdViaMenuId(1030), "berechnung");
+    EXPECT_EQ(app->GetJobIdViaMenuId(45454), "anlageblaetterauswahl");
+    EXPECT_EQ(app->GetJobIdViaMenuId(1), "");
+}
+
+// The tree follows the annex flags (equal to 1).
+TEST_F(PalvornBefehle, TreeRowsByAnnexFlags) {
+    const struct {
+        Anlagen a;
+        std::vector<int> ids;
+    } faelle[] = {
+        {{J, J, N, N}, {10201, 10259, 30251, 30253, 30255, 30262, 30263, 30264, 30256, 30258, 30260, 44445, 44444}},
+        {{N, N, J, N}, {10201, 10259, 30221, 30231, 44445, 44444}},
+        {{N, N, N, J}, {10201, 10259, 30241, 44445, 44444}},
+        {{}, {10201, 10259, 44445, 44444}},
+    };
+    for (const auto& f : faelle) {
+        SchenkMainApp* app = Mit(f.a);
+        CStTreeEntry* baum = app->GetTreeEntrys();
+        std::vector<int> ids;
+        for (int i = 0; baum[i].GetEntryId() != 0; ++i) ids.push_back(baum[i].GetEntryId());
+        EXPECT_EQ(ids, f.ids);
+    }
+}
+
+// The host's request 11000: the separate-determination word by the gift date, the relief word
+// by a share above 25 %, the other party's name.
+TEST_F(PalvornBefehle, RequestAboutTheGift) {
+    const struct {
+        Anlagen a;
+        double anteil;
+        unsigned short feststellung, relevant;
+    } faelle[] = {
+        {{N, N, J, N, PtDate(2006, 12, 31)}, 0, 0, 1},
+        {{N, N, J, N, PtDate(2007, 1, 1)}, 0, 1, 1},
+        {{N, N, N, N, PtDate(2010, 1, 1)}, 25, 0, 0},
+        {{N, N, N, N, PtDate(2010, 1, 1)}, 25.01, 0, 1},
+    };
+    for (const auto& f : faelle) {
+        SchenkMainApp* app = Mit(f.a);
+        SchenkStErklAlternative* alt = app->GetSchenkStErklAlternative();
+        while (alt->m_objSetERBSNKAktie.GetNum() > 0) {
+            ERBSNKAktie* x = nullptr;
+            alt->m_objSetERBSNKAktie.Get(x, 0);
+            alt->m_objSetERBSNKAktie.Delete();
+        }
+        if (f.anteil > 0) alt->m_objSetERBSNKAktie.AddNew()->m_Anteil = f.anteil;
+        app->GetMandantenSchenkung()->m_BeschenkterName = "Kind";
+        SchenkAnlagenInfo info;
+        TAppMessage m;
+        m.m_nId = SchenkMainApp::kMsgSchenkung;
+        m.m_nContext = 1;
+        m.m_pData = &info;
+        m.m_pMandant = Client();
+        EXPECT_EQ(app->OnAppMessage(&m), 0);
+        EXPECT_EQ(m.m_pData, nullptr);
+        EXPECT_EQ(info.m_w[5], f.feststellung) << f.a.datum.GetYear();
+        EXPECT_EQ(info.m_w[20], f.relevant) << f.anteil;
+        EXPECT_EQ(info.m_AndererBeteiligter.Str(), "Kind");
+        EXPECT_EQ(info.m_AlternativeName.Str(), "Standard");
+    }
+}
+
+}  // namespace
+
+namespace {
+// The job factory by the host's address; its jobs and their managers.
+TEST_F(PalvornBefehle, JobFactoryOnTheSharedJobs) {
+    SchenkMainApp* app = Mit({});
+    const struct {
+        const char* url;
+        int art;
+    } arten[] = {{"varnel-jobkette://x", 2}, {"varnel-job://jk?mandant=4711", 1}, {"andere://", 0}};
+    for (const auto& a : arten) {
+        auto f = app->GetGUIObject(a.url, "");
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->GetArt(), a.art) << a.url;
+        EXPECT_EQ(f->GetModulArt(), 24);
+    }
+    EXPECT_EQ(app->GetGUIObject("varnel-job://x?woid=1029?page=0", "VorgangFeinsteuerungPage"), nullptr);
+    auto f = app->GetGUIObject("varnel-job://jk", "");
+    EXPECT_EQ(f->LoadJOBs().size(), 5u);
+    EXPECT_EQ(f->GetJobIdViaMenuId(1030), "berechnung");
+    EXPECT_EQ(f->GetJobIdViaMenuId(10053), "uebergabe gegenstandswerte");
+
+    // The calculation job: its settings read back as written, the single computations as none.
+    BOXMLItem item("auswertung");
+    item.SetParam("name", "berechnung");
+    item.SetParam("exemplare", "2");
+    item.SetParam("einzelberechnung", "1;2");
+    auto* calc = dynamic_cast<CQuemJKCalcPropManager*>(f->getPropManager(&item));
+    ASSERT_NE(calc, nullptr);
+    CQuemJKCalcUserData daten;
+    calc->GetUserData(daten);
+    EXPECT_EQ(daten.m_nExemplare, 2);
+    EXPECT_TRUE(daten.m_Einzelberechnung.empty());
+    JK_JobStartParam p;
+    EXPECT_EQ(calc->StartJob(p), -1);
+    ASSERT_EQ(p.m_Meldungen.size(), 1u);
+    EXPECT_NE(p.m_Meldungen[0].find("noch nicht verfügbar"), std::string::npos);
+}
+}  // namespace

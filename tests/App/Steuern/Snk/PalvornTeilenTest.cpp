@@ -1,0 +1,241 @@
+// Gifts shared between clients, as one table: a gift stored with its owner (client 4711), linked
+// from the other party when it is a client (12); deleting the owner's or the linked client's
+// project, deleting the gift by the owner and by the other party, a party that is no client and
+// one that cannot be reached. Then the numbering of copies and a store that fails.
+#include <functional>
+
+#include "FaultyStorage.h"
+#include "PalvornFixture.h"
+#include "SarvikMengen.h"
+#include "SteuerProjektStufen.h"
+#include "benvar/MessageQueue.h"
+
+namespace {
+
+// A document whose user does not let it close (the save question answered with Cancel).
+class SperrigesDokument : public CDocument {
+public:
+    const char* GetRuntimeClassName() const override { return "CPalvornSt1Document"; }
+    bool SaveModified() override { return false; }
+};
+
+// A gift of the current client's project with its number and parties (0: no client).
+MandantenSchenkung* NeueSchenkung(SchenkMainApp& app, int nr, int schenker, int beschenkter) {
+    SchenkungProjekt* p = app.GetSchenkungProjekt();
+    MandantenSchenkung* s = p->m_odMandantenSchenkung.AddNew();
+    s->m_SchenkungsNr = nr;
+    s->m_MandantenNrEigentuemer = p->m_MandantenNr;
+    s->m_MandantenNrSchenker = schenker;
+    s->m_MandantenNrBeschenkter = beschenkter;
+    s->m_BeschenkterName = "Kind";
+    s->StoreMap(1, 0);
+    p->StoreMap(1, 0);
+    return s;
+}
+
+// The gift project of client `nr` as the module reaches another client's (write-locked), read
+// by `fn`, stored and given back.
+void MitProjekt(SchenkMainApp& app, unsigned nr, const std::function<void(SchenkungProjekt&)>& fn) {
+    StFormularDimension* o = nullptr;
+    app.SearchForSchenkungen(nr, o);
+    ASSERT_NE(o, nullptr);
+    {
+        SchenkungProjekt p(o, 1);
+        fn(p);
+        p.StoreMap(1, 0);
+    }
+    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    PtUnlockObject(o, steuerprojekt::kSchreiben);
+    o->Release(-1, -1);
+}
+
+int Links(SchenkMainApp& app, unsigned nr) {
+    int n = -1;
+    MitProjekt(app, nr, [&](SchenkungProjekt& p) { n = p.m_objSetLinkMandSchenk.GetNum(); });
+    return n;
+}
+
+// Party numbers of gift `nr` in client 4711's project (-1 -1 when it is gone).
+std::pair<int, int> Parteien(SchenkMainApp& app, int nr) {
+    std::pair<int, int> r{-1, -1};
+    MitProjekt(app, 4711, [&](SchenkungProjekt& p) {
+        p.m_odMandantenSchenkung.ReadEach([&](MandantenSchenkung& s) {
+            if (s.m_SchenkungsNr == nr) r = {s.m_MandantenNrSchenker, s.m_MandantenNrBeschenkter};
+        });
+    });
+    return r;
+}
+
+struct Teilenfall {
+    const char* name;
+    int beschenkter;  // the other party of gift 2 (12 a client, 0 none, 999 unreachable)
+    std::function<void(PalvornTest&, SchenkMainApp&)> tun;
+    int linksBei12;                // links left in client 12's project
+    std::pair<int, int> parteien;  // donor and recipient of gift 2 afterwards (-1: gone)
+    bool warnung;                  // the message queue says a client could not be reached
+};
+
+class PalvornTeilen : public PalvornTest, public ::testing::WithParamInterface<Teilenfall> {
+public:
+    using PalvornTest::Activated;
+    using PalvornTest::Client;
+};
+
+const Teilenfall kFaelle[] = {
+    {"EigentuemerGeloescht",
+     12,
+     [](PalvornTest& t, SchenkMainApp& app) { app.CanDeleteProjekt(static_cast<PalvornTeilen&>(t).Client(4711)); },
+     0,
+     {4711, 12},
+     false},
+    {"EigentuemerGeloeschtOhneMandant",
+     0,
+     [](PalvornTest& t, SchenkMainApp& app) { app.CanDeleteProjekt(static_cast<PalvornTeilen&>(t).Client(4711)); },
+     1,
+     {4711, 0},
+     false},
+    {"VerknuepfterMandantGeloescht",
+     12,
+     [](PalvornTest& t, SchenkMainApp& app) { app.CanDeleteProjekt(static_cast<PalvornTeilen&>(t).Client(12)); },
+     1,
+     {4711, 0},
+     false},
+    {"VomEigentuemerGeloescht",
+     12,
+     [](PalvornTest&, SchenkMainApp& app) {
+         auto s = app.GetSchenkungProjekt()->m_odMandantenSchenkung.Fetch(1);
+         ASSERT_TRUE(s);
+         ASSERT_EQ(app.LoescheSchenkung(*s, true), 0);
+     },
+     0,
+     {-1, -1},
+     false},
+    {"VomNichtEigentuemerGeloescht",
+     12,
+     [](PalvornTest& t, SchenkMainApp&) {
+         // Client 12 deletes the gift it is linked to: only its link goes.
+         SchenkMainApp* zwoelf = static_cast<PalvornTeilen&>(t).Activated(12);
+         StFormularDimension* o = nullptr;
+         zwoelf->SearchForSchenkungen(4711, o);
+         ASSERT_NE(o, nullptr);
+         {
+             SchenkungProjekt eigner(o, 1);
+             StFormularDimension* g = nullptr;
+             ASSERT_EQ(sarvik::ElementObjekt(eigner.m_odMandantenSchenkung, 1, g), 0);
+             MandantenSchenkung s(g, 1);
+             ASSERT_EQ(zwoelf->LoescheSchenkung(s, false), 0);
+             g->Release(-1, -1);
+         }
+         PtUnlockObject(o, steuerprojekt::kSchreiben);
+         o->Release(-1, -1);
+     },
+     0,
+     {4711, 0},
+     false},
+    {"MandantNichtErreichbar",
+     999,
+     [](PalvornTest& t, SchenkMainApp& app) { app.CanDeleteProjekt(static_cast<PalvornTeilen&>(t).Client(4711)); },
+     1,
+     {4711, 999},
+     true},
+};
+
+TEST_P(PalvornTeilen, OwnersAndLinksStayConsistent) {
+    const Teilenfall& f = GetParam();
+    SchenkMainApp* app = Activated();  // makes gift 1, owned by 4711 as donor
+    ASSERT_EQ(app->IsInitialisiert(), 1);
+    NeueSchenkung(*app, 2, 4711, f.beschenkter);
+    // Client 12's project links to the gift (as the person dialog makes it).
+    MitProjekt(*app, 12, [](SchenkungProjekt& p) {
+        LinkMandSchenk* l = p.m_objSetLinkMandSchenk.AddNew();
+        l->m_MandantenNrEigentuemer = 4711;
+        l->m_SchenkungsNr = 2;
+    });
+    ASSERT_EQ(app->DoProjektSpeichern(true), 0);
+    benvar::GetMessageQueue().Clear();
+    f.tun(*this, *app);
+    SchenkMainApp* pruefer = NewApp();
+    EXPECT_EQ(Links(*pruefer, 12), f.linksBei12);
+    EXPECT_EQ(Parteien(*pruefer, 2), f.parteien);
+    bool warnung = false;
+    for (const auto& l : benvar::GetMessageQueue().Lines()) warnung = warnung || l.text.find("nicht alle Schenkungen") != std::string::npos;
+    EXPECT_EQ(warnung, f.warnung);
+}
+
+INSTANTIATE_TEST_SUITE_P(Palvorn, PalvornTeilen, ::testing::ValuesIn(kFaelle),
+                         [](const ::testing::TestParamInfo<Teilenfall>& i) { return std::string(i.param.name); });
+
+// Two copies in one dialog get the numbers highest + 1 and highest + 2.
+TEST_F(PalvornTest, TwoCopiesAreNumberedHighestPlusOneAndTwo) {
+    SchenkMainApp* app = Activated();
+    NeueSchenkung(*app, 5, 4711, 0);
+    ASSERT_EQ(app->DoProjektSpeichern(true), 0);
+    CPalvornAuswahlSchenkungDialog dlg(app);
+    dlg.OnInitDialog();
+    ASSERT_EQ(dlg.GetRowCount(), 2);
+    EXPECT_EQ(dlg.GetHoechsteNr(), 5);
+    dlg.m_nAuswahl = 0;
+    dlg.OnCopy();
+    dlg.OnCopy();
+    ASSERT_EQ(dlg.GetRowCount(), 4);
+    std::vector<int> nummern;
+    app->GetSchenkungProjekt()->m_odMandantenSchenkung.ReadEach([&](MandantenSchenkung& s) { nummern.push_back(s.m_SchenkungsNr); });
+    EXPECT_EQ(nummern, (std::vector<int>{1, 5, 6, 7}));
+}
+
+// A new gift whose store fails leaves the project's gift list as it was.
+TEST_F(PalvornTest, AFailingStoreChangesNoProject) {
+    SchenkMainApp* app = Activated();
+    ASSERT_EQ(app->DoProjektSpeichern(true), 0);
+    CloseApp();
+    CloseDb();
+    kvtest::ScopedFaultyStorage faults;
+    OpenDb();
+    PalvornSkript::s_Aktion = Wahl::ErsteZeile;
+    app = Activated();
+    ASSERT_EQ(app->IsInitialisiert(), 1);
+    faults.Fail(kvtest::StorageOp::kCommit, kOdbDiskFull);
+    {
+        CPalvornAuswahlSchenkungDialog dlg(app);
+        dlg.OnInitDialog();
+        dlg.OnNew();
+        EXPECT_EQ(dlg.GetRowCount(), 1) << "no row for a gift that was not stored";
+    }
+    faults.Clear();
+    EXPECT_EQ(app->GetSchenkungProjekt()->m_odMandantenSchenkung.GetNum(), 1);
+    ASSERT_EQ(app->DoProjektSpeichern(true), 0);
+    CloseApp();
+    CloseDb();
+    OpenDb();
+    app = Activated();
+    EXPECT_EQ(app->GetSchenkungProjekt()->m_odMandantenSchenkung.GetNum(), 1);
+}
+
+// Deleting the current gift while its document refuses to close changes nothing.
+TEST_F(PalvornTest, CurrentGiftIsNotDeletedWhileADocumentStaysOpen) {
+    SchenkMainApp* app = Activated();
+    ASSERT_NE(app->GetMandantenSchenkung(), nullptr);
+    SperrigesDokument dokument;
+    app->AddDocument(&dokument);
+    EXPECT_NE(app->LoescheSchenkung(*app->GetMandantenSchenkung(), true), 0);
+    EXPECT_NE(app->GetMandantenSchenkung(), nullptr);
+    EXPECT_EQ(app->GetSchenkungProjekt()->m_odMandantenSchenkung.GetNum(), 1);
+    app->RemoveDocument(&dokument);
+}
+
+// The fee values of a deleted gift go, exactly those; another gift's stay.
+TEST_F(PalvornTest, DeleteGGWRemovesExactlyTheGiftsOwnValues) {
+    SchenkMainApp* app = Activated();
+    SchenkungProjekt& p = *app->GetSchenkungProjekt();
+    for (int nr : {1, 1, 2}) {
+        SchenkGGW* g = p.m_odProjektGGW.AddNew();
+        g->m_MandantenNrEigentuemer = 4711;
+        g->m_SchenkungsNr = nr;
+    }
+    ASSERT_EQ(SchenkMainApp::DeleteGGW(p, 4711, 1), 0);
+    ASSERT_EQ(p.m_odProjektGGW.GetNum(), 1);
+    auto rest = p.m_odProjektGGW.Fetch(0);
+    EXPECT_EQ(rest->m_SchenkungsNr, 2);
+}
+
+}  // namespace
