@@ -1,11 +1,14 @@
-// The calculation job: opens a declaration database, computes the inheritance tax of its current
-// declaration alternative without any window and prints the computation sheet and the hints as
-// text. Without a database it builds the demonstration case in the default database first; a
-// database named on the command line must exist and hold a declaration.
+// The calculation job: opens a declaration database, computes the inheritance or gift tax of its
+// current declaration alternative (the kind its stored declaration tells) without any window and
+// prints the computation sheet and the hints as text. Without a database it builds the
+// demonstration case in the default database first; a database named on the command line must
+// exist and hold a declaration.
 //
 //   kvjob [--ausgabe DATEI] [--pdf DATEI] [--odt DATEI] [--docx DATEI] [DATENBANK]
 //                                           DATENBANK defaults to
 //                                           $XDG_DATA_HOME/kordavel/erklaerung.kvdb
+//   kvjob --demo-schenkung [--ausgabe DATEI]  the gift demonstration in
+//                                           $XDG_DATA_HOME/kordavel/schenkung.kvdb
 //   kvjob --help | --version
 //
 // Exit status: 0 done; 1 the database cannot be opened or written, or is not a declaration
@@ -26,9 +29,12 @@
 #include "Dokumentausgaben.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVerteilungsLauf.h"
+#include "PalvornCalcDocument.h"
+#include "PalvornDemofall.h"
 #include "QuemCalcAufbau.h"
 #include "QuemCalcDocument.h"
 #include "Rechtshinweise.h"
+#include "SchenkStErklAlternative.h"
 #include "benvar/NeueDatei.h"
 #include "benvar/Systemfehler.h"
 #include "dervint/Format.h"
@@ -43,14 +49,15 @@ extern "C" int DeInitDBDLL();
 
 namespace {
 
-constexpr const char* kVersion = "kvjob 1.1 (Berechnung der Erbschaftsteuer)";
+constexpr const char* kVersion = "kvjob 1.2 (Berechnung der Erbschaft- und Schenkungsteuer)";
 
 const char* kHilfe =
     "Aufruf: kvjob [--ausgabe DATEI] [--pdf DATEI] [--odt DATEI] [--docx DATEI] [DATENBANK]\n"
+    "       kvjob --demo-schenkung [--ausgabe DATEI]\n"
     "       kvjob --help | --version\n"
     "\n"
-    "Berechnet die Erbschaftsteuer der aktuellen Erklärungsalternative einer Erklärungsdatenbank\n"
-    "und gibt das Berechnungsblatt und die Hinweise als Text aus.\n"
+    "Berechnet die Erbschaft- oder Schenkungsteuer der aktuellen Erklärungsalternative einer\n"
+    "Erklärungsdatenbank und gibt das Berechnungsblatt und die Hinweise als Text aus.\n"
     "Ohne DATENBANK wird die Standarddatenbank verwendet\n"
     "($XDG_DATA_HOME/kordavel/erklaerung.kvdb); ist sie neu, wird zuerst ein Beispielfall angelegt\n"
     "(Ehegattin und zwei Kinder, Vermächtnis, Vorschenkung, Versorgungsbezug). Eine angegebene\n"
@@ -61,6 +68,10 @@ const char* kHilfe =
     "                    daneben in DATEI-Hinweise.pdf (z. B. blatt.pdf und blatt-Hinweise.pdf)\n"
     "  --odt DATEI       schreibt das Berechnungsblatt als OpenDocument-Text (.odt)\n"
     "  --docx DATEI      schreibt das Berechnungsblatt als Word-Dokument (.docx)\n"
+    "                    (PDF- und Dokumentausgaben gibt es nur für Erbschaften)\n"
+    "  --demo-schenkung  berechnet das Schenkungsbeispiel in der Standarddatenbank für Schenkungen\n"
+    "                    ($XDG_DATA_HOME/kordavel/schenkung.kvdb; ist sie neu, wird es angelegt:\n"
+    "                    Eltern an ihr Kind, Nießbrauch der Eltern, Vorschenkung)\n"
     "  --help            zeigt diese Hilfe\n"
     "  --version         zeigt die Programmversion\n"
     "\n"
@@ -68,11 +79,11 @@ const char* kHilfe =
     "2 Aufruffehler, Erklärung nicht vollständig lesbar oder mit Werten, die keine gültige Eingabe\n"
     "sein können.\n";
 
-std::string DefaultPath() {
+std::string DefaultPath(const char* datei = "erklaerung.kvdb") {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     std::filesystem::path base = xdg && *xdg ? std::filesystem::path(xdg) : std::filesystem::path(home ? home : ".") / ".local" / "share";
-    return (base / "kordavel" / "erklaerung.kvdb").string();
+    return (base / "kordavel" / datei).string();
 }
 
 // Said with every refusal of a named database that holds no declaration.
@@ -89,6 +100,28 @@ constexpr int kSchonAngelegt = 3;
 // The demonstration case, stored in one transaction. The transaction itself checks, under its
 // write lock, that no other job stored a declaration since this one looked: two jobs that
 // start on a new default database at once store it once (kSchonAngelegt for the later one).
+int BuildSchenkung(PtBase& db) {
+    SchenkStErklAlternative alt(&db);
+    const benvar::Status gebaut = palvorncalc::BaueSchenkungsDemo(alt);
+    if (!gebaut.ok()) {
+        GetGlobalStoreList()->Clear();
+        std::fprintf(stderr, "Das Beispiel konnte nicht angelegt werden: %s\n", gebaut.message.c_str());
+        return 1;
+    }
+    alt.StoreMap(1, 0);
+    db.SetNewRoot(dolmar::kWurzelSchenkung, alt.GetObject());
+    benvar::Status st = GetGlobalStoreList()->Store();
+    if (st.code == kOdbRootTaken) {
+        GetGlobalStoreList()->Clear();
+        return kSchonAngelegt;
+    }
+    if (!st.ok()) {
+        std::fprintf(stderr, "Speichern fehlgeschlagen: %s\n", st.message.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 int Build(PtBase& db) {
     ERBStErklAlternative alt(&db);
     ERBVerteilungsLauf lauf;
@@ -149,14 +182,64 @@ int Beende(int rc) {
     return rc ? rc : 1;
 }
 
+// A gift declaration: its sheet and hints as text. Exit status as for an inheritance.
+int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::string& path, bool exists, const std::string& ausgabe,
+                    const kvjob::Dokumentziele& ziele) {
+    if (!ziele.Leer()) {
+        std::fprintf(stderr, "kvjob: PDF- und Dokumentausgaben gibt es nur für Erbschaften.\n");
+        return 2;
+    }
+    std::string text;
+    bool vollstaendig = true;
+    {
+        SchenkStErklAlternative alt(&obj);
+        text += "Datenbank: " + dervint::Sichtbar(path) + (exists ? " (vorhanden)" : " (neu angelegt)") + "\n";
+        text += "Schenkungsalternative \"" + dervint::Sichtbar(obj.GetAlternativenBez().Str()) + "\", Zeitpunkt der Zuwendung " +
+                (alt.m_SchenkungsDatum.IsEmpty() ? std::string("nicht angegeben") : StrmFmt(alt.m_SchenkungsDatum, 0)) + "\n";
+        CPalvornCalcDocument doc;
+        doc.DoCalc(&alt);
+        vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
+        text += "\nBerechnung\n\n" + doc.SheetText(true);
+        text += "\nHinweise\n\n" + doc.HinweisText();
+        // The computation wrote nothing: what it queued for storage is dropped.
+        GetGlobalStoreList()->Clear();
+    }
+    if (!vollstaendig) {
+        std::fprintf(stderr, "Die Erklärung ist nicht vollständig lesbar; es wird kein Ergebnis ausgewiesen: %s\n",
+                     Lesefehlerort(db).c_str());
+        ReportDamaged(db, obj.GetAlternativenBez().Str());
+    }
+    const int rc = vollstaendig ? 0 : 2;
+    if (ausgabe.empty()) {
+        std::fputs(text.c_str(), stdout);
+        return rc;
+    }
+    benvar::Ausgabenlauf lauf(kvjob::Ausgabedateien(ziele, ausgabe));
+    if (const benvar::Status geschrieben = benvar::SchreibeDatei(ausgabe, text, &lauf); !geschrieben.ok()) {
+        std::fprintf(stderr, "Die Ausgabe %s kann nicht geschrieben werden: %s\n", ausgabe.c_str(), geschrieben.message.c_str());
+        lauf.Verwerfen();
+        return 1;
+    }
+    if (const benvar::Status fertig = lauf.Abschliessen(); !fertig.ok()) {
+        std::fprintf(stderr, "%s\n", fertig.message.c_str());
+        return 1;
+    }
+    std::printf("Berechnung geschrieben: %s\n", ausgabe.c_str());
+    return rc;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string path, ausgabe, fehler;
     kvjob::Dokumentziele ziele;
-    bool explicitPath = false;
+    bool explicitPath = false, demoSchenkung = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--demo-schenkung") {
+            demoSchenkung = true;
+            continue;
+        }
         if (a == "--help" || a == "-h") {
             std::fputs(kHilfe, stdout);
             return Beende(0);
@@ -188,7 +271,10 @@ int main(int argc, char** argv) {
             explicitPath = true;
         }
     }
-    if (!explicitPath) path = DefaultPath();
+    if (demoSchenkung && explicitPath)
+        return Aufruffehler("--demo-schenkung legt das Beispiel nur in der Standarddatenbank für Schenkungen an; keine DATENBANK angeben.");
+    if (demoSchenkung && !ziele.Leer()) return Aufruffehler("PDF- und Dokumentausgaben gibt es nur für Erbschaften.");
+    if (!explicitPath) path = DefaultPath(demoSchenkung ? "schenkung.kvdb" : "erklaerung.kvdb");
     if (!ausgabe.empty()) {
         const std::filesystem::path ordner = std::filesystem::path(ausgabe).parent_path();
         std::error_code ec;
@@ -250,7 +336,8 @@ int main(int argc, char** argv) {
                      path.c_str());
         return 1;
     }
-    bool exists = db.GetRoot(dolmar::kWurzelErklaerung) != nullptr;
+    // The kind of declaration is told by the entry point it is kept under.
+    bool exists = db.GetRoot(dolmar::kWurzelErklaerung) != nullptr || db.GetRoot(dolmar::kWurzelSchenkung) != nullptr;
     if (!exists && (!db.GetLastError().ok() || db.IsDamaged())) {
         // A declaration that is there but cannot be read is not "no declaration": nothing new
         // is written into such a file.
@@ -265,7 +352,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!exists) {
-        const int gebaut = Build(db);
+        const int gebaut = demoSchenkung ? BuildSchenkung(db) : Build(db);
         if (gebaut == kSchonAngelegt)
             exists = true;  // by the other job, which got there first
         else if (gebaut != 0)
@@ -278,6 +365,12 @@ int main(int argc, char** argv) {
     if (!st.ok()) {
         std::fprintf(stderr, "Die Datenbank %s kann nicht gelesen werden: %s\n", path.c_str(), st.message.c_str());
         return 1;
+    }
+    if (auto* schenkung = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot(dolmar::kWurzelSchenkung))) {
+        const int rc = RechneSchenkung(db, *schenkung, path, exists, ausgabe, ziele);
+        db.Close();
+        DeInitDBDLL();
+        return Beende(rc);
     }
     auto* obj = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot(dolmar::kWurzelErklaerung));
     if (!obj) {

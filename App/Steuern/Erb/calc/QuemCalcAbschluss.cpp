@@ -198,6 +198,8 @@ void CQuemCalcLauf::Anrechnung() {
     in.steuer = steuer;
     in.vorerwerbe = vorerwerb.anzahl != 0;
     in.vorerwerbSteuer = vorerwerbSteuer;
+    in.mitLetztemErwerb = true;
+    in.letzterErwerb = erwerbInsgesamt - vorerwerb.wert;
     Walk<AuslaendischeERBSNKSt>(e.m_objSetERBAuslaendischeERBSt, [&](AuslaendischeERBSNKSt& a) {
         in.ausland.push_back({a.m_Wert, a.m_Steuer});
     });

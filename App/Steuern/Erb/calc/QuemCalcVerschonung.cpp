@@ -69,6 +69,7 @@ void CQuemCalcLauf::GetVerschonungsabschlag() {
     in.jahre = d.GetZeitraum(e.m_P13abVeraeussertDatum);
     in.veraeussertProzent = e.m_P13abVeraeussertAnteil;
     in.abzugsbetragInAnspruch = e.m_P13abAbzugsbetrag != 0;
+    in.abzugsbetragFrueher = LawDate(e.m_P13abAbzugsbetragDatum);
     in.abzugsbetragAnteil = freibetragP13A;
     in.abzugsbetrag = p13aBetrag;
     const steuercalc::VerschonungErgebnis r = steuercalc::Verschonungsabschlag(in);

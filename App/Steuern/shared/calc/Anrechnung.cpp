@@ -9,6 +9,13 @@
 
 namespace steuercalc {
 
+double Hoechstbetrag14Abs3(bool mitLetztemErwerb, double letzterErwerb, double steuer) {
+    if (!mitLetztemErwerb) return steuer;
+    // Half of the acquisition, to the full euro in the taxpayer's favour; never below 0.
+    const double haelfte = CTBetrag(std::max(0.0, letzterErwerb) * 50 / 100).dAbRunden(0);
+    return std::isfinite(haelfte) ? std::min(steuer, haelfte) : steuer;
+}
+
 AnrechnungErgebnis Anrechnung(const AnrechnungEingabe& e) {
     AnrechnungErgebnis r;
     double steuer = e.steuer;
@@ -16,6 +23,13 @@ AnrechnungErgebnis Anrechnung(const AnrechnungEingabe& e) {
         r.vorerwerbSteuer = std::min(e.vorerwerbSteuer, steuer);
         steuer -= r.vorerwerbSteuer;
         r.zeilen.push_back(Betragszeile(BlattText::AnrechenbareSchenkSt, 3, -r.vorerwerbSteuer, Zeilenformat::UeberschriftFett));
+        const double hoechst = Hoechstbetrag14Abs3(e.mitLetztemErwerb, e.letzterErwerb, steuer);
+        if (hoechst < steuer) {
+            steuer = hoechst;
+            r.hoechstbetrag = true;
+            r.zeilen.push_back(Betragszeile(BlattText::P14Abs3Hoechstbetrag, 3, steuer, Zeilenformat::Standard));
+            r.Hinweis(BlattText::P14Abs3Hinweis);
+        }
     }
     // § 21 Abs. 1 ErbStG: each foreign tax at most the German tax on its assets, rounded up to
     // the full euro, and all of them together never more than the tax they reduce.

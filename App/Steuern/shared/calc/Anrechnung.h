@@ -21,6 +21,11 @@ struct AnrechnungEingabe {
     // § 14 ErbStG: the creditable tax of the earlier acquisitions when there are any.
     bool vorerwerbe = false;
     double vorerwerbSteuer = 0;
+    // § 14 Abs. 3 ErbStG (Abs. 2 before 2009): the tax the last acquisition causes is at most half
+    // of that acquisition, its enrichment before the personal allowance. Applies with earlier
+    // acquisitions when `mitLetztemErwerb` is set.
+    bool mitLetztemErwerb = false;
+    double letzterErwerb = 0;
     // § 21 ErbStG: each foreign tax is credited at most with the German tax on its assets, the
     // share of their value in the acquisition before the personal allowance (`freibetrag` plus
     // `erwerb` plus the acquirer's part of the estate costs less the earlier acquisitions).
@@ -36,11 +41,14 @@ struct AnrechnungEingabe {
 };
 struct AnrechnungErgebnis : Beitrag {
     double vorerwerbSteuer = 0;  // the credit of § 14, at most the tax
+    bool hoechstbetrag = false;  // § 14 Abs. 3 cut the tax
     double auslandAnrechnung = 0;
     bool kleinbetrag = false;
     double steuer = 0;  // the tax to pay (or the tax borne by another, see `getragen`)
 };
 AnrechnungErgebnis Anrechnung(const AnrechnungEingabe& e);
+// § 14 Abs. 3 ErbStG: `steuer` cut to half of `letzterErwerb` when the cap applies.
+double Hoechstbetrag14Abs3(bool mitLetztemErwerb, double letzterErwerb, double steuer);
 
 // The closing lines of an acquirer: a blank line and the page break.
 Beitrag Erwerberende();

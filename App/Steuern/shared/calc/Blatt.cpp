@@ -173,6 +173,9 @@ constexpr EigenerText kEigene[] = {
     {BlattText::P14Mindeststeuer,
      "Die anrechenbare Steuer für frühere Erwerbe wurde auf %1 begrenzt: die Steuer für den letzten Erwerb allein darf nicht "
      "unterschritten werden (§ 14 Abs. 1 Satz 4 ErbStG)."},
+    {BlattText::P14Abs3Hoechstbetrag, "Höchstbetrag: 50 % des letzten Erwerbs (§ 14 Abs. 3 ErbStG)"},
+    {BlattText::P14Abs3Hinweis,
+     "Die durch den letzten Erwerb veranlasste Steuer wurde auf 50 % dieses Erwerbs begrenzt (§ 14 Abs. 3 ErbStG)."},
     {BlattText::P13cTitel, "Steuerverschonung gemäß § 13c ErbStG"},
     {BlattText::BegGrundvermoegen, "Begünstigtes Grundvermögen"},
     {BlattText::P13_1Titel, "Steuerverschonung gemäß § 13 Abs. 1 ErbStG"},
@@ -590,14 +593,29 @@ const char* FormatName(Zeilenformat f) {
             return "OberstrichS5";
         case Zeilenformat::FettOberstrichS5:
             return "FettOberstrichS5";
+        case Zeilenformat::Ueberschrift1Zentriert:
+            return "Ueberschrift1Zentriert";
+        case Zeilenformat::UeberschriftFettText:
+            return "UeberschriftFettText";
+        case Zeilenformat::StandardFett:
+            return "StandardFett";
     }
     return "Standard";
 }
 
 Zeilenformat FormatAus(const char* name) {
-    static const Zeilenformat kAlle[] = {Zeilenformat::Standard,      Zeilenformat::UeberschriftFett, Zeilenformat::Ueberschrift2Fett,
-                                         Zeilenformat::Seitenumbruch, Zeilenformat::EinfacheLinie,    Zeilenformat::OberstrichS3,
-                                         Zeilenformat::OberstrichS4,  Zeilenformat::OberstrichS5,     Zeilenformat::FettOberstrichS5};
+    static const Zeilenformat kAlle[] = {Zeilenformat::Standard,
+                                         Zeilenformat::UeberschriftFett,
+                                         Zeilenformat::Ueberschrift2Fett,
+                                         Zeilenformat::Seitenumbruch,
+                                         Zeilenformat::EinfacheLinie,
+                                         Zeilenformat::OberstrichS3,
+                                         Zeilenformat::OberstrichS4,
+                                         Zeilenformat::OberstrichS5,
+                                         Zeilenformat::FettOberstrichS5,
+                                         Zeilenformat::Ueberschrift1Zentriert,
+                                         Zeilenformat::UeberschriftFettText,
+                                         Zeilenformat::StandardFett};
     if (!name) return Zeilenformat::Standard;
     for (Zeilenformat f : kAlle)
         if (std::strcmp(FormatName(f), name) == 0) return f;

@@ -8,7 +8,7 @@
 
 namespace steuercalc {
 
-// The nine line formats of the sheet and the hint list. Their names are the format names of the
+// The line formats of the sheet and the hint list. Their names are the format names of the
 // window, print and document export.
 enum class Zeilenformat {
     Standard,
@@ -19,7 +19,11 @@ enum class Zeilenformat {
     OberstrichS3,
     OberstrichS4,
     OberstrichS5,
-    FettOberstrichS5
+    FettOberstrichS5,
+    // The gift sheet's own formats: the centred title, the section headings, bold amounts.
+    Ueberschrift1Zentriert,
+    UeberschriftFettText,
+    StandardFett
 };
 const char* FormatName(Zeilenformat f);
 // The format of a name; Standard for a name that is none of the nine.
@@ -67,6 +71,8 @@ enum class BlattText : int {
     // § 14 ErbStG
     SteuerLetzterErwerbAllein,
     P14Mindeststeuer,  // "%1": the credit after the floor with the currency word
+    P14Abs3Hoechstbetrag,
+    P14Abs3Hinweis,
     // Let residential land (§ 13c ErbStG 2009, § 13d) and the family home (§ 13 Abs. 1 Nr. 4b/4c)
     P13cTitel,
     BegGrundvermoegen,

@@ -28,10 +28,11 @@ struct Tarif {
 };
 
 struct Tabellen {
-    std::array<int, kCodes> klasse{};
+    std::array<int, kCodes> klasse{}, klasseSchenkung{};
     std::array<std::string, kCodes> name;
-    std::array<std::array<double, 3>, kCodes> freibetrag{};  // DM, euro, 2009
-    std::map<std::string, Tarif> tarif;                      // "dm", "euro", "2009", "2010"
+    std::array<std::array<double, 3>, kCodes> freibetrag{};           // DM, euro, 2009
+    std::array<std::array<double, 3>, kCodes> freibetragSchenkung{};  // the same for a gift
+    std::map<std::string, Tarif> tarif;                               // "dm", "euro", "2009", "2010"
     Wertgrenzen wg[3] = {{Tabelle::DM, {}}, {Tabelle::Euro, {}}, {Tabelle::Recht2009, {}}};
     std::vector<std::string> fehler;
 };
@@ -61,16 +62,19 @@ void LeseKlassen(Tabellen& t) {
     law::internal::Csv csv;
     if (!Lese("erbst_steuerklassen.csv", csv, t.fehler)) return;
     int cCode = csv.Column("code"), cName = csv.Column("bezeichnung"), cKl = csv.Column("steuerklasse");
+    int cKlS = csv.Column("steuerklasse_schenkung");
     std::array<bool, kCodes> gesehen{};
     for (size_t i = 0; i < csv.rows.size(); ++i) {
         const auto& r = csv.rows[i];
-        double code = -1, kl = 0;
-        if (!Zahl(r[cCode], code) || !Zahl(r[cKl], kl) || code < 0 || code >= kCodes || kl < 1 || kl > 3) {
+        double code = -1, kl = 0, klS = 0;
+        if (cKlS < 0 || !Zahl(r[cCode], code) || !Zahl(r[cKl], kl) || !Zahl(r[cKlS], klS) || code < 0 || code >= kCodes || kl < 1 ||
+            kl > 3 || klS < 1 || klS > 3) {
             t.fehler.push_back("erbst_steuerklassen.csv Zeile " + std::to_string(csv.lines[i]) + ": ungültig");
             continue;
         }
         int c = static_cast<int>(code);
         t.klasse[c] = static_cast<int>(kl);
+        t.klasseSchenkung[c] = static_cast<int>(klS);
         t.name[c] = r[cName];
         gesehen[c] = true;
     }
@@ -83,18 +87,28 @@ void LeseFreibetraege(Tabellen& t) {
     if (!Lese("erbst_freibetraege.csv", csv, t.fehler)) return;
     int cCode = csv.Column("code");
     int spalten[3] = {csv.Column("dm"), csv.Column("euro"), csv.Column("recht2009")};
+    // A gift's allowance differs only where its class does; an empty cell is the same figure.
+    int schenkung[3] = {csv.Column("dm_schenkung"), csv.Column("euro_schenkung"), csv.Column("recht2009_schenkung")};
     std::array<bool, kCodes> gesehen{};
     for (size_t i = 0; i < csv.rows.size(); ++i) {
         const auto& r = csv.rows[i];
         double code = -1;
         bool ok = Zahl(r[cCode], code) && code >= 0 && code < kCodes;
-        std::array<double, 3> fb{};
+        std::array<double, 3> fb{}, fbS{};
         for (int k = 0; ok && k < 3; ++k) ok = Zahl(r[spalten[k]], fb[k]) && fb[k] >= 0;
+        for (int k = 0; ok && k < 3; ++k) {
+            ok = schenkung[k] >= 0;
+            if (ok && r[schenkung[k]].empty())
+                fbS[k] = fb[k];
+            else if (ok)
+                ok = Zahl(r[schenkung[k]], fbS[k]) && fbS[k] >= 0;
+        }
         if (!ok) {
             t.fehler.push_back("erbst_freibetraege.csv Zeile " + std::to_string(csv.lines[i]) + ": ungültig");
             continue;
         }
         t.freibetrag[static_cast<int>(code)] = fb;
+        t.freibetragSchenkung[static_cast<int>(code)] = fbS;
         gesehen[static_cast<int>(code)] = true;
     }
     for (int c = 0; c < kCodes; ++c)
@@ -228,6 +242,11 @@ int GetSteuerklasse(int v) {
     return T().klasse[v];
 }
 
+int GetSteuerklasse(const Stichtag& s, int v) {
+    if (v < 0 || v >= kCodes) v = 13;
+    return s.schenkung ? T().klasseSchenkung[v] : T().klasse[v];
+}
+
 const char* GetVerwandtschaftsName(int v) { return v >= 0 && v < kCodes ? T().name[v].c_str() : ""; }
 
 double Gesetzesbetrag(const Stichtag& s, double dm, double euro) {
@@ -238,7 +257,7 @@ double Gesetzesbetrag(const Stichtag& s, double dm, double euro) {
 
 double GetFreibetrag(const Stichtag& s, int v) {
     if (v < 0 || v >= kCodes) v = 13;
-    const auto& fb = T().freibetrag[v];
+    const auto& fb = s.schenkung ? T().freibetragSchenkung[v] : T().freibetrag[v];
     if (!s.vorhanden) return fb[0];
     // The figure of the law at the date, not of the currency the amounts are kept in: a
     // grandchild in 2015 has 200.000 euro, in a declaration kept in DM 391.166 DM.

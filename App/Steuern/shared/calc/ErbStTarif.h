@@ -1,4 +1,4 @@
-// The tariff of the inheritance tax: tax class by relationship (§ 15 ErbStG), personal allowance
+// The tariff of the inheritance and gift tax: tax class by relationship (§ 15 ErbStG), personal allowance
 // (§ 16), value bands and rates (§ 19 Abs. 1) and the hardship limits (§ 19 Abs. 3), for the
 // Deutsche Mark law, the euro law to 2008, the 2009 law and class II from 2010. The figures are
 // the dated tables erbst_*.csv of data/law/, compiled in and checked when first used.
@@ -13,12 +13,14 @@ namespace erbst {
 
 // The facts of a case that select a table: the taxation date (may be empty), whether amounts
 // are in euro, and the new-law option word (not 0: a case before 2009 under the 2009 law).
-// `vorhanden` is false when there is no declaration alternative at all.
+// `vorhanden` is false when there is no declaration alternative at all. `schenkung` tells the
+// kind of acquisition: parents and grandparents are class I by death only (§ 15 Abs. 1 ErbStG).
 struct Stichtag {
     PtDate datum;
     bool euro = true;
     int optionRecht2009 = 0;
     bool vorhanden = true;
+    bool schenkung = false;
 };
 
 constexpr double kDMKurs = law::kDMJeEuro;  // fixed conversion rate DM per euro
@@ -42,7 +44,9 @@ bool IstOptionsrecht(const Stichtag& s);
 // currency, to the cent (the personal allowances of § 16, the chattel limits of § 13 Abs. 1 Nr. 1).
 double Gesetzesbetrag(const Stichtag& s, double dm, double euro);
 
+// The class of an acquisition by death; with the case, the class of its kind of acquisition.
 int GetSteuerklasse(int verwandtschaft);
+int GetSteuerklasse(const Stichtag& s, int verwandtschaft);
 const char* GetVerwandtschaftsName(int verwandtschaft);  // "" outside 0-13
 // The personal allowance of the law at the date (§ 16 Abs. 1 ErbStG) in the case's currency.
 double GetFreibetrag(const Stichtag& s, int verwandtschaft);

@@ -110,6 +110,13 @@ VorwegabschlagErgebnis Vorwegabschlag(const VorwegabschlagEingabe& e) {
     return r;
 }
 
+bool AbzugsbetragGesperrt(const law::Date& frueher, const law::Date& datum, int sperrfrist) {
+    if (frueher.IsEmpty() || datum.IsEmpty()) return true;
+    // Within ten years: the later acquisition lies before the day ten years after the earlier one.
+    const law::Date ende{frueher.year + sperrfrist, frueher.month, frueher.day};
+    return datum < ende;
+}
+
 VerschonungErgebnis Verschonungsabschlag(const VerschonungEingabe& e) {
     VerschonungErgebnis r;
     double pv = e.produktiv;
@@ -226,10 +233,10 @@ VerschonungErgebnis Verschonungsabschlag(const VerschonungEingabe& e) {
     const double rate = regel - std::min(regel, abschmelzung);
     double abschlag = Aufrunden(rate * pv);
 
-    // § 13a Abs. 2 Satz 3 ErbStG: once within ten years. The years are counted to the sale
-    // date, so that without one the deduction amount already claimed is always refused.
+    // § 13a Abs. 2 Satz 3 ErbStG: once within ten years for acquisitions from the same person;
+    // the years lie between the two acquisitions.
     bool abzug = true;
-    if (e.abzugsbetragInAnspruch && e.jahre < sperrfrist) {
+    if (e.abzugsbetragInAnspruch && AbzugsbetragGesperrt(e.abzugsbetragFrueher, e.datum, sperrfrist)) {
         abzug = false;
         r.Hinweis(BlattText::VsAbzugsbetragSperrfrist);
     }

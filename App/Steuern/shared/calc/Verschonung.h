@@ -78,6 +78,7 @@ struct VerschonungEingabe {
     int jahre = 0;                        // whole years from the acquisition to the sale date (0 without one)
     double veraeussertProzent = 0;        // the part sold, percent
     bool abzugsbetragInAnspruch = false;  // the deduction amount was claimed for an earlier acquisition
+    law::Date abzugsbetragFrueher;        // ... from the same person on that date (empty: not known)
     double abzugsbetragAnteil = 0;        // the acquirer's part of the deduction amount
     double abzugsbetrag = 0;              // the deduction amount of the law (150.000 euro)
 };
@@ -93,6 +94,10 @@ struct VerschonungErgebnis : Beitrag {
     std::string fehlt;
 };
 VerschonungErgebnis Verschonungsabschlag(const VerschonungEingabe& e);
+// § 13a Abs. 2 Satz 3 ErbStG: whether a deduction amount claimed for an acquisition from the same
+// person on `frueher` bars it for the acquisition on `datum`, `sperrfrist` years being the bar.
+// An unknown earlier date bars it (it cannot be shown to lie outside); so does an empty `datum`.
+bool AbzugsbetragGesperrt(const law::Date& frueher, const law::Date& datum, int sperrfrist);
 
 // § 10 Abs. 6 Satz 4 ErbStG 2009 (Satz 5 from 2016): the debts related to favoured assets are
 // deductible only in the proportion of the taxable part of those assets.

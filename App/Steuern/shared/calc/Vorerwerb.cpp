@@ -68,11 +68,13 @@ VorerwerbErgebnis Vorerwerbe(const VorerwerbEingabe& e) {
         }
         ++r.anzahl;
         if (v.steuerwert == 0) r.Hinweis(BlattText::SteuerwertVorschenkungFehlt);
-        if (v.freibetrag == 0 && r.anzahl > 1 && v.datum < grenze && v.steuerwert > 0) r.Hinweis(BlattText::FreibetragVorschenkungFehlt);
+        const bool innerhalb = v.datum.IsEmpty() || v.datum > grenze;
+        // The allowance used then is deducted in the fictitious tax of the acquisitions within
+        // the ten years only (§ 14 Abs. 1 Satz 2 ErbStG): there its absence matters.
+        if (v.freibetrag == 0 && innerhalb && v.steuerwert > 0) r.Hinweis(BlattText::FreibetragVorschenkungFehlt);
         if (e.p13aFreibetrag)
             r.Hinweis(law::Vor(law::Periode::Ab1996, v.datum, law::LeeresDatum::AltesRecht) ? BlattText::P13aNurAb1996
                                                                                             : BlattText::P13aBereitsInAnspruch);
-        const bool innerhalb = v.datum.IsEmpty() || v.datum > grenze;
         if (innerhalb) {
             r.wert += v.steuerwert;
             r.steuer += v.steuerBezahlt;
@@ -102,7 +104,7 @@ VorerwerbErgebnis Vorerwerbe(const VorerwerbEingabe& e) {
             r.ausserhalbAuslSteuer += v.auslSteuer;
             r.ausserhalbHausrat += v.hausrat;
             r.ausserhalbAndere += v.andere;
-            r.ausserhalbSteuerBezahlt = v.steuerBezahlt;
+            r.ausserhalbSteuerBezahlt += v.steuerBezahlt;
         }
     }
     return r;

@@ -18,6 +18,8 @@ inline constexpr const char* kArtMandanten = "mandanten";
 inline constexpr const char* kArtErklaerung = "erklaerung";
 // The entry point under which a declaration database keeps its declaration (written to disk).
 inline constexpr const char* kWurzelErklaerung = "alternative";
+// The entry point under which a declaration database keeps a gift declaration (written to disk).
+inline constexpr const char* kWurzelSchenkung = "schenkung";
 
 // The kind of an open database: the kind it carries, or for a file made before files carried
 // one, what it holds (a declaration's entry point; clients, their years or projects, persons).

@@ -600,8 +600,9 @@ TEST_F(LandVorerwerb, MoreGivenAwayThanFavouredLeavesNoExemptionAndAddsNothing) 
 
 // The hints of the scan, 15.03.2020 (ten years back to 15.03.2010): the § 13a allowance was
 // claimed (before 1996 the reliefs for productive assets cannot be claimed for an earlier
-// acquisition at all), and a later earlier acquisition outside the ten years without the
-// allowance used then. Acquisitions outside the ten years add nothing to the acquisition; the
+// acquisition at all). A later earlier acquisition outside the ten years without the allowance
+// used then gets no note: only the fictitious tax of those within reads that allowance (§ 14
+// Abs. 1 Satz 2 ErbStG). Acquisitions outside the ten years add nothing to the acquisition; the
 // fictitious-tax block is still written (the scan counted them) and shows 0.
 TEST_F(LandVorerwerb, HintsOfTheEarlierAcquisitionScan) {
     Datum(2020, 3, 15);
@@ -613,7 +614,7 @@ TEST_F(LandVorerwerb, HintsOfTheEarlierAcquisitionScan) {
     Rechne();
     EXPECT_TRUE(HatHinweis("nur für frühere Erwerbe nach dem 31.12.1995 in Anspruch genommen werden!"));
     EXPECT_TRUE(HatHinweis("Der Freibetrag nach § 13 a ErbStG wurde bereits in Anspruch genommen"));
-    EXPECT_TRUE(HatHinweis("damaliger persönlicher Freibetrag bei Vorschenkung nicht angegeben"));
+    EXPECT_FALSE(HatHinweis("damaliger persönlicher Freibetrag bei Vorschenkung nicht angegeben"));
     EXPECT_EQ(Betrag("Fiktive Erbschaftsteuer"), "0");
     EXPECT_EQ(Betrag("Frühere Erwerbe § 14 ErbStG"), "0");
     EXPECT_EQ(Betrag("Erwerb insgesamt"), "89.700");

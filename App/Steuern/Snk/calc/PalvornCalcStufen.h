@@ -1,0 +1,88 @@
+// The gift tax computation as stages over one plain input: the transferred assets and what the
+// recipient owes for them, the enrichment with the exemptions and reliefs, and the tax with the
+// earlier gifts, the tariff, the credits and the annual taxation. The stages are those of the
+// inheritance run (App/Steuern/shared/calc) with the gift's parameters; the record reading fills
+// the input, one renderer writes the lines.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Anrechnung.h"
+#include "Blatt.h"
+#include "ErbStTarif.h"
+#include "Vorerwerb.h"
+
+namespace palvorncalc {
+
+// One line of the transferred assets: its text, tax value and market value (0: the tax value).
+struct Vermoegensposten {
+    std::string text;
+    double steuerwert = 0, verkehrswert = 0;
+};
+
+// An exemption of § 13 ErbStG with its sheet text.
+struct Befreiung {
+    std::string text;
+    double betrag = 0;
+};
+
+// Who bears the tax (§ 10 Abs. 2 ErbStG): the recipient, the donor or another, or not answered.
+enum class Steuertraeger { Beschenkter, Schenker, Unbeantwortet };
+
+struct SchenkungEingabe {
+    PtDate datum;              // the gift date (empty: none entered)
+    bool euro = true;          // the amounts are in euro (a gift before 2002 may be kept in DM)
+    int verwandtschaft = -1;   // relationship code 0-13; below 0: not entered
+    bool beschraenkt = false;  // limited tax liability without the application for unlimited
+    double inlandsanteil = 1;  // under limited liability from 2017: the share of the assets so liable
+    // Section 1: the transferred assets by category, and the chattels among them (§ 13 Abs. 1 Nr. 1).
+    std::vector<Vermoegensposten> vermoegen;
+    double hausrat = 0, andere = 0;
+    // What the recipient takes over or owes: debts, counter-performances, performance burdens
+    // (counted as counter-performance before 2009) and usage or toleration burdens.
+    double verbindlichkeiten = 0, gegenleistungen = 0, leistungsauflagen = 0, duldungsauflagen = 0;
+    std::vector<Befreiung> befreiungen;
+    // Reliefs of favoured productive assets: before 2009 the § 13a allowance and the valuation
+    // deduction are entered with the relief annex; from 2009 the relief deduction and deduction
+    // amount. `produktiv` is their favoured value; `schuldenProduktiv` the debts tied to them.
+    bool verzicht13a19a = false;
+    double produktiv = 0, abzug13a = 0, schuldenProduktiv = 0;
+    double erwerbsnebenkosten = 0, steuerberatung = 0;
+    // Section 2.
+    Steuertraeger traeger = Steuertraeger::Beschenkter;
+    double steuerfreiProgression = 0;  // exempt foreign assets that count for the rate (§ 19 Abs. 2)
+    std::vector<steuercalc::FruehererErwerb> vorerwerbe;
+    std::vector<steuercalc::AuslaendischeSteuer> ausland;
+    // § 23 ErbStG: an annuity or usufruct taxed by its annual value: its capital value (part of
+    // the assets above) and annual value.
+    bool jaehrlich = false;
+    double kapitalwertJaehrlich = 0, jahreswertJaehrlich = 0;
+    // § 25 ErbStG a.F. (gifts before 2009): the capital value of a burden for the donor or his
+    // spouse, not deductible; the tax on it is deferred. `abloesungsfaktor` is the present-value
+    // factor of the deferral (§ 12 Abs. 3 BewG over the burden's duration), 0 when not known.
+    double lastSchenker = 0, abloesungsfaktor = 0;
+    bool vorlaeufig = false;  // the reading found a value resting on a missing figure or entry
+};
+
+struct SchenkungErgebnis : steuercalc::Beitrag {
+    int klasse = 0;
+    double steuerwertVermoegen = 0;  // the tax value of the transferred assets ("Summe")
+    double bereicherung = 0;         // the tax value of the enrichment
+    double freibetrag = 0;           // the personal allowance deducted
+    double steuerpflichtig = 0;      // the taxable acquisition, rounded down to full hundreds
+    double satz = 0;                 // the rate (after the hardship relief: the effective rate)
+    double steuerGesamt = 0;         // the tax on the total acquisition
+    double getrageneSteuer = 0;      // the tax the donor bears, added in the second pass
+    double vorerwerbSteuer = 0;      // the creditable tax of earlier gifts
+    double mindeststeuer = 0;        // the tax on this gift alone (from 2009)
+    double steuer = 0;               // the tax to be set
+    double gestundet = 0;            // § 25: the deferred tax
+    double abloesung = 0;            // § 25: its present value
+    double jahressteuer = 0;         // § 23: the tax on the annual value
+    bool vorlaeufig = false;         // the result rests on a missing figure or a date past the law held
+    bool ohneErgebnis = false;       // no relationship entered: no result
+};
+
+SchenkungErgebnis Schenkungsteuer(const SchenkungEingabe& e);
+
+}  // namespace palvorncalc

@@ -1,0 +1,125 @@
+// The gift calculation document over a stored gift declaration: the reading of the records at
+// the gift date and the sheet of the demonstration gift (90.000, worked in PalvornDemofall.cpp),
+// a relationship not entered (no result), and a gift without an alternative (nothing).
+#include <gtest/gtest.h>
+
+#include "FaultyStorage.h"
+#include "PalvornCalcDocument.h"
+#include "PalvornDemofall.h"
+#include "SchenkStErklAlternative.h"
+#include "TempDir.h"
+#include "odb/PtBase.h"
+#include "tolvane/SteuernStoreList.h"
+
+namespace {
+
+class PalvornCalcDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GetGlobalStoreList()->Clear();
+        ASSERT_TRUE(m_Db.Open(m_Dir.Path() + "/schenkung.kvdb").ok());
+    }
+    void TearDown() override {
+        GetGlobalStoreList()->Clear();
+        m_Db.Close();
+    }
+    // The demonstration gift, changed by `aendern`, stored and read back from the file.
+    template <class Fn>
+    StFormularDimension* Gespeichert(Fn aendern) {
+        SchenkStErklAlternative alt(&m_Db);
+        EXPECT_TRUE(palvorncalc::BaueSchenkungsDemo(alt).ok());
+        aendern(alt);
+        EXPECT_EQ(alt.StoreMap(1, 0), 0);
+        m_Db.SetRoot("alternative", alt.GetObject());
+        EXPECT_TRUE(GetGlobalStoreList()->Store().ok());
+        m_Db.Close();
+        EXPECT_TRUE(m_Db.Open(m_Dir.Path() + "/schenkung.kvdb", PtBase::kOpenExisting).ok());
+        return dynamic_cast<StFormularDimension*>(m_Db.GetRoot("alternative"));
+    }
+    kvtest::TempDir m_Dir{"kvtest"};
+    PtBase m_Db;
+};
+
+TEST_F(PalvornCalcDocumentTest, Demofall) {
+    StFormularDimension* obj = Gespeichert([](SchenkStErklAlternative&) {});
+    ASSERT_NE(obj, nullptr);
+    SchenkStErklAlternative alt(obj);
+    CPalvornCalcDocument doc;
+    doc.DoCalc(&alt);
+    EXPECT_FALSE(doc.HatLesefehler());
+    const palvorncalc::SchenkungErgebnis& r = doc.Ergebnis();
+    EXPECT_DOUBLE_EQ(r.steuerwertVermoegen, 900000);
+    EXPECT_DOUBLE_EQ(r.bereicherung, 700000);
+    EXPECT_DOUBLE_EQ(r.steuerpflichtig, 600000);
+    EXPECT_DOUBLE_EQ(r.steuer, 90000);
+    const std::string blatt = doc.SheetText(true);
+    EXPECT_NE(blatt.find("Berechnung der Schenkungsteuer zum 01.06.2015"), std::string::npos) << blatt;
+    EXPECT_NE(blatt.find("festzusetzende Schenkungsteuer"), std::string::npos) << blatt;
+    EXPECT_NE(blatt.find("90.000"), std::string::npos) << blatt;
+}
+
+TEST_F(PalvornCalcDocumentTest, OhneVerwandtschaftKeinErgebnis) {
+    StFormularDimension* obj = Gespeichert([](SchenkStErklAlternative& a) { a.m_VerwandVerhaeltnis = -1; });
+    ASSERT_NE(obj, nullptr);
+    SchenkStErklAlternative alt(obj);
+    CPalvornCalcDocument doc;
+    doc.DoCalc(&alt);
+    EXPECT_TRUE(doc.SheetText(true).empty());
+    EXPECT_NE(doc.HinweisText().find("kein Verwandschaftsverhältnis"), std::string::npos);
+}
+
+// A record the gift rests on that cannot be read (busy file, I/O error, damaged record) is never
+// taken for one that is not there: the run presents no result.
+struct Lesefehlerfall {
+    const char* name;
+    int set;  // 0 the securities, 1 the earlier gift, 2 the usufruct
+    OdbError code;
+};
+void PrintTo(const Lesefehlerfall& f, std::ostream* os) { *os << f.name; }
+class PalvornLesefehler : public PalvornCalcDocumentTest, public ::testing::WithParamInterface<Lesefehlerfall> {};
+
+TEST_P(PalvornLesefehler, KeinErgebnis) {
+    const Lesefehlerfall& f = GetParam();
+    PtOid ziel = 0, oid = 0;
+    {
+        SchenkStErklAlternative alt(&m_Db);
+        ASSERT_TRUE(palvorncalc::BaueSchenkungsDemo(alt).ok());
+        ASSERT_EQ(alt.StoreMap(1, 0), 0);
+        m_Db.SetRoot("alternative", alt.GetObject());
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+        oid = alt.GetObject()->GetOid();
+        auto ziel0 = [&](auto& set) {
+            auto h = set.Fetch(0);
+            ASSERT_TRUE(h);
+            ziel = h->GetObject()->GetOid();
+        };
+        if (f.set == 0) ziel0(alt.m_objSetERBSNKAktie);
+        if (f.set == 1) ziel0(alt.m_objSetERBSNKVorschenk);
+        if (f.set == 2) ziel0(alt.m_objSetNutzAuflagen);
+    }
+    GetGlobalStoreList()->Clear();
+    m_Db.Close();
+    kvtest::ScopedFaultyStorage faults;
+    ASSERT_TRUE(m_Db.Open(m_Dir.Path() + "/schenkung.kvdb", PtBase::kOpenExisting).ok());
+    SchenkStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(m_Db.Get(oid)));
+    faults.FailRecord(ziel, f.code);
+    CPalvornCalcDocument doc;
+    doc.DoCalc(&alt);
+    EXPECT_TRUE(doc.HatLesefehler());
+    EXPECT_TRUE(doc.SheetText(true).empty()) << "no line of a partial computation";
+    EXPECT_NE(doc.HinweisText().find("Es wird kein Ergebnis ausgewiesen."), std::string::npos) << doc.HinweisText();
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, PalvornLesefehler,
+                         ::testing::Values(Lesefehlerfall{"DepotBelegt", 0, kOdbBusy},
+                                           Lesefehlerfall{"VorschenkungEinAusgabefehler", 1, kOdbIoError},
+                                           Lesefehlerfall{"NiessbrauchBeschaedigt", 2, kOdbDamaged}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST(PalvornCalcDocument, OhneAlternativeNichts) {
+    CPalvornCalcDocument doc;
+    doc.DoCalc(nullptr);
+    EXPECT_TRUE(doc.SheetText(true).empty());
+    EXPECT_TRUE(doc.HinweisText().empty());
+}
+
+}  // namespace
