@@ -48,7 +48,7 @@ const std::vector<Liste>& Tabelle() {
         {20, "Pflichtteilsansprüche", "Pflichtteilsansprüche", false, false},
         {21, "Schenkungen", "Schenkungen", true, false},
         {22, "Versorgungsbezüge", "Versorgungsbezüge", true, true},
-        {23, "Berechnung Versorgungsbezüge", "Berechnung Versorgungsbezüge", false, true},
+        {23, "Berechnung Versorgungsbezüge", "Berechnung Versorgungsbezüge", true, true},  // Anna's pension
         {24, "Ausländische ErbSt", "Ausländische ErbSt", false, true},
         {25, "Ges. zu tragende Schulden Erbanfall", "Ges. zu tragende Schulden Erbanfall", false, true},
         {26, "Ges. zu tragende Erbfallkosten Erbanfall", "Ges. zu tragende Erbfallkosten Erbanfall", false, true},
@@ -83,8 +83,8 @@ const std::vector<Liste>& Tabelle() {
         {55, "*", "Anlageblatt enthaltene Vermögen", false, false},
         {56, "Anlageblatt verbundene Vermögen", "Anlageblatt verbundene Vermögen", false, false},
         {57, "Anlageblatt junges Verwaltungsvermögen", "Anlageblatt junges Verwaltungsvermögen", false, false},
-        {58, "Vermögensgegenstände", "Vermögensgegenstände", false, false},
-        {59, "Nachlassverbindlichkeiten", "Nachlassverbindlichkeiten", false, false},
+        {58, "Vermögensgegenstände", "Vermögensgegenstände", true, false},
+        {59, "Nachlassverbindlichkeiten", "Nachlassverbindlichkeiten", true, false},  // tax debt, funeral costs
         {60, "Anlage Angaben zu Bedarfswerten", "Anlage Angaben zu Bedarfswerten", false, false},
         {61, "Anlageblatt ausländisches LaFo-Vermögen", "Anlageblatt ausländisches LaFo-Vermögen", false, false},
         {62, "Anlageblatt ausländisches Grundvermögen", "Anlageblatt ausländisches Grundvermögen", false, false},
@@ -152,7 +152,8 @@ TEST_P(Protokoll, EveryListId) {
             EXPECT_FALSE(info.m_Ueberschrift.empty());
         else
             EXPECT_EQ(info.m_Ueberschrift, erwartet);
-        EXPECT_EQ(info.m_bInhalt, lage.reich && l.inhalt);
+        // The lump sum for the costs of the inheritance is a liability of every estate.
+        EXPECT_EQ(info.m_bInhalt, (lage.reich || l.id == 59) && l.inhalt);
         EXPECT_EQ(weitere, lage.reich && l.weitere);
         const std::string label = l.id == 60 ? "Erb 63" : lage.reich && IstErwerberliste(l.id) ? "Erwerber - Berger, Anna" : "ErbSt1";
         EXPECT_EQ(info.m_Bezeichnung, label);
@@ -194,7 +195,9 @@ TEST_P(Protokoll, AnnouncedEntriesPrintTheirRows) {
             if (!weitere) break;
         }
     }
-    EXPECT_EQ(gedruckt > 0, GetParam().reich);
+    // The empty declaration prints only its liabilities: the lump sum for the costs.
+    EXPECT_EQ(gedruckt > 1, GetParam().reich);
+    EXPECT_GT(gedruckt, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lagen, Protokoll,
@@ -209,7 +212,7 @@ TEST_F(ListenTest, DispatchOfListsNotBuiltAndOfNoList) {
         int id;
         quemdruck::Druck erwartet;
     } faelle[] = {{0, quemdruck::Druck::Nichts},           {40, quemdruck::Druck::Nichts},          {83, quemdruck::Druck::Nichts},
-                  {-1, quemdruck::Druck::Nichts},          {8, quemdruck::Druck::NichtVerfuegbar},  {23, quemdruck::Druck::NichtVerfuegbar},
+                  {-1, quemdruck::Druck::Nichts},          {8, quemdruck::Druck::Gedruckt},         {23, quemdruck::Druck::Gedruckt},
                   {34, quemdruck::Druck::NichtVerfuegbar}, {60, quemdruck::Druck::NichtVerfuegbar}, {1, quemdruck::Druck::Gedruckt}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.id);
