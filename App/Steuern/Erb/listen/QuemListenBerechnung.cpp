@@ -53,7 +53,7 @@ bool Personen(ERBSNKWkBezuegePersonSet& set, Folge& f, int kopf, bool rollen) {
         ++gedruckt;
         const std::string name = p.m_Name.Str() + ", " + p.m_Anschrift.Str();
         if (rollen)
-            f.Zeile(kZeile, {{"Spalte 1 fett", std::to_string(n) + ". Person "}, {"Spalte 1", name}}, kopf);
+            f.Zeile(kZeile, {{"Spalte 1 fett", std::to_string(n) + ". Person " + name}}, kopf);
         else
             f.Zeile(kZeile, {{"Spalte 1", name}}, kopf);
         f.Zeile(kZeile, {{"Spalte 1", "Geburtstag"}, {"Spalte 1a", Datum(p.m_Geburtstag)}}, kopf);
@@ -74,14 +74,17 @@ void Kapitalwert(ERBSNKWkBezuege& b, bool aufteilung, Folge& f, int kopf) {
             f.Zeile(kZeile, {{"Spalte 1 fett", "Jahreswert vor Begrenzung"}, {"Spalte 2 fett", Zahl(b.m_JahreswertManuell)}}, kopf);
         f.Zeile(kTitel, {{"Titel", " "}}, kopf);
         f.Zeile(kTitel, {{"Titel", "Begrenzung des Jahreswert gemäß § 16 BewG"}}, kopf);
-        f.Zeile(kZeile, {{"Spalte 1", "Wert des Wirtschaftsguts " + Zahl(b.m_WGSteuerwert) + " / 18,6 = "}, {"Spalte 2", Zahl(b.m_Maximalwert)}},
+        f.Zeile(kZeile,
+                {{"Spalte 1", "Wert des Wirtschaftsguts " + Zahl(b.m_WGSteuerwert) + " / 18,6 = "}, {"Spalte 2", Zahl(b.m_Maximalwert)}},
                 kopf);
     }
     const bool lebenslang = b.m_wLaufzeit == ERBSNKWkBezuege::kLebenslang;
     f.Zeile(kZeile, {{"Spalte 1 fett", "Anzusetzender Jahreswert"}, {"Spalte 2 fett", Zahl(j)}}, kopf);
     f.Zeile(kTitel, {{"Titel", " "}}, kopf);
-    if (b.m_MultiplikatorPerson1 != 0) f.Zeile(kZeile, {{"Spalte 1", "Vervielfältiger 1. Person"}, {"Spalte 1a", Dn(b.m_MultiplikatorPerson1, 3)}}, kopf);
-    if (b.m_MultiplikatorPerson2 != 0) f.Zeile(kZeile, {{"Spalte 1", "Vervielfältiger 2. Person"}, {"Spalte 1a", Dn(b.m_MultiplikatorPerson2, 3)}}, kopf);
+    if (b.m_MultiplikatorPerson1 != 0)
+        f.Zeile(kZeile, {{"Spalte 1", "Vervielfältiger 1. Person"}, {"Spalte 1a", Dn(b.m_MultiplikatorPerson1, 3)}}, kopf);
+    if (b.m_MultiplikatorPerson2 != 0)
+        f.Zeile(kZeile, {{"Spalte 1", "Vervielfältiger 2. Person"}, {"Spalte 1a", Dn(b.m_MultiplikatorPerson2, 3)}}, kopf);
     f.Zeile(kTitel, {{"Titel", lebenslang ? "Kapitalwert des gemeinsamen Teils" : "Kapitalwert"}}, kopf);
     f.Zeile(kZeile, {{"Spalte 1", Zahl(j) + " * " + Dn(m, 5) + " = "}, {"Spalte 2", Zahl(j * m)}}, kopf);
     // The survivor's part exactly when the computation added it (§ 14 Abs. 3 BewG).
@@ -89,7 +92,8 @@ void Kapitalwert(ERBSNKWkBezuege& b, bool aufteilung, Folge& f, int kopf) {
     const bool ueberlebender = b.m_bBezugsende == 1 && b.m_MultiplikatorPerson2 != 0 && d != 0;
     if (ueberlebender) {
         f.Zeile(kTitel, {{"Titel", "Kapitalwert des Überlebenden"}}, kopf);
-        f.Zeile(kZeile, {{"Spalte 1", Zahl(b.m_JahreswertUeber) + " * " + Dn(d, 5) + " = "}, {"Spalte 2", Zahl(b.m_JahreswertUeber * d)}}, kopf);
+        f.Zeile(kZeile, {{"Spalte 1", Zahl(b.m_JahreswertUeber) + " * " + Dn(d, 5) + " = "}, {"Spalte 2", Zahl(b.m_JahreswertUeber * d)}},
+                kopf);
     }
     // Rounded to whole euros, then discounted for the time until the first instalment (§ 12 Abs. 3 BewG).
     if (b.m_FaktorAufschub != 1) {
@@ -100,7 +104,8 @@ void Kapitalwert(ERBSNKWkBezuege& b, bool aufteilung, Folge& f, int kopf) {
                  {"Spalte 2", Betrag(b.m_Kapitalwert)}},
                 kopf);
     }
-    f.Zeile(kZeile, {{"Spalte 1 fett", ueberlebender ? "Gesamter Kapitalwert" : "Kapitalwert"}, {"Spalte 2 fett", Betrag(b.m_Kapitalwert)}}, kopf);
+    f.Zeile(kZeile, {{"Spalte 1 fett", ueberlebender ? "Gesamter Kapitalwert" : "Kapitalwert"}, {"Spalte 2 fett", Betrag(b.m_Kapitalwert)}},
+            kopf);
     if (!aufteilung || b.m_bBezugsende == 0 || lebenslang) return;
     // Split of the common part between the two persons by the second person's share.
     const double c = b.m_KapitalwertBasis, p = b.m_JahreswertAnteil;
@@ -135,7 +140,8 @@ bool Bezuege(ERBStErklAlternative& alt, ERBSNKWkBezuegeSet& set, bool aufteilung
         if (b.m_bTabellenwertFehlt) f.Zeile(kHinweis, {{"Spalte 1", Vorlaeufig(b.m_TabellenHinweis, b.m_bAngabeFehlt)}}, kopf);
         Kapitalwert(b, aufteilung, f, kopf);
     });
-    if (rc != 0 && out.m_Fehler.empty()) out.m_Fehler = "Eine Leistung der Liste konnte nicht gelesen werden (Fehler " + std::to_string(rc) + ").";
+    if (rc != 0 && out.m_Fehler.empty())
+        out.m_Fehler = "Eine Leistung der Liste konnte nicht gelesen werden (Fehler " + std::to_string(rc) + ").";
     if (!ok && out.m_Fehler.empty()) out.m_Fehler = "Eine Person einer Leistung konnte nicht gelesen werden.";
     return rc == 0 && ok;
 }
@@ -195,7 +201,8 @@ bool Kapitalforderungen(ERBStErklAlternative& alt, Folge& f, ListenInhalt& out) 
             f.Zeile(kZeile, {{"Spalte 1", "Höhe der Rate"}, {"Spalte 1a", Zahl(w.m_HoeheDerRate)}}, kopf);
             f.Zeile(kZeile, {{"Spalte 1", "Fälligkeit nächste Rate"}, {"Spalte 1a", Datum(w.m_NaechsteRate)}}, kopf);
             f.Zeile(kZeile, {{"Spalte 1", "Fälligkeit letzte Rate"}, {"Spalte 1a", Datum(w.m_LetzteRate)}}, kopf);
-            f.Zeile(kZeile, {{"Spalte 1", "Laufzeit"}, {"Spalte 1a", LaufzeitText(k.m_nLaufzeitTage, k.m_nLaufzeitMonate, k.m_nLaufzeitJahre)}},
+            f.Zeile(kZeile,
+                    {{"Spalte 1", "Laufzeit"}, {"Spalte 1a", LaufzeitText(k.m_nLaufzeitTage, k.m_nLaufzeitMonate, k.m_nLaufzeitJahre)}},
                     kopf);
             f.Zeile(kZeile, {{"Spalte 1", "Vervielfältiger"}, {"Spalte 1a", Dn(k.m_Faktor, 3)}}, kopf);
             if (k.m_FaktorAufschub != 0)
@@ -211,8 +218,9 @@ bool Kapitalforderungen(ERBStErklAlternative& alt, Folge& f, ListenInhalt& out) 
                 const ERBSNKKapWAng& w = k.m_objERBSNKKapWAng;
                 f.Zeile(kTitel, {{"Titel", "Unverzinsliche Forderung"}}, kopf);
                 if (!raten) {
-                    f.Zeile(kZeile, {{"Spalte 1", "Nennbetrag " + Zahl(k.m_Nennbetrag) + " * Vervielfältiger " + Dn(k.m_Faktor, 3) + " ="},
-                                     {"Spalte 2", Zahl(k.m_Nennbetrag * k.m_Faktor)}},
+                    f.Zeile(kZeile,
+                            {{"Spalte 1", "Nennbetrag " + Zahl(k.m_Nennbetrag) + " * Vervielfältiger " + Dn(k.m_Faktor, 3) + " ="},
+                             {"Spalte 2", Zahl(k.m_Nennbetrag * k.m_Faktor)}},
                             kopf);
                     break;
                 }
@@ -220,11 +228,15 @@ bool Kapitalforderungen(ERBStErklAlternative& alt, Folge& f, ListenInhalt& out) 
                 f.Zeile(kZeile, {{"Spalte 1", "Tilgungszeitraum"}}, kopf);
                 f.Zeile(kZeile, {{"Spalte 1", "Jahreswert"}, {"Spalte 1a", Zahl(a)}}, kopf);
                 f.Zeile(kZeile, {{"Spalte 1", "(Anzahl der Raten * Ratenbetrag)"}}, kopf);
-                f.Zeile(kZeile, {{"Spalte 1", "Jahreswert " + Zahl(a) + " * Vervielfältiger " + Dn(k.m_Faktor, 3) + " ="}, {"Spalte 2", Zahl(a * k.m_Faktor)}},
+                f.Zeile(kZeile,
+                        {{"Spalte 1", "Jahreswert " + Zahl(a) + " * Vervielfältiger " + Dn(k.m_Faktor, 3) + " ="},
+                         {"Spalte 2", Zahl(a * k.m_Faktor)}},
                         kopf);
                 if (k.m_FaktorAufschub != 0)
-                    f.Zeile(kZeile, {{"Spalte 1", "abgezinst bis zur nächsten Rate: " + Zahl(a * k.m_Faktor) + " * " + Dn(k.m_FaktorAufschub, 3) + " ="},
-                                     {"Spalte 2", Zahl(a * k.m_Faktor * k.m_FaktorAufschub)}},
+                    f.Zeile(kZeile,
+                            {{"Spalte 1",
+                              "abgezinst bis zur nächsten Rate: " + Zahl(a * k.m_Faktor) + " * " + Dn(k.m_FaktorAufschub, 3) + " ="},
+                             {"Spalte 2", Zahl(a * k.m_Faktor * k.m_FaktorAufschub)}},
                             kopf);
                 break;
             }
@@ -238,7 +250,8 @@ bool Kapitalforderungen(ERBStErklAlternative& alt, Folge& f, ListenInhalt& out) 
         }
         f.Zeile(kZeile, {{"Spalte 1 fett", "Gegenwartswert, gerundet"}, {"Spalte 2 fett", Betrag(k.m_Wert)}}, kopf);
     });
-    if (rc != 0 && out.m_Fehler.empty()) out.m_Fehler = "Eine Kapitalforderung konnte nicht gelesen werden (Fehler " + std::to_string(rc) + ").";
+    if (rc != 0 && out.m_Fehler.empty())
+        out.m_Fehler = "Eine Kapitalforderung konnte nicht gelesen werden (Fehler " + std::to_string(rc) + ").";
     return rc == 0 && ok;
 }
 
@@ -273,7 +286,8 @@ bool SammleVersbezBerechnung(ERBStErklAlternative& alt, ERBErben& e, ListenInhal
         v.m_nOptionRecht2009 = alt.m_bBerechnungRecht2009 != 0 ? 1 : 0;
         v.Calc(alt.m_Besteuerungszeitpunkt, &e);
         if (!v.m_Lesefehler.ok()) {
-            out.m_Fehler = "Der Versorgungsbezug '" + v.m_Zahlungsverpflichteter.Str() + "' konnte nicht berechnet werden: " + v.m_Lesefehler.message;
+            out.m_Fehler =
+                "Der Versorgungsbezug '" + v.m_Zahlungsverpflichteter.Str() + "' konnte nicht berechnet werden: " + v.m_Lesefehler.message;
             ok = false;
             return;
         }
@@ -286,15 +300,17 @@ bool SammleVersbezBerechnung(ERBStErklAlternative& alt, ERBErben& e, ListenInhal
         } else if (v.m_Einmalbetrag == 0) {
             f.Zeile(kZeile, {{"Spalte 1 fett", "Jahresbetrag"}, {"Spalte 2 fett", Zahl(v.m_Jahreswert)}}, kopf);
             f.Zeile(kZeile, {{"Spalte 1", "Vervielfältiger"}, {"Spalte 2", Dn(v.m_Multiplikator, 3)}}, kopf);
-            f.Zeile(kZeile, {{"Spalte 1", Zahl(v.m_Jahreswert) + " * " + Dn(v.m_Multiplikator, 3) + " = " + Zahl(v.m_Jahreswert * v.m_Multiplikator) +
-                                              ", abgerundet"}},
+            f.Zeile(kZeile,
+                    {{"Spalte 1", Zahl(v.m_Jahreswert) + " * " + Dn(v.m_Multiplikator, 3) + " = " +
+                                      Zahl(v.m_Jahreswert * v.m_Multiplikator) + ", abgerundet"}},
                     kopf);
         } else {
             f.Zeile(kZeile, {{"Spalte 1 fett", "Einmalbetrag"}, {"Spalte 2 fett", Zahl(v.m_Einmalbetrag)}}, kopf);
         }
         f.Zeile(kZeile, {{"Spalte 1 fett", "Kapitalwert"}, {"Spalte 2 fett", Betrag(v.m_Kapitalwert)}}, kopf);
     });
-    if (rc != 0 && out.m_Fehler.empty()) out.m_Fehler = "Ein Versorgungsbezug konnte nicht gelesen werden (Fehler " + std::to_string(rc) + ").";
+    if (rc != 0 && out.m_Fehler.empty())
+        out.m_Fehler = "Ein Versorgungsbezug konnte nicht gelesen werden (Fehler " + std::to_string(rc) + ").";
     if (!ok && out.m_Fehler.empty()) out.m_Fehler = "Eine Person eines Versorgungsbezugs konnte nicht gelesen werden.";
     return rc == 0 && ok;
 }

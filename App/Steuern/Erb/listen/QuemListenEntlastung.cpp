@@ -114,11 +114,9 @@ struct Sammler {
             if (art != 0) l.bv[art == 2 ? 0 : 1].push_back({r.m_Firmenname.Str(), 0, wert});
             return true;
         };
-        if (neu)
-            return Alle(alt.m_objSetERBSNKBV2009, [&](ERBSNKBV2009& r) { return r.m_bIsLinkedToERBSNKSW2009 != 0 || zeile(r); });
-        return Alle(alt.m_objSetERBSt12, [&](ERBSNKSt12& r) {
-            return r.m_bIsLinkedToERBSNKSt18 != 0 || r.m_bIsLinkedToERBSNKSt12 != 0 || zeile(r);
-        });
+        if (neu) return Alle(alt.m_objSetERBSNKBV2009, [&](ERBSNKBV2009& r) { return r.m_bIsLinkedToERBSNKSW2009 != 0 || zeile(r); });
+        return Alle(alt.m_objSetERBSt12,
+                    [&](ERBSNKSt12& r) { return r.m_bIsLinkedToERBSNKSt18 != 0 || r.m_bIsLinkedToERBSNKSt12 != 0 || zeile(r); });
     }
 
     // A farm row into the part its share belongs to.
@@ -158,19 +156,24 @@ struct Sammler {
             });
         });
         const bool annexe = alt.m_objSetERBBBW20.GetNum() > 0;
-        ok = Alle(alt.m_objSetERBBBW20, [&](ERBSNKBBW20& f) {
-                 return EigenerAnteil(f, [&](ERBAnteil& a, ERBVermoegensgegenstand& g) {
-                     LaFoZeile(a, lage(f),
-                               quemcalc::LaFoAltTeil(f.m_GrundbesitzwertBetriebsteil, f.m_GrundbesitzwertBetriebswhg,
-                                                     f.m_GrundbesitzwertBeguenstigt, g.m_Wert, a.m_Anteilwert));
-                 });
-             }) && ok;
+        ok = Alle(alt.m_objSetERBBBW20,
+                  [&](ERBSNKBBW20& f) {
+                      return EigenerAnteil(f, [&](ERBAnteil& a, ERBVermoegensgegenstand& g) {
+                          LaFoZeile(a, lage(f),
+                                    quemcalc::LaFoAltTeil(f.m_GrundbesitzwertBetriebsteil, f.m_GrundbesitzwertBetriebswhg,
+                                                          f.m_GrundbesitzwertBeguenstigt, g.m_Wert, a.m_Anteilwert));
+                      });
+                  }) &&
+             ok;
         if (annexe) return ok;
-        return Alle(alt.m_objSetERBLaFo, [&](ERBLaFo& f) {
-                   return EigenerAnteil(f, [&](ERBAnteil& a, ERBVermoegensgegenstand& g) {
-                       LaFoZeile(a, f.m_LageInland.Str(), quemcalc::LaFoHauptvordruckTeil(f.m_P13ABeguenstigt, g.m_Wert, a.m_Anteilwert));
-                   });
-               }) && ok;
+        return Alle(alt.m_objSetERBLaFo,
+                    [&](ERBLaFo& f) {
+                        return EigenerAnteil(f, [&](ERBAnteil& a, ERBVermoegensgegenstand& g) {
+                            LaFoZeile(a, f.m_LageInland.Str(),
+                                      quemcalc::LaFoHauptvordruckTeil(f.m_P13ABeguenstigt, g.m_Wert, a.m_Anteilwert));
+                        });
+                    }) &&
+               ok;
     }
 
     // Shares in corporations of more than 25 percent (§ 13b Abs. 1 Nr. 3 ErbStG).
@@ -188,10 +191,14 @@ struct Sammler {
             if (art != 0) l.kap[art == 2 ? 0 : 1].push_back({text, prozent, wert});
             return true;
         };
-        const bool ok = Alle(alt.m_objSetERBAktien, [&](ERBSNKAktie& a) { return a.m_Anteil <= 25.0 || zeile(a, a.m_Name.Str(), a.m_Anteil); });
-        return Alle(alt.m_objSetERBSt18, [&](ERBSNKSt18& s) {
-                   return s.m_bIsLinkedToERBSNKSt12 != 0 || s.m_BeteiligungvH <= 25.0 || zeile(s, s.m_Firmenname.Str(), s.m_BeteiligungvH);
-               }) && ok;
+        const bool ok =
+            Alle(alt.m_objSetERBAktien, [&](ERBSNKAktie& a) { return a.m_Anteil <= 25.0 || zeile(a, a.m_Name.Str(), a.m_Anteil); });
+        return Alle(alt.m_objSetERBSt18,
+                    [&](ERBSNKSt18& s) {
+                        return s.m_bIsLinkedToERBSNKSt12 != 0 || s.m_BeteiligungvH <= 25.0 ||
+                               zeile(s, s.m_Firmenname.Str(), s.m_BeteiligungvH);
+                    }) &&
+               ok;
     }
 
     // Files a debt by its connection: 1 with business assets and farms, 2 with shares.
@@ -219,10 +226,12 @@ struct Sammler {
         bool ok = Alle(alt.m_objSetERBDarlehen, [&](ERBSNKKapFord& d) { return nachlass(d); });
         ok = Alle(alt.m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& d) { return nachlass(d); }) && ok;
         // The acquirer's own debts connected with favoured assets, with their value.
-        return Alle(e.m_objSetERBSchulden, [&](ERBSNKKapFord& d) {
-                   Schuld(d.m_nSchuldenzusammenhang, 1, d.m_Bezeichnung.Str(), d.m_Wert);
-                   return true;
-               }) && ok;
+        return Alle(e.m_objSetERBSchulden,
+                    [&](ERBSNKKapFord& d) {
+                        Schuld(d.m_nSchuldenzusammenhang, 1, d.m_Bezeichnung.Str(), d.m_Wert);
+                        return true;
+                    }) &&
+               ok;
     }
 };
 
@@ -255,7 +264,8 @@ void DruckeSubliste(Folge& f, int teil, const Subliste& s, const Liste& zeilen) 
 
 // One part (by inheritance or other acquisition) of a block; nothing when all its lists are empty.
 void DruckeTeil(Folge& f, int block, const Listen& l, size_t i, bool p13a) {
-    const bool leer = l.lafo[i].empty() && l.kap[i].empty() && (!p13a || (l.bv[i].empty() && l.schulden[i].empty() && l.kapSchulden[i].empty()));
+    const bool leer =
+        l.lafo[i].empty() && l.kap[i].empty() && (!p13a || (l.bv[i].empty() && l.schulden[i].empty() && l.kapSchulden[i].empty()));
     if (leer) return;
     const int teil = f.Kopf("Teil", {{"Titel 1", i == 0 ? "Erwerb durch Erbanfall" : "Sonstiger Erwerb"}}, block);
     if (p13a) DruckeSubliste(f, teil, kBV, l.bv[i]);

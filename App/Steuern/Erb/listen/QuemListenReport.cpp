@@ -114,7 +114,8 @@ unsigned char CQuemAnlagenReport::DruckeZeilen(RepObjDef* zeile, int teil) {
     // A section continued from an earlier page: its headings again above its next row.
     if (i > 0 && i < static_cast<int>(zeilen.size())) {
         std::vector<int> koepfe;
-        for (int k = zeilen[static_cast<size_t>(i)].m_nKopf; k >= 0 && k < i; k = zeilen[static_cast<size_t>(k)].m_nKopf) koepfe.push_back(k);
+        for (int k = zeilen[static_cast<size_t>(i)].m_nKopf; k >= 0 && k < i; k = zeilen[static_cast<size_t>(k)].m_nKopf)
+            koepfe.push_back(k);
         for (auto k = koepfe.rbegin(); k != koepfe.rend(); ++k) {
             bool passt = true;
             drucke(zeilen[static_cast<size_t>(*k)], passt);

@@ -36,11 +36,11 @@ struct ListenTeil {
 
 // What a list reads from the declaration; `fehler` names a record that could not be read.
 struct ListenInhalt {
-    std::vector<ListenTeil> m_Teile;                          // one, or A and B
-    std::string m_SummeZelle = "Summe Sp 4";                  // empty: no sum
-    int m_nSummeStellen = 0;                                  // decimals of the sum
-    bool m_bSummeLeer = false;                                // the sum cells show the empty text
-    bool m_bGesamtsumme = false;  // "Summentitel": "Zwischensumme" on pages before the last, "Gesamtsumme" on it
+    std::vector<ListenTeil> m_Teile;          // one, or A and B
+    std::string m_SummeZelle = "Summe Sp 4";  // empty: no sum
+    int m_nSummeStellen = 0;                  // decimals of the sum
+    bool m_bSummeLeer = false;                // the sum cells show the empty text
+    bool m_bGesamtsumme = false;              // "Summentitel": "Zwischensumme" on pages before the last, "Gesamtsumme" on it
     std::vector<std::pair<std::string, std::string>> m_Fest;  // fixed cells of the list area
     std::string m_Fehler;
 };

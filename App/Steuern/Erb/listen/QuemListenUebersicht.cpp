@@ -154,14 +154,15 @@ bool Aktiva(Uebersicht& u) {
         Zeilen z;
         const bool neu = a.m_objSetERBBBW20.GetNum() > 0 || a.m_objSetERBSNKBBW202009.GetNum() > 0;
         if (neu) {
-            ok = u.Reihe(a.m_objSetERBBBW20, z,
-                         [](ERBSNKBBW20& f) { return Lage(f.m_PLZ.Str(), f.m_Ort.Str(), f.m_Strasse.Str(), f.m_Hausnummer.Str()); }) &&
-                 ok;
-            ok = u.Reihe(a.m_objSetERBSNKBBW202009, z,
-                         [](ERBSNKBBW202009& f) { return Lage(f.m_PLZ.Str(), f.m_Ort.Str(), f.m_Strasse.Str(), f.m_Hausnummer.Str()); }) &&
-                 ok;
+            ok = u.Reihe(a.m_objSetERBBBW20, z, [](ERBSNKBBW20& f) {
+                return Lage(f.m_PLZ.Str(), f.m_Ort.Str(), f.m_Strasse.Str(), f.m_Hausnummer.Str());
+            }) && ok;
+            ok = u.Reihe(a.m_objSetERBSNKBBW202009, z, [](ERBSNKBBW202009& f) {
+                return Lage(f.m_PLZ.Str(), f.m_Ort.Str(), f.m_Strasse.Str(), f.m_Hausnummer.Str());
+            }) && ok;
         } else {
-            const int rc = a.m_objSetERBLaFo.ForEach([&](ERBLaFo& l) { z.emplace_back(l.m_LageInland.Str(), l.m_GemeinerWertSelbstermittelt); });
+            const int rc =
+                a.m_objSetERBLaFo.ForEach([&](ERBLaFo& l) { z.emplace_back(l.m_LageInland.Str(), l.m_GemeinerWertSelbstermittelt); });
             if (rc != 0) ok = u.Fehler("Ein Datensatz der Liste konnte nicht gelesen werden (Fehler " + std::to_string(rc) + ").");
         }
         inland(neu || a.m_objSetERBLaFo.GetNum() > 0, &ERBSt1::m_odLaFoInland, z);
@@ -171,9 +172,9 @@ bool Aktiva(Uebersicht& u) {
     if (a.m_GVInland != kNein || a.m_GVAusland != kNein) {
         u.Gruppe("Grundvermögen");
         Zeilen z;
-        ok = u.Reihe(a.m_objSetERBBBW2, z,
-                     [](ERBSNKBBW2& g) { return g.m_Ort.Str() + ", " + g.m_Strasse.Str() + " " + g.m_Hausnummer.Str(); }) &&
-             ok;
+        ok = u.Reihe(a.m_objSetERBBBW2, z, [](ERBSNKBBW2& g) {
+            return g.m_Ort.Str() + ", " + g.m_Strasse.Str() + " " + g.m_Hausnummer.Str();
+        }) && ok;
         inland(a.m_objSetERBBBW2.GetNum() > 0, &ERBSt1::m_odGVInland, z);
         u.Sub("Im Inland", z);
         ausland(&ERBSt1::m_odGVAusland);
@@ -308,7 +309,8 @@ bool Vermaechtnisse(Uebersicht& u, Zeilen& z) {
     if (rc != 0) return u.Fehler("Ein Erwerber konnte nicht gelesen werden.");
     rc = a.m_objSetERBErben.ForEach([&](ERBErben& e) {
         for (ERBSNKWkBezuegeSet* set : {&e.m_objSetERBErwerberWkBezuege, &e.m_objSetERBErwerberWkBezuegeSonst})
-            if (set->ForEach([&](ERBSNKWkBezuege& b) { z.emplace_back(b.m_Schuldner.Str() + "  " + b.m_Bezeichnung.Str(), b.m_Kapitalwert); }) != 0)
+            if (set->ForEach(
+                    [&](ERBSNKWkBezuege& b) { z.emplace_back(b.m_Schuldner.Str() + "  " + b.m_Bezeichnung.Str(), b.m_Kapitalwert); }) != 0)
                 ok = false;
     });
     if (rc != 0 || !ok) return u.Fehler("Ein Vermächtnis eines Erwerbers konnte nicht gelesen werden.");
