@@ -206,22 +206,23 @@ INSTANTIATE_TEST_SUITE_P(Lagen, Protokoll,
                                            Lage{"Reich2009", true, PtDate(2009, 1, 1)}, Lage{"ReichOhneDatum", true, PtDate()}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-// A list not built yet says so; ids without a list print nothing and fail nothing.
-TEST_F(ListenTest, DispatchOfListsNotBuiltAndOfNoList) {
+// Every list id of the table prints; an entry without its record and ids without a list print
+// nothing and fail nothing.
+TEST_F(ListenTest, DispatchOfEntriesWithoutRecordAndOfNoList) {
     struct {
         int id;
         quemdruck::Druck erwartet;
-    } faelle[] = {{0, quemdruck::Druck::Nichts},           {40, quemdruck::Druck::Nichts},          {83, quemdruck::Druck::Nichts},
-                  {-1, quemdruck::Druck::Nichts},          {8, quemdruck::Druck::Gedruckt},         {23, quemdruck::Druck::Gedruckt},
-                  {34, quemdruck::Druck::NichtVerfuegbar}, {60, quemdruck::Druck::NichtVerfuegbar}, {1, quemdruck::Druck::Gedruckt}};
+    } faelle[] = {{0, quemdruck::Druck::Nichts},  {40, quemdruck::Druck::Nichts},  {83, quemdruck::Druck::Nichts},
+                  {-1, quemdruck::Druck::Nichts}, {8, quemdruck::Druck::Gedruckt}, {23, quemdruck::Druck::Gedruckt},
+                  {34, quemdruck::Druck::Nichts}, {60, quemdruck::Druck::Nichts},  {1, quemdruck::Druck::Gedruckt}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.id);
         quemdruck::Druck d = quemdruck::Druck::Fehler;
         std::string fehler;
         Drucke(f.id, 0, &d, &fehler);
         EXPECT_EQ(d, f.erwartet) << fehler;
-        if (d == quemdruck::Druck::NichtVerfuegbar) EXPECT_EQ(fehler, "Diese Funktion ist noch nicht verfügbar.");
     }
+    for (int id = 1; id <= quemdruck::kLetzteListe; ++id) EXPECT_EQ(quemdruck::IstGebaut(id), id != 40) << id;
 }
 
 // A line that is announced but cannot be read when its list prints: the print fails and says
