@@ -20,7 +20,9 @@
 #include "GespeicherteCodes.h"
 #include "ListenFixture.h"
 #include "QuemBewertung.h"
+#include "QuemListenVorlagen.h"
 #include "dervint/StrmFmt.h"
+#include "repalt/RepTemplate.h"
 
 namespace {
 
@@ -239,6 +241,15 @@ TEST(BewertungsBeschriftungen, CoverEveryPrintedMember) {
         EXPECT_TRUE(bewertung::AlleBeschriftet(*l, ohne)) << l->className << ": " << (ohne.empty() ? "" : ohne.front());
     }
     EXPECT_EQ(bewertung::Beschriftung("ERBSNKBBW202009", "m_GrundbesitzwertBeguenstigt"), "Grundbesitzwert Begünstigt");
+}
+
+// Every template a valuation list names can be loaded (the "DM" variant of id 38 included).
+TEST(BewertungsVorlagen, EveryNameLoads) {
+    RegistriereListenvorlagen();
+    for (const std::string& name : quemdruck::BewertungsVorlagen()) {
+        std::string fehler;
+        EXPECT_NE(RepTemplate::Load(name, fehler), nullptr) << name << ": " << fehler;
+    }
 }
 
 }  // namespace

@@ -263,3 +263,37 @@ TEST_F(ListenTest, OverviewsPrintEveryRowOnceWithRunningTotals) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sublist longer than a page continues on the next pages under its titles: every share line
+// once, and its sum, printed after its last line, the sum of all of them.
+TEST_F(ListenTest, ReliefSublistContinuesOverPages) {
+    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2009, 6, 30);
+    quemcalc::NeuerErwerber(*m_pAlt, "Kern", "Ida", 1, 1, 1);
+    double summe = 0;
+    for (int i = 1; i <= 150; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Anteil %03d", i);
+        quemcalc::NeueZeile(*m_pAlt, m_pAlt->m_objSetERBAktien, name, 100.0 * i, 30);
+        summe += 100.0 * i;
+    }
+    quemcalc::VerteileAlle(*m_pAlt);
+    ASSERT_FALSE(Drucke(32, 0).empty());
+    const std::string pdf = m_LetztePdf;
+    const int seiten = PdfSeitenzahl(pdf);
+    ASSERT_GE(seiten, 3);
+    static const QRegularExpression zeile("Anteil (\\d{3})");
+    std::vector<int> gesehen;
+    for (int s = 1; s <= seiten; ++s) {
+        const std::string text = PdfText(pdf, s);
+        EXPECT_NE(text.find("Begünstigte Anteile an Kapitalgesellschaften"), std::string::npos) << s;
+        for (const QString& l : QString::fromStdString(text).split('\n'))
+            if (auto m = zeile.match(l); m.hasMatch()) gesehen.push_back(m.captured(1).toInt());
+    }
+    ASSERT_EQ(gesehen.size(), 150u);
+    for (int i = 0; i < 150; ++i) EXPECT_EQ(gesehen[static_cast<size_t>(i)], i + 1);
+    EXPECT_NE(Einzeilig(PdfText(pdf, seiten)).find(StrmFmt(summe, 1, 0)), std::string::npos);
+}
+
+}  // namespace
