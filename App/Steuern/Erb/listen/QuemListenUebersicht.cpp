@@ -267,7 +267,10 @@ bool Erbfallkosten(Uebersicht& u, Zeilen& z) {
         }
     const auto g = st1->m_odErbfallkosten.Fetch();
     if (g.Lesefehler()) return u.Fehler("Der Vermögensgegenstand der Erbfallkosten konnte nicht gelesen werden.");
-    if (g && std::fabs(g->m_Wert - summe) >= 0.005) {
+    // The lump sum alone belongs to an estate that holds something besides the costs' item; a
+    // declaration with nothing entered has no liabilities to list.
+    const bool nurPauschbetrag = z.empty() && u.alt.m_objSetERBVermoegensgegenstand.GetNum() <= 1;
+    if (g && std::fabs(g->m_Wert - summe) >= 0.005 && !nurPauschbetrag) {
         if (z.empty())
             z.emplace_back("Pauschbetrag nach § 10 Abs. 5 Nr. 3 ErbStG", g->m_Wert);
         else if (g->m_Wert > summe)

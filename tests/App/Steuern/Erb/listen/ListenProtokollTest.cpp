@@ -152,8 +152,7 @@ TEST_P(Protokoll, EveryListId) {
             EXPECT_FALSE(info.m_Ueberschrift.empty());
         else
             EXPECT_EQ(info.m_Ueberschrift, erwartet);
-        // The lump sum for the costs of the inheritance is a liability of every estate.
-        EXPECT_EQ(info.m_bInhalt, (lage.reich || l.id == 59) && l.inhalt);
+        EXPECT_EQ(info.m_bInhalt, lage.reich && l.inhalt);
         EXPECT_EQ(weitere, lage.reich && l.weitere);
         const std::string label = l.id == 60 ? "Erb 63" : lage.reich && IstErwerberliste(l.id) ? "Erwerber - Berger, Anna" : "ErbSt1";
         EXPECT_EQ(info.m_Bezeichnung, label);
@@ -195,9 +194,7 @@ TEST_P(Protokoll, AnnouncedEntriesPrintTheirRows) {
             if (!weitere) break;
         }
     }
-    // The empty declaration prints only its liabilities: the lump sum for the costs.
-    EXPECT_EQ(gedruckt > 1, GetParam().reich);
-    EXPECT_GT(gedruckt, 0);
+    EXPECT_EQ(gedruckt > 0, GetParam().reich);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lagen, Protokoll,
