@@ -1,8 +1,9 @@
 // Printing the lists against loading: a declaration of N securities lines and M acquirers, each
 // acquirer with K separately borne costs of the estate, is built and saved; in the same run the
 // project is opened again (the load), then the securities list is printed to one PDF and the
-// per-acquirer list of those costs to one PDF per acquirer. The figures to read are the ratios
-// of printing to load in the table printed at the end.
+// per-acquirer list of those costs to one PDF per acquirer, and the overview of all assets of the
+// estate to one PDF. The figures to read are the ratios of printing to load in the table printed
+// at the end.
 //
 //   KV_LISTEN_SIZES=1000x10,10000x50   sizes to run (lines x acquirers; default 10000x50)
 //   KV_LISTEN_KOSTEN=20                costs per acquirer (default 20)
@@ -55,7 +56,7 @@ public:
 
 struct Row {
     int lines = 0, heirs = 0, kosten = 0;
-    double load = 0, wertpapiere = 0, erwerber = 0;
+    double load = 0, wertpapiere = 0, erwerber = 0, uebersicht = 0;
     int seiten = 0;
     bool ok = true;
 };
@@ -142,6 +143,9 @@ void Run(Row& row) {
     t = Clock::now();
     for (int h = 0; row.ok && h < row.heirs; ++h) row.ok = Drucke(app, 26, h, (dir / ("erwerber" + std::to_string(h) + ".pdf")).string());
     row.erwerber = Since(t);
+    t = Clock::now();
+    row.ok = row.ok && Drucke(app, 58, 0, (dir / "vermoegen.pdf").string());
+    row.uebersicht = Since(t);
 
     delete app;
     GetGlobalStoreList()->Forget(&db);
@@ -167,9 +171,11 @@ int main(int argc, char** argv) {
         Run(r);
         rows.push_back(r);
     }
-    std::printf("\n%-12s %8s %12s %10s %14s %10s %s\n", "Größe", "Laden s", "Wertpap. s", "/Laden", "je Erwerber s", "/Laden", "");
+    std::printf("\n%-12s %8s %12s %10s %14s %10s %12s %10s %s\n", "Größe", "Laden s", "Wertpap. s", "/Laden", "je Erwerber s", "/Laden",
+                "Vermögen s", "/Laden", "");
     for (const Row& r : rows)
-        std::printf("%5dx%-6d %8.2f %12.2f %10.2f %14.2f %10.2f %s\n", r.lines, r.heirs, r.load, r.wertpapiere,
-                    r.load > 0 ? r.wertpapiere / r.load : 0.0, r.erwerber, r.load > 0 ? r.erwerber / r.load : 0.0, r.ok ? "" : "FEHLER");
+        std::printf("%5dx%-6d %8.2f %12.2f %10.2f %14.2f %10.2f %12.2f %10.2f %s\n", r.lines, r.heirs, r.load, r.wertpapiere,
+                    r.load > 0 ? r.wertpapiere / r.load : 0.0, r.erwerber, r.load > 0 ? r.erwerber / r.load : 0.0, r.uebersicht,
+                    r.load > 0 ? r.uebersicht / r.load : 0.0, r.ok ? "" : "FEHLER");
     return 0;
 }

@@ -48,6 +48,7 @@ void ERBSNKKapFord::ClearComputed() {
     m_nAufschubJahre = m_nAufschubMonate = m_nAufschubTage = 0;
     m_Faktor = m_FaktorAufschub = 0;
     m_ZinsdifferenzTilgung = m_ZinsdifferenzAufschub = 0;
+    m_nBewertung = kNennwert;
     m_bTabellenwertFehlt = m_bAngabeFehlt = false;
     m_TabellenHinweis.clear();
 }
@@ -140,14 +141,17 @@ void ERBSNKKapFord::Bewerte(PtDate stichtag) {
         const bool mehrAlsEinJahr = m_nLaufzeitJahre > 1 || (m_nLaufzeitJahre == 1 && (m_nLaufzeitMonate > 0 || m_nLaufzeitTage > 0));
         if (i == 0 && mehrAlsEinJahr) {
             // § 12 Abs. 3 BewG: interest-free claim, discounted at 5.5 %.
+            m_nBewertung = kUnverzinslich;
             m_Faktor = GetAbzinsung(m_nLaufzeitJahre, m_nLaufzeitMonate, m_nLaufzeitTage);
             m_Wert = m_Faktor * n;
         } else if (i < 3 && m_nLaufzeitJahre > 3) {
+            m_nBewertung = kNiedrigverzinslich;
             m_Faktor = GetVervielfaeltiger(m_nLaufzeitJahre, m_nLaufzeitMonate, m_nLaufzeitTage);
             m_Zinsverlust = (3 - i) * n / 100 * m_Faktor;
             m_ZinsdifferenzTilgung = m_Zinsverlust;
             m_Wert = n - m_Zinsverlust;
         } else if (i > 9 && m_nLaufzeitJahre > 3) {
+            m_nBewertung = kHochverzinslich;
             m_Faktor = GetVervielfaeltiger(m_nLaufzeitJahre, m_nLaufzeitMonate, m_nLaufzeitTage);
             m_Zinsgewinn = (i - 9) * n / 100 * m_Faktor;
             m_ZinsdifferenzTilgung = m_Zinsgewinn;
@@ -216,6 +220,7 @@ void ERBSNKKapFord::CalcRaten(PtDate stichtag) {
     double n = m_Nennbetrag;
     // c. Interest-free equal instalments: the sum of the discounted instalments (§ 13 Abs. 1 BewG).
     if (i == 0 && m_nLaufzeitJahre > 0 && !annuitaet) {
+        m_nBewertung = kUnverzinslich;
         m_Faktor = GetVervielfaeltiger(m_nLaufzeitJahre, m_nLaufzeitMonate, m_nLaufzeitTage);
         m_Wert = a * h * m_Faktor;
         if (p > 0) {
@@ -234,6 +239,7 @@ void ERBSNKKapFord::CalcRaten(PtDate stichtag) {
         return;
     }
     const double diff = low ? 3 - i : i - 9;
+    m_nBewertung = low ? kNiedrigverzinslich : kHochverzinslich;
 
     // d./e. Interest difference D of the repayment phase.
     double d = 0;

@@ -61,6 +61,11 @@ public:
     double m_FaktorAufschub = 0;
     double m_ZinsdifferenzTilgung = 0;
     double m_ZinsdifferenzAufschub = 0;
+    // Which valuation the value came from (§ 12 BewG): kNennwert (nominal or entered value),
+    // kUnverzinslich (discounted or interest-free instalments), kNiedrigverzinslich (interest
+    // loss below 3 %), kHochverzinslich (interest gain above 9 %).
+    unsigned short m_nBewertung = 0;
+    static constexpr unsigned short kNennwert = 0, kUnverzinslich = 1, kNiedrigverzinslich = 2, kHochverzinslich = 3;
 
     // Set by Calc when a published table value it needed is not available: the interest
     // difference is then left out (the value stays nominal) and this names the table and key.

@@ -46,6 +46,9 @@ void ERBSNKWkBezuege::ClearComputed() {
     m_MultiplikatorPerson1 = m_MultiplikatorPerson2 = 0;
     m_KapitalwertBasis = 0;
     m_JahreswertUeber = 0;
+    m_JahreswertAngesetzt = 0;
+    m_KapitalwertVorAufschub = 0;
+    m_FaktorAufschub = 1;
     m_bJahreswertUeberGetippteNull = 0;
     m_bTabellenwertFehlt = m_bAngabeFehlt = false;
     m_TabellenHinweis.clear();
@@ -195,6 +198,7 @@ void ERBSNKWkBezuege::Bewerte(const PtDate& stichtag) {
         // up, so that 18.6 yearly values never exceed the value of the asset they burden.
         m_Maximalwert = Finite(CTBetrag(m_WGSteuerwert / 18.6).dAbRunden(2));
         if (m_Maximalwert != 0 && (j > m_Maximalwert || j == 0)) j = m_Maximalwert;
+        m_JahreswertAngesetzt = j;
 
         // 7. Capital value, and the survivor's part when the benefit continues to the survivor.
         m_Kapitalwert = m_Multiplikator * j;
@@ -218,10 +222,14 @@ void ERBSNKWkBezuege::Bewerte(const PtDate& stichtag) {
 
         // 8. Rounding, and the deferral until the first instalment (§ 12 Abs. 3 BewG).
         m_Kapitalwert = CTBetrag(Finite(m_Kapitalwert)).dKaufmaennischRunden(0);
+        m_KapitalwertVorAufschub = m_Kapitalwert;
         const law::Span aufschub = law::TermSpan(st, LawDate(m_NaechsteRate));
         double p = 0;
         const law::Span ps = InPeriods(aufschub, a, law::CountRounding::Down, &p);
-        if (p > 0 && !m_NaechsteRate.IsEmpty()) m_Kapitalwert = GetAbzinsung(ps.years, ps.months, ps.days) * m_Kapitalwert;
+        if (p > 0 && !m_NaechsteRate.IsEmpty()) {
+            m_FaktorAufschub = GetAbzinsung(ps.years, ps.months, ps.days);
+            m_Kapitalwert = m_FaktorAufschub * m_Kapitalwert;
+        }
         m_Kapitalwert = CTBetrag(Finite(m_Kapitalwert)).dAbRunden(0);
         m_KapitalwertBasis = CTBetrag(Finite(m_KapitalwertBasis)).dAbRunden(0);
     }

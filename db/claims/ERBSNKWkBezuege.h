@@ -100,6 +100,12 @@ public:
     double m_MultiplikatorPerson2 = 0;
     double m_KapitalwertBasis = 0;
     double m_JahreswertUeber = 0;
+    // The yearly value the capital value rests on (after the § 16 BewG cap) and the factor that
+    // discounted it for the deferral until the first instalment (1 without one), so that the
+    // calculation annex writes the formula the value came from.
+    double m_JahreswertAngesetzt = 0;
+    double m_KapitalwertVorAufschub = 0;
+    double m_FaktorAufschub = 1;
     unsigned short m_bJahreswertUeberGetippteNull = 0;  // typed-zero flag "m_JahreswertUeber"
 
     // Set when a published table value that Calc or GetBarwert needed is not available (or a

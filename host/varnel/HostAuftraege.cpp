@@ -49,6 +49,9 @@ HostAuftrag StarteHostAuftrag(TModulDll* modul, const std::string& url, const st
     // The entries with content, as the module's protocol announces them.
     std::vector<CTSBSProtokollInfo> eintraege;
     for (int id = von; id <= bis; ++id) {
+        // The overviews of the estate's assets and liabilities lie among the valuation ids but
+        // are lists of the estate, printed with the form print.
+        if (job == "anlageblaetterauswahl" && (id == 58 || id == 59)) continue;
         bool berechnung = false;
         if (!modul->GetTemplate(berechnung, id) || berechnung) continue;
         for (int eintrag = 0;; ++eintrag) {

@@ -57,13 +57,14 @@ TEST_F(VarnelAuftragTest, FormPrintGivesOnePdfOfEveryAnnouncedEntry) {
     m_Skript.m_Shown.clear();
     EXPECT_EQ(w.Befehl(44444), kBefehlAusgefuehrt);
     ASSERT_EQ(m_Skript.m_Shown.size(), 1u);
-    EXPECT_EQ(m_Skript.m_Shown[0], "9 Einträge wurden in die Datei " + pdf + " gedruckt.");
+    EXPECT_EQ(m_Skript.m_Shown[0], "12 Einträge wurden in die Datei " + pdf + " gedruckt.");
     const std::string text = PdfText(pdf);
-    for (const char* zeile :
-         {"Berger, Jonas", "Wertpapierdepot", "Girokonto Sparkasse", "steuerfreie Versorgungsbezüge", "Einkommensteuer 2023",
-          "Anderer sonstiger Erwerb", "Schenkung Geldbetrag", "Anlage Erwerber Berger, Anna", "Anlage Erwerber Berger, Jonas"})
+    for (const char* zeile : {"Berger, Jonas", "Wertpapierdepot", "Girokonto Sparkasse", "steuerfreie Versorgungsbezüge",
+                              "Einkommensteuer 2023", "Anderer sonstiger Erwerb", "Schenkung Geldbetrag", "Anlage Erwerber Berger, Anna",
+                              "Anlage Erwerber Berger, Jonas", "Aufstellung der Vermögensgegenstände",
+                              "Aufstellung der Nachlassverbindlichkeiten", "Berechnung des Kapitalwerts des Versorgungsbezugs"})
         EXPECT_NE(text.find(zeile), std::string::npos) << zeile;
-    EXPECT_GE(PdfSeitenzahl(pdf), 9);
+    EXPECT_GE(PdfSeitenzahl(pdf), 12);
     EXPECT_EQ(PdfTitel(pdf), "Formulardruck");
 
     // No file chosen: nothing printed, and said so.

@@ -18,6 +18,7 @@
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt18.h"
 #include "ERBStErklAlternative.h"
+#include "QuemBewertung.h"
 #include "QuemErwerberWahl.h"
 #include "QuemListen.h"
 #include "law/Rechtsperiode.h"
@@ -219,7 +220,7 @@ bool GetTemplate(int id, bool& berechnung) {
     return id >= 0 && id <= kLetzteListe;
 }
 
-bool IstGebaut(int id) { return IstModulListe(id); }
+bool IstGebaut(int id) { return IstModulListe(id) || IstBewertungsliste(id); }
 
 bool GetCTSBSProtokollInfo(ERBMainApp* app, int id, CTSBSProtokollInfo& info) {
     ERBStErklAlternative* alt = app ? app->GetERBStErklAlternative() : nullptr;
@@ -236,7 +237,9 @@ bool GetCTSBSProtokollInfo(ERBMainApp* app, int id, CTSBSProtokollInfo& info) {
         weitere = Bewertungsliste(app, alt, id, info);
     // An entry has content exactly when its print prints a row of it; one that cannot be read is
     // announced, so that its print reports the failure instead of leaving it out unseen.
-    if (IstGebaut(id)) {
+    if (IstBewertungsliste(id)) {
+        info.m_bInhalt = BewertungHatInhalt(app, id, info.m_nEintrag);
+    } else if (IstGebaut(id)) {
         ListenInhalt inhalt;
         const bool gelesen = SammleListe(id, alt, info.m_nEintrag, inhalt);
         for (const ListenTeil& t : inhalt.m_Teile) info.m_bInhalt = info.m_bInhalt || !t.m_Zeilen.empty();
@@ -256,6 +259,7 @@ Druck DruckeEintrag(ERBMainApp* app, const CTSBSProtokollInfo& info, const Print
         fehler = "Es ist keine Erklärungsalternative geöffnet: es wurde nichts gedruckt.";
         return Druck::Nichts;
     }
+    if (IstBewertungsliste(id)) return DruckeBewertung(app, info, printer, fehler);
     // A per-acquirer list asked for without an acquirer lets the user choose one; cancelled,
     // nothing is printed.
     CTSBSProtokollInfo gewaehlt = info;

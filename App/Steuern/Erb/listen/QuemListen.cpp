@@ -25,6 +25,7 @@
 #include "ERBVersFb.h"
 #include "ERBVorschenk.h"
 #include "QuemDokument.h"
+#include "QuemListenSammeln.h"
 #include "QuemListenVorlagen.h"
 #include "dervint/StrmFmt.h"
 #include "dolmar/Dolmar.h"
@@ -510,8 +511,12 @@ bool ErwerberListe(int id, ERBStErklAlternative& alt, ERBErben& e, ListenInhalt&
             return Gesondert(e.m_objSetERBErwerberWkBezuege, "Vermächtnisse", 3, out, vermaechtnis);
         case 29:
             return Gesondert(e.m_objSetERBErwerberWkBezuegeSonst, "Vermächtnisse", 2, out, vermaechtnis);
+        case 23:
+            return SammleVersbezBerechnung(alt, e, out);
         case 31:
             return ErwerberSchenkungen(alt, e, out);
+        case 32:
+            return SammleEntlastung(alt, e, out);
         case 33:
             return Antraege(e, out);
         case 82:
@@ -531,7 +536,11 @@ bool ErwerberListe(int id, ERBStErklAlternative& alt, ERBErben& e, ListenInhalt&
 // 21 CQuemSchenkungReport, 22 CQuemVersbezReport, 24 CQuemErwerberAuslErbStReport,
 // 25/28 CQuemErwerberSchuldenReport (kind 3/2), 26/30 CQuemErwerberErbfallkostenReport,
 // 27/29 CQuemErwerberVermaechtnisReport, 31 CQuemErwerberSchenkungReport,
-// 33 CQuemErwerberAntraegeReport, 82 CQuemErwerberSchuldenP13cReport.
+// 33 CQuemErwerberAntraegeReport, 82 CQuemErwerberSchuldenP13cReport; the calculation annexes
+// 8 CQuemKapitalforderungenBerechnungReport, 13 CQuemWkBezuegeBerechnungReport,
+// 18 CQuemSonstVerbBerechnungReport, 23 CQuemVersbezBerechnungReport; 32 the relief list
+// (CQuemP13A2009SteuerentlastungReport, before 2009 CQuemSteuerentlastungReport); the overviews
+// 58 CQuemVGReport and 59 CQuemNlVbReport.
 const std::map<int, std::string>& Vorlagen() {
     static const std::map<int, std::string> m = {{1, "ERBBeteiligte"},
                                                  {2, "ERBAktien"},
@@ -540,18 +549,22 @@ const std::map<int, std::string>& Vorlagen() {
                                                  {5, "ERBAktien"},
                                                  {6, "ERBAktien"},
                                                  {7, "ERBKap"},
+                                                 {8, "ERBWKBBerechnung"},
                                                  {9, "ERBAktien"},
                                                  {10, "ERBAktien"},
                                                  {11, "ERBAktien"},
                                                  {12, "ERBWKBEZUEGE"},
+                                                 {13, "ERBWKBBerechnung"},
                                                  {14, "ERBDritte"},
                                                  {15, "ERBKap"},
                                                  {16, "ERBAktien"},
                                                  {17, "ERBWKBEZUEGE"},
+                                                 {18, "ERBWKBBerechnung"},
                                                  {19, "ERBVermaechtnisse"},
                                                  {20, "ERBPflichtteil"},
                                                  {21, "ERBSchenkungenAll"},
                                                  {22, "ERBVersbez"},
+                                                 {23, "ERBWKBBerechnung"},
                                                  {24, "ERBAuslErbSt"},
                                                  {25, "ERBGesondertSchulden"},
                                                  {26, "ERBGesondertErbfallkosten"},
@@ -560,13 +573,16 @@ const std::map<int, std::string>& Vorlagen() {
                                                  {29, "ERBGesondertVermaechtnis"},
                                                  {30, "ERBGesondertErbfallkosten"},
                                                  {31, "ERBSchenkungen"},
+                                                 {32, "ERBSteuerentlastung"},
                                                  {33, "ERBBemerkungen"},
+                                                 {58, "ERBSteuerentlastung"},
+                                                 {59, "ERBSteuerentlastung"},
                                                  {82, "ERBBemerkungen"}};
     return m;
 }
 
 bool IstZweiListen(int id) { return id == 3 || id == 4 || id == 5 || id == 6 || id == 7 || id == 9 || id == 10 || id == 11; }
-bool IstErwerberListe(int id) { return (id >= 22 && id <= 31 && id != 23) || id == 33 || id == 82; }
+bool IstErwerberListe(int id) { return (id >= 22 && id <= 33) || id == 82; }
 
 // The report of a list: the base by the list's kind, the rows from SammleListe.
 template <class Base>
@@ -729,6 +745,14 @@ bool SammleListe(int id, ERBStErklAlternative* alt, int erwerber, ListenInhalt& 
             return Pflichtteile(a, out);
         case 21:
             return Schenkungen(a, out);
+        case 8:
+        case 13:
+        case 18:
+            return SammleBerechnung(id, a, out);
+        case 58:
+            return SammleVermoegensuebersicht(a, out);
+        case 59:
+            return SammleVerbindlichkeiten(a, out);
         default:
             break;
     }

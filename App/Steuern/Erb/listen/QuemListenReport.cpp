@@ -89,6 +89,7 @@ void CQuemAnlagenReport::SetzeTitel(RepObjDef* liste, int teil) {
 void CQuemAnlagenReport::PrnTitel(RepObjDef* liste) { SetzeTitel(liste, 0); }
 
 void CQuemAnlagenReport::PrnSumme(RepObjDef* liste) {
+    if (m_Inhalt.m_bGesamtsumme) Set(liste, "Summentitel", m_bFertig ? "Gesamtsumme" : "Zwischensumme", 1);
     if (m_Inhalt.m_bSummeLeer) Set(liste, "Summe Sp 1", "", 1);
     if (m_Inhalt.m_SummeZelle.empty()) return;
     Set(liste, m_Inhalt.m_SummeZelle, m_Inhalt.m_bSummeLeer ? std::string() : StrmFmt(m_dSumme, 1, m_Inhalt.m_nSummeStellen), 1);
@@ -98,15 +99,35 @@ unsigned char CQuemAnlagenReport::DruckeZeilen(RepObjDef* zeile, int teil) {
     if (!zeile || teil >= static_cast<int>(m_Inhalt.m_Teile.size())) return 1;
     const std::vector<ListenZeile>& zeilen = m_Inhalt.m_Teile[static_cast<size_t>(teil)].m_Zeilen;
     int& i = m_nNaechste[static_cast<size_t>(teil)];
+    // Prints one row into its object; a row whose object the template lacks is left out and
+    // adds nothing.
+    auto drucke = [&](const ListenZeile& z, bool& passt) {
+        RepObjDef* obj = z.m_Objekt.empty() ? zeile : FindObj(z.m_Objekt);
+        passt = true;
+        if (!obj) return false;
+        ClearObj(obj);
+        for (const auto& c : z.m_Zellen) Set(obj, c.first, c.second, 1);
+        passt = PrintObj(obj, 1) != 0;
+        ClearObj(obj);
+        return passt;
+    };
+    // A section continued from an earlier page: its headings again above its next row.
+    if (i > 0 && i < static_cast<int>(zeilen.size())) {
+        std::vector<int> koepfe;
+        for (int k = zeilen[static_cast<size_t>(i)].m_nKopf; k >= 0 && k < i; k = zeilen[static_cast<size_t>(k)].m_nKopf)
+            koepfe.push_back(k);
+        for (auto k = koepfe.rbegin(); k != koepfe.rend(); ++k) {
+            bool passt = true;
+            drucke(zeilen[static_cast<size_t>(*k)], passt);
+            if (!passt) return 0;
+        }
+    }
     for (; i < static_cast<int>(zeilen.size()); ++i) {
         const ListenZeile& z = zeilen[static_cast<size_t>(i)];
-        ClearObj(zeile);
-        for (const auto& c : z.m_Zellen) Set(zeile, c.first, c.second, 1);
-        if (!PrintObj(zeile, 1)) {
-            ClearObj(zeile);
-            return 0;  // the counter still names this row: it comes first on the next page
-        }
-        m_dSumme += z.m_dWert;
+        bool passt = true;
+        const bool gedruckt = drucke(z, passt);
+        if (!passt) return 0;  // the counter still names this row: it comes first on the next page
+        if (gedruckt) m_dSumme += z.m_dWert;
     }
     return 1;
 }
@@ -141,7 +162,7 @@ int CQuemAnlagenReport::PgPaint() {
     if (RepObjDef* liste = FindObj("Liste")) {
         Arrange(liste, 1);
         PrnTitel(liste);
-        Obj_Listzeile(FindObj("Listzeile"));
+        m_bFertig = Obj_Listzeile(FindObj("Listzeile")) != 0;
         PrnSumme(liste);
         PrintObj(liste, 1);
     }
@@ -210,19 +231,7 @@ CQuemErwerberAnlagenReport::CQuemErwerberAnlagenReport(CWnd* parent, const std::
     if (m_bErwerber) InitListe(app, *this, vorlage, info, untertitel);
 }
 
-int CQuemErwerberAnlagenReport::PgPaint() {
-    PrintListKopf();
-    PrintListFuss();
-    PrintAbstandKopf();
-    PrintAbstandFuss();
-    if (RepObjDef* liste = FindObj("Liste")) {
-        Arrange(liste, 1);
-        PrnTitel(liste);
-        Obj_Listzeile(FindObj("Listzeile"));
-        Set(liste, "Summe Sp 1", "Summe", 1);
-        PrnSumme(liste);
-        PrintObj(liste, 1);
-    }
-    PrintPage(0, 0);
-    return 0;
+void CQuemErwerberAnlagenReport::PrnSumme(RepObjDef* liste) {
+    Set(liste, "Summe Sp 1", "Summe", 1);
+    CQuemAnlagenReport::PrnSumme(liste);
 }

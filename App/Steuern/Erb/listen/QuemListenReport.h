@@ -17,10 +17,14 @@ class ERBMainApp;
 class ERBStErklAlternative;
 class ERBSNKWkBezuege;
 
-// One printed row: its cells and the value it adds to the sum.
+// One printed row: its cells and the value it adds to the sum. A list of several sections names
+// the template object of each row (a heading, a sum line); a row continued on a new page has the
+// headings it stands under repeated above it.
 struct ListenZeile {
     std::vector<std::pair<std::string, std::string>> m_Zellen;
     double m_dWert = 0;
+    std::string m_Objekt;  // the template object; empty: the list's row object
+    int m_nKopf = -1;      // the row of the same part whose heading this row stands under; -1: none
     void Zelle(const std::string& name, const std::string& text) { m_Zellen.emplace_back(name, text); }
 };
 
@@ -32,10 +36,11 @@ struct ListenTeil {
 
 // What a list reads from the declaration; `fehler` names a record that could not be read.
 struct ListenInhalt {
-    std::vector<ListenTeil> m_Teile;                          // one, or A and B
-    std::string m_SummeZelle = "Summe Sp 4";                  // empty: no sum
-    int m_nSummeStellen = 0;                                  // decimals of the sum
-    bool m_bSummeLeer = false;                                // the sum cells show the empty text
+    std::vector<ListenTeil> m_Teile;          // one, or A and B
+    std::string m_SummeZelle = "Summe Sp 4";  // empty: no sum
+    int m_nSummeStellen = 0;                  // decimals of the sum
+    bool m_bSummeLeer = false;                // the sum cells show the empty text
+    bool m_bGesamtsumme = false;              // "Summentitel": "Zwischensumme" on pages before the last, "Gesamtsumme" on it
     std::vector<std::pair<std::string, std::string>> m_Fest;  // fixed cells of the list area
     std::string m_Fehler;
 };
@@ -77,6 +82,7 @@ protected:
     double m_dSumme = 0;
     std::vector<int> m_nNaechste;  // per part: the row printed next (the run's row counter)
     bool m_bGelesen = false;
+    bool m_bFertig = false;  // the page being printed ends the list
 };
 
 // Two lists on one list object: A (the estate) and B (contracts in favour of third parties),
@@ -96,7 +102,7 @@ class CQuemErwerberAnlagenReport : public CQuemAnlagenReport {
 public:
     CQuemErwerberAnlagenReport(CWnd* parent, const std::string& vorlage, const CTSBSProtokollInfo& info, const PrinterInfo* printer,
                                ERBMainApp* app = GetERBApp());
-    int PgPaint() override;
+    void PrnSumme(RepObjDef* liste) override;
     // Whether the entry number names an acquirer of the current alternative.
     bool HatErwerber() const { return m_bErwerber; }
 

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "QuemBewertung.h"
 #include "QuemListen.h"
 #include "repalt/RepTemplate.h"
 
@@ -41,8 +42,14 @@ void RegistriereListenvorlagen() {
         std::set<std::string> namen;
         for (int id = 0; id <= 82; ++id)
             if (IstModulListe(id)) namen.insert(ListenVorlage(id));
+        // The valuation printouts print alike: a list without a template of its own takes the
+        // common one.
+        std::set<std::string> bewertung;
+        for (const std::string& name : quemdruck::BewertungsVorlagen()) bewertung.insert(name);
+        namen.insert(bewertung.begin(), bewertung.end());
         for (const std::string& name : namen) {
             std::ifstream in(ordner / (name + ".rpt"), std::ios::binary);
+            if (!in && bewertung.count(name)) in.open(ordner / "ERBBewertung.rpt", std::ios::binary);
             if (!in) continue;
             std::ostringstream s;
             s << in.rdbuf();

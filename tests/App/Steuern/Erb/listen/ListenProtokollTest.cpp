@@ -48,7 +48,7 @@ const std::vector<Liste>& Tabelle() {
         {20, "Pflichtteilsansprüche", "Pflichtteilsansprüche", false, false},
         {21, "Schenkungen", "Schenkungen", true, false},
         {22, "Versorgungsbezüge", "Versorgungsbezüge", true, true},
-        {23, "Berechnung Versorgungsbezüge", "Berechnung Versorgungsbezüge", false, true},
+        {23, "Berechnung Versorgungsbezüge", "Berechnung Versorgungsbezüge", true, true},  // Anna's pension
         {24, "Ausländische ErbSt", "Ausländische ErbSt", false, true},
         {25, "Ges. zu tragende Schulden Erbanfall", "Ges. zu tragende Schulden Erbanfall", false, true},
         {26, "Ges. zu tragende Erbfallkosten Erbanfall", "Ges. zu tragende Erbfallkosten Erbanfall", false, true},
@@ -83,8 +83,8 @@ const std::vector<Liste>& Tabelle() {
         {55, "*", "Anlageblatt enthaltene Vermögen", false, false},
         {56, "Anlageblatt verbundene Vermögen", "Anlageblatt verbundene Vermögen", false, false},
         {57, "Anlageblatt junges Verwaltungsvermögen", "Anlageblatt junges Verwaltungsvermögen", false, false},
-        {58, "Vermögensgegenstände", "Vermögensgegenstände", false, false},
-        {59, "Nachlassverbindlichkeiten", "Nachlassverbindlichkeiten", false, false},
+        {58, "Vermögensgegenstände", "Vermögensgegenstände", true, false},
+        {59, "Nachlassverbindlichkeiten", "Nachlassverbindlichkeiten", true, false},  // tax debt, funeral costs
         {60, "Anlage Angaben zu Bedarfswerten", "Anlage Angaben zu Bedarfswerten", false, false},
         {61, "Anlageblatt ausländisches LaFo-Vermögen", "Anlageblatt ausländisches LaFo-Vermögen", false, false},
         {62, "Anlageblatt ausländisches Grundvermögen", "Anlageblatt ausländisches Grundvermögen", false, false},
@@ -203,22 +203,23 @@ INSTANTIATE_TEST_SUITE_P(Lagen, Protokoll,
                                            Lage{"Reich2009", true, PtDate(2009, 1, 1)}, Lage{"ReichOhneDatum", true, PtDate()}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-// A list not built yet says so; ids without a list print nothing and fail nothing.
-TEST_F(ListenTest, DispatchOfListsNotBuiltAndOfNoList) {
+// Every list id of the table prints; an entry without its record and ids without a list print
+// nothing and fail nothing.
+TEST_F(ListenTest, DispatchOfEntriesWithoutRecordAndOfNoList) {
     struct {
         int id;
         quemdruck::Druck erwartet;
-    } faelle[] = {{0, quemdruck::Druck::Nichts},           {40, quemdruck::Druck::Nichts},          {83, quemdruck::Druck::Nichts},
-                  {-1, quemdruck::Druck::Nichts},          {8, quemdruck::Druck::NichtVerfuegbar},  {23, quemdruck::Druck::NichtVerfuegbar},
-                  {34, quemdruck::Druck::NichtVerfuegbar}, {60, quemdruck::Druck::NichtVerfuegbar}, {1, quemdruck::Druck::Gedruckt}};
+    } faelle[] = {{0, quemdruck::Druck::Nichts},  {40, quemdruck::Druck::Nichts},  {83, quemdruck::Druck::Nichts},
+                  {-1, quemdruck::Druck::Nichts}, {8, quemdruck::Druck::Gedruckt}, {23, quemdruck::Druck::Gedruckt},
+                  {34, quemdruck::Druck::Nichts}, {60, quemdruck::Druck::Nichts},  {1, quemdruck::Druck::Gedruckt}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.id);
         quemdruck::Druck d = quemdruck::Druck::Fehler;
         std::string fehler;
         Drucke(f.id, 0, &d, &fehler);
         EXPECT_EQ(d, f.erwartet) << fehler;
-        if (d == quemdruck::Druck::NichtVerfuegbar) EXPECT_EQ(fehler, "Diese Funktion ist noch nicht verfügbar.");
     }
+    for (int id = 1; id <= quemdruck::kLetzteListe; ++id) EXPECT_EQ(quemdruck::IstGebaut(id), id != 40) << id;
 }
 
 // A line that is announced but cannot be read when its list prints: the print fails and says

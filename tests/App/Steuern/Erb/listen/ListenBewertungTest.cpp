@@ -1,0 +1,255 @@
+// The valuation printouts: for every list id and both law sides, on a declaration holding each
+// kind of valuation record, the printout names the record the entry means and shows the value
+// that reaches its estate item; a value resting on a missing published figure is provisional;
+// the caption table covers every member a printout can show.
+#include "Bewertungsausdruck.h"
+#include "ERBSNKAktie.h"
+#include "ERBSNKAnlagenverzeichnis.h"
+#include "ERBSNKAuslBV.h"
+#include "ERBSNKAuslGV.h"
+#include "ERBSNKAuslLaFo.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKBBW20.h"
+#include "ERBSNKBBW202009.h"
+#include "ERBSNKBBW70.h"
+#include "ERBSNKBV2009.h"
+#include "ERBSNKKapFord.h"
+#include "ERBSNKSt12.h"
+#include "ERBSNKSt18.h"
+#include "ERBSNKWkBezuege.h"
+#include "GespeicherteCodes.h"
+#include "ListenFixture.h"
+#include "QuemBewertung.h"
+#include "QuemListenVorlagen.h"
+#include "dervint/StrmFmt.h"
+#include "repalt/RepTemplate.h"
+
+namespace {
+
+template <class Rec, class SetT>
+Rec* Element(SetT& set) {
+    MapBase* m = nullptr;
+    return set.CreateNewMap(m, true, false) == 0 ? static_cast<Rec*>(m) : nullptr;
+}
+
+std::string Einzeilig(const std::string& s) {
+    std::string out;
+    for (char c : s)
+        if (!(c == ' ' && !out.empty() && out.back() == ' ')) out += c;
+    return out;
+}
+
+// The record each list prints under the 2009 law and under the older law ("": nothing).
+struct Bewertungsliste {
+    int id;
+    const char* neu;
+    const char* alt;
+};
+
+const std::vector<Bewertungsliste>& Listen() {
+    static const std::vector<Bewertungsliste> t = {
+        {34, "Gamma KG", "Alpha KG"},   {35, "Gamma KG", "Beta GmbH"},  {36, "Gamma KG", "Beta GmbH"},  {37, "Leipzig", "Leipzig"},
+        {38, "Leipzig", "Leipzig"},     {39, "Leipzig", "Leipzig"},     {41, "Dorfhof", "Dorfhof"},     {42, "Neuhof", "Dorfhof"},
+        {43, "Neuhof", "Dorfhof"},      {44, "Dorfhof", "Dorfhof"},     {45, "Dorfhof", "Dorfhof"},     {46, "Dorfhof", "Dorfhof"},
+        {47, "Neuhof", "Neuhof"},       {48, "Stall", "Stall"},         {49, "Traktor", "Traktor"},     {50, "Lieferrecht", "Lieferrecht"},
+        {51, "Neuhof", "Neuhof"},       {52, "Gamma KG", "Alpha KG"},   {53, "", "Alpha KG"},           {54, "Gamma KG", "Beta GmbH"},
+        {55, "Gamma KG", "Gamma KG"},   {56, "Gamma KG", "Alpha KG"},   {57, "Gamma KG", "Gamma KG"},   {60, "Gamma KG", "Gamma KG"},
+        {61, "Posten 61", "Posten 61"}, {62, "Posten 62", "Posten 62"}, {63, "Posten 63", "Posten 63"}, {64, "Posten 64", "Posten 64"},
+        {65, "Posten 65", "Posten 65"}, {66, "Posten 66", "Posten 66"}, {67, "Posten 67", "Posten 67"}, {68, "Posten 68", "Posten 68"},
+        {69, "Posten 69", "Posten 69"}, {70, "Posten 70", "Posten 70"}, {71, "Posten 71", "Posten 71"}, {72, "Posten 72", "Posten 72"},
+        {73, "Posten 73", "Posten 73"}, {74, "Posten 74", "Posten 74"}, {75, "Posten 75", "Posten 75"}, {76, "Posten 76", "Posten 76"},
+        {77, "Posten 77", "Posten 77"}, {78, "Posten 78", "Posten 78"}, {79, "Posten 79", "Posten 79"}, {80, "Posten 80", "Posten 80"},
+        {81, "Posten 81", "Posten 81"},
+    };
+    return t;
+}
+
+class Bewertung : public ListenTest {
+protected:
+    // One record of each kind, each with its estate item (value 1,000 per record's number), and
+    // a statement of jointly held assets with one line in each of its sets.
+    void Baue() {
+        ERBStErklAlternative& a = *m_pAlt;
+        quemcalc::NeuerErwerber(a, "Kern", "Ida", 1, 1, 1);
+        auto item = [&](const char* name, double wert) { return quemcalc::NeuerGegenstand(a, name, wert); };
+        auto* st12 = Element<ERBSNKSt12>(a.m_objSetERBSt12);
+        st12->m_Firmenname = "Alpha KG";
+        st12->m_odERBVermoegensgegenstand.SetReference(item("Alpha KG", 100000));
+        auto* st18 = Element<ERBSNKSt18>(a.m_objSetERBSt18);
+        st18->m_Firmenname = "Beta GmbH";
+        st18->m_odERBVermoegensgegenstand.SetReference(item("Beta GmbH", 50000));
+        auto* bv = Element<ERBSNKBV2009>(a.m_objSetERBSNKBV2009);
+        bv->m_Firmenname = "Gamma KG";
+        bv->m_odERBVermoegensgegenstand.SetReference(item("Gamma KG", 200000));
+        auto* bbw2 = Element<ERBSNKBBW2>(a.m_objSetERBBBW2);
+        bbw2->m_Ort = "Leipzig";
+        bbw2->m_Strasse = "Hauptstraße";
+        bbw2->m_odERBVermoegensgegenstand.SetReference(item("Grundstück Leipzig", 300000));
+        auto* bbw20 = Element<ERBSNKBBW20>(a.m_objSetERBBBW20);
+        bbw20->m_Ort = "Dorfhof";
+        bbw20->m_odERBVermoegensgegenstand.SetReference(item("Betrieb Dorfhof", 80000));
+        auto* hof = Element<ERBSNKBBW202009>(a.m_objSetERBSNKBBW202009);
+        hof->m_Ort = "Neuhof";
+        hof->m_odERBVermoegensgegenstand.SetReference(item("Betrieb Neuhof", 90000));
+        const char* linien[] = {"Stall", "Traktor", "Lieferrecht"};
+        ERBSNKAnlagenverzeichnisSet* saetze[] = {&hof->m_objSetERBSNKWirtschaftsgebaeude, &hof->m_objSetERBSNKBetriebsmittel,
+                                                 &hof->m_objSetERBSNKImmaterielleWG};
+        for (int i = 0; i < 3; ++i) {
+            auto* l = Element<ERBSNKAnlagenverzeichnis>(*saetze[i]);
+            l->m_Bezeichnung = linien[i];
+            l->m_Wert = 1000.0 * (i + 1);
+        }
+        auto* bbw70 = Element<ERBSNKBBW70>(a.m_objSetERBSNKBBW70);
+        bbw70->m_Bezeichnung = "Gemeinschaft";
+        for (int id = 61; id <= 81; ++id) Posten(*bbw70, id);
+    }
+
+    void Posten(ERBSNKBBW70& r, int id) {
+        const std::string name = "Posten " + std::to_string(id);
+        auto aktie = [&](ERBSNKAktieSet& s) {
+            auto* x = Element<ERBSNKAktie>(s);
+            x->m_Name = name;
+            x->m_Wert = 10.0 * id;
+        };
+        switch (id) {
+            case 61:
+                Element<ERBSNKAuslLaFo>(r.m_objSetERBSNKAuslLaFo)->m_Bezeichnung = name;
+                break;
+            case 62:
+                Element<ERBSNKAuslGV>(r.m_objSetERBSNKAuslGV)->m_Bezeichnung = name;
+                break;
+            case 63:
+                Element<ERBSNKAuslBV>(r.m_objSetERBSNKAuslBV)->m_Bezeichnung = name;
+                break;
+            case 64:
+            case 79: {
+                auto* k = Element<ERBSNKKapFord>(id == 64 ? r.m_objSetERBSNKKapFord : r.m_objSetERBSNKSchulden);
+                k->m_Bezeichnung = name;
+                k->m_Wert = 10.0 * id;
+                break;
+            }
+            case 74:
+            case 81: {
+                auto* w = Element<ERBSNKWkBezuege>(id == 74 ? r.m_objSetERBSNKWkBezuege : r.m_objSetERBSNKLasten);
+                w->m_Bezeichnung = name;
+                w->m_Kapitalwert = 10.0 * id;
+                break;
+            }
+            case 65:
+                aktie(r.m_objSetERBSNKSteuererstattung);
+                break;
+            case 66:
+                aktie(r.m_objSetERBSNKStilleBeteiligung);
+                break;
+            case 67:
+                aktie(r.m_objSetERBSNKInlZahlungsmittel);
+                break;
+            case 68:
+                aktie(r.m_objSetERBSNKAuslZahlungsmittel);
+                break;
+            case 69:
+                aktie(r.m_objSetERBSNKFestzinspapiere);
+                break;
+            case 70:
+                aktie(r.m_objSetERBSNKKapitalGesellschaften);
+                break;
+            case 71:
+                aktie(r.m_objSetERBSNKInvestmentzertifikate);
+                break;
+            case 72:
+                aktie(r.m_objSetERBSNKGenossenschaften);
+                break;
+            case 73:
+                aktie(r.m_objSetERBSNKOptionsrechte);
+                break;
+            case 75:
+                aktie(r.m_objSetERBSNKVersicherungen);
+                break;
+            case 76:
+                aktie(r.m_objSetERBSNKEdelmetalle);
+                break;
+            case 77:
+                aktie(r.m_objSetERBSNKKunstgegenstaende);
+                break;
+            case 78:
+                aktie(r.m_objSetERBSNKWeiteresVermoegen);
+                break;
+            default:
+                aktie(r.m_objSetERBSNKSteuerschulden);
+                break;
+        }
+    }
+};
+
+// Every id on both law sides: the record of the entry, with the value its estate item holds
+// after the computation the list runs (the lines of a set: their own value).
+TEST_F(Bewertung, EveryIdPrintsItsRecordWithTheValueReachingItsItem) {
+    Baue();
+    for (const PtDate datum : {PtDate(2008, 6, 30), PtDate(2014, 6, 30)}) {
+        m_pAlt->m_Besteuerungszeitpunkt = datum;
+        const bool neu = !(datum < PtDate(2009, 1, 1));
+        for (const Bewertungsliste& l : Listen()) {
+            const std::string name = neu ? l.neu : l.alt;
+            SCOPED_TRACE(std::to_string(l.id) + (neu ? " neu" : " alt"));
+            quemdruck::Druck d = quemdruck::Druck::Fehler;
+            std::string fehler;
+            const std::string text = Einzeilig(Drucke(l.id, 0, &d, &fehler));
+            if (name.empty()) {
+                EXPECT_EQ(d, quemdruck::Druck::Nichts) << fehler;
+                CTSBSProtokollInfo info;
+                info.m_nListId = l.id;
+                quemdruck::GetCTSBSProtokollInfo(m_pApp, l.id, info);
+                EXPECT_FALSE(info.m_bInhalt);
+                continue;
+            }
+            ASSERT_EQ(d, quemdruck::Druck::Gedruckt) << fehler;
+            EXPECT_NE(text.find(name), std::string::npos) << text;
+            // The value first: that of the estate item, or for a line of a set its own.
+            std::vector<bewertung::Zeile> zeilen;
+            std::string vorlage;
+            ASSERT_TRUE(quemdruck::SammleBewertung(m_pApp, l.id, 0, zeilen, vorlage, fehler)) << fehler;
+            ASSERT_GE(zeilen.size(), 2u);
+            EXPECT_EQ(zeilen[0].m_Objekt, "Abschnitt");
+            EXPECT_TRUE(zeilen[1].m_Text.rfind("Wert", 0) == 0 || zeilen[1].m_Text == "Kapitalwert" || zeilen[1].m_Text == "Gemeiner Wert")
+                << zeilen[1].m_Text;
+            EXPECT_NE(text.find(zeilen[1].m_Text + " " + zeilen[1].m_Wert), std::string::npos) << text;
+        }
+    }
+}
+
+// The plot's value on a date from 2023 rests on valuation rules not held here: the printout
+// says so and calls the value provisional.
+TEST_F(Bewertung, ValueOnAMissingFigureIsProvisional) {
+    Baue();
+    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2024, 3, 1);
+    m_pAlt->m_objSetERBBBW2.ForEach(
+        [](ERBSNKBBW2& p) { p.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund; });
+    const std::string text = Einzeilig(Drucke(39));
+    EXPECT_NE(text.find("ab 2023"), std::string::npos) << text;
+    EXPECT_NE(text.find("vorläufig"), std::string::npos) << text;
+}
+
+// Every scalar member of every class a valuation printout shows has its caption in the table.
+TEST(BewertungsBeschriftungen, CoverEveryPrintedMember) {
+    const kordavel::MapLayout* layouts[] = {
+        &ERBSNKSt12::Layout(),     &ERBSNKSt18::Layout(),      &ERBSNKBV2009::Layout(), &ERBSNKBBW2::Layout(),
+        &ERBSNKBBW20::Layout(),    &ERBSNKBBW202009::Layout(), &ERBSNKBBW70::Layout(),  &ERBSNKAnlagenverzeichnis::Layout(),
+        &ERBSNKAuslLaFo::Layout(), &ERBSNKAuslGV::Layout(),    &ERBSNKAuslBV::Layout(), &ERBSNKAktie::Layout(),
+        &ERBSNKKapFord::Layout(),  &ERBSNKWkBezuege::Layout()};
+    for (const kordavel::MapLayout* l : layouts) {
+        std::vector<std::string> ohne;
+        EXPECT_TRUE(bewertung::AlleBeschriftet(*l, ohne)) << l->className << ": " << (ohne.empty() ? "" : ohne.front());
+    }
+    EXPECT_EQ(bewertung::Beschriftung("ERBSNKBBW202009", "m_GrundbesitzwertBeguenstigt"), "Grundbesitzwert Begünstigt");
+}
+
+// Every template a valuation list names can be loaded (the "DM" variant of id 38 included).
+TEST(BewertungsVorlagen, EveryNameLoads) {
+    RegistriereListenvorlagen();
+    for (const std::string& name : quemdruck::BewertungsVorlagen()) {
+        std::string fehler;
+        EXPECT_NE(RepTemplate::Load(name, fehler), nullptr) << name << ": " << fehler;
+    }
+}
+
+}  // namespace
