@@ -36,8 +36,10 @@ constexpr int kLedig = 1, kVerheiratet = 2, kGeschieden = 4, kVerwitwet = 8;
 constexpr int kErtragswert = 1024, kNurErtragswert = 1;
 
 const CTBindung<A> kAlternative[] = {
-    Bindung::Text<A>(AL::Strasse, &A::m_StrasseHausNr), Bindung::Text<A>(AL::PLZ, &A::m_PLZ),
-    Bindung::Text<A>(AL::Ort, &A::m_Ort),               Bindung::Datum<A>(AL::Geburtstag, &A::m_Geburtstag),
+    Bindung::Text<A>(AL::Strasse, &A::m_StrasseHausNr),
+    Bindung::Text<A>(AL::PLZ, &A::m_PLZ),
+    Bindung::Text<A>(AL::Ort, &A::m_Ort),
+    Bindung::Datum<A>(AL::Geburtstag, &A::m_Geburtstag),
     Bindung::Datum<A>(AL::Todestag, &A::m_Besteuerungszeitpunkt),
 };
 
@@ -63,13 +65,10 @@ const CTBindung<S> kSt1[] = {
     Bindung::Datum<S>(AL::ZugewinnSeit, &S::m_ZugewinngemeinschaftSeit),
 };
 
+// Every row, also of a greyed field: a date cleared by the marital status is stored empty.
 template <class T, size_t N>
 void Tausche(CDataExchange* pDX, CNDialog& dlg, const CTBindung<T> (&tabelle)[N], T& ziel) {
-    for (const CTBindung<T>& b : tabelle) {
-        const CNItemBase* item = dlg.FindItem(b.m_nId);
-        if (pDX->m_bSaveAndValidate && item && !item->m_bEnabled) continue;  // a cleared field keeps nothing
-        b.m_Austausch(pDX, &dlg, dlg.GetFormData(), ziel);
-    }
+    for (const CTBindung<T>& b : tabelle) b.m_Austausch(pDX, &dlg, dlg.GetFormData(), ziel);
 }
 
 // The first record of `set` that could not be read ends the walk with its reason.
@@ -157,12 +156,12 @@ void CQuemAllgAngabenDialog::DoDataExchange(CDataExchange* pDX) {
             SetFormItemText(AL::Finanzamt, vj->Getm_FinanzamtName().Str());
             SetFormItemText(AL::Steuernummer, vj->Getm_SteuerNr().Str());
         } else {
-            pDX->Write([vj, name = GetFormItemText(AL::Name), vorname = GetFormItemText(AL::Vorname),
-                        nr = GetFormItemText(AL::Steuernummer)] {
-                vj->Setm_MandantName(name);
-                vj->Setm_TitelVorname(vorname);
-                vj->Setm_SteuerNr(nr);
-            });
+            pDX->Write(
+                [vj, name = GetFormItemText(AL::Name), vorname = GetFormItemText(AL::Vorname), nr = GetFormItemText(AL::Steuernummer)] {
+                    vj->Setm_MandantName(name);
+                    vj->Setm_TitelVorname(vorname);
+                    vj->Setm_SteuerNr(nr);
+                });
         }
     }
     if (ERBStErklAlternative* alt = m_pDoc->GetERBStErklAlternative()) Tausche(pDX, *this, kAlternative, *alt);
@@ -171,10 +170,9 @@ void CQuemAllgAngabenDialog::DoDataExchange(CDataExchange* pDX) {
     // The identification number is the stored one: only the master-data link replaces it.
     Tausche(pDX, *this, kSt1, *st1);
     if (!speichern)
-        SetFormItemCheck(AL::KeinGueterstand, !st1->m_bGesetzlGueterstand && !st1->m_bVertraglGueterstand && !st1->m_bGueterstand13FGB &&
-                                                      !st1->m_bGueterstandAusl
-                                                  ? 1
-                                                  : 0);
+        SetFormItemCheck(
+            AL::KeinGueterstand,
+            !st1->m_bGesetzlGueterstand && !st1->m_bVertraglGueterstand && !st1->m_bGueterstand13FGB && !st1->m_bGueterstandAusl ? 1 : 0);
     else if (!GetFormItemCheck(AL::Ledig) && !GetFormItemCheck(AL::Verheiratet) && !GetFormItemCheck(AL::Geschieden) &&
              !GetFormItemCheck(AL::Verwitwet))
         pDX->Write([st1] { st1->m_nFamilienstand = 0; });
@@ -258,7 +256,8 @@ void CQuemAllgAngabenDialog::OnValidateFANr() {
     const bool nummer = IsNumeric(PtString(text)) != 0;
     bool gleich = false;
     if (bisher) {
-        gleich = nummer ? bisher->getFinanzamtsNummer().Str() == text : (m_pNeuesAmt ? m_NeuerAmtsname : vj->Getm_FinanzamtName().Str()) == text;
+        gleich =
+            nummer ? bisher->getFinanzamtsNummer().Str() == text : (m_pNeuesAmt ? m_NeuerAmtsname : vj->Getm_FinanzamtName().Str()) == text;
     }
     if (gespeichert) gespeichert->Release(-1, -1);
     if (gleich) return;

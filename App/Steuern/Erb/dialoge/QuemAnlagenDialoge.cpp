@@ -97,9 +97,9 @@ CQuemAnlagenDialog::CQuemAnlagenDialog(CQuemSt1Document* doc, CWnd* parent) : CT
 bool CQuemAnlagenDialog::Recht2009() const { return quem::Recht2009(m_pDoc ? m_pDoc->GetERBStErklAlternative() : nullptr); }
 
 std::vector<int> CQuemAnlagenDialog::GetGebundeneIds() const {
-    std::vector<int> ids = {ANL::LaFoInland, ANL::BVInland, ANL::GVInland, ANL::KapAnteil, ANL::Familienheim, ANL::LaFoAnzahl,
-                            ANL::BVAnzahl,   ANL::GVAnzahl, ANL::KapAnzahl, ANL::Erwerber,  ANL::Gebaeude,     ANL::Anteile,
-                            ANL::GrundErwerber};
+    std::vector<int> ids = {ANL::LaFoInland, ANL::BVInland, ANL::GVInland,     ANL::KapAnteil, ANL::Familienheim,
+                            ANL::LaFoAnzahl, ANL::BVAnzahl, ANL::GVAnzahl,     ANL::KapAnzahl, ANL::Erwerber,
+                            ANL::Gebaeude,   ANL::Anteile,  ANL::GrundErwerber};
     if (m_Formular == ANL09::kFormFile) ids.push_back(ANL09::Gutachten);
     return ids;
 }
@@ -231,6 +231,23 @@ void CQuemBetErblasserDialog::OnVorerbe() {
     EnableFormItem(B349::Verwandtschaftsgrad, an ? 1 : 0);
     if (!an) SetFormItemCheck(B349::Verwandtschaftsgrad, 0);
     EnableFormItem(B349::VorVerwandtschaft, an ? 1 : 0);
+}
+
+void CQuemBetErblasserDialog::DoDataExchange(CDataExchange* pDX) {
+    CTTabellenDialog<ERBSt1>::DoDataExchange(pDX);
+    ERBSt1* st1 = Ziel();
+    if (!st1 || !pDX->m_bSaveAndValidate) return;
+    // A field its mark cleared is greyed and empty: it keeps nothing.
+    const bool gemeinschaft = IsFormItemEnabled(B349::AnteilVermoegen), guetergemeinschaft = IsFormItemEnabled(B349::AnteilGesamt),
+               vorerbe = IsFormItemEnabled(B349::Nacherbfolge);
+    pDX->Write([st1, gemeinschaft, guetergemeinschaft, vorerbe] {
+        if (!gemeinschaft) st1->m_AnteilVermoegen = st1->m_AnteilSchulden = 0;
+        if (!guetergemeinschaft) st1->m_AnteilGesamt = 0;
+        if (!vorerbe) {
+            st1->m_Nacherbfolgevermoegen = 0;
+            st1->m_bVerwandschaftsgrad = 0;
+        }
+    });
 }
 
 BOOL CQuemBetErblasserDialog::OnInitDialog() {

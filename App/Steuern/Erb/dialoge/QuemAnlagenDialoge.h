@@ -14,12 +14,12 @@ class ERBStErklAlternative;
 // What the annex dialog counts, once, when it is made.
 struct QuemAnlagenZaehler {
     int erwerber = 0;
-    int gebaeude = 0;        // buildings beyond the first of each land valuation
-    int anteile = 0;         // older-law share valuations (before 2009-01-01)
-    int substanzwert = 0;    // net-asset-value valuations of the 2009 law
-    int gutachten = 0;       // 2009 business valuations by expert opinion
-    int grundErwerber = 0;   // acquirers of the land valuations
-    int familienheime = 0;   // land valuations marked as family home
+    int gebaeude = 0;          // buildings beyond the first of each land valuation
+    int anteile = 0;           // older-law share valuations (before 2009-01-01)
+    int substanzwert = 0;      // net-asset-value valuations of the 2009 law
+    int gutachten = 0;         // 2009 business valuations by expert opinion
+    int grundErwerber = 0;     // acquirers of the land valuations
+    int familienheime = 0;     // land valuations marked as family home
     bool vollstaendig = true;  // false when a record could not be read: the counts are short
 };
 QuemAnlagenZaehler QuemZaehleAnlagen(ERBStErklAlternative* alt);
@@ -58,6 +58,7 @@ public:
     explicit CQuemBetErblasserDialog(CWnd* parent);
 
     BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
     void OnErbengemeinschaft();
     void OnGuetergemeinschaft();

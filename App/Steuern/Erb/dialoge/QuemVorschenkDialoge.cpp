@@ -256,7 +256,8 @@ void CQuemVorschenkAuswahlDialog::OnNew() {
     gift->m_odERBErben.SetReference(erbe);
     CQuemVorschenkDialog dialog(this, gift);
     std::vector<int> liste;
-    dialog.SetFormular(QuemVorschenkFormular(alt, m_pDoc->MatchVersion(), app->MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)), true));
+    dialog.SetFormular(
+        QuemVorschenkFormular(alt, m_pDoc->MatchVersion(), app->MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)), true));
     if (dialog.DoModal() != IDOK) {
         gift->Delete();
         return;
@@ -302,7 +303,8 @@ void CQuemVorschenkAuswahlDialog::OnBearbeiten() {
     alt->m_objSetERBVorschenk.Unget(gift);
     CQuemVorschenkDialog dialog(this, gift);
     std::vector<int> liste;
-    dialog.SetFormular(QuemVorschenkFormular(alt, m_pDoc->MatchVersion(), app->MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)), false));
+    dialog.SetFormular(
+        QuemVorschenkFormular(alt, m_pDoc->MatchVersion(), app->MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)), false));
     // The dialog writes into the gift only with OK: after Cancel there is nothing to store.
     if (dialog.DoModal() == IDOK && !m_pDoc->IsNurLesen()) {
         gift->StoreMap(1, 0);

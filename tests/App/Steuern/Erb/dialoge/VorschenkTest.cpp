@@ -49,7 +49,8 @@ protected:
     std::vector<std::string> Zeilen() {
         std::vector<std::string> out;
         auto& g = m_pDlg->Grid();
-        for (ROWCOL r = 1; r <= g.GetRowCount(); ++r) out.push_back(g.GetDisplayText(r, 1) + "|" + g.GetDisplayText(r, 2) + "|" + g.GetDisplayText(r, 3));
+        for (ROWCOL r = 1; r <= g.GetRowCount(); ++r)
+            out.push_back(g.GetDisplayText(r, 1) + "|" + g.GetDisplayText(r, 2) + "|" + g.GetDisplayText(r, 3));
         return out;
     }
     // The gifts of the set, "name|gift".
@@ -70,37 +71,98 @@ protected:
 // set and the file.
 struct ListenFall {
     const char* name;
-    int filter;         // -1: all acquirers; else the acquirer's position
+    int filter;          // -1: all acquirers; else the acquirer's position
     const char* aktion;  // "", "neu", "loeschen"
-    int auswahl;        // New without filter: the acquirer chosen (row), -1 cancelled
-    bool geschenkOk;    // the gift dialog: OK with "Schmuck" and a date, or Cancel
-    ROWCOL zeile;       // the row selected before Delete
+    int auswahl;         // New without filter: the acquirer chosen (row), -1 cancelled
+    bool geschenkOk;     // the gift dialog: OK with "Schmuck" and a date, or Cancel
+    ROWCOL zeile;        // the row selected before Delete
     std::vector<std::string> zeilen;
     std::vector<unsigned> zeilenMap;
     bool knoepfe;  // Edit and Delete enabled
     std::vector<std::string> datei;
 };
 const ListenFall kListenFaelle[] = {
-    {"alle", -1, "", 0, false, 0,
-     {"Muster, Anna|Geld|1.2.2010", "Muster, Ben|Auto|3.4.2011", "Muster, Anna|Bild|5.6.2012"}, {0, 1, 2}, true,
+    {"alle",
+     -1,
+     "",
+     0,
+     false,
+     0,
+     {"Muster, Anna|Geld|1.2.2010", "Muster, Ben|Auto|3.4.2011", "Muster, Anna|Bild|5.6.2012"},
+     {0, 1, 2},
+     true,
      {"Muster, Anna|Geld", "Muster, Ben|Auto", "Muster, Anna|Bild"}},
-    {"nurAnna", 0, "", 0, false, 0, {"Muster, Anna|Geld|1.2.2010", "Muster, Anna|Bild|5.6.2012"}, {0, 2}, true,
+    {"nurAnna",
+     0,
+     "",
+     0,
+     false,
+     0,
+     {"Muster, Anna|Geld|1.2.2010", "Muster, Anna|Bild|5.6.2012"},
+     {0, 2},
+     true,
      {"Muster, Anna|Geld", "Muster, Ben|Auto", "Muster, Anna|Bild"}},
-    {"neuFuerBenOk", 1, "neu", 0, true, 0, {"Muster, Ben|Auto|3.4.2011", "Muster, Ben|Schmuck|1.1.2013"}, {1, 3}, true,
+    {"neuFuerBenOk",
+     1,
+     "neu",
+     0,
+     true,
+     0,
+     {"Muster, Ben|Auto|3.4.2011", "Muster, Ben|Schmuck|1.1.2013"},
+     {1, 3},
+     true,
      {"Muster, Anna|Geld", "Muster, Ben|Auto", "Muster, Anna|Bild", "Muster, Ben|Schmuck"}},
     // Cancel: the new gift is in neither set nor file.
-    {"neuFuerBenAbgebrochen", 1, "neu", 0, false, 0, {"Muster, Ben|Auto|3.4.2011"}, {1}, true,
+    {"neuFuerBenAbgebrochen",
+     1,
+     "neu",
+     0,
+     false,
+     0,
+     {"Muster, Ben|Auto|3.4.2011"},
+     {1},
+     true,
      {"Muster, Anna|Geld", "Muster, Ben|Auto", "Muster, Anna|Bild"}},
-    {"neuMitAuswahlBen", -1, "neu", 2, true, 0,
+    {"neuMitAuswahlBen",
+     -1,
+     "neu",
+     2,
+     true,
+     0,
      {"Muster, Anna|Geld|1.2.2010", "Muster, Ben|Auto|3.4.2011", "Muster, Anna|Bild|5.6.2012", "Muster, Ben|Schmuck|1.1.2013"},
-     {0, 1, 2, 3}, true, {"Muster, Anna|Geld", "Muster, Ben|Auto", "Muster, Anna|Bild", "Muster, Ben|Schmuck"}},
-    {"neuAuswahlAbgebrochen", -1, "neu", -1, true, 0,
-     {"Muster, Anna|Geld|1.2.2010", "Muster, Ben|Auto|3.4.2011", "Muster, Anna|Bild|5.6.2012"}, {0, 1, 2}, true,
+     {0, 1, 2, 3},
+     true,
+     {"Muster, Anna|Geld", "Muster, Ben|Auto", "Muster, Anna|Bild", "Muster, Ben|Schmuck"}},
+    {"neuAuswahlAbgebrochen",
+     -1,
+     "neu",
+     -1,
+     true,
+     0,
+     {"Muster, Anna|Geld|1.2.2010", "Muster, Ben|Auto|3.4.2011", "Muster, Anna|Bild|5.6.2012"},
+     {0, 1, 2},
+     true,
      {"Muster, Anna|Geld", "Muster, Ben|Auto", "Muster, Anna|Bild"}},
     // The middle row goes; each remaining row keeps its own gift.
-    {"mittlereLoeschen", -1, "loeschen", 0, false, 2, {"Muster, Anna|Geld|1.2.2010", "Muster, Anna|Bild|5.6.2012"}, {0, 1}, true,
+    {"mittlereLoeschen",
+     -1,
+     "loeschen",
+     0,
+     false,
+     2,
+     {"Muster, Anna|Geld|1.2.2010", "Muster, Anna|Bild|5.6.2012"},
+     {0, 1},
+     true,
      {"Muster, Anna|Geld", "Muster, Anna|Bild"}},
-    {"annasZweiteLoeschen", 0, "loeschen", 0, false, 2, {"Muster, Anna|Geld|1.2.2010"}, {0}, true,
+    {"annasZweiteLoeschen",
+     0,
+     "loeschen",
+     0,
+     false,
+     2,
+     {"Muster, Anna|Geld|1.2.2010"},
+     {0},
+     true,
      {"Muster, Anna|Geld", "Muster, Ben|Auto"}},
     // Ben's last gift while Anna still has hers: the list is empty, so are Edit and Delete.
     {"bensLetzteLoeschen", 1, "loeschen", 0, false, 1, {}, {}, false, {"Muster, Anna|Geld", "Muster, Anna|Bild"}},
