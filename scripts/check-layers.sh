@@ -26,7 +26,7 @@ if [ -n "$dups" ]; then
     exit 1
 fi
 # Our libraries from the bottom layer up: each may need only those before it.
-reihe=(libkvplattform.so libkordavel_law.so libKordavel.so libSarvik.so libambrel.so libambrel_qt.so libdervint.so libgristel.so
+reihe=(libkvplattform.so liborvid.so libxelortool.so libkordavel_law.so libKordavel.so libSarvik.so libambrel.so libambrel_qt.so libdervint.so libgristel.so
        libdervint_grid.so libdervint_qt.so libgristel_qt.so libkavrel.so libhalvex.so librepalt.so libQuem.so libPalvorn.so)
 falsch=""
 for f in $files; do

@@ -2,6 +2,8 @@
 // heirs through the shares it refers to. The division and the operations that link, unlink
 // and recompute shares live in ERBVermoegensgegenstandVerteilung.cpp.
 #pragma once
+#include <string>
+
 #include "ERBAnteil.h"
 #include "engine/Record.h"
 
@@ -64,6 +66,12 @@ public:
     // 2 when the heir takes part by quota, 1 for an other acquisition, 0 without a share;
     // value is the heir's share value.
     int IsSonstigerErwerb(ERBErben* heir, double& value);
+    // The user's entry for `heir`'s share as a percent or an amount of this item, checked against
+    // the rest the other legacies leave (erbanteil::Pruefe, ERBAnteilPruefung.h), applied to the
+    // share and the item divided anew. 0 applied; 1 refused, the share as it was; -1 without
+    // share; kMapSetLesefehler when the division could not read a share. `meldung`: what the
+    // user is to be told (also with 0, when the value was reduced to the rest).
+    int AnteilEingeben(ERBAnteil* share, ERBErben* heir, bool prozent, double eingabe, std::string& meldung);
     // Drops the reference to the share (the share record stays) and recomputes. 0 or -1.
     // Within a pass (`lauf`) the heirs of the remaining shares are recomputed at its end.
     int RemoveERBAnteil(ERBAnteil* share, ERBVerteilungsLauf* lauf = nullptr);

@@ -69,10 +69,10 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
         EXPECT_TRUE(w.grab().save(QString::fromStdString(png))) << png;
         ++n;
     }
-    // The main return in its three layouts, the acquirer annex in its four, eight dialogs, the older
-    // relief annex with its allowance dialog, the relief annex in three layouts, the exemption
-    // annexes in five and the dialog of the assets given away.
-    EXPECT_EQ(n, 26);
+    // The main return in its three layouts, the acquirer annex in its four, eighteen dialogs, the
+    // older relief annex with its allowance dialog, the relief annex in three layouts, the
+    // exemption annexes in five and the dialog of the assets given away.
+    EXPECT_EQ(n, 36);
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });

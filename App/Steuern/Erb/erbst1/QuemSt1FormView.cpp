@@ -11,7 +11,11 @@
 #include "ERBStErklAlternative.h"
 #include "QuemFinanzamtAuswahl.h"
 #include "QuemFormIds.h"
+#include "QuemAllgAngabenDialog.h"
+#include "QuemAnlagenDialoge.h"
+#include "QuemLaFoDialoge.h"
 #include "QuemVermoegenslisten.h"
+#include "QuemVorschenkDialoge.h"
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
 #include "kavrel/CTMsgContextDataExchange.h"
@@ -244,6 +248,28 @@ void CQuemSt1FormView::OnDialogButton(unsigned id) {
                                                                      {F::Steuerschulden, &kQuemSteuerschulden}};
     if (auto it = kListen.find(id); it != kListen.end()) {
         QuemZeigeVermoegensliste(*it->second, GetDocument(), this);
+        return;
+    }
+    CQuemSt1Document* st1Doc = GetSt1Document();
+    if (st1Doc && id == F::Schenkung) {
+        CQuemVorschenkAuswahlDialog(st1Doc, this, nullptr).DoModal();
+        return;
+    }
+    if (st1Doc && id == F::LaFoVermoegen) {
+        CQuemLaFoAuswahlDialog(st1Doc, this).DoModal();
+        return;
+    }
+    if (st1Doc && id == F::AllgemeineAngaben) {
+        // The form's fields go into the records first; the dialog shows and changes those.
+        if (!UpdateData(TRUE)) return;
+        CQuemAllgAngabenDialog(st1Doc, this, m_SteuerNrFormat).DoModal();
+        UpdateData(FALSE);
+        return;
+    }
+    if (st1Doc && id == F::Anlagen) {
+        if (!UpdateData(TRUE)) return;
+        CQuemAnlagenDialog(st1Doc, this).DoModal();
+        UpdateData(FALSE);
         return;
     }
     // The other estate dialogs come with their own forms; until then the one "not available".

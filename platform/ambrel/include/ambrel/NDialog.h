@@ -30,10 +30,18 @@ public:
     // The field-changed message: the user changed the text of a field or the choice of a list
     // or combo box (the model holds the new state already).
     virtual void OnFormItemChanged(int /*id*/) {}
+    // The user left a text field whose text he changed (a search on what was typed runs here,
+    // not at every key).
+    virtual void OnFormItemLeft(int /*id*/) {}
     // The user's typing and choosing without a window: the model changes, then the dialog hears
     // the field-changed message, as from the rendered widgets. Disabled items take nothing.
     void EnterItemText(int id, const std::string& text);
     void ChooseItem(int id, int row);
+    // Typing `text` into the field and leaving it, without a window.
+    void EnterItemTextAndLeave(int id, const std::string& text) {
+        EnterItemText(id, text);
+        if (IsFormItemEnabled(id)) OnFormItemLeft(id);
+    }
 
     // The control ids the dialog's code binds or addresses; a form file that lacks one of them
     // is refused when the dialog opens (the dialog then does not open).

@@ -648,8 +648,8 @@ TEST_F(QuemSt1Test, ReadOnlyDeclarationShowsAndStoresNothing) {
     EXPECT_TRUE(m_pDoc->SaveModified());
 }
 
-// The buttons of the eight asset lists open their list; the other estate dialogs are not there
-// yet and say so.
+// The buttons of the eight asset lists, the earlier gifts, the farm units, the general details
+// and the annexes open their dialog; the other estate dialogs are not there yet and say so.
 TEST_F(QuemSt1Test, DialogButtonsOpenTheListsOrSayNotAvailable) {
     Erklaerung(PtDate(2013, 3, 1), kV2012);
     Oeffne(2);
@@ -660,7 +660,11 @@ TEST_F(QuemSt1Test, DialogButtonsOpenTheListsOrSayNotAvailable) {
                                                     {F::Zinsen, "Zinsen"},
                                                     {F::SonstForderung, "Sonstige Forderungen"},
                                                     {F::Steuerschulden, "Steuerschulden"},
-                                                    {F::Versicherungen, "Versicherungen, Sterbegelder, Abfindungen"}};
+                                                    {F::Versicherungen, "Versicherungen, Sterbegelder, Abfindungen"},
+                                                    {F::Schenkung, "Auswahl Schenkungen"},
+                                                    {F::LaFoVermoegen, "Land- und forstwirtschaftliches Vermögen"},
+                                                    {F::AllgemeineAngaben, "Allgemeine Angaben"},
+                                                    {F::Anlagen, "Anlagen zur ERBSt-Erklärung"}};
     static std::string titel;
     m_Ui.m_OnModal = [](CModalTarget& t) {
         if (auto* d = dynamic_cast<CDialog*>(&t)) titel = d->GetWindowText();

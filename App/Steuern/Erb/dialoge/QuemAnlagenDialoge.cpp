@@ -1,0 +1,284 @@
+// The annexes of the return and the holdings of the deceased.
+#include "QuemAnlagenDialoge.h"
+
+#include <cmath>
+#include <string>
+
+#include "ERBMainApp.h"
+#include "ERBSNKBBW1.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKBV2009.h"
+#include "ERBSNKSt12.h"
+#include "ERBStErklAlternative.h"
+#include "QuemErwerberAuswahlDialog.h"
+#include "QuemFormBasis.h"
+#include "QuemFormIds.h"
+#include "QuemSt1Document.h"
+#include "mfc/UiService.h"
+
+namespace {
+namespace ANL = FormIds::ERBMANL;
+namespace ANL09 = FormIds::ERBMANL09;
+namespace B349 = FormIds::B3_49;
+using A = ERBStErklAlternative;
+using S = ERBSt1;
+
+// The five annex marks (written to disk as 1 yes, 16 no).
+struct Marke {
+    int id;
+    int A::*member;
+};
+constexpr Marke kMarken[] = {{ANL::LaFoInland, &A::m_LaFoInland},
+                             {ANL::BVInland, &A::m_BVInland},
+                             {ANL::GVInland, &A::m_GVInland},
+                             {ANL::KapAnteil, &A::m_KapAnteil},
+                             {ANL::Familienheim, &A::m_GVFamilienheim}};
+constexpr int kJa = 1, kNein = 16;
+// A valuation by expert opinion (m_GutachtenErmittlung, written to disk).
+constexpr int kGutachten = 0x1000;
+
+std::string Anzahl(double wert) { return std::to_string(std::llround(wert)); }
+
+const CTBindung<S> kBeteiligung[] = {
+    Bindung::Mark<S>(B349::Erbengemeinschaft, &S::m_Erbengemeinschaft, 1),
+    Bindung::Mark<S>(B349::Guetergemeinschaft, &S::m_Guetergemeinschaft, 1),
+    Bindung::Betrag<S>(B349::AnteilVermoegen, &S::m_AnteilVermoegen),
+    Bindung::Betrag<S>(B349::AnteilSchulden, &S::m_AnteilSchulden),
+    Bindung::Betrag<S>(B349::AnteilGesamt, &S::m_AnteilGesamt),
+    Bindung::Mark<S>(B349::Vorerbe, &S::m_Vorerbe, 1),
+    Bindung::Mark<S>(B349::Vorvermaechtnis, &S::m_Vorvermaechtnis, 1),
+    Bindung::Mark<S>(B349::Verwandtschaftsgrad, &S::m_bVerwandschaftsgrad, 1),
+    Bindung::Betrag<S>(B349::Nacherbfolge, &S::m_Nacherbfolgevermoegen),
+    Bindung::Combo<S>(B349::VorVerwandtschaft, &S::m_VorVerwandschaft),
+    Bindung::Datum<S>(B349::Faelligkeit, &S::m_Faelligkeit),
+};
+}  // namespace
+
+QuemAnlagenZaehler QuemZaehleAnlagen(ERBStErklAlternative* alt) {
+    QuemAnlagenZaehler z;
+    if (!alt) return z;
+    auto pruefe = [&](int rc) {
+        if (rc != 0) z.vollstaendig = false;
+    };
+    z.erwerber = alt->m_objSetERBErben.GetNum();
+    pruefe(alt->m_objSetERBBBW2.ReadEach([&](ERBSNKBBW2& bbw) {
+        if (const int n = bbw.m_objSetERBSNKGebaeude.GetNum(); n > 0) z.gebaeude += n - 1;
+        if (bbw.m_pobjERBSNKBBW1) z.grundErwerber += bbw.m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.GetNum();
+        if (bbw.m_bGVFamilienheim) ++z.familienheime;
+    }));
+    if (quem::Recht2009(alt)) {
+        pruefe(alt->m_objSetERBSNKBV2009.ReadEach([&](ERBSNKBV2009& bv) {
+            if (bv.m_bSubstanzwertverfahren) ++z.substanzwert;
+            if (bv.m_GutachtenErmittlung & kGutachten) ++z.gutachten;
+        }));
+    } else {
+        pruefe(alt->m_objSetERBSt12.ReadEach([&](ERBSNKSt12& st12) {
+            if (st12.m_pobjERBSNKSt13) ++z.anteile;
+        }));
+    }
+    return z;
+}
+
+// --- annexes ---
+
+BEGIN_MESSAGE_MAP(CQuemAnlagenDialog, CTDialog)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(ANL::GVInland, OnClickBBW2)
+END_MESSAGE_MAP()
+
+CQuemAnlagenDialog::CQuemAnlagenDialog(CQuemSt1Document* doc, CWnd* parent) : CTDialog(ANL::kFormFile, parent), m_pDoc(doc) {
+    SetDocument(doc);
+    ERBStErklAlternative* alt = doc ? doc->GetERBStErklAlternative() : nullptr;
+    if (!alt) return;
+    if (Recht2009()) m_Formular = ANL09::kFormFile;
+    m_Zaehler = QuemZaehleAnlagen(alt);
+}
+
+bool CQuemAnlagenDialog::Recht2009() const { return quem::Recht2009(m_pDoc ? m_pDoc->GetERBStErklAlternative() : nullptr); }
+
+std::vector<int> CQuemAnlagenDialog::GetGebundeneIds() const {
+    std::vector<int> ids = {ANL::LaFoInland, ANL::BVInland, ANL::GVInland,     ANL::KapAnteil, ANL::Familienheim,
+                            ANL::LaFoAnzahl, ANL::BVAnzahl, ANL::GVAnzahl,     ANL::KapAnzahl, ANL::Erwerber,
+                            ANL::Gebaeude,   ANL::Anteile,  ANL::GrundErwerber};
+    if (m_Formular == ANL09::kFormFile) ids.push_back(ANL09::Gutachten);
+    return ids;
+}
+
+bool CQuemAnlagenDialog::CreateDialogItems() {
+    if (!LoadForm(m_Formular)) return false;
+    for (int id : GetGebundeneIds())
+        if (!FindItem(id)) {
+            SetFormError(m_Formular + ": das Formular hat kein Feld mit der Id " + std::to_string(id));
+            return false;
+        }
+    return true;
+}
+
+void CQuemAnlagenDialog::DoDataExchange(CDataExchange* pDX) {
+    ERBStErklAlternative* alt = m_pDoc ? m_pDoc->GetERBStErklAlternative() : nullptr;
+    if (!alt) return;
+    if (pDX->m_bSaveAndValidate) {
+        // Only what the user confirms is written: 1 for a mark set, 16 for one left clear.
+        std::vector<std::pair<int A::*, int>> werte;
+        for (const Marke& m : kMarken) werte.emplace_back(m.member, GetFormItemCheck(m.id) ? kJa : kNein);
+        pDX->Write([alt, werte] {
+            for (auto [member, wert] : werte) alt->*member = wert;
+        });
+        return;
+    }
+    for (const Marke& m : kMarken) SetFormItemCheck(m.id, (alt->*m.member & 1) ? 1 : 0);
+    if (!(alt->m_GVInland & 1)) SetFormItemCheck(ANL::Familienheim, 0);
+    if (Recht2009() && alt->m_objSetERBSNKBV2009.GetNum() > 0) SetFormItemCheck(ANL::BVInland, 1);
+    ERBSt1* st1 = m_pDoc->GetERBSt1();
+    if (!st1) return;
+    auto zeige = [&](int id, int wert) {
+        if (wert != 0) SetFormItemText(id, std::to_string(wert));
+    };
+    zeige(ANL::Erwerber, m_Zaehler.erwerber);
+    zeige(ANL::Gebaeude, m_Zaehler.gebaeude);
+    zeige(ANL::Anteile, m_Zaehler.anteile);
+    zeige(ANL::Anteile, m_Zaehler.substanzwert);
+    zeige(ANL::GrundErwerber, m_Zaehler.grundErwerber);
+    // The valuations by expert opinion have their own field on the 2009 form.
+    if (FindItem(ANL09::Gutachten)) zeige(ANL09::Gutachten, m_Zaehler.gutachten);
+    SetFormItemText(ANL::LaFoAnzahl, Anzahl(st1->m_LaFoInlandAnzahl));
+    SetFormItemText(ANL::BVAnzahl, Recht2009() ? std::to_string(alt->m_objSetERBSNKBV2009.GetNum()) : Anzahl(st1->m_BVInlandAnzahl));
+    SetFormItemText(ANL::GVAnzahl, Anzahl(st1->m_GVInlandAnzahl));
+    SetFormItemText(ANL::KapAnzahl, Anzahl(st1->m_KAPAnteilAnzahl));
+}
+
+BOOL CQuemAnlagenDialog::OnInitDialog() {
+    const BOOL rc = CTDialog::OnInitDialog();
+    SetWindowText("Anlagen zur ERBSt-Erklärung");
+    ERBStErklAlternative* alt = m_pDoc ? m_pDoc->GetERBStErklAlternative() : nullptr;
+    if (!alt) return rc;
+    if (!m_Zaehler.vollstaendig)
+        AfxMessageBox("Nicht alle Angaben der Erklärung konnten gelesen werden; die gezeigten Anzahlen sind unvollständig.",
+                      MB_OK | MB_ICONWARNING);
+    // A mark is the user's only while no record decides it.
+    const bool recht2009 = Recht2009();
+    EnableFormItem(ANL::LaFoInland, alt->m_objSetERBBBW20.GetNum() == 0 && alt->m_objSetERBSNKBBW202009.GetNum() == 0 ? 1 : 0);
+    EnableFormItem(ANL::BVInland, (recht2009 ? alt->m_objSetERBSNKBV2009.GetNum() : alt->m_objSetERBSt12.GetNum()) == 0 ? 1 : 0);
+    EnableFormItem(ANL::GVInland, alt->m_objSetERBBBW2.GetNum() == 0 ? 1 : 0);
+    EnableFormItem(ANL::Familienheim, alt->m_objSetERBBBW2.GetNum() > 0 && m_Zaehler.familienheime == 0 ? 1 : 0);
+    EnableFormItem(ANL::KapAnteil, alt->m_objSetERBSt18.GetNum() == 0 ? 1 : 0);
+    if (m_pDoc->IsNurLesen())
+        for (const Marke& m : kMarken) EnableFormItem(m.id, 0);
+    return rc;
+}
+
+void CQuemAnlagenDialog::OnClickBBW2() {
+    if (!GetFormItemCheck(ANL::GVInland)) SetFormItemCheck(ANL::Familienheim, 0);
+}
+
+void CQuemAnlagenDialog::OnOK() {
+    if (!m_pDoc || m_pDoc->IsNurLesen()) {
+        EndDialog(IDCANCEL);
+        return;
+    }
+    if (!UpdateData(TRUE)) return;
+    EndDialog(IDOK);
+    m_pDoc->UserModified(1);
+    // The project tree shows the valuation forms of the annexes marked.
+    if (ERBMainApp* app = m_pDoc->GetApp()) app->OnChangeProjektTreeEntries();
+}
+
+// --- holdings ---
+
+BEGIN_MESSAGE_MAP(CQuemBetErblasserDialog, CTDialog)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(B349::Erbengemeinschaft, OnErbengemeinschaft)
+ON_COMMAND(B349::Guetergemeinschaft, OnGuetergemeinschaft)
+ON_COMMAND(B349::Vorerbe, OnVorerbe)
+ON_COMMAND(B349::Vorvermaechtnis, OnVorerbe)
+END_MESSAGE_MAP()
+
+CQuemBetErblasserDialog::CQuemBetErblasserDialog(CQuemSt1Document* doc, CWnd* parent)
+    : CTTabellenDialog<ERBSt1>(B349::kFormFile, parent, kBeteiligung), m_pDoc(doc) {
+    SetDocument(doc);
+}
+
+CQuemBetErblasserDialog::CQuemBetErblasserDialog(CWnd* parent) : CTTabellenDialog<ERBSt1>(B349::kFormFile, parent, kBeteiligung) {
+    ERBMainApp* app = GetERBApp();
+    if (!app) return;
+    for (CDocument* d : app->GetOpenDocuments("CQuemSt1Document"))
+        if (auto* doc = dynamic_cast<CQuemSt1Document*>(d)) {
+            m_pDoc = doc;
+            SetDocument(doc);
+            return;
+        }
+    m_pSt1 = app->GetERBSt1();
+}
+
+ERBSt1* CQuemBetErblasserDialog::Ziel() { return m_pDoc ? m_pDoc->GetERBSt1() : m_pSt1; }
+
+void CQuemBetErblasserDialog::Leere(int id, bool aktiv) {
+    EnableFormItem(id, aktiv ? 1 : 0);
+    if (!aktiv) SetFormItemText(id, "");
+}
+
+void CQuemBetErblasserDialog::OnErbengemeinschaft() {
+    const bool an = GetFormItemCheck(B349::Erbengemeinschaft) != 0;
+    Leere(B349::AnteilVermoegen, an);
+    Leere(B349::AnteilSchulden, an);
+}
+
+void CQuemBetErblasserDialog::OnGuetergemeinschaft() { Leere(B349::AnteilGesamt, GetFormItemCheck(B349::Guetergemeinschaft) != 0); }
+
+void CQuemBetErblasserDialog::OnVorerbe() {
+    const bool an = GetFormItemCheck(B349::Vorerbe) || GetFormItemCheck(B349::Vorvermaechtnis);
+    Leere(B349::Nacherbfolge, an);
+    EnableFormItem(B349::Verwandtschaftsgrad, an ? 1 : 0);
+    if (!an) SetFormItemCheck(B349::Verwandtschaftsgrad, 0);
+    EnableFormItem(B349::VorVerwandtschaft, an ? 1 : 0);
+}
+
+void CQuemBetErblasserDialog::DoDataExchange(CDataExchange* pDX) {
+    CTTabellenDialog<ERBSt1>::DoDataExchange(pDX);
+    ERBSt1* st1 = Ziel();
+    if (!st1 || !pDX->m_bSaveAndValidate) return;
+    // A field its mark cleared is greyed and empty: it keeps nothing.
+    const bool gemeinschaft = IsFormItemEnabled(B349::AnteilVermoegen), guetergemeinschaft = IsFormItemEnabled(B349::AnteilGesamt),
+               vorerbe = IsFormItemEnabled(B349::Nacherbfolge);
+    pDX->Write([st1, gemeinschaft, guetergemeinschaft, vorerbe] {
+        if (!gemeinschaft) st1->m_AnteilVermoegen = st1->m_AnteilSchulden = 0;
+        if (!guetergemeinschaft) st1->m_AnteilGesamt = 0;
+        if (!vorerbe) {
+            st1->m_Nacherbfolgevermoegen = 0;
+            st1->m_bVerwandschaftsgrad = 0;
+        }
+    });
+}
+
+BOOL CQuemBetErblasserDialog::OnInitDialog() {
+    std::vector<std::string> texte;
+    for (int code = 0; *QuemVerwandtschaftText(code); ++code) texte.push_back(QuemVerwandtschaftText(code));
+    SetListRows(B349::VorVerwandtschaft, texte);
+    CTTabellenDialog<ERBSt1>::OnInitDialog();
+    OnErbengemeinschaft();
+    OnGuetergemeinschaft();
+    OnVorerbe();
+    SetWindowText("Beteiligung");
+    return 1;
+}
+
+void CQuemBetErblasserDialog::OnOK() {
+    if (!Ziel()) {
+        EndDialog(IDCANCEL);
+        return;
+    }
+    if (!UpdateData(TRUE)) return;
+    EndDialog(IDOK);
+    if (m_pDoc) {
+        // The fields are the document's: it is saved with the document.
+        m_pDoc->UserModified(1);
+        for (CNFormView* view : m_pDoc->GetViews()) view->UpdateData(FALSE);
+        return;
+    }
+    // Without an open main return the module's record is stored with the project.
+    ERBMainApp* app = GetERBApp();
+    if (!app) return;
+    if (ERBStErklAlternative* alt = app->GetERBStErklAlternative()) alt->StoreMap(1, 0);
+    if (app->DoProjektSpeichern(false) != 0)
+        AfxMessageBox("Die Beteiligung konnte nicht gespeichert werden: " + app->GetStoreErrorText(), MB_OK | MB_ICONWARNING);
+}

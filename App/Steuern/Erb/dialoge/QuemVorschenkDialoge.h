@@ -1,0 +1,113 @@
+// The earlier gifts of the acquirers (§ 14 ErbStG): the list of the gifts of all acquirers or of
+// one, and the dialog of one gift. A new gift reaches the declaration only with the gift
+// dialog's OK; the gift dialog writes into its record only on OK, so that Cancel leaves the
+// gift as it was, and a tax office chosen in it is taken over only with OK as well.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "ERBVorschenk.h"
+#include "dervint/BGridCacheData.h"
+#include "dervint/Bindung.h"
+#include "gristel/GXGridCore.h"
+
+class CDocument;
+class CQuemDocument;
+class ERBErben;
+class ERBStErklAlternative;
+
+// The form of the gift dialog for a declaration: "*A1_B16.RRC" under the forms from 1.7.2016,
+// "*A1_B12.RRC" under the 2012 forms (an existing gift only when the declaration counts under
+// the 2009 law: taxation date from 2009-01-01 or none), else "*A1_B.RRC".
+// `match2012`, `match7_2016`: the declaration's version checks (0 or above: that version or newer).
+std::string QuemVorschenkFormular(const ERBStErklAlternative* alt, int match2012, int match7_2016, bool neu);
+
+class CQuemVorschenkAuswahlDialog;
+
+// The list's cells: the acquirer's name, what was given, the date, through the row map.
+class ERBVorschenkData : public BGridCacheData {
+public:
+    explicit ERBVorschenkData(CQuemVorschenkAuswahlDialog& dialog);
+    int catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXStyle& style, GXModifyType mode, int type) override;
+
+private:
+    CQuemVorschenkAuswahlDialog& m_Dialog;
+};
+
+class ERBVorschenkGrid : public CGXGridWnd {
+public:
+    void Initialize(int breite);
+};
+
+class CQuemVorschenkAuswahlDialog : public CTDialog {
+public:
+    // `erwerber`: list only this acquirer's gifts, and make new ones for him (null: all gifts,
+    // a new gift asks for its acquirer). Not owned.
+    CQuemVorschenkAuswahlDialog(CQuemDocument* doc, CWnd* parent, ERBErben* erwerber);
+    ~CQuemVorschenkAuswahlDialog() override;
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    void OnNew();
+    void OnBearbeiten();
+    void OnDelete();
+    int CreateItem(CNItemBase& item) override;
+    std::vector<int> GetGebundeneIds() const override;
+    // Runs the exchange of the calling document's views (1 save, 0 load); 0.
+    int UpdateDocViews(int save);
+
+    ERBVorschenkGrid& Grid() { return m_Grid; }
+    // Entry i: the position in the alternative's gift set of the gift shown in grid row i + 1.
+    const std::vector<unsigned>& Zeilen() const { return m_Zeilen; }
+    ERBStErklAlternative* Alternative() const;
+
+private:
+    int GewaehlteZeile() const;  // 1-based, 0 without selection
+    void SetzeKnoepfe();
+    void Zeige();
+    // The gift of grid row `row` (held by the caller through the set); null when it cannot be
+    // fetched.
+    ERBVorschenk* Geschenk(int row);
+    // Saves the project; false with the message shown.
+    bool Speichere(const char* was);
+
+    CQuemDocument* m_pDoc;
+    ERBErben* m_pErwerber;
+    std::vector<unsigned> m_Zeilen;
+    ERBVorschenkGrid m_Grid;
+    ERBVorschenkData* m_pData = nullptr;  // owned
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class CQuemVorschenkDialog : public CTTabellenDialog<ERBVorschenk> {
+public:
+    CQuemVorschenkDialog(CWnd* parent, ERBVorschenk* gift);
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+    void OnFinanzamtSelection();
+    void OnClickAntragP2abs3Ja();
+    void OnClickAntragP2abs3Nein();
+    // The form file; the list replaces it before the dialog runs.
+    void SetFormular(const std::string& name) { m_Formular = name; }
+    const std::string& GetFormular() const { return m_Formular; }
+    // The tax-number mask shown (the chosen office's picture of its tax numbers).
+    const std::string& GetMaske() const { return m_Maske; }
+
+protected:
+    ERBVorschenk* Ziel() override { return m_pGift; }
+    bool CreateDialogItems() override;
+
+private:
+    ERBVorschenk* m_pGift;  // not owned
+    std::string m_Formular = "*A1_B.RRC";
+    std::string m_Maske = "999 999 999 999";
+    // The tax office chosen in the dialog: taken over with OK.
+    bool m_bFAGewaehlt = false;
+    PtString m_FAID, m_FAName;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,182 @@
+// The general details: the tax office by number, short name or name line, else the selection,
+// taken over only with OK; the stored tax identification number kept; marital status as one
+// choice; the notice for later dates; the valuations made anew at a changed date of death.
+#include "DialogeFixture.h"
+#include "ERBSNKKapFord.h"
+#include "ERBSt1.h"
+#include "QuemAllgAngabenDialog.h"
+#include "QuemFinanzamtAuswahl.h"
+#include "QuemFormIds.h"
+#include "xelortool/FAmtAuswahl.h"
+
+namespace {
+namespace AL = FormIds::ER1_AL0;
+namespace FAWAHL = FormIds::FAWAHL;
+
+class AllgAngabenTest : public DialogeTest {
+protected:
+    void SetUp() override {
+        DialogeTest::SetUp();
+        Amt("2166", "Finanzamt Nord", "FA Nord", "999/999/99999");
+        Amt("2167", "Finanzamt Süd", "FA Süd", "99/999/99999");
+    }
+    void TearDown() override {
+        m_pDlg.reset();
+        DialogeTest::TearDown();
+    }
+    CQuemAllgAngabenDialog& Oeffne() {
+        m_pDlg = std::make_unique<CQuemAllgAngabenDialog>(m_pDoc.get(), nullptr, m_Format);
+        m_pDlg->OnModalStart();
+        EXPECT_FALSE(m_pDlg->IsEnded()) << m_pDlg->GetFormError();
+        return *m_pDlg;
+    }
+    MandantenProjektVj* Vj() { return m_pDoc->GetMandantenProjektVj(); }
+
+    std::string m_Format = "999 999 999 999";
+    std::unique_ptr<CQuemAllgAngabenDialog> m_pDlg;
+};
+
+// Typed into the tax-office field and left; the selection (when it opens) takes `wahl` or is
+// cancelled (-1); then OK or Cancel. Afterwards the project year's office and name.
+struct FAFall {
+    const char* name;
+    const char* getippt;
+    int wahl;        // row of the selection, -1 cancelled
+    bool auswahl;    // the selection opened
+    bool ok;         // OK, else Cancel
+    const char* nr;  // the project year's office afterwards
+    const char* amtsname;
+    const char* format;
+};
+const FAFall kFAFaelle[] = {
+    {"bekannteNummer", "2166", -1, false, true, "2166", "Finanzamt Nord", "999/999/99999"},
+    {"unbekannteNummerGewaehlt", "9999", 1, true, true, "2167", "Finanzamt Süd", "99/999/99999"},
+    {"kurzname", "FA Süd", -1, false, true, "2167", "Finanzamt Süd", "99/999/99999"},
+    {"namenszeile", "Finanzamt Nord", -1, false, true, "2166", "Finanzamt Nord", "999/999/99999"},
+    // A typed name is compared whole, never as a pattern.
+    {"keinTrefferMusterzeichen", "Finanzamt %", -1, true, true, "", "", "999 999 999 999"},
+    {"gefundenDannAbbrechen", "2166", -1, false, false, "", "", "999 999 999 999"},
+    {"gewaehltDannAbbrechen", "xyz", 0, true, false, "", "", "999 999 999 999"},
+};
+class FinanzamtTest : public AllgAngabenTest, public ::testing::WithParamInterface<FAFall> {};
+
+TEST_P(FinanzamtTest, OfficeFoundOrChosenIsTakenOverWithOk) {
+    const FAFall& f = GetParam();
+    static int s_Wahl;
+    s_Wahl = f.wahl;
+    int offen = 0;
+    Als<CQuemFinanzamtAuswahlDlg>([&](CQuemFinanzamtAuswahlDlg& d) {
+        ++offen;
+        if (s_Wahl < 0) return;
+        d.ChooseItem(FAWAHL::Liste, s_Wahl);
+        d.OnCommand(IDOK);
+    });
+    auto& d = Oeffne();
+    d.EnterItemTextAndLeave(AL::Finanzamt, f.getippt);
+    EXPECT_EQ(offen, f.auswahl ? 1 : 0);
+    d.OnCommand(f.ok ? IDOK : IDCANCEL);
+    EXPECT_EQ(Vj()->GetpobjFinanzamtID().Str(), f.nr);
+    EXPECT_EQ(Vj()->Getm_FinanzamtName().Str(), f.amtsname);
+    EXPECT_EQ(m_Format, f.format);
+    EXPECT_EQ(m_pApp->m_bFinanzamtGeaendert, f.nr[0] ? 1 : 0);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, FinanzamtTest, ::testing::ValuesIn(kFAFaelle), FallName());
+
+// The stored number stays on every opening, whatever the client's person holds; only the
+// master-data link replaces it.
+TEST_F(AllgAngabenTest, StoredTaxIdIsKept) {
+    m_pDoc->GetERBSt1()->m_Identifikationsnummer = "12345678901";
+    PersonenMandant* rolle = nullptr;
+    if (Client()->GetPersonenMandant(rolle) == 0 && rolle) {
+        Person* p = nullptr;
+        if (rolle->GetPerson(p) == 0 && p) {
+            p->m_SteuerID = "98765432109";
+            p->Store();
+            p->Release(-1, -1);
+        }
+        rolle->Release(-1, -1);
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto& d = Oeffne();
+        EXPECT_EQ(d.GetFormItemText(AL::IdNr), "12345678901");
+        d.OnCommand(i ? IDOK : IDCANCEL);
+        EXPECT_EQ(m_pDoc->GetERBSt1()->m_Identifikationsnummer.Str(), "12345678901");
+    }
+}
+
+// Marital status: one radio group; each choice enables its date and clears the others.
+struct StandFall {
+    const char* name;
+    int vorher;
+    int klick;
+    bool verheiratet, geschieden, verwitwet, sterbeort;  // enabled after the click
+    int nachher;
+};
+const StandFall kStaende[] = {
+    {"ohneAngabeAllesOffen", 0, 0, true, true, true, true, 0},       {"verheiratetGespeichert", 2, 0, true, false, false, false, 2},
+    {"aufVerwitwet", 2, AL::Verwitwet, false, false, true, true, 8}, {"aufGeschieden", 8, AL::Geschieden, false, true, false, false, 4},
+    {"aufLedig", 4, AL::Ledig, false, false, false, false, 1},
+};
+class FamilienstandTest : public AllgAngabenTest, public ::testing::WithParamInterface<StandFall> {};
+
+TEST_P(FamilienstandTest, OneChoiceEnablesItsDates) {
+    const StandFall& f = GetParam();
+    m_pDoc->GetERBSt1()->m_nFamilienstand = f.vorher;
+    m_pDoc->GetERBSt1()->m_VerheiratetSeit = PtDate(1990, 5, 1);
+    auto& d = Oeffne();
+    if (f.klick) d.ClickItem(f.klick);
+    int marken = 0;
+    for (int id : {AL::Ledig, AL::Verheiratet, AL::Geschieden, AL::Verwitwet}) marken += d.GetFormItemCheck(id);
+    EXPECT_EQ(marken, f.nachher ? 1 : 0);
+    EXPECT_EQ(d.IsFormItemEnabled(AL::VerheiratetSeit), f.verheiratet);
+    EXPECT_EQ(d.IsFormItemEnabled(AL::GeschiedenSeit), f.geschieden);
+    EXPECT_EQ(d.IsFormItemEnabled(AL::VerwitwetSeit), f.verwitwet);
+    EXPECT_EQ(d.IsFormItemEnabled(AL::SterbeortEhegatte), f.sterbeort);
+    EXPECT_EQ(d.GetFormItemCheck(AL::KeinGueterstand), 1);  // no property regime marked
+    d.OnCommand(IDOK);
+    EXPECT_EQ(m_pDoc->GetERBSt1()->m_nFamilienstand, f.nachher);
+    // A cleared date keeps nothing.
+    EXPECT_EQ(m_pDoc->GetERBSt1()->m_VerheiratetSeit, f.verheiratet ? PtDate(1990, 5, 1) : PtDate());
+    EXPECT_TRUE(m_pDoc->IsModified());
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, FamilienstandTest, ::testing::ValuesIn(kStaende), FallName());
+
+TEST_F(AllgAngabenTest, LaterDateOfDeathGetsTheNotice) {
+    auto& d = Oeffne();
+    d.EnterItemTextAndLeave(AL::Todestag, "31.12.2023");
+    EXPECT_TRUE(m_Meldungen.empty());
+    d.EnterItemTextAndLeave(AL::Todestag, "01.01.2024");
+    ASSERT_EQ(m_Meldungen.size(), 1u);
+    EXPECT_EQ(m_Meldungen[0].rfind("Mit diesem Modul können nur Steuererklärungen bis zum Stichtag 31.12.2023 erstellt werden.", 0), 0u);
+    d.OnCommand(IDOK);  // not blocked: the date is stored
+    EXPECT_EQ(Alt()->m_Besteuerungszeitpunkt, PtDate(2024, 1, 1));
+}
+
+// An interest-free claim of 10,000 due on 2020-01-01 is discounted at 5.5 % (§ 12 Abs. 3 BewG,
+// table 1 of the decree on § 12 Abs. 3 BewG): 2 years 0.898 -> 8,980; 3 years 0.852 -> 8,520.
+// Only a changed date of death values it anew.
+TEST_F(AllgAngabenTest, ChangedDateOfDeathValuesAnew) {
+    Alt()->m_Besteuerungszeitpunkt = PtDate(2018, 1, 1);
+    auto* k = new ERBSNKKapFord(m_pApp->GetProjectBase());
+    k->m_Bezeichnung = "Darlehen an Nachbarn";
+    k->m_Nennbetrag = 10000;
+    k->m_bTilgungsart = 1;  // repaid in one sum on the due date
+    k->m_Faelligkeit = PtDate(2020, 1, 1);
+    ASSERT_EQ(Alt()->m_objSetERBKapFord.Append(k), 0);
+    k->Calc(PtDate(2018, 1, 1));
+    EXPECT_DOUBLE_EQ(k->m_Wert, 8980.0);
+
+    auto& d = Oeffne();
+    d.EnterItemText(AL::Strasse, "Hauptstraße 1");
+    d.OnCommand(IDOK);
+    EXPECT_FALSE(d.HatNeuBewertet());
+    EXPECT_DOUBLE_EQ(k->m_Wert, 8980.0);
+
+    auto& d2 = Oeffne();
+    d2.EnterItemText(AL::Todestag, "01.01.2017");
+    d2.OnCommand(IDOK);
+    EXPECT_TRUE(d2.HatNeuBewertet());
+    EXPECT_DOUBLE_EQ(k->m_Wert, 8520.0);
+}
+
+}  // namespace
