@@ -3,6 +3,8 @@
 // period; the yearly value is capped at the used asset's value / 18.6 (§ 16 BewG).
 #include "ERBSNKWkBezuege.h"
 
+#include "ERBAlterPerson.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -263,6 +265,11 @@ double ERBSNKWkBezuege::PersonMultiplier(const PtDate& stichtag, const ERBSNKWkB
         NoteMissing("Person '" + p.m_Name.Str() + "': Geburtstag oder Stichtag fehlt");
         return 0;
     }
+    // The table is chosen by sex: without it there is no figure to read (never the other table).
+    if (p.m_bGeschlecht != ERBSNKWkBezuegePerson::kMaennlich && p.m_bGeschlecht != ERBSNKWkBezuegePerson::kWeiblich) {
+        NoteMissingEntry("Person '" + p.m_Name.Str() + "': Geschlecht fehlt");
+        return 0;
+    }
     // Completed age; a birthday after the valuation date counts as age 0, not as the oldest age.
     const int age = std::min(law::CompletedAge(LawDate(p.m_Geburtstag), LawDate(stichtag)), 100);
     const law::TableValue v = law::LifelongMultiplier(LawDate(stichtag), IsMale(p.m_bGeschlecht), age, m_nOptionRecht2009 != 0);
@@ -277,13 +284,18 @@ double ERBSNKWkBezuege::PersonMultiplier(const PtDate& stichtag, const ERBSNKWkB
 // death), or for a benefit continuing to the survivor the person with the higher one is named.
 void ERBSNKWkBezuege::MultiplikatorLebenslang(const PtDate& stichtag) {
     int visited = 0;
+    const bool entwurf = m_bPersonenEntwurf;
     for (int i = 0; i < 2; ++i) {
         ERBSNKWkBezuegePerson* p = nullptr;
-        const int rc = m_objSetERBSNKWkBezuegePerson.Get(p, i);
-        if (rc == kMapSetEnde) break;
-        if (rc != 0) {
-            m_Lesefehler = m_objSetERBSNKWkBezuegePerson.ReadErrorFor(rc);
-            return;
+        if (entwurf) {
+            p = m_pPersonenEntwurf[i];
+        } else {
+            const int rc = m_objSetERBSNKWkBezuegePerson.Get(p, i);
+            if (rc == kMapSetEnde) break;
+            if (rc != 0) {
+                m_Lesefehler = m_objSetERBSNKWkBezuegePerson.ReadErrorFor(rc);
+                return;
+            }
         }
         if (!p) break;
         const double m = PersonMultiplier(stichtag, *p);
@@ -298,8 +310,25 @@ void ERBSNKWkBezuege::MultiplikatorLebenslang(const PtDate& stichtag) {
             if (m != 0 && (nameLower || nameHigher)) m_NamePersonLebensdauer = p->m_Name;
             if (m != 0 && m < m_Multiplikator) m_Multiplikator = m;
         }
-        m_objSetERBSNKWkBezuegePerson.Unget(p);
+        if (!entwurf) m_objSetERBSNKWkBezuegePerson.Unget(p);
         ++visited;
+    }
+    if (visited == 0 && m_Alter > 0) {
+        // An older record holding only the age: the person who has that age on the valuation
+        // date, of the sex the record's flag gives (its coding is the inverse of a person's).
+        if (stichtag.IsEmpty()) {
+            NoteMissing("Lebenslange Leistung: Stichtag fehlt");
+            return;
+        }
+        const PtDate geburtstag = ERBGeburtstagAusAlter(m_Alter, stichtag);
+        const int age = std::min(law::CompletedAge(LawDate(geburtstag), LawDate(stichtag)), 100);
+        const law::TableValue v =
+            law::LifelongMultiplier(LawDate(stichtag), IsMale(ERBGeschlechtAusAlterSatz(m_bGeschlecht)), age, m_nOptionRecht2009 != 0);
+        if (v.found)
+            m_Multiplikator = v.value;
+        else
+            NoteMissing(v.missing);
+        return;
     }
     if (visited == 0) NoteMissing("Lebenslange Leistung ohne Person: kein Vervielfältiger");
 }

@@ -11,6 +11,7 @@
 #include "ERBStErklAlternative.h"
 #include "QuemFinanzamtAuswahl.h"
 #include "QuemFormIds.h"
+#include "QuemAuswahllisten.h"
 #include "QuemVermoegenslisten.h"
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
@@ -246,6 +247,7 @@ void CQuemSt1FormView::OnDialogButton(unsigned id) {
         QuemZeigeVermoegensliste(*it->second, GetDocument(), this);
         return;
     }
+    if (QuemZeigeAuswahlliste(id, GetDocument(), this)) return;
     // The other estate dialogs come with their own forms; until then the one "not available".
     if (id == F::Anlagen) UpdateData(TRUE);
     CQuemDocument* doc = GetQuemDocument();
