@@ -3,11 +3,10 @@
 // period; the yearly value is capped at the used asset's value / 18.6 (§ 16 BewG).
 #include "ERBSNKWkBezuege.h"
 
-#include "ERBAlterPerson.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "ERBAlterPerson.h"
 #include "benvar/CTBetrag.h"
 #include "law/DauerTables.h"
 #include "law/FactorTables.h"

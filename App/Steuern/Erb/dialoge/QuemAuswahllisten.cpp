@@ -128,7 +128,7 @@ int CQuemAuswahlDialog::UpdateDocViews(int direction) {
 BOOL CQuemAuswahlDialog::OnInitDialog() {
     UpdateDocViews(1);
     const BOOL ok = CTDialog::OnInitDialog();
-    SetWindowText("Auswahl " + m_Titel);
+    SetWindowText(m_Titel);
     ERBStErklAlternative* alt = Alternative();
     if (auto* doc = dynamic_cast<CQuemDocument*>(GetDocument()))
         m_bNurLesen = doc->IsNurLesen();
@@ -237,13 +237,25 @@ int CQuemSatzAuswahl<R, S>::Anzahl() {
     return s ? s->GetNum() : 0;
 }
 
+template <class R>
+constexpr bool kHatGegenstand = requires(R& r) {
+    r.m_odERBVermoegensgegenstand;
+};
+
+template <class R, class S>
+void CQuemSatzAuswahl<R, S>::Berechne(R& record, ERBStErklAlternative& alt) {
+    if constexpr (requires { record.Calc(alt.m_Besteuerungszeitpunkt); }) record.Calc(alt.m_Besteuerungszeitpunkt);
+}
+
 template <class R, class S>
 int CQuemSatzAuswahl<R, S>::Speichere(R& record, bool mitGegenstand) {
     int rc = record.StoreMap(1, 0);
-    if (mitGegenstand) {
-        auto item = record.m_odERBVermoegensgegenstand.Fetch();
-        if (item.Lesefehler() && rc == 0) rc = -1;
-        if (item && rc == 0) rc = item->StoreMap(1, 0);
+    if constexpr (kHatGegenstand<R>) {
+        if (mitGegenstand) {
+            auto item = record.m_odERBVermoegensgegenstand.Fetch();
+            if (item.Lesefehler() && rc == 0) rc = -1;
+            if (item && rc == 0) rc = item->StoreMap(1, 0);
+        }
     }
     return rc;
 }
@@ -255,18 +267,20 @@ int CQuemSatzAuswahl<R, S>::Neu() {
     PtBase* db = alt ? alt->GetDatabase() : nullptr;
     if (!alt || !set || !db) return 0;
     auto* record = new R(db);
-    auto* item = new ERBVermoegensgegenstand(db);
-    if (!record->GetObject() || !item->GetObject()) {
+    ERBVermoegensgegenstand* item = MitGegenstand() ? new ERBVermoegensgegenstand(db) : nullptr;
+    if (!record->GetObject() || (item && !item->GetObject())) {
         record->Delete();
-        item->Delete();
+        if (item) item->Delete();
         AfxMessageBox("Ein neuer Eintrag konnte nicht angelegt werden.", MB_OK | MB_ICONWARNING);
         return 0;
     }
     // Shared while the sheet runs, so that the sheet's fetch of the item through the record's
     // reference meets this same map (a caller's own map is not handed out).
     MapBase::AcquireLayerRef(record);
-    MapBase::AcquireLayerRef(item);
-    record->m_odERBVermoegensgegenstand.SetReference(item);
+    if (item) MapBase::AcquireLayerRef(item);
+    if constexpr (kHatGegenstand<R>) {
+        if (item) record->m_odERBVermoegensgegenstand.SetReference(item);
+    }
     Vorbereite(*record);
     if (!Blatt(*record, true)) {
         // Nothing of it stays: neither record nor item was in a set. The embedded instalment
@@ -278,19 +292,24 @@ int CQuemSatzAuswahl<R, S>::Neu() {
             }
         }
         record->Delete();
-        item->Delete();
         MapBase::ReleaseLayerRef(record);
-        MapBase::ReleaseLayerRef(item);
+        if (item) {
+            item->Delete();
+            MapBase::ReleaseLayerRef(item);
+        }
         return 0;
     }
-    alt->m_objSetERBVermoegensgegenstand.Append(item);
+    if (item) alt->m_objSetERBVermoegensgegenstand.Append(item);
     set->Append(record);
     MapBase::ReleaseLayerRef(record);  // the sets hold them now
-    MapBase::ReleaseLayerRef(item);
-    if (Teilen(*item)) alt->DivideVGtoErben(item);
-    if (Rechnen()) record->Calc(alt->m_Besteuerungszeitpunkt);
+    if (item) {
+        MapBase::ReleaseLayerRef(item);
+        if (Teilen(*item)) alt->DivideVGtoErben(item);
+    }
+    if (Rechnen()) Berechne(*record, *alt);
     int rc = record->StoreMap(1, 0);
-    if (rc == 0) rc = item->StoreMap(1, 0);
+    if (rc == 0 && item) rc = item->StoreMap(1, 0);
+    if (rc == 0) rc = Folgen(record);
     MeldeSpeichern(rc, "Der neue Eintrag");
     return 1;
 }
@@ -309,8 +328,10 @@ int CQuemSatzAuswahl<R, S>::Bearbeite(int pos) {
     }
     const bool ok = Blatt(*record, false);
     if (ok) {
-        if (Rechnen()) record->Calc(alt->m_Besteuerungszeitpunkt);
-        MeldeSpeichern(Speichere(*record, true), "Der Eintrag");
+        if (Rechnen()) Berechne(*record, *alt);
+        int r = Speichere(*record, true);
+        if (r == 0) r = Folgen(record);
+        MeldeSpeichern(r, "Der Eintrag");
     }
     set->Unget(record);
     return ok ? 1 : 0;
@@ -325,17 +346,20 @@ int CQuemSatzAuswahl<R, S>::Loesche(int pos) {
     if (set->Get(record, pos) != 0 || !record) return 0;
     set->Unget(record);
     if (AfxMessageBox(Frage(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return 0;
-    auto held = record->m_odERBVermoegensgegenstand.Fetch();
-    if (held.Lesefehler()) {
-        AfxMessageBox("Der Eintrag wurde nicht gelöscht: sein Vermögensgegenstand kann nicht gelesen werden.\n" + held.GetStatus().message,
-                      MB_OK | MB_ICONWARNING);
-        return 0;
-    }
-    if (ERBVermoegensgegenstand* item = held.get()) {
-        kordavel::Pin pin(item);
-        held.Reset();
-        record->m_odERBVermoegensgegenstand.SetReference(nullptr);
-        alt->RemoveERBVermoegensgegenstand(item);
+    if constexpr (kHatGegenstand<R>) {
+        auto held = record->m_odERBVermoegensgegenstand.Fetch();
+        if (held.Lesefehler()) {
+            AfxMessageBox(
+                "Der Eintrag wurde nicht gelöscht: sein Vermögensgegenstand kann nicht gelesen werden.\n" + held.GetStatus().message,
+                MB_OK | MB_ICONWARNING);
+            return 0;
+        }
+        if (ERBVermoegensgegenstand* item = held.get()) {
+            kordavel::Pin pin(item);
+            held.Reset();
+            record->m_odERBVermoegensgegenstand.SetReference(nullptr);
+            alt->RemoveERBVermoegensgegenstand(item);
+        }
     }
     R* current = nullptr;
     if (set->Get(current, pos) == 0 && current) {
@@ -345,16 +369,19 @@ int CQuemSatzAuswahl<R, S>::Loesche(int pos) {
             return 0;
         }
     }
+    MeldeSpeichern(Folgen(nullptr), "Die Änderung");
     return 1;
 }
 
 template class CQuemSatzAuswahl<ERBSNKKapFord, ERBSNKKapFordSet>;
 template class CQuemSatzAuswahl<ERBSNKWkBezuege, ERBSNKWkBezuegeSet>;
+template class CQuemSatzAuswahl<ERBVersFb, ERBVersFbSet>;
 
 // --- capital claims ---
 
 CQuemKapFordAuswahlDialog::CQuemKapFordAuswahlDialog(CDocument* doc, CWnd* parent)
-    : CQuemSatzAuswahl("*KAP1.RRC", 16100, "Kapitalforderungen", {{"Bezeichnung", 70, false}, {"Wert", 30, true}}, IDOK, doc, parent) {}
+    : CQuemSatzAuswahl("*KAP1.RRC", 16100, "Auswahl Kapitalforderungen", {{"Bezeichnung", 70, false}, {"Wert", 30, true}}, IDOK, doc,
+                       parent) {}
 
 ERBSNKKapFordSet* CQuemKapFordAuswahlDialog::Set() {
     ERBStErklAlternative* alt = Alternative();
@@ -384,7 +411,7 @@ int CQuemKapFordAuswahlDialog::Summe() {
 // --- loans ---
 
 CQuemNachlassVerbAuswahlDialog::CQuemNachlassVerbAuswahlDialog(CDocument* doc, CWnd* parent, ERBSNKKapFordSet* set, std::string titel)
-    : CQuemSatzAuswahl("*C3_1.RRC", 20010, titel, {{"Bezeichnung", 75, false}, {"Wert", 25, true}}, IDOK, doc, parent),
+    : CQuemSatzAuswahl("*C3_1.RRC", 20010, "Auswahl " + titel, {{"Bezeichnung", 75, false}, {"Wert", 25, true}}, IDOK, doc, parent),
       m_pSet(set),
       m_TitelText(titel) {}
 
@@ -443,7 +470,7 @@ bool RentenBlatt(D& blatt, CQuemAuswahlDialog& liste, bool neu) {
 }  // namespace
 
 CQuemWkBezuegeAuswahlDialog::CQuemWkBezuegeAuswahlDialog(CDocument* doc, CWnd* parent)
-    : CQuemSatzAuswahl("*REN1.RRC", 16100, "wiederkehrende Bezüge",
+    : CQuemSatzAuswahl("*REN1.RRC", 16100, "Auswahl wiederkehrende Bezüge",
                        {{"Verpflichteter", 40, false}, {"Art des Anspruchs", 40, false}, {"Kapitalwert", 20, true}}, kBearbeiten, doc,
                        parent) {}
 
@@ -467,7 +494,7 @@ int CQuemWkBezuegeAuswahlDialog::Summe() {
 }
 
 CQuemSonstVerbAuswahlDialog::CQuemSonstVerbAuswahlDialog(CDocument* doc, CWnd* parent)
-    : CQuemSatzAuswahl("*REN1.RRC", 16100, "sonstige Verbindlichkeiten",
+    : CQuemSatzAuswahl("*REN1.RRC", 16100, "Auswahl sonstige Verbindlichkeiten",
                        {{"Bezeichnung", 40, false}, {"Name des Gläubigers", 40, false}, {"Wert", 20, true}}, kBearbeiten, doc, parent) {}
 
 ERBSNKWkBezuegeSet* CQuemSonstVerbAuswahlDialog::Set() {

@@ -12,6 +12,7 @@
 #include "ERBSNKKapFord.h"
 #include "ERBSNKWkBezuege.h"
 #include "ERBStErklAlternative.h"
+#include "ERBVersFb.h"
 #include "dervint/BGridCacheData.h"
 #include "dervint/TDialog.h"
 #include "gristel/GXGridCore.h"
@@ -128,6 +129,15 @@ protected:
     // computes the record (a sheet may have done so).
     virtual bool Teilen(const ERBVermoegensgegenstand& item) const = 0;
     virtual bool Rechnen() const { return true; }
+    // Whether each record has an estate item of its own (the estate's lists) or none (an
+    // acquirer's records, which the acquirer's computation reads directly).
+    virtual bool MitGegenstand() const { return true; }
+    // The record's value at the taxation date.
+    virtual void Berechne(R& record, ERBStErklAlternative& alt);
+    // After a record was stored (`vorher`: what it was before an edit, for a record that moves
+    // its effect, e.g. from one acquirer to another) or before it is deleted: whatever else
+    // follows from it. 0, or the result of a store that failed.
+    virtual int Folgen(R* /*record*/) { return 0; }
     virtual const char* Frage() const = 0;
     int Neu() override;
     int Bearbeite(int pos) override;
