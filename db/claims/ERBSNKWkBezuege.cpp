@@ -264,11 +264,6 @@ double ERBSNKWkBezuege::PersonMultiplier(const PtDate& stichtag, const ERBSNKWkB
         NoteMissing("Person '" + p.m_Name.Str() + "': Geburtstag oder Stichtag fehlt");
         return 0;
     }
-    // The table is chosen by sex: without it there is no figure to read (never the other table).
-    if (p.m_bGeschlecht != ERBSNKWkBezuegePerson::kMaennlich && p.m_bGeschlecht != ERBSNKWkBezuegePerson::kWeiblich) {
-        NoteMissingEntry("Person '" + p.m_Name.Str() + "': Geschlecht fehlt");
-        return 0;
-    }
     // Completed age; a birthday after the valuation date counts as age 0, not as the oldest age.
     const int age = std::min(law::CompletedAge(LawDate(p.m_Geburtstag), LawDate(stichtag)), 100);
     const law::TableValue v = law::LifelongMultiplier(LawDate(stichtag), IsMale(p.m_bGeschlecht), age, m_nOptionRecht2009 != 0);

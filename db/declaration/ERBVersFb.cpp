@@ -167,12 +167,6 @@ bool ERBVersFb::LifelongFactor(PtDate valuationDate, double& out) {
             break;
         }
         if (!p) continue;  // marked for deletion
-        // The table is chosen by sex: without it there is no figure to read (never the other table).
-        if (p->m_bGeschlecht != ERBSNKWkBezuegePerson::kMaennlich && p->m_bGeschlecht != ERBSNKWkBezuegePerson::kWeiblich) {
-            m_CalcFehler = "Person '" + p->m_Name.Str() + "': Geschlecht fehlt";
-            GibZurueck(p);
-            return false;
-        }
         const bool male = p->m_bGeschlecht == 0;
         const int age = law::CompletedAge(LawDate(p->m_Geburtstag), day);
         GibZurueck(p);

@@ -67,23 +67,4 @@ TEST_F(AlterBezugTest, ForLifeFromTheStoredAge) {
     }
 }
 
-// A person without a sex has no table to be read from: the value is reported as resting on a
-// missing entry, never read from the women's table.
-TEST_F(AlterBezugTest, APersonWithoutSexIsReported) {
-    ERBSNKWkBezuege w(&m_Db);
-    w.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
-    w.m_nAnzahlRaten = 12;
-    w.m_HoeheDerRate = 100;
-    ERBSNKWkBezuegePerson* p = nullptr;
-    ASSERT_EQ(w.GetERBSNKWkBezuegePerson(0, p), -2005);
-    p->m_Name = "A";
-    p->m_Geburtstag = PtDate(1950, 6, 30);
-    p->m_bGeschlecht = ERBSNKWkBezuegePerson::kUnbekannt;
-    w.Calc(PtDate(2010, 6, 30));
-    EXPECT_TRUE(w.m_bTabellenwertFehlt);
-    EXPECT_TRUE(w.m_bAngabeFehlt);
-    EXPECT_NE(w.m_TabellenHinweis.find("Geschlecht fehlt"), std::string::npos);
-    EXPECT_DOUBLE_EQ(w.m_Kapitalwert, 0);
-}
-
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "ERBAlterPerson.h"
 #include "QuemErwerberDocument.h"
+#include "QuemErwerberWkBezuege.h"
 #include "dervint/Format.h"
 #include "dervint/TDX.h"
 #include "mfc/UiService.h"
@@ -626,6 +627,12 @@ bool QuemZeigeErwerberListe(QuemErwerberListe liste, CQuemErwerberDocument* doc,
         }
         case QuemErwerberListe::Schulden: {
             CQuemSchuldenAuswahlDialog d(doc, parent, seite == 2 ? &e->m_objSetERBSchuldenSonst : &e->m_objSetERBSchulden);
+            d.DoModal();
+            return true;
+        }
+        case QuemErwerberListe::Vermaechtnisse: {
+            CQuemErwerberWkBezuegeAuswahlDialog d(doc, parent,
+                                                  seite == 2 ? &e->m_objSetERBErwerberWkBezuegeSonst : &e->m_objSetERBErwerberWkBezuege);
             d.DoModal();
             return true;
         }

@@ -237,5 +237,5 @@ private:
 
 // The acquirer form's buttons open these lists: the form calls this with what the button names
 // and the page it shows (1 or 2). False for a list that is not known.
-enum class QuemErwerberListe { Versorgungsfreibetrag, Schulden };
+enum class QuemErwerberListe { Versorgungsfreibetrag, Schulden, Vermaechtnisse };
 bool QuemZeigeErwerberListe(QuemErwerberListe liste, CQuemErwerberDocument* doc, CWnd* parent, int seite);

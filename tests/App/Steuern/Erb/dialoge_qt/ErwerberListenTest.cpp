@@ -9,6 +9,7 @@
 #include "ERBErben.h"
 #include "Programmlauf.h"
 #include "QuemErwerberListen.h"
+#include "QuemErwerberWkBezuege.h"
 #include "dervint/Format.h"
 
 namespace {
@@ -424,6 +425,85 @@ TEST_F(ErwerberListenTest, DebtPageOffersNoThirdParty) {
         EXPECT_FALSE(p.IsFormItemVisible(19682));
         d.OnCommand(IDCANCEL);
     }
+}
+
+// --- legacies to be borne ---
+
+// Two acquirers, Müller and Kuhn; the legacies list of Müller's page 1. A legacy of 500 a month
+// (500 x 12 = 6,000 a year) perpetual: 18.6 x 6,000 = 111,600 (§ 13 Abs. 2 BewG). The obliged
+// acquirer's sub-legacies are that capital value; moved to the other acquirer, both totals
+// follow in one step; deleted, the named acquirer's total is 0 again.
+class VermaechtnisTest : public ErwerberListenTest {
+protected:
+    void SetUp() override {
+        ErwerberListenTest::SetUp();
+        m_pErbe->m_Name = "Müller";
+        MapBase* m = nullptr;
+        Alt().m_objSetERBErben.CreateNewMap(m, true, false);
+        m_pKuhn = static_cast<ERBErben*>(m);
+        m_pKuhn->m_Name = "Kuhn";
+        m_pKuhn->m_Vorname = "Bernd";
+        Speichere();
+    }
+    // The sheet: the obliged person typed, 500 x 12, perpetual, OK.
+    static void Blatt(const char* verpflichteter) {
+        g_Name = verpflichteter;
+        s_User = [](CModalTarget& t) {
+            auto* d = dynamic_cast<CQuemErwerberWkBezuegeDialog*>(&t);
+            if (!d) return;
+            CNPropertyPage& p = *d->Page(0);
+            EXPECT_EQ(p.GetCaption(), "Allgemeine Angaben");
+            EXPECT_FALSE(p.IsFormItemVisible(10190));
+            p.SetFormItemText(20010, "");
+            p.EnterItemText(20010, g_Name);
+            p.EnterItemText(10150, "Rente");
+            p.EnterItemText(18650, "500");
+            p.EnterItemText(18665, "12");
+            EXPECT_EQ(p.GetFormItemText(18812), "6.000,00");
+            ASSERT_TRUE(d->Sheet().SetActivePage(1));
+            d->Page(1)->ClickItem(18780);
+            d->OnCommand(IDOK);
+        };
+    }
+    ERBErben* m_pKuhn = nullptr;
+};
+
+TEST_F(VermaechtnisTest, ObligedPersonAndTotals) {
+    CQuemErwerberWkBezuegeAuswahlDialog liste(nullptr, nullptr, &m_pErbe->m_objSetERBErwerberWkBezuege);
+    liste.OnModalStart();
+    ASSERT_TRUE(liste.IsOpen()) << liste.GetFormError();
+    EXPECT_EQ(liste.GetWindowText(), "Auswahl Gesondert zu tragende Vermächtnisse");
+    // Completion: "mü" finds "Müller, Anna".
+    Blatt("mü");
+    liste.OnCommand(kNeu);
+    ASSERT_EQ(m_pErbe->m_objSetERBErwerberWkBezuege.GetNum(), 1);
+    auto v = m_pErbe->m_objSetERBErwerberWkBezuege.Fetch(0);
+    EXPECT_EQ(std::string(v->m_Schuldner.Str()), "Müller, Anna");
+    EXPECT_DOUBLE_EQ(v->m_Kapitalwert, 111600);
+    EXPECT_DOUBLE_EQ(m_pErbe->m_ErwerbUntervermaechtnis, 111600);
+    EXPECT_DOUBLE_EQ(m_pKuhn->m_ErwerbUntervermaechtnis, 0);
+    // Moved from Müller to Kuhn: both totals in one step.
+    Blatt("Kuhn, Bernd");
+    liste.OnCommand(kBearbeiten);
+    EXPECT_EQ(std::string(v->m_Schuldner.Str()), "Kuhn, Bernd");
+    EXPECT_DOUBLE_EQ(m_pErbe->m_ErwerbUntervermaechtnis, 0);
+    EXPECT_DOUBLE_EQ(m_pKuhn->m_ErwerbUntervermaechtnis, 111600);
+    // Free text: no acquirer is obliged.
+    Blatt("Stiftung Nord");
+    liste.OnCommand(kBearbeiten);
+    EXPECT_EQ(std::string(v->m_Schuldner.Str()), "Stiftung Nord");
+    EXPECT_DOUBLE_EQ(m_pKuhn->m_ErwerbUntervermaechtnis, 0);
+    // Back to Kuhn, then deleted: Kuhn's total is recomputed.
+    Blatt("Kuhn, Bernd");
+    liste.OnCommand(kBearbeiten);
+    EXPECT_DOUBLE_EQ(m_pKuhn->m_ErwerbUntervermaechtnis, 111600);
+    v.Reset();
+    m_Ui.m_Answers.push_back(IDYES);
+    liste.OnCommand(kLoeschen);
+    EXPECT_EQ(m_Ui.m_Shown.back(), "Soll das Vermächtnis wirklich gelöscht werden?");
+    EXPECT_EQ(m_pErbe->m_objSetERBErwerberWkBezuege.GetNum(), 0);
+    EXPECT_DOUBLE_EQ(m_pKuhn->m_ErwerbUntervermaechtnis, 0);
+    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
 }
 
 }  // namespace
