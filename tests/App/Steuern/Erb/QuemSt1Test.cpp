@@ -660,7 +660,11 @@ TEST_F(QuemSt1Test, DialogButtonsOpenTheListsOrSayNotAvailable) {
                                                     {F::Zinsen, "Zinsen"},
                                                     {F::SonstForderung, "Sonstige Forderungen"},
                                                     {F::Steuerschulden, "Steuerschulden"},
-                                                    {F::Versicherungen, "Versicherungen, Sterbegelder, Abfindungen"}};
+                                                    {F::Versicherungen, "Versicherungen, Sterbegelder, Abfindungen"},
+                                                    {F::KapitalForderung, "Auswahl Kapitalforderungen"},
+                                                    {F::WkBezuege, "Auswahl wiederkehrende Bezüge"},
+                                                    {F::NachlassVerbind, "Auswahl Darlehen"},
+                                                    {F::SonstigeVerbind, "Auswahl sonstige Verbindlichkeiten"}};
     static std::string titel;
     m_Ui.m_OnModal = [](CModalTarget& t) {
         if (auto* d = dynamic_cast<CDialog*>(&t)) titel = d->GetWindowText();

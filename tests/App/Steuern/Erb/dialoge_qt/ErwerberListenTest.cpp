@@ -5,12 +5,18 @@
 // made a person only on OK, and the capital values against hand-worked figures (§§ 13, 14 BewG).
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+
 #include "DialogTestUmgebung.h"
 #include "ERBErben.h"
 #include "Programmlauf.h"
 #include "QuemErwerberListen.h"
 #include "QuemErwerberWkBezuege.h"
+#include "ambrel_qt/FormWidget.h"
 #include "dervint/Format.h"
+#include "gristel_qt/GXGridView.h"
 
 namespace {
 
@@ -425,6 +431,33 @@ TEST_F(ErwerberListenTest, DebtPageOffersNoThirdParty) {
         EXPECT_FALSE(p.IsFormItemVisible(19682));
         d.OnCommand(IDCANCEL);
     }
+}
+
+// Screenshot (kept): the pension's term page with two persons in the grid, at its real size.
+TEST_F(ErwerberListenTest, PensionTermPageScreenshot) {
+    static bool registriert = false;
+    if (!registriert) CNFormWidget::AddItemWindowFactory(&GXMakeGridWidget);
+    registriert = true;
+    V* v = Rente(V::kLebenslang);
+    CQuemVersFbDialog d(v, &Alt(), m_pErbe, nullptr);
+    d.OnModalStart();
+    ASSERT_TRUE(d.Sheet().SetActivePage(1));
+    auto& seite = dynamic_cast<CQuemVersFbPage2&>(*d.Page(1));
+    const char* zeilen[2][4] = {{"Berg, Anna", "Hauptstr. 1, 10115 Berlin", "1.3.1950", "weiblich"},
+                                {"Kuhn, Bernd", "Lindenweg 4, 80331 München", "12.8.1948", "männlich"}};
+    for (int i = 0; i < 2; ++i) {
+        seite.ClickItem(11201);
+        for (int c = 0; c < 4; ++c)
+            EXPECT_TRUE(seite.Grid().StoreEditText(static_cast<ROWCOL>(i + 1), static_cast<ROWCOL>(c + 1), zeilen[i][c]));
+    }
+    CNFormWidget w(d);
+    w.show();
+    QApplication::processEvents();
+    auto* tabs = w.findChild<QTabWidget*>("20000");
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    QDir().mkpath(QString(KV_ARTEFACTS_DIR) + "/forms");
+    EXPECT_TRUE(w.grab().save(QString(KV_ARTEFACTS_DIR) + "/forms/versorgung_bezugsdauer_zwei_personen.png"));
 }
 
 // --- legacies to be borne ---
