@@ -69,7 +69,9 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
         EXPECT_TRUE(w.grab().save(QString::fromStdString(png))) << png;
         ++n;
     }
-    EXPECT_EQ(n, 12);  // the main return in its three layouts, the acquirer annex and eight dialogs
+    // The main return in its three layouts, the acquirer annex, eight dialogs, and the fifteen
+    // forms of the claim, loan, benefit and acquirer lists and sheets.
+    EXPECT_EQ(n, 27);
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });
