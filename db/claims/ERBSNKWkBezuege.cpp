@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ERBAlterPerson.h"
 #include "benvar/CTBetrag.h"
 #include "law/DauerTables.h"
 #include "law/FactorTables.h"
@@ -285,13 +286,18 @@ double ERBSNKWkBezuege::PersonMultiplier(const PtDate& stichtag, const ERBSNKWkB
 // death), or for a benefit continuing to the survivor the person with the higher one is named.
 void ERBSNKWkBezuege::MultiplikatorLebenslang(const PtDate& stichtag) {
     int visited = 0;
+    const bool entwurf = m_bPersonenEntwurf;
     for (int i = 0; i < 2; ++i) {
         ERBSNKWkBezuegePerson* p = nullptr;
-        const int rc = m_objSetERBSNKWkBezuegePerson.Get(p, i);
-        if (rc == kMapSetEnde) break;
-        if (rc != 0) {
-            m_Lesefehler = m_objSetERBSNKWkBezuegePerson.ReadErrorFor(rc);
-            return;
+        if (entwurf) {
+            p = m_pPersonenEntwurf[i];
+        } else {
+            const int rc = m_objSetERBSNKWkBezuegePerson.Get(p, i);
+            if (rc == kMapSetEnde) break;
+            if (rc != 0) {
+                m_Lesefehler = m_objSetERBSNKWkBezuegePerson.ReadErrorFor(rc);
+                return;
+            }
         }
         if (!p) break;
         const double m = PersonMultiplier(stichtag, *p);
@@ -306,8 +312,25 @@ void ERBSNKWkBezuege::MultiplikatorLebenslang(const PtDate& stichtag) {
             if (m != 0 && (nameLower || nameHigher)) m_NamePersonLebensdauer = p->m_Name;
             if (m != 0 && m < m_Multiplikator) m_Multiplikator = m;
         }
-        m_objSetERBSNKWkBezuegePerson.Unget(p);
+        if (!entwurf) m_objSetERBSNKWkBezuegePerson.Unget(p);
         ++visited;
+    }
+    if (visited == 0 && m_Alter > 0) {
+        // An older record holding only the age: the person who has that age on the valuation
+        // date, of the sex the record's flag gives (its coding is the inverse of a person's).
+        if (stichtag.IsEmpty()) {
+            NoteMissing("Lebenslange Leistung: Stichtag fehlt");
+            return;
+        }
+        const PtDate geburtstag = ERBGeburtstagAusAlter(m_Alter, stichtag);
+        const int age = std::min(law::CompletedAge(LawDate(geburtstag), LawDate(stichtag)), 100);
+        const law::TableValue v =
+            law::LifelongMultiplier(LawDate(stichtag), IsMale(ERBGeschlechtAusAlterSatz(m_bGeschlecht)), age, m_nOptionRecht2009 != 0);
+        if (v.found)
+            m_Multiplikator = v.value;
+        else
+            NoteMissing(v.missing);
+        return;
     }
     if (visited == 0) NoteMissing("Lebenslange Leistung ohne Person: kein Vervielfältiger");
 }

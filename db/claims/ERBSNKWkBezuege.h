@@ -116,6 +116,12 @@ public:
     // m_TabellenHinweis names a missing entry, not a table value.
     bool m_bAngabeFehlt = false;
 
+    // Transient, never stored: the persons a sheet edits before they join the set. While
+    // m_bPersonenEntwurf is set, Calc and PruefeFehlwert read these (up to the first none) in
+    // place of the set, so that a sheet shows the value of what it holds without storing it.
+    bool m_bPersonenEntwurf = false;
+    ERBSNKWkBezuegePerson* m_pPersonenEntwurf[2] = {nullptr, nullptr};
+
     // Transient, never stored: the caller sets it from the declaration's new-law option word
     // (2009 law chosen for an acquisition before 2009, Art. 3 ErbStRG) before Calc or GetBarwert.
     unsigned short m_nOptionRecht2009 = 0;

@@ -134,14 +134,22 @@ std::string ERBVersFb::FehlenderTabellenwert(PtDate valuationDate) {
         if (!p) continue;
         const bool male = p->m_bGeschlecht == 0;
         const int age = law::CompletedAge(LawDate(p->m_Geburtstag), day);
-        m_objSetERBSNKWkBezuegePerson.Unget(p);
+        GibZurueck(p);
         const law::TableValue v = law::LifelongMultiplier(day, male, age, m_nOptionRecht2009 != 0);
         if (!v.found) return v.missing;
     }
     return {};
 }
 
+void ERBVersFb::GibZurueck(ERBSNKWkBezuegePerson* p) {
+    if (!m_bPersonenEntwurf) m_objSetERBSNKWkBezuegePerson.Unget(p);
+}
+
 bool ERBVersFb::NaechstePerson(int i, ERBSNKWkBezuegePerson*& p) {
+    if (m_bPersonenEntwurf) {
+        p = i >= 0 && static_cast<size_t>(i) < m_PersonenEntwurf.size() ? m_PersonenEntwurf[static_cast<size_t>(i)] : nullptr;
+        return p != nullptr;
+    }
     const int rc = m_objSetERBSNKWkBezuegePerson.Get(p, i);
     if (rc == 0) return true;
     p = nullptr;
@@ -161,7 +169,7 @@ bool ERBVersFb::LifelongFactor(PtDate valuationDate, double& out) {
         if (!p) continue;  // marked for deletion
         const bool male = p->m_bGeschlecht == 0;
         const int age = law::CompletedAge(LawDate(p->m_Geburtstag), day);
-        m_objSetERBSNKWkBezuegePerson.Unget(p);
+        GibZurueck(p);
 
         const law::TableValue v = law::LifelongMultiplier(day, male, age, m_nOptionRecht2009 != 0);
         if (!v.found) {

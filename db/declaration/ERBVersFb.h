@@ -4,6 +4,7 @@
 // and date indices 0 and 1 are reserved and never written.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "ERBSNKWkBezuegePerson.h"
 #include "engine/Record.h"
@@ -71,12 +72,20 @@ public:
     // (2009 law chosen for an acquisition before 2009, Art. 3 ErbStRG) before Calc.
     unsigned short m_nOptionRecht2009 = 0;
 
+    // Transient, never stored: the persons a sheet edits before they join the set. While
+    // m_bPersonenEntwurf is set, Calc and FehlenderTabellenwert read these in place of the set,
+    // so that a sheet shows the value of what it holds without storing it.
+    bool m_bPersonenEntwurf = false;
+    std::vector<ERBSNKWkBezuegePerson*> m_PersonenEntwurf;
+
 private:
     // Multiplier of the persons of a lifelong entitlement; false when there is none.
     bool LifelongFactor(PtDate valuationDate, double& out);
     // Person i (none when marked for deletion); false at the end of the persons, and when one
     // cannot be read (m_Lesefehler then says why).
     bool NaechstePerson(int i, ERBSNKWkBezuegePerson*& p);
+    // Gives back what NaechstePerson handed out.
+    void GibZurueck(ERBSNKWkBezuegePerson* p);
 
     std::string m_CalcFehler;  // transient, never stored
 

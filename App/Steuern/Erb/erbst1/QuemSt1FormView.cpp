@@ -9,6 +9,7 @@
 #include "ERBMainApp.h"
 #include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
+#include "QuemAuswahllisten.h"
 #include "QuemFinanzamtAuswahl.h"
 #include "QuemFormIds.h"
 #include "QuemAllgAngabenDialog.h"
@@ -272,6 +273,7 @@ void CQuemSt1FormView::OnDialogButton(unsigned id) {
         UpdateData(FALSE);
         return;
     }
+    if (QuemZeigeAuswahlliste(id, GetDocument(), this)) return;
     // The other estate dialogs come with their own forms; until then the one "not available".
     if (id == F::Anlagen) UpdateData(TRUE);
     CQuemDocument* doc = GetQuemDocument();

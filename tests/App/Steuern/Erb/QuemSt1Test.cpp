@@ -664,7 +664,11 @@ TEST_F(QuemSt1Test, DialogButtonsOpenTheListsOrSayNotAvailable) {
                                                     {F::Schenkung, "Auswahl Schenkungen"},
                                                     {F::LaFoVermoegen, "Land- und forstwirtschaftliches Vermögen"},
                                                     {F::AllgemeineAngaben, "Allgemeine Angaben"},
-                                                    {F::Anlagen, "Anlagen zur ERBSt-Erklärung"}};
+                                                    {F::Anlagen, "Anlagen zur ERBSt-Erklärung"},
+                                                    {F::KapitalForderung, "Auswahl Kapitalforderungen"},
+                                                    {F::WkBezuege, "Auswahl wiederkehrende Bezüge"},
+                                                    {F::NachlassVerbind, "Auswahl Darlehen"},
+                                                    {F::SonstigeVerbind, "Auswahl sonstige Verbindlichkeiten"}};
     static std::string titel;
     m_Ui.m_OnModal = [](CModalTarget& t) {
         if (auto* d = dynamic_cast<CDialog*>(&t)) titel = d->GetWindowText();

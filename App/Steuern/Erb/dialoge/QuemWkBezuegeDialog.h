@@ -1,0 +1,227 @@
+// The sheets of a recurring benefit and of another liability of the estate (both ERBSNKWkBezuege
+// records): general page with the annual value, term page with the two persons on whose lives
+// the term depends, calculation page. The sheet edits the record and its persons in memory: a
+// person the sheet makes reaches the record only with OK, and Cancel reads record, persons and
+// estate item back from their objects, so neither memory nor file keeps anything of it.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "ERBMainApp.h"
+#include "ERBSNKWkBezuege.h"
+#include "QuemBlatt.h"
+
+// The two persons of a benefit while a sheet edits them: stored ones fetched from the set, a
+// missing one made in memory only.
+class QuemRentenPersonen {
+public:
+    QuemRentenPersonen() = default;
+    QuemRentenPersonen(const QuemRentenPersonen&) = delete;
+    QuemRentenPersonen& operator=(const QuemRentenPersonen&) = delete;
+    ~QuemRentenPersonen();
+
+    // Person 0 and 1 of the benefit. 0, or the read error's code (then no person is held).
+    int Lies(ERBSNKWkBezuege& benefit);
+    ERBSNKWkBezuegePerson* Get(int index) const { return index == 0 || index == 1 ? m_p[index] : nullptr; }
+    ERBSNKWkBezuegePerson** Paar() { return m_p; }
+    bool IstNeu(int index) const { return m_bNeu[index]; }
+    // OK: a made person joins the benefit when it or the person after it has a role (or it was
+    // made from an older record's age); all persons are stored. 0, or the first store's result.
+    int Uebernimm(ERBSNKWkBezuege& benefit);
+    // Cancel: stored persons read back, made ones deleted.
+    void Verwirf();
+    // The persons OK would keep, for the benefit's computation while the sheet is open.
+    void Entwurf();
+    // The older record's age became person 0 (made in memory).
+    bool m_bAusAlter = false;
+
+private:
+    // Which persons OK keeps: a made one when it or the one after it has a role.
+    bool Bleibt(int index) const;
+    void Los();
+    ERBSNKWkBezuege* m_pBezug = nullptr;
+    ERBSNKWkBezuegePerson* m_p[2] = {nullptr, nullptr};
+    bool m_bNeu[2] = {false, false};
+};
+
+// What a person needs for a life-long term (§ 14 Abs. 1 BewG reads the table by age and sex):
+// a birthday and a sex. "" when complete, else the German message naming person `nummer`.
+std::string QuemPruefePerson(const ERBSNKWkBezuegePerson& person, int nummer);
+
+// The general page: "*REN2A.RRC" layer 2 for a benefit (annual taxation, contract in favour of
+// a third party), layer 3 for a liability (economic connection from form version 2).
+class CQuemRentenAllgSeite : public CNPropertyPage {
+public:
+    CQuemRentenAllgSeite(const char* form, CWnd* parent, ERBSNKWkBezuege* record) : CNPropertyPage(form, parent), m_pBezug(record) {
+        SetCaption("Allgemeine Angaben");
+    }
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnFormItemChanged(int id) override;
+    // Annual value from payment and count (payments a year); a value typed by hand stays while
+    // payment and count stay.
+    void OnChangeJahreswert();
+
+protected:
+    ERBSNKWkBezuege* m_pBezug;
+};
+
+class CQuemWkBezuegePage1 : public CQuemRentenAllgSeite {
+public:
+    CQuemWkBezuegePage1(const char* form, CWnd* parent, ERBSNKWkBezuege* benefit, int& heirIndex, ERBStErklAlternative* alt)
+        : CQuemRentenAllgSeite(form, parent, benefit), m_nErbe(heirIndex), m_pAlt(alt) {}
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnFormItemClicked(int id) override;
+    void OnChangeVertragZugDritter();
+    const QuemErbenListe& Erben() const { return m_Erben; }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    int& m_nErbe;
+    ERBStErklAlternative* m_pAlt;
+    QuemErbenListe m_Erben;
+    bool m_bErsteInit = true;
+};
+
+class CQuemSonstVerbPage1 : public CQuemRentenAllgSeite {
+public:
+    CQuemSonstVerbPage1(const char* form, CWnd* parent, ERBSNKWkBezuege* liability, int version)
+        : CQuemRentenAllgSeite(form, parent, liability), m_nVersion(version) {}
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    int m_nVersion;
+};
+
+// The term page ("*REN2B.RRC"): term kind, minimum and maximum term, payment dates, the two
+// persons with their roles and the shares of the annual value.
+class CQuemWkBezuegePage2 : public CNPropertyPage {
+public:
+    CQuemWkBezuegePage2(const char* form, CWnd* parent, ERBSNKWkBezuege* benefit, ERBStErklAlternative* alt,
+                        ERBSNKWkBezuegePerson** persons, const stPerson& spouse);
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnFormItemChanged(int id) override;
+    void SetFocusOnFirst() {}
+
+    void OnLaufzeitLebenszeit();
+    void OnLaufzeitBis();
+    void OnLaufzeitEreignis();
+    void OnLaufzeitEwig();
+    void OnMindestlaufzeit();
+    void OnHoechstlaufzeit();
+    void ChangePerson1();
+    void ChangePerson2();
+    void DisableLaufzeitBis();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Greys what only a term for life offers; `leeren` also clears the minimum and maximum term.
+    void DisableLaufzeitLebenszeit(bool leeren);
+    void Ereignis(bool leeren);
+    void Laufzeitgrenze(int check, int datum, unsigned short& flag);
+    // Takes the role chosen in `liste` into the person; a role it has already changes nothing.
+    bool FillCombo(int liste, ERBSNKWkBezuegePerson& person);
+    void ZeigePerson(int index);
+    void ZeigeAnteile(double anteil1);
+    void Anteil(int id, int anderer);
+
+    stPerson m_Ehegatte;
+    ERBSNKWkBezuege* m_pBezug;
+    ERBSNKWkBezuegePerson** m_ppPersonen;
+    ERBStErklAlternative* m_pAlt;
+};
+
+class CQuemSonstVerbPage2 : public CQuemWkBezuegePage2 {
+public:
+    using CQuemWkBezuegePage2::CQuemWkBezuegePage2;
+};
+
+// The calculation page ("*REN2D.RRC"): what ERBSNKWkBezuege::Calc computed at the taxation
+// date (capped annual value, the persons' multipliers, the value after the first death).
+class CQuemWkBezuegePage4 : public CNPropertyPage {
+public:
+    CQuemWkBezuegePage4(const char* form, CWnd* parent, ERBSNKWkBezuege* benefit, ERBStErklAlternative* alt)
+        : CNPropertyPage(form, parent), m_pBezug(benefit), m_pAlt(alt) {
+        SetCaption("Berechnung");
+    }
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    // The persons of the sheet, whose draft the computation reads.
+    void SetPersonen(QuemRentenPersonen* personen) { m_pPersonen = personen; }
+
+private:
+    void Berechne();
+    QuemRentenPersonen* m_pPersonen = nullptr;
+    ERBSNKWkBezuege* m_pBezug;
+    ERBStErklAlternative* m_pAlt;
+};
+
+class CQuemSonstVerbPage3 : public CQuemWkBezuegePage4 {
+public:
+    using CQuemWkBezuegePage4::CQuemWkBezuegePage4;
+};
+
+// The frame of both sheets.
+class CQuemRentenBlatt : public CQuemBlattDialog {
+public:
+    ~CQuemRentenBlatt() override = default;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    // 0, or the read error's code of a person (the sheet must not open then).
+    int GetLesefehler() const { return m_nLesefehler; }
+    // An older record that holds only an age (m_Alter) and runs for life: person 1 is made of
+    // that age at the taxation date, in memory; OK stores it and clears the age.
+    void KonvertiereAlter();
+    ERBSNKWkBezuegePerson* Person(int index) const { return m_Personen.Get(index); }
+    // The client's spouse, offered for the role "Ehegatte des Erblassers".
+    stPerson m_Ehegatte;
+
+protected:
+    CQuemRentenBlatt(ERBSNKWkBezuege* record, ERBStErklAlternative* alt, CWnd* parent);
+    virtual const char* Titel() const = 0;
+    virtual CNPropertyPage* ErsteSeite() = 0;
+    // After OK: the item's name, and the contract of a benefit.
+    virtual void NachOk(ERBVermoegensgegenstand& item) = 0;
+    DECLARE_MESSAGE_MAP()
+
+    ERBSNKWkBezuege* m_pBezug;
+    ERBStErklAlternative* m_pAlt;
+    QuemRentenPersonen m_Personen;
+    int m_nLesefehler = 0;
+};
+
+class CQuemWkBezuegeDialog : public CQuemRentenBlatt {
+public:
+    CQuemWkBezuegeDialog(ERBSNKWkBezuege* benefit, ERBStErklAlternative* alt, CWnd* parent) : CQuemRentenBlatt(benefit, alt, parent) {}
+    int GetErbe() const { return m_nErbe; }
+
+protected:
+    const char* Titel() const override { return "Wiederkehrende Bezüge"; }
+    CNPropertyPage* ErsteSeite() override;
+    void NachOk(ERBVermoegensgegenstand& item) override;
+
+private:
+    int m_nErbe = -1;
+};
+
+class CQuemSonstVerbDialog : public CQuemRentenBlatt {
+public:
+    CQuemSonstVerbDialog(ERBSNKWkBezuege* liability, ERBStErklAlternative* alt, CWnd* parent, int version)
+        : CQuemRentenBlatt(liability, alt, parent), m_nVersion(version) {}
+
+protected:
+    const char* Titel() const override { return "Sonstige Verbindlichkeiten"; }
+    CNPropertyPage* ErsteSeite() override;
+    void NachOk(ERBVermoegensgegenstand& item) override;
+
+private:
+    int m_nVersion;
+};
