@@ -19,7 +19,7 @@ ERBErbfallkostenData::ERBErbfallkostenData(CQuemErbfallkostenDialog& dialog) : B
 
 void ERBErbfallkostenData::ZellenStil(ROWCOL row, ROWCOL col, CGXStyle& style) {
     if (row == 0) {
-        style.SetValue(col == 1 ? "Art" : "Wert").SetHorizontalAlignment(GXHAlign::Links);
+        style.SetValue(m_Dialog.SpaltenTitel(col)).SetHorizontalAlignment(GXHAlign::Links);
         return;
     }
     if (col != 2) return;
@@ -62,6 +62,12 @@ CQuemErbfallkostenDialog::CQuemErbfallkostenDialog(CDocument* document, CWnd* pa
     SetDocument(document);
 }
 
+CQuemErbfallkostenDialog::CQuemErbfallkostenDialog(const char* formFile, CDocument* document, CWnd* parent, ERBSNKAktieSet* set,
+                                                   const char* titel, const char* spalte1, const char* spalte2)
+    : CTDialog(formFile, parent), m_pSet(set), m_Titel(titel), m_Spalte1(spalte1), m_Spalte2(spalte2) {
+    SetDocument(document);
+}
+
 CQuemErbfallkostenDialog::~CQuemErbfallkostenDialog() {
     m_Grid.GetParam()->SetData(nullptr, false);
     delete m_pData;
@@ -76,7 +82,7 @@ int CQuemErbfallkostenDialog::CreateItem(CNItemBase& item) {
 
 BOOL CQuemErbfallkostenDialog::OnInitDialog() {
     const BOOL ok = CTDialog::OnInitDialog();
-    SetWindowText("Gesondert zu tragende Erbfallkosten");
+    SetWindowText(m_Titel);
     if (auto* doc = dynamic_cast<CQuemDocument*>(GetDocument())) m_bNurLesen = doc->IsNurLesen();
     if (!ok || !m_pSet) {
         m_bNurLesen = true;
@@ -176,7 +182,7 @@ int CQuemErbfallkostenDialog::Uebernehmen(std::string& fehler) {
         bisher.push_back(line);
         if (line) m_pSet->Unget(line);
     }
-    PtBase* db = nullptr;
+    PtBase* db = m_pDb;
     for (ERBSNKAktie* line : bisher)
         if (line && !db) db = line->GetDatabase();
     if (!db)

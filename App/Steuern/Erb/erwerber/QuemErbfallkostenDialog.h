@@ -43,6 +43,10 @@ class CQuemErbfallkostenDialog : public CTDialog, public TNLListExchange {
 public:
     // The acquirer document, the parent and the acquirer's set (page 1 or page 2 costs).
     CQuemErbfallkostenDialog(CDocument* document, CWnd* parent, ERBSNKAktieSet* set);
+    // The same list of name and value lines under another form, title and column titles (the
+    // reversionary inheritance dialog).
+    CQuemErbfallkostenDialog(const char* formFile, CDocument* document, CWnd* parent, ERBSNKAktieSet* set, const char* titel,
+                             const char* spalte1, const char* spalte2);
     ~CQuemErbfallkostenDialog() override;
 
     BOOL OnInitDialog() override;
@@ -55,17 +59,22 @@ public:
 
     ERBErbfallkostenGrid& Grid() { return m_Grid; }
     std::vector<QuemErbfallkostenZeile>& Zeilen() { return m_Zeilen; }
+    const char* SpaltenTitel(ROWCOL col) const { return col == 1 ? m_Spalte1 : m_Spalte2; }
 
 protected:
     DECLARE_MESSAGE_MAP()
+    bool m_bNurLesen = false;
+    PtBase* m_pDb = nullptr;  // where new lines are made when the set holds none (else the document's)
 
 private:
     int Uebernehmen(std::string& fehler);
     void GreyDelete();
 
     ERBSNKAktieSet* m_pSet;
+    const char* m_Titel = "Gesondert zu tragende Erbfallkosten";
+    const char* m_Spalte1 = "Art";
+    const char* m_Spalte2 = "Wert";
     ERBErbfallkostenGrid m_Grid;
     ERBErbfallkostenData* m_pData = nullptr;
     std::vector<QuemErbfallkostenZeile> m_Zeilen;
-    bool m_bNurLesen = false;
 };
