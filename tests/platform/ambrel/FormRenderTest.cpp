@@ -69,7 +69,7 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
         EXPECT_TRUE(w.grab().save(QString::fromStdString(png))) << png;
         ++n;
     }
-    EXPECT_EQ(n, 12);  // the main return in its three layouts, the acquirer annex and eight dialogs
+    EXPECT_EQ(n, 14);  // the main return in its three layouts, the acquirer annex, ten dialogs
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });
