@@ -660,6 +660,21 @@ void AskAheadSubMaps(MapBase& map, const MapLayout& layout, int step) {
     }
 }
 
+void UnjoinedParts(MapBase& map, const MapLayout& layout, std::vector<PtObject*>& out) {
+    StFormularDimension* obj = map.GetObject();
+    if (!obj) return;
+    std::vector<PtOid> owned;
+    obj->CollectOwned(owned);
+    for (const MemberDef& d : layout.members) {
+        if (d.kind != MemberKind::kEMB) continue;
+        MapBase* e = d.embedded(map);
+        StFormularDimension* part = e->GetObject();
+        if (!part) continue;
+        if (std::find(owned.begin(), owned.end(), part->GetOid()) == owned.end()) out.push_back(part);
+        e->CollectUnjoinedParts(out);
+    }
+}
+
 bool MatchesObject(MapBase& map, const MapLayout& layout) {
     StFormularDimension* obj = map.GetObject();
     if (!obj) return false;

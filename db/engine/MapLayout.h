@@ -94,6 +94,8 @@ int Exchange(MapBase& map, const MapLayout& layout, StDataExchange* ctx);
 // relation holds nothing open: sub-objects and embedded maps match their objects, sets and
 // references have no open element and no change waiting.
 bool MatchesObject(MapBase& map, const MapLayout& layout);
+// The objects of the embedded parts not yet in the object's dimension set, with their own.
+void UnjoinedParts(MapBase& map, const MapLayout& layout, std::vector<PtObject*>& out);
 // Finds a scalar member by name or address.
 bool Locate(MapBase& map, const MapLayout& layout, const char* name, const void* address, int& index, FeldTyp& typ);
 FeldTyp FieldTypeOf(MemberKind kind);

@@ -217,6 +217,7 @@ public:
     }
     bool MatchesStored() final { return this->CleanOverSavedObject() && MatchesObject(*this, Layout()); }
     size_t GetMapSize() const final { return sizeof(D); }
+    void CollectUnjoinedParts(std::vector<PtObject*>& out) final { UnjoinedParts(*this, Layout(), out); }
     void ObjectGone() final {
         Base::ObjectGone();
         LoseEntries(*this, Layout());

@@ -164,6 +164,31 @@ void CNFormBase::SetListSel(int id, int row) {
     Changed(id);
 }
 
+bool CNFormBase::EditListRow(int id, int row, int column, const TNLZelle& cell, std::string* meldung) {
+    if (meldung) meldung->clear();
+    CNItemBase* item = FindItem(id);
+    if (!item || !item->m_bEnabled || !item->m_pListExchange || row < 0 || column < 1) return false;
+    TNLDataExchange check(TNLDataExchange::kCheck);
+    check.SetZelle(column, cell);
+    if (item->m_pListExchange->DoListExchange(row, check) != 0) {
+        if (meldung) *meldung = check.GetMeldung();
+        return false;
+    }
+    TNLDataExchange store(TNLDataExchange::kStoreEdited);
+    store.SetZelle(column, cell);
+    item->m_pListExchange->DoListExchange(row, store);
+    return true;
+}
+
+void CNFormBase::SetListExchange(int id, TNLListExchange* rows) {
+    if (CNItemBase* item = FindItem(id)) item->m_pListExchange = rows;
+}
+
+TNLListExchange* CNFormBase::GetListExchange(int id) const {
+    const CNItemBase* item = FindItem(id);
+    return item ? item->m_pListExchange : nullptr;
+}
+
 bool CNFormBase::EditListRow(int id, int row, const std::string& text) {
     CNItemBase* item = FindItem(id);
     if (!item || !item->Spec().m_bEditable || row < 0 || row >= static_cast<int>(item->m_Rows.size())) return false;

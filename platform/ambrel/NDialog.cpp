@@ -41,9 +41,37 @@ void CNDialog::ChooseItem(int id, int row) {
 }
 
 void TNLDataExchange::TDXData(int column, PtString& value) {
-    if (column != 0) return;  // our lists show one column
+    if (column > 0) {  // a grid cell
+        if (m_nAction == kLoad)
+            SetZelle(column, TNLZelle::Text(value.Str()));
+        else if (const TNLZelle* z = GetZelle(column); z && Speichert())
+            value = z->art == TNLZelle::Art::Text ? z->text : std::string();
+        return;
+    }
+    if (column != 0) return;
     if (m_nAction == kLoad)
         m_Text = value.Str();
-    else if (m_nAction == kStore || m_nAction == kStoreEdited)
+    else if (Speichert())
         value = m_Text;
+}
+
+void TNLDataExchange::TDXData(int column, double& value) {
+    if (column < 1) return;
+    if (m_nAction == kLoad)
+        SetZelle(column, TNLZelle::Zahl(value));
+    else if (const TNLZelle* z = GetZelle(column); z && Speichert())
+        value = z->art == TNLZelle::Art::Zahl ? z->zahl : 0.0;
+}
+
+void TNLDataExchange::TDXData(int column, int& choice) {
+    if (column < 1) return;
+    if (m_nAction == kLoad)
+        SetZelle(column, TNLZelle::Wahl(choice));
+    else if (const TNLZelle* z = GetZelle(column); z && Speichert())
+        choice = z->art == TNLZelle::Art::Wahl ? z->wahl : -1;
+}
+
+const TNLZelle* TNLDataExchange::GetZelle(int column) const {
+    const auto it = m_Zellen.find(column);
+    return it == m_Zellen.end() ? nullptr : &it->second;
 }

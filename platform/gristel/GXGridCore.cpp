@@ -165,7 +165,9 @@ bool CGXGridCore::StorePending(ROWCOL row, ROWCOL col) {
         return Refuse(m_Warnung.empty() ? "Die Eingabe wird in diesem Feld nicht angenommen. Der gespeicherte Wert bleibt unverändert."
                                         : m_Warnung);
     if (!GetData()->StoreStyleRowCol(row, col, m_Pending, kGXUeberschreiben, 0))
-        return Refuse("Die Eingabe konnte nicht übernommen werden. Der gespeicherte Wert bleibt unverändert.");
+        return Refuse(GetData()->GetStoreMeldung().empty()
+                          ? "Die Eingabe konnte nicht übernommen werden. Der gespeicherte Wert bleibt unverändert."
+                          : GetData()->GetStoreMeldung());
     m_LetzteWarnung.clear();
     Changed(GXAenderung::Zellen);
     return true;

@@ -423,7 +423,12 @@ void MapBase::Forget() {
 }
 
 void MapBase::Delete() {
-    if (PtBase* db = GetDatabase()) db->Delete(m_pObject);
+    if (PtBase* db = GetDatabase()) {
+        std::vector<PtObject*> parts;
+        CollectUnjoinedParts(parts);
+        if (db->Delete(m_pObject).ok())
+            for (PtObject* part : parts) db->Delete(part);
+    }
     if (!IsLayerOwned()) delete this;
 }
 

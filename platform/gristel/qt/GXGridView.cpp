@@ -311,6 +311,18 @@ void CGXGridView::keyPressEvent(QKeyEvent* event) {
             }
             event->ignore();  // the dialog's default button
             return;
+        case Qt::Key_Delete:
+            // Empties the current cell (a choice becomes "none"); the model checks it as typed.
+            if (state() != EditingState && cur.isValid() && (m_pModel->flags(cur) & Qt::ItemIsEditable)) {
+                const ROWCOL r = cur.row() + 1, c = cur.column() + 1;
+                if (m_Grid.ComposeStyleRowCol(r, c).GetControl() == kGXCtrlAuswahl)
+                    m_Grid.StoreChoice(r, c, -1);
+                else
+                    m_Grid.StoreEditText(r, c, "");
+                return;
+            }
+            QTableView::keyPressEvent(event);
+            return;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
             if (m_Grid.MoveToNextCell(event->key() == Qt::Key_Backtab)) return;  // the model's current cell is shown

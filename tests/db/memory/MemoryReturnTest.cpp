@@ -5,11 +5,13 @@
 // instead of reading freed memory. Also run under the address sanitizer (scripts/test.sh).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ERBAnteilEx.h"
+#include "ERBSNKAktie.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVerteilungsLauf.h"
 #include "db/DbTestSupport.h"
@@ -258,6 +260,30 @@ TEST(CheckedFrees, AWrongFreeStopsWithItsReason) {
     };
     for (const WrongFree& c : cases) EXPECT_DEATH(c.free(), std::string("wrong free: .*") + c.reason) << c.name;
 #endif
+}
+
+// A new record discarded before any save (Delete(), as a cancelled dialog does) leaves nothing
+// held: neither its own object nor the objects of its embedded parts.
+TEST_F(MemoryReturn, NewRecordDeletedBeforeASaveHoldsNothing) {
+    struct Fall {
+        const char* klasse;
+        std::function<MapBase*(PtBase*)> neu;
+    };
+    const Fall faelle[] = {
+        {"ERBSNKAktie (with an embedded part)", [](PtBase* db) -> MapBase* { return new ERBSNKAktie(db); }},
+        {"ERBVermoegensgegenstand", [](PtBase* db) -> MapBase* { return new ERBVermoegensgegenstand(db); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.klasse);
+        m_Db.FreeDeleted();
+        const size_t vorher = m_Db.GetHeldCount();
+        MapBase* map = f.neu(&m_Db);
+        ASSERT_NE(map->GetObject(), nullptr);
+        EXPECT_GT(m_Db.GetHeldCount(), vorher);
+        map->Delete();
+        m_Db.FreeDeleted();
+        EXPECT_EQ(m_Db.GetHeldCount(), vorher);
+    }
 }
 
 }  // namespace

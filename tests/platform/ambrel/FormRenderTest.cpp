@@ -72,8 +72,9 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     // The main return in its three layouts, the acquirer annex in its four, eighteen dialogs, the
     // older relief annex with its allowance dialog, the relief annex in three layouts, the
     // exemption annexes in five, the dialog of the assets given away and the fifteen forms of the
-    // claim, loan, benefit and acquirer lists and sheets.
-    EXPECT_EQ(n, 51);
+    // claim, loan, benefit and acquirer lists and sheets, the foreign-tax list and the reversionary
+    // inheritance dialog.
+    EXPECT_EQ(n, 53);
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });

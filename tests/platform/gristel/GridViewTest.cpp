@@ -228,6 +228,45 @@ TEST_F(GridView, ListRowsAreChosenWholeAndDoubleClickIsTheCommand) {
     EXPECT_EQ(view.selectionModel()->selectedRows()[0].row(), 2);
 }
 
+// A list that takes several rows, through the real widget: a click, Ctrl+click adds a row and
+// takes it away again, Shift+click extends from the last click; the model holds what the view
+// shows. Delete on a drop-down empties its choice.
+TEST_F(GridView, SeveralRowsChosenWithCtrlAndShift) {
+    m_Grid.GetParam()->EnableSelection(kGXSelZelle | kGXSelZeile | kGXSelMehrere);
+    m_View->Refresh();
+    auto klick = [&](int row, Qt::KeyboardModifiers mod) {
+        const QRect r = m_View->visualRect(m_View->model()->index(row - 1, 0));
+        QTest::mouseClick(m_View->viewport(), Qt::LeftButton, mod, r.center());
+        QApplication::processEvents();
+    };
+    auto gewaehlt = [&] {
+        std::vector<ROWCOL> rows;
+        m_Grid.GetSelectedRows(rows, false, false);
+        return rows;
+    };
+    klick(1, Qt::NoModifier);
+    EXPECT_EQ(gewaehlt(), (std::vector<ROWCOL>{1}));
+    klick(3, Qt::ControlModifier);
+    EXPECT_EQ(gewaehlt(), (std::vector<ROWCOL>{1, 3}));
+    EXPECT_EQ(m_View->selectionModel()->selectedRows().size(), 2);
+    klick(1, Qt::ControlModifier);
+    EXPECT_EQ(gewaehlt(), (std::vector<ROWCOL>{3}));
+    klick(1, Qt::NoModifier);
+    klick(3, Qt::ShiftModifier);
+    EXPECT_EQ(gewaehlt(), (std::vector<ROWCOL>{1, 2, 3}));
+    EXPECT_EQ(m_View->selectionModel()->selectedRows().size(), 3);
+
+    ASSERT_TRUE(m_Grid.StoreChoice(2, 3, 1));
+    m_View->setFocus();
+    m_Grid.SetCurrentCell(2, 3);
+    QTest::keyClick(m_View.get(), Qt::Key_Delete);
+    QApplication::processEvents();
+    CGXStyle s;
+    ASSERT_TRUE(m_Grid.GetStyleRowCol(2, 3, s, kGXKopieren, 0));
+    EXPECT_EQ(s.GetChoice(), -1);
+    EXPECT_EQ(Zeigt(2, 3), "");
+}
+
 // At the normal font and twice its size the rows grow with the font and cut no text; the amount
 // shows German. Screenshots for review.
 TEST_F(GridView, GrowsWithTheFont) {

@@ -100,10 +100,16 @@ bool QuemListenArt::HatDritten() const {
     return std::any_of(spalten.begin(), spalten.end(), [](const QuemListenSpalte& s) { return s.art == S::Dritter; });
 }
 
+int QuemListenArt::Spalte(QuemSpaltenArt art) const {
+    for (size_t i = 0; i < spalten.size(); ++i)
+        if (spalten[i].art == art) return static_cast<int>(i + 1);
+    return 0;
+}
+
 // --- grid data ---
 
 ERBVermoegenszeilenData::ERBVermoegenszeilenData(CQuemVermoegenslisteDialog& dialog)
-    : BGridCacheData(100, static_cast<ROWCOL>(dialog.Art().spalten.size()), 0), m_Dialog(dialog) {
+    : BGridListData(dialog, kListe, 100, static_cast<ROWCOL>(dialog.Art().spalten.size()), 0), m_Dialog(dialog) {
     StoreRowCount(static_cast<ROWCOL>(dialog.Zeilen().size()));
     if (dialog.Art().HatDritten())
         for (const std::string& name : dialog.ErbenNamen()) m_ChoiceList += name + "\n";
@@ -111,35 +117,29 @@ ERBVermoegenszeilenData::ERBVermoegenszeilenData(CQuemVermoegenslisteDialog& dia
 
 bool ERBVermoegenszeilenData::StoreRemoveRows(ROWCOL from, ROWCOL to) {
     if (from < 1 || to < from || to > GetRowCount()) return false;
-    if (!BGridCacheData::StoreRemoveRows(from, to)) return false;
+    if (!BGridListData::StoreRemoveRows(from, to)) return false;
     auto& zeilen = m_Dialog.m_Zeilen;
     // A new row has no record yet: it simply goes.
     zeilen.erase(zeilen.begin() + (from - 1), zeilen.begin() + to);
     return true;
 }
 
-int ERBVermoegenszeilenData::catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXStyle& style, GXModifyType mode, int type) {
-    handled = 0;
-    if (mode == kGXEntfernen || type == -1) return 0;
+void ERBVermoegenszeilenData::ZellenStil(ROWCOL row, ROWCOL col, CGXStyle& style) {
     const auto& spalten = m_Dialog.Art().spalten;
-    handled = 1;
-    if (col < 1 || col > static_cast<ROWCOL>(spalten.size())) return 0;
+    if (col < 1 || col > static_cast<ROWCOL>(spalten.size())) return;
     const QuemListenSpalte& sp = spalten[static_cast<size_t>(col - 1)];
     if (row == 0) {
         style.SetValue(sp.titel);
-        return 0;
+        return;
     }
-    if (row > static_cast<ROWCOL>(m_Dialog.Zeilen().size())) return 0;
-    ERBSNKAktie* line = m_Dialog.Zeilen()[static_cast<size_t>(row - 1)];
     switch (sp.art) {
         case S::Text:
+            break;
         case S::RechtsText:
-            style.SetValue(line ? (line->*sp.text).Str() : std::string());
-            if (sp.art == S::RechtsText) style.SetHorizontalAlignment(GXHAlign::Rechts);
+            style.SetHorizontalAlignment(GXHAlign::Rechts);
             break;
         case S::Anteil:
         case S::Betrag:
-            style.SetValue(line ? line->*sp.zahl : 0.0);
             style.SetHorizontalAlignment(GXHAlign::Rechts).SetControl(kGXCtrlZahl).SetInterior(row % 2 ? kUngerade : kGerade);
             if (sp.art == S::Anteil)
                 style.SetUserAttribute(kGXAttrStellen, "3").SetUserAttribute(kGXAttrNachkomma, "5");
@@ -151,11 +151,9 @@ int ERBVermoegenszeilenData::catchGetStyleRowCol(int& handled, ROWCOL row, ROWCO
                     .SetUserAttribute(kGXAttrNachkommaMax, "5");
             break;
         case S::Dritter:
-            style.SetChoice(line ? m_Dialog.DritterPosition(line) : -1);
             style.SetHorizontalAlignment(GXHAlign::Links).SetControl(kGXCtrlAuswahl).SetChoiceList(m_ChoiceList);
             break;
     }
-    return 0;
 }
 
 // --- grid ---
@@ -257,6 +255,7 @@ BOOL CQuemVermoegenslisteDialog::OnInitDialog() {
                       MB_OK | MB_ICONWARNING);
         m_bNurLesen = true;
     }
+    SetListExchange(kListe, this);
     m_pData = new ERBVermoegenszeilenData(*this);
     m_Grid.GetParam()->SetData(m_pData, false);
     m_Grid.Initialize();
@@ -296,6 +295,43 @@ void CQuemVermoegenslisteDialog::OnDelete() {
 }
 
 void CQuemVermoegenslisteDialog::OnCancel() { CTDialog::OnCancel(); }
+
+int CQuemVermoegenslisteDialog::DoListExchange(long row, TNLDataExchange& ex) {
+    if (row < 0 || row >= static_cast<long>(m_Zeilen.size())) return 0;
+    switch (ex.GetAction()) {
+        case TNLDataExchange::kCheck:
+            return 0;
+        case TNLDataExchange::kStoreEdited:
+            return 1;  // kept in the grid's cache until OK
+        default:
+            break;
+    }
+    ERBSNKAktie* line = m_Zeilen[static_cast<size_t>(row)];
+    if (!line && !ex.IsLoading()) return 0;
+    PtString leer;
+    double null = 0;
+    for (size_t c = 0; c < m_Art.spalten.size(); ++c) {
+        const QuemListenSpalte& sp = m_Art.spalten[c];
+        const int col = static_cast<int>(c + 1);
+        switch (sp.art) {
+            case S::Text:
+            case S::RechtsText:
+                ex.TDXData(col, line ? line->*sp.text : leer);
+                break;
+            case S::Anteil:
+            case S::Betrag:
+                ex.TDXData(col, line ? line->*sp.zahl : (null = 0));
+                break;
+            case S::Dritter:
+                if (ex.IsLoading()) {
+                    int dritter = DritterPosition(line);
+                    ex.TDXData(col, dritter);
+                }
+                break;
+        }
+    }
+    return 1;
+}
 
 int CQuemVermoegenslisteDialog::DritterPosition(ERBSNKAktie* line) {
     if (!line) return -1;
@@ -354,8 +390,7 @@ int CQuemVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
         if (!lesbar(line)) return -1;
     for (ERBSNKAktie* line : m_Zeilen)
         if (!lesbar(line)) return -1;
-    // The user's cells of each row and the third party as it was.
-    const size_t m = m_Art.spalten.size();
+    // The third party of each row as it was.
     std::vector<int> dritterVorher(m_Zeilen.size(), -1);
     // The new rows' lines and items, made before anything changes: one that cannot be made
     // stops OK with nothing changed (what was made for it is deleted again).
@@ -418,29 +453,14 @@ int CQuemVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
     for (size_t k = 0; k < m_Zeilen.size(); ++k) {
         ERBSNKAktie* line = m_Zeilen[k];
         const auto row = static_cast<ROWCOL>(k + 1);
+        // The user's cells of the row, written into the line by the one row exchange.
+        TNLDataExchange ex = m_pData->StoreExchange(row);
+        DoListExchange(static_cast<long>(k), ex);
         int dritter = dritterVorher[k];
         bool dritterGeaendert = false;
-        for (size_t c = 0; c < m; ++c) {
-            const auto col = static_cast<ROWCOL>(c + 1);
-            if (!m_pData->IsCached(row, col)) continue;
-            CGXStyle s;
-            if (!m_pData->GetStyleRowCol(row, col, s, kGXKopieren, 0)) continue;
-            const QuemListenSpalte& sp = m_Art.spalten[c];
-            switch (sp.art) {
-                case S::Text:
-                case S::RechtsText:
-                    line->*sp.text = s.GetValue();
-                    break;
-                case S::Anteil:
-                case S::Betrag:
-                    // The grid took the number as typed (German, checked); an emptied cell is 0.
-                    line->*sp.zahl = s.GetValueType() == GXWertArt::Zahl ? s.GetDoubleValue() : 0.0;
-                    break;
-                case S::Dritter:
-                    dritterGeaendert = s.GetChoice() != dritter;
-                    dritter = s.GetChoice();
-                    break;
-            }
+        if (const TNLZelle* z = m_Art.HatDritten() ? ex.GetZelle(m_Art.Spalte(S::Dritter)) : nullptr) {
+            dritterGeaendert = z->wahl != dritter;
+            dritter = z->wahl;
         }
         auto held = line->m_odERBVermoegensgegenstand.Fetch();
         if (ERBVermoegensgegenstand* item = held.get()) {

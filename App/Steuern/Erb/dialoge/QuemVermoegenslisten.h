@@ -11,7 +11,8 @@
 
 #include "ERBSNKAktie.h"
 #include "ERBStErklAlternative.h"
-#include "dervint/BGridCacheData.h"
+#include "ambrel/ListExchange.h"
+#include "dervint/BGridListData.h"
 #include "dervint/TDialog.h"
 #include "gristel/GXGridCore.h"
 
@@ -38,6 +39,8 @@ struct QuemListenArt {
     const char* praefix;
     std::vector<QuemListenSpalte> spalten;  // the data columns (the row-title column is extra)
     bool HatDritten() const;
+    // The grid column (1..n) of the first column of kind `art`; 0 for none.
+    int Spalte(QuemSpaltenArt art) const;
 };
 
 // The family table in the order of the main return's buttons.
@@ -47,13 +50,13 @@ extern const QuemListenArt kQuemAktien, kQuemBankguthaben, kQuemBausparguthaben,
 
 class CQuemVermoegenslisteDialog;
 
-// The grid's cells: titles from the column table, data cells from the working copy's lines, the
-// user's edits from the cache until OK.
-class ERBVermoegenszeilenData : public BGridCacheData {
+// The grid's cells: titles and looks from the column table, values through the dialog's row
+// exchange, the user's edits in the cache until OK.
+class ERBVermoegenszeilenData : public BGridListData {
 public:
     explicit ERBVermoegenszeilenData(CQuemVermoegenslisteDialog& dialog);
     bool StoreRemoveRows(ROWCOL from, ROWCOL to) override;
-    int catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXStyle& style, GXModifyType mode, int type) override;
+    void ZellenStil(ROWCOL row, ROWCOL col, CGXStyle& style) override;
     const std::string& GetChoiceList() const { return m_ChoiceList; }
 
 private:
@@ -68,7 +71,7 @@ public:
     int m_nClientBreite = 720;  // the grid's width in pixels (of the form at normal size) the percentages are taken of
 };
 
-class CQuemVermoegenslisteDialog : public CTDialog {
+class CQuemVermoegenslisteDialog : public CTDialog, public TNLListExchange {
 public:
     CQuemVermoegenslisteDialog(const QuemListenArt& art, CDocument* document, CWnd* parent);
     ~CQuemVermoegenslisteDialog() override;
@@ -80,6 +83,11 @@ public:
     void OnDelete();
     int CreateItem(CNItemBase& item) override;
     std::vector<int> GetGebundeneIds() const override;
+    // The row exchange of the grid: row `row` of the working copy, one cell per column. Load
+    // shows the line (a new row shows empty cells); store writes the cells the row carries
+    // into the line (the third party is applied by OK, from the exchange's cell); an edit is
+    // taken as the grid read it (German amounts, checked there).
+    int DoListExchange(long row, TNLDataExchange& ex) override;
     // Runs the exchange of the main return document's views (1 save, 0 load); 0.
     int UpdateDocViews(int direction);
 

@@ -10,6 +10,7 @@
 #include "ambrel/FormFile.h"
 
 class TNLListExchange;
+struct TNLZelle;
 
 // What a dialog put in place of a form item in its CreateItem (a grid, a tab sheet); the
 // renderer shows it at the item's position.
@@ -110,6 +111,14 @@ public:
     // The user edited a row in place: asks the list's exchange whether the text may stand;
     // when it may, keeps it and lets the exchange store it. True when accepted.
     bool EditListRow(int id, int row, const std::string& text);
+    // A grid's cell `column` (1..n) of row `row` (0-based) edited: the same check and store
+    // through the item's exchange, with the typed cell. False when the exchange refuses it;
+    // `meldung` then says why (empty when the exchange gave no reason).
+    bool EditListRow(int id, int row, int column, const TNLZelle& cell, std::string* meldung = nullptr);
+    // The exchange of a list's or grid's rows (a grid's owner sets it; list boxes get theirs
+    // through their data exchange).
+    void SetListExchange(int id, TNLListExchange* rows);
+    TNLListExchange* GetListExchange(int id) const;
 
     // Observers (the renderer) hear of every change of an item; 0 for the whole form.
     using ChangeListener = std::function<void(int id)>;

@@ -3,6 +3,7 @@
 // a dialog's data object derives from it and answers the other cells from its records.
 #pragma once
 #include <map>
+#include <string>
 #include <utility>
 
 #include "gristel/GXStyle.h"
@@ -30,11 +31,16 @@ public:
     // Inserts `count` empty rows before row `at`; the rows from there move down.
     virtual bool StoreInsertRows(ROWCOL at, ROWCOL count);
 
+    // Why the last StoreStyleRowCol refused a cell (German), empty when it gave no reason.
+    const std::string& GetStoreMeldung() const { return m_StoreMeldung; }
+
 protected:
+    void SetStoreMeldung(std::string text) { m_StoreMeldung = std::move(text); }
     bool HasStoredStyle(ROWCOL row, ROWCOL col) const { return m_Cells.count({row, col}) != 0; }
     void DropStoredStyles() { m_Cells.clear(); }
 
 private:
     std::map<std::pair<ROWCOL, ROWCOL>, CGXStyle> m_Cells;
     ROWCOL m_nRows = 0, m_nCols = 0;
+    std::string m_StoreMeldung;
 };

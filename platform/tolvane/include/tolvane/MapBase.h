@@ -259,6 +259,10 @@ public:
     // object owns and frees the map. Either way the caller must not use the map afterwards.
     void Forget();
     void Delete();
+    // The objects of the map's parts made at the attach and not yet joined to its object (they
+    // join on its next store), with their own such parts: Delete takes them along, so that a
+    // new record discarded before a save leaves nothing held.
+    virtual void CollectUnjoinedParts(std::vector<PtObject*>&) {}
     MapBase* Remember() { return this; }
 
     // Maps that sets share: one map per object and record class, counted by the sets.

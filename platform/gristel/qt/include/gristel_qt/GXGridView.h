@@ -2,7 +2,8 @@
 // tips, and whose editors hand the typed text to the model, which reads it by the cell's kind
 // (German numbers, dd.MM.yyyy dates, drop-down choices) and refuses what the cell does not take.
 // Keys: F2 or Enter starts editing, Enter takes the text, Escape drops it, Tab takes it and goes
-// to the next cell that can be edited.
+// to the next cell that can be edited; Delete empties the current cell; in a drop-down, Alt+Down
+// or F4 opens the list.
 #pragma once
 #include <QTableView>
 

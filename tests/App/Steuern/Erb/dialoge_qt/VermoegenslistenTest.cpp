@@ -2,9 +2,13 @@
 // keyboard: the family table, add, edit, delete, a new row deleted again, OK's merge with one
 // estate item per line divided among the heirs, the category total, Cancel leaving file and
 // alternative as they were, German amounts, the third party by the heir's identity, read-only.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
@@ -109,6 +113,44 @@ protected:
         QTest::keyClicks(edit, QString::fromUtf8(text));
         QTest::keyClick(edit, ende);
         QApplication::processEvents();
+    }
+    // The heir of a third-party cell chosen with the keyboard: F2 opens the cell's drop-down
+    // editor, Alt+Down its list, Home and Down go to entry `pos`, Enter takes it and Enter again
+    // leaves the cell; -1 empties the cell with Delete.
+    void WaehleErbe(long row, long col, int pos) {
+        m_pView->setFocus();
+        m_pDlg->Grid().SetCurrentCell(row, col);
+        QApplication::processEvents();
+        if (pos < 0) {
+            QTest::keyClick(m_pView, Qt::Key_Delete);
+            QApplication::processEvents();
+            return;
+        }
+        QComboBox* combo = OeffneAuswahl(row, col);
+        ASSERT_NE(combo, nullptr);
+        QWidget* liste = combo->view();
+        QTest::keyClick(liste, Qt::Key_Home);
+        for (int i = 0; i < pos; ++i) QTest::keyClick(liste, Qt::Key_Down);
+        QTest::keyClick(liste, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_FALSE(combo->view()->isVisible());
+        QTest::keyClick(combo, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    // F2 on the cell and Alt+Down: the drop-down editor with its list open.
+    QComboBox* OeffneAuswahl(long row, long col) {
+        m_pView->setFocus();
+        m_pDlg->Grid().SetCurrentCell(row, col);
+        QApplication::processEvents();
+        QTest::keyClick(m_pView, Qt::Key_F2);
+        QApplication::processEvents();
+        QComboBox* combo = nullptr;
+        for (auto* c : m_pView->viewport()->findChildren<QComboBox*>())
+            if (c->isVisible()) combo = c;
+        if (!combo) return nullptr;
+        QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+        QApplication::processEvents();
+        return combo->view()->isVisible() ? combo : nullptr;
     }
     void Ok() { Taste(IDOK); }
     void Escape() {
@@ -356,13 +398,83 @@ TEST_P(DritterTest, ByTheHeirsIdentity) {
     ASSERT_TRUE(m_pDlg->Grid().GetStyleRowCol(1, spalte, s, kGXKopieren, 0));
     EXPECT_EQ(s.GetChoice(), f.vorher);
     EXPECT_EQ(s.GetChoiceList(), "Berg, Anna\nBerg, Anna\n");
-    ASSERT_TRUE(m_pDlg->Grid().StoreChoice(1, spalte, f.gewaehlt));
+    WaehleErbe(1, spalte, f.gewaehlt);
+    ASSERT_TRUE(m_pDlg->Grid().GetStyleRowCol(1, spalte, s, kGXKopieren, 0));
+    EXPECT_EQ(s.GetChoice(), f.gewaehlt);
     Ok();
     bool vertrag = false;
     EXPECT_EQ(Anteile(kQuemBankguthaben, 0, &vertrag), f.anteile);
     EXPECT_EQ(vertrag, f.vertrag);
 }
 INSTANTIATE_TEST_SUITE_P(Dritte, DritterTest, ::testing::ValuesIn(kDritte), [](const auto& i) { return std::string(i.param.name); });
+
+// The rightmost dark pixel in the image's rows top..bottom within the first `breite` columns:
+// how far the text there reaches.
+int TintenRechts(const QImage& im, int top, int bottom, int links, int breite) {
+    int rechts = -1;
+    for (int y = std::max(0, top); y < std::min(bottom, im.height()); ++y)
+        for (int x = links; x < std::min(links + breite, im.width()); ++x)
+            if (qGray(im.pixel(x, y)) < 100) rechts = std::max(rechts, x);
+    return rechts;
+}
+
+// Screenshots of the filled securities list for review (build/artefacts): at the normal size,
+// at a doubled font, at 2x screen scaling and with the heir drop-down open. At the doubled font
+// the column titles are painted at the header's own font, as wide as it says.
+TEST_F(ListenTest, ScreenshotsAtEverySize) {
+    Erben({{"Berg", "Anna"}, {"Kuhn", "Bernd"}});
+    Zeile(kQuemAktien, "Nordbank AG", 12500.5, 1);
+    Zeile(kQuemAktien, "Bundesanleihe 2010", 100000.0);
+    Zeile(kQuemAktien, "Fondsanteile", 0.01);
+    Oeffne(kQuemAktien);
+    QDir().mkpath(KV_ARTEFACTS_DIR);
+    const QString pfad = QString(KV_ARTEFACTS_DIR) + "/wertpapiere_";
+    EXPECT_TRUE(m_pFenster->grab().save(pfad + "normal.png"));
+
+    // 2x screen scaling: drawn at twice the pixels, text and lines sharp.
+    QPixmap scharf(m_pFenster->size() * 2);
+    scharf.setDevicePixelRatio(2.0);
+    scharf.fill(Qt::white);
+    m_pFenster->render(&scharf);
+    EXPECT_EQ(scharf.width(), 2 * m_pFenster->width());
+    EXPECT_TRUE(scharf.save(pfad + "2x.png"));
+
+    // The heir drop-down open, its list drawn over the dialog where it shows.
+    const long spalte = Spalte(kQuemAktien, QuemSpaltenArt::Dritter);
+    QComboBox* combo = OeffneAuswahl(1, spalte);
+    ASSERT_NE(combo, nullptr);
+    QWidget* liste = combo->view()->window();
+    const QPoint bei = m_pFenster->mapFromGlobal(liste->mapToGlobal(QPoint(0, 0)));
+    const QRect alles = m_pFenster->rect().united(QRect(bei, liste->size()));
+    QPixmap offen(alles.size());
+    offen.fill(Qt::white);
+    {
+        QPainter p(&offen);
+        p.drawPixmap(-alles.topLeft(), m_pFenster->grab());
+        p.drawPixmap(bei - alles.topLeft(), liste->grab());
+    }
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentText(), "Kuhn, Bernd");
+    EXPECT_TRUE(offen.save(pfad + "auswahl_offen.png"));
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    QTest::keyClick(combo, Qt::Key_Escape);
+    QApplication::processEvents();
+
+    QFont font = m_pFenster->font();
+    font.setPointSizeF(font.pointSizeF() * 2);
+    m_pFenster->setFont(font);
+    m_pFenster->adjustSize();
+    QApplication::processEvents();
+    const QImage bild = m_pFenster->grab().toImage();
+    EXPECT_TRUE(bild.save(pfad + "doppelt.png"));
+    QHeaderView* kopf = m_pView->horizontalHeader();
+    const QPoint oben = m_pView->viewport()->mapTo(m_pFenster.get(), QPoint(0, 0)) - QPoint(0, kopf->height());
+    const int links = oben.x() + m_pView->columnViewportPosition(0);
+    const int breite = TintenRechts(bild, oben.y(), oben.y() + kopf->height(), links, m_pView->columnWidth(0)) - links;
+    const int soll = QFontMetrics(kopf->font()).horizontalAdvance(QString::fromUtf8(kQuemAktien.spalten[0].titel));
+    EXPECT_GT(kopf->font().pointSizeF(), QApplication::font().pointSizeF());
+    EXPECT_NEAR(breite, std::min(soll, m_pView->columnWidth(0)), 6) << "the title as wide as the header's font says";
+}
 
 // A declaration open for reading only opens its lists read-only: no New, no Delete, no editing,
 // and OK stores nothing.
