@@ -3,6 +3,9 @@
 // of the acquirer's tax office, and the buttons: the dialog registered for a button gets the
 // records as the page shows them and the page shows what it changed; a button without a dialog
 // gives the one "not available".
+#include <map>
+#include <string>
+
 #include "ERBErben.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKKapFord.h"
@@ -190,6 +193,8 @@ TEST_F(ErwerberSeite1Test, TaxNumberInTheFormatOfTheAcquirersTaxOffice) {
 // acquirer, and the page shows the change; the page it was opened from says which sets it edits.
 TEST_F(ErwerberSeite1Test, ButtonHookGetsTheRecordsAndThePageShowsItsChanges) {
     int seite = 0, zaehlerImDialog = 0;
+    const ErwerberKnopfHook* registriert = QuemErwerberKnoepfe::Finde(QuemErwerberKnoepfe::NachlassVerbind);
+    const ErwerberKnopfHook gebaut = registriert ? *registriert : ErwerberKnopfHook{};
     QuemErwerberKnoepfe::Setze(QuemErwerberKnoepfe::NachlassVerbind, [&](const ErwerberKnopfAufruf& a) {
         seite = a.m_nSeite;
         zaehlerImDialog = a.m_Erwerber.m_nZaehler;
@@ -206,8 +211,37 @@ TEST_F(ErwerberSeite1Test, ButtonHookGetsTheRecordsAndThePageShowsItsChanges) {
     v.OnCommand(CQuemErwerberDocument::kSeite2);
     v.ClickItem(F::NachlassVerbind2);
     EXPECT_EQ(seite, 2);
-    QuemErwerberKnoepfe::Setze(QuemErwerberKnoepfe::NachlassVerbind, nullptr);
+    QuemErwerberKnoepfe::Setze(QuemErwerberKnoepfe::NachlassVerbind, gebaut);
     EXPECT_TRUE(m_Ui.m_Shown.empty());
+}
+
+// The buttons whose lists are built open them on the acquirer shown (the scripted user closes
+// each one at once); nothing is stored and no message comes.
+TEST_F(ErwerberSeite1Test, ButtonsOpenTheirLists) {
+    namespace K = QuemErwerberKnoepfe;
+    const std::map<unsigned, std::string> erwartet = {{K::VersorgungsFB, "Versorgungsfreibetrag"},
+                                                      {K::NachlassVerbind, "Schulden"},
+                                                      {K::Erbfallkosten, "Erbfallkosten"},
+                                                      {K::Vermaechtnisse, "Vermächtnisse"},
+                                                      {K::Anrechnung, "ausländische"},
+                                                      {K::Nacherbschaft, "Nacherb"},
+                                                      {K::Schenkung, "Schenkungen"}};
+    static std::string titel;
+    m_Ui.m_OnModal = [](CModalTarget& t) {
+        if (auto* d = dynamic_cast<CDialog*>(&t)) titel = d->GetWindowText();
+    };
+    auto& v = Oeffne();
+    for (const auto& [id, teil] : erwartet) {
+        ASSERT_TRUE(K::Finde(id)) << id;
+        const int seite = v.FindItem(static_cast<int>(id))->GetPage();
+        if (seite != m_pDoc->m_nAktSeite) v.OnCommand(seite == 1 ? CQuemErwerberDocument::kSeite1 : CQuemErwerberDocument::kSeite2);
+        titel.clear();
+        m_Ui.m_Shown.clear();
+        v.ClickItem(static_cast<int>(id));
+        EXPECT_NE(titel.find(teil), std::string::npos) << id << ": " << titel;
+        EXPECT_TRUE(m_Ui.m_Shown.empty()) << id;
+    }
+    m_Ui.m_OnModal = nullptr;
 }
 
 // Every button of the form without its dialog gives the module's one message and changes nothing.
