@@ -50,7 +50,8 @@ const FormatFall kFormat[] = {
     {"zuWenigWoerter", "form \"a\" 1 1\nitem 1 edit 0 0 1 \"x\"\n", "Zeile 2: erwartet: item Id Art x y Breite Höhe [Optionen] \"Text\""},
     {"unbekannteOption", "form \"a\" 1 1\nitem 1 edit 0 0 1 1 farbe=rot \"x\"\n", "Zeile 2: unbekannte Option 'farbe=rot'"},
     {"doppelteId", "form \"a\" 1 1\nitem 1 edit 0 0 1 1 \"x\"\nitem 1 check 0 0 1 1 \"y\"\n", "Zeile 3: Id 1 doppelt"},
-    {"doppelteIdAufEinerSeite", "form \"a\" 1 1\nitem 1 edit 0 0 1 1 page=2 \"x\"\nitem 1 check 0 0 1 1 page=2 \"y\"\n", "Zeile 3: Id 1 doppelt"},
+    {"doppelteIdAufEinerSeite", "form \"a\" 1 1\nitem 1 edit 0 0 1 1 page=2 \"x\"\nitem 1 check 0 0 1 1 page=2 \"y\"\n",
+     "Zeile 3: Id 1 doppelt"},
     {"doppelteIdOhneSeite", "form \"a\" 1 1\nitem 1 edit 0 0 1 1 page=1 \"x\"\nitem 1 check 0 0 1 1 \"y\"\n", "Zeile 3: Id 1 doppelt"},
     {"offenesZitat", "form \"a 1 1\n", "Zeile 1: Anführungszeichen nicht geschlossen"},
     {"keineForm", "# leer\n", "keine form-Zeile"},
@@ -122,8 +123,8 @@ TEST(FormFile, StarStandsForTheFormFolder) {
 TEST(FormFile, SameIdOnTwoPagesMeansTheItemOfThePageShown) {
     CNFormSpec spec;
     std::string error;
-    ASSERT_TRUE(CNParseForm("form \"a\" 100 100\nitem 7 edit 0 0 9 9 page=1 name=Name \"x\"\nitem 7 edit 0 20 9 9 page=2 name=Name2 \"y\"\n",
-                            spec, error))
+    ASSERT_TRUE(CNParseForm(
+        "form \"a\" 100 100\nitem 7 edit 0 0 9 9 page=1 name=Name \"x\"\nitem 7 edit 0 20 9 9 page=2 name=Name2 \"y\"\n", spec, error))
         << error;
     CNFormBase form;
     ASSERT_TRUE(form.LoadFormSpec(spec));

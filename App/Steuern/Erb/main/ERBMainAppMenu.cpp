@@ -6,8 +6,8 @@
 #include "ERBAuswahlDialoge.h"
 #include "ERBMainApp.h"
 #include "ERBStErklAlternative.h"
-#include "QuemAnlagenDialoge.h"
 #include "HalvexBefehlIds.h"
+#include "QuemAnlagenDialoge.h"
 #include "QuemBefehlIds.h"
 #include "dolmar/Dolmar.h"
 #include "law/Rechtsperiode.h"
@@ -158,7 +158,15 @@ const TBefehl<App> kBefehle[] = {
      true},
     {QuemBefehl::Alternativen, kErfassung, "A&lternativen", "", Immer, {}, {1013}, false, Mit<&App::BefehlAlternativen>},
     {QuemBefehl::Rechtsstand, kErfassung, "Rechts&stand ab 1.7.2016...", "", MitAlternative, {}, {1053}, false, Zeige<CQuemRechtsstandDlg>},
-    {QuemBefehl::Beteiligung, kErfassung, "Beteili&gung des Erblassers...", "", MitAlternative, {}, {}, false, Zeige<CQuemBetErblasserDialog>},
+    {QuemBefehl::Beteiligung,
+     kErfassung,
+     "Beteili&gung des Erblassers...",
+     "",
+     MitAlternative,
+     {},
+     {},
+     false,
+     Zeige<CQuemBetErblasserDialog>},
     {QuemBefehl::Steuerpflicht, kAuswertung, "&Steuerpflicht", "", nullptr, {}, {1015}, false, Zeige<CQuemAuswahlSteuerpflichtDlg>},
     {QuemBefehl::Berechnung,
      kAuswertung,

@@ -412,4 +412,3 @@ int SchenkMainApp::RemoveModDatExMessage() {
     }
     return 0;
 }
-
