@@ -7,6 +7,7 @@
 #include "SchenkStErklAlternative.h"
 #include "law/DauerTables.h"
 #include "law/Rechtsperiode.h"
+#include "law/Rechtsperiode.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ int SchenkStErklAlternative::CalcGVWertInland(const PtString& name, const PtStri
 
 int SchenkStErklAlternative::CalcBVWertInland(const PtString& name, const PtString& vorname) {
     int itemRc = 0;
-    if (DatumAbOderLeer(PtDate(2009, 1, 1))) {
+    if (law::Ab(law::Periode::Recht2009, m_SchenkungsDatum, law::LeeresDatum::NeuesRecht)) {
         // 2009 law: a valuation linked into another business's net asset value reaches the totals
         // through that business; a corporation goes to the share totals, a seat in a third country
         // to the third-country totals.
@@ -141,7 +142,7 @@ int SchenkStErklAlternative::CalcBVWertInland(const PtString& name, const PtStri
 int SchenkStErklAlternative::CalcKapAnteilwert(const PtString& name, const PtString& vorname) {
     // From 2009 the share totals come from CalcBVWertInland. Before, a share valuation tied to a
     // business-asset statement counts there.
-    if (DatumAbOderLeer(PtDate(2009, 1, 1))) return 0;
+    if (law::Ab(law::Periode::Recht2009, m_SchenkungsDatum, law::LeeresDatum::NeuesRecht)) return 0;
     double kap = 0;
     int itemRc = 0;
     const int rc = m_objSetERBSNKSt18.ForEach([&](ERBSNKSt18& k) {

@@ -2,6 +2,7 @@
 #include "QuemKapForderungDialog.h"
 
 #include "dervint/TDX.h"
+#include "law/Rechtsperiode.h"
 
 namespace {
 // Data page.
@@ -24,8 +25,7 @@ const std::vector<std::string>& QuemSchuldenzusammenhang() {
 
 int QuemSchuldenVersion(const ERBStErklAlternative* alt) {
     if (!alt) return 1;
-    const PtDate& d = alt->m_Besteuerungszeitpunkt;
-    return d.IsEmpty() || d >= PtDate(2009, 1, 1) ? 2 : 1;
+    return law::Ab(law::Periode::Recht2009, alt->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht) ? 2 : 1;
 }
 
 void QuemVerwerfe(MapBase& record, ERBVermoegensgegenstandQOnDemand& ref) {

@@ -13,6 +13,7 @@
 #include "SchenkStErklAlternative.h"
 #include "SchenkungProjekt.h"
 #include "kavrel/CTMsgContextDataExchange.h"
+#include "law/Rechtsperiode.h"
 #include "morvane/CStTreeEntry.h"
 #include "morvane/TAppMessage.h"
 
@@ -356,7 +357,7 @@ int SchenkMainApp::HandleSNKMessage(TAppMessage* message) {
     if (message->m_nContext == 1 && info) {
         if (SchenkStErklAlternative* a = GetSchenkStErklAlternative()) {
             auto ja = [](int w) -> unsigned short { return (w & 1) != 0 ? 1 : 0; };
-            const bool ab2009 = a->DatumAbOderLeer(PtDate(2009, 1, 1));
+            const bool ab2009 = law::Ab(law::Periode::Recht2009, a->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
             const bool ab2007 = a->DatumAbOderLeer(PtDate(2007, 1, 1));
             const bool form2012 = MatchVersion() >= 0 && ab2009;
             if (form2012) info->m_w[18] = 1;
