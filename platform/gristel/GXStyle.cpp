@@ -83,6 +83,14 @@ CGXStyle& CGXStyle::SetUserAttribute(int id, const std::string& text) {
     return *this;
 }
 
+CGXStyle& CGXStyle::SetBetragFormat() {
+    return SetUserAttribute(kGXAttrStellen, "9")
+        .SetUserAttribute(kGXAttrNachkomma, "0")
+        .SetUserAttribute(kGXAttrTrenner, ".,")
+        .SetUserAttribute(kGXAttrBetrag, "1")
+        .SetUserAttribute(kGXAttrNachkommaMax, "5");
+}
+
 CGXStyle& CGXStyle::SetUserAttributePtr(int id, CGXUserAttribute* attribute) {
     const std::unique_ptr<CGXUserAttribute> owned(attribute);
     if (owned) m_User[id] = owned->GetText();

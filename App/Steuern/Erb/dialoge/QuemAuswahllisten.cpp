@@ -48,11 +48,7 @@ int ERBAuswahlData::catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CG
     // Amount cells: two decimals shown, the cents kept; the list is read-only.
     style.SetValue(zahl);
     style.SetHorizontalAlignment(GXHAlign::Rechts).SetControl(kGXCtrlZahl).SetInterior(row % 2 ? kUngerade : kGerade);
-    style.SetUserAttribute(kGXAttrStellen, "9")
-        .SetUserAttribute(kGXAttrNachkomma, "0")
-        .SetUserAttribute(kGXAttrTrenner, ".,")
-        .SetUserAttribute(kGXAttrBetrag, "1")
-        .SetUserAttribute(kGXAttrNachkommaMax, "5");
+    style.SetBetragFormat();
     style.SetReadOnly(true);
     return 0;
 }

@@ -144,11 +144,7 @@ void ERBVermoegenszeilenData::ZellenStil(ROWCOL row, ROWCOL col, CGXStyle& style
             if (sp.art == S::Anteil)
                 style.SetUserAttribute(kGXAttrStellen, "3").SetUserAttribute(kGXAttrNachkomma, "5");
             else
-                style.SetUserAttribute(kGXAttrStellen, "9")
-                    .SetUserAttribute(kGXAttrNachkomma, "0")
-                    .SetUserAttribute(kGXAttrTrenner, ".,")
-                    .SetUserAttribute(kGXAttrBetrag, "1")
-                    .SetUserAttribute(kGXAttrNachkommaMax, "5");
+                style.SetBetragFormat();
             break;
         case S::Dritter:
             style.SetHorizontalAlignment(GXHAlign::Links).SetControl(kGXCtrlAuswahl).SetChoiceList(m_ChoiceList);

@@ -48,14 +48,7 @@ void ERBAuslaendischeERBStData::ZellenStil(ROWCOL row, ROWCOL col, CGXStyle& sty
     }
     if (!sp.betrag) return;
     // German amounts with their cents, in the list colours.
-    style.SetHorizontalAlignment(GXHAlign::Rechts)
-        .SetControl(kGXCtrlZahl)
-        .SetInterior(row % 2 ? kUngerade : kGerade)
-        .SetUserAttribute(kGXAttrStellen, "9")
-        .SetUserAttribute(kGXAttrNachkomma, "0")
-        .SetUserAttribute(kGXAttrTrenner, ".,")
-        .SetUserAttribute(kGXAttrBetrag, "1")
-        .SetUserAttribute(kGXAttrNachkommaMax, "5");
+    style.SetHorizontalAlignment(GXHAlign::Rechts).SetControl(kGXCtrlZahl).SetInterior(row % 2 ? kUngerade : kGerade).SetBetragFormat();
 }
 
 bool ERBAuslaendischeERBStData::StoreRemoveRows(ROWCOL from, ROWCOL to) {

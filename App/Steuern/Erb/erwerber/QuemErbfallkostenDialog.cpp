@@ -23,14 +23,7 @@ void ERBErbfallkostenData::ZellenStil(ROWCOL row, ROWCOL col, CGXStyle& style) {
         return;
     }
     if (col != 2) return;
-    style.SetHorizontalAlignment(GXHAlign::Rechts)
-        .SetControl(kGXCtrlZahl)
-        .SetInterior(row % 2 ? kUngerade : kGerade)
-        .SetUserAttribute(kGXAttrStellen, "9")
-        .SetUserAttribute(kGXAttrNachkomma, "0")
-        .SetUserAttribute(kGXAttrTrenner, ".,")
-        .SetUserAttribute(kGXAttrBetrag, "1")
-        .SetUserAttribute(kGXAttrNachkommaMax, "5");
+    style.SetHorizontalAlignment(GXHAlign::Rechts).SetControl(kGXCtrlZahl).SetInterior(row % 2 ? kUngerade : kGerade).SetBetragFormat();
 }
 
 bool ERBErbfallkostenData::StoreRemoveRows(ROWCOL from, ROWCOL to) {

@@ -154,6 +154,9 @@ public:
     const std::string& GetToolTip() const { return m_ToolTip ? *m_ToolTip : Leer(); }
 
     CGXStyle& SetUserAttribute(int id, const std::string& text);
+    // A German amount: up to nine integer digits, thousands dot and decimal comma, shown with its
+    // cents and kept to five decimals.
+    CGXStyle& SetBetragFormat();
     // Takes the attribute over (the style owns it from now on).
     CGXStyle& SetUserAttributePtr(int id, CGXUserAttribute* attribute);
     bool HasUserAttribute(int id) const { return m_User.count(id) != 0; }
