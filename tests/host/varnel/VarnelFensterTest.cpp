@@ -95,7 +95,7 @@ TEST_F(VarnelFensterTest, OpensAClientsInheritanceProjectAndShowsTheModule) {
     ASSERT_EQ(mandant->child(0)->childCount(), 1);
     EXPECT_EQ(mandant->child(0)->child(0)->text(0).toStdString(), "Erklärung");
 
-    // The main return opens in the MDI area; a form of a later stage answers with its message.
+    // The main return opens in the MDI area; an annex with nothing to show answers with its message.
     m_Ui.m_Shown.clear();
     w.Befehl(10201);
     EXPECT_TRUE(m_Ui.m_Shown.empty());
@@ -103,9 +103,11 @@ TEST_F(VarnelFensterTest, OpensAClientsInheritanceProjectAndShowsTheModule) {
     ASSERT_NE(mdi, nullptr);
     ASSERT_EQ(mdi->subWindowList().size(), 1);
     EXPECT_EQ(mdi->subWindowList().front()->windowTitle().toStdString(), "Mantelbogen");
-    w.Befehl(10259);  // the relief annex
+    w.Befehl(10259);  // the relief annex: the declaration has no favoured property to choose
     ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
-    EXPECT_EQ(m_Ui.m_Shown[0], "Diese Funktion ist noch nicht verfügbar.");
+    EXPECT_EQ(m_Ui.m_Shown[0],
+              "Es ist kein begünstigtes Vermögen erfasst (land- und forstwirtschaftliches Vermögen, Betriebsvermögen oder Anteile an "
+              "Kapitalgesellschaften).");
 
     std::filesystem::create_directories(ARTEFAKTE);
     std::string bild = std::string(ARTEFAKTE) + "/varnel_hauptfenster.png";

@@ -155,6 +155,7 @@ public:
     // acquirer the current one and brings up its form; the current acquirer is held while it
     // is current; the forms of an acquirer (all, with null) are closed without storing.
     int BefehlErwerber(const TBefehlsAufruf&);
+    int BefehlSteuerentlastungen(const TBefehlsAufruf&);
     ERBErben* GetAktErwerber() const { return m_pAktErwerber; }
     void SetAktErwerber(ERBErben* erwerber);
     void SchliesseErwerberDokumente(ERBErben* erwerber);

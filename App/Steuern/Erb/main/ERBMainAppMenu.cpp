@@ -88,7 +88,7 @@ const TBefehl<App> kBefehle[] = {
      {{"§§ 13a, 19a ErbStG", Immer}},
      {1003},
      true,
-     NV},
+     Mit<&App::BefehlSteuerentlastungen>},
     {ERBSNKBefehl::Betriebsvermoegen,
      kErfassung,
      "Anlage Betriebs&vermögen\tStrg+V",

@@ -276,7 +276,6 @@ struct NichtVerfuegbarFall {
 };
 const NichtVerfuegbarFall kNichtGebaut[] = {
     {"Mantelbogen", QuemBefehl::Mantelbogen, false},
-    {"Entlastungen", QuemBefehl::Steuerentlastungen, false},
     {"ErlaeuterungWord", QuemBefehl::ErlaeuterungenWord, false},
     {"ErlaeuterungExcel", QuemBefehl::ErlaeuterungenExcel, false},
     {"KanzleiMandant", QuemBefehl::KanzleiMandant, false},

@@ -2,244 +2,61 @@
 #include "QuemErwerberFenster.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QHBoxLayout>
-#include <QKeySequence>
-#include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPointer>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QShortcut>
-#include <QTabBar>
-#include <QVBoxLayout>
 
 #include "ERBErben.h"
 #include "ERBMainApp.h"
-#include "QuemErwerberAuswahlDialog.h"
-#include "ambrel_qt/FormWidget.h"
-#include "mfc/UiService.h"
 
 CQuemErwerberFenster::CQuemErwerberFenster(ERBMainApp* app, QWidget* parent)
-    : QWidget(parent),
-      m_pApp(app),
-      m_pDoc(std::make_unique<CQuemErwerberDocument>()),
-      m_pView(std::make_unique<CQuemErwerberFormView>()),
-      m_pRahmen(std::make_unique<CQuemErwerberRahmen>()) {
-    m_pDoc->SetApp(app);
-    m_pRahmen->m_pFenster = this;
-    m_pRahmen->AddChildWindow(10031);  // the page bar
-    m_pRahmen->SetView(m_pView.get());
-    m_pView->SetDocument(m_pDoc.get());
-    setWindowTitle(QStringLiteral("Anlage Erwerber"));
+    : CQuemAnlageFenster(app, std::make_unique<CQuemErwerberDocument>(), std::make_unique<CQuemErwerberFormView>(), "Anlage Erwerber",
+                         parent) {
     // The acquirer shown is being deleted: the window goes without storing, once the command
     // that deletes it has returned.
-    m_pDoc->SetSchliessen([this] {
+    Dokument().SetSchliessen([this] {
         QWidget* sub = parentWidget();
         (sub ? sub : this)->deleteLater();
     });
 }
 
 CQuemErwerberFenster::~CQuemErwerberFenster() {
-    // The widgets show the view's form: they go first, then the view, its document and frame.
-    delete m_pFlaeche;
-    m_pFlaeche = nullptr;
-    m_pFormular = nullptr;
-    if (m_pDoc) {
-        m_pDoc->SetSchliessen(nullptr);
-        m_pDoc->OnCloseDocument();
-    }
-    m_pView.reset();
-    m_pDoc.reset();
-    m_pRahmen.reset();
+    if (m_pDoc) Dokument().SetSchliessen(nullptr);
 }
 
-bool CQuemErwerberFenster::Oeffne() {
-    if (!m_pDoc->OnNewDocument() || !m_pDoc->GetERBErben() || !m_pDoc->GetERBStErklAlternative()) {
-        AfxMessageBox("Die Anlage Erwerber kann nicht geöffnet werden: es ist kein Erwerber gewählt.", MB_OK | MB_ICONWARNING);
-        return false;
-    }
-    if (!m_pView->OnInitialUpdate()) {
-        AfxMessageBox("Die Anlage Erwerber kann nicht geöffnet werden: " + m_pView->GetFormError(), MB_OK | MB_ICONWARNING);
-        return false;
-    }
-    setWindowTitle(QString::fromStdString(m_pDoc->GetTitle()));
-    Anbinden();
-    return true;
+std::string CQuemErwerberFenster::OeffnenFehler() {
+    if (!Dokument().OnNewDocument() || !Dokument().GetERBErben() || !Dokument().GetERBStErklAlternative())
+        return "es ist kein Erwerber gewählt.";
+    return {};
 }
 
-void CQuemErwerberFenster::Anbinden() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    auto* leiste = new QHBoxLayout;
-    m_pSeiten = new QTabBar(this);
-    m_pSeiten->setObjectName(QStringLiteral("Seiten"));
-    m_pSeiten->addTab(QStringLiteral("Seite 1"));
-    m_pSeiten->addTab(QStringLiteral("Seite 2"));
-    m_pSeiten->setTabToolTip(0, QStringLiteral("Erwerber, Erwerb durch Erbanfall, Lasten"));
-    m_pSeiten->setTabToolTip(1, QStringLiteral("Sonstige Erwerbe, Bekanntgabe, Bemerkungen, Schenkungen"));
-    leiste->addWidget(m_pSeiten, 1);
-    // The page-jump list: a caption per entry; choosing one turns the page and puts the cursor
-    // in its field.
-    auto* sprungText = new QLabel(QStringLiteral("Springen zu:"), this);
-    leiste->addWidget(sprungText);
-    m_pSprung = new QComboBox(this);
-    m_pSprung->setObjectName(QStringLiteral("Sprungliste"));
-    for (const ErwerberSprung& s : QuemErwerberSprungliste()) m_pSprung->addItem(QString::fromUtf8(s.m_Titel));
-    m_pSprung->setCurrentIndex(-1);
-    sprungText->setBuddy(m_pSprung);
-    connect(m_pSprung, &QComboBox::activated, this, [this](int i) { Springe(i); });
-    leiste->addWidget(m_pSprung);
-    auto knopf = [this, leiste](const char* text, const char* name, auto fn) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
-        b->setObjectName(QString::fromUtf8(name));
-        connect(b, &QPushButton::clicked, this, fn);
-        leiste->addWidget(b);
-        return b;
-    };
-    knopf("Speichern", "Speichern", [this] { Speichern(); });
-    knopf("Drucken ...", "Drucken", [this] {
-        PrinterInfo p;
-        p.m_Art = PrinterInfo::Drucker;
-        std::string fehler;
-        if (!Drucke(p, &fehler) && !fehler.empty()) AfxMessageBox("Der Druck ist fehlgeschlagen:\n" + fehler, MB_OK | MB_ICONWARNING);
-    });
-    knopf("Vorschau", "Vorschau", [this] {
-        PrinterInfo p;
-        p.m_Art = PrinterInfo::Vorschau;
-        std::string fehler;
-        if (!Drucke(p, &fehler) && !fehler.empty()) AfxMessageBox("Die Vorschau ist fehlgeschlagen:\n" + fehler, MB_OK | MB_ICONWARNING);
-    });
-    knopf("PDF ...", "Pdf", [this] {
-        const std::string datei =
-            UiService::Get().ChooseSaveFile("Anlage Erwerber als PDF speichern", "PDF-Dokument (*.pdf)", "Anlage_Erwerber.pdf");
-        if (datei.empty()) return;
-        PrinterInfo p;
-        p.m_Art = PrinterInfo::Pdf;
-        p.m_PdfDatei = datei;
-        std::string fehler;
-        if (!Drucke(p, &fehler)) AfxMessageBox("Das Speichern als PDF ist fehlgeschlagen:\n" + fehler, MB_OK | MB_ICONWARNING);
-    });
-    layout->addLayout(leiste);
-    m_pFlaeche = new QScrollArea(this);
-    m_pFormular = new CNFormWidget(*m_pView);
-    m_pFormular->SetClickHandler([this](int id) { m_pView->ClickItem(id); });
-    m_pFormular->SetEditHandler([this](int id) { m_pView->OnEditChange(id); });
-    m_pFormular->SetLeaveHandler([this](int id) { m_pView->OnFeldVerlassen(id); });
-    m_pFlaeche->setWidget(m_pFormular);
-    layout->addWidget(m_pFlaeche, 1);
-    m_pSeiten->setCurrentIndex(m_pDoc->m_nAktSeite - 1);
-    connect(m_pSeiten, &QTabBar::currentChanged, this, [this](int i) { ZeigeSeite(i + 1); });
-    // Keys of the form: Ctrl+S saves, Ctrl+PgDown / Ctrl+PgUp turn the page, Ctrl+J the jump list.
-    auto* sichern = new QShortcut(QKeySequence::Save, this);
-    connect(sichern, &QShortcut::activated, this, [this] { Speichern(); });
-    auto* vor = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
-    connect(vor, &QShortcut::activated, this, [this] { m_pSeiten->setCurrentIndex(1); });
-    auto* zurueck = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
-    connect(zurueck, &QShortcut::activated, this, [this] { m_pSeiten->setCurrentIndex(0); });
-    auto* sprung = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this);
-    connect(sprung, &QShortcut::activated, this, [this] {
-        m_pSprung->setFocus();
-        m_pSprung->showPopup();
-    });
-    resize(m_pFormular->width() + 40, 700);
+std::vector<CQuemAnlageFenster::Seite> CQuemErwerberFenster::Seiten() const {
+    return {{"Seite 1", "Erwerber, Erwerb durch Erbanfall, Lasten"},
+            {"Seite 2", "Sonstige Erwerbe, Bekanntgabe, Bemerkungen, Schenkungen"}};
 }
 
-void CQuemErwerberFenster::ZeigeSeite(int seite) {
-    if (seite == m_pDoc->m_nAktSeite) return;
-    // The edit that has the focus has its text in the model already; leaving it counts.
-    if (QWidget* f = QApplication::focusWidget(); f && m_pFormular && m_pFormular->isAncestorOf(f)) f->clearFocus();
+void CQuemErwerberFenster::Blaettere(int seite) {
     m_pView->OnCommand(seite == 1 ? CQuemErwerberDocument::kSeite1 : CQuemErwerberDocument::kSeite2);
-    // An entry that is no valid value keeps the page (the user was told).
-    if (m_pDoc->m_nAktSeite != seite) {
-        const QSignalBlocker block(m_pSeiten);
-        m_pSeiten->setCurrentIndex(m_pDoc->m_nAktSeite - 1);
-        return;
-    }
-    // The keyboard goes on in the first field of the new page.
-    for (const auto& item : m_pView->Items()) {
-        const CNItemKind k = item->GetKind();
-        if (item->GetPage() != seite || !item->m_bEnabled || (k != CNItemKind::Edit && k != CNItemKind::Check)) continue;
-        if (QWidget* w = m_pFormular->ItemWidget(item->GetItemID())) {
-            w->setFocus();
-            m_pFlaeche->ensureWidgetVisible(w);
-            break;
-        }
-    }
 }
 
-void CQuemErwerberFenster::Springe(int index) {
-    const auto& liste = QuemErwerberSprungliste();
-    if (index < 0 || static_cast<size_t>(index) >= liste.size()) return;
-    const ErwerberSprung& s = liste[static_cast<size_t>(index)];
-    if (QWidget* f = QApplication::focusWidget(); f && m_pFormular && m_pFormular->isAncestorOf(f)) f->clearFocus();
-    const bool ok = m_pView->Springe(s);
-    {
-        const QSignalBlocker block(m_pSeiten);
-        m_pSeiten->setCurrentIndex(m_pDoc->m_nAktSeite - 1);
-    }
-    if (!ok) return;
-    if (QWidget* w = m_pFormular->ItemWidget(s.m_nFeld)) {
-        w->setFocus();
-        m_pFlaeche->ensureWidgetVisible(w);
-    }
+std::vector<std::string> CQuemErwerberFenster::Sprungtitel() const {
+    std::vector<std::string> titel;
+    for (const ErwerberSprung& s : QuemErwerberSprungliste()) titel.emplace_back(s.m_Titel);
+    return titel;
 }
 
-bool CQuemErwerberFenster::Speichern() {
-    if (m_pView->IsReadOnly()) {
-        AfxMessageBox("Die Erklärung ist nur zum Lesen geöffnet; es wird nichts gespeichert.", MB_OK | MB_ICONINFORMATION);
-        return false;
-    }
-    if (QWidget* f = QApplication::focusWidget(); f && m_pFormular && m_pFormular->isAncestorOf(f)) f->clearFocus();
-    if (!m_pView->UpdateData(TRUE)) return false;
-    if (m_pDoc->OnStoreObject()) return true;
-    AfxMessageBox("Die Anlage Erwerber konnte nicht gespeichert werden: " + m_pDoc->GetStoreError() +
-                      "\n\nIhre Eingaben bleiben erhalten; bitte speichern Sie später noch einmal.",
-                  MB_OK | MB_ICONWARNING);
-    return false;
+int CQuemErwerberFenster::SpringeZu(int index) {
+    const ErwerberSprung& s = QuemErwerberSprungliste()[static_cast<size_t>(index)];
+    return Ansicht().Springe(s) ? s.m_nFeld : 0;
 }
 
-void CQuemErwerberFenster::closeEvent(QCloseEvent* event) {
-    if (QWidget* f = QApplication::focusWidget(); f && m_pFormular && m_pFormular->isAncestorOf(f)) f->clearFocus();
-    if (!m_pView->IsReadOnly() && !m_pDoc->SaveModified()) {
-        event->ignore();  // said why; the changes stay in the open form
-        return;
-    }
-    event->accept();
-}
+std::string CQuemErwerberFenster::Speicherfehler() const { return static_cast<const CQuemErwerberDocument&>(*m_pDoc).GetStoreError(); }
 
 int CQuemErwerberFenster::Drucke(const PrinterInfo& ziel, std::string* fehler) {
-    return QuemDruckeErwerber(*m_pDoc, *m_pView, ziel, fehler);
+    return QuemDruckeErwerber(Dokument(), Ansicht(), ziel, fehler);
 }
 
 // --- opening from the module ---
 
-bool QuemAktiviereErwerberFenster(CQuemErwerberDocument* doc) {
-    for (CNMDIChildWnd* f : NFxGetOpenFrameList()) {
-        auto* r = dynamic_cast<CQuemErwerberRahmen*>(f);
-        auto* fenster = r ? dynamic_cast<CQuemErwerberFenster*>(r->m_pFenster) : nullptr;
-        if (!fenster || &fenster->Dokument() != doc) continue;
-        fenster->activateWindow();
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(fenster->parentWidget()); sub && sub->mdiArea())
-            sub->mdiArea()->setActiveSubWindow(sub);
-        return true;
-    }
-    return false;
-}
+bool QuemAktiviereErwerberFenster(CQuemErwerberDocument* doc) { return QuemAktiviereAnlageFenster(doc); }
 
 int QuemOeffneErwerberFenster(ERBMainApp* app) {
-    if (!app->GetHost() || !qobject_cast<QApplication*>(QCoreApplication::instance())) return app->NichtVerfuegbar(TBefehlsAufruf{});
-    CResourceScope res(app->GetModulInstance());
-    auto* fenster = new CQuemErwerberFenster(app);
-    if (!fenster->Oeffne()) {
-        delete fenster;
-        return kBefehlFehlgeschlagen;
-    }
-    if (!app->GetHost()->ShowMdiChild(fenster, fenster->Dokument().GetTitle())) {
-        delete fenster;
-        return app->NichtVerfuegbar(TBefehlsAufruf{});
-    }
-    return kBefehlAusgefuehrt;
+    return QuemZeigeAnlageFenster(app, [app] { return new CQuemErwerberFenster(app); });
 }

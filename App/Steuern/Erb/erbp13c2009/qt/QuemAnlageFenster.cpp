@@ -1,0 +1,242 @@
+// The window of an annex form and its showing in the host's MDI area.
+#include "QuemAnlageFenster.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "ERBMainApp.h"
+#include "ambrel_qt/FormWidget.h"
+#include "mfc/UiService.h"
+
+CQuemAnlageFenster::CQuemAnlageFenster(ERBMainApp* app, std::unique_ptr<CQuemDocument> doc, std::unique_ptr<CNFormView> view,
+                                       std::string name, QWidget* parent)
+    : QWidget(parent),
+      m_pApp(app),
+      m_pDoc(std::move(doc)),
+      m_pView(std::move(view)),
+      m_pRahmen(std::make_unique<CQuemAnlageRahmen>(name)),
+      m_Name(std::move(name)) {
+    m_pDoc->SetApp(app);
+    m_pRahmen->m_pFenster = this;
+    m_pRahmen->AddChildWindow(10031);  // the page bar
+    m_pRahmen->SetView(m_pView.get());
+    m_pView->SetDocument(m_pDoc.get());
+    setWindowTitle(QString::fromStdString(m_Name));
+}
+
+CQuemAnlageFenster::~CQuemAnlageFenster() {
+    // The widgets show the view's form: they go first, then the view, its document and frame.
+    delete m_pFlaeche;
+    m_pFlaeche = nullptr;
+    m_pFormular = nullptr;
+    if (m_pDoc) m_pDoc->OnCloseDocument();
+    m_pView.reset();
+    m_pDoc.reset();
+    m_pRahmen.reset();
+}
+
+bool CQuemAnlageFenster::Oeffne() {
+    if (const std::string fehler = OeffnenFehler(); !fehler.empty()) {
+        AfxMessageBox("Die " + m_Name + " kann nicht geöffnet werden: " + fehler, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (!m_pView->OnInitialUpdate()) {
+        AfxMessageBox("Die " + m_Name + " kann nicht geöffnet werden: " + m_pView->GetFormError(), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    setWindowTitle(QString::fromStdString(m_pDoc->GetTitle()));
+    Anbinden();
+    return true;
+}
+
+void CQuemAnlageFenster::LasseFeldLos() {
+    // The edit that has the focus has its text in the model already; leaving it counts.
+    if (QWidget* f = QApplication::focusWidget(); f && m_pFormular && m_pFormular->isAncestorOf(f)) f->clearFocus();
+}
+
+void CQuemAnlageFenster::Anbinden() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* leiste = new QHBoxLayout;
+    m_pSeiten = new QTabBar(this);
+    m_pSeiten->setObjectName(QStringLiteral("Seiten"));
+    const std::vector<Seite> seiten = Seiten();
+    for (size_t i = 0; i < seiten.size(); ++i) {
+        m_pSeiten->addTab(QString::fromUtf8(seiten[i].titel));
+        m_pSeiten->setTabToolTip(static_cast<int>(i), QString::fromUtf8(seiten[i].tipp));
+    }
+    leiste->addWidget(m_pSeiten, 1);
+    // The page-jump list: a caption per entry; choosing one turns the page and puts the cursor
+    // in its field.
+    if (const std::vector<std::string> titel = Sprungtitel(); !titel.empty()) {
+        auto* sprungText = new QLabel(QStringLiteral("Springen zu:"), this);
+        leiste->addWidget(sprungText);
+        m_pSprung = new QComboBox(this);
+        m_pSprung->setObjectName(QStringLiteral("Sprungliste"));
+        for (const std::string& t : titel) m_pSprung->addItem(QString::fromStdString(t));
+        m_pSprung->setCurrentIndex(-1);
+        sprungText->setBuddy(m_pSprung);
+        connect(m_pSprung, &QComboBox::activated, this, [this](int i) { Springe(i); });
+        leiste->addWidget(m_pSprung);
+    }
+    auto knopf = [this, leiste](const char* text, const char* name, auto fn) {
+        auto* b = new QPushButton(QString::fromUtf8(text), this);
+        b->setObjectName(QString::fromUtf8(name));
+        connect(b, &QPushButton::clicked, this, fn);
+        leiste->addWidget(b);
+        return b;
+    };
+    knopf("Speichern", "Speichern", [this] { Speichern(); });
+    knopf("Drucken ...", "Drucken", [this] {
+        PrinterInfo p;
+        p.m_Art = PrinterInfo::Drucker;
+        std::string fehler;
+        if (!Drucke(p, &fehler) && !fehler.empty()) AfxMessageBox("Der Druck ist fehlgeschlagen:\n" + fehler, MB_OK | MB_ICONWARNING);
+    });
+    knopf("Vorschau", "Vorschau", [this] {
+        PrinterInfo p;
+        p.m_Art = PrinterInfo::Vorschau;
+        std::string fehler;
+        if (!Drucke(p, &fehler) && !fehler.empty()) AfxMessageBox("Die Vorschau ist fehlgeschlagen:\n" + fehler, MB_OK | MB_ICONWARNING);
+    });
+    knopf("PDF ...", "Pdf", [this] {
+        std::string vorschlag = m_Name + ".pdf";
+        for (char& c : vorschlag)
+            if (c == ' ') c = '_';
+        const std::string datei = UiService::Get().ChooseSaveFile(m_Name + " als PDF speichern", "PDF-Dokument (*.pdf)", vorschlag);
+        if (datei.empty()) return;
+        PrinterInfo p;
+        p.m_Art = PrinterInfo::Pdf;
+        p.m_PdfDatei = datei;
+        std::string fehler;
+        if (!Drucke(p, &fehler)) AfxMessageBox("Das Speichern als PDF ist fehlgeschlagen:\n" + fehler, MB_OK | MB_ICONWARNING);
+    });
+    layout->addLayout(leiste);
+    m_pFlaeche = new QScrollArea(this);
+    m_pFormular = new CNFormWidget(*m_pView);
+    m_pFormular->SetClickHandler([this](int id) { m_pView->ClickItem(id); });
+    m_pFormular->SetEditHandler([this](int id) { m_pView->OnEditChange(id); });
+    m_pFormular->SetLeaveHandler([this](int id) { m_pView->OnFeldVerlassen(id); });
+    m_pFlaeche->setWidget(m_pFormular);
+    layout->addWidget(m_pFlaeche, 1);
+    m_pSeiten->setCurrentIndex(m_pDoc->m_nAktSeite - 1);
+    connect(m_pSeiten, &QTabBar::currentChanged, this, [this](int i) { ZeigeSeite(i + 1); });
+    // Keys of the form: Ctrl+S saves, Ctrl+PgDown / Ctrl+PgUp turn the page, Ctrl+J the jump list.
+    auto* sichern = new QShortcut(QKeySequence::Save, this);
+    connect(sichern, &QShortcut::activated, this, [this] { Speichern(); });
+    auto* vor = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
+    connect(vor, &QShortcut::activated, this, [this] {
+        if (m_pSeiten->currentIndex() + 1 < m_pSeiten->count()) m_pSeiten->setCurrentIndex(m_pSeiten->currentIndex() + 1);
+    });
+    auto* zurueck = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
+    connect(zurueck, &QShortcut::activated, this, [this] {
+        if (m_pSeiten->currentIndex() > 0) m_pSeiten->setCurrentIndex(m_pSeiten->currentIndex() - 1);
+    });
+    if (m_pSprung) {
+        auto* sprung = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this);
+        connect(sprung, &QShortcut::activated, this, [this] {
+            m_pSprung->setFocus();
+            m_pSprung->showPopup();
+        });
+    }
+    resize(m_pFormular->width() + 40, 700);
+}
+
+void CQuemAnlageFenster::ZeigeSeite(int seite) {
+    if (seite == m_pDoc->m_nAktSeite) return;
+    LasseFeldLos();
+    Blaettere(seite);
+    // An entry that is no valid value keeps the page (the user was told).
+    if (m_pDoc->m_nAktSeite != seite) {
+        const QSignalBlocker block(m_pSeiten);
+        m_pSeiten->setCurrentIndex(m_pDoc->m_nAktSeite - 1);
+        return;
+    }
+    // The keyboard goes on in the first field of the new page.
+    for (const auto& item : m_pView->Items()) {
+        const CNItemKind k = item->GetKind();
+        if (item->GetPage() != seite || !item->m_bEnabled || (k != CNItemKind::Edit && k != CNItemKind::Check)) continue;
+        if (QWidget* w = m_pFormular->ItemWidget(item->GetItemID())) {
+            w->setFocus();
+            m_pFlaeche->ensureWidgetVisible(w);
+            break;
+        }
+    }
+}
+
+void CQuemAnlageFenster::Springe(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= Sprungtitel().size()) return;
+    LasseFeldLos();
+    const int feld = SpringeZu(index);
+    {
+        const QSignalBlocker block(m_pSeiten);
+        m_pSeiten->setCurrentIndex(m_pDoc->m_nAktSeite - 1);
+    }
+    if (!feld) return;
+    if (QWidget* w = m_pFormular->ItemWidget(feld)) {
+        w->setFocus();
+        m_pFlaeche->ensureWidgetVisible(w);
+    }
+}
+
+bool CQuemAnlageFenster::Speichern() {
+    if (m_pView->IsReadOnly()) {
+        AfxMessageBox("Die Erklärung ist nur zum Lesen geöffnet; es wird nichts gespeichert.", MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    LasseFeldLos();
+    if (!m_pView->UpdateData(TRUE)) return false;
+    if (m_pDoc->OnStoreObject()) return true;
+    AfxMessageBox("Die " + m_Name + " konnte nicht gespeichert werden: " + Speicherfehler() +
+                      "\n\nIhre Eingaben bleiben erhalten; bitte speichern Sie später noch einmal.",
+                  MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+void CQuemAnlageFenster::closeEvent(QCloseEvent* event) {
+    LasseFeldLos();
+    if (!m_pView->IsReadOnly() && !m_pDoc->SaveModified()) {
+        event->ignore();  // said why; the changes stay in the open form
+        return;
+    }
+    event->accept();
+}
+
+bool QuemAktiviereAnlageFenster(const CNDocument* doc) {
+    for (CNMDIChildWnd* f : NFxGetOpenFrameList()) {
+        auto* r = dynamic_cast<CQuemAnlageRahmen*>(f);
+        auto* fenster = r ? dynamic_cast<CQuemAnlageFenster*>(r->m_pFenster) : nullptr;
+        if (!fenster || &fenster->Basisdokument() != doc) continue;
+        fenster->activateWindow();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(fenster->parentWidget()); sub && sub->mdiArea())
+            sub->mdiArea()->setActiveSubWindow(sub);
+        return true;
+    }
+    return false;
+}
+
+int QuemZeigeAnlageFenster(ERBMainApp* app, const std::function<CQuemAnlageFenster*()>& mache) {
+    if (!app->GetHost() || !qobject_cast<QApplication*>(QCoreApplication::instance())) return app->NichtVerfuegbar(TBefehlsAufruf{});
+    CResourceScope res(app->GetModulInstance());
+    CQuemAnlageFenster* fenster = mache();
+    if (!fenster->Oeffne()) {
+        delete fenster;
+        return kBefehlFehlgeschlagen;
+    }
+    if (!app->GetHost()->ShowMdiChild(fenster, fenster->Basisdokument().GetTitle())) {
+        delete fenster;
+        return app->NichtVerfuegbar(TBefehlsAufruf{});
+    }
+    return kBefehlAusgefuehrt;
+}

@@ -1,0 +1,131 @@
+// The relief command on the offscreen platform: the choice of the favoured record, then the
+// relief annex in a window of its own in the MDI area; the user turns the page, ticks and types
+// with the keyboard and saves with Ctrl+S; the file opened again holds the value.
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTest>
+
+#include "CQuemP13A2016FormView.h"
+#include "ERBSNKAnlageAuswahl.h"
+#include "ERBSNKBV2009.h"
+#include "GrundstueckAnlageFixture.h"
+#include "QuemAnlageFormFenster.h"
+#include "QuemBefehlIds.h"
+#include "QuemCalcDocument.h"
+#include "QuemFormIds.h"
+#include "ambrel_qt/FormWidget.h"
+
+namespace {
+namespace F = FormIds::ERB_ENTLASTUNG16_1;
+using EntlastungFenster = CQuemAnlageFormFenster<CQuemP13A2016Document, CQuemP13A2016FormView>;
+
+// A host with an MDI area, as the desktop program has.
+class MdiHost : public RecordingHost {
+public:
+    bool ShowMdiChild(QWidget* child, const std::string& title) override {
+        QMdiSubWindow* sub = m_Mdi.addSubWindow(child);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowTitle(QString::fromStdString(title));
+        sub->resize(1000, 750);
+        sub->show();
+        return true;
+    }
+    QMdiArea m_Mdi;
+};
+
+class EntlastungFensterTest : public GrundstueckAnlageTest {
+protected:
+    void SetUp() override {
+        GrundstueckAnlageTest::SetUp();
+        m_pAlt->m_Besteuerungszeitpunkt = PtDate(2017, 3, 1);
+        m_Mdi.m_pStamm = m_pDb.get();
+        m_Mdi.m_Mdi.resize(1100, 850);
+        m_Mdi.m_Mdi.show();
+        m_pApp->SetHost(&m_Mdi);
+    }
+    void TearDown() override {
+        m_Mdi.m_Mdi.closeAllSubWindows();
+        QApplication::processEvents();
+        GrundstueckAnlageTest::TearDown();
+    }
+    void Taste(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, mod);
+        QApplication::processEvents();
+    }
+    MdiHost m_Mdi;
+};
+
+TEST_F(EntlastungFensterTest, CommandChoiceWindowKeyboardSaveAndReopen) {
+    Erbe("Kind", "Anna", 1, 1, 1);
+    MapBase* m = nullptr;
+    ASSERT_EQ(m_pAlt->m_objSetERBSNKBV2009.CreateNewMap(m, true, false), 0);
+    auto* b = static_cast<ERBSNKBV2009*>(m);
+    b->m_Firmenname = "Muster KG";
+    b->m_Ort = "Hannover";
+    b->m_Version = "4.0.80.0";
+    b->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*m_pAlt, "Muster KG", 1000000));
+    quemcalc::VerteileAlle(*m_pAlt);
+    for (long pos = 0;; ++pos) {
+        ERBSNKErwerber* e = nullptr;
+        if (!m_pApp->EnumErwerber(pos, e) || !e) break;
+        b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(e);
+    }
+    ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+
+    // The choice offers the business; OK takes the row selected.
+    m_Ui.m_OnModal = [](CModalTarget& t) {
+        auto& d = dynamic_cast<ERBSNKAnlageAuswahlDialog&>(t);
+        EXPECT_EQ(d.GetZeilen(), (std::vector<std::string>{"Betriebsvermögen: Muster KG"}));
+        d.ChooseItem(20010, 0);
+        d.ClickItem(IDOK);
+    };
+    EXPECT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, QuemBefehl::Steuerentlastungen), 0);
+    QApplication::processEvents();
+    ASSERT_EQ(m_Mdi.m_Mdi.subWindowList().size(), 1);
+    QMdiSubWindow* sub = m_Mdi.m_Mdi.subWindowList().back();
+    m_Mdi.m_Mdi.setActiveSubWindow(sub);
+    QApplication::setActiveWindow(&m_Mdi.m_Mdi);
+    QApplication::processEvents();
+    auto* f = dynamic_cast<EntlastungFenster*>(sub->widget());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Dokument().GetERBSNKBV2009(), b);
+    EXPECT_EQ(f->Seitenleiste()->count(), 3);  // the annex of 7/2016 has three pages
+
+    // Ctrl+PgDown: page 2; the advance deduction ticked with Space, 20 % typed.
+    f->Formular()->ItemWidget(F::Name)->setFocus();
+    Taste(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(f->Dokument().m_nAktSeite, 2);
+    EXPECT_EQ(f->Seitenleiste()->currentIndex(), 1);
+    QWidget* haken = f->Formular()->ItemWidget(F::Vorwegabschlag);
+    ASSERT_NE(haken, nullptr);
+    haken->setFocus();
+    Taste(Qt::Key_Space);
+    QWidget* hoehe = f->Formular()->ItemWidget(F::HoeheVorwegabschlag);
+    ASSERT_TRUE(hoehe && hoehe->isEnabled());
+    hoehe->setFocus();
+    QTest::keyClicks(hoehe, QStringLiteral("20"));
+    Taste(Qt::Key_Tab);
+    EXPECT_TRUE(f->Dokument().IsModified());
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(f->Dokument().IsModified()) << f->Dokument().GetStoreError();
+    m_Mdi.m_Mdi.closeAllSubWindows();
+    QApplication::processEvents();
+    m_Ui.m_OnModal = nullptr;
+
+    // The file opened again.
+    CloseApp();
+    CloseDb();
+    OpenDb();
+    ERBStErklAlternative* alt = Activated()->GetERBStErklAlternative();
+    ASSERT_NE(alt, nullptr);
+    auto bv = alt->m_objSetERBSNKBV2009.Fetch(0);
+    ASSERT_TRUE(bv);
+    auto e = bv->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Fetch(0);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->m_P13abVorwegabschlag, 1);
+    EXPECT_DOUBLE_EQ(e->m_P13abHoeheVorwegabschlag, 20);
+}
+}  // namespace
