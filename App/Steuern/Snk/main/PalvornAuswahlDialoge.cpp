@@ -11,6 +11,7 @@
 #include "SchenkungProjekt.h"
 #include "SteuerProjektStufen.h"
 #include "dervint/Format.h"
+#include "dolmar/DolmarTools.h"
 #include "tolvane/SteuernStoreList.h"
 
 namespace {
@@ -75,9 +76,30 @@ int CPalvornAuswahlSchenkungDialog::FillMandantenSchenkungSet() {
         if (it == eigner.end()) it = eigner.insert(eigner.end(), {link.m_MandantenNrEigentuemer, {}});
         it->second.push_back(link.m_SchenkungsNr);
     });
+    // The clients are listed once for all owners: finding each owner alone walks every client.
+    std::vector<Mandant*> mandanten;
+    if (!eigner.empty()) {
+        PtBase* db = m_pApp->GetDatabase();
+        std::vector<PtOid> oids;
+        if (db && dolmar::ListMandanten(db, oids).ok()) {
+            for (PtOid oid : oids) {
+                PtObject* o = nullptr;
+                if (!db->Fetch(oid, o).ok()) continue;  // an unreadable client is not reachable
+                if (auto* m = dynamic_cast<Mandant*>(o)) {
+                    m->AddRef();
+                    mandanten.push_back(m);
+                }
+            }
+        }
+    }
+    auto mandantMitNr = [&](int nr) -> Mandant* {
+        for (Mandant* m : mandanten)
+            if (nr != 0 && m->Getm_MandantenNr() == static_cast<unsigned>(nr)) return m;
+        return nullptr;
+    };
     for (const auto& [nr, nummern] : eigner) {
         StFormularDimension* fremd = nullptr;
-        m_pApp->SearchForSchenkungen(static_cast<unsigned>(nr), fremd);
+        m_pApp->SearchForSchenkungen(mandantMitNr(nr), static_cast<unsigned>(nr), fremd);
         if (!fremd) continue;
         {
             SchenkungProjekt owner(fremd, 1);
@@ -101,6 +123,7 @@ int CPalvornAuswahlSchenkungDialog::FillMandantenSchenkungSet() {
         PtUnlockObject(fremd, steuerprojekt::kSchreiben);
         fremd->Release(-1, -1);
     }
+    for (Mandant* m : mandanten) m->Release(-1, -1);
     return 0;
 }
 

@@ -129,6 +129,9 @@ public:
     // The gift project of client `mandantenNr` write-locked with a reference (none: the client
     // cannot be reached, said in the host's message queue). 0.
     int SearchForSchenkungen(unsigned mandantenNr, StFormularDimension*& projekt);
+    // The same for a client already found (nullptr: not reachable); the caller keeps its hold on
+    // `mandant`. Callers reaching many clients list them once instead of once per client.
+    int SearchForSchenkungen(Mandant* mandant, unsigned mandantenNr, StFormularDimension*& projekt);
     int RemoveNichtOwnerFromSchenkung(unsigned eigentuemer, unsigned mandantenNr, int schenkungsNr);
     int RemoveSchenkungFromNichtOwner(unsigned eigentuemer, unsigned anderer, int schenkungsNr);
     int CanDeleteProjekt(Mandant* mandant);

@@ -59,6 +59,13 @@ int SchenkMainApp::SearchForSchenkungen(unsigned mandantenNr, StFormularDimensio
     projekt = nullptr;
     // Only clients of the open client database are reached (there are no user rights yet).
     Mandant* mandant = mandantenNr != 0 ? dolmar::FindMandant(GetDatabase(), mandantenNr) : nullptr;
+    SearchForSchenkungen(mandant, mandantenNr, projekt);
+    if (mandant) mandant->Release(-1, -1);
+    return 0;
+}
+
+int SchenkMainApp::SearchForSchenkungen(Mandant* mandant, unsigned mandantenNr, StFormularDimension*& projekt) {
+    projekt = nullptr;
     if (mandant) {
         MandantVj* vj = nullptr;
         MandantenProjekt* proj = nullptr;
@@ -72,7 +79,6 @@ int SchenkMainApp::SearchForSchenkungen(unsigned mandantenNr, StFormularDimensio
             Aufgeben(vj, nullptr);
             Aufgeben(proj, nullptr);
         }
-        mandant->Release(-1, -1);
     }
     if (!projekt && mandantenNr != 0) Meldung(kNichtErreichbar);
     return 0;
