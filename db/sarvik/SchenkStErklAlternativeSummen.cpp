@@ -7,7 +7,6 @@
 #include "SchenkStErklAlternative.h"
 #include "law/DauerTables.h"
 #include "law/Rechtsperiode.h"
-#include "law/Rechtsperiode.h"
 
 namespace {
 

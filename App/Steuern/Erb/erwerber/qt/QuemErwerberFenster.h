@@ -27,7 +27,6 @@ protected:
     int SpringeZu(int index) override;
 };
 
-
 // Opens the form of the module's current acquirer in the host's MDI area; kBefehlAusgefuehrt, or
 // the module's answer when the host has no MDI area or the form cannot open (said why).
 int QuemOeffneErwerberFenster(ERBMainApp* app);
