@@ -39,8 +39,3 @@ PtString SchenkStErklAlternative::GetAlternativenBez() const {
 }
 
 int SchenkStErklAlternative::MatchVersion(const std::vector<int>& version) const { return kordavel::CompareVersion(m_Version, version); }
-
-bool SchenkStErklAlternative::DatumAbOderLeer(const PtDate& datum) const {
-    if (m_SchenkungsDatum.IsEmpty()) return true;
-    return !(m_SchenkungsDatum < datum);
-}

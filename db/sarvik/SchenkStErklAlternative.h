@@ -216,10 +216,6 @@ public:
     // or its item could not be read; the list is then incomplete and not to be used.
     int GetGGWsFeststellung(std::vector<ERBVermoegensgegenstand*>& items);
 
-    // Whether the gift date falls under the law from `datum` on: an empty gift date counts as the
-    // newest law.
-    bool DatumAbOderLeer(const PtDate& datum) const;
-
 private:
     void initMembers();
 

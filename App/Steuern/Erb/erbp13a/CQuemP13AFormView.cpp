@@ -8,6 +8,7 @@
 #include "ERBStErklAlternative.h"
 #include "QuemFormIds.h"
 #include "QuemGrundstueckAnlage.h"
+#include "law/Rechtsperiode.h"
 
 namespace {
 namespace F = FormIds::anlent_1;
@@ -24,7 +25,7 @@ constexpr int kP19[] = {F::P19LaFoErbanfall,    F::P19LaFoSonstige,      F::P19L
 
 // Taxation date on or after 2007-01-01, or none: the values of 85 % may be entered.
 bool Ab2007(const ERBStErklAlternative* alt) {
-    return !alt || alt->m_Besteuerungszeitpunkt.IsEmpty() || !(alt->m_Besteuerungszeitpunkt < PtDate(2007, 1, 1));
+    return !alt || law::Ab(law::Periode::Recht2007, alt->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht);
 }
 }  // namespace
 

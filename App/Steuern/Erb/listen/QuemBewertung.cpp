@@ -176,8 +176,8 @@ std::string Vorlage(int id, bool neu, const ERBStErklAlternative& alt) {
         case 41:
             return "ERBBBW1Erwerber";
         case 38:
-            return !alt.m_Besteuerungszeitpunkt.IsEmpty() && alt.m_Besteuerungszeitpunkt < PtDate(2002, 1, 1) ? "ERBBBW2GrundUndBodenDM"
-                                                                                                              : "ERBBBW2GrundUndBoden";
+            return law::Vor(law::Periode::Euro, alt.m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht) ? "ERBBBW2GrundUndBodenDM"
+                                                                                                           : "ERBBBW2GrundUndBoden";
         case 39:
         case 55:
             return "ERBBBW2Berechnung";

@@ -43,7 +43,7 @@ bool P13(App& a) { return BV(a) || Kap(a) || LaFo(a); }
 bool Grundbesitz(App& app) {
     if (GV(app) || LaFo(app)) return true;
     A* a = app.GetSchenkStErklAlternative();
-    if (!a || !a->DatumAbOderLeer(PtDate(2007, 1, 1))) return false;
+    if (!a || !law::Ab(law::Periode::Recht2007, a->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht)) return false;
     return BV(app) || Kap(app) || a->m_objSetERBSNKBBW70.GetNum() > 0;
 }
 bool BaumBV(App& a) { return Gleich1(a, &A::m_AnlageBV); }
@@ -268,7 +268,7 @@ int SchenkMainApp::BefehlDokumenteSchliessen(const TBefehlsAufruf&) {
 }
 
 std::string SchenkMainApp::GetHilfeDateiName(SchenkStErklAlternative* a) const {
-    if (a && !a->m_SchenkungsDatum.IsEmpty() && a->m_SchenkungsDatum.GetYear() < 2009) return "SchenkSt.HLP";
+    if (a && law::Vor(law::Periode::Recht2009, a->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht)) return "SchenkSt.HLP";
     return "SCHENK12.HLP";
 }
 
@@ -358,7 +358,7 @@ int SchenkMainApp::HandleSNKMessage(TAppMessage* message) {
         if (SchenkStErklAlternative* a = GetSchenkStErklAlternative()) {
             auto ja = [](int w) -> unsigned short { return (w & 1) != 0 ? 1 : 0; };
             const bool ab2009 = law::Ab(law::Periode::Recht2009, a->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
-            const bool ab2007 = a->DatumAbOderLeer(PtDate(2007, 1, 1));
+            const bool ab2007 = law::Ab(law::Periode::Recht2007, a->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
             const bool form2012 = MatchVersion() >= 0 && ab2009;
             if (form2012) info->m_w[18] = 1;
             const unsigned short bv = ja(a->m_AnlageBV), kap = ja(a->m_AnlageKapAnteil), gv = ja(a->m_AnlageGV), lafo = ja(a->m_AnlageLaFo);
