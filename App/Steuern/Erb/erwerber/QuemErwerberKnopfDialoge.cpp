@@ -6,21 +6,26 @@
 #include "QuemErwerberFormView.h"
 #include "QuemErwerberKnoepfe.h"
 #include "QuemErwerberListen.h"
+#include "QuemErwerberWkBezuege.h"
 #include "QuemNacherbschaftDialog.h"
 #include "QuemVorschenkDialoge.h"
 
 namespace {
 namespace K = QuemErwerberKnoepfe;
 
-int Liste(QuemErwerberListe liste, const ErwerberKnopfAufruf& a) {
-    return QuemZeigeErwerberListe(liste, &a.m_Doc, &a.m_View, a.m_nSeite) ? IDOK : IDCANCEL;
-}
-
-const K::Anmeldung kVersorgung(K::VersorgungsFB,
-                               [](const ErwerberKnopfAufruf& a) { return Liste(QuemErwerberListe::Versorgungsfreibetrag, a); });
-const K::Anmeldung kSchulden(K::NachlassVerbind, [](const ErwerberKnopfAufruf& a) { return Liste(QuemErwerberListe::Schulden, a); });
-const K::Anmeldung kVermaechtnisse(K::Vermaechtnisse,
-                                   [](const ErwerberKnopfAufruf& a) { return Liste(QuemErwerberListe::Vermaechtnisse, a); });
+// The lists work on the sets of the page the button is on; each change they make is stored at once.
+const K::Anmeldung kVersorgung(K::VersorgungsFB, [](const ErwerberKnopfAufruf& a) {
+    CQuemVersFbAuswahlDialog dialog(&a.m_Doc, &a.m_View, &a.m_Erwerber);
+    return dialog.DoModal();
+});
+const K::Anmeldung kSchulden(K::NachlassVerbind, [](const ErwerberKnopfAufruf& a) {
+    CQuemSchuldenAuswahlDialog dialog(&a.m_Doc, &a.m_View, &a.Schulden(), &a.m_Erwerber);
+    return dialog.DoModal();
+});
+const K::Anmeldung kVermaechtnisse(K::Vermaechtnisse, [](const ErwerberKnopfAufruf& a) {
+    CQuemErwerberWkBezuegeAuswahlDialog dialog(&a.m_Doc, &a.m_View, &a.Vermaechtnisse());
+    return dialog.DoModal();
+});
 const K::Anmeldung kErbfallkosten(K::Erbfallkosten, [](const ErwerberKnopfAufruf& a) {
     CQuemErbfallkostenDialog dialog(&a.m_Doc, &a.m_View, &a.Erbfallkosten());
     return dialog.DoModal();

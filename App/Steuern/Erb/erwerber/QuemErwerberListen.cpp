@@ -615,27 +615,3 @@ int CQuemSchuldenAuswahlDialog::Folgen(ERBSNKKapFord*) {
     ERBErben* e = Erbe();
     return e ? e->StoreMap(1, 0) : 0;
 }
-
-bool QuemZeigeErwerberListe(QuemErwerberListe liste, CQuemErwerberDocument* doc, CWnd* parent, int seite) {
-    ERBErben* e = doc ? doc->GetERBErben() : nullptr;
-    if (!e) return false;
-    switch (liste) {
-        case QuemErwerberListe::Versorgungsfreibetrag: {
-            CQuemVersFbAuswahlDialog d(doc, parent);
-            d.DoModal();
-            return true;
-        }
-        case QuemErwerberListe::Schulden: {
-            CQuemSchuldenAuswahlDialog d(doc, parent, seite == 2 ? &e->m_objSetERBSchuldenSonst : &e->m_objSetERBSchulden);
-            d.DoModal();
-            return true;
-        }
-        case QuemErwerberListe::Vermaechtnisse: {
-            CQuemErwerberWkBezuegeAuswahlDialog d(doc, parent,
-                                                  seite == 2 ? &e->m_objSetERBErwerberWkBezuegeSonst : &e->m_objSetERBErwerberWkBezuege);
-            d.DoModal();
-            return true;
-        }
-    }
-    return false;
-}

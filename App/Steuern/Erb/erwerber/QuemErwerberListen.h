@@ -234,8 +234,3 @@ private:
     ERBSNKKapFordSet* m_pSet;
     ERBErben* m_pErbe;
 };
-
-// The acquirer form's buttons open these lists: the form calls this with what the button names
-// and the page it shows (1 or 2). False for a list that is not known.
-enum class QuemErwerberListe { Versorgungsfreibetrag, Schulden, Vermaechtnisse };
-bool QuemZeigeErwerberListe(QuemErwerberListe liste, CQuemErwerberDocument* doc, CWnd* parent, int seite);
