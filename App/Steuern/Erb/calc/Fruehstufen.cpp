@@ -15,9 +15,6 @@ using steuercalc::BlattText;
 using steuercalc::Zeilenformat;
 
 namespace {
-// "1.234 Euro": an amount entered by hand, as the hints name it.
-std::string Betragstext(double betrag, const std::string& waehrung) { return StrmFmt(betrag, 1, 0) + " " + waehrung; }
-
 // Relationship codes of the acquirer record (written to disk).
 constexpr int kEhegatte = 0;
 constexpr int kLebenspartner = 12;
@@ -73,117 +70,6 @@ steuercalc::Beitrag Plausibilitaet(const PlausibilitaetEingabe& e) {
         b.Hinweis(BlattText::VorerbeOhneAngabe, e.vorerbe ? "Vorerbe" : "Vorvermächtnisnehmer");
     if (e.schliessfach && e.geldinstitutLeer) b.Hinweis(BlattText::SchliessfachOhneInstitut);
     return b;
-}
-
-GrundstueckHinweisErgebnis GrundstueckHinweise(const GrundstueckHinweisEingabe& e) {
-    namespace g = gespeichert;
-    GrundstueckHinweisErgebnis r;
-    const std::string& os = e.ortStrasse;
-    const int art = e.art;
-    const int bewertung = e.bewertung;
-
-    if (e.gemeinerWert != 0 && e.verkehrswert == 0) r.Hinweis(BlattText::GemeinerWertOhneWert, os);
-    if (e.verkehrswert > e.grundstueckswertCalc) {
-        r.Hinweis(BlattText::VerkehrswertUeberGrundbesitzwert, os);
-        r.Hinweis(BlattText::VerkehrswertSelbstErmittelt);
-    }
-    if (e.grundstueckswertManuell == 0 && e.mitGebaeude) {
-        const bool ertragOderSach = bewertung == g::ArtDerBewertung::Ertragswert || bewertung == g::ArtDerBewertung::Sachwert;
-        // 0 is the code of a building whose kind was not entered (both type tables).
-        if (ertragOderSach && art == g::ArtDesGrundstuecks::Bebaut && e.artDerBebauung == g::ArtDerBebauung2009::Keine)
-            r.Hinweis(BlattText::ArtDerBebauungFehlt, os);
-        if (e.bezugsfertigLeer && (art == g::ArtDesGrundstuecks::Bebaut || art == g::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund))
-            r.Hinweis(BlattText::BezugsfertigkeitFehlt, os);
-        // The rental residential property is row 2 of the 2009 type table; the 2016 table gives
-        // that row to the two-family house (ArtDerBebauung2016::FreistehendesZweifamilienhaus).
-        if (bewertung == g::ArtDerBewertung::Sachwert && e.artDerBebauung == g::ArtDerBebauung2009::Mietwohngrundstueck)
-            r.Hinweis(BlattText::MietwohnErtragswert);
-        // The standard level is asked of the 2007 rules' residential kinds, the rows below the
-        // garages of the 2009 table.
-        if (bewertung == g::ArtDerBewertung::Sachwert && e.sachwert2007 && e.mitRaum && e.ausstattung == 0 &&
-            e.artDerBebauung < g::ArtDerBebauung2009::KleingarageFreistehend)
-            r.Hinweis(BlattText::AusstattungFehlt, os);
-    }
-    if (art == g::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund) {
-        if (e.erbbaurechtEndeLeer &&
-            (e.sonstigeAngaben == g::SonstigeAngaben::Erbbaurecht || e.sonstigeAngaben == g::SonstigeAngaben::ErbbaurechtBelastet))
-            r.Hinweis(e.recht2009 ? BlattText::ErbbaurechtEndeFehlt2009 : BlattText::ErbbaurechtEndeFehlt);
-        if (e.erbbaurechtEndeVorStichtag) r.Hinweis(BlattText::ErbbaurechtEndetVorStichtag, os);
-        if (e.gebaeudewertanteilUngenau) {
-            r.Hinweis(BlattText::GebaeudewertanteilUngenau);
-            r.Hinweis(BlattText::GebaeudewertanteilUngenau2);
-        }
-    }
-
-    // A dated building on land entered as not built-up.
-    const bool gebaeudeFlag = art == g::ArtDesGrundstuecks::Unbebaut && e.mitGebaeude && e.gebaeudeDatiert;
-
-    r.fehlwert = e.fehlenderTabellenwert.empty() ? std::string() : e.fehlenderTabellenwert + " (Grundstück " + os + ")";
-    r.fehlwertStelle = r.hinweise.size();
-    if (!e.ungueltigeGebaeudeangabe.empty()) r.Hinweis(BlattText::GebaeudeUngueltig, {e.ungueltigeGebaeudeangabe, os});
-
-    if (e.grundstueckswertManuell != 0)
-        r.Hinweis(BlattText::GrundstueckswertManuell, {os, Betragstext(e.grundstueckswertManuell, e.waehrung)});
-    for (double w : e.bodenrichtwerteManuell) r.Hinweis(BlattText::BodenrichtwertManuell, {os, Betragstext(w, e.waehrung)});
-
-    // Does the kind of plot fit what was entered? One hint at most: the first step that finds a
-    // misfit decides.
-    const auto passtNicht = [&] {
-        if (art != g::ArtDesGrundstuecks::ImZustandDerBebauung) {
-            if (e.herstellkostenBSP != 0 || e.herstellkostenFertig != 0 || e.fertigstellungsgrad != 0) return true;
-            if (art != g::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund && e.sonstigeAngaben != 0) return true;
-        } else if (e.sonstigeAngaben != 0) {
-            return true;
-        }
-        if (bewertung != g::ArtDerBewertung::Sonderfall) return e.ansatz != 0;
-        return gebaeudeFlag;
-    };
-    if (passtNicht()) r.Hinweis(BlattText::GrundstuecksartPasstNicht, os);
-    if (e.gebaeude >= 2) r.Hinweis(BlattText::Einlageblatt, os);
-
-    r.mischverfahren = bewertung == g::ArtDerBewertung::Mischverfahren && art != g::ArtDesGrundstuecks::Unbebaut;
-    return r;
-}
-
-steuercalc::Beitrag MischverfahrenHinweis(bool mischverfahren, bool abEuro) {
-    steuercalc::Beitrag b;
-    if (mischverfahren && abEuro) b.Hinweis(BlattText::Mischverfahren);
-    return b;
-}
-
-steuercalc::Beitrag LaFo2009Hinweise(const LaFo2009HinweisEingabe& e) {
-    steuercalc::Beitrag b;
-    const bool schluessel = e.gesellschafterNenner != 0 || e.gesellschafterBeteiligungvH != 0;
-    if (e.grundbesitzwertManuell != 0)
-        b.Hinweis(BlattText::LaFoGrundbesitzwertManuell, {e.ortStrasse, Betragstext(e.grundbesitzwertManuell, e.waehrung)});
-    else if (!schluessel && e.gesamthandseigentum != 0)
-        b.Hinweis(BlattText::LaFoOhneAufteilungsmassstab, e.ortStrasse);
-    else if (schluessel && e.gesamthandseigentum == 0)
-        b.Hinweis(BlattText::LaFoOhneGesamthand, e.ortStrasse);
-    else if (schluessel && e.verhaeltnisBesatzkapital == 0)
-        b.Hinweis(BlattText::LaFoOhneBesatzkapital, e.ortStrasse);
-    return b;
-}
-
-LaFoAltHinweisErgebnis LaFoAltHinweise(const LaFoAltHinweisEingabe& e) {
-    LaFoAltHinweisErgebnis r;
-    if (e.grundbesitzwertManuell != 0)
-        r.Hinweis(BlattText::LaFoGrundbesitzwertManuell, {e.ortStrasse, Betragstext(e.grundbesitzwertManuell, e.waehrung)});
-    if (e.betriebswert) {
-        for (const LaFoAltNutzung& n : e.nutzungen) {
-            if (r.ende) break;
-            if (n.nutzungsart != 13) continue;  // fruit growing
-            // Every farm has a fruit-growing line; one without any area is no small area.
-            if (n.flaeche > 0 && n.flaeche < 10) r.Hinweis(BlattText::ObstbauBagatell);
-            if (n.einzelertragswerte) {
-                r.Hinweis(BlattText::EinzelertragswerteDoppelt);
-                r.ende = true;
-            }
-        }
-    }
-    if (e.gewerblicheTierhaltung == 1) r.Hinweis(BlattText::GewerblicheTierhaltung);
-    if (e.gebaeudeAndereZwecke == 1) r.Hinweis(BlattText::GebaeudeAndereZwecke);
-    return r;
 }
 
 KopfErgebnis Kopf(const KopfEingabe& e) {

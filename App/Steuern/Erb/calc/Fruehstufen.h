@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Blatt.h"
+#include "Eingabehinweise.h"
 
 namespace quemcalc {
 
@@ -42,68 +43,17 @@ struct PlausibilitaetEingabe {
 };
 steuercalc::Beitrag Plausibilitaet(const PlausibilitaetEingabe& e);
 
-// ---- plausibility of one plot ----------------------------------------------------------------
-struct GrundstueckHinweisEingabe {
-    std::string ortStrasse;  // place and street of the plot, as entered
-    std::string waehrung = "Euro";
-    bool recht2009 = false;     // the 2009 forms (datumsrecht): the end of the right is in line 93
-    bool sachwert2007 = false;  // the date lies in 2007 or 2008: a building in the asset-value method needs its standard level
-    int art = 0;                // m_ArtDesGrundstuecks
-    int bewertung = 0;          // m_ArtDerBewertung
-    double gemeinerWert = 0, verkehrswert = 0, grundstueckswertCalc = 0, grundstueckswertManuell = 0;
-    bool mitGebaeude = false;  // the plot has a first building: the next values are its own
-    int artDerBebauung = 0;
-    bool bezugsfertigLeer = false;
-    bool gebaeudeDatiert = false;  // year of readiness or an acquisition date entered
-    bool mitRaum = false;          // the building has a first room
-    int ausstattung = 0;           // its standard level
-    // The heritable building right.
-    bool erbbaurechtEndeLeer = false, erbbaurechtEndeVorStichtag = false;
-    int sonstigeAngaben = 0;
-    bool gebaeudewertanteilUngenau = false;  // a compensation share or a fraction below 1
-    std::string fehlenderTabellenwert;       // a published figure the valuation lacked
-    std::string ungueltigeGebaeudeangabe;
-    std::vector<double> bodenrichtwerteManuell;  // the land values entered by hand, in set order
-    double herstellkostenBSP = 0, herstellkostenFertig = 0, fertigstellungsgrad = 0, ansatz = 0;
-    int gebaeude = 0;  // number of buildings
-};
-struct GrundstueckHinweisErgebnis : steuercalc::Beitrag {
-    // The missing figure is reported by the run (once for all records) before the hint at
-    // `fehlwertStelle`.
-    std::string fehlwert;
-    size_t fehlwertStelle = 0;
-    bool mischverfahren = false;  // the plot is valued by the mixed method
-};
-GrundstueckHinweisErgebnis GrundstueckHinweise(const GrundstueckHinweisEingabe& e);
-// The hint after all plots when one of them is valued by the mixed method.
-steuercalc::Beitrag MischverfahrenHinweis(bool mischverfahren, bool abEuro);
-
-// ---- plausibility of the farms -----------------------------------------------------------------
-struct LaFo2009HinweisEingabe {
-    std::string ortStrasse, waehrung = "Euro";
-    double grundbesitzwertManuell = 0;
-    double gesellschafterNenner = 0, gesellschafterBeteiligungvH = 0;
-    double gesamthandseigentum = 0;
-    double verhaeltnisBesatzkapital = 0;
-};
-steuercalc::Beitrag LaFo2009Hinweise(const LaFo2009HinweisEingabe& e);
-
-struct LaFoAltNutzung {
-    int nutzungsart = 0;
-    double flaeche = 0;               // let, own and leased areas together
-    bool einzelertragswerte = false;  // a single yield value entered (or typed as 0) for it
-};
-struct LaFoAltHinweisEingabe {
-    std::string ortStrasse, waehrung = "Euro";
-    double grundbesitzwertManuell = 0;
-    bool betriebswert = false;  // a single yield value for the whole farm part
-    std::vector<LaFoAltNutzung> nutzungen;
-    int gewerblicheTierhaltung = 0, gebaeudeAndereZwecke = 0;
-};
-struct LaFoAltHinweisErgebnis : steuercalc::Beitrag {
-    bool ende = false;  // the hint on single yield values: no further farm is examined
-};
-LaFoAltHinweisErgebnis LaFoAltHinweise(const LaFoAltHinweisEingabe& e);
+// ---- plausibility of the plots and farms: shared with the gift run (Eingabehinweise.h) ----------
+using steuercalc::GrundstueckHinweise;
+using steuercalc::GrundstueckHinweisEingabe;
+using steuercalc::GrundstueckHinweisErgebnis;
+using steuercalc::LaFo2009Hinweise;
+using steuercalc::LaFo2009HinweisEingabe;
+using steuercalc::LaFoAltHinweise;
+using steuercalc::LaFoAltHinweisEingabe;
+using steuercalc::LaFoAltHinweisErgebnis;
+using steuercalc::LaFoAltNutzung;
+using steuercalc::MischverfahrenHinweis;
 
 // ---- the acquirer's heading ------------------------------------------------------------------
 struct KopfEingabe {

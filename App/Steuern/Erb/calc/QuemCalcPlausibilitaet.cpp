@@ -31,9 +31,6 @@
 
 namespace {
 using steuercalc::BlattText;
-
-// An amount the user entered, or typed as 0 on purpose (the member's typed-zero flag).
-bool EingegebenOderNull(MapBase& rec, const double& wert) { return wert != 0 || rec.GetGetippteNullFlag(&wert) != 0; }
 }  // namespace
 
 void CQuemCalcLauf::Plausibilitaet() {
@@ -235,54 +232,13 @@ void CQuemCalcLauf::HinweiseGrundstuecke() {
     Walk<ERBSNKBBW2>(alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p) {
         if (d.HatLesefehler()) return;
         quemcalc::GrundstueckHinweisEingabe e;
-        e.ortStrasse = p.m_Ort.Str() + " " + p.m_Strasse.Str();
         e.waehrung = d.m_strWaehrung.Str();
         e.recht2009 = datumsrecht;
         e.sachwert2007 = law::PeriodeAm(s.datum, law::LeeresDatum::AltesRecht) == law::Periode::Recht2007;
-        e.art = p.m_ArtDesGrundstuecks;
-        e.bewertung = p.m_ArtDerBewertung;
-        e.gemeinerWert = p.m_GemeinerWert;
-        e.verkehrswert = p.m_Verkehrswert;
-        e.grundstueckswertCalc = p.m_GrundstueckswertCalc;
-        e.grundstueckswertManuell = p.m_GrundstueckswertManuell;
-        {
-            auto gebaeude = quemcalc::HalteErstes<ERBSNKGebaeude>(d, p.m_objSetERBSNKGebaeude);
-            if (gebaeude.Lesefehler()) return;
-            if (gebaeude) {
-                e.mitGebaeude = true;
-                e.artDerBebauung = gebaeude->m_ArtDerBebauung;
-                e.bezugsfertigLeer = gebaeude->m_Bezugsfertig.IsEmpty();
-                e.gebaeudeDatiert = gebaeude->m_Bezugsfertig.GetYear() > 0 || gebaeude->m_ZeitpunktErwerb > PtDate();
-                // The first room is read only where its standard level is asked.
-                if (e.grundstueckswertManuell == 0 && e.bewertung == gespeichert::ArtDerBewertung::Sachwert && e.sachwert2007) {
-                    if (auto raum = quemcalc::HalteErstes<ERBSNKRaum>(d, gebaeude->m_objSetERBSNKRaum)) {
-                        e.mitRaum = true;
-                        e.ausstattung = raum->m_Ausstattung;
-                    }
-                }
-            }
+        if (const benvar::Status st = steuercalc::LiesGrundstueckHinweisEingabe(p, s.datum, e); !st.ok()) {
+            d.Lesefehler(kMapSetLesefehler);
+            return;
         }
-        if (e.art == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund) {
-            const ERBSNKErbbaurecht& eb = p.m_objERBSNKErbbaurecht;
-            e.erbbaurechtEndeLeer = eb.m_ErbbaurechtEndetAm.IsEmpty();
-            // The whole date decides (a right that ended in the months before the death of the
-            // same year has ended too); an unknown date of death cannot tell.
-            e.erbbaurechtEndeVorStichtag =
-                eb.m_ErbbaurechtEndetAm.GetYear() != 0 && !s.datum.IsEmpty() && eb.m_ErbbaurechtEndetAm < s.datum;
-            e.gebaeudewertanteilUngenau = (eb.m_Entschaedigung == 1 && eb.m_Erbbaurechtanteil > 0 && eb.m_Erbbaurechtanteil < 100) ||
-                                          (eb.m_AnteilNenner != 0 && eb.m_AnteilZaehler / eb.m_AnteilNenner < 1);
-        }
-        e.sonstigeAngaben = p.m_SonstigeAngaben;
-        e.fehlenderTabellenwert = p.m_FehlenderTabellenwert;
-        e.ungueltigeGebaeudeangabe = p.m_UngueltigeGebaeudeangabe;
-        e.herstellkostenBSP = p.m_HerstellkostenBSP;
-        e.herstellkostenFertig = p.m_HerstellkostenFertig;
-        e.fertigstellungsgrad = p.m_Fertigstellungsgrad;
-        e.ansatz = p.m_Ansatz;
-        Walk<ERBSNKGrundstueck>(p.m_objSetERBSNKGrundstueck, [&](ERBSNKGrundstueck& teil) {
-            if (teil.m_wKorrektur == 4) e.bodenrichtwerteManuell.push_back(teil.m_BodenrichtwertManuell);
-        });
-        Walk<ERBSNKGebaeude>(p.m_objSetERBSNKGebaeude, [&](ERBSNKGebaeude&) { ++e.gebaeude; });
 
         const quemcalc::GrundstueckHinweisErgebnis r = quemcalc::GrundstueckHinweise(e);
         for (size_t i = 0; i < r.hinweise.size(); ++i) {
@@ -303,17 +259,12 @@ void CQuemCalcLauf::HinweiseLaFo2009() {
         PtDate datum = s.datum;
         f.Berechnen(datum, ab2012);
         quemcalc::LaFo2009HinweisEingabe e;
-        e.ortStrasse = f.m_Ort.Str() + " " + f.m_Strasse.Str();
+        steuercalc::LiesLaFo2009HinweisEingabe(f, e);
         e.waehrung = d.m_strWaehrung.Str();
         if (!f.m_FehlendeDaten.empty()) {
             FehlwertHinweis(f.m_FehlendeDaten + " (Betrieb der Land- und Forstwirtschaft " + e.ortStrasse + ")");
             laufVorlaeufig = true;
         }
-        e.grundbesitzwertManuell = f.m_GrundbesitzwertManuell;
-        e.gesellschafterNenner = f.m_GesellschafterNenner;
-        e.gesellschafterBeteiligungvH = f.m_GesellschafterBeteiligungvH;
-        e.gesamthandseigentum = f.m_Gesamthandseigentum;
-        e.verhaeltnisBesatzkapital = f.m_VerhaeltnisBesatzkapital;
         d.Zeige(quemcalc::LaFo2009Hinweise(e));
     });
 }
@@ -326,20 +277,8 @@ void CQuemCalcLauf::HinweiseLaFoAlt() {
         f.Berechnen(datum);
         if (!f.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // a part or its item could not be read
         quemcalc::LaFoAltHinweisEingabe e;
-        e.ortStrasse = f.m_Ort.Str() + " " + f.m_Strasse.Str();
+        if (!steuercalc::LiesLaFoAltHinweisEingabe(f, e).ok()) d.Lesefehler(kMapSetLesefehler);
         e.waehrung = d.m_strWaehrung.Str();
-        e.grundbesitzwertManuell = f.m_GrundbesitzwertManuell;
-        e.betriebswert = EingegebenOderNull(f, f.m_Betriebswert);
-        if (e.betriebswert) {
-            Walk<ERBSNKNutzungenPacht>(f.m_objSetERBSNKNutzungenPacht, [&](ERBSNKNutzungenPacht& n) {
-                e.nutzungen.push_back({n.m_nNutzungsart, n.m_FlaecheVerpachtet + n.m_FlaecheEigenSelbst + n.m_FlaecheZupacht,
-                                       EingegebenOderNull(n, n.m_FlaecheEigenSelbstEMZ) ||
-                                           EingegebenOderNull(n, n.m_FlaecheVerpachtetEMZ) ||
-                                           EingegebenOderNull(n, n.m_FlaecheZupachtEMZ)});
-            });
-        }
-        e.gewerblicheTierhaltung = f.m_GewerbTierhaltung;
-        e.gebaeudeAndereZwecke = f.m_GebaeudeAndereZwecke;
         const quemcalc::LaFoAltHinweisErgebnis r = quemcalc::LaFoAltHinweise(e);
         d.Zeige(r);
         ende = r.ende;

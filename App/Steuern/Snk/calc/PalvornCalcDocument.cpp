@@ -27,11 +27,11 @@ void CPalvornCalcDocument::DoCalc(SchenkStErklAlternative* alt, const std::strin
     m_bLesefehler = false;
     if (!alt) return;
     palvorncalc::SchenkungEingabe e;
-    const palvorncalc::Leseergebnis gelesen = palvorncalc::LeseSchenkung(*alt, name, vorname, e);
-    steuercalc::ZeichneIn(m_listHinweise, gelesen.hinweise, m_Formate);
+    palvorncalc::Leseergebnis gelesen = palvorncalc::LeseSchenkung(*alt, name, vorname, e);
     if (!gelesen.status.ok()) {
         // No result from part of a gift.
         m_bLesefehler = true;
+        steuercalc::ZeichneIn(m_listHinweise, gelesen.hinweise, m_Formate);
         steuercalc::ZeichneIn(
             m_listHinweise,
             {steuercalc::Textzeile(steuercalc::BlattText::KeinErgebnis, steuercalc::Zeilenformat::Standard, gelesen.status.message)},
@@ -39,6 +39,7 @@ void CPalvornCalcDocument::DoCalc(SchenkStErklAlternative* alt, const std::strin
         return;
     }
     e.vorlaeufig = gelesen.vorlaeufig;
+    e.eingabehinweise = std::move(gelesen.hinweise);
     m_Ergebnis = palvorncalc::Schenkungsteuer(e);
     steuercalc::ZeichneIn(m_listBerechnung, m_Ergebnis.zeilen, m_Formate);
     steuercalc::ZeichneIn(m_listHinweise, m_Ergebnis.hinweise, m_Formate);

@@ -3,6 +3,16 @@
 
 #include <algorithm>
 
+#include "ERBSNKBBW2.h"
+#include "ERBSNKBBW20.h"
+#include "ERBSNKBBW202009.h"
+#include "ERBSNKBV2009.h"
+#include "ERBSNKEW2009.h"
+#include "ERBSNKMatchVersion.h"
+#include "ERBSNKSt12.h"
+#include "ERBSNKSt12Rechnen.h"
+#include "ERBSNKSt18.h"
+#include "Eingabehinweise.h"
 #include "SchenkStErklAlternative.h"
 #include "Verschonung.h"
 #include "dervint/StrmFmt.h"
@@ -33,7 +43,137 @@ struct Leser {
         Fehler(set.ForEach(fn));
     }
     std::string Betrag(double v) const { return StrmFmt(v, 1, 0) + " " + waehrung; }
+    void Zeige(const steuercalc::Beitrag& b) { r.hinweise.insert(r.hinweise.end(), b.hinweise.begin(), b.hinweise.end()); }
+    // A valuation that stopped: its record keeps the value stored last, which is no value at the
+    // gift date; a holding that could not be read fails the reading.
+    void Gestoppt(const benvar::Status& status) {
+        if (status.ok()) return;
+        if (status.code == bv::kBeteiligungLesefehler) {
+            Fehler(kMapSetLesefehler);
+            return;
+        }
+        steuercalc::Beitrag b;
+        b.Hinweis(BlattText::WertZuletztGespeichert, {status.message});
+        Zeige(b);
+        r.vorlaeufig = true;
+    }
+    // A published figure the valuation lacked: named once, the result is provisional.
+    void Fehlwert(const std::string& was) {
+        r.hinweise.push_back(steuercalc::Textzeile(BlattText::FehlenderTabellenwert, Zeilenformat::Standard, was));
+        r.vorlaeufig = true;
+    }
+    void Eingabepruefungen(bool recht2009);
 };
+
+// The checks of the input before the first sheet line, in the order the hint list shows them.
+// Each values anew, at the gift date, the records it looks at; none of them stops the run.
+void Leser::Eingabepruefungen(bool recht2009) {
+    const PtDate datum = alt.m_SchenkungsDatum;
+    bool mitBV2009 = false;
+    {
+        auto bv = alt.m_objSetERBSNKBV2009.Fetch(0);
+        Fehler(bv.Code());
+        mitBV2009 = static_cast<bool>(bv);
+    }
+    steuercalc::Beitrag b;
+    if (mitBV2009) b.Hinweis(BlattText::LohnsummeNichtGeprueft);
+    Zeige(b);
+
+    Fehler(alt.CalcKapitalforderungen());
+    Walk(alt.m_objSetKapForderungen, [&](ERBSNKKapFord& k) {
+        if (k.m_WertManuell != 0) Hinweis("Selbst ermittelter Gegenwartswert - " + k.m_Bezeichnung.Str() + ": " + Betrag(k.m_WertManuell));
+    });
+    Fehler(alt.CalcWkBezuege());
+    Walk(alt.m_objSetWkBezuege, [&](ERBSNKWkBezuege& w) {
+        if (w.m_KapitalwertManuell != 0)
+            Hinweis("Selbst ermittelter Kapitalwert/Nennwert - " + w.m_Bezeichnung.Str() + ": " + Betrag(w.m_KapitalwertManuell));
+        else if (w.m_Multiplikator == 0)
+            Hinweis(
+                "Der Kapitalwert des sonstigen Verbindlichkeite konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre "
+                "Angaben.");
+    });
+
+    std::vector<int> liste;
+    if (mitBV2009 && alt.MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)) == 0) {
+        steuercalc::Beitrag f;
+        f.Hinweis(BlattText::Fassung2016Eingearbeitet);
+        f.Hinweis(BlattText::Laendererlass2017);
+        f.Hinweis(BlattText::RichtlinienSpaeter);
+        f.Hinweis(BlattText::FormulareNeuesModul);
+        Zeige(f);
+    }
+
+    Walk(alt.m_objSetERBSNKSt18, [&](ERBSNKSt18& st18) {
+        if (st18.Berechnen() == 0) Gestoppt(st18.GetStatus());
+    });
+    if (recht2009) {
+        Walk(alt.m_objSetERBSNKBV2009, [&](ERBSNKBV2009& bv) {
+            // An estate item or share that cannot be read fails the reading.
+            if (bv.Berechnen() == 0) Fehler(bv.m_Lesefehler.code != 0 ? bv.m_Lesefehler.code : kMapSetLesefehler);
+            steuercalc::Beitrag h;
+            if (bv.m_objERBSNKBasiswert.m_bBasiswertregelung) h.Hinweis(BlattText::Basiswertregelung);
+            if (bv.m_pobjERBSNKEW2009 && bv.m_pobjERBSNKEW2009->m_Ertragswert < 0)
+                h.Hinweis(BlattText::ErtragswertNegativ, {bv.m_Firmenname.Str()});
+            Zeige(h);
+        });
+    } else {
+        Walk(alt.m_objSetERBSNKSt12, [&](ERBSNKSt12& st12) {
+            if (st12.Berechnen(datum) == 0) Gestoppt(st12.GetStatus());
+        });
+    }
+
+    // The plots: valued anew first, so that the hints judge the values at the gift date (the
+    // lower fair value is compared with this land value, not with one computed before).
+    bool mischverfahren = false;
+    Walk(alt.m_objSetERBSNKBBW2, [&](ERBSNKBBW2& p) {
+        if (!r.status.ok()) return;
+        PtDate stichtag = datum;
+        p.Berechnen(stichtag);
+        if (!p.m_Lesefehler.ok()) {
+            Fehler(kMapSetLesefehler);
+            return;
+        }
+        steuercalc::GrundstueckHinweisEingabe g;
+        g.waehrung = waehrung;
+        g.recht2009 = recht2009;
+        g.sachwert2007 = law::PeriodeAm(datum, law::LeeresDatum::AltesRecht) == law::Periode::Recht2007;
+        if (const benvar::Status st = steuercalc::LiesGrundstueckHinweisEingabe(p, datum, g); !st.ok()) {
+            Fehler(kMapSetLesefehler);
+            return;
+        }
+        const steuercalc::GrundstueckHinweisErgebnis h = steuercalc::GrundstueckHinweise(g);
+        for (size_t i = 0; i < h.hinweise.size(); ++i) {
+            if (i == h.fehlwertStelle && !h.fehlwert.empty()) Fehlwert(h.fehlwert);
+            r.hinweise.push_back(h.hinweise[i]);
+        }
+        if (h.fehlwertStelle >= h.hinweise.size() && !h.fehlwert.empty()) Fehlwert(h.fehlwert);
+        mischverfahren = mischverfahren || h.mischverfahren;
+    });
+    // Without a gift date the newest law applies, and so the special-case valuation.
+    Zeige(steuercalc::MischverfahrenHinweis(mischverfahren, law::Ab(law::Periode::Euro, datum, law::LeeresDatum::NeuesRecht)));
+
+    // The farms of the 2009 law; the 2012 forms value partnership shares by their split.
+    const bool ab2012 = alt.MatchVersion(ERBSNKMatchVersion::GetMatchVersion2012(liste)) >= 0;
+    Walk(alt.m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
+        PtDate stichtag = datum;
+        f.Berechnen(stichtag, ab2012);
+        steuercalc::LaFo2009HinweisEingabe g;
+        steuercalc::LiesLaFo2009HinweisEingabe(f, g);
+        g.waehrung = waehrung;
+        if (!f.m_FehlendeDaten.empty()) Fehlwert(f.m_FehlendeDaten + " (Betrieb der Land- und Forstwirtschaft " + g.ortStrasse + ")");
+        Zeige(steuercalc::LaFo2009Hinweise(g));
+    });
+    // The farms of the older law.
+    Walk(alt.m_objSetERBSNKBBW20, [&](ERBSNKBBW20& f) {
+        PtDate stichtag = datum;
+        f.Berechnen(stichtag);
+        if (!f.m_Lesefehler.ok()) Fehler(kMapSetLesefehler);
+        steuercalc::LaFoAltHinweisEingabe g;
+        if (!steuercalc::LiesLaFoAltHinweisEingabe(f, g).ok()) Fehler(kMapSetLesefehler);
+        g.waehrung = waehrung;
+        Zeige(steuercalc::LaFoAltHinweise(g));
+    });
+}
 
 }  // namespace
 
@@ -45,6 +185,7 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
     Leser l{alt, e, r, e.euro ? "Euro" : "DM"};
     const bool recht2009 = law::Ab(law::Periode::Recht2009, e.datum, leer);
     e.verwandtschaft = alt.m_VerwandVerhaeltnis;
+    l.Eingabepruefungen(recht2009);
     e.beschraenkt = (alt.m_nSteuerpflicht == 2 || alt.m_nSteuerpflicht == 4) && alt.m_nAntragUnbeschraenkt != 1;
     if (e.beschraenkt && law::Ab(law::Periode::Ab25_6_2017, e.datum, leer)) {
         // § 16 Abs. 2 ErbStG 2017 reduces the allowance by the share of the assets not so liable;
@@ -55,14 +196,13 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
         r.vorlaeufig = true;
     }
 
-    // The values every line rests on, at the gift date.
+    // The values every line rests on, at the gift date (the claims and benefits were valued by
+    // the checks).
     const PtString pn(name.c_str()), pv(vorname.c_str());
     l.Fehler(alt.CalcLaFoWertInland(pn, pv));
     l.Fehler(alt.CalcGVWertInland(pn, pv));
     l.Fehler(alt.CalcBVWertInland(pn, pv));
     l.Fehler(alt.CalcKapAnteilwert(pn, pv));
-    l.Fehler(alt.CalcKapitalforderungen());
-    l.Fehler(alt.CalcWkBezuege());
     l.Fehler(alt.CalcUebernVerb());
     l.Fehler(alt.CalcLeistAuflagen());
     l.Fehler(alt.CalcNutzAuflagen());
@@ -83,11 +223,8 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
                                                               {&alt.m_objSetVersicherungen, "Versicherung - "}};
     for (const auto& [set, text] : konten)
         l.Walk(*set, [&, text = text](ERBSNKAktie& a) { posten(text + a.m_Name.Str(), a.m_Wert, a.m_Verkehrswert); });
-    l.Walk(alt.m_objSetKapForderungen, [&](ERBSNKKapFord& k) {
-        if (k.m_WertManuell != 0)
-            l.Hinweis("Selbst ermittelter Gegenwartswert - " + k.m_Bezeichnung.Str() + ": " + l.Betrag(k.m_WertManuell));
-        posten("Kapitalforderung - " + k.m_Bezeichnung.Str(), k.m_Wert, k.m_Verkehrswert);
-    });
+    l.Walk(alt.m_objSetKapForderungen,
+           [&](ERBSNKKapFord& k) { posten("Kapitalforderung - " + k.m_Bezeichnung.Str(), k.m_Wert, k.m_Verkehrswert); });
     l.Walk(alt.m_objSetWkBezuege, [&](ERBSNKWkBezuege& w) {
         posten("Rente - " + w.m_Bezeichnung.Str(), w.m_Kapitalwert, w.m_Verkehrswert);
         // § 23 ErbStG chosen for the benefit: its capital value and annual value.

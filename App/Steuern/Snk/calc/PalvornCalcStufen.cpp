@@ -274,9 +274,10 @@ SchenkungErgebnis Schenkungsteuer(const SchenkungEingabe& e) {
     l.waehrung = (e.euro || euroZeit) ? "Euro" : "DM";
 
     if (e.datum.IsEmpty()) l.Hinweis("Es wurde kein Zeitpunkt der Zuwendung eingegeben!", Z::UeberschriftFett);
+    if (e.verwandtschaft < 0) l.Hinweis("Für den Erwerber wurde kein Verwandschaftsverhältnis eingetragen!", Z::UeberschriftFett);
+    r.hinweise.insert(r.hinweise.end(), e.eingabehinweise.begin(), e.eingabehinweise.end());
     if (e.verwandtschaft < 0) {
         // Without the relationship neither class nor allowance is known: no result is shown.
-        l.Hinweis("Für den Erwerber wurde kein Verwandschaftsverhältnis eingetragen!", Z::UeberschriftFett);
         r.hinweise.push_back(steuercalc::Textzeile(BlattText::KeinErgebnis, Z::Standard, "Das Verwandtschaftsverhältnis fehlt."));
         r.ohneErgebnis = true;
         return r;

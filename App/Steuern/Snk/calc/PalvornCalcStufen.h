@@ -62,6 +62,8 @@ struct SchenkungEingabe {
     // factor of the deferral (§ 12 Abs. 3 BewG over the burden's duration), 0 when not known.
     double lastSchenker = 0, abloesungsfaktor = 0;
     bool vorlaeufig = false;  // the reading found a value resting on a missing figure or entry
+    // The reading's checks of the input: shown after the hints on the date and the relationship.
+    std::vector<steuercalc::Blattzeile> eingabehinweise;
 };
 
 struct SchenkungErgebnis : steuercalc::Beitrag {

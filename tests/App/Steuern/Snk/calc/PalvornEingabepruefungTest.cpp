@@ -1,0 +1,179 @@
+// The checks of a gift's input before the first sheet line: each case changes the stored
+// demonstration gift and names the hints it must give, in the order of the hint list (the date and
+// the relationship first, then the claims, the benefits, the business annexes, the plots and the
+// farms), and the hints it must not give.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ERBSNKBBW2.h"
+#include "ERBSNKBBW20.h"
+#include "ERBSNKBV2009.h"
+#include "ERBSNKGebaeude.h"
+#include "PalvornCalcDocument.h"
+#include "PalvornDemofall.h"
+#include "SchenkStErklAlternative.h"
+#include "TempDir.h"
+#include "odb/PtBase.h"
+#include "tolvane/SteuernStoreList.h"
+
+namespace {
+
+struct Eingabefall {
+    const char* name;
+    std::function<void(SchenkStErklAlternative&)> aendern;
+    std::vector<std::string> erwartet;  // in this order in the hint list
+    std::vector<std::string> nicht;     // nowhere in the hint list
+    bool ergebnis = true;               // the run still presents a result
+};
+void PrintTo(const Eingabefall& f, std::ostream* os) { *os << f.name; }
+
+ERBSNKBBW2* Grundstueck(SchenkStErklAlternative& a) {
+    ERBSNKBBW2* p = a.m_objSetERBSNKBBW2.AddNew();
+    p->m_Ort = "Köln";
+    p->m_Strasse = "Ringstraße";
+    return p;
+}
+
+const std::string kOhneDatum = "Es wurde kein Zeitpunkt der Zuwendung eingegeben!";
+const std::string kLohnsumme = "Mit dem Programmstand besteht noch keine Abprüfung der Lohnsummenfrist.";
+const std::string kLaendererlass = "Die Berechnung erfolgt auf Grundlage des koordinierten Ländererlasses vom 22. Juni 2017.";
+
+const Eingabefall kFaelle[] = {
+    {"OhneDatumVorDenForderungen",
+     [](SchenkStErklAlternative& a) {
+         a.m_SchenkungsDatum = PtDate();
+         ERBSNKKapFord* k = a.m_objSetKapForderungen.AddNew();
+         k->m_Bezeichnung = "Darlehen an den Sohn";
+         k->m_WertManuell = 12345;
+     },
+     {kOhneDatum, "Selbst ermittelter Gegenwartswert - Darlehen an den Sohn: 12.345 Euro"},
+     {}},
+    {"RenteSelbstErmittelt",
+     [](SchenkStErklAlternative& a) {
+         ERBSNKWkBezuege* w = a.m_objSetWkBezuege.AddNew();
+         w->m_Bezeichnung = "Leibrente";
+         w->m_KapitalwertManuell = 5000;
+     },
+     {"Selbst ermittelter Kapitalwert/Nennwert - Leibrente: 5.000 Euro"},
+     {"konnte nicht ermittelt werden"}},
+    {"RenteOhneVervielfaeltiger",
+     [](SchenkStErklAlternative& a) { a.m_objSetWkBezuege.AddNew()->m_Bezeichnung = "Leibrente"; },
+     {"Der Kapitalwert des sonstigen Verbindlichkeite konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre Angaben."},
+     {}},
+    {"GrundstueckSelbstErmitteltMitEinlageblatt",
+     [](SchenkStErklAlternative& a) {
+         ERBSNKBBW2* p = Grundstueck(a);
+         p->m_GrundstueckswertManuell = 250000;
+         p->m_objSetERBSNKGebaeude.AddNew();
+         p->m_objSetERBSNKGebaeude.AddNew();
+     },
+     {"Selbst ermittelter Grundstückswert - Köln Ringstraße: 250.000 Euro",
+      "Grundstück Köln Ringstraße: Zur Anlage Grundstückswert ist ein Einlageblatt angelegt."},
+     {}},
+    // The end of a heritable building right is asked in line 93 of the 2009 forms, line 89 before.
+    {"ErbbaurechtOhneEnde2015",
+     [](SchenkStErklAlternative& a) {
+         ERBSNKBBW2* p = Grundstueck(a);
+         p->m_ArtDesGrundstuecks = 4096;
+         p->m_SonstigeAngaben = 4096;
+     },
+     {"Endzeitpunkt des Erbbaurechts (Zeile 93)"},
+     {"(Zeile 89)"}},
+    {"ErbbaurechtOhneEnde2008",
+     [](SchenkStErklAlternative& a) {
+         a.m_SchenkungsDatum = PtDate(2008, 6, 1);
+         ERBSNKBBW2* p = Grundstueck(a);
+         p->m_ArtDesGrundstuecks = 4096;
+         p->m_SonstigeAngaben = 4096;
+     },
+     {"Endzeitpunkt des Erbbaurechts (Zeile 89)"},
+     {"(Zeile 93)"}},
+    {"LaFoAltGewerblicheTierhaltung",
+     [](SchenkStErklAlternative& a) {
+         a.m_SchenkungsDatum = PtDate(2008, 6, 1);
+         ERBSNKBBW20* f = a.m_objSetERBSNKBBW20.AddNew();
+         f->m_GewerbTierhaltung = 1;
+     },
+     {"Sie haben angegeben, dass gewerbliche Tierhaltung vorliegt."},
+     {}},
+    // A business annex of the 2009 law: the payroll condition is not checked; on the forms of
+    // July 2016 the four hints on the amended law follow the claims and benefits.
+    {"Betriebsvermoegen2009",
+     [](SchenkStErklAlternative& a) {
+         a.m_objSetERBSNKBV2009.AddNew()->m_Firmenname = "Muster GmbH";
+         a.m_objSetWkBezuege.AddNew()->m_Bezeichnung = "Leibrente";
+     },
+     {kLohnsumme, "konnte nicht ermittelt werden"},
+     {kLaendererlass}},
+    {"Betriebsvermoegen2009Formulare2016",
+     [](SchenkStErklAlternative& a) {
+         a.m_Version = "4.0.80.0";
+         a.m_objSetERBSNKBV2009.AddNew()->m_Firmenname = "Muster GmbH";
+         a.m_objSetWkBezuege.AddNew()->m_Bezeichnung = "Leibrente";
+     },
+     {kLohnsumme, "konnte nicht ermittelt werden", "Die Änderungen im Rahmen des", kLaendererlass, "Etwaige Anpassungen",
+      "Die Formulare zur Deklaration zur Bewertung von Betriebsvermögen finden Sie im neuen Steuermodul."},
+     {}},
+    // Without a relationship the run presents no result, but the input is still checked.
+    {"OhneVerwandtschaftTrotzdemGeprueft",
+     [](SchenkStErklAlternative& a) {
+         a.m_VerwandVerhaeltnis = -1;
+         ERBSNKKapFord* k = a.m_objSetKapForderungen.AddNew();
+         k->m_Bezeichnung = "Darlehen";
+         k->m_WertManuell = 1000;
+     },
+     {"kein Verwandschaftsverhältnis", "Selbst ermittelter Gegenwartswert - Darlehen: 1.000 Euro"},
+     {},
+     false},
+};
+
+class PalvornEingabepruefung : public ::testing::TestWithParam<Eingabefall> {
+protected:
+    void SetUp() override {
+        GetGlobalStoreList()->Clear();
+        ASSERT_TRUE(m_Db.Open(m_Dir.Path() + "/schenkung.kvdb").ok());
+    }
+    void TearDown() override {
+        GetGlobalStoreList()->Clear();
+        m_Db.Close();
+    }
+    kvtest::TempDir m_Dir{"kvtest"};
+    PtBase m_Db;
+};
+
+TEST_P(PalvornEingabepruefung, HinweiseInIhrerReihenfolge) {
+    const Eingabefall& f = GetParam();
+    PtOid oid = 0;
+    {
+        SchenkStErklAlternative alt(&m_Db);
+        ASSERT_TRUE(palvorncalc::BaueSchenkungsDemo(alt).ok());
+        f.aendern(alt);
+        ASSERT_EQ(alt.StoreMap(1, 0), 0);
+        m_Db.SetRoot("alternative", alt.GetObject());
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+        oid = alt.GetObject()->GetOid();
+    }
+    GetGlobalStoreList()->Clear();
+    m_Db.Close();
+    ASSERT_TRUE(m_Db.Open(m_Dir.Path() + "/schenkung.kvdb", PtBase::kOpenExisting).ok());
+    SchenkStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(m_Db.Get(oid)));
+    CPalvornCalcDocument doc;
+    doc.DoCalc(&alt);
+    // The hint list wraps long hints; the test reads them as one line each.
+    std::string hinweise = doc.HinweisText();
+    for (size_t p = hinweise.find("\n  "); p != std::string::npos; p = hinweise.find("\n  ", p)) hinweise.replace(p, 3, " ");
+    EXPECT_FALSE(doc.HatLesefehler()) << hinweise;
+    size_t ab = 0;
+    for (const std::string& h : f.erwartet) {
+        const size_t pos = hinweise.find(h, ab);
+        ASSERT_NE(pos, std::string::npos) << "\"" << h << "\" (in order) missing in:\n" << hinweise;
+        ab = pos + h.size();
+    }
+    for (const std::string& h : f.nicht) EXPECT_EQ(hinweise.find(h), std::string::npos) << h << " in:\n" << hinweise;
+    EXPECT_EQ(!doc.SheetText(true).empty(), f.ergebnis) << doc.SheetText(true);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, PalvornEingabepruefung, ::testing::ValuesIn(kFaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+}  // namespace
