@@ -9,6 +9,7 @@
 #include <QTest>
 #include <functional>
 
+#include "FaultyStorage.h"
 #include "PalvornAuslaendischeSchenkStDialog.h"
 #include "PalvornGegenleistungenDialog.h"
 #include "PalvornVermoegenslisten.h"
@@ -288,6 +289,49 @@ TEST_F(GridTest, WithoutAGiftNothingToEdit) {
         Taste(IDOK);
         EXPECT_TRUE(m_pDlg->IsEnded()) << f.name;
     }
+}
+
+// A read of the category's lines that fails on OK is never "no entry": OK fails with a German
+// message, nothing is stored, and the dialog stays open with the user's edit.
+TEST_F(GridTest, OkWithAnUnreadableListStoresNothing) {
+    const GridFall& f = kGrids[4];
+    f.anlegen(Schenkung(), "Sparbrief", 40.0);
+    Speichere();
+    Oeffne(f);
+    Tippe(1, f.wertSpalte, "45");
+    Schenkung().m_objSetZinsen.LoseEintrag();  // from here every fetch of the set fails
+    m_Ui.m_Shown.clear();
+    Taste(IDOK);
+    EXPECT_FALSE(m_pDlg->IsEnded());
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Ui.m_Shown[0].rfind("Die Liste „Zinsen“ wurde nicht übernommen.", 0), 0u) << m_Ui.m_Shown[0];
+    EXPECT_DOUBLE_EQ(Schenkung().m_SummeZinsen, 0.0);
+    EXPECT_EQ(m_pGrid->GetDisplayText(1, f.wertSpalte), "45,00");
+}
+
+// A line that cannot be read when the list opens: the list says so and opens for reading only,
+// so that OK cannot drop the line it never showed.
+TEST_F(GridTest, UnreadableLineOpensReadOnly) {
+    kvtest::ScopedFaultyStorage faults;
+    const GridFall& f = kGrids[0];
+    f.anlegen(Schenkung(), "Fonds A", 10.0);
+    f.anlegen(Schenkung(), "Fonds B", 20.0);
+    SpeichernUndNeuOeffnen();
+    auto zweite = Schenkung().m_objSetERBSNKAktie.Fetch(1);
+    ASSERT_TRUE(zweite);
+    const PtOid oid = zweite->GetObject()->GetOid();
+    zweite.Reset();
+    SpeichernUndNeuOeffnen();
+    faults.FailRecord(oid, kOdbIoError);
+    m_Ui.m_Shown.clear();
+    Oeffne(f);
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_NE(m_Ui.m_Shown[0].find("nur zum Lesen geöffnet"), std::string::npos) << m_Ui.m_Shown[0];
+    EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kNeu));
+    EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kLoeschen));
+    Taste(IDOK);
+    faults.Clear();
+    EXPECT_EQ(f.zeilen(Schenkung()), (Zeilen{{"Fonds A", 10.0}, {"Fonds B", 20.0}}));
 }
 
 // --- the foreign tax to be credited ---
