@@ -1,7 +1,7 @@
-// Renders every form file of the inheritance module with widgets on the offscreen platform at
-// several font sizes and saves a screenshot of each for review (build folder, artefacts/forms);
-// checks that the forms grow with the font, cut no label, and that the widgets follow the model
-// and the model follows the user.
+// Renders every form file of the inheritance module, of the shared dialogs and of the gift's
+// dialogs with widgets on the offscreen platform at several font sizes and saves a screenshot of
+// each for review (build folder, artefacts/forms); checks that the forms grow with the font, cut
+// no label, and that the widgets follow the model and the model follows the user.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <filesystem>
+#include <vector>
 
 #include "ambrel_qt/FormWidget.h"
 
@@ -42,9 +43,13 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     CNSetFormFolder(KV_FORMS_DIR);
     const std::string out = std::string(KV_ARTEFACTS_DIR) + "/forms";
     std::filesystem::create_directories(out);
+    std::vector<std::filesystem::path> dateien;
+    for (const char* ordner : {KV_FORMS_DIR, KV_SHARED_FORMS_DIR, KV_SNK_DIALOG_FORMS_DIR})
+        for (const auto& entry : std::filesystem::directory_iterator(ordner))
+            if (entry.path().extension() == ".RRC") dateien.push_back(entry.path());
     int n = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(KV_FORMS_DIR)) {
-        if (entry.path().extension() != ".RRC") continue;
+    for (const std::filesystem::path& datei : dateien) {
+        const std::filesystem::directory_entry entry(datei);
         CNFormBase form;
         ASSERT_TRUE(form.LoadForm(entry.path().string())) << form.GetFormError();
         CNFormWidget w(form);
@@ -73,8 +78,9 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     // older relief annex with its allowance dialog, the relief annex in three layouts, the
     // exemption annexes in five, the dialog of the assets given away and the fifteen forms of the
     // claim, loan, benefit and acquirer lists and sheets, the foreign-tax list and the reversionary
-    // inheritance dialog.
-    EXPECT_EQ(n, 53);
+    // inheritance dialog; the selection of an annex's record; the gift's acquisition-cost and
+    // withdrawal dialogs and its annex dialog in three layouts.
+    EXPECT_EQ(n, 59);
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });

@@ -135,6 +135,10 @@ void ERBVermoegenszeilenData::ZellenStil(ROWCOL row, ROWCOL col, CGXStyle& style
     switch (sp.art) {
         case S::Text:
             break;
+        case S::Zahl:
+            // The look of a text, read as a German amount all the same.
+            style.SetControl(kGXCtrlZahl).SetBetragFormat();
+            break;
         case S::RechtsText:
             style.SetHorizontalAlignment(GXHAlign::Rechts);
             break;
@@ -195,6 +199,26 @@ int CQuemVermoegenslisteDialog::CreateItem(CNItemBase& item) {
     return m_Grid.Create(kRahmen | kHScroll, item) ? 1 : 0;
 }
 
+ERBSNKAktieSet* CQuemVermoegenslisteDialog::ZeilenSet() {
+    ERBStErklAlternative* alt = Alternative();
+    return alt && m_Art.set ? &(alt->*m_Art.set) : nullptr;
+}
+
+PtBase* CQuemVermoegenslisteDialog::Datenbank() {
+    ERBStErklAlternative* alt = Alternative();
+    return alt ? alt->GetDatabase() : nullptr;
+}
+
+void CQuemVermoegenslisteDialog::SetzeSumme(double summe) {
+    if (ERBStErklAlternative* alt = Alternative(); alt && m_Art.summe) alt->*m_Art.summe = summe;
+}
+
+bool CQuemVermoegenslisteDialog::EignerNurLesen() {
+    if (auto* doc = dynamic_cast<CQuemDocument*>(GetDocument())) return doc->IsNurLesen();
+    ERBDialogUmgebung* u = GetERBDialogUmgebung();
+    return u && u->IstNurLesen();
+}
+
 ERBStErklAlternative* CQuemVermoegenslisteDialog::Alternative() const {
     if (auto* doc = dynamic_cast<CQuemDocument*>(GetDocument())) return doc->GetERBStErklAlternative();
     ERBDialogUmgebung* u = GetERBDialogUmgebung();
@@ -212,19 +236,16 @@ BOOL CQuemVermoegenslisteDialog::OnInitDialog() {
     const BOOL ok = CTDialog::OnInitDialog();
     SetWindowText(m_Art.titel);
     CGXGridCombo::RegisterClass();
-    ERBStErklAlternative* alt = Alternative();
-    if (auto* doc = dynamic_cast<CQuemDocument*>(GetDocument()))
-        m_bNurLesen = doc->IsNurLesen();
-    else if (ERBDialogUmgebung* u = GetERBDialogUmgebung())
-        m_bNurLesen = u->IstNurLesen();
-    if (!ok || !alt) {
+    ERBSNKAktieSet* zeilen = ZeilenSet();
+    m_bNurLesen = EignerNurLesen();
+    if (!ok || !zeilen) {
         m_bNurLesen = true;
         EnableFormItem(kNeu, 0);
         EnableFormItem(kLoeschen, 0);
         return 0;
     }
     std::string fehler;
-    ERBSNKAktieSet& set = alt->*m_Art.set;
+    ERBSNKAktieSet& set = *zeilen;
     for (int i = 0;; ++i) {
         ERBSNKAktie* line = nullptr;
         const int rc = set.Get(line, i);
@@ -237,7 +258,7 @@ BOOL CQuemVermoegenslisteDialog::OnInitDialog() {
         m_Zeilen.push_back(line);
         set.Unget(line);
     }
-    if (m_Art.HatDritten()) {
+    if (ERBStErklAlternative* alt = m_Art.HatDritten() ? Alternative() : nullptr) {
         const int rc = alt->m_objSetERBErben.ForEach([&](ERBErben& e) {
             m_Erben.push_back(e.GetObject());
             m_ErbenNamen.push_back(ErbenText(e));
@@ -272,7 +293,7 @@ BOOL CQuemVermoegenslisteDialog::OnInitDialog() {
 void CQuemVermoegenslisteDialog::GreyDelete() { EnableFormItem(kLoeschen, !m_bNurLesen && m_Grid.GetRowCount() > 0 ? 1 : 0); }
 
 void CQuemVermoegenslisteDialog::OnNew() {
-    if (m_bNurLesen || !Alternative() || !m_pData) return;
+    if (m_bNurLesen || !ZeilenSet() || !m_pData) return;
     // The row gets its line and item only on OK: until then nothing of it is in the database.
     m_Zeilen.push_back(nullptr);
     const auto row = static_cast<ROWCOL>(m_Zeilen.size());
@@ -316,6 +337,7 @@ int CQuemVermoegenslisteDialog::DoListExchange(long row, TNLDataExchange& ex) {
                 break;
             case S::Anteil:
             case S::Betrag:
+            case S::Zahl:
                 ex.TDXData(col, line ? line->*sp.zahl : (null = 0));
                 break;
             case S::Dritter:
@@ -353,15 +375,18 @@ void CQuemVermoegenslisteDialog::OnOK() {
     }
     EndDialog(IDOK);
     UpdateDocViews(0);
+    NachUebernahme();
 }
 
 int CQuemVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
-    ERBStErklAlternative* alt = Alternative();
-    if (!alt || !m_pData) {
+    ERBSNKAktieSet* zeilen = ZeilenSet();
+    // Lines with estate items need the inheritance alternative that holds the items.
+    ERBStErklAlternative* alt = MitGegenstaenden() ? Alternative() : nullptr;
+    if (!zeilen || !m_pData || (MitGegenstaenden() && !alt)) {
         fehler = "Es ist keine Erklärungsalternative geöffnet.";
         return -1;
     }
-    ERBSNKAktieSet& set = alt->*m_Art.set;
+    ERBSNKAktieSet& set = *zeilen;
     // 1. Everything the merge reads, before anything changes: the category's lines and the
     //    items of every line, kept and deleted. A read that fails is never "no entry".
     std::vector<ERBSNKAktie*> bisher;
@@ -377,7 +402,7 @@ int CQuemVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
         if (line) set.Unget(line);
     }
     auto lesbar = [&](ERBSNKAktie* line) {
-        if (!line) return true;
+        if (!line || !alt) return true;
         auto item = line->m_odERBVermoegensgegenstand.Fetch();
         if (item.Lesefehler()) fehler = item.GetStatus().message;
         return !item.Lesefehler();
@@ -390,18 +415,18 @@ int CQuemVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
     std::vector<int> dritterVorher(m_Zeilen.size(), -1);
     // The new rows' lines and items, made before anything changes: one that cannot be made
     // stops OK with nothing changed (what was made for it is deleted again).
-    PtBase* db = alt->GetDatabase();
+    PtBase* db = Datenbank();
     std::vector<std::pair<ERBSNKAktie*, ERBVermoegensgegenstand*>> neu;
     for (ERBSNKAktie* line : m_Zeilen) {
         if (line) continue;
         auto* z = db ? new ERBSNKAktie(db) : nullptr;
-        auto* v = db ? new ERBVermoegensgegenstand(db) : nullptr;
-        if (!z || !z->GetObject() || !v || !v->GetObject()) {
+        auto* v = db && alt ? new ERBVermoegensgegenstand(db) : nullptr;
+        if (!z || !z->GetObject() || (alt && (!v || !v->GetObject()))) {
             if (z) z->Delete();
             if (v) v->Delete();
             for (auto [nz, nv] : neu) {
                 nz->Delete();
-                nv->Delete();
+                if (nv) nv->Delete();
             }
             fehler = "Eine neue Zeile konnte nicht angelegt werden.";
             return -1;
@@ -419,7 +444,7 @@ int CQuemVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
     for (int i = static_cast<int>(bisher.size()) - 1; i >= 0; --i) {
         ERBSNKAktie* line = bisher[static_cast<size_t>(i)];
         if (!line || bleibt.count(line->GetObject())) continue;
-        if (auto held = line->m_odERBVermoegensgegenstand.Fetch()) {
+        if (auto held = line->m_odERBVermoegensgegenstand.Fetch(); alt && held) {
             ERBVermoegensgegenstand* item = held.get();
             kordavel::Pin pin(item);
             held.Reset();
@@ -437,10 +462,12 @@ int CQuemVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
         if (zeile) continue;
         auto [line, item] = neu[n++];
         zeile = line;
-        item->m_Bezeichnung = std::string(m_Art.praefix) + line->m_Name.Str();
-        alt->DivideVGtoErben(item);
-        alt->m_objSetERBVermoegensgegenstand.Append(item);
-        line->m_odERBVermoegensgegenstand.SetReference(item);
+        if (alt) {
+            item->m_Bezeichnung = std::string(m_Art.praefix) + line->m_Name.Str();
+            alt->DivideVGtoErben(item);
+            alt->m_objSetERBVermoegensgegenstand.Append(item);
+            line->m_odERBVermoegensgegenstand.SetReference(item);
+        }
         set.Append(line);
     }
 
@@ -459,7 +486,7 @@ int CQuemVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
             dritter = z->wahl;
         }
         auto held = line->m_odERBVermoegensgegenstand.Fetch();
-        if (ERBVermoegensgegenstand* item = held.get()) {
+        if (ERBVermoegensgegenstand* item = alt ? held.get() : nullptr) {
             if (dritterGeaendert) {
                 if (dritter < 0) {
                     item->m_bVertragZugDritter = 0;
@@ -480,9 +507,9 @@ int CQuemVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
         line->StoreMap(1, 0);
         summe += line->m_Wert;
     }
-    alt->*m_Art.summe = summe;
+    SetzeSumme(summe);
     for (auto [line, item] : neu) {  // the sets hold them
-        item->Forget();
+        if (item) item->Forget();
         line->Forget();
     }
     // The lines belong to the set now; the closing dialog shows none of them any more.

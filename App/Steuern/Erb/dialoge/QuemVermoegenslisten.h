@@ -19,8 +19,8 @@
 class CDocument;
 class CWnd;
 
-// Kinds of column of the lists.
-enum class QuemSpaltenArt { Text, RechtsText, Anteil, Betrag, Dritter };
+// Kinds of column of the lists. Zahl: a number shown in the grid's standard look.
+enum class QuemSpaltenArt { Text, RechtsText, Anteil, Betrag, Dritter, Zahl };
 
 struct QuemListenSpalte {
     const char* titel;
@@ -31,6 +31,8 @@ struct QuemListenSpalte {
 };
 
 // One category: its set and total in the alternative, window title, item name prefix, columns.
+// A list over another owner of lines (a gift alternative) leaves set and total empty and names
+// its own in the dialog that overrides the owner's hooks.
 struct QuemListenArt {
     const char* dialog;
     ERBSNKAktieSet ERBStErklAlternative::*set;
@@ -89,7 +91,7 @@ public:
     // taken as the grid read it (German amounts, checked there).
     int DoListExchange(long row, TNLDataExchange& ex) override;
     // Runs the exchange of the main return document's views (1 save, 0 load); 0.
-    int UpdateDocViews(int direction);
+    virtual int UpdateDocViews(int direction);
 
     const QuemListenArt& Art() const { return m_Art; }
     ERBVermoegenszeilenGrid& Grid() { return m_Grid; }
@@ -107,6 +109,18 @@ public:
 
 protected:
     DECLARE_MESSAGE_MAP()
+
+    // The owner of the category's lines. Here the inheritance alternative, whose lines each
+    // carry an estate item divided among the heirs; a list of another owner overrides these.
+    // The set of lines (none: no owner open), the database new lines are made in, the total.
+    virtual ERBSNKAktieSet* ZeilenSet();
+    virtual PtBase* Datenbank();
+    virtual void SetzeSumme(double summe);
+    virtual bool EignerNurLesen();
+    // Whether each line carries an estate item of the inheritance alternative.
+    virtual bool MitGegenstaenden() const { return true; }
+    // After OK has written everything and the dialog is ended.
+    virtual void NachUebernahme() {}
 
 private:
     friend class ERBVermoegenszeilenData;

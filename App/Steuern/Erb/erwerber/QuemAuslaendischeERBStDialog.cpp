@@ -16,21 +16,15 @@ constexpr int kListe = 16100, kSummeText = 10150, kSumme = 23128, kNeu = 11201, 
 constexpr unsigned kRahmen = 0x00800000u, kHScroll = 0x00100000u;
 constexpr GXColor kUngerade = GXRgb(255, 255, 192), kGerade = GXRgb(255, 255, 128);
 
-struct Spalte {
-    const char* titel;
-    int breite;  // percent of the grid's width
-    bool betrag;
-};
-// Column 0 is the row header (3 %).
-const Spalte kSpalten[] = {
-    {"Bezeichnung des Auslandsvermögens", 40, false},
-    {"Belegenheitsstaat", 27, false},
-    {"Wert", 15, true},
-    {"ausl. ErbSt", 15, true},
-};
 constexpr ROWCOL kSpaltenZahl = 4, kSteuerSpalte = 4;
 
 }  // namespace
+
+// Column 0 is the row header (3 %); columns 3 and 4 are amounts.
+const QuemAuslSteuerArt kQuemAuslERBSt{
+    "Anrechnung ausländischer ErbSt (§ 21 ErbStG)",
+    "Anrechenbare ausländische ErbSt",
+    {{"Bezeichnung des Auslandsvermögens", 40}, {"Belegenheitsstaat", 27}, {"Wert", 15}, {"ausl. ErbSt", 15}}};
 
 // --- grid data ---
 
@@ -41,12 +35,11 @@ ERBAuslaendischeERBStData::ERBAuslaendischeERBStData(CQuemAuslaendischeERBStDial
 
 void ERBAuslaendischeERBStData::ZellenStil(ROWCOL row, ROWCOL col, CGXStyle& style) {
     if (col < 1 || col > kSpaltenZahl) return;
-    const Spalte& sp = kSpalten[col - 1];
     if (row == 0) {
-        style.SetValue(sp.titel);
+        style.SetValue(m_Dialog.Art().spalten[col - 1].titel);
         return;
     }
-    if (!sp.betrag) return;
+    if (col < 3) return;
     // German amounts with their cents, in the list colours.
     style.SetHorizontalAlignment(GXHAlign::Rechts).SetControl(kGXCtrlZahl).SetInterior(row % 2 ? kUngerade : kGerade).SetBetragFormat();
 }
@@ -67,7 +60,7 @@ void ERBAuslaendischeERBStGrid::Initialize() {
     RowHeaderStyle().SetHorizontalAlignment(GXHAlign::Rechts);
     ColHeaderStyle().SetFont(CGXFont().SetFaceName("Arial").SetSize(8).SetWeight(700));
     SetColWidth(0, 0, 3 * m_nClientBreite / 100);
-    for (ROWCOL c = 1; c <= kSpaltenZahl; ++c) SetColWidth(c, c, kSpalten[c - 1].breite * m_nClientBreite / 100);
+    for (ROWCOL c = 1; c <= kSpaltenZahl; ++c) SetColWidth(c, c, m_pArt->spalten[c - 1].breite * m_nClientBreite / 100);
 }
 
 // --- dialog ---
@@ -86,6 +79,35 @@ CQuemAuslaendischeERBStDialog::CQuemAuslaendischeERBStDialog(CDocument* document
         if (auto* doc = dynamic_cast<CQuemErwerberDocument*>(document)) m_pErbe = doc->GetERBErben();
 }
 
+CQuemAuslaendischeERBStDialog::CQuemAuslaendischeERBStDialog(const QuemAuslSteuerArt& art, CDocument* document, CWnd* parent)
+    : CTDialog("*4e2.RRC", parent) {
+    SetDocument(document);
+    m_Grid.m_pArt = &art;
+}
+
+AuslaendischeERBSNKStSet* CQuemAuslaendischeERBStDialog::EintragsSet() {
+    return m_pErbe ? &m_pErbe->m_objSetERBAuslaendischeERBSt : nullptr;
+}
+
+PtBase* CQuemAuslaendischeERBStDialog::Datenbank() { return m_pErbe ? m_pErbe->GetDatabase() : nullptr; }
+
+void CQuemAuslaendischeERBStDialog::SetzeSumme(double summe) {
+    if (m_pErbe) m_pErbe->m_SummeAuslERBSt = summe;
+}
+
+void CQuemAuslaendischeERBStDialog::BerechneSumme() {
+    if (m_pErbe) m_pErbe->CalcAnrechenbareAuslErbschaftssteuer();
+}
+
+void CQuemAuslaendischeERBStDialog::SpeichereEigner() {
+    if (m_pErbe) m_pErbe->StoreMap(1, 0);
+}
+
+bool CQuemAuslaendischeERBStDialog::EignerNurLesen() {
+    auto* doc = dynamic_cast<CQuemDocument*>(GetDocument());
+    return doc && doc->IsNurLesen();
+}
+
 CQuemAuslaendischeERBStDialog::~CQuemAuslaendischeERBStDialog() {
     m_Grid.GetParam()->SetData(nullptr, false);
     delete m_pData;
@@ -100,16 +122,17 @@ int CQuemAuslaendischeERBStDialog::CreateItem(CNItemBase& item) {
 
 BOOL CQuemAuslaendischeERBStDialog::OnInitDialog() {
     const BOOL ok = CTDialog::OnInitDialog();
-    SetWindowText("Anrechnung ausländischer ErbSt (§ 21 ErbStG)");
-    if (auto* doc = dynamic_cast<CQuemDocument*>(GetDocument())) m_bNurLesen = doc->IsNurLesen();
-    if (!ok || !m_pErbe) {
+    SetWindowText(Art().titel);
+    m_bNurLesen = EignerNurLesen();
+    AuslaendischeERBSNKStSet* eintraege = EintragsSet();
+    if (!ok || !eintraege) {
         m_bNurLesen = true;
         EnableFormItem(kNeu, 0);
         EnableFormItem(kLoeschen, 0);
         return 0;
     }
-    SetFormItemText(kSummeText, "Anrechenbare ausländische ErbSt");
-    auto& set = m_pErbe->m_objSetERBAuslaendischeERBSt;
+    SetFormItemText(kSummeText, Art().summenText);
+    auto& set = *eintraege;
     std::string fehler;
     for (int i = 0;; ++i) {
         AuslaendischeERBSNKSt* e = nullptr;
@@ -166,7 +189,7 @@ int CQuemAuslaendischeERBStDialog::DoListExchange(long row, TNLDataExchange& ex)
 void CQuemAuslaendischeERBStDialog::UpdateBerechnung() {
     double summe = 0;
     for (const QuemAuslERBStZeile& z : m_Zeilen) summe += z.m_Steuer;
-    if (m_pErbe && !m_bNurLesen) m_pErbe->m_SummeAuslERBSt = summe;
+    if (!m_bNurLesen) SetzeSumme(summe);
     // Shown, never typed: a typed total would stand against the sum of the entries.
     SetFormItemText(kSumme, dervint::FormatZahl(summe, 2));
 }
@@ -197,7 +220,7 @@ void CQuemAuslaendischeERBStDialog::MarkiereGeaendert() {
 
 void CQuemAuslaendischeERBStDialog::OnCancel() {
     // The set was not touched: the total is the stored entries' again.
-    if (m_pErbe && !m_bNurLesen) m_pErbe->CalcAnrechenbareAuslErbschaftssteuer();
+    if (!m_bNurLesen) BerechneSumme();
     CTDialog::OnCancel();
 }
 
@@ -216,11 +239,12 @@ void CQuemAuslaendischeERBStDialog::OnOK() {
 }
 
 int CQuemAuslaendischeERBStDialog::Uebernehmen(std::string& fehler) {
-    if (!m_pErbe) {
+    AuslaendischeERBSNKStSet* eintraege = EintragsSet();
+    if (!eintraege) {
         fehler = "Es ist kein Erwerber geöffnet.";
         return -1;
     }
-    auto& set = m_pErbe->m_objSetERBAuslaendischeERBSt;
+    auto& set = *eintraege;
     // 1. The set as stored, read whole before anything changes.
     std::vector<AuslaendischeERBSNKSt*> bisher;
     for (int i = 0;; ++i) {
@@ -235,7 +259,7 @@ int CQuemAuslaendischeERBStDialog::Uebernehmen(std::string& fehler) {
         if (e) set.Unget(e);
     }
     // The new rows' entries, made before anything changes.
-    PtBase* db = m_pErbe->GetDatabase();
+    PtBase* db = Datenbank();
     std::vector<AuslaendischeERBSNKSt*> neu;
     for (const QuemAuslERBStZeile& z : m_Zeilen) {
         if (z.eintrag) continue;
@@ -280,8 +304,8 @@ int CQuemAuslaendischeERBStDialog::Uebernehmen(std::string& fehler) {
     m_Zeilen.clear();
     m_pData->RefreshBuffer();
     m_pData->StoreRowCount(0);
-    m_pErbe->CalcAnrechenbareAuslErbschaftssteuer();
-    m_pErbe->StoreMap(1, 0);
+    BerechneSumme();
+    SpeichereEigner();
     return 0;
 }
 

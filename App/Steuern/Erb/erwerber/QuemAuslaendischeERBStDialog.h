@@ -18,6 +18,18 @@ class CWnd;
 class ERBErben;
 class CQuemAuslaendischeERBStDialog;
 
+// What the list is called by the tax it credits: the window title, the label of the total and
+// the columns (title, percent of the grid's width; the last two are amounts).
+struct QuemAuslSteuerArt {
+    const char* titel;
+    const char* summenText;
+    struct Spalte {
+        const char* titel;
+        int breite;
+    } spalten[4];
+};
+extern const QuemAuslSteuerArt kQuemAuslERBSt;
+
 // One row of the working copy: the entry it shows (none for a new row) and its four values.
 struct QuemAuslERBStZeile {
     AuslaendischeERBSNKSt* eintrag = nullptr;
@@ -40,6 +52,7 @@ private:
 class ERBAuslaendischeERBStGrid : public CGXGridWnd {
 public:
     void Initialize() override;
+    const QuemAuslSteuerArt* m_pArt = &kQuemAuslERBSt;
     int m_nClientBreite = 720;  // pixels at the normal size the column percentages are taken of
 };
 
@@ -48,6 +61,9 @@ public:
     // The acquirer of the acquirer document `document` (CQuemErwerberDocument), or `erbe` when
     // given (the document is then only marked modified).
     CQuemAuslaendischeERBStDialog(CDocument* document, CWnd* parent, ERBErben* erbe = nullptr);
+    // Over another owner of foreign-tax entries (the gift's main record), which the subclass
+    // names by the hooks below.
+    CQuemAuslaendischeERBStDialog(const QuemAuslSteuerArt& art, CDocument* document, CWnd* parent);
     ~CQuemAuslaendischeERBStDialog() override;
 
     BOOL OnInitDialog() override;
@@ -67,9 +83,20 @@ public:
     std::vector<QuemAuslERBStZeile>& Zeilen() { return m_Zeilen; }
     ERBErben* Erwerber() const { return m_pErbe; }
     bool IstNurLesen() const { return m_bNurLesen; }
+    const QuemAuslSteuerArt& Art() const { return *m_Grid.m_pArt; }
 
 protected:
     DECLARE_MESSAGE_MAP()
+
+    // The owner of the entries: the acquirer here. Its set (none: no owner), the database new
+    // entries are made in, the shown total written into it, the total recomputed from the
+    // stored entries, and the owner stored.
+    virtual AuslaendischeERBSNKStSet* EintragsSet();
+    virtual PtBase* Datenbank();
+    virtual void SetzeSumme(double summe);
+    virtual void BerechneSumme();
+    virtual void SpeichereEigner();
+    virtual bool EignerNurLesen();
 
 private:
     // OK: reads first, then the merge; 0, or -1 with the German reason in `fehler`.

@@ -1,0 +1,26 @@
+// The gift's list of foreign assets with the foreign gift tax paid on them, to be credited under
+// § 21 ErbStG: the inheritance module's foreign-tax list over the gift's main return record,
+// which holds the entries and their total.
+#pragma once
+#include "QuemAuslaendischeERBStDialog.h"
+
+class SchenkSt1;
+
+extern const QuemAuslSteuerArt kPalvornAuslSchenkSt;
+
+class CPalvornAuslaendischeSchenkStDialog : public CQuemAuslaendischeERBStDialog {
+public:
+    CPalvornAuslaendischeSchenkStDialog(CDocument* document, CWnd* parent);
+    SchenkSt1* GetSchenkSt1() const;
+
+protected:
+    AuslaendischeERBSNKStSet* EintragsSet() override;
+    PtBase* Datenbank() override;
+    void SetzeSumme(double summe) override;
+    void BerechneSumme() override;
+    void SpeichereEigner() override;
+    bool EignerNurLesen() override;
+};
+
+// Opens the list for the current gift; the result is not used.
+void PalvornZeigeAuslaendischeSchenkSt(CDocument* document, CWnd* parent);

@@ -1,0 +1,26 @@
+// What the gift's entry dialogs use of the module object: the current gift declaration
+// alternative, whether it is open for reading only, and the refresh of the project tree. The
+// module object's adapter answers from the current gift; tests register their own over a
+// temporary database.
+#pragma once
+
+class SchenkStErklAlternative;
+class SchenkSt1;
+
+class PalvornDialogUmgebung {
+public:
+    virtual ~PalvornDialogUmgebung() = default;
+    // The current gift declaration alternative (none without an open gift).
+    virtual SchenkStErklAlternative* GetSchenkStErklAlternative() = 0;
+    // Whether the gift is open for reading only: nothing of it may change.
+    virtual bool IstNurLesen() = 0;
+    // Rebuilds the module's project tree (securities change what it shows).
+    virtual void OnChangeProjektTreeEntries() = 0;
+
+    // The main return record of the current alternative (none without one).
+    SchenkSt1* GetSchenkSt1();
+};
+
+// The registered environment; without one, the module object's.
+PalvornDialogUmgebung* GetPalvornDialogUmgebung();
+void SetPalvornDialogUmgebung(PalvornDialogUmgebung* umgebung);

@@ -1,0 +1,70 @@
+// Three small dialogs of the gift's main return that edit the current gift alternative directly:
+// the acquisition costs, the acquisition on a partner's withdrawal (§ 7 Abs. 7 ErbStG) and the
+// annexes of the return. They change the alternative in memory only with OK; storing is the
+// return's save.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "SchenkStErklAlternative.h"
+#include "dervint/Bindung.h"
+
+class CDocument;
+
+// Acquisition costs and the parts of them tied to favoured farm assets and to favoured shares
+// (the computation takes the parts from the total; the dialog does not check that they fit).
+class CPalvornErwerbsnebenkostenDialog : public CTTabellenDialog<SchenkStErklAlternative> {
+public:
+    CPalvornErwerbsnebenkostenDialog(CDocument* document, CWnd* parent);
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+protected:
+    SchenkStErklAlternative* Ziel() override;
+    DECLARE_MESSAGE_MAP()
+};
+
+// The three amounts of an acquisition on a partner's withdrawal; OK sets the total the
+// computation uses to the first plus the second amount (the shares stand on their own line).
+class CPalvornErwerbBeiAusscheidenDialog : public CTTabellenDialog<SchenkStErklAlternative> {
+public:
+    CPalvornErwerbBeiAusscheidenDialog(CDocument* document, CWnd* parent);
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+protected:
+    SchenkStErklAlternative* Ziel() override;
+    DECLARE_MESSAGE_MAP()
+};
+
+// What the annex dialog counts when it is made.
+struct PalvornAnlagenZaehler {
+    int gebaeude = 0;          // buildings beyond the first of each plot-of-land annex
+    int gesamthand = 0;        // older-law business statements with a partnership apportionment
+    bool vollstaendig = true;  // false when a record could not be read: the counts are short
+};
+PalvornAnlagenZaehler PalvornZaehleAnlagen(SchenkStErklAlternative& alt);
+
+// The annexes attached to the gift return: five marks (written to disk as 1 marked, 16 not) and
+// the numbers of annex sheets from the recorded valuations. A mark a valuation record makes
+// necessary is shown and cannot be cleared. Opening writes nothing; Escape and Cancel end the
+// dialog as OK does (the marks shown are taken), as the return's annex list expects.
+class CPalvornAnlagenDialog : public CTDialog {
+public:
+    CPalvornAnlagenDialog(CDocument* document, CWnd* parent);
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+    void OnCancel() override;
+    std::vector<int> GetGebundeneIds() const override;
+    const std::string& GetFormular() const { return m_Formular; }
+    const PalvornAnlagenZaehler& Zaehler() const { return m_Zaehler; }
+
+protected:
+    bool CreateDialogItems() override;
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::string m_Formular = "*SNKMANL.RRC";
+    PalvornAnlagenZaehler m_Zaehler;
+};

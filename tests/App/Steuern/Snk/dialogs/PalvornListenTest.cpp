@@ -1,0 +1,418 @@
+// The gift's seven working-copy grids (six asset-line lists and the counter-performances) and
+// the foreign-tax list through their real widgets (offscreen), typed into with the keyboard:
+// add, edit, delete, a new row deleted again, German amounts, refused text, the totals after OK,
+// Cancel leaving the file's bytes as they were, and the same after a save and a reopen.
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+#include "FaultyStorage.h"
+#include "PalvornAuslaendischeSchenkStDialog.h"
+#include "PalvornGegenleistungenDialog.h"
+#include "PalvornVermoegenslisten.h"
+#include "Programmlauf.h"
+#include "SchenkDialogTestUmgebung.h"
+#include "ambrel_qt/FormWidget.h"
+#include "ambrel_qt/QtDialogs.h"
+#include "gristel_qt/GXGridView.h"
+
+namespace {
+
+constexpr int kListe = 16100, kNeu = 11201, kLoeschen = 11202, kSumme = 23128;
+using Zeilen = std::vector<std::pair<std::string, double>>;
+
+// One grid of the gift: how it opens, its grid, its stored rows (name and the counted value) and
+// total, a stored row made for the test, and where name and value are typed.
+struct GridFall {
+    const char* name;
+    const char* titel;
+    long spalten, nameSpalte, wertSpalte;
+    std::function<CTDialog*()> neu;
+    std::function<CGXGridWnd&(CTDialog&)> grid;
+    std::function<Zeilen(SchenkStErklAlternative&)> zeilen;
+    std::function<void(SchenkStErklAlternative&, const char*, double)> anlegen;
+    double SchenkStErklAlternative::*summe;
+    bool baum;  // OK rebuilds the project tree
+};
+void PrintTo(const GridFall& f, std::ostream* os) { *os << f.name; }
+
+GridFall Liste(const char* name, const PalvornListenArt& art, long spalten, long wert) {
+    const PalvornListenArt* a = &art;
+    return {name,
+            art.liste.titel,
+            spalten,
+            1,
+            wert,
+            [a] { return new CPalvornVermoegenslisteDialog(*a, nullptr, nullptr); },
+            [](CTDialog& d) -> CGXGridWnd& { return dynamic_cast<CPalvornVermoegenslisteDialog&>(d).Grid(); },
+            [a](SchenkStErklAlternative& alt) {
+                Zeilen out;
+                EXPECT_EQ((alt.*a->set).ForEach([&](ERBSNKAktie& z) { out.emplace_back(z.m_Name.Str(), z.m_Wert); }), 0);
+                return out;
+            },
+            [a](SchenkStErklAlternative& alt, const char* n, double w) {
+                MapBase* m = nullptr;
+                (alt.*a->set).CreateNewMap(m, true, false);
+                auto* z = static_cast<ERBSNKAktie*>(m);
+                z->m_Name = n;
+                z->m_Wert = w;
+            },
+            art.summe,
+            art.baum};
+}
+
+const GridFall kGrids[] = {
+    Liste("Aktien", kPalvornAktien, 6, 6),
+    Liste("Bankguthaben", kPalvornBankguthaben, 5, 5),
+    Liste("Bausparguthaben", kPalvornBausparguthaben, 4, 4),
+    Liste("Versicherungen", kPalvornVersicherungen, 4, 4),
+    Liste("Zinsen", kPalvornZinsen, 4, 4),
+    Liste("SonstFord", kPalvornSonstFord, 4, 4),
+    {"Gegenleistungen", "Übernommene Gegenleistungen", 3, 1, 3, [] { return new CPalvornGegenleistungenDialog(nullptr, nullptr); },
+     [](CTDialog& d) -> CGXGridWnd& { return dynamic_cast<CPalvornGegenleistungenDialog&>(d).Grid(); },
+     [](SchenkStErklAlternative& alt) {
+         Zeilen out;
+         EXPECT_EQ(alt.m_objSetGegenleistungen.ForEach([&](SNKGegenleistung& g) { out.emplace_back(g.m_Bezeichnung.Str(), g.m_Wert); }), 0);
+         return out;
+     },
+     [](SchenkStErklAlternative& alt, const char* n, double w) {
+         MapBase* m = nullptr;
+         alt.m_objSetGegenleistungen.CreateNewMap(m, true, false);
+         auto* g = static_cast<SNKGegenleistung*>(m);
+         g->m_Bezeichnung = n;
+         g->m_Wert = w;
+     },
+     &SchenkStErklAlternative::m_SummeGegenleistungen, false},
+};
+
+class GridTest : public SchenkDialogTest {
+protected:
+    void SetUp() override {
+        SchenkDialogTest::SetUp();
+        static bool registriert = false;
+        if (!registriert) CNFormWidget::AddItemWindowFactory(&GXMakeGridWidget);
+        registriert = true;
+    }
+    void TearDown() override {
+        m_pFenster.reset();
+        m_pDlg.reset();
+        SchenkDialogTest::TearDown();
+    }
+    void Speichere() {
+        Schenkung().StoreMap(1, 0);
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    }
+    void Oeffne(CTDialog* dlg, std::function<CGXGridWnd&(CTDialog&)> grid) {
+        m_pFenster.reset();  // the window shows the dialog it was made for
+        m_pDlg.reset(dlg);
+        m_pGrid = &grid(*dlg);
+        m_pDlg->OnModalStart();
+        ASSERT_TRUE(m_pDlg->IsOpen()) << m_pDlg->GetFormError();
+        m_pFenster = std::make_unique<CNQtDialog>(*m_pDlg);
+        m_pFenster->show();
+        QApplication::setActiveWindow(m_pFenster.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_pFenster.get()));
+        m_pView = m_pFenster->findChild<CGXGridView*>(QString::number(kListe));
+        ASSERT_NE(m_pView, nullptr);
+    }
+    void Oeffne(const GridFall& f) { Oeffne(f.neu(), f.grid); }
+    // A button pressed with the space bar.
+    void Taste(int id) {
+        auto* b = m_pFenster->findChild<QPushButton*>(QString::number(id));
+        ASSERT_NE(b, nullptr) << id;
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Space);
+        QApplication::processEvents();
+    }
+    // F2 on the cell, the text typed, then `ende` (Enter or Tab) takes it.
+    void Tippe(long row, long col, const char* text, Qt::Key ende = Qt::Key_Return) {
+        m_pView->setFocus();
+        m_pGrid->SetCurrentCell(row, col);
+        QApplication::processEvents();
+        QTest::keyClick(m_pView, Qt::Key_F2);
+        QApplication::processEvents();
+        QLineEdit* edit = nullptr;
+        for (auto* e : m_pView->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) edit = e;
+        ASSERT_NE(edit, nullptr) << row << "/" << col;
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(text));
+        QTest::keyClick(edit, ende);
+        QApplication::processEvents();
+    }
+    void WaehleZeile(long row) {
+        m_pGrid->SelectRange(CGXRange().SetRows(row, row), true);
+        m_pGrid->SetCurrentCell(row, 1);
+    }
+    void Escape() {
+        QTest::keyClick(m_pFenster.get(), Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<CTDialog> m_pDlg;
+    CGXGridWnd* m_pGrid = nullptr;
+    std::unique_ptr<CNQtDialog> m_pFenster;
+    CGXGridView* m_pView = nullptr;
+};
+
+class GiftGridTest : public GridTest, public ::testing::WithParamInterface<GridFall> {};
+
+// A stored row "Alt" worth 100,00 is kept and edited, a stored row "Weg" worth 50,00 is deleted,
+// a new row "Neu" is typed in, a second new row is deleted again. Hand working: the kept row
+// becomes 1.234,56 (typed German), the new one 300,00; total 1.234,56 + 300,00 = 1.534,56.
+TEST_P(GiftGridTest, AddEditDeleteOkAndReopen) {
+    const GridFall& f = GetParam();
+    f.anlegen(Schenkung(), "Alt", 100.0);
+    f.anlegen(Schenkung(), "Weg", 50.0);
+    Speichere();
+    Oeffne(f);
+    EXPECT_EQ(m_pDlg->GetWindowText(), f.titel);
+    EXPECT_EQ(m_pGrid->GetColCount(), f.spalten);
+    EXPECT_EQ(m_pGrid->GetRowCount(), 2);
+    EXPECT_EQ(m_pGrid->GetDisplayText(1, f.nameSpalte), "Alt");
+    Tippe(1, f.wertSpalte, "1.234,56", Qt::Key_Tab);
+    WaehleZeile(2);
+    Taste(kLoeschen);
+    Taste(kNeu);
+    Tippe(2, f.nameSpalte, "Neu");
+    Tippe(2, f.wertSpalte, "300");
+    Taste(kNeu);
+    EXPECT_EQ(m_pGrid->GetRowCount(), 3);
+    Taste(kLoeschen);  // the new row is current: it goes, and never reaches the file
+    EXPECT_EQ(m_pGrid->GetRowCount(), 2);
+    QDir().mkpath(KV_ARTEFACTS_DIR);
+    m_pFenster->grab().save(QString(KV_ARTEFACTS_DIR) + "/schenkung_" + f.name + ".png");
+    Taste(IDOK);
+    EXPECT_TRUE(m_pDlg->IsEnded());
+    EXPECT_EQ(m_pDlg->GetEndCode(), IDOK);
+    EXPECT_EQ(f.zeilen(Schenkung()), (Zeilen{{"Alt", 1234.56}, {"Neu", 300.0}}));
+    EXPECT_DOUBLE_EQ(Schenkung().*f.summe, 1534.56);
+    EXPECT_EQ(m_pS->m_nBaumNeu, f.baum ? 1 : 0);
+    m_pFenster.reset();
+    m_pDlg.reset();
+    SpeichernUndNeuOeffnen();
+    EXPECT_EQ(f.zeilen(Schenkung()), (Zeilen{{"Alt", 1234.56}, {"Neu", 300.0}}));
+    EXPECT_DOUBLE_EQ(Schenkung().*f.summe, 1534.56);
+}
+
+// Cancel (Escape) after a new row, an edit and a delete: the set keeps its rows, a save leaves
+// the file's bytes as they were, and no record made in the dialog is left over in no set.
+TEST_P(GiftGridTest, EscapeLeavesFileAndAlternative) {
+    const GridFall& f = GetParam();
+    f.anlegen(Schenkung(), "Alt", 100.0);
+    Speichere();
+    const auto vorher = kvtest::LiesDatei(m_Dir + "/erklaerung.kvdb");
+    m_Db.FreeDeleted();
+    const size_t objekte = m_Db.GetHeldCount();
+    Oeffne(f);
+    Taste(kNeu);
+    Tippe(2, f.nameSpalte, "Neu");
+    Tippe(1, f.nameSpalte, "Umbenannt");
+    Tippe(1, f.wertSpalte, "7");
+    WaehleZeile(1);
+    Taste(kLoeschen);
+    Escape();
+    EXPECT_TRUE(m_pDlg->IsEnded());
+    EXPECT_EQ(m_pDlg->GetEndCode(), IDCANCEL);
+    EXPECT_EQ(f.zeilen(Schenkung()), (Zeilen{{"Alt", 100.0}}));
+    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    EXPECT_EQ(kvtest::LiesDatei(m_Dir + "/erklaerung.kvdb"), vorher);
+    m_Db.FreeDeleted();
+    EXPECT_EQ(m_Db.GetHeldCount(), objekte);
+    EXPECT_EQ(m_pS->m_nBaumNeu, 0);
+}
+
+// An amount typed in German is taken; a text that is no amount is refused with a German warning
+// and the cell keeps its value (no C-locale reading that made "1234,56" 1234 and "abc" 0).
+TEST_P(GiftGridTest, GermanAmountsAndRefusedText) {
+    const GridFall& f = GetParam();
+    f.anlegen(Schenkung(), "Fonds", 10.0);
+    Speichere();
+    Oeffne(f);
+    Tippe(1, f.wertSpalte, "abc");
+    EXPECT_FALSE(m_pGrid->GetLastWarning().empty());
+    Tippe(1, f.wertSpalte, "1.5");  // a point is a thousands mark only
+    Taste(IDOK);
+    EXPECT_EQ(f.zeilen(Schenkung()), (Zeilen{{"Fonds", 10.0}}));
+    Oeffne(f);
+    Tippe(1, f.wertSpalte, "1234,5");
+    Taste(IDOK);
+    EXPECT_EQ(f.zeilen(Schenkung()), (Zeilen{{"Fonds", 1234.5}}));
+    EXPECT_DOUBLE_EQ(Schenkung().*f.summe, 1234.5);
+}
+
+// An empty list opens with Delete greyed; New enables it; deleting the last row greys it again;
+// OK on the empty list sets the total to 0.
+TEST_P(GiftGridTest, DeleteGreyedOnAnEmptyList) {
+    const GridFall& f = GetParam();
+    Schenkung().*f.summe = 99.0;
+    Oeffne(f);
+    EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kLoeschen));
+    Taste(kNeu);
+    EXPECT_TRUE(m_pDlg->IsFormItemEnabled(kLoeschen));
+    Taste(kLoeschen);
+    EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kLoeschen));
+    Taste(IDOK);
+    EXPECT_TRUE(f.zeilen(Schenkung()).empty());
+    EXPECT_DOUBLE_EQ(Schenkung().*f.summe, 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, GiftGridTest, ::testing::ValuesIn(kGrids), [](const auto& i) { return std::string(i.param.name); });
+
+// The deviating market value is typed as an amount but does not count: the total is that of the
+// values. Hand working: values 100,00 + 20,00 = 120,00; the 5.000,00 typed as market value stays
+// out.
+TEST_F(GridTest, MarketValueDoesNotCount) {
+    const GridFall& f = kGrids[1];
+    f.anlegen(Schenkung(), "DE02", 100.0);
+    f.anlegen(Schenkung(), "DE03", 20.0);
+    Speichere();
+    Oeffne(f);
+    Tippe(1, 4, "5.000,00");
+    Taste(IDOK);
+    EXPECT_DOUBLE_EQ(Schenkung().m_SummeBankguthaben, 120.0);
+    auto z = Schenkung().m_objSetBankguthaben.Fetch(0);
+    ASSERT_TRUE(z);
+    EXPECT_DOUBLE_EQ(z->m_Verkehrswert, 5000.0);
+}
+
+// Without a gift the lists open empty and read-only: New and Delete are greyed.
+TEST_F(GridTest, WithoutAGiftNothingToEdit) {
+    m_pS->KeineSchenkung();
+    for (const GridFall& f : kGrids) {
+        Oeffne(f);
+        EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kNeu)) << f.name;
+        EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kLoeschen)) << f.name;
+        Taste(IDOK);
+        EXPECT_TRUE(m_pDlg->IsEnded()) << f.name;
+    }
+}
+
+// A read of the category's lines that fails on OK is never "no entry": OK fails with a German
+// message, nothing is stored, and the dialog stays open with the user's edit.
+TEST_F(GridTest, OkWithAnUnreadableListStoresNothing) {
+    const GridFall& f = kGrids[4];
+    f.anlegen(Schenkung(), "Sparbrief", 40.0);
+    Speichere();
+    Oeffne(f);
+    Tippe(1, f.wertSpalte, "45");
+    Schenkung().m_objSetZinsen.LoseEintrag();  // from here every fetch of the set fails
+    m_Ui.m_Shown.clear();
+    Taste(IDOK);
+    EXPECT_FALSE(m_pDlg->IsEnded());
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Ui.m_Shown[0].rfind("Die Liste „Zinsen“ wurde nicht übernommen.", 0), 0u) << m_Ui.m_Shown[0];
+    EXPECT_DOUBLE_EQ(Schenkung().m_SummeZinsen, 0.0);
+    EXPECT_EQ(m_pGrid->GetDisplayText(1, f.wertSpalte), "45,00");
+}
+
+// A line that cannot be read when the list opens: the list says so and opens for reading only,
+// so that OK cannot drop the line it never showed.
+TEST_F(GridTest, UnreadableLineOpensReadOnly) {
+    kvtest::ScopedFaultyStorage faults;
+    const GridFall& f = kGrids[0];
+    f.anlegen(Schenkung(), "Fonds A", 10.0);
+    f.anlegen(Schenkung(), "Fonds B", 20.0);
+    SpeichernUndNeuOeffnen();
+    auto zweite = Schenkung().m_objSetERBSNKAktie.Fetch(1);
+    ASSERT_TRUE(zweite);
+    const PtOid oid = zweite->GetObject()->GetOid();
+    zweite.Reset();
+    SpeichernUndNeuOeffnen();
+    faults.FailRecord(oid, kOdbIoError);
+    m_Ui.m_Shown.clear();
+    Oeffne(f);
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_NE(m_Ui.m_Shown[0].find("nur zum Lesen geöffnet"), std::string::npos) << m_Ui.m_Shown[0];
+    EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kNeu));
+    EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kLoeschen));
+    Taste(IDOK);
+    faults.Clear();
+    EXPECT_EQ(f.zeilen(Schenkung()), (Zeilen{{"Fonds A", 10.0}, {"Fonds B", 20.0}}));
+}
+
+// --- the foreign tax to be credited ---
+
+class AuslSchenkStTest : public GridTest {
+protected:
+    SchenkSt1& St1() { return *Schenkung().m_pobjSchenkSt1; }
+    void Eintrag(const char* name, double wert, double steuer) {
+        MapBase* m = nullptr;
+        St1().m_objSetAuslaendischeSteuer.CreateNewMap(m, true, false);
+        auto* e = static_cast<AuslaendischeERBSNKSt*>(m);
+        e->m_Bezeichnung = name;
+        e->m_Staat = "Österreich";
+        e->m_Wert = wert;
+        e->m_Steuer = steuer;
+        St1().CalcAnrechenbareAuslSchenkSt();
+        Speichere();
+    }
+    void Oeffne() {
+        GridTest::Oeffne(new CPalvornAuslaendischeSchenkStDialog(nullptr, nullptr),
+                         [](CTDialog& d) -> CGXGridWnd& { return dynamic_cast<CPalvornAuslaendischeSchenkStDialog&>(d).Grid(); });
+    }
+    Zeilen Eintraege() {
+        Zeilen out;
+        EXPECT_EQ(St1().m_objSetAuslaendischeSteuer.ForEach(
+                      [&](AuslaendischeERBSNKSt& e) { out.emplace_back(e.m_Bezeichnung.Str(), e.m_Steuer); }),
+                  0);
+        return out;
+    }
+};
+
+// The total follows each typed tax at once and is the rows' sum after OK, never a typed figure.
+// Hand working: 1.000,00 stored; typed 250,50 for a new row: 1.250,50; the stored row deleted:
+// 250,50.
+TEST_F(AuslSchenkStTest, LiveTotalAndOk) {
+    Eintrag("Ferienhaus", 50000.0, 1000.0);
+    Oeffne();
+    EXPECT_EQ(m_pDlg->GetWindowText(), "Anrechnung ausländischer SchenkSt (§ 21 ErbStG)");
+    EXPECT_EQ(m_pGrid->GetDisplayText(0, 4), "ausl. SchenkSt");
+    EXPECT_EQ(m_pDlg->GetFormItemText(kSumme), "1.000,00");
+    Taste(kNeu);
+    Tippe(2, 1, "Konto Wien");
+    Tippe(2, 4, "250,50");
+    EXPECT_EQ(m_pDlg->GetFormItemText(kSumme), "1.250,50");
+    WaehleZeile(1);
+    Taste(kLoeschen);
+    EXPECT_EQ(m_pDlg->GetFormItemText(kSumme), "250,50");
+    Taste(IDOK);
+    EXPECT_EQ(Eintraege(), (Zeilen{{"Konto Wien", 250.5}}));
+    EXPECT_DOUBLE_EQ(St1().m_AnrechenbareAuslSteuer, 250.5);
+    m_pFenster.reset();
+    m_pDlg.reset();
+    SpeichernUndNeuOeffnen();
+    EXPECT_EQ(Eintraege(), (Zeilen{{"Konto Wien", 250.5}}));
+    EXPECT_DOUBLE_EQ(St1().m_AnrechenbareAuslSteuer, 250.5);
+}
+
+// Cancel after typing and deleting: the stored entry stays (never deleted before OK), the total
+// is the stored entries' again and the file's bytes are as they were.
+TEST_F(AuslSchenkStTest, CancelKeepsTheStoredEntries) {
+    Eintrag("Ferienhaus", 50000.0, 1000.0);
+    const auto vorher = kvtest::LiesDatei(m_Dir + "/erklaerung.kvdb");
+    Oeffne();
+    Tippe(1, 4, "9");
+    Taste(kNeu);
+    Tippe(2, 4, "5");
+    WaehleZeile(1);
+    Taste(kLoeschen);
+    Escape();
+    EXPECT_EQ(m_pDlg->GetEndCode(), IDCANCEL);
+    EXPECT_EQ(Eintraege(), (Zeilen{{"Ferienhaus", 1000.0}}));
+    EXPECT_DOUBLE_EQ(St1().m_AnrechenbareAuslSteuer, 1000.0);
+    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    EXPECT_EQ(kvtest::LiesDatei(m_Dir + "/erklaerung.kvdb"), vorher);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,71 @@
+// The dialog tests' module services widened to a gift: beside the inheritance alternatives of
+// DialogTestUmgebung.h a gift declaration alternative in the same temporary database, the
+// read-only state and a log of the project-tree refreshes the gift dialogs ask for.
+#pragma once
+#include <memory>
+
+#include "DialogTestUmgebung.h"
+#include "PalvornDialogUmgebung.h"
+#include "SchenkStErklAlternative.h"
+
+class SchenkTestUmgebung : public TestUmgebung, public PalvornDialogUmgebung {
+public:
+    explicit SchenkTestUmgebung(PtBase* db) : TestUmgebung(db) {}
+
+    // A new gift alternative (with its main return record and persons), stored and current.
+    void NeueSchenkung() {
+        m_pSchenkung = std::make_unique<SchenkStErklAlternative>(m_pDb);
+        m_pSchenkung->StoreMap(1, 0);
+        m_pDb->SetRoot("schenkung", m_pSchenkung->GetObject());
+    }
+    // The gift alternative read again from the database's root (after a reopen).
+    void LiesSchenkung() {
+        m_pSchenkung.reset();
+        if (auto* obj = dynamic_cast<StSteuerErklaerungsAlternative*>(m_pDb->GetRoot("schenkung")))
+            m_pSchenkung = std::make_unique<SchenkStErklAlternative>(obj);
+    }
+    void KeineSchenkung() { m_pSchenkung.reset(); }
+
+    SchenkStErklAlternative* GetSchenkStErklAlternative() override { return m_pSchenkung.get(); }
+    bool IstNurLesen() override { return m_bNurLesen; }
+    void OnChangeProjektTreeEntries() override { ++m_nBaumNeu; }
+
+    std::unique_ptr<SchenkStErklAlternative> m_pSchenkung;
+    int m_nBaumNeu = 0;
+};
+
+// DialogTest with the gift: the environment is registered for both modules' dialogs.
+class SchenkDialogTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        SetERBDialogUmgebung(nullptr);
+        m_pU.reset();
+        auto u = std::make_unique<SchenkTestUmgebung>(&m_Db);
+        m_pS = u.get();
+        m_pU = std::move(u);
+        SetERBDialogUmgebung(m_pU.get());
+        SetPalvornDialogUmgebung(m_pS);
+        m_pS->NeueSchenkung();
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    }
+    void TearDown() override {
+        SetPalvornDialogUmgebung(nullptr);
+        m_pS = nullptr;
+        DialogTest::TearDown();
+    }
+    SchenkStErklAlternative& Schenkung() { return *m_pS->GetSchenkStErklAlternative(); }
+    // Everything stored, the file closed and opened again, the gift read anew.
+    void SpeichernUndNeuOeffnen() {
+        Schenkung().StoreMap(1, 0);
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+        m_pS->KeineSchenkung();
+        GetGlobalStoreList()->Clear();
+        m_Db.Close();
+        ASSERT_TRUE(m_Db.Open(m_Dir + "/erklaerung.kvdb", PtBase::kOpenExisting).ok());
+        m_pS->LiesSchenkung();
+        ASSERT_NE(m_pS->GetSchenkStErklAlternative(), nullptr);
+    }
+
+    SchenkTestUmgebung* m_pS = nullptr;
+};
