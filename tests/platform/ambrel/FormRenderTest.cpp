@@ -73,8 +73,8 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     // older relief annex with its allowance dialog, the relief annex in three layouts, the
     // exemption annexes in five, the dialog of the assets given away and the fifteen forms of the
     // claim, loan, benefit and acquirer lists and sheets, the foreign-tax list and the reversionary
-    // inheritance dialog.
-    EXPECT_EQ(n, 53);
+    // inheritance dialog and the acquisitions dialog.
+    EXPECT_EQ(n, 54);
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });
