@@ -73,8 +73,9 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     // older relief annex with its allowance dialog, the relief annex in three layouts, the
     // exemption annexes in five, the dialog of the assets given away and the fifteen forms of the
     // claim, loan, benefit and acquirer lists and sheets, the foreign-tax list and the reversionary
-    // inheritance dialog and the acquisitions dialog.
-    EXPECT_EQ(n, 54);
+    // inheritance dialog, the acquisitions dialog and the acquirer details sheet with its five page
+    // forms and its account choice.
+    EXPECT_EQ(n, 61);
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });
