@@ -312,12 +312,20 @@ TEST_F(Erwerbe, OkStoresSharesItemsAndHouseholdGoods) {
     }
 }
 
-// An acquirer with a quota has no shares of its own to add or delete.
+// An acquirer with a quota has no shares of its own to add or delete. An item under a contract
+// for a third party (Anna takes it whole) is in neither grid nor the choice, nor is her share in it.
 TEST_F(Erwerbe, QuotaAcquirerHasNoNewOrDelete) {
+    auto* police = Gegenstand("Police", 50000);
+    police->m_bVertragZugDritter = 1;
+    ASSERT_EQ(police->DoVertragZugDritter(m_pAnna), 0);
+    Speichere();
     Oeffne(m_pAnna);
+    EXPECT_EQ(m_pDlg->Auswahlliste().find("Police"), std::string::npos);
+    EXPECT_EQ(m_Pos.count("Police"), 0u);
     EXPECT_EQ(m_pDlg->GetWindowText(), "Zurechnung des Erwerbs - [Berg, Anna]");
     EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kNeu));
     EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kLoeschen));
+    // Her shares by quota in house, account and household goods; the policy's share is not shown.
     EXPECT_EQ(m_pDlg->Grid().GetRowCount(), 3);
     EXPECT_EQ(m_pDlg->Grid().GetDisplayText(0, 2), "Anteil");
     EXPECT_EQ(m_pDlg->Grid().ComposeStyleRowCol(0, 3).GetToolTip(),
