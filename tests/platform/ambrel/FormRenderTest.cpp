@@ -78,9 +78,10 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     // older relief annex with its allowance dialog, the relief annex in three layouts, the
     // exemption annexes in five, the dialog of the assets given away and the fifteen forms of the
     // claim, loan, benefit and acquirer lists and sheets, the foreign-tax list and the reversionary
-    // inheritance dialog; the selection of an annex's record; the gift's acquisition-cost and
-    // withdrawal dialogs and its annex dialog in three layouts.
-    EXPECT_EQ(n, 59);
+    // inheritance dialog, the acquisitions dialog and the acquirer details sheet with its five page
+    // forms and its account choice; the selection of an annex's record; the gift's
+    // acquisition-cost and withdrawal dialogs and its annex dialog in three layouts.
+    EXPECT_EQ(n, 67);
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });

@@ -219,7 +219,9 @@ TEST_F(ErwerberSeite1Test, ButtonHookGetsTheRecordsAndThePageShowsItsChanges) {
 // each one at once); nothing is stored and no message comes.
 TEST_F(ErwerberSeite1Test, ButtonsOpenTheirLists) {
     namespace K = QuemErwerberKnoepfe;
-    const std::map<unsigned, std::string> erwartet = {{K::VersorgungsFB, "Versorgungsfreibetrag"},
+    const std::map<unsigned, std::string> erwartet = {{K::AllgemeineAngaben, "Allgemeine Angaben zur Person"},
+                                                      {K::SonstigeErwerbe, "Zurechnung des Erwerbs"},
+                                                      {K::VersorgungsFB, "Versorgungsfreibetrag"},
                                                       {K::NachlassVerbind, "Schulden"},
                                                       {K::Erbfallkosten, "Erbfallkosten"},
                                                       {K::Vermaechtnisse, "Vermächtnisse"},

@@ -1,0 +1,386 @@
+// The acquirer details sheet: client link and person choice, the acquirer's address page with
+// relationship, quota and § 2 Abs. 3 ErbStG, the bank and tax-office pages, OK and Cancel.
+#include "QuemErwerberAngabenDialog.h"
+
+#include <cstdlib>
+
+#include "ERBDialogUmgebung.h"
+#include "QuemErwerberAuswahlDialog.h"
+#include "QuemErwerberDocument.h"
+#include "QuemErwerberUmbenennen.h"
+#include "dervint/TDX.h"
+#include "kavrel/Bankverbindung.h"
+#include "mfc/UiService.h"
+
+namespace {
+const PtDate kAb2007(2007, 1, 1), kAb2009(2009, 1, 1);
+const std::vector<int> kVersion3220 = {3, 2, 2, 0};
+
+ERBErben* ErbeVon(CDocument* document, ERBErben* erbe) {
+    if (erbe) return erbe;
+    auto* doc = dynamic_cast<CQuemErwerberDocument*>(document);
+    return doc ? doc->GetERBErben() : nullptr;
+}
+
+ERBStErklAlternative* AltVon(CDocument* document, ERBStErklAlternative* alt) {
+    if (alt) return alt;
+    if (auto* doc = dynamic_cast<CQuemDocument*>(document))
+        if (ERBStErklAlternative* a = doc->GetERBStErklAlternative()) return a;
+    ERBDialogUmgebung* u = GetERBDialogUmgebung();
+    return u ? u->GetERBStErklAlternative() : nullptr;
+}
+
+// The client number as typed: digits only, else 0.
+unsigned int Nummer(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789 ") != std::string::npos) return 0;
+    return static_cast<unsigned int>(std::strtoul(text.c_str(), nullptr, 10));
+}
+}  // namespace
+
+std::vector<int> QuemVerwandtschaftsCodes(ERBStErklAlternative* alt) {
+    const PtDate d = alt ? alt->m_Besteuerungszeitpunkt : PtDate();
+    std::vector<int> codes = {0};
+    if (d.IsEmpty() || d >= kAb2007) codes.push_back(12);
+    for (int c = 1; c <= 10; ++c) codes.push_back(c);
+    if (alt && alt->MatchVersion(kVersion3220) >= 0 && (d.IsEmpty() || d >= kAb2009)) codes.push_back(13);
+    codes.push_back(11);
+    return codes;
+}
+
+bool QuemVerwandtschaftUnzulaessig(const PtDate& besteuerung, int code) {
+    return (code == 12 || code == 13) && !besteuerung.IsEmpty() && besteuerung < kAb2007;
+}
+
+// --- page 1 ---
+
+CQuemErwerberAngabenPage1::CQuemErwerberAngabenPage1(const char* form, CWnd* parent, ERBErben* erbe, const unsigned short& mandantFlag,
+                                                     unsigned short& quoteFlag, ERBStErklAlternative* alt)
+    : CNPropertyPage(form, parent),
+      m_pErbe(erbe),
+      m_wMandant(mandantFlag),
+      m_wQuote(quoteFlag),
+      m_pAlt(alt),
+      m_Codes(QuemVerwandtschaftsCodes(alt)) {
+    SetCaption("Anschrift");
+}
+
+std::vector<int> CQuemErwerberAngabenPage1::GetGebundeneIds() const {
+    return {kName,       kVorname,        kStrasse, kPLZ,    kOrt,      kPostfach,  kPLZPostfach,
+            kGeburtstag, kVerwandtschaft, kZaehler, kNenner, kAntragJa, kAntragNein};
+}
+
+BOOL CQuemErwerberAngabenPage1::OnInitDialog() {
+    if (m_pErbe && m_pAlt && QuemVerwandtschaftUnzulaessig(m_pAlt->m_Besteuerungszeitpunkt, m_pErbe->m_VerwandVerhaeltnis)) {
+        const int alt = m_pErbe->m_VerwandVerhaeltnis;
+        m_pErbe->m_VerwandVerhaeltnis = 11;
+        AfxMessageBox(std::string("Das Verwandschaftsverhältnis '") + QuemVerwandtschaftText(alt) +
+                          "' ist für den aktuellen Besteuerungszeitpunkt nicht zulässig. " + "Er wird in das Verwandschaftsverhältnis '" +
+                          QuemVerwandtschaftText(11) + "' geändert.",
+                      MB_OK);
+    }
+    std::vector<std::string> namen = {""};
+    for (int c : m_Codes) namen.emplace_back(QuemVerwandtschaftText(c));
+    SetListRows(kVerwandtschaft, namen);
+    const BOOL ok = CNPropertyPage::OnInitDialog();
+    EnableAdressDaten();
+    return ok;
+}
+
+void CQuemErwerberAngabenPage1::EnableAdressDaten() {
+    const int an = m_wMandant == 0 ? 1 : 0;
+    for (int id : {kName, kVorname, kStrasse, kPLZ, kOrt, kGeburtstag, kPLZPostfach, kPostfach}) EnableFormItem(id, an);
+}
+
+void CQuemErwerberAngabenPage1::DoDataExchange(CDataExchange* pDX) {
+    if (!m_pErbe) return;
+    ERBErben& e = *m_pErbe;
+    CNFormData* d = GetFormData();
+    _TDX_Text(pDX, kName, e.m_Name, d, this);
+    _TDX_Text(pDX, kVorname, e.m_Vorname, d, this);
+    if (FindItem(kNationalitaet)) _TDX_Text(pDX, kNationalitaet, e.m_Nationalitaet, d, this);
+    _TDX_Text(pDX, kStrasse, e.m_Strasse, d, this);
+    _TDX_Text(pDX, kPLZ, e.m_PLZ, d, this);
+    _TDX_Text(pDX, kOrt, e.m_Ort, d, this);
+    _TDX_Text(pDX, kPostfach, e.m_Postfach, d, this);
+    _TDX_Text(pDX, kPLZPostfach, e.m_PLZPostfach, d, this);
+    if (FindItem(kTelefon)) _TDX_Text(pDX, kTelefon, e.m_Telefon, d, this);
+    _TDX_Datum(pDX, kGeburtstag, e.m_Geburtstag, d, this);
+    _TDX_Integer(pDX, kZaehler, e.m_nZaehler, d, this);
+    _TDX_Integer(pDX, kNenner, e.m_nNenner, d, this);
+    // The relationship through the list: the empty entry 0 or no choice keeps the stored code.
+    if (pDX->m_bSaveAndValidate) {
+        const int i = GetListSel(kVerwandtschaft);
+        if (i > 0 && i <= static_cast<int>(m_Codes.size())) e.m_VerwandVerhaeltnis = m_Codes[static_cast<size_t>(i - 1)];
+    } else {
+        int i = -1;
+        for (size_t k = 0; k < m_Codes.size(); ++k)
+            if (m_Codes[k] == e.m_VerwandVerhaeltnis) i = static_cast<int>(k) + 1;
+        SetListSel(kVerwandtschaft, i);
+    }
+    // § 2 Abs. 3 ErbStG: the application is kept inversely as limited liability; with unlimited
+    // liability already (m_nSteuerpflicht 1) there is nothing to apply for.
+    const bool unbeschraenkt = m_pAlt && m_pAlt->m_nSteuerpflicht == 1;
+    if (pDX->m_bSaveAndValidate) {
+        e.m_bBeschraenkt = GetFormItemCheck(kAntragJa) ? 0 : 1;
+    } else {
+        SetFormItemCheck(kAntragJa, !unbeschraenkt && e.m_bBeschraenkt == 0 ? 1 : 0);
+        SetFormItemCheck(kAntragNein, !unbeschraenkt && e.m_bBeschraenkt != 0 ? 1 : 0);
+    }
+}
+
+void CQuemErwerberAngabenPage1::OnFormItemChanged(int id) {
+    if (id == kZaehler || id == kNenner) m_wQuote = 1;
+}
+
+void CQuemErwerberAngabenPage1::OnFormItemClicked(int id) {
+    if (id == kAntragJa && GetFormItemCheck(kAntragJa)) SetFormItemCheck(kAntragNein, 0);
+    if (id == kAntragNein && GetFormItemCheck(kAntragNein)) SetFormItemCheck(kAntragJa, 0);
+}
+
+// --- the dialog ---
+
+CQuemErwerberAngabenDialog::CQuemErwerberAngabenDialog(CDocument* document, CWnd* parent, ERBErben* erbe, ERBStErklAlternative* alt)
+    : CTDialog("*4F1.RRC", parent), m_pErbe(ErbeVon(document, erbe)), m_pAlt(AltVon(document, alt)), m_Sheet("", this, -1) {
+    SetDocument(document);
+    if (m_pErbe) {
+        ERBErben& e = *m_pErbe;
+        m_Felder.person = {&e.m_Name,      &e.m_Vorname,  &e.m_Strasse,     &e.m_PLZ,
+                           &e.m_Ort,       &e.m_Postfach, &e.m_PLZPostfach, &e.m_Identifikationsnummer,
+                           &e.m_Geburtstag};
+        m_Felder.konto = {&e.m_Bankverbindung, &e.m_BLZ, &e.m_Kontonummer, &e.m_Kontoinhaber, &e.m_IBAN, &e.m_SwiftBIC};
+        m_Felder.finanzamt = {&e.m_FinanzamtID, &e.m_Finanzamt, &e.m_PLZFinanzamt, &e.m_Steuernummer};
+        m_Felder.mandantID = &e.m_MandantID;
+        m_Felder.mandtyp = &e.m_Mandtyp;
+        Sichere();
+    }
+}
+
+std::vector<PtString*> CQuemErwerberAngabenDialog::Texte() {
+    ERBErben& e = *m_pErbe;
+    return {&e.m_Name,           &e.m_Vorname,     &e.m_Strasse,     &e.m_PLZ,           &e.m_Ort,
+            &e.m_Postfach,       &e.m_PLZPostfach, &e.m_Telefon,     &e.m_Nationalitaet, &e.m_Identifikationsnummer,
+            &e.m_Bankverbindung, &e.m_BLZ,         &e.m_Kontonummer, &e.m_Kontoinhaber,  &e.m_IBAN,
+            &e.m_SwiftBIC,       &e.m_FinanzamtID, &e.m_Finanzamt,   &e.m_PLZFinanzamt,  &e.m_Steuernummer};
+}
+
+void CQuemErwerberAngabenDialog::Sichere() {
+    ERBErben& e = *m_pErbe;
+    m_Vorher.texte.clear();
+    for (PtString* s : Texte()) m_Vorher.texte.push_back(*s);
+    m_Vorher.geburtstag = e.m_Geburtstag;
+    m_Vorher.mandantID = e.m_MandantID;
+    m_Vorher.mandtyp = e.m_Mandtyp;
+    m_Vorher.verwandt = e.m_VerwandVerhaeltnis;
+    m_Vorher.zaehler = e.m_nZaehler;
+    m_Vorher.nenner = e.m_nNenner;
+    m_Vorher.beschraenkt = e.m_bBeschraenkt;
+}
+
+void CQuemErwerberAngabenDialog::Zuruecksetzen() {
+    ERBErben& e = *m_pErbe;
+    const std::vector<PtString*> t = Texte();
+    for (size_t i = 0; i < t.size(); ++i) *t[i] = m_Vorher.texte[i];
+    e.m_Geburtstag = m_Vorher.geburtstag;
+    e.m_MandantID = m_Vorher.mandantID;
+    e.m_Mandtyp = m_Vorher.mandtyp;
+    e.m_VerwandVerhaeltnis = m_Vorher.verwandt;
+    e.m_nZaehler = m_Vorher.zaehler;
+    e.m_nNenner = m_Vorher.nenner;
+    e.m_bBeschraenkt = m_Vorher.beschraenkt;
+}
+
+std::vector<int> CQuemErwerberAngabenDialog::GetGebundeneIds() const { return {kMandantNr, kPerson, kMandantWahl, kBlatt, IDOK, IDCANCEL}; }
+
+int CQuemErwerberAngabenDialog::CreateItem(CNItemBase& item) {
+    if (item.GetItemID() == kBlatt) return m_Sheet.CreateItem(item);
+    return CTDialog::CreateItem(item);
+}
+
+const char* CQuemErwerberAngabenDialog::Seite1Formular() const {
+    if (auto* doc = dynamic_cast<CQuemErwerberDocument*>(GetDocument())) {
+        switch (doc->GetForm()) {
+            case ErwerberForm::Erwerber16:
+                return "*4F1A16.RRC";
+            case ErwerberForm::Erwerber12:
+                return "*4F1A12.RRC";
+            default:
+                return "*4F1A.RRC";
+        }
+    }
+    // Without a document: by the taxation date alone (an empty date is the 2009 law).
+    const PtDate d = m_pAlt ? m_pAlt->m_Besteuerungszeitpunkt : PtDate();
+    return !d.IsEmpty() && d < PtDate(2009, 1, 1) ? "*4F1A.RRC" : "*4F1A12.RRC";
+}
+
+BOOL CQuemErwerberAngabenDialog::OnInitDialog() {
+    if (m_pErbe && m_pErbe->m_MandantID != 0) {
+        // Linking at the opening copies nothing: the acquirer keeps what is stored.
+        bool gefunden = false;
+        const benvar::Status s = m_Mandant.Lies(m_pErbe->GetDatabase(), static_cast<unsigned int>(m_pErbe->m_MandantID), gefunden);
+        if (!s.ok()) AfxMessageBox("Der Mandant konnte nicht gelesen werden.\n" + s.message, MB_OK | MB_ICONWARNING);
+    }
+    const BOOL ok = CTDialog::OnInitDialog();
+    DisplayMandant();
+    m_wMandant = m_Mandant.IstVerknuepft() && Nummer(GetFormItemText(kMandantNr)) == m_Mandant.Nummer() ? 1 : 0;
+    SetWindowText("Allgemeine Angaben zur Person");
+    if (!m_pErbe) return ok;
+    PtBase* db = m_pErbe->GetDatabase();
+    m_Sheet.AddPage(new CQuemErwerberAngabenPage1(Seite1Formular(), this, m_pErbe, m_wMandant, m_wQuote, m_pAlt));
+    m_Sheet.AddPage(new CQuemBankverbindungPage("*4F1B.RRC", this, m_Felder.konto, m_wMandant, m_Mandant, db));
+    m_Sheet.AddPage(new CQuemFinanzamtPage("*4F1C.RRC", this, m_Felder.finanzamt, &m_pErbe->m_Identifikationsnummer, m_wMandant));
+    m_Sheet.SetActivePage(0);
+    return 1;
+}
+
+void CQuemErwerberAngabenDialog::DoDataExchange(CDataExchange* pDX) {
+    if (!m_pErbe) return;
+    _TDX_Long(pDX, kMandantNr, m_pErbe->m_MandantID, GetFormData(), this);
+    if (pDX->m_bSaveAndValidate) {
+        const int sel = GetListSel(kPerson);
+        if (sel >= 0) m_pErbe->m_Mandtyp = sel;
+        if (!m_Sheet.UpdateData(TRUE)) pDX->Fail(kBlatt);
+    } else if (m_Sheet.GetActivePage()) {
+        m_Sheet.UpdateData(FALSE);
+    }
+}
+
+int CQuemErwerberAngabenDialog::DisplayMandant() {
+    SetListRows(kPerson, m_Mandant.Eintraege());
+    const int n = static_cast<int>(m_Mandant.Eintraege().size());
+    SetListSel(kPerson, m_pErbe && m_pErbe->m_Mandtyp >= 0 && m_pErbe->m_Mandtyp < n ? m_pErbe->m_Mandtyp : -1);
+    return 0;
+}
+
+int CQuemErwerberAngabenDialog::DisplayPerson() {
+    const int sel = GetListSel(kPerson);
+    if (!m_pErbe || sel < 0) return 0;
+    // What the user typed on the page stays unless the person overwrites it.
+    if (CNPropertyPage* p = m_Sheet.GetActivePage()) p->UpdateData(TRUE);
+    m_Mandant.Uebertrage(sel, m_Felder);
+    if (CNPropertyPage* p = m_Sheet.GetActivePage()) p->UpdateData(FALSE);
+    return 0;
+}
+
+void CQuemErwerberAngabenDialog::EnableAdressDaten() {
+    CNPropertyPage* p = m_Sheet.GetActivePage();
+    if (auto* p1 = dynamic_cast<CQuemErwerberAngabenPage1*>(p)) p1->EnableAdressDaten();
+    if (auto* p3 = dynamic_cast<CQuemFinanzamtPage*>(p)) p3->EnableAdressDaten();
+}
+
+void CQuemErwerberAngabenDialog::Verknuepfe(unsigned int nummer) {
+    m_pErbe->m_MandantID = static_cast<long>(nummer);
+    m_pErbe->m_Mandtyp = 0;
+    SetFormItemText(kMandantNr, std::to_string(nummer));
+    m_wMandant = 1;
+    EnableAdressDaten();
+    DisplayMandant();
+    DisplayPerson();
+}
+
+void CQuemErwerberAngabenDialog::OnValidateMandNr() {
+    if (!m_pErbe) return;
+    const unsigned int nr = Nummer(GetFormItemText(kMandantNr));
+    m_wMandant = nr != 0 ? 1 : 0;
+    EnableAdressDaten();
+    if (nr == 0) {
+        // Unlinked: the person list goes, the data copied before stay.
+        if (m_Mandant.IstVerknuepft()) {
+            m_Mandant.Leere();
+            DisplayMandant();
+        }
+        return;
+    }
+    if (m_Mandant.IstVerknuepft() && nr == m_Mandant.Nummer()) return;
+    bool gefunden = false;
+    const benvar::Status s = m_Mandant.Lies(m_pErbe->GetDatabase(), nr, gefunden);
+    if (!s.ok()) {
+        AfxMessageBox("Der Mandant " + std::to_string(nr) + " konnte nicht gelesen werden.\n" + s.message, MB_OK | MB_ICONWARNING);
+        DisplayMandant();
+        return;
+    }
+    if (gefunden) {
+        Verknuepfe(nr);
+        return;
+    }
+    DisplayMandant();
+    OnMandantSelection();
+}
+
+void CQuemErwerberAngabenDialog::OnMandantSelection() {
+    if (!m_pErbe) return;
+    unsigned int nr = 0;
+    bool gefunden = false;
+    if (kavrel::StarteMandantenAuswahl(this, m_pErbe->GetDatabase(), nr) != 0 || nr == 0 ||
+        !m_Mandant.Lies(m_pErbe->GetDatabase(), nr, gefunden).ok() || !gefunden) {
+        // Nothing chosen: no client is linked, the typed number stays in the field.
+        SetFocus(kMandantNr);
+        return;
+    }
+    Verknuepfe(nr);
+}
+
+void CQuemErwerberAngabenDialog::OnFormItemChanged(int id) {
+    if (id == kPerson) DisplayPerson();
+}
+
+void CQuemErwerberAngabenDialog::OnFormItemLeft(int id) {
+    if (id == kMandantNr) OnValidateMandNr();
+}
+
+void CQuemErwerberAngabenDialog::OnFormItemClicked(int id) {
+    if (id == kMandantWahl) OnMandantSelection();
+}
+
+void CQuemErwerberAngabenDialog::OnCancel() {
+    // Every member the sheet may have changed goes back, the client number too.
+    if (m_pErbe) Zuruecksetzen();
+    CTDialog::OnCancel();
+}
+
+void CQuemErwerberAngabenDialog::OnOK() {
+    if (!m_pErbe) {
+        CTDialog::OnCancel();
+        return;
+    }
+    if (!UpdateData(TRUE)) return;  // the page's message was shown; the sheet stays open
+    std::string fehler, hinweis;
+    if (Uebernehmen(fehler, hinweis) != 0) {
+        AfxMessageBox("Die Angaben zur Person wurden nicht übernommen. Ihre Eingaben bleiben erhalten.\n" + fehler, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (auto* doc = dynamic_cast<CQuemDocument*>(GetDocument())) doc->UserModified(1);
+    if (!hinweis.empty()) AfxMessageBox(hinweis, MB_OK | MB_ICONINFORMATION);
+    EndDialog(IDOK);
+}
+
+int CQuemErwerberAngabenDialog::Uebernehmen(std::string& fehler, std::string& hinweis) {
+    ERBErben& e = *m_pErbe;
+    // A new name reaches the legacies that name this acquirer as the one who bears them; all
+    // of them are read before any is renamed.
+    const PtString bisher = QuemNamensschluessel(m_Vorher.texte[0], m_Vorher.texte[1]);
+    const PtString neu = QuemNamensschluessel(e.m_Name, e.m_Vorname);
+    int anzahl = 0;
+    if (bisher != neu) {
+        if (QuemBenenneVermaechtnisseUm(m_pAlt, bisher, neu, anzahl) != 0) {
+            fehler = "Die Vermächtnisse, die den bisherigen Namen „" + bisher.Str() + "“ tragen, konnten nicht gelesen werden.";
+            return -1;
+        }
+        hinweis = QuemUmbenennenMeldung(anzahl, neu);
+    }
+    // An edited quota: the shares in every item follow it, and the determinations hear of it.
+    if (m_wQuote && m_pAlt) {
+        int rc = 0;
+        if (auto* doc = dynamic_cast<CQuemErwerberDocument*>(GetDocument()); doc && doc->GetERBErben() == m_pErbe)
+            rc = doc->UpdateVermoegensgegenstaende();
+        else
+            rc = m_pAlt->UpdateErwerberanteile(m_pErbe);
+        if (rc != 0) {
+            fehler = "Die Anteile an den Vermögensgegenständen konnten nicht gelesen werden.";
+            return -1;
+        }
+        m_pAlt->UpdateBetriebsvermoegen2009(m_pErbe);
+    }
+    e.StoreMap(0, 0);
+    Sichere();  // what OK took is what a later Cancel keeps
+    return 0;
+}
