@@ -2,6 +2,9 @@
 // printing (PalvornCalcFrame.h).
 #include "PalvornCalcFrame.h"
 
+#include "PalvornDokument.h"
+#include "mfc/UiService.h"
+
 const CSteuCalcArt& PalvornCalcArt() {
     static const CSteuCalcArt art = {
         "&Berechnung",
@@ -22,6 +25,20 @@ CSteuCalcDienste PalvornCalcDienste(std::function<PalvornKopfQuelle()> kopf) {
     };
     d.m_ListKopf = [kopf](trListKopfFussInfo& k, const std::string& titel) {
         if (kopf) FillListKopfFuss(k, kopf(), titel, "", 1, 0, nullptr);
+    };
+    return d;
+}
+
+CSteuCalcDienste PalvornCalcDienste(CPalvornCalcDocument* doc, std::function<PalvornKopfQuelle()> kopf) {
+    CSteuCalcDienste d = PalvornCalcDienste(kopf);
+    if (!doc) return d;
+    d.m_Dokumentausgabe = [doc, kopf](const std::string& datei, bool lang) {
+        std::string fehler;
+        const int rc = PalvornSchreibeDokument(doc->m_listBerechnung, lang, kopf ? kopf() : PalvornKopfQuelle(), datei, &fehler);
+        if (rc != 0)
+            UiService::Get().MessageBox("Die Berechnung kann nicht als Dokument gespeichert werden:\n" + fehler, "Berechnung",
+                                        MB_OK | MB_ICONWARNING);
+        return rc;
     };
     return d;
 }

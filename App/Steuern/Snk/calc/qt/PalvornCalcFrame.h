@@ -36,6 +36,9 @@ private:
 // The window's services for a gift: the client number and the header of the printouts from the
 // gift's header source (read anew at each printout).
 CSteuCalcDienste PalvornCalcDienste(std::function<PalvornKopfQuelle()> kopf);
+// The same with the document export of `doc`'s sheet (short or full, as the command says) under
+// that header; a failure is told to the user.
+CSteuCalcDienste PalvornCalcDienste(CPalvornCalcDocument* doc, std::function<PalvornKopfQuelle()> kopf);
 
 // Printing of the sheet (title "Schenkungsteuer") and of the hints (title "Hinweise
 // Schenkungsteuerberechnung") with the given printer, mode and date: the calculation job and the
