@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "MandantenSchenkung.h"
+#include "SarvikMengen.h"
 #include "SchenkStErklAlternative.h"
 #include "dervint/StrmFmt.h"
 #include "dolmar/DolmarObject.h"
@@ -142,4 +143,18 @@ QuemDokumentKopf PalvornDokumentKopf(const PalvornKopfQuelle& q) {
         k.m_Datum = StrmFmt(q.m_FormularDatum, 0);
     }
     return k;
+}
+
+SchenkStErklAlternative* GetSchenkStErklAlternative(SchenkStErklAlternative* aktuelle, MandantenSchenkung* schenkung, const PtString& name,
+                                                    int& owned) {
+    owned = 0;
+    if (aktuelle && aktuelle->GetAlternativenBez() == name) return aktuelle;
+    StSteuerErklaerungsAlternative* gefunden = nullptr;
+    if (schenkung && sarvik::AlternativeNachName(schenkung->m_objSetAlternativen, name, gefunden) == 0 && gefunden) {
+        auto* alt = new SchenkStErklAlternative(gefunden);
+        gefunden->Release(-1, -1);  // the database keeps the object; the record is the caller's
+        owned = 1;
+        return alt;
+    }
+    return aktuelle;
 }

@@ -12,6 +12,7 @@
 
 class Mandant;
 class MandantenSchenkung;
+class PtString;
 class SchenkStErklAlternative;
 
 // What a gift header is made of (read by PalvornLeseKopf, or written by a test).
@@ -66,3 +67,10 @@ int GetMandERBSNKInfo(MandERBSNKInfo* info, const PalvornKopfQuelle* quelle);
 // ("Tag der Schenkung"), the alternative unless "Standard", tax office, tax number in the office's
 // picture, client number, form date and the title "Schenkungsteuerberechnung" (string 31214).
 QuemDokumentKopf PalvornDokumentKopf(const PalvornKopfQuelle& quelle);
+
+// The declaration alternative of the gift named `name`: the current one `aktuelle` when it has
+// that name (owned 0); else the gift's alternative of that name in a new record the caller
+// deletes (owned 1); else, found none or unreadable, the current one again (owned 0, null
+// without one). The name is compared whole, never as a pattern.
+SchenkStErklAlternative* GetSchenkStErklAlternative(SchenkStErklAlternative* aktuelle, MandantenSchenkung* schenkung, const PtString& name,
+                                                    int& owned);

@@ -121,6 +121,8 @@ protected:
         for (const std::string& n : GetParam().m_Teile) EXPECT_NE(std::find(namen.begin(), namen.end(), n), namen.end()) << n;
         std::string inhalt;
         for (const auto& [n, d] : teile) {
+            // Only the parts of the built-in template: no macro or script part is ever written.
+            for (const char* makro : {"Basic", "Scripts", "vbaProject", "macros"}) EXPECT_EQ(n.find(makro), std::string::npos) << n;
             if (n.ends_with(".xml") || n.ends_with(".rels")) Absaetze(d);
             if (n == GetParam().m_Inhalt) inhalt = d;
         }
