@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPixmap>
 #include <QSplitter>
@@ -165,6 +167,33 @@ TEST_F(PalvornCalcWindow, MenuBerechnungAndToolbarOfTheGiftWindow) {
     ASSERT_TRUE(w.OnCommand(ID_STEUCALC_PDF));
     EXPECT_EQ(m_Ui.m_Vorschlaege, std::vector<std::string>{"Schenkungsteuerberechnung.pdf"});
     EXPECT_TRUE(std::filesystem::exists(Datei("blatt.pdf")));
+}
+
+// As a child of the host's MDI area (as the host shows it): the command of the window goes to the
+// pane that has the focus, so short/long with the hints focused changes the hints only.
+TEST_F(PalvornCalcWindow, InTheMdiAreaCommandsGoToThePaneWithTheFocus) {
+    QMdiArea mdi;
+    mdi.resize(1000, 800);
+    auto* w = new CPalvornCalcChildWnd(&m_Doc, Berechne(), Dienste());
+    QMdiSubWindow* sub = mdi.addSubWindow(w);
+    sub->setWindowTitle("Berechnung");
+    mdi.show();
+    sub->show();
+    QApplication::processEvents();
+    w->GetErrorView()->Anzeige().setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->GetErrorView()->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(w->OnCommand(ID_STEUCALC_ANZEIGE));
+    EXPECT_FALSE(w->GetErrorView()->IstLang());
+    EXPECT_TRUE(w->GetSheetView()->IstLang());
+    w->GetSheetView()->Anzeige().setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(w->OnCommand(ID_STEUCALC_ANZEIGE));
+    EXPECT_FALSE(w->GetSheetView()->IstLang());
+    EXPECT_FALSE(w->GetErrorView()->IstLang());
+    sub->close();  // the area owns the window and deletes it on close
+    QApplication::processEvents();
+    EXPECT_TRUE(mdi.subWindowList().isEmpty());
 }
 
 // The gift date moves past ten years after the earlier gift of 01.03.2010: recomputed, the earlier
