@@ -53,16 +53,20 @@ Einsprung Lade(std::string& fehler) {
     return nullptr;
 }
 
-}  // namespace
-
-int SchreibeDokumentausgaben(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAlternative& alt, const std::string& alternative,
-                             std::vector<std::string>& meldungen, benvar::Ausgabenlauf* lauf) {
+int Beauftrage(Ausgabeauftrag& auftrag) {
     std::string fehler;
     const Einsprung schreibe = Lade(fehler);
     if (!schreibe) {
         std::fprintf(stderr, "PDF und Dokumente können nicht geschrieben werden: %s\n", fehler.c_str());
         return 1;
     }
+    return schreibe(&auftrag);
+}
+
+}  // namespace
+
+int SchreibeDokumentausgaben(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAlternative& alt, const std::string& alternative,
+                             std::vector<std::string>& meldungen, benvar::Ausgabenlauf* lauf) {
     Ausgabeauftrag auftrag;
     auftrag.m_pZiele = &ziele;
     auftrag.m_pDoc = &doc;
@@ -70,7 +74,18 @@ int SchreibeDokumentausgaben(const Dokumentziele& ziele, CQuemCalcDocument& doc,
     auftrag.m_pAlternative = &alternative;
     auftrag.m_pMeldungen = &meldungen;
     auftrag.m_pLauf = lauf;
-    return schreibe(&auftrag);
+    return Beauftrage(auftrag);
+}
+
+int SchreibeSchenkungsausgaben(const Dokumentziele& ziele, CPalvornCalcDocument& doc, SchenkStErklAlternative& alt,
+                               std::vector<std::string>& meldungen, benvar::Ausgabenlauf* lauf) {
+    Ausgabeauftrag auftrag;
+    auftrag.m_pZiele = &ziele;
+    auftrag.m_pSchenkDoc = &doc;
+    auftrag.m_pSchenkAlt = &alt;
+    auftrag.m_pMeldungen = &meldungen;
+    auftrag.m_pLauf = lauf;
+    return Beauftrage(auftrag);
 }
 
 }  // namespace kvjob

@@ -5,7 +5,9 @@
 #include <vector>
 
 class CQuemCalcDocument;
+class CPalvornCalcDocument;
 class ERBStErklAlternative;
+class SchenkStErklAlternative;
 namespace benvar {
 class Ausgabenlauf;
 }
@@ -45,14 +47,21 @@ std::vector<std::string> Ausgabedateien(const Dokumentziele& ziele, const std::s
 int SchreibeDokumentausgaben(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAlternative& alt, const std::string& alternative,
                              std::vector<std::string>& meldungen, benvar::Ausgabenlauf* lauf);
 
+// The same for a gift: the sheet and hints of `doc` under the header of the alternative `alt`
+// computed (the job knows no client and no gift record: their fields stay blank).
+int SchreibeSchenkungsausgaben(const Dokumentziele& ziele, CPalvornCalcDocument& doc, SchenkStErklAlternative& alt,
+                               std::vector<std::string>& meldungen, benvar::Ausgabenlauf* lauf);
+
 // What the job hands to the output library's entry point kvjob_SchreibeAusgaben. The library is
 // built with the job; the version guards against one left from another build.
 struct Ausgabeauftrag {
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
     int m_nVersion = kVersion;
     const Dokumentziele* m_pZiele = nullptr;
-    CQuemCalcDocument* m_pDoc = nullptr;
+    CQuemCalcDocument* m_pDoc = nullptr;  // an inheritance, or
     ERBStErklAlternative* m_pAlt = nullptr;
+    CPalvornCalcDocument* m_pSchenkDoc = nullptr;  // a gift
+    SchenkStErklAlternative* m_pSchenkAlt = nullptr;
     const std::string* m_pAlternative = nullptr;
     std::vector<std::string>* m_pMeldungen = nullptr;
     benvar::Ausgabenlauf* m_pLauf = nullptr;

@@ -7,9 +7,12 @@
 
 #include "Dokumentausgaben.h"
 #include "ERBStErklAlternative.h"
+#include "PalvornCalcFrame.h"
+#include "PalvornDokument.h"
 #include "QuemCalcDocument.h"
 #include "QuemCalcFrame.h"
 #include "QuemDokument.h"
+#include "SchenkStErklAlternative.h"
 #include "exwel/Settings.h"
 
 namespace kvjob {
@@ -69,6 +72,39 @@ int Schreibe(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAltern
     return 0;
 }
 
+// A gift: the sheet and hints as PDF under the gift's header (layout "SNKBerechnung"), the full
+// sheet as document. The job's database holds the alternative only: client and gift fields stay
+// blank.
+int SchreibeSchenkung(const Dokumentziele& ziele, CPalvornCalcDocument& doc, SchenkStErklAlternative& alt,
+                      std::vector<std::string>& meldungen, benvar::Ausgabenlauf* lauf) {
+    const PalvornKopfQuelle quelle = PalvornLeseKopf(nullptr, nullptr, &alt);
+    if (!ziele.m_Pdf.empty()) {
+        const CSteuCalcDienste dienste = PalvornCalcDienste([quelle] { return quelle; });
+        for (const auto& [ziel, blatt] : {std::pair{ziele.m_Pdf, true}, {HinweisPdf(ziele.m_Pdf), false}}) {
+            std::string fehler;
+            if (PalvornSchreibePdf(doc, !blatt, ziel, PtDate(), dienste, &fehler, lauf) != 1) {
+                if (fehler.find(ziel) != std::string::npos)
+                    std::fprintf(stderr, "%s\n", fehler.c_str());
+                else
+                    std::fprintf(stderr, "Die PDF-Datei %s kann nicht geschrieben werden%s%s\n", ziel.c_str(), fehler.empty() ? "." : ": ",
+                                 fehler.c_str());
+                return 1;
+            }
+            meldungen.push_back(std::string(blatt ? "Berechnung" : "Hinweise") + " als PDF geschrieben: " + ziel);
+        }
+    }
+    for (const std::string& datei : {ziele.m_Odt, ziele.m_Docx}) {
+        if (datei.empty()) continue;
+        std::string fehler;
+        if (PalvornSchreibeDokument(doc.m_listBerechnung, true, quelle, datei, &fehler, lauf) != 0) {
+            std::fprintf(stderr, "%s\n", fehler.c_str());
+            return 1;
+        }
+        meldungen.push_back("Berechnung als Dokument geschrieben: " + datei);
+    }
+    return 0;
+}
+
 }  // namespace
 
 }  // namespace kvjob
@@ -78,6 +114,10 @@ int Schreibe(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAltern
 extern "C" __attribute__((visibility("default"))) int kvjob_SchreibeAusgaben(kvjob::Ausgabeauftrag* auftrag) {
     if (!auftrag || auftrag->m_nVersion != kvjob::Ausgabeauftrag::kVersion) return 1;
     try {
+        if (auftrag->m_pSchenkDoc && auftrag->m_pSchenkAlt)
+            return kvjob::SchreibeSchenkung(*auftrag->m_pZiele, *auftrag->m_pSchenkDoc, *auftrag->m_pSchenkAlt, *auftrag->m_pMeldungen,
+                                            auftrag->m_pLauf);
+        if (!auftrag->m_pDoc || !auftrag->m_pAlt || !auftrag->m_pAlternative) return 1;
         return kvjob::Schreibe(*auftrag->m_pZiele, *auftrag->m_pDoc, *auftrag->m_pAlt, *auftrag->m_pAlternative, *auftrag->m_pMeldungen,
                                auftrag->m_pLauf);
     } catch (const std::exception& e) {

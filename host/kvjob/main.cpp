@@ -68,7 +68,6 @@ const char* kHilfe =
     "                    daneben in DATEI-Hinweise.pdf (z. B. blatt.pdf und blatt-Hinweise.pdf)\n"
     "  --odt DATEI       schreibt das Berechnungsblatt als OpenDocument-Text (.odt)\n"
     "  --docx DATEI      schreibt das Berechnungsblatt als Word-Dokument (.docx)\n"
-    "                    (PDF- und Dokumentausgaben gibt es nur für Erbschaften)\n"
     "  --demo-schenkung  berechnet das Schenkungsbeispiel in der Standarddatenbank für Schenkungen\n"
     "                    ($XDG_DATA_HOME/kordavel/schenkung.kvdb; ist sie neu, wird es angelegt:\n"
     "                    Eltern an ihr Kind, Nießbrauch der Eltern, Vorschenkung)\n"
@@ -182,15 +181,16 @@ int Beende(int rc) {
     return rc ? rc : 1;
 }
 
-// A gift declaration: its sheet and hints as text. Exit status as for an inheritance.
+// A gift declaration: its sheet and hints as text, and the PDF and documents asked for. Exit
+// status as for an inheritance.
 int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::string& path, bool exists, const std::string& ausgabe,
                     const kvjob::Dokumentziele& ziele) {
-    if (!ziele.Leer()) {
-        std::fprintf(stderr, "kvjob: PDF- und Dokumentausgaben gibt es nur für Erbschaften.\n");
-        return 2;
-    }
+    // Every file of the run appears together with the others, or none does.
+    benvar::Ausgabenlauf lauf(kvjob::Ausgabedateien(ziele, ausgabe));
+    std::vector<std::string> meldungen;  // "... geschrieben", said once all files are in place
     std::string text;
     bool vollstaendig = true;
+    int dokumentRc = 0;
     {
         SchenkStErklAlternative alt(&obj);
         text += "Datenbank: " + dervint::Sichtbar(path) + (exists ? " (vorhanden)" : " (neu angelegt)") + "\n";
@@ -201,6 +201,8 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
         vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
         text += "\nBerechnung\n\n" + doc.SheetText(true);
         text += "\nHinweise\n\n" + doc.HinweisText();
+        // An incomplete declaration gives no result, so no files either.
+        if (vollstaendig && !ziele.Leer()) dokumentRc = kvjob::SchreibeSchenkungsausgaben(ziele, doc, alt, meldungen, &lauf);
         // The computation wrote nothing: what it queued for storage is dropped.
         GetGlobalStoreList()->Clear();
     }
@@ -209,22 +211,26 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
                      Lesefehlerort(db).c_str());
         ReportDamaged(db, obj.GetAlternativenBez().Str());
     }
-    const int rc = vollstaendig ? 0 : 2;
+    int rc = vollstaendig ? (dokumentRc ? 1 : 0) : 2;
     if (ausgabe.empty()) {
         std::fputs(text.c_str(), stdout);
-        return rc;
+    } else if (dokumentRc == 0) {
+        if (const benvar::Status geschrieben = benvar::SchreibeDatei(ausgabe, text, &lauf); geschrieben.ok()) {
+            meldungen.push_back("Berechnung geschrieben: " + ausgabe);
+        } else {
+            std::fprintf(stderr, "Die Ausgabe %s kann nicht geschrieben werden: %s\n", ausgabe.c_str(), geschrieben.message.c_str());
+            rc = 1;
+        }
     }
-    benvar::Ausgabenlauf lauf(kvjob::Ausgabedateien(ziele, ausgabe));
-    if (const benvar::Status geschrieben = benvar::SchreibeDatei(ausgabe, text, &lauf); !geschrieben.ok()) {
-        std::fprintf(stderr, "Die Ausgabe %s kann nicht geschrieben werden: %s\n", ausgabe.c_str(), geschrieben.message.c_str());
+    if (rc == 1) {
+        if (!kvjob::Ausgabedateien(ziele, ausgabe).empty()) std::fprintf(stderr, "Keine der Ausgaben wurde geschrieben.\n");
         lauf.Verwerfen();
-        return 1;
-    }
-    if (const benvar::Status fertig = lauf.Abschliessen(); !fertig.ok()) {
+    } else if (const benvar::Status fertig = lauf.Abschliessen(); !fertig.ok()) {
         std::fprintf(stderr, "%s\n", fertig.message.c_str());
-        return 1;
+        rc = 1;
+    } else {
+        for (const std::string& m : meldungen) std::printf("%s\n", m.c_str());
     }
-    std::printf("Berechnung geschrieben: %s\n", ausgabe.c_str());
     return rc;
 }
 
@@ -273,7 +279,6 @@ int main(int argc, char** argv) {
     }
     if (demoSchenkung && explicitPath)
         return Aufruffehler("--demo-schenkung legt das Beispiel nur in der Standarddatenbank für Schenkungen an; keine DATENBANK angeben.");
-    if (demoSchenkung && !ziele.Leer()) return Aufruffehler("PDF- und Dokumentausgaben gibt es nur für Erbschaften.");
     if (!explicitPath) path = DefaultPath(demoSchenkung ? "schenkung.kvdb" : "erklaerung.kvdb");
     if (!ausgabe.empty()) {
         const std::filesystem::path ordner = std::filesystem::path(ausgabe).parent_path();

@@ -26,6 +26,8 @@ std::map<std::string, std::string>& Builtins() {
     static std::map<std::string, std::string> m = {
         {"Liste", std::string("seite A4\nrand 15 15 12 20\nschrift \"DejaVu Sans\" 9\n") + kStandardKopfFuss},
         {"Berechnung", std::string("seite A4\nrand 15 15 12 20\nschrift \"DejaVu Sans\" 9\n") + kStandardKopfFuss},
+        // The gift module's sheet and hint printouts: the page of "Berechnung" under their own name.
+        {"SNKBerechnung", std::string("seite A4\nrand 15 15 12 20\nschrift \"DejaVu Sans\" 9\n") + kStandardKopfFuss},
     };
     return m;
 }

@@ -13,7 +13,7 @@ int TPrnVw::Init(const TDataList* list, int tiefe, const std::string& jobName, i
     m_pList = list;
     m_nTiefe = tiefe < 0 ? 0 : tiefe;
     if (text) m_RepStr = text;
-    return ToReport::Init("Berechnung", x, a, b, y, mandant, 0, kopf, z, jobName);
+    return ToReport::Init(m_Vorlage, x, a, b, y, mandant, 0, kopf, z, jobName);
 }
 
 void TPrnVw::AddListInfo(const std::string& text) {

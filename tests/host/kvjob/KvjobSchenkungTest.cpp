@@ -1,18 +1,38 @@
 // The calculation job on a gift as a separate process: --demo-schenkung builds the gift
 // demonstration in its own default database and computes it; a second run and a run naming that
 // database compute the stored gift (the kind told by its entry point) with the same sheet; the
-// document outputs, which exist for inheritances only, are refused. The tax of the demonstration,
-// 90.000, is worked by hand in PalvornDemofall.cpp.
+// sheet and hints as PDF and the sheet as .odt and .docx under the gift's header. The tax of the
+// demonstration, 90.000, is worked by hand in PalvornDemofall.cpp.
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "PdfText.h"
 #include "Programmlauf.h"
 #include "TempDir.h"
 
 namespace {
+
+// One part of a zip container; empty when the file is no zip or lacks the part.
+std::string ZipTeil(const std::string& datei, const std::string& name) {
+    int code = 0;
+    zip_t* z = zip_open(datei.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!z) return {};
+    std::string daten;
+    zip_stat_t st;
+    if (zip_stat(z, name.c_str(), 0, &st) == 0) {
+        daten.assign(st.size, '\0');
+        if (zip_file_t* f = zip_fopen(z, name.c_str(), 0)) {
+            zip_fread(f, daten.data(), st.size);
+            zip_fclose(f);
+        }
+    }
+    zip_close(z);
+    return daten;
+}
 
 class KvjobSchenkung : public ::testing::Test {
 protected:
@@ -44,11 +64,45 @@ TEST_F(KvjobSchenkung, DemoUndGespeicherteSchenkung) {
     const kvtest::Programmlauf benannt = Starte({m_Daten + "/kordavel/schenkung.kvdb"});
     ASSERT_EQ(benannt.rc, 0) << benannt.err;
     EXPECT_EQ(Blatt(benannt.out), blatt);
+}
 
-    const kvtest::Programmlauf pdf = Starte({"--pdf", m_Dir + "/s.pdf", m_Daten + "/kordavel/schenkung.kvdb"});
-    EXPECT_EQ(pdf.rc, 2);
-    EXPECT_NE(pdf.err.find("nur für Erbschaften"), std::string::npos) << pdf.err;
+TEST_F(KvjobSchenkung, PdfUndDokumenteDerSchenkung) {
+    ASSERT_EQ(Starte({"--demo-schenkung"}).rc, 0);
+    const std::string db = m_Daten + "/kordavel/schenkung.kvdb";
+    const kvtest::Programmlauf l =
+        Starte({"--pdf", m_Dir + "/s.pdf", "--odt", m_Dir + "/s.odt", "--docx", m_Dir + "/s.docx", "--ausgabe", m_Dir + "/s.txt", db});
+    ASSERT_EQ(l.rc, 0) << l.err;
+    EXPECT_NE(l.out.find("Berechnung als PDF geschrieben: " + m_Dir + "/s.pdf"), std::string::npos) << l.out;
+    const std::string blatt = PdfText(m_Dir + "/s.pdf");
+    std::string fehlt;
+    EXPECT_TRUE(InReihenfolge(blatt,
+                              {"Schenkungsteuer zum 01.06.2015", "Berechnung der Schenkungsteuer zum 01.06.2015", "Wertpapierdepot",
+                               "800.000", "festzusetzende Schenkungsteuer", "90.000", "Seite 2 von 2"},
+                              &fehlt))
+        << fehlt << "\n"
+        << blatt;
+    EXPECT_EQ(PdfTitel(m_Dir + "/s.pdf"), "Schenkungsteuerberechnung");
+    const std::string hinweise = PdfText(m_Dir + "/s-Hinweise.pdf");
+    EXPECT_NE(hinweise.find("Hinweise Schenkungsteuerberechnung"), std::string::npos) << hinweise;
+    EXPECT_NE(hinweise.find("Vorschenkungen"), std::string::npos) << hinweise;
+    for (const auto& [datei, teil] :
+         {std::pair<std::string, std::string>{m_Dir + "/s.odt", "content.xml"}, {m_Dir + "/s.docx", "word/document.xml"}}) {
+        const std::string inhalt = ZipTeil(datei, teil);
+        for (const char* text :
+             {"Schenkungsteuerberechnung", "Tag der Schenkung: 01.06.2015", "Wertpapierdepot", "festzusetzende Schenkungsteuer", "90.000"})
+            EXPECT_NE(inhalt.find(text), std::string::npos) << datei << ": " << text;
+        EXPECT_EQ(inhalt.find("Todestag"), std::string::npos) << datei;
+    }
+}
+
+// An output that cannot be written leaves none of the run's files.
+TEST_F(KvjobSchenkung, FehlgeschlageneAusgabeHinterlaesstNichts) {
+    ASSERT_EQ(Starte({"--demo-schenkung"}).rc, 0);
+    const kvtest::Programmlauf l =
+        Starte({"--pdf", m_Dir + "/s.pdf", "--odt", m_Dir + "/fehlt/s.odt", m_Daten + "/kordavel/schenkung.kvdb"});
+    EXPECT_NE(l.rc, 0);
     EXPECT_FALSE(std::filesystem::exists(m_Dir + "/s.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(m_Dir + "/s-Hinweise.pdf"));
 }
 
 TEST_F(KvjobSchenkung, DemoNurInDerStandarddatenbank) {

@@ -394,6 +394,29 @@ INSTANTIATE_TEST_SUITE_P(Repalt, VorlagenFehler,
                                            VorlagenFall{"RaenderZuGross", "rand 150 10 150 10\n", "Ränder"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The line lists, the inheritance sheet and the gift sheet each print on a layout of their own
+// name, built into the program with header and footer.
+TEST(RepaltVorlage, BuiltInLayoutsOfTheListsAndSheets) {
+    for (const char* name : {"Liste", "Berechnung", "SNKBerechnung"}) {
+        std::string fehler;
+        const std::unique_ptr<RepTemplate> t = RepTemplate::Load(name, fehler);
+        ASSERT_NE(t, nullptr) << name << ": " << fehler;
+        EXPECT_EQ(t->m_Name, name);
+        EXPECT_NE(t->FindArt(RepObjArt::Kopf), nullptr) << name;
+        EXPECT_NE(t->FindArt(RepObjArt::Fuss), nullptr) << name;
+    }
+    // A sheet print names its layout; without a name it is "Berechnung".
+    TDataList liste;
+    for (const char* name : {"SNKBerechnung", "Berechnung"}) {
+        PrinterInfo pi;
+        TPrnVw vw(nullptr, &pi);
+        if (std::string(name) != "Berechnung") vw.SetVorlage(name);
+        ASSERT_EQ(vw.Init(&liste, 0, "Test", 0, 0, 0, 0, 0, nullptr, 3, nullptr, 1), 0) << name;
+        ASSERT_NE(vw.GetTemplate(), nullptr);
+        EXPECT_EQ(vw.GetTemplate()->m_Name, name);
+    }
+}
+
 TEST(RepaltVorlage, NamesWithPathsAreRefusedAndMissingTemplatesReported) {
     std::string fehler;
     EXPECT_EQ(RepTemplate::Load("../etc/passwd", fehler), nullptr);

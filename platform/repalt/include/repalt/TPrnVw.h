@@ -16,6 +16,8 @@ public:
     // `zusatz`: a further line under the title (the client and list lines). 0 when ready.
     int Init(const TDataList* list, int tiefe, const std::string& jobName, int, int a, int b, int art, unsigned mandant, const char* text,
              int, const trListKopfFussInfo* kopf, int);
+    // The print layout the next Init loads ("Berechnung" unless set).
+    void SetVorlage(const std::string& name) { m_Vorlage = name; }
     // A line of list information under the title ("Berechnung kurz", the client's name).
     void AddListInfo(const std::string& text);
 
@@ -27,6 +29,7 @@ public:
     const std::vector<int>& GetSeitenAnfaenge() const { return m_SeitenAnfang; }
 
 private:
+    std::string m_Vorlage = "Berechnung";
     const TDataList* m_pList = nullptr;
     int m_nTiefe = 0;
     std::vector<std::pair<const TLineWithFormatter*, int>> m_Zeilen;

@@ -377,14 +377,14 @@ std::string QuemFormatiereSteuerNr(const std::string& nummer, const std::string&
 
 std::vector<std::string> QuemKopfAngaben(const QuemDokumentKopf& k, bool dokument) {
     std::vector<std::string> out;
-    const auto zeile = [&out](const char* label, const std::string& wert) {
-        if (!wert.empty()) out.push_back(std::string(label) + ": " + wert);
+    const auto zeile = [&out](const std::string& label, const std::string& wert) {
+        if (!wert.empty()) out.push_back(label + ": " + wert);
     };
     const auto paar = [](const std::string& a, const std::string& b, const char* zwischen) {
         return a + (!a.empty() && !b.empty() ? zwischen : "") + b;
     };
-    if (!dokument) zeile("Erblasser", paar(k.m_Name1, k.m_Name2, ", "));
-    zeile("Todestag", k.m_Todestag);
+    if (!dokument && !k.m_NamenLabel.empty()) zeile(k.m_NamenLabel, paar(k.m_Name1, k.m_Name2, ", "));
+    zeile(k.m_StichtagLabel, k.m_Todestag);
     if (dokument) zeile("Mandant", paar(k.m_Mandantennummer, k.m_Mandantenname, " "));
     zeile("Erklärungsalternative", k.m_Alternative);
     zeile("Kanzlei", k.m_Kanzlei);

@@ -26,6 +26,10 @@ struct QuemDokumentKopf {
     std::string m_Alternative;        // the declaration alternative computed
     std::string m_Kanzlei;            // the office handing the sheet out (app.ini, [Kanzlei] Name)
     std::string m_Waehrung = "Euro";  // heads the amount columns
+    // Labels of the case lines: who the case is about and its reference date (the gift module
+    // names its date "Tag der Schenkung").
+    std::string m_NamenLabel = "Erblasser";
+    std::string m_StichtagLabel = "Todestag";
 };
 
 // The lines that name the case ("Todestag: 01.02.2023"), in a fixed order; a field not known is

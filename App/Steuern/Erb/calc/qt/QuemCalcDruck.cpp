@@ -1,184 +1,27 @@
-// Printing the computation sheet and the hints through the report engine: title
-// "Erbschaftsteuerberechnung", the client and list lines under it, the sheet short or full.
-// The window (printer, preview, PDF) and the calculation job use the same functions.
-#include <QApplication>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <algorithm>
-#include <memory>
-
+// Printing the inheritance computation's sheet and hints: the shared printing (SteuCalcDruck.cpp)
+// with the title "Erbschaftsteuerberechnung", for the window and the calculation job.
 #include "QuemCalcFrame.h"
-#include "mfc/UiService.h"
-#include "repalt/TPrnVw.h"
-
-namespace {
-
-constexpr const char* kTitel = "Erbschaftsteuerberechnung";  // string 31213
-
-trListKopfFussInfo Kopf(const std::string& titel, const PtDate& datum, const CQuemCalcDienste& d) {
-    trListKopfFussInfo k;
-    k.m_Titel = titel;
-    k.m_ListDatum = datum;
-    k.m_Seitentext = "Seite %u von %n";  // the line report starts afresh in PrePrint
-    const unsigned nr = d.m_MandantenNr ? d.m_MandantenNr() : 0;
-    if (nr) k.m_Mandant = "Mandant " + std::to_string(nr) + (d.m_MandantenName ? " " + d.m_MandantenName() : std::string());
-    if (d.m_AlternativenName) k.m_Alternative = d.m_AlternativenName();
-    // Every page names the case, so that a loose page can be put back.
-    if (d.m_Fallangaben) k.m_Angaben = d.m_Fallangaben();
-    const bool mitAlternative =
-        std::any_of(k.m_Angaben.begin(), k.m_Angaben.end(), [](const std::string& a) { return a.rfind("Erklärungsalternative:", 0) == 0; });
-    if (!k.m_Alternative.empty() && !mitAlternative) k.m_Angaben.push_back("Erklärungsalternative: " + k.m_Alternative);
-    return k;
-}
-
-int Drucke(const TDataList& liste, int tiefe, const std::string& titel, const std::string& job, const std::string& info, int art,
-           const PrinterInfo* ziel, const PtDate& datum, const CQuemCalcDienste& d, std::string* fehler) {
-    PrinterInfo standard;
-    standard.m_Art = PrinterInfo::Drucker;
-    TPrnVw vw(nullptr, ziel ? ziel : &standard);
-    const trListKopfFussInfo kopf = Kopf(titel, datum, d);
-    const unsigned nr = d.m_MandantenNr ? d.m_MandantenNr() : 0;
-    int rc = 0;
-    if (vw.Init(&liste, tiefe, job, 0, 0, 0, art, nr, nullptr, 3, &kopf, 1) == 0) {
-        vw.AddListInfo(info);
-        rc = vw.Go(0, 0);
-    }
-    if (fehler && !vw.GetFehler().empty()) *fehler = vw.GetFehler().front();
-    return rc;
-}
-
-// Asks for the printer; false when the user cancels.
-bool WaehleDrucker(QPrinter& printer) {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
-    QPrintDialog dlg(&printer, QApplication::activeWindow());
-    dlg.setWindowTitle("Drucken");
-    return dlg.exec() == QDialog::Accepted;
-}
-
-void Meldung(int rc, const std::string& fehler, const std::string& was) {
-    if (!rc && !fehler.empty()) UiService::Get().MessageBox(was + " ist fehlgeschlagen:\n" + fehler, "Berechnung", MB_OK | MB_ICONWARNING);
-}
-
-}  // namespace
 
 int QuemDruckeBerechnung(CQuemCalcDocument& doc, const PrinterInfo* ziel, bool lang, int art, const PtDate& datum,
                          const CQuemCalcDienste& dienste, std::string* fehler) {
-    return Drucke(doc.m_Berechnung, lang ? 10000 : 0, kTitel, "Erbschaftsteuerberechnung", lang ? "Berechnung" : "Berechnung kurz", art,
-                  ziel, datum, dienste, fehler);
+    CQuemCalcSicht sicht(doc);
+    return SteuDruckeBerechnung(sicht, QuemCalcArt(), ziel, lang, art, datum, dienste, fehler);
 }
 
 int QuemDruckeHinweise(CQuemCalcDocument& doc, const PrinterInfo* ziel, const PtDate& datum, const CQuemCalcDienste& dienste,
                        std::string* fehler) {
-    return Drucke(doc.m_Hinweise, 10000, std::string("Hinweise zur ") + kTitel, "Erbschaftsteuerberechnung", "Berechnungshinweise", 1, ziel,
-                  datum, dienste, fehler);
+    CQuemCalcSicht sicht(doc);
+    return SteuDruckeHinweise(sicht, QuemCalcArt(), ziel, datum, dienste, fehler);
 }
 
 int QuemDruckeOhneFenster(CQuemCalcDocument& doc, bool hinweise, const PrinterInfo* ziel, const PtDate& datum,
                           const CQuemCalcDienste& dienste, std::string* fehler) {
-    std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "kordavel";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
-    } else if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        if (fehler) *fehler = "Das Programm kann nicht drucken (keine grafische Anwendung).";
-        return 0;
-    }
-    PrinterInfo standard;
-    standard.m_Art = PrinterInfo::Drucker;
-    if (!ziel) ziel = &standard;
-    std::string grund;
-    const int rc =
-        hinweise ? QuemDruckeHinweise(doc, ziel, datum, dienste, &grund) : QuemDruckeBerechnung(doc, ziel, true, 0, datum, dienste, &grund);
-    if (rc == 1) return 1;
-    if (fehler) *fehler = grund.empty() ? "Der Druck hat nichts ergeben." : grund;
-    return 0;
+    CQuemCalcSicht sicht(doc);
+    return SteuDruckeOhneFenster(sicht, QuemCalcArt(), hinweise, ziel, datum, dienste, fehler);
 }
 
 int QuemSchreibePdf(CQuemCalcDocument& doc, bool hinweise, const std::string& datei, const PtDate& datum, const CQuemCalcDienste& dienste,
                     std::string* fehler, benvar::Ausgabenlauf* lauf) {
-    // The report engine prints beside the target and moves the file into place when complete.
-    PrinterInfo pi;
-    pi.m_Art = PrinterInfo::Pdf;
-    pi.m_PdfDatei = datei;
-    pi.m_pLauf = lauf;
-    return QuemDruckeOhneFenster(doc, hinweise, &pi, datum, dienste, fehler);
-}
-
-int CQuemCalcView::OnPrn2(const PrinterInfo* pi, int art, const PtDate& datum) {
-    if (!m_pDoc || !m_pDienste) return 0;
-    std::string fehler;
-    int rc = 0;
-    if (pi) {
-        rc = QuemDruckeBerechnung(*m_pDoc, pi, m_bLang, art, datum, *m_pDienste, &fehler);
-    } else {
-        QPrinter printer(QPrinter::HighResolution);
-        if (!WaehleDrucker(printer)) return 0;
-        PrinterInfo p;
-        p.m_Art = PrinterInfo::Drucker;
-        p.m_pPrinter = &printer;
-        rc = QuemDruckeBerechnung(*m_pDoc, &p, m_bLang, art, datum, *m_pDienste, &fehler);
-    }
-    Meldung(rc, fehler, "Der Druck der Berechnung");
-    return rc;
-}
-
-void CQuemCalcView::OnPrintPreview() {
-    if (!m_pDoc || !m_pDienste) return;
-    PrinterInfo p;
-    p.m_Art = PrinterInfo::Vorschau;
-    std::string fehler;
-    Meldung(QuemDruckeBerechnung(*m_pDoc, &p, m_bLang, 0, PtDate(), *m_pDienste, &fehler), fehler, "Die Druckvorschau");
-}
-
-int CQuemCalcView::OnPdf(const std::string& datei) {
-    if (!m_pDoc || !m_pDienste) return 0;
-    PrinterInfo p;
-    p.m_PdfDatei = datei;
-    std::string fehler;
-    int rc = QuemDruckeBerechnung(*m_pDoc, &p, m_bLang, 0, PtDate(), *m_pDienste, &fehler);
-    Meldung(rc, fehler, "Das Speichern als PDF");
-    return rc;
-}
-
-void CQuemCalcView::OnWordausgabe(bool lang) {
-    if (!m_pDoc || !m_pDienste) return;
-    if (!m_pDienste->m_Dokumentausgabe) {
-        UiService::Get().MessageBox("Die Dokumentausgabe ist nicht verfügbar.", "Berechnung", MB_OK | MB_ICONINFORMATION);
-        return;
-    }
-    const std::string datei =
-        UiService::Get().ChooseSaveFile("Berechnung als Dokument speichern", "OpenDocument-Text (*.odt);;Word-Dokument (*.docx)",
-                                        lang ? "Erbschaftsteuerberechnung.odt" : "Erbschaftsteuerberechnung kurz.odt");
-    if (datei.empty()) return;
-    if (m_pDienste->m_Dokumentausgabe(datei, lang) == 0)
-        UiService::Get().MessageBox("Die Berechnung wurde gespeichert:\n" + datei, "Berechnung", MB_OK | MB_ICONINFORMATION);
-}
-
-int CQuemCalcErrorView::OnPrn2(const PrinterInfo* pi, const PtDate& datum) {
-    if (!m_pDoc || !m_pDienste) return 0;
-    std::string fehler;
-    int rc = 0;
-    if (pi) {
-        rc = QuemDruckeHinweise(*m_pDoc, pi, datum, *m_pDienste, &fehler);
-    } else {
-        QPrinter printer(QPrinter::HighResolution);
-        if (!WaehleDrucker(printer)) return 0;
-        PrinterInfo p;
-        p.m_Art = PrinterInfo::Drucker;
-        p.m_pPrinter = &printer;
-        rc = QuemDruckeHinweise(*m_pDoc, &p, datum, *m_pDienste, &fehler);
-    }
-    Meldung(rc, fehler, "Der Druck der Hinweise");
-    return rc;
-}
-
-void CQuemCalcErrorView::OnPrintPreview() {
-    if (!m_pDoc || !m_pDienste) return;
-    PrinterInfo p;
-    p.m_Art = PrinterInfo::Vorschau;
-    std::string fehler;
-    Meldung(QuemDruckeHinweise(*m_pDoc, &p, PtDate(), *m_pDienste, &fehler), fehler, "Die Druckvorschau");
+    CQuemCalcSicht sicht(doc);
+    return SteuSchreibePdf(sicht, QuemCalcArt(), hinweise, datei, datum, dienste, fehler, lauf);
 }

@@ -1,252 +1,38 @@
-// The calculation window: frame with tool bar, menu and splitter; the sheet and hint views over
-// the document's lists (see QuemCalcFrame.h). Printing is in QuemCalcDruck.cpp.
+// The inheritance tax's calculation window: its names over the shared window (QuemCalcFrame.h).
 #include "QuemCalcFrame.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QFileDialog>
-#include <QMenu>
-#include <QResizeEvent>
-#include <QSplitter>
-#include <QToolButton>
-
-#include "mfc/UiService.h"
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-const char* Befehlstext(unsigned id) {
-    switch (id) {
-        case ID_QUEM_ANZEIGE:
-            return "A&nzeige kurz/lang";
-        case ID_QUEM_WORD_KURZ:
-            return "Wordausgabe &kurz";
-        case ID_QUEM_WORD_LANG:
-            return "Wordausgabe &lang";
-        case ID_QUEM_NEU_BERECHNEN:
-            return "Neu &berechnen";
-        case ID_QUEM_HINWEISDRUCK:
-            return "&Hinweisdruck";
-        case ID_QUEM_DRUCK:
-            return "&Druck";
-        case ID_QUEM_PDF:
-            return "Als &PDF speichern...";
-        case ID_FILE_PRINT:
-            return "Dr&ucken...";
-        case ID_FILE_PRINT_PREVIEW:
-            return "Druck&vorschau";
-        default:
-            return "";
-    }
-}
+std::unique_ptr<CSteuCalcDokument> Sicht(CQuemCalcDocument* doc) { return doc ? std::make_unique<CQuemCalcSicht>(*doc) : nullptr; }
 
 }  // namespace
 
-// ---- sheet view --------------------------------------------------------------------------------
-
-CQuemCalcView::CQuemCalcView(CQuemCalcDocument* doc, CQuemCalcDienste* dienste, QWidget* parent)
-    : CTSteuCalcViewBase(parent), m_pDoc(doc), m_pDienste(dienste), m_pAnzeige(new TMDataView(this)) {
-    setObjectName("Berechnungsblatt");
-    m_pAnzeige->setObjectName("Liste1026");
-    m_pAnzeige->setAccessibleName("Berechnung");
+const CSteuCalcArt& QuemCalcArt() {
+    static const CSteuCalcArt art = {
+        "Menu",
+        "Erbschaftsteuerberechnung",  // string 31213
+        "Hinweise zur Erbschaftsteuerberechnung",
+        "Berechnung",
+        "Erbschaftsteuerberechnung",
+    };
+    return art;
 }
 
-void CQuemCalcView::DoDataExchange(bool speichern) {
-    if (speichern || !m_pDoc) return;
-    m_pAnzeige->ChangeDataList(&m_pDoc->m_Berechnung);
-    m_pAnzeige->UpdateDataList(m_bLang);
-    m_pAnzeige->SetHorizontalExtent(780);
-    m_pAnzeige->setGeometry(rect());
-}
+CQuemCalcView::CQuemCalcView(CQuemCalcDocument* doc, CSteuCalcDienste* dienste, QWidget* parent)
+    : CSteuCalcView(Sicht(doc), QuemCalcArt(), dienste, parent), m_pQuemDoc(doc) {}
 
-void CQuemCalcView::resizeEvent(QResizeEvent* e) {
-    CTSteuCalcViewBase::resizeEvent(e);
-    if (m_bInitialisiert && m_pAnzeige) m_pAnzeige->setGeometry(0, 0, e->size().width(), e->size().height());
-}
-
-void CQuemCalcView::OnUpdate() {
-    if (m_pDoc) setWindowTitle("Berechnung");
-    DoDataExchange(false);
-}
-
-void CQuemCalcView::OnCalc() {
-    // The project's views first (their contents reach the records), then the run, then both panes.
-    // When they could not be saved, the sheet stays as it was.
-    if (m_pDienste && m_pDienste->m_AlleProjektansichtenAktualisieren && !m_pDienste->m_AlleProjektansichtenAktualisieren()) return;
-    if (!m_pDoc) return;
-    m_pDoc->DoCalc();
-    if (m_AlleAnsichtenAktualisieren)
-        m_AlleAnsichtenAktualisieren();
-    else
-        OnUpdate();
-}
-
-void CQuemCalcView::OnExpand() {
-    m_bLang = !m_bLang;
-    DoDataExchange(false);
-}
-
-void CQuemCalcView::OnPrn() { OnPrn2(nullptr, 0, PtDate()); }
-
-void CQuemCalcView::OnGetMenuTree(CTMenuTreeItem& root) {
-    root = CTMenuTreeItem{"Menu", 1, {}};
-    for (unsigned id : {ID_QUEM_ANZEIGE, ID_QUEM_WORD_KURZ, ID_QUEM_WORD_LANG, ID_QUEM_DRUCK, ID_QUEM_HINWEISDRUCK, ID_QUEM_NEU_BERECHNEN})
-        root.m_Kinder.push_back({Befehlstext(id), id, {}});
-}
-
-std::vector<CTToolbarEntry> CQuemCalcView::OnGetToolbarIds() {
-    const bool embedded = m_pDienste && m_pDienste->m_bEmbedded;
-    const bool gruppe = SetBeginGroupAfterMnuBtn();
-    return {{10097, ID_QUEM_NEU_BERECHNEN, gruppe},
-            {embedded ? 1040u : 10042u, ID_QUEM_WORD_LANG, true},
-            {embedded ? 1005u : 10005u, ID_QUEM_DRUCK, false},
-            {10098, ID_QUEM_ANZEIGE, gruppe}};
-}
-
-// ---- hint view ---------------------------------------------------------------------------------
-
-CQuemCalcErrorView::CQuemCalcErrorView(CQuemCalcDocument* doc, CQuemCalcDienste* dienste, QWidget* parent)
-    : CTSteuCalcViewBase(parent), m_pDoc(doc), m_pDienste(dienste), m_pAnzeige(new TMDataView(this)) {
-    setObjectName("Berechnungshinweise");
-    m_pAnzeige->setObjectName("Liste1026");
-    m_pAnzeige->setAccessibleName("Hinweise zur Berechnung");
-    // A hint is a sentence or two: it wraps at the pane's width instead of running off to the right.
-    m_pAnzeige->SetUmbrechen(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pAnzeige);
-}
-
-void CQuemCalcErrorView::DoDataExchange(bool speichern) {
-    if (!speichern && m_pDoc) {
-        m_pAnzeige->ChangeDataList(&m_pDoc->m_Hinweise);
-        m_pAnzeige->UpdateDataList(m_bLang);
-    }
-    m_bInitialisiert = true;
-}
-
-void CQuemCalcErrorView::OnExpand() {
-    m_bLang = !m_bLang;
-    DoDataExchange(false);
-}
-
-void CQuemCalcErrorView::OnPrn() { OnPrn2(nullptr, PtDate()); }
-
-// ---- frame -------------------------------------------------------------------------------------
+CQuemCalcErrorView::CQuemCalcErrorView(CQuemCalcDocument* doc, CSteuCalcDienste* dienste, QWidget* parent)
+    : CSteuCalcErrorView(Sicht(doc), QuemCalcArt(), dienste, parent) {}
 
 CQuemCalcChildWnd::CQuemCalcChildWnd(CQuemCalcDocument* doc, CQuemCalcDienste dienste, QWidget* parent)
-    : CTSteuCalcChildWndBase(parent), m_pDoc(doc), m_Dienste(std::move(dienste)) {
-    setObjectName("Berechnungsfenster");
-    setWindowTitle("Berechnung");
-    setAttribute(Qt::WA_DeleteOnClose);
+    : CSteuCalcChildWnd(QuemCalcArt(), std::move(dienste), parent), m_pDoc(doc) {
     OnCreate();
 }
 
-int CQuemCalcChildWnd::OnCreate() {
-    if (!OnCreateClient()) return -1;
-    m_pToolbar = new QToolBar("Berechnung", this);
-    m_pToolbar->setObjectName("BerechnungToolbar");
-    m_pToolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto befehl = [this](unsigned id) {
-        QString text = Q(Befehlstext(id));
-        QAction* a = new QAction(text, this);
-        a->setData(id);
-        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
-        return a;
-    };
-    // The command tree of the sheet view as the window's menu.
-    CTMenuTreeItem baum;
-    m_pSheet->OnGetMenuTree(baum);
-    m_pMenu = new QMenu(Q(baum.m_Text), this);
-    for (const CTMenuTreeItem& k : baum.m_Kinder) m_pMenu->addAction(befehl(k.m_nId));
-    m_pMenu->addSeparator();
-    m_pMenu->addAction(befehl(ID_FILE_PRINT_PREVIEW));
-    m_pMenu->addAction(befehl(ID_QUEM_PDF));
-    auto* menuKnopf = new QToolButton(m_pToolbar);
-    menuKnopf->setText("&Menü");
-    menuKnopf->setMenu(m_pMenu);
-    menuKnopf->setPopupMode(QToolButton::InstantPopup);
-    m_pToolbar->addWidget(menuKnopf);
-    m_pToolbar->addSeparator();
-    // The tool bar: short/long, a separator, document export and print; then recompute,
-    // preview and PDF.
-    m_pToolbar->addAction(befehl(ID_QUEM_ANZEIGE));
-    m_pToolbar->addSeparator();
-    m_pToolbar->addAction(befehl(ID_QUEM_WORD_KURZ));
-    m_pToolbar->addAction(befehl(ID_FILE_PRINT));
-    m_pToolbar->addSeparator();
-    m_pToolbar->addAction(befehl(ID_QUEM_NEU_BERECHNEN));
-    m_pToolbar->addAction(befehl(ID_FILE_PRINT_PREVIEW));
-    m_pToolbar->addAction(befehl(ID_QUEM_PDF));
-    Layout()->insertWidget(0, m_pToolbar);
-    return 0;
+CSteuCalcView* CQuemCalcChildWnd::ErzeugeBlatt(CSteuCalcDienste* dienste, QWidget* parent) {
+    return new CQuemCalcView(m_pDoc, dienste, parent);
 }
 
-bool CQuemCalcChildWnd::OnCreateClient() {
-    m_pSplitter = new QSplitter(Qt::Vertical, this);
-    m_pSheet = new CQuemCalcView(m_pDoc, &m_Dienste, m_pSplitter);
-    m_pHints = new CQuemCalcErrorView(m_pDoc, &m_Dienste, m_pSplitter);
-    m_pSplitter->addWidget(m_pSheet);
-    m_pSplitter->addWidget(m_pHints);
-    m_pSplitter->setSizes({500, 130});
-    m_pSplitter->setChildrenCollapsible(false);
-    Layout()->addWidget(m_pSplitter);
-    m_pSheet->m_AlleAnsichtenAktualisieren = [this] { UpdateAllViews(); };
-    m_pSheet->OnInitialUpdate();
-    UpdateAllViews();
-    resize(820, 640);
-    m_pSheet->Anzeige().setFocus();
-    return true;
-}
-
-void CQuemCalcChildWnd::UpdateAllViews() {
-    m_pSheet->OnUpdate();
-    m_pHints->OnUpdate();
-}
-
-bool CQuemCalcChildWnd::OnCommand(unsigned id) {
-    // The hint view handles its own commands when it has the focus.
-    const bool hinweise = m_pHints->isAncestorOf(QApplication::focusWidget());
-    switch (id) {
-        case ID_QUEM_ANZEIGE:
-            if (hinweise)
-                m_pHints->OnExpand();
-            else
-                m_pSheet->OnExpand();
-            return true;
-        case ID_QUEM_NEU_BERECHNEN:
-            m_pSheet->OnCalc();
-            return true;
-        case ID_QUEM_WORD_KURZ:
-        case ID_QUEM_WORD_LANG:
-            m_pSheet->OnWordausgabe(id == ID_QUEM_WORD_LANG);
-            return true;
-        case ID_FILE_PRINT:
-            if (hinweise)
-                m_pHints->OnPrn();
-            else
-                m_pSheet->OnPrn();
-            return true;
-        case ID_QUEM_DRUCK:
-            m_pSheet->OnPrn2(nullptr, 1, PtDate());
-            return true;
-        case ID_QUEM_HINWEISDRUCK:
-            m_pHints->OnPrn2(nullptr, PtDate());
-            return true;
-        case ID_FILE_PRINT_PREVIEW:
-            if (hinweise)
-                m_pHints->OnPrintPreview();
-            else
-                m_pSheet->OnPrintPreview();
-            return true;
-        case ID_QUEM_PDF: {
-            std::string datei =
-                UiService::Get().ChooseSaveFile("Berechnung als PDF speichern", "PDF-Dateien (*.pdf)", "Erbschaftsteuerberechnung.pdf");
-            if (!datei.empty()) m_pSheet->OnPdf(datei);
-            return true;
-        }
-        default:
-            return false;
-    }
+CSteuCalcErrorView* CQuemCalcChildWnd::ErzeugeHinweise(CSteuCalcDienste* dienste, QWidget* parent) {
+    return new CQuemCalcErrorView(m_pDoc, dienste, parent);
 }

@@ -1,0 +1,67 @@
+// The gift calculation window and the PDF of its sheet against loading: the large gift of the
+// gift benchmark (SchenkungAufbau.h) is loaded from its file and computed; then the window is
+// opened on it (offscreen) and the full sheet written as PDF. The figure to read is the ratio of
+// window and PDF to load printed at the end.
+#include <unistd.h>
+
+#include <QApplication>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "PalvornCalcFrame.h"
+#include "SchenkungAufbau.h"
+
+extern "C" int InitDBDLL();
+
+namespace {
+using Clock = std::chrono::steady_clock;
+double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    InitDBDLL();
+    const int zeilen = bench::SchenkungsZeilen();
+    const std::filesystem::path tmp = std::filesystem::temp_directory_path();
+    const std::string path = (tmp / ("kvschenkungfenster" + std::to_string(getpid()) + ".kvdb")).string();
+    const std::string pdf = (tmp / ("kvschenkungfenster" + std::to_string(getpid()) + ".pdf")).string();
+    std::filesystem::remove(path);
+    GetGlobalStoreList()->Clear();
+    if (!bench::BaueSchenkung(path, zeilen)) return 1;
+
+    auto t = Clock::now();
+    PtBase db;
+    if (!db.Open(path, PtBase::kOpenExisting).ok()) return 1;
+    double laden = 0, fenster = 0, druck = 0;
+    int seiten = 0;
+    {
+        SchenkStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot("schenkung")));
+        if (!bench::LadeSchenkung(alt)) return 1;
+        laden = Since(t);
+        CPalvornCalcDocument doc;
+        doc.DoCalc(&alt);
+        t = Clock::now();
+        {
+            CPalvornCalcChildWnd w(&doc, {}, PalvornCalcDienste([] { return PalvornKopfQuelle(); }));
+            w.show();
+            QApplication::processEvents();
+            fenster = Since(t);
+            t = Clock::now();
+            if (w.GetSheetView()->OnPdf(pdf) != 1) return 1;
+            druck = Since(t);
+            seiten = static_cast<int>(std::filesystem::file_size(pdf) / 1024);
+        }
+        GetGlobalStoreList()->Clear();
+    }
+    db.Close();
+    std::filesystem::remove(path);
+    std::filesystem::remove(pdf);
+    std::printf("%-8s %10s %10s %10s %10s %22s\n", "Zeilen", "Laden s", "Fenster s", "PDF s", "PDF KB", "(Fenster+PDF)/Laden");
+    std::printf("%-8d %10.2f %10.2f %10.2f %10d %22.2f\n", zeilen, laden, fenster, druck, seiten,
+                laden > 0 ? (fenster + druck) / laden : 0.0);
+    return 0;
+}
