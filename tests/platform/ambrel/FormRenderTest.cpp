@@ -72,9 +72,10 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     // The main return in its three layouts, the acquirer annex in its four, eighteen dialogs, the
     // older relief annex with its allowance dialog, the relief annex in three layouts, the
     // exemption annexes in five, the dialog of the assets given away and the fifteen forms of the
-    // claim, loan, benefit and acquirer lists and sheets, the foreign-tax list and the reversionary
-    // inheritance dialog.
-    EXPECT_EQ(n, 53);
+    // claim, loan, benefit and acquirer lists and sheets, the foreign-tax list, the reversionary
+    // inheritance dialog, and the acquirer's applications in two layouts with the § 10 Abs. 2 and
+    // the prepayment dialog.
+    EXPECT_EQ(n, 57);
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });
