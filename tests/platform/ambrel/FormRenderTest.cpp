@@ -79,9 +79,10 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     // exemption annexes in five, the dialog of the assets given away and the fifteen forms of the
     // claim, loan, benefit and acquirer lists and sheets, the foreign-tax list and the reversionary
     // inheritance dialog, the acquisitions dialog and the acquirer details sheet with its five page
-    // forms and its account choice; the selection of an annex's record; the gift's
+    // forms and its account choice, the acquirer's applications in two layouts with the § 27,
+    // § 10 Abs. 2 and prepayment dialogs; the selection of an annex's record; the gift's
     // acquisition-cost and withdrawal dialogs and its annex dialog in three layouts.
-    EXPECT_EQ(n, 67);
+    EXPECT_EQ(n, 73);
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });

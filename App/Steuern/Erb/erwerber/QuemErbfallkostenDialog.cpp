@@ -97,7 +97,7 @@ BOOL CQuemErbfallkostenDialog::OnInitDialog() {
         m_pSet->Unget(line);
     }
     if (!fehler.empty()) {
-        AfxMessageBox("Die Erbfallkosten konnten nicht vollständig gelesen werden; die Liste wird nur zum Lesen geöffnet.\n" + fehler,
+        AfxMessageBox(std::string(m_Liste) + " konnten nicht vollständig gelesen werden; die Liste wird nur zum Lesen geöffnet.\n" + fehler,
                       MB_OK | MB_ICONWARNING);
         m_bNurLesen = true;
     }
@@ -155,7 +155,7 @@ void CQuemErbfallkostenDialog::OnOK() {
     }
     std::string fehler;
     if (Uebernehmen(fehler) != 0) {
-        AfxMessageBox("Die Erbfallkosten wurden nicht übernommen.\n" + fehler, MB_OK | MB_ICONWARNING);
+        AfxMessageBox(std::string(m_Liste) + " wurden nicht übernommen.\n" + fehler, MB_OK | MB_ICONWARNING);
         return;
     }
     if (auto* doc = dynamic_cast<CQuemDocument*>(GetDocument())) doc->UserModified(1);

@@ -64,7 +64,8 @@ public:
 protected:
     DECLARE_MESSAGE_MAP()
     bool m_bNurLesen = false;
-    PtBase* m_pDb = nullptr;  // where new lines are made when the set holds none (else the document's)
+    PtBase* m_pDb = nullptr;                    // where new lines are made when the set holds none (else the document's)
+    const char* m_Liste = "Die Erbfallkosten";  // what the list holds, in its messages
 
 private:
     int Uebernehmen(std::string& fehler);

@@ -42,6 +42,7 @@ CQuemNacherbschaftDialog::CQuemNacherbschaftDialog(CDocument* document, CWnd* pa
                                "Nacherbschaft/Nachvermächtnis", "Name des Vermögensgegenstands", "Wert "),
       m_pErbe(ErbeVon(document, erbe)) {
     if (m_pErbe) m_pDb = m_pErbe->GetDatabase();
+    m_Liste = "Die Gegenstände der Nacherbschaft";
 }
 
 std::vector<int> CQuemNacherbschaftDialog::GetGebundeneIds() const {

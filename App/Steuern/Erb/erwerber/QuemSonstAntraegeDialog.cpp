@@ -1,0 +1,175 @@
+// The acquirer's exemptions and applications: the binding tables over ERBErben, the marks and
+// what they switch, the clean-up of switched-off applications, and the openers of the acquirer
+// form's buttons "Sonstige Anträge" and "Progressionsvorbehalt".
+#include "QuemSonstAntraegeDialog.h"
+
+#include "QuemErwerberDocument.h"
+#include "QuemErwerberFormView.h"
+#include "QuemErwerberKnoepfe.h"
+#include "QuemFormBasis.h"
+#include "QuemFormIds.h"
+#include "SteuernFormIds.h"
+
+namespace {
+namespace A = FormIds::F4E09;  // "*4E.RRC" holds the same ids
+namespace M = FormIds::F4e1;
+namespace P = FormIds::F4e3;
+namespace Z = FormIds::F4e409;
+namespace V = FormIds::ZAHL;
+using E = ERBErben;
+
+const CTBindung<E> kAntraege[] = {
+    Bindung::Mark<E>(A::ErwerbP1969BGB, &E::m_bErwerbP1969BGB, 1),
+    Bindung::Betrag<E>(A::ErwerbP1969BGBWert, &E::m_ErwerbP1969BGB),
+    Bindung::Mark<E>(A::Schuldenbefreiung, &E::m_bSchuldenbefreiung, 1),
+    Bindung::Betrag<E>(A::SchuldenbefreiungWert, &E::m_Schuldenbefreiung),
+    Bindung::Mark<E>(A::ZuwendungUnterhalt, &E::m_bZuwendungUnterhalt, 1),
+    Bindung::Betrag<E>(A::ZuwendungUnterhaltWert, &E::m_ZuwendungUnterhalt),
+    Bindung::Mark<E>(A::ZuwendungPflege, &E::m_bZuwendungPflege, 1),
+    Bindung::Betrag<E>(A::ZuwendungPflegeWert, &E::m_ZuwendungPflege),
+    Bindung::Mark<E>(A::Rueckerwerb, &E::m_bRueckerwerb, 1),
+    Bindung::Betrag<E>(A::RueckerwerbWert, &E::m_Rueckerwerb),
+    Bindung::Mark<E>(A::SonstSteuerbefreiung, &E::m_bSonstSteuerbefreiung, 1),
+    Bindung::Betrag<E>(A::SonstWert1, &E::m_SonstSteuerbefreiung1),
+    Bindung::Betrag<E>(A::SonstWert2, &E::m_SonstSteuerbefreiung2),
+    Bindung::Text<E>(A::SonstText1, &E::m_SonstSteuerbefreiung1Text),
+    Bindung::Text<E>(A::SonstText2, &E::m_SonstSteuerbefreiung2Text),
+    Bindung::Mark<E>(A::Progressionsvorbehalt, &E::m_bProgressionsvorbehalt, 1),
+    Bindung::Mark<E>(A::Mehrfacherwerb, &E::m_bMehrfacherwerb, 1),
+    Bindung::Mark<E>(A::AnwendungP10Abs2, &E::m_bAnwendungP10Abs2, 1),
+    Bindung::Mark<E>(A::VerzichtP13aP19a, &E::m_bVerzichtP13aP19a, 1),
+    Bindung::Mark<E>(A::VerzichtP13c, &E::m_bVerzichtP13c, 1),
+    Bindung::Betrag<E>(A::Vorauszahlung, &E::m_Vorauszahlung),
+    Bindung::Text<E>(A::VorauszahlungText, &E::m_VorauszahlungText),
+    Bindung::Text<E>(A::Notiz, &E::m_Notiz),
+};
+const CQuemAntragSchalter kAntragSchalter[] = {
+    {A::ErwerbP1969BGB, {A::ErwerbP1969BGBWert}},
+    {A::Schuldenbefreiung, {A::SchuldenbefreiungWert}},
+    {A::ZuwendungUnterhalt, {A::ZuwendungUnterhaltWert}},
+    {A::ZuwendungPflege, {A::ZuwendungPflegeWert}},
+    {A::Rueckerwerb, {A::RueckerwerbWert}},
+    {A::SonstSteuerbefreiung, {A::SonstWert1, A::SonstWert2, A::SonstText1, A::SonstText2}},
+    {A::Progressionsvorbehalt, {A::BtnProgressionsvorbehalt}, false},
+    {A::Mehrfacherwerb, {A::BtnMehrfacherwerb}, false},
+    {A::AnwendungP10Abs2, {A::BtnAnwendungP10Abs2}, false},
+};
+
+const CTBindung<E> kMehrfacherwerb[] = {
+    Bindung::Text<E>(M::Bezeichnung, &E::m_MehrfacherwerbBezeichnung),
+    Bindung::Datum<E>(M::Datum, &E::m_MehrfacherwerbDatum),
+    Bindung::Betrag<E>(M::Steuerwert, &E::m_MehrfacherwerbSteuerwert),
+    Bindung::Betrag<E>(M::Steuer, &E::m_MehrfacherwerbERBSt),
+    Bindung::Betrag<E>(M::Schulden, &E::m_MehrfacherwerbSchulden),
+    Bindung::Betrag<E>(M::Steuerbefreiung, &E::m_MehrfacherwerbSteuerbefreiung),
+    Bindung::Betrag<E>(M::SteuerwertVormals, &E::m_MehrfacherwerbSteuerwertVormals),
+    Bindung::Betrag<E>(M::SchuldenNBeguenstigt, &E::m_MehrfacherwerbSchuldenNBeguenstigt),
+    Bindung::Text<E>(M::Notiz, &E::m_MehrfacherwerbNotiz),
+};
+
+const CTBindung<E> kProgressionsvorbehalt[] = {
+    Bindung::Betrag<E>(P::Steuerwert, &E::m_AuslVermoegenSteuerwert),
+    Bindung::Text<E>(P::Bezeichnung, &E::m_AuslVermoegenBezeichnung),
+    Bindung::Text<E>(P::Staat, &E::m_AuslVermoegenStaat),
+};
+
+const CTBindung<E> kAnwendungP10Abs2[] = {
+    Bindung::Mark<E>(Z::Komplett, &E::m_bAnwendungP10Abs2Komplett, 1),
+    Bindung::Betrag<E>(Z::Teilwert, &E::m_AnwendungP10Abs2Teilwert),
+};
+// The whole tax borne leaves no partial value.
+const CQuemAntragSchalter kP10Abs2Schalter[] = {{Z::Komplett, {Z::Teilwert}, true, true}};
+
+const CTBindung<E> kVorauszahlung[] = {
+    Bindung::Text<E>(V::VorauszahlungText, &E::m_VorauszahlungText),
+    Bindung::Betrag<E>(V::Vorauszahlung, &E::m_Vorauszahlung),
+};
+
+ERBErben* ErbeVon(CQuemErwerberDocument* doc, ERBErben* erbe) { return erbe ? erbe : doc ? doc->GetERBErben() : nullptr; }
+
+}  // namespace
+
+const char* QuemSonstAntraegeFormular(const ERBStErklAlternative* alt) {
+    return quem::Recht2009(alt) ? FormIds::F4E09::kFormFile : FormIds::F4E::kFormFile;
+}
+
+bool CQuemErwerberAntragDialog::NurLesen() const {
+    auto* doc = dynamic_cast<CQuemDocument*>(GetDokument());
+    return doc && doc->IsNurLesen();
+}
+
+// --- applications ---
+
+BEGIN_MESSAGE_MAP(CQuemSonstAntraegeDialog, CTDialog)
+ON_COMMAND(A::BtnProgressionsvorbehalt, OnBtnProgressionsvorbehalt)
+ON_COMMAND(A::BtnMehrfacherwerb, OnBtnMehrfacherwerb)
+ON_COMMAND(A::BtnAnwendungP10Abs2, OnBtnAnwendungP10Abs2)
+END_MESSAGE_MAP()
+
+CQuemSonstAntraegeDialog::CQuemSonstAntraegeDialog(CQuemErwerberDocument* doc, CWnd* parent, ERBErben* erbe)
+    : CQuemErwerberAntragDialog(QuemSonstAntraegeFormular(doc ? doc->GetERBStErklAlternative() : nullptr), parent, ErbeVon(doc, erbe), doc,
+                                kAntraege, kAntragSchalter, "Steuerbegünstigungen / Anträge",
+                                {IDOK, IDCANCEL, A::BtnProgressionsvorbehalt, A::BtnMehrfacherwerb, A::BtnAnwendungP10Abs2}) {}
+
+void CQuemSonstAntraegeDialog::Bereinige(ERBErben& e) {
+    if (!e.m_bProgressionsvorbehalt) e.m_AuslVermoegenSteuerwert = 0;
+    if (!e.m_bMehrfacherwerb) e.m_MehrfacherwerbDatum = PtDate();
+    if (!e.m_bAnwendungP10Abs2) {
+        e.m_bAnwendungP10Abs2Komplett = 0;
+        e.m_AnwendungP10Abs2Teilwert = 0;
+    }
+}
+
+void CQuemSonstAntraegeDialog::OnBtnProgressionsvorbehalt() {
+    CQuemProgressionsvorbehaltDialog d(GetZiel(), this, GetDokument());
+    d.DoModal();
+}
+
+void CQuemSonstAntraegeDialog::OnBtnMehrfacherwerb() {
+    CQuemMehrfacherwerbDialog d(GetZiel(), this, GetDokument());
+    d.DoModal();
+}
+
+void CQuemSonstAntraegeDialog::OnBtnAnwendungP10Abs2() {
+    CQuemAnwendungP10Abs2Dialog d(GetZiel(), this, GetDokument());
+    d.DoModal();
+}
+
+// --- the dialogs of single applications ---
+
+CQuemMehrfacherwerbDialog::CQuemMehrfacherwerbDialog(ERBErben* erbe, CWnd* parent, CNDocument* doc)
+    : CQuemErwerberAntragDialog(M::kFormFile, parent, erbe, doc, kMehrfacherwerb, {},
+                                "Steuerermäßigung bei mehrfachem Erwerb desselben Vermögens (§ 27 ErbStG)", {IDOK, IDCANCEL}) {}
+
+BOOL CQuemMehrfacherwerbDialog::OnInitDialog() {
+    // Layer 1 of the shared form: the values from which the computation derives the reduction.
+    SetLayer(1);
+    return CQuemErwerberAntragDialog::OnInitDialog();
+}
+
+CQuemProgressionsvorbehaltDialog::CQuemProgressionsvorbehaltDialog(ERBErben* erbe, CWnd* parent, CNDocument* doc)
+    : CQuemErwerberAntragDialog(P::kFormFile, parent, erbe, doc, kProgressionsvorbehalt, {},
+                                "Progressionsvorbehalt bei stfr. Auslandsvermögen (§19(2) ErbStG)", {IDOK, IDCANCEL}) {}
+
+CQuemAnwendungP10Abs2Dialog::CQuemAnwendungP10Abs2Dialog(ERBErben* erbe, CWnd* parent, CNDocument* doc)
+    : CQuemErwerberAntragDialog(Z::kFormFile, parent, erbe, doc, kAnwendungP10Abs2, kP10Abs2Schalter, "Anwendung § 10 Abs. 2 ErbStG",
+                                {IDOK, IDCANCEL}) {}
+
+CQuemVorauszahlungDialog::CQuemVorauszahlungDialog(CQuemErwerberDocument* doc, CWnd* parent)
+    : CQuemErwerberAntragDialog(V::kFormFile, parent, doc ? doc->GetERBErben() : nullptr, doc, kVorauszahlung, {}, "Vorauszahlungen",
+                                {IDOK, IDCANCEL}) {}
+
+// --- the acquirer form's buttons ---
+
+namespace {
+namespace K = QuemErwerberKnoepfe;
+
+const K::Anmeldung kKnopfAntraege(K::SonstigeAntraege, [](const ErwerberKnopfAufruf& a) {
+    CQuemSonstAntraegeDialog dialog(&a.m_Doc, &a.m_View, &a.m_Erwerber);
+    return dialog.DoModal();
+});
+const K::Anmeldung kKnopfProgressionsvorbehalt(K::Progressionsvorbehalt, [](const ErwerberKnopfAufruf& a) {
+    CQuemProgressionsvorbehaltDialog dialog(&a.m_Erwerber, &a.m_View, &a.m_Doc);
+    return dialog.DoModal();
+});
+}  // namespace
