@@ -72,6 +72,9 @@ public:
     double GetSumme() const { return m_dSumme; }
 
 protected:
+    // A list of another module: the derived list fills the header and loads the template itself.
+    CQuemAnlagenReport(CWnd* parent, const PrinterInfo* printer) : ToReport(parent, printer, 0), m_pApp(nullptr) {}
+
     virtual bool Sammle(ListenInhalt& inhalt) = 0;
     // Prints rows of `teil` from its counter on; 1 when the part is complete, 0 when the page is full.
     unsigned char DruckeZeilen(RepObjDef* zeile, int teil);

@@ -26,6 +26,12 @@ class CTMsgContextDataExchange;
 class CStTreeEntry;
 class CQuemJKFactory;
 class SchenkBewertungsHooks;
+class ToReport;
+struct ListInfoSource;
+struct trListKopfFussInfo;
+struct CTSBSProtokollInfo;
+class MandantenProjektVj;
+class Mandant;
 
 // Person data of a client or its spouse for the benefit dialogs (GetEhegatte).
 struct stSchenkPerson {
@@ -219,6 +225,17 @@ public:
     // The gift's one acquirer, its recipient, at position 0 (the caller owns it).
     bool EnumErwerber(long position, ERBSNKErwerber*& erwerber) override;
 
+    // --- printing: list catalogue, print dispatch, list information (SchenkMainAppDruck.cpp) ---
+    bool GetCTSBSProtokollInfo(int listId, CTSBSProtokollInfo& info) override;
+    bool PrintWindow(bool berechnung, const CTSBSProtokollInfo& info, PrinterInfo& printer) override;
+    // Adds the client and alternative lines to a report (the lists, the calculation views, the
+    // fee proposal).
+    void AddListInfos(ToReport* report, const std::string& title) const;
+    void FillListInfoSource(ListInfoSource& quelle, int number, const PtDate& first, const PtDate& second, const PtString& alternative,
+                            const PtString& title) const;
+    // The header function and the list-information function of the host's fee proposal.
+    virtual void GetFuncGebuehrenvorschlag(int (*&kopf)(trListKopfFussInfo&), void (*&infos)(ToReport*, const std::string&));
+
     // The dialog-facing state (the selection dialogs work on it).
     PersonenMandant* GetPersonenMandant() const { return m_pobjPersonenMandant; }
 
@@ -255,5 +272,14 @@ std::vector<int> VersionZumSchenkungsdatum(const PtDate& datum);
 
 // The module object of the running module (none before `_InitModul`).
 extern "C" SchenkMainApp* GetSchenkApp();
+
+namespace palvorn {
+// The header of the host's fee proposal: "Schenkungsteuer", the alternative "Standard". The
+// header's height in lines (0 without client).
+int FillKopfFussGebuehrenvorschlag(trListKopfFussInfo& info);
+// Converts the office-stamp dates of the project year's gift alternatives; true when one was
+// converted (a first one without change ends the walk).
+bool ConvertKanzleistempeldatum(const MandantenProjektVj* projektVj, const Mandant* mandant);
+}  // namespace palvorn
 class TToolBase;
 TToolBase& GetSchenkModulTask();
