@@ -320,27 +320,7 @@ int FuelleSchenkListKopf(SchenkMainApp* app, trListKopfFussInfo& kopf, const std
 }
 
 std::string SchenkLaufzeitText(ERBSNKWkBezuege& b, const SchenkStErklAlternative* alt) {
-    if (b.m_wLaufzeit != ERBSNKWkBezuege::kLebenslang) {
-        switch (b.m_wLaufzeit) {
-            case ERBSNKWkBezuege::kBefristet:
-                return StrmFmt(b.m_LetzteRate, 0);
-            case ERBSNKWkBezuege::kUnbestimmt:
-                return "unbestimmt";
-            case ERBSNKWkBezuege::kImmerwaehrend:
-                return "immer während";
-            default:
-                return {};
-        }
-    }
-    if (alt) b.Calc(alt->m_SchenkungsDatum);
-    const double m1 = b.m_MultiplikatorPerson1, m2 = b.m_MultiplikatorPerson2;
-    int wahl = 0;
-    if (m2 != 0.0 && ((m2 < m1 && b.m_bBezugsende == 0) || (m2 > m1 && b.m_bBezugsende != 0))) wahl = 1;
-    std::string text;
-    if (auto p = b.m_objSetERBSNKWkBezuegePerson.Fetch(wahl)) text = "Tod von " + p->m_Name.Str();
-    if (b.m_bMindestlaufzeit && !b.m_MindestlaufzeitBis.IsEmpty()) text += ", mindestens bis " + StrmFmt(b.m_MindestlaufzeitBis, 0);
-    if (b.m_bHoechstlaufzeit && !b.m_HoechstlaufzeitBis.IsEmpty()) text += ", maximal bis " + StrmFmt(b.m_HoechstlaufzeitBis, 0);
-    return text;
+    return LaufzeitText(b, alt ? &alt->m_SchenkungsDatum : nullptr);
 }
 
 CPalvornAnlagenReport::CPalvornAnlagenReport(CWnd* parent, const std::string& vorlage, const CTSBSProtokollInfo& info,

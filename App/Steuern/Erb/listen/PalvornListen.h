@@ -16,8 +16,8 @@ class ERBSNKWkBezuege;
 // (0 without client). Stands for the gift module's own header until that is at hand.
 int FuelleSchenkListKopf(SchenkMainApp* app, trListKopfFussInfo& kopf, const std::string& titel, const std::string& untertitel);
 
-// The duration text of a recurring benefit at the gift date: the first person whenever the
-// second person's multiplier is 0.0, else by the multipliers and the end of the benefit.
+// The duration text of a recurring benefit at the gift date, as the inheritance lists write it:
+// with one person that person, else by the multipliers and the end of the benefit.
 std::string SchenkLaufzeitText(ERBSNKWkBezuege& bezug, const SchenkStErklAlternative* alternative);
 
 // The base of every gift list.

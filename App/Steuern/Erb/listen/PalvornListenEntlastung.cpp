@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ERBSNKAktie.h"
+#include "ERBSNKBBW1.h"
 #include "ERBSNKBBW20.h"
 #include "ERBSNKErwerber.h"
 #include "ERBSNKSt12.h"
@@ -38,15 +39,28 @@ struct Listen {
     Liste bv, lafo, kap, nutzung, nutzungP25, kapNutzung, kapNutzungP25;
 };
 
-// The acquirer of a head record that is the recipient: by name and first name. A gift has one
-// recipient, so the first such acquirer is the one.
-template <class Set>
-int Erwerber(Set& erwerber, const MandantenSchenkung* gift, ERBSNKErwerber*& out) {
-    out = nullptr;
-    if (!gift) return 0;
-    return erwerber.ForEach([&](ERBSNKErwerber& e) {
-        if (!out && e.m_Name == gift->m_BeschenkterName && e.m_Vorname == gift->m_BeschenkterVorname) out = &e;
-    });
+// The recipient's entry among the acquirers of a head record, by the one match of the
+// determinations: the client number where the entry came from the recipient, else name, first
+// name and birthday. An ambiguous match is refused with its hint, never guessed.
+struct Anteil {
+    bool gefunden = false;
+    double prozent = 0, wert = 0;
+};
+bool EmpfaengerAnteil(ERBSNKBBW1* kopf, const MandantenSchenkung* gift, const SchenkPerson* person, Anteil& a, std::string& fehler) {
+    a = Anteil();
+    if (!kopf || !gift) return true;
+    ErwerberPerson wer{gift->m_MandantenNrBeschenkter, gift->m_BeschenkterName, gift->m_BeschenkterVorname,
+                       person ? person->m_Geburtstag : PtDate()};
+    const ErwerberZuordnung z = kopf->FindeErwerber(wer);
+    if (z.m_Art == ErwerberZuordnung::Keiner) return true;
+    if (z.m_Art == ErwerberZuordnung::Gefunden) {
+        if (auto e = kopf->m_objSetERBSNKErwerber.Fetch(z.m_nIndex)) {
+            a = {true, e->m_AnteilProzent, e->m_AnteilWert};
+            return true;
+        }
+    }
+    fehler = z.m_Hinweis.empty() ? std::string("Ein Erwerber konnte nicht gelesen werden.") : z.m_Hinweis;
+    return false;
 }
 
 struct Sammler {
@@ -76,12 +90,13 @@ struct Sammler {
                 }
                 if (!item) return;
                 double v = item->m_Wert;
-                ERBSNKErwerber* e = nullptr;
-                if (s.m_pobjERBSNKBBW1 && Erwerber(s.m_pobjERBSNKBBW1->m_objSetERBSNKErwerber, gift, e) != 0) {
-                    ok = Fehler("Ein Erwerber eines Betriebsvermögens");
+                Anteil e;
+                if (!EmpfaengerAnteil(s.m_pobjERBSNKBBW1, gift, person, e, fehler)) {
+                    fehler = "Betriebsvermögen " + s.m_Firmenname.Str() + ": " + fehler;
+                    ok = false;
                     return;
                 }
-                if (e && e->m_AnteilProzent != 0) v = e->m_AnteilProzent / 100.0 * v;
+                if (e.gefunden && e.prozent != 0) v = e.prozent / 100.0 * v;
                 l.bv.push_back({s.m_Firmenname.Str(), 0, v});
             });
             if (rc != 0) ok = Fehler("Ein Betriebsvermögen");
@@ -139,17 +154,18 @@ struct Sammler {
                     return;
                 }
                 if (!item) return;
-                ERBSNKErwerber* e = nullptr;
-                if (k.m_pobjERBSNKBBW1 && Erwerber(k.m_pobjERBSNKBBW1->m_objSetERBSNKErwerber, gift, e) != 0) {
-                    ok = Fehler("Ein Erwerber einer Anteilsbewertung");
+                Anteil e;
+                if (!EmpfaengerAnteil(k.m_pobjERBSNKBBW1, gift, person, e, fehler)) {
+                    fehler = "Anteilsbewertung " + k.m_Firmenname.Str() + ": " + fehler;
+                    ok = false;
                     return;
                 }
-                if (!e) return;
+                if (!e.gefunden) return;
                 double p = 0;
-                if (e->m_AnteilProzent != 0)
-                    p = e->m_AnteilProzent;
-                else if (e->m_AnteilWert != 0 && k.m_Nennkapital != 0)
-                    p = e->m_AnteilWert / k.m_Nennkapital * 100.0;
+                if (e.prozent != 0)
+                    p = e.prozent;
+                else if (e.wert != 0 && k.m_Nennkapital != 0)
+                    p = e.wert / k.m_Nennkapital * 100.0;
                 l.kap.push_back({k.m_Firmenname.Str(), k.m_BeteiligungvH, p * item->m_Wert / 100.0});
             });
             if (rc != 0) ok = Fehler("Eine Anteilsbewertung");

@@ -48,6 +48,8 @@ struct ListenInhalt {
 // The duration text of a recurring benefit ("Tod von ...", a date, "unbestimmt", ...). With one
 // person only, that person is named, whatever the multipliers say.
 std::string LaufzeitText(ERBSNKWkBezuege& bezug, const ERBStErklAlternative* alternative);
+// The same at `stichtag` (none: the benefit as it was last computed), for both modules.
+std::string LaufzeitText(ERBSNKWkBezuege& bezug, const PtDate* stichtag);
 
 // A one-list report of the estate.
 class CQuemAnlagenReport : public ToReport {

@@ -11,6 +11,7 @@
 #include "ERBSNKErwerber.h"
 #include "ERBSNKKapFord.h"
 #include "ERBSNKSW2009.h"
+#include "ERBSNKSt18.h"
 #include "ERBSNKVorschenk.h"
 #include "ERBSNKWkBezuege.h"
 #include "PalvornFixture.h"
@@ -343,6 +344,54 @@ TEST_F(PalvornDruckTest, ReliefList) {
         EXPECT_EQ(alles.find(gesellschaft) != std::string::npos, f.kap) << alles;
         // The share burdens print with the block, shares or not.
         EXPECT_EQ(alles.find("darin enthaltenen Belastungen im Sinne des § 25 ErbStG") != std::string::npos, f.p25) << alles;
+        CloseApp();
+    }
+}
+
+// The recipient's part of a share valuation in the relief list: the acquirer entry that came
+// from the recipient's client (number 12) whatever its name; two entries of the recipient's name
+// without a client number are refused with a hint, never guessed. A nominal capital of 40.000 €
+// valued at 150 per 100 (§ 11 Abs. 2 BewG): 60.000; the holding of 30 %: item 18.000; the
+// recipient's 50 % of it: 9.000.
+TEST_F(PalvornDruckTest, ReliefListFindsTheRecipientsEntryByIdentity) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<long, const char*>> erwerber;  // client number, first name
+        bool gelesen;
+        const char* betrag;
+    } faelle[] = {
+        {"Mandant", {{0, "Eins"}, {12, "Anders"}}, true, "9.000"},
+        {"mehrdeutig", {{0, "Eins"}, {0, "Eins"}}, false, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Beginne(PtDate(2008, 6, 30));
+        m_pApp->GetMandantenSchenkung()->m_MandantenNrBeschenkter = 12;
+        auto* k = new ERBSNKSt18(m_pApp->GetDatabase());
+        ASSERT_EQ(m_pApp->OnNewSt18(k), 0);
+        k->m_Firmenname = "Anteil GmbH";
+        k->m_Nennkapital = 40000;
+        k->m_GemeinerWertZ27 = 150;
+        k->m_BeteiligungvH = 30;
+        ASSERT_NE(k->m_pobjERBSNKBBW1, nullptr);
+        for (const auto& [nr, vorname] : f.erwerber) {
+            ERBSNKErwerber* e = k->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.AddNew();
+            e->m_MandantID = nr;
+            e->m_Name = "Kind";
+            e->m_Vorname = vorname;
+            e->m_AnteilProzent = 50;
+        }
+        ASSERT_EQ(m_pApp->OnStoreSt18(k), 0);
+        ListenInhalt l;
+        EXPECT_EQ(palvorndruck::SammleSchenkListe(42, m_pApp, l), f.gelesen) << l.m_Fehler;
+        if (f.gelesen) {
+            std::string alles;
+            for (const ListenZeile& z : l.m_Teile.at(0).m_Zeilen)
+                for (const auto& c : z.m_Zellen) alles += c.second + "|";
+            EXPECT_NE(alles.find("Anteil GmbH|30,00|" + std::string(f.betrag)), std::string::npos) << alles;
+        } else {
+            EXPECT_NE(l.m_Fehler.find("Anteil GmbH"), std::string::npos) << l.m_Fehler;
+        }
         CloseApp();
     }
 }
