@@ -124,11 +124,11 @@ void Kapitalwert(ERBSNKWkBezuege& b, bool aufteilung, Folge& f, int kopf) {
     f.Zeile(kZeile, {{"Spalte 1", "Der 2.Person zuzurechnender Kapitalwert"}, {"Spalte 2 fett", Betrag(u2 ? c2 + u : c2)}}, kopf);
 }
 
-bool Bezuege(ERBStErklAlternative& alt, ERBSNKWkBezuegeSet& set, bool aufteilung, Folge& f, ListenInhalt& out) {
+bool Bezuege(const PtDate& stichtag, bool recht2009, ERBSNKWkBezuegeSet& set, bool aufteilung, Folge& f, ListenInhalt& out) {
     bool ok = true;
     const int rc = set.ForEach([&](ERBSNKWkBezuege& b) {
-        b.m_nOptionRecht2009 = alt.m_bBerechnungRecht2009 != 0 ? 1 : 0;
-        b.Calc(alt.m_Besteuerungszeitpunkt);
+        b.m_nOptionRecht2009 = recht2009 ? 1 : 0;
+        b.Calc(stichtag);
         if (!b.m_Lesefehler.ok()) {
             out.m_Fehler = "Die Leistung '" + b.m_Bezeichnung.Str() + "' konnte nicht berechnet werden: " + b.m_Lesefehler.message;
             ok = false;
@@ -183,10 +183,10 @@ void Zinsdifferenz(ERBSNKKapFord& k, bool raten, Folge& f, int kopf) {
     f.Zeile(kZeile, {{"Spalte 1 fett", "= Gegenwartswert, gerundet"}, {"Spalte 2 fett", Betrag(k.m_Wert)}}, kopf);
 }
 
-bool Kapitalforderungen(ERBStErklAlternative& alt, Folge& f, ListenInhalt& out) {
+bool Kapitalforderungen(ERBSNKKapFordSet& set, const PtDate& stichtag, Folge& f, ListenInhalt& out) {
     bool ok = true;
-    const int rc = alt.m_objSetERBKapFord.ForEach([&](ERBSNKKapFord& k) {
-        k.Calc(alt.m_Besteuerungszeitpunkt);
+    const int rc = set.ForEach([&](ERBSNKKapFord& k) {
+        k.Calc(stichtag);
         if (!k.m_Lesefehler.ok()) {
             out.m_Fehler = "Die Kapitalforderung '" + k.m_Bezeichnung.Str() + "' konnte nicht berechnet werden: " + k.m_Lesefehler.message;
             ok = false;
@@ -264,16 +264,33 @@ bool SammleBerechnung(int id, ERBStErklAlternative& alt, ListenInhalt& out) {
     switch (id) {
         case 8:
             teil.m_Titel = {{"Titel", "Berechnung des Gegenwartswerts von Kapitalforderungen"}};
-            return Kapitalforderungen(alt, f, out);
+            return Kapitalforderungen(alt.m_objSetERBKapFord, alt.m_Besteuerungszeitpunkt, f, out);
         case 13:
             teil.m_Titel = {{"Titel", "Berechnung der Ansprüche aus wiederkehrenden Bezügen und Nutzungen"}};
-            return Bezuege(alt, alt.m_objSetERBWkBezuege, true, f, out);
+            return Bezuege(alt.m_Besteuerungszeitpunkt, alt.m_bBerechnungRecht2009 != 0, alt.m_objSetERBWkBezuege, true, f, out);
         case 18:
             teil.m_Titel = {{"Titel", "Berechnung der Nachlassverbindlichkeiten aus sonstigen Verbindlichkeiten"}};
-            return Bezuege(alt, alt.m_objSetERBSonstVerb, false, f, out);
+            return Bezuege(alt.m_Besteuerungszeitpunkt, alt.m_bBerechnungRecht2009 != 0, alt.m_objSetERBSonstVerb, false, f, out);
         default:
             return true;
     }
+}
+
+bool SammleBerechnungKapitalforderungen(ERBSNKKapFordSet& set, const PtDate& stichtag, const std::string& titel, ListenInhalt& out) {
+    out.m_SummeZelle.clear();
+    ListenTeil& teil = out.m_Teile.at(0);
+    Folge f(teil);
+    teil.m_Titel = {{"Titel", titel}};
+    return Kapitalforderungen(set, stichtag, f, out);
+}
+
+bool SammleBerechnungBezuege(ERBSNKWkBezuegeSet& set, const PtDate& stichtag, bool recht2009, bool aufteilung, const std::string& titel,
+                             ListenInhalt& out) {
+    out.m_SummeZelle.clear();
+    ListenTeil& teil = out.m_Teile.at(0);
+    Folge f(teil);
+    teil.m_Titel = {{"Titel", titel}};
+    return Bezuege(stichtag, recht2009, set, aufteilung, f, out);
 }
 
 bool SammleVersbezBerechnung(ERBStErklAlternative& alt, ERBErben& e, ListenInhalt& out) {

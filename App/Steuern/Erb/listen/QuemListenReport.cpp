@@ -30,10 +30,14 @@ void InitListe(ERBMainApp* app, ToReport& r, const std::string& vorlage, const C
 }  // namespace
 
 std::string LaufzeitText(ERBSNKWkBezuege& b, const ERBStErklAlternative* alt) {
+    return LaufzeitText(b, alt ? &alt->m_Besteuerungszeitpunkt : nullptr);
+}
+
+std::string LaufzeitText(ERBSNKWkBezuege& b, const PtDate* stichtag) {
     switch (b.m_wLaufzeit) {
         case ERBSNKWkBezuege::kLebenslang: {
             std::string text;
-            if (alt) b.Calc(alt->m_Besteuerungszeitpunkt);
+            if (stichtag) b.Calc(*stichtag);
             const int personen = b.m_objSetERBSNKWkBezuegePerson.GetNum();
             // The second person only when there is one: with a single person the multipliers
             // compare against an absent second.

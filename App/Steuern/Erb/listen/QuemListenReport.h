@@ -48,6 +48,8 @@ struct ListenInhalt {
 // The duration text of a recurring benefit ("Tod von ...", a date, "unbestimmt", ...). With one
 // person only, that person is named, whatever the multipliers say.
 std::string LaufzeitText(ERBSNKWkBezuege& bezug, const ERBStErklAlternative* alternative);
+// The same at `stichtag` (none: the benefit as it was last computed), for both modules.
+std::string LaufzeitText(ERBSNKWkBezuege& bezug, const PtDate* stichtag);
 
 // A one-list report of the estate.
 class CQuemAnlagenReport : public ToReport {
@@ -72,6 +74,9 @@ public:
     double GetSumme() const { return m_dSumme; }
 
 protected:
+    // A list of another module: the derived list fills the header and loads the template itself.
+    CQuemAnlagenReport(CWnd* parent, const PrinterInfo* printer) : ToReport(parent, printer, 0), m_pApp(nullptr) {}
+
     virtual bool Sammle(ListenInhalt& inhalt) = 0;
     // Prints rows of `teil` from its counter on; 1 when the part is complete, 0 when the page is full.
     unsigned char DruckeZeilen(RepObjDef* zeile, int teil);

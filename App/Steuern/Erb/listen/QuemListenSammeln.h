@@ -3,6 +3,10 @@
 // records into `out` (one part) before the first page; false with out.m_Fehler when a record
 // cannot be read or computed.
 #pragma once
+#include <string>
+
+#include "ERBSNKKapFord.h"
+#include "ERBSNKWkBezuege.h"
 #include "QuemListenReport.h"
 
 class ERBErben;
@@ -10,6 +14,10 @@ class ERBStErklAlternative;
 
 // Lists 8 (capital claims), 13 (recurring benefits) and 18 (other recurring liabilities).
 bool SammleBerechnung(int id, ERBStErklAlternative& alt, ListenInhalt& out);
+// The same printouts over a set of another declaration (the gift's) at its reference date.
+bool SammleBerechnungKapitalforderungen(ERBSNKKapFordSet& set, const PtDate& stichtag, const std::string& titel, ListenInhalt& out);
+bool SammleBerechnungBezuege(ERBSNKWkBezuegeSet& set, const PtDate& stichtag, bool recht2009, bool aufteilung, const std::string& titel,
+                             ListenInhalt& out);
 // List 23: the pension benefits of acquirer `e`.
 bool SammleVersbezBerechnung(ERBStErklAlternative& alt, ERBErben& e, ListenInhalt& out);
 // List 32: the relief list of acquirer `e`.

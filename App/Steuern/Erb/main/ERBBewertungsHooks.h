@@ -1,8 +1,5 @@
-// The valuation hooks of the inheritance module: the shared layer's valuation forms create,
-// store, link and delete their records, and the hooks keep the module's current alternative in
-// step: one estate item per record that stands alone, divided among the heirs; link flags; the
-// totals of the kind. One template per step runs over the kinds' table (ERBBewertungsarten.h);
-// what a kind does beyond the table (whom it holds, who holds it) are its own small steps.
+// The valuation hooks of the inheritance module: the shared hooks (BewertungsHooks.h) over the
+// estate, whose estate items are divided among the heirs.
 //
 // The module object owns one and forwards the shared layer's hooks to it. Every hook reads what
 // it will change before it changes anything, so that a record that cannot be read stops it with
@@ -10,173 +7,43 @@
 // the next project save in one transaction. The hooks show no message: why one refused is in the
 // module's hook status.
 #pragma once
-#include <string>
-#include <vector>
-
+#include "BewertungsHooks.h"
 #include "ERBBewertungsarten.h"
-#include "benvar/Status.h"
 
 class ERBMainApp;
-class ERBSNKErwerber;
-class ERBSNKSW2009;
-class ERBVermoegensgegenstandQOnDemand;
+class ERBVermoegensgegenstand;
 
-class ERBBewertungsHooks {
+// The owner of an inheritance declaration: the heirs of the current alternative.
+struct ErbBewertungsEigner {
+    using App = ERBMainApp;
+    using Erklaerung = ERBStErklAlternative;
+    static constexpr const char* kErwerber = "Ein Erbe";
+
+    static ERBStErklAlternative* Alternative(ERBMainApp& app);
+    static bool Bereit(ERBMainApp& app);
+    static void Vormerken(ERBMainApp& app);
+    static PtBase* Datenbank(ERBMainApp& app);
+    static PtDate Datum(ERBStErklAlternative& alt) { return alt.m_Besteuerungszeitpunkt; }
+    template <class R>
+    static auto& Set(ERBStErklAlternative& alt) {
+        return alt.*BewertungsartTraits<R>::kSet;
+    }
+    static ERBSNKAktieSet& AktieSet(ERBStErklAlternative& alt) { return alt.m_objSetERBAktien; }
+    static int Summe(ERBMainApp&, ERBStErklAlternative& alt, BewertungsSummeArt art) { return (alt.*ErbSumme(art))(); }
+    // Every heir can be read: an item made now is divided among all of them, and a division
+    // from the readable ones would not add up.
+    static bool ErwerberLesbar(ERBStErklAlternative& alt);
+    // Divides the new item among the heirs and adds it to the estate.
+    static bool Verteile(ERBStErklAlternative& alt, ERBVermoegensgegenstand& item);
+    // The item with what it owns, its shares, their heirs with all their shares, the item set.
+    static bool GegenstandLesbar(ERBStErklAlternative& alt, ERBVermoegensgegenstandQOnDemand& od);
+    // Its shares leave the heirs and the item leaves the estate.
+    static int EntferneGegenstand(ERBStErklAlternative& alt, ERBVermoegensgegenstand& item);
+    // The acquirer made from heir `position`, with the heir's share.
+    static bool EnumErwerber(ERBMainApp& app, ERBStErklAlternative& alt, int position, ERBSNKErwerber*& erwerber);
+};
+
+class ERBBewertungsHooks : public BewertungsHooks<ErbBewertungsEigner> {
 public:
-    // Results as the shared layer gives them (ERBSNKApp).
-    static constexpr int kHookErledigt = ERBSNKApp::kHookErledigt, kHookNichts = ERBSNKApp::kHookNichts,
-                         kHookAbgebrochen = ERBSNKApp::kHookAbgebrochen, kHookOhneGegenstand = ERBSNKApp::kHookOhneGegenstand,
-                         kHookKreis = ERBSNKApp::kHookKreis, kHookLesefehler = ERBSNKApp::kHookLesefehler;
-
-    // `status` is the module's hook status, which the shared layer's forms read.
-    ERBBewertungsHooks(ERBMainApp& app, benvar::Status& status) : m_App(app), m_Status(status) {}
-
-    int OnNewSt12(ERBSNKSt12*& statement);
-    int OnDeleteSt12(int position, CRuntimeClass* kind);
-    int OnStoreSt12(ERBSNKSt12* statement);
-    int OnConnectSt12(ERBSNKSt12* statement);
-    int OnDisconnectSt12(ERBSNKSt12* statement);
-    int OnStoreSt13(ERBSNKSt12* statement);
-    int OnDeleteSt13(ERBSNKSt12* statement, CRuntimeClass* kind);
-    int OnNewSt18(ERBSNKSt18*& valuation);
-    int OnDeleteSt18(int position, CRuntimeClass* kind);
-    int OnStoreSt18(ERBSNKSt18* valuation);
-    int OnConnectSt18(ERBSNKSt18* valuation);
-    int OnNewBBW2(ERBSNKBBW2*& plot);
-    int OnDeleteBBW2(int position, CRuntimeClass* kind);
-    int OnStoreBBW2(ERBSNKBBW2* plot);
-    int OnConnectBBW2(ERBSNKBBW2* plot);
-    int OnDisconnectBBW2(ERBSNKBBW2* plot);
-    int OnDeleteBBW2a(ERBSNKBBW2* plot, int building, CRuntimeClass* kind);
-    int OnNewBBW20(ERBSNKBBW20*& farm);
-    int OnDeleteBBW20(int position, CRuntimeClass* kind);
-    int OnStoreBBW20(ERBSNKBBW20* farm);
-    int OnDeleteBBW20b(ERBSNKBBW20* farm, int part, CRuntimeClass* kind);
-    int OnNewBBW202009(ERBSNKBBW202009* farm);
-    int OnDeleteBBW202009(int position, CRuntimeClass* kind);
-    int OnStoreBBW202009(ERBSNKBBW202009* farm);
-    int OnNewBetriebsvermoegen(ERBSNKBV2009* business);
-    int OnDeleteBetriebsvermoegen(int position, CRuntimeClass* kind);
-    int OnStoreBetriebsvermoegen(ERBSNKBV2009* business);
-    int OnConnectBetriebsvermoegen(ERBSNKBV2009* business);
-    int OnNewSubstanzwert(ERBSNKSW2009* value);
-    int OnStoreSubstanzwert(ERBSNKBV2009* business);
-    int OnDeleteSubstanzwert(int position, CRuntimeClass* kind);
-    int OnNewBBW70(ERBSNKBBW70* statement);
-    int OnDeleteBBW70(int position, CRuntimeClass* kind);
-    int OnStoreBBW70(ERBSNKBBW70* statement);
-
-    // The current alternative's set of kind R; none without one.
-    template <class R>
-    auto* SetVon() const {
-        ERBStErklAlternative* alt = Alternative();
-        return alt ? &(alt->*BewertungsartTraits<R>::kSet) : nullptr;
-    }
-    ERBSNKAktieSet* GetERBSNKAktieSet() const;
-    bool EnumErwerber(long position, ERBSNKErwerber*& erwerber);
-
-private:
-    // What a hook read around its record before it changed anything (ERBBewertungsUmfeld.h).
-    struct Umfeld;
-
-    ERBStErklAlternative* Alternative() const;
-
-    // --- the templates over the kinds' table ---
-    template <class R>
-    int Neu(R* rec);
-    template <class R>
-    int Erzeuge(R*& out);
-    template <class R>
-    int Speichere(R* rec);
-    template <class R>
-    int Verbinde(R* rec);
-    template <class R>
-    int Loesche(int position, CRuntimeClass* kind);
-
-    // --- steps of the kinds beyond the table (overloads; the template's default does nothing) ---
-    // The user chooses the kind of a new plot or farm (false: cancelled).
-    template <class R>
-    bool Waehle(R&) {
-        return true;
-    }
-    bool Waehle(ERBSNKBBW2& plot);
-    bool Waehle(ERBSNKBBW20& farm);
-    // Reads what a store changes besides the record: kHookErledigt, or the hook's result.
-    template <class R>
-    int VorSpeichern(R&, Umfeld&) {
-        return kHookErledigt;
-    }
-    int VorSpeichern(ERBSNKSt12& statement, Umfeld& u);
-    int VorSpeichern(ERBSNKBBW2& plot, Umfeld& u);
-    int VorSpeichern(ERBSNKBBW20& farm, Umfeld& u);
-    int VorSpeichern(ERBSNKBV2009& business, Umfeld& u);
-    // Computes the record at the alternative's taxation date: kHookErledigt, or the hook's result.
-    int Berechne(ERBSNKSt12& statement);
-    int Berechne(ERBSNKSt18& valuation);
-    int Berechne(ERBSNKBBW2& plot);
-    int Berechne(ERBSNKBBW20& farm);
-    int Berechne(ERBSNKBBW202009& farm);
-    int Berechne(ERBSNKBBW70& statement);
-    int Berechne(ERBSNKBV2009& business);
-    // Recomputes what takes the record's value.
-    template <class R>
-    int NachSpeichern(R&, Umfeld&) {
-        return kHookErledigt;
-    }
-    int NachSpeichern(ERBSNKSt12& statement, Umfeld& u);
-    int NachSpeichern(ERBSNKBBW2& plot, Umfeld& u);
-    int NachSpeichern(ERBSNKBBW20& farm, Umfeld& u);
-    int NachSpeichern(ERBSNKBV2009& business, Umfeld& u);
-    // The link's own step: a link that closes a circle taken back (kHookKreis), or a plot flagged.
-    template <class R>
-    int Verknuepfe(R&) {
-        return kHookErledigt;
-    }
-    int Verknuepfe(ERBSNKSt12& statement);
-    int Verknuepfe(ERBSNKSt18& valuation);
-    int Verknuepfe(ERBSNKBBW2& plot);
-    int Verknuepfe(ERBSNKBV2009& business);
-    // Reads whom the record holds and who holds it: 0, kHookLesefehler (already said) or the read
-    // error of a walk.
-    template <class R>
-    int VorLoeschen(R&, Umfeld&) {
-        return 0;
-    }
-    int VorLoeschen(ERBSNKSt12& statement, Umfeld& u);
-    int VorLoeschen(ERBSNKSt18& valuation, Umfeld& u);
-    int VorLoeschen(ERBSNKBBW2& plot, Umfeld& u);
-    int VorLoeschen(ERBSNKBBW20& farm, Umfeld& u);
-    int VorLoeschen(ERBSNKBV2009& business, Umfeld& u);
-    // The holders lose the record, and what it held stands alone again.
-    template <class R>
-    void Loese(R&, Umfeld&) {}
-    void Loese(ERBSNKSt12& statement, Umfeld& u);
-    void Loese(ERBSNKSt18& valuation, Umfeld& u);
-    void Loese(ERBSNKBBW2& plot, Umfeld& u);
-    void Loese(ERBSNKBBW20& farm, Umfeld& u);
-    void Loese(ERBSNKBV2009& business, Umfeld& u);
-    // Closes the forms that show the record.
-    template <class R>
-    void SchliesseAnsichten(R* rec, CRuntimeClass* kind);
-    void SchliesseAnsichten(ERBSNKBV2009* business, CRuntimeClass* kind);
-
-    // --- shared steps ---
-    bool HookBereit(const void* record);
-    bool StoreProlog(const void* record);
-    int Lesefehler(const std::string& was);
-    // A holding search that could not read every holding: kHookLesefehler, with what follows
-    // (`folge`) and the search's reason.
-    int SuchLesefehler(const benvar::Status& suche, const char* folge);
-    int Kreis(const std::string& text);
-    int MacheGegenstand(const char* name, ERBVermoegensgegenstandQOnDemand& od);
-    int LoescheGegenstand(ERBVermoegensgegenstandQOnDemand& od);
-    int TrenneBetrieb(ERBSNKSt12* statement);
-    void RechneHalter(ERBSNKSt12& halter);
-    template <std::size_t N>
-    void Rechne(const std::array<BewertungsSumme, N>& summen);
-    PtDate Datum() const;
-    void UpdateOpenViews();
-
-    ERBMainApp& m_App;
-    benvar::Status& m_Status;
+    using BewertungsHooks<ErbBewertungsEigner>::BewertungsHooks;
 };

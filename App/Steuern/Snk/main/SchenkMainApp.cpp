@@ -78,7 +78,7 @@ HINSTANCE SchenkMainApp::SetToLocalResource() {
 bool SchenkMainApp::GetTemplate(bool& berechnung, int listId) {
     // Id 0 is the calculation template; 1 to 67 are the lists the print dispatch prints.
     berechnung = listId == 0;
-    return listId <= 67;
+    return listId >= 0 && listId <= 67;
 }
 
 int SchenkMainApp::MatchVersion(const std::vector<int>& version) { return m_pAlternative ? m_pAlternative->MatchVersion(version) : -1; }

@@ -25,6 +25,13 @@ class PersonenMandant;
 class CTMsgContextDataExchange;
 class CStTreeEntry;
 class CQuemJKFactory;
+class SchenkBewertungsHooks;
+class ToReport;
+struct ListInfoSource;
+struct trListKopfFussInfo;
+struct CTSBSProtokollInfo;
+class MandantenProjektVj;
+class Mandant;
 
 // Person data of a client or its spouse for the benefit dialogs (GetEhegatte).
 struct stSchenkPerson {
@@ -172,6 +179,63 @@ public:
     // The host's GUI object of `name` for an address: the module's job factory.
     std::unique_ptr<CQuemJKFactory> GetGUIObject(const std::string& url, const std::string& name);
 
+    // --- valuation hooks of the shared layer on the gift alternative (SchenkMainAppBewertung.cpp) ---
+    int OnNewSt12(ERBSNKSt12*& statement) override;
+    int OnDeleteSt12(int position, CRuntimeClass* kind) override;
+    int OnStoreSt12(ERBSNKSt12* statement) override;
+    int OnConnectSt12(ERBSNKSt12* statement) override;
+    int OnDisconnectSt12(ERBSNKSt12* statement) override;
+    int OnStoreSt13(ERBSNKSt12* statement) override;
+    int OnDeleteSt13(ERBSNKSt12* statement, CRuntimeClass* kind) override;
+    int OnNewSt18(ERBSNKSt18*& valuation) override;
+    int OnDeleteSt18(int position, CRuntimeClass* kind) override;
+    int OnStoreSt18(ERBSNKSt18* valuation) override;
+    int OnConnectSt18(ERBSNKSt18* valuation) override;
+    int OnNewBBW2(ERBSNKBBW2*& plot) override;
+    int OnDeleteBBW2(int position, CRuntimeClass* kind) override;
+    int OnStoreBBW2(ERBSNKBBW2* plot) override;
+    int OnConnectBBW2(ERBSNKBBW2* plot) override;
+    int OnDisconnectBBW2(ERBSNKBBW2* plot) override;
+    int OnDeleteBBW2a(ERBSNKBBW2* plot, int building, CRuntimeClass* kind) override;
+    int OnNewBBW20(ERBSNKBBW20*& farm) override;
+    int OnDeleteBBW20(int position, CRuntimeClass* kind) override;
+    int OnStoreBBW20(ERBSNKBBW20* farm) override;
+    int OnDeleteBBW20b(ERBSNKBBW20* farm, int part, CRuntimeClass* kind) override;
+    int OnNewBBW202009(ERBSNKBBW202009* farm) override;
+    int OnDeleteBBW202009(int position, CRuntimeClass* kind) override;
+    int OnStoreBBW202009(ERBSNKBBW202009* farm) override;
+    int OnNewBetriebsvermoegen(ERBSNKBV2009* business) override;
+    int OnDeleteBetriebsvermoegen(int position, CRuntimeClass* kind) override;
+    int OnStoreBetriebsvermoegen(ERBSNKBV2009* business) override;
+    int OnConnectBetriebsvermoegen(ERBSNKBV2009* business) override;
+    int OnNewSubstanzwert(ERBSNKSW2009* value) override;
+    int OnStoreSubstanzwert(ERBSNKBV2009* business) override;
+    int OnDeleteSubstanzwert(int position, CRuntimeClass* kind) override;
+    int OnNewBBW70(ERBSNKBBW70* statement) override;
+    int OnDeleteBBW70(int position, CRuntimeClass* kind) override;
+    int OnStoreBBW70(ERBSNKBBW70* statement) override;
+    ERBSNKSt12Set* GetERBSNKSt12Set() override;
+    ERBSNKSt18Set* GetERBSNKSt18Set() override;
+    ERBSNKBBW2Set* GetERBSNKBBW2Set() override;
+    ERBSNKBBW20Set* GetERBSNKBBW20Set() override;
+    ERBSNKBV2009Set* GetERBSNKBV2009Set() override;
+    ERBSNKAktieSet* GetERBSNKAktieSet() override;
+    ERBSNKBBW202009Set* GetERBSNKBBW202009Set() override;
+    ERBSNKBBW70Set* GetERBSNKBBW70Set() override;
+    // The gift's one acquirer, its recipient, at position 0 (the caller owns it).
+    bool EnumErwerber(long position, ERBSNKErwerber*& erwerber) override;
+
+    // --- printing: list catalogue, print dispatch, list information (SchenkMainAppDruck.cpp) ---
+    bool GetCTSBSProtokollInfo(int listId, CTSBSProtokollInfo& info) override;
+    bool PrintWindow(bool berechnung, const CTSBSProtokollInfo& info, PrinterInfo& printer) override;
+    // Adds the client and alternative lines to a report (the lists, the calculation views, the
+    // fee proposal).
+    void AddListInfos(ToReport* report, const std::string& title) const;
+    void FillListInfoSource(ListInfoSource& quelle, int number, const PtDate& first, const PtDate& second, const PtString& alternative,
+                            const PtString& title) const;
+    // The header function and the list-information function of the host's fee proposal.
+    virtual void GetFuncGebuehrenvorschlag(int (*&kopf)(trListKopfFussInfo&), void (*&infos)(ToReport*, const std::string&));
+
     // The dialog-facing state (the selection dialogs work on it).
     PersonenMandant* GetPersonenMandant() const { return m_pobjPersonenMandant; }
 
@@ -180,6 +244,8 @@ protected:
 
 private:
     void FreeTreeEntries();
+    // The valuation hooks over the current gift alternative (SchenkMainAppBewertung.cpp).
+    SchenkBewertungsHooks BewertungsHooks();
     // Makes the object the current gift: a reference and the write lock (the lock's result).
     int SetzeSchenkung(StFormularDimension* schenkung);
     // Gives the current gift up (its lock when taken, its reference) with its alternative.
@@ -206,5 +272,14 @@ std::vector<int> VersionZumSchenkungsdatum(const PtDate& datum);
 
 // The module object of the running module (none before `_InitModul`).
 extern "C" SchenkMainApp* GetSchenkApp();
+
+namespace palvorn {
+// The header of the host's fee proposal: "Schenkungsteuer", the alternative "Standard". The
+// header's height in lines (0 without client).
+int FillKopfFussGebuehrenvorschlag(trListKopfFussInfo& info);
+// Converts the office-stamp dates of the project year's gift alternatives; true when one was
+// converted (a first one without change ends the walk).
+bool ConvertKanzleistempeldatum(const MandantenProjektVj* projektVj, const Mandant* mandant);
+}  // namespace palvorn
 class TToolBase;
 TToolBase& GetSchenkModulTask();

@@ -3,50 +3,57 @@
 // net asset value) or took it out again. A link that would make a record part of itself, directly
 // or through a chain, is taken back with nothing stored; a record taken out stands alone again
 // with an item of its own.
-#include "ERBBewertungsUmfeld.h"
-#include "ERBMainApp.h"
-#include "ERBSNKSW2009.h"
+namespace bewhooks {
+inline constexpr char kNichtGeprueft[] = "ob die Verknüpfung einen Kreis bildet, ist nicht bekannt; es wurde nichts geändert.";
 
-using erbbew::Gleich;
-using erbbew::HatGegenstand;
-
-namespace {
-const char kNichtGeprueft[] = "ob die Verknüpfung einen Kreis bildet, ist nicht bekannt; es wurde nichts geändert.";
-
-PtString Bezeichnung(const char* praefix, const PtString& name) {
+inline PtString Bezeichnung(const char* praefix, const PtString& name) {
     return name.IsEmpty() ? PtString(praefix) : PtString(praefix) + PtString(" „") + name + PtString("“");
 }
-}  // namespace
+}  // namespace bewhooks
 
 // --- links ---
 
 // The form linked the record into another; a link that would make a record part of itself is
 // taken back by the kind's own step. Then the total the link changes.
+template <class Eigner>
 template <class R>
-int ERBBewertungsHooks::Verbinde(R* rec) {
-    constexpr BewertungsartVerbindung v = BewertungsartTraits<R>::kVerbindung;
+int BewertungsHooks<Eigner>::Verbinde(R* rec) {
+    constexpr BewertungsartVerbindung v = BewertungsartGemein<R>::kVerbindung;
     if (!HookBereit(this)) return kHookNichts;
     if (rec)
         if (const int rc = Verknuepfe(*rec); rc != kHookErledigt) return rc;
-    ERBStErklAlternative& alt = *Alternative();
-    (alt.*v.summe)();
+    Alt& alt = *Alternative();
+    Summe(v.summe);
     if (v.speichert) alt.StoreMap(0, 0);
     if (v.aktualisiert) UpdateOpenViews();
     return v.ergebnis;
 }
 
-int ERBBewertungsHooks::OnConnectSt12(ERBSNKSt12* statement) { return Verbinde(statement); }
-int ERBBewertungsHooks::OnConnectSt18(ERBSNKSt18* valuation) { return Verbinde(valuation); }
-int ERBBewertungsHooks::OnConnectBBW2(ERBSNKBBW2* plot) { return Verbinde(plot); }
-int ERBBewertungsHooks::OnConnectBetriebsvermoegen(ERBSNKBV2009* business) { return Verbinde(business); }
+template <class Eigner>
+int BewertungsHooks<Eigner>::OnConnectSt12(ERBSNKSt12* statement) {
+    return Verbinde(statement);
+}
+template <class Eigner>
+int BewertungsHooks<Eigner>::OnConnectSt18(ERBSNKSt18* valuation) {
+    return Verbinde(valuation);
+}
+template <class Eigner>
+int BewertungsHooks<Eigner>::OnConnectBBW2(ERBSNKBBW2* plot) {
+    return Verbinde(plot);
+}
+template <class Eigner>
+int BewertungsHooks<Eigner>::OnConnectBetriebsvermoegen(ERBSNKBV2009* business) {
+    return Verbinde(business);
+}
 
 // A statement may not hold itself, directly or through its holdings.
-int ERBBewertungsHooks::Verknuepfe(ERBSNKSt12& statement) {
-    ERBStErklAlternative& alt = *Alternative();
+template <class Eigner>
+int BewertungsHooks<Eigner>::Verknuepfe(ERBSNKSt12& statement) {
+    Alt& alt = *Alternative();
     std::vector<ERBSNKSt12*> halter;
     int fehler = 0;
     benvar::Status suche;
-    if (erbbew::Sammle<ERBSNKSt12>(alt.m_objSetERBSt12, halter,
+    if (erbbew::Sammle<ERBSNKSt12>(Eigner::template Set<ERBSNKSt12>(alt), halter,
                                    [&](ERBSNKSt12& s) {
                                        return erbbew::Haelt<ERBSNKSt12>(s.m_objSetERBSNKSt12PersG, &statement, fehler) &&
                                               erbbew::Gefunden(statement, statement.SearchFor(&s, nullptr), suche);
@@ -54,13 +61,13 @@ int ERBBewertungsHooks::Verknuepfe(ERBSNKSt12& statement) {
         fehler != 0)
         return Lesefehler("Ein Betriebsvermögen");
     std::vector<ERBSNKSt18*> anteile;
-    if (erbbew::Sammle<ERBSNKSt18>(alt.m_objSetERBSt18, anteile,
+    if (erbbew::Sammle<ERBSNKSt18>(Eigner::template Set<ERBSNKSt18>(alt), anteile,
                                    [&](ERBSNKSt18& k) {
                                        if (!erbbew::IstGesellschaft(k, &statement)) return false;
                                        // The statement is the business of this valuation: a circle when the valuation is
                                        // held by a statement that this one reaches.
                                        bool kreis = false;
-                                       alt.m_objSetERBSt12.ForEach([&](ERBSNKSt12& s) {
+                                       Eigner::template Set<ERBSNKSt12>(alt).ForEach([&](ERBSNKSt12& s) {
                                            if (!kreis && s.m_pobjERBSNKSt12Ex &&
                                                erbbew::Haelt<ERBSNKSt18>(s.m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, &k, fehler))
                                                kreis = erbbew::Gefunden(statement, statement.SearchFor(&s, nullptr), suche);
@@ -70,46 +77,48 @@ int ERBBewertungsHooks::Verknuepfe(ERBSNKSt12& statement) {
         fehler != 0)
         return Lesefehler("Eine Anteilsbewertung");
     // Whether the link closes a circle is not known: refused as every failed read.
-    if (!suche.ok()) return SuchLesefehler(suche, kNichtGeprueft);
+    if (!suche.ok()) return SuchLesefehler(suche, bewhooks::kNichtGeprueft);
     if (halter.empty() && anteile.empty()) return kHookErledigt;
     for (ERBSNKSt12* h : halter) erbbew::Entferne<ERBSNKSt12>(h->m_objSetERBSNKSt12PersG, &statement);
     if (!halter.empty()) statement.m_bIsLinkedToERBSNKSt12 = 0;
     for (ERBSNKSt18* k : anteile) k->m_odERBSNKSt12.SetReference(nullptr);
     if (!anteile.empty()) statement.m_bIsLinkedToERBSNKSt18 = 0;
-    return Kreis("Das " + Bezeichnung(BewertungsartTraits<ERBSNKSt12>::kGegenstand, statement.m_Firmenname).Str() +
+    return Kreis("Das " + bewhooks::Bezeichnung(BewertungsartGemein<ERBSNKSt12>::kGegenstand, statement.m_Firmenname).Str() +
                  " kann nicht verknüpft werden: es wäre über seine Beteiligungen an sich selbst beteiligt. Die Verknüpfung wurde nicht "
                  "gespeichert.");
 }
 
 // The valuation's company may not reach the statement that now holds the valuation.
-int ERBBewertungsHooks::Verknuepfe(ERBSNKSt18& valuation) {
-    ERBStErklAlternative& alt = *Alternative();
+template <class Eigner>
+int BewertungsHooks<Eigner>::Verknuepfe(ERBSNKSt18& valuation) {
+    Alt& alt = *Alternative();
     auto gesellschaft = valuation.m_odERBSNKSt12.Fetch();
     if (gesellschaft.Lesefehler()) return Lesefehler("Das Betriebsvermögen der Anteilsbewertung");
     std::vector<ERBSNKSt12*> halter;
     int rc = 0, fehler = 0;
     benvar::Status suche;
     if (gesellschaft) {
-        rc = erbbew::Sammle<ERBSNKSt12>(alt.m_objSetERBSt12, halter, [&](ERBSNKSt12& s) {
+        rc = erbbew::Sammle<ERBSNKSt12>(Eigner::template Set<ERBSNKSt12>(alt), halter, [&](ERBSNKSt12& s) {
             return s.m_pobjERBSNKSt12Ex && erbbew::Haelt<ERBSNKSt18>(s.m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, &valuation, fehler) &&
                    erbbew::Gefunden(*gesellschaft, gesellschaft->SearchFor(&s, nullptr), suche);
         });
         gesellschaft.Reset();
     }
     if (rc != 0 || fehler != 0) return Lesefehler("Ein Betriebsvermögen");
-    if (!suche.ok()) return SuchLesefehler(suche, kNichtGeprueft);
+    if (!suche.ok()) return SuchLesefehler(suche, bewhooks::kNichtGeprueft);
     if (halter.empty()) return kHookErledigt;
     for (ERBSNKSt12* h : halter) erbbew::Entferne<ERBSNKSt18>(h->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, &valuation);
     valuation.m_bIsLinkedToERBSNKSt12 = 0;
     return Kreis(
-        "Die " + Bezeichnung(BewertungsartTraits<ERBSNKSt18>::kGegenstand, valuation.m_Firmenname).Str() +
+        "Die " + bewhooks::Bezeichnung(BewertungsartGemein<ERBSNKSt18>::kGegenstand, valuation.m_Firmenname).Str() +
         " kann nicht verknüpft werden: die Gesellschaft hält über ihre Beteiligungen bereits das Betriebsvermögen, das die Anteile "
         "halten soll. Die Verknüpfung wurde nicht gespeichert.");
 }
 
 // The plot keeps its estate item; the flag keeps it out of the land total.
-int ERBBewertungsHooks::Verknuepfe(ERBSNKBBW2& plot) {
-    if (HatGegenstand(plot.m_odERBVermoegensgegenstand) != kMapSetLesefehler) {
+template <class Eigner>
+int BewertungsHooks<Eigner>::Verknuepfe(ERBSNKBBW2& plot) {
+    if (erbbew::HatGegenstand(plot.m_odERBVermoegensgegenstand) != kMapSetLesefehler) {
         plot.m_bIsLinkedToERBSNKSt12 = 1;
         plot.StoreMap(1, 0);
     }
@@ -118,23 +127,24 @@ int ERBBewertungsHooks::Verknuepfe(ERBSNKBBW2& plot) {
 
 // A business may not hold itself through its net asset value: a holder that this business
 // reaches (or that is this business) gives it back.
-int ERBBewertungsHooks::Verknuepfe(ERBSNKBV2009& business) {
-    ERBStErklAlternative& alt = *Alternative();
+template <class Eigner>
+int BewertungsHooks<Eigner>::Verknuepfe(ERBSNKBV2009& business) {
+    Alt& alt = *Alternative();
     std::vector<ERBSNKBV2009*> halter;
     int fehler = 0;
     benvar::Status suche;
     ERBSNKSW2009* eigener = business.m_pobjERBSNKSW2009;
-    if (erbbew::Sammle<ERBSNKBV2009>(alt.m_objSetERBSNKBV2009, halter,
+    if (erbbew::Sammle<ERBSNKBV2009>(Eigner::template Set<ERBSNKBV2009>(alt), halter,
                                      [&](ERBSNKBV2009& h) {
                                          if (!h.m_pobjERBSNKSW2009 || !erbbew::HaeltBetrieb(*h.m_pobjERBSNKSW2009, &business, fehler))
                                              return false;
-                                         return Gleich(&h, &business) ||
+                                         return erbbew::Gleich(&h, &business) ||
                                                 (eigener && erbbew::Gefunden(*eigener, eigener->SearchFor(&h), suche));
                                      }) != 0 ||
         fehler != 0)
         return Lesefehler("Ein Betriebsvermögen");
     // Whether the link closes a circle is not known: refused as every failed read.
-    if (!suche.ok()) return SuchLesefehler(suche, kNichtGeprueft);
+    if (!suche.ok()) return SuchLesefehler(suche, bewhooks::kNichtGeprueft);
     if (halter.empty()) return kHookErledigt;
     for (ERBSNKBV2009* h : halter) erbbew::EntferneBeteiligung(*h->m_pobjERBSNKSW2009, &business, false);
     business.m_bIsLinkedToERBSNKSW2009 = 0;
@@ -143,13 +153,14 @@ int ERBBewertungsHooks::Verknuepfe(ERBSNKBV2009& business) {
                  "gespeichert.");
 }
 
-int ERBBewertungsHooks::OnDisconnectBBW2(ERBSNKBBW2* plot) {
+template <class Eigner>
+int BewertungsHooks<Eigner>::OnDisconnectBBW2(ERBSNKBBW2* plot) {
     if (!HookBereit(plot)) return kHookNichts;
-    const int hat = HatGegenstand(plot->m_odERBVermoegensgegenstand);
-    if (hat == kMapSetLesefehler) return Lesefehler(BewertungsartTraits<ERBSNKBBW2>::kTexte.gegenstand);
+    const int hat = erbbew::HatGegenstand(plot->m_odERBVermoegensgegenstand);
+    if (hat == kMapSetLesefehler) return Lesefehler(BewertungsartGemein<ERBSNKBBW2>::kTexte.gegenstand);
     int rc = kHookNichts;
     if (hat == 0) {
-        const PtString name = PtString(BewertungsartTraits<ERBSNKBBW2>::kGegenstand) + PtString(" - ") + plot->m_Ort + PtString(",  ") +
+        const PtString name = PtString(BewertungsartGemein<ERBSNKBBW2>::kGegenstand) + PtString(" - ") + plot->m_Ort + PtString(",  ") +
                               plot->m_Strasse + PtString(" ") + plot->m_Hausnummer;
         rc = MacheGegenstand(name.Str().c_str(), plot->m_odERBVermoegensgegenstand);
         if (rc == kHookLesefehler) return rc;
@@ -159,33 +170,35 @@ int ERBBewertungsHooks::OnDisconnectBBW2(ERBSNKBBW2* plot) {
     plot->m_bIsLinkedToERBSNKSt12 = 0;
     // Stored here, so that the plot stands alone also after the next opening.
     plot->StoreMap(1, 0);
-    ERBStErklAlternative& alt = *Alternative();
-    alt.CalcGVWertInland();
+    Alt& alt = *Alternative();
+    Summe(BewertungsSummeArt::GV);
     alt.StoreMap(0, 0);
     UpdateOpenViews();
     return rc;
 }
 
-int ERBBewertungsHooks::TrenneBetrieb(ERBSNKSt12* statement) {
-    const int hat = HatGegenstand(statement->m_odERBVermoegensgegenstand);
-    if (hat == kMapSetLesefehler) return Lesefehler(BewertungsartTraits<ERBSNKSt12>::kTexte.gegenstand);
+template <class Eigner>
+int BewertungsHooks<Eigner>::TrenneBetrieb(ERBSNKSt12* statement) {
+    const int hat = erbbew::HatGegenstand(statement->m_odERBVermoegensgegenstand);
+    if (hat == kMapSetLesefehler) return Lesefehler(BewertungsartGemein<ERBSNKSt12>::kTexte.gegenstand);
     if (hat != 0) {
         // Stored also here, so that the statement stands alone also after the next opening.
         statement->StoreMap(1, 0);
         return kHookNichts;
     }
-    const int rc = MacheGegenstand(BewertungsartTraits<ERBSNKSt12>::kGegenstand, statement->m_odERBVermoegensgegenstand);
+    const int rc = MacheGegenstand(BewertungsartGemein<ERBSNKSt12>::kGegenstand, statement->m_odERBVermoegensgegenstand);
     if (rc == kHookLesefehler) return rc;
     Berechne(*statement);
     statement->StoreMap(1, 0);
     return rc == kHookErledigt ? kHookErledigt : kHookNichts;
 }
 
-int ERBBewertungsHooks::OnDisconnectSt12(ERBSNKSt12* statement) {
+template <class Eigner>
+int BewertungsHooks<Eigner>::OnDisconnectSt12(ERBSNKSt12* statement) {
     if (!HookBereit(statement)) return kHookNichts;
     const int rc = TrenneBetrieb(statement);
     if (rc == kHookErledigt) {
-        Alternative()->CalcBVWertInland();
+        Summe(BewertungsSummeArt::BV);
         Alternative()->StoreMap(0, 0);
     }
     UpdateOpenViews();

@@ -1,23 +1,11 @@
 // The valuation hooks, part two: a valuation record deleted in its form leaves the alternative
-// with everything that pointed at it. Its estate item goes with the heirs' shares of it; records
-// it held stand alone again (with an item of their own); records that held it are recomputed; the
-// totals of its kind follow. Forms that show it are closed first. One template over the kinds'
-// table; each kind names whom it holds and who holds it.
-#include <optional>
+// with everything that pointed at it. Its estate item goes with what carries it to the owners
+// (the heirs' shares of it); records it held stand alone again (with an item of their own);
+// records that held it are recomputed; the totals of its kind follow. Forms that show it are
+// closed first. One template over the kinds' table; each kind names whom it holds and who holds
+// it.
 
-#include "ERBAnteilEx.h"
-#include "ERBBewertungsUmfeld.h"
-#include "ERBMainApp.h"
-#include "ERBSNKBBW20a.h"
-#include "ERBSNKBBW20b.h"
-#include "ERBSNKGebaeude.h"
-#include "ERBSNKSW2009.h"
-#include "ERBSNKSt13.h"
-
-using erbbew::Gleich;
-using erbbew::Lesbar;
-
-namespace {
+namespace bewhooks {
 // The record at `position` of `set`: 0 and the record (none when the set has no such position),
 // or the read error.
 template <class R, class S>
@@ -29,51 +17,10 @@ int AnPosition(S& set, int position, R*& rec) {
     rec = h.get();
     return 0;
 }
-}  // namespace
+}  // namespace bewhooks
 
-namespace erbbew {
-bool Lesbar(ERBVermoegensgegenstandQOnDemand& od) { return !od.Fetch().Lesefehler(); }
-
-bool GegenstandLesbar(ERBStErklAlternative& alt, ERBVermoegensgegenstandQOnDemand& od) {
-    const auto item = od.Fetch();
-    if (item.Lesefehler()) return false;
-    if (!item) return true;
-    bool ok = erbbew::Loeschbar(item.get());
-    const int rc = item->m_objSetERBAnteil.ForEach([&](ERBAnteil& a) {
-        if (!ok || !a.m_pobjERBAnteilEx) return;
-        const auto erbe = a.m_pobjERBAnteilEx->m_odErben.Fetch();
-        if (erbe.Lesefehler()) {
-            ok = false;
-            return;
-        }
-        if (erbe && erbe->m_objSetERBAnteil.ReadEach([](ERBAnteil&) {}) != 0) ok = false;
-    });
-    return ok && rc == 0 && alt.m_objSetERBVermoegensgegenstand.ForEach([](ERBVermoegensgegenstand&) {}) == 0;
-}
-
-bool ErbenLesbar(ERBStErklAlternative& alt) {
-    return alt.m_objSetERBErben.ForEach([](ERBErben&) {}) == 0;
-}
-
-// Totals are only set from complete walks, so a walk that fails here leaves them as they were
-// and stops the hook.
-bool SummenLesbar(ERBStErklAlternative& alt, std::initializer_list<int (ERBStErklAlternative::*)()> summen) {
-    for (auto summe : summen)
-        if ((alt.*summe)() != 0) return false;
-    return true;
-}
-}  // namespace erbbew
-
-namespace {
-template <std::size_t N>
-bool SummenLesbar(ERBStErklAlternative& alt, const std::array<BewertungsSumme, N>& summen) {
-    for (BewertungsSumme summe : summen)
-        if ((alt.*summe)() != 0) return false;
-    return true;
-}
-}  // namespace
-
-int ERBBewertungsHooks::LoescheGegenstand(ERBVermoegensgegenstandQOnDemand& od) {
+template <class Eigner>
+int BewertungsHooks<Eigner>::LoescheGegenstand(ERBVermoegensgegenstandQOnDemand& od) {
     std::optional<kordavel::Pin> pin;
     ERBVermoegensgegenstand* item = nullptr;
     {
@@ -84,31 +31,36 @@ int ERBBewertungsHooks::LoescheGegenstand(ERBVermoegensgegenstandQOnDemand& od) 
         pin.emplace(item);
     }
     od.SetReference(nullptr);
-    // Its shares leave the heirs and the item leaves the estate.
-    return Alternative()->RemoveERBVermoegensgegenstand(item);
+    // The item leaves the declaration with what carries it to its owners.
+    return Eigner::EntferneGegenstand(*Alternative(), *item);
 }
 
+template <class Eigner>
 template <class R>
-void ERBBewertungsHooks::SchliesseAnsichten(R* rec, CRuntimeClass* kind) {
-    auto& gezeigt = m_App.*BewertungsartTraits<R>::kGezeigt;
-    if (!Gleich(gezeigt, rec)) return;
+void BewertungsHooks<Eigner>::SchliesseAnsichten(R* rec, CRuntimeClass* kind) {
+    auto& gezeigt = m_App.*BewertungsartGemein<R>::kGezeigt;
+    if (!erbbew::Gleich(gezeigt, rec)) return;
     m_App.CloseOtherDocuments(nullptr, kind);
     gezeigt = nullptr;
 }
 
 // The 2009 business forms close by their own document class (the shared layer's step).
-void ERBBewertungsHooks::SchliesseAnsichten(ERBSNKBV2009* business, CRuntimeClass*) { m_App.CloseBetriebsvermoegenViews(business); }
+template <class Eigner>
+void BewertungsHooks<Eigner>::SchliesseAnsichten(ERBSNKBV2009* business, CRuntimeClass*) {
+    m_App.CloseBetriebsvermoegenViews(business);
+}
 
 // Reads whom the record holds and who holds it, then everything the delete changes: the record
 // with what it owns, its item with the heirs' shares, the totals, the items of what stands alone
 // again. Only then does anything change.
+template <class Eigner>
 template <class R>
-int ERBBewertungsHooks::Loesche(int position, CRuntimeClass* kind) {
-    using T = BewertungsartTraits<R>;
+int BewertungsHooks<Eigner>::Loesche(int position, CRuntimeClass* kind) {
+    using T = BewertungsartGemein<R>;
     if (!HookBereit(this)) return kHookNichts;
-    ERBStErklAlternative& alt = *Alternative();
+    Alt& alt = *Alternative();
     R* rec = nullptr;
-    if (AnPosition<R>(alt.*T::kSet, position, rec) != 0) return Lesefehler(T::kTexte.derSatz);
+    if (bewhooks::AnPosition<R>(Eigner::template Set<R>(alt), position, rec) != 0) return Lesefehler(T::kTexte.derSatz);
     if (!rec) {
         UpdateOpenViews();
         return kHookErledigt;
@@ -118,45 +70,68 @@ int ERBBewertungsHooks::Loesche(int position, CRuntimeClass* kind) {
     const int rc = VorLoeschen(*rec, u);
     if (rc == kHookLesefehler) return rc;
     ERBVermoegensgegenstandQOnDemand& od = rec->m_odERBVermoegensgegenstand;
-    if (rc != 0 || !erbbew::Loeschbar(rec) || !Lesbar(od)) return Lesefehler(T::kTexte.loeschSatz);
-    if (!erbbew::GegenstandLesbar(alt, od) || (u.gesellschaft && !Lesbar(u.gesellschaft->m_odERBVermoegensgegenstand)) ||
-        !SummenLesbar(alt, T::kLoeschSummen))
+    if (rc != 0 || !erbbew::Loeschbar(rec) || !erbbew::Lesbar(od)) return Lesefehler(T::kTexte.loeschSatz);
+    if (!Eigner::GegenstandLesbar(alt, od) || (u.gesellschaft && !erbbew::Lesbar(u.gesellschaft->m_odERBVermoegensgegenstand)) ||
+        !SummenLesbar(T::kLoeschSummenArten))
         return Lesefehler(T::kTexte.loeschGegenstand);
-    // A held plot or business that stands alone again gets an item, divided among all heirs.
+    // A held plot or business that stands alone again gets an item, carried to all owners.
     for (ERBSNKBBW2* p : u.grundstuecke)
-        if (!Lesbar(p->m_odERBVermoegensgegenstand)) return Lesefehler("Der Vermögensgegenstand eines Grundstücks");
+        if (!erbbew::Lesbar(p->m_odERBVermoegensgegenstand)) return Lesefehler("Der Vermögensgegenstand eines Grundstücks");
     for (ERBVermoegensgegenstandQOnDemand* b : u.freieBeteiligungen)
-        if (!Lesbar(*b)) return Lesefehler("Der Vermögensgegenstand einer Beteiligung");
-    if ((!u.grundstuecke.empty() || !u.freieBeteiligungen.empty()) && !erbbew::ErbenLesbar(alt)) return Lesefehler("Ein Erbe");
+        if (!erbbew::Lesbar(*b)) return Lesefehler("Der Vermögensgegenstand einer Beteiligung");
+    if ((!u.grundstuecke.empty() || !u.freieBeteiligungen.empty()) && !Eigner::ErwerberLesbar(alt)) return Lesefehler(Eigner::kErwerber);
 
     SchliesseAnsichten(rec, kind);
     Loese(*rec, u);
     LoescheGegenstand(od);
-    erbbew::Entferne<R>(alt.*T::kSet, rec);
-    for (BewertungsSumme summe : T::kLoeschSummen) (alt.*summe)();
+    erbbew::Entferne<R>(Eigner::template Set<R>(alt), rec);
+    Rechne(T::kLoeschSummenArten);
     alt.StoreMap(1, 0);
     UpdateOpenViews();
     return kHookErledigt;
 }
 
-int ERBBewertungsHooks::OnDeleteSt12(int position, CRuntimeClass* kind) { return Loesche<ERBSNKSt12>(position, kind); }
-int ERBBewertungsHooks::OnDeleteSt18(int position, CRuntimeClass* kind) { return Loesche<ERBSNKSt18>(position, kind); }
-int ERBBewertungsHooks::OnDeleteBBW2(int position, CRuntimeClass* kind) { return Loesche<ERBSNKBBW2>(position, kind); }
-int ERBBewertungsHooks::OnDeleteBBW20(int position, CRuntimeClass* kind) { return Loesche<ERBSNKBBW20>(position, kind); }
-int ERBBewertungsHooks::OnDeleteBBW202009(int position, CRuntimeClass* kind) { return Loesche<ERBSNKBBW202009>(position, kind); }
-int ERBBewertungsHooks::OnDeleteBBW70(int position, CRuntimeClass* kind) { return Loesche<ERBSNKBBW70>(position, kind); }
-int ERBBewertungsHooks::OnDeleteBetriebsvermoegen(int position, CRuntimeClass* kind) { return Loesche<ERBSNKBV2009>(position, kind); }
+template <class Eigner>
+int BewertungsHooks<Eigner>::OnDeleteSt12(int position, CRuntimeClass* kind) {
+    return Loesche<ERBSNKSt12>(position, kind);
+}
+template <class Eigner>
+int BewertungsHooks<Eigner>::OnDeleteSt18(int position, CRuntimeClass* kind) {
+    return Loesche<ERBSNKSt18>(position, kind);
+}
+template <class Eigner>
+int BewertungsHooks<Eigner>::OnDeleteBBW2(int position, CRuntimeClass* kind) {
+    return Loesche<ERBSNKBBW2>(position, kind);
+}
+template <class Eigner>
+int BewertungsHooks<Eigner>::OnDeleteBBW20(int position, CRuntimeClass* kind) {
+    return Loesche<ERBSNKBBW20>(position, kind);
+}
+template <class Eigner>
+int BewertungsHooks<Eigner>::OnDeleteBBW202009(int position, CRuntimeClass* kind) {
+    return Loesche<ERBSNKBBW202009>(position, kind);
+}
+template <class Eigner>
+int BewertungsHooks<Eigner>::OnDeleteBBW70(int position, CRuntimeClass* kind) {
+    return Loesche<ERBSNKBBW70>(position, kind);
+}
+template <class Eigner>
+int BewertungsHooks<Eigner>::OnDeleteBetriebsvermoegen(int position, CRuntimeClass* kind) {
+    return Loesche<ERBSNKBV2009>(position, kind);
+}
 
 // --- what each kind holds and what holds it ---
 
 // A statement: the share valuations whose company it is, the statements that hold it, and its
 // plots, farms, partnership holdings and corporation holdings.
-int ERBBewertungsHooks::VorLoeschen(ERBSNKSt12& st, Umfeld& u) {
-    ERBStErklAlternative& alt = *Alternative();
+template <class Eigner>
+int BewertungsHooks<Eigner>::VorLoeschen(ERBSNKSt12& st, Umfeld& u) {
+    Alt& alt = *Alternative();
     int fehler = 0;
-    int rc = erbbew::Sammle<ERBSNKSt18>(alt.m_objSetERBSt18, u.anteile, [&](ERBSNKSt18& k) { return erbbew::IstGesellschaft(k, &st); });
+    int rc = erbbew::Sammle<ERBSNKSt18>(Eigner::template Set<ERBSNKSt18>(alt), u.anteile,
+                                        [&](ERBSNKSt18& k) { return erbbew::IstGesellschaft(k, &st); });
     if (rc == 0)
-        rc = erbbew::Sammle<ERBSNKSt12>(alt.m_objSetERBSt12, u.halter,
+        rc = erbbew::Sammle<ERBSNKSt12>(Eigner::template Set<ERBSNKSt12>(alt), u.halter,
                                         [&](ERBSNKSt12& s) { return erbbew::Haelt<ERBSNKSt12>(s.m_objSetERBSNKSt12PersG, &st, fehler); });
     if (rc == 0) rc = erbbew::Alle<ERBSNKBBW2>(st.m_objSetERBSNKBBW2, u.grundstuecke);
     if (rc == 0) rc = erbbew::Alle<ERBSNKBBW20>(st.m_objSetERBSNKBBW20, u.hoefe);
@@ -166,7 +141,8 @@ int ERBBewertungsHooks::VorLoeschen(ERBSNKSt12& st, Umfeld& u) {
     return rc != 0 ? rc : fehler;
 }
 
-void ERBBewertungsHooks::Loese(ERBSNKSt12& st, Umfeld& u) {
+template <class Eigner>
+void BewertungsHooks<Eigner>::Loese(ERBSNKSt12& st, Umfeld& u) {
     for (ERBSNKSt18* k : u.anteile) {
         k->m_odERBSNKSt12.SetReference(nullptr);
         k->StoreMap(1, 0);
@@ -197,20 +173,22 @@ void ERBBewertungsHooks::Loese(ERBSNKSt12& st, Umfeld& u) {
 }
 
 // A share valuation: its company and the statements that hold the shares.
-int ERBBewertungsHooks::VorLoeschen(ERBSNKSt18& v, Umfeld& u) {
+template <class Eigner>
+int BewertungsHooks<Eigner>::VorLoeschen(ERBSNKSt18& v, Umfeld& u) {
     {
         const auto gesellschaft = v.m_odERBSNKSt12.Fetch();
         if (gesellschaft.Lesefehler()) return Lesefehler("Das Betriebsvermögen der Anteilsbewertung");
         u.gesellschaft = gesellschaft.get();
     }
     int fehler = 0;
-    const int rc = erbbew::Sammle<ERBSNKSt12>(Alternative()->m_objSetERBSt12, u.halter, [&](ERBSNKSt12& s) {
+    const int rc = erbbew::Sammle<ERBSNKSt12>(Eigner::template Set<ERBSNKSt12>(*Alternative()), u.halter, [&](ERBSNKSt12& s) {
         return s.m_pobjERBSNKSt12Ex && erbbew::Haelt<ERBSNKSt18>(s.m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, &v, fehler);
     });
     return rc != 0 ? rc : fehler;
 }
 
-void ERBBewertungsHooks::Loese(ERBSNKSt18& v, Umfeld& u) {
+template <class Eigner>
+void BewertungsHooks<Eigner>::Loese(ERBSNKSt18& v, Umfeld& u) {
     if (ERBSNKSt12* g = u.gesellschaft) {
         g->m_bIsLinkedToERBSNKSt18 = 0;
         OnDisconnectSt12(g);
@@ -226,19 +204,21 @@ void ERBBewertungsHooks::Loese(ERBSNKSt18& v, Umfeld& u) {
 }
 
 // A plot: the statements and the 2009 businesses whose net asset value hold it.
-int ERBBewertungsHooks::VorLoeschen(ERBSNKBBW2& plot, Umfeld& u) {
-    ERBStErklAlternative& alt = *Alternative();
+template <class Eigner>
+int BewertungsHooks<Eigner>::VorLoeschen(ERBSNKBBW2& plot, Umfeld& u) {
+    Alt& alt = *Alternative();
     int fehler = 0;
-    int rc = erbbew::Sammle<ERBSNKSt12>(alt.m_objSetERBSt12, u.halter,
+    int rc = erbbew::Sammle<ERBSNKSt12>(Eigner::template Set<ERBSNKSt12>(alt), u.halter,
                                         [&](ERBSNKSt12& s) { return erbbew::Haelt<ERBSNKBBW2>(s.m_objSetERBSNKBBW2, &plot, fehler); });
     if (rc == 0)
-        rc = erbbew::Sammle<ERBSNKBV2009>(alt.m_objSetERBSNKBV2009, u.halter2009, [&](ERBSNKBV2009& b) {
+        rc = erbbew::Sammle<ERBSNKBV2009>(Eigner::template Set<ERBSNKBV2009>(alt), u.halter2009, [&](ERBSNKBV2009& b) {
             return b.m_pobjERBSNKSW2009 && erbbew::HaeltGrundstueck(*b.m_pobjERBSNKSW2009, &plot, fehler);
         });
     return rc != 0 ? rc : fehler;
 }
 
-void ERBBewertungsHooks::Loese(ERBSNKBBW2& plot, Umfeld& u) {
+template <class Eigner>
+void BewertungsHooks<Eigner>::Loese(ERBSNKBBW2& plot, Umfeld& u) {
     for (ERBSNKSt12* h : u.halter) {
         erbbew::Entferne<ERBSNKBBW2>(h->m_objSetERBSNKBBW2, &plot);
         h->Berechnen(Datum());
@@ -257,15 +237,17 @@ void ERBBewertungsHooks::Loese(ERBSNKBBW2& plot, Umfeld& u) {
 
 // An older-law farm: the statements that hold it. Its sub-record and parts are its own objects:
 // they go with it.
-int ERBBewertungsHooks::VorLoeschen(ERBSNKBBW20& farm, Umfeld& u) {
+template <class Eigner>
+int BewertungsHooks<Eigner>::VorLoeschen(ERBSNKBBW20& farm, Umfeld& u) {
     int fehler = 0;
-    const int rc = erbbew::Sammle<ERBSNKSt12>(Alternative()->m_objSetERBSt12, u.halter, [&](ERBSNKSt12& s) {
+    const int rc = erbbew::Sammle<ERBSNKSt12>(Eigner::template Set<ERBSNKSt12>(*Alternative()), u.halter, [&](ERBSNKSt12& s) {
         return erbbew::Haelt<ERBSNKBBW20>(s.m_objSetERBSNKBBW20, &farm, fehler);
     });
     return rc != 0 ? rc : fehler;
 }
 
-void ERBBewertungsHooks::Loese(ERBSNKBBW20& farm, Umfeld& u) {
+template <class Eigner>
+void BewertungsHooks<Eigner>::Loese(ERBSNKBBW20& farm, Umfeld& u) {
     for (ERBSNKSt12* h : u.halter) {
         erbbew::Entferne<ERBSNKBBW20>(h->m_objSetERBSNKBBW20, &farm);
         h->Berechnen(Datum());
@@ -275,13 +257,14 @@ void ERBBewertungsHooks::Loese(ERBSNKBBW20& farm, Umfeld& u) {
 
 // A 2009 business: the business whose net asset value holds it, and what its own net asset
 // value holds (businesses and plots).
-int ERBBewertungsHooks::VorLoeschen(ERBSNKBV2009& business, Umfeld& u) {
-    ERBStErklAlternative& alt = *Alternative();
+template <class Eigner>
+int BewertungsHooks<Eigner>::VorLoeschen(ERBSNKBV2009& business, Umfeld& u) {
+    Alt& alt = *Alternative();
     int fehler = 0;
     int rc = 0;
     if (business.m_bIsLinkedToERBSNKSW2009)
-        rc = erbbew::Sammle<ERBSNKBV2009>(alt.m_objSetERBSNKBV2009, u.halter2009, [&](ERBSNKBV2009& h) {
-            return h.m_pobjERBSNKSW2009 && !Gleich(&h, &business) && erbbew::HaeltBetrieb(*h.m_pobjERBSNKSW2009, &business, fehler);
+        rc = erbbew::Sammle<ERBSNKBV2009>(Eigner::template Set<ERBSNKBV2009>(alt), u.halter2009, [&](ERBSNKBV2009& h) {
+            return h.m_pobjERBSNKSW2009 && !erbbew::Gleich(&h, &business) && erbbew::HaeltBetrieb(*h.m_pobjERBSNKSW2009, &business, fehler);
         });
     if (ERBSNKSW2009* sw = business.m_pobjERBSNKSW2009) {
         for (ERBSNKBV2009QSet* set : {&sw->m_objSetERBSNKBV2009PersG, &sw->m_objSetERBSNKBV2009KapG, &sw->m_objSetERBSNKBV2009SBV})
@@ -293,7 +276,8 @@ int ERBBewertungsHooks::VorLoeschen(ERBSNKBV2009& business, Umfeld& u) {
     return rc != 0 ? rc : fehler;
 }
 
-void ERBBewertungsHooks::Loese(ERBSNKBV2009& business, Umfeld& u) {
+template <class Eigner>
+void BewertungsHooks<Eigner>::Loese(ERBSNKBV2009& business, Umfeld& u) {
     // The first holder gives the holding back (partnership, corporation, special business
     // assets); its value no longer takes the business.
     if (!u.halter2009.empty()) {
@@ -311,7 +295,7 @@ void ERBBewertungsHooks::Loese(ERBSNKBV2009& business, Umfeld& u) {
             const auto i = b->m_odERBVermoegensgegenstand.Fetch();
             return !i.Lesefehler() && !i;
         }();
-        if (ohneGegenstand) MacheGegenstand(BewertungsartTraits<ERBSNKBV2009>::kGegenstand, b->m_odERBVermoegensgegenstand);
+        if (ohneGegenstand) MacheGegenstand(BewertungsartGemein<ERBSNKBV2009>::kGegenstand, b->m_odERBVermoegensgegenstand);
         b->StoreMap(1, 0);
     }
     for (ERBSNKBBW2* p : u.grundstuecke) {
@@ -322,11 +306,12 @@ void ERBBewertungsHooks::Loese(ERBSNKBV2009& business, Umfeld& u) {
 
 // --- parts of a record, and the hooks that only refresh ---
 
-int ERBBewertungsHooks::OnDeleteSt13(ERBSNKSt12* statement, CRuntimeClass* kind) {
+template <class Eigner>
+int BewertungsHooks<Eigner>::OnDeleteSt13(ERBSNKSt12* statement, CRuntimeClass* kind) {
     if (!HookBereit(statement)) return kHookNichts;
     ERBSNKSt13* split = statement->m_pobjERBSNKSt13;
     if (!split) return kHookErledigt;
-    if (Gleich(m_App.m_pAktSt13, split)) {
+    if (erbbew::Gleich(m_App.m_pAktSt13, split)) {
         m_App.CloseOtherDocuments(nullptr, kind);
         m_App.m_pAktSt13 = nullptr;
     }
@@ -336,12 +321,13 @@ int ERBBewertungsHooks::OnDeleteSt13(ERBSNKSt12* statement, CRuntimeClass* kind)
     return kHookErledigt;
 }
 
-int ERBBewertungsHooks::OnDeleteBBW2a(ERBSNKBBW2* plot, int building, CRuntimeClass* kind) {
+template <class Eigner>
+int BewertungsHooks<Eigner>::OnDeleteBBW2a(ERBSNKBBW2* plot, int building, CRuntimeClass* kind) {
     if (!HookBereit(plot)) return kHookNichts;
     ERBSNKGebaeude* gebaeude = nullptr;
-    if (AnPosition<ERBSNKGebaeude>(plot->m_objSetERBSNKGebaeude, building, gebaeude) != 0) return Lesefehler("Das Gebäude");
+    if (bewhooks::AnPosition<ERBSNKGebaeude>(plot->m_objSetERBSNKGebaeude, building, gebaeude) != 0) return Lesefehler("Das Gebäude");
     if (gebaeude && !erbbew::Loeschbar(gebaeude)) return Lesefehler("Ein Datensatz des Gebäudes");
-    if (Gleich(m_App.m_pAktGebaeudeBBW2, plot) && m_App.m_nAktGebaeude == building) {
+    if (erbbew::Gleich(m_App.m_pAktGebaeudeBBW2, plot) && m_App.m_nAktGebaeude == building) {
         m_App.CloseOtherDocuments(nullptr, kind);
         m_App.m_pAktGebaeudeBBW2 = nullptr;
         m_App.m_nAktGebaeude = -1;
@@ -354,12 +340,13 @@ int ERBBewertungsHooks::OnDeleteBBW2a(ERBSNKBBW2* plot, int building, CRuntimeCl
     return kHookErledigt;
 }
 
-int ERBBewertungsHooks::OnDeleteBBW20b(ERBSNKBBW20* farm, int part, CRuntimeClass* kind) {
+template <class Eigner>
+int BewertungsHooks<Eigner>::OnDeleteBBW20b(ERBSNKBBW20* farm, int part, CRuntimeClass* kind) {
     if (!HookBereit(farm)) return kHookNichts;
     ERBSNKBBW20b* teil = nullptr;
-    if (AnPosition<ERBSNKBBW20b>(farm->m_objSetERBSNKBBW20b, part, teil) != 0) return Lesefehler("Der Betriebsteil");
+    if (bewhooks::AnPosition<ERBSNKBBW20b>(farm->m_objSetERBSNKBBW20b, part, teil) != 0) return Lesefehler("Der Betriebsteil");
     if (teil && !erbbew::Loeschbar(teil)) return Lesefehler("Ein Datensatz des Betriebsteils");
-    if (Gleich(m_App.m_pAktBBW20bBBW20, farm) && m_App.m_nAktBBW20b == part) {
+    if (erbbew::Gleich(m_App.m_pAktBBW20bBBW20, farm) && m_App.m_nAktBBW20b == part) {
         m_App.CloseOtherDocuments(nullptr, kind);
         m_App.m_pAktBBW20bBBW20 = nullptr;
         m_App.m_nAktBBW20b = -1;
@@ -372,7 +359,8 @@ int ERBBewertungsHooks::OnDeleteBBW20b(ERBSNKBBW20* farm, int part, CRuntimeClas
     return kHookErledigt;
 }
 
-int ERBBewertungsHooks::OnDeleteSubstanzwert(int, CRuntimeClass*) {
+template <class Eigner>
+int BewertungsHooks<Eigner>::OnDeleteSubstanzwert(int, CRuntimeClass*) {
     UpdateOpenViews();
     return kHookErledigt;
 }

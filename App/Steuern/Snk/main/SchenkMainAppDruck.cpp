@@ -1,0 +1,539 @@
+// The gift module object's answers to the host's printing: the catalogue of its lists (caption,
+// label, content, further entries) for ids 0 to 67, the print of one entry (its own lists 1-19
+// and 42, the annexes of the separate determinations 20-67 through the generic valuation
+// printout), the list information, the fee-proposal header and the office-stamp date.
+// An entry is announced with content exactly when its print prints a row of it.
+#include <map>
+
+#include "Bewertungsausdruck.h"
+#include "ERBSNKAnlagenverzeichnis.h"
+#include "ERBSNKAuslBV.h"
+#include "ERBSNKAuslGV.h"
+#include "ERBSNKAuslLaFo.h"
+#include "ERBSNKBBW1.h"
+#include "ERBSNKErwerber.h"
+#include "ERBSNKMatchVersion.h"
+#include "ERBSNKSW2009.h"
+#include "ERBSNKSt12.h"
+#include "ERBSNKSt13.h"
+#include "ERBSNKVerkauf.h"
+#include "PalvornListen.h"
+#include "QuemListenKopf.h"
+#include "SchenkMainApp.h"
+#include "SchenkMainAppBewertung.h"
+#include "dervint/Format.h"
+#include "dolmar/Dolmar.h"
+#include "dolmar/Mandant.h"
+#include "dolmar/Queries.h"
+#include "law/Rechtsperiode.h"
+#include "morvane/TToolBase.h"
+#include "repalt/ListInfoSource.h"
+#include "repalt/Repalt.h"
+#include "tolvane/StObjects.h"
+#include "tolvane/SteuernStoreList.h"
+
+namespace {
+
+constexpr int kLetzteListe = 67;
+
+// The module's string table for the captions (31600 + id).
+const std::map<int, const char*>& Zeichenketten() {
+    static const std::map<int, const char*> m = {
+        {12, "Übernommene Verbindlichkeiten"},
+        {13, "Gegenleistungen"},
+        {15, "Leistungsauflagen"},
+        {17, "Nutzungsauflagen"},
+        {18, "Schenkungen an den Erwerber"},
+        {19, "Bemerkungen/Anträge"},
+        {20, "Betriebsvermögen Erwerber"},
+        {21, "Anteilsbewertung Erwerber"},
+        {22, "Anteilsbewertung Verkäufe"},
+        {23, "Grundbesitzwert Erwerber"},
+        {24, "Berechnung Bodenwert"},
+        {25, "Berechnung Grundbesitzwert"},
+        {26, "Grundstückswert Erbbaurecht"},
+        {27, "Grundbesitzwert Erwerber"},
+        {28, "LaFo - Berechnung Grundbesitzwert"},
+        {29, "LaFo - Wert des Betriebsteils"},
+        {30, "LaFo - Wert des Wohnteils"},
+        {31, "LaFo - Wert der Betriebswohnung(en)"},
+        {32, "LaFo - Zu- und Verpachtung"},
+        {33, "LaFO - Grundbesitzwert Erbbaurecht"},
+        {34, "LaFo - Vereinfachte Bewertung"},
+        {35, "LaFo - Wirtschaftsgebäude"},
+        {36, "LaFo - Betriebsmittel"},
+        {37, "LaFo - Immaterielle Wirtschaftsgüter"},
+        {38, "LaFo - Aufteilung Grundbesitzwert"},
+        {39, "Anlageblatt Betriebsvermögen"},
+        {40, "Anlageblatt AUF"},
+        {41, "Anlageblatt Anteilsbewertung"},
+        {42, "Anlageblatt Steuerentlastungen"},
+        {43, "Anlageblatt enthaltene Vermögen"},
+        // The table holds no text for these two: without one the caption would be empty.
+        {14, "Leistungsauflagen"},
+        {16, "Nutzungsauflagen"},
+    };
+    return m;
+}
+
+std::string Zeichenkette(int id) {
+    auto it = Zeichenketten().find(id);
+    return it == Zeichenketten().end() ? std::string() : it->second;
+}
+
+const std::map<int, const char*>& FesteTitel() {
+    static const std::map<int, const char*> m = {{0, "Berechnungsprotokoll"},
+                                                 {1, "Land-/Forstwirt. Vermögen"},
+                                                 {2, "Wertpapiere"},
+                                                 {3, "Bankguthaben"},
+                                                 {4, "Bausparguthaben"},
+                                                 {5, "Kapitalforderungen"},
+                                                 {6, "Berechnung Kapitalforderungen"},
+                                                 {7, "Zinsen"},
+                                                 {8, "Sonstige Forderungen"},
+                                                 {9, "Versicherungen"},
+                                                 {10, "Wiederkehrende Bezüge"},
+                                                 {11, "Berechnung Wiederkehrende Bezüge"}};
+    return m;
+}
+
+// The lines of one record of the generic valuation printout: heading, value of its item, members.
+template <class Rec>
+void Abschnitt(Rec& r, const std::string& titel, std::vector<bewertung::Zeile>& z) {
+    z.push_back({"Abschnitt", titel, ""});
+    if constexpr (requires { r.m_odERBVermoegensgegenstand; }) {
+        if (const auto g = r.m_odERBVermoegensgegenstand.Fetch())
+            z.push_back({"Listzeile", "Wert des Vermögensgegenstands " + g->m_Bezeichnung.Str(), bewertung::Betrag(g->m_Wert)});
+    }
+    bewertung::Mitglieder(r, Rec::Layout(), z);
+}
+
+// The statements of jointly held assets: per id the title and the line set printed.
+struct Bbw70Liste {
+    const char* titel;
+    MapSet* (*set)(ERBSNKBBW70&);
+    void (*zeilen)(ERBSNKBBW70&, const std::string&, std::vector<bewertung::Zeile>&);
+};
+#define KV_BBW70(T, S)                                                                                                                  \
+    Bbw70Liste {                                                                                                                        \
+        T, [](ERBSNKBBW70& r) -> MapSet* { return &r.S; }, [](ERBSNKBBW70& r, const std::string& t, std::vector<bewertung::Zeile>& z) { \
+            r.S.ForEach([&](auto& zeile) { Abschnitt(zeile, t, z); });                                                                  \
+        }                                                                                                                               \
+    }
+const std::map<int, Bbw70Liste>& Bbw70Listen() {
+    static const std::map<int, Bbw70Liste> m = {
+        {47, KV_BBW70("Anlageblatt ausländisches LaFo-Vermögen", m_objSetERBSNKAuslLaFo)},
+        {48, KV_BBW70("Anlageblatt ausländisches Grundvermögen", m_objSetERBSNKAuslGV)},
+        {49, KV_BBW70("Anlageblatt ausländisches Betriebsvermögen", m_objSetERBSNKAuslBV)},
+        {50, KV_BBW70("Anlageblatt Kapitalforderungen", m_objSetERBSNKKapFord)},
+        {51, KV_BBW70("Anlageblatt Steuererstattungsansprüche", m_objSetERBSNKSteuererstattung)},
+        {52, KV_BBW70("Anlageblatt Forderungen aus stiller Beteiligung", m_objSetERBSNKStilleBeteiligung)},
+        {53, KV_BBW70("Anlageblatt inländische Zahlungsmittel und Guthaben", m_objSetERBSNKInlZahlungsmittel)},
+        {54, KV_BBW70("Anlageblatt ausländische Zahlungsmittel und Guthaben", m_objSetERBSNKAuslZahlungsmittel)},
+        {55, KV_BBW70("Anlageblatt Festverzinsliche Wertpapiere", m_objSetERBSNKFestzinspapiere)},
+        {56, KV_BBW70("Anlageblatt notierte Anteile an Kapitalgesellschaften", m_objSetERBSNKKapitalGesellschaften)},
+        {57, KV_BBW70("Anlageblatt Investmentzertifikate", m_objSetERBSNKInvestmentzertifikate)},
+        {58, KV_BBW70("Anlageblatt Geschäftsguthaben bei Genossenschaften", m_objSetERBSNKGenossenschaften)},
+        {59, KV_BBW70("Anlageblatt Options- und Bezugsrechte", m_objSetERBSNKOptionsrechte)},
+        {60, KV_BBW70("Anlageblatt Renten und wiederkehrende Bezüge", m_objSetERBSNKWkBezuege)},
+        {61, KV_BBW70("Anlageblatt Lebens- und Kapitalversicherungen", m_objSetERBSNKVersicherungen)},
+        {62, KV_BBW70("Anlageblatt Edelmetalle, Edelsteine, etc.", m_objSetERBSNKEdelmetalle)},
+        {63, KV_BBW70("Anlageblatt Kunstgegenstände und Sammlungen", m_objSetERBSNKKunstgegenstaende)},
+        {64, KV_BBW70("Anlageblatt weiteres Vermögen", m_objSetERBSNKWeiteresVermoegen)},
+        {65, KV_BBW70("Anlageblatt Schulden", m_objSetERBSNKSchulden)},
+        {66, KV_BBW70("Anlageblatt Steuerschulden", m_objSetERBSNKSteuerschulden)},
+        {67, KV_BBW70("Anlageblatt Lasten aus Renten und wiederkehrenden Nutzungen und Leistungen", m_objSetERBSNKLasten)},
+    };
+    return m;
+}
+#undef KV_BBW70
+
+bool NeuesRecht(const SchenkStErklAlternative* alt) {
+    return !alt || law::Ab(law::Periode::Recht2009, alt->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
+}
+
+std::string OrtStrasse(const PtString& ort, const PtString& strasse) {
+    return strasse.IsEmpty() ? ort.Str() : ort.Str() + ", " + strasse.Str();
+}
+
+template <class Set>
+bool NichtLeer(Set& set) {
+    return set.GetNum() > 0;
+}
+
+// What the catalogue says of one annex entry, and what its print prints: the record's lines.
+struct Anlage {
+    bool weitere = false;
+    std::vector<bewertung::Zeile> zeilen;  // filled only when asked for
+};
+
+// One entry of the per-record annexes (20 to 67): caption, label and content into `info`,
+// whether a further record follows; with `zeilen` the lines its print prints.
+class Annexe {
+public:
+    Annexe(SchenkMainApp* app, SchenkStErklAlternative* alt) : m_pApp(app), m_pAlt(alt), m_bNeu(NeuesRecht(alt)) {}
+
+    bool Eintrag(int id, CTSBSProtokollInfo& info, std::vector<bewertung::Zeile>* zeilen) {
+        if (id == 46) {
+            info.m_bInhalt = true;
+            info.m_Ueberschrift = "Anlage Angaben zu Bedarfswerten";
+            info.m_Bezeichnung = "Erb 63";
+            if (zeilen && m_pAlt) Bedarfswerte(*zeilen);
+            return false;
+        }
+        if (!m_pAlt) return false;
+        SchenkStErklAlternative& a = *m_pAlt;
+        const int i = info.m_nEintrag;
+        if (id == 20 || id == 39 || id == 40 || id == 43) return Betrieb(id, info, zeilen);
+        if (id == 21 || id == 22 || id == 41 || id == 44 || id == 45) return Anteile(id, info, zeilen);
+        if (id >= 23 && id <= 25) {
+            info.m_Ueberschrift = Zeichenkette(id);
+            return Satz(a.m_objSetERBSNKBBW2, i, [&](ERBSNKBBW2& p) {
+                info.m_Bezeichnung = (id == 25 ? "BBW1 - " : "BBW2 - ") + OrtStrasse(p.m_Ort, p.m_Strasse);
+                info.m_bInhalt = true;
+                if (id == 25) p.Berechnen(a.m_SchenkungsDatum);
+                if (zeilen) Abschnitt(p, info.m_Bezeichnung, *zeilen);
+            });
+        }
+        if (id >= 27 && id <= 38) return Hof(id, info, zeilen);
+        auto it = Bbw70Listen().find(id);
+        if (it == Bbw70Listen().end()) return false;
+        info.m_Ueberschrift = it->second.titel;
+        return Satz(a.m_objSetERBSNKBBW70, i, [&](ERBSNKBBW70& r) {
+            info.m_Bezeichnung = "Vermögen und Schulden - " + r.m_Bezeichnung.Str();
+            MapSet* set = it->second.set(r);
+            info.m_bInhalt = set && set->GetNum() > 0;
+            if (zeilen && info.m_bInhalt) {
+                Abschnitt(r, info.m_Bezeichnung, *zeilen);
+                it->second.zeilen(r, it->second.titel, *zeilen);
+            }
+        });
+    }
+
+private:
+    // The record at `i` of `set` to `fn`; whether a further record follows.
+    template <class Set, class Fn>
+    bool Satz(Set& set, int i, Fn fn) {
+        if (auto r = set.Fetch(i)) fn(*r);
+        return i + 1 < set.GetNum();
+    }
+
+    bool Betrieb(int id, CTSBSProtokollInfo& info, std::vector<bewertung::Zeile>* zeilen) {
+        SchenkStErklAlternative& a = *m_pAlt;
+        const int i = info.m_nEintrag;
+        // A caption is never empty: the string of the id unless the law's side names another.
+        info.m_Ueberschrift = Zeichenkette(id);
+        if (m_bNeu)
+            return Satz(a.m_objSetERBSNKBV2009, i, [&](ERBSNKBV2009& b) {
+                info.m_Bezeichnung = "BV - " + b.m_Firmenname.Str();
+                if (id == 39 && b.m_ArtDerErmittlung != 1) {
+                    info.m_Ueberschrift = "Anlageblatt Substanzwert";
+                    info.m_bInhalt = true;
+                }
+                if (id == 43 && b.m_pobjERBSNKSW2009) {
+                    ERBSNKSW2009& sw = *b.m_pobjERBSNKSW2009;
+                    info.m_Ueberschrift = Zeichenkette(43);
+                    info.m_bInhalt = NichtLeer(sw.m_objSetERBSNKBV2009PersG) || NichtLeer(sw.m_objSetERBSNKBV2009KapG) ||
+                                     NichtLeer(sw.m_objSetERBSNKBV2009SBV) || NichtLeer(sw.m_objSetERBSNKBBW2) ||
+                                     NichtLeer(sw.m_objSetERBSNKBBW2SBV);
+                }
+                if (zeilen && info.m_bInhalt) Abschnitt(b, info.m_Bezeichnung, *zeilen);
+            });
+        info.m_Ueberschrift = Zeichenkette(id);
+        return Satz(a.m_objSetERBSNKSt12, i, [&](ERBSNKSt12& s) {
+            info.m_Bezeichnung = "SchenkSt12 - " + s.m_Firmenname.Str();
+            info.m_bInhalt = s.m_pobjERBSNKBBW1 && NichtLeer(s.m_pobjERBSNKBBW1->m_objSetERBSNKErwerber);
+            if (id == 39) info.m_bInhalt = true;
+            if (id == 40) {
+                info.m_bInhalt = s.m_pobjERBSNKSt13 != nullptr;
+                info.m_Bezeichnung = "SchenkSt12 - SchenkSt13 - " + s.m_Firmenname.Str();
+            }
+            if (id == 43)
+                info.m_bInhalt = NichtLeer(s.m_objSetERBSNKBBW2) || NichtLeer(s.m_objSetERBSNKSt12PersG) ||
+                                 (s.m_pobjERBSNKSt12Ex && NichtLeer(s.m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG));
+            if (zeilen && info.m_bInhalt) {
+                Abschnitt(s, info.m_Bezeichnung, *zeilen);
+                if (id == 40 && s.m_pobjERBSNKSt13) bewertung::Mitglieder(*s.m_pobjERBSNKSt13, ERBSNKSt13::Layout(), *zeilen);
+            }
+        });
+    }
+
+    bool Anteile(int id, CTSBSProtokollInfo& info, std::vector<bewertung::Zeile>* zeilen) {
+        SchenkStErklAlternative& a = *m_pAlt;
+        const int i = info.m_nEintrag;
+        info.m_Ueberschrift = Zeichenkette(id);
+        if (id == 44) info.m_Ueberschrift = "Anlageblatt junges Verwaltungsvermögen";
+        if (id == 45) info.m_Ueberschrift = "Berechnung begünstigtes Betriebsvermögen";
+        if (m_bNeu) {
+            if (id == 21) info.m_Ueberschrift = "Betriebsvermögen Erwerber";
+            if (id == 22) info.m_Ueberschrift = "Betriebsvermögen Verkäufe";
+            if (id == 41) info.m_Ueberschrift = "Anlageblatt Betriebsvermögen";
+            if (id == 44) info.m_Ueberschrift = "Anlageblatt junges Verwaltungsvermögen";
+            return Satz(a.m_objSetERBSNKBV2009, i, [&](ERBSNKBV2009& b) {
+                info.m_Bezeichnung = "BV - " + b.m_Firmenname.Str();
+                info.m_bInhalt = NichtLeer(b.m_objERBSNKBBW1.m_objSetERBSNKErwerber);
+                if (id == 22) info.m_bInhalt = NichtLeer(b.m_objSetERBSNKVerkauf);
+                if (id == 41) info.m_bInhalt = false;
+                if (id == 44) info.m_bInhalt = NichtLeer(b.m_objSetERBSNKJungesVerwVermoegen);
+                if (id == 45) {
+                    std::vector<int> liste;
+                    info.m_bInhalt = m_pApp->MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)) >= 0;
+                }
+                if (zeilen && info.m_bInhalt) Abschnitt(b, info.m_Bezeichnung, *zeilen);
+            });
+        }
+        return Satz(a.m_objSetERBSNKSt18, i, [&](ERBSNKSt18& k) {
+            info.m_Bezeichnung = "SchenkSt18 - " + k.m_Firmenname.Str();
+            info.m_bInhalt = k.m_pobjERBSNKBBW1 && NichtLeer(k.m_pobjERBSNKBBW1->m_objSetERBSNKErwerber);
+            if (id == 22) info.m_bInhalt = NichtLeer(k.m_objSetERBSNKVerkauf);
+            if (id == 41) info.m_bInhalt = k.m_ArtDerErmittlung == 256;
+            // Young administrative assets and the favoured business assets are 2009-law annexes.
+            if (id == 44 || id == 45) info.m_bInhalt = false;
+            if (zeilen && info.m_bInhalt) Abschnitt(k, info.m_Bezeichnung, *zeilen);
+        });
+    }
+
+    bool Hof(int id, CTSBSProtokollInfo& info, std::vector<bewertung::Zeile>* zeilen) {
+        SchenkStErklAlternative& a = *m_pAlt;
+        const int i = info.m_nEintrag;
+        bool weitere = false;
+        if (m_bNeu) {
+            weitere = Satz(a.m_objSetERBSNKBBW202009, i, [&](ERBSNKBBW202009& f) {
+                info.m_Bezeichnung = (id == 27 ? "ErbBBW1 - " : "BBW202009 - ") + OrtStrasse(f.m_Ort, f.m_Strasse);
+                const int art = f.m_ArtDesBetriebs;
+                MapSet* set = id == 35   ? static_cast<MapSet*>(&f.m_objSetERBSNKWirtschaftsgebaeude)
+                              : id == 36 ? static_cast<MapSet*>(&f.m_objSetERBSNKBetriebsmittel)
+                              : id == 37 ? static_cast<MapSet*>(&f.m_objSetERBSNKImmaterielleWG)
+                                         : nullptr;
+                info.m_bInhalt = id == 28 || (id == 29 && (art == 1 || art == 2)) || (id == 34 && (art == 4 || art == 8)) ||
+                                 (set && set->GetNum() > 0) ||
+                                 (id == 38 && (f.m_GesellschafterNenner != 0 || f.m_GesellschafterBeteiligungvH != 0));
+                if (id == 29 || id == 34 || id == 38) f.Berechnen(a.m_SchenkungsDatum, false);
+                if (zeilen && info.m_bInhalt) {
+                    auto liste = [&](auto& zeile) { Abschnitt(zeile, info.m_Bezeichnung, *zeilen); };
+                    if (id == 35)
+                        f.m_objSetERBSNKWirtschaftsgebaeude.ForEach(liste);
+                    else if (id == 36)
+                        f.m_objSetERBSNKBetriebsmittel.ForEach(liste);
+                    else if (id == 37)
+                        f.m_objSetERBSNKImmaterielleWG.ForEach(liste);
+                    else
+                        Abschnitt(f, info.m_Bezeichnung, *zeilen);
+                }
+            });
+        } else {
+            weitere = Satz(a.m_objSetERBSNKBBW20, i, [&](ERBSNKBBW20& f) {
+                info.m_Bezeichnung = (id == 27 ? "ErbBBW1 - " : "BBW20 - ") + OrtStrasse(f.m_Ort, f.m_Strasse);
+                const PtDate stichtag(2006, 12, 31);
+                info.m_bInhalt = id <= 32 || (f.m_ArtDesGrundstuecks == 4096 && a.m_SchenkungsDatum > stichtag);
+                if (id >= 29 && id <= 33) f.Berechnen(a.m_SchenkungsDatum);
+                if (zeilen && info.m_bInhalt) Abschnitt(f, info.m_Bezeichnung, *zeilen);
+            });
+        }
+        info.m_Ueberschrift = Zeichenkette(id);
+        return weitere;
+    }
+
+    // Id 46: the plots, older-law farms, 2009 farms and business records with their values.
+    void Bedarfswerte(std::vector<bewertung::Zeile>& z) {
+        SchenkStErklAlternative& a = *m_pAlt;
+        a.m_objSetERBSNKBBW2.ForEach([&](ERBSNKBBW2& p) { Abschnitt(p, "Grundstück " + OrtStrasse(p.m_Ort, p.m_Strasse), z); });
+        a.m_objSetERBSNKBBW20.ForEach([&](ERBSNKBBW20& f) { Abschnitt(f, "Betrieb der Land- und Forstwirtschaft " + f.m_Ort.Str(), z); });
+        a.m_objSetERBSNKBBW202009.ForEach(
+            [&](ERBSNKBBW202009& f) { Abschnitt(f, "Betrieb der Land- und Forstwirtschaft " + f.m_Ort.Str(), z); });
+        a.m_objSetERBSNKBV2009.ForEach([&](ERBSNKBV2009& b) { Abschnitt(b, "Betriebsvermögen " + b.m_Firmenname.Str(), z); });
+        if (z.empty()) z.push_back({"Hinweis", "Keine Bedarfswerte erfasst.", ""});
+    }
+
+    SchenkMainApp* m_pApp;
+    SchenkStErklAlternative* m_pAlt;
+    bool m_bNeu;
+};
+
+// The fixed lists 0 to 19 and 42: caption, and whether their print prints a row.
+void FesteListe(SchenkMainApp* app, SchenkStErklAlternative* alt, int id, CTSBSProtokollInfo& info) {
+    if (auto it = FesteTitel().find(id); it != FesteTitel().end()) info.m_Ueberschrift = it->second;
+    if (id >= 12 && id <= 19) info.m_Ueberschrift = Zeichenkette(id);
+    if (id == 15 || id == 17) info.m_Ueberschrift = "Berechnung " + Zeichenkette(id);
+    if (id == 42) info.m_Ueberschrift = Zeichenkette(42);
+    // The remarks list says nothing without a gift alternative.
+    if (id == 19 && !alt) info.m_Ueberschrift.clear();
+    if (id == 0 || !alt) return;
+    ListenInhalt inhalt;
+    const bool gelesen = palvorndruck::SammleSchenkListe(id, app, inhalt);
+    for (const ListenTeil& t : inhalt.m_Teile) info.m_bInhalt = info.m_bInhalt || !t.m_Zeilen.empty();
+    // One that cannot be read is announced, so that its print reports the failure.
+    if (!gelesen) info.m_bInhalt = true;
+}
+
+std::string AnnexVorlage(int id, const SchenkStErklAlternative* alt) {
+    static const std::map<int, const char*> m = {{20, "ERBSt12Erwerber"},       {22, "ERBSt18Verkaeufe"},      {23, "SNKBBW1Erwerber"},
+                                                 {25, "ERBBBW2Berechnung"},     {27, "SNKBBW1Erwerber"},       {30, "ERBBBW20Wohnteil"},
+                                                 {31, "ERBBBW20Wohnteil"},      {32, "ERBBBW20Pacht"},         {33, "SNKERBBAURECHT"},
+                                                 {34, "ERBBBW202009Bewertung"}, {35, "ERBBewertung"},          {36, "ERBBewertung"},
+                                                 {37, "ERBBewertung"},          {38, "ERBBBW202009Bewertung"}, {39, "ERBSt12Anlage"},
+                                                 {40, "ERBSt13Anlage"},         {41, "ERBSt18Anlage"},         {43, "ERBSt12Anlage2"},
+                                                 {44, "ERBSt13Anlage"},         {45, "ERBBBW2Berechnung"},     {46, "ERBBedarfswert"}};
+    const bool neu = NeuesRecht(alt);
+    if (id == 21) return neu ? "ERBSt12Erwerber" : "ERBSt18Erwerber";
+    if (id == 24)
+        return alt && !alt->m_SchenkungsDatum.IsEmpty() && alt->m_SchenkungsDatum < PtDate(2002, 1, 1) ? "ERBBBW2GrundUndBodenDM"
+                                                                                                       : "ERBBBW2GrundUndBoden";
+    if (id == 28) return neu ? "ERBBBW202009Berechnung" : "ERBBBW20Berechnung";
+    if (id == 29) return neu ? "ERBBBW202009Bewertung" : "ERBBBW20Betriebsteil";
+    if (auto it = m.find(id); it != m.end()) return it->second;
+    if (id >= 47) return "ERBBewertung";
+    return {};
+}
+
+}  // namespace
+
+bool SchenkMainApp::GetCTSBSProtokollInfo(int id, CTSBSProtokollInfo& info) {
+    SchenkStErklAlternative* alt = GetAlternativeObject() ? GetSchenkStErklAlternative() : nullptr;
+    info.m_bInhalt = false;
+    info.m_Bezeichnung = "SchenkSt1";
+    info.m_Ueberschrift.clear();
+    if (id < 0 || id > kLetzteListe || id == 26) return false;
+    if (id <= 19 || id == 42) {
+        FesteListe(this, alt, id, info);
+        return false;
+    }
+    return Annexe(this, alt).Eintrag(id, info, nullptr);
+}
+
+bool SchenkMainApp::PrintWindow(bool berechnung, const CTSBSProtokollInfo& info, PrinterInfo& printer) {
+    // The computation protocol prints through the calculation template, not here.
+    const int id = info.m_nListId;
+    if (berechnung || id <= 0 || id > kLetzteListe || id == 26) return true;
+    SchenkStErklAlternative* alt = GetAlternativeObject() ? GetSchenkStErklAlternative() : nullptr;
+    if (!alt) {
+        info.m_Meldung = "Es ist keine Schenkung geöffnet: es wurde nichts gedruckt.";
+        return true;
+    }
+    auto laeuft = [&](ToReport& report) {
+        if (!report.GetTemplate()) {
+            info.m_Meldung = report.GetFehler().empty() ? "Die Druckvorlage fehlt." : report.GetFehler().front();
+            return false;
+        }
+        AddListInfos(&report, info.m_ListTitel);
+        if (report.Go(0, 0)) return true;
+        info.m_Meldung = report.GetFehler().empty() ? "Die Liste konnte nicht gedruckt werden." : report.GetFehler().front();
+        return false;
+    };
+    if (palvorndruck::IstSchenkListe(id)) {
+        std::unique_ptr<CPalvornAnlagenReport> report = palvorndruck::ErzeugeSchenkListe(id, nullptr, info, &printer, this);
+        return laeuft(*report);
+    }
+    // A valuation annex: printed exactly when the catalogue announces it with content.
+    CTSBSProtokollInfo name = info;
+    std::vector<bewertung::Zeile> zeilen;
+    Annexe(this, alt).Eintrag(id, name, &zeilen);
+    if (!name.m_bInhalt || zeilen.empty()) return true;
+    ERBSNKStamm stamm;
+    GetERBSNKStamm(stamm);
+    trListKopfFussInfo kopf;
+    if (!info.m_ListDatum.IsEmpty()) kopf.m_ListDatum = info.m_ListDatum;
+    const std::string untertitel = name.m_Bezeichnung == "SchenkSt1" ? std::string() : name.m_Bezeichnung;
+    FuelleSchenkListKopf(this, kopf, "Schenkungsteuer", untertitel);
+    if (kopf.m_Titel.empty()) SetListKopfTitel(kopf, "Schenkungsteuer", untertitel);
+    for (const std::string& zeile : bewertung::StammZeilen(stamm)) kopf.m_Angaben.push_back(zeile);
+    const std::string vorlage = AnnexVorlage(id, alt);
+    palvorndruck::RegistriereAnnexVorlage(vorlage);
+    const unsigned mandant = GetMandant() ? static_cast<unsigned>(GetMandant()->Getm_MandantenNr()) : 0;
+    bewertung::CBewertungsReport report(nullptr, vorlage, &printer, kopf, mandant,
+                                        name.m_Ueberschrift.empty() ? info.m_ListTitel : name.m_Ueberschrift, std::move(zeilen),
+                                        info.m_Text2);
+    return laeuft(report);
+}
+
+void SchenkMainApp::FillListInfoSource(ListInfoSource& quelle, int number, const PtDate& first, const PtDate& second,
+                                       const PtString& alternative, const PtString& title) const {
+    quelle.m_Titel = title;
+    quelle.m_Alternative = alternative;
+    quelle.m_Datum1 = first;
+    quelle.m_Datum2 = second;
+    quelle.m_nNummer = number;
+}
+
+void SchenkMainApp::AddListInfos(ToReport* report, const std::string& title) const {
+    PtString alternative;
+    if (StSteuerErklaerungsAlternative* alt = GetAlternativeObject()) alternative = alt->GetAlternativenBez();
+    // The module's number: the year of the client's year record (0 for the gift project).
+    const int number = GetMandantVj() ? GetMandantVj()->Getm_Vj() : 0;
+    ListInfoSource quelle;
+    FillListInfoSource(quelle, number, PtDate(), PtDate(), alternative, PtString(title));
+    AddListZusatzInfos(report, quelle);
+}
+
+namespace {
+void GebuehrenvorschlagInfos(ToReport* report, const std::string& title) {
+    if (const auto* app = dynamic_cast<const SchenkMainApp*>(GetSchenkModulTask().LookUpCurrent())) app->AddListInfos(report, title);
+}
+}  // namespace
+
+void SchenkMainApp::GetFuncGebuehrenvorschlag(int (*&kopf)(trListKopfFussInfo&), void (*&infos)(ToReport*, const std::string&)) {
+    kopf = &palvorn::FillKopfFussGebuehrenvorschlag;
+    infos = &GebuehrenvorschlagInfos;
+}
+
+namespace palvorn {
+
+int FillKopfFussGebuehrenvorschlag(trListKopfFussInfo& info) {
+    // The module object of the current task, else the running module's.
+    auto* app = dynamic_cast<SchenkMainApp*>(GetSchenkModulTask().LookUpCurrent());
+    if (!app) app = GetSchenkApp();
+    const int zeilen = FuelleSchenkListKopf(app, info, "Schenkungsteuer", "");
+    // The fee proposal describes the alternative named "Standard".
+    if (zeilen > 0) info.m_Alternative = "Standard";
+    return zeilen;
+}
+
+namespace {
+// The office-stamp date in its current form: a date kept only as text gets its date, a date
+// without text gets its text. True when something was converted.
+bool KonvertiereDatum(StFormularDatum& f) {
+    if (f.m_Datum.IsEmpty() && !f.m_Text.IsEmpty()) {
+        PtDate d;
+        if (!dervint::ParseDatum(f.m_Text.Str(), d) || d.IsEmpty()) return false;
+        f.m_Datum = d;
+        return true;
+    }
+    if (!f.m_Datum.IsEmpty() && f.m_Text.IsEmpty()) {
+        f.m_Text = PtString(dervint::FormatDatum(f.m_Datum));
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool ConvertKanzleistempeldatum(const MandantenProjektVj* projektVj, const Mandant* mandant) {
+    if (!projektVj || !mandant) return false;
+    auto* vj = const_cast<MandantenProjektVj*>(projektVj);
+    SchenkMainApp* app = GetSchenkApp();
+    bool ergebnis = false;
+    bool erste = true;
+    for (const PtString& name : GetListeAlternativen(vj)) {
+        SteuerErklaerungsAlternativeQuery query;
+        query.Setm_AlternativenBez(name);
+        SteuerErklaerungsAlternativeIndirectCSet hits;
+        StSteuerErklaerungsAlternative* obj = nullptr;
+        if (query.Run(vj, hits) != 0 || hits.GetNum() == 0 || hits.Get(obj, 0) != 0) break;
+        // The module's own record of the current alternative, else one made for the purpose.
+        SchenkStErklAlternative* record = app && app->GetAlternativeObject() == obj ? app->GetSchenkStErklAlternative() : nullptr;
+        std::unique_ptr<SchenkStErklAlternative> eigen;
+        if (!record) {
+            eigen = std::make_unique<SchenkStErklAlternative>(obj);
+            record = eigen.get();
+        }
+        const bool geaendert = KonvertiereDatum(record->m_FormularDatum);
+        if (geaendert) record->StoreMap(0, 0);
+        dolmar::Release(obj);
+        if (erste && !geaendert) break;
+        ergebnis = true;
+        erste = false;
+    }
+    if (ergebnis) GetGlobalStoreList()->Store();
+    return ergebnis;
+}
+
+}  // namespace palvorn

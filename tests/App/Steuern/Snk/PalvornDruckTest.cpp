@@ -1,0 +1,433 @@
+// The gift module's printing as the host drives it: the catalogue of ids 0 to 67 (caption,
+// content, further records) on an empty and a rich gift under a 2008, a 2009 and no date, and
+// the print of each entry to a PDF whose text the tests read; the page breaks of a list; the
+// relief list; the fee-proposal header and the office-stamp date.
+#include <sys/stat.h>
+
+#include <set>
+
+#include "ERBSNKAktie.h"
+#include "ERBSNKBBW1.h"
+#include "ERBSNKErwerber.h"
+#include "ERBSNKKapFord.h"
+#include "ERBSNKSW2009.h"
+#include "ERBSNKSt18.h"
+#include "ERBSNKVorschenk.h"
+#include "ERBSNKWkBezuege.h"
+#include "PalvornFixture.h"
+#include "PalvornListen.h"
+#include "PdfText.h"
+#include "SchenkPerson.h"
+#include "dervint/StrmFmt.h"
+#include "morvane/TToolBase.h"
+#include "repalt/Repalt.h"
+
+namespace {
+
+bool Existiert(const std::string& pfad) {
+    struct stat sb {};
+    return stat(pfad.c_str(), &sb) == 0;
+}
+
+class PalvornDruckTest : public PalvornTest {
+protected:
+    void Beginne(const PtDate& datum) {
+        PalvornSkript::s_Aktion = Wahl::Neu;
+        Activated();
+        m_pAlt = m_pApp->GetSchenkStErklAlternative();
+        ASSERT_NE(m_pAlt, nullptr);
+        m_pApp->GetMandantenSchenkung()->m_BeschenkterName = "Kind";
+        m_pApp->GetMandantenSchenkung()->m_BeschenkterVorname = "Eins";
+        m_pAlt->m_SchenkungsDatum = datum;
+    }
+    // One record in every list of the gift, each naming its list by a marker text ("Zeile<id>").
+    void Fuelle() {
+        SchenkStErklAlternative& a = *m_pAlt;
+        auto aktie = [](ERBSNKAktieSet& set, const char* name, double wert) {
+            ERBSNKAktie* x = set.AddNew();
+            x->m_Name = name;
+            x->m_Wert = wert;
+        };
+        a.m_objSetLaFo.AddNew()->m_Bezeichnung = "Zeile1";
+        aktie(a.m_objSetERBSNKAktie, "Zeile2", 1000);
+        aktie(a.m_objSetBankguthaben, "Zeile3", 2000);
+        aktie(a.m_objSetBausparguthaben, "Zeile4", 3000);
+        aktie(a.m_objSetZinsen, "Zeile7", 4000);
+        aktie(a.m_objSetSonstForderungen, "Zeile8", 5000);
+        aktie(a.m_objSetVersicherungen, "Zeile9", 6000);
+        for (auto [set, name] : {std::pair{&a.m_objSetKapForderungen, "Zeile5"}, std::pair{&a.m_objSetUebernVerb, "Zeile12"},
+                                 std::pair{&a.m_objSetGegenleistung2012, "Zeile13"}}) {
+            ERBSNKKapFord* k = set->AddNew();
+            k->m_Bezeichnung = name;
+            k->m_Nennbetrag = 10000;
+            k->m_WertManuell = 10000;
+        }
+        a.m_objSetGegenleistungen.AddNew()->m_Bezeichnung = "Zeile13";
+        for (auto [set, name] : {std::pair{&a.m_objSetWkBezuege, "Zeile10"}, std::pair{&a.m_objSetLeistAuflagen, "Zeile14"},
+                                 std::pair{&a.m_objSetNutzAuflagen, "Zeile16"}}) {
+            ERBSNKWkBezuege* w = set->AddNew();
+            w->m_Bezeichnung = name;
+            w->m_wLaufzeit = ERBSNKWkBezuege::kUnbestimmt;
+            w->m_JahreswertManuell = 1200;
+        }
+        ERBSNKVorschenk* v = a.m_objSetERBSNKVorschenk.AddNew();
+        v->m_Bezeichnung = "Zeile18";
+        v->m_Steuerwert = 7000;
+        a.m_bFamilienwohnheim = 1;
+        a.m_Familienwohnheim = 300000;
+        // Separate determinations: a plot, a farm of each law, a statement or business, shares.
+        ERBSNKBBW2* p = nullptr;
+        m_Ui.m_ModalResults.push_back(IDOK);
+        ASSERT_EQ(m_pApp->OnNewBBW2(p), 0);
+        p->m_Ort = "Musterstadt";
+        p->m_ArtDesGrundstuecks = 1;
+        p->m_Zaehler = p->m_Nenner = 1;
+        p->m_GrundstueckswertManuell = 250000;
+        ASSERT_EQ(m_pApp->OnStoreBBW2(p), 0);
+        ERBSNKSt12* s = nullptr;
+        ASSERT_EQ(m_pApp->OnNewSt12(s), 0);
+        s->m_Firmenname = "Firma";
+        s->m_WarenBewG = 80000;
+        ASSERT_EQ(m_pApp->OnStoreSt12(s), 0);
+        auto* b = new ERBSNKBV2009(m_pApp->GetDatabase());
+        ASSERT_EQ(m_pApp->OnNewBetriebsvermoegen(b), 0);
+        b->m_Firmenname = "Betrieb";
+        b->m_pobjERBSNKSW2009 = new ERBSNKSW2009(m_pApp->GetDatabase());
+        ASSERT_EQ(m_pApp->OnNewSubstanzwert(b->m_pobjERBSNKSW2009), 0);
+        b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.AddNew()->m_Name = "Kind";
+        ASSERT_EQ(m_pApp->OnStoreBetriebsvermoegen(b), 0);
+        ERBSNKBBW70* g = new ERBSNKBBW70(m_pApp->GetDatabase());
+        ASSERT_EQ(m_pApp->OnNewBBW70(g), 0);
+        g->m_Bezeichnung = "Gesamthand";
+        g->m_objSetERBSNKKapFord.AddNew()->m_Bezeichnung = "Forderung";
+        ASSERT_EQ(m_pApp->OnStoreBBW70(g), 0);
+    }
+    CTSBSProtokollInfo Info(int id, int eintrag = 0) {
+        CTSBSProtokollInfo info;
+        info.m_nListId = id;
+        info.m_nEintrag = eintrag;
+        m_bWeitere = m_pApp->GetCTSBSProtokollInfo(id, info);
+        return info;
+    }
+    // Prints entry `info`; the PDF's text, empty when nothing was printed.
+    std::string Drucke(CTSBSProtokollInfo info) {
+        PrinterInfo p;
+        p.m_PdfDatei = m_Dir + "/liste" + std::to_string(info.m_nListId) + "_" + std::to_string(++m_nDrucke) + ".pdf";
+        EXPECT_TRUE(m_pApp->PrintWindow(false, info, p)) << info.m_nListId << " " << info.m_Meldung;
+        return Existiert(p.m_PdfDatei) ? PdfText(p.m_PdfDatei) : std::string();
+    }
+
+    SchenkStErklAlternative* m_pAlt = nullptr;
+    bool m_bWeitere = false;
+    int m_nDrucke = 0;
+};
+
+// The lists whose print shows a row marker of the rich gift ("Zeile<id>"); the calculation
+// printouts show the record's name too.
+const std::set<int> kMitMarke = {1, 2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 16, 18};
+
+TEST_F(PalvornDruckTest, EveryIdOnAnEmptyAndARichGiftAnnouncesWhatItPrints) {
+    const struct {
+        const char* name;
+        PtDate datum;
+    } daten[] = {{"2008", PtDate(2008, 6, 30)}, {"2009", PtDate(2009, 6, 30)}, {"ohne Datum", PtDate()}};
+    for (bool reich : {false, true}) {
+        for (const auto& d : daten) {
+            SCOPED_TRACE(std::string(reich ? "reich " : "leer ") + d.name);
+            Beginne(d.datum);
+            if (reich) Fuelle();
+            for (int id = 0; id <= 68; ++id) {
+                SCOPED_TRACE(id);
+                const CTSBSProtokollInfo info = Info(id);
+                if (id == 26 || id > 67) {
+                    EXPECT_FALSE(info.m_bInhalt);
+                    EXPECT_EQ(info.m_Bezeichnung, "SchenkSt1");
+                    EXPECT_FALSE(m_bWeitere);
+                    EXPECT_EQ(Drucke(info), "");
+                    continue;
+                }
+                EXPECT_FALSE(info.m_Ueberschrift.empty());
+                // Every set holds at most one record here: no further record follows.
+                EXPECT_FALSE(m_bWeitere);
+                if (id == 0) {
+                    EXPECT_EQ(info.m_Ueberschrift, "Berechnungsprotokoll");
+                    EXPECT_FALSE(info.m_bInhalt);
+                    continue;
+                }
+                if (!reich && id != 46) EXPECT_FALSE(info.m_bInhalt);
+                const std::string text = Drucke(info);
+                const bool eigene = id <= 19 || id == 42;
+                if (!eigene) EXPECT_EQ(!text.empty(), info.m_bInhalt) << "an annex prints exactly when announced";
+                if (info.m_bInhalt) EXPECT_FALSE(text.empty()) << "announced with content, nothing printed";
+                if (reich && kMitMarke.count(id)) {
+                    EXPECT_TRUE(info.m_bInhalt);
+                    EXPECT_NE(text.find("Zeile" + std::to_string(id)), std::string::npos) << text;
+                }
+                if (!reich && eigene) EXPECT_EQ(text.find("Zeile"), std::string::npos);
+            }
+            CloseApp();
+        }
+    }
+}
+
+// Captions of the table and the one built from two strings; the label of a per-record entry.
+TEST_F(PalvornDruckTest, CaptionsAndLabels) {
+    Beginne(PtDate(2008, 6, 30));
+    Fuelle();
+    EXPECT_EQ(Info(15).m_Ueberschrift, "Berechnung Leistungsauflagen");
+    EXPECT_EQ(Info(17).m_Ueberschrift, "Berechnung Nutzungsauflagen");
+    EXPECT_EQ(Info(12).m_Ueberschrift, "Übernommene Verbindlichkeiten");
+    EXPECT_EQ(Info(18).m_Ueberschrift, "Schenkungen an den Erwerber");
+    const CTSBSProtokollInfo plot = Info(25);
+    EXPECT_EQ(plot.m_Ueberschrift, "Berechnung Grundbesitzwert");
+    EXPECT_EQ(plot.m_Bezeichnung, "BBW1 - Musterstadt");
+    EXPECT_EQ(Info(20).m_Bezeichnung, "SchenkSt12 - Firma");
+    const CTSBSProtokollInfo b = Info(46);
+    EXPECT_EQ(b.m_Ueberschrift, "Anlage Angaben zu Bedarfswerten");
+    EXPECT_EQ(b.m_Bezeichnung, "Erb 63");
+    EXPECT_TRUE(b.m_bInhalt);
+    const CTSBSProtokollInfo g = Info(50);
+    EXPECT_EQ(g.m_Bezeichnung, "Vermögen und Schulden - Gesamthand");
+    EXPECT_TRUE(g.m_bInhalt);
+    EXPECT_FALSE(Info(51).m_bInhalt);
+}
+
+// Three business records under the 2009 law: a further one follows entries 0 and 1, not 2.
+TEST_F(PalvornDruckTest, MoreRecordsFollow) {
+    Beginne(PtDate());
+    for (const char* name : {"A", "B", "C"}) {
+        auto* b = new ERBSNKBV2009(m_pApp->GetDatabase());
+        ASSERT_EQ(m_pApp->OnNewBetriebsvermoegen(b), 0);
+        b->m_Firmenname = name;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const CTSBSProtokollInfo info = Info(20, i);
+        EXPECT_EQ(m_bWeitere, i < 2) << i;
+        EXPECT_EQ(info.m_Bezeichnung, std::string("BV - ") + "ABC"[i]);
+    }
+    Info(20, 3);
+    EXPECT_FALSE(m_bWeitere);
+}
+
+// The securities list across pages: every row once, in set order, and the sum of all rows on the
+// last page. Row i is worth 1.000 € × i: the sum of n rows is 1.000 × n(n+1)/2. The rows of a
+// full first page (R) are counted from a long list; then 0 rows, R, R + 1 and 3R.
+TEST_F(PalvornDruckTest, PageBreaksPrintEveryRowOnce) {
+    Beginne(PtDate(2012, 1, 1));
+    auto fuelle = [&](int n) {
+        while (m_pAlt->m_objSetERBSNKAktie.GetNum() > 0) {
+            ERBSNKAktie* x = nullptr;
+            m_pAlt->m_objSetERBSNKAktie.Get(x, 0);
+            m_pAlt->m_objSetERBSNKAktie.Delete();
+        }
+        for (int i = 1; i <= n; ++i) {
+            ERBSNKAktie* x = m_pAlt->m_objSetERBSNKAktie.AddNew();
+            x->m_Name = "Papier " + std::to_string(1000 + i);
+            x->m_Wert = 1000.0 * i;
+        }
+    };
+    fuelle(150);
+    ASSERT_FALSE(Drucke(Info(2)).empty());
+    const std::string erste = PdfText(m_Dir + "/liste2_" + std::to_string(m_nDrucke) + ".pdf", 1);
+    int r = 0;
+    for (int i = 1; i <= 150; ++i)
+        if (erste.find("Papier " + std::to_string(1000 + i)) != std::string::npos) r = i;
+    ASSERT_GT(r, 1);
+    ASSERT_LT(3 * r, 150);
+    for (int n : {0, r, r + 1, 3 * r}) {
+        SCOPED_TRACE(n);
+        fuelle(n);
+        const std::string text = Drucke(Info(2));
+        ASSERT_FALSE(text.empty());
+        size_t pos = 0;
+        for (int i = 1; i <= n; ++i) {
+            const std::string name = "Papier " + std::to_string(1000 + i);
+            const size_t p = text.find(name, pos);
+            ASSERT_NE(p, std::string::npos) << name;
+            EXPECT_EQ(text.find(name, p + 1), std::string::npos) << name << " twice";
+            pos = p;
+        }
+        const double summe = 1000.0 * n * (n + 1) / 2;
+        EXPECT_NE(text.rfind(StrmFmt(summe, 1, 0)), std::string::npos) << StrmFmt(summe, 1, 0);
+        // R rows fill one page; one more takes a second.
+        const std::string zweite = PdfText(m_Dir + "/liste2_" + std::to_string(m_nDrucke) + ".pdf", 2);
+        if (n == r) EXPECT_EQ(zweite.find("Papier"), std::string::npos);
+        if (n == r + 1) EXPECT_NE(zweite.find("Papier " + std::to_string(1000 + r + 1)), std::string::npos);
+    }
+}
+
+// A recurring benefit: annual value capped, § 23 and § 25 texts; § 25 only before 2009.
+// Annual value 5.000, cap 3.000 → 3.000; value 0, cap 3.000 → 3.000; cap 0 → the value.
+TEST_F(PalvornDruckTest, RecurringBenefitRows) {
+    const struct {
+        PtDate datum;
+        double jahreswert, maximal;
+        unsigned short jaehrlich, stundung;
+        double erwartet;
+        const char* lang;
+    } faelle[] = {
+        {PtDate(2008, 6, 30), 5000, 3000, 0, 0, 3000, nullptr},
+        {PtDate(2008, 6, 30), 0, 3000, 1, 0, 3000, "Antrag auf jährliche Versteuerung gemäß § 23 ErbStG"},
+        {PtDate(2008, 6, 30), 5000, 0, 1, 1, 5000, "Stundung gemäß § 25 ErbStG"},
+        {PtDate(2009, 1, 1), 5000, 0, 1, 1, 5000, "Antrag auf jährliche Versteuerung gemäß § 23 ErbStG"},
+    };
+    for (const auto& f : faelle) {
+        Beginne(f.datum);
+        ERBSNKWkBezuege* w = m_pAlt->m_objSetWkBezuege.AddNew();
+        w->m_Bezeichnung = "Rente";
+        w->m_wLaufzeit = ERBSNKWkBezuege::kUnbestimmt;
+        w->m_JahreswertManuell = f.jahreswert;
+        w->m_Maximalwert = f.maximal;
+        w->m_nJaehrlicheVersteuerung = f.jaehrlich;
+        w->m_bStundung = f.stundung;
+        ListenInhalt l;
+        ASSERT_TRUE(palvorndruck::SammleSchenkListe(10, m_pApp, l));
+        ASSERT_EQ(l.m_Teile.at(0).m_Zeilen.size(), 1u);
+        const ListenZeile& z = l.m_Teile[0].m_Zeilen[0];
+        EXPECT_DOUBLE_EQ(z.m_dWert, f.erwartet);
+        std::string lang;
+        for (const auto& c : z.m_Zellen)
+            if (c.first == "Spalte 1 lang") lang = c.second;
+        EXPECT_EQ(lang, f.lang ? f.lang : "");
+        CloseApp();
+    }
+}
+
+// The relief list: rows gathered from the records and typed by hand; § 19a for tax class II and
+// III (code 4: parents, class II for a gift; code 12: class I); § 25 burdens only before 2009.
+// Shares: more than 25 % of the nominal capital (§ 13a Abs. 4 Nr. 3 ErbStG): 25.0 no, 25.01 yes.
+TEST_F(PalvornDruckTest, ReliefList) {
+    const struct {
+        const char* name;
+        PtDate datum;
+        int verwandt;
+        bool manuell, verzichtKap;
+        double anteil;
+        bool p19a, kap, p25;
+    } faelle[] = {
+        {"Klasse II", PtDate(2008, 6, 30), 4, false, false, 25.01, true, true, true},
+        {"Klasse I", PtDate(2008, 6, 30), 12, false, false, 25.01, false, true, true},
+        {"25 Prozent", PtDate(2008, 6, 30), 5, false, false, 25.0, true, false, true},
+        {"Verzicht", PtDate(2008, 6, 30), 5, false, true, 30.0, true, false, true},
+        {"ab 2009", PtDate(2009, 6, 30), 4, false, false, 30.0, true, true, false},
+        {"von Hand", PtDate(2008, 6, 30), 12, true, false, 0, false, true, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Beginne(f.datum);
+        m_pAlt->m_VerwandVerhaeltnis = f.verwandt;
+        SchenkPerson* person = m_pAlt->m_pobjBeschenkter;
+        ASSERT_NE(person, nullptr);
+        person->m_bManuelleErfassung = f.manuell;
+        person->m_bVerzichtKapital = f.verzichtKap;
+        person->m_P13aKapitalgesellschaft = "Von Hand GmbH";
+        person->m_P13aKapitalwert = 90000;
+        person->m_P13aAuflagenKapG = 1000;
+        person->m_P13aAuflagenKapGP25 = 500;
+        ERBSNKAktie* x = m_pAlt->m_objSetERBSNKAktie.AddNew();
+        x->m_Name = "Aktie GmbH";
+        x->m_Anteil = f.anteil;
+        x->m_Wert = 50000;
+        m_pAlt->m_objSetLaFo.AddNew()->m_Bezeichnung = "Hof";
+        ERBSNKWkBezuege* w = m_pAlt->m_objSetNutzAuflagen.AddNew();
+        w->m_Bezeichnung = "Nießbrauch";
+        w->m_nSchuldenzusammenhang = 2;
+        w->m_bStundung = 1;
+        ListenInhalt l;
+        ASSERT_TRUE(palvorndruck::SammleSchenkListe(42, m_pApp, l)) << l.m_Fehler;
+        std::string alles;
+        for (const ListenZeile& z : l.m_Teile.at(0).m_Zeilen)
+            for (const auto& c : z.m_Zellen) alles += c.second + "|";
+        EXPECT_NE(alles.find("Steuerentlastungen nach § 13a ErbStG"), std::string::npos);
+        EXPECT_EQ(alles.find("Steuerentlastungen nach § 19a ErbStG") != std::string::npos, f.p19a) << alles;
+        const char* gesellschaft = f.manuell ? "Von Hand GmbH" : "Aktie GmbH";
+        EXPECT_EQ(alles.find(gesellschaft) != std::string::npos, f.kap) << alles;
+        // The share burdens print with the block, shares or not.
+        EXPECT_EQ(alles.find("darin enthaltenen Belastungen im Sinne des § 25 ErbStG") != std::string::npos, f.p25) << alles;
+        CloseApp();
+    }
+}
+
+// The recipient's part of a share valuation in the relief list: the acquirer entry that came
+// from the recipient's client (number 12) whatever its name; two entries of the recipient's name
+// without a client number are refused with a hint, never guessed. A nominal capital of 40.000 €
+// valued at 150 per 100 (§ 11 Abs. 2 BewG): 60.000; the holding of 30 %: item 18.000; the
+// recipient's 50 % of it: 9.000.
+TEST_F(PalvornDruckTest, ReliefListFindsTheRecipientsEntryByIdentity) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<long, const char*>> erwerber;  // client number, first name
+        bool gelesen;
+        const char* betrag;
+    } faelle[] = {
+        {"Mandant", {{0, "Eins"}, {12, "Anders"}}, true, "9.000"},
+        {"mehrdeutig", {{0, "Eins"}, {0, "Eins"}}, false, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Beginne(PtDate(2008, 6, 30));
+        m_pApp->GetMandantenSchenkung()->m_MandantenNrBeschenkter = 12;
+        auto* k = new ERBSNKSt18(m_pApp->GetDatabase());
+        ASSERT_EQ(m_pApp->OnNewSt18(k), 0);
+        k->m_Firmenname = "Anteil GmbH";
+        k->m_Nennkapital = 40000;
+        k->m_GemeinerWertZ27 = 150;
+        k->m_BeteiligungvH = 30;
+        ASSERT_NE(k->m_pobjERBSNKBBW1, nullptr);
+        for (const auto& [nr, vorname] : f.erwerber) {
+            ERBSNKErwerber* e = k->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.AddNew();
+            e->m_MandantID = nr;
+            e->m_Name = "Kind";
+            e->m_Vorname = vorname;
+            e->m_AnteilProzent = 50;
+        }
+        ASSERT_EQ(m_pApp->OnStoreSt18(k), 0);
+        ListenInhalt l;
+        EXPECT_EQ(palvorndruck::SammleSchenkListe(42, m_pApp, l), f.gelesen) << l.m_Fehler;
+        if (f.gelesen) {
+            std::string alles;
+            for (const ListenZeile& z : l.m_Teile.at(0).m_Zeilen)
+                for (const auto& c : z.m_Zellen) alles += c.second + "|";
+            EXPECT_NE(alles.find("Anteil GmbH|30,00|" + std::string(f.betrag)), std::string::npos) << alles;
+        } else {
+            EXPECT_NE(l.m_Fehler.find("Anteil GmbH"), std::string::npos) << l.m_Fehler;
+        }
+        CloseApp();
+    }
+}
+
+// Template names are matched regardless of case.
+TEST(PalvornVorlagen, NamesMatchRegardlessOfCase) {
+    EXPECT_EQ(palvorndruck::Vorlagenname("SNKAKTIEN"), "SNKAktien");
+    EXPECT_EQ(palvorndruck::Vorlagenname("snkkap"), "SNKKap");
+    EXPECT_EQ(palvorndruck::Vorlagenname("ERBWKBBerechnung"), "ERBWKBBerechnung");
+}
+
+// The fee proposal's header: "Schenkungsteuer", the alternative "Standard", from the module
+// object of the current task.
+TEST_F(PalvornDruckTest, FeeProposalHeader) {
+    PalvornSkript::s_Aktion = Wahl::Neu;
+    auto* app = static_cast<SchenkMainApp*>(GetSchenkModulTask().InitNewTask(m_pDb.get()));
+    ASSERT_NE(app, nullptr);
+    app->SetHost(&m_Host);
+    app->ActivateProjekt2(Client(), nullptr, nullptr);
+    int (*kopf)(trListKopfFussInfo&) = nullptr;
+    void (*infos)(ToReport*, const std::string&) = nullptr;
+    app->GetFuncGebuehrenvorschlag(kopf, infos);
+    ASSERT_NE(kopf, nullptr);
+    ASSERT_NE(infos, nullptr);
+    trListKopfFussInfo info;
+    EXPECT_GT(kopf(info), 0);
+    EXPECT_NE(info.m_Titel.find("Schenkungsteuer"), std::string::npos);
+    EXPECT_EQ(info.m_Alternative, "Standard");
+    GetSchenkModulTask().DeinitNewTask();
+}
+
+// The office-stamp date: nothing without project year or client; without alternatives false.
+TEST_F(PalvornDruckTest, OfficeStampDate) {
+    EXPECT_FALSE(palvorn::ConvertKanzleistempeldatum(nullptr, nullptr));
+    Beginne(PtDate(2010, 3, 1));
+    EXPECT_FALSE(palvorn::ConvertKanzleistempeldatum(m_pApp->GetMandantenProjektVj(), nullptr));
+}
+
+}  // namespace
