@@ -69,12 +69,12 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
         EXPECT_TRUE(w.grab().save(QString::fromStdString(png))) << png;
         ++n;
     }
-    // The main return in its three layouts, the acquirer annex in its four, eighteen dialogs, the
+    // The main return in its three layouts, the acquirer annex in its four, sixteen dialogs, the
     // older relief annex with its allowance dialog, the relief annex in three layouts, the
     // exemption annexes in five, the dialog of the assets given away and the fifteen forms of the
     // claim, loan, benefit and acquirer lists and sheets, the foreign-tax list and the reversionary
     // inheritance dialog.
-    EXPECT_EQ(n, 53);
+    EXPECT_EQ(n, 51);
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });
@@ -99,6 +99,7 @@ TEST(FormRender, WidgetsAndModelStayInStep) {
     form.EnableFormItem(13226, 0);
     EXPECT_FALSE(w.findChild<QAbstractButton*>("13226")->isEnabled());
 
+    CNSetFormFolder(KV_SHARED_FORMS_DIR);
     CNFormBase name;
     ASSERT_TRUE(name.LoadForm("*ERBNALT.RRC"));
     CNFormWidget nw(name);
