@@ -94,7 +94,11 @@ void CPalvornSt1Document::GetDocInfo(CNDocInfo& info) {
 void CPalvornSt1Document::GetDocPageInfo(CNPageInfo& info) { info.Add(" "); }
 
 int CPalvornSt1Document::PrtSetupPage() {
-    ChangePage(PalvornSt1PrintPage(GetLayout(), m_nDruckSeite + 1), 0);
+    // The printed page shows its own page's values: the views exchange by the current page, which
+    // the print restores afterwards.
+    const int page = m_nDruckSeite + 1;
+    m_nAktSeite = page;
+    ChangePage(PalvornSt1PrintPage(GetLayout(), page), 1);
     return 1;
 }
 

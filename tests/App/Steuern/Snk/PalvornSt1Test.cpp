@@ -15,6 +15,7 @@
 #include "PalvornFixture.h"
 #include "PalvornFormIds.h"
 #include "PalvornSt1Fenster.h"
+#include "PdfText.h"
 #include "SchenkSt1.h"
 #include "ambrel/FormFile.h"
 #include "ambrel_qt/FormWidget.h"
@@ -247,6 +248,33 @@ TEST_F(PalvornSt1Test, NewGiftDateValuesTheDatedRecordsWithTheStore) {
     ASSERT_TRUE(f->Speichern());
     EXPECT_FALSE(f->Dokument().IsChangedBSP());
     for (ERBSNKKapFordSet* set : {&Alt()->m_objSetKapForderungen, &Alt()->m_objSetUebernVerb}) EXPECT_NEAR(wert(*set), 85200, 0.5);
+}
+
+// The PDF of a filled 2012 return: each of the four pages in order with its caption, the values
+// of its fields and the footer.
+TEST_F(PalvornSt1Test, PdfHoldsCaptionsValuesAndFooterInPageOrder) {
+    Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
+    Alt()->m_Aktenzeichen = "SchSt 12/345";
+    Alt()->m_Erwerbsnebenkosten = 1234.5;
+    CPalvornSt1Fenster* f = Oeffne();
+    ASSERT_NE(f, nullptr);
+    const std::string pdf = m_Dir + "/mantelbogen.pdf";
+    PrinterInfo ziel;
+    ziel.m_PdfDatei = pdf;
+    std::string fehler;
+    ASSERT_EQ(f->Drucke(ziel, &fehler), 1) << fehler;
+    EXPECT_EQ(PdfInfo(pdf, "Pages:"), "4");
+    const char* titel[] = {"Seite 1", "Seite 2: Erworbenes", "Seite 3: Kapitalforderungen", "Seite 4"};
+    for (int seite = 1; seite <= 4; ++seite) {
+        const std::string text = PdfText(pdf, seite);
+        EXPECT_NE(text.find(std::string("Schenkungsteuererklärung – ") + titel[seite - 1]), std::string::npos) << seite << text;
+        EXPECT_NE(text.find("Kein amtlicher Vordruck"), std::string::npos) << seite;
+    }
+    EXPECT_NE(PdfText(pdf, 1).find("SchSt 12/345"), std::string::npos);
+    EXPECT_NE(PdfText(pdf, 1).find("01.03.2013"), std::string::npos);
+    EXPECT_NE(PdfText(pdf, 4).find("1.234,50"), std::string::npos);
+    // The window shows the page it showed before printing.
+    EXPECT_EQ(f->Dokument().m_nAktSeite, 1);
 }
 
 TEST_F(PalvornSt1Test, DialogButtonsAnswerNotAvailable) {
