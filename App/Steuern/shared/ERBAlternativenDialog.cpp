@@ -215,6 +215,12 @@ void AlternativeDialog::OnNeu() {
         Meldung("Der Alternativenname ist bereits vergeben.");
         return;
     }
+    // A name that could not be looked up is not known to be free: a second alternative of the
+    // same name would make every later choice by name ambiguous.
+    if (q < 0) {
+        Meldung("Der Alternativenname konnte nicht geprüft werden; es wurde keine Alternative angelegt.");
+        return;
+    }
     auto gehalten = GetAusgewaehlte();
     StSteuerErklaerungsAlternative* quelle = gehalten.get();
     if (!quelle) {
