@@ -42,9 +42,13 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     CNSetFormFolder(KV_FORMS_DIR);
     const std::string out = std::string(KV_ARTEFACTS_DIR) + "/forms";
     std::filesystem::create_directories(out);
-    int n = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(KV_FORMS_DIR)) {
+    int n = 0, nSchenkung = 0;
+    std::vector<std::filesystem::directory_entry> dateien;
+    for (const char* ordner : {KV_FORMS_DIR, KV_SNK_FORMS_DIR})
+        for (const auto& entry : std::filesystem::directory_iterator(ordner)) dateien.push_back(entry);
+    for (const auto& entry : dateien) {
         if (entry.path().extension() != ".RRC") continue;
+        if (entry.path().parent_path() == KV_SNK_FORMS_DIR) ++nSchenkung;
         CNFormBase form;
         ASSERT_TRUE(form.LoadForm(entry.path().string())) << form.GetFormError();
         CNFormWidget w(form);
@@ -74,7 +78,9 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     // exemption annexes in five, the dialog of the assets given away and the fifteen forms of the
     // claim, loan, benefit and acquirer lists and sheets, the foreign-tax list and the reversionary
     // inheritance dialog.
-    EXPECT_EQ(n, 51);
+    EXPECT_EQ(n - nSchenkung, 51);
+    // The gift module's own forms: the main gift return in its three layouts.
+    EXPECT_EQ(nSchenkung, 3);
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });
