@@ -163,6 +163,8 @@ int CPalvornSt1Document::OnStoreObject() {
     // Everything goes onto the store list first and is written in one transaction, the records
     // valued anew at a changed gift date with it: either all is stored, or nothing is.
     int rc = ChangedBSP(alt);
+    // The profit share's capital value rests on the yearly amount and the gift date.
+    alt->CalcKapitalwert();
     if (rc != 0) {
         m_StoreError = "Die Werte zum neuen Schenkungsdatum konnten nicht ermittelt werden: ein Datensatz ist nicht lesbar.";
     } else if (projekt->StoreMap(0, 0) != 0 || schenkung->StoreMap(0, 0) != 0 || alt->StoreMap(0, 0) != 0 ||

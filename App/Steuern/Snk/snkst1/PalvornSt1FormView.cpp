@@ -25,6 +25,7 @@ std::string NameVorname(const PtString& name, const PtString& vorname) {
 
 CPalvornSt1FormView::CPalvornSt1FormView(const char* formFile) : CPalvornFormView(formFile ? formFile : "*SNK_1.RRC") {
     for (unsigned id : kDialogButtons) OnCmd(id, [this, id] { OnDialogButton(id); });
+    for (unsigned id : {F::GewinnJa, F::GewinnNein}) OnCmd(id, [this, id] { OnGewinnbeteiligung(id); });
     for (unsigned id = kSeite1; id <= kSeite4; ++id)
         OnCmd(id, [this, id] {
             if (CPalvornSt1Document* doc = GetSt1Document()) {
@@ -66,6 +67,9 @@ void CPalvornSt1FormView::DoDataExchange(CDataExchange* pDX) {
                 ExchangeS1(pDX, doc);
                 ExchangeKanzleiangaben(pDX, doc);
                 break;
+            case 2:
+                ExchangeS2(pDX, doc);
+                break;
             case 4:
                 ExchangeS4(pDX, doc);
                 break;
@@ -84,6 +88,26 @@ void CPalvornSt1FormView::OnEditChange(int id) {
     doc->UserModified(1);
     // A new gift date values the dated records anew before the next store.
     if (id == F::Schenkungsdatum) doc->OnChangeBSP();
+}
+
+void CPalvornSt1FormView::OnFeldVerlassen(int id) {
+    if (IsReadOnly() || id != F::GewinnBetrag) return;
+    // The capital value follows the yearly amount at once (§ 13 Abs. 2 BewG at the gift date).
+    SchenkStErklAlternative* alt = Alt();
+    CDataExchange sichern(this, TRUE);
+    if (!alt) return;
+    _TDX_BetragNullMap(&sichern, F::GewinnBetrag, alt->m_GewinnbeteiligungBetrag, alt, GetFormData(), this);
+    if (!sichern.Commit()) return;
+    if (alt->CalcKapitalwert() == 0) SetResultItem(F::GewinnKapitalwert, alt->m_GewinnbeteiligungKapitalwert);
+}
+
+void CPalvornSt1FormView::OnGewinnbeteiligung(unsigned id) {
+    SchenkStErklAlternative* alt = Alt();
+    if (!alt || IsReadOnly()) return;
+    const bool ja = id == F::GewinnJa;
+    const unsigned andere = ja ? F::GewinnNein : F::GewinnJa;
+    alt->m_Gewinnbeteiligung = static_cast<short>(CheckState(ToggleJaNein(id, andere), ja ? 1 : 16));
+    if (CPalvornDocument* doc = GetPalvornDocument()) doc->UserModified(1);
 }
 
 void CPalvornSt1FormView::OnDialogButton(unsigned) {
@@ -128,6 +152,28 @@ void CPalvornSt1FormView::ExchangeKanzleiangaben(CDataExchange* pDX, CPalvornSt1
         SetXItemText(F::Kanzleistempel, SchenkMainApp::kModulArt, doc->GetMandant()->Getm_MandantenNr(), 1);
     if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative())
         ExchangeFormularDatum(pDX, alt->m_FormularDatum, F::Tagesdatum, F::Formulardatum);
+}
+
+void CPalvornSt1FormView::ExchangeS2(CDataExchange* pDX, CPalvornSt1Document* doc) {
+    SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative();
+    if (!alt) return;
+    if (!pDX->m_bSaveAndValidate) {
+        // The values of the annexes, computed at the gift date; shown only.
+        SetResultItem(F::LaFoWert, alt->m_LaFoWertInland);
+        SetResultItem(F::GVWert, alt->m_GVWertInland);
+        SetResultItem(F::BVWert, alt->m_BVWertInland);
+        SetResultItem(F::KapAnteilwert, alt->m_KapAnteilwert);
+        SetResultItem(F::GewinnKapitalwert, alt->m_GewinnbeteiligungKapitalwert);
+        // The answered box of the pair is locked; the other changes the answer.
+        const int ja = (alt->m_Gewinnbeteiligung & 1) ? 1 : 0, nein = (alt->m_Gewinnbeteiligung & 16) ? 1 : 0;
+        SetFormItemCheck(F::GewinnJa, ja);
+        SetFormItemCheck(F::GewinnNein, nein);
+        if (!IsReadOnly()) {
+            EnableFormItem(F::GewinnJa, ja ? 0 : 1);
+            EnableFormItem(F::GewinnNein, nein ? 0 : 1);
+        }
+    }
+    _TDX_BetragNullMap(pDX, F::GewinnBetrag, alt->m_GewinnbeteiligungBetrag, alt, GetFormData(), this);
 }
 
 void CPalvornSt1FormView::ExchangeS4(CDataExchange* pDX, CPalvornSt1Document* doc) {

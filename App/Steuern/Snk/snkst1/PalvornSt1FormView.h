@@ -19,11 +19,15 @@ public:
     void InitFormularInfo() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnEditChange(int id) override;
+    void OnFeldVerlassen(int id) override;
     unsigned Get_ID_CTRL_KANZLEISTEMPEL() override { return 11014; }
 
     void ExchangeS1(CDataExchange* pDX, CPalvornSt1Document* doc);
     void ExchangeKanzleiangaben(CDataExchange* pDX, CPalvornSt1Document* doc);
+    void ExchangeS2(CDataExchange* pDX, CPalvornSt1Document* doc);
     void ExchangeS4(CDataExchange* pDX, CPalvornSt1Document* doc);
+    // The click on a box of the profit-share pair: the answer 1 yes, 16 no into the alternative.
+    void OnGewinnbeteiligung(unsigned id);
 
     // The buttons of the gift entry dialogs.
     static const std::vector<unsigned>& DialogButtons();

@@ -180,6 +180,30 @@ TEST_F(PalvornSt1Test, KeyboardEntriesAreStoredAndReadBack) {
     EXPECT_FALSE(Feld<QCheckBox>(f, F::TraegerSchenker)->isChecked());
 }
 
+// Page 2 by keyboard: the profit-share pair answers yes with the space key (the box is then
+// locked, the other takes the focus), and the yearly amount of 10.000 gives the capital value
+// 10.000 x 9,3 = 93.000 (§ 13 Abs. 2 BewG, benefit of indefinite duration, from 2009).
+TEST_F(PalvornSt1Test, ProfitSharePairAndCapitalValueByKeyboard) {
+    Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
+    CPalvornSt1Fenster* f = Oeffne();
+    ASSERT_NE(f, nullptr);
+    Feld<QLineEdit>(f, F::Aktenzeichen)->setFocus();
+    Taste(Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_EQ(f->Dokument().m_nAktSeite, 2);
+    auto* ja = Feld<QCheckBox>(f, F::GewinnJa);
+    ja->setFocus();
+    Taste(Qt::Key_Space);
+    EXPECT_EQ(Alt()->m_Gewinnbeteiligung, 1);
+    EXPECT_FALSE(ja->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), Feld<QCheckBox>(f, F::GewinnNein));
+    Tippe(Feld<QLineEdit>(f, F::GewinnBetrag), "10.000");
+    EXPECT_EQ(Feld<QLineEdit>(f, F::GewinnKapitalwert)->text(), QString("93.000,00"));
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(f->Dokument().IsModified());
+    EXPECT_DOUBLE_EQ(Alt()->m_GewinnbeteiligungBetrag, 10000);
+    EXPECT_DOUBLE_EQ(Alt()->m_GewinnbeteiligungKapitalwert, 93000);
+}
+
 TEST_F(PalvornSt1Test, RefusedDateNeverReachesTheRecord) {
     Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
     CPalvornSt1Fenster* f = Oeffne();
