@@ -204,6 +204,28 @@ TEST_F(PalvornSt1Test, ProfitSharePairAndCapitalValueByKeyboard) {
     EXPECT_DOUBLE_EQ(Alt()->m_GewinnbeteiligungKapitalwert, 93000);
 }
 
+// The header line: file reference, two blanks, donor " / " recipient (a blank between the
+// names only when both are there); pages are turned by the form name in capitals.
+TEST_F(PalvornSt1Test, HeaderLineAndPageTurnByName) {
+    Alt()->m_Aktenzeichen = "A-1";
+    MandantenSchenkung* s = m_pApp->GetMandantenSchenkung();
+    ASSERT_NE(s, nullptr);
+    s->m_SchenkerName = "Muster";
+    s->m_SchenkerVorname = "";
+    s->m_BeschenkterName = "Beispiel";
+    s->m_BeschenkterVorname = "Anna";
+    CPalvornSt1Fenster* f = Oeffne();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Ansicht().GetFormItemText(F::Kopfzeile), "A-1  Muster / Beispiel Anna");
+    CPalvornSt1Document& doc = f->Dokument();
+    const std::string vorher = doc.GetLastPageKey();
+    EXPECT_EQ(doc.GoToPage("snk09", 1), 0);  // the page shown: nothing happens
+    EXPECT_EQ(doc.GetLastPageKey(), vorher);
+    doc.GoToPage("snk09", 2);
+    EXPECT_EQ(doc.GetLastPageKey(), "SNK09_2,2");
+    EXPECT_EQ(doc.m_nAktSeite, 2);
+}
+
 TEST_F(PalvornSt1Test, RefusedDateNeverReachesTheRecord) {
     Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
     CPalvornSt1Fenster* f = Oeffne();
