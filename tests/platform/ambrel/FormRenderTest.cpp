@@ -44,7 +44,7 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     const std::string out = std::string(KV_ARTEFACTS_DIR) + "/forms";
     std::filesystem::create_directories(out);
     std::vector<std::filesystem::path> dateien;
-    for (const char* ordner : {KV_FORMS_DIR, KV_SHARED_FORMS_DIR, KV_SNK_DIALOG_FORMS_DIR})
+    for (const char* ordner : {KV_FORMS_DIR, KV_SHARED_FORMS_DIR, KV_SNK_DIALOG_FORMS_DIR, KV_SNK_FORMS_DIR})
         for (const auto& entry : std::filesystem::directory_iterator(ordner))
             if (entry.path().extension() == ".RRC") dateien.push_back(entry.path());
     int n = 0;
@@ -74,15 +74,16 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
         EXPECT_TRUE(w.grab().save(QString::fromStdString(png))) << png;
         ++n;
     }
-    // The main return in its three layouts, the acquirer annex in its four, eighteen dialogs, the
+    // The main return in its three layouts, the acquirer annex in its four, sixteen dialogs, the
     // older relief annex with its allowance dialog, the relief annex in three layouts, the
     // exemption annexes in five, the dialog of the assets given away and the fifteen forms of the
     // claim, loan, benefit and acquirer lists and sheets, the foreign-tax list and the reversionary
     // inheritance dialog, the acquisitions dialog and the acquirer details sheet with its five page
     // forms and its account choice, the acquirer's applications in two layouts with the § 27,
     // § 10 Abs. 2 and prepayment dialogs; the selection of an annex's record; the gift's
-    // acquisition-cost and withdrawal dialogs and its annex dialog in three layouts.
-    EXPECT_EQ(n, 73);
+    // acquisition-cost and withdrawal dialogs and its annex dialog in three layouts, the main gift
+    // return in its three layouts; the alternatives dialogs of both modules.
+    EXPECT_EQ(n, 76);
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });
@@ -107,6 +108,7 @@ TEST(FormRender, WidgetsAndModelStayInStep) {
     form.EnableFormItem(13226, 0);
     EXPECT_FALSE(w.findChild<QAbstractButton*>("13226")->isEnabled());
 
+    CNSetFormFolder(KV_SHARED_FORMS_DIR);
     CNFormBase name;
     ASSERT_TRUE(name.LoadForm("*ERBNALT.RRC"));
     CNFormWidget nw(name);

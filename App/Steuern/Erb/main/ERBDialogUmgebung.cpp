@@ -1,5 +1,12 @@
-// The module object's services for the dialogs, registered once the module starts.
+// The module object's services for the dialogs, registered once the module starts, and the copy
+// of an inheritance alternative with its share cross-references.
 #include "ERBDialogUmgebung.h"
+
+#include <vector>
+
+#include "ERBAlternativenDialog.h"
+#include "ERBStErklAlternative.h"
+#include "ObjektbaumAdapter.h"
 
 namespace {
 ERBDialogUmgebung* g_Umgebung = nullptr;
@@ -8,14 +15,42 @@ ERBDialogUmgebung* g_Umgebung = nullptr;
 ERBDialogUmgebung* GetERBDialogUmgebung() { return g_Umgebung; }
 void SetERBDialogUmgebung(ERBDialogUmgebung* umgebung) { g_Umgebung = umgebung; }
 
-ERBDialogUmgebung::AlternativeHold ERBDialogUmgebung::HoldAlternative(long row) {
-    StSteuerErklaerungsAlternative* alt = nullptr;
-    if (GetAlternative(row, alt) != 0) alt = nullptr;
-    return AlternativeHold(this, alt);
+int ERBDialogUmgebung::KopiereAlternative(StSteuerErklaerungsAlternative* quelle, StSteuerErklaerungsAlternative*& neu) {
+    neu = nullptr;
+    ERBStErklAlternative* record = nullptr;
+    ERBStErklAlternative* temporaer = nullptr;
+    if (quelle == GetAktAlternative()) record = GetERBStErklAlternative();
+    if (!record) record = temporaer = new ERBStErklAlternative(quelle);
+
+    // The source gets back exactly what was cleared, from the list taken then, whatever else
+    // fails: a restore that walked the sets again would stop at a record it cannot read and
+    // leave the rest cleared.
+    std::vector<AlternativeDialog::AnteilVerweise> geloest;
+    int rc = AlternativeDialog::DeleteAllErbanteilEx(record, &geloest);
+    PtObject* kopie = nullptr;
+    if (rc == 0) rc = KopiereObjektbaum(quelle, kopie);
+    AlternativeDialog::RestoreErbanteilEx(geloest);
+    record->StoreMap(1, 0);
+    delete temporaer;
+    neu = rc == 0 ? dynamic_cast<StSteuerErklaerungsAlternative*>(kopie) : nullptr;
+    if (!neu) return rc != 0 ? rc : 1;
+    int verweise = 0;
+    {
+        ERBStErklAlternative kopieRecord(neu);
+        verweise = AlternativeDialog::GenerateAllErbanteilEx(&kopieRecord);
+        if (verweise == 0) kopieRecord.StoreMap(1, 0);
+    }
+    if (verweise != 0) {
+        LoescheObjektbaum(neu);
+        neu = nullptr;
+        return verweise;
+    }
+    return 0;
 }
 
-ERBDialogUmgebung::AlternativeHold ERBDialogUmgebung::HoldQuery(const PtString& name, int& result) {
-    StSteuerErklaerungsAlternative* hit = nullptr;
-    result = QueryAlternative(name, hit);
-    return AlternativeHold(this, hit);
+void ERBDialogUmgebung::StandardGewechselt() {
+    ERBStErklAlternative* standard = nullptr;
+    int made = 0;
+    GetStandardSteAl(standard, made);
+    if (made) delete standard;
 }

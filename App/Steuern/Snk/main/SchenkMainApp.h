@@ -158,6 +158,8 @@ public:
     int NichtVerfuegbar(const TBefehlsAufruf&);
     int BefehlAuftrag(const TBefehlsAufruf&);
     int BefehlFormulardruck(const TBefehlsAufruf&);
+    // The main return's window (snkst1/qt/PalvornSt1Fenster.cpp).
+    int BefehlMantelbogen(const TBefehlsAufruf&);
     int BefehlSchenkungAuswahl(const TBefehlsAufruf&);
     int BefehlAlternativen(const TBefehlsAufruf&);
     int BefehlRechtsstand(const TBefehlsAufruf&);

@@ -72,7 +72,7 @@ const TBefehl<App> kBefehle[] = {
      {{"Mantelbogen", MitAlternative}},
      {1000, 1001},
      true,
-     NV},
+     Mit<&App::BefehlMantelbogen>},
     {PalvornBefehl::Steuerentlastungen,
      kErfassung,
      "Anlage S&teuerentlastungen\tStrg+T",

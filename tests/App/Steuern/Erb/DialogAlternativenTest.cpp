@@ -239,6 +239,18 @@ TEST_F(AlternativenTest, NewNameIsCheckedBeforeAnythingIsCopied) {
     }
 }
 
+// A name the lookup could not check is not taken as free: nothing is copied.
+TEST_F(AlternativenTest, NewNameThatCannotBeCheckedCreatesNothing) {
+    Waehle(1);
+    m_pU->m_bQueryFehler = true;
+    m_Ui.m_Shown.clear();
+    Tippe("Kopie");
+    m_pDlg->OnCommand(ERBALTER::Neu);
+    EXPECT_EQ(m_Ui.m_Shown,
+              std::vector<std::string>{"Der Alternativenname konnte nicht geprüft werden; es wurde keine Alternative angelegt."});
+    EXPECT_EQ(m_pU->Namen().size(), 3u);
+}
+
 // A project open for reading only (another user holds the project year): new, delete, make
 // standard and rename in place are refused with a message; the list and the file stay as they
 // were.

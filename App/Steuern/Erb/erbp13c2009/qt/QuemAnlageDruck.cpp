@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kFuss = "Kein amtlicher Vordruck";
 
-void ZeichneSeite(QPainter& p, QPagedPaintDevice& device, CQuemFormView& view, const std::string& titel, int seite, int seiten) {
+void ZeichneSeite(QPainter& p, QPagedPaintDevice& device, CSteuerFormView& view, const std::string& titel, int seite, int seiten) {
     const QRectF flaeche = device.pageLayout().paintRectPixels(device.logicalDpiX());
     const double breite = flaeche.width(), hoehe = flaeche.height();
     const CNFormSpec& spec = view.GetFormSpec();
@@ -62,7 +62,7 @@ void ZeichneSeite(QPainter& p, QPagedPaintDevice& device, CQuemFormView& view, c
                QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten));
 }
 
-bool DruckeEintraege(QPagedPaintDevice& device, CQuemDocument& doc, CQuemFormView& view, const std::vector<std::string>& eintraege,
+bool DruckeEintraege(QPagedPaintDevice& device, CSteuerFormDocument& doc, CSteuerFormView& view, const std::vector<std::string>& eintraege,
                      const std::function<void(int)>& setzeEintrag, std::string* fehler, int& gedruckt) {
     QPainter p;
     if (!p.begin(&device)) {
@@ -96,7 +96,7 @@ bool DruckeEintraege(QPagedPaintDevice& device, CQuemDocument& doc, CQuemFormVie
 
 }  // namespace
 
-int QuemDruckeAnlage(CQuemDocument& doc, CQuemFormView& view, const std::function<void(int)>& setzeEintrag, const PrinterInfo& ziel,
+int QuemDruckeAnlage(CSteuerFormDocument& doc, CSteuerFormView& view, const std::function<void(int)>& setzeEintrag, const PrinterInfo& ziel,
                      std::string* fehler, QuemAnlageDruckErgebnis* ergebnis) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         if (fehler) *fehler = "Das Programm kann nicht drucken (keine grafische Anwendung).";

@@ -19,5 +19,5 @@ struct QuemAnlageDruckErgebnis {
 // Prints every entry that `doc` names (GetDocPageInfo), setting each one with `setzeEintrag`
 // before its pages (PrtSetupPage per page). 1 when printed, 0 with `fehler` (nothing printed
 // when the entries are incomplete, or when there is none).
-int QuemDruckeAnlage(CQuemDocument& doc, CQuemFormView& view, const std::function<void(int)>& setzeEintrag, const PrinterInfo& ziel,
+int QuemDruckeAnlage(CSteuerFormDocument& doc, CSteuerFormView& view, const std::function<void(int)>& setzeEintrag, const PrinterInfo& ziel,
                      std::string* fehler, QuemAnlageDruckErgebnis* ergebnis = nullptr);

@@ -19,7 +19,7 @@
 #include "ambrel_qt/FormWidget.h"
 #include "mfc/UiService.h"
 
-CQuemAnlageFenster::CQuemAnlageFenster(ERBMainApp* app, std::unique_ptr<CQuemDocument> doc, std::unique_ptr<CNFormView> view,
+CQuemAnlageFenster::CQuemAnlageFenster(ERBMainApp* app, std::unique_ptr<CSteuerFormDocument> doc, std::unique_ptr<CNFormView> view,
                                        std::string name, QWidget* parent)
     : QWidget(parent),
       m_pApp(app),
@@ -27,7 +27,7 @@ CQuemAnlageFenster::CQuemAnlageFenster(ERBMainApp* app, std::unique_ptr<CQuemDoc
       m_pView(std::move(view)),
       m_pRahmen(std::make_unique<CQuemAnlageRahmen>(name)),
       m_Name(std::move(name)) {
-    m_pDoc->SetApp(app);
+    if (auto* quem = dynamic_cast<CQuemDocument*>(m_pDoc.get())) quem->SetApp(app);
     m_pRahmen->m_pFenster = this;
     m_pRahmen->AddChildWindow(10031);  // the page bar
     m_pRahmen->SetView(m_pView.get());

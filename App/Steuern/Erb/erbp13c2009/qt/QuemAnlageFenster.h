@@ -27,14 +27,16 @@ public:
 
 class CQuemAnlageFenster : public QWidget {
 public:
-    // `name` is the annex's name in messages ("Anlage Erwerber").
-    CQuemAnlageFenster(ERBMainApp* app, std::unique_ptr<CQuemDocument> doc, std::unique_ptr<CNFormView> view, std::string name,
+    // `name` is the annex's name in messages ("Anlage Erwerber"). A document of the inheritance
+    // module works with `app`; the gift module's forms give none (their documents find their
+    // module object themselves).
+    CQuemAnlageFenster(ERBMainApp* app, std::unique_ptr<CSteuerFormDocument> doc, std::unique_ptr<CNFormView> view, std::string name,
                        QWidget* parent = nullptr);
     ~CQuemAnlageFenster() override;
 
     // Opens the form; false (the user was told why) when it cannot.
     bool Oeffne();
-    CQuemDocument& Basisdokument() { return *m_pDoc; }
+    CSteuerFormDocument& Basisdokument() { return *m_pDoc; }
     CNFormView& Basisansicht() { return *m_pView; }
     CNFormWidget* Formular() const { return m_pFormular; }
     QTabBar* Seitenleiste() const { return m_pSeiten; }
@@ -65,7 +67,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
     ERBMainApp* m_pApp;
-    std::unique_ptr<CQuemDocument> m_pDoc;
+    std::unique_ptr<CSteuerFormDocument> m_pDoc;
     std::unique_ptr<CNFormView> m_pView;
     std::unique_ptr<CQuemAnlageRahmen> m_pRahmen;
 

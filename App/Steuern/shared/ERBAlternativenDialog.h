@@ -1,10 +1,11 @@
-// The dialog that manages the declaration alternatives of a project year: choose the one to
-// work on, create one as a full copy of another, delete one, make one the standard and rename
-// one in place in the list. Changes take effect in the database at once.
+// The dialog that manages the declaration alternatives of a project year (inheritance) or of a
+// gift: choose the one to work on, create one as a full copy of another, delete one, make one
+// the standard and rename one in place in the list. Changes take effect in the database at once.
+// Both modules open it over their own AlternativenUmgebung.
 #pragma once
 #include <vector>
 
-#include "ERBDialogUmgebung.h"
+#include "AlternativenUmgebung.h"
 #include "ambrel/ListExchange.h"
 #include "dervint/Bindung.h"
 #include "odb/PtSet.h"
@@ -15,7 +16,7 @@ class StSteuerErklaerungsAlternative;
 
 class AlternativeDialog : public CTTabellenDialog<AlternativeDialog>, public TNLListExchange {
 public:
-    AlternativeDialog(StSteuerErklaerungsAlternative* current, CWnd* parent, ERBDialogUmgebung* app);
+    AlternativeDialog(StSteuerErklaerungsAlternative* current, CWnd* parent, AlternativenUmgebung* app);
     ~AlternativeDialog() override;
 
     BOOL OnInitDialog() override;
@@ -28,6 +29,8 @@ public:
     void OnDelete();
     void OnStandard();
 
+    // The share cross-references of an inheritance alternative, which a copy must not carry
+    // over (ERBDialogUmgebung::KopiereAlternative).
     // What one share extension referred to (its item, its heir) before they were cleared.
     struct AnteilVerweise {
         ERBAnteilEx* ex;
@@ -50,9 +53,9 @@ protected:
 
 private:
     // The alternative of the selected row, held; none without selection.
-    ERBDialogUmgebung::AlternativeHold GetAusgewaehlte();
+    AlternativenUmgebung::AlternativeHold GetAusgewaehlte();
 
-    ERBDialogUmgebung* m_pApp;
+    AlternativenUmgebung* m_pApp;
     bool m_bHatProjektVj;
     StSteuerErklaerungsAlternative* m_pAktuelle;  // current when the dialog opened
     int m_bAktuelleGeloescht = 0;

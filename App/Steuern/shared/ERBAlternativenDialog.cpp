@@ -1,13 +1,12 @@
-// Management of the declaration alternatives of a project year.
+// Management of the declaration alternatives of a project year or a gift.
 #include "ERBAlternativenDialog.h"
 
 #include "AlternativeNameAendernDlg.h"
 #include "ERBAnteil.h"
 #include "ERBAnteilEx.h"
-#include "ERBDialogUmgebung.h"
 #include "ERBStErklAlternative.h"
 #include "ObjektbaumAdapter.h"
-#include "QuemFormIds.h"
+#include "SteuernFormIds.h"
 #include "odb/PtBase.h"
 
 namespace {
@@ -22,7 +21,7 @@ void Meldung(const char* text) { UiService::Get().MessageBox(text, "Alternativen
 // Whether the alternatives may change; in a project open for reading only the user is told
 // why not. Nothing of such a project may reach the file: a copy is written at once, and a
 // deleted tree would go with the next commit of whatever the process writes.
-bool Aenderbar(ERBDialogUmgebung* app) {
+bool Aenderbar(AlternativenUmgebung* app) {
     if (!app || !app->IstNurLesen()) return true;
     Meldung("Das Projekt ist nur zum Lesen geöffnet; die Alternativen können nicht geändert werden.");
     return false;
@@ -60,7 +59,7 @@ ON_COMMAND(ERBALTER::Loeschen, OnDelete)
 ON_COMMAND(ERBALTER::AlsStandard, OnStandard)
 END_MESSAGE_MAP()
 
-AlternativeDialog::AlternativeDialog(StSteuerErklaerungsAlternative* current, CWnd* parent, ERBDialogUmgebung* app)
+AlternativeDialog::AlternativeDialog(StSteuerErklaerungsAlternative* current, CWnd* parent, AlternativenUmgebung* app)
     : CTTabellenDialog(ERBALTER::kFormFile, parent, kBindungen,
                        {ERBALTER::Auswaehlen, ERBALTER::Neu, ERBALTER::Loeschen, ERBALTER::AlsStandard}),
       m_pApp(app),
@@ -123,7 +122,7 @@ int AlternativeDialog::DoListExchange(long row, TNLDataExchange& ex) {
     return 0;
 }
 
-ERBDialogUmgebung::AlternativeHold AlternativeDialog::GetAusgewaehlte() {
+AlternativenUmgebung::AlternativeHold AlternativeDialog::GetAusgewaehlte() {
     const int row = GetListSel(ERBALTER::Liste);
     if (row < 0 || !m_pApp) return {};
     return m_pApp->HoldAlternative(row);
@@ -216,6 +215,12 @@ void AlternativeDialog::OnNeu() {
         Meldung("Der Alternativenname ist bereits vergeben.");
         return;
     }
+    // A name that could not be looked up is not known to be free: a second alternative of the
+    // same name would make every later choice by name ambiguous.
+    if (q < 0) {
+        Meldung("Der Alternativenname konnte nicht geprüft werden; es wurde keine Alternative angelegt.");
+        return;
+    }
     auto gehalten = GetAusgewaehlte();
     StSteuerErklaerungsAlternative* quelle = gehalten.get();
     if (!quelle) {
@@ -223,37 +228,8 @@ void AlternativeDialog::OnNeu() {
         return;
     }
     m_pApp->AlternativeWirdGewechselt();
-    ERBStErklAlternative* record = nullptr;
-    ERBStErklAlternative* temporaer = nullptr;
-    if (quelle == m_pApp->GetAktAlternative()) record = m_pApp->GetERBStErklAlternative();
-    if (!record) record = temporaer = new ERBStErklAlternative(quelle);
-
-    // The copy must not carry references into the source: they are cleared on the source, the
-    // tree is copied, and the copy's are rebuilt from its ownership structure. The source gets
-    // back exactly what was cleared, from the list taken then, whatever else fails: a restore
-    // that walked the sets again would stop at a record it cannot read and leave the rest cleared.
-    std::vector<AnteilVerweise> geloest;
-    int rc = DeleteAllErbanteilEx(record, &geloest);
-    PtObject* kopie = nullptr;
-    if (rc == 0) rc = KopiereObjektbaum(quelle, kopie);
-    RestoreErbanteilEx(geloest);
-    record->StoreMap(1, 0);
-    delete temporaer;
-    auto* neu = rc == 0 ? dynamic_cast<StSteuerErklaerungsAlternative*>(kopie) : nullptr;
-    if (neu) {
-        int verweise = 0;
-        {
-            ERBStErklAlternative kopieRecord(neu);
-            verweise = GenerateAllErbanteilEx(&kopieRecord);
-            if (verweise == 0) kopieRecord.StoreMap(1, 0);
-        }
-        // A copy whose shares could not all be tied to their items would count them for nobody:
-        // it is not kept.
-        if (verweise != 0) {
-            LoescheObjektbaum(neu);
-            neu = nullptr;
-        }
-    }
+    StSteuerErklaerungsAlternative* neu = nullptr;
+    if (m_pApp->KopiereAlternative(quelle, neu) != 0) neu = nullptr;
     if (neu) {
         m_pApp->SetAlternativenBez(neu, name);
         m_pApp->AppendAlternative(neu);
@@ -343,9 +319,6 @@ void AlternativeDialog::OnStandard() {
     m_pApp->SetAlternativenBez(alt, kStandardName);
     m_pApp->StoreAlternative(alt);
     if (m_pApp->ChangeAlternative(kStandardName, 1) != 0) Meldung("Fehler beim Alternativenwechsel");
-    ERBStErklAlternative* standard = nullptr;
-    int made = 0;
-    m_pApp->GetStandardSteAl(standard, made);
-    if (made) delete standard;
+    m_pApp->StandardGewechselt();
     RefreshListbox();
 }

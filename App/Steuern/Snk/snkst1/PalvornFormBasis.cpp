@@ -1,0 +1,114 @@
+// The document and form-view bases of the gift module's forms.
+#include "PalvornFormBasis.h"
+
+#include "MandantenSchenkung.h"
+#include "SchenkMainApp.h"
+#include "SchenkStErklAlternative.h"
+#include "law/Rechtsperiode.h"
+
+bool palvorn::Recht2009(const SchenkStErklAlternative* alt) {
+    return alt && law::Ab(law::Periode::Recht2009, alt->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
+}
+
+// --- CPalvornDocument ---
+
+CPalvornDocument::CPalvornDocument() : m_pApp(GetSchenkApp()) {
+    if (m_pApp) m_pApp->SetToLocalResource();
+}
+
+CPalvornDocument::~CPalvornDocument() {
+    if (m_bAngemeldet && m_pApp) m_pApp->RemoveDocument(this);
+}
+
+Mandant* CPalvornDocument::GetMandant() const { return m_pApp ? m_pApp->GetMandant() : nullptr; }
+MandantenSchenkung* CPalvornDocument::GetMandantenSchenkung() const { return m_pApp ? m_pApp->GetMandantenSchenkung() : nullptr; }
+SchenkungProjekt* CPalvornDocument::GetSchenkungProjekt() const { return m_pApp ? m_pApp->GetSchenkungProjekt() : nullptr; }
+SchenkStamm* CPalvornDocument::GetSchenkStamm() const { return m_pApp ? m_pApp->GetSchenkStamm() : nullptr; }
+SchenkStErklAlternative* CPalvornDocument::GetSchenkStErklAlternative() const {
+    return m_pApp ? m_pApp->GetSchenkStErklAlternative() : nullptr;
+}
+PtBase* CPalvornDocument::GetProjectBase() const { return m_pApp ? m_pApp->GetDatabase() : nullptr; }
+int CPalvornDocument::MatchVersion() const { return m_pApp ? m_pApp->MatchVersion() : -1; }
+bool CPalvornDocument::IsNurLesen() const { return m_pApp && m_pApp->IsProjektReadOnly(); }
+
+int CPalvornDocument::OnNewDocument() {
+    m_nAktSeite = 1;
+    if (m_pApp && !m_bAngemeldet) {
+        m_pApp->AddDocument(this);
+        m_bAngemeldet = true;
+    }
+    return CSteuerFormDocument::OnNewDocument() ? 1 : 0;
+}
+
+void CPalvornDocument::OnCloseDocument() {
+    if (m_bAngemeldet && m_pApp) {
+        m_pApp->RemoveDocument(this);
+        m_bAngemeldet = false;
+        // The project is stored as the form goes; a store that fails is never silent.
+        if (!IsNurLesen() && m_pApp->DoProjektSpeichern(true) != 0)
+            AfxMessageBox("Das Projekt konnte nicht gespeichert werden: " + m_pApp->GetStoreErrorText(), MB_OK | MB_ICONWARNING);
+    }
+    CSteuerFormDocument::OnCloseDocument();
+}
+
+void CPalvornDocument::OnDocMessage(int event, void*) {
+    if (event != palvorn::kDocEventAktualisieren) return;
+    for (CNFormView* v : GetViews()) v->UpdateData(FALSE);
+}
+
+// --- CPalvornFormView ---
+
+CPalvornFormView::CPalvornFormView(const char* formFile) : CSteuerFormView(formFile) {
+    if (SchenkMainApp* app = GetSchenkApp()) app->SetToLocalResource();
+    OnCmd(steuern::kBefehlSpeichern, [this] { OnStore(); });
+    OnCmd(steuern::kBefehlAuswahl, [this] { OnSelect(); });
+    OnCmd(steuern::kBefehlSprungliste, [this] { OnActivateJumptoCombo(); });
+}
+
+int CPalvornFormView::DoAction(const char* a, const char* b, CNActionKeyDesc* key) {
+    if (key && key->m_nID == static_cast<int>(steuern::kBefehlSpeichern)) {
+        OnStore();
+        return 1;
+    }
+    if (key && key->m_nID == static_cast<int>(steuern::kBefehlAuswahl)) {
+        OnSelect();
+        return 1;
+    }
+    return CTFormView::DoAction(a, b, key);
+}
+
+bool CPalvornFormView::OnStore() {
+    CPalvornDocument* doc = GetPalvornDocument();
+    if (!doc || !UpdateData(TRUE)) return false;
+    return doc->OnStoreObject() != 0;
+}
+
+void CPalvornFormView::OnSelect() {
+    UpdateData(TRUE);
+    UpdateData(FALSE);
+}
+
+void CPalvornFormView::OnActivateJumptoCombo() {
+    CPalvornDocument* doc = GetPalvornDocument();
+    if (doc && doc->HasJumpCombo()) SetFocus(doc->m_nJumpComboId);
+}
+
+int CPalvornFormView::ShowFormularHeader(CPalvornDocument* doc) {
+    if (!doc || doc->m_nModus != 1) return 0;
+    if (!doc->GetSchenkungProjekt()) return -1;
+    std::string text;
+    if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative()) text = alt->m_Aktenzeichen.Str() + "  ";
+    if (MandantenSchenkung* s = doc->GetMandantenSchenkung()) {
+        auto name = [](const PtString& a, const PtString& b) { return a.Str() + (!a.IsEmpty() && !b.IsEmpty() ? " " : "") + b.Str(); };
+        text += name(s->m_SchenkerName, s->m_SchenkerVorname) + " / " + name(s->m_BeschenkterName, s->m_BeschenkterVorname);
+    }
+    if (!dynamic_cast<CNStatic*>(FindItem(steuern::kKopfzeile))) return -1;
+    SetFormItemText(steuern::kKopfzeile, text);
+    return 0;
+}
+
+// --- CPalvornFVBasis ---
+
+CPalvornFVBasis::CPalvornFVBasis(const char* formFile) : CSteuerFVBasis(formFile) {
+    if (SchenkMainApp* app = GetSchenkApp()) app->SetToLocalResource();
+}

@@ -1,0 +1,80 @@
+// The bases of every form of the gift module: the document reaches the client, gift project,
+// gift, gift master record and declaration alternative through the module object and stores the
+// project when it closes; the view adds the gift's header line and the commands every gift form
+// answers. What both tax modules share (pages, annex windows, tax offices, yes/no pairs) comes
+// from the shared form bases.
+#pragma once
+#include <string>
+
+#include "SteuerFormBasis.h"
+
+class SchenkMainApp;
+class SchenkStErklAlternative;
+class SchenkStamm;
+class SchenkungProjekt;
+class MandantenSchenkung;
+class Mandant;
+class PtBase;
+
+class CPalvornDocument : public CSteuerFormDocument {
+public:
+    CPalvornDocument();
+    ~CPalvornDocument() override;
+    const char* GetRuntimeClassName() const override { return "CPalvornDocument"; }
+
+    // The module object the document works with (the running module's; tests may give another).
+    SchenkMainApp* GetApp() const { return m_pApp; }
+    void SetApp(SchenkMainApp* app) { m_pApp = app; }
+
+    Mandant* GetMandant() const;
+    MandantenSchenkung* GetMandantenSchenkung() const;
+    SchenkungProjekt* GetSchenkungProjekt() const;
+    SchenkStamm* GetSchenkStamm() const;
+    SchenkStErklAlternative* GetSchenkStErklAlternative() const;
+    PtBase* GetProjectBase() const;
+    // The match of the current alternative with the 2012 forms; below 0 without one.
+    int MatchVersion() const;
+    // Whether the project is open only for reading: nothing of it may be stored.
+    bool IsNurLesen() const;
+
+    int OnNewDocument() override;
+    // Stores the whole project before the form closes; a failed store is said in German.
+    void OnCloseDocument() override;
+    // The module's refresh of its open documents redisplays every view.
+    void OnDocMessage(int event, void* context) override;
+
+private:
+    SchenkMainApp* m_pApp;
+    bool m_bAngemeldet = false;  // on the module's list of open documents
+};
+
+class CPalvornFormView : public CSteuerFormView {
+public:
+    explicit CPalvornFormView(const char* formFile = nullptr);
+    unsigned Get_ID_CTRL_BERATERNR() override { return 10021; }
+    CPalvornDocument* GetPalvornDocument() const { return dynamic_cast<CPalvornDocument*>(GetDocument()); }
+    int DoAction(const char* a, const char* b, CNActionKeyDesc* key) override;
+
+    // The header line (file reference, donor " / " recipient) into the static 10433; 0 when
+    // written or not in display mode, -1 without gift project or header item.
+    int ShowFormularHeader(CPalvornDocument* doc);
+    // Save (10033): the view's values into the records, then the document stores them. False
+    // when an entry was refused or the store failed.
+    bool OnStore();
+    void OnSelect();
+    void OnActivateJumptoCombo();
+};
+
+// A form view that steps through the records of its document.
+class CPalvornFVBasis : public CSteuerFVBasis {
+public:
+    explicit CPalvornFVBasis(const char* formFile = nullptr);
+};
+
+namespace palvorn {
+// The document event of the module's refresh of its open forms (as the inheritance module's).
+inline constexpr int kDocEventAktualisieren = 5;
+// Whether the gift falls under the 2009 law: gift date on or after 2009-01-01, or none entered
+// (an empty date is the new law). No alternative is the older law.
+bool Recht2009(const SchenkStErklAlternative* alt);
+}  // namespace palvorn

@@ -1,0 +1,142 @@
+// The form bases both tax modules share.
+#include "SteuerFormBasis.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "dervint/Format.h"
+#include "dolmar/Dolmar.h"
+
+// --- CSteuerFormDocument ---
+
+int CSteuerFormDocument::GoToPage(const char* name, int page) {
+    if (page == m_nAktSeite) return 0;
+    std::string key = name ? name : "";
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    key += "_" + std::string(1, static_cast<char>('0' + page)) + "," + std::to_string(page);
+    // The views show the page's data as it turns: the page number must be the new one by then.
+    m_nAktSeite = page;
+    return ChangePage(key, 1);
+}
+
+int CSteuerFormDocument::CloseAnlage(const std::string& name) {
+    for (CNMDIChildWnd* frame : NFxGetOpenFrameList()) {
+        CNDocument* doc = frame->GetActiveDocument();
+        if (frame->GetName() == name && doc) {
+            doc->OnCloseDocument();
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// --- CSteuerFormView ---
+
+int IsNumeric(const PtString& text) {
+    const std::string& s = text.Str();
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }) ? 1 : 0;
+}
+
+long CSteuerFormView::SucheFinanzamt(Finanzamt*& found, const PtString& text, bool nummer) {
+    found = nullptr;
+    PtBase* stamm = GetDolmarTools()->GetStammbase();
+    if (!stamm) return 0;
+    // Exact comparisons in the master data: "%" and "_" are letters of a name like any other.
+    FinanzamtIndirectCSet hits;
+    FinanzamtQuery query;
+    if (nummer) {
+        query.Setm_FinanzamtsNummer(text, 1);
+        if (query.Run(stamm, hits) != 0) return 0;
+    } else {
+        AdressNameQuery kurz;
+        kurz.Setm_KurzName(text, 1);
+        query.Setm_pobjAdressName(kurz);
+        if (query.Run(stamm, hits) != 0) return 0;
+        if (hits.GetNum() == 0) {
+            FinanzamtQuery zweite;
+            AdressNameQuery name1;
+            name1.Setm_Name1(text, 1);
+            zweite.Setm_pobjAdressName(name1);
+            if (zweite.Run(stamm, hits) != 0) return 0;
+        }
+    }
+    if (hits.GetNum() == 0) return 0;
+    hits.SetBase(stamm);
+    if (hits.Get(found, 0) != 0) {
+        found = nullptr;
+        return 0;
+    }
+    return hits.GetNum();
+}
+
+long CSteuerFormView::FindFABezeichnung(Finanzamt*& found, const PtString& text) { return SucheFinanzamt(found, text, false); }
+long CSteuerFormView::FindFANumber(Finanzamt*& found, const PtString& number) { return SucheFinanzamt(found, number, true); }
+
+void CSteuerFormView::SetResultItem(int id, const double& value) {
+    if (!FindItem(id)) return;
+    SetFormItemText(id, dervint::FormatZahl(value, 2));
+}
+
+void CSteuerFormView::SetResultItem(int id, const PtDate& date) {
+    if (!FindItem(id)) return;
+    SetFormItemText(id, dervint::FormatDatum(date));
+}
+
+int CSteuerFormView::TDX_CheckWithNumber(CDataExchange* pDX, unsigned id, unsigned short& flag) {
+    if (!pDX) return 1;
+    if (!FindItem(static_cast<int>(id))) return 0;
+    if (pDX->m_bSaveAndValidate) {
+        PtString text;
+        GetXItemText(static_cast<int>(id), text);
+        pDX->Write([&flag, gesetzt = !text.Str().empty()] { flag = gesetzt ? 1 : 0; });
+    } else {
+        SetXItemText(static_cast<int>(id), PtString(flag ? "1" : ""));
+    }
+    return 0;
+}
+
+bool CSteuerFormView::ToggleJaNein(unsigned first, unsigned second) {
+    bool marked = false;
+    GetXItemMark(static_cast<int>(first), marked, 0);
+    if (!marked) return false;
+    SetXItemMark(static_cast<int>(second), 0, 0);
+    EnableFormItem(static_cast<int>(first), 0);
+    EnableFormItem(static_cast<int>(second), 1);
+    SetFocus(static_cast<int>(second));
+    return true;
+}
+
+unsigned short CSteuerFormView::CheckState(bool marked, unsigned short state) {
+    if (state & 16) return marked ? static_cast<unsigned short>(state & 16) : 0;
+    return marked ? static_cast<unsigned short>(state & 1) : 0;
+}
+
+// --- CSteuerFVBasis ---
+
+int CSteuerFVBasis::DoAction(const char* a, const char* b, CNActionKeyDesc* key) {
+    if (key && key->m_nID == static_cast<int>(steuern::kBefehlSpeichern)) {
+        if (CTDocument* doc = GetTDocument()) doc->OnStoreObject();
+        return 1;
+    }
+    if (key && key->m_nID == static_cast<int>(steuern::kBefehlAuswahl)) {
+        UpdateData(TRUE);
+        UpdateData(FALSE);
+        return 1;
+    }
+    return CTFormView::DoAction(a, b, key);
+}
+
+void CSteuerFVBasis::Seek(long offset, int mode) {
+    CTDocument* doc = GetTDocument();
+    if (doc && doc->OnSeekObject(offset, mode)) UpdateData(FALSE);
+}
+
+void CSteuerFVBasis::OnDelete() {
+    CTDocument* doc = GetTDocument();
+    if (doc && doc->OnDeleteObject()) UpdateData(FALSE);
+}
+
+void CSteuerFVBasis::OnStore() {
+    if (!UpdateData(TRUE)) return;
+    if (CTDocument* doc = GetTDocument()) doc->OnStoreObject();
+}

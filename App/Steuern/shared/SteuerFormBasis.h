@@ -1,0 +1,75 @@
+// What the form documents and views of both tax modules share: turning to a page by its form
+// name, closing an open annex window, the tax-office search, result items, yes/no pairs and the
+// views that step through records. Each module's bases add how they reach its module object.
+#pragma once
+#include <string>
+
+#include "kavrel/CTDocument.h"
+
+class Finanzamt;
+
+class CSteuerFormDocument : public CTSteuerDocument {
+public:
+    const char* GetRuntimeClassName() const override { return "CSteuerFormDocument"; }
+    // Turns to page `page` of the form `name` ("snk09", 1 -> "SNK09_1,1"); 0 and nothing done
+    // when it is the current page.
+    int GoToPage(const char* name, int page);
+    // Closes the first open frame called `name` that has a document; 1 when one was closed.
+    int CloseAnlage(const std::string& name);
+    void UserModified(int modified) { SetModifiedFlag(modified); }
+};
+
+class CSteuerFormView : public CTSteuerAccelFormView {
+public:
+    explicit CSteuerFormView(const char* formFile = nullptr) : CTSteuerAccelFormView(formFile, 0) {}
+
+    // Tax office by name (short name first, then the first name line) or by number, in the master
+    // database, exact: the number of hits, the first one in `found` (the caller releases it).
+    long FindFABezeichnung(Finanzamt*& found, const PtString& text);
+    long FindFANumber(Finanzamt*& found, const PtString& number);
+
+    // A computed number (German format, two decimals) or a date into item `id` (nothing when the
+    // form lacks it).
+    void SetResultItem(int id, const double& value);
+    void SetResultItem(int id, const PtDate& date);
+    // A flag shown as the text "1" or empty.
+    int TDX_CheckWithNumber(CDataExchange* pDX, unsigned id, unsigned short& flag);
+    // The click on box `first` of a yes/no pair whose other box is `second`: true when `first`
+    // is now marked (the other is cleared, `first` disabled, `second` enabled and focused).
+    bool ToggleJaNein(unsigned first, unsigned second);
+    // The word a box of a yes/no pair stores: 1 yes, 16 no, 0 when not marked.
+    static unsigned short CheckState(bool marked, unsigned short state);
+
+    // The tax-number format of the tax office in charge.
+    std::string m_SteuerNrFormat = "999 999 999 999";
+
+protected:
+    long SucheFinanzamt(Finanzamt*& found, const PtString& text, bool nummer);
+};
+
+// A form view that steps through the records of its document: store (10033), select (10462),
+// first, last, next, previous and delete.
+class CSteuerFVBasis : public CTSteuerAccelFormView {
+public:
+    explicit CSteuerFVBasis(const char* formFile = nullptr) : CTSteuerAccelFormView(formFile, 0) {}
+    int DoAction(const char* a, const char* b, CNActionKeyDesc* key) override;
+    void OnFirst() { Seek(0, 0); }
+    void OnLast() { Seek(0, 2); }
+    void OnNext() { Seek(1, 1); }
+    void OnPrevious() { Seek(-1, 1); }
+    void OnDelete();
+    void OnStore();
+
+private:
+    void Seek(long offset, int mode);
+};
+
+// 1 when every character of `text` is a decimal digit (also for an empty text): the forms then
+// search a typed tax office by its number, else by its name.
+int IsNumeric(const PtString& text);
+
+namespace steuern {
+// Command ids of the forms of both modules and the header line's static item.
+inline constexpr unsigned kBefehlSpeichern = 10033, kBefehlAuswahl = 10462, kBefehlSprungliste = 32926;
+inline constexpr int kKopfzeile = 10433;
+}  // namespace steuern

@@ -1,0 +1,335 @@
+// The main gift return: its layout, page and print names by law and form version; the yes/no
+// words of the gift forms; its window in the MDI area driven through the real widgets with the
+// keyboard, stored and read back; the store that fails keeping the form open and the file as it
+// was; and the new valuation of the dated records after a change of the gift date.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <filesystem>
+
+#include "ERBSNKKapFord.h"
+#include "FaultyStorage.h"
+#include "PalvornFixture.h"
+#include "PalvornFormIds.h"
+#include "PalvornSt1Fenster.h"
+#include "PdfText.h"
+#include "SchenkSt1.h"
+#include "ambrel/FormFile.h"
+#include "ambrel_qt/FormWidget.h"
+#include "tolvane/SteuernStoreList.h"
+
+namespace {
+namespace F = FormIds::SNK_MB12_1;
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance()) ?: new QApplication(argc, argv);
+    return *app;
+}
+
+// Layout, form file, the key of page 1 and the print name of page 2 by gift date and match.
+struct LayoutFall {
+    const char* name;
+    PtDate datum;
+    int match;
+    const char* datei;
+    const char* seite1;
+    const char* druck2;
+};
+const LayoutFall kLayouts[] = {
+    // The 2009 law from 2009-01-01 or without a date; the 2012 forms at a match of 0 or more.
+    {"alt_ohne_2012", PtDate(2008, 12, 31), -1, "*SNK_1.RRC", "SNK_1,1", "Snk_2,2"},
+    {"alt_mit_2012", PtDate(2008, 12, 31), 0, "*SNK_1.RRC", "SNK_1,1", "Snk_2,2"},
+    {"neu_ohne_2012", PtDate(2009, 1, 1), -1, "*SNK09_1.RRC", "SNK09_1,1", "Snk09_2,2"},
+    {"neu_mit_2012", PtDate(2009, 1, 1), 0, "*SNK_MB12_1.RRC", "SNK_MB12_1,1", "SNK_MB12_2,2"},
+    {"leer_ohne_2012", PtDate(), -1, "*SNK09_1.RRC", "SNK09_1,1", "Snk09_2,2"},
+    {"leer_mit_2012", PtDate(), 3, "*SNK_MB12_1.RRC", "SNK_MB12_1,1", "SNK_MB12_2,2"},
+};
+
+class PalvornSt1Test : public PalvornTest {
+protected:
+    void SetUp() override {
+        PalvornTest::SetUp();
+        App();
+        m_pMdi = std::make_unique<MdiHost>();
+        CNSetFormFolder(KV_FORMS_DIR);
+        Mdi().m_pStamm = m_pDb.get();
+        Mdi().m_Mdi.resize(1100, 850);
+        Mdi().m_Mdi.show();
+        Activated();
+        m_pApp->SetHost(&Mdi());
+        ASSERT_NE(m_pApp->GetSchenkStErklAlternative(), nullptr);
+    }
+    void TearDown() override {
+        Mdi().m_Mdi.closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CNSetFormFolder("");
+        PalvornTest::TearDown();
+        m_pMdi.reset();
+    }
+    SchenkStErklAlternative* Alt() { return m_pApp->GetSchenkStErklAlternative(); }
+    CPalvornSt1Fenster* Fenster() {
+        for (QMdiSubWindow* sub : Mdi().m_Mdi.subWindowList())
+            if (auto* f = dynamic_cast<CPalvornSt1Fenster*>(sub->widget())) return f;
+        return nullptr;
+    }
+    CPalvornSt1Fenster* Oeffne() {
+        EXPECT_EQ(m_pApp->BefehlMantelbogen(TBefehlsAufruf{}), kBefehlAusgefuehrt) << (m_Ui.m_Shown.empty() ? "" : m_Ui.m_Shown.back());
+        QApplication::processEvents();
+        return Fenster();
+    }
+    template <class W>
+    W* Feld(CPalvornSt1Fenster* f, int id) {
+        return f->Formular()->findChild<W*>(QString::number(id));
+    }
+    void Taste(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, mod);
+        QApplication::processEvents();
+    }
+    void Tippe(QLineEdit* e, const char* text) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromUtf8(text));
+        Taste(Qt::Key_Tab);
+    }
+
+    // A host with an MDI area, as the desktop program has.
+    class MdiHost : public RecordingHost {
+    public:
+        bool ShowMdiChild(QWidget* child, const std::string& title) override {
+            QMdiSubWindow* sub = m_Mdi.addSubWindow(child);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+            sub->setWindowTitle(QString::fromStdString(title));
+            sub->resize(1000, 750);
+            sub->show();
+            return true;
+        }
+        QMdiArea m_Mdi;
+    };
+    MdiHost& Mdi() { return *m_pMdi; }
+    std::unique_ptr<MdiHost> m_pMdi;
+};
+
+TEST(PalvornSt1Layout, FormPageAndPrintNamesByLawAndVersion) {
+    kvtest::TempDir dir{"palvornlayout"};
+    PtBase db;
+    ASSERT_TRUE(db.Open(dir.Path() + "/l.kvdb").ok());
+    for (const LayoutFall& f : kLayouts) {
+        SCOPED_TRACE(f.name);
+        SchenkStErklAlternative alt(&db);
+        alt.m_SchenkungsDatum = f.datum;
+        const SnkSt1Layout l = PalvornSt1Layout(&alt, f.match);
+        EXPECT_STREQ(PalvornSt1FormFile(l), f.datei);
+        EXPECT_EQ(std::string(PalvornSt1FormKey(l)) + "_1,1", f.seite1);
+        EXPECT_EQ(PalvornSt1PrintPage(l, 2), f.druck2);
+    }
+    EXPECT_EQ(PalvornSt1Layout(nullptr, 0), SnkSt1Layout::Alt);
+    db.Close();
+}
+
+// The word a box of a yes/no pair stores (1 yes, 16 no, 0 unanswered).
+TEST(PalvornFormBasis, CheckStateGivesTheWordOfTheBox) {
+    const struct {
+        bool marked;
+        unsigned short state, word;
+    } faelle[] = {{true, 1, 1}, {false, 1, 0}, {true, 16, 16}, {true, 17, 16}, {false, 16, 0}};
+    for (const auto& f : faelle) EXPECT_EQ(CPalvornFormView::CheckState(f.marked, f.state), f.word) << f.marked << " " << f.state;
+}
+
+TEST_F(PalvornSt1Test, KeyboardEntriesAreStoredAndReadBack) {
+    Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
+    CPalvornSt1Fenster* f = Oeffne();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Dokument().GetLayout(), SnkSt1Layout::Layout2012);
+    Tippe(Feld<QLineEdit>(f, F::Aktenzeichen), "SchSt 12/345");
+    Tippe(Feld<QLineEdit>(f, F::Schenkungsdatum), "01.04.2013");
+    auto* dritter = Feld<QCheckBox>(f, F::TraegerDritter);
+    dritter->setFocus();
+    Taste(Qt::Key_Space);
+    auto* erwerber = Feld<QCheckBox>(f, F::TraegerErwerber);
+    erwerber->setFocus();
+    Taste(Qt::Key_Space);
+    EXPECT_TRUE(f->Dokument().IsModified());
+    EXPECT_TRUE(f->Dokument().IsChangedBSP());
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(f->Dokument().IsModified());
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+
+    // Read back from the file by a new module object that opens the same gift.
+    Mdi().m_Mdi.closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CloseApp();
+    PalvornSkript::s_Aktion = Wahl::ErsteZeile;
+    Activated();
+    m_pApp->SetHost(&Mdi());
+    ASSERT_NE(Alt(), nullptr);
+    EXPECT_EQ(Alt()->m_Aktenzeichen.Str(), "SchSt 12/345");
+    EXPECT_EQ(Alt()->m_SchenkungsDatum, PtDate(2013, 4, 1));
+    EXPECT_EQ(m_pApp->GetSchenkSt1()->m_SteuerTraeger, 5);  // recipient 1 + third party 4
+    // The standard alternative gives the gift its date.
+    EXPECT_EQ(m_pApp->GetMandantenSchenkung()->m_Datum, PtDate(2013, 4, 1));
+    f = Oeffne();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Feld<QLineEdit>(f, F::Aktenzeichen)->text(), QString("SchSt 12/345"));
+    EXPECT_TRUE(Feld<QCheckBox>(f, F::TraegerDritter)->isChecked());
+    EXPECT_FALSE(Feld<QCheckBox>(f, F::TraegerSchenker)->isChecked());
+}
+
+// Page 2 by keyboard: the profit-share pair answers yes with the space key (the box is then
+// locked, the other takes the focus), and the yearly amount of 10.000 gives the capital value
+// 10.000 x 9,3 = 93.000 (§ 13 Abs. 2 BewG, benefit of indefinite duration, from 2009).
+TEST_F(PalvornSt1Test, ProfitSharePairAndCapitalValueByKeyboard) {
+    Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
+    CPalvornSt1Fenster* f = Oeffne();
+    ASSERT_NE(f, nullptr);
+    Feld<QLineEdit>(f, F::Aktenzeichen)->setFocus();
+    Taste(Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_EQ(f->Dokument().m_nAktSeite, 2);
+    auto* ja = Feld<QCheckBox>(f, F::GewinnJa);
+    ja->setFocus();
+    Taste(Qt::Key_Space);
+    EXPECT_EQ(Alt()->m_Gewinnbeteiligung, 1);
+    EXPECT_FALSE(ja->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), Feld<QCheckBox>(f, F::GewinnNein));
+    Tippe(Feld<QLineEdit>(f, F::GewinnBetrag), "10.000");
+    EXPECT_EQ(Feld<QLineEdit>(f, F::GewinnKapitalwert)->text(), QString("93.000,00"));
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(f->Dokument().IsModified());
+    EXPECT_DOUBLE_EQ(Alt()->m_GewinnbeteiligungBetrag, 10000);
+    EXPECT_DOUBLE_EQ(Alt()->m_GewinnbeteiligungKapitalwert, 93000);
+}
+
+// The header line: file reference, two blanks, donor " / " recipient (a blank between the
+// names only when both are there); pages are turned by the form name in capitals.
+TEST_F(PalvornSt1Test, HeaderLineAndPageTurnByName) {
+    Alt()->m_Aktenzeichen = "A-1";
+    MandantenSchenkung* s = m_pApp->GetMandantenSchenkung();
+    ASSERT_NE(s, nullptr);
+    s->m_SchenkerName = "Muster";
+    s->m_SchenkerVorname = "";
+    s->m_BeschenkterName = "Beispiel";
+    s->m_BeschenkterVorname = "Anna";
+    CPalvornSt1Fenster* f = Oeffne();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Ansicht().GetFormItemText(F::Kopfzeile), "A-1  Muster / Beispiel Anna");
+    CPalvornSt1Document& doc = f->Dokument();
+    const std::string vorher = doc.GetLastPageKey();
+    EXPECT_EQ(doc.GoToPage("snk09", 1), 0);  // the page shown: nothing happens
+    EXPECT_EQ(doc.GetLastPageKey(), vorher);
+    doc.GoToPage("snk09", 2);
+    EXPECT_EQ(doc.GetLastPageKey(), "SNK09_2,2");
+    EXPECT_EQ(doc.m_nAktSeite, 2);
+}
+
+TEST_F(PalvornSt1Test, RefusedDateNeverReachesTheRecord) {
+    Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
+    CPalvornSt1Fenster* f = Oeffne();
+    ASSERT_NE(f, nullptr);
+    Tippe(Feld<QLineEdit>(f, F::Schenkungsdatum), "31.02.2013");
+    EXPECT_FALSE(f->Speichern());
+    EXPECT_EQ(Alt()->m_SchenkungsDatum, PtDate(2013, 3, 1));
+    // A date after the law known here is taken; the computation marks its results provisional.
+    Tippe(Feld<QLineEdit>(f, F::Schenkungsdatum), "02.01.2025");
+    EXPECT_TRUE(f->Speichern());
+    EXPECT_EQ(Alt()->m_SchenkungsDatum, PtDate(2025, 1, 2));
+}
+
+TEST_F(PalvornSt1Test, FailedCommitKeepsTheFormOpenModifiedAndTheFileUnchanged) {
+    kvtest::ScopedFaultyStorage faults;
+    CloseApp();
+    CloseDb();
+    OpenDb();
+    Activated();
+    m_pApp->SetHost(&Mdi());
+    Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    const auto groesse = std::filesystem::file_size(m_Path);
+    CPalvornSt1Fenster* f = Oeffne();
+    ASSERT_NE(f, nullptr);
+    Tippe(Feld<QLineEdit>(f, F::Aktenzeichen), "Neu");
+    faults.Fail(kvtest::StorageOp::kCommit, kOdbIoError, 0, kvtest::StorageFaults::kAlways);
+    m_Ui.m_Shown.clear();
+    EXPECT_FALSE(f->Dokument().SaveModified());
+    EXPECT_TRUE(f->Dokument().IsModified());
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_NE(m_Ui.m_Shown[0].find("Der Mantelbogen konnte nicht gespeichert werden"), std::string::npos);
+    EXPECT_FALSE(f->Dokument().GetStoreError().empty());
+    EXPECT_EQ(Feld<QLineEdit>(f, F::Aktenzeichen)->text(), QString("Neu"));
+    EXPECT_EQ(std::filesystem::file_size(m_Path), groesse);
+    faults.Clear();
+    EXPECT_TRUE(f->Dokument().SaveModified());
+    EXPECT_FALSE(f->Dokument().IsModified());
+}
+
+// An interest-free claim of 100.000 due 2020-01-01 in one sum, valued at 5.5 % (§ 12 Abs. 3
+// BewG, Anlage 9a): five years from 2015-01-01 (factor 0,765: 76.500), three years from the
+// new gift date 2017-01-01 (factor 0,852: 85.200). A debt taken over is valued the same way.
+TEST_F(PalvornSt1Test, NewGiftDateValuesTheDatedRecordsWithTheStore) {
+    Alt()->m_SchenkungsDatum = PtDate(2015, 1, 1);
+    for (ERBSNKKapFordSet* set : {&Alt()->m_objSetKapForderungen, &Alt()->m_objSetUebernVerb}) {
+        ERBSNKKapFord* k = set->AddNew();
+        ASSERT_NE(k, nullptr);
+        k->m_Nennbetrag = 100000;
+        k->m_bTilgungsart = 1;
+        k->m_Faelligkeit = PtDate(2020, 1, 1);
+        k->Calc(Alt()->m_SchenkungsDatum);
+    }
+    ASSERT_EQ(Alt()->StoreMap(1, 0), 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    auto wert = [this](ERBSNKKapFordSet& set) {
+        double w = -1;
+        MapSetWalk<ERBSNKKapFord>(set, [&w](ERBSNKKapFord& k) { w = k.m_Wert; });
+        return w;
+    };
+    EXPECT_NEAR(wert(Alt()->m_objSetKapForderungen), 76500, 0.5);
+
+    CPalvornSt1Fenster* f = Oeffne();
+    ASSERT_NE(f, nullptr);
+    Tippe(Feld<QLineEdit>(f, F::Schenkungsdatum), "01.01.2017");
+    ASSERT_TRUE(f->Speichern());
+    EXPECT_FALSE(f->Dokument().IsChangedBSP());
+    for (ERBSNKKapFordSet* set : {&Alt()->m_objSetKapForderungen, &Alt()->m_objSetUebernVerb}) EXPECT_NEAR(wert(*set), 85200, 0.5);
+}
+
+// The PDF of a filled 2012 return: each of the four pages in order with its caption, the values
+// of its fields and the footer.
+TEST_F(PalvornSt1Test, PdfHoldsCaptionsValuesAndFooterInPageOrder) {
+    Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
+    Alt()->m_Aktenzeichen = "SchSt 12/345";
+    Alt()->m_Erwerbsnebenkosten = 1234.5;
+    CPalvornSt1Fenster* f = Oeffne();
+    ASSERT_NE(f, nullptr);
+    const std::string pdf = m_Dir + "/mantelbogen.pdf";
+    PrinterInfo ziel;
+    ziel.m_PdfDatei = pdf;
+    std::string fehler;
+    ASSERT_EQ(f->Drucke(ziel, &fehler), 1) << fehler;
+    EXPECT_EQ(PdfInfo(pdf, "Pages:"), "4");
+    const char* titel[] = {"Seite 1", "Seite 2: Erworbenes", "Seite 3: Kapitalforderungen", "Seite 4"};
+    for (int seite = 1; seite <= 4; ++seite) {
+        const std::string text = PdfText(pdf, seite);
+        EXPECT_NE(text.find(std::string("Schenkungsteuererklärung – ") + titel[seite - 1]), std::string::npos) << seite << text;
+        EXPECT_NE(text.find("Kein amtlicher Vordruck"), std::string::npos) << seite;
+    }
+    EXPECT_NE(PdfText(pdf, 1).find("SchSt 12/345"), std::string::npos);
+    EXPECT_NE(PdfText(pdf, 1).find("01.03.2013"), std::string::npos);
+    EXPECT_NE(PdfText(pdf, 4).find("1.234,50"), std::string::npos);
+    // The window shows the page it showed before printing.
+    EXPECT_EQ(f->Dokument().m_nAktSeite, 1);
+}
+
+TEST_F(PalvornSt1Test, DialogButtonsAnswerNotAvailable) {
+    CPalvornSt1Fenster* f = Oeffne();
+    ASSERT_NE(f, nullptr);
+    m_Ui.m_Shown.clear();
+    for (unsigned id : CPalvornSt1FormView::DialogButtons()) f->Ansicht().OnCommand(id);
+    ASSERT_EQ(m_Ui.m_Shown.size(), CPalvornSt1FormView::DialogButtons().size());
+    for (const std::string& s : m_Ui.m_Shown) EXPECT_EQ(s, kNochNichtVerfuegbar);
+}
+
+}  // namespace
