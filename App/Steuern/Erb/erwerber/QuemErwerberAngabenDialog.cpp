@@ -10,6 +10,7 @@
 #include "QuemErwerberUmbenennen.h"
 #include "dervint/TDX.h"
 #include "kavrel/Bankverbindung.h"
+#include "law/Rechtsperiode.h"
 #include "mfc/UiService.h"
 
 namespace {
@@ -209,7 +210,7 @@ const char* CQuemErwerberAngabenDialog::Seite1Formular() const {
     }
     // Without a document: by the taxation date alone (an empty date is the 2009 law).
     const PtDate d = m_pAlt ? m_pAlt->m_Besteuerungszeitpunkt : PtDate();
-    return !d.IsEmpty() && d < PtDate(2009, 1, 1) ? "*4F1A.RRC" : "*4F1A12.RRC";
+    return law::Vor(law::Periode::Recht2009, d, law::LeeresDatum::NeuesRecht) ? "*4F1A.RRC" : "*4F1A12.RRC";
 }
 
 BOOL CQuemErwerberAngabenDialog::OnInitDialog() {

@@ -377,8 +377,8 @@ std::string AnnexVorlage(int id, const SchenkStErklAlternative* alt) {
     const bool neu = NeuesRecht(alt);
     if (id == 21) return neu ? "ERBSt12Erwerber" : "ERBSt18Erwerber";
     if (id == 24)
-        return alt && !alt->m_SchenkungsDatum.IsEmpty() && alt->m_SchenkungsDatum < PtDate(2002, 1, 1) ? "ERBBBW2GrundUndBodenDM"
-                                                                                                       : "ERBBBW2GrundUndBoden";
+        return alt && law::Vor(law::Periode::Euro, alt->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht) ? "ERBBBW2GrundUndBodenDM"
+                                                                                                         : "ERBBBW2GrundUndBoden";
     if (id == 28) return neu ? "ERBBBW202009Berechnung" : "ERBBBW20Berechnung";
     if (id == 29) return neu ? "ERBBBW202009Bewertung" : "ERBBBW20Betriebsteil";
     if (auto it = m.find(id); it != m.end()) return it->second;
