@@ -165,7 +165,8 @@ public:
     int SetTBTextSchenkung();
     // Name of the other party of the current gift seen from the gift project's client.
     PtString AndererBeteiligterName() const;
-    void BereiteDialogeVor() {}
+    // The module's form files current for its dialogs (those of the inheritance forms).
+    void BereiteDialogeVor();
     virtual void UpdateOpenViews() {}
     void OnChangeProjektTreeEntries() { ResetProjektTree(); }
     HINSTANCE SetToLocalResource();

@@ -250,6 +250,7 @@ int SchenkMainApp::BefehlSchenkungAuswahl(const TBefehlsAufruf&) {
 }
 
 int SchenkMainApp::BefehlRechtsstand(const TBefehlsAufruf& a) {
+    BereiteDialogeVor();
     CPalvornRechtsstandDlg dlg(this);
     dlg.DoModal();
     PtStringCSet leer;

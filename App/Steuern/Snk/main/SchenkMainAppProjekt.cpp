@@ -202,6 +202,7 @@ void SchenkMainApp::GibSchenkungAuf() {
 int SchenkMainApp::InitMandantenSchenkung(const PtString& name, std::string& text) {
     SetModulResourcen(0, 0);
     ClearResourcen();
+    BereiteDialogeVor();
     CPalvornAuswahlSchenkungDialog dlg(this);
     const int ergebnis = dlg.DoModal();
     if (ergebnis != IDOK && m_bInitialisiert) return 0;  // nothing chosen: everything stays
@@ -266,6 +267,7 @@ int SchenkMainApp::InitStErklAlternative(const PtString& name, int create) {
     m_pAlternative = new SchenkStErklAlternative(GetDatabase());
     m_pAlternative->m_SchenkungsDatum = m_pSchenkung->m_Datum;
     {
+        BereiteDialogeVor();
         CPalvornAuswahlVersionDlg version(m_pAlternative, m_pSchenkung->m_Datum);
         version.DoModal();
     }
@@ -293,6 +295,7 @@ SchenkStErklAlternative* SchenkMainApp::GetSchenkStErklAlternative() {
     if (m_pAlternative->IsNew()) {
         const PtDate datum =
             m_pAlternative->m_SchenkungsDatum.IsEmpty() && m_pSchenkung ? m_pSchenkung->m_Datum : m_pAlternative->m_SchenkungsDatum;
+        BereiteDialogeVor();
         CPalvornAuswahlVersionDlg version(m_pAlternative, datum);
         version.DoModal();
     }
@@ -439,7 +442,8 @@ int SchenkMainApp::CreateNewProjekt(Mandant* mandant, MandantenProjekt*& projekt
     if (projekt) projekt->AddRef();
     projektVj = nullptr;  // the gift project is no project year of the client database
     if (m_pAlternative && rc == 0) {
-        CPalvornAuswahlSteuerpflichtDlg dlg(m_pAlternative);
+        BereiteDialogeVor();
+        CPalvornAuswahlSteuerpflichtDlg dlg(this);
         if (dlg.DoModal() == IDOK) CopyBasisToSchenkMandant();
     }
     if (m_pProjekt) {
