@@ -96,6 +96,10 @@ public:
     int InitProjektVj(int kind, int year, int create);
     int InitMandantenSchenkung(const PtString& name, std::string& text);
     int InitStErklAlternative(const PtString& name, int create);
+    // The client's levels as they are, for a request: none is made, no dialog shown; the last gift
+    // of the gift project is taken without its lock, with its alternative "Standard" when it has
+    // one. 0 (also when a level is missing), or the code.
+    int FindeMandantStructur(Mandant* mandant);
     int DeInitProjekt();
     int DeInitMandantenSchenkung();
     int DeInitAlternative();

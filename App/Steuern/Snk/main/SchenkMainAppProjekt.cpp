@@ -141,6 +141,26 @@ int SchenkMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, con
     return rc;
 }
 
+int SchenkMainApp::FindeMandantStructur(Mandant* mandant) {
+    steuerprojekt::SetzeMandant(*this, m_pobjMandant, m_nMandantenNr, m_pobjPersonenMandant, mandant);
+    int rc = InitMandVj(kJahr, 0);
+    if (rc != 0 || !m_pobjMandantVj) return rc;
+    if ((rc = InitMandProj(kModulArt, 0)) != 0 || !m_pobjMandantenProjekt) return rc;
+    if ((rc = InitMandProjVj(kJahr, 0)) != 0 || !m_pProjekt) return rc;
+    if ((rc = InitProjektVj(kModulArt, kJahr, 0)) != 0) return rc;
+    if (!m_pobjSchenkung) {
+        const int n = m_pProjekt->m_odMandantenSchenkung.GetNum();
+        if (n == 0) return 0;
+        StFormularDimension* letzte = nullptr;
+        if ((rc = sarvik::ElementObjekt(m_pProjekt->m_odMandantenSchenkung, n - 1, letzte)) != 0) return rc;
+        GibSchenkungAuf();
+        m_pobjSchenkung = letzte;  // the fetch's reference; no lock
+        m_pSchenkung = new MandantenSchenkung(letzte, 1);
+    }
+    if (!m_pobjAlternative) rc = InitStErklAlternative(kStandard, 0);
+    return rc;
+}
+
 int SchenkMainApp::InitMandVj(int year, int create) {
     return steuerprojekt::InitMandVj(*this, m_pobjMandant, m_pobjMandantVj, year, create);
 }
