@@ -15,6 +15,7 @@
 #include "SteuerProjektStufen.h"
 #include "SteuernFormIds.h"
 #include "ambrel/FormFile.h"
+#include "benvar/MessageQueue.h"
 #include "dervint/Format.h"
 #include "dolmar/DolmarTools.h"
 #include "mfc/UiService.h"
@@ -27,6 +28,9 @@ namespace AUSW_ERB = FormIds::AUSW_ERB;
 namespace AUSW_VERSION = FormIds::AUSW_VERSION;
 constexpr unsigned kRahmen = 0x00800000u, kHScroll = 0x00100000u;
 constexpr int kDoppelklick = 2;
+const char* const kNichtErreichbar =
+    "Es konnten nicht alle Schenkungen bearbeitet werden, da ein anderer Benutzer einen Mandanten, der ebenfalls an einer Schenkung "
+    "beteiligt ist, im Zugriff hat.";
 
 // "Name, Vorname", the first name only when there is one.
 std::string NameText(const PtString& name, const PtString& vorname) {
@@ -200,31 +204,19 @@ int CPalvornAuswahlSchenkungDialog::FillMandantenSchenkungSet() {
         if (it == eigner.end()) it = eigner.insert(eigner.end(), {link.m_MandantenNrEigentuemer, {}});
         it->second.push_back(link.m_SchenkungsNr);
     });
-    // The clients are listed once for all owners: finding each owner alone walks every client.
-    std::vector<Mandant*> mandanten;
-    if (!eigner.empty()) {
-        PtBase* db = m_pApp->GetDatabase();
-        std::vector<PtOid> oids;
-        if (db && dolmar::ListMandanten(db, oids).ok()) {
-            for (PtOid oid : oids) {
-                PtObject* o = nullptr;
-                if (!db->Fetch(oid, o).ok()) continue;  // an unreadable client is not reachable
-                if (auto* m = dynamic_cast<Mandant*>(o)) {
-                    m->AddRef();
-                    mandanten.push_back(m);
-                }
-            }
-        }
-    }
-    auto mandantMitNr = [&](int nr) -> Mandant* {
-        for (Mandant* m : mandanten)
-            if (nr != 0 && m->Getm_MandantenNr() == static_cast<unsigned>(nr)) return m;
-        return nullptr;
-    };
     for (const auto& [nr, nummern] : eigner) {
+        // Listing only reads the owner's project: no lock, no level made (choosing the gift later
+        // takes the gift's own lock).
         StFormularDimension* fremd = nullptr;
-        m_pApp->SearchForSchenkungen(mandantMitNr(nr), static_cast<unsigned>(nr), fremd);
-        if (!fremd) continue;
+        Mandant* owner = nr != 0 ? dolmar::FindMandantNachNummer(m_pApp->GetDatabase(), static_cast<unsigned>(nr)) : nullptr;
+        const int gelesen = SchenkMainApp::LiesSchenkungProjekt(owner, fremd);
+        if (owner) owner->Release(-1, -1);
+        if (gelesen != 0 || !fremd) {
+            benvar::MessageQueue& q = benvar::GetMessageQueue();
+            q.SetLevel(0);
+            q << kNichtErreichbar << benvar::endl;
+            continue;
+        }
         {
             SchenkungProjekt owner(fremd, 1);
             std::vector<StFormularDimension*> gefunden(nummern.size(), nullptr);
@@ -244,10 +236,8 @@ int CPalvornAuswahlSchenkungDialog::FillMandantenSchenkungSet() {
             for (StFormularDimension* o : gefunden)
                 if (o) AddZeile(o, false);
         }
-        PtUnlockObject(fremd, steuerprojekt::kSchreiben);
         fremd->Release(-1, -1);
     }
-    for (Mandant* m : mandanten) m->Release(-1, -1);
     return 0;
 }
 

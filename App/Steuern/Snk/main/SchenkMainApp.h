@@ -136,6 +136,10 @@ public:
     // The same for a client already found (nullptr: not reachable); the caller keeps its hold on
     // `mandant`. Callers reaching many clients list them once instead of once per client.
     int SearchForSchenkungen(Mandant* mandant, unsigned mandantenNr, StFormularDimension*& projekt);
+    // The gift project of `mandant` as last stored, for reading only (the gift list): no level is
+    // made and no lock taken, so a client another user works on is listed as well. 0 and the
+    // project with a reference; dolmar::kNichtGefunden without one; a read error.
+    static int LiesSchenkungProjekt(Mandant* mandant, StFormularDimension*& projekt);
     int RemoveNichtOwnerFromSchenkung(unsigned eigentuemer, unsigned mandantenNr, int schenkungsNr);
     int RemoveSchenkungFromNichtOwner(unsigned eigentuemer, unsigned anderer, int schenkungsNr);
     int CanDeleteProjekt(Mandant* mandant);

@@ -110,6 +110,43 @@ int FindeOderErzeuge(MandantenProjekt* projekt, Mandant* mandant, PersonenMandan
 }
 }  // namespace snkprojekt
 
+int SchenkMainApp::LiesSchenkungProjekt(Mandant* mandant, StFormularDimension*& out) {
+    out = nullptr;
+    if (!mandant || !mandant->GetBase()) return dolmar::kNichtGefunden;
+    PtBase* db = mandant->GetBase();
+    for (int i = 0; i < mandant->GetProjektSet().GetNum(); ++i) {
+        PtObject* o = nullptr;
+        const benvar::Status st = db->Fetch(mandant->GetProjektSet().GetOidAt(i), o);
+        if (!st.ok()) return st.code ? st.code : kMapSetLesefehler;
+        auto* projekt = dynamic_cast<MandantenProjekt*>(o);
+        const bool geschenkt = projekt && projekt->Getm_Projekt() == kModulArt;
+        if (!geschenkt) {
+            o->Release(-1, -1);
+            continue;
+        }
+        for (int k = 0; k < projekt->GetProjektVjSet().GetNum() && !out; ++k) {
+            PtObject* j = nullptr;
+            const benvar::Status sj = db->Fetch(projekt->GetProjektVjSet().GetOidAt(k), j);
+            if (!sj.ok()) {
+                projekt->Release(-1, -1);
+                return sj.code ? sj.code : kMapSetLesefehler;
+            }
+            StFormularDimension* dim = AsDimension(j);
+            if (dim) {
+                SchenkungProjekt probe(dim, 1);
+                if (probe.m_Vj == "0" || probe.m_Vj.IsEmpty()) {
+                    out = dim;
+                    continue;
+                }
+            }
+            j->Release(-1, -1);
+        }
+        projekt->Release(-1, -1);
+        if (out) return 0;
+    }
+    return dolmar::kNichtGefunden;
+}
+
 int SchenkMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, const PtString& name) {
     steuerprojekt::SetzeMandant(*this, m_pobjMandant, m_nMandantenNr, m_pobjPersonenMandant, mandant);
     std::string text;

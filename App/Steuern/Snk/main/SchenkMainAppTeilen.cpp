@@ -58,7 +58,7 @@ int GibFremdesProjektZurueck(StFormularDimension*& projekt, SchenkungProjekt& re
 int SchenkMainApp::SearchForSchenkungen(unsigned mandantenNr, StFormularDimension*& projekt) {
     projekt = nullptr;
     // Only clients of the open client database are reached (there are no user rights yet).
-    Mandant* mandant = mandantenNr != 0 ? dolmar::FindMandant(GetDatabase(), mandantenNr) : nullptr;
+    Mandant* mandant = mandantenNr != 0 ? dolmar::FindMandantNachNummer(GetDatabase(), mandantenNr) : nullptr;
     SearchForSchenkungen(mandant, mandantenNr, projekt);
     if (mandant) mandant->Release(-1, -1);
     return 0;
