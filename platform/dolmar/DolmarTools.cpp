@@ -76,6 +76,18 @@ benvar::Status ForEachMandant(PtBase* db, Fn fn) {
     }
     return benvar::Status::Ok();
 }
+
+// The index of the clients by number: one entry point of the database per client, written with
+// the client (written to disk: "Mandant/<number>"). A file without it, or an entry that no longer
+// names the client of that number, is found by walking every client as before.
+std::string IndexName(unsigned int mandantenNr) { return "Mandant/" + std::to_string(mandantenNr); }
+
+Mandant* AusIndex(PtBase* db, unsigned int mandantenNr) {
+    bool da = false;
+    if (!db || !db->HasRoot(IndexName(mandantenNr), da).ok() || !da) return nullptr;
+    auto* m = dynamic_cast<Mandant*>(db->GetRoot(IndexName(mandantenNr)));
+    return m && !m->IsDeleted() && m->Getm_MandantenNr() == mandantenNr ? m : nullptr;
+}
 }  // namespace
 
 benvar::Status FindMandant(PtBase* db, unsigned int mandantenNr, Mandant*& out) {
@@ -98,6 +110,22 @@ benvar::Status FindMandant(PtBase* db, unsigned int mandantenNr, Mandant*& out) 
 Mandant* FindMandant(PtBase* db, unsigned int mandantenNr) {
     Mandant* m = nullptr;
     FindMandant(db, mandantenNr, m);
+    return m;
+}
+
+benvar::Status FindMandantNachNummer(PtBase* db, unsigned int mandantenNr, Mandant*& out) {
+    out = nullptr;
+    if (Mandant* m = AusIndex(db, mandantenNr)) {
+        m->AddRef();
+        out = m;
+        return benvar::Status::Ok();
+    }
+    return FindMandant(db, mandantenNr, out);
+}
+
+Mandant* FindMandantNachNummer(PtBase* db, unsigned int mandantenNr) {
+    Mandant* m = nullptr;
+    FindMandantNachNummer(db, mandantenNr, m);
     return m;
 }
 
@@ -140,6 +168,10 @@ benvar::Status CreateMandant(PtBase* db, unsigned int mandantenNr, const PtStrin
         db->Delete(m);
         return st;
     }
+    // The index entry only for a client that is in the file; should this write fail, the entry
+    // goes with the next save, and until then the client is found by the walk.
+    db->SetRoot(IndexName(mandantenNr), m);
+    db->Commit({});
     m->AddRef();
     out = m;
     return benvar::Status::Ok();

@@ -1,33 +1,161 @@
-// The gift choice, the owner question, the tax-liability and the legal-state choice.
+// The gift choice, the owner question, the tax-liability and the legal-state choices.
 #include "PalvornAuswahlDialoge.h"
 
 #include <algorithm>
 
+#include "ERBMainApp.h"
 #include "ERBSNKMatchVersion.h"
 #include "GenericDatabaseTool.h"
 #include "MandantenSchenkung.h"
+#include "QuemFormIds.h"
 #include "SarvikMengen.h"
 #include "SchenkMainApp.h"
+#include "SchenkStErklAlternative.h"
 #include "SchenkungProjekt.h"
 #include "SteuerProjektStufen.h"
+#include "SteuernFormIds.h"
+#include "ambrel/FormFile.h"
+#include "benvar/MessageQueue.h"
 #include "dervint/Format.h"
 #include "dolmar/DolmarTools.h"
+#include "mfc/UiService.h"
 #include "tolvane/SteuernStoreList.h"
 
 namespace {
+namespace SNKAW = FormIds::SNKAW;
+namespace SNKAWOWN = FormIds::SNKAWOWN;
+namespace AUSW_ERB = FormIds::AUSW_ERB;
+namespace AUSW_VERSION = FormIds::AUSW_VERSION;
+constexpr unsigned kRahmen = 0x00800000u, kHScroll = 0x00100000u;
+constexpr int kDoppelklick = 2;
+const char* const kNichtErreichbar =
+    "Es konnten nicht alle Schenkungen bearbeitet werden, da ein anderer Benutzer einen Mandanten, der ebenfalls an einer Schenkung "
+    "beteiligt ist, im Zugriff hat.";
+
 // "Name, Vorname", the first name only when there is one.
 std::string NameText(const PtString& name, const PtString& vorname) {
     std::string t = name.Str();
     if (!vorname.IsEmpty()) t += ", " + std::string(vorname.Str());
     return t;
 }
+
+struct Spalte {
+    const char* titel;
+    int breite;  // per cent of the grid's client width
+    GXHAlign ausrichtung;
+};
+const Spalte kSpalten[] = {
+    {"Zuwendender (Schenker)", 41, GXHAlign::Links},
+    {"Erwerber (Beschenkter)", 40, GXHAlign::Links},
+    {"Datum", 19, GXHAlign::Mitte},
+};
+
+using Owner = CPalvornAuswahlOwnerDialog;
+const CTBindung<Owner> kOwner[] = {
+    Bindung::Mark<Owner>(SNKAWOWN::Schenker, &Owner::m_nSchenker, 1),
+    Bindung::Mark<Owner>(SNKAWOWN::Beschenkter, &Owner::m_nSchenker, 0),
+};
+
+// One value of the liability per mark; what is stored stays 1, 2 or 4.
+using A = SchenkStErklAlternative;
+const CTBindung<A> kSteuerpflicht[] = {
+    Bindung::Mark<A>(AUSW_ERB::Unbeschraenkt, &A::m_nSteuerpflicht, 1),
+    Bindung::Mark<A>(AUSW_ERB::Beschraenkt, &A::m_nSteuerpflicht, 2),
+    Bindung::Mark<A>(AUSW_ERB::ErweitertBeschraenkt, &A::m_nSteuerpflicht, 4),
+};
+
+// One mark per law; the version dialog and the legal-state dialog share the form and table.
+template <class D>
+const CTBindung<D> kRechtsstand[] = {
+    Bindung::Mark<D>(AUSW_VERSION::OhneVersion, &D::m_nMarke, CPalvornAuswahlVersionDlg::kOhne),
+    Bindung::Mark<D>(AUSW_VERSION::Version2009, &D::m_nMarke, CPalvornAuswahlVersionDlg::kAb2009),
+    Bindung::Mark<D>(AUSW_VERSION::Version2016, &D::m_nMarke, CPalvornAuswahlVersionDlg::kAb2016),
+    Bindung::Mark<D>(AUSW_VERSION::Version_7_2016, &D::m_nMarke, CPalvornAuswahlVersionDlg::kAb7_2016),
+};
+
+std::vector<int> Versionsliste(int marke) {
+    std::vector<int> liste;
+    switch (marke) {
+        case CPalvornAuswahlVersionDlg::kOhne:
+            break;
+        case CPalvornAuswahlVersionDlg::kAb2009:
+            ERBSNKMatchVersion::GetMatchVersion(liste);
+            break;
+        case CPalvornAuswahlVersionDlg::kAb2016:
+            ERBSNKMatchVersion::GetMatchVersion2016(liste);
+            break;
+        default:
+            ERBSNKMatchVersion::GetMatchVersion_7_2016(liste);
+            break;
+    }
+    return liste;
+}
 }  // namespace
 
-CPalvornAuswahlSchenkungDialog::CPalvornAuswahlSchenkungDialog(SchenkMainApp* app) : m_pApp(app), m_Titel("Auswahl Schenkung") {}
+// --- grid ---
+
+SchenkAuswahlData::SchenkAuswahlData(CPalvornAuswahlSchenkungDialog& dialog) : BGridCacheData(100, 3, 0), m_Dialog(dialog) {
+    StoreRowCount(static_cast<ROWCOL>(dialog.GetRowCount()));
+}
+
+int SchenkAuswahlData::catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXStyle& style, GXModifyType mode, int type) {
+    handled = 0;
+    if (mode == kGXEntfernen || type == -1 || col < 1 || col > 3) return 0;
+    handled = 1;
+    const Spalte& sp = kSpalten[col - 1];
+    if (row == 0) {
+        style.SetValue(sp.titel);
+        style.SetHorizontalAlignment(GXHAlign::Links);
+        return 0;
+    }
+    style.SetValue(m_Dialog.GetText(static_cast<int>(row - 1), static_cast<int>(col)));
+    style.SetHorizontalAlignment(sp.ausrichtung);
+    return 0;
+}
+
+void SchenkAuswahlGrid::Initialize() {
+    CGXGridWnd::Initialize();
+    SetScrollBarMode(1, 1, 1);
+    HideCols(0, 0);
+    StandardStyle()
+        .SetControl(kGXCtrlStatic)
+        .SetHorizontalAlignment(GXHAlign::Links)
+        .SetVerticalAlignment(GXVAlign::Mitte)
+        .SetReadOnly(true);
+    ColHeaderStyle().SetFont(CGXFont().SetFaceName("Arial").SetSize(8).SetWeight(700));
+    for (ROWCOL c = 1; c <= 3; ++c) SetColWidth(c, c, kSpalten[c - 1].breite * m_nClientBreite / 100);
+}
+
+// --- gift choice ---
+
+BEGIN_MESSAGE_MAP(CPalvornAuswahlSchenkungDialog, CTDialog)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(SNKAW::Auswaehlen, OnBearbeiten)
+ON_COMMAND(SNKAW::Neu, OnNew)
+ON_COMMAND(SNKAW::Loeschen, OnDelete)
+ON_COMMAND(SNKAW::Kopieren, OnCopy)
+END_MESSAGE_MAP()
+
+CPalvornAuswahlSchenkungDialog::CPalvornAuswahlSchenkungDialog(SchenkMainApp* app, CWnd* parent)
+    : CTDialog(SNKAW::kFormFile, parent), m_pApp(app) {}
 
 CPalvornAuswahlSchenkungDialog::~CPalvornAuswahlSchenkungDialog() {
+    m_Grid.GetParam()->SetData(nullptr, false);
     Leeren();
     steuerprojekt::Aufgeben(m_pAktuell, nullptr);
+}
+
+std::vector<int> CPalvornAuswahlSchenkungDialog::GetGebundeneIds() const {
+    return {SNKAW::Liste, SNKAW::Auswaehlen, SNKAW::Neu, SNKAW::Kopieren, SNKAW::Loeschen};
+}
+
+int CPalvornAuswahlSchenkungDialog::CreateItem(CNItemBase& item) {
+    if (item.GetItemID() != SNKAW::Liste) return 0;
+    m_Grid.Create(kRahmen | kHScroll, item);
+    m_Grid.SetCommandHandler([this](int id, int code) {
+        if (id == SNKAW::Liste && code == kDoppelklick) OnBearbeiten();
+    });
+    return 1;
 }
 
 void CPalvornAuswahlSchenkungDialog::Leeren() {
@@ -76,31 +204,19 @@ int CPalvornAuswahlSchenkungDialog::FillMandantenSchenkungSet() {
         if (it == eigner.end()) it = eigner.insert(eigner.end(), {link.m_MandantenNrEigentuemer, {}});
         it->second.push_back(link.m_SchenkungsNr);
     });
-    // The clients are listed once for all owners: finding each owner alone walks every client.
-    std::vector<Mandant*> mandanten;
-    if (!eigner.empty()) {
-        PtBase* db = m_pApp->GetDatabase();
-        std::vector<PtOid> oids;
-        if (db && dolmar::ListMandanten(db, oids).ok()) {
-            for (PtOid oid : oids) {
-                PtObject* o = nullptr;
-                if (!db->Fetch(oid, o).ok()) continue;  // an unreadable client is not reachable
-                if (auto* m = dynamic_cast<Mandant*>(o)) {
-                    m->AddRef();
-                    mandanten.push_back(m);
-                }
-            }
-        }
-    }
-    auto mandantMitNr = [&](int nr) -> Mandant* {
-        for (Mandant* m : mandanten)
-            if (nr != 0 && m->Getm_MandantenNr() == static_cast<unsigned>(nr)) return m;
-        return nullptr;
-    };
     for (const auto& [nr, nummern] : eigner) {
+        // Listing only reads the owner's project: no lock, no level made (choosing the gift later
+        // takes the gift's own lock).
         StFormularDimension* fremd = nullptr;
-        m_pApp->SearchForSchenkungen(mandantMitNr(nr), static_cast<unsigned>(nr), fremd);
-        if (!fremd) continue;
+        Mandant* owner = nr != 0 ? dolmar::FindMandantNachNummer(m_pApp->GetDatabase(), static_cast<unsigned>(nr)) : nullptr;
+        const int gelesen = SchenkMainApp::LiesSchenkungProjekt(owner, fremd);
+        if (owner) owner->Release(-1, -1);
+        if (gelesen != 0 || !fremd) {
+            benvar::MessageQueue& q = benvar::GetMessageQueue();
+            q.SetLevel(0);
+            q << kNichtErreichbar << benvar::endl;
+            continue;
+        }
         {
             SchenkungProjekt owner(fremd, 1);
             std::vector<StFormularDimension*> gefunden(nummern.size(), nullptr);
@@ -120,26 +236,52 @@ int CPalvornAuswahlSchenkungDialog::FillMandantenSchenkungSet() {
             for (StFormularDimension* o : gefunden)
                 if (o) AddZeile(o, false);
         }
-        PtUnlockObject(fremd, steuerprojekt::kSchreiben);
         fremd->Release(-1, -1);
     }
-    for (Mandant* m : mandanten) m->Release(-1, -1);
     return 0;
 }
 
-int CPalvornAuswahlSchenkungDialog::OnInitDialog() {
+BOOL CPalvornAuswahlSchenkungDialog::OnInitDialog() {
+    if (!CTDialog::OnInitDialog()) return FALSE;
     FillMandantenSchenkungSet();
-    m_Titel = "Auswahl Schenkung";
-    m_nAuswahl = m_Zeilen.empty() ? -1 : GetRowCount() - 1;
-    m_bBearbeitenAktiv = m_bLoeschenAktiv = !m_Zeilen.empty();
-    return 0;
+    m_pData = std::make_unique<SchenkAuswahlData>(*this);
+    m_Grid.GetParam()->SetData(m_pData.get(), false);
+    m_Grid.Initialize();
+    m_Grid.GetParam()->EnableMoveCols(false);
+    m_Grid.GetParam()->SetSpecialMode(kGXListeEinzeln);
+    m_Grid.GetParam()->EnableSelection(kGXSelZeile);
+    SetWindowText("Auswahl Schenkung");
+    SetFocusItem(SNKAW::Liste);
+    Zeige(GetRowCount() - 1);
+    return FALSE;
 }
 
-int CPalvornAuswahlSchenkungDialog::DoModal() {
-    OnInitDialog();
-    m_nEnde = 0;
-    const int r = UiService::Get().RunModal(*this);
-    return m_nEnde ? m_nEnde : r;
+void CPalvornAuswahlSchenkungDialog::Zeige(int zeile) {
+    if (m_pData) {
+        m_pData->RefreshBuffer();
+        m_pData->StoreRowCount(static_cast<ROWCOL>(GetRowCount()));
+    }
+    m_Grid.ClearSelection();
+    if (zeile >= 0 && zeile < GetRowCount()) WaehleZeile(zeile);
+    m_Grid.Redraw();
+    const int da = m_Zeilen.empty() ? 0 : 1;
+    EnableFormItem(SNKAW::Auswaehlen, da);
+    EnableFormItem(SNKAW::Loeschen, da);
+}
+
+void CPalvornAuswahlSchenkungDialog::WaehleZeile(int row) {
+    if (row < 0 || row >= GetRowCount()) return;
+    const auto r = static_cast<ROWCOL>(row + 1);
+    m_Grid.SetCurrentCell(r, 1);
+    m_Grid.SelectRange(CGXRange().SetRows(r, r), true);
+}
+
+int CPalvornAuswahlSchenkungDialog::GetAuswahl() const {
+    std::vector<ROWCOL> zeilen;
+    m_Grid.GetSelectedRows(zeilen, false, false);
+    for (ROWCOL r : zeilen)
+        if (r >= 1 && r <= static_cast<ROWCOL>(m_Zeilen.size())) return static_cast<int>(r - 1);
+    return -1;
 }
 
 std::string CPalvornAuswahlSchenkungDialog::GetText(int row, int column) const {
@@ -158,25 +300,28 @@ std::string CPalvornAuswahlSchenkungDialog::GetText(int row, int column) const {
 }
 
 void CPalvornAuswahlSchenkungDialog::OnBearbeiten() {
-    if (m_nAuswahl >= 0 && m_nAuswahl < GetRowCount()) {
+    const int zeile = GetAuswahl();
+    if (zeile >= 0) {
         steuerprojekt::Aufgeben(m_pAktuell, nullptr);
-        m_pAktuell = m_Zeilen[static_cast<size_t>(m_nAuswahl)].m_pObjekt;
+        m_pAktuell = m_Zeilen[static_cast<size_t>(zeile)].m_pObjekt;
         m_pAktuell->AddRef();
     }
-    Beende(IDOK);
+    EndDialog(IDOK);
 }
 
-void CPalvornAuswahlSchenkungDialog::OnOK() { Beende(IDOK); }
+void CPalvornAuswahlSchenkungDialog::OnOK() { EndDialog(IDOK); }
 
 void CPalvornAuswahlSchenkungDialog::OnNew() {
     SchenkungProjekt* projekt = m_pApp ? m_pApp->GetSchenkungProjekt() : nullptr;
     StFormularDimension* pobj = m_pApp ? m_pApp->GetSchenkungProjektObjekt() : nullptr;
-    Beende(IDOK);
-    if (!projekt || !pobj || PtLockObject(pobj, steuerprojekt::kSchreiben) != 0) return;
+    if (!projekt || !pobj || PtLockObject(pobj, steuerprojekt::kSchreiben) != 0) {
+        EndDialog(IDOK);
+        return;
+    }
     auto neu = std::make_unique<MandantenSchenkung>(pobj->GetBase());
     neu->m_SchenkungsNr = m_nHoechsteNr + 1;
     neu->m_MandantenNrEigentuemer = projekt->m_MandantenNr;
-    CPalvornAuswahlOwnerDialog owner;
+    CPalvornAuswahlOwnerDialog owner(this);
     owner.DoModal();
     if (owner.m_nSchenker) {
         neu->m_MandantenNrSchenker = projekt->m_MandantenNr;
@@ -204,18 +349,20 @@ void CPalvornAuswahlSchenkungDialog::OnNew() {
         m_pAktuell = objekt;
         m_pAktuell->AddRef();
         AddZeile(objekt, true);
-        m_bBearbeitenAktiv = m_bLoeschenAktiv = true;
+        Zeige(GetRowCount() - 1);
     }
     PtUnlockObject(pobj, steuerprojekt::kSchreiben);
+    EndDialog(IDOK);
 }
 
 void CPalvornAuswahlSchenkungDialog::OnCopy() {
     SchenkungProjekt* projekt = m_pApp ? m_pApp->GetSchenkungProjekt() : nullptr;
     StFormularDimension* pobj = m_pApp ? m_pApp->GetSchenkungProjektObjekt() : nullptr;
-    if (m_nAuswahl < 0 || m_nAuswahl >= GetRowCount() || !projekt || !pobj) return;
+    const int zeile = GetAuswahl();
+    if (zeile < 0 || !projekt || !pobj) return;
     if (PtLockObject(pobj, steuerprojekt::kSchreiben) != 0) return;
     m_pApp->SaveAllDocuments();
-    StFormularDimension* quelle = m_Zeilen[static_cast<size_t>(m_nAuswahl)].m_pObjekt;
+    StFormularDimension* quelle = m_Zeilen[static_cast<size_t>(zeile)].m_pObjekt;
     PtObject* kopie = nullptr;
     GenericDatabaseTool tool;
     if (tool.CopyHierarchicObjectTree(kopie, quelle) == 0 && AsDimension(kopie)) {
@@ -232,28 +379,31 @@ void CPalvornAuswahlSchenkungDialog::OnCopy() {
             ++m_nHoechsteNr;
             objekt->AddRef();
             AddZeile(objekt, true);
+            Zeige(zeile);
         } else {
             sarvik::EntferneObjekt(projekt->m_odMandantenSchenkung, objekt->GetOid());
             projekt->StoreMap(0, 0);
             objekt->GetBase()->Delete(objekt);
+            AfxMessageBox("Die Schenkung konnte nicht kopiert werden; es wurde nichts geändert.", MB_OK | MB_ICONWARNING);
         }
     }
     PtUnlockObject(pobj, steuerprojekt::kSchreiben);
 }
 
 void CPalvornAuswahlSchenkungDialog::OnDelete() {
-    if (m_nAuswahl < 0 || m_nAuswahl >= GetRowCount() || !m_pApp) return;
-    if (UiService::Get().MessageBox("Soll die Schenkung wirklich gelöscht werden?", "Schenkung", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    const int zeile = GetAuswahl();
+    if (zeile < 0 || !m_pApp) return;
+    if (UiService::Get().MessageBox("Soll die Schenkung wirklich gelöscht werden?", "Schenkung",
+                                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
-    Zeile& z = m_Zeilen[static_cast<size_t>(m_nAuswahl)];
+    Zeile& z = m_Zeilen[static_cast<size_t>(zeile)];
     if (m_pApp->LoescheSchenkung(*z.m_pSchenkung, z.m_bEigen) != 0) return;  // said; nothing changed
     if (m_pAktuell == z.m_pObjekt) steuerprojekt::Aufgeben(m_pAktuell, nullptr);
     if (z.m_bEigen) --m_nEigene;
     z.m_pSchenkung.reset();
     steuerprojekt::Aufgeben(z.m_pObjekt, nullptr);
-    m_Zeilen.erase(m_Zeilen.begin() + m_nAuswahl);
-    if (m_nAuswahl >= GetRowCount()) m_nAuswahl = GetRowCount() - 1;
-    m_bBearbeitenAktiv = m_bLoeschenAktiv = !m_Zeilen.empty();
+    m_Zeilen.erase(m_Zeilen.begin() + zeile);
+    Zeige(std::min(zeile, GetRowCount() - 1));
 }
 
 StFormularDimension* CPalvornAuswahlSchenkungDialog::GetCurrentSchenkung() {
@@ -261,56 +411,94 @@ StFormularDimension* CPalvornAuswahlSchenkungDialog::GetCurrentSchenkung() {
     return m_pAktuell;
 }
 
-int CPalvornAuswahlOwnerDialog::DoModal() {
+// --- owner question ---
+
+BEGIN_MESSAGE_MAP(CPalvornAuswahlOwnerDialog, CTDialog)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnOK)
+END_MESSAGE_MAP()
+
+CPalvornAuswahlOwnerDialog::CPalvornAuswahlOwnerDialog(CWnd* parent) : CTTabellenDialog(SNKAWOWN::kFormFile, parent, kOwner, {IDOK}) {}
+
+BOOL CPalvornAuswahlOwnerDialog::OnInitDialog() {
     m_nSchenker = 1;
-    UiService::Get().RunModal(*this);
-    return IDOK;  // Cancel takes the mark over as OK does
+    const BOOL rc = CTDialog::OnInitDialog();
+    SetWindowText("Auswahl des Schenker/Beschenkter");
+    return rc;
 }
 
-int CPalvornAuswahlSteuerpflichtDlg::DoModal() {
-    if (m_pAlternative) m_nSteuerpflicht = m_pAlternative->m_nSteuerpflicht;
-    UiService::Get().RunModal(*this);
-    if (m_pAlternative) {
-        m_pAlternative->m_nSteuerpflicht = (m_nSteuerpflicht & 4) ? 4 : (m_nSteuerpflicht & 2) ? 2 : (m_nSteuerpflicht & 1) ? 1 : 0;
-        m_pAlternative->StoreMap(0, 0);
-    }
-    return IDOK;
+// Escape and Cancel take the marks over as OK does: a new gift always has its client's side.
+void CPalvornAuswahlOwnerDialog::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    EndDialog(IDOK);
 }
+
+// --- tax liability ---
+
+BEGIN_MESSAGE_MAP(CPalvornAuswahlSteuerpflichtDlg, CTDialog)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnOK)
+END_MESSAGE_MAP()
+
+CPalvornAuswahlSteuerpflichtDlg::CPalvornAuswahlSteuerpflichtDlg(SchenkMainApp* app, CWnd* parent)
+    : CTTabellenDialog(AUSW_ERB::kFormFile, parent, kSteuerpflicht, {AUSW_ERB::Erbschaft, AUSW_ERB::Schenkung}), m_pApp(app) {}
+
+SchenkStErklAlternative* CPalvornAuswahlSteuerpflichtDlg::Ziel() { return m_pApp ? m_pApp->GetSchenkStErklAlternative() : nullptr; }
+
+BOOL CPalvornAuswahlSteuerpflichtDlg::OnInitDialog() {
+    const BOOL rc = CTDialog::OnInitDialog();
+    SetWindowText("Auswahl Steuerpflicht");
+    ShowFormItem(IDCANCEL, 0);
+    // The form is shared with the inheritance module: here the acquisition is always a gift.
+    SetFormItemCheck(AUSW_ERB::Schenkung, 1);
+    EnableFormItem(AUSW_ERB::Erbschaft, 0);
+    EnableFormItem(AUSW_ERB::Schenkung, 0);
+    return rc;
+}
+
+void CPalvornAuswahlSteuerpflichtDlg::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    if (SchenkStErklAlternative* alt = Ziel()) alt->StoreMap(0, 0);
+    EndDialog(IDOK);
+    if (m_pApp) m_pApp->UpdateOpenViews();
+}
+
+// --- legal state of a new alternative ---
 
 int RechtsstandMarke(const PtDate& datum) {
     std::vector<int> liste;
     ERBSNKMatchVersion::GetMatchVersionZumDatum(datum, liste);
-    std::vector<int> l;
-    if (liste.empty()) return CPalvornAuswahlVersionDlg::kOhne;
-    if (liste == ERBSNKMatchVersion::GetMatchVersion_7_2016(l)) return CPalvornAuswahlVersionDlg::kAb7_2016;
-    if (liste == ERBSNKMatchVersion::GetMatchVersion2016(l)) return CPalvornAuswahlVersionDlg::kAb2016;
-    return CPalvornAuswahlVersionDlg::kAb2009;
+    for (int m : {CPalvornAuswahlVersionDlg::kOhne, CPalvornAuswahlVersionDlg::kAb2009, CPalvornAuswahlVersionDlg::kAb2016})
+        if (liste == Versionsliste(m)) return m;
+    return CPalvornAuswahlVersionDlg::kAb7_2016;
 }
 
-CPalvornAuswahlVersionDlg::CPalvornAuswahlVersionDlg(SchenkStErklAlternative* alternative, const PtDate& datum)
-    : m_nMarke(RechtsstandMarke(datum)), m_pAlternative(alternative) {}
+BEGIN_MESSAGE_MAP(CPalvornAuswahlVersionDlg, CTDialog)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnOK)
+END_MESSAGE_MAP()
 
-int CPalvornAuswahlVersionDlg::DoModal() {
-    UiService::Get().RunModal(*this);
-    // Escape takes the marked state over as OK does.
-    if (!m_pAlternative) return IDOK;
-    std::vector<int> liste;
-    switch (m_nMarke) {
-        case kOhne:
-            break;
-        case kAb2009:
-            ERBSNKMatchVersion::GetMatchVersion(liste);
-            break;
-        case kAb2016:
-            ERBSNKMatchVersion::GetMatchVersion2016(liste);
-            break;
-        default:
-            ERBSNKMatchVersion::GetMatchVersion_7_2016(liste);
-            break;
-    }
-    m_pAlternative->m_Version = ERBSNKMatchVersion::VersionText(liste);
-    return IDOK;
+CPalvornAuswahlVersionDlg::CPalvornAuswahlVersionDlg(SchenkStErklAlternative* alternative, const PtDate& datum, CWnd* parent)
+    : CTTabellenDialog(AUSW_VERSION::kFormFile, parent, kRechtsstand<CPalvornAuswahlVersionDlg>),
+      m_nMarke(RechtsstandMarke(datum)),
+      m_pAlternative(alternative) {}
+
+BOOL CPalvornAuswahlVersionDlg::OnInitDialog() {
+    const BOOL rc = CTDialog::OnInitDialog();
+    SetWindowText("Auswahl Rechtsstand");
+    ShowFormItem(IDCANCEL, 0);
+    return rc;
 }
+
+// Escape takes the marked state over as OK does. The caller stores the alternative with the
+// gift it belongs to.
+void CPalvornAuswahlVersionDlg::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    EndDialog(IDOK);
+    if (m_pAlternative) m_pAlternative->m_Version = ERBSNKMatchVersion::VersionText(Versionsliste(m_nMarke));
+}
+
+// --- legal state from 1.7.2016 ---
 
 int WechsleRechtsstand7_2016(SchenkStErklAlternative& alt, std::string& meldung) {
     PtBase* db = GetObjectBase(alt.GetObject());
@@ -345,20 +533,57 @@ int WechsleRechtsstand7_2016(SchenkStErklAlternative& alt, std::string& meldung)
     return 0;
 }
 
-int CPalvornRechtsstandDlg::DoModal() {
-    const int r = UiService::Get().RunModal(*this);
-    if (r != IDOK || !m_bVersion_7_2016) return r;
+BEGIN_MESSAGE_MAP(CPalvornRechtsstandDlg, CTDialog)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(AUSW_VERSION::Version_7_2016, OnVersion_7_2016)
+END_MESSAGE_MAP()
+
+CPalvornRechtsstandDlg::CPalvornRechtsstandDlg(SchenkMainApp* app, CWnd* parent)
+    : CTTabellenDialog(AUSW_VERSION::kFormFile, parent, kRechtsstand<CPalvornRechtsstandDlg>, {AUSW_VERSION::Hinweis}), m_pApp(app) {}
+
+CPalvornRechtsstandDlg* CPalvornRechtsstandDlg::Ziel() { return m_pApp && m_pApp->GetSchenkStErklAlternative() ? this : nullptr; }
+
+void CPalvornRechtsstandDlg::DoDataExchange(CDataExchange* pDX) {
+    if (!pDX->m_bSaveAndValidate) CTTabellenDialog::DoDataExchange(pDX);  // shows the marks, stores nothing
+}
+
+BOOL CPalvornRechtsstandDlg::OnInitDialog() {
+    m_nMarke = CPalvornAuswahlVersionDlg::kAb2016;
+    const BOOL rc = CTDialog::OnInitDialog();
+    SetWindowText("Auswahl Rechtsstand");
+    EnableFormItem(AUSW_VERSION::OhneVersion, 0);
+    EnableFormItem(AUSW_VERSION::Version2009, 0);
+    EnableFormItem(AUSW_VERSION::Version2016, 0);
+    EnableFormItem(IDOK, 0);
+    SetFormItemText(
+        AUSW_VERSION::Hinweis,
+        "Wenn der Rechtsstand auf 1.7.2016 geändert wird, werden alle \nBetriebsvermögen verworfen und müssen neu angelegt werden.");
+    return rc;
+}
+
+void CPalvornRechtsstandDlg::OnVersion_7_2016() {
+    SetFormItemCheck(AUSW_VERSION::Version2016, 0);
+    EnableFormItem(IDOK, 1);
+}
+
+void CPalvornRechtsstandDlg::OnOK() {
+    const bool neu = GetFormItemCheck(AUSW_VERSION::Version_7_2016) != 0;
+    EndDialog(IDOK);
+    if (!neu) return;
+    // Irreversible: "Nein" is the default answer.
     if (UiService::Get().MessageBox("Wollen sie den Rechtsstand unwiderruflich ändern?", "Auswahl Rechtsstand",
-                                    MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)
-        return r;
+                                    MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return;
     if (SchenkStErklAlternative* alt = m_pApp ? m_pApp->GetSchenkStErklAlternative() : nullptr) {
         std::string meldung;
         if (WechsleRechtsstand7_2016(*alt, meldung) != 0) {
             UiService::Get().MessageBox(meldung, "Auswahl Rechtsstand", MB_OK | MB_ICONWARNING);
-            return r;
+            return;
         }
     }
     // The forms open again under the new legal state.
     if (m_pApp) m_pApp->CloseAllDocuments();
-    return r;
 }
+
+// The gift module's forms are those of the inheritance forms' folder (with the shared ones).
+void SchenkMainApp::BereiteDialogeVor() { CNSetFormFolder(ERBMainApp::GetFormularOrdner()); }

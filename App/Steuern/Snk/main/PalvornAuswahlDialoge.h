@@ -1,14 +1,16 @@
-// The gift module's small selection dialogs as models run through the UI service: the gift
-// choice (all gifts of the client, own and linked, with choose, new, copy and delete), the owner
-// question of a new gift, the tax-liability choice and the legal-state choice of a new gift
-// alternative. Each holds what its form shows and does what its buttons do; the window that shows
-// it (form "*SNKAW.RRC", "*SNKAWOWN.RRC", "*AUSW_ERB.RRC", "*AUSW_VERSION.RRC") only renders it.
+// The gift module's small selection dialogs, each on its form file: the gift choice (all gifts of
+// the client, own and linked, in a grid with choose, new, copy and delete; "*SNKAW.RRC"), the
+// owner question of a new gift ("*SNKAWOWN.RRC"), the tax-liability choice ("*AUSW_ERB.RRC") and
+// the legal-state choices of a gift alternative ("*AUSW_VERSION.RRC"). The dialogs hold what the
+// form shows and do what its buttons do; the Qt window only renders them.
 #pragma once
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "mfc/UiService.h"
+#include "dervint/BGridCacheData.h"
+#include "dervint/Bindung.h"
+#include "gristel/GXGridCore.h"
 #include "odb/PtDate.h"
 #include "odb/PtString.h"
 
@@ -16,33 +18,52 @@ class SchenkMainApp;
 class MandantenSchenkung;
 class StFormularDimension;
 class SchenkStErklAlternative;
+class CPalvornAuswahlSchenkungDialog;
 
-class CPalvornAuswahlSchenkungDialog : public CModalTarget {
+// The grid's cells, asked of the dialog row by row; read-only.
+class SchenkAuswahlData : public BGridCacheData {
 public:
-    explicit CPalvornAuswahlSchenkungDialog(SchenkMainApp* app);
+    explicit SchenkAuswahlData(CPalvornAuswahlSchenkungDialog& dialog);
+    int catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXStyle& style, GXModifyType mode, int type) override;
+
+private:
+    CPalvornAuswahlSchenkungDialog& m_Dialog;
+};
+
+// Donor, recipient and date; the column shares are of the grid's client width.
+class SchenkAuswahlGrid : public CGXGridWnd {
+public:
+    void Initialize() override;
+    int m_nClientBreite = 720;
+};
+
+class CPalvornAuswahlSchenkungDialog : public CTDialog {
+public:
+    explicit CPalvornAuswahlSchenkungDialog(SchenkMainApp* app, CWnd* parent = nullptr);
     ~CPalvornAuswahlSchenkungDialog() override;
 
-    // Fills the list and the initial selection (the last row); 0.
-    int OnInitDialog();
+    BOOL OnInitDialog() override;
+    int CreateItem(CNItemBase& item) override;
+    std::vector<int> GetGebundeneIds() const override;
     // The list: the own gifts first, then the gifts of other clients the client is linked to.
+    // -1 without module object or gift project, else 0.
     int FillMandantenSchenkungSet();
-    // Runs the dialog: the list is filled first; the end code (IDOK or IDCANCEL).
-    int DoModal();
 
     // Row texts of the grid, 0-based row: donor, recipient, date (columns 1 to 3).
     int GetRowCount() const { return static_cast<int>(m_Zeilen.size()); }
     std::string GetText(int row, int column) const;
-    // The row selected (-1 for none).
-    int m_nAuswahl = -1;
-    bool m_bBearbeitenAktiv = false, m_bLoeschenAktiv = false;
-    std::string m_Titel;
+    // The selected row, 0-based (-1 for none); selecting a row as the user's click does.
+    int GetAuswahl() const;
+    void WaehleZeile(int row);
+    SchenkAuswahlGrid& Grid() { return m_Grid; }
 
-    // Buttons: choose (ends with OK), new (ends with OK), copy and delete (the dialog stays).
+    // Buttons: choose (also Enter and a double click; ends with OK), new (ends with OK), copy
+    // and delete (the dialog stays open), Cancel.
     void OnBearbeiten();
     void OnNew();
     void OnCopy();
     void OnDelete();
-    void OnOK();
+    void OnOK() override;
 
     // The gift chosen or made, with a reference taken for the caller; none.
     StFormularDimension* GetCurrentSchenkung();
@@ -54,51 +75,71 @@ private:
         std::unique_ptr<MandantenSchenkung> m_pSchenkung;
         bool m_bEigen = true;
     };
-    void Beende(int code) { m_nEnde = code; }
     void Leeren();
     bool AddZeile(StFormularDimension* objekt, bool eigen);
+    // The grid after the rows changed: `zeile` (0-based, -1 none) selected, buttons enabled.
+    void Zeige(int zeile);
 
     SchenkMainApp* m_pApp;
     std::vector<Zeile> m_Zeilen;
     StFormularDimension* m_pAktuell = nullptr;  // referenced
     int m_nHoechsteNr = 0;
     int m_nEigene = 0;
-    int m_nEnde = 0;
+    SchenkAuswahlGrid m_Grid;
+    std::unique_ptr<SchenkAuswahlData> m_pData;
+
+    DECLARE_MESSAGE_MAP()
 };
 
 // Whether the client is the donor (1) or the recipient (0) of a new gift; OK and Cancel both
 // take the mark over.
-class CPalvornAuswahlOwnerDialog : public CModalTarget {
+class CPalvornAuswahlOwnerDialog : public CTTabellenDialog<CPalvornAuswahlOwnerDialog> {
 public:
-    int DoModal();
+    explicit CPalvornAuswahlOwnerDialog(CWnd* parent = nullptr);
+    BOOL OnInitDialog() override;
+    void OnOK() override;
     int m_nSchenker = 1;
-};
 
-// The tax liability of the gift alternative: 1 unlimited, 2 and 4 limited; OK and Cancel both
-// store it.
-class CPalvornAuswahlSteuerpflichtDlg : public CModalTarget {
-public:
-    explicit CPalvornAuswahlSteuerpflichtDlg(SchenkStErklAlternative* alternative) : m_pAlternative(alternative) {}
-    int DoModal();
-    int m_nSteuerpflicht = 1;
+protected:
+    CPalvornAuswahlOwnerDialog* Ziel() override { return this; }
 
 private:
-    SchenkStErklAlternative* m_pAlternative;
+    DECLARE_MESSAGE_MAP()
+};
+
+// The tax liability of the gift alternative: 1 unlimited, 2 limited, 4 extended limited; OK and
+// Cancel both store it. The acquisition kind of the shared form shows the gift, greyed.
+class CPalvornAuswahlSteuerpflichtDlg : public CTTabellenDialog<SchenkStErklAlternative> {
+public:
+    explicit CPalvornAuswahlSteuerpflichtDlg(SchenkMainApp* app, CWnd* parent = nullptr);
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+protected:
+    SchenkStErklAlternative* Ziel() override;
+
+private:
+    SchenkMainApp* m_pApp;
+    DECLARE_MESSAGE_MAP()
 };
 
 // The legal state of a new gift alternative: preselected by the gift date (the newest when the
-// gift has no date); OK and Cancel both take the mark over into the form version.
-class CPalvornAuswahlVersionDlg : public CModalTarget {
+// gift has no date); OK and Escape both take the mark over into the form version.
+class CPalvornAuswahlVersionDlg : public CTTabellenDialog<CPalvornAuswahlVersionDlg> {
 public:
     // Marks of the form: no version, the 2009 law, from 2016, from 1.7.2016.
     enum Marke { kOhne = 13226, kAb2009 = 13228, kAb2016 = 13230, kAb7_2016 = 13232 };
-    CPalvornAuswahlVersionDlg(SchenkStErklAlternative* alternative, const PtDate& datum);
-    int DoModal();
+    CPalvornAuswahlVersionDlg(SchenkStErklAlternative* alternative, const PtDate& datum, CWnd* parent = nullptr);
+    BOOL OnInitDialog() override;
+    void OnOK() override;
     int m_nMarke = kAb7_2016;
-    std::string m_Titel = "Auswahl Rechtsstand";
+
+protected:
+    CPalvornAuswahlVersionDlg* Ziel() override { return m_pAlternative ? this : nullptr; }
 
 private:
     SchenkStErklAlternative* m_pAlternative;
+    DECLARE_MESSAGE_MAP()
 };
 
 // The mark of the legal state that a gift date calls for.
@@ -106,22 +147,22 @@ int RechtsstandMarke(const PtDate& datum);
 
 // The irreversible move of the gift alternative to the legal state from 1.7.2016: OK only once
 // mark 13232 is set; after a Yes to the question the version changes and the 2009-law business
-// records go, all or nothing.
-class CPalvornRechtsstandDlg : public CModalTarget {
+// records go, all or nothing. Cancel changes nothing.
+class CPalvornRechtsstandDlg : public CTTabellenDialog<CPalvornRechtsstandDlg> {
 public:
-    explicit CPalvornRechtsstandDlg(SchenkMainApp* app) : m_pApp(app) {}
-    int DoModal();
-    void OnVersion_7_2016() {
-        m_bVersion_7_2016 = true;
-        m_bOKAktiv = true;
-    }
-    bool m_bVersion_7_2016 = false;
-    bool m_bOKAktiv = false;
-    std::string m_Text =
-        "Wenn der Rechtsstand auf 1.7.2016 geändert wird, werden alle \nBetriebsvermögen verworfen und müssen neu angelegt werden.";
+    explicit CPalvornRechtsstandDlg(SchenkMainApp* app, CWnd* parent = nullptr);
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    virtual void OnVersion_7_2016();
+    int m_nMarke = CPalvornAuswahlVersionDlg::kAb2016;
+
+protected:
+    CPalvornRechtsstandDlg* Ziel() override;
 
 private:
     SchenkMainApp* m_pApp;
+    DECLARE_MESSAGE_MAP()
 };
 
 // Moves the alternative to the legal state from 1.7.2016 and deletes its 2009-law business

@@ -103,6 +103,10 @@ public:
     int InitProjektVj(int kind, int year, int create);
     int InitMandantenSchenkung(const PtString& name, std::string& text);
     int InitStErklAlternative(const PtString& name, int create);
+    // The client's levels as they are, for a request: none is made, no dialog shown; the last gift
+    // of the gift project is taken without its lock, with its alternative "Standard" when it has
+    // one. 0 (also when a level is missing), or the code.
+    int FindeMandantStructur(Mandant* mandant);
     int DeInitProjekt();
     int DeInitMandantenSchenkung();
     int DeInitAlternative();
@@ -139,6 +143,10 @@ public:
     // The same for a client already found (nullptr: not reachable); the caller keeps its hold on
     // `mandant`. Callers reaching many clients list them once instead of once per client.
     int SearchForSchenkungen(Mandant* mandant, unsigned mandantenNr, StFormularDimension*& projekt);
+    // The gift project of `mandant` as last stored, for reading only (the gift list): no level is
+    // made and no lock taken, so a client another user works on is listed as well. 0 and the
+    // project with a reference; dolmar::kNichtGefunden without one; a read error.
+    static int LiesSchenkungProjekt(Mandant* mandant, StFormularDimension*& projekt);
     int RemoveNichtOwnerFromSchenkung(unsigned eigentuemer, unsigned mandantenNr, int schenkungsNr);
     int RemoveSchenkungFromNichtOwner(unsigned eigentuemer, unsigned anderer, int schenkungsNr);
     int CanDeleteProjekt(Mandant* mandant);
@@ -174,7 +182,8 @@ public:
     int SetTBTextSchenkung();
     // Name of the other party of the current gift seen from the gift project's client.
     PtString AndererBeteiligterName() const;
-    void BereiteDialogeVor() {}
+    // The module's form files current for its dialogs (those of the inheritance forms).
+    void BereiteDialogeVor();
     virtual void UpdateOpenViews() {}
     void OnChangeProjektTreeEntries() { ResetProjektTree(); }
     HINSTANCE SetToLocalResource();

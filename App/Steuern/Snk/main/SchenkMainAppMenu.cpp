@@ -12,6 +12,7 @@
 #include "SchenkMainApp.h"
 #include "SchenkStErklAlternative.h"
 #include "SchenkungProjekt.h"
+#include "dolmar/Dolmar.h"
 #include "kavrel/CTMsgContextDataExchange.h"
 #include "law/Rechtsperiode.h"
 #include "morvane/CStTreeEntry.h"
@@ -250,6 +251,7 @@ int SchenkMainApp::BefehlSchenkungAuswahl(const TBefehlsAufruf&) {
 }
 
 int SchenkMainApp::BefehlRechtsstand(const TBefehlsAufruf& a) {
+    BereiteDialogeVor();
     CPalvornRechtsstandDlg dlg(this);
     dlg.DoModal();
     PtStringCSet leer;
@@ -350,9 +352,21 @@ int SchenkMainApp::OnAppMessage(TAppMessage* message) {
 
 int SchenkMainApp::HandleSNKMessage(TAppMessage* message) {
     if (!message) return -1;
-    // A set-up that failed is tried again with the next request (the cause may be gone).
+    // Only a request of the host or another module about a client of the open client database,
+    // and about the current client once one is open: the module's own broadcast is no request,
+    // and an answer about the wrong client would show its gift's annexes for another.
+    Mandant* mandant = message->m_pMandant;
+    if (message->m_nSenderModulArt == kModulArt || !mandant || mandant->GetBase() != GetDatabase() ||
+        (m_bInitialisiert && mandant != m_pobjMandant)) {
+        message->m_pData = nullptr;
+        return -1;
+    }
+    // A request only reads: it finds the client's levels as they are and never makes one, shows
+    // no dialog and takes no gift's lock. A set-up that failed is tried again with the next
+    // request (the cause may be gone).
     int rc = 0;
-    if (!m_bInitialisiert) rc = InitMandantStructur(message->m_pMandant, kModulArt, kJahr, "Standard");
+    const bool nurAnfrage = !m_bInitialisiert;
+    if (nurAnfrage) rc = FindeMandantStructur(mandant);
     auto* info = static_cast<SchenkAnlagenInfo*>(message->m_pData);
     if (message->m_nContext == 1 && info) {
         if (SchenkStErklAlternative* a = GetSchenkStErklAlternative()) {
@@ -387,6 +401,8 @@ int SchenkMainApp::HandleSNKMessage(TAppMessage* message) {
         }
     }
     message->m_pData = nullptr;
+    // What was found for the answer is given back: the user's activation builds its own.
+    if (nurAnfrage) DeInitProjekt();
     return rc;
 }
 

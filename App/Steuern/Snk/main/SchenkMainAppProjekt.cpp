@@ -110,6 +110,43 @@ int FindeOderErzeuge(MandantenProjekt* projekt, Mandant* mandant, PersonenMandan
 }
 }  // namespace snkprojekt
 
+int SchenkMainApp::LiesSchenkungProjekt(Mandant* mandant, StFormularDimension*& out) {
+    out = nullptr;
+    if (!mandant || !mandant->GetBase()) return dolmar::kNichtGefunden;
+    PtBase* db = mandant->GetBase();
+    for (int i = 0; i < mandant->GetProjektSet().GetNum(); ++i) {
+        PtObject* o = nullptr;
+        const benvar::Status st = db->Fetch(mandant->GetProjektSet().GetOidAt(i), o);
+        if (!st.ok()) return st.code ? st.code : kMapSetLesefehler;
+        auto* projekt = dynamic_cast<MandantenProjekt*>(o);
+        const bool geschenkt = projekt && projekt->Getm_Projekt() == kModulArt;
+        if (!geschenkt) {
+            o->Release(-1, -1);
+            continue;
+        }
+        for (int k = 0; k < projekt->GetProjektVjSet().GetNum() && !out; ++k) {
+            PtObject* j = nullptr;
+            const benvar::Status sj = db->Fetch(projekt->GetProjektVjSet().GetOidAt(k), j);
+            if (!sj.ok()) {
+                projekt->Release(-1, -1);
+                return sj.code ? sj.code : kMapSetLesefehler;
+            }
+            StFormularDimension* dim = AsDimension(j);
+            if (dim) {
+                SchenkungProjekt probe(dim, 1);
+                if (probe.m_Vj == "0" || probe.m_Vj.IsEmpty()) {
+                    out = dim;
+                    continue;
+                }
+            }
+            j->Release(-1, -1);
+        }
+        projekt->Release(-1, -1);
+        if (out) return 0;
+    }
+    return dolmar::kNichtGefunden;
+}
+
 int SchenkMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, const PtString& name) {
     steuerprojekt::SetzeMandant(*this, m_pobjMandant, m_nMandantenNr, m_pobjPersonenMandant, mandant);
     std::string text;
@@ -138,6 +175,26 @@ int SchenkMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, con
         return 0;
     }
     if (!IsLockError(rc) && !text.empty()) ShowError(text, rc, 0x30);
+    return rc;
+}
+
+int SchenkMainApp::FindeMandantStructur(Mandant* mandant) {
+    steuerprojekt::SetzeMandant(*this, m_pobjMandant, m_nMandantenNr, m_pobjPersonenMandant, mandant);
+    int rc = InitMandVj(kJahr, 0);
+    if (rc != 0 || !m_pobjMandantVj) return rc;
+    if ((rc = InitMandProj(kModulArt, 0)) != 0 || !m_pobjMandantenProjekt) return rc;
+    if ((rc = InitMandProjVj(kJahr, 0)) != 0 || !m_pProjekt) return rc;
+    if ((rc = InitProjektVj(kModulArt, kJahr, 0)) != 0) return rc;
+    if (!m_pobjSchenkung) {
+        const int n = m_pProjekt->m_odMandantenSchenkung.GetNum();
+        if (n == 0) return 0;
+        StFormularDimension* letzte = nullptr;
+        if ((rc = sarvik::ElementObjekt(m_pProjekt->m_odMandantenSchenkung, n - 1, letzte)) != 0) return rc;
+        GibSchenkungAuf();
+        m_pobjSchenkung = letzte;  // the fetch's reference; no lock
+        m_pSchenkung = new MandantenSchenkung(letzte, 1);
+    }
+    if (!m_pobjAlternative) rc = InitStErklAlternative(kStandard, 0);
     return rc;
 }
 
@@ -202,6 +259,7 @@ void SchenkMainApp::GibSchenkungAuf() {
 int SchenkMainApp::InitMandantenSchenkung(const PtString& name, std::string& text) {
     SetModulResourcen(0, 0);
     ClearResourcen();
+    BereiteDialogeVor();
     CPalvornAuswahlSchenkungDialog dlg(this);
     const int ergebnis = dlg.DoModal();
     if (ergebnis != IDOK && m_bInitialisiert) return 0;  // nothing chosen: everything stays
@@ -266,6 +324,7 @@ int SchenkMainApp::InitStErklAlternative(const PtString& name, int create) {
     m_pAlternative = new SchenkStErklAlternative(GetDatabase());
     m_pAlternative->m_SchenkungsDatum = m_pSchenkung->m_Datum;
     {
+        BereiteDialogeVor();
         CPalvornAuswahlVersionDlg version(m_pAlternative, m_pSchenkung->m_Datum);
         version.DoModal();
     }
@@ -293,6 +352,7 @@ SchenkStErklAlternative* SchenkMainApp::GetSchenkStErklAlternative() {
     if (m_pAlternative->IsNew()) {
         const PtDate datum =
             m_pAlternative->m_SchenkungsDatum.IsEmpty() && m_pSchenkung ? m_pSchenkung->m_Datum : m_pAlternative->m_SchenkungsDatum;
+        BereiteDialogeVor();
         CPalvornAuswahlVersionDlg version(m_pAlternative, datum);
         version.DoModal();
     }
@@ -439,7 +499,8 @@ int SchenkMainApp::CreateNewProjekt(Mandant* mandant, MandantenProjekt*& projekt
     if (projekt) projekt->AddRef();
     projektVj = nullptr;  // the gift project is no project year of the client database
     if (m_pAlternative && rc == 0) {
-        CPalvornAuswahlSteuerpflichtDlg dlg(m_pAlternative);
+        BereiteDialogeVor();
+        CPalvornAuswahlSteuerpflichtDlg dlg(this);
         if (dlg.DoModal() == IDOK) CopyBasisToSchenkMandant();
     }
     if (m_pProjekt) {

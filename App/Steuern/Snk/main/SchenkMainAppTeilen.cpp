@@ -58,7 +58,7 @@ int GibFremdesProjektZurueck(StFormularDimension*& projekt, SchenkungProjekt& re
 int SchenkMainApp::SearchForSchenkungen(unsigned mandantenNr, StFormularDimension*& projekt) {
     projekt = nullptr;
     // Only clients of the open client database are reached (there are no user rights yet).
-    Mandant* mandant = mandantenNr != 0 ? dolmar::FindMandant(GetDatabase(), mandantenNr) : nullptr;
+    Mandant* mandant = mandantenNr != 0 ? dolmar::FindMandantNachNummer(GetDatabase(), mandantenNr) : nullptr;
     SearchForSchenkungen(mandant, mandantenNr, projekt);
     if (mandant) mandant->Release(-1, -1);
     return 0;
@@ -422,6 +422,7 @@ extern "C" __attribute__((visibility("default"))) int DeleteSchenk(Mandant* mand
         db->Undelete(geloescht);
         if (jahr0) projekt->GetProjektVjSet().Append(jahr0);
         if (!andere) mandant->GetProjektSet().Append(projekt);
+        Meldung("Das Schenkungsprojekt des Mandanten konnte nicht gelöscht werden; es wurde nichts geändert.\n" + st.message, 1);
     }
     projekt->Release(-1, -1);
     return st.ok() ? 0 : (st.code ? st.code : -1);

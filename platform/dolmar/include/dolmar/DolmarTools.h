@@ -48,6 +48,11 @@ constexpr int kMandantVergeben = -2101;
 benvar::Status FindMandant(PtBase* db, unsigned int mandantenNr, Mandant*& out);
 // The same, none also when a client record cannot be read.
 Mandant* FindMandant(PtBase* db, unsigned int mandantenNr);
+// The same through the index of clients by number that CreateMandant writes: one read instead of
+// a walk over every client. A client the index does not name (a file made before it) is found
+// by the walk. For callers that look up many clients (the other parties of a client's gifts).
+benvar::Status FindMandantNachNummer(PtBase* db, unsigned int mandantenNr, Mandant*& out);
+Mandant* FindMandantNachNummer(PtBase* db, unsigned int mandantenNr);
 // Ok and a new client, written at once (hold taken). kMandantVergeben when the number is taken;
 // an error, and nothing made, when a client record cannot be read (it may hold the number) or
 // the database cannot be written. Kinds 0 and 2 get an empty person record with a person and a

@@ -11,6 +11,7 @@
 #include "SchenkMainApp.h"
 #include "SchenkStErklAlternative.h"
 #include "SchenkungProjekt.h"
+#include "SteuernFormIds.h"
 #include "benvar/MessageQueue.h"
 
 extern "C" TModulDll* CreateSchenk(HTASK task, PtBase* database);
@@ -27,23 +28,26 @@ struct PalvornSkript {
         if (auto* wahl = dynamic_cast<CPalvornAuswahlSchenkungDialog*>(&d)) {
             switch (s_Aktion) {
                 case Wahl::Neu:
-                    wahl->OnNew();
+                    wahl->ClickItem(FormIds::SNKAW::Neu);
                     break;
                 case Wahl::ErsteZeile:
-                    wahl->m_nAuswahl = 0;
-                    wahl->OnBearbeiten();
+                    wahl->WaehleZeile(0);
+                    wahl->ClickItem(FormIds::SNKAW::Auswaehlen);
                     break;
                 case Wahl::LetzteZeile:
-                    wahl->OnBearbeiten();
+                    wahl->ClickItem(FormIds::SNKAW::Auswaehlen);  // the last row is selected at first
                     break;
                 case Wahl::Nichts:
                     break;
             }
         } else if (auto* owner = dynamic_cast<CPalvornAuswahlOwnerDialog*>(&d)) {
-            owner->m_nSchenker = s_Schenker;
+            owner->ClickItem(s_Schenker ? FormIds::SNKAWOWN::Schenker : FormIds::SNKAWOWN::Beschenkter);
         } else if (auto* version = dynamic_cast<CPalvornAuswahlVersionDlg*>(&d)) {
-            s_VorgeschlageneMarke = version->m_nMarke;
-            if (s_Versionsmarke) version->m_nMarke = s_Versionsmarke;
+            s_VorgeschlageneMarke = 0;
+            for (int m : {CPalvornAuswahlVersionDlg::kOhne, CPalvornAuswahlVersionDlg::kAb2009, CPalvornAuswahlVersionDlg::kAb2016,
+                          CPalvornAuswahlVersionDlg::kAb7_2016})
+                if (version->GetFormItemCheck(m) == 1) s_VorgeschlageneMarke = m;
+            if (s_Versionsmarke) version->ClickItem(s_Versionsmarke);
         }
     }
 };

@@ -171,10 +171,10 @@ TEST_F(PalvornTest, TwoCopiesAreNumberedHighestPlusOneAndTwo) {
     NeueSchenkung(*app, 5, 4711, 0);
     ASSERT_EQ(app->DoProjektSpeichern(true), 0);
     CPalvornAuswahlSchenkungDialog dlg(app);
-    dlg.OnInitDialog();
+    dlg.OnModalStart();
     ASSERT_EQ(dlg.GetRowCount(), 2);
     EXPECT_EQ(dlg.GetHoechsteNr(), 5);
-    dlg.m_nAuswahl = 0;
+    dlg.WaehleZeile(0);
     dlg.OnCopy();
     dlg.OnCopy();
     ASSERT_EQ(dlg.GetRowCount(), 4);
@@ -197,7 +197,7 @@ TEST_F(PalvornTest, AFailingStoreChangesNoProject) {
     faults.Fail(kvtest::StorageOp::kCommit, kOdbDiskFull);
     {
         CPalvornAuswahlSchenkungDialog dlg(app);
-        dlg.OnInitDialog();
+        dlg.OnModalStart();
         dlg.OnNew();
         EXPECT_EQ(dlg.GetRowCount(), 1) << "no row for a gift that was not stored";
     }

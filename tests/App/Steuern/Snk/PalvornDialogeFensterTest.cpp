@@ -1,0 +1,302 @@
+// The gift module's selection dialogs in their Qt windows on the offscreen platform, driven with
+// the keyboard as a user does: the gift choice (grid, Tab order, Enter on the default button,
+// Escape), the owner question of a new gift, the tax-liability choice, the legal state of a new
+// alternative and the irreversible legal-state change. Screenshots under build/artefacts.
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include "ERBSNKMatchVersion.h"
+#include "PalvornFixture.h"
+#include "QuemFormIds.h"
+#include "ambrel_qt/FormWidget.h"
+#include "ambrel_qt/QtDialogs.h"
+#include "gristel_qt/GXGridView.h"
+
+namespace {
+namespace SNKAW = FormIds::SNKAW;
+namespace SNKAWOWN = FormIds::SNKAWOWN;
+namespace AUSW_ERB = FormIds::AUSW_ERB;
+namespace AUSW_VERSION = FormIds::AUSW_VERSION;
+
+// Runs each form dialog in its Qt window, as the desktop program does, and does there the next
+// step the test queued; a dialog without a step is answered as the scripted service does.
+class FensterUi : public ScriptedUi {
+public:
+    int RunModal(CModalTarget& target) override {
+        auto* dialog = dynamic_cast<CNDialog*>(&target);
+        if (!dialog || m_Schritte.empty()) return ScriptedUi::RunModal(target);
+        auto schritt = std::move(m_Schritte.front());
+        m_Schritte.pop_front();
+        m_Dialogs.push_back(&target);
+        dialog->OnModalStart();
+        if (dialog->IsEnded()) return dialog->GetEndCode();
+        int result = IDCANCEL;
+        {
+            CNQtDialog window(*dialog);
+            QTimer::singleShot(0, &window, [&window, &schritt] {
+                window.activateWindow();
+                QApplication::setActiveWindow(&window);
+                if (!QTest::qWaitForWindowActive(&window)) ADD_FAILURE() << "window not active";
+                schritt(window);
+                if (window.isVisible()) window.reject();
+            });
+            result = window.exec();
+        }
+        dialog->OnModalEnd(IDCANCEL);
+        return dialog->IsEnded() ? dialog->GetEndCode() : result;
+    }
+    std::deque<std::function<void(QDialog&)>> m_Schritte;
+};
+
+// The control id of the widget holding the keyboard focus (its object name; 0 for none).
+int Fokus() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        bool ok = false;
+        const int id = w->objectName().toInt(&ok);
+        if (ok) return id;
+    }
+    return 0;
+}
+void Taste(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QWidget* w = QApplication::focusWidget();
+    if (!w) {
+        ADD_FAILURE() << "no focus";
+        return;
+    }
+    QTest::keyClick(w, key, mod);
+    QApplication::processEvents();
+}
+// The ids the Tab key visits from the focus on, `n` steps.
+std::vector<int> TabFolge(int n) {
+    std::vector<int> ids;
+    for (int i = 0; i < n; ++i) {
+        Taste(Qt::Key_Tab);
+        ids.push_back(Fokus());
+    }
+    return ids;
+}
+QWidget* Item(QDialog& w, int id) { return w.findChild<QWidget*>(QString::number(id)); }
+void Bild(QDialog& w, const char* name) {
+    const std::string dir = std::string(KV_ARTEFACTS_DIR) + "/palvorn";
+    std::filesystem::create_directories(dir);
+    w.grab().save(QString::fromStdString(dir + "/" + name + ".png"));
+}
+
+class PalvornFensterTest : public PalvornTest {
+protected:
+    void SetUp() override {
+        PalvornTest::SetUp();
+        m_Fenster.m_OnModal = &PalvornSkript::OnModal;
+    }
+    void TearDown() override {
+        UiService::Set(&m_Ui);
+        PalvornTest::TearDown();
+    }
+    // The client 4711 active with gift 1 (made at the first activation) and two more gifts.
+    SchenkMainApp* MitDreiSchenkungen() {
+        SchenkMainApp* app = Activated();
+        SchenkungProjekt* p = app->GetSchenkungProjekt();
+        MandantenSchenkung* s = p->m_odMandantenSchenkung.AddNew();
+        s->m_SchenkungsNr = 2;
+        s->m_MandantenNrEigentuemer = s->m_MandantenNrSchenker = 4711;
+        s->m_SchenkerName = "Muster";
+        s->m_BeschenkterName = "Kind";
+        s->m_BeschenkterVorname = "Karl";
+        s->m_Datum = PtDate(2015, 3, 1);
+        s = p->m_odMandantenSchenkung.AddNew();
+        s->m_SchenkungsNr = 3;
+        s->m_MandantenNrEigentuemer = s->m_MandantenNrBeschenkter = 4711;
+        s->m_SchenkerName = "Oma";
+        s->m_SchenkerVorname = "Else";
+        s->m_BeschenkterName = "Muster";
+        p->StoreMap(1, 0);
+        EXPECT_EQ(app->DoProjektSpeichern(true), 0);
+        UiService::Set(&m_Fenster);
+        return app;
+    }
+    FensterUi m_Fenster;
+};
+
+// The grid lists every gift; the cursor starts in it on the last row, Tab goes through the
+// buttons in their order and Shift+Tab back; Up and Enter choose the gift above (Enter presses
+// the default button), and the new alternative's legal state is taken with Escape.
+TEST_F(PalvornFensterTest, GiftChoiceByKeyboard) {
+    SchenkMainApp* app = MitDreiSchenkungen();
+    std::vector<std::string> zeile2;
+    int start = 0;
+    std::vector<int> tab, zurueck;
+    m_Fenster.m_Schritte.push_back([&](QDialog& w) {
+        auto* grid = dynamic_cast<CGXGridView*>(Item(w, SNKAW::Liste));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->model()->rowCount(), 3);
+        for (int c = 0; c < 3; ++c) zeile2.push_back(grid->model()->index(1, c).data().toString().toStdString());
+        Bild(w, "SNKAW");
+        start = Fokus();
+        tab = TabFolge(5);
+        Taste(Qt::Key_Backtab);
+        zurueck.push_back(Fokus());
+        grid->setFocus();
+        QApplication::processEvents();
+        Taste(Qt::Key_Up);  // the last row was selected: now the second
+        Taste(Qt::Key_Return);
+    });
+    m_Fenster.m_Schritte.push_back([](QDialog& w) {
+        // The version dialog of gift 2's new alternative: Cancel hidden, Escape takes the mark.
+        EXPECT_FALSE(Item(w, IDCANCEL)->isVisible());
+        Bild(w, "AUSW_VERSION");
+        Taste(Qt::Key_Escape);
+    });
+    ASSERT_EQ(app->ChangeSchenkung(), 0);
+    EXPECT_EQ(start, SNKAW::Liste);
+    EXPECT_EQ(tab, (std::vector<int>{SNKAW::Auswaehlen, SNKAW::Neu, SNKAW::Kopieren, SNKAW::Loeschen, IDCANCEL}));
+    EXPECT_EQ(zurueck, (std::vector<int>{SNKAW::Loeschen}));
+    EXPECT_EQ(zeile2, (std::vector<std::string>{"Muster", "Kind, Karl", "01.03.2015"}));
+    ASSERT_NE(app->GetMandantenSchenkung(), nullptr);
+    EXPECT_EQ(app->GetMandantenSchenkung()->m_SchenkungsNr, 2);
+    ASSERT_NE(app->GetSchenkStErklAlternative(), nullptr);
+    // 1.3.2015: the forms of the 2009 law (those of 2016 hold for gifts from 1.1.2016).
+    std::vector<int> l;
+    EXPECT_EQ(std::string(app->GetSchenkStErklAlternative()->m_Version.Str()),
+              std::string(ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion(l)).Str()));
+    EXPECT_TRUE(m_Fenster.m_Schritte.empty());
+}
+
+// Escape in the gift choice keeps the current gift; nothing else opens.
+TEST_F(PalvornFensterTest, EscapeInTheGiftChoiceChangesNothing) {
+    SchenkMainApp* app = MitDreiSchenkungen();
+    StFormularDimension* vorher = app->GetSchenkungObjekt();
+    m_Fenster.m_Schritte.push_back([](QDialog&) { Taste(Qt::Key_Escape); });
+    EXPECT_EQ(app->ChangeSchenkung(), 0);
+    EXPECT_EQ(app->GetSchenkungObjekt(), vorher);
+    EXPECT_EQ(app->GetMandantenSchenkung()->m_SchenkungsNr, 1);
+    EXPECT_EQ(m_Fenster.m_Dialogs.size(), 1u);
+}
+
+// "Neu" by Tab and the space bar opens the owner question: the cursor on the donor's mark, Tab
+// through the recipient's mark, OK and Cancel round to the first again; the space bar marks the
+// recipient and Escape takes it over like OK.
+TEST_F(PalvornFensterTest, NewGiftWithTheOwnerQuestionByKeyboard) {
+    SchenkMainApp* app = MitDreiSchenkungen();
+    int start = 0;
+    std::vector<int> tab;
+    m_Fenster.m_Schritte.push_back([](QDialog&) {
+        Taste(Qt::Key_Tab);  // "Auswählen"
+        Taste(Qt::Key_Tab);  // "Neu"
+        ASSERT_EQ(Fokus(), SNKAW::Neu);
+        Taste(Qt::Key_Space);
+    });
+    m_Fenster.m_Schritte.push_back([&](QDialog& w) {
+        EXPECT_EQ(w.windowTitle().toStdString(), "Auswahl des Schenker/Beschenkter");
+        EXPECT_TRUE(qobject_cast<QRadioButton*>(Item(w, SNKAWOWN::Schenker))->isChecked());
+        Bild(w, "SNKAWOWN");
+        start = Fokus();
+        tab = TabFolge(5);
+        Taste(Qt::Key_Space);
+        Taste(Qt::Key_Escape);
+    });
+    m_Fenster.m_Schritte.push_back([](QDialog&) { Taste(Qt::Key_Return); });  // legal state of the new alternative
+    ASSERT_EQ(app->ChangeSchenkung(), 0);
+    EXPECT_EQ(start, SNKAWOWN::Schenker);
+    EXPECT_EQ(tab, (std::vector<int>{SNKAWOWN::Beschenkter, IDOK, IDCANCEL, SNKAWOWN::Schenker, SNKAWOWN::Beschenkter}));
+    ASSERT_NE(app->GetMandantenSchenkung(), nullptr);
+    EXPECT_EQ(app->GetMandantenSchenkung()->m_SchenkungsNr, 4);
+    EXPECT_EQ(app->GetMandantenSchenkung()->m_MandantenNrBeschenkter, 4711);
+    EXPECT_EQ(app->GetMandantenSchenkung()->m_MandantenNrSchenker, 0);
+    EXPECT_TRUE(m_Fenster.m_Schritte.empty());
+}
+
+// The tax liability: Cancel hidden, the acquisition kind shows the gift greyed (Tab passes it
+// by); Tab and the space bar mark a liability, Enter or Escape stores it (both end through OK).
+struct PflichtFall {
+    const char* name;
+    int tabs;  // Tab presses from the unlimited liability, then the space bar
+    Qt::Key ende;
+    int wert;
+};
+void PrintTo(const PflichtFall& f, std::ostream* os) { *os << f.name; }
+class SteuerpflichtFenster : public PalvornFensterTest, public ::testing::WithParamInterface<PflichtFall> {};
+const PflichtFall kPflicht[] = {
+    {"UnbeschraenktEnter", 0, Qt::Key_Return, 1},
+    {"BeschraenktEnter", 1, Qt::Key_Return, 2},
+    {"ErweitertEscape", 2, Qt::Key_Escape, 4},
+};
+TEST_P(SteuerpflichtFenster, MarkStoredWithEnterOrEscape) {
+    const PflichtFall& f = GetParam();
+    SchenkMainApp* app = MitDreiSchenkungen();
+    app->GetSchenkStErklAlternative()->m_nSteuerpflicht = 1;
+    m_Fenster.m_Schritte.push_back([&f](QDialog& w) {
+        EXPECT_FALSE(Item(w, IDCANCEL)->isVisible());
+        EXPECT_TRUE(qobject_cast<QRadioButton*>(Item(w, AUSW_ERB::Schenkung))->isChecked());
+        EXPECT_FALSE(Item(w, AUSW_ERB::Schenkung)->isEnabled());
+        EXPECT_FALSE(Item(w, AUSW_ERB::Erbschaft)->isEnabled());
+        Bild(w, "AUSW_ERB");
+        Item(w, AUSW_ERB::Unbeschraenkt)->setFocus();
+        QApplication::processEvents();
+        for (int i = 0; i < f.tabs; ++i) Taste(Qt::Key_Tab);
+        Taste(Qt::Key_Space);
+        Taste(f.ende);
+    });
+    CPalvornAuswahlSteuerpflichtDlg dlg(app);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(app->GetSchenkStErklAlternative()->m_nSteuerpflicht, f.wert);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, SteuerpflichtFenster, ::testing::ValuesIn(kPflicht),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// The legal-state change: OK greyed until the mark of 1.7.2016 is set (Enter does nothing before);
+// the space bar on that mark enables it; Enter asks, Yes changes the version. Escape changes
+// nothing.
+TEST_F(PalvornFensterTest, LegalStateChangeByKeyboard) {
+    SchenkMainApp* app = MitDreiSchenkungen();
+    std::vector<int> l;
+    SchenkStErklAlternative* alt = app->GetSchenkStErklAlternative();
+    alt->m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion2016(l));
+    const std::string alt2016 = alt->m_Version.Str();  // kept as text: the record may change
+    bool okVorher = true, okNachher = false, offenNachEnter = false;
+    m_Fenster.m_Schritte.push_back([&](QDialog& w) {
+        Bild(w, "AUSW_VERSION_Rechtsstand");
+        okVorher = Item(w, IDOK)->isEnabled();
+        Taste(Qt::Key_Return);
+        offenNachEnter = w.isVisible();
+        Taste(Qt::Key_Escape);
+    });
+    CPalvornRechtsstandDlg abbruch(app);
+    abbruch.DoModal();
+    EXPECT_FALSE(okVorher);
+    EXPECT_TRUE(offenNachEnter);
+    EXPECT_EQ(std::string(alt->m_Version.Str()), alt2016);
+    EXPECT_TRUE(m_Fenster.m_Shown.empty());
+
+    m_Fenster.m_Answers = {IDYES};
+    m_Fenster.m_Schritte.push_back([&](QDialog& w) {
+        Item(w, AUSW_VERSION::Version_7_2016)->setFocus();
+        QApplication::processEvents();
+        Taste(Qt::Key_Space);
+        okNachher = Item(w, IDOK)->isEnabled();
+        EXPECT_FALSE(qobject_cast<QRadioButton*>(Item(w, AUSW_VERSION::Version2016))->isChecked());
+        Taste(Qt::Key_Return);
+    });
+    CPalvornRechtsstandDlg dlg(app);
+    dlg.DoModal();
+    EXPECT_TRUE(okNachher);
+    ASSERT_EQ(m_Fenster.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Fenster.m_Shown[0], "Wollen sie den Rechtsstand unwiderruflich ändern?");
+    EXPECT_EQ(std::string(alt->m_Version.Str()),
+              std::string(ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(l)).Str()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    CNFormWidget::AddItemWindowFactory(&GXMakeGridWidget);  // as the desktop program does once
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
