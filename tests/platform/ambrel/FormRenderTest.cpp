@@ -82,8 +82,9 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     // forms and its account choice, the acquirer's applications in two layouts with the § 27,
     // § 10 Abs. 2 and prepayment dialogs; the selection of an annex's record; the gift's
     // acquisition-cost and withdrawal dialogs and its annex dialog in three layouts, the main gift
-    // return in its three layouts; the alternatives dialogs of both modules.
-    EXPECT_EQ(n, 76);
+    // return in its three layouts; the alternatives dialogs of both modules; the gift choice and
+    // the owner question.
+    EXPECT_EQ(n, 78);
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });
