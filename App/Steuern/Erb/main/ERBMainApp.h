@@ -160,6 +160,9 @@ public:
     int BefehlSteuerentlastungen(const TBefehlsAufruf&);
     int BefehlSteuerbefreiungVermietet(const TBefehlsAufruf&);
     int BefehlSteuerbefreiungFamilienheim(const TBefehlsAufruf&);
+    // The batch print of the registered forms (erbp13c2009/qt/ERBMainAppFormulardruck.cpp).
+    int GetFormularAnzahl() override;
+    int DruckeFormular(int index, PrinterInfo* printer, std::string& fehler) override;
     ERBErben* GetAktErwerber() const { return m_pAktErwerber; }
     void SetAktErwerber(ERBErben* erwerber);
     void SchliesseErwerberDokumente(ERBErben* erwerber);
