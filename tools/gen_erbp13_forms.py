@@ -48,9 +48,11 @@ class Annex(Form):
         return "\n".join(out + self.items) + "\n"
 
 
-def head(f, p, title):
+def head(f, p, title, wahl=False):
     f.heading(p, title)
-    f.line(p, "Finanzamt", [(10165, "edit", 180, "Name des Finanzamts", "Finanzamt")])
+    # The annex of the law before 2009 chooses the declaration's office from the list (10521).
+    extra = [(10521, "button", 60, "Auswahl ...", "FinanzamtWahl")] if wahl else []
+    f.line(p, "Finanzamt", [(10165, "edit", 180, "Name des Finanzamts", "Finanzamt")] + extra)
     f.line(p, "Steuernummer / Aktenzeichen", [(16210, "edit", 120, "Aktenzeichen", "Aktenzeichen")])
     f.line(p, "Todestag des Erblassers", [(20948, "edit", 60, "Datum", "Besteuerungszeitpunkt")])
 
@@ -203,7 +205,7 @@ def anlent():
     f = Annex("alt", "Anlage Steuerentlastungen §§ 13a, 19a ErbStG", "Annex reliefs of §§ 13a, 19a ErbStG (law before 2009), two pages.")
     f.item(0, 10433, "static", X_LABEL, 6, WIDTH - 12, 10, "", "Kopfzeile")
     p = 1
-    head(f, p, "Anlage Steuerentlastungen §§ 13a, 19a ErbStG – Seite 1")
+    head(f, p, "Anlage Steuerentlastungen §§ 13a, 19a ErbStG – Seite 1", wahl=True)
     f.line(p, "Lfd. Nr. / Name, Vorname des Erwerbers", [show(19682, "LfdNr", 20), show(10093, "Name", 230)])
     f.line(p, "Verzicht auf die Steuerentlastung", yn(23200, 23205, "Verzicht"))
     f.line(p, "   für land- und forstw. Vermögen / Anteile", [(23210, "check", 80, "LuF-Vermögen", "VerzichtLaFo"), (23215, "check", 80, "Anteile", "VerzichtKapital")])

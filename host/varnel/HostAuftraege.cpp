@@ -1,5 +1,5 @@
-// The host's job runner for the print jobs: the protocol walk of the module's lists into one
-// PDF (the report engine's collection).
+// The host's job runner for the print jobs: the protocol walk of the module's lists and, for the
+// form print, the forms the module registered, into one PDF (the report engine's collection).
 #include "HostAuftraege.h"
 
 #include <cstdlib>
@@ -63,7 +63,21 @@ HostAuftrag StarteHostAuftrag(TModulDll* modul, const std::string& url, const st
             if (!weitere) break;
         }
     }
-    if (eintraege.empty()) {
+    // The forms the module registered, with entries: printed after the lists (the form print).
+    std::vector<int> formulare;
+    if (job == "formulardruck") {
+        for (int i = 0; i < modul->GetFormularAnzahl(); ++i) {
+            std::string fehler;
+            const int n = modul->DruckeFormular(i, nullptr, fehler);
+            if (n < 0) {
+                a.m_nRc = kBefehlFehlgeschlagen;
+                a.m_Meldung = "Die Formulare können nicht gedruckt werden: " + fehler;
+                return a;
+            }
+            if (n > 0) formulare.push_back(i);
+        }
+    }
+    if (eintraege.empty() && formulare.empty()) {
         a.m_Meldung = "Es gibt keine Liste mit Inhalt: es wurde nichts gedruckt.";
         return a;
     }
@@ -98,6 +112,21 @@ HostAuftrag StarteHostAuftrag(TModulDll* modul, const std::string& url, const st
             return a;
         }
         ++a.m_nEintraege;
+    }
+    for (int i : formulare) {
+        PrinterInfo p;
+        p.m_Art = PrinterInfo::Sammlung;
+        p.m_pSammlung = &sammlung;
+        p.m_DocName = titel;
+        const int n = modul->DruckeFormular(i, &p, fehler);
+        if (n < 0) {
+            a.m_nRc = kBefehlFehlgeschlagen;
+            a.m_Meldung = "Der Druck ist fehlgeschlagen: " + fehler;
+            a.m_Datei.clear();
+            a.m_nEintraege = 0;
+            return a;
+        }
+        a.m_nEintraege += n;
     }
     if (!sammlung.Abschliessen(fehler)) {
         a.m_nRc = kBefehlFehlgeschlagen;

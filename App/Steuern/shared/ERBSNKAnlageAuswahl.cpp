@@ -5,6 +5,7 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKBV2009.h"
+#include "ERBSNKErwerber.h"
 #include "SteuernFormIds.h"
 #include "halvex/ERBSNKApp.h"
 
@@ -182,3 +183,29 @@ void ERBSNKBBW2P13_1AuswahlDialog::Sammle(std::vector<Zeile>& zeilen) {
 }
 
 bool ERBSNKBBW2P13_1AuswahlDialog::Waehle(const Zeile& z) { return NimmGrundstueck(m_pApp, z.position, m_Fehler); }
+
+// --- acquirers of a separate determination ---
+
+ESErwerberAuswahlDialog::ESErwerberAuswahlDialog(CWnd* parent, ERBSNKErwerberSet* erwerber, int aktuell)
+    : ERBSNKAnlageAuswahlDialog(nullptr, parent, "Auswahl eines Erwerbers"), m_pErwerber(erwerber), m_nPosition(aktuell) {}
+
+const char* ESErwerberAuswahlDialog::Leer() const { return "Es sind keine Erwerber erfasst."; }
+
+void ESErwerberAuswahlDialog::Sammle(std::vector<Zeile>& zeilen) {
+    Jedes(m_pErwerber, m_Fehler, [&](ERBSNKErwerber& e, int pos) {
+        std::string text = e.m_Name.Str();
+        if (!e.m_Vorname.IsEmpty()) text += std::string(", ") + e.m_Vorname.StrGet();
+        zeilen.push_back({text, 0, pos});
+    });
+}
+
+BOOL ESErwerberAuswahlDialog::OnInitDialog() {
+    const BOOL r = ERBSNKAnlageAuswahlDialog::OnInitDialog();
+    if (m_nPosition >= 0 && static_cast<size_t>(m_nPosition) < GetZeilen().size()) SetListSel(F::Liste, m_nPosition);
+    return r;
+}
+
+bool ESErwerberAuswahlDialog::Waehle(const Zeile& z) {
+    m_nPosition = z.position;
+    return true;
+}

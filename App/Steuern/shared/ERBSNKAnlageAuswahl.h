@@ -9,6 +9,7 @@
 #include "dervint/TDialog.h"
 
 class ERBSNKApp;
+class ERBSNKErwerberSet;
 
 class ERBSNKAnlageAuswahlDialog : public CTDialog {
 public:
@@ -81,4 +82,22 @@ protected:
     void Sammle(std::vector<Zeile>& zeilen) override;
     bool Waehle(const Zeile& zeile) override;
     const char* Leer() const override;
+};
+
+// The acquirer of a separate determination, for the annexes that step through them: one row
+// per acquirer of the set ("Name, Vorname"), the one shown selected; GetPosition after OK.
+class ESErwerberAuswahlDialog : public ERBSNKAnlageAuswahlDialog {
+public:
+    ESErwerberAuswahlDialog(CWnd* parent, ERBSNKErwerberSet* erwerber, int aktuell = 0);
+    BOOL OnInitDialog() override;
+    int GetPosition() const { return m_nPosition; }
+
+protected:
+    void Sammle(std::vector<Zeile>& zeilen) override;
+    bool Waehle(const Zeile& zeile) override;
+    const char* Leer() const override;
+
+private:
+    ERBSNKErwerberSet* m_pErwerber;
+    int m_nPosition;
 };

@@ -8,7 +8,9 @@
 #include "ERBStErklAlternative.h"
 #include "QuemFormIds.h"
 #include "QuemGrundstueckAnlage.h"
+#include "dolmar/Dolmar.h"
 #include "law/Rechtsperiode.h"
+#include "xelortool/FAmtAuswahl.h"
 
 namespace {
 namespace F = FormIds::anlent_1;
@@ -37,6 +39,7 @@ CQuemP13AFormView::CQuemP13AFormView(const char* formFile) : CQuemFormView(formF
     OnCmd(F::FreibetragJa, [this] { OnFreibetrag(); });
     OnCmd(F::FreibetragNein, [this] { OnFreibetrag(); });
     OnCmd(F::Steuerentlastung, [this] { OnSteuerentlastung(); });
+    OnCmd(F::FinanzamtWahl, [this] { OnClickFinanzamt(); });
     OnCmd(kManuell, [this] { OnChangeAutoUpdate(); });
     for (unsigned id : {CQuemP13ADocument::kSeite1, CQuemP13ADocument::kSeite2})
         OnCmd(id, [this, id] {
@@ -257,4 +260,20 @@ void CQuemP13AFormView::OnP19BegVermoegen() {
     auto* doc = GetP13ADocument();
     if (!doc || IsReadOnly() || !UpdateData(TRUE)) return;
     if (doc->HatP19a()) UpdateData(FALSE);
+}
+
+void CQuemP13AFormView::OnClickFinanzamt() {
+    auto* doc = GetP13ADocument();
+    ERBStErklAlternative* alt = doc ? doc->GetERBStErklAlternative() : nullptr;
+    if (!alt || IsReadOnly()) return;
+    Finanzamt* fa = nullptr;
+    if (StarteFAmtAuswahl(this, GetDolmarTools()->GetStammbase(), fa, GetFormItemText(F::Finanzamt)) != kFAmtGewaehlt || !fa) return;
+    PtString name1, name2;
+    fa->getNamen(name1, name2);
+    alt->m_Finanzamt = name1;
+    alt->m_FinanzamtID = fa->getFinanzamtsNummer();
+    fa->Release(-1, -1);
+    SetFormItemText(F::Finanzamt, name1.Str());
+    doc->UserModified(1);
+    if (doc->GetApp()) doc->GetApp()->m_bFinanzamtGeaendert = 1;
 }

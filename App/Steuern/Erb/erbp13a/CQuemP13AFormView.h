@@ -26,6 +26,8 @@ public:
     void OnVerzicht();
     void OnFreibetrag();
     void OnSteuerentlastung();
+    // The declaration's tax office chosen from the master data's list (10521).
+    void OnClickFinanzamt();
     // The favoured values mirrored into the § 19a part when a favoured item is left.
     void OnP19BegVermoegen();
     static constexpr unsigned kManuell = 32934;

@@ -3,6 +3,8 @@
 
 #include "ERBErben.h"
 #include "ambrel/NFormView.h"
+#include "dolmar/Dolmar.h"
+#include "xelortool/FAmtAuswahl.h"
 
 namespace {
 constexpr int kP13Freibetrag = 15125, kVerteilungJa = 15130, kVerteilungNein = 15135;
@@ -15,6 +17,7 @@ ON_COMMAND(IDCANCEL, OnCancel)
 ON_COMMAND(kP13Freibetrag, OnP13Freibetrag)
 ON_COMMAND(kVerteilungJa, OnVerteilungJa)
 ON_COMMAND(kVerteilungNein, OnVerteilungNein)
+ON_COMMAND(kFinanzamtWahl, OnFinanzamtSelection)
 END_MESSAGE_MAP()
 
 CQuemSteuerentlastungDialog::CQuemSteuerentlastungDialog(ERBErben* heir, CNFormView* view)
@@ -24,6 +27,7 @@ CQuemSteuerentlastungDialog::CQuemSteuerentlastungDialog(ERBErben* heir, CNFormV
         m_bP13Freibetrag = heir->m_bP13Freibetrag;
         m_bFreibetrag = heir->m_bFreibetrag;
         m_FinanzamtName = heir->m_FreibetragFinanzamt;
+        m_FinanzamtID = heir->m_FreibetragFinanzamtID;
         m_Steuernummer = heir->m_FreibetragSteuernummer;
         m_Zugerechnet = heir->m_FreibetragZugerechnet;
     }
@@ -64,6 +68,8 @@ void CQuemSteuerentlastungDialog::OnP13Freibetrag() {
         SetFormItemText(kFinanzamt, "");
         SetFormItemText(kSteuernummer, "");
         m_SteuerNrFormat.clear();
+        m_FinanzamtName = "";
+        m_FinanzamtID = "";
     }
     EnableFormItem(kSteuernummer, an);
     EnableFormItem(kFinanzamtWahl, an);
@@ -93,12 +99,23 @@ void CQuemSteuerentlastungDialog::OnOK() {
         m_pErbe->m_bFreibetrag = m_bFreibetrag;
         m_pErbe->m_FreibetragSteuernummer = m_bP13Freibetrag ? m_Steuernummer : PtString();
         m_pErbe->m_FreibetragZugerechnet = m_bFreibetrag ? m_Zugerechnet : 0;
-        // Without the allowance no office is named; with it the stored office stays.
-        if (!m_bP13Freibetrag) {
-            m_pErbe->m_FreibetragFinanzamtID = "";
-            m_pErbe->m_FreibetragFinanzamt = "";
-        }
+        // Without the allowance no office is named; with it the office chosen (or kept).
+        m_pErbe->m_FreibetragFinanzamtID = m_bP13Freibetrag ? m_FinanzamtID : PtString();
+        m_pErbe->m_FreibetragFinanzamt = m_bP13Freibetrag ? m_FinanzamtName : PtString();
     }
     EndDialog(IDOK);
     UpdateDocViews(0);
+}
+
+void CQuemSteuerentlastungDialog::OnFinanzamtSelection() {
+    Finanzamt* fa = nullptr;
+    if (StarteFAmtAuswahl(this, GetDolmarTools()->GetStammbase(), fa) != kFAmtGewaehlt || !fa) return;
+    PtString name1, name2;
+    fa->getNamen(name1, name2);
+    m_FinanzamtName = name1;
+    m_FinanzamtID = fa->getFinanzamtsNummer();
+    m_SteuerNrFormat = fa->GetSteuerNrFormat().IsEmpty() ? "999 999 999 999" : fa->GetSteuerNrFormat().Str();
+    fa->Release(-1, -1);
+    SetFormItemMask(kSteuernummer, m_SteuerNrFormat);
+    SetFormItemText(kFinanzamt, m_FinanzamtName.Str());
 }

@@ -22,6 +22,9 @@ public:
     void OnVerteilungJa();
     void OnVerteilungNein();
     void OnVerteilungFB();
+    // The office under which the allowance was claimed, chosen from the master data (10341);
+    // the heir takes it with OK.
+    void OnFinanzamtSelection();
     int UpdateDocViews(int save);
 
     std::string m_SteuerNrFormat = "999 999 999 999";
@@ -31,7 +34,7 @@ private:
     CNFormView* m_pView;
     // The values edited, taken from the heir on opening and written back by OK.
     unsigned short m_bP13Freibetrag = 0, m_bFreibetrag = 0;
-    PtString m_FinanzamtName, m_Steuernummer;
+    PtString m_FinanzamtName, m_FinanzamtID, m_Steuernummer;
     double m_Zugerechnet = 0;
 
     DECLARE_MESSAGE_MAP()

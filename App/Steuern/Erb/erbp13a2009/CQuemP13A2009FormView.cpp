@@ -17,6 +17,8 @@
 #include "QuemFormIds.h"
 #include "dervint/Format.h"
 #include "dervint/StrmFmt.h"
+#include "dolmar/Dolmar.h"
+#include "xelortool/FAmtAuswahl.h"
 
 namespace {
 namespace F = FormIds::ERB_ENTLASTUNG12_1;
@@ -36,6 +38,7 @@ CQuemP13A2009FormView::CQuemP13A2009FormView(const char* formFile) : CQuemFormVi
     OnCmd(F::Hingegeben, [this] { OnVermoegensgegenstaende(); });
     OnCmd(F::HingegebenAendern, [this] { OnVermoegensgegenstaende(); });
     OnCmd(quemanlage::kAuswaehlen, [this] { OnErben(); });
+    OnCmd(F::AbzugsbetragFinanzamtWahl, [this] { OnClickAbzugsbetragFinanzamt(); });
     OnCmd(quemanlage::kErster, [this] { GeheZu(0); });
     OnCmd(quemanlage::kVorheriger, [this] {
         if (auto* d = GetP13Document(); d && d->m_nErwerber > 0) GeheZu(d->m_nErwerber - 1);
@@ -72,13 +75,15 @@ bool CQuemP13A2009FormView::OnInitialUpdate() {
 
 void CQuemP13A2009FormView::InitFormularInfo() { SetFormularInfo({CQuemP13A2009Document::kSeite1, CQuemP13A2009Document::kSeite2}); }
 
-void CQuemP13A2009FormView::OnEditChange(int) {
+void CQuemP13A2009FormView::OnEditChange(int id) {
     if (IsReadOnly()) return;
+    if (id == F::AbzugsbetragFinanzamt) m_bFAGeaendert = true;
     if (CQuemDocument* doc = GetQuemDocument()) doc->UserModified(1);
 }
 
 void CQuemP13A2009FormView::OnFeldVerlassen(int id) {
     if (id == F::Verwaltungsvermoegen || id == F::VerwaltungsvermoegenEnthalten) UpdateQuoteVerwVerm();
+    if (id == F::AbzugsbetragFinanzamt) OnKFAbzugsbetragFinanzamt();
 }
 
 void CQuemP13A2009FormView::DoDataExchange(CDataExchange* pDX) {
@@ -222,6 +227,20 @@ void CQuemP13A2009FormView::ExchangeS2(CDataExchange* pDX, CQuemP13A2009Document
         _TDX_Mark(pDX, F::VeraeussertJa, h->m_P13abVeraeussert, static_cast<unsigned short>(1), GetFormData(), this);
         if (laden) SetFormItemCheck(F::VeraeussertNein, h->m_P13abVeraeussert == 0 || h->m_P13abVeraeussert == 16);
         _TDX_Text(pDX, F::AbzugsbetragFinanzamt, h->m_P13abAbzugsbetragFinanzamt, GetFormData(), this);
+        if (laden && FindItem(F::AbzugsbetragSteuernummer)) {
+            // The tax number in the format of the office that granted the deduction.
+            std::string maske = "999 999 999 999";
+            PtBase* stamm = GetDolmarTools()->GetStammbase();
+            Finanzamt* fa = nullptr;
+            if (stamm && !h->m_P13abAbzugsbetragFinanzamtID.IsEmpty() &&
+                GetDolmarTools()->GetFinanzamt(stamm, h->m_P13abAbzugsbetragFinanzamtID, fa) == 0 && fa) {
+                if (!fa->GetSteuerNrFormat().IsEmpty()) maske = fa->GetSteuerNrFormat().Str();
+                fa->Release(-1, -1);
+            }
+            m_SteuerNrFormat = maske;
+            SetFormItemMask(F::AbzugsbetragSteuernummer, maske);
+            m_bFAGeaendert = false;
+        }
         _TDX_Text(pDX, F::AbzugsbetragSteuernummer, h->m_P13abAbzugsbetragSteuernummer, GetFormData(), this);
         _TDX_Datum(pDX, F::AbzugsbetragDatum, h->m_P13abAbzugsbetragDatum, GetFormData(), this);
         _TDX_Datum(pDX, F::VeraeussertDatum, h->m_P13abVeraeussertDatum, GetFormData(), this);
@@ -388,4 +407,58 @@ void CQuemP13A2009FormView::OnErben() {
     CQuemErwerberAuswahlDialog dlg(this, false, doc->GetApp());
     if (dlg.DoModal() != IDOK) return;
     GeheZu(dlg.GetAuswahlIndex());
+}
+
+void CQuemP13A2009FormView::SetAbzugsbetragFA(Finanzamt* fa) {
+    auto* doc = GetP13Document();
+    if (!doc || !fa) return;
+    PtString name1, name2;
+    fa->getNamen(name1, name2);
+    if (ERBErben* h = doc->GetErbe()) {
+        h->m_P13abAbzugsbetragFinanzamtID = fa->getFinanzamtsNummer();
+        h->m_P13abAbzugsbetragFinanzamt = name1;
+    }
+    m_SteuerNrFormat = fa->GetSteuerNrFormat().IsEmpty() ? "999 999 999 999" : fa->GetSteuerNrFormat().Str();
+    SetFormItemMask(F::AbzugsbetragSteuernummer, m_SteuerNrFormat);
+    SetFormItemText(F::AbzugsbetragFinanzamt, name1.Str());
+    m_bFAGeaendert = false;
+    doc->UserModified(1);
+}
+
+void CQuemP13A2009FormView::OnClickAbzugsbetragFinanzamt() {
+    auto* doc = GetP13Document();
+    const std::string vorgabe = m_FAVorgabe;
+    m_FAVorgabe.clear();
+    if (!doc || !doc->GetERBStErklAlternative() || IsReadOnly()) return;
+    Finanzamt* fa = nullptr;
+    if (StarteFAmtAuswahl(this, GetDolmarTools()->GetStammbase(), fa, vorgabe) != kFAmtGewaehlt || !fa) return;
+    SetAbzugsbetragFA(fa);
+    fa->Release(-1, -1);
+}
+
+void CQuemP13A2009FormView::OnKFAbzugsbetragFinanzamt() {
+    if (!m_bFAGeaendert || IsReadOnly()) return;
+    m_bFAGeaendert = false;
+    auto* doc = GetP13Document();
+    if (!doc) return;
+    const std::string text = GetFormItemText(F::AbzugsbetragFinanzamt);
+    if (text.empty()) {
+        // The office cleared: no office is named any more.
+        doc->GetErwerber(false);
+        if (ERBErben* h = doc->GetErbe()) h->m_P13abAbzugsbetragFinanzamtID = "";
+        return;
+    }
+    Finanzamt* fa = nullptr;
+    const long treffer = IsNumeric(PtString(text)) ? FindFANumber(fa, PtString(text)) : FindFABezeichnung(fa, PtString(text));
+    if (treffer == 1 && fa) {
+        SetAbzugsbetragFA(fa);
+    } else {
+        // None or several: the field shows the office kept so far, and the list opens with what
+        // the user typed as its search.
+        doc->GetErwerber(false);
+        if (ERBErben* h = doc->GetErbe()) SetFormItemText(F::AbzugsbetragFinanzamt, h->m_P13abAbzugsbetragFinanzamt.Str());
+        m_FAVorgabe = text;
+        OnCommand(F::AbzugsbetragFinanzamtWahl);
+    }
+    if (fa) fa->Release(-1, -1);
 }

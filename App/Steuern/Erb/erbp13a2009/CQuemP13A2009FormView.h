@@ -33,6 +33,11 @@ public:
     void UpdateQuoteVerwVerm();
     void OnErben();
     void GeheZu(int position);
+    // The tax office of the deduction amount: chosen from the list (10522), or typed into 20762
+    // and looked up when the field is left (number or name, exactly one hit, else the list).
+    void OnClickAbzugsbetragFinanzamt();
+    void OnKFAbzugsbetragFinanzamt();
+    void SetAbzugsbetragFA(Finanzamt* fa);
 
 protected:
     // Page 1's record lines; the 2016 view shows the business share by the acquirer's quota.
@@ -41,4 +46,8 @@ protected:
     void ZeigeHingegeben(CQuemP13A2009Document* doc, const char* davon);
     void Zeige(CDataExchange* pDX, int id, const std::string& text);
     void ZeigeWert(CDataExchange* pDX, int id, double wert);
+
+private:
+    bool m_bFAGeaendert = false;  // the tax office text of 20762 was typed into
+    std::string m_FAVorgabe;      // what was typed, as the list's first search
 };

@@ -4,6 +4,7 @@
 
 #include "CQuemHingegebeneVGDialog.h"
 #include "ERBMainApp.h"
+#include "ERBSNKAnlageAuswahl.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKErwerber.h"
@@ -21,6 +22,7 @@ CQuemP13C2009FormView::CQuemP13C2009FormView(const char* formFile) : CQuemFormVi
     OnCmd(F::ErbanteilNein, [this] { OnErbanteilNein(); });
     OnCmd(F::Hingegeben, [this] { OnVermoegensgegenstaende(); });
     OnCmd(F::HingegebenAendern, [this] { OnVermoegensgegenstaende(); });
+    OnCmd(quemanlage::kAuswaehlen, [this] { OnErwerber(); });
     OnCmd(quemanlage::kErster, [this] { GeheZu(0); });
     OnCmd(quemanlage::kVorheriger, [this] {
         if (auto* d = GetP13Document(); d && d->m_nErwerber > 0) GeheZu(d->m_nErwerber - 1);
@@ -228,4 +230,13 @@ void CQuemP13C2009FormView::GeheZu(int position) {
     doc->m_nErwerber = position;
     UpdateData(FALSE);
     EnableFormItemErwerber();
+}
+
+void CQuemP13C2009FormView::OnErwerber() {
+    auto* doc = GetP13Document();
+    ERBSNKBBW1* head = doc ? doc->GetERBSNKBBW1() : nullptr;
+    if (!head) return;
+    ESErwerberAuswahlDialog dlg(this, &head->m_objSetERBSNKErwerber, doc->m_nErwerber);
+    if (dlg.DoModal() != IDOK) return;
+    GeheZu(dlg.GetPosition());
 }

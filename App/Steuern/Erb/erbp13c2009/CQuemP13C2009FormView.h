@@ -25,6 +25,8 @@ public:
     void OnErbanteilNein();
     void OnVermoegensgegenstaende();
     void GeheZu(int position);
+    // The acquirer chosen from the determination's acquirers (30334).
+    void OnErwerber();
 
 private:
     void ZeigeHingegeben(CQuemP13C2009Document* doc, const char* davon);

@@ -155,7 +155,14 @@ public:
     // acquirer the current one and brings up its form; the current acquirer is held while it
     // is current; the forms of an acquirer (all, with null) are closed without storing.
     int BefehlErwerber(const TBefehlsAufruf&);
+    // The relief and exemption annexes (erbp13c2009/qt/ERBMainAppEntlastung.cpp): the choice of
+    // the heir or record, then its annex in a window of its own, or the open one brought up.
     int BefehlSteuerentlastungen(const TBefehlsAufruf&);
+    int BefehlSteuerbefreiungVermietet(const TBefehlsAufruf&);
+    int BefehlSteuerbefreiungFamilienheim(const TBefehlsAufruf&);
+    // The batch print of the registered forms (erbp13c2009/qt/ERBMainAppFormulardruck.cpp).
+    int GetFormularAnzahl() override;
+    int DruckeFormular(int index, PrinterInfo* printer, std::string& fehler) override;
     ERBErben* GetAktErwerber() const { return m_pAktErwerber; }
     void SetAktErwerber(ERBErben* erwerber);
     void SchliesseErwerberDokumente(ERBErben* erwerber);

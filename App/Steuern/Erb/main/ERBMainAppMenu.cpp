@@ -9,6 +9,7 @@
 #include "HalvexBefehlIds.h"
 #include "QuemAnlagenDialoge.h"
 #include "QuemBefehlIds.h"
+#include "QuemFormBasis.h"
 #include "dolmar/Dolmar.h"
 #include "law/Rechtsperiode.h"
 #include "morvane/CStTreeEntry.h"
@@ -31,6 +32,7 @@ bool GV(App& a) { return Ja(a, &A::m_GVInland); }
 bool LaFo(App& a) { return Ja(a, &A::m_LaFoInland); }
 bool GVOderLaFo(App& a) { return GV(a) || LaFo(a); }
 bool P13(App& a) { return Kap(a) || BV(a) || LaFo(a); }
+bool GVAbRecht2009(App& a) { return GV(a) && quem::Recht2009(a.m_pAlternative); }
 // Since 2007 the land value is also determined for business and share valuations.
 bool Grundbesitz(App& app) {
     if (GVOderLaFo(app)) return true;
@@ -86,9 +88,28 @@ const TBefehl<App> kBefehle[] = {
      "Ctrl+T",
      P13,
      {{"§§ 13a, 19a ErbStG", Immer}},
-     {1003},
+     {1003, 1036},
      true,
      Mit<&App::BefehlSteuerentlastungen>},
+    // The exemptions of a plot exist since 2009: let residential property and the family home.
+    {QuemBefehl::SteuerbefreiungVermietet,
+     kErfassung,
+     "Anlage Steuer&befreiung vermietete Wohngrundstücke",
+     "",
+     GVAbRecht2009,
+     {},
+     {1037, 1054},
+     false,
+     Mit<&App::BefehlSteuerbefreiungVermietet>},
+    {QuemBefehl::SteuerbefreiungFamilienheim,
+     kErfassung,
+     "Anlage Steuerbefreiung Familien&heim",
+     "",
+     GVAbRecht2009,
+     {},
+     {1038},
+     false,
+     Mit<&App::BefehlSteuerbefreiungFamilienheim>},
     {ERBSNKBefehl::Betriebsvermoegen,
      kErfassung,
      "Anlage Betriebs&vermögen\tStrg+V",
@@ -211,8 +232,8 @@ const TBefehl<App> kBefehle[] = {
     // Work ids of their own.
     {0, nullptr, nullptr, "", nullptr, {}, {1030, 1031}, false, Mit<&App::BefehlAuftrag>},
     {0, nullptr, nullptr, "", nullptr, {}, {1032}, false, Mit<&App::BefehlBerechnungRecht2009>},
-    // Relief and exemption annexes (1036-1038, 1054) and the PDF instructions.
-    {0, nullptr, nullptr, "", nullptr, {}, {1036, 1037, 1038, 1054, 1040, 1041, 1042, 1043, 1044, 1045, 1048}, false, NV},
+    // The PDF instructions.
+    {0, nullptr, nullptr, "", nullptr, {}, {1040, 1041, 1042, 1043, 1044, 1045, 1048}, false, NV},
 };
 }  // namespace
 

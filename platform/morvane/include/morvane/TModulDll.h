@@ -91,6 +91,12 @@ public:
     }
     virtual bool GetCTSBSProtokollInfo(int /*listId*/, CTSBSProtokollInfo& /*info*/) { return false; }
     virtual bool PrintWindow(bool /*berechnung*/, const CTSBSProtokollInfo& /*info*/, PrinterInfo& /*printer*/) { return true; }
+    // The forms the module registered for printing (its form handler's registrations, those of
+    // the shared layer included), for the batch print: how many; for registration `index` the
+    // number of its print entries (no printer), or its entries printed into `printer` (the
+    // entries printed, -1 and `fehler` when the print failed).
+    virtual int GetFormularAnzahl() { return 0; }
+    virtual int DruckeFormular(int /*index*/, PrinterInfo* /*printer*/, std::string& /*fehler*/) { return 0; }
     // The job id ("formulardruck", ...) that menu command `menuId` starts; empty for none.
     virtual std::string GetJobIdViaMenuId(unsigned long /*menuId*/) { return {}; }
     // Why the last save failed, in German (empty after a successful one).

@@ -177,7 +177,10 @@ const WorkFall kWorkFaelle[] = {
     {1032, "", false, true},  // the calculation, then the shared layer
     {1033, "", true, true},
     {1050, "", true, true},
-    {1036, "", true, false},
+    {1036, "", false, false},  // the relief annex: its choice says that nothing is favoured
+    {1037, "", false, false},  // the exemption annexes: their choices say that no plot qualifies
+    {1038, "", false, false},
+    {1054, "", false, false},
     {1040, "", true, false},
     {1053, "", false, false},
     {999, "", false, true},
@@ -284,7 +287,6 @@ const NichtVerfuegbarFall kNichtGebaut[] = {
     {"HilfeF1", QuemBefehl::Hilfe, false},
     {"Hilfesuche", QuemBefehl::Hilfesuche, false},
     {"WorkMantelbogen", 1000, true},
-    {"WorkEntlastung2009", 1036, true},
     {"WorkAnleitung", 1040, true},
     // The valuation forms of the shared layer, from the menu and through the module's work ids.
     {"Betriebsvermoegen", ERBSNKBefehl::Betriebsvermoegen, false},

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "dervint/Format.h"
+#include "repalt/RepPdfSammlung.h"
 
 namespace {
 
@@ -62,13 +63,11 @@ void ZeichneSeite(QPainter& p, QPagedPaintDevice& device, CSteuerFormView& view,
                QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten));
 }
 
-bool DruckeEintraege(QPagedPaintDevice& device, CSteuerFormDocument& doc, CSteuerFormView& view, const std::vector<std::string>& eintraege,
-                     const std::function<void(int)>& setzeEintrag, std::string* fehler, int& gedruckt) {
-    QPainter p;
-    if (!p.begin(&device)) {
-        if (fehler) *fehler = "Das Ausgabegerät kann nicht beschrieben werden.";
-        return false;
-    }
+// Prints the entries with painter `p`, already begun on `device`; `neueSeite`: the first page
+// goes on a new page too (a collection with pages before it).
+bool DruckeEintraege(QPainter& p, QPagedPaintDevice& device, bool neueSeite, CSteuerFormDocument& doc, CSteuerFormView& view,
+                     const std::vector<std::string>& eintraege, const std::function<void(int)>& setzeEintrag, std::string* fehler,
+                     int& gedruckt) {
     CNDocInfo info;
     doc.GetDocInfo(info);
     const int seiten = static_cast<int>(info.m_Seiten.size());
@@ -82,16 +81,27 @@ bool DruckeEintraege(QPagedPaintDevice& device, CSteuerFormDocument& doc, CSteue
             // else is shown.
             if (!doc.PrtSetupPage()) {
                 if (fehler) *fehler = "Die Seite für " + eintraege[e] + " kann nicht aufbereitet werden.";
-                p.end();
                 return false;
             }
-            if (gedruckt > 0) device.newPage();
+            if (gedruckt > 0 || neueSeite) device.newPage();
             ZeichneSeite(p, device, view, info.m_Titel + " – " + eintraege[e] + " – " + info.m_Seiten[static_cast<size_t>(i)].m_Name,
                          ++gedruckt, gesamt);
         }
     }
-    p.end();
     return true;
+}
+
+// The same on a device of its own.
+bool DruckeEintraege(QPagedPaintDevice& device, CSteuerFormDocument& doc, CSteuerFormView& view, const std::vector<std::string>& eintraege,
+                     const std::function<void(int)>& setzeEintrag, std::string* fehler, int& gedruckt) {
+    QPainter p;
+    if (!p.begin(&device)) {
+        if (fehler) *fehler = "Das Ausgabegerät kann nicht beschrieben werden.";
+        return false;
+    }
+    const bool ok = DruckeEintraege(p, device, false, doc, view, eintraege, setzeEintrag, fehler, gedruckt);
+    p.end();
+    return ok;
 }
 
 }  // namespace
@@ -183,9 +193,18 @@ int QuemDruckeAnlage(CSteuerFormDocument& doc, CSteuerFormView& view, const std:
             vorschau.exec();
             break;
         }
-        case PrinterInfo::Sammlung:
-            if (fehler) *fehler = "Die Anlage kann nicht in eine Sammel-PDF gedruckt werden.";
-            return 0;
+        case PrinterInfo::Sammlung: {
+            // The batch: the pages follow those already in the collection.
+            RepPdfSammlung* sammlung = ziel.m_pSammlung;
+            if (!sammlung || !sammlung->IstOffen() || !sammlung->Painter() || !sammlung->Writer()) {
+                if (fehler) *fehler = "Die Sammel-PDF ist nicht geöffnet.";
+                return 0;
+            }
+            ok = DruckeEintraege(*sammlung->Painter(), *sammlung->Writer(), sammlung->GetSeiten() > 0, doc, view, eintraege.m_Eintraege,
+                                 setzeEintrag, fehler, gedruckt);
+            sammlung->SeitenGedruckt(gedruckt);
+            break;
+        }
     }
     if (ergebnis) ergebnis->m_nSeiten = gedruckt;
     // The page the user had in front of him comes back with its data.

@@ -48,11 +48,11 @@ CQuemAnlageFenster::~CQuemAnlageFenster() {
 
 bool CQuemAnlageFenster::Oeffne() {
     if (const std::string fehler = OeffnenFehler(); !fehler.empty()) {
-        AfxMessageBox("Die " + m_Name + " kann nicht geöffnet werden: " + fehler, MB_OK | MB_ICONWARNING);
+        AfxMessageBox(Subjekt() + " kann nicht geöffnet werden: " + fehler, MB_OK | MB_ICONWARNING);
         return false;
     }
     if (!m_pView->OnInitialUpdate()) {
-        AfxMessageBox("Die " + m_Name + " kann nicht geöffnet werden: " + m_pView->GetFormError(), MB_OK | MB_ICONWARNING);
+        AfxMessageBox(Subjekt() + " kann nicht geöffnet werden: " + m_pView->GetFormError(), MB_OK | MB_ICONWARNING);
         return false;
     }
     setWindowTitle(QString::fromStdString(m_pDoc->GetTitle()));
@@ -89,6 +89,17 @@ void CQuemAnlageFenster::Anbinden() {
         sprungText->setBuddy(m_pSprung);
         connect(m_pSprung, &QComboBox::activated, this, [this](int i) { Springe(i); });
         leiste->addWidget(m_pSprung);
+    }
+    // The acquirer buttons of the annexes that step through acquirers or heirs.
+    for (const quemanlage::ErwerberKnopf& k : Erwerberknoepfe()) {
+        const bool auswahl = k.m_nId == quemanlage::kAuswaehlen;
+        auto* b = new QPushButton(auswahl ? QStringLiteral("&Auswählen ...") : QString::fromUtf8(k.m_Caption), this);
+        b->setObjectName(QStringLiteral("Erwerber%1").arg(k.m_nId));
+        b->setToolTip(QString::fromUtf8(k.m_Tooltip));
+        const unsigned id = k.m_nId;
+        connect(b, &QPushButton::clicked, this, [this, id] { Erwerberbefehl(id); });
+        leiste->addWidget(b);
+        m_Knoepfe.emplace_back(id, b);
     }
     auto knopf = [this, leiste](const char* text, const char* name, auto fn) {
         auto* b = new QPushButton(QString::fromUtf8(text), this);
@@ -143,6 +154,16 @@ void CQuemAnlageFenster::Anbinden() {
     connect(zurueck, &QShortcut::activated, this, [this] {
         if (m_pSeiten->currentIndex() > 0) m_pSeiten->setCurrentIndex(m_pSeiten->currentIndex() - 1);
     });
+    const std::pair<QKeySequence, unsigned> schritte[] = {{QKeySequence(Qt::ALT | Qt::Key_Home), quemanlage::kErster},
+                                                          {QKeySequence(Qt::ALT | Qt::Key_PageUp), quemanlage::kVorheriger},
+                                                          {QKeySequence(Qt::ALT | Qt::Key_PageDown), quemanlage::kNaechster},
+                                                          {QKeySequence(Qt::ALT | Qt::Key_End), quemanlage::kLetzter}};
+    for (const auto& [taste, id] : schritte) {
+        if (!Erwerberknopf(id)) continue;
+        auto* s = new QShortcut(taste, this);
+        connect(s, &QShortcut::activated, this, [this, id = id] { Erwerberbefehl(id); });
+    }
+    ZeigeErwerberknoepfe();
     if (m_pSprung) {
         auto* sprung = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this);
         connect(sprung, &QShortcut::activated, this, [this] {
@@ -163,10 +184,14 @@ void CQuemAnlageFenster::ZeigeSeite(int seite) {
         m_pSeiten->setCurrentIndex(m_pDoc->m_nAktSeite - 1);
         return;
     }
-    // The keyboard goes on in the first field of the new page.
+    ErstesFeld();
+}
+
+void CQuemAnlageFenster::ErstesFeld() {
+    // The keyboard goes on in the first field of the page shown.
     for (const auto& item : m_pView->Items()) {
         const CNItemKind k = item->GetKind();
-        if (item->GetPage() != seite || !item->m_bEnabled || (k != CNItemKind::Edit && k != CNItemKind::Check)) continue;
+        if (item->GetPage() != m_pDoc->m_nAktSeite || !item->m_bEnabled || (k != CNItemKind::Edit && k != CNItemKind::Check)) continue;
         if (QWidget* w = m_pFormular->ItemWidget(item->GetItemID())) {
             w->setFocus();
             m_pFlaeche->ensureWidgetVisible(w);
@@ -190,6 +215,31 @@ void CQuemAnlageFenster::Springe(int index) {
     }
 }
 
+QPushButton* CQuemAnlageFenster::Erwerberknopf(unsigned id) const {
+    for (const auto& [k, b] : m_Knoepfe)
+        if (k == id) return b;
+    return nullptr;
+}
+
+void CQuemAnlageFenster::ZeigeErwerberknoepfe() {
+    for (const quemanlage::ErwerberKnopf& k : Erwerberknoepfe())
+        if (QPushButton* b = Erwerberknopf(k.m_nId)) {
+            b->setHidden(!k.m_bSichtbar);
+            b->setEnabled(k.m_bAktiv);
+        }
+}
+
+bool CQuemAnlageFenster::Erwerberbefehl(unsigned id) {
+    QPushButton* b = Erwerberknopf(id);
+    if (!b || b->isHidden() || !b->isEnabled()) return false;
+    // What was typed belongs to the acquirer shown; the view stores it before it steps on.
+    LasseFeldLos();
+    m_pView->OnCommand(id);
+    ZeigeErwerberknoepfe();
+    ErstesFeld();
+    return true;
+}
+
 bool CQuemAnlageFenster::Speichern() {
     if (m_pView->IsReadOnly()) {
         AfxMessageBox("Die Erklärung ist nur zum Lesen geöffnet; es wird nichts gespeichert.", MB_OK | MB_ICONINFORMATION);
@@ -198,7 +248,7 @@ bool CQuemAnlageFenster::Speichern() {
     LasseFeldLos();
     if (!m_pView->UpdateData(TRUE)) return false;
     if (m_pDoc->OnStoreObject()) return true;
-    AfxMessageBox("Die " + m_Name + " konnte nicht gespeichert werden: " + Speicherfehler() +
+    AfxMessageBox(Subjekt() + " konnte nicht gespeichert werden: " + Speicherfehler() +
                       "\n\nIhre Eingaben bleiben erhalten; bitte speichern Sie später noch einmal.",
                   MB_OK | MB_ICONWARNING);
     return false;

@@ -1,6 +1,7 @@
 // The window of an annex form in the host's MDI area: the form's pages with a page bar (Ctrl+PgUp /
-// Ctrl+PgDown), an optional page-jump list (Ctrl+J), saving (Ctrl+S), printing, and the question of
-// the close that cannot store. It owns the document, the view and the frame of the form; each
+// Ctrl+PgDown), an optional page-jump list (Ctrl+J), the optional acquirer buttons (Alt+Home,
+// Alt+PgUp, Alt+PgDown, Alt+End step, Alt+A chooses), saving (Ctrl+S), printing, and the question
+// of the close that cannot store. It owns the document, the view and the frame of the form; each
 // annex says what its pages are called, how a page is turned and how it stores.
 #pragma once
 #include <QWidget>
@@ -10,11 +11,13 @@
 #include <vector>
 
 #include "QuemFormBasis.h"
+#include "QuemGrundstueckAnlage.h"
 #include "repalt/Repalt.h"
 
 class ERBMainApp;
 class CNFormWidget;
 class QComboBox;
+class QPushButton;
 class QTabBar;
 class QScrollArea;
 
@@ -48,6 +51,10 @@ public:
     virtual int Drucke(const PrinterInfo& ziel, std::string* fehler = nullptr) = 0;
     // The page-jump entry `index`: its page and the cursor in its field.
     void Springe(int index);
+    // The acquirer button `id` (30330-30338), as when it is clicked; false when it is hidden or
+    // disabled.
+    bool Erwerberbefehl(unsigned id);
+    QPushButton* Erwerberknopf(unsigned id) const;
 
 protected:
     struct Seite {
@@ -60,10 +67,14 @@ protected:
     // Why the document could not be opened; empty when it is ready.
     virtual std::string OeffnenFehler() = 0;
     virtual std::string Speicherfehler() const = 0;
+    // The form in messages, with its article ("Die Anlage Erwerber").
+    virtual std::string Subjekt() const { return "Die " + m_Name; }
     // The page-jump list: its captions, and the jump to entry `index` (the field to focus, 0 when
     // the jump failed). None by default.
     virtual std::vector<std::string> Sprungtitel() const { return {}; }
     virtual int SpringeZu(int /*index*/) { return 0; }
+    // The acquirer buttons with their state now; none by default.
+    virtual std::vector<quemanlage::ErwerberKnopf> Erwerberknoepfe() const { return {}; }
     void closeEvent(QCloseEvent* event) override;
 
     ERBMainApp* m_pApp;
@@ -75,8 +86,11 @@ private:
     void ZeigeSeite(int seite);
     void Anbinden();
     void LasseFeldLos();
+    void ZeigeErwerberknoepfe();
+    void ErstesFeld();
 
     std::string m_Name;
+    std::vector<std::pair<unsigned, QPushButton*>> m_Knoepfe;
     CNFormWidget* m_pFormular = nullptr;
     QTabBar* m_pSeiten = nullptr;
     QComboBox* m_pSprung = nullptr;

@@ -1,5 +1,6 @@
 // The annex window of a relief or exemption annex: document `D` and view `V` of one chosen
-// record, its pages turned by the document's page commands, printed one page set per print entry.
+// record or heir, its pages turned by the document's page commands, printed one page set per
+// print entry; the annexes that step through acquirers or heirs get the acquirer buttons.
 #pragma once
 #include <string>
 #include <vector>
@@ -31,8 +32,19 @@ protected:
     void Blaettere(int seite) override { m_pView->OnCommand(D::kSeite1 + static_cast<unsigned>(seite - 1)); }
     std::string OeffnenFehler() override {
         if (!Dokument().OnNewDocument() || !Dokument().GetERBStErklAlternative()) return "es ist keine Erklärung geöffnet.";
-        if (!Dokument().GetERBSNKBBW1()) return "das gewählte Vermögen kann nicht gelesen werden.";
+        // The annex of a record (plot, farm, business, holding) or of one heir.
+        if constexpr (requires(D & d) { d.GetERBSNKBBW1(); }) {
+            if (!Dokument().GetERBSNKBBW1()) return "das gewählte Vermögen kann nicht gelesen werden.";
+        } else {
+            if (!Dokument().GetErwerber()) return "es ist kein Erwerber gewählt.";
+        }
         return {};
     }
     std::string Speicherfehler() const override { return static_cast<const D&>(*m_pDoc).GetStoreError(); }
+    std::vector<quemanlage::ErwerberKnopf> Erwerberknoepfe() const override {
+        if constexpr (requires(const D& d) { d.GetErwerberKnoepfe(); })
+            return static_cast<const D&>(*m_pDoc).GetErwerberKnoepfe();
+        else
+            return {};
+    }
 };

@@ -1,56 +1,28 @@
-// The window of the main return in the host's MDI area: the form's four pages with a page bar,
-// saving, printing (printer, preview, PDF), and the question of the close that cannot store.
-// It owns the document, the view and the frame of the form.
+// The window of the main return in the host's MDI area: the general annex window (page bar,
+// saving, printing to printer, preview and PDF, the question of the close that cannot store)
+// over the form's four pages.
 #pragma once
-#include <QWidget>
-#include <memory>
 #include <string>
 
+#include "QuemAnlageFenster.h"
 #include "QuemSt1FormView.h"
 #include "repalt/Repalt.h"
 
-class ERBMainApp;
-class CNFormWidget;
-class QTabBar;
-class QScrollArea;
-
-// The frame of the main return; it knows the window that shows it (none without Qt).
-class CQuemSt1Rahmen : public CTMDIChildWnd {
-public:
-    CQuemSt1Rahmen() : CTMDIChildWnd("Mantelbogen") {}
-    QWidget* m_pFenster = nullptr;
-};
-
-class CQuemSt1Fenster : public QWidget {
+class CQuemSt1Fenster : public CQuemAnlageFenster {
 public:
     explicit CQuemSt1Fenster(ERBMainApp* app, QWidget* parent = nullptr);
-    ~CQuemSt1Fenster() override;
 
-    // Opens the form over the current declaration; false (the user was told why) when it cannot.
-    bool Oeffne();
-    CQuemSt1Document& Dokument() { return *m_pDoc; }
-    CQuemSt1FormView& Ansicht() { return *m_pView; }
-    CNFormWidget* Formular() const { return m_pFormular; }
-    QTabBar* Seitenleiste() const { return m_pSeiten; }
-    // Saves now (Ctrl+S); false when the store failed (the user was told why).
-    bool Speichern();
+    CQuemSt1Document& Dokument() { return static_cast<CQuemSt1Document&>(Basisdokument()); }
+    CQuemSt1FormView& Ansicht() { return static_cast<CQuemSt1FormView&>(Basisansicht()); }
     // Prints the four pages to `ziel`; 1 when printed (`fehler` says why not).
-    int Drucke(const PrinterInfo& ziel, std::string* fehler = nullptr);
+    int Drucke(const PrinterInfo& ziel, std::string* fehler = nullptr) override;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void ZeigeSeite(int seite);
-    void Anbinden();
-
-    ERBMainApp* m_pApp;
-    std::unique_ptr<CQuemSt1Document> m_pDoc;
-    std::unique_ptr<CQuemSt1FormView> m_pView;
-    std::unique_ptr<CQuemSt1Rahmen> m_pRahmen;
-    CNFormWidget* m_pFormular = nullptr;
-    QTabBar* m_pSeiten = nullptr;
-    QScrollArea* m_pFlaeche = nullptr;
+    std::vector<Seite> Seiten() const override;
+    void Blaettere(int seite) override;
+    std::string OeffnenFehler() override;
+    std::string Speicherfehler() const override;
+    std::string Subjekt() const override { return "Der Mantelbogen"; }
 };
 
 // Prints the four pages of the main return shown by `view` to `ziel`: each page with its values

@@ -1,60 +1,27 @@
 // The relief command on the offscreen platform: the choice of the favoured record, then the
 // relief annex in a window of its own in the MDI area; the user turns the page, ticks and types
 // with the keyboard and saves with Ctrl+S; the file opened again holds the value.
-#include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTabBar>
-#include <QTest>
 
+#include "AnlageFensterFixture.h"
 #include "CQuemP13A2016FormView.h"
 #include "ERBSNKAnlageAuswahl.h"
 #include "ERBSNKBV2009.h"
-#include "GrundstueckAnlageFixture.h"
 #include "QuemAnlageFormFenster.h"
 #include "QuemBefehlIds.h"
 #include "QuemCalcDocument.h"
 #include "QuemFormIds.h"
-#include "ambrel_qt/FormWidget.h"
 
 namespace {
 namespace F = FormIds::ERB_ENTLASTUNG16_1;
 using EntlastungFenster = CQuemAnlageFormFenster<CQuemP13A2016Document, CQuemP13A2016FormView>;
 
-// A host with an MDI area, as the desktop program has.
-class MdiHost : public RecordingHost {
-public:
-    bool ShowMdiChild(QWidget* child, const std::string& title) override {
-        QMdiSubWindow* sub = m_Mdi.addSubWindow(child);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->setWindowTitle(QString::fromStdString(title));
-        sub->resize(1000, 750);
-        sub->show();
-        return true;
-    }
-    QMdiArea m_Mdi;
-};
-
-class EntlastungFensterTest : public GrundstueckAnlageTest {
+class EntlastungFensterTest : public AnlageFensterTest {
 protected:
     void SetUp() override {
-        GrundstueckAnlageTest::SetUp();
+        AnlageFensterTest::SetUp();
         m_pAlt->m_Besteuerungszeitpunkt = PtDate(2017, 3, 1);
-        m_Mdi.m_pStamm = m_pDb.get();
-        m_Mdi.m_Mdi.resize(1100, 850);
-        m_Mdi.m_Mdi.show();
-        m_pApp->SetHost(&m_Mdi);
     }
-    void TearDown() override {
-        m_Mdi.m_Mdi.closeAllSubWindows();
-        QApplication::processEvents();
-        GrundstueckAnlageTest::TearDown();
-    }
-    void Taste(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), key, mod);
-        QApplication::processEvents();
-    }
-    MdiHost m_Mdi;
 };
 
 TEST_F(EntlastungFensterTest, CommandChoiceWindowKeyboardSaveAndReopen) {
@@ -109,17 +76,15 @@ TEST_F(EntlastungFensterTest, CommandChoiceWindowKeyboardSaveAndReopen) {
     QTest::keyClicks(hoehe, QStringLiteral("20"));
     Taste(Qt::Key_Tab);
     EXPECT_TRUE(f->Dokument().IsModified());
+    // The command again for the same business brings this window up, with what was typed.
+    EXPECT_EQ(Befehl<EntlastungFenster>(QuemBefehl::Steuerentlastungen), f);
+    EXPECT_EQ(m_Mdi.m_Mdi.subWindowList().size(), 1);
+    EXPECT_TRUE(f->Dokument().IsModified());
+    hoehe->setFocus();
     Taste(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(f->Dokument().IsModified()) << f->Dokument().GetStoreError();
-    m_Mdi.m_Mdi.closeAllSubWindows();
-    QApplication::processEvents();
-    m_Ui.m_OnModal = nullptr;
 
-    // The file opened again.
-    CloseApp();
-    CloseDb();
-    OpenDb();
-    ERBStErklAlternative* alt = Activated()->GetERBStErklAlternative();
+    ERBStErklAlternative* alt = WiederGeoeffnet();
     ASSERT_NE(alt, nullptr);
     auto bv = alt->m_objSetERBSNKBV2009.Fetch(0);
     ASSERT_TRUE(bv);

@@ -1,0 +1,99 @@
+// The batch print of the forms the module registered: the host's form print walks the
+// registrations and has each relief and exemption annex print one page set per print entry into
+// its collection, without a window and without asking anything.
+#include <memory>
+
+#include "CQuemP13A2009FormView.h"
+#include "CQuemP13A2016FormView.h"
+#include "CQuemP13AFormView.h"
+#include "CQuemP13C2009FormView.h"
+#include "CQuemP13_1_2009FormView.h"
+#include "ERBMainApp.h"
+#include "QuemAnlageDruck.h"
+#include "kavrel/SteuerModul.h"
+
+namespace {
+
+// The entries of annex `D` (no printer), or its entries printed into `ziel` by view `V`.
+template <class D, class V>
+int DruckeAnlage(ERBMainApp* app, PrinterInfo* ziel, std::string& fehler) {
+    auto doc = std::make_unique<D>();
+    doc->SetApp(app);
+    if (!ziel) {
+        CNPageInfo info;
+        doc->GetDocPageInfo(info);
+        if (!info.m_Fehler.empty()) {
+            fehler = info.m_Fehler;
+            return -1;
+        }
+        return static_cast<int>(info.m_Eintraege.size());
+    }
+    if (!doc->OnNewDocument()) {
+        fehler = "Die Anlage kann nicht geöffnet werden: es ist keine Erklärung geöffnet.";
+        return -1;
+    }
+    auto view = std::make_unique<V>();
+    view->SetDocument(doc.get());
+    int rc = -1;
+    if (!view->OnInitialUpdate()) {
+        fehler = "Die Anlage kann nicht geöffnet werden: " + view->GetFormError();
+    } else {
+        QuemAnlageDruckErgebnis ergebnis;
+        D* d = doc.get();
+        if (QuemDruckeAnlage(
+                *d, *view, [d](int i) { d->m_nDruckInstanz = i; }, *ziel, &fehler, &ergebnis) == 1) {
+            rc = ergebnis.m_nEintraege;
+        } else if (ergebnis.m_nEintraege == 0 && fehler.rfind("Es gibt nichts zu drucken", 0) == 0) {
+            fehler.clear();  // an annex without entries prints nothing
+            rc = 0;
+        }
+    }
+    view->SetDocument(nullptr);
+    view.reset();
+    doc->OnCloseDocument();
+    return rc;
+}
+
+}  // namespace
+
+int ERBMainApp::GetFormularAnzahl() { return m_pFormularHandler ? m_pFormularHandler->GetCount() : 0; }
+
+int ERBMainApp::DruckeFormular(int index, PrinterInfo* ziel, std::string& fehler) {
+    const FormularPrintInfo* info = m_pFormularHandler ? m_pFormularHandler->GetAt(index) : nullptr;
+    if (!info) {
+        fehler = "Das Formular " + std::to_string(index) + " ist nicht angemeldet.";
+        return -1;
+    }
+    // The annexes print every entry from the records; the module's current choices (heir, plot,
+    // favoured record) stay as they are, and none of them is taken by the print.
+    ERBErben* erwerber = m_pAktErwerber;
+    ERBSNKBBW2* bbw2 = m_pAktBBW2;
+    ERBSNKBV2009* bv = m_pAktBV2009;
+    ERBSNKBBW202009* lafo = m_pAktBBW202009;
+    ERBSNKAktie* aktie = m_pAktAktie;
+    m_pAktErwerber = nullptr;
+    m_pAktBBW2 = nullptr;
+    m_pAktBV2009 = nullptr;
+    m_pAktBBW202009 = nullptr;
+    m_pAktAktie = nullptr;
+    int rc = 0;
+    const std::string& klasse = info->m_DocClass;
+    if (klasse == "CQuemP13ADocument")
+        rc = DruckeAnlage<CQuemP13ADocument, CQuemP13AFormView>(this, ziel, fehler);
+    else if (klasse == "CQuemP13A2009Document")
+        rc = DruckeAnlage<CQuemP13A2009Document, CQuemP13A2009FormView>(this, ziel, fehler);
+    else if (klasse == "CQuemP13A2016Document")
+        rc = DruckeAnlage<CQuemP13A2016Document, CQuemP13A2016FormView>(this, ziel, fehler);
+    else if (klasse == "CQuemP13C2009Document")
+        rc = DruckeAnlage<CQuemP13C2009Document, CQuemP13C2009FormView>(this, ziel, fehler);
+    else if (klasse == "CQuemP13_1_2009Document")
+        rc = DruckeAnlage<CQuemP13_1_2009Document, CQuemP13_1_2009FormView>(this, ziel, fehler);
+    // The main return and the acquirer annex are printed from their windows; the batch has
+    // no entries of them.
+    m_pAktErwerber = erwerber;
+    m_pAktBBW2 = bbw2;
+    m_pAktBV2009 = bv;
+    m_pAktBBW202009 = lafo;
+    m_pAktAktie = aktie;
+    return rc;
+}
