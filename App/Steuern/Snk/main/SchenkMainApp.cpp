@@ -31,6 +31,7 @@ void SchenkMainApp::InitApplication() {
 
 SchenkMainApp::~SchenkMainApp() {
     m_hMenu = nullptr;
+    SchliesseBerechnung();
     delete m_pFormularHandler;
     m_pFormularHandler = nullptr;
     DeInitProjekt();

@@ -26,6 +26,8 @@ class CTMsgContextDataExchange;
 class CStTreeEntry;
 class CQuemJKFactory;
 class SchenkBewertungsHooks;
+class CPalvornCalcDocument;
+struct SchenkCalcFenster;
 class ToReport;
 struct ListInfoSource;
 struct trListKopfFussInfo;
@@ -168,6 +170,10 @@ public:
     int BefehlFormulardruck(const TBefehlsAufruf&);
     // The main return's window (snkst1/qt/PalvornSt1Fenster.cpp).
     int BefehlMantelbogen(const TBefehlsAufruf&);
+    // The computation of the current gift in its window (SchenkMainAppBerechnung.cpp).
+    int BefehlBerechnung(const TBefehlsAufruf&);
+    // Closes the calculation window and drops its document (the gift changed or the module ends).
+    void SchliesseBerechnung();
     int BefehlSchenkungAuswahl(const TBefehlsAufruf&);
     int BefehlAlternativen(const TBefehlsAufruf&);
     int BefehlRechtsstand(const TBefehlsAufruf&);
@@ -255,6 +261,7 @@ protected:
 
 private:
     void FreeTreeEntries();
+    bool ZeigeBerechnungsfenster();
     // The valuation hooks over the current gift alternative (SchenkMainAppBewertung.cpp).
     SchenkBewertungsHooks BewertungsHooks();
     // Makes the object the current gift: a reference and the write lock (the lock's result).
@@ -265,6 +272,8 @@ private:
     int m_bToolbarSchenkung = 0;
     int m_bInitialisiert = 0;
     CTSteuMultiDocTemplate* m_pCalcTemplate = nullptr;
+    CPalvornCalcDocument* m_pCalcDocument = nullptr;        // owned
+    SchenkCalcFenster* m_pCalcFenster = nullptr;            // owned
     StFormularDimension* m_pobjSchenkungProjekt = nullptr;  // referenced, write-locked
     SchenkungProjekt* m_pProjekt = nullptr;                 // owned record over it
     StFormularDimension* m_pobjSchenkung = nullptr;         // referenced, write-locked when m_bSchenkungGesperrt

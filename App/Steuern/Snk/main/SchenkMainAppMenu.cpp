@@ -159,7 +159,7 @@ const TBefehl<App> kBefehle[] = {
      {{"Berechnung", MitAlternative}},
      {1015, 1016},
      false,
-     NV},
+     Mit<&App::BefehlBerechnung>},
     {PalvornBefehl::Formulardruck,
      kDruck,
      "&Formulare\tStrg+D",

@@ -374,6 +374,8 @@ SchenkStamm* SchenkMainApp::GetSchenkStamm() {
 StFormularDatum* SchenkMainApp::GetStFormularDatum() { return m_pAlternative ? m_pAlternative->GetStFormularDatum() : nullptr; }
 
 int SchenkMainApp::DeInitAlternative() {
+    // The sheet shown is the alternative's: it goes with it.
+    SchliesseBerechnung();
     delete m_pAlternative;
     m_pAlternative = nullptr;
     Aufgeben(m_pobjAlternative, nullptr);

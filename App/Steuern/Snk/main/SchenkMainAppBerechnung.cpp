@@ -1,0 +1,92 @@
+// The gift computation from the module's menu: the project is stored first (a sheet of changes
+// not saved would pass for the case), then the current alternative is computed for its recipient
+// and shown in the calculation window. One window per module: a second run recomputes and raises
+// it; changing the gift closes it.
+#include <QApplication>
+#include <QPointer>
+
+#include "MandantenSchenkung.h"
+#include "PalvornCalcFrame.h"
+#include "SchenkMainApp.h"
+#include "SchenkStErklAlternative.h"
+
+// The open calculation window; the host's MDI area owns it and may close it any time.
+struct SchenkCalcFenster {
+    QPointer<CPalvornCalcChildWnd> m_pFenster;
+};
+
+namespace {
+
+// Computes `doc` on the module's current alternative for the gift's recipient (whose name finds
+// his share in the separately determined values).
+void Berechne(SchenkMainApp& app, CPalvornCalcDocument& doc) {
+    std::string name, vorname;
+    if (MandantenSchenkung* s = app.GetMandantenSchenkung()) {
+        name = s->m_BeschenkterName.Str();
+        vorname = s->m_BeschenkterVorname.Str();
+    }
+    doc.DoCalc(app.GetSchenkStErklAlternative(), name, vorname);
+}
+
+}  // namespace
+
+int SchenkMainApp::BefehlBerechnung(const TBefehlsAufruf&) {
+    if (!GetSchenkStErklAlternative()) {
+        AfxMessageBox("Es ist keine Schenkung geöffnet; die Berechnung wurde nicht gestartet.", MB_OK | MB_ICONINFORMATION);
+        return kBefehlFehlgeschlagen;
+    }
+    if (const int rc = DoProjektSpeichern(false); rc != 0) {
+        AfxMessageBox("Die Berechnung wurde nicht gestartet: Die Schenkung konnte nicht gespeichert werden." +
+                          (m_StoreError.empty() ? std::string() : "\n" + m_StoreError),
+                      MB_OK | MB_ICONWARNING);
+        return kBefehlFehlgeschlagen;
+    }
+    if (!m_pCalcDocument) m_pCalcDocument = new CPalvornCalcDocument;
+    Berechne(*this, *m_pCalcDocument);
+    if (ZeigeBerechnungsfenster()) return kBefehlAusgefuehrt;
+    // Without a window (a host without MDI area) the sheet is shown as text.
+    AfxMessageBox(m_pCalcDocument->SheetText(false) + "\nHinweise\n\n" + m_pCalcDocument->HinweisText(), MB_OK | MB_ICONINFORMATION);
+    return kBefehlAusgefuehrt;
+}
+
+bool SchenkMainApp::ZeigeBerechnungsfenster() {
+    if (!GetHost() || !qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
+    if (!m_pCalcFenster) m_pCalcFenster = new SchenkCalcFenster;
+    if (CPalvornCalcChildWnd* offen = m_pCalcFenster->m_pFenster) {
+        offen->UpdateAllViews();
+        offen->activateWindow();
+        return true;
+    }
+    auto berechne = [this](CPalvornCalcDocument& doc) {
+        // The window's recompute stores the open forms first, as the menu command does.
+        if (DoProjektSpeichern(false) != 0) {
+            AfxMessageBox("Die Berechnung wurde nicht aktualisiert: Die Schenkung konnte nicht gespeichert werden.",
+                          MB_OK | MB_ICONWARNING);
+            return;
+        }
+        Berechne(*this, doc);
+    };
+    CSteuCalcDienste dienste = PalvornCalcDienste(
+        m_pCalcDocument, [this] { return PalvornLeseKopf(GetMandant(), GetMandantenSchenkung(), GetSchenkStErklAlternative()); });
+    auto* fenster = new CPalvornCalcChildWnd(m_pCalcDocument, berechne, std::move(dienste));
+    if (!GetHost()->ShowMdiChild(fenster, "Berechnung")) {
+        delete fenster;
+        return false;
+    }
+    m_pCalcFenster->m_pFenster = fenster;
+    return true;
+}
+
+void SchenkMainApp::SchliesseBerechnung() {
+    // The window shows the document: it goes first.
+    if (m_pCalcFenster) {
+        if (m_pCalcFenster->m_pFenster) {
+            QWidget* rahmen = m_pCalcFenster->m_pFenster->parentWidget();  // the MDI sub-window, if any
+            delete (rahmen ? rahmen : static_cast<QWidget*>(m_pCalcFenster->m_pFenster.data()));
+        }
+        delete m_pCalcFenster;
+        m_pCalcFenster = nullptr;
+    }
+    delete m_pCalcDocument;
+    m_pCalcDocument = nullptr;
+}
