@@ -59,8 +59,10 @@ TMDataView::TMDataView(QWidget* parent) : QListWidget(parent) {
 }
 
 void TMDataView::UpdateDataList(bool expanded) {
-    clear();
+    // The rows point into the list, which a recompute may have emptied already: they go before
+    // the items, whose removal still asks the delegate for the current row's size.
     m_Zeilen.clear();
+    clear();
     if (!m_pList) return;
     m_Zeilen = dervint_qt::SichtbareZeilen(*m_pList, expanded ? 10000 : 0);
     for (size_t i = 0; i < m_Zeilen.size(); ++i) {

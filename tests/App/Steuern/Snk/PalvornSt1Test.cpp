@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -333,3 +334,34 @@ TEST_F(PalvornSt1Test, DialogButtonsAnswerNotAvailable) {
 }
 
 }  // namespace
+
+// The gift's calculation command stores the gift, computes it and shows sheet and hints in one
+// window of the MDI area; a second run recomputes into the same window.
+TEST_F(PalvornSt1Test, CalculationCommandShowsTheSheetInOneWindow) {
+    Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
+    Alt()->m_VerwandVerhaeltnis = 1;  // child
+    auto fenster = [&] {
+        std::vector<QMdiSubWindow*> r;
+        for (QMdiSubWindow* s : Mdi().m_Mdi.subWindowList())
+            if (s->windowTitle() == "Berechnung") r.push_back(s);
+        return r;
+    };
+    auto text = [&] {
+        std::string t;
+        for (QMdiSubWindow* s : fenster())
+            for (QListWidget* l : s->findChildren<QListWidget*>())
+                for (int i = 0; i < l->count(); ++i) t += l->item(i)->text().toStdString() + "\n";
+        return t;
+    };
+    ASSERT_EQ(m_pApp->BefehlBerechnung(TBefehlsAufruf{}), kBefehlAusgefuehrt) << (m_Ui.m_Shown.empty() ? "" : m_Ui.m_Shown.back());
+    QApplication::processEvents();
+    ASSERT_EQ(fenster().size(), 1u);
+    EXPECT_NE(text().find("Berechnung der Schenkungsteuer zum 01.03.2013"), std::string::npos) << text();
+
+    Alt()->m_SchenkungsDatum = PtDate(2014, 5, 2);
+    ASSERT_EQ(m_pApp->BefehlBerechnung(TBefehlsAufruf{}), kBefehlAusgefuehrt);
+    QApplication::processEvents();
+    EXPECT_EQ(fenster().size(), 1u);
+    EXPECT_NE(text().find("Berechnung der Schenkungsteuer zum 02.05.2014"), std::string::npos) << text();
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+}
