@@ -1,7 +1,6 @@
 // The report engine's run: output device, page loop with the page-full protocol, header and
 // footer, cells and objects. Lengths are millimetres from the page's top left corner; the
 // painter works in device pixels (m_dPunktJeMm per millimetre).
-#include <malloc.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -40,26 +39,6 @@ public:
 protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char*, qint64 n) override { return n; }
-};
-
-// Holds freed memory in the process while a report is written. The PDF writer compresses each
-// finished page through buffers of its own and frees them again; the C library would hand that
-// memory back to the system after every page and fault it in afresh for the next, which costs
-// far more than drawing the page. Afterwards the usual settings return and what the run kept is
-// given back at once.
-class SpeicherHalten final {
-public:
-    SpeicherHalten() {
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-    }
-    ~SpeicherHalten() {
-        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 128 * 1024);
-        malloc_trim(0);
-    }
-    SpeicherHalten(const SpeicherHalten&) = delete;
-    SpeicherHalten& operator=(const SpeicherHalten&) = delete;
 };
 
 QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
@@ -282,7 +261,6 @@ int ToReport::ZaehleSeiten(int dpi) {
 int ToReport::Lauf(QPagedPaintDevice* device, QPrinter* printer, QPainter* painter) {
     (void)printer;
     const size_t fehlerVorher = m_Fehler.size();
-    const SpeicherHalten halten;
     // "Seite n von m": the pages are counted in a first run of the same layout; what that run
     // reports is reported again by the real one.
     m_nSeitenGesamt = 0;
