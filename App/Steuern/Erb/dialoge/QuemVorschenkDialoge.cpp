@@ -7,8 +7,8 @@
 #include <type_traits>
 
 #include "ERBMainApp.h"
-#include "ERBSNKVorschenk.h"
 #include "ERBSNKMatchVersion.h"
+#include "ERBSNKVorschenk.h"
 #include "ERBStErklAlternative.h"
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemFinanzamtAuswahl.h"
