@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 
 #include "ERBMainApp.h"
 #include "ERBSNKMatchVersion.h"
+#include "ERBSNKVorschenk.h"
 #include "ERBStErklAlternative.h"
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemFinanzamtAuswahl.h"
@@ -20,7 +22,6 @@
 namespace {
 namespace A1 = FormIds::A1;
 namespace A1B = FormIds::A1_B12;  // the three gift forms share their ids
-using V = ERBVorschenk;
 
 constexpr const char* kMaske = "999 999 999 999";
 
@@ -34,6 +35,7 @@ constexpr ROWCOL kSpaltenzahl = 3;
 
 // The members of a gift in the order the dialog exchanges them; the marks, the tax office and
 // its mask are exchanged by hand (see DoDataExchange).
+template <class V>
 const CTBindung<V> kVorschenk[] = {
     Bindung::Text<V>(A1B::Zuwendung, &V::m_Bezeichnung),
     Bindung::Betrag<V>(A1B::Freibetrag, &V::m_Freibetrag),
@@ -354,29 +356,43 @@ void CQuemVorschenkAuswahlDialog::OnCancel() { OnOK(); }
 
 // --- the gift ---
 
-BEGIN_MESSAGE_MAP(CQuemVorschenkDialog, CTDialog)
-ON_COMMAND(IDOK, OnOK)
-ON_COMMAND(A1B::FinanzamtWahl, OnFinanzamtSelection)
-ON_COMMAND(A1B::AntragJa, OnClickAntragP2abs3Ja)
-ON_COMMAND(A1B::AntragNein, OnClickAntragP2abs3Nein)
-END_MESSAGE_MAP()
+// The message map by hand: the macros name one class, the sheet is one per record type.
+template <class R>
+const AFX_MSGMAP* CQuemVorschenkBlatt<R>::GetMessageMap() const {
+    return GetThisMessageMap();
+}
 
-CQuemVorschenkDialog::CQuemVorschenkDialog(CWnd* parent, ERBVorschenk* gift)
-    : CTTabellenDialog<ERBVorschenk>(A1B::kFormFile, parent, kVorschenk,
-                                     {A1B::AntragJa, A1B::AntragNein, A1B::Finanzamt, A1B::FinanzamtWahl}),
+template <class R>
+const AFX_MSGMAP* CQuemVorschenkBlatt<R>::GetThisMessageMap() {
+    using ThisClass = CQuemVorschenkBlatt<R>;
+    static const AFX_MSGMAP_ENTRY entries[] = {
+        {static_cast<unsigned>(IDOK), static_cast<AFX_PMSG>(&ThisClass::OnOK)},
+        {static_cast<unsigned>(A1B::FinanzamtWahl), static_cast<AFX_PMSG>(&ThisClass::OnFinanzamtSelection)},
+        {static_cast<unsigned>(A1B::AntragJa), static_cast<AFX_PMSG>(&ThisClass::OnClickAntragP2abs3Ja)},
+        {static_cast<unsigned>(A1B::AntragNein), static_cast<AFX_PMSG>(&ThisClass::OnClickAntragP2abs3Nein)},
+        {0, nullptr}};
+    static const AFX_MSGMAP messageMap = {&CTDialog::GetThisMessageMap, &entries[0]};
+    return &messageMap;
+}
+
+template <class R>
+CQuemVorschenkBlatt<R>::CQuemVorschenkBlatt(CWnd* parent, R* gift)
+    : CTTabellenDialog<R>(A1B::kFormFile, parent, kVorschenk<R>, {A1B::AntragJa, A1B::AntragNein, A1B::Finanzamt, A1B::FinanzamtWahl}),
       m_pGift(gift) {}
 
-bool CQuemVorschenkDialog::CreateDialogItems() {
-    if (!LoadForm(m_Formular)) return false;
-    for (int id : GetGebundeneIds())
-        if (!FindItem(id)) {
-            SetFormError(m_Formular + ": das Formular hat kein Feld mit der Id " + std::to_string(id));
+template <class R>
+bool CQuemVorschenkBlatt<R>::CreateDialogItems() {
+    if (!this->LoadForm(m_Formular)) return false;
+    for (int id : this->GetGebundeneIds())
+        if (!this->FindItem(id)) {
+            this->SetFormError(m_Formular + ": das Formular hat kein Feld mit der Id " + std::to_string(id));
             return false;
         }
     return true;
 }
 
-BOOL CQuemVorschenkDialog::OnInitDialog() {
+template <class R>
+BOOL CQuemVorschenkBlatt<R>::OnInitDialog() {
     if (m_pGift) {
         Finanzamt* amt = nullptr;
         PtBase* stamm = GetDolmarTools()->GetStammbase();
@@ -388,25 +404,32 @@ BOOL CQuemVorschenkDialog::OnInitDialog() {
             amt->Release(-1, -1);
         }
     }
-    CTTabellenDialog<ERBVorschenk>::OnInitDialog();
-    std::string titel = "Vorschenkung - [";
-    if (m_pGift)
-        if (auto erbe = m_pGift->m_odERBErben.Fetch()) titel += QuemErwerberName(*erbe);
-    SetWindowText(titel + "]");
+    CTTabellenDialog<R>::OnInitDialog();
+    if constexpr (std::is_same_v<R, ERBVorschenk>) {
+        std::string titel = "Vorschenkung - [";
+        if (m_pGift)
+            if (auto erbe = m_pGift->m_odERBErben.Fetch()) titel += QuemErwerberName(*erbe);
+        this->SetWindowText(titel + "]");
+    } else {
+        // A gift has one acquirer: the recipient of the declaration.
+        this->SetWindowText("Vorschenkung");
+    }
     return 1;
 }
 
-void CQuemVorschenkDialog::DoDataExchange(CDataExchange* pDX) {
+template <class R>
+void CQuemVorschenkBlatt<R>::DoDataExchange(CDataExchange* pDX) {
     if (!m_pGift) return;
-    CTTabellenDialog<ERBVorschenk>::DoDataExchange(pDX);
+    CTTabellenDialog<R>::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate) {
-        SetFormItemCheck(A1B::AntragJa, (m_pGift->m_AntragP2Abs3 & kAntragJa) ? 1 : 0);
-        SetFormItemCheck(A1B::AntragNein, (m_pGift->m_AntragP2Abs3 & kAntragNein) ? 1 : 0);
-        SetFormItemMask(A1B::Steuernummer, m_Maske);
-        SetFormItemText(A1B::Finanzamt, m_pGift->m_FinanzamtName.Str());
+        this->SetFormItemCheck(A1B::AntragJa, (m_pGift->m_AntragP2Abs3 & kAntragJa) ? 1 : 0);
+        this->SetFormItemCheck(A1B::AntragNein, (m_pGift->m_AntragP2Abs3 & kAntragNein) ? 1 : 0);
+        this->SetFormItemMask(A1B::Steuernummer, m_Maske);
+        this->SetFormItemText(A1B::Finanzamt, m_pGift->m_FinanzamtName.Str());
         return;
     }
-    const int antrag = (GetFormItemCheck(A1B::AntragNein) ? kAntragNein : 0) + (GetFormItemCheck(A1B::AntragJa) ? kAntragJa : 0);
+    const int antrag =
+        (this->GetFormItemCheck(A1B::AntragNein) ? kAntragNein : 0) + (this->GetFormItemCheck(A1B::AntragJa) ? kAntragJa : 0);
     pDX->Write([this, antrag] {
         m_pGift->m_AntragP2Abs3 = antrag;
         if (m_bFAGewaehlt) {
@@ -416,15 +439,18 @@ void CQuemVorschenkDialog::DoDataExchange(CDataExchange* pDX) {
     });
 }
 
-void CQuemVorschenkDialog::OnClickAntragP2abs3Ja() {
-    if (GetFormItemCheck(A1B::AntragJa)) SetFormItemCheck(A1B::AntragNein, 0);
+template <class R>
+void CQuemVorschenkBlatt<R>::OnClickAntragP2abs3Ja() {
+    if (this->GetFormItemCheck(A1B::AntragJa)) this->SetFormItemCheck(A1B::AntragNein, 0);
 }
 
-void CQuemVorschenkDialog::OnClickAntragP2abs3Nein() {
-    if (GetFormItemCheck(A1B::AntragNein)) SetFormItemCheck(A1B::AntragJa, 0);
+template <class R>
+void CQuemVorschenkBlatt<R>::OnClickAntragP2abs3Nein() {
+    if (this->GetFormItemCheck(A1B::AntragNein)) this->SetFormItemCheck(A1B::AntragJa, 0);
 }
 
-void CQuemVorschenkDialog::OnFinanzamtSelection() {
+template <class R>
+void CQuemVorschenkBlatt<R>::OnFinanzamtSelection() {
     Finanzamt* amt = nullptr;
     if (StarteFAmtAuswahl(this, GetDolmarTools()->GetStammbase(), amt) != kFAmtGewaehlt || !amt) return;
     PtString name1, name2;
@@ -435,15 +461,19 @@ void CQuemVorschenkDialog::OnFinanzamtSelection() {
     m_FAID = amt->getFinanzamtsNummer();
     m_Maske = amt->GetSteuerNrFormat().IsEmpty() ? kMaske : amt->GetSteuerNrFormat().Str();
     amt->Release(-1, -1);
-    SetFormItemMask(A1B::Steuernummer, m_Maske);
-    SetFormItemText(A1B::Finanzamt, m_FAName.Str());
+    this->SetFormItemMask(A1B::Steuernummer, m_Maske);
+    this->SetFormItemText(A1B::Finanzamt, m_FAName.Str());
 }
 
-void CQuemVorschenkDialog::OnOK() {
-    if (GetFormItemText(A1B::Datum).find_first_not_of(' ') == std::string::npos) {
+template <class R>
+void CQuemVorschenkBlatt<R>::OnOK() {
+    if (this->GetFormItemText(A1B::Datum).find_first_not_of(' ') == std::string::npos) {
         AfxMessageBox("Sie müssen ein Datum eingeben", MB_OK);
-        SetFocus(A1B::Datum);
+        this->SetFocus(A1B::Datum);
         return;
     }
-    CTTabellenDialog<ERBVorschenk>::OnOK();
+    CTTabellenDialog<R>::OnOK();
 }
+
+template class CQuemVorschenkBlatt<ERBVorschenk>;
+template class CQuemVorschenkBlatt<ERBSNKVorschenk>;

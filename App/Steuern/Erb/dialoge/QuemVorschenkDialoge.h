@@ -81,9 +81,12 @@ private:
     DECLARE_MESSAGE_MAP()
 };
 
-class CQuemVorschenkDialog : public CTTabellenDialog<ERBVorschenk> {
+// The sheet of one earlier gift, for the inheritance module's ERBVorschenk and the gift module's
+// ERBSNKVorschenk (the same members): the gift's sheet has no acquirer in its title.
+template <class R>
+class CQuemVorschenkBlatt : public CTTabellenDialog<R> {
 public:
-    CQuemVorschenkDialog(CWnd* parent, ERBVorschenk* gift);
+    CQuemVorschenkBlatt(CWnd* parent, R* gift);
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
@@ -98,11 +101,11 @@ public:
     const std::string& GetMaske() const { return m_Maske; }
 
 protected:
-    ERBVorschenk* Ziel() override { return m_pGift; }
+    R* Ziel() override { return m_pGift; }
     bool CreateDialogItems() override;
 
 private:
-    ERBVorschenk* m_pGift;  // not owned
+    R* m_pGift;  // not owned
     std::string m_Formular = "*A1_B.RRC";
     std::string m_Maske = "999 999 999 999";
     // The tax office chosen in the dialog: taken over with OK.
@@ -111,3 +114,5 @@ private:
 
     DECLARE_MESSAGE_MAP()
 };
+
+using CQuemVorschenkDialog = CQuemVorschenkBlatt<ERBVorschenk>;

@@ -1,0 +1,7 @@
+// The gift's earlier gifts: the sheet of one earlier gift is the inheritance module's sheet over
+// the gift module's record.
+#pragma once
+#include "ERBSNKVorschenk.h"
+#include "QuemVorschenkDialoge.h"
+
+using CPalvornVorschenkDialog = CQuemVorschenkBlatt<ERBSNKVorschenk>;
