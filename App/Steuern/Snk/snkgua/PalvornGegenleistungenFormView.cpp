@@ -7,6 +7,7 @@
 #include "ERBSNKWkBezuege.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "PalvornFormIds.h"
+#include "SNKGegenleistung.h"
 #include "SchenkMainApp.h"
 #include "SchenkStErklAlternative.h"
 #include "dervint/StrmFmt.h"
@@ -300,6 +301,25 @@ double CPalvornGegenleistungenUndAuflagenFormView::ExchangeLeistAuflagen(CDataEx
     _TDX_BetragNullMap(pDX, ids[3], r.m_Kapitalwert, &r, GetFormData(), this);
     ExchangeEreignis(pDX, ids[4], r);
     return jahr;
+}
+
+void CPalvornGegenleistungenUndAuflagenFormView::ExchangeGegenleistungen(CDataExchange* pDX, SchenkStErklAlternative* alt) {
+    if (!alt || pDX->m_bSaveAndValidate) return;
+    double summe = 0;
+    int n = 0;
+    const int rc = MapSetWalk<SNKGegenleistung>(alt->m_objSetGegenleistungen, [&](SNKGegenleistung& r) {
+        if (n++ == 0) {
+            SetFormItemText(F::GegenBezeichnung, r.m_Bezeichnung.Str());
+            SetFormItemText(F::GegenEmpfaenger, r.m_Empfaenger.Str());
+        }
+        summe += r.m_Wert;
+    });
+    if (n != 1) {
+        SetFormItemText(F::GegenBezeichnung, n >= 2 ? SieheAnlageblatt() : "");
+        SetFormItemText(F::GegenEmpfaenger, "");
+    }
+    SetResultItem(F::GegenWert, summe);
+    if (rc != 0) SetFormItemText(F::GegenWert, kNichtLesbar);
 }
 
 std::string CPalvornGegenleistungenUndAuflagenFormView::Laufzeittext(ERBSNKWkBezuege& r) {

@@ -28,6 +28,9 @@ public:
     // One burden into five fields: kind, beneficiary, annual value, capital value, term; returns
     // the annual value shown (the cap when the typed value is 0 or above it).
     double ExchangeLeistAuflagen(CDataExchange* pDX, const unsigned ids[5], ERBSNKWkBezuege& rec);
+    // The older list of counter-performances (before the 2012 forms) into the counter-performance
+    // line: first record or "siehe Anlageblatt", and the total.
+    void ExchangeGegenleistungen(CDataExchange* pDX, SchenkStErklAlternative* alt);
     // The term text of a burden into `id`.
     void ExchangeEreignis(CDataExchange* pDX, unsigned id, ERBSNKWkBezuege& rec);
     static std::string Laufzeittext(ERBSNKWkBezuege& rec);

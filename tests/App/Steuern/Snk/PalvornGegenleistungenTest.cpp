@@ -17,6 +17,7 @@
 #include "PalvornFormIds.h"
 #include "PalvornGegenleistungenFenster.h"
 #include "PdfText.h"
+#include "SNKGegenleistung.h"
 #include "ambrel_qt/FormWidget.h"
 
 namespace {
@@ -177,6 +178,29 @@ TEST_F(PalvornGegenleistungenTest, BurdenCapTermTextAndDebtTexts) {
     EXPECT_EQ(Text(f, F::VerbZinssatz), "");
     EXPECT_EQ(Text(f, F::VerbNennbetrag), "");
     EXPECT_EQ(Text(f, F::VerbWert), "40.000,00");
+}
+
+// The older counter-performance list: one record shows its line; two show "siehe Anlageblatt"
+// and the total 3.000 + 1.500 = 4.500.
+TEST_F(PalvornGegenleistungenTest, OlderCounterPerformanceList) {
+    CPalvornGegenleistungenFenster* f = Oeffne();
+    ASSERT_NE(f, nullptr);
+    const struct {
+        double wert;
+        const char *zeile, *empfaenger, *summe;
+    } faelle[] = {{3000, "Rente", "Mutter", "3.000,00"}, {1500, "siehe Anlageblatt", "", "4.500,00"}};
+    for (const auto& fall : faelle) {
+        SNKGegenleistung* g = Alt()->m_objSetGegenleistungen.AddNew();
+        ASSERT_NE(g, nullptr);
+        g->m_Bezeichnung = "Rente";
+        g->m_Empfaenger = "Mutter";
+        g->m_Wert = fall.wert;
+        CDataExchange zeigen(&f->Ansicht(), FALSE);
+        f->Ansicht().ExchangeGegenleistungen(&zeigen, Alt());
+        EXPECT_EQ(Text(f, F::GegenBezeichnung), fall.zeile);
+        EXPECT_EQ(Text(f, F::GegenEmpfaenger), fall.empfaenger);
+        EXPECT_EQ(Text(f, F::GegenWert), fall.summe);
+    }
 }
 
 // By keyboard: a list button answers "not available" until its dialog exists; Ctrl+PageDown
