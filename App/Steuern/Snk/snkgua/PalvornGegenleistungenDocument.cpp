@@ -1,0 +1,104 @@
+// The counter-performances document: pages, print names and the store of the whole gift.
+#include "PalvornGegenleistungenDocument.h"
+
+#include "MandantenSchenkung.h"
+#include "SchenkMainApp.h"
+#include "SchenkSt1.h"
+#include "SchenkStErklAlternative.h"
+#include "SchenkungProjekt.h"
+#include "mfc/Trace.h"
+
+CPalvornGegenleistungenUndAuflagenDocument::CPalvornGegenleistungenUndAuflagenDocument() {
+    SetTitle("Gegenleistungen Und Auflagen");
+    if (SteuTraceOn()) SteuTrace("CPalvornGegenleistungenUndAuflagenDocument angelegt");
+}
+
+CPalvornGegenleistungenUndAuflagenDocument::~CPalvornGegenleistungenUndAuflagenDocument() {
+    if (SteuTraceOn()) SteuTrace("CPalvornGegenleistungenUndAuflagenDocument freigegeben");
+}
+
+std::string CPalvornGegenleistungenUndAuflagenDocument::PrintPage(int page) {
+    return std::string(kFormKey) + "_" + std::string(1, static_cast<char>('0' + page)) + "," + std::to_string(page);
+}
+
+int CPalvornGegenleistungenUndAuflagenDocument::SetSchenkSt1(int fetch) {
+    if (!m_pSchenkSt1 && fetch && GetApp()) m_pSchenkSt1 = GetApp()->GetSchenkSt1();
+    return 0;
+}
+
+int CPalvornGegenleistungenUndAuflagenDocument::OnNewDocument() {
+    if (!ActivateChild()) return 0;
+    SetSchenkSt1(1);
+    return CPalvornDocument::OnNewDocument();
+}
+
+void CPalvornGegenleistungenUndAuflagenDocument::OnSeite(int page) {
+    if (page < 1 || page > 2) return;
+    GoToPage(kFormKey, page);
+}
+
+bool CPalvornGegenleistungenUndAuflagenDocument::OnCommand(unsigned id) {
+    if (id != kSeite1 && id != kSeite2) return false;
+    OnSeite(id == kSeite1 ? 1 : 2);
+    return true;
+}
+
+void CPalvornGegenleistungenUndAuflagenDocument::GetDocInfo(CNDocInfo& info) {
+    info.SetTitle("Gegenleistungen und Auflagen");
+    info.AddPage("Seite 1");
+    info.AddPage("Seite 2");
+}
+
+void CPalvornGegenleistungenUndAuflagenDocument::GetDocPageInfo(CNPageInfo& info) {
+    if (MatchVersion() >= 0) info.Add(" ");
+}
+
+int CPalvornGegenleistungenUndAuflagenDocument::PrtSetupPage() {
+    // The printed page shows its own page's values: the view exchanges by the current page.
+    const int page = m_nDruckSeite + 1;
+    if (page < 1 || page > 2) return 0;
+    m_nAktSeite = page;
+    ChangePage(PrintPage(page), 1);
+    return 1;
+}
+
+int CPalvornGegenleistungenUndAuflagenDocument::OnStoreObject() {
+    if (SteuTraceOn()) SteuTrace("CPalvornGegenleistungenUndAuflagenDocument::OnStoreObject");
+    m_StoreError.clear();
+    SchenkMainApp* app = GetApp();
+    SchenkungProjekt* projekt = GetSchenkungProjekt();
+    MandantenSchenkung* schenkung = GetMandantenSchenkung();
+    SchenkStErklAlternative* alt = GetSchenkStErklAlternative();
+    if (!app || !projekt || !schenkung || !alt || !m_pSchenkSt1) {
+        m_StoreError = "Es ist keine Schenkung geöffnet.";
+        return 0;
+    }
+    if (IsNurLesen()) {
+        m_StoreError = "Das Projekt ist nur zum Lesen geöffnet.";
+        return 0;
+    }
+    // All onto the store list first, then one transaction: either everything is stored or nothing.
+    if (projekt->StoreMap(0, 0) != 0 || schenkung->StoreMap(0, 0) != 0 || alt->StoreMap(0, 0) != 0 || m_pSchenkSt1->StoreMap(3, 0) != 0) {
+        m_StoreError = "Die Schenkung konnte nicht für das Speichern vorbereitet werden.";
+        return 0;
+    }
+    if (app->DoProjektSpeichern(false) != 0) {
+        m_StoreError = app->GetStoreErrorText();
+        if (m_StoreError.empty()) m_StoreError = "Die Datenbank hat das Speichern abgelehnt.";
+        return 0;
+    }
+    app->UpdateOpenViews();
+    SetModifiedFlag(0);
+    return 1;
+}
+
+bool CPalvornGegenleistungenUndAuflagenDocument::SaveModified() {
+    if (!IsModified()) return true;
+    for (CNFormView* v : GetViews())
+        if (!v->UpdateData(TRUE)) return false;
+    if (OnStoreObject()) return true;
+    AfxMessageBox("Die Gegenleistungen und Auflagen konnten nicht gespeichert werden: " + m_StoreError +
+                      "\n\nDas Fenster bleibt geöffnet, Ihre Eingaben bleiben erhalten. Bitte speichern Sie später noch einmal.",
+                  MB_OK | MB_ICONWARNING);
+    return false;
+}

@@ -1,0 +1,355 @@
+// The counter-performances view: the list lines, totals and category sums of both pages.
+#include "PalvornGegenleistungenFormView.h"
+
+#include <cmath>
+
+#include "ERBSNKKapFord.h"
+#include "ERBSNKWkBezuege.h"
+#include "ERBSNKWkBezuegePerson.h"
+#include "PalvornFormIds.h"
+#include "SNKGegenleistung.h"
+#include "SchenkMainApp.h"
+#include "SchenkStErklAlternative.h"
+#include "dervint/StrmFmt.h"
+#include "dervint/TDX.h"
+#include "tolvane/MapSets.h"
+
+namespace {
+namespace F = FormIds::SNK_GEGEN12_1;
+using Doc = CPalvornGegenleistungenUndAuflagenDocument;
+
+const std::vector<unsigned> kDialogButtons = {F::Gegenleistungen, F::Verbindlichkeiten, F::Leistungsauflagen, F::Nutzungsauflagen};
+constexpr const char* kNichtLesbar = "nicht lesbar";
+
+std::string SieheAnlageblatt() {
+    CString text;
+    if (!text.LoadString(31222)) return "siehe Anlageblatt";
+    return text;
+}
+
+// "text  address", the two blanks only with an address.
+std::string MitAnschrift(const PtString& text, const PtString& anschrift) {
+    return text.Str() + (anschrift.IsEmpty() ? "" : "  " + anschrift.Str());
+}
+
+bool NachLeer(const PtDate& d) { return d > PtDate(); }
+
+// Sums of one list: the total and the nine category cells.
+struct Summen {
+    double gesamt = 0;
+    double zellen[9] = {};
+    void Add(long kategorie, double wert) {
+        gesamt += wert;
+        if (const int z = CPalvornGegenleistungenUndAuflagenFormView::KategorieZelle(kategorie); z >= 0) zellen[z] += wert;
+    }
+};
+}  // namespace
+
+CPalvornGegenleistungenUndAuflagenFormView::CPalvornGegenleistungenUndAuflagenFormView(const char* formFile)
+    : CPalvornFormView(formFile ? formFile : Doc::kFormFile) {
+    for (unsigned id : kDialogButtons) OnCmd(id, [this, id] { OnDialogButton(id); });
+    for (unsigned id : {Doc::kSeite1, Doc::kSeite2})
+        OnCmd(id, [this, id] {
+            if (Doc* doc = GetGuaDocument()) doc->OnCommand(id);
+        });
+}
+
+const std::vector<unsigned>& CPalvornGegenleistungenUndAuflagenFormView::DialogButtons() { return kDialogButtons; }
+
+void CPalvornGegenleistungenUndAuflagenFormView::OnDialogButton(unsigned) {
+    // The list dialogs of the counter-performances and burdens open here once they exist.
+    AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
+}
+
+int CPalvornGegenleistungenUndAuflagenFormView::KategorieZelle(long kategorie) {
+    switch (kategorie) {
+        case 4:
+            return 0;
+        case 1:
+            return 1;
+        case 2:
+            return 2;
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+            return static_cast<int>(kategorie) - 1;
+        default:
+            return -1;
+    }
+}
+
+bool CPalvornGegenleistungenUndAuflagenFormView::OnInitialUpdate() {
+    Doc* doc = GetGuaDocument();
+    if (doc && doc->IsNurLesen()) SetReadOnly(true);
+    const bool ok = CPalvornFormView::OnInitialUpdate();
+    if (ok && doc) SetPage(doc->m_nAktSeite);
+    SetWindowText("Gegenleistungen und Auflagen");
+    return ok;
+}
+
+void CPalvornGegenleistungenUndAuflagenFormView::InitFormularInfo() { SetFormularInfo({Doc::kSeite1, Doc::kSeite2}); }
+
+void CPalvornGegenleistungenUndAuflagenFormView::DoDataExchange(CDataExchange* pDX) {
+    if (Doc* doc = GetGuaDocument(); doc && !pDX->m_bSaveAndValidate) {
+        if (doc->m_nAktSeite == 1)
+            ExchangeS1(pDX, doc);
+        else if (doc->m_nAktSeite == 2)
+            ExchangeS2(pDX, doc);
+    }
+    CPalvornFormView::DoDataExchange(pDX);
+}
+
+void CPalvornGegenleistungenUndAuflagenFormView::SchreibeKategorien(unsigned ersteZelle, const double summen[9], int vonZelle,
+                                                                    int bisZelle) {
+    for (int z = vonZelle; z <= bisZelle; ++z)
+        if (z != 3) SetResultItem(static_cast<int>(ersteZelle) + z, summen[z]);
+}
+
+void CPalvornGegenleistungenUndAuflagenFormView::LeerePersonen(const unsigned ids[6]) {
+    for (int i = 0; i < 6; ++i) SetFormItemText(ids[i], "");
+}
+
+void CPalvornGegenleistungenUndAuflagenFormView::ZeigePersonen(ERBSNKWkBezuege& rec, const unsigned ids[6]) {
+    // ids: name, sex, birth date of person 1, then of person 2.
+    int i = 0;
+    MapSetWalk<ERBSNKWkBezuegePerson>(rec.m_objSetERBSNKWkBezuegePerson, [&](ERBSNKWkBezuegePerson& p) {
+        if (i >= 2) return;
+        SetFormItemText(ids[3 * i], p.m_Name.Str() + (p.m_Anschrift.IsEmpty() ? "" : ", " + p.m_Anschrift.Str()));
+        const char* geschlecht = !p.m_Name.IsEmpty() && p.m_bGeschlecht == 0 ? "männlich" : p.m_bGeschlecht == 1 ? "weiblich" : "";
+        SetFormItemText(ids[3 * i + 1], geschlecht);
+        if (NachLeer(p.m_Geburtstag))
+            SetResultItem(ids[3 * i + 2], p.m_Geburtstag);
+        else
+            SetFormItemText(ids[3 * i + 2], "");
+        ++i;
+    });
+}
+
+void CPalvornGegenleistungenUndAuflagenFormView::ExchangeS1(CDataExchange* pDX, Doc* doc) {
+    ShowFormularHeader(doc);
+    SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative();
+    if (!alt) return;
+    SetFormItemText(F::Finanzamt, alt->m_Finanzamt.Str());
+    SetFormItemText(F::Aktenzeichen, alt->m_Aktenzeichen.Str());
+    auto paar = [this](unsigned ja, unsigned nein, bool wert) {
+        SetFormItemCheck(ja, wert ? 1 : 0);
+        SetFormItemCheck(nein, wert ? 0 : 1);
+    };
+    paar(F::VerbJa, F::VerbNein, alt->m_objSetUebernVerb.GetNum() > 0);
+    paar(F::GegenJa, F::GegenNein, alt->m_objSetGegenleistung2012.GetNum() > 0);
+    paar(F::LeistJa, F::LeistNein, alt->m_objSetLeistAuflagen.GetNum() > 0);
+
+    // Counter-performances.
+    {
+        Summen s;
+        int n = 0;
+        const int rc = MapSetWalk<ERBSNKKapFord>(alt->m_objSetGegenleistung2012, [&](ERBSNKKapFord& r) {
+            if (n++ == 0) {
+                SetFormItemText(F::GegenBezeichnung, r.m_Bezeichnung.Str());
+                SetFormItemText(F::GegenEmpfaenger, r.m_Schuldnername.Str());
+                SetFormItemText(F::GegenAnschrift, r.m_Anschrift.Str());
+                SetResultItem(F::GegenWert, r.m_Wert);
+            }
+            s.Add(r.m_nSchuldenzusammenhang, r.m_Wert);
+        });
+        if (n != 1) {
+            SetFormItemText(F::GegenBezeichnung, n >= 2 ? SieheAnlageblatt() : "");
+            SetFormItemText(F::GegenEmpfaenger, "");
+            SetResultItem(F::GegenWert, s.gesamt);
+        }
+        SchreibeKategorien(F::GegenKat1, s.zellen, 0, 8);
+        if (rc != 0) SetFormItemText(F::GegenWert, kNichtLesbar);
+    }
+    // Debts of the donor taken over.
+    {
+        static const unsigned ids[5] = {F::VerbBezeichnung, F::VerbGlaeubiger, F::VerbZinssatz, F::VerbNennbetrag, F::VerbWert};
+        Summen s;
+        int n = 0;
+        const int rc = MapSetWalk<ERBSNKKapFord>(alt->m_objSetUebernVerb, [&](ERBSNKKapFord& r) {
+            if (n++ == 0) ExchangeUebernVerbindlichkeiten(pDX, ids, r);
+            s.Add(r.m_nSchuldenzusammenhang, r.m_Wert);
+        });
+        if (n != 1) {
+            SetFormItemText(F::VerbBezeichnung, n >= 2 ? SieheAnlageblatt() : "");
+            for (unsigned id : {ids[1], ids[2], ids[3]}) SetFormItemText(id, "");
+        }
+        SetResultItem(F::VerbWert, s.gesamt);
+        SchreibeKategorien(F::VerbKat1, s.zellen, 0, 8);
+        if (rc != 0) SetFormItemText(F::VerbWert, kNichtLesbar);
+    }
+    // Acquisition costs.
+    const bool kosten = alt->m_Erwerbsnebenkosten != 0;
+    SetFormItemCheck(F::NebenkostenJa, kosten ? 1 : 0);
+    SetFormItemCheck(F::NebenkostenNein, kosten ? 0 : 1);
+    SetResultItem(F::Nebenkosten, alt->m_Erwerbsnebenkosten);
+    // Performance burdens (categories 4, 1 and 2 on this page).
+    {
+        static const unsigned ids[5] = {F::LeistBezeichnung, F::LeistBerechtigter, F::LeistJahreswert, F::LeistKapitalwert,
+                                        F::LeistLaufzeit};
+        static const unsigned personen[6] = {F::LeistPerson1, F::LeistGeschlecht1, F::LeistGeburt1,
+                                             F::LeistPerson2, F::LeistGeschlecht2, F::LeistGeburt2};
+        Summen jahr, kap;
+        int n = 0;
+        LeerePersonen(personen);
+        const int rc = MapSetWalk<ERBSNKWkBezuege>(alt->m_objSetLeistAuflagen, [&](ERBSNKWkBezuege& r) {
+            if (n++ == 0) ExchangeLeistAuflagen(pDX, ids, r);
+            const bool leben = (r.m_wLaufzeit & 1) != 0;
+            SetFormItemCheck(F::LeistLebenJa, leben ? 1 : 0);
+            SetFormItemCheck(F::LeistLebenNein, leben ? 0 : 1);
+            if (leben) ZeigePersonen(r, personen);
+            jahr.Add(r.m_nSchuldenzusammenhang, r.m_JahreswertManuell);
+            kap.Add(r.m_nSchuldenzusammenhang, r.m_Kapitalwert);
+        });
+        if (n != 1) {
+            SetFormItemText(F::LeistBezeichnung, n >= 2 ? SieheAnlageblatt() : "");
+            SetResultItem(F::LeistJahreswert, jahr.gesamt);
+            SetResultItem(F::LeistKapitalwert, kap.gesamt);
+            SetFormItemText(F::LeistBerechtigter, "");
+            SetFormItemText(F::LeistLaufzeit, "");
+            SetFormItemCheck(F::LeistLebenJa, 0);
+            SetFormItemCheck(F::LeistLebenNein, 0);
+            LeerePersonen(personen);
+        }
+        SchreibeKategorien(F::LeistJahrKat1, jahr.zellen, 0, 2);
+        SchreibeKategorien(F::LeistKapKat1, kap.zellen, 0, 2);
+        if (rc != 0) {
+            SetFormItemText(F::LeistJahreswert, kNichtLesbar);
+            SetFormItemText(F::LeistKapitalwert, kNichtLesbar);
+        }
+    }
+}
+
+void CPalvornGegenleistungenUndAuflagenFormView::ExchangeS2(CDataExchange* pDX, Doc* doc) {
+    ShowFormularHeader(doc);
+    SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative();
+    if (!alt) return;
+    const bool nutz = alt->m_objSetNutzAuflagen.GetNum() > 0;
+    SetFormItemCheck(F::NutzJa, nutz ? 1 : 0);
+    SetFormItemCheck(F::NutzNein, nutz ? 0 : 1);
+    // Performance burdens again: categories 5 to 9 on this page.
+    {
+        Summen jahr, kap;
+        const int rc = MapSetWalk<ERBSNKWkBezuege>(alt->m_objSetLeistAuflagen, [&](ERBSNKWkBezuege& r) {
+            jahr.Add(r.m_nSchuldenzusammenhang, r.m_JahreswertManuell);
+            kap.Add(r.m_nSchuldenzusammenhang, r.m_Kapitalwert);
+        });
+        SchreibeKategorien(F::LeistJahrKat1, jahr.zellen, 4, 8);
+        SchreibeKategorien(F::LeistKapKat1, kap.zellen, 4, 8);
+        if (rc != 0)
+            for (int z = 4; z <= 8; ++z) {
+                SetFormItemText(F::LeistJahrKat1 + z, kNichtLesbar);
+                SetFormItemText(F::LeistKapKat1 + z, kNichtLesbar);
+            }
+    }
+    // Usage and toleration burdens.
+    static const unsigned ids[5] = {F::NutzBezeichnung, F::NutzBerechtigter, F::NutzJahreswert, F::NutzKapitalwert, F::NutzLaufzeit};
+    static const unsigned personen[6] = {F::NutzPerson1, F::NutzGeschlecht1, F::NutzGeburt1,
+                                         F::NutzPerson2, F::NutzGeschlecht2, F::NutzGeburt2};
+    Summen jahr, kap;
+    int n = 0;
+    LeerePersonen(personen);
+    const int rc = MapSetWalk<ERBSNKWkBezuege>(alt->m_objSetNutzAuflagen, [&](ERBSNKWkBezuege& r) {
+        if (n++ == 0) ExchangeLeistAuflagen(pDX, ids, r);
+        SetFormItemText(F::NutzWG, r.m_WGBezeichnung.Str());
+        SetFormItemText(F::NutzWGLage, r.m_WGLage.Str() + (r.m_WGFirmaUndAnteile.IsEmpty() ? "" : ", " + r.m_WGFirmaUndAnteile.Str()));
+        SetResultItem(F::NutzWGWert, r.m_WGSteuerwert);
+        SetResultItem(F::NutzFlaeche, r.m_FlaecheBelastet);
+        SetResultItem(F::NutzGesamtflaeche, r.m_Gesamtflaeche);
+        const bool leben = (r.m_wLaufzeit & 1) != 0;
+        SetFormItemCheck(F::NutzLebenJa, leben ? 1 : 0);
+        SetFormItemCheck(F::NutzLebenNein, leben ? 0 : 1);
+        if (leben) ZeigePersonen(r, personen);
+        jahr.Add(r.m_nSchuldenzusammenhang, r.m_JahreswertManuell);
+        kap.Add(r.m_nSchuldenzusammenhang, r.m_Kapitalwert);
+    });
+    if (n != 1) {
+        SetFormItemText(F::NutzBezeichnung, n >= 2 ? SieheAnlageblatt() : "");
+        SetResultItem(F::NutzJahreswert, jahr.gesamt);
+        SetResultItem(F::NutzKapitalwert, kap.gesamt);
+        for (unsigned id : {ids[1], ids[4], static_cast<unsigned>(F::NutzWG), static_cast<unsigned>(F::NutzWGLage)})
+            SetFormItemText(id, "");
+        for (unsigned id : {F::NutzWGWert, F::NutzFlaeche, F::NutzGesamtflaeche}) SetResultItem(id, 0.0);
+        SetFormItemCheck(F::NutzLebenJa, 0);
+        SetFormItemCheck(F::NutzLebenNein, 0);
+        LeerePersonen(personen);
+    }
+    SchreibeKategorien(F::NutzJahrKat1, jahr.zellen, 0, 8);
+    SchreibeKategorien(F::NutzKapKat1, kap.zellen, 0, 8);
+    if (rc != 0) {
+        SetFormItemText(F::NutzJahreswert, kNichtLesbar);
+        SetFormItemText(F::NutzKapitalwert, kNichtLesbar);
+    }
+}
+
+void CPalvornGegenleistungenUndAuflagenFormView::ExchangeUebernVerbindlichkeiten(CDataExchange*, const unsigned ids[5], ERBSNKKapFord& r) {
+    SetFormItemText(ids[0], r.m_Bezeichnung.Str());
+    SetFormItemText(ids[1], MitAnschrift(r.m_Schuldnername, r.m_Anschrift));
+    if (r.m_Zinssatz != 0) SetFormItemText(ids[2], "Zinssatz: " + StrmFmt(r.m_Zinssatz, 1, 2) + " %");
+    if (r.m_Nennbetrag != 0) SetFormItemText(ids[3], "Nennbetrag: " + StrmFmt(r.m_Nennbetrag, 1, 0) + " €");
+    SetResultItem(ids[4], r.m_Wert);
+}
+
+double CPalvornGegenleistungenUndAuflagenFormView::ExchangeLeistAuflagen(CDataExchange* pDX, const unsigned ids[5], ERBSNKWkBezuege& r) {
+    SetFormItemText(ids[0], r.m_Bezeichnung.Str());
+    SetFormItemText(ids[1], MitAnschrift(r.m_Schuldner, r.m_Anschrift));
+    double jahr = r.m_JahreswertManuell;
+    if (r.m_Maximalwert != 0 && (jahr > r.m_Maximalwert || jahr == 0)) jahr = r.m_Maximalwert;
+    unsigned short getippt = r.GetGetippteNullFlag("m_JahreswertManuell");
+    _TDX_BetragNull(pDX, ids[2], jahr, getippt, GetFormData(), this);
+    _TDX_BetragNullMap(pDX, ids[3], r.m_Kapitalwert, &r, GetFormData(), this);
+    ExchangeEreignis(pDX, ids[4], r);
+    return jahr;
+}
+
+void CPalvornGegenleistungenUndAuflagenFormView::ExchangeGegenleistungen(CDataExchange* pDX, SchenkStErklAlternative* alt) {
+    if (!alt || pDX->m_bSaveAndValidate) return;
+    double summe = 0;
+    int n = 0;
+    const int rc = MapSetWalk<SNKGegenleistung>(alt->m_objSetGegenleistungen, [&](SNKGegenleistung& r) {
+        if (n++ == 0) {
+            SetFormItemText(F::GegenBezeichnung, r.m_Bezeichnung.Str());
+            SetFormItemText(F::GegenEmpfaenger, r.m_Empfaenger.Str());
+        }
+        summe += r.m_Wert;
+    });
+    if (n != 1) {
+        SetFormItemText(F::GegenBezeichnung, n >= 2 ? SieheAnlageblatt() : "");
+        SetFormItemText(F::GegenEmpfaenger, "");
+    }
+    SetResultItem(F::GegenWert, summe);
+    if (rc != 0) SetFormItemText(F::GegenWert, kNichtLesbar);
+}
+
+std::string CPalvornGegenleistungenUndAuflagenFormView::Laufzeittext(ERBSNKWkBezuege& r) {
+    switch (r.m_wLaufzeit) {
+        case 1: {
+            std::string text;
+            if (!r.m_NamePersonLebensdauer.IsEmpty()) {
+                text = "Tod von " + r.m_NamePersonLebensdauer.Str();
+            } else {
+                bool erste = true;
+                MapSetWalk<ERBSNKWkBezuegePerson>(r.m_objSetERBSNKWkBezuegePerson, [&](ERBSNKWkBezuegePerson& p) {
+                    if (erste && !p.m_Name.IsEmpty()) text = "Tod von " + p.m_Name.Str();
+                    erste = false;
+                });
+            }
+            if (r.m_bMindestlaufzeit && NachLeer(r.m_MindestlaufzeitBis)) text += ", mindestens bis " + StrmFmt(r.m_MindestlaufzeitBis, 0);
+            if (r.m_bHoechstlaufzeit && NachLeer(r.m_HoechstlaufzeitBis)) text += ", maximal bis " + StrmFmt(r.m_HoechstlaufzeitBis, 0);
+            return text;
+        }
+        case 16:
+            return NachLeer(r.m_LetzteRate) ? StrmFmt(r.m_LetzteRate, 0) : std::string();
+        case 256:
+            return "unbestimmt";
+        case 4096:
+            return "immer während";
+        default:
+            return {};
+    }
+}
+
+void CPalvornGegenleistungenUndAuflagenFormView::ExchangeEreignis(CDataExchange*, unsigned id, ERBSNKWkBezuege& r) {
+    SetFormItemText(id, Laufzeittext(r));
+}
