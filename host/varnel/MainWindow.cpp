@@ -638,7 +638,7 @@ int MainWindow::StartLMView(PtBase*) {
 }
 
 void MainWindow::SendAppMessage(TAppMessage* message) {
-    // Only one module is loaded: nobody else to tell.
+    // Messages between the two modules are not passed on yet.
     delete message;
 }
 
