@@ -7,7 +7,9 @@
 
 #include "PalvornFixture.h"
 #include "SteuerProjektStufen.h"
+#include "dolmar/DolmarObject.h"
 #include "dolmar/DolmarTools.h"
+#include "dolmar/Queries.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -92,6 +94,26 @@ TEST_F(PalvornAktivierungBench, Schritte) {
         SchenkMainApp* app = Activated();
         schritte.push_back({"Aktivierung mit Schenkungsauswahl", Since(t)});
         ASSERT_EQ(app->IsInitialisiert(), 1);
+    }
+    // The module's control data found by kind and year, as every activation looks them up.
+    Frisch();
+    {
+        const auto t = Clock::now();
+        ProjektVjQuery q;
+        q.Setm_Vj(0);
+        q.Setm_Projekt(24);
+        StProjektVjIndirectCSet treffer;
+        ASSERT_EQ(StProjektVjAllSet(m_pDb.get()).Query(q, treffer), 0);
+        ASSERT_EQ(treffer.GetNum(), 1);
+        schritte.push_back({"Steuerdaten nach Art suchen", Since(t)});
+    }
+    // Listing the objects of one class alone (the control data's keys).
+    Frisch();
+    {
+        const auto t = Clock::now();
+        std::vector<PtOid> oids;
+        ASSERT_TRUE(m_pDb->ListObjects(kClassProjektVjSchluessel, oids).ok());
+        schritte.push_back({"Objekte einer Klasse auflisten", Since(t)});
     }
     // The client walk: every client listed and read.
     Frisch();

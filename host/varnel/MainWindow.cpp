@@ -31,6 +31,8 @@
 namespace {
 constexpr int kRolleOid = Qt::UserRole;
 constexpr int kRolleBefehl = Qt::UserRole + 1;
+// The project kind a row of the client tree opens (the gift rows); none for the others.
+constexpr int kRolleProjektArt = Qt::UserRole + 2;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Q(const PtString& s) { return QString::fromStdString(s.Str()); }
@@ -106,6 +108,12 @@ void MainWindow::BaueHostMenue() {
         else
             UiService::Get().MessageBox("Bitte wählen Sie zuerst einen Mandanten.", "Varnel", MB_OK | MB_ICONINFORMATION);
     });
+    datei->addAction("Schen&kungsteuer-Projekt öffnen", QKeySequence("Ctrl+Shift+G"), this, [this] {
+        if (m_pAktMandant)
+            AktiviereSchenkung(m_pAktMandant);
+        else
+            UiService::Get().MessageBox("Bitte wählen Sie zuerst einen Mandanten.", "Varnel", MB_OK | MB_ICONINFORMATION);
+    });
     m_pSpeichern = datei->addAction("&Speichern", QKeySequence::Save, this, [this] { Speichern(); });
     datei->addSeparator();
     datei->addAction("&Beenden", QKeySequence("Ctrl+Q"), this, [this] { close(); });
@@ -114,10 +122,10 @@ void MainWindow::BaueHostMenue() {
 void MainWindow::AktualisiereTitel() {
     QString titel = "Varnel";
     if (m_pAktMandant) {
-        titel += " - " + Q(m_pAktMandant->Getm_Name()) + " (Mandant " + QString::number(m_pAktMandant->Getm_MandantenNr()) +
-                 ") - Erbschaftsteuer";
+        titel += " - " + Q(m_pAktMandant->Getm_Name()) + " (Mandant " + QString::number(m_pAktMandant->Getm_MandantenNr()) + ") - " +
+                 (m_bSchenkungAktiv ? "Schenkungsteuer" : "Erbschaftsteuer");
         TModulDll* modul = m_Lader.GetModul();
-        if (modul && modul->GetMandant() == m_pAktMandant && modul->GetMandantenProjektVj()) {
+        if (modul && !m_bSchenkungAktiv && modul->GetMandant() == m_pAktMandant && modul->GetMandantenProjektVj()) {
             const QString jahr = JahrText(m_pDb, modul->GetMandantenProjektVj());
             if (!jahr.isEmpty()) titel += ", " + jahr;
         }
@@ -128,7 +136,7 @@ void MainWindow::AktualisiereTitel() {
 
 bool MainWindow::NurLesen() const {
     if (m_pDb && m_pDb->IsReadOnly()) return true;
-    TModulDll* modul = m_Lader.GetModul();
+    TModulDll* modul = AktivesModul();
     return m_pAktMandant && modul && modul->IsProjektReadOnly();
 }
 
@@ -165,15 +173,17 @@ bool MainWindow::LadeSchenkungsmodul(const std::string& path) {
 
 void MainWindow::BeendeModul() {
     if (TModulDll* schenkung = m_LaderSchenkung.GetModul()) {
+        if (m_bSchenkungAktiv) schenkung->DeActivateProjekt2(m_pAktMandant, &m_Frame, 0);
         schenkung->ChangeMandant(nullptr);
         schenkung->SetHost(nullptr);
     }
     m_LaderSchenkung.Entladen();
     if (TModulDll* modul = m_Lader.GetModul()) {
-        modul->DeActivateProjekt2(m_pAktMandant, &m_Frame, 0);
+        if (!m_bSchenkungAktiv) modul->DeActivateProjekt2(m_pAktMandant, &m_Frame, 0);
         modul->ChangeMandant(nullptr);
         modul->SetHost(nullptr);
     }
+    m_bSchenkungAktiv = false;
     EntferneModulMenue();
     if (m_pProjektbaum) m_pProjektbaum->clear();
     m_Lader.Entladen();
@@ -192,7 +202,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             event->ignore();
             return;
         }
-    } else if (TModulDll* modul = m_Lader.GetModul(); modul && m_pAktMandant) {
+    } else if (TModulDll* modul = AktivesModul(); modul && m_pAktMandant) {
         modul->PrepareForStore(m_pAktMandant);
         if (!modul->IsProjektReadOnly() && modul->StoreMandant(m_pAktMandant) != 0) {
             // Unsaved changes are never dropped without asking.
@@ -238,6 +248,7 @@ T* LiesOderZeige(PtBase* db, PtOid oid, QTreeWidgetItem* parent, const std::stri
 void ZeigeSchenkungen(PtBase* db, MandantenProjekt* p, QTreeWidgetItem* parent) {
     auto* sItem = new QTreeWidgetItem(parent, {"Schenkungsteuer"});
     sItem->setData(0, kRolleOid, parent->data(0, kRolleOid));
+    sItem->setData(0, kRolleProjektArt, kProjektArtSchenkung);
     for (int j = 0; j < p->GetProjektVjSet().GetNum(); ++j) {
         auto* o = LiesOderZeige<StFormularDimension>(db, p->GetProjektVjSet().GetOidAt(j), sItem, "Ein Schenkungsprojekt");
         if (!o) continue;
@@ -247,6 +258,7 @@ void ZeigeSchenkungen(PtBase* db, MandantenProjekt* p, QTreeWidgetItem* parent) 
             if (!s.m_Datum.IsEmpty()) text += ", " + Q(dervint::FormatDatum(s.m_Datum));
             auto* g = new QTreeWidgetItem(sItem, {text});
             g->setData(0, kRolleOid, parent->data(0, kRolleOid));
+            g->setData(0, kRolleProjektArt, kProjektArtSchenkung);
         });
         if (rc != 0) sItem->addChild(new QTreeWidgetItem({"Eine Schenkung kann nicht gelesen werden."}));
     }
@@ -316,6 +328,10 @@ void MainWindow::MandantGewaehlt(QTreeWidgetItem* item) {
     }
     auto* m = dynamic_cast<Mandant*>(o);
     if (!m) return;
+    if (item->data(0, kRolleProjektArt).toInt() == kProjektArtSchenkung) {
+        AktiviereSchenkung(m);
+        return;
+    }
     MandantenProjekt* projekt = nullptr;
     if (const benvar::Status st = ErbschaftProjekt(m, projekt); !st.ok()) {
         UiService::Get().MessageBox("Die Projekte des Mandanten können nicht gelesen werden:\n" + st.message, "Varnel",
@@ -327,31 +343,39 @@ void MainWindow::MandantGewaehlt(QTreeWidgetItem* item) {
         return;
     }
     if (!WechsleMandant(m)) return;
+    m_bSchenkungAktiv = false;
     m_pProjektbaum->clear();
     AktualisiereTitel();
     statusBar()->showMessage("Der Mandant hat noch kein Erbschaftsteuer-Projekt (Datei, Neues Erbschaftsteuer-Projekt).", 6000);
 }
 
+TModulDll* MainWindow::AktivesModul() const { return m_bSchenkungAktiv ? m_LaderSchenkung.GetModul() : m_Lader.GetModul(); }
+
+bool MainWindow::SpeichereUndDeaktiviere() {
+    TModulDll* modul = AktivesModul();
+    if (!modul || !m_pAktMandant) return true;
+    modul->PrepareForStore(m_pAktMandant);
+    if (!modul->IsProjektReadOnly() && modul->StoreMandant(m_pAktMandant) != 0) {
+        // Giving up the project would drop its lock while its changes wait in the store list, to
+        // be written later by another project's save. Unlike closing, a switch cannot drop them,
+        // so the window stays with this project.
+        statusBar()->showMessage("Nicht gespeichert.", 5000);
+        UiService::Get().MessageBox("Die Änderungen konnten nicht gespeichert werden:\n" + modul->GetStoreErrorText() +
+                                        "\n\nDas Projekt wird nicht gewechselt; die Änderungen bleiben erhalten. Bitte speichern Sie "
+                                        "noch einmal.",
+                                    "Varnel", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    modul->DeActivateProjekt2(m_pAktMandant, &m_Frame, 0);
+    return true;
+}
+
 bool MainWindow::WechsleMandant(Mandant* mandant) {
     if (m_pAktMandant == mandant) return true;
-    if (TModulDll* modul = m_Lader.GetModul()) {
-        if (m_pAktMandant) {
-            modul->PrepareForStore(m_pAktMandant);
-            if (!modul->IsProjektReadOnly() && modul->StoreMandant(m_pAktMandant) != 0) {
-                // Giving up the project would drop its lock while its changes wait in the store
-                // list, to be written later by another client's save. Unlike closing, a switch
-                // cannot drop them, so the window stays with this client.
-                statusBar()->showMessage("Nicht gespeichert.", 5000);
-                UiService::Get().MessageBox("Die Änderungen konnten nicht gespeichert werden:\n" + modul->GetStoreErrorText() +
-                                                "\n\nDer Mandant wird nicht gewechselt; die Änderungen bleiben erhalten. Bitte "
-                                                "speichern Sie noch einmal.",
-                                            "Varnel", MB_OK | MB_ICONWARNING);
-                return false;
-            }
-            modul->DeActivateProjekt2(m_pAktMandant, &m_Frame, 0);
-        }
-        modul->ChangeMandant(mandant);
-    }
+    if (!SpeichereUndDeaktiviere()) return false;
+    // Both modules give up the previous client's projects and their locks.
+    if (TModulDll* modul = m_Lader.GetModul()) modul->ChangeMandant(mandant);
+    if (TModulDll* schenkung = m_LaderSchenkung.GetModul()) schenkung->ChangeMandant(mandant);
     if (m_pAktMandant) m_pAktMandant->Release(-1, -1);
     m_pAktMandant = mandant;
     if (mandant) mandant->AddRef();
@@ -400,7 +424,13 @@ void MainWindow::DialogNeuerMandant() {
 
 bool MainWindow::AktiviereProjekt(Mandant* mandant) {
     TModulDll* modul = m_Lader.GetModul();
-    if (!modul || !mandant || !WechsleMandant(mandant)) return false;
+    if (!modul || !mandant) return false;
+    if (mandant == m_pAktMandant && m_bSchenkungAktiv) {
+        if (!SpeichereUndDeaktiviere()) return false;
+    } else if (!WechsleMandant(mandant)) {
+        return false;
+    }
+    m_bSchenkungAktiv = false;
     modul->ActivateProjekt2(mandant, &m_Frame, nullptr);
     ResetProjektTree();
     AktualisiereTitel();
@@ -409,9 +439,32 @@ bool MainWindow::AktiviereProjekt(Mandant* mandant) {
     return true;
 }
 
+bool MainWindow::AktiviereSchenkung(Mandant* mandant) {
+    TModulDll* schenkung = m_LaderSchenkung.GetModul();
+    if (!schenkung || !mandant) return false;
+    if (mandant == m_pAktMandant) {
+        if (m_bSchenkungAktiv) return true;
+        if (!SpeichereUndDeaktiviere()) return false;
+    } else if (!WechsleMandant(mandant)) {
+        return false;
+    }
+    // Active before the module runs: the menu, tool bars and tree it sets up are routed to it.
+    m_bSchenkungAktiv = true;
+    const int rc = schenkung->ActivateProjekt2(mandant, &m_Frame, nullptr);
+    ResetProjektTree();
+    AktualisiereTitel();
+    FuelleMandantenbaum();
+    if (rc != 0) {
+        ZeigeProjektStand("keine Schenkung geöffnet.");
+        return false;
+    }
+    ZeigeProjektStand(NurLesen() ? "Schenkungsteuer-Projekt nur zum Lesen geöffnet." : "Schenkungsteuer-Projekt geöffnet.");
+    return true;
+}
+
 bool MainWindow::OeffneBeispiel(Mandant* mandant) {
     TModulDll* modul = m_Lader.GetModul();
-    if (!modul || !mandant || mandant != m_pAktMandant) return false;
+    if (!modul || !mandant || mandant != m_pAktMandant || m_bSchenkungAktiv) return false;
     const int rc = modul->BaueBeispielfall(mandant);
     if (rc != 0 && rc != TModulDll::kBeispielSchonDa) {
         UiService::Get().MessageBox("Die Beispielerklärung kann nicht angelegt werden:\n" + modul->GetStoreErrorText(), "Varnel",
@@ -454,7 +507,7 @@ bool MainWindow::Speichern() {
                                     "Varnel", MB_OK | MB_ICONWARNING);
         return false;
     }
-    TModulDll* modul = m_Lader.GetModul();
+    TModulDll* modul = AktivesModul();
     if (!modul || !m_pAktMandant) return false;
     if (modul->IsProjektReadOnly()) {
         UiService::Get().MessageBox("Das Projekt ist nur zum Lesen geöffnet; es wird nicht gespeichert.", "Varnel",
@@ -475,7 +528,7 @@ bool MainWindow::Speichern() {
 }
 
 int MainWindow::Befehl(unsigned id) {
-    TModulDll* modul = m_Lader.GetModul();
+    TModulDll* modul = AktivesModul();
     if (!modul || id == 0) return kBefehlNichtHier;
     // Not available yet or failed: the module has said so. Not the module's: nobody handles it here.
     const int rc = modul->HandleMainMenu(m_pAktMandant, &m_Frame, id);
@@ -485,7 +538,7 @@ int MainWindow::Befehl(unsigned id) {
 }
 
 void MainWindow::WorkId(unsigned long id) {
-    TModulDll* modul = m_Lader.GetModul();
+    TModulDll* modul = AktivesModul();
     if (!modul) return;
     PtStringCSet params;
     modul->HandleWorkId(m_pAktMandant, &m_Frame, id, params);
@@ -528,7 +581,7 @@ void MainWindow::SetModuleMenu(const TMenuResource& menu) {
 }
 
 void MainWindow::AktualisiereBefehle() {
-    TModulDll* modul = m_Lader.GetModul();
+    TModulDll* modul = AktivesModul();
     if (!modul) return;
     for (auto& [id, action] : m_Befehle) {
         CCmdUI ui(id);
@@ -559,7 +612,7 @@ void MainWindow::SetAlternativeText(const std::string& name) { m_pAlternative->s
 
 void MainWindow::ResetProjektTree() {
     m_pProjektbaum->clear();
-    TModulDll* modul = m_Lader.GetModul();
+    TModulDll* modul = AktivesModul();
     if (!modul) return;
     CStTreeEntry* entries = modul->GetTreeEntrys();
     for (CStTreeEntry* e = entries; e && e->GetEntryId() != 0; ++e) {
@@ -572,7 +625,7 @@ void MainWindow::ResetProjektTree() {
 
 int MainWindow::StarteGlobalJob(const std::string& url, int) {
     // The print jobs run here; the rest of the job chain is not part of this program yet.
-    const HostAuftrag a = StarteHostAuftrag(m_Lader.GetModul(), url);
+    const HostAuftrag a = StarteHostAuftrag(AktivesModul(), url);
     if (!a.m_Meldung.empty())
         UiService::Get().MessageBox(a.m_Meldung, "Varnel",
                                     MB_OK | (a.m_nRc == kBefehlFehlgeschlagen ? MB_ICONWARNING : MB_ICONINFORMATION));
@@ -585,7 +638,7 @@ int MainWindow::StartLMView(PtBase*) {
 }
 
 void MainWindow::SendAppMessage(TAppMessage* message) {
-    // Only one module is loaded: nobody else to tell.
+    // Messages between the two modules are not passed on yet.
     delete message;
 }
 

@@ -45,6 +45,12 @@ public:
     bool NeuesProjekt(Mandant* mandant);
     // Activates the client's inheritance project in the module.
     bool AktiviereProjekt(Mandant* mandant);
+    // Activates the client's gift project in the gift module (made with its levels when the client
+    // has none; the module asks for the gift). The inheritance module's open project is saved
+    // first; menu, tool bars and project tree then belong to the gift module. False (the reason
+    // shown, the previous module still active) when that save fails or the module is not loaded.
+    bool AktiviereSchenkung(Mandant* mandant);
+    bool IstSchenkungAktiv() const { return m_bSchenkungAktiv; }
     // Fills the open project of `mandant`, while it is empty, with the module's example
     // declaration and saves it; false (said to the user) when that fails.
     bool OeffneBeispiel(Mandant* mandant);
@@ -93,12 +99,19 @@ private:
     // client's project first. The one way the window changes clients. False (the reason shown,
     // the previous client still active) when that save fails.
     bool WechsleMandant(Mandant* mandant);
+    // The module whose menu and project tree are shown: the gift module while a gift project is
+    // active, else the inheritance module.
+    TModulDll* AktivesModul() const;
+    // Saves the active module's open project and deactivates it; false (the reason shown, nothing
+    // deactivated) when the save fails.
+    bool SpeichereUndDeaktiviere();
     void DialogNeuerMandant();
 
     PtBase* m_pDb;
     QtUi* m_pUi;
     ModulLader m_Lader;
     ModulLader m_LaderSchenkung;
+    bool m_bSchenkungAktiv = false;
     CNMDIFrameWnd m_Frame;
     Mandant* m_pAktMandant = nullptr;
     QMdiArea* m_pMdi = nullptr;

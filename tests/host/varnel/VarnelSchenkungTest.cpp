@@ -1,0 +1,163 @@
+// The real host window, offscreen, with both modules loaded: a client's gift project opened from
+// the client tree and the file menu, the inheritance project saved first, menu, tool bars and
+// project tree routed to the gift module, and back to the inheritance project.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include "MainWindow.h"
+#include "QtUi.h"
+#include "TempDir.h"
+#include "dolmar/Dolmar.h"
+#include "odb/PtBase.h"
+#include "tolvane/SteuernStoreList.h"
+
+namespace {
+
+class VarnelSchenkungTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("XDG_CONFIG_HOME", m_Dir.c_str(), 1);
+        setenv("XDG_DATA_HOME", m_Dir.c_str(), 1);
+        GetGlobalStoreList()->Clear();
+        ASSERT_TRUE(m_Db.Open(m_Path).ok());
+        GetDolmarTools()->SetStammbase(&m_Db);
+        m_Ui.m_bStumm = true;
+        UiService::Set(&m_Ui);
+        // The gift choice: a new gift, the client as donor; every other form confirmed.
+        m_Ui.m_BeiDialog = [this](QDialog& d) {
+            m_Dialoge.push_back(d.windowTitle().toStdString());
+            if (m_bWahlAbbrechen && d.windowTitle() == "Auswahl Schenkung") {
+                d.findChild<QPushButton*>("2")->click();
+                return;
+            }
+            if (auto* neu = d.findChild<QPushButton*>("11201"); neu && d.windowTitle() == "Auswahl Schenkung") {
+                neu->click();
+                return;
+            }
+            if (auto* schenker = d.findChild<QRadioButton*>("14303")) schenker->click();
+            if (auto* ok = d.findChild<QPushButton*>("1"))
+                ok->click();
+            else
+                d.reject();
+        };
+    }
+    void TearDown() override {
+        UiService::Set(nullptr);
+        GetGlobalStoreList()->Clear();
+        GetDolmarTools()->SetStammbase(nullptr);
+        PtUnlockAll(&m_Db);
+        m_Db.Close();
+    }
+    static std::vector<std::string> Zeilen(QTreeWidget* baum) {
+        std::vector<std::string> out;
+        for (int i = 0; i < baum->topLevelItemCount(); ++i) out.push_back(baum->topLevelItem(i)->text(0).toStdString());
+        return out;
+    }
+    static std::vector<std::string> Menues(MainWindow& w) {
+        std::vector<std::string> out;
+        for (QAction* a : w.menuBar()->actions()) out.push_back(a->text().toStdString());
+        return out;
+    }
+    static QTreeWidgetItem* Kind(QTreeWidgetItem* item, const std::string& text) {
+        for (int i = 0; item && i < item->childCount(); ++i)
+            if (item->child(i)->text(0).toStdString() == text) return item->child(i);
+        return nullptr;
+    }
+    // What a double click (or Enter) on a row of the client tree does.
+    static void Waehle(MainWindow& w, QTreeWidgetItem* item) {
+        w.GetMandantenbaum()->setCurrentItem(item);
+        emit w.GetMandantenbaum()->itemActivated(item, 0);
+        QApplication::processEvents();
+    }
+
+    kvtest::TempDir m_Tmp{"varnelschenkung"};
+    std::string m_Dir = m_Tmp.Path(), m_Path = m_Dir + "/mandanten.kvdb";
+    PtBase m_Db;
+    QtUi m_Ui;
+    std::vector<std::string> m_Dialoge;
+    bool m_bWahlAbbrechen = false;
+};
+
+TEST_F(VarnelSchenkungTest, GiftProjectOpensInTheGiftModuleAfterTheInheritanceProjectIsSaved) {
+    MainWindow w(&m_Db, &m_Ui);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    ASSERT_TRUE(w.LadeSchenkungsmodul(PALVORN_LIBRARY));
+    Mandant* m = w.NeuerMandant(4711, "Schenker Muster");
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(w.NeuesProjekt(m));
+    const std::vector<std::string> erbBaum = Zeilen(w.GetProjektbaum());
+    const std::vector<std::string> erbMenues = Menues(w);
+    ASSERT_EQ(erbBaum.front(), "Mantelbogen");
+    m_Dialoge.clear();
+    // A change waiting in the inheritance module's store list.
+    m->Setm_Name("Schenker Geändert");
+    m->MarkDirty();
+    GetGlobalStoreList()->Append(m);
+
+    // The file menu's command, as the user runs it.
+    QAction* oeffnen = nullptr;
+    for (QAction* a : w.menuBar()->actions().front()->menu()->actions())
+        if (a->text() == QString("Schen&kungsteuer-Projekt öffnen")) oeffnen = a;
+    ASSERT_NE(oeffnen, nullptr);
+    oeffnen->trigger();
+    QApplication::processEvents();
+
+    ASSERT_TRUE(w.IstSchenkungAktiv()) << (m_Ui.m_Shown.empty() ? "" : m_Ui.m_Shown.back());
+    // The gift choice ("Neu"), who the client is in the gift, the new gift's legal state.
+    EXPECT_EQ(m_Dialoge, (std::vector<std::string>{"Auswahl Schenkung", "Auswahl des Schenker/Beschenkter", "Auswahl Rechtsstand"}));
+    EXPECT_EQ(w.windowTitle().toStdString(), "Varnel - Schenker Geändert (Mandant 4711) - Schenkungsteuer");
+    // The inheritance project was saved before the switch: a second connection reads the change.
+    {
+        PtBase zweite;
+        ASSERT_TRUE(zweite.Open(m_Path, PtBase::kOpenExisting, true).ok());
+        Mandant* gelesen = dolmar::FindMandant(&zweite, 4711);
+        ASSERT_NE(gelesen, nullptr);
+        EXPECT_EQ(gelesen->Getm_Name(), PtString("Schenker Geändert"));
+        gelesen->Release();
+    }
+    // Project tree and commands are the gift module's: its tree starts with the main return of
+    // the chosen alternative, and the gift choice (94) is its command.
+    const std::vector<std::string> snkBaum = Zeilen(w.GetProjektbaum());
+    ASSERT_FALSE(snkBaum.empty());
+    EXPECT_NE(snkBaum, erbBaum);
+    const size_t vorher = m_Dialoge.size();
+    m_bWahlAbbrechen = true;
+    w.Befehl(94);
+    m_bWahlAbbrechen = false;
+    ASSERT_EQ(m_Dialoge.size(), vorher + 1);
+    EXPECT_EQ(m_Dialoge.back(), "Auswahl Schenkung");
+
+    // The client tree lists the new gift under "Schenkungsteuer"; its inheritance row leads back.
+    QTreeWidgetItem* mandant = w.GetMandantenbaum()->topLevelItem(0);
+    QTreeWidgetItem* schenkungen = Kind(mandant, "Schenkungsteuer");
+    ASSERT_NE(schenkungen, nullptr);
+    ASSERT_EQ(schenkungen->childCount(), 1);
+    Waehle(w, Kind(mandant, "Erbschaftsteuer"));
+    EXPECT_FALSE(w.IstSchenkungAktiv());
+    EXPECT_EQ(Zeilen(w.GetProjektbaum()), erbBaum);
+    EXPECT_EQ(Menues(w), erbMenues);
+    EXPECT_EQ(w.windowTitle().toStdString(), "Varnel - Schenker Geändert (Mandant 4711) - Erbschaftsteuer");
+
+    // The gift's row opens the gift module again, on the gift it keeps: no second choice.
+    const size_t dialoge = m_Dialoge.size();
+    mandant = w.GetMandantenbaum()->topLevelItem(0);
+    Waehle(w, Kind(mandant, "Schenkungsteuer")->child(0));
+    EXPECT_TRUE(w.IstSchenkungAktiv());
+    EXPECT_EQ(Zeilen(w.GetProjektbaum()), snkBaum);
+    EXPECT_EQ(m_Dialoge.size(), dialoge);
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    w.BeendeModul();
+    EXPECT_EQ(w.GetProjektbaum()->topLevelItemCount(), 0);
+}
+
+}  // namespace
