@@ -23,6 +23,7 @@
 #include "ERBSNKWkBezuegePerson.h"
 #include "ERBVermoegensgegenstand.h"
 #include "MandantenSchenkung.h"
+#include "PalvornKopf.h"
 #include "QuemDokument.h"
 #include "QuemListenFolge.h"
 #include "QuemListenKopf.h"
@@ -302,21 +303,9 @@ bool SammleSchenkEntlastung(SchenkMainApp* app, SchenkStErklAlternative& alt, Li
 
 int FuelleSchenkListKopf(SchenkMainApp* app, trListKopfFussInfo& kopf, const std::string& titel, const std::string& untertitel) {
     if (!app || !app->GetMandant()) return 0;
-    ListKopfQuelle q;
-    q.m_bMandant = true;
-    q.m_nMandantenNr = MandantenNr(app);
-    q.m_MandantenName = app->GetMandant()->Getm_Name().Str();
-    if (SchenkStErklAlternative* alt = Alternative(app)) {
-        q.m_bAlternative = true;
-        q.m_AlternativeName = alt->GetAlternativenBez().Str();
-        q.m_StrasseHausNr = alt->m_Strasse.Str();
-        q.m_PLZ = alt->m_PLZ.Str();
-        q.m_Ort = alt->m_Ort.Str();
-        q.m_Finanzamt = alt->m_Finanzamt.Str();
-        q.m_Aktenzeichen = alt->m_Aktenzeichen.Str();
-        q.m_Besteuerungszeitpunkt = alt->m_SchenkungsDatum;
-    }
-    return FuelleListKopf(kopf, q, titel, untertitel, 1, 0, nullptr);
+    // The gift's own header: donor and recipient, the gift date after the title, the form date.
+    const PalvornKopfQuelle quelle = PalvornLeseKopf(app->GetMandant(), app->GetMandantenSchenkung(), Alternative(app));
+    return FillListKopfFuss(kopf, quelle, titel, untertitel, 1, 0, nullptr);
 }
 
 std::string SchenkLaufzeitText(ERBSNKWkBezuege& b, const SchenkStErklAlternative* alt) {

@@ -12,8 +12,9 @@ class SchenkStErklAlternative;
 class MandantenSchenkung;
 class ERBSNKWkBezuege;
 
-// The header of a gift list: client, title with the gift date, subtitle. The height in lines
-// (0 without client). Stands for the gift module's own header until that is at hand.
+// The header of a gift list: the gift's printed-list header (client, donor "Zuw.: ", recipient
+// "Erw.: ", tax office, title with the gift date, form date), subtitle. The height in lines (0
+// without client).
 int FuelleSchenkListKopf(SchenkMainApp* app, trListKopfFussInfo& kopf, const std::string& titel, const std::string& untertitel);
 
 // The duration text of a recurring benefit at the gift date, as the inheritance lists write it:

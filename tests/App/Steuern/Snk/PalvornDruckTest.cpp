@@ -14,6 +14,7 @@
 #include "ERBSNKSt18.h"
 #include "ERBSNKVorschenk.h"
 #include "ERBSNKWkBezuege.h"
+#include "MandantenSchenkung.h"
 #include "PalvornFixture.h"
 #include "PalvornListen.h"
 #include "PdfText.h"
@@ -416,10 +417,21 @@ TEST_F(PalvornDruckTest, FeeProposalHeader) {
     app->GetFuncGebuehrenvorschlag(kopf, infos);
     ASSERT_NE(kopf, nullptr);
     ASSERT_NE(infos, nullptr);
+    // The gift's own header names donor and recipient.
+    ASSERT_NE(app->GetMandantenSchenkung(), nullptr);
+    app->GetMandantenSchenkung()->m_SchenkerName = "Berg";
+    app->GetMandantenSchenkung()->m_SchenkerVorname = "Otto";
+    app->GetMandantenSchenkung()->m_BeschenkterName = "Berg";
+    app->GetMandantenSchenkung()->m_BeschenkterVorname = "Lena";
     trListKopfFussInfo info;
     EXPECT_GT(kopf(info), 0);
     EXPECT_NE(info.m_Titel.find("Schenkungsteuer"), std::string::npos);
     EXPECT_EQ(info.m_Alternative, "Standard");
+    std::string angaben;
+    for (const std::string& a : info.m_Angaben) angaben += a + "\n";
+    EXPECT_NE(angaben.find("Zuw.: "), std::string::npos) << angaben;
+    EXPECT_NE(angaben.find("Erw.: "), std::string::npos) << angaben;
+    EXPECT_NE(angaben.find("Lena"), std::string::npos) << angaben;
     GetSchenkModulTask().DeinitNewTask();
 }
 
