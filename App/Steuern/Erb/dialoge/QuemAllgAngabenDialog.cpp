@@ -20,6 +20,7 @@
 #include "dervint/Bindung.h"
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
+#include "law/Rechtsperiode.h"
 #include "mfc/UiService.h"
 #include "xelortool/FAmtAuswahl.h"
 
@@ -218,7 +219,7 @@ void CQuemAllgAngabenDialog::OnFormItemLeft(int id) {
 void CQuemAllgAngabenDialog::OnValidateTodestag() {
     PtDate datum;
     if (!m_pDoc || !m_pDoc->GetERBStErklAlternative()) return;
-    if (!dervint::ParseDatum(GetFormItemText(AL::Todestag), datum) || datum.IsEmpty() || !(kQuemLetzterStichtag < datum)) return;
+    if (!dervint::ParseDatum(GetFormItemText(AL::Todestag), datum) || !law::NachRechtsstand(LawDate(datum))) return;
     AfxMessageBox(
         "Mit diesem Modul können nur Steuererklärungen bis zum Stichtag 31.12.2023 erstellt werden. "
         "Das für spätere Todestage geltende Recht ist in diesem Modul noch nicht umgesetzt.",

@@ -21,9 +21,6 @@ class Finanzamt;
 // before is valued already, nothing is stored).
 int QuemBewerteZumStichtag(ERBStErklAlternative* alt, const PtDate& datum, bool version2012, std::string& fehler);
 
-// The last taxation date the module's law covers; a later one gets the notice.
-inline const PtDate kQuemLetzterStichtag(2023, 12, 31);
-
 class CQuemAllgAngabenDialog : public CTDialog {
 public:
     // `steuerNrFormat`: the calling form's tax-number mask, which follows a newly chosen office.

@@ -14,7 +14,6 @@
 #include "mfc/UiService.h"
 
 namespace {
-const PtDate kAb2007(2007, 1, 1), kAb2009(2009, 1, 1);
 const std::vector<int> kVersion3220 = {3, 2, 2, 0};
 
 ERBErben* ErbeVon(CDocument* document, ERBErben* erbe) {
@@ -41,15 +40,16 @@ unsigned int Nummer(const std::string& text) {
 std::vector<int> QuemVerwandtschaftsCodes(ERBStErklAlternative* alt) {
     const PtDate d = alt ? alt->m_Besteuerungszeitpunkt : PtDate();
     std::vector<int> codes = {0};
-    if (d.IsEmpty() || d >= kAb2007) codes.push_back(12);
+    if (law::Ab(law::Periode::Recht2007, d, law::LeeresDatum::NeuesRecht)) codes.push_back(12);
     for (int c = 1; c <= 10; ++c) codes.push_back(c);
-    if (alt && alt->MatchVersion(kVersion3220) >= 0 && (d.IsEmpty() || d >= kAb2009)) codes.push_back(13);
+    if (alt && alt->MatchVersion(kVersion3220) >= 0 && law::Ab(law::Periode::Recht2009, d, law::LeeresDatum::NeuesRecht))
+        codes.push_back(13);
     codes.push_back(11);
     return codes;
 }
 
 bool QuemVerwandtschaftUnzulaessig(const PtDate& besteuerung, int code) {
-    return (code == 12 || code == 13) && !besteuerung.IsEmpty() && besteuerung < kAb2007;
+    return (code == 12 || code == 13) && law::Vor(law::Periode::Recht2007, besteuerung, law::LeeresDatum::NeuesRecht);
 }
 
 // --- page 1 ---

@@ -324,8 +324,8 @@ private:
         } else {
             weitere = Satz(a.m_objSetERBSNKBBW20, i, [&](ERBSNKBBW20& f) {
                 info.m_Bezeichnung = (id == 27 ? "ErbBBW1 - " : "BBW20 - ") + OrtStrasse(f.m_Ort, f.m_Strasse);
-                const PtDate stichtag(2006, 12, 31);
-                info.m_bInhalt = id <= 32 || (f.m_ArtDesGrundstuecks == 4096 && a.m_SchenkungsDatum > stichtag);
+                info.m_bInhalt = id <= 32 || (f.m_ArtDesGrundstuecks == 4096 &&
+                                              law::Ab(law::Periode::Recht2007, a.m_SchenkungsDatum, law::LeeresDatum::AltesRecht));
                 if (id >= 29 && id <= 33) f.Berechnen(a.m_SchenkungsDatum);
                 if (zeilen && info.m_bInhalt) Abschnitt(f, info.m_Bezeichnung, *zeilen);
             });

@@ -12,6 +12,7 @@
 #include "dolmar/DolmarTools.h"
 #include "dolmar/Finanzamt.h"
 #include "dolmar/Mandant.h"
+#include "law/Rechtsperiode.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ PalvornKopfQuelle PalvornLeseKopf(Mandant* mandant, MandantenSchenkung* schenkun
         q.m_SteuerNummer = alt->m_SteuerNummer.Str();
         q.m_SchenkungsDatum = alt->m_SchenkungsDatum;
         q.m_FormularDatum = alt->m_FormularDatum.m_Datum;
-        q.m_bEuro = alt->m_BetragInEuro != 0 || alt->m_SchenkungsDatum.IsEmpty() || alt->m_SchenkungsDatum.GetYear() > 2001;
+        q.m_bEuro = alt->m_BetragInEuro != 0 || law::Ab(law::Periode::Euro, alt->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
         DolmarTools* tools = GetDolmarTools();
         PtBase* stamm = tools ? tools->GetStammbase(q.m_nMandantenNr) : nullptr;
         Finanzamt* amt = nullptr;
