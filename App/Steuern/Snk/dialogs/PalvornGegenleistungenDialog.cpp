@@ -101,18 +101,12 @@ BOOL CPalvornGegenleistungenDialog::OnInitDialog() {
     }
     auto& set = alt->m_objSetGegenleistungen;
     std::string fehler;
-    for (int i = 0;; ++i) {
-        SNKGegenleistung* g = nullptr;
-        const int rc = set.Get(g, i);
-        if (rc == kMapSetEnde) break;
-        if (rc != 0) {
-            fehler = set.ReadErrorFor(rc).message;
-            break;
-        }
-        if (!g) continue;
-        m_Zeilen.push_back({g, g->m_Bezeichnung, g->m_Empfaenger, g->m_Wert});
-        set.Unget(g);
-    }
+    // The set keeps the maps it made for the walk: the rows hold on to their records.
+    if (const int rc = set.ForEach([&](SNKGegenleistung& g) {
+            m_Zeilen.push_back({&g, g.m_Bezeichnung, g.m_Empfaenger, g.m_Wert});
+        });
+        rc != 0)
+        fehler = set.ReadErrorFor(rc).message;
     if (!fehler.empty()) {
         // A list shown in part must not be written back: the records not read would be lost.
         AfxMessageBox("Die Gegenleistungen konnten nicht vollständig gelesen werden; die Liste wird nur zum Lesen geöffnet.\n" + fehler,
