@@ -23,9 +23,10 @@ void SchenkMainApp::InitApplication() {
     }
     m_pCalcTemplate->m_String = text;
     if (CWinApp* app = AfxGetApp()) app->AddDocTemplate(m_pCalcTemplate);
-    m_pFormularHandler->AddFormular(new FormularPrintInfo{"CPalvornSt1Document", "CPalvornSt1FormView", "CTMDIChildWnd", 1, 0, 0, 0, {}});
-    m_pFormularHandler->AddFormular(new FormularPrintInfo{
-        "CPalvornGegenleistungenUndAuflagenDocument", "CPalvornGegenleistungenUndAuflagenFormView", "CTMDIChildWnd", 1, 0, 0, 0, {}});
+    // The main return, the relief and exemption annexes, the counter-performances: in this order.
+    DruckSetMantelbogen();
+    DruckSetSchenkP13A();
+    DruckSetSchenkGuA();
     AddBaseClassFormulare();
 }
 

@@ -29,6 +29,7 @@ class SchenkBewertungsHooks;
 class CPalvornCalcDocument;
 struct SchenkCalcFenster;
 class ToReport;
+class CTFormularHandler;
 struct ListInfoSource;
 struct trListKopfFussInfo;
 struct CTSBSProtokollInfo;
@@ -252,6 +253,12 @@ public:
                             const PtString& title) const;
     // The header function and the list-information function of the host's fee proposal.
     virtual void GetFuncGebuehrenvorschlag(int (*&kopf)(trListKopfFussInfo&), void (*&infos)(ToReport*, const std::string&));
+    // The print registrations of the gift forms with the module's form handler: the main return,
+    // the counter-performances and burdens, the relief and exemption annexes.
+    void DruckSetMantelbogen();
+    void DruckSetSchenkGuA();
+    void DruckSetSchenkP13A();
+    const CTFormularHandler* GetFormularHandler() const { return m_pFormularHandler; }
 
     // The dialog-facing state (the selection dialogs work on it).
     PersonenMandant* GetPersonenMandant() const { return m_pobjPersonenMandant; }

@@ -25,6 +25,7 @@
 #include "dolmar/Dolmar.h"
 #include "dolmar/Mandant.h"
 #include "dolmar/Queries.h"
+#include "kavrel/SteuerModul.h"
 #include "law/Rechtsperiode.h"
 #include "morvane/TToolBase.h"
 #include "repalt/ListInfoSource.h"
@@ -474,6 +475,24 @@ void GebuehrenvorschlagInfos(ToReport* report, const std::string& title) {
 void SchenkMainApp::GetFuncGebuehrenvorschlag(int (*&kopf)(trListKopfFussInfo&), void (*&infos)(ToReport*, const std::string&)) {
     kopf = &palvorn::FillKopfFussGebuehrenvorschlag;
     infos = &GebuehrenvorschlagInfos;
+}
+
+void SchenkMainApp::DruckSetMantelbogen() {
+    m_pFormularHandler->AddFormular(new FormularPrintInfo{"CPalvornSt1Document", "CPalvornSt1FormView", "CTMDIChildWnd", 1, 0, 0, 0, {}});
+}
+
+void SchenkMainApp::DruckSetSchenkGuA() {
+    m_pFormularHandler->AddFormular(new FormularPrintInfo{
+        "CPalvornGegenleistungenUndAuflagenDocument", "CPalvornGegenleistungenUndAuflagenFormView", "CTMDIChildWnd", 1, 0, 0, 0, {}});
+}
+
+void SchenkMainApp::DruckSetSchenkP13A() {
+    static const char* const kFormulare[][2] = {{"CPalvornP13ADocument", "CPalvornP13AFormView"},
+                                                {"CPalvornP13A2009Document", "CPalvornP13A2009FormView"},
+                                                {"CPalvornP13A2016Document", "CPalvornP13A2016FormView"},
+                                                {"CPalvornP13C2009Document", "CPalvornP13C2009FormView"},
+                                                {"CPalvornP13_1_2009Document", "CPalvornP13_1_2009FormView"}};
+    for (const auto& f : kFormulare) m_pFormularHandler->AddFormular(new FormularPrintInfo{f[0], f[1], "CTMDIChildWnd", 1, 0, 0, 0, {}});
 }
 
 namespace palvorn {

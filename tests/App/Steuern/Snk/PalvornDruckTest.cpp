@@ -4,22 +4,29 @@
 // relief list; the fee-proposal header and the office-stamp date.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW1.h"
+#include "ERBSNKBBW202009.h"
+#include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
 #include "ERBSNKKapFord.h"
 #include "ERBSNKSW2009.h"
 #include "ERBSNKSt18.h"
 #include "ERBSNKVorschenk.h"
 #include "ERBSNKWkBezuege.h"
+#include "ERBSNKWkBezuegePerson.h"
+#include "HostAuftraege.h"
 #include "MandantenSchenkung.h"
 #include "PalvornFixture.h"
 #include "PalvornListen.h"
 #include "PdfText.h"
 #include "SchenkPerson.h"
 #include "dervint/StrmFmt.h"
+#include "kavrel/SteuerModul.h"
 #include "morvane/TToolBase.h"
 #include "repalt/Repalt.h"
 
@@ -394,6 +401,31 @@ TEST_F(PalvornDruckTest, ReliefListFindsTheRecipientsEntryByIdentity) {
             EXPECT_NE(l.m_Fehler.find("Anteil GmbH"), std::string::npos) << l.m_Fehler;
         }
         CloseApp();
+    }
+}
+
+// The print registrations of the gift forms, in the order the module object makes them: the
+// main return, the five relief and exemption annexes, the counter-performances.
+TEST_F(PalvornDruckTest, PrintRegistrationsInOrder) {
+    const CTFormularHandler* h = NewApp()->GetFormularHandler();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->GetKey(), "Schenk");
+    const char* const erwartet[][2] = {{"CPalvornSt1Document", "CPalvornSt1FormView"},
+                                       {"CPalvornP13ADocument", "CPalvornP13AFormView"},
+                                       {"CPalvornP13A2009Document", "CPalvornP13A2009FormView"},
+                                       {"CPalvornP13A2016Document", "CPalvornP13A2016FormView"},
+                                       {"CPalvornP13C2009Document", "CPalvornP13C2009FormView"},
+                                       {"CPalvornP13_1_2009Document", "CPalvornP13_1_2009FormView"},
+                                       {"CPalvornGegenleistungenUndAuflagenDocument", "CPalvornGegenleistungenUndAuflagenFormView"}};
+    ASSERT_EQ(h->GetCount(), 7);
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        const FormularPrintInfo* f = h->GetAt(i);
+        EXPECT_EQ(f->m_DocClass, erwartet[i][0]);
+        EXPECT_EQ(f->m_ViewClass, erwartet[i][1]);
+        EXPECT_EQ(f->m_FrameClass, "CTMDIChildWnd");
+        EXPECT_EQ(std::vector<int>({f->m_n1, f->m_n2, f->m_n3, f->m_n4}), std::vector<int>({1, 0, 0, 0}));
+        EXPECT_TRUE(f->m_FormParams.empty());
     }
 }
 
