@@ -24,6 +24,22 @@ std::string Wert(const std::string& url, const std::string& schluessel) {
 
 constexpr int kLetzteListe = 82;
 
+// The module kind of the gift module: its annexes of the separate valuations are ids 20 to 67,
+// among which id 42 is its own relief list, printed with the form print.
+constexpr int kModulArtSchenkung = 24;
+
+// Whether the annex sheets of module kind `art` take list `id`, and their range.
+struct Anlagenbereich {
+    int von, bis;
+    bool (*ohne)(int id);
+};
+Anlagenbereich AnlagenDerArt(int art) {
+    if (art == kModulArtSchenkung) return {20, 67, [](int id) { return id == 42; }};
+    // The inheritance module: the overviews of the estate's assets and liabilities lie among the
+    // valuation ids but are lists of the estate, printed with the form print.
+    return {34, 81, [](int id) { return id == 58 || id == 59; }};
+}
+
 }  // namespace
 
 HostAuftrag StarteHostAuftrag(TModulDll* modul, const std::string& url, const std::string& datei) {
@@ -33,13 +49,16 @@ HostAuftrag StarteHostAuftrag(TModulDll* modul, const std::string& url, const st
     const unsigned long menuId = menu.empty() ? 0 : std::strtoul(menu.c_str(), &ende, 10);
     const std::string job = modul && ende && *ende == 0 ? modul->GetJobIdViaMenuId(menuId) : std::string();
     int von = 0, bis = kLetzteListe;
+    bool (*ohne)(int) = [](int) { return false; };
     std::string titel;
     if (job == "formulardruck") {
         titel = "Formulardruck";
     } else if (job == "anlageblaetterauswahl") {
         // The annex sheets of the separate valuations.
-        von = 34;
-        bis = 81;
+        const Anlagenbereich b = AnlagenDerArt(modul->GetModulArt());
+        von = b.von;
+        bis = b.bis;
+        ohne = b.ohne;
         titel = "Anlageblätter";
     } else {
         a.m_nRc = kBefehlNichtVerfuegbar;
@@ -49,9 +68,7 @@ HostAuftrag StarteHostAuftrag(TModulDll* modul, const std::string& url, const st
     // The entries with content, as the module's protocol announces them.
     std::vector<CTSBSProtokollInfo> eintraege;
     for (int id = von; id <= bis; ++id) {
-        // The overviews of the estate's assets and liabilities lie among the valuation ids but
-        // are lists of the estate, printed with the form print.
-        if (job == "anlageblaetterauswahl" && (id == 58 || id == 59)) continue;
+        if (ohne(id)) continue;
         bool berechnung = false;
         if (!modul->GetTemplate(berechnung, id) || berechnung) continue;
         for (int eintrag = 0;; ++eintrag) {

@@ -178,6 +178,50 @@ TEST_F(PalvornDruckTest, EveryIdOnAnEmptyAndARichGiftAnnouncesWhatItPrints) {
     }
 }
 
+// The batch print of the gift on the host's job runner. The form print walks the catalogue and
+// prints every entry announced with content into one PDF, each list's rows in it; the annex
+// sheets print the annexes of the separate valuations (ids 20 to 67 without the relief list 42)
+// and none of the gift's own lists.
+TEST_F(PalvornDruckTest, BatchPrintOfTheGiftGivesOnePdf) {
+    Beginne(PtDate(2008, 6, 30));
+    Fuelle();
+    int alle = 0, anlagen = 0;
+    for (int id = 1; id <= 67; ++id)
+        for (int eintrag = 0;; ++eintrag) {
+            if (Info(id, eintrag).m_bInhalt) {
+                ++alle;
+                if (id >= 20 && id != 42) ++anlagen;
+            }
+            if (!m_bWeitere) break;
+        }
+    // The rich gift has rows in every own list but the relief list, and annexes of the plot, the
+    // statement and the jointly held assets.
+    ASSERT_GE(anlagen, 3);
+    ASSERT_GT(alle, anlagen + 15);
+
+    const std::string formulare = m_Dir + "/formulardruck.pdf";
+    const HostAuftrag a = StarteHostAuftrag(m_pApp, "varnel-job://jk?mandant=4711?prjid=1?vj=0?menuid=44444", formulare);
+    ASSERT_EQ(a.m_nRc, kBefehlAusgefuehrt) << a.m_Meldung;
+    EXPECT_EQ(a.m_nEintraege, alle);
+    EXPECT_EQ(a.m_Datei, formulare);
+    const std::string text = PdfText(formulare);
+    for (int id : kMitMarke) EXPECT_NE(text.find("Zeile" + std::to_string(id)), std::string::npos) << id;
+    EXPECT_NE(text.find("Musterstadt"), std::string::npos);
+    EXPECT_NE(text.find("Gesamthand"), std::string::npos);
+    EXPECT_GE(PdfSeitenzahl(formulare), alle);
+    EXPECT_EQ(PdfTitel(formulare), "Formulardruck");
+
+    const std::string blaetter = m_Dir + "/anlageblaetter.pdf";
+    const HostAuftrag b = StarteHostAuftrag(m_pApp, "varnel-job://jk?mandant=4711?prjid=1?vj=0?menuid=45454", blaetter);
+    ASSERT_EQ(b.m_nRc, kBefehlAusgefuehrt) << b.m_Meldung;
+    EXPECT_EQ(b.m_nEintraege, anlagen);
+    const std::string anlagentext = PdfText(blaetter);
+    EXPECT_NE(anlagentext.find("Musterstadt"), std::string::npos);
+    EXPECT_NE(anlagentext.find("Gesamthand"), std::string::npos);
+    EXPECT_EQ(anlagentext.find("Zeile"), std::string::npos) << "no own list among the annex sheets";
+    EXPECT_EQ(PdfTitel(blaetter), "Anlageblätter");
+}
+
 // Captions of the table and the one built from two strings; the label of a per-record entry.
 TEST_F(PalvornDruckTest, CaptionsAndLabels) {
     Beginne(PtDate(2008, 6, 30));
