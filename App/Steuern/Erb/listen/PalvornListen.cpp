@@ -295,6 +295,16 @@ bool Gegenleistungen(SchenkStErklAlternative& alt, ListenInhalt& out) {
 
 bool Gegenleistungen2012(SchenkMainApp* app, const SchenkStErklAlternative& alt) { return app->MatchVersion() >= 0 && NeuesRecht(alt); }
 
+// The gift's capital-value printouts against the inheritance ones: a benefit for life that runs
+// on to the survivor shows the survivor's annual value and is split between the two persons (a
+// benefit for a term is not); performance burdens print no § 16 BewG cap rows; usage burdens
+// write the cap in the first amount column.
+constexpr BezuegeDruckart kGiftBezuege{.aufteilung = true, .aufteilungLebenslang = true, .jahreswertUeberlebender = true};
+constexpr BezuegeDruckart kGiftLeistAuflagen{
+    .aufteilung = true, .aufteilungLebenslang = true, .jahreswertUeberlebender = true, .begrenzung = false};
+constexpr BezuegeDruckart kGiftNutzAuflagen{
+    .aufteilung = true, .aufteilungLebenslang = true, .jahreswertUeberlebender = true, .begrenzungSpalte1a = true};
+
 }  // namespace
 
 bool SammleSchenkEntlastung(SchenkMainApp* app, SchenkStErklAlternative& alt, ListenInhalt& out);
@@ -445,7 +455,7 @@ bool SammleSchenkListe(int id, SchenkMainApp* app, ListenInhalt& out) {
                 Titel("Aufstellung der Renten oder anderen wiederkehrenden Bezüge", "Bezeichnung", "Name des Schuldners", "Jahreswert"),
                 out);
         case 11:
-            return SammleBerechnungBezuege(a.m_objSetWkBezuege, a.m_SchenkungsDatum, false, true,
+            return SammleBerechnungBezuege(a.m_objSetWkBezuege, a.m_SchenkungsDatum, false, kGiftBezuege,
                                            "Berechnung der Ansprüche aus wiederkehrenden Bezügen und Nutzungen", out);
         case 12:
             return KapFord(
@@ -465,12 +475,12 @@ bool SammleSchenkListe(int id, SchenkMainApp* app, ListenInhalt& out) {
                                  "Name des Berechtigten", "Jahreswert"),
                            out);
         case 15:
-            return SammleBerechnungBezuege(a.m_objSetLeistAuflagen, a.m_SchenkungsDatum, false, false,
+            return SammleBerechnungBezuege(a.m_objSetLeistAuflagen, a.m_SchenkungsDatum, false, kGiftLeistAuflagen,
                                            "Berechnung der Ansprüche aus Leistungsauflagen oder wiederkehrenden Leistungen", out);
         case 16:
             return NutzAuflagen(a, out);
         case 17:
-            return SammleBerechnungBezuege(a.m_objSetNutzAuflagen, a.m_SchenkungsDatum, false, true,
+            return SammleBerechnungBezuege(a.m_objSetNutzAuflagen, a.m_SchenkungsDatum, false, kGiftNutzAuflagen,
                                            "Berechnung der Ansprüche aus Nutzungsauflagen oder wiederkehrenden Nutzungen", out);
         case 18:
             return Vorschenkungen(a, out);

@@ -63,24 +63,27 @@ bool Personen(ERBSNKWkBezuegePersonSet& set, Folge& f, int kopf, bool rollen) {
 }
 
 // The capital value of one benefit from the figures its Calc used.
-void Kapitalwert(ERBSNKWkBezuege& b, bool aufteilung, Folge& f, int kopf) {
+void Kapitalwert(ERBSNKWkBezuege& b, const BezuegeDruckart& art, Folge& f, int kopf) {
     if (b.m_KapitalwertManuell != 0) {
         f.Zeile(kZeile, {{"Spalte 1 fett", "Selbst ermittelter Kapitalwert"}, {"Spalte 2 fett", Zahl(b.m_Kapitalwert)}}, kopf);
         return;
     }
     const double j = b.m_JahreswertAngesetzt, m = b.m_Multiplikator;
-    if (b.m_WGSteuerwert != 0) {
+    if (b.m_WGSteuerwert != 0 && art.begrenzung) {
         if (b.m_JahreswertManuell > b.m_Maximalwert)
             f.Zeile(kZeile, {{"Spalte 1 fett", "Jahreswert vor Begrenzung"}, {"Spalte 2 fett", Zahl(b.m_JahreswertManuell)}}, kopf);
         f.Zeile(kTitel, {{"Titel", " "}}, kopf);
         f.Zeile(kTitel, {{"Titel", "Begrenzung des Jahreswert gemäß § 16 BewG"}}, kopf);
         f.Zeile(kZeile,
-                {{"Spalte 1", "Wert des Wirtschaftsguts " + Zahl(b.m_WGSteuerwert) + " / 18,6 = "}, {"Spalte 2", Zahl(b.m_Maximalwert)}},
+                {{"Spalte 1", "Wert des Wirtschaftsguts " + Zahl(b.m_WGSteuerwert) + " / 18,6 = "},
+                 {art.begrenzungSpalte1a ? "Spalte 1a" : "Spalte 2", Zahl(b.m_Maximalwert)}},
                 kopf);
     }
     const bool lebenslang = b.m_wLaufzeit == ERBSNKWkBezuege::kLebenslang;
     f.Zeile(kZeile, {{"Spalte 1 fett", "Anzusetzender Jahreswert"}, {"Spalte 2 fett", Zahl(j)}}, kopf);
     f.Zeile(kTitel, {{"Titel", " "}}, kopf);
+    if (art.jahreswertUeberlebender && lebenslang && b.m_bBezugsende == 1)
+        f.Zeile(kZeile, {{"Spalte 1 fett", "Jahreswert des Überlebenden"}, {"Spalte 2 fett", Zahl(b.m_JahreswertUeber)}}, kopf);
     if (b.m_MultiplikatorPerson1 != 0)
         f.Zeile(kZeile, {{"Spalte 1", "Vervielfältiger 1. Person"}, {"Spalte 1a", Dn(b.m_MultiplikatorPerson1, 3)}}, kopf);
     if (b.m_MultiplikatorPerson2 != 0)
@@ -106,7 +109,7 @@ void Kapitalwert(ERBSNKWkBezuege& b, bool aufteilung, Folge& f, int kopf) {
     }
     f.Zeile(kZeile, {{"Spalte 1 fett", ueberlebender ? "Gesamter Kapitalwert" : "Kapitalwert"}, {"Spalte 2 fett", Betrag(b.m_Kapitalwert)}},
             kopf);
-    if (!aufteilung || b.m_bBezugsende == 0 || lebenslang) return;
+    if (!art.aufteilung || b.m_bBezugsende == 0 || lebenslang != art.aufteilungLebenslang) return;
     // Split of the common part between the two persons by the second person's share.
     const double c = b.m_KapitalwertBasis, p = b.m_JahreswertAnteil;
     const double u = std::round(d * b.m_JahreswertUeber);
@@ -124,7 +127,7 @@ void Kapitalwert(ERBSNKWkBezuege& b, bool aufteilung, Folge& f, int kopf) {
     f.Zeile(kZeile, {{"Spalte 1", "Der 2.Person zuzurechnender Kapitalwert"}, {"Spalte 2 fett", Betrag(u2 ? c2 + u : c2)}}, kopf);
 }
 
-bool Bezuege(const PtDate& stichtag, bool recht2009, ERBSNKWkBezuegeSet& set, bool aufteilung, Folge& f, ListenInhalt& out) {
+bool Bezuege(const PtDate& stichtag, bool recht2009, ERBSNKWkBezuegeSet& set, const BezuegeDruckart& art, Folge& f, ListenInhalt& out) {
     bool ok = true;
     const int rc = set.ForEach([&](ERBSNKWkBezuege& b) {
         b.m_nOptionRecht2009 = recht2009 ? 1 : 0;
@@ -138,7 +141,7 @@ bool Bezuege(const PtDate& stichtag, bool recht2009, ERBSNKWkBezuegeSet& set, bo
                                               {"Spalte 1", Laufzeit(b.m_wLaufzeit, b.m_NaechsteRate, b.m_LetzteRate)}});
         if (b.m_wLaufzeit == ERBSNKWkBezuege::kLebenslang && !Personen(b.m_objSetERBSNKWkBezuegePerson, f, kopf, true)) ok = false;
         if (b.m_bTabellenwertFehlt) f.Zeile(kHinweis, {{"Spalte 1", Vorlaeufig(b.m_TabellenHinweis, b.m_bAngabeFehlt)}}, kopf);
-        Kapitalwert(b, aufteilung, f, kopf);
+        Kapitalwert(b, art, f, kopf);
     });
     if (rc != 0 && out.m_Fehler.empty())
         out.m_Fehler = "Eine Leistung der Liste konnte nicht gelesen werden (Fehler " + std::to_string(rc) + ").";
@@ -267,10 +270,12 @@ bool SammleBerechnung(int id, ERBStErklAlternative& alt, ListenInhalt& out) {
             return Kapitalforderungen(alt.m_objSetERBKapFord, alt.m_Besteuerungszeitpunkt, f, out);
         case 13:
             teil.m_Titel = {{"Titel", "Berechnung der Ansprüche aus wiederkehrenden Bezügen und Nutzungen"}};
-            return Bezuege(alt.m_Besteuerungszeitpunkt, alt.m_bBerechnungRecht2009 != 0, alt.m_objSetERBWkBezuege, true, f, out);
+            return Bezuege(alt.m_Besteuerungszeitpunkt, alt.m_bBerechnungRecht2009 != 0, alt.m_objSetERBWkBezuege, BezuegeDruckart{}, f,
+                           out);
         case 18:
             teil.m_Titel = {{"Titel", "Berechnung der Nachlassverbindlichkeiten aus sonstigen Verbindlichkeiten"}};
-            return Bezuege(alt.m_Besteuerungszeitpunkt, alt.m_bBerechnungRecht2009 != 0, alt.m_objSetERBSonstVerb, false, f, out);
+            return Bezuege(alt.m_Besteuerungszeitpunkt, alt.m_bBerechnungRecht2009 != 0, alt.m_objSetERBSonstVerb,
+                           BezuegeDruckart{.aufteilung = false}, f, out);
         default:
             return true;
     }
@@ -284,13 +289,13 @@ bool SammleBerechnungKapitalforderungen(ERBSNKKapFordSet& set, const PtDate& sti
     return Kapitalforderungen(set, stichtag, f, out);
 }
 
-bool SammleBerechnungBezuege(ERBSNKWkBezuegeSet& set, const PtDate& stichtag, bool recht2009, bool aufteilung, const std::string& titel,
-                             ListenInhalt& out) {
+bool SammleBerechnungBezuege(ERBSNKWkBezuegeSet& set, const PtDate& stichtag, bool recht2009, const BezuegeDruckart& art,
+                             const std::string& titel, ListenInhalt& out) {
     out.m_SummeZelle.clear();
     ListenTeil& teil = out.m_Teile.at(0);
     Folge f(teil);
     teil.m_Titel = {{"Titel", titel}};
-    return Bezuege(stichtag, recht2009, set, aufteilung, f, out);
+    return Bezuege(stichtag, recht2009, set, art, f, out);
 }
 
 bool SammleVersbezBerechnung(ERBStErklAlternative& alt, ERBErben& e, ListenInhalt& out) {

@@ -345,6 +345,114 @@ TEST_F(PalvornDruckTest, RecurringBenefitRows) {
     }
 }
 
+// The gift's capital-value printouts (ids 11, 15, 17) where they differ from the inheritance ones,
+// worked by hand at the gift date 2012-06-30:
+// - "Leibrente": 12.000 € a year for life on a man born 1950-01-01 (62: multiplier 12,140) and a
+//   woman born 1955-01-01 (57: 14,397; § 14 Abs. 1 BewG, table of 2012), running on to the
+//   survivor at 6.000 €. Common part 12.000 × 12,140 = 145.680; survivor 6.000 × (14,397 − 12,140)
+//   = 6.000 × 2,257 = 13.542; capital value 159.222. Split at 50 %: 72.840 each, the survivor's
+//   part to the second person (the higher multiplier): 72.840 + 13.542 = 86.382.
+// - "Dauerlast": 3.000 € a year for an indefinite term (§ 13 Abs. 2 BewG: 9,3) on an asset of
+//   37.200 €: cap 37.200 / 18,6 = 2.000 (§ 16 BewG); 9,3 × 2.000 = 18.600. With 0 € a year the cap
+//   stands as the annual value: 18.600 too. It runs on to a survivor, but a term is never split.
+TEST_F(PalvornDruckTest, CapitalValuePrintoutsOfTheGift) {
+    struct Zelle {
+        const char* name;
+        const char* wert;
+    };
+    const struct {
+        const char* name;
+        int id;
+        bool lebenslang;
+        double jahreswert;
+        std::vector<Zelle> mit;
+        std::vector<const char*> ohne;
+    } faelle[] = {
+        {"Bezug für Leben mit Überlebendem",
+         11,
+         true,
+         12000,
+         {{"Spalte 1 fett", "Jahreswert des Überlebenden"},
+          {"Spalte 2 fett", "6.000"},
+          {"Spalte 1", "12.000 * 12,14000 = "},
+          {"Spalte 2", "145.680"},
+          {"Spalte 1", "6.000 * 2,25700 = "},
+          {"Spalte 2 fett", "159.222"},
+          {"Titel", "Aufteilung des Kapitalwerts"},
+          {"Spalte 2", "72.840"},
+          {"Spalte 2 fett", "86.382"}},
+         {}},
+        {"Bezug auf unbestimmte Zeit",
+         11,
+         false,
+         3000,
+         {{"Titel", "Begrenzung des Jahreswert gemäß § 16 BewG"},
+          {"Spalte 1 fett", "Jahreswert vor Begrenzung"},
+          {"Spalte 2", "2.000"},
+          {"Spalte 2 fett", "18.600"}},
+         {"Jahreswert des Überlebenden", "Aufteilung des Kapitalwerts"}},
+        {"Leistungsauflage ohne Begrenzungszeilen",
+         15,
+         false,
+         3000,
+         {{"Spalte 2 fett", "2.000"}, {"Spalte 2 fett", "18.600"}},
+         {"Begrenzung des Jahreswert gemäß § 16 BewG", "Jahreswert vor Begrenzung", "Aufteilung des Kapitalwerts"}},
+        {"Nutzungsauflage: Begrenzung in der ersten Spalte",
+         17,
+         false,
+         3000,
+         {{"Spalte 1a", "2.000"}, {"Spalte 2 fett", "18.600"}},
+         {"Aufteilung des Kapitalwerts"}},
+        {"Nutzungsauflage ohne Jahreswert",
+         17,
+         false,
+         0,
+         {{"Spalte 1 fett", "Anzusetzender Jahreswert"}, {"Spalte 2 fett", "2.000"}, {"Spalte 2 fett", "18.600"}},
+         {"Jahreswert vor Begrenzung"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Beginne(PtDate(2012, 6, 30));
+        ERBSNKWkBezuegeSet& set = f.id == 11   ? m_pAlt->m_objSetWkBezuege
+                                  : f.id == 15 ? m_pAlt->m_objSetLeistAuflagen
+                                               : m_pAlt->m_objSetNutzAuflagen;
+        ERBSNKWkBezuege* w = set.AddNew();
+        w->m_Bezeichnung = f.lebenslang ? "Leibrente" : "Dauerlast";
+        w->m_JahreswertManuell = f.jahreswert;
+        w->m_bBezugsende = 1;
+        if (f.lebenslang) {
+            w->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+            w->m_JahreswertUeberManuell = 6000;
+            w->m_JahreswertAnteil = 50;
+            unsigned i = 0;
+            for (auto [name, geburt, geschlecht] : {std::tuple{"Vater", PtDate(1950, 1, 1), ERBSNKWkBezuegePerson::kMaennlich},
+                                                    std::tuple{"Mutter", PtDate(1955, 1, 1), ERBSNKWkBezuegePerson::kWeiblich}}) {
+                ERBSNKWkBezuegePerson* p = nullptr;
+                w->GetERBSNKWkBezuegePerson(i++, p);
+                ASSERT_NE(p, nullptr);
+                p->m_Name = name;
+                p->m_Geburtstag = geburt;
+                p->m_bGeschlecht = geschlecht;
+                p->m_nRolle = 1;
+            }
+        } else {
+            w->m_wLaufzeit = ERBSNKWkBezuege::kUnbestimmt;
+            w->m_WGSteuerwert = 37200;
+        }
+        ListenInhalt l;
+        ASSERT_TRUE(palvorndruck::SammleSchenkListe(f.id, m_pApp, l)) << l.m_Fehler;
+        std::vector<std::string> zellen;
+        for (const ListenZeile& z : l.m_Teile.at(0).m_Zeilen)
+            for (const auto& c : z.m_Zellen) zellen.push_back(c.first + "=" + c.second);
+        auto hat = [&](const std::string& z) { return std::find(zellen.begin(), zellen.end(), z) != zellen.end(); };
+        for (const Zelle& z : f.mit) EXPECT_TRUE(hat(std::string(z.name) + "=" + z.wert)) << z.name << " " << z.wert;
+        const std::string text = Drucke(Info(f.id));
+        for (const Zelle& z : f.mit) EXPECT_NE(text.find(z.wert), std::string::npos) << z.wert;
+        for (const char* o : f.ohne) EXPECT_EQ(text.find(o), std::string::npos) << o;
+        CloseApp();
+    }
+}
+
 // The relief list: rows gathered from the records and typed by hand; § 19a for tax class II and
 // III (code 4: parents, class II for a gift; code 12: class I); § 25 burdens only before 2009.
 // Shares: more than 25 % of the nominal capital (§ 13a Abs. 4 Nr. 3 ErbStG): 25.0 no, 25.01 yes.
