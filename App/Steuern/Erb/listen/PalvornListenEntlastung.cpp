@@ -1,19 +1,26 @@
 // The relief list of a gift (§§ 13a, 19a ErbStG): the favoured business assets, farms and shares
 // of the recipient with the use and toleration burdens connected with them, those under § 25
-// ErbStG in a sublist of their own. One block under § 13a; a block under § 19a when the tax class
-// the computation uses is II or III. Rows are gathered before the first page; a sublist longer
-// than a page continues on the next under its titles again (the list base's protocol).
+// ErbStG in a sublist of their own. One block under § 13a (from 2009 §§ 13a, 13b); a block under
+// § 19a when the tax class the computation uses is II or III. Under the 2009 law the business
+// rows are the business records of that law and the farm rows the favoured part of its farms
+// (§ 13b Abs. 1 ErbStG), as in the inheritance list. Rows are gathered before the first page; a
+// sublist longer than a page continues on the next under its titles again (the list base's
+// protocol).
 #include <vector>
 
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW20.h"
+#include "ERBSNKBBW202009.h"
+#include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt18.h"
 #include "ERBSNKWkBezuege.h"
 #include "ERBVermoegensgegenstand.h"
 #include "ErbStTarif.h"
+#include "Fruehstufen.h"
+#include "GespeicherteCodes.h"
 #include "MandantenSchenkung.h"
 #include "PalvornListen.h"
 #include "QuemListenFolge.h"
@@ -76,28 +83,39 @@ struct Sammler {
         return false;
     }
 
-    bool Betriebsvermoegen() {
+    // One business row: the item's value, or the recipient's percentage of it.
+    template <class Rec>
+    void BetriebsZeile(Rec& r, ERBSNKBBW1* kopf, bool& ok) {
+        if (!ok) return;
+        const auto item = r.m_odERBVermoegensgegenstand.Fetch();
+        if (item.Lesefehler()) {
+            ok = Fehler("Der Vermögensgegenstand eines Betriebsvermögens");
+            return;
+        }
+        if (!item) return;
+        double v = item->m_Wert;
+        Anteil e;
+        if (!EmpfaengerAnteil(kopf, gift, person, e, fehler)) {
+            fehler = "Betriebsvermögen " + r.m_Firmenname.Str() + ": " + fehler;
+            ok = false;
+            return;
+        }
+        if (e.gefunden && e.prozent != 0) v = e.prozent / 100.0 * v;
+        l.bv.push_back({r.m_Firmenname.Str(), 0, v});
+    }
+
+    bool Betriebsvermoegen(bool neu) {
         bool ok = true;
         if (Manuell()) {
             l.bv.push_back({person->m_P13aFirmenname.Str(), 0, person->m_P13aBVWert});
+        } else if (neu) {
+            const int rc = alt.m_objSetERBSNKBV2009.ForEach([&](ERBSNKBV2009& b) {
+                if (!b.m_bIsLinkedToERBSNKSW2009) BetriebsZeile(b, &b.m_objERBSNKBBW1, ok);
+            });
+            if (rc != 0) ok = Fehler("Ein Betriebsvermögen");
         } else {
             const int rc = alt.m_objSetERBSNKSt12.ForEach([&](ERBSNKSt12& s) {
-                if (!ok || s.m_bIsLinkedToERBSNKSt18 || s.m_bIsLinkedToERBSNKSt12) return;
-                const auto item = s.m_odERBVermoegensgegenstand.Fetch();
-                if (item.Lesefehler()) {
-                    ok = Fehler("Der Vermögensgegenstand eines Betriebsvermögens");
-                    return;
-                }
-                if (!item) return;
-                double v = item->m_Wert;
-                Anteil e;
-                if (!EmpfaengerAnteil(s.m_pobjERBSNKBBW1, gift, person, e, fehler)) {
-                    fehler = "Betriebsvermögen " + s.m_Firmenname.Str() + ": " + fehler;
-                    ok = false;
-                    return;
-                }
-                if (e.gefunden && e.prozent != 0) v = e.prozent / 100.0 * v;
-                l.bv.push_back({s.m_Firmenname.Str(), 0, v});
+                if (!s.m_bIsLinkedToERBSNKSt18 && !s.m_bIsLinkedToERBSNKSt12) BetriebsZeile(s, s.m_pobjERBSNKBBW1, ok);
             });
             if (rc != 0) ok = Fehler("Ein Betriebsvermögen");
         }
@@ -107,13 +125,42 @@ struct Sammler {
         return ok;
     }
 
-    bool LaFo() {
+    // The farms valued under the 2009 law: the favoured part of the gift's whole item, none for a
+    // farm without favoured part, in a third country or with too many administrative assets.
+    bool LaFo2009(bool& ok) {
+        const int rc = alt.m_objSetERBSNKBBW202009.ForEach([&](ERBSNKBBW202009& f) {
+            if (!ok) return;
+            const auto item = f.m_odERBVermoegensgegenstand.Fetch();
+            if (item.Lesefehler()) {
+                ok = Fehler("Der Vermögensgegenstand eines land- und forstwirtschaftlichen Vermögens");
+                return;
+            }
+            if (!item) return;
+            quemcalc::LaFo2009TeilEingabe t;
+            t.ohneBeguenstigung = f.m_ArtDesBetriebs == gespeichert::ArtDesBetriebs::VereinfachtOhneBeguenstigung ||
+                                  f.m_LageDesBetriebs == gespeichert::Lage::Drittstaat;
+            t.anteilwert = item->m_Wert;
+            t.grundbesitzwert = f.m_Grundbesitzwert;
+            t.grundbesitzwertManuell = f.m_GrundbesitzwertManuell;
+            t.beguenstigt = f.m_GrundbesitzwertBeguenstigt;
+            t.betriebsteil = f.m_GrundbesitzwertBetriebsteil;
+            t.itemWert = item->m_Wert;
+            t.einzelwirtschaftsgueter = f.m_P13abGemeinerWertEinzelwirtschaftsgueter;
+            t.optionsverschonung = person->m_P13abOptionsverschonung != 0;
+            const quemcalc::LaFoTeil teil = quemcalc::LaFo2009Teil(t);
+            if (teil.gezaehlt) l.lafo.push_back({f.m_Ort.Str() + "  " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str(), 0, teil.wert});
+        });
+        return rc == 0 ? ok : Fehler("Ein land- und forstwirtschaftliches Vermögen");
+    }
+
+    bool LaFo(bool neu) {
         if (!person || person->m_bVerzichtLaFo) return true;
         if (Manuell()) {
             l.lafo.push_back({person->m_P13aLaFo.Str(), 0, person->m_P13aLaFoWert});
             return true;
         }
         bool ok = true;
+        if (neu && alt.m_objSetERBSNKBBW202009.GetNum() > 0) return LaFo2009(ok);
         if (alt.m_objSetERBSNKBBW20.GetNum() > 0) {
             const int rc = alt.m_objSetERBSNKBBW20.ForEach([&](ERBSNKBBW20& f) {
                 if (!ok) return;
@@ -232,8 +279,8 @@ bool SammleSchenkEntlastung(SchenkMainApp* app, SchenkStErklAlternative& alt, Li
     const MandantenSchenkung* gift = app ? app->GetMandantenSchenkung() : nullptr;
     Sammler s{alt, alt.m_pobjBeschenkter, gift, l, {}};
     const bool vor2009 = !law::Ab(law::Periode::Recht2009, alt.m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
-    bool ok = s.Betriebsvermoegen();
-    ok = s.LaFo() && ok;
+    bool ok = s.Betriebsvermoegen(!vor2009);
+    ok = s.LaFo(!vor2009) && ok;
     ok = s.Kapital() && ok;
     ok = s.Nutzung(vor2009) && ok;
     if (!ok) {
@@ -255,7 +302,7 @@ bool SammleSchenkEntlastung(SchenkMainApp* app, SchenkStErklAlternative& alt, Li
         DruckeSubliste(f, kopf, kNutzungP25, l.kapNutzungP25);
         if (static_cast<int>(zeilen.size()) == kopf + 1) zeilen.pop_back();
     };
-    block("Steuerentlastungen nach § 13a ErbStG", true);
+    block(vor2009 ? "Steuerentlastungen nach § 13a ErbStG" : "Steuerentlastungen nach §§ 13a, 13b  ErbStG", true);
     // § 19a ErbStG: recipients of tax class II and III, by the class the gift computation uses.
     erbst::Stichtag tag;
     tag.datum = alt.m_SchenkungsDatum;

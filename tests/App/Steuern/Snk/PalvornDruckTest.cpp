@@ -498,12 +498,90 @@ TEST_F(PalvornDruckTest, ReliefList) {
         std::string alles;
         for (const ListenZeile& z : l.m_Teile.at(0).m_Zeilen)
             for (const auto& c : z.m_Zellen) alles += c.second + "|";
-        EXPECT_NE(alles.find("Steuerentlastungen nach § 13a ErbStG"), std::string::npos);
+        // From 2009 the relief for productive assets is that of §§ 13a, 13b ErbStG.
+        const bool ab2009 = std::string(f.name) == "ab 2009";
+        EXPECT_NE(alles.find(ab2009 ? "Steuerentlastungen nach §§ 13a, 13b  ErbStG" : "Steuerentlastungen nach § 13a ErbStG"),
+                  std::string::npos);
         EXPECT_EQ(alles.find("Steuerentlastungen nach § 19a ErbStG") != std::string::npos, f.p19a) << alles;
         const char* gesellschaft = f.manuell ? "Von Hand GmbH" : "Aktie GmbH";
         EXPECT_EQ(alles.find(gesellschaft) != std::string::npos, f.kap) << alles;
         // The share burdens print with the block, shares or not.
         EXPECT_EQ(alles.find("darin enthaltenen Belastungen im Sinne des § 25 ErbStG") != std::string::npos, f.p25) << alles;
+        CloseApp();
+    }
+}
+
+// The relief list under each law, over the same gift: a business record of the 2009 law (base
+// value rule 400.000 €, the recipient's entry 50 %: 200.000), a farm of the 2009 law (value
+// 300.000 €, favoured 240.000: the favoured part of the whole item, § 13b Abs. 1 Nr. 1 ErbStG:
+// 240.000 × 300.000 / 300.000 = 240.000), an older-law statement (goods 80.000 €) and a farm entry
+// of the main return (50.000 €). From 2009 the list takes the 2009 records under §§ 13a, 13b; before,
+// the older-law statement and the farm entry under § 13a. The § 19a block follows for tax class
+// II (code 4); § 25 ErbStG only before 2009.
+TEST_F(PalvornDruckTest, ReliefListUnderEachLaw) {
+    const struct {
+        const char* name;
+        PtDate datum;
+        std::vector<const char*> mit, ohne;
+    } faelle[] = {
+        {"2009",
+         PtDate(2012, 6, 30),
+         {"Steuerentlastungen nach §§ 13a, 13b  ErbStG", "Werkstatt KG|200.000", "Feldheim  Feldweg 1|240.000",
+          "Steuerentlastungen nach § 19a ErbStG", "Nießbrauch|12.000"},
+         {"Firma alt", "Hof alt", "Steuerentlastungen nach § 13a ErbStG", "§ 25 ErbStG"}},
+        {"vor 2009",
+         PtDate(2008, 6, 30),
+         {"Steuerentlastungen nach § 13a ErbStG", "Firma alt|80.000", "Hof alt|50.000", "Steuerentlastungen nach § 19a ErbStG",
+          "darin enthaltenen Belastungen im Sinne des § 25 ErbStG"},
+         {"Werkstatt KG", "Feldheim", "13b"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Beginne(f.datum);
+        m_pAlt->m_VerwandVerhaeltnis = 4;
+        PtBase* db = m_pApp->GetDatabase();
+        auto* b = new ERBSNKBV2009(db);
+        ASSERT_EQ(m_pApp->OnNewBetriebsvermoegen(b), 0);
+        b->m_Firmenname = "Werkstatt KG";
+        b->m_objERBSNKBasiswert.m_bBasiswertregelung = 1;
+        b->m_objERBSNKBasiswert.m_Basiswert = 400000;
+        ERBSNKErwerber* e = b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.AddNew();
+        e->m_Name = "Kind";
+        e->m_Vorname = "Eins";
+        e->m_AnteilProzent = 50;
+        ASSERT_EQ(m_pApp->OnStoreBetriebsvermoegen(b), 0);
+        auto* hof = new ERBSNKBBW202009(db);
+        ASSERT_EQ(m_pApp->OnNewBBW202009(hof), 0);
+        hof->m_Ort = "Feldheim";
+        hof->m_Strasse = "Feldweg";
+        hof->m_Hausnummer = "1";
+        hof->m_GrundbesitzwertManuell = 300000;
+        hof->m_GrundbesitzwertBeguenstigt = 240000;
+        ASSERT_EQ(m_pApp->OnStoreBBW202009(hof), 0);
+        ERBSNKSt12* st = nullptr;
+        ASSERT_EQ(m_pApp->OnNewSt12(st), 0);
+        st->m_Firmenname = "Firma alt";
+        st->m_WarenBewG = 80000;
+        ASSERT_EQ(m_pApp->OnStoreSt12(st), 0);
+        SNKLaFo* lafo = m_pAlt->m_objSetLaFo.AddNew();
+        lafo->m_Bezeichnung = "Hof alt";
+        lafo->m_Wert = 50000;
+        ERBSNKWkBezuege* w = m_pAlt->m_objSetNutzAuflagen.AddNew();
+        w->m_Bezeichnung = "Nießbrauch";
+        w->m_nSchuldenzusammenhang = 1;
+        w->m_bStundung = 1;
+        w->m_Kapitalwert = 12000;
+        ListenInhalt l;
+        ASSERT_TRUE(palvorndruck::SammleSchenkListe(42, m_pApp, l)) << l.m_Fehler;
+        std::string alles;
+        for (const ListenZeile& z : l.m_Teile.at(0).m_Zeilen)
+            for (const auto& c : z.m_Zellen) alles += c.second + "|";
+        for (const char* t : f.mit) EXPECT_NE(alles.find(t), std::string::npos) << t << "\n" << alles;
+        for (const char* t : f.ohne) EXPECT_EQ(alles.find(t), std::string::npos) << t << "\n" << alles;
+        // The first row of the business assets stands in the printed list.
+        const std::string zeile = f.mit[1];
+        const std::string text = Drucke(Info(42));
+        EXPECT_NE(text.find(zeile.substr(0, zeile.find('|'))), std::string::npos) << text;
         CloseApp();
     }
 }
