@@ -17,38 +17,43 @@ inline int SchenkungsZeilen() {
     return env && std::atoi(env) > 0 ? std::atoi(env) : 10000;
 }
 
+// Fills `alt` with the gift's records.
+inline void FuelleSchenkung(SchenkStErklAlternative& alt, int zeilen) {
+    const int forderungen = zeilen / 5, lasten = zeilen / 20, vorerwerbe = 100;
+    alt.m_SchenkungsDatum = PtDate(2015, 6, 1);
+    alt.m_BetragInEuro = 1;
+    alt.m_VerwandVerhaeltnis = 1;
+    alt.m_pobjSchenkSt1->m_SteuerTraeger = 2;  // the donor bears the tax: two passes
+    for (int i = 0; i < zeilen; ++i) {
+        ERBSNKAktie* a = alt.m_objSetBankguthaben.AddNew();
+        a->m_Name = ("Konto " + std::to_string(i + 1)).c_str();
+        a->m_Wert = 1000.0 + 17.31 * i;
+    }
+    for (int i = 0; i < forderungen; ++i) {
+        ERBSNKKapFord* k = (i % 2 ? alt.m_objSetUebernVerb : alt.m_objSetKapForderungen).AddNew();
+        k->m_Bezeichnung = ("Forderung " + std::to_string(i + 1)).c_str();
+        k->m_WertManuell = 500.0 + i;
+    }
+    for (int i = 0; i < lasten; ++i) {
+        ERBSNKWkBezuege* w = alt.m_objSetNutzAuflagen.AddNew();
+        w->m_Bezeichnung = ("Auflage " + std::to_string(i + 1)).c_str();
+        w->m_KapitalwertManuell = 100.0 + i;
+    }
+    for (int i = 0; i < vorerwerbe; ++i) {
+        ERBSNKVorschenk* v = alt.m_objSetERBSNKVorschenk.AddNew();
+        v->m_Erwerb = PtDate(2006 + i % 9, 1 + i % 12, 1);
+        v->m_Steuerwert = 1000.0 * (i + 1);
+        v->m_Freibetrag = 1000.0;
+    }
+}
+
 // Builds the gift into the new file `path`; false when that fails.
 inline bool BaueSchenkung(const std::string& path, int zeilen) {
-    const int forderungen = zeilen / 5, lasten = zeilen / 20, vorerwerbe = 100;
     {
         PtBase db;
         if (!db.Open(path).ok()) return false;
         SchenkStErklAlternative alt(&db);
-        alt.m_SchenkungsDatum = PtDate(2015, 6, 1);
-        alt.m_BetragInEuro = 1;
-        alt.m_VerwandVerhaeltnis = 1;
-        alt.m_pobjSchenkSt1->m_SteuerTraeger = 2;  // the donor bears the tax: two passes
-        for (int i = 0; i < zeilen; ++i) {
-            ERBSNKAktie* a = alt.m_objSetBankguthaben.AddNew();
-            a->m_Name = ("Konto " + std::to_string(i + 1)).c_str();
-            a->m_Wert = 1000.0 + 17.31 * i;
-        }
-        for (int i = 0; i < forderungen; ++i) {
-            ERBSNKKapFord* k = (i % 2 ? alt.m_objSetUebernVerb : alt.m_objSetKapForderungen).AddNew();
-            k->m_Bezeichnung = ("Forderung " + std::to_string(i + 1)).c_str();
-            k->m_WertManuell = 500.0 + i;
-        }
-        for (int i = 0; i < lasten; ++i) {
-            ERBSNKWkBezuege* w = alt.m_objSetNutzAuflagen.AddNew();
-            w->m_Bezeichnung = ("Auflage " + std::to_string(i + 1)).c_str();
-            w->m_KapitalwertManuell = 100.0 + i;
-        }
-        for (int i = 0; i < vorerwerbe; ++i) {
-            ERBSNKVorschenk* v = alt.m_objSetERBSNKVorschenk.AddNew();
-            v->m_Erwerb = PtDate(2006 + i % 9, 1 + i % 12, 1);
-            v->m_Steuerwert = 1000.0 * (i + 1);
-            v->m_Freibetrag = 1000.0;
-        }
+        FuelleSchenkung(alt, zeilen);
         alt.StoreMap(1, 0);
         db.SetRoot("schenkung", alt.GetObject());
         if (!GetGlobalStoreList()->Store().ok()) std::fprintf(stderr, "Speichern fehlgeschlagen\n");
