@@ -19,7 +19,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_erbst1_forms import yn, amount, show, X_LABEL, WIDTH  # noqa: E402
-from gen_erbp13_forms import Annex  # noqa: E402
+from gen_erbp13_forms import Annex, V09, V12, V16  # noqa: E402
 
 
 class GiftAnnex(Annex):
@@ -84,7 +84,86 @@ def snkent():
     return f
 
 
-FORMS = [(snkent, "snkent_1.RRC")]
+def entlastung(version):
+    pages = 1 if version == V12 else 2
+    f = GiftAnnex(version, "Anlage Steuerentlastung §§ 13a, 13b ErbStG",
+                  "Gift annex relief for business assets (§§ 13a, 13b ErbStG), %s, %d page%s." % (
+                      {V09: "2009 edition", V12: "2012 layout", V16: "law from 7/2016"}[version], pages, "s" if pages > 1 else ""))
+    f.item(0, 10433, "static", X_LABEL, 6, WIDTH - 12, 10, "", "Kopfzeile")
+    p = 1
+    head(f, p, "Anlage Steuerentlastung §§ 13a, 13b ErbStG – Seite 1")
+    f.line(p, "Name, Vorname des Erwerbers", [show(10093, "Name", 250)])
+    f.heading(p, "Land- und forstwirtschaftliches Vermögen")
+    f.line(p, "Betrieb (Lage)", [show(23228, "LaFo", 300)])
+    f.line(p, "Finanzamt, Steuernummer", [show(23216, "LaFoFinanzamt", 150), show(23217, "LaFoSteuernummer", 100)])
+    f.line(p, "Anteil des Erwerbers am begünstigten Wert", [show(23229, "LaFoAnteilwert", 80)])
+    f.line(p, "damit zusammenhängende Schulden", [amount(23294, "SchuldenLaFo")])
+    f.heading(p, "Betriebsvermögen")
+    f.line(p, "Firma", [show(18400, "Firmenname", 300)])
+    if version == V12:
+        f.line(p, "Finanzamt, Steuernummer", [show(23218, "BVFinanzamt", 150), show(23219, "BVSteuernummer", 100)])
+    f.line(p, "Anteil des Erwerbers am Wert, Beteiligung in %", [show(21715, "BVAnteilwert", 80), show(21605, "BVProzent", 50)])
+    f.line(p, "damit zusammenhängende Schulden", [amount(23295, "SchuldenBV")])
+    if version == V16:
+        f.line(p, "Sockelbetrag (§ 13b Abs. 4 Nr. 5 ErbStG)", [(23400, "check", 30, "ja", "Sockelbetrag")])
+    f.heading(p, "Anteile an Kapitalgesellschaften")
+    f.line(p, "Gesellschaft", [show(23232, "KapGName", 300)])
+    f.line(p, "Finanzamt, Steuernummer", [show(10170, "KapGFinanzamt", 150), show(10175, "KapGSteuernummer", 100)])
+    f.line(p, "Beteiligung in %, Anteil am Wert", [show(23234, "KapGProzent", 50), show(23236, "KapGAnteilwert", 80)])
+    f.line(p, "damit zusammenhängende Schulden", [amount(19335, "SchuldenKapG")])
+    if version == V16:
+        f.heading(p, "Verwaltungsvermögen und Finanzmittel des Erwerbers")
+        f.line(p, "Verwaltungsvermögen, davon jung", [amount(20719, "Verwaltungsvermoegen"), amount(20739, "JungesVerwaltungsvermoegen")])
+        f.line(p, "Finanzmittel, junge Finanzmittel", [amount(23389, "Finanzmittel"), amount(20727, "JungeFinanzmittel")])
+        f.line(p, "Schulden des Verwaltungsvermögens", [amount(19350, "VerwvermSchulden")])
+        f.line(p, "Quote des Verwaltungsvermögens in %", [show(20742, "QuoteVerwaltungsvermoegen", 60)])
+    f.line(p, "Lohnsummen: Beschäftigte, Ausgangslohnsumme", [amount(20745, "Beschaeftigte", "Anzahl"), amount(20744, "Ausgangslohnsumme")])
+    if version == V16:
+        f.line(p, "Verwaltungsvermögen des Betriebs der LuF", [amount(20644, "VerwaltungsvermoegenLaFo"), amount(20651, "VerwaltungsvermoegenLaFoEnthalten")])
+    if version != V16:
+        f.line(p, "Verwaltungsvermögen, davon in Beteiligungen", [amount(20644, "Verwaltungsvermoegen"), amount(20651, "VerwaltungsvermoegenEnthalten")])
+        f.line(p, "Quote des Verwaltungsvermögens in %", [show(20742, "QuoteVerwaltungsvermoegen", 60)])
+        f.heading(p, "Angaben des Erwerbers")
+        f.line(p, "Optionsverschonung (§ 13a Abs. 8) beantragt", [(20743, "check", 30, "ja", "Optionsverschonung")])
+        f.line(p, "Abzugsbetrag bereits in Anspruch genommen", yn(20760, 20761, "Abzugsbetrag"))
+        f.line(p, "   beim Finanzamt", [(20762, "edit", 180, "Finanzamt", "AbzugsbetragFinanzamt"), (10522, "button", 60, "Auswahl ...", "AbzugsbetragFinanzamtWahl")])
+        f.line(p, "   Steuernummer, Datum", [(20764, "edit", 100, "Steuernummer", "AbzugsbetragSteuernummer"), (20763, "edit", 60, "Datum", "AbzugsbetragDatum")])
+        f.line(p, "Begünstigtes Vermögen veräußert", yn(20770, 20771, "Veraeussert"))
+        f.line(p, "   am, Anteil in %", [(20773, "edit", 60, "Datum", "VeraeussertDatum"), (20774, "edit", 50, "Prozent", "VeraeussertAnteil")])
+        if version == V09:
+            p = 2
+            f.heading(p, "Anlage Steuerentlastung §§ 13a, 13b ErbStG – Seite 2")
+            f.heading(p, "Der Verschonungsabschlag und der Abzugsbetrag entfallen rückwirkend, soweit der Erwerber")
+            f.heading(p, "innerhalb der Behaltensfrist gegen die Behaltensregelungen verstößt (§ 13a Abs. 5 ErbStG).")
+        return f
+    f.line(p, "Optionsverschonung (§ 13a Abs. 10) beantragt", [(20743, "check", 30, "ja", "Optionsverschonung")])
+    f.line(p, "Abzugsbetrag bereits in Anspruch genommen", yn(20760, 20761, "Abzugsbetrag"))
+    f.line(p, "   beim Finanzamt, Steuernummer", [(20762, "edit", 150, "Finanzamt", "AbzugsbetragFinanzamt"), (20764, "edit", 100, "Steuernummer", "AbzugsbetragSteuernummer"),
+                                                  (10522, "button", 60, "Auswahl ...", "AbzugsbetragFinanzamtWahl")])
+    f.line(p, "Begünstigtes Vermögen veräußert", yn(20770, 20771, "Veraeussert"))
+    p = 2
+    f.heading(p, "Anlage Steuerentlastung §§ 13a, 13b ErbStG – Seite 2")
+    f.line(p, "Vorwegabschlag (§ 13a Abs. 9 ErbStG), %", [(23402, "check", 30, "ja", "Vorwegabschlag"), (23404, "edit", 50, "Prozent", "HoeheVorwegabschlag")])
+    f.heading(p, "Verbundvermögensaufstellung (anteilig)")
+    f.line(p, "Wert des Anteils", [amount(23424, "WertAnteilGHV")])
+    f.line(p, "Verwaltungsvermögen, davon jung", [amount(20719, "VerwaltungsvermoegenGHV"), amount(20739, "JungesVerwaltungsvermoegenGHV")])
+    f.line(p, "Finanzmittel, junge Finanzmittel", [amount(23430, "FinanzmittelGHV"), amount(23432, "JungeFinanzmittelGHV")])
+    f.line(p, "Schulden", [amount(23373, "SchuldenGHV")])
+    f.heading(p, "Angaben des Erwerbers")
+    f.line(p, "Optionsverschonung (§ 13a Abs. 10) beantragt", [(20743, "check", 30, "ja", "OptionsverschonungS2")])
+    f.line(p, "Abzugsbetrag in Anspruch genommen, am", [(20765, "check", 30, "ja", "AbzugsbetragS2"), (20763, "edit", 60, "Datum", "AbzugsbetragDatum")])
+    f.line(p, "Begünstigtes Vermögen veräußert, am", yn(20770, 20771, "VeraeussertS2") + [(20773, "edit", 60, "Datum", "VeraeussertDatum"),
+                                                                                      (20774, "edit", 50, "Prozent", "VeraeussertAnteil")])
+    f.line(p, "   Erlös reinvestiert, am", yn(20769, 20772, "Reinvest") + [(20775, "edit", 60, "Datum", "ReinvestDatum")])
+    f.line(p, "Prüfschwelle 26 Mio. Euro (§ 13a Abs. 1 S. 2)", [(23416, "check", 30, "ja", "Schwellenwert")])
+    f.line(p, "   Datum und Wert der früheren Erwerbe", [(23418, "edit", 60, "Datum", "SchwellenwertDatum"), amount(23420, "SchwellenwertWert")])
+    f.line(p, "Abschmelzung (§ 13c ErbStG) beantragt", [(23436, "check", 30, "ja", "Abschmelzung")])
+    f.heading(p, "Lohnsummen")
+    f.line(p, "Beschäftigte, Ausgangslohnsumme", [amount(20745, "BeschaeftigteS2", "Anzahl"), amount(20744, "AusgangslohnsummeS2")])
+    return f
+
+
+FORMS = [(snkent, "snkent_1.RRC"), (lambda: entlastung(V09), "SNKENTLASTUNG_1.RRC"), (lambda: entlastung(V12), "SNK_ENTLASTUNG12_1.RRC")]
 
 
 def main():

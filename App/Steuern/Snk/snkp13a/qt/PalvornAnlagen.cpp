@@ -1,6 +1,7 @@
 // The list of the gift's annex windows and printouts.
 #include "PalvornAnlagen.h"
 
+#include "CPalvornP13A2009FormView.h"
 #include "CPalvornP13AFormView.h"
 #include "PalvornAnlageFenster.h"
 
@@ -15,11 +16,27 @@ int DruckeSteuerentlastungen(SchenkMainApp* app, const PrinterInfo& ziel, std::s
     return PalvornDruckeAnlage<CPalvornP13ADocument, CPalvornP13AFormView>(app, CPalvornP13ADocument::kTitel, ziel, fehler);
 }
 
+// From 2009 one annex per favoured record: the module's current relief record.
+template <class D, class V>
+int ZeigeEntlastung(SchenkMainApp* app) {
+    return PalvornZeigeAnlage<D, V>(app, D::kTitel, [app](D& d) {
+        return (d.GetERBSNKBBW202009() && d.GetERBSNKBBW202009() == app->m_pAktBBW202009) ||
+               (d.GetERBSNKBV2009() && d.GetERBSNKBV2009() == app->m_pAktBV2009) ||
+               (d.GetERBSNKAktie() && d.GetERBSNKAktie() == app->m_pAktAktie);
+    });
+}
+template <class D, class V>
+int DruckeEntlastung(SchenkMainApp* app, const PrinterInfo& ziel, std::string* fehler) {
+    return PalvornDruckeAnlage<D, V>(app, D::kTitel, ziel, fehler);
+}
+
 }  // namespace
 
 const std::vector<PalvornAnlage>& PalvornAnlagen() {
     static const std::vector<PalvornAnlage> liste = {
         {CPalvornP13ADocument::kTitel, "CPalvornP13ADocument", &ZeigeSteuerentlastungen, &DruckeSteuerentlastungen},
+        {CPalvornP13A2009Document::kTitel, "CPalvornP13A2009Document", &ZeigeEntlastung<CPalvornP13A2009Document, CPalvornP13A2009FormView>,
+         &DruckeEntlastung<CPalvornP13A2009Document, CPalvornP13A2009FormView>},
     };
     return liste;
 }
