@@ -163,7 +163,8 @@ def entlastung(version):
     return f
 
 
-FORMS = [(snkent, "snkent_1.RRC"), (lambda: entlastung(V09), "SNKENTLASTUNG_1.RRC"), (lambda: entlastung(V12), "SNK_ENTLASTUNG12_1.RRC")]
+FORMS = [(snkent, "snkent_1.RRC"), (lambda: entlastung(V09), "SNKENTLASTUNG_1.RRC"), (lambda: entlastung(V12), "SNK_ENTLASTUNG12_1.RRC"),
+         (lambda: entlastung(V16), "SNK_ENTLASTUNG16_1.RRC")]
 
 
 def main():

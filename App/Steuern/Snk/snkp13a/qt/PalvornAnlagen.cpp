@@ -2,6 +2,7 @@
 #include "PalvornAnlagen.h"
 
 #include "CPalvornP13A2009FormView.h"
+#include "CPalvornP13A2016FormView.h"
 #include "CPalvornP13AFormView.h"
 #include "PalvornAnlageFenster.h"
 
@@ -37,6 +38,8 @@ const std::vector<PalvornAnlage>& PalvornAnlagen() {
         {CPalvornP13ADocument::kTitel, "CPalvornP13ADocument", &ZeigeSteuerentlastungen, &DruckeSteuerentlastungen},
         {CPalvornP13A2009Document::kTitel, "CPalvornP13A2009Document", &ZeigeEntlastung<CPalvornP13A2009Document, CPalvornP13A2009FormView>,
          &DruckeEntlastung<CPalvornP13A2009Document, CPalvornP13A2009FormView>},
+        {CPalvornP13A2009Document::kTitel, "CPalvornP13A2016Document", &ZeigeEntlastung<CPalvornP13A2016Document, CPalvornP13A2016FormView>,
+         &DruckeEntlastung<CPalvornP13A2016Document, CPalvornP13A2016FormView>},
     };
     return liste;
 }

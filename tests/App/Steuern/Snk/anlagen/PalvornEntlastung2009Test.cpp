@@ -1,10 +1,11 @@
-// The gift's relief annex of the 2009 law: the recipient's share value worked out by hand for
-// each kind of record, the print pages of farms, statements and holdings, each printed page with
-// its own record's value, the answers by keyboard, and the store of the recipient's answers with
-// a farm bound, all or nothing.
+// The gift's relief annexes of the 2009 law and of 7/2016: the recipient's share value worked
+// out by hand for each kind of record, the print pages of farms, statements and holdings, each
+// printed page with its own record's value, the answers by keyboard, the 30 % limit of the
+// advance deduction, and the store of the recipient's answers with a farm bound, all or nothing.
 #include <QCheckBox>
 
 #include "CPalvornP13A2009FormView.h"
+#include "CPalvornP13A2016FormView.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW202009.h"
@@ -20,9 +21,11 @@
 
 namespace {
 namespace F = FormIds::SNKENTLASTUNG_1;
+namespace G = FormIds::SNK_ENTLASTUNG16_1;
 using Doc = CPalvornP13A2009Document;
 using View = CPalvornP13A2009FormView;
 using Fenster09 = CPalvornAnlageFenster<Doc, View>;
+using Fenster16 = CPalvornAnlageFenster<CPalvornP13A2016Document, CPalvornP13A2016FormView>;
 
 enum class Version { Recht2009, Layout2012, Ab7_2016 };
 
@@ -166,11 +169,16 @@ TEST_F(PalvornEntlastung2009Test, PrintPagesEachWithItsOwnRecord) {
     doc.m_nDruckInstanz = 7;
     EXPECT_EQ(doc.PrtSetupPage(), 0);
     EXPECT_FALSE(doc.GetDruckfehler().empty());
-    // Under the forms of 7/2016 this annex lists nothing.
+    // Under the forms of 7/2016 this annex lists nothing; the annex of 7/2016 lists them.
     Vorbereiten(Version::Ab7_2016);
     CNPageInfo leer;
     doc.GetDocPageInfo(leer);
     EXPECT_TRUE(leer.m_Eintraege.empty());
+    CPalvornP13A2016Document doc16;
+    doc16.SetApp(m_pApp);
+    CNPageInfo info16;
+    doc16.GetDocPageInfo(info16);
+    EXPECT_EQ(info16.m_Eintraege, seiten);
     Vorbereiten(Version::Layout2012);
 
     const std::string pdf = m_Dir + "/entlastung2009.pdf";
@@ -245,6 +253,59 @@ TEST_F(PalvornEntlastung2009Test, AnswersByKeyboardAndStoreWithAFarm) {
     ASSERT_NE(Person(), nullptr);
     EXPECT_EQ(Person()->m_P13abAbzugsbetrag, 16);
     EXPECT_EQ(Person()->m_P13abVeraeussert, 1);
+}
+
+// The advance deduction of 7/2016 is at most 30 % (§ 13a Abs. 9 Satz 4 ErbStG): 30 stands,
+// 30,01 gives the message and 30. Unchecking the threshold empties its date and amount; the
+// reinvestment "ja" enables its date, "nein" stores 16 and empties it.
+TEST_F(PalvornEntlastung2009Test, AdvanceDeductionLimitAndPageTwo) {
+    Vorbereiten(Version::Ab7_2016);
+    ERBSNKBV2009* b = Betrieb("Meier KG", 80000);
+    b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(Erwerber(m_pApp->GetDatabase(), "Kind", 100));
+    Ziel(nullptr, b, nullptr);
+    auto* w = AnlageFenster<CPalvornP13A2016Document, CPalvornP13A2016FormView>("CPalvornP13A2016Document");
+    ASSERT_NE(w, nullptr);
+    Taste(Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_EQ(w->Dokument().m_nAktSeite, 2);
+    auto box = [&](int id) { return w->Formular()->findChild<QCheckBox*>(QString::number(id)); };
+    box(G::Vorwegabschlag)->setFocus();
+    Taste(Qt::Key_Space);
+    ASSERT_TRUE(w->Ansicht().IsFormItemEnabled(G::HoeheVorwegabschlag));
+    const struct {
+        const char* text;
+        double wert;
+        size_t meldungen;
+    } faelle[] = {{"30", 30, 0}, {"30,01", 30, 1}, {"12,5", 12.5, 0}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        m_Ui.m_Shown.clear();
+        w->Ansicht().SetFormItemText(G::HoeheVorwegabschlag, fall.text);
+        w->Ansicht().OnFeldVerlassen(G::HoeheVorwegabschlag);
+        EXPECT_EQ(m_Ui.m_Shown.size(), fall.meldungen);
+        if (fall.meldungen) {
+            EXPECT_EQ(m_Ui.m_Shown[0], CPalvornP13A2016FormView::kUeber30);
+            EXPECT_EQ(w->Ansicht().GetFormItemText(G::HoeheVorwegabschlag), "30,00");
+        }
+        ERBSNKErwerber* e = w->Dokument().GetERBSNKErwerber();
+        ASSERT_NE(e, nullptr);
+        EXPECT_DOUBLE_EQ(e->m_P13abHoeheVorwegabschlag, fall.wert);
+    }
+    box(G::Schwellenwert)->setFocus();
+    Taste(Qt::Key_Space);
+    w->Ansicht().SetFormItemText(G::SchwellenwertWert, "1.000.000,00");
+    box(G::Schwellenwert)->setFocus();
+    Taste(Qt::Key_Space);
+    EXPECT_EQ(w->Ansicht().GetFormItemText(G::SchwellenwertWert), "");
+    EXPECT_FALSE(w->Ansicht().IsFormItemEnabled(G::SchwellenwertDatum));
+    box(G::ReinvestJa)->setFocus();
+    Taste(Qt::Key_Space);
+    EXPECT_EQ(Person()->m_P13abVeraeussertReinvest, 1);
+    EXPECT_TRUE(w->Ansicht().IsFormItemEnabled(G::ReinvestDatum));
+    box(G::ReinvestNein)->setFocus();
+    Taste(Qt::Key_Space);
+    EXPECT_EQ(Person()->m_P13abVeraeussertReinvest, 16);
+    EXPECT_FALSE(w->Ansicht().IsFormItemEnabled(G::ReinvestDatum));
+    w->Dokument().SetModifiedFlag(0);
 }
 
 }  // namespace
