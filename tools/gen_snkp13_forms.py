@@ -163,7 +163,35 @@ def entlastung(version):
     return f
 
 
-FORMS = [(snkent, "snkent_1.RRC"), (lambda: entlastung(V09), "SNKENTLASTUNG_1.RRC"), (lambda: entlastung(V12), "SNK_ENTLASTUNG12_1.RRC"),
+def vermietet(version):
+    para = "§ 13d ErbStG" if version == V16 else "§ 13c ErbStG"
+    f = GiftAnnex(version, "Anlage Steuerbefreiung vermietete Grundstücke",
+                  "Gift annex let residential property (%s), %s." % (para, {V09: "2009 edition, two pages", V12: "2012 layout, one page",
+                                                                             V16: "7/2016 layout, one page"}[version]))
+    f.item(0, 10433, "static", X_LABEL, 6, WIDTH - 12, 10, "", "Kopfzeile")
+    p = 1
+    f.heading(p, "Anlage Steuerbefreiung für zu Wohnzwecken vermietete Grundstücke (%s) – Seite 1" % para)
+    f.line(p, "Finanzamt", [(10165, "edit", 180, "Name des Finanzamts", "Finanzamt")])
+    f.line(p, "Steuernummer / Aktenzeichen", [(16210, "edit", 120, "Aktenzeichen", "Aktenzeichen")])
+    f.heading(p, "Angaben zum Grundstück")
+    f.line(p, "Lage (Straße, Hausnummer, PLZ, Ort)", [show(22373, "Anschrift", 300)])
+    f.line(p, "Wohnfläche insgesamt in m²", [amount(22355, "Wohnflaeche", "Wohnfläche in m²")])
+    f.line(p, "davon zu Wohnzwecken vermietet in m²", [amount(22391, "WohnflaecheVermietet", "Wohnfläche in m²")])
+    f.heading(p, "Angaben zum Erwerber")
+    f.line(p, "Name, Vorname des Erwerbers", [show(10093, "Name", 250)])
+    f.line(p, "damit zusammenhängende Schulden und Lasten", [amount(19335, "Schulden")])
+    f.line(p, "Anteil des Erwerbers am Wert des Grundstücks", [show(16417, "Anteilwert", 80)])
+    if version == V09:
+        p = 2
+        f.heading(p, "Anlage Steuerbefreiung vermietete Grundstücke – Seite 2")
+        f.heading(p, "Zu Wohnzwecken vermietete Grundstücke sind mit 90 %% ihres Werts anzusetzen (%s)," % para)
+        f.heading(p, "soweit sie im Inland, in der EU oder im EWR belegen sind und nicht zu einem Betriebsvermögen gehören.")
+    return f
+
+
+FORMS = [(lambda: vermietet(V09), "SNKVERMIETET_1.RRC"), (lambda: vermietet(V12), "SNK_VERMIETET12_1.RRC"),
+         (lambda: vermietet(V16), "SNK_VERMIETET16_1.RRC"),
+         (snkent, "snkent_1.RRC"), (lambda: entlastung(V09), "SNKENTLASTUNG_1.RRC"), (lambda: entlastung(V12), "SNK_ENTLASTUNG12_1.RRC"),
          (lambda: entlastung(V16), "SNK_ENTLASTUNG16_1.RRC")]
 
 

@@ -4,6 +4,7 @@
 #include "CPalvornP13A2009FormView.h"
 #include "CPalvornP13A2016FormView.h"
 #include "CPalvornP13AFormView.h"
+#include "CPalvornP13C2009FormView.h"
 #include "PalvornAnlageFenster.h"
 
 namespace {
@@ -31,6 +32,12 @@ int DruckeEntlastung(SchenkMainApp* app, const PrinterInfo& ziel, std::string* f
     return PalvornDruckeAnlage<D, V>(app, D::kTitel, ziel, fehler);
 }
 
+// The exemption annexes of a plot: the module's current plot.
+template <class D, class V>
+int ZeigeBefreiung(SchenkMainApp* app) {
+    return PalvornZeigeAnlage<D, V>(app, D::kTitel, [app](D& d) { return d.GetERBSNKBBW2() && d.GetERBSNKBBW2() == app->m_pAktBBW2; });
+}
+
 }  // namespace
 
 const std::vector<PalvornAnlage>& PalvornAnlagen() {
@@ -40,6 +47,8 @@ const std::vector<PalvornAnlage>& PalvornAnlagen() {
          &DruckeEntlastung<CPalvornP13A2009Document, CPalvornP13A2009FormView>},
         {CPalvornP13A2009Document::kTitel, "CPalvornP13A2016Document", &ZeigeEntlastung<CPalvornP13A2016Document, CPalvornP13A2016FormView>,
          &DruckeEntlastung<CPalvornP13A2016Document, CPalvornP13A2016FormView>},
+        {CPalvornP13C2009Document::kTitel, "CPalvornP13C2009Document", &ZeigeBefreiung<CPalvornP13C2009Document, CPalvornP13C2009FormView>,
+         &DruckeEntlastung<CPalvornP13C2009Document, CPalvornP13C2009FormView>},
     };
     return liste;
 }
