@@ -189,10 +189,35 @@ def vermietet(version):
     return f
 
 
-FORMS = [(lambda: vermietet(V09), "SNKVERMIETET_1.RRC"), (lambda: vermietet(V12), "SNK_VERMIETET12_1.RRC"),
-         (lambda: vermietet(V16), "SNK_VERMIETET16_1.RRC"),
-         (snkent, "snkent_1.RRC"), (lambda: entlastung(V09), "SNKENTLASTUNG_1.RRC"), (lambda: entlastung(V12), "SNK_ENTLASTUNG12_1.RRC"),
-         (lambda: entlastung(V16), "SNK_ENTLASTUNG16_1.RRC")]
+def familienheim():
+    f = GiftAnnex(V12, "Anlage Steuerbefreiung Familienheim",
+                  "Gift annex family home (§ 13 Abs. 1 Nr. 4a ErbStG), 2012 layout, one page.")
+    f.item(0, 10433, "static", X_LABEL, 6, WIDTH - 12, 10, "", "Kopfzeile")
+    p = 1
+    head(f, p, "Anlage Steuerbefreiung Familienheim (§ 13 Abs. 1 Nr. 4a ErbStG) – Seite 1")
+    f.heading(p, "Angaben zum Grundstück")
+    f.line(p, "Lage (Straße, Hausnummer, PLZ, Ort)", [show(22373, "Anschrift", 300)])
+    f.line(p, "Wohnfläche der Wohnung in m²", [amount(22355, "Wohnflaeche", "Wohnfläche in m²")])
+    f.line(p, "vom Schenker selbst genutzt, m²", [amount(22391, "WohnflaecheSelbstGenutzt", "Wohnfläche in m²")])
+    f.line(p, "Selbstnutzung zu eigenen Wohnzwecken", yn(23305, 23306, "SelbstGenutzt"))
+    f.line(p, "Wenn nein: Art der Nutzung", [(23316, "edit", 300, "Nutzung", "SelbstNutzung1")])
+    for i, iid in enumerate((23307, 23308, 23309), 2):
+        f.line(p, "", [(iid, "edit", 300, "Nutzung", "SelbstNutzung%d" % i)], indent=172)
+    f.heading(p, "Angaben zum Erwerber")
+    f.line(p, "Lfd. Nr. / Name, Vorname des Erwerbers", [show(19682, "LfdNr", 20), show(10093, "Name", 230)])
+    f.line(p, "Die Steuerbefreiung wird beantragt", [(23317, "check", 30, "ja", "Beantragt")])
+    f.line(p, "vom Erwerber selbst genutzt, m²", [amount(22411, "WohnflaecheJetzt", "Wohnfläche in m²")])
+    f.line(p, "Selbstnutzung seit", [(23315, "edit", 60, "Datum", "SelbstGenutztDatum")])
+    f.line(p, "Verpflichtungen: Art, Betrag", [(23344, "edit", 220, "Art", "VerpflichtungenArt"), amount(23345, "Verpflichtungen")])
+    f.line(p, "Nachträglicher Aufwand: Art, Betrag", [(23346, "edit", 220, "Art", "AufwandArt"), amount(23347, "Aufwand")])
+    f.line(p, "Anteil des Erwerbers am Wert des Grundstücks", [show(16417, "Anteilwert", 80)])
+    return f
+
+
+FORMS = [(snkent, "snkent_1.RRC"), (lambda: entlastung(V09), "SNKENTLASTUNG_1.RRC"), (lambda: entlastung(V12), "SNK_ENTLASTUNG12_1.RRC"),
+         (lambda: entlastung(V16), "SNK_ENTLASTUNG16_1.RRC"), (lambda: vermietet(V09), "SNKVERMIETET_1.RRC"),
+         (lambda: vermietet(V12), "SNK_VERMIETET12_1.RRC"), (lambda: vermietet(V16), "SNK_VERMIETET16_1.RRC"),
+         (familienheim, "SNK_FAMILIENHEIM12_1.RRC")]
 
 
 def main():

@@ -84,8 +84,9 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     // acquisition-cost and withdrawal dialogs and its annex dialog in three layouts, the main gift
     // return in its three layouts; the alternatives dialogs of both modules; the gift choice and
     // the owner question; the gift's counter-performances and burdens; the gift's older relief
-    // annex, its relief annex of the 2009 law and its let-property annex in three layouts each.
-    EXPECT_EQ(n, 86);
+    // annex, its relief annex of the 2009 law and its let-property annex in three layouts each,
+    // and its family-home annex.
+    EXPECT_EQ(n, 87);
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });

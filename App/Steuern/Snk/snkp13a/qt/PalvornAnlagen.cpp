@@ -5,6 +5,7 @@
 #include "CPalvornP13A2016FormView.h"
 #include "CPalvornP13AFormView.h"
 #include "CPalvornP13C2009FormView.h"
+#include "CPalvornP13_1_2009FormView.h"
 #include "PalvornAnlageFenster.h"
 
 namespace {
@@ -49,6 +50,9 @@ const std::vector<PalvornAnlage>& PalvornAnlagen() {
          &DruckeEntlastung<CPalvornP13A2016Document, CPalvornP13A2016FormView>},
         {CPalvornP13C2009Document::kTitel, "CPalvornP13C2009Document", &ZeigeBefreiung<CPalvornP13C2009Document, CPalvornP13C2009FormView>,
          &DruckeEntlastung<CPalvornP13C2009Document, CPalvornP13C2009FormView>},
+        {CPalvornP13_1_2009Document::kTitel, "CPalvornP13_1_2009Document",
+         &ZeigeBefreiung<CPalvornP13_1_2009Document, CPalvornP13_1_2009FormView>,
+         &DruckeEntlastung<CPalvornP13_1_2009Document, CPalvornP13_1_2009FormView>},
     };
     return liste;
 }

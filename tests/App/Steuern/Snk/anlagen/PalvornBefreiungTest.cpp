@@ -1,10 +1,12 @@
-// The gift's let-property annex: the share value by the acquirer's share worked out by hand, the
-// recipient made the plot's acquirer when it has none, the address text, the print pages (two
-// let plots, two pages each with its own value), the living area typed by keyboard, the layouts
-// by version and the failing store.
+// The gift's exemption annexes of a plot (let residential property, family home): the share
+// value by the acquirer's share worked out by hand, the recipient made the plot's acquirer when
+// it has none, the address text, the print pages (two let plots, two pages each with its own
+// value; family home only for spouses and registered partners who applied), the living area
+// typed by keyboard, the layouts by version and the failing store.
 #include <QLineEdit>
 
 #include "CPalvornP13C2009FormView.h"
+#include "CPalvornP13_1_2009FormView.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKErwerber.h"
@@ -18,8 +20,11 @@
 
 namespace {
 namespace V = FormIds::SNKVERMIETET_1;
+namespace H = FormIds::SNK_FAMILIENHEIM12_1;
 using VDoc = CPalvornP13C2009Document;
 using VView = CPalvornP13C2009FormView;
+using HDoc = CPalvornP13_1_2009Document;
+using HView = CPalvornP13_1_2009FormView;
 
 class PalvornBefreiungTest : public PalvornAnlageTest {
 protected:
@@ -63,6 +68,10 @@ protected:
     CPalvornAnlageFenster<VDoc, VView>* Vermietet(ERBSNKBBW2* g) {
         m_pApp->m_pAktBBW2 = g;
         return AnlageFenster<VDoc, VView>("CPalvornP13C2009Document");
+    }
+    CPalvornAnlageFenster<HDoc, HView>* Familienheim(ERBSNKBBW2* g) {
+        m_pApp->m_pAktBBW2 = g;
+        return AnlageFenster<HDoc, HView>("CPalvornP13_1_2009Document");
     }
 };
 
@@ -217,6 +226,89 @@ TEST_F(PalvornBefreiungTest, LivingAreaByKeyboardAndFailingStore) {
     Taste(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(w->Dokument().IsModified());
     EXPECT_DOUBLE_EQ(g->m_P13cWohnFlaeche, 80);
+}
+
+// The family home: pages only for rows that applied, and only when the recipient is the
+// donor's spouse (0) or registered partner (12) (§ 13 Abs. 1 Nr. 4a ErbStG); the application box
+// is enabled for them and disabled and cleared otherwise. The row number is the recipient's.
+TEST_F(PalvornBefreiungTest, FamilyHomePagesAndApplicationByRelationship) {
+    const struct {
+        int code;
+        bool darf;
+    } faelle[] = {{0, true}, {12, true}, {5, false}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.code);
+        Schliesse();
+        Oeffne();
+        Version(true);
+        Alt()->m_VerwandVerhaeltnis = fall.code;
+        ERBSNKBBW2* g = Grundstueck("Berlin", "Hauptstr", "1", 300000, false, true);
+        ERBSNKBBW2* ohne = Grundstueck("Kiel", "Hafen", "2", 100000, false, true);
+        ASSERT_TRUE(g && ohne);
+        Erwerber(g, "Dritter", 50, 0, 0, 1);
+        Erwerber(g, "Kind", 50, 0, 0, 1);
+        Erwerber(ohne, "Kind", 100, 0, 0, 0);
+        HDoc doc;
+        doc.SetApp(m_pApp);
+        CNPageInfo info;
+        doc.GetDocPageInfo(info);
+        if (fall.darf)
+            EXPECT_EQ(info.m_Eintraege,
+                      (std::vector<std::string>{"Berlin, Hauptstr 1 Erwerber: Dritter", "Berlin, Hauptstr 1 Erwerber: Kind, Anna"}));
+        else
+            EXPECT_TRUE(info.m_Eintraege.empty());
+        auto* w = Familienheim(g);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->Ansicht().IsFormItemEnabled(H::Beantragt), fall.darf);
+        EXPECT_EQ(w->Ansicht().GetFormItemCheck(H::Beantragt), fall.darf ? 1 : 0);
+        EXPECT_EQ(w->Ansicht().GetFormItemText(H::LfdNr), "2");
+        // 300.000 at 50 %.
+        EXPECT_EQ(w->Ansicht().GetFormItemText(H::Anteilwert), "150.000,00");
+        w->Dokument().SetModifiedFlag(0);
+    }
+}
+
+// The self-use pair by keyboard: "ja" stores 1, "nein" stores 0; the recipient's own figures are
+// stored with the plot. A plot whose acquirers lack the recipient says so.
+TEST_F(PalvornBefreiungTest, FamilyHomeSelfUseAndMissingAcquirer) {
+    Alt()->m_VerwandVerhaeltnis = 0;
+    ERBSNKBBW2* g = Grundstueck("Berlin", "Hauptstr", "1", 300000, false, true);
+    ASSERT_NE(g, nullptr);
+    Erwerber(g, "Kind", 100, 0, 0, 1);
+    auto* w = Familienheim(g);
+    ASSERT_NE(w, nullptr);
+    auto box = [&](int id) { return w->Formular()->findChild<QWidget*>(QString::number(id)); };
+    for (auto [id, wert] : {std::pair{H::SelbstGenutztJa, 1}, std::pair{H::SelbstGenutztNein, 0}}) {
+        SCOPED_TRACE(id);
+        box(id)->setFocus();
+        Taste(Qt::Key_Space);
+        EXPECT_EQ(w->Ansicht().GetFormItemCheck(id == H::SelbstGenutztJa ? H::SelbstGenutztNein : H::SelbstGenutztJa), 0);
+        Taste(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(w->Dokument().IsModified());
+        EXPECT_EQ(g->m_SelbstGenutzt, wert);
+    }
+    auto* feld = w->Formular()->findChild<QLineEdit*>(QString::number(H::Verpflichtungen));
+    ASSERT_NE(feld, nullptr);
+    feld->setFocus();
+    QTest::keyClicks(feld, "2500");
+    Taste(Qt::Key_Tab);
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    ERBSNKErwerber* e = w->Dokument().GetERBSNKErwerber();
+    ASSERT_NE(e, nullptr);
+    EXPECT_DOUBLE_EQ(e->m_P13_1_Verpflichtungen, 2500);
+    Schliesse();
+
+    ERBSNKBBW2* fremd = Grundstueck("Kiel", "Hafen", "2", 100000, false, true);
+    ASSERT_NE(fremd, nullptr);
+    Erwerber(fremd, "Dritter", 100, 0, 0, 1);
+    m_Ui.m_Shown.clear();
+    auto* w2 = Familienheim(fremd);
+    ASSERT_NE(w2, nullptr);
+    ASSERT_FALSE(m_Ui.m_Shown.empty());
+    EXPECT_EQ(m_Ui.m_Shown[0], HDoc::kErwerberFehlt);
+    // Without the recipient's row the share value is the whole plot's.
+    EXPECT_EQ(w2->Ansicht().GetFormItemText(H::Anteilwert), "100.000,00");
+    w2->Dokument().SetModifiedFlag(0);
 }
 
 }  // namespace
