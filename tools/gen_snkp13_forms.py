@@ -47,6 +47,7 @@ def snkent():
     f.line(p, "Name, Vorname des Erwerbers", [show(10093, "Name", 250)])
     f.line(p, "", [(23270, "static", 330, "Die Werte werden aus den Vermögensaufstellungen ermittelt.", "HinweisAutomatisch")], indent=172)
     f.line(p, "", [(23271, "static", 330, "Für Schenkungen ab 2009 werden die Werte von Hand erfasst.", "HinweisManuell")], indent=172)
+    f.line(p, "", [(32934, "button", 150, "Werte von Hand erfassen", "ManuelleErfassung")], indent=172)
     f.line(p, "Freibetrag nach § 13a ErbStG beansprucht", yn(23226, 23227, "P13Freibetrag"))
     f.line(p, "   beim Finanzamt, Steuernummer", [(10091, "edit", 150, "Finanzamt", "FreibetragFinanzamt"),
                                                   (10092, "edit", 100, "Steuernummer", "FreibetragSteuernummer"),

@@ -138,6 +138,38 @@ TEST_F(PalvornEntlastung2009Test, ShareValueWorkedByHand) {
     EXPECT_EQ(a->m_objERBSNKBBW1.m_objSetERBSNKErwerber.GetNum(), 1);
 }
 
+// The partner's share of a partnership (kind 1) 1/4 shows 25 %; a denominator of 0 shows
+// nothing rather than an infinite share. Under 7/2016 a share value of 0 gives the quota 0.
+TEST_F(PalvornEntlastung2009Test, NoFigureRestsOnADivisionByZero) {
+    const struct {
+        long z, n;
+        const char* text;
+    } faelle[] = {{1, 4, "25,00"}, {1, 0, ""}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        ERBSNKBV2009* b = Betrieb("Meier KG", 80000);
+        b->m_PersGZaehler = fall.z;
+        b->m_PersGNenner = fall.n;
+        b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(Erwerber(m_pApp->GetDatabase(), "Kind", 100));
+        Ziel(nullptr, b, nullptr);
+        auto* w = AnlageFenster<Doc, View>("CPalvornP13A2009Document");
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->Ansicht().GetFormItemText(F::BVProzent), fall.text);
+        w->Dokument().SetModifiedFlag(0);
+        Schliesse();
+    }
+    Vorbereiten(Version::Ab7_2016);
+    ERBSNKBV2009* b = Betrieb("Null KG", 0);
+    ERBSNKErwerber* e = Erwerber(m_pApp->GetDatabase(), "Kind", 100);
+    e->m_P13abFinanzmittel = 5000;
+    b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(e);
+    Ziel(nullptr, b, nullptr);
+    auto* w = AnlageFenster<CPalvornP13A2016Document, CPalvornP13A2016FormView>("CPalvornP13A2016Document");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Ansicht().GetFormItemText(G::QuoteVerwaltungsvermoegen), "0,00");
+    w->Dokument().SetModifiedFlag(0);
+}
+
 // The print pages: farms by the recipient's rows, statements by every acquirer (linked ones
 // none, but counted in the positions), holdings above 25 % by the recipient. Each page of the
 // PDF shows its own record's share value.

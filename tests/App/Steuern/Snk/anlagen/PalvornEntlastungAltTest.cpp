@@ -233,8 +233,11 @@ TEST_F(PalvornEntlastungAltTest, ManualEntryAndThe2009Rule) {
     EXPECT_TRUE(f->Ansicht().IsFormItemEnabled(F::LaFoWert));
     EXPECT_FALSE(f->Ansicht().IsFormItemEnabled(F::LaFoWert85));
     EXPECT_FALSE(f->Ansicht().IsFormItemVisible(F::HinweisManuell));
-    // Back to automatic: the values are worked out again.
-    f->Ansicht().OnCommand(View::kManuell);
+    // Back to automatic by the form's button: the values are worked out again.
+    auto* knopf = f->Formular()->findChild<QPushButton*>(QString::number(View::kManuell));
+    ASSERT_NE(knopf, nullptr);
+    knopf->setFocus();
+    Taste(Qt::Key_Space);
     EXPECT_EQ(Person()->m_bManuelleErfassung, 0);
     EXPECT_EQ(Text(f, F::LaFoWert), "");
     EXPECT_FALSE(f->Ansicht().IsFormItemEnabled(F::LaFoWert));
