@@ -77,7 +77,9 @@ int CPalvornP13ADocument::SetErwerber() {
 int CPalvornP13ADocument::OnNewDocument() {
     if (!ActivateChild()) return 0;
     SetErwerber();
-    SetModifiedFlag(1);
+    // The values worked out on opening are stored with the annex; a project open only for
+    // reading stores nothing.
+    if (!IsNurLesen()) SetModifiedFlag(1);
     return CPalvornDocument::OnNewDocument();
 }
 
