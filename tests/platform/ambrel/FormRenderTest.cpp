@@ -83,8 +83,10 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     // § 10 Abs. 2 and prepayment dialogs; the selection of an annex's record; the gift's
     // acquisition-cost and withdrawal dialogs and its annex dialog in three layouts, the main gift
     // return in its three layouts; the alternatives dialogs of both modules; the gift choice and
-    // the owner question; the gift's counter-performances and burdens.
-    EXPECT_EQ(n, 79);
+    // the owner question; the gift's counter-performances and burdens; the gift's older relief
+    // annex, its relief annex of the 2009 law and its let-property annex in three layouts each,
+    // and its family-home annex.
+    EXPECT_EQ(n, 87);
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });

@@ -1,0 +1,25 @@
+// The gift's family-home annex document: its pages and print entries.
+#include "CPalvornP13_1_2009Document.h"
+
+#include "ERBSNKBBW2.h"
+#include "ERBSNKErwerber.h"
+#include "SchenkMainApp.h"
+#include "SchenkStErklAlternative.h"
+
+void CPalvornP13_1_2009Document::GetDocInfo(CNDocInfo& info) {
+    info.SetTitle("Steuerbefreiung § 13 Abs. 1 ErbStG");
+    info.AddPage("Seite 1");
+}
+
+bool CPalvornP13_1_2009Document::DarfBeantragen() const {
+    SchenkStErklAlternative* alt = GetSchenkStErklAlternative();
+    return alt && (alt->m_VerwandVerhaeltnis == 0 || alt->m_VerwandVerhaeltnis == 12);
+}
+
+std::vector<uint32_t>& CPalvornP13_1_2009Document::Druckliste() const { return GetApp()->m_PrtP13_1_2009; }
+
+bool CPalvornP13_1_2009Document::NimmtGrundstueck(const ERBSNKBBW2& plot) const {
+    return plot.m_bGVFamilienheim != 0 && GetSchenkStErklAlternative();
+}
+
+bool CPalvornP13_1_2009Document::DrucktErwerber(const ERBSNKErwerber& e) { return e.m_P13_1_Beantragt != 0 && DarfBeantragen(); }

@@ -1,0 +1,452 @@
+// The older-law relief annex view of a gift: bindings of page 1, manual entry, renunciations,
+// the allowance, the tax offices and the § 19a part.
+#include "CPalvornP13AFormView.h"
+
+#include <algorithm>
+
+#include "MandantenSchenkung.h"
+#include "PalvornFormIds.h"
+#include "SchenkMainApp.h"
+#include "SchenkPerson.h"
+#include "SchenkStErklAlternative.h"
+#include "dervint/TDX.h"
+#include "dolmar/Dolmar.h"
+#include "dolmar/Finanzamt.h"
+#include "xelortool/FAmtAuswahl.h"
+
+namespace {
+namespace F = FormIds::snkent_1;
+constexpr int kLeiste = 10031;
+constexpr const char* kMaske = "999 999 999 999";
+
+// The favoured items whose change the § 19a part follows.
+constexpr int kBeguenstigt[] = {F::BVWert, F::BVWert85,       F::LaFo,    F::LaFoWert, F::LaFoWert85,
+                                F::KapG,   F::KapBeteiligung, F::KapWert, F::KapWert85};
+// Left, these bring the § 19a copies up to date.
+constexpr int kP19Quellen[] = {F::LaFo, F::LaFoWert, F::KapG, F::KapBeteiligung, F::KapWert};
+// The § 19a part: shown only for tax classes II and III.
+constexpr int kP19[] = {F::P19LaFo,
+                        F::P19LaFoWert,
+                        F::P19KapG,
+                        F::P19KapBeteiligung,
+                        F::P19KapWert,
+                        F::EntlastetJa,
+                        F::EntlastetNein,
+                        F::EntlastetFinanzamt,
+                        F::EntlastetSteuernummer,
+                        F::EntlastetFinanzamtWahl};
+// The values typed in manual entry only; the 85 % values only from 2009 on.
+constexpr int kManuellFelder[] = {F::Firma,
+                                  F::BVWert,
+                                  F::LaFo,
+                                  F::LaFoWert,
+                                  F::SchuldenLaFo,
+                                  F::AuflagenLaFo,
+                                  F::AuflagenLaFoP25,
+                                  F::KapG,
+                                  F::KapBeteiligung,
+                                  F::KapWert,
+                                  F::KapSchulden,
+                                  F::AuflagenKapG,
+                                  F::AuflagenKapGP25,
+                                  F::EntlastetFinanzamt,
+                                  F::EntlastetSteuernummer,
+                                  F::P19LaFo,
+                                  F::P19LaFoWert,
+                                  F::P19KapG,
+                                  F::P19KapBeteiligung,
+                                  F::P19KapWert};
+constexpr int k85Felder[] = {F::BVWert85, F::LaFoWert85, F::KapWert85};
+
+bool Enthalten(const int* begin, const int* end, int id) { return std::find(begin, end, id) != end; }
+
+std::string PersonName(const PtString& name, const PtString& vorname) {
+    std::string s = name.Str();
+    if (!vorname.IsEmpty()) s += ", " + vorname.Str();
+    return s;
+}
+}  // namespace
+
+CPalvornP13AFormView::CPalvornP13AFormView(const char* formFile) : CPalvornFormView(formFile ? formFile : CPalvornP13ADocument::kFormFile) {
+    OnCmd(F::VerzichtJa, [this] { OnVerzichtJa(); });
+    OnCmd(F::VerzichtNein, [this] { OnVerzichtNein(); });
+    OnCmd(F::VerzichtLaFo, [this] { OnVerzicht(); });
+    OnCmd(F::VerzichtKapital, [this] { OnVerzicht(); });
+    OnCmd(F::P13FreibetragJa, [this] { OnP13FreibetragJa(); });
+    OnCmd(F::P13FreibetragNein, [this] { OnP13FreibetragNein(); });
+    OnCmd(F::FreibetragJa, [this] { OnFreibetrag(F::FreibetragJa); });
+    OnCmd(F::FreibetragNein, [this] { OnFreibetrag(F::FreibetragNein); });
+    OnCmd(F::MehrereErwerberJa, [this] { OnMehrereErwerber(F::MehrereErwerberJa); });
+    OnCmd(F::MehrereErwerberNein, [this] { OnMehrereErwerber(F::MehrereErwerberNein); });
+    OnCmd(F::FreibetragFinanzamtWahl, [this] { OnClickedAuswahlFA(); });
+    OnCmd(F::EntlastetFinanzamtWahl, [this] { OnClickedAuswahlFA3(); });
+    OnCmd(kManuell, [this] { OnChangeAutoUpdate(); });
+    for (unsigned id : {CPalvornP13ADocument::kSeite1, CPalvornP13ADocument::kSeite2})
+        OnCmd(id, [this, id] {
+            if (auto* doc = GetP13ADocument()) {
+                if (!IsReadOnly() && !UpdateData(TRUE)) return;
+                doc->OnCommand(id);
+            }
+        });
+}
+
+std::string CPalvornP13AFormView::Finanzamtsname(const PtString& id, std::string* format) const {
+    PtBase* stamm = GetDolmarTools()->GetStammbase();
+    Finanzamt* fa = nullptr;
+    if (!stamm || id.IsEmpty() || GetDolmarTools()->GetFinanzamt(stamm, id, fa) != 0 || !fa) return {};
+    PtString name1, name2;
+    fa->getNamen(name1, name2);
+    if (format) *format = fa->GetSteuerNrFormat().IsEmpty() ? kMaske : fa->GetSteuerNrFormat().Str();
+    fa->Release(-1, -1);
+    return name1.Str();
+}
+
+bool CPalvornP13AFormView::OnInitialUpdate() {
+    auto* doc = GetP13ADocument();
+    if (doc && doc->IsNurLesen()) SetReadOnly(true);
+    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
+    if (p) {
+        std::string format;
+        const std::string name = Finanzamtsname(p->m_FreibetragFinanzamtID, &format);
+        if (!name.empty()) {
+            p->m_FreibetragFinanzamt = name;
+            m_strSteuerNrFormat = format;
+        }
+        std::string titel = CPalvornP13ADocument::kTitel;
+        if (MandantenSchenkung* s = doc->GetMandantenSchenkung())
+            titel += " - " + PersonName(s->m_BeschenkterName, s->m_BeschenkterVorname);
+        doc->SetTitle(titel);
+        // From 2009 on the values are entered by hand only.
+        if (p->m_bManuelleErfassung == 0 && doc->Recht2009() && !IsReadOnly()) {
+            p->m_bManuelleErfassung = 1;
+            doc->UserModified(1);
+            AfxMessageBox(kNurManuell, MB_OK | MB_ICONINFORMATION);
+        }
+    }
+    const bool ok = CPalvornFormView::OnInitialUpdate();
+    if (ok && doc) {
+        SetPage(doc->m_nAktSeite);
+        SetFormItemMask(F::FreibetragSteuernummer, m_strSteuerNrFormat);
+        Paarschalter();
+        Werteschalter();
+        if (!doc->GetHinweis().empty()) AfxMessageBox(doc->GetHinweis(), MB_OK | MB_ICONWARNING);
+    }
+    SetWindowText(CPalvornP13ADocument::kTitel);
+    return ok;
+}
+
+void CPalvornP13AFormView::InitFormularInfo() { SetFormularInfo({CPalvornP13ADocument::kSeite1, CPalvornP13ADocument::kSeite2}); }
+
+void CPalvornP13AFormView::OnEditChange(int id) {
+    if (IsReadOnly()) return;
+    if (auto* doc = GetP13ADocument()) doc->UserModified(1);
+    if (id == F::FreibetragFinanzamt) m_bFAGeaendert = true;
+    if (id == F::EntlastetFinanzamt) m_bFA3Geaendert = true;
+    if (Enthalten(std::begin(kBeguenstigt), std::end(kBeguenstigt), id)) m_bP13Geaendert = true;
+}
+
+void CPalvornP13AFormView::OnFeldVerlassen(int id) {
+    if (id == F::FreibetragFinanzamt) OnKFFinanzamt();
+    if (id == F::EntlastetFinanzamt) OnKFFinanzamt3();
+    if (Enthalten(std::begin(kP19Quellen), std::end(kP19Quellen), id)) OnP19BegVermoegen();
+}
+
+void CPalvornP13AFormView::DoDataExchange(CDataExchange* pDX) {
+    if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kLeiste);
+    if (auto* doc = GetP13ADocument()) {
+        if (!pDX->m_bSaveAndValidate) doc->CalcAuto();
+        if (doc->m_nAktSeite == 1) ExchangeS1(pDX, doc);
+    }
+    CPalvornFormView::DoDataExchange(pDX);
+}
+
+void CPalvornP13AFormView::ExchangeS1(CDataExchange* pDX, CPalvornP13ADocument* doc) {
+    const bool laden = !pDX->m_bSaveAndValidate;
+    SetFormItemPrompt(F::FreibetragSteuernummer, ' ');
+    SetFormItemPrompt(F::EntlastetSteuernummer, ' ');
+    SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative();
+    if (alt) {
+        _TDX_Text(pDX, F::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
+        _TDX_Text(pDX, F::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
+        _TDX_Datum(pDX, F::SchenkungsDatum, alt->m_SchenkungsDatum, GetFormData(), this);
+    }
+    if (laden)
+        if (MandantenSchenkung* s = doc->GetMandantenSchenkung())
+            SetFormItemText(F::Name, PersonName(s->m_BeschenkterName, s->m_BeschenkterVorname));
+    SchenkPerson* p = doc->GetErwerber();
+    if (!p) return;
+    auto paar = [&](int ja, int nein, unsigned short& flag) {
+        _TDX_Mark(pDX, ja, flag, static_cast<unsigned short>(1), GetFormData(), this);
+        if (laden) SetFormItemCheck(nein, flag == 0);
+    };
+    paar(F::P13FreibetragJa, F::P13FreibetragNein, p->m_bP13Freibetrag);
+    _TDX_Text(pDX, F::FreibetragSteuernummer, p->m_FreibetragSteuernummer, GetFormData(), this);
+    _TDX_Text(pDX, F::FreibetragFinanzamt, p->m_FreibetragFinanzamt, GetFormData(), this);
+    paar(F::VerzichtJa, F::VerzichtNein, p->m_bVerzicht);
+    _TDX_Mark(pDX, F::VerzichtLaFo, p->m_bVerzichtLaFo, static_cast<unsigned short>(1), GetFormData(), this);
+    _TDX_Mark(pDX, F::VerzichtKapital, p->m_bVerzichtKapital, static_cast<unsigned short>(1), GetFormData(), this);
+    paar(F::FreibetragJa, F::FreibetragNein, p->m_bFreibetrag);
+    paar(F::MehrereErwerberJa, F::MehrereErwerberNein, p->m_bMehrereErwerber);
+    _TDX_Betrag(pDX, F::FreibetragAnteil, p->m_P13aFreibetragAnteil, GetFormData(), this);
+    _TDX_Text(pDX, F::Firma, p->m_P13aFirmenname, GetFormData(), this);
+    _TDX_Betrag(pDX, F::BVWert, p->m_P13aBVWert, GetFormData(), this);
+    _TDX_Betrag(pDX, F::BVWert85, p->m_P13aBVWert85, GetFormData(), this);
+    _TDX_Text(pDX, F::LaFo, p->m_P13aLaFo, GetFormData(), this);
+    _TDX_Betrag(pDX, F::LaFoWert, p->m_P13aLaFoWert, GetFormData(), this);
+    _TDX_Betrag(pDX, F::LaFoWert85, p->m_P13aLaFoWert85, GetFormData(), this);
+    _TDX_Betrag(pDX, F::SchuldenLaFo, p->m_P13aSchuldenLaFo, GetFormData(), this);
+    _TDX_Betrag(pDX, F::AuflagenLaFo, p->m_P13aAuflagenLaFo, GetFormData(), this);
+    _TDX_Betrag(pDX, F::AuflagenLaFoP25, p->m_P13aAuflagenLaFoP25, GetFormData(), this);
+    _TDX_Text(pDX, F::KapG, p->m_P13aKapitalgesellschaft, GetFormData(), this);
+    _TDX_Prozent(pDX, F::KapBeteiligung, p->m_P13aKapBeteiligung, GetFormData(), this);
+    _TDX_Betrag(pDX, F::KapWert, p->m_P13aKapitalwert, GetFormData(), this);
+    _TDX_Betrag(pDX, F::KapWert85, p->m_P13aKapitalwert85, GetFormData(), this);
+    _TDX_Betrag(pDX, F::KapSchulden, p->m_P13aKapSchulden, GetFormData(), this);
+    _TDX_Betrag(pDX, F::AuflagenKapG, p->m_P13aAuflagenKapG, GetFormData(), this);
+    _TDX_Betrag(pDX, F::AuflagenKapGP25, p->m_P13aAuflagenKapGP25, GetFormData(), this);
+    // § 19a ErbStG: the part shows for tax classes II and III only; its copies of the favoured
+    // values are written when the page loads and never taken back.
+    const bool p19 = doc->HatP19a();
+    for (int id : kP19) ShowFormItem(id, p19);
+    if (!p19) return;
+    if (laden) {
+        SetFormItemText(F::P19LaFo, p->m_P13aLaFo.Str());
+        SetResultItem(F::P19LaFoWert, p->m_P13aLaFoWert);
+        SetFormItemText(F::P19KapG, p->m_P13aKapitalgesellschaft.Str());
+        SetResultItem(F::P19KapBeteiligung, p->m_P13aKapBeteiligung);
+        SetResultItem(F::P19KapWert, p->m_P13aKapitalwert);
+        std::string format = kMaske;
+        SetFormItemText(F::EntlastetFinanzamt, Finanzamtsname(p->m_P13aEntlastetFinanzamtID, &format));
+        SetFormItemMask(F::EntlastetSteuernummer, format);
+    }
+    _TDX_Text(pDX, F::EntlastetSteuernummer, p->m_P13aEntlastetSteuernummer, GetFormData(), this);
+    paar(F::EntlastetJa, F::EntlastetNein, p->m_bP13aEntlastet);
+}
+
+void CPalvornP13AFormView::Paarschalter() {
+    auto* doc = GetP13ADocument();
+    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
+    if (!p) return;
+    const bool rw = !IsReadOnly();
+    EnableFormItem(F::VerzichtJa, rw && p->m_bVerzicht == 0);
+    for (int id : {F::VerzichtNein, F::VerzichtLaFo, F::VerzichtKapital}) EnableFormItem(id, rw && p->m_bVerzicht != 0);
+    EnableFormItem(F::P13FreibetragJa, rw && p->m_bP13Freibetrag == 0);
+    for (int id : {F::P13FreibetragNein, F::FreibetragFinanzamt, F::FreibetragSteuernummer, F::FreibetragFinanzamtWahl})
+        EnableFormItem(id, rw && p->m_bP13Freibetrag != 0);
+    EnableFormItem(F::FreibetragJa, rw && p->m_bFreibetrag == 0);
+    EnableFormItem(F::FreibetragNein, rw && p->m_bFreibetrag != 0);
+    EnableFormItem(F::MehrereErwerberJa, rw && p->m_bMehrereErwerber == 0);
+    for (int id : {F::MehrereErwerberNein, F::FreibetragAnteil}) EnableFormItem(id, rw && p->m_bMehrereErwerber != 0);
+}
+
+void CPalvornP13AFormView::Werteschalter() {
+    auto* doc = GetP13ADocument();
+    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
+    if (!p) return;
+    const bool manuell = p->m_bManuelleErfassung != 0;
+    const bool m = manuell && !IsReadOnly();
+    for (int id : kManuellFelder) EnableFormItem(id, m);
+    for (int id : k85Felder) EnableFormItem(id, m && doc->Recht2009());
+    ShowFormItem(F::HinweisAutomatisch, !manuell);
+    ShowFormItem(F::HinweisManuell, doc->Recht2009());
+}
+
+void CPalvornP13AFormView::OnChangeAutoUpdate() {
+    auto* doc = GetP13ADocument();
+    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
+    if (!p || IsReadOnly()) return;
+    if (doc->Recht2009() && p->m_bManuelleErfassung == 1) {
+        AfxMessageBox(kNurManuell, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (!UpdateData(TRUE)) return;
+    p->m_bManuelleErfassung = p->m_bManuelleErfassung ? 0 : 1;
+    doc->UserModified(1);
+    UpdateData(FALSE);
+    Werteschalter();
+}
+
+void CPalvornP13AFormView::OnVerzichtJa() {
+    auto* doc = GetP13ADocument();
+    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
+    if (!p || IsReadOnly() || !UpdateData(TRUE)) return;
+    p->m_bVerzicht = 1;
+    doc->UserModified(1);
+    Paarschalter();
+    UpdateData(FALSE);
+}
+
+void CPalvornP13AFormView::OnVerzichtNein() {
+    auto* doc = GetP13ADocument();
+    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
+    if (!p || IsReadOnly() || !UpdateData(TRUE)) return;
+    p->m_bVerzicht = p->m_bVerzichtLaFo = p->m_bVerzichtKapital = 0;
+    doc->UserModified(1);
+    Paarschalter();
+    UpdateData(FALSE);
+}
+
+void CPalvornP13AFormView::OnVerzicht() {
+    auto* doc = GetP13ADocument();
+    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
+    if (!p || IsReadOnly() || !UpdateData(TRUE)) return;
+    doc->UserModified(1);
+    UpdateData(FALSE);
+}
+
+void CPalvornP13AFormView::OnP13FreibetragJa() {
+    auto* doc = GetP13ADocument();
+    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
+    if (!p || IsReadOnly() || !UpdateData(TRUE)) return;
+    p->m_bP13Freibetrag = 1;
+    doc->UserModified(1);
+    Paarschalter();
+    UpdateData(FALSE);
+}
+
+void CPalvornP13AFormView::OnP13FreibetragNein() {
+    auto* doc = GetP13ADocument();
+    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
+    if (!p || IsReadOnly() || !UpdateData(TRUE)) return;
+    p->m_bP13Freibetrag = 0;
+    p->m_FreibetragFinanzamt = "";
+    p->m_FreibetragSteuernummer = "";
+    doc->UserModified(1);
+    Paarschalter();
+    UpdateData(FALSE);
+}
+
+void CPalvornP13AFormView::OnFreibetrag(unsigned id) {
+    auto* doc = GetP13ADocument();
+    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
+    if (!p || IsReadOnly() || !UpdateData(TRUE)) return;
+    // Only the box of the other answer can be clicked: the click flips the answer.
+    p->m_bFreibetrag = id == F::FreibetragJa ? 1 : 0;
+    doc->UserModified(1);
+    Paarschalter();
+    UpdateData(FALSE);
+}
+
+void CPalvornP13AFormView::OnMehrereErwerber(unsigned id) {
+    auto* doc = GetP13ADocument();
+    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
+    if (!p || IsReadOnly() || !UpdateData(TRUE)) return;
+    p->m_bMehrereErwerber = id == F::MehrereErwerberJa ? 1 : 0;
+    if (p->m_bMehrereErwerber == 0) p->m_P13aFreibetragAnteil = 0;
+    doc->UserModified(1);
+    Paarschalter();
+    UpdateData(FALSE);
+}
+
+void CPalvornP13AFormView::SetFA(Finanzamt* fa) {
+    auto* doc = GetP13ADocument();
+    if (!doc || !fa) return;
+    PtString name1, name2;
+    fa->getNamen(name1, name2);
+    m_strSteuerNrFormat = fa->GetSteuerNrFormat().IsEmpty() ? kMaske : fa->GetSteuerNrFormat().Str();
+    SetFormItemMask(F::FreibetragSteuernummer, m_strSteuerNrFormat);
+    if (SchenkPerson* p = doc->GetErwerber()) {
+        p->m_FreibetragFinanzamt = name1;
+        SetFormItemText(F::FreibetragFinanzamt, name1.Str());
+        doc->UserModified(1);
+    }
+    m_bFAGeaendert = false;
+}
+
+void CPalvornP13AFormView::SetFA3(Finanzamt* fa) {
+    auto* doc = GetP13ADocument();
+    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
+    if (!p || !fa) return;
+    PtString name1, name2;
+    fa->getNamen(name1, name2);
+    p->m_P13aEntlastetFinanzamtID = fa->getFinanzamtsNummer();
+    SetFormItemMask(F::EntlastetSteuernummer, fa->GetSteuerNrFormat().IsEmpty() ? kMaske : fa->GetSteuerNrFormat().Str());
+    SetFormItemText(F::EntlastetFinanzamt, name1.Str());
+    doc->UserModified(1);
+    m_bFA3Geaendert = false;
+}
+
+void CPalvornP13AFormView::OnClickedAuswahlFA() {
+    if (m_bAuswahl || IsReadOnly()) return;
+    m_bAuswahl = true;
+    const int fokus = GetFocusItem();
+    const std::string vorgabe = m_FAVorgabe;
+    m_FAVorgabe.clear();
+    Finanzamt* fa = nullptr;
+    if (StarteFAmtAuswahl(this, GetDolmarTools()->GetStammbase(), fa, vorgabe) == kFAmtGewaehlt && fa) {
+        SetFA(fa);
+        fa->Release(-1, -1);
+    }
+    m_bAuswahl = false;
+    if (fokus) SetFocus(fokus);
+}
+
+void CPalvornP13AFormView::OnClickedAuswahlFA3() {
+    if (m_bAuswahl || IsReadOnly()) return;
+    m_bAuswahl = true;
+    const int fokus = GetFocusItem();
+    const std::string vorgabe = m_FAVorgabe;
+    m_FAVorgabe.clear();
+    Finanzamt* fa = nullptr;
+    if (StarteFAmtAuswahl(this, GetDolmarTools()->GetStammbase(), fa, vorgabe) == kFAmtGewaehlt && fa) {
+        SetFA3(fa);
+        fa->Release(-1, -1);
+    }
+    m_bAuswahl = false;
+    if (fokus) SetFocus(fokus);
+}
+
+void CPalvornP13AFormView::OnKFFinanzamt() {
+    if (!m_bFAGeaendert || IsReadOnly()) return;
+    m_bFAGeaendert = false;
+    auto* doc = GetP13ADocument();
+    if (!doc) return;
+    const std::string text = GetFormItemText(F::FreibetragFinanzamt);
+    Finanzamt* fa = nullptr;
+    const long treffer = IsNumeric(PtString(text)) ? FindFANumber(fa, PtString(text)) : FindFABezeichnung(fa, PtString(text));
+    if (treffer == 1 && fa) {
+        SetFA(fa);
+    } else if (SchenkPerson* p = doc->GetErwerber()) {
+        // None or several: the office kept so far comes back, and the list opens with what the
+        // user typed as its search.
+        SetFormItemText(F::FreibetragSteuernummer, p->m_FreibetragSteuernummer.Str());
+        SetFormItemText(F::FreibetragFinanzamt, p->m_FreibetragFinanzamt.Str());
+        m_FAVorgabe = text;
+        OnCommand(F::FreibetragFinanzamtWahl);
+    }
+    if (fa) fa->Release(-1, -1);
+}
+
+void CPalvornP13AFormView::OnKFFinanzamt3() {
+    if (!m_bFA3Geaendert || IsReadOnly()) return;
+    m_bFA3Geaendert = false;
+    auto* doc = GetP13ADocument();
+    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
+    if (!p) return;
+    const std::string text = GetFormItemText(F::EntlastetFinanzamt);
+    Finanzamt* fa = nullptr;
+    const long treffer = IsNumeric(PtString(text)) ? FindFANumber(fa, PtString(text)) : FindFABezeichnung(fa, PtString(text));
+    if (treffer == 1 && fa) {
+        SetFA3(fa);
+    } else {
+        SetFormItemText(F::EntlastetFinanzamt, Finanzamtsname(p->m_P13aEntlastetFinanzamtID));
+        m_FAVorgabe = text;
+        OnCommand(F::EntlastetFinanzamtWahl);
+    }
+    if (fa) fa->Release(-1, -1);
+}
+
+void CPalvornP13AFormView::OnP19BegVermoegen() {
+    if (!m_bP13Geaendert) return;
+    auto* doc = GetP13ADocument();
+    if (!doc || !doc->HatP19a() || IsReadOnly()) return;
+    m_bP13Geaendert = false;
+    if (!UpdateData(TRUE)) return;
+    SchenkPerson* p = doc->GetErwerber();
+    if (!p) return;
+    SetFormItemText(F::P19LaFo, p->m_P13aLaFo.Str());
+    SetResultItem(F::P19LaFoWert, p->m_P13aLaFoWert);
+    SetFormItemText(F::P19KapG, p->m_P13aKapitalgesellschaft.Str());
+    SetResultItem(F::P19KapBeteiligung, p->m_P13aKapBeteiligung);
+    SetResultItem(F::P19KapWert, p->m_P13aKapitalwert);
+}

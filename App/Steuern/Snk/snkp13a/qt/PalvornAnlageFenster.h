@@ -1,0 +1,90 @@
+// The window of a gift's relief or exemption annex in the host's MDI area: the annex window of
+// the inheritance forms over document `D` and view `V` of the gift module, its pages turned by
+// the document's page commands, printed one page set per print entry. Opening brings an annex
+// already open for the same record to the front instead of a second one.
+#pragma once
+#include <QApplication>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "QuemAnlageDruck.h"
+#include "QuemAnlageFenster.h"
+#include "SchenkMainApp.h"
+
+template <class D, class V>
+class CPalvornAnlageFenster : public CQuemAnlageFenster {
+public:
+    CPalvornAnlageFenster(SchenkMainApp* app, std::string name, QWidget* parent = nullptr)
+        : CQuemAnlageFenster(nullptr, std::make_unique<D>(), std::make_unique<V>(), std::move(name), parent) {
+        Dokument().SetApp(app);
+    }
+    D& Dokument() { return static_cast<D&>(*m_pDoc); }
+    // Opened for printing every page of the gift, not for one chosen record.
+    bool m_bNurDruck = false;
+    V& Ansicht() { return static_cast<V&>(*m_pView); }
+    int Drucke(const PrinterInfo& ziel, std::string* fehler = nullptr) override {
+        return QuemDruckeAnlage(
+            Dokument(), Ansicht(), [this](int i) { Dokument().m_nDruckInstanz = i; }, ziel, fehler);
+    }
+
+protected:
+    std::vector<Seite> Seiten() const override {
+        static const char* const kTitel[] = {"Seite 1", "Seite 2"};
+        CNDocInfo info;
+        const_cast<D&>(static_cast<const D&>(*m_pDoc)).GetDocInfo(info);
+        std::vector<Seite> seiten;
+        for (size_t i = 0; i < info.m_Seiten.size() && i < 2; ++i) seiten.push_back({kTitel[i], ""});
+        return seiten;
+    }
+    void Blaettere(int seite) override { m_pView->OnCommand(D::kSeite1 + static_cast<unsigned>(seite - 1)); }
+    std::string OeffnenFehler() override {
+        if (!Dokument().OnNewDocument() || !Dokument().GetSchenkStErklAlternative()) return "es ist keine Schenkung geöffnet.";
+        // Printing binds each page's record itself: no record need be chosen.
+        return m_bNurDruck ? std::string() : Dokument().OeffnenFehler();
+    }
+    std::string Speicherfehler() const override { return static_cast<const D&>(*m_pDoc).GetStoreError(); }
+};
+
+// Shows the annex window of `D` and `V` in the host's MDI area, or brings up one already open
+// whose document `passt`; the module's command result. Without the host's MDI area the one
+// "not available" answer.
+template <class D, class V>
+int PalvornZeigeAnlage(SchenkMainApp* app, const std::string& name, const std::function<bool(D&)>& passt) {
+    if (!app || !app->GetHost() || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
+        return kBefehlNichtVerfuegbar;
+    }
+    for (CNMDIChildWnd* f : NFxGetOpenFrameList()) {
+        auto* r = dynamic_cast<CQuemAnlageRahmen*>(f);
+        if (auto* offen = r ? dynamic_cast<CPalvornAnlageFenster<D, V>*>(r->m_pFenster) : nullptr; offen && passt(offen->Dokument())) {
+            QuemAktiviereAnlageFenster(&offen->Basisdokument());
+            return kBefehlAusgefuehrt;
+        }
+    }
+    CResourceScope res(app->GetModulInstance());
+    auto* fenster = new CPalvornAnlageFenster<D, V>(app, name);
+    if (!fenster->Oeffne()) {
+        delete fenster;
+        return kBefehlFehlgeschlagen;
+    }
+    if (!app->GetHost()->ShowMdiChild(fenster, fenster->Basisdokument().GetTitle())) {
+        delete fenster;
+        AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
+        return kBefehlNichtVerfuegbar;
+    }
+    return kBefehlAusgefuehrt;
+}
+
+// Prints every page of the annex of `D` and `V` for the current gift without showing it (the
+// form print and the batch): 1 when printed, 0 with `fehler`.
+template <class D, class V>
+int PalvornDruckeAnlage(SchenkMainApp* app, const std::string& name, const PrinterInfo& ziel, std::string* fehler) {
+    CPalvornAnlageFenster<D, V> fenster(app, name);
+    fenster.m_bNurDruck = true;
+    if (!fenster.Oeffne()) {
+        if (fehler) *fehler = name + " kann nicht geöffnet werden.";
+        return 0;
+    }
+    return fenster.Drucke(ziel, fehler);
+}

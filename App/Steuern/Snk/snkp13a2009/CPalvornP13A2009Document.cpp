@@ -1,0 +1,384 @@
+// The gift's 2009 relief annex document: the bound record, the recipient's acquirer row and
+// share value, the print pages and the store of the whole gift in one step.
+#include "CPalvornP13A2009Document.h"
+
+#include "ERBSNKAktie.h"
+#include "ERBSNKBBW1.h"
+#include "ERBSNKBBW202009.h"
+#include "ERBSNKBV2009.h"
+#include "ERBSNKErwerber.h"
+#include "ERBSNKMatchVersion.h"
+#include "ERBVermoegensgegenstand.h"
+#include "MandantenSchenkung.h"
+#include "SchenkMainApp.h"
+#include "SchenkPerson.h"
+#include "SchenkStErklAlternative.h"
+#include "SchenkungProjekt.h"
+#include "benvar/CTBetrag.h"
+#include "mfc/Trace.h"
+#include "tolvane/MapSets.h"
+
+namespace {
+template <class R>
+void Halte(R*& halter, R* neu) {
+    if (neu == halter) return;
+    if (neu) MapBase::AcquireLayerRef(neu);
+    if (halter) MapBase::ReleaseLayerRef(halter);
+    halter = neu;
+}
+
+std::string PersonName(const PtString& name, const PtString& vorname) {
+    std::string s = name.Str();
+    if (!vorname.IsEmpty()) s += ", " + vorname.Str();
+    return s;
+}
+
+bool IstBeschenkter(const ERBSNKErwerber& e, const MandantenSchenkung& s) {
+    return e.m_Name.Str() == s.m_BeschenkterName.Str() && e.m_Vorname.Str() == s.m_BeschenkterVorname.Str();
+}
+
+// Walks a record set by position (positions count every element, also those skipped); false and
+// the read error in `info` when an element cannot be read.
+template <class SetT, class Fn>
+bool JedesElement(SetT* set, CNPageInfo& info, Fn fn) {
+    if (!set) return true;
+    for (int pos = 0; pos < set->GetNum(); ++pos) {
+        auto r = set->Fetch(pos);
+        if (r.Lesefehler()) {
+            info.m_Fehler = r.GetStatus().message;
+            return false;
+        }
+        if (r && !fn(*r, pos)) return false;
+    }
+    return true;
+}
+}  // namespace
+
+CPalvornP13A2009Document::CPalvornP13A2009Document() {
+    SetTitle(kTitel);
+    if (SteuTraceOn()) SteuTrace("CPalvornP13A2009Document angelegt");
+}
+
+CPalvornP13A2009Document::~CPalvornP13A2009Document() {
+    Halte(m_pErwerber, static_cast<ERBSNKErwerber*>(nullptr));
+    SetzeVermoegen(nullptr, nullptr, nullptr);
+    if (SteuTraceOn()) SteuTrace("CPalvornP13A2009Document freigegeben");
+}
+
+void CPalvornP13A2009Document::SetzeVermoegen(ERBSNKBBW202009* farm, ERBSNKBV2009* business, ERBSNKAktie* aktie) {
+    if (farm) business = nullptr;
+    if (farm || business) aktie = nullptr;
+    if (farm != m_pBBW202009 || business != m_pBV2009 || aktie != m_pAktie) {
+        // Another record: its own acquirer row and its own share value.
+        Halte(m_pErwerber, static_cast<ERBSNKErwerber*>(nullptr));
+        m_bAnteilwert = false;
+        m_dAnteilwert = 0;
+    }
+    Halte(m_pBBW202009, farm);
+    Halte(m_pBV2009, business);
+    Halte(m_pAktie, aktie);
+}
+
+MapBase* CPalvornP13A2009Document::GetVermoegen() const {
+    if (m_pBBW202009) return m_pBBW202009;
+    if (m_pBV2009) return m_pBV2009;
+    return m_pAktie;
+}
+
+int CPalvornP13A2009Document::OnNewDocument() {
+    if (!ActivateChild()) return 0;
+    SetVermoegen();
+    return CPalvornDocument::OnNewDocument();
+}
+
+int CPalvornP13A2009Document::SetVermoegen() {
+    SchenkMainApp* app = GetApp();
+    if (app) SetzeVermoegen(app->m_pAktBBW202009, app->m_pAktBV2009, app->m_pAktAktie);
+    std::string titel = std::string(kTitel) + " - ";
+    if (m_pBBW202009)
+        titel += m_pBBW202009->m_Ort.Str() + ", " + m_pBBW202009->m_Strasse.Str() + " " + m_pBBW202009->m_Hausnummer.Str() + " - ";
+    if (m_pBV2009) titel += m_pBV2009->m_Firmenname.Str() + ", " + m_pBV2009->m_Ort.Str();
+    if (m_pAktie) titel += m_pAktie->m_Name.Str();
+    SetTitle(titel);
+    return 0;
+}
+
+std::string CPalvornP13A2009Document::OeffnenFehler() const {
+    if (!GetVermoegen()) return "es ist kein begünstigtes Vermögen gewählt.";
+    if (!GetBeschenkter()) return "der Beschenkte der Schenkung kann nicht gelesen werden.";
+    return {};
+}
+
+SchenkPerson* CPalvornP13A2009Document::GetBeschenkter() const {
+    SchenkStErklAlternative* alt = GetSchenkStErklAlternative();
+    return alt ? alt->m_pobjBeschenkter : nullptr;
+}
+
+ERBSNKBBW1* CPalvornP13A2009Document::GetERBSNKBBW1() {
+    if (m_pBBW202009) return &m_pBBW202009->m_objERBSNKBBW1;
+    if (m_pBV2009) return &m_pBV2009->m_objERBSNKBBW1;
+    return m_pAktie ? &m_pAktie->m_objERBSNKBBW1 : nullptr;
+}
+
+bool CPalvornP13A2009Document::Version2016() const {
+    std::vector<int> liste;
+    return GetApp() && GetApp()->MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)) >= 0;
+}
+
+ERBSNKErwerber* CPalvornP13A2009Document::GetERBSNKErwerber() {
+    if (m_pErwerber) return m_pErwerber;
+    MandantenSchenkung* schenkung = GetMandantenSchenkung();
+    ERBSNKBBW1* head = GetERBSNKBBW1();
+    if (!schenkung || !head) return nullptr;
+    auto& set = head->m_objSetERBSNKErwerber;
+    if (set.GetNum() == 0 && GetApp() && !IsNurLesen()) {
+        // The gift's one acquirer, its recipient with 100 %, stored with the annex.
+        for (long pos = 0;; ++pos) {
+            ERBSNKErwerber* e = nullptr;
+            if (!GetApp()->EnumErwerber(pos, e) || !e) break;
+            set.Append(e);
+            SetModifiedFlag(1);
+        }
+    }
+    int pos = 0;
+    ERBSNKErwerber* gefunden = nullptr;
+    set.ForEach([&](ERBSNKErwerber& e) {
+        const bool passt = m_nDruckErwerber >= 0 ? pos == m_nDruckErwerber : IstBeschenkter(e, *schenkung);
+        if (!gefunden && passt) {
+            gefunden = &e;
+            MapBase::AcquireLayerRef(gefunden);
+        }
+        ++pos;
+    });
+    if (gefunden) {
+        Halte(m_pErwerber, gefunden);
+        MapBase::ReleaseLayerRef(gefunden);
+    }
+    return m_pErwerber;
+}
+
+double CPalvornP13A2009Document::GetAnteilwert() {
+    if (m_bAnteilwert) return m_dAnteilwert;
+    m_Hinweis.clear();
+    double v = 0;
+    if (ERBSNKBBW202009* f = m_pBBW202009) {
+        if (auto item = f->m_odERBVermoegensgegenstand.Fetch()) {
+            const double c = item->m_Wert;
+            // The favoured part of the farm's value; a whole value of 0 gives no part, never a
+            // division by 0.
+            double zaehler = 0, nenner = 0;
+            if (f->m_GrundbesitzwertBeguenstigt != 0) {
+                zaehler = f->m_GrundbesitzwertBeguenstigt;
+                nenner = f->m_GrundbesitzwertManuell != 0 ? f->m_GrundbesitzwertManuell : f->m_Grundbesitzwert;
+            } else if (f->m_GrundbesitzwertBetriebsteil != 0) {
+                zaehler = f->m_GrundbesitzwertBetriebsteil;
+                nenner = f->m_Grundbesitzwert;
+            }
+            if (zaehler != 0 && nenner == 0) {
+                m_Hinweis = "Der Grundbesitzwert des Betriebs ist 0: der Anteil am begünstigten Wert kann nicht ermittelt werden.";
+                v = 0;
+            } else {
+                v = zaehler != 0 ? zaehler * c / nenner : c;
+            }
+            v = CTBetrag(v).dAufRunden(0);
+        }
+    } else if (m_pBV2009) {
+        if (auto item = m_pBV2009->m_odERBVermoegensgegenstand.Fetch()) v = item->m_Wert;
+    } else if (m_pAktie) {
+        v = m_pAktie->m_Wert;
+    }
+    if (ERBSNKErwerber* e = GetERBSNKErwerber()) {
+        if (e->m_AnteilProzent != 0)
+            v = e->m_AnteilProzent / 100 * v;
+        else if (e->m_AnteilNenner != 0)
+            v = static_cast<double>(e->m_AnteilZaehler) / static_cast<double>(e->m_AnteilNenner) * v;
+    }
+    m_dAnteilwert = std::isfinite(v) ? v : 0;
+    m_bAnteilwert = true;
+    return m_dAnteilwert;
+}
+
+int CPalvornP13A2009Document::StoreAllErwerber() {
+    ERBSNKBBW1* head = GetERBSNKBBW1();
+    if (!GetSchenkStErklAlternative() || !head) return -1;
+    int ergebnis = 0;
+    const int rc = head->m_objSetERBSNKErwerber.ForEach([&](ERBSNKErwerber& e) {
+        if (ergebnis == 0) ergebnis = e.StoreMap(0, 0);
+    });
+    return ergebnis != 0 ? ergebnis : rc;
+}
+
+int CPalvornP13A2009Document::OnStoreObject() {
+    if (SteuTraceOn()) SteuTrace("CPalvornP13A2009Document::OnStoreObject");
+    m_StoreError.clear();
+    SchenkMainApp* app = GetApp();
+    SchenkungProjekt* projekt = GetSchenkungProjekt();
+    MandantenSchenkung* schenkung = GetMandantenSchenkung();
+    SchenkStErklAlternative* alt = GetSchenkStErklAlternative();
+    SchenkPerson* person = GetBeschenkter();
+    MapBase* record = GetVermoegen();
+    if (!app || !projekt || !schenkung || !alt || !person || !record || !GetERBSNKBBW1()) {
+        m_StoreError = "Es ist kein begünstigtes Vermögen geöffnet.";
+        return 0;
+    }
+    if (IsNurLesen()) {
+        m_StoreError = "Das Projekt ist nur zum Lesen geöffnet.";
+        return 0;
+    }
+    // Whatever the kind of record, everything goes onto the store list first, then one
+    // transaction: the recipient's answers are stored with a farm or a holding as well.
+    if (projekt->StoreMap(0, 0) != 0 || schenkung->StoreMap(0, 0) != 0 || alt->StoreMap(0, 0) != 0 || StoreAllErwerber() != 0 ||
+        record->StoreMap(1, 0) != 0 || person->StoreMap(3, 0) != 0) {
+        m_StoreError = "Die Schenkung konnte nicht für das Speichern vorbereitet werden.";
+        return 0;
+    }
+    if (app->DoProjektSpeichern(false) != 0) {
+        m_StoreError = app->GetStoreErrorText();
+        if (m_StoreError.empty()) m_StoreError = "Die Datenbank hat das Speichern abgelehnt.";
+        return 0;
+    }
+    app->UpdateOpenViews();
+    SetModifiedFlag(0);
+    return 1;
+}
+
+bool CPalvornP13A2009Document::SaveModified() {
+    if (!IsModified()) return true;
+    for (CNFormView* v : GetViews())
+        if (!v->UpdateData(TRUE)) return false;
+    if (OnStoreObject()) return true;
+    AfxMessageBox("Die Anlage Steuerentlastung konnte nicht gespeichert werden: " + m_StoreError +
+                      "\n\nDas Fenster bleibt geöffnet, Ihre Eingaben bleiben erhalten. Bitte speichern Sie später noch einmal.",
+                  MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+void CPalvornP13A2009Document::GetDocInfo(CNDocInfo& info) {
+    info.SetTitle("Steuerentlastung §§ 13a, 13b ErbStG");
+    info.AddPage("Seite 1");
+    if (!Version2012()) info.AddPage("Seite 2");
+}
+
+std::vector<uint32_t>& CPalvornP13A2009Document::Druckliste() const { return GetApp()->m_PrtP13A2009; }
+
+bool CPalvornP13A2009Document::ListetSeiten() const {
+    SchenkStErklAlternative* alt = GetSchenkStErklAlternative();
+    return alt && !Version2016() && palvorn::Recht2009(alt);
+}
+
+void CPalvornP13A2009Document::GetDocPageInfo(CNPageInfo& info) {
+    SchenkMainApp* app = GetApp();
+    if (!app) return;
+    std::vector<uint32_t>& liste = Druckliste();
+    if (!ListetSeiten()) return;
+    liste.clear();
+    m_nAnzahlLaFo = m_nAnzahlLaFoBV = 0;
+    MandantenSchenkung* s = GetMandantenSchenkung();
+    if (!s) return;
+    const std::string beschenkter = PersonName(s->m_BeschenkterName, s->m_BeschenkterVorname);
+    auto eintraege = [&](ERBSNKErwerberSet& set, int pos, const std::string& text, bool nurBeschenkter) {
+        int erw = 0;
+        const int rc = set.ForEach([&](ERBSNKErwerber& e) {
+            if (!nurBeschenkter || IstBeschenkter(e, *s)) {
+                info.Add(text + " Erwerber: " + PersonName(e.m_Name, e.m_Vorname));
+                liste.push_back(ERBSNKApp::PrtEntry(pos, erw));
+            }
+            ++erw;
+        });
+        if (rc != 0) info.m_Fehler = set.ReadErrorFor(rc).message;
+        return rc == 0;
+    };
+    bool ok = JedesElement(app->GetERBSNKBBW202009Set(), info, [&](ERBSNKBBW202009& f, int pos) {
+        std::string text = f.m_Ort.Str();
+        if (!f.m_Strasse.IsEmpty()) text += ", " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str();
+        return eintraege(f.m_objERBSNKBBW1.m_objSetERBSNKErwerber, pos, text, true);
+    });
+    m_nAnzahlLaFo = static_cast<int>(liste.size());
+    // A statement linked into a net asset value is relieved with it: no page of its own; it
+    // still counts in the positions.
+    ok = ok && JedesElement(app->GetERBSNKBV2009Set(), info, [&](ERBSNKBV2009& b, int pos) {
+             return b.m_bIsLinkedToERBSNKSW2009 != 0 ||
+                    eintraege(b.m_objERBSNKBBW1.m_objSetERBSNKErwerber, pos, b.m_Firmenname.Str(), false);
+         });
+    m_nAnzahlLaFoBV = static_cast<int>(liste.size());
+    if (ok)
+        JedesElement(app->GetERBSNKAktieSet(), info, [&](ERBSNKAktie& a, int pos) {
+            if (a.m_Anteil > 25.0) {
+                info.Add(a.m_Name.Str() + " Erwerber: " + beschenkter);
+                liste.push_back(ERBSNKApp::PrtEntry(pos, 0));
+            }
+            return true;
+        });
+}
+
+const char* CPalvornP13A2009Document::GetSeitenName() const { return Version2012() ? "SNK_ENTLASTUNG12" : "SNKENTLASTUNG"; }
+
+const char* CPalvornP13A2009Document::GetFormFile() const { return Version2012() ? "*SNK_ENTLASTUNG12_1.RRC" : "*SNKENTLASTUNG_1.RRC"; }
+
+std::string CPalvornP13A2009Document::PrintPage(int page) const {
+    return std::string(GetSeitenName()) + "_" + std::string(1, static_cast<char>('0' + page)) + "," + std::to_string(page);
+}
+
+void CPalvornP13A2009Document::OnSeite(int page) {
+    CNDocInfo info;
+    GetDocInfo(info);
+    if (page < 1 || page > static_cast<int>(info.m_Seiten.size())) return;
+    GoToPage(GetSeitenName(), page);
+}
+
+bool CPalvornP13A2009Document::OnCommand(unsigned id) {
+    if (id != kSeite1 && id != kSeite2) return false;
+    OnSeite(id == kSeite1 ? 1 : 2);
+    return true;
+}
+
+int CPalvornP13A2009Document::DoSeitenwechsel() {
+    const int seite = m_nDruckSeite + 1;
+    m_nAktSeite = seite;
+    return ChangePage(PrintPage(seite), 1);
+}
+
+int CPalvornP13A2009Document::PrtSetupPage() {
+    m_Druckfehler.clear();
+    SchenkMainApp* app = GetApp();
+    if (!app) return 0;
+    const std::vector<uint32_t>& liste = Druckliste();
+    if (m_nDruckInstanz < 0 || static_cast<size_t>(m_nDruckInstanz) >= liste.size()) {
+        m_Druckfehler = "Die Druckseite " + std::to_string(m_nDruckInstanz + 1) + " der Anlage Steuerentlastung gibt es nicht.";
+        return 0;
+    }
+    const uint32_t code = liste[static_cast<size_t>(m_nDruckInstanz)];
+    const int pos = static_cast<int>(code >> 16);
+    // The record shown before comes back after the page.
+    ERBSNKBBW202009* farm = m_pBBW202009;
+    ERBSNKBV2009* business = m_pBV2009;
+    ERBSNKAktie* aktie = m_pAktie;
+    for (MapBase* m : {static_cast<MapBase*>(farm), static_cast<MapBase*>(business), static_cast<MapBase*>(aktie)})
+        if (m) MapBase::AcquireLayerRef(m);
+    const int seiteVorher = m_nAktSeite;
+    int rc = 0;
+    auto seite = [&](auto* set, auto setze) {
+        if (!set) return;
+        auto r = set->Fetch(pos);
+        if (!r) {
+            m_Druckfehler = r.Lesefehler() ? r.GetStatus().message : "Der Datensatz der Druckseite fehlt.";
+            return;
+        }
+        SetzeVermoegen(nullptr, nullptr, nullptr);
+        setze(r.get());
+        m_nDruckErwerber = static_cast<int>(code & 0xFFFFu);
+        rc = DoSeitenwechsel();
+        m_nDruckErwerber = -1;
+    };
+    if (m_nDruckInstanz < m_nAnzahlLaFo)
+        seite(app->GetERBSNKBBW202009Set(), [&](ERBSNKBBW202009* f) { SetzeVermoegen(f, nullptr, nullptr); });
+    else if (m_nDruckInstanz < m_nAnzahlLaFoBV)
+        seite(app->GetERBSNKBV2009Set(), [&](ERBSNKBV2009* b) { SetzeVermoegen(nullptr, b, nullptr); });
+    else
+        seite(app->GetERBSNKAktieSet(), [&](ERBSNKAktie* a) { SetzeVermoegen(nullptr, nullptr, a); });
+    SetzeVermoegen(farm, business, aktie);
+    for (MapBase* m : {static_cast<MapBase*>(farm), static_cast<MapBase*>(business), static_cast<MapBase*>(aktie)})
+        if (m) MapBase::ReleaseLayerRef(m);
+    m_nAktSeite = seiteVorher;
+    return rc;
+}

@@ -1,0 +1,52 @@
+// The view of the gift's 2009 relief annex: page 1 shows the bound asset with the recipient's
+// share value, the administrative-asset figures and their quota, binds the acquirer's debts and
+// the recipient's answers on the option, the deduction amount and a disposal. The view of the
+// annex from 7/2016 derives from it.
+#pragma once
+#include <string>
+
+#include "CPalvornP13A2009Document.h"
+
+class Finanzamt;
+
+class CPalvornP13A2009FormView : public CPalvornFormView {
+public:
+    explicit CPalvornP13A2009FormView(const char* formFile = nullptr);
+    const char* GetRuntimeClassName() const { return "CPalvornP13A2009FormView"; }
+    CPalvornP13A2009Document* GetP13Document() const { return dynamic_cast<CPalvornP13A2009Document*>(GetDocument()); }
+
+    bool OnInitialUpdate() override;
+    void InitFormularInfo() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnEditChange(int id) override;
+    void OnFeldVerlassen(int id) override;
+    void Init() { m_strSteuerNrFormat = "999 999 999 999"; }
+
+    void ExchangeS1(CDataExchange* pDX, CPalvornP13A2009Document* doc);
+    // Enabled states by the bound record and the recipient's answers.
+    virtual void OnInitialPageUpdate();
+    void OnClickAbzugsbetragJa();
+    void OnClickAbzugsbetragNein();
+    void OnClickVeraeussertJa();
+    void OnClickVeraeussertNein();
+    // The quota of administrative assets of a farm when 20644 or 20651 is left.
+    void UpdateQuoteVerwVerm();
+    // The tax office of the deduction amount: chosen from the list (10522), or typed into 20762
+    // and looked up when the field is left (number or name, exactly one hit, else the list).
+    void OnClickAbzugsbetragFinanzamt();
+    void OnKFAbzugsbetragFinanzamt();
+    void SetAbzugsbetragFA(Finanzamt* fa);
+
+    std::string m_strSteuerNrFormat = "999 999 999 999";
+
+protected:
+    void Zeige(CDataExchange* pDX, int id, const std::string& text);
+    void ZeigeWert(CDataExchange* pDX, int id, double wert);
+    void ZeigeProzent(CDataExchange* pDX, int id, double wert);
+    // The pair of a yes/no answer (1 yes, 16 no, 0 not answered).
+    void Paar(CDataExchange* pDX, int ja, int nein, unsigned short& antwort);
+    bool m_bFAGeaendert = false;
+
+private:
+    std::string m_FAVorgabe;
+};

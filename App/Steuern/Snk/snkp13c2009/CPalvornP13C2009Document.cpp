@@ -1,0 +1,56 @@
+// The gift's let-property annex document: its layouts, pages and print entries.
+#include "CPalvornP13C2009Document.h"
+
+#include "ERBSNKBBW2.h"
+#include "ERBSNKErwerber.h"
+#include "ERBSNKMatchVersion.h"
+#include "MandantenSchenkung.h"
+#include "SchenkMainApp.h"
+
+CPalvornP13C2009Document::CPalvornP13C2009Document() = default;
+
+PalvornVermietetForm CPalvornP13C2009Document::GetForm() const {
+    std::vector<int> liste;
+    if (GetApp() && GetApp()->MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)) >= 0)
+        return PalvornVermietetForm::Vermietet16;
+    return MatchVersion() >= 0 ? PalvornVermietetForm::Vermietet12 : PalvornVermietetForm::Alt;
+}
+
+const char* CPalvornP13C2009Document::GetSeitenName() const {
+    switch (GetForm()) {
+        case PalvornVermietetForm::Vermietet16:
+            return "SNK_VERMIETET16";
+        case PalvornVermietetForm::Vermietet12:
+            return "SNK_VERMIETET12";
+        default:
+            return "SNKVERMIETET";
+    }
+}
+
+const char* CPalvornP13C2009Document::GetFormFile() const {
+    switch (GetForm()) {
+        case PalvornVermietetForm::Vermietet16:
+            return "*SNK_VERMIETET16_1.RRC";
+        case PalvornVermietetForm::Vermietet12:
+            return "*SNK_VERMIETET12_1.RRC";
+        default:
+            return "*SNKVERMIETET_1.RRC";
+    }
+}
+
+void CPalvornP13C2009Document::GetDocInfo(CNDocInfo& info) {
+    info.SetTitle("Steuerbefreiung § 13c  ErbStG");
+    info.AddPage("Seite 1");
+    if (MatchVersion() < 0) info.AddPage("Seite 2");
+}
+
+std::vector<uint32_t>& CPalvornP13C2009Document::Druckliste() const { return GetApp()->m_PrtP13C2009; }
+
+bool CPalvornP13C2009Document::NimmtGrundstueck(const ERBSNKBBW2& plot) const {
+    return plot.m_bGVVermietet != 0 && GetMandantenSchenkung();
+}
+
+bool CPalvornP13C2009Document::DrucktErwerber(const ERBSNKErwerber& e) {
+    MandantenSchenkung* s = GetMandantenSchenkung();
+    return s && e.m_Name.Str() == s->m_BeschenkterName.Str() && e.m_Vorname.Str() == s->m_BeschenkterVorname.Str();
+}

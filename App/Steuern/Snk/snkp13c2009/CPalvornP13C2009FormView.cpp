@@ -1,0 +1,101 @@
+// The gift's let-property annex view.
+#include "CPalvornP13C2009FormView.h"
+
+#include "ERBSNKBBW2.h"
+#include "ERBSNKErwerber.h"
+#include "PalvornFormIds.h"
+#include "QuemGrundstueckAnlage.h"
+#include "SchenkStErklAlternative.h"
+#include "dervint/TDX.h"
+
+namespace {
+namespace F = FormIds::SNKVERMIETET_1;
+}  // namespace
+
+CPalvornP13C2009FormView::CPalvornP13C2009FormView(const char* formFile) : CPalvornFormView(formFile ? formFile : "*SNKVERMIETET_1.RRC") {
+    for (unsigned id : {CPalvornGrundstueckAnlageDocument::kSeite1, CPalvornGrundstueckAnlageDocument::kSeite2})
+        OnCmd(id, [this, id] {
+            if (auto* doc = GetAnlageDocument()) {
+                if (!IsReadOnly() && !UpdateData(TRUE)) return;
+                doc->OnCommand(id);
+            }
+        });
+}
+
+bool CPalvornP13C2009FormView::OnInitialUpdate() {
+    auto* doc = GetAnlageDocument();
+    if (doc) {
+        SetFormFileName(doc->GetFormFile());
+        if (doc->IsNurLesen()) SetReadOnly(true);
+    }
+    const bool ok = CPalvornFormView::OnInitialUpdate();
+    if (ok && doc) SetPage(doc->m_nAktSeite);
+    return ok;
+}
+
+void CPalvornP13C2009FormView::InitFormularInfo() {
+    CNDocInfo info;
+    if (auto* doc = GetAnlageDocument()) doc->GetDocInfo(info);
+    if (info.m_Seiten.size() > 1)
+        SetFormularInfo({CPalvornGrundstueckAnlageDocument::kSeite1, CPalvornGrundstueckAnlageDocument::kSeite2});
+    else
+        SetFormularInfo({CPalvornGrundstueckAnlageDocument::kSeite1});
+}
+
+void CPalvornP13C2009FormView::OnEditChange(int) {
+    if (IsReadOnly()) return;
+    if (auto* doc = GetAnlageDocument()) doc->UserModified(1);
+}
+
+void CPalvornP13C2009FormView::OnFeldVerlassen(int id) {
+    if (id == F::Wohnflaeche) ChangeWohnFlaecheManuell();
+}
+
+void CPalvornP13C2009FormView::DoDataExchange(CDataExchange* pDX) {
+    if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(10031);
+    if (auto* doc = GetAnlageDocument(); doc && doc->m_nAktSeite == 1) ExchangeS1(pDX, doc);
+    CPalvornFormView::DoDataExchange(pDX);
+}
+
+void CPalvornP13C2009FormView::ZeigeWohnflaeche(CDataExchange* pDX, ERBSNKBBW2& g) {
+    if (!pDX->m_bSaveAndValidate && g.m_bP13cWohnFlaecheManuell == 0 && g.m_WohnflaecheGesamt > 0)
+        g.m_P13cWohnFlaeche = g.m_WohnflaecheGesamt;
+    _TDX_Betrag(pDX, F::Wohnflaeche, g.m_P13cWohnFlaeche, GetFormData(), this);
+}
+
+void CPalvornP13C2009FormView::ExchangeS1(CDataExchange* pDX, CPalvornGrundstueckAnlageDocument* doc) {
+    const bool laden = !pDX->m_bSaveAndValidate;
+    if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative()) {
+        _TDX_Text(pDX, F::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
+        _TDX_Text(pDX, F::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
+    }
+    if (ERBSNKErwerber* e = doc->GetERBSNKErwerber()) {
+        if (laden) SetFormItemText(F::Name, quemanlage::PersonName(e->m_Name, e->m_Vorname));
+        _TDX_Betrag(pDX, F::Schulden, e->m_P13cSchulden, GetFormData(), this);
+    }
+    if (ERBSNKBBW2* g = doc->GetERBSNKBBW2()) {
+        if (laden) SetFormItemText(F::Anschrift, CPalvornGrundstueckAnlageDocument::Anschrift(*g));
+        ZeigeWohnflaeche(pDX, *g);
+        _TDX_Betrag(pDX, F::WohnflaecheVermietet, g->m_WohnflaecheVermietet, GetFormData(), this);
+    }
+    if (laden) {
+        double s = doc->GetAnteilwert();
+        _TDX_Betrag(pDX, F::Anteilwert, s, GetFormData(), this);
+    }
+}
+
+void CPalvornP13C2009FormView::ChangeWohnFlaecheManuell() {
+    auto* doc = GetAnlageDocument();
+    ERBSNKBBW2* g = doc ? doc->GetERBSNKBBW2() : nullptr;
+    if (!g || IsReadOnly()) return;
+    double wert = 0;
+    if (!quemanlage::WohnflaecheGetippt(GetFormItemText(F::Wohnflaeche), g->m_WohnflaecheGesamt, wert, g->m_bP13cWohnFlaecheManuell)) {
+        if (GetFormItemText(F::Wohnflaeche).empty()) {
+            g->m_P13cWohnFlaeche = g->m_WohnflaecheGesamt;
+            SetFormItemValue(F::Wohnflaeche, g->m_WohnflaecheGesamt);
+        }
+        return;
+    }
+    g->m_P13cWohnFlaeche = wert;
+    doc->UserModified(1);
+}

@@ -1,0 +1,123 @@
+// The allowance dialog of the older-law relief annexes.
+#include "SteuerentlastungDialog.h"
+
+#include "ambrel/NFormView.h"
+#include "dolmar/Dolmar.h"
+#include "xelortool/FAmtAuswahl.h"
+
+BEGIN_MESSAGE_MAP(CSteuerentlastungDialog, CTDialog)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnCancel)
+ON_COMMAND(kP13Freibetrag, OnP13Freibetrag)
+ON_COMMAND(kVerteilungJa, OnVerteilungJa)
+ON_COMMAND(kVerteilungNein, OnVerteilungNein)
+ON_COMMAND(kFinanzamtWahl, OnFinanzamtSelection)
+END_MESSAGE_MAP()
+
+CSteuerentlastungDialog::CSteuerentlastungDialog(const FreibetragFelder& felder, CNFormView* view)
+    : CTDialog("*4c.RRC", view), m_Felder(felder), m_pView(view) {
+    if (view) SetDocument(view->GetDocument());
+    LiesFelder();
+}
+
+void CSteuerentlastungDialog::LiesFelder() {
+    if (!m_Felder.Vorhanden()) return;
+    m_bP13Freibetrag = *m_Felder.m_pP13Freibetrag;
+    m_bFreibetrag = *m_Felder.m_pFreibetrag;
+    m_FinanzamtName = *m_Felder.m_pFinanzamt;
+    m_FinanzamtID = *m_Felder.m_pFinanzamtID;
+    m_Steuernummer = *m_Felder.m_pSteuernummer;
+    m_Zugerechnet = *m_Felder.m_pAnteil;
+}
+
+int CSteuerentlastungDialog::UpdateDocViews(int save) {
+    CNDocument* doc = m_pView ? m_pView->GetDocument() : nullptr;
+    if (!doc) return 0;
+    for (CNFormView* v : doc->GetViews()) v->UpdateData(save);
+    return 0;
+}
+
+BOOL CSteuerentlastungDialog::OnInitDialog() {
+    // The open views hand their current values to the owner first.
+    UpdateDocViews(1);
+    LiesFelder();
+    VorAnzeige();
+    const BOOL r = CTDialog::OnInitDialog();
+    SetWindowText("Steuerentlastung nach §13a ErbStG");
+    if (m_Felder.Vorhanden()) {
+        EnableFormItem(kSteuernummer, m_bP13Freibetrag != 0);
+        EnableFormItem(kFinanzamtWahl, m_bP13Freibetrag != 0);
+        EnableFormItem(kZugerechnet, m_bFreibetrag != 0);
+    }
+    return r;
+}
+
+void CSteuerentlastungDialog::DoDataExchange(CDataExchange* pDX) {
+    if (!pDX || !m_Felder.Vorhanden()) return;
+    _TDX_Mark(pDX, kP13Freibetrag, m_bP13Freibetrag, static_cast<unsigned short>(1), GetFormData(), this);
+    _TDX_Mark(pDX, kVerteilungJa, m_bFreibetrag, static_cast<unsigned short>(1), GetFormData(), this);
+    if (!pDX->m_bSaveAndValidate) SetFormItemCheck(kVerteilungNein, m_bFreibetrag == 0);
+    if (!pDX->m_bSaveAndValidate) SetFormItemText(kFinanzamt, m_FinanzamtName.Str());
+    _TDX_Text(pDX, kSteuernummer, m_Steuernummer, GetFormData(), this);
+    _TDX_Betrag(pDX, kZugerechnet, m_Zugerechnet, GetFormData(), this);
+}
+
+void CSteuerentlastungDialog::OnP13Freibetrag() {
+    const bool an = GetFormItemCheck(kP13Freibetrag) != 0;
+    if (!an) {
+        SetFormItemText(kFinanzamt, "");
+        SetFormItemText(kSteuernummer, "");
+        m_SteuerNrFormat.clear();
+        m_FinanzamtName = "";
+        m_FinanzamtID = "";
+    }
+    EnableFormItem(kSteuernummer, an);
+    EnableFormItem(kFinanzamtWahl, an);
+}
+
+void CSteuerentlastungDialog::OnVerteilungJa() {
+    if (GetFormItemCheck(kVerteilungJa)) SetFormItemCheck(kVerteilungNein, 0);
+    OnVerteilungFB();
+}
+
+void CSteuerentlastungDialog::OnVerteilungNein() {
+    if (GetFormItemCheck(kVerteilungNein)) SetFormItemCheck(kVerteilungJa, 0);
+    OnVerteilungFB();
+}
+
+void CSteuerentlastungDialog::OnVerteilungFB() {
+    const bool ja = GetFormItemCheck(kVerteilungJa) != 0;
+    if (!ja) {
+        SetFormItemText(kZugerechnet, "");
+        if (m_bAnteilSofortNull) m_Zugerechnet = 0;
+    }
+    EnableFormItem(kZugerechnet, ja);
+}
+
+void CSteuerentlastungDialog::OnOK() {
+    if (!UpdateData(TRUE)) return;  // an invalid entry: the dialog stays open
+    if (m_Felder.Vorhanden()) {
+        *m_Felder.m_pP13Freibetrag = m_bP13Freibetrag;
+        *m_Felder.m_pFreibetrag = m_bFreibetrag;
+        *m_Felder.m_pSteuernummer = m_bP13Freibetrag ? m_Steuernummer : PtString();
+        *m_Felder.m_pAnteil = m_bFreibetrag ? m_Zugerechnet : 0;
+        // Without the allowance no office is named; with it the office chosen (or kept).
+        *m_Felder.m_pFinanzamtID = m_bP13Freibetrag ? m_FinanzamtID : PtString();
+        *m_Felder.m_pFinanzamt = m_bP13Freibetrag ? m_FinanzamtName : PtString();
+    }
+    EndDialog(IDOK);
+    UpdateDocViews(0);
+}
+
+void CSteuerentlastungDialog::OnFinanzamtSelection() {
+    Finanzamt* fa = nullptr;
+    if (StarteFAmtAuswahl(this, GetDolmarTools()->GetStammbase(), fa) != kFAmtGewaehlt || !fa) return;
+    PtString name1, name2;
+    fa->getNamen(name1, name2);
+    m_FinanzamtName = name1;
+    m_FinanzamtID = fa->getFinanzamtsNummer();
+    m_SteuerNrFormat = fa->GetSteuerNrFormat().IsEmpty() ? "999 999 999 999" : fa->GetSteuerNrFormat().Str();
+    fa->Release(-1, -1);
+    SetFormItemMask(kSteuernummer, m_SteuerNrFormat);
+    SetFormItemText(kFinanzamt, m_FinanzamtName.Str());
+}

@@ -1,0 +1,343 @@
+// The gift's relief annexes of the 2009 law and of 7/2016: the recipient's share value worked
+// out by hand for each kind of record, the print pages of farms, statements and holdings, each
+// printed page with its own record's value, the answers by keyboard, the 30 % limit of the
+// advance deduction, and the store of the recipient's answers with a farm bound, all or nothing.
+#include <QCheckBox>
+
+#include "CPalvornP13A2009FormView.h"
+#include "CPalvornP13A2016FormView.h"
+#include "ERBSNKAktie.h"
+#include "ERBSNKBBW1.h"
+#include "ERBSNKBBW202009.h"
+#include "ERBSNKBV2009.h"
+#include "ERBSNKErwerber.h"
+#include "ERBSNKMatchVersion.h"
+#include "ERBVermoegensgegenstand.h"
+#include "FaultyStorage.h"
+#include "PalvornAnlageFixture.h"
+#include "PalvornFormIds.h"
+#include "PdfText.h"
+#include "ambrel_qt/FormWidget.h"
+
+namespace {
+namespace F = FormIds::SNKENTLASTUNG_1;
+namespace G = FormIds::SNK_ENTLASTUNG16_1;
+using Doc = CPalvornP13A2009Document;
+using View = CPalvornP13A2009FormView;
+using Fenster09 = CPalvornAnlageFenster<Doc, View>;
+using Fenster16 = CPalvornAnlageFenster<CPalvornP13A2016Document, CPalvornP13A2016FormView>;
+
+enum class Version { Recht2009, Layout2012, Ab7_2016 };
+
+class PalvornEntlastung2009Test : public PalvornAnlageTest {
+protected:
+    void SetUp() override {
+        PalvornAnlageTest::SetUp();
+        Vorbereiten(Version::Layout2012);
+    }
+    void Vorbereiten(Version v) {
+        std::vector<int> liste;
+        Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
+        Alt()->m_Version = v == Version::Recht2009    ? PtString("")
+                           : v == Version::Layout2012 ? ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion2012(liste))
+                                                      : ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste));
+    }
+    // An acquirer row: the recipient (Kind, Anna) or another person, at a percentage or z/n.
+    static ERBSNKErwerber* Erwerber(PtBase* db, const char* name, double prozent, long z = 0, long n = 0) {
+        auto* e = new ERBSNKErwerber(db);
+        e->m_Name = name;
+        e->m_Vorname = std::string(name) == "Kind" ? "Anna" : "";
+        e->m_AnteilProzent = prozent;
+        e->m_AnteilZaehler = z;
+        e->m_AnteilNenner = n;
+        return e;
+    }
+    ERBSNKBBW202009* Hof(const char* ort, double wert, double beguenstigt = 0, double manuell = 0, double gesamt = 0, double teil = 0) {
+        auto* f = new ERBSNKBBW202009(m_pApp->GetDatabase());
+        EXPECT_EQ(m_pApp->OnNewBBW202009(f), 0);
+        f->m_Ort = ort;
+        f->m_Strasse = "Weg";
+        f->m_Hausnummer = "1";
+        f->m_GrundbesitzwertBeguenstigt = beguenstigt;
+        f->m_GrundbesitzwertManuell = manuell;
+        f->m_Grundbesitzwert = gesamt;
+        f->m_GrundbesitzwertBetriebsteil = teil;
+        auto item = f->m_odERBVermoegensgegenstand.Fetch();
+        EXPECT_TRUE(item);
+        if (item) item->m_Wert = wert;
+        return f;
+    }
+    ERBSNKBV2009* Betrieb(const char* name, double wert, int art = 1) {
+        auto* b = new ERBSNKBV2009(m_pApp->GetDatabase());
+        EXPECT_EQ(m_pApp->OnNewBetriebsvermoegen(b), 0);
+        b->m_Firmenname = name;
+        b->m_ArtDesUnternehmens = art;
+        auto item = b->m_odERBVermoegensgegenstand.Fetch();
+        EXPECT_TRUE(item);
+        if (item) item->m_Wert = wert;
+        return b;
+    }
+    ERBSNKAktie* Aktie(const char* name, double anteil, double wert) {
+        ERBSNKAktie* a = Alt()->m_objSetERBSNKAktie.AddNew();
+        EXPECT_NE(a, nullptr);
+        a->m_Name = name;
+        a->m_Anteil = anteil;
+        a->m_Wert = wert;
+        return a;
+    }
+    void Ziel(ERBSNKBBW202009* f, ERBSNKBV2009* b, ERBSNKAktie* a) {
+        m_pApp->m_pAktBBW202009 = f;
+        m_pApp->m_pAktBV2009 = b;
+        m_pApp->m_pAktAktie = a;
+    }
+    double Anteilwert() {
+        Doc doc;
+        doc.SetApp(m_pApp);
+        doc.SetVermoegen();
+        return doc.GetAnteilwert();
+    }
+};
+
+// The share value of each kind of record; the recipient's row by exact name.
+TEST_F(PalvornEntlastung2009Test, ShareValueWorkedByHand) {
+    PtBase* db = m_pApp->GetDatabase();
+    // Farm, item 100.000,01 without a favoured or farm part: rounded up to 100.001, then the
+    // recipient's 50 %: 50.000,50, not rounded again.
+    ERBSNKBBW202009* f1 = Hof("Nordhof", 100000.01);
+    f1->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(Erwerber(db, "Kind", 50));
+    Ziel(f1, nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(Anteilwert(), 50000.5);
+    // Farm, favoured 60.000 of the whole 120.000, item 100.000: 60.000 × 100.000 / 120.000 =
+    // 50.000; the recipient 1/4: 12.500.
+    ERBSNKBBW202009* f2 = Hof("Suedhof", 100000, 60000, 0, 120000);
+    f2->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(Erwerber(db, "Kind", 0, 1, 4));
+    Ziel(f2, nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(Anteilwert(), 12500);
+    // Farm part 30.000 of a whole value 0: no part can be worked out, 0 and the hint (never
+    // infinite).
+    ERBSNKBBW202009* f3 = Hof("Westhof", 100000, 0, 0, 0, 30000);
+    Ziel(f3, nullptr, nullptr);
+    {
+        Doc doc;
+        doc.SetApp(m_pApp);
+        doc.SetVermoegen();
+        EXPECT_DOUBLE_EQ(doc.GetAnteilwert(), 0);
+        EXPECT_NE(doc.GetHinweis().find("Grundbesitzwert des Betriebs ist 0"), std::string::npos);
+    }
+    // Business item 80.000, another acquirer first, then the recipient with 25 %: 20.000.
+    ERBSNKBV2009* b = Betrieb("Meier KG", 80000);
+    b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(Erwerber(db, "Dritter", 75));
+    b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(Erwerber(db, "Kind", 25));
+    Ziel(nullptr, b, nullptr);
+    EXPECT_DOUBLE_EQ(Anteilwert(), 20000);
+    // A holding of 40.000 whose determination has no acquirers yet: the recipient is added with
+    // 100 %, the value stays whole.
+    ERBSNKAktie* a = Aktie("Mehr AG", 30, 40000);
+    Ziel(nullptr, nullptr, a);
+    EXPECT_DOUBLE_EQ(Anteilwert(), 40000);
+    EXPECT_EQ(a->m_objERBSNKBBW1.m_objSetERBSNKErwerber.GetNum(), 1);
+}
+
+// The partner's share of a partnership (kind 1) 1/4 shows 25 %; a denominator of 0 shows
+// nothing rather than an infinite share. Under 7/2016 a share value of 0 gives the quota 0.
+TEST_F(PalvornEntlastung2009Test, NoFigureRestsOnADivisionByZero) {
+    const struct {
+        long z, n;
+        const char* text;
+    } faelle[] = {{1, 4, "25,00"}, {1, 0, ""}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        ERBSNKBV2009* b = Betrieb("Meier KG", 80000);
+        b->m_PersGZaehler = fall.z;
+        b->m_PersGNenner = fall.n;
+        b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(Erwerber(m_pApp->GetDatabase(), "Kind", 100));
+        Ziel(nullptr, b, nullptr);
+        auto* w = AnlageFenster<Doc, View>("CPalvornP13A2009Document");
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->Ansicht().GetFormItemText(F::BVProzent), fall.text);
+        w->Dokument().SetModifiedFlag(0);
+        Schliesse();
+    }
+    Vorbereiten(Version::Ab7_2016);
+    ERBSNKBV2009* b = Betrieb("Null KG", 0);
+    ERBSNKErwerber* e = Erwerber(m_pApp->GetDatabase(), "Kind", 100);
+    e->m_P13abFinanzmittel = 5000;
+    b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(e);
+    Ziel(nullptr, b, nullptr);
+    auto* w = AnlageFenster<CPalvornP13A2016Document, CPalvornP13A2016FormView>("CPalvornP13A2016Document");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Ansicht().GetFormItemText(G::QuoteVerwaltungsvermoegen), "0,00");
+    w->Dokument().SetModifiedFlag(0);
+}
+
+// The print pages: farms by the recipient's rows, statements by every acquirer (linked ones
+// none, but counted in the positions), holdings above 25 % by the recipient. Each page of the
+// PDF shows its own record's share value.
+TEST_F(PalvornEntlastung2009Test, PrintPagesEachWithItsOwnRecord) {
+    PtBase* db = m_pApp->GetDatabase();
+    ERBSNKBBW202009* f1 = Hof("Nordhof", 10000);
+    f1->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(Erwerber(db, "Dritter", 50));
+    f1->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(Erwerber(db, "Kind", 50));
+    ERBSNKBBW202009* f2 = Hof("Suedhof", 30000);
+    f2->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(Erwerber(db, "Kind", 100));
+    ERBSNKBV2009* linked = Betrieb("Teil GmbH", 5000);
+    linked->m_bIsLinkedToERBSNKSW2009 = 1;
+    ERBSNKBV2009* b = Betrieb("Meier KG", 80000);
+    b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(Erwerber(db, "Dritter", 75));
+    b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(Erwerber(db, "Kind", 25));
+    Aktie("Viertel AG", 25.0, 1000);
+    Aktie("Mehr AG", 25.01, 2000);
+    Doc doc;
+    doc.SetApp(m_pApp);
+    CNPageInfo info;
+    doc.GetDocPageInfo(info);
+    const std::vector<std::string> seiten = {"Nordhof, Weg 1 Erwerber: Kind, Anna", "Suedhof, Weg 1 Erwerber: Kind, Anna",
+                                             "Meier KG Erwerber: Dritter", "Meier KG Erwerber: Kind, Anna", "Mehr AG Erwerber: Kind, Anna"};
+    EXPECT_EQ(info.m_Eintraege, seiten);
+    const std::vector<uint32_t> codes = {ERBSNKApp::PrtEntry(0, 1), ERBSNKApp::PrtEntry(1, 0), ERBSNKApp::PrtEntry(1, 0),
+                                         ERBSNKApp::PrtEntry(1, 1), ERBSNKApp::PrtEntry(1, 0)};
+    EXPECT_EQ(m_pApp->m_PrtP13A2009, codes);
+    // An entry outside the list is an error, not a crash.
+    doc.m_nDruckInstanz = 7;
+    EXPECT_EQ(doc.PrtSetupPage(), 0);
+    EXPECT_FALSE(doc.GetDruckfehler().empty());
+    // Under the forms of 7/2016 this annex lists nothing; the annex of 7/2016 lists them.
+    Vorbereiten(Version::Ab7_2016);
+    CNPageInfo leer;
+    doc.GetDocPageInfo(leer);
+    EXPECT_TRUE(leer.m_Eintraege.empty());
+    CPalvornP13A2016Document doc16;
+    doc16.SetApp(m_pApp);
+    CNPageInfo info16;
+    doc16.GetDocPageInfo(info16);
+    EXPECT_EQ(info16.m_Eintraege, seiten);
+    Vorbereiten(Version::Layout2012);
+
+    const std::string pdf = m_Dir + "/entlastung2009.pdf";
+    PrinterInfo ziel;
+    ziel.m_PdfDatei = pdf;
+    std::string fehler;
+    ASSERT_EQ(PalvornFindeAnlage("CPalvornP13A2009Document")->m_Drucke(m_pApp, ziel, &fehler), 1) << fehler;
+    ASSERT_EQ(PdfInfo(pdf, "Pages:"), "5");
+    // Nordhof: 10.000 at 50 % = 5.000; Suedhof: 30.000 whole; Meier KG: 80.000 at 75 % for the
+    // other acquirer = 60.000, at 25 % for the recipient = 20.000; Mehr AG: 2.000 whole.
+    const char* werte[] = {"5.000,00", "30.000,00", "60.000,00", "20.000,00", "2.000,00"};
+    for (int i = 0; i < 5; ++i) {
+        const std::string text = PdfText(pdf, i + 1);
+        EXPECT_NE(text.find(werte[i]), std::string::npos) << i << text.substr(0, 800);
+        EXPECT_NE(text.find("Kein amtlicher Vordruck"), std::string::npos) << i;
+    }
+    EXPECT_EQ(PdfText(pdf, 1).find("30.000,00"), std::string::npos);
+}
+
+// The answers by keyboard: "ja" of the deduction amount stores 1 and opens its office, number
+// and date; "nein" stores 16 and empties them. The store of a farm's annex takes the answers
+// with it in one step: a failing commit keeps all of it unstored and the file unchanged.
+TEST_F(PalvornEntlastung2009Test, AnswersByKeyboardAndStoreWithAFarm) {
+    kvtest::ScopedFaultyStorage faults;
+    Schliesse();
+    CloseApp();
+    CloseDb();
+    OpenDb();
+    Oeffne();
+    Vorbereiten(Version::Layout2012);
+    ERBSNKBBW202009* f = Hof("Nordhof", 10000);
+    f->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(Erwerber(m_pApp->GetDatabase(), "Kind", 100));
+    Ziel(f, nullptr, nullptr);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    auto* w = AnlageFenster<Doc, View>("CPalvornP13A2009Document");
+    ASSERT_NE(w, nullptr);
+    auto box = [&](int id) { return w->Formular()->findChild<QCheckBox*>(QString::number(id)); };
+    ASSERT_NE(box(F::AbzugsbetragJa), nullptr);
+    EXPECT_FALSE(w->Ansicht().IsFormItemEnabled(F::AbzugsbetragFinanzamt));
+    box(F::AbzugsbetragJa)->setFocus();
+    Taste(Qt::Key_Space);
+    EXPECT_EQ(Person()->m_P13abAbzugsbetrag, 1);
+    EXPECT_TRUE(w->Ansicht().IsFormItemEnabled(F::AbzugsbetragFinanzamt));
+    EXPECT_TRUE(w->Ansicht().IsFormItemEnabled(F::AbzugsbetragDatum));
+    w->Ansicht().SetFormItemText(F::AbzugsbetragDatum, "01.02.2011");
+    box(F::AbzugsbetragNein)->setFocus();
+    Taste(Qt::Key_Space);
+    EXPECT_EQ(Person()->m_P13abAbzugsbetrag, 16);
+    EXPECT_EQ(w->Ansicht().GetFormItemText(F::AbzugsbetragDatum), "");
+    EXPECT_FALSE(w->Ansicht().IsFormItemEnabled(F::AbzugsbetragDatum));
+    box(F::VeraeussertJa)->setFocus();
+    Taste(Qt::Key_Space);
+    EXPECT_EQ(Person()->m_P13abVeraeussert, 1);
+    EXPECT_EQ(w->Ansicht().GetFormItemText(F::LaFoAnteilwert), "10.000,00");
+
+    const auto groesse = std::filesystem::file_size(m_Path);
+    faults.Fail(kvtest::StorageOp::kCommit, kOdbIoError, 0, kvtest::StorageFaults::kAlways);
+    m_Ui.m_Shown.clear();
+    EXPECT_FALSE(w->Dokument().SaveModified());
+    EXPECT_TRUE(w->Dokument().IsModified());
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_NE(m_Ui.m_Shown[0].find("Die Anlage Steuerentlastung konnte nicht gespeichert werden"), std::string::npos);
+    EXPECT_EQ(std::filesystem::file_size(m_Path), groesse);
+    faults.Clear();
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(w->Dokument().IsModified());
+    // Read back: the recipient's answers were stored with the farm.
+    Schliesse();
+    CloseApp();
+    PalvornSkript::s_Aktion = Wahl::LetzteZeile;
+    Activated();
+    ASSERT_NE(Person(), nullptr);
+    EXPECT_EQ(Person()->m_P13abAbzugsbetrag, 16);
+    EXPECT_EQ(Person()->m_P13abVeraeussert, 1);
+}
+
+// The advance deduction of 7/2016 is at most 30 % (§ 13a Abs. 9 Satz 4 ErbStG): 30 stands,
+// 30,01 gives the message and 30. Unchecking the threshold empties its date and amount; the
+// reinvestment "ja" enables its date, "nein" stores 16 and empties it.
+TEST_F(PalvornEntlastung2009Test, AdvanceDeductionLimitAndPageTwo) {
+    Vorbereiten(Version::Ab7_2016);
+    ERBSNKBV2009* b = Betrieb("Meier KG", 80000);
+    b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(Erwerber(m_pApp->GetDatabase(), "Kind", 100));
+    Ziel(nullptr, b, nullptr);
+    auto* w = AnlageFenster<CPalvornP13A2016Document, CPalvornP13A2016FormView>("CPalvornP13A2016Document");
+    ASSERT_NE(w, nullptr);
+    Taste(Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_EQ(w->Dokument().m_nAktSeite, 2);
+    auto box = [&](int id) { return w->Formular()->findChild<QCheckBox*>(QString::number(id)); };
+    box(G::Vorwegabschlag)->setFocus();
+    Taste(Qt::Key_Space);
+    ASSERT_TRUE(w->Ansicht().IsFormItemEnabled(G::HoeheVorwegabschlag));
+    const struct {
+        const char* text;
+        double wert;
+        size_t meldungen;
+    } faelle[] = {{"30", 30, 0}, {"30,01", 30, 1}, {"12,5", 12.5, 0}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        m_Ui.m_Shown.clear();
+        w->Ansicht().SetFormItemText(G::HoeheVorwegabschlag, fall.text);
+        w->Ansicht().OnFeldVerlassen(G::HoeheVorwegabschlag);
+        EXPECT_EQ(m_Ui.m_Shown.size(), fall.meldungen);
+        if (fall.meldungen) {
+            EXPECT_EQ(m_Ui.m_Shown[0], CPalvornP13A2016FormView::kUeber30);
+            EXPECT_EQ(w->Ansicht().GetFormItemText(G::HoeheVorwegabschlag), "30,00");
+        }
+        ERBSNKErwerber* e = w->Dokument().GetERBSNKErwerber();
+        ASSERT_NE(e, nullptr);
+        EXPECT_DOUBLE_EQ(e->m_P13abHoeheVorwegabschlag, fall.wert);
+    }
+    box(G::Schwellenwert)->setFocus();
+    Taste(Qt::Key_Space);
+    w->Ansicht().SetFormItemText(G::SchwellenwertWert, "1.000.000,00");
+    box(G::Schwellenwert)->setFocus();
+    Taste(Qt::Key_Space);
+    EXPECT_EQ(w->Ansicht().GetFormItemText(G::SchwellenwertWert), "");
+    EXPECT_FALSE(w->Ansicht().IsFormItemEnabled(G::SchwellenwertDatum));
+    box(G::ReinvestJa)->setFocus();
+    Taste(Qt::Key_Space);
+    EXPECT_EQ(Person()->m_P13abVeraeussertReinvest, 1);
+    EXPECT_TRUE(w->Ansicht().IsFormItemEnabled(G::ReinvestDatum));
+    box(G::ReinvestNein)->setFocus();
+    Taste(Qt::Key_Space);
+    EXPECT_EQ(Person()->m_P13abVeraeussertReinvest, 16);
+    EXPECT_FALSE(w->Ansicht().IsFormItemEnabled(G::ReinvestDatum));
+    w->Dokument().SetModifiedFlag(0);
+}
+
+}  // namespace
