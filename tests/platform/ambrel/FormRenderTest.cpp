@@ -83,8 +83,9 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     // § 10 Abs. 2 and prepayment dialogs; the selection of an annex's record; the gift's
     // acquisition-cost and withdrawal dialogs and its annex dialog in three layouts, the main gift
     // return in its three layouts; the alternatives dialogs of both modules; the gift choice and
-    // the owner question; the gift's counter-performances and burdens.
-    EXPECT_EQ(n, 79);
+    // the owner question; the gift's counter-performances and burdens; the gift's benefit and
+    // burden pages in two layouts with their usufruct pages in two, and its claim page.
+    EXPECT_EQ(n, 84);
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });

@@ -6,6 +6,8 @@
 
 class SchenkStErklAlternative;
 class SchenkSt1;
+struct stPerson;
+class PtString;
 
 class PalvornDialogUmgebung {
 public:
@@ -16,6 +18,14 @@ public:
     virtual bool IstNurLesen() = 0;
     // Rebuilds the module's project tree (securities change what it shows).
     virtual void OnChangeProjektTreeEntries() = 0;
+
+    // The donor of the current gift ("Name, Vorname", address, birth date) and the donor's
+    // spouse from the client database, as the benefit sheets offer them for the persons' roles;
+    // false without a current gift (both are left as they are).
+    virtual bool GetSchenkerUndEhegatte(stPerson& schenker, stPerson& ehegatte);
+
+    // The recipient's name and first name as the gift names them (false without a gift).
+    virtual bool GetBeschenkter(PtString& name, PtString& vorname);
 
     // The main return record of the current alternative (none without one).
     SchenkSt1* GetSchenkSt1();
