@@ -84,8 +84,9 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     // acquisition-cost and withdrawal dialogs and its annex dialog in three layouts, the main gift
     // return in its three layouts; the alternatives dialogs of both modules; the gift choice and
     // the owner question; the gift's counter-performances and burdens; the gift's benefit and
-    // burden pages in two layouts with their usufruct pages in two, its claim page, its bank account and its applications in three layouts.
-    EXPECT_EQ(n, 88);
+    // burden pages in two layouts with their usufruct pages in two, its claim page, its bank account, its applications in three layouts and
+    // its person data in two.
+    EXPECT_EQ(n, 90);
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });
