@@ -3,6 +3,7 @@
 // list, OK moving the gift's link and Cancel putting everything back.
 #include "PalvornPersonAngabenDialog.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "MandantenSchenkung.h"
