@@ -85,8 +85,10 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     // return in its three layouts; the alternatives dialogs of both modules; the gift choice and
     // the owner question; the gift's counter-performances and burdens; the gift's older relief
     // annex, its relief annex of the 2009 law and its let-property annex in three layouts each,
-    // and its family-home annex.
-    EXPECT_EQ(n, 87);
+    // and its family-home annex; the gift's benefit and burden pages in two layouts with their
+    // usufruct pages in two, its claim page, its bank account, its applications in three layouts
+    // and its person data in two.
+    EXPECT_EQ(n, 98);
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });

@@ -9,6 +9,7 @@
 #include "QuemFormBasis.h"
 #include "QuemFormIds.h"
 #include "QuemKapForderungDialog.h"
+#include "QuemSatzAuswahl.h"
 #include "QuemSt1Document.h"
 #include "QuemWkBezuegeDialog.h"
 #include "mfc/UiService.h"
@@ -109,6 +110,22 @@ int CQuemAuswahlDialog::CreateItem(CNItemBase& item) {
     return 1;
 }
 
+PtBase* CQuemAuswahlDialog::Datenbank() const {
+    ERBStErklAlternative* alt = Alternative();
+    return alt ? alt->GetDatabase() : nullptr;
+}
+
+int CQuemAuswahlDialog::SpeichereEigner() {
+    ERBStErklAlternative* alt = Alternative();
+    return alt ? alt->StoreMap(1, 0) : 0;
+}
+
+bool CQuemAuswahlDialog::EignerNurLesen() const {
+    if (auto* doc = dynamic_cast<CQuemDocument*>(GetDocument())) return doc->IsNurLesen();
+    ERBDialogUmgebung* u = GetERBDialogUmgebung();
+    return u && u->IstNurLesen();
+}
+
 ERBStErklAlternative* CQuemAuswahlDialog::Alternative() const {
     if (auto* doc = dynamic_cast<CQuemDocument*>(GetDocument())) return doc->GetERBStErklAlternative();
     ERBDialogUmgebung* u = GetERBDialogUmgebung();
@@ -125,11 +142,8 @@ BOOL CQuemAuswahlDialog::OnInitDialog() {
     UpdateDocViews(1);
     const BOOL ok = CTDialog::OnInitDialog();
     SetWindowText(m_Titel);
-    ERBStErklAlternative* alt = Alternative();
-    if (auto* doc = dynamic_cast<CQuemDocument*>(GetDocument()))
-        m_bNurLesen = doc->IsNurLesen();
-    else if (ERBDialogUmgebung* u = GetERBDialogUmgebung())
-        m_bNurLesen = u->IstNurLesen();
+    const bool eigner = HatEigner();
+    m_bNurLesen = EignerNurLesen();
     m_pData = NeueDaten();
     m_Grid.GetParam()->SetData(m_pData, false);
     m_Grid.Initialize();
@@ -142,13 +156,13 @@ BOOL CQuemAuswahlDialog::OnInitDialog() {
     }
     SetFocusItem(m_nStandard);
     Knoepfe();
-    if (!ok || !alt) m_bNurLesen = true;  // without an alternative there is no taxation date to value at
+    if (!ok || !eigner) m_bNurLesen = true;  // without an alternative there is no taxation date to value at
     m_Grid.Redraw();
     return 0;
 }
 
 void CQuemAuswahlDialog::Knoepfe() {
-    const bool alt = Alternative() != nullptr;
+    const bool alt = HatEigner();
     const bool leer = Anzahl() == 0;
     EnableFormItem(kNeu, alt && !m_bNurLesen ? 1 : 0);
     EnableFormItem(kBearbeiten, alt && !leer && !m_bNurLesen ? 1 : 0);
@@ -172,13 +186,12 @@ void CQuemAuswahlDialog::MeldeSpeichern(int rc, const char* was) {
 }
 
 void CQuemAuswahlDialog::NachAenderung(int zeile) {
-    ERBStErklAlternative* alt = Alternative();
-    if (alt) {
+    if (HatEigner()) {
         if (const int rc = Summe(); rc != 0)
             AfxMessageBox(
                 "Die Summe „" + m_Titel + "“ konnte nicht berechnet werden: ein Eintrag ist nicht lesbar. Sie bleibt unverändert.",
                 MB_OK | MB_ICONWARNING);
-        MeldeSpeichern(alt->StoreMap(1, 0), "Die Erklärungsalternative");
+        MeldeSpeichern(SpeichereEigner(), "Die Erklärungsalternative");
     }
     if (m_pData) {
         m_pData->RefreshBuffer();
@@ -196,19 +209,19 @@ void CQuemAuswahlDialog::NachAenderung(int zeile) {
 }
 
 void CQuemAuswahlDialog::OnNew() {
-    if (m_bNurLesen || !Alternative()) return;
+    if (m_bNurLesen || !HatEigner()) return;
     if (Neu() == 1) NachAenderung(Anzahl());
 }
 
 void CQuemAuswahlDialog::OnBearbeiten() {
-    if (m_bNurLesen || !Alternative()) return;
+    if (m_bNurLesen || !HatEigner()) return;
     const int zeile = GewaehlteZeile();
     if (zeile <= 0) return;
     if (Bearbeite(zeile - 1) == 1) NachAenderung(zeile);
 }
 
 void CQuemAuswahlDialog::OnDelete() {
-    if (m_bNurLesen || !Alternative()) return;
+    if (m_bNurLesen || !HatEigner()) return;
     const int zeile = GewaehlteZeile();
     if (zeile <= 0) return;
     if (Loesche(zeile - 1) == 1) NachAenderung(std::min(zeile, Anzahl()));
@@ -226,148 +239,6 @@ void CQuemAuswahlDialog::OnCancel() {
 }
 
 // --- the record-class part ---
-
-template <class R, class S>
-int CQuemSatzAuswahl<R, S>::Anzahl() {
-    S* s = Set();
-    return s ? s->GetNum() : 0;
-}
-
-template <class R>
-constexpr bool kHatGegenstand = requires(R& r) {
-    r.m_odERBVermoegensgegenstand;
-};
-
-template <class R, class S>
-void CQuemSatzAuswahl<R, S>::Berechne(R& record, ERBStErklAlternative& alt) {
-    if constexpr (requires { record.Calc(alt.m_Besteuerungszeitpunkt); }) record.Calc(alt.m_Besteuerungszeitpunkt);
-}
-
-template <class R, class S>
-int CQuemSatzAuswahl<R, S>::Speichere(R& record, bool mitGegenstand) {
-    int rc = record.StoreMap(1, 0);
-    if constexpr (kHatGegenstand<R>) {
-        if (mitGegenstand) {
-            auto item = record.m_odERBVermoegensgegenstand.Fetch();
-            if (item.Lesefehler() && rc == 0) rc = -1;
-            if (item && rc == 0) rc = item->StoreMap(1, 0);
-        }
-    }
-    return rc;
-}
-
-template <class R, class S>
-int CQuemSatzAuswahl<R, S>::Neu() {
-    ERBStErklAlternative* alt = Alternative();
-    S* set = Set();
-    PtBase* db = alt ? alt->GetDatabase() : nullptr;
-    if (!alt || !set || !db) return 0;
-    auto* record = new R(db);
-    ERBVermoegensgegenstand* item = MitGegenstand() ? new ERBVermoegensgegenstand(db) : nullptr;
-    if (!record->GetObject() || (item && !item->GetObject())) {
-        record->Delete();
-        if (item) item->Delete();
-        AfxMessageBox("Ein neuer Eintrag konnte nicht angelegt werden.", MB_OK | MB_ICONWARNING);
-        return 0;
-    }
-    // Shared while the sheet runs, so that the sheet's fetch of the item through the record's
-    // reference meets this same map (a caller's own map is not handed out).
-    MapBase::AcquireLayerRef(record);
-    if (item) MapBase::AcquireLayerRef(item);
-    if constexpr (kHatGegenstand<R>) {
-        if (item) record->m_odERBVermoegensgegenstand.SetReference(item);
-    }
-    Vorbereite(*record);
-    if (!Blatt(*record, true)) {
-        // Nothing of it stays: neither record nor item was in a set. The embedded instalment
-        // terms of a new claim are an object of their own until the claim is first stored.
-        if constexpr (std::is_same_v<R, ERBSNKKapFord>) {
-            if (StFormularDimension* teil = record->m_objERBSNKKapWAng.GetObject()) {
-                record->m_objERBSNKKapWAng.ChangeObject(nullptr);
-                db->Delete(teil);
-            }
-        }
-        record->Delete();
-        MapBase::ReleaseLayerRef(record);
-        if (item) {
-            item->Delete();
-            MapBase::ReleaseLayerRef(item);
-        }
-        return 0;
-    }
-    if (item) alt->m_objSetERBVermoegensgegenstand.Append(item);
-    set->Append(record);
-    MapBase::ReleaseLayerRef(record);  // the sets hold them now
-    if (item) {
-        MapBase::ReleaseLayerRef(item);
-        if (Teilen(*item)) alt->DivideVGtoErben(item);
-    }
-    if (Rechnen()) Berechne(*record, *alt);
-    int rc = record->StoreMap(1, 0);
-    if (rc == 0 && item) rc = item->StoreMap(1, 0);
-    if (rc == 0) rc = Folgen(record);
-    MeldeSpeichern(rc, "Der neue Eintrag");
-    return 1;
-}
-
-template <class R, class S>
-int CQuemSatzAuswahl<R, S>::Bearbeite(int pos) {
-    ERBStErklAlternative* alt = Alternative();
-    S* set = Set();
-    if (!alt || !set) return 0;
-    R* record = nullptr;
-    const int rc = set->Get(record, pos);
-    if (rc != 0 || !record) {
-        if (rc != 0 && rc != kMapSetEnde)
-            AfxMessageBox("Der Eintrag kann nicht gelesen werden.\n" + set->ReadErrorFor(rc).message, MB_OK | MB_ICONWARNING);
-        return 0;
-    }
-    const bool ok = Blatt(*record, false);
-    if (ok) {
-        if (Rechnen()) Berechne(*record, *alt);
-        int r = Speichere(*record, true);
-        if (r == 0) r = Folgen(record);
-        MeldeSpeichern(r, "Der Eintrag");
-    }
-    set->Unget(record);
-    return ok ? 1 : 0;
-}
-
-template <class R, class S>
-int CQuemSatzAuswahl<R, S>::Loesche(int pos) {
-    ERBStErklAlternative* alt = Alternative();
-    S* set = Set();
-    if (!alt || !set) return 0;
-    R* record = nullptr;
-    if (set->Get(record, pos) != 0 || !record) return 0;
-    set->Unget(record);
-    if (AfxMessageBox(Frage(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return 0;
-    if constexpr (kHatGegenstand<R>) {
-        auto held = record->m_odERBVermoegensgegenstand.Fetch();
-        if (held.Lesefehler()) {
-            AfxMessageBox(
-                "Der Eintrag wurde nicht gelöscht: sein Vermögensgegenstand kann nicht gelesen werden.\n" + held.GetStatus().message,
-                MB_OK | MB_ICONWARNING);
-            return 0;
-        }
-        if (ERBVermoegensgegenstand* item = held.get()) {
-            kordavel::Pin pin(item);
-            held.Reset();
-            record->m_odERBVermoegensgegenstand.SetReference(nullptr);
-            alt->RemoveERBVermoegensgegenstand(item);
-        }
-    }
-    R* current = nullptr;
-    if (set->Get(current, pos) == 0 && current) {
-        set->Unget(current);
-        if (set->Delete() != 0) {
-            AfxMessageBox("Der Eintrag konnte nicht gelöscht werden.\n" + set->GetReadError().message, MB_OK | MB_ICONWARNING);
-            return 0;
-        }
-    }
-    MeldeSpeichern(Folgen(nullptr), "Die Änderung");
-    return 1;
-}
 
 template class CQuemSatzAuswahl<ERBSNKKapFord, ERBSNKKapFordSet>;
 template class CQuemSatzAuswahl<ERBSNKWkBezuege, ERBSNKWkBezuegeSet>;

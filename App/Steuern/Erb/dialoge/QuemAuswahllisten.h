@@ -71,9 +71,15 @@ public:
     int CreateItem(CNItemBase& item) override;
     std::vector<int> GetGebundeneIds() const override;
     // Runs the exchange of the main return document's views (1 save, 0 load); 0.
-    int UpdateDocViews(int direction);
+    virtual int UpdateDocViews(int direction);
 
     ERBStErklAlternative* Alternative() const;
+    // The owner of the records (an inheritance or a gift alternative): whether there is one, its
+    // database, its store (0 or the store's result) and whether it is open for reading only.
+    virtual bool HatEigner() const { return Alternative() != nullptr; }
+    virtual PtBase* Datenbank() const;
+    virtual int SpeichereEigner();
+    virtual bool EignerNurLesen() const;
     ERBAuswahlGrid& Grid() { return m_Grid; }
     const std::vector<QuemAuswahlSpalte>& Spalten() const { return m_Spalten; }
     // The cell of data row `pos` (0-based) and column `col` (0-based); false without a record.
@@ -134,6 +140,10 @@ protected:
     virtual bool MitGegenstand() const { return true; }
     // The record's value at the taxation date.
     virtual void Berechne(R& record, ERBStErklAlternative& alt);
+    // The record's value at the owner's date; by default at the inheritance alternative's.
+    virtual void Bewerte(R& record) {
+        if (ERBStErklAlternative* alt = Alternative()) Berechne(record, *alt);
+    }
     // After a record was stored (`vorher`: what it was before an edit, for a record that moves
     // its effect, e.g. from one acquirer to another) or before it is deleted: whatever else
     // follows from it. 0, or the result of a store that failed.

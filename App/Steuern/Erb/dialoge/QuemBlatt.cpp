@@ -24,7 +24,9 @@ void CQuemBlattDialog::DoDataExchange(CDataExchange* pDX) {
     m_Sheet.SetActivePage(0);
 }
 
-void CQuemBlattDialog::AddPages(std::initializer_list<CNPropertyPage*> pages) {
+void CQuemBlattDialog::AddPages(std::initializer_list<CNPropertyPage*> pages) { AddPages(std::vector<CNPropertyPage*>(pages)); }
+
+void CQuemBlattDialog::AddPages(const std::vector<CNPropertyPage*>& pages) {
     for (CNPropertyPage* p : pages) m_Sheet.AddPage(p);
     m_Sheet.SetActivePage(0);
 }

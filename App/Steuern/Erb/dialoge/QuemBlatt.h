@@ -30,6 +30,7 @@ public:
 protected:
     // Adds the pages in their order (the sheet owns them) and shows page 0.
     void AddPages(std::initializer_list<CNPropertyPage*> pages);
+    void AddPages(const std::vector<CNPropertyPage*>& pages);
 
     CNPropertySheet m_Sheet;
 };

@@ -142,7 +142,7 @@ void CQuemDarlehenPage1::DoDataExchange(CDataExchange* pDX) {
 // --- calculation page ---
 
 void CQuemKapForderungPage3::Berechne() {
-    if (m_pKapFord && m_pAlt) m_pKapFord->Calc(m_pAlt->m_Besteuerungszeitpunkt);
+    if (m_pKapFord && m_pStichtag) m_pKapFord->Calc(*m_pStichtag);
 }
 
 BOOL CQuemKapForderungPage3::OnInitDialog() {

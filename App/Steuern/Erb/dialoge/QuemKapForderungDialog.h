@@ -52,7 +52,10 @@ private:
 class CQuemKapForderungPage3 : public CNPropertyPage {
 public:
     CQuemKapForderungPage3(const char* form, CWnd* parent, ERBSNKKapFord* claim, ERBStErklAlternative* alt)
-        : CNPropertyPage(form, parent), m_pKapFord(claim), m_pAlt(alt) {}
+        : CNPropertyPage(form, parent), m_pKapFord(claim), m_pStichtag(alt ? &alt->m_Besteuerungszeitpunkt : nullptr) {}
+    // Another owner's claim, valued at `stichtag` (none: not computed).
+    CQuemKapForderungPage3(const char* form, CWnd* parent, ERBSNKKapFord* claim, const PtDate* stichtag)
+        : CNPropertyPage(form, parent), m_pKapFord(claim), m_pStichtag(stichtag) {}
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     void DoDataExchange(CDataExchange* pDX) override;
@@ -60,7 +63,7 @@ public:
 private:
     void Berechne();
     ERBSNKKapFord* m_pKapFord;
-    ERBStErklAlternative* m_pAlt;
+    const PtDate* m_pStichtag;
 };
 
 class CQuemWeitereAngabenDialog : public CTDialog {

@@ -218,8 +218,12 @@ void CQuemWkBezuegePage1::DoDataExchange(CDataExchange* pDX) {
     CQuemRentenAllgSeite::DoDataExchange(pDX);
     if (!m_pBezug) return;
     _TDX_ComboBox(pDX, kErbe, m_nErbe, GetFormData(), this);
-    // Annual taxation (§ 23 ErbStG): 1 from the annual value, 16 the other kind; a stored 16
-    // shows and saves as 16.
+    TauscheJaehrlich(pDX);
+}
+
+void CQuemRentenAllgSeite::TauscheJaehrlich(CDataExchange* pDX) {
+    if (!m_pBezug) return;
+    // 1 from the annual value, 16 the other kind; a stored 16 shows and saves as 16.
     unsigned short& v = m_pBezug->m_nJaehrlicheVersteuerung;
     if (!pDX->m_bSaveAndValidate) {
         SetFormItemCheck(kJaehrlich, v != 0 ? 1 : 0);
@@ -234,7 +238,10 @@ void CQuemWkBezuegePage1::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CQuemWkBezuegePage1::OnFormItemClicked(int id) {
-    if (id != kJaehrlich) return;
+    if (id == kJaehrlich) ZeigeJaehrlichArten();
+}
+
+void CQuemRentenAllgSeite::ZeigeJaehrlichArten() {
     const int an = GetFormItemCheck(kJaehrlich);
     EnableFormItem(kArt1, an);
     EnableFormItem(kArt16, an);
@@ -272,14 +279,14 @@ ON_COMMAND(kMindest, OnMindestlaufzeit)
 ON_COMMAND(kHoechst, OnHoechstlaufzeit)
 END_MESSAGE_MAP()
 
-CQuemWkBezuegePage2::CQuemWkBezuegePage2(const char* form, CWnd* parent, ERBSNKWkBezuege* benefit, ERBStErklAlternative* alt,
-                                         ERBSNKWkBezuegePerson** persons, const stPerson& spouse)
-    : CNPropertyPage(form, parent), m_Ehegatte(spouse), m_pBezug(benefit), m_ppPersonen(persons), m_pAlt(alt) {
+CQuemWkBezuegePage2::CQuemWkBezuegePage2(const char* form, CWnd* parent, ERBSNKWkBezuege* benefit, ERBSNKWkBezuegePerson** persons,
+                                         QuemRentenRollen rollen)
+    : CNPropertyPage(form, parent), m_Rollen(std::move(rollen)), m_pBezug(benefit), m_ppPersonen(persons) {
     SetCaption("Bezugsdauer");
 }
 
 BOOL CQuemWkBezuegePage2::OnInitDialog() {
-    for (int id : kRolle) SetListRows(id, {"", "Ehegatte des Erblassers", "Andere Person"});
+    for (int id : kRolle) SetListRows(id, m_Rollen.texte);
     CNPropertyPage::OnInitDialog();
     if (!m_pBezug) return 1;
     // Opening sets the enabled states only: a stored minimum or maximum term of a benefit until
@@ -419,10 +426,11 @@ bool CQuemWkBezuegePage2::FillCombo(int liste, ERBSNKWkBezuegePerson& p) {
     const int rolle = std::max(GetListSel(liste), 0);
     if (rolle == p.m_nRolle) return false;  // the role it has: what was typed stays
     p.m_nRolle = rolle;
-    if (rolle == 1 && !m_Ehegatte.m_Name.IsEmpty()) {
-        p.m_Name = m_Ehegatte.m_Name;
-        p.m_Anschrift = m_Ehegatte.m_Anschrift;
-        p.m_Geburtstag = m_Ehegatte.m_Datum;
+    const stPerson* vorgabe = rolle >= 1 && rolle <= static_cast<int>(m_Rollen.vorgaben.size()) ? &m_Rollen.vorgaben[rolle - 1] : nullptr;
+    if (vorgabe && !vorgabe->m_Name.IsEmpty()) {
+        p.m_Name = vorgabe->m_Name;
+        p.m_Anschrift = vorgabe->m_Anschrift;
+        p.m_Geburtstag = vorgabe->m_Datum;
     } else {
         p.m_Name = "";
         p.m_Anschrift = "";
@@ -484,6 +492,14 @@ void CQuemWkBezuegePage2::ChangePerson2() {
 void CQuemWkBezuegePage2::Anteil(int id, int anderer) {
     double v = 0;
     if (!dervint::ParseZahl(GetFormItemText(id), v)) return;
+    if (v < 0) {
+        // A share below nothing would give the other person more than the whole annual value.
+        AfxMessageBox("Der Anteil am Jahreswert muss zwischen 0 und 100 Prozent liegen.", MB_OK | MB_ICONWARNING);
+        double wertAnderer = 0;
+        v = dervint::ParseZahl(GetFormItemText(anderer), wertAnderer) ? 100 - wertAnderer : 0;
+        SetFormItemText(id, dervint::FormatZahl(v, 2));
+        return;
+    }
     if (v > 100) {
         v = 100;
         SetFormItemText(id, dervint::FormatZahl(v, 2));
@@ -506,7 +522,7 @@ void CQuemWkBezuegePage2::OnFormItemChanged(int id) {
 
 void CQuemWkBezuegePage4::Berechne() {
     if (m_pPersonen) m_pPersonen->Entwurf();
-    if (m_pBezug && m_pAlt) m_pBezug->Calc(m_pAlt->m_Besteuerungszeitpunkt);
+    if (m_pBezug && m_pStichtag) m_pBezug->Calc(*m_pStichtag);
 }
 
 BOOL CQuemWkBezuegePage4::OnInitDialog() {
@@ -571,16 +587,23 @@ ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
 CQuemRentenBlatt::CQuemRentenBlatt(ERBSNKWkBezuege* record, ERBStErklAlternative* alt, CWnd* parent)
-    : CQuemBlattDialog(parent), m_pBezug(record), m_pAlt(alt) {
+    : CQuemBlattDialog(parent), m_pBezug(record), m_pAlt(alt), m_bMitStichtag(alt != nullptr) {
+    if (alt) m_Stichtag = alt->m_Besteuerungszeitpunkt;
     if (m_pBezug) m_nLesefehler = m_Personen.Lies(*m_pBezug);
 }
 
+CQuemRentenBlatt::CQuemRentenBlatt(ERBSNKWkBezuege* record, const PtDate& stichtag, CWnd* parent)
+    : CQuemBlattDialog(parent), m_pBezug(record), m_Stichtag(stichtag), m_bMitStichtag(true) {
+    if (m_pBezug) m_nLesefehler = m_Personen.Lies(*m_pBezug);
+}
+
+QuemRentenRollen CQuemRentenBlatt::Rollen() const { return {{"", "Ehegatte des Erblassers", "Andere Person"}, {m_Ehegatte}}; }
+
 void CQuemRentenBlatt::KonvertiereAlter() {
-    if (!m_pBezug || !m_pAlt || m_pBezug->m_Alter == 0 || m_pBezug->m_wLaufzeit != W::kLebenslang) return;
+    if (!m_pBezug || !m_bMitStichtag || m_pBezug->m_Alter == 0 || m_pBezug->m_wLaufzeit != W::kLebenslang) return;
     P* p = m_Personen.Get(0);
     if (!p || !m_Personen.IstNeu(0)) return;  // a stored person already names the life
-    if (ERBPersonAusAlter(*p, m_pBezug->m_Alter, ERBGeschlechtAusAlterSatz(m_pBezug->m_bGeschlecht), m_pAlt->m_Besteuerungszeitpunkt) != 0)
-        return;
+    if (ERBPersonAusAlter(*p, m_pBezug->m_Alter, ERBGeschlechtAusAlterSatz(m_pBezug->m_bGeschlecht), m_Stichtag) != 0) return;
     p->m_nRolle = 2;  // another person: its fields are open to the user
     m_Personen.m_bAusAlter = true;
 }
@@ -588,9 +611,13 @@ void CQuemRentenBlatt::KonvertiereAlter() {
 BOOL CQuemRentenBlatt::OnInitDialog() {
     CQuemBlattDialog::OnInitDialog();
     SetWindowText(Titel());
-    auto* rechnung = new CQuemWkBezuegePage4("*REN2D.RRC", this, m_pBezug, m_pAlt);
+    auto* rechnung = new CQuemWkBezuegePage4("*REN2D.RRC", this, m_pBezug, m_bMitStichtag ? &m_Stichtag : nullptr);
     rechnung->SetPersonen(&m_Personen);
-    AddPages({ErsteSeite(), new CQuemWkBezuegePage2("*REN2B.RRC", this, m_pBezug, m_pAlt, m_Personen.Paar(), m_Ehegatte), rechnung});
+    std::vector<CNPropertyPage*> seiten = {ErsteSeite()};
+    for (CNPropertyPage* p : WeitereSeiten()) seiten.push_back(p);
+    seiten.push_back(new CQuemWkBezuegePage2("*REN2B.RRC", this, m_pBezug, m_Personen.Paar(), Rollen()));
+    seiten.push_back(rechnung);
+    AddPages(seiten);
     return 1;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ERBMainApp.h"
 #include "ERBSNKWkBezuege.h"
@@ -62,6 +63,10 @@ public:
     void OnChangeJahreswert();
 
 protected:
+    // Annual taxation (§ 23 ErbStG): the mark 18990 with its two kinds 14307 (1, from the annual
+    // value) and 14309 (16, redemption with the capital value); a click on 18990 opens the kinds.
+    void TauscheJaehrlich(CDataExchange* pDX);
+    void ZeigeJaehrlichArten();
     ERBSNKWkBezuege* m_pBezug;
 };
 
@@ -98,10 +103,16 @@ private:
 
 // The term page ("*REN2B.RRC"): term kind, minimum and maximum term, payment dates, the two
 // persons with their roles and the shares of the annual value.
+// The roles offered (index 0 empty) and the persons the first roles fill in (`vorgaben[i]` for role
+// i + 1; an empty name leaves the person empty, as the last role "Andere Person" does).
+struct QuemRentenRollen {
+    std::vector<std::string> texte;
+    std::vector<stPerson> vorgaben;
+};
+
 class CQuemWkBezuegePage2 : public CNPropertyPage {
 public:
-    CQuemWkBezuegePage2(const char* form, CWnd* parent, ERBSNKWkBezuege* benefit, ERBStErklAlternative* alt,
-                        ERBSNKWkBezuegePerson** persons, const stPerson& spouse);
+    CQuemWkBezuegePage2(const char* form, CWnd* parent, ERBSNKWkBezuege* benefit, ERBSNKWkBezuegePerson** persons, QuemRentenRollen rollen);
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnFormItemChanged(int id) override;
@@ -131,10 +142,9 @@ private:
     void ZeigeAnteile(double anteil1);
     void Anteil(int id, int anderer);
 
-    stPerson m_Ehegatte;
+    QuemRentenRollen m_Rollen;
     ERBSNKWkBezuege* m_pBezug;
     ERBSNKWkBezuegePerson** m_ppPersonen;
-    ERBStErklAlternative* m_pAlt;
 };
 
 class CQuemSonstVerbPage2 : public CQuemWkBezuegePage2 {
@@ -146,8 +156,9 @@ public:
 // date (capped annual value, the persons' multipliers, the value after the first death).
 class CQuemWkBezuegePage4 : public CNPropertyPage {
 public:
-    CQuemWkBezuegePage4(const char* form, CWnd* parent, ERBSNKWkBezuege* benefit, ERBStErklAlternative* alt)
-        : CNPropertyPage(form, parent), m_pBezug(benefit), m_pAlt(alt) {
+    // `stichtag`: the date the benefit is valued at (none: not computed).
+    CQuemWkBezuegePage4(const char* form, CWnd* parent, ERBSNKWkBezuege* benefit, const PtDate* stichtag)
+        : CNPropertyPage(form, parent), m_pBezug(benefit), m_pStichtag(stichtag) {
         SetCaption("Berechnung");
     }
     BOOL OnInitDialog() override;
@@ -160,7 +171,7 @@ private:
     void Berechne();
     QuemRentenPersonen* m_pPersonen = nullptr;
     ERBSNKWkBezuege* m_pBezug;
-    ERBStErklAlternative* m_pAlt;
+    const PtDate* m_pStichtag;
 };
 
 class CQuemSonstVerbPage3 : public CQuemWkBezuegePage4 {
@@ -168,7 +179,8 @@ public:
     using CQuemWkBezuegePage4::CQuemWkBezuegePage4;
 };
 
-// The frame of both sheets.
+// The frame of the benefit sheets of both modules: the owner gives the valuation date (the
+// taxation date of an estate, the date of a gift), the pages and the roles of the term page.
 class CQuemRentenBlatt : public CQuemBlattDialog {
 public:
     ~CQuemRentenBlatt() override = default;
@@ -186,14 +198,22 @@ public:
 
 protected:
     CQuemRentenBlatt(ERBSNKWkBezuege* record, ERBStErklAlternative* alt, CWnd* parent);
+    // A sheet of another owner: valued at `stichtag`.
+    CQuemRentenBlatt(ERBSNKWkBezuege* record, const PtDate& stichtag, CWnd* parent);
     virtual const char* Titel() const = 0;
     virtual CNPropertyPage* ErsteSeite() = 0;
+    // Pages between the first and the term page.
+    virtual std::vector<CNPropertyPage*> WeitereSeiten() { return {}; }
+    // The roles of the term page: by default the deceased's spouse and another person.
+    virtual QuemRentenRollen Rollen() const;
     // After OK: the item's name, and the contract of a benefit.
     virtual void NachOk(ERBVermoegensgegenstand& item) = 0;
     DECLARE_MESSAGE_MAP()
 
     ERBSNKWkBezuege* m_pBezug;
-    ERBStErklAlternative* m_pAlt;
+    ERBStErklAlternative* m_pAlt = nullptr;
+    PtDate m_Stichtag;
+    bool m_bMitStichtag = false;  // an owner gave the date
     QuemRentenPersonen m_Personen;
     int m_nLesefehler = 0;
 };

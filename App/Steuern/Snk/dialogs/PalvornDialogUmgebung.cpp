@@ -1,8 +1,13 @@
 // The gift dialogs' environment: the registered one, else the module object's adapter.
 #include "PalvornDialogUmgebung.h"
 
+#include "ERBMainApp.h"
+#include "MandantenSchenkung.h"
 #include "SchenkMainApp.h"
 #include "SchenkStErklAlternative.h"
+#include "SchenkungProjekt.h"
+#include "SteuerProjektStufen.h"
+#include "tolvane/SteuernStoreList.h"
 
 namespace {
 
@@ -23,6 +28,112 @@ public:
 PalvornDialogUmgebung* g_pUmgebung = nullptr;
 
 }  // namespace
+
+bool PalvornDialogUmgebung::GetSchenkerUndEhegatte(stPerson& schenker, stPerson& ehegatte) {
+    SchenkMainApp* app = GetSchenkApp();
+    MandantenSchenkung* s = app ? app->GetMandantenSchenkung() : nullptr;
+    SchenkStErklAlternative* alt = GetSchenkStErklAlternative();
+    if (!s || !alt) return false;
+    const std::string vorname = s->m_SchenkerVorname.Str();
+    schenker.m_Name = (std::string(s->m_SchenkerName.Str()) + (vorname.empty() ? "" : ", " + vorname)).c_str();
+    if (SchenkPerson* p = alt->m_pobjSchenker) {
+        std::string anschrift = p->m_Strasse.Str();
+        if (!p->m_PLZ.IsEmpty() || !p->m_Ort.IsEmpty()) anschrift += ", " + std::string(p->m_PLZ.Str()) + " " + p->m_Ort.Str();
+        schenker.m_Anschrift = anschrift.c_str();
+        schenker.m_Datum = p->m_Geburtstag;
+    }
+    // The spouse of a donor who is a client; a donor without a spouse in the client database
+    // leaves the role empty.
+    stSchenkPerson sp;
+    sp.m_Name = s->m_SchenkerVorname;
+    app->GetEhegatte(static_cast<unsigned>(s->m_MandantenNrSchenker), sp);
+    if (sp.m_bEhegatte) ehegatte = {sp.m_Name, sp.m_Anschrift, sp.m_Datum};
+    return true;
+}
+
+MandantenSchenkung* PalvornDialogUmgebung::GetMandantenSchenkung() {
+    SchenkMainApp* app = GetSchenkApp();
+    return app ? app->GetMandantenSchenkung() : nullptr;
+}
+
+int PalvornDialogUmgebung::VerschiebeSchenkung(unsigned alt, unsigned neu, std::string& fehler) {
+    SchenkMainApp* app = GetSchenkApp();
+    MandantenSchenkung* s = app ? app->GetMandantenSchenkung() : nullptr;
+    if (!s) {
+        fehler = "Es ist keine Schenkung geöffnet.";
+        return -1;
+    }
+    // Both gift projects write-locked first: a project another user holds stops the move before
+    // anything changed.
+    StFormularDimension* projekte[2] = {nullptr, nullptr};
+    const unsigned nummern[2] = {alt, neu};
+    for (int i = 0; i < 2; ++i) {
+        if (nummern[i] == 0 || nummern[i] == static_cast<unsigned>(s->m_MandantenNrEigentuemer)) continue;
+        app->SearchForSchenkungen(nummern[i], projekte[i]);
+        if (!projekte[i]) {
+            fehler = "Das Schenkungsprojekt des Mandanten " + std::to_string(nummern[i]) + " ist nicht erreichbar.";
+            for (auto*& p : projekte) {
+                if (p) PtUnlockObject(p, steuerprojekt::kSchreiben);
+                steuerprojekt::Aufgeben(p, nullptr);
+            }
+            return -1;
+        }
+    }
+    int rc = 0;
+    if (projekte[0]) {
+        SchenkungProjekt rec(projekte[0], 1);
+        for (int i = 0; rc == 0; ++i) {
+            LinkMandSchenk* link = nullptr;
+            const int r = rec.m_objSetLinkMandSchenk.Get(link, i);
+            if (r == kMapSetEnde) break;
+            if (r != 0) rc = r;
+            if (!link) continue;
+            if (link->Nennt(s->m_MandantenNrEigentuemer, s->m_SchenkungsNr)) {
+                rc = rec.m_objSetLinkMandSchenk.Delete();
+                break;
+            }
+            rec.m_objSetLinkMandSchenk.Unget(link);
+        }
+        if (rc == 0) rc = rec.StoreMap(1, 0);
+    }
+    if (rc == 0 && projekte[1]) {
+        SchenkungProjekt rec(projekte[1], 1);
+        MapBase* m = nullptr;
+        rec.m_objSetLinkMandSchenk.CreateNewMap(m, true, false);
+        if (auto* link = static_cast<LinkMandSchenk*>(m)) {
+            link->m_MandantenNrEigentuemer = s->m_MandantenNrEigentuemer;
+            link->m_SchenkungsNr = s->m_SchenkungsNr;
+        } else {
+            rc = -1;
+        }
+        if (rc == 0) rc = rec.StoreMap(1, 0);
+    }
+    if (rc == 0) {
+        const benvar::Status st = GetGlobalStoreList()->Store();
+        if (!st.ok()) {
+            rc = -1;
+            fehler = st.message;
+        }
+    }
+    for (auto*& p : projekte) {
+        if (!p) continue;
+        if (rc != 0) SchenkungProjekt(p, 1).RefreshMap();  // what was not stored goes
+        PtUnlockObject(p, steuerprojekt::kSchreiben);
+        steuerprojekt::Aufgeben(p, nullptr);
+    }
+    if (rc != 0 && fehler.empty())
+        fehler = "Die Verknüpfung der Schenkung konnte nicht geändert werden (Fehler " + std::to_string(rc) + ").";
+    return rc == 0 ? 0 : -1;
+}
+
+bool PalvornDialogUmgebung::GetBeschenkter(PtString& name, PtString& vorname) {
+    SchenkMainApp* app = GetSchenkApp();
+    MandantenSchenkung* s = app ? app->GetMandantenSchenkung() : nullptr;
+    if (!s) return false;
+    name = s->m_BeschenkterName;
+    vorname = s->m_BeschenkterVorname;
+    return true;
+}
 
 SchenkSt1* PalvornDialogUmgebung::GetSchenkSt1() {
     SchenkStErklAlternative* alt = GetSchenkStErklAlternative();

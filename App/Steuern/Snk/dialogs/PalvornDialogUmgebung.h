@@ -4,8 +4,13 @@
 // temporary database.
 #pragma once
 
+#include <string>
+
 class SchenkStErklAlternative;
 class SchenkSt1;
+class MandantenSchenkung;
+struct stPerson;
+class PtString;
 
 class PalvornDialogUmgebung {
 public:
@@ -16,6 +21,21 @@ public:
     virtual bool IstNurLesen() = 0;
     // Rebuilds the module's project tree (securities change what it shows).
     virtual void OnChangeProjektTreeEntries() = 0;
+
+    // The donor of the current gift ("Name, Vorname", address, birth date) and the donor's
+    // spouse from the client database, as the benefit sheets offer them for the persons' roles;
+    // false without a current gift (both are left as they are).
+    virtual bool GetSchenkerUndEhegatte(stPerson& schenker, stPerson& ehegatte);
+
+    // The current gift's record in its owner's gift project (none without a gift).
+    virtual MandantenSchenkung* GetMandantenSchenkung();
+    // A party of the current gift changes its client from `alt` to `neu` (0: none): the gift's
+    // link leaves the gift project of `alt` and joins that of `neu`, both stored in one
+    // transaction. 0; or -1 with the German reason in `fehler`, and then no project changed.
+    virtual int VerschiebeSchenkung(unsigned alt, unsigned neu, std::string& fehler);
+
+    // The recipient's name and first name as the gift names them (false without a gift).
+    virtual bool GetBeschenkter(PtString& name, PtString& vorname);
 
     // The main return record of the current alternative (none without one).
     SchenkSt1* GetSchenkSt1();

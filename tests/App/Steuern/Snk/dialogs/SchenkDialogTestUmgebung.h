@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "DialogTestUmgebung.h"
+#include "MandantenSchenkung.h"
 #include "PalvornDialogUmgebung.h"
 #include "SchenkStErklAlternative.h"
 
@@ -29,8 +30,21 @@ public:
     SchenkStErklAlternative* GetSchenkStErklAlternative() override { return m_pSchenkung.get(); }
     bool IstNurLesen() override { return m_bNurLesen; }
     void OnChangeProjektTreeEntries() override { ++m_nBaumNeu; }
+    MandantenSchenkung* GetMandantenSchenkung() override { return m_pMandSchenkung.get(); }
+    // The moves of the gift's link asked for ("alt>neu"); a set reason refuses them.
+    int VerschiebeSchenkung(unsigned alt, unsigned neu, std::string& fehler) override {
+        if (!m_VerschiebenFehler.empty()) {
+            fehler = m_VerschiebenFehler;
+            return -1;
+        }
+        m_Verschoben.push_back(std::to_string(alt) + ">" + std::to_string(neu));
+        return 0;
+    }
 
     std::unique_ptr<SchenkStErklAlternative> m_pSchenkung;
+    std::unique_ptr<MandantenSchenkung> m_pMandSchenkung;
+    std::vector<std::string> m_Verschoben;
+    std::string m_VerschiebenFehler;
     int m_nBaumNeu = 0;
 };
 

@@ -1,0 +1,83 @@
+// The gift's claim and obligation sheets: the data page with the gift's fields, the calculation
+// pages of the inheritance sheet valued at the gift date.
+#include "PalvornKapForderungDialog.h"
+
+#include "PalvornRentenBlatt.h"
+#include "SchenkStErklAlternative.h"
+#include "dervint/TDX.h"
+
+namespace {
+constexpr int kVerkehrswert = 22980, kZusammenhang = 23220;
+constexpr int kEbeneForderung = 3, kEbeneSchuld = 4;
+}  // namespace
+
+CPalvornKapForderungPage1::CPalvornKapForderungPage1(const char* form, CWnd* parent, ERBSNKKapFord* record, bool schuld, bool formulare2012)
+    : CQuemKapDatenSeite(form, parent, record), m_bSchuld(schuld), m_b2012(formulare2012) {
+    SetCaption(schuld ? "Allgemeine Angaben" : "Kapitalforderung");
+}
+
+std::vector<int> CPalvornKapForderungPage1::GetGebundeneIds() const {
+    std::vector<int> ids = CQuemKapDatenSeite::GetGebundeneIds();
+    ids.push_back(kVerkehrswert);
+    ids.push_back(kZusammenhang);
+    return ids;
+}
+
+BOOL CPalvornKapForderungPage1::OnInitDialog() {
+    SetLayer(m_bSchuld ? kEbeneSchuld : kEbeneForderung);
+    SetListRows(kZusammenhang, m_b2012 ? PalvornZusammenhangTexte() : PalvornZusammenhangTexteAlt());
+    const BOOL r = CQuemKapDatenSeite::OnInitDialog();
+    SetzeTilgungsart();
+    return r;
+}
+
+void CPalvornKapForderungPage1::DoDataExchange(CDataExchange* pDX) {
+    CQuemKapDatenSeite::DoDataExchange(pDX);
+    if (!m_pKapFord) return;
+    ERBSNKKapFord& k = *m_pKapFord;
+    _TDX_Betrag(pDX, kVerkehrswert, k.m_Verkehrswert, GetFormData(), this);
+    int& code = k.m_nSchuldenzusammenhang;
+    if (!m_b2012) {
+        _TDX_ComboBox(pDX, kZusammenhang, code, GetFormData(), this);
+    } else if (!pDX->m_bSaveAndValidate) {
+        SetListSel(kZusammenhang, PalvornZusammenhangPosition(code));
+    } else {
+        const int neu = PalvornZusammenhangCode(GetListSel(kZusammenhang), code);
+        pDX->Write([&code, neu] { code = neu; });
+    }
+}
+
+BEGIN_MESSAGE_MAP(CPalvornKapFordBlatt, CQuemBlattDialog)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnCancel)
+END_MESSAGE_MAP()
+
+CPalvornKapFordBlatt::CPalvornKapFordBlatt(ERBSNKKapFord* record, SchenkStErklAlternative* alt, CWnd* parent, bool schuld)
+    : CQuemBlattDialog(parent),
+      m_pKapFord(record),
+      m_Stichtag(alt ? alt->m_SchenkungsDatum : PtDate()),
+      m_bMitStichtag(alt != nullptr),
+      m_bSchuld(schuld),
+      m_b2012(PalvornFormulare2012(alt)) {}
+
+BOOL CPalvornKapFordBlatt::OnInitDialog() {
+    CQuemBlattDialog::OnInitDialog();
+    SetWindowText(m_bSchuld ? "Angaben zu den übernommenen Verbindlichkeiten" : "Kapitalforderung");
+    const PtDate* stichtag = m_bMitStichtag ? &m_Stichtag : nullptr;
+    auto* p2 = new CQuemKapForderungPage3("*KAPB.RRC", this, m_pKapFord, stichtag);
+    p2->SetCaption("Berechnung");
+    auto* p3 = new CQuemKapForderungPage3("*KAPC.RRC", this, m_pKapFord, stichtag);
+    p3->SetCaption("Berechnung Raten");
+    AddPages({new CPalvornKapForderungPage1("*SNKKAP.RRC", this, m_pKapFord, m_bSchuld, m_b2012), p2, p3});
+    return 0;
+}
+
+void CPalvornKapFordBlatt::OnOK() {
+    CQuemBlattDialog::OnOK();
+    if (IstBestaetigt() && m_pKapFord && m_bMitStichtag) m_pKapFord->Calc(m_Stichtag);
+}
+
+void CPalvornKapFordBlatt::OnCancel() {
+    if (m_pKapFord) QuemVerwerfe(*m_pKapFord, m_pKapFord->m_odERBVermoegensgegenstand);
+    CQuemBlattDialog::OnCancel();
+}

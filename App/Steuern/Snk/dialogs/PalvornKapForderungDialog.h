@@ -1,0 +1,55 @@
+// The sheets of a gift's capital claim and of an obligation the recipient takes over (both
+// ERBSNKKapFord records): the inheritance module's claim pages over the gift, with the gift's data
+// page ("*SNKKAP.RRC": market value and the economic connection with the acquired assets). The
+// sheet edits the record in memory; OK values it at the gift date, Cancel reads it back from its
+// object.
+#pragma once
+#include <string>
+
+#include "QuemKapForderungDialog.h"
+
+class SchenkStErklAlternative;
+
+class CPalvornKapForderungPage1 : public CQuemKapDatenSeite {
+public:
+    // `schuld`: the obligation's labels (layer 4) instead of the claim's (layer 3).
+    CPalvornKapForderungPage1(const char* form, CWnd* parent, ERBSNKKapFord* record, bool schuld, bool formulare2012);
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    std::vector<int> GetGebundeneIds() const override;
+
+private:
+    bool m_bSchuld;
+    bool m_b2012;
+};
+
+// One sheet for both: the claim ("Kapitalforderung") and the obligation taken over.
+class CPalvornKapFordBlatt : public CQuemBlattDialog {
+public:
+    CPalvornKapFordBlatt(ERBSNKKapFord* record, SchenkStErklAlternative* alt, CWnd* parent, bool schuld);
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    ERBSNKKapFord* m_pKapFord;
+    PtDate m_Stichtag;
+    bool m_bMitStichtag;
+    bool m_bSchuld;
+    bool m_b2012;
+};
+
+class CPalvornKapForderungDialog : public CPalvornKapFordBlatt {
+public:
+    CPalvornKapForderungDialog(ERBSNKKapFord* record, SchenkStErklAlternative* alt, CWnd* parent)
+        : CPalvornKapFordBlatt(record, alt, parent, false) {}
+};
+
+class CPalvornUebernVerbDialog : public CPalvornKapFordBlatt {
+public:
+    CPalvornUebernVerbDialog(CWnd* parent, ERBSNKKapFord* record, SchenkStErklAlternative* alt)
+        : CPalvornKapFordBlatt(record, alt, parent, true) {}
+};

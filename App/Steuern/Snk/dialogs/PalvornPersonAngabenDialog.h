@@ -1,0 +1,78 @@
+// The person data of the donor or the recipient of a gift ("Allgemeine Angaben zur Person"): the
+// party's client link with the client's person choice (only clients of the open client database),
+// the party's names in the gift record, the person record of the gift alternative (address, birth
+// date, tax office, tax and identification number) and, for the recipient, the relationship to the
+// donor and the application under § 2 Abs. 3 ErbStG. The client's person data and the choice are
+// the acquirer details' (QuemMandantPersonen). OK moves the gift's link to a changed client in one
+// step that is done whole or not at all; Cancel puts back everything the dialog changed.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "QuemPersonAngaben.h"
+#include "dervint/TDialog.h"
+
+class MandantenSchenkung;
+class SchenkPerson;
+class SchenkStErklAlternative;
+
+// The relationship codes the recipient's list offers, in display order: 0, 12 (registered
+// partner) under the 2009 law, 1 to 10, 13 (former registered partner) on the 2012 forms under the
+// 2009 law, 11. An empty gift date counts as the 2009 law, as everywhere in the gift module.
+std::vector<int> PalvornVerwandtschaftsCodes(SchenkStErklAlternative* alt);
+
+class CPalvornPersonAngabenDialog : public CTDialog {
+public:
+    CPalvornPersonAngabenDialog(CDocument* document, CWnd* parent, bool schenker);
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    std::vector<int> GetGebundeneIds() const override;
+    void OnOK() override;
+    void OnCancel() override;
+    void OnFormItemChanged(int id) override;
+    void OnFormItemLeft(int id) override;
+    void OnFormItemClicked(int id) override;
+
+    void OnValidateMandNr();
+    void OnMandantSelection();
+    void OnFinanzamtSelection();
+    int DisplayPerson();
+    const std::string& GetFormular() const { return m_Formular; }
+    const std::vector<int>& Codes() const { return m_Codes; }
+
+    static constexpr int kMandantNr = 10180, kName = 10093, kVorname = 10094, kNationalitaet = 14180, kStrasse = 10096,
+                         kPLZPostfach = 10104, kPostfach = 10102, kPLZ = 10097, kOrt = 10100, kTelefon = 20915, kPLZFinanzamt = 10089,
+                         kFinanzamt = 10091, kSteuernummer = 10092, kIdNr = 10188, kGeburtstag = 18730, kPerson = 10185, kAntragJa = 10147,
+                         kAntragNein = 10148, kVerwandtschaft = 15105, kMandantWahl = 10339, kFinanzamtWahl = 10341;
+
+protected:
+    bool CreateDialogItems() override;
+
+private:
+    struct Sicherung {
+        std::vector<PtString> texte;
+        PtDate geburtstag;
+        int personAuswahl = 0, verwandt = 0, antrag = 0;
+    };
+    std::vector<PtString*> Texte();
+    void Verknuepfe(unsigned int nummer);
+    void EnableAdressDaten();
+
+    bool m_bSchenker;
+    std::string m_Formular;
+    SchenkStErklAlternative* m_pAlt = nullptr;
+    SchenkPerson* m_pPerson = nullptr;  // not owned
+    MandantenSchenkung* m_pSchenkung = nullptr;
+    long m_nMandant = 0;  // the party's client (0: none)
+    long m_nVorher = 0;   // as the gift named it when the dialog opened
+    PtString m_Name, m_Vorname;
+    PtString m_Konto[6];  // the person choice's bank data: the gift's account is the return's own
+    QuemMandantPersonen m_Mandant;
+    QuemAngabenFelder m_Felder;
+    std::vector<int> m_Codes;
+    Sicherung m_Vorher;
+    bool m_bNurLesen = false;
+};
+
+void PalvornZeigePersonAngaben(CDocument* document, CWnd* parent, bool schenker);

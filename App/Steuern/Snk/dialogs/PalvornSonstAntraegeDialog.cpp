@@ -1,0 +1,108 @@
+// The gift's exemptions and applications: the binding tables over the gift alternative, the marks
+// and what they switch, the clean-up of switched-off applications.
+#include "PalvornSonstAntraegeDialog.h"
+
+#include "PalvornDialogFormIds.h"
+#include "PalvornDialogUmgebung.h"
+#include "PalvornFormBasis.h"
+#include "PalvornRentenBlatt.h"
+#include "SteuernFormIds.h"
+
+namespace {
+namespace A = FormIds::SNK4E09;  // "*SNK4E.RRC" and "*SNK4E12.RRC" hold the same ids
+namespace M = FormIds::F4e1;
+namespace P = FormIds::F4e3;
+using S = SchenkStErklAlternative;
+
+const CTBindung<S> kAntraege[] = {
+    Bindung::Mark<S>(A::Familienwohnheim, &S::m_bFamilienwohnheim, 1),
+    Bindung::Mark<S>(A::ZuwendungUnterhalt, &S::m_bUnterhaltAusbildung, 1),
+    Bindung::Mark<S>(A::ZuwendungPflege, &S::m_bPflege, 1),
+    Bindung::Mark<S>(A::Gelegenheitsgeschenke, &S::m_bGelegenheitsgeschenke, 1),
+    Bindung::Mark<S>(A::SonstSteuerbefreiung, &S::m_bSonstigeBefreiungen, 1),
+    Bindung::Mark<S>(A::Progressionsvorbehalt, &S::m_bProgressionsvorbehalt, 1),
+    Bindung::Mark<S>(A::Mehrfacherwerb, &S::m_bMehrfacherwerb, 1),
+    Bindung::Mark<S>(A::VerzichtP13aP19a, &S::m_bVerzichtP13aP19a, 1),
+    Bindung::Mark<S>(A::VerzichtP13c, &S::m_bVerzichtP13c, 1),
+    Bindung::Betrag<S>(A::FamilienwohnheimWert, &S::m_Familienwohnheim),
+    Bindung::Betrag<S>(A::ZuwendungUnterhaltWert, &S::m_UnterhaltAusbildung),
+    Bindung::Betrag<S>(A::ZuwendungPflegeWert, &S::m_Pflege),
+    Bindung::Betrag<S>(A::GelegenheitsgeschenkeWert, &S::m_Gelegenheitsgeschenke),
+    Bindung::Betrag<S>(A::SonstWert1, &S::m_SonstigeBefreiung1),
+    Bindung::Betrag<S>(A::SonstWert2, &S::m_SonstigeBefreiung2),
+    Bindung::Betrag<S>(A::SonstAntraegeWert, &S::m_dSonstAntraege),
+    Bindung::Text<S>(A::SonstText1, &S::m_SonstigeBefreiung1Text),
+    Bindung::Text<S>(A::SonstText2, &S::m_SonstigeBefreiung2Text),
+    Bindung::Text<S>(A::SonstAntraege, &S::m_strSonstAntraege),
+};
+const CQuemAntragSchalter kAntragSchalter[] = {
+    {A::Familienwohnheim, {A::FamilienwohnheimWert}},
+    {A::ZuwendungUnterhalt, {A::ZuwendungUnterhaltWert}},
+    {A::ZuwendungPflege, {A::ZuwendungPflegeWert}},
+    {A::Gelegenheitsgeschenke, {A::GelegenheitsgeschenkeWert}},
+    {A::SonstSteuerbefreiung, {A::SonstWert1, A::SonstWert2, A::SonstText1, A::SonstText2}},
+    {A::Progressionsvorbehalt, {A::BtnProgressionsvorbehalt}, false},
+    {A::Mehrfacherwerb, {A::BtnMehrfacherwerb}, false},
+};
+
+const CTBindung<S> kMehrfacherwerb[] = {
+    Bindung::Betrag<S>(M::Steuerwert, &S::m_MehrfacherwerbSteuerwert),
+    Bindung::Betrag<S>(M::Steuer, &S::m_MehrfacherwerbERBSt),
+    Bindung::Text<S>(M::Bezeichnung, &S::m_MehrfacherwerbBezeichnung),
+    Bindung::Text<S>(M::Notiz, &S::m_strMehrfacherwerb2),
+    Bindung::Datum<S>(M::Datum, &S::m_MehrfacherwerbDatum),
+};
+
+const CTBindung<S> kProgressionsvorbehalt[] = {
+    Bindung::Betrag<S>(P::Steuerwert, &S::m_SteuerfreiProgression),
+    Bindung::Text<S>(P::Bezeichnung, &S::m_ProgressionsvorbehaltBezeichnung),
+    Bindung::Text<S>(P::Staat, &S::m_ProgressionsvorbehaltStaat),
+};
+
+S* Alternative() { return GetPalvornDialogUmgebung()->GetSchenkStErklAlternative(); }
+}  // namespace
+
+const char* PalvornSonstAntraegeFormular(SchenkStErklAlternative* alt) {
+    if (!alt || !palvorn::Recht2009(alt)) return FormIds::SNK4E::kFormFile;
+    return PalvornFormulare2012(alt) ? FormIds::SNK4E12::kFormFile : FormIds::SNK4E09::kFormFile;
+}
+
+bool CPalvornAntragDialog::NurLesen() const { return GetPalvornDialogUmgebung()->IstNurLesen(); }
+
+BEGIN_MESSAGE_MAP(CPalvornSonstAntraegeDialog, CTDialog)
+ON_COMMAND(A::BtnProgressionsvorbehalt, OnBtnProgressionsvorbehalt)
+ON_COMMAND(A::BtnMehrfacherwerb, OnBtnMehrfacherwerb)
+END_MESSAGE_MAP()
+
+CPalvornSonstAntraegeDialog::CPalvornSonstAntraegeDialog(CDocument* document, CWnd* parent)
+    : CPalvornAntragDialog(PalvornSonstAntraegeFormular(Alternative()), parent, Alternative(), dynamic_cast<CNDocument*>(document),
+                           kAntraege, kAntragSchalter, "Steuerbegünstigungen / Anträge",
+                           {IDOK, IDCANCEL, A::BtnProgressionsvorbehalt, A::BtnMehrfacherwerb}) {}
+
+void CPalvornSonstAntraegeDialog::Bereinige(SchenkStErklAlternative& alt) {
+    if (!alt.m_bProgressionsvorbehalt) alt.m_SteuerfreiProgression = 0;
+    if (!alt.m_bMehrfacherwerb) alt.m_MehrfacherwerbDatum = PtDate();
+}
+
+void CPalvornSonstAntraegeDialog::OnBtnProgressionsvorbehalt() {
+    CPalvornProgressionsvorbehaltDialog dialog(GetZiel(), this, GetDokument());
+    dialog.DoModal();
+}
+
+void CPalvornSonstAntraegeDialog::OnBtnMehrfacherwerb() {
+    CPalvornMehrfacherwerbDialog dialog(GetZiel(), this, GetDokument());
+    dialog.DoModal();
+}
+
+CPalvornMehrfacherwerbDialog::CPalvornMehrfacherwerbDialog(SchenkStErklAlternative* alt, CWnd* parent, CNDocument* document)
+    : CPalvornAntragDialog(M::kFormFile, parent, alt, document, kMehrfacherwerb, {},
+                           "Steuerermäßigung bei mehrfachem Erwerb desselben Vermögens (§ 27 ErbStG)", {IDOK, IDCANCEL}) {}
+
+CPalvornProgressionsvorbehaltDialog::CPalvornProgressionsvorbehaltDialog(SchenkStErklAlternative* alt, CWnd* parent, CNDocument* document)
+    : CPalvornAntragDialog(P::kFormFile, parent, alt, document, kProgressionsvorbehalt, {},
+                           "Progressionsvorbehalt bei stfr. Auslandsvermögen (§19(2) ErbStG)", {IDOK, IDCANCEL}) {}
+
+void PalvornZeigeSonstAntraege(CDocument* document, CWnd* parent) {
+    CPalvornSonstAntraegeDialog dialog(document, parent);
+    dialog.DoModal();
+}

@@ -1,0 +1,166 @@
+// The gift's exemptions and applications: the form by gift date and form version, a mark that
+// locks and empties its fields (the alternative changes only with OK), the § 27 and § 19 Abs. 2
+// ErbStG dialogs from their buttons, Cancel writing nothing, a read-only gift, and one run through
+// the real widgets with the keyboard.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "ERBSNKMatchVersion.h"
+#include "PalvornSonstAntraegeDialog.h"
+#include "Programmlauf.h"
+#include "SchenkDialogTestUmgebung.h"
+#include "ambrel_qt/QtDialogs.h"
+
+namespace {
+
+constexpr int kSonst = 23115, kSonstWert1 = 23116, kSonstText1 = 23118, kProgression = 23132, kBtnProgression = 23134, kMehrfach = 23136,
+              kBtnMehrfach = 23138, kVerzicht = 23195;
+
+class AntraegeTest : public SchenkDialogTest {
+protected:
+    void Datum(const PtDate& datum, bool formulare2012) {
+        Schenkung().m_SchenkungsDatum = datum;
+        std::vector<int> l;
+        Schenkung().m_Version =
+            formulare2012 ? ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion2012(l)) : PtString("1.0");
+        Schenkung().StoreMap(1, 0);
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    }
+    auto Datei() { return kvtest::LiesDatei(m_Dir + "/erklaerung.kvdb"); }
+};
+
+struct FormFall {
+    const char* name;
+    PtDate datum;
+    bool version2012;
+    const char* form;
+};
+void PrintTo(const FormFall& f, std::ostream* os) { *os << f.name; }
+const FormFall kFormen[] = {
+    {"Vor2009", PtDate(2008, 12, 31), true, "*SNK4E.RRC"},
+    {"Ab2009", PtDate(2009, 1, 1), true, "*SNK4E12.RRC"},
+    {"Ab2009AlteVersion", PtDate(2010, 5, 1), false, "*SNK4E09.RRC"},
+    {"OhneDatum", PtDate(), true, "*SNK4E12.RRC"},
+};
+class FormTest : public AntraegeTest, public ::testing::WithParamInterface<FormFall> {};
+TEST_P(FormTest, ByDateAndVersion) {
+    const FormFall& f = GetParam();
+    Datum(f.datum, f.version2012);
+    CPalvornSonstAntraegeDialog d(nullptr, nullptr);
+    d.OnModalStart();
+    ASSERT_TRUE(d.IsOpen()) << d.GetFormError();
+    EXPECT_EQ(d.GetFormFile(), f.form);
+    EXPECT_EQ(d.GetWindowText(), "Steuerbegünstigungen / Anträge");
+    d.OnCommand(IDCANCEL);
+}
+INSTANTIATE_TEST_SUITE_P(Formen, FormTest, ::testing::ValuesIn(kFormen), [](const auto& i) { return std::string(i.param.name); });
+
+// Unticking "other exemptions" locks and empties its four fields; the alternative keeps its
+// amounts until OK, which writes them empty. The waiver mark reaches the alternative with OK.
+TEST_F(AntraegeTest, MarkLocksAndEmptiesItsFields) {
+    Datum(PtDate(2012, 3, 1), true);
+    Schenkung().m_bSonstigeBefreiungen = 1;
+    Schenkung().m_SonstigeBefreiung1 = 1500;
+    Schenkung().m_SonstigeBefreiung1Text = "Hausrat";
+    CPalvornSonstAntraegeDialog d(nullptr, nullptr);
+    d.OnModalStart();
+    ASSERT_TRUE(d.IsOpen()) << d.GetFormError();
+    EXPECT_TRUE(d.IsFormItemEnabled(kSonstWert1));
+    EXPECT_EQ(d.GetFormItemText(kSonstWert1), "1.500,00");
+    EXPECT_FALSE(d.IsFormItemEnabled(kBtnProgression));
+    d.ClickItem(kSonst);
+    EXPECT_FALSE(d.IsFormItemEnabled(kSonstWert1));
+    EXPECT_EQ(d.GetFormItemText(kSonstWert1), "");
+    EXPECT_EQ(d.GetFormItemText(kSonstText1), "");
+    EXPECT_DOUBLE_EQ(Schenkung().m_SonstigeBefreiung1, 1500.0);  // only OK writes
+    d.ClickItem(kVerzicht);
+    d.OnCommand(IDOK);
+    EXPECT_EQ(d.GetEndCode(), IDOK);
+    EXPECT_EQ(Schenkung().m_bSonstigeBefreiungen, 0);
+    EXPECT_DOUBLE_EQ(Schenkung().m_SonstigeBefreiung1, 0.0);
+    EXPECT_EQ(Schenkung().m_SonstigeBefreiung1Text.Str(), "");
+    EXPECT_EQ(Schenkung().m_bVerzichtP13aP19a, 1);
+}
+
+// The two applications' dialogs open from their buttons once their marks are set; what they
+// confirm reaches the alternative. Cancel of the applications writes nothing of its own.
+TEST_F(AntraegeTest, ApplicationDialogsFromTheirButtons) {
+    Datum(PtDate(2012, 3, 1), true);
+    const auto vorher = Datei();
+    CPalvornSonstAntraegeDialog d(nullptr, nullptr);
+    d.OnModalStart();
+    d.ClickItem(kProgression);
+    d.ClickItem(kMehrfach);
+    EXPECT_TRUE(d.IsFormItemEnabled(kBtnProgression));
+    Als<CPalvornProgressionsvorbehaltDialog>([](CPalvornProgressionsvorbehaltDialog& p) {
+        EXPECT_EQ(p.GetWindowText(), "Progressionsvorbehalt bei stfr. Auslandsvermögen (§19(2) ErbStG)");
+        p.EnterItemText(23162, "Ferienhaus");
+        p.EnterItemText(23164, "Frankreich");
+        p.EnterItemText(23160, "250.000,00");
+        p.OnCommand(IDOK);
+    });
+    d.ClickItem(kBtnProgression);
+    EXPECT_DOUBLE_EQ(Schenkung().m_SteuerfreiProgression, 250000.0);
+    EXPECT_EQ(Schenkung().m_ProgressionsvorbehaltStaat.Str(), "Frankreich");
+    Als<CPalvornMehrfacherwerbDialog>([](CPalvornMehrfacherwerbDialog& m) {
+        EXPECT_EQ(m.GetWindowText(), "Steuerermäßigung bei mehrfachem Erwerb desselben Vermögens (§ 27 ErbStG)");
+        m.EnterItemText(23154, "Wohnung");
+        m.EnterItemText(23156, "03.04.2008");
+        m.EnterItemText(23150, "100.000,00");
+        m.OnCommand(IDOK);
+    });
+    d.ClickItem(kBtnMehrfach);
+    EXPECT_EQ(Schenkung().m_MehrfacherwerbDatum, PtDate(2008, 4, 3));
+    EXPECT_DOUBLE_EQ(Schenkung().m_MehrfacherwerbSteuerwert, 100000.0);
+    d.OnCommand(IDCANCEL);
+    EXPECT_EQ(Schenkung().m_bProgressionsvorbehalt, 0);  // the marks were the applications' own
+    EXPECT_EQ(Schenkung().m_bMehrfacherwerb, 0);
+    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    EXPECT_EQ(Datei(), vorher);  // nothing stored: the return form stores
+}
+
+// Read-only: every field locked, OK writes nothing.
+TEST_F(AntraegeTest, ReadOnlyGift) {
+    Datum(PtDate(2012, 3, 1), true);
+    m_pS->m_bNurLesen = true;
+    CPalvornSonstAntraegeDialog d(nullptr, nullptr);
+    d.OnModalStart();
+    EXPECT_FALSE(d.IsFormItemEnabled(kVerzicht));
+    d.OnCommand(IDOK);
+    EXPECT_EQ(Schenkung().m_bVerzichtP13aP19a, 0);
+}
+
+// Through the widgets: Space on the mark, an amount typed, Enter takes it.
+TEST_F(AntraegeTest, KeyboardThroughTheWidgets) {
+    Datum(PtDate(2012, 3, 1), true);
+    CPalvornSonstAntraegeDialog d(nullptr, nullptr);
+    d.OnModalStart();
+    ASSERT_TRUE(d.IsOpen()) << d.GetFormError();
+    CNQtDialog fenster(d);
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    auto* mark = fenster.findChild<QCheckBox*>("23112");
+    ASSERT_NE(mark, nullptr);
+    mark->setFocus();
+    QTest::keyClick(mark, Qt::Key_Space);
+    QApplication::processEvents();
+    auto* wert = fenster.findChild<QLineEdit*>("23114");
+    ASSERT_NE(wert, nullptr);
+    ASSERT_TRUE(wert->isEnabled());
+    wert->setFocus();
+    QTest::keyClicks(wert, "1.234,50");
+    QTest::keyClick(wert, Qt::Key_Tab);
+    QApplication::processEvents();
+    fenster.grab().save(QString(KV_ARTEFACTS_DIR) + "/schenkung_antraege.png");
+    QTest::keyClick(&fenster, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(d.GetEndCode(), IDOK);
+    EXPECT_EQ(Schenkung().m_bGelegenheitsgeschenke, 1);
+    EXPECT_DOUBLE_EQ(Schenkung().m_Gelegenheitsgeschenke, 1234.5);
+}
+
+}  // namespace

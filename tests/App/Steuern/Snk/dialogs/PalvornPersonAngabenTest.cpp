@@ -1,0 +1,225 @@
+// The person data of a gift's donor and recipient: the form and the relationship list by gift
+// date and form version (registered partners under the 2009 law), a relationship no longer allowed
+// turned into "sonstiger Erwerber" with a message and back on Cancel, the § 2 Abs. 3 ErbStG marks,
+// the client link (a client of the open client database fills the person; linking to A, moving to
+// B, a refused move changing nothing), Cancel putting the person record back, and the keyboard
+// through the real widgets.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "ERBSNKMatchVersion.h"
+#include "PalvornPersonAngabenDialog.h"
+#include "SchenkDialogTestUmgebung.h"
+#include "SchenkPerson.h"
+#include "ambrel_qt/QtDialogs.h"
+#include "dolmar/DolmarTools.h"
+#include "dolmar/Mandant.h"
+#include "dolmar/Person.h"
+
+namespace {
+
+using D = CPalvornPersonAngabenDialog;
+
+class PersonTest : public SchenkDialogTest {
+protected:
+    void SetUp() override {
+        SchenkDialogTest::SetUp();
+        GetDolmarTools()->SetStammbase(&m_Db);
+        m_pS->m_pMandSchenkung = std::make_unique<MandantenSchenkung>(&m_Db);
+        Gift().m_MandantenNrEigentuemer = 7;
+        Gift().m_SchenkungsNr = 1;
+        Gift().m_MandantenNrSchenker = 7;
+        Gift().m_BeschenkterName = "Vogel";
+        Gift().m_BeschenkterVorname = "Clara";
+        Datum(PtDate(2012, 3, 1), true);
+        Mandant(100, "Muster", "Max");
+        Mandant(101, "Kuhn", "Bernd");
+    }
+    void TearDown() override {
+        GetDolmarTools()->SetStammbase(nullptr);
+        SchenkDialogTest::TearDown();
+    }
+    MandantenSchenkung& Gift() { return *m_pS->m_pMandSchenkung; }
+    SchenkPerson& Beschenkter() { return *Schenkung().m_pobjBeschenkter; }
+    void Datum(const PtDate& datum, bool formulare2012) {
+        Schenkung().m_SchenkungsDatum = datum;
+        std::vector<int> l;
+        Schenkung().m_Version =
+            formulare2012 ? ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion2012(l)) : PtString("1.0");
+    }
+    void Mandant(unsigned nr, const char* name, const char* vorname) {
+        ::Mandant* m = dolmar::CreateMandant(&m_Db, nr, name, 0);
+        ASSERT_NE(m, nullptr);
+        PersonenMandant* pm = nullptr;
+        ASSERT_EQ(m->GetPersonenMandant(pm), 0);
+        Person* p = nullptr;
+        ASSERT_EQ(pm->GetPerson(p), 0);
+        AdressName* n = nullptr;
+        ASSERT_EQ(p->GetAdressName(n), 0);
+        n->m_Name1 = name;
+        n->m_Vorname = vorname;
+        p->m_Geburtsdatum = PtDate(1960, 5, 1);
+        Anschrift* a = n->NewAnschrift(kAnschriftPrivat);
+        a->m_Strasse = "Hauptstr. 1";
+        a->m_PLZ = "10115";
+        a->m_Ort = "Berlin";
+        ASSERT_TRUE(m_Db.Commit({m, pm, p, n, a}).ok());
+        for (PtObject* o : {static_cast<PtObject*>(m), static_cast<PtObject*>(pm), static_cast<PtObject*>(p), static_cast<PtObject*>(n),
+                            static_cast<PtObject*>(a)})
+            dolmar::Release(o);
+    }
+    std::unique_ptr<D> Oeffne(bool schenker = false) {
+        auto d = std::make_unique<D>(nullptr, nullptr, schenker);
+        d->OnModalStart();
+        EXPECT_TRUE(d->IsOpen()) << d->GetFormError();
+        return d;
+    }
+};
+
+// The relationship list: 12 (registered partner) under the 2009 law, 13 (former registered
+// partner) under the 2009 law on the 2012 forms; the form follows the same rule.
+struct VerwandtschaftFall {
+    const char* name;
+    PtDate datum;
+    bool version2012;
+    const char* form;
+    bool partner, geschieden;
+};
+void PrintTo(const VerwandtschaftFall& f, std::ostream* os) { *os << f.name; }
+const VerwandtschaftFall kVerwandtschaften[] = {
+    {"Vor2009", PtDate(2008, 12, 31), true, "*ERWERB.RRC", false, false},
+    {"Ab2009Vordruck2012", PtDate(2009, 1, 1), true, "*SNK_ERWERB12.RRC", true, true},
+    {"Ab2009AlteVersion", PtDate(2010, 6, 1), false, "*ERWERB.RRC", true, false},
+    {"OhneDatum", PtDate(), true, "*SNK_ERWERB12.RRC", true, true},
+};
+class VerwandtschaftTest : public PersonTest, public ::testing::WithParamInterface<VerwandtschaftFall> {};
+TEST_P(VerwandtschaftTest, RelationshipsByDateAndVersion) {
+    const VerwandtschaftFall& f = GetParam();
+    Datum(f.datum, f.version2012);
+    auto d = Oeffne();
+    EXPECT_EQ(d->GetFormular(), f.form);
+    EXPECT_EQ(d->GetWindowText(), "Allgemeine Angaben zur Person");
+    const auto rows = d->GetListRows(D::kVerwandtschaft);
+    auto hat = [&](const char* t) { return std::find(rows.begin(), rows.end(), t) != rows.end(); };
+    EXPECT_EQ(hat("Lebenspartner"), f.partner);
+    EXPECT_EQ(hat("geschiedener Lebenspartner"), f.geschieden);
+    EXPECT_EQ(rows.front(), "");
+    EXPECT_EQ(rows.back(), "sonstiger Erwerber");
+    EXPECT_TRUE(d->IsFormItemVisible(D::kAntragJa));
+    d->OnCommand(IDCANCEL);
+    auto s = Oeffne(true);
+    EXPECT_FALSE(s->IsFormItemVisible(D::kVerwandtschaft));  // the donor has no relationship
+    s->OnCommand(IDCANCEL);
+}
+INSTANTIATE_TEST_SUITE_P(Listen, VerwandtschaftTest, ::testing::ValuesIn(kVerwandtschaften),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// A registered partner before 2009: the message, "sonstiger Erwerber" shown; Cancel keeps 12.
+// The marks exclude each other; OK writes relationship and application (1 yes, 16 no).
+TEST_F(PersonTest, RelationshipCorrectionAndApplication) {
+    Datum(PtDate(2008, 6, 1), true);
+    Schenkung().m_VerwandVerhaeltnis = 12;
+    auto d = Oeffne();
+    ASSERT_FALSE(m_Ui.m_Shown.empty());
+    EXPECT_EQ(m_Ui.m_Shown.back(),
+              "Das Verwandschaftsverhältnis 'Lebenspartner' ist für den aktuellen Besteuerungszeitpunkt nicht zulässig. Er wird in das "
+              "Verwandschaftsverhältnis 'sonstiger Erwerber' geändert.");
+    EXPECT_EQ(d->GetListRows(D::kVerwandtschaft)[static_cast<size_t>(d->GetListSel(D::kVerwandtschaft))], "sonstiger Erwerber");
+    d->OnCommand(IDCANCEL);
+    EXPECT_EQ(Schenkung().m_VerwandVerhaeltnis, 12);
+
+    Datum(PtDate(2012, 3, 1), true);
+    d = Oeffne();
+    d->ClickItem(D::kAntragNein);
+    d->ClickItem(D::kAntragJa);
+    EXPECT_EQ(d->GetFormItemCheck(D::kAntragNein), 0);
+    d->ChooseItem(D::kVerwandtschaft, 3);  // "Kind / Stiefkind" after "", "Ehegatte" and "Lebenspartner"
+    d->OnCommand(IDOK);
+    EXPECT_EQ(d->GetEndCode(), IDOK);
+    EXPECT_EQ(Schenkung().m_nAntragUnbeschraenkt, 1);
+    EXPECT_EQ(Schenkung().m_VerwandVerhaeltnis, 1);
+    d = Oeffne();
+    d->ChooseItem(D::kVerwandtschaft, 0);  // the empty entry keeps the stored code
+    d->OnCommand(IDOK);
+    EXPECT_EQ(Schenkung().m_VerwandVerhaeltnis, 1);
+}
+
+// Linking the recipient to client 100 fills name and address from the client database; OK moves
+// the link (none > 100) and names the client in the gift. Moving to 101 next; a refused move
+// leaves gift, person and links as they were, with a German message and the dialog open.
+TEST_F(PersonTest, ClientLinkMovesWholeOrNotAtAll) {
+    auto d = Oeffne();
+    d->EnterItemTextAndLeave(D::kMandantNr, "100");
+    EXPECT_EQ(d->GetFormItemText(D::kName), "Muster");
+    EXPECT_EQ(d->GetFormItemText(D::kStrasse), "Hauptstr. 1");
+    EXPECT_FALSE(d->IsFormItemEnabled(D::kStrasse));
+    d->OnCommand(IDOK);
+    ASSERT_EQ(d->GetEndCode(), IDOK);
+    EXPECT_EQ(m_pS->m_Verschoben, (std::vector<std::string>{"0>100"}));
+    EXPECT_EQ(Gift().m_MandantenNrBeschenkter, 100);
+    EXPECT_EQ(Gift().m_BeschenkterName.Str(), "Muster");
+    EXPECT_EQ(Beschenkter().m_Strasse.Str(), "Hauptstr. 1");
+
+    d = Oeffne();
+    EXPECT_EQ(d->GetFormItemText(D::kMandantNr), "100");
+    d->EnterItemTextAndLeave(D::kMandantNr, "101");
+    m_pS->m_VerschiebenFehler = "Das Schenkungsprojekt des Mandanten 101 ist nicht erreichbar.";
+    m_Ui.m_Shown.clear();
+    d->OnCommand(IDOK);
+    EXPECT_FALSE(d->IsEnded());
+    ASSERT_FALSE(m_Ui.m_Shown.empty());
+    EXPECT_NE(m_Ui.m_Shown.back().find("nicht erreichbar"), std::string::npos);
+    EXPECT_EQ(Gift().m_MandantenNrBeschenkter, 100);
+    EXPECT_EQ(Gift().m_BeschenkterName.Str(), "Muster");
+    d->OnCommand(IDCANCEL);
+    EXPECT_EQ(Beschenkter().m_Strasse.Str(), "Hauptstr. 1");
+
+    m_pS->m_VerschiebenFehler.clear();
+    d = Oeffne();
+    d->EnterItemTextAndLeave(D::kMandantNr, "101");
+    d->OnCommand(IDOK);
+    EXPECT_EQ(m_pS->m_Verschoben, (std::vector<std::string>{"0>100", "100>101"}));
+    EXPECT_EQ(Gift().m_MandantenNrBeschenkter, 101);
+    EXPECT_EQ(Gift().m_BeschenkterName.Str(), "Kuhn");
+
+    // The owner's own party keeps its client.
+    auto s = Oeffne(true);
+    EXPECT_FALSE(s->IsFormItemEnabled(D::kMandantNr));
+    s->OnCommand(IDCANCEL);
+}
+
+// Cancel after typing and a client's person: the person record as it was, no move asked for.
+TEST_F(PersonTest, CancelPutsBack) {
+    Beschenkter().m_Strasse = "Altweg 5";
+    auto d = Oeffne();
+    d->EnterItemTextAndLeave(D::kMandantNr, "100");
+    d->EnterItemText(D::kTelefon, "0221 123");
+    d->OnCommand(IDCANCEL);
+    EXPECT_EQ(Beschenkter().m_Strasse.Str(), "Altweg 5");
+    EXPECT_EQ(Beschenkter().m_Telefon.Str(), "");
+    EXPECT_TRUE(m_pS->m_Verschoben.empty());
+    EXPECT_EQ(Gift().m_MandantenNrBeschenkter, 0);
+}
+
+// Through the widgets: the street typed, Tab, Enter takes it.
+TEST_F(PersonTest, KeyboardThroughTheWidgets) {
+    auto d = Oeffne();
+    CNQtDialog fenster(*d);
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    auto* e = fenster.findChild<QLineEdit*>(QString::number(D::kStrasse));
+    ASSERT_NE(e, nullptr);
+    e->setFocus();
+    QTest::keyClicks(e, "Lindenweg 4");
+    QTest::keyClick(e, Qt::Key_Tab);
+    QApplication::processEvents();
+    fenster.grab().save(QString(KV_ARTEFACTS_DIR) + "/schenkung_person.png");
+    QTest::keyClick(&fenster, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(d->GetEndCode(), IDOK);
+    EXPECT_EQ(Beschenkter().m_Strasse.Str(), "Lindenweg 4");
+}
+
+}  // namespace
