@@ -1,31 +1,71 @@
-// The main gift return view: form file by layout, page dispatch and commands, and the bindings of
-// its pages.
+// The main gift return view: form file by layout, page dispatch and commands, the counts and
+// values the user types over the annexes', the profit share and the § 25 pair.
 #include "PalvornSt1FormView.h"
 
-#include "MandantenSchenkung.h"
+#include <cmath>
+
 #include "PalvornFormIds.h"
 #include "SchenkMainApp.h"
 #include "SchenkSt1.h"
 #include "SchenkStErklAlternative.h"
+#include "dervint/Format.h"
 #include "dervint/TDX.h"
-#include "dolmar/Mandant.h"
 
 namespace {
 namespace F = FormIds::SNK_MB12_1;
-namespace FA = FormIds::SNK_1;
 
 constexpr unsigned kSeite1 = CPalvornSt1Document::kSeite1, kSeite4 = CPalvornSt1Document::kSeite4;
-const std::vector<unsigned> kDialogButtons = {F::Schenker, F::Beschenkter};
+// The buttons of the gift entry dialogs, page by page.
+const std::vector<unsigned> kDialogButtons = {
+    F::Schenker,      F::Beschenkter,       F::Bankverbindung, F::Anrechnung,         F::KanzleiStempel, F::FinanzamtWahl,
+    F::Ausscheiden,   F::LaFoVermoegen,     F::Anlagen,        F::AktienDialog,       F::BankDialog,     F::BausparDialog,
+    F::KapFordDialog, F::SonstFordDialog,   F::ZinsenDialog,   F::VersicherungDialog, F::BezugDialog,    F::VerbDialog,
+    F::GegenDialog,   F::NebenkostenDialog, F::LeistDialog,    F::NutzDialog,         F::Vorschenkung,   F::SonstigeAntraege};
 
-// "Name, Vorname" of a person, the comma only with a first name.
-std::string NameVorname(const PtString& name, const PtString& vorname) {
-    return name.Str() + (vorname.IsEmpty() ? "" : ", " + vorname.Str());
+// A count item and its hand-typed flag.
+struct Anzahl {
+    int id;
+    unsigned short SchenkSt1::*flag;
+};
+const Anzahl kAnzahlen[] = {{F::LaFoAnzahl, &SchenkSt1::m_bManuellLaFoInlandAnzahl},
+                            {F::GVAnzahl, &SchenkSt1::m_bManuellGVInlandAnzahl},
+                            {F::BVAnzahl, &SchenkSt1::m_bManuellBVInlandAnzahl},
+                            {F::KapAnteilAnzahl, &SchenkSt1::m_bManuellKAPAnteilAnzahl}};
+
+// A value item, the value the annexes give and its hand-typed flag.
+struct Manuell {
+    int id;
+    double SchenkStErklAlternative::*berechnet;
+    unsigned short SchenkSt1::*flag;
+};
+const Manuell kManuell[] = {
+    {F::LaFoWert, &SchenkStErklAlternative::m_LaFoWertInland, &SchenkSt1::m_bManuellLaFoInlandWert},
+    {F::GVWert, &SchenkStErklAlternative::m_GVWertInland, &SchenkSt1::m_bManuellGVInlandWert},
+    {F::BVWert, &SchenkStErklAlternative::m_BVWertInland, &SchenkSt1::m_bManuellBVInlandWert},
+    {F::BVAuslandWert, &SchenkStErklAlternative::m_BVWertDrittstaaten, &SchenkSt1::m_bManuellBVWertDrittstaaten},
+    {F::KapAnteilwert, &SchenkStErklAlternative::m_KapAnteilwert, &SchenkSt1::m_bManuellKAPAnteilWert},
+};
+
+// The asset groups whose amount decides their yes/no pair when the item is left.
+const int kGruppen[][3] = {{F::ZahlungsmittelWert, F::ZahlungsmittelJa, F::ZahlungsmittelNein},
+                           {F::EdelmetalleWert, F::EdelmetalleJa, F::EdelmetalleNein},
+                           {F::HausratWert, F::HausratJa, F::HausratNein},
+                           {F::AndereWert, F::AndereJa, F::AndereNein},
+                           {F::RechteWert, F::RechteJa, F::RechteNein},
+                           {F::Erwerbsnebenkosten, F::NebenkostenJa, F::NebenkostenNein},
+                           {F::Steuerberatungskosten, F::BeratungJa, F::BeratungNein}};
+
+std::string Ohne(const std::string& text) {
+    const auto a = text.find_first_not_of(" \t");
+    if (a == std::string::npos) return {};
+    return text.substr(a, text.find_last_not_of(" \t") - a + 1);
 }
 }  // namespace
 
 CPalvornSt1FormView::CPalvornSt1FormView(const char* formFile) : CPalvornFormView(formFile ? formFile : "*SNK_1.RRC") {
     for (unsigned id : kDialogButtons) OnCmd(id, [this, id] { OnDialogButton(id); });
     for (unsigned id : {F::GewinnJa, F::GewinnNein}) OnCmd(id, [this, id] { OnGewinnbeteiligung(id); });
+    for (unsigned id : {F::P25Ja, F::P25Nein}) OnCmd(id, [this, id] { OnP25(id); });
     for (unsigned id = kSeite1; id <= kSeite4; ++id)
         OnCmd(id, [this, id] {
             if (CPalvornSt1Document* doc = GetSt1Document()) {
@@ -46,6 +86,11 @@ SchenkStErklAlternative* CPalvornSt1FormView::Alt() const {
 SchenkSt1* CPalvornSt1FormView::St1() const {
     CPalvornSt1Document* doc = GetSt1Document();
     return doc ? doc->GetSchenkSt1() : nullptr;
+}
+
+SnkSt1Layout CPalvornSt1FormView::Layout() const {
+    CPalvornSt1Document* doc = GetSt1Document();
+    return doc ? doc->GetLayout() : SnkSt1Layout::Alt;
 }
 
 bool CPalvornSt1FormView::OnInitialUpdate() {
@@ -70,6 +115,9 @@ void CPalvornSt1FormView::DoDataExchange(CDataExchange* pDX) {
             case 2:
                 ExchangeS2(pDX, doc);
                 break;
+            case 3:
+                ExchangeS3(pDX, doc);
+                break;
             case 4:
                 ExchangeS4(pDX, doc);
                 break;
@@ -91,7 +139,14 @@ void CPalvornSt1FormView::OnEditChange(int id) {
 }
 
 void CPalvornSt1FormView::OnFeldVerlassen(int id) {
-    if (IsReadOnly() || id != F::GewinnBetrag) return;
+    if (IsReadOnly()) return;
+    for (const Anzahl& a : kAnzahlen)
+        if (a.id == id) return ChangeAnzahl(id);
+    for (const Manuell& m : kManuell)
+        if (m.id == id) return ChangeManuell(id);
+    for (const auto& g : kGruppen)
+        if (g[0] == id) return UpdateYesNo(g[0], g[1], g[2]);
+    if (id != F::GewinnBetrag) return;
     // The capital value follows the yearly amount at once (§ 13 Abs. 2 BewG at the gift date).
     SchenkStErklAlternative* alt = Alt();
     CDataExchange sichern(this, TRUE);
@@ -101,100 +156,90 @@ void CPalvornSt1FormView::OnFeldVerlassen(int id) {
     if (alt->CalcKapitalwert() == 0) SetResultItem(F::GewinnKapitalwert, alt->m_GewinnbeteiligungKapitalwert);
 }
 
+void CPalvornSt1FormView::ChangeAnzahl(int id) {
+    SchenkStErklAlternative* alt = Alt();
+    SchenkSt1* st1 = St1();
+    if (!alt || !st1) return;
+    const Anzahl* a = nullptr;
+    for (const Anzahl& x : kAnzahlen)
+        if (x.id == id) a = &x;
+    if (!a) return;
+    const bool getippt = !Ohne(GetFormItemText(id)).empty();
+    st1->*a->flag = getippt ? 1 : 0;
+    if (getippt) return;
+    // Empty: the number of the annexes again.
+    const bool r2009 = palvorn::Recht2009(alt);
+    int n = 0;
+    if (id == F::LaFoAnzahl)
+        n = alt->m_objSetERBSNKBBW202009.GetNum() + (Form2012() ? 0 : alt->m_objSetERBSNKBBW20.GetNum());
+    else if (id == F::GVAnzahl)
+        n = alt->m_objSetERBSNKBBW2.GetNum();
+    else if (id == F::BVAnzahl)
+        n = r2009 ? alt->m_BVInlandAnzahl : alt->m_objSetERBSNKSt12.GetNum();
+    else
+        n = r2009 ? alt->m_KAPAnteilAnzahl : alt->m_objSetERBSNKSt18.GetNum();
+    SetFormItemText(id, std::to_string(n));
+}
+
+void CPalvornSt1FormView::ChangeManuell(int id) {
+    SchenkStErklAlternative* alt = Alt();
+    SchenkSt1* st1 = St1();
+    if (!alt || !st1) return;
+    const Manuell* m = nullptr;
+    for (const Manuell& x : kManuell)
+        if (x.id == id) m = &x;
+    if (!m) return;
+    const double berechnet = alt->*m->berechnet;
+    const std::string text = Ohne(GetFormItemText(id));
+    if (text.empty()) {
+        // Empty: the annexes' value again.
+        st1->*m->flag = 0;
+        SetResultItem(id, berechnet);
+        if (id == F::GVWert) SetFormItemText(F::GVWertVermietet, "");
+        if (id == F::BVAuslandWert) SetFormItemText(F::BVAuslandText, "siehe Anlage(n) Betriebsvermögen");
+        return;
+    }
+    double wert = 0.0;
+    if (!dervint::ParseZahl(text, wert)) return;  // the store refuses it and says why
+    if (id == F::BVAuslandWert)
+        st1->*m->flag = 1;
+    else if (id == F::GVWert) {
+        // Land: a typed value other than the annexes' marks it; the same value keeps the mark.
+        if (wert != berechnet) st1->*m->flag = 1;
+    } else {
+        st1->*m->flag = std::fabs(wert - berechnet) >= 0.001 ? 1 : 0;
+    }
+}
+
 void CPalvornSt1FormView::OnGewinnbeteiligung(unsigned id) {
     SchenkStErklAlternative* alt = Alt();
     if (!alt || IsReadOnly()) return;
     const bool ja = id == F::GewinnJa;
     const unsigned andere = ja ? F::GewinnNein : F::GewinnJa;
-    alt->m_Gewinnbeteiligung = static_cast<short>(CheckState(ToggleJaNein(id, andere), ja ? 1 : 16));
+    const bool markiert = ToggleJaNein(id, andere);
+    // The cursor goes to the other box, where the user changes the answer.
+    if (markiert) SetFocusItem(static_cast<int>(andere));
+    alt->m_Gewinnbeteiligung = static_cast<unsigned short>(CheckState(markiert, ja ? 1 : 16));
+    // Amount and capital value belong to the answer yes; no clears them.
+    const bool werte = alt->m_Gewinnbeteiligung == 1;
+    for (int f : {F::GewinnBetrag, F::GewinnKapitalwert}) {
+        EnableFormItem(f, werte ? 1 : 0);
+        if (!ja && markiert) SetFormItemText(f, "");
+    }
+    if (CPalvornDocument* doc = GetPalvornDocument()) doc->UserModified(1);
+}
+
+void CPalvornSt1FormView::OnP25(unsigned id) {
+    SchenkStErklAlternative* alt = Alt();
+    if (!alt || IsReadOnly()) return;
+    const bool ja = id == F::P25Ja;
+    const bool markiert = GetFormItemCheck(id) != 0;
+    if (markiert) SetFormItemCheck(ja ? F::P25Nein : F::P25Ja, 0);
+    alt->m_P25ErbStG = markiert ? (ja ? 1 : 16) : 0;
     if (CPalvornDocument* doc = GetPalvornDocument()) doc->UserModified(1);
 }
 
 void CPalvornSt1FormView::OnDialogButton(unsigned) {
     // The gift entry dialogs open here once they exist.
     AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
-}
-
-void CPalvornSt1FormView::ExchangeS1(CDataExchange* pDX, CPalvornSt1Document* doc) {
-    if (MandantenSchenkung* s = doc->GetMandantenSchenkung(); s && !pDX->m_bSaveAndValidate) {
-        SetFormItemText(F::SchenkerName, NameVorname(s->m_SchenkerName, s->m_SchenkerVorname));
-        SetFormItemText(F::BeschenkterName, NameVorname(s->m_BeschenkterName, s->m_BeschenkterVorname));
-    }
-    if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative()) {
-        _TDX_Text(pDX, F::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, F::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
-        // A date the exchange refuses never reaches the record; any valid date is taken (one
-        // after the law known here is computed under the last known law, marked "vorläufig").
-        _TDX_Datum(pDX, F::Schenkungsdatum, alt->m_SchenkungsDatum, GetFormData(), this);
-        if (!palvorn::Recht2009(alt) && FindItem(FA::BetragInEuro)) {
-            unsigned short euro = static_cast<unsigned short>(alt->m_BetragInEuro);
-            TDX_CheckWithNumber(pDX, FA::BetragInEuro, euro);
-            if (pDX->m_bSaveAndValidate) pDX->Write([alt, &euro, e = euro] { alt->m_BetragInEuro = static_cast<short>(e); });
-        }
-    }
-    if (SchenkSt1* st1 = St1()) {
-        _TDX_Text(pDX, F::Freitext, st1->m_FreitextS1, GetFormData(), this);
-        // Who bears the tax: exactly the three marks (bit 1 recipient, 2 donor, 4 third party).
-        const int ids[] = {F::TraegerErwerber, F::TraegerSchenker, F::TraegerDritter};
-        if (!pDX->m_bSaveAndValidate) {
-            for (int i = 0; i < 3; ++i) SetFormItemCheck(ids[i], (st1->m_SteuerTraeger & (1 << i)) ? 1 : 0);
-        } else {
-            int wert = 0;
-            for (int i = 0; i < 3; ++i)
-                if (GetFormItemCheck(ids[i])) wert |= 1 << i;
-            pDX->Write([st1, wert] { st1->m_SteuerTraeger = wert; });
-        }
-    }
-}
-
-void CPalvornSt1FormView::ExchangeKanzleiangaben(CDataExchange* pDX, CPalvornSt1Document* doc) {
-    if (!pDX->m_bSaveAndValidate && doc->GetMandant())
-        SetXItemText(F::Kanzleistempel, SchenkMainApp::kModulArt, doc->GetMandant()->Getm_MandantenNr(), 1);
-    if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative())
-        ExchangeFormularDatum(pDX, alt->m_FormularDatum, F::Tagesdatum, F::Formulardatum);
-}
-
-void CPalvornSt1FormView::ExchangeS2(CDataExchange* pDX, CPalvornSt1Document* doc) {
-    SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative();
-    if (!alt) return;
-    if (!pDX->m_bSaveAndValidate) {
-        // The values of the annexes, computed at the gift date; shown only.
-        SetResultItem(F::LaFoWert, alt->m_LaFoWertInland);
-        SetResultItem(F::GVWert, alt->m_GVWertInland);
-        SetResultItem(F::BVWert, alt->m_BVWertInland);
-        SetResultItem(F::KapAnteilwert, alt->m_KapAnteilwert);
-        SetResultItem(F::GewinnKapitalwert, alt->m_GewinnbeteiligungKapitalwert);
-        // The answered box of the pair is locked; the other changes the answer.
-        const int ja = (alt->m_Gewinnbeteiligung & 1) ? 1 : 0, nein = (alt->m_Gewinnbeteiligung & 16) ? 1 : 0;
-        SetFormItemCheck(F::GewinnJa, ja);
-        SetFormItemCheck(F::GewinnNein, nein);
-        if (!IsReadOnly()) {
-            EnableFormItem(F::GewinnJa, ja ? 0 : 1);
-            EnableFormItem(F::GewinnNein, nein ? 0 : 1);
-        }
-    }
-    _TDX_BetragNullMap(pDX, F::GewinnBetrag, alt->m_GewinnbeteiligungBetrag, alt, GetFormData(), this);
-}
-
-void CPalvornSt1FormView::ExchangeS4(CDataExchange* pDX, CPalvornSt1Document* doc) {
-    SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative();
-    if (!alt) return;
-    if (!pDX->m_bSaveAndValidate) {
-        // Whether the burden lists hold records: shown only, edited in their dialogs.
-        SetFormItemCheck(F::LeistJa, alt->m_objSetLeistAuflagen.GetNum() > 0 ? 1 : 0);
-        SetFormItemCheck(F::LeistNein, alt->m_objSetLeistAuflagen.GetNum() > 0 ? 0 : 1);
-        SetFormItemCheck(F::NutzJa, alt->m_objSetNutzAuflagen.GetNum() > 0 ? 1 : 0);
-        SetFormItemCheck(F::NutzNein, alt->m_objSetNutzAuflagen.GetNum() > 0 ? 0 : 1);
-        // The § 25 answer is only shown here.
-        SetFormItemCheck(F::P25Ja, (alt->m_P25ErbStG & 1) ? 1 : 0);
-        SetFormItemCheck(F::P25Nein, (alt->m_P25ErbStG & 16) ? 1 : 0);
-    }
-    if (FindItem(F::Erwerbsnebenkosten)) {
-        _TDX_BetragNullMap(pDX, F::Erwerbsnebenkosten, alt->m_Erwerbsnebenkosten, alt, GetFormData(), this);
-        if (!pDX->m_bSaveAndValidate) {
-            const bool kosten = alt->m_Erwerbsnebenkosten != 0;
-            SetFormItemCheck(F::NebenkostenJa, kosten ? 1 : 0);
-            SetFormItemCheck(F::NebenkostenNein, kosten ? 0 : 1);
-        }
-    }
 }
