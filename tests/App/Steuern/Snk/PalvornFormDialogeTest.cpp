@@ -1,7 +1,8 @@
 // Dialogs the gift forms open, in their Qt windows on the offscreen platform, driven with the
 // keyboard: the list of the 2012 counter-performances (empty at first with Edit and Delete
 // greyed, a new counter-performance entered on its sheet and valued at the gift date, edited,
-// the delete question answered no and then yes).
+// the delete question answered no and then yes) and the gift's declaration alternatives (a new
+// one as a copy of the selected one, taken, deleted again).
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include <deque>
 #include <functional>
 
+#include "ERBAlternativenDialog.h"
 #include "PalvornFixture.h"
 #include "PalvornGegenleistungen2012Dialog.h"
 #include "PalvornGegenleistungenDocument.h"
@@ -204,6 +206,54 @@ TEST_F(PalvornFormDialogeTest, CancelledSheetLeavesNothing) {
     ASSERT_EQ(Alt()->m_objSetGegenleistung2012.GetNum(), 1);
     EXPECT_EQ(Alt()->m_objSetGegenleistung2012.Fetch(0)->m_Bezeichnung.Str(), "Wohnrecht");
     EXPECT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+}
+
+// The alternatives of the gift: "Neu ..." copies the selected alternative under the name typed
+// ("Variante"), Enter takes the row chosen with the Down key and the tool bar names it; deleting
+// it again (asked first) switches back to "Standard".
+TEST_F(PalvornFormDialogeTest, AlternativesNewTakeAndDeleteByKeyboard) {
+    Alt()->m_Aktenzeichen = "A-1";
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    std::vector<std::string> zeilen;
+    m_Fenster.m_Schritte.push_back([&](QDialog& w) {
+        EXPECT_EQ(w.windowTitle().toStdString(), "Alternative auswählen");
+        auto* liste = Item<QListWidget>(w, 20010);
+        ASSERT_NE(liste, nullptr);
+        Fokus(liste);
+        liste->setCurrentRow(0);
+        m_Fenster.m_Schritte.push_front([](QDialog& n) {
+            Tippe(n, 10150, "Variante");
+            Taste(Qt::Key_Return);
+        });
+        Knopf(w, 11201);
+        for (int i = 0; i < liste->count(); ++i) zeilen.push_back(liste->item(i)->text().toStdString());
+        Fokus(liste);
+        liste->setCurrentRow(0);
+        Taste(Qt::Key_Down);
+        Taste(Qt::Key_Return);  // "Auswählen" is the default button
+    });
+    EXPECT_EQ(m_pApp->BefehlAlternativen(TBefehlsAufruf{}), kBefehlAusgefuehrt);
+    EXPECT_EQ(zeilen, (std::vector<std::string>{"Standard", "Variante"}));
+    ASSERT_NE(m_pApp->GetAlternativeObject(), nullptr);
+    EXPECT_EQ(m_pApp->GetAlternativeObject()->GetAlternativenBez().Str(), "Variante");
+    EXPECT_EQ(m_Host.m_Alternative, "Variante");
+    EXPECT_EQ(Alt()->m_Aktenzeichen.Str(), "A-1");  // a copy of the standard alternative
+    EXPECT_EQ(m_pApp->GetMandantenSchenkung()->m_objSetAlternativen.GetNum(), 2);
+
+    m_Fenster.m_Answers = {IDYES};
+    m_Fenster.m_Schritte.push_back([&](QDialog& w) {
+        auto* liste = Item<QListWidget>(w, 20010);
+        ASSERT_NE(liste, nullptr);
+        Fokus(liste);
+        liste->setCurrentRow(1);
+        Knopf(w, 11202);
+        EXPECT_EQ(liste->count(), 1);
+        Taste(Qt::Key_Escape);
+    });
+    EXPECT_EQ(m_pApp->BefehlAlternativen(TBefehlsAufruf{}), kBefehlAusgefuehrt);
+    EXPECT_EQ(m_pApp->GetAlternativeObject()->GetAlternativenBez().Str(), "Standard");
+    EXPECT_EQ(m_Host.m_Alternative, "Standard");
+    EXPECT_EQ(m_pApp->GetMandantenSchenkung()->m_objSetAlternativen.GetNum(), 1);
 }
 
 }  // namespace
