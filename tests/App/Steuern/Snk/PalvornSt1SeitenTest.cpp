@@ -11,6 +11,7 @@
 #include "ERBSNKVorschenk.h"
 #include "ERBSNKWkBezuege.h"
 #include "PalvornSt1Fixture.h"
+#include "PdfText.h"
 #include "SchenkPerson.h"
 #include "SchenkSt1.h"
 
@@ -359,6 +360,35 @@ TEST_F(PalvornSt1SeitenTest, Page4OverflowOnTheOlderForm) {
     EXPECT_EQ(f->Ansicht().FindItem(F::Vor4Bezeichnung), nullptr);
     EXPECT_EQ(Text(f, F::Befreiung1), "siehe Anlageblatt");
     EXPECT_EQ(Text(f, F::Befreiung2), "");
+}
+
+// The host's form print: the main return is the first form the gift module registers; counted
+// without a printer it has one entry, printed it gives its four pages with the values of the
+// gift and the footer, without a window. An index not registered is an error, not a crash.
+TEST_F(PalvornSt1SeitenTest, FormPrintGivesTheMainReturnWithItsValues) {
+    Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
+    Alt()->m_Version = "3.7.91.0";
+    Alt()->m_Aktenzeichen = "SchSt 12/345";
+    Alt()->m_VerwandVerhaeltnis = 1;
+    Alt()->m_EBVName = "Kanzlei Sorgfalt";
+    ERBSNKWkBezuege* b = Alt()->m_objSetLeistAuflagen.AddNew();
+    ASSERT_NE(b, nullptr);
+    b->m_Bezeichnung = "Rentenzahlung";
+    ASSERT_GE(m_pApp->GetFormularAnzahl(), 2);
+    std::string fehler;
+    EXPECT_EQ(m_pApp->DruckeFormular(0, nullptr, fehler), 1) << fehler;
+    const std::string pdf = m_Dir + "/formulardruck.pdf";
+    PrinterInfo ziel;
+    ziel.m_PdfDatei = pdf;
+    ASSERT_EQ(m_pApp->DruckeFormular(0, &ziel, fehler), 1) << fehler;
+    EXPECT_EQ(PdfInfo(pdf, "Pages:"), "4");
+    const std::string s1 = PdfText(pdf, 1), s4 = PdfText(pdf, 4);
+    for (const char* t :
+         {"Schenkungsteuererklärung – Seite 1", "SchSt 12/345", "Kind / Stiefkind", "Kanzlei Sorgfalt", "Kein amtlicher Vordruck"})
+        EXPECT_NE(s1.find(t), std::string::npos) << t << "\n" << s1;
+    EXPECT_NE(s4.find("Rentenzahlung"), std::string::npos) << s4;
+    EXPECT_EQ(m_pApp->DruckeFormular(99, &ziel, fehler), -1);
+    EXPECT_EQ(fehler, "Das Formular 99 ist nicht angemeldet.");
 }
 
 // Every id the view binds is an item of each of the three form files that carries its page.
