@@ -3,6 +3,7 @@
 #include "PalvornSt1FormView.h"
 
 #include <cmath>
+#include <optional>
 
 #include "PalvornFormIds.h"
 #include "SchenkMainApp.h"
@@ -55,6 +56,87 @@ const int kGruppen[][3] = {{F::ZahlungsmittelWert, F::ZahlungsmittelJa, F::Zahlu
                            {F::Erwerbsnebenkosten, F::NebenkostenJa, F::NebenkostenNein},
                            {F::Steuerberatungskosten, F::BeratungJa, F::BeratungNein}};
 
+// A yes/no question of page 2: its boxes and answer, the items its yes opens, the annexes that
+// forbid the answer no (and the message saying so), and whether the project tree follows it.
+using A = SchenkStErklAlternative;
+struct Frage {
+    int ja, nein;
+    int A::*antwort;
+    std::vector<int> felder;
+    bool (*hatAnlagen)(const A& alt);  // none: no answer is refused
+    unsigned meldung;
+    bool baum;
+    bool textBleibt;  // no disables the items but keeps their text
+};
+bool Recht2009(const A& a) { return palvorn::Recht2009(&a); }
+const Frage kFragen[] = {
+    {F::LaFoInlandJa,
+     F::LaFoInlandNein,
+     &A::m_LaFoInland,
+     {F::LaFoWert},
+     [](const A& a) { return a.m_objSetERBSNKBBW20.GetNum() > 0 || a.m_objSetERBSNKBBW202009.GetNum() > 0; },
+     31591,
+     true,
+     false},
+    {F::LaFoAuslandJa,
+     F::LaFoAuslandNein,
+     &A::m_LaFoAusland,
+     {F::LaFoAuslandText, F::LaFoAuslandWert},
+     [](const A& a) { return Recht2009(a) && a.m_LaFoWertDrittstaaten > 0; },
+     31591,
+     false,
+     false},
+    {F::GVInlandJa,
+     F::GVInlandNein,
+     &A::m_GVInland,
+     {F::GVWert, F::GVWertVermietet},
+     [](const A& a) { return a.m_objSetERBSNKBBW2.GetNum() > 0; },
+     31577,
+     true,
+     false},
+    {F::GVAuslandJa,
+     F::GVAuslandNein,
+     &A::m_GVAusland,
+     {F::GVAuslandText, F::GVAuslandWert},
+     [](const A& a) { return Recht2009(a) && a.m_GVWertDrittstaaten > 0; },
+     31577,
+     false,
+     false},
+    {F::BVInlandJa,
+     F::BVInlandNein,
+     &A::m_BVInland,
+     {F::BVWert},
+     [](const A& a) { return Recht2009(a) ? a.m_BVInlandAnzahl > 0 : a.m_objSetERBSNKSt12.GetNum() > 0; },
+     31576,
+     true,
+     false},
+    {F::BVAuslandJa,
+     F::BVAuslandNein,
+     &A::m_BVAusland,
+     {F::BVAuslandText, F::BVAuslandWert},
+     [](const A& a) { return Recht2009(a) && a.m_BVWertDrittstaaten > 0; },
+     31576,
+     false,
+     false},
+    {F::KapAnteilJa,
+     F::KapAnteilNein,
+     &A::m_KapAnteil,
+     {F::KapAnteilwert},
+     [](const A& a) { return Recht2009(a) ? a.m_KAPAnteilAnzahl > 0 : a.m_objSetERBSNKSt18.GetNum() > 0; },
+     31589,
+     true,
+     true},
+    {F::BuchwertJa, F::BuchwertNein, &A::m_Buchwertklausel, {F::BuchwertklauselWert}, nullptr, 0, false, false},
+};
+
+// A message of the module's string table (its resources made current for the lookup).
+std::string Meldung(SchenkMainApp* app, unsigned id) {
+    std::optional<CResourceScope> res;
+    if (app) res.emplace(app->GetModulInstance());
+    CString text;
+    return text.LoadString(id) ? std::string(text) : std::string();
+}
+
 std::string Ohne(const std::string& text) {
     const auto a = text.find_first_not_of(" \t");
     if (a == std::string::npos) return {};
@@ -66,6 +148,8 @@ CPalvornSt1FormView::CPalvornSt1FormView(const char* formFile) : CPalvornFormVie
     for (unsigned id : kDialogButtons) OnCmd(id, [this, id] { OnDialogButton(id); });
     for (unsigned id : {F::GewinnJa, F::GewinnNein}) OnCmd(id, [this, id] { OnGewinnbeteiligung(id); });
     for (unsigned id : {F::P25Ja, F::P25Nein}) OnCmd(id, [this, id] { OnP25(id); });
+    for (const Frage& q : kFragen)
+        for (int id : {q.ja, q.nein}) OnCmd(static_cast<unsigned>(id), [this, id] { OnYesNo(static_cast<unsigned>(id)); });
     for (unsigned id = kSeite1; id <= kSeite4; ++id)
         OnCmd(id, [this, id] {
             if (CPalvornSt1Document* doc = GetSt1Document()) {
@@ -227,6 +311,36 @@ void CPalvornSt1FormView::OnGewinnbeteiligung(unsigned id) {
         if (!ja && markiert) SetFormItemText(f, "");
     }
     if (CPalvornDocument* doc = GetPalvornDocument()) doc->UserModified(1);
+}
+
+void CPalvornSt1FormView::OnYesNo(unsigned id) {
+    const Frage* q = nullptr;
+    for (const Frage& x : kFragen)
+        if (static_cast<unsigned>(x.ja) == id || static_cast<unsigned>(x.nein) == id) q = &x;
+    SchenkStErklAlternative* alt = Alt();
+    if (!q || !alt || IsReadOnly()) return;
+    const bool ja = static_cast<unsigned>(q->ja) == id;
+    const int andere = ja ? q->nein : q->ja;
+    const bool anlagen = q->hatAnlagen && q->hatAnlagen(*alt);
+    if (!ja && anlagen && GetFormItemCheck(q->nein)) {
+        // The annexes (or foreign values) of the category stand against no: the answer stays.
+        SetFormItemCheck(q->nein, 0);
+        AfxMessageBox(Meldung(GetPalvornDocument() ? GetPalvornDocument()->GetApp() : nullptr, q->meldung), MB_OK);
+        return;
+    }
+    const bool markiert = ToggleJaNein(id, static_cast<unsigned>(andere));
+    if (markiert) SetFocusItem(andere);
+    alt->*q->antwort = CheckState(markiert, ja ? 1 : 16);
+    if (CPalvornDocument* doc = GetPalvornDocument()) doc->UserModified(1);
+    // With annexes the value comes from them: the value items stay as they are.
+    if (ja && anlagen) return;
+    const bool offen = alt->*q->antwort == 1;
+    for (int f : q->felder) {
+        EnableFormItem(f, offen ? 1 : 0);
+        if (!ja && markiert && !q->textBleibt) SetFormItemText(f, "");
+    }
+    if (q->baum)
+        if (SchenkMainApp* app = GetPalvornDocument() ? GetPalvornDocument()->GetApp() : nullptr) app->OnChangeProjektTreeEntries();
 }
 
 void CPalvornSt1FormView::OnP25(unsigned id) {

@@ -62,6 +62,10 @@ public:
     // --- handlers ---
     // The click on a box of the profit-share pair: the answer 1 yes, 16 no into the alternative.
     void OnGewinnbeteiligung(unsigned id);
+    // A click on a box of a yes/no question of page 2: the answer 1 or 16 into the alternative,
+    // the items of the answer enabled with yes and emptied with no; no is refused (with the
+    // message why) while annexes or foreign values of its category exist.
+    void OnYesNo(unsigned id);
     // The deferral pair under § 25 ErbStG: 1 with yes marked, 16 with no marked, else 0.
     void OnP25(unsigned id);
     // Leaving a count item: typed text sets its hand-typed flag, an empty item clears it and

@@ -7,7 +7,9 @@
 
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW2.h"
+#include "ERBSNKBBW20.h"
 #include "ERBSNKKapFord.h"
+#include "ERBSNKSt18.h"
 #include "ERBSNKVorschenk.h"
 #include "ERBSNKWkBezuege.h"
 #include "PalvornSt1Fixture.h"
@@ -215,6 +217,88 @@ TEST_F(PalvornSt1SeitenTest, Page2TypedLandValueBecomesAssetLineByLaw) {
     Seite(f, 2);
     EXPECT_EQ(Marke(f, F::GVInlandJa), 1);
     EXPECT_EQ(Marke(f, F::GVInlandNein), 1);
+}
+
+// The questions of page 2 answered with the space key on their boxes: no is refused while the
+// category's annexes (or, from 2009, its foreign values) exist, with the message why, and the
+// answer stays; otherwise the box's word is stored (1 yes, 16 no).
+struct FrageFall {
+    const char* name;
+    PtDate datum;
+    const char* version;
+    int SchenkStErklAlternative::*antwort;
+    int vorher;
+    int ja, nein;
+    bool klickJa;
+    int anlage;  // 0 none, 1 land value, 2 farm, 3 share valuation
+    double SchenkStErklAlternative::*wert;
+    double betrag;
+    int danach;
+    const char* meldung;  // empty: none
+};
+const FrageFall kFragen[] = {
+    {"grund_nein_mit_anlage", PtDate(2008, 6, 1), "", &SchenkStErklAlternative::m_GVInland, 1, F::GVInlandJa, F::GVInlandNein, false, 1,
+     nullptr, 0, 1, "Es sind noch Anlagen Grundstückswert vorhanden!"},
+    {"grund_nein_ohne_anlage", PtDate(2008, 6, 1), "", &SchenkStErklAlternative::m_GVInland, 1, F::GVInlandJa, F::GVInlandNein, false, 0,
+     nullptr, 0, 16, ""},
+    {"lafo_nein_mit_anlage", PtDate(2008, 6, 1), "", &SchenkStErklAlternative::m_LaFoInland, 1, F::LaFoInlandJa, F::LaFoInlandNein, false,
+     2, nullptr, 0, 1, "Es sind noch Anlagen land- und forstwirtschaftlicher Grundbesitzwert vorhanden!"},
+    {"anteile_nein_mit_anlage", PtDate(2008, 6, 1), "", &SchenkStErklAlternative::m_KapAnteil, 1, F::KapAnteilJa, F::KapAnteilNein, false,
+     3, nullptr, 0, 1, "Es sind noch Anlagen Anteilsbewertung vorhanden!"},
+    {"lafo_ausland_nein_2009", PtDate(2013, 3, 1), "3.0.0.0", &SchenkStErklAlternative::m_LaFoAusland, 1, F::LaFoAuslandJa,
+     F::LaFoAuslandNein, false, 0, &SchenkStErklAlternative::m_LaFoWertDrittstaaten, 100, 1,
+     "Es sind noch Anlagen land- und forstwirtschaftlicher Grundbesitzwert vorhanden!"},
+    {"lafo_ausland_nein_alt", PtDate(2008, 6, 1), "", &SchenkStErklAlternative::m_LaFoAusland, 1, F::LaFoAuslandJa, F::LaFoAuslandNein,
+     false, 0, &SchenkStErklAlternative::m_LaFoWertDrittstaaten, 100, 16, ""},
+    {"buchwert_ja", PtDate(2008, 6, 1), "", &SchenkStErklAlternative::m_Buchwertklausel, 16, F::BuchwertJa, F::BuchwertNein, true, 0,
+     nullptr, 0, 1, ""},
+};
+
+TEST_F(PalvornSt1SeitenTest, Page2QuestionsRefusedWhileAnnexesExist) {
+    for (const FrageFall& c : kFragen) {
+        SCOPED_TRACE(c.name);
+        Alt()->m_SchenkungsDatum = c.datum;
+        Alt()->m_Version = c.version;
+        Alt()->*c.antwort = c.vorher;
+        if (c.wert) Alt()->*c.wert = c.betrag;
+        if (c.anlage == 1) ASSERT_NE(Alt()->m_objSetERBSNKBBW2.AddNew(), nullptr);
+        if (c.anlage == 2) ASSERT_NE(Alt()->m_objSetERBSNKBBW20.AddNew(), nullptr);
+        if (c.anlage == 3) ASSERT_NE(Alt()->m_objSetERBSNKSt18.AddNew(), nullptr);
+        CPalvornSt1Fenster* f = Oeffne();
+        ASSERT_NE(f, nullptr);
+        Seite(f, 2);
+        auto* box = Feld<QCheckBox>(f, c.klickJa ? c.ja : c.nein);
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isEnabled());
+        m_Ui.m_Shown.clear();
+        box->setFocus();
+        Taste(Qt::Key_Space);
+        EXPECT_EQ(Alt()->*c.antwort, c.danach);
+        if (*c.meldung) {
+            ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+            EXPECT_EQ(m_Ui.m_Shown[0], c.meldung);
+            EXPECT_FALSE(box->isChecked());
+        } else {
+            EXPECT_TRUE(m_Ui.m_Shown.empty());
+            EXPECT_TRUE(box->isChecked());
+            EXPECT_FALSE(box->isEnabled());  // the answered box is locked; the other changes it
+        }
+        // Stored and read back, the answer is what the boxes show.
+        Taste(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(Alt()->*c.antwort, c.danach);
+        Mdi().m_Mdi.closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The next case starts without the annexes of this one.
+        for (auto* set : {static_cast<MapSet*>(&Alt()->m_objSetERBSNKBBW2), static_cast<MapSet*>(&Alt()->m_objSetERBSNKBBW20),
+                          static_cast<MapSet*>(&Alt()->m_objSetERBSNKSt18)})
+            while (set->GetNum() > 0) {
+                MapBase* m = nullptr;
+                set->baseGet(m, 0);
+                set->baseUnget(m);
+                ASSERT_EQ(set->Delete(), 0);
+            }
+        if (c.wert) Alt()->*c.wert = 0;
+    }
 }
 
 // Leaving a count item: typed text marks it as typed; emptied, it shows the annexes' number
