@@ -6,11 +6,14 @@
 #include <optional>
 
 #include "PalvornFormIds.h"
+#include "QuemFinanzamtAuswahl.h"
 #include "SchenkMainApp.h"
 #include "SchenkSt1.h"
 #include "SchenkStErklAlternative.h"
 #include "dervint/Format.h"
 #include "dervint/TDX.h"
+#include "dolmar/Dolmar.h"
+#include "dolmar/Finanzamt.h"
 
 namespace {
 namespace F = FormIds::SNK_MB12_1;
@@ -18,10 +21,10 @@ namespace F = FormIds::SNK_MB12_1;
 constexpr unsigned kSeite1 = CPalvornSt1Document::kSeite1, kSeite4 = CPalvornSt1Document::kSeite4;
 // The buttons of the gift entry dialogs, page by page.
 const std::vector<unsigned> kDialogButtons = {
-    F::Schenker,      F::Beschenkter,       F::Bankverbindung, F::Anrechnung,         F::KanzleiStempel, F::FinanzamtWahl,
-    F::Ausscheiden,   F::LaFoVermoegen,     F::Anlagen,        F::AktienDialog,       F::BankDialog,     F::BausparDialog,
-    F::KapFordDialog, F::SonstFordDialog,   F::ZinsenDialog,   F::VersicherungDialog, F::BezugDialog,    F::VerbDialog,
-    F::GegenDialog,   F::NebenkostenDialog, F::LeistDialog,    F::NutzDialog,         F::Vorschenkung,   F::SonstigeAntraege};
+    F::Schenker,          F::Beschenkter,  F::Bankverbindung,     F::Anrechnung,   F::KanzleiStempel,  F::Ausscheiden,
+    F::LaFoVermoegen,     F::Anlagen,      F::AktienDialog,       F::BankDialog,   F::BausparDialog,   F::KapFordDialog,
+    F::SonstFordDialog,   F::ZinsenDialog, F::VersicherungDialog, F::BezugDialog,  F::VerbDialog,      F::GegenDialog,
+    F::NebenkostenDialog, F::LeistDialog,  F::NutzDialog,         F::Vorschenkung, F::SonstigeAntraege};
 
 // A count item and its hand-typed flag.
 struct Anzahl {
@@ -148,6 +151,7 @@ CPalvornSt1FormView::CPalvornSt1FormView(const char* formFile) : CPalvornFormVie
     for (unsigned id : kDialogButtons) OnCmd(id, [this, id] { OnDialogButton(id); });
     for (unsigned id : {F::GewinnJa, F::GewinnNein}) OnCmd(id, [this, id] { OnGewinnbeteiligung(id); });
     for (unsigned id : {F::P25Ja, F::P25Nein}) OnCmd(id, [this, id] { OnP25(id); });
+    OnCmd(F::FinanzamtWahl, [this] { OnClickFinanzamt(); });
     for (const Frage& q : kFragen)
         for (int id : {q.ja, q.nein}) OnCmd(static_cast<unsigned>(id), [this, id] { OnYesNo(static_cast<unsigned>(id)); });
     for (unsigned id = kSeite1; id <= kSeite4; ++id)
@@ -220,10 +224,12 @@ void CPalvornSt1FormView::OnEditChange(int id) {
     doc->UserModified(1);
     // A new gift date values the dated records anew before the next store.
     if (id == F::Schenkungsdatum) doc->OnChangeBSP();
+    if (id == F::Finanzamt) m_bFinanzamtGeaendert = true;
 }
 
 void CPalvornSt1FormView::OnFeldVerlassen(int id) {
     if (IsReadOnly()) return;
+    if (id == F::Finanzamt) return OnKFFinanzamt();
     for (const Anzahl& a : kAnzahlen)
         if (a.id == id) return ChangeAnzahl(id);
     for (const Manuell& m : kManuell)
@@ -341,6 +347,52 @@ void CPalvornSt1FormView::OnYesNo(unsigned id) {
     }
     if (q->baum)
         if (SchenkMainApp* app = GetPalvornDocument() ? GetPalvornDocument()->GetApp() : nullptr) app->OnChangeProjektTreeEntries();
+}
+
+void CPalvornSt1FormView::OnKFFinanzamt() {
+    if (!m_bFinanzamtGeaendert) return;
+    m_bFinanzamtGeaendert = false;
+    SchenkStErklAlternative* alt = Alt();
+    if (!alt) return;
+    const std::string text = GetFormItemText(F::Finanzamt);
+    Finanzamt* fa = nullptr;
+    const long treffer = IsNumeric(PtString(text)) ? FindFANumber(fa, PtString(text)) : FindFABezeichnung(fa, PtString(text));
+    if (treffer == 1 && fa) {
+        SetFA(fa);
+    } else {
+        // None or several: the item shows the office kept so far, and the choice opens with what
+        // the user typed as its search.
+        SetFormItemText(F::Finanzamt, alt->m_Finanzamt.Str());
+        m_FAVorgabe = text;
+        OnCommand(F::FinanzamtWahl);
+    }
+    if (fa) fa->Release(-1, -1);
+}
+
+void CPalvornSt1FormView::OnClickFinanzamt() {
+    SchenkStErklAlternative* alt = Alt();
+    const std::string vorgabe = m_FAVorgabe;
+    m_FAVorgabe.clear();
+    if (!alt || IsReadOnly()) return;
+    CQuemFinanzamtAuswahlDlg dlg(GetDolmarTools()->GetStammbase(), vorgabe);
+    if (dlg.DoModal() != IDOK) return;
+    if (Finanzamt* fa = dlg.TakeFinanzamt()) {
+        SetFA(fa);
+        fa->Release(-1, -1);
+    }
+}
+
+void CPalvornSt1FormView::SetFA(Finanzamt* fa) {
+    SchenkStErklAlternative* alt = Alt();
+    if (alt && fa) {
+        PtString name1, name2;
+        fa->getNamen(name1, name2);
+        alt->m_Finanzamt = name1;
+        alt->m_FinanzamtID = fa->getFinanzamtsNummer();
+        SetFormItemText(F::Finanzamt, name1.Str());
+    }
+    m_bFinanzamtGeaendert = false;
+    if (CPalvornDocument* doc = GetPalvornDocument()) doc->UserModified(1);
 }
 
 void CPalvornSt1FormView::OnP25(unsigned id) {

@@ -11,6 +11,7 @@
 
 class SchenkSt1;
 class SchenkPerson;
+class Finanzamt;
 class ERBSNKAktie;
 class ERBSNKKapFord;
 class ERBSNKWkBezuege;
@@ -66,6 +67,13 @@ public:
     // the items of the answer enabled with yes and emptied with no; no is refused (with the
     // message why) while annexes or foreign values of its category exist.
     void OnYesNo(unsigned id);
+    // Leaving the tax-office item after typing: digits search the office by number, other text
+    // by short name, then name; exactly one found is taken, else the item shows the office kept
+    // and the choice opens with the typed text as its search.
+    void OnKFFinanzamt();
+    void OnClickFinanzamt();
+    // Takes `fa` as the declaration's tax office (name and number); the document is modified.
+    void SetFA(Finanzamt* fa);
     // The deferral pair under § 25 ErbStG: 1 with yes marked, 16 with no marked, else 0.
     void OnP25(unsigned id);
     // Leaving a count item: typed text sets its hand-typed flag, an empty item clears it and
@@ -79,6 +87,9 @@ public:
     // The buttons of the gift entry dialogs.
     static const std::vector<unsigned>& DialogButtons();
     void OnDialogButton(unsigned id);
+
+    bool m_bFinanzamtGeaendert = false;  // the tax-office item was edited since it was left
+    std::string m_FAVorgabe;             // the search the next tax-office choice opens with
 
 private:
     SchenkStErklAlternative* Alt() const;

@@ -14,8 +14,12 @@
 #include "ERBSNKWkBezuege.h"
 #include "PalvornSt1Fixture.h"
 #include "PdfText.h"
+#include "QuemFinanzamtAuswahl.h"
+#include "QuemFormIds.h"
 #include "SchenkPerson.h"
 #include "SchenkSt1.h"
+#include "dolmar/Dolmar.h"
+#include "dolmar/Finanzamt.h"
 
 namespace {
 namespace F = FormIds::SNK_MB12_1;
@@ -298,6 +302,64 @@ TEST_F(PalvornSt1SeitenTest, Page2QuestionsRefusedWhileAnnexesExist) {
                 ASSERT_EQ(set->Delete(), 0);
             }
         if (c.wert) Alt()->*c.wert = 0;
+    }
+}
+
+// The declaration's tax office typed on page 1 and the item left: digits search by number, other
+// text by the exact name; when not exactly one office is found the item shows the office kept
+// and the choice opens with the typed text as its search (where the user picks, or cancels).
+int s_FAZeile = -1, s_FAOffen = 0;
+std::vector<std::string> s_FAZeilen;
+void FAWahl(CModalTarget& t) {
+    auto* d = dynamic_cast<CQuemFinanzamtAuswahlDlg*>(&t);
+    if (!d) return;
+    ++s_FAOffen;
+    s_FAZeilen = d->GetZeilen();
+    if (s_FAZeile < 0) return;
+    d->ChooseItem(FormIds::FAWAHL::Liste, s_FAZeile);
+    d->OnCommand(IDOK);
+}
+
+TEST_F(PalvornSt1SeitenTest, TaxOfficeTypedFoundOrChosen) {
+    auto amt = [this](const char* nr, const char* name) {
+        auto* fa = new Finanzamt(m_pDb.get());
+        fa->setFinanzamtsNummer(nr);
+        AdressName* n = fa->GetOrCreateAdressName();
+        n->m_Name1 = name;
+        ASSERT_EQ(fa->Store(), 0);
+        dolmar::Release(n);
+    };
+    amt("2166", "Finanzamt Nord");
+    amt("2167", "Finanzamt Ost");
+    amt("3001", "Doppelt");
+    amt("3002", "Doppelt");
+    m_Ui.m_OnModal = FAWahl;
+    const struct {
+        const char* getippt;
+        int zeile;  // row picked in the choice; -1 cancels
+        const char *finanzamt, *id;
+        int offen;
+        std::vector<std::string> wahl;
+    } faelle[] = {
+        {"2166", -1, "Finanzamt Nord", "2166", 0, {}},
+        {"Finanzamt Ost", -1, "Finanzamt Ost", "2167", 0, {}},
+        {"Doppelt", 1, "Doppelt", "3002", 1, {"3001  Doppelt", "3002  Doppelt"}},
+        {"2168", -1, "Doppelt", "3002", 1, {"2166  Finanzamt Nord", "2167  Finanzamt Ost", "3001  Doppelt", "3002  Doppelt"}},
+    };
+    Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
+    CPalvornSt1Fenster* f = Oeffne();
+    ASSERT_NE(f, nullptr);
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(c.getippt);
+        s_FAZeile = c.zeile;
+        s_FAOffen = 0;
+        s_FAZeilen.clear();
+        Tippe(Feld<QLineEdit>(f, F::Finanzamt), c.getippt);
+        EXPECT_EQ(Alt()->m_Finanzamt.Str(), c.finanzamt);
+        EXPECT_EQ(Alt()->m_FinanzamtID.Str(), c.id);
+        EXPECT_EQ(Feld<QLineEdit>(f, F::Finanzamt)->text().toStdString(), c.finanzamt);
+        EXPECT_EQ(s_FAOffen, c.offen);
+        EXPECT_EQ(s_FAZeilen, c.wahl);
     }
 }
 
