@@ -130,6 +130,10 @@ public:
     int GetERBSNKStamm(ERBSNKStamm& stamm);
     void GetEhegatte(unsigned mandantenNr, stSchenkPerson& person);
     int DoProjektSpeichern(bool withDocuments) override;
+    // The host's form print: the registered gift forms, each printed without a window
+    // (snkst1/qt/SchenkMainAppFormulardruck.cpp).
+    int GetFormularAnzahl() override;
+    int DruckeFormular(int index, PrinterInfo* printer, std::string& fehler) override;
 
     SchenkungProjekt* GetSchenkungProjekt() const { return m_pProjekt; }
     StFormularDimension* GetSchenkungProjektObjekt() const { return m_pobjSchenkungProjekt; }

@@ -171,7 +171,7 @@ const TBefehl<App> kBefehle[] = {
      Mit<&App::BefehlFormulardruck>},
     // Not in the tree.
     {PalvornBefehl::SchenkungAuswahl, kErfassung, "Auswahl &Schenkung", "", Immer, {}, {1028}, false, Mit<&App::BefehlSchenkungAuswahl>},
-    {PalvornBefehl::Alternativen, kErfassung, "A&lternativen", "", MitAlternative, {}, {1012}, false, NV},
+    {PalvornBefehl::Alternativen, kErfassung, "A&lternativen", "", MitAlternative, {}, {1012}, false, Mit<&App::BefehlAlternativen>},
     {PalvornBefehl::Steuerpflicht, kAuswertung, "Steuer&pflicht", "", MitAlternative, {}, {1014}, false, NV},
     {PalvornBefehl::ErlaeuterungenExcel, kAuswertung, "Erläuterungen (Excel)", "", MitAlternative, {}, {1019}, false, NV},
     {PalvornBefehl::ErlaeuterungenWord, kAuswertung, "&Erläuterungen (Winword)", "", MitAlternative, {}, {1017, 1018}, false, NV},
@@ -257,8 +257,6 @@ int SchenkMainApp::BefehlRechtsstand(const TBefehlsAufruf& a) {
     PtStringCSet leer;
     return ERBSNKApp::HandleWorkId(a.m_pMandant, a.m_pFrame, a.m_nId, a.m_pParams ? *a.m_pParams : leer);
 }
-
-int SchenkMainApp::BefehlAlternativen(const TBefehlsAufruf& a) { return NichtVerfuegbar(a); }
 
 int SchenkMainApp::BefehlListenansicht(const TBefehlsAufruf&) {
     return HostErgebnis(GetHost() ? GetHost()->StartLMView(GetDatabase()) : 1);

@@ -38,6 +38,12 @@ const std::map<unsigned, std::string> kStrings = {
     {31574, "Das Veranlagungsjahr für den Mandanten ist gesperrt."},
     {31575, "Das Projekt wird gerade von einem anderen Benutzer bearbeitet."},
     {31580, "Die Schenkung wird gerade von einem anderen Benutzer bearbeitet."},
+    // Lists on the forms, and answers of the main return that annexes contradict.
+    {31222, "siehe Anlageblatt"},
+    {31576, "Es sind noch Anlagen Betriebsvermögen vorhanden!"},
+    {31577, "Es sind noch Anlagen Grundstückswert vorhanden!"},
+    {31589, "Es sind noch Anlagen Anteilsbewertung vorhanden!"},
+    {31591, "Es sind noch Anlagen land- und forstwirtschaftlicher Grundbesitzwert vorhanden!"},
 };
 
 // The address of this object is the module's instance handle.

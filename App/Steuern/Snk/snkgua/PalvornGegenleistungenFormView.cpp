@@ -7,6 +7,7 @@
 #include "ERBSNKWkBezuege.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "PalvornFormIds.h"
+#include "PalvornGegenleistungen2012Dialog.h"
 #include "SNKGegenleistung.h"
 #include "SchenkMainApp.h"
 #include "SchenkStErklAlternative.h"
@@ -56,8 +57,12 @@ CPalvornGegenleistungenUndAuflagenFormView::CPalvornGegenleistungenUndAuflagenFo
 
 const std::vector<unsigned>& CPalvornGegenleistungenUndAuflagenFormView::DialogButtons() { return kDialogButtons; }
 
-void CPalvornGegenleistungenUndAuflagenFormView::OnDialogButton(unsigned) {
-    // The list dialogs of the counter-performances and burdens open here once they exist.
+void CPalvornGegenleistungenUndAuflagenFormView::OnDialogButton(unsigned id) {
+    if (id == F::Gegenleistungen) {
+        PalvornZeigeGegenleistungen2012(GetPalvornDocument(), this);
+        return;
+    }
+    // The list dialogs of the debts and burdens open here once they exist.
     AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
 }
 

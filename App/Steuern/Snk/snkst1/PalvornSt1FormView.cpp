@@ -1,31 +1,159 @@
-// The main gift return view: form file by layout, page dispatch and commands, and the bindings of
-// its pages.
+// The main gift return view: form file by layout, page dispatch and commands, the counts and
+// values the user types over the annexes', the profit share and the § 25 pair.
 #include "PalvornSt1FormView.h"
 
-#include "MandantenSchenkung.h"
+#include <cmath>
+#include <optional>
+
 #include "PalvornFormIds.h"
+#include "QuemFinanzamtAuswahl.h"
 #include "SchenkMainApp.h"
 #include "SchenkSt1.h"
 #include "SchenkStErklAlternative.h"
+#include "dervint/Format.h"
 #include "dervint/TDX.h"
-#include "dolmar/Mandant.h"
+#include "dolmar/Dolmar.h"
+#include "dolmar/Finanzamt.h"
 
 namespace {
 namespace F = FormIds::SNK_MB12_1;
-namespace FA = FormIds::SNK_1;
 
 constexpr unsigned kSeite1 = CPalvornSt1Document::kSeite1, kSeite4 = CPalvornSt1Document::kSeite4;
-const std::vector<unsigned> kDialogButtons = {F::Schenker, F::Beschenkter};
+// The buttons of the gift entry dialogs, page by page.
+const std::vector<unsigned> kDialogButtons = {
+    F::Schenker,          F::Beschenkter,  F::Bankverbindung,     F::Anrechnung,   F::KanzleiStempel,  F::Ausscheiden,
+    F::LaFoVermoegen,     F::Anlagen,      F::AktienDialog,       F::BankDialog,   F::BausparDialog,   F::KapFordDialog,
+    F::SonstFordDialog,   F::ZinsenDialog, F::VersicherungDialog, F::BezugDialog,  F::VerbDialog,      F::GegenDialog,
+    F::NebenkostenDialog, F::LeistDialog,  F::NutzDialog,         F::Vorschenkung, F::SonstigeAntraege};
 
-// "Name, Vorname" of a person, the comma only with a first name.
-std::string NameVorname(const PtString& name, const PtString& vorname) {
-    return name.Str() + (vorname.IsEmpty() ? "" : ", " + vorname.Str());
+// A count item and its hand-typed flag.
+struct Anzahl {
+    int id;
+    unsigned short SchenkSt1::*flag;
+};
+const Anzahl kAnzahlen[] = {{F::LaFoAnzahl, &SchenkSt1::m_bManuellLaFoInlandAnzahl},
+                            {F::GVAnzahl, &SchenkSt1::m_bManuellGVInlandAnzahl},
+                            {F::BVAnzahl, &SchenkSt1::m_bManuellBVInlandAnzahl},
+                            {F::KapAnteilAnzahl, &SchenkSt1::m_bManuellKAPAnteilAnzahl}};
+
+// A value item, the value the annexes give and its hand-typed flag.
+struct Manuell {
+    int id;
+    double SchenkStErklAlternative::*berechnet;
+    unsigned short SchenkSt1::*flag;
+};
+const Manuell kManuell[] = {
+    {F::LaFoWert, &SchenkStErklAlternative::m_LaFoWertInland, &SchenkSt1::m_bManuellLaFoInlandWert},
+    {F::GVWert, &SchenkStErklAlternative::m_GVWertInland, &SchenkSt1::m_bManuellGVInlandWert},
+    {F::BVWert, &SchenkStErklAlternative::m_BVWertInland, &SchenkSt1::m_bManuellBVInlandWert},
+    {F::BVAuslandWert, &SchenkStErklAlternative::m_BVWertDrittstaaten, &SchenkSt1::m_bManuellBVWertDrittstaaten},
+    {F::KapAnteilwert, &SchenkStErklAlternative::m_KapAnteilwert, &SchenkSt1::m_bManuellKAPAnteilWert},
+};
+
+// The asset groups whose amount decides their yes/no pair when the item is left.
+const int kGruppen[][3] = {{F::ZahlungsmittelWert, F::ZahlungsmittelJa, F::ZahlungsmittelNein},
+                           {F::EdelmetalleWert, F::EdelmetalleJa, F::EdelmetalleNein},
+                           {F::HausratWert, F::HausratJa, F::HausratNein},
+                           {F::AndereWert, F::AndereJa, F::AndereNein},
+                           {F::RechteWert, F::RechteJa, F::RechteNein},
+                           {F::Erwerbsnebenkosten, F::NebenkostenJa, F::NebenkostenNein},
+                           {F::Steuerberatungskosten, F::BeratungJa, F::BeratungNein}};
+
+// A yes/no question of page 2: its boxes and answer, the items its yes opens, the annexes that
+// forbid the answer no (and the message saying so), and whether the project tree follows it.
+using A = SchenkStErklAlternative;
+struct Frage {
+    int ja, nein;
+    int A::*antwort;
+    std::vector<int> felder;
+    bool (*hatAnlagen)(const A& alt);  // none: no answer is refused
+    unsigned meldung;
+    bool baum;
+    bool textBleibt;  // no disables the items but keeps their text
+};
+bool Recht2009(const A& a) { return palvorn::Recht2009(&a); }
+const Frage kFragen[] = {
+    {F::LaFoInlandJa,
+     F::LaFoInlandNein,
+     &A::m_LaFoInland,
+     {F::LaFoWert},
+     [](const A& a) { return a.m_objSetERBSNKBBW20.GetNum() > 0 || a.m_objSetERBSNKBBW202009.GetNum() > 0; },
+     31591,
+     true,
+     false},
+    {F::LaFoAuslandJa,
+     F::LaFoAuslandNein,
+     &A::m_LaFoAusland,
+     {F::LaFoAuslandText, F::LaFoAuslandWert},
+     [](const A& a) { return Recht2009(a) && a.m_LaFoWertDrittstaaten > 0; },
+     31591,
+     false,
+     false},
+    {F::GVInlandJa,
+     F::GVInlandNein,
+     &A::m_GVInland,
+     {F::GVWert, F::GVWertVermietet},
+     [](const A& a) { return a.m_objSetERBSNKBBW2.GetNum() > 0; },
+     31577,
+     true,
+     false},
+    {F::GVAuslandJa,
+     F::GVAuslandNein,
+     &A::m_GVAusland,
+     {F::GVAuslandText, F::GVAuslandWert},
+     [](const A& a) { return Recht2009(a) && a.m_GVWertDrittstaaten > 0; },
+     31577,
+     false,
+     false},
+    {F::BVInlandJa,
+     F::BVInlandNein,
+     &A::m_BVInland,
+     {F::BVWert},
+     [](const A& a) { return Recht2009(a) ? a.m_BVInlandAnzahl > 0 : a.m_objSetERBSNKSt12.GetNum() > 0; },
+     31576,
+     true,
+     false},
+    {F::BVAuslandJa,
+     F::BVAuslandNein,
+     &A::m_BVAusland,
+     {F::BVAuslandText, F::BVAuslandWert},
+     [](const A& a) { return Recht2009(a) && a.m_BVWertDrittstaaten > 0; },
+     31576,
+     false,
+     false},
+    {F::KapAnteilJa,
+     F::KapAnteilNein,
+     &A::m_KapAnteil,
+     {F::KapAnteilwert},
+     [](const A& a) { return Recht2009(a) ? a.m_KAPAnteilAnzahl > 0 : a.m_objSetERBSNKSt18.GetNum() > 0; },
+     31589,
+     true,
+     true},
+    {F::BuchwertJa, F::BuchwertNein, &A::m_Buchwertklausel, {F::BuchwertklauselWert}, nullptr, 0, false, false},
+};
+
+// A message of the module's string table (its resources made current for the lookup).
+std::string Meldung(SchenkMainApp* app, unsigned id) {
+    std::optional<CResourceScope> res;
+    if (app) res.emplace(app->GetModulInstance());
+    CString text;
+    return text.LoadString(id) ? std::string(text) : std::string();
+}
+
+std::string Ohne(const std::string& text) {
+    const auto a = text.find_first_not_of(" \t");
+    if (a == std::string::npos) return {};
+    return text.substr(a, text.find_last_not_of(" \t") - a + 1);
 }
 }  // namespace
 
 CPalvornSt1FormView::CPalvornSt1FormView(const char* formFile) : CPalvornFormView(formFile ? formFile : "*SNK_1.RRC") {
     for (unsigned id : kDialogButtons) OnCmd(id, [this, id] { OnDialogButton(id); });
     for (unsigned id : {F::GewinnJa, F::GewinnNein}) OnCmd(id, [this, id] { OnGewinnbeteiligung(id); });
+    for (unsigned id : {F::P25Ja, F::P25Nein}) OnCmd(id, [this, id] { OnP25(id); });
+    OnCmd(F::FinanzamtWahl, [this] { OnClickFinanzamt(); });
+    for (const Frage& q : kFragen)
+        for (int id : {q.ja, q.nein}) OnCmd(static_cast<unsigned>(id), [this, id] { OnYesNo(static_cast<unsigned>(id)); });
     for (unsigned id = kSeite1; id <= kSeite4; ++id)
         OnCmd(id, [this, id] {
             if (CPalvornSt1Document* doc = GetSt1Document()) {
@@ -46,6 +174,11 @@ SchenkStErklAlternative* CPalvornSt1FormView::Alt() const {
 SchenkSt1* CPalvornSt1FormView::St1() const {
     CPalvornSt1Document* doc = GetSt1Document();
     return doc ? doc->GetSchenkSt1() : nullptr;
+}
+
+SnkSt1Layout CPalvornSt1FormView::Layout() const {
+    CPalvornSt1Document* doc = GetSt1Document();
+    return doc ? doc->GetLayout() : SnkSt1Layout::Alt;
 }
 
 bool CPalvornSt1FormView::OnInitialUpdate() {
@@ -70,6 +203,9 @@ void CPalvornSt1FormView::DoDataExchange(CDataExchange* pDX) {
             case 2:
                 ExchangeS2(pDX, doc);
                 break;
+            case 3:
+                ExchangeS3(pDX, doc);
+                break;
             case 4:
                 ExchangeS4(pDX, doc);
                 break;
@@ -88,10 +224,19 @@ void CPalvornSt1FormView::OnEditChange(int id) {
     doc->UserModified(1);
     // A new gift date values the dated records anew before the next store.
     if (id == F::Schenkungsdatum) doc->OnChangeBSP();
+    if (id == F::Finanzamt) m_bFinanzamtGeaendert = true;
 }
 
 void CPalvornSt1FormView::OnFeldVerlassen(int id) {
-    if (IsReadOnly() || id != F::GewinnBetrag) return;
+    if (IsReadOnly()) return;
+    if (id == F::Finanzamt) return OnKFFinanzamt();
+    for (const Anzahl& a : kAnzahlen)
+        if (a.id == id) return ChangeAnzahl(id);
+    for (const Manuell& m : kManuell)
+        if (m.id == id) return ChangeManuell(id);
+    for (const auto& g : kGruppen)
+        if (g[0] == id) return UpdateYesNo(g[0], g[1], g[2]);
+    if (id != F::GewinnBetrag) return;
     // The capital value follows the yearly amount at once (§ 13 Abs. 2 BewG at the gift date).
     SchenkStErklAlternative* alt = Alt();
     CDataExchange sichern(this, TRUE);
@@ -101,100 +246,166 @@ void CPalvornSt1FormView::OnFeldVerlassen(int id) {
     if (alt->CalcKapitalwert() == 0) SetResultItem(F::GewinnKapitalwert, alt->m_GewinnbeteiligungKapitalwert);
 }
 
+void CPalvornSt1FormView::ChangeAnzahl(int id) {
+    SchenkStErklAlternative* alt = Alt();
+    SchenkSt1* st1 = St1();
+    if (!alt || !st1) return;
+    const Anzahl* a = nullptr;
+    for (const Anzahl& x : kAnzahlen)
+        if (x.id == id) a = &x;
+    if (!a) return;
+    const bool getippt = !Ohne(GetFormItemText(id)).empty();
+    st1->*a->flag = getippt ? 1 : 0;
+    if (getippt) return;
+    // Empty: the number of the annexes again.
+    const bool r2009 = palvorn::Recht2009(alt);
+    int n = 0;
+    if (id == F::LaFoAnzahl)
+        n = alt->m_objSetERBSNKBBW202009.GetNum() + (Form2012() ? 0 : alt->m_objSetERBSNKBBW20.GetNum());
+    else if (id == F::GVAnzahl)
+        n = alt->m_objSetERBSNKBBW2.GetNum();
+    else if (id == F::BVAnzahl)
+        n = r2009 ? alt->m_BVInlandAnzahl : alt->m_objSetERBSNKSt12.GetNum();
+    else
+        n = r2009 ? alt->m_KAPAnteilAnzahl : alt->m_objSetERBSNKSt18.GetNum();
+    SetFormItemText(id, std::to_string(n));
+}
+
+void CPalvornSt1FormView::ChangeManuell(int id) {
+    SchenkStErklAlternative* alt = Alt();
+    SchenkSt1* st1 = St1();
+    if (!alt || !st1) return;
+    const Manuell* m = nullptr;
+    for (const Manuell& x : kManuell)
+        if (x.id == id) m = &x;
+    if (!m) return;
+    const double berechnet = alt->*m->berechnet;
+    const std::string text = Ohne(GetFormItemText(id));
+    if (text.empty()) {
+        // Empty: the annexes' value again.
+        st1->*m->flag = 0;
+        SetResultItem(id, berechnet);
+        if (id == F::GVWert) SetFormItemText(F::GVWertVermietet, "");
+        if (id == F::BVAuslandWert) SetFormItemText(F::BVAuslandText, "siehe Anlage(n) Betriebsvermögen");
+        return;
+    }
+    double wert = 0.0;
+    if (!dervint::ParseZahl(text, wert)) return;  // the store refuses it and says why
+    if (id == F::BVAuslandWert)
+        st1->*m->flag = 1;
+    else if (id == F::GVWert) {
+        // Land: a typed value other than the annexes' marks it; the same value keeps the mark.
+        if (wert != berechnet) st1->*m->flag = 1;
+    } else {
+        st1->*m->flag = std::fabs(wert - berechnet) >= 0.001 ? 1 : 0;
+    }
+}
+
 void CPalvornSt1FormView::OnGewinnbeteiligung(unsigned id) {
     SchenkStErklAlternative* alt = Alt();
     if (!alt || IsReadOnly()) return;
     const bool ja = id == F::GewinnJa;
     const unsigned andere = ja ? F::GewinnNein : F::GewinnJa;
-    alt->m_Gewinnbeteiligung = static_cast<short>(CheckState(ToggleJaNein(id, andere), ja ? 1 : 16));
+    const bool markiert = ToggleJaNein(id, andere);
+    // The cursor goes to the other box, where the user changes the answer.
+    if (markiert) SetFocusItem(static_cast<int>(andere));
+    alt->m_Gewinnbeteiligung = static_cast<unsigned short>(CheckState(markiert, ja ? 1 : 16));
+    // Amount and capital value belong to the answer yes; no clears them.
+    const bool werte = alt->m_Gewinnbeteiligung == 1;
+    for (int f : {F::GewinnBetrag, F::GewinnKapitalwert}) {
+        EnableFormItem(f, werte ? 1 : 0);
+        if (!ja && markiert) SetFormItemText(f, "");
+    }
+    if (CPalvornDocument* doc = GetPalvornDocument()) doc->UserModified(1);
+}
+
+void CPalvornSt1FormView::OnYesNo(unsigned id) {
+    const Frage* q = nullptr;
+    for (const Frage& x : kFragen)
+        if (static_cast<unsigned>(x.ja) == id || static_cast<unsigned>(x.nein) == id) q = &x;
+    SchenkStErklAlternative* alt = Alt();
+    if (!q || !alt || IsReadOnly()) return;
+    const bool ja = static_cast<unsigned>(q->ja) == id;
+    const int andere = ja ? q->nein : q->ja;
+    const bool anlagen = q->hatAnlagen && q->hatAnlagen(*alt);
+    if (!ja && anlagen && GetFormItemCheck(q->nein)) {
+        // The annexes (or foreign values) of the category stand against no: the answer stays.
+        SetFormItemCheck(q->nein, 0);
+        AfxMessageBox(Meldung(GetPalvornDocument() ? GetPalvornDocument()->GetApp() : nullptr, q->meldung), MB_OK);
+        return;
+    }
+    const bool markiert = ToggleJaNein(id, static_cast<unsigned>(andere));
+    if (markiert) SetFocusItem(andere);
+    alt->*q->antwort = CheckState(markiert, ja ? 1 : 16);
+    if (CPalvornDocument* doc = GetPalvornDocument()) doc->UserModified(1);
+    // With annexes the value comes from them: the value items stay as they are.
+    if (ja && anlagen) return;
+    const bool offen = alt->*q->antwort == 1;
+    for (int f : q->felder) {
+        EnableFormItem(f, offen ? 1 : 0);
+        if (!ja && markiert && !q->textBleibt) SetFormItemText(f, "");
+    }
+    if (q->baum)
+        if (SchenkMainApp* app = GetPalvornDocument() ? GetPalvornDocument()->GetApp() : nullptr) app->OnChangeProjektTreeEntries();
+}
+
+void CPalvornSt1FormView::OnKFFinanzamt() {
+    if (!m_bFinanzamtGeaendert) return;
+    m_bFinanzamtGeaendert = false;
+    SchenkStErklAlternative* alt = Alt();
+    if (!alt) return;
+    const std::string text = GetFormItemText(F::Finanzamt);
+    Finanzamt* fa = nullptr;
+    const long treffer = IsNumeric(PtString(text)) ? FindFANumber(fa, PtString(text)) : FindFABezeichnung(fa, PtString(text));
+    if (treffer == 1 && fa) {
+        SetFA(fa);
+    } else {
+        // None or several: the item shows the office kept so far, and the choice opens with what
+        // the user typed as its search.
+        SetFormItemText(F::Finanzamt, alt->m_Finanzamt.Str());
+        m_FAVorgabe = text;
+        OnCommand(F::FinanzamtWahl);
+    }
+    if (fa) fa->Release(-1, -1);
+}
+
+void CPalvornSt1FormView::OnClickFinanzamt() {
+    SchenkStErklAlternative* alt = Alt();
+    const std::string vorgabe = m_FAVorgabe;
+    m_FAVorgabe.clear();
+    if (!alt || IsReadOnly()) return;
+    CQuemFinanzamtAuswahlDlg dlg(GetDolmarTools()->GetStammbase(), vorgabe);
+    if (dlg.DoModal() != IDOK) return;
+    if (Finanzamt* fa = dlg.TakeFinanzamt()) {
+        SetFA(fa);
+        fa->Release(-1, -1);
+    }
+}
+
+void CPalvornSt1FormView::SetFA(Finanzamt* fa) {
+    SchenkStErklAlternative* alt = Alt();
+    if (alt && fa) {
+        PtString name1, name2;
+        fa->getNamen(name1, name2);
+        alt->m_Finanzamt = name1;
+        alt->m_FinanzamtID = fa->getFinanzamtsNummer();
+        SetFormItemText(F::Finanzamt, name1.Str());
+    }
+    m_bFinanzamtGeaendert = false;
+    if (CPalvornDocument* doc = GetPalvornDocument()) doc->UserModified(1);
+}
+
+void CPalvornSt1FormView::OnP25(unsigned id) {
+    SchenkStErklAlternative* alt = Alt();
+    if (!alt || IsReadOnly()) return;
+    const bool ja = id == F::P25Ja;
+    const bool markiert = GetFormItemCheck(id) != 0;
+    if (markiert) SetFormItemCheck(ja ? F::P25Nein : F::P25Ja, 0);
+    alt->m_P25ErbStG = markiert ? (ja ? 1 : 16) : 0;
     if (CPalvornDocument* doc = GetPalvornDocument()) doc->UserModified(1);
 }
 
 void CPalvornSt1FormView::OnDialogButton(unsigned) {
     // The gift entry dialogs open here once they exist.
     AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
-}
-
-void CPalvornSt1FormView::ExchangeS1(CDataExchange* pDX, CPalvornSt1Document* doc) {
-    if (MandantenSchenkung* s = doc->GetMandantenSchenkung(); s && !pDX->m_bSaveAndValidate) {
-        SetFormItemText(F::SchenkerName, NameVorname(s->m_SchenkerName, s->m_SchenkerVorname));
-        SetFormItemText(F::BeschenkterName, NameVorname(s->m_BeschenkterName, s->m_BeschenkterVorname));
-    }
-    if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative()) {
-        _TDX_Text(pDX, F::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, F::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
-        // A date the exchange refuses never reaches the record; any valid date is taken (one
-        // after the law known here is computed under the last known law, marked "vorläufig").
-        _TDX_Datum(pDX, F::Schenkungsdatum, alt->m_SchenkungsDatum, GetFormData(), this);
-        if (!palvorn::Recht2009(alt) && FindItem(FA::BetragInEuro)) {
-            unsigned short euro = static_cast<unsigned short>(alt->m_BetragInEuro);
-            TDX_CheckWithNumber(pDX, FA::BetragInEuro, euro);
-            if (pDX->m_bSaveAndValidate) pDX->Write([alt, &euro, e = euro] { alt->m_BetragInEuro = static_cast<short>(e); });
-        }
-    }
-    if (SchenkSt1* st1 = St1()) {
-        _TDX_Text(pDX, F::Freitext, st1->m_FreitextS1, GetFormData(), this);
-        // Who bears the tax: exactly the three marks (bit 1 recipient, 2 donor, 4 third party).
-        const int ids[] = {F::TraegerErwerber, F::TraegerSchenker, F::TraegerDritter};
-        if (!pDX->m_bSaveAndValidate) {
-            for (int i = 0; i < 3; ++i) SetFormItemCheck(ids[i], (st1->m_SteuerTraeger & (1 << i)) ? 1 : 0);
-        } else {
-            int wert = 0;
-            for (int i = 0; i < 3; ++i)
-                if (GetFormItemCheck(ids[i])) wert |= 1 << i;
-            pDX->Write([st1, wert] { st1->m_SteuerTraeger = wert; });
-        }
-    }
-}
-
-void CPalvornSt1FormView::ExchangeKanzleiangaben(CDataExchange* pDX, CPalvornSt1Document* doc) {
-    if (!pDX->m_bSaveAndValidate && doc->GetMandant())
-        SetXItemText(F::Kanzleistempel, SchenkMainApp::kModulArt, doc->GetMandant()->Getm_MandantenNr(), 1);
-    if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative())
-        ExchangeFormularDatum(pDX, alt->m_FormularDatum, F::Tagesdatum, F::Formulardatum);
-}
-
-void CPalvornSt1FormView::ExchangeS2(CDataExchange* pDX, CPalvornSt1Document* doc) {
-    SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative();
-    if (!alt) return;
-    if (!pDX->m_bSaveAndValidate) {
-        // The values of the annexes, computed at the gift date; shown only.
-        SetResultItem(F::LaFoWert, alt->m_LaFoWertInland);
-        SetResultItem(F::GVWert, alt->m_GVWertInland);
-        SetResultItem(F::BVWert, alt->m_BVWertInland);
-        SetResultItem(F::KapAnteilwert, alt->m_KapAnteilwert);
-        SetResultItem(F::GewinnKapitalwert, alt->m_GewinnbeteiligungKapitalwert);
-        // The answered box of the pair is locked; the other changes the answer.
-        const int ja = (alt->m_Gewinnbeteiligung & 1) ? 1 : 0, nein = (alt->m_Gewinnbeteiligung & 16) ? 1 : 0;
-        SetFormItemCheck(F::GewinnJa, ja);
-        SetFormItemCheck(F::GewinnNein, nein);
-        if (!IsReadOnly()) {
-            EnableFormItem(F::GewinnJa, ja ? 0 : 1);
-            EnableFormItem(F::GewinnNein, nein ? 0 : 1);
-        }
-    }
-    _TDX_BetragNullMap(pDX, F::GewinnBetrag, alt->m_GewinnbeteiligungBetrag, alt, GetFormData(), this);
-}
-
-void CPalvornSt1FormView::ExchangeS4(CDataExchange* pDX, CPalvornSt1Document* doc) {
-    SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative();
-    if (!alt) return;
-    if (!pDX->m_bSaveAndValidate) {
-        // Whether the burden lists hold records: shown only, edited in their dialogs.
-        SetFormItemCheck(F::LeistJa, alt->m_objSetLeistAuflagen.GetNum() > 0 ? 1 : 0);
-        SetFormItemCheck(F::LeistNein, alt->m_objSetLeistAuflagen.GetNum() > 0 ? 0 : 1);
-        SetFormItemCheck(F::NutzJa, alt->m_objSetNutzAuflagen.GetNum() > 0 ? 1 : 0);
-        SetFormItemCheck(F::NutzNein, alt->m_objSetNutzAuflagen.GetNum() > 0 ? 0 : 1);
-        // The § 25 answer is only shown here.
-        SetFormItemCheck(F::P25Ja, (alt->m_P25ErbStG & 1) ? 1 : 0);
-        SetFormItemCheck(F::P25Nein, (alt->m_P25ErbStG & 16) ? 1 : 0);
-    }
-    if (FindItem(F::Erwerbsnebenkosten)) {
-        _TDX_BetragNullMap(pDX, F::Erwerbsnebenkosten, alt->m_Erwerbsnebenkosten, alt, GetFormData(), this);
-        if (!pDX->m_bSaveAndValidate) {
-            const bool kosten = alt->m_Erwerbsnebenkosten != 0;
-            SetFormItemCheck(F::NebenkostenJa, kosten ? 1 : 0);
-            SetFormItemCheck(F::NebenkostenNein, kosten ? 0 : 1);
-        }
-    }
 }

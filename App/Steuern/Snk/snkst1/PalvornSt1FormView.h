@@ -1,13 +1,22 @@
 // The view of the main gift return: the four pages in the layout of the gift's law and form
 // version, the page commands, the gift date whose change values the dated records anew at the
-// next store, the tax bearer, the costs of the 2009 form and the buttons of the gift entry
-// dialogs.
+// next store, the tax bearer, the counts and values the user may type over the annexes', the
+// profit share and the buttons of the gift entry dialogs. The bindings of the pages are in
+// PalvornSt1Seite12.cpp and PalvornSt1Seite34.cpp.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "PalvornSt1Document.h"
 
 class SchenkSt1;
+class SchenkPerson;
+class Finanzamt;
+class ERBSNKAktie;
+class ERBSNKKapFord;
+class ERBSNKWkBezuege;
+class ERBSNKVorschenk;
+class ERBSNKVermoegensgegenstandQOnDemand;
 
 class CPalvornSt1FormView : public CPalvornFormView {
 public:
@@ -22,18 +31,74 @@ public:
     void OnFeldVerlassen(int id) override;
     unsigned Get_ID_CTRL_KANZLEISTEMPEL() override { return 11014; }
 
+    // --- page exchanges (PalvornSt1Seite12.cpp, PalvornSt1Seite34.cpp) ---
     void ExchangeS1(CDataExchange* pDX, CPalvornSt1Document* doc);
+    // A person's block (twelve items: street, birth date, nationality, post-box postcode, post
+    // box, postcode, town, telephone, tax office's postcode, tax office, tax number, id number);
+    // shown only, the person dialog edits it.
+    void ExchangeSchenkPerson(CDataExchange* pDX, const int ids[12], SchenkPerson* person);
     void ExchangeKanzleiangaben(CDataExchange* pDX, CPalvornSt1Document* doc);
     void ExchangeS2(CDataExchange* pDX, CPalvornSt1Document* doc);
+    void ExchangeS3(CDataExchange* pDX, CPalvornSt1Document* doc);
     void ExchangeS4(CDataExchange* pDX, CPalvornSt1Document* doc);
+    // The older counter-performance list (before the 2012 forms): one line or "siehe
+    // Anlageblatt", and the total.
+    void ZeigeGegenleistungen(SchenkStErklAlternative* alt);
+    // The smaller asset groups typed on page 3 (and the tax-advice costs where the form has them
+    // there) with their yes/no pairs; each value is an asset line of the main return record.
+    void ExchangeGruppen(CDataExchange* pDX, SchenkSt1* st1, bool mitBeratung);
+    // The first tax-advice line follows `value` (0 removes it).
+    int ExchangeSteuerberatung(SchenkSt1* st1, double value);
+    // One earlier gift into its row: tax number, date, description, tax office, value.
+    void ExchangeVorschenkung(const int ids[5], ERBSNKVorschenk& rec);
+    // An amount typed on the form becomes (or stays, or stops being) the asset line `od` called
+    // `name` in the project database; 0 (or the typed zero) removes the line. 0, or -1 when the
+    // line could not be made, read or removed (the user is told why).
+    int ExchangeVermoegensgegenstand(ERBSNKVermoegensgegenstandQOnDemand& od, double value, const std::string& name);
+    // The term text of a benefit or burden (no fallback to its first person's name here).
+    static std::string Ereignis(ERBSNKWkBezuege& rec);
+    // The relationship text of m_VerwandVerhaeltnis (-1 and values outside the table: empty).
+    static std::string VerwandtschaftText(int verhaeltnis);
+
+    // --- handlers ---
     // The click on a box of the profit-share pair: the answer 1 yes, 16 no into the alternative.
     void OnGewinnbeteiligung(unsigned id);
+    // A click on a box of a yes/no question of page 2: the answer 1 or 16 into the alternative,
+    // the items of the answer enabled with yes and emptied with no; no is refused (with the
+    // message why) while annexes or foreign values of its category exist.
+    void OnYesNo(unsigned id);
+    // Leaving the tax-office item after typing: digits search the office by number, other text
+    // by short name, then name; exactly one found is taken, else the item shows the office kept
+    // and the choice opens with the typed text as its search.
+    void OnKFFinanzamt();
+    void OnClickFinanzamt();
+    // Takes `fa` as the declaration's tax office (name and number); the document is modified.
+    void SetFA(Finanzamt* fa);
+    // The deferral pair under § 25 ErbStG: 1 with yes marked, 16 with no marked, else 0.
+    void OnP25(unsigned id);
+    // Leaving a count item: typed text sets its hand-typed flag, an empty item clears it and
+    // shows the number of annexes.
+    void ChangeAnzahl(int id);
+    // Leaving a value item: the hand-typed flag follows whether it differs from the computed value.
+    void ChangeManuell(int id);
+    // The amount of an asset group decides its yes/no pair.
+    void UpdateYesNo(int amount, int yes, int no);
 
     // The buttons of the gift entry dialogs.
     static const std::vector<unsigned>& DialogButtons();
     void OnDialogButton(unsigned id);
 
+    bool m_bFinanzamtGeaendert = false;  // the tax-office item was edited since it was left
+    std::string m_FAVorgabe;             // the search the next tax-office choice opens with
+
 private:
     SchenkStErklAlternative* Alt() const;
     SchenkSt1* St1() const;
+    SnkSt1Layout Layout() const;
+    // The 2012 form: a version match and the 2009 law.
+    bool Form2012() const { return Layout() == SnkSt1Layout::Layout2012; }
+    void ZeigeText(int id, const std::string& text) { SetFormItemText(id, text); }
+    void Paar(int ja, int nein, bool voll);
+    void ZeigePersonen(ERBSNKWkBezuege& rec, const int ids[6]);
+    void LeerePersonen(const int ids[6]);
 };

@@ -213,7 +213,7 @@ TEST_F(PalvornGegenleistungenTest, KeyboardPagesButtonsAndStore) {
     ASSERT_NE(Auflage(Alt()->m_objSetLeistAuflagen, 100, 1000, 7), nullptr);
     CPalvornGegenleistungenFenster* f = Oeffne();
     ASSERT_NE(f, nullptr);
-    auto* knopf = f->Formular()->findChild<QPushButton*>(QString::number(F::Gegenleistungen));
+    auto* knopf = f->Formular()->findChild<QPushButton*>(QString::number(F::Verbindlichkeiten));
     ASSERT_NE(knopf, nullptr);
     knopf->setFocus();
     m_Ui.m_Shown.clear();

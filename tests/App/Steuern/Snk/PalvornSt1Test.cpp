@@ -13,9 +13,9 @@
 
 #include "ERBSNKKapFord.h"
 #include "FaultyStorage.h"
-#include "PalvornFixture.h"
 #include "PalvornFormIds.h"
 #include "PalvornSt1Fenster.h"
+#include "PalvornSt1Fixture.h"
 #include "PdfText.h"
 #include "SchenkSt1.h"
 #include "ambrel/FormFile.h"
@@ -24,14 +24,6 @@
 
 namespace {
 namespace F = FormIds::SNK_MB12_1;
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance()) ?: new QApplication(argc, argv);
-    return *app;
-}
 
 // Layout, form file, the key of page 1 and the print name of page 2 by gift date and match.
 struct LayoutFall {
@@ -50,70 +42,6 @@ const LayoutFall kLayouts[] = {
     {"neu_mit_2012", PtDate(2009, 1, 1), 0, "*SNK_MB12_1.RRC", "SNK_MB12_1,1", "SNK_MB12_2,2"},
     {"leer_ohne_2012", PtDate(), -1, "*SNK09_1.RRC", "SNK09_1,1", "Snk09_2,2"},
     {"leer_mit_2012", PtDate(), 3, "*SNK_MB12_1.RRC", "SNK_MB12_1,1", "SNK_MB12_2,2"},
-};
-
-class PalvornSt1Test : public PalvornTest {
-protected:
-    void SetUp() override {
-        PalvornTest::SetUp();
-        App();
-        m_pMdi = std::make_unique<MdiHost>();
-        CNSetFormFolder(KV_FORMS_DIR);
-        Mdi().m_pStamm = m_pDb.get();
-        Mdi().m_Mdi.resize(1100, 850);
-        Mdi().m_Mdi.show();
-        Activated();
-        m_pApp->SetHost(&Mdi());
-        ASSERT_NE(m_pApp->GetSchenkStErklAlternative(), nullptr);
-    }
-    void TearDown() override {
-        Mdi().m_Mdi.closeAllSubWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        CNSetFormFolder("");
-        PalvornTest::TearDown();
-        m_pMdi.reset();
-    }
-    SchenkStErklAlternative* Alt() { return m_pApp->GetSchenkStErklAlternative(); }
-    CPalvornSt1Fenster* Fenster() {
-        for (QMdiSubWindow* sub : Mdi().m_Mdi.subWindowList())
-            if (auto* f = dynamic_cast<CPalvornSt1Fenster*>(sub->widget())) return f;
-        return nullptr;
-    }
-    CPalvornSt1Fenster* Oeffne() {
-        EXPECT_EQ(m_pApp->BefehlMantelbogen(TBefehlsAufruf{}), kBefehlAusgefuehrt) << (m_Ui.m_Shown.empty() ? "" : m_Ui.m_Shown.back());
-        QApplication::processEvents();
-        return Fenster();
-    }
-    template <class W>
-    W* Feld(CPalvornSt1Fenster* f, int id) {
-        return f->Formular()->findChild<W*>(QString::number(id));
-    }
-    void Taste(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), key, mod);
-        QApplication::processEvents();
-    }
-    void Tippe(QLineEdit* e, const char* text) {
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(e, QString::fromUtf8(text));
-        Taste(Qt::Key_Tab);
-    }
-
-    // A host with an MDI area, as the desktop program has.
-    class MdiHost : public RecordingHost {
-    public:
-        bool ShowMdiChild(QWidget* child, const std::string& title) override {
-            QMdiSubWindow* sub = m_Mdi.addSubWindow(child);
-            sub->setAttribute(Qt::WA_DeleteOnClose);
-            sub->setWindowTitle(QString::fromStdString(title));
-            sub->resize(1000, 750);
-            sub->show();
-            return true;
-        }
-        QMdiArea m_Mdi;
-    };
-    MdiHost& Mdi() { return *m_pMdi; }
-    std::unique_ptr<MdiHost> m_pMdi;
 };
 
 TEST(PalvornSt1Layout, FormPageAndPrintNamesByLawAndVersion) {
@@ -196,7 +124,7 @@ TEST_F(PalvornSt1Test, ProfitSharePairAndCapitalValueByKeyboard) {
     Taste(Qt::Key_Space);
     EXPECT_EQ(Alt()->m_Gewinnbeteiligung, 1);
     EXPECT_FALSE(ja->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), Feld<QCheckBox>(f, F::GewinnNein));
+    EXPECT_EQ(QApplication::focusWidget(), Feld<QCheckBox>(f, F::GewinnNein)) << QApplication::focusWidget()->objectName().toStdString();
     Tippe(Feld<QLineEdit>(f, F::GewinnBetrag), "10.000");
     EXPECT_EQ(Feld<QLineEdit>(f, F::GewinnKapitalwert)->text(), QString("93.000,00"));
     Taste(Qt::Key_S, Qt::ControlModifier);
@@ -311,7 +239,7 @@ TEST_F(PalvornSt1Test, PdfHoldsCaptionsValuesAndFooterInPageOrder) {
     std::string fehler;
     ASSERT_EQ(f->Drucke(ziel, &fehler), 1) << fehler;
     EXPECT_EQ(PdfInfo(pdf, "Pages:"), "4");
-    const char* titel[] = {"Seite 1", "Seite 2: Erworbenes", "Seite 3: Kapitalforderungen", "Seite 4"};
+    const char* titel[] = {"Seite 1", "Seite 2: Erworbenes", "Seite 3: Forderungen", "Seite 4"};
     for (int seite = 1; seite <= 4; ++seite) {
         const std::string text = PdfText(pdf, seite);
         EXPECT_NE(text.find(std::string("Schenkungsteuererklärung – ") + titel[seite - 1]), std::string::npos) << seite << text;

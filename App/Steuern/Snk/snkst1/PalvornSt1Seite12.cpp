@@ -1,0 +1,379 @@
+// Pages 1 and 2 of the main gift return: tax office, file number and gift date, donor and
+// recipient, their relationship, who bears the tax, the bank account, the firm that made the
+// return; the gift by asset category with the counts and values of the annexes, the foreign
+// assets, the lists of securities and balances and the values typed by hand that become asset
+// lines.
+#include "ERBSNKAktie.h"
+#include "MandantenSchenkung.h"
+#include "PalvornFormIds.h"
+#include "PalvornSt1FormView.h"
+#include "QuemSt1Listen.h"
+#include "SchenkMainApp.h"
+#include "SchenkPerson.h"
+#include "SchenkSt1.h"
+#include "SchenkStErklAlternative.h"
+#include "dervint/Format.h"
+#include "dervint/TDX.h"
+#include "dolmar/Finanzamt.h"
+#include "dolmar/Mandant.h"
+
+namespace {
+namespace F = FormIds::SNK_MB12_1;
+namespace FA = FormIds::SNK_1;
+using A = SchenkStErklAlternative;
+
+const int kSchenkerIds[12] = {F::SchenkerStrasse,      F::SchenkerGeburtstag, F::SchenkerNationalitaet, F::SchenkerPLZPostfach,
+                              F::SchenkerPostfach,     F::SchenkerPLZ,        F::SchenkerOrt,           F::SchenkerTelefon,
+                              F::SchenkerPLZFinanzamt, F::SchenkerFinanzamt,  F::SchenkerSteuernummer,  F::SchenkerIdNr};
+const int kBeschenkterIds[12] = {F::BeschenkterStrasse,     F::BeschenkterGeburtstag,   F::BeschenkterNationalitaet,
+                                 F::BeschenkterPLZPostfach, F::BeschenkterPostfach,     F::BeschenkterPLZ,
+                                 F::BeschenkterOrt,         F::BeschenkterTelefon,      F::BeschenkterPLZFinanzamt,
+                                 F::BeschenkterFinanzamt,   F::BeschenkterSteuernummer, F::BeschenkterIdNr};
+
+// "Name, Vorname" of a person, the comma only with a first name.
+std::string NameVorname(const PtString& name, const PtString& vorname) {
+    return name.Str() + (vorname.IsEmpty() ? "" : ", " + vorname.Str());
+}
+
+// The parts of a text, each with its lead only when it is not empty.
+std::string Teile(std::initializer_list<std::pair<const char*, const PtString*>> teile) {
+    std::string t;
+    for (const auto& [vor, text] : teile)
+        if (!text->IsEmpty()) t += vor + text->Str();
+    return t;
+}
+
+// Exchanges an amount, a count or a text both ways; an item the form shows disabled (the
+// answer is no, or the value is computed) is never written back.
+bool Schreibbar(CDataExchange* pDX, CNFormBase& form, int id) {
+    const CNItemBase* item = form.FindItem(id);
+    return item && (!pDX->m_bSaveAndValidate || item->m_bEnabled);
+}
+
+// A yes/no pair shown from its flags; the items of the answer are enabled with yes, the yes box
+// when no is set, the no box when yes is set.
+void ZeigeFrage(CNFormBase& v, int ja, int nein, bool jaMarke, bool neinMarke, std::initializer_list<int> felder) {
+    v.SetFormItemCheck(ja, jaMarke ? 1 : 0);
+    v.SetFormItemCheck(nein, neinMarke ? 1 : 0);
+    v.EnableFormItem(ja, neinMarke ? 1 : 0);
+    v.EnableFormItem(nein, jaMarke ? 1 : 0);
+    for (int f : felder) v.EnableFormItem(f, jaMarke ? 1 : 0);
+}
+
+std::string SieheAnlageblatt() {
+    CString text;
+    if (!text.LoadString(31222)) return "siehe Anlageblatt";
+    return text;
+}
+
+}  // namespace
+
+std::string CPalvornSt1FormView::VerwandtschaftText(int v) {
+    static const char* const kTexte[] = {
+        "Ehegatte",      "Kind / Stiefkind",          "Abkömmling d. verst. Kindes", "Abkömmling d. lebend. Kindes",
+        "(Vor-)Eltern",  "Bruder / Schwester",        "Kind v. Bruder/Schwester",    "Stiefmutter / -vater",
+        "Schwiegerkind", "Schwiegermutter / -vater",  "geschiedener Ehegatte",       "sonstiger Erwerber",
+        "Lebenspartner", "geschiedener Lebenspartner"};
+    return v >= 0 && v < static_cast<int>(std::size(kTexte)) ? kTexte[v] : "";
+}
+
+void CPalvornSt1FormView::Paar(int ja, int nein, bool voll) {
+    SetFormItemCheck(ja, voll ? 1 : 0);
+    SetFormItemCheck(nein, voll ? 0 : 1);
+}
+
+// --- page 1 ---
+
+void CPalvornSt1FormView::ExchangeS1(CDataExchange* pDX, CPalvornSt1Document* doc) {
+    const bool zeigen = !pDX->m_bSaveAndValidate;
+    if (MandantenSchenkung* s = doc->GetMandantenSchenkung(); s && zeigen) {
+        ZeigeText(F::SchenkerName, NameVorname(s->m_SchenkerName, s->m_SchenkerVorname));
+        ZeigeText(F::BeschenkterName, NameVorname(s->m_BeschenkterName, s->m_BeschenkterVorname));
+    }
+    if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative()) {
+        _TDX_Text(pDX, F::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
+        _TDX_Text(pDX, F::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
+        // A date the exchange refuses never reaches the record; any valid date is taken (one
+        // after the law known here is computed under the last known law, marked "vorläufig").
+        _TDX_Datum(pDX, F::Schenkungsdatum, alt->m_SchenkungsDatum, GetFormData(), this);
+        if (!palvorn::Recht2009(alt) && FindItem(FA::BetragInEuro)) {
+            unsigned short euro = static_cast<unsigned short>(alt->m_BetragInEuro);
+            TDX_CheckWithNumber(pDX, FA::BetragInEuro, euro);
+            if (pDX->m_bSaveAndValidate) pDX->Write([alt, e = euro] { alt->m_BetragInEuro = static_cast<unsigned short>(e); });
+        }
+        if (zeigen) {
+            ExchangeSchenkPerson(pDX, kSchenkerIds, alt->m_pobjSchenker);
+            ExchangeSchenkPerson(pDX, kBeschenkterIds, alt->m_pobjBeschenkter);
+            // The application for unlimited liability (§ 2 Abs. 3 ErbStG) only where the
+            // recipient is not liable without limit anyway.
+            if (Form2012()) {
+                const bool beschraenkt = alt->m_nSteuerpflicht != 1;
+                SetFormItemCheck(F::AntragUnbeschraenktJa, beschraenkt && (alt->m_nAntragUnbeschraenkt & 1) ? 1 : 0);
+                SetFormItemCheck(F::AntragUnbeschraenktNein, beschraenkt && (alt->m_nAntragUnbeschraenkt & 16) ? 1 : 0);
+            }
+            ZeigeText(F::Verwandtschaft, VerwandtschaftText(alt->m_VerwandVerhaeltnis));
+            Paar(F::VorerwerbeJa, F::VorerwerbeNein, alt->m_objSetERBSNKVorschenk.GetNum() > 0);
+        }
+    }
+    SchenkSt1* st1 = doc->GetSchenkSt1();
+    if (!st1) return;
+    _TDX_Text(pDX, F::Freitext, st1->m_FreitextS1, GetFormData(), this);
+    if (zeigen) {
+        // The bank account: one line on the older forms, split on the 2012 form; IBAN and BIC
+        // from form version 3.7.90.0 on, account number and bank code before.
+        if (!Form2012()) {
+            ZeigeText(F::Kontoinhaber, Teile({{"", &st1->m_Kontoinhaber},
+                                              {", ", &st1->m_Bankverbindung},
+                                              {", KtoNr. ", &st1->m_Kontonummer},
+                                              {", BLZ ", &st1->m_BLZ}}));
+        } else {
+            ZeigeText(F::Kontoinhaber, st1->m_Kontoinhaber.Str());
+            ZeigeText(F::Geldinstitut, st1->m_Bankverbindung.Str());
+            SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative();
+            const bool iban = alt && alt->MatchVersion({3, 7, 90, 0}) >= 0;
+            ZeigeText(F::BIC, (iban ? st1->m_BIC : st1->m_BLZ).Str());
+            ZeigeText(F::IBAN, (iban ? st1->m_IBAN : st1->m_Kontonummer).Str());
+        }
+        SetResultItem(F::AnrechenbareSteuer, st1->m_AnrechenbareAuslSteuer);
+    }
+    // Who bears the tax: exactly the three marks (bit 1 recipient, 2 donor, 4 third party).
+    const int ids[] = {F::TraegerErwerber, F::TraegerSchenker, F::TraegerDritter};
+    if (zeigen) {
+        for (int i = 0; i < 3; ++i) SetFormItemCheck(ids[i], (st1->m_SteuerTraeger & (1 << i)) ? 1 : 0);
+    } else {
+        int wert = 0;
+        for (int i = 0; i < 3; ++i)
+            if (GetFormItemCheck(ids[i])) wert |= 1 << i;
+        pDX->Write([st1, wert] { st1->m_SteuerTraeger = wert; });
+    }
+}
+
+void CPalvornSt1FormView::ExchangeSchenkPerson(CDataExchange*, const int ids[12], SchenkPerson* p) {
+    if (!p) return;
+    // The tax office of the person's number gives the tax-number format and its name and
+    // postcode; an office not found leaves the stored ones and the usual format.
+    std::string maske = "999 999 999 999";
+    if (!p->m_FinanzamtID.IsEmpty()) {
+        Finanzamt* fa = nullptr;
+        if (FindFANumber(fa, p->m_FinanzamtID) >= 1 && fa) {
+            maske = fa->GetSteuerNrFormat().Str();
+            if (maske.empty()) maske = "999 999 999 999";
+            PtString name1, name2, strasse, postfach, plz, ort, land, zusatz;
+            fa->getNamen(name1, name2);
+            p->m_Finanzamt = name1;
+            if (fa->getAnschrift(2, strasse, postfach, plz, ort, land, zusatz) == 0) p->m_PLZFinanzamt = plz;
+        }
+        if (fa) fa->Release(-1, -1);
+    }
+    MaskPictEdit(this, ids[10], maske);
+    const std::string texte[12] = {p->m_Strasse.Str(),       dervint::FormatDatum(p->m_Geburtstag),
+                                   p->m_Nationalitaet.Str(), p->m_PLZPostfach.Str(),
+                                   p->m_Postfach.Str(),      p->m_PLZ.Str(),
+                                   p->m_Ort.Str(),           p->m_Telefon.Str(),
+                                   p->m_PLZFinanzamt.Str(),  p->m_Finanzamt.Str(),
+                                   p->m_Steuernummer.Str(),  p->m_Identifikationsnummer.Str()};
+    for (int i = 0; i < 12; ++i) ZeigeText(ids[i], texte[i]);
+}
+
+void CPalvornSt1FormView::ExchangeKanzleiangaben(CDataExchange* pDX, CPalvornSt1Document* doc) {
+    if (!pDX->m_bSaveAndValidate && doc->GetMandant())
+        SetXItemText(F::Kanzleistempel, SchenkMainApp::kModulArt, doc->GetMandant()->Getm_MandantenNr(), 1);
+    SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative();
+    if (!alt) return;
+    const std::pair<int, PtString A::*> felder[] = {{F::EBVName, &A::m_EBVName},         {F::EBVStrasse, &A::m_EBVStrasse},
+                                                    {F::EBVPLZ, &A::m_EBVPLZ},           {F::EBVOrt, &A::m_EBVOrt},
+                                                    {F::EBVPostfach, &A::m_EBVPostfach}, {F::EBVPLZPostfach, &A::m_EBVPLZPostfach},
+                                                    {F::EBVTelefon, &A::m_EBVTelefon}};
+    for (const auto& [id, member] : felder) _TDX_Text(pDX, id, alt->*member, GetFormData(), this);
+    ExchangeFormularDatum(pDX, alt->m_FormularDatum, F::Tagesdatum, F::Formulardatum);
+}
+
+// --- page 2 ---
+
+void CPalvornSt1FormView::ExchangeS2(CDataExchange* pDX, CPalvornSt1Document* doc) {
+    SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative();
+    SchenkSt1* st1 = doc->GetSchenkSt1();
+    if (!alt || !st1) return;
+    // Bank codes are typed without a character in the places still open.
+    for (int id : {F::Aktie1BLZ, F::Aktie2BLZ, F::Aktie3BLZ, F::Bank1BLZ, F::Bank2BLZ, F::Bank3BLZ}) SetInputPrompt(this, id, ' ');
+    const bool neu = Form2012(), r2009 = palvorn::Recht2009(alt);
+    if (!pDX->m_bSaveAndValidate) {
+        // 1. The counts of the annexes, where the user has not typed his own.
+        if (!st1->m_bManuellLaFoInlandAnzahl)
+            st1->m_LaFoAnlagenAnzahl = alt->m_objSetERBSNKBBW202009.GetNum() + (neu ? 0 : alt->m_objSetERBSNKBBW20.GetNum());
+        if (!st1->m_bManuellBVInlandAnzahl) st1->m_BVAnlagenAnzahl = r2009 ? alt->m_BVInlandAnzahl : alt->m_objSetERBSNKSt12.GetNum();
+        if (!st1->m_bManuellGVInlandAnzahl) st1->m_GVAnlagenAnzahl = alt->m_objSetERBSNKBBW2.GetNum();
+        if (!st1->m_bManuellKAPAnteilAnzahl) st1->m_KAPAnlagenAnzahl = r2009 ? alt->m_KAPAnteilAnzahl : alt->m_objSetERBSNKSt18.GetNum();
+        st1->m_KAPDrittstaatenAnlagenAnzahl = alt->m_KAPAnteilDrittstaatenAnzahl;
+        // 2. The values shown: the annexes' unless typed by hand.
+        if (!st1->m_bManuellLaFoInlandWert) alt->m_LaFoWert = alt->m_LaFoWertInland;
+        if (!st1->m_bManuellBVInlandWert) alt->m_BVWert = alt->m_BVWertInland;
+        if (!st1->m_bManuellGVInlandWert) alt->m_GVWert = alt->m_GVWertInland;
+        if (!st1->m_bManuellKAPAnteilWert) alt->m_KapWert = alt->m_KapAnteilwert;
+        alt->m_KapWertDrittstaaten = alt->m_KapAnteilwertDrittstaaten;
+        // 3. The questions: on the 2012 form by the annexes' values, else by the answer given
+        // (and yes whenever annexes exist).
+        auto frage = [&](int ja, int nein, bool wertRegel, double wert, int wort, bool anlagen, std::initializer_list<int> felder) {
+            const bool j = wertRegel ? wert > 0 : ((wort & 1) != 0 || anlagen);
+            const bool n = wertRegel ? !(wert > 0) : (wort == 0 || (wort & 16) != 0);
+            ZeigeFrage(*this, ja, nein, j, n, felder);
+        };
+        frage(F::LaFoInlandJa, F::LaFoInlandNein, neu, alt->m_LaFoWertInland, alt->m_LaFoInland, false, {F::LaFoWert});
+        frage(F::LaFoAuslandJa, F::LaFoAuslandNein, neu, alt->m_LaFoWertDrittstaaten, alt->m_LaFoAusland, false,
+              {F::LaFoAuslandText, F::LaFoAuslandWert});
+        frage(F::GVInlandJa, F::GVInlandNein, neu, alt->m_GVWertInland, alt->m_GVInland, alt->m_objSetERBSNKBBW2.GetNum() > 0,
+              {F::GVWert, F::GVWertVermietet});
+        frage(F::GVAuslandJa, F::GVAuslandNein, neu, alt->m_GVWertDrittstaaten, alt->m_GVAusland, false,
+              {F::GVAuslandText, F::GVAuslandWert});
+        frage(F::BVInlandJa, F::BVInlandNein, r2009, alt->m_BVInlandAnzahl, alt->m_BVInland, alt->m_objSetERBSNKSt12.GetNum() > 0,
+              {F::BVWert});
+        frage(F::BVAuslandJa, F::BVAuslandNein, r2009, alt->m_BVWertDrittstaaten, alt->m_BVAusland, false,
+              {F::BVAuslandText, F::BVAuslandWert});
+        frage(F::BuchwertJa, F::BuchwertNein, false, 0, alt->m_Buchwertklausel, false, {F::BuchwertklauselWert});
+        frage(F::GewinnJa, F::GewinnNein, false, 0, alt->m_Gewinnbeteiligung, false, {F::GewinnBetrag});
+        SetResultItem(F::ErwerbAusscheiden, alt->m_ErwerbBeiAusscheiden);
+        frage(F::KapAnteilJa, F::KapAnteilNein, r2009, alt->m_KAPAnteilAnzahl, alt->m_KapAnteil, alt->m_objSetERBSNKSt18.GetNum() > 0,
+              {F::KapAnteilwert});
+        if (r2009) Paar(F::KapDrittJa, F::KapDrittNein, alt->m_KAPAnteilDrittstaatenAnzahl > 0);
+        // 4. and 5. The lists of securities and of balances: three rows each.
+        Paar(F::AktienJa, F::AktienNein, alt->m_objSetERBSNKAktie.GetNum() > 0);
+        Paar(F::BankJa, F::BankNein, alt->m_objSetBankguthaben.GetNum() > 0);
+        auto liste = [&](ERBSNKAktieSet& set, const std::vector<std::vector<int>>& zeilen, int summe) {
+            std::vector<st1liste::Eintrag> e;
+            const bool ganz = st1liste::Sammle<ERBSNKAktie>(set, false, e, [](ERBSNKAktie& a) {
+                return st1liste::Eintrag{{a.m_Name.Str(), a.m_Geldinstitut.Str(), a.m_Bankleitzahl.Str()}, a.m_Wert};
+            });
+            st1liste::Zeige(*this, zeilen, e, SieheAnlageblatt(), 0.0);
+            // A list that met an unreadable record has no total to show.
+            ZeigeText(summe, ganz ? dervint::FormatZahl(st1liste::Summe(e), 2) : "nicht lesbar");
+        };
+        liste(alt->m_objSetERBSNKAktie,
+              {{F::Aktie1Name, F::Aktie1Institut, F::Aktie1BLZ, F::Aktie1Wert},
+               {F::Aktie2Name, F::Aktie2Institut, F::Aktie2BLZ, F::Aktie2Wert},
+               {F::Aktie3Name, F::Aktie3Institut, F::Aktie3BLZ, F::Aktie3Wert}},
+              F::AktienSumme);
+        liste(alt->m_objSetBankguthaben,
+              {{F::Bank1Name, F::Bank1Institut, F::Bank1BLZ, F::Bank1Wert},
+               {F::Bank2Name, F::Bank2Institut, F::Bank2BLZ, F::Bank2Wert},
+               {F::Bank3Name, F::Bank3Institut, F::Bank3BLZ, F::Bank3Wert}},
+              F::BankSumme);
+    }
+    // B. Both directions: the amounts and the counts.
+    const std::pair<int, double A::*> betraege[] = {
+        {F::LaFoWert, &A::m_LaFoWert},
+        {F::LaFoWertVor2009, &A::m_LaFoWertVor2009},
+        {F::GVWert, &A::m_GVWert},
+        {F::GVWertVermietet, &A::m_GVWertVermietet},
+        {F::GVWertVor2009, &A::m_GVWertVor2009},
+        {F::BVWert, &A::m_BVWert},
+        {F::BVWertVor2009, &A::m_BVWertVor2009},
+        {F::BuchwertklauselWert, &A::m_BuchwertklauselWert},
+        {F::GewinnKapitalwert, &A::m_GewinnbeteiligungKapitalwert},
+        {F::WesentlicheBeteiligungen, &A::m_WesentlicheBeteiligungenWert},
+        {F::KapAnteilwert, &A::m_KapWert},
+        {F::KapDrittWert, &A::m_KapWertDrittstaaten},
+    };
+    for (const auto& [id, member] : betraege)
+        if (Schreibbar(pDX, *this, id)) _TDX_Betrag(pDX, id, alt->*member, GetFormData(), this);
+    if (Schreibbar(pDX, *this, F::GewinnBetrag))
+        _TDX_BetragNullMap(pDX, F::GewinnBetrag, alt->m_GewinnbeteiligungBetrag, alt, GetFormData(), this);
+    const std::pair<int, double SchenkSt1::*> anzahlen[] = {{F::LaFoAnzahl, &SchenkSt1::m_LaFoAnlagenAnzahl},
+                                                            {F::BVAnzahl, &SchenkSt1::m_BVAnlagenAnzahl},
+                                                            {F::GVAnzahl, &SchenkSt1::m_GVAnlagenAnzahl},
+                                                            {F::KapAnteilAnzahl, &SchenkSt1::m_KAPAnlagenAnzahl},
+                                                            {F::KapDrittAnzahl, &SchenkSt1::m_KAPDrittstaatenAnlagenAnzahl}};
+    for (const auto& [id, member] : anzahlen)
+        if (Schreibbar(pDX, *this, id)) _TDX_BetragNullMap(pDX, id, st1->*member, st1, GetFormData(), this);
+
+    // D. The foreign farm, land and business assets: a typed line, or the annexes' value.
+    struct Ausland {
+        ERBSNKVermoegensgegenstandQOnDemand SchenkSt1::*od;
+        double A::*wert;
+        int text, betrag;
+        const char* anlage;
+    };
+    const Ausland ausland[] = {
+        {&SchenkSt1::m_odLaFoAusland, &A::m_LaFoWertDrittstaaten, F::LaFoAuslandText, F::LaFoAuslandWert,
+         "siehe Anlage(n) Land- und Forstwirtschaft"},
+        {&SchenkSt1::m_odGVAusland, &A::m_GVWertDrittstaaten, F::GVAuslandText, F::GVAuslandWert, "siehe Anlage(n) Grundstück"},
+        {&SchenkSt1::m_odBVAusland, &A::m_BVWertDrittstaaten, F::BVAuslandText, F::BVAuslandWert, "siehe Anlage(n) Betriebsvermögen"},
+    };
+    if (!pDX->m_bSaveAndValidate) {
+        for (const Ausland& a : ausland) {
+            auto item = (st1->*a.od).Fetch();
+            if (item) {
+                ZeigeText(a.text, item->m_Bezeichnung.Str());
+                ZeigeText(a.betrag, st1liste::Betrag(item->m_Wert));
+            } else if (item.Lesefehler()) {
+                ZeigeText(a.text, "nicht lesbar");
+                ZeigeText(a.betrag, "");
+            } else {
+                ZeigeText(a.text, alt->*a.wert != 0.0 ? a.anlage : "");
+                ZeigeText(a.betrag, st1liste::Betrag(alt->*a.wert));
+            }
+        }
+        return;
+    }
+    if (IsReadOnly()) return;
+    // C. The answers: on the 2012 form by the counts, else from the marks.
+    if (neu) {
+        pDX->Write([alt, st1] {
+            alt->m_LaFoInland = st1->m_LaFoAnlagenAnzahl != 0 ? 1 : 16;
+            alt->m_GVInland = st1->m_GVAnlagenAnzahl != 0 ? 1 : 16;
+            alt->m_BVInland = st1->m_BVAnlagenAnzahl != 0 ? 1 : 16;
+        });
+    } else {
+        auto wort = [this](int ja, int nein) { return (GetFormItemCheck(nein) ? 16 : 0) + (GetFormItemCheck(ja) ? 1 : 0); };
+        const int w[9] = {
+            wort(F::LaFoInlandJa, F::LaFoInlandNein), wort(F::LaFoAuslandJa, F::LaFoAuslandNein), wort(F::GVInlandJa, F::GVInlandNein),
+            wort(F::GVAuslandJa, F::GVAuslandNein),   wort(F::BVInlandJa, F::BVInlandNein),       wort(F::BVAuslandJa, F::BVAuslandNein),
+            wort(F::BuchwertJa, F::BuchwertNein),     wort(F::GewinnJa, F::GewinnNein),           wort(F::KapAnteilJa, F::KapAnteilNein)};
+        pDX->Write([alt, w0 = w[0], w1 = w[1], w2 = w[2], w3 = w[3], w4 = w[4], w5 = w[5], w6 = w[6], w7 = w[7], w8 = w[8]] {
+            alt->m_LaFoInland = w0;
+            alt->m_LaFoAusland = w1;
+            alt->m_GVInland = w2;
+            alt->m_GVAusland = w3;
+            alt->m_BVInland = w4;
+            alt->m_BVAusland = w5;
+            alt->m_Buchwertklausel = w6;
+            alt->m_Gewinnbeteiligung = static_cast<unsigned short>(w7);
+            alt->m_KapAnteil = w8;
+        });
+        // The domestic values typed by hand stand as asset lines, after the writes above so
+        // that they see the values just typed.
+        pDX->Write([this, alt, st1] {
+            // § 13c ErbStG (from 2009): let residential property counts at 90 %; the older law
+            // knows no such reduction.
+            double gv = alt->m_GVWert;
+            if (palvorn::Recht2009(alt) && alt->m_GVWertVermietet != 0.0) gv -= 0.1 * alt->m_GVWertVermietet;
+            if (st1->m_bManuellLaFoInlandWert)
+                ExchangeVermoegensgegenstand(st1->m_odLaFoManuell, alt->m_LaFoWert, "Inländisches LaFo-Vermögen");
+            if (st1->m_bManuellGVInlandWert) ExchangeVermoegensgegenstand(st1->m_odGVManuell, gv, "Inländisches Grundvermögen");
+            if (st1->m_bManuellBVInlandWert)
+                ExchangeVermoegensgegenstand(st1->m_odBVManuell, alt->m_BVWert, "Inländisches Betriebsvermögen");
+            if (st1->m_bManuellKAPAnteilWert)
+                ExchangeVermoegensgegenstand(st1->m_odKapAnteilManuell, alt->m_KapWert, "Anteile an Kapitalgesellschaften");
+        });
+    }
+    // The foreign lines follow what was typed: farm and land with their value on the older
+    // forms and removed on the 2012 form, business assets with the value typed by hand only.
+    const bool mitBetrag[3] = {!neu, !neu, st1->m_bManuellBVWertDrittstaaten != 0};
+    for (int i = 0; i < 3; ++i) {
+        const Ausland& a = ausland[i];
+        if (!FindItem(a.betrag)) continue;
+        const std::string text = GetFormItemText(a.text);
+        const std::string betrag = GetFormItemText(a.betrag);
+        double wert = 0.0;
+        if (mitBetrag[i] && !betrag.empty() && !dervint::ParseZahl(betrag, wert)) {
+            pDX->Fail(a.betrag, "Die Eingabe „" + betrag + "“ ist keine gültige Zahl. Der gespeicherte Wert bleibt unverändert.");
+            continue;
+        }
+        if (!mitBetrag[i]) wert = 0.0;
+        // The annexes' value shown without a line of its own is no typed value.
+        if (mitBetrag[i] && betrag == st1liste::Betrag(alt->*a.wert) && text == (alt->*a.wert != 0.0 ? a.anlage : "")) {
+            auto item = (st1->*a.od).Fetch();
+            if (!item && !item.Lesefehler()) continue;
+        }
+        pDX->Write([this, od = &(st1->*a.od), wert, text] { ExchangeVermoegensgegenstand(*od, wert, text); });
+    }
+}

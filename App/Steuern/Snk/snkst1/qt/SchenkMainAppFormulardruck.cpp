@@ -1,0 +1,76 @@
+// The batch print of the gift forms the module registered: the host's form print walks the
+// registrations and has each form print its pages without a window and without asking anything
+// (the main return its four pages, the counter-performances and burdens their two under the
+// 2012 forms).
+#include <memory>
+
+#include "PalvornGegenleistungenDocument.h"
+#include "PalvornGegenleistungenFormView.h"
+#include "PalvornSt1Document.h"
+#include "PalvornSt1FormView.h"
+#include "QuemAnlageDruck.h"
+#include "SchenkMainApp.h"
+#include "kavrel/SteuerModul.h"
+
+namespace {
+
+// The entries of form `D` (no printer), or its pages printed into `ziel` by view `V`.
+template <class D, class V>
+int DruckeForm(SchenkMainApp* app, PrinterInfo* ziel, std::string& fehler) {
+    auto doc = std::make_unique<D>();
+    doc->SetApp(app);
+    if (!ziel) {
+        CNPageInfo info;
+        doc->GetDocPageInfo(info);
+        if (!info.m_Fehler.empty()) {
+            fehler = info.m_Fehler;
+            return -1;
+        }
+        return static_cast<int>(info.m_Eintraege.size());
+    }
+    if (!doc->OnNewDocument()) {
+        fehler = "Das Formular kann nicht geöffnet werden: es ist keine Schenkung geöffnet.";
+        return -1;
+    }
+    auto view = std::make_unique<V>();
+    view->SetDocument(doc.get());
+    int rc = -1;
+    if (!view->OnInitialUpdate()) {
+        fehler = "Das Formular kann nicht geöffnet werden: " + view->GetFormError();
+    } else {
+        QuemAnlageDruckErgebnis ergebnis;
+        if (QuemDruckeAnlage(
+                *doc, *view, [](int) {}, *ziel, &fehler, &ergebnis) == 1) {
+            rc = ergebnis.m_nEintraege;
+        } else if (ergebnis.m_nEintraege == 0 && fehler.rfind("Es gibt nichts zu drucken", 0) == 0) {
+            fehler.clear();  // a form without entries prints nothing
+            rc = 0;
+        }
+    }
+    view->SetDocument(nullptr);
+    view.reset();
+    doc->OnCloseDocument();
+    return rc;
+}
+
+}  // namespace
+
+int SchenkMainApp::GetFormularAnzahl() { return m_pFormularHandler ? m_pFormularHandler->GetCount() : 0; }
+
+int SchenkMainApp::DruckeFormular(int index, PrinterInfo* ziel, std::string& fehler) {
+    const FormularPrintInfo* info = m_pFormularHandler ? m_pFormularHandler->GetAt(index) : nullptr;
+    if (!info) {
+        fehler = "Das Formular " + std::to_string(index) + " ist nicht angemeldet.";
+        return -1;
+    }
+    if (!m_pAlternative && !GetSchenkStErklAlternative()) {
+        fehler = "Es ist keine Schenkung geöffnet.";
+        return -1;
+    }
+    const std::string& klasse = info->m_DocClass;
+    if (klasse == "CPalvornSt1Document") return DruckeForm<CPalvornSt1Document, CPalvornSt1FormView>(this, ziel, fehler);
+    if (klasse == "CPalvornGegenleistungenUndAuflagenDocument")
+        return DruckeForm<CPalvornGegenleistungenUndAuflagenDocument, CPalvornGegenleistungenUndAuflagenFormView>(this, ziel, fehler);
+    // The relief and exemption annexes print through their own registrations once they exist.
+    return 0;
+}
