@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -29,7 +30,30 @@ struct Masse {
     // Height of a wrapped text that fits on one line: what the wrapping measure gives for it.
     double eineZeile = 0;
     double leer = 0;  // the same for an empty text
+    // Advances of the Latin-1 characters, taken when first needed (-1: not yet, -2: the font
+    // lacks it).
+    mutable std::array<double, 256> vorschub;
 };
+
+// The width of a UTF-8 text as the sum of its characters' advances, without the text layout;
+// -1 for a text outside Latin-1 or with a character the font lacks. Kerning can make the drawn
+// text a little narrower or wider: callers leave room for that and measure exactly near the edge.
+double Geschaetzt(const std::string& text, const Masse& m) {
+    double summe = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            if ((c != 0xc2 && c != 0xc3) || i + 1 >= text.size()) return -1;
+            c = ((c & 0x1f) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3f);
+        }
+        if (c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0xad) return -1;
+        double& v = m.vorschub[c];
+        if (v == -1) v = c < 0x80 || m.fm.inFont(QChar(c)) ? m.fm.horizontalAdvance(QChar(c)) : -2;
+        if (v < 0) return -1;
+        summe += v;
+    }
+    return summe;
+}
 
 const Masse& MasseVon(const QFont& schrift, QPaintDevice* device) {
     static thread_local std::vector<std::unique_ptr<Masse>> cache;
@@ -49,6 +73,7 @@ const Masse& MasseVon(const QFont& schrift, QPaintDevice* device) {
     m->oberlaenge = m->fm.ascent();
     m->eineZeile =
         m->fm.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Xg")).height();
+    m->vorschub.fill(-1);
     m->leer = m->fm.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, QString()).height();
     cache.push_back(std::move(m));
     return *cache.back();
@@ -107,13 +132,17 @@ QFont Schrift(const TLineWithFormatter& line, const TLinienStil& stil) {
 // The box of the first column's text: up to its column's end, or on over the columns its line
 // leaves empty up to a character before its first amount; a longer text wraps inside it and
 // never runs into an amount.
-QRectF TextBox(const TLineWithFormatter& line, const Geometrie& g, double top, double hoehe, const Masse& m) {
+// With `geschaetzt`, the amount's width is its estimate widened by a tenth and a character, so
+// that the box is never wider than the measured one.
+QRectF TextBox(const TLineWithFormatter& line, const Geometrie& g, double top, double hoehe, const Masse& m, bool geschaetzt = false) {
     const bool nurText = NurText(line);
     double rechts = (g.f->GetColumns() <= 1 || nurText) ? g.links + g.breite : g.Ende(1) - m.zeichen;
     if (g.f->GetColumns() > 1 && !nurText)
         for (int c = 1; c < line.GetColCount() && c < g.f->GetColumns(); ++c)
             if (!line.GetCol(c).empty()) {
-                rechts = std::max(rechts, g.Ende(c + 1) - m.fm.horizontalAdvance(Q(line.GetCol(c))) - 2 * m.zeichen);
+                const double schaetzung = geschaetzt ? Geschaetzt(line.GetCol(c), m) : -1;
+                const double betrag = schaetzung >= 0 ? schaetzung * 1.1 + m.zeichen : m.fm.horizontalAdvance(Q(line.GetCol(c)));
+                rechts = std::max(rechts, g.Ende(c + 1) - betrag - 2 * m.zeichen);
                 break;
             }
     double x = g.links + g.einzug;
@@ -137,12 +166,16 @@ double ZeilenHoehe(const TLineWithFormatter& line, int tiefe, double breite, con
     double h = zeile;
     if (stil.m_bUmbrechen && line.GetColCount() > 0 && !line.GetCol(0).empty()) {
         Geometrie g = Geo(line, tiefe, 0, breite, stil, m);
-        QRectF box = TextBox(line, g, 0, 1e6, m);
-        const QString text = Q(line.GetCol(0));
-        // Most texts fit on their line: their height is the font's, measured once.
-        const double textHoehe = PasstInEineZeile(text, box, m)
-                                     ? m.eineZeile
-                                     : m.fm.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text).height();
+        // Most texts fit on their line well inside their box: their height is the font's,
+        // measured once. Only a text near its box's edge or beyond is measured and laid out.
+        const double schaetzung = Geschaetzt(line.GetCol(0), m);
+        double textHoehe = m.eineZeile;
+        if (schaetzung < 0 || schaetzung * 1.1 + 2 * m.zeichen >= TextBox(line, g, 0, 1e6, m, true).width() - 1) {
+            QRectF box = TextBox(line, g, 0, 1e6, m);
+            const QString text = Q(line.GetCol(0));
+            if (!PasstInEineZeile(text, box, m))
+                textHoehe = m.fm.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text).height();
+        }
         h = std::max(h, textHoehe + (zeile - m.hoehe));
     } else if (stil.m_bUmbrechen && line.GetColCount() > 0) {
         h = std::max(h, m.leer + (zeile - m.hoehe));
