@@ -223,16 +223,19 @@ void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& lin
     p.setPen(farbe);
     const double hoehe = rect.bottom() - top;
     if (line.GetColCount() > 0 && !line.GetCol(0).empty()) {
-        QRectF box = TextBox(line, g, top, hoehe, m);
-        const QString text = Q(line.GetCol(0));
+        const std::string& zelle = line.GetCol(0);
+        const QString text = Q(zelle);
         // A text on one line goes straight to its base line; only a wrapping one needs the layout.
-        if (!stil.m_bUmbrechen || PasstInEineZeile(text, box, m)) {
+        // Well inside its box it is known to fit from its estimate; near the edge it is measured.
+        const double schaetzung = stil.m_bUmbrechen ? Geschaetzt(zelle, m) : -1;
+        const bool sicher = schaetzung >= 0 && schaetzung * 1.1 + 2 * m.zeichen < TextBox(line, g, top, hoehe, m, true).width() - 1;
+        if (!stil.m_bUmbrechen || sicher || PasstInEineZeile(text, TextBox(line, g, top, hoehe, m), m)) {
             if (EinfacheZeile(text, m.fm))
-                p.drawText(QPointF(box.left(), top + m.oberlaenge), text);
+                p.drawText(QPointF(g.links + g.einzug, top + m.oberlaenge), text);
             else
-                p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+                p.drawText(TextBox(line, g, top, hoehe, m), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
         } else {
-            p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+            p.drawText(TextBox(line, g, top, hoehe, m), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
         }
     }
     for (int c = 1; c < line.GetColCount() && c < f.GetColumns(); ++c) {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <cstdlib>
 #include <string>
 
 #include "dervint_qt/TLinePainter.h"
@@ -82,6 +83,8 @@ TEST(LinePainter, LineHeightIsTheWrappingMeasureOfItsLabel) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Also when the test runner lists the tests, outside the test environment.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
