@@ -28,7 +28,10 @@ int main(int argc, char** argv) {
     const int zeilen = bench::SchenkungsZeilen();
     const std::filesystem::path tmp = std::filesystem::temp_directory_path();
     const std::string path = (tmp / ("kvschenkungfenster" + std::to_string(getpid()) + ".kvdb")).string();
-    const std::string pdf = (tmp / ("kvschenkungfenster" + std::to_string(getpid()) + ".pdf")).string();
+    // KV_SCHENKUNG_PDF names a file that keeps the PDF for a look at its pages.
+    const char* behalten = std::getenv("KV_SCHENKUNG_PDF");
+    const std::string pdf =
+        behalten && *behalten ? std::string(behalten) : (tmp / ("kvschenkungfenster" + std::to_string(getpid()) + ".pdf")).string();
     std::filesystem::remove(path);
     GetGlobalStoreList()->Clear();
     if (!bench::BaueSchenkung(path, zeilen)) return 1;
@@ -59,7 +62,7 @@ int main(int argc, char** argv) {
     }
     db.Close();
     std::filesystem::remove(path);
-    std::filesystem::remove(pdf);
+    if (!(behalten && *behalten)) std::filesystem::remove(pdf);
     std::printf("%-8s %10s %10s %10s %10s %22s\n", "Zeilen", "Laden s", "Fenster s", "PDF s", "PDF KB", "(Fenster+PDF)/Laden");
     std::printf("%-8d %10.2f %10.2f %10.2f %10d %22.2f\n", zeilen, laden, fenster, druck, seiten,
                 laden > 0 ? (fenster + druck) / laden : 0.0);

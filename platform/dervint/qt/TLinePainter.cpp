@@ -4,6 +4,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
+#include <array>
+#include <memory>
+#include <vector>
 
 namespace dervint_qt {
 
@@ -16,6 +19,76 @@ const TLineFFormatter& Formatter(const TLineWithFormatter& line) {
 }
 
 QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The measures of one font on one device, taken once: a sheet has thousands of lines in two or
+// three fonts, and making the metrics anew for each line costs more than drawing it.
+struct Masse {
+    QFont schrift;
+    int dpiX = 0, dpiY = 0;
+    QFontMetricsF fm{QFont()};
+    double zeichen = 0, zeilenabstand = 0, hoehe = 0, oberlaenge = 0;
+    // Height of a wrapped text that fits on one line: what the wrapping measure gives for it.
+    double eineZeile = 0;
+    double leer = 0;  // the same for an empty text
+    // Advances of the Latin-1 characters, taken when first needed (-1: not yet, -2: the font
+    // lacks it).
+    mutable std::array<double, 256> vorschub;
+};
+
+// The width of a UTF-8 text as the sum of its characters' advances, without the text layout;
+// -1 for a text outside Latin-1 or with a character the font lacks. Kerning can make the drawn
+// text a little narrower or wider: callers leave room for that and measure exactly near the edge.
+double Geschaetzt(const std::string& text, const Masse& m) {
+    double summe = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            if ((c != 0xc2 && c != 0xc3) || i + 1 >= text.size()) return -1;
+            c = ((c & 0x1f) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3f);
+        }
+        if (c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0xad) return -1;
+        double& v = m.vorschub[c];
+        if (v == -1) v = c < 0x80 || m.fm.inFont(QChar(c)) ? m.fm.horizontalAdvance(QChar(c)) : -2;
+        if (v < 0) return -1;
+        summe += v;
+    }
+    return summe;
+}
+
+const Masse& MasseVon(const QFont& schrift, QPaintDevice* device) {
+    static thread_local std::vector<std::unique_ptr<Masse>> cache;
+    const int dx = device ? device->logicalDpiX() : 0, dy = device ? device->logicalDpiY() : 0;
+    for (const auto& m : cache)
+        if (m->dpiX == dx && m->dpiY == dy && m->schrift == schrift) return *m;
+    // A handful of fonts and devices at a time; a full cache starts afresh.
+    if (cache.size() >= 16) cache.clear();
+    auto m = std::make_unique<Masse>();
+    m->schrift = schrift;
+    m->dpiX = dx;
+    m->dpiY = dy;
+    m->fm = QFontMetricsF(schrift, device);
+    m->zeichen = m->fm.averageCharWidth();
+    m->zeilenabstand = m->fm.lineSpacing();
+    m->hoehe = m->fm.height();
+    m->oberlaenge = m->fm.ascent();
+    m->eineZeile =
+        m->fm.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Xg")).height();
+    m->vorschub.fill(-1);
+    m->leer = m->fm.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, QString()).height();
+    cache.push_back(std::move(m));
+    return *cache.back();
+}
+
+// Whether `text` is one line of plain script that the font draws itself: such a text takes one
+// line wherever it fits, and it can be placed at its base line without the text layout.
+bool EinfacheZeile(const QString& text, const QFontMetricsF& fm) {
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0xad || u >= 0x2100) return false;
+        if (u >= 0x80 && !fm.inFont(c)) return false;
+    }
+    return true;
+}
 
 struct Geometrie {
     double links, breite, skala, einzug;
@@ -32,7 +105,7 @@ struct Geometrie {
     }
 };
 
-Geometrie Geo(const TLineWithFormatter& line, int tiefe, double links, double breite, const TLinienStil& stil, const QFontMetricsF& fm) {
+Geometrie Geo(const TLineWithFormatter& line, int tiefe, double links, double breite, const TLinienStil& stil, const Masse& m) {
     Geometrie g;
     g.f = &Formatter(line);
     g.links = links;
@@ -40,7 +113,7 @@ Geometrie Geo(const TLineWithFormatter& line, int tiefe, double links, double br
     const auto& pos = g.f->GetPositions();
     const double letzte = pos.empty() ? 0 : pos.back();
     g.skala = letzte > 0 ? breite / letzte : 1;
-    g.einzug = tiefe * (stil.m_dEinzug > 0 ? stil.m_dEinzug : 3 * fm.averageCharWidth());
+    g.einzug = tiefe * (stil.m_dEinzug > 0 ? stil.m_dEinzug : 3 * m.zeichen);
     return g;
 }
 
@@ -59,83 +132,127 @@ QFont Schrift(const TLineWithFormatter& line, const TLinienStil& stil) {
 // The box of the first column's text: up to its column's end, or on over the columns its line
 // leaves empty up to a character before its first amount; a longer text wraps inside it and
 // never runs into an amount.
-QRectF TextBox(const TLineWithFormatter& line, const Geometrie& g, double top, double hoehe, const QFontMetricsF& fm) {
-    double rechts = (g.f->GetColumns() <= 1 || NurText(line)) ? g.links + g.breite : g.Ende(1) - fm.averageCharWidth();
-    if (g.f->GetColumns() > 1 && !NurText(line))
+// With `geschaetzt`, the amount's width is its estimate widened by a tenth and a character, so
+// that the box is never wider than the measured one.
+QRectF TextBox(const TLineWithFormatter& line, const Geometrie& g, double top, double hoehe, const Masse& m, bool geschaetzt = false) {
+    const bool nurText = NurText(line);
+    double rechts = (g.f->GetColumns() <= 1 || nurText) ? g.links + g.breite : g.Ende(1) - m.zeichen;
+    if (g.f->GetColumns() > 1 && !nurText)
         for (int c = 1; c < line.GetColCount() && c < g.f->GetColumns(); ++c)
             if (!line.GetCol(c).empty()) {
-                rechts = std::max(rechts, g.Ende(c + 1) - fm.horizontalAdvance(Q(line.GetCol(c))) - 2 * fm.averageCharWidth());
+                const double schaetzung = geschaetzt ? Geschaetzt(line.GetCol(c), m) : -1;
+                const double betrag = schaetzung >= 0 ? schaetzung * 1.1 + m.zeichen : m.fm.horizontalAdvance(Q(line.GetCol(c)));
+                rechts = std::max(rechts, g.Ende(c + 1) - betrag - 2 * m.zeichen);
                 break;
             }
     double x = g.links + g.einzug;
-    return QRectF(x, top, std::max(rechts - x, fm.averageCharWidth() * 4), hoehe);
+    return QRectF(x, top, std::max(rechts - x, m.zeichen * 4), hoehe);
+}
+
+// Whether the first column's text stays on one line in `box`: plain script narrower than the box
+// by more than a character's fraction (a text at the very edge goes the long way).
+bool PasstInEineZeile(const QString& text, const QRectF& box, const Masse& m) {
+    return EinfacheZeile(text, m.fm) && m.fm.horizontalAdvance(text) < box.width() - 1;
 }
 
 }  // namespace
 
 double ZeilenHoehe(const TLineWithFormatter& line, int tiefe, double breite, const TLinienStil& stil, QPaintDevice* device) {
-    QFontMetricsF fm(Schrift(line, stil), device);
-    const double zeile = fm.lineSpacing() * 1.15;
     const TLineFFormatter& f = Formatter(line);
+    const Masse& m = MasseVon(f.IsFett() ? Schrift(line, stil) : stil.m_Schrift, device);
+    const double zeile = m.zeilenabstand * 1.15;
     if (IstSeitenumbruch(&f)) return zeile * 0.5;
     if (dynamic_cast<const TLineWithLine*>(&f)) return zeile * 0.6;
     double h = zeile;
-    if (stil.m_bUmbrechen && line.GetColCount() > 0) {
-        Geometrie g = Geo(line, tiefe, 0, breite, stil, fm);
-        QRectF box = TextBox(line, g, 0, 1e6, fm);
-        QRectF r = fm.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, Q(line.GetCol(0)));
-        h = std::max(h, r.height() + (zeile - fm.height()));
+    if (stil.m_bUmbrechen && line.GetColCount() > 0 && !line.GetCol(0).empty()) {
+        Geometrie g = Geo(line, tiefe, 0, breite, stil, m);
+        // Most texts fit on their line well inside their box: their height is the font's,
+        // measured once. Only a text near its box's edge or beyond is measured and laid out.
+        const double schaetzung = Geschaetzt(line.GetCol(0), m);
+        double textHoehe = m.eineZeile;
+        if (schaetzung < 0 || schaetzung * 1.1 + 2 * m.zeichen >= TextBox(line, g, 0, 1e6, m, true).width() - 1) {
+            QRectF box = TextBox(line, g, 0, 1e6, m);
+            const QString text = Q(line.GetCol(0));
+            if (!PasstInEineZeile(text, box, m))
+                textHoehe = m.fm.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text).height();
+        }
+        h = std::max(h, textHoehe + (zeile - m.hoehe));
+    } else if (stil.m_bUmbrechen && line.GetColCount() > 0) {
+        h = std::max(h, m.leer + (zeile - m.hoehe));
     }
     if (!f.GetOberstrichCols().empty()) h += zeile * 0.25;
     return h;
 }
 
 void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& line, int tiefe, const TLinienStil& stil) {
-    const QFont schrift = Schrift(line, stil);
-    QFontMetricsF fm(schrift, p.device());
     const TLineFFormatter& f = Formatter(line);
     if (IstSeitenumbruch(&f)) return;
-    p.save();
-    QPen stift(stil.m_bDrucken ? QColor(Qt::black) : p.pen().color());
-    stift.setWidthF(std::max(1.0, fm.height() / 14));
+    const QFont schrift = Schrift(line, stil);
+    const Masse& m = MasseVon(schrift, p.device());
+    // Only pen and font change, and they are put back at the end: a whole saved state per line
+    // makes the printer engine write the state anew around every line.
+    const QPen alterStift = p.pen();
+    const QFont alteSchrift = p.font();
+    const QColor farbe = stil.m_bDrucken ? QColor(Qt::black) : alterStift.color();
+    QPen stift(farbe);
+    stift.setWidthF(std::max(1.0, m.hoehe / 14));
     if (dynamic_cast<const TLineWithLine*>(&f)) {
         // One horizontal rule at the vertical middle, from the left to the right edge.
         p.setPen(stift);
         const double y = rect.top() + rect.height() / 2;
         p.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
-        p.restore();
+        p.setPen(alterStift);
         return;
     }
-    Geometrie g = Geo(line, tiefe, rect.left(), rect.width(), stil, fm);
+    Geometrie g = Geo(line, tiefe, rect.left(), rect.width(), stil, m);
     double top = rect.top();
-    const double zeile = fm.lineSpacing() * 1.15;
+    const double zeile = m.zeilenabstand * 1.15;
     if (!f.GetOberstrichCols().empty()) {
         p.setPen(stift);
         const double y = top + zeile * 0.12;
         for (int index : f.GetOberstrichCols()) {
             const int col = index + 1;  // the rule columns are counted from 0
             if (col < 2 || col > f.GetColumns()) continue;
-            const double a = g.Ende(col - 1) + fm.averageCharWidth(), e = g.Ende(col);
+            const double a = g.Ende(col - 1) + m.zeichen, e = g.Ende(col);
             if (e > a) p.drawLine(QPointF(a, y), QPointF(e, y));
         }
         top += zeile * 0.25;
     }
-    p.setFont(schrift);
-    p.setPen(stil.m_bDrucken ? QColor(Qt::black) : p.pen().color());
+    const bool andereSchrift = !(alteSchrift == schrift);
+    if (andereSchrift) p.setFont(schrift);
+    p.setPen(farbe);
     const double hoehe = rect.bottom() - top;
-    if (line.GetColCount() > 0) {
-        QRectF box = TextBox(line, g, top, hoehe, fm);
-        int flags = Qt::AlignLeft | Qt::AlignTop | (stil.m_bUmbrechen ? Qt::TextWordWrap : Qt::TextDontClip);
-        p.drawText(box, flags, Q(line.GetCol(0)));
+    if (line.GetColCount() > 0 && !line.GetCol(0).empty()) {
+        const std::string& zelle = line.GetCol(0);
+        const QString text = Q(zelle);
+        // A text on one line goes straight to its base line; only a wrapping one needs the layout.
+        // Well inside its box it is known to fit from its estimate; near the edge it is measured.
+        const double schaetzung = stil.m_bUmbrechen ? Geschaetzt(zelle, m) : -1;
+        const bool sicher = schaetzung >= 0 && schaetzung * 1.1 + 2 * m.zeichen < TextBox(line, g, top, hoehe, m, true).width() - 1;
+        if (!stil.m_bUmbrechen || sicher || PasstInEineZeile(text, TextBox(line, g, top, hoehe, m), m)) {
+            if (EinfacheZeile(text, m.fm))
+                p.drawText(QPointF(g.links + g.einzug, top + m.oberlaenge), text);
+            else
+                p.drawText(TextBox(line, g, top, hoehe, m), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+        } else {
+            p.drawText(TextBox(line, g, top, hoehe, m), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        }
     }
     for (int c = 1; c < line.GetColCount() && c < f.GetColumns(); ++c) {
         const std::string& t = line.GetCol(c);
         if (t.empty()) continue;
+        const QString text = Q(t);
+        // Right-aligned at its column's end: the amount begins its own width before it.
         const double e = g.Ende(c + 1);
-        const double w = fm.horizontalAdvance(Q(t)) + 2;
-        p.drawText(QRectF(e - w, top, w, zeile), Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip, Q(t));
+        if (EinfacheZeile(text, m.fm)) {
+            p.drawText(QPointF(e - m.fm.horizontalAdvance(text), top + m.oberlaenge), text);
+        } else {
+            const double w = m.fm.horizontalAdvance(text) + 2;
+            p.drawText(QRectF(e - w, top, w, zeile), Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip, text);
+        }
     }
-    p.restore();
+    if (andereSchrift) p.setFont(alteSchrift);
+    p.setPen(alterStift);
 }
 
 namespace {

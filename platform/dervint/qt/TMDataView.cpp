@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace {
 
@@ -25,10 +26,17 @@ public:
         p->restore();
     }
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        bool ok = false;
+        const int i = index.data(kRolleZeile).toInt(&ok);
         const auto* z = Zeile(index);
         if (!z) return {m_pView->GetHorizontalExtent(), 0};
-        double h = dervint_qt::ZeilenHoehe(*z->m_pLine, z->m_nTiefe, m_pView->GetHorizontalExtent() - 8, Stil());
-        return {m_pView->GetHorizontalExtent(), static_cast<int>(h + 0.999)};
+        // Each row is measured once for its width and font; the layout asks again on every pass.
+        int h = m_pView->GespeicherteHoehe(i);
+        if (h < 0) {
+            h = static_cast<int>(dervint_qt::ZeilenHoehe(*z->m_pLine, z->m_nTiefe, m_pView->GetHorizontalExtent() - 8, Stil()) + 0.999);
+            m_pView->SpeichereHoehe(i, h);
+        }
+        return {m_pView->GetHorizontalExtent(), h};
     }
 
 private:
@@ -58,23 +66,57 @@ TMDataView::TMDataView(QWidget* parent) : QListWidget(parent) {
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
+namespace {
+
+// A row of the list box. Its text (the line's cells, for screen readers and copying) is made
+// when asked for, not for every line when the list is filled.
+class ZeilenItem : public QListWidgetItem {
+public:
+    ZeilenItem(const TMDataView* view, int zeile) : m_pView(view), m_nZeile(zeile) {}
+    QVariant data(int role) const override {
+        if (role == kRolleZeile) return m_nZeile;
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return Text();
+        return QListWidgetItem::data(role);
+    }
+
+private:
+    QString Text() const {
+        const auto& zeilen = m_pView->GetZeilen();
+        if (m_nZeile < 0 || m_nZeile >= static_cast<int>(zeilen.size())) return {};
+        const TLineWithFormatter* l = zeilen[static_cast<size_t>(m_nZeile)].m_pLine;
+        QString text;
+        for (int c = 0; c < l->GetColCount(); ++c) {
+            const std::string& zelle = l->GetCol(c);
+            if (zelle.empty()) continue;
+            if (!text.isEmpty()) text += QLatin1String("  ");
+            text += QString::fromUtf8(zelle.data(), static_cast<qsizetype>(zelle.size()));
+        }
+        return text;
+    }
+    const TMDataView* m_pView;
+    int m_nZeile;
+};
+
+}  // namespace
+
 void TMDataView::UpdateDataList(bool expanded) {
     // The rows point into the list, which a recompute may have emptied already: they go before
     // the items, whose removal still asks the delegate for the current row's size.
     m_Zeilen.clear();
+    m_Hoehen.clear();
     clear();
     if (!m_pList) return;
     m_Zeilen = dervint_qt::SichtbareZeilen(*m_pList, expanded ? 10000 : 0);
-    for (size_t i = 0; i < m_Zeilen.size(); ++i) {
-        const TLineWithFormatter* l = m_Zeilen[i].m_pLine;
-        // The item's text is the line's cells, for screen readers and copying.
-        QStringList zellen;
-        for (int c = 0; c < l->GetColCount(); ++c)
-            if (!l->GetCol(c).empty()) zellen << QString::fromStdString(l->GetCol(c));
-        auto* item = new QListWidgetItem(zellen.join("  "));
-        item->setData(kRolleZeile, static_cast<int>(i));
-        addItem(item);
-    }
+    m_Hoehen.assign(m_Zeilen.size(), -1);
+    for (size_t i = 0; i < m_Zeilen.size(); ++i) addItem(new ZeilenItem(this, static_cast<int>(i)));
+}
+
+int TMDataView::GespeicherteHoehe(int zeile) const {
+    return zeile >= 0 && zeile < static_cast<int>(m_Hoehen.size()) ? m_Hoehen[static_cast<size_t>(zeile)] : -1;
+}
+
+void TMDataView::SpeichereHoehe(int zeile, int hoehe) const {
+    if (zeile >= 0 && zeile < static_cast<int>(m_Hoehen.size())) m_Hoehen[static_cast<size_t>(zeile)] = hoehe;
 }
 
 void TMDataView::SetUmbrechen(bool umbrechen) {
@@ -89,6 +131,19 @@ void TMDataView::resizeEvent(QResizeEvent* e) {
 }
 
 void TMDataView::SetHorizontalExtent(int pixels) {
-    m_nExtent = pixels > 40 ? pixels : 40;
-    doItemsLayout();
+    const int extent = pixels > 40 ? pixels : 40;
+    if (extent == m_nExtent) return;
+    m_nExtent = extent;
+    // The heights were measured for the old width; the rows are laid out again when next shown
+    // (or asked for), once, however often the width changes before.
+    std::fill(m_Hoehen.begin(), m_Hoehen.end(), -1);
+    scheduleDelayedItemsLayout();
+}
+
+void TMDataView::changeEvent(QEvent* e) {
+    QListWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange) {
+        std::fill(m_Hoehen.begin(), m_Hoehen.end(), -1);
+        scheduleDelayedItemsLayout();
+    }
 }

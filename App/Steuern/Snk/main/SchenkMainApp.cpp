@@ -3,6 +3,7 @@
 #include "SchenkMainApp.h"
 
 #include "ERBSNKMatchVersion.h"
+#include "PalvornExchange.h"
 #include "SchenkStErklAlternative.h"
 #include "morvane/CStTreeEntry.h"
 #include "morvane/TToolBase.h"
@@ -43,7 +44,8 @@ SchenkMainApp::~SchenkMainApp() {
 }
 
 int SchenkMainApp::GetExchangeHdl(TExchangeHandler*& out) {
-    out = new TExchangeHandler(this);
+    // The gift's own handler: a client copy re-targets the copied gifts and gift projects.
+    out = new PalvornExchange(nullptr);
     return 0;
 }
 

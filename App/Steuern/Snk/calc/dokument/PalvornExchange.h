@@ -13,10 +13,7 @@ class MandantenSchenkung;
 class SchenkungProjekt;
 
 // One of the two clients of an exchange.
-struct PalvornExchangeMandant {
-    int m_nMandantenNr = 0;
-    std::string m_Name, m_Vorname;
-};
+using PalvornExchangeMandant = TExchangeMandant;
 
 class PalvornExchange : public TExchangeHandler {
 public:
@@ -25,10 +22,21 @@ public:
     static constexpr int kKlasseSchenkungProjekt = 1759;
 
     explicit PalvornExchange(TModulDll* modul) : TExchangeHandler(modul) {}
-    void SetMandanten(const PalvornExchangeMandant& quelle, const PalvornExchangeMandant& ziel) {
-        m_Quelle = quelle;
-        m_Ziel = ziel;
+    void SetMandanten(const PalvornExchangeMandant& quelle, const PalvornExchangeMandant& ziel) { BeginExchange(quelle, ziel); }
+
+    // The host's exchange: keeps the copy; the base's result, with kKorrigiert for a gift or a
+    // gift project; the gift and project corrections below on the copied records, written into
+    // the copies (the host saves them); any other class as the base.
+    int Prepare(TExchangeCopy* copy) override {
+        m_pCopy = copy;
+        return TExchangeHandler::Prepare(copy);
     }
+    int Resolve(PtBase* db, const TExchangeObjekt& objekt) override {
+        return Resolve(TExchangeHandler::Resolve(db, objekt), objekt.m_nKlasse);
+    }
+    int Correct(PtBase* db, TExchangeObjekt& objekt) override;
+    TExchangeCopy* GetCopy() const { return m_pCopy; }
+
     // The result of resolving an object: the base's, with 2 added for the gift classes.
     static int Resolve(int basis, int klasse) {
         return klasse == kKlasseSchenkung || klasse == kKlasseSchenkungProjekt ? basis | 2 : basis;
@@ -39,5 +47,5 @@ public:
     int Correct(const SchenkungProjekt* quelle, SchenkungProjekt& kopie) const;
 
 private:
-    PalvornExchangeMandant m_Quelle, m_Ziel;
+    TExchangeCopy* m_pCopy = nullptr;
 };

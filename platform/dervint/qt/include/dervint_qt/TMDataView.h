@@ -24,13 +24,18 @@ public:
     void SetUmbrechen(bool umbrechen);
     bool IsUmbrechen() const { return m_bUmbrechen; }
     const std::vector<dervint_qt::TSichtbareZeile>& GetZeilen() const { return m_Zeilen; }
+    // The measured height of a row in pixels at the current width and font; -1 while unmeasured.
+    int GespeicherteHoehe(int zeile) const;
+    void SpeichereHoehe(int zeile, int hoehe) const;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     const TDataList* m_pList = nullptr;
     bool m_bUmbrechen = false;
     std::vector<dervint_qt::TSichtbareZeile> m_Zeilen;
+    mutable std::vector<int> m_Hoehen;  // per row, see GespeicherteHoehe
     int m_nExtent = 780;
 };
