@@ -13,6 +13,7 @@
 #include "ERBSNKSt12Rechnen.h"
 #include "ERBSNKSt18.h"
 #include "Eingabehinweise.h"
+#include "PalvornCalcBetrieb.h"
 #include "SchenkStErklAlternative.h"
 #include "Verschonung.h"
 #include "dervint/StrmFmt.h"
@@ -213,8 +214,14 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
     };
     posten("Land- und forstwirtschaftliches Vermögen", alt.m_LaFoWertInland);
     posten("Grundvermögen", alt.m_GVWertInland);
-    posten("Betriebsvermögen", alt.m_BVWertInland);
-    posten("Anteile an Kapitalgesellschaften", alt.m_KapAnteilwert);
+    // The business statements one by one (from 2009 the corporations among them); before 2009
+    // the share valuations give the shares.
+    const BetriebeLesen betriebe = LiesBetriebe(alt, name, vorname, e.beschraenkt);
+    if (!betriebe.status.ok()) l.Fehler(betriebe.status.code);
+    r.hinweise.insert(r.hinweise.end(), betriebe.hinweise.begin(), betriebe.hinweise.end());
+    if (!betriebe.fehlt.empty()) l.Fehlwert(betriebe.fehlt);
+    e.vermoegen.insert(e.vermoegen.end(), betriebe.zeilen.begin(), betriebe.zeilen.end());
+    if (!recht2009) posten("Anteile an Kapitalgesellschaften", alt.m_KapAnteilwert);
     l.Walk(alt.m_objSetERBSNKAktie, [&](ERBSNKAktie& a) { posten("Aktienvermögen - " + a.m_Name.Str(), a.m_Wert, a.m_Verkehrswert); });
     const std::pair<ERBSNKAktieSet*, const char*> konten[] = {{&alt.m_objSetBankguthaben, "Bankguthaben - "},
                                                               {&alt.m_objSetBausparguthaben, "Bausparguthaben - "},
@@ -297,8 +304,27 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
 
     // The reliefs of favoured productive assets, by the shared stages of the law of the date.
     e.verzicht13a19a = alt.m_bVerzichtP13aP19a != 0;
-    const double produktiv = alt.m_BVWertInland + alt.m_LaFoWertInland + alt.m_KapAnteilwert;
+    // The favoured values: the business statements' (net of their administrative assets under the
+    // 2016 rules), the farms', the shares'.
+    const double bvBeguenstigt = betriebe.beguenstigtBV;
+    double kapBeguenstigt = betriebe.beguenstigtKapG + (recht2009 ? 0.0 : alt.m_KapAnteilwert);
+    double lafoBeguenstigt = alt.m_LaFoWertInland;
     SchenkPerson* b = alt.m_pobjBeschenkter;
+    if (!recht2009 && b && b->m_bManuelleErfassung != 0) {
+        // The relief values typed on the relief annex replace the farm and share values found
+        // (the business value: LiesBetriebe); each counts once.
+        const HandwertErgebnis lafo = Handwert13a({lafoBeguenstigt, b->m_P13aLaFoWert},
+                                                  "Das in der Zeile 10 der 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' manuell "
+                                                  "erfaßte land- und forstw. Vermögen ist höher als das in der Zeile 32 des Mantelbogens.");
+        const HandwertErgebnis kap = Handwert13a({kapBeguenstigt, b->m_P13aKapitalwert},
+                                                 "Das in der Zeile 15 der 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' manuell erfaßte "
+                                                 "Kapitalvermögen ist höher als das in der Zeile 52 ff. des Mantelbogens.");
+        l.Zeige(lafo);
+        l.Zeige(kap);
+        lafoBeguenstigt = lafo.beguenstigt;
+        kapBeguenstigt = kap.beguenstigt;
+    }
+    const double produktiv = bvBeguenstigt + lafoBeguenstigt + kapBeguenstigt;
     if (!b && e.verwandtschaft >= 0) l.Hinweis("Zur Schenkung ist kein Beschenkter erfasst.");
     if (produktiv > 0 && !e.verzicht13a19a && b) {
         e.produktiv = produktiv;
@@ -308,10 +334,24 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
             steuercalc::VerschonungEingabe v;
             v.datum = datum;
             v.recht2016 = law::Ab(law::Periode::Verschonung2016, e.datum, leer);
+            // § 13a Abs. 9 ErbStG 2016: the advance deduction for family businesses first.
+            steuercalc::VorwegabschlagEingabe vw;
+            vw.datum = datum;
+            vw.vorwegabschlag = betriebe.vorwegabschlag;
+            vw.betriebsvermoegen = bvBeguenstigt;
+            vw.produktiv = produktiv;
+            vw.vorerwerbe = b->m_P13abSchwellenwertBetrag;
+            vw.abschmelzungBeantragt = b->m_P13cAbschmelzung != 0;
+            const steuercalc::VorwegabschlagErgebnis vwr = steuercalc::Vorwegabschlag(vw);
+            if (!vwr.fehlt.empty()) l.Fehlwert(vwr.fehlt);
+            e.vorwegabschlag = vwr.abzug;
             v.produktiv = produktiv;
-            v.betriebsvermoegen = alt.m_BVWertInland;
-            v.lafo = alt.m_LaFoWertInland;
-            v.kapitalgesellschaften = alt.m_KapAnteilwert;
+            v.betriebsvermoegen = bvBeguenstigt;
+            v.lafo = lafoBeguenstigt;
+            v.kapitalgesellschaften = kapBeguenstigt;
+            v.jungesVerwaltungsvermoegen = betriebe.jungesVerwaltungsvermoegen;
+            v.teilungErhalten = betriebe.teilungErhalten;
+            v.teilungAusgeglichen = betriebe.teilungAusgeglichen;
             v.verzichtLaFo = b->m_bVerzichtLaFo != 0;
             v.verzichtKapital = b->m_bVerzichtKapital != 0;
             v.vorerwerbe = b->m_P13abSchwellenwertBetrag;
@@ -338,9 +378,9 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
             a.datum = datum;
             a.produktivVorhanden = true;
             a.produktiv = produktiv;
-            a.betriebsvermoegen = alt.m_BVWertInland;
-            a.lafo = alt.m_LaFoWertInland;
-            a.kapitalgesellschaften = alt.m_KapAnteilwert;
+            a.betriebsvermoegen = bvBeguenstigt;
+            a.lafo = lafoBeguenstigt;
+            a.kapitalgesellschaften = kapBeguenstigt;
             a.verzichtLaFo = b->m_bVerzichtLaFo != 0;
             a.verzichtKapital = b->m_bVerzichtKapital != 0;
             a.freibetragVerbraucht = b->m_bKeinFreibetragP13a != 0;

@@ -67,7 +67,17 @@ void Lauf::Vermoegen(double& steuerwert, double& verkehrswert, double& lasten) {
     Zeile(Text("1.  Ermittlung des Steuerwerts der Bereicherung", Z::UeberschriftFettText));
     Zeile(Leer());
     for (const Vermoegensposten& p : e.vermoegen) {
+        if (p.spalten == Spalten::Steuerwert) {
+            Zeile(Betrag(p.text, 4, p.steuerwert));
+            steuerwert += p.steuerwert;
+            continue;
+        }
         const double markt = p.verkehrswert != 0 ? p.verkehrswert : p.steuerwert;
+        if (p.spalten == Spalten::Verkehrswert) {
+            Zeile(Betrag(p.text, 5, markt));
+            verkehrswert += markt;
+            continue;
+        }
         Zeile(steuercalc::Zeile(BlattText::Freitext, {Zelle::Nichts(), Zelle::Nichts(), Zelle::Geld(p.steuerwert), Zelle::Geld(markt)},
                                 Z::Standard, p.text));
         steuerwert += p.steuerwert;
@@ -160,10 +170,16 @@ double Lauf::Bereicherung(double steuerwert, double verkehrswert, double lasten)
         Hinweis("§§ 13a, 19a ErbStG werden nicht in Anspruch genommen");
         u.push_back(Leer());
         u.push_back(Betrag("Steuerwert der freigebigen Zuwendung", 5, sw, Z::FettOberstrichS5));
-    } else if (e.abzug13a != 0) {
-        u.push_back(Betrag(recht2009 ? "- Verschonungsabschlag und Abzugsbetrag (§§ 13a, 13b ErbStG)" : "- Steuerentlastung § 13a ErbStG",
-                           5, -e.abzug13a));
-        sw -= e.abzug13a;
+    } else {
+        if (e.vorwegabschlag != 0) {
+            u.push_back(Betrag("- Vorwegabschlag nach § 13a Abs. 9 ErbStG", 5, -e.vorwegabschlag));
+            sw -= e.vorwegabschlag;
+        }
+        if (e.abzug13a != 0) {
+            u.push_back(Betrag(recht2009 ? "- Verschonungsabschlag und Abzugsbetrag (§§ 13a, 13b ErbStG)" : "- Steuerentlastung § 13a ErbStG",
+                               5, -e.abzug13a));
+            sw -= e.abzug13a;
+        }
     }
     u.push_back(Leer());
     if (e.erwerbsnebenkosten != 0) {

@@ -14,10 +14,14 @@
 
 namespace palvorncalc {
 
+// Which value columns a line of the transferred assets fills: both; the tax value only (a line of
+// a category whose total shows the market value); or the market value only (that total).
+enum class Spalten { Beide, Steuerwert, Verkehrswert };
 // One line of the transferred assets: its text, tax value and market value (0: the tax value).
 struct Vermoegensposten {
     std::string text;
     double steuerwert = 0, verkehrswert = 0;
+    Spalten spalten = Spalten::Beide;
 };
 
 // An exemption of § 13 ErbStG with its sheet text.
@@ -47,6 +51,7 @@ struct SchenkungEingabe {
     // amount. `produktiv` is their favoured value; `schuldenProduktiv` the debts tied to them.
     bool verzicht13a19a = false;
     double produktiv = 0, abzug13a = 0, schuldenProduktiv = 0;
+    double vorwegabschlag = 0;  // § 13a Abs. 9 ErbStG 2016, taken off before the relief deduction
     double erwerbsnebenkosten = 0, steuerberatung = 0;
     // Section 2.
     Steuertraeger traeger = Steuertraeger::Beschenkter;
