@@ -14,6 +14,7 @@
 #include "ERBSNKSt18.h"
 #include "Eingabehinweise.h"
 #include "PalvornCalcBetrieb.h"
+#include "PalvornCalcGrundbesitz.h"
 #include "SchenkStErklAlternative.h"
 #include "Verschonung.h"
 #include "dervint/StrmFmt.h"
@@ -270,11 +271,32 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
         e.traeger = Steuertraeger::Unbeantwortet;
     }
 
-    // What the recipient takes over or owes.
-    l.Walk(alt.m_objSetUebernVerb, [&](ERBSNKKapFord& k) { e.verbindlichkeiten += k.m_Wert; });
+    // What the recipient takes over or owes, sorted by the assets it is tied to.
+    Zusammenhang zusammenhang;
+    auto zuordnen = [&](int code, double betrag) {
+        if (code == 1 || code == 2 || code == 4) {
+            if (alt.m_bVerzichtP13aP19a == 0) zusammenhang.produktiv += betrag;
+        } else if (code == 5) {
+            if (alt.m_bVerzichtP13c == 0) zusammenhang.vermietet += betrag;
+        } else if (code == 6) {
+            zusammenhang.familienheim += betrag;
+        } else if (code == 7) {
+            zusammenhang.anderes = true;
+        }
+    };
+    l.Walk(alt.m_objSetUebernVerb, [&](ERBSNKKapFord& k) {
+        e.verbindlichkeiten += k.m_Wert;
+        zuordnen(k.m_nSchuldenzusammenhang, k.m_Wert);
+    });
     l.Walk(alt.m_objSetGegenleistungen, [&](SNKGegenleistung& g) { e.gegenleistungen += g.m_Wert; });
-    l.Walk(alt.m_objSetGegenleistung2012, [&](ERBSNKKapFord& k) { e.gegenleistungen += k.m_Wert; });
-    l.Walk(alt.m_objSetLeistAuflagen, [&](ERBSNKWkBezuege& w) { e.leistungsauflagen += w.m_Kapitalwert; });
+    l.Walk(alt.m_objSetGegenleistung2012, [&](ERBSNKKapFord& k) {
+        e.gegenleistungen += k.m_Wert;
+        zuordnen(k.m_nSchuldenzusammenhang, k.m_Wert);
+    });
+    l.Walk(alt.m_objSetLeistAuflagen, [&](ERBSNKWkBezuege& w) {
+        e.leistungsauflagen += w.m_Kapitalwert;
+        zuordnen(w.m_nSchuldenzusammenhang, w.m_Kapitalwert);
+    });
     l.Walk(alt.m_objSetNutzAuflagen, [&](ERBSNKWkBezuege& w) {
         if (w.m_nSchuldenzusammenhang == 3) {
             l.Hinweis("Die Nutzungs-/Duldungsauflage \"" + w.m_Bezeichnung.Str() +
@@ -282,17 +304,39 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
             return;
         }
         // § 25 ErbStG a.F.: a burden for the donor or his spouse with deferral is not deducted.
-        if (w.m_bStundung != 0 && !recht2009)
+        if (w.m_bStundung != 0 && !recht2009) {
             e.lastSchenker += w.m_Kapitalwert;
-        else
+        } else {
             e.duldungsauflagen += w.m_Kapitalwert;
+            zuordnen(w.m_nSchuldenzusammenhang, w.m_Kapitalwert);
+        }
     });
+
+    // The land exemptions of the law from 2009.
+    {
+        const GrundbesitzLesen land = LiesGrundbesitz(alt, name, vorname);
+        if (!land.status.ok()) l.Fehler(land.status.code);
+        GrundbesitzBefreiungEingabe gb;
+        gb.recht2009 = recht2009;
+        gb.verzicht13c = alt.m_bVerzichtP13c != 0;
+        gb.land = land;
+        gb.schulden = zusammenhang;
+        const GrundbesitzBefreiungErgebnis g = GrundbesitzBefreiungen(gb);
+        r.hinweise.insert(r.hinweise.end(), land.hinweise.begin(), land.hinweise.end());
+        l.Zeige(g);
+        e.grundbesitz = g.befreiungen;
+    }
 
     // Exemptions of § 13 ErbStG, in the order of the declaration.
     auto befreiung = [&](bool gesetzt, const std::string& text, double betrag) {
         if (gesetzt) e.befreiungen.push_back({text, betrag});
     };
-    befreiung(alt.m_bFamilienwohnheim != 0, "Erwerb gem. § 13 Abs. 1 Nr. 4a ErbStG (Familienwohnheim)", alt.m_Familienwohnheim);
+    // From 2009 the family home is worked out from its plot (below); an amount typed as well is
+    // not exempted twice.
+    const bool heimBerechnet = std::any_of(e.grundbesitz.begin(), e.grundbesitz.end(),
+                                           [](const Befreiung& b) { return b.text.find("Nr. 4a") != std::string::npos; });
+    befreiung(alt.m_bFamilienwohnheim != 0 && !heimBerechnet, "Erwerb gem. § 13 Abs. 1 Nr. 4a ErbStG (Familienwohnheim)",
+              alt.m_Familienwohnheim);
     befreiung(alt.m_bUnterhaltAusbildung != 0, "Zuwendung für Unterhalt/Ausbildung gem. § 13 Abs. 1 Nr. 12 ErbStG",
               alt.m_UnterhaltAusbildung);
     befreiung(alt.m_bPflege != 0, "Geldzuwendung für Pflege gem. § 13 Abs. 1 Nr. 9a ErbStG", alt.m_Pflege);
@@ -373,6 +417,25 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
             }
             for (const auto& h : vr.hinweise) r.hinweise.push_back(h);
             e.abzug13a = vr.abzug;
+            // § 10 Abs. 6 Satz 4 ErbStG 2009 (Satz 5 from 2016): what the recipient owes for the
+            // favoured assets is deductible only in the part of them that is taxed.
+            steuercalc::SchuldenabzugEingabe sa;
+            sa.produktiv = vr.produktiv;
+            sa.verschonungsabschlag = v.option ? vr.optionsverschonungsabschlag : vr.verschonungsabschlag;
+            sa.abzugsbetrag = v.option ? 0 : vr.abzugsbetrag;
+            sa.schulden = zusammenhang.produktiv;
+            const steuercalc::SchuldenabzugErgebnis sr = steuercalc::BegrenzterSchuldenabzug(sa);
+            if (zusammenhang.produktiv > 0 && (sr.angewandt || vr.produktiv != 0)) {
+                const double nicht = zusammenhang.produktiv - sr.abzug;
+                if (nicht > 0) {
+                    Befreiung z{"nicht abzugsfähige Schulden und Lasten (§ 10 Abs. 6 ErbStG)", -nicht, {}};
+                    z.rechnung.push_back(steuercalc::Betragszeile(BlattText::Freitext, 2, zusammenhang.produktiv, Zeilenformat::Standard,
+                                                                  "Schulden und Lasten in Zusammenhang mit begünstigtem Vermögen"));
+                    z.rechnung.push_back(steuercalc::Textzeile(BlattText::Freitext, Zeilenformat::Standard,
+                                                               "davon abzugsfähig " + StrmFmt(sr.quote * 100, 1, 2) + " %"));
+                    e.schuldenabzug.push_back(std::move(z));
+                }
+            }
         } else {
             steuercalc::Entlastung13aAltEingabe a;
             a.datum = datum;

@@ -142,7 +142,7 @@ double Lauf::Bereicherung(double steuerwert, double verkehrswert, double lasten)
     }
 
     // § 13 Abs. 1 Nr. 1 ErbStG with the limits of the gift's date.
-    if (e.hausrat != 0 || e.andere != 0 || !e.befreiungen.empty()) {
+    if (e.hausrat != 0 || e.andere != 0 || !e.befreiungen.empty() || !e.grundbesitz.empty()) {
         u.push_back(Leer());
         u.push_back(Text("Ermittlung der Freibeträge gemäß § 13 ErbStG", Z::UeberschriftFett));
     }
@@ -162,10 +162,14 @@ double Lauf::Bereicherung(double steuerwert, double verkehrswert, double lasten)
         u.push_back(Betrag("- Freibetrag für andere körperliche Gegenstände", 5, -sach.andere));
         sw -= sach.andere;
     }
-    for (const Befreiung& b : e.befreiungen) {
-        u.push_back(Betrag("- " + b.text, 5, -b.betrag));
+    auto befreiung = [&](const Befreiung& b) {
+        for (const Blattzeile& z : b.rechnung) u.push_back(z);
+        u.push_back(Betrag((b.betrag < 0 ? "+ " : "- ") + b.text, 5, -b.betrag));
         sw -= b.betrag;
-    }
+    };
+    for (const Befreiung& b : e.befreiungen) befreiung(b);
+    if (!e.grundbesitz.empty()) u.push_back(Leer());
+    for (const Befreiung& b : e.grundbesitz) befreiung(b);
     if (e.verzicht13a19a) {
         Hinweis("§§ 13a, 19a ErbStG werden nicht in Anspruch genommen");
         u.push_back(Leer());
@@ -176,10 +180,12 @@ double Lauf::Bereicherung(double steuerwert, double verkehrswert, double lasten)
             sw -= e.vorwegabschlag;
         }
         if (e.abzug13a != 0) {
-            u.push_back(Betrag(recht2009 ? "- Verschonungsabschlag und Abzugsbetrag (§§ 13a, 13b ErbStG)" : "- Steuerentlastung § 13a ErbStG",
-                               5, -e.abzug13a));
+            u.push_back(
+                Betrag(recht2009 ? "- Verschonungsabschlag und Abzugsbetrag (§§ 13a, 13b ErbStG)" : "- Steuerentlastung § 13a ErbStG", 5,
+                       -e.abzug13a));
             sw -= e.abzug13a;
         }
+        for (const Befreiung& b : e.schuldenabzug) befreiung(b);
     }
     u.push_back(Leer());
     if (e.erwerbsnebenkosten != 0) {

@@ -24,10 +24,12 @@ struct Vermoegensposten {
     Spalten spalten = Spalten::Beide;
 };
 
-// An exemption of § 13 ErbStG with its sheet text.
+// An exemption of § 13 ErbStG with its sheet text and the lines of its working; a negative amount
+// adds back what the recipient may not deduct.
 struct Befreiung {
     std::string text;
     double betrag = 0;
+    std::vector<steuercalc::Blattzeile> rechnung;
 };
 
 // Who bears the tax (§ 10 Abs. 2 ErbStG): the recipient, the donor or another, or not answered.
@@ -52,6 +54,9 @@ struct SchenkungEingabe {
     bool verzicht13a19a = false;
     double produktiv = 0, abzug13a = 0, schuldenProduktiv = 0;
     double vorwegabschlag = 0;  // § 13a Abs. 9 ErbStG 2016, taken off before the relief deduction
+    // The land exemptions of §§ 13c/13d and § 13 Abs. 1 Nr. 4a ErbStG with the debts tied to the
+    // land, and after the relief the debts tied to favoured assets (§ 10 Abs. 6 ErbStG).
+    std::vector<Befreiung> grundbesitz, schuldenabzug;
     double erwerbsnebenkosten = 0, steuerberatung = 0;
     // Section 2.
     Steuertraeger traeger = Steuertraeger::Beschenkter;
