@@ -222,7 +222,20 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
     r.hinweise.insert(r.hinweise.end(), betriebe.hinweise.begin(), betriebe.hinweise.end());
     if (!betriebe.fehlt.empty()) l.Fehlwert(betriebe.fehlt);
     e.vermoegen.insert(e.vermoegen.end(), betriebe.zeilen.begin(), betriebe.zeilen.end());
-    if (!recht2009) posten("Anteile an Kapitalgesellschaften", alt.m_KapAnteilwert);
+    // Shares typed by hand on the main return take the place of the valuations; they are part of
+    // the market value as of the tax value.
+    double kapGetippt = 0;
+    const bool kapManuell = alt.m_pobjSchenkSt1 && alt.m_pobjSchenkSt1->m_bManuellKAPAnteilWert != 0;
+    if (kapManuell) {
+        auto item = alt.m_pobjSchenkSt1->m_odKapAnteilManuell.Fetch();
+        l.Fehler(item.Code());
+        if (item) {
+            kapGetippt = item->m_Wert;
+            posten(item->m_Bezeichnung.Str(), item->m_Wert, item->m_Wert);
+        }
+    } else if (!recht2009) {
+        posten("Anteile an Kapitalgesellschaften", alt.m_KapAnteilwert);
+    }
     l.Walk(alt.m_objSetERBSNKAktie, [&](ERBSNKAktie& a) { posten("Aktienvermögen - " + a.m_Name.Str(), a.m_Wert, a.m_Verkehrswert); });
     const std::pair<ERBSNKAktieSet*, const char*> konten[] = {{&alt.m_objSetBankguthaben, "Bankguthaben - "},
                                                               {&alt.m_objSetBausparguthaben, "Bausparguthaben - "},
@@ -351,7 +364,7 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
     // The favoured values: the business statements' (net of their administrative assets under the
     // 2016 rules), the farms', the shares'.
     const double bvBeguenstigt = betriebe.beguenstigtBV;
-    double kapBeguenstigt = betriebe.beguenstigtKapG + (recht2009 ? 0.0 : alt.m_KapAnteilwert);
+    double kapBeguenstigt = betriebe.beguenstigtKapG + kapGetippt + (recht2009 || kapManuell ? 0.0 : alt.m_KapAnteilwert);
     double lafoBeguenstigt = alt.m_LaFoWertInland;
     SchenkPerson* b = alt.m_pobjBeschenkter;
     if (!recht2009 && b && b->m_bManuelleErfassung != 0) {

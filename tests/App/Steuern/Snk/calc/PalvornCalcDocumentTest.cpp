@@ -3,6 +3,7 @@
 // a relationship not entered (no result), and a gift without an alternative (nothing).
 #include <gtest/gtest.h>
 
+#include "ERBSNKVermoegensgegenstand.h"
 #include "FaultyStorage.h"
 #include "PalvornCalcDocument.h"
 #include "PalvornDemofall.h"
@@ -56,6 +57,34 @@ TEST_F(PalvornCalcDocumentTest, Demofall) {
     EXPECT_NE(blatt.find("Berechnung der Schenkungsteuer zum 01.06.2015"), std::string::npos) << blatt;
     EXPECT_NE(blatt.find("festzusetzende Schenkungsteuer"), std::string::npos) << blatt;
     EXPECT_NE(blatt.find("90.000"), std::string::npos) << blatt;
+}
+
+// Shares typed by hand on the main return: listed with both values, favoured (§ 13b Abs. 1 Nr. 3
+// ErbStG). Worked by hand: 900.000 + 50.000 = 950.000, market value the same; less the usufruct
+// 200.000; relief 85 % of 50.000 = 42.500 and the deduction amount on the remaining 7.500
+// (§ 13a Abs. 2 ErbStG: below 150.000) = 50.000: 700.000 as the demonstration gift, 90.000.
+TEST_F(PalvornCalcDocumentTest, GetippteAnteileMitVerkehrswert) {
+    ERBSNKVermoegensgegenstand anteile(&m_Db);
+    anteile.m_Bezeichnung = "GmbH-Anteile lt. Feststellung";
+    anteile.m_Wert = 50000;
+    StFormularDimension* obj = Gespeichert([&](SchenkStErklAlternative& a) {
+        a.m_pobjSchenkSt1->m_bManuellKAPAnteilWert = 1;
+        EXPECT_EQ(anteile.StoreMap(1, 0), 0);
+        a.m_pobjSchenkSt1->m_odKapAnteilManuell.SetReference(&anteile);
+    });
+    ASSERT_NE(obj, nullptr);
+    SchenkStErklAlternative alt(obj);
+    CPalvornCalcDocument doc;
+    doc.DoCalc(&alt);
+    ASSERT_FALSE(doc.HatLesefehler()) << doc.HinweisText();
+    const palvorncalc::SchenkungErgebnis& r = doc.Ergebnis();
+    EXPECT_DOUBLE_EQ(r.steuerwertVermoegen, 950000);
+    EXPECT_DOUBLE_EQ(r.bereicherung, 700000);
+    EXPECT_DOUBLE_EQ(r.steuer, 90000);
+    const std::string blatt = doc.SheetText(true);
+    EXPECT_NE(blatt.find("GmbH-Anteile lt. Feststellung"), std::string::npos) << blatt;
+    // The market value of the enrichment: 950.000 less 200.000.
+    EXPECT_NE(blatt.find("750.000"), std::string::npos) << blatt;
 }
 
 TEST_F(PalvornCalcDocumentTest, OhneVerwandtschaftKeinErgebnis) {
