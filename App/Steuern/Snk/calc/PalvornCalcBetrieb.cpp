@@ -45,7 +45,6 @@ BetriebErgebnis Betrieb2009(const BetriebAngabe& a, Betriebsregeln regeln, const
                             const steuercalc::Verwaltungsgrenzen& hinweis, const PtDate& datum, bool option, bool verzicht) {
     BetriebErgebnis r;
     auto text = [&r](const std::string& t) { r.Hinweis(BlattText::Freitext, t); };
-    if (!regel.fehlt.empty()) r.Hinweis(BlattText::FehlenderTabellenwert, regel.fehlt);
     const bool kapGOhne = a.kapitalgesellschaft && !a.kapGOption;
     if (a.mitZeile) {
         const double v = Ab(a.wert);
