@@ -12,11 +12,13 @@
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt12Rechnen.h"
 #include "ERBSNKSt18.h"
+#include "ERBSNKWkBezuegePerson.h"
 #include "Eingabehinweise.h"
 #include "PalvornCalcBetrieb.h"
 #include "PalvornCalcGrundbesitz.h"
 #include "SchenkStErklAlternative.h"
 #include "Verschonung.h"
+#include "benvar/CTBetrag.h"
 #include "dervint/StrmFmt.h"
 #include "law/ErbStBetraege.h"
 #include "law/Rechtsperiode.h"
@@ -306,7 +308,47 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
         e.gegenleistungen += k.m_Wert;
         zuordnen(k.m_nSchuldenzusammenhang, k.m_Wert);
     });
+    // § 25 ErbStG a.F. (gifts before 2009): a burden with deferral for the donor (role 1) or his
+    // spouse (role 2) is not deducted; its parts for other persons are. Each of the first two
+    // persons bears his share of the annual value, and on two lives to the later death the one
+    // with the longer expectation the excess period.
+    e.ablosungsantwort = alt.m_P25ErbStG;
+    auto stundung = [&](ERBSNKWkBezuege& w, bool leistung) {
+        double abziehbar = 0;
+        int index = 0;
+        l.Walk(w.m_objSetERBSNKWkBezuegePerson, [&](ERBSNKWkBezuegePerson& p) {
+            if (++index > 2) return;
+            const double anteil = index == 1 ? (100 - w.m_JahreswertAnteil) / 100 : w.m_JahreswertAnteil / 100;
+            const double eigen = index == 1 ? w.m_MultiplikatorPerson1 : w.m_MultiplikatorPerson2;
+            const double ander = index == 1 ? w.m_MultiplikatorPerson2 : w.m_MultiplikatorPerson1;
+            const double ueber = w.m_bBezugsende == 1 && eigen > ander ? (eigen - ander) * w.m_JahreswertUeber : 0;
+            const double teil = anteil * w.m_KapitalwertBasis + ueber;
+            if (w.m_MultiplikatorPerson1 == 0 || w.m_MultiplikatorPerson2 == 0)
+                l.Hinweis(leistung ? "Der Kapitalwert der Leistungsauflage konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre "
+                                     "Angaben."
+                                   : "Der Kapitalwert der Nutzungsauflage konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre "
+                                     "Angaben.");
+            if (p.m_nRolle != 1 && p.m_nRolle != 2) {
+                if (p.m_nRolle == 3) abziehbar += teil;
+                return;
+            }
+            Stundungslast s;
+            const std::string wer = p.m_nRolle == 1 ? "' Schenker" : "' Ehegatte des Schenkers";
+            s.text = leistung ? "Kapitalwert an '" + p.m_Name.Str() + wer : "Kapitalwert '" + w.m_Bezeichnung.Str() + wer;
+            s.kapitalwert = teil;
+            // The present value of an amount due when the burden ends (§ 12 Abs. 3 BewG), as a factor.
+            double betrag = 1000000;
+            s.barwertBekannt = w.GetBarwert(betrag, alt.m_SchenkungsDatum, &p) != 0;
+            s.barwertfaktor = betrag / 1000000;
+            e.stundungslasten.push_back(s);
+        });
+        return abziehbar;
+    };
     l.Walk(alt.m_objSetLeistAuflagen, [&](ERBSNKWkBezuege& w) {
+        if (w.m_bStundung != 0 && !recht2009) {
+            e.leistungsauflagen += stundung(w, true);
+            return;
+        }
         e.leistungsauflagen += w.m_Kapitalwert;
         zuordnen(w.m_nSchuldenzusammenhang, w.m_Kapitalwert);
     });
@@ -318,7 +360,7 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
         }
         // § 25 ErbStG a.F.: a burden for the donor or his spouse with deferral is not deducted.
         if (w.m_bStundung != 0 && !recht2009) {
-            e.lastSchenker += w.m_Kapitalwert;
+            e.duldungsauflagen += CTBetrag((stundung(w, false) - 0.49999999) / 100).dKaufmaennischRunden(0) * 100;
         } else {
             e.duldungsauflagen += w.m_Kapitalwert;
             zuordnen(w.m_nSchuldenzusammenhang, w.m_Kapitalwert);

@@ -437,23 +437,6 @@ SchenkungErgebnis Schenkungsteuer(const SchenkungEingabe& e) {
         steuer = std::min(steuer, sofortSteuer);
     }
 
-    // § 25 ErbStG a.F. (gifts before 2009, § 37 Abs. 2 ErbStG): the tax on the burden for the
-    // donor or his spouse is deferred; it may be redeemed at its present value.
-    std::vector<Blattzeile> abschnitt25;
-    if (!l.recht2009 && e.lastSchenker > 0) {
-        const double basis = std::max(0.0, Ab100(d.brutto - e.lastSchenker - d.freibetrag));
-        const double ohne = steuercalc::TarifSteuer(l.s, l.wg, basis, r.klasse);
-        r.gestundet = std::max(0.0, CTBetrag(d.steuer - ohne).dAbRunden(0));
-        abschnitt25.push_back(Betrag("Steuer auf den Gesamterwerb", 5, d.steuer));
-        abschnitt25.push_back(Betrag("Erwerb ohne die Belastung, nach Freibetrag, gerundet", 5, basis));
-        abschnitt25.push_back(Betrag("Steuer ohne die Belastung", 5, ohne));
-        abschnitt25.push_back(Betrag("zinslos gestundete Steuer", 5, r.gestundet, Z::FettOberstrichS5));
-        if (e.abloesungsfaktor > 0) {
-            r.abloesung = CTBetrag(r.gestundet * e.abloesungsfaktor).dAbRunden(0);
-            abschnitt25.push_back(Betrag("Ablösungsbetrag (Barwert der gestundeten Steuer)", 5, r.abloesung));
-        }
-    }
-
     // Credits: the tax of earlier gifts with the floor of § 14 Abs. 1 Satz 4 (from 2009) and the
     // cap of § 14 Abs. 3, the foreign tax (§ 21), the small amount (§ 22).
     double vorerwerbSteuer = r.vorerwerbSteuer;
@@ -495,11 +478,32 @@ SchenkungErgebnis Schenkungsteuer(const SchenkungEingabe& e) {
     r.vorerwerbSteuer = ar.vorerwerbSteuer;
     r.steuer = ar.steuer;
 
+    // § 25 ErbStG a.F. (gifts before 2009, § 37 Abs. 2 ErbStG): the tax on the burdens for the
+    // donor or his spouse is deferred; it may be redeemed at its present value.
+    StundungErgebnis stundung;
+    if (!l.recht2009 && !e.stundungslasten.empty()) {
+        StundungEingabe st;
+        st.stichtag = l.s;
+        st.wertgrenzen = l.wg;
+        st.klasse = r.klasse;
+        st.waehrung = l.waehrung;
+        st.steuer = r.steuer;
+        st.brutto = d.brutto;
+        st.freibetrag = d.freibetrag;
+        st.abzuege = std::max(0.0, d.steuer - r.steuer);
+        st.lasten = e.stundungslasten;
+        st.ablosungsantwort = e.ablosungsantwort;
+        stundung = Stundung25(st);
+        r.gestundet = stundung.gestundet;
+        r.abloesung = stundung.abloesung;
+        for (const Blattzeile& h : stundung.hinweise) r.hinweise.push_back(h);
+    }
+
     int nummer = 3;
-    if (!abschnitt25.empty()) {
-        l.Zeile(Leer());
+    if (!stundung.zeilen.empty()) {
+        l.Zeile(Leer(Z::Seitenumbruch));
         l.Zeile(Text(std::to_string(nummer++) + ". Erläuterung zur Stundung gemäß § 25 ErbStG", Z::UeberschriftFettText));
-        for (Blattzeile& z : abschnitt25) l.Zeile(std::move(z));
+        for (Blattzeile& z : stundung.zeilen) l.Zeile(std::move(z));
         l.Hinweis(
             "Die Steuer auf die Belastung zugunsten des Schenkers wird bis zu deren Erlöschen zinslos gestundet (§ 25 Abs. 1 "
             "ErbStG a.F.).");
@@ -511,9 +515,24 @@ SchenkungErgebnis Schenkungsteuer(const SchenkungEingabe& e) {
     }
     l.Zeile(Leer());
     l.Zeile(Text(std::to_string(nummer) + ". Fälligkeit", Z::UeberschriftFettText));
-    l.Zeile(Betrag("sofort fällige Schenkungsteuer", 5, std::max(0.0, r.steuer - r.gestundet)));
-    if (r.gestundet != 0) l.Zeile(Betrag("gestundete Schenkungsteuer", 5, std::min(r.gestundet, r.steuer)));
-    if (r.jahressteuer != 0) l.Zeile(Betrag("jährlich fällige Schenkungsteuer", 5, r.jahressteuer));
+    // The amount due now: the tax to be set less the deferred tax, plus the redemption when it is
+    // paid at once.
+    l.Zeile(Betrag("festzusetzende Schenkungsteuer", 5, r.steuer));
+    double faellig = r.steuer;
+    if (r.jahressteuer != 0) l.Zeile(Betrag("sofort zu entrichten (jährliche Versteuerung)", 5, faellig));
+    if (!stundung.zeilen.empty()) {
+        faellig -= r.gestundet;
+        l.Zeile(Betrag("- gestundeter Betrag", 5, -r.gestundet));
+        if (e.ablosungsantwort == 1) {
+            faellig += r.abloesung;
+            l.Zeile(Betrag("sofort fälliger Ablösungsbetrag", 5, r.abloesung));
+        }
+    }
+    l.Zeile(Betrag("fälliger Betrag", 5, faellig, Z::FettOberstrichS5));
+    if (r.jahressteuer != 0) {
+        l.Zeile(Leer());
+        l.Zeile(Betrag("Jahressteuer bei jährlicher Versteuerung von Renten, Nutzungen", 5, r.jahressteuer, Z::UeberschriftFett));
+    }
     if (r.vorlaeufig)
         r.hinweise.push_back(steuercalc::Textzeile(BlattText::VorlaeufigeBerechnung, Z::Standard, "einem fehlenden Rechtsstand"));
     return r;

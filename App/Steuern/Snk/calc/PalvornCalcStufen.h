@@ -10,6 +10,7 @@
 #include "Anrechnung.h"
 #include "Blatt.h"
 #include "ErbStTarif.h"
+#include "PalvornCalcStundung.h"
 #include "Vorerwerb.h"
 
 namespace palvorncalc {
@@ -67,10 +68,11 @@ struct SchenkungEingabe {
     // the assets above) and annual value.
     bool jaehrlich = false;
     double kapitalwertJaehrlich = 0, jahreswertJaehrlich = 0;
-    // § 25 ErbStG a.F. (gifts before 2009): the capital value of a burden for the donor or his
-    // spouse, not deductible; the tax on it is deferred. `abloesungsfaktor` is the present-value
-    // factor of the deferral (§ 12 Abs. 3 BewG over the burden's duration), 0 when not known.
-    double lastSchenker = 0, abloesungsfaktor = 0;
+    // § 25 ErbStG a.F. (gifts before 2009): the burdens for the donor or his spouse, person by
+    // person, not deductible; the tax on them is deferred. `ablosungsantwort`: the redemption is
+    // paid at once (1), not (16), not answered (0).
+    std::vector<Stundungslast> stundungslasten;
+    int ablosungsantwort = 0;
     bool vorlaeufig = false;  // the reading found a value resting on a missing figure or entry
     // The reading's checks of the input: shown after the hints on the date and the relationship.
     std::vector<steuercalc::Blattzeile> eingabehinweise;

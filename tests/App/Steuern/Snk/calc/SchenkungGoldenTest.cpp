@@ -112,8 +112,7 @@ const GoldenFall kFaelle[] = {
          e.datum = PtDate(2008, 3, 1);
          e.verwandtschaft = 1;
          e.vermoegen.push_back({"Grundstück", 500000, 0});
-         e.lastSchenker = 200000;
-         e.abloesungsfaktor = 0.6;
+         e.stundungslasten.push_back({"Kapitalwert 'Nießbrauch' Schenker", 200000, 0.6});
          return e;
      },
      295000, 44250, 44250,
@@ -197,12 +196,11 @@ TEST(SchenkungGolden, Stundung25) {
     e.datum = PtDate(2008, 3, 1);
     e.verwandtschaft = 1;
     e.vermoegen.push_back({"Grundstück", 500000, 0});
-    e.lastSchenker = 200000;
-    e.abloesungsfaktor = 0.6;
+    e.stundungslasten.push_back({"Kapitalwert 'Nießbrauch' Schenker", 200000, 0.6});
     const SchenkungErgebnis r = palvorncalc::Schenkungsteuer(e);
     EXPECT_DOUBLE_EQ(r.gestundet, 33800);
     EXPECT_DOUBLE_EQ(r.abloesung, 20280);
-    EXPECT_TRUE(HatZeile(r.zeilen, "sofort fällige Schenkungsteuer", 10450));
+    EXPECT_TRUE(HatZeile(r.zeilen, "fälliger Betrag", 10450));
     // From 2009 § 25 no longer holds (§ 37 Abs. 2 ErbStG): nothing is deferred.
     e.datum = PtDate(2009, 3, 1);
     EXPECT_DOUBLE_EQ(palvorncalc::Schenkungsteuer(e).gestundet, 0);
