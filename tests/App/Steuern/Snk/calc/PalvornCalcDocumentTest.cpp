@@ -7,8 +7,11 @@
 #include "FaultyStorage.h"
 #include "PalvornCalcDocument.h"
 #include "PalvornDemofall.h"
+#include "SchenkGGW.h"
 #include "SchenkStErklAlternative.h"
+#include "SchenkungProjekt.h"
 #include "TempDir.h"
+#include "dolmar/ProjektGGW.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -85,6 +88,34 @@ TEST_F(PalvornCalcDocumentTest, GetippteAnteileMitVerkehrswert) {
     EXPECT_NE(blatt.find("GmbH-Anteile lt. Feststellung"), std::string::npos) << blatt;
     // The market value of the enrichment: 950.000 less 200.000.
     EXPECT_NE(blatt.find("750.000"), std::string::npos) << blatt;
+}
+
+// The fee-basis value of the demonstration gift: its tax value of the transferred assets (900.000),
+// number 100 as the first gift of its month, euro; no separately valued assets.
+TEST_F(PalvornCalcDocumentTest, GegenstandswertInDasProjekt) {
+    StFormularDimension* obj = Gespeichert([](SchenkStErklAlternative&) {});
+    ASSERT_NE(obj, nullptr);
+    SchenkStErklAlternative alt(obj);
+    CPalvornCalcDocument doc;
+    doc.DoCalc(&alt);
+    SchenkungProjekt projekt(&m_Db);
+    MandantenSchenkung* s = projekt.m_odMandantenSchenkung.AddNew();
+    s->m_MandantenNrEigentuemer = 7;
+    s->m_SchenkungsNr = 1;
+    s->m_Datum = PtDate(2015, 6, 1);
+    doc.CreateGGW(projekt, *s, alt, "Kind, Anna");
+    ASSERT_EQ(projekt.m_odProjektGGW.GetNum(), 1) << doc.HinweisText();
+    auto g = projekt.m_odProjektGGW.Fetch(0);
+    ASSERT_TRUE(g);
+    PtObject* o = nullptr;
+    ASSERT_TRUE(m_Db.Fetch(static_cast<PtOid>(g->m_ProjektGGW), o).ok());
+    auto* v = dynamic_cast<ProjektGGW*>(o);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->m_nArt, 130);
+    EXPECT_EQ(v->m_nNummer, 100);
+    EXPECT_DOUBLE_EQ(v->m_Wert, 900000);
+    EXPECT_EQ(v->m_wFlags, 2);
+    EXPECT_EQ(v->m_Text.Str(), "Kind, Anna Stichtag: 01.06.2015");
 }
 
 TEST_F(PalvornCalcDocumentTest, OhneVerwandtschaftKeinErgebnis) {
