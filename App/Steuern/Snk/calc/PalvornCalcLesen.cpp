@@ -191,14 +191,8 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
     e.verwandtschaft = alt.m_VerwandVerhaeltnis;
     l.Eingabepruefungen(recht2009);
     e.beschraenkt = (alt.m_nSteuerpflicht == 2 || alt.m_nSteuerpflicht == 4) && alt.m_nAntragUnbeschraenkt != 1;
-    if (e.beschraenkt && law::Ab(law::Periode::Ab25_6_2017, e.datum, leer)) {
-        // § 16 Abs. 2 ErbStG 2017 reduces the allowance by the share of the assets not so liable;
-        // the declaration does not hold their value.
-        l.Hinweis(
-            "Der Wert des nicht der beschränkten Steuerpflicht unterliegenden Vermögens ist nicht erfasst; der Freibetrag ist "
-            "ungekürzt angesetzt (§ 16 Abs. 2 ErbStG).");
-        r.vorlaeufig = true;
-    }
+    // § 16 Abs. 2 ErbStG 2017 reduces the allowance by the share of the assets not so liable.
+    if (e.beschraenkt && law::Ab(law::Periode::Ab25_6_2017, e.datum, leer)) e.wertNichtBeschraenkt = alt.m_WertNichtBeschraenkt;
 
     // The values every line rests on, at the gift date (the claims and benefits were valued by
     // the checks).

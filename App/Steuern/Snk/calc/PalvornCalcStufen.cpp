@@ -335,7 +335,16 @@ SchenkungErgebnis Schenkungsteuer(const SchenkungEingabe& e) {
     double freibetrag = erbst::GetFreibetrag(l.s, e.verwandtschaft);
     if (e.beschraenkt) {
         if (law::Ab(law::Periode::Ab25_6_2017, e.datum, leer)) {
-            freibetrag = Endlich(freibetrag * std::clamp(e.inlandsanteil, 0.0, 1.0));
+            // § 16 Abs. 2 ErbStG 2017: less the part that the assets not so liable bear of all the
+            // assets from the same person within ten years (the earlier gifts as counted).
+            const double nicht = std::max(0.0, e.wertNichtBeschraenkt);
+            const double gesamt = nicht + r.steuerwertVermoegen + std::max(0.0, v.wert);
+            if (nicht > 0 && gesamt > 0) {
+                const double teil = CTBetrag(freibetrag * nicht / gesamt).dAufRunden(0);
+                l.Hinweis("Freibetrag gemindert nach § 16 Abs. 2 ErbStG: " + StrmFmt(freibetrag, 1, 0) + " * " + StrmFmt(nicht, 1, 0) +
+                          " / " + StrmFmt(gesamt, 1, 0) + " = " + StrmFmt(teil, 1, 0) + " " + l.waehrung);
+                freibetrag = std::max(0.0, freibetrag - teil);
+            }
         } else {
             const law::TableValue fb = law::Gesetzesbetrag(law::Groesse::P16BeschraenktePflicht,
                                                            LawDate(e.datum.IsEmpty() ? PtDate(9999, 12, 31) : e.datum), e.euro);

@@ -41,7 +41,9 @@ struct SchenkungEingabe {
     bool euro = true;          // the amounts are in euro (a gift before 2002 may be kept in DM)
     int verwandtschaft = -1;   // relationship code 0-13; below 0: not entered
     bool beschraenkt = false;  // limited tax liability without the application for unlimited
-    double inlandsanteil = 1;  // under limited liability from 2017: the share of the assets so liable
+    // Under limited liability from 25.06.2017: the value of the assets of the gift not so liable
+    // (§ 16 Abs. 2 ErbStG), by which the allowance is reduced.
+    double wertNichtBeschraenkt = 0;
     // Section 1: the transferred assets by category, and the chattels among them (§ 13 Abs. 1 Nr. 1).
     std::vector<Vermoegensposten> vermoegen;
     double hausrat = 0, andere = 0;

@@ -118,6 +118,32 @@ TEST_F(PalvornCalcDocumentTest, GegenstandswertInDasProjekt) {
     EXPECT_EQ(v->m_Text.Str(), "Kind, Anna Stichtag: 01.06.2015");
 }
 
+// Limited liability in 2018 with the value of the assets not so liable entered: the allowance of
+// 400.000 less 400.000 x 900.000 / (900.000 + the 900.000 listed + the earlier 300.000 within ten
+// years) = 171.428,57, rounded up 171.429 (§ 16 Abs. 2 ErbStG 2017): 228.571. Without a value
+// entered the allowance is not reduced and the result is not provisional for it.
+TEST_F(PalvornCalcDocumentTest, BeschraenktePflichtMindertFreibetrag) {
+    for (const double nicht : {900000.0, 0.0}) {
+        StFormularDimension* obj = Gespeichert([nicht](SchenkStErklAlternative& a) {
+            a.m_SchenkungsDatum = PtDate(2018, 6, 1);
+            a.m_nSteuerpflicht = 2;
+            a.m_WertNichtBeschraenkt = nicht;
+        });
+        ASSERT_NE(obj, nullptr);
+        SchenkStErklAlternative alt(obj);
+        CPalvornCalcDocument doc;
+        doc.DoCalc(&alt);
+        ASSERT_FALSE(doc.HatLesefehler()) << doc.HinweisText();
+        EXPECT_DOUBLE_EQ(doc.Ergebnis().freibetrag, nicht != 0 ? 228571 : 400000) << doc.HinweisText();
+        EXPECT_EQ(doc.HinweisText().find("Freibetrag gemindert nach § 16 Abs. 2 ErbStG: 400.000 * 900.000 / 2.100.000 = 171.429") !=
+                      std::string::npos,
+                  nicht != 0)
+            << doc.HinweisText();
+        EXPECT_FALSE(doc.IstVorlaeufig());
+        GetGlobalStoreList()->Clear();
+    }
+}
+
 TEST_F(PalvornCalcDocumentTest, OhneVerwandtschaftKeinErgebnis) {
     StFormularDimension* obj = Gespeichert([](SchenkStErklAlternative& a) { a.m_VerwandVerhaeltnis = -1; });
     ASSERT_NE(obj, nullptr);
