@@ -140,6 +140,7 @@ KV_DECLARE_COMPANIONS(SchenkStErklAlternative)
     F(BETRAG, m_SummeWkBezuege, 47)                                                                             \
     F(BETRAG, m_SummeLeistAuflagen, 48)                                                                         \
     F(BETRAG, m_SummeNutzAuflagen, 49)                                                                          \
+    F(BETRAG, m_WertNichtBeschraenkt, 50) /* assets not subject to limited liability, § 16 Abs. 2 ErbStG */    \
     R(SUB, SchenkSt1, m_pobjSchenkSt1, 0, "SchenkSt1")                                                          \
     R(EMB, StFormularDatum, m_FormularDatum, 1, "StFormularDatum")                                              \
     R(SUB, SchenkPerson, m_pobjSchenker, 2, "SchenkPerson")          /* m_pSchenker */                          \

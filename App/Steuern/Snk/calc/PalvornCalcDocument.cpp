@@ -2,8 +2,11 @@
 #include "PalvornCalcDocument.h"
 
 #include "BlattRenderer.h"
+#include "ERBVermoegensgegenstand.h"
+#include "PalvornCalcGGW.h"
 #include "PalvornCalcLesen.h"
 #include "SchenkStErklAlternative.h"
+#include "SchenkungProjekt.h"
 #include "kavrel/CTSteuLineFFormatter.h"
 
 CPalvornCalcDocument::CPalvornCalcDocument() {
@@ -43,4 +46,36 @@ void CPalvornCalcDocument::DoCalc(SchenkStErklAlternative* alt, const std::strin
     m_Ergebnis = palvorncalc::Schenkungsteuer(e);
     steuercalc::ZeichneIn(m_listBerechnung, m_Ergebnis.zeilen, m_Formate);
     steuercalc::ZeichneIn(m_listHinweise, m_Ergebnis.hinweise, m_Formate);
+}
+
+void CPalvornCalcDocument::CreateGGW(SchenkungProjekt& projekt, const MandantenSchenkung& schenkung, SchenkStErklAlternative& alt,
+                                     const std::string& gegenueber) {
+    if (m_bLesefehler || m_Ergebnis.ohneErgebnis) return;
+    auto hinweis = [this](const std::string& text) {
+        steuercalc::ZeichneIn(
+            m_listHinweise, {steuercalc::Textzeile(steuercalc::BlattText::Freitext, steuercalc::Zeilenformat::Standard, text)}, m_Formate);
+    };
+    palvorncalc::SchenkungGGWEingabe in;
+    if (palvorncalc::GetNumberOfSchenkungInMonth(projekt, schenkung, in.basisnummer) != 0) {
+        hinweis("Die Schenkungen des Projekts konnten nicht gelesen werden; die Gegenstandswerte wurden nicht geschrieben.");
+        return;
+    }
+    std::vector<ERBVermoegensgegenstand*> items;
+    if (alt.GetGGWsFeststellung(items) != 0) {
+        // A partial list would drop the values of the assets that could not be read.
+        hinweis("Die gesondert festgestellten Werte konnten nicht gelesen werden; die Gegenstandswerte wurden nicht geschrieben.");
+        return;
+    }
+    in.betrag = m_Ergebnis.steuerwertVermoegen;
+    in.datum = schenkung.m_Datum;
+    in.schenkungsDatum = alt.m_SchenkungsDatum;
+    in.euroMarke = alt.m_BetragInEuro != 0;
+    in.gegenueber = gegenueber;
+    for (ERBVermoegensgegenstand* item : items)
+        if (item) in.posten.push_back({item->m_Wert, item->m_Bezeichnung.Str()});
+    const palvorncalc::SchenkungGGWErgebnis r = palvorncalc::SchenkungGGWs(in);
+    steuercalc::ZeichneIn(m_listHinweise, r.hinweise, m_Formate);
+    if (r.werte.empty()) return;
+    const int rc = palvorncalc::ErsetzeSchenkungGGWs(projekt, schenkung.m_MandantenNrEigentuemer, schenkung.m_SchenkungsNr, r.werte);
+    if (rc != 0) hinweis("Die Gegenstandswerte der Schenkung konnten nicht gespeichert werden (Fehler " + std::to_string(rc) + ").");
 }

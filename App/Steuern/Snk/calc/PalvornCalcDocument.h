@@ -8,7 +8,9 @@
 #include "PalvornCalcStufen.h"
 #include "dervint/TDataList.h"
 
+class MandantenSchenkung;
 class SchenkStErklAlternative;
+class SchenkungProjekt;
 
 class CPalvornCalcDocument {
 public:
@@ -19,6 +21,13 @@ public:
     // Computes the gift of `alt` (none: the lists stay empty, nothing else happens). `name` and
     // `vorname` are the recipient's, by which the separately determined values find his share.
     void DoCalc(SchenkStErklAlternative* alt, const std::string& name = std::string(), const std::string& vorname = std::string());
+
+    // Keeps the fee-basis values of the last run for `schenkung` in `projekt`, through the store
+    // list: the gift's tax value of the transferred assets and its separately valued assets,
+    // numbered in the gift's range of its month. `gegenueber` is "Name, Vorname" of the other
+    // party. Nothing without a result; a hint when the values could not be made or kept.
+    void CreateGGW(SchenkungProjekt& projekt, const MandantenSchenkung& schenkung, SchenkStErklAlternative& alt,
+                   const std::string& gegenueber);
 
     std::string SheetText(bool expanded) const { return m_listBerechnung.RenderText(expanded); }
     std::string HinweisText() const { return m_listHinweise.RenderText(true); }

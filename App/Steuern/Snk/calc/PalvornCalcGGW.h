@@ -42,4 +42,11 @@ SchenkungGGWErgebnis SchenkungGGWs(const SchenkungGGWEingabe& e);
 // be read (then `nummer` is not to be used).
 int GetNumberOfSchenkungInMonth(SchenkungProjekt& projekt, const MandantenSchenkung& schenkung, int& nummer);
 
+// Replaces the fee-basis values of the gift (`eigentuemer`, `schenkungsNr`) in `projekt` by
+// `werte`: its owner records and their values are found by the gift's identity and deleted, the
+// new ones made and queued on the store list, so that the project's next save writes all of it
+// in one transaction. The values of other gifts stay. 0, or the code of a record that could not
+// be read: then nothing changed.
+int ErsetzeSchenkungGGWs(SchenkungProjekt& projekt, int eigentuemer, int schenkungsNr, const std::vector<dolmar::GGWWert>& werte);
+
 }  // namespace palvorncalc

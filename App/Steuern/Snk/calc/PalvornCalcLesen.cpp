@@ -12,9 +12,13 @@
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt12Rechnen.h"
 #include "ERBSNKSt18.h"
+#include "ERBSNKWkBezuegePerson.h"
 #include "Eingabehinweise.h"
+#include "PalvornCalcBetrieb.h"
+#include "PalvornCalcGrundbesitz.h"
 #include "SchenkStErklAlternative.h"
 #include "Verschonung.h"
+#include "benvar/CTBetrag.h"
 #include "dervint/StrmFmt.h"
 #include "law/ErbStBetraege.h"
 #include "law/Rechtsperiode.h"
@@ -187,14 +191,8 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
     e.verwandtschaft = alt.m_VerwandVerhaeltnis;
     l.Eingabepruefungen(recht2009);
     e.beschraenkt = (alt.m_nSteuerpflicht == 2 || alt.m_nSteuerpflicht == 4) && alt.m_nAntragUnbeschraenkt != 1;
-    if (e.beschraenkt && law::Ab(law::Periode::Ab25_6_2017, e.datum, leer)) {
-        // § 16 Abs. 2 ErbStG 2017 reduces the allowance by the share of the assets not so liable;
-        // the declaration does not hold their value.
-        l.Hinweis(
-            "Der Wert des nicht der beschränkten Steuerpflicht unterliegenden Vermögens ist nicht erfasst; der Freibetrag ist "
-            "ungekürzt angesetzt (§ 16 Abs. 2 ErbStG).");
-        r.vorlaeufig = true;
-    }
+    // § 16 Abs. 2 ErbStG 2017 reduces the allowance by the share of the assets not so liable.
+    if (e.beschraenkt && law::Ab(law::Periode::Ab25_6_2017, e.datum, leer)) e.wertNichtBeschraenkt = alt.m_WertNichtBeschraenkt;
 
     // The values every line rests on, at the gift date (the claims and benefits were valued by
     // the checks).
@@ -213,8 +211,27 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
     };
     posten("Land- und forstwirtschaftliches Vermögen", alt.m_LaFoWertInland);
     posten("Grundvermögen", alt.m_GVWertInland);
-    posten("Betriebsvermögen", alt.m_BVWertInland);
-    posten("Anteile an Kapitalgesellschaften", alt.m_KapAnteilwert);
+    // The business statements one by one (from 2009 the corporations among them); before 2009
+    // the share valuations give the shares.
+    const BetriebeLesen betriebe = LiesBetriebe(alt, name, vorname, e.beschraenkt);
+    if (!betriebe.status.ok()) l.Fehler(betriebe.status.code);
+    r.hinweise.insert(r.hinweise.end(), betriebe.hinweise.begin(), betriebe.hinweise.end());
+    if (!betriebe.fehlt.empty()) l.Fehlwert(betriebe.fehlt);
+    e.vermoegen.insert(e.vermoegen.end(), betriebe.zeilen.begin(), betriebe.zeilen.end());
+    // Shares typed by hand on the main return take the place of the valuations; they are part of
+    // the market value as of the tax value.
+    double kapGetippt = 0;
+    const bool kapManuell = alt.m_pobjSchenkSt1 && alt.m_pobjSchenkSt1->m_bManuellKAPAnteilWert != 0;
+    if (kapManuell) {
+        auto item = alt.m_pobjSchenkSt1->m_odKapAnteilManuell.Fetch();
+        l.Fehler(item.Code());
+        if (item) {
+            kapGetippt = item->m_Wert;
+            posten(item->m_Bezeichnung.Str(), item->m_Wert, item->m_Wert);
+        }
+    } else if (!recht2009) {
+        posten("Anteile an Kapitalgesellschaften", alt.m_KapAnteilwert);
+    }
     l.Walk(alt.m_objSetERBSNKAktie, [&](ERBSNKAktie& a) { posten("Aktienvermögen - " + a.m_Name.Str(), a.m_Wert, a.m_Verkehrswert); });
     const std::pair<ERBSNKAktieSet*, const char*> konten[] = {{&alt.m_objSetBankguthaben, "Bankguthaben - "},
                                                               {&alt.m_objSetBausparguthaben, "Bausparguthaben - "},
@@ -263,11 +280,72 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
         e.traeger = Steuertraeger::Unbeantwortet;
     }
 
-    // What the recipient takes over or owes.
-    l.Walk(alt.m_objSetUebernVerb, [&](ERBSNKKapFord& k) { e.verbindlichkeiten += k.m_Wert; });
+    // What the recipient takes over or owes, sorted by the assets it is tied to.
+    Zusammenhang zusammenhang;
+    auto zuordnen = [&](int code, double betrag) {
+        if (code == 1 || code == 2 || code == 4) {
+            if (alt.m_bVerzichtP13aP19a == 0) zusammenhang.produktiv += betrag;
+        } else if (code == 5) {
+            if (alt.m_bVerzichtP13c == 0) zusammenhang.vermietet += betrag;
+        } else if (code == 6) {
+            zusammenhang.familienheim += betrag;
+        } else if (code == 7) {
+            zusammenhang.anderes = true;
+        }
+    };
+    l.Walk(alt.m_objSetUebernVerb, [&](ERBSNKKapFord& k) {
+        e.verbindlichkeiten += k.m_Wert;
+        zuordnen(k.m_nSchuldenzusammenhang, k.m_Wert);
+    });
     l.Walk(alt.m_objSetGegenleistungen, [&](SNKGegenleistung& g) { e.gegenleistungen += g.m_Wert; });
-    l.Walk(alt.m_objSetGegenleistung2012, [&](ERBSNKKapFord& k) { e.gegenleistungen += k.m_Wert; });
-    l.Walk(alt.m_objSetLeistAuflagen, [&](ERBSNKWkBezuege& w) { e.leistungsauflagen += w.m_Kapitalwert; });
+    l.Walk(alt.m_objSetGegenleistung2012, [&](ERBSNKKapFord& k) {
+        e.gegenleistungen += k.m_Wert;
+        zuordnen(k.m_nSchuldenzusammenhang, k.m_Wert);
+    });
+    // § 25 ErbStG a.F. (gifts before 2009): a burden with deferral for the donor (role 1) or his
+    // spouse (role 2) is not deducted; its parts for other persons are. Each of the first two
+    // persons bears his share of the annual value, and on two lives to the later death the one
+    // with the longer expectation the excess period.
+    e.ablosungsantwort = alt.m_P25ErbStG;
+    auto stundung = [&](ERBSNKWkBezuege& w, bool leistung) {
+        double abziehbar = 0;
+        int index = 0;
+        l.Walk(w.m_objSetERBSNKWkBezuegePerson, [&](ERBSNKWkBezuegePerson& p) {
+            if (++index > 2) return;
+            const double anteil = index == 1 ? (100 - w.m_JahreswertAnteil) / 100 : w.m_JahreswertAnteil / 100;
+            const double eigen = index == 1 ? w.m_MultiplikatorPerson1 : w.m_MultiplikatorPerson2;
+            const double ander = index == 1 ? w.m_MultiplikatorPerson2 : w.m_MultiplikatorPerson1;
+            const double ueber = w.m_bBezugsende == 1 && eigen > ander ? (eigen - ander) * w.m_JahreswertUeber : 0;
+            const double teil = anteil * w.m_KapitalwertBasis + ueber;
+            if (w.m_MultiplikatorPerson1 == 0 || w.m_MultiplikatorPerson2 == 0)
+                l.Hinweis(leistung ? "Der Kapitalwert der Leistungsauflage konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre "
+                                     "Angaben."
+                                   : "Der Kapitalwert der Nutzungsauflage konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre "
+                                     "Angaben.");
+            if (p.m_nRolle != 1 && p.m_nRolle != 2) {
+                if (p.m_nRolle == 3) abziehbar += teil;
+                return;
+            }
+            Stundungslast s;
+            const std::string wer = p.m_nRolle == 1 ? "' Schenker" : "' Ehegatte des Schenkers";
+            s.text = leistung ? "Kapitalwert an '" + p.m_Name.Str() + wer : "Kapitalwert '" + w.m_Bezeichnung.Str() + wer;
+            s.kapitalwert = teil;
+            // The present value of an amount due when the burden ends (§ 12 Abs. 3 BewG), as a factor.
+            double betrag = 1000000;
+            s.barwertBekannt = w.GetBarwert(betrag, alt.m_SchenkungsDatum, &p) != 0;
+            s.barwertfaktor = betrag / 1000000;
+            e.stundungslasten.push_back(s);
+        });
+        return abziehbar;
+    };
+    l.Walk(alt.m_objSetLeistAuflagen, [&](ERBSNKWkBezuege& w) {
+        if (w.m_bStundung != 0 && !recht2009) {
+            e.leistungsauflagen += stundung(w, true);
+            return;
+        }
+        e.leistungsauflagen += w.m_Kapitalwert;
+        zuordnen(w.m_nSchuldenzusammenhang, w.m_Kapitalwert);
+    });
     l.Walk(alt.m_objSetNutzAuflagen, [&](ERBSNKWkBezuege& w) {
         if (w.m_nSchuldenzusammenhang == 3) {
             l.Hinweis("Die Nutzungs-/Duldungsauflage \"" + w.m_Bezeichnung.Str() +
@@ -275,17 +353,39 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
             return;
         }
         // § 25 ErbStG a.F.: a burden for the donor or his spouse with deferral is not deducted.
-        if (w.m_bStundung != 0 && !recht2009)
-            e.lastSchenker += w.m_Kapitalwert;
-        else
+        if (w.m_bStundung != 0 && !recht2009) {
+            e.duldungsauflagen += CTBetrag((stundung(w, false) - 0.49999999) / 100).dKaufmaennischRunden(0) * 100;
+        } else {
             e.duldungsauflagen += w.m_Kapitalwert;
+            zuordnen(w.m_nSchuldenzusammenhang, w.m_Kapitalwert);
+        }
     });
+
+    // The land exemptions of the law from 2009.
+    {
+        const GrundbesitzLesen land = LiesGrundbesitz(alt, name, vorname);
+        if (!land.status.ok()) l.Fehler(land.status.code);
+        GrundbesitzBefreiungEingabe gb;
+        gb.recht2009 = recht2009;
+        gb.verzicht13c = alt.m_bVerzichtP13c != 0;
+        gb.land = land;
+        gb.schulden = zusammenhang;
+        const GrundbesitzBefreiungErgebnis g = GrundbesitzBefreiungen(gb);
+        r.hinweise.insert(r.hinweise.end(), land.hinweise.begin(), land.hinweise.end());
+        l.Zeige(g);
+        e.grundbesitz = g.befreiungen;
+    }
 
     // Exemptions of § 13 ErbStG, in the order of the declaration.
     auto befreiung = [&](bool gesetzt, const std::string& text, double betrag) {
         if (gesetzt) e.befreiungen.push_back({text, betrag});
     };
-    befreiung(alt.m_bFamilienwohnheim != 0, "Erwerb gem. § 13 Abs. 1 Nr. 4a ErbStG (Familienwohnheim)", alt.m_Familienwohnheim);
+    // From 2009 the family home is worked out from its plot (below); an amount typed as well is
+    // not exempted twice.
+    const bool heimBerechnet = std::any_of(e.grundbesitz.begin(), e.grundbesitz.end(),
+                                           [](const Befreiung& b) { return b.text.find("Nr. 4a") != std::string::npos; });
+    befreiung(alt.m_bFamilienwohnheim != 0 && !heimBerechnet, "Erwerb gem. § 13 Abs. 1 Nr. 4a ErbStG (Familienwohnheim)",
+              alt.m_Familienwohnheim);
     befreiung(alt.m_bUnterhaltAusbildung != 0, "Zuwendung für Unterhalt/Ausbildung gem. § 13 Abs. 1 Nr. 12 ErbStG",
               alt.m_UnterhaltAusbildung);
     befreiung(alt.m_bPflege != 0, "Geldzuwendung für Pflege gem. § 13 Abs. 1 Nr. 9a ErbStG", alt.m_Pflege);
@@ -297,8 +397,27 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
 
     // The reliefs of favoured productive assets, by the shared stages of the law of the date.
     e.verzicht13a19a = alt.m_bVerzichtP13aP19a != 0;
-    const double produktiv = alt.m_BVWertInland + alt.m_LaFoWertInland + alt.m_KapAnteilwert;
+    // The favoured values: the business statements' (net of their administrative assets under the
+    // 2016 rules), the farms', the shares'.
+    const double bvBeguenstigt = betriebe.beguenstigtBV;
+    double kapBeguenstigt = betriebe.beguenstigtKapG + kapGetippt + (recht2009 || kapManuell ? 0.0 : alt.m_KapAnteilwert);
+    double lafoBeguenstigt = alt.m_LaFoWertInland;
     SchenkPerson* b = alt.m_pobjBeschenkter;
+    if (!recht2009 && b && b->m_bManuelleErfassung != 0) {
+        // The relief values typed on the relief annex replace the farm and share values found
+        // (the business value: LiesBetriebe); each counts once.
+        const HandwertErgebnis lafo = Handwert13a({lafoBeguenstigt, b->m_P13aLaFoWert},
+                                                  "Das in der Zeile 10 der 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' manuell "
+                                                  "erfaßte land- und forstw. Vermögen ist höher als das in der Zeile 32 des Mantelbogens.");
+        const HandwertErgebnis kap = Handwert13a({kapBeguenstigt, b->m_P13aKapitalwert},
+                                                 "Das in der Zeile 15 der 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' manuell erfaßte "
+                                                 "Kapitalvermögen ist höher als das in der Zeile 52 ff. des Mantelbogens.");
+        l.Zeige(lafo);
+        l.Zeige(kap);
+        lafoBeguenstigt = lafo.beguenstigt;
+        kapBeguenstigt = kap.beguenstigt;
+    }
+    const double produktiv = bvBeguenstigt + lafoBeguenstigt + kapBeguenstigt;
     if (!b && e.verwandtschaft >= 0) l.Hinweis("Zur Schenkung ist kein Beschenkter erfasst.");
     if (produktiv > 0 && !e.verzicht13a19a && b) {
         e.produktiv = produktiv;
@@ -308,10 +427,24 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
             steuercalc::VerschonungEingabe v;
             v.datum = datum;
             v.recht2016 = law::Ab(law::Periode::Verschonung2016, e.datum, leer);
+            // § 13a Abs. 9 ErbStG 2016: the advance deduction for family businesses first.
+            steuercalc::VorwegabschlagEingabe vw;
+            vw.datum = datum;
+            vw.vorwegabschlag = betriebe.vorwegabschlag;
+            vw.betriebsvermoegen = bvBeguenstigt;
+            vw.produktiv = produktiv;
+            vw.vorerwerbe = b->m_P13abSchwellenwertBetrag;
+            vw.abschmelzungBeantragt = b->m_P13cAbschmelzung != 0;
+            const steuercalc::VorwegabschlagErgebnis vwr = steuercalc::Vorwegabschlag(vw);
+            if (!vwr.fehlt.empty()) l.Fehlwert(vwr.fehlt);
+            e.vorwegabschlag = vwr.abzug;
             v.produktiv = produktiv;
-            v.betriebsvermoegen = alt.m_BVWertInland;
-            v.lafo = alt.m_LaFoWertInland;
-            v.kapitalgesellschaften = alt.m_KapAnteilwert;
+            v.betriebsvermoegen = bvBeguenstigt;
+            v.lafo = lafoBeguenstigt;
+            v.kapitalgesellschaften = kapBeguenstigt;
+            v.jungesVerwaltungsvermoegen = betriebe.jungesVerwaltungsvermoegen;
+            v.teilungErhalten = betriebe.teilungErhalten;
+            v.teilungAusgeglichen = betriebe.teilungAusgeglichen;
             v.verzichtLaFo = b->m_bVerzichtLaFo != 0;
             v.verzichtKapital = b->m_bVerzichtKapital != 0;
             v.vorerwerbe = b->m_P13abSchwellenwertBetrag;
@@ -333,14 +466,33 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
             }
             for (const auto& h : vr.hinweise) r.hinweise.push_back(h);
             e.abzug13a = vr.abzug;
+            // § 10 Abs. 6 Satz 4 ErbStG 2009 (Satz 5 from 2016): what the recipient owes for the
+            // favoured assets is deductible only in the part of them that is taxed.
+            steuercalc::SchuldenabzugEingabe sa;
+            sa.produktiv = vr.produktiv;
+            sa.verschonungsabschlag = v.option ? vr.optionsverschonungsabschlag : vr.verschonungsabschlag;
+            sa.abzugsbetrag = v.option ? 0 : vr.abzugsbetrag;
+            sa.schulden = zusammenhang.produktiv;
+            const steuercalc::SchuldenabzugErgebnis sr = steuercalc::BegrenzterSchuldenabzug(sa);
+            if (zusammenhang.produktiv > 0 && (sr.angewandt || vr.produktiv != 0)) {
+                const double nicht = zusammenhang.produktiv - sr.abzug;
+                if (nicht > 0) {
+                    Befreiung z{"nicht abzugsfähige Schulden und Lasten (§ 10 Abs. 6 ErbStG)", -nicht, {}};
+                    z.rechnung.push_back(steuercalc::Betragszeile(BlattText::Freitext, 2, zusammenhang.produktiv, Zeilenformat::Standard,
+                                                                  "Schulden und Lasten in Zusammenhang mit begünstigtem Vermögen"));
+                    z.rechnung.push_back(steuercalc::Textzeile(BlattText::Freitext, Zeilenformat::Standard,
+                                                               "davon abzugsfähig " + StrmFmt(sr.quote * 100, 1, 2) + " %"));
+                    e.schuldenabzug.push_back(std::move(z));
+                }
+            }
         } else {
             steuercalc::Entlastung13aAltEingabe a;
             a.datum = datum;
             a.produktivVorhanden = true;
             a.produktiv = produktiv;
-            a.betriebsvermoegen = alt.m_BVWertInland;
-            a.lafo = alt.m_LaFoWertInland;
-            a.kapitalgesellschaften = alt.m_KapAnteilwert;
+            a.betriebsvermoegen = bvBeguenstigt;
+            a.lafo = lafoBeguenstigt;
+            a.kapitalgesellschaften = kapBeguenstigt;
             a.verzichtLaFo = b->m_bVerzichtLaFo != 0;
             a.verzichtKapital = b->m_bVerzichtKapital != 0;
             a.freibetragVerbraucht = b->m_bKeinFreibetragP13a != 0;

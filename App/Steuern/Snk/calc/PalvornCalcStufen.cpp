@@ -67,7 +67,17 @@ void Lauf::Vermoegen(double& steuerwert, double& verkehrswert, double& lasten) {
     Zeile(Text("1.  Ermittlung des Steuerwerts der Bereicherung", Z::UeberschriftFettText));
     Zeile(Leer());
     for (const Vermoegensposten& p : e.vermoegen) {
+        if (p.spalten == Spalten::Steuerwert) {
+            Zeile(Betrag(p.text, 4, p.steuerwert));
+            steuerwert += p.steuerwert;
+            continue;
+        }
         const double markt = p.verkehrswert != 0 ? p.verkehrswert : p.steuerwert;
+        if (p.spalten == Spalten::Verkehrswert) {
+            Zeile(Betrag(p.text, 5, markt));
+            verkehrswert += markt;
+            continue;
+        }
         Zeile(steuercalc::Zeile(BlattText::Freitext, {Zelle::Nichts(), Zelle::Nichts(), Zelle::Geld(p.steuerwert), Zelle::Geld(markt)},
                                 Z::Standard, p.text));
         steuerwert += p.steuerwert;
@@ -132,7 +142,7 @@ double Lauf::Bereicherung(double steuerwert, double verkehrswert, double lasten)
     }
 
     // § 13 Abs. 1 Nr. 1 ErbStG with the limits of the gift's date.
-    if (e.hausrat != 0 || e.andere != 0 || !e.befreiungen.empty()) {
+    if (e.hausrat != 0 || e.andere != 0 || !e.befreiungen.empty() || !e.grundbesitz.empty()) {
         u.push_back(Leer());
         u.push_back(Text("Ermittlung der Freibeträge gemäß § 13 ErbStG", Z::UeberschriftFett));
     }
@@ -152,18 +162,30 @@ double Lauf::Bereicherung(double steuerwert, double verkehrswert, double lasten)
         u.push_back(Betrag("- Freibetrag für andere körperliche Gegenstände", 5, -sach.andere));
         sw -= sach.andere;
     }
-    for (const Befreiung& b : e.befreiungen) {
-        u.push_back(Betrag("- " + b.text, 5, -b.betrag));
+    auto befreiung = [&](const Befreiung& b) {
+        for (const Blattzeile& z : b.rechnung) u.push_back(z);
+        u.push_back(Betrag((b.betrag < 0 ? "+ " : "- ") + b.text, 5, -b.betrag));
         sw -= b.betrag;
-    }
+    };
+    for (const Befreiung& b : e.befreiungen) befreiung(b);
+    if (!e.grundbesitz.empty()) u.push_back(Leer());
+    for (const Befreiung& b : e.grundbesitz) befreiung(b);
     if (e.verzicht13a19a) {
         Hinweis("§§ 13a, 19a ErbStG werden nicht in Anspruch genommen");
         u.push_back(Leer());
         u.push_back(Betrag("Steuerwert der freigebigen Zuwendung", 5, sw, Z::FettOberstrichS5));
-    } else if (e.abzug13a != 0) {
-        u.push_back(Betrag(recht2009 ? "- Verschonungsabschlag und Abzugsbetrag (§§ 13a, 13b ErbStG)" : "- Steuerentlastung § 13a ErbStG",
-                           5, -e.abzug13a));
-        sw -= e.abzug13a;
+    } else {
+        if (e.vorwegabschlag != 0) {
+            u.push_back(Betrag("- Vorwegabschlag nach § 13a Abs. 9 ErbStG", 5, -e.vorwegabschlag));
+            sw -= e.vorwegabschlag;
+        }
+        if (e.abzug13a != 0) {
+            u.push_back(
+                Betrag(recht2009 ? "- Verschonungsabschlag und Abzugsbetrag (§§ 13a, 13b ErbStG)" : "- Steuerentlastung § 13a ErbStG", 5,
+                       -e.abzug13a));
+            sw -= e.abzug13a;
+        }
+        for (const Befreiung& b : e.schuldenabzug) befreiung(b);
     }
     u.push_back(Leer());
     if (e.erwerbsnebenkosten != 0) {
@@ -313,7 +335,16 @@ SchenkungErgebnis Schenkungsteuer(const SchenkungEingabe& e) {
     double freibetrag = erbst::GetFreibetrag(l.s, e.verwandtschaft);
     if (e.beschraenkt) {
         if (law::Ab(law::Periode::Ab25_6_2017, e.datum, leer)) {
-            freibetrag = Endlich(freibetrag * std::clamp(e.inlandsanteil, 0.0, 1.0));
+            // § 16 Abs. 2 ErbStG 2017: less the part that the assets not so liable bear of all the
+            // assets from the same person within ten years (the earlier gifts as counted).
+            const double nicht = std::max(0.0, e.wertNichtBeschraenkt);
+            const double gesamt = nicht + r.steuerwertVermoegen + std::max(0.0, v.wert);
+            if (nicht > 0 && gesamt > 0) {
+                const double teil = CTBetrag(freibetrag * nicht / gesamt).dAufRunden(0);
+                l.Hinweis("Freibetrag gemindert nach § 16 Abs. 2 ErbStG: " + StrmFmt(freibetrag, 1, 0) + " * " + StrmFmt(nicht, 1, 0) +
+                          " / " + StrmFmt(gesamt, 1, 0) + " = " + StrmFmt(teil, 1, 0) + " " + l.waehrung);
+                freibetrag = std::max(0.0, freibetrag - teil);
+            }
         } else {
             const law::TableValue fb = law::Gesetzesbetrag(law::Groesse::P16BeschraenktePflicht,
                                                            LawDate(e.datum.IsEmpty() ? PtDate(9999, 12, 31) : e.datum), e.euro);
@@ -415,23 +446,6 @@ SchenkungErgebnis Schenkungsteuer(const SchenkungEingabe& e) {
         steuer = std::min(steuer, sofortSteuer);
     }
 
-    // § 25 ErbStG a.F. (gifts before 2009, § 37 Abs. 2 ErbStG): the tax on the burden for the
-    // donor or his spouse is deferred; it may be redeemed at its present value.
-    std::vector<Blattzeile> abschnitt25;
-    if (!l.recht2009 && e.lastSchenker > 0) {
-        const double basis = std::max(0.0, Ab100(d.brutto - e.lastSchenker - d.freibetrag));
-        const double ohne = steuercalc::TarifSteuer(l.s, l.wg, basis, r.klasse);
-        r.gestundet = std::max(0.0, CTBetrag(d.steuer - ohne).dAbRunden(0));
-        abschnitt25.push_back(Betrag("Steuer auf den Gesamterwerb", 5, d.steuer));
-        abschnitt25.push_back(Betrag("Erwerb ohne die Belastung, nach Freibetrag, gerundet", 5, basis));
-        abschnitt25.push_back(Betrag("Steuer ohne die Belastung", 5, ohne));
-        abschnitt25.push_back(Betrag("zinslos gestundete Steuer", 5, r.gestundet, Z::FettOberstrichS5));
-        if (e.abloesungsfaktor > 0) {
-            r.abloesung = CTBetrag(r.gestundet * e.abloesungsfaktor).dAbRunden(0);
-            abschnitt25.push_back(Betrag("Ablösungsbetrag (Barwert der gestundeten Steuer)", 5, r.abloesung));
-        }
-    }
-
     // Credits: the tax of earlier gifts with the floor of § 14 Abs. 1 Satz 4 (from 2009) and the
     // cap of § 14 Abs. 3, the foreign tax (§ 21), the small amount (§ 22).
     double vorerwerbSteuer = r.vorerwerbSteuer;
@@ -473,11 +487,32 @@ SchenkungErgebnis Schenkungsteuer(const SchenkungEingabe& e) {
     r.vorerwerbSteuer = ar.vorerwerbSteuer;
     r.steuer = ar.steuer;
 
+    // § 25 ErbStG a.F. (gifts before 2009, § 37 Abs. 2 ErbStG): the tax on the burdens for the
+    // donor or his spouse is deferred; it may be redeemed at its present value.
+    StundungErgebnis stundung;
+    if (!l.recht2009 && !e.stundungslasten.empty()) {
+        StundungEingabe st;
+        st.stichtag = l.s;
+        st.wertgrenzen = l.wg;
+        st.klasse = r.klasse;
+        st.waehrung = l.waehrung;
+        st.steuer = r.steuer;
+        st.brutto = d.brutto;
+        st.freibetrag = d.freibetrag;
+        st.abzuege = std::max(0.0, d.steuer - r.steuer);
+        st.lasten = e.stundungslasten;
+        st.ablosungsantwort = e.ablosungsantwort;
+        stundung = Stundung25(st);
+        r.gestundet = stundung.gestundet;
+        r.abloesung = stundung.abloesung;
+        for (const Blattzeile& h : stundung.hinweise) r.hinweise.push_back(h);
+    }
+
     int nummer = 3;
-    if (!abschnitt25.empty()) {
-        l.Zeile(Leer());
+    if (!stundung.zeilen.empty()) {
+        l.Zeile(Leer(Z::Seitenumbruch));
         l.Zeile(Text(std::to_string(nummer++) + ". Erläuterung zur Stundung gemäß § 25 ErbStG", Z::UeberschriftFettText));
-        for (Blattzeile& z : abschnitt25) l.Zeile(std::move(z));
+        for (Blattzeile& z : stundung.zeilen) l.Zeile(std::move(z));
         l.Hinweis(
             "Die Steuer auf die Belastung zugunsten des Schenkers wird bis zu deren Erlöschen zinslos gestundet (§ 25 Abs. 1 "
             "ErbStG a.F.).");
@@ -489,9 +524,24 @@ SchenkungErgebnis Schenkungsteuer(const SchenkungEingabe& e) {
     }
     l.Zeile(Leer());
     l.Zeile(Text(std::to_string(nummer) + ". Fälligkeit", Z::UeberschriftFettText));
-    l.Zeile(Betrag("sofort fällige Schenkungsteuer", 5, std::max(0.0, r.steuer - r.gestundet)));
-    if (r.gestundet != 0) l.Zeile(Betrag("gestundete Schenkungsteuer", 5, std::min(r.gestundet, r.steuer)));
-    if (r.jahressteuer != 0) l.Zeile(Betrag("jährlich fällige Schenkungsteuer", 5, r.jahressteuer));
+    // The amount due now: the tax to be set less the deferred tax, plus the redemption when it is
+    // paid at once.
+    l.Zeile(Betrag("festzusetzende Schenkungsteuer", 5, r.steuer));
+    double faellig = r.steuer;
+    if (r.jahressteuer != 0) l.Zeile(Betrag("sofort zu entrichten (jährliche Versteuerung)", 5, faellig));
+    if (!stundung.zeilen.empty()) {
+        faellig -= r.gestundet;
+        l.Zeile(Betrag("- gestundeter Betrag", 5, -r.gestundet));
+        if (e.ablosungsantwort == 1) {
+            faellig += r.abloesung;
+            l.Zeile(Betrag("sofort fälliger Ablösungsbetrag", 5, r.abloesung));
+        }
+    }
+    l.Zeile(Betrag("fälliger Betrag", 5, faellig, Z::FettOberstrichS5));
+    if (r.jahressteuer != 0) {
+        l.Zeile(Leer());
+        l.Zeile(Betrag("Jahressteuer bei jährlicher Versteuerung von Renten, Nutzungen", 5, r.jahressteuer, Z::UeberschriftFett));
+    }
     if (r.vorlaeufig)
         r.hinweise.push_back(steuercalc::Textzeile(BlattText::VorlaeufigeBerechnung, Z::Standard, "einem fehlenden Rechtsstand"));
     return r;

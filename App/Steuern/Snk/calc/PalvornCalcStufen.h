@@ -10,20 +10,27 @@
 #include "Anrechnung.h"
 #include "Blatt.h"
 #include "ErbStTarif.h"
+#include "PalvornCalcStundung.h"
 #include "Vorerwerb.h"
 
 namespace palvorncalc {
 
+// Which value columns a line of the transferred assets fills: both; the tax value only (a line of
+// a category whose total shows the market value); or the market value only (that total).
+enum class Spalten { Beide, Steuerwert, Verkehrswert };
 // One line of the transferred assets: its text, tax value and market value (0: the tax value).
 struct Vermoegensposten {
     std::string text;
     double steuerwert = 0, verkehrswert = 0;
+    Spalten spalten = Spalten::Beide;
 };
 
-// An exemption of § 13 ErbStG with its sheet text.
+// An exemption of § 13 ErbStG with its sheet text and the lines of its working; a negative amount
+// adds back what the recipient may not deduct.
 struct Befreiung {
     std::string text;
     double betrag = 0;
+    std::vector<steuercalc::Blattzeile> rechnung;
 };
 
 // Who bears the tax (§ 10 Abs. 2 ErbStG): the recipient, the donor or another, or not answered.
@@ -34,7 +41,9 @@ struct SchenkungEingabe {
     bool euro = true;          // the amounts are in euro (a gift before 2002 may be kept in DM)
     int verwandtschaft = -1;   // relationship code 0-13; below 0: not entered
     bool beschraenkt = false;  // limited tax liability without the application for unlimited
-    double inlandsanteil = 1;  // under limited liability from 2017: the share of the assets so liable
+    // Under limited liability from 25.06.2017: the value of the assets of the gift not so liable
+    // (§ 16 Abs. 2 ErbStG), by which the allowance is reduced.
+    double wertNichtBeschraenkt = 0;
     // Section 1: the transferred assets by category, and the chattels among them (§ 13 Abs. 1 Nr. 1).
     std::vector<Vermoegensposten> vermoegen;
     double hausrat = 0, andere = 0;
@@ -47,6 +56,10 @@ struct SchenkungEingabe {
     // amount. `produktiv` is their favoured value; `schuldenProduktiv` the debts tied to them.
     bool verzicht13a19a = false;
     double produktiv = 0, abzug13a = 0, schuldenProduktiv = 0;
+    double vorwegabschlag = 0;  // § 13a Abs. 9 ErbStG 2016, taken off before the relief deduction
+    // The land exemptions of §§ 13c/13d and § 13 Abs. 1 Nr. 4a ErbStG with the debts tied to the
+    // land, and after the relief the debts tied to favoured assets (§ 10 Abs. 6 ErbStG).
+    std::vector<Befreiung> grundbesitz, schuldenabzug;
     double erwerbsnebenkosten = 0, steuerberatung = 0;
     // Section 2.
     Steuertraeger traeger = Steuertraeger::Beschenkter;
@@ -57,10 +70,11 @@ struct SchenkungEingabe {
     // the assets above) and annual value.
     bool jaehrlich = false;
     double kapitalwertJaehrlich = 0, jahreswertJaehrlich = 0;
-    // § 25 ErbStG a.F. (gifts before 2009): the capital value of a burden for the donor or his
-    // spouse, not deductible; the tax on it is deferred. `abloesungsfaktor` is the present-value
-    // factor of the deferral (§ 12 Abs. 3 BewG over the burden's duration), 0 when not known.
-    double lastSchenker = 0, abloesungsfaktor = 0;
+    // § 25 ErbStG a.F. (gifts before 2009): the burdens for the donor or his spouse, person by
+    // person, not deductible; the tax on them is deferred. `ablosungsantwort`: the redemption is
+    // paid at once (1), not (16), not answered (0).
+    std::vector<Stundungslast> stundungslasten;
+    int ablosungsantwort = 0;
     bool vorlaeufig = false;  // the reading found a value resting on a missing figure or entry
     // The reading's checks of the input: shown after the hints on the date and the relationship.
     std::vector<steuercalc::Blattzeile> eingabehinweise;

@@ -3,11 +3,15 @@
 // a relationship not entered (no result), and a gift without an alternative (nothing).
 #include <gtest/gtest.h>
 
+#include "ERBSNKVermoegensgegenstand.h"
 #include "FaultyStorage.h"
 #include "PalvornCalcDocument.h"
 #include "PalvornDemofall.h"
+#include "SchenkGGW.h"
 #include "SchenkStErklAlternative.h"
+#include "SchenkungProjekt.h"
 #include "TempDir.h"
+#include "dolmar/ProjektGGW.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -56,6 +60,88 @@ TEST_F(PalvornCalcDocumentTest, Demofall) {
     EXPECT_NE(blatt.find("Berechnung der Schenkungsteuer zum 01.06.2015"), std::string::npos) << blatt;
     EXPECT_NE(blatt.find("festzusetzende Schenkungsteuer"), std::string::npos) << blatt;
     EXPECT_NE(blatt.find("90.000"), std::string::npos) << blatt;
+}
+
+// Shares typed by hand on the main return: listed with both values, favoured (§ 13b Abs. 1 Nr. 3
+// ErbStG). Worked by hand: 900.000 + 50.000 = 950.000, market value the same; less the usufruct
+// 200.000; relief 85 % of 50.000 = 42.500 and the deduction amount on the remaining 7.500
+// (§ 13a Abs. 2 ErbStG: below 150.000) = 50.000: 700.000 as the demonstration gift, 90.000.
+TEST_F(PalvornCalcDocumentTest, GetippteAnteileMitVerkehrswert) {
+    ERBSNKVermoegensgegenstand anteile(&m_Db);
+    anteile.m_Bezeichnung = "GmbH-Anteile lt. Feststellung";
+    anteile.m_Wert = 50000;
+    StFormularDimension* obj = Gespeichert([&](SchenkStErklAlternative& a) {
+        a.m_pobjSchenkSt1->m_bManuellKAPAnteilWert = 1;
+        EXPECT_EQ(anteile.StoreMap(1, 0), 0);
+        a.m_pobjSchenkSt1->m_odKapAnteilManuell.SetReference(&anteile);
+    });
+    ASSERT_NE(obj, nullptr);
+    SchenkStErklAlternative alt(obj);
+    CPalvornCalcDocument doc;
+    doc.DoCalc(&alt);
+    ASSERT_FALSE(doc.HatLesefehler()) << doc.HinweisText();
+    const palvorncalc::SchenkungErgebnis& r = doc.Ergebnis();
+    EXPECT_DOUBLE_EQ(r.steuerwertVermoegen, 950000);
+    EXPECT_DOUBLE_EQ(r.bereicherung, 700000);
+    EXPECT_DOUBLE_EQ(r.steuer, 90000);
+    const std::string blatt = doc.SheetText(true);
+    EXPECT_NE(blatt.find("GmbH-Anteile lt. Feststellung"), std::string::npos) << blatt;
+    // The market value of the enrichment: 950.000 less 200.000.
+    EXPECT_NE(blatt.find("750.000"), std::string::npos) << blatt;
+}
+
+// The fee-basis value of the demonstration gift: its tax value of the transferred assets (900.000),
+// number 100 as the first gift of its month, euro; no separately valued assets.
+TEST_F(PalvornCalcDocumentTest, GegenstandswertInDasProjekt) {
+    StFormularDimension* obj = Gespeichert([](SchenkStErklAlternative&) {});
+    ASSERT_NE(obj, nullptr);
+    SchenkStErklAlternative alt(obj);
+    CPalvornCalcDocument doc;
+    doc.DoCalc(&alt);
+    SchenkungProjekt projekt(&m_Db);
+    MandantenSchenkung* s = projekt.m_odMandantenSchenkung.AddNew();
+    s->m_MandantenNrEigentuemer = 7;
+    s->m_SchenkungsNr = 1;
+    s->m_Datum = PtDate(2015, 6, 1);
+    doc.CreateGGW(projekt, *s, alt, "Kind, Anna");
+    ASSERT_EQ(projekt.m_odProjektGGW.GetNum(), 1) << doc.HinweisText();
+    auto g = projekt.m_odProjektGGW.Fetch(0);
+    ASSERT_TRUE(g);
+    PtObject* o = nullptr;
+    ASSERT_TRUE(m_Db.Fetch(static_cast<PtOid>(g->m_ProjektGGW), o).ok());
+    auto* v = dynamic_cast<ProjektGGW*>(o);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->m_nArt, 130);
+    EXPECT_EQ(v->m_nNummer, 100);
+    EXPECT_DOUBLE_EQ(v->m_Wert, 900000);
+    EXPECT_EQ(v->m_wFlags, 2);
+    EXPECT_EQ(v->m_Text.Str(), "Kind, Anna Stichtag: 01.06.2015");
+}
+
+// Limited liability in 2018 with the value of the assets not so liable entered: the allowance of
+// 400.000 less 400.000 x 900.000 / (900.000 + the 900.000 listed + the earlier 300.000 within ten
+// years) = 171.428,57, rounded up 171.429 (§ 16 Abs. 2 ErbStG 2017): 228.571. Without a value
+// entered the allowance is not reduced and the result is not provisional for it.
+TEST_F(PalvornCalcDocumentTest, BeschraenktePflichtMindertFreibetrag) {
+    for (const double nicht : {900000.0, 0.0}) {
+        StFormularDimension* obj = Gespeichert([nicht](SchenkStErklAlternative& a) {
+            a.m_SchenkungsDatum = PtDate(2018, 6, 1);
+            a.m_nSteuerpflicht = 2;
+            a.m_WertNichtBeschraenkt = nicht;
+        });
+        ASSERT_NE(obj, nullptr);
+        SchenkStErklAlternative alt(obj);
+        CPalvornCalcDocument doc;
+        doc.DoCalc(&alt);
+        ASSERT_FALSE(doc.HatLesefehler()) << doc.HinweisText();
+        EXPECT_DOUBLE_EQ(doc.Ergebnis().freibetrag, nicht != 0 ? 228571 : 400000) << doc.HinweisText();
+        EXPECT_EQ(doc.HinweisText().find("Freibetrag gemindert nach § 16 Abs. 2 ErbStG: 400.000 * 900.000 / 2.100.000 = 171.429") !=
+                      std::string::npos,
+                  nicht != 0)
+            << doc.HinweisText();
+        EXPECT_FALSE(doc.IstVorlaeufig());
+        GetGlobalStoreList()->Clear();
+    }
 }
 
 TEST_F(PalvornCalcDocumentTest, OhneVerwandtschaftKeinErgebnis) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PalvornCalcGGW.h"
+#include "SchenkGGW.h"
 #include "SchenkungProjekt.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
@@ -84,6 +85,49 @@ TEST(PalvornCalcGGW, NummerImMonat) {
         EXPECT_EQ(nummer, 100);
     }
     GetGlobalStoreList()->Clear();
+    db.Close();
+}
+
+// A recomputed gift replaces its own values, found by its identity, and keeps the host's numbers;
+// another gift's values stay. Nothing is written before the project's save, which writes all.
+TEST(PalvornCalcGGW, ErsetzenUeberDieSpeicherliste) {
+    kvtest::TempDir dir{"kvtest"};
+    PtBase db;
+    GetGlobalStoreList()->Clear();
+    ASSERT_TRUE(db.Open(dir.Path() + "/projekt.kvdb").ok());
+    auto wert = [](int art, double betrag, int nummer) {
+        dolmar::GGWWert w;
+        w.art = art;
+        w.wert = betrag;
+        w.nummer = nummer;
+        w.flags = 2;
+        w.text = "Kind, Anna Stichtag: 01.06.2015";
+        return w;
+    };
+    {
+        SchenkungProjekt projekt(&db);
+        ASSERT_EQ(palvorncalc::ErsetzeSchenkungGGWs(projekt, 7, 1, {wert(130, 500000, 100), wert(71, 200000, 101)}), 0);
+        ASSERT_EQ(palvorncalc::ErsetzeSchenkungGGWs(projekt, 7, 2, {wert(130, 80000, 200)}), 0);
+        // The first gift computed again: one value fewer.
+        ASSERT_EQ(palvorncalc::ErsetzeSchenkungGGWs(projekt, 7, 1, {wert(130, 550000, 100)}), 0);
+        db.SetRoot("projekt", projekt.GetObject());
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    }
+    GetGlobalStoreList()->Clear();
+    db.Close();
+    ASSERT_TRUE(db.Open(dir.Path() + "/projekt.kvdb", PtBase::kOpenExisting).ok());
+    SchenkungProjekt projekt(dynamic_cast<StFormularDimension*>(db.GetRoot("projekt")));
+    std::vector<std::pair<int, double>> gelesen;
+    ASSERT_EQ(projekt.m_odProjektGGW.ForEach([&](SchenkGGW& g) {
+        PtObject* o = nullptr;
+        ASSERT_TRUE(db.Fetch(static_cast<PtOid>(g.m_ProjektGGW), o).ok());
+        auto* v = dynamic_cast<ProjektGGW*>(o);
+        ASSERT_NE(v, nullptr);
+        gelesen.push_back({v->m_nNummer, v->m_Wert});
+        EXPECT_EQ(v->m_wFlags, 2);
+    }),
+              0);
+    EXPECT_EQ(gelesen, (std::vector<std::pair<int, double>>{{200, 80000}, {100, 550000}}));
     db.Close();
 }
 

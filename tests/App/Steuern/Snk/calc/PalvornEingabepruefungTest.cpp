@@ -10,6 +10,7 @@
 #include "ERBSNKBBW20.h"
 #include "ERBSNKBV2009.h"
 #include "ERBSNKGebaeude.h"
+#include "ERBSNKSt12.h"
 #include "PalvornCalcDocument.h"
 #include "PalvornDemofall.h"
 #include "SchenkStErklAlternative.h"
@@ -115,6 +116,26 @@ const Eingabefall kFaelle[] = {
      {kLohnsumme, "konnte nicht ermittelt werden", "Die Änderungen im Rahmen des", kLaendererlass, "Etwaige Anpassungen",
       "Die Formulare zur Deklaration zur Bewertung von Betriebsvermögen finden Sie im neuen Steuermodul."},
      {}},
+    // A corporation share without minimum holding or pooling is never favoured (§ 13b Abs. 1
+    // Nr. 3 ErbStG); its statement says why, also without a gift item of its own.
+    {"KapitalgesellschaftOhneMindestbeteiligung",
+     [](SchenkStErklAlternative& a) {
+         ERBSNKBV2009* b = a.m_objSetERBSNKBV2009.AddNew();
+         b->m_Firmenname = "Muster GmbH";
+         b->m_ArtDesUnternehmens = 4;
+     },
+     {kLohnsumme, "Anlage Betriebsvermögen - Muster GmbH:",
+      "Es kann keine Verschonung gewährt werden, da weder die Mindestbeteiligung gegeben noch die Voraussetzung für eine "
+      "Poolvereinbarung erfüllt sind."},
+     {}},
+    // The older law's statement names its missing closing date and profit-split key.
+    {"BetriebAltOhneAbschlusszeitpunkt",
+     [](SchenkStErklAlternative& a) {
+         a.m_SchenkungsDatum = PtDate(2008, 6, 1);
+         a.m_objSetERBSNKSt12.AddNew()->m_Firmenname = "Alt OHG";
+     },
+     {"Anlage Betriebsvermögen - Alt OHG: Es wurde kein Abschlusszeitpunkt eingetragen."},
+     {kLohnsumme}},
     // Without a relationship the run presents no result, but the input is still checked.
     {"OhneVerwandtschaftTrotzdemGeprueft",
      [](SchenkStErklAlternative& a) {

@@ -112,8 +112,7 @@ const GoldenFall kFaelle[] = {
          e.datum = PtDate(2008, 3, 1);
          e.verwandtschaft = 1;
          e.vermoegen.push_back({"Grundstück", 500000, 0});
-         e.lastSchenker = 200000;
-         e.abloesungsfaktor = 0.6;
+         e.stundungslasten.push_back({"Kapitalwert 'Nießbrauch' Schenker", 200000, 0.6});
          return e;
      },
      295000, 44250, 44250,
@@ -155,11 +154,31 @@ const GoldenFall kFaelle[] = {
      [] {
          SchenkungEingabe e = Bargeld(PtDate(2018, 6, 1), 1, 500000);
          e.beschraenkt = true;
-         e.inlandsanteil = 0.5;
+         e.wertNichtBeschraenkt = 500000;
          return e;
      },
      300000, 33000, 33000,
-     "§ 16 Abs. 2 ErbStG 2017: 400.000 less the half not liable = 200.000; 500.000 - 200.000 = 300.000 x 11 % = 33.000"},
+     "§ 16 Abs. 2 ErbStG 2017: 500.000 of 1.000.000 not liable: 400.000 less 400.000 x 500.000 / 1.000.000 = 200.000; "
+     "500.000 - 200.000 = 300.000 x 11 % = 33.000"},
+    {"BeschraenktMitVorschenkung2018",
+     [] {
+         SchenkungEingabe e = Bargeld(PtDate(2018, 6, 1), 1, 300000);
+         e.beschraenkt = true;
+         e.wertNichtBeschraenkt = 200000;
+         e.vorerwerbe.push_back(Vorschenkung(PtDate(2015, 6, 1), 300000, 300000, 0));
+         return e;
+     },
+     300000, 33000, 33000,
+     "§ 16 Abs. 2: 200.000 not liable of 200.000 + 300.000 + the earlier 300.000 within ten years = 800.000: 400.000 less "
+     "100.000 = 300.000; 300.000 + 300.000 - 300.000 = 300.000 x 11 % = 33.000 (hardship 117.750 higher); earlier gift "
+     "300.000 - 300.000: no fictitious tax, none paid; alone 300.000 - 300.000: no minimum tax"},
+    {"BeschraenktOhneNichtErfasstesVermoegen2018",
+     [] {
+         SchenkungEingabe e = Bargeld(PtDate(2018, 6, 1), 1, 500000);
+         e.beschraenkt = true;
+         return e;
+     },
+     100000, 11000, 11000, "nothing outside the limited liability: the full allowance 400.000; 100.000 x 11 % = 11.000"},
     {"DMZeitEuroBetraege1999", [] { return Bargeld(PtDate(1999, 5, 1), 1, 55000 + 400000 / 1.95583); }, 55000,
      7 * (100000 / 1.95583) / 100 + (55000 - 100000 / 1.95583) / 2, 7 * (100000 / 1.95583) / 100 + (55000 - 100000 / 1.95583) / 2,
      "1999 kept in euro: allowance 400.000 DM / 1,95583; 55.000 euro = 107.570,65 DM in band 1, within 110.200 DM: the limit "
@@ -197,12 +216,11 @@ TEST(SchenkungGolden, Stundung25) {
     e.datum = PtDate(2008, 3, 1);
     e.verwandtschaft = 1;
     e.vermoegen.push_back({"Grundstück", 500000, 0});
-    e.lastSchenker = 200000;
-    e.abloesungsfaktor = 0.6;
+    e.stundungslasten.push_back({"Kapitalwert 'Nießbrauch' Schenker", 200000, 0.6});
     const SchenkungErgebnis r = palvorncalc::Schenkungsteuer(e);
     EXPECT_DOUBLE_EQ(r.gestundet, 33800);
     EXPECT_DOUBLE_EQ(r.abloesung, 20280);
-    EXPECT_TRUE(HatZeile(r.zeilen, "sofort fällige Schenkungsteuer", 10450));
+    EXPECT_TRUE(HatZeile(r.zeilen, "fälliger Betrag", 10450));
     // From 2009 § 25 no longer holds (§ 37 Abs. 2 ErbStG): nothing is deferred.
     e.datum = PtDate(2009, 3, 1);
     EXPECT_DOUBLE_EQ(palvorncalc::Schenkungsteuer(e).gestundet, 0);

@@ -1,0 +1,153 @@
+// The exemptions of land in a gift (see PalvornCalcGrundbesitz.h).
+#include "PalvornCalcGrundbesitz.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ERBSNKBBW2.h"
+#include "GespeicherteCodes.h"
+#include "Grundbesitz.h"
+#include "SchenkStErklAlternative.h"
+#include "benvar/CTBetrag.h"
+#include "dervint/StrmFmt.h"
+
+namespace palvorncalc {
+namespace {
+
+using steuercalc::BlattText;
+using steuercalc::Zeilenformat;
+using steuercalc::Zelle;
+
+double Auf(double v) { return CTBetrag(v).dAufRunden(0); }
+std::string Zahl(double v) { return StrmFmt(v, 1, 0); }
+steuercalc::Blattzeile Zeile(const std::string& text, double betrag, Zeilenformat f = Zeilenformat::Standard) {
+    return steuercalc::Betragszeile(BlattText::Freitext, 2, betrag, f, text);
+}
+
+}  // namespace
+
+Familienheim4aErgebnis Familienheim4a(const Familienheim4aEingabe& e) {
+    Familienheim4aErgebnis r;
+    // Only between spouses or registered partners, for a plot marked and applied for.
+    if (!(e.verwandtschaft == 0 || e.verwandtschaft == 12) || !e.familienheim || !e.beantragt) return r;
+    double wert = e.wert;
+    r.zeilen.push_back(Zeile(e.text, wert));
+    // The release from obligations for the home's purchase or building and the payment of later
+    // building costs are exempt with it.
+    if (e.verpflichtungen != 0) r.zeilen.push_back(Zeile("Freistellung von Verpflichtungen", e.verpflichtungen));
+    if (e.nachtraeglich != 0)
+        r.zeilen.push_back(Zeile("Begleichung nachträglichen Herstellungs- oder Erhaltungsaufwands", e.nachtraeglich));
+    wert += e.verpflichtungen + e.nachtraeglich;
+    if (e.verpflichtungen != 0 || e.nachtraeglich != 0) r.zeilen.push_back(Zeile("Zwischensumme", wert, Zeilenformat::OberstrichS4));
+    r.befreit = wert;
+    r.anteil = 1;
+    // "soweit darin eine Wohnung zu eigenen Wohnzwecken genutzt wird": the part of the
+    // residential area the spouses use themselves.
+    if (e.selbstGenutzt < e.wohnflaeche) {
+        const double genutzt = std::max(0.0, e.selbstGenutzt);
+        r.zeilen.push_back(steuercalc::Textzeile(BlattText::Freitext, Zeilenformat::Standard,
+                                                 "nur die bisherige, jetzt selbst genutzte Wohnfläche ist steuerbefreit"));
+        r.befreit = Auf(genutzt * wert / e.wohnflaeche);
+        r.anteil = genutzt / e.wohnflaeche;
+        r.zeilen.push_back(Zeile(Zahl(wert) + " * " + Zahl(genutzt) + " / " + Zahl(e.wohnflaeche) + " = ", r.befreit));
+    }
+    return r;
+}
+
+GrundbesitzBefreiungErgebnis GrundbesitzBefreiungen(const GrundbesitzBefreiungEingabe& e) {
+    GrundbesitzBefreiungErgebnis r;
+    if (!e.recht2009) return r;
+    if (e.verzicht13c) {
+        r.Hinweis(BlattText::Freitext, "§ 13c ErbStG wird nicht in Anspruch genommen");
+    } else if (e.land.vermietet != 0) {
+        // § 13c Abs. 1 ErbStG 2009 (§ 13d Abs. 1 from 2016): 10 % of the let residential value
+        // is exempt; the debts tied to it are deductible with 90 % only (§ 10 Abs. 6 Satz 5 2009,
+        // Satz 6 from 2016).
+        steuercalc::GrundbesitzSummeEingabe in;
+        in.wert = e.land.vermietet;
+        in.schulden = e.schulden.vermietet;
+        const steuercalc::GrundbesitzSummeErgebnis s = steuercalc::VermietetSumme(in);
+        for (const auto& h : s.hinweise) r.hinweise.push_back(h);
+        Befreiung b{"Befreiung für zu Wohnzwecken vermietete Grundstücke (10 %)", s.befreiung, e.land.vermietetZeilen};
+        b.rechnung.push_back(Zeile("Summe der zu Wohnzwecken vermieteten Grundstücke", e.land.vermietet, Zeilenformat::OberstrichS4));
+        r.befreiungen.push_back(std::move(b));
+        if (s.schulden != 0)
+            r.befreiungen.push_back(
+                {"nicht abzugsfähige Schulden und Lasten (10 % von " + Zahl(s.schulden) + ")", -(s.schulden - s.schuldenAbzug)});
+    }
+    if (e.land.familienheim != 0) {
+        r.befreiungen.push_back(
+            {"Erwerb gem. § 13 Abs. 1 Nr. 4a ErbStG (Familienwohnheim)", e.land.familienheim, e.land.familienheimZeilen});
+        // § 10 Abs. 6 Satz 3 ErbStG: debts tied to exempt assets are not deductible, as far as
+        // the home is exempt.
+        const double nicht = Auf(e.schulden.familienheim * std::clamp(e.land.familienheimAnteil, 0.0, 1.0));
+        if (nicht != 0) r.befreiungen.push_back({"nicht abzugsfähige Schulden und Lasten des Familienwohnheims", -nicht});
+    }
+    if (e.schulden.anderes)
+        r.Hinweis(BlattText::Freitext,
+                  "Eine Beschränkung der Gegenleistung bzw. Auflage, die in wirtschaftlichem Zusammenhang mit anderen begünstigten "
+                  "Vermögensgegenstände steht, gem. § 10 Abs. 6 ErbStG erfolgt mit dem aktuellen Programmstand nicht.");
+    return r;
+}
+
+GrundbesitzLesen LiesGrundbesitz(SchenkStErklAlternative& alt, const std::string& name, const std::string& vorname) {
+    GrundbesitzLesen r;
+    int rc = 0;
+    auto fehler = [&rc](int code) {
+        if (code != 0 && rc == 0) rc = code;
+    };
+    double heimWert = 0;
+    fehler(alt.m_objSetERBSNKBBW2.ForEach([&](ERBSNKBBW2& p) {
+        if (rc != 0 || p.m_bIsLinkedToERBSNKSt12 != 0 || (p.m_LageDesGrundstuecks & gespeichert::Lage::Drittstaat) != 0) return;
+        auto item = p.m_odERBVermoegensgegenstand.Fetch();
+        fehler(item.Code());
+        if (!item) return;
+        double v = item->m_Wert;
+        ERBSNKErwerber* erwerber = nullptr;
+        if (p.m_pobjERBSNKBBW1 && !(name.empty() && vorname.empty()))
+            fehler(p.m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.ForEach([&](ERBSNKErwerber& w) {
+                if (erwerber || w.m_Name.Str() != name || w.m_Vorname.Str() != vorname) return;
+                erwerber = &w;
+                if (w.m_AnteilProzent != 0)
+                    v *= w.m_AnteilProzent / 100.0;
+                else if (w.m_AnteilNenner != 0)
+                    v *= static_cast<double>(w.m_AnteilZaehler) / static_cast<double>(w.m_AnteilNenner);
+            }));
+        const double z = CTBetrag(v).dAbRunden(0);
+        const std::string text = item->m_Bezeichnung.Str();
+        steuercalc::VermietetEingabe ve;
+        ve.recht2009 = true;
+        ve.vermietet = p.m_bGVVermietet != 0;
+        ve.anteilwert = z;
+        ve.wohnflaeche = p.m_P13cWohnFlaeche;
+        ve.wohnflaecheVermietet = p.m_WohnflaecheVermietet;
+        ve.grundstueck = text;
+        const steuercalc::GrundstueckErgebnis vr = steuercalc::VermietetesGrundstueck(ve);
+        r.vermietet += vr.wert;
+        r.vermietetZeilen.insert(r.vermietetZeilen.end(), vr.zeilen.begin(), vr.zeilen.end());
+        r.hinweise.insert(r.hinweise.end(), vr.hinweise.begin(), vr.hinweise.end());
+        Familienheim4aEingabe fe;
+        fe.text = text;
+        fe.verwandtschaft = alt.m_VerwandVerhaeltnis;
+        fe.familienheim = p.m_bGVFamilienheim != 0;
+        fe.beantragt = erwerber && erwerber->m_P13_1_Beantragt != 0;
+        fe.wert = z;
+        if (erwerber) {
+            fe.verpflichtungen = erwerber->m_P13_1_Verpflichtungen;
+            fe.nachtraeglich = erwerber->m_P13_1_NachtraeglicherAufwand;
+        }
+        fe.wohnflaeche = p.m_P13cWohnFlaeche;
+        fe.selbstGenutzt = p.m_WohnflaecheSelbstGenutzt;
+        const Familienheim4aErgebnis fr = Familienheim4a(fe);
+        if (fr.befreit != 0) {
+            r.familienheim += fr.befreit;
+            heimWert += fr.anteil != 0 ? fr.befreit / fr.anteil : 0;
+            r.familienheimZeilen.insert(r.familienheimZeilen.end(), fr.zeilen.begin(), fr.zeilen.end());
+        }
+    }));
+    r.familienheimAnteil = heimWert != 0 ? r.familienheim / heimWert : 0;
+    if (rc != 0) r.status = benvar::Status::Error(rc, "Ein Grundstück der Schenkung konnte nicht gelesen werden.");
+    return r;
+}
+
+}  // namespace palvorncalc
