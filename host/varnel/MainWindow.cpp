@@ -33,6 +33,8 @@ constexpr int kRolleOid = Qt::UserRole;
 constexpr int kRolleBefehl = Qt::UserRole + 1;
 // The project kind a row of the client tree opens (the gift rows); none for the others.
 constexpr int kRolleProjektArt = Qt::UserRole + 2;
+// The stored entry a row stands for (one gift); none for the rows that only open the project.
+constexpr int kRolleEintrag = Qt::UserRole + 3;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Q(const PtString& s) { return QString::fromStdString(s.Str()); }
@@ -259,6 +261,7 @@ void ZeigeSchenkungen(PtBase* db, MandantenProjekt* p, QTreeWidgetItem* parent) 
             auto* g = new QTreeWidgetItem(sItem, {text});
             g->setData(0, kRolleOid, parent->data(0, kRolleOid));
             g->setData(0, kRolleProjektArt, kProjektArtSchenkung);
+            g->setData(0, kRolleEintrag, QVariant::fromValue<qlonglong>(s.GetObject()->GetOid()));
         });
         if (rc != 0) sItem->addChild(new QTreeWidgetItem({"Eine Schenkung kann nicht gelesen werden."}));
     }
@@ -329,7 +332,7 @@ void MainWindow::MandantGewaehlt(QTreeWidgetItem* item) {
     auto* m = dynamic_cast<Mandant*>(o);
     if (!m) return;
     if (item->data(0, kRolleProjektArt).toInt() == kProjektArtSchenkung) {
-        AktiviereSchenkung(m);
+        AktiviereSchenkung(m, item->data(0, kRolleEintrag).toLongLong());
         return;
     }
     MandantenProjekt* projekt = nullptr;
@@ -439,18 +442,27 @@ bool MainWindow::AktiviereProjekt(Mandant* mandant) {
     return true;
 }
 
-bool MainWindow::AktiviereSchenkung(Mandant* mandant) {
+bool MainWindow::AktiviereSchenkung(Mandant* mandant, PtOid eintrag) {
     TModulDll* schenkung = m_LaderSchenkung.GetModul();
     if (!schenkung || !mandant) return false;
+    MandantenProjektIndex index(eintrag);
     if (mandant == m_pAktMandant) {
-        if (m_bSchenkungAktiv) return true;
+        if (m_bSchenkungAktiv) {
+            if (eintrag == 0) return true;
+            // Another gift of the open project: the module switches to it (saving the open one).
+            schenkung->DeActivateProjekt2(mandant, &m_Frame, 0);
+            const int rc = schenkung->ActivateProjekt2(mandant, &m_Frame, &index);
+            ResetProjektTree();
+            AktualisiereTitel();
+            return rc == 0;
+        }
         if (!SpeichereUndDeaktiviere()) return false;
     } else if (!WechsleMandant(mandant)) {
         return false;
     }
     // Active before the module runs: the menu, tool bars and tree it sets up are routed to it.
     m_bSchenkungAktiv = true;
-    const int rc = schenkung->ActivateProjekt2(mandant, &m_Frame, nullptr);
+    const int rc = schenkung->ActivateProjekt2(mandant, &m_Frame, &index);
     ResetProjektTree();
     AktualisiereTitel();
     FuelleMandantenbaum();

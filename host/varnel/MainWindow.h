@@ -49,7 +49,8 @@ public:
     // has none; the module asks for the gift). The inheritance module's open project is saved
     // first; menu, tool bars and project tree then belong to the gift module. False (the reason
     // shown, the previous module still active) when that save fails or the module is not loaded.
-    bool AktiviereSchenkung(Mandant* mandant);
+    // `eintrag`: the gift picked in the client tree, opened without the gift choice; 0 asks.
+    bool AktiviereSchenkung(Mandant* mandant, PtOid eintrag = 0);
     bool IstSchenkungAktiv() const { return m_bSchenkungAktiv; }
     // Fills the open project of `mandant`, while it is empty, with the module's example
     // declaration and saves it; false (said to the user) when that fails.

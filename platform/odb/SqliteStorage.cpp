@@ -32,6 +32,10 @@ const char* kTableMeta = "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT
 const char* kTableObjects = "CREATE TABLE objects(oid INTEGER PRIMARY KEY, cls INTEGER NOT NULL, data BLOB NOT NULL)";
 const char* kTableLocks =
     "CREATE TABLE locks(resource TEXT NOT NULL, owner_pid INTEGER NOT NULL, owner_host TEXT NOT NULL, exclusive INTEGER NOT NULL)";
+// Lists of one class (all projects, all clients) read this index instead of every record.
+// Files of the first version lack it; it is added when such a file is first opened for writing.
+const char* kIndexObjectsCls = "CREATE INDEX objects_cls ON objects(cls)";
+constexpr int kOdbSchemaWithoutIndex = 1;
 
 class Stmt {
 public:
@@ -345,6 +349,7 @@ public:
         // A cache that held a whole save would fill tens of megabytes of fresh memory, which
         // costs more than writing the pages early.
         Exec(kCacheSize);
+        if (!readOnly && m_bOhneIndex) AddClassIndex();
         return Status::Ok();
     }
 
@@ -366,6 +371,7 @@ public:
         m_bIntact = false;
         m_bWrote = false;
         m_bDamageSeen = false;
+        m_bOhneIndex = false;
         m_bOpenSeq = false;
         m_OpenSeq.clear();
         m_Scan.reset();
@@ -861,6 +867,7 @@ private:
         if (st.ok()) st = Exec(kTableMeta);
         if (st.ok()) st = Exec(kTableObjects);
         if (st.ok()) st = Exec(kTableLocks);
+        if (st.ok()) st = Exec(kIndexObjectsCls);
         if (!st.ok()) {
             Exec("ROLLBACK");
             return st;
@@ -938,7 +945,8 @@ private:
         if (readFailed || rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) return ErrorFrom(m_db, rc, "Öffnen");
         if (!hasFormat || format != kFormatName || !hasVersion)
             return Status::Error(kOdbForeignDatabase, "Die Datei ist keine Datenbank dieses Programms.");
-        if (version != std::to_string(kOdbSchemaVersion))
+        m_bOhneIndex = version == std::to_string(kOdbSchemaWithoutIndex);
+        if (version != std::to_string(kOdbSchemaVersion) && !m_bOhneIndex)
             return Status::Error(kOdbUnknownVersion, "Die Datenbank hat die unbekannte Version " + version + ".");
         // After a clean close nothing but the engine's own journal can have changed the file, and
         // the engine has rolled that back before the first read: the pages need no check.
@@ -951,12 +959,14 @@ private:
         }
         // The stored table definitions must be exactly ours: one changed byte in them passes the
         // quick check, yet can hide every record from the statements.
-        const std::vector<std::string> expected = {
+        std::vector<std::string> expected = {
             std::string("table|locks|locks|") + kTableLocks,
             std::string("table|meta|meta|") + kTableMeta,
             std::string("table|objects|objects|") + kTableObjects,
+            std::string("index|objects_cls|objects|") + kIndexObjectsCls,
             "index|sqlite_autoindex_meta_1|meta|",
         };
+        if (m_bOhneIndex) expected.erase(expected.begin() + 3);
         if (tables != expected) return Status::Error(kOdbDamaged, "Die Tabellenbeschreibung der Datenbank ist beschädigt.");
         // Counters and entry points are numbers; a damaged one refuses the file.
         m_bOpenSeq = false;
@@ -971,7 +981,22 @@ private:
         return Status::Ok();
     }
 
+    // A file of the first version gets the class index in one transaction. Should that fail (the
+    // file busy, the disk full), the file stays as it was and is used without the index, which
+    // only makes lists of one class slower; the next open for writing tries again.
+    void AddClassIndex() {
+        if (!Begin().ok()) return;
+        Status st = Exec(kIndexObjectsCls);
+        if (st.ok()) st = WriteMeta("schema_version", std::to_string(kOdbSchemaVersion));
+        if (st.ok()) st = Commit();
+        if (st.ok())
+            m_bOhneIndex = false;
+        else
+            Rollback();
+    }
+
     sqlite3* m_db = nullptr;
+    bool m_bOhneIndex = false;  // a file of the first version, without the class index
     bool m_bInTxn = false;
     bool m_bReadOnly = false;  // opened for reading: no lock rows, no writes
     std::string m_Path;

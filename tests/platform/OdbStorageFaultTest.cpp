@@ -602,3 +602,72 @@ TEST_F(OdbFaultTest, NewDatabaseAppearsOnlyWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Turns a file of this version back into one of the first version, which had no class index.
+bool MakeFirstVersion(const std::string& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return false;
+    const bool ok = sqlite3_exec(db, "DROP INDEX objects_cls; UPDATE meta SET value = '1' WHERE key = 'schema_version';", nullptr, nullptr,
+                                 nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+// The stored version and whether the class index is there, read past the database layer.
+std::string VersionAndIndex(const std::string& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return "<nicht geöffnet>";
+    std::string out;
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT (SELECT value FROM meta WHERE key = 'schema_version') || '/' || "
+                       "(SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'objects_cls')",
+                       -1, &s, nullptr);
+    if (s && sqlite3_step(s) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return out;
+}
+
+}  // namespace
+
+// New files carry the class index. A file of the first version is read as it is, unchanged,
+// when opened for reading, and gets the index at the first open for writing; while another
+// connection holds the file for writing the open still succeeds and the index waits for the next.
+TEST_F(OdbFaultTest, FirstVersionFileGetsTheClassIndexWhenOpenedForWriting) {
+    const PtOid oid = MakeFileWithNote();
+    EXPECT_EQ(VersionAndIndex(m_Path), "2/1");
+    ASSERT_TRUE(MakeFirstVersion(m_Path));
+    const std::string before = Bytes(m_Path);
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting, true).ok());
+        EXPECT_EQ(db.ListObjects(kClassNote), std::vector<PtOid>{oid});
+    }
+    EXPECT_TRUE(Bytes(m_Path) == before) << "opened for reading, the older file stays as it was";
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(m_Path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    OdbSetBusyWait(50);
+    {
+        PtBase db;
+        const benvar::Status st = db.Open(m_Path, PtBase::kOpenExisting);
+        ASSERT_TRUE(st.ok()) << st.message;
+        EXPECT_EQ(db.ListObjects(kClassNote), std::vector<PtOid>{oid});
+    }
+    OdbSetBusyWait(5000);
+    EXPECT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(VersionAndIndex(m_Path), "1/0") << "the file was held: nothing was changed";
+
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+        EXPECT_EQ(db.ListObjects(kClassNote), std::vector<PtOid>{oid});
+    }
+    EXPECT_EQ(VersionAndIndex(m_Path), "2/1");
+    EXPECT_EQ(NoteText(oid), "alt");
+}

@@ -11,12 +11,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include "MainWindow.h"
 #include "QtUi.h"
 #include "TempDir.h"
 #include "dolmar/Dolmar.h"
+#include "dolmar/PtLock.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -158,6 +160,70 @@ TEST_F(VarnelSchenkungTest, GiftProjectOpensInTheGiftModuleAfterTheInheritancePr
     EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
     w.BeendeModul();
     EXPECT_EQ(w.GetProjektbaum()->topLevelItemCount(), 0);
+}
+
+// Whether the gift module holds the gift stored as `oid` open (its write lock).
+bool GeoeffnetGesperrt(PtBase& db, PtOid oid) {
+    PtObject* o = nullptr;
+    if (!db.Fetch(oid, o).ok() || !o) return false;
+    const bool gesperrt = PtLockHolds(o, true) > 0;
+    o->Release();
+    return gesperrt;
+}
+
+// The names of the host's gift tool bars ("Schenkung:" and the other party).
+std::vector<std::string> SchenkungsLeisten(MainWindow& w) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // bars taken away are gone
+    std::vector<std::string> out;
+    for (QToolBar* bar : w.findChildren<QToolBar*>())
+        if (bar->objectName().startsWith("Schenkung:") && !bar->isHidden()) out.push_back(bar->objectName().toStdString());
+    return out;
+}
+
+// A gift's row in the client tree opens that gift, without the gift choice; a second gift's row
+// switches to it while the module is active. One gift tool bar is shown, none after leaving.
+TEST_F(VarnelSchenkungTest, GiftRowOpensThatGiftWithoutTheChoice) {
+    MainWindow w(&m_Db, &m_Ui);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    ASSERT_TRUE(w.LadeSchenkungsmodul(PALVORN_LIBRARY));
+    Mandant* m = w.NeuerMandant(4711, "Schenker Muster");
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(w.NeuesProjekt(m));
+    ASSERT_TRUE(w.AktiviereSchenkung(m));  // the choice's "Neu": the first gift
+    w.Befehl(94);                          // again "Neu": a second gift, now the current one
+    ASSERT_TRUE(w.IstSchenkungAktiv());
+
+    Waehle(w, Kind(w.GetMandantenbaum()->topLevelItem(0), "Erbschaftsteuer"));
+    ASSERT_FALSE(w.IstSchenkungAktiv());
+    EXPECT_TRUE(SchenkungsLeisten(w).empty());
+
+    auto zeilen = [&] { return Kind(w.GetMandantenbaum()->topLevelItem(0), "Schenkungsteuer"); };
+    ASSERT_NE(zeilen(), nullptr);
+    ASSERT_EQ(zeilen()->childCount(), 2);
+    const PtOid erste = zeilen()->child(0)->data(0, Qt::UserRole + 3).toLongLong();
+    const PtOid zweite = zeilen()->child(1)->data(0, Qt::UserRole + 3).toLongLong();
+    ASSERT_NE(erste, 0);
+    ASSERT_NE(zweite, 0);
+    // The module keeps the gift it had open, locked, while the inheritance project is active.
+    EXPECT_TRUE(GeoeffnetGesperrt(m_Db, zweite));
+    EXPECT_FALSE(GeoeffnetGesperrt(m_Db, erste));
+
+    struct Schritt {
+        int zeile;
+        PtOid offen, zu;
+    };
+    for (const Schritt& s : {Schritt{0, erste, zweite}, Schritt{1, zweite, erste}}) {
+        const size_t dialoge = m_Dialoge.size();
+        Waehle(w, zeilen()->child(s.zeile));
+        EXPECT_TRUE(w.IstSchenkungAktiv()) << s.zeile;
+        EXPECT_EQ(m_Dialoge.size(), dialoge) << "no gift choice for row " << s.zeile;
+        EXPECT_TRUE(GeoeffnetGesperrt(m_Db, s.offen)) << s.zeile;
+        EXPECT_FALSE(GeoeffnetGesperrt(m_Db, s.zu)) << s.zeile;
+        EXPECT_EQ(SchenkungsLeisten(w).size(), 1u) << s.zeile;
+    }
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    w.BeendeModul();
 }
 
 }  // namespace

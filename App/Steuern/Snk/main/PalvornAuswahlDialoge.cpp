@@ -406,6 +406,19 @@ void CPalvornAuswahlSchenkungDialog::OnDelete() {
     Zeige(std::min(zeile, GetRowCount() - 1));
 }
 
+bool CPalvornAuswahlSchenkungDialog::WaehleOhneAnzeige(PtOid schenkung) {
+    // Only a gift the list offers can be taken: the id comes from outside the module.
+    if (schenkung == 0 || FillMandantenSchenkungSet() != 0) return false;
+    for (const Zeile& z : m_Zeilen)
+        if (z.m_pObjekt->GetOid() == schenkung) {
+            steuerprojekt::Aufgeben(m_pAktuell, nullptr);
+            m_pAktuell = z.m_pObjekt;
+            m_pAktuell->AddRef();
+            return true;
+        }
+    return false;
+}
+
 StFormularDimension* CPalvornAuswahlSchenkungDialog::GetCurrentSchenkung() {
     if (m_pAktuell) m_pAktuell->AddRef();
     return m_pAktuell;

@@ -11,6 +11,7 @@
 #include "dervint/BGridCacheData.h"
 #include "dervint/Bindung.h"
 #include "gristel/GXGridCore.h"
+#include "odb/OdbStorage.h"
 #include "odb/PtDate.h"
 #include "odb/PtString.h"
 
@@ -64,6 +65,10 @@ public:
     void OnCopy();
     void OnDelete();
     void OnOK() override;
+
+    // Chooses the listed gift stored as `schenkung` without showing the dialog, as a choice and
+    // OK would; false when the list holds no such gift (the caller then shows the dialog).
+    bool WaehleOhneAnzeige(PtOid schenkung);
 
     // The gift chosen or made, with a reference taken for the caller; none.
     StFormularDimension* GetCurrentSchenkung();

@@ -281,7 +281,9 @@ private:
     void GibSchenkungAuf();
 
     int m_bToolbarSchenkung = 0;
+    std::string m_TBTextSchenkung;  // the name of the gift's tool bar the host shows
     int m_bInitialisiert = 0;
+    PtOid m_VorwahlSchenkung = 0;  // the gift the host's list picked, during one activation
     CTSteuMultiDocTemplate* m_pCalcTemplate = nullptr;
     CPalvornCalcDocument* m_pCalcDocument = nullptr;        // owned
     SchenkCalcFenster* m_pCalcFenster = nullptr;            // owned

@@ -328,8 +328,12 @@ PtString SchenkMainApp::AndererBeteiligterName() const {
 
 int SchenkMainApp::SetTBTextSchenkung() {
     if (!m_bToolbarSchenkung || !GetHost()) return -1;
-    // The host shows the text in the field of the gift tool bar.
-    GetHost()->SetToolbar(std::string("Schenkung:") + AndererBeteiligterName().Str(), {92, 94});
+    // The host shows the text in the field of the gift tool bar; the bar of the gift shown
+    // before goes, so that a switch of gifts leaves one bar.
+    const std::string name = std::string("Schenkung:") + AndererBeteiligterName().Str();
+    if (!m_TBTextSchenkung.empty() && m_TBTextSchenkung != name) GetHost()->RemoveToolbar(m_TBTextSchenkung);
+    GetHost()->SetToolbar(name, {92, 94});
+    m_TBTextSchenkung = name;
     return 0;
 }
 

@@ -261,7 +261,9 @@ int SchenkMainApp::InitMandantenSchenkung(const PtString& name, std::string& tex
     ClearResourcen();
     BereiteDialogeVor();
     CPalvornAuswahlSchenkungDialog dlg(this);
-    const int ergebnis = dlg.DoModal();
+    // A gift picked in the host's project list opens without the choice; one the list no longer
+    // holds (deleted meanwhile) lets the user choose.
+    const int ergebnis = dlg.WaehleOhneAnzeige(m_VorwahlSchenkung) ? IDOK : dlg.DoModal();
     if (ergebnis != IDOK && m_bInitialisiert) return 0;  // nothing chosen: everything stays
     int rc = 0;
     StFormularDimension* gewaehlt = dlg.GetCurrentSchenkung();
@@ -413,7 +415,7 @@ int SchenkMainApp::ChangeMandant(Mandant*) {
     return 0;
 }
 
-int SchenkMainApp::ActivateProjekt2(Mandant* mandant, CNMDIFrameWnd* frame, MandantenProjektIndex*) {
+int SchenkMainApp::ActivateProjekt2(Mandant* mandant, CNMDIFrameWnd* frame, MandantenProjektIndex* index) {
     SetModulResourcen(0, 0);
     ClearResourcen();
     LoadSteuerMenu(GetModulInstance(), frame, kMenueErfassung);
@@ -425,13 +427,17 @@ int SchenkMainApp::ActivateProjekt2(Mandant* mandant, CNMDIFrameWnd* frame, Mand
     LoadSteuerToolbar(frame, kToolbarAlternativen, 0, {45451});
     LoadSteuerAccelTable(kMenueErfassung);
     int rc = 0;
+    m_VorwahlSchenkung = index ? index->GetEintrag() : 0;
     if (!m_bInitialisiert) {
         rc = InitMandantStructur(mandant, kModulArt, kJahr, kStandard);
         if (rc == 1) rc = 0;
     } else if (m_pobjSchenkungProjekt) {
         // Deactivation gave one lock back; the project is the module's again while active.
         if (PtLockObject(m_pobjSchenkungProjekt, kSchreiben) != 0) ShowError(kMeldungProjektGesperrt, 0, 0x30);
+        // Another gift picked in the host's list: switched to as the gift choice would.
+        if (m_VorwahlSchenkung != 0 && (!m_pobjSchenkung || m_pobjSchenkung->GetOid() != m_VorwahlSchenkung)) ChangeSchenkung();
     }
+    m_VorwahlSchenkung = 0;
     if (m_pobjAlternative) {
         SetTBTextAlternative(m_pobjAlternative->GetAlternativenBez());
         SetTBTextSchenkung();
@@ -444,6 +450,8 @@ int SchenkMainApp::DeActivateProjekt2(Mandant*, CNMDIFrameWnd*, int) {
     for (const char* bar : {kToolbarFeldnavigation, kToolbarTextverarbeitung, kToolbarSeiten, kToolbarCombo, kToolbarAlternativen})
         UnLoadSteuerToolbar(bar);
     UnLoadSteuerToolbar(kToolbarSchenkung);
+    if (!m_TBTextSchenkung.empty() && GetHost()) GetHost()->RemoveToolbar(m_TBTextSchenkung);
+    m_TBTextSchenkung.clear();
     m_bToolbarSchenkung = 0;
     if (m_pobjSchenkungProjekt && PtLockHolds(m_pobjSchenkungProjekt, true) > 0) PtUnlockObject(m_pobjSchenkungProjekt, kSchreiben);
     return 0;

@@ -19,12 +19,22 @@ class MandantVj;
 class StProjektVj;
 class MandantenProjekt;
 class MandantenProjektVj;
-class MandantenProjektIndex;
 class CTFormularHandler;
 class TExchangeHandler;
 class CStTreeEntry;
 struct CTSBSProtokollInfo;
 struct PrinterInfo;
+
+// The entry of a project the host opens, as the user picked it in the host's project list (a
+// gift of the gift project); none: the module lets the user choose as usual.
+class MandantenProjektIndex {
+public:
+    explicit MandantenProjektIndex(PtOid eintrag = 0) : m_Eintrag(eintrag) {}
+    PtOid GetEintrag() const { return m_Eintrag; }
+
+private:
+    PtOid m_Eintrag;
+};
 
 // The host's module property record.
 struct TModulProperty {

@@ -166,4 +166,4 @@ private:
 };
 
 // Schema version written into every new database file.
-constexpr int kOdbSchemaVersion = 1;
+constexpr int kOdbSchemaVersion = 2;
