@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "ambrel/PropertySheet.h"
 
@@ -53,6 +55,17 @@ std::vector<CNFormWidget::ItemWindowFactory>& Factories() {
     return factories;
 }
 
+// A page of a tab sheet: the user's clicks, typing and leaving reach the page as they reach a
+// dialog.
+CNFormWidget* PageWidget(CNPropertyPage& page) {
+    auto* w = new CNFormWidget(page);
+    w->SetClickHandler([&page](int id) { page.ClickItem(id); });
+    w->SetEditHandler([&page](int id) { page.OnFormItemChanged(id); });
+    w->SetLeaveHandler([&page](int id) { page.OnFormItemLeft(id); });
+    w->SetFocusLostHandler([&page](int id) { page.OnFormItemFocusLost(id); });
+    return w;
+}
+
 // A tab sheet: one tab per page, each page's form as a form widget; a tab the sheet refuses
 // (greyed, or the page left holds an invalid entry) leaves the shown tab as it was.
 QWidget* SheetWidget(CNItemWindow& window, QWidget* parent) {
@@ -61,7 +74,7 @@ QWidget* SheetWidget(CNItemWindow& window, QWidget* parent) {
     auto* tabs = new QTabWidget(parent);
     for (int i = 0; i < sheet->GetPageCount(); ++i) {
         CNPropertyPage* page = sheet->GetPage(i);
-        tabs->addTab(page->IsCreated() ? static_cast<QWidget*>(new CNFormWidget(*page)) : new QWidget, Q(page->GetCaption()));
+        tabs->addTab(page->IsCreated() ? static_cast<QWidget*>(PageWidget(*page)) : new QWidget, Q(page->GetCaption()));
         tabs->setTabEnabled(i, sheet->GetTabControl()->IsTabEnabled(i) || i == sheet->GetActiveIndex());
     }
     tabs->setCurrentIndex(std::max(0, sheet->GetActiveIndex()));
@@ -75,7 +88,7 @@ QWidget* SheetWidget(CNItemWindow& window, QWidget* parent) {
         if (!dynamic_cast<CNFormWidget*>(tabs->widget(i))) {
             const QSignalBlocker block(tabs);
             delete tabs->widget(i);
-            tabs->insertTab(i, new CNFormWidget(*sheet->GetPage(i)), Q(sheet->GetPage(i)->GetCaption()));
+            tabs->insertTab(i, PageWidget(*sheet->GetPage(i)), Q(sheet->GetPage(i)->GetCaption()));
             tabs->setCurrentIndex(i);
         }
     });
@@ -120,6 +133,20 @@ bool CNFormWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         for (const auto& [item, w] : m_Widgets)
             if (w == watched) m_Form.NoteFocusItem(item->GetItemID());
+    }
+    if (event->type() == QEvent::FocusOut && m_OnFocusLost && qobject_cast<QLineEdit*>(watched)) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) {
+            for (const auto& [item, w] : m_Widgets)
+                if (w == watched) {
+                    // Queued: the edit hands over a changed text in its own focus-out handler,
+                    // which runs after this filter.
+                    const int id = item->GetItemID();
+                    QTimer::singleShot(0, this, [this, id] {
+                        if (m_OnFocusLost) m_OnFocusLost(id);
+                    });
+                }
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
