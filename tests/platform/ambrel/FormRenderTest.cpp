@@ -80,11 +80,12 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     // claim, loan, benefit and acquirer lists and sheets, the foreign-tax list and the reversionary
     // inheritance dialog, the acquisitions dialog and the acquirer details sheet with its five page
     // forms and its account choice, the acquirer's applications in two layouts with the § 27,
-    // § 10 Abs. 2 and prepayment dialogs; the selection of an annex's record; the gift's
+    // § 10 Abs. 2 and prepayment dialogs; the selection of an annex's record and the kind of a
+    // new plot or farm; the gift's
     // acquisition-cost and withdrawal dialogs and its annex dialog in three layouts, the main gift
     // return in its three layouts; the alternatives dialogs of both modules; the gift choice and
     // the owner question; the gift's counter-performances and burdens.
-    EXPECT_EQ(n, 79);
+    EXPECT_EQ(n, 80);
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });
