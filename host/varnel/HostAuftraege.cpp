@@ -82,6 +82,7 @@ HostAuftrag StarteHostAuftrag(TModulDll* modul, const std::string& url, const st
     }
     // The forms the module registered, with entries: printed after the lists (the form print).
     std::vector<int> formulare;
+    std::string hinweise;  // what the forms leave out and why, for the job's message
     if (job == "formulardruck") {
         for (int i = 0; i < modul->GetFormularAnzahl(); ++i) {
             std::string fehler;
@@ -92,10 +93,11 @@ HostAuftrag StarteHostAuftrag(TModulDll* modul, const std::string& url, const st
                 return a;
             }
             if (n > 0) formulare.push_back(i);
+            if (!fehler.empty()) hinweise += "\n" + fehler;
         }
     }
     if (eintraege.empty() && formulare.empty()) {
-        a.m_Meldung = "Es gibt keine Liste mit Inhalt: es wurde nichts gedruckt.";
+        a.m_Meldung = "Es gibt keine Liste mit Inhalt: es wurde nichts gedruckt." + hinweise;
         return a;
     }
     a.m_Datei =
@@ -153,6 +155,6 @@ HostAuftrag StarteHostAuftrag(TModulDll* modul, const std::string& url, const st
         return a;
     }
     a.m_Meldung = std::to_string(a.m_nEintraege) + (a.m_nEintraege == 1 ? " Eintrag wurde" : " Einträge wurden") + " in die Datei " +
-                  a.m_Datei + " gedruckt.";
+                  a.m_Datei + " gedruckt." + hinweise;
     return a;
 }

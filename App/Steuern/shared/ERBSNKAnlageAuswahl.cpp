@@ -10,7 +10,7 @@
 #include "halvex/ERBSNKApp.h"
 
 namespace {
-namespace F = FormIds::SNKANLAUSW;
+namespace F = FormIds::ERB12AW;
 
 std::string Lage(const PtString& ort, const PtString& strasse, const PtString& nr) {
     std::string s = ort.Str();
@@ -48,7 +48,7 @@ ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
 ERBSNKAnlageAuswahlDialog::ERBSNKAnlageAuswahlDialog(ERBSNKApp* app, CWnd* parent, std::string titel)
-    : CTDialog("*SNKANLAUSW.RRC", parent), m_pApp(app), m_Titel(std::move(titel)) {}
+    : CTDialog("*ERB12AW.RRC", parent), m_pApp(app), m_Titel(std::move(titel)) {}
 
 void ERBSNKAnlageAuswahlDialog::Lies() {
     m_Rows.clear();

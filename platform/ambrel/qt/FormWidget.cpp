@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "ambrel/PropertySheet.h"
 
@@ -53,13 +55,14 @@ std::vector<CNFormWidget::ItemWindowFactory>& Factories() {
     return factories;
 }
 
-// A page's form as a form widget whose clicks, edits and left fields reach the page, as a
-// dialog's reach the dialog (a page's buttons and field handlers work in the window too).
+// A page of a tab sheet: the user's clicks, typing and leaving reach the page as they reach a
+// dialog.
 CNFormWidget* PageWidget(CNPropertyPage& page) {
     auto* w = new CNFormWidget(page);
     w->SetClickHandler([&page](int id) { page.ClickItem(id); });
     w->SetEditHandler([&page](int id) { page.OnFormItemChanged(id); });
     w->SetLeaveHandler([&page](int id) { page.OnFormItemLeft(id); });
+    w->SetFocusLostHandler([&page](int id) { page.OnFormItemFocusLost(id); });
     return w;
 }
 
@@ -130,6 +133,20 @@ bool CNFormWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         for (const auto& [item, w] : m_Widgets)
             if (w == watched) m_Form.NoteFocusItem(item->GetItemID());
+    }
+    if (event->type() == QEvent::FocusOut && m_OnFocusLost && qobject_cast<QLineEdit*>(watched)) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) {
+            for (const auto& [item, w] : m_Widgets)
+                if (w == watched) {
+                    // Queued: the edit hands over a changed text in its own focus-out handler,
+                    // which runs after this filter.
+                    const int id = item->GetItemID();
+                    QTimer::singleShot(0, this, [this, id] {
+                        if (m_OnFocusLost) m_OnFocusLost(id);
+                    });
+                }
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

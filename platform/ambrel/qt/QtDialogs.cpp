@@ -20,6 +20,7 @@ CNQtDialog::CNQtDialog(CNDialog& dialog, QWidget* parent) : QDialog(parent), m_D
     m_pForm->SetClickHandler([this](int id) { m_Dialog.ClickItem(id); });
     m_pForm->SetEditHandler([this](int id) { m_Dialog.OnFormItemChanged(id); });
     m_pForm->SetLeaveHandler([this](int id) { m_Dialog.OnFormItemLeft(id); });
+    m_pForm->SetFocusLostHandler([this](int id) { m_Dialog.OnFormItemFocusLost(id); });
     layout->addWidget(m_pForm);
     setWindowTitle(Q(dialog.GetWindowText()));
     m_Dialog.SetObserver(this);

@@ -1,6 +1,7 @@
 // The host's job runner with the module loaded: the form print walks the module's protocol of
-// printed lists and prints every entry announced with content into one PDF file; without a file
-// chosen nothing is printed; the annex sheets, not built yet in the module, have nothing to print.
+// printed lists and its registered forms and prints every entry announced with content into one
+// PDF file, naming what a form left out; without a file chosen nothing is printed; the annex
+// sheets, not built yet in the module, have nothing to print.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -57,14 +58,18 @@ TEST_F(VarnelAuftragTest, FormPrintGivesOnePdfOfEveryAnnouncedEntry) {
     m_Skript.m_Shown.clear();
     EXPECT_EQ(w.Befehl(44444), kBefehlAusgefuehrt);
     ASSERT_EQ(m_Skript.m_Shown.size(), 1u);
-    EXPECT_EQ(m_Skript.m_Shown[0], "12 Einträge wurden in die Datei " + pdf + " gedruckt.");
+    // 12 list entries, the main return once and the annex of each of the four acquirers (Anna,
+    // Jonas and Lea Berger, Maria Vogt): 12 + 1 + 4 = 17. The share holding's relief annex has no
+    // acquirers: the message says so.
+    EXPECT_EQ(m_Skript.m_Shown[0], "17 Einträge wurden in die Datei " + pdf +
+                                       " gedruckt.\nWertpapierdepot: es sind keine Erwerber erfasst, die Anlage wird nicht gedruckt.");
     const std::string text = PdfText(pdf);
     for (const char* zeile : {"Berger, Jonas", "Wertpapierdepot", "Girokonto Sparkasse", "steuerfreie Versorgungsbezüge",
                               "Einkommensteuer 2023", "Anderer sonstiger Erwerb", "Schenkung Geldbetrag", "Anlage Erwerber Berger, Anna",
                               "Anlage Erwerber Berger, Jonas", "Aufstellung der Vermögensgegenstände",
                               "Aufstellung der Nachlassverbindlichkeiten", "Berechnung des Kapitalwerts des Versorgungsbezugs"})
         EXPECT_NE(text.find(zeile), std::string::npos) << zeile;
-    EXPECT_GE(PdfSeitenzahl(pdf), 12);
+    EXPECT_GE(PdfSeitenzahl(pdf), 17);
     EXPECT_EQ(PdfTitel(pdf), "Formulardruck");
 
     // No file chosen: nothing printed, and said so.

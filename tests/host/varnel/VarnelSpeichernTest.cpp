@@ -282,7 +282,9 @@ struct BefehlFall {
 };
 const BefehlFall kBefehlFaelle[] = {
     {"Berechnung", HostFehler::kKeiner, 44445, kBefehlAusgefuehrt, "", true},
-    {"Formulardruck", HostFehler::kKeiner, 44444, kBefehlAusgefuehrt, "es wurde nichts gedruckt", false},
+    // Saved: the print starts; the new declaration's main return is there to print, and the
+    // silent user chooses no file.
+    {"Formulardruck", HostFehler::kKeiner, 44444, kBefehlFehlgeschlagen, "es wurde keine Datei gewählt", false},
     {"Listenansicht", HostFehler::kKeiner, 40945, kBefehlNichtVerfuegbar, "Diese Funktion ist noch nicht verfügbar.", false},
     {"GehaltenBerechnung", HostFehler::kGehalten, 44445, kBefehlFehlgeschlagen, "von einem anderen Programm benutzt", false},
     {"GehaltenFormulardruck", HostFehler::kGehalten, 44444, kBefehlFehlgeschlagen, "von einem anderen Programm benutzt", false},
@@ -328,7 +330,7 @@ TEST_P(VarnelBefehlTest, FailedSaveStopsTheCommandAndUnbuiltCommandsSaySo) {
         ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
         EXPECT_NE(m_Ui.m_Shown[0].find(f.meldung), std::string::npos) << m_Ui.m_Shown[0];
     }
-    if (f.ergebnis == kBefehlFehlgeschlagen) {
+    if (f.fehler != HostFehler::kKeiner) {
         EXPECT_NE(m_Ui.m_Shown[0].find("nicht gestartet"), std::string::npos) << m_Ui.m_Shown[0];
         EXPECT_TRUE(m->IsDirty()) << "the change stays in memory";
     }

@@ -80,7 +80,8 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     // claim, loan, benefit and acquirer lists and sheets, the foreign-tax list and the reversionary
     // inheritance dialog, the acquisitions dialog and the acquirer details sheet with its five page
     // forms and its account choice, the acquirer's applications in two layouts with the § 27,
-    // § 10 Abs. 2 and prepayment dialogs; the selection of an annex's record; the gift's
+    // § 10 Abs. 2 and prepayment dialogs; the selection of an annex's record and the kind of a
+    // new plot or farm; the gift's
     // acquisition-cost and withdrawal dialogs and its annex dialog in three layouts, the main gift
     // return in its three layouts; the alternatives dialogs of both modules; the gift choice and
     // the owner question; the gift's counter-performances and burdens; the gift's older relief
@@ -88,7 +89,7 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     // and its family-home annex; the gift's benefit and burden pages in two layouts with their
     // usufruct pages in two, its claim page, its bank account, its applications in three layouts
     // and its person data in two.
-    EXPECT_EQ(n, 98);
+    EXPECT_EQ(n, 99);
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });

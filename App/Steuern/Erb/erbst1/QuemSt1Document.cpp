@@ -80,7 +80,10 @@ void CQuemSt1Document::GetDocInfo(CNDocInfo& info) {
     for (int i = 1; i <= 4; ++i) info.AddPage("Seite " + std::to_string(i));
 }
 
-void CQuemSt1Document::GetDocPageInfo(CNPageInfo& info) { info.Add(" "); }
+void CQuemSt1Document::GetDocPageInfo(CNPageInfo& info) {
+    // One page set, of the declaration open; none without one.
+    if (GetERBStErklAlternative()) info.Add(" ");
+}
 
 int CQuemSt1Document::PrtSetupPage() {
     ChangePage(QuemSt1PrintPage(GetLayout(), m_nDruckSeite + 1), 0);

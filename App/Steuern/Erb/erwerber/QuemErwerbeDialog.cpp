@@ -8,6 +8,7 @@
 #include "ERBAnteilEx.h"
 #include "ERBAnteilPruefung.h"
 #include "ERBDialogUmgebung.h"
+#include "ERBMainApp.h"
 #include "ERBSt1.h"
 #include "ERBVermoegensgegenstand.h"
 #include "QuemFormBasis.h"
@@ -288,9 +289,18 @@ BOOL CQuemErwerbeDialog::OnInitDialog() {
     if (!ok) return 0;
     const std::string fehler = Lies();
     if (!fehler.empty()) {
-        // Nothing met is deleted or repaired here: a list shown in part must not be written back.
-        AfxMessageBox(fehler + "\nDie Zurechnung wird nur zum Lesen geöffnet.", MB_OK | MB_ICONWARNING);
+        // Nothing met is deleted or repaired here, and nothing of the declaration may be written
+        // on the strength of a part read: the whole declaration becomes read-only.
+        PtBase* db = m_pErbe ? m_pErbe->GetDatabase() : nullptr;
+        const benvar::Status grund = db ? db->GetLastError() : benvar::Status::Ok();
+        AfxMessageBox(fehler + (grund.ok() ? std::string() : "\n" + grund.message) +
+                          "\nDie Erklärung wird nur zum Lesen geöffnet; Änderungen werden nicht gespeichert.",
+                      MB_OK | MB_ICONWARNING);
         m_bNurLesen = true;
+        if (auto* doc = dynamic_cast<CQuemDocument*>(GetDocument()); doc && doc->GetApp())
+            doc->GetApp()->SetzeNurLesenWegenLesefehler(fehler);
+        else if (ERBDialogUmgebung* u = GetERBDialogUmgebung())
+            u->SetzeNurLesen(fehler);
     }
     m_pData = new ERBErwerberAnteilData(*this);
     m_pVData = new ERBVermoegenDataX(*this);

@@ -4,7 +4,10 @@
 
 #include <cstdlib>
 
+#include "ERBAnteil.h"
+#include "ERBAnteilEx.h"
 #include "ERBDialogUmgebung.h"
+#include "ERBVermoegensgegenstand.h"
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemErwerberDocument.h"
 #include "QuemErwerberUmbenennen.h"
@@ -28,6 +31,22 @@ ERBStErklAlternative* AltVon(CDocument* document, ERBStErklAlternative* alt) {
         if (ERBStErklAlternative* a = doc->GetERBStErklAlternative()) return a;
     ERBDialogUmgebung* u = GetERBDialogUmgebung();
     return u ? u->GetERBStErklAlternative() : nullptr;
+}
+
+// Every share of every estate item with the heir it names: what the division by a new quota
+// reads. 0, or the code of what could not be read.
+int LiesAnteileAllerGegenstaende(ERBStErklAlternative& alt) {
+    int lese = 0;
+    const int rc = alt.m_objSetERBVermoegensgegenstand.ForEach([&](ERBVermoegensgegenstand& v) {
+        if (lese != 0) return;
+        const int r = v.m_objSetERBAnteil.ForEach([&](ERBAnteil& s) {
+            if (lese != 0 || !s.m_pobjERBAnteilEx) return;
+            auto heir = s.m_pobjERBAnteilEx->m_odErben.Fetch();
+            if (heir.Lesefehler()) lese = heir.Code();
+        });
+        if (lese == 0) lese = r;
+    });
+    return rc != 0 ? rc : lese;
 }
 
 // The client number as typed: digits only, else 0.
@@ -356,20 +375,23 @@ void CQuemErwerberAngabenDialog::OnOK() {
 
 int CQuemErwerberAngabenDialog::Uebernehmen(std::string& fehler, std::string& hinweis) {
     ERBErben& e = *m_pErbe;
-    // A new name reaches the legacies that name this acquirer as the one who bears them; all
-    // of them are read before any is renamed.
+    // 1. Everything OK changes is read before anything changes: the legacies that name this
+    // acquirer by the old name as the one who bears them, and with an edited quota every share
+    // of every estate item with its heir. A failure here leaves all of it as it was.
     const PtString bisher = QuemNamensschluessel(m_Vorher.texte[0], m_Vorher.texte[1]);
     const PtString neu = QuemNamensschluessel(e.m_Name, e.m_Vorname);
-    int anzahl = 0;
-    if (bisher != neu) {
-        if (QuemBenenneVermaechtnisseUm(m_pAlt, bisher, neu, anzahl) != 0) {
-            fehler = "Die Vermächtnisse, die den bisherigen Namen „" + bisher.Str() + "“ tragen, konnten nicht gelesen werden.";
-            return -1;
-        }
-        hinweis = QuemUmbenennenMeldung(anzahl, neu);
+    QuemUmbenennung umbenennung;
+    if (umbenennung.Lies(m_pAlt, bisher, neu) != 0) {
+        fehler = "Die Vermächtnisse, die den bisherigen Namen „" + bisher.Str() + "“ tragen, konnten nicht gelesen werden.";
+        return -1;
     }
-    // An edited quota: the shares in every item follow it, and the determinations hear of it.
-    if (m_wQuote && m_pAlt) {
+    const bool quote = m_wQuote && m_pAlt;
+    if (quote && LiesAnteileAllerGegenstaende(*m_pAlt) != 0) {
+        fehler = "Die Anteile an den Vermögensgegenständen konnten nicht gelesen werden.";
+        return -1;
+    }
+    // 2. An edited quota: the shares in every item follow it, and the determinations hear of it.
+    if (quote) {
         int rc = 0;
         if (auto* doc = dynamic_cast<CQuemErwerberDocument*>(GetDocument()); doc && doc->GetERBErben() == m_pErbe)
             rc = doc->UpdateVermoegensgegenstaende();
@@ -381,6 +403,8 @@ int CQuemErwerberAngabenDialog::Uebernehmen(std::string& fehler, std::string& hi
         }
         m_pAlt->UpdateBetriebsvermoegen2009(m_pErbe);
     }
+    // 3. Only then the new name reaches the legacies.
+    hinweis = QuemUmbenennenMeldung(umbenennung.Uebertrage(), neu);
     e.StoreMap(0, 0);
     Sichere();  // what OK took is what a later Cancel keeps
     return 0;

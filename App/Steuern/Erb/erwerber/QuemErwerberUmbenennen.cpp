@@ -1,8 +1,6 @@
 // The new name of an acquirer in the legacies he bears.
 #include "QuemErwerberUmbenennen.h"
 
-#include <vector>
-
 #include "ERBErben.h"
 #include "ERBSNKWkBezuege.h"
 #include "ERBStErklAlternative.h"
@@ -13,18 +11,25 @@ PtString QuemNamensschluessel(const PtString& name, const PtString& vorname) {
     return name + PtString(", ") + vorname;
 }
 
-int QuemBenenneVermaechtnisseUm(ERBStErklAlternative* alt, const PtString& bisher, const PtString& neu, int& anzahl) {
-    anzahl = 0;
+QuemUmbenennung::~QuemUmbenennung() { Gib(); }
+
+void QuemUmbenennung::Gib() {
+    for (ERBSNKWkBezuege* b : m_Treffer) MapBase::ReleaseLayerRef(b);
+    m_Treffer.clear();
+}
+
+int QuemUmbenennung::Lies(ERBStErklAlternative* alt, const PtString& bisher, const PtString& neu) {
+    Gib();
+    m_Neu = neu;
     if (!alt || bisher.IsEmpty() || bisher == neu) return 0;
     // Read everything first: a set that cannot be read leaves every name as it was.
-    std::vector<ERBSNKWkBezuege*> treffer;
     int inner = 0;
     auto sammle = [&](ERBSNKWkBezuegeSet& set) {
         if (inner != 0) return;
         inner = set.ForEach([&](ERBSNKWkBezuege& b) {
             if (b.m_Schuldner == bisher) {
                 MapBase::AcquireLayerRef(&b);
-                treffer.push_back(&b);
+                m_Treffer.push_back(&b);
             }
         });
     };
@@ -33,15 +38,26 @@ int QuemBenenneVermaechtnisseUm(ERBStErklAlternative* alt, const PtString& bishe
         sammle(e.m_objSetERBErwerberWkBezuegeSonst);
     });
     const int fehler = rc != 0 ? rc : inner;
-    for (ERBSNKWkBezuege* b : treffer) {
-        if (fehler == 0) {
-            b->m_Schuldner = neu;
-            b->StoreMap(1, 0);
-            ++anzahl;
-        }
-        MapBase::ReleaseLayerRef(b);
-    }
+    if (fehler != 0) Gib();
     return fehler;
+}
+
+int QuemUmbenennung::Uebertrage() {
+    const int anzahl = static_cast<int>(m_Treffer.size());
+    for (ERBSNKWkBezuege* b : m_Treffer) {
+        b->m_Schuldner = m_Neu;
+        b->StoreMap(1, 0);
+    }
+    Gib();
+    return anzahl;
+}
+
+int QuemBenenneVermaechtnisseUm(ERBStErklAlternative* alt, const PtString& bisher, const PtString& neu, int& anzahl) {
+    anzahl = 0;
+    QuemUmbenennung u;
+    if (const int rc = u.Lies(alt, bisher, neu); rc != 0) return rc;
+    anzahl = u.Uebertrage();
+    return 0;
 }
 
 std::string QuemUmbenennenMeldung(int anzahl, const PtString& neu) {

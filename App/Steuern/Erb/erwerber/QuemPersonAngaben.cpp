@@ -7,6 +7,7 @@
 #include "dolmar/Mandant.h"
 #include "dolmar/Person.h"
 #include "kavrel/CTDocument.h"
+#include "kavrel/Firmenstandort.h"
 #include "mfc/UiService.h"
 #include "orvid/BOManager.h"
 #include "xelortool/FAmtAuswahl.h"
@@ -56,9 +57,23 @@ benvar::Status QuemMandantPersonen::Lies(PtBase* db, unsigned int nummer, bool& 
     if (s.ok() && art != 0 && art != 2) {
         neu.m_bFirma = true;
         neu.m_Eintraege = {kFirma};
-        neu.m_Firma.name = m->Getm_Name();
+        // The seat gives the company's name lines and business address; a company without
+        // seat is known by the client's name and has no address to give.
+        kavrel::FirmenDaten firma;
+        bool sitz = false;
+        s = kavrel::LiesFirmenDaten(db, nummer, firma, sitz);
+        neu.m_Firma.name = sitz ? PtString(firma.name1) : m->Getm_Name();
+        if (sitz) {
+            neu.m_Firma.vorname = firma.name2;
+            neu.m_Firma.strasse = firma.strasse;
+            neu.m_Firma.postfach = firma.postfach;
+            neu.m_Firma.plz = firma.plz;
+            neu.m_Firma.ort = firma.ort;
+            neu.m_Firma.plzPostfach = firma.plzPostfach;
+            neu.m_Firma.anschrift = firma.anschrift;
+        }
         std::vector<kavrel::KontoDaten> konten;
-        s = kavrel::LiesKonten(db, nummer, kKontoFirma, konten);
+        if (s.ok()) s = kavrel::LiesKonten(db, nummer, kKontoFirma, konten);
         if (s.ok() && !konten.empty()) neu.m_FirmaKonto = konten.front(), neu.m_bFirmaKonto = true;
     } else if (s.ok()) {
         PersonenMandant* pm = nullptr;
@@ -226,8 +241,10 @@ void CQuemBankverbindungPage::OnFormItemChanged(int id) {
     if (id == kKonto || id == kBLZ) m_bIbanAnstoss = true;
 }
 
-void CQuemBankverbindungPage::OnFormItemLeft(int id) {
-    if ((id == kKonto || id == kIBAN) && m_F.iban && m_F.iban->IsEmpty()) m_bIbanAnstoss = true;
+void CQuemBankverbindungPage::OnFormItemFocusLost(int id) {
+    // Leaving the account number or the IBAN while no IBAN is there asks for one, typed or not.
+    // The field counts, not the member: what the user sees empty is empty.
+    if ((id == kKonto || id == kIBAN) && GetFormItemText(kIBAN).empty()) m_bIbanAnstoss = true;
     if (id == kKonto) OnChangeKontonummer();
 }
 

@@ -99,7 +99,7 @@ public:
     std::vector<int> GetGebundeneIds() const override;
     void OnFormItemClicked(int id) override;
     void OnFormItemChanged(int id) override;
-    void OnFormItemLeft(int id) override;
+    void OnFormItemFocusLost(int id) override;
     void OnBankSelection();
     void OnChangeKontonummer();
     void OnIBANBerechnen();

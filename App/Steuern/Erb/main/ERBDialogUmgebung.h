@@ -23,6 +23,9 @@ public:
     virtual int LoescheBetrieb2009(int position) = 0;
     // The host's trace function (object and step names only).
     virtual void TraceInformation(const std::string& line) = 0;
+    // A record of the declaration could not be read (`grund` says which): from now on the
+    // whole project is open for reading only, as IstNurLesen answers, until it is opened anew.
+    virtual void SetzeNurLesen(const std::string& grund) = 0;
     // A number from the program's settings file (file "app.ini", section, key).
     virtual int GetKonfigurationsWert(const std::string& file, const std::string& section, const std::string& key, int def) = 0;
 

@@ -102,13 +102,25 @@ int ERBMainApp::DoProjektSpeichern(bool withDocuments) {
         m_StoreError = "Das Projekt ist nur zum Lesen geöffnet; es wurde nicht gespeichert.";
         return kPtLockWriteConflict;
     }
+    if (!m_Lesefehler.empty()) {
+        // Nothing is written on the strength of a declaration read in part; the changes stay.
+        m_StoreError =
+            "Ein Datensatz der Erklärung konnte nicht gelesen werden; das Projekt ist nur zum Lesen geöffnet und wurde "
+            "nicht gespeichert.\n" +
+            m_Lesefehler;
+        return kOdbReadOnly;
+    }
     return TModulDll::DoProjektSpeichern(withDocuments);
+}
+
+void ERBMainApp::SetzeNurLesenWegenLesefehler(const std::string& grund) {
+    m_Lesefehler = grund.empty() ? std::string("Ein Datensatz konnte nicht gelesen werden.") : grund;
 }
 
 bool ERBMainApp::SpeichereVorBefehl(bool withDocuments, const std::string& was) {
     // A project only read has nothing of its own to write: what is stored is what it shows.
     const bool offen = GetGlobalStoreList()->GetCount() > 0 || GetObjectListCount() > 0;
-    if (m_bNurLesen && !offen) return true;
+    if (IsProjektReadOnly() && !offen) return true;
     if (DoProjektSpeichern(withDocuments) == 0) return true;
     AfxMessageBox(was + " wurde nicht gestartet: das Projekt konnte nicht gespeichert werden.\n" + GetStoreErrorText() +
                       "\n\nDie Änderungen bleiben erhalten; bitte speichern Sie später noch einmal.",

@@ -86,7 +86,11 @@ public:
     PtString GetModulRRCPath() override { return "ERB"; }
     int DoProjektSpeichern(bool withDocuments) override;
     TMenuResource GetMenuResource(int id) override;
-    bool IsProjektReadOnly() const override { return m_bNurLesen != 0; }
+    bool IsProjektReadOnly() const override { return m_bNurLesen != 0 || !m_Lesefehler.empty(); }
+    // A record of the open declaration could not be read: the project is read only from now on
+    // (no dialog changes it, a save is refused with the reason and keeps what is in memory),
+    // until the project is opened anew. Its lock stays as it is.
+    void SetzeNurLesenWegenLesefehler(const std::string& grund);
     int BaueBeispielfall(Mandant* mandant) override;
     virtual int DoXelorUebernahme();
     virtual int GetERBSNKStamm(ERBSNKStamm& stamm);
@@ -313,6 +317,8 @@ public:
     int m_bFinanzamtGeaendert = 0;
     // The project year is held by another user: the project is shown but nothing is stored.
     int m_bNurLesen = 0;
+    // Why the project became read only after a record could not be read (empty: it did not).
+    std::string m_Lesefehler;
 
     // Registers this module object's services and form folder with the dialog layer, so that
     // a dialog run next reaches this module (several module objects may live in one process).

@@ -43,6 +43,7 @@ public:
     }
 
     bool IstNurLesen() override { return m_App.IsProjektReadOnly(); }
+    void SetzeNurLesen(const std::string& grund) override { m_App.SetzeNurLesenWegenLesefehler(grund); }
     bool HatProjektVj() override { return Vj() != nullptr; }
     unsigned short GetStammdatenabgleich() override { return Vj() ? Vj()->Getm_bStammdatenabgleich() : 0; }
     int SetStammdatenabgleich(unsigned short flag) override {

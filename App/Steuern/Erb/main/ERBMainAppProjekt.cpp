@@ -309,6 +309,7 @@ int ERBMainApp::DeInitProjekt() {
     steuerprojekt::GibStufenZurueck(m_pobjMandant, m_pobjMandantVj, m_pobjProjektVj, m_pobjMandantenProjekt, m_pobjPersonenMandant,
                                     m_nMandantenNr);
     m_bNurLesen = 0;
+    m_Lesefehler.clear();
     delete m_pStamm;
     m_pStamm = nullptr;
     m_bMandantGeaendert = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ERBMainApp.h"
+#include "ERBSNKNeuAuswahl.h"
 #include "morvane/TToolBase.h"
 
 #define ERB_EXPORT extern "C" __attribute__((visibility("default")))
@@ -59,6 +60,7 @@ ERB_EXPORT TModulDll* _InitModul(PtBase* database) {
     try {
         CResourceTable::Register(&g_Instance, &kStrings);
         HalvexInit();
+        ERBSNKMeldeNeuAuswahlFensterAn();  // the loaded module shows its choices in windows
         return GetERBModulTask().InitNewTask(database);
     } catch (...) {
         return nullptr;
@@ -67,6 +69,7 @@ ERB_EXPORT TModulDll* _InitModul(PtBase* database) {
 
 ERB_EXPORT int _DeInitModul() {
     try {
+        ERBSNKMeldeNeuAuswahlFensterAn(false);
         return GetERBModulTask().DeinitNewTask();
     } catch (...) {
         return -1;

@@ -9,6 +9,7 @@
 #include "ERBSNKBBW20b.h"
 #include "ERBSNKGebaeude.h"
 #include "ERBSNKMatchVersion.h"
+#include "ERBSNKNeuAuswahl.h"
 #include "ERBSNKSW2009.h"
 #include "ERBSNKSt13.h"
 #include "law/Rechtsperiode.h"

@@ -163,16 +163,16 @@ bool BewertungsHooks<Eigner>::Waehle(ERBSNKBBW2& plot) {
         formular = "*GVSTAMM12.RRC";
     if (m_App.MatchVersion(v2016) < 0) {
         ERBSNKBBW2AuswahlGrundstueckDialog dlg(&plot, m_App.GetActiveWindow(), formular);
-        return dlg.DoModal() == IDOK;
+        return ERBSNKZeigeAuswahl(dlg) == IDOK;
     }
     ERBSNKBBW2AuswahlGrundstueck2016Dialog dlg(&plot, m_App.GetActiveWindow(), formular);
-    return dlg.DoModal() == IDOK;
+    return ERBSNKZeigeAuswahl(dlg) == IDOK;
 }
 
 template <class Eigner>
 bool BewertungsHooks<Eigner>::Waehle(ERBSNKBBW20& farm) {
     ERBSNKBBW20AuswahlLaFoDialog dlg(&farm, m_App.GetActiveWindow());
-    return dlg.DoModal() == IDOK;
+    return ERBSNKZeigeAuswahl(dlg) == IDOK;
 }
 
 template <class Eigner>

@@ -37,10 +37,19 @@ public:
     // the field-changed message, as from the rendered widgets. Disabled items take nothing.
     void EnterItemText(int id, const std::string& text);
     void ChooseItem(int id, int row);
+    // The focus left a field, whether or not its text changed (the edit's focus-lost
+    // notification), after OnFormItemLeft when it changed.
+    virtual void OnFormItemFocusLost(int /*id*/) {}
     // Typing `text` into the field and leaving it, without a window.
     void EnterItemTextAndLeave(int id, const std::string& text) {
         EnterItemText(id, text);
-        if (IsFormItemEnabled(id)) OnFormItemLeft(id);
+        if (!IsFormItemEnabled(id)) return;
+        OnFormItemLeft(id);
+        OnFormItemFocusLost(id);
+    }
+    // Moving the cursor out of a field without typing, without a window.
+    void LeaveItem(int id) {
+        if (IsFormItemEnabled(id)) OnFormItemFocusLost(id);
     }
 
     // The control ids the dialog's code binds or addresses; a form file that lacks one of them

@@ -103,8 +103,9 @@ public:
     virtual bool PrintWindow(bool /*berechnung*/, const CTSBSProtokollInfo& /*info*/, PrinterInfo& /*printer*/) { return true; }
     // The forms the module registered for printing (its form handler's registrations, those of
     // the shared layer included), for the batch print: how many; for registration `index` the
-    // number of its print entries (no printer), or its entries printed into `printer` (the
-    // entries printed, -1 and `fehler` when the print failed).
+    // number of its print entries (no printer; `fehler` then holds the form's print notes, what
+    // it leaves out and why, one a line, empty when none), or its entries printed into
+    // `printer` (the entries printed, -1 and `fehler` when the print failed).
     virtual int GetFormularAnzahl() { return 0; }
     virtual int DruckeFormular(int /*index*/, PrinterInfo* /*printer*/, std::string& /*fehler*/) { return 0; }
     // The job id ("formulardruck", ...) that menu command `menuId` starts; empty for none.

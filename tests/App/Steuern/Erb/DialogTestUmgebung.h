@@ -48,6 +48,10 @@ public:
 
     ERBStErklAlternative* GetERBStErklAlternative() override { return m_pRecord.get(); }
     bool IstNurLesen() override { return m_bNurLesen; }
+    void SetzeNurLesen(const std::string& grund) override {
+        m_bNurLesen = true;
+        m_NurLesenGrund = grund;
+    }
     // The record alone (the dialogs' tests hold no valuation links).
     int LoescheBetrieb2009(int position) override {
         if (!m_pRecord) return -1;
@@ -151,7 +155,8 @@ public:
     std::map<std::string, int> m_Einstellungen;
     bool m_bProjektVj = true, m_bQueryFehler = false, m_bSchliessenVerweigert = false;
     bool m_bNurLesen = false;
-    int m_nLoeschenFehler = 0;  // what deleting a business answers (0: it deletes)
+    std::string m_NurLesenGrund;  // why a dialog made the declaration read-only
+    int m_nLoeschenFehler = 0;    // what deleting a business answers (0: it deletes)
     unsigned short m_wAbgleich = 0;
     int m_nSchliessen = 0, m_nHinweiseWechsel = 0, m_nProjektVjGespeichert = 0, m_nGehalten = 0;
     std::vector<std::string> m_Wechsel;

@@ -1,6 +1,7 @@
 // The batch print of the forms the module registered: the host's form print walks the
-// registrations and has each relief and exemption annex print one page set per print entry into
-// its collection, without a window and without asking anything.
+// registrations and has the main return, the acquirer annex (one page set per acquirer) and each
+// relief and exemption annex (one per print entry) print into its collection, without a window
+// and without asking anything. What an annex left out and why goes back as its print notes.
 #include <memory>
 
 #include "CQuemP13A2009FormView.h"
@@ -10,11 +11,29 @@
 #include "CQuemP13_1_2009FormView.h"
 #include "ERBMainApp.h"
 #include "QuemAnlageDruck.h"
+#include "QuemErwerberFormView.h"
+#include "QuemSt1Document.h"
+#include "QuemSt1FormView.h"
 #include "kavrel/SteuerModul.h"
 
 namespace {
 
-// The entries of annex `D` (no printer), or its entries printed into `ziel` by view `V`.
+// The print entry a document prints next: the annexes and the acquirer annex step through
+// theirs; the main return has one.
+template <class D>
+void SetzeInstanz(D& d, int i) {
+    if constexpr (requires { d.m_nDruckInstanz; }) d.m_nDruckInstanz = i;
+}
+
+// The print notes, one a line.
+std::string Zeilen(const std::vector<std::string>& hinweise) {
+    std::string s;
+    for (const std::string& h : hinweise) s += (s.empty() ? "" : "\n") + h;
+    return s;
+}
+
+// The entries of form `D` with its print notes in `fehler` (no printer), or its entries printed
+// into `ziel` by view `V`.
 template <class D, class V>
 int DruckeAnlage(ERBMainApp* app, PrinterInfo* ziel, std::string& fehler) {
     auto doc = std::make_unique<D>();
@@ -26,23 +45,25 @@ int DruckeAnlage(ERBMainApp* app, PrinterInfo* ziel, std::string& fehler) {
             fehler = info.m_Fehler;
             return -1;
         }
+        fehler = Zeilen(info.m_Hinweise);
         return static_cast<int>(info.m_Eintraege.size());
     }
     if (!doc->OnNewDocument()) {
-        fehler = "Die Anlage kann nicht geöffnet werden: es ist keine Erklärung geöffnet.";
+        fehler = "Das Formular kann nicht geöffnet werden: es ist keine Erklärung geöffnet.";
         return -1;
     }
     auto view = std::make_unique<V>();
     view->SetDocument(doc.get());
     int rc = -1;
     if (!view->OnInitialUpdate()) {
-        fehler = "Die Anlage kann nicht geöffnet werden: " + view->GetFormError();
+        fehler = "Das Formular kann nicht geöffnet werden: " + view->GetFormError();
     } else {
         QuemAnlageDruckErgebnis ergebnis;
         D* d = doc.get();
         if (QuemDruckeAnlage(
-                *d, *view, [d](int i) { d->m_nDruckInstanz = i; }, *ziel, &fehler, &ergebnis) == 1) {
+                *d, *view, [d](int i) { SetzeInstanz(*d, i); }, *ziel, &fehler, &ergebnis) == 1) {
             rc = ergebnis.m_nEintraege;
+            fehler.clear();
         } else if (ergebnis.m_nEintraege == 0 && fehler.rfind("Es gibt nichts zu drucken", 0) == 0) {
             fehler.clear();  // an annex without entries prints nothing
             rc = 0;
@@ -78,7 +99,11 @@ int ERBMainApp::DruckeFormular(int index, PrinterInfo* ziel, std::string& fehler
     m_pAktAktie = nullptr;
     int rc = 0;
     const std::string& klasse = info->m_DocClass;
-    if (klasse == "CQuemP13ADocument")
+    if (klasse == "CQuemSt1Document")
+        rc = DruckeAnlage<CQuemSt1Document, CQuemSt1FormView>(this, ziel, fehler);
+    else if (klasse == "CQuemErwerberDocument")
+        rc = DruckeAnlage<CQuemErwerberDocument, CQuemErwerberFormView>(this, ziel, fehler);
+    else if (klasse == "CQuemP13ADocument")
         rc = DruckeAnlage<CQuemP13ADocument, CQuemP13AFormView>(this, ziel, fehler);
     else if (klasse == "CQuemP13A2009Document")
         rc = DruckeAnlage<CQuemP13A2009Document, CQuemP13A2009FormView>(this, ziel, fehler);
@@ -88,8 +113,6 @@ int ERBMainApp::DruckeFormular(int index, PrinterInfo* ziel, std::string& fehler
         rc = DruckeAnlage<CQuemP13C2009Document, CQuemP13C2009FormView>(this, ziel, fehler);
     else if (klasse == "CQuemP13_1_2009Document")
         rc = DruckeAnlage<CQuemP13_1_2009Document, CQuemP13_1_2009FormView>(this, ziel, fehler);
-    // The main return and the acquirer annex are printed from their windows; the batch has
-    // no entries of them.
     m_pAktErwerber = erwerber;
     m_pAktBBW2 = bbw2;
     m_pAktBV2009 = bv;

@@ -23,6 +23,10 @@ public:
     // the field-changed message; a form view recomputes what depends on the field.
     void SetEditHandler(std::function<void(int id)> handler) { m_OnEdit = std::move(handler); }
     void SetLeaveHandler(std::function<void(int id)> handler) { m_OnLeave = std::move(handler); }
+    // The user moved the focus out of a one-line edit (Tab or a click elsewhere), typed or not;
+    // after the leave handler when he typed. A message box or another window taking the focus
+    // is no leaving.
+    void SetFocusLostHandler(std::function<void(int id)> handler) { m_OnFocusLost = std::move(handler); }
     // The widget that shows item `id` (none when the form has no such item).
     QWidget* ItemWidget(int id) const;
     // Redraws one item (0: all) from the model.
@@ -52,6 +56,6 @@ private:
 
     CNFormBase& m_Form;
     std::map<CNItemBase*, QWidget*> m_Widgets;
-    std::function<void(int)> m_OnClick, m_OnEdit, m_OnLeave;
+    std::function<void(int)> m_OnClick, m_OnEdit, m_OnLeave, m_OnFocusLost;
     bool m_bUpdating = false;
 };

@@ -1,6 +1,8 @@
-// The batch print of the registered forms: each relief and exemption annex counts its print
-// entries and prints one page set per entry into the job's collection, after the pages already
-// in it, without asking and without touching the module's current choices.
+// The batch print of the registered forms: the main return (one page set), the acquirer annex
+// (one per acquirer) and each relief and exemption annex count their print entries and print one
+// page set per entry into the job's collection, after the pages already in it, without asking
+// and without touching the module's current choices; what an annex leaves out comes back as its
+// print notes.
 #include <gtest/gtest.h>
 
 #include "ERBSNKBV2009.h"
@@ -14,13 +16,14 @@ namespace {
 class AnlagenStapelTest : public GrundstueckAnlageTest {};
 
 // A declaration of 2021 (forms of 7/2016): two children, a plot neither let nor a family home,
-// a plot that is both with the children as acquirers (Anna applies for the family home), and a
-// business with the children as acquirers.
+// a plot that is both with the children as acquirers (Anna applies for the family home), a
+// family home without acquirers, and a business with the children as acquirers.
 TEST_F(AnlagenStapelTest, RegisteredAnnexesPrintEveryEntryIntoTheCollection) {
     Erbe("Kind", "Anna", 1, 2, 1);
     Erbe("Kind", "Bernd", 1, 2, 1);
     Grundstueck("Celle", "Markt", 200000, false, false);
     ERBSNKBBW2* g = Grundstueck("Berlin", "Hauptstraße", 400000, true, true, 250);
+    Grundstueck("Hamburg", "Elbchaussee", 300000, true, false, 120);
     MapBase* m = nullptr;
     ASSERT_EQ(m_pAlt->m_objSetERBSNKBV2009.CreateNewMap(m, true, false), 0);
     auto* b = static_cast<ERBSNKBV2009*>(m);
@@ -38,13 +41,22 @@ TEST_F(AnlagenStapelTest, RegisteredAnnexesPrintEveryEntryIntoTheCollection) {
     m_pApp->m_pAktBBW2 = g;  // a choice of the user, which the print leaves alone
 
     // Registrations: main return, acquirer annex, relief before 2009, 2009, 7/2016, let
-    // property, family home. Entries: the business for each child; the let plot for each
-    // acquirer; the family home for Anna, who applies.
+    // property, family home. Entries: the main return once; each child's acquirer annex; the
+    // business for each child; the let plot for each acquirer; the family home for Anna, who
+    // applies. The family home in Hamburg has no acquirers: left out, and said so.
     ASSERT_EQ(m_pApp->GetFormularAnzahl(), 7);
     std::vector<int> anzahl;
+    std::vector<std::string> hinweise;
     std::string fehler;
-    for (int i = 0; i < 7; ++i) anzahl.push_back(m_pApp->DruckeFormular(i, nullptr, fehler));
-    EXPECT_EQ(anzahl, (std::vector<int>{0, 0, 0, 0, 2, 2, 1})) << fehler;
+    for (int i = 0; i < 7; ++i) {
+        fehler.clear();
+        anzahl.push_back(m_pApp->DruckeFormular(i, nullptr, fehler));
+        hinweise.push_back(fehler);
+    }
+    EXPECT_EQ(anzahl, (std::vector<int>{1, 2, 0, 0, 2, 2, 1}));
+    EXPECT_EQ(hinweise, (std::vector<std::string>{"", "", "", "", "", "",
+                                                  "Familienheim Hamburg, Elbchaussee 1: es sind keine Erwerber erfasst, die Anlage "
+                                                  "wird nicht gedruckt."}));
 
     const std::string pdf = m_Dir + "/formulare.pdf";
     RepPdfSammlung sammlung(pdf, "Formulardruck");
@@ -58,21 +70,26 @@ TEST_F(AnlagenStapelTest, RegisteredAnnexesPrintEveryEntryIntoTheCollection) {
         ASSERT_GE(n, 0) << i << ": " << fehler;
         eintraege += n;
     }
-    EXPECT_EQ(eintraege, 5);
-    // 2 × 3 pages of the 2016 relief annex, 2 × 2 of the let-property annex, 1 × 2 of the
-    // family-home annex.
-    EXPECT_EQ(sammlung.GetSeiten(), 12);
+    EXPECT_EQ(eintraege, 8);
+    // 4 pages of the main return, 2 × 2 of the acquirer annex, 2 × 3 of the 2016 relief annex,
+    // 2 × 2 of the let-property annex, 1 × 2 of the family-home annex: 4 + 4 + 6 + 4 + 2 = 20.
+    EXPECT_EQ(sammlung.GetSeiten(), 20);
     ASSERT_TRUE(sammlung.Abschliessen(fehler)) << fehler;
-    EXPECT_EQ(PdfInfo(pdf, "Pages:"), "12");
+    EXPECT_EQ(PdfInfo(pdf, "Pages:"), "20");
     const struct {
         int seite;
         const char* text;
-    } seiten[] = {{1, "Muster KG Erwerber: Kind, Anna"},
-                  {4, "Muster KG Erwerber: Kind, Bernd"},
-                  {7, "Berlin, Hauptstraße 1 Erwerber: Kind, Anna"},
-                  {9, "Berlin, Hauptstraße 1 Erwerber: Kind, Bernd"},
-                  {11, "Berlin, Hauptstraße 1 Erbe: Kind, Anna"},
-                  {12, "Berlin, Hauptstraße 1 Erbe: Kind, Anna"}};
+    } seiten[] = {{1, "Mantelbogen ERB St1"},
+                  {4, "Mantelbogen ERB St1"},
+                  {5, "Anlage Erwerber"},
+                  {5, "Kind, Anna"},
+                  {7, "Kind, Bernd"},
+                  {9, "Muster KG Erwerber: Kind, Anna"},
+                  {12, "Muster KG Erwerber: Kind, Bernd"},
+                  {15, "Berlin, Hauptstraße 1 Erwerber: Kind, Anna"},
+                  {17, "Berlin, Hauptstraße 1 Erwerber: Kind, Bernd"},
+                  {19, "Berlin, Hauptstraße 1 Erbe: Kind, Anna"},
+                  {20, "Berlin, Hauptstraße 1 Erbe: Kind, Anna"}};
     for (const auto& s : seiten) {
         const std::string text = PdfText(pdf, s.seite);
         EXPECT_NE(text.find(s.text), std::string::npos) << s.seite << "\n" << text;

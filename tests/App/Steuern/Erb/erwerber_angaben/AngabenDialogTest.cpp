@@ -13,6 +13,7 @@
 #include "DialogTestUmgebung.h"
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
+#include "FaultyStorage.h"
 #include "QuemErwerberAngabenDialog.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
@@ -21,6 +22,7 @@
 #include "dolmar/Mandant.h"
 #include "dolmar/Person.h"
 #include "kavrel/Bankverbindung.h"
+#include "kavrel/Firmenstandort.h"
 
 namespace {
 
@@ -44,7 +46,8 @@ protected:
         Amt("2166", "Finanzamt Nord", "10179");
         PersonMandant(100, true);
         PersonMandant(101, false);
-        FirmenMandant(200);
+        FirmenMandant(200, true);
+        FirmenMandant(201, false);
         ASSERT_TRUE(kavrel::LegeBankAn(&m_Db, {"37040044", "Commerzbank Köln", "COBADEFFXXX"}).ok());
         Konto(100, kKontoPerson, "532013000", "DE89370400440532013000", "");
         Konto(200, kKontoFirma, "111222333", "DE02370400440111222333", "Muster GmbH Treuhand");
@@ -121,12 +124,23 @@ protected:
                             static_cast<PtObject*>(a)})
             dolmar::Release(o);
     }
-    void FirmenMandant(unsigned nr) {
+    // Muster GmbH; with `sitz` a branch entered first (its address must not be taken) and the
+    // seat, whose postal address comes before its business address Industriestr. 7, 50825 Köln.
+    void FirmenMandant(unsigned nr, bool sitz) {
         Mandant* m = dolmar::CreateMandant(&m_Db, nr, "Muster GmbH", 1);
         ASSERT_NE(m, nullptr);
         m->Setm_SteuerNr("21/999/00001");
         ASSERT_TRUE(m_Db.Commit({m}).ok());
         dolmar::Release(m);
+        if (!sitz) return;
+        kavrel::StandortDaten filiale{1, "Muster GmbH", "Filiale Bonn", {{kAnschriftGeschaeft, "Nebenweg 1", "", "53111", "Bonn", ""}}};
+        kavrel::StandortDaten seat{kStandortSitz,
+                                   "Muster GmbH",
+                                   "Handel und Verwaltung",
+                                   {{kAnschriftPost, "Postweg 9", "", "50999", "Köln", ""},
+                                    {kAnschriftGeschaeft, "Industriestr. 7", "100200", "50825", "Köln", "50800"}}};
+        ASSERT_TRUE(kavrel::LegeStandortAn(&m_Db, nr, filiale).ok());
+        ASSERT_TRUE(kavrel::LegeStandortAn(&m_Db, nr, seat).ok());
     }
     void Konto(unsigned nr, int wer, const char* konto, const char* iban, const char* inhaber) {
         kavrel::KontoDaten k;
@@ -160,7 +174,7 @@ struct PersonFall {
     const char* nummer;
     int eintrag;  // -1: the first entry as linking chose it
     std::vector<std::string> eintraege;
-    const char *nachname, *vorname, *strasse, *idNr, *iban, *inhaber, *finanzamt, *steuernummer;
+    const char *nachname, *vorname, *strasse, *plz, *idNr, *iban, *inhaber, *finanzamt, *steuernummer;
     PtDate geburtstag;
 };
 void PrintTo(const PersonFall& f, std::ostream* os) { *os << f.name; }
@@ -172,6 +186,7 @@ const PersonFall kPersonen[] = {
      "Muster",
      "Dr. Max",
      "Hauptstr. 1",
+     "10115",
      "12345678901",
      "DE89370400440532013000",
      "",
@@ -186,6 +201,7 @@ const PersonFall kPersonen[] = {
      "Muster",
      "Erika",
      "Hauptstr. 1",
+     "10115",
      "98765432109",
      "DE89370400440532013000",
      "",
@@ -200,26 +216,31 @@ const PersonFall kPersonen[] = {
      "Muster",
      "Dr. Max",
      "Hauptstr. 1",
+     "10115",
      "12345678901",
      "",
      "",
      "",
      "21/815/08150",
      PtDate(1960, 5, 1)},
-    // A company: no birthday, the company's account with its differing holder.
+    // A company: the seat's name lines and business address, no birthday, the company's
+    // account with its differing holder.
     {"Firma",
      "200",
      -1,
      {"Firma"},
      "Muster GmbH",
-     "",
-     "Altweg 5",
+     "Handel und Verwaltung",
+     "Industriestr. 7",
+     "50825",
      "",
      "DE02370400440111222333",
      "Muster GmbH Treuhand",
      "",
      "21/999/00001",
      PtDate()},
+    // A company without seat: the client's name, and the acquirer keeps the address it has.
+    {"FirmaOhneSitz", "201", -1, {"Firma"}, "Muster GmbH", "", "Altweg 5", "50667", "", "", "", "", "21/999/00001", PtDate()},
 };
 class AngabenPerson : public Angaben, public ::testing::WithParamInterface<PersonFall> {};
 TEST_P(AngabenPerson, ChoiceCopiesItsPerson) {
@@ -240,6 +261,11 @@ TEST_P(AngabenPerson, ChoiceCopiesItsPerson) {
     EXPECT_EQ(e.m_Name.Str(), f.nachname);
     EXPECT_EQ(e.m_Vorname.Str(), f.vorname);
     EXPECT_EQ(e.m_Strasse.Str(), f.strasse);
+    EXPECT_EQ(e.m_PLZ.Str(), f.plz);
+    if (std::string(f.name) == "Firma") {
+        EXPECT_EQ(e.m_Postfach.Str(), "100200");
+        EXPECT_EQ(e.m_PLZPostfach.Str(), "50800");
+    }
     EXPECT_EQ(e.m_Identifikationsnummer.Str(), f.idNr);
     EXPECT_EQ(e.m_IBAN.Str(), f.iban);
     EXPECT_EQ(e.m_Kontoinhaber.Str(), f.inhaber);
@@ -420,6 +446,52 @@ TEST_F(Angaben, IbanFormedAndConfirmed) {
     EXPECT_TRUE(m_Ui.m_Shown.empty()) << "an Austrian bank: no computation";
 }
 
+// Leaving the account number without typing: with an IBAN there is nothing to propose; with
+// the IBAN empty the IBAN of bank code and account number is proposed in a Yes/No box (No keeps
+// the field empty, Yes takes it). Then the same in the widgets: Tab out of the account field.
+TEST_F(Angaben, LeavingTheAccountUnchangedProposesAMissingIban) {
+    m_pErbe->m_SwiftBIC = "COBADEFFXXX";
+    m_pErbe->m_BLZ = "37040044";
+    m_pErbe->m_Kontonummer = "532013000";
+    m_pErbe->m_IBAN = "DE89370400440532013000";
+    Oeffne();
+    P2& p = Seite2();
+    m_Ui.m_Shown.clear();
+    p.LeaveItem(P2::kKonto);
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << "an IBAN is there";
+    p.EnterItemTextAndLeave(P2::kIBAN, "");
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << "the IBAN field is no account number";
+    for (const int antwort : {IDNO, IDYES}) {
+        m_Ui.m_Answers = {antwort};
+        m_Ui.m_Shown.clear();
+        p.LeaveItem(P2::kKonto);
+        ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+        EXPECT_NE(m_Ui.m_Shown[0].find("DE89 3704 0044 0532 0130 00"), std::string::npos) << m_Ui.m_Shown[0];
+        EXPECT_EQ(p.GetFormItemText(P2::kIBAN), antwort == IDYES ? "DE89370400440532013000" : "");
+    }
+    EXPECT_EQ(m_pErbe->m_IBAN.Str(), "DE89370400440532013000");
+
+    m_pErbe->m_IBAN = "";
+    Oeffne();
+    Seite2();
+    m_pFenster = std::make_unique<CNQtDialog>(*m_pDlg);
+    m_pFenster->show();
+    QApplication::setActiveWindow(m_pFenster.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pFenster.get()));
+    QLineEdit* konto = nullptr;
+    for (auto* e : m_pFenster->findChildren<QLineEdit*>(QString::number(P2::kKonto)))
+        if (e->isVisible()) konto = e;
+    ASSERT_NE(konto, nullptr);
+    konto->setFocus();
+    QApplication::processEvents();
+    m_Ui.m_Answers = {IDYES};
+    m_Ui.m_Shown.clear();
+    QTest::keyClick(konto, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_EQ(m_pErbe->m_IBAN.Str(), "DE89370400440532013000");
+}
+
 // Bank details: a linked client's account choice (a row, or OK without one: bank data emptied,
 // the holder kept); without client the bank directory fills bank code and name only.
 TEST_F(Angaben, BankChoices) {
@@ -556,6 +628,112 @@ TEST_F(Angaben, EditedQuotaDividesTheItemsOnOk) {
     EXPECT_EQ(m_pErbe->m_nZaehler, 1);
     EXPECT_EQ(m_pErbe->m_nNenner, 2);
     EXPECT_EQ(anteile(), std::vector<double>{50.0});
+}
+
+}  // namespace
+
+namespace {
+
+// Storage faults under OK: Anna's share in the house cannot be read, so an edited quota of
+// Clara's cannot reach the shares. OK then changes nothing, neither an item read before the
+// house nor her new name: the legacy Anna left naming "Vogel, Clara" keeps that name. Once the share can be read again the same OK
+// carries out both.
+class AngabenFehler : public Angaben {
+protected:
+    void SetUp() override {
+        m_pFaults = std::make_unique<kvtest::ScopedFaultyStorage>();
+        Angaben::SetUp();
+    }
+    void TearDown() override {
+        Angaben::TearDown();
+        m_pFaults.reset();
+    }
+    // Opens the file again (nothing of it in memory).
+    void WiederOeffnen() {
+        const PtOid alt = m_pU->m_Alternativen[0]->GetOid();
+        m_pDlg.reset();
+        m_pU->Waehle(nullptr);
+        GetGlobalStoreList()->Clear();
+        m_Db.Close();
+        ASSERT_TRUE(m_Db.Open(m_Dir + "/erklaerung.kvdb").ok());
+        PtObject* o = nullptr;
+        ASSERT_TRUE(m_Db.Fetch(alt, o).ok());
+        auto* a = dynamic_cast<StSteuerErklaerungsAlternative*>(o);
+        ASSERT_NE(a, nullptr);
+        m_pU->m_Alternativen = {a};
+        m_pU->m_Namen = {{a, "Standard"}};
+        m_pU->Waehle(a);
+    }
+    // The acquirer at `i`, held for the rest of the test.
+    ERBErben* Halte(int i) {
+        ERBErben* e = nullptr;
+        EXPECT_EQ(Alt().m_objSetERBErben.Get(e, i), 0);
+        return e;
+    }
+    std::unique_ptr<kvtest::ScopedFaultyStorage> m_pFaults;
+};
+
+TEST_F(AngabenFehler, QuotaNotCarriedOutRenamesNothing) {
+    ERBErben* anna = Erbe("Berg", "Anna");
+    anna->m_nZaehler = 1;
+    anna->m_nNenner = 1;
+    MapBase* m = nullptr;
+    anna->m_objSetERBErwerberWkBezuege.CreateNewMap(m, true, false);
+    auto* rente = static_cast<ERBSNKWkBezuege*>(m);
+    rente->m_Bezeichnung = "Rente";
+    rente->m_Schuldner = "Vogel, Clara";
+    rente->m_Kapitalwert = 1000;
+    Alt().m_objSetERBVermoegensgegenstand.CreateNewMap(m, true, false);
+    auto* haus = static_cast<ERBVermoegensgegenstand*>(m);
+    haus->m_Bezeichnung = "Haus";
+    haus->m_Wert = 80000;
+    Alt().DivideVGtoErben(haus);
+    PtOid annasAnteil = 0;
+    anna->m_objSetERBAnteil.ForEach([&](ERBAnteil& s) { annasAnteil = s.GetObject()->GetOid(); });
+    ASSERT_NE(annasAnteil, 0);
+    Alt().StoreMap(1, 0);
+    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    WiederOeffnen();
+    ERBErben* clara = Halte(0);
+    anna = Halte(1);
+    ASSERT_EQ(clara->m_Name.Str(), "Vogel");
+    auto schuldner = [&] {
+        std::vector<std::string> out;
+        anna->m_objSetERBErwerberWkBezuege.ForEach([&](ERBSNKWkBezuege& b) { out.push_back(b.m_Schuldner.Str()); });
+        return out;
+    };
+    // Clara's shares: item and percent.
+    auto claras = [&] {
+        std::vector<std::string> out;
+        clara->m_objSetERBAnteil.ForEach([&](ERBAnteil& s) {
+            auto v = s.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Fetch();
+            out.push_back((v ? v->m_Bezeichnung.Str() : "?") + " " + std::to_string(s.m_Anteilprozent));
+        });
+        return out;
+    };
+
+    m_pFaults->FailRecord(annasAnteil, kOdbIoError);
+    D& d = Oeffne(clara);
+    Seite1().EnterItemText(P1::kName, "Vogel-Lang");
+    Seite1().EnterItemText(P1::kZaehler, "1");
+    Seite1().EnterItemText(P1::kNenner, "2");
+    m_Ui.m_Shown.clear();
+    d.ClickItem(IDOK);
+    EXPECT_FALSE(d.IsEnded());
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_NE(m_Ui.m_Shown[0].find("nicht übernommen"), std::string::npos) << m_Ui.m_Shown[0];
+    EXPECT_EQ(schuldner(), std::vector<std::string>{"Vogel, Clara"}) << "the name went nowhere while the quota did not";
+    EXPECT_TRUE(claras().empty()) << "no item divided by the new quota";
+
+    m_pFaults->Clear();
+    m_Ui.m_Shown.clear();
+    d.ClickItem(IDOK);
+    ASSERT_EQ(d.GetEndCode(), IDOK);
+    EXPECT_EQ(schuldner(), std::vector<std::string>{"Vogel-Lang, Clara"});
+    // 1/2 of every item (the main return's estate costs and the house): 50 %.
+    EXPECT_EQ(claras(), (std::vector<std::string>{"Erbfallkosten 50.000000", "Haus 50.000000"}));
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_NE(m_Ui.m_Shown[0].find("Ein Vermächtnis"), std::string::npos) << m_Ui.m_Shown[0];
 }
 
 }  // namespace

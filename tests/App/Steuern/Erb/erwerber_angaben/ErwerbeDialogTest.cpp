@@ -332,8 +332,9 @@ TEST_F(Erwerbe, QuotaAcquirerHasNoNewOrDelete) {
               "Tragen Sie in diese Spalte den gewünschten absoluten Anteil am Vermögensgegenstand ein.");
 }
 
-// Storage faults: a share that cannot be read opens the dialog read-only with the reason and
-// deletes nothing; an item that cannot be read when OK reads keeps the dialog open with its
+// Storage faults: a share that cannot be read opens the dialog read-only with the reason,
+// makes the whole declaration read-only (no other dialog changes it, nothing of it is saved)
+// and deletes nothing; an item that cannot be read when OK reads keeps the dialog open with its
 // rows, says why, and changes nothing.
 class ErwerbeFehler : public Erwerbe {
 protected:
@@ -357,8 +358,12 @@ TEST_F(ErwerbeFehler, UnreadableShareOpensReadOnlyAndDeletesNothing) {
     m_Ui.m_Shown.clear();
     Oeffne(Clara());
     ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
-    EXPECT_NE(m_Ui.m_Shown[0].find("nur zum Lesen"), std::string::npos) << m_Ui.m_Shown[0];
+    EXPECT_NE(m_Ui.m_Shown[0].find("Die Anteile des Erwerbers konnten nicht vollständig gelesen werden."), std::string::npos)
+        << m_Ui.m_Shown[0];
+    EXPECT_NE(m_Ui.m_Shown[0].find("Die Erklärung wird nur zum Lesen geöffnet"), std::string::npos) << m_Ui.m_Shown[0];
     EXPECT_TRUE(m_pDlg->IstNurLesen());
+    EXPECT_TRUE(m_pU->IstNurLesen()) << "the whole declaration";
+    EXPECT_EQ(m_pU->m_NurLesenGrund, "Die Anteile des Erwerbers konnten nicht vollständig gelesen werden.");
     EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kNeu));
     m_pDlg->ClickItem(IDOK);
     m_pFaults->Clear();

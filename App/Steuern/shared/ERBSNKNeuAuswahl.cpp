@@ -1,0 +1,83 @@
+// The kind-of-plot windows of a new plot or farm.
+#include "ERBSNKNeuAuswahl.h"
+
+#include <string>
+
+#include "ERBSNKBBW2.h"
+#include "ERBSNKBBW20.h"
+#include "SteuernFormIds.h"
+#include "halvex/ERBSNKApp.h"
+
+namespace {
+namespace F = FormIds::NEUGRUNDSTUECK;
+
+// The marks and the kind each stands for (m_ArtDesGrundstuecks, written to disk).
+struct Art {
+    int id;
+    int code;
+};
+constexpr Art kArten[] = {{F::Unbebaut, 1}, {F::Bebaut, 16}, {F::ImBau, 256}, {F::Erbbaurecht, 4096}};
+
+bool& FensterAn() {
+    static bool an = false;
+    return an;
+}
+}  // namespace
+
+BEGIN_MESSAGE_MAP(ERBSNKNeuAuswahlFenster, CTDialog)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnCancel)
+END_MESSAGE_MAP()
+
+ERBSNKNeuAuswahlFenster::ERBSNKNeuAuswahlFenster(ERBSNKAuswahlDialog& auswahl)
+    : CTDialog("*NEUGRUNDSTUECK.RRC", auswahl.m_pParent),
+      m_Auswahl(auswahl),
+      m_bLaFo(dynamic_cast<ERBSNKBBW20AuswahlLaFoDialog*>(&auswahl) != nullptr) {}
+
+std::vector<int> ERBSNKNeuAuswahlFenster::GetGebundeneIds() const {
+    return {F::Unbebaut, F::Bebaut, F::ImBau, F::Erbbaurecht, IDOK, IDCANCEL};
+}
+
+int ERBSNKNeuAuswahlFenster::GetArt() const {
+    for (const Art& a : kArten)
+        if (GetFormItemCheck(a.id)) return a.code;
+    return -1;
+}
+
+BOOL ERBSNKNeuAuswahlFenster::OnInitDialog() {
+    const BOOL r = CTDialog::OnInitDialog();
+    int art = -1;
+    if (auto* p = dynamic_cast<ERBSNKBBW2AuswahlGrundstueckDialog*>(&m_Auswahl); p && p->m_pBBW2) {
+        SetWindowText(dynamic_cast<ERBSNKBBW2AuswahlGrundstueck2016Dialog*>(p) ? "Neues Grundstück (Bewertung ab 2016)"
+                                                                               : "Neues Grundstück");
+        art = p->m_pBBW2->m_ArtDesGrundstuecks;
+    } else if (auto* f = dynamic_cast<ERBSNKBBW20AuswahlLaFoDialog*>(&m_Auswahl); f && f->m_pBBW20) {
+        SetWindowText("Neuer land- und forstwirtschaftlicher Betrieb: Wohnteil");
+        art = f->m_pBBW20->m_ArtDesGrundstuecks;
+        // A farm's dwelling part stands on its land: it is never an undeveloped plot.
+        ShowFormItem(F::Unbebaut, 0);
+    }
+    for (const Art& a : kArten) SetFormItemCheck(a.id, a.code == art ? 1 : 0);
+    return r;
+}
+
+void ERBSNKNeuAuswahlFenster::OnOK() {
+    const int art = GetArt();
+    if (art < 0 || (m_bLaFo && art == 1)) {
+        AfxMessageBox("Bitte wählen Sie die Art des Grundstücks.", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (auto* p = dynamic_cast<ERBSNKBBW2AuswahlGrundstueckDialog*>(&m_Auswahl); p && p->m_pBBW2)
+        p->m_pBBW2->m_ArtDesGrundstuecks = art;
+    else if (auto* f = dynamic_cast<ERBSNKBBW20AuswahlLaFoDialog*>(&m_Auswahl); f && f->m_pBBW20)
+        f->m_pBBW20->m_ArtDesGrundstuecks = art;
+    EndDialog(IDOK);
+}
+
+void ERBSNKMeldeNeuAuswahlFensterAn(bool an) { FensterAn() = an; }
+
+int ERBSNKZeigeAuswahl(ERBSNKAuswahlDialog& auswahl) {
+    if (!FensterAn()) return auswahl.DoModal();
+    ERBSNKNeuAuswahlFenster fenster(auswahl);
+    return fenster.DoModal();
+}
