@@ -53,6 +53,16 @@ std::vector<CNFormWidget::ItemWindowFactory>& Factories() {
     return factories;
 }
 
+// A page's form as a form widget: what the user does there reaches the page, as it reaches a
+// dialog from its window (clicks run the page's commands, typing and leaving a field its checks).
+QWidget* PageWidget(CNPropertyPage& page) {
+    auto* w = new CNFormWidget(page);
+    w->SetClickHandler([&page](int id) { page.ClickItem(id); });
+    w->SetEditHandler([&page](int id) { page.OnFormItemChanged(id); });
+    w->SetLeaveHandler([&page](int id) { page.OnFormItemLeft(id); });
+    return w;
+}
+
 // A tab sheet: one tab per page, each page's form as a form widget; a tab the sheet refuses
 // (greyed, or the page left holds an invalid entry) leaves the shown tab as it was.
 QWidget* SheetWidget(CNItemWindow& window, QWidget* parent) {
@@ -61,7 +71,7 @@ QWidget* SheetWidget(CNItemWindow& window, QWidget* parent) {
     auto* tabs = new QTabWidget(parent);
     for (int i = 0; i < sheet->GetPageCount(); ++i) {
         CNPropertyPage* page = sheet->GetPage(i);
-        tabs->addTab(page->IsCreated() ? static_cast<QWidget*>(new CNFormWidget(*page)) : new QWidget, Q(page->GetCaption()));
+        tabs->addTab(page->IsCreated() ? PageWidget(*page) : new QWidget, Q(page->GetCaption()));
         tabs->setTabEnabled(i, sheet->GetTabControl()->IsTabEnabled(i) || i == sheet->GetActiveIndex());
     }
     tabs->setCurrentIndex(std::max(0, sheet->GetActiveIndex()));
@@ -75,7 +85,7 @@ QWidget* SheetWidget(CNItemWindow& window, QWidget* parent) {
         if (!dynamic_cast<CNFormWidget*>(tabs->widget(i))) {
             const QSignalBlocker block(tabs);
             delete tabs->widget(i);
-            tabs->insertTab(i, new CNFormWidget(*sheet->GetPage(i)), Q(sheet->GetPage(i)->GetCaption()));
+            tabs->insertTab(i, PageWidget(*sheet->GetPage(i)), Q(sheet->GetPage(i)->GetCaption()));
             tabs->setCurrentIndex(i);
         }
     });

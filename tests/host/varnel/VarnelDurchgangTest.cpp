@@ -229,10 +229,7 @@ void VarnelDurchgangTest::Referenz(ERBStErklAlternative& alt) {
     });
 }
 
-// Off until the funeral costs typed on page 4 of the main return reach the computation: the
-// window's sheet has no estate-cost line where the job's sheet has 8.690 per heir (every other
-// line is equal).
-TEST_F(VarnelDurchgangTest, DISABLED_WholeDeclarationThroughTheWidgets) {
+TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
     MainWindow w(&m_Db, &m_Ui);
     m_Ui.SetParent(&w);
     w.resize(1280, 900);
