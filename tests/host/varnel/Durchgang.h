@@ -23,7 +23,9 @@
 #include "MainWindow.h"
 #include "QtUi.h"
 #include "TempDir.h"
+#include "ambrel_qt/FormWidget.h"
 #include "dolmar/Dolmar.h"
+#include "gristel_qt/GXGridView.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -121,6 +123,9 @@ inline std::string Artefaktordner(const char* name) {
 class Fixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The grids of the forms, as the program registers them at its start.
+        static const bool s_bGrid = (CNFormWidget::AddItemWindowFactory(&GXMakeGridWidget), true);
+        (void)s_bGrid;
         setenv("XDG_CONFIG_HOME", m_Dir.c_str(), 1);
         setenv("XDG_DATA_HOME", m_Dir.c_str(), 1);
         m_Pfad = m_Dir + "/mandanten.kvdb";
@@ -136,6 +141,12 @@ protected:
             auto schritt = std::move(m_Ui.m_Schritte.front());
             m_Ui.m_Schritte.pop_front();
             schritt(d);
+            // A step that left its dialog open failed: the dialog goes, the test goes on.
+            if (d.isVisible()) {
+                ADD_FAILURE() << "dialog left open: " << d.windowTitle().toStdString();
+                d.reject();
+                if (d.isVisible()) d.done(QDialog::Rejected);
+            }
         };
         UiService::Set(&m_Ui);
     }
