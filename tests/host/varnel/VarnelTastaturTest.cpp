@@ -4,11 +4,13 @@
 #include <QAbstractButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <cmath>
 
 #include "Durchgang.h"
+#include "Programmlauf.h"
 #include "QuemFormIds.h"
 #include "gristel_qt/GXGridView.h"
 
@@ -199,6 +201,24 @@ TEST_F(VarnelTastaturTest, BankListByKeysAlone) {
     });
     Druecke(MB::Bankguthaben);
     EXPECT_EQ(Kind<QLineEdit>(m_pMb, MB::Bank2Name)->text().toStdString(), "");
+}
+
+// Ctrl+S in the main return saves it; Ctrl+S in the client tree saves the project.
+TEST_F(VarnelTastaturTest, CtrlSSavesWhereItIsPressed) {
+    Seite(3);
+    QLineEdit* feld = Kind<QLineEdit>(m_pMb, MB::Bestattungskosten);
+    const std::string vorher = kvtest::LiesDatei(m_Pfad);
+    Tippe(feld, "4.321", Qt::Key_unknown);
+    QTest::keyClick(feld, Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(kvtest::LiesDatei(m_Pfad) != vorher) << "Ctrl+S in the form saved nothing";
+    EXPECT_EQ(feld->text().toStdString(), "4.321,00");
+    m_Ui.m_Shown.clear();
+    QApplication::setActiveWindow(m_pW.get());
+    m_pW->GetMandantenbaum()->setFocus();
+    QTest::keyClick(m_pW->GetMandantenbaum(), Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(m_pW->statusBar()->currentMessage().toStdString(), "Gespeichert.");
 }
 
 }  // namespace
