@@ -117,6 +117,11 @@ void MainWindow::BaueHostMenue() {
             UiService::Get().MessageBox("Bitte wählen Sie zuerst einen Mandanten.", "Varnel", MB_OK | MB_ICONINFORMATION);
     });
     m_pSpeichern = datei->addAction("&Speichern", QKeySequence::Save, this, [this] { Speichern(); });
+    // Ctrl+S saves the project from the trees; in a form window the window's own Ctrl+S saves
+    // that form. Both at once would cancel each other (Qt runs neither of two equal shortcuts).
+    m_pSpeichern->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_pMandantenbaum->addAction(m_pSpeichern);
+    m_pProjektbaum->addAction(m_pSpeichern);
     datei->addSeparator();
     datei->addAction("&Beenden", QKeySequence("Ctrl+Q"), this, [this] { close(); });
 }

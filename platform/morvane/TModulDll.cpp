@@ -60,10 +60,18 @@ int TModulDll::OnAppMessage(TAppMessage* message) {
 }
 
 int TModulDll::DoProjektSpeichern(bool withDocuments) {
-    if (withDocuments) SaveAllDocuments();
+    // The open forms first: what they show is part of the project. One that cannot be stored
+    // keeps its entries and has said why; the rest of the project is still written.
+    const int offen = withDocuments ? SaveAllDocuments() : 0;
     int rc = StoreObjectList();
     benvar::Status st = GetGlobalStoreList()->Store();
     if (rc == 0 && !st.ok()) rc = st.code ? st.code : -1;
+    if (rc == 0 && offen > 0) {
+        m_StoreError = offen == 1 ? "Ein geöffnetes Formular konnte nicht gespeichert werden; seine Eingaben bleiben im Formular."
+                                  : std::to_string(offen) +
+                                        " geöffnete Formulare konnten nicht gespeichert werden; ihre Eingaben bleiben in den Formularen.";
+        return -1;
+    }
     if (rc == 0)
         m_StoreError.clear();
     else if (!st.ok())
@@ -107,8 +115,12 @@ int TModulDll::StoreObjectList() {
 }
 
 int TModulDll::SaveAllDocuments() {
-    for (CDocument* d : m_Documents) d->DoFileSave();
-    return 0;
+    int fehlgeschlagen = 0;
+    // A document may close another while it saves: the list is walked over a copy.
+    const std::list<CDocument*> offen = m_Documents;
+    for (CDocument* d : offen)
+        if (std::find(m_Documents.begin(), m_Documents.end(), d) != m_Documents.end() && !d->DoFileSave()) ++fehlgeschlagen;
+    return fehlgeschlagen;
 }
 
 bool TModulDll::CloseAllDocuments() {

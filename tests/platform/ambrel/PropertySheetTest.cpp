@@ -219,3 +219,67 @@ TEST_F(Blatt, ShowsAsTabsInItsFormItem) {
 }
 
 }  // namespace
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// A page that notes what reaches it from the widgets: a field changed, a field left, a click.
+class HoerendeSeite : public CNPropertyPage {
+public:
+    HoerendeSeite()
+        : CNPropertyPage(Formular("S3.RRC",
+                                  "form \"\" 100 50\nitem 300 edit 0 0 50 10 \"Zaehler\"\n"
+                                  "item 301 check 0 12 50 10 \"Antrag\"\nitem 302 button 0 24 50 10 \"Auswahl\"\n"),
+                         nullptr) {}
+    void OnFormItemChanged(int id) override { m_Gehoert.push_back("geändert " + std::to_string(id)); }
+    void OnFormItemLeft(int id) override { m_Gehoert.push_back("verlassen " + std::to_string(id)); }
+    void OnFormItemClicked(int id) override { m_Gehoert.push_back("geklickt " + std::to_string(id)); }
+    std::vector<std::string> m_Gehoert;
+};
+
+class HoerenderDialog : public BlattDialog {
+public:
+    explicit HoerenderDialog(Eintrag& e) : BlattDialog(e) {}
+    BOOL OnInitDialog() override {
+        CTDialog::OnInitDialog();
+        m_pSeite = new HoerendeSeite;
+        m_pSeite->SetCaption("Person");
+        m_Sheet.AddPage(m_pSeite);
+        m_Sheet.SetActivePage(0, 1);
+        return TRUE;
+    }
+    HoerendeSeite* m_pSeite = nullptr;
+};
+
+// What the user does on a page of a tab sheet in the window reaches that page as it reaches a
+// dialog: typing, leaving the field, ticking a box and pressing a button.
+TEST_F(Blatt, ThePageHearsTheUsersTypingLeavingAndClicks) {
+    static int argc = 1;
+    static char name[] = "test_ambrel";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) new QApplication(argc, argv);
+    Eintrag e;
+    HoerenderDialog d(e);
+    Oeffne(d);
+    CNFormWidget w(d);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+    auto* tabs = w.findChild<QTabWidget*>("20000");
+    ASSERT_NE(tabs, nullptr);
+    auto* feld = tabs->currentWidget()->findChild<QLineEdit*>("300");
+    ASSERT_NE(feld, nullptr);
+    feld->setFocus();
+    QTest::keyClicks(feld, "1");
+    QTest::keyClick(feld, Qt::Key_Return);
+    tabs->currentWidget()->findChild<QCheckBox*>("301")->click();
+    tabs->currentWidget()->findChild<QPushButton*>("302")->click();
+    EXPECT_EQ(d.m_pSeite->m_Gehoert, (std::vector<std::string>{"geändert 300", "verlassen 300", "geklickt 301", "geklickt 302"}));
+    EXPECT_EQ(d.m_pSeite->GetFormItemCheck(301), 1);
+}
+
+}  // namespace

@@ -41,6 +41,9 @@ public:
     // views show the page's data), 0: for printing. The result of the first view (1: shown).
     virtual int ChangePage(const std::string& key, int flag);
 
+    // The project's save with the document open: what its forms show goes into the records and
+    // is stored as the form's own save does (a failure is said by the document; false).
+    bool DoFileSave() override { return SaveModified(); }
     // The store, delete and seek commands of a document of records; 0 when nothing happened.
     virtual int OnStoreObject() { return 0; }
     virtual int OnDeleteObject() { return 0; }

@@ -146,6 +146,8 @@ public:
     void AddDocument(CDocument* document) { m_Documents.push_back(document); }
     void RemoveDocument(CDocument* document) { m_Documents.remove(document); }
     const std::list<CDocument*>& GetDocuments() const { return m_Documents; }
+    // Stores what every open document shows; the number of documents that could not be stored
+    // (each said why).
     int SaveAllDocuments();
     // Closes every document; false when one refuses.
     bool CloseAllDocuments();

@@ -1,0 +1,157 @@
+// How the desktop program keeps up with a large declaration, offscreen: 20 acquirers and 1,000
+// bank deposits typed into the program's dialogs by the test, saved; then, in the program opened
+// again, the main return opened, its pages turned, the 1,000-line list opened and committed, each
+// against the time it takes to load the declaration. The ratios are printed, not limited: the
+// machine a test runs on says nothing about the user's.
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <cstdio>
+
+#include "Durchgang.h"
+#include "QuemFormIds.h"
+#include "gristel_qt/GXGridView.h"
+
+namespace {
+
+using namespace durchgang;
+namespace MB = FormIds::ERB_MB12_1;
+namespace P = FormIds::F4F1A16;
+
+constexpr int kErwerber = 20, kZeilen = 1000;
+
+class VarnelTempoTest : public Fixture {};
+
+QWidget* Aktiv(MainWindow& w) {
+    QMdiSubWindow* sub = w.GetMdiArea()->activeSubWindow();
+    return sub ? sub->widget() : nullptr;
+}
+
+void Seite(QWidget* form, int index) {
+    auto* seiten = form->findChild<QTabBar*>();
+    ASSERT_NE(seiten, nullptr);
+    QTest::mouseClick(seiten, Qt::LeftButton, {}, seiten->tabRect(index).center());
+    QApplication::processEvents();
+}
+
+TEST_F(VarnelTempoTest, LargeDeclarationAgainstItsLoading) {
+    {
+        MainWindow w(&m_Db, &m_Ui);
+        m_Ui.SetParent(&w);
+        w.resize(1280, 900);
+        w.show();
+        ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+        Mandant* m = w.NeuerMandant(4711, "Erblasser Gross");
+        ASSERT_TRUE(m && w.NeuesProjekt(m));
+        m_Ui.m_Unerwartet.clear();
+        Menueeintrag(w, "&Erfassung", "&Mantelbogen")->trigger();
+        QApplication::processEvents();
+        Dann([&](QDialog& d) {
+            Tippe(&d, FormIds::ER1_AL0::Todestag, "14.09.2023");
+            Klicke(&d, IDOK);
+        });
+        Klicke(Aktiv(w), MB::AllgemeineAngaben);
+        for (int i = 1; i <= kErwerber; ++i) {
+            Dann([&](QDialog& d) { Klicke(&d, FormIds::F4F::Neu); });
+            Menueeintrag(w, "&Erfassung", "Anlage &Erwerber")->trigger();
+            QApplication::processEvents();
+            QWidget* form = Aktiv(w);
+            ASSERT_NE(form, nullptr);
+            Dann([&](QDialog& d) {
+                Tippe(&d, P::Name, ("Erbe " + std::to_string(i)).c_str());
+                Tippe(&d, P::Zaehler, "1");
+                Tippe(&d, P::Nenner, std::to_string(kErwerber).c_str());
+                Klicke(&d, IDOK);
+            });
+            Klicke(form, FormIds::ERWERBER16_1::AllgemeineAngaben);
+            form->findChild<QPushButton*>("Speichern")->click();
+            w.GetMdiArea()->activeSubWindow()->close();
+            QApplication::processEvents();
+        }
+        QWidget* mb = nullptr;
+        for (QMdiSubWindow* sub : w.GetMdiArea()->subWindowList())
+            if (sub->windowTitle() == "Mantelbogen") mb = sub->widget();
+        ASSERT_NE(mb, nullptr);
+        w.GetMdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(mb->parentWidget()));
+        Seite(mb, 1);
+        Dann([&](QDialog& d) {
+            auto* grid = d.findChild<CGXGridView*>("16100");
+            ASSERT_NE(grid, nullptr);
+            for (int r = 1; r <= kZeilen; ++r) {
+                Klicke(&d, 11201);
+                const QModelIndex i = grid->model()->index(r - 1, 4);
+                grid->setCurrentIndex(i);
+                QTest::keyClick(grid, Qt::Key_F2);
+                QLineEdit* edit = nullptr;
+                for (auto* e : grid->viewport()->findChildren<QLineEdit*>())
+                    if (e->isVisible()) edit = e;
+                ASSERT_NE(edit, nullptr) << r;
+                QTest::keyClicks(edit, QString::number(1000 + r));
+                QTest::keyClick(edit, Qt::Key_Return);
+            }
+            Klicke(&d, IDOK);
+        });
+        Klicke(mb, MB::Bankguthaben);
+        EXPECT_EQ(Kind<QLineEdit>(mb, MB::Bank1Name)->text().toStdString(), "siehe Anlageblatt");
+        m_Ui.m_Shown.clear();
+        Menueeintrag(w, "&Datei", "&Speichern")->trigger();
+        EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+        w.BeendeModul();
+    }
+    PtUnlockAll(&m_Db);
+    m_Db.Close();
+    ASSERT_TRUE(m_Db.Open(m_Pfad, PtBase::kOpenExisting).ok());
+
+    MainWindow w(&m_Db, &m_Ui);
+    m_Ui.SetParent(&w);
+    w.resize(1280, 900);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    QElapsedTimer uhr;
+    uhr.start();
+    emit w.GetMandantenbaum()->itemActivated(w.GetMandantenbaum()->topLevelItem(0), 0);
+    QApplication::processEvents();
+    const double laden = uhr.nsecsElapsed() / 1e6;
+    ASSERT_NE(w.GetAktMandant(), nullptr);
+
+    uhr.restart();
+    Menueeintrag(w, "&Erfassung", "&Mantelbogen")->trigger();
+    QApplication::processEvents();
+    const double oeffnen = uhr.nsecsElapsed() / 1e6;
+    QWidget* mb = Aktiv(w);
+    ASSERT_NE(mb, nullptr);
+
+    double blaettern = 0;
+    for (int seite : {1, 2, 3, 0}) {
+        uhr.restart();
+        Seite(mb, seite);
+        blaettern = std::max(blaettern, uhr.nsecsElapsed() / 1e6);
+    }
+    Seite(mb, 1);
+    double liste = 0;
+    int zeilen = 0;
+    Dann([&](QDialog& d) {
+        liste = uhr.nsecsElapsed() / 1e6;  // opened and shown
+        zeilen = d.findChild<CGXGridView*>("16100")->model()->rowCount({});
+        uhr.restart();
+        Klicke(&d, IDOK);
+        liste += uhr.nsecsElapsed() / 1e6;  // committed
+    });
+    uhr.restart();
+    Klicke(mb, MB::Bankguthaben);
+    EXPECT_EQ(zeilen, kZeilen);
+    std::printf(
+        "Laden der Erklärung %.1f ms; im Verhältnis dazu: Mantelbogen öffnen %.2f, Seite wechseln (längste) %.2f, Liste mit %d "
+        "Zeilen öffnen und übernehmen %.2f\n",
+        laden, oeffnen / laden, blaettern / laden, zeilen, liste / laden);
+    RecordProperty("VerhaeltnisMantelbogen", std::to_string(oeffnen / laden));
+    RecordProperty("VerhaeltnisSeite", std::to_string(blaettern / laden));
+    RecordProperty("VerhaeltnisListe", std::to_string(liste / laden));
+    for (const std::string& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
+    w.BeendeModul();
+}
+
+}  // namespace

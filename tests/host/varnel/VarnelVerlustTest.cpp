@@ -1,0 +1,178 @@
+// Nothing typed into the desktop program is lost on the way, as one table: where the user is,
+// what goes wrong (or what he does), what the file holds afterwards and what he is told. Driven
+// through the real widgets offscreen.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <fstream>
+#include <sstream>
+
+#include "Durchgang.h"
+#include "Faelle.h"
+#include "FaultyStorage.h"
+#include "QuemFormIds.h"
+
+namespace {
+
+using namespace durchgang;
+namespace MB = FormIds::ERB_MB12_1;
+namespace AL = FormIds::ER1_AL0;
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+enum class Ort { kMantelbogen, kListe, kAllgemeineAngaben };
+enum class Tat {
+    kSpeichern,           // Datei, Speichern
+    kAbbrechen,           // the dialog's Abbrechen
+    kEscape,              // Escape in the dialog
+    kSpeichernScheitert,  // Datei, Speichern; the storage refuses the commit
+    kSchliessen,          // the program is closed
+    kSchliessenScheitert  // the program is closed; the storage refuses the commit
+};
+// kGleich: the file's bytes right after the step are those from before it; kGespeichert: the
+// typed amount is in the file (the program opened again shows it).
+enum class Datei { kGleich, kGespeichert };
+
+struct Fall {
+    const char* name;
+    Ort ort;
+    Tat tat;
+    Datei datei;
+    const char* meldung;  // part of the one message shown; empty: none
+    bool offen;           // the program is still open afterwards
+    bool wertBleibt;      // the typed value still shows in the window
+};
+
+const Fall kFaelle[] = {
+    {"MantelbogenSpeichern", Ort::kMantelbogen, Tat::kSpeichern, Datei::kGespeichert, "", true, true},
+    {"MantelbogenSpeichernScheitert", Ort::kMantelbogen, Tat::kSpeichernScheitert, Datei::kGleich, "Datenträger ist voll", true, true},
+    {"MantelbogenSchliessen", Ort::kMantelbogen, Tat::kSchliessen, Datei::kGespeichert, "", false, false},
+    {"MantelbogenSchliessenScheitert", Ort::kMantelbogen, Tat::kSchliessenScheitert, Datei::kGleich, "Trotzdem beenden?", true, true},
+    {"ListeAbbrechen", Ort::kListe, Tat::kAbbrechen, Datei::kGleich, "", true, false},
+    {"ListeEscape", Ort::kListe, Tat::kEscape, Datei::kGleich, "", true, false},
+    {"AllgemeineAngabenAbbrechen", Ort::kAllgemeineAngaben, Tat::kAbbrechen, Datei::kGleich, "", true, false},
+    {"AllgemeineAngabenEscape", Ort::kAllgemeineAngaben, Tat::kEscape, Datei::kGleich, "", true, false},
+};
+
+class VarnelVerlustTest : public Fixture, public ::testing::WithParamInterface<Fall> {};
+
+QWidget* Mantelbogen(MainWindow& w) {
+    Menueeintrag(w, "&Erfassung", "&Mantelbogen")->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* sub = w.GetMdiArea()->activeSubWindow();
+    return sub ? sub->widget() : nullptr;
+}
+
+void Seite(QWidget* form, int index) {
+    auto* seiten = form->findChild<QTabBar*>();
+    ASSERT_NE(seiten, nullptr);
+    QTest::mouseClick(seiten, Qt::LeftButton, {}, seiten->tabRect(index).center());
+    QApplication::processEvents();
+}
+
+TEST_P(VarnelVerlustTest, FileAndMessage) {
+    const Fall& f = GetParam();
+    {
+        MainWindow w(&m_Db, &m_Ui);
+        ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+        Mandant* m = w.NeuerMandant(4711, "Erblasser Muster");
+        ASSERT_TRUE(m && w.NeuesProjekt(m) && w.Speichern());
+        w.BeendeModul();
+    }
+    m_Ui.m_Unerwartet.clear();           // the new project's questions, answered with their defaults
+    kvtest::ScopedFaultyStorage faults;  // the file opened again goes through the storage seam
+    PtUnlockAll(&m_Db);
+    m_Db.Close();
+    ASSERT_TRUE(m_Db.Open(m_Pfad, PtBase::kOpenExisting).ok());
+
+    auto w = std::make_unique<MainWindow>(&m_Db, &m_Ui);
+    m_Ui.SetParent(w.get());
+    w->resize(1280, 900);
+    w->show();
+    ASSERT_TRUE(w->LadeModul(QUEM_LIBRARY));
+    emit w->GetMandantenbaum()->itemActivated(w->GetMandantenbaum()->topLevelItem(0), 0);
+    QWidget* mb = Mantelbogen(*w);
+    ASSERT_NE(mb, nullptr);
+    const std::string vorher = Bytes(m_Pfad);
+    QLineEdit* feld = nullptr;
+    switch (f.ort) {
+        case Ort::kMantelbogen:
+            Seite(mb, 3);
+            Tippe(mb, MB::Bestattungskosten, "4.321");
+            feld = Kind<QLineEdit>(mb, MB::Bestattungskosten);
+            break;
+        case Ort::kListe:
+            Seite(mb, 1);
+            Dann([&](QDialog& d) {
+                Klicke(&d, 11201);  // Neu: a row the user then drops
+                if (f.tat == Tat::kEscape)
+                    QTest::keyClick(&d, Qt::Key_Escape);
+                else
+                    Klicke(&d, IDCANCEL);
+            });
+            Klicke(mb, MB::Bankguthaben);
+            break;
+        case Ort::kAllgemeineAngaben:
+            Dann([&](QDialog& d) {
+                Tippe(&d, AL::Name, "Anders");
+                Tippe(&d, AL::Todestag, "01.02.2020");
+                if (f.tat == Tat::kEscape)
+                    QTest::keyClick(Kind<QLineEdit>(&d, AL::Name), Qt::Key_Escape);
+                else
+                    Klicke(&d, IDCANCEL);
+            });
+            Klicke(mb, MB::AllgemeineAngaben);
+            break;
+    }
+    if (f.tat == Tat::kSpeichernScheitert || f.tat == Tat::kSchliessenScheitert)
+        faults.Fail(kvtest::StorageOp::kCommit, kOdbDiskFull, 0, kvtest::StorageFaults::kAlways);
+    m_Ui.m_Shown.clear();
+    if (f.tat == Tat::kSpeichern || f.tat == Tat::kSpeichernScheitert) Menueeintrag(*w, "&Datei", "&Speichern")->trigger();
+    if (f.tat == Tat::kSchliessen || f.tat == Tat::kSchliessenScheitert) w->close();
+    QApplication::processEvents();
+    if (f.datei == Datei::kGleich) EXPECT_TRUE(Bytes(m_Pfad) == vorher) << "the file changed";
+
+    std::string gezeigt;
+    for (const std::string& s : m_Ui.m_Shown) gezeigt += s + "\n";
+    if (*f.meldung)
+        EXPECT_NE(gezeigt.find(f.meldung), std::string::npos) << gezeigt;
+    else
+        EXPECT_TRUE(m_Ui.m_Shown.empty()) << gezeigt;
+    EXPECT_EQ(w->isVisible(), f.offen);
+    if (feld && f.offen)
+        EXPECT_EQ(feld->text().toStdString() == "4.321,00" || feld->text().toStdString() == "4.321", f.wertBleibt)
+            << feld->text().toStdString();
+    for (const std::string& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
+    faults.Clear();
+    GetGlobalStoreList()->Clear();
+    w->BeendeModul();
+    w.reset();
+    PtUnlockAll(&m_Db);
+    m_Db.Close();
+    ASSERT_TRUE(m_Db.Open(m_Pfad, PtBase::kOpenExisting).ok());
+    if (f.ort != Ort::kMantelbogen) return;
+    MainWindow w2(&m_Db, &m_Ui);
+    w2.show();
+    ASSERT_TRUE(w2.LadeModul(QUEM_LIBRARY));
+    emit w2.GetMandantenbaum()->itemActivated(w2.GetMandantenbaum()->topLevelItem(0), 0);
+    QWidget* mb2 = Mantelbogen(w2);
+    ASSERT_NE(mb2, nullptr);
+    Seite(mb2, 3);
+    EXPECT_EQ(Kind<QLineEdit>(mb2, MB::Bestattungskosten)->text().toStdString(), f.datei == Datei::kGespeichert ? "4.321,00" : "");
+    w2.BeendeModul();
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, VarnelVerlustTest, ::testing::ValuesIn(kFaelle),
+                         [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
+}  // namespace
