@@ -1,0 +1,116 @@
+// The gift's relief and exemption annexes as the module offers them: the host's form print
+// counts each annex's entries for the gift and prints their pages into its one PDF (an annex the
+// gift's law does not know counts none and stops nothing).
+#include "ERBSNKAktie.h"
+#include "ERBSNKBBW1.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKErwerber.h"
+#include "ERBSNKMatchVersion.h"
+#include "ERBVermoegensgegenstand.h"
+#include "HostAuftraege.h"
+#include "PalvornAnlageFixture.h"
+#include "PdfText.h"
+#include "kavrel/SteuerModul.h"
+
+namespace {
+
+constexpr const char* kAnlagen[] = {"CPalvornP13ADocument", "CPalvornP13A2009Document", "CPalvornP13A2016Document",
+                                    "CPalvornP13C2009Document", "CPalvornP13_1_2009Document"};
+
+class PalvornAnlagenAnbindungTest : public PalvornAnlageTest {
+protected:
+    void Datum(const PtDate& datum) {
+        std::vector<int> liste;
+        Alt()->m_SchenkungsDatum = datum;
+        Alt()->m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion2012(liste));
+    }
+    void Aktie(const char* name, double anteil, double wert) {
+        ERBSNKAktie* a = Alt()->m_objSetERBSNKAktie.AddNew();
+        ASSERT_NE(a, nullptr);
+        a->m_Name = name;
+        a->m_Anteil = anteil;
+        a->m_Wert = wert;
+    }
+    // A plot with the recipient as its only acquirer (100 %).
+    ERBSNKBBW2* Grundstueck(const char* ort, double wert, bool vermietet, bool familienheim) {
+        ERBSNKBBW2* g = nullptr;
+        m_Ui.m_ModalResults.push_back(IDOK);
+        EXPECT_EQ(m_pApp->OnNewBBW2(g), 0);
+        if (!g) return nullptr;
+        g->m_Ort = ort;
+        g->m_PLZ = "10115";
+        g->m_bGVVermietet = vermietet ? 1 : 0;
+        g->m_bGVFamilienheim = familienheim ? 1 : 0;
+        if (!g->m_pobjERBSNKBBW1) g->m_pobjERBSNKBBW1 = new ERBSNKBBW1(m_pApp->GetDatabase());
+        auto item = g->m_odERBVermoegensgegenstand.Fetch();
+        EXPECT_TRUE(item);
+        if (item) item->m_Wert = wert;
+        auto* e = new ERBSNKErwerber(m_pApp->GetDatabase());
+        e->m_Name = "Kind";
+        e->m_Vorname = "Anna";
+        e->m_AnteilProzent = 100;
+        EXPECT_EQ(g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Append(e), 0);
+        return g;
+    }
+    int Index(const std::string& klasse) {
+        const CTFormularHandler* h = m_pApp->GetFormularHandler();
+        for (int i = 0; h && i < h->GetCount(); ++i)
+            if (h->GetAt(i)->m_DocClass == klasse) return i;
+        ADD_FAILURE() << klasse << " is not registered";
+        return -1;
+    }
+    // The entries the form print counts for each annex registration, in the order of kAnlagen.
+    std::vector<int> Zaehle() {
+        std::vector<int> n;
+        for (const char* klasse : kAnlagen) {
+            std::string fehler;
+            n.push_back(m_pApp->DruckeFormular(Index(klasse), nullptr, fehler));
+            EXPECT_TRUE(fehler.empty()) << klasse << ": " << fehler;
+        }
+        return n;
+    }
+    // The text of the host's form print of the gift.
+    std::string Formulardruck(int& eintraege) {
+        const std::string pdf = m_Dir + "/formulardruck.pdf";
+        std::filesystem::remove(pdf);
+        const HostAuftrag a = StarteHostAuftrag(m_pApp, "varnel-job://jk?mandant=4711?prjid=1?vj=0?menuid=44444", pdf);
+        EXPECT_EQ(a.m_nRc, kBefehlAusgefuehrt) << a.m_Meldung;
+        eintraege = a.m_nEintraege;
+        return a.m_nRc == kBefehlAusgefuehrt ? PdfText(pdf) : std::string();
+    }
+};
+
+// Each row: the gift's date, what it holds, the entries of each annex registration and whether
+// the printed PDF holds the relief or the let-property annex. The older relief annex is one per
+// recipient and only where the gift holds a favoured record (a 30 % share is over a quarter,
+// § 13a Abs. 4 Nr. 3 ErbStG a.F., a 10 % share is not); the let-property exemption exists only from 2009 (§ 13c
+// ErbStG): a let plot of 2008 has no page, and under the 2009 law the older annex has none.
+struct DruckFall {
+    int jahr;
+    double anteil;  // of the share holding, 0: none
+    bool vermietet;
+    std::vector<int> eintraege;
+    bool entlastung, befreiung;
+};
+class PalvornAnlagenFormulardruckTest : public PalvornAnlagenAnbindungTest, public ::testing::WithParamInterface<DruckFall> {};
+
+TEST_P(PalvornAnlagenFormulardruckTest, CountsAndPrintsTheAnnexesOfTheGift) {
+    const DruckFall& f = GetParam();
+    Datum(f.jahr == 2008 ? PtDate(2008, 6, 1) : PtDate(2013, 3, 1));
+    if (f.anteil > 0) Aktie("Mehr AG", f.anteil, 30000);
+    if (f.vermietet) ASSERT_NE(Grundstueck("Berlin", 100000, true, false), nullptr);
+    EXPECT_EQ(Zaehle(), f.eintraege);
+    int eintraege = 0;
+    const std::string text = Formulardruck(eintraege);
+    EXPECT_EQ(text.find("Steuerentlastungen") != std::string::npos, f.entlastung) << text.substr(0, 3000);
+    EXPECT_EQ(text.find("Anlage Steuerbefreiung für zu Wohnzwecken vermietete") != std::string::npos, f.befreiung) << text.substr(text.size() > 6000 ? text.size() - 6000 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, PalvornAnlagenFormulardruckTest,
+                         ::testing::Values(DruckFall{2008, 30, false, {1, 0, 0, 0, 0}, true, false},
+                                           DruckFall{2008, 10, false, {0, 0, 0, 0, 0}, false, false},
+                                           DruckFall{2008, 0, true, {0, 0, 0, 0, 0}, false, false},
+                                           DruckFall{2013, 0, true, {0, 0, 0, 1, 0}, false, true},
+                                           DruckFall{2013, 0, false, {0, 0, 0, 0, 0}, false, false}));
+
+}  // namespace
