@@ -1,7 +1,9 @@
 // The gift's relief and exemption annexes as the module offers them: the host's form print
 // counts each annex's entries for the gift and prints their pages into its one PDF (an annex the
-// gift's law does not know counts none and stops nothing).
+// gift's law does not know counts none and stops nothing), and the module's commands and work
+// ids open the annex windows in the MDI area.
 #include "ERBSNKAktie.h"
+#include "ERBSNKAnlageAuswahl.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKErwerber.h"
@@ -9,6 +11,7 @@
 #include "ERBVermoegensgegenstand.h"
 #include "HostAuftraege.h"
 #include "PalvornAnlageFixture.h"
+#include "PalvornBefehlIds.h"
 #include "PdfText.h"
 #include "kavrel/SteuerModul.h"
 
@@ -112,5 +115,67 @@ INSTANTIATE_TEST_SUITE_P(Faelle, PalvornAnlagenFormulardruckTest,
                                            DruckFall{2008, 0, true, {0, 0, 0, 0, 0}, false, false},
                                            DruckFall{2013, 0, true, {0, 0, 0, 1, 0}, false, true},
                                            DruckFall{2013, 0, false, {0, 0, 0, 0, 0}, false, false}));
+
+// The annex commands and work ids: the older relief annex of the recipient opens at once; from
+// 2009 the favoured record or the plot is chosen first (the first row, OK) and its annex opens
+// for it; the command again brings the same window up. An exemption of a 2008 gift is refused
+// with a message and opens nothing.
+struct BefehlFall {
+    unsigned id;
+    bool arbeitsId;
+    int jahr;
+    const char* dokument;  // the annex window expected, none when refused
+};
+class PalvornAnlagenBefehlTest : public PalvornAnlagenAnbindungTest, public ::testing::WithParamInterface<BefehlFall> {
+protected:
+    int Rufe(const BefehlFall& f) {
+        if (!f.arbeitsId) return m_pApp->HandleMainMenu(Client(), nullptr, f.id);
+        PtStringCSet params;
+        return m_pApp->HandleWorkId(Client(), nullptr, f.id, params);
+    }
+    CQuemAnlageFenster* Fenster() {
+        QApplication::processEvents();
+        const auto liste = m_pMdi->m_Mdi.subWindowList();
+        return liste.empty() ? nullptr : dynamic_cast<CQuemAnlageFenster*>(liste.back()->widget());
+    }
+};
+
+TEST_P(PalvornAnlagenBefehlTest, OpensTheAnnexWindow) {
+    const BefehlFall& f = GetParam();
+    Datum(f.jahr == 2008 ? PtDate(2008, 6, 1) : PtDate(2013, 3, 1));
+    Aktie("Mehr AG", 30, 30000);
+    ERBSNKBBW2* g = Grundstueck("Berlin", 100000, true, true);
+    ASSERT_NE(g, nullptr);
+    m_Ui.m_OnModal = [](CModalTarget& t) {
+        auto& d = dynamic_cast<ERBSNKAnlageAuswahlDialog&>(t);
+        ASSERT_FALSE(d.GetZeilen().empty());
+        d.ClickItem(IDOK);
+    };
+    m_Ui.m_Shown.clear();
+    EXPECT_EQ(Rufe(f), 0);
+    CQuemAnlageFenster* fenster = Fenster();
+    if (!f.dokument) {
+        EXPECT_EQ(fenster, nullptr);
+        ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+        EXPECT_NE(m_Ui.m_Shown[0].find("erst für Schenkungen ab dem 1.1.2009"), std::string::npos) << m_Ui.m_Shown[0];
+        return;
+    }
+    ASSERT_NE(fenster, nullptr) << (m_Ui.m_Shown.empty() ? std::string() : m_Ui.m_Shown.back());
+    EXPECT_STREQ(fenster->Basisdokument().GetRuntimeClassName(), f.dokument);
+    if (std::string(f.dokument) != "CPalvornP13ADocument" && std::string(f.dokument) != "CPalvornP13A2009Document")
+        EXPECT_EQ(m_pApp->m_pAktBBW2, g);
+    EXPECT_EQ(Rufe(f), 0);
+    EXPECT_EQ(Fenster(), fenster);
+    EXPECT_EQ(m_pMdi->m_Mdi.subWindowList().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, PalvornAnlagenBefehlTest,
+                         ::testing::Values(BefehlFall{PalvornBefehl::Steuerentlastungen, false, 2008, "CPalvornP13ADocument"},
+                                           BefehlFall{PalvornBefehl::Steuerentlastungen, false, 2013, "CPalvornP13A2009Document"},
+                                           BefehlFall{1036, true, 2013, "CPalvornP13A2009Document"},
+                                           BefehlFall{1037, true, 2013, "CPalvornP13C2009Document"},
+                                           BefehlFall{1054, true, 2013, "CPalvornP13C2009Document"},
+                                           BefehlFall{1046, true, 2013, "CPalvornP13_1_2009Document"},
+                                           BefehlFall{1037, true, 2008, nullptr}));
 
 }  // namespace
