@@ -72,10 +72,12 @@ int ZaehleSteuerentlastungen(SchenkMainApp* app, std::string* fehler) {
     }
     return beguenstigt ? ZaehleAnlage<CPalvornP13ADocument>(app, fehler) : 0;
 }
-// The exemptions of a plot exist since the 2009 law (§ 13c ErbStG; the family home as the
-// inheritance module's annex): before it the annexes have no page.
+// The relief annexes of a favoured record and the exemptions of a plot belong to the 2009 law
+// (§§ 13a, 13b, 13c ErbStG as of 2009; the family home as the inheritance module's annex): a
+// gift before it has none of their pages, whatever form version it is declared on; its relief
+// is the older annex's.
 template <class D>
-int ZaehleBefreiung(SchenkMainApp* app, std::string* fehler) {
+int ZaehleAbRecht2009(SchenkMainApp* app, std::string* fehler) {
     if (!palvorn::Recht2009(app ? app->GetSchenkStErklAlternative() : nullptr)) return 0;
     return ZaehleAnlage<D>(app, fehler);
 }
@@ -87,14 +89,14 @@ const std::vector<PalvornAnlage>& PalvornAnlagen() {
         {CPalvornP13ADocument::kTitel, "CPalvornP13ADocument", &ZeigeSteuerentlastungen, &DruckeSteuerentlastungen,
          &ZaehleSteuerentlastungen},
         {CPalvornP13A2009Document::kTitel, "CPalvornP13A2009Document", &ZeigeEntlastung<CPalvornP13A2009Document, CPalvornP13A2009FormView>,
-         &DruckeEntlastung<CPalvornP13A2009Document, CPalvornP13A2009FormView>, &ZaehleAnlage<CPalvornP13A2009Document>},
+         &DruckeEntlastung<CPalvornP13A2009Document, CPalvornP13A2009FormView>, &ZaehleAbRecht2009<CPalvornP13A2009Document>},
         {CPalvornP13A2009Document::kTitel, "CPalvornP13A2016Document", &ZeigeEntlastung<CPalvornP13A2016Document, CPalvornP13A2016FormView>,
-         &DruckeEntlastung<CPalvornP13A2016Document, CPalvornP13A2016FormView>, &ZaehleAnlage<CPalvornP13A2016Document>},
+         &DruckeEntlastung<CPalvornP13A2016Document, CPalvornP13A2016FormView>, &ZaehleAbRecht2009<CPalvornP13A2016Document>},
         {CPalvornP13C2009Document::kTitel, "CPalvornP13C2009Document", &ZeigeBefreiung<CPalvornP13C2009Document, CPalvornP13C2009FormView>,
-         &DruckeEntlastung<CPalvornP13C2009Document, CPalvornP13C2009FormView>, &ZaehleBefreiung<CPalvornP13C2009Document>},
+         &DruckeEntlastung<CPalvornP13C2009Document, CPalvornP13C2009FormView>, &ZaehleAbRecht2009<CPalvornP13C2009Document>},
         {CPalvornP13_1_2009Document::kTitel, "CPalvornP13_1_2009Document",
          &ZeigeBefreiung<CPalvornP13_1_2009Document, CPalvornP13_1_2009FormView>,
-         &DruckeEntlastung<CPalvornP13_1_2009Document, CPalvornP13_1_2009FormView>, &ZaehleBefreiung<CPalvornP13_1_2009Document>},
+         &DruckeEntlastung<CPalvornP13_1_2009Document, CPalvornP13_1_2009FormView>, &ZaehleAbRecht2009<CPalvornP13_1_2009Document>},
     };
     return liste;
 }

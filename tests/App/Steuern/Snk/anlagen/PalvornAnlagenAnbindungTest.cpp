@@ -22,10 +22,12 @@ constexpr const char* kAnlagen[] = {"CPalvornP13ADocument", "CPalvornP13A2009Doc
 
 class PalvornAnlagenAnbindungTest : public PalvornAnlageTest {
 protected:
-    void Datum(const PtDate& datum) {
+    // The gift's date, declared on the forms of 2012 or of 7/2016.
+    void Datum(const PtDate& datum, bool formulare2016 = false) {
         std::vector<int> liste;
         Alt()->m_SchenkungsDatum = datum;
-        Alt()->m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion2012(liste));
+        Alt()->m_Version = ERBSNKMatchVersion::VersionText(formulare2016 ? ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)
+                                                                         : ERBSNKMatchVersion::GetMatchVersion2012(liste));
     }
     void Aktie(const char* name, double anteil, double wert) {
         ERBSNKAktie* a = Alt()->m_objSetERBSNKAktie.AddNew();
@@ -87,9 +89,12 @@ protected:
 // the printed PDF holds the relief or the let-property annex. The older relief annex is one per
 // recipient and only where the gift holds a favoured record (a 30 % share is over a quarter,
 // § 13a Abs. 4 Nr. 3 ErbStG a.F., a 10 % share is not); the let-property exemption exists only from 2009 (§ 13c
-// ErbStG): a let plot of 2008 has no page, and under the 2009 law the older annex has none.
+// ErbStG): a let plot of 2008 has no page, and under the 2009 law the older annex has none. The
+// relief follows the law of the gift's date, not the forms: a 2008 gift declared on the forms of
+// 7/2016 has the older annex only.
 struct DruckFall {
     int jahr;
+    bool formulare2016;
     double anteil;  // of the share holding, 0: none
     bool vermietet;
     std::vector<int> eintraege;
@@ -99,22 +104,24 @@ class PalvornAnlagenFormulardruckTest : public PalvornAnlagenAnbindungTest, publ
 
 TEST_P(PalvornAnlagenFormulardruckTest, CountsAndPrintsTheAnnexesOfTheGift) {
     const DruckFall& f = GetParam();
-    Datum(f.jahr == 2008 ? PtDate(2008, 6, 1) : PtDate(2013, 3, 1));
+    Datum(f.jahr == 2008 ? PtDate(2008, 6, 1) : PtDate(2013, 3, 1), f.formulare2016);
     if (f.anteil > 0) Aktie("Mehr AG", f.anteil, 30000);
     if (f.vermietet) ASSERT_NE(Grundstueck("Berlin", 100000, true, false), nullptr);
     EXPECT_EQ(Zaehle(), f.eintraege);
     int eintraege = 0;
     const std::string text = Formulardruck(eintraege);
     EXPECT_EQ(text.find("Steuerentlastungen") != std::string::npos, f.entlastung) << text.substr(0, 3000);
-    EXPECT_EQ(text.find("Anlage Steuerbefreiung für zu Wohnzwecken vermietete") != std::string::npos, f.befreiung) << text.substr(text.size() > 6000 ? text.size() - 6000 : 0);
+    EXPECT_EQ(text.find("Anlage Steuerbefreiung für zu Wohnzwecken vermietete") != std::string::npos, f.befreiung)
+        << text.substr(text.size() > 6000 ? text.size() - 6000 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, PalvornAnlagenFormulardruckTest,
-                         ::testing::Values(DruckFall{2008, 30, false, {1, 0, 0, 0, 0}, true, false},
-                                           DruckFall{2008, 10, false, {0, 0, 0, 0, 0}, false, false},
-                                           DruckFall{2008, 0, true, {0, 0, 0, 0, 0}, false, false},
-                                           DruckFall{2013, 0, true, {0, 0, 0, 1, 0}, false, true},
-                                           DruckFall{2013, 0, false, {0, 0, 0, 0, 0}, false, false}));
+                         ::testing::Values(DruckFall{2008, false, 30, false, {1, 0, 0, 0, 0}, true, false},
+                                           DruckFall{2008, true, 30, false, {1, 0, 0, 0, 0}, true, false},
+                                           DruckFall{2008, false, 10, false, {0, 0, 0, 0, 0}, false, false},
+                                           DruckFall{2008, false, 0, true, {0, 0, 0, 0, 0}, false, false},
+                                           DruckFall{2013, false, 0, true, {0, 0, 0, 1, 0}, false, true},
+                                           DruckFall{2013, false, 0, false, {0, 0, 0, 0, 0}, false, false}));
 
 // The annex commands and work ids: the older relief annex of the recipient opens at once; from
 // 2009 the favoured record or the plot is chosen first (the first row, OK) and its annex opens
