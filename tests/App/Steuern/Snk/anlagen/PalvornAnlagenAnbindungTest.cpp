@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, PalvornAnlagenFormulardruckTest,
 
 // The annex commands and work ids: the older relief annex of the recipient opens at once; from
 // 2009 the favoured record or the plot is chosen first (the first row, OK) and its annex opens
-// for it; the command again brings the same window up. An exemption of a 2008 gift is refused
-// with a message and opens nothing.
+// for it; work id 1049 opens the counter-performances form; the command again brings the same
+// window up. An exemption of a 2008 gift is refused with a message and opens nothing.
 struct BefehlFall {
     unsigned id;
     bool arbeitsId;
@@ -169,20 +169,18 @@ TEST_P(PalvornAnlagenBefehlTest, OpensTheAnnexWindow) {
     }
     ASSERT_NE(fenster, nullptr) << (m_Ui.m_Shown.empty() ? std::string() : m_Ui.m_Shown.back());
     EXPECT_STREQ(fenster->Basisdokument().GetRuntimeClassName(), f.dokument);
-    if (std::string(f.dokument) != "CPalvornP13ADocument" && std::string(f.dokument) != "CPalvornP13A2009Document")
-        EXPECT_EQ(m_pApp->m_pAktBBW2, g);
+    if (f.id == 1037 || f.id == 1054 || f.id == 1046) EXPECT_EQ(m_pApp->m_pAktBBW2, g);
     EXPECT_EQ(Rufe(f), 0);
     EXPECT_EQ(Fenster(), fenster);
     EXPECT_EQ(m_pMdi->m_Mdi.subWindowList().size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, PalvornAnlagenBefehlTest,
-                         ::testing::Values(BefehlFall{PalvornBefehl::Steuerentlastungen, false, 2008, "CPalvornP13ADocument"},
-                                           BefehlFall{PalvornBefehl::Steuerentlastungen, false, 2013, "CPalvornP13A2009Document"},
-                                           BefehlFall{1036, true, 2013, "CPalvornP13A2009Document"},
-                                           BefehlFall{1037, true, 2013, "CPalvornP13C2009Document"},
-                                           BefehlFall{1054, true, 2013, "CPalvornP13C2009Document"},
-                                           BefehlFall{1046, true, 2013, "CPalvornP13_1_2009Document"},
-                                           BefehlFall{1037, true, 2008, nullptr}));
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, PalvornAnlagenBefehlTest,
+    ::testing::Values(BefehlFall{PalvornBefehl::Steuerentlastungen, false, 2008, "CPalvornP13ADocument"},
+                      BefehlFall{PalvornBefehl::Steuerentlastungen, false, 2013, "CPalvornP13A2009Document"},
+                      BefehlFall{1036, true, 2013, "CPalvornP13A2009Document"}, BefehlFall{1037, true, 2013, "CPalvornP13C2009Document"},
+                      BefehlFall{1054, true, 2013, "CPalvornP13C2009Document"}, BefehlFall{1046, true, 2013, "CPalvornP13_1_2009Document"},
+                      BefehlFall{1049, true, 2013, "CPalvornGegenleistungenUndAuflagenDocument"}, BefehlFall{1037, true, 2008, nullptr}));
 
 }  // namespace
