@@ -175,6 +175,12 @@ public:
     int BefehlFormulardruck(const TBefehlsAufruf&);
     // The main return's window (snkst1/qt/PalvornSt1Fenster.cpp).
     int BefehlMantelbogen(const TBefehlsAufruf&);
+    // The relief and exemption annexes and the counter-performances form
+    // (snkp13a/qt/SchenkMainAppAnlagen.cpp).
+    int BefehlSteuerentlastungen(const TBefehlsAufruf&);
+    int BefehlSteuerbefreiungVermietet(const TBefehlsAufruf&);
+    int BefehlSteuerbefreiungFamilienheim(const TBefehlsAufruf&);
+    int BefehlGegenleistungen(const TBefehlsAufruf&);
     // The computation of the current gift in its window (SchenkMainAppBerechnung.cpp).
     int BefehlBerechnung(const TBefehlsAufruf&);
     // Closes the calculation window and drops its document (the gift changed or the module ends).

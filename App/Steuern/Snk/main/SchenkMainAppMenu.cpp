@@ -80,9 +80,9 @@ const TBefehl<App> kBefehle[] = {
      "Ctrl+T",
      P13,
      {{"§13A, §19A", MitAlternative}},
-     {1002},
+     {1002, 1036},
      true,
-     NV},
+     Mit<&App::BefehlSteuerentlastungen>},
     {ERBSNKBefehl::Betriebsvermoegen,
      kErfassung,
      "Anlage Betriebs&vermögen\tStrg+V",
@@ -198,8 +198,12 @@ const TBefehl<App> kBefehle[] = {
     {0, nullptr, nullptr, "", nullptr, {}, {1029}, false, Mit<&App::BefehlJobkette>},
     {0, nullptr, nullptr, "", nullptr, {}, {1030}, false, Mit<&App::BefehlAuftrag>},
     {0, nullptr, nullptr, "", nullptr, {}, {1053}, false, Mit<&App::BefehlRechtsstand>},
-    // Relief, exemption and counter-performance forms and the PDF instructions.
-    {0, nullptr, nullptr, "", nullptr, {}, {1036, 1037, 1046, 1049, 1054, 1039, 1040, 1041, 1042, 1043, 1044, 1048}, false, NV},
+    // The exemption annexes of a chosen plot and the counter-performances form.
+    {0, nullptr, nullptr, "", nullptr, {}, {1037, 1054}, false, Mit<&App::BefehlSteuerbefreiungVermietet>},
+    {0, nullptr, nullptr, "", nullptr, {}, {1046}, false, Mit<&App::BefehlSteuerbefreiungFamilienheim>},
+    {0, nullptr, nullptr, "", nullptr, {}, {1049}, false, Mit<&App::BefehlGegenleistungen>},
+    // The PDF instructions.
+    {0, nullptr, nullptr, "", nullptr, {}, {1039, 1040, 1041, 1042, 1043, 1044, 1048}, false, NV},
 };
 }  // namespace
 

@@ -5,7 +5,15 @@
 #include <cmath>
 #include <optional>
 
+#include "PalvornAuslaendischeSchenkStDialog.h"
+#include "PalvornAuswahllisten.h"
+#include "PalvornBankverbindungDialog.h"
+#include "PalvornEinzelDialoge.h"
 #include "PalvornFormIds.h"
+#include "PalvornGegenleistungenDialog.h"
+#include "PalvornPersonAngabenDialog.h"
+#include "PalvornSonstAntraegeDialog.h"
+#include "PalvornVermoegenslisten.h"
 #include "QuemFinanzamtAuswahl.h"
 #include "SchenkMainApp.h"
 #include "SchenkSt1.h"
@@ -25,6 +33,13 @@ const std::vector<unsigned> kDialogButtons = {
     F::LaFoVermoegen,     F::Anlagen,      F::AktienDialog,       F::BankDialog,   F::BausparDialog,   F::KapFordDialog,
     F::SonstFordDialog,   F::ZinsenDialog, F::VersicherungDialog, F::BezugDialog,  F::VerbDialog,      F::GegenDialog,
     F::NebenkostenDialog, F::LeistDialog,  F::NutzDialog,         F::Vorschenkung, F::SonstigeAntraege};
+
+// Runs entry dialog `D` modally over the document with the view as its parent.
+template <class D, class Doc>
+void Modal(Doc* doc, CWnd* parent) {
+    D dlg(doc, parent);
+    dlg.DoModal();
+}
 
 // A count item and its hand-typed flag.
 struct Anzahl {
@@ -405,7 +420,75 @@ void CPalvornSt1FormView::OnP25(unsigned id) {
     if (CPalvornDocument* doc = GetPalvornDocument()) doc->UserModified(1);
 }
 
-void CPalvornSt1FormView::OnDialogButton(unsigned) {
-    // The gift entry dialogs open here once they exist.
-    AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
+void CPalvornSt1FormView::OnDialogButton(unsigned id) {
+    // Each entry dialog stores its records itself; the form uses no result of it.
+    CDocument* doc = GetDocument();
+    CPalvornSt1Document* st1 = GetSt1Document();
+    switch (id) {
+        case F::AktienDialog:
+            return Modal<CPalvornAktienDialog>(st1, this);
+        case F::BankDialog:
+            return Modal<CPalvornBankguthabenDialog>(st1, this);
+        case F::BausparDialog:
+            return Modal<CPalvornBausparguthabenDialog>(st1, this);
+        case F::SonstFordDialog:
+            return Modal<CPalvornSonstFordDialog>(st1, this);
+        case F::ZinsenDialog:
+            return Modal<CPalvornZinsenDialog>(st1, this);
+        case F::VersicherungDialog:
+            return Modal<CPalvornVersicherungenDialog>(st1, this);
+        case F::GegenDialog:
+            return Modal<CPalvornGegenleistungenDialog>(st1, this);
+        case F::LaFoVermoegen:
+            return Modal<CPalvornLaFoAuswahlDialog>(st1, this);
+        case F::BezugDialog:
+            return Modal<CPalvornWkBezuegeAuswahlDialog>(st1, this);
+        case F::KapFordDialog:
+            return Modal<CPalvornKapFordAuswahlDialog>(doc, this);
+        case F::VerbDialog: {
+            SchenkStErklAlternative* alt = Alt();
+            if (!alt) return;  // without a gift nothing opens
+            CPalvornUebernVerbAuswahlDialog dlg(doc, this, &alt->m_objSetUebernVerb);
+            dlg.DoModal();
+            return;
+        }
+        case F::LeistDialog:
+            return Modal<CPalvornLeistAuflagenAuswahlDialog>(doc, this);
+        case F::NutzDialog:
+            return Modal<CPalvornNutzAuflagenAuswahlDialog>(doc, this);
+        case F::Vorschenkung:
+            return Modal<CPalvornVorschenkAuswahlDialog>(doc, this);
+        case F::SonstigeAntraege:
+            return Modal<CPalvornSonstAntraegeDialog>(doc, this);
+        case F::Anrechnung:
+            return Modal<CPalvornAuslaendischeSchenkStDialog>(st1, this);
+        case F::NebenkostenDialog:
+            return Modal<CPalvornErwerbsnebenkostenDialog>(st1, this);
+        case F::Ausscheiden:
+            return Modal<CPalvornErwerbBeiAusscheidenDialog>(st1, this);
+        case F::Bankverbindung:
+            return Modal<CPalvornBankverbindungDialog>(st1, this);
+        case F::Anlagen: {
+            // The dialog starts from the annex choices on the form, and the form shows what it chose.
+            if (!IsReadOnly()) UpdateData(TRUE);
+            Modal<CPalvornAnlagenDialog>(st1, this);
+            UpdateData(FALSE);
+            return;
+        }
+        case F::Schenker: {
+            CPalvornPersonAngabenDialog dlg(st1, this, true);
+            // The module's bar names the gift by its donor.
+            if (dlg.DoModal() == IDOK && st1 && st1->GetApp()) st1->GetApp()->SetTBTextSchenkung();
+            return;
+        }
+        case F::Beschenkter: {
+            if (!IsReadOnly()) UpdateData(TRUE);
+            CPalvornPersonAngabenDialog dlg(st1, this, false);
+            dlg.DoModal();
+            return;
+        }
+        default:
+            // The office stamp has no dialog of the gift yet.
+            AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
+    }
 }

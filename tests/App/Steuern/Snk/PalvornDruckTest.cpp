@@ -202,9 +202,12 @@ TEST_F(PalvornDruckTest, BatchPrintOfTheGiftGivesOnePdf) {
     const std::string formulare = m_Dir + "/formulardruck.pdf";
     const HostAuftrag a = StarteHostAuftrag(m_pApp, "varnel-job://jk?mandant=4711?prjid=1?vj=0?menuid=44444", formulare);
     ASSERT_EQ(a.m_nRc, kBefehlAusgefuehrt) << a.m_Meldung;
-    EXPECT_EQ(a.m_nEintraege, alle);
+    // After the lists the forms: the main return, the older relief annex of the recipient (the
+    // gift of 2008 holds a business and shares) and the counter-performances form.
+    EXPECT_EQ(a.m_nEintraege, alle + 3);
     EXPECT_EQ(a.m_Datei, formulare);
     const std::string text = PdfText(formulare);
+    EXPECT_NE(text.find("Anlage Steuerentlastungen"), std::string::npos);
     for (int id : kMitMarke) EXPECT_NE(text.find("Zeile" + std::to_string(id)), std::string::npos) << id;
     EXPECT_NE(text.find("Musterstadt"), std::string::npos);
     EXPECT_NE(text.find("Gesamthand"), std::string::npos);

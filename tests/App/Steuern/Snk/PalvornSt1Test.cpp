@@ -8,14 +8,25 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
+#include <typeinfo>
 
 #include "ERBSNKKapFord.h"
 #include "FaultyStorage.h"
+#include "PalvornAuslaendischeSchenkStDialog.h"
+#include "PalvornAuswahllisten.h"
+#include "PalvornBankverbindungDialog.h"
+#include "PalvornEinzelDialoge.h"
 #include "PalvornFormIds.h"
+#include "PalvornGegenleistungenDialog.h"
+#include "PalvornPersonAngabenDialog.h"
+#include "PalvornSonstAntraegeDialog.h"
 #include "PalvornSt1Fenster.h"
 #include "PalvornSt1Fixture.h"
+#include "PalvornVermoegenslisten.h"
 #include "PdfText.h"
 #include "SchenkSt1.h"
 #include "ambrel/FormFile.h"
@@ -252,13 +263,76 @@ TEST_F(PalvornSt1Test, PdfHoldsCaptionsValuesAndFooterInPageOrder) {
     EXPECT_EQ(f->Dokument().m_nAktSeite, 1);
 }
 
-TEST_F(PalvornSt1Test, DialogButtonsAnswerNotAvailable) {
+// The dialogs the buttons ran, by their type.
+std::vector<std::string> s_Dialoge;
+void MerkeDialog(CModalTarget& t) { s_Dialoge.push_back(typeid(t).name()); }
+
+std::string Inhalt(const std::string& pfad) {
+    std::ifstream in(pfad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Each entry button of the main return, clicked on its page, runs its own dialog; Cancel leaves
+// the file as it was. The office stamp alone has no dialog yet.
+TEST_F(PalvornSt1Test, DialogButtonsOpenTheirDialogsAndCancelChangesNothing) {
+    Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
     CPalvornSt1Fenster* f = Oeffne();
     ASSERT_NE(f, nullptr);
+    const std::string vorher = Inhalt(m_Path);
+    ASSERT_FALSE(vorher.empty());
+    const struct {
+        int id;
+        const std::type_info& dialog;
+    } faelle[] = {
+        {F::Schenker, typeid(CPalvornPersonAngabenDialog)},
+        {F::Beschenkter, typeid(CPalvornPersonAngabenDialog)},
+        {F::Bankverbindung, typeid(CPalvornBankverbindungDialog)},
+        {F::Anrechnung, typeid(CPalvornAuslaendischeSchenkStDialog)},
+        {F::Ausscheiden, typeid(CPalvornErwerbBeiAusscheidenDialog)},
+        {F::LaFoVermoegen, typeid(CPalvornLaFoAuswahlDialog)},
+        {F::Anlagen, typeid(CPalvornAnlagenDialog)},
+        {F::AktienDialog, typeid(CPalvornAktienDialog)},
+        {F::BankDialog, typeid(CPalvornBankguthabenDialog)},
+        {F::BausparDialog, typeid(CPalvornBausparguthabenDialog)},
+        {F::KapFordDialog, typeid(CPalvornKapFordAuswahlDialog)},
+        {F::SonstFordDialog, typeid(CPalvornSonstFordDialog)},
+        {F::ZinsenDialog, typeid(CPalvornZinsenDialog)},
+        {F::VersicherungDialog, typeid(CPalvornVersicherungenDialog)},
+        {F::BezugDialog, typeid(CPalvornWkBezuegeAuswahlDialog)},
+        {F::VerbDialog, typeid(CPalvornUebernVerbAuswahlDialog)},
+        {F::GegenDialog, typeid(CPalvornGegenleistungenDialog)},
+        {F::NebenkostenDialog, typeid(CPalvornErwerbsnebenkostenDialog)},
+        {F::LeistDialog, typeid(CPalvornLeistAuflagenAuswahlDialog)},
+        {F::NutzDialog, typeid(CPalvornNutzAuflagenAuswahlDialog)},
+        {F::Vorschenkung, typeid(CPalvornVorschenkAuswahlDialog)},
+        {F::SonstigeAntraege, typeid(CPalvornSonstAntraegeDialog)},
+    };
+    ASSERT_EQ(std::size(faelle) + 1, CPalvornSt1FormView::DialogButtons().size());
+    m_Ui.m_OnModal = MerkeDialog;
+    for (const auto& fall : faelle) {
+        QPushButton* knopf = nullptr;
+        for (unsigned seite = 0; seite < 4 && !knopf; ++seite) {
+            f->Ansicht().OnCommand(CPalvornSt1Document::kSeite1 + seite);
+            QApplication::processEvents();
+            knopf = Feld<QPushButton>(f, fall.id);
+            if (knopf && !knopf->isVisible()) knopf = nullptr;
+        }
+        ASSERT_NE(knopf, nullptr) << fall.id;
+        s_Dialoge.clear();
+        m_Ui.m_Shown.clear();
+        m_Ui.m_ModalResults.clear();  // every dialog is cancelled
+        knopf->click();
+        QApplication::processEvents();
+        ASSERT_EQ(s_Dialoge.size(), 1u) << fall.id << (m_Ui.m_Shown.empty() ? "" : ": " + m_Ui.m_Shown.back());
+        EXPECT_EQ(s_Dialoge[0], fall.dialog.name()) << fall.id;
+        for (const std::string& t : m_Ui.m_Shown) EXPECT_NE(t, kNochNichtVerfuegbar) << fall.id;
+        EXPECT_EQ(Inhalt(m_Path), vorher) << fall.id;
+    }
     m_Ui.m_Shown.clear();
-    for (unsigned id : CPalvornSt1FormView::DialogButtons()) f->Ansicht().OnCommand(id);
-    ASSERT_EQ(m_Ui.m_Shown.size(), CPalvornSt1FormView::DialogButtons().size());
-    for (const std::string& s : m_Ui.m_Shown) EXPECT_EQ(s, kNochNichtVerfuegbar);
+    f->Ansicht().OnCommand(F::KanzleiStempel);
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Ui.m_Shown[0], kNochNichtVerfuegbar);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "CPalvornP13AFormView.h"
 #include "CPalvornP13C2009FormView.h"
 #include "CPalvornP13_1_2009FormView.h"
+#include "ERBSNKAktie.h"
 #include "PalvornAnlageFenster.h"
+#include "SchenkStErklAlternative.h"
 
 namespace {
 
@@ -39,20 +41,62 @@ int ZeigeBefreiung(SchenkMainApp* app) {
     return PalvornZeigeAnlage<D, V>(app, D::kTitel, [app](D& d) { return d.GetERBSNKBBW2() && d.GetERBSNKBBW2() == app->m_pAktBBW2; });
 }
 
+// The print entries the document of `D` names for the current gift.
+template <class D>
+int ZaehleAnlage(SchenkMainApp* app, std::string* fehler) {
+    D doc;
+    doc.SetApp(app);
+    CNPageInfo info;
+    doc.GetDocPageInfo(info);
+    if (!info.m_Fehler.empty()) {
+        if (fehler) *fehler = info.m_Fehler;
+        return -1;
+    }
+    return static_cast<int>(info.m_Eintraege.size());
+}
+// Before 2009 the annex is one per recipient; it has a page only when the gift holds what the
+// relief works on (a business, a farm, a share valued of its own, a holding of more than a
+// quarter, § 13a Abs. 4 ErbStG a.F.) or the annex was chosen for it.
+int ZaehleSteuerentlastungen(SchenkMainApp* app, std::string* fehler) {
+    SchenkStErklAlternative* alt = app ? app->GetSchenkStErklAlternative() : nullptr;
+    if (!alt) return 0;
+    bool beguenstigt = ((alt->m_AnlageBV | alt->m_AnlageKapAnteil | alt->m_AnlageLaFo) & 1) != 0 || alt->m_objSetERBSNKSt12.GetNum() > 0 ||
+                       alt->m_objSetERBSNKBV2009.GetNum() > 0 || alt->m_objSetERBSNKBBW20.GetNum() > 0 ||
+                       alt->m_objSetERBSNKSt18.GetNum() > 0;
+    if (!beguenstigt) {
+        const int rc = alt->m_objSetERBSNKAktie.ForEach([&](ERBSNKAktie& a) { beguenstigt = beguenstigt || a.m_Anteil > 25.0; });
+        if (rc != 0) {
+            if (fehler) *fehler = alt->m_objSetERBSNKAktie.ReadErrorFor(rc).message;
+            return -1;
+        }
+    }
+    return beguenstigt ? ZaehleAnlage<CPalvornP13ADocument>(app, fehler) : 0;
+}
+// The relief annexes of a favoured record and the exemptions of a plot belong to the 2009 law
+// (§§ 13a, 13b, 13c ErbStG as of 2009; the family home as the inheritance module's annex): a
+// gift before it has none of their pages, whatever form version it is declared on; its relief
+// is the older annex's.
+template <class D>
+int ZaehleAbRecht2009(SchenkMainApp* app, std::string* fehler) {
+    if (!palvorn::Recht2009(app ? app->GetSchenkStErklAlternative() : nullptr)) return 0;
+    return ZaehleAnlage<D>(app, fehler);
+}
+
 }  // namespace
 
 const std::vector<PalvornAnlage>& PalvornAnlagen() {
     static const std::vector<PalvornAnlage> liste = {
-        {CPalvornP13ADocument::kTitel, "CPalvornP13ADocument", &ZeigeSteuerentlastungen, &DruckeSteuerentlastungen},
+        {CPalvornP13ADocument::kTitel, "CPalvornP13ADocument", &ZeigeSteuerentlastungen, &DruckeSteuerentlastungen,
+         &ZaehleSteuerentlastungen},
         {CPalvornP13A2009Document::kTitel, "CPalvornP13A2009Document", &ZeigeEntlastung<CPalvornP13A2009Document, CPalvornP13A2009FormView>,
-         &DruckeEntlastung<CPalvornP13A2009Document, CPalvornP13A2009FormView>},
+         &DruckeEntlastung<CPalvornP13A2009Document, CPalvornP13A2009FormView>, &ZaehleAbRecht2009<CPalvornP13A2009Document>},
         {CPalvornP13A2009Document::kTitel, "CPalvornP13A2016Document", &ZeigeEntlastung<CPalvornP13A2016Document, CPalvornP13A2016FormView>,
-         &DruckeEntlastung<CPalvornP13A2016Document, CPalvornP13A2016FormView>},
+         &DruckeEntlastung<CPalvornP13A2016Document, CPalvornP13A2016FormView>, &ZaehleAbRecht2009<CPalvornP13A2016Document>},
         {CPalvornP13C2009Document::kTitel, "CPalvornP13C2009Document", &ZeigeBefreiung<CPalvornP13C2009Document, CPalvornP13C2009FormView>,
-         &DruckeEntlastung<CPalvornP13C2009Document, CPalvornP13C2009FormView>},
+         &DruckeEntlastung<CPalvornP13C2009Document, CPalvornP13C2009FormView>, &ZaehleAbRecht2009<CPalvornP13C2009Document>},
         {CPalvornP13_1_2009Document::kTitel, "CPalvornP13_1_2009Document",
          &ZeigeBefreiung<CPalvornP13_1_2009Document, CPalvornP13_1_2009FormView>,
-         &DruckeEntlastung<CPalvornP13_1_2009Document, CPalvornP13_1_2009FormView>},
+         &DruckeEntlastung<CPalvornP13_1_2009Document, CPalvornP13_1_2009FormView>, &ZaehleAbRecht2009<CPalvornP13_1_2009Document>},
     };
     return liste;
 }

@@ -14,6 +14,9 @@ struct PalvornAnlage {
     const char* m_Dokument;  // the document class, as the module lists its open documents
     int (*m_Zeige)(SchenkMainApp* app);
     int (*m_Drucke)(SchenkMainApp* app, const PrinterInfo& ziel, std::string* fehler);
+    // The print entries of the current gift: 0 where the annex does not apply to the gift's law
+    // or form version, -1 with `fehler` when a record cannot be read.
+    int (*m_Zaehle)(SchenkMainApp* app, std::string* fehler);
 };
 
 // Every annex, in the order of the printed return.

@@ -1,9 +1,10 @@
 // The batch print of the gift forms the module registered: the host's form print walks the
 // registrations and has each form print its pages without a window and without asking anything
 // (the main return its four pages, the counter-performances and burdens their two under the
-// 2012 forms).
+// 2012 forms, each relief and exemption annex one page set per print entry).
 #include <memory>
 
+#include "PalvornAnlagen.h"
 #include "PalvornGegenleistungenDocument.h"
 #include "PalvornGegenleistungenFormView.h"
 #include "PalvornSt1Document.h"
@@ -53,6 +54,25 @@ int DruckeForm(SchenkMainApp* app, PrinterInfo* ziel, std::string& fehler) {
     return rc;
 }
 
+// The entries of an annex (no printer), or those entries printed into `ziel`. An annex without
+// entries for this gift (its law or version does not apply, nothing favoured) prints nothing.
+int DruckeAnlage(SchenkMainApp* app, const PalvornAnlage& anlage, PrinterInfo* ziel, std::string& fehler) {
+    // Printing binds each entry's record itself; the module's current choices stay as they are.
+    ERBSNKBBW2* bbw2 = app->m_pAktBBW2;
+    ERBSNKBBW1* bbw1 = app->m_pAktBBW1;
+    ERBSNKBV2009* bv = app->m_pAktBV2009;
+    ERBSNKBBW202009* lafo = app->m_pAktBBW202009;
+    ERBSNKAktie* aktie = app->m_pAktAktie;
+    int n = anlage.m_Zaehle(app, &fehler);
+    if (n > 0 && ziel && anlage.m_Drucke(app, *ziel, &fehler) != 1) n = -1;
+    app->m_pAktBBW2 = bbw2;
+    app->m_pAktBBW1 = bbw1;
+    app->m_pAktBV2009 = bv;
+    app->m_pAktBBW202009 = lafo;
+    app->m_pAktAktie = aktie;
+    return n;
+}
+
 }  // namespace
 
 int SchenkMainApp::GetFormularAnzahl() { return m_pFormularHandler ? m_pFormularHandler->GetCount() : 0; }
@@ -71,6 +91,6 @@ int SchenkMainApp::DruckeFormular(int index, PrinterInfo* ziel, std::string& feh
     if (klasse == "CPalvornSt1Document") return DruckeForm<CPalvornSt1Document, CPalvornSt1FormView>(this, ziel, fehler);
     if (klasse == "CPalvornGegenleistungenUndAuflagenDocument")
         return DruckeForm<CPalvornGegenleistungenUndAuflagenDocument, CPalvornGegenleistungenUndAuflagenFormView>(this, ziel, fehler);
-    // The relief and exemption annexes print through their own registrations once they exist.
+    if (const PalvornAnlage* anlage = PalvornFindeAnlage(klasse)) return DruckeAnlage(this, *anlage, ziel, fehler);
     return 0;
 }
