@@ -1,7 +1,7 @@
 // The gift module's command table and what reads it: menu, tool bar, enabling, project tree and
 // work-id dispatch, the handlers of the commands, and the module messages (the host's request
-// 11000 about the client's gift). What later parts of the program build (the forms, the
-// computation, the explanations, help) answers with the one "not available" message and result.
+// 11000 about the client's gift). What the program does not have yet (the explanations, help,
+// the office stamp) answers with the one "not available" message and result.
 #include <string>
 
 #include "HalvexBefehlIds.h"
