@@ -265,44 +265,11 @@ bool CPalvornP13ADocument::CalcAuto() {
 
 int CPalvornP13ADocument::OnStoreObject() {
     if (SteuTraceOn()) SteuTrace("CPalvornP13ADocument::OnStoreObject");
-    m_StoreError.clear();
-    SchenkMainApp* app = GetApp();
-    SchenkungProjekt* projekt = GetSchenkungProjekt();
-    MandantenSchenkung* schenkung = GetMandantenSchenkung();
-    SchenkStErklAlternative* alt = GetSchenkStErklAlternative();
-    if (!app || !projekt || !schenkung || !alt || !m_pErwerber) {
-        m_StoreError = "Es ist keine Schenkung geöffnet.";
-        return 0;
-    }
-    if (IsNurLesen()) {
-        m_StoreError = "Das Projekt ist nur zum Lesen geöffnet.";
-        return 0;
-    }
-    // All onto the store list first, then one transaction: either everything is stored or nothing.
-    if (projekt->StoreMap(0, 0) != 0 || schenkung->StoreMap(0, 0) != 0 || alt->StoreMap(0, 0) != 0 || m_pErwerber->StoreMap(3, 0) != 0) {
-        m_StoreError = "Die Schenkung konnte nicht für das Speichern vorbereitet werden.";
-        return 0;
-    }
-    if (app->DoProjektSpeichern(false) != 0) {
-        m_StoreError = app->GetStoreErrorText();
-        if (m_StoreError.empty()) m_StoreError = "Die Datenbank hat das Speichern abgelehnt.";
-        return 0;
-    }
-    app->UpdateOpenViews();
-    SetModifiedFlag(0);
-    return 1;
+    return SpeichereSchenkung(
+        m_pErwerber != nullptr, "Es ist keine Schenkung geöffnet.", [this] { return m_pErwerber->StoreMap(3, 0); }, m_StoreError);
 }
 
-bool CPalvornP13ADocument::SaveModified() {
-    if (!IsModified()) return true;
-    for (CNFormView* v : GetViews())
-        if (!v->UpdateData(TRUE)) return false;
-    if (OnStoreObject()) return true;
-    AfxMessageBox("Die Anlage Steuerentlastungen konnte nicht gespeichert werden: " + m_StoreError +
-                      "\n\nDas Fenster bleibt geöffnet, Ihre Eingaben bleiben erhalten. Bitte speichern Sie später noch einmal.",
-                  MB_OK | MB_ICONWARNING);
-    return false;
-}
+bool CPalvornP13ADocument::SaveModified() { return SpeichereVorDemSchliessen("Die Anlage Steuerentlastungen konnte", m_StoreError); }
 
 void CPalvornP13ADocument::GetDocInfo(CNDocInfo& info) {
     info.SetTitle("Steuerentl. §§13a,19a SchenkStG");

@@ -210,48 +210,15 @@ int CPalvornP13A2009Document::StoreAllErwerber() {
 
 int CPalvornP13A2009Document::OnStoreObject() {
     if (SteuTraceOn()) SteuTrace("CPalvornP13A2009Document::OnStoreObject");
-    m_StoreError.clear();
-    SchenkMainApp* app = GetApp();
-    SchenkungProjekt* projekt = GetSchenkungProjekt();
-    MandantenSchenkung* schenkung = GetMandantenSchenkung();
-    SchenkStErklAlternative* alt = GetSchenkStErklAlternative();
     SchenkPerson* person = GetBeschenkter();
     MapBase* record = GetVermoegen();
-    if (!app || !projekt || !schenkung || !alt || !person || !record || !GetERBSNKBBW1()) {
-        m_StoreError = "Es ist kein begünstigtes Vermögen geöffnet.";
-        return 0;
-    }
-    if (IsNurLesen()) {
-        m_StoreError = "Das Projekt ist nur zum Lesen geöffnet.";
-        return 0;
-    }
-    // Whatever the kind of record, everything goes onto the store list first, then one
-    // transaction: the recipient's answers are stored with a farm or a holding as well.
-    if (projekt->StoreMap(0, 0) != 0 || schenkung->StoreMap(0, 0) != 0 || alt->StoreMap(0, 0) != 0 || StoreAllErwerber() != 0 ||
-        record->StoreMap(1, 0) != 0 || person->StoreMap(3, 0) != 0) {
-        m_StoreError = "Die Schenkung konnte nicht für das Speichern vorbereitet werden.";
-        return 0;
-    }
-    if (app->DoProjektSpeichern(false) != 0) {
-        m_StoreError = app->GetStoreErrorText();
-        if (m_StoreError.empty()) m_StoreError = "Die Datenbank hat das Speichern abgelehnt.";
-        return 0;
-    }
-    app->UpdateOpenViews();
-    SetModifiedFlag(0);
-    return 1;
+    // Whatever the kind of record, the recipient's answers are stored with a farm or a holding.
+    return SpeichereSchenkung(
+        person && record && GetERBSNKBBW1(), "Es ist kein begünstigtes Vermögen geöffnet.",
+        [&] { return StoreAllErwerber() != 0 || record->StoreMap(1, 0) != 0 || person->StoreMap(3, 0) != 0 ? 1 : 0; }, m_StoreError);
 }
 
-bool CPalvornP13A2009Document::SaveModified() {
-    if (!IsModified()) return true;
-    for (CNFormView* v : GetViews())
-        if (!v->UpdateData(TRUE)) return false;
-    if (OnStoreObject()) return true;
-    AfxMessageBox("Die Anlage Steuerentlastung konnte nicht gespeichert werden: " + m_StoreError +
-                      "\n\nDas Fenster bleibt geöffnet, Ihre Eingaben bleiben erhalten. Bitte speichern Sie später noch einmal.",
-                  MB_OK | MB_ICONWARNING);
-    return false;
-}
+bool CPalvornP13A2009Document::SaveModified() { return SpeichereVorDemSchliessen("Die Anlage Steuerentlastung konnte", m_StoreError); }
 
 void CPalvornP13A2009Document::GetDocInfo(CNDocInfo& info) {
     info.SetTitle("Steuerentlastung §§ 13a, 13b ErbStG");

@@ -143,46 +143,13 @@ int CPalvornGrundstueckAnlageDocument::StoreAllErwerber() {
 }
 
 int CPalvornGrundstueckAnlageDocument::OnStoreObject() {
-    m_StoreError.clear();
-    SchenkMainApp* app = GetApp();
-    SchenkungProjekt* projekt = GetSchenkungProjekt();
-    MandantenSchenkung* schenkung = GetMandantenSchenkung();
-    SchenkStErklAlternative* alt = GetSchenkStErklAlternative();
     SchenkPerson* person = GetBeschenkter();
-    if (!app || !projekt || !schenkung || !alt || !person || !m_pBBW2 || !GetERBSNKBBW1()) {
-        m_StoreError = "Es ist kein Grundstück geöffnet.";
-        return 0;
-    }
-    if (IsNurLesen()) {
-        m_StoreError = "Das Projekt ist nur zum Lesen geöffnet.";
-        return 0;
-    }
-    // Everything onto the store list first, then one transaction: all of it or nothing.
-    if (projekt->StoreMap(0, 0) != 0 || schenkung->StoreMap(0, 0) != 0 || alt->StoreMap(0, 0) != 0 || StoreAllErwerber() != 0 ||
-        m_pBBW2->StoreMap(1, 0) != 0 || person->StoreMap(3, 0) != 0) {
-        m_StoreError = "Die Schenkung konnte nicht für das Speichern vorbereitet werden.";
-        return 0;
-    }
-    if (app->DoProjektSpeichern(false) != 0) {
-        m_StoreError = app->GetStoreErrorText();
-        if (m_StoreError.empty()) m_StoreError = "Die Datenbank hat das Speichern abgelehnt.";
-        return 0;
-    }
-    app->UpdateOpenViews();
-    SetModifiedFlag(0);
-    return 1;
+    return SpeichereSchenkung(
+        person && m_pBBW2 && GetERBSNKBBW1(), "Es ist kein Grundstück geöffnet.",
+        [&] { return StoreAllErwerber() != 0 || m_pBBW2->StoreMap(1, 0) != 0 || person->StoreMap(3, 0) != 0 ? 1 : 0; }, m_StoreError);
 }
 
-bool CPalvornGrundstueckAnlageDocument::SaveModified() {
-    if (!IsModified()) return true;
-    for (CNFormView* v : GetViews())
-        if (!v->UpdateData(TRUE)) return false;
-    if (OnStoreObject()) return true;
-    AfxMessageBox(Anlagename() + " konnte nicht gespeichert werden: " + m_StoreError +
-                      "\n\nDas Fenster bleibt geöffnet, Ihre Eingaben bleiben erhalten. Bitte speichern Sie später noch einmal.",
-                  MB_OK | MB_ICONWARNING);
-    return false;
-}
+bool CPalvornGrundstueckAnlageDocument::SaveModified() { return SpeichereVorDemSchliessen(Anlagename() + " konnte", m_StoreError); }
 
 void CPalvornGrundstueckAnlageDocument::GetDocPageInfo(CNPageInfo& info) {
     SchenkMainApp* app = GetApp();

@@ -4,6 +4,7 @@
 #include "MandantenSchenkung.h"
 #include "SchenkMainApp.h"
 #include "SchenkStErklAlternative.h"
+#include "SchenkungProjekt.h"
 #include "law/Rechtsperiode.h"
 
 bool palvorn::Recht2009(const SchenkStErklAlternative* alt) {
@@ -49,6 +50,44 @@ void CPalvornDocument::OnCloseDocument() {
             AfxMessageBox("Das Projekt konnte nicht gespeichert werden: " + m_pApp->GetStoreErrorText(), MB_OK | MB_ICONWARNING);
     }
     CSteuerFormDocument::OnCloseDocument();
+}
+
+int CPalvornDocument::SpeichereSchenkung(bool offen, const char* nichtOffen, const std::function<int()>& eigene, std::string& fehler) {
+    fehler.clear();
+    SchenkungProjekt* projekt = GetSchenkungProjekt();
+    MandantenSchenkung* schenkung = GetMandantenSchenkung();
+    SchenkStErklAlternative* alt = GetSchenkStErklAlternative();
+    if (!m_pApp || !projekt || !schenkung || !alt || !offen) {
+        fehler = nichtOffen;
+        return 0;
+    }
+    if (IsNurLesen()) {
+        fehler = "Das Projekt ist nur zum Lesen geöffnet.";
+        return 0;
+    }
+    if (projekt->StoreMap(0, 0) != 0 || schenkung->StoreMap(0, 0) != 0 || alt->StoreMap(0, 0) != 0 || eigene() != 0) {
+        fehler = "Die Schenkung konnte nicht für das Speichern vorbereitet werden.";
+        return 0;
+    }
+    if (m_pApp->DoProjektSpeichern(false) != 0) {
+        fehler = m_pApp->GetStoreErrorText();
+        if (fehler.empty()) fehler = "Die Datenbank hat das Speichern abgelehnt.";
+        return 0;
+    }
+    m_pApp->UpdateOpenViews();
+    SetModifiedFlag(0);
+    return 1;
+}
+
+bool CPalvornDocument::SpeichereVorDemSchliessen(const std::string& was, const std::string& fehler) {
+    if (!IsModified()) return true;
+    for (CNFormView* v : GetViews())
+        if (!v->UpdateData(TRUE)) return false;  // a refused entry: the user was told, the form stays
+    if (OnStoreObject()) return true;
+    AfxMessageBox(was + " nicht gespeichert werden: " + fehler +
+                      "\n\nDas Fenster bleibt geöffnet, Ihre Eingaben bleiben erhalten. Bitte speichern Sie später noch einmal.",
+                  MB_OK | MB_ICONWARNING);
+    return false;
 }
 
 void CPalvornDocument::OnDocMessage(int event, void*) {

@@ -4,6 +4,7 @@
 // answers. What both tax modules share (pages, annex windows, tax offices, yes/no pairs) comes
 // from the shared form bases.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "SteuerFormBasis.h"
@@ -42,6 +43,18 @@ public:
     void OnCloseDocument() override;
     // The module's refresh of its open documents redisplays every view.
     void OnDocMessage(int event, void* context) override;
+
+protected:
+    // The store of a gift form: project, gift and alternative, then the form's own records
+    // (`eigene`, 0 when queued), go onto the store list and are written in one transaction;
+    // either all is stored or nothing. 1 when stored (the open forms redisplayed, the document
+    // unmodified), else 0 with the reason in German in `fehler`. A failed store keeps what it
+    // queued: the next store writes it all again. Checks open gift and read-only state first;
+    // `offen` says whether the form's own records are there, `nichtOffen` what is missing if not.
+    int SpeichereSchenkung(bool offen, const char* nichtOffen, const std::function<int()>& eigene, std::string& fehler);
+    // The form's values taken into its records and stored before it closes; when that fails the
+    // window stays open with `was` ("Der Mantelbogen konnte") and the reason.
+    bool SpeichereVorDemSchliessen(const std::string& was, const std::string& fehler);
 
 private:
     SchenkMainApp* m_pApp;

@@ -183,13 +183,4 @@ int CPalvornSt1Document::OnStoreObject() {
     return 1;
 }
 
-bool CPalvornSt1Document::SaveModified() {
-    if (!IsModified()) return true;
-    for (CNFormView* v : GetViews())
-        if (!v->UpdateData(TRUE)) return false;  // a refused entry: the user was told, the form stays
-    if (OnStoreObject()) return true;
-    AfxMessageBox("Der Mantelbogen konnte nicht gespeichert werden: " + m_StoreError +
-                      "\n\nDas Fenster bleibt geöffnet, Ihre Eingaben bleiben erhalten. Bitte speichern Sie später noch einmal.",
-                  MB_OK | MB_ICONWARNING);
-    return false;
-}
+bool CPalvornSt1Document::SaveModified() { return SpeichereVorDemSchliessen("Der Mantelbogen konnte", m_StoreError); }
