@@ -381,7 +381,6 @@ int BewertungsHooks<Eigner>::VorSpeichern(ERBSNKBBW2& plot, Umfeld& u) {
 // Recomputes the statement that holds a stored plot or farm and hands its value on to its item.
 template <class Eigner>
 void BewertungsHooks<Eigner>::RechneHalter(ERBSNKSt12& halter) {
-    Alt& alt = *Alternative();
     halter.Berechnen(Datum());
     Summe(BewertungsSummeArt::BV);
     halter.StoreMap(1, 0);
