@@ -164,11 +164,10 @@ TEST_F(VarnelSchenkungTest, GiftProjectOpensInTheGiftModuleAfterTheInheritancePr
 
 // Whether the gift module holds the gift stored as `oid` open (its write lock).
 bool GeoeffnetGesperrt(PtBase& db, PtOid oid) {
+    // The database's fetch takes no hold of its own: nothing to give back.
     PtObject* o = nullptr;
     if (!db.Fetch(oid, o).ok() || !o) return false;
-    const bool gesperrt = PtLockHolds(o, true) > 0;
-    o->Release();
-    return gesperrt;
+    return PtLockHolds(o, true) > 0;
 }
 
 // The names of the host's gift tool bars ("Schenkung:" and the other party).
