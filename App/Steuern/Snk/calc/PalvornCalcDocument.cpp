@@ -48,23 +48,25 @@ void CPalvornCalcDocument::DoCalc(SchenkStErklAlternative* alt, const std::strin
     steuercalc::ZeichneIn(m_listHinweise, m_Ergebnis.hinweise, m_Formate);
 }
 
-void CPalvornCalcDocument::CreateGGW(SchenkungProjekt& projekt, const MandantenSchenkung& schenkung, SchenkStErklAlternative& alt,
+void CPalvornCalcDocument::Hinweis(const std::string& text) {
+    steuercalc::ZeichneIn(m_listHinweise,
+                          {steuercalc::Textzeile(steuercalc::BlattText::Freitext, steuercalc::Zeilenformat::Standard, text)}, m_Formate);
+}
+
+bool CPalvornCalcDocument::CreateGGW(SchenkungProjekt& projekt, const MandantenSchenkung& schenkung, SchenkStErklAlternative& alt,
                                      const std::string& gegenueber) {
-    if (m_bLesefehler || m_Ergebnis.ohneErgebnis) return;
-    auto hinweis = [this](const std::string& text) {
-        steuercalc::ZeichneIn(
-            m_listHinweise, {steuercalc::Textzeile(steuercalc::BlattText::Freitext, steuercalc::Zeilenformat::Standard, text)}, m_Formate);
-    };
+    if (m_bLesefehler || m_Ergebnis.ohneErgebnis) return false;
+    auto hinweis = [this](const std::string& text) { Hinweis(text); };
     palvorncalc::SchenkungGGWEingabe in;
     if (palvorncalc::GetNumberOfSchenkungInMonth(projekt, schenkung, in.basisnummer) != 0) {
         hinweis("Die Schenkungen des Projekts konnten nicht gelesen werden; die Gegenstandswerte wurden nicht geschrieben.");
-        return;
+        return false;
     }
     std::vector<ERBVermoegensgegenstand*> items;
     if (alt.GetGGWsFeststellung(items) != 0) {
         // A partial list would drop the values of the assets that could not be read.
         hinweis("Die gesondert festgestellten Werte konnten nicht gelesen werden; die Gegenstandswerte wurden nicht geschrieben.");
-        return;
+        return false;
     }
     in.betrag = m_Ergebnis.steuerwertVermoegen;
     in.datum = schenkung.m_Datum;
@@ -75,7 +77,9 @@ void CPalvornCalcDocument::CreateGGW(SchenkungProjekt& projekt, const MandantenS
         if (item) in.posten.push_back({item->m_Wert, item->m_Bezeichnung.Str()});
     const palvorncalc::SchenkungGGWErgebnis r = palvorncalc::SchenkungGGWs(in);
     steuercalc::ZeichneIn(m_listHinweise, r.hinweise, m_Formate);
-    if (r.werte.empty()) return;
+    if (r.werte.empty()) return false;
     const int rc = palvorncalc::ErsetzeSchenkungGGWs(projekt, schenkung.m_MandantenNrEigentuemer, schenkung.m_SchenkungsNr, r.werte);
-    if (rc != 0) hinweis("Die Gegenstandswerte der Schenkung konnten nicht gespeichert werden (Fehler " + std::to_string(rc) + ").");
+    if (rc == 0) return true;
+    hinweis("Die Gegenstandswerte der Schenkung konnten nicht gespeichert werden (Fehler " + std::to_string(rc) + ").");
+    return false;
 }

@@ -25,9 +25,12 @@ public:
     // Keeps the fee-basis values of the last run for `schenkung` in `projekt`, through the store
     // list: the gift's tax value of the transferred assets and its separately valued assets,
     // numbered in the gift's range of its month. `gegenueber` is "Name, Vorname" of the other
-    // party. Nothing without a result; a hint when the values could not be made or kept.
-    void CreateGGW(SchenkungProjekt& projekt, const MandantenSchenkung& schenkung, SchenkStErklAlternative& alt,
+    // party. Nothing without a result; a hint when the values could not be made or kept. True
+    // when the values were replaced and wait for the project's save.
+    bool CreateGGW(SchenkungProjekt& projekt, const MandantenSchenkung& schenkung, SchenkStErklAlternative& alt,
                    const std::string& gegenueber);
+    // Adds a note to the hint list (the steps around the run say there what they could not do).
+    void Hinweis(const std::string& text);
 
     std::string SheetText(bool expanded) const { return m_listBerechnung.RenderText(expanded); }
     std::string HinweisText() const { return m_listHinweise.RenderText(true); }

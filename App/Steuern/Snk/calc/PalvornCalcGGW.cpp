@@ -9,6 +9,24 @@
 #include "law/Rechtsperiode.h"
 #include "tolvane/SteuernStoreList.h"
 
+namespace {
+
+// Takes back the owner records from position `ab` of the set and the values `neu` made for them
+// (neither is written yet; the deletes only drop them).
+void NimmZurueck(SchenkGGWSet& set, int ab, std::vector<ProjektGGW*>& neu) {
+    for (int i = set.GetNum() - 1; i >= ab && i >= 0; --i) {
+        SchenkGGW* g = nullptr;
+        if (set.Get(g, i) == 0 && g) set.Delete();
+    }
+    if (!neu.empty()) {
+        PtBase* db = neu.front()->GetBase();
+        for (ProjektGGW* v : neu) db->Delete(v);
+    }
+    neu.clear();
+}
+
+}  // namespace
+
 namespace palvorncalc {
 
 SchenkungGGWErgebnis SchenkungGGWs(const SchenkungGGWEingabe& e) {
@@ -70,32 +88,34 @@ int GetNumberOfSchenkungInMonth(SchenkungProjekt& projekt, const MandantenSchenk
 int ErsetzeSchenkungGGWs(SchenkungProjekt& projekt, int eigentuemer, int schenkungsNr, const std::vector<dolmar::GGWWert>& werte) {
     PtBase* db = GetObjectBase(projekt.GetObject());
     if (!db) return -1;
-    // Everything to delete is read first: a record that cannot be read leaves all as it was.
+    SchenkGGWSet& set = projekt.m_odProjektGGW;
+    // Everything to delete is read first, with all it owns: a record that cannot be read leaves
+    // all as it was, and the deletes below read nothing more.
     std::vector<int> positionen;
     std::vector<PtObject*> alteWerte;
-    for (int i = 0; i < projekt.m_odProjektGGW.GetNum(); ++i) {
+    for (int i = 0; i < set.GetNum(); ++i) {
         SchenkGGW* g = nullptr;
-        const int rc = projekt.m_odProjektGGW.Get(g, i);
+        const int rc = set.Get(g, i);
         if (rc != 0) return rc;
         if (!g) continue;
         const bool eigene = g->GehoertZu(eigentuemer, schenkungsNr);
         const PtOid oid = static_cast<PtOid>(g->m_ProjektGGW);
-        projekt.m_odProjektGGW.Unget(g);
+        benvar::Status st = eigene ? db->ReadOwned(g->GetObject()) : benvar::Status::Ok();
+        set.Unget(g);
+        if (!st.ok()) return st.code ? st.code : kMapSetLesefehler;
         if (!eigene) continue;
         positionen.push_back(i);
         if (oid == 0) continue;
         PtObject* wert = nullptr;
-        const benvar::Status st = db->Fetch(oid, wert);
+        st = db->Fetch(oid, wert);
+        if (st.ok() && wert) st = db->ReadOwned(wert);
         if (!st.ok()) return st.code ? st.code : kMapSetLesefehler;
         if (wert) alteWerte.push_back(wert);
     }
-    for (PtObject* w : alteWerte) db->Delete(w);
-    for (auto it = positionen.rbegin(); it != positionen.rend(); ++it) {
-        SchenkGGW* g = nullptr;
-        if (projekt.m_odProjektGGW.Get(g, *it) != 0 || !g) return -1;
-        const int rc = projekt.m_odProjektGGW.Delete();
-        if (rc != 0) return rc;
-    }
+    // The new values and their owner records come next, behind the old ones: a record the set
+    // does not take takes the ones made before it with it, and the gift keeps its old values.
+    const int alteAnzahl = set.GetNum();
+    std::vector<ProjektGGW*> neu;
     for (const dolmar::GGWWert& w : werte) {
         auto* v = new ProjektGGW(db);
         v->m_nArt = w.art;
@@ -104,13 +124,32 @@ int ErsetzeSchenkungGGWs(SchenkungProjekt& projekt, int eigentuemer, int schenku
         v->m_Text = w.text;
         v->m_nNummer = w.nummer;
         v->m_wFlags = w.flags;
-        GetGlobalStoreList()->Append(v);
-        SchenkGGW* g = projekt.m_odProjektGGW.AddNew();
-        if (!g) return -1;
+        neu.push_back(v);
+        SchenkGGW* g = set.AddNew();
+        if (!g) {
+            NimmZurueck(set, alteAnzahl, neu);
+            return kGGWNichtAngelegt;
+        }
         g->m_MandantenNrEigentuemer = eigentuemer;
         g->m_SchenkungsNr = schenkungsNr;
         g->m_ProjektGGW = static_cast<long>(v->GetOid());
     }
+    // Only then the old ones go (last position first, so that the positions stay valid).
+    for (auto it = positionen.rbegin(); it != positionen.rend(); ++it) {
+        SchenkGGW* g = nullptr;
+        int rc = set.Get(g, *it);
+        if (rc == 0 && !g) rc = kMapSetLesefehler;
+        if (rc == 0) rc = set.Delete();
+        if (rc != 0) {
+            // Not met once the reads above succeeded; should it be, the new values go again
+            // rather than stand beside part of the old ones.
+            NimmZurueck(set, set.GetNum() - static_cast<int>(neu.size()), neu);
+            return rc;
+        }
+    }
+    for (PtObject* w : alteWerte) db->Delete(w);
+    // Queued last, so that a failure above leaves nothing on the store list.
+    for (ProjektGGW* v : neu) GetGlobalStoreList()->Append(v);
     return projekt.StoreMap(1, 0);
 }
 

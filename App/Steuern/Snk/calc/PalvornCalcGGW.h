@@ -45,8 +45,10 @@ int GetNumberOfSchenkungInMonth(SchenkungProjekt& projekt, const MandantenSchenk
 // Replaces the fee-basis values of the gift (`eigentuemer`, `schenkungsNr`) in `projekt` by
 // `werte`: its owner records and their values are found by the gift's identity and deleted, the
 // new ones made and queued on the store list, so that the project's next save writes all of it
-// in one transaction. The values of other gifts stay. 0, or the code of a record that could not
-// be read: then nothing changed.
+// in one transaction. The values of other gifts stay. All or nothing: 0, or the code of a record
+// that could not be read or kGGWNichtAngelegt for a value the set did not take; then the project
+// holds its old values and nothing is queued.
+constexpr int kGGWNichtAngelegt = -2091;
 int ErsetzeSchenkungGGWs(SchenkungProjekt& projekt, int eigentuemer, int schenkungsNr, const std::vector<dolmar::GGWWert>& werte);
 
 }  // namespace palvorncalc

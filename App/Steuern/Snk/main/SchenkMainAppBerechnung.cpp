@@ -1,14 +1,19 @@
 // The gift computation from the module's menu: the project is stored first (a sheet of changes
 // not saved would pass for the case), then the current alternative is computed for its recipient
 // and shown in the calculation window. One window per module: a second run recomputes and raises
-// it; changing the gift closes it.
+// it; changing the gift closes it. Every run keeps its fee-basis values in the gift's project and
+// writes them at once, since the host's fee billing reads them from the file.
 #include <QApplication>
 #include <QPointer>
+#include <memory>
 
 #include "MandantenSchenkung.h"
 #include "PalvornCalcFrame.h"
 #include "SchenkMainApp.h"
 #include "SchenkStErklAlternative.h"
+#include "SchenkungProjekt.h"
+#include "SteuerProjektStufen.h"
+#include "kavrel/GGWUebergabe.h"
 
 // The open calculation window; the host's MDI area owns it and may close it any time.
 struct SchenkCalcFenster {
@@ -17,8 +22,52 @@ struct SchenkCalcFenster {
 
 namespace {
 
+// "Name, Vorname" of the other party seen from the gift's owner: the recipient when the owner is
+// the donor's client, else the donor.
+std::string Gegenueber(const MandantenSchenkung& s) {
+    const bool schenker = s.m_MandantenNrEigentuemer == s.m_MandantenNrSchenker;
+    std::string name = (schenker ? s.m_BeschenkterName : s.m_SchenkerName).Str();
+    const std::string vorname = (schenker ? s.m_BeschenkterVorname : s.m_SchenkerVorname).Str();
+    if (!vorname.empty()) name += ", " + vorname;
+    return name;
+}
+
+// Replaces the gift's fee-basis values by those of the run in the project of the gift's owner
+// (another client's project is reached write-locked and given back) and saves the project, so
+// that the new values are in the file whole or the old ones stay. Failures end as hints.
+void SchreibeGegenstandswerte(SchenkMainApp& app, CPalvornCalcDocument& doc) {
+    MandantenSchenkung* s = app.GetMandantenSchenkung();
+    SchenkStErklAlternative* alt = app.GetSchenkStErklAlternative();
+    SchenkungProjekt* eigenes = app.GetSchenkungProjekt();
+    if (!s || !alt || !eigenes || doc.HatLesefehler() || doc.Ergebnis().ohneErgebnis) return;
+    const int eigentuemer = s->m_MandantenNrEigentuemer;
+    StFormularDimension* fremdesObjekt = nullptr;
+    std::unique_ptr<SchenkungProjekt> fremdes;
+    if (eigentuemer != 0 && eigentuemer != eigenes->m_MandantenNr) {
+        app.SearchForSchenkungen(static_cast<unsigned>(eigentuemer), fremdesObjekt);
+        if (!fremdesObjekt) {
+            doc.Hinweis(
+                "Das Schenkungsprojekt des Eigentümers der Schenkung ist nicht erreichbar; die Gegenstandswerte wurden nicht "
+                "geschrieben.");
+            return;
+        }
+        fremdes = std::make_unique<SchenkungProjekt>(fremdesObjekt, 1);
+    }
+    if (doc.CreateGGW(fremdes ? *fremdes : *eigenes, *s, *alt, Gegenueber(*s))) {
+        if (app.DoProjektSpeichern(false) != 0)
+            doc.Hinweis("Die Gegenstandswerte der Schenkung konnten nicht gespeichert werden: " + app.GetStoreErrorText());
+        else if (UebergabeGGWs10it(s->m_Datum) != 0)
+            doc.Hinweis("Die Gegenstandswerte der Schenkung wurden gespeichert, aber nicht an die Honorarabrechnung übergeben.");
+    }
+    if (fremdes) {
+        fremdes.reset();
+        PtUnlockObject(fremdesObjekt, steuerprojekt::kSchreiben);
+        steuerprojekt::Aufgeben(fremdesObjekt, nullptr);
+    }
+}
+
 // Computes `doc` on the module's current alternative for the gift's recipient (whose name finds
-// his share in the separately determined values).
+// his share in the separately determined values), then keeps the run's fee-basis values.
 void Berechne(SchenkMainApp& app, CPalvornCalcDocument& doc) {
     std::string name, vorname;
     if (MandantenSchenkung* s = app.GetMandantenSchenkung()) {
@@ -26,6 +75,7 @@ void Berechne(SchenkMainApp& app, CPalvornCalcDocument& doc) {
         vorname = s->m_BeschenkterVorname.Str();
     }
     doc.DoCalc(app.GetSchenkStErklAlternative(), name, vorname);
+    SchreibeGegenstandswerte(app, doc);
 }
 
 }  // namespace

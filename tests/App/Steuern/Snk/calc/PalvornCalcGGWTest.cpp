@@ -131,4 +131,52 @@ TEST(PalvornCalcGGW, ErsetzenUeberDieSpeicherliste) {
     db.Close();
 }
 
+// A replacement the fee-basis set does not take (a set that takes no new record) is taken back
+// whole: the gift keeps its old owner records and values, and nothing waits on the store list.
+TEST(PalvornCalcGGW, ErsetzenGanzOderGarNicht) {
+    kvtest::TempDir dir{"kvtest"};
+    PtBase db;
+    GetGlobalStoreList()->Clear();
+    ASSERT_TRUE(db.Open(dir.Path() + "/projekt.kvdb").ok());
+    {
+        SchenkungProjekt projekt(&db);
+        dolmar::GGWWert gesamt;
+        gesamt.art = 130, gesamt.wert = 500000, gesamt.nummer = 100;
+        dolmar::GGWWert posten = gesamt;
+        posten.art = 71, posten.wert = 200000, posten.nummer = 101;
+        ASSERT_EQ(palvorncalc::ErsetzeSchenkungGGWs(projekt, 7, 1, {gesamt, posten}), 0);
+        db.SetRoot("projekt", projekt.GetObject());
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+        const std::vector<PtOid> alte = db.ListObjects(kClassProjektGGW);
+        ASSERT_EQ(alte.size(), 2u);
+
+        gesamt.wert = 650000;
+        projekt.m_odProjektGGW.m_bReadOnly = true;
+        EXPECT_EQ(palvorncalc::ErsetzeSchenkungGGWs(projekt, 7, 1, {gesamt, posten, posten}), palvorncalc::kGGWNichtAngelegt);
+        EXPECT_EQ(GetGlobalStoreList()->GetCount(), 0) << "nothing queued";
+        EXPECT_FALSE(db.HasPendingChanges()) << "no old value deleted";
+        std::vector<double> werte;
+        ASSERT_EQ(projekt.m_odProjektGGW.ForEach([&](SchenkGGW& g) {
+            PtObject* o = nullptr;
+            ASSERT_TRUE(db.Fetch(static_cast<PtOid>(g.m_ProjektGGW), o).ok());
+            ASSERT_NE(dynamic_cast<ProjektGGW*>(o), nullptr);
+            EXPECT_FALSE(o->IsDeleted());
+            werte.push_back(static_cast<ProjektGGW*>(o)->m_Wert);
+        }),
+                  0);
+        EXPECT_EQ(werte, (std::vector<double>{500000, 200000}));
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+        EXPECT_EQ(db.ListObjects(kClassProjektGGW), alte);
+
+        // Taken again, the whole replacement stands.
+        projekt.m_odProjektGGW.m_bReadOnly = false;
+        ASSERT_EQ(palvorncalc::ErsetzeSchenkungGGWs(projekt, 7, 1, {gesamt}), 0);
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+        ASSERT_EQ(db.ListObjects(kClassProjektGGW).size(), 1u);
+        EXPECT_EQ(projekt.m_odProjektGGW.GetNum(), 1);
+    }
+    GetGlobalStoreList()->Clear();
+    db.Close();
+}
+
 }  // namespace
