@@ -506,10 +506,23 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
             }
             for (const auto& h : ar.hinweise) r.hinweise.push_back(h);
             e.abzug13a = ar.abzug;
+            SchenkungEingabe::Schulden13aAlt& sa = e.schulden13aAlt;
+            sa.entlastet = ar.angewandt;
+            sa.betriebsvermoegen = bvBeguenstigt;
+            sa.lafo = lafoBeguenstigt;
+            sa.kapitalgesellschaften = kapBeguenstigt;
+            sa.ausscheiden = alt.m_ErwerbAusscheidenPersG + (a.verzichtKapital ? 0.0 : alt.m_ErwerbAusscheidenKapG);
+            sa.freibetrag = ar.freibetragAbzug;
+            const law::TableValue abschlag = law::Gesetzeswert(law::Groesse::P13aBewertungsabschlag, datum, law::LeeresDatum::NeuesRecht);
+            sa.rate = abschlag.found ? abschlag.value / 100 : 0;
+            sa.verzichtLaFo = a.verzichtLaFo;
+            sa.verzichtKapital = a.verzichtKapital;
             if (b->m_bManuelleErfassung != 0) l.Hinweis("Die 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' wurde manuell erfaßt.");
         }
     }
     e.erwerbsnebenkosten = alt.m_Erwerbsnebenkosten;
+    e.erwerbsnebenkostenLaFo = alt.m_ErwerbsnebenkostenLaFo;
+    e.erwerbsnebenkostenKapG = alt.m_ErwerbsnebenkostenKapG;
     e.steuerfreiProgression = alt.m_SteuerfreiProgression;
 
     // The earlier gifts from the same donor.

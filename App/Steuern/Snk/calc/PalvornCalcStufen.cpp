@@ -52,6 +52,8 @@ struct Lauf {
 
     void Vermoegen(double& steuerwert, double& verkehrswert, double& lasten);
     double Bereicherung(double steuerwert, double verkehrswert, double lasten);
+    double Abzugsanteil13aAlt(double unentgeltlich, std::vector<Blattzeile>& u) const;
+    double Erwerbsnebenkosten(std::vector<Blattzeile>& u) const;
     // One pass of the tax (§ 10 Abs. 2 ErbStG: the second adds the tax the donor bears).
     struct Durchgang {
         std::vector<Blattzeile> zeilen;
@@ -119,13 +121,14 @@ double Lauf::Bereicherung(double steuerwert, double verkehrswert, double lasten)
     Blattzeile kopf = Text("Steuerwert der Bereicherung", Z::UeberschriftFett);
     auto& u = kopf.unter;
     double sw = steuerwert;
+    double anteil = 1.0;
     u.push_back(Betrag("Steuerwert des übertragenen Vermögens", 5, steuerwert));
     const double gegen = e.verbindlichkeiten + e.gegenleistungen + e.leistungsauflagen;
     if (!recht2009 && gegen != 0 && verkehrswert > 0) {
         // A mixed gift before 2009: the tax value of the gratuitous part, the share the market
         // value less the counter-performance bears of the market value (R 17 ErbStR 2003); the
         // usage burdens are deducted from the value.
-        const double anteil = std::clamp((verkehrswert - gegen) / verkehrswert, 0.0, 1.0);
+        anteil = std::clamp((verkehrswert - gegen) / verkehrswert, 0.0, 1.0);
         sw = CTBetrag(steuerwert * anteil).dAbRunden(0);
         u.push_back(steuercalc::Zeile(
             BlattText::Freitext,
@@ -186,12 +189,10 @@ double Lauf::Bereicherung(double steuerwert, double verkehrswert, double lasten)
             sw -= e.abzug13a;
         }
         for (const Befreiung& b : e.schuldenabzug) befreiung(b);
+        if (!recht2009) r.abzugsanteil = Abzugsanteil13aAlt(anteil, u);
     }
     u.push_back(Leer());
-    if (e.erwerbsnebenkosten != 0) {
-        u.push_back(Betrag("Erwerbsnebenkosten", 5, -e.erwerbsnebenkosten));
-        sw -= e.erwerbsnebenkosten;
-    }
+    sw -= Erwerbsnebenkosten(u);
     if (e.steuerberatung != 0) {
         u.push_back(Betrag("Steuerberatungskosten", 5, -e.steuerberatung));
         sw -= e.steuerberatung;
@@ -200,6 +201,78 @@ double Lauf::Bereicherung(double steuerwert, double verkehrswert, double lasten)
     Zeile(Betrag("Steuerwert der Bereicherung", 5, sw, Z::FettOberstrichS5));
     Zeile(Leer(Z::Seitenumbruch));
     return sw;
+}
+
+// § 10 Abs. 6 Satz 5 ErbStG a.F.: the ratio of the gratuitous part of the favoured farms, shares
+// and withdrawal acquisitions after § 13a to that before, with the lines of its working. The
+// allowance goes first against the business assets (whose debts are in their value already);
+// what it leaves lowers the others before the valuation deduction. Only when costs are tied to
+// a favoured farm or share; 1 otherwise.
+double Lauf::Abzugsanteil13aAlt(double p, std::vector<Blattzeile>& u) const {
+    const SchenkungEingabe::Schulden13aAlt& a = e.schulden13aAlt;
+    const bool lafoKosten = !a.verzichtLaFo && e.erwerbsnebenkostenLaFo != 0;
+    const bool kapKosten = !a.verzichtKapital && e.erwerbsnebenkostenKapG != 0;
+    if (!a.entlastet || e.erwerbsnebenkosten == 0 || (!lafoKosten && !kapKosten)) return 1.0;
+    auto aufrunden = [](double v) { return CTBetrag(v).dAufRunden(0); };
+    const std::string prozent = StrmFmt(p * 100, 1, 2) + "% von";
+    auto anteilig = [&](const std::string& text, double wert) {
+        const double neu = aufrunden(p * wert);
+        u.push_back(steuercalc::Zeile(BlattText::Freitext, {Zelle::Wort(prozent), Zelle::Geld(wert), Zelle::Geld(neu)}, Z::Standard, text));
+        return neu;
+    };
+    u.push_back(Leer());
+    u.push_back(Text("Ermittlung des begrenzten Schuldenabzugs", Z::UeberschriftFett));
+    u.push_back(Text("Unentgeltlicher Anteil"));
+    const double bv = aufrunden(p * a.betriebsvermoegen);
+    // A kind whose relief was waived is no favoured asset: it stays out of both values.
+    const double lafo = a.verzichtLaFo || a.lafo == 0 ? 0.0 : anteilig("begünstigtes LaFo-Vermögen", a.lafo);
+    const double kap = a.verzichtKapital || a.kapitalgesellschaften == 0
+                           ? 0.0
+                           : anteilig("begünstigte Anteile an Kapitalgesellschaften", a.kapitalgesellschaften);
+    const double w = a.ausscheiden != 0 ? anteilig("Erwerb bei Ausscheiden e. Gesellschafters", a.ausscheiden) : 0.0;
+    const double vor = lafo + kap + w;
+    u.push_back(Betrag("unentgeltlicher Anteil des begünstigten Vermögens vor § 13a ErbStG", 4, vor, Z::OberstrichS4));
+    double rest = vor;
+    const double freibetragRest = a.freibetrag - bv;
+    if (freibetragRest > 0) {
+        rest = vor - freibetragRest;
+        u.push_back(Betrag("- Freibetrag nach vorrangigem Abzug beim Betriebsvermögen", 4, -freibetragRest));
+    }
+    u.push_back(Betrag("- Bewertungsabschlag " + StrmFmt(a.rate * 100, 1, 0) + " %", 4, -rest * a.rate));
+    const double nach = std::max(0.0, (1 - a.rate) * rest);
+    u.push_back(Betrag("unentgeltlicher Anteil des begünstigten Vermögens nach § 13a ErbStG", 4, nach, Z::OberstrichS4));
+    const double verhaeltnis = vor != 0 ? Endlich(nach / vor) : 1.0;
+    u.push_back(Leer());
+    u.push_back(Text("unentgeltlicher Anteil des begünstigten Vermögens nach § 13a ErbStG "));
+    u.push_back(Text("/ unentgeltlicher Anteil des begünstigten Vermögens vor § 13a ErbStG * 100"));
+    u.push_back(Text(StrmFmt(nach, 1, 0) + " / " + StrmFmt(vor, 1, 0) + " * 100 = " + StrmFmt(verhaeltnis * 100, 1, 2) + " %"));
+    return verhaeltnis;
+}
+
+// The acquisition costs with their lines: those tied to favoured farms or shares in the
+// deductible share (rounded up), the rest in full; the costs tied to a kind whose relief was
+// waived (or all of them, with §§ 13a, 19a waived) are no costs of favoured assets. The amount
+// deducted.
+double Lauf::Erwerbsnebenkosten(std::vector<Blattzeile>& u) const {
+    if (e.erwerbsnebenkosten == 0) return 0;
+    const SchenkungEingabe::Schulden13aAlt& a = e.schulden13aAlt;
+    const bool lafo = !e.verzicht13a19a && !a.verzichtLaFo && e.erwerbsnebenkostenLaFo != 0;
+    const bool kap = !e.verzicht13a19a && !a.verzichtKapital && e.erwerbsnebenkostenKapG != 0;
+    const double voll = e.erwerbsnebenkosten - (lafo ? e.erwerbsnebenkostenLaFo : 0) - (kap ? e.erwerbsnebenkostenKapG : 0);
+    double abzug = 0;
+    if (voll != 0) {
+        u.push_back(Betrag("Erwerbsnebenkosten", 5, -voll));
+        abzug += voll;
+    }
+    auto anteilig = [&](const std::string& text, double kosten) {
+        const double c = CTBetrag(kosten * r.abzugsanteil).dAufRunden(0);
+        u.push_back(Text(text));
+        u.push_back(Betrag(StrmFmt(r.abzugsanteil * 100, 1, 2) + " % von " + StrmFmt(kosten, 1, 0), 5, -c));
+        abzug += c;
+    };
+    if (lafo) anteilig("Erwerbsnebenkosten in Zusammenhang mit begünstigtem LaFo-Vermögen", e.erwerbsnebenkostenLaFo);
+    if (kap) anteilig("Erwerbsnebenkosten in Zusammenhang mit begünstigten Anteilen an KapG", e.erwerbsnebenkostenKapG);
+    return abzug;
 }
 
 // § 19 Abs. 3 ErbStG with the lines of the sheet: the tax at the band's lower limit plus half

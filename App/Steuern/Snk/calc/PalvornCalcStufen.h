@@ -60,7 +60,20 @@ struct SchenkungEingabe {
     // The land exemptions of §§ 13c/13d and § 13 Abs. 1 Nr. 4a ErbStG with the debts tied to the
     // land, and after the relief the debts tied to favoured assets (§ 10 Abs. 6 ErbStG).
     std::vector<Befreiung> grundbesitz, schuldenabzug;
-    double erwerbsnebenkosten = 0, steuerberatung = 0;
+    // § 10 Abs. 6 Satz 5 ErbStG a.F. (gifts before 2009): the acquisition costs tied to favoured
+    // farms and shares are deductible only in the ratio of those assets after § 13a to before.
+    // The favoured values are those before the gratuitous share; a waived kind is no favoured
+    // asset, and the costs tied to it are deductible in full.
+    struct Schulden13aAlt {
+        bool entlastet = false;  // the relief of § 13a a.F. was applied
+        double betriebsvermoegen = 0, lafo = 0, kapitalgesellschaften = 0;
+        double ausscheiden = 0;  // favoured amounts of an acquisition on a partner's withdrawal
+        double freibetrag = 0;   // the § 13a allowance the relief took off
+        double rate = 0;         // the valuation deduction, as a fraction
+        bool verzichtLaFo = false, verzichtKapital = false;
+    } schulden13aAlt;
+    // The acquisition costs, and of them those tied to favoured farms and to favoured shares.
+    double erwerbsnebenkosten = 0, erwerbsnebenkostenLaFo = 0, erwerbsnebenkostenKapG = 0, steuerberatung = 0;
     // Section 2.
     Steuertraeger traeger = Steuertraeger::Beschenkter;
     double steuerfreiProgression = 0;  // exempt foreign assets that count for the rate (§ 19 Abs. 2)
@@ -84,6 +97,7 @@ struct SchenkungErgebnis : steuercalc::Beitrag {
     int klasse = 0;
     double steuerwertVermoegen = 0;  // the tax value of the transferred assets ("Summe")
     double bereicherung = 0;         // the tax value of the enrichment
+    double abzugsanteil = 1;         // the deductible share of the costs tied to favoured assets
     double freibetrag = 0;           // the personal allowance deducted
     double steuerpflichtig = 0;      // the taxable acquisition, rounded down to full hundreds
     double satz = 0;                 // the rate (after the hardship relief: the effective rate)
