@@ -218,6 +218,29 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
     r.hinweise.insert(r.hinweise.end(), betriebe.hinweise.begin(), betriebe.hinweise.end());
     if (!betriebe.fehlt.empty()) l.Fehlwert(betriebe.fehlt);
     e.vermoegen.insert(e.vermoegen.end(), betriebe.zeilen.begin(), betriebe.zeilen.end());
+    e.quotenflag = betriebe.quotenflag;
+    // The administrative-asset quota of each farm of the 2009 law listed for the recipient: the
+    // limits of § 13b Abs. 2 ErbStG 2009 for the relief (50 %) and the optional full relief (10 %),
+    // which held until the 2016 rules.
+    if (recht2009 && !law::Ab(law::Periode::Verschonung2016, e.datum, leer) && alt.m_pobjSchenkSt1 &&
+        alt.m_pobjSchenkSt1->m_bManuellLaFoInlandWert == 0 && !(name.empty() && vorname.empty())) {
+        const bool option = alt.m_pobjBeschenkter && alt.m_pobjBeschenkter->m_P13abOptionsverschonung != 0;
+        l.Walk(alt.m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
+            if (f.m_ArtDesBetriebs == 8) return;
+            const double q = f.m_QuoteVerwverm;
+            const std::string ort = f.m_Ort.Str() + ", " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str();
+            if (q > 0.5) {
+                e.quotenflag = true;
+                l.Hinweis("Die Quote des Verwaltungsvermögens übersteigt für das LuF-Vermögen '" + ort + "' beträgt " +
+                          StrmFmt(q * 100, 1, 2) + " %. Es kann keine Regelverschonung gewährt werden.");
+            } else if (q > 0.1) {
+                e.quotenflag = true;
+                if (option)
+                    l.Hinweis("Die Quote des Verwaltungsvermögens für das LuF-Vermögen '" + ort + "' beträgt " + StrmFmt(q * 100, 1, 2) +
+                              " %. Es kann keine vollständige Steuerbefreiung gewährt werden.");
+            }
+        });
+    }
     // Shares typed by hand on the main return take the place of the valuations; they are part of
     // the market value as of the tax value.
     double kapGetippt = 0;

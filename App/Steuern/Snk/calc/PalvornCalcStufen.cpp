@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "Freibetraege.h"
+#include "PalvornCalcHaerte.h"
 #include "PalvornCalcTexte.h"
 #include "Tarifstufe.h"
 #include "benvar/CTBetrag.h"
@@ -275,32 +276,9 @@ double Lauf::Erwerbsnebenkosten(std::vector<Blattzeile>& u) const {
     return abzug;
 }
 
-// § 19 Abs. 3 ErbStG with the lines of the sheet: the tax at the band's lower limit plus half
-// (rate above 30 %: three quarters) of the excess. The limit is taken in the table's currency
-// and converted once into the case's currency.
+// § 19 Abs. 3 ErbStG with the lines of the sheet.
 double Lauf::Haertezeilen(double betrag, int klasse, double& satz, std::vector<Blattzeile>* zeilen) const {
-    const int band = erbst::GetWertgrenze(s, wg, betrag);
-    if (band < 1 || !wg) return Endlich(satz * betrag / 100);
-    const double satzGrenze = erbst::GetSteuersatzBand(s, band - 1, klasse);
-    const double grenze = erbst::AusTabellenwaehrung(s, wg, wg->tausend[band - 1] * 1000);
-    const double steuerGrenze = satzGrenze * grenze / 100;
-    const double uebersteigend = betrag - grenze;
-    const double anteil = satz > 30 ? 75 : 50;
-    const double teil = anteil * uebersteigend / 100;
-    const double steuer = steuerGrenze + teil;
-    satz = Endlich(steuer * 100 / betrag);
-    if (zeilen) {
-        zeilen->push_back(Leer());
-        zeilen->push_back(Text("Berücksichtigung des Härteausgleichs § 19 (3) ErbStG", Z::UeberschriftFett));
-        zeilen->push_back(Betrag("Letztvorhergehende Wertgrenze", 3, grenze));
-        zeilen->push_back(Betrag("übersteigender Betrag", 3, uebersteigend));
-        zeilen->push_back(Text("Steuersatz bei der letztvorhergehenden Wertgrenze " + StrmFmt(satzGrenze, 1, 0) + " %"));
-        zeilen->push_back(Betrag("Steuer bei der letztvorhergehenden Wertgrenze ", 3, steuerGrenze));
-        zeilen->push_back(Betrag(StrmFmt(anteil, 1, 0) + " % des die Wertgrenze übersteigenden Betrags", 3, teil));
-        zeilen->push_back(Betrag("Steuer nach Härteausgleich " + StrmFmt(satz, 1, 2) + " %", 3, steuer, Z::OberstrichS3));
-        zeilen->push_back(Leer());
-    }
-    return Endlich(steuer);
+    return Haerteausgleich19(s, wg, betrag, klasse, satz, zeilen);
 }
 
 Lauf::Durchgang Lauf::Steuer(double bereicherung, const steuercalc::VorerwerbErgebnis& v, double getragen, double freibetragVoll) {
@@ -470,7 +448,9 @@ SchenkungErgebnis Schenkungsteuer(const SchenkungEingabe& e) {
     double steuer = d.steuer;
 
     // § 19a ErbStG: classes II and III are relieved of the tax on favoured productive assets.
+    bool tarifbegrenzungTrotzQuote = false;
     if (e.produktiv != 0 && (r.klasse == 2 || r.klasse == 3) && !e.verzicht13a19a) {
+        tarifbegrenzungTrotzQuote = e.quotenflag && law::Ab(law::Periode::Entlastung2002, e.datum, law::LeeresDatum::NeuesRecht);
         steuercalc::Tarifbegrenzung19aEingabe t;
         t.stichtag = l.s;
         t.wertgrenzen = l.wg;
@@ -614,6 +594,14 @@ SchenkungErgebnis Schenkungsteuer(const SchenkungEingabe& e) {
     if (r.jahressteuer != 0) {
         l.Zeile(Leer());
         l.Zeile(Betrag("Jahressteuer bei jährlicher Versteuerung von Renten, Nutzungen", 5, r.jahressteuer, Z::UeberschriftFett));
+    }
+    if (tarifbegrenzungTrotzQuote) {
+        l.Hinweis(
+            "Mit dem aktuellen Programmstand wird die Tarifbegrenzung beim Erwerb von Betriebsvermögen, von Betrieben der Land- und "
+            "Forstwirtschaft und von Anteilen an Kapitalgesellschaften gerechnet und berücksichtigt, ");
+        l.Hinweis(
+            "obwohl kein begünstigtes Vermögen (§§ 13a Abs. 1, 19a Abs. 2 ErbStG) vorliegt, da laut Eingabe die zulässige Grenze des "
+            "Verwaltungsvermögens (§ 13b Abs. 2 ErbStG) überschritten wurde. Bitte berücksichtigen Sie dies.");
     }
     if (r.vorlaeufig)
         r.hinweise.push_back(steuercalc::Textzeile(BlattText::VorlaeufigeBerechnung, Z::Standard, "einem fehlenden Rechtsstand"));

@@ -56,6 +56,9 @@ struct SchenkungEingabe {
     // amount. `produktiv` is their favoured value; `schuldenProduktiv` the debts tied to them.
     bool verzicht13a19a = false;
     double produktiv = 0, abzug13a = 0, schuldenProduktiv = 0;
+    // An administrative-asset quota of a business or farm passed a limit of the hints (law from
+    // 2009): when § 19a is computed all the same, the sheet says so.
+    bool quotenflag = false;
     double vorwegabschlag = 0;  // § 13a Abs. 9 ErbStG 2016, taken off before the relief deduction
     // The land exemptions of §§ 13c/13d and § 13 Abs. 1 Nr. 4a ErbStG with the debts tied to the
     // land, and after the relief the debts tied to favoured assets (§ 10 Abs. 6 ErbStG).

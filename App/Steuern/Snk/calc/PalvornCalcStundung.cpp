@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PalvornCalcHaerte.h"
 #include "Vorerwerb.h"
 #include "benvar/CTBetrag.h"
 #include "dervint/StrmFmt.h"
@@ -43,7 +44,14 @@ StundungErgebnis Stundung25(const StundungEingabe& e) {
     z.push_back(Betrag("Nettoerwerb", 4, std::max(0.0, netto), Z::OberstrichS4));
     const double gerundet = std::max(0.0, CTBetrag(netto / 100).dAbRunden(0) * 100);
     z.push_back(Betrag("Nettoerwerb gerundet auf 100 " + e.waehrung, 4, gerundet));
-    const double ohne = CTBetrag(steuercalc::TarifSteuer(e.stichtag, e.wertgrenzen, gerundet, e.klasse)).dAbRunden(0);
+    // Just above a band limit the tax is the relieved one, with its working in the section.
+    double ohne = 0;
+    if (gerundet != 0 && erbst::Haerteausgleich(e.stichtag, e.wertgrenzen, gerundet, e.klasse)) {
+        double satz = erbst::GetSteuersatz(e.stichtag, e.wertgrenzen, gerundet, e.klasse);
+        ohne = CTBetrag(Haerteausgleich19(e.stichtag, e.wertgrenzen, gerundet, e.klasse, satz, &z)).dAbRunden(0);
+    } else {
+        ohne = CTBetrag(steuercalc::TarifSteuer(e.stichtag, e.wertgrenzen, gerundet, e.klasse)).dAbRunden(0);
+    }
     const double abzuege = std::max(0.0, e.abzuege);
     const double rest = std::max(0.0, ohne - abzuege);
     if (abzuege != 0) {

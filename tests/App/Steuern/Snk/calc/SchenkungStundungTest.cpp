@@ -72,6 +72,17 @@ const StundungFall kFaelle[] = {
      10450,
      {kUnbestimmt},
      "no present value for a burden of indefinite duration: the hint; the deferral stands"},
+    {"HaerteausgleichImNettoerwerb",
+     458000,
+     {{"Kapitalwert 'Nießbrauch' Schenker", 200000, 0.6}},
+     0,
+     23690,
+     14214,
+     4140,
+     {},
+     "458.000 - 205.000 = 253.000 x 11 % = 27.830 (hardship 3.640 + 50 % x 201.000 is more); without: 458.000 - 200.000 - "
+     "205.000 = 53.000 just above 52.000: 7 % x 52.000 = 3.640 + 50 % x 1.000 = 4.140 (§ 19 Abs. 3, 11 % x 53.000 = 5.830 "
+     "more); deferred 23.690; 23.690 x 0,6 = 14.214"},
 };
 
 class SchenkungStundung : public ::testing::TestWithParam<StundungFall> {};
@@ -107,6 +118,33 @@ TEST_P(SchenkungStundung, GestundetAbloesungFaellig) {
     if (f.antwort == 0 || f.antwort == 1) EXPECT_EQ(hinweise.find(kInfo), std::string::npos);
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungStundung, ::testing::ValuesIn(kFaelle), [](const auto& i) { return std::string(i.param.name); });
+
+// The tax on the net acquisition just above a band limit: the working of § 19 Abs. 3 ErbStG stands
+// in the deferral section, before the tax it gives (worked in "HaerteausgleichImNettoerwerb").
+TEST(SchenkungStundungHaerte, ZeilenImAbschnitt) {
+    SchenkungEingabe e;
+    e.datum = PtDate(2008, 3, 1);
+    e.verwandtschaft = 1;
+    e.vermoegen.push_back({"Grundstück", 458000, 0});
+    e.stundungslasten.push_back({"Kapitalwert 'Nießbrauch' Schenker", 200000, 0.6});
+    const auto r = palvorncalc::Schenkungsteuer(e);
+    size_t abschnitt = r.zeilen.size();
+    for (size_t i = 0; i < r.zeilen.size(); ++i)
+        if (r.zeilen[i].Beschriftung().find("Erläuterung zur Stundung gemäß § 25 ErbStG") != std::string::npos) abschnitt = i;
+    ASSERT_LT(abschnitt, r.zeilen.size());
+    const std::vector<steuercalc::Blattzeile> danach(r.zeilen.begin() + static_cast<long>(abschnitt), r.zeilen.end());
+    const std::vector<steuercalc::Blattzeile> davor(r.zeilen.begin(), r.zeilen.begin() + static_cast<long>(abschnitt));
+    const std::pair<const char*, double> zeilen[] = {{"Letztvorhergehende Wertgrenze", 52000},
+                                                     {"übersteigender Betrag", 1000},
+                                                     {"Steuer bei der letztvorhergehenden Wertgrenze ", 3640},
+                                                     {"50 % des die Wertgrenze übersteigenden Betrags", 500},
+                                                     {"Steuer nach Härteausgleich 7,81 %", 4140},
+                                                     {"- hierauf entfallende Steuer", -4140}};
+    for (const auto& [text, betrag] : zeilen) {
+        EXPECT_TRUE(HatZeile(danach, text, betrag)) << text;
+        EXPECT_FALSE(HatZeile(davor, text, betrag)) << text << ": the tax of the whole gift has no hardship relief";
+    }
+}
 
 // From 2009 § 25 no longer holds (§ 37 Abs. 2 ErbStG): no deferral section, the whole tax is due.
 TEST(SchenkungStundungAb2009, KeinAbschnitt) {
