@@ -16,6 +16,7 @@
 #include "Eingabehinweise.h"
 #include "PalvornCalcBetrieb.h"
 #include "PalvornCalcGrundbesitz.h"
+#include "PalvornCalcLaFoGrund.h"
 #include "SchenkStErklAlternative.h"
 #include "Verschonung.h"
 #include "benvar/CTBetrag.h"
@@ -209,8 +210,10 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
     auto posten = [&](const std::string& text, double wert, double verkehrswert = 0) {
         if (wert != 0 || verkehrswert != 0) e.vermoegen.push_back({text, wert, verkehrswert});
     };
-    posten("Land- und forstwirtschaftliches Vermögen", alt.m_LaFoWertInland);
-    posten("Grundvermögen", alt.m_GVWertInland);
+    // The farms and plots one by one with the category totals.
+    const LaFoGrundLesen lafoGrund = LiesLaFoUndGrundvermoegen(alt, name, vorname, e.beschraenkt);
+    l.Fehler(lafoGrund.rc);
+    e.vermoegen.insert(e.vermoegen.end(), lafoGrund.zeilen.begin(), lafoGrund.zeilen.end());
     // The business statements one by one (from 2009 the corporations among them); before 2009
     // the share valuations give the shares.
     const BetriebeLesen betriebe = LiesBetriebe(alt, name, vorname, e.beschraenkt);
@@ -424,7 +427,7 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
     // 2016 rules), the farms', the shares'.
     const double bvBeguenstigt = betriebe.beguenstigtBV;
     double kapBeguenstigt = betriebe.beguenstigtKapG + kapGetippt + (recht2009 || kapManuell ? 0.0 : alt.m_KapAnteilwert);
-    double lafoBeguenstigt = alt.m_LaFoWertInland;
+    double lafoBeguenstigt = alt.m_LaFoWertInland - (recht2009 ? lafoGrund.lafoNichtBeguenstigt : 0.0);
     SchenkPerson* b = alt.m_pobjBeschenkter;
     if (!recht2009 && b && b->m_bManuelleErfassung != 0) {
         // The relief values typed on the relief annex replace the farm and share values found
