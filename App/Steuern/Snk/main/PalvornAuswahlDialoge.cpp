@@ -7,6 +7,7 @@
 #include "ERBSNKMatchVersion.h"
 #include "GenericDatabaseTool.h"
 #include "MandantenSchenkung.h"
+#include "PalvornFormIds.h"
 #include "QuemFormIds.h"
 #include "SarvikMengen.h"
 #include "SchenkMainApp.h"
@@ -24,7 +25,7 @@
 namespace {
 namespace SNKAW = FormIds::SNKAW;
 namespace SNKAWOWN = FormIds::SNKAWOWN;
-namespace AUSW_ERB = FormIds::AUSW_ERB;
+namespace SNK_AUSW_ERB = FormIds::SNK_AUSW_ERB;
 namespace AUSW_VERSION = FormIds::AUSW_VERSION;
 constexpr unsigned kRahmen = 0x00800000u, kHScroll = 0x00100000u;
 constexpr int kDoppelklick = 2;
@@ -56,12 +57,18 @@ const CTBindung<Owner> kOwner[] = {
     Bindung::Mark<Owner>(SNKAWOWN::Beschenkter, &Owner::m_nSchenker, 0),
 };
 
-// One value of the liability per mark; what is stored stays 1, 2 or 4.
+// One value of the liability per mark; what is stored stays 1, 2 or 4. Under limited liability
+// the value of the assets of the gift it does not reach, by which the allowance is reduced
+// (§ 16 Abs. 2 ErbStG 2017); the field is open only then.
 using A = SchenkStErklAlternative;
 const CTBindung<A> kSteuerpflicht[] = {
-    Bindung::Mark<A>(AUSW_ERB::Unbeschraenkt, &A::m_nSteuerpflicht, 1),
-    Bindung::Mark<A>(AUSW_ERB::Beschraenkt, &A::m_nSteuerpflicht, 2),
-    Bindung::Mark<A>(AUSW_ERB::ErweitertBeschraenkt, &A::m_nSteuerpflicht, 4),
+    Bindung::Mark<A>(SNK_AUSW_ERB::Unbeschraenkt, &A::m_nSteuerpflicht, 1),
+    Bindung::Mark<A>(SNK_AUSW_ERB::Beschraenkt, &A::m_nSteuerpflicht, 2),
+    Bindung::Mark<A>(SNK_AUSW_ERB::ErweitertBeschraenkt, &A::m_nSteuerpflicht, 4),
+    Bindung::Betrag<A>(SNK_AUSW_ERB::WertNichtBeschraenkt, &A::m_WertNichtBeschraenkt).AktivWenn([](const CTFormZustand<A>& z) {
+        const int pflicht = z.Wert(&A::m_nSteuerpflicht);
+        return pflicht == 2 || pflicht == 4;
+    }),
 };
 
 // One mark per law; the version dialog and the legal-state dialog share the form and table.
@@ -454,7 +461,7 @@ ON_COMMAND(IDCANCEL, OnOK)
 END_MESSAGE_MAP()
 
 CPalvornAuswahlSteuerpflichtDlg::CPalvornAuswahlSteuerpflichtDlg(SchenkMainApp* app, CWnd* parent)
-    : CTTabellenDialog(AUSW_ERB::kFormFile, parent, kSteuerpflicht, {AUSW_ERB::Erbschaft, AUSW_ERB::Schenkung}), m_pApp(app) {}
+    : CTTabellenDialog(SNK_AUSW_ERB::kFormFile, parent, kSteuerpflicht, {SNK_AUSW_ERB::Erbschaft, SNK_AUSW_ERB::Schenkung}), m_pApp(app) {}
 
 SchenkStErklAlternative* CPalvornAuswahlSteuerpflichtDlg::Ziel() { return m_pApp ? m_pApp->GetSchenkStErklAlternative() : nullptr; }
 
@@ -463,9 +470,9 @@ BOOL CPalvornAuswahlSteuerpflichtDlg::OnInitDialog() {
     SetWindowText("Auswahl Steuerpflicht");
     ShowFormItem(IDCANCEL, 0);
     // The form is shared with the inheritance module: here the acquisition is always a gift.
-    SetFormItemCheck(AUSW_ERB::Schenkung, 1);
-    EnableFormItem(AUSW_ERB::Erbschaft, 0);
-    EnableFormItem(AUSW_ERB::Schenkung, 0);
+    SetFormItemCheck(SNK_AUSW_ERB::Schenkung, 1);
+    EnableFormItem(SNK_AUSW_ERB::Erbschaft, 0);
+    EnableFormItem(SNK_AUSW_ERB::Schenkung, 0);
     return rc;
 }
 

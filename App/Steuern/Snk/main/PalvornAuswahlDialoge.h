@@ -1,6 +1,7 @@
 // The gift module's small selection dialogs, each on its form file: the gift choice (all gifts of
 // the client, own and linked, in a grid with choose, new, copy and delete; "*SNKAW.RRC"), the
-// owner question of a new gift ("*SNKAWOWN.RRC"), the tax-liability choice ("*AUSW_ERB.RRC") and
+// owner question of a new gift ("*SNKAWOWN.RRC"), the tax-liability choice ("*SNK_AUSW_ERB.RRC", the
+// inheritance module's form with the gift's § 16 Abs. 2 value) and
 // the legal-state choices of a gift alternative ("*AUSW_VERSION.RRC"). The dialogs hold what the
 // form shows and do what its buttons do; the Qt window only renders them.
 #pragma once
@@ -112,8 +113,9 @@ private:
     DECLARE_MESSAGE_MAP()
 };
 
-// The tax liability of the gift alternative: 1 unlimited, 2 limited, 4 extended limited; OK and
-// Cancel both store it. The acquisition kind of the shared form shows the gift, greyed.
+// The tax liability of the gift alternative: 1 unlimited, 2 limited, 4 extended limited, and under
+// limited liability the value of the assets it does not reach (§ 16 Abs. 2 ErbStG); OK and Cancel
+// both store them. The acquisition kind of the form shows the gift, greyed.
 class CPalvornAuswahlSteuerpflichtDlg : public CTTabellenDialog<SchenkStErklAlternative> {
 public:
     explicit CPalvornAuswahlSteuerpflichtDlg(SchenkMainApp* app, CWnd* parent = nullptr);

@@ -13,6 +13,7 @@
 
 #include "ERBSNKMatchVersion.h"
 #include "PalvornFixture.h"
+#include "PalvornFormIds.h"
 #include "QuemFormIds.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
@@ -21,7 +22,7 @@
 namespace {
 namespace SNKAW = FormIds::SNKAW;
 namespace SNKAWOWN = FormIds::SNKAWOWN;
-namespace AUSW_ERB = FormIds::AUSW_ERB;
+namespace AUSW_ERB = FormIds::SNK_AUSW_ERB;
 namespace AUSW_VERSION = FormIds::AUSW_VERSION;
 
 // Runs each form dialog in its Qt window, as the desktop program does, and does there the next
@@ -247,6 +248,61 @@ TEST_P(SteuerpflichtFenster, MarkStoredWithEnterOrEscape) {
     EXPECT_EQ(app->GetSchenkStErklAlternative()->m_nSteuerpflicht, f.wert);
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, SteuerpflichtFenster, ::testing::ValuesIn(kPflicht),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Under limited liability the value of the assets it does not reach (§ 16 Abs. 2 ErbStG): the
+// field opens with the mark of a limited liability and is reached with Tab; what is typed there
+// with the German comma is stored by Enter. Under unlimited liability it stays closed and the
+// stored value is not touched.
+struct WertFall {
+    const char* name;
+    int tabs;             // Tab presses from the unlimited liability to the mark, then the space bar
+    const char* eingabe;  // typed into the field after Tab from the last mark (none: not reached)
+    bool offen;           // the field is enabled after the mark
+    int pflicht;
+    double wert;
+};
+void PrintTo(const WertFall& f, std::ostream* os) { *os << f.name; }
+class SteuerpflichtWertFenster : public PalvornFensterTest, public ::testing::WithParamInterface<WertFall> {};
+const WertFall kWerte[] = {
+    {"BeschraenktMitWert", 1, "250.000,50", true, 2, 250000.5},
+    {"ErweitertMitWert", 2, "90000", true, 4, 90000},
+    {"UnbeschraenktGesperrt", 0, nullptr, false, 1, 1000},
+};
+TEST_P(SteuerpflichtWertFenster, WertNurBeiBeschraenkterPflicht) {
+    const WertFall& f = GetParam();
+    SchenkMainApp* app = MitDreiSchenkungen();
+    SchenkStErklAlternative* alt = app->GetSchenkStErklAlternative();
+    alt->m_nSteuerpflicht = 1;
+    alt->m_WertNichtBeschraenkt = 1000;
+    bool offenVorher = true, offenNachher = false;
+    int fokus = 0;
+    m_Fenster.m_Schritte.push_back([&](QDialog& w) {
+        offenVorher = Item(w, AUSW_ERB::WertNichtBeschraenkt)->isEnabled();
+        Item(w, AUSW_ERB::Unbeschraenkt)->setFocus();
+        QApplication::processEvents();
+        for (int i = 0; i < f.tabs; ++i) Taste(Qt::Key_Tab);
+        Taste(Qt::Key_Space);
+        offenNachher = Item(w, AUSW_ERB::WertNichtBeschraenkt)->isEnabled();
+        if (f.eingabe) {
+            for (int i = f.tabs; i < 3; ++i) Taste(Qt::Key_Tab);
+            fokus = Fokus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(f.eingabe));
+            QApplication::processEvents();
+            Bild(w, "SNK_AUSW_ERB_Wert");
+        }
+        Taste(Qt::Key_Return);
+    });
+    CPalvornAuswahlSteuerpflichtDlg dlg(app);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_FALSE(offenVorher) << "closed while the liability is unlimited";
+    EXPECT_EQ(offenNachher, f.offen);
+    if (f.eingabe) EXPECT_EQ(fokus, AUSW_ERB::WertNichtBeschraenkt);
+    EXPECT_EQ(alt->m_nSteuerpflicht, f.pflicht);
+    EXPECT_DOUBLE_EQ(alt->m_WertNichtBeschraenkt, f.wert);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, SteuerpflichtWertFenster, ::testing::ValuesIn(kWerte),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // The legal-state change: OK greyed until the mark of 1.7.2016 is set (Enter does nothing before);
