@@ -1,7 +1,9 @@
-// Moving a gift's link from one client to another, as the person data's OK does when a party's
-// client changes, against the module's own client database: linking, moving and unlinking, and
-// a client that cannot be reached, a write that fails half way and a commit that fails, each of
-// which leaves both clients' gift projects as they were, in memory and on disk.
+// The gift dialogs' environment over the module object of the task, as the host loads it. Moving
+// a gift's link from one client to another, as the person data's OK does when a party's client
+// changes, against the module's own client database: linking, moving and unlinking, and a client
+// that cannot be reached, a write that fails half way and a commit that fails, each of which
+// leaves both clients' gift projects as they were, in memory and on disk. Whether the module runs
+// inside the online platform is the host's answer.
 #include <functional>
 
 #include "FaultyStorage.h"
@@ -116,5 +118,25 @@ TEST_P(PalvornVerschieben, AllOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Palvorn, PalvornVerschieben, ::testing::ValuesIn(kFaelle),
                          [](const ::testing::TestParamInfo<VerschiebeFall>& i) { return std::string(i.param.name); });
+
+// The platform's client selection is offered exactly when the host runs embedded in it.
+class PlattformHost : public RecordingHost {
+public:
+    bool IsEmbedded() const override { return m_bEingebettet; }
+    bool m_bEingebettet = false;
+};
+TEST_F(PalvornTest, EmbeddedIsTheHostsAnswer) {
+    PlattformHost host;  // outlives the module object
+    struct Modul {
+        ~Modul() { GetSchenkModulTask().DeinitNewTask(); }
+    } modul;
+    EXPECT_FALSE(GetPalvornDialogUmgebung()->IstEingebettet());  // no module object
+    auto* task = static_cast<SchenkMainApp*>(GetSchenkModulTask().InitNewTask(m_pDb.get()));
+    ASSERT_NE(task, nullptr);
+    task->SetHost(&host);
+    EXPECT_FALSE(GetPalvornDialogUmgebung()->IstEingebettet());
+    host.m_bEingebettet = true;
+    EXPECT_TRUE(GetPalvornDialogUmgebung()->IstEingebettet());
+}
 
 }  // namespace
