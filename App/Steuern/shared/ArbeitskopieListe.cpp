@@ -100,7 +100,7 @@ BOOL CArbeitskopieListe::OnInitDialog() {
         m_bNurLesen = true;
     }
     SetListExchange(m_nListe, this);
-    m_pData = new ArbeitskopieData(*this, m_nListe);
+    m_pData = NeueDaten();
     m_Grid.GetParam()->SetData(m_pData, false);
     m_Grid.Initialize();
     m_Grid.GetParam()->EnableMoveCols(false);

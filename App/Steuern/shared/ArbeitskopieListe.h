@@ -86,6 +86,8 @@ protected:
     virtual void UpdateDocViews(int direction);
     // Why there is nothing to write back into.
     virtual const char* OhneEigner() const { return "Es ist keine Erklärungsalternative geöffnet."; }
+    // The grid's cells over the working copy (a list may name its own class).
+    virtual ArbeitskopieData* NeueDaten() { return new ArbeitskopieData(*this, m_nListe); }
 
     int m_nListe;
     ArbeitskopieData* m_pData = nullptr;

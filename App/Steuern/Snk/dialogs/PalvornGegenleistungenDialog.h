@@ -19,6 +19,13 @@ struct PalvornGegenleistungZeile {
     double m_Wert = 0;
 };
 
+// The grid window and its cells over the working copy.
+class SchenkGegenleistungenData : public ArbeitskopieData {
+public:
+    using ArbeitskopieData::ArbeitskopieData;
+};
+using SchenkGegenleistungenGrid = ArbeitskopieGrid;
+
 class CPalvornGegenleistungenDialog : public CArbeitskopieSatzListe<PalvornGegenleistungZeile, SNKGegenleistung, SNKGegenleistungSet> {
 public:
     CPalvornGegenleistungenDialog(CDocument* document, CWnd* parent);
@@ -28,6 +35,7 @@ protected:
     SNKGegenleistungSet* EintragsSet() override;
     PtBase* Datenbank() override;
     bool EignerNurLesen() override;
+    ArbeitskopieData* NeueDaten() override { return new SchenkGegenleistungenData(*this, m_nListe); }
     PalvornGegenleistungZeile ZeileAus(SNKGegenleistung& g) override { return {&g, g.m_Bezeichnung, g.m_Empfaenger, g.m_Wert}; }
     void Schreibe(const PalvornGegenleistungZeile& z, SNKGegenleistung& g) override;
     // The alternative's total of the values, in row order.

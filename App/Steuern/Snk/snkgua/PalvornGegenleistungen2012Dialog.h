@@ -33,6 +33,13 @@ private:
     SchenkStErklAlternative* m_pAlt;
 };
 
+// The grid window and its cells over the alternative's counter-performances.
+class SchenkKapFordData : public ERBAuswahlData {
+public:
+    using ERBAuswahlData::ERBAuswahlData;
+};
+using SchenkKapFordGrid = ERBAuswahlGrid;
+
 class CPalvornGegenleistungen2012Dialog : public CPalvornSatzAuswahl<ERBSNKKapFord, ERBSNKKapFordSet> {
 public:
     CPalvornGegenleistungen2012Dialog(CPalvornDocument* document, CWnd* parent);
@@ -47,7 +54,7 @@ public:
     static constexpr int kGrid = 20010, kBearbeiten = 11200, kNeu = 11201, kLoeschen = 11202;
 
 protected:
-    ERBAuswahlData* NeueDaten() override { return new ERBKapFordData(*this); }
+    ERBAuswahlData* NeueDaten() override { return new SchenkKapFordData(*this); }
     ERBSNKKapFordSet* Set() override;
     // Runs the claim sheet for `record`; true on OK.
     bool Blatt(ERBSNKKapFord& record, bool neu) override;
