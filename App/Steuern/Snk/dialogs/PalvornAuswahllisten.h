@@ -22,7 +22,9 @@ template <class R, class S>
 class CPalvornSatzAuswahl : public CQuemSatzAuswahl<R, S> {
 public:
     using CQuemSatzAuswahl<R, S>::CQuemSatzAuswahl;
-    SchenkStErklAlternative* SchenkAlternative() const;
+    // The gift alternative of the dialog environment; a list opened from a gift form takes its
+    // document's.
+    virtual SchenkStErklAlternative* SchenkAlternative() const;
     bool HatEigner() const override { return SchenkAlternative() != nullptr; }
     PtBase* Datenbank() const override;
     int SpeichereEigner() override;

@@ -1,6 +1,8 @@
 // The gift dialogs' environment: the registered one, else the module object's adapter.
 #include "PalvornDialogUmgebung.h"
 
+#include <optional>
+
 #include "ERBMainApp.h"
 #include "MandantenSchenkung.h"
 #include "SchenkMainApp.h"
@@ -79,34 +81,46 @@ int PalvornDialogUmgebung::VerschiebeSchenkung(unsigned alt, unsigned neu, std::
             return -1;
         }
     }
+    // Both projects are changed through records that live until the store has answered, so that
+    // a failed store can be taken back whole: the old link is deleted only with the commit and
+    // goes back to its place, the new one leaves again.
     int rc = 0;
+    std::optional<SchenkungProjekt> von, nach;
+    // The old link while its delete waits for the commit (a successful save frees it).
+    PtObject* alterLink = nullptr;
+    int altePosition = -1;
     if (projekte[0]) {
-        SchenkungProjekt rec(projekte[0], 1);
+        von.emplace(projekte[0], 1);
+        LinkMandSchenkCSet& links = von->m_objSetLinkMandSchenk;
         for (int i = 0; rc == 0; ++i) {
             LinkMandSchenk* link = nullptr;
-            const int r = rec.m_objSetLinkMandSchenk.Get(link, i);
+            const int r = links.Get(link, i);
             if (r == kMapSetEnde) break;
             if (r != 0) rc = r;
             if (!link) continue;
             if (link->Nennt(s->m_MandantenNrEigentuemer, s->m_SchenkungsNr)) {
-                rc = rec.m_objSetLinkMandSchenk.Delete();
+                alterLink = link->GetObject();
+                altePosition = i;
+                rc = links.Delete();
                 break;
             }
-            rec.m_objSetLinkMandSchenk.Unget(link);
+            links.Unget(link);
         }
-        if (rc == 0) rc = rec.StoreMap(1, 0);
+        if (rc == 0) rc = von->StoreMap(1, 0);
     }
+    StFormularDimension* neuerLink = nullptr;
     if (rc == 0 && projekte[1]) {
-        SchenkungProjekt rec(projekte[1], 1);
+        nach.emplace(projekte[1], 1);
         MapBase* m = nullptr;
-        rec.m_objSetLinkMandSchenk.CreateNewMap(m, true, false);
+        nach->m_objSetLinkMandSchenk.CreateNewMap(m, true, false);
         if (auto* link = static_cast<LinkMandSchenk*>(m)) {
             link->m_MandantenNrEigentuemer = s->m_MandantenNrEigentuemer;
             link->m_SchenkungsNr = s->m_SchenkungsNr;
+            neuerLink = link->GetObject();
         } else {
             rc = -1;
         }
-        if (rc == 0) rc = rec.StoreMap(1, 0);
+        if (rc == 0) rc = nach->StoreMap(1, 0);
     }
     if (rc == 0) {
         const benvar::Status st = GetGlobalStoreList()->Store();
@@ -115,15 +129,46 @@ int PalvornDialogUmgebung::VerschiebeSchenkung(unsigned alt, unsigned neu, std::
             fehler = st.message;
         }
     }
+    if (rc != 0) {
+        // Nothing of the move stays in memory either: what is still queued for the next save
+        // is the projects as they are in the file.
+        if (nach && neuerLink) {
+            LinkMandSchenkCSet& links = nach->m_objSetLinkMandSchenk;
+            for (int i = links.GetNum() - 1; i >= 0; --i) {
+                LinkMandSchenk* link = nullptr;
+                if (links.Get(link, i) != 0 || !link) continue;
+                if (link->GetObject() == neuerLink) {
+                    links.Delete();
+                    break;
+                }
+                links.Unget(link);
+            }
+        }
+        if (von && alterLink && alterLink->IsDeleted()) {
+            alterLink->GetBase()->Undelete({alterLink});
+            if (StSubObjectMengeEintrag* eintrag = von->m_objSetLinkMandSchenk.GetEintrag()) {
+                eintrag->Elements().Insert(altePosition, alterLink);
+                eintrag->MarkChanged();
+            }
+        }
+        if (von) von->RefreshMap();
+        if (nach) nach->RefreshMap();
+    }
+    von.reset();
+    nach.reset();
     for (auto*& p : projekte) {
         if (!p) continue;
-        if (rc != 0) SchenkungProjekt(p, 1).RefreshMap();  // what was not stored goes
         PtUnlockObject(p, steuerprojekt::kSchreiben);
         steuerprojekt::Aufgeben(p, nullptr);
     }
     if (rc != 0 && fehler.empty())
         fehler = "Die Verknüpfung der Schenkung konnte nicht geändert werden (Fehler " + std::to_string(rc) + ").";
     return rc == 0 ? 0 : -1;
+}
+
+bool PalvornDialogUmgebung::IstEingebettet() {
+    SchenkMainApp* app = GetSchenkApp();
+    return app && app->GetHost() && app->GetHost()->IsEmbedded();
 }
 
 bool PalvornDialogUmgebung::GetBeschenkter(PtString& name, PtString& vorname) {

@@ -34,6 +34,10 @@ public:
     // transaction. 0; or -1 with the German reason in `fehler`, and then no project changed.
     virtual int VerschiebeSchenkung(unsigned alt, unsigned neu, std::string& fehler);
 
+    // Whether the module runs embedded in the online platform, whose own client selection then
+    // takes the place of the host's.
+    virtual bool IstEingebettet();
+
     // The recipient's name and first name as the gift names them (false without a gift).
     virtual bool GetBeschenkter(PtString& name, PtString& vorname);
 

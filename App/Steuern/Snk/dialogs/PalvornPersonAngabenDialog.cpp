@@ -1,6 +1,7 @@
 // The donor's and the recipient's person data: form by law and form version, the bindings to the
 // gift's person record, the client link and person choice, the tax office choice, the relationship
-// list, OK moving the gift's link and Cancel putting everything back.
+// list, the tax number's picture and its check, OK moving the gift's link and Cancel putting
+// everything back.
 #include "PalvornPersonAngabenDialog.h"
 
 #include <algorithm>
@@ -17,12 +18,11 @@
 #include "dervint/TDX.h"
 #include "dolmar/Dolmar.h"
 #include "kavrel/Bankverbindung.h"
+#include "kavrel/QuoralIntegration.h"
 #include "mfc/UiService.h"
 #include "xelortool/FAmtAuswahl.h"
 
 namespace {
-constexpr const char* kMaske = "999 999 999 999";
-
 unsigned int Nummer(const std::string& text) {
     if (text.empty() || text.find_first_not_of("0123456789 ") != std::string::npos) return 0;
     return static_cast<unsigned int>(std::strtoul(text.c_str(), nullptr, 10));
@@ -39,6 +39,24 @@ std::vector<int> PalvornVerwandtschaftsCodes(SchenkStErklAlternative* alt) {
     if (recht2009 && PalvornFormulare2012(alt)) codes.push_back(13);
     codes.push_back(11);
     return codes;
+}
+
+bool PalvornSteuernummerPasst(const std::string& nummer, const std::string& maske) {
+    if (nummer.empty()) return true;
+    std::string ziffern;
+    for (char c : nummer)
+        if (c >= '0' && c <= '9') ziffern += c;
+    const auto stellen = static_cast<size_t>(std::count(maske.begin(), maske.end(), '9'));
+    const bool allgemein = maske == kPalvornSteuernummerMaske;
+    if (ziffern.empty() || ziffern.size() > stellen || (!allgemein && ziffern.size() != stellen)) return false;
+    if (nummer == ziffern) return true;
+    std::string bild;  // the digits set into the picture, up to the last one
+    size_t i = 0;
+    for (char m : maske) {
+        if (i == ziffern.size()) break;
+        bild += m == '9' ? ziffern[i++] : m;
+    }
+    return nummer == bild;
 }
 
 CPalvornPersonAngabenDialog::CPalvornPersonAngabenDialog(CDocument* document, CWnd* parent, bool schenker)
@@ -124,6 +142,7 @@ BOOL CPalvornPersonAngabenDialog::OnInitDialog() {
         SetListRows(kVerwandtschaft, texte);
     }
     SetLayer(m_bSchenker ? 0 : (PalvornFormulare2012(m_pAlt) ? 3 : 2));
+    LiesFinanzamt(true);
     if (m_nMandant != 0 && m_pAlt) {
         bool gefunden = false;
         if (!m_Mandant.Lies(m_pAlt->GetDatabase(), static_cast<unsigned>(m_nMandant), gefunden).ok() || !gefunden) m_Mandant.Leere();
@@ -154,6 +173,7 @@ void CPalvornPersonAngabenDialog::DoDataExchange(CDataExchange* pDX) {
         _TDX_Text(pDX, kTelefon, p.m_Telefon, f, this);
         _TDX_Text(pDX, kPLZFinanzamt, p.m_PLZFinanzamt, f, this);
         _TDX_Text(pDX, kFinanzamt, p.m_Finanzamt, f, this);
+        if (!pDX->m_bSaveAndValidate) SetFormItemMask(kSteuernummer, m_Maske);
         _TDX_Text(pDX, kSteuernummer, p.m_Steuernummer, f, this);
         _TDX_Text(pDX, kIdNr, p.m_Identifikationsnummer, f, this);
         _TDX_Datum(pDX, kGeburtstag, p.m_Geburtstag, f, this);
@@ -205,6 +225,7 @@ int CPalvornPersonAngabenDialog::DisplayPerson() {
     UpdateData(TRUE);  // what was typed stays unless the person overwrites it
     m_Mandant.Uebertrage(sel, m_Felder);
     m_pPerson->m_PersonAuswahl = sel;
+    LiesFinanzamt(false);
     UpdateData(FALSE);
     return 0;
 }
@@ -239,9 +260,18 @@ void CPalvornPersonAngabenDialog::OnValidateMandNr() {
 void CPalvornPersonAngabenDialog::OnMandantSelection() {
     if (!m_pAlt || m_bNurLesen) return;
     unsigned int nr = 0;
+    bool gewaehlt = false;
+    if (GetPalvornDialogUmgebung()->IstEingebettet()) {
+        // Inside the online platform its own selection offers the clients.
+        unsigned long plattform = 0;
+        gewaehlt = QuoralIntegration::ShowMandantSelectForm(this, plattform) && plattform <= 0xffffffffUL;
+        nr = static_cast<unsigned int>(plattform);
+    } else {
+        gewaehlt = kavrel::StarteMandantenAuswahl(this, m_pAlt->GetDatabase(), nr) == 0;
+    }
+    // Only clients of the open client database are read.
     bool gefunden = false;
-    if (kavrel::StarteMandantenAuswahl(this, m_pAlt->GetDatabase(), nr) != 0 || nr == 0 ||
-        !m_Mandant.Lies(m_pAlt->GetDatabase(), nr, gefunden).ok() || !gefunden) {
+    if (!gewaehlt || nr == 0 || !m_Mandant.Lies(m_pAlt->GetDatabase(), nr, gefunden).ok() || !gefunden) {
         SetFocus(kMandantNr);
         return;
     }
@@ -257,10 +287,43 @@ void CPalvornPersonAngabenDialog::OnFinanzamtSelection() {
     amt->getNamen(name1, name2);
     m_pPerson->m_FinanzamtID = amt->getFinanzamtsNummer();
     m_pPerson->m_Finanzamt = name1;
-    const std::string maske = amt->GetSteuerNrFormat().IsEmpty() ? kMaske : amt->GetSteuerNrFormat().Str();
     amt->Release(-1, -1);
-    SetFormItemMask(kSteuernummer, maske);
+    LiesFinanzamt(true);
     UpdateData(FALSE);
+}
+
+void CPalvornPersonAngabenDialog::LiesFinanzamt(bool plz) {
+    m_Maske = kPalvornSteuernummerMaske;
+    m_AmtName.clear();
+    PtBase* stamm = GetDolmarTools()->GetStammbase();
+    Finanzamt* fa = nullptr;
+    if (!m_pPerson || m_pPerson->m_FinanzamtID.IsEmpty() || !stamm ||
+        GetDolmarTools()->GetFinanzamt(stamm, m_pPerson->m_FinanzamtID, fa) != 0 || !fa)
+        return;  // no office known: the general picture
+    if (!fa->GetSteuerNrFormat().IsEmpty()) {
+        PtString name1, name2;
+        fa->getNamen(name1, name2);
+        m_Maske = fa->GetSteuerNrFormat().Str();
+        m_AmtName = name1.Str();
+    }
+    if (plz) {
+        PtString strasse, postfach, postleitzahl, ort, land, zusatz;
+        fa->getAnschrift(kAnschriftPost, strasse, postfach, postleitzahl, ort, land, zusatz);
+        m_pPerson->m_PLZFinanzamt = postleitzahl;
+    }
+    fa->Release(-1, -1);
+}
+
+bool CPalvornPersonAngabenDialog::PruefeSteuernummer() {
+    const std::string nummer = GetFormItemText(kSteuernummer);
+    if (PalvornSteuernummerPasst(nummer, m_Maske)) return true;
+    const std::string form = " die Form " + m_Maske + " (jede 9 eine Ziffer)";
+    AfxMessageBox("Die Steuernummer „" + nummer + "“ " +
+                      (m_AmtName.empty() ? "hat nicht" + form : "passt nicht zum Finanzamt „" + m_AmtName + "“: sie hat dort" + form) +
+                      ". Es wurde nichts gespeichert.",
+                  MB_OK | MB_ICONWARNING);
+    SetFocus(kSteuernummer);
+    return false;
 }
 
 void CPalvornPersonAngabenDialog::OnFormItemChanged(int id) {
@@ -284,6 +347,8 @@ void CPalvornPersonAngabenDialog::OnOK() {
         OnCancel();
         return;
     }
+    // A tax number that does not fit its office's picture stops OK before anything is taken.
+    if (!PruefeSteuernummer()) return;
     if (!UpdateData(TRUE)) return;
     if (m_pSchenkung && m_nMandant != m_nVorher) {
         // The link moves whole or not at all; until it has, nothing of the dialog is taken over.

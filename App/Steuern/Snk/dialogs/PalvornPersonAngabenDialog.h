@@ -3,8 +3,10 @@
 // the party's names in the gift record, the person record of the gift alternative (address, birth
 // date, tax office, tax and identification number) and, for the recipient, the relationship to the
 // donor and the application under § 2 Abs. 3 ErbStG. The client's person data and the choice are
-// the acquirer details' (QuemMandantPersonen). OK moves the gift's link to a changed client in one
-// step that is done whole or not at all; Cancel puts back everything the dialog changed.
+// the acquirer details' (QuemMandantPersonen); inside the online platform its own client
+// selection is offered. The tax number is shown and checked in the picture of the person's tax
+// office. OK moves the gift's link to a changed client in one step that is done whole or not at
+// all; Cancel puts back everything the dialog changed.
 #pragma once
 #include <string>
 #include <vector>
@@ -20,6 +22,13 @@ class SchenkStErklAlternative;
 // partner) under the 2009 law, 1 to 10, 13 (former registered partner) on the 2012 forms under the
 // 2009 law, 11. An empty gift date counts as the 2009 law, as everywhere in the gift module.
 std::vector<int> PalvornVerwandtschaftsCodes(SchenkStErklAlternative* alt);
+
+// The picture of a tax number when no tax office gives one: up to twelve digits.
+inline constexpr const char* kPalvornSteuernummerMaske = "999 999 999 999";
+// Whether `nummer` is a tax number in the picture `maske` (a digit for each 9, the other
+// characters as they stand): empty, or its digits alone or set into the picture. An office's
+// picture wants every digit; the general picture is a frame that a shorter number may leave open.
+bool PalvornSteuernummerPasst(const std::string& nummer, const std::string& maske);
 
 class CPalvornPersonAngabenDialog : public CTDialog {
 public:
@@ -40,6 +49,8 @@ public:
     int DisplayPerson();
     const std::string& GetFormular() const { return m_Formular; }
     const std::vector<int>& Codes() const { return m_Codes; }
+    // The picture the tax number is shown and checked in: its tax office's, else the general one.
+    const std::string& GetMaske() const { return m_Maske; }
 
     static constexpr int kMandantNr = 10180, kName = 10093, kVorname = 10094, kNationalitaet = 14180, kStrasse = 10096,
                          kPLZPostfach = 10104, kPostfach = 10102, kPLZ = 10097, kOrt = 10100, kTelefon = 20915, kPLZFinanzamt = 10089,
@@ -58,6 +69,11 @@ private:
     std::vector<PtString*> Texte();
     void Verknuepfe(unsigned int nummer);
     void EnableAdressDaten();
+    // The picture and name of the tax office the person record names; with `plz`, its postcode
+    // into the record as well.
+    void LiesFinanzamt(bool plz);
+    // Whether the typed tax number fits the picture; if not, says so in German.
+    bool PruefeSteuernummer();
 
     bool m_bSchenker;
     std::string m_Formular;
@@ -73,6 +89,8 @@ private:
     std::vector<int> m_Codes;
     Sicherung m_Vorher;
     bool m_bNurLesen = false;
+    std::string m_Maske = kPalvornSteuernummerMaske;
+    std::string m_AmtName;  // the office whose picture m_Maske is (empty: the general picture)
 };
 
 void PalvornZeigePersonAngaben(CDocument* document, CWnd* parent, bool schenker);

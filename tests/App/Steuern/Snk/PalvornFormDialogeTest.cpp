@@ -208,6 +208,38 @@ TEST_F(PalvornFormDialogeTest, CancelledSheetLeavesNothing) {
     EXPECT_EQ(m_pApp->DoProjektSpeichern(true), 0);
 }
 
+// The list is the gift's selection list: Escape ends it as OK does, and what its sheet confirmed
+// is in the set already; the project save writes it and a new module object finds it.
+TEST_F(PalvornFormDialogeTest, CancelOfTheListKeepsWhatWasEntered) {
+    Alt()->m_SchenkungsDatum = PtDate(2015, 1, 1);
+    CPalvornGegenleistungenUndAuflagenDocument doc;
+    doc.SetApp(m_pApp);
+    int code = 0;
+    m_Fenster.m_Schritte.push_back([&](QDialog& w) {
+        m_Fenster.m_Schritte.push_front([](QDialog& s) {
+            Tippe(s, kBezeichnung, "Pflege");
+            Tippe(s, kNennbetrag, "3.000");
+            Taste(Qt::Key_Return);
+        });
+        Knopf(w, CPalvornGegenleistungen2012Dialog::kNeu);
+        EXPECT_EQ(Zeilen(w), 1);
+        Fokus(Item(w, CPalvornGegenleistungen2012Dialog::kNeu));
+        Taste(Qt::Key_Escape);
+    });
+    {
+        CPalvornGegenleistungen2012Dialog liste(&doc, nullptr);
+        code = liste.DoModal();
+    }
+    EXPECT_EQ(code, IDCANCEL);
+    ASSERT_EQ(Alt()->m_objSetGegenleistung2012.GetNum(), 1);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CloseApp();
+    PalvornSkript::s_Aktion = Wahl::ErsteZeile;
+    Activated();
+    ASSERT_EQ(Alt()->m_objSetGegenleistung2012.GetNum(), 1);
+    EXPECT_EQ(Alt()->m_objSetGegenleistung2012.Fetch(0)->m_Bezeichnung.Str(), "Pflege");
+}
+
 // The alternatives of the gift: "Neu ..." copies the selected alternative under the name typed
 // ("Variante"), Enter takes the row chosen with the Down key and the tool bar names it; deleting
 // it again (asked first) switches back to "Standard".

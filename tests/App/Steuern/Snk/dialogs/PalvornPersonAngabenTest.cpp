@@ -3,9 +3,11 @@
 // turned into "sonstiger Erwerber" with a message and back on Cancel, the § 2 Abs. 3 ErbStG marks,
 // the client link (a client of the open client database fills the person; linking to A, moving to
 // B, a refused move changing nothing), Cancel putting the person record back, and the keyboard
-// through the real widgets.
+// through the real widgets: the tax number in its office's picture, a number that does not fit it
+// refused, and the online platform's client selection in place of the host's.
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "ERBSNKMatchVersion.h"
@@ -14,8 +16,11 @@
 #include "SchenkPerson.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "dolmar/DolmarTools.h"
+#include "dolmar/Finanzamt.h"
 #include "dolmar/Mandant.h"
 #include "dolmar/Person.h"
+#include "kavrel/Bankverbindung.h"
+#include "kavrel/QuoralIntegration.h"
 
 namespace {
 
@@ -37,6 +42,9 @@ protected:
         Mandant(101, "Kuhn", "Bernd");
     }
     void TearDown() override {
+        m_pFenster.reset();
+        QuoralIntegration::SetMandantSelectForm(nullptr);
+        kavrel::SetMandantenAuswahlFenster(nullptr);
         GetDolmarTools()->SetStammbase(nullptr);
         SchenkDialogTest::TearDown();
     }
@@ -48,9 +56,24 @@ protected:
         Schenkung().m_Version =
             formulare2012 ? ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion2012(l)) : PtString("1.0");
     }
-    void Mandant(unsigned nr, const char* name, const char* vorname) {
+    // A tax office of the master database with its tax-number picture and postcode.
+    void Amt(const char* nr, const char* name, const char* bild, const char* plz) {
+        auto* f = new Finanzamt(&m_Db);
+        f->setFinanzamtsNummer(nr);
+        f->SetSteuerNrFormat(bild);
+        AdressName* n = f->GetOrCreateAdressName();
+        n->m_Name1 = name;
+        Anschrift* a = n->NewAnschrift(kAnschriftPost);
+        a->m_PLZ = plz;
+        ASSERT_TRUE(m_Db.Commit({f, n, a}).ok());
+        dolmar::Release(a);
+        dolmar::Release(n);
+    }
+    void Mandant(unsigned nr, const char* name, const char* vorname, const char* amt = "", const char* steuerNr = "") {
         ::Mandant* m = dolmar::CreateMandant(&m_Db, nr, name, 0);
         ASSERT_NE(m, nullptr);
+        m->Setm_HauptfinanzamtID(amt);
+        m->Setm_SteuerNr(steuerNr);
         PersonenMandant* pm = nullptr;
         ASSERT_EQ(m->GetPersonenMandant(pm), 0);
         Person* p = nullptr;
@@ -75,7 +98,65 @@ protected:
         EXPECT_TRUE(d->IsOpen()) << d->GetFormError();
         return d;
     }
+    // The dialog `d` in its window, made the active one.
+    void Zeige(D& d) {
+        m_pFenster = std::make_unique<CNQtDialog>(d);
+        m_pFenster->show();
+        QApplication::setActiveWindow(m_pFenster.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_pFenster.get()));
+    }
+    QLineEdit* Feld(int id) { return m_pFenster->findChild<QLineEdit*>(QString::number(id)); }
+    // Types `text` over the field's content and leaves it with Tab.
+    void Tippe(int id, const char* text) {
+        QLineEdit* e = Feld(id);
+        ASSERT_NE(e, nullptr) << id;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromUtf8(text));
+        QTest::keyClick(e, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    // Presses button `id` with the space key.
+    void Druecke(int id) {
+        auto* b = m_pFenster->findChild<QPushButton*>(QString::number(id));
+        ASSERT_NE(b, nullptr) << id;
+        ASSERT_TRUE(b->isEnabled()) << id;
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Space);
+        QApplication::processEvents();
+    }
+    void Enter() {
+        QTest::keyClick(m_pFenster.get(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    std::unique_ptr<CNQtDialog> m_pFenster;
 };
+
+// A tax number fits a picture when it is empty, or its digits alone or set into the picture; an
+// office's picture wants all its digits, the general one (no office) is a frame of twelve.
+struct SteuernummerFall {
+    const char* nummer;
+    const char* bild;
+    bool passt;
+};
+const SteuernummerFall kSteuernummern[] = {
+    {"", "999/999/99999", true},
+    {"123/456/78901", "999/999/99999", true},
+    {"12345678901", "999/999/99999", true},  // stored without the picture's strokes
+    {"123/45", "999/999/99999", false},      // five of eleven digits
+    {"123/456/789012", "999/999/99999", false},
+    {"123-456-78901", "999/999/99999", false},  // another office's strokes
+    {"214/5678/9012", "999/9999/9999", true},
+    {"21/815/08150", "999/9999/9999", false},
+    {"123 456 7", kPalvornSteuernummerMaske, true},
+    {"1234567", kPalvornSteuernummerMaske, true},
+    {"1234567890123", kPalvornSteuernummerMaske, false},  // thirteen digits
+    {"12a", kPalvornSteuernummerMaske, false},
+};
+TEST(PalvornSteuernummer, FitsThePicture) {
+    for (const SteuernummerFall& f : kSteuernummern)
+        EXPECT_EQ(PalvornSteuernummerPasst(f.nummer, f.bild), f.passt) << f.nummer << " " << f.bild;
+}
 
 // The relationship list: 12 (registered partner) under the 2009 law, 13 (former registered
 // partner) under the 2009 law on the 2012 forms; the form follows the same rule.
@@ -220,6 +301,78 @@ TEST_F(PersonTest, KeyboardThroughTheWidgets) {
     QApplication::processEvents();
     EXPECT_EQ(d->GetEndCode(), IDOK);
     EXPECT_EQ(Beschenkter().m_Strasse.Str(), "Lindenweg 4");
+}
+
+// The tax number is shown in the picture of the person's office (NRW: 999/9999/9999) with the
+// office's postcode. Typed short with the keyboard it is refused with the German message and the
+// focus back on it; nothing is taken over. Typed whole, Enter takes it.
+TEST_F(PersonTest, TaxNumberInTheOfficesPictureByKeyboard) {
+    Amt("5101", "Finanzamt Köln-Altstadt", "999/9999/9999", "50667");
+    Beschenkter().m_FinanzamtID = "5101";
+    Beschenkter().m_Steuernummer = "21456789012";
+    auto d = Oeffne();
+    EXPECT_EQ(d->GetMaske(), "999/9999/9999");
+    EXPECT_EQ(Beschenkter().m_PLZFinanzamt.Str(), "50667");
+    Zeige(*d);
+    QLineEdit* nr = Feld(D::kSteuernummer);
+    ASSERT_NE(nr, nullptr);
+    EXPECT_EQ(nr->text().toStdString(), "214/5678/9012");
+    EXPECT_EQ(Feld(D::kPLZFinanzamt)->text().toStdString(), "50667");
+
+    Tippe(D::kSteuernummer, "2145");
+    m_Ui.m_Shown.clear();
+    Enter();
+    EXPECT_FALSE(d->IsEnded());
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Ui.m_Shown[0],
+              "Die Steuernummer „214/5“ passt nicht zum Finanzamt „Finanzamt Köln-Altstadt“: sie hat dort die Form 999/9999/9999 (jede 9 "
+              "eine Ziffer). Es wurde nichts gespeichert.");
+    EXPECT_EQ(QApplication::focusWidget(), nr);
+    EXPECT_EQ(Beschenkter().m_Steuernummer.Str(), "21456789012");
+    EXPECT_TRUE(m_pS->m_Verschoben.empty());
+
+    Tippe(D::kSteuernummer, "21498765432");
+    Enter();
+    ASSERT_TRUE(d->IsEnded());
+    EXPECT_EQ(d->GetEndCode(), IDOK);
+    EXPECT_EQ(Beschenkter().m_Steuernummer.Str(), "214/9876/5432");
+}
+
+// Inside the online platform the client button opens the platform's selection, never the host's:
+// no choice and a number the client database does not know leave the party unlinked with the
+// focus on the client number; client 101 chosen fills the person and its office's picture.
+TEST_F(PersonTest, PlatformClientSelectionByKeyboard) {
+    Amt("5101", "Finanzamt Köln-Altstadt", "999/9999/9999", "50667");
+    Mandant(102, "Berg", "Anna", "5101", "214/5678/9012");
+    m_pS->m_bEingebettet = true;
+    std::vector<unsigned long> antworten = {0, 555, 102};
+    int plattform = 0, host = 0;
+    QuoralIntegration::SetMandantSelectForm([&](CWnd*, unsigned long& nr) {
+        nr = antworten[static_cast<size_t>(plattform++)];
+        return nr != 0;
+    });
+    kavrel::SetMandantenAuswahlFenster([&](CWnd*, PtBase*, unsigned&) {
+        ++host;
+        return 1;
+    });
+    auto d = Oeffne();
+    Zeige(*d);
+    for (int i = 0; i < 2; ++i) {
+        Druecke(D::kMandantWahl);
+        EXPECT_EQ(d->GetFormItemText(D::kMandantNr), "") << i;
+        EXPECT_EQ(QApplication::focusWidget(), Feld(D::kMandantNr)) << i;
+    }
+    Druecke(D::kMandantWahl);
+    EXPECT_EQ(plattform, 3);
+    EXPECT_EQ(host, 0);
+    EXPECT_EQ(Feld(D::kMandantNr)->text().toStdString(), "102");
+    EXPECT_EQ(Feld(D::kName)->text().toStdString(), "Berg");
+    EXPECT_EQ(Feld(D::kSteuernummer)->text().toStdString(), "214/5678/9012");
+    EXPECT_EQ(d->GetMaske(), "999/9999/9999");
+    Enter();
+    ASSERT_EQ(d->GetEndCode(), IDOK);
+    EXPECT_EQ(Gift().m_MandantenNrBeschenkter, 102);
+    EXPECT_EQ(m_pS->m_Verschoben, (std::vector<std::string>{"0>102"}));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ public:
     bool IstNurLesen() override { return m_bNurLesen; }
     void OnChangeProjektTreeEntries() override { ++m_nBaumNeu; }
     MandantenSchenkung* GetMandantenSchenkung() override { return m_pMandSchenkung.get(); }
+    bool IstEingebettet() override { return m_bEingebettet; }
     // The moves of the gift's link asked for ("alt>neu"); a set reason refuses them.
     int VerschiebeSchenkung(unsigned alt, unsigned neu, std::string& fehler) override {
         if (!m_VerschiebenFehler.empty()) {
@@ -45,6 +46,7 @@ public:
     std::unique_ptr<MandantenSchenkung> m_pMandSchenkung;
     std::vector<std::string> m_Verschoben;
     std::string m_VerschiebenFehler;
+    bool m_bEingebettet = false;  // the module runs inside the online platform
     int m_nBaumNeu = 0;
 };
 

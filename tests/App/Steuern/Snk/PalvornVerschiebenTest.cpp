@@ -1,0 +1,142 @@
+// The gift dialogs' environment over the module object of the task, as the host loads it. Moving
+// a gift's link from one client to another, as the person data's OK does when a party's client
+// changes, against the module's own client database: linking, moving and unlinking, and a client
+// that cannot be reached, a write that fails half way and a commit that fails, each of which
+// leaves both clients' gift projects as they were, in memory and on disk. Whether the module runs
+// inside the online platform is the host's answer.
+#include <functional>
+
+#include "FaultyStorage.h"
+#include "PalvornDialogUmgebung.h"
+#include "PalvornFixture.h"
+#include "SteuerProjektStufen.h"
+#include "morvane/TToolBase.h"
+
+namespace {
+
+// The gift project of client `nr` as the module reaches another client's (write-locked), read
+// by `fn`, stored and given back.
+void MitProjekt(SchenkMainApp& app, unsigned nr, const std::function<void(SchenkungProjekt&)>& fn) {
+    StFormularDimension* o = nullptr;
+    app.SearchForSchenkungen(nr, o);
+    ASSERT_NE(o, nullptr) << nr;
+    {
+        SchenkungProjekt p(o, 1);
+        fn(p);
+        p.StoreMap(1, 0);
+    }
+    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    PtUnlockObject(o, steuerprojekt::kSchreiben);
+    o->Release(-1, -1);
+}
+
+// How many links of client `nr`'s gift project name gift 1 of client 4711.
+int Links(SchenkMainApp& app, unsigned nr) {
+    int n = 0;
+    MitProjekt(app, nr,
+               [&](SchenkungProjekt& p) { p.m_objSetLinkMandSchenk.ReadEach([&](LinkMandSchenk& l) { n += l.Nennt(4711, 1) ? 1 : 0; }); });
+    return n;
+}
+
+struct VerschiebeFall {
+    const char* name;
+    bool startBei12;  // client 12 is linked to the gift before the move
+    unsigned von, nach;
+    std::function<void(kvtest::StorageFaults&)> fehler;  // the storage fault during the move
+    bool gelingt;
+    int bei12, bei13;  // links to the gift in clients 12 and 13 afterwards
+};
+void PrintTo(const VerschiebeFall& f, std::ostream* os) { *os << f.name; }
+
+const VerschiebeFall kFaelle[] = {
+    {"Verknuepfen", false, 0, 12, nullptr, true, 1, 0},
+    {"Verschieben", true, 12, 13, nullptr, true, 0, 1},
+    {"Loesen", true, 12, 0, nullptr, true, 0, 0},
+    {"MandantNichtErreichbar", true, 12, 999, nullptr, false, 1, 0},
+    // The first record is written, the second is not: the transaction holds both projects.
+    {"SchreibenScheitertMittendrin", true, 12, 13,
+     [](kvtest::StorageFaults& f) { f.Fail(kvtest::StorageOp::kWrite, kOdbDiskFull, 1, kvtest::StorageFaults::kAlways); }, false, 1, 0},
+    {"FestschreibenScheitert", true, 12, 13, [](kvtest::StorageFaults& f) { f.Fail(kvtest::StorageOp::kCommit, kOdbDiskFull); }, false, 1,
+     0},
+};
+
+class PalvornVerschieben : public PalvornTest, public ::testing::WithParamInterface<VerschiebeFall> {};
+
+TEST_P(PalvornVerschieben, AllOrNothing) {
+    const VerschiebeFall& f = GetParam();
+    SchenkMainApp* app = Activated();  // gift 1 of client 4711, who is its donor
+    ASSERT_EQ(app->IsInitialisiert(), 1);
+    ASSERT_EQ(app->GetMandantenSchenkung()->m_SchenkungsNr, 1);
+    // Both other clients have their gift project before the move (only the move writes then).
+    MitProjekt(*app, 13, [](SchenkungProjekt&) {});
+    MitProjekt(*app, 12, [&](SchenkungProjekt& p) {
+        if (!f.startBei12) return;
+        LinkMandSchenk* l = p.m_objSetLinkMandSchenk.AddNew();
+        l->m_MandantenNrEigentuemer = 4711;
+        l->m_SchenkungsNr = 1;
+    });
+    ASSERT_EQ(app->DoProjektSpeichern(true), 0);
+    CloseApp();
+    CloseDb();
+
+    kvtest::ScopedFaultyStorage faults;
+    OpenDb();
+    PalvornSkript::s_Aktion = Wahl::ErsteZeile;
+    std::string fehler;
+    int rc = -2;
+    {
+        // The module object of the task, as the host loads it: the dialogs' environment is its.
+        struct Modul {
+            ~Modul() { GetSchenkModulTask().DeinitNewTask(); }
+        } modul;
+        auto* task = static_cast<SchenkMainApp*>(GetSchenkModulTask().InitNewTask(m_pDb.get()));
+        ASSERT_NE(task, nullptr);
+        task->SetHost(&m_Host);
+        task->ActivateProjekt2(Client(), nullptr, nullptr);
+        ASSERT_EQ(task->IsInitialisiert(), 1);
+        ASSERT_EQ(GetPalvornDialogUmgebung()->GetMandantenSchenkung(), task->GetMandantenSchenkung());
+        if (f.fehler) f.fehler(faults.Faults());
+        rc = GetPalvornDialogUmgebung()->VerschiebeSchenkung(f.von, f.nach, fehler);
+        faults.Clear();
+    }
+    EXPECT_EQ(rc == 0, f.gelingt) << fehler;
+    EXPECT_EQ(fehler.empty(), f.gelingt) << fehler;
+    if (f.fehler) EXPECT_GT(faults.Faults().Failures(), 0) << "the fault was not met";
+
+    // In memory: another module object over the same database reads both projects.
+    SchenkMainApp* pruefer = NewApp();
+    EXPECT_EQ(Links(*pruefer, 12), f.bei12);
+    EXPECT_EQ(Links(*pruefer, 13), f.bei13);
+    // On disk.
+    CloseApp();
+    CloseDb();
+    OpenDb();
+    pruefer = NewApp();
+    EXPECT_EQ(Links(*pruefer, 12), f.bei12);
+    EXPECT_EQ(Links(*pruefer, 13), f.bei13);
+}
+
+INSTANTIATE_TEST_SUITE_P(Palvorn, PalvornVerschieben, ::testing::ValuesIn(kFaelle),
+                         [](const ::testing::TestParamInfo<VerschiebeFall>& i) { return std::string(i.param.name); });
+
+// The platform's client selection is offered exactly when the host runs embedded in it.
+class PlattformHost : public RecordingHost {
+public:
+    bool IsEmbedded() const override { return m_bEingebettet; }
+    bool m_bEingebettet = false;
+};
+TEST_F(PalvornTest, EmbeddedIsTheHostsAnswer) {
+    PlattformHost host;  // outlives the module object
+    struct Modul {
+        ~Modul() { GetSchenkModulTask().DeinitNewTask(); }
+    } modul;
+    EXPECT_FALSE(GetPalvornDialogUmgebung()->IstEingebettet());  // no module object
+    auto* task = static_cast<SchenkMainApp*>(GetSchenkModulTask().InitNewTask(m_pDb.get()));
+    ASSERT_NE(task, nullptr);
+    task->SetHost(&host);
+    EXPECT_FALSE(GetPalvornDialogUmgebung()->IstEingebettet());
+    host.m_bEingebettet = true;
+    EXPECT_TRUE(GetPalvornDialogUmgebung()->IstEingebettet());
+}
+
+}  // namespace
