@@ -84,6 +84,15 @@ public:
     // The amount of an asset group decides its yes/no pair.
     void UpdateYesNo(int amount, int yes, int no);
 
+    // The euro box of the older return (14170, page 1): each press turns the declaration's
+    // currency over between euro ("1") and Deutsche Mark (empty), after the page's entries went
+    // into the records; the form is then shown again. A gift from the euro's introduction on is
+    // declared in euro: turning it to Deutsche Mark is refused with NurEuroText.
+    void OnClickBetragInEuro();
+    // The page's entries into the records and shown again.
+    void UpdateSummeSchenkfallkosten();
+    static std::string NurEuroText();
+
     // The buttons of the gift entry dialogs.
     static const std::vector<unsigned>& DialogButtons();
     void OnDialogButton(unsigned id);
