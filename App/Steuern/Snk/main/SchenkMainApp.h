@@ -201,7 +201,11 @@ public:
     PtString AndererBeteiligterName() const;
     // The module's form files current for its dialogs (those of the inheritance forms).
     void BereiteDialogeVor();
-    virtual void UpdateOpenViews() {}
+    // After records changed (a store, an annex made or deleted): the open main return shows the
+    // new annex counts where the user typed none (SchenkMainAppNachrichten.cpp).
+    virtual void UpdateOpenViews();
+    // Sends the document message of `event` and `param` to the views of every open document.
+    void NotifyAllDocs(int event, int param);
     void OnChangeProjektTreeEntries() { ResetProjektTree(); }
     HINSTANCE SetToLocalResource();
     // The host's GUI object of `name` for an address: the module's job factory.

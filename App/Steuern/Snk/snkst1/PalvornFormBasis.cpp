@@ -90,7 +90,8 @@ bool CPalvornDocument::SpeichereVorDemSchliessen(const std::string& was, const s
     return false;
 }
 
-void CPalvornDocument::OnDocMessage(int event, void*) {
+void CPalvornDocument::OnDocMessage(int event, void* context) {
+    if (event == palvorn::kDocEventNachricht && context) return UpdateAllViews(nullptr, 1, context);
     if (event != palvorn::kDocEventAktualisieren) return;
     for (CNFormView* v : GetViews()) v->UpdateData(FALSE);
 }
@@ -114,6 +115,11 @@ int CPalvornFormView::DoAction(const char* a, const char* b, CNActionKeyDesc* ke
         return 1;
     }
     return CTFormView::DoAction(a, b, key);
+}
+
+void CPalvornFormView::OnUpdate(CNFormView* sender, long hint, void* object) {
+    if (hint && object) return;  // the window repaints itself
+    CSteuerFormView::OnUpdate(sender, hint, object);
 }
 
 bool CPalvornFormView::OnStore() {

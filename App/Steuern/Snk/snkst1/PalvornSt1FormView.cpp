@@ -274,17 +274,17 @@ void CPalvornSt1FormView::ChangeAnzahl(int id) {
     st1->*a->flag = getippt ? 1 : 0;
     if (getippt) return;
     // Empty: the number of the annexes again.
+    SetFormItemText(id, std::to_string(AnzahlAnlagen(id)));
+}
+
+int CPalvornSt1FormView::AnzahlAnlagen(int id) const {
+    SchenkStErklAlternative* alt = Alt();
+    if (!alt) return 0;
     const bool r2009 = palvorn::Recht2009(alt);
-    int n = 0;
-    if (id == F::LaFoAnzahl)
-        n = alt->m_objSetERBSNKBBW202009.GetNum() + (Form2012() ? 0 : alt->m_objSetERBSNKBBW20.GetNum());
-    else if (id == F::GVAnzahl)
-        n = alt->m_objSetERBSNKBBW2.GetNum();
-    else if (id == F::BVAnzahl)
-        n = r2009 ? alt->m_BVInlandAnzahl : alt->m_objSetERBSNKSt12.GetNum();
-    else
-        n = r2009 ? alt->m_KAPAnteilAnzahl : alt->m_objSetERBSNKSt18.GetNum();
-    SetFormItemText(id, std::to_string(n));
+    if (id == F::LaFoAnzahl) return alt->m_objSetERBSNKBBW202009.GetNum() + (Form2012() ? 0 : alt->m_objSetERBSNKBBW20.GetNum());
+    if (id == F::GVAnzahl) return alt->m_objSetERBSNKBBW2.GetNum();
+    if (id == F::BVAnzahl) return r2009 ? alt->m_BVInlandAnzahl : alt->m_objSetERBSNKSt12.GetNum();
+    return r2009 ? alt->m_KAPAnteilAnzahl : alt->m_objSetERBSNKSt18.GetNum();
 }
 
 void CPalvornSt1FormView::ChangeManuell(int id) {

@@ -3,6 +3,7 @@
 // annexes change while the form is open.
 #include <QPushButton>
 
+#include "ERBSNKBBW2.h"
 #include "PalvornSt1Fixture.h"
 #include "SchenkSt1.h"
 
@@ -83,6 +84,85 @@ TEST_F(PalvornSt1BefehleTest, EuroBoxTogglesTheCurrencyAndRefusesDeutscheMarkFro
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(Alt()->m_BetragInEuro, c.nachher);
         EXPECT_EQ(Feld<QPushButton>(f, FA::BetragInEuro)->text().toStdString(), c.nachher ? "1" : "");
+        Schliesse();
+    }
+}
+
+// Land annexes made and stored while the older return shows page 2 (as the valuation forms do
+// through the module): the land count follows them at once, 1 then 2, while the value typed in
+// another item of the page stays on the screen; a count typed by hand (5) stays as typed when a
+// third annex comes, and the record's count with it.
+TEST_F(PalvornSt1BefehleTest, LandCountFollowsAnnexesMadeWhileTheFormIsOpen) {
+    Alt()->m_SchenkungsDatum = PtDate(2008, 6, 30);
+    auto neuesGrundstueck = [&] {
+        ERBSNKBBW2* g = nullptr;
+        m_Ui.m_ModalResults.push_back(IDOK);
+        ASSERT_EQ(m_pApp->OnNewBBW2(g), 0);
+        ASSERT_NE(g, nullptr);
+        g->m_Ort = "Leipzig";
+        ASSERT_EQ(m_pApp->OnStoreBBW2(g), 0);
+        QApplication::processEvents();
+    };
+    neuesGrundstueck();
+    CPalvornSt1Fenster* f = Oeffne();
+    ASSERT_NE(f, nullptr);
+    f->Formular()->setFocus();
+    Taste(Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_EQ(f->Dokument().m_nAktSeite, 2);
+    auto* anzahl = Feld<QLineEdit>(f, F::GVAnzahl);
+    auto* beteiligungen = Feld<QLineEdit>(f, FA::WesentlicheBeteiligungen);
+    ASSERT_TRUE(anzahl && beteiligungen);
+    EXPECT_EQ(anzahl->text().toStdString(), "1,00");
+    beteiligungen->setFocus();
+    QTest::keyClicks(beteiligungen, "123");
+    neuesGrundstueck();
+    EXPECT_EQ(anzahl->text().toStdString(), "2,00");
+    EXPECT_EQ(St1()->m_GVAnlagenAnzahl, 2);
+    EXPECT_EQ(beteiligungen->text().toStdString(), "123");
+    Tippe(anzahl, "5");
+    EXPECT_EQ(St1()->m_bManuellGVInlandAnzahl, 1);
+    neuesGrundstueck();
+    EXPECT_EQ(anzahl->text().toStdString(), "5");
+    EXPECT_EQ(Alt()->m_objSetERBSNKBBW2.GetNum(), 3);
+    // Taken with the page and stored as typed.
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(f->Dokument().IsModified()) << (m_Ui.m_Shown.empty() ? "" : m_Ui.m_Shown.back());
+    EXPECT_EQ(St1()->m_GVAnlagenAnzahl, 5);
+}
+
+// The module's document messages by event and parameter, sent while the form shows page 1 or 2
+// and the records changed behind it (a free text on page 1, a land annex for page 2): event 3
+// (client or firm data changed) shows page 1 again, and only page 1; 13 and 15 with parameter 3
+// move nothing; 15 with parameter 1 moves the counts only.
+struct NachrichtFall {
+    const char* name;
+    int ereignis, parameter, seite;
+    const char* freitext;  // what page 1's free text shows afterwards
+    bool zaehlt;           // page 2's land count follows the new annex
+};
+const NachrichtFall kNachrichten[] = {
+    {"3_Seite1", 3, 0, 1, "Neu", false},       {"3_Seite2", 3, 0, 2, nullptr, false},    {"13_Seite1", 13, 0, 1, "Alt", false},
+    {"15_3_Seite2", 15, 3, 2, nullptr, false}, {"15_1_Seite2", 15, 1, 2, nullptr, true},
+};
+
+TEST_F(PalvornSt1BefehleTest, DocumentMessagesByEventAndParameter) {
+    Alt()->m_SchenkungsDatum = PtDate(2008, 6, 30);
+    auto zahl = [](int n) { return std::to_string(n) + ",00"; };
+    for (const NachrichtFall& c : kNachrichten) {
+        SCOPED_TRACE(c.name);
+        St1()->m_FreitextS1 = "Alt";
+        CPalvornSt1Fenster* f = Oeffne();
+        ASSERT_NE(f, nullptr);
+        f->Formular()->setFocus();
+        if (c.seite == 2) Taste(Qt::Key_PageDown, Qt::ControlModifier);
+        ASSERT_EQ(f->Dokument().m_nAktSeite, c.seite);
+        const int vorher = Alt()->m_objSetERBSNKBBW2.GetNum();
+        St1()->m_FreitextS1 = "Neu";
+        ASSERT_NE(Alt()->m_objSetERBSNKBBW2.AddNew(), nullptr);
+        m_pApp->NotifyAllDocs(c.ereignis, c.parameter);
+        QApplication::processEvents();
+        if (c.freitext) EXPECT_EQ(Feld<QLineEdit>(f, FA::Freitext)->text().toStdString(), c.freitext);
+        if (c.seite == 2) EXPECT_EQ(Feld<QLineEdit>(f, F::GVAnzahl)->text().toStdString(), zahl(c.zaehlt ? vorher + 1 : vorher));
         Schliesse();
     }
 }
