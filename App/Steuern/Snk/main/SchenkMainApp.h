@@ -181,6 +181,8 @@ public:
     int BefehlSteuerbefreiungVermietet(const TBefehlsAufruf&);
     int BefehlSteuerbefreiungFamilienheim(const TBefehlsAufruf&);
     int BefehlGegenleistungen(const TBefehlsAufruf&);
+    // The administration's instruction of the work id from the help folder (PalvornAnleitungen.cpp).
+    int BefehlAnleitung(const TBefehlsAufruf&);
     // The computation of the current gift in its window (SchenkMainAppBerechnung.cpp).
     int BefehlBerechnung(const TBefehlsAufruf&);
     // Closes the calculation window and drops its document (the gift changed or the module ends).
