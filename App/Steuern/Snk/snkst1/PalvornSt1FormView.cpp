@@ -29,7 +29,7 @@ namespace F = FormIds::SNK_MB12_1;
 constexpr unsigned kSeite1 = CPalvornSt1Document::kSeite1, kSeite4 = CPalvornSt1Document::kSeite4;
 // The buttons of the gift entry dialogs, page by page.
 const std::vector<unsigned> kDialogButtons = {
-    F::Schenker,          F::Beschenkter,  F::Bankverbindung,     F::Anrechnung,   F::KanzleiStempel,  F::Ausscheiden,
+    F::Schenker,          F::Beschenkter,  F::Bankverbindung,     F::Anrechnung,   F::Ausscheiden,
     F::LaFoVermoegen,     F::Anlagen,      F::AktienDialog,       F::BankDialog,   F::BausparDialog,   F::KapFordDialog,
     F::SonstFordDialog,   F::ZinsenDialog, F::VersicherungDialog, F::BezugDialog,  F::VerbDialog,      F::GegenDialog,
     F::NebenkostenDialog, F::LeistDialog,  F::NutzDialog,         F::Vorschenkung, F::SonstigeAntraege};
@@ -168,6 +168,7 @@ CPalvornSt1FormView::CPalvornSt1FormView(const char* formFile) : CPalvornFormVie
     for (unsigned id : {F::P25Ja, F::P25Nein}) OnCmd(id, [this, id] { OnP25(id); });
     OnCmd(F::FinanzamtWahl, [this] { OnClickFinanzamt(); });
     OnCmd(FormIds::SNK_1::BetragInEuro, [this] { OnClickBetragInEuro(); });
+    OnCmd(F::KanzleiStempel, [this] { OnClickedEBVKanzlei(); });
     for (const Frage& q : kFragen)
         for (int id : {q.ja, q.nein}) OnCmd(static_cast<unsigned>(id), [this, id] { OnYesNo(static_cast<unsigned>(id)); });
     for (unsigned id = kSeite1; id <= kSeite4; ++id)
@@ -489,7 +490,6 @@ void CPalvornSt1FormView::OnDialogButton(unsigned id) {
             return;
         }
         default:
-            // The office stamp has no dialog of the gift yet.
-            AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
+            return;
     }
 }

@@ -99,6 +99,14 @@ public:
     // The page's entries into the records and shown again.
     void UpdateSummeSchenkfallkosten();
     static std::string NurEuroText();
+    // The firm's stamp (10106, page 1): the firm block of the page takes the stamp of the
+    // program's settings (name lines, street, postcode, town, telephone; the post box emptied);
+    // the records take it with the page's next store. Without a stamp the block stays and the
+    // user is told why.
+    void OnClickedEBVKanzlei();
+    static constexpr const char* kOhneStempel =
+        "Es ist kein Kanzleistempel hinterlegt: in den Einstellungen des Programms fehlt der Name der Kanzlei. Die Angaben zur "
+        "Kanzlei bleiben, wie sie sind.";
 
     // The buttons of the gift entry dialogs.
     static const std::vector<unsigned>& DialogButtons();

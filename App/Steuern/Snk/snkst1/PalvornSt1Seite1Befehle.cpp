@@ -1,15 +1,41 @@
 // The commands of page 1 of the main gift return that are not entry dialogs: the currency box of
-// the older return.
+// the older return and the firm's stamp.
 #include "PalvornFormIds.h"
 #include "PalvornSt1FormView.h"
+#include "SchenkMainApp.h"
 #include "SchenkSt1.h"
 #include "SchenkStErklAlternative.h"
 #include "dervint/Format.h"
+#include "dolmar/Mandant.h"
+#include "kavrel/KanzleiStempel.h"
 #include "law/Rechtsperiode.h"
 
 namespace {
+namespace F = FormIds::SNK_MB12_1;
 namespace FA = FormIds::SNK_1;
 }  // namespace
+
+void CPalvornSt1FormView::OnClickedEBVKanzlei() {
+    CPalvornSt1Document* doc = GetSt1Document();
+    if (IsReadOnly() || !doc || !Alt() || doc->m_nAktSeite != 1) return;
+    TKanzleiStempel stempel;
+    const unsigned mandant = doc->GetMandant() ? doc->GetMandant()->Getm_MandantenNr() : 0;
+    if (TKanzleiStempelKoordinator::GetStempel(SchenkMainApp::kModulArt, mandant, stempel) != 0) {
+        AfxMessageBox(kOhneStempel, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    std::string name = stempel.m_Zeile1;
+    if (!stempel.m_Zeile2.empty()) name += "  " + stempel.m_Zeile2;
+    SetFormItemText(F::EBVName, name);
+    SetFormItemText(F::EBVStrasse, stempel.m_Strasse);
+    SetFormItemText(F::EBVPLZ, stempel.m_PLZ);
+    SetFormItemText(F::EBVOrt, stempel.m_Ort);
+    SetFormItemText(F::EBVTelefon, stempel.m_Telefon);
+    // The stamp has no post box: the one typed before belongs to another address.
+    SetFormItemText(F::EBVPLZPostfach, "");
+    SetFormItemText(F::EBVPostfach, "");
+    doc->UserModified(1);
+}
 
 std::string CPalvornSt1FormView::NurEuroText() {
     // From 1.1.2002 the Deutsche Mark is no longer legal tender (StEuglG): such a gift is

@@ -2,6 +2,8 @@
 // box of the older return, the firm's stamp, and the refresh of the annex counts when the gift's
 // annexes change while the form is open.
 #include <QPushButton>
+#include <filesystem>
+#include <fstream>
 
 #include "ERBSNKBBW2.h"
 #include "PalvornSt1Fixture.h"
@@ -84,6 +86,60 @@ TEST_F(PalvornSt1BefehleTest, EuroBoxTogglesTheCurrencyAndRefusesDeutscheMarkFro
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(Alt()->m_BetragInEuro, c.nachher);
         EXPECT_EQ(Feld<QPushButton>(f, FA::BetragInEuro)->text().toStdString(), c.nachher ? "1" : "");
+        Schliesse();
+    }
+}
+
+// The firm's stamp with Space on its button: the firm block takes the stamp of the program's
+// settings (the two name lines joined by two blanks), the post box typed before is emptied, and
+// Ctrl+S stores the block. Without a firm name in the settings there is no stamp: the block
+// stays as typed and the user is told why.
+struct StempelFall {
+    const char* name;
+    const char* ini;  // the program's settings
+    const char *firma, *strasse, *plz, *ort, *telefon, *postfach;
+    bool meldung;
+};
+const StempelFall kStempel[] = {
+    {"mit_Stempel",
+     "[Kanzlei]\nName=Steuerkanzlei Sorgfalt\nName2=Partnerschaft\nStrasse=Ring 7\nPLZ=04109\nOrt=Leipzig\nTelefon=0341 1234\n",
+     "Steuerkanzlei Sorgfalt  Partnerschaft", "Ring 7", "04109", "Leipzig", "0341 1234", "", false},
+    {"ohne_Stempel", "[Kanzlei]\nStrasse=Ring 7\n", "Alte Kanzlei", "", "", "", "", "Fach 12", true},
+};
+
+TEST_F(PalvornSt1BefehleTest, FirmStampFillsTheFirmBlock) {
+    Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
+    for (const StempelFall& c : kStempel) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories(m_Dir + "/varnel");
+        std::ofstream(m_Dir + "/varnel/app.ini") << c.ini;
+        Alt()->m_EBVName = "Alte Kanzlei";
+        for (PtString* feld : {&Alt()->m_EBVStrasse, &Alt()->m_EBVPLZ, &Alt()->m_EBVOrt, &Alt()->m_EBVTelefon, &Alt()->m_EBVPostfach,
+                               &Alt()->m_EBVPLZPostfach})
+            *feld = "";
+        CPalvornSt1Fenster* f = Oeffne();
+        ASSERT_NE(f, nullptr);
+        Tippe(Feld<QLineEdit>(f, F::EBVPostfach), "Fach 12");
+        auto* knopf = Feld<QPushButton>(f, F::KanzleiStempel);
+        ASSERT_NE(knopf, nullptr);
+        knopf->setFocus();
+        m_Ui.m_Shown.clear();
+        Taste(Qt::Key_Space);
+        if (c.meldung) {
+            ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+            EXPECT_EQ(m_Ui.m_Shown[0], CPalvornSt1FormView::kOhneStempel);
+        } else {
+            EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+        }
+        const std::pair<int, const char*> felder[] = {{F::EBVName, c.firma},  {F::EBVStrasse, c.strasse}, {F::EBVPLZ, c.plz},
+                                                      {F::EBVOrt, c.ort},     {F::EBVTelefon, c.telefon}, {F::EBVPostfach, c.postfach},
+                                                      {F::EBVPLZPostfach, ""}};
+        for (const auto& [id, text] : felder) EXPECT_EQ(Feld<QLineEdit>(f, id)->text().toStdString(), text) << id;
+        Taste(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(f->Dokument().IsModified()) << (m_Ui.m_Shown.empty() ? "" : m_Ui.m_Shown.back());
+        EXPECT_EQ(Alt()->m_EBVName.Str(), c.firma);
+        EXPECT_EQ(Alt()->m_EBVTelefon.Str(), c.telefon);
+        EXPECT_EQ(Alt()->m_EBVPostfach.Str(), c.postfach);
         Schliesse();
     }
 }
