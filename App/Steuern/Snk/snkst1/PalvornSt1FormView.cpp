@@ -29,10 +29,10 @@ namespace F = FormIds::SNK_MB12_1;
 constexpr unsigned kSeite1 = CPalvornSt1Document::kSeite1, kSeite4 = CPalvornSt1Document::kSeite4;
 // The buttons of the gift entry dialogs, page by page.
 const std::vector<unsigned> kDialogButtons = {
-    F::Schenker,          F::Beschenkter,  F::Bankverbindung,     F::Anrechnung,   F::Ausscheiden,
-    F::LaFoVermoegen,     F::Anlagen,      F::AktienDialog,       F::BankDialog,   F::BausparDialog,   F::KapFordDialog,
-    F::SonstFordDialog,   F::ZinsenDialog, F::VersicherungDialog, F::BezugDialog,  F::VerbDialog,      F::GegenDialog,
-    F::NebenkostenDialog, F::LeistDialog,  F::NutzDialog,         F::Vorschenkung, F::SonstigeAntraege};
+    F::Schenker,     F::Beschenkter,        F::Bankverbindung, F::Anrechnung,      F::Ausscheiden,   F::LaFoVermoegen,
+    F::Anlagen,      F::AktienDialog,       F::BankDialog,     F::BausparDialog,   F::KapFordDialog, F::SonstFordDialog,
+    F::ZinsenDialog, F::VersicherungDialog, F::BezugDialog,    F::VerbDialog,      F::GegenDialog,   F::NebenkostenDialog,
+    F::LeistDialog,  F::NutzDialog,         F::Vorschenkung,   F::SonstigeAntraege};
 
 // Runs entry dialog `D` modally over the document with the view as its parent.
 template <class D, class Doc>
