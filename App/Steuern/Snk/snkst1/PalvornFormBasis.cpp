@@ -11,6 +11,12 @@ bool palvorn::Recht2009(const SchenkStErklAlternative* alt) {
     return alt && law::Ab(law::Periode::Recht2009, alt->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
 }
 
+bool palvorn::Entlastung2016(const SchenkStErklAlternative* alt, bool formulare7_2016) {
+    if (!alt) return false;
+    if (alt->m_SchenkungsDatum.IsEmpty()) return formulare7_2016;
+    return law::Ab(law::Periode::Verschonung2016, alt->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
+}
+
 // --- CPalvornDocument ---
 
 CPalvornDocument::CPalvornDocument() : m_pApp(GetSchenkApp()) {

@@ -98,4 +98,9 @@ inline constexpr int kDocEventNachricht = 6;
 // Whether the gift falls under the 2009 law: gift date on or after 2009-01-01, or none entered
 // (an empty date is the new law). No alternative is the older law.
 bool Recht2009(const SchenkStErklAlternative* alt);
+// Whether the relief of §§ 13a-13c, 28a ErbStG as amended on 4.11.2016 applies to the gift (its
+// annex is the one of 7/2016): to every gift whose tax arises after 30.06.2016 (§ 37 Abs. 12
+// ErbStG) and to none before, whatever form version it is declared on; a gift without a date
+// goes by its form version (`formulare7_2016`: it is declared on the forms of 7/2016).
+bool Entlastung2016(const SchenkStErklAlternative* alt, bool formulare7_2016);
 }  // namespace palvorn
