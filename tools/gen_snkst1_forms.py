@@ -41,7 +41,7 @@ SEITE1 = [
     ("Finanzamt", [ed(10170, 200, "Finanzamt", text="Name oder Nummer des Finanzamts"), bt(10521, "FinanzamtWahl", "Auswahl ...", w=60)]),
     ("Steuernummer / Aktenzeichen", [ed(16210, 150, "Aktenzeichen", text="Aktenzeichen")]),
     ("Tag der Schenkung", [ed(20948, 70, "Schenkungsdatum", text="Datum der Ausführung der Zuwendung")]),
-    ("Beträge in Euro", [ed(14170, 20, "BetragInEuro", "only=a", "1: Beträge in Euro")]),
+    ("Beträge in Euro (1 = ja)", [bt(14170, "BetragInEuro", "", "only=a", w=22)]),
     (None, "Angaben zum Schenker"),
     ("Name, Vorname", [ro(10093, 200, "SchenkerName"), bt(11001, "Schenker", "Schenker ...")]),
     ("Straße, Hausnummer", [ro(10096, 200, "SchenkerStrasse")]),

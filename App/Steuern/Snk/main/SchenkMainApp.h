@@ -181,6 +181,8 @@ public:
     int BefehlSteuerbefreiungVermietet(const TBefehlsAufruf&);
     int BefehlSteuerbefreiungFamilienheim(const TBefehlsAufruf&);
     int BefehlGegenleistungen(const TBefehlsAufruf&);
+    // The administration's instruction of the work id from the help folder (PalvornAnleitungen.cpp).
+    int BefehlAnleitung(const TBefehlsAufruf&);
     // The computation of the current gift in its window (SchenkMainAppBerechnung.cpp).
     int BefehlBerechnung(const TBefehlsAufruf&);
     // Closes the calculation window and drops its document (the gift changed or the module ends).
@@ -201,7 +203,11 @@ public:
     PtString AndererBeteiligterName() const;
     // The module's form files current for its dialogs (those of the inheritance forms).
     void BereiteDialogeVor();
-    virtual void UpdateOpenViews() {}
+    // After records changed (a store, an annex made or deleted): the open main return shows the
+    // new annex counts where the user typed none (SchenkMainAppNachrichten.cpp).
+    virtual void UpdateOpenViews();
+    // Sends the document message of `event` and `param` to the views of every open document.
+    void NotifyAllDocs(int event, int param);
     void OnChangeProjektTreeEntries() { ResetProjektTree(); }
     HINSTANCE SetToLocalResource();
     // The host's GUI object of `name` for an address: the module's job factory.

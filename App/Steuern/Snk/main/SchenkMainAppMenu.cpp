@@ -202,8 +202,8 @@ const TBefehl<App> kBefehle[] = {
     {0, nullptr, nullptr, "", nullptr, {}, {1037, 1054}, false, Mit<&App::BefehlSteuerbefreiungVermietet>},
     {0, nullptr, nullptr, "", nullptr, {}, {1046}, false, Mit<&App::BefehlSteuerbefreiungFamilienheim>},
     {0, nullptr, nullptr, "", nullptr, {}, {1049}, false, Mit<&App::BefehlGegenleistungen>},
-    // The PDF instructions.
-    {0, nullptr, nullptr, "", nullptr, {}, {1039, 1040, 1041, 1042, 1043, 1044, 1048}, false, NV},
+    // The instructions of the administration (PalvornAnleitungen.cpp).
+    {0, nullptr, nullptr, "", nullptr, {}, {1039, 1040, 1041, 1042, 1043, 1044, 1048}, false, Mit<&App::BefehlAnleitung>},
 };
 }  // namespace
 

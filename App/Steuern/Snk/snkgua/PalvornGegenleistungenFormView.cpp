@@ -6,6 +6,7 @@
 #include "ERBSNKKapFord.h"
 #include "ERBSNKWkBezuege.h"
 #include "ERBSNKWkBezuegePerson.h"
+#include "PalvornAuswahllisten.h"
 #include "PalvornFormIds.h"
 #include "PalvornGegenleistungen2012Dialog.h"
 #include "SNKGegenleistung.h"
@@ -58,12 +59,25 @@ CPalvornGegenleistungenUndAuflagenFormView::CPalvornGegenleistungenUndAuflagenFo
 const std::vector<unsigned>& CPalvornGegenleistungenUndAuflagenFormView::DialogButtons() { return kDialogButtons; }
 
 void CPalvornGegenleistungenUndAuflagenFormView::OnDialogButton(unsigned id) {
+    // The list dialogs store what the user enters; the form shows the lists' new state at once.
+    CDocument* doc = GetDocument();
     if (id == F::Gegenleistungen) {
         PalvornZeigeGegenleistungen2012(GetPalvornDocument(), this);
+    } else if (id == F::Verbindlichkeiten) {
+        SchenkStErklAlternative* alt = GetPalvornDocument() ? GetPalvornDocument()->GetSchenkStErklAlternative() : nullptr;
+        if (!alt) return;  // without a gift nothing opens
+        CPalvornUebernVerbAuswahlDialog dlg(doc, this, &alt->m_objSetUebernVerb);
+        dlg.DoModal();
+    } else if (id == F::Leistungsauflagen) {
+        CPalvornLeistAuflagenAuswahlDialog dlg(doc, this);
+        dlg.DoModal();
+    } else if (id == F::Nutzungsauflagen) {
+        CPalvornNutzAuflagenAuswahlDialog dlg(doc, this);
+        dlg.DoModal();
+    } else {
         return;
     }
-    // The list dialogs of the debts and burdens open here once they exist.
-    AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
+    UpdateData(FALSE);
 }
 
 int CPalvornGegenleistungenUndAuflagenFormView::KategorieZelle(long kategorie) {

@@ -125,6 +125,8 @@ bool CPalvornP13A2009Document::Version2016() const {
     return GetApp() && GetApp()->MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)) >= 0;
 }
 
+bool CPalvornP13A2009Document::Recht2016() const { return palvorn::Entlastung2016(GetSchenkStErklAlternative(), Version2016()); }
+
 ERBSNKErwerber* CPalvornP13A2009Document::GetERBSNKErwerber() {
     if (m_pErwerber) return m_pErwerber;
     MandantenSchenkung* schenkung = GetMandantenSchenkung();
@@ -230,7 +232,7 @@ std::vector<uint32_t>& CPalvornP13A2009Document::Druckliste() const { return Get
 
 bool CPalvornP13A2009Document::ListetSeiten() const {
     SchenkStErklAlternative* alt = GetSchenkStErklAlternative();
-    return alt && !Version2016() && palvorn::Recht2009(alt);
+    return alt && !Recht2016() && palvorn::Recht2009(alt);
 }
 
 void CPalvornP13A2009Document::GetDocPageInfo(CNPageInfo& info) {

@@ -53,6 +53,9 @@ public:
     // Whether the forms of 2012 or of 7/2016 apply to the gift.
     bool Version2012() const { return MatchVersion() >= 0; }
     bool Version2016() const;
+    // Whether the relief law of 7/2016 applies to the gift: by its date, without one by the
+    // form version (palvorn::Entlastung2016).
+    bool Recht2016() const;
 
     // Stores the gift project, the gift, the alternative, the acquirers, the bound record of any
     // kind and the recipient in one transaction: 1 when all were stored, 0 when nothing was

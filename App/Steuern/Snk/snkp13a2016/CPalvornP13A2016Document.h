@@ -12,7 +12,7 @@ public:
     const char* GetFormFile() const override { return "*SNK_ENTLASTUNG16_1.RRC"; }
 
 protected:
-    // Pages are listed only under the forms of 7/2016, whatever the gift date.
-    bool ListetSeiten() const override { return GetSchenkStErklAlternative() && Version2016(); }
+    // Pages are listed only for a gift under the relief law of 7/2016.
+    bool ListetSeiten() const override { return GetSchenkStErklAlternative() && Recht2016(); }
     std::vector<uint32_t>& Druckliste() const override;
 };

@@ -11,6 +11,12 @@ bool palvorn::Recht2009(const SchenkStErklAlternative* alt) {
     return alt && law::Ab(law::Periode::Recht2009, alt->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
 }
 
+bool palvorn::Entlastung2016(const SchenkStErklAlternative* alt, bool formulare7_2016) {
+    if (!alt) return false;
+    if (alt->m_SchenkungsDatum.IsEmpty()) return formulare7_2016;
+    return law::Ab(law::Periode::Verschonung2016, alt->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
+}
+
 // --- CPalvornDocument ---
 
 CPalvornDocument::CPalvornDocument() : m_pApp(GetSchenkApp()) {
@@ -90,7 +96,8 @@ bool CPalvornDocument::SpeichereVorDemSchliessen(const std::string& was, const s
     return false;
 }
 
-void CPalvornDocument::OnDocMessage(int event, void*) {
+void CPalvornDocument::OnDocMessage(int event, void* context) {
+    if (event == palvorn::kDocEventNachricht && context) return UpdateAllViews(nullptr, 1, context);
     if (event != palvorn::kDocEventAktualisieren) return;
     for (CNFormView* v : GetViews()) v->UpdateData(FALSE);
 }
@@ -114,6 +121,11 @@ int CPalvornFormView::DoAction(const char* a, const char* b, CNActionKeyDesc* ke
         return 1;
     }
     return CTFormView::DoAction(a, b, key);
+}
+
+void CPalvornFormView::OnUpdate(CNFormView* sender, long hint, void* object) {
+    if (hint && object) return;  // the window repaints itself
+    CSteuerFormView::OnUpdate(sender, hint, object);
 }
 
 bool CPalvornFormView::OnStore() {

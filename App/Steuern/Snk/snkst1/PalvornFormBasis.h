@@ -41,7 +41,8 @@ public:
     int OnNewDocument() override;
     // Stores the whole project before the form closes; a failed store is said in German.
     void OnCloseDocument() override;
-    // The module's refresh of its open documents redisplays every view.
+    // The module's refresh of its open documents redisplays every view; a document message
+    // (palvorn::kDocEventNachricht, a CTDocMsg) goes to the views' OnUpdate.
     void OnDocMessage(int event, void* context) override;
 
 protected:
@@ -67,6 +68,10 @@ public:
     unsigned Get_ID_CTRL_BERATERNR() override { return 10021; }
     CPalvornDocument* GetPalvornDocument() const { return dynamic_cast<CPalvornDocument*>(GetDocument()); }
     int DoAction(const char* a, const char* b, CNActionKeyDesc* key) override;
+    // A document message (a hint with a CTDocMsg) is for the views that know it: here it never
+    // shows the records again over what the user typed. Without a message the view shows its
+    // records again.
+    void OnUpdate(CNFormView* sender, long hint, void* object) override;
 
     // The header line (file reference, donor " / " recipient) into the static 10433; 0 when
     // written or not in display mode, -1 without gift project or header item.
@@ -87,7 +92,15 @@ public:
 namespace palvorn {
 // The document event of the module's refresh of its open forms (as the inheritance module's).
 inline constexpr int kDocEventAktualisieren = 5;
+// The document event that carries a document message (CTDocMsg: event and parameter) to the
+// views of every open document.
+inline constexpr int kDocEventNachricht = 6;
 // Whether the gift falls under the 2009 law: gift date on or after 2009-01-01, or none entered
 // (an empty date is the new law). No alternative is the older law.
 bool Recht2009(const SchenkStErklAlternative* alt);
+// Whether the relief of §§ 13a-13c, 28a ErbStG as amended on 4.11.2016 applies to the gift (its
+// annex is the one of 7/2016): to every gift whose tax arises after 30.06.2016 (§ 37 Abs. 12
+// ErbStG) and to none before, whatever form version it is declared on; a gift without a date
+// goes by its form version (`formulare7_2016`: it is declared on the forms of 7/2016).
+bool Entlastung2016(const SchenkStErklAlternative* alt, bool formulare7_2016);
 }  // namespace palvorn

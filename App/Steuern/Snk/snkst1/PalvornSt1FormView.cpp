@@ -29,10 +29,10 @@ namespace F = FormIds::SNK_MB12_1;
 constexpr unsigned kSeite1 = CPalvornSt1Document::kSeite1, kSeite4 = CPalvornSt1Document::kSeite4;
 // The buttons of the gift entry dialogs, page by page.
 const std::vector<unsigned> kDialogButtons = {
-    F::Schenker,          F::Beschenkter,  F::Bankverbindung,     F::Anrechnung,   F::KanzleiStempel,  F::Ausscheiden,
-    F::LaFoVermoegen,     F::Anlagen,      F::AktienDialog,       F::BankDialog,   F::BausparDialog,   F::KapFordDialog,
-    F::SonstFordDialog,   F::ZinsenDialog, F::VersicherungDialog, F::BezugDialog,  F::VerbDialog,      F::GegenDialog,
-    F::NebenkostenDialog, F::LeistDialog,  F::NutzDialog,         F::Vorschenkung, F::SonstigeAntraege};
+    F::Schenker,     F::Beschenkter,        F::Bankverbindung, F::Anrechnung,      F::Ausscheiden,   F::LaFoVermoegen,
+    F::Anlagen,      F::AktienDialog,       F::BankDialog,     F::BausparDialog,   F::KapFordDialog, F::SonstFordDialog,
+    F::ZinsenDialog, F::VersicherungDialog, F::BezugDialog,    F::VerbDialog,      F::GegenDialog,   F::NebenkostenDialog,
+    F::LeistDialog,  F::NutzDialog,         F::Vorschenkung,   F::SonstigeAntraege};
 
 // Runs entry dialog `D` modally over the document with the view as its parent.
 template <class D, class Doc>
@@ -167,6 +167,8 @@ CPalvornSt1FormView::CPalvornSt1FormView(const char* formFile) : CPalvornFormVie
     for (unsigned id : {F::GewinnJa, F::GewinnNein}) OnCmd(id, [this, id] { OnGewinnbeteiligung(id); });
     for (unsigned id : {F::P25Ja, F::P25Nein}) OnCmd(id, [this, id] { OnP25(id); });
     OnCmd(F::FinanzamtWahl, [this] { OnClickFinanzamt(); });
+    OnCmd(FormIds::SNK_1::BetragInEuro, [this] { OnClickBetragInEuro(); });
+    OnCmd(F::KanzleiStempel, [this] { OnClickedEBVKanzlei(); });
     for (const Frage& q : kFragen)
         for (int id : {q.ja, q.nein}) OnCmd(static_cast<unsigned>(id), [this, id] { OnYesNo(static_cast<unsigned>(id)); });
     for (unsigned id = kSeite1; id <= kSeite4; ++id)
@@ -273,17 +275,17 @@ void CPalvornSt1FormView::ChangeAnzahl(int id) {
     st1->*a->flag = getippt ? 1 : 0;
     if (getippt) return;
     // Empty: the number of the annexes again.
+    SetFormItemText(id, std::to_string(AnzahlAnlagen(id)));
+}
+
+int CPalvornSt1FormView::AnzahlAnlagen(int id) const {
+    SchenkStErklAlternative* alt = Alt();
+    if (!alt) return 0;
     const bool r2009 = palvorn::Recht2009(alt);
-    int n = 0;
-    if (id == F::LaFoAnzahl)
-        n = alt->m_objSetERBSNKBBW202009.GetNum() + (Form2012() ? 0 : alt->m_objSetERBSNKBBW20.GetNum());
-    else if (id == F::GVAnzahl)
-        n = alt->m_objSetERBSNKBBW2.GetNum();
-    else if (id == F::BVAnzahl)
-        n = r2009 ? alt->m_BVInlandAnzahl : alt->m_objSetERBSNKSt12.GetNum();
-    else
-        n = r2009 ? alt->m_KAPAnteilAnzahl : alt->m_objSetERBSNKSt18.GetNum();
-    SetFormItemText(id, std::to_string(n));
+    if (id == F::LaFoAnzahl) return alt->m_objSetERBSNKBBW202009.GetNum() + (Form2012() ? 0 : alt->m_objSetERBSNKBBW20.GetNum());
+    if (id == F::GVAnzahl) return alt->m_objSetERBSNKBBW2.GetNum();
+    if (id == F::BVAnzahl) return r2009 ? alt->m_BVInlandAnzahl : alt->m_objSetERBSNKSt12.GetNum();
+    return r2009 ? alt->m_KAPAnteilAnzahl : alt->m_objSetERBSNKSt18.GetNum();
 }
 
 void CPalvornSt1FormView::ChangeManuell(int id) {
@@ -488,7 +490,6 @@ void CPalvornSt1FormView::OnDialogButton(unsigned id) {
             return;
         }
         default:
-            // The office stamp has no dialog of the gift yet.
-            AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
+            return;
     }
 }

@@ -29,6 +29,11 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnEditChange(int id) override;
     void OnFeldVerlassen(int id) override;
+    // Document messages (PalvornSt1Nachrichten.cpp): event 3 (client or firm data changed) shows
+    // page 1 again when it is the page shown; 13 (a data-exchange context) is taken without
+    // effect; 15 with parameter 1 shows the annex counts of page 2 anew, each only where the
+    // user typed none; 15 with another parameter does nothing; anything else goes to the base.
+    void OnUpdate(CNFormView* sender, long hint, void* object) override;
     unsigned Get_ID_CTRL_KANZLEISTEMPEL() override { return 11014; }
 
     // --- page exchanges (PalvornSt1Seite12.cpp, PalvornSt1Seite34.cpp) ---
@@ -79,10 +84,29 @@ public:
     // Leaving a count item: typed text sets its hand-typed flag, an empty item clears it and
     // shows the number of annexes.
     void ChangeAnzahl(int id);
+    // The number of annexes count item `id` stands for (16280, 16415, 16475, 16516).
+    int AnzahlAnlagen(int id) const;
     // Leaving a value item: the hand-typed flag follows whether it differs from the computed value.
     void ChangeManuell(int id);
     // The amount of an asset group decides its yes/no pair.
     void UpdateYesNo(int amount, int yes, int no);
+
+    // The euro box of the older return (14170, page 1): each press turns the declaration's
+    // currency over between euro ("1") and Deutsche Mark (empty), after the page's entries went
+    // into the records; the form is then shown again. A gift from the euro's introduction on is
+    // declared in euro: turning it to Deutsche Mark is refused with NurEuroText.
+    void OnClickBetragInEuro();
+    // The page's entries into the records and shown again.
+    void UpdateSummeSchenkfallkosten();
+    static std::string NurEuroText();
+    // The firm's stamp (10106, page 1): the firm block of the page takes the stamp of the
+    // program's settings (name lines, street, postcode, town, telephone; the post box emptied);
+    // the records take it with the page's next store. Without a stamp the block stays and the
+    // user is told why.
+    void OnClickedEBVKanzlei();
+    static constexpr const char* kOhneStempel =
+        "Es ist kein Kanzleistempel hinterlegt: in den Einstellungen des Programms fehlt der Name der Kanzlei. Die Angaben zur "
+        "Kanzlei bleiben, wie sie sind.";
 
     // The buttons of the gift entry dialogs.
     static const std::vector<unsigned>& DialogButtons();

@@ -1,6 +1,10 @@
 // The gift module's command table, each behaviour as one table: enabling by the annex flags and
 // the gift date, the work ids and the commands they run, the job address, the project tree by the
 // annex flags, and the host's request 11000.
+#include <filesystem>
+#include <fstream>
+
+#include "PalvornAnleitungen.h"
 #include "PalvornBefehlIds.h"
 #include "PalvornFixture.h"
 #include "PalvornJobs.h"
@@ -110,6 +114,63 @@ TEST_F(PalvornBefehle, WorkIdsAndTheJobAddress) {
     EXPECT_EQ(app->GetJobIdViaMenuId(1030), "berechnung");
     EXPECT_EQ(app->GetJobIdViaMenuId(45454), "anlageblaetterauswahl");
     EXPECT_EQ(app->GetJobIdViaMenuId(1), "");
+}
+
+// The administration's instructions by work id: each opens its own file from the installed help
+// folder with the viewer; 1041 takes the instruction of the 2016 land valuation on the forms
+// from 3.11.0.0 on (§ 205 Abs. 10 BewG). A file not in the folder (the program ships none) is
+// said, naming it and the folder, and nothing is opened.
+std::vector<std::string> s_Geoeffnet;
+bool MerkeBetrachter(const std::string& pfad) {
+    s_Geoeffnet.push_back(pfad);
+    return true;
+}
+
+TEST_F(PalvornBefehle, InstructionsOpenFromTheHelpFolder) {
+    SchenkMainApp* app = Mit({});
+    const std::string ordner = m_Dir + "/Hilfe";
+    std::filesystem::create_directories(ordner);
+    setenv("VARNEL_HILFE", ordner.c_str(), 1);
+    palvorn::SetzeBetrachter(&MerkeBetrachter);
+    const struct {
+        unsigned long workId;
+        const char* version;
+        const char* datei;
+        bool installiert;
+    } faelle[] = {
+        {1039, "3.7.91.0", "Anleitung_zur_Schenkungsteuererklärung_Erb_15.PDF", true},
+        {1040, "3.7.91.0", "Anleitung_zur_Anlage_Steuerentlastungen_Erb_15a.PDF", true},
+        {1041, "3.7.91.0", "Anleitung_zur_Feststellung_des_Grundbesitzwerts_BBW_3.PDF", true},
+        {1041, "3.11.0.0", "BBW_3_16_Anleitung_Anlage_Grundstueck.pdf", true},
+        {1042, "3.7.91.0", "Anleitung_zur_Anlage_Bedarfsbewertung_BBW_51.PDF", true},
+        {1043, "3.7.91.0", "Anleitung_zur_Anlage_Vereinfachtes_Ertragswertverfahren_BBW_53.PDF", true},
+        {1044, "3.7.91.0", "Anleitung_zur_Anlage_Ermittlung_Substanzwert_BBW_55.PDF", true},
+        {1048, "3.7.91.0", "Anleitung_zur_Anlage_Land_und_Forstwirtschaft_BBW_30_10.pdf", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        if (f.installiert) std::ofstream(ordner + "/" + f.datei) << "%PDF-1.4\n";
+        app->GetSchenkStErklAlternative()->m_Version = f.version;
+        s_Geoeffnet.clear();
+        m_Ui.m_Shown.clear();
+        PtStringCSet params;
+        const int rc = app->HandleWorkId(Client(), nullptr, f.workId, params);
+        if (f.installiert) {
+            EXPECT_EQ(rc, kBefehlAusgefuehrt);
+            EXPECT_EQ(s_Geoeffnet, std::vector<std::string>{ordner + "/" + f.datei});
+            EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+        } else {
+            EXPECT_EQ(rc, kBefehlFehlgeschlagen);
+            EXPECT_TRUE(s_Geoeffnet.empty());
+            ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+            EXPECT_EQ(m_Ui.m_Shown[0], std::string("Die Anleitung \"") + f.datei +
+                                           "\" ist nicht installiert: die Anleitungen der Finanzverwaltung werden mit diesem "
+                                           "Programm nicht ausgeliefert. Legen Sie die Datei in den Hilfeordner \"" +
+                                           ordner + "\", um sie von hier aus zu öffnen.");
+        }
+    }
+    palvorn::SetzeBetrachter(nullptr);
+    unsetenv("VARNEL_HILFE");
 }
 
 // The tree follows the annex flags (equal to 1).

@@ -13,8 +13,10 @@
 #include "ERBSNKWkBezuege.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "FaultyStorage.h"
+#include "PalvornAuswahllisten.h"
 #include "PalvornFixture.h"
 #include "PalvornFormIds.h"
+#include "PalvornGegenleistungen2012Dialog.h"
 #include "PalvornGegenleistungenFenster.h"
 #include "PdfText.h"
 #include "SNKGegenleistung.h"
@@ -203,10 +205,9 @@ TEST_F(PalvornGegenleistungenTest, OlderCounterPerformanceList) {
     }
 }
 
-// By keyboard: a list button answers "not available" until its dialog exists; Ctrl+PageDown
-// turns to page 2, which shows the usage burdens (two: "siehe Anlageblatt" and the totals
-// 1.200 + 800 = 2.000 a year, 15.000 + 9.000 = 24.000 capital; category 5 is the 5th cell,
-// category 9 the 9th); Ctrl+S stores.
+// By keyboard: Ctrl+PageDown turns to page 2, which shows the usage burdens (two: "siehe
+// Anlageblatt" and the totals 1.200 + 800 = 2.000 a year, 15.000 + 9.000 = 24.000 capital;
+// category 5 is the 5th cell, category 9 the 9th); Ctrl+S stores.
 TEST_F(PalvornGegenleistungenTest, KeyboardPagesButtonsAndStore) {
     ASSERT_NE(Auflage(Alt()->m_objSetNutzAuflagen, 1200, 15000, 5), nullptr);
     ASSERT_NE(Auflage(Alt()->m_objSetNutzAuflagen, 800, 9000, 9), nullptr);
@@ -217,9 +218,6 @@ TEST_F(PalvornGegenleistungenTest, KeyboardPagesButtonsAndStore) {
     ASSERT_NE(knopf, nullptr);
     knopf->setFocus();
     m_Ui.m_Shown.clear();
-    Taste(Qt::Key_Space);
-    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
-    EXPECT_EQ(m_Ui.m_Shown[0], kNochNichtVerfuegbar);
     Taste(Qt::Key_PageDown, Qt::ControlModifier);
     ASSERT_EQ(f->Dokument().m_nAktSeite, 2);
     EXPECT_EQ(Text(f, F::NutzBezeichnung), "siehe Anlageblatt");
@@ -235,7 +233,63 @@ TEST_F(PalvornGegenleistungenTest, KeyboardPagesButtonsAndStore) {
     f->Formular()->findChild<QPushButton*>(QString::number(F::Nutzungsauflagen))->setFocus();
     Taste(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(f->Dokument().IsModified());
-    EXPECT_EQ(m_Ui.m_Shown.size(), 1u) << m_Ui.m_Shown.back();
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.back();
+}
+
+// The list dialogs run from the form, each from its button on its page with Space; whatever
+// the dialog left in its list (here a record it added, the dialog then cancelled) shows on the
+// form as soon as the dialog closes, and nothing else is said.
+std::vector<std::string> s_Dialoge;
+SchenkStErklAlternative* s_Alt = nullptr;
+void MerkeUndFuelle(CModalTarget& t) {
+    s_Dialoge.push_back(typeid(t).name());
+    if (typeid(t) == typeid(CPalvornGegenleistungen2012Dialog)) {
+        ERBSNKKapFord* k = s_Alt->m_objSetGegenleistung2012.AddNew();
+        k->m_Bezeichnung = "Abfindung";
+    } else if (typeid(t) == typeid(CPalvornUebernVerbAuswahlDialog)) {
+        ERBSNKKapFord* k = s_Alt->m_objSetUebernVerb.AddNew();
+        k->m_Bezeichnung = "Darlehen";
+    } else if (typeid(t) == typeid(CPalvornLeistAuflagenAuswahlDialog)) {
+        s_Alt->m_objSetLeistAuflagen.AddNew()->m_Bezeichnung = "Pflege";
+    } else if (typeid(t) == typeid(CPalvornNutzAuflagenAuswahlDialog)) {
+        s_Alt->m_objSetNutzAuflagen.AddNew()->m_Bezeichnung = "Wohnrecht";
+    }
+}
+
+TEST_F(PalvornGegenleistungenTest, ListButtonsOpenTheirDialogsAndTheFormShowsTheirLists) {
+    const struct {
+        int knopf, seite;
+        const std::type_info& dialog;
+        int zeile;
+        const char* text;
+    } faelle[] = {
+        {F::Gegenleistungen, 1, typeid(CPalvornGegenleistungen2012Dialog), F::GegenBezeichnung, "Abfindung"},
+        {F::Verbindlichkeiten, 1, typeid(CPalvornUebernVerbAuswahlDialog), F::VerbBezeichnung, "Darlehen"},
+        {F::Leistungsauflagen, 1, typeid(CPalvornLeistAuflagenAuswahlDialog), F::LeistBezeichnung, "Pflege"},
+        {F::Nutzungsauflagen, 2, typeid(CPalvornNutzAuflagenAuswahlDialog), F::NutzBezeichnung, "Wohnrecht"},
+    };
+    ASSERT_EQ(std::size(faelle), CPalvornGegenleistungenUndAuflagenFormView::DialogButtons().size());
+    CPalvornGegenleistungenFenster* f = Oeffne();
+    ASSERT_NE(f, nullptr);
+    s_Alt = Alt();
+    m_Ui.m_OnModal = MerkeUndFuelle;
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(c.knopf);
+        f->Formular()->setFocus();
+        while (f->Dokument().m_nAktSeite < c.seite) Taste(Qt::Key_PageDown, Qt::ControlModifier);
+        ASSERT_EQ(f->Dokument().m_nAktSeite, c.seite);
+        EXPECT_EQ(Text(f, c.zeile), "");
+        auto* knopf = f->Formular()->findChild<QPushButton*>(QString::number(c.knopf));
+        ASSERT_NE(knopf, nullptr);
+        knopf->setFocus();
+        s_Dialoge.clear();
+        m_Ui.m_Shown.clear();
+        Taste(Qt::Key_Space);
+        ASSERT_EQ(s_Dialoge.size(), 1u);
+        EXPECT_EQ(s_Dialoge[0], c.dialog.name());
+        EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+        EXPECT_EQ(Text(f, c.zeile), c.text);
+    }
 }
 
 TEST_F(PalvornGegenleistungenTest, FailedCommitKeepsTheFormOpenModifiedAndTheFileUnchanged) {

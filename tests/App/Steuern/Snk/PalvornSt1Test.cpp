@@ -273,7 +273,7 @@ std::string Inhalt(const std::string& pfad) {
 }
 
 // Each entry button of the main return, clicked on its page, runs its own dialog; Cancel leaves
-// the file as it was. The office stamp alone has no dialog yet.
+// the file as it was.
 TEST_F(PalvornSt1Test, DialogButtonsOpenTheirDialogsAndCancelChangesNothing) {
     Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
     ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
@@ -308,7 +308,7 @@ TEST_F(PalvornSt1Test, DialogButtonsOpenTheirDialogsAndCancelChangesNothing) {
         {F::Vorschenkung, typeid(CPalvornVorschenkAuswahlDialog)},
         {F::SonstigeAntraege, typeid(CPalvornSonstAntraegeDialog)},
     };
-    ASSERT_EQ(std::size(faelle) + 1, CPalvornSt1FormView::DialogButtons().size());
+    ASSERT_EQ(std::size(faelle), CPalvornSt1FormView::DialogButtons().size());
     m_Ui.m_OnModal = MerkeDialog;
     for (const auto& fall : faelle) {
         QPushButton* knopf = nullptr;
@@ -329,10 +329,6 @@ TEST_F(PalvornSt1Test, DialogButtonsOpenTheirDialogsAndCancelChangesNothing) {
         for (const std::string& t : m_Ui.m_Shown) EXPECT_NE(t, kNochNichtVerfuegbar) << fall.id;
         EXPECT_EQ(Inhalt(m_Path), vorher) << fall.id;
     }
-    m_Ui.m_Shown.clear();
-    f->Ansicht().OnCommand(F::KanzleiStempel);
-    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
-    EXPECT_EQ(m_Ui.m_Shown[0], kNochNichtVerfuegbar);
 }
 
 }  // namespace

@@ -52,11 +52,12 @@ int Befreiung(SchenkMainApp* app, const char* dokument, const char* name) {
 int SchenkMainApp::BefehlSteuerentlastungen(const TBefehlsAufruf&) {
     if (OhneSchenkung(this, kEntlastung)) return kBefehlFehlgeschlagen;
     // Before 2009 one annex for the recipient, whatever form version the gift is declared on (the
-    // relief follows the law of the gift's date); from 2009 one per favoured record, the forms of
-    // 7/2016 with their own annex.
+    // relief follows the law of the gift's date); from 2009 one per favoured record, the relief
+    // law of 7/2016 with its own annex (by the gift's date too).
     if (!palvorn::Recht2009(GetSchenkStErklAlternative())) return Zeige(this, "CPalvornP13ADocument");
     std::vector<int> versionen;
-    const bool ab7_2016 = MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(versionen)) >= 0;
+    const bool ab7_2016 =
+        palvorn::Entlastung2016(GetSchenkStErklAlternative(), MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(versionen)) >= 0);
     BereiteDialogeVor();
     ERBSNKP13aAuswahlDialog dlg(this, Eltern(this));
     if (dlg.DoModal() != IDOK) return kBefehlAusgefuehrt;  // nothing chosen (or nothing to choose: said)

@@ -37,7 +37,8 @@ protected:
     }
     void Vorbereiten(Version v) {
         std::vector<int> liste;
-        Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
+        // The relief of 7/2016 is the law of gifts after 30.06.2016 (§ 37 Abs. 12 ErbStG).
+        Alt()->m_SchenkungsDatum = v == Version::Ab7_2016 ? PtDate(2017, 3, 1) : PtDate(2013, 3, 1);
         Alt()->m_Version = v == Version::Recht2009    ? PtString("")
                            : v == Version::Layout2012 ? ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion2012(liste))
                                                       : ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste));
@@ -201,7 +202,7 @@ TEST_F(PalvornEntlastung2009Test, PrintPagesEachWithItsOwnRecord) {
     doc.m_nDruckInstanz = 7;
     EXPECT_EQ(doc.PrtSetupPage(), 0);
     EXPECT_FALSE(doc.GetDruckfehler().empty());
-    // Under the forms of 7/2016 this annex lists nothing; the annex of 7/2016 lists them.
+    // Under the relief law of 7/2016 this annex lists nothing; the annex of 7/2016 lists them.
     Vorbereiten(Version::Ab7_2016);
     CNPageInfo leer;
     doc.GetDocPageInfo(leer);
