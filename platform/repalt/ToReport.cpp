@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "RepPdfGeraet.h"
 #include "benvar/NeueDatei.h"
 #include "benvar/Systemfehler.h"
 #include "repalt/RepPdfSammlung.h"
@@ -30,6 +31,10 @@ namespace {
 // makes no progress and is stopped. There is no cap on the pages of a report that does: the
 // pages go to the output one by one, so a long report costs disk, not memory.
 constexpr int kMaxLeereSeiten = 100;
+
+// The resolution a report is laid out at for its PDF: fine enough that the layout's rounding
+// does not show.
+constexpr int kPdfDpi = 600;
 
 // Takes the bytes of the page count's run and keeps none: counting holds no page in memory.
 class Verwerfer final : public QIODevice {
@@ -128,12 +133,8 @@ int ToReport::Go(int, int) {
             }
             int ok = 0;
             {
-                QPdfWriter pdf(&datei);
-                pdf.setPageLayout(layout);
-                pdf.setResolution(600);
-                pdf.setTitle(Q(m_Printer.m_DocName));
-                pdf.setCreator("Varnel");
-                ok = Lauf(&pdf, nullptr);
+                RepPdfGeraet pdf(&datei, m_pTemplate->m_SeiteBreite, m_pTemplate->m_SeiteHoehe, kPdfDpi, m_Printer.m_DocName);
+                ok = Lauf(&pdf, [&pdf] { return pdf.NeueSeite(); });
             }
             if (!ok) return 0;  // the new file goes with `neu`
             std::string grund = Pruefe(datei);
@@ -157,7 +158,7 @@ int ToReport::Go(int, int) {
             printer->setPageLayout(layout);
             printer->setFullPage(true);
             printer->setDocName(Q(m_Printer.m_DocName));
-            return Lauf(printer, printer);
+            return Lauf(printer, [printer] { return printer->newPage(); });
         }
         case PrinterInfo::Sammlung: {
             RepPdfSammlung* sammlung = m_Printer.m_pSammlung;
@@ -166,7 +167,9 @@ int ToReport::Go(int, int) {
                 return 0;
             }
             m_bNeueSeiteZuerst = sammlung->GetSeiten() > 0;
-            const int ok = Lauf(sammlung->Writer(), nullptr, sammlung->Painter());
+            QPdfWriter* writer = sammlung->Writer();
+            const int ok = Lauf(
+                writer, [writer] { return writer->newPage(); }, sammlung->Painter());
             m_bNeueSeiteZuerst = false;
             sammlung->SeitenGedruckt(m_nSeitenzahl);
             return ok;
@@ -184,7 +187,7 @@ int ToReport::Go(int, int) {
             dlg.setWindowTitle("Druckvorschau - " + Q(m_Printer.m_DocName));
             QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, [this](QPrinter* p) {
                 m_Fehler.clear();
-                Lauf(p, p);
+                Lauf(p, [p] { return p->newPage(); });
             });
             dlg.exec();
             return m_Fehler.empty() ? 1 : 0;
@@ -202,7 +205,7 @@ static QFont ToReportSchrift(const RepTemplate& t) {
     return schrift;
 }
 
-bool ToReport::Seitenlauf(QPagedPaintDevice* device, QPainter& p) {
+bool ToReport::Seitenlauf(QPaintDevice* device, const std::function<bool()>& neueSeite, QPainter& p) {
     m_pPainter = &p;
     m_dPunktJeMm = device->logicalDpiY() / 25.4;
     p.setFont(ToReportSchrift(*m_pTemplate));
@@ -215,7 +218,7 @@ bool ToReport::Seitenlauf(QPagedPaintDevice* device, QPainter& p) {
             ++m_nSeite;
             // The count draws nothing and needs no pages of its own: all of its pages are laid
             // out on one.
-            if ((m_nSeite > 1 || m_bNeueSeiteZuerst) && !m_bZaehlt && !device->newPage()) {
+            if ((m_nSeite > 1 || m_bNeueSeiteZuerst) && !m_bZaehlt && !neueSeite()) {
                 Error("Eine neue Seite kann nicht begonnen werden.");
                 break;
             }
@@ -244,22 +247,18 @@ bool ToReport::Seitenlauf(QPagedPaintDevice* device, QPainter& p) {
 
 int ToReport::ZaehleSeiten(int dpi) {
     Verwerfer nirgends;
-    QPdfWriter pdf(&nirgends);
-    const QPageSize seite(QSizeF(m_pTemplate->m_SeiteBreite, m_pTemplate->m_SeiteHoehe), QPageSize::Millimeter, QString(),
-                          QPageSize::ExactMatch);
-    pdf.setPageLayout(QPageLayout(seite, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    pdf.setResolution(dpi);
+    RepPdfGeraet pdf(&nirgends, m_pTemplate->m_SeiteBreite, m_pTemplate->m_SeiteHoehe, dpi, {});
     QPainter p;
     if (!p.begin(&pdf)) return 0;
     m_bZaehlt = true;
-    const bool ok = Seitenlauf(&pdf, p);
+    const bool ok = Seitenlauf(
+        &pdf, [] { return true; }, p);
     m_bZaehlt = false;
     p.end();
     return ok ? m_nSeite : 0;
 }
 
-int ToReport::Lauf(QPagedPaintDevice* device, QPrinter* printer, QPainter* painter) {
-    (void)printer;
+int ToReport::Lauf(QPaintDevice* device, const std::function<bool()>& neueSeite, QPainter* painter) {
     const size_t fehlerVorher = m_Fehler.size();
     // "Seite n von m": the pages are counted in a first run of the same layout; what that run
     // reports is reported again by the real one.
@@ -271,7 +270,7 @@ int ToReport::Lauf(QPagedPaintDevice* device, QPrinter* printer, QPainter* paint
     if (painter) {
         // The collection's painter: its state is the next report's too.
         painter->save();
-        const bool ok = Seitenlauf(device, *painter);
+        const bool ok = Seitenlauf(device, neueSeite, *painter);
         painter->restore();
         m_nSeitenzahl = m_nSeite;
         return ok && m_Fehler.size() == fehlerVorher ? 1 : 0;
@@ -281,7 +280,7 @@ int ToReport::Lauf(QPagedPaintDevice* device, QPrinter* printer, QPainter* paint
         Error("Die Ausgabe kann nicht geöffnet werden.");
         return 0;
     }
-    const bool ok = Seitenlauf(device, p);
+    const bool ok = Seitenlauf(device, neueSeite, p);
     m_nSeitenzahl = m_nSeite;
     if (!p.end()) Error("Die Ausgabe kann nicht abgeschlossen werden.");
     return ok && m_Fehler.size() == fehlerVorher ? 1 : 0;
