@@ -53,28 +53,26 @@ void Zahl(std::string& s, double v, int stellen = 2) {
     s += ' ';
 }
 
-// A number of the text's geometry, to nine significant digits: the layout's positions are
-// multiples of 1/64 pixel and come through exactly, so that text aligned in the layout (a right
-// edge, a column) is aligned to the last digit in the file as well.
+// A number of the text's geometry, to a millionth: the layout's positions are multiples of
+// 1/64 pixel and come through exactly, so that text aligned in the layout (a right edge, a
+// column) is aligned to the last digit in the file as well.
 void Genau(std::string& s, double v) {
-    char buf[48];
-    if (!std::isfinite(v) || std::abs(v) < 1e-6) {
-        s += "0 ";
-        return;
+    if (!std::isfinite(v) || std::abs(v) >= 1e12) v = 0;
+    long long n = std::llround(v * 1e6);
+    if (n < 0) {
+        s += '-';
+        n = -n;
     }
-    const int vorKomma = std::max(1, static_cast<int>(std::floor(std::log10(std::abs(v)))) + 1);
-    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, std::max(0, 9 - vorKomma));
-    if (ec != std::errc()) p = buf;
-    char* e = p;
-    if (std::find(buf, p, '.') != p) {
-        while (e > buf && e[-1] == '0') --e;
-        if (e > buf && e[-1] == '.') --e;
+    char buf[32];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, n / 1000000);
+    s.append(buf, p);
+    if (long long bruch = n % 1000000) {
+        char ziffern[7] = {'.', 0, 0, 0, 0, 0, 0};
+        int ende = 7;
+        for (int k = 6; k >= 1; --k, bruch /= 10) ziffern[k] = static_cast<char>('0' + bruch % 10);
+        while (ende > 2 && ziffern[ende - 1] == '0') --ende;
+        s.append(ziffern, static_cast<size_t>(ende));
     }
-    if (e == buf || (e == buf + 1 && buf[0] == '-')) {
-        s += "0 ";
-        return;
-    }
-    s.append(buf, e);
     s += ' ';
 }
 
@@ -112,13 +110,16 @@ public:
         if (!m_bSeiteOffen) BeginneSeite();
         return true;
     }
+    // A failed write does not fail the painter: the file's owner checks the file and names the
+    // cause (a full disk).
     bool end() override {
-        if (m_bBeendet) return !m_bFehler;
+        if (m_bBeendet) return true;
         if (m_bSeiteOffen) SchliesseSeite();
         Schluss();
         m_bBeendet = true;
-        return !m_bFehler;
+        return true;
     }
+    bool Schreibfehler() const { return m_bFehler; }
     Type type() const override { return User; }
 
     void updateState(const QPaintEngineState& s) override {
@@ -145,7 +146,7 @@ public:
         if (!m_bSeiteOffen || m_bBeendet) return false;
         SchliesseSeite();
         BeginneSeite();
-        return !m_bFehler;
+        return true;
     }
 
 private:
@@ -587,7 +588,8 @@ RepPdfGeraet::RepPdfGeraet(QIODevice* ziel, double breiteMm, double hoeheMm, int
     : m_pMaler(std::make_unique<RepPdfMaler>(ziel, Layout(breiteMm, hoeheMm).fullRectPoints().size(), dpi, titel)),
       m_BreiteMm(breiteMm),
       m_HoeheMm(hoeheMm),
-      m_nDpi(dpi) {}
+      m_nDpi(dpi),
+      m_Pixel(Layout(breiteMm, hoeheMm).fullRectPixels(dpi).size()) {}
 
 RepPdfGeraet::~RepPdfGeraet() = default;
 
@@ -595,13 +597,14 @@ QPaintEngine* RepPdfGeraet::paintEngine() const { return m_pMaler.get(); }
 
 bool RepPdfGeraet::NeueSeite() { return m_pMaler->NeueSeite(); }
 
+bool RepPdfGeraet::Schreibfehler() const { return m_pMaler->Schreibfehler(); }
+
 int RepPdfGeraet::metric(PaintDeviceMetric m) const {
-    const QPageLayout layout = Layout(m_BreiteMm, m_HoeheMm);
     switch (m) {
         case PdmWidth:
-            return layout.fullRectPixels(m_nDpi).width();
+            return m_Pixel.width();
         case PdmHeight:
-            return layout.fullRectPixels(m_nDpi).height();
+            return m_Pixel.height();
         case PdmWidthMM:
             return qRound(m_BreiteMm);
         case PdmHeightMM:

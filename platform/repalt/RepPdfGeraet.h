@@ -5,6 +5,7 @@
 // and images in solid colours (no clipping, gradients or transparency).
 #pragma once
 #include <QPaintDevice>
+#include <QSize>
 #include <memory>
 #include <string>
 
@@ -21,8 +22,10 @@ public:
     RepPdfGeraet& operator=(const RepPdfGeraet&) = delete;
 
     QPaintEngine* paintEngine() const override;
-    // Ends the page being drawn and begins the next; false when the file could not be written.
+    // Ends the page being drawn and begins the next.
     bool NeueSeite();
+    // True when a write to the file failed (the file is then incomplete).
+    bool Schreibfehler() const;
 
 protected:
     int metric(PaintDeviceMetric m) const override;
@@ -31,4 +34,5 @@ private:
     std::unique_ptr<RepPdfMaler> m_pMaler;
     double m_BreiteMm, m_HoeheMm;
     int m_nDpi;
+    QSize m_Pixel;  // the page in device pixels (the painter asks often)
 };

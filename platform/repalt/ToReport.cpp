@@ -132,12 +132,15 @@ int ToReport::Go(int, int) {
                 return 0;
             }
             int ok = 0;
+            bool schreibfehler = false;
             {
                 RepPdfGeraet pdf(&datei, m_pTemplate->m_SeiteBreite, m_pTemplate->m_SeiteHoehe, kPdfDpi, m_Printer.m_DocName);
                 ok = Lauf(&pdf, [&pdf] { return pdf.NeueSeite(); });
+                schreibfehler = pdf.Schreibfehler();
             }
             if (!ok) return 0;  // the new file goes with `neu`
             std::string grund = Pruefe(datei);
+            if (grund.empty() && schreibfehler) grund = "Fehler beim Schreiben (ist der Datenträger voll?)";
             datei.close();
             if (grund.empty()) {
                 if (const benvar::Status st = neu.Abschliessen(); !st.ok()) grund = st.message;
