@@ -339,7 +339,8 @@ private:
     std::vector<std::unique_ptr<RepPdfSchrift>> m_Schriften;
     std::vector<std::pair<std::string, int>> m_SchriftObjekte;  // the face's key, the Type0 font's object
     std::vector<int> m_Bilder;
-    std::vector<uint32_t> m_Glyphen;
+    std::vector<uint32_t> m_Glyphen;  // of the text being drawn, with their advances
+    std::vector<double> m_Vorschub;
 };
 
 RepPdfMaler::Schriftwahl& RepPdfMaler::Schrift(const QFont& f) {
@@ -367,16 +368,35 @@ void RepPdfMaler::drawTextItem(const QPointF& p, const QTextItem& ti) {
     if (text.isEmpty() || !m_bSeiteOffen) return;
     Schriftwahl& w = Schrift(ti.font());
     m_Glyphen.clear();
+    m_Vorschub.clear();
     for (auto it = text.cbegin(); it != text.cend(); ++it) {
         char32_t c = it->unicode();
         if (it->isHighSurrogate() && it + 1 != text.cend() && (it + 1)->isLowSurrogate()) {
             c = QChar::surrogateToUcs4(*it, *(it + 1));
             ++it;
         }
-        if (c < 0x20) continue;
-        m_Glyphen.push_back(w.pdf->Glyph(c));
+        // Characters the layout shows as nothing take no place here either.
+        if ((c < 0x20 && c != '\t') || c == 0xad || (c >= 0x200b && c <= 0x200f) || c == 0x2028 || c == 0x2029 || c == 0x2060 ||
+            c == 0xfeff)
+            continue;
+        const quint32 g = w.pdf->Glyph(c == '\t' ? U' ' : c);
+        m_Glyphen.push_back(g);
+        m_Vorschub.push_back(c == '\t' ? -1 : w.Vorschub(g));
     }
     if (m_Glyphen.empty()) return;
+    // A tab reaches as far as the layout's tab stop: what the text's width leaves to the tabs.
+    if (std::count(m_Vorschub.begin(), m_Vorschub.end(), -1.0) > 0) {
+        double rest = ti.width();
+        int tabs = 0;
+        for (double v : m_Vorschub) {
+            if (v < 0)
+                ++tabs;
+            else
+                rest -= v;
+        }
+        for (double& v : m_Vorschub)
+            if (v < 0) v = std::max(0.0, rest / tabs);
+    }
 
     Flaeche(m_Stift.color());
     m_Inhalt += "BT\n";
@@ -411,7 +431,7 @@ void RepPdfMaler::drawTextItem(const QPointF& p, const QTextItem& ti) {
     for (size_t i = 0; i < m_Glyphen.size(); ++i) {
         Hex4(m_Inhalt, m_Glyphen[i]);
         if (i + 1 == m_Glyphen.size()) break;
-        const double vorschub = w.Vorschub(m_Glyphen[i]);
+        const double vorschub = m_Vorschub[i];
         weg += vorschub;
         if (vorschub == w.pdf->Breite(m_Glyphen[i]) * w.groesse / 1000) continue;
         m_Inhalt += "> Tj\n";

@@ -1,6 +1,7 @@
 // The report engine's run: output device, page loop with the page-full protocol, header and
 // footer, cells and objects. Lengths are millimetres from the page's top left corner; the
-// painter works in device pixels (m_dPunktJeMm per millimetre).
+// painter works in device pixels (m_dPunktJeMm per millimetre). A report's own PDF goes through
+// the engine's writer (RepPdfGeraet); printer, preview and a collection of reports through Qt's.
 #include <unistd.h>
 
 #include <QApplication>
