@@ -433,7 +433,10 @@ void ToReport::ZeichneZelle(const RepZelleDef& z, double y, const std::string& t
     QPainter& p = *m_pPainter;
     const double s = m_dPunktJeMm;
     const QRectF r((m_pTemplate->m_RandLinks + z.m_X) * s, (y + z.m_Y) * s, z.m_Breite * s, z.m_Hoehe * s);
-    p.save();
+    // The cell leaves the painter as it found it. Only pen and font change, and the font only
+    // where the cell's weight differs: a list draws many cells, and saving the painter's whole
+    // state and resolving its font again for each of them cost more than drawing them.
+    const QPen stift = p.pen();
     if (z.m_bLinieOben) {
         QPen pen(Qt::black);
         pen.setWidthF(0.2 * s);
@@ -441,17 +444,22 @@ void ToReport::ZeichneZelle(const RepZelleDef& z, double y, const std::string& t
         p.drawLine(r.topLeft(), r.topRight());
     }
     if (!text.empty()) {
-        QFont f = p.font();
-        f.setBold(z.m_bFett);
-        p.setFont(f);
+        const bool anders = p.font().bold() != z.m_bFett;
+        const QFont schrift = p.font();
+        if (anders) {
+            QFont f = schrift;
+            f.setBold(z.m_bFett);
+            p.setFont(f);
+        }
         p.setPen(Qt::black);
         int flags = Qt::AlignVCenter | Qt::TextWordWrap;
         flags |= z.m_Ausrichtung == RepAusrichtung::Rechts  ? Qt::AlignRight
                  : z.m_Ausrichtung == RepAusrichtung::Mitte ? Qt::AlignHCenter
                                                             : Qt::AlignLeft;
         p.drawText(r, flags, Q(text));
+        if (anders) p.setFont(schrift);
     }
-    p.restore();
+    p.setPen(stift);
 }
 
 void ToReport::AddAngabe(const std::string& zeile) {
