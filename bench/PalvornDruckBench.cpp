@@ -5,9 +5,12 @@
 // has content, each to its own PDF. The figures to read are the ratios of printing to the load.
 //
 //   KV_SCHENKUNG_GROESSE=10000   lines of the securities and the bank balances (default 10000)
+//   KV_DRUCK_PDF=<folder>        keeps the PDFs there
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "PalvornFixture.h"
@@ -57,7 +60,12 @@ protected:
             std::fprintf(stderr, "Liste %d: %s\n", id, info.m_Meldung.c_str());
             return -1;
         }
-        return Since(t);
+        const double s = Since(t);
+        // KV_DRUCK_PDF names a folder that keeps the lists' PDFs for a look at their pages.
+        if (const char* behalten = std::getenv("KV_DRUCK_PDF"); behalten && *behalten)
+            std::filesystem::copy_file(p.m_PdfDatei, std::string(behalten) + "/liste" + std::to_string(id) + ".pdf",
+                                       std::filesystem::copy_options::overwrite_existing);
+        return s;
     }
 };
 

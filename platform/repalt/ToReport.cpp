@@ -1,6 +1,7 @@
 // The report engine's run: output device, page loop with the page-full protocol, header and
 // footer, cells and objects. Lengths are millimetres from the page's top left corner; the
-// painter works in device pixels (m_dPunktJeMm per millimetre).
+// painter works in device pixels (m_dPunktJeMm per millimetre). A report's own PDF goes through
+// the engine's writer (RepPdfGeraet); printer, preview and a collection of reports through Qt's.
 #include <unistd.h>
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "RepPdfGeraet.h"
 #include "benvar/NeueDatei.h"
 #include "benvar/Systemfehler.h"
 #include "repalt/RepPdfSammlung.h"
@@ -30,6 +32,10 @@ namespace {
 // makes no progress and is stopped. There is no cap on the pages of a report that does: the
 // pages go to the output one by one, so a long report costs disk, not memory.
 constexpr int kMaxLeereSeiten = 100;
+
+// The resolution a report is laid out at for its PDF: fine enough that the layout's rounding
+// does not show.
+constexpr int kPdfDpi = 600;
 
 // Takes the bytes of the page count's run and keeps none: counting holds no page in memory.
 class Verwerfer final : public QIODevice {
@@ -127,16 +133,15 @@ int ToReport::Go(int, int) {
                 return 0;
             }
             int ok = 0;
+            bool schreibfehler = false;
             {
-                QPdfWriter pdf(&datei);
-                pdf.setPageLayout(layout);
-                pdf.setResolution(600);
-                pdf.setTitle(Q(m_Printer.m_DocName));
-                pdf.setCreator("Varnel");
-                ok = Lauf(&pdf, nullptr);
+                RepPdfGeraet pdf(&datei, m_pTemplate->m_SeiteBreite, m_pTemplate->m_SeiteHoehe, kPdfDpi, m_Printer.m_DocName);
+                ok = Lauf(&pdf, [&pdf] { return pdf.NeueSeite(); });
+                schreibfehler = pdf.Schreibfehler();
             }
             if (!ok) return 0;  // the new file goes with `neu`
             std::string grund = Pruefe(datei);
+            if (grund.empty() && schreibfehler) grund = "Fehler beim Schreiben (ist der Datenträger voll?)";
             datei.close();
             if (grund.empty()) {
                 if (const benvar::Status st = neu.Abschliessen(); !st.ok()) grund = st.message;
@@ -157,7 +162,7 @@ int ToReport::Go(int, int) {
             printer->setPageLayout(layout);
             printer->setFullPage(true);
             printer->setDocName(Q(m_Printer.m_DocName));
-            return Lauf(printer, printer);
+            return Lauf(printer, [printer] { return printer->newPage(); });
         }
         case PrinterInfo::Sammlung: {
             RepPdfSammlung* sammlung = m_Printer.m_pSammlung;
@@ -166,7 +171,9 @@ int ToReport::Go(int, int) {
                 return 0;
             }
             m_bNeueSeiteZuerst = sammlung->GetSeiten() > 0;
-            const int ok = Lauf(sammlung->Writer(), nullptr, sammlung->Painter());
+            QPdfWriter* writer = sammlung->Writer();
+            const int ok = Lauf(
+                writer, [writer] { return writer->newPage(); }, sammlung->Painter());
             m_bNeueSeiteZuerst = false;
             sammlung->SeitenGedruckt(m_nSeitenzahl);
             return ok;
@@ -184,7 +191,7 @@ int ToReport::Go(int, int) {
             dlg.setWindowTitle("Druckvorschau - " + Q(m_Printer.m_DocName));
             QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, [this](QPrinter* p) {
                 m_Fehler.clear();
-                Lauf(p, p);
+                Lauf(p, [p] { return p->newPage(); });
             });
             dlg.exec();
             return m_Fehler.empty() ? 1 : 0;
@@ -202,7 +209,7 @@ static QFont ToReportSchrift(const RepTemplate& t) {
     return schrift;
 }
 
-bool ToReport::Seitenlauf(QPagedPaintDevice* device, QPainter& p) {
+bool ToReport::Seitenlauf(QPaintDevice* device, const std::function<bool()>& neueSeite, QPainter& p) {
     m_pPainter = &p;
     m_dPunktJeMm = device->logicalDpiY() / 25.4;
     p.setFont(ToReportSchrift(*m_pTemplate));
@@ -215,7 +222,7 @@ bool ToReport::Seitenlauf(QPagedPaintDevice* device, QPainter& p) {
             ++m_nSeite;
             // The count draws nothing and needs no pages of its own: all of its pages are laid
             // out on one.
-            if ((m_nSeite > 1 || m_bNeueSeiteZuerst) && !m_bZaehlt && !device->newPage()) {
+            if ((m_nSeite > 1 || m_bNeueSeiteZuerst) && !m_bZaehlt && !neueSeite()) {
                 Error("Eine neue Seite kann nicht begonnen werden.");
                 break;
             }
@@ -244,22 +251,18 @@ bool ToReport::Seitenlauf(QPagedPaintDevice* device, QPainter& p) {
 
 int ToReport::ZaehleSeiten(int dpi) {
     Verwerfer nirgends;
-    QPdfWriter pdf(&nirgends);
-    const QPageSize seite(QSizeF(m_pTemplate->m_SeiteBreite, m_pTemplate->m_SeiteHoehe), QPageSize::Millimeter, QString(),
-                          QPageSize::ExactMatch);
-    pdf.setPageLayout(QPageLayout(seite, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    pdf.setResolution(dpi);
+    RepPdfGeraet pdf(&nirgends, m_pTemplate->m_SeiteBreite, m_pTemplate->m_SeiteHoehe, dpi, {});
     QPainter p;
     if (!p.begin(&pdf)) return 0;
     m_bZaehlt = true;
-    const bool ok = Seitenlauf(&pdf, p);
+    const bool ok = Seitenlauf(
+        &pdf, [] { return true; }, p);
     m_bZaehlt = false;
     p.end();
     return ok ? m_nSeite : 0;
 }
 
-int ToReport::Lauf(QPagedPaintDevice* device, QPrinter* printer, QPainter* painter) {
-    (void)printer;
+int ToReport::Lauf(QPaintDevice* device, const std::function<bool()>& neueSeite, QPainter* painter) {
     const size_t fehlerVorher = m_Fehler.size();
     // "Seite n von m": the pages are counted in a first run of the same layout; what that run
     // reports is reported again by the real one.
@@ -271,7 +274,7 @@ int ToReport::Lauf(QPagedPaintDevice* device, QPrinter* printer, QPainter* paint
     if (painter) {
         // The collection's painter: its state is the next report's too.
         painter->save();
-        const bool ok = Seitenlauf(device, *painter);
+        const bool ok = Seitenlauf(device, neueSeite, *painter);
         painter->restore();
         m_nSeitenzahl = m_nSeite;
         return ok && m_Fehler.size() == fehlerVorher ? 1 : 0;
@@ -281,7 +284,7 @@ int ToReport::Lauf(QPagedPaintDevice* device, QPrinter* printer, QPainter* paint
         Error("Die Ausgabe kann nicht geöffnet werden.");
         return 0;
     }
-    const bool ok = Seitenlauf(device, p);
+    const bool ok = Seitenlauf(device, neueSeite, p);
     m_nSeitenzahl = m_nSeite;
     if (!p.end()) Error("Die Ausgabe kann nicht abgeschlossen werden.");
     return ok && m_Fehler.size() == fehlerVorher ? 1 : 0;
@@ -430,7 +433,10 @@ void ToReport::ZeichneZelle(const RepZelleDef& z, double y, const std::string& t
     QPainter& p = *m_pPainter;
     const double s = m_dPunktJeMm;
     const QRectF r((m_pTemplate->m_RandLinks + z.m_X) * s, (y + z.m_Y) * s, z.m_Breite * s, z.m_Hoehe * s);
-    p.save();
+    // The cell leaves the painter as it found it. Only pen and font change, and the font only
+    // where the cell's weight differs: a list draws many cells, and saving the painter's whole
+    // state and resolving its font again for each of them cost more than drawing them.
+    const QPen stift = p.pen();
     if (z.m_bLinieOben) {
         QPen pen(Qt::black);
         pen.setWidthF(0.2 * s);
@@ -438,17 +444,22 @@ void ToReport::ZeichneZelle(const RepZelleDef& z, double y, const std::string& t
         p.drawLine(r.topLeft(), r.topRight());
     }
     if (!text.empty()) {
-        QFont f = p.font();
-        f.setBold(z.m_bFett);
-        p.setFont(f);
+        const bool anders = p.font().bold() != z.m_bFett;
+        const QFont schrift = p.font();
+        if (anders) {
+            QFont f = schrift;
+            f.setBold(z.m_bFett);
+            p.setFont(f);
+        }
         p.setPen(Qt::black);
         int flags = Qt::AlignVCenter | Qt::TextWordWrap;
         flags |= z.m_Ausrichtung == RepAusrichtung::Rechts  ? Qt::AlignRight
                  : z.m_Ausrichtung == RepAusrichtung::Mitte ? Qt::AlignHCenter
                                                             : Qt::AlignLeft;
         p.drawText(r, flags, Q(text));
+        if (anders) p.setFont(schrift);
     }
-    p.restore();
+    p.setPen(stift);
 }
 
 void ToReport::AddAngabe(const std::string& zeile) {

@@ -432,6 +432,45 @@ TEST(RepaltVorlage, NamesWithPathsAreRefusedAndMissingTemplatesReported) {
     EXPECT_FALSE(std::filesystem::exists(pi.m_PdfDatei));
 }
 
+// The fonts of a report's PDF as pdffonts (beside pdftotext) lists them: one line per font.
+std::vector<std::string> PdfSchriften(const std::string& pdf) {
+    QString programm = QString(PDFTOTEXT);
+    programm.replace("pdftotext", "pdffonts");
+    QProcess p;
+    p.start(programm, {QString::fromStdString(pdf)});
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) return {};
+    std::vector<std::string> zeilen;
+    const QStringList alle = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < alle.size(); ++i) zeilen.push_back(alle[i].toStdString());  // after the two heading lines
+    return zeilen;
+}
+
+// The report's own PDF writer: its fonts are embedded subsets with a text map, so that every
+// character drawn is found again in the text, and its pages have the template's size.
+TEST_F(Repalt, PdfEmbedsItsFontsAndEveryCharacterIsFoundAgain) {
+    const struct {
+        const char* text;
+        const char* betrag;
+        const char* format;
+    } zeilen[] = {
+        {"Grundstück „Am Süßbach“ – § 13 Abs. 1 Nr. 4b ErbStG", "1.250.000 €", "Standard"},
+        {"Ölgemälde, Æquivalenz ½ Anteil (Größe: 3 × 4 m²)", "-0,50", "Standard"},
+        {"ÄÖÜ äöü ß ‰ ‚einfach‘ «Winkel» … Ende", "12", "ÜberschriftFett"},
+    };
+    for (const auto& z : zeilen) Zeile(z.text, z.betrag, z.format);
+    ASSERT_EQ(Drucke(10000), 1);
+    const std::string text = PdfText(Pdf());
+    for (const auto& z : zeilen) {
+        EXPECT_NE(text.find(z.text), std::string::npos) << z.text << "\n" << text;
+        EXPECT_NE(text.find(z.betrag), std::string::npos) << z.betrag;
+    }
+    const std::vector<std::string> schriften = PdfSchriften(Pdf());
+    ASSERT_EQ(schriften.size(), 2u);  // the template's face, regular and bold
+    for (const std::string& s : schriften) EXPECT_NE(s.find("CID TrueType      Identity-H       yes yes yes"), std::string::npos) << s;
+    EXPECT_EQ(PdfInfo(Pdf(), "Page size:"), "595 x 842 pts (A4)");
+    EXPECT_EQ(PdfTitel(Pdf()), "Erbschaftsteuerberechnung");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -3,6 +3,7 @@
 // PDF file, a printer or the print preview through Qt's printing support. Reports derive from
 // ToReport and override PgPaint (once per page), PrePrint and PostPrint.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ class Ausgabenlauf;
 }
 class CWnd;
 class QPainter;
-class QPagedPaintDevice;
+class QPaintDevice;
 class QPrinter;
 class RepPdfSammlung;
 
@@ -143,10 +144,11 @@ public:
     int GetLauf() const { return m_nLauf; }
 
 private:
-    // `painter`: one already open on `device` (a collection), else the run opens its own.
-    int Lauf(QPagedPaintDevice* device, QPrinter* printer, QPainter* painter = nullptr);
+    // `neueSeite` ends a page of `device` and begins the next. `painter`: one already open on
+    // `device` (a collection), else the run opens its own.
+    int Lauf(QPaintDevice* device, const std::function<bool()>& neueSeite, QPainter* painter = nullptr);
     // One run of the page loop on `device`; false when PrePrint refused.
-    bool Seitenlauf(QPagedPaintDevice* device, QPainter& p);
+    bool Seitenlauf(QPaintDevice* device, const std::function<bool()>& neueSeite, QPainter& p);
     // The number of pages the report fills on a device of the given resolution, laid out on
     // a PDF in memory; 0 when that fails.
     int ZaehleSeiten(int dpi);

@@ -1,0 +1,647 @@
+// The report PDF: its paint engine turns the painter's calls into page content in device pixels
+// (one transformation at the head of each page maps them to points, y upwards), keeps every
+// page's content in one buffer that is reused, and writes each page as soon as it ends; fonts,
+// the page tree and the cross-reference table follow at the end. Object numbers 1 to 4 are the
+// catalogue, the page tree, the document information and the resources all pages share.
+#include "RepPdfGeraet.h"
+
+#include <libdeflate.h>
+
+#include <QDateTime>
+#include <QIODevice>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QRawFont>
+#include <QTextItem>
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "RepPdfSchrift.h"
+
+namespace {
+
+constexpr int kKatalog = 1, kSeitenbaum = 2, kInfo = 3, kRessourcen = 4;
+// Fast compression: a page's text compresses well at any level, and the higher levels cost
+// more than all the rest of the writing.
+constexpr int kPackStufe = 1;
+
+// A number for the content: at most `stellen` decimals, without trailing zeros.
+void Zahl(std::string& s, double v, int stellen = 2) {
+    char buf[40];
+    const double f = stellen == 2 ? 100.0 : 1000.0;
+    double r = std::round(v * f) / f;
+    if (r == 0 || !std::isfinite(r)) r = 0;
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, stellen);
+    if (ec != std::errc()) p = buf;
+    char* e = p;
+    while (e > buf && e[-1] == '0') --e;
+    if (e > buf && e[-1] == '.') --e;
+    if (e == buf) *e++ = '0';
+    s.append(buf, e);
+    s += ' ';
+}
+
+// A number of the text's geometry, to a millionth: the layout's positions are multiples of
+// 1/64 pixel and come through exactly, so that text aligned in the layout (a right edge, a
+// column) is aligned to the last digit in the file as well.
+void Genau(std::string& s, double v) {
+    if (!std::isfinite(v) || std::abs(v) >= 1e12) v = 0;
+    long long n = std::llround(v * 1e6);
+    if (n < 0) {
+        s += '-';
+        n = -n;
+    }
+    char buf[32];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, n / 1000000);
+    s.append(buf, p);
+    if (long long bruch = n % 1000000) {
+        char ziffern[7] = {'.', 0, 0, 0, 0, 0, 0};
+        int ende = 7;
+        for (int k = 6; k >= 1; --k, bruch /= 10) ziffern[k] = static_cast<char>('0' + bruch % 10);
+        while (ende > 2 && ziffern[ende - 1] == '0') --ende;
+        s.append(ziffern, static_cast<size_t>(ende));
+    }
+    s += ' ';
+}
+
+void Hex4(std::string& s, uint32_t v) {
+    static const char kZiffer[] = "0123456789ABCDEF";
+    s += kZiffer[(v >> 12) & 15];
+    s += kZiffer[(v >> 8) & 15];
+    s += kZiffer[(v >> 4) & 15];
+    s += kZiffer[v & 15];
+}
+
+// A text string of the document information: UTF-16 with its byte order mark.
+std::string PdfText(const std::string& utf8) {
+    std::string s = "<FEFF";
+    for (QChar c : QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))) Hex4(s, c.unicode());
+    return s + ">";
+}
+
+}  // namespace
+
+class RepPdfMaler final : public QPaintEngine {
+public:
+    RepPdfMaler(QIODevice* ziel, QSize seitePt, int dpi, std::string titel)
+        : QPaintEngine(AllFeatures), m_pZiel(ziel), m_SeitePt(seitePt), m_dPunkt(72.0 / dpi), m_Titel(std::move(titel)) {}
+    ~RepPdfMaler() override {
+        if (m_pPacker) libdeflate_free_compressor(m_pPacker);
+    }
+
+    bool begin(QPaintDevice*) override {
+        if (m_bBeendet) return false;
+        if (m_Versatz.empty()) {
+            m_Versatz.assign(5, -1);  // object 0 is no object; 1 to 4 as above
+            Aus("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+        }
+        if (!m_bSeiteOffen) BeginneSeite();
+        return true;
+    }
+    // A failed write does not fail the painter: the file's owner checks the file and names the
+    // cause (a full disk).
+    bool end() override {
+        if (m_bBeendet) return true;
+        if (m_bSeiteOffen) SchliesseSeite();
+        Schluss();
+        m_bBeendet = true;
+        return true;
+    }
+    bool Schreibfehler() const { return m_bFehler; }
+    Type type() const override { return User; }
+
+    void updateState(const QPaintEngineState& s) override {
+        const DirtyFlags f = s.state();
+        if (f & DirtyPen) m_Stift = s.pen();
+        if (f & DirtyBrush) m_Pinsel = s.brush();
+        if (f & DirtyTransform) {
+            m_Matrix = s.transform();
+            m_bMatrix = !m_Matrix.isIdentity();
+        }
+    }
+
+    void drawTextItem(const QPointF& p, const QTextItem& ti) override;
+    void drawLines(const QLineF* linien, int n) override;
+    void drawRects(const QRectF* rechtecke, int n) override;
+    void drawPolygon(const QPointF* punkte, int n, PolygonDrawMode art) override;
+    void drawPath(const QPainterPath& pfad) override;
+    void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override { Bild(r, pm.toImage().copy(sr.toAlignedRect())); }
+    void drawImage(const QRectF& r, const QImage& bild, const QRectF& sr, Qt::ImageConversionFlags) override {
+        Bild(r, bild.copy(sr.toAlignedRect()));
+    }
+
+    bool NeueSeite() {
+        if (!m_bSeiteOffen || m_bBeendet) return false;
+        SchliesseSeite();
+        BeginneSeite();
+        return true;
+    }
+
+private:
+    // The font of a QFont: its PDF font and size in device pixels.
+    struct Schriftwahl {
+        QFont font;
+        QRawFont raw;  // at the size drawn
+        RepPdfSchrift* pdf;
+        double groesse;
+        bool fett, kursiv;  // drawn bold or slanted because the face is not
+        std::unordered_map<quint32, double> vorschub;
+        // The advance of glyph `g` in device pixels as the layout takes it: as designed.
+        double Vorschub(quint32 g) {
+            if (auto it = vorschub.find(g); it != vorschub.end()) return it->second;
+            QPointF a;
+            if (!raw.advancesForGlyphIndexes(&g, &a, 1, QRawFont::UseDesignMetrics)) a = QPointF();
+            vorschub.emplace(g, a.x());
+            return a.x();
+        }
+    };
+
+    // --- the file ---
+    void Aus(std::string_view s) {
+        m_Puffer.append(s);
+        if (m_Puffer.size() >= (1u << 20)) Leere();
+    }
+    void Leere() {
+        if (m_Puffer.empty()) return;
+        const qint64 n = static_cast<qint64>(m_Puffer.size());
+        if (m_pZiel->write(m_Puffer.data(), n) != n) m_bFehler = true;
+        m_nGeschrieben += n;
+        m_Puffer.clear();
+    }
+    int NeuesObjekt() {
+        m_Versatz.push_back(-1);
+        return static_cast<int>(m_Versatz.size()) - 1;
+    }
+    void BeginneObjekt(int nr) {
+        m_Versatz[static_cast<size_t>(nr)] = m_nGeschrieben + static_cast<qint64>(m_Puffer.size());
+        Aus(std::to_string(nr) + " 0 obj\n");
+    }
+    // A stream object; `packen`: compressed.
+    void Strom(int nr, const std::string& eintraege, std::string_view daten, bool packen = true) {
+        BeginneObjekt(nr);
+        std::string_view inhalt = daten;
+        std::string kopf = "<< " + eintraege;
+        if (packen) {
+            if (!m_pPacker) m_pPacker = libdeflate_alloc_compressor(kPackStufe);
+            const size_t grenze = libdeflate_zlib_compress_bound(m_pPacker, daten.size());
+            if (m_Gepackt.size() < grenze) m_Gepackt.resize(grenze);
+            const size_t n = m_pPacker ? libdeflate_zlib_compress(m_pPacker, daten.data(), daten.size(), m_Gepackt.data(), grenze) : 0;
+            if (n > 0) {
+                inhalt = std::string_view(m_Gepackt.data(), n);
+                kopf += " /Filter /FlateDecode";
+            }
+        }
+        Aus(kopf + " /Length " + std::to_string(inhalt.size()) + " >>\nstream\n");
+        Aus(inhalt);
+        Aus("\nendstream\nendobj\n");
+    }
+
+    // --- pages ---
+    void BeginneSeite() {
+        m_Inhalt.clear();  // keeps its memory: one buffer for all pages
+        Zahl(m_Inhalt, m_dPunkt, 3);
+        m_Inhalt += "0 0 ";
+        Zahl(m_Inhalt, -m_dPunkt, 3);
+        m_Inhalt += "0 ";
+        Zahl(m_Inhalt, m_SeitePt.height());
+        m_Inhalt += "cm\n";
+        m_Farbe = m_Flaeche = QColor(Qt::black);
+        m_Breite = 1;
+        m_nEnde = m_nEcke = 0;
+        m_Strich.clear();
+        m_pSchrift = nullptr;
+        m_nModus = 0;
+        m_bSeiteOffen = true;
+    }
+    void SchliesseSeite() {
+        const int inhalt = NeuesObjekt(), seite = NeuesObjekt();
+        Strom(inhalt, "", m_Inhalt);
+        BeginneObjekt(seite);
+        std::string s = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(m_SeitePt.width()) + " " +
+                        std::to_string(m_SeitePt.height()) + "] /Resources 4 0 R /Contents " + std::to_string(inhalt) + " 0 R >>\nendobj\n";
+        Aus(s);
+        m_Seiten.push_back(seite);
+        m_bSeiteOffen = false;
+    }
+    void Schluss();
+
+    // --- graphics state ---
+    void Punkt(const QPointF& p) {
+        const QPointF q = m_bMatrix ? m_Matrix.map(p) : p;
+        Zahl(m_Inhalt, q.x());
+        Zahl(m_Inhalt, q.y());
+    }
+    void Farbe(const QColor& c, const char* op) {
+        Zahl(m_Inhalt, c.redF(), 3);
+        Zahl(m_Inhalt, c.greenF(), 3);
+        Zahl(m_Inhalt, c.blueF(), 3);
+        m_Inhalt += op;
+        m_Inhalt += '\n';
+    }
+    void Flaeche(const QColor& c) {
+        if (c.rgb() == m_Flaeche.rgb()) return;
+        m_Flaeche = c;
+        Farbe(c, "rg");
+    }
+    // Sets the pen for stroking; false when nothing is stroked.
+    bool Stift() {
+        if (m_Stift.style() == Qt::NoPen) return false;
+        const QColor c = m_Stift.color();
+        if (c.rgb() != m_Farbe.rgb()) {
+            m_Farbe = c;
+            Farbe(c, "RG");
+        }
+        double b = m_Stift.widthF();
+        if (m_bMatrix && !m_Stift.isCosmetic()) b *= std::sqrt(std::abs(m_Matrix.determinant()));
+        if (b != m_Breite) {
+            m_Breite = b;
+            Zahl(m_Inhalt, b);
+            m_Inhalt += "w\n";
+        }
+        const int ende = m_Stift.capStyle() == Qt::FlatCap ? 0 : m_Stift.capStyle() == Qt::RoundCap ? 1 : 2;
+        const int ecke = m_Stift.joinStyle() == Qt::RoundJoin ? 1 : m_Stift.joinStyle() == Qt::BevelJoin ? 2 : 0;
+        if (ende != m_nEnde) {
+            m_nEnde = ende;
+            m_Inhalt += std::to_string(ende) + " J\n";
+        }
+        if (ecke != m_nEcke) {
+            m_nEcke = ecke;
+            m_Inhalt += std::to_string(ecke) + " j\n";
+        }
+        std::string strich;
+        if (m_Stift.style() != Qt::SolidLine) {
+            strich = "[";
+            for (double d : m_Stift.dashPattern()) Zahl(strich, d * std::max(b, 1.0));
+            strich += "] 0 d\n";
+        }
+        if (strich != m_Strich) {
+            m_Strich = strich;
+            m_Inhalt += strich.empty() ? "[] 0 d\n" : strich;
+        }
+        return true;
+    }
+    // Ends a path: filled with the brush and stroked with the pen as they are set.
+    void Male(bool fuellen, bool geradeUngerade) {
+        const bool flaeche = fuellen && m_Pinsel.style() != Qt::NoBrush;
+        if (flaeche) Flaeche(m_Pinsel.color());
+        const bool strich = Stift();
+        if (flaeche && strich)
+            m_Inhalt += geradeUngerade ? "B*\n" : "B\n";
+        else if (flaeche)
+            m_Inhalt += geradeUngerade ? "f*\n" : "f\n";
+        else if (strich)
+            m_Inhalt += "S\n";
+        else
+            m_Inhalt += "n\n";
+    }
+
+    Schriftwahl& Schrift(const QFont& f);
+    void Bild(const QRectF& r, const QImage& bild);
+
+    QIODevice* m_pZiel;
+    QSize m_SeitePt;
+    double m_dPunkt;  // points per device pixel
+    std::string m_Titel;
+    std::string m_Puffer;  // written to the file in blocks
+    qint64 m_nGeschrieben = 0;
+    std::vector<qint64> m_Versatz;  // of every object in the file, by number
+    std::vector<int> m_Seiten;
+    std::string m_Inhalt;         // the page being drawn
+    std::vector<char> m_Gepackt;  // its compressed form, kept from page to page
+    libdeflate_compressor* m_pPacker = nullptr;
+    bool m_bSeiteOffen = false, m_bBeendet = false, m_bFehler = false;
+
+    QPen m_Stift;
+    QBrush m_Pinsel;
+    QTransform m_Matrix;
+    bool m_bMatrix = false;
+    // What the page's content has set so far.
+    QColor m_Farbe, m_Flaeche;
+    double m_Breite = 1;
+    int m_nEnde = 0, m_nEcke = 0;
+    std::string m_Strich;
+    const Schriftwahl* m_pSchrift = nullptr;
+    int m_nModus = 0;  // Tr
+
+    std::deque<Schriftwahl> m_Wahl;  // stays where it is: the page's content refers to it
+    std::vector<std::unique_ptr<RepPdfSchrift>> m_Schriften;
+    std::vector<std::pair<std::string, int>> m_SchriftObjekte;  // the face's key, the Type0 font's object
+    std::vector<int> m_Bilder;
+    std::vector<uint32_t> m_Glyphen;  // of the text being drawn, with their advances
+    std::vector<double> m_Vorschub;
+};
+
+RepPdfMaler::Schriftwahl& RepPdfMaler::Schrift(const QFont& f) {
+    for (Schriftwahl& w : m_Wahl)
+        if (w.font == f) return w;
+    const QRawFont raw = QRawFont::fromFont(f);
+    const QString gesicht = raw.familyName() + "|" + raw.styleName() + "|" + QString::number(raw.weight()) + "|" +
+                            QString::number(static_cast<int>(raw.style()));
+    RepPdfSchrift* pdf = nullptr;
+    for (size_t i = 0; i < m_SchriftObjekte.size(); ++i)
+        if (m_SchriftObjekte[i].first == gesicht.toStdString()) pdf = m_Schriften[i].get();
+    if (!pdf) {
+        m_Schriften.push_back(std::make_unique<RepPdfSchrift>(raw, static_cast<int>(m_Schriften.size()) + 1));
+        m_SchriftObjekte.emplace_back(gesicht.toStdString(), NeuesObjekt());
+        pdf = m_Schriften.back().get();
+    }
+    const bool fett = f.weight() >= QFont::DemiBold && raw.weight() < QFont::DemiBold;
+    const bool kursiv = f.style() != QFont::StyleNormal && raw.style() == QFont::StyleNormal;
+    m_Wahl.push_back({f, raw, pdf, raw.pixelSize(), fett, kursiv, {}});
+    return m_Wahl.back();
+}
+
+void RepPdfMaler::drawTextItem(const QPointF& p, const QTextItem& ti) {
+    const QString text = ti.text();
+    if (text.isEmpty() || !m_bSeiteOffen) return;
+    Schriftwahl& w = Schrift(ti.font());
+    m_Glyphen.clear();
+    m_Vorschub.clear();
+    for (auto it = text.cbegin(); it != text.cend(); ++it) {
+        char32_t c = it->unicode();
+        if (it->isHighSurrogate() && it + 1 != text.cend() && (it + 1)->isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(*it, *(it + 1));
+            ++it;
+        }
+        // Characters the layout shows as nothing take no place here either.
+        if ((c < 0x20 && c != '\t') || c == 0xad || (c >= 0x200b && c <= 0x200f) || c == 0x2028 || c == 0x2029 || c == 0x2060 ||
+            c == 0xfeff)
+            continue;
+        const quint32 g = w.pdf->Glyph(c == '\t' ? U' ' : c);
+        m_Glyphen.push_back(g);
+        m_Vorschub.push_back(c == '\t' ? -1 : w.Vorschub(g));
+    }
+    if (m_Glyphen.empty()) return;
+    // A tab reaches as far as the layout's tab stop: what the text's width leaves to the tabs.
+    if (std::count(m_Vorschub.begin(), m_Vorschub.end(), -1.0) > 0) {
+        double rest = ti.width();
+        int tabs = 0;
+        for (double v : m_Vorschub) {
+            if (v < 0)
+                ++tabs;
+            else
+                rest -= v;
+        }
+        for (double& v : m_Vorschub)
+            if (v < 0) v = std::max(0.0, rest / tabs);
+    }
+
+    Flaeche(m_Stift.color());
+    m_Inhalt += "BT\n";
+    if (m_pSchrift != &w) {
+        m_Inhalt += "/F" + std::to_string(w.pdf->Nr()) + " ";
+        Genau(m_Inhalt, w.groesse);
+        m_Inhalt += "Tf\n";
+        m_pSchrift = &w;
+    }
+    const int modus = w.fett ? 2 : 0;
+    if (modus != m_nModus) {
+        m_nModus = modus;
+        m_Inhalt += modus ? "2 Tr\n" : "0 Tr\n";
+        if (modus) {
+            m_Breite = w.groesse / 30;  // the stroke that makes the glyphs bold
+            Zahl(m_Inhalt, m_Breite);
+            m_Inhalt += "w\n";
+        }
+    }
+    if (modus) {
+        m_Farbe = m_Stift.color();
+        Farbe(m_Farbe, "RG");
+    }
+    QTransform tm(1, 0, w.kursiv ? -0.2 : 0, -1, p.x(), p.y());
+    if (m_bMatrix) tm *= m_Matrix;
+    for (double v : {tm.m11(), tm.m12(), tm.m21(), tm.m22(), tm.dx(), tm.dy()}) Genau(m_Inhalt, v);
+    m_Inhalt += "Tm\n<";
+    // Every glyph where the layout put it: one after the other by the layout's advances
+    // (the font's widths are rounded to thousandths of the size, the layout's are not).
+    // Glyphs whose advance is the font's width run on in one string.
+    double weg = 0;  // from the glyph the last Td went to
+    for (size_t i = 0; i < m_Glyphen.size(); ++i) {
+        Hex4(m_Inhalt, m_Glyphen[i]);
+        if (i + 1 == m_Glyphen.size()) break;
+        const double vorschub = m_Vorschub[i];
+        weg += vorschub;
+        if (vorschub == w.pdf->Breite(m_Glyphen[i]) * w.groesse / 1000) continue;
+        m_Inhalt += "> Tj\n";
+        Genau(m_Inhalt, weg);
+        m_Inhalt += "0 Td <";
+        weg = 0;
+    }
+    m_Inhalt += "> Tj\nET\n";
+}
+
+void RepPdfMaler::drawLines(const QLineF* linien, int n) {
+    if (!m_bSeiteOffen || n <= 0 || m_Stift.style() == Qt::NoPen) return;
+    for (int i = 0; i < n; ++i) {
+        Punkt(linien[i].p1());
+        m_Inhalt += "m ";
+        Punkt(linien[i].p2());
+        m_Inhalt += "l\n";
+    }
+    Male(false, false);
+}
+
+void RepPdfMaler::drawRects(const QRectF* rechtecke, int n) {
+    if (!m_bSeiteOffen || n <= 0) return;
+    for (int i = 0; i < n; ++i) {
+        const QRectF& r = rechtecke[i];
+        if (m_bMatrix) {
+            Punkt(r.topLeft());
+            m_Inhalt += "m ";
+            Punkt(r.topRight());
+            m_Inhalt += "l ";
+            Punkt(r.bottomRight());
+            m_Inhalt += "l ";
+            Punkt(r.bottomLeft());
+            m_Inhalt += "l h\n";
+        } else {
+            Zahl(m_Inhalt, r.x());
+            Zahl(m_Inhalt, r.y());
+            Zahl(m_Inhalt, r.width());
+            Zahl(m_Inhalt, r.height());
+            m_Inhalt += "re\n";
+        }
+    }
+    Male(true, false);
+}
+
+void RepPdfMaler::drawPolygon(const QPointF* punkte, int n, PolygonDrawMode art) {
+    if (!m_bSeiteOffen || n <= 0) return;
+    for (int i = 0; i < n; ++i) {
+        Punkt(punkte[i]);
+        m_Inhalt += i ? "l\n" : "m\n";
+    }
+    if (art == PolylineMode) {
+        Male(false, false);
+        return;
+    }
+    m_Inhalt += "h\n";
+    Male(true, art == OddEvenMode);
+}
+
+void RepPdfMaler::drawPath(const QPainterPath& pfad) {
+    if (!m_bSeiteOffen || pfad.isEmpty()) return;
+    for (int i = 0; i < pfad.elementCount(); ++i) {
+        const QPainterPath::Element e = pfad.elementAt(i);
+        switch (e.type) {
+            case QPainterPath::MoveToElement:
+                Punkt(e);
+                m_Inhalt += "m\n";
+                break;
+            case QPainterPath::LineToElement:
+                Punkt(e);
+                m_Inhalt += "l\n";
+                break;
+            case QPainterPath::CurveToElement:
+                if (i + 2 < pfad.elementCount()) {
+                    Punkt(e);
+                    Punkt(pfad.elementAt(i + 1));
+                    Punkt(pfad.elementAt(i + 2));
+                    m_Inhalt += "c\n";
+                    i += 2;
+                }
+                break;
+            case QPainterPath::CurveToDataElement:
+                break;
+        }
+    }
+    Male(true, pfad.fillRule() == Qt::OddEvenFill);
+}
+
+void RepPdfMaler::Bild(const QRectF& r, const QImage& quelle) {
+    if (!m_bSeiteOffen || quelle.isNull()) return;
+    // Transparent parts are shown on white paper.
+    QImage bild(quelle.size(), QImage::Format_RGB888);
+    bild.fill(Qt::white);
+    {
+        QPainter p(&bild);
+        p.drawImage(0, 0, quelle);
+    }
+    std::string daten;
+    daten.reserve(static_cast<size_t>(bild.width() * bild.height() * 3));
+    for (int y = 0; y < bild.height(); ++y)
+        daten.append(reinterpret_cast<const char*>(bild.constScanLine(y)), static_cast<size_t>(bild.width() * 3));
+    const int nr = NeuesObjekt();
+    Strom(nr,
+          "/Type /XObject /Subtype /Image /Width " + std::to_string(bild.width()) + " /Height " + std::to_string(bild.height()) +
+              " /ColorSpace /DeviceRGB /BitsPerComponent 8",
+          daten);
+    m_Bilder.push_back(nr);
+    QTransform t(r.width(), 0, 0, -r.height(), r.x(), r.y() + r.height());
+    if (m_bMatrix) t *= m_Matrix;
+    m_Inhalt += "q ";
+    for (double v : {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()}) Zahl(m_Inhalt, v, 3);
+    m_Inhalt += "cm /I" + std::to_string(m_Bilder.size()) + " Do Q\n";
+}
+
+void RepPdfMaler::Schluss() {
+    // The fonts: each a composite font over its TrueType subset, glyph numbers as codes.
+    std::string fonts, bilder;
+    for (size_t i = 0; i < m_Schriften.size(); ++i) {
+        const RepPdfSchrift& s = *m_Schriften[i];
+        const int type0 = m_SchriftObjekte[i].second, cid = NeuesObjekt(), beschreibung = NeuesObjekt(), unicode = NeuesObjekt();
+        const std::string name = s.PdfName(), datei = s.Teilmenge();
+        const int dateiNr = datei.empty() ? 0 : NeuesObjekt();
+        BeginneObjekt(type0);
+        Aus("<< /Type /Font /Subtype /Type0 /BaseFont /" + name + " /Encoding /Identity-H /DescendantFonts [" + std::to_string(cid) +
+            " 0 R] /ToUnicode " + std::to_string(unicode) + " 0 R >>\nendobj\n");
+        BeginneObjekt(cid);
+        Aus("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
+            " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " + std::to_string(beschreibung) +
+            " 0 R /CIDToGIDMap /Identity /DW 0 /W " + s.BreitenArray() + " >>\nendobj\n");
+        BeginneObjekt(beschreibung);
+        Aus("<< /Type /FontDescriptor /FontName /" + name + " /Flags 32 " + s.Masse() +
+            (dateiNr ? " /FontFile2 " + std::to_string(dateiNr) + " 0 R" : std::string()) + " >>\nendobj\n");
+        Strom(unicode, "", s.ZuUnicode());
+        if (dateiNr) Strom(dateiNr, "/Length1 " + std::to_string(datei.size()), datei);
+        fonts += "/F" + std::to_string(s.Nr()) + " " + std::to_string(type0) + " 0 R ";
+    }
+    for (size_t i = 0; i < m_Bilder.size(); ++i) bilder += "/I" + std::to_string(i + 1) + " " + std::to_string(m_Bilder[i]) + " 0 R ";
+    BeginneObjekt(kRessourcen);
+    Aus("<< /ProcSet [/PDF /Text /ImageC] /Font << " + fonts + ">> /XObject << " + bilder + ">> >>\nendobj\n");
+
+    std::string kinder;
+    for (int s : m_Seiten) kinder += std::to_string(s) + " 0 R ";
+    BeginneObjekt(kSeitenbaum);
+    Aus("<< /Type /Pages /Kids [" + kinder + "] /Count " + std::to_string(m_Seiten.size()) + " >>\nendobj\n");
+    BeginneObjekt(kKatalog);
+    Aus("<< /Type /Catalog /Pages 2 0 R >>\nendobj\n");
+    BeginneObjekt(kInfo);
+    const std::string jetzt = QDateTime::currentDateTimeUtc().toString("yyyyMMddHHmmss").toStdString();
+    Aus("<< /Title " + PdfText(m_Titel) + " /Creator (Varnel) /Producer (Varnel) /CreationDate (D:" + jetzt + "Z) >>\nendobj\n");
+
+    const qint64 xref = m_nGeschrieben + static_cast<qint64>(m_Puffer.size());
+    Aus("xref\n0 " + std::to_string(m_Versatz.size()) + "\n0000000000 65535 f \n");
+    char zeile[32];
+    for (size_t i = 1; i < m_Versatz.size(); ++i) {
+        if (m_Versatz[i] < 0)
+            std::snprintf(zeile, sizeof zeile, "0000000000 65535 f \n");
+        else
+            std::snprintf(zeile, sizeof zeile, "%010lld 00000 n \n", static_cast<long long>(m_Versatz[i]));
+        Aus(zeile);
+    }
+    Aus("trailer\n<< /Size " + std::to_string(m_Versatz.size()) + " /Root 1 0 R /Info 3 0 R >>\nstartxref\n" + std::to_string(xref) +
+        "\n%%EOF\n");
+    Leere();
+}
+
+namespace {
+QPageLayout Layout(double breiteMm, double hoeheMm) {
+    const QPageSize seite(QSizeF(breiteMm, hoeheMm), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    return QPageLayout(seite, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+}  // namespace
+
+RepPdfGeraet::RepPdfGeraet(QIODevice* ziel, double breiteMm, double hoeheMm, int dpi, const std::string& titel)
+    : m_pMaler(std::make_unique<RepPdfMaler>(ziel, Layout(breiteMm, hoeheMm).fullRectPoints().size(), dpi, titel)),
+      m_BreiteMm(breiteMm),
+      m_HoeheMm(hoeheMm),
+      m_nDpi(dpi),
+      m_Pixel(Layout(breiteMm, hoeheMm).fullRectPixels(dpi).size()) {}
+
+RepPdfGeraet::~RepPdfGeraet() = default;
+
+QPaintEngine* RepPdfGeraet::paintEngine() const { return m_pMaler.get(); }
+
+bool RepPdfGeraet::NeueSeite() { return m_pMaler->NeueSeite(); }
+
+bool RepPdfGeraet::Schreibfehler() const { return m_pMaler->Schreibfehler(); }
+
+int RepPdfGeraet::metric(PaintDeviceMetric m) const {
+    switch (m) {
+        case PdmWidth:
+            return m_Pixel.width();
+        case PdmHeight:
+            return m_Pixel.height();
+        case PdmWidthMM:
+            return qRound(m_BreiteMm);
+        case PdmHeightMM:
+            return qRound(m_HoeheMm);
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return m_nDpi;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+    }
+    return 0;
+}
