@@ -206,6 +206,8 @@ public:
     HINSTANCE SetToLocalResource();
     // The host's GUI object of `name` for an address: the module's job factory.
     std::unique_ptr<CQuemJKFactory> GetGUIObject(const std::string& url, const std::string& name);
+    // The same factory for the host's job runner.
+    std::unique_ptr<CTSteuJKFactory> GetJobFactory(const std::string& url) override;
 
     // --- valuation hooks of the shared layer on the gift alternative (SchenkMainAppBewertung.cpp) ---
     int OnNewSt12(ERBSNKSt12*& statement) override;
