@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QTreeWidget>
 #include <filesystem>
 
+#include "Durchgang.h"
 #include "MainWindow.h"
 #include "MandantenSchenkung.h"
 #include "PdfText.h"
@@ -304,6 +306,82 @@ TEST_F(VarnelSchenkungTest, CalculationJobWritesTheGiftsSheetAsPdf) {
     ASSERT_EQ(skript.m_Shown.size(), 1u);
     EXPECT_NE(skript.m_Shown[0].find("keine Datei gewählt"), std::string::npos) << skript.m_Shown[0];
     EXPECT_FALSE(std::filesystem::exists(pdf));
+    w.BeendeModul();
+}
+
+// The names of the gifts the client tree lists under client `nummer`.
+std::vector<std::string> Schenkungen(MainWindow& w, unsigned nummer) {
+    std::vector<std::string> out;
+    QTreeWidgetItem* mandant = MandantenZeile(w, nummer);
+    for (int i = 0; mandant && i < mandant->childCount(); ++i)
+        if (mandant->child(i)->text(0) == "Schenkungsteuer")
+            for (int j = 0; j < mandant->child(i)->childCount(); ++j) out.push_back(mandant->child(i)->child(j)->text(0).toStdString());
+    return out;
+}
+
+// The client copy of the gift data from the file menu: the target chosen with the keyboard in the
+// host's dialog (Down, Enter); the copy is listed under the target, the source as it was; Escape
+// copies nothing; a target that holds a gift project already gets nothing, and is told why.
+TEST_F(VarnelSchenkungTest, GiftProjectCopiedToTheClientChosenInTheMenu) {
+    MainWindow w(&m_Db, &m_Ui);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    ASSERT_TRUE(w.LadeSchenkungsmodul(PALVORN_LIBRARY));
+    ASSERT_NE(w.NeuerMandant(4712, "Erste Andere"), nullptr);
+    ASSERT_NE(w.NeuerMandant(4713, "Zweite Andere"), nullptr);
+    Mandant* m = w.NeuerMandant(4711, "Schenker Muster");
+    ASSERT_TRUE(m && w.NeuesProjekt(m) && w.AktiviereSchenkung(m));
+    const std::vector<std::string> quelle = Schenkungen(w, 4711);
+    ASSERT_EQ(quelle.size(), 1u);
+    QAction* kopieren = durchgang::Menueeintrag(w, "&Datei", "Schenkungsteuer-Projekt &an Mandanten kopieren...");
+    ASSERT_NE(kopieren, nullptr);
+
+    struct Schritt {
+        const char* was;
+        std::vector<int> tasten;  // typed in the dialog's list of target clients
+        std::vector<std::string> ziele, meldung;
+    } schritte[] = {
+        {"Escape", {Qt::Key_Escape}, {}, {}},
+        {"second target",
+         {Qt::Key_Down, Qt::Key_Return},
+         {"4712 - Erste Andere", "4713 - Zweite Andere"},
+         {"Das Schenkungsteuer-Projekt des Mandanten 4711 wurde für den Mandanten 4713 kopiert."}},
+        {"again",
+         {Qt::Key_Down, Qt::Key_Return},
+         {"4712 - Erste Andere", "4713 - Zweite Andere"},
+         {"Der Mandant 4713 hat bereits ein Schenkungsteuer-Projekt: es wurde nichts kopiert."}},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.was);
+        std::vector<std::string> ziele;
+        durchgang::BeiQtDialog([&](QDialog& d) {
+            QApplication::setActiveWindow(&d);
+            auto* liste = d.findChild<QListWidget*>("Zielmandanten");
+            ASSERT_NE(liste, nullptr);
+            for (int i = 0; i < liste->count(); ++i) ziele.push_back(liste->item(i)->text().toStdString());
+            EXPECT_EQ(QApplication::focusWidget(), liste);
+            for (int taste : s.tasten) QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(taste));
+        });
+        m_Ui.m_Shown.clear();
+        kopieren->trigger();
+        if (!s.ziele.empty()) EXPECT_EQ(ziele, s.ziele);
+        EXPECT_EQ(m_Ui.m_Shown, s.meldung);
+        // The source keeps its gift; only the chosen client has the copy, under its own name.
+        EXPECT_EQ(Schenkungen(w, 4711), quelle);
+        EXPECT_TRUE(Schenkungen(w, 4712).empty());
+        const std::vector<std::string> kopie = Schenkungen(w, 4713);
+        if (std::string(s.was) == "Escape") {
+            EXPECT_TRUE(kopie.empty());
+            continue;
+        }
+        ASSERT_EQ(kopie.size(), 1u);
+        EXPECT_EQ(kopie[0].rfind("Zweite Andere an ", 0), 0u) << kopie[0];
+    }
+    // The copy opens in the gift module as the target's gift.
+    QTreeWidgetItem* zeile = Kind(MandantenZeile(w, 4713), "Schenkungsteuer")->child(0);
+    Waehle(w, zeile);
+    EXPECT_TRUE(w.IstSchenkungAktiv());
+    EXPECT_EQ(w.GetAktMandant()->Getm_MandantenNr(), 4713u);
     w.BeendeModul();
 }
 
