@@ -456,6 +456,49 @@ TEST_F(PalvornDruckTest, CapitalValuePrintoutsOfTheGift) {
     }
 }
 
+// The capital-value printout of a gift values a life annuity by the law of the gift date. The
+// choice of the 2009 law for an acquisition of 2007 or 2008 (Art. 3 Abs. 1 ErbStRG) is open to
+// acquisitions by death only: a gift of those years stays under the older law, a gift from 2009
+// takes the 2009 law. 12.000 € a year for life on a man aged 40 at the gift date:
+// - gift 2007-06-01 or 2008-06-01: § 14 Abs. 1 BewG a.F., Anlage 9, man 40: 14,945;
+//   12.000 × 14,945 = 179.340.
+// - gift 2010-06-01: § 14 Abs. 1 BewG, BMF table for 2010 (Sterbetafel 2006/2008), man 40:
+//   16,296; 12.000 × 16,296 = 195.552.
+TEST_F(PalvornDruckTest, CapitalValuesFollowTheLawOfTheGiftDate) {
+    const struct {
+        PtDate datum, geburt;
+        const char* rechnung;
+        const char* kapitalwert;
+    } faelle[] = {
+        {PtDate(2007, 6, 1), PtDate(1967, 1, 1), "12.000 * 14,94500 = ", "179.340"},
+        {PtDate(2008, 6, 1), PtDate(1968, 1, 1), "12.000 * 14,94500 = ", "179.340"},
+        {PtDate(2010, 6, 1), PtDate(1970, 1, 1), "12.000 * 16,29600 = ", "195.552"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datum.GetYear());
+        Beginne(f.datum);
+        ERBSNKWkBezuege* w = m_pAlt->m_objSetWkBezuege.AddNew();
+        w->m_Bezeichnung = "Leibrente";
+        w->m_JahreswertManuell = 12000;
+        w->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+        ERBSNKWkBezuegePerson* p = nullptr;
+        w->GetERBSNKWkBezuegePerson(0, p);
+        ASSERT_NE(p, nullptr);
+        p->m_Name = "Vater";
+        p->m_Geburtstag = f.geburt;
+        p->m_bGeschlecht = ERBSNKWkBezuegePerson::kMaennlich;
+        p->m_nRolle = 1;
+        ListenInhalt l;
+        ASSERT_TRUE(palvorndruck::SammleSchenkListe(11, m_pApp, l)) << l.m_Fehler;
+        std::vector<std::string> zellen;
+        for (const ListenZeile& z : l.m_Teile.at(0).m_Zeilen)
+            for (const auto& c : z.m_Zellen) zellen.push_back(c.first + "=" + c.second);
+        for (const std::string& z : {std::string("Spalte 1=") + f.rechnung, std::string("Spalte 2 fett=") + f.kapitalwert})
+            EXPECT_NE(std::find(zellen.begin(), zellen.end(), z), zellen.end()) << z;
+        CloseApp();
+    }
+}
+
 // The relief list: rows gathered from the records and typed by hand; § 19a for tax class II and
 // III (code 4: parents, class II for a gift; code 12: class I); § 25 burdens only before 2009.
 // Shares: more than 25 % of the nominal capital (§ 13a Abs. 4 Nr. 3 ErbStG): 25.0 no, 25.01 yes.
