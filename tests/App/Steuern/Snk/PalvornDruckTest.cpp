@@ -499,6 +499,40 @@ TEST_F(PalvornDruckTest, CapitalValuesFollowTheLawOfTheGiftDate) {
     }
 }
 
+// The catalogue's entry i of a per-record annex fetches record i, not the records before it: on a
+// gift of 2,000 plots, freshly opened, the last plot's entry reads that plot and what hangs on it
+// (a walk from the start would read all 2,000). Its print then prints what the catalogue read.
+TEST_F(PalvornDruckTest, CatalogueEntryOfALateRecordReadsNoneBeforeIt) {
+    constexpr int kGrundstuecke = 2000;
+    Beginne(PtDate(2012, 6, 30));
+    for (int i = 0; i < kGrundstuecke; ++i) {
+        ERBSNKBBW2* p = m_pAlt->m_objSetERBSNKBBW2.AddNew();
+        p->m_Ort = ("Ort " + std::to_string(i + 1)).c_str();
+        p->m_Strasse = "Weg";
+    }
+    m_pAlt->StoreMap(1, 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CloseApp();
+    CloseDb();
+    OpenDb();
+    PalvornSkript::s_Aktion = Wahl::ErsteZeile;
+    Activated();
+    ASSERT_NE(m_pApp->GetSchenkStErklAlternative(), nullptr);
+    const size_t vorher = m_pDb->GetCachedCount();
+    const CTSBSProtokollInfo info = Info(23, kGrundstuecke - 1);
+    const size_t gelesen = m_pDb->GetCachedCount() - vorher;
+    EXPECT_FALSE(m_bWeitere);
+    EXPECT_EQ(info.m_Bezeichnung, "BBW2 - Ort " + std::to_string(kGrundstuecke) + ", Weg");
+    EXPECT_LT(gelesen, 50u) << "records read for one catalogue entry";
+    EXPECT_NE(Drucke(info).find("Ort " + std::to_string(kGrundstuecke)), std::string::npos);
+    // The measure shows a walk: walking the plots reads the others.
+    const size_t vorWalk = m_pDb->GetCachedCount();
+    int n = 0;
+    ASSERT_EQ(m_pApp->GetSchenkStErklAlternative()->m_objSetERBSNKBBW2.ForEach([&](ERBSNKBBW2&) { ++n; }), 0);
+    EXPECT_EQ(n, kGrundstuecke);
+    EXPECT_GE(m_pDb->GetCachedCount() - vorWalk, static_cast<size_t>(kGrundstuecke - 1));
+}
+
 // The relief list: rows gathered from the records and typed by hand; § 19a for tax class II and
 // III (code 4: parents, class II for a gift; code 12: class I); § 25 burdens only before 2009.
 // Shares: more than 25 % of the nominal capital (§ 13a Abs. 4 Nr. 3 ErbStG): 25.0 no, 25.01 yes.
