@@ -1,11 +1,15 @@
 // The host's job runner for the print jobs: the protocol walk of the module's lists and, for the
-// form print, the forms the module registered, into one PDF (the report engine's collection).
+// form print, the forms the module registered, into one PDF (the report engine's collection);
+// the calculation job through the module's own job manager.
 #include "HostAuftraege.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "kavrel/CTSBSProtokollInfo.h"
+#include "kavrel/SteuJob.h"
+#include "kavrel/SteuerModul.h"
 #include "mfc/Afx.h"
 #include "mfc/UiService.h"
 #include "morvane/TModulDll.h"
@@ -40,6 +44,64 @@ Anlagenbereich AnlagenDerArt(int art) {
     return {34, 81, [](int id) { return id == 58 || id == 59; }};
 }
 
+// The calculation job: the module's manager of the job "berechnung" computes and writes the sheet
+// as PDF into the file chosen here (the job's file selection). Done only when the file is there.
+HostAuftrag Berechnungsauftrag(TModulDll* modul, const std::string& url, const std::string& datei) {
+    HostAuftrag a;
+    auto* steuer = dynamic_cast<SteuerModul*>(modul);
+    std::unique_ptr<CTSteuJKFactory> fabrik = steuer ? steuer->GetJobFactory(url) : nullptr;
+    BOXMLItem item("auswertung");
+    item.SetParam("name", "berechnung");
+    CTSteuJKPropManager* manager = fabrik ? fabrik->getPropManager(&item) : nullptr;
+    if (!manager) {
+        a.m_nRc = kBefehlNichtVerfuegbar;
+        a.m_Meldung = "Diese Funktion ist noch nicht verfügbar.";
+        return a;
+    }
+    a.m_Datei =
+        datei.empty() ? UiService::Get().ChooseSaveFile("Berechnung als PDF speichern", "PDF-Dateien (*.pdf)", "Berechnung.pdf") : datei;
+    if (a.m_Datei.empty()) {
+        a.m_nRc = kBefehlFehlgeschlagen;
+        a.m_Meldung = "Die Berechnung wurde abgebrochen: es wurde keine Datei gewählt.";
+        return a;
+    }
+    std::error_code ec;
+    const std::filesystem::path ziel = std::filesystem::absolute(a.m_Datei, ec);
+    a.m_Datei = ec ? a.m_Datei : ziel.lexically_normal().string();
+    JK_JobStartParam p;
+    p.m_nFlags = kJKDatei;
+    p.m_Ausgabeordner = std::filesystem::path(a.m_Datei).parent_path().string();
+    auto fehlgeschlagen = [&](const std::string& was) {
+        a.m_nRc = kBefehlFehlgeschlagen;
+        a.m_Meldung = was;
+        for (const std::string& m : p.m_Meldungen) a.m_Meldung += "\n" + m;
+        a.m_Datei.clear();
+        return a;
+    };
+    // A file of an earlier run is no output of this one: the job wrote it when it changed.
+    const auto stand = [&] {
+        std::error_code e;
+        const auto t = std::filesystem::last_write_time(a.m_Datei, e);
+        return e ? std::filesystem::file_time_type::min() : t;
+    };
+    const auto vorher = stand();
+    if (manager->PreStartJob(p) != 0) return fehlgeschlagen("Die Berechnung wurde nicht gestartet.");
+    // The sheet goes into the chosen file (what the job's file selection confirms).
+    auto paare = LeseDateiPaare(p.m_Ausgabedateien);
+    for (auto& [titel, pfad] : paare)
+        if (titel == "Berechnung") pfad = a.m_Datei;
+    p.m_Ausgabedateien = SchreibeDateiPaare(paare);
+    manager->StartJob(p);
+    manager->PostStartJob(p);
+    const auto nachher = stand();
+    if (nachher == std::filesystem::file_time_type::min() || nachher == vorher)
+        return fehlgeschlagen("Die Berechnung wurde nicht ausgegeben.");
+    a.m_nEintraege = 1;
+    a.m_Meldung = "Die Berechnung wurde in die Datei " + a.m_Datei + " geschrieben.";
+    for (const std::string& m : p.m_Meldungen) a.m_Meldung += "\n" + m;
+    return a;
+}
+
 }  // namespace
 
 HostAuftrag StarteHostAuftrag(TModulDll* modul, const std::string& url, const std::string& datei) {
@@ -51,6 +113,7 @@ HostAuftrag StarteHostAuftrag(TModulDll* modul, const std::string& url, const st
     int von = 0, bis = kLetzteListe;
     bool (*ohne)(int) = [](int) { return false; };
     std::string titel;
+    if (job == "berechnung") return Berechnungsauftrag(modul, url, datei);
     if (job == "formulardruck") {
         titel = "Formulardruck";
     } else if (job == "anlageblaetterauswahl") {

@@ -116,6 +116,7 @@ void MainWindow::BaueHostMenue() {
         else
             UiService::Get().MessageBox("Bitte wählen Sie zuerst einen Mandanten.", "Varnel", MB_OK | MB_ICONINFORMATION);
     });
+    datei->addAction("Schenkungsteuer-Projekt &an Mandanten kopieren...", this, [this] { SchenkungKopieren(); });
     m_pSpeichern = datei->addAction("&Speichern", QKeySequence::Save, this, [this] { Speichern(); });
     // Ctrl+S saves the project from the trees; in a form window the window's own Ctrl+S saves
     // that form. Both at once would cancel each other (Qt runs neither of two equal shortcuts).

@@ -60,6 +60,10 @@ public:
     benvar::Status ErbschaftProjekt(Mandant* mandant, MandantenProjekt*& projekt);
     // Saves the active project; false (and the reason shown) when it could not be saved.
     bool Speichern();
+    // The client copy of the gift data (Datei, "Schenkungsteuer-Projekt an Mandanten kopieren"):
+    // the current client's gift project copied for the client chosen in a dialog, the open
+    // project saved first; what happened is said to the user. True when copied.
+    bool SchenkungKopieren();
     // Runs a module command (menu or project tree); the module's result (kBefehlAusgefuehrt ...).
     int Befehl(unsigned id);
     void WorkId(unsigned long id);

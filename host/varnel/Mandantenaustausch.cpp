@@ -5,6 +5,9 @@
 
 #include "ObjectTreeCopy.h"
 #include "SchenkungProjekt.h"
+#include "dolmar/Mandant.h"
+#include "dolmar/Person.h"
+#include "dolmar/PtLock.h"
 #include "morvane/TModulDll.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -97,5 +100,127 @@ benvar::Status KopiereSchenkungProjekt(PtObject* projekt, const TExchangeMandant
         return st;
     }
     ergebnis = neu;
+    return st;
+}
+
+namespace {
+
+constexpr int kProjektArtSchenkung = 24;
+
+// The client's gift-tax project: a reference for the caller, none without one.
+benvar::Status SchenkungsteuerProjekt(Mandant* mandant, MandantenProjekt*& out) {
+    out = nullptr;
+    PtBase* db = mandant->GetBase();
+    for (int i = 0; i < mandant->GetProjektSet().GetNum(); ++i) {
+        PtObject* o = nullptr;
+        if (const benvar::Status st = db->Fetch(mandant->GetProjektSet().GetOidAt(i), o); !st.ok()) return st;
+        auto* p = dynamic_cast<MandantenProjekt*>(o);
+        if (p && p->Getm_Projekt() == kProjektArtSchenkung) {
+            out = p;
+            return benvar::Status::Ok();
+        }
+        o->Release(-1, -1);
+    }
+    return benvar::Status::Ok();
+}
+
+// Number and names of a client as the exchange hands them to the handlers: the person's surname
+// and first name, or the client's name for a client without a person record.
+TExchangeMandant AustauschMandant(Mandant* m) {
+    TExchangeMandant out;
+    out.m_nMandantenNr = static_cast<int>(m->Getm_MandantenNr());
+    PersonenMandant* person = nullptr;
+    if (m->GetPersonenMandant(person) == 0 && person) {
+        PtString name, vorname;
+        person->getNamen(name, vorname);
+        out.m_Name = name.Str();
+        out.m_Vorname = vorname.Str();
+        person->Release(-1, -1);
+    }
+    if (out.m_Name.empty()) out.m_Name = m->Getm_Name().Str();
+    return out;
+}
+
+std::string MandantText(Mandant* m) { return "Der Mandant " + std::to_string(m->Getm_MandantenNr()); }
+
+}  // namespace
+
+benvar::Status LiesSchenkungProjekt(Mandant* mandant, StFormularDimension*& out) {
+    out = nullptr;
+    if (!mandant || !mandant->GetBase()) return benvar::Status::Error(-1, "Es ist kein Mandant angegeben.");
+    MandantenProjekt* projekt = nullptr;
+    if (const benvar::Status st = SchenkungsteuerProjekt(mandant, projekt); !st.ok() || !projekt) return st;
+    benvar::Status st = benvar::Status::Ok();
+    for (int i = 0; i < projekt->GetProjektVjSet().GetNum() && !out; ++i) {
+        PtObject* o = nullptr;
+        st = mandant->GetBase()->Fetch(projekt->GetProjektVjSet().GetOidAt(i), o);
+        if (!st.ok()) break;
+        out = dynamic_cast<StFormularDimension*>(o);
+        if (!out) o->Release(-1, -1);
+    }
+    projekt->Release(-1, -1);
+    return st;
+}
+
+benvar::Status KopiereSchenkungen(Mandant* quelle, Mandant* ziel, const std::vector<TModulDll*>& module) {
+    if (!quelle || !ziel || !quelle->GetBase() || quelle->GetBase() != ziel->GetBase())
+        return benvar::Status::Error(-1, "Es sind keine zwei Mandanten derselben Datenbank angegeben.");
+    if (quelle == ziel || quelle->Getm_MandantenNr() == ziel->Getm_MandantenNr())
+        return benvar::Status::Error(-1, "Quelle und Ziel sind derselbe Mandant: es wurde nichts kopiert.");
+    PtBase* db = quelle->GetBase();
+    StFormularDimension* projekt = nullptr;
+    if (const benvar::Status st = LiesSchenkungProjekt(quelle, projekt); !st.ok())
+        return benvar::Status::Error(st.code ? st.code : -1, "Das Schenkungsteuer-Projekt kann nicht gelesen werden: " + st.message);
+    if (!projekt) return benvar::Status::Error(-1, MandantText(quelle) + " hat kein Schenkungsteuer-Projekt: es wurde nichts kopiert.");
+    // The target's records stay as they are while the copy is made: nobody else may write them.
+    const PtLockSpec schreiben(kPtLockWrite, 0);
+    if (const int rc = ziel->Lock(schreiben); rc != 0) {
+        projekt->Release(-1, -1);
+        return benvar::Status::Error(rc,
+                                     MandantText(ziel) + " wird gerade von einem anderen Benutzer bearbeitet: es wurde nichts kopiert.");
+    }
+    MandantenProjekt* zielProjekt = nullptr;
+    benvar::Status st = SchenkungsteuerProjekt(ziel, zielProjekt);
+    if (st.ok() && zielProjekt && zielProjekt->GetProjektVjSet().GetNum() > 0)
+        st = benvar::Status::Error(-1, MandantText(ziel) + " hat bereits ein Schenkungsteuer-Projekt: es wurde nichts kopiert.");
+    if (st.ok() && zielProjekt && zielProjekt->Lock(schreiben) != 0)
+        st = benvar::Status::Error(-1, MandantText(ziel) + " wird gerade von einem anderen Benutzer bearbeitet: es wurde nichts kopiert.");
+    const bool zielGesperrt = st.ok() && zielProjekt;
+    PtObject* kopie = nullptr;
+    if (st.ok()) st = KopiereSchenkungProjekt(projekt, AustauschMandant(quelle), AustauschMandant(ziel), module, kopie);
+    projekt->Release(-1, -1);
+    if (st.ok()) {
+        // The copy under the target's gift-tax project, both written in one transaction.
+        const bool neu = zielProjekt == nullptr;
+        if (neu) {
+            zielProjekt = new MandantenProjekt(db);
+            zielProjekt->AddRef();  // held as a fetched one is, given back below
+            zielProjekt->Setm_Projekt(kProjektArtSchenkung);
+            zielProjekt->SetMandant(ziel);
+            ziel->GetProjektSet().Append(zielProjekt);
+            ziel->MarkDirty();
+        }
+        zielProjekt->GetProjektVjSet().Append(kopie);
+        zielProjekt->MarkDirty();
+        st = db->Commit(neu ? std::vector<PtObject*>{ziel, zielProjekt} : std::vector<PtObject*>{zielProjekt});
+        if (!st.ok()) {
+            st = benvar::Status::Error(
+                st.code ? st.code : -1,
+                "Die Kopie kann nicht beim Mandanten " + std::to_string(ziel->Getm_MandantenNr()) + " eingetragen werden: " + st.message);
+            zielProjekt->GetProjektVjSet().RemoveOid(kopie->GetOid());
+            if (neu) {
+                ziel->GetProjektSet().RemoveOid(zielProjekt->GetOid());
+                db->Delete(zielProjekt);
+                zielProjekt = nullptr;
+            }
+            // Nothing half-made stays: the copy goes again.
+            if (DeleteObjectTree(kopie) == 0) db->Commit({});
+        }
+    }
+    if (zielProjekt) {
+        if (zielGesperrt) zielProjekt->Unlock(schreiben);
+        zielProjekt->Release(-1, -1);
+    }
+    ziel->Unlock(schreiben);
     return st;
 }

@@ -1,13 +1,16 @@
 // The host's client data exchange for the gift data: a client's gift project is copied, in its
 // client database, for another client, and the exchange handlers of the loaded modules correct
-// the copies (a gift module makes the copied gifts and the copied project the target's).
+// the copies (a gift module makes the copied gifts and the copied project the target's); the
+// copy is then hung under the target client, where the host lists it.
 #pragma once
 #include <vector>
 
 #include "benvar/Status.h"
 #include "morvane/TToolBase.h"
 
+class Mandant;
 class PtObject;
+class StFormularDimension;
 class TModulDll;
 
 // The object database's class identifiers of the gift project and of the gift, as the modules'
@@ -28,3 +31,14 @@ benvar::Status TreibeAustausch(TExchangeCopy& kopie, const TExchangeMandant& que
 // (the source is never changed).
 benvar::Status KopiereSchenkungProjekt(PtObject* projekt, const TExchangeMandant& quelle, const TExchangeMandant& ziel,
                                        const std::vector<TModulDll*>& module, PtObject*& ergebnis);
+
+// The gift project of `mandant` as last stored: a reference for the caller, none when the client
+// has none. Ok, or why a record on the way could not be read (never taken for "none").
+benvar::Status LiesSchenkungProjekt(Mandant* mandant, StFormularDimension*& projekt);
+
+// The client copy of the gift data: the gift project of client `quelle` with its gifts copied
+// for client `ziel` (KopiereSchenkungProjekt) and hung under the target's gift-tax project (made
+// when it has none), so that the host lists the copied gifts with the target. A target that holds
+// a gift project already, or whose records another user edits, gets nothing. Ok; otherwise the
+// reason in German, and nothing of the copy is left: source and target are as they were.
+benvar::Status KopiereSchenkungen(Mandant* quelle, Mandant* ziel, const std::vector<TModulDll*>& module);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "exwel/Settings.h"
+#include "kavrel/SteuJob.h"
 
 const FormularPrintInfo* CTFormularHandler::Find(const std::string& docClass) const {
     for (const auto& i : m_Infos)
@@ -22,6 +23,8 @@ std::string SteuerModul::BuildJobUrl(unsigned long menuId) const {
     return "varnel-job://jk?mandant=" + std::to_string(GetMandantenNr()) + "?prjid=" + std::to_string(GetModulArt()) +
            "?vj=0?menuid=" + std::to_string(menuId);
 }
+
+std::unique_ptr<CTSteuJKFactory> SteuerModul::GetJobFactory(const std::string&) { return nullptr; }
 
 int SteuerModul::StarteGlobalJobMenu(unsigned long menuId, int) {
     if (!GetHost()) return 1;

@@ -11,6 +11,8 @@
 #include "ModulLader.h"
 #include "SchenkungProjekt.h"
 #include "TempDir.h"
+#include "dolmar/DolmarTools.h"
+#include "dolmar/Mandant.h"
 #include "morvane/TModulDll.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -183,6 +185,91 @@ TEST_F(Mandantenaustausch, HandlersAreDrivenThroughOneExchangeAndAFailureLeavesN
         }
         EXPECT_EQ(Lies(quelle).links, 2);
     }
+}
+
+// The client copy as the host's command runs it: the source client's gift project copied and hung
+// under the target client's gift-tax project, in one go or not at all.
+class KopieZumMandanten : public Mandantenaustausch {
+protected:
+    // Client `nr`; with `projekt` its gift-tax project holding that gift project.
+    Mandant* Kunde(unsigned nr, const char* name, StFormularDimension* projekt = nullptr) {
+        Mandant* m = dolmar::CreateMandant(&m_Db, nr, name);
+        EXPECT_NE(m, nullptr);
+        if (!projekt) return m;
+        auto* p = new MandantenProjekt(&m_Db);
+        p->Setm_Projekt(24);
+        p->SetMandant(m);
+        p->GetProjektVjSet().Append(projekt);
+        m->GetProjektSet().Append(p);
+        m->MarkDirty();
+        EXPECT_TRUE(m_Db.Commit({m, p}).ok());
+        return m;
+    }
+    // What the client holds: its gift projects' client numbers and donor names, in order.
+    std::vector<std::string> Bestand(Mandant* m) {
+        std::vector<std::string> out;
+        StFormularDimension* o = nullptr;
+        EXPECT_TRUE(LiesSchenkungProjekt(m, o).ok());
+        if (!o) return out;
+        const Stand s = Lies(o);
+        out.push_back(std::to_string(s.projektMandant) + " " + s.schenkerName);
+        o->Release(-1, -1);
+        return out;
+    }
+};
+
+TEST_F(KopieZumMandanten, TheCopyIsHungUnderTheTargetOrNothingIsLeft) {
+    ModulLader lader;
+    std::string fehler;
+    ASSERT_TRUE(lader.Laden(PALVORN_LIBRARY, &m_Db, fehler)) << fehler;
+    StFormularDimension* projekt = Projekt();
+    const auto klasse = projekt->GetClassId();
+    Mandant* quelle = Kunde(10, "Alt", projekt);
+    Mandant* ziel = Kunde(20, "Neu");
+    Mandant* belegt = Kunde(30, "Belegt", Projekt());
+
+    struct Fall {
+        const char* was;
+        Mandant* ziel;
+        bool scheitern;  // the module's correction fails half way
+        const char* meldung;
+    } faelle[] = {
+        {"correction fails", ziel, true, "Die Kopie kann nicht angepasst werden"},
+        {"target holds a gift project", belegt, false, "hat bereits ein Schenkungsteuer-Projekt"},
+        {"source is the target", quelle, false, "derselbe Mandant"},
+        {"copied", ziel, false, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const std::vector<std::string> zielVorher = Bestand(f.ziel);
+        const size_t vorher = m_Db.ListObjects(klasse).size();
+        Protokollmodul scheiternd(&m_Db, true);
+        std::vector<TModulDll*> module{lader.GetModul()};
+        if (f.scheitern) module.push_back(&scheiternd);
+        const benvar::Status st = KopiereSchenkungen(quelle, f.ziel, module);
+        EXPECT_EQ(Bestand(quelle), (std::vector<std::string>{"10 Alt"}));
+        if (f.meldung) {
+            EXPECT_FALSE(st.ok());
+            EXPECT_NE(st.message.find(f.meldung), std::string::npos) << st.message;
+            EXPECT_EQ(Bestand(f.ziel), zielVorher);
+            EXPECT_EQ(m_Db.ListObjects(klasse).size(), vorher);
+        } else {
+            ASSERT_TRUE(st.ok()) << st.message;
+            // The copy is the target's: its number, the target as the donor.
+            EXPECT_EQ(Bestand(f.ziel), (std::vector<std::string>{"20 Neu"}));
+            EXPECT_GT(m_Db.ListObjects(klasse).size(), vorher);
+        }
+    }
+    // A reopened file holds the same: the target lists its copy.
+    GetGlobalStoreList()->Clear();
+    const PtOid zielOid = ziel->GetOid();
+    for (Mandant* m : {quelle, ziel, belegt}) m->Release(-1, -1);
+    m_Db.Close();
+    ASSERT_TRUE(m_Db.Open(m_Dir.Path() + "/mandanten.kvdb").ok());
+    PtObject* o = nullptr;
+    ASSERT_TRUE(m_Db.Fetch(zielOid, o).ok());
+    EXPECT_EQ(Bestand(dynamic_cast<Mandant*>(o)), (std::vector<std::string>{"20 Neu"}));
+    o->Release(-1, -1);
 }
 
 }  // namespace

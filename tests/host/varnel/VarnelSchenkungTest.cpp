@@ -7,18 +7,25 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <filesystem>
 
+#include "Durchgang.h"
 #include "MainWindow.h"
+#include "MandantenSchenkung.h"
+#include "PdfText.h"
 #include "QtUi.h"
+#include "SchenkStErklAlternative.h"
 #include "TempDir.h"
 #include "dolmar/Dolmar.h"
 #include "dolmar/PtLock.h"
+#include "mfc/UiService.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -222,6 +229,159 @@ TEST_F(VarnelSchenkungTest, GiftRowOpensThatGiftWithoutTheChoice) {
         EXPECT_EQ(SchenkungsLeisten(w).size(), 1u) << s.zeile;
     }
     EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    w.BeendeModul();
+}
+
+// The row of client `nummer` in the client tree.
+QTreeWidgetItem* MandantenZeile(MainWindow& w, unsigned nummer) {
+    QTreeWidget* baum = w.GetMandantenbaum();
+    for (int i = 0; i < baum->topLevelItemCount(); ++i)
+        if (baum->topLevelItem(i)->text(0).startsWith(QString::number(nummer) + " - ")) return baum->topLevelItem(i);
+    return nullptr;
+}
+
+// The calculation job of the gift module through the host's job runner (work id 1030 hands it to
+// the host as "varnel-job://...menuid=1030"): the current gift computed in a hidden document, its
+// sheet written as PDF into the file chosen. A gift of 2015 from a parent to a child (code 1) of
+// 500,000 EUR in bank balances: allowance § 16 Abs. 1 Nr. 2 ErbStG 400,000 EUR; taxable
+// 100,000 EUR (§ 10 Abs. 1 Satz 6: rounded down to full 100); class I (§ 15 Abs. 1), band up to
+// 300,000 EUR at 11 % (§ 19 Abs. 1): 11,000 EUR. The hardship relief of § 19 Abs. 3 does not
+// apply: 75,000 at 7 % = 5,250 plus half of 25,000 = 17,750 > 11,000.
+TEST_F(VarnelSchenkungTest, CalculationJobWritesTheGiftsSheetAsPdf) {
+    MainWindow w(&m_Db, &m_Ui);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    ASSERT_TRUE(w.LadeSchenkungsmodul(PALVORN_LIBRARY));
+    Mandant* m = w.NeuerMandant(4711, "Schenker Muster");
+    ASSERT_TRUE(m && w.NeuesProjekt(m) && w.AktiviereSchenkung(m));
+    // Another client made current: the gift module gives client 4711's gift up, and the gift is
+    // filled in meanwhile as a second workstation would.
+    Mandant* andere = w.NeuerMandant(4712, "Andere Mandantin");
+    ASSERT_TRUE(andere && w.NeuesProjekt(andere));
+    QTreeWidgetItem* zeile = Kind(MandantenZeile(w, 4711), "Schenkungsteuer");
+    ASSERT_TRUE(zeile && zeile->childCount() == 1);
+    const PtOid oid = zeile->child(0)->data(0, Qt::UserRole + 3).toLongLong();
+    {
+        PtObject* o = nullptr;
+        ASSERT_TRUE(m_Db.Fetch(oid, o).ok());
+        MandantenSchenkung schenkung(dynamic_cast<StFormularDimension*>(o), 1);
+        SchenkStErklAlternative* alt = nullptr;
+        ASSERT_EQ(schenkung.m_objSetAlternativen.Get(alt, 0), 0);
+        ASSERT_NE(alt, nullptr);
+        alt->m_SchenkungsDatum = PtDate(2015, 6, 1);
+        alt->m_BetragInEuro = 1;
+        alt->m_VerwandVerhaeltnis = 1;
+        ERBSNKAktie* konto = alt->m_objSetBankguthaben.AddNew();
+        konto->m_Name = "Girokonto";
+        konto->m_Wert = 500000.0;
+        alt->StoreMap(1, 0);
+        schenkung.m_objSetAlternativen.Unget(alt);
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    }
+    ASSERT_TRUE(w.AktiviereSchenkung(m, oid));
+
+    ScriptedUi skript;
+    const std::string pdf = m_Dir + "/berechnung.pdf";
+    skript.m_Files.push_back(pdf);
+    UiService::Set(&skript);
+    w.WorkId(1030);
+    UiService::Set(&m_Ui);
+    ASSERT_EQ(skript.m_Shown.size(), 1u);
+    EXPECT_EQ(skript.m_Shown[0], "Die Berechnung wurde in die Datei " + pdf + " geschrieben.");
+    // The sheet under the gift's header: its tax line carries the tax worked out above.
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find("Schenkungsteuer zum 01.06.2015"), std::string::npos) << text;
+    EXPECT_NE(text.find("Zuw.: Schenker Muster"), std::string::npos) << text;
+    const size_t pos = text.find("festzusetzende Schenkungsteuer");
+    ASSERT_NE(pos, std::string::npos) << text;
+    const std::string steuer = text.substr(pos, text.find('\n', pos) - pos);
+    EXPECT_EQ(steuer.substr(steuer.find_last_not_of(' ') - 5, 6), "11.000") << steuer;
+
+    // Without a file chosen nothing is written, and said so.
+    std::filesystem::remove(pdf);
+    skript.m_Shown.clear();
+    UiService::Set(&skript);
+    w.WorkId(1030);
+    UiService::Set(&m_Ui);
+    ASSERT_EQ(skript.m_Shown.size(), 1u);
+    EXPECT_NE(skript.m_Shown[0].find("keine Datei gewählt"), std::string::npos) << skript.m_Shown[0];
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    w.BeendeModul();
+}
+
+// The names of the gifts the client tree lists under client `nummer`.
+std::vector<std::string> Schenkungen(MainWindow& w, unsigned nummer) {
+    std::vector<std::string> out;
+    QTreeWidgetItem* mandant = MandantenZeile(w, nummer);
+    for (int i = 0; mandant && i < mandant->childCount(); ++i)
+        if (mandant->child(i)->text(0) == "Schenkungsteuer")
+            for (int j = 0; j < mandant->child(i)->childCount(); ++j) out.push_back(mandant->child(i)->child(j)->text(0).toStdString());
+    return out;
+}
+
+// The client copy of the gift data from the file menu: the target chosen with the keyboard in the
+// host's dialog (Down, Enter); the copy is listed under the target, the source as it was; Escape
+// copies nothing; a target that holds a gift project already gets nothing, and is told why.
+TEST_F(VarnelSchenkungTest, GiftProjectCopiedToTheClientChosenInTheMenu) {
+    MainWindow w(&m_Db, &m_Ui);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    ASSERT_TRUE(w.LadeSchenkungsmodul(PALVORN_LIBRARY));
+    ASSERT_NE(w.NeuerMandant(4712, "Erste Andere"), nullptr);
+    ASSERT_NE(w.NeuerMandant(4713, "Zweite Andere"), nullptr);
+    Mandant* m = w.NeuerMandant(4711, "Schenker Muster");
+    ASSERT_TRUE(m && w.NeuesProjekt(m) && w.AktiviereSchenkung(m));
+    const std::vector<std::string> quelle = Schenkungen(w, 4711);
+    ASSERT_EQ(quelle.size(), 1u);
+    QAction* kopieren = durchgang::Menueeintrag(w, "&Datei", "Schenkungsteuer-Projekt &an Mandanten kopieren...");
+    ASSERT_NE(kopieren, nullptr);
+
+    struct Schritt {
+        const char* was;
+        std::vector<int> tasten;  // typed in the dialog's list of target clients
+        std::vector<std::string> ziele, meldung;
+    } schritte[] = {
+        {"Escape", {Qt::Key_Escape}, {}, {}},
+        {"second target",
+         {Qt::Key_Down, Qt::Key_Return},
+         {"4712 - Erste Andere", "4713 - Zweite Andere"},
+         {"Das Schenkungsteuer-Projekt des Mandanten 4711 wurde für den Mandanten 4713 kopiert."}},
+        {"again",
+         {Qt::Key_Down, Qt::Key_Return},
+         {"4712 - Erste Andere", "4713 - Zweite Andere"},
+         {"Der Mandant 4713 hat bereits ein Schenkungsteuer-Projekt: es wurde nichts kopiert."}},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.was);
+        std::vector<std::string> ziele;
+        durchgang::BeiQtDialog([&](QDialog& d) {
+            QApplication::setActiveWindow(&d);
+            auto* liste = d.findChild<QListWidget*>("Zielmandanten");
+            ASSERT_NE(liste, nullptr);
+            for (int i = 0; i < liste->count(); ++i) ziele.push_back(liste->item(i)->text().toStdString());
+            EXPECT_EQ(QApplication::focusWidget(), liste);
+            for (int taste : s.tasten) QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(taste));
+        });
+        m_Ui.m_Shown.clear();
+        kopieren->trigger();
+        if (!s.ziele.empty()) EXPECT_EQ(ziele, s.ziele);
+        EXPECT_EQ(m_Ui.m_Shown, s.meldung);
+        // The source keeps its gift; only the chosen client has the copy, under its own name.
+        EXPECT_EQ(Schenkungen(w, 4711), quelle);
+        EXPECT_TRUE(Schenkungen(w, 4712).empty());
+        const std::vector<std::string> kopie = Schenkungen(w, 4713);
+        if (std::string(s.was) == "Escape") {
+            EXPECT_TRUE(kopie.empty());
+            continue;
+        }
+        ASSERT_EQ(kopie.size(), 1u);
+        EXPECT_EQ(kopie[0].rfind("Zweite Andere an ", 0), 0u) << kopie[0];
+    }
+    // The copy opens in the gift module as the target's gift.
+    QTreeWidgetItem* zeile = Kind(MandantenZeile(w, 4713), "Schenkungsteuer")->child(0);
+    Waehle(w, zeile);
+    EXPECT_TRUE(w.IstSchenkungAktiv());
+    EXPECT_EQ(w.GetAktMandant()->Getm_MandantenNr(), 4713u);
     w.BeendeModul();
 }
 

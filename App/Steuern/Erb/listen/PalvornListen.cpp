@@ -295,6 +295,11 @@ bool Gegenleistungen(SchenkStErklAlternative& alt, ListenInhalt& out) {
 
 bool Gegenleistungen2012(SchenkMainApp* app, const SchenkStErklAlternative& alt) { return app->MatchVersion() >= 0 && NeuesRecht(alt); }
 
+// The choice of the 2009 law for an acquisition of 2007 or 2008 (Art. 3 Abs. 1 ErbStRG) is open
+// to acquisitions by death only: a gift is valued by the law of its date, which the valuation
+// tables take from the date itself.
+constexpr bool kSchenkungOhneOptionRecht2009 = false;
+
 // The gift's capital-value printouts against the inheritance ones: a benefit for life that runs
 // on to the survivor shows the survivor's annual value and is split between the two persons (a
 // benefit for a term is not); performance burdens print no § 16 BewG cap rows; usage burdens
@@ -455,7 +460,7 @@ bool SammleSchenkListe(int id, SchenkMainApp* app, ListenInhalt& out) {
                 Titel("Aufstellung der Renten oder anderen wiederkehrenden Bezüge", "Bezeichnung", "Name des Schuldners", "Jahreswert"),
                 out);
         case 11:
-            return SammleBerechnungBezuege(a.m_objSetWkBezuege, a.m_SchenkungsDatum, false, kGiftBezuege,
+            return SammleBerechnungBezuege(a.m_objSetWkBezuege, a.m_SchenkungsDatum, kSchenkungOhneOptionRecht2009, kGiftBezuege,
                                            "Berechnung der Ansprüche aus wiederkehrenden Bezügen und Nutzungen", out);
         case 12:
             return KapFord(
@@ -475,12 +480,12 @@ bool SammleSchenkListe(int id, SchenkMainApp* app, ListenInhalt& out) {
                                  "Name des Berechtigten", "Jahreswert"),
                            out);
         case 15:
-            return SammleBerechnungBezuege(a.m_objSetLeistAuflagen, a.m_SchenkungsDatum, false, kGiftLeistAuflagen,
+            return SammleBerechnungBezuege(a.m_objSetLeistAuflagen, a.m_SchenkungsDatum, kSchenkungOhneOptionRecht2009, kGiftLeistAuflagen,
                                            "Berechnung der Ansprüche aus Leistungsauflagen oder wiederkehrenden Leistungen", out);
         case 16:
             return NutzAuflagen(a, out);
         case 17:
-            return SammleBerechnungBezuege(a.m_objSetNutzAuflagen, a.m_SchenkungsDatum, false, kGiftNutzAuflagen,
+            return SammleBerechnungBezuege(a.m_objSetNutzAuflagen, a.m_SchenkungsDatum, kSchenkungOhneOptionRecht2009, kGiftNutzAuflagen,
                                            "Berechnung der Ansprüche aus Nutzungsauflagen oder wiederkehrenden Nutzungen", out);
         case 18:
             return Vorschenkungen(a, out);

@@ -26,6 +26,12 @@ class CPalvornAnlagenReport : public CQuemAnlagenReport {
 public:
     CPalvornAnlagenReport(CWnd* parent, const std::string& vorlage, const CTSBSProtokollInfo& info, const PrinterInfo* printer,
                           SchenkMainApp* app, int id);
+    // The rows of the list as read already (by the print catalogue, just before): the print
+    // reads the gift no second time.
+    void SetzeGelesen(ListenInhalt inhalt) {
+        m_Inhalt = std::move(inhalt);
+        m_bGelesen = true;
+    }
 
 protected:
     bool Sammle(ListenInhalt& inhalt) override;

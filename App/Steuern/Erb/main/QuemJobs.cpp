@@ -63,8 +63,7 @@ int CQuemJKCalcPropManager::PreStartJob(JK_JobStartParam& p) {
         return -1;
     }
     if (!(p.m_nFlags & (kJKDatei | kJKPdfOrdner))) {
-        const bool embedded = m_pApp && m_pApp->GetHost() && m_pApp->GetHost()->IsEmbedded();
-        if (m_UserData.m_bWinword && !embedded) {
+        if (m_UserData.m_bWinword && !IstEingebettet()) {
             p.m_Meldungen.push_back("Berechnung in die Textverarbeitung: Diese Funktion ist noch nicht verfügbar.");
             return -1;
         }
@@ -91,6 +90,8 @@ int CQuemJKCalcPropManager::PreStartJob(JK_JobStartParam& p) {
     return 0;
 }
 
+bool CQuemJKCalcPropManager::IstEingebettet() const { return m_pApp && m_pApp->GetHost() && m_pApp->GetHost()->IsEmbedded(); }
+
 int CQuemJKCalcPropManager::StartJob(JK_JobStartParam& p) {
     CQuemCalcUmgebung* umgebung = m_pApp ? m_pApp->GetCalcUmgebung() : nullptr;
     if (!umgebung) return -1;
@@ -104,22 +105,30 @@ int CQuemJKCalcPropManager::StartJob(JK_JobStartParam& p) {
     }
     CQuemCalcDienste dienste;
     m_pApp->FuelleCalcDienste(dienste);
+    CQuemCalcSicht sicht(doc);
+    GibBerechnungAus(p, sicht, QuemCalcArt(), dienste);
+    // The framework prints nothing of its own for this job.
+    return -1;
+}
+
+void CQuemJKCalcPropManager::GibBerechnungAus(JK_JobStartParam& p, CSteuCalcDokument& doc, const CSteuCalcArt& art,
+                                              const CSteuCalcDienste& dienste) {
     if (m_bDrucken) {
         // The sheet in full and, when chosen, the hints, printed as from the calculation window.
         for (const auto& [hinweise, was] : {std::pair{false, "Die Berechnung kann"}, {true, "Die Hinweise zur Berechnung können"}}) {
             if (hinweise && !m_UserData.m_bHinweise) continue;
             std::string fehler;
-            if (QuemDruckeOhneFenster(doc, hinweise, p.m_pDrucker, p.m_Druckdatum, dienste, &fehler) != 1)
+            if (SteuDruckeOhneFenster(doc, art, hinweise, p.m_pDrucker, p.m_Druckdatum, dienste, &fehler) != 1)
                 p.m_Meldungen.push_back(std::string(was) + " nicht gedruckt werden" + (fehler.empty() ? "." : ": " + fehler));
         }
-        return -1;
+        return;
     }
     // The sheet in full and the hints, printed as PDF into the files chosen before the start.
     auto drucke = [&](const std::string& titel, bool hinweise) {
         for (const auto& [t, pfad] : LeseDateiPaare(p.m_Ausgabedateien)) {
             if (t != titel) continue;
             std::string fehler;
-            if (QuemSchreibePdf(doc, hinweise, pfad, p.m_Druckdatum, dienste, &fehler) == 1)
+            if (SteuSchreibePdf(doc, art, hinweise, pfad, p.m_Druckdatum, dienste, &fehler) == 1)
                 m_Geschrieben.push_back(pfad);
             else
                 p.m_Meldungen.push_back("Die Datei " + pfad + " kann nicht geschrieben werden" + (fehler.empty() ? "." : ": " + fehler));
@@ -128,8 +137,6 @@ int CQuemJKCalcPropManager::StartJob(JK_JobStartParam& p) {
     };
     drucke("Berechnung", false);
     if (m_UserData.m_bHinweise) drucke("Berechnungshinweise", true);
-    // The framework prints nothing of its own for this job.
-    return -1;
 }
 
 int CQuemJKCalcPropManager::PostStartJob(JK_JobStartParam& p) {

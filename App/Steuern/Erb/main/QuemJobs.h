@@ -12,6 +12,9 @@
 #include "kavrel/SteuJob.h"
 
 class ERBMainApp;
+class CSteuCalcDokument;
+struct CSteuCalcArt;
+struct CSteuCalcDienste;
 
 // Settings of the calculation job.
 struct CQuemJKCalcUserData {
@@ -51,6 +54,15 @@ public:
         return 0;
     }
     CQuemJKCalcUserData& UserData() { return m_UserData; }
+
+protected:
+    // Whether the module runs embedded in the online platform (the word processor is then not
+    // offered).
+    virtual bool IstEingebettet() const;
+    // The output of a computed sheet for the run prepared by PreStartJob: printed, or the full
+    // sheet and (when chosen) the hints as PDF into the files chosen before the start. What
+    // failed goes to the run's messages. The module's own StartJob computes and then calls this.
+    void GibBerechnungAus(JK_JobStartParam& p, CSteuCalcDokument& doc, const CSteuCalcArt& art, const CSteuCalcDienste& dienste);
 
 private:
     CQuemJKCalcUserData m_UserData;

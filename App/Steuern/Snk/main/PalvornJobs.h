@@ -1,8 +1,8 @@
 // The gift module's jobs for the host's job framework, built on the inheritance module's factory:
 // the same five jobs (the two fee jobs not when embedded), the same rules for copying and deleting
 // a job, the same calculation settings (read back as written, the single computations read as
-// none) and the same output folder checks. Its own are the job ids of its menu commands and the
-// calculation job, which runs the gift computation.
+// none) and the same output folder checks and output. Its own are the job ids of its menu
+// commands and the calculation job's computation, which is the gift's.
 #pragma once
 #include <memory>
 #include <string>
@@ -14,10 +14,15 @@ class SchenkMainApp;
 class CTSNKJKCalcPropManager : public CQuemJKCalcPropManager {
 public:
     CTSNKJKCalcPropManager(BOXMLItem* item, SchenkMainApp* app) : CQuemJKCalcPropManager(item, nullptr), m_pSchenkApp(app) {}
-    // The gift computation belongs to a later part of the program: the run says so and outputs
-    // nothing; -1 (the framework prints nothing of its own).
+    // Computes the current gift for its recipient in a hidden calculation document and outputs
+    // sheet and hints as the inheritance job does (printed, or PDF into the chosen files), under
+    // the gift's header. Without a gift, or when a record cannot be read, nothing is output and
+    // the run's messages say why. -1 (the framework prints nothing of its own).
     int StartJob(JK_JobStartParam& p) override;
     SchenkMainApp* GetSteuerModul() const { return m_pSchenkApp; }
+
+protected:
+    bool IstEingebettet() const override;
 
 private:
     SchenkMainApp* m_pSchenkApp;

@@ -34,6 +34,7 @@ void SchenkMainApp::InitApplication() {
 SchenkMainApp::~SchenkMainApp() {
     m_hMenu = nullptr;
     SchliesseBerechnung();
+    VergissDruckVorrat();
     delete m_pFormularHandler;
     m_pFormularHandler = nullptr;
     DeInitProjekt();

@@ -28,6 +28,7 @@ class CQuemJKFactory;
 class SchenkBewertungsHooks;
 class CPalvornCalcDocument;
 struct SchenkCalcFenster;
+struct SchenkDruckVorrat;
 class ToReport;
 class CTFormularHandler;
 struct ListInfoSource;
@@ -212,6 +213,8 @@ public:
     HINSTANCE SetToLocalResource();
     // The host's GUI object of `name` for an address: the module's job factory.
     std::unique_ptr<CQuemJKFactory> GetGUIObject(const std::string& url, const std::string& name);
+    // The same factory for the host's job runner.
+    std::unique_ptr<CTSteuJKFactory> GetJobFactory(const std::string& url) override;
 
     // --- valuation hooks of the shared layer on the gift alternative (SchenkMainAppBewertung.cpp) ---
     int OnNewSt12(ERBSNKSt12*& statement) override;
@@ -275,6 +278,8 @@ public:
     void DruckSetSchenkGuA();
     void DruckSetSchenkP13A();
     const CTFormularHandler* GetFormularHandler() const { return m_pFormularHandler; }
+    // Drops what the print catalogue read (the declaration changed, or the alternative went).
+    void VergissDruckVorrat();
 
     // The dialog-facing state (the selection dialogs work on it).
     PersonenMandant* GetPersonenMandant() const { return m_pobjPersonenMandant; }
@@ -309,6 +314,9 @@ private:
     SchenkStamm* m_pStamm = nullptr;                              // owned
     PersonenMandant* m_pobjPersonenMandant = nullptr;             // referenced
     CStTreeEntry* m_pTreeEntries = nullptr;
+    // What the print catalogue read of each entry with content, until that entry's print takes
+    // it (SchenkMainAppDruck.cpp); owned.
+    SchenkDruckVorrat* m_pDruckVorrat = nullptr;
 };
 
 // The version list a new gift's legal state takes: that of the law on the gift date, the newest

@@ -2,7 +2,9 @@
 // label, content, further entries) for ids 0 to 67, the print of one entry (its own lists 1-19
 // and 42, the annexes of the separate determinations 20-67 through the generic valuation
 // printout), the list information, the fee-proposal header and the office-stamp date.
-// An entry is announced with content exactly when its print prints a row of it.
+// An entry is announced with content exactly when its print prints a row of it; what the
+// catalogue read of an entry with content is kept until that entry's print, which reads the gift
+// no second time.
 #include <map>
 
 #include "Bewertungsausdruck.h"
@@ -351,8 +353,9 @@ private:
     bool m_bNeu;
 };
 
-// The fixed lists 0 to 19 and 42: caption, and whether their print prints a row.
-void FesteListe(SchenkMainApp* app, SchenkStErklAlternative* alt, int id, CTSBSProtokollInfo& info) {
+// The fixed lists 0 to 19 and 42: caption, and whether their print prints a row; the rows read
+// into `gelesen` when there are any.
+void FesteListe(SchenkMainApp* app, SchenkStErklAlternative* alt, int id, CTSBSProtokollInfo& info, ListenInhalt& inhalt) {
     if (auto it = FesteTitel().find(id); it != FesteTitel().end()) info.m_Ueberschrift = it->second;
     if (id >= 12 && id <= 19) info.m_Ueberschrift = Zeichenkette(id);
     if (id == 15 || id == 17) info.m_Ueberschrift = "Berechnung " + Zeichenkette(id);
@@ -360,11 +363,14 @@ void FesteListe(SchenkMainApp* app, SchenkStErklAlternative* alt, int id, CTSBSP
     // The remarks list says nothing without a gift alternative.
     if (id == 19 && !alt) info.m_Ueberschrift.clear();
     if (id == 0 || !alt) return;
-    ListenInhalt inhalt;
     const bool gelesen = palvorndruck::SammleSchenkListe(id, app, inhalt);
     for (const ListenTeil& t : inhalt.m_Teile) info.m_bInhalt = info.m_bInhalt || !t.m_Zeilen.empty();
-    // One that cannot be read is announced, so that its print reports the failure.
-    if (!gelesen) info.m_bInhalt = true;
+    // One that cannot be read is announced, so that its print reports the failure (it reads
+    // again then: nothing is kept of a failed read).
+    if (!gelesen) {
+        info.m_bInhalt = true;
+        inhalt.m_Teile.clear();
+    }
 }
 
 std::string AnnexVorlage(int id, const SchenkStErklAlternative* alt) {
@@ -389,17 +395,69 @@ std::string AnnexVorlage(int id, const SchenkStErklAlternative* alt) {
 
 }  // namespace
 
+// What the catalogue read of the entries with content, by list id and entry, for the current
+// alternative: each entry's print takes its own and reads nothing anew.
+struct SchenkDruckVorrat {
+    struct Anlage {
+        CTSBSProtokollInfo info;
+        std::vector<bewertung::Zeile> zeilen;
+    };
+    const StSteuerErklaerungsAlternative* alternative = nullptr;
+    std::map<std::pair<int, int>, ListenInhalt> listen;
+    std::map<std::pair<int, int>, Anlage> anlagen;
+};
+
+namespace {
+// Takes entry `k` out of `m`: true and its value in `out` when it was there.
+template <class M, class V>
+bool Nimm(M& m, const std::pair<int, int>& k, V& out) {
+    auto it = m.find(k);
+    if (it == m.end()) return false;
+    out = std::move(it->second);
+    m.erase(it);
+    return true;
+}
+}  // namespace
+
+void SchenkMainApp::VergissDruckVorrat() {
+    delete m_pDruckVorrat;
+    m_pDruckVorrat = nullptr;
+}
+
 bool SchenkMainApp::GetCTSBSProtokollInfo(int id, CTSBSProtokollInfo& info) {
     SchenkStErklAlternative* alt = GetAlternativeObject() ? GetSchenkStErklAlternative() : nullptr;
     info.m_bInhalt = false;
     info.m_Bezeichnung = "SchenkSt1";
     info.m_Ueberschrift.clear();
     if (id < 0 || id > kLetzteListe || id == 26) return false;
+    if (!alt) {
+        VergissDruckVorrat();
+    } else if (!m_pDruckVorrat || m_pDruckVorrat->alternative != GetAlternativeObject()) {
+        VergissDruckVorrat();
+        m_pDruckVorrat = new SchenkDruckVorrat;
+        m_pDruckVorrat->alternative = GetAlternativeObject();
+    }
+    const std::pair<int, int> schluessel{id, info.m_nEintrag};
     if (id <= 19 || id == 42) {
-        FesteListe(this, alt, id, info);
+        ListenInhalt inhalt;
+        FesteListe(this, alt, id, info, inhalt);
+        if (m_pDruckVorrat) {
+            if (info.m_bInhalt && !inhalt.m_Teile.empty())
+                m_pDruckVorrat->listen[schluessel] = std::move(inhalt);
+            else
+                m_pDruckVorrat->listen.erase(schluessel);
+        }
         return false;
     }
-    return Annexe(this, alt).Eintrag(id, info, nullptr);
+    std::vector<bewertung::Zeile> zeilen;
+    const bool weitere = Annexe(this, alt).Eintrag(id, info, &zeilen);
+    if (m_pDruckVorrat) {
+        if (info.m_bInhalt && !zeilen.empty())
+            m_pDruckVorrat->anlagen[schluessel] = {info, std::move(zeilen)};
+        else
+            m_pDruckVorrat->anlagen.erase(schluessel);
+    }
+    return weitere;
 }
 
 bool SchenkMainApp::PrintWindow(bool berechnung, const CTSBSProtokollInfo& info, PrinterInfo& printer) {
@@ -421,14 +479,25 @@ bool SchenkMainApp::PrintWindow(bool berechnung, const CTSBSProtokollInfo& info,
         info.m_Meldung = report.GetFehler().empty() ? "Die Liste konnte nicht gedruckt werden." : report.GetFehler().front();
         return false;
     };
+    // What the catalogue read of this entry, when it did so for this alternative.
+    const std::pair<int, int> schluessel{id, info.m_nEintrag};
+    SchenkDruckVorrat* vorrat = m_pDruckVorrat && m_pDruckVorrat->alternative == GetAlternativeObject() ? m_pDruckVorrat : nullptr;
     if (palvorndruck::IstSchenkListe(id)) {
         std::unique_ptr<CPalvornAnlagenReport> report = palvorndruck::ErzeugeSchenkListe(id, nullptr, info, &printer, this);
+        if (ListenInhalt gelesen; vorrat && Nimm(vorrat->listen, schluessel, gelesen)) report->SetzeGelesen(std::move(gelesen));
         return laeuft(*report);
     }
     // A valuation annex: printed exactly when the catalogue announces it with content.
     CTSBSProtokollInfo name = info;
     std::vector<bewertung::Zeile> zeilen;
-    Annexe(this, alt).Eintrag(id, name, &zeilen);
+    if (SchenkDruckVorrat::Anlage gelesen; vorrat && Nimm(vorrat->anlagen, schluessel, gelesen)) {
+        name.m_bInhalt = gelesen.info.m_bInhalt;
+        name.m_Ueberschrift = gelesen.info.m_Ueberschrift;
+        name.m_Bezeichnung = gelesen.info.m_Bezeichnung;
+        zeilen = std::move(gelesen.zeilen);
+    } else {
+        Annexe(this, alt).Eintrag(id, name, &zeilen);
+    }
     if (!name.m_bInhalt || zeilen.empty()) return true;
     ERBSNKStamm stamm;
     GetERBSNKStamm(stamm);

@@ -376,8 +376,9 @@ SchenkStamm* SchenkMainApp::GetSchenkStamm() {
 StFormularDatum* SchenkMainApp::GetStFormularDatum() { return m_pAlternative ? m_pAlternative->GetStFormularDatum() : nullptr; }
 
 int SchenkMainApp::DeInitAlternative() {
-    // The sheet shown is the alternative's: it goes with it.
+    // The sheet shown and the lists read are the alternative's: they go with it.
     SchliesseBerechnung();
+    VergissDruckVorrat();
     delete m_pAlternative;
     m_pAlternative = nullptr;
     Aufgeben(m_pobjAlternative, nullptr);
@@ -635,6 +636,8 @@ void SchenkMainApp::GetEhegatte(unsigned mandantenNr, stSchenkPerson& out) {
 }
 
 int SchenkMainApp::DoProjektSpeichern(bool withDocuments) {
+    // What is saved may differ from what the print catalogue read.
+    VergissDruckVorrat();
     if (GetDatabase() && GetDatabase()->IsReadOnly()) {
         if (GetGlobalStoreList()->GetCount() == 0 && GetObjectListCount() == 0) return 0;
         m_StoreError = GetDatabase()->GetReadOnlyReason().message;

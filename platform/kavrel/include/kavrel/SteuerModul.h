@@ -7,6 +7,8 @@
 
 #include "morvane/TModulDll.h"
 
+class CTSteuJKFactory;
+
 // Where a form's document, view and frame come from, for opening and batch printing.
 struct FormularPrintInfo {
     std::string m_DocClass, m_ViewClass, m_FrameClass;
@@ -44,6 +46,9 @@ public:
     int StarteGlobalJobMenu(unsigned long menuId, int);
     // The job address of a menu id: "varnel-job://jk?mandant=..?prjid=..?vj=0?menuid=..".
     std::string BuildJobUrl(unsigned long menuId) const;
+    // The module's job factory for a job address, with which the host runs the module's jobs
+    // (their managers' three run steps); none when the module offers none.
+    virtual std::unique_ptr<CTSteuJKFactory> GetJobFactory(const std::string& url);
     // Whether the module copies the client master data into its declarations (setting
     // "Basisdatenkopplung" in section "Stammdaten" of app.ini; on unless set to 0).
     static int GetBasisdatenKopplung();

@@ -264,9 +264,24 @@ TEST_F(PalvornBefehle, JobFactoryOnTheSharedJobs) {
     calc->GetUserData(daten);
     EXPECT_EQ(daten.m_nExemplare, 2);
     EXPECT_TRUE(daten.m_Einzelberechnung.empty());
+    // Its run: the gift computed and its sheet written as PDF into the job's folder; the
+    // framework prints nothing of its own (-1).
     JK_JobStartParam p;
+    p.m_nFlags = kJKPdfOrdner;
+    p.m_Ausgabeordner = m_Dir + "/auftrag";
+    ASSERT_EQ(calc->PreStartJob(p), 0);
     EXPECT_EQ(calc->StartJob(p), -1);
-    ASSERT_EQ(p.m_Meldungen.size(), 1u);
-    EXPECT_NE(p.m_Meldungen[0].find("noch nicht verfügbar"), std::string::npos);
+    EXPECT_EQ(calc->PostStartJob(p), 0);
+    EXPECT_TRUE(p.m_Meldungen.empty()) << p.m_Meldungen.front();
+    EXPECT_TRUE(std::filesystem::exists(m_Dir + "/auftrag/Berechnung.pdf"));
+    // E-mail and the word processor are not offered, as for the inheritance job: said, nothing run.
+    for (auto [flags, winword] : {std::pair{unsigned(kJKEMail), 0}, std::pair{0u, 1}}) {
+        JK_JobStartParam q;
+        q.m_nFlags = flags;
+        calc->UserData().m_bWinword = winword;
+        EXPECT_EQ(calc->PreStartJob(q), -1);
+        ASSERT_EQ(q.m_Meldungen.size(), 1u);
+        EXPECT_NE(q.m_Meldungen[0].find("noch nicht verfügbar"), std::string::npos);
+    }
 }
 }  // namespace

@@ -456,6 +456,83 @@ TEST_F(PalvornDruckTest, CapitalValuePrintoutsOfTheGift) {
     }
 }
 
+// The capital-value printout of a gift values a life annuity by the law of the gift date. The
+// choice of the 2009 law for an acquisition of 2007 or 2008 (Art. 3 Abs. 1 ErbStRG) is open to
+// acquisitions by death only: a gift of those years stays under the older law, a gift from 2009
+// takes the 2009 law. 12.000 € a year for life on a man aged 40 at the gift date:
+// - gift 2007-06-01 or 2008-06-01: § 14 Abs. 1 BewG a.F., Anlage 9, man 40: 14,945;
+//   12.000 × 14,945 = 179.340.
+// - gift 2010-06-01: § 14 Abs. 1 BewG, BMF table for 2010 (Sterbetafel 2006/2008), man 40:
+//   16,296; 12.000 × 16,296 = 195.552.
+TEST_F(PalvornDruckTest, CapitalValuesFollowTheLawOfTheGiftDate) {
+    const struct {
+        PtDate datum, geburt;
+        const char* rechnung;
+        const char* kapitalwert;
+    } faelle[] = {
+        {PtDate(2007, 6, 1), PtDate(1967, 1, 1), "12.000 * 14,94500 = ", "179.340"},
+        {PtDate(2008, 6, 1), PtDate(1968, 1, 1), "12.000 * 14,94500 = ", "179.340"},
+        {PtDate(2010, 6, 1), PtDate(1970, 1, 1), "12.000 * 16,29600 = ", "195.552"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datum.GetYear());
+        Beginne(f.datum);
+        ERBSNKWkBezuege* w = m_pAlt->m_objSetWkBezuege.AddNew();
+        w->m_Bezeichnung = "Leibrente";
+        w->m_JahreswertManuell = 12000;
+        w->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
+        ERBSNKWkBezuegePerson* p = nullptr;
+        w->GetERBSNKWkBezuegePerson(0, p);
+        ASSERT_NE(p, nullptr);
+        p->m_Name = "Vater";
+        p->m_Geburtstag = f.geburt;
+        p->m_bGeschlecht = ERBSNKWkBezuegePerson::kMaennlich;
+        p->m_nRolle = 1;
+        ListenInhalt l;
+        ASSERT_TRUE(palvorndruck::SammleSchenkListe(11, m_pApp, l)) << l.m_Fehler;
+        std::vector<std::string> zellen;
+        for (const ListenZeile& z : l.m_Teile.at(0).m_Zeilen)
+            for (const auto& c : z.m_Zellen) zellen.push_back(c.first + "=" + c.second);
+        for (const std::string& z : {std::string("Spalte 1=") + f.rechnung, std::string("Spalte 2 fett=") + f.kapitalwert})
+            EXPECT_NE(std::find(zellen.begin(), zellen.end(), z), zellen.end()) << z;
+        CloseApp();
+    }
+}
+
+// The catalogue's entry i of a per-record annex fetches record i, not the records before it: on a
+// gift of 2,000 plots, freshly opened, the last plot's entry reads that plot and what hangs on it
+// (a walk from the start would read all 2,000). Its print then prints what the catalogue read.
+TEST_F(PalvornDruckTest, CatalogueEntryOfALateRecordReadsNoneBeforeIt) {
+    constexpr int kGrundstuecke = 2000;
+    Beginne(PtDate(2012, 6, 30));
+    for (int i = 0; i < kGrundstuecke; ++i) {
+        ERBSNKBBW2* p = m_pAlt->m_objSetERBSNKBBW2.AddNew();
+        p->m_Ort = ("Ort " + std::to_string(i + 1)).c_str();
+        p->m_Strasse = "Weg";
+    }
+    m_pAlt->StoreMap(1, 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CloseApp();
+    CloseDb();
+    OpenDb();
+    PalvornSkript::s_Aktion = Wahl::ErsteZeile;
+    Activated();
+    ASSERT_NE(m_pApp->GetSchenkStErklAlternative(), nullptr);
+    const size_t vorher = m_pDb->GetCachedCount();
+    const CTSBSProtokollInfo info = Info(23, kGrundstuecke - 1);
+    const size_t gelesen = m_pDb->GetCachedCount() - vorher;
+    EXPECT_FALSE(m_bWeitere);
+    EXPECT_EQ(info.m_Bezeichnung, "BBW2 - Ort " + std::to_string(kGrundstuecke) + ", Weg");
+    EXPECT_LT(gelesen, 50u) << "records read for one catalogue entry";
+    EXPECT_NE(Drucke(info).find("Ort " + std::to_string(kGrundstuecke)), std::string::npos);
+    // The measure shows a walk: walking the plots reads the others.
+    const size_t vorWalk = m_pDb->GetCachedCount();
+    int n = 0;
+    ASSERT_EQ(m_pApp->GetSchenkStErklAlternative()->m_objSetERBSNKBBW2.ForEach([&](ERBSNKBBW2&) { ++n; }), 0);
+    EXPECT_EQ(n, kGrundstuecke);
+    EXPECT_GE(m_pDb->GetCachedCount() - vorWalk, static_cast<size_t>(kGrundstuecke - 1));
+}
+
 // The relief list: rows gathered from the records and typed by hand; § 19a for tax class II and
 // III (code 4: parents, class II for a gift; code 12: class I); § 25 burdens only before 2009.
 // Shares: more than 25 % of the nominal capital (§ 13a Abs. 4 Nr. 3 ErbStG): 25.0 no, 25.01 yes.
