@@ -23,6 +23,8 @@ namespace {
 using namespace durchgang;
 namespace MB = FormIds::ERB_MB12_1;
 namespace AL = FormIds::ER1_AL0;
+namespace EF = FormIds::ERWERBER16_1;
+namespace F4F = FormIds::F4F;
 
 std::string Bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -31,7 +33,7 @@ std::string Bytes(const std::string& path) {
     return s.str();
 }
 
-enum class Ort { kMantelbogen, kListe, kAllgemeineAngaben };
+enum class Ort { kMantelbogen, kListe, kAllgemeineAngaben, kErwerber };
 enum class Tat {
     kSpeichern,           // Datei, Speichern
     kAbbrechen,           // the dialog's Abbrechen
@@ -63,9 +65,23 @@ const Fall kFaelle[] = {
     {"ListeEscape", Ort::kListe, Tat::kEscape, Datei::kGleich, "", true, false},
     {"AllgemeineAngabenAbbrechen", Ort::kAllgemeineAngaben, Tat::kAbbrechen, Datei::kGleich, "", true, false},
     {"AllgemeineAngabenEscape", Ort::kAllgemeineAngaben, Tat::kEscape, Datei::kGleich, "", true, false},
+    {"ErwerberSpeichern", Ort::kErwerber, Tat::kSpeichern, Datei::kGespeichert, "", true, true},
+    {"ErwerberSpeichernScheitert", Ort::kErwerber, Tat::kSpeichernScheitert, Datei::kGleich, "Datenträger ist voll", true, true},
+    {"ErwerberSchliessen", Ort::kErwerber, Tat::kSchliessen, Datei::kGespeichert, "", false, false},
 };
 
-class VarnelVerlustTest : public Fixture, public ::testing::WithParamInterface<Fall> {};
+class VarnelVerlustTest : public Fixture, public ::testing::WithParamInterface<Fall> {
+protected:
+    // The acquirer annex (Erfassung, Anlage Erwerber) of a new acquirer (F4F::Neu) or of the
+    // first one (F4F::Auswaehlen).
+    QWidget* Erwerber(MainWindow& w, int knopf) {
+        Dann([knopf](QDialog& d) { Klicke(&d, knopf); });
+        Menueeintrag(w, "&Erfassung", "Anlage &Erwerber")->trigger();
+        QApplication::processEvents();
+        QMdiSubWindow* sub = w.GetMdiArea()->activeSubWindow();
+        return sub && sub->windowTitle().startsWith("Anlage Erwerber") ? sub->widget() : nullptr;
+    }
+};
 
 QWidget* Mantelbogen(MainWindow& w) {
     Menueeintrag(w, "&Erfassung", "&Mantelbogen")->trigger();
@@ -102,7 +118,8 @@ TEST_P(VarnelVerlustTest, FileAndMessage) {
     w->show();
     ASSERT_TRUE(w->LadeModul(QUEM_LIBRARY));
     emit w->GetMandantenbaum()->itemActivated(w->GetMandantenbaum()->topLevelItem(0), 0);
-    QWidget* mb = Mantelbogen(*w);
+    // A new acquirer is written when it is made: the file's state before the step is taken after.
+    QWidget* mb = f.ort == Ort::kErwerber ? Erwerber(*w, F4F::Neu) : Mantelbogen(*w);
     ASSERT_NE(mb, nullptr);
     const std::string vorher = Bytes(m_Pfad);
     QLineEdit* feld = nullptr;
@@ -122,6 +139,11 @@ TEST_P(VarnelVerlustTest, FileAndMessage) {
                     Klicke(&d, IDCANCEL);
             });
             Klicke(mb, MB::Bankguthaben);
+            break;
+        case Ort::kErwerber:
+            Seite(mb, 1);
+            Tippe(mb, EF::ErwerbAnderer, "4.321");
+            feld = Kind<QLineEdit>(mb, EF::ErwerbAnderer);
             break;
         case Ort::kAllgemeineAngaben:
             Dann([&](QDialog& d) {
@@ -161,15 +183,17 @@ TEST_P(VarnelVerlustTest, FileAndMessage) {
     PtUnlockAll(&m_Db);
     m_Db.Close();
     ASSERT_TRUE(m_Db.Open(m_Pfad, PtBase::kOpenExisting).ok());
-    if (f.ort != Ort::kMantelbogen) return;
+    if (f.ort != Ort::kMantelbogen && f.ort != Ort::kErwerber) return;
     MainWindow w2(&m_Db, &m_Ui);
     w2.show();
     ASSERT_TRUE(w2.LadeModul(QUEM_LIBRARY));
     emit w2.GetMandantenbaum()->itemActivated(w2.GetMandantenbaum()->topLevelItem(0), 0);
-    QWidget* mb2 = Mantelbogen(w2);
+    const bool erwerber = f.ort == Ort::kErwerber;
+    QWidget* mb2 = erwerber ? Erwerber(w2, F4F::Auswaehlen) : Mantelbogen(w2);
     ASSERT_NE(mb2, nullptr);
-    Seite(mb2, 3);
-    EXPECT_EQ(Kind<QLineEdit>(mb2, MB::Bestattungskosten)->text().toStdString(), f.datei == Datei::kGespeichert ? "4.321,00" : "");
+    Seite(mb2, erwerber ? 1 : 3);
+    EXPECT_EQ(Kind<QLineEdit>(mb2, erwerber ? EF::ErwerbAnderer : MB::Bestattungskosten)->text().toStdString(),
+              f.datei == Datei::kGespeichert ? "4.321,00" : "");
     w2.BeendeModul();
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, VarnelVerlustTest, ::testing::ValuesIn(kFaelle),
