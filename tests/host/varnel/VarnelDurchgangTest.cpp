@@ -318,6 +318,9 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
             Klicke(&d, IDOK);
         });
         Klicke(form, EF::AllgemeineAngaben);
+        // The window names the acquirer as soon as he has a name.
+        EXPECT_EQ(w.GetMdiArea()->activeSubWindow()->windowTitle().toStdString(),
+                  std::string("Anlage Erwerber - ") + p.name + ", " + p.vorname);
         if (*p.pflichtteil) {
             Sichtbar(form, EF::ErwerbPflichtteil);
             Tippe(form, EF::PflichtteilGeltend, "01.12.2023");
