@@ -1,6 +1,8 @@
 // Nothing typed into the desktop program is lost on the way, as one table: where the user is,
 // what goes wrong (or what he does), what the file holds afterwards and what he is told. Driven
 // through the real widgets offscreen.
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -198,5 +201,113 @@ TEST_P(VarnelVerlustTest, FileAndMessage) {
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, VarnelVerlustTest, ::testing::ValuesIn(kFaelle),
                          [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+using namespace durchgang;
+
+// Another workstation: the program itself ("varnel --demo", a process of its own) with the
+// demonstration client's inheritance project open. Ended by the test that started it.
+class AndererArbeitsplatz {
+public:
+    AndererArbeitsplatz() {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        const std::vector<std::string> args = {VARNEL_PROGRAM, "--demo", "--modul", QUEM_LIBRARY};
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_Pid, VARNEL_PROGRAM, nullptr, nullptr, argv.data(), environ) != 0) m_Pid = 0;
+    }
+    ~AndererArbeitsplatz() {
+        if (m_Pid <= 0) return;
+        kill(m_Pid, SIGTERM);
+        waitpid(m_Pid, nullptr, 0);
+    }
+    pid_t Pid() const { return m_Pid; }
+
+private:
+    pid_t m_Pid = 0;
+};
+
+// Whether another process holds the write lock of client `nummer`'s inheritance project year in
+// `pfad`: asked by a process of its own, as a third workstation would. 1 held, 0 free, -1 not
+// there (yet).
+int ProjektGesperrt(const std::string& pfad, unsigned nummer) {
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        PtBase db;
+        if (!db.Open(pfad, PtBase::kOpenExisting).ok()) _exit(2);
+        Mandant* m = dolmar::FindMandant(&db, nummer);
+        for (int i = 0; m && i < m->GetProjektSet().GetNum(); ++i) {
+            PtObject* o = nullptr;
+            if (!db.Fetch(m->GetProjektSet().GetOidAt(i), o).ok()) _exit(2);
+            auto* p = dynamic_cast<MandantenProjekt*>(o);
+            if (!p || p->Getm_Projekt() != kProjektArtErbschaft || p->GetProjektVjSet().GetNum() == 0) continue;
+            _exit(db.Lock("obj:" + std::to_string(p->GetProjektVjSet().GetOidAt(0)), true).ok() ? 0 : 1);
+        }
+        _exit(2);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status) == 1 ? 1 : WEXITSTATUS(status) == 0 ? 0 : -1;
+}
+
+class VarnelZweiterArbeitsplatzTest : public Fixture {};
+
+// The client's project is open on another workstation: this one opens the same client
+// meanwhile, is told why it may only read, shows so in the title and in its forms, and writes
+// nothing when asked to save.
+TEST_F(VarnelZweiterArbeitsplatzTest, SameClientOpensReadOnlyWithItsMessage) {
+    AndererArbeitsplatz anderer;
+    ASSERT_GT(anderer.Pid(), 0);
+    const std::string pfad = m_Dir + "/varnel/demo.kvdb";
+    int gesperrt = -1;
+    for (int i = 0; i < 300 && gesperrt != 1; ++i) {
+        if (std::filesystem::exists(pfad)) gesperrt = ProjektGesperrt(pfad, 1);
+        if (gesperrt != 1) usleep(100 * 1000);
+    }
+    ASSERT_EQ(gesperrt, 1) << "the other workstation did not open its project";
+
+    PtUnlockAll(&m_Db);
+    m_Db.Close();
+    ASSERT_TRUE(m_Db.Open(pfad, PtBase::kOpenExisting).ok());
+    MainWindow w(&m_Db, &m_Ui);
+    m_Ui.SetParent(&w);
+    w.resize(1280, 900);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    ASSERT_EQ(w.GetMandantenbaum()->topLevelItemCount(), 1);
+    m_Ui.m_Shown.clear();
+    emit w.GetMandantenbaum()->itemActivated(w.GetMandantenbaum()->topLevelItem(0), 0);
+    ASSERT_NE(w.GetAktMandant(), nullptr);
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_NE(m_Ui.m_Shown[0].find("Das Projekt wird gerade von einem anderen Benutzer bearbeitet."), std::string::npos) << m_Ui.m_Shown[0];
+    EXPECT_NE(m_Ui.m_Shown[0].find("nur zum Lesen"), std::string::npos) << m_Ui.m_Shown[0];
+    EXPECT_NE(w.windowTitle().toStdString().find("[schreibgeschützt]"), std::string::npos) << w.windowTitle().toStdString();
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(),
+              "Mandant 1 Demo-Mandant Erbfall: Erbschaftsteuer-Projekt nur zum Lesen geöffnet.");
+
+    // The main return shows the other workstation's declaration, but nothing can be typed in.
+    QWidget* mb = Mantelbogen(w);
+    ASSERT_NE(mb, nullptr);
+    Seite(mb, 3);
+    QLineEdit* feld = Kind<QLineEdit>(mb, MB::Bestattungskosten);
+    ASSERT_NE(feld, nullptr);
+    EXPECT_FALSE(feld->isEnabled());
+
+    // Saving writes nothing and says why.
+    const std::string vorher = Bytes(pfad);
+    m_Ui.m_Shown.clear();
+    Menueeintrag(w, "&Datei", "&Speichern")->trigger();
+    EXPECT_TRUE(Bytes(pfad) == vorher) << "the file changed";
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_NE(m_Ui.m_Shown[0].find("nur zum Lesen geöffnet"), std::string::npos) << m_Ui.m_Shown[0];
+    for (const std::string& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
+    w.BeendeModul();
+}
 
 }  // namespace
