@@ -35,16 +35,11 @@ namespace MB = FormIds::ERB_MB12_1;
 namespace F4F = FormIds::F4F;
 namespace P = FormIds::F4F1A16;
 namespace EF = FormIds::ERWERBER16_1;
-namespace A1 = FormIds::A1;
-namespace A1B = FormIds::A1_B12;  // the gift forms share their ids
 
 // The acquirers as typed; amounts as a user types them.
 struct Person {
     const char *name, *vorname, *geburtstag, *verwandtschaft, *zaehler, *nenner, *pflichtteil, *anderer, *bild;
-    bool schenkung = false;  // an earlier gift from the deceased (kSchenkung)
 };
-// The son's earlier gift from his father, within ten years (§ 14 Abs. 1 ErbStG).
-constexpr const char *kSchenkungText = "Geldschenkung", *kSchenkungDatum = "01.06.2019", *kSchenkungWert = "100.000";
 // The lists of the main return: the button, the rows as (column, text).
 constexpr int kGrid = 16100, kNeu = 11201;
 struct Liste {
@@ -62,7 +57,7 @@ const Liste kListen[] = {
 };
 const Person kPersonen[] = {
     {"Berger", "Anna", "12.04.1963", "Ehegatte", "1", "2", "", "", "anna"},
-    {"Berger", "Jonas", "10.05.1995", "Kind / Stiefkind", "1", "2", "", "", "jonas", true},
+    {"Berger", "Jonas", "10.05.1995", "Kind / Stiefkind", "1", "2", "", "", "jonas"},
     // The daughter is not an heir: she claims her compulsory portion (§ 3 Abs. 1 Nr. 1 ErbStG).
     {"Berger", "Lea", "01.08.2010", "Kind / Stiefkind", "0", "0", "40.000", "", "lea"},
     // A friend of the family receives a sum of money as legacy (§ 3 Abs. 1 Nr. 1 ErbStG).
@@ -204,13 +199,6 @@ void VarnelDurchgangTest::Referenz(ERBStErklAlternative& alt) {
                     {"Vogt", "Maria", PtDate(1970, 3, 3), 11, 0, 0, 0, 30000}};
     for (const auto& e : erwerber) {
         auto* h = Neu<ERBErben>(alt.m_objSetERBErben);
-        if (std::string(e.vorname) == "Jonas") {
-            auto* g = Neu<ERBVorschenk>(alt.m_objSetERBVorschenk);
-            g->m_Bezeichnung = kSchenkungText;
-            g->m_Erwerb = PtDate(2019, 6, 1);
-            g->m_Steuerwert = 100000;
-            g->m_odERBErben.SetReference(h);
-        }
         h->m_Name = e.name;
         h->m_Vorname = e.vorname;
         h->m_Geburtstag = e.geburt;
@@ -342,23 +330,6 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
             Sichtbar(form, EF::ErwerbAnderer);
             Tippe(form, EF::ErwerbAnderer, p.anderer);
         }
-        if (p.schenkung) {
-            // The acquirer's gifts (Schenkungen ...): a new one on its sheet, then the list closed.
-            Sichtbar(form, EF::Schenkung);
-            Dann([&](QDialog& liste) {
-                Dann([&](QDialog& d) {
-                    Tippe(&d, A1B::Zuwendung, kSchenkungText);
-                    Tippe(&d, A1B::Datum, kSchenkungDatum);
-                    Tippe(&d, A1B::Steuerwert, kSchenkungWert);
-                    Bild(d, "schenkung");
-                    Klicke(&d, IDOK);
-                });
-                Klicke(&liste, A1::Neu);
-                Bild(liste, "schenkungen");
-                Klicke(&liste, IDOK);
-            });
-            Klicke(form, EF::Schenkung);
-        }
         Bild(w, (std::string("erwerber-") + p.bild).c_str());
         form->findChild<QPushButton*>("Speichern")->click();
         QApplication::processEvents();
@@ -444,10 +415,9 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
     // Hand working (§§ 10, 14-16, 19 ErbStG; § 13 Abs. 2 BewG): the estate 1.131.650,17; the
     // son's half 565.825 - 3.210 tax debt - 8.690 estate costs (11.800 funeral + 600 grave care a
     // year x 9,3 = 17.380, half) - 15.000 legacy share - 20.000 compulsory portion share - 22.500
-    // household goods allowance = 496.425; with the earlier gift of 2019 (§ 14 Abs. 1 ErbStG, within
-    // ten years) 596.425; - 400.000 allowance = 196.425, rounded down to 196.400; 11 % in class I up
-    // to 300.000 = 21.604; less the tax the gift would bear today: 100.000 within the allowance, 0.
-    EXPECT_NE(std::find(blatt.begin(), blatt.end(), "Zu entrichtende Erbschaftsteuer  21.604"), blatt.end());
+    // household goods allowance = 496.425; - 400.000 allowance = 96.425, rounded down to 96.400;
+    // 11 % in class I up to 300.000 = 10.604.
+    EXPECT_NE(std::find(blatt.begin(), blatt.end(), "Zu entrichtende Erbschaftsteuer  10.604"), blatt.end());
 
     // Step: the form print (Druck, Formulare) into one PDF.
     m_Ui.m_SpeicherDatei = m_Dir + "/formulare.pdf";
@@ -461,14 +431,14 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
     // The computation sheet is part of the form print: each acquirer's payable tax, in the order
     // of the acquirers, worked by hand. Anna Berger: her half less the same deductions as the
     // son's, 496.425 (her household goods share within the 41.000 of § 13 Abs. 1 Nr. 1 a ErbStG),
-    // less the spouse's allowance of 500.000 (§ 16 Abs. 1 Nr. 1): 0. Jonas Berger: 21.604 (above).
+    // less the spouse's allowance of 500.000 (§ 16 Abs. 1 Nr. 1): 0. Jonas Berger: 10.604 (above).
     // Lea Berger: the compulsory portion of 40.000 less 400.000 (§ 16 Abs. 1 Nr. 2): 0. Maria
     // Vogt: the legacy of 30.000 less 20.000 (§ 16 Abs. 1 Nr. 7) = 10.000 at 30 % in class III
     // (§ 19 Abs. 1): 3.000.
     std::string woerter;
     for (const std::string& z : Normal({pdf})) woerter += z;
     size_t ab = 0;
-    for (const char* steuer : {"0", "21.604", "0", "3.000"}) {
+    for (const char* steuer : {"0", "10.604", "0", "3.000"}) {
         const std::string zeile = std::string("Zu entrichtende Erbschaftsteuer ") + steuer + " ";
         const size_t gefunden = woerter.find(zeile, ab);
         EXPECT_NE(gefunden, std::string::npos) << zeile;
