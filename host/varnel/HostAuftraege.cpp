@@ -130,10 +130,17 @@ HostAuftrag StarteHostAuftrag(TModulDll* modul, const std::string& url, const st
     }
     // The entries with content, as the module's protocol announces them.
     std::vector<CTSBSProtokollInfo> eintraege;
+    // The lists the calculation template prints (the computation protocol): with the form print
+    // the forms and the tax they lead to are in one file.
+    std::vector<int> vorlagen;
     for (int id = von; id <= bis; ++id) {
         if (ohne(id)) continue;
         bool berechnung = false;
-        if (!modul->GetTemplate(berechnung, id) || berechnung) continue;
+        if (!modul->GetTemplate(berechnung, id)) continue;
+        if (berechnung) {
+            if (job == "formulardruck") vorlagen.push_back(id);
+            continue;
+        }
         for (int eintrag = 0;; ++eintrag) {
             CTSBSProtokollInfo info;
             info.m_nListId = id;
@@ -177,6 +184,21 @@ HostAuftrag StarteHostAuftrag(TModulDll* modul, const std::string& url, const st
         a.m_Meldung = fehler;
         a.m_Datei.clear();
         return a;
+    }
+    for (int id : vorlagen) {
+        PrinterInfo p;
+        p.m_Art = PrinterInfo::Sammlung;
+        p.m_pSammlung = &sammlung;
+        p.m_DocName = titel;
+        const int n = modul->DruckeVorlage(id, p, fehler);
+        if (n < 0) {
+            a.m_nRc = kBefehlFehlgeschlagen;
+            a.m_Meldung = "Der Druck ist fehlgeschlagen: " + fehler;
+            a.m_Datei.clear();
+            a.m_nEintraege = 0;
+            return a;
+        }
+        a.m_nEintraege += n;
     }
     for (CTSBSProtokollInfo& info : eintraege) {
         info.m_ListTitel = info.m_Ueberschrift;

@@ -1,7 +1,8 @@
 // The jobs a module asks the host to run ("varnel-job://jk?mandant=...?menuid=..."): the form
-// print walks the module's protocol of printed lists and prints every entry with content into
-// one PDF file; the annex sheets do the same for the annexes of the separate valuations; the
-// calculation runs the module's calculation job, which writes the computation sheet as PDF. Other
+// print walks the module's protocol of printed lists and prints the computation sheet, every
+// entry with content and the forms into one PDF file; the annex sheets do the same for the
+// annexes of the separate valuations; the calculation runs the module's calculation job, which
+// writes the computation sheet as PDF. Other
 // jobs are not part of this program yet.
 #pragma once
 #include <string>

@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "HostAuftraege.h"
 #include "MandantenSchenkung.h"
@@ -665,8 +666,18 @@ bool MainWindow::ShowMdiChild(QWidget* child, const std::string& title) {
     QMdiSubWindow* sub = m_pMdi->addSubWindow(child);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(Q(title));
-    sub->resize(child->size().expandedTo(QSize(640, 480)));
+    // No larger than the area, so that every button of the window can be reached; a form larger
+    // than that scrolls inside its window.
+    QSize groesse = child->size().expandedTo(QSize(640, 480));
+    if (const QSize platz = m_pMdi->viewport()->size(); platz.width() >= 320 && platz.height() >= 240) groesse = groesse.boundedTo(platz);
+    sub->resize(groesse);
     sub->show();
+    // A window placed below the others is moved back inside the area, with all of it in sight.
+    if (const QSize platz = m_pMdi->viewport()->size(); platz.width() >= 320 && platz.height() >= 240) {
+        const QPoint ort(std::clamp(sub->x(), 0, std::max(0, platz.width() - sub->width())),
+                         std::clamp(sub->y(), 0, std::max(0, platz.height() - sub->height())));
+        if (ort != sub->pos()) sub->move(ort);
+    }
     m_pMdi->setActiveSubWindow(sub);
     return true;
 }

@@ -206,6 +206,8 @@ CGXGridView::CGXGridView(CGXGridCore& grid, QWidget* parent) : QTableView(parent
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsMovable(false);
     m_Grid.SetChangeListener([this](GXAenderung what) { OnModelChanged(what); });
+    connect(m_pModel, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& a, const QModelIndex& b) { FitColumns(a.column(), b.column()); });
     Refresh();
 }
 
@@ -263,6 +265,21 @@ void CGXGridView::ApplySizes() {
     const QFontMetrics fm(font());
     verticalHeader()->setDefaultSectionSize(fm.height() + fm.height() / 2);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    FitColumns(0, m_pModel->columnCount({}) - 1);
+}
+
+void CGXGridView::FitColumns(int from, int to) {
+    if (!isVisible()) return;
+    for (int c = std::max(from, 0); c <= to && c < m_pModel->columnCount({}); ++c) {
+        if (isColumnHidden(c)) continue;
+        const int noetig = std::max(sizeHintForColumn(c), horizontalHeader()->sectionSizeHint(c));
+        if (noetig > columnWidth(c)) setColumnWidth(c, noetig);
+    }
+}
+
+void CGXGridView::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    FitColumns(0, m_pModel->columnCount({}) - 1);
 }
 
 void CGXGridView::ShowSelection() {

@@ -58,18 +58,19 @@ TEST_F(VarnelAuftragTest, FormPrintGivesOnePdfOfEveryAnnouncedEntry) {
     m_Skript.m_Shown.clear();
     EXPECT_EQ(w.Befehl(44444), kBefehlAusgefuehrt);
     ASSERT_EQ(m_Skript.m_Shown.size(), 1u);
-    // 12 list entries, the main return once and the annex of each of the four acquirers (Anna,
-    // Jonas and Lea Berger, Maria Vogt): 12 + 1 + 4 = 17. The share holding's relief annex has no
-    // acquirers: the message says so.
-    EXPECT_EQ(m_Skript.m_Shown[0], "17 Einträge wurden in die Datei " + pdf +
+    // The computation sheet, 12 list entries, the main return once and the annex of each of the
+    // four acquirers (Anna, Jonas and Lea Berger, Maria Vogt): 1 + 12 + 1 + 4 = 18. The share
+    // holding's relief annex has no acquirers: the message says so.
+    EXPECT_EQ(m_Skript.m_Shown[0], "18 Einträge wurden in die Datei " + pdf +
                                        " gedruckt.\nWertpapierdepot: es sind keine Erwerber erfasst, die Anlage wird nicht gedruckt.");
     const std::string text = PdfText(pdf);
-    for (const char* zeile : {"Berger, Jonas", "Wertpapierdepot", "Girokonto Sparkasse", "steuerfreie Versorgungsbezüge",
-                              "Einkommensteuer 2023", "Anderer sonstiger Erwerb", "Schenkung Geldbetrag", "Anlage Erwerber Berger, Anna",
-                              "Anlage Erwerber Berger, Jonas", "Aufstellung der Vermögensgegenstände",
-                              "Aufstellung der Nachlassverbindlichkeiten", "Berechnung des Kapitalwerts des Versorgungsbezugs"})
+    for (const char* zeile :
+         {"Berger, Jonas", "Wertpapierdepot", "Girokonto Sparkasse", "steuerfreie Versorgungsbezüge", "Einkommensteuer 2023",
+          "Anderer sonstiger Erwerb", "Schenkung Geldbetrag", "Anlage Erwerber Berger, Anna", "Anlage Erwerber Berger, Jonas",
+          "Aufstellung der Vermögensgegenstände", "Aufstellung der Nachlassverbindlichkeiten",
+          "Berechnung des Kapitalwerts des Versorgungsbezugs", "Zu entrichtende Erbschaftsteuer"})
         EXPECT_NE(text.find(zeile), std::string::npos) << zeile;
-    EXPECT_GE(PdfSeitenzahl(pdf), 17);
+    EXPECT_GE(PdfSeitenzahl(pdf), 18);
     EXPECT_EQ(PdfTitel(pdf), "Formulardruck");
 
     // No file chosen: nothing printed, and said so.

@@ -1,8 +1,8 @@
 // A whole inheritance declaration typed into the desktop program, offscreen, through its widgets
 // only: client, project, deceased, acquirers, estate, costs; saved, closed, opened again and
 // computed. The sheet is the one the calculation job prints for the same declaration built
-// through the record library; the form print holds each acquirer's tax. Each step leaves a
-// screenshot in the build folder's artefacts (walkthrough/NN-name.png).
+// through the record library; the form print holds the sheet with each acquirer's tax. Each step
+// leaves a screenshot in the build folder's artefacts (walkthrough/NN-name.png).
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -318,6 +318,9 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
             Klicke(&d, IDOK);
         });
         Klicke(form, EF::AllgemeineAngaben);
+        // The window names the acquirer as soon as he has a name.
+        EXPECT_EQ(w.GetMdiArea()->activeSubWindow()->windowTitle().toStdString(),
+                  std::string("Anlage Erwerber - ") + p.name + ", " + p.vorname);
         if (*p.pflichtteil) {
             Sichtbar(form, EF::ErwerbPflichtteil);
             Tippe(form, EF::PflichtteilGeltend, "01.12.2023");
@@ -425,8 +428,22 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
     EXPECT_NE(m_Ui.m_Shown[0].find("gedruckt"), std::string::npos) << m_Ui.m_Shown[0];
     const std::string pdf = PdfText(m_Ui.m_SpeicherDatei);
     EXPECT_NE(pdf.find("Berger, Anna"), std::string::npos);
-    std::printf("Formulardruck: %zu Zeichen, Steuer des Sohnes %s\n", pdf.size(),
-                pdf.find("11.561") == std::string::npos ? "nicht enthalten" : "enthalten");
+    // The computation sheet is part of the form print: each acquirer's payable tax, in the order
+    // of the acquirers, worked by hand. Anna Berger: her half less the same deductions as the
+    // son's, 496.425 (her household goods share within the 41.000 of § 13 Abs. 1 Nr. 1 a ErbStG),
+    // less the spouse's allowance of 500.000 (§ 16 Abs. 1 Nr. 1): 0. Jonas Berger: 10.604 (above).
+    // Lea Berger: the compulsory portion of 40.000 less 400.000 (§ 16 Abs. 1 Nr. 2): 0. Maria
+    // Vogt: the legacy of 30.000 less 20.000 (§ 16 Abs. 1 Nr. 7) = 10.000 at 30 % in class III
+    // (§ 19 Abs. 1): 3.000.
+    std::string woerter;
+    for (const std::string& z : Normal({pdf})) woerter += z;
+    size_t ab = 0;
+    for (const char* steuer : {"0", "10.604", "0", "3.000"}) {
+        const std::string zeile = std::string("Zu entrichtende Erbschaftsteuer ") + steuer + " ";
+        const size_t gefunden = woerter.find(zeile, ab);
+        EXPECT_NE(gefunden, std::string::npos) << zeile;
+        if (gefunden != std::string::npos) ab = gefunden + zeile.size();
+    }
     for (auto& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
     w2.BeendeModul();
 }

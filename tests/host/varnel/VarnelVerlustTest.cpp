@@ -1,6 +1,8 @@
 // Nothing typed into the desktop program is lost on the way, as one table: where the user is,
 // what goes wrong (or what he does), what the file holds afterwards and what he is told. Driven
 // through the real widgets offscreen.
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -23,6 +26,8 @@ namespace {
 using namespace durchgang;
 namespace MB = FormIds::ERB_MB12_1;
 namespace AL = FormIds::ER1_AL0;
+namespace EF = FormIds::ERWERBER16_1;
+namespace F4F = FormIds::F4F;
 
 std::string Bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -31,7 +36,7 @@ std::string Bytes(const std::string& path) {
     return s.str();
 }
 
-enum class Ort { kMantelbogen, kListe, kAllgemeineAngaben };
+enum class Ort { kMantelbogen, kListe, kAllgemeineAngaben, kErwerber };
 enum class Tat {
     kSpeichern,           // Datei, Speichern
     kAbbrechen,           // the dialog's Abbrechen
@@ -63,9 +68,24 @@ const Fall kFaelle[] = {
     {"ListeEscape", Ort::kListe, Tat::kEscape, Datei::kGleich, "", true, false},
     {"AllgemeineAngabenAbbrechen", Ort::kAllgemeineAngaben, Tat::kAbbrechen, Datei::kGleich, "", true, false},
     {"AllgemeineAngabenEscape", Ort::kAllgemeineAngaben, Tat::kEscape, Datei::kGleich, "", true, false},
+    {"ErwerberSpeichern", Ort::kErwerber, Tat::kSpeichern, Datei::kGespeichert, "", true, true},
+    {"ErwerberSpeichernScheitert", Ort::kErwerber, Tat::kSpeichernScheitert, Datei::kGleich, "Datenträger ist voll", true, true},
+    {"ErwerberSchliessen", Ort::kErwerber, Tat::kSchliessen, Datei::kGespeichert, "", false, false},
 };
 
-class VarnelVerlustTest : public Fixture, public ::testing::WithParamInterface<Fall> {};
+class VarnelVerlustTest : public Fixture, public ::testing::WithParamInterface<Fall> {
+protected:
+    // The acquirer annex (Erfassung, Anlage Erwerber) of a new acquirer (F4F::Neu) or of the
+    // first one (F4F::Auswaehlen).
+    QWidget* Erwerber(MainWindow& w, int knopf) {
+        Dann([knopf](QDialog& d) { Klicke(&d, knopf); });
+        Menueeintrag(w, "&Erfassung", "Anlage &Erwerber")->trigger();
+        QApplication::processEvents();
+        for (QMdiSubWindow* sub : w.GetMdiArea()->subWindowList())
+            if (sub->windowTitle().startsWith("Anlage Erwerber")) return sub->widget();
+        return nullptr;
+    }
+};
 
 QWidget* Mantelbogen(MainWindow& w) {
     Menueeintrag(w, "&Erfassung", "&Mantelbogen")->trigger();
@@ -102,7 +122,8 @@ TEST_P(VarnelVerlustTest, FileAndMessage) {
     w->show();
     ASSERT_TRUE(w->LadeModul(QUEM_LIBRARY));
     emit w->GetMandantenbaum()->itemActivated(w->GetMandantenbaum()->topLevelItem(0), 0);
-    QWidget* mb = Mantelbogen(*w);
+    // A new acquirer is written when it is made: the file's state before the step is taken after.
+    QWidget* mb = f.ort == Ort::kErwerber ? Erwerber(*w, F4F::Neu) : Mantelbogen(*w);
     ASSERT_NE(mb, nullptr);
     const std::string vorher = Bytes(m_Pfad);
     QLineEdit* feld = nullptr;
@@ -123,6 +144,11 @@ TEST_P(VarnelVerlustTest, FileAndMessage) {
             });
             Klicke(mb, MB::Bankguthaben);
             break;
+        case Ort::kErwerber:
+            Seite(mb, 1);
+            Tippe(mb, EF::ErwerbAnderer, "4.321");
+            feld = Kind<QLineEdit>(mb, EF::ErwerbAnderer);
+            break;
         case Ort::kAllgemeineAngaben:
             Dann([&](QDialog& d) {
                 Tippe(&d, AL::Name, "Anders");
@@ -142,6 +168,7 @@ TEST_P(VarnelVerlustTest, FileAndMessage) {
     if (f.tat == Tat::kSchliessen || f.tat == Tat::kSchliessenScheitert) w->close();
     QApplication::processEvents();
     if (f.datei == Datei::kGleich) EXPECT_TRUE(Bytes(m_Pfad) == vorher) << "the file changed";
+    if (f.datei == Datei::kGespeichert) EXPECT_FALSE(Bytes(m_Pfad) == vorher) << "nothing was written";
 
     std::string gezeigt;
     for (const std::string& s : m_Ui.m_Shown) gezeigt += s + "\n";
@@ -161,18 +188,131 @@ TEST_P(VarnelVerlustTest, FileAndMessage) {
     PtUnlockAll(&m_Db);
     m_Db.Close();
     ASSERT_TRUE(m_Db.Open(m_Pfad, PtBase::kOpenExisting).ok());
+    // The acquirer rows stop here: the acquirer choice's Auswählen opens no window offscreen yet
+    // (the typed value's arrival is the file's change above).
     if (f.ort != Ort::kMantelbogen) return;
     MainWindow w2(&m_Db, &m_Ui);
+    m_Ui.SetParent(&w2);  // the acquirer choice opens over this window
     w2.show();
     ASSERT_TRUE(w2.LadeModul(QUEM_LIBRARY));
     emit w2.GetMandantenbaum()->itemActivated(w2.GetMandantenbaum()->topLevelItem(0), 0);
-    QWidget* mb2 = Mantelbogen(w2);
+    const bool erwerber = f.ort == Ort::kErwerber;
+    QWidget* mb2 = erwerber ? Erwerber(w2, F4F::Auswaehlen) : Mantelbogen(w2);
     ASSERT_NE(mb2, nullptr);
-    Seite(mb2, 3);
-    EXPECT_EQ(Kind<QLineEdit>(mb2, MB::Bestattungskosten)->text().toStdString(), f.datei == Datei::kGespeichert ? "4.321,00" : "");
+    Seite(mb2, erwerber ? 1 : 3);
+    EXPECT_EQ(Kind<QLineEdit>(mb2, erwerber ? EF::ErwerbAnderer : MB::Bestattungskosten)->text().toStdString(),
+              f.datei == Datei::kGespeichert ? "4.321,00" : "");
     w2.BeendeModul();
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, VarnelVerlustTest, ::testing::ValuesIn(kFaelle),
                          [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+using namespace durchgang;
+
+// Another workstation: the program itself ("varnel --demo", a process of its own) with the
+// demonstration client's inheritance project open. Ended by the test that started it.
+class AndererArbeitsplatz {
+public:
+    AndererArbeitsplatz() {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        const std::vector<std::string> args = {VARNEL_PROGRAM, "--demo", "--modul", QUEM_LIBRARY};
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_Pid, VARNEL_PROGRAM, nullptr, nullptr, argv.data(), environ) != 0) m_Pid = 0;
+    }
+    ~AndererArbeitsplatz() {
+        if (m_Pid <= 0) return;
+        kill(m_Pid, SIGTERM);
+        waitpid(m_Pid, nullptr, 0);
+    }
+    pid_t Pid() const { return m_Pid; }
+
+private:
+    pid_t m_Pid = 0;
+};
+
+// Whether another process holds the write lock of client `nummer`'s inheritance project year in
+// `pfad`: asked by a process of its own, as a third workstation would. 1 held, 0 free, -1 not
+// there (yet).
+int ProjektGesperrt(const std::string& pfad, unsigned nummer) {
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        PtBase db;
+        if (!db.Open(pfad, PtBase::kOpenExisting).ok()) _exit(2);
+        Mandant* m = dolmar::FindMandant(&db, nummer);
+        for (int i = 0; m && i < m->GetProjektSet().GetNum(); ++i) {
+            PtObject* o = nullptr;
+            if (!db.Fetch(m->GetProjektSet().GetOidAt(i), o).ok()) _exit(2);
+            auto* p = dynamic_cast<MandantenProjekt*>(o);
+            if (!p || p->Getm_Projekt() != kProjektArtErbschaft || p->GetProjektVjSet().GetNum() == 0) continue;
+            _exit(db.Lock("obj:" + std::to_string(p->GetProjektVjSet().GetOidAt(0)), true).ok() ? 0 : 1);
+        }
+        _exit(2);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status) == 1 ? 1 : WEXITSTATUS(status) == 0 ? 0 : -1;
+}
+
+class VarnelZweiterArbeitsplatzTest : public Fixture {};
+
+// The client's project is open on another workstation: this one opens the same client
+// meanwhile, is told why it may only read, shows so in the title and in its forms, and writes
+// nothing when asked to save.
+TEST_F(VarnelZweiterArbeitsplatzTest, SameClientOpensReadOnlyWithItsMessage) {
+    AndererArbeitsplatz anderer;
+    ASSERT_GT(anderer.Pid(), 0);
+    const std::string pfad = m_Dir + "/varnel/demo.kvdb";
+    int gesperrt = -1;
+    for (int i = 0; i < 300 && gesperrt != 1; ++i) {
+        if (std::filesystem::exists(pfad)) gesperrt = ProjektGesperrt(pfad, 1);
+        if (gesperrt != 1) usleep(100 * 1000);
+    }
+    ASSERT_EQ(gesperrt, 1) << "the other workstation did not open its project";
+
+    PtUnlockAll(&m_Db);
+    m_Db.Close();
+    ASSERT_TRUE(m_Db.Open(pfad, PtBase::kOpenExisting).ok());
+    MainWindow w(&m_Db, &m_Ui);
+    m_Ui.SetParent(&w);
+    w.resize(1280, 900);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    ASSERT_EQ(w.GetMandantenbaum()->topLevelItemCount(), 1);
+    m_Ui.m_Shown.clear();
+    emit w.GetMandantenbaum()->itemActivated(w.GetMandantenbaum()->topLevelItem(0), 0);
+    ASSERT_NE(w.GetAktMandant(), nullptr);
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_NE(m_Ui.m_Shown[0].find("Das Projekt wird gerade von einem anderen Benutzer bearbeitet."), std::string::npos) << m_Ui.m_Shown[0];
+    EXPECT_NE(m_Ui.m_Shown[0].find("nur zum Lesen"), std::string::npos) << m_Ui.m_Shown[0];
+    EXPECT_NE(w.windowTitle().toStdString().find("[schreibgeschützt]"), std::string::npos) << w.windowTitle().toStdString();
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(),
+              "Mandant 1 Demo-Mandant Erbfall: Erbschaftsteuer-Projekt nur zum Lesen geöffnet.");
+
+    // The main return shows the other workstation's declaration, but nothing can be typed in.
+    QWidget* mb = Mantelbogen(w);
+    ASSERT_NE(mb, nullptr);
+    Seite(mb, 3);
+    QLineEdit* feld = Kind<QLineEdit>(mb, MB::Bestattungskosten);
+    ASSERT_NE(feld, nullptr);
+    EXPECT_FALSE(feld->isEnabled());
+
+    // Saving writes nothing and says why.
+    const std::string vorher = Bytes(pfad);
+    m_Ui.m_Shown.clear();
+    Menueeintrag(w, "&Datei", "&Speichern")->trigger();
+    EXPECT_TRUE(Bytes(pfad) == vorher) << "the file changed";
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_NE(m_Ui.m_Shown[0].find("nur zum Lesen geöffnet"), std::string::npos) << m_Ui.m_Shown[0];
+    for (const std::string& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
+    w.BeendeModul();
+}
 
 }  // namespace

@@ -202,6 +202,14 @@ void CQuemErwerberDocument::SchliesseOhneSpeichern() {
     }
 }
 
+void CQuemErwerberDocument::AktualisiereTitel() {
+    if (!m_pERBErben) return;
+    const std::string titel = "Anlage Erwerber - " + QuemErwerberName(*m_pERBErben);
+    if (titel == GetTitle()) return;
+    SetTitle(titel);
+    if (m_TitelGeaendert) m_TitelGeaendert();
+}
+
 int CQuemErwerberDocument::UpdateVermoegensgegenstaende() {
     ERBStErklAlternative* alt = GetERBStErklAlternative();
     if (!alt || !m_pERBErben) return 0;

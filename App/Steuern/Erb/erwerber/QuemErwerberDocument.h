@@ -73,6 +73,12 @@ public:
     void SchliesseOhneSpeichern();
     void SetSchliessen(std::function<void()> handler) { m_Schliessen = std::move(handler); }
 
+    // The title names the acquirer shown: "Anlage Erwerber - " and "Name, Vorname". Set when the
+    // form opens and again when the acquirer's details change (a new acquirer gets his name, an
+    // acquirer is renamed); the window that shows the document hears of a change.
+    void AktualisiereTitel();
+    void SetTitelHandler(std::function<void()> handler) { m_TitelGeaendert = std::move(handler); }
+
     // Brings this acquirer's shares in every estate item of the alternative in line with its
     // quota (each item stored); 0, or the read error of the item where it stopped.
     int UpdateVermoegensgegenstaende();
@@ -85,4 +91,5 @@ private:
     ERBErben* m_pERBErben = nullptr;
     std::string m_StoreError;
     std::function<void()> m_Schliessen;
+    std::function<void()> m_TitelGeaendert;
 };

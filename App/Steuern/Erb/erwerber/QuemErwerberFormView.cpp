@@ -49,7 +49,7 @@ bool CQuemErwerberFormView::OnInitialUpdate() {
     if (doc) {
         // The same version rule as the document's page names and printing.
         if (doc->GetERBStErklAlternative()) SetFormFileName(QuemErwerberFormFile(doc->GetForm()));
-        if (ERBErben* e = doc->GetERBErben()) doc->SetTitle("Anlage Erwerber - " + QuemErwerberName(*e));
+        doc->AktualisiereTitel();
         BestimmeSteuerNrFormat();
         if (doc->IsNurLesen()) SetReadOnly(true);
     }
@@ -390,7 +390,10 @@ void CQuemErwerberFormView::OnKnopf(unsigned id) {
     // keeps the page, the user was told which).
     if (!IsReadOnly() && !UpdateData(TRUE)) return;
     const int ende = (*hook)(ErwerberKnopfAufruf{*this, *doc, *e, doc->m_nAktSeite});
-    if (ende == IDOK && id == K::AllgemeineAngaben) BestimmeSteuerNrFormat();
+    if (ende == IDOK && id == K::AllgemeineAngaben) {
+        BestimmeSteuerNrFormat();
+        doc->AktualisiereTitel();  // the name may be new or changed
+    }
     if (ende == IDOK && id == K::Erbfallkosten && alt && !IsReadOnly()) {
         // The lump sum of the main return (§ 10 Abs. 5 Nr. 3 ErbStG) follows the estate costs.
         double abzug = 0.0;

@@ -203,6 +203,8 @@ public:
     bool GetTemplate(bool& berechnung, int listId) override;
     bool GetCTSBSProtokollInfo(int listId, CTSBSProtokollInfo& info) override;
     bool PrintWindow(bool berechnung, const CTSBSProtokollInfo& info, PrinterInfo& printer) override;
+    // The computation protocol (list 0) through the calculation template (main/ERBMainAppBerechnung.cpp).
+    int DruckeVorlage(int listId, PrinterInfo& printer, std::string& fehler) override;
     std::string GetJobIdViaMenuId(unsigned long menuId) override;
     // The module's information lines (title, alternative, year number) for a report.
     void AddListInfos(ToReport* report, const std::string& title) const;

@@ -163,3 +163,25 @@ void ERBMainApp::BeendeBerechnung() {
     delete m_pCalcUmgebung;
     m_pCalcUmgebung = nullptr;
 }
+
+int ERBMainApp::DruckeVorlage(int listId, PrinterInfo& printer, std::string& fehler) {
+    // The host's batch print of the computation protocol, as the calculation job prints it: a
+    // hidden document, the full sheet.
+    bool berechnung = false;
+    if (!GetTemplate(berechnung, listId) || !berechnung) return 0;
+    CQuemCalcUmgebung* umgebung = GetCalcUmgebung();
+    if (!umgebung || !GetERBStErklAlternative()) return 0;
+    CQuemCalcDocument doc(umgebung);
+    doc.DoCalc();
+    // A run that could not read every record has no result to print.
+    if (doc.HatLesefehler()) {
+        fehler = doc.Fehlertext() + " Es wurde keine Berechnung gedruckt.";
+        return -1;
+    }
+    CQuemCalcDienste dienste;
+    FuelleCalcDienste(dienste);
+    std::string grund;
+    if (QuemDruckeOhneFenster(doc, false, &printer, PtDate(), dienste, &grund) == 1) return 1;
+    fehler = "Die Berechnung kann nicht gedruckt werden" + (grund.empty() ? std::string(".") : ": " + grund);
+    return -1;
+}

@@ -101,6 +101,10 @@ public:
     }
     virtual bool GetCTSBSProtokollInfo(int /*listId*/, CTSBSProtokollInfo& /*info*/) { return false; }
     virtual bool PrintWindow(bool /*berechnung*/, const CTSBSProtokollInfo& /*info*/, PrinterInfo& /*printer*/) { return true; }
+    // The host's print of list `listId` through the calculation template (the list GetTemplate
+    // names with `berechnung`): the computation run in a hidden document and its sheet printed
+    // in full into `printer`. 1 printed, 0 nothing to print, -1 failed (`fehler` says why).
+    virtual int DruckeVorlage(int /*listId*/, PrinterInfo& /*printer*/, std::string& /*fehler*/) { return 0; }
     // The forms the module registered for printing (its form handler's registrations, those of
     // the shared layer included), for the batch print: how many; for registration `index` the
     // number of its print entries (no printer; `fehler` then holds the form's print notes, what

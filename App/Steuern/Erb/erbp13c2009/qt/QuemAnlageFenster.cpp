@@ -55,7 +55,7 @@ bool CQuemAnlageFenster::Oeffne() {
         AfxMessageBox(Subjekt() + " kann nicht geöffnet werden: " + m_pView->GetFormError(), MB_OK | MB_ICONWARNING);
         return false;
     }
-    setWindowTitle(QString::fromStdString(m_pDoc->GetTitle()));
+    ZeigeTitel();
     Anbinden();
     return true;
 }
@@ -252,6 +252,12 @@ bool CQuemAnlageFenster::Speichern() {
                       "\n\nIhre Eingaben bleiben erhalten; bitte speichern Sie später noch einmal.",
                   MB_OK | MB_ICONWARNING);
     return false;
+}
+
+void CQuemAnlageFenster::ZeigeTitel() {
+    const QString titel = QString::fromStdString(m_pDoc->GetTitle());
+    setWindowTitle(titel);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setWindowTitle(titel);
 }
 
 void CQuemAnlageFenster::closeEvent(QCloseEvent* event) {

@@ -76,6 +76,8 @@ protected:
     // The acquirer buttons with their state now; none by default.
     virtual std::vector<quemanlage::ErwerberKnopf> Erwerberknoepfe() const { return {}; }
     void closeEvent(QCloseEvent* event) override;
+    // The document's title shown by the window (and by the MDI window around it).
+    void ZeigeTitel();
 
     ERBMainApp* m_pApp;
     std::unique_ptr<CSteuerFormDocument> m_pDoc;

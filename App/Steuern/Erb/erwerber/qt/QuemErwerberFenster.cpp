@@ -15,10 +15,14 @@ CQuemErwerberFenster::CQuemErwerberFenster(ERBMainApp* app, QWidget* parent)
         QWidget* sub = parentWidget();
         (sub ? sub : this)->deleteLater();
     });
+    Dokument().SetTitelHandler([this] { ZeigeTitel(); });
 }
 
 CQuemErwerberFenster::~CQuemErwerberFenster() {
-    if (m_pDoc) Dokument().SetSchliessen(nullptr);
+    if (m_pDoc) {
+        Dokument().SetSchliessen(nullptr);
+        Dokument().SetTitelHandler(nullptr);
+    }
 }
 
 std::string CQuemErwerberFenster::OeffnenFehler() {

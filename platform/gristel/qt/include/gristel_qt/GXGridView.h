@@ -25,11 +25,16 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void OnModelChanged(GXAenderung what);
     void ApplyModes();
     void ApplySizes();
+    // Widens the columns `from`..`to` whose header or shown cells need more than their width:
+    // the model's width is the least a column gets, its content is never cut. Only while shown
+    // (the rows in sight are measured, however many the grid has).
+    void FitColumns(int from, int to);
     void ShowSelection();
 
     CGXGridCore& m_Grid;

@@ -1,0 +1,143 @@
+// The module's windows in the desktop program's MDI area, offscreen at the size the walkthrough
+// uses: the acquirer annex's title names the acquirer as soon as he has a name (and after a
+// rename); a window opens no larger than the area, with all its buttons in sight; a list's
+// column is as wide as its longest entry.
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabBar>
+
+#include "Durchgang.h"
+#include "QuemFormIds.h"
+
+namespace {
+
+using namespace durchgang;
+namespace MB = FormIds::ERB_MB12_1;
+namespace F4F = FormIds::F4F;
+namespace P = FormIds::F4F1A16;
+namespace EF = FormIds::ERWERBER16_1;
+
+class VarnelMdiFensterTest : public Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        m_pW = std::make_unique<MainWindow>(&m_Db, &m_Ui);
+        m_Ui.SetParent(m_pW.get());
+        m_pW->resize(1280, 900);
+        m_pW->show();
+        ASSERT_TRUE(m_pW->LadeModul(QUEM_LIBRARY));
+        Mandant* m = m_pW->NeuerMandant(4711, "Erbfall Berger");
+        ASSERT_TRUE(m && m_pW->NeuesProjekt(m));
+        m_Ui.m_Unerwartet.clear();  // the new project's questions, answered with their defaults
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        GetGlobalStoreList()->Clear();
+        if (m_pW) m_pW->BeendeModul();
+        m_pW.reset();
+        Fixture::TearDown();
+    }
+    QMdiSubWindow* Oeffne(const char* eintrag) {
+        Menueeintrag(*m_pW, "&Erfassung", eintrag)->trigger();
+        QApplication::processEvents();
+        return m_pW->GetMdiArea()->activeSubWindow();
+    }
+    // The acquirer's personal details typed into their dialog and confirmed.
+    void Angaben(QWidget* form, const char* name, const char* vorname) {
+        Dann([=](QDialog& d) {
+            Tippe(&d, P::Name, name);
+            Tippe(&d, P::Vorname, vorname);
+            Klicke(&d, IDOK);
+        });
+        Klicke(form, EF::AllgemeineAngaben);
+    }
+    // Whether all of `w` lies inside the MDI area's visible part.
+    bool ImBereich(QWidget* w) const {
+        const QWidget* bereich = m_pW->GetMdiArea()->viewport();
+        const QRect r(w->mapTo(bereich, QPoint(0, 0)), w->size());
+        return bereich->rect().contains(r);
+    }
+
+    std::unique_ptr<MainWindow> m_pW;
+};
+
+TEST_F(VarnelMdiFensterTest, AcquirerTitleNamesTheAcquirerOnceKnownAndAfterARename) {
+    Dann([](QDialog& d) { Klicke(&d, F4F::Neu); });
+    QMdiSubWindow* sub = Oeffne("Anlage &Erwerber");
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->windowTitle().toStdString(), "Anlage Erwerber - ");
+    const struct {
+        const char *name, *vorname, *titel;
+    } schritte[] = {{"Berger", "Anna", "Anlage Erwerber - Berger, Anna"}, {"Lindner", "Anna", "Anlage Erwerber - Lindner, Anna"}};
+    for (const auto& s : schritte) {
+        Angaben(sub->widget(), s.name, s.vorname);
+        EXPECT_EQ(sub->windowTitle().toStdString(), s.titel);
+        EXPECT_EQ(sub->widget()->windowTitle().toStdString(), s.titel);
+    }
+    for (auto& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
+}
+
+// Each form opens inside the area with its buttons in sight; the form scrolls within the window.
+TEST_F(VarnelMdiFensterTest, WindowsOpenInsideTheAreaWithEveryButtonInSight) {
+    const struct {
+        const char* eintrag;
+        std::function<void(QDialog&)> auswahl;
+    } faelle[] = {{"&Mantelbogen", nullptr}, {"Anlage &Erwerber", [](QDialog& d) { Klicke(&d, F4F::Neu); }}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eintrag);
+        if (f.auswahl) Dann(f.auswahl);
+        QMdiSubWindow* sub = Oeffne(f.eintrag);
+        ASSERT_NE(sub, nullptr);
+        EXPECT_TRUE(ImBereich(sub)) << "window " << sub->width() << "x" << sub->height() << " at " << sub->x() << "," << sub->y()
+                                    << ", area " << m_pW->GetMdiArea()->viewport()->width() << "x"
+                                    << m_pW->GetMdiArea()->viewport()->height();
+        for (const char* knopf : {"Speichern", "Drucken", "Vorschau", "Pdf"}) {
+            auto* b = sub->widget()->findChild<QPushButton*>(knopf);
+            ASSERT_NE(b, nullptr) << knopf;
+            EXPECT_TRUE(ImBereich(b)) << knopf;
+            EXPECT_GE(b->width(), b->sizeHint().width()) << knopf << ": its text is cut";
+        }
+        sub->close();
+        QApplication::processEvents();
+    }
+}
+
+// The bank list at the walkthrough's size: an IBAN written in groups fits its column, and every
+// column title fits its column.
+TEST_F(VarnelMdiFensterTest, ListColumnsAreAsWideAsTheirLongestEntry) {
+    QMdiSubWindow* sub = Oeffne("&Mantelbogen");
+    ASSERT_NE(sub, nullptr);
+    const QString iban = "DE02 8605 5592 1090 0012 34";
+    Dann([&](QDialog& d) {
+        auto* grid = d.findChild<CGXGridView*>("16100");
+        ASSERT_NE(grid, nullptr);
+        Klicke(&d, 11201);  // Neu
+        const QModelIndex i = grid->model()->index(grid->model()->rowCount({}) - 1, 0);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(i).center());
+        QTest::keyClick(grid, Qt::Key_F2);
+        QLineEdit* edit = nullptr;
+        for (auto* e : grid->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) edit = e;
+        ASSERT_NE(edit, nullptr);
+        Tippe(edit, iban, Qt::Key_Return);
+        ASSERT_EQ(grid->model()->data(i).toString(), iban);
+        const QFontMetrics fm(grid->font());
+        EXPECT_GE(grid->columnWidth(0), fm.horizontalAdvance(iban)) << "the IBAN is cut";
+        for (int c = 0; c < grid->model()->columnCount({}); ++c) {
+            const QString titel = grid->model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_GE(grid->columnWidth(c), QFontMetrics(grid->horizontalHeader()->font()).horizontalAdvance(titel)) << titel.toStdString();
+        }
+        Klicke(&d, IDCANCEL);
+    });
+    auto* seiten = sub->widget()->findChild<QTabBar*>();
+    ASSERT_NE(seiten, nullptr);
+    seiten->setCurrentIndex(1);
+    QApplication::processEvents();
+    Klicke(sub->widget(), MB::Bankguthaben);
+    for (auto& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
+}
+
+}  // namespace
