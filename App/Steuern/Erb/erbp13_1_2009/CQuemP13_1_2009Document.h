@@ -31,7 +31,7 @@ public:
     // lookup); null without plot, head, heir or matching acquirer. While the acquirer set is
     // empty the user is asked (`fragen`) to take over the acquirers of the main return (never
     // while printing or in a batch run); no acquirer is ever made outside the set.
-    ERBSNKErwerber* GetErwerber(bool fragen = true);
+    ERBSNKErwerber* GetErwerber(bool fragen = true) override;
 
     // Stores project year, alternative, plot with its head and acquirers, and the heirs in one
     // transaction: 1 when all were stored, 0 when nothing was (GetStoreError says why).

@@ -35,7 +35,7 @@ public:
     // head has no acquirers the user is asked (`fragen`) to take over those of the main return;
     // a heir without a row of his own then gets one, made from the heir and appended to the set.
     // Never while printing or in a batch run: then nothing is made and GetHinweis says why.
-    ERBSNKErwerber* GetErwerber(bool fragen = true);
+    ERBSNKErwerber* GetErwerber(bool fragen = true) override;
 
     // Stores project year, alternative, every acquirer of the head, every heir and the item in
     // one transaction: 1 when all were stored, 0 when nothing was (GetStoreError says why).

@@ -26,7 +26,7 @@ public:
     // plot, head or acquirer there. While the set is empty the user is asked (`fragen`) to take
     // over the acquirers of the main return, never while printing or in a batch run. The heir
     // of the same person gives acquisition by inheritance and the share value.
-    ERBSNKErwerber* GetErwerber(bool fragen = true);
+    ERBSNKErwerber* GetErwerber(bool fragen = true) override;
     int GetErwerberAnzahl() const;
 
     // Stores project year, alternative, plot and every acquirer in one transaction: 1 when all

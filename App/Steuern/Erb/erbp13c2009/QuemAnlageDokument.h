@@ -55,6 +55,11 @@ public:
     void SetMenuToolbarButtonsVisible(std::vector<quemanlage::ErwerberKnopf>& knoepfe) const;
 
     int m_nErwerber = 0;  // 0-based position of the one shown among those stepped through
+    // How many the acquirer buttons step through: the heirs of the declaration.
+    virtual int GetSchrittAnzahl() const { return GetErbenAnzahl(); }
+    // The acquirer record of the one at m_nErwerber (held until the next lookup); `fragen`: the
+    // user may be asked to take over the acquirers of the main return.
+    virtual ERBSNKErwerber* GetErwerber(bool fragen = true) = 0;
 
 protected:
     // `anlage`: the annex in titles and messages ("Anlage Steuerbefreiung"); `titel`: the title
@@ -64,9 +69,6 @@ protected:
     // The module's list of print entries of this annex: the record's position in the upper,
     // the acquirer's or heir's in the lower 16 bits.
     virtual std::vector<uint32_t>& Druckliste() const = 0;
-    // How many the acquirer buttons step through: the heirs of the declaration.
-    virtual int GetSchrittAnzahl() const { return GetErbenAnzahl(); }
-
     // Project year, alternative and what `vormerken` puts on the store list go in one
     // transaction: 1 when all were stored, 0 when nothing was (m_StoreError says why;
     // `nichtOffen` when `offen` is false or there is no project, alternative or module).
