@@ -17,24 +17,14 @@
 #include "mfc/Trace.h"
 #include "tolvane/SteuernStoreList.h"
 
-namespace {
-template <class R>
-void Halte(R*& halter, R* neu) {
-    if (neu == halter) return;
-    if (neu) MapBase::AcquireLayerRef(neu);
-    if (halter) MapBase::ReleaseLayerRef(halter);
-    halter = neu;
-}
-}  // namespace
-
-CQuemP13A2009Document::CQuemP13A2009Document() {
-    SetTitle("Anlage Steuerentlastung");
+CQuemP13A2009Document::CQuemP13A2009Document() : CQuemAnlageDocument("Anlage Steuerentlastung", "Steuerentlastung §§ 13a, 13b ErbStG") {
     if (SteuTraceOn()) SteuTrace("CQuemP13A2009Document angelegt");
 }
 
 CQuemP13A2009Document::~CQuemP13A2009Document() {
-    Halte(m_pErwerber, static_cast<ERBSNKErwerber*>(nullptr));
-    Halte(m_pErbe, static_cast<ERBErben*>(nullptr));
+    // The acquirer lives in the record's determination: it goes first.
+    HalteErwerber(nullptr);
+    HalteErbe(nullptr);
     SetzeVermoegen(nullptr, nullptr, nullptr);
     if (SteuTraceOn()) SteuTrace("CQuemP13A2009Document freigegeben");
 }
@@ -52,12 +42,6 @@ MapBase* CQuemP13A2009Document::GetVermoegen() const {
     if (m_pBBW202009) return m_pBBW202009;
     if (m_pBV2009) return m_pBV2009;
     return m_pAktie;
-}
-
-int CQuemP13A2009Document::OnNewDocument() {
-    if (m_nModus == 1 && !GetApp()) return 1;
-    SetVermoegen();
-    return CQuemDocument::OnNewDocument();
 }
 
 int CQuemP13A2009Document::SetVermoegen() {
@@ -80,25 +64,20 @@ ERBSNKBBW1* CQuemP13A2009Document::GetERBSNKBBW1() const {
     return nullptr;
 }
 
-int CQuemP13A2009Document::GetErbenAnzahl() const {
-    ERBStErklAlternative* alt = GetERBStErklAlternative();
-    return alt ? alt->m_objSetERBErben.GetNum() : 0;
-}
-
 ERBSNKErwerber* CQuemP13A2009Document::GetErwerber(bool fragen) {
     // A declaration open for reading only gets no new acquirers.
     if (IsNurLesen()) fragen = false;
     m_Hinweis.clear();
-    Halte(m_pErwerber, static_cast<ERBSNKErwerber*>(nullptr));
+    HalteErwerber(nullptr);
     m_bErbanfall = false;
     m_dAnteilwert = 0;
     ERBStErklAlternative* alt = GetERBStErklAlternative();
     ERBErben* erbe = nullptr;
     if (alt && alt->m_objSetERBErben.Get(erbe, m_nErwerber) == 0 && erbe) {
-        Halte(m_pErbe, erbe);
+        HalteErbe(erbe);
         alt->m_objSetERBErben.Unget(erbe);
     } else {
-        Halte(m_pErbe, static_cast<ERBErben*>(nullptr));
+        HalteErbe(nullptr);
         return nullptr;
     }
     ERBSNKBBW1* head = GetERBSNKBBW1();
@@ -128,7 +107,7 @@ ERBSNKErwerber* CQuemP13A2009Document::GetErwerber(bool fragen) {
     }
     ERBSNKErwerber* e = nullptr;
     if (head->m_objSetERBSNKErwerber.Get(e, z.m_nIndex) != 0 || !e) return nullptr;
-    Halte(m_pErwerber, e);
+    HalteErwerber(e);
     head->m_objSetERBSNKErwerber.Unget(e);
     MapBase* record = GetVermoegen();
     auto item = m_pBBW202009 ? m_pBBW202009->m_odERBVermoegensgegenstand.Fetch()
@@ -174,49 +153,17 @@ ERBSNKErwerber* CQuemP13A2009Document::GetErwerber(bool fragen) {
 
 int CQuemP13A2009Document::OnStoreObject() {
     if (SteuTraceOn()) SteuTrace("CQuemP13A2009Document::OnStoreObject");
-    m_StoreError.clear();
-    ERBMainApp* app = GetApp();
     ERBStErklAlternative* alt = GetERBStErklAlternative();
     ERBSNKBBW1* head = GetERBSNKBBW1();
     MapBase* record = GetVermoegen();
-    if (!app || !GetMandantenProjektVj() || !alt || !head || !record) {
-        m_StoreError = "Es ist kein begünstigtes Vermögen geöffnet.";
-        return 0;
-    }
     // Project year, alternative, acquirers, heirs and the record (of whatever kind) are written
     // in one transaction: all of them or none.
-    GetGlobalStoreList()->Append(GetMandantenProjektVj());
-    bool ok = alt->StoreMap(0, 0) == 0;
-    const int rcErwerber = head->m_objSetERBSNKErwerber.ForEach([&](ERBSNKErwerber& e) { ok = ok && e.StoreMap(0, 0) == 0; });
-    const int rcErben = alt->m_objSetERBErben.ForEach([&](ERBErben& e) { ok = ok && e.StoreMap(0, 0) == 0; });
-    ok = ok && rcErwerber == 0 && rcErben == 0 && record->StoreMap(1, 0) == 0;
-    if (!ok) {
-        m_StoreError = "Die Anlage Steuerentlastung konnte nicht für das Speichern vorbereitet werden.";
-        return 0;
-    }
-    if (app->DoProjektSpeichern(false) != 0) {
-        m_StoreError = app->GetStoreErrorText();
-        return 0;
-    }
-    app->UpdateOpenViews();
-    SetModifiedFlag(0);
-    return 1;
-}
-
-bool CQuemP13A2009Document::SaveModified() {
-    if (!IsModified()) return true;
-    for (CNFormView* v : GetViews())
-        if (!v->UpdateData(TRUE)) return false;
-    if (OnStoreObject()) return true;
-    AfxMessageBox("Die Anlage Steuerentlastung konnte nicht gespeichert werden: " + m_StoreError +
-                      "\n\nDas Fenster bleibt geöffnet, Ihre Eingaben bleiben erhalten. Bitte speichern Sie später noch einmal.",
-                  MB_OK | MB_ICONWARNING);
-    return false;
-}
-
-void CQuemP13A2009Document::GetDocInfo(CNDocInfo& info) {
-    info.SetTitle("Steuerentlastung §§ 13a, 13b ErbStG");
-    for (int i = 1; i <= GetSeitenAnzahl(); ++i) info.AddPage("Seite " + std::to_string(i));
+    return Speichere(head && record, "Es ist kein begünstigtes Vermögen geöffnet.", [&] {
+        bool ok = alt->StoreMap(0, 0) == 0;
+        const int rcErwerber = head->m_objSetERBSNKErwerber.ForEach([&](ERBSNKErwerber& e) { ok = ok && e.StoreMap(0, 0) == 0; });
+        const int rcErben = alt->m_objSetERBErben.ForEach([&](ERBErben& e) { ok = ok && e.StoreMap(0, 0) == 0; });
+        return ok && rcErwerber == 0 && rcErben == 0 && record->StoreMap(1, 0) == 0;
+    });
 }
 
 std::vector<uint32_t>& CQuemP13A2009Document::Druckliste() const { return GetApp()->m_PrtP13A2009; }
@@ -286,27 +233,6 @@ const char* CQuemP13A2009Document::GetSeitenName() const { return MatchVersion()
 
 const char* CQuemP13A2009Document::GetFormFile() const { return MatchVersion() >= 0 ? "*ERB_ENTLASTUNG12_1.RRC" : "*ENTLASTUNG_1.RRC"; }
 
-void CQuemP13A2009Document::OnSeite(int page) {
-    if (page < 1 || page > GetSeitenAnzahl()) return;
-    GoToPage(GetSeitenName(), page);
-}
-
-bool CQuemP13A2009Document::OnCommand(unsigned id) {
-    if (id < kSeite1 || id >= kSeite1 + static_cast<unsigned>(GetSeitenAnzahl())) return false;
-    OnSeite(static_cast<int>(id - kSeite1) + 1);
-    return true;
-}
-
-int CQuemP13A2009Document::DoSeitenwechsel() {
-    if (!GetApp() || m_nDruckInstanz < 0 || static_cast<size_t>(m_nDruckInstanz) >= Druckliste().size()) return 0;
-    m_nErwerber = static_cast<int>(Druckliste()[static_cast<size_t>(m_nDruckInstanz)] & 0xFFFFu);
-    const int seite = m_nDruckSeite + 1;
-    m_nAktSeite = seite;
-    std::string key = GetSeitenName();
-    key += "_" + std::string(1, static_cast<char>('0' + seite)) + "," + std::to_string(seite);
-    return ChangePage(key, 1);
-}
-
 int CQuemP13A2009Document::PrtSetupPage() {
     ERBMainApp* app = GetApp();
     if (!app || m_nDruckInstanz < 0 || static_cast<size_t>(m_nDruckInstanz) >= Druckliste().size()) return 0;
@@ -340,14 +266,4 @@ int CQuemP13A2009Document::PrtSetupPage() {
     m_nErwerber = erwerberVorher;
     m_nAktSeite = seiteVorher;
     return rc;
-}
-
-std::vector<quemanlage::ErwerberKnopf> CQuemP13A2009Document::GetErwerberKnoepfe() const {
-    auto knoepfe = quemanlage::ErwerberKnoepfe(GetApp() && GetApp()->GetHost() && GetApp()->GetHost()->IsEmbedded());
-    SetMenuToolbarButtonsVisible(knoepfe);
-    return knoepfe;
-}
-
-void CQuemP13A2009Document::SetMenuToolbarButtonsVisible(std::vector<quemanlage::ErwerberKnopf>& knoepfe) const {
-    quemanlage::SetzeErwerberKnoepfe(knoepfe, m_nErwerber, GetErbenAnzahl());
 }

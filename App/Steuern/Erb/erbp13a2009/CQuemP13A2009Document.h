@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "QuemFormBasis.h"
-#include "QuemGrundstueckAnlage.h"
+#include "QuemAnlageDokument.h"
 
 class ERBErben;
 class ERBSNKAktie;
@@ -19,77 +18,50 @@ class ERBSNKBV2009;
 class ERBSNKErwerber;
 class MapBase;
 
-class CQuemP13A2009Document : public CQuemDocument {
+class CQuemP13A2009Document : public CQuemAnlageDocument {
 public:
     CQuemP13A2009Document();
     ~CQuemP13A2009Document() override;
     const char* GetRuntimeClassName() const override { return "CQuemP13A2009Document"; }
 
-    int OnNewDocument() override;
     // Takes the record of the relief selection (farm before business before share holding) and
     // sets the title; 0.
-    int SetVermoegen();
+    int SetVermoegen() override;
     ERBSNKBBW202009* GetERBSNKBBW202009() const { return m_pBBW202009; }
     ERBSNKBV2009* GetERBSNKBV2009() const { return m_pBV2009; }
     ERBSNKAktie* GetERBSNKAktie() const { return m_pAktie; }
     ERBSNKBBW1* GetERBSNKBBW1() const;
-    ERBErben* GetErbe() const { return m_pErbe; }
     // The acquirer record of the heir at m_nErwerber (held until the next lookup). While the
     // head has no acquirers the user is asked (`fragen`) to take over those of the main return;
     // a heir without a row of his own then gets one, made from the heir and appended to the set.
     // Never while printing or in a batch run: then nothing is made and GetHinweis says why.
-    ERBSNKErwerber* GetErwerber(bool fragen = true);
-    bool GetErbanfall() const { return m_bErbanfall; }
-    double GetAnteilwert() const { return m_dAnteilwert; }
-    const std::string& GetHinweis() const { return m_Hinweis; }
-    int GetErbenAnzahl() const;
+    ERBSNKErwerber* GetErwerber(bool fragen = true) override;
 
     // Stores project year, alternative, every acquirer of the head, every heir and the item in
     // one transaction: 1 when all were stored, 0 when nothing was (GetStoreError says why).
     int OnStoreObject() override;
-    bool SaveModified() override;
-    const std::string& GetStoreError() const { return m_StoreError; }
 
-    void GetDocInfo(CNDocInfo& info) override;
     // Farms, then businesses not linked into a net asset value, then share holdings, one entry
     // per acquirer of each; the list is emptied first. Only under the 2009 law before the
     // forms of 7/2016.
     void GetDocPageInfo(CNPageInfo& info) override;
     int PrtSetupPage() override;
-    // The page of the print entry m_nDruckInstanz; 0 (nothing shown) for an index outside.
-    virtual int DoSeitenwechsel();
-    int m_nDruckInstanz = 0;
-    bool IsDruck() const { return m_bDruck; }
 
-    virtual const char* GetSeitenName() const;
-    virtual const char* GetFormFile() const;
-    virtual int GetSeitenAnzahl() const { return 2; }
-    virtual void OnSeite(int page);
-    bool OnCommand(unsigned id);
-    static constexpr unsigned kSeite1 = 10902, kSeite2 = 10903, kSeite3 = 10904;
-
-    std::vector<quemanlage::ErwerberKnopf> GetErwerberKnoepfe() const;
-    void SetMenuToolbarButtonsVisible(std::vector<quemanlage::ErwerberKnopf>& knoepfe) const;
-
-    int m_nErwerber = 0;  // 0-based position of the heir in the alternative's heir set
+    const char* GetSeitenName() const override;
+    const char* GetFormFile() const override;
+    static constexpr unsigned kSeite3 = 10904;
 
 protected:
     // The print entries of the three kinds of record and the counts that split them.
     void BaueDruckeintraege(CNPageInfo& info, std::vector<uint32_t>& eintraege);
-    virtual std::vector<uint32_t>& Druckliste() const;
+    std::vector<uint32_t>& Druckliste() const override;
     int m_nAnzahlLaFo = 0, m_nAnzahlLaFoBV = 0;
 
 private:
     void SetzeVermoegen(ERBSNKBBW202009* farm, ERBSNKBV2009* business, ERBSNKAktie* aktie);
     MapBase* GetVermoegen() const;
 
-    ERBErben* m_pErbe = nullptr;
-    ERBSNKErwerber* m_pErwerber = nullptr;
     ERBSNKBBW202009* m_pBBW202009 = nullptr;
     ERBSNKBV2009* m_pBV2009 = nullptr;
     ERBSNKAktie* m_pAktie = nullptr;
-    double m_dAnteilwert = 0;
-    bool m_bErbanfall = false;
-    bool m_bDruck = false;
-    std::string m_Hinweis, m_StoreError;
 };

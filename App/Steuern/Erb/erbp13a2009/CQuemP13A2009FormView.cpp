@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "CQuemHingegebeneVGDialog.h"
 #include "ERBErben.h"
 #include "ERBMainApp.h"
 #include "ERBSNKAktie.h"
@@ -28,57 +27,26 @@ constexpr int kLeiste = 10031;
 double Anteilig(double a, double b, double c) { return c != 0 ? a * b / c : 0.0; }
 }  // namespace
 
-CQuemP13A2009FormView::CQuemP13A2009FormView(const char* formFile) : CQuemFormView(formFile ? formFile : "*ENTLASTUNG_1.RRC") {
+CQuemP13A2009FormView::CQuemP13A2009FormView(const char* formFile)
+    : CQuemAnlageFormView(formFile ? formFile : "*ENTLASTUNG_1.RRC",
+                          {&ERBSNKErwerber::m_P13abErbanteil, &ERBSNKErwerber::m_P13abNachlassteilungErhaltenesVermoegen,
+                           &ERBSNKErwerber::m_P13abVermoegensgegenstaendeArt, &ERBSNKErwerber::m_P13abNachlassteilungHingegebenesVermoegen,
+                           &ERBSNKErwerber::m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen,
+                           &ERBSNKErwerber::m_P13abNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen},
+                          3, "Anlage Steuerentlastung") {
     OnCmd(F::AbzugsbetragJa, [this] { OnClickAbzugsbetragJa(); });
     OnCmd(F::AbzugsbetragNein, [this] { OnClickAbzugsbetragNein(); });
     OnCmd(F::VeraeussertJa, [this] { OnClickVeraeussertJa(); });
     OnCmd(F::VeraeussertNein, [this] { OnClickVeraeussertNein(); });
-    OnCmd(F::ErbanteilJa, [this] { OnErbanteilJa(); });
-    OnCmd(F::ErbanteilNein, [this] { OnErbanteilNein(); });
-    OnCmd(F::Hingegeben, [this] { OnVermoegensgegenstaende(); });
-    OnCmd(F::HingegebenAendern, [this] { OnVermoegensgegenstaende(); });
     OnCmd(quemanlage::kAuswaehlen, [this] { OnErben(); });
     OnCmd(F::AbzugsbetragFinanzamtWahl, [this] { OnClickAbzugsbetragFinanzamt(); });
-    OnCmd(quemanlage::kErster, [this] { GeheZu(0); });
-    OnCmd(quemanlage::kVorheriger, [this] {
-        if (auto* d = GetP13Document(); d && d->m_nErwerber > 0) GeheZu(d->m_nErwerber - 1);
-    });
-    OnCmd(quemanlage::kNaechster, [this] {
-        if (auto* d = GetP13Document(); d && d->m_nErwerber < d->GetErbenAnzahl() - 1) GeheZu(d->m_nErwerber + 1);
-    });
-    OnCmd(quemanlage::kLetzter, [this] {
-        if (auto* d = GetP13Document()) GeheZu(d->GetErbenAnzahl() - 1);
-    });
-    for (unsigned id : {CQuemP13A2009Document::kSeite1, CQuemP13A2009Document::kSeite2, CQuemP13A2009Document::kSeite3})
-        OnCmd(id, [this, id] {
-            if (auto* doc = GetP13Document()) {
-                if (!IsReadOnly() && !UpdateData(TRUE)) return;
-                if (doc->OnCommand(id)) EnableFormItemErwerber();
-            }
-        });
-}
-
-bool CQuemP13A2009FormView::OnInitialUpdate() {
-    auto* doc = GetP13Document();
-    if (doc) {
-        SetFormFileName(doc->GetFormFile());
-        if (doc->IsNurLesen()) SetReadOnly(true);
-    }
-    const bool ok = CQuemFormView::OnInitialUpdate();
-    if (ok && doc) {
-        SetPage(doc->m_nAktSeite);
-        EnableFormItemErwerber();
-    }
-    SetWindowText("Anlage Steuerentlastung");
-    return ok;
 }
 
 void CQuemP13A2009FormView::InitFormularInfo() { SetFormularInfo({CQuemP13A2009Document::kSeite1, CQuemP13A2009Document::kSeite2}); }
 
 void CQuemP13A2009FormView::OnEditChange(int id) {
-    if (IsReadOnly()) return;
-    if (id == F::AbzugsbetragFinanzamt) m_bFAGeaendert = true;
-    if (CQuemDocument* doc = GetQuemDocument()) doc->UserModified(1);
+    if (!IsReadOnly() && id == F::AbzugsbetragFinanzamt) m_bFAGeaendert = true;
+    CQuemAnlageFormView::OnEditChange(id);
 }
 
 void CQuemP13A2009FormView::OnFeldVerlassen(int id) {
@@ -95,27 +63,9 @@ void CQuemP13A2009FormView::DoDataExchange(CDataExchange* pDX) {
     CQuemFormView::DoDataExchange(pDX);
 }
 
-void CQuemP13A2009FormView::Zeige(CDataExchange* pDX, int id, const std::string& text) {
-    if (pDX->m_bSaveAndValidate || !FindItem(id)) return;
-    PtString t(text.c_str());
-    _TDX_Text(pDX, id, t, GetFormData(), this);
-}
-
 void CQuemP13A2009FormView::ZeigeWert(CDataExchange* pDX, int id, double wert) {
     if (pDX->m_bSaveAndValidate || !FindItem(id)) return;
     _TDX_Betrag(pDX, id, wert, GetFormData(), this);
-}
-
-void CQuemP13A2009FormView::ZeigeHingegeben(CQuemP13A2009Document* doc, const char* davon) {
-    ERBSNKErwerber* e = doc ? doc->GetErwerber(false) : nullptr;
-    quemanlage::HingegebenZeilen z;
-    if (e)
-        z = quemanlage::Hingegeben(e->m_P13abNachlassteilungHingegebenesVermoegen,
-                                   e->m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen, davon);
-    SetFormItemText(F::HingegebenText1, z.text1);
-    SetFormItemText(F::HingegebenWert1, z.wert1);
-    SetFormItemText(F::HingegebenText2, z.text2);
-    SetFormItemText(F::HingegebenWert2, z.wert2);
 }
 
 void CQuemP13A2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13A2009Document* doc) {
@@ -160,18 +110,7 @@ void CQuemP13A2009FormView::ExchangeTeilung(CDataExchange* pDX, CQuemP13A2009Doc
     const bool laden = !pDX->m_bSaveAndValidate;
     if (laden) ZeigeHingegeben(doc, doc->MatchVersion() >= 0 ? "davon begünstigt" : "davon begünst.");
     if (!e) return;
-    if (doc->GetErbanfall()) {
-        _TDX_Mark(pDX, F::ErbanteilJa, e->m_P13abErbanteil, static_cast<unsigned short>(1), GetFormData(), this);
-        if (laden) SetFormItemCheck(F::ErbanteilNein, e->m_P13abErbanteil == 0);
-        _TDX_Betrag(pDX, F::Erhalten, e->m_P13abNachlassteilungErhaltenesVermoegen, GetFormData(), this);
-        _TDX_Text(pDX, F::ErhaltenArt, e->m_P13abVermoegensgegenstaendeArt, GetFormData(), this);
-    } else if (laden) {
-        // Not acquired by inheritance: no division of the estate to show.
-        SetFormItemCheck(F::ErbanteilJa, 0);
-        SetFormItemCheck(F::ErbanteilNein, 0);
-        for (int id : {F::Erhalten, F::ErhaltenArt, F::HingegebenWert1, F::HingegebenWert2, F::HingegebenText1, F::HingegebenText2})
-            SetFormItemText(id, "");
-    }
+    ExchangeErbanteil(pDX, e, doc->GetErbanfall());
 }
 
 void CQuemP13A2009FormView::ExchangeVermoegen(CDataExchange* pDX, CQuemP13A2009Document* doc, ERBSNKErwerber* e) {
@@ -270,11 +209,7 @@ void CQuemP13A2009FormView::EnableFormItemErwerber() {
     if (!doc) return;
     const bool rw = !IsReadOnly();
     if (ERBSNKErwerber* e = doc->GetErwerber(false)) {
-        const bool an = doc->GetErbanfall() && rw;
-        EnableFormItem(F::Erhalten, an && e->m_P13abErbanteil != 0);
-        for (int id : {F::Hingegeben, F::HingegebenAendern, F::HingegebenText1, F::HingegebenText2, F::ErhaltenArt, F::HingegebenWert1,
-                       F::HingegebenWert2, F::ErbanteilJa, F::ErbanteilNein})
-            EnableFormItem(id, an);
+        FreigebenTeilung(e, doc->GetErbanfall() && rw);
     }
     EnableFormItem(F::SchuldenLaFo, rw && doc->GetERBSNKBBW202009());
     EnableFormItem(F::SchuldenBV, rw && doc->GetERBSNKBV2009() && doc->GetERBSNKBV2009()->m_ArtDesUnternehmens != 4);
@@ -329,76 +264,12 @@ void CQuemP13A2009FormView::OnClickVeraeussertNein() {
     doc->UserModified(1);
 }
 
-void CQuemP13A2009FormView::OnErbanteilJa() {
-    auto* doc = GetP13Document();
-    if (IsReadOnly() || !doc) return;
-    ERBSNKErwerber* e = doc->GetErwerber(false);
-    if (e && e->m_P13abErbanteil == 1) {
-        SetFormItemCheck(F::ErbanteilJa, 1);
-        return;
-    }
-    if (e) e->m_P13abErbanteil = 1;
-    EnableFormItem(F::Erhalten, 1);
-    SetFormItemCheck(F::ErbanteilNein, 0);
-    doc->UserModified(1);
-}
-
-void CQuemP13A2009FormView::OnErbanteilNein() {
-    auto* doc = GetP13Document();
-    if (IsReadOnly() || !doc) return;
-    ERBSNKErwerber* e = doc->GetErwerber(false);
-    if (e && e->m_P13abErbanteil == 0) {
-        SetFormItemCheck(F::ErbanteilNein, 1);
-        return;
-    }
-    if (e) {
-        e->m_P13abErbanteil = 0;
-        e->m_P13abNachlassteilungErhaltenesVermoegen = 0;
-        e->m_P13abVermoegensgegenstaendeArt = "";
-        e->m_P13abNachlassteilungHingegebenesVermoegen = 0;
-        e->m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen = 0;
-        e->m_P13abNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen = 0;
-    }
-    EnableFormItem(F::Erhalten, 0);
-    SetFormItemCheck(F::ErbanteilJa, 0);
-    SetFormItemText(F::Erhalten, "");
-    SetFormItemText(F::ErhaltenArt, "");
-    ZeigeHingegeben(doc, "davon begünst.");
-    doc->UserModified(1);
-}
-
-void CQuemP13A2009FormView::OnVermoegensgegenstaende() {
-    auto* doc = GetP13Document();
-    if (IsReadOnly() || !doc) return;
-    ERBSNKErwerber* e = doc->GetErwerber(false);
-    if (!e) return;
-    HingegebeneVG werte{e->m_P13abNachlassteilungHingegebenesVermoegen, e->m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen,
-                        e->m_P13abNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen};
-    CQuemHingegebeneVGDialog dlg(this, &werte);
-    if (dlg.DoModal() == IDOK && (e = doc->GetErwerber(false))) {
-        e->m_P13abNachlassteilungHingegebenesVermoegen = werte.m_Gesamt;
-        e->m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen = werte.m_Beguenstigt;
-        e->m_P13abNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen = werte.m_Schulden;
-        doc->UserModified(1);
-    }
-    ZeigeHingegeben(doc, "davon begünst.");
-}
-
 void CQuemP13A2009FormView::UpdateQuoteVerwVerm() {
     auto* doc = GetP13Document();
     if (!doc || !doc->GetERBSNKBBW202009()) return;
     double wert = 0;
     if (!dervint::ParseZahl(GetFormItemText(F::Verwaltungsvermoegen), wert)) wert = 0;
     SetResultItem(F::QuoteVerwaltungsvermoegen, Anteilig(wert, 100, doc->GetAnteilwert()));
-}
-
-void CQuemP13A2009FormView::GeheZu(int position) {
-    auto* doc = GetP13Document();
-    if (!doc || position < 0 || position >= doc->GetErbenAnzahl()) return;
-    if (!IsReadOnly() && !UpdateData(TRUE)) return;
-    doc->m_nErwerber = position;
-    UpdateData(FALSE);
-    EnableFormItemErwerber();
 }
 
 void CQuemP13A2009FormView::OnErben() {

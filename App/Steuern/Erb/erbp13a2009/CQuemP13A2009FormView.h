@@ -4,35 +4,29 @@
 // heirs with the acquirer buttons. The view of the annex from 7/2016 derives from it.
 #pragma once
 #include "CQuemP13A2009Document.h"
-#include "QuemFormBasis.h"
+#include "QuemAnlageAnsicht.h"
 
-class CQuemP13A2009FormView : public CQuemFormView {
+class CQuemP13A2009FormView : public CQuemAnlageFormView {
 public:
     explicit CQuemP13A2009FormView(const char* formFile = nullptr);
     const char* GetRuntimeClassName() const { return "CQuemP13A2009FormView"; }
     CQuemP13A2009Document* GetP13Document() const { return dynamic_cast<CQuemP13A2009Document*>(GetDocument()); }
 
-    bool OnInitialUpdate() override;
     void InitFormularInfo() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnEditChange(int id) override;
     void OnFeldVerlassen(int id) override;
-    void Init() { m_SteuerNrFormat = "999 999 999 999"; }
 
-    virtual void EnableFormItemErwerber();
+    void EnableFormItemErwerber() override;
     void ExchangeS1(CDataExchange* pDX, CQuemP13A2009Document* doc);
     void ExchangeS2(CDataExchange* pDX, CQuemP13A2009Document* doc);
     void OnClickAbzugsbetragJa();
     void OnClickAbzugsbetragNein();
     void OnClickVeraeussertJa();
     void OnClickVeraeussertNein();
-    void OnErbanteilJa();
-    void OnErbanteilNein();
-    void OnVermoegensgegenstaende();
     // The quota of administrative assets of a farm when 20644 or 20651 is left.
     void UpdateQuoteVerwVerm();
     void OnErben();
-    void GeheZu(int position);
     // The tax office of the deduction amount: chosen from the list (10522), or typed into 20762
     // and looked up when the field is left (number or name, exactly one hit, else the list).
     void OnClickAbzugsbetragFinanzamt();
@@ -43,8 +37,6 @@ protected:
     // Page 1's record lines; the 2016 view shows the business share by the acquirer's quota.
     virtual void ExchangeVermoegen(CDataExchange* pDX, CQuemP13A2009Document* doc, ERBSNKErwerber* e);
     void ExchangeTeilung(CDataExchange* pDX, CQuemP13A2009Document* doc, ERBSNKErwerber* e);
-    void ZeigeHingegeben(CQuemP13A2009Document* doc, const char* davon);
-    void Zeige(CDataExchange* pDX, int id, const std::string& text);
     void ZeigeWert(CDataExchange* pDX, int id, double wert);
 
 private:

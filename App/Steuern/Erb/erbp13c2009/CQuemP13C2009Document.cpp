@@ -14,46 +14,13 @@
 #include "mfc/Trace.h"
 #include "tolvane/SteuernStoreList.h"
 
-namespace {
-template <class R>
-void Halte(R*& halter, R* neu) {
-    if (neu == halter) return;
-    if (neu) MapBase::AcquireLayerRef(neu);
-    if (halter) MapBase::ReleaseLayerRef(halter);
-    halter = neu;
-}
-}  // namespace
-
-CQuemP13C2009Document::CQuemP13C2009Document() {
-    SetTitle("Anlage Steuerbefreiung");
+CQuemP13C2009Document::CQuemP13C2009Document() : CQuemGrundstueckDocument("Anlage Steuerbefreiung", "Steuerbefreiung § 13c  ErbStG") {
     if (SteuTraceOn()) SteuTrace("CQuemP13C2009Document angelegt");
 }
 
 CQuemP13C2009Document::~CQuemP13C2009Document() {
-    HalteErwerber(nullptr);
-    HalteGrundstueck(nullptr);
     if (SteuTraceOn()) SteuTrace("CQuemP13C2009Document freigegeben");
 }
-
-void CQuemP13C2009Document::HalteErwerber(ERBSNKErwerber* e) { Halte(m_pErwerber, e); }
-void CQuemP13C2009Document::HalteGrundstueck(ERBSNKBBW2* g) { Halte(m_pBBW2, g); }
-
-int CQuemP13C2009Document::OnNewDocument() {
-    if (m_nModus == 1 && !GetApp()) return 1;
-    SetVermoegen();
-    return CQuemDocument::OnNewDocument();
-}
-
-int CQuemP13C2009Document::SetVermoegen() {
-    std::string titel = "Anlage Steuerbefreiung - ";
-    HalteGrundstueck(GetApp() ? GetApp()->m_pAktBBW2 : nullptr);
-    if (m_pBBW2)
-        titel += std::string(m_pBBW2->m_Ort.StrGet()) + ", " + m_pBBW2->m_Strasse.StrGet() + " " + m_pBBW2->m_Hausnummer.StrGet() + " - ";
-    SetTitle(titel);
-    return 0;
-}
-
-ERBSNKBBW1* CQuemP13C2009Document::GetERBSNKBBW1() const { return m_pBBW2 ? m_pBBW2->m_pobjERBSNKBBW1 : nullptr; }
 
 int CQuemP13C2009Document::GetErwerberAnzahl() const {
     ERBSNKBBW1* head = GetERBSNKBBW1();
@@ -104,79 +71,31 @@ ERBSNKErwerber* CQuemP13C2009Document::GetErwerber(bool fragen) {
 
 int CQuemP13C2009Document::OnStoreObject() {
     if (SteuTraceOn()) SteuTrace("CQuemP13C2009Document::OnStoreObject");
-    m_StoreError.clear();
-    ERBMainApp* app = GetApp();
     ERBStErklAlternative* alt = GetERBStErklAlternative();
     ERBSNKBBW1* head = GetERBSNKBBW1();
-    if (!app || !GetMandantenProjektVj() || !alt || !m_pBBW2 || !head) {
-        m_StoreError = "Es ist kein Grundstück geöffnet.";
-        return 0;
-    }
-    GetGlobalStoreList()->Append(GetMandantenProjektVj());
-    bool ok = alt->StoreMap(0, 0) == 0;
-    const int rc = head->m_objSetERBSNKErwerber.ForEach([&](ERBSNKErwerber& e) { ok = ok && e.StoreMap(0, 0) == 0; });
-    ok = ok && rc == 0 && m_pBBW2->StoreMap(1, 0) == 0;
-    if (!ok) {
-        m_StoreError = "Die Anlage Steuerbefreiung konnte nicht für das Speichern vorbereitet werden.";
-        return 0;
-    }
-    if (app->DoProjektSpeichern(false) != 0) {
-        m_StoreError = app->GetStoreErrorText();
-        return 0;
-    }
-    app->UpdateOpenViews();
-    SetModifiedFlag(0);
-    return 1;
+    return Speichere(m_pBBW2 && head, "Es ist kein Grundstück geöffnet.", [&] {
+        bool ok = alt->StoreMap(0, 0) == 0;
+        const int rc = head->m_objSetERBSNKErwerber.ForEach([&](ERBSNKErwerber& e) { ok = ok && e.StoreMap(0, 0) == 0; });
+        return ok && rc == 0 && m_pBBW2->StoreMap(1, 0) == 0;
+    });
 }
 
-bool CQuemP13C2009Document::SaveModified() {
-    if (!IsModified()) return true;
-    for (CNFormView* v : GetViews())
-        if (!v->UpdateData(TRUE)) return false;
-    if (OnStoreObject()) return true;
-    AfxMessageBox("Die Anlage Steuerbefreiung konnte nicht gespeichert werden: " + m_StoreError +
-                      "\n\nDas Fenster bleibt geöffnet, Ihre Eingaben bleiben erhalten. Bitte speichern Sie später noch einmal.",
-                  MB_OK | MB_ICONWARNING);
-    return false;
-}
-
-void CQuemP13C2009Document::GetDocInfo(CNDocInfo& info) {
-    info.SetTitle("Steuerbefreiung § 13c  ErbStG");
-    info.AddPage("Seite 1");
-    info.AddPage("Seite 2");
-}
+std::vector<uint32_t>& CQuemP13C2009Document::Druckliste() const { return GetApp()->m_PrtP13C2009; }
 
 void CQuemP13C2009Document::GetDocPageInfo(CNPageInfo& info) {
     ERBMainApp* app = GetApp();
-    ERBStErklAlternative* alt = GetERBStErklAlternative();
-    if (!app) return;
-    app->m_PrtP13C2009.clear();  // a second preparation starts afresh
-    if (!alt) return;
-    auto& plots = alt->m_objSetERBBBW2;
-    for (int pos = 0; pos < plots.GetNum(); ++pos) {
-        auto g = plots.Fetch(pos);
-        if (g.Lesefehler()) {
-            info.m_Fehler = g.GetStatus().message;
-            return;
-        }
-        if (!g || !g->m_bGVVermietet || !g->m_pobjERBSNKBBW1) continue;
-        const std::string label = quemanlage::GrundstueckLabel(*g);
-        auto& set = g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber;
-        if (set.GetNum() == 0) {
-            info.m_Hinweise.push_back("Vermietetes Grundstück " + label +
-                                      ": es sind keine Erwerber erfasst, die Anlage wird nicht gedruckt.");
-            continue;
-        }
-        int erwPos = 0;
-        const int rc = set.ForEach([&](ERBSNKErwerber& e) {
-            info.Add(label + " Erwerber: " + quemanlage::PersonName(e.m_Name, e.m_Vorname));
-            app->m_PrtP13C2009.push_back(ERBSNKApp::PrtEntry(pos, erwPos++));
+    GrundstueckEintraege(
+        info, [](const ERBSNKBBW2& g) { return g.m_bGVVermietet; }, "Vermietetes Grundstück",
+        [&](ERBSNKBBW2& g, int pos, const std::string& label) {
+            auto& set = g.m_pobjERBSNKBBW1->m_objSetERBSNKErwerber;
+            int erwPos = 0;
+            const int rc = set.ForEach([&](ERBSNKErwerber& e) {
+                info.Add(label + " Erwerber: " + quemanlage::PersonName(e.m_Name, e.m_Vorname));
+                app->m_PrtP13C2009.push_back(ERBSNKApp::PrtEntry(pos, erwPos++));
+            });
+            if (rc != 0) info.m_Fehler = set.ReadErrorFor(rc).message;
+            return rc == 0;
         });
-        if (rc != 0) {
-            info.m_Fehler = set.ReadErrorFor(rc).message;
-            return;
-        }
-    }
 }
 
 VermietetForm CQuemP13C2009Document::GetForm() const {
@@ -206,56 +125,4 @@ const char* CQuemP13C2009Document::GetFormFile() const {
         default:
             return "*VERMIETET_1.RRC";
     }
-}
-
-void CQuemP13C2009Document::OnSeite(int page) {
-    if (page < 1 || page > 2) return;
-    GoToPage(GetSeitenName(), page);
-}
-
-bool CQuemP13C2009Document::OnCommand(unsigned id) {
-    if (id != kSeite1 && id != kSeite2) return false;
-    OnSeite(id == kSeite1 ? 1 : 2);
-    return true;
-}
-
-int CQuemP13C2009Document::DoSeitenwechsel() {
-    ERBMainApp* app = GetApp();
-    if (!app || m_nDruckInstanz < 0 || static_cast<size_t>(m_nDruckInstanz) >= app->m_PrtP13C2009.size()) return 0;
-    m_nErwerber = static_cast<int>(app->m_PrtP13C2009[static_cast<size_t>(m_nDruckInstanz)] & 0xFFFFu);
-    const int seite = m_nDruckSeite + 1;
-    m_nAktSeite = seite;
-    std::string key = GetSeitenName();
-    key += "_" + std::string(1, static_cast<char>('0' + seite)) + "," + std::to_string(seite);
-    return ChangePage(key, 1);
-}
-
-int CQuemP13C2009Document::PrtSetupPage() {
-    ERBMainApp* app = GetApp();
-    ERBStErklAlternative* alt = GetERBStErklAlternative();
-    if (!app || !alt || m_nDruckInstanz < 0 || static_cast<size_t>(m_nDruckInstanz) >= app->m_PrtP13C2009.size()) return 0;
-    auto g = alt->m_objSetERBBBW2.Fetch(static_cast<int>(app->m_PrtP13C2009[static_cast<size_t>(m_nDruckInstanz)] >> 16));
-    if (!g) return 0;
-    ERBSNKBBW2* vorher = m_pBBW2;
-    if (vorher) MapBase::AcquireLayerRef(vorher);
-    const int erwerberVorher = m_nErwerber, seiteVorher = m_nAktSeite;
-    HalteGrundstueck(g.get());
-    m_bDruck = true;
-    const int rc = DoSeitenwechsel();
-    m_bDruck = false;
-    HalteGrundstueck(vorher);
-    if (vorher) MapBase::ReleaseLayerRef(vorher);
-    m_nErwerber = erwerberVorher;
-    m_nAktSeite = seiteVorher;
-    return rc;
-}
-
-std::vector<quemanlage::ErwerberKnopf> CQuemP13C2009Document::GetErwerberKnoepfe() const {
-    auto knoepfe = quemanlage::ErwerberKnoepfe(GetApp() && GetApp()->GetHost() && GetApp()->GetHost()->IsEmbedded());
-    SetMenuToolbarButtonsVisible(knoepfe);
-    return knoepfe;
-}
-
-void CQuemP13C2009Document::SetMenuToolbarButtonsVisible(std::vector<quemanlage::ErwerberKnopf>& knoepfe) const {
-    quemanlage::SetzeErwerberKnoepfe(knoepfe, m_nErwerber, GetErwerberAnzahl());
 }

@@ -3,32 +3,19 @@
 // carries only notes. It steps through the acquirers of the plot's determination.
 #pragma once
 #include "CQuemP13C2009Document.h"
-#include "QuemFormBasis.h"
+#include "QuemAnlageAnsicht.h"
 
-class CQuemP13C2009FormView : public CQuemFormView {
+class CQuemP13C2009FormView : public CQuemAnlageFormView {
 public:
     explicit CQuemP13C2009FormView(const char* formFile = nullptr);
     const char* GetRuntimeClassName() const { return "CQuemP13C2009FormView"; }
     CQuemP13C2009Document* GetP13Document() const { return dynamic_cast<CQuemP13C2009Document*>(GetDocument()); }
 
-    bool OnInitialUpdate() override;
     void InitFormularInfo() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnEditChange(int id) override;
-    void OnFeldVerlassen(int id) override;
-    void Init() { m_SteuerNrFormat = "999 999 999 999"; }
 
     void ExchangeS1(CDataExchange* pDX, CQuemP13C2009Document* doc);
-    void EnableFormItemErwerber();
-    void ChangeWohnFlaecheManuell();
-    void OnErbanteilJa();
-    void OnErbanteilNein();
-    void OnVermoegensgegenstaende();
-    void GeheZu(int position);
+    void EnableFormItemErwerber() override;
     // The acquirer chosen from the determination's acquirers (30334).
     void OnErwerber();
-
-private:
-    void ZeigeHingegeben(CQuemP13C2009Document* doc, const char* davon);
-    void Zeige(CDataExchange* pDX, int id, const std::string& text);
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "QuemAnlageFenster.h"
+#include "QuemDruckZiel.h"
 #include "QuemSt1FormView.h"
 #include "repalt/Repalt.h"
 
@@ -28,10 +29,3 @@ protected:
 // Prints the four pages of the main return shown by `view` to `ziel`: each page with its values
 // on A4, the footer "Kein amtlicher Vordruck". Asks nothing: 1 when printed, else 0 and `fehler`.
 int QuemDruckeMantelbogen(CQuemSt1Document& doc, CQuemSt1FormView& view, const PrinterInfo& ziel, std::string* fehler);
-
-// Draws the page `view` shows, with its values, on `p` in the printable rectangle of `device`: the
-// title above, the footer "Kein amtlicher Vordruck" and "Seite `seite` von `seiten`" below.
-class QPainter;
-class QPagedPaintDevice;
-void QuemZeichneFormularseite(QPainter& p, QPagedPaintDevice& device, const CNFormView& view, const std::string& titel, int seite,
-                              int seiten);

@@ -1,0 +1,179 @@
+// The shared parts of the annex views: division of the estate, steps, pages and living area.
+#include "QuemAnlageAnsicht.h"
+
+#include "CQuemHingegebeneVGDialog.h"
+#include "ERBSNKBBW2.h"
+#include "QuemFormIds.h"
+
+namespace {
+// The division's items stand at the same ids on every annex form.
+namespace F = FormIds::ERB_VERMIETET16_1;
+}  // namespace
+
+CQuemAnlageFormView::CQuemAnlageFormView(const char* formFile, const quemanlage::Teilungsfelder& felder, unsigned seiten, const char* titel)
+    : CQuemFormView(formFile), m_Felder(felder), m_Titel(titel) {
+    OnCmd(F::ErbanteilJa, [this] { OnErbanteilJa(); });
+    OnCmd(F::ErbanteilNein, [this] { OnErbanteilNein(); });
+    OnCmd(F::Hingegeben, [this] { OnVermoegensgegenstaende(); });
+    OnCmd(F::HingegebenAendern, [this] { OnVermoegensgegenstaende(); });
+    OnCmd(quemanlage::kErster, [this] { GeheZu(0); });
+    OnCmd(quemanlage::kVorheriger, [this] {
+        if (auto* d = GetAnlageDocument(); d && d->m_nErwerber > 0) GeheZu(d->m_nErwerber - 1);
+    });
+    OnCmd(quemanlage::kNaechster, [this] {
+        if (auto* d = GetAnlageDocument(); d && d->m_nErwerber < d->GetSchrittAnzahl() - 1) GeheZu(d->m_nErwerber + 1);
+    });
+    OnCmd(quemanlage::kLetzter, [this] {
+        if (auto* d = GetAnlageDocument()) GeheZu(d->GetSchrittAnzahl() - 1);
+    });
+    for (unsigned id = CQuemAnlageDocument::kSeite1; id < CQuemAnlageDocument::kSeite1 + seiten; ++id)
+        OnCmd(id, [this, id] {
+            if (auto* doc = GetAnlageDocument()) {
+                if (!IsReadOnly() && !UpdateData(TRUE)) return;
+                if (doc->OnCommand(id)) EnableFormItemErwerber();
+            }
+        });
+}
+
+bool CQuemAnlageFormView::OnInitialUpdate() {
+    auto* doc = GetAnlageDocument();
+    if (doc) {
+        SetFormFileName(doc->GetFormFile());
+        if (doc->IsNurLesen()) SetReadOnly(true);
+    }
+    const bool ok = CQuemFormView::OnInitialUpdate();
+    if (ok && doc) {
+        SetPage(doc->m_nAktSeite);
+        EnableFormItemErwerber();
+    }
+    SetWindowText(m_Titel);
+    return ok;
+}
+
+void CQuemAnlageFormView::OnEditChange(int) {
+    if (IsReadOnly()) return;
+    if (CQuemDocument* doc = GetQuemDocument()) doc->UserModified(1);
+}
+
+void CQuemAnlageFormView::OnFeldVerlassen(int id) {
+    if (id == F::Wohnflaeche) ChangeWohnFlaecheManuell();
+}
+
+void CQuemAnlageFormView::Zeige(CDataExchange* pDX, int id, const std::string& text) {
+    if (pDX->m_bSaveAndValidate || !FindItem(id)) return;
+    PtString t(text.c_str());
+    _TDX_Text(pDX, id, t, GetFormData(), this);
+}
+
+void CQuemAnlageFormView::ZeigeHingegeben(CQuemAnlageDocument* doc, const char* davon) {
+    ERBSNKErwerber* e = doc ? doc->GetErwerber(false) : nullptr;
+    quemanlage::HingegebenZeilen z;
+    if (e) z = quemanlage::Hingegeben(e->*m_Felder.m_Hingegeben, e->*m_Felder.m_Beguenstigt, davon);
+    SetFormItemText(F::HingegebenText1, z.text1);
+    SetFormItemText(F::HingegebenWert1, z.wert1);
+    SetFormItemText(F::HingegebenText2, z.text2);
+    SetFormItemText(F::HingegebenWert2, z.wert2);
+}
+
+void CQuemAnlageFormView::ExchangeErbanteil(CDataExchange* pDX, ERBSNKErwerber* e, bool erbanfall) {
+    const bool laden = !pDX->m_bSaveAndValidate;
+    if (erbanfall) {
+        _TDX_Mark(pDX, F::ErbanteilJa, e->*m_Felder.m_Erbanteil, static_cast<unsigned short>(1), GetFormData(), this);
+        if (laden) SetFormItemCheck(F::ErbanteilNein, e->*m_Felder.m_Erbanteil == 0);
+        _TDX_Betrag(pDX, F::Erhalten, e->*m_Felder.m_Erhalten, GetFormData(), this);
+        _TDX_Text(pDX, F::ErhaltenArt, e->*m_Felder.m_Art, GetFormData(), this);
+    } else if (laden) {
+        // Not acquired by inheritance: no division of the estate to show.
+        SetFormItemCheck(F::ErbanteilJa, 0);
+        SetFormItemCheck(F::ErbanteilNein, 0);
+        for (int id : {F::Erhalten, F::ErhaltenArt, F::HingegebenWert1, F::HingegebenWert2, F::HingegebenText1, F::HingegebenText2})
+            SetFormItemText(id, "");
+    }
+}
+
+void CQuemAnlageFormView::FreigebenTeilung(ERBSNKErwerber* e, bool an) {
+    EnableFormItem(F::Erhalten, an && e->*m_Felder.m_Erbanteil != 0);
+    for (int id : {F::Hingegeben, F::HingegebenAendern, F::HingegebenText1, F::HingegebenText2, F::ErhaltenArt, F::HingegebenWert1,
+                   F::HingegebenWert2, F::ErbanteilJa, F::ErbanteilNein})
+        EnableFormItem(id, an);
+}
+
+void CQuemAnlageFormView::ChangeWohnFlaecheManuell() {
+    auto* doc = dynamic_cast<CQuemGrundstueckDocument*>(GetDocument());
+    ERBSNKBBW2* g = doc ? doc->GetERBSNKBBW2() : nullptr;
+    if (!g || IsReadOnly()) return;
+    double wert = 0;
+    const std::string text = GetFormItemText(F::Wohnflaeche);
+    if (quemanlage::WohnflaecheGetippt(text, g->m_WohnflaecheGesamt, wert, g->m_bP13cWohnFlaecheManuell)) {
+        g->m_P13cWohnFlaeche = wert;
+    } else if (text.empty()) {
+        g->m_P13cWohnFlaeche = g->m_WohnflaecheGesamt;
+        SetFormItemValue(F::Wohnflaeche, g->m_WohnflaecheGesamt);
+    }
+    doc->UserModified(1);
+}
+
+void CQuemAnlageFormView::OnErbanteilJa() {
+    auto* doc = GetAnlageDocument();
+    if (IsReadOnly() || !doc) return;
+    ERBSNKErwerber* e = doc->GetErwerber(false);
+    if (e && e->*m_Felder.m_Erbanteil == 1) {
+        SetFormItemCheck(F::ErbanteilJa, 1);
+        return;
+    }
+    if (e) e->*m_Felder.m_Erbanteil = 1;
+    EnableFormItem(F::Erhalten, 1);
+    SetFormItemCheck(F::ErbanteilNein, 0);
+    doc->UserModified(1);
+}
+
+void CQuemAnlageFormView::OnErbanteilNein() {
+    auto* doc = GetAnlageDocument();
+    if (IsReadOnly() || !doc) return;
+    ERBSNKErwerber* e = doc->GetErwerber(false);
+    if (e && e->*m_Felder.m_Erbanteil == 0) {
+        SetFormItemCheck(F::ErbanteilNein, 1);
+        return;
+    }
+    if (e) {
+        e->*m_Felder.m_Erbanteil = 0;
+        e->*m_Felder.m_Erhalten = 0;
+        e->*m_Felder.m_Art = "";
+        e->*m_Felder.m_Hingegeben = 0;
+        e->*m_Felder.m_Beguenstigt = 0;
+        e->*m_Felder.m_Schulden = 0;
+    }
+    EnableFormItem(F::Erhalten, 0);
+    SetFormItemCheck(F::ErbanteilJa, 0);
+    SetFormItemText(F::Erhalten, "");
+    SetFormItemText(F::ErhaltenArt, "");
+    ZeigeHingegeben(doc, "davon begünst.");
+    doc->UserModified(1);
+}
+
+void CQuemAnlageFormView::OnVermoegensgegenstaende() {
+    auto* doc = GetAnlageDocument();
+    if (IsReadOnly() || !doc) return;
+    ERBSNKErwerber* e = doc->GetErwerber(false);
+    if (!e) return;
+    HingegebeneVG werte{e->*m_Felder.m_Hingegeben, e->*m_Felder.m_Beguenstigt, e->*m_Felder.m_Schulden};
+    CQuemHingegebeneVGDialog dlg(this, &werte);
+    if (dlg.DoModal() != IDOK) return;  // Cancel changes nothing
+    e = doc->GetErwerber(false);        // the dialog saved the page: look the acquirer up again
+    if (!e) return;
+    e->*m_Felder.m_Hingegeben = werte.m_Gesamt;
+    e->*m_Felder.m_Beguenstigt = werte.m_Beguenstigt;
+    e->*m_Felder.m_Schulden = werte.m_Schulden;
+    ZeigeHingegeben(doc, "davon begünst.");
+    doc->UserModified(1);
+}
+
+void CQuemAnlageFormView::GeheZu(int position) {
+    auto* doc = GetAnlageDocument();
+    if (!doc || position < 0 || position >= doc->GetSchrittAnzahl()) return;
+    if (!IsReadOnly() && !UpdateData(TRUE)) return;
+    doc->m_nErwerber = position;
+    VorDemZeigen();
+    UpdateData(FALSE);
+    EnableFormItemErwerber();
+}

@@ -1,0 +1,61 @@
+// What the views of the relief and exemption annexes share: the division of the estate of the
+// acquirer shown (inherited share yes/no, what was received, the assets given away), the steps
+// through the acquirers or heirs, the page buttons and, on the annexes of a plot, the living
+// area typed by hand.
+#pragma once
+#include <string>
+
+#include "ERBSNKErwerber.h"
+#include "QuemAnlageDokument.h"
+#include "QuemFormBasis.h"
+
+namespace quemanlage {
+// The acquirer's fields of the division of the estate on one annex.
+struct Teilungsfelder {
+    decltype(ERBSNKErwerber::m_P13cErbanteil) ERBSNKErwerber::*m_Erbanteil;
+    decltype(ERBSNKErwerber::m_P13cNachlassteilungErhaltenesVermoegen) ERBSNKErwerber::*m_Erhalten;
+    decltype(ERBSNKErwerber::m_P13cVermoegensgegenstaendeArt) ERBSNKErwerber::*m_Art;
+    decltype(ERBSNKErwerber::m_P13cNachlassteilungHingegebenesVermoegen) ERBSNKErwerber::*m_Hingegeben;
+    decltype(ERBSNKErwerber::m_P13cNachlassteilungHingegebenesVermoegen) ERBSNKErwerber::*m_Beguenstigt;
+    decltype(ERBSNKErwerber::m_P13cNachlassteilungHingegebenesVermoegen) ERBSNKErwerber::*m_Schulden;
+};
+}  // namespace quemanlage
+
+class CQuemAnlageFormView : public CQuemFormView {
+public:
+    CQuemAnlageDocument* GetAnlageDocument() const { return dynamic_cast<CQuemAnlageDocument*>(GetDocument()); }
+
+    bool OnInitialUpdate() override;
+    void OnEditChange(int id) override;
+    void OnFeldVerlassen(int id) override;
+    void Init() { m_SteuerNrFormat = "999 999 999 999"; }
+
+    virtual void EnableFormItemErwerber() = 0;
+    // The living area typed (item 22355): a value other than the plot's total is kept as typed;
+    // an empty item brings the total back.
+    void ChangeWohnFlaecheManuell();
+    void OnErbanteilJa();
+    void OnErbanteilNein();
+    void OnVermoegensgegenstaende();
+    void GeheZu(int position);
+
+protected:
+    // `seiten`: how many page buttons from 10902 on; `titel`: the window's title.
+    CQuemAnlageFormView(const char* formFile, const quemanlage::Teilungsfelder& felder, unsigned seiten, const char* titel);
+
+    // The lines of the assets given away of the acquirer shown.
+    void ZeigeHingegeben(CQuemAnlageDocument* doc, const char* davon);
+    void Zeige(CDataExchange* pDX, int id, const std::string& text);
+    // Inherited share, what was received and its kind under acquisition by inheritance; else
+    // the lines are emptied.
+    void ExchangeErbanteil(CDataExchange* pDX, ERBSNKErwerber* e, bool erbanfall);
+    // The division's items open under acquisition by inheritance, what was received only with
+    // an inherited share.
+    void FreigebenTeilung(ERBSNKErwerber* e, bool an);
+    // Between setting the position and showing it (the family home frees its items first).
+    virtual void VorDemZeigen() {}
+
+private:
+    quemanlage::Teilungsfelder m_Felder;
+    std::string m_Titel;
+};

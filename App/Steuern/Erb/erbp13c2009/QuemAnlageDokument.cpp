@@ -1,0 +1,166 @@
+// The shared parts of the annex documents: steps, pages, print entries and the store.
+#include "QuemAnlageDokument.h"
+
+#include "ERBErben.h"
+#include "ERBMainApp.h"
+#include "ERBSNKBBW1.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKErwerber.h"
+#include "ERBStErklAlternative.h"
+#include "dolmar/Dolmar.h"
+#include "tolvane/SteuernStoreList.h"
+
+CQuemAnlageDocument::CQuemAnlageDocument(const char* anlage, const char* titel) : m_Anlage(anlage), m_Titel(titel) { SetTitle(anlage); }
+
+CQuemAnlageDocument::~CQuemAnlageDocument() {
+    HalteErwerber(nullptr);
+    HalteErbe(nullptr);
+}
+
+void CQuemAnlageDocument::HalteErbe(ERBErben* e) { Halte(m_pErbe, e); }
+void CQuemAnlageDocument::HalteErwerber(ERBSNKErwerber* e) { Halte(m_pErwerber, e); }
+
+int CQuemAnlageDocument::OnNewDocument() {
+    if (m_nModus == 1 && !GetApp()) return 1;
+    SetVermoegen();
+    return CQuemDocument::OnNewDocument();
+}
+
+int CQuemAnlageDocument::GetErbenAnzahl() const {
+    ERBStErklAlternative* alt = GetERBStErklAlternative();
+    return alt ? alt->m_objSetERBErben.GetNum() : 0;
+}
+
+int CQuemAnlageDocument::Speichere(bool offen, const char* nichtOffen, const std::function<bool()>& vormerken) {
+    m_StoreError.clear();
+    ERBMainApp* app = GetApp();
+    if (!app || !GetMandantenProjektVj() || !GetERBStErklAlternative() || !offen) {
+        m_StoreError = nichtOffen;
+        return 0;
+    }
+    GetGlobalStoreList()->Append(GetMandantenProjektVj());
+    if (!vormerken()) {
+        m_StoreError = "Die " + m_Anlage + " konnte nicht für das Speichern vorbereitet werden.";
+        return 0;
+    }
+    if (app->DoProjektSpeichern(false) != 0) {
+        m_StoreError = app->GetStoreErrorText();
+        return 0;
+    }
+    app->UpdateOpenViews();
+    SetModifiedFlag(0);
+    return 1;
+}
+
+bool CQuemAnlageDocument::SaveModified() {
+    if (!IsModified()) return true;
+    for (CNFormView* v : GetViews())
+        if (!v->UpdateData(TRUE)) return false;
+    if (OnStoreObject()) return true;
+    AfxMessageBox("Die " + m_Anlage + " konnte nicht gespeichert werden: " + m_StoreError +
+                      "\n\nDas Fenster bleibt geöffnet, Ihre Eingaben bleiben erhalten. Bitte speichern Sie später noch einmal.",
+                  MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+void CQuemAnlageDocument::GetDocInfo(CNDocInfo& info) {
+    info.SetTitle(m_Titel);
+    for (int i = 1; i <= GetSeitenAnzahl(); ++i) info.AddPage("Seite " + std::to_string(i));
+}
+
+void CQuemAnlageDocument::OnSeite(int page) {
+    if (page < 1 || page > GetSeitenAnzahl()) return;
+    GoToPage(GetSeitenName(), page);
+}
+
+bool CQuemAnlageDocument::OnCommand(unsigned id) {
+    if (id < kSeite1 || id >= kSeite1 + static_cast<unsigned>(GetSeitenAnzahl())) return false;
+    OnSeite(static_cast<int>(id - kSeite1) + 1);
+    return true;
+}
+
+int CQuemAnlageDocument::DoSeitenwechsel() {
+    if (!GetApp() || m_nDruckInstanz < 0 || static_cast<size_t>(m_nDruckInstanz) >= Druckliste().size()) return 0;
+    m_nErwerber = static_cast<int>(Druckliste()[static_cast<size_t>(m_nDruckInstanz)] & 0xFFFFu);
+    const int seite = m_nDruckSeite + 1;
+    m_nAktSeite = seite;
+    std::string key = GetSeitenName();
+    key += "_" + std::string(1, static_cast<char>('0' + seite)) + "," + std::to_string(seite);
+    return ChangePage(key, 1);
+}
+
+std::vector<quemanlage::ErwerberKnopf> CQuemAnlageDocument::GetErwerberKnoepfe() const {
+    auto knoepfe = quemanlage::ErwerberKnoepfe(GetApp() && GetApp()->GetHost() && GetApp()->GetHost()->IsEmbedded());
+    SetMenuToolbarButtonsVisible(knoepfe);
+    return knoepfe;
+}
+
+void CQuemAnlageDocument::SetMenuToolbarButtonsVisible(std::vector<quemanlage::ErwerberKnopf>& knoepfe) const {
+    quemanlage::SetzeErwerberKnoepfe(knoepfe, m_nErwerber, GetSchrittAnzahl());
+}
+
+CQuemGrundstueckDocument::~CQuemGrundstueckDocument() {
+    // The acquirer lives in the plot's determination: it goes first.
+    HalteErwerber(nullptr);
+    HalteErbe(nullptr);
+    HalteGrundstueck(nullptr);
+}
+
+void CQuemGrundstueckDocument::HalteGrundstueck(ERBSNKBBW2* g) { Halte(m_pBBW2, g); }
+
+int CQuemGrundstueckDocument::SetVermoegen() {
+    std::string titel = "Anlage Steuerbefreiung - ";
+    HalteGrundstueck(GetApp() ? GetApp()->m_pAktBBW2 : nullptr);
+    if (m_pBBW2)
+        titel += std::string(m_pBBW2->m_Ort.StrGet()) + ", " + m_pBBW2->m_Strasse.StrGet() + " " + m_pBBW2->m_Hausnummer.StrGet() + " - ";
+    SetTitle(titel);
+    return 0;
+}
+
+ERBSNKBBW1* CQuemGrundstueckDocument::GetERBSNKBBW1() const { return m_pBBW2 ? m_pBBW2->m_pobjERBSNKBBW1 : nullptr; }
+
+void CQuemGrundstueckDocument::GrundstueckEintraege(CNPageInfo& info, const std::function<bool(const ERBSNKBBW2&)>& gilt,
+                                                    const std::string& art,
+                                                    const std::function<bool(ERBSNKBBW2&, int, const std::string&)>& eintraege) {
+    ERBStErklAlternative* alt = GetERBStErklAlternative();
+    if (!GetApp()) return;
+    Druckliste().clear();  // a second preparation starts afresh
+    if (!alt) return;
+    auto& plots = alt->m_objSetERBBBW2;
+    for (int pos = 0; pos < plots.GetNum(); ++pos) {
+        auto g = plots.Fetch(pos);
+        if (g.Lesefehler()) {
+            info.m_Fehler = g.GetStatus().message;
+            return;
+        }
+        if (!g || !gilt(*g) || !g->m_pobjERBSNKBBW1) continue;
+        const std::string label = quemanlage::GrundstueckLabel(*g);
+        if (g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.GetNum() == 0) {
+            info.m_Hinweise.push_back(art + " " + label + ": es sind keine Erwerber erfasst, die Anlage wird nicht gedruckt.");
+            continue;
+        }
+        if (!eintraege(*g, pos, label)) return;
+    }
+}
+
+int CQuemGrundstueckDocument::PrtSetupPage() {
+    ERBMainApp* app = GetApp();
+    ERBStErklAlternative* alt = GetERBStErklAlternative();
+    if (!app || !alt || m_nDruckInstanz < 0 || static_cast<size_t>(m_nDruckInstanz) >= Druckliste().size()) return 0;
+    auto g = alt->m_objSetERBBBW2.Fetch(static_cast<int>(Druckliste()[static_cast<size_t>(m_nDruckInstanz)] >> 16));
+    if (!g) return 0;
+    // The plot and the one shown before come back after the page; the page itself stays drawn
+    // with the entry's data until the caller has printed it.
+    ERBSNKBBW2* vorher = m_pBBW2;
+    if (vorher) MapBase::AcquireLayerRef(vorher);
+    const int erwerberVorher = m_nErwerber, seiteVorher = m_nAktSeite;
+    HalteGrundstueck(g.get());
+    m_bDruck = true;
+    const int rc = DoSeitenwechsel();
+    m_bDruck = false;
+    HalteGrundstueck(vorher);
+    if (vorher) MapBase::ReleaseLayerRef(vorher);
+    m_nErwerber = erwerberVorher;
+    m_nAktSeite = seiteVorher;
+    return rc;
+}
