@@ -1,7 +1,14 @@
 // Element objects of the gift database's owned sets.
 #include "SarvikMengen.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace sarvik {
+namespace {
+// How many elements a walk reads ahead in one pass.
+constexpr size_t kVoraus = 1024;
+}  // namespace
 
 int ElementObjekt(MapSetCore& set, int position, StFormularDimension*& out) {
     out = nullptr;
@@ -9,8 +16,18 @@ int ElementObjekt(MapSetCore& set, int position, StFormularDimension*& out) {
     if (!eintrag || position < 0 || position >= eintrag->Elements().GetNum()) return kMapSetEnde;
     PtBase* db = GetObjectBase(set.GetOwnerObject());
     if (!db) return kMapSetLesefehler;
+    const PtOid oid = eintrag->Elements().GetOidAt(position);
+    if (!db->IsInMemory(oid)) {
+        // A walk over the set (the gift choice lists a thousand gifts) reads the elements ahead
+        // in one pass instead of one statement each; what the pass cannot read is read, and
+        // reported, by the fetch below.
+        const PtOidList& oids = eintrag->Elements().Oids();
+        const size_t von = static_cast<size_t>(position);
+        const size_t bis = std::min(oids.size(), von + kVoraus);
+        db->Prefetch(std::vector<PtOid>(oids.begin() + static_cast<long>(von), oids.begin() + static_cast<long>(bis)));
+    }
     PtObject* object = nullptr;
-    const benvar::Status st = db->Fetch(eintrag->Elements().GetOidAt(position), object);
+    const benvar::Status st = db->Fetch(oid, object);
     if (!st.ok()) return kMapSetLesefehler;
     out = AsDimension(object);
     if (!out) return kMapSetLesefehler;  // an element that is no record object is damaged

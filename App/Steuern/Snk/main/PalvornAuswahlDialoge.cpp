@@ -190,6 +190,9 @@ int CPalvornAuswahlSchenkungDialog::FillMandantenSchenkungSet() {
     if (!projekt) return -1;
     Leeren();
     m_nHoechsteNr = 0;
+    // Every read of the list under one read transaction: the file's lock is taken once, not once
+    // per statement (a thousand gifts and the projects of every linked owner).
+    PtBase::ReadScope lesen(projekt->GetDatabase());
     // The own gifts; one stored before owners were kept gets the project's client as owner.
     for (int i = 0;; ++i) {
         StFormularDimension* o = nullptr;
