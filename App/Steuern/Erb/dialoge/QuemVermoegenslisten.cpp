@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <set>
 
 #include "ERBAnteilEx.h"
 #include "ERBDialogUmgebung.h"
 #include "ERBErben.h"
+#include "ERBVerteilungsLauf.h"
 #include "QuemFormBasis.h"
 #include "QuemSt1Document.h"
 #include "mfc/UiService.h"
@@ -457,6 +459,11 @@ int CQuemVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
             set.Delete();
         }
     }
+    // Each item's division recomputes every heir it has a share for, and each heir walks all
+    // its shares: row by row that is rows² × heirs. Within the pass each heir is noted and
+    // recomputed and stored once at its end, with the same result. The pass ends before the new
+    // rows' records are handed to their sets.
+    std::optional<ERBVerteilungsLauf> lauf(std::in_place);
     size_t n = 0;
     for (ERBSNKAktie*& zeile : m_Zeilen) {
         if (zeile) continue;
@@ -464,7 +471,7 @@ int CQuemVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
         zeile = line;
         if (alt) {
             item->m_Bezeichnung = std::string(m_Art.praefix) + line->m_Name.Str();
-            alt->DivideVGtoErben(item);
+            alt->DivideVGtoErben(item, &*lauf);
             alt->m_objSetERBVermoegensgegenstand.Append(item);
             line->m_odERBVermoegensgegenstand.SetReference(item);
         }
@@ -501,12 +508,13 @@ int CQuemVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
             }
             item->m_Bezeichnung = std::string(m_Art.praefix) + line->m_Name.Str();
             item->m_Wert = line->m_Wert;
-            item->Calc();
+            item->Calc(&*lauf);
             item->StoreMap(1, 0);
         }
         line->StoreMap(1, 0);
         summe += line->m_Wert;
     }
+    lauf.reset();
     SetzeSumme(summe);
     for (auto [line, item] : neu) {  // the sets hold them
         if (item) item->Forget();
