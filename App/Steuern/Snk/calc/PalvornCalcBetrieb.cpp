@@ -14,6 +14,7 @@
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt13.h"
 #include "GespeicherteCodes.h"
+#include "PalvornRecht.h"
 #include "SchenkStErklAlternative.h"
 #include "benvar/CTBetrag.h"
 #include "dervint/StrmFmt.h"
@@ -174,15 +175,23 @@ struct BetriebsLeser {
     void StatementsAlt(const PtDate& datum);
 };
 
+}  // namespace
+
+Betriebsregeln RegelnDerSchenkung(const SchenkStErklAlternative& alt) {
+    std::vector<int> liste;
+    const int version = alt.MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste));
+    if (palvorn::Entlastung2016(&alt, version == 0)) return Betriebsregeln::Juli2016;
+    // A dated gift not under the 2016 law is under the 2009 law, limits included.
+    return !alt.m_SchenkungsDatum.IsEmpty() || version < 0 ? Betriebsregeln::Aelter : Betriebsregeln::Aelter2016Grenzen;
+}
+
+namespace {
+
 void BetriebsLeser::Statements2009(bool beschraenkt) {
     SchenkSt1& st1 = *alt.m_pobjSchenkSt1;
     SchenkPerson* person = alt.m_pobjBeschenkter;
     const bool option = person && person->m_P13abOptionsverschonung != 0;
-    std::vector<int> liste;
-    const int version = alt.MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste));
-    const Betriebsregeln regeln = version == 0  ? Betriebsregeln::Juli2016
-                                  : version < 0 ? Betriebsregeln::Aelter
-                                                : Betriebsregeln::Aelter2016Grenzen;
+    const Betriebsregeln regeln = RegelnDerSchenkung(alt);
     const steuercalc::Verwaltungsgrenzen g2009 = steuercalc::VerwaltungsgrenzenDesRechts(false);
     const steuercalc::Verwaltungsgrenzen g2016 = steuercalc::VerwaltungsgrenzenDesRechts(true);
     const steuercalc::Verwaltungsgrenzen& regel = regeln == Betriebsregeln::Juli2016 ? g2016 : g2009;

@@ -89,6 +89,13 @@ struct BetriebeLesen {
     benvar::Status status;
 };
 // `name`/`vorname`: the recipient (empty: none current, no share is taken).
+// The rules for the gift's 2009-law statements: those of July 2016 for a gift under the relief
+// law of 4.11.2016 (§ 37 Abs. 12 ErbStG: tax arising after 30.06.2016), whatever form version it
+// is declared on; the older rules throughout for one before; a gift without a date goes by its
+// form version (the forms of 7/2016 July 2016, later ones the older rules with the newer hint
+// limits, earlier ones the older rules).
+Betriebsregeln RegelnDerSchenkung(const SchenkStErklAlternative& alt);
+
 BetriebeLesen LiesBetriebe(SchenkStErklAlternative& alt, const std::string& name, const std::string& vorname, bool beschraenkt);
 
 }  // namespace palvorncalc

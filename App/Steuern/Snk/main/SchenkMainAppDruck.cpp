@@ -19,6 +19,7 @@
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt13.h"
 #include "ERBSNKVerkauf.h"
+#include "PalvornFormBasis.h"
 #include "PalvornListen.h"
 #include "QuemListenKopf.h"
 #include "SchenkMainApp.h"
@@ -278,9 +279,12 @@ private:
                 if (id == 22) info.m_bInhalt = NichtLeer(b.m_objSetERBSNKVerkauf);
                 if (id == 41) info.m_bInhalt = false;
                 if (id == 44) info.m_bInhalt = NichtLeer(b.m_objSetERBSNKJungesVerwVermoegen);
+                // The calculation of favoured business assets belongs to the relief law of
+                // 4.11.2016, which follows the gift's date (§ 37 Abs. 12 ErbStG).
                 if (id == 45) {
                     std::vector<int> liste;
-                    info.m_bInhalt = m_pApp->MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)) >= 0;
+                    info.m_bInhalt =
+                        palvorn::Entlastung2016(&a, m_pApp->MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)) >= 0);
                 }
                 if (zeilen && info.m_bInhalt) Abschnitt(b, info.m_Bezeichnung, *zeilen);
             });

@@ -9,10 +9,12 @@
 
 CPalvornP13C2009Document::CPalvornP13C2009Document() = default;
 
+// The annex of 7/2016 (§ 13d ErbStG) for a gift under the relief law of 4.11.2016, whatever form
+// version it is declared on (§ 37 Abs. 12 ErbStG); before, the § 13c annex of its form version.
 PalvornVermietetForm CPalvornP13C2009Document::GetForm() const {
     std::vector<int> liste;
-    if (GetApp() && GetApp()->MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)) >= 0)
-        return PalvornVermietetForm::Vermietet16;
+    const bool formulare7_2016 = GetApp() && GetApp()->MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)) >= 0;
+    if (palvorn::Entlastung2016(GetSchenkStErklAlternative(), formulare7_2016)) return PalvornVermietetForm::Vermietet16;
     return MatchVersion() >= 0 ? PalvornVermietetForm::Vermietet12 : PalvornVermietetForm::Alt;
 }
 
@@ -41,7 +43,7 @@ const char* CPalvornP13C2009Document::GetFormFile() const {
 void CPalvornP13C2009Document::GetDocInfo(CNDocInfo& info) {
     info.SetTitle("Steuerbefreiung § 13c  ErbStG");
     info.AddPage("Seite 1");
-    if (MatchVersion() < 0) info.AddPage("Seite 2");
+    if (GetForm() == PalvornVermietetForm::Alt) info.AddPage("Seite 2");
 }
 
 std::vector<uint32_t>& CPalvornP13C2009Document::Druckliste() const { return GetApp()->m_PrtP13C2009; }

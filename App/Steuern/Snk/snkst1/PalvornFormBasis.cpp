@@ -11,11 +11,7 @@ bool palvorn::Recht2009(const SchenkStErklAlternative* alt) {
     return alt && law::Ab(law::Periode::Recht2009, alt->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
 }
 
-bool palvorn::Entlastung2016(const SchenkStErklAlternative* alt, bool formulare7_2016) {
-    if (!alt) return false;
-    if (alt->m_SchenkungsDatum.IsEmpty()) return formulare7_2016;
-    return law::Ab(law::Periode::Verschonung2016, alt->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
-}
+// palvorn::Entlastung2016 is defined with the calculation (PalvornRecht.cpp), which uses it too.
 
 // --- CPalvornDocument ---
 

@@ -14,6 +14,7 @@
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
 #include "ERBSNKKapFord.h"
+#include "ERBSNKMatchVersion.h"
 #include "ERBSNKSW2009.h"
 #include "ERBSNKSt18.h"
 #include "ERBSNKVorschenk.h"
@@ -245,6 +246,39 @@ TEST_F(PalvornDruckTest, CaptionsAndLabels) {
     EXPECT_EQ(g.m_Bezeichnung, "Vermögen und Schulden - Gesamthand");
     EXPECT_TRUE(g.m_bInhalt);
     EXPECT_FALSE(Info(51).m_bInhalt);
+}
+
+// Entry 45, the calculation of favoured business assets, belongs to the relief law of 4.11.2016:
+// it has content for a gift after 30.06.2016 (§ 37 Abs. 12 ErbStG) whatever form version it is
+// declared on, none for one on or before that day; a gift without a date goes by its form
+// version. The rich gift holds one business record with the recipient as acquirer.
+TEST_F(PalvornDruckTest, FavouredBusinessCalculationByTheLawOfTheGiftsDate) {
+    const struct {
+        const char* name;
+        PtDate datum;
+        bool formulare7_2016;
+        bool inhalt;
+    } faelle[] = {
+        {"30.06.2016 Formulare 7/2016", PtDate(2016, 6, 30), true, false},
+        {"2013 Formulare 7/2016", PtDate(2013, 3, 1), true, false},
+        {"01.07.2016 Formulare 2012", PtDate(2016, 7, 1), false, true},
+        {"01.07.2016 Formulare 7/2016", PtDate(2016, 7, 1), true, true},
+        {"ohne Datum Formulare 2012", PtDate(), false, false},
+        {"ohne Datum Formulare 7/2016", PtDate(), true, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Beginne(f.datum);
+        std::vector<int> liste;
+        m_pAlt->m_Version = ERBSNKMatchVersion::VersionText(f.formulare7_2016 ? ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)
+                                                                              : ERBSNKMatchVersion::GetMatchVersion2012(liste));
+        Fuelle();
+        const CTSBSProtokollInfo info = Info(45);
+        EXPECT_EQ(info.m_Ueberschrift, "Berechnung begünstigtes Betriebsvermögen");
+        EXPECT_EQ(info.m_Bezeichnung, "BV - Betrieb");
+        EXPECT_EQ(info.m_bInhalt, f.inhalt);
+        CloseApp();
+    }
 }
 
 // Three business records under the 2009 law: a further one follows entries 0 and 1, not 2.

@@ -155,25 +155,46 @@ TEST_F(PalvornBefreiungTest, TwoLetPlotsTwoPagesEachWithItsOwnValue) {
     for (const std::string& s : {s1, s2}) EXPECT_NE(s.find("Kein amtlicher Vordruck"), std::string::npos);
 }
 
-// The layout by version: before the 2012 forms two pages, the document info ends with "Seite 2".
-TEST_F(PalvornBefreiungTest, LayoutsByVersion) {
-    for (bool layout2012 : {false, true}) {
-        SCOPED_TRACE(layout2012);
-        Version(layout2012);
+// The layout by the relief law of the gift's date and, below it, the form version. Working:
+// § 13d ErbStG as amended on 4.11.2016 applies to gifts after 30.06.2016 (§ 37 Abs. 12 ErbStG),
+// whatever forms they are declared on -> the annex of 7/2016; 30.06.2016 and earlier keep
+// § 13c -> the layout of the form version (before the 2012 forms two pages, "Seite 2" last);
+// without a date the form version decides alone.
+TEST_F(PalvornBefreiungTest, LayoutsByLawAndVersion) {
+    enum Formulare { Vor2012, Ab2012, Ab7_2016 };
+    const struct {
+        PtDate datum;
+        Formulare formulare;
+        const char* datei;
+        const char* seite1;
+        size_t seiten;
+    } faelle[] = {
+        {PtDate(2013, 3, 1), Vor2012, "*SNKVERMIETET_1.RRC", "SNKVERMIETET_1,1", 2},
+        {PtDate(2013, 3, 1), Ab2012, "*SNK_VERMIETET12_1.RRC", "SNK_VERMIETET12_1,1", 1},
+        {PtDate(2013, 3, 1), Ab7_2016, "*SNK_VERMIETET12_1.RRC", "SNK_VERMIETET12_1,1", 1},
+        {PtDate(2016, 6, 30), Ab7_2016, "*SNK_VERMIETET12_1.RRC", "SNK_VERMIETET12_1,1", 1},
+        {PtDate(2016, 7, 1), Ab2012, "*SNK_VERMIETET16_1.RRC", "SNK_VERMIETET16_1,1", 1},
+        {PtDate(2016, 7, 1), Vor2012, "*SNK_VERMIETET16_1.RRC", "SNK_VERMIETET16_1,1", 1},
+        {PtDate(2016, 7, 1), Ab7_2016, "*SNK_VERMIETET16_1.RRC", "SNK_VERMIETET16_1,1", 1},
+        {PtDate(), Ab2012, "*SNK_VERMIETET12_1.RRC", "SNK_VERMIETET12_1,1", 1},
+        {PtDate(), Ab7_2016, "*SNK_VERMIETET16_1.RRC", "SNK_VERMIETET16_1,1", 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.datei) + " " + std::to_string(f.formulare));
+        std::vector<int> liste;
+        Alt()->m_SchenkungsDatum = f.datum;
+        Alt()->m_Version = f.formulare == Vor2012  ? PtString("")
+                           : f.formulare == Ab2012 ? ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion2012(liste))
+                                                   : ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste));
         VDoc doc;
         doc.SetApp(m_pApp);
         CNDocInfo info;
         doc.GetDocInfo(info);
         EXPECT_EQ(info.m_Titel, "Steuerbefreiung § 13c  ErbStG");
-        EXPECT_EQ(info.m_Seiten.size(), layout2012 ? 1u : 2u);
-        EXPECT_STREQ(doc.GetFormFile(), layout2012 ? "*SNK_VERMIETET12_1.RRC" : "*SNKVERMIETET_1.RRC");
-        EXPECT_EQ(doc.PrintPage(1), layout2012 ? "SNK_VERMIETET12_1,1" : "SNKVERMIETET_1,1");
+        EXPECT_EQ(info.m_Seiten.size(), f.seiten);
+        EXPECT_STREQ(doc.GetFormFile(), f.datei);
+        EXPECT_EQ(doc.PrintPage(1), f.seite1);
     }
-    std::vector<int> liste;
-    Alt()->m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste));
-    VDoc doc;
-    doc.SetApp(m_pApp);
-    EXPECT_STREQ(doc.GetFormFile(), "*SNK_VERMIETET16_1.RRC");
 }
 
 // The living area by keyboard: the total 120 shows first; 100 typed is by hand; emptied, the

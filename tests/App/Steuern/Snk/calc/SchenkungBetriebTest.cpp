@@ -6,7 +6,11 @@
 
 #include <functional>
 
+#include "ERBSNKMatchVersion.h"
 #include "PalvornCalcBetrieb.h"
+#include "SchenkStErklAlternative.h"
+#include "TempDir.h"
+#include "odb/PtBase.h"
 
 using palvorncalc::BetriebAngabe;
 using palvorncalc::Betriebsregeln;
@@ -199,6 +203,45 @@ TEST_P(SchenkungBetrieb, ZeileBeguenstigungHinweise) {
 INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungBetrieb, ::testing::ValuesIn(kFaelle), [](const auto& i) { return std::string(i.param.name); });
 
 // The line shows the first 80 characters of "Betriebsvermögen - " and the company name.
+// Which rules a gift's statements get. Working: the rules of July 2016 (§ 13b Abs. 2, 6, 7
+// ErbStG 2016) for a gift after 30.06.2016 (§ 37 Abs. 12 ErbStG) on any forms, also those of
+// 2012; a gift on or before that day keeps the 2009 rules and limits, also on the forms of
+// 7/2016 or later; without a date the forms decide: 7/2016 the 2016 rules, later ones the older
+// rules with the newer hint limits, earlier ones the older rules.
+TEST(SchenkungBetriebRegeln, NachDemRechtDesSchenkungstags) {
+    std::vector<int> v2012, v7_2016;
+    const PtString f2012 = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion2012(v2012));
+    const PtString f7_2016 = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(v7_2016));
+    const PtString spaeter("4.0.81.0");  // forms after those of 7/2016 (4.0.80.0)
+    const struct {
+        const char* name;
+        PtDate datum;
+        PtString version;
+        Betriebsregeln regeln;
+    } faelle[] = {
+        {"01.07.2016 Formulare 2012", PtDate(2016, 7, 1), f2012, Betriebsregeln::Juli2016},
+        {"01.07.2016 Formulare 7/2016", PtDate(2016, 7, 1), f7_2016, Betriebsregeln::Juli2016},
+        {"2017 spätere Formulare", PtDate(2017, 3, 1), spaeter, Betriebsregeln::Juli2016},
+        {"30.06.2016 Formulare 7/2016", PtDate(2016, 6, 30), f7_2016, Betriebsregeln::Aelter},
+        {"2013 spätere Formulare", PtDate(2013, 3, 1), spaeter, Betriebsregeln::Aelter},
+        {"2013 Formulare 2012", PtDate(2013, 3, 1), f2012, Betriebsregeln::Aelter},
+        {"ohne Datum Formulare 2012", PtDate(), f2012, Betriebsregeln::Aelter},
+        {"ohne Datum Formulare 7/2016", PtDate(), f7_2016, Betriebsregeln::Juli2016},
+        {"ohne Datum spätere Formulare", PtDate(), spaeter, Betriebsregeln::Aelter2016Grenzen},
+    };
+    kvtest::TempDir dir{"kvtest"};
+    PtBase db;
+    ASSERT_TRUE(db.Open(dir.Path() + "/schenkung.kvdb").ok());
+    SchenkStErklAlternative alt(&db);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        alt.m_SchenkungsDatum = f.datum;
+        alt.m_Version = f.version;
+        EXPECT_EQ(palvorncalc::RegelnDerSchenkung(alt), f.regeln);
+    }
+    db.Close();
+}
+
 TEST(SchenkungBetriebZeile, TextAufAchtzigZeichen) {
     BetriebAngabe a = Statement(1000, 0);
     a.text = "Betriebsvermögen - " + std::string(90, 'x');
