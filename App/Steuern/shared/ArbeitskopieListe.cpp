@@ -95,7 +95,7 @@ BOOL CArbeitskopieListe::OnInitDialog() {
     }
     std::string fehler;
     if (LiesZeilen(fehler) != 0) {
-        AfxMessageBox(m_Inhalt + " konnten nicht vollständig gelesen werden; die Liste wird nur zum Lesen geöffnet.\n" + fehler,
+        AfxMessageBox(Inhalt() + " konnten nicht vollständig gelesen werden; die Liste wird nur zum Lesen geöffnet.\n" + fehler,
                       MB_OK | MB_ICONWARNING);
         m_bNurLesen = true;
     }
@@ -145,7 +145,7 @@ void CArbeitskopieListe::OnOK() {
     }
     std::string fehler;
     if (Uebernehmen(fehler) != 0) {
-        AfxMessageBox(m_Inhalt + " wurden nicht übernommen.\n" + fehler, MB_OK | MB_ICONWARNING);
+        AfxMessageBox(Inhalt() + " wurden nicht übernommen.\n" + fehler, MB_OK | MB_ICONWARNING);
         return;  // nothing written; the dialog stays open
     }
     EndDialog(IDOK);

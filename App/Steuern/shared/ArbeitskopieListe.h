@@ -88,9 +88,12 @@ protected:
     virtual const char* OhneEigner() const { return "Es ist keine Erklärungsalternative geöffnet."; }
     // The grid's cells over the working copy (a list may name its own class).
     virtual ArbeitskopieData* NeueDaten() { return new ArbeitskopieData(*this, m_nListe); }
+    // What the list holds in its messages (a list may name it after construction).
+    virtual std::string Inhalt() const { return m_Inhalt; }
 
     int m_nListe;
     ArbeitskopieData* m_pData = nullptr;
+    bool m_bNurLesen = false;
 
 private:
     void GreyDelete();
@@ -98,7 +101,6 @@ private:
     std::string m_Titel, m_Inhalt;
     std::vector<ArbeitskopieSpalte> m_Spalten;
     ArbeitskopieGrid m_Grid;
-    bool m_bNurLesen = false;
 };
 
 // The part that knows the record class R of the set S; each row Z names its record in `eintrag`

@@ -7,16 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "ArbeitskopieListe.h"
 #include "AuslaendischeERBSNKSt.h"
-#include "ambrel/ListExchange.h"
-#include "dervint/BGridListData.h"
-#include "dervint/TDialog.h"
-#include "gristel/GXGridCore.h"
 
 class CDocument;
 class CWnd;
 class ERBErben;
-class CQuemAuslaendischeERBStDialog;
 
 // What the list is called by the tax it credits: the window title, the label of the total and
 // the columns (title, percent of the grid's width; the last two are amounts).
@@ -37,26 +33,14 @@ struct QuemAuslERBStZeile {
     double m_Wert = 0, m_Steuer = 0;
 };
 
-// The grid's cells: titles and amount looks; values through the dialog's row exchange.
-class ERBAuslaendischeERBStData : public BGridListData {
+// The grid window and its cells over the working copy.
+class ERBAuslaendischeERBStData : public ArbeitskopieData {
 public:
-    explicit ERBAuslaendischeERBStData(CQuemAuslaendischeERBStDialog& dialog);
-    void ZellenStil(ROWCOL row, ROWCOL col, CGXStyle& style) override;
-    // A row removed in the grid leaves the working copy only.
-    bool StoreRemoveRows(ROWCOL from, ROWCOL to) override;
-
-private:
-    CQuemAuslaendischeERBStDialog& m_Dialog;
+    using ArbeitskopieData::ArbeitskopieData;
 };
+using ERBAuslaendischeERBStGrid = ArbeitskopieGrid;
 
-class ERBAuslaendischeERBStGrid : public CGXGridWnd {
-public:
-    void Initialize() override;
-    const QuemAuslSteuerArt* m_pArt = &kQuemAuslERBSt;
-    int m_nClientBreite = 720;  // pixels at the normal size the column percentages are taken of
-};
-
-class CQuemAuslaendischeERBStDialog : public CTDialog, public TNLListExchange {
+class CQuemAuslaendischeERBStDialog : public CArbeitskopieSatzListe<QuemAuslERBStZeile, AuslaendischeERBSNKSt, AuslaendischeERBSNKStSet> {
 public:
     // The acquirer of the acquirer document `document` (CQuemErwerberDocument), or `erbe` when
     // given (the document is then only marked modified).
@@ -64,14 +48,11 @@ public:
     // Over another owner of foreign-tax entries (the gift's main record), which the subclass
     // names by the hooks below.
     CQuemAuslaendischeERBStDialog(const QuemAuslSteuerArt& art, CDocument* document, CWnd* parent);
-    ~CQuemAuslaendischeERBStDialog() override;
 
     BOOL OnInitDialog() override;
-    void OnOK() override;
     void OnCancel() override;
-    void OnNew();
+    // Delete also takes the row's tax out of the total.
     void OnDelete();
-    int CreateItem(CNItemBase& item) override;
     std::vector<int> GetGebundeneIds() const override;
     // Load shows a row; an edited cell goes into the row at once (the total follows); store
     // writes a row into its entry.
@@ -79,11 +60,8 @@ public:
     // The total of the foreign tax over the rows, into the acquirer and field 23128.
     void UpdateBerechnung();
 
-    ERBAuslaendischeERBStGrid& Grid() { return m_Grid; }
-    std::vector<QuemAuslERBStZeile>& Zeilen() { return m_Zeilen; }
     ERBErben* Erwerber() const { return m_pErbe; }
-    bool IstNurLesen() const { return m_bNurLesen; }
-    const QuemAuslSteuerArt& Art() const { return *m_Grid.m_pArt; }
+    const QuemAuslSteuerArt& Art() const { return *m_pArt; }
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -91,24 +69,25 @@ protected:
     // The owner of the entries: the acquirer here. Its set (none: no owner), the database new
     // entries are made in, the shown total written into it, the total recomputed from the
     // stored entries, and the owner stored.
-    virtual AuslaendischeERBSNKStSet* EintragsSet();
-    virtual PtBase* Datenbank();
+    AuslaendischeERBSNKStSet* EintragsSet() override;
+    PtBase* Datenbank() override;
     virtual void SetzeSumme(double summe);
     virtual void BerechneSumme();
     virtual void SpeichereEigner();
-    virtual bool EignerNurLesen();
+    bool EignerNurLesen() override;
+
+    ArbeitskopieData* NeueDaten() override { return new ERBAuslaendischeERBStData(*this, m_nListe); }
+    QuemAuslERBStZeile ZeileAus(AuslaendischeERBSNKSt& e) override { return {&e, e.m_Bezeichnung, e.m_Staat, e.m_Wert, e.m_Steuer}; }
+    void Schreibe(const QuemAuslERBStZeile& z, AuslaendischeERBSNKSt& e) override;
+    // The total from the set, the owner stored, the document marked modified.
+    void NachUebernahme() override;
+    // The owner's form views are left alone: the total is written by the list itself.
+    void UpdateDocViews(int) override {}
+    const char* OhneEigner() const override { return "Es ist kein Erwerber geöffnet."; }
 
 private:
-    // OK: reads first, then the merge; 0, or -1 with the German reason in `fehler`.
-    int Uebernehmen(std::string& fehler);
-    void GreyDelete();
-    void MarkiereGeaendert();
-
     ERBErben* m_pErbe = nullptr;
-    ERBAuslaendischeERBStGrid m_Grid;
-    ERBAuslaendischeERBStData* m_pData = nullptr;
-    std::vector<QuemAuslERBStZeile> m_Zeilen;
-    bool m_bNurLesen = false;
+    const QuemAuslSteuerArt* m_pArt = &kQuemAuslERBSt;
 };
 
 // Opens the list for the acquirer of `document`; the result is not used.

@@ -7,39 +7,27 @@
 #include <string>
 #include <vector>
 
+#include "ArbeitskopieListe.h"
 #include "ERBSNKAktie.h"
-#include "ambrel/ListExchange.h"
-#include "dervint/BGridListData.h"
-#include "dervint/TDialog.h"
-#include "gristel/GXGridCore.h"
 
 class CDocument;
 class CWnd;
-class CQuemErbfallkostenDialog;
 
 struct QuemErbfallkostenZeile {
-    ERBSNKAktie* line = nullptr;  // none for a new row
+    ERBSNKAktie* eintrag = nullptr;  // none for a new row
     PtString m_Name;
     double m_Wert = 0;
 };
 
-class ERBErbfallkostenData : public BGridListData {
+// The grid's cells, with the column titles left-aligned.
+class ERBErbfallkostenData : public ArbeitskopieData {
 public:
-    explicit ERBErbfallkostenData(CQuemErbfallkostenDialog& dialog);
+    using ArbeitskopieData::ArbeitskopieData;
     void ZellenStil(ROWCOL row, ROWCOL col, CGXStyle& style) override;
-    bool StoreRemoveRows(ROWCOL from, ROWCOL to) override;
-
-private:
-    CQuemErbfallkostenDialog& m_Dialog;
 };
+using ERBErbfallkostenGrid = ArbeitskopieGrid;
 
-class ERBErbfallkostenGrid : public CGXGridWnd {
-public:
-    void Initialize() override;
-    int m_nClientBreite = 720;
-};
-
-class CQuemErbfallkostenDialog : public CTDialog, public TNLListExchange {
+class CQuemErbfallkostenDialog : public CArbeitskopieSatzListe<QuemErbfallkostenZeile, ERBSNKAktie, ERBSNKAktieSet> {
 public:
     // The acquirer document, the parent and the acquirer's set (page 1 or page 2 costs).
     CQuemErbfallkostenDialog(CDocument* document, CWnd* parent, ERBSNKAktieSet* set);
@@ -47,35 +35,26 @@ public:
     // reversionary inheritance dialog).
     CQuemErbfallkostenDialog(const char* formFile, CDocument* document, CWnd* parent, ERBSNKAktieSet* set, const char* titel,
                              const char* spalte1, const char* spalte2);
-    ~CQuemErbfallkostenDialog() override;
 
-    BOOL OnInitDialog() override;
-    void OnOK() override;
-    void OnNew();
-    void OnDelete();
-    int CreateItem(CNItemBase& item) override;
-    std::vector<int> GetGebundeneIds() const override;
     int DoListExchange(long row, TNLDataExchange& ex) override;
 
-    ERBErbfallkostenGrid& Grid() { return m_Grid; }
-    std::vector<QuemErbfallkostenZeile>& Zeilen() { return m_Zeilen; }
-    const char* SpaltenTitel(ROWCOL col) const { return col == 1 ? m_Spalte1 : m_Spalte2; }
-
 protected:
-    DECLARE_MESSAGE_MAP()
-    bool m_bNurLesen = false;
+    ERBSNKAktieSet* EintragsSet() override { return m_pSet; }
+    // m_pDb, else the database of the set's first line, else the document's.
+    PtBase* Datenbank() override;
+    bool EignerNurLesen() override;
+    ArbeitskopieData* NeueDaten() override { return new ERBErbfallkostenData(*this, m_nListe); }
+    QuemErbfallkostenZeile ZeileAus(ERBSNKAktie& k) override { return {&k, k.m_Name, k.m_Wert}; }
+    void Schreibe(const QuemErbfallkostenZeile& z, ERBSNKAktie& k) override;
+    // The acquirer document is marked modified; its form views are left alone, the acquirer form
+    // recomputes after the list has closed.
+    void NachUebernahme() override;
+    void UpdateDocViews(int) override {}
+    std::string Inhalt() const override { return m_Liste; }
+
     PtBase* m_pDb = nullptr;                    // where new lines are made when the set holds none (else the document's)
     const char* m_Liste = "Die Erbfallkosten";  // what the list holds, in its messages
 
 private:
-    int Uebernehmen(std::string& fehler);
-    void GreyDelete();
-
     ERBSNKAktieSet* m_pSet;
-    const char* m_Titel = "Gesondert zu tragende Erbfallkosten";
-    const char* m_Spalte1 = "Art";
-    const char* m_Spalte2 = "Wert";
-    ERBErbfallkostenGrid m_Grid;
-    ERBErbfallkostenData* m_pData = nullptr;
-    std::vector<QuemErbfallkostenZeile> m_Zeilen;
 };
