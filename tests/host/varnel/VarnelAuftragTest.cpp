@@ -90,4 +90,24 @@ TEST_F(VarnelAuftragTest, FormPrintGivesOnePdfOfEveryAnnouncedEntry) {
     w.BeendeModul();
 }
 
+// The calculation job (work id 1031) of the inheritance module through the host's job runner: the
+// sheet goes into the file chosen, with the example's payable tax of each acquirer.
+TEST_F(VarnelAuftragTest, CalculationJobWritesTheSheetIntoTheChosenFile) {
+    MainWindow w(&m_Db, &m_Ui);
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    Mandant* m = w.NeuerMandant(4711, "Erblasser Muster");
+    ASSERT_TRUE(m && w.NeuesProjekt(m) && w.AktiviereProjekt(m) && w.OeffneBeispiel(m));
+    const std::string pdf = m_Dir + "/berechnung.pdf";
+    m_Skript.m_Files.push_back(pdf);
+    m_Skript.m_Shown.clear();
+    w.WorkId(1031);
+    ASSERT_EQ(m_Skript.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Skript.m_Shown[0].rfind("Die Berechnung wurde in die Datei " + pdf + " geschrieben.", 0), 0u) << m_Skript.m_Shown[0];
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find("Zu entrichtende Erbschaftsteuer"), std::string::npos) << text;
+    EXPECT_NE(text.find("Berger, Jonas"), std::string::npos) << text;
+    GetGlobalStoreList()->Clear();
+    w.BeendeModul();
+}
+
 }  // namespace

@@ -194,6 +194,8 @@ public:
     // The host's GUI object of `name` for an address: the module's job factory (kind by the
     // address); none for a name that needs a window (the job-chain fine-control page).
     std::unique_ptr<CQuemJKFactory> GetGUIObject(const std::string& url, const std::string& name);
+    // The host's job runner asks for the job factory by address alone.
+    std::unique_ptr<CTSteuJKFactory> GetJobFactory(const std::string& url) override;
     // The help file for the current taxation date.
     std::string GetHilfeDatei();
     // Makes the module's resources current; returns the previous handle.

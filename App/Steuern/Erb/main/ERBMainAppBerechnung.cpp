@@ -110,6 +110,8 @@ std::unique_ptr<CQuemJKFactory> ERBMainApp::GetGUIObject(const std::string& url,
     return std::make_unique<CQuemJKFactory>(JobArtAusUrl(url), this);
 }
 
+std::unique_ptr<CTSteuJKFactory> ERBMainApp::GetJobFactory(const std::string& url) { return GetGUIObject(url, ""); }
+
 void ERBMainApp::FuelleCalcDienste(CQuemCalcDienste& dienste) {
     dienste.m_AlleProjektansichtenAktualisieren = [this] { return SpeichereVorBefehl(false, "Die Berechnung"); };
     dienste.m_MandantenNr = [this] { return GetMandant() ? GetMandant()->Getm_MandantenNr() : 0u; };
