@@ -179,66 +179,43 @@ HostAuftrag StarteHostAuftrag(TModulDll* modul, const std::string& url, const st
     }
     RepPdfSammlung sammlung(a.m_Datei, titel);
     std::string fehler;
-    if (!sammlung.Beginne(fehler)) {
+    // A failed step leaves the collection unfinished: no file is left and nothing counts.
+    auto fehlgeschlagen = [&](const std::string& meldung) {
         a.m_nRc = kBefehlFehlgeschlagen;
-        a.m_Meldung = fehler;
+        a.m_Meldung = meldung;
         a.m_Datei.clear();
+        a.m_nEintraege = 0;
         return a;
-    }
-    for (int id : vorlagen) {
+    };
+    auto inDieSammlung = [&] {
         PrinterInfo p;
         p.m_Art = PrinterInfo::Sammlung;
         p.m_pSammlung = &sammlung;
         p.m_DocName = titel;
+        return p;
+    };
+    if (!sammlung.Beginne(fehler)) return fehlgeschlagen(fehler);
+    for (int id : vorlagen) {
+        PrinterInfo p = inDieSammlung();
         const int n = modul->DruckeVorlage(id, p, fehler);
-        if (n < 0) {
-            a.m_nRc = kBefehlFehlgeschlagen;
-            a.m_Meldung = "Der Druck ist fehlgeschlagen: " + fehler;
-            a.m_Datei.clear();
-            a.m_nEintraege = 0;
-            return a;
-        }
+        if (n < 0) return fehlgeschlagen("Der Druck ist fehlgeschlagen: " + fehler);
         a.m_nEintraege += n;
     }
     for (CTSBSProtokollInfo& info : eintraege) {
         info.m_ListTitel = info.m_Ueberschrift;
-        PrinterInfo p;
-        p.m_Art = PrinterInfo::Sammlung;
-        p.m_pSammlung = &sammlung;
-        p.m_DocName = titel;
-        if (!modul->PrintWindow(false, info, p)) {
-            // The collection goes unfinished: no file is left.
-            a.m_nRc = kBefehlFehlgeschlagen;
-            a.m_Meldung = "Der Druck ist fehlgeschlagen: " + info.m_Ueberschrift + " (" + info.m_Bezeichnung +
-                          "): " + (info.m_Meldung.empty() ? std::string("Die Liste konnte nicht gedruckt werden.") : info.m_Meldung);
-            a.m_Datei.clear();
-            a.m_nEintraege = 0;
-            return a;
-        }
+        PrinterInfo p = inDieSammlung();
+        if (!modul->PrintWindow(false, info, p))
+            return fehlgeschlagen("Der Druck ist fehlgeschlagen: " + info.m_Ueberschrift + " (" + info.m_Bezeichnung + "): " +
+                                  (info.m_Meldung.empty() ? std::string("Die Liste konnte nicht gedruckt werden.") : info.m_Meldung));
         ++a.m_nEintraege;
     }
     for (int i : formulare) {
-        PrinterInfo p;
-        p.m_Art = PrinterInfo::Sammlung;
-        p.m_pSammlung = &sammlung;
-        p.m_DocName = titel;
+        PrinterInfo p = inDieSammlung();
         const int n = modul->DruckeFormular(i, &p, fehler);
-        if (n < 0) {
-            a.m_nRc = kBefehlFehlgeschlagen;
-            a.m_Meldung = "Der Druck ist fehlgeschlagen: " + fehler;
-            a.m_Datei.clear();
-            a.m_nEintraege = 0;
-            return a;
-        }
+        if (n < 0) return fehlgeschlagen("Der Druck ist fehlgeschlagen: " + fehler);
         a.m_nEintraege += n;
     }
-    if (!sammlung.Abschliessen(fehler)) {
-        a.m_nRc = kBefehlFehlgeschlagen;
-        a.m_Meldung = fehler;
-        a.m_Datei.clear();
-        a.m_nEintraege = 0;
-        return a;
-    }
+    if (!sammlung.Abschliessen(fehler)) return fehlgeschlagen(fehler);
     a.m_Meldung = std::to_string(a.m_nEintraege) + (a.m_nEintraege == 1 ? " Eintrag wurde" : " Einträge wurden") + " in die Datei " +
                   a.m_Datei + " gedruckt." + hinweise;
     return a;
