@@ -6,8 +6,20 @@
 
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
+#include "mfc/Afx.h"
 
 // --- CSteuerFormDocument ---
+
+bool CSteuerFormDocument::SpeichereVorDemSchliessen(const std::string& was, const std::string& fehler) {
+    if (!IsModified()) return true;
+    for (CNFormView* v : GetViews())
+        if (!v->UpdateData(TRUE)) return false;  // a refused entry: the user was told, the form stays
+    if (OnStoreObject()) return true;
+    AfxMessageBox(was + " nicht gespeichert werden: " + fehler +
+                      "\n\nDas Fenster bleibt geöffnet, Ihre Eingaben bleiben erhalten. Bitte speichern Sie später noch einmal.",
+                  MB_OK | MB_ICONWARNING);
+    return false;
+}
 
 int CSteuerFormDocument::GoToPage(const char* name, int page) {
     if (page == m_nAktSeite) return 0;

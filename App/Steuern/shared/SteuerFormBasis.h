@@ -17,6 +17,11 @@ public:
     // Closes the first open frame called `name` that has a document; 1 when one was closed.
     int CloseAnlage(const std::string& name);
     void UserModified(int modified) { SetModifiedFlag(modified); }
+
+protected:
+    // The form's values taken into its records and stored before it closes; when that fails the
+    // window stays open with `was` ("Der Mantelbogen konnte") and the reason.
+    bool SpeichereVorDemSchliessen(const std::string& was, const std::string& fehler);
 };
 
 class CSteuerFormView : public CTSteuerAccelFormView {

@@ -245,38 +245,13 @@ void CQuemP13ADocument::CalcAuto() {
 
 int CQuemP13ADocument::OnStoreObject() {
     if (SteuTraceOn()) SteuTrace("CQuemP13ADocument::OnStoreObject");
-    m_StoreError.clear();
-    ERBMainApp* app = GetApp();
-    ERBStErklAlternative* alt = GetERBStErklAlternative();
-    if (!app || !GetMandantenProjektVj() || !alt || !m_pErwerber) {
-        m_StoreError = "Es ist kein Erwerber geöffnet.";
-        return 0;
-    }
-    // The annex's own heir, not whichever acquirer the module shows now.
-    GetGlobalStoreList()->Append(GetMandantenProjektVj());
-    if (alt->StoreMap(0, 0) != 0 || m_pErwerber->StoreMap(3, 0) != 0) {
-        m_StoreError = "Die Anlage Steuerentlastungen konnte nicht für das Speichern vorbereitet werden.";
-        return 0;
-    }
-    if (app->DoProjektSpeichern(false) != 0) {
-        m_StoreError = app->GetStoreErrorText();
-        return 0;
-    }
-    app->UpdateOpenViews();
-    SetModifiedFlag(0);
-    return 1;
+    // The alternative and the form's record are written together or not at all.
+    return SpeichereErklaerung(
+        m_pErwerber != nullptr, "Es ist kein Erwerber geöffnet.", "Die Anlage Steuerentlastungen",
+        [this] { return GetERBStErklAlternative()->StoreMap(0, 0) == 0 && m_pErwerber->StoreMap(3, 0) == 0; }, m_StoreError);
 }
 
-bool CQuemP13ADocument::SaveModified() {
-    if (!IsModified()) return true;
-    for (CNFormView* v : GetViews())
-        if (!v->UpdateData(TRUE)) return false;
-    if (OnStoreObject()) return true;
-    AfxMessageBox("Die Anlage Steuerentlastungen konnte nicht gespeichert werden: " + m_StoreError +
-                      "\n\nDas Fenster bleibt geöffnet, Ihre Eingaben bleiben erhalten. Bitte speichern Sie später noch einmal.",
-                  MB_OK | MB_ICONWARNING);
-    return false;
-}
+bool CQuemP13ADocument::SaveModified() { return SpeichereVorDemSchliessen("Die Anlage Steuerentlastungen konnte", m_StoreError); }
 
 void CQuemP13ADocument::GetDocInfo(CNDocInfo& info) {
     info.SetTitle("Steuerentl. §§13a,19a ErbStG");

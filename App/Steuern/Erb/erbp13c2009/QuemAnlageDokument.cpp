@@ -32,36 +32,10 @@ int CQuemAnlageDocument::GetErbenAnzahl() const {
 }
 
 int CQuemAnlageDocument::Speichere(bool offen, const char* nichtOffen, const std::function<bool()>& vormerken) {
-    m_StoreError.clear();
-    ERBMainApp* app = GetApp();
-    if (!app || !GetMandantenProjektVj() || !GetERBStErklAlternative() || !offen) {
-        m_StoreError = nichtOffen;
-        return 0;
-    }
-    GetGlobalStoreList()->Append(GetMandantenProjektVj());
-    if (!vormerken()) {
-        m_StoreError = "Die " + m_Anlage + " konnte nicht für das Speichern vorbereitet werden.";
-        return 0;
-    }
-    if (app->DoProjektSpeichern(false) != 0) {
-        m_StoreError = app->GetStoreErrorText();
-        return 0;
-    }
-    app->UpdateOpenViews();
-    SetModifiedFlag(0);
-    return 1;
+    return SpeichereErklaerung(offen, nichtOffen, "Die " + m_Anlage, vormerken, m_StoreError);
 }
 
-bool CQuemAnlageDocument::SaveModified() {
-    if (!IsModified()) return true;
-    for (CNFormView* v : GetViews())
-        if (!v->UpdateData(TRUE)) return false;
-    if (OnStoreObject()) return true;
-    AfxMessageBox("Die " + m_Anlage + " konnte nicht gespeichert werden: " + m_StoreError +
-                      "\n\nDas Fenster bleibt geöffnet, Ihre Eingaben bleiben erhalten. Bitte speichern Sie später noch einmal.",
-                  MB_OK | MB_ICONWARNING);
-    return false;
-}
+bool CQuemAnlageDocument::SaveModified() { return SpeichereVorDemSchliessen("Die " + m_Anlage + " konnte", m_StoreError); }
 
 void CQuemAnlageDocument::GetDocInfo(CNDocInfo& info) {
     info.SetTitle(m_Titel);

@@ -92,36 +92,10 @@ int CQuemSt1Document::PrtSetupPage() {
 
 int CQuemSt1Document::OnStoreObject() {
     if (SteuTraceOn()) SteuTrace("CQuemSt1Document::OnStoreObject");
-    m_StoreError.clear();
-    ERBMainApp* app = GetApp();
-    ERBStErklAlternative* alt = GetERBStErklAlternative();
-    if (!app || !GetMandantenProjektVj() || !alt || !m_pERBSt1) {
-        m_StoreError = "Es ist keine Erklärung geöffnet.";
-        return 0;
-    }
-    // Everything goes onto the store list first and is written in one transaction: either the
-    // alternative and its main return record are stored together, or nothing is.
-    GetGlobalStoreList()->Append(GetMandantenProjektVj());
-    if (alt->StoreMap(0, 0) != 0 || m_pERBSt1->StoreMap(3, 0) != 0) {
-        m_StoreError = "Die Erklärung konnte nicht für das Speichern vorbereitet werden.";
-        return 0;
-    }
-    if (app->DoProjektSpeichern(false) != 0) {
-        m_StoreError = app->GetStoreErrorText();
-        return 0;
-    }
-    app->UpdateOpenViews();
-    SetModifiedFlag(0);
-    return 1;
+    // The alternative and the form's record are written together or not at all.
+    return SpeichereErklaerung(
+        m_pERBSt1 != nullptr, "Es ist keine Erklärung geöffnet.", "Die Erklärung",
+        [this] { return GetERBStErklAlternative()->StoreMap(0, 0) == 0 && m_pERBSt1->StoreMap(3, 0) == 0; }, m_StoreError);
 }
 
-bool CQuemSt1Document::SaveModified() {
-    if (!IsModified()) return true;
-    for (CNFormView* v : GetViews())
-        if (!v->UpdateData(TRUE)) return false;  // an invalid entry: the user was told, the form stays
-    if (OnStoreObject()) return true;
-    AfxMessageBox("Der Mantelbogen konnte nicht gespeichert werden: " + m_StoreError +
-                      "\n\nDas Fenster bleibt geöffnet, Ihre Eingaben bleiben erhalten. Bitte speichern Sie später noch einmal.",
-                  MB_OK | MB_ICONWARNING);
-    return false;
-}
+bool CQuemSt1Document::SaveModified() { return SpeichereVorDemSchliessen("Der Mantelbogen konnte", m_StoreError); }

@@ -152,27 +152,10 @@ int CQuemErwerberDocument::PrtSetupPage() {
 
 int CQuemErwerberDocument::OnStoreObject() {
     if (SteuTraceOn()) SteuTrace("CQuemErwerberDocument::OnStoreObject");
-    m_StoreError.clear();
-    ERBMainApp* app = GetApp();
-    ERBStErklAlternative* alt = GetERBStErklAlternative();
-    if (!app || !GetMandantenProjektVj() || !alt || !m_pERBErben) {
-        m_StoreError = "Es ist kein Erwerber geöffnet.";
-        return 0;
-    }
-    // The project year, the alternative and the acquirer go onto the store list and are written
-    // in one transaction: together or not at all.
-    GetGlobalStoreList()->Append(GetMandantenProjektVj());
-    if (alt->StoreMap(0, 0) != 0 || m_pERBErben->StoreMap(3, 0) != 0) {
-        m_StoreError = "Die Anlage Erwerber konnte nicht für das Speichern vorbereitet werden.";
-        return 0;
-    }
-    if (app->DoProjektSpeichern(false) != 0) {
-        m_StoreError = app->GetStoreErrorText();
-        return 0;
-    }
-    app->UpdateOpenViews();
-    SetModifiedFlag(0);
-    return 1;
+    // The alternative and the form's record are written together or not at all.
+    return SpeichereErklaerung(
+        m_pERBErben != nullptr, "Es ist kein Erwerber geöffnet.", "Die Anlage Erwerber",
+        [this] { return GetERBStErklAlternative()->StoreMap(0, 0) == 0 && m_pERBErben->StoreMap(3, 0) == 0; }, m_StoreError);
 }
 
 bool CQuemErwerberDocument::SaveModified() {

@@ -8,6 +8,7 @@
 #include "ERBStErklAlternative.h"
 #include "dolmar/Dolmar.h"
 #include "law/Rechtsperiode.h"
+#include "tolvane/SteuernStoreList.h"
 
 extern "C" ERBMainApp* GetERBApp();
 
@@ -51,6 +52,28 @@ void CQuemDocument::OnCloseDocument() {
 void CQuemDocument::OnDocMessage(int event, void*) {
     if (event != ERBMainApp::kDocEventAktualisieren) return;
     for (CNFormView* v : GetViews()) v->UpdateData(FALSE);
+}
+
+int CQuemDocument::SpeichereErklaerung(bool offen, const char* nichtOffen, const std::string& was, const std::function<bool()>& vormerken,
+                                       std::string& fehler) {
+    fehler.clear();
+    if (!m_pApp || !GetMandantenProjektVj() || !GetERBStErklAlternative() || !offen) {
+        fehler = nichtOffen;
+        return 0;
+    }
+    GetGlobalStoreList()->Append(GetMandantenProjektVj());
+    if (!vormerken()) {
+        fehler = was + " konnte nicht für das Speichern vorbereitet werden.";
+        return 0;
+    }
+    if (m_pApp->DoProjektSpeichern(false) != 0) {
+        fehler = m_pApp->GetStoreErrorText();
+        if (fehler.empty()) fehler = "Die Datenbank hat das Speichern abgelehnt.";
+        return 0;
+    }
+    m_pApp->UpdateOpenViews();
+    SetModifiedFlag(0);
+    return 1;
 }
 
 // --- CQuemFormView ---

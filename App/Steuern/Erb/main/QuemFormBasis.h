@@ -3,6 +3,7 @@
 // adds the tax-office search, the yes/no pairs, result fields, the form header line and the keys
 // shared by all forms.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "SteuerFormBasis.h"
@@ -40,6 +41,15 @@ public:
     void OnCloseDocument() override;
     // The module's refresh of its open documents redisplays every view.
     void OnDocMessage(int event, void* context) override;
+
+protected:
+    // The store of a form: the project year goes onto the store list, then `vormerken` queues the
+    // form's records (false when it could not), and all is written in one transaction: together
+    // or not at all. 1 when stored (open forms redisplayed, document unmodified), else 0 with the
+    // reason in German in `fehler`. `offen` says whether the form's own records are there,
+    // `nichtOffen` what is missing if not; `was` names the form ("Die Erklärung").
+    int SpeichereErklaerung(bool offen, const char* nichtOffen, const std::string& was, const std::function<bool()>& vormerken,
+                            std::string& fehler);
 
 private:
     ERBMainApp* m_pApp;

@@ -73,7 +73,7 @@ GrundbesitzBefreiungErgebnis GrundbesitzBefreiungen(const GrundbesitzBefreiungEi
         r.befreiungen.push_back(std::move(b));
         if (s.schulden != 0)
             r.befreiungen.push_back(
-                {"nicht abzugsfähige Schulden und Lasten (10 % von " + Zahl(s.schulden) + ")", -(s.schulden - s.schuldenAbzug)});
+                {"nicht abzugsfähige Schulden und Lasten (10 % von " + Zahl(s.schulden) + ")", -(s.schulden - s.schuldenAbzug), {}});
     }
     if (e.land.familienheim != 0) {
         r.befreiungen.push_back(
@@ -81,7 +81,7 @@ GrundbesitzBefreiungErgebnis GrundbesitzBefreiungen(const GrundbesitzBefreiungEi
         // § 10 Abs. 6 Satz 3 ErbStG: debts tied to exempt assets are not deductible, as far as
         // the home is exempt.
         const double nicht = Auf(e.schulden.familienheim * std::clamp(e.land.familienheimAnteil, 0.0, 1.0));
-        if (nicht != 0) r.befreiungen.push_back({"nicht abzugsfähige Schulden und Lasten des Familienwohnheims", -nicht});
+        if (nicht != 0) r.befreiungen.push_back({"nicht abzugsfähige Schulden und Lasten des Familienwohnheims", -nicht, {}});
     }
     if (e.schulden.anderes)
         r.Hinweis(BlattText::Freitext,

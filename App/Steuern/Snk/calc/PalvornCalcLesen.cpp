@@ -404,7 +404,7 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
 
     // Exemptions of § 13 ErbStG, in the order of the declaration.
     auto befreiung = [&](bool gesetzt, const std::string& text, double betrag) {
-        if (gesetzt) e.befreiungen.push_back({text, betrag});
+        if (gesetzt) e.befreiungen.push_back({text, betrag, {}});
     };
     // From 2009 the family home is worked out from its plot (below); an amount typed as well is
     // not exempted twice.

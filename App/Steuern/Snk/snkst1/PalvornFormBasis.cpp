@@ -81,17 +81,6 @@ int CPalvornDocument::SpeichereSchenkung(bool offen, const char* nichtOffen, con
     return 1;
 }
 
-bool CPalvornDocument::SpeichereVorDemSchliessen(const std::string& was, const std::string& fehler) {
-    if (!IsModified()) return true;
-    for (CNFormView* v : GetViews())
-        if (!v->UpdateData(TRUE)) return false;  // a refused entry: the user was told, the form stays
-    if (OnStoreObject()) return true;
-    AfxMessageBox(was + " nicht gespeichert werden: " + fehler +
-                      "\n\nDas Fenster bleibt geöffnet, Ihre Eingaben bleiben erhalten. Bitte speichern Sie später noch einmal.",
-                  MB_OK | MB_ICONWARNING);
-    return false;
-}
-
 void CPalvornDocument::OnDocMessage(int event, void* context) {
     if (event == palvorn::kDocEventNachricht && context) return UpdateAllViews(nullptr, 1, context);
     if (event != palvorn::kDocEventAktualisieren) return;

@@ -53,9 +53,6 @@ protected:
     // queued: the next store writes it all again. Checks open gift and read-only state first;
     // `offen` says whether the form's own records are there, `nichtOffen` what is missing if not.
     int SpeichereSchenkung(bool offen, const char* nichtOffen, const std::function<int()>& eigene, std::string& fehler);
-    // The form's values taken into its records and stored before it closes; when that fails the
-    // window stays open with `was` ("Der Mantelbogen konnte") and the reason.
-    bool SpeichereVorDemSchliessen(const std::string& was, const std::string& fehler);
 
 private:
     SchenkMainApp* m_pApp;
