@@ -1,16 +1,12 @@
 // Printing the acquirer annex: for every acquirer of the alternative its two pages with its values
 // on A4, laid out from the form file's dialog units, to a printer, the preview or a PDF file. Our
 // pages are no official form: every page says so in its footer.
-#include <unistd.h>
 
-#include <QApplication>
+#include <QGuiApplication>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <cstdio>
 
+#include "QuemDruckZiel.h"
 #include "QuemErwerberFenster.h"
 #include "qt/QuemSt1Fenster.h"
 
@@ -85,62 +81,10 @@ int QuemDruckeErwerber(CQuemErwerberDocument& doc, CQuemErwerberFormView& view, 
         view.BestimmeSteuerNrFormat();
         view.UpdateData(FALSE);
     };
-    bool ok = false;
-    switch (ziel.m_Art) {
-        case PrinterInfo::Pdf: {
-            if (ziel.m_PdfDatei.empty()) {
-                if (fehler) *fehler = "Es ist keine PDF-Datei angegeben.";
-                return 0;
-            }
-            // Written beside the target and moved into place only when complete.
-            std::string muster = ziel.m_PdfDatei + ".XXXXXX";
-            const int fd = mkstemp(muster.data());
-            if (fd < 0) {
-                if (fehler) *fehler = "Die PDF-Datei kann nicht angelegt werden: " + ziel.m_PdfDatei;
-                return 0;
-            }
-            close(fd);
-            {
-                QPdfWriter pdf(QString::fromStdString(muster));
-                pdf.setPageSize(QPageSize(QPageSize::A4));
-                pdf.setResolution(300);
-                pdf.setTitle(QStringLiteral("Anlage Erwerber"));
-                pdf.setCreator(QStringLiteral("Quem"));
-                ok = DruckeInstanzen(pdf, doc, view, instanzen, fehler);
-            }
-            if (ok && std::rename(muster.c_str(), ziel.m_PdfDatei.c_str()) != 0) {
-                ok = false;
-                if (fehler) *fehler = "Die PDF-Datei kann nicht geschrieben werden: " + ziel.m_PdfDatei;
-            }
-            if (!ok) std::remove(muster.c_str());
-            break;
-        }
-        case PrinterInfo::Drucker: {
-            QPrinter eigener(QPrinter::HighResolution);
-            QPrinter* drucker = ziel.m_pPrinter ? ziel.m_pPrinter : &eigener;
-            if (!ziel.m_pPrinter) {
-                if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return 0;
-                QPrintDialog dlg(drucker, QApplication::activeWindow());
-                dlg.setWindowTitle(QStringLiteral("Drucken"));
-                if (dlg.exec() != QDialog::Accepted) return 0;  // the user chose not to print
-            }
-            drucker->setPageSize(QPageSize(QPageSize::A4));
-            drucker->setDocName(QStringLiteral("Anlage Erwerber"));
-            ok = DruckeInstanzen(*drucker, doc, view, instanzen, fehler);
-            break;
-        }
-        case PrinterInfo::Vorschau: {
-            if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return 0;
-            QPrinter drucker(QPrinter::HighResolution);
-            drucker.setPageSize(QPageSize(QPageSize::A4));
-            QPrintPreviewDialog vorschau(&drucker, QApplication::activeWindow());
-            vorschau.setWindowTitle(QStringLiteral("Druckvorschau Anlage Erwerber"));
-            QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested,
-                             [&](QPrinter* pr) { ok = DruckeInstanzen(*pr, doc, view, instanzen, fehler); });
-            vorschau.exec();
-            break;
-        }
-    }
+    const int r = QuemDruckeAufZiel(
+        ziel, QStringLiteral("Anlage Erwerber"), QStringLiteral("Druckvorschau Anlage Erwerber"),
+        [&](QPagedPaintDevice& device) { return DruckeInstanzen(device, doc, view, instanzen, fehler); }, fehler);
+    if (r < 0) return 0;  // nothing printed: the page in front of the user is unchanged
     zurueck();
-    return ok ? 1 : 0;
+    return r;
 }
