@@ -181,6 +181,34 @@ int Beende(int rc) {
     return rc ? rc : 1;
 }
 
+// The end of a computation run: the text sheet to standard output or into `ausgabe`, then every
+// output file of the run moved into place together, or none of them when anything failed. The
+// exit code: 0 done, 1 an output failed, 2 the declaration could not be read whole.
+int SchliesseAusgabenAb(bool vollstaendig, int dokumentRc, const std::string& ausgabe, const std::string& text,
+                        const kvjob::Dokumentziele& ziele, benvar::Ausgabenlauf& lauf, std::vector<std::string>& meldungen) {
+    int rc = vollstaendig ? (dokumentRc ? 1 : 0) : 2;
+    if (ausgabe.empty()) {
+        std::fputs(text.c_str(), stdout);
+    } else if (dokumentRc == 0) {
+        if (const benvar::Status geschrieben = benvar::SchreibeDatei(ausgabe, text, &lauf); geschrieben.ok()) {
+            meldungen.push_back("Berechnung geschrieben: " + ausgabe);
+        } else {
+            std::fprintf(stderr, "Die Ausgabe %s kann nicht geschrieben werden: %s\n", ausgabe.c_str(), geschrieben.message.c_str());
+            rc = 1;
+        }
+    }
+    if (rc == 1) {
+        if (!kvjob::Ausgabedateien(ziele, ausgabe).empty()) std::fprintf(stderr, "Keine der Ausgaben wurde geschrieben.\n");
+        lauf.Verwerfen();
+    } else if (const benvar::Status fertig = lauf.Abschliessen(); !fertig.ok()) {
+        std::fprintf(stderr, "%s\n", fertig.message.c_str());
+        rc = 1;
+    } else {
+        for (const std::string& m : meldungen) std::printf("%s\n", m.c_str());
+    }
+    return rc;
+}
+
 // A gift declaration: its sheet and hints as text, and the PDF and documents asked for. Exit
 // status as for an inheritance.
 int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::string& path, bool exists, const std::string& ausgabe,
@@ -211,26 +239,7 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
                      Lesefehlerort(db).c_str());
         ReportDamaged(db, obj.GetAlternativenBez().Str());
     }
-    int rc = vollstaendig ? (dokumentRc ? 1 : 0) : 2;
-    if (ausgabe.empty()) {
-        std::fputs(text.c_str(), stdout);
-    } else if (dokumentRc == 0) {
-        if (const benvar::Status geschrieben = benvar::SchreibeDatei(ausgabe, text, &lauf); geschrieben.ok()) {
-            meldungen.push_back("Berechnung geschrieben: " + ausgabe);
-        } else {
-            std::fprintf(stderr, "Die Ausgabe %s kann nicht geschrieben werden: %s\n", ausgabe.c_str(), geschrieben.message.c_str());
-            rc = 1;
-        }
-    }
-    if (rc == 1) {
-        if (!kvjob::Ausgabedateien(ziele, ausgabe).empty()) std::fprintf(stderr, "Keine der Ausgaben wurde geschrieben.\n");
-        lauf.Verwerfen();
-    } else if (const benvar::Status fertig = lauf.Abschliessen(); !fertig.ok()) {
-        std::fprintf(stderr, "%s\n", fertig.message.c_str());
-        rc = 1;
-    } else {
-        for (const std::string& m : meldungen) std::printf("%s\n", m.c_str());
-    }
+    int rc = SchliesseAusgabenAb(vollstaendig, dokumentRc, ausgabe, text, ziele, lauf, meldungen);
     return rc;
 }
 
@@ -423,26 +432,7 @@ int main(int argc, char** argv) {
                      Lesefehlerort(db).c_str());
         ReportDamaged(db, obj->GetAlternativenBez().Str());
     }
-    int rc = vollstaendig ? (dokumentRc ? 1 : 0) : 2;
-    if (ausgabe.empty()) {
-        std::fputs(text.c_str(), stdout);
-    } else if (dokumentRc == 0) {
-        if (const benvar::Status geschrieben = benvar::SchreibeDatei(ausgabe, text, &lauf); geschrieben.ok()) {
-            meldungen.push_back("Berechnung geschrieben: " + ausgabe);
-        } else {
-            std::fprintf(stderr, "Die Ausgabe %s kann nicht geschrieben werden: %s\n", ausgabe.c_str(), geschrieben.message.c_str());
-            rc = 1;
-        }
-    }
-    if (rc == 1) {
-        if (!kvjob::Ausgabedateien(ziele, ausgabe).empty()) std::fprintf(stderr, "Keine der Ausgaben wurde geschrieben.\n");
-        lauf.Verwerfen();
-    } else if (const benvar::Status fertig = lauf.Abschliessen(); !fertig.ok()) {
-        std::fprintf(stderr, "%s\n", fertig.message.c_str());
-        rc = 1;
-    } else {
-        for (const std::string& m : meldungen) std::printf("%s\n", m.c_str());
-    }
+    int rc = SchliesseAusgabenAb(vollstaendig, dokumentRc, ausgabe, text, ziele, lauf, meldungen);
     db.Close();
     DeInitDBDLL();
     return Beende(rc);
