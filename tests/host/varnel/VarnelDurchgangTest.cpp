@@ -632,6 +632,13 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
     QApplication::processEvents();
     std::vector<std::string> blatt = Zeilen(liste);
     Bild(w2, "berechnung");
+    // The son's earlier gift in the sheet: the allowance it used on one line with its amount,
+    // the rule above the fictitious acquisition.
+    const auto vorerwerb = liste->findItems(QString::fromUtf8("Persönlicher Freibetrag (max. beim Vorerwerb"), Qt::MatchStartsWith);
+    ASSERT_EQ(vorerwerb.size(), 1);
+    liste->scrollToItem(vorerwerb[0], QAbstractItemView::PositionAtCenter);
+    QApplication::processEvents();
+    Bild(w2, "berechnung-vorschenkung");
 
     // The same declaration through the record library, computed by the calculation job.
     const std::string referenz = m_Dir + "/referenz.kvdb";
