@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
@@ -517,6 +518,15 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
             });
             Klicke(form, EF::Schenkung);
         }
+        // The annex scrolled to the rows that now list the entry.
+        if (QWidget* eintrag = Kind<QWidget>(form, zeile == 1 ? EF::Versorgung1Text : EF::Schenkung1Text))
+            for (QWidget* v = eintrag->parentWidget(); v; v = v->parentWidget())
+                if (auto* bereich = qobject_cast<QScrollArea*>(v)) {
+                    bereich->ensureWidgetVisible(eintrag);
+                    QApplication::processEvents();
+                    EXPECT_FALSE(eintrag->visibleRegion().isEmpty());
+                    break;
+                }
         Bild(w, (std::string("erwerber-") + p.bild + "-2").c_str());
         form->findChild<QPushButton*>("Speichern")->click();
         QApplication::processEvents();
