@@ -605,8 +605,7 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
     mb->findChild<QPushButton*>("Speichern")->click();
     QApplication::processEvents();
 
-    // Step: save (Datei, Speichern) and close the program.
-    m_Ui.m_Shown.clear();
+    // Step: save (Datei, Speichern) and close the program. No message came up on the way.
     Menueeintrag(w, "&Datei", "&Speichern")->trigger();
     EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Gespeichert.");
     for (auto& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
