@@ -694,6 +694,14 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
     EXPECT_NE(m_Ui.m_Shown[0].find("gedruckt"), std::string::npos) << m_Ui.m_Shown[0];
     const std::string pdf = PdfText(m_Ui.m_SpeicherDatei);
     EXPECT_NE(pdf.find("Berger, Anna"), std::string::npos);
+    // The lists of the new entries, with their values worked above.
+    std::string alles;
+    for (const std::string& z : Normal({pdf})) alles += z;
+    for (const char* text :
+         {"Aufstellung der zum Nachlass gehörenden Kapitalforderungen", "Darlehen an Paul Berger 60.000 0,00 Paul Berger 48.420",
+          "Aufstellung der Renten oder anderen wiederkehrenden Bezüge", "6.000 * 7,74500 = 46.470", "Aufstellung der Versorgungsbezüge",
+          "18.000 * 13,879 = 249.822", "Aufstellung der Schenkungen an den Erwerber", "Berger, Jonas Geldschenkung 01.06.2019 100.000"})
+        EXPECT_NE(alles.find(text), std::string::npos) << text;
     // The computation sheet is part of the form print: each acquirer's payable tax, in the order
     // of the acquirers, worked by hand. Anna Berger: 2.632, Jonas Berger: 26.818 (above). Lea
     // Berger: the compulsory portion of 40.000 less 400.000 (§ 16 Abs. 1 Nr. 2): 0. Maria Vogt:
