@@ -167,8 +167,8 @@ void CQuemRentenAllgSeite::OnFormItemChanged(int id) {
 }
 
 // The field typed in shows its value in the German form once the user leaves it: rewritten at
-// every key, "500" typed digit by digit became 5,00 (the 5 turned into "5,00" before the zeros).
-// A text that is no number stays as typed; the page's save names it.
+// every key, the first digit of "500" would become "5,00" before the next ones arrive. A text
+// that is no number stays as typed; the page's save names it.
 void CQuemRentenAllgSeite::OnFormItemLeft(int id) {
     if (!m_pBezug) return;
     const W& b = *m_pBezug;
