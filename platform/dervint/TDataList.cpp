@@ -2,6 +2,7 @@
 // widths counted in characters, not bytes, so that umlauts do not shift the amounts).
 #include "dervint/TDataList.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -107,11 +108,20 @@ void TLineFFormatter::RenderText(const TLineWithFormatter& line, int indent, std
     // Cell texts come from records: a control character in a name must neither reach a terminal
     // nor start a line of its own.
     const std::string text = n > 0 ? dervint::Sichtbar(line.GetCol(0)) : std::string();
-    // A line with nothing beyond its text (headings, hints) may use the whole width.
+    // A line with nothing beyond its text (headings, hints) may use the whole width; otherwise
+    // the text runs on over the columns its line leaves empty up to two blanks before its first
+    // amount, as the window draws it, and wraps only beyond that.
     bool nurText = true;
     for (int c = 1; c < n; ++c)
         if (!line.GetCol(c).empty()) nurText = false;
-    const int breite1 = (m_nColumns <= 1 || nurText ? TextBreite() : ende(1)) - indent - 1;
+    int rechts = m_nColumns <= 1 || nurText ? TextBreite() - 1 : ende(1) - 1;
+    if (m_nColumns > 1 && !nurText)
+        for (int c = 1; c < n && c < m_nColumns; ++c)
+            if (!line.GetCol(c).empty()) {
+                rechts = std::max(rechts, ende(c + 1) - Zeichen(dervint::Sichtbar(line.GetCol(c))) - 2);
+                break;
+            }
+    const int breite1 = rechts - indent;
     std::vector<std::string> teile = Umbrechen(text, breite1);
     std::string zeile = Leer(indent) + teile[0];
     for (int c = 1; c < n && c < m_nColumns; ++c) {

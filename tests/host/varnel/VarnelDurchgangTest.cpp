@@ -1,5 +1,6 @@
 // A whole inheritance declaration typed into the desktop program, offscreen, through its widgets
-// only: client, project, deceased, acquirers, estate, costs; saved, closed, opened again and
+// only: client, project, deceased, acquirers with the spouse's pension and the son's earlier gift,
+// estate with a capital claim and a recurring benefit, costs; saved, closed, opened again and
 // computed. The sheet is the one the calculation job prints for the same declaration built
 // through the record library; the form print holds the sheet with each acquirer's tax. Each step
 // leaves a screenshot in the build folder's artefacts (walkthrough/NN-name.png).
@@ -9,9 +10,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
@@ -19,11 +22,16 @@
 
 #include "Durchgang.h"
 #include "ERBErben.h"
+#include "ERBSNKKapFord.h"
+#include "ERBSNKWkBezuege.h"
 #include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
+#include "ERBVersFb.h"
+#include "ERBVorschenk.h"
 #include "PdfText.h"
 #include "Programmlauf.h"
 #include "QuemFormIds.h"
+#include "dervint_qt/TMDataView.h"
 #include "gristel_qt/GXGridView.h"
 
 namespace {
@@ -35,6 +43,16 @@ namespace MB = FormIds::ERB_MB12_1;
 namespace F4F = FormIds::F4F;
 namespace P = FormIds::F4F1A16;
 namespace EF = FormIds::ERWERBER16_1;
+namespace A1 = FormIds::A1;
+namespace A1B = FormIds::A1_B12;  // the gift forms share their ids
+namespace VL = FormIds::F4D_1;
+namespace V1 = FormIds::F4D_2;
+namespace V2 = FormIds::F4D_2B;
+namespace KL = FormIds::KAP1;
+namespace K = FormIds::KAP;
+namespace RL = FormIds::REN1;
+namespace R1 = FormIds::REN2A;
+namespace R2 = FormIds::REN2B;
 
 // The acquirers as typed; amounts as a user types them.
 struct Person {
@@ -55,6 +73,19 @@ const Liste kListen[] = {
      "bankguthaben"},
     {MB::Steuerschulden, {{{1, "Finanzamt Leipzig I"}, {2, "231/123/45678"}, {3, "6.420"}}}, "steuerschulden"},
 };
+// The son's earlier gift from his father, within ten years (§ 14 Abs. 1 ErbStG): 100.000, the
+// allowance it used then typed as 100.000 (the whole gift stayed within it).
+constexpr const char *kSchenkungText = "Geldschenkung", *kSchenkungDatum = "01.06.2019", *kSchenkungWert = "100.000";
+// The widow's pension from the statutory pension insurance, for life, 1.500 a month: not taxed
+// itself, its capital value reduces her pension allowance (§ 17 Abs. 1 ErbStG).
+constexpr const char *kRentenkasse = "Deutsche Rentenversicherung Bund", *kRenteJahr = "18.000", *kRenteErste = "01.10.2023";
+// An interest-free loan the deceased gave his brother, repaid in one sum four years after the
+// death (§ 12 Abs. 3 BewG), and the purchase-price annuity of his sold practice, 500 a month for
+// ten years (§ 13 Abs. 1 BewG).
+constexpr const char *kDarlehen = "Darlehen an Paul Berger", *kDarlehenSchuldner = "Paul Berger", *kDarlehenBetrag = "60.000",
+                     *kDarlehenFaellig = "14.09.2027";
+constexpr const char *kKaufpreisrente = "Kaufpreisrente Praxis", *kRentenschuldner = "Dr. Martin Hahn", *kRate = "500",
+                     *kRatenErste = "01.10.2023", *kRatenLetzte = "01.09.2033";
 const Person kPersonen[] = {
     {"Berger", "Anna", "12.04.1963", "Ehegatte", "1", "2", "", "", "anna"},
     {"Berger", "Jonas", "10.05.1995", "Kind / Stiefkind", "1", "2", "", "", "jonas"},
@@ -74,7 +105,8 @@ protected:
     }
     int m_nBild = 0;
     // A sheet line as the window's list and the job's text both show it: columns apart by one
-    // space; the full-width rule the window draws as a line.
+    // space; the full-width rule the window draws as a line. A rule above an amount is a row of
+    // its own in the text and part of its line in the window: both become the row "--".
     static std::vector<std::string> Normal(const std::vector<std::string>& zeilen) {
         std::vector<std::string> out;
         for (const std::string& z : zeilen) {
@@ -82,13 +114,23 @@ protected:
             std::string wort, n;
             while (in >> wort) n += (n.empty() ? "" : " ") + wort;
             if (!n.empty() && n.find_first_not_of('=') == std::string::npos) n.clear();
+            if (!n.empty() && n.find_first_not_of('-') == std::string::npos) n = "--";
             out.push_back(n);
         }
         return out;
     }
+    // The window's rows: the cells of each line shown, a line with a rule above its amount
+    // preceded by the rule.
     static std::vector<std::string> Zeilen(QListWidget* l) {
         std::vector<std::string> out;
-        for (int i = 0; i < l->count(); ++i) out.push_back(l->item(i)->text().toStdString());
+        const auto& sichtbar = static_cast<TMDataView*>(l)->GetZeilen();
+        EXPECT_EQ(sichtbar.size(), static_cast<size_t>(l->count()));
+        for (int i = 0; i < l->count(); ++i) {
+            const TLineFFormatter* f =
+                i < static_cast<int>(sichtbar.size()) ? sichtbar[static_cast<size_t>(i)].m_pLine->GetFormatter() : nullptr;
+            if (f && !f->GetOberstrichCols().empty()) out.push_back("--");
+            out.push_back(l->item(i)->text().toStdString());
+        }
         return out;
     }
     // The sheet's lines in the job's text: between "Berechnung" and "Hinweise".
@@ -149,6 +191,41 @@ protected:
         ASSERT_NE(edit, nullptr) << row << "/" << col;
         Tippe(edit, QString::fromUtf8(text), Qt::Key_Return);
     }
+    // A choice cell clicked, F2, the entry chosen with the keyboard (Home, then Down), Enter.
+    static void Auswahlzelle(CGXGridView* grid, int row, int col, const char* text) {
+        const QModelIndex i = grid->model()->index(row - 1, col - 1);
+        grid->scrollTo(i);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(i).center());
+        QTest::keyClick(grid, Qt::Key_F2);
+        QApplication::processEvents();
+        QComboBox* combo = nullptr;
+        for (auto* c : grid->viewport()->findChildren<QComboBox*>())
+            if (c->isVisible()) combo = c;
+        ASSERT_NE(combo, nullptr) << row << "/" << col;
+        const int ziel = combo->findText(QString::fromUtf8(text));
+        ASSERT_GE(ziel, 0) << text;
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Home);
+        for (int k = 0; k < ziel; ++k) QTest::keyClick(combo, Qt::Key_Down);
+        QTest::keyClick(combo, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    // A page of a dialog's tab sheet, by a click on its tab.
+    static void Reiter(QDialog& d, int index) {
+        auto* tabs = d.findChild<QTabWidget*>("20000");
+        ASSERT_NE(tabs, nullptr);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+        QApplication::processEvents();
+        ASSERT_EQ(tabs->currentIndex(), index);
+    }
+    // A list's row chosen by a click on its first cell.
+    static void Zeilenwahl(QDialog& d, int grid, int row) {
+        auto* g = d.findChild<CGXGridView*>(QString::number(grid));
+        ASSERT_NE(g, nullptr) << grid;
+        const QModelIndex i = g->model()->index(row - 1, 0);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+        QApplication::processEvents();
+    }
     // The MDI window whose title starts with `titel`, made the active one.
     static QWidget* Unterfenster(MainWindow& w, const char* titel) {
         for (QMdiSubWindow* sub : w.GetMdiArea()->subWindowList())
@@ -199,6 +276,27 @@ void VarnelDurchgangTest::Referenz(ERBStErklAlternative& alt) {
                     {"Vogt", "Maria", PtDate(1970, 3, 3), 11, 0, 0, 0, 30000}};
     for (const auto& e : erwerber) {
         auto* h = Neu<ERBErben>(alt.m_objSetERBErben);
+        if (std::string(e.vorname) == "Anna") {
+            auto* v = Neu<ERBVersFb>(h->m_objSetERBVersFb);
+            v->m_Zahlungsverpflichteter = kRentenkasse;
+            v->m_Jahreswert = 18000;
+            v->m_nAnzahlRaten = 12;
+            v->m_NaechsteRate = PtDate(2023, 10, 1);
+            v->m_wLaufzeit = ERBVersFb::kLebenslang;
+            auto* person = Neu<ERBSNKWkBezuegePerson>(v->m_objSetERBSNKWkBezuegePerson);
+            person->m_Name = "Berger, Anna";
+            person->m_Geburtstag = e.geburt;
+            person->m_bGeschlecht = ERBSNKWkBezuegePerson::kWeiblich;
+            v->Calc(alt.m_Besteuerungszeitpunkt, h);
+        }
+        if (std::string(e.vorname) == "Jonas") {
+            auto* g = Neu<ERBVorschenk>(alt.m_objSetERBVorschenk);
+            g->m_Bezeichnung = kSchenkungText;
+            g->m_Erwerb = PtDate(2019, 6, 1);
+            g->m_Steuerwert = 100000;
+            g->m_Freibetrag = 100000;
+            g->m_odERBErben.SetReference(h);
+        }
         h->m_Name = e.name;
         h->m_Vorname = e.vorname;
         h->m_Geburtstag = e.geburt;
@@ -213,6 +311,27 @@ void VarnelDurchgangTest::Referenz(ERBStErklAlternative& alt) {
     Zeile(alt, alt.m_objSetERBBankguthaben, "Bankguthaben - ", "DE02860555921090001234", "Sparkasse Leipzig", 48250.17);
     Zeile(alt, alt.m_objSetERBBankguthaben, "Bankguthaben - ", "DE12500105170648489890", "Direktbank", 185000);
     Zeile(alt, alt.m_objSetERBSteuerschulden, "Steuerschulden - ", "Finanzamt Leipzig I", "", 6420);
+    auto* darlehen = Neu<ERBSNKKapFord>(alt.m_objSetERBKapFord);
+    darlehen->m_Bezeichnung = kDarlehen;
+    darlehen->m_Schuldnername = kDarlehenSchuldner;
+    darlehen->m_Nennbetrag = 60000;
+    darlehen->m_bTilgungsart = 1;
+    darlehen->m_Faelligkeit = PtDate(2027, 9, 14);
+    darlehen->m_odERBVermoegensgegenstand.SetReference(Gegenstand(alt, std::string("Kapitalforderungen - ") + kDarlehen, 0));
+    darlehen->Calc(alt.m_Besteuerungszeitpunkt);
+    auto* rente = Neu<ERBSNKWkBezuege>(alt.m_objSetERBWkBezuege);
+    rente->m_Bezeichnung = kKaufpreisrente;
+    rente->m_Schuldner = kRentenschuldner;
+    rente->m_HoeheDerRate = 500;
+    rente->m_nAnzahlRaten = 12;
+    rente->m_JahreswertManuell = 6000;
+    rente->m_wLaufzeit = ERBSNKWkBezuege::kBefristet;
+    rente->m_NaechsteRate = PtDate(2023, 10, 1);
+    rente->m_LetzteRate = PtDate(2033, 9, 1);
+    rente->m_odERBVermoegensgegenstand.SetReference(Gegenstand(alt, std::string("Rente - ") + kKaufpreisrente, 0));
+    rente->Calc(alt.m_Besteuerungszeitpunkt);
+    alt.CalcKapitalforderungen();
+    alt.CalcWkBezuege();
     ERBSt1* st1 = alt.m_pobjERBSt1;
     ASSERT_NE(st1, nullptr);
     st1->m_odHausrat.SetReference(Gegenstand(alt, "Hausrat", 45000));
@@ -333,6 +452,84 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
         Bild(w, (std::string("erwerber-") + p.bild).c_str());
         form->findChild<QPushButton*>("Speichern")->click();
         QApplication::processEvents();
+        w.GetMdiArea()->activeSubWindow()->close();
+        QApplication::processEvents();
+    }
+    // Steps: the spouse and the son chosen again in the acquirers' list (a click on the row,
+    // Auswählen), which opens the annex anew: her pension entitlement (Versorgungsbezüge ...: a
+    // new one, for life, on her own life), his earlier gift (Schenkungen ...: a new one).
+    for (int zeile : {1, 2}) {
+        const Person& p = kPersonen[zeile - 1];
+        SCOPED_TRACE(std::string("wieder ") + p.vorname);
+        Dann([&](QDialog& d) {
+            Zeilenwahl(d, F4F::Liste, zeile);
+            Bild(d, (std::string("auswahl-") + p.bild).c_str());
+            Klicke(&d, F4F::Auswaehlen);
+        });
+        const int vorher = static_cast<int>(w.GetMdiArea()->subWindowList().size());
+        Menueeintrag(w, "&Erfassung", "Anlage &Erwerber")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(static_cast<int>(w.GetMdiArea()->subWindowList().size()), vorher + 1) << "Auswählen opens the annex";
+        ASSERT_NE(w.GetMdiArea()->activeSubWindow(), nullptr);
+        EXPECT_EQ(w.GetMdiArea()->activeSubWindow()->windowTitle().toStdString(),
+                  std::string("Anlage Erwerber - ") + p.name + ", " + p.vorname);
+        QWidget* form = w.GetMdiArea()->activeSubWindow()->widget();
+        if (zeile == 1) {
+            Sichtbar(form, EF::VersorgungsFB);
+            Dann([&](QDialog& liste) {
+                Dann([&](QDialog& d) {
+                    Tippe(&d, V1::Zahlungsverpflichteter, kRentenkasse);
+                    Tippe(&d, V1::Jahreswert, kRenteJahr);
+                    Tippe(&d, V1::AnzahlRaten, "12");
+                    Tippe(&d, V1::NaechsteRate, kRenteErste);
+                    Bild(d, "versorgung-angaben");
+                    Reiter(d, 1);
+                    Klicke(&d, V2::Lebenszeit);
+                    Klicke(&d, V2::NeuePerson);
+                    auto* personen = d.findChild<CGXGridView*>(QString::number(V2::Personen));
+                    ASSERT_NE(personen, nullptr);
+                    Zelle(personen, 1, 1, "Berger, Anna");
+                    Zelle(personen, 1, 3, p.geburtstag);
+                    Auswahlzelle(personen, 1, 4, "weiblich");
+                    Bild(d, "versorgung-bezugsdauer");
+                    Reiter(d, 2);
+                    Bild(d, "versorgung-berechnung");
+                    Klicke(&d, IDOK);
+                });
+                Klicke(&liste, VL::Neu);
+                Bild(liste, "versorgungsbezuege");
+                Klicke(&liste, IDOK);
+            });
+            Klicke(form, EF::VersorgungsFB);
+        } else {
+            Sichtbar(form, EF::Schenkung);
+            Dann([&](QDialog& liste) {
+                Dann([&](QDialog& d) {
+                    Tippe(&d, A1B::Zuwendung, kSchenkungText);
+                    Tippe(&d, A1B::Datum, kSchenkungDatum);
+                    Tippe(&d, A1B::Steuerwert, kSchenkungWert);
+                    Tippe(&d, A1B::Freibetrag, kSchenkungWert);
+                    Bild(d, "schenkung");
+                    Klicke(&d, IDOK);
+                });
+                Klicke(&liste, A1::Neu);
+                Bild(liste, "schenkungen");
+                Klicke(&liste, IDOK);
+            });
+            Klicke(form, EF::Schenkung);
+        }
+        // The annex scrolled to the rows that now list the entry.
+        if (QWidget* eintrag = Kind<QWidget>(form, zeile == 1 ? EF::Versorgung1Text : EF::Schenkung1Text))
+            for (QWidget* v = eintrag->parentWidget(); v; v = v->parentWidget())
+                if (auto* bereich = qobject_cast<QScrollArea*>(v)) {
+                    bereich->ensureWidgetVisible(eintrag);
+                    QApplication::processEvents();
+                    EXPECT_FALSE(eintrag->visibleRegion().isEmpty());
+                    break;
+                }
+        Bild(w, (std::string("erwerber-") + p.bild + "-2").c_str());
+        form->findChild<QPushButton*>("Speichern")->click();
+        QApplication::processEvents();
     }
     // Steps: the estate through the main return's lists (securities, bank deposits, tax debts: a
     // new row each, the cells typed), its amounts (household goods) and the funeral costs with
@@ -355,6 +552,49 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
         });
         Klicke(mb, l.knopf);
     }
+    // Steps: the capital claim (Kapitalforderungen, Erfassen ..., Neu: repaid in one sum when due,
+    // the calculation page shown) and the recurring benefit (Wiederkehrende Bezüge, Erfassen ...,
+    // Neu: 500 twelve times a year, until a date).
+    Sichtbar(mb, MB::KapitalForderung);
+    Dann([&](QDialog& liste) {
+        Dann([&](QDialog& d) {
+            Tippe(&d, K::Bezeichnung, kDarlehen);
+            Tippe(&d, K::Name, kDarlehenSchuldner);
+            Tippe(&d, K::Nennbetrag, kDarlehenBetrag);
+            Klicke(&d, K::InEinerSumme);
+            Tippe(&d, K::Faelligkeit, kDarlehenFaellig);
+            Bild(d, "kapitalforderung");
+            Reiter(d, 1);
+            Bild(d, "kapitalforderung-berechnung");
+            Klicke(&d, IDOK);
+        });
+        Klicke(&liste, KL::Neu);
+        Bild(liste, "kapitalforderungen");
+        Klicke(&liste, IDOK);
+    });
+    Klicke(mb, MB::KapitalForderung);
+    Sichtbar(mb, MB::WkBezuege);
+    Dann([&](QDialog& liste) {
+        Dann([&](QDialog& d) {
+            Tippe(&d, R1::Bezeichnung, kKaufpreisrente);
+            Tippe(&d, R1::Schuldner, kRentenschuldner);
+            Tippe(&d, R1::HoeheDerRate, kRate);
+            Tippe(&d, R1::AnzahlRaten, "12");
+            Bild(d, "rente");
+            Reiter(d, 1);
+            Klicke(&d, R2::Bis);
+            Tippe(&d, R2::NaechsteRate, kRatenErste);
+            Tippe(&d, R2::LetzteRate, kRatenLetzte);
+            Bild(d, "rente-bezugsdauer");
+            Reiter(d, 2);
+            Bild(d, "rente-berechnung");
+            Klicke(&d, IDOK);
+        });
+        Klicke(&liste, RL::Neu);
+        Bild(liste, "wiederkehrende-bezuege");
+        Klicke(&liste, IDOK);
+    });
+    Klicke(mb, MB::WkBezuege);
     Sichtbar(mb, MB::HausratWert);
     Tippe(mb, MB::HausratWert, "45.000");
     Bild(w, "mantelbogen-seite3");
@@ -365,8 +605,7 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
     mb->findChild<QPushButton*>("Speichern")->click();
     QApplication::processEvents();
 
-    // Step: save (Datei, Speichern) and close the program.
-    m_Ui.m_Shown.clear();
+    // Step: save (Datei, Speichern) and close the program. No message came up on the way.
     Menueeintrag(w, "&Datei", "&Speichern")->trigger();
     EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Gespeichert.");
     for (auto& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
@@ -402,6 +641,13 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
     QApplication::processEvents();
     std::vector<std::string> blatt = Zeilen(liste);
     Bild(w2, "berechnung");
+    // The son's earlier gift in the sheet: the allowance it used on one line with its amount,
+    // the rule above the fictitious acquisition.
+    const auto vorerwerb = liste->findItems(QString::fromUtf8("Persönlicher Freibetrag (max. beim Vorerwerb"), Qt::MatchStartsWith);
+    ASSERT_EQ(vorerwerb.size(), 1);
+    liste->scrollToItem(vorerwerb[0], QAbstractItemView::PositionAtCenter);
+    QApplication::processEvents();
+    Bild(w2, "berechnung-vorschenkung");
 
     // The same declaration through the record library, computed by the calculation job.
     const std::string referenz = m_Dir + "/referenz.kvdb";
@@ -412,12 +658,32 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
     const std::vector<std::string> erwartet = Blattzeilen(job.out);
     ASSERT_GT(erwartet.size(), 40u);
     EXPECT_EQ(Normal(blatt), Normal(erwartet));
-    // Hand working (§§ 10, 14-16, 19 ErbStG; § 13 Abs. 2 BewG): the estate 1.131.650,17; the
-    // son's half 565.825 - 3.210 tax debt - 8.690 estate costs (11.800 funeral + 600 grave care a
-    // year x 9,3 = 17.380, half) - 15.000 legacy share - 20.000 compulsory portion share - 22.500
-    // household goods allowance = 496.425; - 400.000 allowance = 96.425, rounded down to 96.400;
-    // 11 % in class I up to 300.000 = 10.604.
-    EXPECT_NE(std::find(blatt.begin(), blatt.end(), "Zu entrichtende Erbschaftsteuer  10.604"), blatt.end());
+    // Hand working (§§ 10, 13, 14, 16, 17, 19 ErbStG; §§ 12-14 BewG with Anlage 9a and the
+    // multipliers for 2023, BMF letter on § 14 Abs. 1 BewG):
+    //   estate item                                          whole          half
+    //   securities                                         853.400       426.700
+    //   bank deposits 48.250,17 + 185.000                  233.250,17    116.625
+    //   loan 60.000, interest-free, due in 4 years
+    //     x 1,055^-4 = 0,807 (§ 12 Abs. 3 BewG)             48.420        24.210
+    //   annuity 500 x 12 = 6.000 a year, 120 months
+    //     from 1.10.2023: 10 years, Anlage 9a 7,745          46.470        23.235
+    //   household goods                                     45.000        22.500
+    //   assets                                           1.226.540,17    613.270
+    //   tax debt 6.420                                                    -3.210
+    //   estate costs 11.800 + 600 grave care x 9,3 = 17.380               -8.690
+    //   legacy 30.000                                                    -15.000
+    //   compulsory portion 40.000                                        -20.000
+    //   household goods allowance (within 41.000)                        -22.500
+    //   each heir                                                        543.870
+    // The son: + the earlier gift of 2019 (§ 14 Abs. 1, within ten years) 100.000 = 643.870
+    //   - allowance 400.000 = 243.870, rounded down 243.800; 11 % (class I, up to 300.000)
+    //   = 26.818; less the creditable tax: the fictitious tax on the gift today is 0 (100.000 less
+    //   the 100.000 allowance it used then) and none was paid: 26.818.
+    // The widow: her pension for life, 18.000 a year x 13,879 (woman of 60) = 249.822 capital
+    //   value; pension allowance 256.000 - 249.822 = 6.178 (§ 17 Abs. 1); 543.870 - 500.000
+    //   - 6.178 = 37.692, rounded down 37.600; 7 % = 2.632.
+    EXPECT_NE(std::find(blatt.begin(), blatt.end(), "Zu entrichtende Erbschaftsteuer  26.818"), blatt.end());
+    EXPECT_NE(std::find(blatt.begin(), blatt.end(), "anzusetzender Versorgungsfreibetrag  -6.178"), blatt.end());
 
     // Step: the form print (Druck, Formulare) into one PDF.
     m_Ui.m_SpeicherDatei = m_Dir + "/formulare.pdf";
@@ -428,17 +694,23 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
     EXPECT_NE(m_Ui.m_Shown[0].find("gedruckt"), std::string::npos) << m_Ui.m_Shown[0];
     const std::string pdf = PdfText(m_Ui.m_SpeicherDatei);
     EXPECT_NE(pdf.find("Berger, Anna"), std::string::npos);
+    // The lists of the new entries, with their values worked above.
+    std::string alles;
+    for (const std::string& z : Normal({pdf})) alles += z;
+    for (const char* text :
+         {"Aufstellung der zum Nachlass gehörenden Kapitalforderungen", "Darlehen an Paul Berger 60.000 0,00 Paul Berger 48.420",
+          "Aufstellung der Renten oder anderen wiederkehrenden Bezüge", "6.000 * 7,74500 = 46.470", "Aufstellung der Versorgungsbezüge",
+          "18.000 * 13,879 = 249.822", "Aufstellung der Schenkungen an den Erwerber", "Berger, Jonas Geldschenkung 01.06.2019 100.000"})
+        EXPECT_NE(alles.find(text), std::string::npos) << text;
     // The computation sheet is part of the form print: each acquirer's payable tax, in the order
-    // of the acquirers, worked by hand. Anna Berger: her half less the same deductions as the
-    // son's, 496.425 (her household goods share within the 41.000 of § 13 Abs. 1 Nr. 1 a ErbStG),
-    // less the spouse's allowance of 500.000 (§ 16 Abs. 1 Nr. 1): 0. Jonas Berger: 10.604 (above).
-    // Lea Berger: the compulsory portion of 40.000 less 400.000 (§ 16 Abs. 1 Nr. 2): 0. Maria
-    // Vogt: the legacy of 30.000 less 20.000 (§ 16 Abs. 1 Nr. 7) = 10.000 at 30 % in class III
+    // of the acquirers, worked by hand. Anna Berger: 2.632, Jonas Berger: 26.818 (above). Lea
+    // Berger: the compulsory portion of 40.000 less 400.000 (§ 16 Abs. 1 Nr. 2): 0. Maria Vogt:
+    // the legacy of 30.000 less 20.000 (§ 16 Abs. 1 Nr. 7) = 10.000 at 30 % in class III
     // (§ 19 Abs. 1): 3.000.
     std::string woerter;
     for (const std::string& z : Normal({pdf})) woerter += z;
     size_t ab = 0;
-    for (const char* steuer : {"0", "10.604", "0", "3.000"}) {
+    for (const char* steuer : {"2.632", "26.818", "0", "3.000"}) {
         const std::string zeile = std::string("Zu entrichtende Erbschaftsteuer ") + steuer + " ";
         const size_t gefunden = woerter.find(zeile, ab);
         EXPECT_NE(gefunden, std::string::npos) << zeile;

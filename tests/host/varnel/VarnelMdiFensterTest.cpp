@@ -80,6 +80,76 @@ TEST_F(VarnelMdiFensterTest, AcquirerTitleNamesTheAcquirerOnceKnownAndAfterARena
     for (auto& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
 }
 
+// The acquirers' list chooses the row clicked, by Auswählen, by a double click and by Enter:
+// a closed annex opens in a window of its own, an open one comes to the front (no second window).
+TEST_F(VarnelMdiFensterTest, ChoosingAnAcquirerOpensOrRaisesItsAnnex) {
+    const char* namen[][2] = {{"Berger", "Anna"}, {"Berger", "Jonas"}};
+    for (const auto& n : namen) {
+        Dann([](QDialog& d) { Klicke(&d, F4F::Neu); });
+        QMdiSubWindow* sub = Oeffne("Anlage &Erwerber");
+        ASSERT_NE(sub, nullptr);
+        Angaben(sub->widget(), n[0], n[1]);
+        sub->widget()->findChild<QPushButton*>("Speichern")->click();
+        QApplication::processEvents();
+    }
+    auto fenster = [&] { return static_cast<int>(m_pW->GetMdiArea()->subWindowList().size()); };
+    auto aktiv = [&] {
+        QMdiSubWindow* sub = m_pW->GetMdiArea()->activeSubWindow();
+        return sub ? sub->windowTitle().toStdString() : std::string();
+    };
+    // A click on the row's first cell, then the way of choosing.
+    enum class Weg { Knopf, Doppelklick, Eingabe };
+    auto waehle = [&](int zeile, Weg weg) {
+        Dann([=](QDialog& d) {
+            auto* grid = d.findChild<CGXGridView*>(QString::number(F4F::Liste));
+            ASSERT_NE(grid, nullptr);
+            const QPoint p = grid->visualRect(grid->model()->index(zeile - 1, 0)).center();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, p);
+            QApplication::processEvents();
+            switch (weg) {
+                case Weg::Knopf:
+                    Klicke(&d, F4F::Auswaehlen);
+                    break;
+                case Weg::Doppelklick:
+                    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, p);
+                    break;
+                case Weg::Eingabe:
+                    QTest::keyClick(grid, Qt::Key_Return);
+                    break;
+            }
+            QApplication::processEvents();
+        });
+        Oeffne("Anlage &Erwerber");
+    };
+    const struct {
+        const char* name;
+        int zeile;
+        Weg weg;
+        bool schliessen;  // the chosen acquirer's window closed before
+        const char* titel;
+        int neu;  // windows more than before
+    } faelle[] = {
+        {"offen, Auswählen", 1, Weg::Knopf, false, "Anlage Erwerber - Berger, Anna", 0},
+        {"geschlossen, Auswählen", 2, Weg::Knopf, true, "Anlage Erwerber - Berger, Jonas", 1},
+        {"geschlossen, Doppelklick", 1, Weg::Doppelklick, true, "Anlage Erwerber - Berger, Anna", 1},
+        {"offen, Eingabe", 2, Weg::Eingabe, false, "Anlage Erwerber - Berger, Jonas", 0},
+        {"geschlossen, Eingabe", 1, Weg::Eingabe, true, "Anlage Erwerber - Berger, Anna", 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.schliessen)
+            for (QMdiSubWindow* sub : m_pW->GetMdiArea()->subWindowList())
+                if (sub->windowTitle().toStdString() == f.titel) sub->close();
+        QApplication::processEvents();
+        const int vorher = fenster();
+        waehle(f.zeile, f.weg);
+        EXPECT_EQ(aktiv(), f.titel);
+        EXPECT_EQ(fenster(), vorher + f.neu);
+    }
+    for (auto& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
+    for (auto& t : m_Ui.m_Shown) ADD_FAILURE() << "message: " << t;
+}
+
 // Each form opens inside the area with its buttons in sight; the form scrolls within the window.
 TEST_F(VarnelMdiFensterTest, WindowsOpenInsideTheAreaWithEveryButtonInSight) {
     const struct {

@@ -163,10 +163,24 @@ void CQuemRentenAllgSeite::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CQuemRentenAllgSeite::OnFormItemChanged(int id) {
-    if (id == kRate || id == kAnzahl || id == kJahreswert) OnChangeJahreswert();
+    if (id == kRate || id == kAnzahl || id == kJahreswert) OnChangeJahreswert(id);
 }
 
-void CQuemRentenAllgSeite::OnChangeJahreswert() {
+// The field typed in shows its value in the German form once the user leaves it: rewritten at
+// every key, the first digit of "500" would become "5,00" before the next ones arrive. A text
+// that is no number stays as typed; the page's save names it.
+void CQuemRentenAllgSeite::OnFormItemLeft(int id) {
+    if (!m_pBezug) return;
+    const W& b = *m_pBezug;
+    double rate = 0;
+    bool rateNull = false;
+    int anzahl = 0;
+    if (id == kRate && LiesBetrag(GetFormItemText(kRate), rate, rateNull) && rate == b.m_HoeheDerRate)
+        SetFormItemText(kRate, BetragText(rate, rateNull));
+    if (id == kAnzahl && LiesGanzzahl(GetFormItemText(kAnzahl), anzahl)) SetFormItemText(kAnzahl, std::to_string(b.m_nAnzahlRaten));
+}
+
+void CQuemRentenAllgSeite::OnChangeJahreswert(int getippt) {
     if (!m_pBezug) return;
     W& b = *m_pBezug;
     double rate = 0, jahr = 0;
@@ -187,8 +201,8 @@ void CQuemRentenAllgSeite::OnChangeJahreswert() {
     b.m_JahreswertManuell = b.m_nAnzahlRaten * b.m_HoeheDerRate;
     b.SetGetippteNullFlag("m_HoeheDerRate", rateNull ? 1 : 0);
     b.SetGetippteNullFlag("m_JahreswertManuell", rateNull ? 1 : 0);
-    SetFormItemText(kRate, BetragText(b.m_HoeheDerRate, rateNull));
-    SetFormItemText(kAnzahl, std::to_string(b.m_nAnzahlRaten));
+    if (getippt != kRate) SetFormItemText(kRate, BetragText(b.m_HoeheDerRate, rateNull));
+    if (getippt != kAnzahl) SetFormItemText(kAnzahl, std::to_string(b.m_nAnzahlRaten));
     SetFormItemText(kJahreswert, BetragText(b.m_JahreswertManuell, rateNull));
 }
 

@@ -58,9 +58,10 @@ public:
     }
     void DoDataExchange(CDataExchange* pDX) override;
     void OnFormItemChanged(int id) override;
+    void OnFormItemLeft(int id) override;
     // Annual value from payment and count (payments a year); a value typed by hand stays while
-    // payment and count stay.
-    void OnChangeJahreswert();
+    // payment and count stay. The field `getippt` being typed in keeps its text until it is left.
+    void OnChangeJahreswert(int getippt = 0);
 
 protected:
     // Annual taxation (§ 23 ErbStG): the mark 18990 with its two kinds 14307 (1, from the annual

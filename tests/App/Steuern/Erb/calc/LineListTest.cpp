@@ -131,7 +131,8 @@ TEST(TDataList, LongLabelsWrapAndKeepTheAmount) {
     formate.SetFormat("ÜberschriftFett", new CTSteuLineFFormatter("ÜberschriftFett", 5, kPos));
     TDataList liste;
     auto* l = new TLineWithFormatter;
-    *l << "Zuzüglich von einem oder mehreren getragene Erbschaftsteuer (§ 10 Abs. 2 ErbStG)"
+    // Longer than the room beside its amount (up to two blanks before it, 92 characters).
+    *l << "Zuzüglich von einem oder mehreren getragene Erbschaftsteuer (§ 10 Abs. 2 ErbStG) des Erwerbers"
        << ""
        << ""
        << ""
@@ -143,6 +144,60 @@ TEST(TDataList, LongLabelsWrapAndKeepTheAmount) {
     EXPECT_EQ(Zeichen(rows[0]), 100);
     EXPECT_EQ(rows[0].substr(rows[0].size() - 6), "12.345");
     EXPECT_EQ(rows[1].substr(0, 2), "  ");
+}
+
+// The text of a line runs on over the columns its line leaves empty, up to two blanks before its
+// first amount, as the window draws it: the sheet's lines keep one row each in the text as in the
+// window, and a label wraps only where its amount leaves no room. Positions in characters: the
+// columns end at 50, 62, 75, 87, 93 and 100 (positions / 8).
+TEST(TDataList, LabelsRunOnOverEmptyColumnsUpToTheirAmount) {
+    TFormatList formate;
+    formate.SetFormat("Standard", new CTSteuLineFFormatter("Standard", 5, kPos, 0, 0));
+    auto* s3 = new CTSteuLineFFormatter("OberstrichS3", 5, kPos, 0, 0);
+    SetOberstrichCols(s3, 2, -1);
+    formate.SetFormat("OberstrichS3", s3);
+    const char* kFb = "Persönlicher Freibetrag (max. beim Vorerwerb verbrauchter FB)";  // 61 characters
+    const struct Fall {
+        const char* name;
+        const char* text;
+        int zelle;  // the cell (1..4) of the amount, 0 for none
+        const char* format;
+        std::vector<std::string> zeilen;  // the rows of the sub-line (indent 2)
+    } faelle[] = {
+        // Amount in cell 2 (ends at 75, "-100.000" from 68): room up to 65, the label ends at 63.
+        {"Betrag in Zelle 2", kFb, 2, "Standard", {std::string("  ") + kFb + std::string(75 - 8 - 63, ' ') + "-100.000"}},
+        // Amount in cell 1 (ends at 62, from 55): room up to 52, the label wraps after "Vorerwerb".
+        {"Betrag in Zelle 1",
+         kFb,
+         1,
+         "Standard",
+         {"  Persönlicher Freibetrag (max. beim Vorerwerb" + std::string(62 - 8 - 46, ' ') + "-100.000", "    verbrauchter FB)"}},
+        // No amount: the whole width.
+        {"ohne Betrag", kFb, 0, "Standard", {std::string("  ") + kFb}},
+        // A rule above cell 2 (63..75) is a row of its own above the line.
+        {"Strich über Zelle 2",
+         "Fiktiver steuerpflichtiger Erwerb",
+         2,
+         "OberstrichS3",
+         {std::string(63, ' ') + std::string(12, '-'), "  Fiktiver steuerpflichtiger Erwerb" + std::string(75 - 35 - 8, ' ') + "-100.000"}},
+    };
+    for (const Fall& f : faelle) {
+        TDataList liste;
+        auto* kopf = new TLineWithFormatter;
+        *kopf << "Berechnung der fiktiven Steuer gemäß § 14 ErbStG";
+        liste.Add(kopf);
+        kopf->SetFormatter(formate.GetFormat("Standard"));
+        auto* l = new TLineWithFormatter;
+        *l << f.text;
+        for (int c = 1; c <= 4; ++c) *l << (c == f.zelle ? StrmFmt(-100000, 1, 0) : std::string());
+        l->SetFormatter(formate.GetFormat(f.format));
+        l->SetParent(kopf);
+        kopf->AppendSub(l);
+        auto rows = Zeilen(liste.RenderText(true));
+        ASSERT_GE(rows.size(), 1u) << f.name;
+        rows.erase(rows.begin());
+        EXPECT_EQ(rows, f.zeilen) << f.name;
+    }
 }
 
 TEST(TDataList, OwnershipGetAndDetach) {

@@ -6,6 +6,7 @@
 // hand-worked values (§§ 12-14 BewG), and New, Edit, Delete with their totals.
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <cmath>
@@ -337,8 +338,8 @@ INSTANTIATE_TEST_SUITE_P(Versionen, VersionTest, ::testing::ValuesIn(kVersionen)
 
 // --- benefit sheet ---
 
-// Annual value from payment and count, one table: what is typed in 18650 / 18665 / 18812 and
-// what the three fields then show and the record holds.
+// Annual value from payment and count, one table: what is typed in 18650 / 18665 / 18812 (and the
+// field left) and what the three fields then show and the record holds.
 struct JahreswertFall {
     const char* name;
     double rateVorher;
@@ -375,7 +376,7 @@ TEST_P(JahreswertTest, AnnualValueRule) {
     Oeffne(d);
     CNPropertyPage& p = *d.Page(0);
     EXPECT_EQ(p.GetCaption(), "Allgemeine Angaben");
-    p.EnterItemText(f.feld, f.eingabe);
+    p.EnterItemTextAndLeave(f.feld, f.eingabe);
     EXPECT_EQ(p.GetFormItemText(18650), f.rate);
     EXPECT_EQ(p.GetFormItemText(18665), f.anzahl);
     EXPECT_EQ(p.GetFormItemText(18812), f.jahr);
@@ -385,6 +386,57 @@ TEST_P(JahreswertTest, AnnualValueRule) {
 }
 INSTANTIATE_TEST_SUITE_P(Regeln, JahreswertTest, ::testing::ValuesIn(kJahreswerte),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// Typed key by key into the rendered page, as a user types: the payment keeps its digits while
+// they are typed (500, not 5,00 with the zeros lost) and shows its German form once left; the
+// annual value follows each key. 500 x 12 = 6.000.
+TEST_F(BlattTest, PaymentTypedKeyByKeyKeepsItsDigits) {
+    W* b = Bezug(Alt().m_objSetERBWkBezuege, "Rente", W::kImmerwaehrend);
+    b->m_HoeheDerRate = 0;
+    b->m_nAnzahlRaten = 0;
+    b->m_JahreswertManuell = 0;
+    CQuemWkBezuegeDialog d(b, &Alt(), nullptr);
+    Oeffne(d);
+    CNFormWidget w(d);
+    w.show();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&w);
+    auto feld = [&](int id) {
+        QLineEdit* e = nullptr;
+        for (QLineEdit* f : w.findChildren<QLineEdit*>(QString::number(id)))
+            if (f->isVisible()) e = f;
+        return e;
+    };
+    const struct {
+        int id;
+        const char* tasten;
+        const char* rate;
+        const char* anzahl;
+        const char* jahr;
+    } schritte[] = {
+        {18650, "500", "500,00", "1", "500,00"},
+        {18665, "12", "500,00", "12", "6.000,00"},
+    };
+    for (const auto& s : schritte) {
+        QLineEdit* e = feld(s.id);
+        ASSERT_NE(e, nullptr) << s.id;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, s.tasten);
+        EXPECT_EQ(e->text().toStdString(), s.tasten) << "while typed";
+        QTest::keyClick(e, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(d.Page(0)->GetFormItemText(18650), s.rate) << s.tasten;
+        EXPECT_EQ(d.Page(0)->GetFormItemText(18665), s.anzahl) << s.tasten;
+        EXPECT_EQ(d.Page(0)->GetFormItemText(18812), s.jahr) << s.tasten;
+        EXPECT_EQ(feld(18650)->text().toStdString(), s.rate) << s.tasten;
+    }
+    d.OnCommand(IDOK);
+    ASSERT_EQ(d.GetEndCode(), IDOK);
+    EXPECT_DOUBLE_EQ(b->m_HoeheDerRate, 500);
+    EXPECT_EQ(b->m_nAnzahlRaten, 12);
+    EXPECT_DOUBLE_EQ(b->m_JahreswertManuell, 6000);
+}
 
 // Annual taxation 0, 1 and 16 load and save unchanged.
 TEST_F(BlattTest, AnnualTaxationSurvivesASave) {
