@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTextOption>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -174,6 +175,15 @@ bool PasstInEineZeile(const std::string& zelle, const QString& text, const QRect
     return EinfacheZeile(text, m.fm) && Breite(zelle, m) < box.width() - 1;
 }
 
+// A text of one line of plain script at its base line: through the style's own text drawing when
+// it has one, else the painter's.
+void Zeichne(QPainter& p, const TLinienStil& stil, const QPointF& an, const QString& text) {
+    if (stil.m_Text)
+        stil.m_Text(p, QPointF(std::round(an.x() * 64) / 64, an.y()), text);
+    else
+        p.drawText(an, text);
+}
+
 }  // namespace
 
 double ZeilenHoehe(const TLineWithFormatter& line, int tiefe, double breite, const TLinienStil& stil, QPaintDevice* device) {
@@ -250,7 +260,7 @@ void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& lin
         const bool sicher = schaetzung >= 0 && schaetzung * 1.1 + 2 * m.zeichen < TextBox(line, g, top, hoehe, m, true).width() - 1;
         if (!stil.m_bUmbrechen || sicher || PasstInEineZeile(zelle, text, TextBox(line, g, top, hoehe, m), m)) {
             if (EinfacheZeile(text, m.fm))
-                p.drawText(QPointF(g.links + g.einzug, top + m.oberlaenge), text);
+                Zeichne(p, stil, QPointF(g.links + g.einzug, top + m.oberlaenge), text);
             else
                 p.drawText(TextBox(line, g, top, hoehe, m), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
         } else {
@@ -264,7 +274,7 @@ void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& lin
         // Right-aligned at its column's end: the amount begins its own width before it.
         const double e = g.Ende(c + 1);
         if (EinfacheZeile(text, m.fm)) {
-            p.drawText(QPointF(e - Breite(t, m), top + m.oberlaenge), text);
+            Zeichne(p, stil, QPointF(e - Breite(t, m), top + m.oberlaenge), text);
         } else {
             const double w = m.fm.horizontalAdvance(text) + 2;
             p.drawText(QRectF(e - w, top, w, zeile), Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip, text);

@@ -2,7 +2,7 @@
 // line takes one line, a longer one as many as the wrapped text needs, right at the box's edge as
 // well as far from it, with and without an amount, indented or not, in plain Latin or beyond; and
 // every amount ending exactly at its column's end as the text layout measures it, on screen and
-// at the printer's resolution.
+// at the printer's resolution; a device's own text drawing given the same texts at the same places.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -163,6 +163,56 @@ TEST(LinePainter, AmountsEndExactlyAtTheirColumnsEnd) {
                 }
             }
         }
+}
+
+// A device that places the glyphs itself gets each one-line text of the sheet line, in order, where
+// the painter's layout puts it (to the layout's 1/64 unit), and the painter draws none of them.
+TEST(LinePainter, OwnTextDrawingGetsTheTextsWhereTheLayoutPutsThem) {
+    QFont schrift("DejaVu Sans");
+    schrift.setPointSizeF(9);
+    schrift.setStyleStrategy(QFont::PreferNoShaping);
+    struct Fall {
+        const char* name;
+        std::vector<std::string> spalten;
+        int tiefe;
+    };
+    const Fall faelle[] = {
+        {"Konto", {"Bankguthaben - Konto 17", "1.017", "1.017"}, 0},
+        {"eingerückt, Umlaute", {"Grundstück Müllerstraße", "", "12.000,50"}, 2},
+        {"Eurozeichen", {"Wert in €", "4.711 €"}, 0},
+        {"nur Text", {"Berechnung der Schenkungsteuer zum 01.06.2015"}, 0},
+    };
+    for (const Fall& f : faelle) {
+        TLineWithFormatter line;
+        for (const std::string& s : f.spalten) line << s;
+        dervint_qt::TLinienStil stil;
+        stil.m_Schrift = schrift;
+        stil.m_bDrucken = true;
+        const QRectF rect(10.3, 20.7, 4800, 100);
+        Aufzeichnung geraet(600);
+        {
+            QPainter p(&geraet);
+            p.setFont(schrift);
+            dervint_qt::ZeichneZeile(p, rect, line, f.tiefe, stil);
+        }
+        std::vector<Gezeichnet> eigene;
+        stil.m_Text = [&](QPainter& p, const QPointF& an, const QString& text) {
+            EXPECT_EQ(p.font().bold(), schrift.bold());
+            eigene.push_back({text, an.x(), 0});
+        };
+        Aufzeichnung leer(600);
+        {
+            QPainter p(&leer);
+            p.setFont(schrift);
+            dervint_qt::ZeichneZeile(p, rect, line, f.tiefe, stil);
+        }
+        EXPECT_TRUE(leer.Texte().empty()) << f.name;
+        ASSERT_EQ(eigene.size(), geraet.Texte().size()) << f.name;
+        for (size_t i = 0; i < eigene.size(); ++i) {
+            EXPECT_EQ(eigene[i].text, geraet.Texte()[i].text) << f.name;
+            EXPECT_NEAR(eigene[i].x, geraet.Texte()[i].x, 1.0 / 64) << f.name << " " << i;
+        }
+    }
 }
 
 }  // namespace
