@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTextOption>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct Masse {
     // Height of a wrapped text that fits on one line: what the wrapping measure gives for it.
     double eineZeile = 0;
     double leer = 0;  // the same for an empty text
+    // Whether the font's texts are as wide as their characters' advances (it kerns no pair):
+    // then a text's exact width needs no text layout.
+    bool ohneUnterschneidung = false;
     // Advances of the Latin-1 characters, taken when first needed (-1: not yet, -2: the font
     // lacks it).
     mutable std::array<double, 256> vorschub;
@@ -75,8 +79,24 @@ const Masse& MasseVon(const QFont& schrift, QPaintDevice* device) {
         m->fm.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Xg")).height();
     m->vorschub.fill(-1);
     m->leer = m->fm.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, QString()).height();
+    // Pairs that kerning fonts move closer, amounts' digits and signs among them.
+    static const char* const kPaare[] = {"AV", "AT", "AY", "Av", "Aw", "Ay", "LT", "LV", "LY", "Ta", "Te", "To", "Tr", "Ty", "VA", "Va",
+                                         "Ve", "Vo", "WA", "Wa", "We", "Wo", "YA", "Ya", "Yo", "ff", "fi", "r.", "r,", "y.", "11", "17",
+                                         "71", "7.", "7,", "1.", "1,", ".1", ",1", "-1", "-7", "4.", "1 ", "(1", "1)", "1%"};
+    m->ohneUnterschneidung = true;
+    for (const char* paar : kPaare) {
+        const std::string p(paar);
+        if (Geschaetzt(p, *m) != m->fm.horizontalAdvance(Q(p))) m->ohneUnterschneidung = false;
+    }
     cache.push_back(std::move(m));
     return *cache.back();
+}
+
+// The width of a text as the text layout gives it: from the characters' advances where that is
+// the same, else measured.
+double Breite(const std::string& text, const Masse& m) {
+    const double summe = m.ohneUnterschneidung ? Geschaetzt(text, m) : -1;
+    return summe >= 0 ? summe : m.fm.horizontalAdvance(Q(text));
 }
 
 // Whether `text` is one line of plain script that the font draws itself: such a text takes one
@@ -141,7 +161,7 @@ QRectF TextBox(const TLineWithFormatter& line, const Geometrie& g, double top, d
         for (int c = 1; c < line.GetColCount() && c < g.f->GetColumns(); ++c)
             if (!line.GetCol(c).empty()) {
                 const double schaetzung = geschaetzt ? Geschaetzt(line.GetCol(c), m) : -1;
-                const double betrag = schaetzung >= 0 ? schaetzung * 1.1 + m.zeichen : m.fm.horizontalAdvance(Q(line.GetCol(c)));
+                const double betrag = schaetzung >= 0 ? schaetzung * 1.1 + m.zeichen : Breite(line.GetCol(c), m);
                 rechts = std::max(rechts, g.Ende(c + 1) - betrag - 2 * m.zeichen);
                 break;
             }
@@ -151,8 +171,17 @@ QRectF TextBox(const TLineWithFormatter& line, const Geometrie& g, double top, d
 
 // Whether the first column's text stays on one line in `box`: plain script narrower than the box
 // by more than a character's fraction (a text at the very edge goes the long way).
-bool PasstInEineZeile(const QString& text, const QRectF& box, const Masse& m) {
-    return EinfacheZeile(text, m.fm) && m.fm.horizontalAdvance(text) < box.width() - 1;
+bool PasstInEineZeile(const std::string& zelle, const QString& text, const QRectF& box, const Masse& m) {
+    return EinfacheZeile(text, m.fm) && Breite(zelle, m) < box.width() - 1;
+}
+
+// A text of one line of plain script at its base line: through the style's own text drawing when
+// it has one, else the painter's.
+void Zeichne(QPainter& p, const TLinienStil& stil, const QPointF& an, const QString& text) {
+    if (stil.m_Text)
+        stil.m_Text(p, QPointF(std::round(an.x() * 64) / 64, an.y()), text);
+    else
+        p.drawText(an, text);
 }
 
 }  // namespace
@@ -173,7 +202,7 @@ double ZeilenHoehe(const TLineWithFormatter& line, int tiefe, double breite, con
         if (schaetzung < 0 || schaetzung * 1.1 + 2 * m.zeichen >= TextBox(line, g, 0, 1e6, m, true).width() - 1) {
             QRectF box = TextBox(line, g, 0, 1e6, m);
             const QString text = Q(line.GetCol(0));
-            if (!PasstInEineZeile(text, box, m))
+            if (!PasstInEineZeile(line.GetCol(0), text, box, m))
                 textHoehe = m.fm.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text).height();
         }
         h = std::max(h, textHoehe + (zeile - m.hoehe));
@@ -229,9 +258,9 @@ void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& lin
         // Well inside its box it is known to fit from its estimate; near the edge it is measured.
         const double schaetzung = stil.m_bUmbrechen ? Geschaetzt(zelle, m) : -1;
         const bool sicher = schaetzung >= 0 && schaetzung * 1.1 + 2 * m.zeichen < TextBox(line, g, top, hoehe, m, true).width() - 1;
-        if (!stil.m_bUmbrechen || sicher || PasstInEineZeile(text, TextBox(line, g, top, hoehe, m), m)) {
+        if (!stil.m_bUmbrechen || sicher || PasstInEineZeile(zelle, text, TextBox(line, g, top, hoehe, m), m)) {
             if (EinfacheZeile(text, m.fm))
-                p.drawText(QPointF(g.links + g.einzug, top + m.oberlaenge), text);
+                Zeichne(p, stil, QPointF(g.links + g.einzug, top + m.oberlaenge), text);
             else
                 p.drawText(TextBox(line, g, top, hoehe, m), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
         } else {
@@ -245,7 +274,7 @@ void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& lin
         // Right-aligned at its column's end: the amount begins its own width before it.
         const double e = g.Ende(c + 1);
         if (EinfacheZeile(text, m.fm)) {
-            p.drawText(QPointF(e - m.fm.horizontalAdvance(text), top + m.oberlaenge), text);
+            Zeichne(p, stil, QPointF(e - Breite(t, m), top + m.oberlaenge), text);
         } else {
             const double w = m.fm.horizontalAdvance(text) + 2;
             p.drawText(QRectF(e - w, top, w, zeile), Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip, text);

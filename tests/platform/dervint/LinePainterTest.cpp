@@ -1,10 +1,16 @@
 // The height of a sheet line against the wrapping measure it stands for: a label that fits on its
 // line takes one line, a longer one as many as the wrapped text needs, right at the box's edge as
-// well as far from it, with and without an amount, indented or not, in plain Latin or beyond.
+// well as far from it, with and without an amount, indented or not, in plain Latin or beyond; and
+// every amount ending exactly at its column's end as the text layout measures it, on screen and
+// at the printer's resolution; a device's own text drawing given the same texts at the same places.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QTextItem>
 #include <cstdlib>
 #include <string>
 
@@ -78,6 +84,135 @@ TEST(LinePainter, LineHeightIsTheWrappingMeasureOfItsLabel) {
     dervint_qt::TLinienStil stil;
     stil.m_Schrift = schrift;
     EXPECT_GT(dervint_qt::ZeilenHoehe(lang, 0, breite, stil), fm.lineSpacing() * 1.15 * 1.5);
+}
+
+// A device that keeps the texts drawn on it: where each begins and how wide the layout made it.
+struct Gezeichnet {
+    QString text;
+    double x, breite;
+};
+class Aufzeichner final : public QPaintEngine {
+public:
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawTextItem(const QPointF& p, const QTextItem& ti) override { m_Texte.push_back({ti.text(), p.x(), ti.width()}); }
+    Type type() const override { return User; }
+    std::vector<Gezeichnet> m_Texte;
+};
+class Aufzeichnung final : public QPaintDevice {
+public:
+    explicit Aufzeichnung(int dpi) : m_nDpi(dpi) {}
+    QPaintEngine* paintEngine() const override { return &m_Engine; }
+    std::vector<Gezeichnet>& Texte() { return m_Engine.m_Texte; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmWidth:
+            case PdmHeight:
+                return 100 * m_nDpi;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return m_nDpi;
+            case PdmDepth:
+                return 32;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return static_cast<int>(devicePixelRatioFScale());
+            default:
+                return 0;
+        }
+    }
+
+private:
+    int m_nDpi;
+    mutable Aufzeichner m_Engine;
+};
+
+TEST(LinePainter, AmountsEndExactlyAtTheirColumnsEnd) {
+    // Standard columns of a line 800 wide: the first amount ends at 500, the second at 600.
+    const char* betraege[][2] = {{"1.017.310", "-400.000"}, {"12,50 %", "0"}, {"4.711,00 €", "(1)"}, {"77.777", "11.111.111"}};
+    for (int dpi : {96, 600})
+        for (bool fett : {false, true}) {
+            QFont schrift("DejaVu Sans");
+            schrift.setPointSizeF(9);
+            schrift.setBold(fett);
+            schrift.setStyleStrategy(QFont::PreferNoShaping);
+            Aufzeichnung geraet(dpi);
+            const double links = 10, breite = 8 * dpi;
+            for (const auto& b : betraege) {
+                TLineWithFormatter line;
+                line << "Bankguthaben - Konto 17" << b[0] << b[1];
+                dervint_qt::TLinienStil stil;
+                stil.m_Schrift = schrift;
+                geraet.Texte().clear();
+                QPainter p(&geraet);
+                p.setFont(schrift);
+                dervint_qt::ZeichneZeile(p, QRectF(links, 0, breite, 100), line, 0, stil);
+                p.end();
+                ASSERT_EQ(geraet.Texte().size(), 3u) << b[0];
+                for (int c = 1; c <= 2; ++c) {
+                    const Gezeichnet& t = geraet.Texte()[static_cast<size_t>(c)];
+                    EXPECT_EQ(t.text, QString::fromUtf8(b[c - 1]));
+                    EXPECT_NEAR(t.x + t.breite, links + (c == 1 ? 500 : 600) * breite / 800, 1e-6) << b[c - 1] << " dpi " << dpi;
+                }
+            }
+        }
+}
+
+// A device that places the glyphs itself gets each one-line text of the sheet line, in order, where
+// the painter's layout puts it (to the layout's 1/64 unit), and the painter draws none of them.
+TEST(LinePainter, OwnTextDrawingGetsTheTextsWhereTheLayoutPutsThem) {
+    QFont schrift("DejaVu Sans");
+    schrift.setPointSizeF(9);
+    schrift.setStyleStrategy(QFont::PreferNoShaping);
+    struct Fall {
+        const char* name;
+        std::vector<std::string> spalten;
+        int tiefe;
+    };
+    const Fall faelle[] = {
+        {"Konto", {"Bankguthaben - Konto 17", "1.017", "1.017"}, 0},
+        {"eingerückt, Umlaute", {"Grundstück Müllerstraße", "", "12.000,50"}, 2},
+        {"Eurozeichen", {"Wert in €", "4.711 €"}, 0},
+        {"nur Text", {"Berechnung der Schenkungsteuer zum 01.06.2015"}, 0},
+    };
+    for (const Fall& f : faelle) {
+        TLineWithFormatter line;
+        for (const std::string& s : f.spalten) line << s;
+        dervint_qt::TLinienStil stil;
+        stil.m_Schrift = schrift;
+        stil.m_bDrucken = true;
+        const QRectF rect(10.3, 20.7, 4800, 100);
+        Aufzeichnung geraet(600);
+        {
+            QPainter p(&geraet);
+            p.setFont(schrift);
+            dervint_qt::ZeichneZeile(p, rect, line, f.tiefe, stil);
+        }
+        std::vector<Gezeichnet> eigene;
+        stil.m_Text = [&](QPainter& p, const QPointF& an, const QString& text) {
+            EXPECT_EQ(p.font().bold(), schrift.bold());
+            eigene.push_back({text, an.x(), 0});
+        };
+        Aufzeichnung leer(600);
+        {
+            QPainter p(&leer);
+            p.setFont(schrift);
+            dervint_qt::ZeichneZeile(p, rect, line, f.tiefe, stil);
+        }
+        EXPECT_TRUE(leer.Texte().empty()) << f.name;
+        ASSERT_EQ(eigene.size(), geraet.Texte().size()) << f.name;
+        for (size_t i = 0; i < eigene.size(); ++i) {
+            EXPECT_EQ(eigene[i].text, geraet.Texte()[i].text) << f.name;
+            EXPECT_NEAR(eigene[i].x, geraet.Texte()[i].x, 1.0 / 64) << f.name << " " << i;
+        }
+    }
 }
 
 }  // namespace
