@@ -191,7 +191,9 @@ TEST_P(OidMapStepTest, FindsEraseAndWalksStepsApart) {
     ASSERT_EQ(map.Size(), static_cast<size_t>(c.count));
     for (int i = 0; i < c.count; ++i) {
         ASSERT_EQ(map.Find(idOf(i)), &values[static_cast<size_t>(i)]) << i;
-        if (c.step > 1) ASSERT_EQ(map.Find(idOf(i) + 1), nullptr) << i;
+        if (c.step > 1) {
+            ASSERT_EQ(map.Find(idOf(i) + 1), nullptr) << i;
+        }
     }
     for (int i = 0; i < c.count; i += 2) ASSERT_EQ(map.Erase(idOf(i)), &values[static_cast<size_t>(i)]) << i;
     for (int i = 0; i < c.count; ++i) ASSERT_EQ(map.Find(idOf(i)), i % 2 ? &values[static_cast<size_t>(i)] : nullptr) << i;
@@ -538,7 +540,9 @@ TEST_P(ValueBlockTest, ReadsAndWritesAsTheArrays) {
                         ASSERT_EQ(r.bits, StFormularDimension::DoubleValue(x.GetProzent(i))) << i;
                         break;
                 }
-                if (i < 0) ASSERT_FALSE(r.found);
+                if (i < 0) {
+                    ASSERT_FALSE(r.found);
+                }
             }
         }
     };
@@ -609,7 +613,9 @@ TEST(ValueBlockTest, InfiniteAndNaNAmountsAreNeitherReadNorWritten) {
                 m.prozent = {5.0};
                 (prozent ? m.prozent : m.betrag).push_back(bad);
                 StFormularDimension o;
-                if (expanded) ASSERT_NE(o.MemberAddress(betragMember), nullptr);
+                if (expanded) {
+                    ASSERT_NE(o.MemberAddress(betragMember), nullptr);
+                }
                 const std::string bytes = m.Encode();
                 OdbReader r(bytes);
                 EXPECT_FALSE(o.Load(r) && !r.Failed());
@@ -650,11 +656,15 @@ TEST(ValueBlockTest, ImpossibleDatesAreNeitherReadNorWritten) {
         const std::string bytes = m.Encode();
         for (const bool expanded : {false, true}) {
             StFormularDimension o;
-            if (expanded) ASSERT_NE(o.MemberAddress(dateMember), nullptr);
+            if (expanded) {
+                ASSERT_NE(o.MemberAddress(dateMember), nullptr);
+            }
             OdbReader r(bytes);
             const bool read = o.Load(r) && r.AtEnd();
             EXPECT_EQ(read, c.readable) << (expanded ? "arrays" : "block");
-            if (read) EXPECT_EQ(Encoded(o), bytes);
+            if (read) {
+                EXPECT_EQ(Encoded(o), bytes);
+            }
         }
         StFormularDimension set;
         set.SetDate(1, c.date);
@@ -1081,7 +1091,9 @@ TEST_P(StoreListTest, AFailedSaveKeepsTheListAndTheNextWritesAll) {
         // in the same store keeps its save.
         int kept = 0;
         for (StFormularDimension* o : queued) {
-            if (o->GetBase() == &a) EXPECT_FALSE(o->IsWritten());
+            if (o->GetBase() == &a) {
+                EXPECT_FALSE(o->IsWritten());
+            }
             EXPECT_EQ(list->Contains(o), !o->IsWritten());
             kept += list->Contains(o) ? 1 : 0;
         }
@@ -1143,7 +1155,9 @@ TEST(ValueBlockTest, FindsValuesNoEntryCanHold) {
             StFormularDimension o;
             o.SetBetrag(0, 12.5);
             o.SetDate(0, PtDate(2020, 1, 1));
-            if (expanded) ASSERT_NE(o.MemberAddress(betragMember), nullptr);
+            if (expanded) {
+                ASSERT_NE(o.MemberAddress(betragMember), nullptr);
+            }
             if (!c.datum.IsEmpty()) {
                 o.SetDate(2, c.datum);
             } else if (expanded) {
@@ -1165,7 +1179,9 @@ TEST(ValueBlockTest, FindsValuesNoEntryCanHold) {
             if (!found || c.kind == K::kInt) continue;
             EXPECT_EQ(w.kind, c.kind);
             EXPECT_EQ(w.index, 2);
-            if (c.kind == K::kDate) EXPECT_EQ(w.datum, c.datum);
+            if (c.kind == K::kDate) {
+                EXPECT_EQ(w.datum, c.datum);
+            }
         }
     }
 }

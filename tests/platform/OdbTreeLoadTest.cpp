@@ -335,7 +335,9 @@ TEST_F(OdbTreeLoad, LoadedObjectsLiveInTheArenaAndChangeLikeOthers) {
             ASSERT_NE(child, nullptr);
             // The first objects of a load come from the heap, the later ones from the arena.
             inArena += db.InLoadArena(child) ? 1 : 0;
-            if (i > kChildren / 2) ASSERT_TRUE(db.InLoadArena(child)) << i;
+            if (i > kChildren / 2) {
+                ASSERT_TRUE(db.InLoadArena(child)) << i;
+            }
             ASSERT_EQ(child->GetBetrag(0), i + 0.5);
             ASSERT_EQ(child->GetString(1).Str(), "Anteil " + std::to_string(i));
             if (i % 3 == 0) {

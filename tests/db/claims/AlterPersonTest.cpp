@@ -33,8 +33,9 @@ TEST(AlterPerson, TheStoredAgeAtTheTaxationDate) {
         EXPECT_EQ(law::CompletedAge(LawDate(g), LawDate(f.stichtag)), f.alter) << f.stichtag.ToIso();
         // One day earlier the person is a year younger (except at age 0, and for a birthday
         // moved to the 28th, which is itself the day before).
-        if (f.alter > 0 && g.GetDay() == f.stichtag.GetDay())
+        if (f.alter > 0 && g.GetDay() == f.stichtag.GetDay()) {
             EXPECT_EQ(law::CompletedAge(LawDate(g), LawDate(f.stichtag - 1)), f.alter - 1) << f.stichtag.ToIso();
+        }
     }
     EXPECT_NE(law::CompletedAge(LawDate(PtDate(1949, 1, 1)), LawDate(PtDate(2010, 6, 30))), 60);  // the Parts' birthday
     EXPECT_TRUE(ERBGeburtstagAusAlter(60, PtDate()).IsEmpty());

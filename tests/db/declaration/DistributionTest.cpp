@@ -387,7 +387,9 @@ TEST_P(FixedAtZeroTest, FixedShareSurvivesAValueOfZero) {
         ERBAnteil* s = ShareOf(item, heirs[i]);
         ASSERT_NE(s, nullptr) << c.name << " heir " << i;
         EXPECT_DOUBLE_EQ(s->m_Anteilwert, 0.0) << c.name << " heir " << i;
-        if (c.heirs[i].fixedPercent > 0) EXPECT_DOUBLE_EQ(s->m_Anteilprozent, c.heirs[i].fixedPercent) << c.name;
+        if (c.heirs[i].fixedPercent > 0) {
+            EXPECT_DOUBLE_EQ(s->m_Anteilprozent, c.heirs[i].fixedPercent) << c.name;
+        }
     }
     if (c.reopenAtZero) {
         item->StoreMap(1, 0);
@@ -421,7 +423,9 @@ TEST_P(FixedAtZeroTest, FixedShareSurvivesAValueOfZero) {
     // The division recomputes each share's heir as it reaches the share, before the share's new
     // amount: the fixed heir takes the fixed amount as an other acquisition all the same.
     for (size_t i = 0; i < heirs.size(); ++i)
-        if (c.heirs[i].fixedPercent > 0) EXPECT_DOUBLE_EQ(heirs[i]->m_ErwerbVermaechtnis, c.nichtVerteilt) << c.name;
+        if (c.heirs[i].fixedPercent > 0) {
+            EXPECT_DOUBLE_EQ(heirs[i]->m_ErwerbVermaechtnis, c.nichtVerteilt) << c.name;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FixedAtZeroTest, ::testing::ValuesIn(kFixedAtZeroCases), kvtest::ByName());

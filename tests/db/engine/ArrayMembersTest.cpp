@@ -85,7 +85,9 @@ TEST(ArrayMembers, EachLineMakesItsEntriesInListOrder) {
         EXPECT_EQ(d.index, want.index);
         const void* reached = d.kind == MemberKind::kEMB ? static_cast<void*>(d.embedded(record)) : d.scalar(record);
         EXPECT_EQ(reached, want.address(record));
-        if (d.kind == MemberKind::kEMB) EXPECT_STREQ(d.label, want.index == 3 ? "TRChild" : "TRChildJahr");
+        if (d.kind == MemberKind::kEMB) {
+            EXPECT_STREQ(d.label, want.index == 3 ? "TRChild" : "TRChildJahr");
+        }
     }
 }
 

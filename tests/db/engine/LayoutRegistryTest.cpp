@@ -308,8 +308,12 @@ TEST_P(EveryLayout, InfiniteAndNaNAmountsAreNeverStored) {
         rec->StoreMap(1, 0);
         EXPECT_EQ(StNonFiniteRejected() - before, amounts) << value;
         for (const MemberDef& d : e.layout().members) {
-            if (d.kind == MemberKind::kBETRAG) EXPECT_EQ(rec->GetObject()->GetBetrag(d.index), 0.0) << d.name;
-            if (d.kind == MemberKind::kPROZENT) EXPECT_EQ(rec->GetObject()->GetProzent(d.index), 0.0) << d.name;
+            if (d.kind == MemberKind::kBETRAG) {
+                EXPECT_EQ(rec->GetObject()->GetBetrag(d.index), 0.0) << d.name;
+            }
+            if (d.kind == MemberKind::kPROZENT) {
+                EXPECT_EQ(rec->GetObject()->GetProzent(d.index), 0.0) << d.name;
+            }
         }
     }
 }

@@ -303,8 +303,9 @@ TEST(FarmMemberTable, EverySingleMemberAtItsIndex) {
         const std::string n = d.name;
         if (n == "m_bSieheZusammenstellung" || n == "m_bWirtschaftsteilVerbindlichkeiten")
             EXPECT_EQ(d.kind, MemberKind::kINT16) << n;
-        else if (n == "m_ArtDesBetriebs")
+        else if (n == "m_ArtDesBetriebs") {
             EXPECT_EQ(d.kind, MemberKind::kINT32);
+        }
     }
 }
 

@@ -481,8 +481,12 @@ TEST_F(PlotRecord, AGapOfABuildingIsNamedOnItsPlot) {
         plot.Berechnen(d);
         EXPECT_EQ(!plot.m_FehlenderTabellenwert.empty(), f.fehlt) << plot.m_FehlenderTabellenwert;
         EXPECT_EQ(!plot.m_UngueltigeGebaeudeangabe.empty(), f.ungueltig) << plot.m_UngueltigeGebaeudeangabe;
-        if (f.fehlt) EXPECT_NE(plot.m_FehlenderTabellenwert.find("3.11"), std::string::npos) << plot.m_FehlenderTabellenwert;
-        if (!f.fehlt && !f.ungueltig) EXPECT_GT(plot.m_Grundstueckswert, 0);
+        if (f.fehlt) {
+            EXPECT_NE(plot.m_FehlenderTabellenwert.find("3.11"), std::string::npos) << plot.m_FehlenderTabellenwert;
+        }
+        if (!f.fehlt && !f.ungueltig) {
+            EXPECT_GT(plot.m_Grundstueckswert, 0);
+        }
     }
 }
 

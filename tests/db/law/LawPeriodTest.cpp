@@ -61,8 +61,9 @@ TEST(LawPeriod, PeriodOfEachBoundaryAndTheDayBefore) {
         SCOPED_TRACE(f.grund);
         EXPECT_EQ(law::PeriodeAm(f.datum, f.leer), f.erwartet);
         EXPECT_TRUE(law::Ab(f.erwartet, f.datum, f.leer));
-        if (f.erwartet != Periode::NachRechtsstand)
+        if (f.erwartet != Periode::NachRechtsstand) {
             EXPECT_TRUE(law::Vor(static_cast<Periode>(static_cast<int>(f.erwartet) + 1), f.datum, f.leer));
+        }
     }
 }
 

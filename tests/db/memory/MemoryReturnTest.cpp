@@ -218,19 +218,19 @@ struct WrongFree {
     const char* reason;
 };
 
-void HeapMemoryToAnArena() {
+[[maybe_unused]] void HeapMemoryToAnArena() {
     OdbLoadArena arena;
     arena.Allocate(64);
     auto heap = std::make_unique<char[]>(64);
     arena.Free(heap.get(), 64);
 }
-void APieceTwice() {
+[[maybe_unused]] void APieceTwice() {
     OdbLoadArena arena;
     void* p = arena.Allocate(48);
     arena.Free(p, 48);
     arena.Free(p, 48);
 }
-void AnArenaObjectToTheHeap() {
+[[maybe_unused]] void AnArenaObjectToTheHeap() {
     PtBase db;
     OdbLoadArena& arena = db.LoadArena();
     // Made in the arena but not noted as such: its delete takes it for heap memory.
@@ -238,7 +238,7 @@ void AnArenaObjectToTheHeap() {
     db.Adopt(object);
     delete object;
 }
-void AHeapPointerAsARegionMap() {
+[[maybe_unused]] void AHeapPointerAsARegionMap() {
     OdbLoadArena arena;
     for (size_t i = 0; i <= OdbLoadArena::kLargeAfter; ++i) arena.AskLarge();
     void* inRegion = arena.AllocateMap(64);

@@ -361,7 +361,9 @@ protected:
                 ASSERT_EQ(Starte({}).rc, 0);  // the example in the default database
                 fs::copy_file(m_Daten + "/kordavel/erklaerung.kvdb", pfad);
                 // A file from before files carried their kind.
-                if (art == Datei::kErklaerungAlt) ASSERT_TRUE(Sql(pfad, "DELETE FROM meta WHERE key = 'kind'"));
+                if (art == Datei::kErklaerungAlt) {
+                    ASSERT_TRUE(Sql(pfad, "DELETE FROM meta WHERE key = 'kind'"));
+                }
                 break;
             }
             case Datei::kLeer:
@@ -397,7 +399,9 @@ TEST_P(KvjobArt, ComputesADeclarationAndRefusesAnythingElseUntouched) {
         EXPECT_NE(l.err.find(f.meldung), std::string::npos) << l.err;
         EXPECT_EQ(l.out.find("Erbschaftsteuer"), std::string::npos) << l.out;
     }
-    if (f.datei != Datei::kGeraet) EXPECT_TRUE(kvtest::LiesDatei(pfad) == vorher) << "the file was left as it was";
+    if (f.datei != Datei::kGeraet) {
+        EXPECT_TRUE(kvtest::LiesDatei(pfad) == vorher) << "the file was left as it was";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, KvjobArt, ::testing::ValuesIn(kArten), [](const auto& i) { return std::string(i.param.name); });

@@ -364,7 +364,9 @@ TEST_F(VarnelSchenkungTest, GiftProjectCopiedToTheClientChosenInTheMenu) {
         });
         m_Ui.m_Shown.clear();
         kopieren->trigger();
-        if (!s.ziele.empty()) EXPECT_EQ(ziele, s.ziele);
+        if (!s.ziele.empty()) {
+            EXPECT_EQ(ziele, s.ziele);
+        }
         EXPECT_EQ(m_Ui.m_Shown, s.meldung);
         // The source keeps its gift; only the chosen client has the copy, under its own name.
         EXPECT_EQ(Schenkungen(w, 4711), quelle);

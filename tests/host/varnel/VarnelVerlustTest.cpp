@@ -167,8 +167,12 @@ TEST_P(VarnelVerlustTest, FileAndMessage) {
     if (f.tat == Tat::kSpeichern || f.tat == Tat::kSpeichernScheitert) Menueeintrag(*w, "&Datei", "&Speichern")->trigger();
     if (f.tat == Tat::kSchliessen || f.tat == Tat::kSchliessenScheitert) w->close();
     QApplication::processEvents();
-    if (f.datei == Datei::kGleich) EXPECT_TRUE(Bytes(m_Pfad) == vorher) << "the file changed";
-    if (f.datei == Datei::kGespeichert) EXPECT_FALSE(Bytes(m_Pfad) == vorher) << "nothing was written";
+    if (f.datei == Datei::kGleich) {
+        EXPECT_TRUE(Bytes(m_Pfad) == vorher) << "the file changed";
+    }
+    if (f.datei == Datei::kGespeichert) {
+        EXPECT_FALSE(Bytes(m_Pfad) == vorher) << "nothing was written";
+    }
 
     std::string gezeigt;
     for (const std::string& s : m_Ui.m_Shown) gezeigt += s + "\n";
@@ -177,9 +181,10 @@ TEST_P(VarnelVerlustTest, FileAndMessage) {
     else
         EXPECT_TRUE(m_Ui.m_Shown.empty()) << gezeigt;
     EXPECT_EQ(w->isVisible(), f.offen);
-    if (feld && f.offen)
+    if (feld && f.offen) {
         EXPECT_EQ(feld->text().toStdString() == "4.321,00" || feld->text().toStdString() == "4.321", f.wertBleibt)
             << feld->text().toStdString();
+    }
     for (const std::string& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
     faults.Clear();
     GetGlobalStoreList()->Clear();

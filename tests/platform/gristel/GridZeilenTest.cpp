@@ -113,7 +113,9 @@ TEST_P(GridZeilenEdit, CheckedAndHandedOverByTheForm) {
         if (a != TNLDataExchange::kLoad) aktionen.push_back(a);
     EXPECT_EQ(aktionen, f.aktionen);
     EXPECT_EQ(m_Grid.GetDisplayText(f.row, f.col), f.zeigt);
-    if (std::string(f.name) == "VonDerZeileAbgelehnt") EXPECT_EQ(m_Grid.GetLastWarning(), "Der Wert darf nicht negativ sein.");
+    if (std::string(f.name) == "VonDerZeileAbgelehnt") {
+        EXPECT_EQ(m_Grid.GetLastWarning(), "Der Wert darf nicht negativ sein.");
+    }
     // Nothing reached the records yet.
     EXPECT_EQ(m_Liste.m_Posten[f.row - 1].wert, vorher[f.row - 1].wert);
     EXPECT_EQ(m_Liste.m_Posten[f.row - 1].erbe, vorher[f.row - 1].erbe);

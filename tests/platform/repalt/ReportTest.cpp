@@ -124,7 +124,9 @@ TEST_F(Repalt, LongListBreaksWherePageIsFull) {
         // The page's first row is the one the report counted; the previous one is on the page before.
         const int erste = anfaenge[static_cast<size_t>(s - 1)] + 1;
         EXPECT_NE(seite.find("Position " + std::to_string(erste) + " Ende"), std::string::npos) << "Seite " << s;
-        if (s > 1) EXPECT_EQ(seite.find("Position " + std::to_string(erste - 1) + " Ende"), std::string::npos) << "Seite " << s;
+        if (s > 1) {
+            EXPECT_EQ(seite.find("Position " + std::to_string(erste - 1) + " Ende"), std::string::npos) << "Seite " << s;
+        }
     }
     std::vector<std::string> alle;
     for (int i = 1; i <= 150; ++i) alle.push_back("Position " + std::to_string(i) + " Ende");

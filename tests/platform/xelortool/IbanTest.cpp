@@ -31,8 +31,12 @@ TEST_P(BildeIbanTest, GermanIbanByTheStandardRule) {
     const benvar::Status s = xelortool::BildeIbanDE(f.blz, f.konto, iban);
     EXPECT_EQ(iban, f.iban);
     EXPECT_EQ(s.ok(), *f.iban != 0);
-    if (!s.ok()) EXPECT_EQ(s.message.rfind(f.grund, 0), 0u) << s.message;
-    if (s.ok()) EXPECT_TRUE(xelortool::PruefeIban(iban).ok());
+    if (!s.ok()) {
+        EXPECT_EQ(s.message.rfind(f.grund, 0), 0u) << s.message;
+    }
+    if (s.ok()) {
+        EXPECT_TRUE(xelortool::PruefeIban(iban).ok());
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, BildeIbanTest, ::testing::ValuesIn(kBilde), FallName());
 
@@ -56,7 +60,9 @@ TEST_P(PruefeIbanTest, CheckDigitsLengthAndForm) {
     const PruefFall& f = GetParam();
     const benvar::Status s = xelortool::PruefeIban(f.iban);
     EXPECT_EQ(s.ok(), *f.grund == 0);
-    if (!s.ok()) EXPECT_EQ(s.message, f.grund);
+    if (!s.ok()) {
+        EXPECT_EQ(s.message, f.grund);
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, PruefeIbanTest, ::testing::ValuesIn(kPruef), FallName());
 

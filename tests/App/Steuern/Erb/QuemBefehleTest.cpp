@@ -355,7 +355,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, NichtVerfuegbarTest, ::testing::ValuesIn(kNicht
 TEST_F(QuemTest, CommandTableIsConsistent) {
     std::set<unsigned long> workIds;
     for (const TBefehl<ERBMainApp>& b : ERBMainApp::Befehle().Zeilen()) {
-        if (b.m_Menue) EXPECT_NE(b.m_Text, nullptr) << b.m_nId;
+        if (b.m_Menue) {
+            EXPECT_NE(b.m_Text, nullptr) << b.m_nId;
+        }
         EXPECT_TRUE(b.m_nId != 0 || b.m_Handler) << "a row of work ids alone needs a handler";
         for (unsigned long w : b.m_WorkIds) {
             EXPECT_TRUE(workIds.insert(w).second) << w;

@@ -247,7 +247,9 @@ protected:
         // One item for the record (plus the holders' and the alternative's own).
         EXPECT_EQ(m_pAlt->m_objSetERBVermoegensgegenstand.GetNum(), m_nGrundItems + 1);
         EXPECT_EQ(Flag(f.art, r), flag);
-        if (f.summe) EXPECT_DOUBLE_EQ(m_pAlt->*f.summe, summe);
+        if (f.summe) {
+            EXPECT_DOUBLE_EQ(m_pAlt->*f.summe, summe);
+        }
         EXPECT_DOUBLE_EQ(HalterWert(f.art), halter);
         EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, bv);
     }
@@ -521,7 +523,9 @@ TEST_P(BewertungHooksFall, NewStoreLinkUnlinkDelete) {
         // Each heir keeps the shares of the other items only.
         EXPECT_EQ(Anteile(0), m_nGrundAnteile);
         EXPECT_EQ(Anteile(1), m_nGrundAnteile);
-        if (f.summe) EXPECT_DOUBLE_EQ(m_pAlt->*f.summe, f.summeGeloescht);
+        if (f.summe) {
+            EXPECT_DOUBLE_EQ(m_pAlt->*f.summe, f.summeGeloescht);
+        }
         EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, f.bvGeloescht);
         EXPECT_DOUBLE_EQ(HalterWert(f.art), f.halterAllein);
     };
@@ -683,8 +687,12 @@ TEST_P(KreisTest, IsRefusedAndNotStored) {
         EXPECT_FALSE(erbbew::Haelt<ERBSNKSt12>(a2->m_objSetERBSNKSt12PersG, b2, fehler));
         EXPECT_EQ(fehler, 0);
         EXPECT_EQ(a2->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG.GetNum(), 0);
-        if (GetParam().art == 0) EXPECT_EQ(a2->m_bIsLinkedToERBSNKSt12, 0);
-        if (GetParam().art == 1) EXPECT_EQ(b2->m_bIsLinkedToERBSNKSt12, 0);
+        if (GetParam().art == 0) {
+            EXPECT_EQ(a2->m_bIsLinkedToERBSNKSt12, 0);
+        }
+        if (GetParam().art == 1) {
+            EXPECT_EQ(b2->m_bIsLinkedToERBSNKSt12, 0);
+        }
         if (GetParam().art == 2) {
             ERBSNKSt18* k = Record<ERBSNKSt18>(m_pAlt->m_objSetERBSt18, 0);
             ASSERT_NE(k, nullptr);

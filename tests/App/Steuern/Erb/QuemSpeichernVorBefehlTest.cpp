@@ -223,7 +223,9 @@ TEST_P(SpeichernVorBefehlTest, FailedSaveStopsTheCommandWithTheReasonAndKeepsThe
             rc = app->HandleWorkId(Client(), nullptr, 1023, params);
             break;
     }
-    if (f.befehl != Befehl::kNeuBerechnen) EXPECT_EQ(rc, kBefehlFehlgeschlagen);
+    if (f.befehl != Befehl::kNeuBerechnen) {
+        EXPECT_EQ(rc, kBefehlFehlgeschlagen);
+    }
     ASSERT_EQ(m_Ui.m_Shown.size(), 1u) << "one message, with the reason";
     EXPECT_NE(m_Ui.m_Shown[0].find("nicht gestartet"), std::string::npos) << m_Ui.m_Shown[0];
     EXPECT_NE(m_Ui.m_Shown[0].find(f.grund), std::string::npos) << m_Ui.m_Shown[0];

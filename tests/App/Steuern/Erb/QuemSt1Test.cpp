@@ -163,7 +163,9 @@ TEST_F(QuemSt1Test, EveryBoundIdInEveryFormFileWithFittingKind) {
         }
         // Every item with an id sits on one of the four pages or on all of them.
         for (const auto& item : form.Items())
-            if (item->GetItemID()) EXPECT_LE(item->GetPage(), 4) << item->GetItemID();
+            if (item->GetItemID()) {
+                EXPECT_LE(item->GetPage(), 4) << item->GetItemID();
+            }
     }
     // Rows and notes that only the 2012 form has.
     CNFormBase alt, neu;
@@ -232,11 +234,15 @@ TEST_F(QuemSt1Test, EveryItemOfTheThreeLayoutsOnTheSamePageInTheSameKind) {
             const int id = item->GetItemID();
             if (!id) continue;
             EXPECT_FALSE(item->Spec().m_Name.empty()) << id;
-            if (!neu.FindItem(id)) EXPECT_EQ(d.eigene.count(id), 1u) << id;
+            if (!neu.FindItem(id)) {
+                EXPECT_EQ(d.eigene.count(id), 1u) << id;
+            }
         }
     }
     for (const auto& item : neu.Items())
-        if (item->GetItemID()) EXPECT_FALSE(item->Spec().m_Name.empty()) << item->GetItemID();
+        if (item->GetItemID()) {
+            EXPECT_FALSE(item->Spec().m_Name.empty()) << item->GetItemID();
+        }
 }
 
 // --- yes/no pairs ---
@@ -285,7 +291,9 @@ TEST_F(QuemSt1Test, YesNoPairsCheckTheAnnexes) {
         EXPECT_EQ(Marke(f.ja), f.jaMarke ? 1 : 0);
         EXPECT_EQ(Marke(f.nein), f.jaMarke ? 0 : 1);
         ASSERT_EQ(m_Meldungen.size(), f.meldung ? 1u : 0u);
-        if (f.meldung) EXPECT_EQ(m_Meldungen[0], "Es sind noch Anlagen Betriebsvermögen vorhanden!");
+        if (f.meldung) {
+            EXPECT_EQ(m_Meldungen[0], "Es sind noch Anlagen Betriebsvermögen vorhanden!");
+        }
         // The marked box is the one the user cannot click.
         EXPECT_FALSE(m_pView->IsFormItemEnabled(f.jaMarke ? f.ja : f.nein));
     }
@@ -815,7 +823,9 @@ TEST_F(QuemSt1FinanzamtTest, ChoiceTakesTheRowTheUserPicks) {
         EXPECT_EQ(m_pApp->m_bFinanzamtGeaendert != 0, f.geaendert);
         // OK with no row shown is refused with a word, and the dialog stays for another search.
         EXPECT_EQ(m_Meldungen.size(), skript.gesehen.empty() ? 1u : 0u);
-        if (skript.gesehen.empty()) EXPECT_EQ(m_Meldungen[0], "Bitte wählen Sie ein Finanzamt aus der Liste.");
+        if (skript.gesehen.empty()) {
+            EXPECT_EQ(m_Meldungen[0], "Bitte wählen Sie ein Finanzamt aus der Liste.");
+        }
     }
 }
 

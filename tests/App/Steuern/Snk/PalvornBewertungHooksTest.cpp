@@ -198,7 +198,9 @@ protected:
             EXPECT_EQ(item->GetObject()->GetOid(), m_Item);
         }
         EXPECT_EQ(Flag(f.art, r), flag);
-        if (f.summe) EXPECT_DOUBLE_EQ(m_pAlt->*f.summe, summe);
+        if (f.summe) {
+            EXPECT_DOUBLE_EQ(m_pAlt->*f.summe, summe);
+        }
         EXPECT_DOUBLE_EQ(HalterWert(f.art), halter);
         EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, bv);
     }
@@ -429,7 +431,9 @@ TEST_P(PalvornHooksFall, NewStoreLinkUnlinkDelete) {
         SCOPED_TRACE(schritt);
         EXPECT_EQ(Datensatz(f.art), nullptr);
         EXPECT_EQ(m_pDb->Get(m_Item), nullptr);
-        if (f.summe) EXPECT_DOUBLE_EQ(m_pAlt->*f.summe, f.summeGeloescht);
+        if (f.summe) {
+            EXPECT_DOUBLE_EQ(m_pAlt->*f.summe, f.summeGeloescht);
+        }
         EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, f.bvGeloescht);
         EXPECT_DOUBLE_EQ(HalterWert(f.art), f.halterAllein);
     };

@@ -298,7 +298,9 @@ TEST_P(SteuerpflichtWertFenster, WertNurBeiBeschraenkterPflicht) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_FALSE(offenVorher) << "closed while the liability is unlimited";
     EXPECT_EQ(offenNachher, f.offen);
-    if (f.eingabe) EXPECT_EQ(fokus, AUSW_ERB::WertNichtBeschraenkt);
+    if (f.eingabe) {
+        EXPECT_EQ(fokus, AUSW_ERB::WertNichtBeschraenkt);
+    }
     EXPECT_EQ(alt->m_nSteuerpflicht, f.pflicht);
     EXPECT_DOUBLE_EQ(alt->m_WertNichtBeschraenkt, f.wert);
 }

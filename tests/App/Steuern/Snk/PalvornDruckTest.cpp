@@ -163,16 +163,24 @@ TEST_F(PalvornDruckTest, EveryIdOnAnEmptyAndARichGiftAnnouncesWhatItPrints) {
                     EXPECT_FALSE(info.m_bInhalt);
                     continue;
                 }
-                if (!reich && id != 46) EXPECT_FALSE(info.m_bInhalt);
+                if (!reich && id != 46) {
+                    EXPECT_FALSE(info.m_bInhalt);
+                }
                 const std::string text = Drucke(info);
                 const bool eigene = id <= 19 || id == 42;
-                if (!eigene) EXPECT_EQ(!text.empty(), info.m_bInhalt) << "an annex prints exactly when announced";
-                if (info.m_bInhalt) EXPECT_FALSE(text.empty()) << "announced with content, nothing printed";
+                if (!eigene) {
+                    EXPECT_EQ(!text.empty(), info.m_bInhalt) << "an annex prints exactly when announced";
+                }
+                if (info.m_bInhalt) {
+                    EXPECT_FALSE(text.empty()) << "announced with content, nothing printed";
+                }
                 if (reich && kMitMarke.count(id)) {
                     EXPECT_TRUE(info.m_bInhalt);
                     EXPECT_NE(text.find("Zeile" + std::to_string(id)), std::string::npos) << text;
                 }
-                if (!reich && eigene) EXPECT_EQ(text.find("Zeile"), std::string::npos);
+                if (!reich && eigene) {
+                    EXPECT_EQ(text.find("Zeile"), std::string::npos);
+                }
             }
             CloseApp();
         }
@@ -340,8 +348,12 @@ TEST_F(PalvornDruckTest, PageBreaksPrintEveryRowOnce) {
         EXPECT_NE(text.rfind(StrmFmt(summe, 1, 0)), std::string::npos) << StrmFmt(summe, 1, 0);
         // R rows fill one page; one more takes a second.
         const std::string zweite = PdfText(m_Dir + "/liste2_" + std::to_string(m_nDrucke) + ".pdf", 2);
-        if (n == r) EXPECT_EQ(zweite.find("Papier"), std::string::npos);
-        if (n == r + 1) EXPECT_NE(zweite.find("Papier " + std::to_string(1000 + r + 1)), std::string::npos);
+        if (n == r) {
+            EXPECT_EQ(zweite.find("Papier"), std::string::npos);
+        }
+        if (n == r + 1) {
+            EXPECT_NE(zweite.find("Papier " + std::to_string(1000 + r + 1)), std::string::npos);
+        }
     }
 }
 

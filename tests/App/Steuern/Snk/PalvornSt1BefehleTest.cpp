@@ -217,8 +217,12 @@ TEST_F(PalvornSt1BefehleTest, DocumentMessagesByEventAndParameter) {
         ASSERT_NE(Alt()->m_objSetERBSNKBBW2.AddNew(), nullptr);
         m_pApp->NotifyAllDocs(c.ereignis, c.parameter);
         QApplication::processEvents();
-        if (c.freitext) EXPECT_EQ(Feld<QLineEdit>(f, FA::Freitext)->text().toStdString(), c.freitext);
-        if (c.seite == 2) EXPECT_EQ(Feld<QLineEdit>(f, F::GVAnzahl)->text().toStdString(), zahl(c.zaehlt ? vorher + 1 : vorher));
+        if (c.freitext) {
+            EXPECT_EQ(Feld<QLineEdit>(f, FA::Freitext)->text().toStdString(), c.freitext);
+        }
+        if (c.seite == 2) {
+            EXPECT_EQ(Feld<QLineEdit>(f, F::GVAnzahl)->text().toStdString(), zahl(c.zaehlt ? vorher + 1 : vorher));
+        }
         Schliesse();
     }
 }

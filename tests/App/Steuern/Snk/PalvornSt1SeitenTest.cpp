@@ -265,9 +265,15 @@ TEST_F(PalvornSt1SeitenTest, Page2QuestionsRefusedWhileAnnexesExist) {
         Alt()->m_Version = c.version;
         Alt()->*c.antwort = c.vorher;
         if (c.wert) Alt()->*c.wert = c.betrag;
-        if (c.anlage == 1) ASSERT_NE(Alt()->m_objSetERBSNKBBW2.AddNew(), nullptr);
-        if (c.anlage == 2) ASSERT_NE(Alt()->m_objSetERBSNKBBW20.AddNew(), nullptr);
-        if (c.anlage == 3) ASSERT_NE(Alt()->m_objSetERBSNKSt18.AddNew(), nullptr);
+        if (c.anlage == 1) {
+            ASSERT_NE(Alt()->m_objSetERBSNKBBW2.AddNew(), nullptr);
+        }
+        if (c.anlage == 2) {
+            ASSERT_NE(Alt()->m_objSetERBSNKBBW20.AddNew(), nullptr);
+        }
+        if (c.anlage == 3) {
+            ASSERT_NE(Alt()->m_objSetERBSNKSt18.AddNew(), nullptr);
+        }
         CPalvornSt1Fenster* f = Oeffne();
         ASSERT_NE(f, nullptr);
         Seite(f, 2);

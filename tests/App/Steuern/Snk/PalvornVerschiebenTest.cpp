@@ -101,7 +101,9 @@ TEST_P(PalvornVerschieben, AllOrNothing) {
     }
     EXPECT_EQ(rc == 0, f.gelingt) << fehler;
     EXPECT_EQ(fehler.empty(), f.gelingt) << fehler;
-    if (f.fehler) EXPECT_GT(faults.Faults().Failures(), 0) << "the fault was not met";
+    if (f.fehler) {
+        EXPECT_GT(faults.Faults().Failures(), 0) << "the fault was not met";
+    }
 
     // In memory: another module object over the same database reads both projects.
     SchenkMainApp* pruefer = NewApp();

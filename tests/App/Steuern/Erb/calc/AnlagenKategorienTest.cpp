@@ -175,7 +175,9 @@ TEST_P(Kategorie, ZeileUndBeguenstigtesVermoegen) {
     for (const std::string& soll : fall.zeilen) EXPECT_NE(std::find(blatt.begin(), blatt.end(), soll), blatt.end()) << soll;
     for (const std::string& teil : fall.nicht)
         for (const std::string& z : blatt) EXPECT_EQ(z.find(teil), std::string::npos) << z;
-    if (fall.produktiv >= 0) EXPECT_DOUBLE_EQ(erbe->m_ProduktivVermoegen, fall.produktiv);
+    if (fall.produktiv >= 0) {
+        EXPECT_DOUBLE_EQ(erbe->m_ProduktivVermoegen, fall.produktiv);
+    }
     if (HasFailure())
         for (const std::string& z : blatt) ADD_FAILURE() << "Zeile: " << z;
 }

@@ -182,7 +182,9 @@ TEST_P(BewertungBetrieb, HinweisUndVorlaeufig) {
     EXPECT_EQ(Doc().IstVorlaeufig(), vorlaeufig);
     const std::vector<std::string> blatt = Blatt();
     ASSERT_FALSE(blatt.empty());
-    if (vorlaeufig) EXPECT_EQ(blatt[0], fall.kopf);
+    if (vorlaeufig) {
+        EXPECT_EQ(blatt[0], fall.kopf);
+    }
     EXPECT_EQ(HatZeile("Zu entrichtende Erbschaftsteuer (vorläufig)"), vorlaeufig);
     EXPECT_TRUE(HatZeile("Zu entrichtende Erbschaftsteuer"));
     if (HasFailure()) {

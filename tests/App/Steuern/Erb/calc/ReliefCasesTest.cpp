@@ -96,7 +96,9 @@ TEST_P(SchmelzeTest, ReliefLineAndStop) {
         }
     EXPECT_EQ(reliefZeile, std::string(c.zeile) != "");
     EXPECT_EQ(HatHinweis("Es kommt nur eine Stundung (§ 28 ErbStG)"), c.stopp);
-    if (std::string(c.name) == "OhneAntrag") EXPECT_TRUE(HatHinweis("Ohne Antrag auf Abschmelzung nach § 13c ErbStG"));
+    if (std::string(c.name) == "OhneAntrag") {
+        EXPECT_TRUE(HatHinweis("Ohne Antrag auf Abschmelzung nach § 13c ErbStG"));
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, SchmelzeTest, ::testing::ValuesIn(kSchmelze),
                          [](const ::testing::TestParamInfo<Schmelze>& i) { return std::string(i.param.name); });

@@ -186,7 +186,9 @@ TEST_P(FiktiveSteuerStufe, CreditAndFloor) {
     m.freibetrag = f.freibetragJetzt;
     const steuercalc::MindeststeuerErgebnis g = steuercalc::MindeststeuerLetzterErwerb(m);
     EXPECT_EQ(g.begrenzt, f.begrenzt) << f.rechnung;
-    if (f.begrenzt) EXPECT_NEAR(g.steuerAllein, f.steuerAllein, 0.01) << f.rechnung;
+    if (f.begrenzt) {
+        EXPECT_NEAR(g.steuerAllein, f.steuerAllein, 0.01) << f.rechnung;
+    }
 
     steuercalc::AnrechnungEingabe a;
     a.stichtag = f.tag;
@@ -261,7 +263,9 @@ TEST_P(AnrechnungStufe, ForeignTaxAndSmallAmount) {
     const steuercalc::AnrechnungErgebnis r = steuercalc::Anrechnung(in);
     EXPECT_NEAR(r.auslandAnrechnung, f.anrechnung, 0.005) << f.rechnung;
     EXPECT_NEAR(r.steuer, f.rest, 0.005) << f.rechnung;
-    if (f.hinweis != BlattText::Leer) EXPECT_TRUE(HatHinweis(r, f.hinweis)) << f.rechnung;
+    if (f.hinweis != BlattText::Leer) {
+        EXPECT_TRUE(HatHinweis(r, f.hinweis)) << f.rechnung;
+    }
     EXPECT_EQ(r.kleinbetrag, f.hinweis != BlattText::Leer);
 }
 
@@ -356,7 +360,9 @@ TEST_P(NachlasspostenStufe, ShareOfTheDebt) {
     const quemcalc::NachlasspostenErgebnis r = quemcalc::Nachlassposten(in);
     EXPECT_EQ(r.liste, f.liste) << f.rechnung;
     EXPECT_NEAR(r.betrag, f.betrag, 0.005) << f.rechnung;
-    if (f.hinweis != BlattText::Leer) EXPECT_TRUE(HatHinweis(r, f.hinweis)) << f.rechnung;
+    if (f.hinweis != BlattText::Leer) {
+        EXPECT_TRUE(HatHinweis(r, f.hinweis)) << f.rechnung;
+    }
 }
 
 const PostenFall kPosten[] = {

@@ -138,7 +138,9 @@ TEST_P(Tarifbegrenzung19aStufe, Relief) {
     EXPECT_DOUBLE_EQ(r.entlastung, f.entlastung) << f.rechnung;
     EXPECT_DOUBLE_EQ(r.steuer, f.steuer - f.entlastung) << f.rechnung;
     EXPECT_EQ(HatHinweis(r, BlattText::P19aVeraeusserung), f.veraeussert && f.jahre < 5);
-    if (f.berechnet) EXPECT_DOUBLE_EQ(r.zeilen.back().Betrag(4), -f.entlastung);
+    if (f.berechnet) {
+        EXPECT_DOUBLE_EQ(r.zeilen.back().Betrag(4), -f.entlastung);
+    }
 }
 
 const Fall19a k19a[] = {
@@ -238,7 +240,9 @@ TEST_P(MindeststeuerStufe, FloorOfTheCredit) {
     const auto r = steuercalc::MindeststeuerLetzterErwerb(in);
     EXPECT_EQ(r.begrenzt, f.begrenzt) << f.rechnung;
     EXPECT_DOUBLE_EQ(r.vorerwerbSteuer, f.anrechnung) << f.rechnung;
-    if (f.optionsrecht) EXPECT_NEAR(r.steuerAllein, f.steuerAllein, 0.005) << f.rechnung;
+    if (f.optionsrecht) {
+        EXPECT_NEAR(r.steuerAllein, f.steuerAllein, 0.005) << f.rechnung;
+    }
     EXPECT_EQ(HatHinweis(r, BlattText::P14Mindeststeuer), f.begrenzt);
 }
 

@@ -77,7 +77,9 @@ TEST_P(VerschonungStufe, Amounts) {
     EXPECT_DOUBLE_EQ(r.abzugsbetrag, f.abzugsbetrag) << f.rechnung;
     EXPECT_DOUBLE_EQ(r.abzug, f.verschonungsabschlag + f.optionsabschlag + f.abzugsbetrag) << f.rechnung;
     EXPECT_DOUBLE_EQ(r.produktiv, f.produktivDanach) << f.rechnung;
-    if (f.hinweis != BlattText::Leer) EXPECT_TRUE(HatHinweis(r, f.hinweis)) << f.rechnung;
+    if (f.hinweis != BlattText::Leer) {
+        EXPECT_TRUE(HatHinweis(r, f.hinweis)) << f.rechnung;
+    }
     // The relief line shows the deduction granted in the fourth cell.
     const double abschlag = f.verschonungsabschlag + f.optionsabschlag;
     if (abschlag > 0) {

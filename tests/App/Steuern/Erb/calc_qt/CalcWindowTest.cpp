@@ -372,7 +372,9 @@ TEST_F(CalcWindow, AmountsOfEveryLineKindShareTheirColumnsRightEdge) {
         const auto it = std::find_if(zeilen.begin(), zeilen.end(), [&](const PdfZeile& z) { return z.m_Text == f.m_Zeile; });
         ASSERT_NE(it, zeilen.end()) << f.m_Zeile << "\n" << alle;
         const auto [k, neu] = kante.emplace(f.m_nSpalte, it->m_dRechts);
-        if (!neu) EXPECT_NEAR(it->m_dRechts, k->second, 0.3) << f.m_Zeile;
+        if (!neu) {
+            EXPECT_NEAR(it->m_dRechts, k->second, 0.3) << f.m_Zeile;
+        }
     }
     // The columns stand apart, left to right, the last at the right margin (15 mm = 42.5 pt).
     for (int c = 3; c <= 5; ++c) EXPECT_GT(kante[c], kante[c - 1] + 20) << c;

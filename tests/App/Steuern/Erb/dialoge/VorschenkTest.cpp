@@ -203,7 +203,9 @@ TEST_P(VorschenkListeTest, RowsMapButtonsAndFile) {
         EXPECT_EQ(m_Meldungen.back(), "Soll die Schenkung wirklich gelöscht werden?");
     }
     EXPECT_EQ(auswahlOffen, std::string(f.aktion) == "neu" && f.filter < 0 ? 1 : 0);
-    if (!titel.empty()) EXPECT_EQ(titel.rfind("Vorschenkung - [Muster, ", 0), 0u) << titel;
+    if (!titel.empty()) {
+        EXPECT_EQ(titel.rfind("Vorschenkung - [Muster, ", 0), 0u) << titel;
+    }
     EXPECT_EQ(Zeilen(), f.zeilen);
     EXPECT_EQ(d.Zeilen(), f.zeilenMap);
     EXPECT_EQ(d.IsFormItemEnabled(A1::Bearbeiten), f.knoepfe);

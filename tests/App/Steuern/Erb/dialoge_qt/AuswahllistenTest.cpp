@@ -332,7 +332,9 @@ TEST_P(VersionTest, LoanConnectionList) {
     EXPECT_EQ(l->m_nSchuldenzusammenhang, f.gespeichert);
     EXPECT_EQ(ItemName(*l), "Darlehensschuld - Grundschuld");
     // The sheet's OK valued the loan: due on the taxation date, nominal 50,000.
-    if (!f.datum.IsEmpty()) EXPECT_DOUBLE_EQ(l->m_Wert, 50000);
+    if (!f.datum.IsEmpty()) {
+        EXPECT_DOUBLE_EQ(l->m_Wert, 50000);
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Versionen, VersionTest, ::testing::ValuesIn(kVersionen), [](const auto& i) { return std::string(i.param.name); });
 

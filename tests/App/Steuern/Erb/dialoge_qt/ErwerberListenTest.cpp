@@ -231,8 +231,12 @@ TEST_P(PruefTest, PersonChecksOnOk) {
         seite.ClickItem(11201);
         const auto row = static_cast<ROWCOL>(i + 1);
         EXPECT_TRUE(seite.Grid().StoreEditText(row, 1, "Person"));
-        if (*std::get<0>(f.personen[i])) EXPECT_TRUE(seite.Grid().StoreEditText(row, 3, std::get<0>(f.personen[i])));
-        if (*std::get<1>(f.personen[i])) EXPECT_TRUE(seite.Grid().StoreEditText(row, 4, std::get<1>(f.personen[i])));
+        if (*std::get<0>(f.personen[i])) {
+            EXPECT_TRUE(seite.Grid().StoreEditText(row, 3, std::get<0>(f.personen[i])));
+        }
+        if (*std::get<1>(f.personen[i])) {
+            EXPECT_TRUE(seite.Grid().StoreEditText(row, 4, std::get<1>(f.personen[i])));
+        }
     }
     m_Ui.m_Shown.clear();
     d.OnCommand(IDOK);

@@ -363,7 +363,9 @@ TEST_P(BetragTest, GermanAmountsOrRefused) {
     const long wert = Spalte(kQuemAktien, QuemSpaltenArt::Betrag);
     Tippe(1, wert, f.eingabe);
     EXPECT_EQ(m_pDlg->Grid().GetDisplayText(1, wert), f.zeigt);
-    if (f.wert == 10.0) EXPECT_FALSE(m_pDlg->Grid().GetLastWarning().empty());
+    if (f.wert == 10.0) {
+        EXPECT_FALSE(m_pDlg->Grid().GetLastWarning().empty());
+    }
     Ok();
     EXPECT_DOUBLE_EQ(Zeilen(kQuemAktien).at(0).second, f.wert);
     EXPECT_DOUBLE_EQ(Alt().m_SummeAktien, f.wert);

@@ -44,7 +44,9 @@ TEST_F(AnlageAuswahlTest, ReliefChoiceMakesTheRecordCurrent) {
         EXPECT_EQ(s_Zeilen, (std::vector<std::string>{"Betriebsvermögen: Muster KG", "Anteile: Muster AG"}));
         EXPECT_EQ(m_pApp->m_pAktBV2009, zeile == 0 ? kg : nullptr);
         ASSERT_EQ(m_pApp->m_pAktAktie != nullptr, zeile == 1);
-        if (zeile == 1) EXPECT_STREQ(m_pApp->m_pAktAktie->m_Name.StrGet(), "Muster AG");
+        if (zeile == 1) {
+            EXPECT_STREQ(m_pApp->m_pAktAktie->m_Name.StrGet(), "Muster AG");
+        }
     }
     m_Ui.m_OnModal = nullptr;
 }

@@ -113,7 +113,9 @@ TEST_P(AbzugsbetragAmtTest, TypedOfficeIsLookedUpWhenTheFieldIsLeft) {
     v.OnFeldVerlassen(G::AbzugsbetragFinanzamt);
     // The list opens searching for what was typed (the whole list when that names none).
     ASSERT_EQ(listen.size(), f.listeOffen ? 1u : 0u);
-    if (f.listeOffen) EXPECT_EQ(listen[0], f.liste < 0 ? "" : f.getippt);
+    if (f.listeOffen) {
+        EXPECT_EQ(listen[0], f.liste < 0 ? "" : f.getippt);
+    }
     EXPECT_EQ(erbe->m_P13abAbzugsbetragFinanzamtID.Str(), f.id);
     EXPECT_EQ(erbe->m_P13abAbzugsbetragFinanzamt.Str(), f.amt);
     EXPECT_EQ(v.GetFormItemText(G::AbzugsbetragFinanzamt), f.amt);

@@ -109,7 +109,9 @@ TEST_P(VorwegabschlagTest, AtMostThirtyPercent) {
     v.SetFormItemText(F::HoeheVorwegabschlag, f.getippt);
     v.OnFeldVerlassen(F::HoeheVorwegabschlag);
     ASSERT_EQ(m_Ui.m_Shown.size(), f.meldung ? 1u : 0u);
-    if (f.meldung) EXPECT_EQ(m_Ui.m_Shown[0], "Eine Erfassung über 30% ist nicht zulässig!");
+    if (f.meldung) {
+        EXPECT_EQ(m_Ui.m_Shown[0], "Eine Erfassung über 30% ist nicht zulässig!");
+    }
     ASSERT_TRUE(v.UpdateData(TRUE));
     ERBSNKErwerber* e = m_pDoc->GetErwerber(false);
     ASSERT_NE(e, nullptr);

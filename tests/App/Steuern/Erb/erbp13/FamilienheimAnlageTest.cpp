@@ -120,8 +120,12 @@ TEST_P(FamilienheimKnopfTest, HeirButtonsFollowThePosition) {
     EXPECT_EQ(v.GetFormItemText(F::LfdNr), std::to_string(f.position + 1));
     for (const auto& k : m_pFDoc->GetErwerberKnoepfe()) {
         EXPECT_EQ(k.m_bSichtbar, f.sichtbar) << k.m_Caption;
-        if (k.m_nId == quemanlage::kErster || k.m_nId == quemanlage::kVorheriger) EXPECT_EQ(k.m_bAktiv, f.zurueck) << k.m_Caption;
-        if (k.m_nId == quemanlage::kNaechster || k.m_nId == quemanlage::kLetzter) EXPECT_EQ(k.m_bAktiv, f.vor) << k.m_Caption;
+        if (k.m_nId == quemanlage::kErster || k.m_nId == quemanlage::kVorheriger) {
+            EXPECT_EQ(k.m_bAktiv, f.zurueck) << k.m_Caption;
+        }
+        if (k.m_nId == quemanlage::kNaechster || k.m_nId == quemanlage::kLetzter) {
+            EXPECT_EQ(k.m_bAktiv, f.vor) << k.m_Caption;
+        }
     }
 }
 INSTANTIATE_TEST_SUITE_P(Knoepfe, FamilienheimKnopfTest, ::testing::ValuesIn(kKnoepfe),

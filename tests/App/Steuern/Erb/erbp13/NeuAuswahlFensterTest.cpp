@@ -88,7 +88,9 @@ TEST_P(NeuAuswahlArt, TheKindChosenReachesTheNewRecord) {
     EXPECT_EQ(rc, f.rc);
     const int nachher = f.lafo ? m_pAlt->m_objSetERBBBW20.GetNum() : m_pAlt->m_objSetERBBBW2.GetNum();
     EXPECT_EQ(nachher, vorher + (f.rc == 0 ? 1 : 0));
-    if (f.rc == 0) EXPECT_EQ(art, f.art);
+    if (f.rc == 0) {
+        EXPECT_EQ(art, f.art);
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, NeuAuswahlArt, ::testing::ValuesIn(kArten), [](const auto& i) { return std::string(i.param.name); });
 

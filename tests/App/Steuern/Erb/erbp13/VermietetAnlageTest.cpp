@@ -83,8 +83,12 @@ TEST_F(VermietetTest, AcquirerButtonsStepThroughTheDetermination) {
         EXPECT_EQ(v.GetFormItemText(F::Name), s.name);
         for (const auto& k : m_pVDoc->GetErwerberKnoepfe()) {
             EXPECT_TRUE(k.m_bSichtbar);
-            if (k.m_nId == quemanlage::kErster || k.m_nId == quemanlage::kVorheriger) EXPECT_EQ(k.m_bAktiv, s.zurueck) << s.name;
-            if (k.m_nId == quemanlage::kNaechster || k.m_nId == quemanlage::kLetzter) EXPECT_EQ(k.m_bAktiv, s.vor) << s.name;
+            if (k.m_nId == quemanlage::kErster || k.m_nId == quemanlage::kVorheriger) {
+                EXPECT_EQ(k.m_bAktiv, s.zurueck) << s.name;
+            }
+            if (k.m_nId == quemanlage::kNaechster || k.m_nId == quemanlage::kLetzter) {
+                EXPECT_EQ(k.m_bAktiv, s.vor) << s.name;
+            }
         }
     }
 }

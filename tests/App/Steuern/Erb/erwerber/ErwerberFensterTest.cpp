@@ -211,7 +211,9 @@ TEST_P(ErwerberDruckTest, PdfHoldsEveryAcquirersPagesAndTheFooter) {
         EXPECT_NE(s2.find(personen[i].vertreter), std::string::npos) << s2;
         EXPECT_NE(s2.find("Kein amtlicher Vordruck"), std::string::npos);
         for (int j = 0; j < d.erwerber; ++j)
-            if (j != i) EXPECT_EQ(s2.find(personen[j].vertreter), std::string::npos) << i << " " << j;
+            if (j != i) {
+                EXPECT_EQ(s2.find(personen[j].vertreter), std::string::npos) << i << " " << j;
+            }
     }
     // The acquirer and the page shown are the same afterwards.
     EXPECT_EQ(f->Dokument().GetERBErben(), anna);

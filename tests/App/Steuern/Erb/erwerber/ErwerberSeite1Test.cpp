@@ -165,7 +165,9 @@ class ErwerberVersorgungTest : public ErwerberSeite1Test, public ::testing::With
 TEST_P(ErwerberVersorgungTest, PensionBoxesByRelationship) {
     const VersorgungFall& f = GetParam();
     m_pErbe->m_VerwandVerhaeltnis = f.verwandtschaft;
-    if (f.bezuege) ASSERT_EQ(m_pErbe->m_objSetERBVersFb.Append(new ERBVersFb(m_pApp->GetProjectBase())), 0);
+    if (f.bezuege) {
+        ASSERT_EQ(m_pErbe->m_objSetERBVersFb.Append(new ERBVersFb(m_pApp->GetProjectBase())), 0);
+    }
     auto& v = Oeffne();
     EXPECT_EQ(v.GetFormItemCheck(F::VersorgungJa) != 0, f.ja);
     EXPECT_EQ(v.GetFormItemCheck(F::VersorgungNein) != 0, f.nein);

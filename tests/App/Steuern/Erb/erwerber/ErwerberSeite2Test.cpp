@@ -70,7 +70,9 @@ protected:
         m_pView = std::make_unique<CQuemErwerberFormView>();
         m_pView->SetDocument(m_pDoc.get());
         EXPECT_TRUE(m_pView->OnInitialUpdate()) << m_pView->GetFormError();
-        if (seite == 2) EXPECT_TRUE(m_pView->OnCommand(CQuemErwerberDocument::kSeite2));
+        if (seite == 2) {
+            EXPECT_TRUE(m_pView->OnCommand(CQuemErwerberDocument::kSeite2));
+        }
         EXPECT_EQ(m_pDoc->m_nAktSeite, seite);
         return *m_pView;
     }
@@ -132,7 +134,9 @@ TEST_P(ErwerberBemerkungTest, RemarksFillTheRoomOfTheFormVersion) {
         EXPECT_EQ(Text(ids[i]), f.zeilen[i]) << "Zeile " << i + 1;
     }
     // The room of the version is all the form has.
-    if (f.zeilen.size() < 7) EXPECT_EQ(m_pView->FindItem(ids[f.zeilen.size()]), nullptr);
+    if (f.zeilen.size() < 7) {
+        EXPECT_EQ(m_pView->FindItem(ids[f.zeilen.size()]), nullptr);
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, ErwerberBemerkungTest, ::testing::ValuesIn(kBemerkungen),
                          [](const auto& i) { return std::string(i.param.name); });

@@ -123,7 +123,9 @@ TEST_P(AntragMarkeTest, MarkEnablesAndEmptiesItsFields) {
     }
     EXPECT_EQ(m_pErbe->*f.flag, 0);
     EXPECT_DOUBLE_EQ(m_pErbe->*f.betrag, 0);
-    if (f.text) EXPECT_EQ((m_pErbe->*f.text).Str(), "");
+    if (f.text) {
+        EXPECT_EQ((m_pErbe->*f.text).Str(), "");
+    }
     EXPECT_TRUE(m_pDoc->IsModified());
     // Set again: enabled and empty; the amount typed in German is stored.
     {

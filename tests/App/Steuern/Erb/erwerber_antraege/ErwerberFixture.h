@@ -53,7 +53,9 @@ protected:
         m_pView = std::make_unique<CQuemErwerberFormView>();
         m_pView->SetDocument(m_pDoc.get());
         EXPECT_TRUE(m_pView->OnInitialUpdate()) << m_pView->GetFormError();
-        if (seite == 2) EXPECT_TRUE(m_pView->OnCommand(CQuemErwerberDocument::kSeite2));
+        if (seite == 2) {
+            EXPECT_TRUE(m_pView->OnCommand(CQuemErwerberDocument::kSeite2));
+        }
         return *m_pView;
     }
     // A button of the form pressed, `user` acting on the dialogs it opens.

@@ -18,7 +18,9 @@ TEST(NacherbCodes, StoredCodeToEntryAndBack) {
     EXPECT_EQ(QuemNacherbCodes().size(), 14u);
     for (const CodeFall& f : kCodes) {
         EXPECT_EQ(QuemNacherbEintrag(f.code), f.eintrag) << f.code;
-        if (f.eintrag > 0) EXPECT_EQ(QuemNacherbCode(f.eintrag), f.code) << f.eintrag;
+        if (f.eintrag > 0) {
+            EXPECT_EQ(QuemNacherbCode(f.eintrag), f.code) << f.eintrag;
+        }
     }
     EXPECT_EQ(QuemNacherbCode(0), -1) << "the empty entry";
     EXPECT_EQ(QuemNacherbCode(-1), -1);

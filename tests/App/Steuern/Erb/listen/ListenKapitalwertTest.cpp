@@ -259,9 +259,13 @@ TEST_P(Kapitalwerte, FormulaHoldsAndValueReachesItsItem) {
     EXPECT_EQ(item->m_Wert, f.kapitalwert);
     std::string fehlt;
     EXPECT_TRUE(InReihenfolge(text, f.text, &fehlt)) << fehlt << "\n" << text;
-    if (f.personen.size() == 2 && f.personen[0].rolle == 0) EXPECT_EQ(text.find("1. Person Albers"), std::string::npos);
+    if (f.personen.size() == 2 && f.personen[0].rolle == 0) {
+        EXPECT_EQ(text.find("1. Person Albers"), std::string::npos);
+    }
     // Only the recurring-benefit annex splits a benefit running on to the survivor.
-    if (f.liste == 18) EXPECT_EQ(text.find("Aufteilung"), std::string::npos);
+    if (f.liste == 18) {
+        EXPECT_EQ(text.find("Aufteilung"), std::string::npos);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Kapitalwerte, ::testing::ValuesIn(Bezuege()), [](const auto& i) {
@@ -363,7 +367,9 @@ TEST_P(Kapitalforderungen, BranchOfTheValuationAndItsFormula) {
     EXPECT_EQ(item->m_Wert, f.wert);
     std::string fehlt;
     EXPECT_TRUE(InReihenfolge(text, f.text, &fehlt)) << fehlt << "\n" << text;
-    if (f.ohne) EXPECT_EQ(text.find(f.ohne), std::string::npos) << text;
+    if (f.ohne) {
+        EXPECT_EQ(text.find(f.ohne), std::string::npos) << text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Kapitalforderungen, ::testing::ValuesIn(Forderungen()),

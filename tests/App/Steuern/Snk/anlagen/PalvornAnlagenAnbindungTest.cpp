@@ -106,7 +106,9 @@ TEST_P(PalvornAnlagenFormulardruckTest, CountsAndPrintsTheAnnexesOfTheGift) {
     const DruckFall& f = GetParam();
     Datum(f.jahr == 2008 ? PtDate(2008, 6, 1) : PtDate(2013, 3, 1), f.formulare2016);
     if (f.anteil > 0) Aktie("Mehr AG", f.anteil, 30000);
-    if (f.vermietet) ASSERT_NE(Grundstueck("Berlin", 100000, true, false), nullptr);
+    if (f.vermietet) {
+        ASSERT_NE(Grundstueck("Berlin", 100000, true, false), nullptr);
+    }
     EXPECT_EQ(Zaehle(), f.eintraege);
     int eintraege = 0;
     const std::string text = Formulardruck(eintraege);
@@ -169,7 +171,9 @@ TEST_P(PalvornAnlagenBefehlTest, OpensTheAnnexWindow) {
     }
     ASSERT_NE(fenster, nullptr) << (m_Ui.m_Shown.empty() ? std::string() : m_Ui.m_Shown.back());
     EXPECT_STREQ(fenster->Basisdokument().GetRuntimeClassName(), f.dokument);
-    if (f.id == 1037 || f.id == 1054 || f.id == 1046) EXPECT_EQ(m_pApp->m_pAktBBW2, g);
+    if (f.id == 1037 || f.id == 1054 || f.id == 1046) {
+        EXPECT_EQ(m_pApp->m_pAktBBW2, g);
+    }
     EXPECT_EQ(Rufe(f), 0);
     EXPECT_EQ(Fenster(), fenster);
     EXPECT_EQ(m_pMdi->m_Mdi.subWindowList().size(), 1);

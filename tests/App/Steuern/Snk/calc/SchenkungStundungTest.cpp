@@ -115,7 +115,9 @@ TEST_P(SchenkungStundung, GestundetAbloesungFaellig) {
     for (const auto& h : r.hinweise) hinweise += h.Beschriftung() + "\n";
     for (const std::string& h : f.hinweise) EXPECT_NE(hinweise.find(h), std::string::npos) << hinweise;
     // The redemption block is for information only when the redemption was refused (16).
-    if (f.antwort == 0 || f.antwort == 1) EXPECT_EQ(hinweise.find(kInfo), std::string::npos);
+    if (f.antwort == 0 || f.antwort == 1) {
+        EXPECT_EQ(hinweise.find(kInfo), std::string::npos);
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungStundung, ::testing::ValuesIn(kFaelle), [](const auto& i) { return std::string(i.param.name); });
 

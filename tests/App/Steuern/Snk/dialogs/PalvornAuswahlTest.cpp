@@ -158,7 +158,9 @@ TEST_P(ListeTest, NewEditDelete) {
     Blatt("Erster", true);
     d->OnCommand(kNeu);
     ASSERT_EQ(Anzahl(f.liste), 1);
-    if (f.summe) EXPECT_DOUBLE_EQ(Schenkung().*f.summe, f.wert);
+    if (f.summe) {
+        EXPECT_DOUBLE_EQ(Schenkung().*f.summe, f.wert);
+    }
     EXPECT_TRUE(d->IsFormItemEnabled(kBearbeiten));
     EXPECT_TRUE(d->IsFormItemEnabled(kLoeschen));
     EXPECT_EQ(d->Grid().GetRowCount(), 1u);
@@ -170,7 +172,9 @@ TEST_P(ListeTest, NewEditDelete) {
     Blatt("Umbenannt", true);
     d->Grid().OnLButtonDblClkRowCol(1, 1);
     EXPECT_EQ(d->Grid().GetDisplayText(1, f.nameSpalte), "Umbenannt");
-    if (f.summe) EXPECT_DOUBLE_EQ(Schenkung().*f.summe, f.wert);
+    if (f.summe) {
+        EXPECT_DOUBLE_EQ(Schenkung().*f.summe, f.wert);
+    }
 
     m_Ui.m_Answers.clear();  // no answer is No (the default button)
     d->OnCommand(kLoeschen);
@@ -181,14 +185,18 @@ TEST_P(ListeTest, NewEditDelete) {
 
     SpeichernUndNeuOeffnen();
     EXPECT_EQ(Anzahl(f.liste), 1);
-    if (f.summe) EXPECT_DOUBLE_EQ(Schenkung().*f.summe, f.wert);
+    if (f.summe) {
+        EXPECT_DOUBLE_EQ(Schenkung().*f.summe, f.wert);
+    }
     d = Mache(f.liste);
     d->OnModalStart();
     EXPECT_EQ(d->Grid().GetDisplayText(1, f.nameSpalte), "Umbenannt");
     m_Ui.m_Answers.push_back(IDYES);
     d->OnCommand(kLoeschen);
     EXPECT_EQ(Anzahl(f.liste), 0);
-    if (f.summe) EXPECT_DOUBLE_EQ(Schenkung().*f.summe, 0.0);
+    if (f.summe) {
+        EXPECT_DOUBLE_EQ(Schenkung().*f.summe, 0.0);
+    }
     EXPECT_FALSE(d->IsFormItemEnabled(kBearbeiten));
     EXPECT_FALSE(d->IsFormItemEnabled(kLoeschen));
     // Cancel ends the list as OK does: the deletion is stored already.
