@@ -121,6 +121,7 @@ void PtBase::Close() {
     m_NewRoots.clear();
     m_Damaged.clear();
     m_nLastFailedOid = 0;
+    FlushLockRound();
     m_Locks.clear();
     if (m_pStorage) m_pStorage->Close();
     m_pStorage.reset();
@@ -388,6 +389,9 @@ void PtBase::Adopt(PtObject* object) {
 void PtBase::ReserveBlock() {
     const bool writable = m_pStorage && !m_bReadOnly && m_Damaged.empty();
     Status st = Status::Ok();
+    // A reservation is a transaction of its own: the locks taken before it are written first
+    // (a failure stays with their round).
+    if (writable) FlushLockRound();
     if (writable) {
         // Ids handed out before without a reservation are reserved first: a block reserved
         // above them would leave them to other sessions for good.
@@ -638,6 +642,8 @@ Status PtBase::CommitObjects(const List& objects) {
         });
     };
     if (!m_LostIds.empty() && std::any_of(batch.begin(), batch.end(), lost)) return IdsTaken();
+    // The locks taken before the save are written before it, in their own transaction.
+    if (Status round = FlushLockRound(); !round.ok()) return round;
 
     OdbTransaction txn(*m_pStorage);
     Status st = txn.Begin();
@@ -810,6 +816,10 @@ std::vector<PtOid> PtBase::ListObjects(uint16_t classId) {
 
 Status PtBase::Lock(const std::string& resource, bool exclusive) {
     if (!m_pStorage) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
+    // The round's first lock opens its transaction; one that cannot be opened leaves the lock
+    // to a transaction of its own, which then says what is wrong.
+    if (m_bLockRound && !m_bRoundTxn && !m_bReadOnly && m_RoundError.ok()) m_bRoundTxn = m_pStorage->Begin().ok();
+    if (m_bRoundTxn) NoteRoundLock(resource);
     Status st = m_pStorage->AcquireLock(resource, getpid(), Owner(), exclusive);
     if (!st.ok()) return st;
     // Whoever holds the lock must work on the newest state: when it cannot be read, the lock is
@@ -886,7 +896,49 @@ Status PtBase::Refresh() {
 
 Status PtBase::Unlock(const std::string& resource) {
     if (!m_pStorage) return Status::Error(kOdbNotOpen, "Die Datenbank ist nicht geöffnet.");
+    if (m_bRoundTxn) NoteRoundLock(resource);
     Status st = m_pStorage->ReleaseLock(resource, getpid(), Owner());
     if (st.ok()) m_Locks.erase(resource);
     return st;
+}
+
+void PtBase::NoteRoundLock(const std::string& resource) {
+    if (m_RoundBefore.count(resource)) return;
+    const auto held = m_Locks.find(resource);
+    m_RoundBefore[resource] = held == m_Locks.end() ? std::nullopt : std::optional<bool>(held->second);
+}
+
+Status PtBase::FlushLockRound() {
+    if (!m_bRoundTxn) return Status::Ok();
+    m_bRoundTxn = false;
+    Status st = m_pStorage ? m_pStorage->Commit() : OdbStatus(kOdbNotOpen);
+    if (!st.ok()) {
+        // Nothing of the round reached the file: its locks are as they were before it.
+        if (m_pStorage) m_pStorage->Rollback();
+        for (const auto& [resource, before] : m_RoundBefore)
+            if (before)
+                m_Locks[resource] = *before;
+            else
+                m_Locks.erase(resource);
+        m_RoundError = st;
+    }
+    m_RoundBefore.clear();
+    return st;
+}
+
+// A round inside another is part of the outer one.
+PtBase::LockRound::LockRound(PtBase* base) : m_pBase(base && !base->m_bLockRound ? base : nullptr) {
+    if (!m_pBase) return;
+    m_pBase->m_bLockRound = true;
+    m_pBase->m_RoundError = Status::Ok();
+}
+
+Status PtBase::LockRound::End() {
+    if (!m_pBase) return m_Result;
+    m_pBase->FlushLockRound();
+    m_Result = m_pBase->m_RoundError;  // a save within the round may have ended it with an error before
+    m_pBase->m_bLockRound = false;
+    m_pBase->m_RoundError = Status::Ok();
+    m_pBase = nullptr;
+    return m_Result;
 }

@@ -671,3 +671,77 @@ TEST_F(OdbFaultTest, FirstVersionFileGetsTheClassIndexWhenOpenedForWriting) {
     EXPECT_EQ(VersionAndIndex(m_Path), "2/1");
     EXPECT_EQ(NoteText(oid), "alt");
 }
+
+namespace {
+// Whether another process (a second workstation) is refused `resource` for reading or writing.
+bool RefusedElsewhere(const std::string& path, const char* resource, bool exclusive) {
+    const pid_t child = fork();
+    if (child == 0) {
+        PtBase other;
+        if (!other.Open(path, PtBase::kOpenExisting).ok()) _exit(2);
+        _exit(other.Lock(resource, exclusive).code == kOdbLockConflict ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+}  // namespace
+
+// The locks of a round reach the file together at its end, in one transaction: before it the
+// file holds none of them, afterwards all, and another process is refused them as usual. A save
+// within the round writes the locks taken before it first. A round whose write fails holds none
+// of its locks and says so at its end (each time it is asked); the next lock is taken alone.
+TEST_F(OdbFaultTest, LockRoundWritesItsLocksTogether) {
+    const PtOid oid = MakeFileWithNote();
+    ScopedFaultyStorage faults;
+    PtBase db;
+    ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+    int commits = faults.Faults().Calls(StorageOp::kCommit);
+    {
+        PtBase::LockRound runde(&db);
+        ASSERT_TRUE(db.Lock("jahr", false).ok());
+        ASSERT_TRUE(db.Lock("projekt", true).ok());
+        ASSERT_TRUE(db.Lock("schenkung", true).ok());
+        EXPECT_EQ(faults.Faults().Calls(StorageOp::kCommit), commits);
+        EXPECT_EQ(LockRows(m_Path, "projekt"), 0) << "not in the file before the round's end";
+        EXPECT_TRUE(runde.End().ok());
+    }
+    EXPECT_EQ(faults.Faults().Calls(StorageOp::kCommit), commits + 1) << "one transaction for three locks";
+    for (const char* r : {"jahr", "projekt", "schenkung"}) EXPECT_EQ(LockRows(m_Path, r), 1) << r;
+    EXPECT_TRUE(RefusedElsewhere(m_Path, "projekt", false));
+    EXPECT_TRUE(RefusedElsewhere(m_Path, "schenkung", true));
+    EXPECT_TRUE(RefusedElsewhere(m_Path, "jahr", true));
+
+    {
+        PtBase::LockRound runde(&db);
+        ASSERT_TRUE(db.Lock("vorher", true).ok());
+        Note* n = db.GetAs<Note>(oid);
+        ASSERT_NE(n, nullptr);
+        n->m_Text = "neu";
+        n->MarkDirty();
+        ASSERT_TRUE(db.Commit({n}).ok());
+        EXPECT_EQ(LockRows(m_Path, "vorher"), 1) << "written before the save";
+        ASSERT_TRUE(db.Lock("nachher", true).ok());
+        EXPECT_TRUE(runde.End().ok());
+    }
+    EXPECT_EQ(LockRows(m_Path, "nachher"), 1);
+    EXPECT_EQ(NoteText(oid), "neu");
+
+    faults.Fail(StorageOp::kCommit, kOdbDiskFull);
+    commits = faults.Faults().Calls(StorageOp::kCommit);
+    {
+        PtBase::LockRound runde(&db);
+        ASSERT_TRUE(db.Lock("alternative", true).ok());
+        ASSERT_TRUE(db.Unlock("jahr").ok());
+        EXPECT_EQ(runde.End().code, kOdbDiskFull);
+        EXPECT_EQ(runde.End().code, kOdbDiskFull) << "asked again";
+    }
+    EXPECT_EQ(faults.Faults().Calls(StorageOp::kCommit), commits + 1);
+    EXPECT_EQ(LockRows(m_Path, "alternative"), 0);
+    EXPECT_EQ(LockRows(m_Path, "jahr"), 1) << "the unlock of the failed round did not happen either";
+    EXPECT_FALSE(RefusedElsewhere(m_Path, "alternative", true));
+    ASSERT_TRUE(db.Lock("alternative", true).ok()) << "taken anew, alone";
+    EXPECT_EQ(LockRows(m_Path, "alternative"), 1);
+    EXPECT_TRUE(RefusedElsewhere(m_Path, "alternative", true));
+    EXPECT_FALSE(RefusedElsewhere(m_Path, "jahr", false)) << "reading stays shared";
+}

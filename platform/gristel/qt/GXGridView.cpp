@@ -205,6 +205,9 @@ CGXGridView::CGXGridView(CGXGridCore& grid, QWidget* parent) : QTableView(parent
     setTabKeyNavigation(false);  // Tab goes through the model's editable cells (keyPressEvent)
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsMovable(false);
+    // A column is fitted to the entries in sight, not to the first thousand rows a view reads
+    // by default: each fit would otherwise compose every cell of a long list anew.
+    horizontalHeader()->setResizeContentsPrecision(0);
     m_Grid.SetChangeListener([this](GXAenderung what) { OnModelChanged(what); });
     connect(m_pModel, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& a, const QModelIndex& b) { FitColumns(a.column(), b.column()); });

@@ -511,7 +511,9 @@ int CQuemVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
             item->Calc(&*lauf);
             item->StoreMap(1, 0);
         }
-        line->StoreMap(1, 0);
+        // A line that holds just what its record holds (no cell typed, or typed as it was) is
+        // not queued again: OK on a long list writes the lines changed and made, not all.
+        if (!line->MatchesStored()) line->StoreMap(1, 0);
         summe += line->m_Wert;
     }
     lauf.reset();

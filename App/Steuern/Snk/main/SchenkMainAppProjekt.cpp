@@ -150,20 +150,31 @@ int SchenkMainApp::LiesSchenkungProjekt(Mandant* mandant, StFormularDimension*& 
 int SchenkMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, const PtString& name) {
     steuerprojekt::SetzeMandant(*this, m_pobjMandant, m_nMandantenNr, m_pobjPersonenMandant, mandant);
     std::string text;
-    int rc = InitMandVj(year, 1);
-    if (rc != 0) {
-        text =
-            "Das Veranlagungsjahr konnte für diesen Mandanten nicht angelegt werden!\nGgf. ist das Ressourcenverzeichnis nicht im selben\n"
-            "Verzeichnis wie die Applikation.";
-    } else if ((rc = InitMandProj(kind, 1)) != 0) {
-        text = "Das Projekt konnte für diesen Mandanten nicht angelegt werden!";
-    } else if ((rc = InitMandProjVj(year, 1)) != 0) {
-        text = "Das Schenkungsprojekt konnte nicht angelegt werden!";
-    } else if ((rc = InitProjektVj(kind, year, 1)) != 0) {
-        text = "Die jahresspezifischen Steuerungsdaten konnte nicht gefunden werden!";
-    } else {
-        rc = InitMandantenSchenkung(name, text);
+    int rc = 0;
+    {
+        // The levels' locks reach the file together, before the gift choice: one synced write
+        // instead of one per level.
+        PtBase::LockRound runde(m_pobjMandant ? m_pobjMandant->GetBase() : nullptr);
+        if ((rc = InitMandVj(year, 1)) != 0) {
+            text =
+                "Das Veranlagungsjahr konnte für diesen Mandanten nicht angelegt werden!\nGgf. ist das Ressourcenverzeichnis nicht im "
+                "selben\nVerzeichnis wie die Applikation.";
+        } else if ((rc = InitMandProj(kind, 1)) != 0) {
+            text = "Das Projekt konnte für diesen Mandanten nicht angelegt werden!";
+        } else if ((rc = InitMandProjVj(year, 1)) != 0) {
+            text = "Das Schenkungsprojekt konnte nicht angelegt werden!";
+        } else if ((rc = InitProjektVj(kind, year, 1)) != 0) {
+            text = "Die jahresspezifischen Steuerungsdaten konnte nicht gefunden werden!";
+        }
+        const benvar::Status sperren = runde.End();
+        if (rc == 0 && !sperren.ok()) {
+            // The levels were found, but their locks are not in the file: none is held.
+            DeInitProjekt();
+            text = "Die Sperren des Projekts konnten nicht gesetzt werden.\n" + sperren.message;
+            rc = sperren.code ? sperren.code : -1;
+        }
     }
+    if (rc == 0) rc = InitMandantenSchenkung(name, text);
     GetSchenkStErklAlternative();
     GetSchenkStamm();
     if (rc == 0) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -227,6 +228,26 @@ public:
     benvar::Status Lock(const std::string& resource, bool exclusive);
     benvar::Status Unlock(const std::string& resource);
 
+    // While a LockRound lives, the locks taken and given back go into the file in one write
+    // transaction, ended by End (or the round's end): each lock's own transaction would make
+    // the file sync its journal and itself once per lock. Other processes wait for the round
+    // and then see every lock of it; nothing but locks and reads may happen in it, so a save
+    // or an id reservation ends it first. When the round cannot be written, none of its locks
+    // is held and End (and every later End of the round) says why: the caller must not go on
+    // as if it held them.
+    class LockRound {
+    public:
+        explicit LockRound(PtBase* base);
+        ~LockRound() { End(); }
+        LockRound(const LockRound&) = delete;
+        LockRound& operator=(const LockRound&) = delete;
+        benvar::Status End();
+
+    private:
+        PtBase* m_pBase;
+        benvar::Status m_Result;
+    };
+
 private:
     void ReserveBlock();
     // Reserves the ids handed out without a reservation, inside the caller's write transaction;
@@ -271,6 +292,15 @@ private:
     PtOid m_nLastFailedOid = 0;
     std::vector<Damaged> m_Damaged;
     std::map<std::string, bool> m_Locks;  // the locks taken here, exclusive or not
+    // The lock round: whether one is open and has begun its transaction, the locks as they
+    // were before it changed them (absent: not held), and the error that ended it.
+    bool m_bLockRound = false;
+    bool m_bRoundTxn = false;
+    std::map<std::string, std::optional<bool>> m_RoundBefore;
+    benvar::Status m_RoundError;
+    // Writes the round's transaction, if one is open; on failure its locks are taken back.
+    benvar::Status FlushLockRound();
+    void NoteRoundLock(const std::string& resource);
     std::vector<PtOid> m_CollectScratch;  // reused by Collect for every object of a save
     std::unordered_map<const void*, std::unique_ptr<WorkState>> m_WorkStates;
     ChunkList<PtObject*> m_New;  // made here and not yet in the file (checked at each save)

@@ -334,6 +334,56 @@ TEST_F(GridTest, UnreadableLineOpensReadOnly) {
     EXPECT_EQ(f.zeilen(Schenkung()), (Zeilen{{"Fonds A", 10.0}, {"Fonds B", 20.0}}));
 }
 
+// OK writes what changed, not the whole list: with nothing typed it queues nothing and the file's
+// bytes stay as they were; after one value of forty is typed, that line alone (its record and the
+// valuation part stored with it) is queued and written, in its place. Hand working: lines worth 10,00 × 1..40 total 10,00 × 820 = 8.200,00;
+// line 25 goes from 250,00 to 1.234,56: 8.200,00 - 250,00 + 1.234,56 = 9.184,56.
+TEST_F(GridTest, OkWritesOnlyTheChangedLine) {
+    kvtest::ScopedFaultyStorage zaehler;  // counts the storage's writes, fails none
+    const GridFall& f = kGrids[0];
+    Zeilen erwartet;
+    for (int i = 1; i <= 40; ++i) {
+        const std::string name = "Fonds " + std::to_string(i);
+        f.anlegen(Schenkung(), name.c_str(), 10.0 * i);
+        erwartet.emplace_back(name, 10.0 * i);
+    }
+    SpeichernUndNeuOeffnen();
+    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());  // what opening the gift queued
+    const auto vorher = kvtest::LiesDatei(m_Dir + "/erklaerung.kvdb");
+
+    Oeffne(f);
+    Taste(IDOK);
+    ASSERT_TRUE(m_pDlg->IsEnded());
+    EXPECT_EQ(GetGlobalStoreList()->GetCount(), 0);
+    EXPECT_DOUBLE_EQ(Schenkung().*f.summe, 8200.0);
+    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    EXPECT_TRUE(kvtest::LiesDatei(m_Dir + "/erklaerung.kvdb") == vorher) << "the file changed";
+
+    auto zeile25 = Schenkung().m_objSetERBSNKAktie.Fetch(24);
+    ASSERT_TRUE(zeile25);
+    PtObject* geaendert = zeile25->GetObject();
+    PtObject* teil = zeile25->m_objERBSNKBBW1.GetObject();
+    ASSERT_NE(teil, nullptr);
+    zeile25.Reset();
+    Oeffne(f);
+    Tippe(25, f.wertSpalte, "1.234,56");
+    const int schreiben = zaehler.Faults().Calls(kvtest::StorageOp::kWrite);
+    Taste(IDOK);
+    ASSERT_TRUE(m_pDlg->IsEnded());
+    EXPECT_EQ(GetGlobalStoreList()->GetCount(), 2);
+    EXPECT_TRUE(GetGlobalStoreList()->Contains(geaendert));
+    EXPECT_TRUE(GetGlobalStoreList()->Contains(teil));
+    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    EXPECT_EQ(zaehler.Faults().Calls(kvtest::StorageOp::kWrite) - schreiben, 2);
+    EXPECT_DOUBLE_EQ(Schenkung().*f.summe, 9184.56);
+    erwartet[24].second = 1234.56;
+    m_pFenster.reset();
+    m_pDlg.reset();
+    SpeichernUndNeuOeffnen();
+    EXPECT_EQ(f.zeilen(Schenkung()), erwartet);
+    EXPECT_DOUBLE_EQ(Schenkung().*f.summe, 9184.56);
+}
+
 // --- the foreign tax to be credited ---
 
 class AuslSchenkStTest : public GridTest {
