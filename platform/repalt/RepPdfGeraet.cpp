@@ -8,6 +8,7 @@
 #include <libdeflate.h>
 
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QIODevice>
 #include <QImage>
 #include <QPageLayout>
@@ -142,6 +143,15 @@ public:
         Bild(r, bild.copy(sr.toAlignedRect()));
     }
 
+    int DirektSchrift(const QFont& f) {
+        Schriftwahl& w = Schrift(f);
+        for (size_t i = 0; i < m_Wahl.size(); ++i)
+            if (&m_Wahl[i] == &w) return static_cast<int>(i);
+        return -1;
+    }
+    double DirektBreite(int nr, std::string_view text);
+    bool DirektText(int nr, double x, double y, std::string_view text, const QColor& farbe);
+
     bool NeueSeite() {
         if (!m_bSeiteOffen || m_bBeendet) return false;
         SchliesseSeite();
@@ -150,6 +160,12 @@ public:
     }
 
 private:
+    // A character as text drawn directly sets it: its glyph and its advance in device pixels,
+    // the width the PDF gives the glyph (-1: not drawn directly; -2: not looked up yet).
+    struct Zeichen {
+        quint32 glyph = 0;
+        double breite = -2;
+    };
     // The font of a QFont: its PDF font and size in device pixels.
     struct Schriftwahl {
         QFont font;
@@ -158,6 +174,10 @@ private:
         double groesse;
         bool fett, kursiv;  // drawn bold or slanted because the face is not
         std::unordered_map<quint32, double> vorschub;
+        // For text drawn directly: the characters up to Greek and Cyrillic by their code, the
+        // rest by a map.
+        std::vector<Zeichen> nah;
+        std::unordered_map<char32_t, Zeichen> fern;
         // The advance of glyph `g` in device pixels as the layout takes it: as designed.
         double Vorschub(quint32 g) {
             if (auto it = vorschub.find(g); it != vorschub.end()) return it->second;
@@ -166,6 +186,7 @@ private:
             vorschub.emplace(g, a.x());
             return a.x();
         }
+        const Zeichen& Direkt(char32_t c);
     };
 
     // --- the file ---
@@ -308,6 +329,9 @@ private:
     }
 
     Schriftwahl& Schrift(const QFont& f);
+    // Writes the glyphs of m_Glyphen with their advances m_Vorschub, the first with its base
+    // line at `p` (device pixels, then through `matrix` when given), in `farbe`.
+    void Glyphenlauf(Schriftwahl& w, const QPointF& p, const QTransform* matrix, const QColor& farbe);
     void Bild(const QRectF& r, const QImage& bild);
 
     QIODevice* m_pZiel;
@@ -398,7 +422,11 @@ void RepPdfMaler::drawTextItem(const QPointF& p, const QTextItem& ti) {
             if (v < 0) v = std::max(0.0, rest / tabs);
     }
 
-    Flaeche(m_Stift.color());
+    Glyphenlauf(w, p, m_bMatrix ? &m_Matrix : nullptr, m_Stift.color());
+}
+
+void RepPdfMaler::Glyphenlauf(Schriftwahl& w, const QPointF& p, const QTransform* matrix, const QColor& farbe) {
+    Flaeche(farbe);
     m_Inhalt += "BT\n";
     if (m_pSchrift != &w) {
         m_Inhalt += "/F" + std::to_string(w.pdf->Nr()) + " ";
@@ -410,18 +438,21 @@ void RepPdfMaler::drawTextItem(const QPointF& p, const QTextItem& ti) {
     if (modus != m_nModus) {
         m_nModus = modus;
         m_Inhalt += modus ? "2 Tr\n" : "0 Tr\n";
-        if (modus) {
-            m_Breite = w.groesse / 30;  // the stroke that makes the glyphs bold
+    }
+    if (modus) {
+        // The stroke that makes the glyphs bold; a line drawn in between may have set another.
+        if (m_Breite != w.groesse / 30) {
+            m_Breite = w.groesse / 30;
             Zahl(m_Inhalt, m_Breite);
             m_Inhalt += "w\n";
         }
-    }
-    if (modus) {
-        m_Farbe = m_Stift.color();
-        Farbe(m_Farbe, "RG");
+        if (farbe.rgb() != m_Farbe.rgb()) {
+            m_Farbe = farbe;
+            Farbe(m_Farbe, "RG");
+        }
     }
     QTransform tm(1, 0, w.kursiv ? -0.2 : 0, -1, p.x(), p.y());
-    if (m_bMatrix) tm *= m_Matrix;
+    if (matrix) tm *= *matrix;
     for (double v : {tm.m11(), tm.m12(), tm.m21(), tm.m22(), tm.dx(), tm.dy()}) Genau(m_Inhalt, v);
     m_Inhalt += "Tm\n<";
     // Every glyph where the layout put it: one after the other by the layout's advances
@@ -440,6 +471,93 @@ void RepPdfMaler::drawTextItem(const QPointF& p, const QTextItem& ti) {
         weg = 0;
     }
     m_Inhalt += "> Tj\nET\n";
+}
+
+namespace {
+
+// The next character of the UTF-8 `s` from `i` (which it passes); kFalsch for a malformed one.
+constexpr char32_t kFalsch = 0xffffffff;
+char32_t NaechstesZeichen(std::string_view s, size_t& i) {
+    const unsigned char c = static_cast<unsigned char>(s[i++]);
+    if (c < 0x80) return c;
+    int folgen = c >= 0xf0 && c < 0xf5 ? 3 : c >= 0xe0 ? 2 : c >= 0xc2 ? 1 : -1;
+    if (folgen < 0 || i + static_cast<size_t>(folgen) > s.size()) return kFalsch;
+    char32_t z = c & (0x3f >> folgen);
+    for (; folgen > 0; --folgen) {
+        const unsigned char f = static_cast<unsigned char>(s[i++]);
+        if ((f & 0xc0) != 0x80) return kFalsch;
+        z = (z << 6) | (f & 0x3f);
+    }
+    return z;
+}
+
+// Whether the character is drawn glyph by glyph as it stands: Latin, Greek, Cyrillic and the
+// common punctuation, currency and letter-like signs. Controls, invisible formatting
+// characters, combining marks and the scripts that are shaped go through Qt's layout.
+bool GlyphFuerGlyph(char32_t c) {
+    if (c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0xad) return false;
+    if (c < 0x300) return true;
+    if (c < 0x370) return false;
+    if (c < 0x590) return true;
+    if (c >= 0x2000 && c < 0x20d0) return !(c >= 0x200b && c <= 0x200f) && !(c >= 0x2028 && c <= 0x202e) && !(c >= 0x2060 && c < 0x2070);
+    return c >= 0x2100 && c < 0x2200;
+}
+
+constexpr char32_t kNah = 0x590;
+
+}  // namespace
+
+const RepPdfMaler::Zeichen& RepPdfMaler::Schriftwahl::Direkt(char32_t c) {
+    Zeichen* z = nullptr;
+    if (c < kNah) {
+        if (nah.empty()) nah.resize(kNah);
+        z = &nah[c];
+    } else {
+        z = &fern[c];
+    }
+    if (z->breite == -2) {
+        z->breite = -1;
+        if (GlyphFuerGlyph(c)) {
+            // A character the face lacks goes through Qt's layout, which takes it from another.
+            if (const quint32 g = pdf->Glyph(c); g != 0) {
+                z->glyph = g;
+                z->breite = pdf->Breite(g) * groesse / 1000;
+            }
+        }
+    }
+    return *z;
+}
+
+double RepPdfMaler::DirektBreite(int nr, std::string_view text) {
+    if (nr < 0 || static_cast<size_t>(nr) >= m_Wahl.size()) return -1;
+    Schriftwahl& w = m_Wahl[static_cast<size_t>(nr)];
+    double breite = 0;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = NaechstesZeichen(text, i);
+        if (c == kFalsch) return -1;
+        const Zeichen& z = w.Direkt(c);
+        if (z.breite < 0) return -1;
+        breite += z.breite;
+    }
+    return breite;
+}
+
+bool RepPdfMaler::DirektText(int nr, double x, double y, std::string_view text, const QColor& farbe) {
+    if (nr < 0 || static_cast<size_t>(nr) >= m_Wahl.size() || !m_bSeiteOffen) return false;
+    Schriftwahl& w = m_Wahl[static_cast<size_t>(nr)];
+    m_Glyphen.clear();
+    m_Vorschub.clear();
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = NaechstesZeichen(text, i);
+        if (c == kFalsch) return false;
+        const Zeichen& z = w.Direkt(c);
+        if (z.breite < 0) return false;
+        m_Glyphen.push_back(z.glyph);
+        m_Vorschub.push_back(z.breite);
+    }
+    if (m_Glyphen.empty()) return true;
+    Glyphenlauf(w, QPointF(x, y), nullptr, farbe);
+    return true;
 }
 
 void RepPdfMaler::drawLines(const QLineF* linien, int n) {
@@ -618,6 +736,26 @@ QPaintEngine* RepPdfGeraet::paintEngine() const { return m_pMaler.get(); }
 bool RepPdfGeraet::NeueSeite() { return m_pMaler->NeueSeite(); }
 
 bool RepPdfGeraet::Schreibfehler() const { return m_pMaler->Schreibfehler(); }
+
+int RepPdfGeraet::Schrift(const QFont& schrift, Masse* masse) {
+    // The font at this device's resolution, as the painter hands it to the engine: its size in
+    // pixels is the one drawn.
+    const QFont hier(schrift, this);
+    if (masse) {
+        // Qt's layout places lines by the font's metrics on this device.
+        const QFontMetricsF fm(hier);
+        masse->oberlaenge = fm.ascent();
+        masse->unterlaenge = fm.descent();
+        masse->durchschuss = fm.leading();
+    }
+    return m_pMaler->DirektSchrift(hier);
+}
+
+double RepPdfGeraet::Breite(int schrift, std::string_view text) { return m_pMaler->DirektBreite(schrift, text); }
+
+bool RepPdfGeraet::Text(int schrift, double x, double y, std::string_view text, const QColor& farbe) {
+    return m_pMaler->DirektText(schrift, x, y, text, farbe);
+}
 
 int RepPdfGeraet::metric(PaintDeviceMetric m) const {
     switch (m) {
