@@ -85,6 +85,21 @@ void Hex4(std::string& s, uint32_t v) {
     s += kZiffer[v & 15];
 }
 
+// A glyph's code in a literal string: its two bytes, escaped where the string's syntax needs it
+// (a line end would be read as another byte).
+void Glyphe(std::string& s, uint32_t g) {
+    for (const unsigned char b : {static_cast<unsigned char>((g >> 8) & 0xff), static_cast<unsigned char>(g & 0xff)}) {
+        if (b == '(' || b == ')' || b == '\\') {
+            s += '\\';
+            s += static_cast<char>(b);
+        } else if (b == '\r') {
+            s += "\\r";
+        } else {
+            s += static_cast<char>(b);
+        }
+    }
+}
+
 // A text string of the document information: UTF-16 with its byte order mark.
 std::string PdfText(const std::string& utf8) {
     std::string s = "<FEFF";
@@ -244,9 +259,11 @@ private:
         m_Strich.clear();
         m_pSchrift = nullptr;
         m_nModus = 0;
+        m_bText = m_bLage = false;
         m_bSeiteOffen = true;
     }
     void SchliesseSeite() {
+        TextZu();
         const int inhalt = NeuesObjekt(), seite = NeuesObjekt();
         Strom(inhalt, "", m_Inhalt);
         BeginneObjekt(seite);
@@ -257,6 +274,21 @@ private:
         m_bSeiteOffen = false;
     }
     void Schluss();
+
+    // --- text objects ---
+    // The texts of a page share text objects: one is opened for the first text and closed
+    // before anything else is drawn (paths and images have no place in it).
+    void TextAuf() {
+        if (m_bText) return;
+        m_Inhalt += "BT\n";
+        m_bText = true;
+        m_bLage = false;  // a text object begins at the origin
+    }
+    void TextZu() {
+        if (!m_bText) return;
+        m_Inhalt += "ET\n";
+        m_bText = false;
+    }
 
     // --- graphics state ---
     void Punkt(const QPointF& p) {
@@ -331,7 +363,8 @@ private:
     Schriftwahl& Schrift(const QFont& f);
     // Writes the glyphs of m_Glyphen with their advances m_Vorschub, the first with its base
     // line at `p` (device pixels, then through `matrix` when given), in `farbe`.
-    void Glyphenlauf(Schriftwahl& w, const QPointF& p, const QTransform* matrix, const QColor& farbe);
+    // `direkt`: the text is drawn directly; it may be placed relative to the one before.
+    void Glyphenlauf(Schriftwahl& w, const QPointF& p, const QTransform* matrix, const QColor& farbe, bool direkt);
     void Bild(const QRectF& r, const QImage& bild);
 
     QIODevice* m_pZiel;
@@ -357,7 +390,11 @@ private:
     int m_nEnde = 0, m_nEcke = 0;
     std::string m_Strich;
     const Schriftwahl* m_pSchrift = nullptr;
-    int m_nModus = 0;  // Tr
+    int m_nModus = 0;      // Tr
+    bool m_bText = false;  // within BT ... ET
+    // Where the current text line begins (device pixels), when the content knows it exactly.
+    bool m_bLage = false;
+    double m_LageX = 0, m_LageY = 0;
 
     std::deque<Schriftwahl> m_Wahl;  // stays where it is: the page's content refers to it
     std::vector<std::unique_ptr<RepPdfSchrift>> m_Schriften;
@@ -365,6 +402,10 @@ private:
     std::vector<int> m_Bilder;
     std::vector<uint32_t> m_Glyphen;  // of the text being drawn, with their advances
     std::vector<double> m_Vorschub;
+    // The text measured last for direct drawing (its glyphs are those above), with its font:
+    // a text is mostly measured and then drawn.
+    std::string m_Gemessen;
+    int m_nGemessen = -1;
 };
 
 RepPdfMaler::Schriftwahl& RepPdfMaler::Schrift(const QFont& f) {
@@ -383,7 +424,7 @@ RepPdfMaler::Schriftwahl& RepPdfMaler::Schrift(const QFont& f) {
     }
     const bool fett = f.weight() >= QFont::DemiBold && raw.weight() < QFont::DemiBold;
     const bool kursiv = f.style() != QFont::StyleNormal && raw.style() == QFont::StyleNormal;
-    m_Wahl.push_back({f, raw, pdf, raw.pixelSize(), fett, kursiv, {}});
+    m_Wahl.push_back({f, raw, pdf, raw.pixelSize(), fett, kursiv, {}, {}, {}});
     return m_Wahl.back();
 }
 
@@ -422,12 +463,13 @@ void RepPdfMaler::drawTextItem(const QPointF& p, const QTextItem& ti) {
             if (v < 0) v = std::max(0.0, rest / tabs);
     }
 
-    Glyphenlauf(w, p, m_bMatrix ? &m_Matrix : nullptr, m_Stift.color());
+    m_nGemessen = -1;
+    Glyphenlauf(w, p, m_bMatrix ? &m_Matrix : nullptr, m_Stift.color(), false);
 }
 
-void RepPdfMaler::Glyphenlauf(Schriftwahl& w, const QPointF& p, const QTransform* matrix, const QColor& farbe) {
+void RepPdfMaler::Glyphenlauf(Schriftwahl& w, const QPointF& p, const QTransform* matrix, const QColor& farbe, bool direkt) {
     Flaeche(farbe);
-    m_Inhalt += "BT\n";
+    TextAuf();
     if (m_pSchrift != &w) {
         m_Inhalt += "/F" + std::to_string(w.pdf->Nr()) + " ";
         Genau(m_Inhalt, w.groesse);
@@ -451,26 +493,41 @@ void RepPdfMaler::Glyphenlauf(Schriftwahl& w, const QPointF& p, const QTransform
             Farbe(m_Farbe, "RG");
         }
     }
-    QTransform tm(1, 0, w.kursiv ? -0.2 : 0, -1, p.x(), p.y());
-    if (matrix) tm *= *matrix;
-    for (double v : {tm.m11(), tm.m12(), tm.m21(), tm.m22(), tm.dx(), tm.dy()}) Genau(m_Inhalt, v);
-    m_Inhalt += "Tm\n<";
+    if (direkt && m_bLage && !matrix && !w.kursiv) {
+        // From where the last text began, to a hundredth of a pixel: half as many bytes as the
+        // whole matrix, and a list's page is mostly such moves.
+        const double dx = std::round((p.x() - m_LageX) * 100) / 100, dy = std::round((p.y() - m_LageY) * 100) / 100;
+        Zahl(m_Inhalt, dx);
+        Zahl(m_Inhalt, dy == 0 ? 0 : -dy);  // the text space's y runs upwards
+        m_Inhalt += "Td\n(";
+        m_LageX += dx;
+        m_LageY += dy;
+    } else {
+        QTransform tm(1, 0, w.kursiv ? -0.2 : 0, -1, p.x(), p.y());
+        if (matrix) tm *= *matrix;
+        for (double v : {tm.m11(), tm.m12(), tm.m21(), tm.m22(), tm.dx(), tm.dy()}) Genau(m_Inhalt, v);
+        m_Inhalt += "Tm\n(";
+        m_bLage = !matrix && !w.kursiv;
+        m_LageX = p.x();
+        m_LageY = p.y();
+    }
     // Every glyph where the layout put it: one after the other by the layout's advances
     // (the font's widths are rounded to thousandths of the size, the layout's are not).
     // Glyphs whose advance is the font's width run on in one string.
     double weg = 0;  // from the glyph the last Td went to
     for (size_t i = 0; i < m_Glyphen.size(); ++i) {
-        Hex4(m_Inhalt, m_Glyphen[i]);
+        Glyphe(m_Inhalt, m_Glyphen[i]);
         if (i + 1 == m_Glyphen.size()) break;
         const double vorschub = m_Vorschub[i];
         weg += vorschub;
         if (vorschub == w.pdf->Breite(m_Glyphen[i]) * w.groesse / 1000) continue;
-        m_Inhalt += "> Tj\n";
+        m_Inhalt += ") Tj\n";
         Genau(m_Inhalt, weg);
-        m_Inhalt += "0 Td <";
+        m_Inhalt += "0 Td (";
         weg = 0;
+        m_bLage = false;  // the line now begins elsewhere
     }
-    m_Inhalt += "> Tj\nET\n";
+    m_Inhalt += ") Tj\n";
 }
 
 namespace {
@@ -531,37 +588,35 @@ const RepPdfMaler::Zeichen& RepPdfMaler::Schriftwahl::Direkt(char32_t c) {
 double RepPdfMaler::DirektBreite(int nr, std::string_view text) {
     if (nr < 0 || static_cast<size_t>(nr) >= m_Wahl.size()) return -1;
     Schriftwahl& w = m_Wahl[static_cast<size_t>(nr)];
+    m_nGemessen = -1;
+    m_Glyphen.clear();
+    m_Vorschub.clear();
     double breite = 0;
     for (size_t i = 0; i < text.size();) {
         const char32_t c = NaechstesZeichen(text, i);
         if (c == kFalsch) return -1;
         const Zeichen& z = w.Direkt(c);
         if (z.breite < 0) return -1;
+        m_Glyphen.push_back(z.glyph);
+        m_Vorschub.push_back(z.breite);
         breite += z.breite;
     }
+    m_Gemessen.assign(text);
+    m_nGemessen = nr;
     return breite;
 }
 
 bool RepPdfMaler::DirektText(int nr, double x, double y, std::string_view text, const QColor& farbe) {
     if (nr < 0 || static_cast<size_t>(nr) >= m_Wahl.size() || !m_bSeiteOffen) return false;
-    Schriftwahl& w = m_Wahl[static_cast<size_t>(nr)];
-    m_Glyphen.clear();
-    m_Vorschub.clear();
-    for (size_t i = 0; i < text.size();) {
-        const char32_t c = NaechstesZeichen(text, i);
-        if (c == kFalsch) return false;
-        const Zeichen& z = w.Direkt(c);
-        if (z.breite < 0) return false;
-        m_Glyphen.push_back(z.glyph);
-        m_Vorschub.push_back(z.breite);
-    }
+    if ((nr != m_nGemessen || text != m_Gemessen) && DirektBreite(nr, text) < 0) return false;
     if (m_Glyphen.empty()) return true;
-    Glyphenlauf(w, QPointF(x, y), nullptr, farbe);
+    Glyphenlauf(m_Wahl[static_cast<size_t>(nr)], QPointF(x, y), nullptr, farbe, true);
     return true;
 }
 
 void RepPdfMaler::drawLines(const QLineF* linien, int n) {
     if (!m_bSeiteOffen || n <= 0 || m_Stift.style() == Qt::NoPen) return;
+    TextZu();
     for (int i = 0; i < n; ++i) {
         Punkt(linien[i].p1());
         m_Inhalt += "m ";
@@ -573,6 +628,7 @@ void RepPdfMaler::drawLines(const QLineF* linien, int n) {
 
 void RepPdfMaler::drawRects(const QRectF* rechtecke, int n) {
     if (!m_bSeiteOffen || n <= 0) return;
+    TextZu();
     for (int i = 0; i < n; ++i) {
         const QRectF& r = rechtecke[i];
         if (m_bMatrix) {
@@ -597,6 +653,7 @@ void RepPdfMaler::drawRects(const QRectF* rechtecke, int n) {
 
 void RepPdfMaler::drawPolygon(const QPointF* punkte, int n, PolygonDrawMode art) {
     if (!m_bSeiteOffen || n <= 0) return;
+    TextZu();
     for (int i = 0; i < n; ++i) {
         Punkt(punkte[i]);
         m_Inhalt += i ? "l\n" : "m\n";
@@ -611,6 +668,7 @@ void RepPdfMaler::drawPolygon(const QPointF* punkte, int n, PolygonDrawMode art)
 
 void RepPdfMaler::drawPath(const QPainterPath& pfad) {
     if (!m_bSeiteOffen || pfad.isEmpty()) return;
+    TextZu();
     for (int i = 0; i < pfad.elementCount(); ++i) {
         const QPainterPath::Element e = pfad.elementAt(i);
         switch (e.type) {
@@ -640,6 +698,7 @@ void RepPdfMaler::drawPath(const QPainterPath& pfad) {
 
 void RepPdfMaler::Bild(const QRectF& r, const QImage& quelle) {
     if (!m_bSeiteOffen || quelle.isNull()) return;
+    TextZu();
     // Transparent parts are shown on white paper.
     QImage bild(quelle.size(), QImage::Format_RGB888);
     bild.fill(Qt::white);
