@@ -8,7 +8,6 @@
 #include <libdeflate.h>
 
 #include <QDateTime>
-#include <QFontMetricsF>
 #include <QIODevice>
 #include <QImage>
 #include <QPageLayout>
@@ -38,43 +37,45 @@ constexpr int kKatalog = 1, kSeitenbaum = 2, kInfo = 3, kRessourcen = 4;
 // more than all the rest of the writing.
 constexpr int kPackStufe = 1;
 
-// A number for the content: at most `stellen` decimals, without trailing zeros.
-void Zahl(std::string& s, double v, int stellen = 2) {
-    char buf[40];
-    const double f = stellen == 2 ? 100.0 : 1000.0;
-    double r = std::round(v * f) / f;
-    if (r == 0 || !std::isfinite(r)) r = 0;
-    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, stellen);
-    if (ec != std::errc()) p = buf;
-    char* e = p;
-    while (e > buf && e[-1] == '0') --e;
-    if (e > buf && e[-1] == '.') --e;
-    if (e == buf) *e++ = '0';
-    s.append(buf, e);
+// A number for the content with at most `stellen` decimals (up to 6), without trailing zeros,
+// and a blank after it. Written from its integer digits: the content of a list's page is mostly
+// numbers, and the library's formatting of doubles costs more than the rest of the writing.
+void Festkomma(std::string& s, double v, int stellen) {
+    static constexpr long long kFaktor[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const long long faktor = kFaktor[stellen];
+    if (!std::isfinite(v) || std::abs(v) >= 1e12) v = 0;
+    long long n = std::llround(v * static_cast<double>(faktor));
+    if (n < 0) {
+        s += '-';
+        n = -n;
+    }
+    char buf[32];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, n / faktor);
+    (void)ec;
+    s.append(buf, p);
+    if (long long bruch = n % faktor) {
+        char ziffern[8] = {'.', 0, 0, 0, 0, 0, 0, 0};
+        int ende = stellen + 1;
+        for (int k = stellen; k >= 1; --k, bruch /= 10) ziffern[k] = static_cast<char>('0' + bruch % 10);
+        while (ende > 2 && ziffern[ende - 1] == '0') --ende;
+        s.append(ziffern, static_cast<size_t>(ende));
+    }
     s += ' ';
+}
+
+// A number for the content: at most `stellen` decimals (2 or 3).
+void Zahl(std::string& s, double v, int stellen = 2) {
+    // A value that rounds to nothing is written as 0, never as -0.
+    if (std::abs(v) * (stellen == 2 ? 100 : 1000) < 0.5) v = 0;
+    Festkomma(s, v, stellen);
 }
 
 // A number of the text's geometry, to a millionth: the layout's positions are multiples of
 // 1/64 pixel and come through exactly, so that text aligned in the layout (a right edge, a
 // column) is aligned to the last digit in the file as well.
 void Genau(std::string& s, double v) {
-    if (!std::isfinite(v) || std::abs(v) >= 1e12) v = 0;
-    long long n = std::llround(v * 1e6);
-    if (n < 0) {
-        s += '-';
-        n = -n;
-    }
-    char buf[32];
-    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, n / 1000000);
-    s.append(buf, p);
-    if (long long bruch = n % 1000000) {
-        char ziffern[7] = {'.', 0, 0, 0, 0, 0, 0};
-        int ende = 7;
-        for (int k = 6; k >= 1; --k, bruch /= 10) ziffern[k] = static_cast<char>('0' + bruch % 10);
-        while (ende > 2 && ziffern[ende - 1] == '0') --ende;
-        s.append(ziffern, static_cast<size_t>(ende));
-    }
-    s += ' ';
+    if (std::abs(v) < 0.5e-6) v = 0;
+    Festkomma(s, v, 6);
 }
 
 void Hex4(std::string& s, uint32_t v) {
@@ -158,8 +159,14 @@ public:
         Bild(r, bild.copy(sr.toAlignedRect()));
     }
 
-    int DirektSchrift(const QFont& f) {
+    int DirektSchrift(const QFont& f, RepPdfGeraet::Masse* masse) {
         Schriftwahl& w = Schrift(f);
+        if (masse) {
+            // The measures Qt's layout places lines by: those of the font's face at its size.
+            masse->oberlaenge = w.raw.ascent();
+            masse->unterlaenge = w.raw.descent();
+            masse->durchschuss = w.raw.leading();
+        }
         for (size_t i = 0; i < m_Wahl.size(); ++i)
             if (&m_Wahl[i] == &w) return static_cast<int>(i);
         return -1;
@@ -511,6 +518,12 @@ void RepPdfMaler::Glyphenlauf(Schriftwahl& w, const QPointF& p, const QTransform
         m_LageX = p.x();
         m_LageY = p.y();
     }
+    if (direkt) {
+        // Laid out by the font's widths: one string.
+        for (const uint32_t g : m_Glyphen) Glyphe(m_Inhalt, g);
+        m_Inhalt += ") Tj\n";
+        return;
+    }
     // Every glyph where the layout put it: one after the other by the layout's advances
     // (the font's widths are rounded to thousandths of the size, the layout's are not).
     // Glyphs whose advance is the font's width run on in one string.
@@ -799,15 +812,7 @@ bool RepPdfGeraet::Schreibfehler() const { return m_pMaler->Schreibfehler(); }
 int RepPdfGeraet::Schrift(const QFont& schrift, Masse* masse) {
     // The font at this device's resolution, as the painter hands it to the engine: its size in
     // pixels is the one drawn.
-    const QFont hier(schrift, this);
-    if (masse) {
-        // Qt's layout places lines by the font's metrics on this device.
-        const QFontMetricsF fm(hier);
-        masse->oberlaenge = fm.ascent();
-        masse->unterlaenge = fm.descent();
-        masse->durchschuss = fm.leading();
-    }
-    return m_pMaler->DirektSchrift(hier);
+    return m_pMaler->DirektSchrift(QFont(schrift, this), masse);
 }
 
 double RepPdfGeraet::Breite(int schrift, std::string_view text) { return m_pMaler->DirektBreite(schrift, text); }

@@ -232,6 +232,8 @@ bool ToReport::Seitenlauf(QPaintDevice* device, const std::function<bool()>& neu
     }
     m_nSeite = 0;
     ++m_nLauf;
+    // The list's date once per run: the day of printing is looked up in the time zone files.
+    m_Datum = DatumText(m_Kopf.m_ListDatum);
     int leer = 0;
     const bool ok = PrePrint() != 0;
     if (ok) {
@@ -403,7 +405,7 @@ void ToReport::PrintListKopf() {
     setze("Untertitel", m_Kopf.m_Untertitel);
     setze("Mandant", m_Kopf.m_Mandant);
     setze("Alternative", m_Kopf.m_Alternative);
-    setze("Datum", DatumText(m_Kopf.m_ListDatum));
+    setze("Datum", m_Datum);
     setze("Seite", Seitentext());
     kopf->m_Y = m_Oben;
     ZeichneObjekt(*kopf, m_Oben, false, false);

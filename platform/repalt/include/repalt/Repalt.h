@@ -165,6 +165,7 @@ private:
     CWnd* m_pParent;
     std::unique_ptr<RepTemplate> m_pTemplate;
     trListKopfFussInfo m_Kopf;
+    std::string m_Datum;  // the header's date of the run
     unsigned m_nMandant = 0;
     std::string m_ListTitel;
     QPainter* m_pPainter = nullptr;
