@@ -5,8 +5,6 @@
 // catalogue, the page tree, the document information and the resources all pages share.
 #include "RepPdfGeraet.h"
 
-#include <libdeflate.h>
-
 #include <QDateTime>
 #include <QIODevice>
 #include <QImage>
@@ -28,14 +26,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "RepPdfAusgabe.h"
 #include "RepPdfSchrift.h"
 
 namespace {
 
 constexpr int kKatalog = 1, kSeitenbaum = 2, kInfo = 3, kRessourcen = 4;
-// Fast compression: a page's text compresses well at any level, and the higher levels cost
-// more than all the rest of the writing.
-constexpr int kPackStufe = 1;
 
 // A number for the content with at most `stellen` decimals (up to 6), without trailing zeros,
 // and a blank after it. Written from its integer digits: the content of a list's page is mostly
@@ -68,6 +64,31 @@ void Zahl(std::string& s, double v, int stellen = 2) {
     // A value that rounds to nothing is written as 0, never as -0.
     if (std::abs(v) * (stellen == 2 ? 100 : 1000) < 0.5) v = 0;
     Festkomma(s, v, stellen);
+}
+
+// A position in hundredths of a pixel, as direct text is placed.
+long long Hundertstel(double v) { return std::isfinite(v) && std::abs(v) < 1e12 ? std::llround(v * 100) : 0; }
+
+// A number given in hundredths, and a blank: the moves from one direct text to the next, the
+// most frequent numbers of a list's page.
+void Hundertstel(std::string& s, long long n) {
+    char buf[32];
+    char* const ende = buf + sizeof buf;
+    char* p = ende;
+    *--p = ' ';
+    unsigned long long u = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    if (const unsigned bruch = static_cast<unsigned>(u % 100)) {
+        if (bruch % 10) *--p = static_cast<char>('0' + bruch % 10);
+        *--p = static_cast<char>('0' + bruch / 10);
+        *--p = '.';
+    }
+    u /= 100;
+    do {
+        *--p = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (n < 0) *--p = '-';
+    s.append(p, static_cast<size_t>(ende - p));
 }
 
 // A number of the text's geometry, to a millionth: the layout's positions are multiples of
@@ -113,16 +134,13 @@ std::string PdfText(const std::string& utf8) {
 class RepPdfMaler final : public QPaintEngine {
 public:
     RepPdfMaler(QIODevice* ziel, QSize seitePt, int dpi, std::string titel)
-        : QPaintEngine(AllFeatures), m_pZiel(ziel), m_SeitePt(seitePt), m_dPunkt(72.0 / dpi), m_Titel(std::move(titel)) {}
-    ~RepPdfMaler() override {
-        if (m_pPacker) libdeflate_free_compressor(m_pPacker);
-    }
+        : QPaintEngine(AllFeatures), m_Ausgabe(ziel), m_SeitePt(seitePt), m_dPunkt(72.0 / dpi), m_Titel(std::move(titel)) {}
 
     bool begin(QPaintDevice*) override {
         if (m_bBeendet) return false;
-        if (m_Versatz.empty()) {
-            m_Versatz.assign(5, -1);  // object 0 is no object; 1 to 4 as above
-            Aus("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+        if (m_nObjekte == 0) {
+            m_nObjekte = 5;  // object 0 is no object; 1 to 4 as above
+            m_Ausgabe.Roh("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
         }
         if (!m_bSeiteOffen) BeginneSeite();
         return true;
@@ -136,7 +154,7 @@ public:
         m_bBeendet = true;
         return true;
     }
-    bool Schreibfehler() const { return m_bFehler; }
+    bool Schreibfehler() const { return m_Ausgabe.Fehler(); }
     Type type() const override { return User; }
 
     void updateState(const QPaintEngineState& s) override {
@@ -212,48 +230,14 @@ private:
     };
 
     // --- the file ---
-    void Aus(std::string_view s) {
-        m_Puffer.append(s);
-        if (m_Puffer.size() >= (1u << 20)) Leere();
-    }
-    void Leere() {
-        if (m_Puffer.empty()) return;
-        const qint64 n = static_cast<qint64>(m_Puffer.size());
-        if (m_pZiel->write(m_Puffer.data(), n) != n) m_bFehler = true;
-        m_nGeschrieben += n;
-        m_Puffer.clear();
-    }
-    int NeuesObjekt() {
-        m_Versatz.push_back(-1);
-        return static_cast<int>(m_Versatz.size()) - 1;
-    }
-    void BeginneObjekt(int nr) {
-        m_Versatz[static_cast<size_t>(nr)] = m_nGeschrieben + static_cast<qint64>(m_Puffer.size());
-        Aus(std::to_string(nr) + " 0 obj\n");
-    }
-    // A stream object; `packen`: compressed.
-    void Strom(int nr, const std::string& eintraege, std::string_view daten, bool packen = true) {
-        BeginneObjekt(nr);
-        std::string_view inhalt = daten;
-        std::string kopf = "<< " + eintraege;
-        if (packen) {
-            if (!m_pPacker) m_pPacker = libdeflate_alloc_compressor(kPackStufe);
-            const size_t grenze = libdeflate_zlib_compress_bound(m_pPacker, daten.size());
-            if (m_Gepackt.size() < grenze) m_Gepackt.resize(grenze);
-            const size_t n = m_pPacker ? libdeflate_zlib_compress(m_pPacker, daten.data(), daten.size(), m_Gepackt.data(), grenze) : 0;
-            if (n > 0) {
-                inhalt = std::string_view(m_Gepackt.data(), n);
-                kopf += " /Filter /FlateDecode";
-            }
-        }
-        Aus(kopf + " /Length " + std::to_string(inhalt.size()) + " >>\nstream\n");
-        Aus(inhalt);
-        Aus("\nendstream\nendobj\n");
-    }
+    int NeuesObjekt() { return m_nObjekte++; }
 
     // --- pages ---
     void BeginneSeite() {
-        m_Inhalt.clear();  // keeps its memory: one buffer for all pages
+        // A buffer of the pages before, with its memory: a page's content does not grow anew.
+        if (m_Inhalt.capacity() == 0) m_Inhalt = m_Ausgabe.Puffer();
+        m_Inhalt.clear();
+        m_Inhalt.reserve(m_nSeitengroesse);
         Zahl(m_Inhalt, m_dPunkt, 3);
         m_Inhalt += "0 0 ";
         Zahl(m_Inhalt, -m_dPunkt, 3);
@@ -272,11 +256,13 @@ private:
     void SchliesseSeite() {
         TextZu();
         const int inhalt = NeuesObjekt(), seite = NeuesObjekt();
-        Strom(inhalt, "", m_Inhalt);
-        BeginneObjekt(seite);
-        std::string s = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(m_SeitePt.width()) + " " +
-                        std::to_string(m_SeitePt.height()) + "] /Resources 4 0 R /Contents " + std::to_string(inhalt) + " 0 R >>\nendobj\n";
-        Aus(s);
+        m_nSeitengroesse = std::max(m_nSeitengroesse, m_Inhalt.size());
+        m_Ausgabe.Strom(inhalt, "", std::move(m_Inhalt));
+        m_Inhalt = std::string();
+        m_Ausgabe.Roh("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(m_SeitePt.width()) + " " +
+                          std::to_string(m_SeitePt.height()) + "] /Resources 4 0 R /Contents " + std::to_string(inhalt) +
+                          " 0 R >>\nendobj\n",
+                      seite);
         m_Seiten.push_back(seite);
         m_bSeiteOffen = false;
     }
@@ -374,18 +360,15 @@ private:
     void Glyphenlauf(Schriftwahl& w, const QPointF& p, const QTransform* matrix, const QColor& farbe, bool direkt);
     void Bild(const QRectF& r, const QImage& bild);
 
-    QIODevice* m_pZiel;
+    RepPdfAusgabe m_Ausgabe;
     QSize m_SeitePt;
     double m_dPunkt;  // points per device pixel
     std::string m_Titel;
-    std::string m_Puffer;  // written to the file in blocks
-    qint64 m_nGeschrieben = 0;
-    std::vector<qint64> m_Versatz;  // of every object in the file, by number
+    int m_nObjekte = 0;  // numbers given to objects so far, 0 included
     std::vector<int> m_Seiten;
     std::string m_Inhalt;         // the page being drawn
-    std::vector<char> m_Gepackt;  // its compressed form, kept from page to page
-    libdeflate_compressor* m_pPacker = nullptr;
-    bool m_bSeiteOffen = false, m_bBeendet = false, m_bFehler = false;
+    size_t m_nSeitengroesse = 0;  // the largest page's content so far
+    bool m_bSeiteOffen = false, m_bBeendet = false;
 
     QPen m_Stift;
     QBrush m_Pinsel;
@@ -401,7 +384,7 @@ private:
     bool m_bText = false;  // within BT ... ET
     // Where the current text line begins (device pixels), when the content knows it exactly.
     bool m_bLage = false;
-    double m_LageX = 0, m_LageY = 0;
+    long long m_LageX = 0, m_LageY = 0;  // in hundredths
 
     std::deque<Schriftwahl> m_Wahl;  // stays where it is: the page's content refers to it
     std::vector<std::unique_ptr<RepPdfSchrift>> m_Schriften;
@@ -503,20 +486,20 @@ void RepPdfMaler::Glyphenlauf(Schriftwahl& w, const QPointF& p, const QTransform
     if (direkt && m_bLage && !matrix && !w.kursiv) {
         // From where the last text began, to a hundredth of a pixel: half as many bytes as the
         // whole matrix, and a list's page is mostly such moves.
-        const double dx = std::round((p.x() - m_LageX) * 100) / 100, dy = std::round((p.y() - m_LageY) * 100) / 100;
-        Zahl(m_Inhalt, dx);
-        Zahl(m_Inhalt, dy == 0 ? 0 : -dy);  // the text space's y runs upwards
+        const long long x = Hundertstel(p.x()), y = Hundertstel(p.y());
+        Hundertstel(m_Inhalt, x - m_LageX);
+        Hundertstel(m_Inhalt, m_LageY - y);  // the text space's y runs upwards
         m_Inhalt += "Td\n(";
-        m_LageX += dx;
-        m_LageY += dy;
+        m_LageX = x;
+        m_LageY = y;
     } else {
         QTransform tm(1, 0, w.kursiv ? -0.2 : 0, -1, p.x(), p.y());
         if (matrix) tm *= *matrix;
         for (double v : {tm.m11(), tm.m12(), tm.m21(), tm.m22(), tm.dx(), tm.dy()}) Genau(m_Inhalt, v);
         m_Inhalt += "Tm\n(";
         m_bLage = !matrix && !w.kursiv;
-        m_LageX = p.x();
-        m_LageY = p.y();
+        m_LageX = Hundertstel(p.x());
+        m_LageY = Hundertstel(p.y());
     }
     if (direkt) {
         // Laid out by the font's widths: one string.
@@ -724,10 +707,10 @@ void RepPdfMaler::Bild(const QRectF& r, const QImage& quelle) {
     for (int y = 0; y < bild.height(); ++y)
         daten.append(reinterpret_cast<const char*>(bild.constScanLine(y)), static_cast<size_t>(bild.width() * 3));
     const int nr = NeuesObjekt();
-    Strom(nr,
-          "/Type /XObject /Subtype /Image /Width " + std::to_string(bild.width()) + " /Height " + std::to_string(bild.height()) +
-              " /ColorSpace /DeviceRGB /BitsPerComponent 8",
-          daten);
+    m_Ausgabe.Strom(nr,
+                    "/Type /XObject /Subtype /Image /Width " + std::to_string(bild.width()) + " /Height " + std::to_string(bild.height()) +
+                        " /ColorSpace /DeviceRGB /BitsPerComponent 8",
+                    std::move(daten));
     m_Bilder.push_back(nr);
     QTransform t(r.width(), 0, 0, -r.height(), r.x(), r.y() + r.height());
     if (m_bMatrix) t *= m_Matrix;
@@ -742,49 +725,55 @@ void RepPdfMaler::Schluss() {
     for (size_t i = 0; i < m_Schriften.size(); ++i) {
         const RepPdfSchrift& s = *m_Schriften[i];
         const int type0 = m_SchriftObjekte[i].second, cid = NeuesObjekt(), beschreibung = NeuesObjekt(), unicode = NeuesObjekt();
-        const std::string name = s.PdfName(), datei = s.Teilmenge();
+        const std::string name = s.PdfName();
+        std::string datei = s.Teilmenge();
         const int dateiNr = datei.empty() ? 0 : NeuesObjekt();
-        BeginneObjekt(type0);
-        Aus("<< /Type /Font /Subtype /Type0 /BaseFont /" + name + " /Encoding /Identity-H /DescendantFonts [" + std::to_string(cid) +
-            " 0 R] /ToUnicode " + std::to_string(unicode) + " 0 R >>\nendobj\n");
-        BeginneObjekt(cid);
-        Aus("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
-            " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " + std::to_string(beschreibung) +
-            " 0 R /CIDToGIDMap /Identity /DW 0 /W " + s.BreitenArray() + " >>\nendobj\n");
-        BeginneObjekt(beschreibung);
-        Aus("<< /Type /FontDescriptor /FontName /" + name + " /Flags 32 " + s.Masse() +
-            (dateiNr ? " /FontFile2 " + std::to_string(dateiNr) + " 0 R" : std::string()) + " >>\nendobj\n");
-        Strom(unicode, "", s.ZuUnicode());
-        if (dateiNr) Strom(dateiNr, "/Length1 " + std::to_string(datei.size()), datei);
+        m_Ausgabe.Roh("<< /Type /Font /Subtype /Type0 /BaseFont /" + name + " /Encoding /Identity-H /DescendantFonts [" +
+                          std::to_string(cid) + " 0 R] /ToUnicode " + std::to_string(unicode) + " 0 R >>\nendobj\n",
+                      type0);
+        m_Ausgabe.Roh("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
+                          " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
+                          std::to_string(beschreibung) + " 0 R /CIDToGIDMap /Identity /DW 0 /W " + s.BreitenArray() + " >>\nendobj\n",
+                      cid);
+        m_Ausgabe.Roh("<< /Type /FontDescriptor /FontName /" + name + " /Flags 32 " + s.Masse() +
+                          (dateiNr ? " /FontFile2 " + std::to_string(dateiNr) + " 0 R" : std::string()) + " >>\nendobj\n",
+                      beschreibung);
+        m_Ausgabe.Strom(unicode, "", s.ZuUnicode());
+        if (dateiNr) {
+            std::string eintraege = "/Length1 " + std::to_string(datei.size());
+            m_Ausgabe.Strom(dateiNr, std::move(eintraege), std::move(datei));
+        }
         fonts += "/F" + std::to_string(s.Nr()) + " " + std::to_string(type0) + " 0 R ";
     }
     for (size_t i = 0; i < m_Bilder.size(); ++i) bilder += "/I" + std::to_string(i + 1) + " " + std::to_string(m_Bilder[i]) + " 0 R ";
-    BeginneObjekt(kRessourcen);
-    Aus("<< /ProcSet [/PDF /Text /ImageC] /Font << " + fonts + ">> /XObject << " + bilder + ">> >>\nendobj\n");
+    m_Ausgabe.Roh("<< /ProcSet [/PDF /Text /ImageC] /Font << " + fonts + ">> /XObject << " + bilder + ">> >>\nendobj\n", kRessourcen);
 
     std::string kinder;
     for (int s : m_Seiten) kinder += std::to_string(s) + " 0 R ";
-    BeginneObjekt(kSeitenbaum);
-    Aus("<< /Type /Pages /Kids [" + kinder + "] /Count " + std::to_string(m_Seiten.size()) + " >>\nendobj\n");
-    BeginneObjekt(kKatalog);
-    Aus("<< /Type /Catalog /Pages 2 0 R >>\nendobj\n");
-    BeginneObjekt(kInfo);
+    m_Ausgabe.Roh("<< /Type /Pages /Kids [" + kinder + "] /Count " + std::to_string(m_Seiten.size()) + " >>\nendobj\n", kSeitenbaum);
+    m_Ausgabe.Roh("<< /Type /Catalog /Pages 2 0 R >>\nendobj\n", kKatalog);
     const std::string jetzt = QDateTime::currentDateTimeUtc().toString("yyyyMMddHHmmss").toStdString();
-    Aus("<< /Title " + PdfText(m_Titel) + " /Creator (Varnel) /Producer (Varnel) /CreationDate (D:" + jetzt + "Z) >>\nendobj\n");
+    m_Ausgabe.Roh("<< /Title " + PdfText(m_Titel) + " /Creator (Varnel) /Producer (Varnel) /CreationDate (D:" + jetzt + "Z) >>\nendobj\n",
+                  kInfo);
 
-    const qint64 xref = m_nGeschrieben + static_cast<qint64>(m_Puffer.size());
-    Aus("xref\n0 " + std::to_string(m_Versatz.size()) + "\n0000000000 65535 f \n");
+    // The cross-reference table needs where every object landed: once all of them are written.
+    m_Ausgabe.Warte();
+    const qint64 xref = m_Ausgabe.Geschrieben();
+    std::string tabelle = "xref\n0 " + std::to_string(m_nObjekte) + "\n0000000000 65535 f \n";
+    tabelle.reserve(tabelle.size() + static_cast<size_t>(m_nObjekte) * 20 + 128);
     char zeile[32];
-    for (size_t i = 1; i < m_Versatz.size(); ++i) {
-        if (m_Versatz[i] < 0)
+    for (int i = 1; i < m_nObjekte; ++i) {
+        const qint64 v = m_Ausgabe.Versatz(i);
+        if (v < 0)
             std::snprintf(zeile, sizeof zeile, "0000000000 65535 f \n");
         else
-            std::snprintf(zeile, sizeof zeile, "%010lld 00000 n \n", static_cast<long long>(m_Versatz[i]));
-        Aus(zeile);
+            std::snprintf(zeile, sizeof zeile, "%010lld 00000 n \n", static_cast<long long>(v));
+        tabelle += zeile;
     }
-    Aus("trailer\n<< /Size " + std::to_string(m_Versatz.size()) + " /Root 1 0 R /Info 3 0 R >>\nstartxref\n" + std::to_string(xref) +
-        "\n%%EOF\n");
-    Leere();
+    tabelle +=
+        "trailer\n<< /Size " + std::to_string(m_nObjekte) + " /Root 1 0 R /Info 3 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    m_Ausgabe.Roh(std::move(tabelle));
+    m_Ausgabe.Warte();
 }
 
 namespace {
