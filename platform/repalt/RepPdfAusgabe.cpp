@@ -6,16 +6,17 @@
 #include <libdeflate.h>
 
 #include <QIODevice>
+#include <cstdio>
 
 namespace {
 // Fast compression: a page's text compresses well at any level, and the higher levels cost
 // more than all the rest of the writing.
 constexpr int kPackStufe = 1;
 // Pages handed over and not yet written, at most: the layout waits beyond that.
-constexpr int kMaxOffen = 8;
+constexpr int kMaxOffen = 16;
 // The thread is woken when this many wait (or the end is near): waking it for each page costs
-// more than a page's writing.
-constexpr int kWecken = 3;
+// about as much as writing the page.
+constexpr int kWecken = 6;
 constexpr size_t kBlock = size_t{1} << 20;
 constexpr int kLeeren = -2;  // the order to write out what is buffered
 }  // namespace
@@ -44,13 +45,15 @@ void RepPdfAusgabe::Roh(std::string text, int nr) {
     if (wecken) m_Neu.notify_one();
 }
 
-void RepPdfAusgabe::Strom(int nr, std::string eintraege, std::string daten, bool packen) {
+void RepPdfAusgabe::Strom(int nr, std::string eintraege, std::string daten, bool packen, int folgeNr, std::string folge) {
     Auftrag a;
     a.nr = nr;
     a.strom = true;
     a.packen = packen;
     a.text = std::move(eintraege);
     a.daten = std::move(daten);
+    a.folgeNr = folgeNr;
+    a.folge = std::move(folge);
     std::unique_lock<std::mutex> sperre(m_Sperre);
     m_Weiter.wait(sperre, [this] { return m_nOffen < kMaxOffen; });
     ++m_nOffen;
@@ -109,12 +112,7 @@ void RepPdfAusgabe::Erledige(Auftrag& a) {
         Leere();
         return;
     }
-    if (a.nr >= 0) {
-        if (m_Versatz.size() <= static_cast<size_t>(a.nr)) m_Versatz.resize(static_cast<size_t>(a.nr) + 1, -1);
-        m_Versatz[static_cast<size_t>(a.nr)] = m_nGeschrieben + static_cast<qint64>(m_Puffer.size());
-        const std::string kopf = std::to_string(a.nr) + " 0 obj\n";
-        Aus(kopf.data(), kopf.size());
-    }
+    BeginneObjekt(a.nr);
     if (!a.strom) {
         Aus(a.text.data(), a.text.size());
         return;
@@ -138,6 +136,19 @@ void RepPdfAusgabe::Erledige(Auftrag& a) {
     Aus(inhalt, laenge);
     static const char kEnde[] = "\nendstream\nendobj\n";
     Aus(kEnde, sizeof kEnde - 1);
+    if (a.folgeNr >= 0) {
+        BeginneObjekt(a.folgeNr);
+        Aus(a.folge.data(), a.folge.size());
+    }
+}
+
+void RepPdfAusgabe::BeginneObjekt(int nr) {
+    if (nr < 0) return;
+    if (m_Versatz.size() <= static_cast<size_t>(nr)) m_Versatz.resize(static_cast<size_t>(nr) + 1, -1);
+    m_Versatz[static_cast<size_t>(nr)] = m_nGeschrieben + static_cast<qint64>(m_Puffer.size());
+    char kopf[32];
+    const int n = std::snprintf(kopf, sizeof kopf, "%d 0 obj\n", nr);
+    Aus(kopf, static_cast<size_t>(n));
 }
 
 void RepPdfAusgabe::Aus(const char* p, size_t n) {

@@ -25,8 +25,9 @@ public:
     // Bytes of the file; with `nr` >= 0 they are object `nr`'s body ("nr 0 obj" goes before).
     void Roh(std::string text, int nr = -1);
     // Object `nr` as a stream: the dictionary's entries (without /Length and /Filter) and its
-    // data, compressed when `packen`.
-    void Strom(int nr, std::string eintraege, std::string daten, bool packen = true);
+    // data, compressed when `packen`; then object `folgeNr`'s body `folge`, when there is one
+    // (a page after its content).
+    void Strom(int nr, std::string eintraege, std::string daten, bool packen = true, int folgeNr = -1, std::string folge = {});
     // A buffer for the next data handed over, with the room of one used before where there is
     // one: pages reuse their buffers instead of growing new ones.
     std::string Puffer();
@@ -45,9 +46,12 @@ private:
         bool strom = false, packen = false;
         std::string text;   // the raw bytes, or the stream's entries
         std::string daten;  // the stream's data
+        int folgeNr = -1;   // the object after the stream
+        std::string folge;
     };
     void Arbeite();
     void Erledige(Auftrag& a);
+    void BeginneObjekt(int nr);
     void Aus(const char* p, size_t n);
     void Leere();
 

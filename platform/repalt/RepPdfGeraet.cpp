@@ -190,7 +190,7 @@ public:
         return -1;
     }
     double DirektBreite(int nr, std::string_view text);
-    bool DirektText(int nr, double x, double y, std::string_view text, const QColor& farbe);
+    bool DirektGemessen(double x, double y, const QColor& farbe);
 
     bool NeueSeite() {
         if (!m_bSeiteOffen || m_bBeendet) return false;
@@ -203,8 +203,9 @@ private:
     // A character as text drawn directly sets it: its glyph and its advance in device pixels,
     // the width the PDF gives the glyph (-1: not drawn directly; -2: not looked up yet).
     struct Zeichen {
-        quint32 glyph = 0;
         double breite = -2;
+        char code[4] = {};  // its glyph's code as the content's strings hold it
+        unsigned char laenge = 0;
     };
     // The font of a QFont: its PDF font and size in device pixels.
     struct Schriftwahl {
@@ -257,12 +258,11 @@ private:
         TextZu();
         const int inhalt = NeuesObjekt(), seite = NeuesObjekt();
         m_nSeitengroesse = std::max(m_nSeitengroesse, m_Inhalt.size());
-        m_Ausgabe.Strom(inhalt, "", std::move(m_Inhalt));
+        m_Ausgabe.Strom(inhalt, "", std::move(m_Inhalt), true, seite,
+                        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(m_SeitePt.width()) + " " +
+                            std::to_string(m_SeitePt.height()) + "] /Resources 4 0 R /Contents " + std::to_string(inhalt) +
+                            " 0 R >>\nendobj\n");
         m_Inhalt = std::string();
-        m_Ausgabe.Roh("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(m_SeitePt.width()) + " " +
-                          std::to_string(m_SeitePt.height()) + "] /Resources 4 0 R /Contents " + std::to_string(inhalt) +
-                          " 0 R >>\nendobj\n",
-                      seite);
         m_Seiten.push_back(seite);
         m_bSeiteOffen = false;
     }
@@ -356,8 +356,10 @@ private:
     Schriftwahl& Schrift(const QFont& f);
     // Writes the glyphs of m_Glyphen with their advances m_Vorschub, the first with its base
     // line at `p` (device pixels, then through `matrix` when given), in `farbe`.
-    // `direkt`: the text is drawn directly; it may be placed relative to the one before.
-    void Glyphenlauf(Schriftwahl& w, const QPointF& p, const QTransform* matrix, const QColor& farbe, bool direkt);
+    void Glyphenlauf(Schriftwahl& w, const QPointF& p, const QTransform* matrix, const QColor& farbe);
+    // Sets font, colour and place of a text and opens its string. `direkt`: a text drawn
+    // directly, which may be placed relative to the one before.
+    void Setze(Schriftwahl& w, const QPointF& p, const QTransform* matrix, const QColor& farbe, bool direkt);
     void Bild(const QRectF& r, const QImage& bild);
 
     RepPdfAusgabe m_Ausgabe;
@@ -392,9 +394,9 @@ private:
     std::vector<int> m_Bilder;
     std::vector<uint32_t> m_Glyphen;  // of the text being drawn, with their advances
     std::vector<double> m_Vorschub;
-    // The text measured last for direct drawing (its glyphs are those above), with its font:
-    // a text is mostly measured and then drawn.
-    std::string m_Gemessen;
+    // The text measured last for direct drawing, as the content's string holds it, and its
+    // font (-1: none): a text is measured and then drawn.
+    std::string m_Kodiert;
     int m_nGemessen = -1;
 };
 
@@ -453,11 +455,31 @@ void RepPdfMaler::drawTextItem(const QPointF& p, const QTextItem& ti) {
             if (v < 0) v = std::max(0.0, rest / tabs);
     }
 
-    m_nGemessen = -1;
-    Glyphenlauf(w, p, m_bMatrix ? &m_Matrix : nullptr, m_Stift.color(), false);
+    Glyphenlauf(w, p, m_bMatrix ? &m_Matrix : nullptr, m_Stift.color());
 }
 
-void RepPdfMaler::Glyphenlauf(Schriftwahl& w, const QPointF& p, const QTransform* matrix, const QColor& farbe, bool direkt) {
+void RepPdfMaler::Glyphenlauf(Schriftwahl& w, const QPointF& p, const QTransform* matrix, const QColor& farbe) {
+    Setze(w, p, matrix, farbe, false);
+    // Every glyph where the layout put it: one after the other by the layout's advances
+    // (the font's widths are rounded to thousandths of the size, the layout's are not).
+    // Glyphs whose advance is the font's width run on in one string.
+    double weg = 0;  // from the glyph the last Td went to
+    for (size_t i = 0; i < m_Glyphen.size(); ++i) {
+        Glyphe(m_Inhalt, m_Glyphen[i]);
+        if (i + 1 == m_Glyphen.size()) break;
+        const double vorschub = m_Vorschub[i];
+        weg += vorschub;
+        if (vorschub == w.pdf->Breite(m_Glyphen[i]) * w.groesse / 1000) continue;
+        m_Inhalt += ") Tj\n";
+        Genau(m_Inhalt, weg);
+        m_Inhalt += "0 Td (";
+        weg = 0;
+        m_bLage = false;  // the line now begins elsewhere
+    }
+    m_Inhalt += ") Tj\n";
+}
+
+void RepPdfMaler::Setze(Schriftwahl& w, const QPointF& p, const QTransform* matrix, const QColor& farbe, bool direkt) {
     Flaeche(farbe);
     TextAuf();
     if (m_pSchrift != &w) {
@@ -501,29 +523,6 @@ void RepPdfMaler::Glyphenlauf(Schriftwahl& w, const QPointF& p, const QTransform
         m_LageX = Hundertstel(p.x());
         m_LageY = Hundertstel(p.y());
     }
-    if (direkt) {
-        // Laid out by the font's widths: one string.
-        for (const uint32_t g : m_Glyphen) Glyphe(m_Inhalt, g);
-        m_Inhalt += ") Tj\n";
-        return;
-    }
-    // Every glyph where the layout put it: one after the other by the layout's advances
-    // (the font's widths are rounded to thousandths of the size, the layout's are not).
-    // Glyphs whose advance is the font's width run on in one string.
-    double weg = 0;  // from the glyph the last Td went to
-    for (size_t i = 0; i < m_Glyphen.size(); ++i) {
-        Glyphe(m_Inhalt, m_Glyphen[i]);
-        if (i + 1 == m_Glyphen.size()) break;
-        const double vorschub = m_Vorschub[i];
-        weg += vorschub;
-        if (vorschub == w.pdf->Breite(m_Glyphen[i]) * w.groesse / 1000) continue;
-        m_Inhalt += ") Tj\n";
-        Genau(m_Inhalt, weg);
-        m_Inhalt += "0 Td (";
-        weg = 0;
-        m_bLage = false;  // the line now begins elsewhere
-    }
-    m_Inhalt += ") Tj\n";
 }
 
 namespace {
@@ -573,8 +572,11 @@ const RepPdfMaler::Zeichen& RepPdfMaler::Schriftwahl::Direkt(char32_t c) {
         if (GlyphFuerGlyph(c)) {
             // A character the face lacks goes through Qt's layout, which takes it from another.
             if (const quint32 g = pdf->Glyph(c); g != 0) {
-                z->glyph = g;
                 z->breite = pdf->Breite(g) * groesse / 1000;
+                std::string code;
+                Glyphe(code, g);
+                std::copy(code.begin(), code.end(), z->code);
+                z->laenge = static_cast<unsigned char>(code.size());
             }
         }
     }
@@ -582,31 +584,30 @@ const RepPdfMaler::Zeichen& RepPdfMaler::Schriftwahl::Direkt(char32_t c) {
 }
 
 double RepPdfMaler::DirektBreite(int nr, std::string_view text) {
+    m_nGemessen = -1;
     if (nr < 0 || static_cast<size_t>(nr) >= m_Wahl.size()) return -1;
     Schriftwahl& w = m_Wahl[static_cast<size_t>(nr)];
-    m_nGemessen = -1;
-    m_Glyphen.clear();
-    m_Vorschub.clear();
+    m_Kodiert.clear();
     double breite = 0;
     for (size_t i = 0; i < text.size();) {
-        const char32_t c = NaechstesZeichen(text, i);
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        const char32_t c = b < 0x80 ? (++i, b) : NaechstesZeichen(text, i);
         if (c == kFalsch) return -1;
         const Zeichen& z = w.Direkt(c);
         if (z.breite < 0) return -1;
-        m_Glyphen.push_back(z.glyph);
-        m_Vorschub.push_back(z.breite);
+        m_Kodiert.append(z.code, z.laenge);
         breite += z.breite;
     }
-    m_Gemessen.assign(text);
     m_nGemessen = nr;
     return breite;
 }
 
-bool RepPdfMaler::DirektText(int nr, double x, double y, std::string_view text, const QColor& farbe) {
-    if (nr < 0 || static_cast<size_t>(nr) >= m_Wahl.size() || !m_bSeiteOffen) return false;
-    if ((nr != m_nGemessen || text != m_Gemessen) && DirektBreite(nr, text) < 0) return false;
-    if (m_Glyphen.empty()) return true;
-    Glyphenlauf(m_Wahl[static_cast<size_t>(nr)], QPointF(x, y), nullptr, farbe, true);
+bool RepPdfMaler::DirektGemessen(double x, double y, const QColor& farbe) {
+    if (m_nGemessen < 0 || !m_bSeiteOffen) return false;
+    if (m_Kodiert.empty()) return true;
+    Setze(m_Wahl[static_cast<size_t>(m_nGemessen)], QPointF(x, y), nullptr, farbe, true);
+    m_Inhalt += m_Kodiert;
+    m_Inhalt += ") Tj\n";
     return true;
 }
 
@@ -807,8 +808,10 @@ int RepPdfGeraet::Schrift(const QFont& schrift, Masse* masse) {
 double RepPdfGeraet::Breite(int schrift, std::string_view text) { return m_pMaler->DirektBreite(schrift, text); }
 
 bool RepPdfGeraet::Text(int schrift, double x, double y, std::string_view text, const QColor& farbe) {
-    return m_pMaler->DirektText(schrift, x, y, text, farbe);
+    return m_pMaler->DirektBreite(schrift, text) >= 0 && m_pMaler->DirektGemessen(x, y, farbe);
 }
+
+bool RepPdfGeraet::Gemessenes(double x, double y, const QColor& farbe) { return m_pMaler->DirektGemessen(x, y, farbe); }
 
 int RepPdfGeraet::metric(PaintDeviceMetric m) const {
     switch (m) {

@@ -46,6 +46,8 @@ public:
     // Draws `text` in `farbe` with its base line starting at (x, y), in device pixels without
     // the painter's transformation; false when it was not drawn (Breite gave -1, no page open).
     bool Text(int schrift, double x, double y, std::string_view text, const QColor& farbe);
+    // Draws the text Breite measured last, as Text does; false when that measure gave -1.
+    bool Gemessenes(double x, double y, const QColor& farbe);
 
 protected:
     int metric(PaintDeviceMetric m) const override;

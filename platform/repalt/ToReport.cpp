@@ -486,11 +486,22 @@ void ToReport::ZeichneZelle(const RepZelleDef& z, double y, const std::string& t
 bool ToReport::DirektZelle(const RepZelleDef& z, double x, double y, double breite, double hoehe, const std::string& text) {
     const DirektSchrift& d = m_Direkt[z.m_bFett ? 1 : 0];
     if (!m_pPdf || d.nr < 0) return false;
+    const std::string_view t(text);
+    // Most cells hold one line that fits: measured once and drawn as measured.
+    if (text.back() != ' ' && text.find('\n') == std::string::npos) {
+        const double ganz = m_pPdf->Breite(d.nr, t);
+        if (ganz < 0) return false;
+        if (ganz <= breite) {
+            const double links = z.m_Ausrichtung == RepAusrichtung::Rechts  ? x + breite - ganz
+                                 : z.m_Ausrichtung == RepAusrichtung::Mitte ? x + (breite - ganz) / 2
+                                                                            : x;
+            return m_pPdf->Gemessenes(links, y + (hoehe - d.zeile) / 2 + d.oberlaenge, Qt::black);
+        }
+    }
     // The lines: one per paragraph that fits, else its words as far as they fit, each line
     // broken at a space (the spaces at its end take no room). A word wider than the box stands
     // on a line of its own and runs over, as in Qt's word wrap.
     m_DirektZeilen.clear();
-    const std::string_view t(text);
     for (size_t absatz = 0;;) {
         const size_t ende = std::min(t.find('\n', absatz), t.size());
         const double ganz = m_pPdf->Breite(d.nr, t.substr(absatz, ende - absatz));
