@@ -13,10 +13,10 @@ namespace {
 // more than all the rest of the writing.
 constexpr int kPackStufe = 1;
 // Pages handed over and not yet written, at most: the layout waits beyond that.
-constexpr int kMaxOffen = 16;
-// The thread is woken when this many wait (or the end is near): waking it for each page costs
-// about as much as writing the page.
-constexpr int kWecken = 6;
+constexpr int kMaxOffen = 48;
+// The thread is woken when this many wait (or the end is near): waking it costs about as much
+// as writing a page.
+constexpr int kWecken = 16;
 constexpr size_t kBlock = size_t{1} << 20;
 constexpr int kLeeren = -2;  // the order to write out what is buffered
 }  // namespace

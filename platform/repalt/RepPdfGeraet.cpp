@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <mutex>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -134,7 +135,7 @@ std::string PdfText(const std::string& utf8) {
 class RepPdfMaler final : public QPaintEngine {
 public:
     RepPdfMaler(QIODevice* ziel, QSize seitePt, int dpi, std::string titel)
-        : QPaintEngine(AllFeatures), m_Ausgabe(ziel), m_SeitePt(seitePt), m_dPunkt(72.0 / dpi), m_Titel(std::move(titel)) {}
+        : QPaintEngine(AllFeatures), m_Ausgabe(ziel), m_SeitePt(seitePt), m_nDpi(dpi), m_dPunkt(72.0 / dpi), m_Titel(std::move(titel)) {}
 
     bool begin(QPaintDevice*) override {
         if (m_bBeendet) return false;
@@ -191,6 +192,19 @@ public:
     }
     double DirektBreite(int nr, std::string_view text);
     bool DirektGemessen(double x, double y, const QColor& farbe);
+    bool DirektLinie(const QPointF& von, const QPointF& bis, double breite, const QColor& farbe) {
+        if (!m_bSeiteOffen) return false;
+        TextZu();
+        Zahl(m_Inhalt, von.x());
+        Zahl(m_Inhalt, von.y());
+        m_Inhalt += "m ";
+        Zahl(m_Inhalt, bis.x());
+        Zahl(m_Inhalt, bis.y());
+        m_Inhalt += "l\n";
+        Strich(farbe, breite, 2, 2, {});  // as a solid pen draws it: square ends, bevelled joins
+        m_Inhalt += "S\n";
+        return true;
+    }
 
     bool NeueSeite() {
         if (!m_bSeiteOffen || m_bBeendet) return false;
@@ -304,20 +318,31 @@ private:
     // Sets the pen for stroking; false when nothing is stroked.
     bool Stift() {
         if (m_Stift.style() == Qt::NoPen) return false;
-        const QColor c = m_Stift.color();
+        double b = m_Stift.widthF();
+        if (m_bMatrix && !m_Stift.isCosmetic()) b *= std::sqrt(std::abs(m_Matrix.determinant()));
+        const int ende = m_Stift.capStyle() == Qt::FlatCap ? 0 : m_Stift.capStyle() == Qt::RoundCap ? 1 : 2;
+        const int ecke = m_Stift.joinStyle() == Qt::RoundJoin ? 1 : m_Stift.joinStyle() == Qt::BevelJoin ? 2 : 0;
+        std::string strich;
+        if (m_Stift.style() != Qt::SolidLine) {
+            strich = "[";
+            for (double d : m_Stift.dashPattern()) Zahl(strich, d * std::max(b, 1.0));
+            strich += "] 0 d\n";
+        }
+        Strich(m_Stift.color(), b, ende, ecke, strich);
+        return true;
+    }
+    // Sets the stroke: colour, width, cap (PDF's J), join (j) and dashes ("[...] 0 d\n", empty:
+    // solid), each only where it changes.
+    void Strich(const QColor& c, double b, int ende, int ecke, const std::string& strich) {
         if (c.rgb() != m_Farbe.rgb()) {
             m_Farbe = c;
             Farbe(c, "RG");
         }
-        double b = m_Stift.widthF();
-        if (m_bMatrix && !m_Stift.isCosmetic()) b *= std::sqrt(std::abs(m_Matrix.determinant()));
         if (b != m_Breite) {
             m_Breite = b;
             Zahl(m_Inhalt, b);
             m_Inhalt += "w\n";
         }
-        const int ende = m_Stift.capStyle() == Qt::FlatCap ? 0 : m_Stift.capStyle() == Qt::RoundCap ? 1 : 2;
-        const int ecke = m_Stift.joinStyle() == Qt::RoundJoin ? 1 : m_Stift.joinStyle() == Qt::BevelJoin ? 2 : 0;
         if (ende != m_nEnde) {
             m_nEnde = ende;
             m_Inhalt += std::to_string(ende) + " J\n";
@@ -326,17 +351,10 @@ private:
             m_nEcke = ecke;
             m_Inhalt += std::to_string(ecke) + " j\n";
         }
-        std::string strich;
-        if (m_Stift.style() != Qt::SolidLine) {
-            strich = "[";
-            for (double d : m_Stift.dashPattern()) Zahl(strich, d * std::max(b, 1.0));
-            strich += "] 0 d\n";
-        }
         if (strich != m_Strich) {
             m_Strich = strich;
             m_Inhalt += strich.empty() ? "[] 0 d\n" : strich;
         }
-        return true;
     }
     // Ends a path: filled with the brush and stroked with the pen as they are set.
     void Male(bool fuellen, bool geradeUngerade) {
@@ -364,6 +382,7 @@ private:
 
     RepPdfAusgabe m_Ausgabe;
     QSize m_SeitePt;
+    int m_nDpi;
     double m_dPunkt;  // points per device pixel
     std::string m_Titel;
     int m_nObjekte = 0;  // numbers given to objects so far, 0 included
@@ -400,10 +419,31 @@ private:
     int m_nGemessen = -1;
 };
 
+namespace {
+// The face of a font at the size drawn. Looking it up costs the font database's search; a
+// report's run prints a handful of fonts, and one report after the other the same ones.
+QRawFont Gesicht(const QFont& f, int dpi) {
+    struct Bekannt {
+        QFont font;
+        int dpi;
+        QRawFont raw;
+    };
+    static std::mutex sperre;
+    static std::vector<Bekannt> bekannt;
+    std::lock_guard<std::mutex> halten(sperre);
+    for (const Bekannt& b : bekannt)
+        if (b.dpi == dpi && b.font == f && b.font.resolveMask() == f.resolveMask()) return b.raw;
+    QRawFont raw = QRawFont::fromFont(f);
+    if (bekannt.size() >= 32) bekannt.erase(bekannt.begin());
+    bekannt.push_back({f, dpi, raw});
+    return raw;
+}
+}  // namespace
+
 RepPdfMaler::Schriftwahl& RepPdfMaler::Schrift(const QFont& f) {
     for (Schriftwahl& w : m_Wahl)
         if (w.font == f) return w;
-    const QRawFont raw = QRawFont::fromFont(f);
+    const QRawFont raw = Gesicht(f, m_nDpi);
     const QString gesicht = raw.familyName() + "|" + raw.styleName() + "|" + QString::number(raw.weight()) + "|" +
                             QString::number(static_cast<int>(raw.style()));
     RepPdfSchrift* pdf = nullptr;
@@ -593,7 +633,7 @@ double RepPdfMaler::DirektBreite(int nr, std::string_view text) {
         const unsigned char b = static_cast<unsigned char>(text[i]);
         const char32_t c = b < 0x80 ? (++i, b) : NaechstesZeichen(text, i);
         if (c == kFalsch) return -1;
-        const Zeichen& z = w.Direkt(c);
+        const Zeichen& z = c < w.nah.size() && w.nah[c].breite != -2 ? w.nah[c] : w.Direkt(c);
         if (z.breite < 0) return -1;
         m_Kodiert.append(z.code, z.laenge);
         breite += z.breite;
@@ -812,6 +852,10 @@ bool RepPdfGeraet::Text(int schrift, double x, double y, std::string_view text, 
 }
 
 bool RepPdfGeraet::Gemessenes(double x, double y, const QColor& farbe) { return m_pMaler->DirektGemessen(x, y, farbe); }
+
+bool RepPdfGeraet::Linie(double x1, double y1, double x2, double y2, double breite, const QColor& farbe) {
+    return m_pMaler->DirektLinie(QPointF(x1, y1), QPointF(x2, y2), breite, farbe);
+}
 
 int RepPdfGeraet::metric(PaintDeviceMetric m) const {
     switch (m) {

@@ -48,6 +48,9 @@ public:
     bool Text(int schrift, double x, double y, std::string_view text, const QColor& farbe);
     // Draws the text Breite measured last, as Text does; false when that measure gave -1.
     bool Gemessenes(double x, double y, const QColor& farbe);
+    // A solid line of width `breite` from (x1, y1) to (x2, y2), as a painter's solid pen draws
+    // it, in device pixels without the painter's transformation; false without an open page.
+    bool Linie(double x1, double y1, double x2, double y2, double breite, const QColor& farbe);
 
 protected:
     int metric(PaintDeviceMetric m) const override;

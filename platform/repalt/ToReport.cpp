@@ -456,7 +456,7 @@ void ToReport::ZeichneZelle(const RepZelleDef& z, double y, const std::string& t
     // The cell leaves the painter as it found it. Only pen and font change, and the font only
     // where the cell's weight differs: a list draws many cells, and saving the painter's whole
     // state and resolving its font again for each of them cost more than drawing them.
-    if (z.m_bLinieOben) {
+    if (z.m_bLinieOben && !(m_pPdf && m_pPdf->Linie(r.left(), r.top(), r.right(), r.top(), 0.2 * s, Qt::black))) {
         const QPen stift = p.pen();
         QPen pen(Qt::black);
         pen.setWidthF(0.2 * s);
