@@ -5,6 +5,7 @@
 // catalogue, the page tree, the document information and the resources all pages share.
 #include "RepPdfGeraet.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QIODevice>
 #include <QImage>
@@ -422,18 +423,32 @@ private:
 namespace {
 // The face of a font at the size drawn. Looking it up costs the font database's search; a
 // report's run prints a handful of fonts, and one report after the other the same ones.
+// The faces belong to the application's font database: they are forgotten with it (a program
+// may make one application after the other).
+struct Bekannt {
+    QFont font;
+    int dpi;
+    QRawFont raw;
+};
+std::mutex g_GesichterSperre;
+std::vector<Bekannt> g_Gesichter;
+bool g_bGesichterAngemeldet = false;
+void VergissGesichter() {
+    std::lock_guard<std::mutex> halten(g_GesichterSperre);
+    g_Gesichter.clear();
+    g_bGesichterAngemeldet = false;
+}
 QRawFont Gesicht(const QFont& f, int dpi) {
-    struct Bekannt {
-        QFont font;
-        int dpi;
-        QRawFont raw;
-    };
-    static std::mutex sperre;
-    static std::vector<Bekannt> bekannt;
-    std::lock_guard<std::mutex> halten(sperre);
+    std::lock_guard<std::mutex> halten(g_GesichterSperre);
+    std::vector<Bekannt>& bekannt = g_Gesichter;
+    if (!g_bGesichterAngemeldet && QCoreApplication::instance()) {
+        qAddPostRoutine(VergissGesichter);
+        g_bGesichterAngemeldet = true;
+    }
     for (const Bekannt& b : bekannt)
         if (b.dpi == dpi && b.font == f && b.font.resolveMask() == f.resolveMask()) return b.raw;
     QRawFont raw = QRawFont::fromFont(f);
+    if (!g_bGesichterAngemeldet) return raw;  // without an application nothing is kept
     if (bekannt.size() >= 32) bekannt.erase(bekannt.begin());
     bekannt.push_back({f, dpi, raw});
     return raw;
