@@ -11,18 +11,44 @@ namespace dervint {
 
 bool IsGetippteNull(double value) { return std::fabs(value - kGetippteNull) < 0.000001; }
 
+namespace {
+// The digits of `betrag` (not negative, rounded to `decimals`) before and after the point, from
+// its whole number of smallest units where that is exact: a list formats thousands of amounts,
+// and the general formatting of a double costs more than all the rest of a row. False for a
+// number too long for that.
+bool Ziffern(double betrag, int decimals, std::string& digits, std::string& frac) {
+    static constexpr double kFaktor[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (decimals < 0 || decimals > 9 || betrag * kFaktor[decimals] >= 1e15) return false;
+    unsigned long long n = static_cast<unsigned long long>(std::llround(betrag * kFaktor[decimals]));
+    char buf[32];
+    char* const ende = buf + sizeof buf;
+    char* p = ende;
+    for (int i = 0; i < decimals; ++i, n /= 10) *--p = static_cast<char>('0' + n % 10);
+    frac.assign(p, ende);
+    do {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n);
+    digits.assign(p, ende - decimals);
+    return true;
+}
+}  // namespace
+
 std::string FormatZahl(double value, int decimals, bool group) {
     if (!std::isfinite(value)) return std::string();
     const double rounded = CTBetrag(value).dKaufmaennischRunden(decimals);
-    // Every digit of the number, however long: a number is never cut to fit a buffer.
-    const int length = std::snprintf(nullptr, 0, "%.*f", decimals, std::fabs(rounded));
-    if (length <= 0) return std::string();
-    std::string digits(static_cast<size_t>(length) + 1, '\0'), frac;
-    std::snprintf(digits.data(), digits.size(), "%.*f", decimals, std::fabs(rounded));
-    digits.resize(static_cast<size_t>(length));
-    if (const size_t dot = digits.find('.'); dot != std::string::npos) {
-        frac = digits.substr(dot + 1);
-        digits.resize(dot);
+    std::string digits, frac;
+    if (!Ziffern(std::fabs(rounded), decimals, digits, frac)) {
+        // Every digit of the number, however long: a number is never cut to fit a buffer.
+        const int length = std::snprintf(nullptr, 0, "%.*f", decimals, std::fabs(rounded));
+        if (length <= 0) return std::string();
+        digits.assign(static_cast<size_t>(length) + 1, '\0');
+        std::snprintf(digits.data(), digits.size(), "%.*f", decimals, std::fabs(rounded));
+        digits.resize(static_cast<size_t>(length));
+        if (const size_t dot = digits.find('.'); dot != std::string::npos) {
+            frac = digits.substr(dot + 1);
+            digits.resize(dot);
+        }
     }
     std::string out;
     const int n = static_cast<int>(digits.size());

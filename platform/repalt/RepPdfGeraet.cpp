@@ -5,8 +5,7 @@
 // catalogue, the page tree, the document information and the resources all pages share.
 #include "RepPdfGeraet.h"
 
-#include <libdeflate.h>
-
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QIODevice>
 #include <QImage>
@@ -24,56 +23,82 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <mutex>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "RepPdfAusgabe.h"
 #include "RepPdfSchrift.h"
 
 namespace {
 
 constexpr int kKatalog = 1, kSeitenbaum = 2, kInfo = 3, kRessourcen = 4;
-// Fast compression: a page's text compresses well at any level, and the higher levels cost
-// more than all the rest of the writing.
-constexpr int kPackStufe = 1;
 
-// A number for the content: at most `stellen` decimals, without trailing zeros.
-void Zahl(std::string& s, double v, int stellen = 2) {
-    char buf[40];
-    const double f = stellen == 2 ? 100.0 : 1000.0;
-    double r = std::round(v * f) / f;
-    if (r == 0 || !std::isfinite(r)) r = 0;
-    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, stellen);
-    if (ec != std::errc()) p = buf;
-    char* e = p;
-    while (e > buf && e[-1] == '0') --e;
-    if (e > buf && e[-1] == '.') --e;
-    if (e == buf) *e++ = '0';
-    s.append(buf, e);
+// A number for the content with at most `stellen` decimals (up to 6), without trailing zeros,
+// and a blank after it. Written from its integer digits: the content of a list's page is mostly
+// numbers, and the library's formatting of doubles costs more than the rest of the writing.
+void Festkomma(std::string& s, double v, int stellen) {
+    static constexpr long long kFaktor[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const long long faktor = kFaktor[stellen];
+    if (!std::isfinite(v) || std::abs(v) >= 1e12) v = 0;
+    long long n = std::llround(v * static_cast<double>(faktor));
+    if (n < 0) {
+        s += '-';
+        n = -n;
+    }
+    char buf[32];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, n / faktor);
+    (void)ec;
+    s.append(buf, p);
+    if (long long bruch = n % faktor) {
+        char ziffern[8] = {'.', 0, 0, 0, 0, 0, 0, 0};
+        int ende = stellen + 1;
+        for (int k = stellen; k >= 1; --k, bruch /= 10) ziffern[k] = static_cast<char>('0' + bruch % 10);
+        while (ende > 2 && ziffern[ende - 1] == '0') --ende;
+        s.append(ziffern, static_cast<size_t>(ende));
+    }
     s += ' ';
+}
+
+// A number for the content: at most `stellen` decimals (2 or 3).
+void Zahl(std::string& s, double v, int stellen = 2) {
+    // A value that rounds to nothing is written as 0, never as -0.
+    if (std::abs(v) * (stellen == 2 ? 100 : 1000) < 0.5) v = 0;
+    Festkomma(s, v, stellen);
+}
+
+// A position in hundredths of a pixel, as direct text is placed.
+long long Hundertstel(double v) { return std::isfinite(v) && std::abs(v) < 1e12 ? std::llround(v * 100) : 0; }
+
+// A number given in hundredths, and a blank: the moves from one direct text to the next, the
+// most frequent numbers of a list's page.
+void Hundertstel(std::string& s, long long n) {
+    char buf[32];
+    char* const ende = buf + sizeof buf;
+    char* p = ende;
+    *--p = ' ';
+    unsigned long long u = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    if (const unsigned bruch = static_cast<unsigned>(u % 100)) {
+        if (bruch % 10) *--p = static_cast<char>('0' + bruch % 10);
+        *--p = static_cast<char>('0' + bruch / 10);
+        *--p = '.';
+    }
+    u /= 100;
+    do {
+        *--p = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (n < 0) *--p = '-';
+    s.append(p, static_cast<size_t>(ende - p));
 }
 
 // A number of the text's geometry, to a millionth: the layout's positions are multiples of
 // 1/64 pixel and come through exactly, so that text aligned in the layout (a right edge, a
 // column) is aligned to the last digit in the file as well.
 void Genau(std::string& s, double v) {
-    if (!std::isfinite(v) || std::abs(v) >= 1e12) v = 0;
-    long long n = std::llround(v * 1e6);
-    if (n < 0) {
-        s += '-';
-        n = -n;
-    }
-    char buf[32];
-    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, n / 1000000);
-    s.append(buf, p);
-    if (long long bruch = n % 1000000) {
-        char ziffern[7] = {'.', 0, 0, 0, 0, 0, 0};
-        int ende = 7;
-        for (int k = 6; k >= 1; --k, bruch /= 10) ziffern[k] = static_cast<char>('0' + bruch % 10);
-        while (ende > 2 && ziffern[ende - 1] == '0') --ende;
-        s.append(ziffern, static_cast<size_t>(ende));
-    }
-    s += ' ';
+    if (std::abs(v) < 0.5e-6) v = 0;
+    Festkomma(s, v, 6);
 }
 
 void Hex4(std::string& s, uint32_t v) {
@@ -82,6 +107,21 @@ void Hex4(std::string& s, uint32_t v) {
     s += kZiffer[(v >> 8) & 15];
     s += kZiffer[(v >> 4) & 15];
     s += kZiffer[v & 15];
+}
+
+// A glyph's code in a literal string: its two bytes, escaped where the string's syntax needs it
+// (a line end would be read as another byte).
+void Glyphe(std::string& s, uint32_t g) {
+    for (const unsigned char b : {static_cast<unsigned char>((g >> 8) & 0xff), static_cast<unsigned char>(g & 0xff)}) {
+        if (b == '(' || b == ')' || b == '\\') {
+            s += '\\';
+            s += static_cast<char>(b);
+        } else if (b == '\r') {
+            s += "\\r";
+        } else {
+            s += static_cast<char>(b);
+        }
+    }
 }
 
 // A text string of the document information: UTF-16 with its byte order mark.
@@ -96,16 +136,13 @@ std::string PdfText(const std::string& utf8) {
 class RepPdfMaler final : public QPaintEngine {
 public:
     RepPdfMaler(QIODevice* ziel, QSize seitePt, int dpi, std::string titel)
-        : QPaintEngine(AllFeatures), m_pZiel(ziel), m_SeitePt(seitePt), m_dPunkt(72.0 / dpi), m_Titel(std::move(titel)) {}
-    ~RepPdfMaler() override {
-        if (m_pPacker) libdeflate_free_compressor(m_pPacker);
-    }
+        : QPaintEngine(AllFeatures), m_Ausgabe(ziel), m_SeitePt(seitePt), m_nDpi(dpi), m_dPunkt(72.0 / dpi), m_Titel(std::move(titel)) {}
 
     bool begin(QPaintDevice*) override {
         if (m_bBeendet) return false;
-        if (m_Versatz.empty()) {
-            m_Versatz.assign(5, -1);  // object 0 is no object; 1 to 4 as above
-            Aus("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+        if (m_nObjekte == 0) {
+            m_nObjekte = 5;  // object 0 is no object; 1 to 4 as above
+            m_Ausgabe.Roh("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
         }
         if (!m_bSeiteOffen) BeginneSeite();
         return true;
@@ -119,7 +156,7 @@ public:
         m_bBeendet = true;
         return true;
     }
-    bool Schreibfehler() const { return m_bFehler; }
+    bool Schreibfehler() const { return m_Ausgabe.Fehler(); }
     Type type() const override { return User; }
 
     void updateState(const QPaintEngineState& s) override {
@@ -142,6 +179,34 @@ public:
         Bild(r, bild.copy(sr.toAlignedRect()));
     }
 
+    int DirektSchrift(const QFont& f, RepPdfGeraet::Masse* masse) {
+        Schriftwahl& w = Schrift(f);
+        if (masse) {
+            // The measures Qt's layout places lines by: those of the font's face at its size.
+            masse->oberlaenge = w.raw.ascent();
+            masse->unterlaenge = w.raw.descent();
+            masse->durchschuss = w.raw.leading();
+        }
+        for (size_t i = 0; i < m_Wahl.size(); ++i)
+            if (&m_Wahl[i] == &w) return static_cast<int>(i);
+        return -1;
+    }
+    double DirektBreite(int nr, std::string_view text);
+    bool DirektGemessen(double x, double y, const QColor& farbe);
+    bool DirektLinie(const QPointF& von, const QPointF& bis, double breite, const QColor& farbe) {
+        if (!m_bSeiteOffen) return false;
+        TextZu();
+        Zahl(m_Inhalt, von.x());
+        Zahl(m_Inhalt, von.y());
+        m_Inhalt += "m ";
+        Zahl(m_Inhalt, bis.x());
+        Zahl(m_Inhalt, bis.y());
+        m_Inhalt += "l\n";
+        Strich(farbe, breite, 2, 2, {});  // as a solid pen draws it: square ends, bevelled joins
+        m_Inhalt += "S\n";
+        return true;
+    }
+
     bool NeueSeite() {
         if (!m_bSeiteOffen || m_bBeendet) return false;
         SchliesseSeite();
@@ -150,6 +215,13 @@ public:
     }
 
 private:
+    // A character as text drawn directly sets it: its glyph and its advance in device pixels,
+    // the width the PDF gives the glyph (-1: not drawn directly; -2: not looked up yet).
+    struct Zeichen {
+        double breite = -2;
+        char code[4] = {};  // its glyph's code as the content's strings hold it
+        unsigned char laenge = 0;
+    };
     // The font of a QFont: its PDF font and size in device pixels.
     struct Schriftwahl {
         QFont font;
@@ -158,6 +230,10 @@ private:
         double groesse;
         bool fett, kursiv;  // drawn bold or slanted because the face is not
         std::unordered_map<quint32, double> vorschub;
+        // For text drawn directly: the characters up to Greek and Cyrillic by their code, the
+        // rest by a map.
+        std::vector<Zeichen> nah;
+        std::unordered_map<char32_t, Zeichen> fern;
         // The advance of glyph `g` in device pixels as the layout takes it: as designed.
         double Vorschub(quint32 g) {
             if (auto it = vorschub.find(g); it != vorschub.end()) return it->second;
@@ -166,51 +242,18 @@ private:
             vorschub.emplace(g, a.x());
             return a.x();
         }
+        const Zeichen& Direkt(char32_t c);
     };
 
     // --- the file ---
-    void Aus(std::string_view s) {
-        m_Puffer.append(s);
-        if (m_Puffer.size() >= (1u << 20)) Leere();
-    }
-    void Leere() {
-        if (m_Puffer.empty()) return;
-        const qint64 n = static_cast<qint64>(m_Puffer.size());
-        if (m_pZiel->write(m_Puffer.data(), n) != n) m_bFehler = true;
-        m_nGeschrieben += n;
-        m_Puffer.clear();
-    }
-    int NeuesObjekt() {
-        m_Versatz.push_back(-1);
-        return static_cast<int>(m_Versatz.size()) - 1;
-    }
-    void BeginneObjekt(int nr) {
-        m_Versatz[static_cast<size_t>(nr)] = m_nGeschrieben + static_cast<qint64>(m_Puffer.size());
-        Aus(std::to_string(nr) + " 0 obj\n");
-    }
-    // A stream object; `packen`: compressed.
-    void Strom(int nr, const std::string& eintraege, std::string_view daten, bool packen = true) {
-        BeginneObjekt(nr);
-        std::string_view inhalt = daten;
-        std::string kopf = "<< " + eintraege;
-        if (packen) {
-            if (!m_pPacker) m_pPacker = libdeflate_alloc_compressor(kPackStufe);
-            const size_t grenze = libdeflate_zlib_compress_bound(m_pPacker, daten.size());
-            if (m_Gepackt.size() < grenze) m_Gepackt.resize(grenze);
-            const size_t n = m_pPacker ? libdeflate_zlib_compress(m_pPacker, daten.data(), daten.size(), m_Gepackt.data(), grenze) : 0;
-            if (n > 0) {
-                inhalt = std::string_view(m_Gepackt.data(), n);
-                kopf += " /Filter /FlateDecode";
-            }
-        }
-        Aus(kopf + " /Length " + std::to_string(inhalt.size()) + " >>\nstream\n");
-        Aus(inhalt);
-        Aus("\nendstream\nendobj\n");
-    }
+    int NeuesObjekt() { return m_nObjekte++; }
 
     // --- pages ---
     void BeginneSeite() {
-        m_Inhalt.clear();  // keeps its memory: one buffer for all pages
+        // A buffer of the pages before, with its memory: a page's content does not grow anew.
+        if (m_Inhalt.capacity() == 0) m_Inhalt = m_Ausgabe.Puffer();
+        m_Inhalt.clear();
+        m_Inhalt.reserve(m_nSeitengroesse);
         Zahl(m_Inhalt, m_dPunkt, 3);
         m_Inhalt += "0 0 ";
         Zahl(m_Inhalt, -m_dPunkt, 3);
@@ -223,19 +266,37 @@ private:
         m_Strich.clear();
         m_pSchrift = nullptr;
         m_nModus = 0;
+        m_bText = m_bLage = false;
         m_bSeiteOffen = true;
     }
     void SchliesseSeite() {
+        TextZu();
         const int inhalt = NeuesObjekt(), seite = NeuesObjekt();
-        Strom(inhalt, "", m_Inhalt);
-        BeginneObjekt(seite);
-        std::string s = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(m_SeitePt.width()) + " " +
-                        std::to_string(m_SeitePt.height()) + "] /Resources 4 0 R /Contents " + std::to_string(inhalt) + " 0 R >>\nendobj\n";
-        Aus(s);
+        m_nSeitengroesse = std::max(m_nSeitengroesse, m_Inhalt.size());
+        m_Ausgabe.Strom(inhalt, "", std::move(m_Inhalt), true, seite,
+                        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(m_SeitePt.width()) + " " +
+                            std::to_string(m_SeitePt.height()) + "] /Resources 4 0 R /Contents " + std::to_string(inhalt) +
+                            " 0 R >>\nendobj\n");
+        m_Inhalt = std::string();
         m_Seiten.push_back(seite);
         m_bSeiteOffen = false;
     }
     void Schluss();
+
+    // --- text objects ---
+    // The texts of a page share text objects: one is opened for the first text and closed
+    // before anything else is drawn (paths and images have no place in it).
+    void TextAuf() {
+        if (m_bText) return;
+        m_Inhalt += "BT\n";
+        m_bText = true;
+        m_bLage = false;  // a text object begins at the origin
+    }
+    void TextZu() {
+        if (!m_bText) return;
+        m_Inhalt += "ET\n";
+        m_bText = false;
+    }
 
     // --- graphics state ---
     void Punkt(const QPointF& p) {
@@ -258,20 +319,31 @@ private:
     // Sets the pen for stroking; false when nothing is stroked.
     bool Stift() {
         if (m_Stift.style() == Qt::NoPen) return false;
-        const QColor c = m_Stift.color();
+        double b = m_Stift.widthF();
+        if (m_bMatrix && !m_Stift.isCosmetic()) b *= std::sqrt(std::abs(m_Matrix.determinant()));
+        const int ende = m_Stift.capStyle() == Qt::FlatCap ? 0 : m_Stift.capStyle() == Qt::RoundCap ? 1 : 2;
+        const int ecke = m_Stift.joinStyle() == Qt::RoundJoin ? 1 : m_Stift.joinStyle() == Qt::BevelJoin ? 2 : 0;
+        std::string strich;
+        if (m_Stift.style() != Qt::SolidLine) {
+            strich = "[";
+            for (double d : m_Stift.dashPattern()) Zahl(strich, d * std::max(b, 1.0));
+            strich += "] 0 d\n";
+        }
+        Strich(m_Stift.color(), b, ende, ecke, strich);
+        return true;
+    }
+    // Sets the stroke: colour, width, cap (PDF's J), join (j) and dashes ("[...] 0 d\n", empty:
+    // solid), each only where it changes.
+    void Strich(const QColor& c, double b, int ende, int ecke, const std::string& strich) {
         if (c.rgb() != m_Farbe.rgb()) {
             m_Farbe = c;
             Farbe(c, "RG");
         }
-        double b = m_Stift.widthF();
-        if (m_bMatrix && !m_Stift.isCosmetic()) b *= std::sqrt(std::abs(m_Matrix.determinant()));
         if (b != m_Breite) {
             m_Breite = b;
             Zahl(m_Inhalt, b);
             m_Inhalt += "w\n";
         }
-        const int ende = m_Stift.capStyle() == Qt::FlatCap ? 0 : m_Stift.capStyle() == Qt::RoundCap ? 1 : 2;
-        const int ecke = m_Stift.joinStyle() == Qt::RoundJoin ? 1 : m_Stift.joinStyle() == Qt::BevelJoin ? 2 : 0;
         if (ende != m_nEnde) {
             m_nEnde = ende;
             m_Inhalt += std::to_string(ende) + " J\n";
@@ -280,17 +352,10 @@ private:
             m_nEcke = ecke;
             m_Inhalt += std::to_string(ecke) + " j\n";
         }
-        std::string strich;
-        if (m_Stift.style() != Qt::SolidLine) {
-            strich = "[";
-            for (double d : m_Stift.dashPattern()) Zahl(strich, d * std::max(b, 1.0));
-            strich += "] 0 d\n";
-        }
         if (strich != m_Strich) {
             m_Strich = strich;
             m_Inhalt += strich.empty() ? "[] 0 d\n" : strich;
         }
-        return true;
     }
     // Ends a path: filled with the brush and stroked with the pen as they are set.
     void Male(bool fuellen, bool geradeUngerade) {
@@ -308,20 +373,24 @@ private:
     }
 
     Schriftwahl& Schrift(const QFont& f);
+    // Writes the glyphs of m_Glyphen with their advances m_Vorschub, the first with its base
+    // line at `p` (device pixels, then through `matrix` when given), in `farbe`.
+    void Glyphenlauf(Schriftwahl& w, const QPointF& p, const QTransform* matrix, const QColor& farbe);
+    // Sets font, colour and place of a text and opens its string. `direkt`: a text drawn
+    // directly, which may be placed relative to the one before.
+    void Setze(Schriftwahl& w, const QPointF& p, const QTransform* matrix, const QColor& farbe, bool direkt);
     void Bild(const QRectF& r, const QImage& bild);
 
-    QIODevice* m_pZiel;
+    RepPdfAusgabe m_Ausgabe;
     QSize m_SeitePt;
+    int m_nDpi;
     double m_dPunkt;  // points per device pixel
     std::string m_Titel;
-    std::string m_Puffer;  // written to the file in blocks
-    qint64 m_nGeschrieben = 0;
-    std::vector<qint64> m_Versatz;  // of every object in the file, by number
+    int m_nObjekte = 0;  // numbers given to objects so far, 0 included
     std::vector<int> m_Seiten;
     std::string m_Inhalt;         // the page being drawn
-    std::vector<char> m_Gepackt;  // its compressed form, kept from page to page
-    libdeflate_compressor* m_pPacker = nullptr;
-    bool m_bSeiteOffen = false, m_bBeendet = false, m_bFehler = false;
+    size_t m_nSeitengroesse = 0;  // the largest page's content so far
+    bool m_bSeiteOffen = false, m_bBeendet = false;
 
     QPen m_Stift;
     QBrush m_Pinsel;
@@ -333,7 +402,11 @@ private:
     int m_nEnde = 0, m_nEcke = 0;
     std::string m_Strich;
     const Schriftwahl* m_pSchrift = nullptr;
-    int m_nModus = 0;  // Tr
+    int m_nModus = 0;      // Tr
+    bool m_bText = false;  // within BT ... ET
+    // Where the current text line begins (device pixels), when the content knows it exactly.
+    bool m_bLage = false;
+    long long m_LageX = 0, m_LageY = 0;  // in hundredths
 
     std::deque<Schriftwahl> m_Wahl;  // stays where it is: the page's content refers to it
     std::vector<std::unique_ptr<RepPdfSchrift>> m_Schriften;
@@ -341,12 +414,51 @@ private:
     std::vector<int> m_Bilder;
     std::vector<uint32_t> m_Glyphen;  // of the text being drawn, with their advances
     std::vector<double> m_Vorschub;
+    // The text measured last for direct drawing, as the content's string holds it, and its
+    // font (-1: none): a text is measured and then drawn.
+    std::string m_Kodiert;
+    int m_nGemessen = -1;
 };
+
+namespace {
+// The face of a font at the size drawn. Looking it up costs the font database's search; a
+// report's run prints a handful of fonts, and one report after the other the same ones.
+// The faces belong to the application's font database: they are forgotten with it (a program
+// may make one application after the other).
+struct Bekannt {
+    QFont font;
+    int dpi;
+    QRawFont raw;
+};
+std::mutex g_GesichterSperre;
+std::vector<Bekannt> g_Gesichter;
+bool g_bGesichterAngemeldet = false;
+void VergissGesichter() {
+    std::lock_guard<std::mutex> halten(g_GesichterSperre);
+    g_Gesichter.clear();
+    g_bGesichterAngemeldet = false;
+}
+QRawFont Gesicht(const QFont& f, int dpi) {
+    std::lock_guard<std::mutex> halten(g_GesichterSperre);
+    std::vector<Bekannt>& bekannt = g_Gesichter;
+    if (!g_bGesichterAngemeldet && QCoreApplication::instance()) {
+        qAddPostRoutine(VergissGesichter);
+        g_bGesichterAngemeldet = true;
+    }
+    for (const Bekannt& b : bekannt)
+        if (b.dpi == dpi && b.font == f && b.font.resolveMask() == f.resolveMask()) return b.raw;
+    QRawFont raw = QRawFont::fromFont(f);
+    if (!g_bGesichterAngemeldet) return raw;  // without an application nothing is kept
+    if (bekannt.size() >= 32) bekannt.erase(bekannt.begin());
+    bekannt.push_back({f, dpi, raw});
+    return raw;
+}
+}  // namespace
 
 RepPdfMaler::Schriftwahl& RepPdfMaler::Schrift(const QFont& f) {
     for (Schriftwahl& w : m_Wahl)
         if (w.font == f) return w;
-    const QRawFont raw = QRawFont::fromFont(f);
+    const QRawFont raw = Gesicht(f, m_nDpi);
     const QString gesicht = raw.familyName() + "|" + raw.styleName() + "|" + QString::number(raw.weight()) + "|" +
                             QString::number(static_cast<int>(raw.style()));
     RepPdfSchrift* pdf = nullptr;
@@ -359,7 +471,7 @@ RepPdfMaler::Schriftwahl& RepPdfMaler::Schrift(const QFont& f) {
     }
     const bool fett = f.weight() >= QFont::DemiBold && raw.weight() < QFont::DemiBold;
     const bool kursiv = f.style() != QFont::StyleNormal && raw.style() == QFont::StyleNormal;
-    m_Wahl.push_back({f, raw, pdf, raw.pixelSize(), fett, kursiv, {}});
+    m_Wahl.push_back({f, raw, pdf, raw.pixelSize(), fett, kursiv, {}, {}, {}});
     return m_Wahl.back();
 }
 
@@ -398,8 +510,33 @@ void RepPdfMaler::drawTextItem(const QPointF& p, const QTextItem& ti) {
             if (v < 0) v = std::max(0.0, rest / tabs);
     }
 
-    Flaeche(m_Stift.color());
-    m_Inhalt += "BT\n";
+    Glyphenlauf(w, p, m_bMatrix ? &m_Matrix : nullptr, m_Stift.color());
+}
+
+void RepPdfMaler::Glyphenlauf(Schriftwahl& w, const QPointF& p, const QTransform* matrix, const QColor& farbe) {
+    Setze(w, p, matrix, farbe, false);
+    // Every glyph where the layout put it: one after the other by the layout's advances
+    // (the font's widths are rounded to thousandths of the size, the layout's are not).
+    // Glyphs whose advance is the font's width run on in one string.
+    double weg = 0;  // from the glyph the last Td went to
+    for (size_t i = 0; i < m_Glyphen.size(); ++i) {
+        Glyphe(m_Inhalt, m_Glyphen[i]);
+        if (i + 1 == m_Glyphen.size()) break;
+        const double vorschub = m_Vorschub[i];
+        weg += vorschub;
+        if (vorschub == w.pdf->Breite(m_Glyphen[i]) * w.groesse / 1000) continue;
+        m_Inhalt += ") Tj\n";
+        Genau(m_Inhalt, weg);
+        m_Inhalt += "0 Td (";
+        weg = 0;
+        m_bLage = false;  // the line now begins elsewhere
+    }
+    m_Inhalt += ") Tj\n";
+}
+
+void RepPdfMaler::Setze(Schriftwahl& w, const QPointF& p, const QTransform* matrix, const QColor& farbe, bool direkt) {
+    Flaeche(farbe);
+    TextAuf();
     if (m_pSchrift != &w) {
         m_Inhalt += "/F" + std::to_string(w.pdf->Nr()) + " ";
         Genau(m_Inhalt, w.groesse);
@@ -410,40 +547,128 @@ void RepPdfMaler::drawTextItem(const QPointF& p, const QTextItem& ti) {
     if (modus != m_nModus) {
         m_nModus = modus;
         m_Inhalt += modus ? "2 Tr\n" : "0 Tr\n";
-        if (modus) {
-            m_Breite = w.groesse / 30;  // the stroke that makes the glyphs bold
+    }
+    if (modus) {
+        // The stroke that makes the glyphs bold; a line drawn in between may have set another.
+        if (m_Breite != w.groesse / 30) {
+            m_Breite = w.groesse / 30;
             Zahl(m_Inhalt, m_Breite);
             m_Inhalt += "w\n";
         }
+        if (farbe.rgb() != m_Farbe.rgb()) {
+            m_Farbe = farbe;
+            Farbe(m_Farbe, "RG");
+        }
     }
-    if (modus) {
-        m_Farbe = m_Stift.color();
-        Farbe(m_Farbe, "RG");
+    if (direkt && m_bLage && !matrix && !w.kursiv) {
+        // From where the last text began, to a hundredth of a pixel: half as many bytes as the
+        // whole matrix, and a list's page is mostly such moves.
+        const long long x = Hundertstel(p.x()), y = Hundertstel(p.y());
+        Hundertstel(m_Inhalt, x - m_LageX);
+        Hundertstel(m_Inhalt, m_LageY - y);  // the text space's y runs upwards
+        m_Inhalt += "Td\n(";
+        m_LageX = x;
+        m_LageY = y;
+    } else {
+        QTransform tm(1, 0, w.kursiv ? -0.2 : 0, -1, p.x(), p.y());
+        if (matrix) tm *= *matrix;
+        for (double v : {tm.m11(), tm.m12(), tm.m21(), tm.m22(), tm.dx(), tm.dy()}) Genau(m_Inhalt, v);
+        m_Inhalt += "Tm\n(";
+        m_bLage = !matrix && !w.kursiv;
+        m_LageX = Hundertstel(p.x());
+        m_LageY = Hundertstel(p.y());
     }
-    QTransform tm(1, 0, w.kursiv ? -0.2 : 0, -1, p.x(), p.y());
-    if (m_bMatrix) tm *= m_Matrix;
-    for (double v : {tm.m11(), tm.m12(), tm.m21(), tm.m22(), tm.dx(), tm.dy()}) Genau(m_Inhalt, v);
-    m_Inhalt += "Tm\n<";
-    // Every glyph where the layout put it: one after the other by the layout's advances
-    // (the font's widths are rounded to thousandths of the size, the layout's are not).
-    // Glyphs whose advance is the font's width run on in one string.
-    double weg = 0;  // from the glyph the last Td went to
-    for (size_t i = 0; i < m_Glyphen.size(); ++i) {
-        Hex4(m_Inhalt, m_Glyphen[i]);
-        if (i + 1 == m_Glyphen.size()) break;
-        const double vorschub = m_Vorschub[i];
-        weg += vorschub;
-        if (vorschub == w.pdf->Breite(m_Glyphen[i]) * w.groesse / 1000) continue;
-        m_Inhalt += "> Tj\n";
-        Genau(m_Inhalt, weg);
-        m_Inhalt += "0 Td <";
-        weg = 0;
+}
+
+namespace {
+
+// The next character of the UTF-8 `s` from `i` (which it passes); kFalsch for a malformed one.
+constexpr char32_t kFalsch = 0xffffffff;
+char32_t NaechstesZeichen(std::string_view s, size_t& i) {
+    const unsigned char c = static_cast<unsigned char>(s[i++]);
+    if (c < 0x80) return c;
+    int folgen = c >= 0xf0 && c < 0xf5 ? 3 : c >= 0xe0 ? 2 : c >= 0xc2 ? 1 : -1;
+    if (folgen < 0 || i + static_cast<size_t>(folgen) > s.size()) return kFalsch;
+    char32_t z = c & (0x3f >> folgen);
+    for (; folgen > 0; --folgen) {
+        const unsigned char f = static_cast<unsigned char>(s[i++]);
+        if ((f & 0xc0) != 0x80) return kFalsch;
+        z = (z << 6) | (f & 0x3f);
     }
-    m_Inhalt += "> Tj\nET\n";
+    return z;
+}
+
+// Whether the character is drawn glyph by glyph as it stands: Latin, Greek, Cyrillic and the
+// common punctuation, currency and letter-like signs. Controls, invisible formatting
+// characters, combining marks and the scripts that are shaped go through Qt's layout.
+bool GlyphFuerGlyph(char32_t c) {
+    if (c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0xad) return false;
+    if (c < 0x300) return true;
+    if (c < 0x370) return false;
+    if (c < 0x590) return true;
+    if (c >= 0x2000 && c < 0x20d0) return !(c >= 0x200b && c <= 0x200f) && !(c >= 0x2028 && c <= 0x202e) && !(c >= 0x2060 && c < 0x2070);
+    return c >= 0x2100 && c < 0x2200;
+}
+
+constexpr char32_t kNah = 0x590;
+
+}  // namespace
+
+const RepPdfMaler::Zeichen& RepPdfMaler::Schriftwahl::Direkt(char32_t c) {
+    Zeichen* z = nullptr;
+    if (c < kNah) {
+        if (nah.empty()) nah.resize(kNah);
+        z = &nah[c];
+    } else {
+        z = &fern[c];
+    }
+    if (z->breite == -2) {
+        z->breite = -1;
+        if (GlyphFuerGlyph(c)) {
+            // A character the face lacks goes through Qt's layout, which takes it from another.
+            if (const quint32 g = pdf->Glyph(c); g != 0) {
+                z->breite = pdf->Breite(g) * groesse / 1000;
+                std::string code;
+                Glyphe(code, g);
+                std::copy(code.begin(), code.end(), z->code);
+                z->laenge = static_cast<unsigned char>(code.size());
+            }
+        }
+    }
+    return *z;
+}
+
+double RepPdfMaler::DirektBreite(int nr, std::string_view text) {
+    m_nGemessen = -1;
+    if (nr < 0 || static_cast<size_t>(nr) >= m_Wahl.size()) return -1;
+    Schriftwahl& w = m_Wahl[static_cast<size_t>(nr)];
+    m_Kodiert.clear();
+    double breite = 0;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        const char32_t c = b < 0x80 ? (++i, b) : NaechstesZeichen(text, i);
+        if (c == kFalsch) return -1;
+        const Zeichen& z = c < w.nah.size() && w.nah[c].breite != -2 ? w.nah[c] : w.Direkt(c);
+        if (z.breite < 0) return -1;
+        m_Kodiert.append(z.code, z.laenge);
+        breite += z.breite;
+    }
+    m_nGemessen = nr;
+    return breite;
+}
+
+bool RepPdfMaler::DirektGemessen(double x, double y, const QColor& farbe) {
+    if (m_nGemessen < 0 || !m_bSeiteOffen) return false;
+    if (m_Kodiert.empty()) return true;
+    Setze(m_Wahl[static_cast<size_t>(m_nGemessen)], QPointF(x, y), nullptr, farbe, true);
+    m_Inhalt += m_Kodiert;
+    m_Inhalt += ") Tj\n";
+    return true;
 }
 
 void RepPdfMaler::drawLines(const QLineF* linien, int n) {
     if (!m_bSeiteOffen || n <= 0 || m_Stift.style() == Qt::NoPen) return;
+    TextZu();
     for (int i = 0; i < n; ++i) {
         Punkt(linien[i].p1());
         m_Inhalt += "m ";
@@ -455,6 +680,7 @@ void RepPdfMaler::drawLines(const QLineF* linien, int n) {
 
 void RepPdfMaler::drawRects(const QRectF* rechtecke, int n) {
     if (!m_bSeiteOffen || n <= 0) return;
+    TextZu();
     for (int i = 0; i < n; ++i) {
         const QRectF& r = rechtecke[i];
         if (m_bMatrix) {
@@ -479,6 +705,7 @@ void RepPdfMaler::drawRects(const QRectF* rechtecke, int n) {
 
 void RepPdfMaler::drawPolygon(const QPointF* punkte, int n, PolygonDrawMode art) {
     if (!m_bSeiteOffen || n <= 0) return;
+    TextZu();
     for (int i = 0; i < n; ++i) {
         Punkt(punkte[i]);
         m_Inhalt += i ? "l\n" : "m\n";
@@ -493,6 +720,7 @@ void RepPdfMaler::drawPolygon(const QPointF* punkte, int n, PolygonDrawMode art)
 
 void RepPdfMaler::drawPath(const QPainterPath& pfad) {
     if (!m_bSeiteOffen || pfad.isEmpty()) return;
+    TextZu();
     for (int i = 0; i < pfad.elementCount(); ++i) {
         const QPainterPath::Element e = pfad.elementAt(i);
         switch (e.type) {
@@ -522,6 +750,7 @@ void RepPdfMaler::drawPath(const QPainterPath& pfad) {
 
 void RepPdfMaler::Bild(const QRectF& r, const QImage& quelle) {
     if (!m_bSeiteOffen || quelle.isNull()) return;
+    TextZu();
     // Transparent parts are shown on white paper.
     QImage bild(quelle.size(), QImage::Format_RGB888);
     bild.fill(Qt::white);
@@ -534,10 +763,10 @@ void RepPdfMaler::Bild(const QRectF& r, const QImage& quelle) {
     for (int y = 0; y < bild.height(); ++y)
         daten.append(reinterpret_cast<const char*>(bild.constScanLine(y)), static_cast<size_t>(bild.width() * 3));
     const int nr = NeuesObjekt();
-    Strom(nr,
-          "/Type /XObject /Subtype /Image /Width " + std::to_string(bild.width()) + " /Height " + std::to_string(bild.height()) +
-              " /ColorSpace /DeviceRGB /BitsPerComponent 8",
-          daten);
+    m_Ausgabe.Strom(nr,
+                    "/Type /XObject /Subtype /Image /Width " + std::to_string(bild.width()) + " /Height " + std::to_string(bild.height()) +
+                        " /ColorSpace /DeviceRGB /BitsPerComponent 8",
+                    std::move(daten));
     m_Bilder.push_back(nr);
     QTransform t(r.width(), 0, 0, -r.height(), r.x(), r.y() + r.height());
     if (m_bMatrix) t *= m_Matrix;
@@ -552,49 +781,55 @@ void RepPdfMaler::Schluss() {
     for (size_t i = 0; i < m_Schriften.size(); ++i) {
         const RepPdfSchrift& s = *m_Schriften[i];
         const int type0 = m_SchriftObjekte[i].second, cid = NeuesObjekt(), beschreibung = NeuesObjekt(), unicode = NeuesObjekt();
-        const std::string name = s.PdfName(), datei = s.Teilmenge();
+        const std::string name = s.PdfName();
+        std::string datei = s.Teilmenge();
         const int dateiNr = datei.empty() ? 0 : NeuesObjekt();
-        BeginneObjekt(type0);
-        Aus("<< /Type /Font /Subtype /Type0 /BaseFont /" + name + " /Encoding /Identity-H /DescendantFonts [" + std::to_string(cid) +
-            " 0 R] /ToUnicode " + std::to_string(unicode) + " 0 R >>\nendobj\n");
-        BeginneObjekt(cid);
-        Aus("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
-            " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " + std::to_string(beschreibung) +
-            " 0 R /CIDToGIDMap /Identity /DW 0 /W " + s.BreitenArray() + " >>\nendobj\n");
-        BeginneObjekt(beschreibung);
-        Aus("<< /Type /FontDescriptor /FontName /" + name + " /Flags 32 " + s.Masse() +
-            (dateiNr ? " /FontFile2 " + std::to_string(dateiNr) + " 0 R" : std::string()) + " >>\nendobj\n");
-        Strom(unicode, "", s.ZuUnicode());
-        if (dateiNr) Strom(dateiNr, "/Length1 " + std::to_string(datei.size()), datei);
+        m_Ausgabe.Roh("<< /Type /Font /Subtype /Type0 /BaseFont /" + name + " /Encoding /Identity-H /DescendantFonts [" +
+                          std::to_string(cid) + " 0 R] /ToUnicode " + std::to_string(unicode) + " 0 R >>\nendobj\n",
+                      type0);
+        m_Ausgabe.Roh("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
+                          " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
+                          std::to_string(beschreibung) + " 0 R /CIDToGIDMap /Identity /DW 0 /W " + s.BreitenArray() + " >>\nendobj\n",
+                      cid);
+        m_Ausgabe.Roh("<< /Type /FontDescriptor /FontName /" + name + " /Flags 32 " + s.Masse() +
+                          (dateiNr ? " /FontFile2 " + std::to_string(dateiNr) + " 0 R" : std::string()) + " >>\nendobj\n",
+                      beschreibung);
+        m_Ausgabe.Strom(unicode, "", s.ZuUnicode());
+        if (dateiNr) {
+            std::string eintraege = "/Length1 " + std::to_string(datei.size());
+            m_Ausgabe.Strom(dateiNr, std::move(eintraege), std::move(datei));
+        }
         fonts += "/F" + std::to_string(s.Nr()) + " " + std::to_string(type0) + " 0 R ";
     }
     for (size_t i = 0; i < m_Bilder.size(); ++i) bilder += "/I" + std::to_string(i + 1) + " " + std::to_string(m_Bilder[i]) + " 0 R ";
-    BeginneObjekt(kRessourcen);
-    Aus("<< /ProcSet [/PDF /Text /ImageC] /Font << " + fonts + ">> /XObject << " + bilder + ">> >>\nendobj\n");
+    m_Ausgabe.Roh("<< /ProcSet [/PDF /Text /ImageC] /Font << " + fonts + ">> /XObject << " + bilder + ">> >>\nendobj\n", kRessourcen);
 
     std::string kinder;
     for (int s : m_Seiten) kinder += std::to_string(s) + " 0 R ";
-    BeginneObjekt(kSeitenbaum);
-    Aus("<< /Type /Pages /Kids [" + kinder + "] /Count " + std::to_string(m_Seiten.size()) + " >>\nendobj\n");
-    BeginneObjekt(kKatalog);
-    Aus("<< /Type /Catalog /Pages 2 0 R >>\nendobj\n");
-    BeginneObjekt(kInfo);
+    m_Ausgabe.Roh("<< /Type /Pages /Kids [" + kinder + "] /Count " + std::to_string(m_Seiten.size()) + " >>\nendobj\n", kSeitenbaum);
+    m_Ausgabe.Roh("<< /Type /Catalog /Pages 2 0 R >>\nendobj\n", kKatalog);
     const std::string jetzt = QDateTime::currentDateTimeUtc().toString("yyyyMMddHHmmss").toStdString();
-    Aus("<< /Title " + PdfText(m_Titel) + " /Creator (Varnel) /Producer (Varnel) /CreationDate (D:" + jetzt + "Z) >>\nendobj\n");
+    m_Ausgabe.Roh("<< /Title " + PdfText(m_Titel) + " /Creator (Varnel) /Producer (Varnel) /CreationDate (D:" + jetzt + "Z) >>\nendobj\n",
+                  kInfo);
 
-    const qint64 xref = m_nGeschrieben + static_cast<qint64>(m_Puffer.size());
-    Aus("xref\n0 " + std::to_string(m_Versatz.size()) + "\n0000000000 65535 f \n");
+    // The cross-reference table needs where every object landed: once all of them are written.
+    m_Ausgabe.Warte();
+    const qint64 xref = m_Ausgabe.Geschrieben();
+    std::string tabelle = "xref\n0 " + std::to_string(m_nObjekte) + "\n0000000000 65535 f \n";
+    tabelle.reserve(tabelle.size() + static_cast<size_t>(m_nObjekte) * 20 + 128);
     char zeile[32];
-    for (size_t i = 1; i < m_Versatz.size(); ++i) {
-        if (m_Versatz[i] < 0)
+    for (int i = 1; i < m_nObjekte; ++i) {
+        const qint64 v = m_Ausgabe.Versatz(i);
+        if (v < 0)
             std::snprintf(zeile, sizeof zeile, "0000000000 65535 f \n");
         else
-            std::snprintf(zeile, sizeof zeile, "%010lld 00000 n \n", static_cast<long long>(m_Versatz[i]));
-        Aus(zeile);
+            std::snprintf(zeile, sizeof zeile, "%010lld 00000 n \n", static_cast<long long>(v));
+        tabelle += zeile;
     }
-    Aus("trailer\n<< /Size " + std::to_string(m_Versatz.size()) + " /Root 1 0 R /Info 3 0 R >>\nstartxref\n" + std::to_string(xref) +
-        "\n%%EOF\n");
-    Leere();
+    tabelle +=
+        "trailer\n<< /Size " + std::to_string(m_nObjekte) + " /Root 1 0 R /Info 3 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    m_Ausgabe.Roh(std::move(tabelle));
+    m_Ausgabe.Warte();
 }
 
 namespace {
@@ -618,6 +853,24 @@ QPaintEngine* RepPdfGeraet::paintEngine() const { return m_pMaler.get(); }
 bool RepPdfGeraet::NeueSeite() { return m_pMaler->NeueSeite(); }
 
 bool RepPdfGeraet::Schreibfehler() const { return m_pMaler->Schreibfehler(); }
+
+int RepPdfGeraet::Schrift(const QFont& schrift, Masse* masse) {
+    // The font at this device's resolution, as the painter hands it to the engine: its size in
+    // pixels is the one drawn.
+    return m_pMaler->DirektSchrift(QFont(schrift, this), masse);
+}
+
+double RepPdfGeraet::Breite(int schrift, std::string_view text) { return m_pMaler->DirektBreite(schrift, text); }
+
+bool RepPdfGeraet::Text(int schrift, double x, double y, std::string_view text, const QColor& farbe) {
+    return m_pMaler->DirektBreite(schrift, text) >= 0 && m_pMaler->DirektGemessen(x, y, farbe);
+}
+
+bool RepPdfGeraet::Gemessenes(double x, double y, const QColor& farbe) { return m_pMaler->DirektGemessen(x, y, farbe); }
+
+bool RepPdfGeraet::Linie(double x1, double y1, double x2, double y2, double breite, const QColor& farbe) {
+    return m_pMaler->DirektLinie(QPointF(x1, y1), QPointF(x2, y2), breite, farbe);
+}
 
 int RepPdfGeraet::metric(PaintDeviceMetric m) const {
     switch (m) {

@@ -3,12 +3,17 @@
 // written, compressed, when the page ends; the fonts are embedded as subsets at the end and the
 // text stays extractable. It draws what reports draw: text, lines, rectangles, polygons, paths
 // and images in solid colours (no clipping, gradients or transparency).
+// Short texts may also be drawn directly (Schrift, Breite, Text), without Qt's text layout: a list
+// draws thousands of them, and laying each out costs more than all of the writing.
 #pragma once
 #include <QPaintDevice>
 #include <QSize>
 #include <memory>
 #include <string>
+#include <string_view>
 
+class QColor;
+class QFont;
 class QIODevice;
 class RepPdfMaler;
 
@@ -26,6 +31,26 @@ public:
     bool NeueSeite();
     // True when a write to the file failed (the file is then incomplete).
     bool Schreibfehler() const;
+
+    // --- text drawn directly ---
+    // The vertical measures of a font in device pixels, as Qt's layout takes them.
+    struct Masse {
+        double oberlaenge = 0, unterlaenge = 0, durchschuss = 0;  // ascent, descent, leading
+    };
+    // The number of `schrift` for Breite and Text, its measures in `masse`.
+    int Schrift(const QFont& schrift, Masse* masse = nullptr);
+    // The width of the UTF-8 `text` in device pixels, by the face's advances as the PDF gives
+    // them; -1 when a character of it needs Qt's layout (one the face lacks, a control,
+    // combining or shaped character).
+    double Breite(int schrift, std::string_view text);
+    // Draws `text` in `farbe` with its base line starting at (x, y), in device pixels without
+    // the painter's transformation; false when it was not drawn (Breite gave -1, no page open).
+    bool Text(int schrift, double x, double y, std::string_view text, const QColor& farbe);
+    // Draws the text Breite measured last, as Text does; false when that measure gave -1.
+    bool Gemessenes(double x, double y, const QColor& farbe);
+    // A solid line of width `breite` from (x1, y1) to (x2, y2), as a painter's solid pen draws
+    // it, in device pixels without the painter's transformation; false without an open page.
+    bool Linie(double x1, double y1, double x2, double y2, double breite, const QColor& farbe);
 
 protected:
     int metric(PaintDeviceMetric m) const override;

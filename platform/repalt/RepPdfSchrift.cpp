@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <vector>
 
@@ -56,6 +58,33 @@ std::string Utf16Hex(const std::u32string& text) {
         }
     }
     return s;
+}
+
+// The tables of a face that its subsets are cut from, read once: every report's PDF embeds the
+// same faces, and reading the tables copies the whole outline table each time.
+struct Tabellen {
+    QByteArray head, maxp, loca, glyf, hhea, hmtx, cvt, fpgm, prep;
+};
+const Tabellen& TabellenVon(const QRawFont& raw) {
+    static std::mutex sperre;
+    static std::map<QString, std::unique_ptr<Tabellen>> gelesen;
+    const QString gesicht = raw.familyName() + "|" + raw.styleName() + "|" + QString::number(raw.weight()) + "|" +
+                            QString::number(static_cast<int>(raw.style()));
+    std::lock_guard<std::mutex> halten(sperre);
+    std::unique_ptr<Tabellen>& t = gelesen[gesicht];
+    if (!t) {
+        t = std::make_unique<Tabellen>();
+        t->head = raw.fontTable("head");
+        t->maxp = raw.fontTable("maxp");
+        t->loca = raw.fontTable("loca");
+        t->glyf = raw.fontTable("glyf");
+        t->hhea = raw.fontTable("hhea");
+        t->hmtx = raw.fontTable("hmtx");
+        t->cvt = raw.fontTable("cvt ");
+        t->fpgm = raw.fontTable("fpgm");
+        t->prep = raw.fontTable("prep");
+    }
+    return *t;
 }
 
 }  // namespace
@@ -137,7 +166,7 @@ std::string RepPdfSchrift::ZuUnicode() const {
 }
 
 std::string RepPdfSchrift::Masse() const {
-    const QByteArray head = m_Raw.fontTable("head");
+    const QByteArray& head = TabellenVon(m_Raw).head;
     const double em = Lese16(head, 18) > 0 ? Lese16(head, 18) : 1000;
     auto einheit = [&](qsizetype o) { return static_cast<int16_t>(Lese16(head, o)) * 1000.0 / em; };
     char buf[256];
@@ -148,8 +177,8 @@ std::string RepPdfSchrift::Masse() const {
 }
 
 std::string RepPdfSchrift::Teilmenge() const {
-    const QByteArray head = m_Raw.fontTable("head"), maxp = m_Raw.fontTable("maxp"), loca = m_Raw.fontTable("loca"),
-                     glyf = m_Raw.fontTable("glyf"), hhea = m_Raw.fontTable("hhea"), hmtx = m_Raw.fontTable("hmtx");
+    const Tabellen& t = TabellenVon(m_Raw);
+    const QByteArray &head = t.head, &maxp = t.maxp, &loca = t.loca, &glyf = t.glyf, &hhea = t.hhea, &hmtx = t.hmtx;
     if (head.size() < 54 || maxp.size() < 6 || loca.isEmpty() || glyf.isEmpty() || hhea.isEmpty() || hmtx.isEmpty()) return {};
     const bool lang = Lese16(head, 50) == 1;
     const uint32_t glyphen = Lese16(maxp, 4);
@@ -162,23 +191,24 @@ std::string RepPdfSchrift::Teilmenge() const {
 
     // The glyphs used, glyph 0 (drawn for characters the face lacks) and the parts of
     // composite glyphs.
-    std::set<uint32_t> gebraucht{0};
-    std::vector<uint32_t> offen;
+    std::vector<char> gebraucht(glyphen + 1, 0);
+    std::vector<uint32_t> offen{0};
     for (const auto& [g, text] : m_Text) {
         (void)text;
-        offen.push_back(g);
+        if (g < glyphen) offen.push_back(g);
     }
     while (!offen.empty()) {
         const uint32_t g = offen.back();
         offen.pop_back();
-        if (!gebraucht.insert(g).second && g != 0) continue;
+        if (gebraucht[g]) continue;
+        gebraucht[g] = 1;
         uint32_t von = 0, bis = 0;
         if (!bereich(g, von, bis) || bis - von < 10 || static_cast<int16_t>(Lese16(glyf, von)) >= 0) continue;
         // A composite glyph: its parts follow the header, each with flags and glyph number.
         qsizetype o = von + 10;
         for (;;) {
             const uint16_t flags = Lese16(glyf, o), teil = Lese16(glyf, o + 2);
-            if (teil < glyphen && !gebraucht.count(teil)) offen.push_back(teil);
+            if (teil < glyphen && !gebraucht[teil]) offen.push_back(teil);
             o += 4 + ((flags & 0x0001) ? 4 : 2);
             if (flags & 0x0008)
                 o += 2;
@@ -191,11 +221,12 @@ std::string RepPdfSchrift::Teilmenge() const {
     }
 
     std::string neuGlyf, neuLoca;
+    neuLoca.reserve((glyphen + 1) * 4);
     neuGlyf.reserve(static_cast<size_t>(glyf.size() / 8));
     for (uint32_t g = 0; g < glyphen; ++g) {
         Schreibe32(neuLoca, static_cast<uint32_t>(neuGlyf.size()));
         uint32_t von = 0, bis = 0;
-        if (!gebraucht.count(g) || !bereich(g, von, bis)) continue;
+        if (!gebraucht[g] || !bereich(g, von, bis)) continue;
         neuGlyf.append(glyf.constData() + von, bis - von);
         while (neuGlyf.size() % 4) neuGlyf += '\0';
     }
@@ -207,19 +238,18 @@ std::string RepPdfSchrift::Teilmenge() const {
 
     // The tables in the order of their tags, as the directory wants them.
     std::vector<std::pair<std::string, std::string>> tabellen;
-    auto nimm = [&](const char* tag) {
-        const QByteArray t = m_Raw.fontTable(tag);
-        if (!t.isEmpty()) tabellen.emplace_back(tag, std::string(t.constData(), static_cast<size_t>(t.size())));
+    auto nimm = [&](const char* tag, const QByteArray& daten) {
+        if (!daten.isEmpty()) tabellen.emplace_back(tag, std::string(daten.constData(), static_cast<size_t>(daten.size())));
     };
-    nimm("cvt ");
-    nimm("fpgm");
+    nimm("cvt ", t.cvt);
+    nimm("fpgm", t.fpgm);
     tabellen.emplace_back("glyf", std::move(neuGlyf));
     tabellen.emplace_back("head", std::move(neuHead));
-    nimm("hhea");
-    nimm("hmtx");
+    nimm("hhea", hhea);
+    nimm("hmtx", hmtx);
     tabellen.emplace_back("loca", std::move(neuLoca));
-    nimm("maxp");
-    nimm("prep");
+    nimm("maxp", maxp);
+    nimm("prep", t.prep);
 
     const uint16_t n = static_cast<uint16_t>(tabellen.size());
     uint16_t potenz = 1, exponent = 0;

@@ -85,8 +85,16 @@ std::string ProgrammOrdner() {
 }  // namespace
 
 RepZelleDef* RepObjDef::FindZelle(const std::string& name) {
-    for (RepZelleDef& z : m_Zellen)
-        if (z.m_Name == name) return &z;
+    // A report fills a row's cells in the same order row after row: the cell after the one
+    // found last is looked at first.
+    const size_t n = m_Zellen.size();
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = (m_nGefunden + 1 + k) % n;
+        if (m_Zellen[i].m_Name == name) {
+            m_nGefunden = i;
+            return &m_Zellen[i];
+        }
+    }
     return nullptr;
 }
 

@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -212,9 +213,27 @@ static QFont ToReportSchrift(const RepTemplate& t) {
 bool ToReport::Seitenlauf(QPaintDevice* device, const std::function<bool()>& neueSeite, QPainter& p) {
     m_pPainter = &p;
     m_dPunktJeMm = device->logicalDpiY() / 25.4;
-    p.setFont(ToReportSchrift(*m_pTemplate));
+    const QFont schrift = ToReportSchrift(*m_pTemplate);
+    p.setFont(schrift);
+    // Into the engine's own PDF the cells go directly; Qt's layout of each cell costs more
+    // than all of the writing.
+    m_pPdf = p.combinedTransform().type() == QTransform::TxNone ? dynamic_cast<RepPdfGeraet*>(device) : nullptr;
+    for (int fett = 0; fett < 2 && m_pPdf; ++fett) {
+        QFont f = schrift;
+        f.setBold(fett != 0);
+        RepPdfGeraet::Masse m;
+        DirektSchrift& d = m_Direkt[fett];
+        d.nr = m_pPdf->Schrift(f, &m);
+        d.oberlaenge = m.oberlaenge;
+        d.zeile = m.oberlaenge + m.unterlaenge;
+        d.durchschuss = m.durchschuss;
+        d.leer = m_pPdf->Breite(d.nr, " ");
+        if (d.leer < 0) d.nr = -1;
+    }
     m_nSeite = 0;
     ++m_nLauf;
+    // The list's date once per run: the day of printing is looked up in the time zone files.
+    m_Datum = DatumText(m_Kopf.m_ListDatum);
     int leer = 0;
     const bool ok = PrePrint() != 0;
     if (ok) {
@@ -246,6 +265,7 @@ bool ToReport::Seitenlauf(QPaintDevice* device, const std::function<bool()>& neu
         PostPrint();
     }
     m_pPainter = nullptr;
+    m_pPdf = nullptr;
     return ok;
 }
 
@@ -385,7 +405,7 @@ void ToReport::PrintListKopf() {
     setze("Untertitel", m_Kopf.m_Untertitel);
     setze("Mandant", m_Kopf.m_Mandant);
     setze("Alternative", m_Kopf.m_Alternative);
-    setze("Datum", DatumText(m_Kopf.m_ListDatum));
+    setze("Datum", m_Datum);
     setze("Seite", Seitentext());
     kopf->m_Y = m_Oben;
     ZeichneObjekt(*kopf, m_Oben, false, false);
@@ -436,30 +456,102 @@ void ToReport::ZeichneZelle(const RepZelleDef& z, double y, const std::string& t
     // The cell leaves the painter as it found it. Only pen and font change, and the font only
     // where the cell's weight differs: a list draws many cells, and saving the painter's whole
     // state and resolving its font again for each of them cost more than drawing them.
-    const QPen stift = p.pen();
-    if (z.m_bLinieOben) {
+    if (z.m_bLinieOben && !(m_pPdf && m_pPdf->Linie(r.left(), r.top(), r.right(), r.top(), 0.2 * s, Qt::black))) {
+        const QPen stift = p.pen();
         QPen pen(Qt::black);
         pen.setWidthF(0.2 * s);
         p.setPen(pen);
         p.drawLine(r.topLeft(), r.topRight());
+        p.setPen(stift);
     }
-    if (!text.empty()) {
-        const bool anders = p.font().bold() != z.m_bFett;
-        const QFont schrift = p.font();
-        if (anders) {
-            QFont f = schrift;
-            f.setBold(z.m_bFett);
-            p.setFont(f);
-        }
-        p.setPen(Qt::black);
-        int flags = Qt::AlignVCenter | Qt::TextWordWrap;
-        flags |= z.m_Ausrichtung == RepAusrichtung::Rechts  ? Qt::AlignRight
-                 : z.m_Ausrichtung == RepAusrichtung::Mitte ? Qt::AlignHCenter
-                                                            : Qt::AlignLeft;
-        p.drawText(r, flags, Q(text));
-        if (anders) p.setFont(schrift);
+    if (text.empty() || DirektZelle(z, r.x(), r.y(), r.width(), r.height(), text)) return;
+    const QPen stift = p.pen();
+    const bool anders = p.font().bold() != z.m_bFett;
+    const QFont schrift = p.font();
+    if (anders) {
+        QFont f = schrift;
+        f.setBold(z.m_bFett);
+        p.setFont(f);
     }
+    p.setPen(Qt::black);
+    int flags = Qt::AlignVCenter | Qt::TextWordWrap;
+    flags |= z.m_Ausrichtung == RepAusrichtung::Rechts  ? Qt::AlignRight
+             : z.m_Ausrichtung == RepAusrichtung::Mitte ? Qt::AlignHCenter
+                                                        : Qt::AlignLeft;
+    p.drawText(r, flags, Q(text));
+    if (anders) p.setFont(schrift);
     p.setPen(stift);
+}
+
+bool ToReport::DirektZelle(const RepZelleDef& z, double x, double y, double breite, double hoehe, const std::string& text) {
+    const DirektSchrift& d = m_Direkt[z.m_bFett ? 1 : 0];
+    if (!m_pPdf || d.nr < 0) return false;
+    const std::string_view t(text);
+    // Most cells hold one line that fits: measured once and drawn as measured.
+    if (text.back() != ' ' && text.find('\n') == std::string::npos) {
+        const double ganz = m_pPdf->Breite(d.nr, t);
+        if (ganz < 0) return false;
+        if (ganz <= breite) {
+            const double links = z.m_Ausrichtung == RepAusrichtung::Rechts  ? x + breite - ganz
+                                 : z.m_Ausrichtung == RepAusrichtung::Mitte ? x + (breite - ganz) / 2
+                                                                            : x;
+            return m_pPdf->Gemessenes(links, y + (hoehe - d.zeile) / 2 + d.oberlaenge, Qt::black);
+        }
+    }
+    // The lines: one per paragraph that fits, else its words as far as they fit, each line
+    // broken at a space (the spaces at its end take no room). A word wider than the box stands
+    // on a line of its own and runs over, as in Qt's word wrap.
+    m_DirektZeilen.clear();
+    for (size_t absatz = 0;;) {
+        const size_t ende = std::min(t.find('\n', absatz), t.size());
+        const double ganz = m_pPdf->Breite(d.nr, t.substr(absatz, ende - absatz));
+        if (ganz < 0) return false;
+        size_t von = absatz, bis = absatz;
+        if (ganz > breite) {
+            double zeile = 0, mitLeer = 0;  // the line's width to its last word, and with the spaces after it
+            for (size_t i = absatz; i < ende;) {
+                size_t j = i;
+                while (j < ende && t[j] != ' ') ++j;
+                size_t k = j;
+                while (k < ende && t[k] == ' ') ++k;
+                const double wort = m_pPdf->Breite(d.nr, t.substr(i, j - i));
+                if (wort < 0) return false;
+                if (i > von && mitLeer + wort > breite) {
+                    m_DirektZeilen.push_back({von, bis, zeile});
+                    von = i;
+                    mitLeer = 0;
+                }
+                zeile = mitLeer + wort;
+                bis = j;
+                mitLeer = zeile + static_cast<double>(k - j) * d.leer;
+                i = k;
+            }
+            m_DirektZeilen.push_back({von, bis, zeile});
+        } else {
+            // Trailing spaces take no room.
+            bis = ende;
+            while (bis > absatz && t[bis - 1] == ' ') --bis;
+            m_DirektZeilen.push_back({absatz, bis, ganz - static_cast<double>(ende - bis) * d.leer});
+        }
+        if (ende == t.size()) break;
+        absatz = ende + 1;
+    }
+    // The block centred upright in the box; the lines one below the other at whole pixels, as
+    // Qt places them.
+    double hoeheText = -d.durchschuss;
+    for (size_t i = 0; i < m_DirektZeilen.size(); ++i) hoeheText = std::ceil(hoeheText + d.durchschuss) + d.zeile;
+    const double oben = y + (hoehe - hoeheText) / 2;
+    double zeileOben = -d.durchschuss;
+    for (const DirektZeile& l : m_DirektZeilen) {
+        zeileOben = std::ceil(zeileOben + d.durchschuss);
+        const double links = z.m_Ausrichtung == RepAusrichtung::Rechts  ? x + breite - l.breite
+                             : z.m_Ausrichtung == RepAusrichtung::Mitte ? x + (breite - l.breite) / 2
+                                                                        : x;
+        if (l.bis > l.von && !m_pPdf->Text(d.nr, links, oben + zeileOben + d.oberlaenge, t.substr(l.von, l.bis - l.von), Qt::black))
+            return false;
+        zeileOben += d.zeile;
+    }
+    return true;
 }
 
 void ToReport::AddAngabe(const std::string& zeile) {

@@ -219,6 +219,70 @@ TEST_F(Repalt, RowProtocolRepeatsTheRowThatDidNotFit) {
     EXPECT_NE(PdfText(Pdf("zeilen.pdf"), seiten).find("12000"), std::string::npos);
 }
 
+// A report whose rows are given as (cell text, amount) pairs.
+class ZellenReport : public ToReport {
+public:
+    ZellenReport(const PrinterInfo* pi, std::vector<std::pair<std::string, std::string>> zeilen)
+        : ToReport(nullptr, pi, 0), m_Zeilen(std::move(zeilen)) {}
+    int PgPaint() override {
+        PrintListKopf();
+        PrintListFuss();
+        for (const auto& [text, betrag] : m_Zeilen) {
+            RepObjDef* zeile = FindObj("Listzeile");
+            Set(zeile, "Text", text);
+            Set(zeile, "Betrag", betrag);
+            EXPECT_EQ(PrintObj(zeile, 1), 1);
+        }
+        PrintPage(0, 0);
+        return 0;
+    }
+    std::vector<std::pair<std::string, std::string>> m_Zeilen;
+};
+
+// The cells of a report go into its PDF without Qt's layout: every character is found again
+// (umlauts, the euro sign, a character the face lacks through Qt's layout), a paragraph breaks
+// at its line break and a long text at its spaces inside the cell, and right-aligned amounts
+// end at the cell's right edge.
+TEST_F(Repalt, CellsKeepEveryCharacterTheirLinesAndTheirRightEdge) {
+    const std::string vorlage =
+        "seite A4\nrand 15 15 12 20\nschrift \"DejaVu Sans\" 9\n"
+        "objekt Kopf kopf 12\nzelle Titel 0 0 120 6 fett\nzelle Datum 120 0 55 6 rechts\n"
+        "objekt Fuss fuss 8\nzelle Seite 0 2 175 5 mitte linie\n"
+        "objekt Listzeile zeile 14\nzelle Text 0 0 60 14\nzelle Betrag 120 0 55 14 rechts\n";
+    RepTemplate::RegisterBuiltin("TestZellen", vorlage);
+    const std::vector<std::pair<std::string, std::string>> zeilen = {
+        {"Grundstück „Am Süßbach“ Größe ½", "1.250.000 €"},
+        {"Bankhaus Müller\nBIC: MARKDEF1100", "-20,50"},
+        {"Wort1 Wort2 Wort3 Wort4 Wort5 Wort6 Wort7 Wort8 Ende", "7"},
+        {"Zeichen ☃ außerhalb", "880.000"},
+    };
+    PrinterInfo pi;
+    pi.m_PdfDatei = Pdf("zellen.pdf");
+    ZellenReport r(&pi, zeilen);
+    trListKopfFussInfo kopf;
+    kopf.m_Titel = "Schenkungsteuer";
+    ASSERT_EQ(r.Init("TestZellen", 0, 0, 0, 0, 0, 3, &kopf, 1, "Zellen"), 0);
+    ASSERT_EQ(r.Go(0, 0), 1) << (r.GetFehler().empty() ? "" : r.GetFehler().front());
+    const std::string text = PdfText(Pdf("zellen.pdf"));
+    for (const char* t : {"Grundstück „Am Süßbach“ Größe ½", "1.250.000 €", "Bankhaus Müller", "BIC: MARKDEF1100", "Ende", "☃", "außerhalb",
+                          "Schenkungsteuer", "Seite 1"})
+        EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    const std::vector<PdfZeile> z = PdfZeilen(Pdf("zellen.pdf"), 1);
+    auto zeile = [&](const std::string& anfang) {
+        return std::find_if(z.begin(), z.end(), [&](const PdfZeile& l) { return l.m_Text.rfind(anfang, 0) == 0; });
+    };
+    // The break and the wrap: the second line of a cell is a line of its own.
+    ASSERT_NE(zeile("BIC: MARKDEF1100"), z.end());
+    ASSERT_NE(zeile("Wort1"), z.end());
+    EXPECT_EQ(zeile("Wort1")->m_Text.find("Ende"), std::string::npos) << zeile("Wort1")->m_Text;
+    // The amounts end at the same right edge.
+    const auto euro = std::find_if(z.begin(), z.end(), [](const PdfZeile& l) { return l.m_Text.ends_with("1.250.000 €"); });
+    const auto minus = std::find_if(z.begin(), z.end(), [](const PdfZeile& l) { return l.m_Text.ends_with("-20,50"); });
+    ASSERT_NE(euro, z.end());
+    ASSERT_NE(minus, z.end());
+    EXPECT_NEAR(euro->m_dRechts, minus->m_dRechts, 0.3);
+}
+
 // A bold label longer than its line wraps before the line's amount and never runs into it;
 // the amount keeps the right edge of its column.
 TEST_F(Repalt, LongBoldLabelWrapsBeforeItsAmount) {

@@ -99,13 +99,14 @@ enum class Institut { BIC, BLZ, Ohne };
 
 bool Aktien(ERBSNKAktieSet& set, Institut institut, std::vector<std::pair<std::string, std::string>> titel, ListenInhalt& out) {
     out.m_Teile[0].m_Titel = std::move(titel);
+    out.m_Teile[0].m_Zeilen.reserve(static_cast<size_t>(std::max(0, set.GetNum())));
     return Lies(set, out, [&](ERBSNKAktie& a) {
         ListenZeile z;
         z.Zelle("Spalte 1", a.m_Name.Str());
         std::string zwei = a.m_Geldinstitut.Str();
         if (institut == Institut::BIC) zwei += "\nBIC: " + a.m_Bankleitzahl.Str();
         if (institut == Institut::BLZ) zwei += "\nBLZ: " + Bankleitzahl(a.m_Bankleitzahl.Str());
-        z.Zelle("Spalte 2", zwei);
+        z.Zelle("Spalte 2", std::move(zwei));
         z.Zelle("Spalte 3", Betrag(a.m_Verkehrswert));
         z.Zelle("Spalte 4", Betrag(a.m_Wert));
         z.m_dWert = a.m_Wert;

@@ -25,7 +25,12 @@ struct ListenZeile {
     double m_dWert = 0;
     std::string m_Objekt;  // the template object; empty: the list's row object
     int m_nKopf = -1;      // the row of the same part whose heading this row stands under; -1: none
-    void Zelle(const std::string& name, const std::string& text) { m_Zellen.emplace_back(name, text); }
+    // A list has thousands of rows of a few cells: the texts are moved in, and room for a row's
+    // usual cells is made at once.
+    void Zelle(std::string name, std::string text) {
+        if (m_Zellen.empty()) m_Zellen.reserve(4);
+        m_Zellen.emplace_back(std::move(name), std::move(text));
+    }
 };
 
 // One list of a report (a two-list report has list A and list B): its title cells and rows.

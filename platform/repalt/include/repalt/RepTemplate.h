@@ -29,6 +29,7 @@ struct RepObjDef {
     std::vector<RepZelleDef> m_Zellen;
     double m_Y = 0;  // where Arrange placed it (mm from the page top)
     RepZelleDef* FindZelle(const std::string& name);
+    size_t m_nGefunden = 0;     // the cell FindZelle found last
     double HoeheUnten() const;  // height of the cells below the rows
 };
 

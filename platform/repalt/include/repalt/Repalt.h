@@ -18,6 +18,7 @@ class CWnd;
 class QPainter;
 class QPaintDevice;
 class QPrinter;
+class RepPdfGeraet;
 class RepPdfSammlung;
 
 // Where a report goes. Without a PrinterInfo a report goes nowhere (Go then says so and
@@ -154,12 +155,17 @@ private:
     int ZaehleSeiten(int dpi);
     void ZeichneObjekt(const RepObjDef& obj, double y, bool nurOben, bool nurUnten);
     void ZeichneZelle(const RepZelleDef& z, double y, const std::string& text);
+    // Draws the cell's text straight into the engine's own PDF, laid out here by the face's
+    // advances (lines at '\n', wrapped at spaces, aligned in the box as Qt's layout does);
+    // false when it must go through Qt's layout (another device, a character the face lacks).
+    bool DirektZelle(const RepZelleDef& z, double x, double y, double breite, double hoehe, const std::string& text);
     std::string Seitentext() const;
 
     PrinterInfo m_Printer;
     CWnd* m_pParent;
     std::unique_ptr<RepTemplate> m_pTemplate;
     trListKopfFussInfo m_Kopf;
+    std::string m_Datum;  // the header's date of the run
     unsigned m_nMandant = 0;
     std::string m_ListTitel;
     QPainter* m_pPainter = nullptr;
@@ -172,6 +178,19 @@ private:
     bool m_bVoll = false, m_bWeiter = false, m_bGedruckt = false;
     bool m_bZaehlt = false;
     bool m_bNeueSeiteZuerst = false;  // the device holds pages of an earlier report
+    // The run's own PDF writer, when cells go to it directly, and its fonts for them (plain
+    // and bold) with their measures in device pixels.
+    struct DirektSchrift {
+        int nr = -1;
+        double oberlaenge = 0, zeile = 0, durchschuss = 0, leer = 0;  // ascent, line height, leading, a space's width
+    };
+    RepPdfGeraet* m_pPdf = nullptr;
+    DirektSchrift m_Direkt[2];
+    struct DirektZeile {
+        size_t von, bis;  // bytes of the cell's text
+        double breite;
+    };
+    std::vector<DirektZeile> m_DirektZeilen;  // the lines of the cell being drawn, kept from cell to cell
     int m_nLauf = 0;
     std::vector<std::string> m_Fehler;
 };
