@@ -190,11 +190,19 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
             if (!held->IsDeleted()) object = held;
         } else if (db) {
             if (static_cast<uint32_t>(index) >= m_nPrefetchedUpTo) {
-                // Read ahead: a walk over a set fetches the next elements in one pass.
+                // Read ahead: a walk over a set fetches the next elements in one pass, then their
+                // first sub-objects (a share's extension), which the elements' maps read as they
+                // are made: two passes under one lock instead of a read and a lock per element.
                 const auto& oids = elements.Oids();
                 size_t from = static_cast<size_t>(index);
                 size_t to = std::min(oids.size(), from + 1024);
+                PtBase::ReadScope read(db);
                 db->Prefetch(std::vector<PtOid>(oids.begin() + static_cast<long>(from), oids.begin() + static_cast<long>(to)));
+                std::vector<PtOid> children;
+                for (size_t k = from; k < to; ++k)
+                    if (const StFormularDimension* o = AsDimension(db->FindInMemory(oids[k])))
+                        if (const PtOid child = o->FirstChildOid(); child && !db->IsInMemory(child)) children.push_back(child);
+                db->Prefetch(std::move(children));
                 m_nPrefetchedUpTo = static_cast<uint32_t>(std::min<size_t>(to, kMaxPrefetchMark));
             }
             benvar::Status st = db->Fetch(oid, object);
