@@ -140,6 +140,22 @@ void MapSetCore::AskAheadOpen(size_t at) const {
     if (const MapBase* m = m_Open.ValueAt(at + 2)) m->AskAhead(1);
 }
 
+void MapSetCore::ReadAhead(PtBase& db, size_t from) {
+    // A walk over a set fetches the next elements in one pass, then their first sub-objects (a
+    // share's extension), which the elements' maps read as they are made: two passes under one
+    // lock instead of a read and a lock per element.
+    const PtOidList& oids = m_pEintrag->Elements().Oids();
+    const size_t to = std::min(oids.size(), from + 1024);
+    PtBase::ReadScope read(&db);
+    db.Prefetch(std::vector<PtOid>(oids.begin() + static_cast<long>(from), oids.begin() + static_cast<long>(to)));
+    std::vector<PtOid> children;
+    for (size_t k = from; k < to; ++k)
+        if (const StFormularDimension* o = AsDimension(db.FindInMemory(oids[k])))
+            if (const PtOid child = o->FirstChildOid(); child && !db.IsInMemory(child)) children.push_back(child);
+    db.Prefetch(std::move(children));
+    m_nPrefetchedUpTo = static_cast<uint32_t>(std::min<size_t>(to, kMaxPrefetchMark));
+}
+
 MapBase* MapSetCore::OpenNewMap(StFormularDimension* object) {
     if (!object) return nullptr;
     MapBase* map = object->HasShared() ? MapBase::FindShared(object, GetElementClassName()) : nullptr;
@@ -186,17 +202,14 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
         }
         PtObject* object = nullptr;
         if (PtObject* held = db ? db->FindInMemory(oid) : nullptr) {
-            // In memory (a loaded declaration): one lookup, nothing to read.
+            // In memory (a loaded declaration): one lookup, nothing to read; but the map made
+            // now reads its first sub-object, which an earlier walk may have left unread.
             if (!held->IsDeleted()) object = held;
+            if (!open && static_cast<uint32_t>(index) >= m_nPrefetchedUpTo)
+                if (const StFormularDimension* o = AsDimension(held))
+                    if (const PtOid child = o->FirstChildOid(); child && !db->IsInMemory(child)) ReadAhead(*db, static_cast<size_t>(index));
         } else if (db) {
-            if (static_cast<uint32_t>(index) >= m_nPrefetchedUpTo) {
-                // Read ahead: a walk over a set fetches the next elements in one pass.
-                const auto& oids = elements.Oids();
-                size_t from = static_cast<size_t>(index);
-                size_t to = std::min(oids.size(), from + 1024);
-                db->Prefetch(std::vector<PtOid>(oids.begin() + static_cast<long>(from), oids.begin() + static_cast<long>(to)));
-                m_nPrefetchedUpTo = static_cast<uint32_t>(std::min<size_t>(to, kMaxPrefetchMark));
-            }
+            if (static_cast<uint32_t>(index) >= m_nPrefetchedUpTo) ReadAhead(*db, static_cast<size_t>(index));
             benvar::Status st = db->Fetch(oid, object);
             if (!st.ok()) {
                 // Not readable is not absent: the element stays, the walk fails.

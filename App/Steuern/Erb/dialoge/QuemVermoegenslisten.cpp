@@ -14,6 +14,7 @@
 #include "QuemFormBasis.h"
 #include "QuemSt1Document.h"
 #include "mfc/UiService.h"
+#include "odb/PtBase.h"
 
 namespace {
 using S = QuemSpaltenArt;
@@ -371,7 +372,14 @@ void CQuemVermoegenslisteDialog::OnOK() {
         return;
     }
     std::string fehler;
-    if (Uebernehmen(fehler) != 0) {
+    // The division of every item reads the shares and their extensions, of thousands of items
+    // not yet read: under one read transaction instead of a lock of the file for each pass.
+    int rc = 0;
+    {
+        PtBase::ReadScope lesen(Datenbank());
+        rc = Uebernehmen(fehler);
+    }
+    if (rc != 0) {
         AfxMessageBox("Die Liste „" + std::string(m_Art.titel) + "“ wurde nicht übernommen.\n" + fehler, MB_OK | MB_ICONWARNING);
         return;  // nothing written; the dialog stays open
     }

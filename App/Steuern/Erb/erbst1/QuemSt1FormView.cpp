@@ -20,6 +20,7 @@
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
 #include "kavrel/CTMsgContextDataExchange.h"
+#include "odb/PtBase.h"
 
 namespace {
 namespace F = FormIds::ERB_MB12_1;
@@ -151,6 +152,9 @@ void CQuemSt1FormView::DoDataExchange(CDataExchange* pDX) {
     if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kLeiste);
     CQuemSt1Document* doc = GetSt1Document();
     if (doc) {
+        // A page walks thousands of records not yet read (page 4 every share of every item):
+        // their reads share one read transaction instead of a lock of the file each.
+        PtBase::ReadScope lesen(doc->GetProjectBase());
         if (!pDX->m_bSaveAndValidate) m_Unvollstaendig.clear();
         switch (doc->m_nAktSeite) {
             case 1:
@@ -709,6 +713,7 @@ void CQuemSt1FormView::OnUpdate(CNFormView* sender, long hint, void* object) {
                 if (!st1->m_bManuellBVInlandAnzahl) SetFormItemValue(F::BVInlandAnzahl, ZaehleBVInland(alt));
                 if (!st1->m_bManuellGVInlandAnzahl) SetFormItemValue(F::GVInlandAnzahl, alt->m_objSetERBBBW2.GetNum());
             } else if (msg->m_nSubKind == 2 && doc->m_nAktSeite == 4) {
+                PtBase::ReadScope lesen(doc->GetProjectBase());
                 CDataExchange dx(this, FALSE);
                 ExchangeS4StaticFields(&dx, doc);
             }

@@ -152,6 +152,9 @@ protected:
     // A walk in element order over maps that are all open asks ahead for what the next fetches
     // read (see baseGet).
     void AskAheadOpen(size_t at) const;
+    // Reads the elements from `from` on (up to 1,024) that are not in memory, then their first
+    // sub-objects, in one read transaction; marks them read ahead.
+    void ReadAhead(PtBase& db, size_t from);
     void DropAll();
     void EnlistOwner();
     void NoteReadError(const benvar::Status& error);

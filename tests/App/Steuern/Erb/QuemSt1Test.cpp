@@ -525,6 +525,52 @@ TEST_F(QuemSt1Test, LegacyTotalIsTheSumOfTheRowsShown) {
     EXPECT_EQ(Marke(F::VermaechtnisJa), 1);
 }
 
+TEST_F(QuemSt1Test, UnreadableShareMarksPageFourIncomplete) {
+    // Two accounts of 20.000 € each for one acquirer; of the first he takes 4.000 € as a legacy,
+    // the second is his by quota (no legacy). A share that cannot be read is never taken for one
+    // without legacy: page 4 is marked incomplete, whichever of the two it is, and the legacy
+    // row of a share that can be read stays.
+    struct Fall {
+        const char* name;
+        int kaputt;  // the share of which account is damaged (0: none)
+        const char* zeile1;
+        const char* summe;
+        bool unvollstaendig;
+    };
+    const Fall faelle[] = {{"alles lesbar", 0, "4.000,00", "4.000,00", false},
+                           {"Vermaechtnisanteil kaputt", 1, "", "", true},
+                           {"Quotenanteil kaputt", 2, "4.000,00", "4.000,00", true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvtest::ScopedFaultyStorage faults;
+        ERBStErklAlternative* alt = Erklaerung(PtDate(2008, 6, 30));
+        quemcalc::NeuerErwerber(*alt, "Kind", "Eins", 1, 1, 1);
+        ERBVermoegensgegenstand* konten[] = {quemcalc::NeuerGegenstand(*alt, "Konto 1", 20000),
+                                             quemcalc::NeuerGegenstand(*alt, "Konto 2", 20000)};
+        quemcalc::VerteileAlle(*alt);
+        PtOid oids[2] = {};
+        for (int k = 0; k < 2; ++k) {
+            auto anteil = konten[k]->m_objSetERBAnteil.Fetch(0);
+            ASSERT_TRUE(anteil);
+            if (k == 0) anteil->m_SonstigerErwerb = 4000;
+            oids[k] = anteil->GetObject()->GetOid();
+        }
+        alt->StoreMap(1, 0);
+        ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+        CloseApp();
+        CloseDb();
+        if (f.kaputt) faults.FailRecord(oids[f.kaputt - 1], kOdbDamaged);
+        OpenDb();
+        Activated();
+        Oeffne(4);
+        EXPECT_EQ(Text(F::Vermaechtnis1Wert), f.zeile1);
+        EXPECT_EQ(Text(F::Vermaechtnis2Wert), "");
+        EXPECT_EQ(Text(F::VermaechtnisSumme), f.summe);
+        EXPECT_EQ(m_pView->GetUnvollstaendigeListen().count("Seite 4"), f.unvollstaendig ? 1u : 0u);
+        EXPECT_EQ(Text(F::Kopfzeile).find("unvollständig") != std::string::npos, f.unvollstaendig) << Text(F::Kopfzeile);
+    }
+}
+
 // --- estate items from typed values ---
 
 TEST_F(QuemSt1Test, TypedObjectBecomesEstateItemAndGoesAgain) {
