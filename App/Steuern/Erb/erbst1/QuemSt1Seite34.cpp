@@ -126,22 +126,22 @@ void CQuemSt1FormView::ExchangeS3(CDataExchange* pDX, CQuemSt1Document* doc) {
         Marke(*this, F::SteuerschuldJa, F::SteuerschuldNein, alt->m_objSetERBSteuerschulden.GetNum() > 0);
         Marke(*this, F::SonstVerbJa, F::SonstVerbNein, alt->m_objSetERBSonstVerb.GetNum() > 0);
         const std::string blatt = Anlageblatt();
-        auto liste = [&](auto& set, const char* name, bool ohneDritte, const Zeilen& zeilen, auto zeile) {
+        auto liste = [&](auto& set, const char* name, bool ohneDritte, auto zeile) {
             std::vector<Eintrag> e;
             using Rec = std::remove_pointer_t<decltype(set.Fetch(0).get())>;
             if (!st1liste::Sammle<Rec>(set, ohneDritte, e, zeile)) Unvollstaendig(name);
             return e;
         };
         auto aktie = [](ERBSNKAktie& a) { return Eintrag{{a.m_Name.Str(), a.m_Geldinstitut.Str()}, a.m_Wert}; };
-        auto zinsen = liste(alt->m_objSetERBZinsen, "Zinsen", true, {}, aktie);
+        auto zinsen = liste(alt->m_objSetERBZinsen, "Zinsen", true, aktie);
         st1liste::Zeige(*this, {{F::Zins1Name, F::Zins1Institut, F::Zins1Wert}}, zinsen, blatt, st1liste::Summe(zinsen));
-        auto vers = liste(alt->m_objSetERBVersicherungen, "Versicherungen", true, {}, aktie);
+        auto vers = liste(alt->m_objSetERBVersicherungen, "Versicherungen", true, aktie);
         st1liste::Zeige(*this,
                         {{F::Versicherung1Name, F::Versicherung1Institut, F::Versicherung1Wert},
                          {F::Versicherung2Name, F::Versicherung2Institut, F::Versicherung2Wert}},
                         vers, blatt, 0.0);
         ZeigeText(F::VersicherungSumme, st1liste::Betrag(st1liste::Summe(vers)));
-        auto bezuege = liste(alt->m_objSetERBWkBezuege, "Wiederkehrende Bezüge", true, {}, [this](ERBSNKWkBezuege& b) {
+        auto bezuege = liste(alt->m_objSetERBWkBezuege, "Wiederkehrende Bezüge", true, [this](ERBSNKWkBezuege& b) {
             // The yearly value: rate × instalments, or the value typed, capped by the maximum.
             double jahr = b.m_nAnzahlRaten * b.m_HoeheDerRate;
             if (b.m_JahreswertManuell != 0.0 || b.GetGetippteNullFlag("m_JahreswertManuell")) jahr = b.m_JahreswertManuell;
@@ -155,7 +155,7 @@ void CQuemSt1FormView::ExchangeS3(CDataExchange* pDX, CQuemSt1Document* doc) {
         st1liste::Zeige(
             *this, {{F::Bezug1Name, F::Bezug1Schuldner, F::Bezug1Jahreswert}, {F::Bezug2Name, F::Bezug2Schuldner, F::Bezug2Jahreswert}},
             bezuege, blatt, 0.0);
-        auto darlehen = liste(alt->m_objSetERBDarlehen, "Darlehensschulden", false, {}, [](ERBSNKKapFord& k) {
+        auto darlehen = liste(alt->m_objSetERBDarlehen, "Darlehensschulden", false, [](ERBSNKKapFord& k) {
             std::string text = k.m_Schuldnername.Str();
             if (!k.m_Anschrift.Str().empty()) text += "  " + k.m_Anschrift.Str();
             return Eintrag{{text, st1liste::Betrag(k.m_Nennbetrag), k.m_Zinssatz == 0.0 ? "" : dervint::FormatZahlKurz(k.m_Zinssatz, 2, 4)},
@@ -169,7 +169,7 @@ void CQuemSt1FormView::ExchangeS3(CDataExchange* pDX, CQuemSt1Document* doc) {
             ZeigeText(F::Darlehen1Zins, dervint::FormatZahl(0.0, 2));
         }
         ZeigeText(F::DarlehenSumme, st1liste::Betrag(alt->m_SummeDarlehen));
-        auto sonst = liste(alt->m_objSetERBSonstVerb, "Sonstige Verbindlichkeiten", false, {}, [this](ERBSNKWkBezuege& b) {
+        auto sonst = liste(alt->m_objSetERBSonstVerb, "Sonstige Verbindlichkeiten", false, [this](ERBSNKWkBezuege& b) {
             const double wert = b.m_KapitalwertManuell != 0.0 ? b.m_KapitalwertManuell : b.m_Kapitalwert;
             PtString lauf;
             GetLaufzeit(lauf, &b);
@@ -182,7 +182,7 @@ void CQuemSt1FormView::ExchangeS3(CDataExchange* pDX, CQuemSt1Document* doc) {
                          {F::SonstVerb2Name, F::SonstVerb2Glaeubiger, F::SonstVerb2Wert}},
                         sonst, blatt, 0.0);
         ZeigeText(F::SonstVerbSumme, st1liste::Betrag(alt->m_SummeSonstSchulden));
-        auto steuer = liste(alt->m_objSetERBSteuerschulden, "Steuerschulden", false, {}, [](ERBSNKAktie& a) {
+        auto steuer = liste(alt->m_objSetERBSteuerschulden, "Steuerschulden", false, [](ERBSNKAktie& a) {
             return Eintrag{{a.m_Name.Str(), a.m_Bankleitzahl.Str()}, a.m_Wert};
         });
         st1liste::Zeige(*this, {{F::Steuerschuld1Name, F::Steuerschuld1Text, F::Steuerschuld1Wert}}, steuer, blatt,
