@@ -40,6 +40,7 @@ public:
     void OnClickZugewinnGemJa();
     void OnClickZugewinnGemNein();
     // The firm's stamp becomes the recipient of the assessment (page 2); stored with the page.
+    // Without a stamp in the settings the recipient stays and the user is told why.
     void OnClickedEBVKanzlei();
     // The tax office of the declaration chosen from the master data.
     void OnClickFinanzamt();

@@ -252,10 +252,11 @@ void CQuemErwerberFormView::OnClickedEBVKanzlei() {
     if (IsReadOnly() || !doc || !doc->GetERBErben() || doc->m_nAktSeite != 2) return;
     TKanzleiStempel stempel;
     const unsigned mandant = doc->GetMandant() ? doc->GetMandant()->Getm_MandantenNr() : 0;
-    if (TKanzleiStempelKoordinator::GetStempel(ERBMainApp::kModulArt, mandant, stempel) != 0) return;
-    std::string name = stempel.m_Zeile1;
-    if (!stempel.m_Zeile2.empty()) name += "  " + stempel.m_Zeile2;
-    SetFormItemText(F::EBVName, name);
+    if (TKanzleiStempelKoordinator::GetStempel(ERBMainApp::kModulArt, mandant, stempel) != 0) {
+        AfxMessageBox(kOhneKanzleiStempel, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    SetFormItemText(F::EBVName, stempel.Name());
     SetFormItemText(F::EBVStrasse, stempel.m_Strasse);
     SetFormItemText(F::EBVPLZ, stempel.m_PLZ);
     SetFormItemText(F::EBVOrt, stempel.m_Ort);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PalvornSt1Document.h"
+#include "kavrel/KanzleiStempel.h"
 
 class SchenkSt1;
 class SchenkPerson;
@@ -104,9 +105,7 @@ public:
     // the records take it with the page's next store. Without a stamp the block stays and the
     // user is told why.
     void OnClickedEBVKanzlei();
-    static constexpr const char* kOhneStempel =
-        "Es ist kein Kanzleistempel hinterlegt: in den Einstellungen des Programms fehlt der Name der Kanzlei. Die Angaben zur "
-        "Kanzlei bleiben, wie sie sind.";
+    static constexpr const char* kOhneStempel = kOhneKanzleiStempel;
 
     // The buttons of the gift entry dialogs.
     static const std::vector<unsigned>& DialogButtons();

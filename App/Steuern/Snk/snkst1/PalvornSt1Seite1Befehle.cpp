@@ -24,9 +24,7 @@ void CPalvornSt1FormView::OnClickedEBVKanzlei() {
         AfxMessageBox(kOhneStempel, MB_OK | MB_ICONINFORMATION);
         return;
     }
-    std::string name = stempel.m_Zeile1;
-    if (!stempel.m_Zeile2.empty()) name += "  " + stempel.m_Zeile2;
-    SetFormItemText(F::EBVName, name);
+    SetFormItemText(F::EBVName, stempel.Name());
     SetFormItemText(F::EBVStrasse, stempel.m_Strasse);
     SetFormItemText(F::EBVPLZ, stempel.m_PLZ);
     SetFormItemText(F::EBVOrt, stempel.m_Ort);

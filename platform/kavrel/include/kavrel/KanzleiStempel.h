@@ -6,7 +6,15 @@
 struct TKanzleiStempel {
     std::string m_Zeile1, m_Zeile2;  // the firm's name in two lines
     std::string m_Strasse, m_PLZ, m_Ort, m_Telefon;
+
+    // The name as a form's one name field takes it: both lines, two blanks apart.
+    std::string Name() const { return m_Zeile2.empty() ? m_Zeile1 : m_Zeile1 + "  " + m_Zeile2; }
 };
+
+// What a form's stamp button says when the settings hold no stamp.
+inline constexpr const char* kOhneKanzleiStempel =
+    "Es ist kein Kanzleistempel hinterlegt: in den Einstellungen des Programms fehlt der Name der Kanzlei. Die Angaben zur "
+    "Kanzlei bleiben, wie sie sind.";
 
 class TKanzleiStempelKoordinator {
 public:

@@ -16,6 +16,7 @@
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
 #include "ambrel_qt/FormWidget.h"
+#include "kavrel/KanzleiStempel.h"
 
 namespace {
 namespace F = FormIds::ERWERBER16_1;
@@ -315,6 +316,9 @@ TEST_F(ErwerberSeite2Test, WithoutAFirmStampTheRecipientStays) {
     v.ClickItem(F::EBVKanzlei);
     EXPECT_EQ(Text(F::EBVName), "Vertreter");
     EXPECT_FALSE(m_pDoc->IsModified());
+    // The user learns why nothing changed.
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Ui.m_Shown[0], kOhneKanzleiStempel);
 }
 
 // The user turns to page 2 and types the recipient with the keyboard in the widgets; page 1's
