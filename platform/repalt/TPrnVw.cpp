@@ -52,6 +52,14 @@ int TPrnVw::PgPaint() {
     stil.m_Schrift = p->font();
     stil.m_bUmbrechen = true;
     stil.m_bDrucken = true;
+    // Into the engine's own PDF a line's one-line texts go directly: laying out each text with
+    // Qt costs more than the rest of the page. The lines are drawn in the style's font, which is
+    // the engine's, plain or bold.
+    stil.m_Text = [this](QPainter& maler, const QPointF& an, const QString& text) {
+        const QByteArray utf8 = text.toUtf8();
+        if (!TextDirekt(maler.font().bold(), an.x(), an.y(), std::string_view(utf8.constData(), utf8.size()), maler.pen().color()))
+            maler.drawText(an, text);
+    };
     const double breite = GetBreiteMm() * s;
     double y = 0;
     // The list information lines under the header, on the first page.

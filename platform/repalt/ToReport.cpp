@@ -483,6 +483,12 @@ void ToReport::ZeichneZelle(const RepZelleDef& z, double y, const std::string& t
     p.setPen(stift);
 }
 
+bool ToReport::TextDirekt(bool fett, double x, double y, std::string_view text, const QColor& farbe) {
+    const DirektSchrift& d = m_Direkt[fett ? 1 : 0];
+    return m_pPdf && d.nr >= 0 && m_pPainter && m_pPainter->transform().type() == QTransform::TxNone &&
+           m_pPdf->Text(d.nr, x, y, text, farbe);
+}
+
 bool ToReport::DirektZelle(const RepZelleDef& z, double x, double y, double breite, double hoehe, const std::string& text) {
     const DirektSchrift& d = m_Direkt[z.m_bFett ? 1 : 0];
     if (!m_pPdf || d.nr < 0) return false;

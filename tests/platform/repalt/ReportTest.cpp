@@ -522,6 +522,9 @@ TEST_F(Repalt, PdfEmbedsItsFontsAndEveryCharacterIsFoundAgain) {
         {"Grundstück „Am Süßbach“ – § 13 Abs. 1 Nr. 4b ErbStG", "1.250.000 €", "Standard"},
         {"Ölgemälde, Æquivalenz ½ Anteil (Größe: 3 × 4 m²)", "-0,50", "Standard"},
         {"ÄÖÜ äöü ß ‰ ‚einfach‘ «Winkel» … Ende", "12", "ÜberschriftFett"},
+        // A combining accent needs Qt's text layout: the line is drawn the long way, in the
+        // same faces.
+        {"Rene\u0301e Du\u0308rr, Anteil", "7", "Standard"},
     };
     for (const auto& z : zeilen) Zeile(z.text, z.betrag, z.format);
     ASSERT_EQ(Drucke(10000), 1);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "odb/PtDate.h"
@@ -15,6 +16,7 @@ namespace benvar {
 class Ausgabenlauf;
 }
 class CWnd;
+class QColor;
 class QPainter;
 class QPaintDevice;
 class QPrinter;
@@ -143,6 +145,10 @@ public:
     // The number of page runs begun so far; the real run after a count has the count's number
     // plus one, so a report can keep what it measured in the count for it.
     int GetLauf() const { return m_nLauf; }
+    // Draws a one-line text in the engine's font (plain or bold) at its base line (x, y), in
+    // device pixels, straight into the run's own PDF, without Qt's text layout; false when the
+    // run does not write its own PDF or the text needs the layout: the caller then draws it.
+    bool TextDirekt(bool fett, double x, double y, std::string_view text, const QColor& farbe);
 
 private:
     // `neueSeite` ends a page of `device` and begins the next. `painter`: one already open on
