@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     auto t = Clock::now();
     PtBase db;
     if (!db.Open(path, PtBase::kOpenExisting).ok()) return 1;
-    double laden = 0, fenster = 0, druck = 0;
+    double laden = 0, fenster[2] = {}, druck[2] = {};
     int seiten = 0;
     {
         SchenkStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot("schenkung")));
@@ -47,15 +47,17 @@ int main(int argc, char** argv) {
         laden = Since(t);
         CPalvornCalcDocument doc;
         doc.DoCalc(&alt);
-        t = Clock::now();
-        {
+        // Twice: the first window of a program also pays for Qt's start (its font database,
+        // styles, icons and painting threads); every later one is the window's own cost.
+        for (int mal = 0; mal < 2; ++mal) {
+            t = Clock::now();
             CPalvornCalcChildWnd w(&doc, {}, PalvornCalcDienste([] { return PalvornKopfQuelle(); }));
             w.show();
             QApplication::processEvents();
-            fenster = Since(t);
+            fenster[mal] = Since(t);
             t = Clock::now();
             if (w.GetSheetView()->OnPdf(pdf) != 1) return 1;
-            druck = Since(t);
+            druck[mal] = Since(t);
             seiten = static_cast<int>(std::filesystem::file_size(pdf) / 1024);
         }
         GetGlobalStoreList()->Clear();
@@ -63,8 +65,9 @@ int main(int argc, char** argv) {
     db.Close();
     std::filesystem::remove(path);
     if (!(behalten && *behalten)) std::filesystem::remove(pdf);
-    std::printf("%-8s %10s %10s %10s %10s %22s\n", "Zeilen", "Laden s", "Fenster s", "PDF s", "PDF KB", "(Fenster+PDF)/Laden");
-    std::printf("%-8d %10.2f %10.2f %10.2f %10d %22.2f\n", zeilen, laden, fenster, druck, seiten,
-                laden > 0 ? (fenster + druck) / laden : 0.0);
+    std::printf("%-8s %10s %10s %10s %10s %22s\n", "Zeilen", "Laden ms", "Fenster ms", "PDF ms", "PDF KB", "(Fenster+PDF)/Laden");
+    for (int mal = 0; mal < 2; ++mal)
+        std::printf("%-8d %10.1f %10.1f %10.1f %10d %22.2f%s\n", zeilen, laden * 1e3, fenster[mal] * 1e3, druck[mal] * 1e3, seiten,
+                    laden > 0 ? (fenster[mal] + druck[mal]) / laden : 0.0, mal == 0 ? "  (erstes Fenster)" : "");
     return 0;
 }

@@ -55,10 +55,8 @@ int TPrnVw::PgPaint() {
     // Into the engine's own PDF a line's one-line texts go directly: laying out each text with
     // Qt costs more than the rest of the page. The lines are drawn in the style's font, which is
     // the engine's, plain or bold.
-    stil.m_Text = [this](QPainter& maler, const QPointF& an, const QString& text) {
-        const QByteArray utf8 = text.toUtf8();
-        if (!TextDirekt(maler.font().bold(), an.x(), an.y(), std::string_view(utf8.constData(), utf8.size()), maler.pen().color()))
-            maler.drawText(an, text);
+    stil.m_Text = [this](QPainter& maler, const QPointF& an, std::string_view text) {
+        return TextDirekt(maler.font().bold(), an.x(), an.y(), text, maler.pen().color());
     };
     const double breite = GetBreiteMm() * s;
     double y = 0;

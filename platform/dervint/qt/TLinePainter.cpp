@@ -63,7 +63,7 @@ const Masse& MasseVon(const QFont& schrift, QPaintDevice* device) {
     static thread_local std::vector<std::unique_ptr<Masse>> cache;
     const int dx = device ? device->logicalDpiX() : 0, dy = device ? device->logicalDpiY() : 0;
     for (const auto& m : cache)
-        if (m->dpiX == dx && m->dpiY == dy && m->schrift == schrift) return *m;
+        if (m->dpiX == dx && m->dpiY == dy && (m->schrift.isCopyOf(schrift) || m->schrift == schrift)) return *m;
     // A handful of fonts and devices at a time; a full cache starts afresh.
     if (cache.size() >= 16) cache.clear();
     auto m = std::make_unique<Masse>();
@@ -176,12 +176,11 @@ bool PasstInEineZeile(const std::string& zelle, const QString& text, const QRect
 }
 
 // A text of one line of plain script at its base line: through the style's own text drawing when
-// it has one, else the painter's.
-void Zeichne(QPainter& p, const TLinienStil& stil, const QPointF& an, const QString& text) {
-    if (stil.m_Text)
-        stil.m_Text(p, QPointF(std::round(an.x() * 64) / 64, an.y()), text);
-    else
-        p.drawText(an, text);
+// it has one and takes the text, else the painter's. `zelle` is the text in UTF-8; the painter
+// needs it as a QString only when it draws.
+void Zeichne(QPainter& p, const TLinienStil& stil, const QPointF& an, const std::string& zelle, const QString* text = nullptr) {
+    if (stil.m_Text && stil.m_Text(p, QPointF(std::round(an.x() * 64) / 64, an.y()), zelle)) return;
+    p.drawText(an, text ? *text : Q(zelle));
 }
 
 }  // namespace
@@ -216,18 +215,24 @@ double ZeilenHoehe(const TLineWithFormatter& line, int tiefe, double breite, con
 void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& line, int tiefe, const TLinienStil& stil) {
     const TLineFFormatter& f = Formatter(line);
     if (IstSeitenumbruch(&f)) return;
-    const QFont schrift = Schrift(line, stil);
+    // Most lines are in the style's own font: taken as it is, its measures found by identity.
+    const QFont fett = f.IsFett() ? Schrift(line, stil) : QFont();
+    const QFont& schrift = f.IsFett() ? fett : stil.m_Schrift;
     const Masse& m = MasseVon(schrift, p.device());
     // Only pen and font change, and they are put back at the end: a whole saved state per line
-    // makes the printer engine write the state anew around every line.
+    // makes the printer engine write the state anew around every line. A sheet has thousands of
+    // lines: the pen is made and set only where it changes.
     const QPen alterStift = p.pen();
     const QFont alteSchrift = p.font();
     const QColor farbe = stil.m_bDrucken ? QColor(Qt::black) : alterStift.color();
-    QPen stift(farbe);
-    stift.setWidthF(std::max(1.0, m.hoehe / 14));
+    const auto stift = [&] {
+        QPen s(farbe);
+        s.setWidthF(std::max(1.0, m.hoehe / 14));
+        return s;
+    };
     if (dynamic_cast<const TLineWithLine*>(&f)) {
         // One horizontal rule at the vertical middle, from the left to the right edge.
-        p.setPen(stift);
+        p.setPen(stift());
         const double y = rect.top() + rect.height() / 2;
         p.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
         p.setPen(alterStift);
@@ -236,8 +241,10 @@ void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& lin
     Geometrie g = Geo(line, tiefe, rect.left(), rect.width(), stil, m);
     double top = rect.top();
     const double zeile = m.zeilenabstand * 1.15;
+    bool stiftGesetzt = false;
     if (!f.GetOberstrichCols().empty()) {
-        p.setPen(stift);
+        p.setPen(stift());
+        stiftGesetzt = true;
         const double y = top + zeile * 0.12;
         for (int index : f.GetOberstrichCols()) {
             const int col = index + 1;  // the rule columns are counted from 0
@@ -247,20 +254,28 @@ void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& lin
         }
         top += zeile * 0.25;
     }
-    const bool andereSchrift = !(alteSchrift == schrift);
+    const bool andereSchrift = !alteSchrift.isCopyOf(schrift) && !(alteSchrift == schrift);
     if (andereSchrift) p.setFont(schrift);
-    p.setPen(farbe);
+    const bool textStift =
+        alterStift.style() == Qt::SolidLine && alterStift.brush().style() == Qt::SolidPattern && alterStift.color() == farbe;
+    if (stiftGesetzt || !textStift) {
+        p.setPen(farbe);
+        stiftGesetzt = true;
+    }
     const double hoehe = rect.bottom() - top;
     if (line.GetColCount() > 0 && !line.GetCol(0).empty()) {
         const std::string& zelle = line.GetCol(0);
-        const QString text = Q(zelle);
         // A text on one line goes straight to its base line; only a wrapping one needs the layout.
         // Well inside its box it is known to fit from its estimate; near the edge it is measured.
+        // A text with an estimate is plain script: it needs no QString unless the painter draws.
         const double schaetzung = stil.m_bUmbrechen ? Geschaetzt(zelle, m) : -1;
         const bool sicher = schaetzung >= 0 && schaetzung * 1.1 + 2 * m.zeichen < TextBox(line, g, top, hoehe, m, true).width() - 1;
-        if (!stil.m_bUmbrechen || sicher || PasstInEineZeile(zelle, text, TextBox(line, g, top, hoehe, m), m)) {
+        const QString text = sicher ? QString() : Q(zelle);
+        if (sicher) {
+            Zeichne(p, stil, QPointF(g.links + g.einzug, top + m.oberlaenge), zelle);
+        } else if (!stil.m_bUmbrechen || PasstInEineZeile(zelle, text, TextBox(line, g, top, hoehe, m), m)) {
             if (EinfacheZeile(text, m.fm))
-                Zeichne(p, stil, QPointF(g.links + g.einzug, top + m.oberlaenge), text);
+                Zeichne(p, stil, QPointF(g.links + g.einzug, top + m.oberlaenge), zelle, &text);
             else
                 p.drawText(TextBox(line, g, top, hoehe, m), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
         } else {
@@ -270,18 +285,22 @@ void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& lin
     for (int c = 1; c < line.GetColCount() && c < f.GetColumns(); ++c) {
         const std::string& t = line.GetCol(c);
         if (t.empty()) continue;
-        const QString text = Q(t);
         // Right-aligned at its column's end: the amount begins its own width before it.
         const double e = g.Ende(c + 1);
+        if (Geschaetzt(t, m) >= 0) {  // plain script
+            Zeichne(p, stil, QPointF(e - Breite(t, m), top + m.oberlaenge), t);
+            continue;
+        }
+        const QString text = Q(t);
         if (EinfacheZeile(text, m.fm)) {
-            Zeichne(p, stil, QPointF(e - Breite(t, m), top + m.oberlaenge), text);
+            Zeichne(p, stil, QPointF(e - Breite(t, m), top + m.oberlaenge), t, &text);
         } else {
             const double w = m.fm.horizontalAdvance(text) + 2;
             p.drawText(QRectF(e - w, top, w, zeile), Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip, text);
         }
     }
     if (andereSchrift) p.setFont(alteSchrift);
-    p.setPen(alterStift);
+    if (stiftGesetzt) p.setPen(alterStift);
 }
 
 namespace {

@@ -196,9 +196,10 @@ TEST(LinePainter, OwnTextDrawingGetsTheTextsWhereTheLayoutPutsThem) {
             dervint_qt::ZeichneZeile(p, rect, line, f.tiefe, stil);
         }
         std::vector<Gezeichnet> eigene;
-        stil.m_Text = [&](QPainter& p, const QPointF& an, const QString& text) {
+        stil.m_Text = [&](QPainter& p, const QPointF& an, std::string_view text) {
             EXPECT_EQ(p.font().bold(), schrift.bold());
-            eigene.push_back({text, an.x(), 0});
+            eigene.push_back({QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), an.x(), 0});
+            return true;
         };
         Aufzeichnung leer(600);
         {

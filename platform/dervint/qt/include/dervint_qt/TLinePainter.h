@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QRectF>
 #include <functional>
+#include <string_view>
 
 #include "dervint/TDataList.h"
 
@@ -18,11 +19,12 @@ struct TLinienStil {
     bool m_bUmbrechen = true;  // wrap long first columns inside their box; else they run on unclipped
     bool m_bDrucken = false;   // printing: no focus colours
     double m_dEinzug = 0;      // indent per sub-line level in device units; 0: three average characters
-    // Draws a text of one line of plain script at its base line `p` in the painter's font, pen
-    // and transformation, in place of the painter's text layout: for a device that places the
-    // glyphs itself and needs only the text (the report PDF). `p.x()` is rounded to the layout's
-    // 1/64 unit as the layout rounds it. Unset: the painter draws.
-    std::function<void(QPainter& painter, const QPointF& p, const QString& text)> m_Text;
+    // Draws a text of one line of plain script, given in UTF-8, at its base line `p` in the
+    // painter's font, pen and transformation, in place of the painter's text layout: for a
+    // device that places the glyphs itself (the report PDF). `p.x()` is rounded to the layout's
+    // 1/64 unit as the layout rounds it. False when it did not draw the text: the painter then
+    // draws it. Unset: the painter draws.
+    std::function<bool(QPainter& painter, const QPointF& p, std::string_view text)> m_Text;
 };
 
 // Height of the line (without its sub-lines) at the given width.
