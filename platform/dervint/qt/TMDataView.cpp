@@ -108,7 +108,12 @@ void TMDataView::UpdateDataList(bool expanded) {
     if (!m_pList) return;
     m_Zeilen = dervint_qt::SichtbareZeilen(*m_pList, expanded ? 10000 : 0);
     m_Hoehen.assign(m_Zeilen.size(), -1);
+    // A sheet has thousands of rows: told of each one, the view starts its layout timer anew
+    // every time. The rows go in unannounced, and the view then takes the list as new, once.
+    const bool still = model()->blockSignals(true);
     for (size_t i = 0; i < m_Zeilen.size(); ++i) addItem(new ZeilenItem(this, static_cast<int>(i)));
+    model()->blockSignals(still);
+    reset();
 }
 
 int TMDataView::GespeicherteHoehe(int zeile) const {

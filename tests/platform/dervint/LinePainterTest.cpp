@@ -10,11 +10,13 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QTest>
 #include <QTextItem>
 #include <cstdlib>
 #include <string>
 
 #include "dervint_qt/TLinePainter.h"
+#include "dervint_qt/TMDataView.h"
 
 namespace {
 
@@ -213,6 +215,40 @@ TEST(LinePainter, OwnTextDrawingGetsTheTextsWhereTheLayoutPutsThem) {
             EXPECT_EQ(eigene[i].text, geraet.Texte()[i].text) << f.name;
             EXPECT_NEAR(eigene[i].x, geraet.Texte()[i].x, 1.0 / 64) << f.name << " " << i;
         }
+    }
+}
+
+// The list view filled anew, short and long, and again short: every row is there with its text,
+// the view lays out and scrolls to the last one, and the keys walk the rows.
+TEST(DataView, RefilledListIsShownWholeAndWalkedByKeys) {
+    TDataList liste;
+    for (int i = 1; i <= 3000; ++i) {
+        auto* l = new TLineWithFormatter;
+        *l << "Konto " + std::to_string(i) << "" << std::to_string(1000 + i);
+        auto* unter = new TLineWithFormatter;
+        *unter << "Zinsen " + std::to_string(i) << ""
+               << "1";
+        l->AppendSub(unter);
+        liste.Add(l);
+    }
+    TMDataView view;
+    view.resize(400, 300);
+    view.show();
+    view.ChangeDataList(&liste);
+    for (const auto& [lang, zeilen] : {std::pair{false, 3000}, {true, 6000}, {false, 3000}}) {
+        view.UpdateDataList(lang);
+        QApplication::processEvents();
+        ASSERT_EQ(view.count(), zeilen) << lang;
+        EXPECT_EQ(view.item(zeilen - 1)->text().toStdString(), lang ? "Zinsen 3000  1" : "Konto 3000  4000");
+        view.setFocus();
+        view.setCurrentRow(0);
+        QTest::keyClick(&view, Qt::Key_Down);
+        EXPECT_EQ(view.currentRow(), 1) << lang;
+        QTest::keyClick(&view, Qt::Key_End);
+        EXPECT_EQ(view.currentRow(), zeilen - 1) << lang;
+        const QRect letzte = view.visualItemRect(view.item(zeilen - 1));
+        EXPECT_TRUE(view.viewport()->rect().intersects(letzte)) << lang;
+        EXPECT_GT(letzte.height(), 0) << lang;
     }
 }
 
