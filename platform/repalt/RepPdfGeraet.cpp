@@ -152,12 +152,13 @@ public:
     bool end() override {
         if (m_bBeendet) return true;
         if (m_bSeiteOffen) SchliesseSeite();
-        Schluss();
+        if (!m_bNurZaehlen) Schluss();
         m_bBeendet = true;
         return true;
     }
     bool Schreibfehler() const { return m_Ausgabe.Fehler(); }
     Type type() const override { return User; }
+    bool m_bNurZaehlen = false;  // see RepPdfGeraet::NurZaehlen
 
     void updateState(const QPaintEngineState& s) override {
         const DirtyFlags f = s.state();
@@ -853,6 +854,8 @@ QPaintEngine* RepPdfGeraet::paintEngine() const { return m_pMaler.get(); }
 bool RepPdfGeraet::NeueSeite() { return m_pMaler->NeueSeite(); }
 
 bool RepPdfGeraet::Schreibfehler() const { return m_pMaler->Schreibfehler(); }
+
+void RepPdfGeraet::NurZaehlen() { m_pMaler->m_bNurZaehlen = true; }
 
 int RepPdfGeraet::Schrift(const QFont& schrift, Masse* masse) {
     // The font at this device's resolution, as the painter hands it to the engine: its size in

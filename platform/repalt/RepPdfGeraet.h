@@ -31,6 +31,9 @@ public:
     bool NeueSeite();
     // True when a write to the file failed (the file is then incomplete).
     bool Schreibfehler() const;
+    // The pages are only laid out to count them and the file is thrown away: its end then
+    // embeds no fonts.
+    void NurZaehlen();
 
     // --- text drawn directly ---
     // The vertical measures of a font in device pixels, as Qt's layout takes them.

@@ -272,6 +272,7 @@ bool ToReport::Seitenlauf(QPaintDevice* device, const std::function<bool()>& neu
 int ToReport::ZaehleSeiten(int dpi) {
     Verwerfer nirgends;
     RepPdfGeraet pdf(&nirgends, m_pTemplate->m_SeiteBreite, m_pTemplate->m_SeiteHoehe, dpi, {});
+    pdf.NurZaehlen();
     QPainter p;
     if (!p.begin(&pdf)) return 0;
     m_bZaehlt = true;

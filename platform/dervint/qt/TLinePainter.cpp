@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace dervint_qt {
@@ -62,8 +63,11 @@ double Geschaetzt(const std::string& text, const Masse& m) {
 const Masse& MasseVon(const QFont& schrift, QPaintDevice* device) {
     static thread_local std::vector<std::unique_ptr<Masse>> cache;
     const int dx = device ? device->logicalDpiX() : 0, dy = device ? device->logicalDpiY() : 0;
+    // Mostly the very font measured before: found by identity before fonts are compared.
     for (const auto& m : cache)
-        if (m->dpiX == dx && m->dpiY == dy && (m->schrift.isCopyOf(schrift) || m->schrift == schrift)) return *m;
+        if (m->dpiX == dx && m->dpiY == dy && m->schrift.isCopyOf(schrift)) return *m;
+    for (const auto& m : cache)
+        if (m->dpiX == dx && m->dpiY == dy && m->schrift == schrift) return *m;
     // A handful of fonts and devices at a time; a full cache starts afresh.
     if (cache.size() >= 16) cache.clear();
     auto m = std::make_unique<Masse>();
@@ -216,8 +220,9 @@ void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& lin
     const TLineFFormatter& f = Formatter(line);
     if (IstSeitenumbruch(&f)) return;
     // Most lines are in the style's own font: taken as it is, its measures found by identity.
-    const QFont fett = f.IsFett() ? Schrift(line, stil) : QFont();
-    const QFont& schrift = f.IsFett() ? fett : stil.m_Schrift;
+    std::optional<QFont> fett;
+    if (f.IsFett()) fett = Schrift(line, stil);
+    const QFont& schrift = fett ? *fett : stil.m_Schrift;
     const Masse& m = MasseVon(schrift, p.device());
     // Only pen and font change, and they are put back at the end: a whole saved state per line
     // makes the printer engine write the state anew around every line. A sheet has thousands of
@@ -287,8 +292,10 @@ void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& lin
         if (t.empty()) continue;
         // Right-aligned at its column's end: the amount begins its own width before it.
         const double e = g.Ende(c + 1);
-        if (Geschaetzt(t, m) >= 0) {  // plain script
-            Zeichne(p, stil, QPointF(e - Breite(t, m), top + m.oberlaenge), t);
+        const double geschaetzt = Geschaetzt(t, m);
+        if (geschaetzt >= 0) {  // plain script
+            const double breite = m.ohneUnterschneidung ? geschaetzt : Breite(t, m);
+            Zeichne(p, stil, QPointF(e - breite, top + m.oberlaenge), t);
             continue;
         }
         const QString text = Q(t);
