@@ -1,4 +1,4 @@
-// The trace stream, opened on first use.
+// The trace stream, opened on first use and again whenever VARNEL_TRACE names another target.
 #include "mfc/Trace.h"
 
 #include <fcntl.h>
@@ -7,31 +7,62 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 
 namespace {
-FILE* Stream() {
-    static FILE* f = [] {
-        const char* target = std::getenv("VARNEL_TRACE");
-        if (!target || !*target) return static_cast<FILE*>(nullptr);
-        if (std::string(target) == "-") return stderr;
-        // The trace shows what was worked on and when: for its owner's eyes only.
-        const int fd = open(target, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0) return static_cast<FILE*>(nullptr);
-        struct stat sb {};
-        if (fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode) && sb.st_uid == geteuid() && (sb.st_mode & 077) != 0) fchmod(fd, sb.st_mode & 0700);
-        FILE* f = fdopen(fd, "a");
-        if (!f) close(fd);
-        return f;
-    }();
+
+FILE* Oeffne(const std::string& target) {
+    if (target.empty()) return nullptr;
+    if (target == "-") return stderr;
+    // The trace shows what was worked on and when: for its owner's eyes only.
+    const int fd = open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return nullptr;
+    struct stat sb {};
+    if (fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode) && sb.st_uid == geteuid() && (sb.st_mode & 077) != 0) fchmod(fd, sb.st_mode & 0700);
+    FILE* f = fdopen(fd, "a");
+    if (!f) close(fd);
     return f;
 }
+
+// The stream of the target VARNEL_TRACE names now: a process that names another one (a test
+// after another) writes there, not on into the first.
+struct Strom {
+    std::mutex mutex;
+    bool offen = false;
+    std::string ziel;
+    FILE* f = nullptr;
+
+    FILE* Aktuell() {
+        const char* env = std::getenv("VARNEL_TRACE");
+        const std::string jetzt = env ? env : "";
+        if (!offen || jetzt != ziel) {
+            if (f && f != stderr) std::fclose(f);
+            f = Oeffne(jetzt);
+            ziel = jetzt;
+            offen = true;
+        }
+        return f;
+    }
+};
+
+Strom& DerStrom() {
+    static Strom s;
+    return s;
+}
+
 }  // namespace
 
-bool SteuTraceOn() { return Stream() != nullptr; }
+bool SteuTraceOn() {
+    Strom& s = DerStrom();
+    std::lock_guard lock(s.mutex);
+    return s.Aktuell() != nullptr;
+}
 
 void SteuTrace(const std::string& line) {
-    FILE* f = Stream();
+    Strom& s = DerStrom();
+    std::lock_guard lock(s.mutex);
+    FILE* f = s.Aktuell();
     if (!f) return;
     std::fprintf(f, "%s\n", line.c_str());
     std::fflush(f);

@@ -1,6 +1,7 @@
 // The host's trace stream: object classes, numbers and step names only, never personal data or
 // amounts. On when the environment variable VARNEL_TRACE is set (to a file name, or "-" for
-// standard error); the trace file is private to its owner.
+// standard error); the trace file is private to its owner. A change of the variable takes effect
+// at the next line.
 #pragma once
 #include <string>
 

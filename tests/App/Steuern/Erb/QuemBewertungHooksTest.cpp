@@ -1316,7 +1316,7 @@ TEST_F(Betrieb2009Test, TheLegalStatusChangeReleasesWhatTheBusinessesHeld) {
 // client's business, and the trace file is readable by its owner only.
 TEST_F(Betrieb2009Test, TheDeletionTraceNamesNoBusiness) {
     const std::string trace = m_Dir + "/trace.txt";
-    setenv("VARNEL_TRACE", trace.c_str(), 1);  // each test runs in its own process
+    setenv("VARNEL_TRACE", trace.c_str(), 1);
     Beginne(PtDate(2012, 6, 30));
     ERBSNKBV2009* h = Neu("Bäckerei Muster GmbH", 600000);
     ASSERT_NE(h, nullptr);

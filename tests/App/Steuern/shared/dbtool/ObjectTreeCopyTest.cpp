@@ -216,7 +216,7 @@ class DeleteRefresh : public ObjectTreeCopy, public ::testing::WithParamInterfac
 TEST_P(DeleteRefresh, DeletesAllOrReportsWhy) {
     const DeleteCase& c = GetParam();
     const std::string traceFile = m_Dir + "/trace.txt";
-    setenv("VARNEL_TRACE", traceFile.c_str(), 1);  // each test runs in its own process
+    setenv("VARNEL_TRACE", traceFile.c_str(), 1);
     PtOid rootOid = 0;
     std::set<PtOid> tree;
     {
@@ -236,6 +236,7 @@ TEST_P(DeleteRefresh, DeletesAllOrReportsWhy) {
         Save();
     }
     Reopen();
+    unsetenv("VARNEL_TRACE");
     for (PtOid oid : tree) EXPECT_EQ(m_Db.Get(oid) != nullptr, c.readFault != kOdbOk) << oid;
     std::ifstream in(traceFile);
     std::stringstream trace;
