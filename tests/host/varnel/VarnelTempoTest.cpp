@@ -1,8 +1,9 @@
 // How the desktop program keeps up with a large declaration, offscreen: 20 acquirers and 1,000
 // bank deposits typed into the program's dialogs by the test, saved; then, in the program opened
 // again, the main return opened, its pages turned, the 1,000-line list opened and committed, each
-// against the time it takes to load the declaration. The ratios are printed, not limited: the
-// machine a test runs on says nothing about the user's.
+// against the time it takes to load the declaration (the file opened and every record of the
+// declaration read, on its own before the program's window). The ratios are printed, not limited:
+// the machine a test runs on says nothing about the user's.
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,6 +13,8 @@
 #include <cstdio>
 
 #include "Durchgang.h"
+#include "ERBMainApp.h"
+#include "ErbschaftLesen.h"
 #include "QuemFormIds.h"
 #include "gristel_qt/GXGridView.h"
 
@@ -28,6 +31,38 @@ class VarnelTempoTest : public Fixture {};
 QWidget* Aktiv(MainWindow& w) {
     QMdiSubWindow* sub = w.GetMdiArea()->activeSubWindow();
     return sub ? sub->widget() : nullptr;
+}
+
+// Loading the declaration: the file opened on its own and every record of the client's
+// declaration read; the milliseconds, or a negative figure when it could not be read. The file is
+// closed and the store emptied afterwards, so that the program reads everything from the file
+// again and nothing of this load helps it.
+double LadeErklaerung(const std::string& pfad, unsigned mandantenNr, long& saetze) {
+    GetGlobalStoreList()->Clear();
+    double ms = -1;
+    {
+        QElapsedTimer uhr;
+        uhr.start();
+        PtBase db;
+        if (!db.Open(pfad, PtBase::kOpenExisting).ok()) return -1;
+        Mandant* mandant = dolmar::FindMandant(&db, mandantenNr);
+        MandantenProjekt* projekt = nullptr;
+        MandantenProjektVj* projektVj = nullptr;
+        StSteuerErklaerungsAlternative* obj = nullptr;
+        if (mandant && dolmar::FindOrCreateProjekt(mandant, ERBMainApp::kModulArt, 0, projekt) == 0 &&
+            dolmar::FindProjektVj(projekt, ERBMainApp::kJahr, nullptr, projektVj) == 0 && projektVj->GetNumAlternativen() > 0 &&
+            projektVj->GetAlternative(obj, 0) == 0 && obj) {
+            ERBStErklAlternative alt(obj);
+            double anteile = 0;
+            if (kvtest::LiesErbschaft(alt, anteile, saetze) == 0 && anteile > 0) ms = uhr.nsecsElapsed() / 1e6;
+        }
+        for (PtObject* o : std::initializer_list<PtObject*>{obj, projektVj, projekt, mandant}) dolmar::Release(o);
+        PtUnlockAll(&db);
+        GetGlobalStoreList()->Forget(&db);
+        db.Close();
+    }
+    GetGlobalStoreList()->Clear();
+    return ms;
 }
 
 void Seite(QWidget* form, int index) {
@@ -103,6 +138,11 @@ TEST_F(VarnelTempoTest, LargeDeclarationAgainstItsLoading) {
     }
     PtUnlockAll(&m_Db);
     m_Db.Close();
+    long saetze = 0;
+    const double laden = LadeErklaerung(m_Pfad, 4711, saetze);
+    ASSERT_GT(laden, 0);
+    // The acquirers with a share of every item, the items and the lines of the list.
+    EXPECT_GE(saetze, kErwerber * (kZeilen + 1) + 2 * kZeilen);
     ASSERT_TRUE(m_Db.Open(m_Pfad, PtBase::kOpenExisting).ok());
 
     MainWindow w(&m_Db, &m_Ui);
@@ -114,7 +154,7 @@ TEST_F(VarnelTempoTest, LargeDeclarationAgainstItsLoading) {
     uhr.start();
     emit w.GetMandantenbaum()->itemActivated(w.GetMandantenbaum()->topLevelItem(0), 0);
     QApplication::processEvents();
-    const double laden = uhr.nsecsElapsed() / 1e6;
+    const double aktivieren = uhr.nsecsElapsed() / 1e6;  // takes the lock and reads the client only
     ASSERT_NE(w.GetAktMandant(), nullptr);
 
     uhr.restart();
@@ -144,9 +184,11 @@ TEST_F(VarnelTempoTest, LargeDeclarationAgainstItsLoading) {
     Klicke(mb, MB::Bankguthaben);
     EXPECT_EQ(zeilen, kZeilen);
     std::printf(
-        "Laden der Erklärung %.1f ms; im Verhältnis dazu: Mantelbogen öffnen %.2f, Seite wechseln (längste) %.2f, Liste mit %d "
-        "Zeilen öffnen und übernehmen %.2f\n",
-        laden, oeffnen / laden, blaettern / laden, zeilen, liste / laden);
+        "Laden der Erklärung (%ld Datensätze) %.1f ms, Mandant aktivieren %.1f ms; im Verhältnis zum Laden: Mandant aktivieren "
+        "%.2f, Mantelbogen öffnen %.2f, Seite wechseln (längste) %.2f, Liste mit %d Zeilen öffnen und übernehmen %.2f\n",
+        saetze, laden, aktivieren, aktivieren / laden, oeffnen / laden, blaettern / laden, zeilen, liste / laden);
+    RecordProperty("LadenMs", std::to_string(laden));
+    RecordProperty("VerhaeltnisAktivieren", std::to_string(aktivieren / laden));
     RecordProperty("VerhaeltnisMantelbogen", std::to_string(oeffnen / laden));
     RecordProperty("VerhaeltnisSeite", std::to_string(blaettern / laden));
     RecordProperty("VerhaeltnisListe", std::to_string(liste / laden));
