@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTreeWidget>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Durchgang.h"
 #include "ERBMainApp.h"
@@ -25,8 +26,6 @@ namespace MB = FormIds::ERB_MB12_1;
 namespace P = FormIds::F4F1A16;
 
 constexpr int kErwerber = 20, kZeilen = 1000;
-
-class VarnelTempoTest : public Fixture {};
 
 QWidget* Aktiv(MainWindow& w) {
     QMdiSubWindow* sub = w.GetMdiArea()->activeSubWindow();
@@ -71,6 +70,72 @@ void Seite(QWidget* form, int index) {
     QTest::mouseClick(seiten, Qt::LeftButton, {}, seiten->tabRect(index).center());
     QApplication::processEvents();
 }
+
+class VarnelTempoTest : public Fixture {
+protected:
+    // One round: the declaration loaded on its own, then the program opened on the file, the main
+    // return opened, its pages turned and the list opened and committed; the figures printed.
+    void Runde() {
+        long saetze = 0;
+        const double laden = LadeErklaerung(m_Pfad, 4711, saetze);
+        ASSERT_GT(laden, 0);
+        // The acquirers with a share of every item, the items and the lines of the list.
+        EXPECT_GE(saetze, kErwerber * (kZeilen + 1) + 2 * kZeilen);
+        ASSERT_TRUE(m_Db.Open(m_Pfad, PtBase::kOpenExisting).ok());
+
+        MainWindow w(&m_Db, &m_Ui);
+        m_Ui.SetParent(&w);
+        w.resize(1280, 900);
+        w.show();
+        ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+        QElapsedTimer uhr;
+        uhr.start();
+        emit w.GetMandantenbaum()->itemActivated(w.GetMandantenbaum()->topLevelItem(0), 0);
+        QApplication::processEvents();
+        const double aktivieren = uhr.nsecsElapsed() / 1e6;  // takes the lock and reads the client only
+        ASSERT_NE(w.GetAktMandant(), nullptr);
+
+        uhr.restart();
+        Menueeintrag(w, "&Erfassung", "&Mantelbogen")->trigger();
+        QApplication::processEvents();
+        const double oeffnen = uhr.nsecsElapsed() / 1e6;
+        QWidget* mb = Aktiv(w);
+        ASSERT_NE(mb, nullptr);
+
+        double blaettern = 0, seiten[4] = {};  // pages 2, 3, 4 and 1 again
+        for (int seite : {1, 2, 3, 0}) {
+            uhr.restart();
+            Seite(mb, seite);
+            seiten[seite] = uhr.nsecsElapsed() / 1e6;
+            blaettern = std::max(blaettern, seiten[seite]);
+        }
+        Seite(mb, 1);
+        double liste = 0;
+        int zeilen = 0;
+        Dann([&](QDialog& d) {
+            liste = uhr.nsecsElapsed() / 1e6;  // opened and shown
+            zeilen = d.findChild<CGXGridView*>("16100")->model()->rowCount({});
+            uhr.restart();
+            Klicke(&d, IDOK);
+            liste += uhr.nsecsElapsed() / 1e6;  // committed
+        });
+        uhr.restart();
+        Klicke(mb, MB::Bankguthaben);
+        EXPECT_EQ(zeilen, kZeilen);
+        std::printf(
+            "Laden der Erklärung (%ld Datensätze) %.1f ms, Mandant aktivieren %.1f ms; im Verhältnis zum Laden: Mandant aktivieren "
+            "%.2f, Mantelbogen öffnen %.2f, Seite wechseln (längste) %.2f (Seite 1 bis 4: %.2f %.2f %.2f %.2f), Liste mit %d Zeilen "
+            "öffnen und übernehmen %.2f\n",
+            saetze, laden, aktivieren, aktivieren / laden, oeffnen / laden, blaettern / laden, seiten[0] / laden, seiten[1] / laden,
+            seiten[2] / laden, seiten[3] / laden, zeilen, liste / laden);
+        RecordProperty("LadenMs", std::to_string(laden));
+        RecordProperty("VerhaeltnisAktivieren", std::to_string(aktivieren / laden));
+        RecordProperty("VerhaeltnisMantelbogen", std::to_string(oeffnen / laden));
+        RecordProperty("VerhaeltnisSeite", std::to_string(blaettern / laden));
+        RecordProperty("VerhaeltnisListe", std::to_string(liste / laden));
+        w.BeendeModul();
+    }
+};
 
 TEST_F(VarnelTempoTest, LargeDeclarationAgainstItsLoading) {
     {
@@ -136,64 +201,17 @@ TEST_F(VarnelTempoTest, LargeDeclarationAgainstItsLoading) {
         EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
         w.BeendeModul();
     }
-    PtUnlockAll(&m_Db);
-    m_Db.Close();
-    long saetze = 0;
-    const double laden = LadeErklaerung(m_Pfad, 4711, saetze);
-    ASSERT_GT(laden, 0);
-    // The acquirers with a share of every item, the items and the lines of the list.
-    EXPECT_GE(saetze, kErwerber * (kZeilen + 1) + 2 * kZeilen);
-    ASSERT_TRUE(m_Db.Open(m_Pfad, PtBase::kOpenExisting).ok());
-
-    MainWindow w(&m_Db, &m_Ui);
-    m_Ui.SetParent(&w);
-    w.resize(1280, 900);
-    w.show();
-    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
-    QElapsedTimer uhr;
-    uhr.start();
-    emit w.GetMandantenbaum()->itemActivated(w.GetMandantenbaum()->topLevelItem(0), 0);
-    QApplication::processEvents();
-    const double aktivieren = uhr.nsecsElapsed() / 1e6;  // takes the lock and reads the client only
-    ASSERT_NE(w.GetAktMandant(), nullptr);
-
-    uhr.restart();
-    Menueeintrag(w, "&Erfassung", "&Mantelbogen")->trigger();
-    QApplication::processEvents();
-    const double oeffnen = uhr.nsecsElapsed() / 1e6;
-    QWidget* mb = Aktiv(w);
-    ASSERT_NE(mb, nullptr);
-
-    double blaettern = 0;
-    for (int seite : {1, 2, 3, 0}) {
-        uhr.restart();
-        Seite(mb, seite);
-        blaettern = std::max(blaettern, uhr.nsecsElapsed() / 1e6);
+    // KV_TEMPO_RUNDEN rounds of load and program (default one), for profiling or a noisy machine.
+    const char* runden = std::getenv("KV_TEMPO_RUNDEN");
+    const int n = runden && std::atoi(runden) > 0 ? std::atoi(runden) : 1;
+    for (int runde = 0; runde < n; ++runde) {
+        PtUnlockAll(&m_Db);
+        GetGlobalStoreList()->Clear();
+        m_Db.Close();
+        Runde();
+        if (HasFatalFailure()) return;
     }
-    Seite(mb, 1);
-    double liste = 0;
-    int zeilen = 0;
-    Dann([&](QDialog& d) {
-        liste = uhr.nsecsElapsed() / 1e6;  // opened and shown
-        zeilen = d.findChild<CGXGridView*>("16100")->model()->rowCount({});
-        uhr.restart();
-        Klicke(&d, IDOK);
-        liste += uhr.nsecsElapsed() / 1e6;  // committed
-    });
-    uhr.restart();
-    Klicke(mb, MB::Bankguthaben);
-    EXPECT_EQ(zeilen, kZeilen);
-    std::printf(
-        "Laden der Erklärung (%ld Datensätze) %.1f ms, Mandant aktivieren %.1f ms; im Verhältnis zum Laden: Mandant aktivieren "
-        "%.2f, Mantelbogen öffnen %.2f, Seite wechseln (längste) %.2f, Liste mit %d Zeilen öffnen und übernehmen %.2f\n",
-        saetze, laden, aktivieren, aktivieren / laden, oeffnen / laden, blaettern / laden, zeilen, liste / laden);
-    RecordProperty("LadenMs", std::to_string(laden));
-    RecordProperty("VerhaeltnisAktivieren", std::to_string(aktivieren / laden));
-    RecordProperty("VerhaeltnisMantelbogen", std::to_string(oeffnen / laden));
-    RecordProperty("VerhaeltnisSeite", std::to_string(blaettern / laden));
-    RecordProperty("VerhaeltnisListe", std::to_string(liste / laden));
     for (const std::string& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
-    w.BeendeModul();
 }
 
 }  // namespace
