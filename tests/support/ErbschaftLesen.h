@@ -11,16 +11,16 @@
 
 namespace kvtest {
 
-// Reads every record of `alt`. 0, with the sum of the shares' values (each share counted only
-// when its item could be read) in `anteile` and the number of records walked in `saetze`; else
-// the code of the first record that could not be read, and the figures are partial.
+// Reads every record of `alt` (a read walk: maps made for it only to be read go again). 0, with the sum of the shares' values (each share
+// counted only when its item could be read) in `anteile` and the number of records walked in `saetze`; else the code of the first record
+// that could not be read, and the figures are partial.
 inline int LiesErbschaft(ERBStErklAlternative& alt, double& anteile, long& saetze) {
     anteile = 0;
     saetze = 0;
     if (const int rc = alt.LoadAllMap(); rc != 0) return rc;
     int fehler = 0;
     auto lies = [&](auto& set) {
-        if (fehler == 0) fehler = set.ForEach([&](auto&) { ++saetze; });
+        if (fehler == 0) fehler = set.ReadEach([&](auto&) { ++saetze; });
     };
     lies(alt.m_objSetERBLaFo);
     lies(alt.m_objSetERBSt12);
@@ -50,7 +50,7 @@ inline int LiesErbschaft(ERBStErklAlternative& alt, double& anteile, long& saetz
     int itemFehler = 0;
     const int erben = alt.m_objSetERBErben.ForEach([&](ERBErben& erbe) {
         ++saetze;
-        const int rc = erbe.m_objSetERBAnteil.ForEach([&](ERBAnteil& anteil) {
+        const int rc = erbe.m_objSetERBAnteil.ReadEach([&](ERBAnteil& anteil) {
             ++saetze;
             ERBAnteilEx* ex = anteil.m_pobjERBAnteilEx;
             ERBVermoegensgegenstand* item = nullptr;
