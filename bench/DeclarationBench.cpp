@@ -34,6 +34,7 @@
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
 #include "ERBVerteilungsLauf.h"
+#include "ErbschaftLesen.h"
 #include "TKordavelDLL.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -208,18 +209,9 @@ void LoadDeclaration(Row& row, const std::string& path) {
         t = Clock::now();
         {
             ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot("alternative")));
-            alt.LoadAllMap();
             double sum = 0;
-            erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& heir) {
-                heir.m_objSetERBAnteil.ReadEach([&](ERBAnteil& share) {
-                    ERBVermoegensgegenstand* item = nullptr;
-                    ERBAnteilEx* ex = share.m_pobjERBAnteilEx;
-                    if (ex && ex->m_odVermoegensgegenstand.Get(item, 0) == 0 && item) {
-                        sum += share.m_Anteilwert;
-                        ex->m_odVermoegensgegenstand.Unget(item);
-                    }
-                });
-            });
+            long records = 0;
+            if (kvtest::LiesErbschaft(alt, sum, records) != 0) std::fprintf(stderr, "load failed\n");
             row.load = Since(t);
             row.checksum = sum;
             row.heapBytes = HeapInUse() - heapBefore;

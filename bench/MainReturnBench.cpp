@@ -10,6 +10,7 @@
 
 #include "ERBAnteil.h"
 #include "ERBErben.h"
+#include "ErbschaftLesen.h"
 #include "QuemCalcAufbau.h"
 #include "QuemFixture.h"
 #include "QuemSt1FormView.h"
@@ -57,22 +58,15 @@ protected:
         CloseApp();
         CloseDb();
     }
-    // Reopens the file and reads every share of every heir: the load the form stands on.
+    // Reopens the file and reads every record of the declaration: the load the form stands on.
     double Lade() {
         const auto t = Clock::now();
         OpenDb();
         ERBStErklAlternative* alt = Activated()->GetERBStErklAlternative();
-        if (!alt) return -1;
         double summe = 0;
-        for (int h = 0; h < alt->m_objSetERBErben.GetNum(); ++h) {
-            auto erbe = alt->m_objSetERBErben.Fetch(h);
-            if (!erbe) return -1;
-            for (int k = 0; k < erbe->m_objSetERBAnteil.GetNum(); ++k)
-                if (auto a = erbe->m_objSetERBAnteil.Fetch(k)) summe += a->m_Anteilwert;
-        }
-        const double s = Since(t);
-        if (summe < 0) std::printf("%f", summe);
-        return s;
+        long saetze = 0;
+        if (!alt || kvtest::LiesErbschaft(*alt, summe, saetze) != 0) return -1;
+        return Since(t);
     }
     // Opens the main return on the loaded declaration and shows pages 2, 3, 4 and 1 again.
     double Formular() {

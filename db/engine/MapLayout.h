@@ -11,6 +11,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <type_traits>
@@ -94,6 +95,13 @@ int Exchange(MapBase& map, const MapLayout& layout, StDataExchange* ctx);
 // relation holds nothing open: sub-objects and embedded maps match their objects, sets and
 // references have no open element and no change waiting.
 bool MatchesObject(MapBase& map, const MapLayout& layout);
+// The index under which the objects of `layout` keep the amount member `name`; -1 when it has
+// none. For reading a stored amount from an object without its map (MapSetCore::PeekElement).
+inline int BetragIndex(const MapLayout& layout, const char* name) {
+    for (const MemberDef& d : layout.members)
+        if (d.kind == MemberKind::kBETRAG && std::strcmp(d.name, name) == 0) return d.index;
+    return -1;
+}
 // The objects of the embedded parts not yet in the object's dimension set, with their own.
 void UnjoinedParts(MapBase& map, const MapLayout& layout, std::vector<PtObject*>& out);
 // Finds a scalar member by name or address.

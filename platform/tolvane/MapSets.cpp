@@ -2,6 +2,7 @@
 #include "tolvane/MapSets.h"
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <unordered_map>
 
@@ -238,6 +239,54 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
             out->NoteFetched();
         }
         return 0;
+    }
+}
+
+int MapSetCore::PeekElement(int index, MapBase*& map, const StFormularDimension*& object) {
+    map = nullptr;
+    object = nullptr;
+    PtBase* db = m_pEintrag ? GetObjectBase(GetOwnerObject()) : nullptr;
+    const PtOid oid = db && index >= 0 ? m_pEintrag->Elements().GetOidAt(index) : 0;
+    PtObject* found = oid ? db->FindInMemory(oid) : nullptr;
+    if (oid && !found) {
+        const benvar::Status st = db->Fetch(oid, found);
+        if (!st.ok()) {
+            NoteReadError(st);
+            return kMapSetLesefehler;
+        }
+    }
+    StFormularDimension* dim = found && !found->IsDeleted() ? AsDimension(found) : nullptr;
+    if (!dim) {
+        // No set, no element there, or one that is gone: the fetch answers (and drops what is gone).
+        MapBase* fetched = nullptr;
+        const int rc = baseGet(fetched, index);
+        if (rc == 0 && fetched) {
+            map = fetched;
+            baseUnget(fetched);  // the set keeps the map open
+        }
+        return rc;
+    }
+    if (dim->GetMarker() != 0) return 0;
+    MapBase* open = m_Open.Find(oid, static_cast<size_t>(index));
+    if (!open || open->GetObject() != dim) open = dim->HasShared() ? MapBase::FindShared(dim, GetElementClassName()) : nullptr;
+    if (open && open->HasUnreadablePart()) return Incomplete(open, db, false);
+    if (open)
+        map = open;
+    else
+        object = dim;
+    return 0;
+}
+
+void MapSetCore::ReadElementObjects(const std::vector<MapSetCore*>& sets) {
+    std::map<PtBase*, std::vector<PtOid>> oids;
+    for (MapSetCore* set : sets)
+        if (PtBase* db = set && set->m_pEintrag ? GetObjectBase(set->GetOwnerObject()) : nullptr) {
+            const PtOidList& list = set->m_pEintrag->Elements().Oids();
+            oids[db].insert(oids[db].end(), list.begin(), list.end());
+        }
+    for (auto& [db, list] : oids) {
+        PtBase::ReadScope read(db);
+        db->Prefetch(std::move(list));
     }
 }
 

@@ -3,14 +3,39 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QListView>
 #include <QLocale>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTranslator>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "ambrel_qt/FormWidget.h"
 
 namespace {
 QString Q(const std::string& s) { return QString::fromUtf8(s.c_str()); }
+
+// The rows of lists and trees 5 pixels higher than their contents, which stay in the middle of
+// the row. A style rather than a style sheet: an application-wide sheet makes Qt restyle every
+// widget of a form again when the form moves into its window, which cost more than building the
+// form.
+class ZeilenStil : public QProxyStyle {
+public:
+    explicit ZeilenStil(QStyle* basis) : QProxyStyle(basis) {}
+
+    QSize sizeFromContents(ContentsType typ, const QStyleOption* option, const QSize& groesse, const QWidget* widget) const override {
+        QSize s = QProxyStyle::sizeFromContents(typ, option, groesse, widget);
+        if (typ == CT_ItemViewItem && MitAbstand(widget)) s.rheight() += kZugabe;
+        return s;
+    }
+
+private:
+    static constexpr int kZugabe = 5;
+    static bool MitAbstand(const QWidget* widget) {
+        return qobject_cast<const QTreeView*>(widget) || qobject_cast<const QListView*>(widget);
+    }
+};
 }  // namespace
 
 CNQtDialog::CNQtDialog(CNDialog& dialog, QWidget* parent) : QDialog(parent), m_Dialog(dialog) {
@@ -40,7 +65,8 @@ void CNRichteOberflaecheEin(QApplication& app) {
     font.setPointSizeF(QApplication::font().pointSizeF());
     font.setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(font);
-    app.setStyleSheet(QStringLiteral("QTreeView::item, QListView::item { padding-top: 3px; padding-bottom: 2px; }"));
+    QStyle* basis = QStyleFactory::create(app.style()->name());
+    app.setStyle(new ZeilenStil(basis));
 }
 
 bool CNLadeQtUebersetzung(QApplication& app) {

@@ -6,6 +6,7 @@
 
 #include "ERBAnteilEx.h"
 #include "ERBStErklAlternative.h"
+#include "FaultyStorage.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -207,6 +208,92 @@ TEST_F(MapLifetime, WalkedSetLetsGoOfItsUnchangedMapsOnly) {
         alt.m_objSetERBErben.ForEach(
             [&](ERBErben& heir) { heir.m_objSetERBAnteil.ReadEach([&](ERBAnteil& share) { sum += share.m_Anteilwert; }); });
         EXPECT_DOUBLE_EQ(sum, 901.0) << "the edit of the map that stayed open was saved";
+    }
+}
+
+// A walk that reads one stored amount of every share peeks at them without maps: the shares'
+// objects are read in one pass, none gets a map, an edit not yet stored is seen through the map
+// that holds it, a damaged share is a read error and never 0, and the set's end stays the end.
+// Hand working: shares of 300 and 600 by thirds: 3 × 100 + 3 × 200 = 900; one share of the 600
+// stored as other acquisition of 50, one edited (not stored) to 7: 50 + 7 = 57; another share of
+// the 600 damaged: 900 - 200 = 700.
+TEST_F(MapLifetime, PeekedSharesGetNoMaps) {
+    const int sonstig = kordavel::BetragIndex(ERBAnteil::Layout(), "m_SonstigerErwerb");
+    const int wert = kordavel::BetragIndex(ERBAnteil::Layout(), "m_Anteilwert");
+    ASSERT_GE(sonstig, 0);
+    ASSERT_GE(wert, 0);
+    EXPECT_EQ(kordavel::BetragIndex(ERBAnteil::Layout(), "m_Anteilprozent"), -1) << "a percentage is no amount";
+    PtOid altOid = 0, kaputt = 0;
+    {
+        ERBStErklAlternative alt(&m_Db);
+        Divided(alt);
+        alt.m_objSetERBVermoegensgegenstand.ForEach([&](ERBVermoegensgegenstand& v) {
+            if (v.m_Wert != 600.0) return;
+            auto share = v.m_objSetERBAnteil.Fetch(2);
+            ASSERT_TRUE(share);
+            share->m_SonstigerErwerb = 50;
+            kaputt = v.m_objSetERBAnteil.GetEintrag()->Elements().GetOidAt(0);
+        });
+        ASSERT_NE(kaputt, 0);
+        alt.StoreMap(1, 0);
+        altOid = alt.GetObject()->GetOid();
+        Save();
+    }
+    for (bool beschaedigt : {false, true}) {
+        SCOPED_TRACE(beschaedigt ? "a share damaged" : "all readable");
+        kvtest::ScopedFaultyStorage faults;
+        if (beschaedigt) faults.FailRecord(kaputt, kOdbDamaged);
+        Reopen();
+        ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(m_Db.Get(altOid)));
+        std::vector<ERBVermoegensgegenstand*> items;
+        alt.m_objSetERBVermoegensgegenstand.ForEach([&](ERBVermoegensgegenstand& v) {
+            if (v.m_Wert == 300.0 || v.m_Wert == 600.0) items.push_back(&v);
+        });
+        ASSERT_EQ(items.size(), 2u);
+        const long vorher = MapBase::LiveMaps();
+        MapSetCore::ReadElementObjects({&items[0]->m_objSetERBAnteil, &items[1]->m_objSetERBAnteil});
+        for (ERBVermoegensgegenstand* v : items)
+            for (int k = 0; k < 3; ++k) {
+                const PtOid oid = v->m_objSetERBAnteil.GetEintrag()->Elements().GetOidAt(k);
+                EXPECT_EQ(m_Db.IsInMemory(oid), oid != kaputt || !beschaedigt) << k;
+            }
+        double werte = 0, sonstige = 0;
+        int fehler = 0;
+        auto peek = [&] {
+            werte = sonstige = 0;
+            fehler = 0;
+            for (ERBVermoegensgegenstand* v : items)
+                for (int k = 0;; ++k) {
+                    MapBase* map = nullptr;
+                    const StFormularDimension* objekt = nullptr;
+                    const int rc = v->m_objSetERBAnteil.PeekElement(k, map, objekt);
+                    if (rc == kMapSetEnde) break;
+                    if (rc != 0) {
+                        EXPECT_EQ(rc, kMapSetLesefehler);
+                        EXPECT_FALSE(map || objekt);
+                        ++fehler;
+                        continue;
+                    }
+                    ASSERT_TRUE(map || objekt);
+                    werte += map ? static_cast<ERBAnteil*>(map)->m_Anteilwert : objekt->GetBetrag(wert);
+                    sonstige += map ? static_cast<ERBAnteil*>(map)->m_SonstigerErwerb : objekt->GetBetrag(sonstig);
+                }
+        };
+        peek();
+        EXPECT_EQ(MapBase::LiveMaps(), vorher) << "peeking makes no map";
+        EXPECT_EQ(fehler, beschaedigt ? 1 : 0);
+        EXPECT_DOUBLE_EQ(werte, beschaedigt ? 700.0 : 900.0);
+        EXPECT_DOUBLE_EQ(sonstige, 50.0);
+        if (beschaedigt) continue;
+
+        ERBAnteil* edited = nullptr;
+        ASSERT_EQ(items[0]->m_objSetERBAnteil.Get(edited, 1), 0);
+        edited->m_SonstigerErwerb = 7;
+        items[0]->m_objSetERBAnteil.Unget(edited);
+        peek();
+        EXPECT_DOUBLE_EQ(sonstige, 57.0) << "the edit in the open map counts";
+        EXPECT_DOUBLE_EQ(werte, 900.0);
+        GetGlobalStoreList()->Clear();
     }
 }
 

@@ -1,8 +1,9 @@
 // How the desktop program keeps up with a large declaration, offscreen: 20 acquirers and 1,000
 // bank deposits typed into the program's dialogs by the test, saved; then, in the program opened
 // again, the main return opened, its pages turned, the 1,000-line list opened and committed, each
-// against the time it takes to load the declaration. The ratios are printed, not limited: the
-// machine a test runs on says nothing about the user's.
+// against the time it takes to load the declaration (the file opened and every record of the
+// declaration read, on its own before the program's window). The ratios are printed, not limited:
+// the machine a test runs on says nothing about the user's.
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -10,8 +11,11 @@
 #include <QTabBar>
 #include <QTreeWidget>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Durchgang.h"
+#include "ERBMainApp.h"
+#include "ErbschaftLesen.h"
 #include "QuemFormIds.h"
 #include "gristel_qt/GXGridView.h"
 
@@ -23,11 +27,41 @@ namespace P = FormIds::F4F1A16;
 
 constexpr int kErwerber = 20, kZeilen = 1000;
 
-class VarnelTempoTest : public Fixture {};
-
 QWidget* Aktiv(MainWindow& w) {
     QMdiSubWindow* sub = w.GetMdiArea()->activeSubWindow();
     return sub ? sub->widget() : nullptr;
+}
+
+// Loading the declaration: the file opened on its own and every record of the client's
+// declaration read; the milliseconds, or a negative figure when it could not be read. The file is
+// closed and the store emptied afterwards, so that the program reads everything from the file
+// again and nothing of this load helps it.
+double LadeErklaerung(const std::string& pfad, unsigned mandantenNr, long& saetze) {
+    GetGlobalStoreList()->Clear();
+    double ms = -1;
+    {
+        QElapsedTimer uhr;
+        uhr.start();
+        PtBase db;
+        if (!db.Open(pfad, PtBase::kOpenExisting).ok()) return -1;
+        Mandant* mandant = dolmar::FindMandant(&db, mandantenNr);
+        MandantenProjekt* projekt = nullptr;
+        MandantenProjektVj* projektVj = nullptr;
+        StSteuerErklaerungsAlternative* obj = nullptr;
+        if (mandant && dolmar::FindOrCreateProjekt(mandant, ERBMainApp::kModulArt, 0, projekt) == 0 &&
+            dolmar::FindProjektVj(projekt, ERBMainApp::kJahr, nullptr, projektVj) == 0 && projektVj->GetNumAlternativen() > 0 &&
+            projektVj->GetAlternative(obj, 0) == 0 && obj) {
+            ERBStErklAlternative alt(obj);
+            double anteile = 0;
+            if (kvtest::LiesErbschaft(alt, anteile, saetze) == 0 && anteile > 0) ms = uhr.nsecsElapsed() / 1e6;
+        }
+        for (PtObject* o : std::initializer_list<PtObject*>{obj, projektVj, projekt, mandant}) dolmar::Release(o);
+        PtUnlockAll(&db);
+        GetGlobalStoreList()->Forget(&db);
+        db.Close();
+    }
+    GetGlobalStoreList()->Clear();
+    return ms;
 }
 
 void Seite(QWidget* form, int index) {
@@ -36,6 +70,72 @@ void Seite(QWidget* form, int index) {
     QTest::mouseClick(seiten, Qt::LeftButton, {}, seiten->tabRect(index).center());
     QApplication::processEvents();
 }
+
+class VarnelTempoTest : public Fixture {
+protected:
+    // One round: the declaration loaded on its own, then the program opened on the file, the main
+    // return opened, its pages turned and the list opened and committed; the figures printed.
+    void Runde() {
+        long saetze = 0;
+        const double laden = LadeErklaerung(m_Pfad, 4711, saetze);
+        ASSERT_GT(laden, 0);
+        // The acquirers with a share of every item, the items and the lines of the list.
+        EXPECT_GE(saetze, kErwerber * (kZeilen + 1) + 2 * kZeilen);
+        ASSERT_TRUE(m_Db.Open(m_Pfad, PtBase::kOpenExisting).ok());
+
+        MainWindow w(&m_Db, &m_Ui);
+        m_Ui.SetParent(&w);
+        w.resize(1280, 900);
+        w.show();
+        ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+        QElapsedTimer uhr;
+        uhr.start();
+        emit w.GetMandantenbaum()->itemActivated(w.GetMandantenbaum()->topLevelItem(0), 0);
+        QApplication::processEvents();
+        const double aktivieren = uhr.nsecsElapsed() / 1e6;  // takes the lock and reads the client only
+        ASSERT_NE(w.GetAktMandant(), nullptr);
+
+        uhr.restart();
+        Menueeintrag(w, "&Erfassung", "&Mantelbogen")->trigger();
+        QApplication::processEvents();
+        const double oeffnen = uhr.nsecsElapsed() / 1e6;
+        QWidget* mb = Aktiv(w);
+        ASSERT_NE(mb, nullptr);
+
+        double blaettern = 0, seiten[4] = {};  // pages 2, 3, 4 and 1 again
+        for (int seite : {1, 2, 3, 0}) {
+            uhr.restart();
+            Seite(mb, seite);
+            seiten[seite] = uhr.nsecsElapsed() / 1e6;
+            blaettern = std::max(blaettern, seiten[seite]);
+        }
+        Seite(mb, 1);
+        double liste = 0;
+        int zeilen = 0;
+        Dann([&](QDialog& d) {
+            liste = uhr.nsecsElapsed() / 1e6;  // opened and shown
+            zeilen = d.findChild<CGXGridView*>("16100")->model()->rowCount({});
+            uhr.restart();
+            Klicke(&d, IDOK);
+            liste += uhr.nsecsElapsed() / 1e6;  // committed
+        });
+        uhr.restart();
+        Klicke(mb, MB::Bankguthaben);
+        EXPECT_EQ(zeilen, kZeilen);
+        std::printf(
+            "Laden der Erklärung (%ld Datensätze) %.1f ms, Mandant aktivieren %.1f ms; im Verhältnis zum Laden: Mandant aktivieren "
+            "%.2f, Mantelbogen öffnen %.2f, Seite wechseln (längste) %.2f (Seite 1 bis 4: %.2f %.2f %.2f %.2f), Liste mit %d Zeilen "
+            "öffnen und übernehmen %.2f\n",
+            saetze, laden, aktivieren, aktivieren / laden, oeffnen / laden, blaettern / laden, seiten[0] / laden, seiten[1] / laden,
+            seiten[2] / laden, seiten[3] / laden, zeilen, liste / laden);
+        RecordProperty("LadenMs", std::to_string(laden));
+        RecordProperty("VerhaeltnisAktivieren", std::to_string(aktivieren / laden));
+        RecordProperty("VerhaeltnisMantelbogen", std::to_string(oeffnen / laden));
+        RecordProperty("VerhaeltnisSeite", std::to_string(blaettern / laden));
+        RecordProperty("VerhaeltnisListe", std::to_string(liste / laden));
+        w.BeendeModul();
+    }
+};
 
 TEST_F(VarnelTempoTest, LargeDeclarationAgainstItsLoading) {
     {
@@ -101,57 +201,17 @@ TEST_F(VarnelTempoTest, LargeDeclarationAgainstItsLoading) {
         EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
         w.BeendeModul();
     }
-    PtUnlockAll(&m_Db);
-    m_Db.Close();
-    ASSERT_TRUE(m_Db.Open(m_Pfad, PtBase::kOpenExisting).ok());
-
-    MainWindow w(&m_Db, &m_Ui);
-    m_Ui.SetParent(&w);
-    w.resize(1280, 900);
-    w.show();
-    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
-    QElapsedTimer uhr;
-    uhr.start();
-    emit w.GetMandantenbaum()->itemActivated(w.GetMandantenbaum()->topLevelItem(0), 0);
-    QApplication::processEvents();
-    const double laden = uhr.nsecsElapsed() / 1e6;
-    ASSERT_NE(w.GetAktMandant(), nullptr);
-
-    uhr.restart();
-    Menueeintrag(w, "&Erfassung", "&Mantelbogen")->trigger();
-    QApplication::processEvents();
-    const double oeffnen = uhr.nsecsElapsed() / 1e6;
-    QWidget* mb = Aktiv(w);
-    ASSERT_NE(mb, nullptr);
-
-    double blaettern = 0;
-    for (int seite : {1, 2, 3, 0}) {
-        uhr.restart();
-        Seite(mb, seite);
-        blaettern = std::max(blaettern, uhr.nsecsElapsed() / 1e6);
+    // KV_TEMPO_RUNDEN rounds of load and program (default one), for profiling or a noisy machine.
+    const char* runden = std::getenv("KV_TEMPO_RUNDEN");
+    const int n = runden && std::atoi(runden) > 0 ? std::atoi(runden) : 1;
+    for (int runde = 0; runde < n; ++runde) {
+        PtUnlockAll(&m_Db);
+        GetGlobalStoreList()->Clear();
+        m_Db.Close();
+        Runde();
+        if (HasFatalFailure()) return;
     }
-    Seite(mb, 1);
-    double liste = 0;
-    int zeilen = 0;
-    Dann([&](QDialog& d) {
-        liste = uhr.nsecsElapsed() / 1e6;  // opened and shown
-        zeilen = d.findChild<CGXGridView*>("16100")->model()->rowCount({});
-        uhr.restart();
-        Klicke(&d, IDOK);
-        liste += uhr.nsecsElapsed() / 1e6;  // committed
-    });
-    uhr.restart();
-    Klicke(mb, MB::Bankguthaben);
-    EXPECT_EQ(zeilen, kZeilen);
-    std::printf(
-        "Laden der Erklärung %.1f ms; im Verhältnis dazu: Mantelbogen öffnen %.2f, Seite wechseln (längste) %.2f, Liste mit %d "
-        "Zeilen öffnen und übernehmen %.2f\n",
-        laden, oeffnen / laden, blaettern / laden, zeilen, liste / laden);
-    RecordProperty("VerhaeltnisMantelbogen", std::to_string(oeffnen / laden));
-    RecordProperty("VerhaeltnisSeite", std::to_string(blaettern / laden));
-    RecordProperty("VerhaeltnisListe", std::to_string(liste / laden));
     for (const std::string& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
-    w.BeendeModul();
 }
 
 }  // namespace

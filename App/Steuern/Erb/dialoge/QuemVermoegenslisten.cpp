@@ -487,6 +487,8 @@ int CQuemVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
     }
 
     // 3. Values, third party, item name and value, the category total.
+    std::set<const void*> neuGemacht;  // the lines and items made for new rows
+    for (auto [nz, nv] : neu) neuGemacht.insert({nz, nv});
     double summe = 0;
     for (size_t k = 0; k < m_Zeilen.size(); ++k) {
         ERBSNKAktie* line = m_Zeilen[k];
@@ -501,7 +503,15 @@ int CQuemVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
             dritter = z->wahl;
         }
         auto held = line->m_odERBVermoegensgegenstand.Fetch();
-        if (ERBVermoegensgegenstand* item = alt ? held.get() : nullptr) {
+        ERBVermoegensgegenstand* item = alt ? held.get() : nullptr;
+        const std::string bezeichnung = std::string(m_Art.praefix) + line->m_Name.Str();
+        // An item its row left as it was (name, value and third party; not made here) keeps its
+        // division, made when the item, a quota or the third party last changed: OK on a long
+        // list divides and stores the items of the rows changed and made, not all.
+        if (item && !dritterGeaendert && !neuGemacht.count(item) && item->m_Bezeichnung.Str() == bezeichnung &&
+            item->m_Wert == line->m_Wert)
+            item = nullptr;
+        if (item) {
             if (dritterGeaendert) {
                 if (dritter < 0) {
                     item->m_bVertragZugDritter = 0;
@@ -514,14 +524,18 @@ int CQuemVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
                     }
                 }
             }
-            item->m_Bezeichnung = std::string(m_Art.praefix) + line->m_Name.Str();
+            item->m_Bezeichnung = bezeichnung;
             item->m_Wert = line->m_Wert;
             item->Calc(&*lauf);
             item->StoreMap(1, 0);
         }
         // A line that holds just what its record holds (no cell typed, or typed as it was) is
-        // not queued again: OK on a long list writes the lines changed and made, not all.
-        if (!line->MatchesStored()) line->StoreMap(1, 0);
+        // not queued again: OK on a long list writes the lines changed and made, not all. A line
+        // of an untouched row whose item kept its division is left alone although it refers to
+        // that item's open map (which MatchesStored counts as a change): storing it would store
+        // the item and all its shares once more.
+        const bool unberuehrt = !item && !neuGemacht.count(line) && !held.Lesefehler() && ex.Zellen().empty();
+        if (!unberuehrt && !line->MatchesStored()) line->StoreMap(1, 0);
         summe += line->m_Wert;
     }
     lauf.reset();

@@ -293,6 +293,11 @@ void CQuemSt1FormView::ExchangeS4StaticFields(CDataExchange*, CQuemSt1Document* 
     // Legacies: shares of estate items taken as other acquisitions, other acquisitions of the
     // acquirers, and (older forms) legacies paid as recurring benefits.
     std::vector<Eintrag> vermaechtnisse, pflichtteile;
+    // Of the thousands of shares few are taken as other acquisitions: their amounts are read
+    // from the shares' objects, all in one pass, and only those shares are fetched whole.
+    using Gegenstand = decltype(alt->m_objSetERBVermoegensgegenstand.Fetch(0));
+    std::vector<Gegenstand> items;
+    std::vector<MapSetCore*> anteilSets;
     for (int i = 0; i < alt->m_objSetERBVermoegensgegenstand.GetNum(); ++i) {
         auto item = alt->m_objSetERBVermoegensgegenstand.Fetch(i);
         if (item.Lesefehler()) {
@@ -300,8 +305,24 @@ void CQuemSt1FormView::ExchangeS4StaticFields(CDataExchange*, CQuemSt1Document* 
             continue;
         }
         if (!item || item->m_bVertragZugDritter) continue;
+        anteilSets.push_back(&item->m_objSetERBAnteil);
+        items.push_back(std::move(item));
+    }
+    MapSetCore::ReadElementObjects(anteilSets);
+    static const int kSonstigerErwerb = kordavel::BetragIndex(ERBAnteil::Layout(), "m_SonstigerErwerb");
+    for (Gegenstand& item : items) {
         const bool schuld = IstSchuld(item->m_Bezeichnung.Str());
         for (int k = 0; k < item->m_objSetERBAnteil.GetNum(); ++k) {
+            MapBase* map = nullptr;
+            const StFormularDimension* objekt = nullptr;
+            if (item->m_objSetERBAnteil.PeekElement(k, map, objekt) != 0) {
+                ganz = false;
+                continue;
+            }
+            const double sonstig = map      ? static_cast<ERBAnteil*>(map)->m_SonstigerErwerb
+                                   : objekt ? objekt->GetBetrag(kSonstigerErwerb)
+                                            : 0.0;
+            if (sonstig == 0.0) continue;
             auto anteil = item->m_objSetERBAnteil.Fetch(k);
             if (anteil.Lesefehler()) {
                 ganz = false;

@@ -108,6 +108,16 @@ public:
     // baseUnget after baseGetToRead: a map the fetch opened is let go again when no fetch holds
     // it, no other set shares it and it matches its object.
     int baseUngetRead(MapBase* map, bool opened);
+    // For a walk that reads a stored value or two of thousands of elements and fetches only the
+    // few it picks: the element at `index` without a map made for it. `map` is its open map
+    // (here or in another set; it may hold what is not stored yet), else `object` its object,
+    // read when not in memory; neither for a marked element. 0, kMapSetEnde past the last
+    // element, or kMapSetLesefehler (GetReadError says why). Changes nothing but what a fetch
+    // changes for an element that is gone (then the answer is the fetch's).
+    int PeekElement(int index, MapBase*& map, const StFormularDimension*& object);
+    // Reads the objects of the elements of `sets` that are not in memory, in one pass and one
+    // read transaction, without making maps: ahead of peeking at them all (PeekElement).
+    static void ReadElementObjects(const std::vector<MapSetCore*>& sets);
     // Lets go of the open element maps that a read walk would have let go: held by no fetch,
     // shared with no other set and matching their objects. For a caller that walked the set with
     // ForEach and is done with its elements (a computation, acquirer by acquirer): the maps of

@@ -310,6 +310,57 @@ TEST_P(ListeTest, EscapeLeavesFileAndAlternative) {
 
 INSTANTIATE_TEST_SUITE_P(Listen, ListeTest, ::testing::ValuesIn(kListen), [](const auto& i) { return std::string(i.param.name); });
 
+// OK divides and stores the items of the rows it changed, not all: with nothing typed no item
+// and no share is queued; after one value is typed, that row's item alone is divided anew and
+// queued with its shares. Hand working (two heirs at one half each): 100,00 / 2 = 50; 200,00 / 2
+// = 100; 300,00 / 2 = 150; row 2 typed as 450,00: 450,00 / 2 = 225 each; total 100 + 450 + 300 =
+// 850,00.
+TEST_F(ListenTest, OkDividesOnlyTheItemsOfChangedRows) {
+    const QuemListenArt& art = kQuemBankguthaben;
+    Erben({{"Berg", "Anna"}, {"Kuhn", "Bernd"}});
+    for (auto [name, wert] : {std::pair{"Giro", 100.0}, {"Tagesgeld", 200.0}, {"Festgeld", 300.0}}) Zeile(art, name, wert);
+    // The items and shares of the rows, by row.
+    std::vector<std::vector<PtObject*>> objekte;
+    for (int pos = 0; pos < 3; ++pos) {
+        auto line = (Alt().*art.set).Fetch(pos);
+        ASSERT_TRUE(line);
+        auto item = line->m_odERBVermoegensgegenstand.Fetch();
+        ASSERT_TRUE(item);
+        objekte.push_back({item->GetObject()});
+        item->m_objSetERBAnteil.ForEach([&](ERBAnteil& a) { objekte.back().push_back(a.GetObject()); });
+        ASSERT_EQ(objekte.back().size(), 3u);
+    }
+    auto gequeued = [&](int pos) {
+        int n = 0;
+        for (PtObject* o : objekte[static_cast<size_t>(pos)]) n += GetGlobalStoreList()->Contains(o) ? 1 : 0;
+        return n;
+    };
+    Oeffne(art);
+    Ok();
+    ASSERT_TRUE(m_pDlg->IsEnded());
+    for (int pos = 0; pos < 3; ++pos) EXPECT_EQ(gequeued(pos), 0) << pos;
+    EXPECT_EQ(Anteile(art, 1), (std::map<int, double>{{0, 100.0}, {1, 100.0}}));
+    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+
+    m_pFenster.reset();
+    m_pDlg.reset();
+    Oeffne(art);
+    Tippe(2, Spalte(art, QuemSpaltenArt::Betrag), "450");
+    Ok();
+    ASSERT_TRUE(m_pDlg->IsEnded());
+    EXPECT_EQ(gequeued(0), 0);
+    EXPECT_EQ(gequeued(1), 3);
+    EXPECT_EQ(gequeued(2), 0);
+    EXPECT_DOUBLE_EQ(Alt().m_SummeBankguthaben, 850.0);
+    EXPECT_EQ(Anteile(art, 0), (std::map<int, double>{{0, 50.0}, {1, 50.0}}));
+    EXPECT_EQ(Anteile(art, 1), (std::map<int, double>{{0, 225.0}, {1, 225.0}}));
+    EXPECT_EQ(Anteile(art, 2), (std::map<int, double>{{0, 150.0}, {1, 150.0}}));
+    using P = std::vector<std::pair<std::string, double>>;
+    EXPECT_EQ(Gegenstaende(art),
+              (P{{"Bankguthaben - Giro", 100.0}, {"Bankguthaben - Tagesgeld", 450.0}, {"Bankguthaben - Festgeld", 300.0}}));
+    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+}
+
 // A read of the category's lines that fails on OK is never "no entry": OK fails with a German
 // message, nothing is stored, and the dialog stays open with the user's edit.
 TEST_F(ListenTest, OkWithAnUnreadableListStoresNothing) {
