@@ -97,8 +97,12 @@ const Person kPersonen[] = {
 
 class VarnelDurchgangTest : public Fixture {
 protected:
-    // Saves the screenshot of `w` for the step; the steps are numbered in the order taken.
+    // Saves the screenshot of `w` for the step; the steps are numbered in the order taken. The
+    // first one clears the pictures of an earlier run, so that the folder shows this run's steps.
     void Bild(QWidget& w, const char* name) {
+        if (m_nBild == 0)
+            for (const auto& e : std::filesystem::directory_iterator(Artefaktordner("walkthrough")))
+                if (e.path().extension() == ".png") std::filesystem::remove(e.path());
         char datei[128];
         std::snprintf(datei, sizeof datei, "/%02d-%s.png", ++m_nBild, name);
         EXPECT_TRUE(w.grab().save(QString::fromStdString(Artefaktordner("walkthrough") + datei))) << name;
