@@ -12,7 +12,10 @@ ctest --test-dir build --output-on-failure -j"$(nproc)" || status=$?
 # origin, with the check of what is left at the end: in a tree of its own, building only the
 # libraries it needs (KV_ASAN_CHECK=0 skips it).
 if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
-    if cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_ASAN=ON -DKV_CHECK_FREES=ON -DKV_BUILD_BENCH=OFF >/dev/null &&
+    # The memory checks need no speed and no full debug information: -O1 with line tables
+    # builds this second tree in about half the time.
+    if cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+        -DKV_ASAN=ON -DKV_CHECK_FREES=ON -DKV_BUILD_BENCH=OFF >/dev/null &&
         cmake --build build-asan -j"$(nproc)" --target test_memory; then
         KV_LEAK_CHECK=1 build-asan/tests/db/memory/test_memory || status=1
     else
