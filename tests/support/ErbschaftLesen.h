@@ -53,13 +53,10 @@ inline int LiesErbschaft(ERBStErklAlternative& alt, double& anteile, long& saetz
         const int rc = erbe.m_objSetERBAnteil.ReadEach([&](ERBAnteil& anteil) {
             ++saetze;
             ERBAnteilEx* ex = anteil.m_pobjERBAnteilEx;
-            ERBVermoegensgegenstand* item = nullptr;
             if (!ex) return;
-            const int r = ex->m_odVermoegensgegenstand.Get(item, 0);
-            if (r != 0 && r != kMapSetEnde && itemFehler == 0) itemFehler = r;
-            if (r != 0 || !item) return;
-            anteile += anteil.m_Anteilwert;
-            ex->m_odVermoegensgegenstand.Unget(item);
+            const auto item = ex->m_odVermoegensgegenstand.Fetch();
+            if (item.Lesefehler() && itemFehler == 0) itemFehler = item.Code();
+            if (item) anteile += anteil.m_Anteilwert;
         });
         if (rc != 0 && fehler == 0) fehler = rc;
         lies(erbe.m_objSetERBAuslaendischeERBSt);

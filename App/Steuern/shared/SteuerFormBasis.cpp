@@ -7,6 +7,7 @@
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
 #include "mfc/Afx.h"
+#include "morvane/TModulDll.h"
 
 // --- CSteuerFormDocument ---
 
@@ -18,6 +19,13 @@ bool CSteuerFormDocument::SpeichereVorDemSchliessen(const std::string& was, cons
     AfxMessageBox(was + " nicht gespeichert werden: " + fehler +
                       "\n\nDas Fenster bleibt geöffnet, Ihre Eingaben bleiben erhalten. Bitte speichern Sie später noch einmal.",
                   MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+bool CSteuerFormDocument::SpeichereProjekt(TModulDll& modul, std::string& fehler) {
+    if (modul.DoProjektSpeichern(false) == 0) return true;
+    fehler = modul.GetStoreErrorText();
+    if (fehler.empty()) fehler = "Die Datenbank hat das Speichern abgelehnt.";
     return false;
 }
 

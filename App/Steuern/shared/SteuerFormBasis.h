@@ -7,6 +7,7 @@
 #include "kavrel/CTDocument.h"
 
 class Finanzamt;
+class TModulDll;
 
 class CSteuerFormDocument : public CTSteuerDocument {
 public:
@@ -22,6 +23,9 @@ protected:
     // The form's values taken into its records and stored before it closes; when that fails the
     // window stays open with `was` ("Der Mantelbogen konnte") and the reason.
     bool SpeichereVorDemSchliessen(const std::string& was, const std::string& fehler);
+    // Stores what the module has queued for its project in one transaction; false with the
+    // database's reason in `fehler` (never empty) when it refused.
+    static bool SpeichereProjekt(TModulDll& modul, std::string& fehler);
 };
 
 class CSteuerFormView : public CTSteuerAccelFormView {

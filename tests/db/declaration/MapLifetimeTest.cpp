@@ -286,10 +286,11 @@ TEST_F(MapLifetime, PeekedSharesGetNoMaps) {
         EXPECT_DOUBLE_EQ(sonstige, 50.0);
         if (beschaedigt) continue;
 
-        ERBAnteil* edited = nullptr;
-        ASSERT_EQ(items[0]->m_objSetERBAnteil.Get(edited, 1), 0);
-        edited->m_SonstigerErwerb = 7;
-        items[0]->m_objSetERBAnteil.Unget(edited);
+        {
+            const auto edited = items[0]->m_objSetERBAnteil.Fetch(1);
+            ASSERT_TRUE(edited);
+            edited->m_SonstigerErwerb = 7;
+        }
         peek();
         EXPECT_DOUBLE_EQ(sonstige, 57.0) << "the edit in the open map counts";
         EXPECT_DOUBLE_EQ(werte, 900.0);

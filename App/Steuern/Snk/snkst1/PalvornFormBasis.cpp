@@ -71,11 +71,7 @@ int CPalvornDocument::SpeichereSchenkung(bool offen, const char* nichtOffen, con
         fehler = "Die Schenkung konnte nicht für das Speichern vorbereitet werden.";
         return 0;
     }
-    if (m_pApp->DoProjektSpeichern(false) != 0) {
-        fehler = m_pApp->GetStoreErrorText();
-        if (fehler.empty()) fehler = "Die Datenbank hat das Speichern abgelehnt.";
-        return 0;
-    }
+    if (!SpeichereProjekt(*m_pApp, fehler)) return 0;
     m_pApp->UpdateOpenViews();
     SetModifiedFlag(0);
     return 1;

@@ -171,9 +171,7 @@ int CPalvornSt1Document::OnStoreObject() {
                m_pSchenkSt1->StoreMap(3, 0) != 0) {
         m_StoreError = "Die Schenkung konnte nicht für das Speichern vorbereitet werden.";
         rc = 1;
-    } else if (app->DoProjektSpeichern(false) != 0) {
-        m_StoreError = app->GetStoreErrorText();
-        if (m_StoreError.empty()) m_StoreError = "Die Datenbank hat das Speichern abgelehnt.";
+    } else if (!SpeichereProjekt(*app, m_StoreError)) {
         rc = 1;
     }
     // A failed store keeps what it queued: the next store writes it all again.
