@@ -182,7 +182,6 @@ protected:
         QApplication::processEvents();
         const QKeySequence taste(QString::fromUtf8(t.taste));
         QTest::keyClick(ziel, static_cast<Qt::Key>(taste[0].key()), taste[0].keyboardModifiers());
-        for (int i = 0; i < 20 && t.folge == Folge::Dialog && m_Dialoge.empty(); ++i) QTest::qWait(10);
         QApplication::processEvents();
         EXPECT_EQ(lief.count(), 1) << "the key did not run its entry";
         switch (t.folge) {
