@@ -58,9 +58,9 @@ QString JahrText(PtBase* db, MandantenProjektVj* vj) {
 // italic are not among them: no text field of the program formats its text, and Ctrl+B is the
 // calculation's key.
 bool IstEditiertaste(const QKeySequence& key) {
-    for (QKeySequence::StandardKey k : {QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo,
-                                        QKeySequence::SelectAll, QKeySequence::Find, QKeySequence::Close, QKeySequence::Underline,
-                                        QKeySequence::Save, QKeySequence::Quit})
+    for (QKeySequence::StandardKey k :
+         {QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll,
+          QKeySequence::Find, QKeySequence::Close, QKeySequence::Underline, QKeySequence::Save, QKeySequence::Quit})
         for (const QKeySequence& s : QKeySequence::keyBindings(k))
             if (s == key) return true;
     return false;
