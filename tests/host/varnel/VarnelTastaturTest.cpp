@@ -12,6 +12,7 @@
 #include "Durchgang.h"
 #include "Programmlauf.h"
 #include "QuemFormIds.h"
+#include "Tastatur.h"
 #include "gristel_qt/GXGridView.h"
 
 namespace {
@@ -236,7 +237,7 @@ TEST_F(VarnelTastaturTest, NewRowTakesWhatIsTypedNext) {
         neu->setFocus();
         QTest::keyClick(neu, Qt::Key_Space);
         QApplication::processEvents();
-        QTest::keyClicks(QApplication::focusWidget(), "DE02860555921090001234");
+        kvtest::TippeInsFokus("DE02860555921090001234");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QApplication::processEvents();
         zelle = grid->model()->index(0, 0).data().toString().toStdString();
@@ -260,7 +261,7 @@ TEST_F(VarnelTastaturTest, CancelClickIsNotSwallowedByTheCellBeingEdited) {
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_End);
         QTest::keyClick(grid, Qt::Key_F2);
-        QTest::keyClicks(QApplication::focusWidget(), "zwölf Euro");
+        kvtest::TippeInsFokus("zwölf Euro");
         m_Ui.m_Shown.clear();
         auto* abbrechen = Kind<QAbstractButton>(&d, 2);
         ASSERT_NE(abbrechen, nullptr);

@@ -64,7 +64,7 @@ const Taste kDatei[] = {
 
 const Taste kErbschaft[] = {
     {"&Erfassung", "&Mantelbogen", "Ctrl+M", Folge::Fenster, "Mantelbogen", true},
-    {"&Erfassung", "Anlage &Erwerber", "Ctrl+E", Folge::Dialog, "Erwerber", true},
+    {"&Erfassung", "Anlage &Erwerber", "Ctrl+E", Folge::Dialog, "Auswahl Erwerber", true},
     {"&Erfassung", "Anlage S&teuerentlastungen", "Ctrl+T", Folge::Befehl, "", true},
     {"&Erfassung", "Anlage &Grundstückswert", "Ctrl+G", Folge::Befehl, "", true},
     {"&Erfassung", "Einlageblatt G&rundstückswert", "Ctrl+R", Folge::Befehl, "", true},
@@ -73,7 +73,7 @@ const Taste kErbschaft[] = {
 };
 
 const Taste kSchenkung[] = {
-    {"&Erfassung", "&Mantelbogen", "Ctrl+M", Folge::Fenster, "Mantelbogen", true},
+    {"&Erfassung", "&Mantelbogen", "Ctrl+M", Folge::Fenster, "Mantelbogen Schenkungsteuer", true},
     {"&Erfassung", "Anlage S&teuerentlastungen", "Ctrl+T", Folge::Befehl, "", true},
     {"&Erfassung", "Anlage &Grundstückswert", "Ctrl+G", Folge::Befehl, "", true},
     {"&Erfassung", "Einlageblatt G&rundstückswert", "Ctrl+R", Folge::Befehl, "", true},
@@ -140,12 +140,12 @@ protected:
     QLineEdit* Textfeld() {
         QMdiSubWindow* mb = nullptr;
         for (QMdiSubWindow* s : m_pW->GetMdiArea()->subWindowList())
-            if (s->windowTitle() == "Mantelbogen") mb = s;
+            if (s->windowTitle().startsWith("Mantelbogen")) mb = s;
         if (!mb) {
             Menueeintrag(*m_pW, "&Erfassung", "&Mantelbogen")->trigger();
             QApplication::processEvents();
             for (QMdiSubWindow* s : m_pW->GetMdiArea()->subWindowList())
-                if (s->windowTitle() == "Mantelbogen") mb = s;
+                if (s->windowTitle().startsWith("Mantelbogen")) mb = s;
         }
         if (!mb) return nullptr;
         m_pW->GetMdiArea()->setActiveSubWindow(mb);
@@ -157,7 +157,7 @@ protected:
     // Closes every window of the area but the main return, so that each key starts alike.
     void RaeumeAuf() {
         for (QMdiSubWindow* s : m_pW->GetMdiArea()->subWindowList())
-            if (s->windowTitle() != "Mantelbogen") s->close();
+            if (!s->windowTitle().startsWith("Mantelbogen")) s->close();
         QApplication::processEvents();
         m_Dialoge.clear();
         m_Ui.m_Shown.clear();
@@ -258,9 +258,14 @@ TEST_F(VarnelTastenTest, EveryKeyAMenuShowsRunsItsEntry) {
     // Ctrl+Q ends the program, its project saved.
     RaeumeAuf();
     m_pW->GetProjektbaum()->setFocus();
+    QApplication::setActiveWindow(m_pW.get());
+    QAction* beenden = Menueeintrag(*m_pW, "&Datei", "&Beenden");
+    ASSERT_NE(beenden, nullptr);
+    QSignalSpy lief(beenden, &QAction::triggered);
     QTest::keyClick(m_pW->GetProjektbaum(), Qt::Key_Q, Qt::ControlModifier);
     QApplication::processEvents();
-    EXPECT_FALSE(m_pW->isVisible());
+    EXPECT_EQ(lief.count(), 1);
+    EXPECT_FALSE(m_pW->isVisible()) << (m_Ui.m_Shown.empty() ? std::string() : m_Ui.m_Shown.back());
 }
 
 // The legal state asked for a new declaration: OK takes the mark; Abbrechen and Escape leave the

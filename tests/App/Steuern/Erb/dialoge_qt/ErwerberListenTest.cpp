@@ -16,6 +16,7 @@
 #include "Programmlauf.h"
 #include "QuemErwerberListen.h"
 #include "QuemErwerberWkBezuege.h"
+#include "Tastatur.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "dervint/Format.h"
@@ -303,7 +304,7 @@ TEST_F(ErwerberListenTest, NewPersonTakesWhatIsTypedNext) {
     QTest::keyClick(neu, Qt::Key_Space);
     QApplication::processEvents();
     ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClicks(QApplication::focusWidget(), "Muster");
+    kvtest::TippeInsFokus("Muster");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QApplication::processEvents();
     ASSERT_EQ(seite.Grid().GetRowCount(), 1);

@@ -15,6 +15,7 @@
 #include "PalvornVermoegenslisten.h"
 #include "Programmlauf.h"
 #include "SchenkDialogTestUmgebung.h"
+#include "Tastatur.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "gristel_qt/GXGridView.h"
@@ -252,7 +253,7 @@ TEST_P(GiftGridTest, NewRowTakesTheKeysAndCancelClickIsNotSwallowed) {
     Oeffne(f);
     Taste(kNeu);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClicks(QApplication::focusWidget(), "Neu");
+    kvtest::TippeInsFokus("Neu");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(m_pGrid->GetDisplayText(1, 1), "Neu") << "what was typed after Neu did not reach the new row";
@@ -260,7 +261,7 @@ TEST_P(GiftGridTest, NewRowTakesTheKeysAndCancelClickIsNotSwallowed) {
     m_pGrid->SetCurrentCell(1, f.wertSpalte);
     QApplication::processEvents();
     QTest::keyClick(m_pView, Qt::Key_F2);
-    QTest::keyClicks(QApplication::focusWidget(), "zwölf Euro");
+    kvtest::TippeInsFokus("zwölf Euro");
     auto* abbrechen = m_pFenster->findChild<QPushButton*>(QString::number(IDCANCEL));
     ASSERT_NE(abbrechen, nullptr);
     QTest::mouseClick(abbrechen, Qt::LeftButton);
