@@ -169,6 +169,12 @@ bool MainWindow::LadeModul(const std::string& path) {
     return true;
 }
 
+bool MainWindow::LadeModule(const std::string& erbModul) {
+    if (!LadeModul(erbModul)) return false;
+    LadeSchenkungsmodul(ModulLader::StandardPfad("Palvorn"));
+    return true;
+}
+
 bool MainWindow::LadeSchenkungsmodul(const std::string& path) {
     std::string fehler;
     if (!m_LaderSchenkung.Laden(path, m_pDb, fehler)) {

@@ -30,6 +30,9 @@ public:
     MainWindow(PtBase* database, QtUi* ui);
     ~MainWindow() override;
 
+    // What the program loads at its start: the inheritance module from `erbModul`, then the gift
+    // module from the module folder. False (said) when the inheritance module cannot be loaded.
+    bool LadeModule(const std::string& erbModul);
     // Loads the inheritance module; false with a message shown.
     bool LadeModul(const std::string& path);
     // The gift module beside the inheritance module; its projects are listed in the client tree.

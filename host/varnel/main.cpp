@@ -80,8 +80,7 @@ int main(int argc, char** argv) {
         ui.SetParent(&window);
         window.show();
         std::string modulPfad = parser.isSet(modul) ? parser.value(modul).toStdString() : ModulLader::StandardPfad("Quem");
-        const bool geladen = window.LadeModul(modulPfad);
-        if (geladen) window.LadeSchenkungsmodul(ModulLader::StandardPfad("Palvorn"));
+        const bool geladen = window.LadeModule(modulPfad);
         if (geladen && parser.isSet(demo)) OeffneDemo(window);
         rc = app.exec();
         window.BeendeModul();
