@@ -106,6 +106,7 @@ protected:
         Fixture::TearDown();
     }
 
+public:
     // The client's gift project in the gift module: a new gift, the client as its donor.
     void Schenkung() {
         for (int i = 0; i < 3; ++i)
@@ -121,8 +122,6 @@ protected:
         ASSERT_TRUE(m_pW->IstSchenkungAktiv());
         m_Ui.m_Schritte.clear();
     }
-
-public:
     // What the cases of the table open their window with.
     MainWindow& Fenster() { return *m_pW; }
     void Schritt(std::function<void(QDialog&)> fn) { Dann(std::move(fn)); }
@@ -214,6 +213,14 @@ const FensterFall kFenster[] = {
      },
      "Gegenleistungen"},
     {"SchenkungBerechnung", true, [](VarnelSchliessenTest& t) { return t.Befehl(44445); }, "Berechnung"},
+    // The inheritance module's main return left open while the gift project is worked on.
+    {"BeideMantelboegen", false,
+     [](VarnelSchliessenTest& t) -> QWidget* {
+         if (!t.Menue("&Erfassung", "&Mantelbogen")) return nullptr;
+         t.Schenkung();
+         return t.Befehl(10201);
+     },
+     "Mantelbogen Schenkungsteuer"},
     // The relief annex of a gift before 2009 (one annex for the recipient): the date typed into
     // the main return and saved, the main return left open beside it.
     {"SchenkungEntlastung", true,
