@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -171,6 +172,12 @@ bool MainWindow::LadeModul(const std::string& path) {
     return true;
 }
 
+bool MainWindow::LadeModule(const std::string& erbModul) {
+    if (!LadeModul(erbModul)) return false;
+    LadeSchenkungsmodul(ModulLader::StandardPfad("Palvorn"));
+    return true;
+}
+
 bool MainWindow::LadeSchenkungsmodul(const std::string& path) {
     std::string fehler;
     if (!m_LaderSchenkung.Laden(path, m_pDb, fehler)) {
@@ -182,7 +189,25 @@ bool MainWindow::LadeSchenkungsmodul(const std::string& path) {
     return true;
 }
 
+bool MainWindow::SchliesseFenster(bool fragen) {
+    std::vector<QPointer<QMdiSubWindow>> fenster;
+    for (QMdiSubWindow* sub : m_pMdi->findChildren<QMdiSubWindow*>()) fenster.emplace_back(sub);
+    // Each window closes as its form says: a form takes its fields into its records and stores
+    // them, or says why it cannot and stays.
+    if (fragen)
+        for (const QPointer<QMdiSubWindow>& sub : fenster)
+            if (sub && sub->isVisible() && !sub->close()) return false;
+    // Qt deletes a closed window only later; its code is the module's, so it goes now, while the
+    // module is still loaded.
+    for (const QPointer<QMdiSubWindow>& sub : fenster) delete sub.data();
+    return true;
+}
+
 void MainWindow::BeendeModul() {
+    // The modules' windows own their documents, and those need their module to close: windows
+    // and documents first, then the modules.
+    SchliesseFenster(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (TModulDll* schenkung = m_LaderSchenkung.GetModul()) {
         if (m_bSchenkungAktiv) schenkung->DeActivateProjekt2(m_pAktMandant, &m_Frame, 0);
         schenkung->ChangeMandant(nullptr);
@@ -203,6 +228,16 @@ void MainWindow::BeendeModul() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // A dialog still open runs in a window below (a form's list, its print preview): the program
+    // ends only after it is closed.
+    if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog != this) {
+        event->ignore();
+        dialog->raise();
+        dialog->activateWindow();
+        return;
+    }
+    // The user may give up changes that cannot be saved; the forms are then not asked again.
+    bool verworfen = false;
     if (NurLesen() && GetGlobalStoreList()->GetCount() > 0) {
         // Changes that cannot be saved here are never dropped without asking either.
         const std::string grund =
@@ -213,7 +248,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             event->ignore();
             return;
         }
+        verworfen = true;
     } else if (TModulDll* modul = AktivesModul(); modul && m_pAktMandant) {
+        // The project's save takes the open forms of the module with it.
         modul->PrepareForStore(m_pAktMandant);
         if (!modul->IsProjektReadOnly() && modul->StoreMandant(m_pAktMandant) != 0) {
             // Unsaved changes are never dropped without asking.
@@ -225,7 +262,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                 event->ignore();
                 return;
             }
+            verworfen = true;
         }
+    }
+    // Then every window closes as its form says (those of the other module store theirs now); a
+    // form that cannot store keeps the program open and has said why.
+    if (!verworfen && !SchliesseFenster(true)) {
+        event->ignore();
+        return;
     }
     BeendeModul();
     event->accept();

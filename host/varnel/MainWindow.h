@@ -30,11 +30,16 @@ public:
     MainWindow(PtBase* database, QtUi* ui);
     ~MainWindow() override;
 
+    // What the program loads at its start: the inheritance module from `erbModul`, then the gift
+    // module from the module folder. False (said) when the inheritance module cannot be loaded.
+    bool LadeModule(const std::string& erbModul);
     // Loads the inheritance module; false with a message shown.
     bool LadeModul(const std::string& path);
     // The gift module beside the inheritance module; its projects are listed in the client tree.
     // False (said in the status line) when it cannot be loaded: the program works without it.
     bool LadeSchenkungsmodul(const std::string& path);
+    // Closes the modules' windows (their documents with them), then ends and unloads both
+    // modules; the program ends after it.
     void BeendeModul();
 
     // Client tree.
@@ -99,6 +104,10 @@ private:
     bool NurLesen() const;
     void AktualisiereBefehle();
     void EntferneModulMenue();
+    // Deletes the windows of the MDI area at once (with their documents). With `fragen` each is
+    // closed first, saving or asking as its form does; one that refuses stays open, and the
+    // result is false.
+    bool SchliesseFenster(bool fragen);
     void MandantGewaehlt(QTreeWidgetItem* item);
     // Makes `mandant` the active client: the module saves and gives up everything of the previous
     // client's project first. The one way the window changes clients. False (the reason shown,

@@ -10,6 +10,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <set>
+#include <utility>
 
 #include "ModulDatei.h"
 #include "benvar/Systemfehler.h"
@@ -33,6 +36,18 @@ std::string ImModulordner(const std::string& name) {
     for (const auto& ordner : ModulOrdner())
         if (std::filesystem::is_regular_file(ordner / name, ec)) return std::filesystem::weakly_canonical(ordner / name, ec).string();
     return {};
+}
+
+// The files loaded by every loader, by device and file number: a name is no identity (links,
+// "./", a second folder of the same files).
+using Dateikennung = std::pair<unsigned long long, unsigned long long>;
+std::set<Dateikennung>& Geladene() {
+    static std::set<Dateikennung> geladene;
+    return geladene;
+}
+std::mutex& GeladeneSperre() {
+    static std::mutex sperre;
+    return sperre;
 }
 
 }  // namespace
@@ -72,12 +87,24 @@ bool ModulLader::Laden(const std::string& angabe, PtBase* database, std::string&
         fehler = "Das Modul " + path + " wurde während des Ladens ersetzt.";
         return false;
     }
+    const Dateikennung kennung{static_cast<unsigned long long>(geprueft.st_dev), static_cast<unsigned long long>(geprueft.st_ino)};
+    {
+        const std::lock_guard<std::mutex> sperre(GeladeneSperre());
+        if (!Geladene().insert(kennung).second) {
+            close(fd);
+            fehler = "Das Modul " + path + " ist bereits geladen.";
+            return false;
+        }
+    }
+    m_Geraet = kennung.first;
+    m_Datei = kennung.second;
     m_pLib = dlopen(voll.c_str(), RTLD_NOW | RTLD_LOCAL);
     close(fd);
     if (!m_pLib) {
         // The loader's words are English and name the file once more: the cause is said in ours.
         const char* e = dlerror();
         fehler = "Das Modul konnte nicht geladen werden: " + path + "\n" + benvar::Systemfehler(0, e ? e : "") + ".";
+        Entladen();
         return false;
     }
     auto init = reinterpret_cast<TModulDll* (*)(PtBase*)>(dlsym(m_pLib, "_InitModul"));
@@ -104,6 +131,11 @@ void ModulLader::Entladen() {
     m_DeInit = nullptr;
     if (m_pLib) dlclose(m_pLib);
     m_pLib = nullptr;
+    if (m_Geraet != 0 || m_Datei != 0) {
+        const std::lock_guard<std::mutex> sperre(GeladeneSperre());
+        Geladene().erase({m_Geraet, m_Datei});
+    }
+    m_Geraet = m_Datei = 0;
 }
 
 std::string ModulLader::StandardPfad(const std::string& name) {

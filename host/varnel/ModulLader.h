@@ -14,7 +14,9 @@ public:
 
     // Loads the module file `path` and starts the module over `database`; false with a German
     // message in `fehler`. A name without a folder is a file of the module folder. The file's
-    // symbol table must show the C entry points before any of its code runs.
+    // symbol table must show the C entry points before any of its code runs. A file another
+    // loader holds already (the same file, under whatever name) is refused: the system's loader
+    // would hand out the one library twice, and both would start and end its one module object.
     bool Laden(const std::string& path, PtBase* database, std::string& fehler);
     void Entladen();
 
@@ -29,4 +31,6 @@ private:
     TModulDll* m_pModul = nullptr;
     int (*m_DeInit)() = nullptr;
     std::string m_ProjektName;
+    // The device and file number of the file loaded (0 when none).
+    unsigned long long m_Geraet = 0, m_Datei = 0;
 };

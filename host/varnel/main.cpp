@@ -1,5 +1,6 @@
-// The host program: opens the client database, loads the inheritance module and shows the main
-// window. "varnel --demo" opens a demonstration client with an inheritance project.
+// The host program: opens the client database, loads the inheritance module and the gift module
+// and shows the main window. "varnel --demo" opens a demonstration client with an inheritance
+// project.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
@@ -37,11 +38,16 @@ int main(int argc, char** argv) {
     // The modules' dialogs show their grids through the grid layer's view.
     CNFormWidget::AddItemWindowFactory(&GXMakeGridWidget);
     QCommandLineParser parser;
-    parser.setApplicationDescription("Erbschaftsteuer-Erklärungen");
+    parser.setApplicationDescription(
+        "Erbschaftsteuer- und Schenkungsteuer-Erklärungen. Geladen werden das Erbschaftsteuer-Modul (libQuem.so) und das "
+        "Schenkungsteuer-Modul (libPalvorn.so) aus dem Modulordner.");
     parser.addHelpOption();
     QCommandLineOption demo("demo", "Öffnet einen Demo-Mandanten mit einem Erbschaftsteuer-Projekt.");
     QCommandLineOption datenbank("datenbank", "Die Mandanten-Datenbank (Datei).", "datei");
-    QCommandLineOption modul("modul", "Die Modul-Bibliothek (libQuem.so).", "datei");
+    QCommandLineOption modul("modul",
+                             "Die Bibliothek des Erbschaftsteuer-Moduls statt libQuem.so; das Schenkungsteuer-Modul "
+                             "(libPalvorn.so) kommt immer aus dem Modulordner und wird nicht zweimal geladen.",
+                             "datei");
     QCommandLineOption version("version", "Zeigt die Programmversion.");
     parser.addOptions({demo, datenbank, modul, version});
     parser.process(app);
@@ -80,8 +86,7 @@ int main(int argc, char** argv) {
         ui.SetParent(&window);
         window.show();
         std::string modulPfad = parser.isSet(modul) ? parser.value(modul).toStdString() : ModulLader::StandardPfad("Quem");
-        const bool geladen = window.LadeModul(modulPfad);
-        if (geladen) window.LadeSchenkungsmodul(ModulLader::StandardPfad("Palvorn"));
+        const bool geladen = window.LadeModule(modulPfad);
         if (geladen && parser.isSet(demo)) OeffneDemo(window);
         rc = app.exec();
         window.BeendeModul();

@@ -1,6 +1,6 @@
 // The module loader runs no code of a file before it knows the file is a module: a name without
 // a folder is looked up in the module folder only, and a library without the entry points is
-// refused from its symbol table, before its constructors could run.
+// refused from its symbol table, before its constructors could run. One file is loaded once.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +13,7 @@
 #include "ModulLader.h"
 #include "Programmlauf.h"
 #include "TempDir.h"
+#include "odb/PtBase.h"
 
 namespace {
 
@@ -68,5 +69,36 @@ TEST_P(ModulLaden, RunsNoCodeOfAFileThatIsNoModule) {
 
 INSTANTIATE_TEST_SUITE_P(Dateien, ModulLaden, ::testing::ValuesIn(kLadeFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// One module file is loaded once, whatever it is called: a second loader given the same file
+// (by another name, here a link) is refused in German, and the first keeps its module. Before,
+// the system's loader handed out the one library again, and both loaders started and ended its
+// one module object.
+TEST(ModulLaderEinmal, TheSameFileUnderAnotherNameIsRefusedWhileLoaded) {
+    kvtest::TempDir tmp("modullader_einmal");
+    const std::string link = tmp.Path() + "/libPalvornVerweis.so";
+    std::filesystem::create_symlink(PALVORN_LIBRARY, link);
+    PtBase db;
+    ASSERT_TRUE(db.Open(tmp.Path() + "/mandanten.kvdb").ok());
+    std::string fehler;
+    {
+        ModulLader erster, zweiter;
+        ASSERT_TRUE(erster.Laden(PALVORN_LIBRARY, &db, fehler)) << fehler;
+        EXPECT_FALSE(zweiter.Laden(link, &db, fehler));
+        EXPECT_EQ(fehler, "Das Modul " + link + " ist bereits geladen.");
+        EXPECT_EQ(zweiter.GetModul(), nullptr);
+        EXPECT_NE(erster.GetModul(), nullptr);
+        EXPECT_EQ(erster.GetProjektName(), "SchenkSt");
+        // Once the first has let it go, the file may be loaded again.
+        erster.Entladen();
+        fehler.clear();
+        EXPECT_TRUE(zweiter.Laden(link, &db, fehler)) << fehler;
+    }
+    db.Close();
+}
 
 }  // namespace

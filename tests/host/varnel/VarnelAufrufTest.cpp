@@ -20,4 +20,15 @@ TEST(VarnelAufruf, VersionNamesTheProgramAndEndsWithoutAWindow) {
     EXPECT_FALSE(std::filesystem::exists(dir + "/varnel"));
 }
 
+// The help names both modules the program loads, and ends without a window.
+TEST(VarnelAufruf, HelpNamesBothModules) {
+    kvtest::TempDir tmp("varnel_aufruf");
+    const std::string dir = tmp.Path();
+    const kvtest::Programmlauf l = kvtest::Starte(VARNEL_PROGRAM, {"--help"}, dir, dir);
+    EXPECT_EQ(l.rc, 0) << l.err;
+    for (const char* modul : {"Erbschaftsteuer-Modul (libQuem.so)", "Schenkungsteuer-Modul (libPalvorn.so)", "--modul <datei>"})
+        EXPECT_NE(l.out.find(modul), std::string::npos) << modul << "\n" << l.out;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/varnel"));
+}
+
 }  // namespace
