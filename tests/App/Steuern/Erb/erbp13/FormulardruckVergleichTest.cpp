@@ -159,7 +159,10 @@ protected:
         ziel.m_Art = PrinterInfo::Pdf;
         ziel.m_PdfDatei = pdf;
         std::string fehler;
+        const bool geaendert = fenster->Basisdokument().IsModified();
         EXPECT_EQ(fenster->Drucke(ziel, &fehler), 1) << fehler;
+        // Printing changes nothing.
+        EXPECT_EQ(fenster->Basisdokument().IsModified(), geaendert);
         return PdfSeitentexte(pdf);
     }
 };

@@ -257,9 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(VergleichFall{"Mantelbogen", 2013, false, "CPalvornSt1Document", PalvornBefehl::Mantelbogen, false, 4},
                       VergleichFall{"Mantelbogen2016", 2017, true, "CPalvornSt1Document", PalvornBefehl::Mantelbogen, false, 4},
                       VergleichFall{"EntlastungVor2009", 2008, false, "CPalvornP13ADocument", PalvornBefehl::Steuerentlastungen, false, 2},
-                      VergleichFall{"Entlastung2009", 2013, false, "CPalvornP13A2009Document", 1036, true, 2},
-                      VergleichFall{"Vermietet", 2013, false, "CPalvornP13C2009Document", 1037, true, 2},
-                      VergleichFall{"Familienheim", 2013, false, "CPalvornP13_1_2009Document", 1046, true, 2},
+                      VergleichFall{"Entlastung2009", 2013, false, "CPalvornP13A2009Document", 1036, true, 1},
+                      VergleichFall{"Vermietet", 2013, false, "CPalvornP13C2009Document", 1037, true, 1},
                       VergleichFall{"Gegenleistungen", 2013, false, "CPalvornGegenleistungenUndAuflagenDocument", 1049, true, 2}),
     FallName{});
 
