@@ -41,8 +41,7 @@ bool RepPdfSammlung::Beginne(std::string& fehler) {
         return false;
     }
     m_p->pdf = std::make_unique<QPdfWriter>(&m_p->datei);
-    m_p->pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    m_p->pdf->setResolution(600);
+    Seitenformat(*m_p->pdf);
     m_p->pdf->setTitle(QString::fromStdString(m_Titel));
     m_p->pdf->setCreator("Varnel");
     if (!m_p->painter.begin(m_p->pdf.get())) {
@@ -51,6 +50,11 @@ bool RepPdfSammlung::Beginne(std::string& fehler) {
         return false;
     }
     return true;
+}
+
+void RepPdfSammlung::Seitenformat(QPdfWriter& pdf) {
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    pdf.setResolution(600);
 }
 
 bool RepPdfSammlung::IstOffen() const { return m_p && m_p->painter.isActive(); }

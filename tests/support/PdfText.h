@@ -42,6 +42,28 @@ inline int PdfSeitenzahl(const std::string& pdf) {
     return n.empty() ? -1 : std::stoi(n);
 }
 
+// The text of every page, in order (pdftotext ends each page with a form feed).
+inline std::vector<std::string> PdfSeitentexte(const std::string& pdf) {
+    const std::string t = PdfText(pdf);
+    std::vector<std::string> seiten;
+    size_t von = 0;
+    for (size_t ff = t.find('\f'); ff != std::string::npos; ff = t.find('\f', von)) {
+        seiten.push_back(t.substr(von, ff - von));
+        von = ff + 1;
+    }
+    return seiten;
+}
+
+// Whether `text` holds a ligature (U+FB00 to U+FB06, "ff" to "st"): a word set with one cannot
+// be found.
+inline bool HatLigatur(const std::string& text) {
+    for (size_t i = 0; i + 2 < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) == 0xEF && static_cast<unsigned char>(text[i + 1]) == 0xAC &&
+            static_cast<unsigned char>(text[i + 2]) <= 0x86)
+            return true;
+    return false;
+}
+
 // Number of pages: form feeds between the pages of pdftotext's output.
 inline int PdfSeiten(const std::string& pdf) {
     const std::string t = PdfText(pdf);

@@ -60,9 +60,12 @@ TEST_F(VarnelAuftragTest, FormPrintGivesOnePdfOfEveryAnnouncedEntry) {
     ASSERT_EQ(m_Skript.m_Shown.size(), 1u);
     // The computation sheet, 12 list entries, the main return once and the annex of each of the
     // four acquirers (Anna, Jonas and Lea Berger, Maria Vogt): 1 + 12 + 1 + 4 = 18. The share
-    // holding's relief annex has no acquirers: the message says so.
+    // holding's relief annex has none of the four taken over: the message says so, and which
+    // annex it is.
     EXPECT_EQ(m_Skript.m_Shown[0], "18 Einträge wurden in die Datei " + pdf +
-                                       " gedruckt.\nWertpapierdepot: es sind keine Erwerber erfasst, die Anlage wird nicht gedruckt.");
+                                       " gedruckt.\nSteuerentlastung Wertpapierdepot: diesem Vermögen ist noch kein Erwerber "
+                                       "zugeordnet (die Erwerber des Mantelbogens lassen sich beim Öffnen der Anlage übernehmen), "
+                                       "die Anlage wird nicht gedruckt.");
     const std::string text = PdfText(pdf);
     for (const char* zeile :
          {"Berger, Jonas", "Wertpapierdepot", "Girokonto Sparkasse", "steuerfreie Versorgungsbezüge", "Einkommensteuer 2023",

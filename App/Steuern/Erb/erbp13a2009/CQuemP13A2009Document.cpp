@@ -183,9 +183,9 @@ void CQuemP13A2009Document::GetDocPageInfo(CNPageInfo& info) {
 namespace {
 // One entry per acquirer of the record at `pos`, labelled "<label> Erwerber: Name, Vorname".
 template <class R>
-bool Eintraege(R& record, int pos, const std::string& label, CNPageInfo& info, std::vector<uint32_t>& liste) {
+bool Eintraege(R& record, int pos, const std::string& label, int erwerberDerErklaerung, CNPageInfo& info, std::vector<uint32_t>& liste) {
     auto& set = record.m_objERBSNKBBW1.m_objSetERBSNKErwerber;
-    if (set.GetNum() == 0) info.m_Hinweise.push_back(label + ": es sind keine Erwerber erfasst, die Anlage wird nicht gedruckt.");
+    if (set.GetNum() == 0) info.m_Hinweise.push_back(quemanlage::OhneErwerberHinweis("Steuerentlastung " + label, erwerberDerErklaerung));
     int erw = 0;
     const int rc = set.ForEach([&](ERBSNKErwerber& e) {
         info.Add(label + " Erwerber: " + quemanlage::PersonName(e.m_Name, e.m_Vorname));
@@ -212,21 +212,22 @@ bool JedesElement(SetT* set, CNPageInfo& info, Fn fn) {
 
 void CQuemP13A2009Document::BaueDruckeintraege(CNPageInfo& info, std::vector<uint32_t>& liste) {
     ERBMainApp* app = GetApp();
+    const int erwerber = GetErbenAnzahl();
     const bool ok = JedesElement(app->GetERBSNKBBW202009Set(), info, [&](ERBSNKBBW202009& f, int pos) {
         std::string label = f.m_Ort.StrGet();
         if (!f.m_Strasse.IsEmpty()) label += std::string(", ") + f.m_Strasse.StrGet() + " " + f.m_Hausnummer.StrGet();
-        return Eintraege(f, pos, label, info, liste);
+        return Eintraege(f, pos, label, erwerber, info, liste);
     });
     m_nAnzahlLaFo = static_cast<int>(liste.size());
     // A business linked into a net asset value is relieved with it: no page of its own; it still
     // counts in the positions.
     const bool ok2 = ok && JedesElement(app->GetERBSNKBV2009Set(), info, [&](ERBSNKBV2009& b, int pos) {
-                         return b.m_bIsLinkedToERBSNKSW2009 != 0 || Eintraege(b, pos, b.m_Firmenname.Str(), info, liste);
+                         return b.m_bIsLinkedToERBSNKSW2009 != 0 || Eintraege(b, pos, b.m_Firmenname.Str(), erwerber, info, liste);
                      });
     m_nAnzahlLaFoBV = static_cast<int>(liste.size());
     if (ok2)
         JedesElement(app->GetERBSNKAktieSet(), info,
-                     [&](ERBSNKAktie& a, int pos) { return Eintraege(a, pos, a.m_Name.Str(), info, liste); });
+                     [&](ERBSNKAktie& a, int pos) { return Eintraege(a, pos, a.m_Name.Str(), erwerber, info, liste); });
 }
 
 const char* CQuemP13A2009Document::GetSeitenName() const { return MatchVersion() >= 0 ? "ERB_ENTLASTUNG12" : "ENTLASTUNG"; }

@@ -110,7 +110,7 @@ void CQuemGrundstueckDocument::GrundstueckEintraege(CNPageInfo& info, const std:
         if (!g || !gilt(*g) || !g->m_pobjERBSNKBBW1) continue;
         const std::string label = quemanlage::GrundstueckLabel(*g);
         if (g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.GetNum() == 0) {
-            info.m_Hinweise.push_back(art + " " + label + ": es sind keine Erwerber erfasst, die Anlage wird nicht gedruckt.");
+            info.m_Hinweise.push_back(quemanlage::OhneErwerberHinweis(art + " " + label, alt->m_objSetERBErben.GetNum()));
             continue;
         }
         if (!eintraege(*g, pos, label)) return;

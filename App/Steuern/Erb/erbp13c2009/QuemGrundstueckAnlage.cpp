@@ -25,6 +25,13 @@ std::string GrundstueckLabel(const ERBSNKBBW2& g) {
     return s;
 }
 
+std::string OhneErwerberHinweis(const std::string& was, int erwerberDerErklaerung) {
+    if (erwerberDerErklaerung == 0) return was + ": die Erklärung hat keinen Erwerber, die Anlage wird nicht gedruckt.";
+    return was +
+           ": diesem Vermögen ist noch kein Erwerber zugeordnet (die Erwerber des Mantelbogens lassen sich beim Öffnen der "
+           "Anlage übernehmen), die Anlage wird nicht gedruckt.";
+}
+
 HingegebenZeilen Hingegeben(double gesamt, double beguenstigt, const char* davon) {
     HingegebenZeilen z;
     if (gesamt != 0) {

@@ -19,6 +19,11 @@ std::string PersonName(const PtString& name, const PtString& vorname);
 // The plot in print entries: "Ort", with ", Straße Hausnummer" when it has a street.
 std::string GrundstueckLabel(const ERBSNKBBW2& plot);
 
+// The print note of an annex left out because the record `was` names ("Familienheim Berlin,
+// Weg 1") has no acquirer: the declaration has none at all (`erwerberDerErklaerung` 0), or its
+// acquirers were not taken into this record yet.
+std::string OhneErwerberHinweis(const std::string& was, int erwerberDerErklaerung);
+
 // The two lines of the assets given away (labels 23318/23319, values 23304/23299): the total
 // ("gesamt") on the second line; with a favoured part the total moves up and the second line
 // shows the favoured part under `davon`. Empty texts where there is no value.

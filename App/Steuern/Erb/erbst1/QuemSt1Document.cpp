@@ -86,7 +86,15 @@ void CQuemSt1Document::GetDocPageInfo(CNPageInfo& info) {
 }
 
 int CQuemSt1Document::PrtSetupPage() {
-    ChangePage(QuemSt1PrintPage(GetLayout(), m_nDruckSeite + 1), 0);
+    const int seite = m_nDruckSeite + 1;
+    ChangePage(QuemSt1PrintPage(GetLayout(), seite), 0);
+    // The views exchange the values of the current page only: for the exchange the printed page
+    // is the current one, and the page of the screen comes back after it. Without it the print
+    // of a form that was never shown on a page (the batch) carries that page's items empty.
+    const int gezeigt = m_nAktSeite;
+    m_nAktSeite = seite;
+    for (CNFormView* v : GetViews()) v->UpdateData(FALSE);
+    m_nAktSeite = gezeigt;
     return 1;
 }
 

@@ -30,6 +30,11 @@ public:
     QPainter* Painter() const;
     void SeitenGedruckt(int n) { m_nSeiten += n; }
 
+    // Lays out the pages of `pdf` as the collection's: A4 upright without margins, 600 dots per
+    // inch. A form printed into a file of its own uses it too, so that its pages are the same as
+    // in a collection.
+    static void Seitenformat(QPdfWriter& pdf);
+
 private:
     struct Impl;
     std::unique_ptr<Impl> m_p;

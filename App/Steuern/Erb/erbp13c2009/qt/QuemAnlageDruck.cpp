@@ -32,9 +32,12 @@ bool DruckeEintraege(QPainter& p, QPagedPaintDevice& device, bool neueSeite, CSt
                 return false;
             }
             if (gedruckt > 0 || neueSeite) device.newPage();
-            QuemZeichneFormularseite(p, device, view,
-                                     info.m_Titel + " – " + eintraege[e] + " – " + info.m_Seiten[static_cast<size_t>(i)].m_Name, ++gedruckt,
-                                     gesamt);
+            // A form of one page set (the main returns) names no entry in its title.
+            const bool benannt = eintraege[e].find_first_not_of(' ') != std::string::npos;
+            QuemZeichneFormularseite(
+                p, device, view,
+                info.m_Titel + " – " + (benannt ? eintraege[e] + " – " : std::string()) + info.m_Seiten[static_cast<size_t>(i)].m_Name,
+                ++gedruckt, gesamt);
         }
     }
     return true;

@@ -13,6 +13,7 @@
 
 #include "QuemFormBasis.h"
 #include "dervint/Format.h"
+#include "repalt/RepPdfSammlung.h"
 
 namespace {
 constexpr const char* kFuss = "Kein amtlicher Vordruck";
@@ -28,6 +29,9 @@ void QuemZeichneFormularseite(QPainter& p, QPagedPaintDevice& device, const CNFo
     // between header and footer; the font follows the smaller unit, so the texts fit their boxes.
     const double s = breite / spec.m_W, sv = (hoehe - kopf - fuss) / spec.m_H;
     QFont schrift(QStringLiteral("Sans Serif"));
+    // No ligatures: a PDF would carry "fi" in "Identifikationsnummer" as one glyph, and the word
+    // could then be neither found nor copied.
+    schrift.setStyleStrategy(QFont::PreferNoShaping);
     schrift.setPixelSize(std::max(6, static_cast<int>(6.5 * std::min(s, sv))));
     p.setFont(schrift);
     p.setPen(Qt::black);
@@ -86,8 +90,8 @@ int QuemDruckeAufZiel(const PrinterInfo& ziel, const QString& titel, const QStri
             close(fd);
             {
                 QPdfWriter pdf(QString::fromStdString(muster));
-                pdf.setPageSize(QPageSize(QPageSize::A4));
-                pdf.setResolution(300);
+                // The pages of the form print's collection: the same print wherever it is made.
+                RepPdfSammlung::Seitenformat(pdf);
                 pdf.setTitle(titel);
                 pdf.setCreator(QStringLiteral("Quem"));
                 ok = drucke(pdf);

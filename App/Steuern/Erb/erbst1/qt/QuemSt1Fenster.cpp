@@ -5,6 +5,7 @@
 #include <QTabBar>
 
 #include "ERBMainApp.h"
+#include "QuemAnlageDruck.h"
 
 CQuemSt1Fenster::CQuemSt1Fenster(ERBMainApp* app, QWidget* parent)
     : CQuemAnlageFenster(app, std::make_unique<CQuemSt1Document>(), std::make_unique<CQuemSt1FormView>(), "Mantelbogen", parent) {}
@@ -27,7 +28,9 @@ std::string CQuemSt1Fenster::OeffnenFehler() {
 std::string CQuemSt1Fenster::Speicherfehler() const { return static_cast<const CQuemSt1Document&>(*m_pDoc).GetStoreError(); }
 
 int CQuemSt1Fenster::Drucke(const PrinterInfo& ziel, std::string* fehler) {
-    return QuemDruckeMantelbogen(Dokument(), Ansicht(), ziel, fehler);
+    // The way the form print of the module prints the main return: the same pages.
+    return QuemDruckeAnlage(
+        Dokument(), Ansicht(), [](int) {}, ziel, fehler);
 }
 
 // --- the module's commands ---

@@ -25,7 +25,3 @@ protected:
     std::string Speicherfehler() const override;
     std::string Subjekt() const override { return "Der Mantelbogen"; }
 };
-
-// Prints the four pages of the main return shown by `view` to `ziel`: each page with its values
-// on A4, the footer "Kein amtlicher Vordruck". Asks nothing: 1 when printed, else 0 and `fehler`.
-int QuemDruckeMantelbogen(CQuemSt1Document& doc, CQuemSt1FormView& view, const PrinterInfo& ziel, std::string* fehler);

@@ -35,6 +35,8 @@ protected:
         m_Ui.m_OnModal = nullptr;
         m_Mdi.m_Mdi.closeAllSubWindows();
         QApplication::processEvents();
+        // The windows closed go now, while the module object their documents belong to is there.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         GrundstueckAnlageTest::TearDown();
     }
     void Taste(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) {

@@ -55,8 +55,9 @@ TEST_F(AnlagenStapelTest, RegisteredAnnexesPrintEveryEntryIntoTheCollection) {
     }
     EXPECT_EQ(anzahl, (std::vector<int>{1, 2, 0, 0, 2, 2, 1}));
     EXPECT_EQ(hinweise, (std::vector<std::string>{"", "", "", "", "", "",
-                                                  "Familienheim Hamburg, Elbchaussee 1: es sind keine Erwerber erfasst, die Anlage "
-                                                  "wird nicht gedruckt."}));
+                                                  "Familienheim Hamburg, Elbchaussee 1: diesem Vermögen ist noch kein Erwerber "
+                                                  "zugeordnet (die Erwerber des Mantelbogens lassen sich beim Öffnen der Anlage "
+                                                  "übernehmen), die Anlage wird nicht gedruckt."}));
 
     const std::string pdf = m_Dir + "/formulare.pdf";
     RepPdfSammlung sammlung(pdf, "Formulardruck");

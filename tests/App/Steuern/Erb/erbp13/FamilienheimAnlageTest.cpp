@@ -169,7 +169,7 @@ TEST_P(FamilienheimUebernahmeTest, AcquirersOnlyWithConsent) {
         m_pFDoc->GetDocPageInfo(info);
         EXPECT_TRUE(info.m_Eintraege.empty());
         ASSERT_EQ(info.m_Hinweise.size(), 1u);
-        EXPECT_NE(info.m_Hinweise[0].find("keine Erwerber erfasst"), std::string::npos);
+        EXPECT_NE(info.m_Hinweise[0].find("diesem Vermögen ist noch kein Erwerber zugeordnet"), std::string::npos);
     } else {
         EXPECT_STREQ(Erwerber(g, 1)->m_Vorname.StrGet(), "Bernd");
         EXPECT_TRUE(m_pFDoc->IsModified());
@@ -361,7 +361,10 @@ TEST_F(FamilienheimTest, BatchPrintAsksNothingAndNamesMissingAcquirers) {
     EXPECT_EQ(ohne->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.GetNum(), 0);
     EXPECT_EQ(ergebnis.m_nSeiten, 2);
     ASSERT_EQ(ergebnis.m_Hinweise.size(), 1u);
-    EXPECT_EQ(ergebnis.m_Hinweise[0], "Familienheim Berlin, Weg 1: es sind keine Erwerber erfasst, die Anlage wird nicht gedruckt.");
+    // The declaration has acquirers: the plot has none of them yet.
+    EXPECT_EQ(ergebnis.m_Hinweise[0],
+              "Familienheim Berlin, Weg 1: diesem Vermögen ist noch kein Erwerber zugeordnet (die Erwerber des Mantelbogens lassen "
+              "sich beim Öffnen der Anlage übernehmen), die Anlage wird nicht gedruckt.");
 }
 
 // A declaration open for reading only: the annex shows read-only, asks nothing, makes no

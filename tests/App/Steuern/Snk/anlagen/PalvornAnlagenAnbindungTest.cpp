@@ -9,11 +9,13 @@
 #include "ERBSNKErwerber.h"
 #include "ERBSNKMatchVersion.h"
 #include "ERBVermoegensgegenstand.h"
+#include "Faelle.h"
 #include "HostAuftraege.h"
 #include "PalvornAnlageFixture.h"
 #include "PalvornBefehlIds.h"
 #include "PdfText.h"
 #include "kavrel/SteuerModul.h"
+#include "repalt/RepPdfSammlung.h"
 
 namespace {
 
@@ -186,5 +188,78 @@ INSTANTIATE_TEST_SUITE_P(
                       BefehlFall{1036, true, 2013, "CPalvornP13A2009Document"}, BefehlFall{1037, true, 2013, "CPalvornP13C2009Document"},
                       BefehlFall{1054, true, 2013, "CPalvornP13C2009Document"}, BefehlFall{1046, true, 2013, "CPalvornP13_1_2009Document"},
                       BefehlFall{1049, true, 2013, "CPalvornGegenleistungenUndAuflagenDocument"}, BefehlFall{1037, true, 2008, nullptr}));
+
+// The host's form print against each form's window: the main return, the counter-performances
+// form and each relief and exemption annex give the same pages, page for page, as pdftotext reads
+// them, and set their words without ligatures.
+struct VergleichFall {
+    const char* name;
+    int jahr;
+    bool formulare2016;
+    const char* dokument;
+    unsigned id;
+    bool arbeitsId;
+    int seiten;  // pages the form prints for this gift
+};
+class PalvornFormulardruckVergleichTest : public PalvornAnlagenAnbindungTest, public ::testing::WithParamInterface<VergleichFall> {
+protected:
+    // The form's window, opened by its command or work id.
+    CQuemAnlageFenster* Oeffne(const VergleichFall& f) {
+        PtStringCSet params;
+        EXPECT_EQ(f.arbeitsId ? m_pApp->HandleWorkId(Client(), nullptr, f.id, params) : m_pApp->HandleMainMenu(Client(), nullptr, f.id), 0);
+        QApplication::processEvents();
+        const auto liste = m_pMdi->m_Mdi.subWindowList();
+        return liste.empty() ? nullptr : dynamic_cast<CQuemAnlageFenster*>(liste.back()->widget());
+    }
+    // The registered form printed as the host's form print prints it, into a collection.
+    std::vector<std::string> Stapel(const char* dokument, const std::string& pdf) {
+        std::string fehler;
+        RepPdfSammlung sammlung(pdf, "Formulardruck");
+        EXPECT_TRUE(sammlung.Beginne(fehler)) << fehler;
+        PrinterInfo p;
+        p.m_Art = PrinterInfo::Sammlung;
+        p.m_pSammlung = &sammlung;
+        EXPECT_GT(m_pApp->DruckeFormular(Index(dokument), &p, fehler), 0) << fehler;
+        EXPECT_TRUE(sammlung.Abschliessen(fehler)) << fehler;
+        return PdfSeitentexte(pdf);
+    }
+};
+
+TEST_P(PalvornFormulardruckVergleichTest, BatchPrintsThePagesTheWindowPrints) {
+    const VergleichFall& f = GetParam();
+    Datum(f.jahr == 2008 ? PtDate(2008, 6, 1) : PtDate(f.jahr, 3, 1), f.formulare2016);
+    Aktie("Mehr AG", 30, 30000);
+    ASSERT_NE(Grundstueck("Berlin", 100000, true, true), nullptr);
+    m_Ui.m_OnModal = [](CModalTarget& t) {
+        if (auto* d = dynamic_cast<ERBSNKAnlageAuswahlDialog*>(&t)) d->ClickItem(IDOK);
+    };
+    const std::vector<std::string> stapel = Stapel(f.dokument, m_Dir + "/stapel.pdf");
+    CQuemAnlageFenster* fenster = Oeffne(f);
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_STREQ(fenster->Basisdokument().GetRuntimeClassName(), f.dokument);
+    PrinterInfo ziel;
+    ziel.m_Art = PrinterInfo::Pdf;
+    ziel.m_PdfDatei = m_Dir + "/fenster.pdf";
+    std::string fehler;
+    ASSERT_EQ(fenster->Drucke(ziel, &fehler), 1) << fehler;
+    const std::vector<std::string> gezeigt = PdfSeitentexte(ziel.m_PdfDatei);
+    EXPECT_EQ(static_cast<int>(gezeigt.size()), f.seiten);
+    ASSERT_EQ(stapel.size(), gezeigt.size());
+    for (size_t i = 0; i < stapel.size(); ++i) {
+        EXPECT_EQ(stapel[i], gezeigt[i]) << "Seite " << i + 1;
+        EXPECT_NE(stapel[i].find("Kein amtlicher Vordruck"), std::string::npos) << "Seite " << i + 1;
+        EXPECT_FALSE(HatLigatur(stapel[i])) << stapel[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, PalvornFormulardruckVergleichTest,
+    ::testing::Values(VergleichFall{"Mantelbogen", 2013, false, "CPalvornSt1Document", PalvornBefehl::Mantelbogen, false, 4},
+                      VergleichFall{"Mantelbogen2016", 2017, true, "CPalvornSt1Document", PalvornBefehl::Mantelbogen, false, 4},
+                      VergleichFall{"EntlastungVor2009", 2008, false, "CPalvornP13ADocument", PalvornBefehl::Steuerentlastungen, false, 2},
+                      VergleichFall{"Entlastung2009", 2013, false, "CPalvornP13A2009Document", 1036, true, 1},
+                      VergleichFall{"Vermietet", 2013, false, "CPalvornP13C2009Document", 1037, true, 1},
+                      VergleichFall{"Gegenleistungen", 2013, false, "CPalvornGegenleistungenUndAuflagenDocument", 1049, true, 2}),
+    FallName{});
 
 }  // namespace
