@@ -5,6 +5,7 @@
 
 #include "ERBMainApp.h"
 #include "ERBSNKMatchVersion.h"
+#include "FormularOrdner.h"
 #include "GenericDatabaseTool.h"
 #include "MandantenSchenkung.h"
 #include "PalvornFormIds.h"
@@ -608,5 +609,12 @@ void CPalvornRechtsstandDlg::OnOK() {
     if (m_pApp) m_pApp->CloseAllDocuments();
 }
 
-// The gift module's forms are those of the inheritance forms' folder (with the shared ones).
-void SchenkMainApp::BereiteDialogeVor() { CNSetFormFolder(ERBMainApp::GetFormularOrdner()); }
+namespace {
+// An address inside this library, for finding the library file.
+void ImModul() {}
+}  // namespace
+
+// The gift module's form folder, by the same rule as the inheritance module's.
+std::string SchenkMainApp::GetFormularOrdner() { return SteuerFormularOrdner(reinterpret_cast<const void*>(&ImModul)); }
+
+void SchenkMainApp::BereiteDialogeVor() { CNSetFormFolder(GetFormularOrdner()); }
