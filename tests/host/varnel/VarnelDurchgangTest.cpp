@@ -762,7 +762,7 @@ void BaueSchenkungsreferenz(const std::string& pfad) {
         alt.m_SchenkungsDatum = PtDate(2023, 7, 1);
         alt.m_BetragInEuro = 1;
         alt.m_nSteuerpflicht = 1;
-        alt.m_VerwandVerhaeltnis = 6;          // Kind v. Bruder/Schwester
+        alt.m_VerwandVerhaeltnis = 6;              // Kind v. Bruder/Schwester
         alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;  // the recipient bears the tax
         ERBSNKAktie* depot = alt.m_objSetERBSNKAktie.AddNew();
         depot->m_Name = "Wertpapierdepot";
@@ -845,14 +845,19 @@ TEST_F(VarnelDurchgangTest, GiftWithAnEarlierGiftThroughTheWidgets) {
     // recipient bears the tax.
     Menueeintrag(w, "&Erfassung", "&Mantelbogen")->trigger();
     QApplication::processEvents();
-    QWidget* mb = Unterfenster(w, "Schenkungsteuererklärung");
+    QWidget* mb = Unterfenster(w, "Mantelbogen Schenkungsteuer");
     ASSERT_NE(mb, nullptr);
     Sichtbar(mb, SMB::Schenkungsdatum);
     Tippe(mb, SMB::Schenkungsdatum, kSchenkungsdatum);
     Dann([&](QDialog& d) {
-        Tippe(&d, PE::Name, kOnkel);
-        Tippe(&d, PE::Vorname, kOnkelVorname);
-        Tippe(&d, PE::Geburtstag, kOnkelGeboren);
+        // The donor is the client: his data come from the client's master data.
+        auto* mandant = Kind<QLineEdit>(&d, PE::MandantNr);
+        ASSERT_NE(mandant, nullptr);
+        EXPECT_EQ(mandant->text().toStdString(), "4712");
+        auto* name = Kind<QLineEdit>(&d, PE::Name);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text().toStdString(), "Heinrich Hartmann");
+        EXPECT_FALSE(name->isEnabled());
         Bild(d, "schenker");
         Klicke(&d, IDOK);
     });
@@ -918,6 +923,10 @@ TEST_F(VarnelDurchgangTest, GiftWithAnEarlierGiftThroughTheWidgets) {
     Bild(w, "mantelbogen-seite4");
     mb->findChild<QPushButton*>("Speichern")->click();
     QApplication::processEvents();
+    // The form window closed, as the user does once it is saved; the window goes at once.
+    w.GetMdiArea()->activeSubWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.GetMdiArea()->subWindowList().empty());
 
     // Step: save (Datei, Speichern). No message came up on the way.
     Menueeintrag(w, "&Datei", "&Speichern")->trigger();
@@ -980,7 +989,25 @@ TEST_F(VarnelDurchgangTest, GiftWithAnEarlierGiftThroughTheWidgets) {
     const std::vector<std::string> erwartet = Blattzeilen(job.out);
     ASSERT_GT(erwartet.size(), 10u) << job.out;
     EXPECT_EQ(Normal(blatt), Normal(erwartet));
-    for (const std::string& z : blatt) std::printf("%s\n", z.c_str());
+    // Hand working (§§ 10, 14, 15, 16, 19 ErbStG), the niece in class II (§ 15 Abs. 1 Steuerklasse
+    // II Nr. 3), allowance 20.000 (§ 16 Abs. 1 Nr. 5), then and now:
+    //   securities 80.000 + bank balance 150.000                       230.000
+    //   earlier gift of 1.3.2018, within ten years (§ 14 Abs. 1 S. 1)   50.000
+    //   total                                                           280.000
+    //   allowance                                                       -20.000
+    //   taxable, rounded down to full hundreds (§ 10 Abs. 1 S. 6)       260.000
+    //   20 % (class II, up to 300.000; § 19 Abs. 1)                      52.000
+    //   hardship relief (§ 19 Abs. 3): 75.000 x 15 % + half of 185.000
+    //     = 103.750, more than 52.000: none
+    //   tax on the earlier gift as if it came now (§ 14 Abs. 1 S. 2):
+    //     50.000 - 20.000 = 30.000 x 15 % = 4.500; paid then 4.500 (S. 3)  -4.500
+    //   payable                                                          47.500
+    //   not below the tax on this gift alone (S. 4): 230.000 - 20.000
+    //     = 210.000 x 20 % = 42.000; not above half of it (§ 14 Abs. 3): 115.000
+    for (const char* zeile : {"fiktive Schenkungsteuer  4.500", "anrechenbare SchenkSt  4.500", "Erwerb vor Freibetrag  280.000",
+                              "steuerpflichtiger Erwerb  260.000", "individueller Steuersatz (StKl. II)  20 %",
+                              "Schenkungsteuer auf Gesamterwerb  52.000", "festzusetzende Schenkungsteuer  47.500"})
+        EXPECT_NE(std::find(blatt.begin(), blatt.end(), zeile), blatt.end()) << zeile;
     for (auto& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
     w2.BeendeModul();
 }
