@@ -4,6 +4,10 @@
 // computed. The sheet is the one the calculation job prints for the same declaration built
 // through the record library; the form print holds the sheet with each acquirer's tax. Each step
 // leaves a screenshot in the build folder's artefacts (walkthrough/NN-name.png).
+// The gift part: a gift with an earlier gift from the same donor, typed the same way into the
+// gift module (the earlier gift with the keyboard alone), saved, opened again from the client tree
+// and computed; its sheet is the job's for the same gift and its tax the one worked by hand
+// (walkthrough/schenkung-NN-name.png).
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
