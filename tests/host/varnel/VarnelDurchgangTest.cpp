@@ -4,6 +4,10 @@
 // computed. The sheet is the one the calculation job prints for the same declaration built
 // through the record library; the form print holds the sheet with each acquirer's tax. Each step
 // leaves a screenshot in the build folder's artefacts (walkthrough/NN-name.png).
+// The gift part: a gift with an earlier gift from the same donor, typed the same way into the
+// gift module (the earlier gift with the keyboard alone), saved, opened again from the client tree
+// and computed; its sheet is the job's for the same gift and its tax the one worked by hand
+// (walkthrough/schenkung-NN-name.png).
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -28,9 +32,13 @@
 #include "ERBStErklAlternative.h"
 #include "ERBVersFb.h"
 #include "ERBVorschenk.h"
+#include "PalvornDialogFormIds.h"
+#include "PalvornFormIds.h"
 #include "PdfText.h"
 #include "Programmlauf.h"
 #include "QuemFormIds.h"
+#include "SchenkSt1.h"
+#include "SchenkStErklAlternative.h"
 #include "dervint_qt/TMDataView.h"
 #include "gristel_qt/GXGridView.h"
 
@@ -97,17 +105,21 @@ const Person kPersonen[] = {
 
 class VarnelDurchgangTest : public Fixture {
 protected:
-    // Saves the screenshot of `w` for the step; the steps are numbered in the order taken. The
-    // first one clears the pictures of an earlier run, so that the folder shows this run's steps.
+    // Saves the screenshot of `w` for the step; the steps are numbered in the order taken, the
+    // gift's after the prefix "schenkung-". The first one clears the pictures of an earlier run of
+    // the same part, so that the folder shows this run's steps.
     void Bild(QWidget& w, const char* name) {
+        const std::string schenkung = "schenkung-";
         if (m_nBild == 0)
             for (const auto& e : std::filesystem::directory_iterator(Artefaktordner("walkthrough")))
-                if (e.path().extension() == ".png") std::filesystem::remove(e.path());
-        char datei[128];
-        std::snprintf(datei, sizeof datei, "/%02d-%s.png", ++m_nBild, name);
+                if (e.path().extension() == ".png" && (e.path().filename().string().rfind(schenkung, 0) == 0) == (m_Praefix == schenkung))
+                    std::filesystem::remove(e.path());
+        char datei[160];
+        std::snprintf(datei, sizeof datei, "/%s%02d-%s.png", m_Praefix.c_str(), ++m_nBild, name);
         EXPECT_TRUE(w.grab().save(QString::fromStdString(Artefaktordner("walkthrough") + datei))) << name;
     }
     int m_nBild = 0;
+    std::string m_Praefix;
     // A sheet line as the window's list and the job's text both show it: columns apart by one
     // space; the full-width rule the window draws as a line. A rule above an amount is a row of
     // its own in the text and part of its line in the window: both become the row "--".
@@ -720,6 +732,286 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
         EXPECT_NE(gefunden, std::string::npos) << zeile;
         if (gefunden != std::string::npos) ab = gefunden + zeile.size();
     }
+    for (auto& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
+    w2.BeendeModul();
+}
+
+// --- The gift part ---
+
+namespace SMB = FormIds::SNK_MB12_1;
+namespace SAW = FormIds::SNKAW;
+namespace OWN = FormIds::SNKAWOWN;
+namespace PE = FormIds::SNK_ERWERB12;
+namespace VB = FormIds::A1_B;
+
+// An uncle gives his niece a bank balance and a securities account; five years before he gave her
+// money, on which she paid tax. Amounts as a user types them.
+constexpr const char *kSchenkungsdatum = "01.07.2023", *kNichte = "Keller", *kNichteVorname = "Sophie", *kNichteGeboren = "23.09.1998",
+                     *kNichteVerwandt = "Kind v. Bruder/Schwester";
+constexpr const char *kOnkel = "Hartmann", *kOnkelVorname = "Heinrich", *kOnkelGeboren = "12.02.1950";
+const Liste kSchenkungslisten[] = {
+    {SMB::AktienDialog, {{{1, "Wertpapierdepot"}, {3, "Deutsche Bank"}, {6, "80.000"}}}, "wertpapiere"},
+    {SMB::BankDialog, {{{1, "DE89370400440532013000"}, {2, "Commerzbank"}, {5, "150.000"}}}, "bankguthaben"},
+};
+// The earlier gift: typed with the keyboard alone, field after field in the sheet's tab order.
+constexpr const char* kVorschenkung[] = {"Geldschenkung", "01.03.2018", "50.000", "20.000", "4.500"};
+
+// The gift typed above, built through the record library into a gift declaration database.
+void BaueSchenkungsreferenz(const std::string& pfad) {
+    PtBase db;
+    ASSERT_TRUE(db.Open(pfad, PtBase::kOpenOrCreate, false, dolmar::kArtErklaerung).ok());
+    {
+        SchenkStErklAlternative alt(&db);
+        ASSERT_NE(alt.m_pobjSchenkSt1, nullptr);
+        alt.m_SchenkungsDatum = PtDate(2023, 7, 1);
+        alt.m_BetragInEuro = 1;
+        alt.m_nSteuerpflicht = 1;
+        alt.m_VerwandVerhaeltnis = 6;              // Kind v. Bruder/Schwester
+        alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;  // the recipient bears the tax
+        ERBSNKAktie* depot = alt.m_objSetERBSNKAktie.AddNew();
+        depot->m_Name = "Wertpapierdepot";
+        depot->m_Geldinstitut = "Deutsche Bank";
+        depot->m_Wert = 80000;
+        ERBSNKAktie* konto = alt.m_objSetBankguthaben.AddNew();
+        konto->m_Name = "DE89370400440532013000";
+        konto->m_Geldinstitut = "Commerzbank";
+        konto->m_Wert = 150000;
+        ERBSNKVorschenk* frueher = alt.m_objSetERBSNKVorschenk.AddNew();
+        frueher->m_Bezeichnung = "Geldschenkung";
+        frueher->m_Erwerb = PtDate(2018, 3, 1);
+        frueher->m_Steuerwert = 50000;
+        frueher->m_Freibetrag = 20000;
+        frueher->m_ErbStBezahlt = 4500;
+        alt.StoreMap(1, 0);
+        db.SetNewRoot(dolmar::kWurzelSchenkung, alt.GetObject());
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    }
+    db.Close();
+}
+
+TEST_F(VarnelDurchgangTest, GiftWithAnEarlierGiftThroughTheWidgets) {
+    m_Praefix = "schenkung-";
+    MainWindow w(&m_Db, &m_Ui);
+    m_Ui.SetParent(&w);
+    w.resize(1280, 900);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    ASSERT_TRUE(w.LadeSchenkungsmodul(PALVORN_LIBRARY));
+
+    // Step: the donor as a new client (Datei, Neuer Mandant), chosen in the client tree.
+    {
+        SCOPED_TRACE("neuer-mandant");
+        BeiQtDialog([&](QDialog& d) {
+            QApplication::setActiveWindow(&d);
+            auto* nummer = d.findChild<QSpinBox*>();
+            nummer->setFocus();
+            nummer->selectAll();
+            QTest::keyClicks(nummer, "4712");
+            QLineEdit* name = nullptr;
+            for (QLineEdit* e : d.findChildren<QLineEdit*>())
+                if (e->parent() != nummer) name = e;
+            Tippe(name, "Heinrich Hartmann", Qt::Key_unknown);
+            Bild(d, "neuer-mandant");
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        Menueeintrag(w, "&Datei", "&Neuer Mandant...")->trigger();
+        ASSERT_EQ(w.GetMandantenbaum()->topLevelItemCount(), 1);
+        emit w.GetMandantenbaum()->itemActivated(w.GetMandantenbaum()->topLevelItem(0), 0);
+        ASSERT_NE(w.GetAktMandant(), nullptr);
+    }
+    // Step: the gift project (Datei, Schenkungsteuer-Projekt öffnen): a new gift in the gift
+    // choice, the client as its donor, the legal state of the new gift.
+    {
+        SCOPED_TRACE("projekt");
+        Dann([&](QDialog& d) {
+            Bild(d, "auswahl-schenkung");
+            Klicke(&d, SAW::Neu);
+        });
+        Dann([&](QDialog& d) {
+            EXPECT_EQ(d.windowTitle().toStdString(), "Auswahl des Schenker/Beschenkter");
+            Klicke(&d, OWN::Schenker);
+            Bild(d, "schenker-oder-erwerber");
+            Klicke(&d, IDOK);
+        });
+        Dann([&](QDialog& d) {
+            EXPECT_EQ(d.windowTitle().toStdString(), "Auswahl Rechtsstand");
+            Bild(d, "rechtsstand");
+            Klicke(&d, IDOK);
+        });
+        Menueeintrag(w, "&Datei", "Schen&kungsteuer-Projekt öffnen")->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(w.IstSchenkungAktiv()) << (m_Ui.m_Shown.empty() ? "" : m_Ui.m_Shown.back());
+        EXPECT_TRUE(m_Ui.m_Schritte.empty());
+        Bild(w, "projekt");
+    }
+    // Step: the gift's main return (Erfassung, Mantelbogen): the gift date; the donor's and the
+    // recipient's person data (Schenker ..., Erwerber ...), her relationship to him; the
+    // recipient bears the tax.
+    Menueeintrag(w, "&Erfassung", "&Mantelbogen")->trigger();
+    QApplication::processEvents();
+    QWidget* mb = Unterfenster(w, "Mantelbogen Schenkungsteuer");
+    ASSERT_NE(mb, nullptr);
+    Sichtbar(mb, SMB::Schenkungsdatum);
+    Tippe(mb, SMB::Schenkungsdatum, kSchenkungsdatum);
+    Dann([&](QDialog& d) {
+        // The donor is the client: his data come from the client's master data.
+        auto* mandant = Kind<QLineEdit>(&d, PE::MandantNr);
+        ASSERT_NE(mandant, nullptr);
+        EXPECT_EQ(mandant->text().toStdString(), "4712");
+        auto* name = Kind<QLineEdit>(&d, PE::Name);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text().toStdString(), "Heinrich Hartmann");
+        EXPECT_FALSE(name->isEnabled());
+        Bild(d, "schenker");
+        Klicke(&d, IDOK);
+    });
+    Klicke(mb, SMB::Schenker);
+    Dann([&](QDialog& d) {
+        Tippe(&d, PE::Name, kNichte);
+        Tippe(&d, PE::Vorname, kNichteVorname);
+        Tippe(&d, PE::Geburtstag, kNichteGeboren);
+        Waehle(&d, PE::Verwandtschaft, kNichteVerwandt);
+        Bild(d, "erwerber");
+        Klicke(&d, IDOK);
+    });
+    Klicke(mb, SMB::Beschenkter);
+    Sichtbar(mb, SMB::TraegerErwerber);
+    Klicke(mb, SMB::TraegerErwerber);
+    Bild(w, "mantelbogen-seite1");
+    // Steps: what is given, through the main return's lists on page 2 (securities, bank
+    // balances: a new row each, the cells typed).
+    for (const Liste& l : kSchenkungslisten) {
+        SCOPED_TRACE(l.bild);
+        Sichtbar(mb, l.knopf);
+        Dann([&](QDialog& d) {
+            auto* grid = d.findChild<CGXGridView*>(QString::number(kGrid));
+            ASSERT_NE(grid, nullptr);
+            for (const auto& zeile : l.zeilen) {
+                Klicke(&d, kNeu);
+                const int r = grid->model()->rowCount({});
+                for (const auto& [spalte, text] : zeile) Zelle(grid, r, spalte, text);
+            }
+            Bild(d, l.bild);
+            Klicke(&d, IDOK);
+        });
+        Klicke(mb, l.knopf);
+    }
+    Bild(w, "mantelbogen-seite2");
+    // Step: the earlier gift from the same donor (page 4, Vorschenkungen ..., Neu), keyboard
+    // only: the sheet opens with the focus in its first field; each entry is typed and Tab moves
+    // to the next; Enter confirms the sheet.
+    Sichtbar(mb, SMB::Vorschenkung);
+    Dann([&](QDialog& liste) {
+        Dann([&](QDialog& d) {
+            QApplication::setActiveWindow(&d);
+            QApplication::processEvents();
+            const int felder[] = {VB::Zuwendung, VB::Datum, VB::Steuerwert, VB::Freibetrag, VB::ErbStBezahlt};
+            for (size_t i = 0; i < std::size(felder); ++i) {
+                QWidget* fokus = QApplication::focusWidget();
+                ASSERT_NE(fokus, nullptr) << i;
+                EXPECT_EQ(fokus->objectName().toStdString(), std::to_string(felder[i])) << i;
+                QTest::keyClicks(fokus, QString::fromUtf8(kVorschenkung[i]));
+                if (i + 1 < std::size(felder)) QTest::keyClick(fokus, Qt::Key_Tab);
+                QApplication::processEvents();
+            }
+            Bild(d, "vorschenkung");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_FALSE(d.isVisible()) << "Enter confirms the sheet";
+        });
+        Klicke(&liste, A1::Neu);
+        Bild(liste, "vorschenkungen");
+        Klicke(&liste, IDOK);
+    });
+    Klicke(mb, SMB::Vorschenkung);
+    Bild(w, "mantelbogen-seite4");
+    mb->findChild<QPushButton*>("Speichern")->click();
+    QApplication::processEvents();
+    // The form window closed, as the user does once it is saved; the window goes at once.
+    w.GetMdiArea()->activeSubWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.GetMdiArea()->subWindowList().empty());
+
+    // Step: save (Datei, Speichern). No message came up on the way.
+    Menueeintrag(w, "&Datei", "&Speichern")->trigger();
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Gespeichert.");
+    for (auto& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
+    for (auto& t : m_Ui.m_Shown) ADD_FAILURE() << "message: " << t;
+    Bild(w, "gespeichert");
+    w.close();
+    EXPECT_FALSE(w.isVisible()) << "nothing unsaved: closing asks nothing";
+    w.BeendeModul();
+    PtUnlockAll(&m_Db);
+    m_Db.Close();
+
+    // Step: the program again; the gift chosen by its row under the client's "Schenkungsteuer"
+    // in the client tree, the sheet computed (Auswertung, Berechnung) and shown in its long form.
+    ASSERT_TRUE(m_Db.Open(m_Pfad, PtBase::kOpenExisting).ok());
+    MainWindow w2(&m_Db, &m_Ui);
+    m_Ui.SetParent(&w2);
+    w2.resize(1280, 900);
+    w2.show();
+    ASSERT_TRUE(w2.LadeModul(QUEM_LIBRARY));
+    ASSERT_TRUE(w2.LadeSchenkungsmodul(PALVORN_LIBRARY));
+    ASSERT_EQ(w2.GetMandantenbaum()->topLevelItemCount(), 1);
+    QTreeWidgetItem* mandant = w2.GetMandantenbaum()->topLevelItem(0);
+    QTreeWidgetItem* schenkungen = nullptr;
+    for (int i = 0; i < mandant->childCount(); ++i)
+        if (mandant->child(i)->text(0) == "Schenkungsteuer") schenkungen = mandant->child(i);
+    ASSERT_NE(schenkungen, nullptr);
+    ASSERT_EQ(schenkungen->childCount(), 1);
+    w2.GetMandantenbaum()->setCurrentItem(schenkungen->child(0));
+    emit w2.GetMandantenbaum()->itemActivated(schenkungen->child(0), 0);
+    QApplication::processEvents();
+    ASSERT_TRUE(w2.IstSchenkungAktiv()) << (m_Ui.m_Shown.empty() ? "" : m_Ui.m_Shown.back());
+    Menueeintrag(w2, "A&uswertung", "&Berechnung")->trigger();
+    QApplication::processEvents();
+    QWidget* calc = Unterfenster(w2, "Berechnung");
+    ASSERT_NE(calc, nullptr);
+    QWidget* blattansicht = calc->findChild<QWidget*>("Berechnungsblatt");
+    ASSERT_NE(blattansicht, nullptr);
+    auto* liste = blattansicht->findChild<QListWidget*>("Liste1026");
+    ASSERT_NE(liste, nullptr);
+    for (QAction* a : calc->findChildren<QAction*>())
+        if (a->text().contains("Anzeige kurz/lang")) a->trigger();
+    QApplication::processEvents();
+    const std::vector<std::string> blatt = Zeilen(liste);
+    Bild(w2, "berechnung");
+    // The earlier gift in the sheet: the allowance it used and the tax credited for it.
+    const auto vorerwerb = liste->findItems(QString::fromUtf8("persönlicher Freibetrag (max. beim Vorerwerb"), Qt::MatchStartsWith);
+    ASSERT_EQ(vorerwerb.size(), 1u);
+    liste->scrollToItem(vorerwerb[0], QAbstractItemView::PositionAtCenter);
+    QApplication::processEvents();
+    Bild(w2, "berechnung-vorschenkung");
+
+    // The same gift through the record library, computed by the calculation job.
+    const std::string referenz = m_Dir + "/schenkung.kvdb";
+    BaueSchenkungsreferenz(referenz);
+    std::fflush(nullptr);
+    const kvtest::Programmlauf job = kvtest::Starte(KVJOB_PROGRAM, {referenz}, m_Dir + "/jobdaten", m_Dir);
+    ASSERT_EQ(job.rc, 0) << job.err;
+    const std::vector<std::string> erwartet = Blattzeilen(job.out);
+    ASSERT_GT(erwartet.size(), 10u) << job.out;
+    EXPECT_EQ(Normal(blatt), Normal(erwartet));
+    // Hand working (§§ 10, 14, 15, 16, 19 ErbStG), the niece in class II (§ 15 Abs. 1 Steuerklasse
+    // II Nr. 3), allowance 20.000 (§ 16 Abs. 1 Nr. 5), then and now:
+    //   securities 80.000 + bank balance 150.000                       230.000
+    //   earlier gift of 1.3.2018, within ten years (§ 14 Abs. 1 S. 1)   50.000
+    //   total                                                           280.000
+    //   allowance                                                       -20.000
+    //   taxable, rounded down to full hundreds (§ 10 Abs. 1 S. 6)       260.000
+    //   20 % (class II, up to 300.000; § 19 Abs. 1)                      52.000
+    //   hardship relief (§ 19 Abs. 3): 75.000 x 15 % + half of 185.000
+    //     = 103.750, more than 52.000: none
+    //   tax on the earlier gift as if it came now (§ 14 Abs. 1 S. 2):
+    //     50.000 - 20.000 = 30.000 x 15 % = 4.500; paid then 4.500 (S. 3)  -4.500
+    //   payable                                                          47.500
+    //   not below the tax on this gift alone (S. 4): 230.000 - 20.000
+    //     = 210.000 x 20 % = 42.000; not above half of it (§ 14 Abs. 3): 115.000
+    for (const char* zeile : {"fiktive Schenkungsteuer  4.500", "anrechenbare SchenkSt  4.500", "Erwerb vor Freibetrag  280.000",
+                              "steuerpflichtiger Erwerb  260.000", "individueller Steuersatz (StKl. II)  20 %",
+                              "Schenkungsteuer auf Gesamterwerb  52.000", "festzusetzende Schenkungsteuer  47.500"})
+        EXPECT_NE(std::find(blatt.begin(), blatt.end(), zeile), blatt.end()) << zeile;
     for (auto& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
     w2.BeendeModul();
 }
