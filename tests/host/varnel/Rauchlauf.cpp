@@ -14,8 +14,9 @@
 // Environment: VARNEL_RAUCHLAUF the log file (without it the library does nothing);
 // VARNEL_RAUCHLAUF_ORDNER the folder for saved files; VARNEL_RAUCHLAUF_WACHE seconds a step may
 // make no progress (default 120); VARNEL_RAUCHLAUF_SCHLIESSEN "<modul>;<menu>/<entry>[;<button>]"
-// opens one window that way (modul "erb" or "snk") and then closes the main window, instead of the
-// full walk.
+// opens one window that way (modul "erb" or "snk"; menu "Projektbaum": a row of the project tree;
+// button: the one clicked in the dialog the command opens, after its list's first row) and then
+// closes the main window, instead of the full walk.
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -515,6 +516,7 @@ private:
         if (!m_Knopf.isEmpty()) {
             const QString knopf = m_Knopf;
             m_Knopf.clear();
+            WaehleErsteZeilen(dlg, m_Schritt);
             for (QAbstractButton* b : dlg->findChildren<QAbstractButton*>())
                 if (OhneKuerzel(b->text()) == knopf && b->isEnabled()) {
                     Schritt(m_Schritt + kPfeil + "Knopf " + knopf.toStdString());
@@ -559,6 +561,20 @@ private:
             QMdiArea* mdi = Mdi();
             for (QMdiSubWindow* sub : mdi->subWindowList()) sub->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (befehl.value(0) == "Projektbaum") {
+                const std::string pfad = "Projektbaum" + std::string(kPfeil) + befehl.value(1).toStdString();
+                QTreeWidget* baum = Projektbaum();
+                QTreeWidgetItem* zeile = nullptr;
+                for (int i = 0; baum && !zeile && i < baum->topLevelItemCount(); ++i)
+                    if (baum->topLevelItem(i)->text(0) == befehl.value(1)) zeile = baum->topLevelItem(i);
+                if (!zeile) {
+                    Schreibe("FEHLT\t" + pfad);
+                    return;
+                }
+                Aktiviere(baum, zeile, pfad);
+                for (QMdiSubWindow* sub : mdi->subWindowList()) Schreibe("FENSTER\t" + pfad + "\t" + Einzeilig(sub->windowTitle()));
+                return;
+            }
             QAction* a = Eintrag(befehl.value(0), befehl.value(1));
             const std::string pfad = "Menü " + befehl.value(0).toStdString() + kPfeil + befehl.value(1).toStdString();
             if (!a || !a->isEnabled()) {

@@ -175,6 +175,8 @@ TEST_P(VarnelRauchSchliessen, TheProgramEndsCleanlyWithTheWindowOpen) {
 
 INSTANTIATE_TEST_SUITE_P(Fenster, VarnelRauchSchliessen,
                          ::testing::Values(Fenster{"Mantelbogen", "erb;Erfassung/Mantelbogen"},
+                                           Fenster{"AnlageErwerber", "erb;Erfassung/Anlage Erwerber;Auswählen"},
+                                           Fenster{"AnlageSteuerentlastung", "erb;Projektbaum/§§ 13a, 19a ErbStG;Öffnen"},
                                            Fenster{"Berechnung", "erb;Auswertung/Berechnung"},
                                            Fenster{"Schenkung", "snk;Erfassung/Mantelbogen"},
                                            Fenster{"SchenkungBerechnung", "snk;Auswertung/Berechnung"}),
