@@ -2,6 +2,7 @@
 // (Druckausgaben.cpp), which the job opens only for a run that asks for a file.
 #include "Dokumentausgaben.h"
 
+#include <cctype>
 #include <filesystem>
 
 namespace kvjob {
@@ -12,6 +13,10 @@ int LeseDokumentOption(int argc, char** argv, int& i, Dokumentziele& ziele, std:
     const std::string a = argv[i];
     for (auto [name, ziel] : {std::pair{"--pdf", &ziele.m_Pdf}, {"--odt", &ziele.m_Odt}, {"--docx", &ziele.m_Docx}}) {
         const std::string gleich = std::string(name) + "=";
+        if ((a == name || a.rfind(gleich, 0) == 0) && !ziel->empty()) {
+            fehler = std::string(name) + " ist zweimal angegeben.";
+            return -1;
+        }
         if (a == name) {
             if (i + 1 >= argc || !*argv[i + 1]) {
                 fehler = std::string(name) + " braucht einen Dateinamen.";
@@ -45,14 +50,24 @@ bool GleicheDatei(const std::string& a, const std::string& b) {
     return !pa.empty() && pa == normal(b);
 }
 
+std::string KeineDatei(const std::string& ziel) {
+    return ziel + " ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket) und wird nicht ersetzt.";
+}
+
 std::string HinweisPdf(const std::string& pdf) {
     const fs::path p(pdf);
     return (p.parent_path() / (p.stem().string() + "-Hinweise" + p.extension().string())).string();
 }
 
 std::string PruefeDokumentziele(const Dokumentziele& ziele, const std::string& datenbank, const std::string& ausgabe) {
-    for (const auto& [datei, endung] : {std::pair{ziele.m_Odt, ".odt"}, {ziele.m_Docx, ".docx"}})
-        if (!datei.empty() && fs::path(datei).extension() != endung)
+    // A PDF named ".odt" would be opened by the office suite and found broken: each output's name
+    // says what it holds (in any case: ".PDF" is a PDF).
+    auto klein = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    for (const auto& [datei, endung] : {std::pair{ziele.m_Pdf, ".pdf"}, {ziele.m_Odt, ".odt"}, {ziele.m_Docx, ".docx"}})
+        if (!datei.empty() && klein(fs::path(datei).extension().string()) != endung)
             return "Der Dateiname " + datei + " braucht die Endung " + endung + ".";
     std::vector<std::string> dateien;
     if (!ziele.m_Pdf.empty()) {
@@ -66,6 +81,7 @@ std::string PruefeDokumentziele(const Dokumentziele& ziele, const std::string& d
         const fs::path ordner = fs::path(d).parent_path();
         if (!ordner.empty() && !fs::is_directory(ordner, ec)) return "Den Ordner " + ordner.string() + " für " + d + " gibt es nicht.";
         if (fs::is_directory(d, ec)) return d + " ist ein Ordner.";
+        if (fs::exists(d, ec) && !fs::is_regular_file(d, ec)) return KeineDatei(d);
         if (GleicheDatei(d, datenbank)) return "Die Ausgabe " + d + " darf nicht die Datenbank überschreiben.";
     }
     // Two outputs of one run in one file: the later would replace the earlier after it had been

@@ -24,7 +24,7 @@ struct Dokumentziele {
 int LeseDokumentOption(int argc, char** argv, int& i, Dokumentziele& ziele, std::string& fehler);
 
 // Checks every target before anything is computed or written: the folder exists, the name is no
-// folder and not the database, and no two outputs of the run (the hints beside the PDF and the
+// folder, no device, pipe or socket, and not the database, and no two outputs of the run (the hints beside the PDF and the
 // text output `ausgabe`, when given, included) are one file. Empty when all are usable, else the
 // German reason.
 std::string PruefeDokumentziele(const Dokumentziele& ziele, const std::string& datenbank, const std::string& ausgabe);
@@ -32,6 +32,10 @@ std::string PruefeDokumentziele(const Dokumentziele& ziele, const std::string& d
 // Whether two names lead to the same file, also while neither exists yet (the database is made
 // only later): compared as files where they exist, else as normalised absolute paths.
 bool GleicheDatei(const std::string& a, const std::string& b);
+
+// The reason an output that is there as a device, a pipe or a socket is refused: it is never
+// replaced by a file.
+std::string KeineDatei(const std::string& ziel);
 
 // The file with the hints beside the PDF of the sheet: "berechnung.pdf" -> "berechnung-Hinweise.pdf".
 std::string HinweisPdf(const std::string& pdf);

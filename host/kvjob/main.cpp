@@ -251,6 +251,7 @@ int main(int argc, char** argv) {
     bool explicitPath = false, demoSchenkung = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--demo-schenkung" && demoSchenkung) return Aufruffehler("--demo-schenkung ist zweimal angegeben.");
         if (a == "--demo-schenkung") {
             demoSchenkung = true;
             continue;
@@ -263,6 +264,9 @@ int main(int argc, char** argv) {
             std::printf("%s\n", kVersion);
             return Beende(0);
         }
+        // An option given twice would leave one of the two files unwritten without a word.
+        if ((a == "--ausgabe" || a.rfind("--ausgabe=", 0) == 0) && !ausgabe.empty())
+            return Aufruffehler("--ausgabe ist zweimal angegeben.");
         if (a == "--ausgabe") {
             if (i + 1 >= argc) return Aufruffehler("--ausgabe braucht einen Dateinamen.");
             ausgabe = argv[++i];
@@ -295,6 +299,8 @@ int main(int argc, char** argv) {
         if (!ordner.empty() && !std::filesystem::is_directory(ordner, ec))
             return Aufruffehler("Den Ordner " + ordner.string() + " für die Ausgabe gibt es nicht.");
         if (std::filesystem::is_directory(ausgabe, ec)) return Aufruffehler(ausgabe + " ist ein Ordner.");
+        if (std::filesystem::exists(ausgabe, ec) && !std::filesystem::is_regular_file(ausgabe, ec))
+            return Aufruffehler(kvjob::KeineDatei(ausgabe));
         if (kvjob::GleicheDatei(ausgabe, path)) return Aufruffehler("Die Ausgabe darf nicht die Datenbank überschreiben.");
     }
 

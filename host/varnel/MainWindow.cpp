@@ -53,12 +53,14 @@ QString JahrText(PtBase* db, MandantenProjektVj* vj) {
     return mvj->Getm_Vj() ? "Jahr " + QString::number(mvj->Getm_Vj()) : QString();
 }
 
-// The standard editing keys (cut, copy, paste, undo, redo, select all, find, close, bold,
-// underline): in a text field they keep their usual meaning, so no module command takes them.
+// The standard editing keys (cut, copy, paste, undo, redo, select all, find, close, underline):
+// in a text field they keep their usual meaning, so no module command takes them. Bold and
+// italic are not among them: no text field of the program formats its text, and Ctrl+B is the
+// calculation's key.
 bool IstEditiertaste(const QKeySequence& key) {
-    for (QKeySequence::StandardKey k : {QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo,
-                                        QKeySequence::SelectAll, QKeySequence::Find, QKeySequence::Close, QKeySequence::Bold,
-                                        QKeySequence::Underline, QKeySequence::Italic, QKeySequence::Save, QKeySequence::Quit})
+    for (QKeySequence::StandardKey k :
+         {QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll,
+          QKeySequence::Find, QKeySequence::Close, QKeySequence::Underline, QKeySequence::Save, QKeySequence::Quit})
         for (const QKeySequence& s : QKeySequence::keyBindings(k))
             if (s == key) return true;
     return false;

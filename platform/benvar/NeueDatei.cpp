@@ -58,6 +58,16 @@ std::string Anfang(const std::string& name) {
 
 bool GleicheDatei(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+// A target that is there and is no regular file (a device, a pipe, a socket) is never replaced:
+// the new file would take the place of the device itself. `folgen`: through a link to it.
+Status KeinGeraet(const std::string& ziel, bool folgen) {
+    struct stat st {};
+    if ((folgen ? stat(ziel.c_str(), &st) : lstat(ziel.c_str(), &st)) != 0) return Status::Ok();
+    if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return Status::Ok();
+    if (S_ISDIR(st.st_mode)) return Status::Error(EISDIR, ziel + " ist ein Ordner.");
+    return Status::Error(EINVAL, ziel + " ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket) und wird nicht ersetzt.");
+}
+
 // Removes `pfad` when it is a file of this user that nobody holds and the name still names it.
 // True when removed.
 bool EntferneVerlassene(const std::string& pfad) {
@@ -148,6 +158,7 @@ Status NeueDatei::Anlegen(const std::string& ziel) {
     const std::string name = slash == std::string::npos ? ziel : ziel.substr(slash + 1);
     m_Ordner = slash == std::string::npos ? "." : (slash == 0 ? "/" : ziel.substr(0, slash));
     if (name.empty() || name == "." || name == "..") return Status::Error(EISDIR, ziel + " ist kein Dateiname.");
+    if (Status st = KeinGeraet(ziel, true); !st.ok()) return st;
     RaeumeAuf(m_Ordner, name);
     const std::string anfang = m_Ordner + (m_Ordner == "/" ? "" : "/") + Anfang(name);
     for (int versuch = 0; versuch < 100; ++versuch) {
@@ -198,6 +209,7 @@ Status NeueDatei::Abschliessen(bool ersetzen) {
         m_Pfad.clear();
         return Status::Ok();
     }
+    if (st.ok() && ersetzen) st = KeinGeraet(m_Ziel, false);  // made one meanwhile
     if (st.ok() && ersetzen) {
         struct stat alt {};
         if (lstat(m_Ziel.c_str(), &alt) == 0 && S_ISREG(alt.st_mode)) fchmod(m_fd, alt.st_mode & 07777);
@@ -265,6 +277,10 @@ Status Ausgabenlauf::Abschliessen() {
     Status st;
     for (Bereite& b : m_Bereit) {
         if (!st.ok()) break;
+        if (Status s = KeinGeraet(b.ziel, false); !s.ok()) {
+            st = s;
+            break;
+        }
         struct stat alt {};
         if (lstat(b.ziel.c_str(), &alt) == 0 && S_ISREG(alt.st_mode)) fchmod(b.fd, alt.st_mode & 07777);
         if (rename(b.pfad.c_str(), b.ziel.c_str()) != 0) {

@@ -15,11 +15,19 @@ namespace {
 FILE* Oeffne(const std::string& target) {
     if (target.empty()) return nullptr;
     if (target == "-") return stderr;
-    // The trace shows what was worked on and when: for its owner's eyes only.
-    const int fd = open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return nullptr;
+    // The trace shows what was worked on and when: for its owner's eyes only. A link planted
+    // under the name is not followed (it could lead the trace into another user's file), and only
+    // a regular file is written (a pipe would block the program).
+    const int fd = open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     struct stat sb {};
-    if (fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode) && sb.st_uid == geteuid() && (sb.st_mode & 077) != 0) fchmod(fd, sb.st_mode & 0700);
+    if (fd < 0 || fstat(fd, &sb) != 0 || !S_ISREG(sb.st_mode)) {
+        if (fd >= 0) close(fd);
+        std::fprintf(stderr, "Die Ablaufverfolgung %s kann nicht geöffnet werden (keine gewöhnliche Datei oder ein Verweis).\n",
+                     target.c_str());
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, O_APPEND);  // blocking writes again
+    if (sb.st_uid == geteuid() && (sb.st_mode & 077) != 0) fchmod(fd, sb.st_mode & 0700);
     FILE* f = fdopen(fd, "a");
     if (!f) close(fd);
     return f;

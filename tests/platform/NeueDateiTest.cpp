@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -262,4 +263,39 @@ TEST_F(NeueDateiTest, InterleavedRunsKeepTheirFilesApart) {
     EXPECT_EQ(kvtest::LiesDatei(a1), "A1");
     EXPECT_EQ(kvtest::LiesDatei(a2), "A2");
     EXPECT_EQ(Dateien(), (std::vector<std::string>{"a-Hinweise.pdf", "a.pdf", "b.pdf", "blatt.pdf", "fremd.txt"}));
+}
+
+// A target that is a device, a pipe or a socket is refused and stays what it is: the new file
+// never takes its place (run as root, the system's null device was once replaced so). Also when
+// the target is named through a link, and when it appears only while the run writes.
+TEST_F(NeueDateiTest, ADeviceAPipeOrASocketIsNeverReplaced) {
+    const std::string fifo = m_Dir + "/pipe", geraet = m_Dir + "/null", link = m_Dir + "/zum-geraet";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // A device node can only be made by root; without it the row is left out.
+    const bool mitGeraet = mknod(geraet.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    ASSERT_EQ(symlink(fifo.c_str(), link.c_str()), 0);
+    std::vector<std::pair<std::string, mode_t>> ziele = {{fifo, S_IFIFO}, {link, S_IFIFO}};
+    if (mitGeraet) ziele.push_back({geraet, S_IFCHR});
+    for (const auto& [ziel, art] : ziele) {
+        const benvar::Status st = benvar::SchreibeDatei(ziel, "Blatt");
+        EXPECT_FALSE(st.ok()) << ziel;
+        EXPECT_NE(st.message.find("keine gewöhnliche Datei"), std::string::npos) << st.message;
+        struct stat sb {};
+        ASSERT_EQ(stat(ziel.c_str(), &sb), 0);
+        EXPECT_EQ(sb.st_mode & S_IFMT, art) << ziel;
+    }
+    // The pipe appears under the name of a run's file after it was written, before it is put in
+    // place: the run stops there and leaves the pipe.
+    const std::string spaet = m_Dir + "/spaet.pdf";
+    benvar::Ausgabenlauf lauf({spaet});
+    ASSERT_TRUE(benvar::SchreibeDatei(spaet, "Blatt", &lauf).ok());
+    ASSERT_EQ(mkfifo(spaet.c_str(), 0600), 0);
+    EXPECT_FALSE(lauf.Abschliessen().ok());
+    struct stat sb {};
+    ASSERT_EQ(lstat(spaet.c_str(), &sb), 0);
+    EXPECT_TRUE(S_ISFIFO(sb.st_mode));
+    // Nothing is left beside them.
+    std::vector<std::string> erwartet = {"fremd.txt", "pipe", "spaet.pdf", "zum-geraet"};
+    if (mitGeraet) erwartet.insert(erwartet.begin() + 1, "null");
+    EXPECT_EQ(Dateien(), erwartet);
 }

@@ -129,6 +129,8 @@ void CArbeitskopieListe::OnNew() {
     m_Grid.SetCurrentCell(row, 1);
     m_Grid.Redraw();
     GreyDelete();
+    // What the user types next goes into the new row, not to the button.
+    SetFocus(m_nListe);
 }
 
 void CArbeitskopieListe::OnDelete() {

@@ -47,6 +47,10 @@ CNQtDialog::CNQtDialog(CNDialog& dialog, QWidget* parent) : QDialog(parent), m_D
     m_pForm->SetLeaveHandler([this](int id) { m_Dialog.OnFormItemLeft(id); });
     m_pForm->SetFocusLostHandler([this](int id) { m_Dialog.OnFormItemFocusLost(id); });
     layout->addWidget(m_pForm);
+    // Abbrechen drops what the dialog holds: a cell being edited takes no text when the focus
+    // moves there, so that no message about that text stops the click (the grid view asks).
+    for (QWidget* b : m_pForm->findChildren<QWidget*>(QString::number(IDCANCEL)))
+        if (b->parentWidget() == m_pForm) b->setProperty("verwirftEingaben", true);
     setWindowTitle(Q(dialog.GetWindowText()));
     m_Dialog.SetObserver(this);
 }

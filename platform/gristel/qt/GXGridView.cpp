@@ -178,8 +178,17 @@ public:
 
     // Enter takes the text at once and goes no further: the base leaves the key to the editor's
     // parents, and in a dialog the default button then closed it before the text arrived.
+    // The focus moving to a button that drops the dialog's input (Abbrechen, the property
+    // "verwirftEingaben") takes no text: a message about it would swallow the click.
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* editor = qobject_cast<QWidget*>(o);
+        if (editor && e->type() == QEvent::FocusOut) {
+            const QWidget* ziel = QApplication::focusWidget();
+            if (ziel && ziel != editor && !editor->isAncestorOf(ziel) && ziel->property("verwirftEingaben").toBool()) {
+                emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+                return false;
+            }
+        }
         if (editor && e->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(e)->key();
             auto* combo = qobject_cast<QComboBox*>(editor);

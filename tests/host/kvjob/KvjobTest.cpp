@@ -105,7 +105,8 @@ TEST_F(Kvjob, FailedWriteToStandardOutputIsAnError) {
 // (the database would have been built and then replaced by the sheet).
 TEST_F(Kvjob, OutputThatIsTheDatabaseIsRefusedBeforeItExists) {
     fs::create_directory(m_Dir + "/unter");
-    const std::string datenbank = m_Dir + "/neu.kvdb", andererName = m_Dir + "/unter/../neu.kvdb";
+    // A database may have any name, also one that the PDF output accepts.
+    const std::string datenbank = m_Dir + "/neu.pdf", andererName = m_Dir + "/unter/../neu.pdf";
     for (const char* option : {"--ausgabe", "--pdf"}) {
         Lauf l = Starte({option, andererName, datenbank});
         EXPECT_EQ(l.rc, 2) << option;
@@ -125,9 +126,7 @@ TEST_F(Kvjob, OutputsOfOneRunInOneFileAreRefused) {
         {"--pdf", a + ".pdf", "--ausgabe", m_Dir + "/unter/../a.pdf"},
         {"--odt", a + ".odt", "--ausgabe", a + ".odt"},
         {"--docx", a + ".docx", "--ausgabe=" + m_Dir + "/unter/../a.docx"},
-        {"--pdf", a + ".odt", "--odt", a + ".odt"},
-        {"--pdf", a + ".docx", "--docx", a + ".docx"},
-        {"--pdf", m_Dir + "/b.odt", "--odt", m_Dir + "/b-Hinweise.odt"},
+        {"--pdf", a + ".pdf", "--ausgabe", m_Dir + "/unter/../a-Hinweise.pdf"},
     };
     for (const auto& args : faelle) {
         std::string aufruf;
@@ -144,6 +143,51 @@ TEST_F(Kvjob, OutputsOfOneRunInOneFileAreRefused) {
     ASSERT_EQ(l.rc, 0) << l.err;
     EXPECT_EQ(Dateien(m_Dir),
               (std::vector<std::string>{"a-Hinweise.pdf", "a.odt", "a.pdf", "a.txt", "daten", "job.err", "job.out", "unter"}));
+}
+
+// An output whose name says another kind than it holds, and an option given twice (one of the
+// two files would be left unwritten): refused before anything is made.
+TEST_F(Kvjob, WrongEndingsAndOptionsGivenTwiceAreRefused) {
+    const std::string a = m_Dir + "/a";
+    struct Fall {
+        std::vector<std::string> args;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {{"--pdf", a + ".odt"}, "braucht die Endung .pdf"},
+        {{"--pdf=" + a + ".txt"}, "braucht die Endung .pdf"},
+        {{"--odt", a + ".pdf"}, "braucht die Endung .odt"},
+        {{"--docx", a + ".odt"}, "braucht die Endung .docx"},
+        {{"--pdf", a + ".pdf", "--pdf", m_Dir + "/b.pdf"}, "--pdf ist zweimal angegeben"},
+        {{"--odt=" + a + ".odt", "--odt", m_Dir + "/b.odt"}, "--odt ist zweimal angegeben"},
+        {{"--ausgabe", a + ".txt", "--ausgabe=" + m_Dir + "/b.txt"}, "--ausgabe ist zweimal angegeben"},
+    };
+    for (const Fall& f : faelle) {
+        Lauf l = Starte(f.args);
+        EXPECT_EQ(l.rc, 2) << f.args[0] << l.err;
+        EXPECT_NE(l.err.find(f.meldung), std::string::npos) << f.args[0] << ": " << l.err;
+        EXPECT_TRUE(fs::is_empty(m_Daten)) << f.args[0] << ": no database was made";
+        EXPECT_EQ(Dateien(m_Dir), (std::vector<std::string>{"daten", "job.err", "job.out"})) << f.args[0];
+    }
+    // Any case of the ending is that ending.
+    Lauf l = Starte({"--pdf", a + ".PDF"});
+    EXPECT_EQ(l.rc, 0) << l.err;
+    EXPECT_TRUE(fs::exists(a + ".PDF"));
+}
+
+// A device or a pipe named as an output is refused and stays what it is (run as root, the null
+// device was once replaced by a regular file).
+TEST_F(Kvjob, AnOutputNeverReplacesAPipe) {
+    const std::string pipe = m_Dir + "/pipe.pdf";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--pdf", pipe}, {"--ausgabe", pipe}}) {
+        Lauf l = Starte(args);
+        EXPECT_EQ(l.rc, 2) << args[0];
+        EXPECT_NE(l.err.find("keine gewöhnliche Datei"), std::string::npos) << args[0] << ": " << l.err;
+        struct stat sb {};
+        ASSERT_EQ(lstat(pipe.c_str(), &sb), 0);
+        EXPECT_TRUE(S_ISFIFO(sb.st_mode)) << args[0];
+    }
 }
 
 // The files of one run appear together or not at all: when a later output cannot be written

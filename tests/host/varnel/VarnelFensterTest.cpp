@@ -265,7 +265,7 @@ TEST_F(VarnelFensterTest, ModuleKeysLeaveTheEditingKeysAlone) {
     EXPECT_EQ(tasten["Anlage &Erwerber"], "Ctrl+E");
     EXPECT_EQ(tasten["&Formulare"], "Ctrl+D");
     for (const char* frei :
-         {"&Berechnung", "Anlage A&UF zu BV", "Anlage Betriebs&vermögen", "Anlage &Anteilsbewertung", "&Feststellung des Grundbesitzwerts",
+         {"Anlage A&UF zu BV", "Anlage Betriebs&vermögen", "Anlage &Anteilsbewertung", "&Feststellung des Grundbesitzwerts",
           "Anlage land- und &forstw. Grundbesitzwert - Sondernutzungen", "Einlageblatt land- und forstw. Grundbesitz&wert"})
         EXPECT_EQ(tasten[frei], "") << frei;
     for (const auto& [text, taste] : tasten) EXPECT_EQ(text.find('\t'), std::string::npos) << text;

@@ -222,3 +222,58 @@ TEST_F(VarnelTastaturTest, CtrlSSavesWhereItIsPressed) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Neu" leaves the keyboard in the new row's first cell: what is typed next is that cell's text.
+TEST_F(VarnelTastaturTest, NewRowTakesWhatIsTypedNext) {
+    Seite(1);
+    std::string zelle;
+    Dann([&](QDialog& d) {
+        auto* grid = d.findChild<CGXGridView*>("16100");
+        ASSERT_NE(grid, nullptr);
+        QWidget* neu = Kind<QWidget>(&d, 11201);
+        neu->setFocus();
+        QTest::keyClick(neu, Qt::Key_Space);
+        QApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), "DE02860555921090001234");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        zelle = grid->model()->index(0, 0).data().toString().toStdString();
+        Klicke(&d, 1);
+    });
+    Druecke(MB::Bankguthaben);
+    EXPECT_EQ(zelle, "DE02860555921090001234");
+    EXPECT_EQ(Kind<QLineEdit>(m_pMb, MB::Bank1Name)->text().toStdString(), "DE02860555921090001234");
+}
+
+// A click on Abbrechen while a cell holds a text it refuses: the list closes at once, without a
+// message about the cell, and nothing changes.
+TEST_F(VarnelTastaturTest, CancelClickIsNotSwallowedByTheCellBeingEdited) {
+    Seite(1);
+    const std::string vorher = kvtest::LiesDatei(m_Pfad);
+    bool offen = true;
+    Dann([&](QDialog& d) {
+        auto* grid = d.findChild<CGXGridView*>("16100");
+        ASSERT_NE(grid, nullptr);
+        Klicke(&d, 11201);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_End);
+        QTest::keyClick(grid, Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), "zwölf Euro");
+        m_Ui.m_Shown.clear();
+        auto* abbrechen = Kind<QAbstractButton>(&d, 2);
+        ASSERT_NE(abbrechen, nullptr);
+        QTest::mouseClick(abbrechen, Qt::LeftButton);
+        QApplication::processEvents();
+        offen = d.isVisible();
+        if (offen) d.reject();
+    });
+    Druecke(MB::Bankguthaben);
+    EXPECT_FALSE(offen) << "the click on Abbrechen did not close the list";
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    EXPECT_EQ(Kind<QLineEdit>(m_pMb, MB::Bank1Name)->text().toStdString(), "");
+    EXPECT_TRUE(kvtest::LiesDatei(m_Pfad) == vorher);
+}
+
+}  // namespace

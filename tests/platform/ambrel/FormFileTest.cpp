@@ -142,19 +142,18 @@ TEST(FormFile, SameIdOnTwoPagesMeansTheItemOfThePageShown) {
 struct FormFall {
     const char* datei;
     std::set<int> ids;
-    const char* ordner = KV_FORMS_DIR;
 };
 const FormFall kFormulare[] = {
     {"AUSW_ERB.RRC", {1, 2, 13205, 13210, 13220, 13222, 13224}},
     {"XelorANBD.RRC", {1, 2, 13151, 13152, 10554}},
     {"AUSW_VERSION.RRC", {1, 2, 13226, 13228, 13230, 13232, 18453}},
-    {"ERBALTER.RRC", {2, 20010, 11200, 11201, 11202, 11203}, KV_SHARED_FORMS_DIR},
-    {"ERBNALT.RRC", {1, 2, 10093, 10150}, KV_SHARED_FORMS_DIR},
+    {"ERBALTER.RRC", {2, 20010, 11200, 11201, 11202, 11203}},
+    {"ERBNALT.RRC", {1, 2, 10093, 10150}},
 };
 
 TEST(FormFile, ModuleFormsHoldTheirControls) {
+    CNSetFormFolder(KV_FORMS_DIR);
     for (const FormFall& f : kFormulare) {
-        CNSetFormFolder(f.ordner);
         CNFormBase form;
         ASSERT_TRUE(form.LoadForm(std::string("*") + f.datei)) << form.GetFormError();
         for (int id : f.ids) EXPECT_NE(form.FindItem(id), nullptr) << f.datei << " " << id;

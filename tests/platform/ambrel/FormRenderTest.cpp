@@ -44,9 +44,8 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     const std::string out = std::string(KV_ARTEFACTS_DIR) + "/forms";
     std::filesystem::create_directories(out);
     std::vector<std::filesystem::path> dateien;
-    for (const char* ordner : {KV_FORMS_DIR, KV_SHARED_FORMS_DIR, KV_SNK_DIALOG_FORMS_DIR, KV_SNK_FORMS_DIR})
-        for (const auto& entry : std::filesystem::directory_iterator(ordner))
-            if (entry.path().extension() == ".RRC") dateien.push_back(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(KV_FORMS_DIR))
+        if (entry.path().extension() == ".RRC") dateien.push_back(entry.path());
     int n = 0;
     for (const std::filesystem::path& datei : dateien) {
         const std::filesystem::directory_entry entry(datei);
@@ -114,7 +113,7 @@ TEST(FormRender, WidgetsAndModelStayInStep) {
     form.EnableFormItem(13226, 0);
     EXPECT_FALSE(w.findChild<QAbstractButton*>("13226")->isEnabled());
 
-    CNSetFormFolder(KV_SHARED_FORMS_DIR);
+    CNSetFormFolder(KV_FORMS_DIR);
     CNFormBase name;
     ASSERT_TRUE(name.LoadForm("*ERBNALT.RRC"));
     CNFormWidget nw(name);

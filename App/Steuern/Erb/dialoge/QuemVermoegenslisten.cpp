@@ -305,6 +305,8 @@ void CQuemVermoegenslisteDialog::OnNew() {
     m_Grid.SetCurrentCell(row, 1);
     m_Grid.Redraw(2, 1);
     GreyDelete();
+    // What the user types next goes into the new row, not to the button.
+    SetFocus(kListe);
 }
 
 void CQuemVermoegenslisteDialog::OnDelete() {

@@ -387,6 +387,8 @@ void CQuemErwerbeDialog::OnNew() {
     m_Grid.SetCurrentCell(row, 1);
     Knoepfe();
     Zeige();
+    // What the user types next goes into the new row, not to the button.
+    SetFocus(kAnteile);
 }
 
 void CQuemErwerbeDialog::OnDelete() {

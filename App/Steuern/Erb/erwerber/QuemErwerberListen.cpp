@@ -409,6 +409,8 @@ void CQuemVersFbPage2::OnNew() {
     m_pData->StoreRowCount(row);
     m_Grid.SetCurrentCell(row, 1);
     m_Grid.Redraw();
+    // What the user types next goes into the new row, not to the button.
+    SetFocusItem(kPersonen);
 }
 
 void CQuemVersFbPage2::OnDelete() {

@@ -161,9 +161,9 @@ void CQuemXelorAnbindungDialog::OnOK() {
 
 // ---- Form version of a new declaration ----
 
+// Abbrechen and Escape end without taking a mark: the declaration keeps the law it was given.
 BEGIN_MESSAGE_MAP(CQuemAuswahlVersionDlg, CTDialog)
 ON_COMMAND(IDOK, OnOK)
-ON_COMMAND(IDCANCEL, OnOK)
 END_MESSAGE_MAP()
 
 CQuemAuswahlVersionDlg::CQuemAuswahlVersionDlg(CWnd* parent)
@@ -184,7 +184,6 @@ BOOL CQuemAuswahlVersionDlg::OnInitDialog() {
     }
     const BOOL rc = CTDialog::OnInitDialog();
     SetWindowText("Auswahl Rechtsstand");
-    ShowFormItem(IDCANCEL, 0);
     return rc;
 }
 

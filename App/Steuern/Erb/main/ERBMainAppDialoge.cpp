@@ -1,9 +1,6 @@
 // The module object behind its dialogs: the services the choice and alternatives dialogs use
 // (current alternative, switching, the project year's alternatives), where the module's form
 // files are found at run time, and the start of the alternatives dialog.
-#include <dlfcn.h>
-
-#include <filesystem>
 
 #include "ERBAlternativenDialog.h"
 #include "ERBAuswahlDialoge.h"
@@ -11,6 +8,7 @@
 #include "ERBMainApp.h"
 #include "ERBSNKMatchVersion.h"
 #include "ERBStErklAlternative.h"
+#include "FormularOrdner.h"
 #include "ambrel/FormFile.h"
 #include "dolmar/Dolmar.h"
 #include "exwel/Settings.h"
@@ -112,27 +110,8 @@ void ImModul() {}
 
 }  // namespace
 
-// Form files are looked up, in this order, in:
-// 1. the folder "ERB" (the module's resource path) next to the module library: the build copies
-//    App/Steuern/Erb/forms to <build>/modules/ERB beside libQuem.so, and an installation puts
-//    them into <lib>/varnel/ERB beside the installed library;
-// 2. the source folder compiled in as QUEM_FORMS_SOURCE_DIR, for a build tree whose copy is
-//    missing.
-// The environment variable VARNEL_FORMS overrides both (form layer).
-std::string ERBMainApp::GetFormularOrdner() {
-    namespace fs = std::filesystem;
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&ImModul), &info) != 0 && info.dli_fname) {
-        std::error_code ec;
-        const fs::path neben = fs::path(info.dli_fname).parent_path() / "ERB";
-        if (fs::exists(neben / "ERBALTER.RRC", ec)) return neben.string();
-    }
-#ifdef QUEM_FORMS_SOURCE_DIR
-    return QUEM_FORMS_SOURCE_DIR;
-#else
-    return {};
-#endif
-}
+// The module's form folder ("ERB" beside this library); VARNEL_FORMS overrides it (form layer).
+std::string ERBMainApp::GetFormularOrdner() { return SteuerFormularOrdner(reinterpret_cast<const void*>(&ImModul)); }
 
 void ERBMainApp::BereiteDialogeVor() {
     if (!m_pDialogUmgebung) m_pDialogUmgebung = new ModulUmgebung(*this);

@@ -62,7 +62,7 @@ const TBefehl<App> kBefehle[] = {
     {QuemBefehl::Mantelbogen,
      kErfassung,
      "&Mantelbogen\tStrg+M",
-     "",
+     "Ctrl+M",
      Immer,
      {{"Mantelbogen", Immer}},
      {1000, 1001},

@@ -5,6 +5,7 @@
 
 #include "ERBMainApp.h"
 #include "ERBSNKMatchVersion.h"
+#include "FormularOrdner.h"
 #include "GenericDatabaseTool.h"
 #include "MandantenSchenkung.h"
 #include "PalvornFormIds.h"
@@ -496,9 +497,9 @@ int RechtsstandMarke(const PtDate& datum) {
     return CPalvornAuswahlVersionDlg::kAb7_2016;
 }
 
+// Abbrechen and Escape end without taking a mark: the alternative keeps the state offered.
 BEGIN_MESSAGE_MAP(CPalvornAuswahlVersionDlg, CTDialog)
 ON_COMMAND(IDOK, OnOK)
-ON_COMMAND(IDCANCEL, OnOK)
 END_MESSAGE_MAP()
 
 CPalvornAuswahlVersionDlg::CPalvornAuswahlVersionDlg(SchenkStErklAlternative* alternative, const PtDate& datum, CWnd* parent)
@@ -507,14 +508,14 @@ CPalvornAuswahlVersionDlg::CPalvornAuswahlVersionDlg(SchenkStErklAlternative* al
       m_pAlternative(alternative) {}
 
 BOOL CPalvornAuswahlVersionDlg::OnInitDialog() {
+    // The state the gift date calls for holds until the user takes another one with OK.
+    if (m_pAlternative) m_pAlternative->m_Version = ERBSNKMatchVersion::VersionText(Versionsliste(m_nMarke));
     const BOOL rc = CTDialog::OnInitDialog();
     SetWindowText("Auswahl Rechtsstand");
-    ShowFormItem(IDCANCEL, 0);
     return rc;
 }
 
-// Escape takes the marked state over as OK does. The caller stores the alternative with the
-// gift it belongs to.
+// The caller stores the alternative with the gift it belongs to.
 void CPalvornAuswahlVersionDlg::OnOK() {
     if (!UpdateData(TRUE)) return;
     EndDialog(IDOK);
@@ -608,5 +609,12 @@ void CPalvornRechtsstandDlg::OnOK() {
     if (m_pApp) m_pApp->CloseAllDocuments();
 }
 
-// The gift module's forms are those of the inheritance forms' folder (with the shared ones).
-void SchenkMainApp::BereiteDialogeVor() { CNSetFormFolder(ERBMainApp::GetFormularOrdner()); }
+namespace {
+// An address inside this library, for finding the library file.
+void ImModul() {}
+}  // namespace
+
+// The gift module's form folder, by the same rule as the inheritance module's.
+std::string SchenkMainApp::GetFormularOrdner() { return SteuerFormularOrdner(reinterpret_cast<const void*>(&ImModul)); }
+
+void SchenkMainApp::BereiteDialogeVor() { CNSetFormFolder(GetFormularOrdner()); }

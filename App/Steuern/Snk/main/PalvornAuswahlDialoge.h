@@ -131,7 +131,8 @@ private:
 };
 
 // The legal state of a new gift alternative: preselected by the gift date (the newest when the
-// gift has no date); OK and Escape both take the mark over into the form version.
+// gift has no date), which the alternative has unless OK takes another mark; Abbrechen and
+// Escape keep it.
 class CPalvornAuswahlVersionDlg : public CTTabellenDialog<CPalvornAuswahlVersionDlg> {
 public:
     // Marks of the form: no version, the 2009 law, from 2016, from 1.7.2016.

@@ -202,8 +202,9 @@ public:
     int SetTBTextSchenkung();
     // Name of the other party of the current gift seen from the gift project's client.
     PtString AndererBeteiligterName() const;
-    // The module's form files current for its dialogs (those of the inheritance forms).
+    // The module's form folder ("ERB" beside this library) made current for its dialogs.
     void BereiteDialogeVor();
+    static std::string GetFormularOrdner();
     // After records changed (a store, an annex made or deleted): the open main return shows the
     // new annex counts where the user typed none (SchenkMainAppNachrichten.cpp).
     virtual void UpdateOpenViews();

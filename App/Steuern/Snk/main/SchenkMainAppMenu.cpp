@@ -68,7 +68,7 @@ const TBefehl<App> kBefehle[] = {
     {PalvornBefehl::Mantelbogen,
      kErfassung,
      "&Mantelbogen\tStrg+M",
-     "",
+     "Ctrl+M",
      MitAlternative,
      {{"Mantelbogen", MitAlternative}},
      {1000, 1001},

@@ -183,12 +183,13 @@ struct VersionFall {
     PtDate datum;      // taxation date (empty for a new declaration)
     int vorgewaehlt;   // mark shown
     int klick;         // mark the user chooses (0: none)
-    unsigned command;  // OK, or Cancel which also confirms
+    unsigned command;  // OK, or Cancel which takes no mark
     const char* version;
 };
 const VersionFall kVersion[] = {
     {"unberuehrt", PtDate(), AUSW_VERSION::Version_7_2016, 0, IDOK, "4.0.80.0"},
-    {"abbrechenBestaetigt", PtDate(), AUSW_VERSION::Version_7_2016, 0, IDCANCEL, "4.0.80.0"},
+    // Abbrechen takes no mark: the declaration keeps the version it had.
+    {"abbrechen", PtDate(), AUSW_VERSION::Version_7_2016, AUSW_VERSION::OhneVersion, IDCANCEL, "1.0.0.0"},
     {"ohneVersion", PtDate(), AUSW_VERSION::Version_7_2016, AUSW_VERSION::OhneVersion, IDOK, ""},
     {"recht2009", PtDate(), AUSW_VERSION::Version_7_2016, AUSW_VERSION::Version2009, IDOK, "3.7.91.0"},
     {"recht2016", PtDate(), AUSW_VERSION::Version_7_2016, AUSW_VERSION::Version2016, IDOK, "3.11.0.0"},
@@ -210,12 +211,12 @@ TEST_P(VersionTest, ChosenLawBecomesTheFormVersion) {
     Als<CQuemAuswahlVersionDlg>([&](CQuemAuswahlVersionDlg& d) {
         for (int id : {AUSW_VERSION::OhneVersion, AUSW_VERSION::Version2009, AUSW_VERSION::Version2016, AUSW_VERSION::Version_7_2016})
             if (d.GetFormItemCheck(id)) gezeigt = gezeigt ? -1 : id;
-        EXPECT_FALSE(d.IsFormItemVisible(IDCANCEL));
+        EXPECT_TRUE(d.IsFormItemVisible(IDCANCEL));
         if (f.klick) d.ClickItem(f.klick);
         d.OnCommand(f.command);
     });
     CQuemAuswahlVersionDlg dlg(nullptr);
-    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.DoModal(), f.command);
     EXPECT_EQ(gezeigt, f.vorgewaehlt);
     EXPECT_STREQ(m_pAlt->m_Version.StrGet(), f.version);
     EXPECT_STREQ(Gespeichert()->m_Version.StrGet(), f.version);

@@ -231,7 +231,7 @@ TEST_F(QuemTest, MenuResourceCarriesTextsAndAccelerators) {
         const char* text;
         const char* accel;
     } const faelle[] = {
-        {QuemBefehl::Mantelbogen, "&Mantelbogen\tStrg+M", ""},
+        {QuemBefehl::Mantelbogen, "&Mantelbogen\tStrg+M", "Ctrl+M"},
         {QuemBefehl::Erwerber, "Anlage &Erwerber\tStrg+E", "Ctrl+E"},
         {ERBSNKBefehl::EinlageblattLaFo, "Einlageblatt land- und forstw. Grundbesitz&wert\tStrg+Z", "Ctrl+Z"},
         {QuemBefehl::Berechnung, "&Berechnung\tStrg+B", "Ctrl+B"},

@@ -2,6 +2,7 @@
 // the keyboard as a user does: the gift choice (grid, Tab order, Enter on the default button,
 // Escape), the owner question of a new gift, the tax-liability choice, the legal state of a new
 // alternative and the irreversible legal-state change. Screenshots under build/artefacts.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -126,7 +127,7 @@ protected:
 
 // The grid lists every gift; the cursor starts in it on the last row, Tab goes through the
 // buttons in their order and Shift+Tab back; Up and Enter choose the gift above (Enter presses
-// the default button), and the new alternative's legal state is taken with Escape.
+// the default button), and Escape in the new alternative's legal state keeps the one offered.
 TEST_F(PalvornFensterTest, GiftChoiceByKeyboard) {
     SchenkMainApp* app = MitDreiSchenkungen();
     std::vector<std::string> zeile2;
@@ -148,9 +149,11 @@ TEST_F(PalvornFensterTest, GiftChoiceByKeyboard) {
         Taste(Qt::Key_Return);
     });
     m_Fenster.m_Schritte.push_back([](QDialog& w) {
-        // The version dialog of gift 2's new alternative: Cancel hidden, Escape takes the mark.
-        EXPECT_FALSE(Item(w, IDCANCEL)->isVisible());
+        // The version dialog of gift 2's new alternative: Escape after another mark keeps the
+        // state offered for the gift's date.
+        EXPECT_TRUE(Item(w, IDCANCEL)->isVisible());
         Bild(w, "AUSW_VERSION");
+        dynamic_cast<QAbstractButton*>(Item(w, AUSW_VERSION::OhneVersion))->click();
         Taste(Qt::Key_Escape);
     });
     ASSERT_EQ(app->ChangeSchenkung(), 0);

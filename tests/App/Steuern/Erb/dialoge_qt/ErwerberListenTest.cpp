@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include "DialogTestUmgebung.h"
 #include "ERBErben.h"
@@ -15,6 +17,7 @@
 #include "QuemErwerberListen.h"
 #include "QuemErwerberWkBezuege.h"
 #include "ambrel_qt/FormWidget.h"
+#include "ambrel_qt/QtDialogs.h"
 #include "dervint/Format.h"
 #include "gristel_qt/GXGridView.h"
 
@@ -278,6 +281,33 @@ TEST_F(ErwerberListenTest, PersonsGridCells) {
     EXPECT_EQ(d.Personen().Get(1)->m_bGeschlecht, P::kWeiblich);
     EXPECT_EQ(d.Personen().Get(0)->m_Geburtstag, PtDate(1950, 2, 1));
     EXPECT_TRUE(d.Personen().Get(1)->m_Geburtstag.IsEmpty());
+}
+
+// "Neu" on the persons page leaves the keyboard in the new person's first cell: what is typed
+// next is that cell's text.
+TEST_F(ErwerberListenTest, NewPersonTakesWhatIsTypedNext) {
+    V* v = Rente(V::kLebenslang);
+    CQuemVersFbDialog d(v, &Alt(), m_pErbe, nullptr);
+    d.OnModalStart();
+    ASSERT_TRUE(d.Sheet().SetActivePage(1));
+    auto& seite = dynamic_cast<CQuemVersFbPage2&>(*d.Page(1));
+    CNQtDialog fenster(d);
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    QPushButton* neu = nullptr;
+    for (auto* b : fenster.findChildren<QPushButton*>("11201"))
+        if (b->isVisible()) neu = b;
+    ASSERT_NE(neu, nullptr);
+    neu->setFocus();
+    QTest::keyClick(neu, Qt::Key_Space);
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), "Muster");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(seite.Grid().GetRowCount(), 1);
+    EXPECT_EQ(seite.Grid().GetDisplayText(1, 1), "Muster");
 }
 
 // Cancel after a stored person's cells were changed, a person added and a person deleted:

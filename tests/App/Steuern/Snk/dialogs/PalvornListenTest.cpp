@@ -244,6 +244,33 @@ TEST_P(GiftGridTest, GermanAmountsAndRefusedText) {
     EXPECT_DOUBLE_EQ(Schenkung().*f.summe, 1234.5);
 }
 
+// "Neu" leaves the keyboard in the new row's first cell: what is typed next is that cell's text.
+// A click on Abbrechen while a cell holds a text it refuses closes the list at once, without a
+// warning about that text, and nothing changes.
+TEST_P(GiftGridTest, NewRowTakesTheKeysAndCancelClickIsNotSwallowed) {
+    const GridFall& f = GetParam();
+    Oeffne(f);
+    Taste(kNeu);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), "Neu");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(m_pGrid->GetDisplayText(1, 1), "Neu") << "what was typed after Neu did not reach the new row";
+    m_pView->setFocus();
+    m_pGrid->SetCurrentCell(1, f.wertSpalte);
+    QApplication::processEvents();
+    QTest::keyClick(m_pView, Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), "zwölf Euro");
+    auto* abbrechen = m_pFenster->findChild<QPushButton*>(QString::number(IDCANCEL));
+    ASSERT_NE(abbrechen, nullptr);
+    QTest::mouseClick(abbrechen, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(m_pGrid->GetLastWarning().empty()) << m_pGrid->GetLastWarning();
+    EXPECT_TRUE(m_pDlg->IsEnded()) << "the click on Abbrechen did not close the list";
+    EXPECT_EQ(m_pDlg->GetEndCode(), IDCANCEL);
+    EXPECT_EQ(f.zeilen(Schenkung()), Zeilen{});
+}
+
 // An empty list opens with Delete greyed; New enables it; deleting the last row greys it again;
 // OK on the empty list sets the total to 0.
 TEST_P(GiftGridTest, DeleteGreyedOnAnEmptyList) {

@@ -1,0 +1,9 @@
+// Where a tax module's form files lie: the folder "ERB" (the modules' resource path) beside the
+// module's own library file, in the build tree as in an installation. One rule for both modules.
+#pragma once
+#include <string>
+
+// The form folder of the module that holds `adresseImModul` (any function of that module). A
+// folder that does not exist is returned all the same: a form that cannot be loaded then names
+// the path where it was looked for. Empty only when the library cannot be found at all.
+std::string SteuerFormularOrdner(const void* adresseImModul);
