@@ -207,9 +207,12 @@ private:
         Plane([this] {
             // Back to the inheritance project through the client tree, then the program's end.
             if (QTreeWidget* baum = Mandantenbaum(); baum && baum->topLevelItemCount() > 0) {
+                // The tree is filled anew by the switch: the row is found first.
                 QTreeWidgetItem* mandant = baum->topLevelItem(0);
-                for (int i = 0; i < mandant->childCount(); ++i)
-                    if (mandant->child(i)->text(0) == "Erbschaftsteuer") Aktiviere(baum, mandant->child(i), "Mandantenbaum");
+                QTreeWidgetItem* erbschaft = nullptr;
+                for (int i = 0; !erbschaft && i < mandant->childCount(); ++i)
+                    if (mandant->child(i)->text(0) == "Erbschaftsteuer") erbschaft = mandant->child(i);
+                if (erbschaft) Aktiviere(baum, erbschaft, "Mandantenbaum" + std::string(kPfeil) + "Erbschaftsteuer");
             }
         });
         Plane([this] { Beende(); });
