@@ -164,6 +164,9 @@ struct Fenster {
     const char* weg;  // "<modul>;<menu>/<entry>[;<button of the dialog that opens>]"
 };
 
+// Named by the window in the test's name.
+void PrintTo(const Fenster& f, std::ostream* os) { *os << f.name; }
+
 class VarnelRauchSchliessen : public ::testing::TestWithParam<Fenster> {};
 
 TEST_P(VarnelRauchSchliessen, TheProgramEndsCleanlyWithTheWindowOpen) {
