@@ -69,17 +69,8 @@ Lauf Starte(const std::string& dir, const std::string& schliessen = {}) {
     return l;
 }
 
-// Warnings Qt's offscreen platform writes by itself, whatever the program does.
-bool VonDerPlattform(const std::string& text) {
-    static const char* const kErlaubt[] = {
-        "This plugin does not support propagateSizeHints()",
-        "This plugin does not support raise()",
-        "This plugin does not support grabbing the keyboard",
-    };
-    for (const char* e : kErlaubt)
-        if (text.find(e) != std::string::npos) return true;
-    return false;
-}
+// The one warning Qt's offscreen platform writes by itself for every window that is shown.
+bool VonDerPlattform(const std::string& text) { return text == "This plugin does not support propagateSizeHints()"; }
 
 // The commands that are not built yet: each answers "Diese Funktion ist noch nicht verfügbar."
 std::set<std::string> NichtGebaut() {
