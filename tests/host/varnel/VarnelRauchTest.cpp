@@ -1,0 +1,179 @@
+// The smoke run of the built program: `varnel --demo` started as a user starts it (module
+// libraries and form files where the build lays them out, offscreen), its demonstration client
+// given a gift project, then every menu entry, tool-bar button and project-tree row of both
+// modules triggered once and every button of every window and dialog they open clicked once. A
+// test aid preloaded into the process does the clicking (Rauchlauf.cpp) and logs what it did and
+// saw; this test judges the log. Then the program is closed once with each kind of window open.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Programmlauf.h"
+#include "TempDir.h"
+
+namespace {
+
+struct Zeile {
+    std::string art, pfad, text;
+};
+
+struct Lauf {
+    kvtest::Programmlauf prozess;
+    std::vector<Zeile> zeilen;
+    bool Hat(const std::string& art) const {
+        for (const Zeile& z : zeilen)
+            if (z.art == art) return true;
+        return false;
+    }
+    std::vector<const Zeile*> Alle(const std::string& art) const {
+        std::vector<const Zeile*> out;
+        for (const Zeile& z : zeilen)
+            if (z.art == art) out.push_back(&z);
+        return out;
+    }
+};
+
+// The program's own process; the test aid writes its log beside the data. Nothing of the module
+// folder or the forms folder is set: the program finds them as it does for a user.
+Lauf Starte(const std::string& dir, const std::string& schliessen = {}) {
+    const std::string log = dir + "/rauchlauf.log", ordner = dir + "/dateien";
+    std::filesystem::create_directories(ordner);
+    setenv("LD_PRELOAD", RAUCHLAUF_LIBRARY, 1);
+    setenv("VARNEL_RAUCHLAUF", log.c_str(), 1);
+    setenv("VARNEL_RAUCHLAUF_ORDNER", ordner.c_str(), 1);
+    if (!schliessen.empty()) setenv("VARNEL_RAUCHLAUF_SCHLIESSEN", schliessen.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    unsetenv("VARNEL_MODULE_DIR");
+    unsetenv("VARNEL_FORMS");
+    Lauf l;
+    l.prozess = kvtest::Starte(VARNEL_PROGRAM, {"--demo"}, dir, dir);
+    for (const char* v : {"LD_PRELOAD", "VARNEL_RAUCHLAUF", "VARNEL_RAUCHLAUF_ORDNER", "VARNEL_RAUCHLAUF_SCHLIESSEN"}) unsetenv(v);
+    std::ifstream in(log);
+    for (std::string s; std::getline(in, s);) {
+        Zeile z;
+        std::stringstream ss(s);
+        std::getline(ss, z.art, '\t');
+        std::getline(ss, z.pfad, '\t');
+        std::getline(ss, z.text);
+        l.zeilen.push_back(z);
+    }
+    return l;
+}
+
+// The one warning Qt's offscreen platform writes by itself for every window that is shown.
+bool VonDerPlattform(const std::string& text) { return text == "This plugin does not support propagateSizeHints()"; }
+
+// The commands that are not built yet: each answers "Diese Funktion ist noch nicht verfügbar."
+std::set<std::string> NichtGebaut() {
+    std::set<std::string> out;
+    std::ifstream in(NICHT_GEBAUT);
+    for (std::string s; std::getline(in, s);)
+        if (!s.empty() && s[0] != '#') out.insert(s);
+    return out;
+}
+
+std::string Liste(const std::vector<std::string>& zeilen) {
+    std::string out;
+    for (const std::string& z : zeilen) out += "  " + z + "\n";
+    return out;
+}
+
+// Crash, hang, a quit that did not happen, and the program's own Qt warnings.
+void PruefeLauf(const Lauf& l) {
+    EXPECT_EQ(l.prozess.rc, 0) << "the program ended with status " << l.prozess.rc << " (-1: a signal)\n" << l.prozess.err;
+    for (const Zeile* z : l.Alle("HAENGT")) ADD_FAILURE() << "no progress at step: " << z->pfad;
+    EXPECT_TRUE(l.Hat("BEENDET")) << "the program did not reach its end\n" << l.prozess.err;
+    std::vector<std::string> warnungen;
+    for (const Zeile* z : l.Alle("WARNUNG"))
+        if (!VonDerPlattform(z->text)) warnungen.push_back(z->pfad + ": " + z->text);
+    EXPECT_TRUE(warnungen.empty()) << "Qt warnings:\n" << Liste(warnungen);
+    std::vector<std::string> fehlt;
+    for (const Zeile* z : l.Alle("FEHLT")) fehlt.push_back(z->pfad);
+    EXPECT_TRUE(fehlt.empty()) << "not found:\n" << Liste(fehlt);
+}
+
+TEST(VarnelRauchlauf, EveryCommandAndButtonOfBothModulesRunsWithoutFault) {
+    kvtest::TempDir tmp("varnel_rauch");
+    const Lauf l = Starte(tmp.Path());
+    // The whole log beside the other artefacts of the tests.
+    std::error_code ec;
+    std::filesystem::create_directories(ARTEFAKTE, ec);
+    std::filesystem::copy_file(tmp.Path() + "/rauchlauf.log", std::string(ARTEFAKTE) + "/rauchlauf.log",
+                               std::filesystem::copy_options::overwrite_existing, ec);
+
+    // What was triggered, for the reader of the test's output.
+    std::cout << "Triggered:\n";
+    for (const Zeile* z : l.Alle("SCHRITT")) std::cout << "  " << z->pfad << "\n";
+    for (const Zeile* z : l.Alle("GESPERRT")) std::cout << "  (disabled) " << z->pfad << "\n";
+    for (const Zeile* z : l.Alle("MELDUNG")) std::cout << "  message at " << z->pfad << ": " << z->text << "\n";
+    std::cout << std::flush;
+
+    PruefeLauf(l);
+    // Forms that do not load, and commands that say they are not built though the README does not
+    // list them (or are listed but answer now).
+    const std::string kNichtVerfuegbar = "Diese Funktion ist noch nicht verfügbar.";
+    const std::set<std::string> liste = NichtGebaut();
+    std::set<std::string> gesagt;
+    std::vector<std::string> formulare;
+    for (const Zeile* z : l.Alle("MELDUNG")) {
+        if (z->text.find("konnte nicht geladen werden") != std::string::npos) formulare.push_back(z->pfad + ": " + z->text);
+        if (z->text.find(kNichtVerfuegbar) != std::string::npos) gesagt.insert(z->pfad);
+    }
+    EXPECT_TRUE(formulare.empty()) << "forms that do not load:\n" << Liste(formulare);
+    std::vector<std::string> ungelistet, gebaut;
+    for (const std::string& p : gesagt)
+        if (!liste.count(p)) ungelistet.push_back(p);
+    std::set<std::string> getan;
+    for (const Zeile* z : l.Alle("SCHRITT")) getan.insert(z->pfad);
+    for (const std::string& p : liste)
+        if (getan.count(p) && !gesagt.count(p)) gebaut.push_back(p);
+    EXPECT_TRUE(ungelistet.empty()) << "\"" << kNichtVerfuegbar << "\" from commands not listed in nicht_gebaut.txt:\n"
+                                    << Liste(ungelistet);
+    EXPECT_TRUE(gebaut.empty()) << "listed in nicht_gebaut.txt but built now:\n" << Liste(gebaut);
+
+    // The walk reached both modules: their menus, tool bars and project trees.
+    for (const char* teil : {"Erbschaft › Menü ", "Erbschaft › Werkzeugleiste ", "Erbschaft › Projektbaum › ", "Schenkung › Menü ",
+                             "Schenkung › Projektbaum › "}) {
+        bool gefunden = false;
+        for (const std::string& p : getan) gefunden = gefunden || p.rfind(teil, 0) == 0;
+        EXPECT_TRUE(gefunden) << "nothing triggered under \"" << teil << "\"";
+    }
+}
+
+// The program closed by its window's close box with one window of each kind open.
+struct Fenster {
+    const char* name;
+    const char* weg;  // "<modul>;<menu>/<entry>[;<button of the dialog that opens>]"
+};
+
+// Named by the window in the test's name.
+void PrintTo(const Fenster& f, std::ostream* os) { *os << f.name; }
+
+class VarnelRauchSchliessen : public ::testing::TestWithParam<Fenster> {};
+
+TEST_P(VarnelRauchSchliessen, TheProgramEndsCleanlyWithTheWindowOpen) {
+    kvtest::TempDir tmp("varnel_rauch_zu");
+    const Lauf l = Starte(tmp.Path(), GetParam().weg);
+    EXPECT_TRUE(l.Hat("FENSTER")) << "no window opened by " << GetParam().weg;
+    PruefeLauf(l);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenster, VarnelRauchSchliessen,
+                         ::testing::Values(Fenster{"Mantelbogen", "erb;Erfassung/Mantelbogen"},
+                                           Fenster{"AnlageErwerber", "erb;Erfassung/Anlage Erwerber;Auswählen"},
+                                           Fenster{"AnlageSteuerentlastung", "erb;Projektbaum/§§ 13a, 19a ErbStG;Öffnen"},
+                                           Fenster{"Berechnung", "erb;Auswertung/Berechnung"},
+                                           Fenster{"Schenkung", "snk;Erfassung/Mantelbogen"},
+                                           Fenster{"SchenkungBerechnung", "snk;Auswertung/Berechnung"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
