@@ -381,4 +381,30 @@ TEST_F(ErwerberAuswahlTest, UserChoosesWithTheKeyboardInTheWindow) {
     EXPECT_EQ(QuemErwerberName(*m_pApp->GetAktErwerber()), "Neumann");
 }
 
+// The window opens with the first row shown as chosen: Auswählen at once takes that acquirer
+// (it opened nothing while the row had not been clicked).
+TEST_F(ErwerberAuswahlTest, ChoosingAtOnceTakesTheRowShownAsChosen) {
+    Erwerber({kPersonen[2], kPersonen[0]});
+    FensterUi ui;
+    UiService::Set(&ui);
+    bool gezeigt = false;
+    ui.m_Bei = [&gezeigt](QDialog& w) {
+        auto* grid = dynamic_cast<CGXGridView*>(w.findChild<QWidget*>(QString::number(F4F::Liste)));
+        auto* knopf = qobject_cast<QPushButton*>(w.findChild<QWidget*>(QString::number(F4F::Auswaehlen)));
+        if (!grid || !knopf) {
+            w.reject();
+            return;
+        }
+        gezeigt = grid->selectionModel()->isRowSelected(0, {});
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QApplication::processEvents();
+        if (w.isVisible()) w.reject();
+    };
+    m_pApp->HandleMainMenu(Client(), nullptr, QuemBefehl::Erwerber);
+    UiService::Set(&m_Ui);
+    EXPECT_TRUE(gezeigt) << "the first row is shown as chosen";
+    ASSERT_NE(m_pApp->GetAktErwerber(), nullptr);
+    EXPECT_EQ(QuemErwerberName(*m_pApp->GetAktErwerber()), "Neumann");
+}
+
 }  // namespace
