@@ -315,7 +315,7 @@ void CQuemSt1FormView::ExchangeS2(CDataExchange* pDX, CQuemSt1Document* doc) {
             {F::BVInlandJa,
              F::BVInlandNein,
              r2009,
-             alt->m_BVInlandEUAnzahl,
+             static_cast<double>(alt->m_BVInlandEUAnzahl),
              alt->m_BVInland,
              alt->m_objSetERBSt12.GetNum() > 0,
              st1->m_BVInlandAnzahl,
@@ -335,7 +335,7 @@ void CQuemSt1FormView::ExchangeS2(CDataExchange* pDX, CQuemSt1Document* doc) {
             {F::KapAnteilJa,
              F::KapAnteilNein,
              r2009,
-             alt->m_KAPAnteilInlandEUAnzahl,
+             static_cast<double>(alt->m_KAPAnteilInlandEUAnzahl),
              alt->m_KapAnteil,
              alt->m_objSetERBSt18.GetNum() > 0,
              st1->m_KAPAnteilAnzahl,
@@ -364,14 +364,11 @@ void CQuemSt1FormView::ExchangeS2(CDataExchange* pDX, CQuemSt1Document* doc) {
             SetFormItemHint(f, AusAnlagen(kAnlageKap));
         }
         if (neu) {
-            for (const auto& [f, anlage] : {std::pair{F::LaFoInlandWert, kAnlageLaFo},
-                                            {F::GVInlandWert, kAnlageGV},
-                                            {F::BVInlandWert, kAnlageBV},
-                                            {F::KapAnteilWert, kAnlageKap},
-                                            {F::LaFoAuslandText, kAnlageLaFo},
-                                            {F::LaFoAuslandWert, kAnlageLaFo},
-                                            {F::GVAuslandText, kAnlageGV},
-                                            {F::GVAuslandWert, kAnlageGV}}) {
+            const std::pair<int, const char*> ausAnlagen[] = {{F::LaFoInlandWert, kAnlageLaFo},  {F::GVInlandWert, kAnlageGV},
+                                                              {F::BVInlandWert, kAnlageBV},      {F::KapAnteilWert, kAnlageKap},
+                                                              {F::LaFoAuslandText, kAnlageLaFo}, {F::LaFoAuslandWert, kAnlageLaFo},
+                                                              {F::GVAuslandText, kAnlageGV},     {F::GVAuslandWert, kAnlageGV}};
+            for (const auto& [f, anlage] : ausAnlagen) {
                 EnableFormItem(f, 0);
                 SetFormItemHint(f, AusAnlagen(anlage));
             }
