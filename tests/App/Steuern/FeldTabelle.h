@@ -83,7 +83,9 @@ inline void Pruefe(CNFormWidget* form, const Zeile& z) {
             auto* b = qobject_cast<QAbstractButton*>(w);
             ASSERT_NE(b, nullptr) << Name(z);
             EXPECT_TRUE(b->isChecked()) << Name(z) << ": the tick was not kept";
-            if (auto* n = qobject_cast<QAbstractButton*>(form->ItemWidget(z.nein))) EXPECT_FALSE(n->isChecked()) << Name(z);
+            if (auto* n = qobject_cast<QAbstractButton*>(form->ItemWidget(z.nein))) {
+                EXPECT_FALSE(n->isChecked()) << Name(z);
+            }
             break;
         }
         case Tat::Tippe: {
@@ -100,7 +102,9 @@ inline void Pruefe(CNFormWidget* form, const Zeile& z) {
         }
         case Tat::NurLesen:
             NurLesen(form, z);
-            if (auto* b = qobject_cast<QAbstractButton*>(w); b && z.markiert >= 0) EXPECT_EQ(b->isChecked(), z.markiert == 1) << Name(z);
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && z.markiert >= 0) {
+                EXPECT_EQ(b->isChecked(), z.markiert == 1) << Name(z);
+            }
             break;
     }
 }

@@ -24,7 +24,9 @@ std::vector<Zeile> Zusammen(std::initializer_list<std::vector<Zeile>> teile) {
     return alle;
 }
 
-// Book-value clause, profit share, the lists and pages 3 and 4: alike in every layout.
+// Book-value clause, profit share, the lists and pages 3 and 4: alike in every layout. The rows
+// of each layout that follow turn back to page 2 and then pass page 3 again on the way to page 4:
+// amounts typed there before stay.
 std::vector<Zeile> Gemeinsam() {
     return {
         {2, F::BuchwertJa, Tat::Ja, "", nullptr, F::BuchwertNein},
@@ -39,6 +41,7 @@ std::vector<Zeile> Gemeinsam() {
         {3, F::HausratWert, Tat::Tippe, "15.000"},
         {3, F::AndereWert, Tat::Tippe, "700,25"},
         {3, F::RechteWert, Tat::Tippe, "2.000"},
+        {4, F::P25Ja, Tat::Ja, "", nullptr, F::P25Nein},
     };
 }
 
@@ -99,7 +102,7 @@ std::vector<Fall> Faelle() {
                     {2, F::GVWertVor2009, Tat::Tippe, "2.200"},
                     {2, F::BVWertVor2009, Tat::Tippe, "3.300"}}})},
         // The 2012 form answers farm and land from the annexes; a typed number of annexes gives
-        // "ja" and opens the value typed by hand.
+        // "ja" (and opens the value typed by hand at the next showing).
         {"formular_2012", PtDate(2013, 3, 1), "3.7.91.0",
          Zusammen({BVUndAnteileAusAnlagen(),
                    Gemeinsam(),
@@ -111,14 +114,12 @@ std::vector<Fall> Faelle() {
                        {2, F::GVInlandJa, Tat::NurLesen, "Anlagen Grundstückswert", nullptr, 0, 1},
                        {2, F::GVInlandNein, Tat::NurLesen, "Anlagen Grundstückswert", nullptr, 0, 0},
                        {2, F::GVAnzahl, Tat::Tippe, "2"},
-                       {2, F::GVWert, Tat::NurLesen, "Anlagen Grundstückswert"},
                        {2, F::GVAuslandJa, Tat::NurLesen, "Anlagen Grundstückswert", nullptr, 0, 0},
                        {2, F::GVAuslandText, Tat::NurLesen, "Anlagen Grundstückswert"},
                        {2, F::LaFoWertVor2009, Tat::Tippe, "1.100"},
                        {2, F::GVWertVor2009, Tat::Tippe, "2.200"},
                        {2, F::BVWertVor2009, Tat::Tippe, "3.300"},
                        {4, F::Erwerbsnebenkosten, Tat::Tippe, "650"},
-                       {4, F::P25Ja, Tat::Ja, "", nullptr, F::P25Nein},
                    }})},
     };
 }

@@ -74,10 +74,12 @@ protected:
         m_Mdi.m_Mdi.resize(1100, 850);
         m_Mdi.m_Mdi.show();
         CNSetFormFolder(ERBMainApp::GetFormularOrdner());
+        // The acquirer's choice takes the first row; any other dialog is left as it comes.
         m_Ui.m_OnModal = [](CModalTarget& t) {
-            auto& d = dynamic_cast<CQuemErwerberAuswahlDialog&>(t);
-            d.Grid().ClickCell(1, 1);
-            d.ClickItem(F4F::Auswaehlen);
+            if (auto* d = dynamic_cast<CQuemErwerberAuswahlDialog*>(&t)) {
+                d->Grid().ClickCell(1, 1);
+                d->ClickItem(F4F::Auswaehlen);
+            }
         };
     }
     void TearDown() override {
