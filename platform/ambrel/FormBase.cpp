@@ -114,6 +114,18 @@ bool CNFormBase::IsFormItemEnabled(int id) const {
     return item && item->m_bEnabled;
 }
 
+void CNFormBase::SetFormItemHint(int id, const std::string& hint) {
+    CNItemBase* item = FindItem(id);
+    if (!item || item->m_Hinweis == hint) return;
+    item->m_Hinweis = hint;
+    Changed(id);
+}
+
+std::string CNFormBase::GetFormItemHint(int id) const {
+    const CNItemBase* item = FindItem(id);
+    return item ? item->m_Hinweis : std::string();
+}
+
 void CNFormBase::ShowFormItem(int id, int show) {
     CNItemBase* item = FindItem(id);
     if (!item) return;

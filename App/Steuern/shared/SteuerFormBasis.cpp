@@ -131,6 +131,25 @@ unsigned short CSteuerFormView::CheckState(bool marked, unsigned short state) {
     return marked ? static_cast<unsigned short>(state & 1) : 0;
 }
 
+std::string CSteuerFormView::AusAnlagen(const char* anlagen) {
+    // The valuation forms are not part of the program yet: the hint says so instead of pointing
+    // to a window that does not open.
+    return std::string("Wird aus den Anlagen ") + anlagen +
+           " übernommen und ist hier nicht einzugeben; diese Anlagen sind noch nicht verfügbar.";
+}
+
+std::string CSteuerFormView::AusAnlagenOderAnzahl(const char* anlagen) {
+    return AusAnlagen(anlagen) + " „ja“ gilt, sobald eine Anzahl der Anlagen eingetragen ist.";
+}
+
+void CSteuerFormView::NurAnzeige(int ja, int nein, const std::string& hinweis) {
+    for (int id : {ja, nein}) {
+        if (!FindItem(id)) continue;
+        EnableFormItem(id, 0);
+        SetFormItemHint(id, hinweis);
+    }
+}
+
 // --- CSteuerFVBasis ---
 
 int CSteuerFVBasis::DoAction(const char* a, const char* b, CNActionKeyDesc* key) {

@@ -48,6 +48,16 @@ public:
     bool ToggleJaNein(unsigned first, unsigned second);
     // The word a box of a yes/no pair stores: 1 yes, 16 no, 0 when not marked.
     static unsigned short CheckState(bool marked, unsigned short state);
+    // The hint of a field whose value comes from the annexes `anlagen` ("Grundstückswert"):
+    // where it is entered instead.
+    static std::string AusAnlagen(const char* anlagen);
+    // ... of a yes/no pair whose answer follows those annexes or the number of them entered.
+    static std::string AusAnlagenOderAnzahl(const char* anlagen);
+    // The hint of a yes/no pair that follows a list of the form: where its entries are made.
+    static constexpr const char* kAusListe = "Ergibt sich aus der Liste; Einträge über „Erfassen ...“.";
+    // A yes/no pair that only shows what the records say: both boxes read-only, with `hinweis`
+    // as their hint, so that no tick is taken that the next showing would undo.
+    void NurAnzeige(int ja, int nein, const std::string& hinweis);
 
     // The tax-number format of the tax office in charge.
     std::string m_SteuerNrFormat = "999 999 999 999";

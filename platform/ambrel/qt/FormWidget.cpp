@@ -327,13 +327,14 @@ void CNFormWidget::RefreshItem(CNItemBase& item, QWidget* w) {
             } else if (auto* p = dynamic_cast<QPlainTextEdit*>(w)) {
                 if (S(p->toPlainText()) != item.m_Text) p->setPlainText(Q(item.m_Text));
             }
-            w->setToolTip(Q(item.Spec().m_Label));
+            w->setToolTip(Q(item.m_Hinweis.empty() ? item.Spec().m_Label : item.m_Hinweis));
             break;
         case CNItemKind::Check:
         case CNItemKind::Radio:
         case CNItemKind::Button: {
             auto* b = static_cast<QAbstractButton*>(w);
             b->setText(Q(item.m_Text));
+            b->setToolTip(Q(item.m_Hinweis));
             if (item.GetKind() != CNItemKind::Button) b->setChecked(item.m_nCheck != 0);
             break;
         }

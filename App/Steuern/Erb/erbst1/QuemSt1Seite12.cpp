@@ -100,7 +100,7 @@ void Tausche(CDataExchange* pDX, CQuemSt1FormView& view, const CTBindung<T> (&ta
 
 // A yes/no pair shown from a word (1 yes, 16 no, 0 open); the marked box is disabled, the other
 // enabled, and the items of the answer enabled with yes.
-void ZeigePaar(CQuemSt1FormView& v, int ja, int nein, bool jaMarke, bool neinMarke, std::initializer_list<int> felder) {
+void ZeigePaar(CQuemSt1FormView& v, int ja, int nein, bool jaMarke, bool neinMarke, const std::vector<int>& felder) {
     v.SetFormItemCheck(ja, jaMarke ? 1 : 0);
     v.SetFormItemCheck(nein, neinMarke ? 1 : 0);
     v.EnableFormItem(ja, neinMarke || !jaMarke);
@@ -109,6 +109,12 @@ void ZeigePaar(CQuemSt1FormView& v, int ja, int nein, bool jaMarke, bool neinMar
 }
 
 std::string Zahl(long v) { return std::to_string(v); }
+
+// The annexes a category's value comes from.
+constexpr const char* kAnlageLaFo = "land- und forstwirtschaftlicher Grundbesitzwert";
+constexpr const char* kAnlageGV = "Grundstückswert";
+constexpr const char* kAnlageBV = "Betriebsvermögen";
+constexpr const char* kAnlageKap = "Anteilsbewertung";
 
 const std::vector<std::vector<int>> kAktienZeilen = {{F::Aktie1Name, F::Aktie1Institut, F::Aktie1BLZ, F::Aktie1Wert},
                                                      {F::Aktie2Name, F::Aktie2Institut, F::Aktie2BLZ, F::Aktie2Wert},
@@ -250,38 +256,128 @@ void CQuemSt1FormView::ExchangeS2(CDataExchange* pDX, CQuemSt1Document* doc) {
             if (!(st1->*w.flag) || neu) alt->*w.manuell = alt->*w.berechnet;
         }
         alt->m_KapAnteilwertDrittstaatenManuell = alt->m_KapAnteilwertDrittstaaten;
-        // 3. The yes/no pairs of the categories.
-        auto paar = [&](int ja, int nein, bool regel, double wert, int wort, bool anlagen, std::initializer_list<int> felder) {
-            const bool j = regel ? wert > 0 : ((wort & 1) != 0 || anlagen);
-            const bool n = regel ? !(wert > 0) : (!j && (wort == 0 || (wort & 16) != 0));
-            ZeigePaar(*this, ja, nein, j, n, felder);
+        // 3. The yes/no pairs of the categories. A pair that follows the annexes (the 2012 layout,
+        // the 2009 law's business assets and shares) is shown, never typed: a box the user could
+        // tick there would be reset by the next showing. Such a pair also says "ja" when a number
+        // of annexes is entered, so that a typed count never stands beside "nein".
+        struct Paar {
+            int ja, nein;
+            bool regel;
+            double wert;
+            int wort;
+            bool anlagen;
+            double anzahl;
+            bool mitAnzahl;  // the category has a field for the number of annexes
+            std::vector<int> felder;
+            const char* anlage;
         };
-        paar(F::LaFoInlandJa, F::LaFoInlandNein, neu, alt->m_LaFoWertInland, alt->m_LaFoInland, false, {F::LaFoInlandWert});
-        paar(F::LaFoAuslandJa, F::LaFoAuslandNein, neu, alt->m_LaFoWertDrittstaaten, alt->m_LaFoAusland, false,
-             {F::LaFoAuslandText, F::LaFoAuslandWert});
-        paar(F::GVInlandJa, F::GVInlandNein, neu, alt->m_GVWertInland, alt->m_GVInland, alt->m_objSetERBBBW2.GetNum() > 0,
-             {F::GVInlandWert});
-        paar(F::GVAuslandJa, F::GVAuslandNein, neu, alt->m_GVWertDrittstaaten, alt->m_GVAusland, false,
-             {F::GVAuslandText, F::GVAuslandWert});
-        paar(F::BVInlandJa, F::BVInlandNein, r2009, alt->m_BVInlandEUAnzahl, alt->m_BVInland, alt->m_objSetERBSt12.GetNum() > 0,
-             {F::BVInlandWert});
-        paar(F::BVAuslandJa, F::BVAuslandNein, r2009, alt->m_BVWertDrittstaaten, alt->m_BVAusland, false,
-             {F::BVAuslandText, F::BVAuslandWert});
-        paar(F::KapAnteilJa, F::KapAnteilNein, r2009, alt->m_KAPAnteilInlandEUAnzahl, alt->m_KapAnteil, alt->m_objSetERBSt18.GetNum() > 0,
-             {F::KapAnteilWert});
+        const Paar paare[] = {
+            {F::LaFoInlandJa,
+             F::LaFoInlandNein,
+             neu,
+             alt->m_LaFoWertInland,
+             alt->m_LaFoInland,
+             false,
+             st1->m_LaFoInlandAnzahl,
+             true,
+             {F::LaFoInlandWert},
+             kAnlageLaFo},
+            {F::LaFoAuslandJa,
+             F::LaFoAuslandNein,
+             neu,
+             alt->m_LaFoWertDrittstaaten,
+             alt->m_LaFoAusland,
+             false,
+             0.0,
+             false,
+             {F::LaFoAuslandText, F::LaFoAuslandWert},
+             kAnlageLaFo},
+            {F::GVInlandJa,
+             F::GVInlandNein,
+             neu,
+             alt->m_GVWertInland,
+             alt->m_GVInland,
+             alt->m_objSetERBBBW2.GetNum() > 0,
+             st1->m_GVInlandAnzahl,
+             true,
+             {F::GVInlandWert},
+             kAnlageGV},
+            {F::GVAuslandJa,
+             F::GVAuslandNein,
+             neu,
+             alt->m_GVWertDrittstaaten,
+             alt->m_GVAusland,
+             false,
+             0.0,
+             false,
+             {F::GVAuslandText, F::GVAuslandWert},
+             kAnlageGV},
+            {F::BVInlandJa,
+             F::BVInlandNein,
+             r2009,
+             static_cast<double>(alt->m_BVInlandEUAnzahl),
+             alt->m_BVInland,
+             alt->m_objSetERBSt12.GetNum() > 0,
+             st1->m_BVInlandAnzahl,
+             true,
+             {F::BVInlandWert},
+             kAnlageBV},
+            {F::BVAuslandJa,
+             F::BVAuslandNein,
+             r2009,
+             alt->m_BVWertDrittstaaten,
+             alt->m_BVAusland,
+             false,
+             0.0,
+             false,
+             {F::BVAuslandText, F::BVAuslandWert},
+             kAnlageBV},
+            {F::KapAnteilJa,
+             F::KapAnteilNein,
+             r2009,
+             static_cast<double>(alt->m_KAPAnteilInlandEUAnzahl),
+             alt->m_KapAnteil,
+             alt->m_objSetERBSt18.GetNum() > 0,
+             st1->m_KAPAnteilAnzahl,
+             true,
+             {F::KapAnteilWert},
+             kAnlageKap},
+        };
+        for (const Paar& p : paare) {
+            const bool j = p.regel ? (p.wert > 0 || p.anzahl > 0) : ((p.wort & 1) != 0 || p.anlagen);
+            const bool n = p.regel ? !j : (!j && (p.wort == 0 || (p.wort & 16) != 0));
+            ZeigePaar(*this, p.ja, p.nein, j, n, p.felder);
+            const std::string hinweis = !p.regel ? std::string() : p.mitAnzahl ? AusAnlagenOderAnzahl(p.anlage) : AusAnlagen(p.anlage);
+            for (int id : {p.ja, p.nein}) {
+                if (p.regel) EnableFormItem(id, 0);
+                SetFormItemHint(id, hinweis);
+            }
+            for (int f : p.felder) SetFormItemHint(f, p.regel && !j ? hinweis : std::string());
+        }
         if (r2009) {
             SetFormItemCheck(F::KapDrittJa, alt->m_KAPAnteilDrittstaatenAnzahl > 0);
             SetFormItemCheck(F::KapDrittNein, !(alt->m_KAPAnteilDrittstaatenAnzahl > 0));
         }
+        // Shares in companies of third countries come from the share valuations alone.
+        for (int f : {F::KapDrittJa, F::KapDrittNein, F::KapDrittAnzahl, F::KapDrittWert}) {
+            EnableFormItem(f, 0);
+            SetFormItemHint(f, AusAnlagen(kAnlageKap));
+        }
         if (neu) {
-            for (int f : {F::LaFoInlandWert, F::GVInlandWert, F::BVInlandWert, F::KapAnteilWert, F::LaFoAuslandText, F::LaFoAuslandWert,
-                          F::GVAuslandText, F::GVAuslandWert})
+            const std::pair<int, const char*> ausAnlagen[] = {{F::LaFoInlandWert, kAnlageLaFo},  {F::GVInlandWert, kAnlageGV},
+                                                              {F::BVInlandWert, kAnlageBV},      {F::KapAnteilWert, kAnlageKap},
+                                                              {F::LaFoAuslandText, kAnlageLaFo}, {F::LaFoAuslandWert, kAnlageLaFo},
+                                                              {F::GVAuslandText, kAnlageGV},     {F::GVAuslandWert, kAnlageGV}};
+            for (const auto& [f, anlage] : ausAnlagen) {
                 EnableFormItem(f, 0);
+                SetFormItemHint(f, AusAnlagen(anlage));
+            }
         }
         // 4. Category marks: yes when the set has entries.
         auto marke = [this](int ja, int nein, bool voll) {
             SetFormItemCheck(ja, voll ? 1 : 0);
             SetFormItemCheck(nein, voll ? 0 : 1);
+            NurAnzeige(ja, nein, kAusListe);
         };
         marke(F::AktienJa, F::AktienNein, alt->m_objSetERBAktien.GetNum() > 0);
         marke(F::BankJa, F::BankNein, alt->m_objSetERBBankguthaben.GetNum() > 0);
@@ -319,6 +415,15 @@ void CQuemSt1FormView::ExchangeS2(CDataExchange* pDX, CQuemSt1Document* doc) {
         liste(alt->m_objSetERBSonstFord, "Sonstige Forderungen", {{F::SonstFord1Name, F::SonstFord1Institut, F::SonstFord1Wert}}, true, 0,
               [](ERBSNKAktie& a) { return AktieZeile(a, false); });
     }
+    // A count or value typed and saved before the field was left counts as typed all the same.
+    if (pDX->m_bSaveAndValidate && !IsReadOnly()) {
+        for (int id : {F::LaFoInlandAnzahl, F::GVInlandAnzahl, F::BVInlandAnzahl, F::KapAnteilAnzahl, F::LaFoInlandWert, F::GVInlandWert,
+                       F::BVInlandWert, F::KapAnteilWert, F::BVAuslandWert}) {
+            const CNItemBase* item = FindItem(id);
+            if (!item || !item->m_bEnabled || (item->m_bLoaded && item->m_Text == item->m_LoadedText)) continue;
+            OnFeldVerlassen(id);
+        }
+    }
     // Both directions.
     Tausche(pDX, *this, kSeite2Alt, *alt);
     Tausche(pDX, *this, kSeite2St1, *st1);
@@ -351,21 +456,30 @@ void CQuemSt1FormView::ExchangeS2(CDataExchange* pDX, CQuemSt1Document* doc) {
         }
         return;
     }
-    // Saving: the category words, and the typed values that become estate items.
+    // Saving: the category words, and the typed values that become estate items. The words
+    // follow the counts only once the counts just typed are written.
     if (IsReadOnly()) return;
     if (neu) {
-        alt->m_LaFoInland = st1->m_LaFoInlandAnzahl == 0 ? 16 : 1;
-        alt->m_GVInland = st1->m_GVInlandAnzahl == 0 ? 16 : 1;
-        alt->m_BVInland = st1->m_BVInlandAnzahl == 0 ? 16 : 1;
+        pDX->Write([alt, st1] {
+            alt->m_LaFoInland = st1->m_LaFoInlandAnzahl == 0 ? 16 : 1;
+            alt->m_GVInland = st1->m_GVInlandAnzahl == 0 ? 16 : 1;
+            alt->m_BVInland = st1->m_BVInlandAnzahl == 0 ? 16 : 1;
+        });
     } else {
         auto wort = [this](int ja, int nein) { return (GetFormItemCheck(nein) ? 16 : 0) + (GetFormItemCheck(ja) ? 1 : 0); };
-        alt->m_LaFoInland = wort(F::LaFoInlandJa, F::LaFoInlandNein);
-        alt->m_LaFoAusland = wort(F::LaFoAuslandJa, F::LaFoAuslandNein);
-        alt->m_GVInland = wort(F::GVInlandJa, F::GVInlandNein);
-        alt->m_GVAusland = wort(F::GVAuslandJa, F::GVAuslandNein);
-        alt->m_BVInland = wort(F::BVInlandJa, F::BVInlandNein);
-        alt->m_BVAusland = wort(F::BVAuslandJa, F::BVAuslandNein);
-        alt->m_KapAnteil = wort(F::KapAnteilJa, F::KapAnteilNein);
+        const int w[7] = {wort(F::LaFoInlandJa, F::LaFoInlandNein), wort(F::LaFoAuslandJa, F::LaFoAuslandNein),
+                          wort(F::GVInlandJa, F::GVInlandNein),     wort(F::GVAuslandJa, F::GVAuslandNein),
+                          wort(F::BVInlandJa, F::BVInlandNein),     wort(F::BVAuslandJa, F::BVAuslandNein),
+                          wort(F::KapAnteilJa, F::KapAnteilNein)};
+        pDX->Write([alt, w0 = w[0], w1 = w[1], w2 = w[2], w3 = w[3], w4 = w[4], w5 = w[5], w6 = w[6]] {
+            alt->m_LaFoInland = w0;
+            alt->m_LaFoAusland = w1;
+            alt->m_GVInland = w2;
+            alt->m_GVAusland = w3;
+            alt->m_BVInland = w4;
+            alt->m_BVAusland = w5;
+            alt->m_KapAnteil = w6;
+        });
     }
     // The estate items run after the exchange's writes, so that they see the values just typed.
     pDX->Write([this, alt, st1, neu] {

@@ -79,10 +79,15 @@ bool IstSchuld(const std::string& bez) {
     return false;
 }
 
-void Marke(CNFormBase& f, int ja, int nein, bool voll) {
+// A pair that shows whether a list has entries: shown only, the list is where they are made.
+void Marke(CSteuerFormView& f, int ja, int nein, bool voll, const char* hinweis = CSteuerFormView::kAusListe) {
     f.SetFormItemCheck(ja, voll ? 1 : 0);
     f.SetFormItemCheck(nein, voll ? 0 : 1);
+    f.NurAnzeige(ja, nein, hinweis);
 }
+
+constexpr const char* kAusErwerbern = "Ergibt sich aus den Angaben der Erwerber; Einträge in der Anlage Erwerber (Strg+E).";
+constexpr const char* kFolgtBetrag = "Folgt dem Betrag daneben: ein Betrag ergibt „ja“, kein Betrag „nein“.";
 
 }  // namespace
 
@@ -239,6 +244,7 @@ void CQuemSt1FormView::ExchangeS3(CDataExchange* pDX, CQuemSt1Document* doc) {
             if (item.Lesefehler()) Unvollstaendig(o.name);
             ZeigeText(o.betrag, item ? st1liste::Betrag(item->m_Wert) : std::string());
             UpdateYesNo(o.betrag, o.ja, o.nein);
+            NurAnzeige(o.ja, o.nein, kFolgtBetrag);
         }
         return;
     }
@@ -367,7 +373,7 @@ void CQuemSt1FormView::ExchangeS4StaticFields(CDataExchange*, CQuemSt1Document* 
     }
     vermaechtnisse.insert(vermaechtnisse.end(), andere.begin(), andere.end());
     vermaechtnisse.insert(vermaechtnisse.end(), renten.begin(), renten.end());
-    Marke(*this, F::VermaechtnisJa, F::VermaechtnisNein, !vermaechtnisse.empty());
+    Marke(*this, F::VermaechtnisJa, F::VermaechtnisNein, !vermaechtnisse.empty(), kAusErwerbern);
     Zeilen vz = {{F::Vermaechtnis1Erwerber, F::Vermaechtnis1Gegenstand, F::Vermaechtnis1Wert},
                  {F::Vermaechtnis2Erwerber, F::Vermaechtnis2Gegenstand, F::Vermaechtnis2Wert}};
     if (neu) {
@@ -378,7 +384,7 @@ void CQuemSt1FormView::ExchangeS4StaticFields(CDataExchange*, CQuemSt1Document* 
     // The total is the sum of what the rows show (a debt given as a legacy counts negative), so
     // that the form adds up.
     ZeigeText(F::VermaechtnisSumme, st1liste::Betrag(st1liste::Summe(vermaechtnisse)));
-    Marke(*this, F::PflichtteilJa, F::PflichtteilNein, !pflichtteile.empty());
+    Marke(*this, F::PflichtteilJa, F::PflichtteilNein, !pflichtteile.empty(), kAusErwerbern);
     st1liste::Zeige(*this,
                     {{F::Pflichtteil1Erwerber, F::Pflichtteil1Datum, F::Pflichtteil1Wert},
                      {F::Pflichtteil2Erwerber, F::Pflichtteil2Datum, F::Pflichtteil2Wert}},
@@ -400,7 +406,7 @@ void CQuemSt1FormView::ExchangeS4StaticFields(CDataExchange*, CQuemSt1Document* 
                       F::Vorerwerb6Aktenzeichen});
     }
     const int n = alt->m_objSetERBVorschenk.GetNum();
-    Marke(*this, F::VorerwerbJa, F::VorerwerbNein, n > 0);
+    Marke(*this, F::VorerwerbJa, F::VorerwerbNein, n > 0, "Ergibt sich aus den früheren Erwerben; Einträge über „Erfassen ...“.");
     for (const auto& z : gz)
         for (int id : z) ZeigeText(id, "");
     if (n > static_cast<int>(gz.size())) {

@@ -226,6 +226,9 @@ void CQuemErwerberFormView::ExchangeS1(CDataExchange* pDX, CQuemErwerberDocument
         const bool bezuege = e->m_objSetERBVersFb.GetNum() > 0;
         SetFormItemCheck(F::VersorgungJa, versorgung && bezuege);
         SetFormItemCheck(F::VersorgungNein, versorgung && !bezuege);
+        // What is shown here and entered elsewhere says where.
+        NurAnzeige(F::VersorgungJa, F::VersorgungNein, "Ergibt sich aus den Versorgungsbezügen; Einträge über „Versorgungsbezüge ...“.");
+        NurAnzeige(F::Unbeschraenkt, F::Beschraenkt, "Wird unter „Allgemeine Angaben ...“ eingetragen.");
         ExchangeBank(pDX, doc);
         // Bit 0: yes, bit 4: no (written to disk in m_bZugewinngemeinschaft).
         SetFormItemCheck(F::ZugewinnJa, (e->m_bZugewinngemeinschaft & 0x01) != 0);
@@ -297,6 +300,8 @@ void CQuemErwerberFormView::ExchangeSonstigeErwerbe(CDataExchange* pDX, CQuemErw
         // Computed from the acquirer's shares: shown, never typed.
         SetResultItem(F::ErwerbVermaechtnis, e->m_ErwerbVermaechtnis);
         SetResultItem(F::ErwerbZugDritter, e->m_ErwerbZugDritter);
+        for (int id : {F::ErwerbVermaechtnis, F::ErwerbZugDritter})
+            SetFormItemHint(id, "Ergibt sich aus den Anteilen des Erwerbers an den Nachlassgegenständen (im Mantelbogen erfasst).");
     }
     _TDX_Datum(pDX, F::PflichtteilGeltend, e->m_PflichtteilGeltend, GetFormData(), this);
     _TDX_Betrag(pDX, F::ErwerbPflichtteil, e->m_ErwerbPflichtteil, GetFormData(), this);

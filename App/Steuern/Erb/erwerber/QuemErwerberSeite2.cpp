@@ -85,6 +85,8 @@ void CQuemErwerberFormView::ExchangeNacherbschaft(CQuemErwerberDocument* doc) {
     // Bit 0: yes, bit 4: no (written to disk in m_VersteuerungNach).
     SetFormItemCheck(F::VersteuerungNachJa, (e->m_VersteuerungNach & 0x01) != 0);
     SetFormItemCheck(F::VersteuerungNachNein, (e->m_VersteuerungNach & 0x10) != 0);
+    NurAnzeige(F::VersteuerungNachJa, F::VersteuerungNachNein, "Wird unter „Nacherbschaft ...“ eingetragen.");
+    SetFormItemHint(F::ErwerbNacherbschaft, "Summe der Gegenstände unter „Nacherbschaft ...“.");
 }
 
 std::vector<std::string> CQuemErwerberFormView::BrichUm(const std::string& text, size_t zeichen, size_t hoechstens) {
@@ -217,8 +219,10 @@ void CQuemErwerberFormView::ExchangeS2Schenkungen(CQuemErwerberDocument* doc) {
     }
     SetFormItemCheck(F::VorerwerbJa, gaben > 0);
     SetFormItemCheck(F::VorerwerbNein, gaben == 0);
+    NurAnzeige(F::VorerwerbJa, F::VorerwerbNein, "Ergibt sich aus den Schenkungen; Einträge über „Schenkungen ...“.");
     SetFormItemCheck(F::AntragP2Abs3Nein, gaben > 0 && !antrag);
     SetFormItemCheck(F::AntragP2Abs3Ja, gaben > 0 && antrag);
+    NurAnzeige(F::AntragP2Abs3Ja, F::AntragP2Abs3Nein, "Wird bei der einzelnen Schenkung unter „Schenkungen ...“ beantragt.");
     if (!ganz && FindItem(quem::kKopfzeile))
         SetFormItemText(quem::kKopfzeile, "Achtung: unvollständig, eine Schenkung kann nicht gelesen werden");
 }

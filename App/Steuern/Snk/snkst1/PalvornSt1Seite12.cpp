@@ -60,6 +60,12 @@ void ZeigeFrage(CNFormBase& v, int ja, int nein, bool jaMarke, bool neinMarke, s
     for (int f : felder) v.EnableFormItem(f, jaMarke ? 1 : 0);
 }
 
+// The annexes a category's value comes from.
+constexpr const char* kAnlageLaFo = "land- und forstwirtschaftlicher Grundbesitzwert";
+constexpr const char* kAnlageGV = "Grundstückswert";
+constexpr const char* kAnlageBV = "Betriebsvermögen";
+constexpr const char* kAnlageKap = "Anteilsbewertung";
+
 std::string SieheAnlageblatt() {
     CString text;
     if (!text.LoadString(31222)) return "siehe Anlageblatt";
@@ -113,6 +119,8 @@ void CPalvornSt1FormView::ExchangeS1(CDataExchange* pDX, CPalvornSt1Document* do
             }
             ZeigeText(F::Verwandtschaft, VerwandtschaftText(alt->m_VerwandVerhaeltnis));
             Paar(F::VorerwerbeJa, F::VorerwerbeNein, alt->m_objSetERBSNKVorschenk.GetNum() > 0);
+            NurAnzeige(F::VorerwerbeJa, F::VorerwerbeNein,
+                       "Ergibt sich aus den früheren Erwerben; Einträge über „Vorschenkungen ...“ auf Seite 4.");
         }
     }
     SchenkSt1* st1 = doc->GetSchenkSt1();
@@ -212,32 +220,52 @@ void CPalvornSt1FormView::ExchangeS2(CDataExchange* pDX, CPalvornSt1Document* do
         if (!st1->m_bManuellKAPAnteilWert) alt->m_KapWert = alt->m_KapAnteilwert;
         alt->m_KapWertDrittstaaten = alt->m_KapAnteilwertDrittstaaten;
         // 3. The questions: on the 2012 form by the annexes' values, else by the answer given
-        // (and yes whenever annexes exist).
-        auto frage = [&](int ja, int nein, bool wertRegel, double wert, int wort, bool anlagen, std::initializer_list<int> felder) {
-            const bool j = wertRegel ? wert > 0 : ((wort & 1) != 0 || anlagen);
-            const bool n = wertRegel ? !(wert > 0) : (wort == 0 || (wort & 16) != 0);
+        // (and yes whenever annexes exist). A question that follows the annexes is shown, never
+        // typed: a tick there would be undone by the next showing. It also says yes once a
+        // number of annexes is entered, so that a typed count never stands beside "nein".
+        auto frage = [&](int ja, int nein, bool wertRegel, double wert, int wort, bool anlagen, std::initializer_list<int> felder,
+                         double anzahl = 0.0, const char* anlage = nullptr, bool mitAnzahl = false) {
+            const bool j = wertRegel ? (wert > 0 || anzahl > 0) : ((wort & 1) != 0 || anlagen);
+            const bool n = wertRegel ? !j : (wort == 0 || (wort & 16) != 0);
             ZeigeFrage(*this, ja, nein, j, n, felder);
+            const std::string hinweis = !wertRegel || !anlage ? std::string()
+                                        : mitAnzahl           ? AusAnlagenOderAnzahl(anlage)
+                                                              : AusAnlagen(anlage);
+            for (int id : {ja, nein}) {
+                if (wertRegel) EnableFormItem(id, 0);
+                SetFormItemHint(id, hinweis);
+            }
+            for (int f : felder) SetFormItemHint(f, wertRegel && !j ? hinweis : std::string());
         };
-        frage(F::LaFoInlandJa, F::LaFoInlandNein, neu, alt->m_LaFoWertInland, alt->m_LaFoInland, false, {F::LaFoWert});
+        frage(F::LaFoInlandJa, F::LaFoInlandNein, neu, alt->m_LaFoWertInland, alt->m_LaFoInland, false, {F::LaFoWert},
+              st1->m_LaFoAnlagenAnzahl, kAnlageLaFo, true);
         frage(F::LaFoAuslandJa, F::LaFoAuslandNein, neu, alt->m_LaFoWertDrittstaaten, alt->m_LaFoAusland, false,
-              {F::LaFoAuslandText, F::LaFoAuslandWert});
+              {F::LaFoAuslandText, F::LaFoAuslandWert}, 0.0, kAnlageLaFo);
         frage(F::GVInlandJa, F::GVInlandNein, neu, alt->m_GVWertInland, alt->m_GVInland, alt->m_objSetERBSNKBBW2.GetNum() > 0,
-              {F::GVWert, F::GVWertVermietet});
+              {F::GVWert, F::GVWertVermietet}, st1->m_GVAnlagenAnzahl, kAnlageGV, true);
         frage(F::GVAuslandJa, F::GVAuslandNein, neu, alt->m_GVWertDrittstaaten, alt->m_GVAusland, false,
-              {F::GVAuslandText, F::GVAuslandWert});
+              {F::GVAuslandText, F::GVAuslandWert}, 0.0, kAnlageGV);
         frage(F::BVInlandJa, F::BVInlandNein, r2009, alt->m_BVInlandAnzahl, alt->m_BVInland, alt->m_objSetERBSNKSt12.GetNum() > 0,
-              {F::BVWert});
+              {F::BVWert}, st1->m_BVAnlagenAnzahl, kAnlageBV, true);
         frage(F::BVAuslandJa, F::BVAuslandNein, r2009, alt->m_BVWertDrittstaaten, alt->m_BVAusland, false,
-              {F::BVAuslandText, F::BVAuslandWert});
+              {F::BVAuslandText, F::BVAuslandWert}, 0.0, kAnlageBV);
         frage(F::BuchwertJa, F::BuchwertNein, false, 0, alt->m_Buchwertklausel, false, {F::BuchwertklauselWert});
         frage(F::GewinnJa, F::GewinnNein, false, 0, alt->m_Gewinnbeteiligung, false, {F::GewinnBetrag});
         SetResultItem(F::ErwerbAusscheiden, alt->m_ErwerbBeiAusscheiden);
         frage(F::KapAnteilJa, F::KapAnteilNein, r2009, alt->m_KAPAnteilAnzahl, alt->m_KapAnteil, alt->m_objSetERBSNKSt18.GetNum() > 0,
-              {F::KapAnteilwert});
+              {F::KapAnteilwert}, st1->m_KAPAnlagenAnzahl, kAnlageKap, true);
         if (r2009) Paar(F::KapDrittJa, F::KapDrittNein, alt->m_KAPAnteilDrittstaatenAnzahl > 0);
+        // Shares in companies of third countries come from the share valuations alone.
+        for (int f : {F::KapDrittJa, F::KapDrittNein, F::KapDrittAnzahl, F::KapDrittWert}) {
+            if (!FindItem(f)) continue;
+            EnableFormItem(f, 0);
+            SetFormItemHint(f, AusAnlagen(kAnlageKap));
+        }
         // 4. and 5. The lists of securities and of balances: three rows each.
         Paar(F::AktienJa, F::AktienNein, alt->m_objSetERBSNKAktie.GetNum() > 0);
         Paar(F::BankJa, F::BankNein, alt->m_objSetBankguthaben.GetNum() > 0);
+        NurAnzeige(F::AktienJa, F::AktienNein, kAusListe);
+        NurAnzeige(F::BankJa, F::BankNein, kAusListe);
         auto liste = [&](ERBSNKAktieSet& set, const std::vector<std::vector<int>>& zeilen, int summe) {
             std::vector<st1liste::Eintrag> e;
             const bool ganz = st1liste::Sammle<ERBSNKAktie>(set, false, e, [](ERBSNKAktie& a) {
@@ -257,6 +285,15 @@ void CPalvornSt1FormView::ExchangeS2(CDataExchange* pDX, CPalvornSt1Document* do
                {F::Bank2Name, F::Bank2Institut, F::Bank2BLZ, F::Bank2Wert},
                {F::Bank3Name, F::Bank3Institut, F::Bank3BLZ, F::Bank3Wert}},
               F::BankSumme);
+    }
+    // A count or value typed and saved before the field was left counts as typed all the same.
+    if (pDX->m_bSaveAndValidate && !IsReadOnly()) {
+        for (int id : {F::LaFoAnzahl, F::GVAnzahl, F::BVAnzahl, F::KapAnteilAnzahl, F::LaFoWert, F::GVWert, F::BVWert, F::BVAuslandWert,
+                       F::KapAnteilwert}) {
+            const CNItemBase* item = FindItem(id);
+            if (!item || !item->m_bEnabled || (item->m_bLoaded && item->m_Text == item->m_LoadedText)) continue;
+            OnFeldVerlassen(id);
+        }
     }
     // B. Both directions: the amounts and the counts.
     const std::pair<int, double A::*> betraege[] = {

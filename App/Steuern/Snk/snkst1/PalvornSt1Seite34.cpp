@@ -263,17 +263,23 @@ void CPalvornSt1FormView::ExchangeGruppen(CDataExchange* pDX, SchenkSt1* st1, bo
         {&SchenkSt1::m_odAndereGegenstaende, F::AndereWert, F::AndereJa, F::AndereNein, "Andere Gegenstände"},
         {&SchenkSt1::m_odSonstigeRechte, F::RechteWert, F::RechteJa, F::RechteNein, "Sonstige Rechte"},
     };
-    // The values live beyond this call: a saving exchange writes them when it commits.
+    // The values live beyond this call: a saving exchange writes them when it commits. They
+    // start from the stored lines in both directions: a field left as it was shown keeps its
+    // line, it never counts as emptied.
     auto werte = std::make_shared<std::array<double, 6>>();
     auto beratung = st1->m_objSetSteuerberatung.Fetch(0);
-    if (!pDX->m_bSaveAndValidate) {
-        for (size_t i = 0; i < std::size(kGruppen); ++i) {
-            auto item = (st1->*kGruppen[i].od).Fetch();
-            (*werte)[i] = item ? item->m_Wert : 0.0;
-        }
-        (*werte)[5] = beratung ? beratung->m_Wert : 0.0;
+    for (size_t i = 0; i < std::size(kGruppen); ++i) {
+        auto item = (st1->*kGruppen[i].od).Fetch();
+        (*werte)[i] = item ? item->m_Wert : 0.0;
     }
+    (*werte)[5] = beratung ? beratung->m_Wert : 0.0;
     beratung.Reset();
+    // Which fields the user changed: only their lines follow.
+    auto getippt = std::make_shared<std::array<bool, 6>>();
+    for (size_t i = 0; i < 6; ++i) {
+        const CNItemBase* feld = FindItem(i < std::size(kGruppen) ? kGruppen[i].betrag : F::Steuerberatungskosten);
+        (*getippt)[i] = feld && (!feld->m_bLoaded || feld->m_Text != feld->m_LoadedText);
+    }
     for (size_t i = 0; i < std::size(kGruppen); ++i) _TDX_Betrag(pDX, kGruppen[i].betrag, (*werte)[i], GetFormData(), this);
     if (mitBeratung) _TDX_Betrag(pDX, F::Steuerberatungskosten, (*werte)[5], GetFormData(), this);
     if (!pDX->m_bSaveAndValidate) {
@@ -282,10 +288,10 @@ void CPalvornSt1FormView::ExchangeGruppen(CDataExchange* pDX, SchenkSt1* st1, bo
         return;
     }
     if (IsReadOnly()) return;
-    pDX->Write([this, st1, werte, mitBeratung] {
+    pDX->Write([this, st1, werte, getippt, mitBeratung] {
         for (size_t i = 0; i < std::size(kGruppen); ++i)
-            if (FindItem(kGruppen[i].betrag)) ExchangeVermoegensgegenstand(st1->*kGruppen[i].od, (*werte)[i], kGruppen[i].name);
-        if (mitBeratung && FindItem(F::Steuerberatungskosten)) ExchangeSteuerberatung(st1, (*werte)[5]);
+            if ((*getippt)[i]) ExchangeVermoegensgegenstand(st1->*kGruppen[i].od, (*werte)[i], kGruppen[i].name);
+        if (mitBeratung && (*getippt)[5]) ExchangeSteuerberatung(st1, (*werte)[5]);
     });
 }
 

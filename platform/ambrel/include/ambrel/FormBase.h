@@ -49,6 +49,9 @@ public:
     // places not yet typed.
     std::string m_Maske;
     char m_cPrompt = '_';
+    // Why the item takes no input, or where its value is entered; the renderer shows it as the
+    // item's tool tip (empty: the caption of the form file).
+    std::string m_Hinweis;
 
 private:
     CNItemSpec m_Spec;
@@ -95,6 +98,9 @@ public:
     void SetFormItemPrompt(int id, char prompt);
     void EnableFormItem(int id, int enable, int = -1, void* = nullptr, int = 0);
     bool IsFormItemEnabled(int id) const;
+    // The hint an item shows (its tool tip); an empty text gives the form file's caption back.
+    void SetFormItemHint(int id, const std::string& hint);
+    std::string GetFormItemHint(int id) const;
     void ShowFormItem(int id, int show);
     bool IsFormItemVisible(int id) const;
     // Shows one layer of items and hides the other layers (layer 0 always shows).

@@ -266,11 +266,13 @@ struct PaarFall {
     bool jaMarke;
 };
 // "No" for domestic business assets is refused while any business annex exists: the older
-// statements under any law, and the 2009 business records under the 2009 law.
+// statements under any law. Without annexes the user answers under the older law; under the 2009
+// law the pair follows the annexes alone and is read-only.
 const PaarFall kPaare[] = {
-    {"nein ohne Anlagen", PtDate(2012, 6, 30), F::BVInlandJa, F::BVInlandNein, F::BVInlandNein, 0, 0, 16, false, false},
-    {"ja ohne Anlagen", PtDate(2012, 6, 30), F::BVInlandJa, F::BVInlandNein, F::BVInlandJa, 0, 0, 1, false, true},
-    {"nein mit Betrieb 2009", PtDate(2012, 6, 30), F::BVInlandJa, F::BVInlandNein, F::BVInlandNein, 0, 1, 1, true, true},
+    {"nein ohne Anlagen", PtDate(2008, 6, 30), F::BVInlandJa, F::BVInlandNein, F::BVInlandNein, 0, 0, 16, false, false},
+    {"ja ohne Anlagen", PtDate(2008, 6, 30), F::BVInlandJa, F::BVInlandNein, F::BVInlandJa, 0, 0, 1, false, true},
+    // Under the 2009 law the boxes take no click at all: nothing changes and nothing is said.
+    {"nein mit Betrieb 2009", PtDate(2012, 6, 30), F::BVInlandJa, F::BVInlandNein, F::BVInlandNein, 0, 1, 1, false, true},
     {"nein mit altem Betrieb", PtDate(2008, 6, 30), F::BVInlandJa, F::BVInlandNein, F::BVInlandNein, 1, 0, 1, true, true},
 };
 
