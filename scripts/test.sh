@@ -4,25 +4,49 @@
 # sanitizer run, KV_FORMAT_CHECK=0 the formatting check. Fails if any of them fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+# Each step prints its time on the clock and the processor time of what it ran, as a line
+# "Schritt <name>: ..." (scripts/ci-zeit.sh collects them).
+kv_zeiten=$(mktemp)
+trap 'rm -f "$kv_zeiten" "$kv_zeiten.s"' EXIT
+kv_cpu() {
+    # `times` in this shell, not in a subshell (a subshell's children are not ours): its second
+    # line holds the user and system time of the finished children.
+    times >"$kv_zeiten"
+    awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%.1f", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$kv_zeiten" >"$kv_zeiten.s"
+}
+schritt() {
+    local name=$1 t0=$SECONDS rc=0 c0 c1
+    shift
+    kv_cpu
+    c0=$(cat "$kv_zeiten.s")
+    "$@" || rc=$?
+    kv_cpu
+    c1=$(cat "$kv_zeiten.s")
+    echo "Schritt $name: $((SECONDS - t0)) s, Prozessorzeit $(awk -v a="$c0" -v b="$c1" 'BEGIN { printf "%.0f", b - a }') s$([ "$rc" -eq 0 ] || echo ", fehlgeschlagen ($rc)")" >&2
+    return "$rc"
+}
+schritt "Einrichten und Bauen" bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 status=0
-ctest --test-dir build --output-on-failure -j"$(nproc)" || status=$?
+schritt "Tests" ctest --test-dir build --output-on-failure -j"$(nproc)" || status=$?
 # The memory test once more under the address sanitizer and the check of every free against its
 # origin, with the check of what is left at the end: in a tree of its own, building only the
 # libraries it needs (KV_ASAN_CHECK=0 skips it).
 if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
     # The memory checks need no speed and no full debug information: -O1 with line tables
     # builds this second tree in about half the time.
-    if cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
-        -DKV_ASAN=ON -DKV_CHECK_FREES=ON -DKV_BUILD_BENCH=OFF >/dev/null &&
-        cmake --build build-asan -j"$(nproc)" --target test_memory; then
-        KV_LEAK_CHECK=1 build-asan/tests/db/memory/test_memory || status=1
+    asan_bauen() {
+        cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+            -DKV_ASAN=ON -DKV_CHECK_FREES=ON -DKV_BUILD_BENCH=OFF >/dev/null &&
+            cmake --build build-asan -j"$(nproc)" --target test_memory
+    }
+    if schritt "Speichertest bauen" asan_bauen; then
+        KV_LEAK_CHECK=1 schritt "Speichertest" build-asan/tests/db/memory/test_memory || status=1
     else
         status=1
     fi
 fi
 if [ "${KV_FORMAT_CHECK:-1}" != "0" ]; then
-    bash scripts/format-check.sh || status=1
+    schritt "Formatprüfung" bash scripts/format-check.sh || status=1
 fi
 exit "$status"

@@ -126,7 +126,7 @@ void MapBase::operator delete(void* memory, OdbLoadArena*) noexcept { operator d
 
 OdbLoadArena* MapBase::RegionArena() const { return OdbLoadArena::OfRegion(this); }
 
-OdbLoadArena* MapBase::ObjectArena(const void* map, PtBase* db) {
+OdbLoadArena* MapBase::ObjectArena(void* map, PtBase* db) {
     OdbLoadArena* arena = db ? OdbLoadArena::OfRegion(map) : nullptr;
     return arena == &db->LoadArena() ? arena : nullptr;
 }

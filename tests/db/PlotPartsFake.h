@@ -17,9 +17,9 @@ struct FakeGebaeude {
     int art = 0;
     double bodenrichtwert = 0;
     double wertzahlManuell = 0;
-    PtDate bezugsfertig;
+    PtDate bezugsfertig{};
     long bebauteFlaeche = 0;
-    std::vector<double> sonderfaelle;
+    std::vector<double> sonderfaelle{};
 };
 
 struct FakeLand {

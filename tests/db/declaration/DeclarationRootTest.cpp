@@ -121,7 +121,7 @@ TEST_F(DeclarationRoot, CostSums) {
         const char* name;
         double bestattung, grabstein, pflegeJahr, regelung, ersatz;
         double grabpflege, summe;
-        PtDate tod;  // empty: no date of death
+        PtDate tod{};  // empty: no date of death
     };
     const Case cases[] = {
         // 100 × 9.3 = 930; 2000 + 3000 + 930 + 500 − 1000 = 5430

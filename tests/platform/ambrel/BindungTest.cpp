@@ -212,7 +212,7 @@ TEST_F(BindungTest, AFieldEnabledByAMarkFollowsTheMarkAndTabSkipsItWhileDisabled
 // What the record holds decides the enabling when the dialog opens; a field disabled when OK
 // is pressed keeps its stored value, whatever its control shows.
 TEST_F(BindungTest, ADisabledFieldIsNotWritten) {
-    m_Ziel = {"Anna Berg", 1, "Carl Berg", 0, ""};
+    m_Ziel = {"Anna Berg", 1, "Carl Berg", 0, "", ""};
     Oeffne();
     auto* ehegatte = Widget<QLineEdit>(kEhegatte);
     ASSERT_TRUE(ehegatte->isEnabled()) << "married: the spouse field opens enabled";

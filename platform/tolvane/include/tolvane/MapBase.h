@@ -151,8 +151,9 @@ public:
     // owner is.
     OdbLoadArena* RegionArena() const;
     // Where the object of a new map at `map` is made: the arena of the map's region when that is
-    // `db`'s, else none (the heap). Usable while the map is being constructed.
-    static OdbLoadArena* ObjectArena(const void* map, PtBase* db);
+    // `db`'s, else none (the heap). Usable while the map is being constructed: only the address
+    // is read, never the map (hence not a pointer to const, which the compiler takes for a read).
+    static OdbLoadArena* ObjectArena(void* map, PtBase* db);
     // Maps alive in this process (for tests that check that a declaration lets go of its maps).
     static long LiveMaps() { return s_nLiveMaps; }
     // What the process still holds of declarations, in words ("" when nothing): maps alive and
