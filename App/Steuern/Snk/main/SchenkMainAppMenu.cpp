@@ -332,9 +332,10 @@ PtString SchenkMainApp::AndererBeteiligterName() const {
 
 int SchenkMainApp::SetTBTextSchenkung() {
     if (!m_bToolbarSchenkung || !GetHost()) return -1;
-    // The host shows the text in the field of the gift tool bar; the bar of the gift shown
-    // before goes, so that a switch of gifts leaves one bar.
-    const std::string name = std::string("Schenkung:") + AndererBeteiligterName().Str();
+    // The bar named after the gift takes the place of the plain gift bar and of the bar of the
+    // gift shown before: the gift choice stands once in the tool bars.
+    const std::string name = std::string(kToolbarSchenkung) + ":" + AndererBeteiligterName().Str();
+    GetHost()->RemoveToolbar(kToolbarSchenkung);
     if (!m_TBTextSchenkung.empty() && m_TBTextSchenkung != name) GetHost()->RemoveToolbar(m_TBTextSchenkung);
     GetHost()->SetToolbar(name, {92, 94});
     m_TBTextSchenkung = name;
