@@ -194,6 +194,7 @@ public:
     int BefehlSchenkungAuswahl(const TBefehlsAufruf&);
     int BefehlAlternativen(const TBefehlsAufruf&);
     int BefehlRechtsstand(const TBefehlsAufruf&);
+    int BefehlSteuerpflicht(const TBefehlsAufruf&);
     int BefehlListenansicht(const TBefehlsAufruf&);
     int BefehlDokumenteSchliessen(const TBefehlsAufruf&);
     int BefehlLeer(const TBefehlsAufruf&) { return kBefehlAusgefuehrt; }

@@ -172,7 +172,7 @@ const TBefehl<App> kBefehle[] = {
     // Not in the tree.
     {PalvornBefehl::SchenkungAuswahl, kErfassung, "Auswahl &Schenkung", "", Immer, {}, {1028}, false, Mit<&App::BefehlSchenkungAuswahl>},
     {PalvornBefehl::Alternativen, kErfassung, "A&lternativen", "", MitAlternative, {}, {1012}, false, Mit<&App::BefehlAlternativen>},
-    {PalvornBefehl::Steuerpflicht, kAuswertung, "Steuer&pflicht", "", MitAlternative, {}, {1014}, false, NV},
+    {PalvornBefehl::Steuerpflicht, kAuswertung, "Steuer&pflicht", "", MitAlternative, {}, {1014}, false, Mit<&App::BefehlSteuerpflicht>},
     {PalvornBefehl::ErlaeuterungenExcel, kAuswertung, "Erläuterungen (Excel)", "", MitAlternative, {}, {1019}, false, NV},
     {PalvornBefehl::ErlaeuterungenWord, kAuswertung, "&Erläuterungen (Winword)", "", MitAlternative, {}, {1017, 1018}, false, NV},
     {PalvornBefehl::Abrechnungspositionen,
@@ -252,6 +252,15 @@ int SchenkMainApp::BefehlJobkette(const TBefehlsAufruf&) {
 int SchenkMainApp::BefehlSchenkungAuswahl(const TBefehlsAufruf&) {
     if (!m_pobjSchenkungProjekt) return kBefehlAusgefuehrt;
     return ChangeSchenkung() == 0 ? kBefehlAusgefuehrt : kBefehlFehlgeschlagen;
+}
+
+int SchenkMainApp::BefehlSteuerpflicht(const TBefehlsAufruf&) {
+    // The choice of a new gift, shown again for the open one: it stores what is marked.
+    if (!GetSchenkStErklAlternative()) return kBefehlAusgefuehrt;
+    BereiteDialogeVor();
+    CPalvornAuswahlSteuerpflichtDlg dlg(this, GetActiveWindow());
+    dlg.DoModal();
+    return kBefehlAusgefuehrt;
 }
 
 int SchenkMainApp::BefehlRechtsstand(const TBefehlsAufruf& a) {
