@@ -132,11 +132,13 @@ TEST(FormRender, NoItemCoversAnother) {
         ASSERT_TRUE(form.LoadForm(datei.string())) << form.GetFormError();
         CNFormWidget w(form);
         w.show();
-        std::set<int> seiten{0}, ebenen{0};
+        // The pages of a paged form, each shown alone (0: a form of one page).
+        std::set<int> seiten, ebenen{0};
         for (const CNItemSpec& s : form.GetFormSpec().m_Items) {
-            seiten.insert(s.m_nPage);
+            if (s.m_nPage) seiten.insert(s.m_nPage);
             ebenen.insert(s.m_nLayer);
         }
+        if (seiten.empty()) seiten.insert(0);
         const std::string name = datei.filename().string();
         for (int seite : seiten)
             for (int ebene : ebenen) {
