@@ -21,11 +21,12 @@ enum class Periode : int {
     Recht2007,         // plot valuation of §§ 146 ff. BewG as of the JStG 2007; Art. 3 ErbStRG option
     Recht2009,         // ErbStRG: the 2009 law of inheritance tax and valuation
     Ab2010,            // class-II rates and hardship limits (WachstumsbeschleunigungsG)
+    Antrag2Abs3,       // § 2 Abs. 3 ErbStG: limited liability taxed as unlimited on application
     Anlage24Ab2012,    // later issue of Anlage 24 Teil II BewG (§ 205 Abs. 4 BewG)
     Finanzmittel2013,  // § 13b Abs. 2 ErbStG as of the AmtshilfeRLUmsG (§ 37 Abs. 8 ErbStG)
     Bewertung2016,     // §§ 190, 203 and Anlagen 22, 24, 25 BewG as of 2016 (§ 205 Abs. 10, 11)
     Verschonung2016,   // §§ 13a-13d, 19a, 28a ErbStG as of 04.11.2016 (§ 37 Abs. 12 ErbStG)
-    Ab25_6_2017,       // §§ 16 Abs. 2, 17 ErbStG for limited tax liability (§ 37 Abs. 13, 14)
+    Ab25_6_2017,       // §§ 16 Abs. 2, 17 ErbStG for limited tax liability, § 2 Abs. 3 repealed (§ 37 Abs. 13, 14)
     Bewertung2023,     // valuation of built plots as of the JStG 2022 (not held here)
     NachRechtsstand,   // after the last day of the law this system applies
 };
@@ -46,6 +47,7 @@ inline constexpr Rechtswechsel kRechtswechsel[] = {
     {Periode::Recht2007, {2007, 1, 1}, "JStG 2007 (BGBl. I 2006 S. 2878); Art. 3 ErbStRG"},
     {Periode::Recht2009, {2009, 1, 1}, "ErbStRG vom 24.12.2008 (BGBl. I S. 3018)"},
     {Periode::Ab2010, {2010, 1, 1}, "WachstumsbeschleunigungsG vom 22.12.2009 (BGBl. I S. 3950)"},
+    {Periode::Antrag2Abs3, {2011, 12, 14}, "§ 2 Abs. 3, § 37 Abs. 7 ErbStG, Art. 11 BeitrRLUmsG (BGBl. I 2011 S. 2592)"},
     {Periode::Anlage24Ab2012, {2012, 1, 1}, "§ 205 Abs. 4 BewG, Art. 10 BeitrRLUmsG (BGBl. I 2011 S. 2592)"},
     {Periode::Finanzmittel2013, {2013, 6, 7}, "§ 37 Abs. 8 ErbStG, Art. 30 AmtshilfeRLUmsG (BGBl. I 2013 S. 1809)"},
     {Periode::Bewertung2016, {2016, 1, 1}, "§ 205 Abs. 10 BewG (Fassung vom 06.11.2015)"},
@@ -75,6 +77,15 @@ Date LetzterTagVor(Periode p);
 
 // The source that opens `p` ("" for Vor1996).
 const char* Quelle(Periode p);
+
+// Whether the law of a tax arising on `d` has the application of § 2 Abs. 3 ErbStG (a limited
+// tax liability treated as unlimited): for tax arising after 13.12.2011 (§ 37 Abs. 7 ErbStG) and
+// before 25.06.2017, when the paragraph was repealed (§ 37 Abs. 14 ErbStG, StUmgBG). An earlier
+// acquisition whose assessment is not final may still take it (§ 37 Abs. 7 Satz 2): the
+// application stored for such a date is kept, but not offered.
+inline bool HatAntragUnbeschraenkt(const Date& d, LeeresDatum leer) {
+    return Ab(Periode::Antrag2Abs3, d, leer) && Vor(Periode::Ab25_6_2017, d, leer);
+}
 
 // Last day of the law this system applies: the day before Periode::NachRechtsstand.
 inline constexpr Date kRechtsstandBis{2023, 12, 31};

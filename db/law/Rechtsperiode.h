@@ -13,5 +13,6 @@ namespace law {
 inline Periode PeriodeAm(const PtDate& d, LeeresDatum leer) { return PeriodeAm(LawDate(d), leer); }
 inline bool Ab(Periode p, const PtDate& d, LeeresDatum leer) { return Ab(p, LawDate(d), leer); }
 inline bool Vor(Periode p, const PtDate& d, LeeresDatum leer) { return Vor(p, LawDate(d), leer); }
+inline bool HatAntragUnbeschraenkt(const PtDate& d, LeeresDatum leer) { return HatAntragUnbeschraenkt(LawDate(d), leer); }
 
 }  // namespace law

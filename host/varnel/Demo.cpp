@@ -21,6 +21,7 @@ public:
         return m_Echt.MessageBox(text, caption, style);
     }
     std::string ChooseFile(const std::string& c, const std::string& f, bool save) override { return m_Echt.ChooseFile(c, f, save); }
+    void Statusmeldung(const std::string& text) override { m_Echt.Statusmeldung(text); }
     int RunModal(CModalTarget& target) override {
         target.OnModalStart();
         if (auto* dlg = dynamic_cast<CNDialog*>(&target); dlg && !dlg->IsEnded()) {

@@ -1,9 +1,12 @@
 // Message boxes, file choosers and form dialogs as Qt dialogs.
 #include "QtUi.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "ambrel_qt/QtDialogs.h"
@@ -110,4 +113,13 @@ std::string QtUi::ChooseFile(const std::string& caption, const std::string& filt
     QString f = save ? QFileDialog::getSaveFileName(m_pParent, QString::fromStdString(caption), {}, QString::fromStdString(filter))
                      : QFileDialog::getOpenFileName(m_pParent, QString::fromStdString(caption), {}, QString::fromStdString(filter));
     return f.toStdString();
+}
+
+void QtUi::Statusmeldung(const std::string& text) {
+    m_Status.push_back(text);
+    // The main window this service belongs to; before it is named, the program's main window.
+    auto* fenster = qobject_cast<QMainWindow*>(m_pParent);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!fenster) fenster = qobject_cast<QMainWindow*>(w);
+    if (fenster) fenster->statusBar()->showMessage(QString::fromStdString(text), 15000);
 }

@@ -18,9 +18,13 @@ public:
     int RunModal(CModalTarget& dialog) override;
     std::string ChooseFile(const std::string& caption, const std::string& filter, bool save) override;
     std::string ChooseSaveFile(const std::string& caption, const std::string& filter, const std::string& vorschlag) override;
+    // In the status line of the main window.
+    void Statusmeldung(const std::string& text) override;
 
     // Every text shown, for the status line and for tests.
     std::vector<std::string> m_Shown;
+    // Every note of the status line.
+    std::vector<std::string> m_Status;
     // Offscreen runs (tests): messages are noted, not shown, and answered with the default;
     // form dialogs run without a window and end as if cancelled, unless m_BeiDialog is set.
     bool m_bStumm = false;

@@ -39,7 +39,9 @@ const Fall kFaelle[] = {
     {{2009, 1, 1}, N, Periode::Recht2009, "ErbStRG"},
     {{2009, 12, 31}, N, Periode::Recht2009, "day before the class-II change"},
     {{2010, 1, 1}, N, Periode::Ab2010, "WachstumsbeschleunigungsG"},
-    {{2011, 12, 31}, N, Periode::Ab2010, "§ 205 Abs. 4 BewG: 'nach dem 31. Dezember 2011'"},
+    {{2011, 12, 13}, N, Periode::Ab2010, "§ 37 Abs. 7 ErbStG: 'nach dem 13. Dezember 2011'"},
+    {{2011, 12, 14}, N, Periode::Antrag2Abs3, "§ 2 Abs. 3 ErbStG (BeitrRLUmsG)"},
+    {{2011, 12, 31}, N, Periode::Antrag2Abs3, "§ 205 Abs. 4 BewG: 'nach dem 31. Dezember 2011'"},
     {{2012, 1, 1}, N, Periode::Anlage24Ab2012, "later Anlage 24 Teil II"},
     {{2013, 6, 6}, N, Periode::Anlage24Ab2012, "§ 37 Abs. 8 ErbStG: 'nach dem 6. Juni 2013'"},
     {{2013, 6, 7}, N, Periode::Finanzmittel2013, "AmtshilfeRLUmsG"},
@@ -64,6 +66,22 @@ TEST(LawPeriod, PeriodOfEachBoundaryAndTheDayBefore) {
         if (f.erwartet != Periode::NachRechtsstand) {
             EXPECT_TRUE(law::Vor(static_cast<Periode>(static_cast<int>(f.erwartet) + 1), f.datum, f.leer));
         }
+    }
+}
+
+// The application of § 2 Abs. 3 ErbStG exists for tax arising from 14.12.2011 to 24.06.2017.
+TEST(LawPeriod, ApplicationForUnlimitedLiabilityOnlyWhileTheLawHasIt) {
+    const struct {
+        Date datum;
+        LeeresDatum leer;
+        bool erwartet;
+    } faelle[] = {
+        {{2011, 12, 13}, N, false}, {{2011, 12, 14}, N, true}, {{2015, 3, 1}, N, true}, {{2017, 6, 24}, N, true}, {{2017, 6, 25}, N, false},
+        {{2023, 9, 14}, N, false},  {{2005, 5, 5}, N, false},  {{}, N, false},          {{}, A, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.datum.day) + "." + std::to_string(f.datum.month) + "." + std::to_string(f.datum.year));
+        EXPECT_EQ(law::HatAntragUnbeschraenkt(f.datum, f.leer), f.erwartet);
     }
 }
 

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
 #include <map>
@@ -26,6 +27,7 @@
 #include "FaultyStorage.h"
 #include "MainWindow.h"
 #include "QtUi.h"
+#include "QuemFormIds.h"
 #include "TempDir.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "dolmar/Dolmar.h"
@@ -115,6 +117,59 @@ TEST_F(VarnelFensterTest, OpensAClientsInheritanceProjectAndShowsTheModule) {
 
     w.BeendeModul();
     EXPECT_EQ(w.GetProjektbaum()->topLevelItemCount(), 0);
+}
+
+// The deceased is not the client: the client (usually an heir) gets an inheritance project whose
+// general details do not start with the client's name, and the deceased typed there does not
+// rename the client's person in the client database when the project is saved.
+TEST_F(VarnelFensterTest, GeneralDetailsOfTheDeceasedAreNotTheClients) {
+    MainWindow w(&m_Db, &m_Ui);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    Mandant* m = w.NeuerMandant(4711, "Erbin Anna");
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(w.NeuesProjekt(m));
+    w.Befehl(10201);
+    auto* mdi = w.findChild<QMdiArea*>();
+    ASSERT_NE(mdi, nullptr);
+    ASSERT_EQ(mdi->subWindowList().size(), 1);
+    QWidget* mantelbogen = mdi->subWindowList().front();
+    auto* knopf = mantelbogen->findChild<QAbstractButton*>(QString::number(FormIds::ERB_MB12_1::AllgemeineAngaben));
+    ASSERT_NE(knopf, nullptr);
+
+    std::string nameAmAnfang = "(nicht geöffnet)", vornameAmAnfang;
+    m_Ui.m_BeiDialog = [&](QDialog& d) {
+        auto* name = d.findChild<QLineEdit*>(QString::number(FormIds::ER1_AL0::Name));
+        auto* vorname = d.findChild<QLineEdit*>(QString::number(FormIds::ER1_AL0::Vorname));
+        if (!name || !vorname) return d.reject();
+        nameAmAnfang = name->text().toStdString();
+        vornameAmAnfang = vorname->text().toStdString();
+        QApplication::setActiveWindow(&d);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, "Berger");
+        QTest::keyClick(name, Qt::Key_Tab);
+        d.findChild<QAbstractButton*>("1")->click();
+    };
+    knopf->click();
+    QApplication::processEvents();
+    m_Ui.m_BeiDialog = nullptr;
+    EXPECT_EQ(nameAmAnfang, "");
+    EXPECT_EQ(vornameAmAnfang, "");
+    ASSERT_TRUE(w.Speichern());
+
+    PtBase zweite;
+    ASSERT_TRUE(zweite.Open(m_Dir + "/mandanten.kvdb", PtBase::kOpenExisting, true).ok());
+    Mandant* gelesen = dolmar::FindMandant(&zweite, 4711);
+    ASSERT_NE(gelesen, nullptr);
+    PersonenMandant* person = nullptr;
+    ASSERT_EQ(gelesen->GetPersonenMandant(person), 0);
+    PtString name, vorname;
+    person->getNamen(name, vorname);
+    EXPECT_EQ(name.Str(), "Erbin Anna");
+    dolmar::Release(person);
+    gelesen->Release();
+    w.BeendeModul();
 }
 
 // The alternatives dialog as the user sees it: opened from the module's menu command, a new

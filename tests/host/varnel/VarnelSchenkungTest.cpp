@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <filesystem>
+#include <map>
 
 #include "Durchgang.h"
 #include "MainWindow.h"
@@ -186,8 +187,21 @@ std::vector<std::string> SchenkungsLeisten(MainWindow& w) {
     return out;
 }
 
+// The commands that stand more than once in the tool bars shown.
+std::vector<std::string> DoppelteKnoepfe(MainWindow& w) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::map<std::string, int> anzahl;
+    std::vector<std::string> out;
+    for (QToolBar* bar : w.findChildren<QToolBar*>())
+        if (!bar->isHidden())
+            for (QAction* a : bar->actions())
+                if (++anzahl[a->text().toStdString()] == 2) out.push_back(a->text().toStdString());
+    return out;
+}
+
 // A gift's row in the client tree opens that gift, without the gift choice; a second gift's row
-// switches to it while the module is active. One gift tool bar is shown, none after leaving.
+// switches to it while the module is active. One gift tool bar is shown, none after leaving, and
+// each command stands once in the tool bars.
 TEST_F(VarnelSchenkungTest, GiftRowOpensThatGiftWithoutTheChoice) {
     MainWindow w(&m_Db, &m_Ui);
     w.show();
@@ -197,8 +211,10 @@ TEST_F(VarnelSchenkungTest, GiftRowOpensThatGiftWithoutTheChoice) {
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(w.NeuesProjekt(m));
     ASSERT_TRUE(w.AktiviereSchenkung(m));  // the choice's "Neu": the first gift
-    w.Befehl(94);                          // again "Neu": a second gift, now the current one
+    EXPECT_EQ(DoppelteKnoepfe(w), std::vector<std::string>{});
+    w.Befehl(94);  // again "Neu": a second gift, now the current one
     ASSERT_TRUE(w.IstSchenkungAktiv());
+    EXPECT_EQ(DoppelteKnoepfe(w), std::vector<std::string>{});
 
     Waehle(w, Kind(w.GetMandantenbaum()->topLevelItem(0), "Erbschaftsteuer"));
     ASSERT_FALSE(w.IstSchenkungAktiv());
@@ -227,6 +243,7 @@ TEST_F(VarnelSchenkungTest, GiftRowOpensThatGiftWithoutTheChoice) {
         EXPECT_TRUE(GeoeffnetGesperrt(m_Db, s.offen)) << s.zeile;
         EXPECT_FALSE(GeoeffnetGesperrt(m_Db, s.zu)) << s.zeile;
         EXPECT_EQ(SchenkungsLeisten(w).size(), 1u) << s.zeile;
+        EXPECT_EQ(DoppelteKnoepfe(w), std::vector<std::string>{}) << s.zeile;
     }
     EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
     w.BeendeModul();

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <filesystem>
@@ -136,6 +138,42 @@ TEST_F(VarnelSpeichernTest, BusySaveIsReportedKeepsTheChangesAndClosingAsks) {
     ASSERT_NE(gelesen, nullptr);
     EXPECT_EQ(gelesen->Getm_Name(), PtString("Erblasser Geändert"));
     gelesen->Release();
+    w.BeendeModul();
+}
+
+// A form window's Speichern says "Gespeichert." in the status line only when the form was
+// stored: while another process holds the file the form says why, and the line says nothing of
+// a save.
+TEST_F(VarnelSpeichernTest, FormSaveSaysSoInTheStatusLineOnlyWhenStored) {
+    MainWindow w(&m_Db, &m_Ui);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    Mandant* m = w.NeuerMandant(4711, "Erbin Muster");
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(w.NeuesProjekt(m));
+    w.Befehl(10201);
+    auto* mdi = w.findChild<QMdiArea*>();
+    ASSERT_NE(mdi, nullptr);
+    ASSERT_EQ(mdi->subWindowList().size(), 1);
+    auto* speichern = mdi->subWindowList().front()->findChild<QPushButton*>("Speichern");
+    ASSERT_NE(speichern, nullptr);
+
+    w.statusBar()->clearMessage();
+    m_Ui.m_Shown.clear();
+    {
+        FremderProzess anderer(m_Path);
+        ASSERT_TRUE(anderer.Haelt());
+        speichern->click();
+        QApplication::processEvents();
+        EXPECT_NE(w.statusBar()->currentMessage().toStdString(), "Gespeichert.");
+        ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+        EXPECT_NE(m_Ui.m_Shown[0].find("nicht gespeichert werden"), std::string::npos) << m_Ui.m_Shown[0];
+    }
+    m_Ui.m_Shown.clear();
+    speichern->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Gespeichert.");
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
     w.BeendeModul();
 }
 

@@ -7,10 +7,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include "ambrel_qt/FormWidget.h"
@@ -92,6 +94,72 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });
+
+// Items that share a place on purpose: the dialog shows one of them at a time.
+struct Platztausch {
+    const char* datei;
+    int a, b;
+};
+const Platztausch kPlatztausch[] = {
+    // The bequest's page (layer 5) shows the choice of the obliged person and hides the free text.
+    {"REN2A.RRC", 20010, 10190},
+};
+// An item in a failure message: its kind, id and text.
+std::string Beschreibung(QWidget* w) {
+    QString text;
+    if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+    return std::string(w->metaObject()->className()) + " " + w->objectName().toStdString() + " \"" + text.toStdString() + "\"";
+}
+bool Getauscht(const std::string& datei, int a, int b) {
+    for (const Platztausch& t : kPlatztausch)
+        if (datei == t.datei && ((a == t.a && b == t.b) || (a == t.b && b == t.a))) return true;
+    return false;
+}
+
+// No item covers another on any page and layer of any form: a combo box drawn over a label, a
+// field or a button hides it and takes its clicks. Frames hold other items and are left out.
+TEST(FormRender, NoItemCoversAnother) {
+    App();
+    std::vector<std::filesystem::path> dateien;
+    for (const char* ordner : {KV_FORMS_DIR, KV_SHARED_FORMS_DIR, KV_SNK_DIALOG_FORMS_DIR, KV_SNK_FORMS_DIR})
+        for (const auto& entry : std::filesystem::directory_iterator(ordner))
+            if (entry.path().extension() == ".RRC") dateien.push_back(entry.path());
+    ASSERT_FALSE(dateien.empty());
+    for (const std::filesystem::path& datei : dateien) {
+        CNFormBase form;
+        ASSERT_TRUE(form.LoadForm(datei.string())) << form.GetFormError();
+        CNFormWidget w(form);
+        w.show();
+        // The pages of a paged form, each shown alone (0: a form of one page).
+        std::set<int> seiten, ebenen{0};
+        for (const CNItemSpec& s : form.GetFormSpec().m_Items) {
+            if (s.m_nPage) seiten.insert(s.m_nPage);
+            ebenen.insert(s.m_nLayer);
+        }
+        if (seiten.empty()) seiten.insert(0);
+        const std::string name = datei.filename().string();
+        for (int seite : seiten)
+            for (int ebene : ebenen) {
+                if (seite) form.SetPage(seite);
+                form.SetLayer(ebene);
+                QApplication::processEvents();
+                std::vector<QWidget*> gezeigt;
+                for (QWidget* item : w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                    if (item->isVisibleTo(&w) && !qobject_cast<QGroupBox*>(item)) gezeigt.push_back(item);
+                for (size_t i = 0; i < gezeigt.size(); ++i)
+                    for (size_t j = i + 1; j < gezeigt.size(); ++j) {
+                        // A pixel of rounding where two items meet is no overlap.
+                        const QRect a = gezeigt[i]->geometry().adjusted(0, 0, -1, -1);
+                        const QRect b = gezeigt[j]->geometry().adjusted(0, 0, -1, -1);
+                        const int idA = gezeigt[i]->objectName().toInt(), idB = gezeigt[j]->objectName().toInt();
+                        if (!a.intersects(b) || Getauscht(name, idA, idB)) continue;
+                        ADD_FAILURE() << name << " Seite " << seite << " Ebene " << ebene << ": " << Beschreibung(gezeigt[i])
+                                      << " überdeckt " << Beschreibung(gezeigt[j]);
+                    }
+            }
+    }
+}
 
 TEST(FormRender, WidgetsAndModelStayInStep) {
     App();

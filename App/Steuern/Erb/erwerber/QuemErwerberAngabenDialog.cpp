@@ -103,7 +103,17 @@ BOOL CQuemErwerberAngabenPage1::OnInitDialog() {
     SetListRows(kVerwandtschaft, namen);
     const BOOL ok = CNPropertyPage::OnInitDialog();
     EnableAdressDaten();
+    // The application of § 2 Abs. 3 ErbStG only where the law of the date of death has it.
+    if (!AntragAngeboten()) {
+        EnableFormItem(kAntragJa, 0);
+        EnableFormItem(kAntragNein, 0);
+    }
     return ok;
+}
+
+bool CQuemErwerberAngabenPage1::AntragAngeboten() const {
+    return m_pAlt && m_pAlt->m_nSteuerpflicht != 1 &&
+           law::HatAntragUnbeschraenkt(m_pAlt->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht);
 }
 
 void CQuemErwerberAngabenPage1::EnableAdressDaten() {
@@ -139,9 +149,11 @@ void CQuemErwerberAngabenPage1::DoDataExchange(CDataExchange* pDX) {
     }
     // § 2 Abs. 3 ErbStG: the application is kept inversely as limited liability; with unlimited
     // liability already (m_nSteuerpflicht 1) there is nothing to apply for.
+    // Where the law has no application, what is stored stays (an earlier acquisition may have
+    // taken it under § 37 Abs. 7 Satz 2 ErbStG).
     const bool unbeschraenkt = m_pAlt && m_pAlt->m_nSteuerpflicht == 1;
     if (pDX->m_bSaveAndValidate) {
-        e.m_bBeschraenkt = GetFormItemCheck(kAntragJa) ? 0 : 1;
+        if (unbeschraenkt || AntragAngeboten()) e.m_bBeschraenkt = GetFormItemCheck(kAntragJa) ? 0 : 1;
     } else {
         SetFormItemCheck(kAntragJa, !unbeschraenkt && e.m_bBeschraenkt == 0 ? 1 : 0);
         SetFormItemCheck(kAntragNein, !unbeschraenkt && e.m_bBeschraenkt != 0 ? 1 : 0);

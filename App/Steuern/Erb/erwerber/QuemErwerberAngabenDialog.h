@@ -34,6 +34,9 @@ public:
     void OnFormItemClicked(int id) override;
     void EnableAdressDaten();
     const std::vector<int>& Codes() const { return m_Codes; }
+    // Whether the application under § 2 Abs. 3 ErbStG can be made: a limited liability and a
+    // date of death whose law has it.
+    bool AntragAngeboten() const;
 
     static constexpr int kName = 10093, kVorname = 10094, kNationalitaet = 14180, kStrasse = 10096, kPLZ = 10097, kOrt = 10100,
                          kPostfach = 10102, kPLZPostfach = 10104, kTelefon = 20915, kGeburtstag = 18730, kVerwandtschaft = 15105,

@@ -234,6 +234,9 @@ public:
 
     // --- master-data exchange (ERBMainAppStammdaten.cpp) ---
     int CopyBasisToERBMandant();
+    // Whether the open declaration is linked to the client's master data (Optionen,
+    // Xelor-Anbindung): only then are the deceased's details and the client's person kept alike.
+    bool PersonVerknuepft() const;
     int CopyBasisToERBPersonenMandant();
     int CopyBasisToERBFinanzamt();
     int CopyERBToBasisPersonenMandant();

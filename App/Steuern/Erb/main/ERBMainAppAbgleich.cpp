@@ -81,12 +81,14 @@ int ERBMainApp::FillCTMsgContextDataExchange(CTMsgContextDataExchange& exchange)
     return 0;
 }
 
+bool ERBMainApp::PersonVerknuepft() const { return m_pobjMandantenProjektVj && m_pobjMandantenProjektVj->Getm_bStammdatenabgleich() != 0; }
+
 int ERBMainApp::BasisToProjekt(Mandant* mandant, CTMsgContextDataExchange* exchange) {
     if (!exchange || !GetBasisdatenKopplung()) return 0;
     PtString name(kStandard);
     if (exchange->m_bPersonGeaendert) {
         GetMandantStructur(mandant, kModulArt, kJahr, name);
-        CopyBasisToERBMandant();
+        if (PersonVerknuepft()) CopyBasisToERBMandant();
     }
     if (exchange->m_bFinanzamtGeaendert) {
         GetMandantStructur(mandant, kModulArt, kJahr, name);
@@ -105,7 +107,9 @@ int ERBMainApp::ProjektToBasis(Mandant* mandant, CTMsgContextDataExchange* excha
     }
     if (!m_pobjMandantenProjektVj || !GetBasisdatenKopplung() || !exchange) return 0;
     PtString name(kStandard);
-    if (m_bMandantGeaendert && !exchange->m_bPersonGeaendert) {
+    // The deceased's details reach the client's person only where the declaration is linked to
+    // the client's master data: the client is usually an heir.
+    if (m_bMandantGeaendert && !exchange->m_bPersonGeaendert && PersonVerknuepft()) {
         int id = kMsgPersonGeaendert;
         SendNewAppMessage(id);
         GetMandantStructur(mandant, kModulArt, kJahr, name);
@@ -138,7 +142,7 @@ int ERBMainApp::StoreMandant(Mandant* mandant) {
         PtString name(kStandard);
         if (exchange.m_bPersonGeaendert) {
             GetMandantStructur(mandant, kModulArt, kJahr, name);
-            CopyBasisToERBMandant();
+            if (PersonVerknuepft()) CopyBasisToERBMandant();
         }
         if (exchange.m_bFinanzamtGeaendert) {
             GetMandantStructur(mandant, kModulArt, kJahr, name);

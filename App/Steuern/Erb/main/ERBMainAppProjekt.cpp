@@ -390,12 +390,13 @@ int ERBMainApp::CreateNewProjekt(Mandant* mandant, MandantenProjekt*& projekt, M
             CQuemAuswahlSteuerpflichtDlg dlg(GetActiveWindow());
             dlg.DoModal();
         }
+        // The client is usually an heir, not the deceased: the declaration takes the client's tax
+        // office, and the deceased's details start empty (the master-data link takes the
+        // client's person on request).
         if (!m_pobjMandant)
             AfxMessageBox("Daten wurden nicht korrekt aus den Mandantenstammdaten übernommen!", 48);
-        else {
-            CopyBasisToERBPersonenMandant();
+        else
             CopyBasisToERBFinanzamt();
-        }
     }
     if (m_pobjMandantenProjektVj && !m_bNurLesen) {
         m_pobjMandantenProjektVj->Setm_bStammdatenabgleich(0);

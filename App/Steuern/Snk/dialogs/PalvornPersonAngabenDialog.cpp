@@ -19,6 +19,7 @@
 #include "dolmar/Dolmar.h"
 #include "kavrel/Bankverbindung.h"
 #include "kavrel/QuoralIntegration.h"
+#include "law/Rechtsperiode.h"
 #include "mfc/UiService.h"
 #include "xelortool/FAmtAuswahl.h"
 
@@ -152,9 +153,17 @@ BOOL CPalvornPersonAngabenDialog::OnInitDialog() {
     SetListRows(kPerson, m_Mandant.Eintraege());
     if (m_pPerson) SetListSel(kPerson, m_Mandant.IstVerknuepft() ? m_pPerson->m_PersonAuswahl : -1);
     EnableAdressDaten();
+    if (!m_bSchenker && !AntragAngeboten()) {
+        EnableFormItem(kAntragJa, 0);
+        EnableFormItem(kAntragNein, 0);
+    }
     if (m_bNurLesen || !m_pPerson)
         for (int id : GetGebundeneIds()) EnableFormItem(id, 0);
     return 1;
+}
+
+bool CPalvornPersonAngabenDialog::AntragAngeboten() const {
+    return m_pAlt && law::HatAntragUnbeschraenkt(m_pAlt->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
 }
 
 void CPalvornPersonAngabenDialog::DoDataExchange(CDataExchange* pDX) {
@@ -190,7 +199,10 @@ void CPalvornPersonAngabenDialog::DoDataExchange(CDataExchange* pDX) {
         return;
     }
     const int sel = GetListSel(kVerwandtschaft);
-    const int antrag = (GetFormItemCheck(kAntragNein) ? 16 : 0) | (GetFormItemCheck(kAntragJa) ? 1 : 0);
+    // Where the law of the gift's date has no application, what is stored stays (§ 37 Abs. 7
+    // Satz 2 ErbStG let an earlier gift take it).
+    const int antrag =
+        AntragAngeboten() ? (GetFormItemCheck(kAntragNein) ? 16 : 0) | (GetFormItemCheck(kAntragJa) ? 1 : 0) : a.m_nAntragUnbeschraenkt;
     const int code = sel >= 1 && sel <= static_cast<int>(m_Codes.size()) ? m_Codes[static_cast<size_t>(sel - 1)] : a.m_VerwandVerhaeltnis;
     pDX->Write([&a, antrag, code] {
         a.m_nAntragUnbeschraenkt = static_cast<decltype(a.m_nAntragUnbeschraenkt)>(antrag);

@@ -69,6 +69,8 @@ private:
     std::vector<PtString*> Texte();
     void Verknuepfe(unsigned int nummer);
     void EnableAdressDaten();
+    // Whether the recipient can apply under § 2 Abs. 3 ErbStG: the law of the gift's date has it.
+    bool AntragAngeboten() const;
     // The picture and name of the tax office the person record names; with `plz`, its postcode
     // into the record as well.
     void LiesFinanzamt(bool plz);

@@ -481,6 +481,12 @@ BOOL CPalvornAuswahlSteuerpflichtDlg::OnInitDialog() {
 }
 
 void CPalvornAuswahlSteuerpflichtDlg::OnOK() {
+    // A gift open read-only keeps its liability: the choice only shows it.
+    if (m_pApp && m_pApp->IsProjektReadOnly()) {
+        AfxMessageBox("Die Schenkung ist nur zum Lesen geöffnet; die Steuerpflicht wird nicht geändert.", MB_OK | MB_ICONINFORMATION);
+        EndDialog(IDCANCEL);
+        return;
+    }
     if (!UpdateData(TRUE)) return;
     if (SchenkStErklAlternative* alt = Ziel()) alt->StoreMap(0, 0);
     EndDialog(IDOK);

@@ -67,6 +67,9 @@ public:
     static constexpr int kMsgPersonGeaendert = 1000, kMsgFinanzamtGeaendert = 1011, kMsgSchenkung = 11000;
     // String-table messages of lock conflicts.
     static constexpr unsigned kMeldungVjGesperrt = 31574, kMeldungProjektGesperrt = 31575, kMeldungSchenkungGesperrt = 31580;
+    // The gift tool bar (the gift choice 94); once a gift is open, the bar named after the other
+    // party takes its place.
+    static constexpr const char* kToolbarSchenkung = "Schenkung";
 
     explicit SchenkMainApp(PtBase* database);
     ~SchenkMainApp() override;
@@ -191,6 +194,7 @@ public:
     int BefehlSchenkungAuswahl(const TBefehlsAufruf&);
     int BefehlAlternativen(const TBefehlsAufruf&);
     int BefehlRechtsstand(const TBefehlsAufruf&);
+    int BefehlSteuerpflicht(const TBefehlsAufruf&);
     int BefehlListenansicht(const TBefehlsAufruf&);
     int BefehlDokumenteSchliessen(const TBefehlsAufruf&);
     int BefehlLeer(const TBefehlsAufruf&) { return kBefehlAusgefuehrt; }

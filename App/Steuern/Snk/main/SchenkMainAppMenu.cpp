@@ -172,7 +172,7 @@ const TBefehl<App> kBefehle[] = {
     // Not in the tree.
     {PalvornBefehl::SchenkungAuswahl, kErfassung, "Auswahl &Schenkung", "", Immer, {}, {1028}, false, Mit<&App::BefehlSchenkungAuswahl>},
     {PalvornBefehl::Alternativen, kErfassung, "A&lternativen", "", MitAlternative, {}, {1012}, false, Mit<&App::BefehlAlternativen>},
-    {PalvornBefehl::Steuerpflicht, kAuswertung, "Steuer&pflicht", "", MitAlternative, {}, {1014}, false, NV},
+    {PalvornBefehl::Steuerpflicht, kAuswertung, "Steuer&pflicht", "", MitAlternative, {}, {1014}, false, Mit<&App::BefehlSteuerpflicht>},
     {PalvornBefehl::ErlaeuterungenExcel, kAuswertung, "Erläuterungen (Excel)", "", MitAlternative, {}, {1019}, false, NV},
     {PalvornBefehl::ErlaeuterungenWord, kAuswertung, "&Erläuterungen (Winword)", "", MitAlternative, {}, {1017, 1018}, false, NV},
     {PalvornBefehl::Abrechnungspositionen,
@@ -254,6 +254,15 @@ int SchenkMainApp::BefehlSchenkungAuswahl(const TBefehlsAufruf&) {
     return ChangeSchenkung() == 0 ? kBefehlAusgefuehrt : kBefehlFehlgeschlagen;
 }
 
+int SchenkMainApp::BefehlSteuerpflicht(const TBefehlsAufruf&) {
+    // The choice of a new gift, shown again for the open one: it stores what is marked.
+    if (!GetSchenkStErklAlternative()) return kBefehlAusgefuehrt;
+    BereiteDialogeVor();
+    CPalvornAuswahlSteuerpflichtDlg dlg(this, GetActiveWindow());
+    dlg.DoModal();
+    return kBefehlAusgefuehrt;
+}
+
 int SchenkMainApp::BefehlRechtsstand(const TBefehlsAufruf& a) {
     BereiteDialogeVor();
     CPalvornRechtsstandDlg dlg(this);
@@ -332,9 +341,10 @@ PtString SchenkMainApp::AndererBeteiligterName() const {
 
 int SchenkMainApp::SetTBTextSchenkung() {
     if (!m_bToolbarSchenkung || !GetHost()) return -1;
-    // The host shows the text in the field of the gift tool bar; the bar of the gift shown
-    // before goes, so that a switch of gifts leaves one bar.
-    const std::string name = std::string("Schenkung:") + AndererBeteiligterName().Str();
+    // The bar named after the gift takes the place of the plain gift bar and of the bar of the
+    // gift shown before: the gift choice stands once in the tool bars.
+    const std::string name = std::string(kToolbarSchenkung) + ":" + AndererBeteiligterName().Str();
+    GetHost()->RemoveToolbar(kToolbarSchenkung);
     if (!m_TBTextSchenkung.empty() && m_TBTextSchenkung != name) GetHost()->RemoveToolbar(m_TBTextSchenkung);
     GetHost()->SetToolbar(name, {92, 94});
     m_TBTextSchenkung = name;

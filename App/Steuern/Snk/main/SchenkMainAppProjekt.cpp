@@ -23,7 +23,6 @@ using steuerprojekt::kSchreiben;
 const char* const kStandard = "Standard";
 const char* const kToolbarFormulare = "Formulare";
 const char* const kToolbarTextverarbeitung = "Textverarbeitung";
-const char* const kToolbarSchenkung = "Schenkung";
 const char* const kToolbarFeldnavigation = "Feldnavigation";
 const char* const kToolbarSeiten = "Seiten";
 const char* const kToolbarCombo = "Auswahl";

@@ -89,28 +89,28 @@ constexpr Eintrag kTexte[] = {
     {31359, "- damit zusammenhängende Schulden"},
     {31361, "- damit zusammenhängende Steuerbefr."},
     {31363,
-     "Im Mantelbogen Zeile 12 wurde angegeben, dass ein Erbschein beantragt worden ist. Eine entsprechende "
-     "Eingabe hierzu wurde nicht getätigt."},
+     "Im Mantelbogen wurde angegeben, dass ein Erbschein beantragt worden ist. Das Nachlassgericht neben „Erbschein "
+     "beantragt / erteilt“ (Seite 1) wurde jedoch nicht eingetragen."},
     {31365, "Die Summe der Anteile aller Erben unterschreitet 100 Prozent."},
     {31367,
      "Die festzusetzende Steuer beträgt weniger als 50,00 Euro. Daher ist von Seiten der Finanzverwaltung auf "
      "eine Festsetzung der Erbschaftsteuer abzusehen (§ 22 ErbStG)."},
     {31369, "Sie haben als Verwandschaftsverhältnis des Erwerbers %1 gewählt."},
     {31371,
-     "Im Mantelbogen Zeile 9 wurde angegeben, dass ein Testament/Erbvertrag vorhanden ist. Eine entsprechende "
-     "Eingabe in Zeile 9 wurde jedoch nicht getätigt."},
+     "Im Mantelbogen wurde angegeben, dass ein Testament/Erbvertrag vorhanden ist. Das Nachlassgericht neben "
+     "„Testament / Erbvertrag vorhanden“ (Seite 1) wurde jedoch nicht eingetragen."},
     {31373,
-     "Im Mantelbogen Zeile 10 wurde angegeben, dass ein %1 bestimmt wurde. Eine entsprechende Eingabe in Zeile "
-     "11 wurde jedoch nicht getätigt."},
+     "Im Mantelbogen wurde angegeben, dass ein %1 bestimmt wurde. Die Anschrift des Dritten neben „Erklärung durch "
+     "einen Dritten“ (Seite 1) wurde jedoch nicht eingetragen."},
     {31375,
-     "Im Mantelbogen Zeile 13 wurde angegeben, dass der Erblasser an %1 beteiligt war. Eine entsprechende "
-     "Eingabe in Zeile 14 wurde jedoch nicht getätigt."},
+     "Im Mantelbogen wurde angegeben, dass der Erblasser an %1 beteiligt war. Der Name des früheren Erblassers "
+     "unter „Erblasser war beteiligt an“ (Seite 1) wurde jedoch nicht eingetragen."},
     {31377,
-     "Im Mantelbogen Zeile 15 wurde angegeben, dass der Erblasser ein %1 war. Eine entsprechende Eingabe in "
-     "Zeile 16 wurde jedoch nicht getätigt."},
+     "Im Mantelbogen wurde angegeben, dass der Erblasser ein %1 war. Der Name des früheren Erblassers unter "
+     "„Erblasser war“ (Seite 1) wurde jedoch nicht eingetragen."},
     {31379,
-     "Im Mantelbogen Zeile 17 wurde angegeben, dass der Erblasser ein Schließfach unterhalten hat. Eine "
-     "entsprechende Eingabe in Zeile 17 wurde jedoch nicht getätigt."},
+     "Im Mantelbogen wurde angegeben, dass der Erblasser ein Schließfach unterhalten hat. Das Geldinstitut neben "
+     "„Schließfach unterhalten“ (Seite 1) wurde jedoch nicht eingetragen."},
     {31381, " Bitte prüfen Sie die Eingaben."},
     {31383,
      "In der Anlage Erwerber wurde in Zeile 30 ein sonstiger Erwerb auf Grund eines Pflichtteilsanspruchs "

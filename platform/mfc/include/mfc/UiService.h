@@ -36,6 +36,9 @@ public:
     // Asks for a file to write, proposing the name `vorschlag`; a name chosen without one of the
     // filter's endings gets the ending of the filter chosen. Empty when the user cancels.
     virtual std::string ChooseSaveFile(const std::string& caption, const std::string& filter, const std::string& vorschlag);
+    // A short note that needs no answer ("Gespeichert."): the desktop program shows it in its
+    // status line. Nobody sees it in a batch job.
+    virtual void Statusmeldung(const std::string& text) { (void)text; }
     // `datei` with the ending of the filter `gewaehlt` ("Word-Dokument (*.docx)") unless it ends
     // in one of the endings of `filter` already.
     static std::string MitEndung(const std::string& datei, const std::string& filter, const std::string& gewaehlt);
@@ -62,6 +65,7 @@ public:
     int RunModal(CModalTarget& dialog) override;
     std::string ChooseFile(const std::string&, const std::string&, bool) override;
     std::string ChooseSaveFile(const std::string& caption, const std::string& filter, const std::string& vorschlag) override;
+    void Statusmeldung(const std::string& text) override { m_Status.push_back(text); }
 
     std::deque<int> m_Answers;               // message-box answers, in order; IDOK when empty
     std::deque<int> m_ModalResults;          // results of modal dialogs; IDCANCEL when empty
@@ -71,6 +75,7 @@ public:
     std::vector<std::string> m_Shown;        // texts of the messages shown
     std::vector<unsigned> m_Styles;          // their styles
     std::vector<CModalTarget*> m_Dialogs;    // dialogs run modally
+    std::vector<std::string> m_Status;       // notes of the status line
     // Called with each modal dialog before its result is taken, so a test can fill it in.
     void (*m_OnModal)(CModalTarget&) = nullptr;
 };

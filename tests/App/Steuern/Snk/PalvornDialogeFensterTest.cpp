@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "ERBSNKMatchVersion.h"
+#include "PalvornBefehlIds.h"
 #include "PalvornFixture.h"
 #include "PalvornFormIds.h"
 #include "QuemFormIds.h"
@@ -252,6 +253,29 @@ TEST_P(SteuerpflichtFenster, MarkStoredWithEnterOrEscape) {
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, SteuerpflichtFenster, ::testing::ValuesIn(kPflicht),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// Auswertung › Steuerpflicht (10445, work id 1014) opens the choice for the gift that is open,
+// with its liability marked; what is marked there is stored for that gift.
+TEST_F(PalvornFensterTest, CommandOpensTheChoiceForTheOpenGift) {
+    SchenkMainApp* app = MitDreiSchenkungen();
+    SchenkStErklAlternative* alt = app->GetSchenkStErklAlternative();
+    ASSERT_NE(alt, nullptr);
+    alt->m_nSteuerpflicht = 1;
+    bool unbeschraenktMarkiert = false;
+    m_Fenster.m_Schritte.push_back([&](QDialog& w) {
+        unbeschraenktMarkiert = qobject_cast<QRadioButton*>(Item(w, AUSW_ERB::Unbeschraenkt))->isChecked();
+        Item(w, AUSW_ERB::Unbeschraenkt)->setFocus();
+        QApplication::processEvents();
+        Taste(Qt::Key_Tab);
+        Taste(Qt::Key_Space);
+        Taste(Qt::Key_Return);
+    });
+    EXPECT_EQ(app->HandleMainMenu(Client(), nullptr, PalvornBefehl::Steuerpflicht), kBefehlAusgefuehrt);
+    EXPECT_TRUE(m_Fenster.m_Schritte.empty()) << "the choice did not open";
+    EXPECT_TRUE(unbeschraenktMarkiert);
+    EXPECT_TRUE(m_Fenster.m_Shown.empty()) << m_Fenster.m_Shown.front();
+    EXPECT_EQ(alt->m_nSteuerpflicht, 2);
+}
 
 // Under limited liability the value of the assets it does not reach (§ 16 Abs. 2 ErbStG): the
 // field opens with the mark of a limited liability and is reached with Tab; what is typed there

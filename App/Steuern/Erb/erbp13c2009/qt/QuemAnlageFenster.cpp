@@ -131,7 +131,10 @@ void CQuemAnlageFenster::Anbinden() {
         p.m_Art = PrinterInfo::Pdf;
         p.m_PdfDatei = datei;
         std::string fehler;
-        if (!Drucke(p, &fehler)) AfxMessageBox("Das Speichern als PDF ist fehlgeschlagen:\n" + fehler, MB_OK | MB_ICONWARNING);
+        if (Drucke(p, &fehler))
+            UiService::Get().Statusmeldung("Als PDF gespeichert: " + datei);
+        else
+            AfxMessageBox("Das Speichern als PDF ist fehlgeschlagen:\n" + fehler, MB_OK | MB_ICONWARNING);
     });
     layout->addLayout(leiste);
     m_pFlaeche = new QScrollArea(this);
@@ -247,7 +250,10 @@ bool CQuemAnlageFenster::Speichern() {
     }
     LasseFeldLos();
     if (!m_pView->UpdateData(TRUE)) return false;
-    if (m_pDoc->OnStoreObject()) return true;
+    if (m_pDoc->OnStoreObject()) {
+        UiService::Get().Statusmeldung("Gespeichert.");
+        return true;
+    }
     AfxMessageBox(Subjekt() + " konnte nicht gespeichert werden: " + Speicherfehler() +
                       "\n\nIhre Eingaben bleiben erhalten; bitte speichern Sie später noch einmal.",
                   MB_OK | MB_ICONWARNING);

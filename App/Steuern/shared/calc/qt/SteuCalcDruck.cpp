@@ -143,7 +143,9 @@ int CSteuCalcView::OnPdf(const std::string& datei) {
     p.m_PdfDatei = datei;
     std::string fehler;
     int rc = SteuDruckeBerechnung(*m_pDoc, m_Art, &p, m_bLang, 0, PtDate(), *m_pDienste, &fehler);
+    if (!rc && fehler.empty()) fehler = "Die Datei " + datei + " wurde nicht geschrieben.";
     Meldung(rc, fehler, "Das Speichern als PDF");
+    if (rc) UiService::Get().Statusmeldung("Berechnung als PDF gespeichert: " + datei);
     return rc;
 }
 
@@ -157,8 +159,10 @@ void CSteuCalcView::OnWordausgabe(bool lang) {
         UiService::Get().ChooseSaveFile("Berechnung als Dokument speichern", "OpenDocument-Text (*.odt);;Word-Dokument (*.docx)",
                                         m_Art.m_Dokumentname + (lang ? ".odt" : " kurz.odt"));
     if (datei.empty()) return;
-    if (m_pDienste->m_Dokumentausgabe(datei, lang) == 0)
+    if (m_pDienste->m_Dokumentausgabe(datei, lang) == 0) {
+        UiService::Get().Statusmeldung("Berechnung gespeichert: " + datei);
         UiService::Get().MessageBox("Die Berechnung wurde gespeichert:\n" + datei, "Berechnung", MB_OK | MB_ICONINFORMATION);
+    }
 }
 
 int CSteuCalcErrorView::OnPrn2(const PrinterInfo* pi, const PtDate& datum) {

@@ -1,6 +1,8 @@
 // The plausibility hints written before the first acquirer: one case each with the least of a
 // declaration that raises it (or, for the limits, that just does not), and the exact German text.
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "CalcTestSupport.h"
 #include "ERBSNKBBW2.h"
@@ -119,38 +121,38 @@ const std::string Tierhaltung =
 const HinweisFall kFaelle[] = {
     {"H05_Testament",
      [](Plausi& t) { t.St1().m_bTestament = 1; },
-     {"Im Mantelbogen Zeile 9 wurde angegeben, dass ein Testament/Erbvertrag vorhanden ist. Eine entsprechende Eingabe in Zeile 9 "
-      "wurde jedoch nicht getätigt." +
+     {"Im Mantelbogen wurde angegeben, dass ein Testament/Erbvertrag vorhanden ist. Das Nachlassgericht neben „Testament / "
+      "Erbvertrag vorhanden“ (Seite 1) wurde jedoch nicht eingetragen." +
       S},
      {}},
     {"H06_Nachlasspfleger",
      [](Plausi& t) { t.St1().m_bNachlasspfleger = 1; },
-     {"Im Mantelbogen Zeile 10 wurde angegeben, dass ein Nachlasspfleger bestimmt wurde. Eine entsprechende Eingabe in Zeile 11 "
-      "wurde jedoch nicht getätigt." +
+     {"Im Mantelbogen wurde angegeben, dass ein Nachlasspfleger bestimmt wurde. Die Anschrift des Dritten neben „Erklärung "
+      "durch einen Dritten“ (Seite 1) wurde jedoch nicht eingetragen." +
       S},
      {}},
     {"H07_Erbschein",
      [](Plausi& t) { t.St1().m_bErbschein = 1; },
-     {"Im Mantelbogen Zeile 12 wurde angegeben, dass ein Erbschein beantragt worden ist. Eine entsprechende Eingabe hierzu wurde "
-      "nicht getätigt." +
+     {"Im Mantelbogen wurde angegeben, dass ein Erbschein beantragt worden ist. Das Nachlassgericht neben „Erbschein beantragt "
+      "/ erteilt“ (Seite 1) wurde jedoch nicht eingetragen." +
       S},
      {}},
     {"H08_Guetergemeinschaft",
      [](Plausi& t) { t.St1().m_Guetergemeinschaft = 1; },
-     {"Im Mantelbogen Zeile 13 wurde angegeben, dass der Erblasser an fortgesetzer Gütergemeinschaft beteiligt war. Eine "
-      "entsprechende Eingabe in Zeile 14 wurde jedoch nicht getätigt." +
+     {"Im Mantelbogen wurde angegeben, dass der Erblasser an fortgesetzer Gütergemeinschaft beteiligt war. Der Name des "
+      "früheren Erblassers unter „Erblasser war beteiligt an“ (Seite 1) wurde jedoch nicht eingetragen." +
       S},
      {}},
     {"H09_Vorvermaechtnis",
      [](Plausi& t) { t.St1().m_Vorvermaechtnis = 1; },
-     {"Im Mantelbogen Zeile 15 wurde angegeben, dass der Erblasser ein Vorvermächtnisnehmer war. Eine entsprechende Eingabe in "
-      "Zeile 16 wurde jedoch nicht getätigt." +
+     {"Im Mantelbogen wurde angegeben, dass der Erblasser ein Vorvermächtnisnehmer war. Der Name des früheren Erblassers unter "
+      "„Erblasser war“ (Seite 1) wurde jedoch nicht eingetragen." +
       S},
      {}},
     {"H10_Schliessfach",
      [](Plausi& t) { t.St1().m_bSchliessfach = 1; },
-     {"Im Mantelbogen Zeile 17 wurde angegeben, dass der Erblasser ein Schließfach unterhalten hat. Eine entsprechende Eingabe in "
-      "Zeile 17 wurde jedoch nicht getätigt." +
+     {"Im Mantelbogen wurde angegeben, dass der Erblasser ein Schließfach unterhalten hat. Das Geldinstitut neben „Schließfach "
+      "unterhalten“ (Seite 1) wurde jedoch nicht eingetragen." +
       S},
      {}},
     {"H11_Lohnsummenfrist",
@@ -447,6 +449,24 @@ const HinweisFall kFaelle[] = {
      {"Tierhaltung"}},
 };
 
+// The captions a hint on the main return quotes („…“) stand on page 1 of every layout of the
+// main return as the program loads them: the hint names the field by what the screen shows.
+void PruefeBeschriftungen(const std::string& hinweis) {
+    if (hinweis.rfind("Im Mantelbogen", 0) != 0) return;
+    const std::string auf = "„", zu = "“";
+    for (size_t a = hinweis.find(auf); a != std::string::npos; a = hinweis.find(auf, a + 1)) {
+        const size_t b = hinweis.find(zu, a);
+        ASSERT_NE(b, std::string::npos) << hinweis;
+        const std::string beschriftung = "page=1 \"" + hinweis.substr(a + auf.size(), b - a - auf.size()) + "\"";
+        for (const char* layout : {"ERB_1.RRC", "ERB09_1.RRC", "ERB_MB12_1.RRC"}) {
+            std::ifstream datei(std::string(KV_FORMS_DIR) + "/" + layout);
+            ASSERT_TRUE(datei) << layout;
+            const std::string text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+            EXPECT_NE(text.find(beschriftung), std::string::npos) << layout << ": " << beschriftung;
+        }
+    }
+}
+
 TEST_P(Plausi, Hinweis) {
     const HinweisFall& fall = GetParam();
     Datum(2012, 6, 30);
@@ -455,6 +475,7 @@ TEST_P(Plausi, Hinweis) {
     Rechne();
     const std::vector<std::string> hinweise = Hinweise();
     for (const std::string& soll : fall.erwartet) EXPECT_NE(std::find(hinweise.begin(), hinweise.end(), soll), hinweise.end()) << soll;
+    for (const std::string& h : hinweise) PruefeBeschriftungen(h);
     for (const std::string& teil : fall.nicht)
         for (const std::string& h : hinweise) EXPECT_EQ(h.find(teil), std::string::npos) << h;
     if (HasFailure())

@@ -296,6 +296,47 @@ TEST_F(CalcWindow, DocumentExportShortOrLongAndSaveDialogsProposeNameAndEnding) 
     EXPECT_TRUE(std::filesystem::exists(Pdf("blatt.pdf")));
 }
 
+// A PDF or document saved from the window says in the status line where it went; one that was
+// not written says nothing of the kind (and why it failed).
+TEST_F(CalcWindow, SavingSaysWhereTheFileWentOnlyWhenItWasWritten) {
+    Fall();
+    int dokumentRc = 0;
+    CQuemCalcDienste d = Dienste();
+    d.m_Dokumentausgabe = [&](const std::string&, bool) { return dokumentRc; };
+    CQuemCalcChildWnd w(&Doc(), std::move(d));
+    struct Fall {
+        unsigned m_nBefehl;
+        std::string m_Datei;
+        int m_nDokumentRc;
+        std::string m_Status;  // empty: no note
+    };
+    const std::string ohneOrdner = Pdf("fehlt") + "/blatt.pdf";
+    const Fall faelle[] = {
+        {ID_QUEM_PDF, Pdf("gespeichert.pdf"), 0, "Berechnung als PDF gespeichert: " + Pdf("gespeichert.pdf")},
+        {ID_QUEM_PDF, ohneOrdner, 0, ""},
+        {ID_QUEM_WORD_LANG, Pdf("blatt.odt"), 0, "Berechnung gespeichert: " + Pdf("blatt.odt")},
+        {ID_QUEM_WORD_KURZ, Pdf("kurz.odt"), 1, ""},
+    };
+    for (const Fall& f : faelle) {
+        m_Ui.m_Status.clear();
+        m_Ui.m_Shown.clear();
+        m_Ui.m_Files = {f.m_Datei};
+        dokumentRc = f.m_nDokumentRc;
+        ASSERT_TRUE(w.OnCommand(f.m_nBefehl));
+        if (f.m_Status.empty()) {
+            EXPECT_TRUE(m_Ui.m_Status.empty()) << f.m_Datei << ": " << m_Ui.m_Status.front();
+        } else {
+            EXPECT_EQ(m_Ui.m_Status, std::vector<std::string>{f.m_Status});
+        }
+        // The PDF that could not be written says why.
+        if (f.m_Datei == ohneOrdner) {
+            ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+            EXPECT_EQ(m_Ui.m_Shown[0].rfind("Das Speichern als PDF ist fehlgeschlagen", 0), 0u) << m_Ui.m_Shown[0];
+            EXPECT_FALSE(std::filesystem::exists(ohneOrdner));
+        }
+    }
+}
+
 // Every page of the sheet names the case and counts the pages; its words can be searched for (no
 // ligature glyph in "Steuerpflichtiger").
 TEST_F(CalcWindow, EveryPageNamesTheCaseAndCountsThePages) {

@@ -384,8 +384,10 @@ TEST_P(AngabenVerwandt, ListByDateAndVersion) {
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, AngabenVerwandt, ::testing::ValuesIn(kVerwandt), [](const auto& i) { return std::string(i.param.name); });
 
-// § 2 Abs. 3 ErbStG: unlimited liability (1) or not x stored flag x clicks -> marks shown and
-// the flag stored (held inversely: 1 = limited, no application).
+// § 2 Abs. 3 ErbStG: unlimited liability (1) or not x stored flag x clicks x date of death ->
+// marks shown, offered or not, and the flag stored (held inversely: 1 = limited, no application).
+// The law has the application for tax arising from 14.12.2011 to 24.06.2017 only; outside it the
+// marks show what is stored, greyed, and saving keeps it.
 struct AntragFall {
     const char* name;
     int steuerpflicht;
@@ -393,6 +395,8 @@ struct AntragFall {
     std::vector<int> klicks;
     int ja, nein;
     unsigned short danach;
+    PtDate datum = PtDate(2017, 2, 1);
+    bool angeboten = true;
 };
 void PrintTo(const AntragFall& f, std::ostream* os) { *os << f.name; }
 const AntragFall kAntrag[] = {
@@ -400,15 +404,24 @@ const AntragFall kAntrag[] = {
     {"BeschraenktNichtGestellt", 2, 1, {}, 0, 1, 1},
     {"JaGeklickt", 2, 1, {P1::kAntragJa}, 1, 0, 0},
     {"NeinGeklickt", 2, 0, {P1::kAntragNein}, 0, 1, 1},
-    // Unlimited liability: nothing shown, and saving untouched stores "no application".
-    {"Unbeschraenkt", 1, 0, {}, 0, 0, 1},
+    // Unlimited liability: nothing shown or offered, and saving untouched stores "no application".
+    {"Unbeschraenkt", 1, 0, {}, 0, 0, 1, PtDate(2017, 2, 1), false},
+    {"LetzterTag", 2, 1, {P1::kAntragJa}, 1, 0, 0, PtDate(2017, 6, 24), true},
+    {"ErsterTag", 2, 1, {P1::kAntragJa}, 1, 0, 0, PtDate(2011, 12, 14), true},
+    {"NachDerAufhebung", 2, 1, {}, 0, 1, 1, PtDate(2017, 6, 25), false},
+    {"Erbfall2023", 2, 1, {}, 0, 1, 1, PtDate(2023, 9, 14), false},
+    // Taken for an earlier acquisition (§ 37 Abs. 7 Satz 2 ErbStG): shown, kept, not offered.
+    {"VorDerEinfuehrungGestellt", 2, 0, {}, 1, 0, 0, PtDate(2010, 5, 5), false},
 };
 class AngabenAntrag : public Angaben, public ::testing::WithParamInterface<AntragFall> {};
 TEST_P(AngabenAntrag, MarksAgainstTheTaxLiability) {
     const AntragFall& f = GetParam();
     Alt().m_nSteuerpflicht = f.steuerpflicht;
+    Alt().m_Besteuerungszeitpunkt = f.datum;
     m_pErbe->m_bBeschraenkt = f.beschraenkt;
     Oeffne();
+    EXPECT_EQ(Seite1().IsFormItemEnabled(P1::kAntragJa), f.angeboten);
+    EXPECT_EQ(Seite1().IsFormItemEnabled(P1::kAntragNein), f.angeboten);
     for (int id : f.klicks) Seite1().ClickItem(id);
     EXPECT_EQ(Seite1().GetFormItemCheck(P1::kAntragJa), f.ja);
     EXPECT_EQ(Seite1().GetFormItemCheck(P1::kAntragNein), f.nein);

@@ -226,6 +226,33 @@ TEST_F(PersonTest, RelationshipCorrectionAndApplication) {
     EXPECT_EQ(Schenkung().m_VerwandVerhaeltnis, 1);
 }
 
+// The application under § 2 Abs. 3 ErbStG is offered only for a gift whose date's law has it
+// (tax arising from 14.12.2011 to 24.06.2017); elsewhere the marks show what is stored, greyed,
+// and OK keeps it.
+TEST_F(PersonTest, ApplicationOfferedOnlyWhileTheLawHasIt) {
+    const struct {
+        PtDate datum;
+        bool angeboten;
+        int danach;  // stored after "Nein" is clicked where offered, from a stored "ja"
+    } faelle[] = {
+        {PtDate(2011, 12, 13), false, 1}, {PtDate(2011, 12, 14), true, 16}, {PtDate(2017, 6, 24), true, 16},
+        {PtDate(2017, 6, 25), false, 1},  {PtDate(2023, 5, 5), false, 1},   {PtDate(), false, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datum.IsEmpty() ? std::string("ohne Datum") : std::to_string(f.datum.GetYear()));
+        Datum(f.datum, true);
+        Schenkung().m_nAntragUnbeschraenkt = 1;
+        auto d = Oeffne();
+        EXPECT_EQ(d->IsFormItemEnabled(D::kAntragJa), f.angeboten);
+        EXPECT_EQ(d->IsFormItemEnabled(D::kAntragNein), f.angeboten);
+        EXPECT_EQ(d->GetFormItemCheck(D::kAntragJa), 1);
+        if (f.angeboten) d->ClickItem(D::kAntragNein);
+        d->OnCommand(IDOK);
+        ASSERT_EQ(d->GetEndCode(), IDOK);
+        EXPECT_EQ(Schenkung().m_nAntragUnbeschraenkt, f.danach);
+    }
+}
+
 // Linking the recipient to client 100 fills name and address from the client database; OK moves
 // the link (none > 100) and names the client in the gift. Moving to 101 next; a refused move
 // leaves gift, person and links as they were, with a German message and the dialog open.
