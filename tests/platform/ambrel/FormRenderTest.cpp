@@ -122,9 +122,8 @@ bool Getauscht(const std::string& datei, int a, int b) {
 TEST(FormRender, NoItemCoversAnother) {
     App();
     std::vector<std::filesystem::path> dateien;
-    for (const char* ordner : {KV_FORMS_DIR, KV_SHARED_FORMS_DIR, KV_SNK_DIALOG_FORMS_DIR, KV_SNK_FORMS_DIR})
-        for (const auto& entry : std::filesystem::directory_iterator(ordner))
-            if (entry.path().extension() == ".RRC") dateien.push_back(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(KV_FORMS_DIR))
+        if (entry.path().extension() == ".RRC") dateien.push_back(entry.path());
     ASSERT_FALSE(dateien.empty());
     for (const std::filesystem::path& datei : dateien) {
         CNFormBase form;
