@@ -36,14 +36,15 @@ CQuemAnlageFenster::CQuemAnlageFenster(ERBMainApp* app, std::unique_ptr<CSteuerF
 }
 
 CQuemAnlageFenster::~CQuemAnlageFenster() {
-    // The widgets show the view's form: they go first, then the view, its document and frame.
+    // The widgets show the view's form: they go first. The frame lets go of its view as it goes,
+    // so it goes before the view; then the view and its document.
     delete m_pFlaeche;
     m_pFlaeche = nullptr;
     m_pFormular = nullptr;
     if (m_pDoc) m_pDoc->OnCloseDocument();
+    m_pRahmen.reset();
     m_pView.reset();
     m_pDoc.reset();
-    m_pRahmen.reset();
 }
 
 bool CQuemAnlageFenster::Oeffne() {
