@@ -221,7 +221,9 @@ void CQuemVorschenkAuswahlDialog::SetzeKnoepfe() {
 
 int CQuemVorschenkAuswahlDialog::GewaehlteZeile() const {
     std::vector<ROWCOL> zeilen;
-    m_Grid.GetSelectedRows(zeilen, false, false);
+    // The row the list shows as chosen: the current one when the view has marked none (its
+    // first focus can clear the marking the dialog made when it opened).
+    m_Grid.GetSelectedRows(zeilen, false, true);
     for (ROWCOL r : zeilen)
         if (r >= 1 && r <= static_cast<ROWCOL>(m_Zeilen.size())) return static_cast<int>(r);
     return 0;

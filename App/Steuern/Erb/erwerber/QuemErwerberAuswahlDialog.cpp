@@ -183,7 +183,9 @@ void CQuemErwerberAuswahlDialog::SetzeKnoepfe() {
 
 int CQuemErwerberAuswahlDialog::GewaehlteZeile() const {
     std::vector<ROWCOL> zeilen;
-    m_Grid.GetSelectedRows(zeilen, false, false);
+    // The row the list shows as chosen: the current one when the view has marked none (its
+    // first focus can clear the marking the dialog made when it opened).
+    m_Grid.GetSelectedRows(zeilen, false, true);
     for (ROWCOL r : zeilen)
         if (r >= 1) return static_cast<int>(r);
     return 0;
