@@ -355,7 +355,7 @@ bool Sammle(ERBStErklAlternative& alt, ListenInhalt& out, const char* titel, boo
     out.m_bGesamtsumme = true;
     ListenTeil& teil = out.m_Teile.at(0);
     teil.m_Titel = {{"Titel 1", titel}};
-    Uebersicht u{alt, Folge(teil), {}};
+    Uebersicht u{alt, Folge(teil), {}, -1, {}};
     if (!gruppen(u)) {
         out.m_Fehler = u.fehler;
         return false;

@@ -226,7 +226,7 @@ const TBefehl<App> kBefehle[] = {
     {QuemBefehl::HilfeInhalt, kHilfe, "&Inhalt", "", Immer, {}, {}, false, NV},
     {QuemBefehl::Hilfe, nullptr, nullptr, "", nullptr, {}, {}, false, NV},
     {QuemBefehl::Hilfesuche, nullptr, nullptr, "", Immer, {}, {}, false, NV},
-    {QuemBefehl::Stammdaten, nullptr, nullptr, "", Immer},
+    {QuemBefehl::Stammdaten, nullptr, nullptr, "", Immer, {}, {}, false, nullptr},
     {QuemBefehl::StammdatenUebernehmen, nullptr, nullptr, "", Immer, {}, {1014}, false, Mit<&App::BefehlStammdatenUebernehmen>},
     {QuemBefehl::Listenansicht, nullptr, nullptr, "", nullptr, {}, {}, false, Mit<&App::BefehlListenansicht>},
     // Work ids of their own.

@@ -17,7 +17,7 @@ constexpr int J = 1, N = 16;  // annex chosen, not chosen
 
 struct Anlagen {
     int lafo = N, gv = N, bv = N, kap = N;
-    PtDate datum;
+    PtDate datum{};
 };
 
 class PalvornBefehle : public PalvornTest {
