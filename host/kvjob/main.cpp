@@ -335,8 +335,11 @@ int main(int argc, char** argv) {
     }
     InitDBDLL();
     PtBase db;
-    // Only the default database is made when missing, carrying its kind from the start.
-    benvar::Status st = db.Open(path, explicitPath ? PtBase::kOpenExisting : PtBase::kOpenOrCreate, false, dolmar::kArtErklaerung);
+    // Only the default database is made when missing, carrying its kind from the start; a
+    // database named by hand is only computed, so it is opened for reading: a file this user may
+    // only read computes as well, and nothing is ever written into it.
+    benvar::Status st = explicitPath ? db.Open(path, PtBase::kOpenExisting, true)
+                                     : db.OpenWritableOrReadOnly(path, PtBase::kOpenOrCreate, dolmar::kArtErklaerung);
     if (!st.ok()) {
         std::fprintf(stderr, "Die Datenbank %s kann nicht geöffnet werden: %s\n", path.c_str(), st.message.c_str());
         return 1;
@@ -371,6 +374,10 @@ int main(int argc, char** argv) {
                      kNurStandard);
         return 1;
     }
+    if (!exists && db.IsReadOnly()) {
+        std::fprintf(stderr, "Das Beispiel kann nicht angelegt werden: %s\n", db.GetReadOnlyReason().message.c_str());
+        return 1;
+    }
     if (!exists) {
         const int gebaut = demoSchenkung ? BuildSchenkung(db) : Build(db);
         if (gebaut == kSchonAngelegt)
@@ -380,8 +387,10 @@ int main(int argc, char** argv) {
     }
     db.Close();
 
-    // Read everything back from the file and compute.
-    st = db.Open(path, PtBase::kOpenExisting);
+    // Read everything back from the file and compute. Computing writes nothing: the file is
+    // opened for reading, so that not even the reservation of ids for records made in memory
+    // reaches it.
+    st = db.Open(path, PtBase::kOpenExisting, true);
     if (!st.ok()) {
         std::fprintf(stderr, "Die Datenbank %s kann nicht gelesen werden: %s\n", path.c_str(), st.message.c_str());
         return 1;
