@@ -218,6 +218,7 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
     std::vector<std::string> meldungen;  // "... geschrieben", said once all files are in place
     std::string text;
     bool vollstaendig = true;
+    std::vector<std::string> ungueltig;  // records holding values no entry can hold
     int dokumentRc = 0;
     {
         SchenkStErklAlternative alt(&obj);
@@ -227,6 +228,7 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
         CPalvornCalcDocument doc;
         doc.DoCalc(&alt);
         vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
+        ungueltig = doc.UngueltigeWerte();
         text += "\nBerechnung\n\n" + doc.SheetText(true);
         text += "\nHinweise\n\n" + doc.HinweisText();
         // An incomplete declaration gives no result, so no files either.
@@ -234,7 +236,10 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
         // The computation wrote nothing: what it queued for storage is dropped.
         GetGlobalStoreList()->Clear();
     }
-    if (!vollstaendig) {
+    if (!vollstaendig && !ungueltig.empty()) {
+        std::fprintf(stderr, "Die Erklärung enthält Werte, die keine gültige Eingabe sein können; es wird kein Ergebnis ausgewiesen.\n");
+        for (const std::string& u : ungueltig) std::fprintf(stderr, "Ungültiger Wert: %s\n", u.c_str());
+    } else if (!vollstaendig) {
         std::fprintf(stderr, "Die Erklärung ist nicht vollständig lesbar; es wird kein Ergebnis ausgewiesen: %s\n",
                      Lesefehlerort(db).c_str());
         ReportDamaged(db, obj.GetAlternativenBez().Str());

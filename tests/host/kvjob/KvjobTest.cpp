@@ -516,7 +516,9 @@ TEST_P(KvjobNurLesen, ComputesWithoutWritingIntoTheDeclaration) {
     fs::create_directories(ordner);
     fs::create_directories(lauf);
     fs::copy_file(m_Daten + "/kordavel/" + (f.schenkung ? "schenkung.kvdb" : "erklaerung.kvdb"), pfad);
-    if (*f.loesche) ASSERT_TRUE(Sql(pfad, f.loesche));
+    if (*f.loesche) {
+        ASSERT_TRUE(Sql(pfad, f.loesche));
+    }
     ASSERT_EQ(chmod(lauf.c_str(), 0777), 0);
     ASSERT_EQ(chmod(m_Dir.c_str(), 0755), 0);
     ASSERT_EQ(chmod(pfad.c_str(), f.datei), 0);
