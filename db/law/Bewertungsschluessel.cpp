@@ -58,7 +58,7 @@ bool Oeffne(const char* datei, std::string_view text, Csv& csv, std::string& feh
         return false;
     }
     if (!internal::ParseCsv(text, csv, err)) {
-        fehler = std::string(datei) + ": " + err;
+        fehler = std::string(datei) + " " + err;
         return false;
     }
     return true;

@@ -28,7 +28,7 @@ bool Positive(const Csv& csv, size_t row, const char* column, double& out, std::
     const int c = csv.Column(column);
     std::optional<double> v;
     if (c < 0 || !internal::ParseNumber(csv.rows[row][c], v) || !v || *v <= 0) {
-        errors.push_back(std::string(file) + " line " + std::to_string(csv.lines[row]) + ": " + column + " is not a positive number");
+        errors.push_back(std::string(file) + " Zeile " + std::to_string(csv.lines[row]) + ": " + column + " ist keine positive Zahl");
         return false;
     }
     out = *v;
@@ -46,7 +46,7 @@ void Load(Store& s) {
             std::optional<double> k;
             if ((ausgabe != "bis2011" && ausgabe != "ab2012") || !internal::ParseNumber(r[csv.Column("klasse")], k) || !k || *k < 0 ||
                 *k > 5) {
-                s.errors.push_back("gebaeude_rhk_2009.csv line " + std::to_string(csv.lines[i]) + ": bad issue or class");
+                s.errors.push_back("gebaeude_rhk_2009.csv Zeile " + std::to_string(csv.lines[i]) + ": Ausgabe oder Klasse ungültig");
                 continue;
             }
             klasse = *k;
@@ -66,7 +66,8 @@ void Load(Store& s) {
             for (int l = 0; l < 5 && ok; ++l) ok = Positive(csv, i, kCols[l], v[l], s.errors, "gebaeude_rhk_2016.csv");
             for (int l = 1; l < 5 && ok; ++l)
                 if (v[l] < v[l - 1]) {
-                    s.errors.push_back("gebaeude_rhk_2016.csv line " + std::to_string(csv.lines[i]) + ": levels not ascending");
+                    s.errors.push_back("gebaeude_rhk_2016.csv Zeile " + std::to_string(csv.lines[i]) +
+                                       ": Standardstufen nicht aufsteigend");
                     ok = false;
                 }
             if (ok) s.rhk2016[csv.rows[i][csv.Column("gkl")]] = v;
@@ -80,7 +81,7 @@ void Load(Store& s) {
             const std::string& regeln = csv.rows[i][csv.Column("regeln")];
             if (!internal::ParseNumber(csv.rows[i][csv.Column("art")], art) || !art ||
                 !Positive(csv, i, "jahre", jahre, s.errors, "gebaeude_gesamtnutzungsdauer.csv") || (regeln != "2009" && regeln != "2016")) {
-                s.errors.push_back("gebaeude_gesamtnutzungsdauer.csv line " + std::to_string(csv.lines[i]) + ": bad row");
+                s.errors.push_back("gebaeude_gesamtnutzungsdauer.csv Zeile " + std::to_string(csv.lines[i]) + ": ungültig");
                 continue;
             }
             (regeln == "2009" ? s.gnd2009 : s.gnd2016)[static_cast<int>(*art)] = static_cast<int>(jahre);
@@ -95,7 +96,7 @@ void Load(Store& s) {
             if (!internal::ParseNumber(csv.rows[i][csv.Column("jahr")], year) || !year || *year <= previous ||
                 !Positive(csv, i, "wohnen", w, s.errors, "gebaeude_baupreisindex.csv") ||
                 !Positive(csv, i, "nichtwohnen", n, s.errors, "gebaeude_baupreisindex.csv")) {
-                s.errors.push_back("gebaeude_baupreisindex.csv line " + std::to_string(csv.lines[i]) + ": bad row");
+                s.errors.push_back("gebaeude_baupreisindex.csv Zeile " + std::to_string(csv.lines[i]) + ": ungültig");
                 continue;
             }
             previous = static_cast<int>(*year);
@@ -114,7 +115,7 @@ const Store& TheStore() {
     return store;
 }
 
-std::string Failed() { return "building tables failed their load check: " + TheStore().errors.front(); }
+std::string Failed() { return "Gebäudetabellen nicht geladen: " + TheStore().errors.front(); }
 
 }  // namespace
 

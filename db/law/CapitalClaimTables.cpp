@@ -28,7 +28,7 @@ std::string Rate(double r) {
 TableValue Missing(std::string text) {
     TableValue v;
     const auto& errors = internal::TheStore().errors;
-    v.missing = errors.empty() ? std::move(text) : "law tables failed their load check: " + errors.front();
+    v.missing = errors.empty() ? std::move(text) : "Gesetzestabelle nicht geladen: " + errors.front();
     return v;
 }
 
@@ -36,7 +36,7 @@ TableValue Found(double value) {
     TableValue v;
     v.found = internal::TheStore().errors.empty();
     v.value = v.found ? value : 0.0;
-    if (!v.found) v.missing = "law tables failed their load check: " + internal::TheStore().errors.front();
+    if (!v.found) v.missing = "Gesetzestabelle nicht geladen: " + internal::TheStore().errors.front();
     return v;
 }
 
@@ -52,7 +52,7 @@ TableValue MultiplikatorBarwert(int years, int months, int days) {
     for (int row : {i, j}) {
         if (row == j && !needNext) break;
         if (row >= static_cast<int>(t.size()) || !t[row])
-            return Missing("Vervielfältiger Zinsdifferenz bei Ratentilgung, " + std::to_string(row) + " years: value not available");
+            return Missing("Vervielfältiger Zinsdifferenz bei Ratentilgung, " + std::to_string(row) + " Jahre: Wert nicht verfügbar");
     }
     const double next = needNext ? *t[j] : *t[i];
     return Found(InterpolateFactor(*t[i], next, months, days));
@@ -64,11 +64,12 @@ TableValue ZinsdifferenzAnnuitaet(ZinsTabelle table, int years, int column) {
     const auto& t = Table(table);
     const int columns = static_cast<int>(t.rates.size());
     if (column < 0 || column >= columns)
-        return Missing(t.name + ": column " + std::to_string(column) + " outside the table's " + std::to_string(columns) + " rate columns");
+        return Missing(t.name + ": Spalte " + std::to_string(column) + " außerhalb der " + std::to_string(columns) +
+                       " Zinsspalten der Tabelle");
     if (years < 0 || years >= static_cast<int>(t.rows.size()))
-        return Missing(t.name + ": " + std::to_string(years) + " years outside rows 0.." + std::to_string(kLastRow));
+        return Missing(t.name + ": " + std::to_string(years) + " Jahre außerhalb der Zeilen 0 bis " + std::to_string(kLastRow));
     const auto& v = t.rows[years][column];
-    if (!v) return Missing(t.name + ", " + std::to_string(years) + " years, rate " + Rate(t.rates[column]) + ": value not available");
+    if (!v) return Missing(t.name + ", " + std::to_string(years) + " Jahre, Zinssatz " + Rate(t.rates[column]) + ": Wert nicht verfügbar");
     return Found(*v);
 }
 
@@ -76,8 +77,9 @@ TableValue ZinsdifferenzAnnuitaetBeiZins(ZinsTabelle table, int years, double ra
     const auto& t = Table(table);
     if (t.rates.empty() || !std::isfinite(ratePercent) || ratePercent < t.rates.front() - kRateEps ||
         ratePercent > t.rates.back() + kRateEps) {
-        std::string text = t.name + ": rate " + (std::isfinite(ratePercent) ? Rate(ratePercent) : "?") + " outside the table's columns";
-        if (!t.rates.empty()) text.append(" ").append(Rate(t.rates.front())).append(" to ").append(Rate(t.rates.back()));
+        std::string text =
+            t.name + ": Zinssatz " + (std::isfinite(ratePercent) ? Rate(ratePercent) : "?") + " außerhalb der Spalten der Tabelle";
+        if (!t.rates.empty()) text.append(" ").append(Rate(t.rates.front())).append(" bis ").append(Rate(t.rates.back()));
         return Missing(std::move(text));
     }
     size_t c = 0;

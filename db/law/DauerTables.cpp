@@ -46,10 +46,10 @@ Tables Load() {
     const char* file = "bewg_p13_abs2.csv";
     if (internal::OpenEmbeddedCsv(file, csv, errors)) {
         const int ca = csv.Column("art"), cv = csv.Column("wert"), cd = csv.Column("gilt_ab");
-        if (ca < 0 || cv < 0 || cd < 0) errors.push_back(std::string(file) + ": columns art, wert and gilt_ab expected");
+        if (ca < 0 || cv < 0 || cd < 0) errors.push_back(std::string(file) + ": Spalten art, wert und gilt_ab erwartet");
         for (size_t i = 0; errors.empty() && i < csv.rows.size(); ++i) {
             const std::vector<std::string>& r = csv.rows[i];
-            const std::string where = std::string(file) + " line " + std::to_string(csv.lines[i]);
+            const std::string where = std::string(file) + " Zeile " + std::to_string(csv.lines[i]);
             int art = -1;
             if (r[ca] == "immerwaehrend") art = static_cast<int>(Dauer::Immerwaehrend);
             if (r[ca] == "unbestimmt") art = static_cast<int>(Dauer::Unbestimmt);
@@ -57,19 +57,20 @@ Tables Load() {
             Row row;
             // Both multipliers lie within Anlage 9a's range: no term is worth more than 18.6.
             if (art < 0 || !internal::ParseNumber(r[cv], v) || !v || !(*v > 0 && *v <= 18.6) || !ParseDate(r[cd], row.from)) {
-                errors.push_back(where + ": art immerwaehrend or unbestimmt, a multiplier in (0, 18.6] and a date expected");
+                errors.push_back(where + ": Art immerwaehrend oder unbestimmt, ein Vielfaches über 0 bis 18,6 und ein Datum erwartet");
                 break;
             }
             std::vector<Row>& rows = t.rows[art];
             // The first row of each kind holds the oldest law (no date), every later one a later day.
             if (rows.empty() != row.from.IsEmpty() || (!rows.empty() && row.from <= rows.back().from)) {
-                errors.push_back(where + ": the first row of a kind without a date, later rows by ascending date");
+                errors.push_back(where + ": die erste Zeile einer Art ohne Datum, spätere Zeilen nach aufsteigendem Datum");
                 break;
             }
             row.value = *v;
             rows.push_back(row);
         }
-        if (errors.empty() && (t.rows[0].empty() || t.rows[1].empty())) errors.push_back(std::string(file) + ": both kinds expected");
+        if (errors.empty() && (t.rows[0].empty() || t.rows[1].empty()))
+            errors.push_back(std::string(file) + ": Zeilen für immerwaehrend und unbestimmt erwartet");
     }
     if (!errors.empty()) {
         t = Tables{};
@@ -88,7 +89,7 @@ const Tables& The() {
 TableValue DauerVervielfaeltiger(Dauer dauer, const Date& valuationDate, bool newLawOption) {
     TableValue r;
     if (!The().error.empty()) {
-        r.missing = "§ 13 Abs. 2 BewG: law table failed its load check: " + The().error;
+        r.missing = "§ 13 Abs. 2 BewG: Gesetzestabelle nicht geladen: " + The().error;
         return r;
     }
     Date day = valuationDate;

@@ -105,7 +105,7 @@ bool Oeffne(const char* datei, std::string_view text, Csv& csv, std::vector<std:
         return false;
     }
     if (!internal::ParseCsv(text, csv, err)) {
-        fehler.push_back(std::string(datei) + ": " + err);
+        fehler.push_back(std::string(datei) + " " + err);
         return false;
     }
     return true;

@@ -25,14 +25,14 @@ Tables Load() {
     Csv rates, constants;
     if (internal::OpenEmbeddedCsv("bewg_p203_basiszins.csv", rates, errors)) {
         const int cy = rates.Column("jahr"), cr = rates.Column("basiszins");
-        if (cy < 0 || cr < 0) errors.push_back("bewg_p203_basiszins.csv: columns jahr and basiszins expected");
+        if (cy < 0 || cr < 0) errors.push_back("bewg_p203_basiszins.csv: Spalten jahr und basiszins erwartet");
         for (size_t i = 0; errors.empty() && i < rates.rows.size(); ++i) {
             std::optional<double> year, rate;
             if (!internal::ParseNumber(rates.rows[i][cy], year) || !internal::ParseNumber(rates.rows[i][cr], rate) || !year || !rate ||
                 *year != std::floor(*year) || *rate <= -4.5 || *rate > 20 ||
                 (!t.basiszins.empty() && *year <= t.basiszins.rbegin()->first)) {
-                errors.push_back("bewg_p203_basiszins.csv line " + std::to_string(rates.lines[i]) +
-                                 ": year and rate expected, years ascending, rate above -4.5 and at most 20");
+                errors.push_back("bewg_p203_basiszins.csv Zeile " + std::to_string(rates.lines[i]) +
+                                 ": Jahr und Zinssatz erwartet, Jahre aufsteigend, Zinssatz über -4,5 und höchstens 20");
                 break;
             }
             t.basiszins[static_cast<int>(*year)] = *rate;
@@ -40,11 +40,11 @@ Tables Load() {
     }
     if (internal::OpenEmbeddedCsv("bewg_p203_kapitalisierung.csv", constants, errors)) {
         const int ck = constants.Column("groesse"), cv = constants.Column("wert");
-        if (ck < 0 || cv < 0) errors.push_back("bewg_p203_kapitalisierung.csv: columns groesse and wert expected");
+        if (ck < 0 || cv < 0) errors.push_back("bewg_p203_kapitalisierung.csv: Spalten groesse und wert erwartet");
         for (size_t i = 0; errors.empty() && i < constants.rows.size(); ++i) {
             std::optional<double> v;
             if (!internal::ParseNumber(constants.rows[i][cv], v) || !v || *v <= 0) {
-                errors.push_back("bewg_p203_kapitalisierung.csv line " + std::to_string(constants.lines[i]) + ": positive value expected");
+                errors.push_back("bewg_p203_kapitalisierung.csv Zeile " + std::to_string(constants.lines[i]) + ": positiver Wert erwartet");
                 break;
             }
             if (constants.rows[i][ck] == "zuschlag") t.zuschlag = v;
@@ -52,7 +52,7 @@ Tables Load() {
         }
     }
     if (errors.empty() && (!t.zuschlag || !t.faktor2016))
-        errors.push_back("bewg_p203_kapitalisierung.csv: rows zuschlag and faktor_2016 expected");
+        errors.push_back("bewg_p203_kapitalisierung.csv: Zeilen zuschlag und faktor_2016 erwartet");
     if (!errors.empty()) {
         t = Tables{};
         t.error = errors.front();
@@ -68,7 +68,7 @@ const Tables& The() {
 TableValue Value(const std::optional<double>& v, const char* what) {
     TableValue r;
     if (!The().error.empty()) {
-        r.missing = "law tables failed their load check: " + The().error;
+        r.missing = "Gesetzestabelle nicht geladen: " + The().error;
     } else if (v) {
         r.found = true;
         r.value = *v;
@@ -90,10 +90,10 @@ TableValue Basiszins(int year) {
 
 int LetztesBasiszinsJahr() { return The().basiszins.empty() ? 0 : The().basiszins.rbegin()->first; }
 
-TableValue KapitalisierungsZuschlag() { return Value(The().zuschlag, "Zuschlag (§ 203 Abs. 1 BewG 2009): not available"); }
+TableValue KapitalisierungsZuschlag() { return Value(The().zuschlag, "Zuschlag (§ 203 Abs. 1 BewG 2009) nicht verfügbar"); }
 
 TableValue Kapitalisierungsfaktor2016() {
-    return Value(The().faktor2016, "Kapitalisierungsfaktor (§ 203 Abs. 1 BewG 2016): not available");
+    return Value(The().faktor2016, "Kapitalisierungsfaktor (§ 203 Abs. 1 BewG 2016) nicht verfügbar");
 }
 
 const std::string& ErtragswertTablesError() { return The().error; }

@@ -32,11 +32,11 @@ bool Load(const char* file, Csv& csv, std::vector<std::string>& errors) {
     std::string error;
     const std::string_view text = internal::EmbeddedFile(file);
     if (text.empty()) {
-        errors.push_back(std::string(file) + ": Datei fehlt");
+        errors.push_back(std::string(file) + ": Tabelle fehlt");
         return false;
     }
     if (!internal::ParseCsv(text, csv, error)) {
-        errors.push_back(std::string(file) + ": " + error);
+        errors.push_back(std::string(file) + " " + error);
         return false;
     }
     return true;
@@ -48,48 +48,86 @@ std::optional<double> Number(const std::string& cell) {
     return v;
 }
 
+// Whether every cell of the row from `first` on is empty or a number; else the line is named.
+bool Zahlen(const char* file, const Csv& csv, size_t i, size_t first, std::vector<std::string>& errors) {
+    for (size_t c = first; c < csv.rows[i].size(); ++c) {
+        std::optional<double> v;
+        if (!internal::ParseNumber(csv.rows[i][c], v)) {
+            errors.push_back(std::string(file) + " Zeile " + std::to_string(csv.lines[i]) + ": '" + csv.rows[i][c] + "' ist keine Zahl");
+            return false;
+        }
+    }
+    return true;
+}
+
 void LoadRates(const char* file, std::map<std::pair<int, int>, double>& out, std::vector<std::string>& errors) {
     Csv csv;
     if (!Load(file, csv, errors)) return;
-    for (const auto& row : csv.rows) {
-        const auto n = Number(row[0]);
-        for (size_t c = 1; c < csv.header.size(); ++c) {
-            // "zins_5.5_pct"
-            const std::string& h = csv.header[c];
-            const double rate = std::stod(h.substr(5, h.size() - 9));
-            const auto v = Number(row[c]);
-            if (n && v) out[{static_cast<int>(*n), static_cast<int>(std::lround(rate * 10))}] = *v;
+    // "zins_5.5_pct": the rate of each column after the first.
+    std::vector<double> rates(csv.header.size());
+    for (size_t c = 1; c < csv.header.size(); ++c) {
+        const std::string& h = csv.header[c];
+        std::optional<double> rate;
+        if (h.size() < 10 || h.rfind("zins_", 0) != 0 || !internal::ParseNumber(std::string_view(h).substr(5, h.size() - 9), rate) ||
+            !rate) {
+            errors.push_back(std::string(file) + ": Spalte '" + h + "' ist kein Zinssatz");
+            return;
         }
+        rates[c] = *rate;
     }
-    if (out.size() != 1100) errors.push_back(std::string(file) + ": unvollständig");
+    const size_t vorher = errors.size();
+    for (size_t i = 0; i < csv.rows.size(); ++i) {
+        const auto& row = csv.rows[i];
+        const auto n = Number(row[0]);
+        if (!n || !Zahlen(file, csv, i, 1, errors)) {
+            if (!n) errors.push_back(std::string(file) + " Zeile " + std::to_string(csv.lines[i]) + ": Laufzeit ungültig");
+            continue;
+        }
+        for (size_t c = 1; c < csv.header.size(); ++c)
+            if (const auto v = Number(row[c])) out[{static_cast<int>(*n), static_cast<int>(std::lround(rates[c] * 10))}] = *v;
+    }
+    if (errors.size() == vorher && out.size() != 1100) errors.push_back(std::string(file) + ": unvollständig");
 }
 
 Tables LoadAll() {
     Tables t;
     Csv csv;
-    if (Load("bewg_anlage23_bewirtschaftungskosten.csv", csv, t.errors)) {
-        if (csv.rows.size() != 4) t.errors.push_back("bewg_anlage23_bewirtschaftungskosten.csv: 4 Zeilen erwartet");
-        for (size_t i = 0; i < csv.rows.size() && i < 4; ++i)
-            for (int c = 0; c < 3; ++c) t.bewirtschaftung[i][c] = Number(csv.rows[i][2 + c]);
+    const char* f23 = "bewg_anlage23_bewirtschaftungskosten.csv";
+    if (Load(f23, csv, t.errors)) {
+        if (csv.rows.size() != 4 || csv.header.size() < 5) t.errors.push_back(std::string(f23) + ": 4 Zeilen mit 3 Werten erwartet");
+        for (size_t i = 0; csv.header.size() >= 5 && i < csv.rows.size() && i < 4; ++i)
+            if (Zahlen(f23, csv, i, 2, t.errors))
+                for (int c = 0; c < 3; ++c) t.bewirtschaftung[i][c] = Number(csv.rows[i][2 + c]);
     }
     csv = {};
-    if (Load("bewg_anlage25_wertzahlen.csv", csv, t.errors)) {
+    const char* f25 = "bewg_anlage25_wertzahlen.csv";
+    if (Load(f25, csv, t.errors) && csv.header.size() >= 6) {
         int count = 0;
-        for (const auto& row : csv.rows) {
+        for (size_t k = 0; k < csv.rows.size(); ++k) {
+            const auto& row = csv.rows[k];
             const auto f = Number(row[0]), i = Number(row[3]), j = Number(row[4]), v = Number(row[5]);
-            if (!f || !i || !j || !v || *i < 0 || *i > 7 || *j < 0 || *j > 9 || (*f != 2009 && *f != 2016)) continue;
+            if (!f || !i || !j || !v || *i < 0 || *i > 7 || *j < 0 || *j > 9 || (*f != 2009 && *f != 2016)) {
+                t.errors.push_back(std::string(f25) + " Zeile " + std::to_string(csv.lines[k]) + ": ungültig");
+                continue;
+            }
             t.wertzahl[*f == 2009 ? 0 : 1][static_cast<int>(*i)][static_cast<int>(*j)] = *v;
             ++count;
         }
-        if (count != 160) t.errors.push_back("bewg_anlage25_wertzahlen.csv: 160 Werte erwartet");
+        if (count != 160) t.errors.push_back(std::string(f25) + ": 160 Werte erwartet");
+    } else if (!csv.header.empty()) {
+        t.errors.push_back(std::string(f25) + ": 6 Spalten erwartet");
     }
     csv = {};
-    if (Load("bewg_p148_gebaeudeanteil.csv", csv, t.errors)) {
-        for (const auto& row : csv.rows) {
-            const auto n = Number(row[0]), p = Number(row[1]);
-            if (n && p) t.p148.emplace_back(static_cast<int>(*n), *p);
+    const char* f148 = "bewg_p148_gebaeudeanteil.csv";
+    if (Load(f148, csv, t.errors) && csv.header.size() >= 2) {
+        for (size_t k = 0; k < csv.rows.size(); ++k) {
+            const auto n = Number(csv.rows[k][0]), p = Number(csv.rows[k][1]);
+            if (n && p)
+                t.p148.emplace_back(static_cast<int>(*n), *p);
+            else
+                t.errors.push_back(std::string(f148) + " Zeile " + std::to_string(csv.lines[k]) + ": ungültig");
         }
-        if (t.p148.empty() || t.p148.back().first != 0) t.errors.push_back("bewg_p148_gebaeudeanteil.csv: Zeile für 0 Jahre fehlt");
+        if (t.p148.empty() || t.p148.back().first != 0) t.errors.push_back(std::string(f148) + ": Zeile für 0 Jahre fehlt");
     }
     LoadRates("bewg_anlage21_vervielfaeltiger.csv", t.a21, t.errors);
     LoadRates("bewg_anlage26_abzinsungsfaktoren.csv", t.a26, t.errors);

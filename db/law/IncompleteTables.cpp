@@ -2,9 +2,12 @@
 #include "law/IncompleteTables.h"
 
 #include "law/Bewertungsschluessel.h"
+#include "law/BuildingTables.h"
 #include "law/DauerTables.h"
 #include "law/ErbStBetraege.h"
 #include "law/ErtragswertTables.h"
+#include "law/GrundbesitzTables.h"
+#include "law/LaFoTables.h"
 #include "law/LawPeriod.h"
 #include "law/internal/TableStore.h"
 
@@ -83,6 +86,8 @@ std::vector<std::string> LoadErrors() {
     if (!DauerTablesError().empty()) errors.push_back(DauerTablesError());
     if (!ErbStBetraegeFehler().empty()) errors.push_back(ErbStBetraegeFehler());
     if (!BewertungsschluesselFehler().empty()) errors.push_back(BewertungsschluesselFehler());
+    for (const auto* liste : {&BuildingTableErrors(), &GrundbesitzTableErrors(), &LaFoTableErrors()})
+        errors.insert(errors.end(), liste->begin(), liste->end());
     return errors;
 }
 

@@ -94,7 +94,8 @@ bool Number(const Csv& csv, size_t row, const char* column, double lo, double hi
     const int c = csv.Column(column);
     std::optional<double> v;
     if (c < 0 || !internal::ParseNumber(csv.rows[row][static_cast<size_t>(c)], v) || !v || *v < lo || *v > hi) {
-        errors.push_back(std::string(file) + " line " + std::to_string(csv.lines[row]) + ": " + column + " missing or out of range");
+        errors.push_back(std::string(file) + " Zeile " + std::to_string(csv.lines[row]) + ": " + column +
+                         " fehlt oder außerhalb des Bereichs");
         return false;
     }
     out = *v;
@@ -119,7 +120,7 @@ void LoadRegionen(Store& s) {
                                                                           Cell(csv, i, "anlage14_zeile"), sdb};
     }
     for (int land = 1; land <= 16; ++land)
-        if (!s.regionen.count({land, 0})) s.errors.push_back(std::string(f) + ": Land " + std::to_string(land) + " missing");
+        if (!s.regionen.count({land, 0})) s.errors.push_back(std::string(f) + ": Land " + std::to_string(land) + " fehlt");
 }
 
 void LoadAnlage14(Store& s) {
@@ -141,17 +142,17 @@ void LoadAnlage14(Store& s) {
     for (const auto& [zeile, ok] : seen) {
         for (bool b : ok)
             if (!b) {
-                s.errors.push_back(std::string(f) + ": " + zeile + " incomplete");
+                s.errors.push_back(std::string(f) + ": " + zeile + " unvollständig");
                 break;
             }
         // Net earnings rise from small to large farms in every form (Anlage 14).
         const auto& z = s.a14[zeile];
         for (int form = 0; form < 7; ++form)
             if (!(z[form * 3][0] < z[form * 3 + 1][0] && z[form * 3 + 1][0] < z[form * 3 + 2][0]))
-                s.errors.push_back(std::string(f) + ": " + zeile + " net earnings not rising with the size class");
+                s.errors.push_back(std::string(f) + ": " + zeile + " Reinertrag steigt nicht mit der Größenklasse");
     }
     for (const auto& [key, r] : s.regionen)
-        if (!s.a14.count(r.zeile)) s.errors.push_back(std::string(f) + ": no row " + r.zeile);
+        if (!s.a14.count(r.zeile)) s.errors.push_back(std::string(f) + ": keine Zeile " + r.zeile);
 }
 
 void LoadDeckungsbeitraege(Store& s) {
@@ -165,7 +166,7 @@ void LoadDeckungsbeitraege(Store& s) {
         bool known = false;
         for (const char* m : kSdbMerkmale) known = known || merkmal == m;
         if (!known) {
-            s.errors.push_back(std::string(f) + " line " + std::to_string(csv.lines[i]) + ": unknown item " + merkmal);
+            s.errors.push_back(std::string(f) + " Zeile " + std::to_string(csv.lines[i]) + ": unbekanntes Merkmal " + merkmal);
             continue;
         }
         s.sdb[Cell(csv, i, "region")][merkmal] = v;
@@ -210,13 +211,13 @@ void LoadForst(Store& s) {
     for (int g = 0; g < 4; ++g)
         for (int k = 0; k < 3; ++k) {
             if (!seen[static_cast<size_t>(g)][static_cast<size_t>(k)])
-                s.errors.push_back(std::string(f) + ": " + kGruppen[g] + " class " + std::to_string(k) + " missing");
+                s.errors.push_back(std::string(f) + ": " + kGruppen[g] + " Klasse " + std::to_string(k) + " fehlt");
             // A better yield class earns more (Anlage 15).
             else if (k > 0 && s.forst[static_cast<size_t>(g)][static_cast<size_t>(k)].reingewinn >
                                   s.forst[static_cast<size_t>(g)][static_cast<size_t>(k - 1)].reingewinn)
-                s.errors.push_back(std::string(f) + ": " + kGruppen[g] + " earnings not falling with the yield class");
+                s.errors.push_back(std::string(f) + ": " + kGruppen[g] + " Reinertrag fällt nicht mit der Ertragsklasse");
         }
-    if (!uebrige) s.errors.push_back(std::string(f) + ": other forest area missing");
+    if (!uebrige) s.errors.push_back(std::string(f) + ": übrige Waldfläche fehlt");
 }
 
 void LoadNutzungen(Store& s) {
@@ -238,7 +239,7 @@ void LoadNutzungen(Store& s) {
             }
     }
     for (size_t n = 0; n < 12; ++n)
-        if (!seen[n]) s.errors.push_back(std::string(f) + ": " + kNutzungen[n] + " missing");
+        if (!seen[n]) s.errors.push_back(std::string(f) + ": " + kNutzungen[n] + " fehlt");
 }
 
 void LoadVieheinheiten(Store& s) {
@@ -253,7 +254,7 @@ void LoadVieheinheiten(Store& s) {
         seen[static_cast<size_t>(nr)] = true;
     }
     for (size_t n = 0; n < 39; ++n)
-        if (!seen[n]) s.errors.push_back(std::string(f) + ": key " + std::to_string(n) + " missing");
+        if (!seen[n]) s.errors.push_back(std::string(f) + ": Schlüssel " + std::to_string(n) + " fehlt");
 }
 
 const Store& TheStore() {

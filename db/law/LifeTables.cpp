@@ -36,19 +36,19 @@ const Period* SelectPeriod(const Date& d, bool option) {
 int ClampAge(int age) { return (age < 0 || age > kMaxAge) ? kMaxAge : age; }
 
 std::string Describe(const char* table, const Period& p, bool male, int age) {
-    std::string s = std::string(table) + ", period " + p.id;
+    std::string s = std::string(table) + ", Zeitraum " + p.id;
     if (p.optionOnly)
-        s += " (valuation dates from " + internal::FormatDate(p.validFrom) + ", 2009 law chosen under Art. 3 ErbStRG)";
+        s += " (Bewertungsstichtage ab " + internal::FormatDate(p.validFrom) + ", Recht 2009 nach Art. 3 ErbStRG gewählt)";
     else if (!p.validFrom.IsEmpty())
-        s += " (valuation dates from " + internal::FormatDate(p.validFrom) + ")";
+        s += " (Bewertungsstichtage ab " + internal::FormatDate(p.validFrom) + ")";
     else
-        s += " (valuation dates before 2009-01-01)";
-    return s + ", " + (male ? "men" : "women") + ", age " + std::to_string(age) + ": value not available";
+        s += " (Bewertungsstichtage vor dem 01.01.2009)";
+    return s + ", " + (male ? "Männer" : "Frauen") + ", Alter " + std::to_string(age) + ": Wert nicht verfügbar";
 }
 
 std::string LoadFailure() {
     const auto& errors = internal::TheStore().errors;
-    return errors.empty() ? std::string{} : "law tables failed their load check: " + errors.front();
+    return errors.empty() ? std::string{} : "Gesetzestabelle nicht geladen: " + errors.front();
 }
 
 TableValue Read(const internal::Entries& e, int age, std::string missing) {
@@ -97,8 +97,8 @@ TableValue LifeExpectancy(const Date& valuationDate, bool sexIsMale, int age, bo
     const Period* p = SelectPeriod(valuationDate, newLawOption);
     if (!p || (valuationDate < kLaw2009 && !p->optionOnly))
         return Read({}, 0,
-                    "Lebenserwartung by period: not covered for valuation date " + internal::FormatDate(valuationDate) +
-                        " (before 2009-01-01: whole-year table)");
+                    "Lebenserwartung: kein Zeitraum für den Bewertungsstichtag " + internal::FormatDate(valuationDate) +
+                        " (vor dem 01.01.2009 gilt die Tabelle in ganzen Jahren)");
     age = ClampAge(age);
     const int sex = sexIsMale ? internal::kMen : internal::kWomen;
     return Read(p->expectancy[sex], age, Describe("Lebenserwartung (§ 14 Abs. 1 BewG)", *p, sexIsMale, age));
@@ -111,8 +111,8 @@ TableValue WholeYearLifeExpectancy(bool sexIsMale, int age) {
         age = kFirstWholeYearAge;
     const int sex = sexIsMale ? internal::kMen : internal::kWomen;
     return Read(internal::TheStore().wholeYear[sex], age,
-                std::string("Lebenserwartung in ganzen Jahren (valuation dates before 2009-01-01), ") + (sexIsMale ? "men" : "women") +
-                    ", age " + std::to_string(age) + ": value not available");
+                std::string("Lebenserwartung in ganzen Jahren (Bewertungsstichtage vor dem 01.01.2009), ") +
+                    (sexIsMale ? "Männer" : "Frauen") + ", Alter " + std::to_string(age) + ": Wert nicht verfügbar");
 }
 
 }  // namespace law

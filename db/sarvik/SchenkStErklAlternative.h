@@ -205,7 +205,9 @@ public:
     // The capital value of the profit share: the yearly amount m_GewinnbeteiligungBetrag as a
     // benefit of indefinite duration at the gift date (§ 13 Abs. 2 BewG: 9.3 times from 2009,
     // 9 times before), into m_GewinnbeteiligungKapitalwert. 0.
-    int CalcKapitalwert();
+    // -1 when the multiple of § 13 Abs. 2 BewG is not available (a table value, not the
+    // declaration); `fehlt` then says which.
+    int CalcKapitalwert(std::string* fehlt = nullptr);
     int CalcKapitalforderungen();
     int CalcUebernVerb();
     int CalcWkBezuege();

@@ -155,11 +155,14 @@ int SchenkStErklAlternative::CalcKapAnteilwert(const PtString& name, const PtStr
     return 0;
 }
 
-int SchenkStErklAlternative::CalcKapitalwert() {
+int SchenkStErklAlternative::CalcKapitalwert(std::string* fehlt) {
     // The profit share is a yearly benefit of indefinite duration: § 13 Abs. 2 BewG at the gift
     // date (the newest law when the date is empty). A missing multiple leaves the value as it was.
     const law::TableValue faktor = law::DauerVervielfaeltiger(law::Dauer::Unbestimmt, LawDate(m_SchenkungsDatum));
-    if (!faktor.found) return -1;
+    if (!faktor.found) {
+        if (fehlt) *fehlt = faktor.missing;
+        return -1;
+    }
     m_GewinnbeteiligungKapitalwert = erbst1::IsGetippteNull(m_GewinnbeteiligungBetrag) ? 0.0 : m_GewinnbeteiligungBetrag * faktor.value;
     return 0;
 }

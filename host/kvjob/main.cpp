@@ -218,6 +218,7 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
     std::vector<std::string> meldungen;  // "... geschrieben", said once all files are in place
     std::string text;
     bool vollstaendig = true;
+    std::vector<std::string> ungueltig;  // records holding values no entry can hold
     int dokumentRc = 0;
     {
         SchenkStErklAlternative alt(&obj);
@@ -227,6 +228,7 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
         CPalvornCalcDocument doc;
         doc.DoCalc(&alt);
         vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
+        ungueltig = doc.UngueltigeWerte();
         text += "\nBerechnung\n\n" + doc.SheetText(true);
         text += "\nHinweise\n\n" + doc.HinweisText();
         // An incomplete declaration gives no result, so no files either.
@@ -234,7 +236,10 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
         // The computation wrote nothing: what it queued for storage is dropped.
         GetGlobalStoreList()->Clear();
     }
-    if (!vollstaendig) {
+    if (!vollstaendig && !ungueltig.empty()) {
+        std::fprintf(stderr, "Die Erklärung enthält Werte, die keine gültige Eingabe sein können; es wird kein Ergebnis ausgewiesen.\n");
+        for (const std::string& u : ungueltig) std::fprintf(stderr, "Ungültiger Wert: %s\n", u.c_str());
+    } else if (!vollstaendig) {
         std::fprintf(stderr, "Die Erklärung ist nicht vollständig lesbar; es wird kein Ergebnis ausgewiesen: %s\n",
                      Lesefehlerort(db).c_str());
         ReportDamaged(db, obj.GetAlternativenBez().Str());
@@ -335,8 +340,11 @@ int main(int argc, char** argv) {
     }
     InitDBDLL();
     PtBase db;
-    // Only the default database is made when missing, carrying its kind from the start.
-    benvar::Status st = db.Open(path, explicitPath ? PtBase::kOpenExisting : PtBase::kOpenOrCreate, false, dolmar::kArtErklaerung);
+    // Only the default database is made when missing, carrying its kind from the start; a
+    // database named by hand is only computed, so it is opened for reading: a file this user may
+    // only read computes as well, and nothing is ever written into it.
+    benvar::Status st = explicitPath ? db.Open(path, PtBase::kOpenExisting, true)
+                                     : db.OpenWritableOrReadOnly(path, PtBase::kOpenOrCreate, dolmar::kArtErklaerung);
     if (!st.ok()) {
         std::fprintf(stderr, "Die Datenbank %s kann nicht geöffnet werden: %s\n", path.c_str(), st.message.c_str());
         return 1;
@@ -371,6 +379,10 @@ int main(int argc, char** argv) {
                      kNurStandard);
         return 1;
     }
+    if (!exists && db.IsReadOnly()) {
+        std::fprintf(stderr, "Das Beispiel kann nicht angelegt werden: %s\n", db.GetReadOnlyReason().message.c_str());
+        return 1;
+    }
     if (!exists) {
         const int gebaut = demoSchenkung ? BuildSchenkung(db) : Build(db);
         if (gebaut == kSchonAngelegt)
@@ -380,8 +392,10 @@ int main(int argc, char** argv) {
     }
     db.Close();
 
-    // Read everything back from the file and compute.
-    st = db.Open(path, PtBase::kOpenExisting);
+    // Read everything back from the file and compute. Computing writes nothing: the file is
+    // opened for reading, so that not even the reservation of ids for records made in memory
+    // reaches it.
+    st = db.Open(path, PtBase::kOpenExisting, true);
     if (!st.ok()) {
         std::fprintf(stderr, "Die Datenbank %s kann nicht gelesen werden: %s\n", path.c_str(), st.message.c_str());
         return 1;

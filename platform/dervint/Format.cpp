@@ -71,7 +71,8 @@ std::string FormatZahlKurz(double value, int minDecimals, int maxDecimals) {
     return s.substr(0, keep);
 }
 
-bool ParseZahl(const std::string& text, double& out) {
+bool ParseZahl(const std::string& text, double& out, bool* ausserhalb) {
+    if (ausserhalb) *ausserhalb = false;
     size_t b = text.find_first_not_of(" \t"), e = text.find_last_not_of(" \t");
     if (b == std::string::npos) return false;
     std::string s = text.substr(b, e - b + 1);
@@ -107,7 +108,11 @@ bool ParseZahl(const std::string& text, double& out) {
     if (digits.empty() && frac.empty()) return false;
     const std::string c = (digits.empty() ? "0" : digits) + (frac.empty() ? "" : "." + frac);
     const double v = std::strtod(c.c_str(), nullptr);
-    if (!std::isfinite(v)) return false;
+    // No entry takes more than an amount: a longer number is refused as the amount fields do.
+    if (!std::isfinite(v) || !IstBetragImBereich(v)) {
+        if (ausserhalb) *ausserhalb = true;
+        return false;
+    }
     out = negative ? -v : v;
     return true;
 }

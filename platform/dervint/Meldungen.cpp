@@ -29,6 +29,10 @@ std::string GanzzahlBereichMeldung(long long lo, long long hi) {
            FormatZahl(static_cast<double>(hi), 0) + " erlaubt." + kWertUnveraendert;
 }
 
+std::string NegativerBetragMeldung(const std::string& text) {
+    return "Die Eingabe „" + ZitatDerEingabe(text) + "“ ist negativ. In diesem Feld sind nur Beträge ab 0 erlaubt." + kWertUnveraendert;
+}
+
 std::string BetragBereichMeldung() {
     const std::string grenze = FormatZahl(kBetragMax, 2);
     return "Der eingegebene Betrag liegt außerhalb des erlaubten Bereichs. In diesem Feld sind Beträge von -" + grenze + " bis " + grenze +

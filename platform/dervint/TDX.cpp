@@ -31,6 +31,7 @@ using dervint::BetragBereichMeldung;
 using dervint::GanzzahlBereichMeldung;
 using dervint::KeinDatumMeldung;
 using dervint::KeineZahlMeldung;
+using dervint::NegativerBetragMeldung;
 
 // Shared body of the number exchanges: show with `format`; saving reads the text as a finite
 // number, asks `accept` whether the member can hold it and queues `store` with it (the
@@ -38,7 +39,7 @@ using dervint::KeineZahlMeldung;
 // `bereich` is the message for a number that `accept` refuses.
 template <class Format, class Accept, class Store>
 void ExchangeNumber(CDataExchange* pDX, int id, CNFormBase* form, Format format, Accept accept, Store store,
-                    const std::string& bereich = {}) {
+                    const std::string& bereich = {}, bool abNull = false) {
     CNItemBase* item = Item(pDX, id, form);
     if (!item) return;
     if (!pDX->m_bSaveAndValidate) {
@@ -48,12 +49,18 @@ void ExchangeNumber(CDataExchange* pDX, int id, CNFormBase* form, Format format,
     if (!Touched(item)) return;
     double v = 0.0;
     const bool blank = IsBlank(item->m_Text);
-    if (!blank && !dervint::ParseZahl(item->m_Text, v)) {
-        pDX->Fail(id, KeineZahlMeldung(item->m_Text));
+    bool ausserhalb = false;
+    if (!blank && !dervint::ParseZahl(item->m_Text, v, &ausserhalb)) {
+        pDX->Fail(id, ausserhalb ? BetragBereichMeldung() : KeineZahlMeldung(item->m_Text));
         return;
     }
     if (!accept(blank, v)) {
         pDX->Fail(id, bereich);
+        return;
+    }
+    // An amount no entry of the field can hold below 0 (costs, values of assets) is refused.
+    if (abNull && !blank && v < 0) {
+        pDX->Fail(id, NegativerBetragMeldung(item->m_Text));
         return;
     }
     pDX->Write([store, blank, v] { store(blank, v); });
@@ -93,7 +100,7 @@ void ExchangeMark(CDataExchange* pDX, int id, T& value, T markValue, CNFormBase*
 
 // Amounts whose typed zero lives in a flag of the caller (bool or a 16-bit word).
 template <class Flag>
-void ExchangeBetragNull(CDataExchange* pDX, int id, double& value, Flag& typedZero, CNFormData* data, CNFormBase* form) {
+void ExchangeBetragNull(CDataExchange* pDX, int id, double& value, Flag& typedZero, CNFormData* data, CNFormBase* form, bool abNull) {
     const int decimals = data ? data->m_nBetragStellen : 2;
     ExchangeNumber(
         pDX, id, form,
@@ -106,7 +113,7 @@ void ExchangeBetragNull(CDataExchange* pDX, int id, double& value, Flag& typedZe
             *target = blank ? 0.0 : v;
             *flag = static_cast<Flag>(!blank && v == 0.0);
         },
-        BetragBereichMeldung());
+        BetragBereichMeldung(), abNull);
 }
 
 }  // namespace
@@ -122,7 +129,20 @@ void _TDX_Text(CDataExchange* pDX, int id, PtString& value, CNFormData*, CNFormB
     pDX->Write([target, text = item->m_Text] { *target = text; });
 }
 
+namespace {
+void ExchangeBetrag(CDataExchange* pDX, int id, double& value, CNFormData* data, CNFormBase* form, bool abNull);
+}  // namespace
+
 void _TDX_Betrag(CDataExchange* pDX, int id, double& value, CNFormData* data, CNFormBase* form, int, int) {
+    ExchangeBetrag(pDX, id, value, data, form, false);
+}
+
+void _TDX_BetragAbNull(CDataExchange* pDX, int id, double& value, CNFormData* data, CNFormBase* form) {
+    ExchangeBetrag(pDX, id, value, data, form, true);
+}
+
+namespace {
+void ExchangeBetrag(CDataExchange* pDX, int id, double& value, CNFormData* data, CNFormBase* form, bool abNull) {
     const int decimals = data ? data->m_nBetragStellen : 2;
     ExchangeNumber(
         pDX, id, form,
@@ -131,15 +151,20 @@ void _TDX_Betrag(CDataExchange* pDX, int id, double& value, CNFormData* data, CN
             return value == 0.0 ? std::string() : dervint::FormatZahl(value, decimals);
         },
         BetragImBereich, [target = &value](bool blank, double v) { *target = blank ? 0.0 : (v == 0.0 ? dervint::kGetippteNull : v); },
-        BetragBereichMeldung());
+        BetragBereichMeldung(), abNull);
 }
+}  // namespace
 
 void _TDX_BetragNull(CDataExchange* pDX, int id, double& value, bool& typedZero, CNFormData* data, CNFormBase* form, int, int) {
-    ExchangeBetragNull(pDX, id, value, typedZero, data, form);
+    ExchangeBetragNull(pDX, id, value, typedZero, data, form, false);
 }
 
 void _TDX_BetragNull(CDataExchange* pDX, int id, double& value, unsigned short& typedZero, CNFormData* data, CNFormBase* form, int, int) {
-    ExchangeBetragNull(pDX, id, value, typedZero, data, form);
+    ExchangeBetragNull(pDX, id, value, typedZero, data, form, false);
+}
+
+void _TDX_BetragNullAbNull(CDataExchange* pDX, int id, double& value, unsigned short& typedZero, CNFormData* data, CNFormBase* form) {
+    ExchangeBetragNull(pDX, id, value, typedZero, data, form, true);
 }
 
 void _TDX_Prozent(CDataExchange* pDX, int id, double& value, CNFormData*, CNFormBase* form, int, int) {

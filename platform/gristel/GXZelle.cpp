@@ -40,8 +40,9 @@ bool LiesZahl(const CGXStyle& style, const std::string& text, CGXStyle& neu, std
         return true;
     }
     double v = 0;
-    if (!dervint::ParseZahl(s, v)) {
-        meldung = dervint::KeineZahlMeldung(text);
+    bool ausserhalb = false;
+    if (!dervint::ParseZahl(s, v, &ausserhalb)) {
+        meldung = ausserhalb ? dervint::BetragBereichMeldung() : dervint::KeineZahlMeldung(text);
         return false;
     }
     const GXZahlLayout l = GXZahlLayoutVon(style);

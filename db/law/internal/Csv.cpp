@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
+#include <map>
 
 #include "law/internal/EmbeddedData.h"
 
@@ -35,7 +37,21 @@ std::vector<std::string> SplitRow(std::string_view line) {
     return cells;
 }
 
+std::map<std::string, std::string, std::less<>>& Ersatz() {
+    static std::map<std::string, std::string, std::less<>> ersatz;
+    return ersatz;
+}
+
 }  // namespace
+
+void ErsetzeTabelleFuerTest(std::string_view name, std::string text) { Ersatz()[std::string(name)] = std::move(text); }
+
+const std::string* TabellenErsatz(std::string_view name) {
+    const auto& e = Ersatz();
+    if (e.empty()) return nullptr;
+    const auto it = e.find(name);
+    return it == e.end() ? nullptr : &it->second;
+}
 
 int Csv::Column(std::string_view name) const {
     for (size_t i = 0; i < header.size(); ++i)
@@ -59,15 +75,15 @@ bool ParseCsv(std::string_view text, Csv& out, std::string& error) {
             continue;
         }
         if (cells.size() != out.header.size()) {
-            error = "line " + std::to_string(lineNo) + ": " + std::to_string(cells.size()) + " cells, header has " +
-                    std::to_string(out.header.size());
+            error = "Zeile " + std::to_string(lineNo) + ": " + std::to_string(cells.size()) + " Spalten statt " +
+                    std::to_string(out.header.size()) + " wie in der Kopfzeile";
             return false;
         }
         out.rows.push_back(std::move(cells));
         out.lines.push_back(lineNo);
     }
     if (out.header.empty()) {
-        error = "no header row";
+        error = "ohne Kopfzeile";
         return false;
     }
     return true;
@@ -86,12 +102,12 @@ bool ParseNumber(std::string_view cell, std::optional<double>& out) {
 bool OpenEmbeddedCsv(const char* name, Csv& out, std::vector<std::string>& errors) {
     const std::string_view text = EmbeddedFile(name);
     if (text.empty()) {
-        errors.push_back(std::string(name) + ": file not embedded");
+        errors.push_back(std::string(name) + ": Tabelle fehlt");
         return false;
     }
     std::string err;
     if (!ParseCsv(text, out, err)) {
-        errors.push_back(std::string(name) + ": " + err);
+        errors.push_back(std::string(name) + " " + err);
         return false;
     }
     return true;

@@ -18,7 +18,8 @@ struct Csv {
     int Column(std::string_view name) const;
 };
 
-// Parses `text`; on a malformed row returns false with `error` naming the line.
+// Parses `text`; on a malformed row returns false with `error` naming the line ("Zeile 7: ...",
+// put after the table's name).
 bool ParseCsv(std::string_view text, Csv& out, std::string& error);
 
 // Parses the embedded table file `name`; on failure appends a message naming the file to

@@ -55,12 +55,12 @@ private:
     bool Read(const char* file, Csv& csv) {
         const std::string_view text = EmbeddedFile(file);
         if (text.empty()) {
-            Fail(std::string(file) + ": not embedded");
+            Fail(std::string(file) + ": Tabelle fehlt");
             return false;
         }
         std::string error;
         if (!ParseCsv(text, csv, error)) {
-            Fail(std::string(file) + ": " + error);
+            Fail(std::string(file) + " " + error);
             return false;
         }
         return true;
@@ -72,7 +72,7 @@ private:
         for (const char* n : names) {
             out.push_back(csv.Column(n));
             if (out.back() < 0) {
-                Fail(std::string(file) + ": column " + n + " missing");
+                Fail(std::string(file) + ": Spalte " + n + " fehlt");
                 return false;
             }
         }
@@ -81,7 +81,7 @@ private:
 
     bool Number(const char* file, const Csv& csv, size_t row, int col, std::optional<double>& v) {
         if (ParseNumber(csv.rows[row][col], v)) return true;
-        Fail(std::string(file) + " line " + std::to_string(csv.lines[row]) + ": '" + csv.rows[row][col] + "' is not a number");
+        Fail(std::string(file) + " Zeile " + std::to_string(csv.lines[row]) + ": '" + csv.rows[row][col] + "' ist keine Zahl");
         return false;
     }
 
@@ -89,8 +89,8 @@ private:
         std::optional<double> v;
         if (!Number(file, csv, row, col, v)) return false;
         if (!v || *v != std::floor(*v) || *v < 0 || *v > last) {
-            Fail(std::string(file) + " line " + std::to_string(csv.lines[row]) + ": index '" + csv.rows[row][col] + "' outside 0.." +
-                 std::to_string(last));
+            Fail(std::string(file) + " Zeile " + std::to_string(csv.lines[row]) + ": Index '" + csv.rows[row][col] +
+                 "' außerhalb von 0 bis " + std::to_string(last));
             return false;
         }
         out = static_cast<int>(*v);
@@ -106,10 +106,10 @@ private:
         for (int n = 0; n <= kDiscountLast; ++n) m_s.discount[n] = Round3(std::pow(1.0 + kRate, -n));
         for (size_t n = 1; n < m_s.annuity.size(); ++n)
             if (!(m_s.annuity[n] > m_s.annuity[n - 1]) || m_s.annuity[n] > kPerpetual)
-                Fail("Anlage 9a: not rising to 18.6 at term " + std::to_string(n));
+                Fail("Anlage 9a: steigt nicht bis 18,6 bei Laufzeit " + std::to_string(n));
         for (size_t n = 1; n < m_s.discount.size(); ++n)
             if (m_s.discount[n] > m_s.discount[n - 1] || !(m_s.discount[n] > 0))
-                Fail("Abzinsung 5.5 %: not falling at year " + std::to_string(n));
+                Fail("Abzinsung 5,5 %: fällt nicht bei Jahr " + std::to_string(n));
     }
 
     // The formula table must equal the published Anlage 9a row by row.
@@ -126,10 +126,11 @@ private:
             int n = kAnnuityLast;  // ">101"
             if (term != ">101" && !WholeIndex(file, csv, r, col[0], 101, n)) continue;
             if (std::fabs(m_s.annuity[n] - *printed) > kEps)
-                Fail("Anlage 9a: term " + term + " computed " + Num(m_s.annuity[n]) + ", printed " + Num(*printed));
+                Fail("bewg_anlage09a.csv Zeile " + std::to_string(csv.lines[r]) + ": Laufzeit " + term + " berechnet " +
+                     Num(m_s.annuity[n]) + ", gedruckt " + Num(*printed));
             ++checked;
         }
-        if (checked != 102) Fail("Anlage 9a: " + std::to_string(checked) + " printed rows compared, expected 102");
+        if (checked != 102) Fail("bewg_anlage09a.csv: " + std::to_string(checked) + " gedruckte Zeilen verglichen, 102 erwartet");
     }
 
     void LoadPeriods() {
@@ -144,20 +145,24 @@ private:
             p.id = csv.rows[r][col[0]];
             const std::string& option = csv.rows[r][col[4]];
             if (!option.empty() && option != "1") {
-                Fail(std::string(file) + ": nur_mit_option of " + p.id + " must be empty or 1");
+                Fail(std::string(file) + " Zeile " + std::to_string(csv.lines[r]) + ": nur_mit_option von " + p.id +
+                     " muss leer oder 1 sein");
                 continue;
             }
             p.optionOnly = option == "1";
             const std::string& from = csv.rows[r][col[1]];
             if (!from.empty() && (std::sscanf(from.c_str(), "%d-%d-%d", &p.validFrom.year, &p.validFrom.month, &p.validFrom.day) != 3 ||
                                   p.validFrom.month < 1 || p.validFrom.month > 12 || p.validFrom.day < 1 || p.validFrom.day > 31)) {
-                Fail(std::string(file) + ": bad date '" + from + "'");
+                Fail(std::string(file) + " Zeile " + std::to_string(csv.lines[r]) + ": Datum '" + from + "' ungültig");
                 continue;
             }
             std::optional<Date>& prev = lastFrom[p.optionOnly ? 1 : 0];
-            if (prev && !(p.validFrom > *prev)) Fail(std::string(file) + ": periods not in ascending date order at " + p.id);
+            if (prev && !(p.validFrom > *prev))
+                Fail(std::string(file) + " Zeile " + std::to_string(csv.lines[r]) + ": Zeiträume nicht nach aufsteigendem Datum bei " +
+                     p.id);
             // the first ordinary period is open to the past; an option period always has a start
-            if ((!prev && !p.optionOnly) != from.empty()) Fail(std::string(file) + ": only the first period is open to the past");
+            if ((!prev && !p.optionOnly) != from.empty())
+                Fail(std::string(file) + " Zeile " + std::to_string(csv.lines[r]) + ": nur der erste Zeitraum ist zur Vergangenheit offen");
             prev = p.validFrom;
             p.lifeTable = csv.rows[r][col[2]];
             p.source = csv.rows[r][col[3]];
@@ -186,7 +191,7 @@ private:
             Period* p = FindPeriod(csv.rows[r][col[0]]);
             int age = 0;
             if (!p) {
-                Fail(std::string(file) + " line " + std::to_string(csv.lines[r]) + ": unknown period");
+                Fail(std::string(file) + " Zeile " + std::to_string(csv.lines[r]) + ": unbekannter Zeitraum");
                 continue;
             }
             if (!WholeIndex(file, csv, r, col[1], kMaxAge, age)) continue;
@@ -194,12 +199,12 @@ private:
                 std::optional<double> e, v;
                 if (!Number(file, csv, r, col[2 + 2 * sex], e) || !Number(file, csv, r, col[3 + 2 * sex], v)) continue;
                 const std::string where = "§ 14 table " + p->id + (sex == kMen ? " men" : " women") + " age " + std::to_string(age);
-                if (p->factor[sex][age] || p->expectancy[sex][age]) Fail(where + ": given twice");
-                if (v && !(*v > 0 && *v <= kPerpetual)) Fail(where + ": factor " + Num(*v) + " outside (0, 18.6]");
-                if (e && !(*e > 0 && *e < 120)) Fail(where + ": life expectancy outside (0, 120)");
+                if (p->factor[sex][age] || p->expectancy[sex][age]) Fail(where + ": doppelt angegeben");
+                if (v && !(*v > 0 && *v <= kPerpetual)) Fail(where + ": Vervielfältiger " + Num(*v) + " nicht über 0 bis 18,6");
+                if (e && !(*e > 0 && *e < 120)) Fail(where + ": Lebenserwartung nicht zwischen 0 und 120");
                 // a factor beside its life expectancy is the annuity over it (BMF method)
                 if (e && v && std::fabs(Round3(AnnuityFactor(*e)) - *v) > kEps)
-                    Fail(where + ": factor " + Num(*v) + " is not the annuity over " + Num(*e) + " years");
+                    Fail(where + ": Vervielfältiger " + Num(*v) + " ist nicht der Kapitalwert für " + Num(*e) + " Jahre");
                 p->factor[sex][age] = v;
                 p->expectancy[sex][age] = e;
             }
@@ -217,7 +222,8 @@ private:
                         const auto& cur = (*e)[age];
                         if (!cur) continue;
                         if (prev && *cur > *prev + kEps)
-                            Fail("§ 14 table " + p.id + (sex == kMen ? " men" : " women") + ": rises at age " + std::to_string(age));
+                            Fail("§ 14 table " + p.id + (sex == kMen ? " Männer" : " Frauen") + ": steigt beim Alter " +
+                                 std::to_string(age));
                         prev = cur;
                     }
                 }
@@ -225,7 +231,7 @@ private:
             for (int age = 0; age <= kMaxAge; ++age) {
                 const auto& m = p.factor[kMen][age];
                 const auto& w = p.factor[kWomen][age];
-                if (m && w && *w + kEps < *m) Fail("§ 14 table " + p.id + ": women below men at age " + std::to_string(age));
+                if (m && w && *w + kEps < *m) Fail("§ 14 table " + p.id + ": Frauen unter Männern beim Alter " + std::to_string(age));
             }
         }
     }
@@ -243,7 +249,7 @@ private:
                 std::optional<double> v;
                 if (!Number(file, csv, r, col[1 + sex], v) || !v) continue;
                 if (*v != std::floor(*v) || *v < 0 || *v > 120)
-                    Fail(std::string(file) + ": age " + std::to_string(age) + " not a whole number of years");
+                    Fail(std::string(file) + ": Alter " + std::to_string(age) + " keine ganze Zahl von Jahren");
                 m_s.wholeYear[sex][age] = v;
             }
         }
@@ -251,7 +257,7 @@ private:
             std::optional<double> prev;
             for (int age = 0; age <= kMaxWholeYearAge; ++age) {
                 if (!e[age]) continue;
-                if (prev && *e[age] > *prev) Fail(std::string(file) + ": rises at age " + std::to_string(age));
+                if (prev && *e[age] > *prev) Fail(std::string(file) + ": steigt beim Alter " + std::to_string(age));
                 prev = e[age];
             }
         }
@@ -267,12 +273,12 @@ private:
             int n = 0;
             std::optional<double> v;
             if (!WholeIndex(file, csv, r, col[0], kClaimTableLast, n) || !Number(file, csv, r, col[1], v) || !v) continue;
-            if (*v < 0 || *v > kPerpetual) Fail(std::string(file) + ": year " + std::to_string(n) + " outside [0, 18.6]");
+            if (*v < 0 || *v > kPerpetual) Fail(std::string(file) + ": Jahr " + std::to_string(n) + " nicht zwischen 0 und 18,6");
             m_s.tilgung[n] = v;
         }
         std::optional<double> prev;
         for (const auto& v : m_s.tilgung) {
-            if (v && prev && *v < *prev) Fail(std::string(file) + ": falls with the term");
+            if (v && prev && *v < *prev) Fail(std::string(file) + ": fällt mit der Laufzeit");
             if (v) prev = v;
         }
     }
@@ -285,14 +291,14 @@ private:
         Csv csv;
         if (!Read(file, csv)) return;
         if (csv.Column("jahre") != 0 || csv.header.size() < 2) {
-            Fail(std::string(file) + ": first column must be jahre, then one column per rate");
+            Fail(std::string(file) + ": erste Spalte jahre, dann eine Spalte je Zinssatz erwartet");
             return;
         }
         for (size_t c = 1; c < csv.header.size(); ++c) {
             std::optional<double> rate;
             if (!ParseNumber(csv.header[c], rate) || !rate || !(*rate > 0 && *rate < 100) ||
                 (!t.rates.empty() && !(*rate > t.rates.back()))) {
-                Fail(std::string(file) + ": rate columns must be ascending percentages");
+                Fail(std::string(file) + ": Zinsspalten müssen aufsteigende Prozentsätze sein");
                 t.rates.clear();
                 return;
             }
@@ -305,7 +311,7 @@ private:
             for (size_t c = 0; c < t.rates.size(); ++c) {
                 std::optional<double> v;
                 if (!Number(file, csv, r, static_cast<int>(c + 1), v) || !v) continue;
-                if (*v < 0 || *v > 100) Fail(std::string(file) + ": year " + std::to_string(n) + " outside [0, 100]");
+                if (*v < 0 || *v > 100) Fail(std::string(file) + ": Jahr " + std::to_string(n) + " nicht zwischen 0 und 100");
                 t.rows[n][c] = v;
             }
         }
@@ -313,7 +319,7 @@ private:
             std::optional<double> prev;
             for (int n = 0; n <= kClaimTableLast; ++n) {
                 const auto& v = t.rows[n][c];
-                if (v && prev && *v < *prev) Fail(std::string(file) + ": falls with the term at year " + std::to_string(n));
+                if (v && prev && *v < *prev) Fail(std::string(file) + ": fällt mit der Laufzeit bei Jahr " + std::to_string(n));
                 if (v) prev = v;
             }
         }
@@ -322,7 +328,7 @@ private:
                 const auto& a = t.rows[n][c - 1];
                 const auto& b = t.rows[n][c];
                 if (a && b && (fallsWithRate ? *b > *a : *b < *a))
-                    Fail(std::string(file) + ": wrong order across rates at year " + std::to_string(n));
+                    Fail(std::string(file) + ": falsche Reihenfolge über die Zinssätze bei Jahr " + std::to_string(n));
             }
         }
     }

@@ -251,8 +251,8 @@ TEST_F(Heir, PensionWithoutPublishedMultiplierMakesTheAllowanceProvisional) {
     h->CalcVersorgungsfreibetrag(m_Alt.get());
     EXPECT_DOUBLE_EQ(h->m_Versorgungsfreibetrag, 256000);
     EXPECT_NE(h->m_VersorgungsfreibetragHinweis.find("vorläufig"), std::string::npos);
-    EXPECT_NE(h->m_VersorgungsfreibetragHinweis.find("period 2023"), std::string::npos) << h->m_VersorgungsfreibetragHinweis;
-    EXPECT_NE(h->m_VersorgungsfreibetragHinweis.find("women, age 45"), std::string::npos) << h->m_VersorgungsfreibetragHinweis;
+    EXPECT_NE(h->m_VersorgungsfreibetragHinweis.find("Zeitraum 2023"), std::string::npos) << h->m_VersorgungsfreibetragHinweis;
+    EXPECT_NE(h->m_VersorgungsfreibetragHinweis.find("Frauen, Alter 45"), std::string::npos) << h->m_VersorgungsfreibetragHinweis;
 }
 
 TEST_F(Heir, CreditableForeignTax) {

@@ -34,7 +34,7 @@ TEST(CapitalClaimTables, RepaymentMultiplierReportsMissingRow) {
     // 10 years 6 months needs row 11, which is not known
     const auto v = law::MultiplikatorBarwert(10, 6, 0);
     EXPECT_FALSE(v.found);
-    EXPECT_NE(v.missing.find("11 years"), std::string::npos) << v.missing;
+    EXPECT_NE(v.missing.find("11 Jahre"), std::string::npos) << v.missing;
 }
 
 TEST(CapitalClaimTables, AnnuityTableCells) {
@@ -61,14 +61,14 @@ TEST(CapitalClaimTables, OutsideTheTableIsReportedNotRead) {
     for (int column : {-1, 5}) {
         const auto v = law::ZinsdifferenzAnnuitaet(ZinsTabelle::Niedrig, 10, column);
         EXPECT_FALSE(v.found);
-        EXPECT_NE(v.missing.find("column " + std::to_string(column)), std::string::npos) << v.missing;
+        EXPECT_NE(v.missing.find("Spalte " + std::to_string(column)), std::string::npos) << v.missing;
     }
     EXPECT_FALSE(law::ZinsdifferenzAnnuitaet(ZinsTabelle::Hoch, 101, 0).found);
     EXPECT_FALSE(law::ZinsdifferenzAnnuitaet(ZinsTabelle::Hoch, -1, 0).found);
     for (double rate : {0.3, 2.7, 3.0}) {
         const auto v = law::ZinsdifferenzAnnuitaetBeiZins(ZinsTabelle::Niedrig, 1, rate);
         EXPECT_FALSE(v.found) << rate;
-        EXPECT_NE(v.missing.find("outside the table's columns 0.5 % to 2.5 %"), std::string::npos) << v.missing;
+        EXPECT_NE(v.missing.find("außerhalb der Spalten der Tabelle 0.5 % bis 2.5 %"), std::string::npos) << v.missing;
     }
     for (double rate : {9.2, 13.6}) EXPECT_FALSE(law::ZinsdifferenzAnnuitaetBeiZins(ZinsTabelle::Hoch, 1, rate).found) << rate;
 }
@@ -82,7 +82,7 @@ TEST(CapitalClaimTables, RateBetweenColumns) {
     // 2 % at 50 years: the row is not known
     const auto gap = law::ZinsdifferenzAnnuitaetBeiZins(ZinsTabelle::Niedrig, 50, 2.0);
     EXPECT_FALSE(gap.found);
-    EXPECT_NE(gap.missing.find("50 years"), std::string::npos) << gap.missing;
+    EXPECT_NE(gap.missing.find("50 Jahre"), std::string::npos) << gap.missing;
 }
 
 }  // namespace

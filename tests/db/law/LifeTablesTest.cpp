@@ -166,9 +166,9 @@ TEST(LifeTables, MissingValueNamesTableSexAndAge) {
     const auto v = law::LifelongMultiplier({2023, 6, 30}, true, 45);
     EXPECT_FALSE(v.found);
     EXPECT_EQ(v.value, 0.0);
-    EXPECT_NE(v.missing.find("period 2023"), std::string::npos) << v.missing;
+    EXPECT_NE(v.missing.find("Zeitraum 2023"), std::string::npos) << v.missing;
     EXPECT_NE(v.missing.find("2023-01-01"), std::string::npos) << v.missing;
-    EXPECT_NE(v.missing.find("men, age 45"), std::string::npos) << v.missing;
+    EXPECT_NE(v.missing.find("Männer, Alter 45"), std::string::npos) << v.missing;
 }
 
 // Rows of the newly complete years against figures published in the sources named in the shared
@@ -239,7 +239,7 @@ TEST(LifeTables, WholeYearLifeExpectancyBefore2009) {
     EXPECT_EQ(law::WholeYearLifeExpectancy(true, 120).value, 0);  // above 101 reads 101
     const auto gap = law::WholeYearLifeExpectancy(true, 30);
     EXPECT_FALSE(gap.found);
-    EXPECT_NE(gap.missing.find("age 30"), std::string::npos) << gap.missing;
+    EXPECT_NE(gap.missing.find("Alter 30"), std::string::npos) << gap.missing;
 }
 
 TEST(LifeTables, IncompleteListNamesPartialPeriodsOnly) {

@@ -7,12 +7,20 @@
 #include <zip.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "ERBSNKAktie.h"
 #include "PdfText.h"
 #include "Programmlauf.h"
+#include "SchenkStErklAlternative.h"
 #include "TempDir.h"
+#include "dolmar/Datenbankart.h"
+#include "odb/PtBase.h"
+#include "tolvane/SteuernStoreList.h"
+
+extern "C" int InitDBDLL();
 
 namespace {
 
@@ -110,5 +118,69 @@ TEST_F(KvjobSchenkung, DemoNurInDerStandarddatenbank) {
     EXPECT_EQ(l.rc, 2);
     EXPECT_FALSE(std::filesystem::exists(m_Dir + "/andere.kvdb"));
 }
+
+}  // namespace
+
+namespace {
+
+// A gift whose stored values no entry can hold (an amount beyond ±999.999.999.999,99, a negative
+// amount where no entry can be negative, a date that is no calendar date) is refused as the
+// inheritance run refuses such values: "Ungültiger Wert: ..." naming the field as the form labels
+// it, no result, exit status 2, the file as it was.
+struct UngueltigerFall {
+    const char* name;
+    std::function<void(SchenkStErklAlternative&)> setze;
+    const char* meldung;
+};
+
+void Depot(SchenkStErklAlternative& alt, double wert) {
+    alt.m_objSetERBSNKAktie.ForEach([&](ERBSNKAktie& a) {
+        a.m_Wert = wert;
+        a.StoreMap(0, 0);
+    });
+}
+
+const UngueltigerFall kUngueltig[] = {
+    {"DepotUeberDemBetragsbereich", [](SchenkStErklAlternative& a) { Depot(a, 1e15); }, "Wertpapiere (Nummer "},
+    {"Depot1e308", [](SchenkStErklAlternative& a) { Depot(a, 1e308); }, "Steuerwert: der Wert"},
+    {"DepotNegativ", [](SchenkStErklAlternative& a) { Depot(a, -5); }, "Steuerwert: der Wert -5,00 ist negativ"},
+    {"ErwerbsnebenkostenNegativ", [](SchenkStErklAlternative& a) { a.m_Erwerbsnebenkosten = -100; },
+     "Erwerbsnebenkosten: der Wert -100,00 ist negativ"},
+    {"Schenkungstag31Februar", [](SchenkStErklAlternative& a) { a.m_SchenkungsDatum = PtDate(2015, 2, 31); },
+     "Tag der Schenkung: das Datum 31.02.2015 ist kein Kalenderdatum"},
+};
+void PrintTo(const UngueltigerFall& f, std::ostream* os) { *os << f.name; }
+
+class KvjobSchenkungUngueltig : public KvjobSchenkung, public ::testing::WithParamInterface<UngueltigerFall> {};
+
+TEST_P(KvjobSchenkungUngueltig, WirdMitDerBezeichnungDesFormularsAbgewiesen) {
+    ASSERT_EQ(Starte({"--demo-schenkung"}).rc, 0);
+    const std::string pfad = m_Dir + "/s.kvdb";
+    std::filesystem::copy_file(m_Daten + "/kordavel/schenkung.kvdb", pfad);
+    {
+        InitDBDLL();
+        PtBase db;
+        ASSERT_TRUE(db.Open(pfad, PtBase::kOpenExisting).ok());
+        auto* obj = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot(dolmar::kWurzelSchenkung));
+        ASSERT_NE(obj, nullptr);
+        SchenkStErklAlternative alt(obj);
+        GetParam().setze(alt);
+        alt.StoreMap(1, 0);
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+        db.Close();
+    }
+    const std::string vorher = kvtest::LiesDatei(pfad);
+    const kvtest::Programmlauf l = Starte({pfad});
+    EXPECT_EQ(l.rc, 2) << l.err;
+    EXPECT_NE(l.err.find("Ungültiger Wert: "), std::string::npos) << l.err;
+    EXPECT_NE(l.err.find(GetParam().meldung), std::string::npos) << l.err;
+    for (const char* intern : {"ERBSNKAktie", "m_Wert", "SchenkStErklAlternative", "m_"})
+        EXPECT_EQ(l.err.find(intern), std::string::npos) << l.err;
+    EXPECT_EQ(l.out.find("festzusetzende Schenkungsteuer"), std::string::npos) << l.out;
+    EXPECT_TRUE(kvtest::LiesDatei(pfad) == vorher) << "the job wrote nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, KvjobSchenkungUngueltig, ::testing::ValuesIn(kUngueltig),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the reason, never "geschrieben"; a database named by hand must be there and hold a declaration;
 // the other kind of database is refused untouched; two jobs making the default database store
 // the example once; names reach the text sheet without their control characters.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -481,5 +482,67 @@ TEST_F(Kvjob, JobsStartedTogetherStoreTheExampleOnce) {
         EXPECT_EQ(Datensaetze(daten + "/kordavel/erklaerung.kvdb"), einmal) << "round " << runde;
     }
 }
+
+}  // namespace
+
+namespace {
+
+// A declaration the user may only read is computed all the same, and the job writes nothing into
+// a declaration it only computes: not the file, not beside it. The protected cases run the job as
+// the ordinary user "nobody" (root may write anything).
+struct LeseFall {
+    const char* name;
+    bool schenkung;
+    mode_t datei, ordner;
+    bool alsNobody;
+    const char* loesche;  // SQL run on the copy first ("" for none): damage the job must not mend
+};
+
+const LeseFall kLeseFaelle[] = {
+    {"ErbschaftNurLesbar", false, 0444, 0555, true, ""},
+    {"SchenkungNurLesbar", true, 0444, 0555, true, ""},
+    {"SchenkungOrdnerNurLesbar", true, 0644, 0555, true, ""},
+    // A record of the gift is missing; computing made it anew and reserved ids for it in the file.
+    {"SchenkungOhneDatensatz2", true, 0644, 0755, false, "DELETE FROM objects WHERE oid = 2"},
+};
+void PrintTo(const LeseFall& f, std::ostream* os) { *os << f.name; }
+
+class KvjobNurLesen : public Kvjob, public ::testing::WithParamInterface<LeseFall> {};
+
+TEST_P(KvjobNurLesen, ComputesWithoutWritingIntoTheDeclaration) {
+    const LeseFall& f = GetParam();
+    ASSERT_EQ(Starte(f.schenkung ? std::vector<std::string>{"--demo-schenkung"} : std::vector<std::string>{}).rc, 0);
+    const std::string ordner = m_Dir + "/nurlesen", pfad = ordner + "/erklaerung.kvdb", lauf = m_Dir + "/lauf";
+    fs::create_directories(ordner);
+    fs::create_directories(lauf);
+    fs::copy_file(m_Daten + "/kordavel/" + (f.schenkung ? "schenkung.kvdb" : "erklaerung.kvdb"), pfad);
+    if (*f.loesche) {
+        ASSERT_TRUE(Sql(pfad, f.loesche));
+    }
+    ASSERT_EQ(chmod(lauf.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(m_Dir.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(pfad.c_str(), f.datei), 0);
+    ASSERT_EQ(chmod(ordner.c_str(), f.ordner), 0);
+    const std::string vorher = kvtest::LiesDatei(pfad);
+    const std::vector<std::string> dateienVorher = Dateien(ordner);
+    fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (f.alsNobody && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+        _exit(kvtest::Starte(KVJOB_PROGRAM, {pfad}, lauf, lauf).rc);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    chmod(ordner.c_str(), 0755);
+    const std::string out = kvtest::LiesDatei(lauf + "/job.out"), err = kvtest::LiesDatei(lauf + "/job.err");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << err;
+    EXPECT_EQ(err.find("schreibgeschützt"), std::string::npos) << err;
+    EXPECT_NE(out.find(f.schenkung ? "festzusetzende Schenkungsteuer" : "Zu entrichtende Erbschaftsteuer"), std::string::npos) << out;
+    EXPECT_TRUE(kvtest::LiesDatei(pfad) == vorher) << "nothing was written into the declaration";
+    EXPECT_EQ(Dateien(ordner), dateienVorher) << "nothing was written beside it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, KvjobNurLesen, ::testing::ValuesIn(kLeseFaelle), [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

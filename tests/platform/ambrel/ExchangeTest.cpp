@@ -52,7 +52,21 @@ TEST(GermanFormat, ReadsNumbersStrictly) {
         {"-", false, 0},
         {"1,", false, 0},
         {".123", false, 0},
+        // What no entry takes: beyond ±999.999.999.999,99, and a number of 309 digits.
+        {"999.999.999.999,99", true, 999999999999.99},
+        {"-999.999.999.999,99", true, -999999999999.99},
+        {"1.000.000.000.000", false, 0},
+        {"-1000000000000,00", false, 0},
+        {"1000000000000000", false, 0},
     };
+    const std::string lang = "1" + std::string(308, '0');
+    double w = -99;
+    bool ausserhalb = false;
+    EXPECT_FALSE(dervint::ParseZahl(lang, w, &ausserhalb));
+    EXPECT_TRUE(ausserhalb);
+    EXPECT_EQ(w, -99) << "nothing is taken over";
+    EXPECT_FALSE(dervint::ParseZahl("abc", w, &ausserhalb));
+    EXPECT_FALSE(ausserhalb);
     for (const auto& f : faelle) {
         double v = -99;
         EXPECT_EQ(dervint::ParseZahl(f.text, v), f.ok) << f.text;
@@ -259,6 +273,58 @@ TEST(Exchange, InvalidTextFailsAndKeepsTheMember) {
     // OK refuses to close on an invalid entry.
     f.OnCommand(IDOK);
     EXPECT_FALSE(f.IsEnded());
+}
+
+// Amounts no entry can make negative (costs, the values of assets): a negative one is refused
+// with the German message and the member kept; 0 and positive amounts are taken; amounts that may
+// be negative still take it.
+class AbNullFormular : public CTDialog {
+public:
+    AbNullFormular() : CTDialog("", nullptr) {
+        CNFormSpec spec;
+        std::string error;
+        EXPECT_TRUE(
+            CNParseForm("form \"t\" 10 10\n"
+                        "item 1 edit 0 0 1 1 \"Kosten\"\n"
+                        "item 2 edit 0 0 1 1 \"KostenNull\"\n"
+                        "item 3 edit 0 0 1 1 \"Betrag\"\n",
+                        spec, error));
+        LoadFormSpec(spec);
+    }
+    void DoDataExchange(CDataExchange* pDX) override {
+        _TDX_BetragAbNull(pDX, 1, m_Kosten, GetFormData(), this);
+        _TDX_BetragNullAbNull(pDX, 2, m_KostenNull, m_Getippt, GetFormData(), this);
+        _TDX_Betrag(pDX, 3, m_Betrag, GetFormData(), this);
+    }
+    double m_Kosten = 10, m_KostenNull = 20, m_Betrag = 30;
+    unsigned short m_Getippt = 0;
+};
+
+TEST(Exchange, NegativeAmountsAreRefusedWhereNoEntryCanBeNegative) {
+    const struct {
+        int feld;
+        const char* text;
+        bool ok;
+    } faelle[] = {{1, "-5", false}, {2, "-0,01", false}, {1, "0", true}, {2, "1.000,00", true}, {3, "-5", true}};
+    for (const auto& c : faelle) {
+        AbNullFormular f;
+        f.UpdateData(FALSE);
+        f.SetFormItemText(c.feld, c.text);
+        CDataExchange dx(&f, TRUE);
+        f.DoDataExchange(&dx);
+        EXPECT_EQ(!dx.m_bFailed, c.ok) << c.feld << " " << c.text;
+        if (!c.ok) {
+            EXPECT_EQ(dx.m_idFailed, c.feld);
+            EXPECT_EQ(dx.m_Meldung, "Die Eingabe „" + std::string(c.text) +
+                                        "“ ist negativ. In diesem Feld sind nur Beträge ab 0 erlaubt. Der gespeicherte Wert bleibt "
+                                        "unverändert.");
+        }
+        EXPECT_EQ(f.UpdateData(TRUE), c.ok);
+        if (!c.ok) {
+            EXPECT_DOUBLE_EQ(c.feld == 1 ? f.m_Kosten : f.m_KostenNull, c.feld == 1 ? 10 : 20) << "the member is kept";
+            EXPECT_EQ(f.GetFormItemText(c.feld), c.text) << "the field keeps what was typed";
+        }
+    }
 }
 
 TEST(Exchange, SaveWritesMarksTextsAndChoices) {

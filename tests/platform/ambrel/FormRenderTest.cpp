@@ -15,6 +15,7 @@
 #include <set>
 #include <vector>
 
+#include "Schriften.h"
 #include "ambrel_qt/FormWidget.h"
 
 namespace {
@@ -41,6 +42,8 @@ class FormSchriftTest : public ::testing::TestWithParam<SchriftFall> {};
 
 TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     App();
+    // What is measured does not depend on the fonts the machine happens to have.
+    ASSERT_EQ(kvtest::PinneSchriften(), kvtest::kTestSchrift) << "the test font is installed by scripts/setup.sh";
     const SchriftFall& f = GetParam();
     CNSetFormFolder(KV_FORMS_DIR);
     const std::string out = std::string(KV_ARTEFACTS_DIR) + "/forms";

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "Schriften.h"
 #include "gristel_qt/GXGridView.h"
 #include "mfc/UiService.h"
 
@@ -270,6 +271,8 @@ TEST_F(GridView, SeveralRowsChosenWithCtrlAndShift) {
 // At the normal font and twice its size the rows grow with the font and cut no text; the amount
 // shows German. Screenshots for review.
 TEST_F(GridView, GrowsWithTheFont) {
+    // What is measured does not depend on the fonts the machine happens to have.
+    ASSERT_EQ(kvtest::PinneSchriften(), kvtest::kTestSchrift) << "the test font is installed by scripts/setup.sh";
     const std::string out = std::string(KV_ARTEFACTS_DIR) + "/grids";
     std::filesystem::create_directories(out);
     for (const auto& [name, faktor] : {std::pair{"normal", 1.0}, std::pair{"doppelt", 2.0}}) {

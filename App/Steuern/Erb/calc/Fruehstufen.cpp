@@ -157,27 +157,4 @@ double LaFoHauptvordruckTeil(double beguenstigt, double itemWert, double anteilw
     return anteilwert;
 }
 
-std::string UngueltigerWertText(const UngueltigerWertEingabe& e) {
-    using A = UngueltigerWertEingabe::Art;
-    const std::string feld = !e.feld.empty()      ? e.feld
-                             : e.art == A::Datum  ? "Datum Nr. " + std::to_string(e.index)
-                             : e.art == A::Betrag ? "Betrag Nr. " + std::to_string(e.index)
-                                                  : "Prozentsatz Nr. " + std::to_string(e.index);
-    std::string wert;
-    if (e.art == A::Datum) {
-        char datum[48];
-        std::snprintf(datum, sizeof datum, "%02d.%02d.%d", e.tag, e.monat, e.jahr);
-        wert = std::string("das Datum ") + datum + " ist kein Kalenderdatum";
-    } else if (!std::isfinite(e.zahl)) {
-        wert = "der Wert ist keine Zahl";
-    } else {
-        wert = "der Wert " + dervint::FormatZahl(e.zahl, 2) + " liegt außerhalb des Betragsbereichs von ±" +
-               dervint::FormatZahl(kBetragMax, 2);
-    }
-    // A record without a name of its own answers with its class name, which says nothing more.
-    const std::string name = e.name == e.klasse ? std::string() : e.name;
-    return "Datensatz " + e.klasse + " Nummer " + std::to_string(e.oid) + (name.empty() ? "" : " (\"" + name + "\")") + ", " + feld + ": " +
-           wert;
-}
-
 }  // namespace quemcalc

@@ -8,6 +8,7 @@
 
 #include "Blatt.h"
 #include "Eingabehinweise.h"
+#include "Wertpruefung.h"
 
 namespace quemcalc {
 
@@ -113,17 +114,8 @@ double LaFoAltTeil(double betriebsteil, double betriebswohnungen, double beguens
 double LaFoHauptvordruckTeil(double beguenstigt, double itemWert, double anteilwert);
 
 // ---- value checks ------------------------------------------------------------------------------
-// A value no entry can hold, found in a record the run read: the line that names it.
-struct UngueltigerWertEingabe {
-    std::string klasse;  // the record class, or "unbekannt"
-    std::string name;    // the record's own description, empty when it has none
-    std::string feld;    // the member, or empty when the layout does not name it
-    unsigned long long oid = 0;
-    enum class Art { Datum, Betrag, Prozent } art = Art::Betrag;
-    int index = 0;  // the member's index among its kind
-    double zahl = 0;
-    int tag = 0, monat = 0, jahr = 0;
-};
-std::string UngueltigerWertText(const UngueltigerWertEingabe& e);
+// A value no entry can hold: one check for both modules (Wertpruefung.h).
+using steuercalc::UngueltigerWertEingabe;
+using steuercalc::UngueltigerWertText;
 
 }  // namespace quemcalc

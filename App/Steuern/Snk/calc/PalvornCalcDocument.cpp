@@ -7,6 +7,7 @@
 #include "PalvornCalcLesen.h"
 #include "SchenkStErklAlternative.h"
 #include "SchenkungProjekt.h"
+#include "Wertpruefung.h"
 #include "kavrel/CTSteuLineFFormatter.h"
 
 CPalvornCalcDocument::CPalvornCalcDocument() {
@@ -28,6 +29,7 @@ void CPalvornCalcDocument::DoCalc(SchenkStErklAlternative* alt, const std::strin
     m_listHinweise.Clear();
     m_Ergebnis = {};
     m_bLesefehler = false;
+    m_UngueltigeWerte.clear();
     if (!alt) return;
     palvorncalc::SchenkungEingabe e;
     palvorncalc::Leseergebnis gelesen = palvorncalc::LeseSchenkung(*alt, name, vorname, e);
@@ -39,6 +41,19 @@ void CPalvornCalcDocument::DoCalc(SchenkStErklAlternative* alt, const std::strin
             m_listHinweise,
             {steuercalc::Textzeile(steuercalc::BlattText::KeinErgebnis, steuercalc::Zeilenformat::Standard, gelesen.status.message)},
             m_Formate);
+        return;
+    }
+    // Values no entry can hold give no result, as in the inheritance run.
+    if (PtBase* db = alt->GetDatabase(); db && alt->GetObject()) m_UngueltigeWerte = steuercalc::UngueltigeWerte(*db, alt->GetObject());
+    if (!m_UngueltigeWerte.empty()) {
+        m_bLesefehler = true;
+        std::vector<steuercalc::Blattzeile> zeilen;
+        for (const std::string& u : m_UngueltigeWerte)
+            zeilen.push_back(
+                steuercalc::Textzeile(steuercalc::BlattText::Meldung, steuercalc::Zeilenformat::Standard, "Ungültiger Wert: " + u));
+        zeilen.push_back(steuercalc::Textzeile(steuercalc::BlattText::KeinErgebnis, steuercalc::Zeilenformat::Standard,
+                                               "Die Schenkung enthält Werte, die keine gültige Eingabe sein können."));
+        steuercalc::ZeichneIn(m_listHinweise, zeilen, m_Formate);
         return;
     }
     e.vorlaeufig = gelesen.vorlaeufig;

@@ -4,6 +4,7 @@
 // same lines.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "PalvornCalcStufen.h"
 #include "dervint/TDataList.h"
@@ -36,6 +37,8 @@ public:
     std::string HinweisText() const { return m_listHinweise.RenderText(true); }
     // True when the last run could not read every record: its sheet holds no result.
     bool HatLesefehler() const { return m_bLesefehler; }
+    // The values no entry can hold that kept the gift from being computed (with HatLesefehler).
+    const std::vector<std::string>& UngueltigeWerte() const { return m_UngueltigeWerte; }
     // True when the last run's result rests on a missing figure or a date past the law held.
     bool IstVorlaeufig() const { return m_Ergebnis.vorlaeufig; }
     const palvorncalc::SchenkungErgebnis& Ergebnis() const { return m_Ergebnis; }
@@ -50,4 +53,5 @@ public:
 private:
     palvorncalc::SchenkungErgebnis m_Ergebnis;
     bool m_bLesefehler = false;
+    std::vector<std::string> m_UngueltigeWerte;
 };

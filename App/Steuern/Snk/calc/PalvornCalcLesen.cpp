@@ -205,7 +205,8 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
     l.Fehler(alt.CalcUebernVerb());
     l.Fehler(alt.CalcLeistAuflagen());
     l.Fehler(alt.CalcNutzAuflagen());
-    l.Fehler(alt.CalcKapitalwert());
+    // A missing multiple of § 13 Abs. 2 BewG is a missing table value, not a fault of the gift.
+    if (std::string fehlt; alt.CalcKapitalwert(&fehlt) != 0 && alt.m_GewinnbeteiligungBetrag != 0) l.Fehlwert(fehlt);
 
     auto posten = [&](const std::string& text, double wert, double verkehrswert = 0) {
         if (wert != 0 || verkehrswert != 0) e.vermoegen.push_back({text, wert, verkehrswert});

@@ -13,6 +13,7 @@
 #include "benvar/CTBetrag.h"
 #include "dervint/StrmFmt.h"
 #include "law/ErbStBetraege.h"
+#include "law/IncompleteTables.h"
 #include "law/Rechtsperiode.h"
 
 namespace palvorncalc {
@@ -363,6 +364,11 @@ SchenkungErgebnis Schenkungsteuer(const SchenkungEingabe& e) {
         return r;
     }
     r.vorlaeufig = e.vorlaeufig || law::Ab(law::Periode::NachRechtsstand, e.datum, law::LeeresDatum::AltesRecht);
+    // A valuation table that failed its load check: every value resting on it is missing.
+    for (const std::string& f : law::LoadErrors()) {
+        r.hinweise.push_back(steuercalc::Textzeile(BlattText::FehlenderTabellenwert, Z::Standard, f));
+        r.vorlaeufig = true;
+    }
     r.klasse = erbst::GetSteuerklasse(l.s, e.verwandtschaft);
 
     // Section 1: the transferred assets and what the recipient owes for them; the enrichment.

@@ -539,7 +539,7 @@ void CPalvornSt1FormView::ExchangeS4(CDataExchange* pDX, CPalvornSt1Document* do
     if (palvorn::Recht2009(alt) && !pDX->m_bSaveAndValidate) ZeigeGegenleistungen(alt);
     if (neu) {
         SchenkSt1* st1 = doc->GetSchenkSt1();
-        _TDX_BetragNullMap(pDX, F::Erwerbsnebenkosten, alt->m_Erwerbsnebenkosten, alt, GetFormData(), this);
+        _TDX_BetragNullMap(pDX, F::Erwerbsnebenkosten, alt->m_Erwerbsnebenkosten, alt, GetFormData(), this, true);
         if (st1) {
             auto beratung = std::make_shared<double>(0.0);
             if (!pDX->m_bSaveAndValidate) {

@@ -52,7 +52,7 @@ bool Lese(const char* datei, law::internal::Csv& csv, std::vector<std::string>& 
         return false;
     }
     if (!law::internal::ParseCsv(text, csv, err)) {
-        fehler.push_back(std::string(datei) + ": " + err);
+        fehler.push_back(std::string(datei) + " " + err);
         return false;
     }
     return true;
@@ -197,7 +197,13 @@ const Tabellen& T() {
     return tab;
 }
 
-const Tarif& TarifVon(const char* name) { return T().tarif.at(name); }
+// A table that could not be loaded reads as an empty one; every run stops before it computes a
+// tax when TarifFehler names a fault.
+const Tarif& TarifVon(const char* name) {
+    static const Tarif leer;
+    const auto it = T().tarif.find(name);
+    return it == T().tarif.end() ? leer : it->second;
+}
 
 // The empty taxation date is read as the newest law everywhere (the date law holds for it), so
 // that every stage takes the same decision.

@@ -17,8 +17,9 @@ bool IsGetippteNull(double value);
 std::string FormatZahl(double value, int decimals, bool group = true);
 // Up to `maxDecimals` places, trailing zeros dropped but at least `minDecimals` kept.
 std::string FormatZahlKurz(double value, int minDecimals, int maxDecimals);
-// Reads "1.234,56", "1234,56", "-17", "0,5". Dots must group thousands. False on anything else.
-bool ParseZahl(const std::string& text, double& out);
+// Reads "1.234,56", "1234,56", "-17", "0,5". Dots must group thousands. False on anything else,
+// and on a number beyond ±999.999.999.999,99, which no entry takes (`ausserhalb` then true).
+bool ParseZahl(const std::string& text, double& out, bool* ausserhalb = nullptr);
 
 std::string FormatDatum(const PtDate& date);  // "31.12.2008"; "" for the empty date
 // Reads "31.12.2008", "1.1.2009" and "31122008"; "" gives the empty date. False when the

@@ -12,6 +12,8 @@ std::string ZitatDerEingabe(const std::string& text);
 std::string KeineZahlMeldung(const std::string& text);
 std::string KeinDatumMeldung(const std::string& text);
 std::string GanzzahlBereichMeldung(long long lo, long long hi);
+// A negative amount typed where no amount can be negative.
+std::string NegativerBetragMeldung(const std::string& text);
 // An amount outside the range of real estates (kBetragMax).
 std::string BetragBereichMeldung();
 

@@ -13,12 +13,17 @@
 void _TDX_Text(CDataExchange* pDX, int id, PtString& value, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
 // Amounts: 0 shows empty; the typed zero 0.0001 shows "0,00"; typing 0 stores 0.0001.
 void _TDX_Betrag(CDataExchange* pDX, int id, double& value, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
+// The same for an amount no entry can make negative (costs, values of assets): a negative one is
+// refused with a German message and the member kept.
+void _TDX_BetragAbNull(CDataExchange* pDX, int id, double& value, CNFormData* = nullptr, CNFormBase* form = nullptr);
 // Amounts whose typed zero the caller keeps in a flag: typing 0 stores 0 and sets the flag,
 // emptying the field stores 0 and clears it.
 void _TDX_BetragNull(CDataExchange* pDX, int id, double& value, bool& typedZero, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0,
                      int = 0);
 void _TDX_BetragNull(CDataExchange* pDX, int id, double& value, unsigned short& typedZero, CNFormData* = nullptr,
                      CNFormBase* form = nullptr, int = 0, int = 0);
+void _TDX_BetragNullAbNull(CDataExchange* pDX, int id, double& value, unsigned short& typedZero, CNFormData* = nullptr,
+                           CNFormBase* form = nullptr);
 // Percentages with two to four decimals ("33,3333"); 0 shows empty.
 void _TDX_Prozent(CDataExchange* pDX, int id, double& value, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
 void _TDX_Double(CDataExchange* pDX, int id, double& value, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);

@@ -125,4 +125,6 @@ void MaskPictEdit(CNFormBase* form, int id, const std::string& mask);
 void SetInputPrompt(CNFormBase* form, int id, char prompt);
 // An amount whose typed zero the record keeps as the flag of the member `member` of `record`:
 // typing 0 stores 0 and sets the flag, emptying the field stores 0 and clears it.
-void _TDX_BetragNullMap(CDataExchange* pDX, int id, double& value, MapBase* record, CNFormData* = nullptr, CNFormBase* form = nullptr);
+// `abNull`: no entry of the field can be negative (a negative one is refused, the member kept).
+void _TDX_BetragNullMap(CDataExchange* pDX, int id, double& value, MapBase* record, CNFormData* = nullptr, CNFormBase* form = nullptr,
+                        bool abNull = false);

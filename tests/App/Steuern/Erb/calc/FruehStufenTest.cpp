@@ -406,7 +406,7 @@ TEST(WertpruefungStufe, NamesRecordMemberAndValue) {
     e.art = A::Betrag;
     e.zahl = 2e12;  // beyond 999.999.999.999,99
     const std::string betrag = quemcalc::UngueltigerWertText(e);
-    EXPECT_NE(betrag.find("Datensatz ERBSNKAktie Nummer 17 (\"Depot\"), m_Wert: "), std::string::npos) << betrag;
+    EXPECT_NE(betrag.find("Wertpapiere \"Depot\" (Nummer 17), Steuerwert: "), std::string::npos) << betrag;
     EXPECT_NE(betrag.find("außerhalb des Betragsbereichs"), std::string::npos) << betrag;
 
     e.name = "ERBSNKAktie";  // a record without a name of its own answers with its class name
@@ -416,12 +416,19 @@ TEST(WertpruefungStufe, NamesRecordMemberAndValue) {
     e.tag = 31;
     e.monat = 2;
     e.jahr = 2020;
-    EXPECT_EQ(quemcalc::UngueltigerWertText(e),
-              "Datensatz ERBSNKAktie Nummer 17, Datum Nr. 3: das Datum 31.02.2020 ist kein Kalenderdatum");
+    EXPECT_EQ(quemcalc::UngueltigerWertText(e), "Wertpapiere (Nummer 17), Datum Nr. 3: das Datum 31.02.2020 ist kein Kalenderdatum");
 
     e.art = A::Prozent;
     e.zahl = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(quemcalc::UngueltigerWertText(e), "Datensatz ERBSNKAktie Nummer 17, Prozentsatz Nr. 3: der Wert ist keine Zahl");
+    EXPECT_EQ(quemcalc::UngueltigerWertText(e), "Wertpapiere (Nummer 17), Prozentsatz Nr. 3: der Wert ist keine Zahl");
+
+    // A record class the table does not know is named by class and member.
+    e.klasse = e.name = "ERBSNKUnbekannt";
+    e.feld = "m_Betrag";
+    e.art = A::Negativ;
+    e.zahl = -5;
+    EXPECT_EQ(quemcalc::UngueltigerWertText(e),
+              "Datensatz ERBSNKUnbekannt Nummer 17, m_Betrag: der Wert -5,00 ist negativ, eingegeben werden kann hier nur ein Betrag ab 0");
 }
 
 }  // namespace

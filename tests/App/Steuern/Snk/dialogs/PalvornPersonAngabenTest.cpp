@@ -43,6 +43,7 @@ protected:
     }
     void TearDown() override {
         m_pFenster.reset();
+        m_pDialog.reset();
         QuoralIntegration::SetMandantSelectForm(nullptr);
         kavrel::SetMandantenAuswahlFenster(nullptr);
         GetDolmarTools()->SetStammbase(nullptr);
@@ -129,6 +130,7 @@ protected:
         QTest::keyClick(m_pFenster.get(), Qt::Key_Return);
         QApplication::processEvents();
     }
+    std::unique_ptr<D> m_pDialog;  // the dialog a window of the fixture is made for
     std::unique_ptr<CNQtDialog> m_pFenster;
 };
 
@@ -337,7 +339,9 @@ TEST_F(PersonTest, TaxNumberInTheOfficesPictureByKeyboard) {
     Amt("5101", "Finanzamt Köln-Altstadt", "999/9999/9999", "50667");
     Beschenkter().m_FinanzamtID = "5101";
     Beschenkter().m_Steuernummer = "21456789012";
-    auto d = Oeffne();
+    // The window made for the dialog goes before the dialog (TearDown).
+    m_pDialog = Oeffne();
+    D* d = m_pDialog.get();
     EXPECT_EQ(d->GetMaske(), "999/9999/9999");
     EXPECT_EQ(Beschenkter().m_PLZFinanzamt.Str(), "50667");
     Zeige(*d);
@@ -382,7 +386,9 @@ TEST_F(PersonTest, PlatformClientSelectionByKeyboard) {
         ++host;
         return 1;
     });
-    auto d = Oeffne();
+    // The window made for the dialog goes before the dialog (TearDown).
+    m_pDialog = Oeffne();
+    D* d = m_pDialog.get();
     Zeige(*d);
     for (int i = 0; i < 2; ++i) {
         Druecke(D::kMandantWahl);

@@ -1,0 +1,202 @@
+// Values no entry can hold end a run without a result, as an unreadable record does. Such values
+// come from older versions, tools or damage; computed with, they gave taxes of zero or beyond the
+// amount range, or negative shares.
+#include "Wertpruefung.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unordered_set>
+
+#include "benvar/CTBetrag.h"
+#include "dervint/Format.h"
+#include "engine/Record.h"
+#include "tolvane/MapBase.h"
+#include "tolvane/StObjects.h"
+
+namespace steuercalc {
+
+namespace {
+
+// The records as the forms name them.
+struct Satzbezeichnung {
+    const char* klasse;
+    const char* bezeichnung;
+};
+const Satzbezeichnung kSaetze[] = {
+    {"SchenkStErklAlternative", "Schenkung"},
+    {"ERBStErklAlternative", "Erklärung"},
+    {"ERBSNKAktie", "Wertpapiere"},
+    {"ERBVermoegensgegenstand", "Vermögensgegenstand"},
+    {"ERBErben", "Erwerber"},
+};
+
+// The members as the forms label them; `nichtNegativ`: no entry of the field can be negative.
+struct Feldbezeichnung {
+    const char* klasse;
+    const char* feld;
+    const char* bezeichnung;
+    bool nichtNegativ;
+};
+const Feldbezeichnung kFelder[] = {
+    {"SchenkStErklAlternative", "m_SchenkungsDatum", "Tag der Schenkung", false},
+    {"SchenkStErklAlternative", "m_MehrfacherwerbDatum", "Datum des früheren Erwerbs", false},
+    {"SchenkStErklAlternative", "m_LaFoWertInland", "Land- und forstwirtschaftliches Vermögen", true},
+    {"SchenkStErklAlternative", "m_GVWertInland", "Grundvermögen", true},
+    {"SchenkStErklAlternative", "m_KapAnteilwert", "Anteile an Kapitalgesellschaften", true},
+    {"SchenkStErklAlternative", "m_GewinnbeteiligungBetrag", "Gewinnbeteiligung (Jahresbetrag)", true},
+    {"SchenkStErklAlternative", "m_Erwerbsnebenkosten", "Erwerbsnebenkosten", true},
+    {"SchenkStErklAlternative", "m_ErwerbsnebenkostenLaFo", "Erwerbsnebenkosten Land- und Forstwirtschaft", true},
+    {"SchenkStErklAlternative", "m_ErwerbsnebenkostenKapG", "Erwerbsnebenkosten Anteile an Kapitalgesellschaften", true},
+    {"SchenkStErklAlternative", "m_Familienwohnheim", "Familienwohnheim", true},
+    {"SchenkStErklAlternative", "m_UnterhaltAusbildung", "Zuwendungen für Unterhalt oder Ausbildung", true},
+    {"SchenkStErklAlternative", "m_Pflege", "Pflege oder Unterhalt", true},
+    {"SchenkStErklAlternative", "m_Gelegenheitsgeschenke", "Übliche Gelegenheitsgeschenke", true},
+    {"SchenkStErklAlternative", "m_MehrfacherwerbSteuerwert", "Steuerwert des früheren Erwerbs", true},
+    {"SchenkStErklAlternative", "m_MehrfacherwerbERBSt", "Steuer für den früheren Erwerb", true},
+    {"SchenkStErklAlternative", "m_WertNichtBeschraenkt", "Wert des nicht beschränkt steuerpflichtigen Vermögens", true},
+    {"ERBStErklAlternative", "m_Besteuerungszeitpunkt", "Todestag", false},
+    {"ERBSNKAktie", "m_Anteil", "Anteil", true},
+    {"ERBSNKAktie", "m_Nennwert", "Nennwert", true},
+    {"ERBSNKAktie", "m_Wert", "Steuerwert", true},
+    {"ERBSNKAktie", "m_Verkehrswert", "Verkehrswert", true},
+    {"ERBVermoegensgegenstand", "m_Wert", "Wert", false},
+};
+
+const Feldbezeichnung* Feld(const std::string& klasse, const std::string& feld) {
+    for (const Feldbezeichnung& f : kFelder)
+        if (klasse == f.klasse && feld == f.feld) return &f;
+    return nullptr;
+}
+
+const char* Satz(const std::string& klasse) {
+    for (const Satzbezeichnung& s : kSaetze)
+        if (klasse == s.klasse) return s.bezeichnung;
+    return nullptr;
+}
+
+// The record class and description of an object, where a record over it is in memory.
+void Klasse(const PtObject* object, std::string& klasse, std::string& name) {
+    if (const auto* o = dynamic_cast<const StFormularDimension*>(object)) {
+        o->ForEachShared([&](void* m) {
+            auto* map = static_cast<MapBase*>(m);
+            if (!klasse.empty() || !map) return;
+            klasse = map->GetMapClassName().Str();
+            if (auto* named = dynamic_cast<NamedMap*>(map)) name = named->GetDynamicBezeichnung().Str();
+        });
+    }
+}
+
+UngueltigerWertEingabe Eingabe(PtBase& db, const StUngueltigesObjekt& u) {
+    UngueltigerWertEingabe e;
+    Klasse(db.FindInMemory(u.oid), e.klasse, e.name);
+    using K = StFormularDimension;
+    using A = UngueltigerWertEingabe::Art;
+    e.art = u.wert.kind == K::kBetrag ? A::Betrag : u.wert.kind == K::kProzent ? A::Prozent : A::Datum;
+    const kordavel::MemberKind art = e.art == A::Betrag    ? kordavel::MemberKind::kBETRAG
+                                     : e.art == A::Prozent ? kordavel::MemberKind::kPROZENT
+                                                           : kordavel::MemberKind::kDATE;
+    if (const kordavel::LayoutEntry* l = e.klasse.empty() ? nullptr : kordavel::FindLayout(e.klasse.c_str()))
+        for (const kordavel::MemberDef& m : l->layout().members)
+            if (m.kind == art && m.index == u.wert.index) e.feld = m.name;
+    if (e.klasse.empty()) {
+        const PtMetaClass* meta = PtMetaClass::ById(u.classId);
+        e.klasse = meta ? meta->GetName() : "unbekannt";
+    }
+    e.oid = u.oid;
+    e.index = u.wert.index;
+    e.zahl = u.wert.zahl;
+    e.tag = u.wert.datum.GetDay();
+    e.monat = u.wert.datum.GetMonth();
+    e.jahr = u.wert.datum.GetYear();
+    return e;
+}
+
+// The negative amounts of fields that cannot be negative, in the objects in memory.
+void NegativeBetraege(PtBase& db, std::vector<UngueltigerWertEingabe>& out) {
+    db.ForEachObject([&](PtObject* o) {
+        const auto* d = dynamic_cast<const StFormularDimension*>(o);
+        if (!d) return;
+        std::string klasse, name;
+        Klasse(o, klasse, name);
+        if (klasse.empty() || !Satz(klasse)) return;
+        const kordavel::LayoutEntry* l = kordavel::FindLayout(klasse.c_str());
+        if (!l) return;
+        for (const kordavel::MemberDef& m : l->layout().members) {
+            if (m.kind != kordavel::MemberKind::kBETRAG) continue;
+            const Feldbezeichnung* f = Feld(klasse, m.name);
+            if (!f || !f->nichtNegativ) continue;
+            const double v = d->GetBetrag(m.index);
+            if (!(v < 0)) continue;
+            UngueltigerWertEingabe e;
+            e.klasse = klasse;
+            e.name = name;
+            e.feld = m.name;
+            e.oid = o->GetOid();
+            e.art = UngueltigerWertEingabe::Art::Negativ;
+            e.index = m.index;
+            e.zahl = v;
+            out.push_back(e);
+        }
+    });
+}
+
+}  // namespace
+
+std::string UngueltigerWertText(const UngueltigerWertEingabe& e) {
+    using A = UngueltigerWertEingabe::Art;
+    const Feldbezeichnung* bezeichnet = Feld(e.klasse, e.feld);
+    const std::string feld = bezeichnet            ? bezeichnet->bezeichnung
+                             : !e.feld.empty()     ? e.feld
+                             : e.art == A::Datum   ? "Datum Nr. " + std::to_string(e.index)
+                             : e.art == A::Prozent ? "Prozentsatz Nr. " + std::to_string(e.index)
+                                                   : "Betrag Nr. " + std::to_string(e.index);
+    std::string wert;
+    if (e.art == A::Datum) {
+        char datum[48];
+        std::snprintf(datum, sizeof datum, "%02d.%02d.%d", e.tag, e.monat, e.jahr);
+        wert = std::string("das Datum ") + datum + " ist kein Kalenderdatum";
+    } else if (!std::isfinite(e.zahl)) {
+        wert = "der Wert ist keine Zahl";
+    } else if (e.art == A::Negativ) {
+        wert = "der Wert " + dervint::FormatZahl(e.zahl, 2) + " ist negativ, eingegeben werden kann hier nur ein Betrag ab 0";
+    } else {
+        wert = "der Wert " + dervint::FormatZahl(e.zahl, 2) + " liegt außerhalb des Betragsbereichs von ±" +
+               dervint::FormatZahl(kBetragMax, 2);
+    }
+    // A record without a name of its own answers with its class name, which says nothing more.
+    const std::string name = e.name == e.klasse ? std::string() : e.name;
+    const char* satz = Satz(e.klasse);
+    const std::string wo = satz
+                               ? std::string(satz) + (name.empty() ? "" : " \"" + name + "\"") + " (Nummer " + std::to_string(e.oid) + ")"
+                               : "Datensatz " + e.klasse + " Nummer " + std::to_string(e.oid) + (name.empty() ? "" : " (\"" + name + "\")");
+    return wo + ", " + feld + ": " + wert;
+}
+
+std::vector<std::string> UngueltigeWerte(PtBase& db, const PtObject* root) {
+    std::vector<std::string> out;
+    if (!root) return out;
+    for (const StUngueltigesObjekt& u : StUngueltigeWerte(db, root)) out.push_back(UngueltigerWertText(Eingabe(db, u)));
+    std::vector<UngueltigerWertEingabe> negativ;
+    NegativeBetraege(db, negativ);
+    if (negativ.empty()) return out;
+    // Only what the root reaches: another declaration in the same file is not this one's.
+    std::unordered_set<PtOid> reached{root->GetOid()};
+    std::vector<PtOid> queue{root->GetOid()}, next;
+    while (!queue.empty()) {
+        const PtOid oid = queue.back();
+        queue.pop_back();
+        const auto* d = dynamic_cast<const StFormularDimension*>(db.FindInMemory(oid));
+        if (!d) continue;
+        next.clear();
+        d->CollectReferenced(next);
+        for (PtOid n : next)
+            if (reached.insert(n).second) queue.push_back(n);
+    }
+    for (const UngueltigerWertEingabe& e : negativ)
+        if (reached.count(e.oid) && out.size() < 20) out.push_back(UngueltigerWertText(e));
+    return out;
+}
+
+}  // namespace steuercalc
