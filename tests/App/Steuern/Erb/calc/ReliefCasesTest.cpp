@@ -64,8 +64,9 @@ const Schmelze kSchmelze[] = {
     {"EinSchritt", "4.0.80.0", 26750000, false, true, "Verschonungsabschlag 84% | -22.470.000", false},
     // a later form version keeps the July-2016 rules: 5 points, 80 % of 30.000.000
     {"SpaetereVersion", "4.1.0.0", 30000000, false, true, "Verschonungsabschlag 80% | -24.000.000", false},
-    // the January-2016 forms know no melting: 85 % of 30.000.000
-    {"FruehereVersion", "3.11.0.0", 30000000, false, true, "Verschonungsabschlag 85% | -25.500.000", false},
+    // the January-2016 forms: the law of the date decides (§ 37 Abs. 12 ErbStG), so a death in 2017
+    // melts all the same: (30.000.000 − 26.000.000) / 750.000 = 5 full steps, 80 % of 30.000.000
+    {"FruehereVersion", "3.11.0.0", 30000000, false, true, "Verschonungsabschlag 80% | -24.000.000", false},
     // not applied for above 26 million: no relief (§ 13a Abs. 1 Satz 1 ErbStG)
     {"OhneAntrag", "4.0.80.0", 30000000, false, false, "", false},
     // 85 points (89.750.000): the standard relief melts to 0, no relief line, no stop
@@ -377,8 +378,8 @@ TEST_F(ReliefCase, PreconditionsCheckHintsOnAFarm) {
         HatHinweis("Steuerentlastung für Unternehmensvermögen - Celle, Hofweg 3: Es wurde kein 'Wert des erhaltenen Anteils' "
                    "angegeben. Das hingegebene Vermögen wird nicht berücksichtigt."));
     EXPECT_TRUE(
-        HatHinweis("Die Quote des Verwaltungsvermögens übersteigt für das Unternehmensvermögen 'Celle, Hofweg 3' beträgt 60,00 %. "
-                   "Es kann keine Regelverschonung gewährt werden."));
+        HatHinweis("Die Quote des Verwaltungsvermögens für das Unternehmensvermögen 'Celle, Hofweg 3' beträgt 60,00 % und "
+                   "übersteigt die zulässige Grenze. Es kann keine Regelverschonung gewährt werden."));
 }
 
 }  // namespace
