@@ -451,6 +451,11 @@ TEST(ProduktivQuoteStufe, FavouredShareRoundedUp) {
     EXPECT_DOUBLE_EQ(quemcalc::ProduktivQuote(in), 0.075);
     in.produktiv = 1000000.0 / 3 + 425000;
     EXPECT_DOUBLE_EQ(quemcalc::ProduktivQuote(in), 0.3334);
+    // § 19a Abs. 3 ErbStG: against the acquisition after the § 13 exemptions (12.000):
+    // 75.000 / (1.000.000 − 12.000) = 0,0759109 → 0,0760.
+    in.produktiv = 500000;
+    in.befreiungen13 = 12000;
+    EXPECT_DOUBLE_EQ(quemcalc::ProduktivQuote(in), 0.076);
 }
 
 // ---- Fee-basis values ---------------------------------------------------------------------------
