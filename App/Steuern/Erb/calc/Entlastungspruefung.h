@@ -93,8 +93,8 @@ struct EntlastungspruefungErgebnis {
     // Under the 2016 law a quota beyond the limit of the optional relief takes the option away
     // (§ 13a Abs. 10 Satz 2 ErbStG); the standard relief stays where its own conditions hold.
     bool optionEntfaellt = false;
-    std::string fehlt;               // a limit the law table lacks (the business relief)
-    steuercalc::Beitrag beitrag;     // the hints in the order of the records
+    std::string fehlt;            // a limit the law table lacks (the business relief)
+    steuercalc::Beitrag beitrag;  // the hints in the order of the records
 };
 
 EntlastungspruefungErgebnis Entlastungspruefung(const EntlastungspruefungEingabe& in);

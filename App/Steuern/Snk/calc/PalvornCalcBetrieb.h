@@ -49,12 +49,12 @@ struct BetriebAngabe {
 
 struct BetriebErgebnis : steuercalc::Beitrag {
     bool zeile = false;
-    Vermoegensposten posten;      // the line: text cut to 80 characters, value rounded down
-    bool beguenstigt = false;     // the statement is favoured
-    double beguenstigtWert = 0;   // its favoured value (after the advance deduction)
-    double vorwegabschlag = 0;    // § 13a Abs. 9 ErbStG 2016
-    double jungesVerwaltung = 0;  // older rules: the young administrative assets of the part
-    bool quotenflag = false;      // the quota exceeded a limit of the hints
+    Vermoegensposten posten;       // the line: text cut to 80 characters, value rounded down
+    bool beguenstigt = false;      // the statement is favoured
+    double beguenstigtWert = 0;    // its favoured value (after the advance deduction)
+    double vorwegabschlag = 0;     // § 13a Abs. 9 ErbStG 2016
+    double jungesVerwaltung = 0;   // older rules: the young administrative assets of the part
+    bool quotenflag = false;       // the quota exceeded a limit of the hints
     bool optionEntfaellt = false;  // 2016 law: the declared option fails for this business
 };
 

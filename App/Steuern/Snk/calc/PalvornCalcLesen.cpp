@@ -347,11 +347,6 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
             const double ander = index == 1 ? w.m_MultiplikatorPerson2 : w.m_MultiplikatorPerson1;
             const double ueber = w.m_bBezugsende == 1 && eigen > ander ? (eigen - ander) * w.m_JahreswertUeber : 0;
             const double teil = anteil * w.m_KapitalwertBasis + ueber;
-            if (w.m_MultiplikatorPerson1 == 0 || w.m_MultiplikatorPerson2 == 0)
-                l.Hinweis(leistung ? "Der Kapitalwert der Leistungsauflage konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre "
-                                     "Angaben."
-                                   : "Der Kapitalwert der Nutzungsauflage konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre "
-                                     "Angaben.");
             if (p.m_nRolle != 1 && p.m_nRolle != 2) {
                 if (p.m_nRolle == 3) abziehbar += teil;
                 return;
@@ -366,6 +361,16 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
             s.barwertfaktor = betrag / 1000000;
             e.stundungslasten.push_back(s);
         });
+        // Only a burden on two lives has a multiplier per person; any other (a fixed term, one
+        // life) has its one multiplier. A capital value typed by hand was not to be found.
+        const bool zweiLeben = (w.m_wLaufzeit & ERBSNKWkBezuege::kLebenslang) != 0 && index >= 2;
+        const bool ohneWert = zweiLeben ? w.m_MultiplikatorPerson1 == 0 || w.m_MultiplikatorPerson2 == 0
+                                        : w.m_Multiplikator == 0 && w.m_KapitalwertManuell == 0;
+        if (index > 0 && ohneWert)
+            l.Hinweis(leistung ? "Der Kapitalwert der Leistungsauflage konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre "
+                                 "Angaben."
+                               : "Der Kapitalwert der Nutzungsauflage konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre "
+                                 "Angaben.");
         return abziehbar;
     };
     l.Walk(alt.m_objSetLeistAuflagen, [&](ERBSNKWkBezuege& w) {

@@ -93,7 +93,7 @@ constexpr Eintrag kTexte[] = {
      "Eingabe hierzu wurde nicht getätigt."},
     {31365, "Die Summe der Anteile aller Erben unterschreitet 100 Prozent."},
     {31367,
-     "Die festzusetzende Steuer beträgt weniger als 50,00 Euro. Daher ist von Seiten der Finanzverwaltung auf "
+     "Die festzusetzende Steuer beträgt nicht mehr als 50,00 Euro. Daher ist von Seiten der Finanzverwaltung auf "
      "eine Festsetzung der Erbschaftsteuer abzusehen (§ 22 ErbStG)."},
     {31369, "Sie haben als Verwandschaftsverhältnis des Erwerbers %1 gewählt."},
     {31371,
@@ -436,7 +436,7 @@ constexpr EigenerText kEigene[] = {
     {BlattText::KapitalwertVersorgungFehlt,
      "Der Kapitalwert des Versorgungsbezugs konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre Angaben."},
     {BlattText::KleinbetragDM,
-     "Die festzusetzende Steuer beträgt weniger als 100,00 DM. Daher ist von Seiten der Finanzverwaltung auf eine Festsetzung der "
+     "Die festzusetzende Steuer beträgt nicht mehr als 100,00 DM. Daher ist von Seiten der Finanzverwaltung auf eine Festsetzung der "
      "Erbschaftsteuer abzusehen (§ 22 ErbStG)."},
     {BlattText::ZuEntrichtendeSteuerVorlaeufig, "Zu entrichtende Erbschaftsteuer (vorläufig)"},
     {BlattText::GetrageneSteuerVorlaeufig, "Von einem oder mehreren anderen getragene Erbschaftsteuer (vorläufig)"},

@@ -153,8 +153,8 @@ quemcalc::EntlastungspruefungEingabe Betriebe2016() {
 // without the acquirer's row in its determination.
 quemcalc::EntlastungspruefungEingabe BetriebMitOption(bool vor2016, bool zeile) {
     quemcalc::EntlastungspruefungEingabe in = Basis(true, vor2016);
-    in.betriebe.push_back({"A Ort", "A, Ort", false, vor2016 ? 0.15 : 0.5, 0.25,
-                           zeile ? std::optional(Eintrag(8000, 2000, {})) : std::nullopt});
+    in.betriebe.push_back(
+        {"A Ort", "A, Ort", false, vor2016 ? 0.15 : 0.5, 0.25, zeile ? std::optional(Eintrag(8000, 2000, {})) : std::nullopt});
     return in;
 }
 quemcalc::EntlastungspruefungEingabe Betrieb2009Formulare() {

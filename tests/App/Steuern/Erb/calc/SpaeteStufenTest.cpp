@@ -314,6 +314,17 @@ const AnrechnungFall kAnrechnung[] = {
      0,
      BlattText::Kleinbetrag,
      "§ 22 ErbStG: 40 euro are not more than 50 euro: no tax"},
+    {"KleinbetragGenau50",
+     Tag(2020, 6, 30),
+     50,
+     {0, 0},
+     true,
+     400000,
+     200,
+     0,
+     0,
+     BlattText::Kleinbetrag,
+     "§ 22 ErbStG: \"bis 50 Euro\", so 50 euro itself is not assessed either"},
     {"KleinbetragDM",
      Tag(1999, 6, 30, false),
      90,
@@ -328,6 +339,12 @@ const AnrechnungFall kAnrechnung[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Faelle, AnrechnungStufe, ::testing::ValuesIn(kAnrechnung),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// The hint says what the rule does: the limit itself is spared too.
+TEST(KleinbetragHinweis, SaysNotMoreThanTheLimit) {
+    EXPECT_NE(steuercalc::Text(BlattText::Kleinbetrag).find("beträgt nicht mehr als 50,00 Euro."), std::string::npos);
+    EXPECT_NE(steuercalc::Text(BlattText::KleinbetragDM).find("beträgt nicht mehr als 100,00 DM."), std::string::npos);
+}
 
 // ---- Liabilities and legacies (§ 10 Abs. 5, 6 ErbStG) -------------------------------------------
 struct PostenFall {
