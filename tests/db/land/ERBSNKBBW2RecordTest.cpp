@@ -493,7 +493,9 @@ TEST_F(PlotRecord, BuildingTypesOfTheOtherFormAreMappedByMeaning) {
         plot.m_Version = "3.11.0.0";
         PtDate d(2015, 12, 31);
         plot.Berechnen(d);
-        if (f.wert != 0) EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, f.wert);
+        if (f.wert != 0) {
+            EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, f.wert);
+        }
         if (*f.hinweis) {
             EXPECT_NE(plot.m_FehlenderTabellenwert.find(f.hinweis), std::string::npos) << plot.m_FehlenderTabellenwert;
         } else {
