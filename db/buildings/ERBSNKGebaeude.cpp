@@ -1,6 +1,8 @@
 // Building record: member list, construction and initialisation.
 #include "ERBSNKGebaeude.h"
 
+#include "ERBSNKGebaeudeTabellen.h"
+
 KV_DEFINE_RECORD(ERBSNKGebaeude, 1, ERBSNKGebaeude_LAYOUT)
 
 void ERBSNKGebaeude::AfterExchange(StDataExchange* ctx) {
@@ -84,4 +86,30 @@ void ERBSNKGebaeude::Ungueltig(const std::string& text) {
     ++m_UngueltigMeldung.anzahl;
     m_UngueltigMeldung.text = text;
     Hinweis(text);
+}
+
+int ERBSNKGebaeude::Art2009(int* unterart) const {
+    if (unterart) *unterart = m_Gebaeudeart;
+    if (m_ErfassungsListe != 2016) return m_ArtDerBebauung;
+    int u = 0;
+    const int art = Gebaeudeart2009Aus2016(m_ArtDerBebauung, m_Gebaeudeart, u);
+    if (art < 0) return m_ArtDerBebauung;
+    if (unterart) *unterart = u;
+    return art;
+}
+
+int ERBSNKGebaeude::Art2016(int* unterart) const {
+    if (unterart) *unterart = m_Gebaeudeart;
+    if (m_ErfassungsListe != 2009) return m_ArtDerBebauung;
+    int u = 0;
+    const int art = Gebaeudeart2016Aus2009(m_ArtDerBebauung, m_Gebaeudeart, u);
+    if (art < 0) return m_ArtDerBebauung;
+    if (unterart) *unterart = u;
+    return art;
+}
+
+bool ERBSNKGebaeude::ArtZugeordnet(bool regeln2016) const {
+    int u = 0;
+    if (regeln2016) return m_ErfassungsListe != 2009 || Gebaeudeart2016Aus2009(m_ArtDerBebauung, m_Gebaeudeart, u) >= 0;
+    return m_ErfassungsListe != 2016 || Gebaeudeart2009Aus2016(m_ArtDerBebauung, m_Gebaeudeart, u) >= 0;
 }

@@ -143,7 +143,7 @@ public:
     void CalcRegelherstellungskosten2016(const double* zeile, double& ergebnis);
     void SetRegelherstellungskosten2016(const double* zeile);
     double GetBaupreisindex(const PtDate& stichtag, int art);
-    double GetBaupreisindex(const PtDate& stichtag) { return GetBaupreisindex(stichtag, m_ArtDerBebauung); }
+    double GetBaupreisindex(const PtDate& stichtag) { return GetBaupreisindex(stichtag, Art2016()); }
     int Modernisierungsmassnahme2016();
     int GetRestnutzungsdauer2016(const PtDate& stichtag);
     int GetNeueRestnutzungsdauer2016(int variante);
@@ -158,6 +158,18 @@ public:
     void GetGebaeudeartenIndex2016(PtString& code);
 
     int m_Ausstattung[12]{};  // stored element by element (the E line)
+
+    // ---- the list the type numbers were entered in (never stored) ----
+    // 2016 or 2009: the plot's form version says which list m_ArtDerBebauung and m_Gebaeudeart
+    // number; 0: the list of the rules asked (a building on its own). The computations of the
+    // other rules read the type through the mapping by meaning (ERBSNKGebaeudeTabellen.h); a type
+    // without a counterpart is read by its stored number, and ArtZugeordnet says so.
+    int m_ErfassungsListe = 0;
+    int Art2009(int* unterart = nullptr) const;
+    int Art2016(int* unterart = nullptr) const;
+    // Whether the stored type has a counterpart in the list of the rules `regeln2016` names
+    // (always for entries in that list).
+    bool ArtZugeordnet(bool regeln2016) const;
 
     // ---- working values: never stored, reset by Init, overwritten by each computation ----
     int m_AlterJahre = 0;

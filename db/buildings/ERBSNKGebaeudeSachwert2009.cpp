@@ -73,16 +73,17 @@ int ERBSNKGebaeude::ErmittleRegelherstellungskosten(const PtDate& tabellenSticht
     const bool spaet = SpaeteAusgabe(tabellenStichtag);
     const int baujahr = m_Bezugsfertig.GetYear();
     if (baujahr == 0) return 0;
-    const int art = m_ArtDerBebauung;
+    int unterart = 0;
+    const int art = Art2009(&unterart);
     namespace A = gespeichert::ArtDerBebauung2009;
-    if ((art == A::EinUndZweifamilienhaus || art == A::Verwaltungsgebaeude) && m_Gebaeudeart <= 0) return 0;
+    if ((art == A::EinUndZweifamilienhaus || art == A::Verwaltungsgebaeude) && unterart <= 0) return 0;
     const int klasse = Baujahrgruppe(baujahr);
 
     // class code of Anlage 24 for the type (and subtype)
     static const char* const kEfh[] = {"1.11", "1.12", "1.13", "1.21", "1.22", "1.23"};
     static const char* const kVerwaltung[] = {"3.211", "3.212", "3.213"};
     std::string gkl;
-    int unterart = m_Gebaeudeart;
+
     if (art < 0 || art >= kAnzahlGebaeudearten2009) {
         Ungueltig("Gebäudeart " + std::to_string(art) + " ist in der Tabelle der Gebäudearten (2009) nicht vorhanden.");
     } else if ((art == A::Keine || art == A::Wohnungseigentum) && unterart == 0) {
@@ -132,18 +133,18 @@ int Lebensdauer2009(int art) {
 }
 }  // namespace
 
-long ERBSNKGebaeude::GetGesamtnutzungsdauer2009(const PtDate&) { return Lebensdauer2009(m_ArtDerBebauung); }
+long ERBSNKGebaeude::GetGesamtnutzungsdauer2009(const PtDate&) { return Lebensdauer2009(Art2009()); }
 
 int ERBSNKGebaeude::GetNeueRestnutzungsdauer(int variante) {
-    const law::TableValue v = law::ModernisierungsWert(kRegeln, law::ModernisierungsTabelle::Restnutzungsdauer,
-                                                       Lebensdauer2009(m_ArtDerBebauung), m_AlterJahre, variante);
+    const law::TableValue v = law::ModernisierungsWert(kRegeln, law::ModernisierungsTabelle::Restnutzungsdauer, Lebensdauer2009(Art2009()),
+                                                       m_AlterJahre, variante);
     if (!v.found) Fehlt(v.missing);
     return static_cast<int>(v.value);
 }
 
 int ERBSNKGebaeude::GetVerschiebungGebaeudeAlter(int variante) {
-    const law::TableValue v = law::ModernisierungsWert(kRegeln, law::ModernisierungsTabelle::Verschiebung,
-                                                       Lebensdauer2009(m_ArtDerBebauung), m_AlterJahre, variante);
+    const law::TableValue v =
+        law::ModernisierungsWert(kRegeln, law::ModernisierungsTabelle::Verschiebung, Lebensdauer2009(Art2009()), m_AlterJahre, variante);
     if (!v.found) Fehlt(v.missing);
     return static_cast<int>(v.value);
 }
@@ -151,9 +152,9 @@ int ERBSNKGebaeude::GetVerschiebungGebaeudeAlter(int variante) {
 int ERBSNKGebaeude::GetRestnutzungsdauer2009(const PtDate& stichtag) {
     // a building completed after the valuation year is new: age 0, not a longer life
     m_AlterJahre = std::max(stichtag.GetYear() - m_Bezugsfertig.GetYear(), 0);
-    if (m_ArtDerBebauung < 0 || m_ArtDerBebauung >= kAnzahlGebaeudearten2009)
-        Ungueltig("Gebäudeart " + std::to_string(m_ArtDerBebauung) + " ist in der Tabelle der Gebäudearten (2009) nicht vorhanden.");
-    m_Gesamtnutzungsdauer = Lebensdauer2009(m_ArtDerBebauung);
+    if (Art2009() < 0 || Art2009() >= kAnzahlGebaeudearten2009)
+        Ungueltig("Gebäudeart " + std::to_string(Art2009()) + " ist in der Tabelle der Gebäudearten (2009) nicht vorhanden.");
+    m_Gesamtnutzungsdauer = Lebensdauer2009(Art2009());
     const int punkte = Modernisierungsmassnahme();
     int rest;
     if (punkte > 15)
@@ -238,13 +239,14 @@ void ERBSNKGebaeude::GetGebaeudeartenIndex(PtString& code) {
     static const char* const kEfh[] = {"11", "12", "13", "21", "22", "23"};
     static const char* const kVerwaltung[] = {"211", "212", "213"};
     namespace A = gespeichert::ArtDerBebauung2009;
-    const int art = m_ArtDerBebauung;
+    int unterart = 0;
+    const int art = Art2009(&unterart);
     if (art == A::EinUndZweifamilienhaus) {
         code = "1.";
-        if (m_Gebaeudeart >= 1 && m_Gebaeudeart <= 6) code = code + PtString(kEfh[m_Gebaeudeart - 1]);
+        if (unterart >= 1 && unterart <= 6) code = code + PtString(kEfh[unterart - 1]);
     } else if (art == A::Verwaltungsgebaeude) {
         code = "3.";
-        if (m_Gebaeudeart >= 1 && m_Gebaeudeart <= 3) code = code + PtString(kVerwaltung[m_Gebaeudeart - 1]);
+        if (unterart >= 1 && unterart <= 3) code = code + PtString(kVerwaltung[unterart - 1]);
     } else if (art >= A::Wohnungseigentum && art < kAnzahlGebaeudearten2009) {
         code = kGebaeudearten2009[art].code;
     }

@@ -71,7 +71,8 @@ int ERBSNKGebaeude::ErmittleRegelherstellungskosten2016() {
     m_Regelherstellungskosten = 0;
 
     namespace A = gespeichert::ArtDerBebauung2016;
-    const int art = m_ArtDerBebauung;
+    int unterart = 0;
+    const int art = Art2016(&unterart);
     const bool bekannt = art >= 0 && art < kAnzahlGebaeudearten2016;
     if (!bekannt) Ungueltig("Gebäudeart " + std::to_string(art) + " ist in der Tabelle der Gebäudearten (2016) nicht vorhanden.");
     const int erstes = bekannt ? kGebaeudearten2016[art].ersteMerkmal : 0;
@@ -117,19 +118,19 @@ int ERBSNKGebaeude::ErmittleRegelherstellungskosten2016() {
     // the row of the cost table: "" for none, "-" for the row of zeros
     std::string gkl;
     if (art == A::Keine || art == A::Wohnungseigentum) {
-        if (m_Gebaeudeart < 0)
-            Ungueltig("Wohnungseigentum: Unterart " + std::to_string(m_Gebaeudeart) + " ist nicht vorhanden.");
-        else if (m_Gebaeudeart == 0)
+        if (unterart < 0)
+            Ungueltig("Wohnungseigentum: Unterart " + std::to_string(unterart) + " ist nicht vorhanden.");
+        else if (unterart == 0)
             gkl = "-";
-        else if (m_Gebaeudeart < 4)
-            gkl = "4." + std::to_string(m_Gebaeudeart);
+        else if (unterart < 4)
+            gkl = "4." + std::to_string(unterart);
     } else if (art >= A::FreistehendesEinfamilienhaus && art <= A::Reihenmittelhaus) {
-        if (m_Gebaeudeart < 0 || m_Gebaeudeart > 12)
-            Ungueltig("Gebäudeart " + std::to_string(art) + ": Unterart " + std::to_string(m_Gebaeudeart) + " ist nicht vorhanden.");
-        else if (m_Gebaeudeart == 0)
+        if (unterart < 0 || unterart > 12)
+            Ungueltig("Gebäudeart " + std::to_string(art) + ": Unterart " + std::to_string(unterart) + " ist nicht vorhanden.");
+        else if (unterart == 0)
             gkl = "-";
         else
-            gkl = std::string(typ.codePraefix) + kHausUnterart[m_Gebaeudeart - 1] + (art == A::FreistehendesZweifamilienhaus ? "1" : "");
+            gkl = std::string(typ.codePraefix) + kHausUnterart[unterart - 1] + (art == A::FreistehendesZweifamilienhaus ? "1" : "");
     } else if (typ.form != Kostenform2016::keine) {
         gkl = typ.codePraefix;
     }
@@ -228,9 +229,10 @@ int Lebensdauer2016(int art) {
 
 int ERBSNKGebaeude::GetRestnutzungsdauer2016(const PtDate& stichtag) {
     m_AlterJahre = std::max(stichtag.GetYear() - m_Bezugsfertig.GetYear(), 0);
-    if (m_ArtDerBebauung < 0 || m_ArtDerBebauung >= kAnzahlGebaeudearten2016)
-        Ungueltig("Gebäudeart " + std::to_string(m_ArtDerBebauung) + " ist in der Tabelle der Gebäudearten (2016) nicht vorhanden.");
-    m_Gesamtnutzungsdauer = Lebensdauer2016(m_ArtDerBebauung);
+    const int art = Art2016();
+    if (art < 0 || art >= kAnzahlGebaeudearten2016)
+        Ungueltig("Gebäudeart " + std::to_string(art) + " ist in der Tabelle der Gebäudearten (2016) nicht vorhanden.");
+    m_Gesamtnutzungsdauer = Lebensdauer2016(art);
     const int punkte = Modernisierungsmassnahme2016();
     int rest;
     if (punkte > 17 && m_AlterJahre > 4)
@@ -249,14 +251,15 @@ int ERBSNKGebaeude::GetRestnutzungsdauer2016(const PtDate& stichtag) {
 
 void ERBSNKGebaeude::GetGebaeudeartenIndex2016(PtString& code) {
     namespace A = gespeichert::ArtDerBebauung2016;
-    const int art = m_ArtDerBebauung;
+    int unterart = 0;
+    const int art = Art2016(&unterart);
     if (art < 0 || art >= kAnzahlGebaeudearten2016) return;
     std::string c = kGebaeudearten2016[art].codePraefix;
     if (art >= A::FreistehendesEinfamilienhaus && art <= A::Reihenmittelhaus) {
-        c += m_Gebaeudeart >= 1 && m_Gebaeudeart <= 12 ? kHausUnterart[m_Gebaeudeart - 1] : "XX";
+        c += unterart >= 1 && unterart <= 12 ? kHausUnterart[unterart - 1] : "XX";
         if (art == A::FreistehendesZweifamilienhaus) c += "1";
     } else if (art == A::Wohnungseigentum) {
-        c += m_Gebaeudeart >= 1 && m_Gebaeudeart <= 3 ? std::to_string(m_Gebaeudeart) : std::string("X");
+        c += unterart >= 1 && unterart <= 3 ? std::to_string(unterart) : std::string("X");
     }
     code = PtString(c.c_str());
 }
@@ -266,7 +269,7 @@ double ERBSNKGebaeude::GetGebaeudeSachwert2016(const PtDate& stichtag, const dou
     m_AlterJahre = std::max(stichtag.GetYear() - m_Bezugsfertig.GetYear(), 0);
     ErmittleRegelherstellungskosten2016();
     if (m_RegelherstellungskostenManuell != 0) m_Regelherstellungskosten = m_RegelherstellungskostenManuell;
-    const double satz = CTBetrag(GetBaupreisindex(indexStichtag, m_ArtDerBebauung) * m_Regelherstellungskosten).dAbRunden(0);
+    const double satz = CTBetrag(GetBaupreisindex(indexStichtag, Art2016()) * m_Regelherstellungskosten).dAbRunden(0);
     m_Mindestwert = static_cast<double>(m_BebauteFlaeche) * satz;
 
     if (m_AlterJahre > 4) {

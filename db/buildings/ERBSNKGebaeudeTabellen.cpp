@@ -94,6 +94,90 @@ const Gebaeudeart2016 kGebaeudearten2016[kAnzahlGebaeudearten2016] = {
     {"ehemalige landwirtschaftliche Mehrzweckhallen, u.Ä.", "18.2", 0, 11, K::gemittelt},
 };
 
+namespace {
+// 2016 number -> 2009 number by meaning (Anlage 24 Teil II BewG 2009 and 2016); -1: none. The
+// houses (2016: 1 to 4) are the 2009 one- and two-family house (1) with its subtype.
+constexpr int k2016Nach2009[kAnzahlGebaeudearten2016] = {
+    0,   // not entered: condominium in both
+    1,   // freistehendes Einfamilienhaus
+    1,   // freistehendes Zweifamilienhaus
+    1,   // Doppel-/Reihenendhaus
+    1,   // Reihenmittelhaus
+    2,   // Mietwohngrundstück
+    3,   // Wohnungseigentum
+    4,   // gemischt genutzt
+    9,   // Banken mit Wohnanteil: Bankgebäude
+    9,   // Banken ohne Wohnanteil: Bankgebäude
+    -1,  // Büro-/Verwaltungsgebäude: 2009 asks the floors (3.211-3.213)
+    19,  // Gemeindezentren, Vereinsheime: Vereinsheim
+    6,   // Saalbauten/Veranstaltungsgebäude: Saalbau
+    11,  // Kindergärten
+    -1,  // allgemeinbildende Schulen, Hochschulen: school or university
+    10,  // Sonderschulen: Schule
+    -1,  // Wohnheime/Internate
+    12,  // Alten-/Pflegeheime: Altenwohnheim
+    18,  // Krankenhäuser/Kliniken: Krankenhaus
+    -1,  // Tageskliniken/Ärztehäuser
+    14,  // Beherbergungsstätten, Hotels: Hotel
+    15,  // Sporthallen (Einfeld): Sporthalle
+    15,  // Sporthallen (Dreifeld, Mehrzweck): Sporthalle
+    31,  // Tennishallen
+    -1,  // Freizeitbäder/Kur- und Heilbäder: spa or indoor pool
+    30,  // Verbrauchermärkte: Einkaufsmarkt, Großmarkt, Laden
+    16,  // Kauf-/Warenhäuser
+    -1,  // Autohäuser ohne Werkstatt
+    -1,  // Einzel-/Mehrfachgaragen
+    -1,  // Hochgaragen: open or closed car park
+    22,  // Tiefgaragen
+    -1,  // Nutzfahrzeuggaragen
+    34,  // Carports
+    -1,  // Betriebs-/Werkstätten (eingeschossig): with or without offices
+    -1,  // Betriebs-/Werkstätten (mehrgeschossig, ohne Hallenanteil)
+    -1,  // Betriebs-/Werkstätten (mehrgeschossig, hoher Hallenanteil)
+    -1,  // Industrie/Produktion (Massivbau)
+    -1,  // Industrie/Produktion (Skelettbau)
+    27,  // Lagergebäude ohne Mischnutzung/Kaltlager: Kaltlager
+    -1,  // Lagergebäude bis 25 % Mischnutzung
+    -1,  // Lagergebäude über 25 % Mischnutzung
+    -1,  // Museum
+    -1,  // Theater
+    -1,  // Sakralbauten
+    -1,  // Friedhofsgebäude
+    32,  // Reithallen: Reitsporthalle
+    -1,  // ehemalige landwirtschaftliche Mehrzweckhallen
+};
+}  // namespace
+
+int Gebaeudeart2009Aus2016(int art2016, int unterart2016, int& unterart2009) {
+    unterart2009 = 0;
+    if (art2016 < 0 || art2016 >= kAnzahlGebaeudearten2016) return -1;
+    const int art = k2016Nach2009[art2016];
+    if (art == 1) {
+        // 2016 house subtypes 1..12: 01/02/03 cellar and ground floor, 11/12/13 cellar and upper
+        // floor, 21/22/23 no cellar, 31/32/33 no cellar with upper floor; in each group the loft
+        // converted, not converted, flat roof. 2009: 1.11/1.12/1.13 with cellar, 1.21/1.22/1.23
+        // without, the roof in the same order; the floors are not asked.
+        if (unterart2016 < 1 || unterart2016 > 12) return -1;
+        const bool keller = unterart2016 <= 6;
+        unterart2009 = (keller ? 1 : 4) + (unterart2016 - 1) % 3;
+    }
+    return art;
+}
+
+int Gebaeudeart2016Aus2009(int art2009, int /*unterart2009*/, int& unterart2016) {
+    unterart2016 = 0;
+    if (art2009 < 0 || art2009 >= kAnzahlGebaeudearten2009) return -1;
+    // The one- and two-family house of 2009 does not tell detached from terraced, nor the floors.
+    if (art2009 == 1) return -1;
+    int treffer = -1;
+    for (int i = 0; i < kAnzahlGebaeudearten2016; ++i) {
+        if (k2016Nach2009[i] != art2009) continue;
+        if (treffer >= 0) return -1;  // two 2016 types say the same 2009 one: which is not known
+        treffer = i;
+    }
+    return treffer;
+}
+
 int GesamtnutzungsdauerTabelle2009(int art) {
     if (art < 1 || art >= kAnzahlGebaeudearten2009) return 0;
     const law::TableValue v = law::Gesamtnutzungsdauer(2009, art);

@@ -25,6 +25,16 @@ struct Gebaeudeart2016 {
 };
 extern const Gebaeudeart2016 kGebaeudearten2016[kAnzahlGebaeudearten2016];
 
+// The same building type in the other list: the types of the 2016 rules are numbered otherwise
+// than those of the 2009 rules (2016 number 5 is a block of flats, 2009 number 5 a university
+// building). Mapped by meaning where one type of the other list says the same; -1 where none
+// does, or where the other list asks for what the entries cannot tell (the floors of an office
+// building or of a house, whether a school is a university). The house subtypes of 2016 (cellar,
+// floors, roof) map onto those of 2009 (cellar, roof); a subtype argument of a type without one
+// is returned as 0.
+int Gebaeudeart2009Aus2016(int art2016, int unterart2016, int& unterart2009);
+int Gebaeudeart2016Aus2009(int art2009, int unterart2009, int& unterart2016);
+
 // Total useful life of the 2009 table read directly by the plot: 0 for type 0 and for types outside
 // 1..34, the Anlage 22 value otherwise.
 int GesamtnutzungsdauerTabelle2009(int art);

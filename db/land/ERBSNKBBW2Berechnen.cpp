@@ -57,13 +57,24 @@ int ERBSNKBBW2::MatchVersion2016() {
 }
 
 namespace {
-std::string FormularHinweis(bool regeln2016) {
+std::string FormularText(bool regeln2016) {
     return regeln2016 ? "Gebäudeangaben im Formular der Bewertungsregeln bis 2015 erfasst, Bewertungsstichtag nach dem 31.12.2015: "
-                        "bewertet nach den Regeln ab 2016 (§ 205 Abs. 10 BewG); Gebäudeart und Ausstattung bitte nach diesen "
-                        "Regeln prüfen"
+                        "bewertet nach den Regeln ab 2016 (§ 205 Abs. 10 BewG)"
                       : "Gebäudeangaben im Formular der Bewertungsregeln ab 2016 erfasst, Bewertungsstichtag vor dem 01.01.2016: "
-                        "bewertet nach den Regeln bis 2015 (§ 205 Abs. 10 BewG); Gebäudeart und Ausstattung bitte nach diesen "
-                        "Regeln prüfen";
+                        "bewertet nach den Regeln bis 2015 (§ 205 Abs. 10 BewG)";
+}
+// The type was taken over by meaning; the standard features of the two forms are not the same
+// scale, so an asset value rests on them.
+std::string FormularHinweis(bool regeln2016) {
+    return FormularText(regeln2016) + "; die Gebäudeart wurde übertragen, die Ausstattung bitte nach diesen Regeln prüfen";
+}
+// A type the other list has no counterpart for: valued by its stored number, which there means
+// another kind of building.
+std::string OhneEntsprechungHinweis(bool regeln2016, const std::string& art) {
+    return FormularText(regeln2016) + "; die Gebäudeart \"" + art + "\" hat in der Liste der Gebäudearten " +
+           (regeln2016 ? "ab 2016" : "bis 2015") +
+           " keine eindeutige Entsprechung und wurde nicht übertragen; Gebäudeart und "
+           "Ausstattung bitte nach diesen Regeln prüfen";
 }
 }  // namespace
 
@@ -251,8 +262,15 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
          m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund) &&
         (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert || m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert) &&
         teile.GebaeudeAnzahl() > 0;
-    if (gebaeudeBewertet && !m_Version.IsEmpty() && (MatchVersion2016() >= 0) != regeln2016 && m_FehlenderTabellenwert.empty())
-        m_FehlenderTabellenwert = FormularHinweis(regeln2016);
+    // The type numbers are read through the mapping by meaning between the two lists; a type
+    // without a counterpart, or an asset value that rests on the features of the other form,
+    // leaves the value provisional.
+    if (gebaeudeBewertet && !m_Version.IsEmpty() && (MatchVersion2016() >= 0) != regeln2016 && m_FehlenderTabellenwert.empty()) {
+        for (int i = 0; i < teile.GebaeudeAnzahl() && m_FehlenderTabellenwert.empty(); ++i)
+            if (!teile.ArtZugeordnet(i, regeln2016)) m_FehlenderTabellenwert = OhneEntsprechungHinweis(regeln2016, teile.ArtBezeichnung(i));
+        if (m_FehlenderTabellenwert.empty() && m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert)
+            m_FehlenderTabellenwert = FormularHinweis(regeln2016);
+    }
 
     // Built plots valued on a date from 2023 on: the valuation rules changed then (lives, rates,
     // management costs, asset-value factors, heritable building rights) and are not held here. The

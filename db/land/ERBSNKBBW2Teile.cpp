@@ -51,6 +51,24 @@ public:
     int ArtDerBebauung(int i) override {
         return static_cast<int>(Gebaeude(i, [](ERBSNKGebaeude& g) { return static_cast<double>(g.m_ArtDerBebauung); }));
     }
+    int ArtNachRegeln(int i, bool regeln2016) override {
+        return static_cast<int>(
+            Gebaeude(i, [&](ERBSNKGebaeude& g) { return static_cast<double>(regeln2016 ? g.Art2016() : g.Art2009()); }));
+    }
+    bool ArtZugeordnet(int i, bool regeln2016) override {
+        return Gebaeude(i, [&](ERBSNKGebaeude& g) { return g.ArtZugeordnet(regeln2016) ? 1.0 : 0.0; }) != 0;
+    }
+    std::string ArtBezeichnung(int i) override {
+        std::string text;
+        Gebaeude(i, [&](ERBSNKGebaeude& g) {
+            const int art = g.m_ArtDerBebauung;
+            if (g.m_ErfassungsListe == 2016 && art >= 0 && art < kAnzahlGebaeudearten2016) text = kGebaeudearten2016[art].bezeichnung;
+            if (g.m_ErfassungsListe != 2016 && art >= 0 && art < kAnzahlGebaeudearten2009) text = kGebaeudearten2009[art].bezeichnung;
+            if (text.empty()) text = "Nr. " + std::to_string(art);
+            return 0.0;
+        });
+        return text;
+    }
     double Bodenrichtwert(int i) override {
         return Gebaeude(i, [](ERBSNKGebaeude& g) { return g.m_Bodenrichtwert; });
     }
@@ -128,6 +146,8 @@ private:
     template <class Fn>
     double Gebaeude(int i, Fn fn) {
         return Mit<ERBSNKGebaeude>(m_Plot.m_objSetERBSNKGebaeude, i, [&](ERBSNKGebaeude& g) {
+            // The building's numbers belong to the list of the plot's form.
+            g.m_ErfassungsListe = m_Plot.ErfassungsListe();
             const unsigned fehlt = g.m_FehltMeldung.anzahl, ungueltig = g.m_UngueltigMeldung.anzahl, lese = g.m_nLesefehler;
             const double v = static_cast<double>(fn(g));
             // A room of the building that could not be read: the plot's value rests on its rent.

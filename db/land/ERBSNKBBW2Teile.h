@@ -3,6 +3,7 @@
 // valuation itself only sees this view, so it reads the same whether the parts come from the file
 // or are given directly.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "law/LawPeriod.h"
@@ -29,6 +30,12 @@ public:
                                            const PtDate& indexStichtag) = 0;
     virtual double GetBaupreisindex(int i, const PtDate& stichtag) = 0;
     virtual int ArtDerBebauung(int i) = 0;
+    // The type as the list of the rules `regeln2016` numbers it (entries of the other form's list
+    // mapped by meaning), and whether it has a counterpart there with its caption as entered.
+    // Parts given directly are entered in the list of the rules asked.
+    virtual int ArtNachRegeln(int i, bool /*regeln2016*/) { return ArtDerBebauung(i); }
+    virtual bool ArtZugeordnet(int /*i*/, bool /*regeln2016*/) { return true; }
+    virtual std::string ArtBezeichnung(int /*i*/) { return {}; }
     virtual double Bodenrichtwert(int i) = 0;
     virtual double WertzahlManuell(int i) = 0;
     virtual PtDate Bezugsfertig(int i) = 0;

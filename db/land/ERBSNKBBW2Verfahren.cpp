@@ -95,7 +95,8 @@ double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, 
     const int gebaeude = teile.GebaeudeAnzahl();
     for (int i = 0; i < gebaeude; ++i) {
         m_BebauteFlaecheGesamt += teile.BebauteFlaeche(i);
-        if (art == 0 && (!regeln2016 || m_Grundstuecksart != gespeichert::Grundstuecksart::Teileigentum)) art = teile.ArtDerBebauung(i);
+        if (art == 0 && (!regeln2016 || m_Grundstuecksart != gespeichert::Grundstuecksart::Teileigentum))
+            art = teile.ArtNachRegeln(i, regeln2016);
         if (wertzahlManuell == 0) wertzahlManuell = teile.WertzahlManuell(i);
         if (regeln2016 && index == 0) index = teile.GetBaupreisindex(i, zweitesDatum);
     }

@@ -141,6 +141,8 @@ KV_DECLARE_COMPANIONS(SchenkStErklAlternative)
     F(BETRAG, m_SummeLeistAuflagen, 48)                                                                         \
     F(BETRAG, m_SummeNutzAuflagen, 49)                                                                          \
     F(BETRAG, m_WertNichtBeschraenkt, 50) /* assets not subject to limited liability, § 16 Abs. 2 ErbStG */    \
+    F(BETRAG, m_LaFoVerkehrswert, 51)     /* market value of a farm value typed on the main return */           \
+    F(BETRAG, m_GVVerkehrswert, 52)       /* market value of a land value typed on the main return */           \
     R(SUB, SchenkSt1, m_pobjSchenkSt1, 0, "SchenkSt1")                                                          \
     R(EMB, StFormularDatum, m_FormularDatum, 1, "StFormularDatum")                                              \
     R(SUB, SchenkPerson, m_pobjSchenker, 2, "SchenkPerson")          /* m_pSchenker */                          \

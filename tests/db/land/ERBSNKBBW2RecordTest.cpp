@@ -460,6 +460,53 @@ TEST_F(PlotRecord, TheValuationDateDecidesThe2016Rules) {
     }
 }
 
+// The building types of the 2016 form are numbered otherwise than those of the 2009 rules: a plot
+// entered on the 2016 form and valued on 31.12.2015 reads its type through the mapping by meaning
+// (Anlage 24 Teil II BewG 2009 and 2016). The income plot above (bewg-stand-2012-07-02.md: Anlage
+// 22, 21, 23), built 1990, entered as 2016 type 5 "Mietwohngrundstück":
+//   2009 type 2 "Mietwohngrundstück": 80 years, age 25, 55 left, 6,170 x 26.77 = 165,170 + land
+//   90,000 = 255,170, final (the type has its counterpart; the income value asks no features);
+//   read as 2009 number 5 "Hochschule" it was 70 years, 45 left, 6,170 x 24.52 = 151,288 + 90,000 =
+//   241,288.
+// A 2016 office building (type 10) has no counterpart (2009 asks its floors): valued by its number
+// as before, provisional, and the hint names the type.
+TEST_F(PlotRecord, BuildingTypesOfTheOtherFormAreMappedByMeaning) {
+    struct Fall {
+        const char* name;
+        int art, unterart;
+        double wert;          // 0: not checked
+        const char* hinweis;  // part of m_FehlenderTabellenwert, "" for none
+    };
+    for (const Fall& f : {Fall{"Mietwohngrundstueck", 5, 0, 255170, ""},
+                          Fall{"Buerogebaeude", 10, 0, 0,
+                               "\"Bürogebäude/Verwaltungsgebäude\" hat in der Liste der Gebäudearten bis 2015 keine "
+                               "eindeutige Entsprechung"}}) {
+        SCOPED_TRACE(f.name);
+        ERBSNKBBW2 plot(&m_Db);
+        ErtragswertMitHaus(plot, m_Db);
+        ERBSNKGebaeude* g = nullptr;
+        ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
+        g->m_ArtDerBebauung = f.art;
+        g->m_Gebaeudeart = f.unterart;
+        g->StoreMap(1, 0);
+        plot.m_objSetERBSNKGebaeude.Unget(g);
+        plot.m_Version = "3.11.0.0";
+        PtDate d(2015, 12, 31);
+        plot.Berechnen(d);
+        if (f.wert != 0) {
+            EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, f.wert);
+        }
+        if (*f.hinweis) {
+            EXPECT_NE(plot.m_FehlenderTabellenwert.find(f.hinweis), std::string::npos) << plot.m_FehlenderTabellenwert;
+        } else {
+            EXPECT_EQ(plot.m_FehlenderTabellenwert, "");
+        }
+        ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
+        EXPECT_EQ(g->m_ArtDerBebauung, f.art) << "the stored type stays as entered";
+        plot.m_objSetERBSNKGebaeude.Unget(g);
+    }
+}
+
 // What a building cannot be valued by is the plot's too: a cost row that is not held (mixed use,
 // class 3.11, in the issue before 2012) names the gap on the plot, so that whoever shows the
 // plot's value says that it rests on it; a building type outside the table is named as a wrong

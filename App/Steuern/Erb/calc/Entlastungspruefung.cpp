@@ -40,36 +40,46 @@ void KeinWert(steuercalc::Beitrag& b, const Teilungswerte& t, BlattText ohne, Bl
 EntlastungspruefungErgebnis Entlastungspruefung(const EntlastungspruefungEingabe& in) {
     EntlastungspruefungErgebnis r;
     steuercalc::Beitrag& b = r.beitrag;
-    bool flag = false;  // an entry of the acquirer was seen while he chose the optional relief
+    // A quota beyond the limit of the optional relief, with the option declared: under the 2009
+    // law the assets are then not favoured at all (§ 13a Abs. 8 Nr. 3 ErbStG a.F., read as it
+    // stands), under the 2016 law only the option fails (§ 13a Abs. 10 Satz 2 ErbStG). The option
+    // is the acquirer's declaration: it counts whether or not a determination lists him.
+    auto optionUeberschritten = [&](BlattText alt2009, BlattText neu2016, const std::string& name, double quote) {
+        if (in.rechtVor2016) {
+            r.quoteSchliesstAus = true;
+            b.Hinweis(alt2009, name, Prozent(quote));
+        } else {
+            r.optionEntfaellt = true;
+            b.Hinweis(neu2016, name, Prozent(quote));
+        }
+    };
 
     for (const PruefungLaFo& f : in.lafo) {
         if (f.eintrag) {
-            flag = flag || in.option;
             if (!f.drittstaat) r.schulden13a.bbw20 += f.eintrag->schulden;
             SummenAB(r.schulden13a, f.eintrag->teilung, f.eintrag->teilung.erhalten);
             KeinWert(b, f.eintrag->teilung, BlattText::KeinWertUnternehmen, BlattText::KeinWertUnternehmenHingegeben, f.adresse);
         }
-        // § 13b Abs. 2 ErbStG a.F.: above 50 % administrative assets nothing is favoured, above
-        // 10 % the optional full relief is excluded. Only a quota that excludes the relief
-        // chosen marks the run (its closing hints say that no favoured assets exist).
+        // Farms keep the quotas of § 13b Abs. 2 ErbStG a.F.: above 50 % administrative assets
+        // nothing is favoured, above 10 % the optional full relief is excluded. Only a quota that
+        // excludes the relief chosen marks the run (its closing hints say that no favoured assets
+        // exist).
         const steuercalc::Verwaltungsgrenzen& g = in.grenzen2009;
         if (f.quote > g.grenze) {
             r.quoteSchliesstAus = true;
             b.Hinweis(BlattText::VqUnternehmenRegel, f.adresse, Prozent(f.quote));
-        } else if (f.quote > g.grenzeOption && flag) {
-            r.quoteSchliesstAus = true;
-            b.Hinweis(BlattText::VqUnternehmenOption, f.adresse, Prozent(f.quote));
+        } else if (f.quote > g.grenzeOption && in.option) {
+            optionUeberschritten(BlattText::VqUnternehmenOption, BlattText::VqUnternehmenOption2016, f.adresse, f.quote);
         }
     }
 
     for (const PruefungBetrieb& p : in.betriebe) {
         if (p.eintrag) {
-            flag = flag || in.option;
             // § 10 Abs. 6 ErbStG limits the debts of a business only where it is favoured, by
-            // the quota rules of the forms' law.
+            // the quota rules of the law of the date.
             if (!p.sitzDrittstaat) {
-                if (!in.grenzenFormulare.fehlt.empty()) r.fehlt = in.grenzenFormulare.fehlt;
-                if (steuercalc::QuoteBeguenstigt(in.grenzenFormulare, p.quote, p.quoteGesamt, in.option)) {
+                if (!in.grenzenRecht.fehlt.empty()) r.fehlt = in.grenzenRecht.fehlt;
+                if (steuercalc::QuoteBeguenstigt(in.grenzenRecht, p.quote, in.option)) {
                     r.schulden13a.bv2009 += p.eintrag->schulden;
                     r.schulden13a.kap += p.eintrag->kapSchulden;
                 }
@@ -77,16 +87,15 @@ EntlastungspruefungErgebnis Entlastungspruefung(const EntlastungspruefungEingabe
             SummenAB(r.schulden13a, p.eintrag->teilung, p.eintrag->teilung.hingegeben);
             KeinWert(b, p.eintrag->teilung, BlattText::KeinWertUnternehmen, BlattText::KeinWertUnternehmenHingegeben, p.firmaOrt);
         }
-        // The hints name the limits of the forms' law; the optional limit of 2016 is also named
-        // for forms of the 2009 law, where either quota beyond its limit excludes the full relief.
-        const bool alt = in.formulareVor2016;
-        if (p.quote >= in.grenzen2016.grenze || (p.quote > in.grenzen2009.grenze && alt)) {
+        // The hints name the limits of the law of the date: from 90 % (2016) or above 50 % (2009)
+        // nothing is favoured; the option's limit is 20 % of the group (2016) or 10 % (2009).
+        const bool alt = in.rechtVor2016;
+        const steuercalc::Verwaltungsgrenzen& g = alt ? in.grenzen2009 : in.grenzen2016;
+        if (alt ? p.quote > g.grenze : p.quote >= g.grenze) {
             r.quoteSchliesstAus = true;
             b.Hinweis(BlattText::VqBetriebRegel, p.firmaKomma, Prozent(p.quote));
-        } else if ((steuercalc::UeberOptionsgrenze(in.grenzen2016, p.quoteGesamt) || (p.quote > in.grenzen2009.grenzeOption && alt)) &&
-                   flag) {
-            r.quoteSchliesstAus = true;
-            b.Hinweis(BlattText::VqBetriebOption, p.firmaKomma, Prozent(alt ? p.quote : p.quoteGesamt));
+        } else if (in.option && (alt ? p.quote > g.grenzeOption : steuercalc::UeberOptionsgrenze(g, p.quoteGesamt))) {
+            optionUeberschritten(BlattText::VqBetriebOption, BlattText::VqBetriebOption2016, p.firmaKomma, alt ? p.quote : p.quoteGesamt);
         }
     }
 

@@ -63,9 +63,9 @@ struct PruefungGrundstueck {
 struct EntlastungspruefungEingabe {
     bool option = false;             // the acquirer chose the optional full relief
     bool verzichtVermietet = false;  // he waived the exemption of let land
-    bool formulareVor2016 = false;   // the case's forms are older than the July-2016 version
-    // The limits of the 2009 and the 2016 law, and of the law of the forms (the business relief).
-    steuercalc::Verwaltungsgrenzen grenzen2009, grenzen2016, grenzenFormulare;
+    bool rechtVor2016 = false;       // the relief law of the taxation date is that before July 2016
+    // The limits of the 2009 and the 2016 law, and of the law of the taxation date.
+    steuercalc::Verwaltungsgrenzen grenzen2009, grenzen2016, grenzenRecht;
     std::vector<PruefungLaFo> lafo;
     std::vector<PruefungBetrieb> betriebe;
     std::vector<PruefungAnteil> anteile;
@@ -90,8 +90,11 @@ struct EntlastungspruefungErgebnis {
     Schulden13a schulden13a;
     GrundbesitzSummen vermietet, familienheim;
     bool quoteSchliesstAus = false;  // a quota excludes the relief chosen
-    std::string fehlt;               // a limit the law table lacks (the business relief)
-    steuercalc::Beitrag beitrag;     // the hints in the order of the records
+    // Under the 2016 law a quota beyond the limit of the optional relief takes the option away
+    // (§ 13a Abs. 10 Satz 2 ErbStG); the standard relief stays where its own conditions hold.
+    bool optionEntfaellt = false;
+    std::string fehlt;            // a limit the law table lacks (the business relief)
+    steuercalc::Beitrag beitrag;  // the hints in the order of the records
 };
 
 EntlastungspruefungErgebnis Entlastungspruefung(const EntlastungspruefungEingabe& in);

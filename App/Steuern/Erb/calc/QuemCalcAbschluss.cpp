@@ -112,6 +112,10 @@ void CQuemCalcLauf::Pflichtteilslast() {
     d.Zeige(r);
     befreiungen = r.summe;
     laufenderErwerb -= befreiungen;
+
+    // § 19a Abs. 3 ErbStG: the favoured share of the acquisition as far as it is taxed.
+    produktivQuoteEingabe.befreiungen13 = (frei.mitHausrat ? hausrat : 0) + (frei.mitAndere ? andereGegenstaende : 0) + befreiungen;
+    produktivQuote = quemcalc::ProduktivQuote(produktivQuoteEingabe);
 }
 
 void CQuemCalcLauf::Freibetraege() {

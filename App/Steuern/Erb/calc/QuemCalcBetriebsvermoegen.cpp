@@ -68,12 +68,12 @@ bool CQuemCalcLauf::BetriebBeguenstigt(const ERBSNKBV2009& b) const {
     return BetriebBeguenstigtQuote(b);
 }
 
-// The administrative-asset limits of § 13b Abs. 2 ErbStG of the law of the forms (2009 or July
-// 2016) for the relief chosen; a limit the law table lacks favours nothing and is reported.
+// The administrative-asset limits of § 13b Abs. 2 ErbStG of the law of the taxation date (2009 or
+// July 2016) for the relief granted; a limit the law table lacks favours nothing and is reported.
 bool CQuemCalcLauf::BetriebBeguenstigtQuote(const ERBSNKBV2009& b) const {
-    const steuercalc::Verwaltungsgrenzen& g = Grenzen(version7_2016);
+    const steuercalc::Verwaltungsgrenzen& g = Grenzen(recht2016);
     if (!g.fehlt.empty()) FehlwertHinweis(g.fehlt);
-    return steuercalc::QuoteBeguenstigt(g, b.m_QuoteVerwverm, b.m_QuoteVerwvermGesamt, erbe->m_P13abOptionsverschonung != 0);
+    return steuercalc::QuoteBeguenstigt(g, b.m_QuoteVerwverm, option);
 }
 
 // Row 9 of the acquisition: every business record of the 2009 law, with the favoured part of the
@@ -94,7 +94,7 @@ void CQuemCalcLauf::Betriebsvermoegen2009() {
         ERBAnteil* share = item ? AnteilAn(item.get()) : nullptr;
         if (share) {
             double v = share->m_Anteilwert;
-            if (version7_2016)
+            if (recht2016)
                 BetriebBeguenstigt2016(b, *item, v);
             else
                 BetriebBeguenstigt2009(b, *item, v);

@@ -29,9 +29,8 @@ void CQuemCalcLauf::Entlastungen() {
     if (e.m_bVerzichtP13aP19a != 0) {
         Hinweis(steuercalc::BlattText::VsVerzicht13a19a);
     } else if (optionsrecht) {
-        // § 13a Abs. 9 ErbStG (advance deduction) from the July-2016 law on; later form versions
-        // keep it.
-        if (version7_2016) GetVorwegabschlag();
+        // § 13a Abs. 9 ErbStG (advance deduction) for acquisitions under the July-2016 law.
+        if (recht2016) GetVorwegabschlag();
         GetVerschonungsabschlag();
         GetBegrenzterSchuldenabzug();
     } else {
@@ -60,7 +59,7 @@ void CQuemCalcLauf::Tarifbegrenzung19a() {
     in.produktivQuote = produktivQuote;
     in.produktivVermoegen = produktiv;
     in.vorerwerbBeguenstigt = vorerwerb.p19a;
-    in.optionsverschonung = e.m_P13abOptionsverschonung != 0;
+    in.optionsverschonung = option;
     in.veraeussert = e.m_P13abVeraeussert != 0;
     if (in.veraeussert) in.jahreBisVeraeusserung = d.GetZeitraum(e.m_P13abVeraeussertDatum);
     in.erwerb = laufenderErwerb;

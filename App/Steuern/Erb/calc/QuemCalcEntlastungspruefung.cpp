@@ -37,10 +37,10 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
     quemcalc::EntlastungspruefungEingabe in;
     in.option = e.m_P13abOptionsverschonung != 0;
     in.verzichtVermietet = e.m_bVerzichtP13c != 0;
-    in.formulareVor2016 = d.m_pUmgebung->MatchVersion(liste7_2016) < 0;
+    in.rechtVor2016 = !recht2016;
     in.grenzen2009 = Grenzen(false);
     in.grenzen2016 = Grenzen(true);
-    in.grenzenFormulare = Grenzen(version7_2016);
+    in.grenzenRecht = Grenzen(recht2016);
 
     Walk<ERBSNKBBW202009>(alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
         quemcalc::PruefungLaFo p;
@@ -80,6 +80,7 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
     if (!r.fehlt.empty()) FehlwertHinweis(r.fehlt);
     d.Zeige(r.beitrag);
     if (r.quoteSchliesstAus) verwaltungsquote = 1;
+    if (r.optionEntfaellt) option = false;
     schulden13a = r.schulden13a;
     UebernimmGrundbesitz(r);
 }

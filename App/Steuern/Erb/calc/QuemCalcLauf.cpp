@@ -4,14 +4,17 @@
 #include "QuemCalcLauf.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "ERBAnteilEx.h"
+#include "ERBSNKBBW202009.h"
 #include "ERBSNKMatchVersion.h"
 #include "Fruehstufen.h"
 #include "QuemCalcVerteilung.h"
 #include "dervint/StrmFmt.h"
 #include "law/IncompleteTables.h"
 #include "law/LawPeriod.h"
+#include "law/Rechtsperiode.h"
 
 CQuemCalcLauf::CQuemCalcLauf(CQuemCalcDocument& doc) : d(doc) {}
 
@@ -94,6 +97,7 @@ void CQuemCalcLauf::Run() {
     version2016 = d.m_pUmgebung->MatchVersion(ERBSNKMatchVersion::GetMatchVersion2016(liste2016)) >= 0;
     ERBSNKMatchVersion::GetMatchVersion_7_2016(liste7_2016);
     version7_2016 = d.m_pUmgebung->MatchVersion(liste7_2016) >= 0;
+    recht2016 = law::Ab(law::Periode::Verschonung2016, s.datum, law::LeeresDatum::NeuesRecht);
 
     for (const std::string& f : erbst::TarifFehler()) FehlwertHinweis(f);
     for (const std::string& f : law::LoadErrors()) FehlwertHinweis(f);
@@ -110,6 +114,7 @@ void CQuemCalcLauf::Run() {
     // only after the plausibility stage has valued the annexes anew at the date.
     Plausibilitaet();
     Produktivvermoegen();
+    HinweisRechtsstand();
     P13aFreibetrag();
 
     int index = 0;
@@ -117,6 +122,7 @@ void CQuemCalcLauf::Run() {
         if (d.HatLesefehler()) return;
         erbe = &e;
         ordinal = ++index;
+        option = e.m_P13abOptionsverschonung != 0;
         // The relief values of the acquirer start from the pre-pass and flow through the stages.
         const size_t i = static_cast<size_t>(ordinal - 1);
         produktiv = i < vorlaufProduktiv.size() ? vorlaufProduktiv[i] : 0.0;
@@ -254,6 +260,22 @@ void CQuemCalcLauf::Produktivvermoegen() {
             if (e.m_nZaehler == 0 && e.m_nNenner == 0) alleAnteile = false;
         }
     });
+}
+
+// The legal status of the declaration says only in which forms the entries were typed: where it
+// belongs to the other relief law than the taxation date, the sheet names the contradiction for a
+// case with favoured assets (business, farm or holding records, or favoured values found).
+void CQuemCalcLauf::HinweisRechtsstand() {
+    if (!datumsrecht || s.datum.IsEmpty() || version7_2016 == recht2016) return;
+    bool beguenstigt = produktivErwerber > 0 || HatBetriebsvermoegen2009();
+    Walk<ERBSNKBBW202009>(alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009&) { beguenstigt = true; });
+    if (!beguenstigt) return;
+    const law::Date ab = law::ErsterTag(law::Periode::Verschonung2016);
+    char tag[16];
+    std::snprintf(tag, sizeof tag, "%02d.%02d.%04d", ab.day, ab.month, ab.year);
+    const std::string formulare = std::string(version7_2016 ? "Formulare ab " : "Formulare vor dem ") + tag;
+    const std::string recht = std::string(recht2016 ? "das Recht ab " : "das Recht vor dem ") + tag;
+    Hinweis(steuercalc::BlattText::RechtsstandWiderspruch, std::vector<std::string>{formulare, recht});
 }
 
 void CQuemCalcLauf::P13aFreibetrag() {

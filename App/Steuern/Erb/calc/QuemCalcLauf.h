@@ -9,6 +9,7 @@
 #include "Entlastungspruefung.h"
 #include "Mehrfacherwerb.h"
 #include "QuemCalcDocument.h"
+#include "QuemCalcSchuldenStufen.h"
 #include "Tarifstufe.h"
 #include "Verschonung.h"
 #include "Vorerwerb.h"
@@ -64,9 +65,12 @@ struct CQuemCalcLauf {
     bool datumsrecht = false;   // 2009-01-01 or later, or empty
     bool optionsrecht = false;  // datumsrecht or the option word
     bool version2016 = false;   // the case's forms are at least of the 2016 version
-    // The case's forms are at least of the July-2016 version: the business relief as amended
-    // for acquisitions after 30.6.2016 (§ 37 Abs. 12 ErbStG) applies, also to later versions.
+    // The case's forms are at least of the July-2016 version: they say only in which layout the
+    // business entries were typed.
     bool version7_2016 = false;
+    // The business relief as amended for acquisitions after 30.6.2016 applies by the taxation
+    // date (§ 37 Abs. 12 ErbStG), whatever the forms (an empty date: the newest law).
+    bool recht2016 = false;
     std::vector<int> liste7_2016;
 
     // Pre-pass values.
@@ -89,6 +93,9 @@ struct CQuemCalcLauf {
     // a declaration under limited liability is limited, whatever an older form left.
     bool BleibtBeschraenkt(const ERBErben& e) const;
     bool erwerberVorlaeufig = false;
+    // The acquirer's optional full relief as the law grants it: declared, and under the 2016 law
+    // not lost by a quota beyond its limit (§ 13a Abs. 10 Satz 2 ErbStG).
+    bool option = false;
     double familienheimSchulden = 0;
     std::vector<ERBAnteil*> begrenzt;  // limited liability shares (by identity)
     // The estate items the acquisition stage counted for the acquirer, by identity, with their
@@ -96,6 +103,7 @@ struct CQuemCalcLauf {
     std::unordered_map<const void*, std::string> gezaehlt;
     double erbfallkostenAnteil = 0;
     double produktivQuote = 1.0, schuldenSumme = 0;
+    quemcalc::ProduktivQuoteEingabe produktivQuoteEingabe;
     double befreiungen = 0;
     double freibetrag = 0, getrageneSteuer = 0;
     double satz = 0, effSatz = 0, steuer = 0;
@@ -109,6 +117,7 @@ struct CQuemCalcLauf {
     bool HatBetriebsvermoegen2009();
     void HinweiseBetriebsvermoegen2009Vorab();
     void HinweiseBetriebsvermoegen2009Fassung2016();
+    void HinweisRechtsstand();
     void HinweiseBetriebsvermoegen2009();
     void BewerteGrundstuecke();
     void BewerteVermoegensaufstellungen();

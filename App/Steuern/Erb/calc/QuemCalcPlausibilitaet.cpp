@@ -130,10 +130,10 @@ void CQuemCalcLauf::HinweiseBetriebsvermoegen2009Vorab() {
     if (HatBetriebsvermoegen2009()) Hinweis(BlattText::LohnsummeNichtGeprueft);
 }
 
-// The business annexes of a declaration on the forms of July 2016 or later follow the 2016
-// amendment (a later form version keeps its rules, as in the relief stages).
+// The business relief follows the 2016 amendment for acquisitions after 30.6.2016, whatever the
+// forms the entries were typed in (§ 37 Abs. 12 ErbStG).
 void CQuemCalcLauf::HinweiseBetriebsvermoegen2009Fassung2016() {
-    if (!version7_2016 || !HatBetriebsvermoegen2009()) return;
+    if (!recht2016 || !HatBetriebsvermoegen2009()) return;
     Hinweis(BlattText::Fassung2016Eingearbeitet);
     Hinweis(BlattText::Laendererlass2017);
     Hinweis(BlattText::RichtlinienSpaeter);

@@ -100,6 +100,7 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
     quemcalc::NachlasspostenEingabe in;
     in.quote = QuoteVon(e);
     in.datumsrecht = datumsrecht;
+    in.p13d = recht2016;
     in.verzichtP13aP19a = e.m_bVerzichtP13aP19a != 0;
     in.verzichtLaFo = e.m_bVerzichtLaFo != 0;
     in.verzichtKapital = e.m_bVerzichtKapital != 0;
@@ -264,7 +265,10 @@ void CQuemCalcLauf::SonstigeErwerbe() {
     d.Zeige(erwerbe);
     laufenderErwerb = erwerbe.erwerb;
 
-    quemcalc::ProduktivQuoteEingabe pq;
+    // The ratio is worked out once the § 13 exemptions are known (after the compulsory-portion
+    // burden).
+    quemcalc::ProduktivQuoteEingabe& pq = produktivQuoteEingabe;
+    pq = {};
     pq.vor2002 = law::Vor(law::Periode::Entlastung2002, s.datum, law::LeeresDatum::NeuesRecht);
     pq.erwerb = laufenderErwerb;
     pq.nachlassverbindlichkeiten = nachlassverbindlichkeiten;
@@ -274,11 +278,11 @@ void CQuemCalcLauf::SonstigeErwerbe() {
     pq.optionsverschonung = verschonung.optionsverschonungsabschlag;
     pq.verschonung = verschonung.verschonungsabschlag;
     pq.abzugsbetrag = verschonung.abzugsbetrag;
-    produktivQuote = quemcalc::ProduktivQuote(pq);
     schuldenSumme = schuldenAnteilwerte;
 
     quemcalc::EigeneSchuldEingabe in;
     in.datumsrecht = datumsrecht;
+    in.p13d = recht2016;
     in.verzichtP13aP19a = e.m_bVerzichtP13aP19a != 0;
     in.verzichtLaFo = e.m_bVerzichtLaFo != 0;
     in.verzichtKapital = e.m_bVerzichtKapital != 0;

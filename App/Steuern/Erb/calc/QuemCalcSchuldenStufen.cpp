@@ -33,12 +33,12 @@ double Vermaechtnisteil(const Anteilsposten& a, const Quote& q) {
 
 }  // namespace
 
-std::string Zusammenhang(int code) {
+std::string Zusammenhang(int code, bool p13d) {
     switch (code) {
         case 1:
             return steuercalc::Text(BlattText::ZusammenhangP13a);
         case 2:
-            return steuercalc::Text(BlattText::ZusammenhangP13c);
+            return steuercalc::Text(p13d ? BlattText::ZusammenhangP13d : BlattText::ZusammenhangP13c);
         case 3:
             return steuercalc::Text(BlattText::ZusammenhangP13Abs1);
         default:
@@ -77,7 +77,7 @@ NachlasspostenErgebnis Nachlassposten(const NachlasspostenEingabe& e) {
         // Connected with favoured or exempt assets: the relief stages limit it.
         if (e.zusammenhang != 0)
             r.Hinweis(e.art == Nachlassschuld::Darlehen ? BlattText::DarlehenZusammenhang : BlattText::SonstigeVerbZusammenhang,
-                      Zusammenhang(e.zusammenhang), e.schuld);
+                      Zusammenhang(e.zusammenhang, e.p13d), e.schuld);
     } else if (darlehenArt) {
         if (begrenztAlt) {
             v *= e.schuldenFaktor;
@@ -220,7 +220,7 @@ ErwerbsErgebnis SonstigeErwerbe(const SonstigeErwerbeEingabe& e) {
 }
 
 double ProduktivQuote(const ProduktivQuoteEingabe& e) {
-    double g = e.erwerb + e.nachlassverbindlichkeiten;
+    double g = e.erwerb + e.nachlassverbindlichkeiten - e.befreiungen13;
     double quote;
     if (e.vor2002) {
         quote = g != 0 ? (e.produktiv + e.vorerwerbP19a) / g : 1.0;
@@ -245,7 +245,7 @@ EigeneSchuldErgebnis EigeneSchuldStufe(const EigeneSchuldEingabe& e) {
             static const BlattText kVerbindung[] = {BlattText::SchuldenSonstigerErwerbZusammenhang,
                                                     BlattText::VermaechtnisSonstigerErwerbZusammenhang,
                                                     BlattText::SchuldenErbanfallZusammenhang, BlattText::VermaechtnisErbanfallZusammenhang};
-            r.Hinweis(kVerbindung[static_cast<int>(e.art)], Zusammenhang(e.zusammenhang), e.bezeichnung);
+            r.Hinweis(kVerbindung[static_cast<int>(e.art)], Zusammenhang(e.zusammenhang, e.p13d), e.bezeichnung);
         }
     } else {
         r.schuldenSumme = v;

@@ -16,9 +16,9 @@ using steuercalc::Beitrag;
 using steuercalc::Blattzeile;
 
 // The stored connection of a debt with favoured or exempt assets (m_nSchuldenzusammenhang,
-// written to disk): 0 none, 1 §§ 13a/13b, 2 § 13c, 3 § 13 Abs. 1 ErbStG. The words of the hint
-// that names it; "" for none.
-std::string Zusammenhang(int code);
+// written to disk): 0 none, 1 §§ 13a/13b, 2 § 13c (§ 13d for acquisitions after 30.06.2016,
+// `p13d`), 3 § 13 Abs. 1 ErbStG. The words of the hint that names it; "" for none.
+std::string Zusammenhang(int code, bool p13d = false);
 
 // The share of an acquirer in an estate item: its value, the item's value and description.
 struct Anteilsposten {
@@ -53,6 +53,7 @@ struct NachlasspostenEingabe {
     bool kurzeBezeichnung = false;  // the item's description is shorter than 25 characters
     Quote quote;
     bool datumsrecht = false;  // the 2009 law by date
+    bool p13d = false;         // the let-land relief is § 13d ErbStG (after 30.06.2016)
     bool verzichtP13aP19a = false, verzichtLaFo = false, verzichtKapital = false;
     double schuldenFaktor = 1.0;  // § 10 Abs. 6 Satz 5 ErbStG a.F.
 };
@@ -128,11 +129,15 @@ struct ErwerbsErgebnis : Beitrag {
 ErwerbsErgebnis SonstigeErwerbe(const SonstigeErwerbeEingabe& e);
 
 // The favoured share of the acquisition for § 19a ErbStG, to four places rounded up.
+// § 19a Abs. 3 ErbStG: the favoured assets after the relief against the acquisition "im Sinne des
+// § 10 Abs. 1 Satz 1 und 2", that is as far as it is taxed: after the exemptions of § 13 (household
+// and other goods, the further exemptions of § 13 Abs. 1), before the estate liabilities.
 struct ProduktivQuoteEingabe {
     bool vor2002 = false;  // the older § 19a: the productive assets of the earlier acquisitions count
     double erwerb = 0, nachlassverbindlichkeiten = 0, vorerwerbWert = 0;
     double produktiv = 0, vorerwerbP19a = 0;
     double optionsverschonung = 0, verschonung = 0, abzugsbetrag = 0;
+    double befreiungen13 = 0;  // the § 13 exemptions taken off after the other acquisitions
 };
 double ProduktivQuote(const ProduktivQuoteEingabe& e);
 
@@ -147,6 +152,7 @@ struct EigeneSchuldEingabe {
     std::string selbstErmitteltText;  // that value with the currency word
     bool ohneKapitalwert = false;     // a legacy whose multiplier could not be found
     bool datumsrecht = false;
+    bool p13d = false;
     bool verzichtP13aP19a = false, verzichtLaFo = false, verzichtKapital = false;
     double schuldenFaktor = 1.0;
 };

@@ -51,7 +51,7 @@ void CQuemCalcLauf::GetVerschonungsabschlag() {
     ERBErben& e = *erbe;
     steuercalc::VerschonungEingabe in;
     in.datum = LawDate(s.datum);
-    in.recht2016 = version7_2016;
+    in.recht2016 = recht2016;
     in.produktiv = produktiv;
     in.betriebsvermoegen = bvBeguenstigt;
     in.lafo = lafoBeguenstigt;
@@ -59,7 +59,7 @@ void CQuemCalcLauf::GetVerschonungsabschlag() {
     in.verzichtLaFo = e.m_bVerzichtLaFo != 0;
     in.verzichtKapital = e.m_bVerzichtKapital != 0;
     in.vorerwerbe = e.m_P13abSchwellenwertWert;
-    in.option = e.m_P13abOptionsverschonung != 0;
+    in.option = option;
     in.abschmelzungBeantragt = e.m_P13cAbschmelzung != 0;
     in.jungesVerwaltungsvermoegen = verschonung.jungesVerwaltungsvermoegen;
     in.teilungErhalten = schulden13a.teilungErhalten;
@@ -89,7 +89,6 @@ void CQuemCalcLauf::GetVerschonungsabschlag() {
 }
 
 void CQuemCalcLauf::GetBegrenzterSchuldenabzug() {
-    const bool option = erbe->m_P13abOptionsverschonung != 0;
     steuercalc::SchuldenabzugEingabe in;
     in.produktiv = produktiv;
     in.verschonungsabschlag = option ? verschonung.optionsverschonungsabschlag : verschonung.verschonungsabschlag;

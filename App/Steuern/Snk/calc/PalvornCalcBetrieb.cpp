@@ -51,7 +51,7 @@ BetriebErgebnis Betrieb2009(const BetriebAngabe& a, Betriebsregeln regeln, const
         const double v = Ab(a.wert);
         r.zeile = true;
         r.posten = {ErsteZeichen(a.text, 80), v, 0, Spalten::Steuerwert};
-        const bool qualifiziert = steuercalc::QuoteBeguenstigt(regel, a.quote, a.quoteGesamt, option);
+        const bool qualifiziert = steuercalc::QuoteBeguenstigt(regel, a.quote, option);
         if (regeln != Betriebsregeln::Juli2016) {
             // § 13b Abs. 2 ErbStG 2009: the whole part is favoured within the quotas; its young
             // administrative assets are not (Satz 3), in the part the recipient holds.
@@ -114,13 +114,17 @@ BetriebErgebnis Betrieb2009(const BetriebAngabe& a, Betriebsregeln regeln, const
         const std::string name = a.firma + ", " + a.ort;
         if (ueber) {
             r.quotenflag = true;
-            text("Die Quote des Verwaltungsvermögens übersteigt für das Betriebsvermögen '" + name + "' beträgt " + Prozent(a.quote) +
-                 " %. Es kann keine Regelverschonung gewährt werden.");
+            r.Hinweis(BlattText::VqBetriebRegel, name, Prozent(a.quote));
         } else if (ueberOption) {
             r.quotenflag = true;
-            if (option)
-                text("Die Quote des Verwaltungsvermögens für das Betriebsvermögen '" + name + "' beträgt " + Prozent(optionsquote) +
-                     " %. Es kann keine vollständige Steuerbefreiung gewährt werden.");
+            // Under the 2016 law only the option fails (§ 13a Abs. 10 Satz 2 ErbStG); under the
+            // 2009 law the business is then not favoured at all.
+            if (option && regel.recht2016) {
+                r.optionEntfaellt = true;
+                r.Hinweis(BlattText::VqBetriebOption2016, name, Prozent(optionsquote));
+            } else if (option) {
+                r.Hinweis(BlattText::VqBetriebOption, name, Prozent(optionsquote));
+            }
         }
     }
     return r;
@@ -239,7 +243,7 @@ void BetriebsLeser::Statements2009(bool beschraenkt) {
                     a.vorwegProzent = steuercalc::VorwegabschlagProzent(w.m_P13abHoeheVorwegabschlag, &fehlt);
                     if (!fehlt.empty()) r.fehlt = fehlt;
                     if (person) {
-                        if (!dritt && steuercalc::QuoteBeguenstigt(g2009, a.quote, a.quoteGesamt, option))
+                        if (!dritt && steuercalc::QuoteBeguenstigt(g2009, a.quote, option))
                             r.schuldenProduktiv += w.m_P13aSchuldenBV2009 + w.m_P13aKapSchulden;
                         r.teilungErhalten += w.m_P13abNachlassteilungErhaltenesVermoegen;
                         r.teilungAusgeglichen +=
@@ -272,6 +276,7 @@ void BetriebsLeser::Statements2009(bool beschraenkt) {
         r.vorwegabschlag += e.vorwegabschlag;
         r.jungesVerwaltungsvermoegen += e.jungesVerwaltung;
         r.quotenflag = r.quotenflag || e.quotenflag;
+        r.optionEntfaellt = r.optionEntfaellt || e.optionEntfaellt;
         Zeige(e);
     }));
 }

@@ -49,12 +49,13 @@ struct BetriebAngabe {
 
 struct BetriebErgebnis : steuercalc::Beitrag {
     bool zeile = false;
-    Vermoegensposten posten;      // the line: text cut to 80 characters, value rounded down
-    bool beguenstigt = false;     // the statement is favoured
-    double beguenstigtWert = 0;   // its favoured value (after the advance deduction)
-    double vorwegabschlag = 0;    // § 13a Abs. 9 ErbStG 2016
-    double jungesVerwaltung = 0;  // older rules: the young administrative assets of the part
-    bool quotenflag = false;      // the quota exceeded a limit of the hints
+    Vermoegensposten posten;       // the line: text cut to 80 characters, value rounded down
+    bool beguenstigt = false;      // the statement is favoured
+    double beguenstigtWert = 0;    // its favoured value (after the advance deduction)
+    double vorwegabschlag = 0;     // § 13a Abs. 9 ErbStG 2016
+    double jungesVerwaltung = 0;   // older rules: the young administrative assets of the part
+    bool quotenflag = false;       // the quota exceeded a limit of the hints
+    bool optionEntfaellt = false;  // 2016 law: the declared option fails for this business
 };
 
 // `regel` are the limits that decide the favoured value, `hinweis` those of the hints; `datum`
@@ -84,6 +85,7 @@ struct BetriebeLesen {
     double schuldenProduktiv = 0;  // the recipient's debts of the favoured businesses
     double teilungErhalten = 0, teilungAusgeglichen = 0;
     bool quotenflag = false;
+    bool optionEntfaellt = false;  // the declared option fails (§ 13a Abs. 10 Satz 2 ErbStG 2016)
     bool produktivVorhanden = false;
     std::string fehlt;  // a law figure missing
     benvar::Status status;

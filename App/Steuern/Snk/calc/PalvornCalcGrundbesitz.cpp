@@ -10,6 +10,7 @@
 #include "SchenkStErklAlternative.h"
 #include "benvar/CTBetrag.h"
 #include "dervint/StrmFmt.h"
+#include "law/Rechtsperiode.h"
 
 namespace palvorncalc {
 namespace {
@@ -58,7 +59,7 @@ GrundbesitzBefreiungErgebnis GrundbesitzBefreiungen(const GrundbesitzBefreiungEi
     GrundbesitzBefreiungErgebnis r;
     if (!e.recht2009) return r;
     if (e.verzicht13c) {
-        r.Hinweis(BlattText::Freitext, "§ 13c ErbStG wird nicht in Anspruch genommen");
+        r.Hinweis(e.p13d ? BlattText::P13dVerzicht : BlattText::P13cVerzicht);
     } else if (e.land.vermietet != 0) {
         // § 13c Abs. 1 ErbStG 2009 (§ 13d Abs. 1 from 2016): 10 % of the let residential value
         // is exempt; the debts tied to it are deductible with 90 % only (§ 10 Abs. 6 Satz 5 2009,
@@ -117,6 +118,7 @@ GrundbesitzLesen LiesGrundbesitz(SchenkStErklAlternative& alt, const std::string
         const std::string text = item->m_Bezeichnung.Str();
         steuercalc::VermietetEingabe ve;
         ve.recht2009 = true;
+        ve.p13d = law::Ab(law::Periode::Verschonung2016, alt.m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
         ve.vermietet = p.m_bGVVermietet != 0;
         ve.anteilwert = z;
         ve.wohnflaeche = p.m_P13cWohnFlaeche;

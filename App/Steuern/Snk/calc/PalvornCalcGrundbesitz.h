@@ -57,6 +57,7 @@ struct Zusammenhang {
 // The exemption lines of the land: each a Befreiung (a negative amount adds back).
 struct GrundbesitzBefreiungEingabe {
     bool recht2009 = false;
+    bool p13d = false;  // the let-land relief is § 13d ErbStG (gifts after 30.06.2016)
     bool verzicht13c = false;
     GrundbesitzLesen land;
     Zusammenhang schulden;

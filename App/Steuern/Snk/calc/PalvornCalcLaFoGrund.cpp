@@ -53,11 +53,13 @@ struct Liste {
         r.zeilen.push_back({item->m_Bezeichnung.Str(), z, 0, Spalten::Steuerwert});
         return z;
     }
-    // An item typed on the main return: listed with its value as tax and market value.
-    void Getippt(ERBSNKVermoegensgegenstandQOnDemand& ref) {
+    // An item typed on the main return: listed with its value as tax value and, as the other asset
+    // lines, with the market value typed beside it (the value itself when none was typed), which
+    // the ratio of a mixed gift before 2009 needs.
+    void Getippt(ERBSNKVermoegensgegenstandQOnDemand& ref, double verkehrswert = 0) {
         auto item = ref.Fetch();
         Fehler(item.Code());
-        if (item) r.zeilen.push_back({item->m_Bezeichnung.Str(), item->m_Wert, item->m_Wert});
+        if (item) r.zeilen.push_back({item->m_Bezeichnung.Str(), item->m_Wert, verkehrswert != 0 ? verkehrswert : item->m_Wert});
     }
     // The category total: the declaration's own total of an old gift replaces the shown total and
     // its market value; the listed values stay the tax value.
@@ -70,7 +72,7 @@ struct Liste {
 
     void Farms(SchenkSt1& st1) {
         if (st1.m_bManuellLaFoInlandWert != 0) {
-            Getippt(st1.m_odLaFoManuell);
+            Getippt(st1.m_odLaFoManuell, alt.m_LaFoVerkehrswert);
             return;
         }
         double summe = 0;
@@ -97,7 +99,7 @@ struct Liste {
     }
     void Plots(SchenkSt1& st1) {
         if (st1.m_bManuellGVInlandWert != 0) {
-            Getippt(st1.m_odGVManuell);
+            Getippt(st1.m_odGVManuell, alt.m_GVVerkehrswert);
             return;
         }
         double summe = 0;

@@ -235,13 +235,17 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
             const std::string ort = f.m_Ort.Str() + ", " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str();
             if (q > 0.5) {
                 e.quotenflag = true;
-                l.Hinweis("Die Quote des Verwaltungsvermögens übersteigt für das LuF-Vermögen '" + ort + "' beträgt " +
-                          StrmFmt(q * 100, 1, 2) + " %. Es kann keine Regelverschonung gewährt werden.");
+                l.Hinweis("Die Quote des Verwaltungsvermögens für das LuF-Vermögen '" + ort + "' beträgt " + StrmFmt(q * 100, 1, 2) +
+                          " % und übersteigt die zulässige Grenze. Es kann keine Regelverschonung gewährt werden.");
             } else if (q > 0.1) {
                 e.quotenflag = true;
+                // § 13a Abs. 8 Nr. 3 ErbStG a.F. as it stands: with the option declared the farm
+                // is not favoured at all (the asset list leaves it out of the favoured value).
                 if (option)
                     l.Hinweis("Die Quote des Verwaltungsvermögens für das LuF-Vermögen '" + ort + "' beträgt " + StrmFmt(q * 100, 1, 2) +
-                              " %. Es kann keine vollständige Steuerbefreiung gewährt werden.");
+                              " % und übersteigt die Grenze der Optionsverschonung (§ 13a Abs. 8 Nr. 3 ErbStG in der Fassung bis "
+                              "30.06.2016). Nach dem Wortlaut ist das Vermögen damit nicht begünstigt: es wird keine Verschonung "
+                              "gewährt, auch keine Regelverschonung.");
             }
         });
     }
@@ -344,11 +348,6 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
             const double ander = index == 1 ? w.m_MultiplikatorPerson2 : w.m_MultiplikatorPerson1;
             const double ueber = w.m_bBezugsende == 1 && eigen > ander ? (eigen - ander) * w.m_JahreswertUeber : 0;
             const double teil = anteil * w.m_KapitalwertBasis + ueber;
-            if (w.m_MultiplikatorPerson1 == 0 || w.m_MultiplikatorPerson2 == 0)
-                l.Hinweis(leistung ? "Der Kapitalwert der Leistungsauflage konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre "
-                                     "Angaben."
-                                   : "Der Kapitalwert der Nutzungsauflage konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre "
-                                     "Angaben.");
             if (p.m_nRolle != 1 && p.m_nRolle != 2) {
                 if (p.m_nRolle == 3) abziehbar += teil;
                 return;
@@ -363,6 +362,16 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
             s.barwertfaktor = betrag / 1000000;
             e.stundungslasten.push_back(s);
         });
+        // Only a burden on two lives has a multiplier per person; any other (a fixed term, one
+        // life) has its one multiplier. A capital value typed by hand was not to be found.
+        const bool zweiLeben = (w.m_wLaufzeit & ERBSNKWkBezuege::kLebenslang) != 0 && index >= 2;
+        const bool ohneWert = zweiLeben ? w.m_MultiplikatorPerson1 == 0 || w.m_MultiplikatorPerson2 == 0
+                                        : w.m_Multiplikator == 0 && w.m_KapitalwertManuell == 0;
+        if (index > 0 && ohneWert)
+            l.Hinweis(leistung ? "Der Kapitalwert der Leistungsauflage konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre "
+                                 "Angaben."
+                               : "Der Kapitalwert der Nutzungsauflage konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre "
+                                 "Angaben.");
         return abziehbar;
     };
     l.Walk(alt.m_objSetLeistAuflagen, [&](ERBSNKWkBezuege& w) {
@@ -394,6 +403,7 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
         if (!land.status.ok()) l.Fehler(land.status.code);
         GrundbesitzBefreiungEingabe gb;
         gb.recht2009 = recht2009;
+        gb.p13d = law::Ab(law::Periode::Verschonung2016, e.datum, leer);
         gb.verzicht13c = alt.m_bVerzichtP13c != 0;
         gb.land = land;
         gb.schulden = zusammenhang;
@@ -475,7 +485,9 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
             v.verzichtLaFo = b->m_bVerzichtLaFo != 0;
             v.verzichtKapital = b->m_bVerzichtKapital != 0;
             v.vorerwerbe = b->m_P13abSchwellenwertBetrag;
-            v.option = b->m_P13abOptionsverschonung != 0;
+            // The option as the law grants it: under the 2016 law a business beyond the option's
+            // limit takes it away, the standard relief staying (§ 13a Abs. 10 Satz 2 ErbStG).
+            v.option = b->m_P13abOptionsverschonung != 0 && !betriebe.optionEntfaellt;
             v.abschmelzungBeantragt = b->m_P13cAbschmelzung != 0;
             v.veraeussert = b->m_P13abVeraeussert == 1;
             v.jahre = erbst::GetZeitraum({e.datum, e.euro, 0, true, true}, b->m_P13abVeraeussertDatum);

@@ -363,7 +363,11 @@ SchenkungErgebnis Schenkungsteuer(const SchenkungEingabe& e) {
         r.ohneErgebnis = true;
         return r;
     }
-    r.vorlaeufig = e.vorlaeufig || law::Ab(law::Periode::NachRechtsstand, e.datum, law::LeeresDatum::AltesRecht);
+    // A gift after the law this system holds: the hint says why the result is provisional.
+    const bool nachRechtsstand = law::Ab(law::Periode::NachRechtsstand, e.datum, law::LeeresDatum::AltesRecht);
+    r.vorlaeufig = e.vorlaeufig || nachRechtsstand;
+    if (nachRechtsstand)
+        r.hinweise.push_back(steuercalc::Textzeile(BlattText::Meldung, Z::Standard, law::RechtsstandHinweis(LawDate(e.datum))));
     // A valuation table that failed its load check: every value resting on it is missing.
     for (const std::string& f : law::LoadErrors()) {
         r.hinweise.push_back(steuercalc::Textzeile(BlattText::FehlenderTabellenwert, Z::Standard, f));
@@ -402,6 +406,13 @@ SchenkungErgebnis Schenkungsteuer(const SchenkungEingabe& e) {
                           " / " + StrmFmt(gesamt, 1, 0) + " = " + StrmFmt(teil, 1, 0) + " " + l.waehrung);
                 freibetrag = std::max(0.0, freibetrag - teil);
             }
+            // The earlier gifts hold no value of assets not so liable: their part is missing from
+            // the reduction, which the adviser must add by hand.
+            if (!e.vorerwerbe.empty())
+                l.Hinweis(
+                    "Bei beschränkter Steuerpflicht kann der nicht der beschränkten Steuerpflicht unterliegende Teil früherer Erwerbe "
+                    "nicht erfasst werden; die Minderung des Freibetrags nach § 16 Abs. 2 ErbStG berücksichtigt ihn daher nicht. Bitte "
+                    "prüfen Sie den Freibetrag.");
         } else {
             const law::TableValue fb = law::Gesetzesbetrag(law::Groesse::P16BeschraenktePflicht,
                                                            LawDate(e.datum.IsEmpty() ? PtDate(9999, 12, 31) : e.datum), e.euro);
@@ -609,8 +620,15 @@ SchenkungErgebnis Schenkungsteuer(const SchenkungEingabe& e) {
             "obwohl kein begünstigtes Vermögen (§§ 13a Abs. 1, 19a Abs. 2 ErbStG) vorliegt, da laut Eingabe die zulässige Grenze des "
             "Verwaltungsvermögens (§ 13b Abs. 2 ErbStG) überschritten wurde. Bitte berücksichtigen Sie dies.");
     }
-    if (r.vorlaeufig)
-        r.hinweise.push_back(steuercalc::Textzeile(BlattText::VorlaeufigeBerechnung, Z::Standard, "einem fehlenden Rechtsstand"));
+    if (r.vorlaeufig) {
+        // The reasons the hints above name, in words: the law after the date held here, a missing
+        // published figure or a valuation that stopped.
+        std::string grund;
+        if (nachRechtsstand) grund = "einem Besteuerungszeitpunkt nach dem hinterlegten Rechtsstand";
+        if (e.vorlaeufig || grund.empty())
+            grund += (grund.empty() ? "" : " und auf ") + std::string("fehlenden Tabellenwerten oder einer abgebrochenen Bewertung");
+        r.hinweise.push_back(steuercalc::Textzeile(BlattText::VorlaeufigeBerechnung, Z::Standard, grund));
+    }
     return r;
 }
 

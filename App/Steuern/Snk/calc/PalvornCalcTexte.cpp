@@ -29,8 +29,8 @@ constexpr Wortlaut kWortlaut[] = {
     {BlattText::ProduktivSteuerKlasseII, "Auf Produktivvermögen entfallende SchenkSt Stkl. II (III)"},
     {BlattText::ProduktivSteuerKlasseI, "Auf Produktivvermögen entfallende SchenkSt Stkl. I"},
     {BlattText::Kleinbetrag,
-     "Die festzusetzende Steuer beträgt weniger als 50,00 Euro. Daher ist von Seiten der Finanzverwaltung auf eine Festsetzung der "
-     "Schenkungsteuer abzusehen (§ 22 ErbStG)."},
+     "Die festzusetzende Steuer beträgt nicht mehr als 50,00 Euro. Daher ist von Seiten der Finanzverwaltung auf eine Festsetzung "
+     "der Schenkungsteuer abzusehen (§ 22 ErbStG)."},
     {BlattText::KleinbetragDM,
      "Die festzusetzende Steuer beträgt nicht mehr als 100 DM. Daher ist von Seiten der Finanzverwaltung auf eine Festsetzung der "
      "Schenkungsteuer abzusehen (§ 22 ErbStG)."},

@@ -237,12 +237,12 @@ void CPalvornSt1FormView::ExchangeS2(CDataExchange* pDX, CPalvornSt1Document* do
             }
             for (int f : felder) SetFormItemHint(f, wertRegel && !j ? hinweis : std::string());
         };
-        frage(F::LaFoInlandJa, F::LaFoInlandNein, neu, alt->m_LaFoWertInland, alt->m_LaFoInland, false, {F::LaFoWert},
-              st1->m_LaFoAnlagenAnzahl, kAnlageLaFo, true);
+        frage(F::LaFoInlandJa, F::LaFoInlandNein, neu, alt->m_LaFoWertInland, alt->m_LaFoInland, false,
+              {F::LaFoWert, FA::LaFoVerkehrswert}, st1->m_LaFoAnlagenAnzahl, kAnlageLaFo, true);
         frage(F::LaFoAuslandJa, F::LaFoAuslandNein, neu, alt->m_LaFoWertDrittstaaten, alt->m_LaFoAusland, false,
               {F::LaFoAuslandText, F::LaFoAuslandWert}, 0.0, kAnlageLaFo);
         frage(F::GVInlandJa, F::GVInlandNein, neu, alt->m_GVWertInland, alt->m_GVInland, alt->m_objSetERBSNKBBW2.GetNum() > 0,
-              {F::GVWert, F::GVWertVermietet}, st1->m_GVAnlagenAnzahl, kAnlageGV, true);
+              {F::GVWert, F::GVWertVermietet, FA::GVVerkehrswert}, st1->m_GVAnlagenAnzahl, kAnlageGV, true);
         frage(F::GVAuslandJa, F::GVAuslandNein, neu, alt->m_GVWertDrittstaaten, alt->m_GVAusland, false,
               {F::GVAuslandText, F::GVAuslandWert}, 0.0, kAnlageGV);
         frage(F::BVInlandJa, F::BVInlandNein, r2009, alt->m_BVInlandAnzahl, alt->m_BVInland, alt->m_objSetERBSNKSt12.GetNum() > 0,
@@ -302,6 +302,9 @@ void CPalvornSt1FormView::ExchangeS2(CDataExchange* pDX, CPalvornSt1Document* do
         {F::GVWert, &A::m_GVWert},
         {F::GVWertVermietet, &A::m_GVWertVermietet},
         {F::GVWertVor2009, &A::m_GVWertVor2009},
+        // The market values of the farm and land values typed here (the older returns only).
+        {FA::LaFoVerkehrswert, &A::m_LaFoVerkehrswert},
+        {FA::GVVerkehrswert, &A::m_GVVerkehrswert},
         {F::BVWert, &A::m_BVWert},
         {F::BVWertVor2009, &A::m_BVWertVor2009},
         {F::BuchwertklauselWert, &A::m_BuchwertklauselWert},

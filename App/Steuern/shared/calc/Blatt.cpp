@@ -93,7 +93,7 @@ constexpr Eintrag kTexte[] = {
      "beantragt / erteilt“ (Seite 1) wurde jedoch nicht eingetragen."},
     {31365, "Die Summe der Anteile aller Erben unterschreitet 100 Prozent."},
     {31367,
-     "Die festzusetzende Steuer beträgt weniger als 50,00 Euro. Daher ist von Seiten der Finanzverwaltung auf "
+     "Die festzusetzende Steuer beträgt nicht mehr als 50,00 Euro. Daher ist von Seiten der Finanzverwaltung auf "
      "eine Festsetzung der Erbschaftsteuer abzusehen (§ 22 ErbStG)."},
     {31369, "Sie haben als Verwandschaftsverhältnis des Erwerbers %1 gewählt."},
     {31371,
@@ -436,7 +436,7 @@ constexpr EigenerText kEigene[] = {
     {BlattText::KapitalwertVersorgungFehlt,
      "Der Kapitalwert des Versorgungsbezugs konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre Angaben."},
     {BlattText::KleinbetragDM,
-     "Die festzusetzende Steuer beträgt weniger als 100,00 DM. Daher ist von Seiten der Finanzverwaltung auf eine Festsetzung der "
+     "Die festzusetzende Steuer beträgt nicht mehr als 100,00 DM. Daher ist von Seiten der Finanzverwaltung auf eine Festsetzung der "
      "Erbschaftsteuer abzusehen (§ 22 ErbStG)."},
     {BlattText::ZuEntrichtendeSteuerVorlaeufig, "Zu entrichtende Erbschaftsteuer (vorläufig)"},
     {BlattText::GetrageneSteuerVorlaeufig, "Von einem oder mehreren anderen getragene Erbschaftsteuer (vorläufig)"},
@@ -477,17 +477,38 @@ constexpr EigenerText kEigene[] = {
     {BlattText::GGWNichtUebergeben,
      "Die Gegenstandswerte wurden gespeichert, konnten aber nicht an die Honorarabrechnung übergeben werden."},
     {BlattText::VqUnternehmenRegel,
-     "Die Quote des Verwaltungsvermögens übersteigt für das Unternehmensvermögen '%1' beträgt %2 %. Es kann keine Regelverschonung "
-     "gewährt werden."},
+     "Die Quote des Verwaltungsvermögens für das Unternehmensvermögen '%1' beträgt %2 % und übersteigt die zulässige Grenze. Es kann "
+     "keine Regelverschonung gewährt werden."},
     {BlattText::VqUnternehmenOption,
-     "Die Quote des Verwaltungsvermögens für das Unternehmensvermögen '%1' beträgt %2 %. Es kann keine vollständige Steuerbefreiung "
-     "gewährt werden."},
+     "Die Quote des Verwaltungsvermögens für das Unternehmensvermögen '%1' beträgt %2 % und übersteigt die Grenze der "
+     "Optionsverschonung (§ 13a Abs. 8 Nr. 3 ErbStG in der Fassung bis 30.06.2016). Nach dem Wortlaut ist das Vermögen damit nicht "
+     "begünstigt: es wird keine Verschonung gewährt, auch keine Regelverschonung."},
     {BlattText::VqBetriebRegel,
-     "Die Quote des Verwaltungsvermögens übersteigt für das Betriebsvermögen '%1' beträgt %2 %. Es kann keine Regelverschonung "
-     "gewährt werden."},
+     "Die Quote des Verwaltungsvermögens für das Betriebsvermögen '%1' beträgt %2 % und übersteigt die zulässige Grenze. Es kann "
+     "keine Regelverschonung gewährt werden."},
     {BlattText::VqBetriebOption,
-     "Die Quote des Verwaltungsvermögens für das Betriebsvermögen '%1' beträgt %2 %. Es kann keine vollständige Steuerbefreiung "
-     "gewährt werden."},
+     "Die Quote des Verwaltungsvermögens für das Betriebsvermögen '%1' beträgt %2 % und übersteigt die Grenze der "
+     "Optionsverschonung (§ 13a Abs. 8 Nr. 3 ErbStG in der Fassung bis 30.06.2016). Nach dem Wortlaut ist das Vermögen damit nicht "
+     "begünstigt: es wird keine Verschonung gewährt, auch keine Regelverschonung."},
+    {BlattText::VqUnternehmenOption2016,
+     "Die Quote des Verwaltungsvermögens für das Unternehmensvermögen '%1' beträgt %2 % und übersteigt die Grenze der "
+     "Optionsverschonung (§ 13a Abs. 10 Satz 2 ErbStG). Die Optionsverschonung wird nicht gewährt; die Regelverschonung bleibt, "
+     "soweit ihre Voraussetzungen erfüllt sind."},
+    {BlattText::VqBetriebOption2016,
+     "Die Quote des Verwaltungsvermögens für das Betriebsvermögen '%1' beträgt %2 % und übersteigt die Grenze der "
+     "Optionsverschonung (§ 13a Abs. 10 Satz 2 ErbStG). Die Optionsverschonung wird nicht gewährt; die Regelverschonung bleibt, "
+     "soweit ihre Voraussetzungen erfüllt sind."},
+    {BlattText::P13dTitel, "Steuerverschonung gemäß § 13d ErbStG"},
+    {BlattText::P13dVerzicht, "§ 13d ErbStG wird nicht in Anspruch genommen"},
+    {BlattText::ZusammenhangP13d, "steuerbegünstigtem Vermögen gemäß §13d ErbStG für: "},
+    {BlattText::NegativeFlaecheVermietet13d,
+     "Grundstück %1: Eine negative Wohnfläche ist nicht zulässig; die Steuerbefreiung nach § 13d ErbStG wird nicht gewährt. Bitte "
+     "prüfen Sie die Eingaben."},
+    {BlattText::RechtsstandWiderspruch,
+     "Der Rechtsstand der Erklärung (%1) widerspricht dem Besteuerungszeitpunkt: Die Steuerbefreiungen für Betriebsvermögen, "
+     "land- und forstwirtschaftliches Vermögen und Anteile an Kapitalgesellschaften richten sich nach dem Recht am "
+     "Besteuerungszeitpunkt (§ 37 Abs. 12 ErbStG), hier %2. Die Angaben wurden in den Formularen des Rechtsstands erfasst; bitte "
+     "prüfen Sie sie nach diesem Recht."},
     {BlattText::VvNichtZurechenbar,
      "Betriebsvermögen '%1': Das Verwaltungsvermögen kann dem Erwerber %2 nicht zugerechnet werden, weil weder ein Anteil erfasst "
      "noch der Wert des Vermögensgegenstands bekannt ist. Es wird keine Verschonung gewährt; das Ergebnis ist vorläufig."},

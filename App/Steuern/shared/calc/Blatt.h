@@ -366,6 +366,18 @@ enum class BlattText : int {
     KeinWertVermietetHingegeben,
     KeinWertFamilienheim,  // "%1": the address
     KeinWertFamilienheimHingegeben,
+    // The optional full relief beyond its administrative-asset limit: under the 2016 law the
+    // standard relief stays (§ 13a Abs. 10 Satz 2 ErbStG), under the 2009 law nothing is relieved.
+    VqUnternehmenOption2016,  // "%1": the address, "%2": the quota in percent
+    VqBetriebOption2016,      // "%1": the firm and place, "%2": the quota in percent
+
+    // Let residential land from 01.07.2016: § 13d ErbStG in place of § 13c.
+    P13dTitel = 41700,
+    P13dVerzicht,
+    ZusammenhangP13d,
+    NegativeFlaecheVermietet13d,  // "%1": the plot
+    // The relief law follows the date, the forms only the layout of the entries.
+    RechtsstandWiderspruch,  // "%1": the law the forms belong to, "%2": the law of the date
 };
 
 // The text of `id` with `argument` put in for "%1" and `weitere` for "%2", "%3", ...

@@ -47,8 +47,8 @@ double Nachlassteilung(GrundbesitzSummeErgebnis& r, double w, double erhalten, d
 
 }  // namespace
 
-std::vector<Blattzeile> KopfVermietet() {
-    Blattzeile kopf = Textzeile(BlattText::P13cTitel, Zeilenformat::UeberschriftFett);
+std::vector<Blattzeile> KopfVermietet(bool p13d) {
+    Blattzeile kopf = Textzeile(p13d ? BlattText::P13dTitel : BlattText::P13cTitel, Zeilenformat::UeberschriftFett);
     kopf.unter.push_back(Textzeile(BlattText::BegGrundvermoegen, Zeilenformat::Standard));
     return {Textzeile(BlattText::Leer, Zeilenformat::Standard), kopf};
 }
@@ -63,7 +63,7 @@ GrundstueckErgebnis VermietetesGrundstueck(const VermietetEingabe& e) {
     // a share without a positive value has nothing to exempt.
     if (!e.recht2009 || e.drittland || !e.vermietet || !(e.anteilwert > 0)) return r;
     if (e.wohnflaeche < 0 || e.wohnflaecheVermietet < 0) {
-        r.Hinweis(BlattText::NegativeFlaecheVermietet, e.grundstueck);
+        r.Hinweis(e.p13d ? BlattText::NegativeFlaecheVermietet13d : BlattText::NegativeFlaecheVermietet, e.grundstueck);
         return r;
     }
     r.abschnitt = true;

@@ -20,13 +20,15 @@ struct GrundstueckErgebnis : Beitrag {
 };
 
 // The heading lines of the two sections (a blank line, then the heading; the let-land heading
-// carries its first sub-line).
-std::vector<Blattzeile> KopfVermietet();
+// carries its first sub-line). `p13d`: the let-land relief of acquisitions after 30.06.2016 is
+// § 13d ErbStG, before it § 13c.
+std::vector<Blattzeile> KopfVermietet(bool p13d);
 std::vector<Blattzeile> KopfFamilienheim();
 
 // One plot of let residential land: only the let part of the living area is favoured.
 struct VermietetEingabe {
     bool recht2009 = false;           // the 2009 law holds (also on application for 2007/2008)
+    bool p13d = false;                // the relief is § 13d ErbStG (acquisitions after 30.06.2016)
     bool drittland = false;           // the plot lies in a third country (§ 13c Abs. 3 Nr. 2)
     bool vermietet = false;           // the plot is let for residential use
     double anteilwert = 0;            // the acquirer's share of the plot's value

@@ -35,9 +35,11 @@ Beitrag Inlandsvermoegen(const InlandsvermoegenEingabe& e) {
     auto schuld = [&](const std::string& bezeichnung, bool ohne, std::string text) {
         zeile(ohne ? BlattText::SchuldOhneInlandsvermoegen : BlattText::SchuldZusammenhangPruefen, std::move(text), bezeichnung);
     };
+    // A debt known only by its connection code holds no link to an asset: "Erbfall allgemein" may
+    // still be the mortgage on a domestic house, so the tie is to be checked, never denied.
     auto nachCode = [&](const InlandSchuld& s) {
         if (s.code == 0)
-            schuld(s.bezeichnung, true, s.art + " (Erbfall allgemein)");
+            schuld(s.bezeichnung, false, s.art + " (Erbfall allgemein, keinem Vermögensgegenstand zugeordnet)");
         else
             schuld(s.bezeichnung, false, s.art + " (Zusammenhang mit begünstigtem oder steuerfreiem Vermögen erfasst)");
     };

@@ -32,7 +32,7 @@ struct InlandPosten {
 // A debt the acquirer bears and how it is tied to an asset.
 struct InlandSchuld {
     enum class Bindung {
-        Code,       // by its connection code: 0 the estate in general (tied to nothing)
+        Code,       // by its connection code only (0: the estate in general; no asset named, to be checked)
         Belastung,  // by the asset it burdens, named as the estate item is named (else by code)
         Ohne,       // tied to no asset (estate costs)
         Pruefen,    // no connection recorded

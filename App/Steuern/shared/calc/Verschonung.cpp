@@ -58,13 +58,17 @@ Verwaltungsgrenzen VerwaltungsgrenzenDesRechts(bool recht2016) {
 
 bool UeberOptionsgrenze(const Verwaltungsgrenzen& g, double quoteGesamt) { return quoteGesamt > g.grenzeOption + 1e-9; }
 
-bool QuoteBeguenstigt(const Verwaltungsgrenzen& g, double quote, double quoteGesamt, bool option) {
+bool OptionsgrenzeUeberschritten(const Verwaltungsgrenzen& g, double quote, double quoteGesamt, bool option) {
+    return g.recht2016 && g.fehlt.empty() && option && quote < g.grenze && UeberOptionsgrenze(g, quoteGesamt);
+}
+
+bool QuoteBeguenstigt(const Verwaltungsgrenzen& g, double quote, bool option) {
     if (!g.fehlt.empty()) return false;
     if (g.recht2016) {
-        // § 13b Abs. 2 Satz 2 ErbStG 2016: nothing is favoured from 90 % administrative assets;
-        // § 13a Abs. 10 Satz 2: the optional relief needs them at 20 % or below.
-        if (quote >= g.grenze) return false;
-        return !(option && UeberOptionsgrenze(g, quoteGesamt));
+        // § 13b Abs. 2 Satz 2 ErbStG 2016: nothing is favoured from 90 % administrative assets.
+        // The limit of § 13a Abs. 10 Satz 2 (20 %) is a condition of the optional relief only:
+        // beyond it the option fails and the standard relief stays (the relief stage is told).
+        return quote < g.grenze;
     }
     // § 13b Abs. 2 ErbStG 2009: above 50 % nothing is favoured; the optional relief only up to
     // 10 % (§ 13a Abs. 8 Nr. 3).

@@ -24,12 +24,16 @@ struct Verwaltungsgrenzen {
     std::string fehlt;  // a figure the law table lacks: then nothing is favoured
 };
 Verwaltungsgrenzen VerwaltungsgrenzenDesRechts(bool recht2016);
-// Whether a business with the administrative-asset quota `quote` (of the business; `quoteGesamt`
-// of the whole group under the 2016 law) is favoured for the relief chosen.
-bool QuoteBeguenstigt(const Verwaltungsgrenzen& g, double quote, double quoteGesamt, bool option);
+// Whether a business with the administrative-asset quota `quote` is favoured for the relief
+// chosen. Under the 2016 law the option's limit does not take the favour away (see
+// OptionsgrenzeUeberschritten).
+bool QuoteBeguenstigt(const Verwaltungsgrenzen& g, double quote, bool option);
 // The 2016 option limit is "nicht mehr als 20 Prozent": the quotient rounded to four places that
 // lies only a rounding error above the limit is the limit.
 bool UeberOptionsgrenze(const Verwaltungsgrenzen& g, double quoteGesamt);
+// Under the 2016 law: whether the declared option fails for this business (§ 13a Abs. 10 Satz 2
+// ErbStG), the business staying favoured for the standard relief.
+bool OptionsgrenzeUeberschritten(const Verwaltungsgrenzen& g, double quote, double quoteGesamt, bool option);
 
 // § 13a Abs. 9 Satz 4 ErbStG 2016: the advance deduction in percent as the partnership agreement
 // gives it, at most the law's highest rate (0 and `fehlt` when the table lacks it).

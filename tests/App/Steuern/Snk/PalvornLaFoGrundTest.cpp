@@ -104,8 +104,7 @@ TEST_F(PalvornLaFoGrund, JedesGrundstueckEineZeile) {
     // Not favoured: no relief (without it 200.000 would be 85 % relieved and the tax 0).
     EXPECT_TRUE(Hat(blatt, "Steuerwert der Bereicherung", "600.000")) << alles;
     // The hint, as the message wraps it.
-    EXPECT_NE(alles.find("Die Quote des Verwaltungsvermögens übersteigt für das LuF-Vermögen 'Hof, Weg 1' beträgt 60,00 %."),
-              std::string::npos)
+    EXPECT_NE(alles.find("Die Quote des Verwaltungsvermögens für das LuF-Vermögen 'Hof, Weg 1' beträgt 60,00 %"), std::string::npos)
         << alles;
 }
 

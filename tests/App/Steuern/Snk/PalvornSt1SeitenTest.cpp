@@ -223,6 +223,30 @@ TEST_F(PalvornSt1SeitenTest, Page2TypedLandValueBecomesAssetLineByLaw) {
     EXPECT_EQ(Marke(f, F::GVInlandNein), 1);
 }
 
+// Page 2 of the older returns: the farm and land values typed by hand carry a market value, as
+// the other asset lines do; it is stored with the gift and reaches the asset list, where a mixed
+// gift before 2009 needs it for its ratio. The 2012 form takes its values from the annexes and
+// has no such field.
+TEST_F(PalvornSt1SeitenTest, Page2TypedLandAndFarmValuesCarryAMarketValue) {
+    Alt()->m_SchenkungsDatum = PtDate(2007, 6, 1);
+    Alt()->m_GVInland = 1;
+    Alt()->m_LaFoInland = 1;
+    CPalvornSt1Fenster* f = Oeffne();
+    ASSERT_NE(f, nullptr);
+    Seite(f, 2);
+    Tippe(Feld<QLineEdit>(f, F::GVWert), "200.000");
+    ASSERT_TRUE(Feld<QLineEdit>(f, FA::GVVerkehrswert)->isEnabled());
+    Tippe(Feld<QLineEdit>(f, FA::GVVerkehrswert), "500.000");
+    Tippe(Feld<QLineEdit>(f, F::LaFoWert), "80.000");
+    Tippe(Feld<QLineEdit>(f, FA::LaFoVerkehrswert), "120.000");
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(f->Dokument().IsModified()) << (m_Ui.m_Shown.empty() ? "" : m_Ui.m_Shown.back());
+    EXPECT_DOUBLE_EQ(Alt()->m_GVVerkehrswert, 500000);
+    EXPECT_DOUBLE_EQ(Alt()->m_LaFoVerkehrswert, 120000);
+    EXPECT_DOUBLE_EQ(Zeile(St1()->m_odGVManuell), 200000);
+    EXPECT_DOUBLE_EQ(Zeile(St1()->m_odLaFoManuell), 80000);
+}
+
 // The questions of page 2 answered with the space key on their boxes: no is refused while the
 // category's annexes (or, from 2009, its foreign values) exist, with the message why, and the
 // answer stays; otherwise the box's word is stored (1 yes, 16 no).

@@ -97,6 +97,7 @@ struct PruefungFall {
     quemcalc::Schulden13a schulden;
     quemcalc::GrundbesitzSummen vermietet;
     bool quoteSchliesstAus;
+    bool optionEntfaellt;  // the 2016 law takes the option away, the standard relief stays
     std::vector<BlattText> hinweise;
     const char* rechnung;
 };
@@ -119,23 +120,25 @@ TEST_P(EntlastungspruefungStufe, SumsFlagAndHints) {
     EXPECT_DOUBLE_EQ(r.vermietet.hingegebenBeguenstigt, f.vermietet.hingegebenBeguenstigt) << f.rechnung;
     EXPECT_DOUBLE_EQ(r.vermietet.schuldenHingegeben, f.vermietet.schuldenHingegeben) << f.rechnung;
     EXPECT_EQ(r.quoteSchliesstAus, f.quoteSchliesstAus) << f.rechnung;
+    EXPECT_EQ(r.optionEntfaellt, f.optionEntfaellt) << f.rechnung;
     std::vector<BlattText> ids;
     for (const auto& h : r.beitrag.hinweise) ids.push_back(h.text);
     EXPECT_EQ(ids, f.hinweise) << f.rechnung;
     EXPECT_TRUE(r.beitrag.zeilen.empty());
 }
 
+// `vor2016`: the relief law of the taxation date is that before July 2016.
 quemcalc::EntlastungspruefungEingabe Basis(bool option, bool vor2016) {
     quemcalc::EntlastungspruefungEingabe in;
     in.option = option;
-    in.formulareVor2016 = vor2016;
+    in.rechtVor2016 = vor2016;
     in.grenzen2009 = kG2009;
     in.grenzen2016 = kG2016;
-    in.grenzenFormulare = vor2016 ? kG2009 : kG2016;
+    in.grenzenRecht = vor2016 ? kG2009 : kG2016;
     return in;
 }
-quemcalc::EntlastungspruefungEingabe Hoefe(bool option) {
-    quemcalc::EntlastungspruefungEingabe in = Basis(option, false);
+quemcalc::EntlastungspruefungEingabe Hoefe(bool option, bool vor2016 = false) {
+    quemcalc::EntlastungspruefungEingabe in = Basis(option, vor2016);
     in.lafo.push_back({"Ort, Weg 1", false, 0.15, Eintrag(12000, 0, {true, 50000, 70000, 60000, 5000})});
     in.lafo.push_back({"Ort, Weg 2", true, 0.55, std::nullopt});
     return in;
@@ -144,6 +147,14 @@ quemcalc::EntlastungspruefungEingabe Betriebe2016() {
     quemcalc::EntlastungspruefungEingabe in = Basis(false, false);
     in.betriebe.push_back({"A Ort", "A, Ort", false, 0.5, 0.25, Eintrag(8000, 2000, {true, 0, 10000, 4000, 0})});
     in.betriebe.push_back({"B Ort", "B, Ort", true, 0.95, 0.95, Eintrag(9000, 1000, {})});
+    return in;
+}
+// One business of 50 % administrative assets, 25 % in the group, with the option declared; with or
+// without the acquirer's row in its determination.
+quemcalc::EntlastungspruefungEingabe BetriebMitOption(bool vor2016, bool zeile) {
+    quemcalc::EntlastungspruefungEingabe in = Basis(true, vor2016);
+    in.betriebe.push_back(
+        {"A Ort", "A, Ort", false, vor2016 ? 0.15 : 0.5, 0.25, zeile ? std::optional(Eintrag(8000, 2000, {})) : std::nullopt});
     return in;
 }
 quemcalc::EntlastungspruefungEingabe Betrieb2009Formulare() {
@@ -170,14 +181,26 @@ const PruefungFall kPruefung[] = {
      {12000, 0, 0, 50000, 50000, 50000, 5000},
      {},
      true,
-     {BlattText::VqUnternehmenOption, BlattText::VqUnternehmenRegel},
+     true,
+     {BlattText::VqUnternehmenOption2016, BlattText::VqUnternehmenRegel},
      "debts 12.000 (not a third country); received 50.000; given min(70.000; 50.000) = 50.000; favoured given min(60.000; received "
-     "50.000) = 50.000; quota 15 % > 10 % with the option: no full relief; 55 % > 50 %: no relief at all, entry or not"},
+     "50.000) = 50.000; quota 15 % > 10 % with the option: under the 2016 law the option fails (§ 13a Abs. 10 Satz 2 ErbStG, "
+     "erbstg-stand-2018-11.md), the standard relief stays; 55 % > 50 %: no relief at all, entry or not"},
+    {"Hoefe2009MitOption",
+     Hoefe(true, true),
+     {12000, 0, 0, 50000, 50000, 50000, 5000},
+     {},
+     true,
+     false,
+     {BlattText::VqUnternehmenOption, BlattText::VqUnternehmenRegel},
+     "2009 law: 15 % > 10 % with the option leaves the farm without any relief (§ 13a Abs. 8 Nr. 3 ErbStG, "
+     "erbstg-stand-2012-07-02.md, as it reads)"},
     {"HoefeOhneOption",
      Hoefe(false),
      {12000, 0, 0, 50000, 50000, 50000, 5000},
      {},
      true,
+     false,
      {BlattText::VqUnternehmenRegel},
      "15 % is within the 50 % of the standard relief; only the farm of 55 % is excluded"},
     {"Betriebe2016",
@@ -185,6 +208,7 @@ const PruefungFall kPruefung[] = {
      {0, 8000, 2000, 0, 0, 4000, 0},
      {},
      true,
+     false,
      {BlattText::KeinWertUnternehmenHingegeben, BlattText::VqBetriebRegel},
      "A: 50 % < 90 % favoured: debts 8.000 and 2.000; no received value with 10.000 given: hint; favoured given min(4.000; 10.000); "
      "group quota 25 % > 20 % but no option chosen: no hint. B: seat in a third country: no debts; 95 % >= 90 %: no relief"},
@@ -193,6 +217,7 @@ const PruefungFall kPruefung[] = {
      {0, 0, 3000, 0, 0, 0, 0},
      {},
      true,
+     false,
      {BlattText::VqBetriebRegel, BlattText::KeinWertUnternehmen},
      "forms of 2009: 55 % > 50 % excludes the relief, so the business's debts are not limited; the holding's debts 3.000; nothing "
      "received and nothing given: the short hint"},
@@ -200,6 +225,7 @@ const PruefungFall kPruefung[] = {
      Grundstuecke(false),
      {},
      {20000, 100000, 100000, 90000, 4000},
+     false,
      false,
      {BlattText::KeinWertFamilienheim},
      "let land: debts 20.000; received 100.000; given min(120.000; 100.000) = 100.000; favoured given min(90.000; 120.000) = 90.000; "
@@ -209,15 +235,50 @@ const PruefungFall kPruefung[] = {
      {},
      {0, 100000, 100000, 90000, 4000},
      false,
+     false,
      {BlattText::KeinWertFamilienheim},
      "the exemption of let land waived: its debts are not limited, the division sums stay"},
+    {"Betrieb2016OptionUeberGrenze",
+     BetriebMitOption(false, true),
+     {0, 8000, 2000, 0, 0, 0, 0},
+     {},
+     false,
+     true,
+     {BlattText::VqBetriebOption2016},
+     "2016 law: 50 % < 90 % favoured, so its debts 8.000 and 2.000 are limited; group quota 25 % > 20 % with the option: the option "
+     "fails, the standard relief stays (§ 13a Abs. 10 Satz 2 ErbStG, erbstg-stand-2018-11.md)"},
+    {"Betrieb2016OptionOhneZeile",
+     BetriebMitOption(false, false),
+     {},
+     {},
+     false,
+     true,
+     {BlattText::VqBetriebOption2016},
+     "the same without the acquirer's row in the determination: the option is his declaration, the hint and its effect stay"},
+    {"Betrieb2009OptionUeberGrenze",
+     BetriebMitOption(true, true),
+     {0, 0, 0, 0, 0, 0, 0},
+     {},
+     true,
+     false,
+     {BlattText::VqBetriebOption},
+     "2009 law: 15 % > 10 % with the option: not favoured at all (§ 13a Abs. 8 Nr. 3, § 13b Abs. 2 Satz 1 ErbStG, "
+     "erbstg-stand-2012-07-02.md), so its debts are not limited either"},
+    {"Betrieb2009OptionOhneZeile",
+     BetriebMitOption(true, false),
+     {},
+     {},
+     true,
+     false,
+     {BlattText::VqBetriebOption},
+     "the same without the acquirer's row: the hint is given all the same"},
 };
 INSTANTIATE_TEST_SUITE_P(Faelle, EntlastungspruefungStufe, ::testing::ValuesIn(kPruefung),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST(EntlastungspruefungFehlwert, MissingLimitFavoursNothingAndIsNamed) {
     quemcalc::EntlastungspruefungEingabe in = Betriebe2016();
-    in.grenzenFormulare.fehlt = "Verwaltungsvermögensgrenze";
+    in.grenzenRecht.fehlt = "Verwaltungsvermögensgrenze";
     const quemcalc::EntlastungspruefungErgebnis r = quemcalc::Entlastungspruefung(in);
     EXPECT_EQ(r.fehlt, "Verwaltungsvermögensgrenze");
     EXPECT_DOUBLE_EQ(r.schulden13a.bv2009, 0);  // a limit the table lacks favours nothing

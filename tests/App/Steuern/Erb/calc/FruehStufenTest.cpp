@@ -355,7 +355,7 @@ TEST(InlandsvermoegenStufe, ItemsAndTheDebtsTiedToThem) {
                    {Inland::Kann, "", "Depot"},
                    {Inland::Nein, "", "Depot"}};
     e.schulden = {
-        {B::Code, "Darlehensschuld", "D1", 0, ""},        // estate in general: tied to nothing
+        {B::Code, "Darlehensschuld", "D1", 0, ""},        // estate in general: no asset named, to be checked
         {B::Code, "Darlehensschuld", "D2", 2, ""},        // a connection entered: to be checked
         {B::Belastung, "Vermächtnis", "V1", 0, "Haus"},   // burdens a possible domestic item: no hint
         {B::Belastung, "Vermächtnis", "V2", 0, "Konto"},  // burdens no domestic property
@@ -368,8 +368,8 @@ TEST(InlandsvermoegenStufe, ItemsAndTheDebtsTiedToThem) {
     EXPECT_EQ(Anzahl(b.hinweise, BlattText::BeschraenktErweitert), 0);
     EXPECT_EQ(Anzahl(b.hinweise, BlattText::KeinInlandsvermoegen), 1);
     EXPECT_EQ(Anzahl(b.hinweise, BlattText::InlandsvermoegenPruefen), 1);
-    EXPECT_EQ(Anzahl(b.hinweise, BlattText::SchuldOhneInlandsvermoegen), 3);  // D1, V2, Kosten
-    EXPECT_EQ(Anzahl(b.hinweise, BlattText::SchuldZusammenhangPruefen), 3);   // D2, V3, V4
+    EXPECT_EQ(Anzahl(b.hinweise, BlattText::SchuldOhneInlandsvermoegen), 2);  // V2, Kosten
+    EXPECT_EQ(Anzahl(b.hinweise, BlattText::SchuldZusammenhangPruefen), 4);   // D1, D2, V3, V4
 
     // Nothing to name: no hint at all, not even the introduction.
     e.genannt.clear();

@@ -60,19 +60,21 @@ const std::vector<std::string> kPosten = {
     "Kein Inlandsvermögen (§ 121 BewG) - andere bewegliche körperliche Gegenstände: Schmuck",
     // Nr. 5, 7-9: a registered right or a right of use can be domestic.
     "Inlandsvermögen prüfen (§ 121 BewG) - sonstige Rechte (Nr. 5, 7 bis 9): Urheberrechte",
-    // § 10 Abs. 6 Satz 2: a debt of the estate in general is tied to no taxed asset.
-    "Schuld ohne Zusammenhang mit angesetztem Inlandsvermögen (§ 10 Abs. 6 Satz 2 ErbStG) - Darlehensschuld (Erbfall allgemein): "
-    "Privatkredit",
+    // § 10 Abs. 6 Satz 2: a loan of the estate in general names no asset; it may be the mortgage
+    // on the house in Köln, so the tie is to be checked.
+    "Zusammenhang mit Inlandsvermögen prüfen (§ 10 Abs. 6 Satz 2 ErbStG) - Darlehensschuld (Erbfall allgemein, keinem "
+    "Vermögensgegenstand zugeordnet): Privatkredit",
     // A tax debt has no recorded connection.
     "Zusammenhang mit Inlandsvermögen prüfen (§ 10 Abs. 6 Satz 2 ErbStG) - Steuerschuld (kein Zusammenhang erfasst): "
     "Einkommensteuer",
     // It burdens the jewellery, which is no domestic property.
     "Schuld ohne Zusammenhang mit angesetztem Inlandsvermögen (§ 10 Abs. 6 Satz 2 ErbStG) - sonstige Verbindlichkeit (belastet: "
     "Schmuck, kein Inlandsvermögen): Verwahrung Schmuck",
-    // What the acquirer bears by himself: a debt of the estate in general, and estate costs,
-    // which are tied to no single asset. The legacy on the plot in Köln is tied to it.
-    "Schuld ohne Zusammenhang mit angesetztem Inlandsvermögen (§ 10 Abs. 6 Satz 2 ErbStG) - vom Erwerber getragene Schuld "
-    "(Erbfall allgemein): Darlehen des Erben",
+    // What the acquirer bears by himself: a debt of the estate in general (no asset named, to be
+    // checked), and estate costs, which are tied to no single asset. The legacy on the plot in
+    // Köln is tied to it.
+    "Zusammenhang mit Inlandsvermögen prüfen (§ 10 Abs. 6 Satz 2 ErbStG) - vom Erwerber getragene Schuld (Erbfall allgemein, "
+    "keinem Vermögensgegenstand zugeordnet): Darlehen des Erben",
     "Schuld ohne Zusammenhang mit angesetztem Inlandsvermögen (§ 10 Abs. 6 Satz 2 ErbStG) - Erbfallkosten (§ 10 Abs. 5 Nr. 3 "
     "ErbStG): Grabpflege",
 };

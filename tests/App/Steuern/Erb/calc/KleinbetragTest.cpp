@@ -53,7 +53,7 @@ TEST_F(CalcTest, DmTaxNotAbove100DmIsNotAssessed) {
     EXPECT_EQ(Betrag("Erbschaftsteuer auf Gesamterwerb"), "98");
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "0");
     EXPECT_TRUE(HatHinweis(
-        "Die festzusetzende Steuer beträgt weniger als 100,00 DM. Daher ist von Seiten der Finanzverwaltung auf eine Festsetzung der "
+        "Die festzusetzende Steuer beträgt nicht mehr als 100,00 DM. Daher ist von Seiten der Finanzverwaltung auf eine Festsetzung der "
         "Erbschaftsteuer abzusehen (§ 22 ErbStG)."));
 }
 

@@ -136,6 +136,42 @@ TEST_F(LandVorerwerb, LetLand2015Child) {
 //    (§ 10 Abs. 6 Satz 3).
 //    1.100.000 − 10.300 − 400.000 − 20.000 = 669.700 − 400.000 = 269.700; 11 % (band 75.000-
 //    300.000; hardship limit 82.600 passed) = 29.667.
+// The let-land relief is § 13c ErbStG for acquisitions up to 30.06.2016 and § 13d after it
+// (§ 37 Abs. 12 ErbStG, erbstg-stand-2018-11.md): the heading and the waiver follow the date,
+// whatever the forms; the figures are those of LetLand2015Child (10 % of 750.000).
+struct P13dFall {
+    const char* name;
+    int jahr, monat, tag;
+    const char* version;  // the declaration's forms
+    const char* paragraph;
+};
+class LetLandParagraph : public LandVorerwerb, public ::testing::WithParamInterface<P13dFall> {};
+TEST_P(LetLandParagraph, HeadingAndWaiverByTheDate) {
+    const P13dFall& f = GetParam();
+    Datum(f.jahr, f.monat, f.tag);
+    Alt().m_Version = f.version;
+    ERBErben* k = Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKErwerber* w = nullptr;
+    ERBSNKBBW2* p = Grundstueck("Mietshaus Bonn", 1000000, w, "Kind", "Anna");
+    p->m_bGVVermietet = 1;
+    p->m_P13cWohnFlaeche = 400;
+    p->m_WohnflaecheVermietet = 300;
+    Rechne();
+    const std::string anderer = std::string(f.paragraph) == "§ 13d" ? "§ 13c" : "§ 13d";
+    EXPECT_TRUE(HatZeile("Steuerverschonung gemäß " + std::string(f.paragraph) + " ErbStG"));
+    EXPECT_FALSE(HatZeile("Steuerverschonung gemäß " + anderer + " ErbStG"));
+    EXPECT_EQ(Betrag("Steuerbefreiung für vermietete Grundstücke"), "-75.000");
+    k->m_bVerzichtP13c = 1;
+    Rechne();
+    EXPECT_TRUE(HatHinweis(std::string(f.paragraph) + " ErbStG wird nicht in Anspruch genommen"));
+    EXPECT_FALSE(HatHinweis(anderer + " ErbStG wird nicht in Anspruch genommen"));
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, LetLandParagraph,
+                         ::testing::Values(P13dFall{"Am30Juni2016", 2016, 6, 30, "4.0.80.0", "§ 13c"},
+                                           P13dFall{"Am1Juli2016", 2016, 7, 1, "3.7.91.0", "§ 13d"},
+                                           P13dFall{"Im2020", 2020, 6, 30, "4.0.80.0", "§ 13d"}),
+                         [](const ::testing::TestParamInfo<P13dFall>& i) { return std::string(i.param.name); });
+
 TEST_F(LandVorerwerb, FamilyHome250SquareMetresChild2021) {
     Datum(2021, 3, 1);
     Erbe("Kind", "Anna", 1, 1, 1);

@@ -161,6 +161,7 @@ const HinweisFall kFaelle[] = {
      {"Ländererlasses"}},
     {"H16_Fassung2016",
      [](Plausi& t) {
+         t.Datum(2017, 6, 30);
          std::vector<int> v;
          t.Alt().m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(v));
          t.Betrieb2009();
@@ -171,7 +172,37 @@ const HinweisFall kFaelle[] = {
       "Etwaige Anpassungen aufgrund des Erscheinens der noch zu veröffentlichenden Richtlinien werden wir zu späterer Zeit "
       "einarbeiten. Dies wirkt sich dann auch auf die bisherige Berechnung aus.",
       "Die Formulare zur Deklaration zur Bewertung von Betriebsvermögen finden Sie im neuen Steuermodul."},
+     {"widerspricht"}},
+    // The relief law follows the date (§ 37 Abs. 12 ErbStG); the forms of the other law are named.
+    {"H16_Formulare2016VorDemRecht",
+     [](Plausi& t) {
+         std::vector<int> v;
+         t.Alt().m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(v));
+         t.Betrieb2009();
+     },
+     {"Der Rechtsstand der Erklärung (Formulare ab 01.07.2016) widerspricht dem Besteuerungszeitpunkt: Die Steuerbefreiungen für "
+      "Betriebsvermögen, land- und forstwirtschaftliches Vermögen und Anteile an Kapitalgesellschaften richten sich nach dem Recht am "
+      "Besteuerungszeitpunkt (§ 37 Abs. 12 ErbStG), hier das Recht vor dem 01.07.2016. Die Angaben wurden in den Formularen des "
+      "Rechtsstands erfasst; bitte prüfen Sie sie nach diesem Recht."},
+     {"wurden eingearbeitet"}},
+    {"H16_AlteFormulareNachDemRecht",
+     [](Plausi& t) {
+         t.Datum(2018, 3, 1);
+         t.Alt().m_Version = "3.7.91.0";
+         t.LaFo2009();
+     },
+     {"Der Rechtsstand der Erklärung (Formulare vor dem 01.07.2016) widerspricht dem Besteuerungszeitpunkt: Die Steuerbefreiungen "
+      "für Betriebsvermögen, land- und forstwirtschaftliches Vermögen und Anteile an Kapitalgesellschaften richten sich nach dem "
+      "Recht am Besteuerungszeitpunkt (§ 37 Abs. 12 ErbStG), hier das Recht ab 01.07.2016. Die Angaben wurden in den Formularen des "
+      "Rechtsstands erfasst; bitte prüfen Sie sie nach diesem Recht."},
      {}},
+    {"H16_OhneBeguenstigtesVermoegenKeinWiderspruch",
+     [](Plausi& t) {
+         t.Datum(2018, 3, 1);
+         t.Alt().m_Version = "3.7.91.0";
+     },
+     {},
+     {"widerspricht"}},
     {"H16_OhneBetriebKeinHinweis",
      [](Plausi& t) {
          std::vector<int> v;

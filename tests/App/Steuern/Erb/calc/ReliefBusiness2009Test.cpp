@@ -123,8 +123,8 @@ TEST_P(NeunzigTest, NoReliefFromNinetyPercent) {
     b->Berechnen();
     Rechne();
     EXPECT_EQ(HatZeile("Verschonungsabschlag"), c.beguenstigt);
-    EXPECT_EQ(HatHinweis("Die Quote des Verwaltungsvermögens übersteigt für das Betriebsvermögen 'Muster Maschinenbau, Hannover' "
-                         "beträgt 90,00 %. Es kann keine Regelverschonung gewährt werden."),
+    EXPECT_EQ(HatHinweis("Die Quote des Verwaltungsvermögens für das Betriebsvermögen 'Muster Maschinenbau, Hannover' beträgt "
+                         "90,00 % und übersteigt die zulässige Grenze. Es kann keine Regelverschonung gewährt werden."),
               !c.beguenstigt);
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, NeunzigTest, ::testing::ValuesIn(kNeunzig),
@@ -178,7 +178,8 @@ TEST_F(Betrieb2009, YoungAdministrativeAssetsAreNotFavoured) {
 
 // 5. The quota hints of the relief check for a sole business worth 1.000.000 (30.06.2017 on the
 //    July-2016 forms, 30.06.2013 on the 2012 forms). July-2016 law: only 90 % excludes the
-//    relief, 20 % the optional relief; 2012 law: 50 % and 10 %.
+//    relief, 20 % the optional relief, the standard relief staying (§ 13a Abs. 10 Satz 2 ErbStG);
+//    2012 law: 50 % and 10 %, the option beyond 10 % leaving nothing favoured as the law reads.
 struct QuotenHinweis {
     const char* name;
     int jahr;
@@ -189,15 +190,17 @@ struct QuotenHinweis {
 };
 const QuotenHinweis kQuotenHinweise[] = {
     {"Juli2016Option25", 2017, "4.0.80.0", 250000, true,
-     "Die Quote des Verwaltungsvermögens für das Betriebsvermögen 'Muster, Hannover' beträgt 25,00 %. Es kann keine vollständige "
-     "Steuerbefreiung gewährt werden."},
+     "Die Quote des Verwaltungsvermögens für das Betriebsvermögen 'Muster, Hannover' beträgt 25,00 % und übersteigt die Grenze der "
+     "Optionsverschonung (§ 13a Abs. 10 Satz 2 ErbStG). Die Optionsverschonung wird nicht gewährt; die Regelverschonung bleibt, "
+     "soweit ihre Voraussetzungen erfüllt sind."},
     {"Juli2016Standard60", 2017, "4.0.80.0", 600000, false, ""},
     {"Form2012Standard60", 2013, "3.7.91.0", 600000, false,
-     "Die Quote des Verwaltungsvermögens übersteigt für das Betriebsvermögen 'Muster, Hannover' beträgt 60,00 %. Es kann keine "
-     "Regelverschonung gewährt werden."},
+     "Die Quote des Verwaltungsvermögens für das Betriebsvermögen 'Muster, Hannover' beträgt 60,00 % und übersteigt die zulässige "
+     "Grenze. Es kann keine Regelverschonung gewährt werden."},
     {"Form2012Option20", 2013, "3.7.91.0", 200000, true,
-     "Die Quote des Verwaltungsvermögens für das Betriebsvermögen 'Muster, Hannover' beträgt 20,00 %. Es kann keine vollständige "
-     "Steuerbefreiung gewährt werden."},
+     "Die Quote des Verwaltungsvermögens für das Betriebsvermögen 'Muster, Hannover' beträgt 20,00 % und übersteigt die Grenze der "
+     "Optionsverschonung (§ 13a Abs. 8 Nr. 3 ErbStG in der Fassung bis 30.06.2016). Nach dem Wortlaut ist das Vermögen damit nicht "
+     "begünstigt: es wird keine Verschonung gewährt, auch keine Regelverschonung."},
     {"Form2012Standard20", 2013, "3.7.91.0", 200000, false, ""},
 };
 class QuotenHinweisTest : public Betrieb2009, public ::testing::WithParamInterface<QuotenHinweis> {};
@@ -244,8 +247,8 @@ TEST_F(Betrieb2009, TheRunValuesTheRecordsAnewAndAZeroValueGivesAQuotaOf100) {
     EXPECT_FALSE(HatZeile("Muster | 1.000.000"));
     EXPECT_FALSE(HatZeile("Verschonungsabschlag 85%"));
     EXPECT_TRUE(
-        HatHinweis("Die Quote des Verwaltungsvermögens übersteigt für das Betriebsvermögen 'Muster, Hannover' beträgt 100,00 %. Es "
-                   "kann keine Regelverschonung gewährt werden."));
+        HatHinweis("Die Quote des Verwaltungsvermögens für das Betriebsvermögen 'Muster, Hannover' beträgt 100,00 % und übersteigt "
+                   "die zulässige Grenze. Es kann keine Regelverschonung gewährt werden."));
     for (const auto& h : Hinweise()) EXPECT_EQ(h.find("3.599.900.000"), std::string::npos) << h;
 }
 
@@ -321,19 +324,23 @@ INSTANTIATE_TEST_SUITE_P(Faelle, VerwaltungsanteilTest, ::testing::ValuesIn(kVer
 //    189.700 is more).
 //    19,99 %: favoured 10.000.000 − (1.999.000 − 800.100) = 8.801.100; 1.198.900 − 410.300 =
 //    788.600 at 19 % = 149.834.
-//    20,01 %: the option fails, and with it the relief: 10.000.000 − 410.300 = 9.589.700 at 23 %
-//    = 2.205.631 (hardship limit 1.140.000 + ½ × 3.589.700 is more); the quota hint is given.
+//    20,01 %: the option fails (§ 13a Abs. 10 Satz 2 ErbStG, erbstg-stand-2018-11.md), the
+//    standard relief stays: favoured 10.000.000 − (2.001.000 − 10 % × 7.999.000) = 8.798.900
+//    (§ 13b Abs. 2, 7); 85 % = 7.479.065 (§ 13a Abs. 1); the deduction amount 150.000 less half
+//    of (1.319.835 − 150.000) is 0 (§ 13a Abs. 2); 10.000.000 − 7.479.065 − 10.300 − 400.000 =
+//    2.110.635, rounded down 2.110.600 at 19 % = 401.014; the quota hint is given.
 struct Option20 {
     const char* name;
     double verwaltungsvermoegen;
-    const char* abschlag;  // the relief line's amount, "" for none
+    const char* zeile;     // the relief line's text
+    const char* abschlag;  // its amount
     const char* steuer;
     bool hinweis;
 };
 const Option20 kOption20[] = {
-    {"Genau20Prozent", 2000000, "-8.800.000", "150.043", false},
-    {"Knapp20Prozent", 1999000, "-8.801.100", "149.834", false},
-    {"Ueber20Prozent", 2001000, "", "2.205.631", true},
+    {"Genau20Prozent", 2000000, "Verschonungsabschlag 100%", "-8.800.000", "150.043", false},
+    {"Knapp20Prozent", 1999000, "Verschonungsabschlag 100%", "-8.801.100", "149.834", false},
+    {"Ueber20Prozent", 2001000, "Verschonungsabschlag 85%", "-7.479.065", "401.014", true},
 };
 class Option20Test : public Betrieb2009, public ::testing::WithParamInterface<Option20> {};
 TEST_P(Option20Test, OptionalReliefUpToTwentyPercent) {
@@ -351,12 +358,9 @@ TEST_P(Option20Test, OptionalReliefUpToTwentyPercent) {
     w->m_AnteilNenner = 1;
     b->Berechnen();
     Rechne();
-    if (*c.abschlag)
-        EXPECT_EQ(Betrag("Verschonungsabschlag 100%"), c.abschlag);
-    else
-        EXPECT_FALSE(HatZeile("Verschonungsabschlag"));
+    EXPECT_EQ(Betrag(c.zeile), c.abschlag);
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), c.steuer);
-    EXPECT_EQ(HatHinweis("Es kann keine vollständige Steuerbefreiung gewährt werden."), c.hinweis);
+    EXPECT_EQ(HatHinweis("Die Optionsverschonung wird nicht gewährt; die Regelverschonung bleibt"), c.hinweis);
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, Option20Test, ::testing::ValuesIn(kOption20),
                          [](const ::testing::TestParamInfo<Option20>& i) { return std::string(i.param.name); });

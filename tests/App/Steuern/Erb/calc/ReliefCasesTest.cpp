@@ -64,8 +64,9 @@ const Schmelze kSchmelze[] = {
     {"EinSchritt", "4.0.80.0", 26750000, false, true, "Verschonungsabschlag 84% | -22.470.000", false},
     // a later form version keeps the July-2016 rules: 5 points, 80 % of 30.000.000
     {"SpaetereVersion", "4.1.0.0", 30000000, false, true, "Verschonungsabschlag 80% | -24.000.000", false},
-    // the January-2016 forms know no melting: 85 % of 30.000.000
-    {"FruehereVersion", "3.11.0.0", 30000000, false, true, "Verschonungsabschlag 85% | -25.500.000", false},
+    // the January-2016 forms: the law of the date decides (§ 37 Abs. 12 ErbStG), so a death in 2017
+    // melts all the same: (30.000.000 − 26.000.000) / 750.000 = 5 full steps, 80 % of 30.000.000
+    {"FruehereVersion", "3.11.0.0", 30000000, false, true, "Verschonungsabschlag 80% | -24.000.000", false},
     // not applied for above 26 million: no relief (§ 13a Abs. 1 Satz 1 ErbStG)
     {"OhneAntrag", "4.0.80.0", 30000000, false, false, "", false},
     // 85 points (89.750.000): the standard relief melts to 0, no relief line, no stop
@@ -265,6 +266,30 @@ TEST_P(Tarifbegrenzung, LinesByPeriod) {
 INSTANTIATE_TEST_SUITE_P(Perioden, Tarifbegrenzung, ::testing::ValuesIn(kPerioden),
                          [](const ::testing::TestParamInfo<Periode>& i) { return std::string(i.param.name); });
 
+// § 19a Abs. 3 ErbStG (erbstg-stand-2012-07-02.md): the favoured share is measured against the
+// acquisition "im Sinne des § 10 Absatz 1 Satz 1 und 2", that is as far as it is taxed, after the
+// exemptions of § 13. 30.06.2010, sibling sole heir (class II): holding of 30 % worth 2.000.000,
+// 100.000 bank, household goods 40.000 (of them 12.000 free for class II, § 13 Abs. 1 Nr. 1
+// Buchst. b). Relief 85 % = 1.700.000, deduction amount 150.000 − ½ × 150.000 = 75.000, favoured
+// after relief 225.000. Acquisition 2.140.000 − 1.775.000 = 365.000 before the estate costs;
+// less the 12.000 free: 353.000. 225.000 / 353.000 = 0,637393 → 63,74 % (not 225.000 / 365.000 =
+// 61,65 %, the acquisition before the household-goods exemption).
+TEST_F(ReliefCase, TariffLimitationRatioAfterTheExemptionsOfParagraph13) {
+    Datum(2010, 6, 30);
+    Erbe("Bruder", "Carl", 1, 1, 5);
+    quemcalc::NeueZeile(Alt(), Alt().m_objSetERBAktien, "Beteiligung", 2000000, 30);
+    Bank("Girokonto", 100000);
+    quemcalc::NeuesSt1Item(Alt(), St1().m_odHausrat, "Hausrat", 40000);
+    Rechne();
+    bool zeile = false;
+    for (const auto& z : Blatt())
+        if (z.rfind("Auf begünstigtes Vermögen entfällt (Stkl. II / III) | ", 0) == 0) {
+            EXPECT_EQ(z.rfind("Auf begünstigtes Vermögen entfällt (Stkl. II / III) | 63,74 % | ", 0), 0u) << z;
+            zeile = true;
+        }
+    EXPECT_TRUE(zeile);
+}
+
 // § 19a: class I, or a class-II acquirer who waived the relief, gets no line.
 TEST_F(ReliefCase, TariffLimitationOnlyForClassesTwoAndThreeWithoutWaiver) {
     Datum(2005, 6, 30);
@@ -377,8 +402,8 @@ TEST_F(ReliefCase, PreconditionsCheckHintsOnAFarm) {
         HatHinweis("Steuerentlastung für Unternehmensvermögen - Celle, Hofweg 3: Es wurde kein 'Wert des erhaltenen Anteils' "
                    "angegeben. Das hingegebene Vermögen wird nicht berücksichtigt."));
     EXPECT_TRUE(
-        HatHinweis("Die Quote des Verwaltungsvermögens übersteigt für das Unternehmensvermögen 'Celle, Hofweg 3' beträgt 60,00 %. "
-                   "Es kann keine Regelverschonung gewährt werden."));
+        HatHinweis("Die Quote des Verwaltungsvermögens für das Unternehmensvermögen 'Celle, Hofweg 3' beträgt 60,00 % und "
+                   "übersteigt die zulässige Grenze. Es kann keine Regelverschonung gewährt werden."));
 }
 
 }  // namespace

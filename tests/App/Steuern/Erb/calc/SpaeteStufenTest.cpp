@@ -314,6 +314,17 @@ const AnrechnungFall kAnrechnung[] = {
      0,
      BlattText::Kleinbetrag,
      "§ 22 ErbStG: 40 euro are not more than 50 euro: no tax"},
+    {"KleinbetragGenau50",
+     Tag(2020, 6, 30),
+     50,
+     {0, 0},
+     true,
+     400000,
+     200,
+     0,
+     0,
+     BlattText::Kleinbetrag,
+     "§ 22 ErbStG: \"bis 50 Euro\", so 50 euro itself is not assessed either"},
     {"KleinbetragDM",
      Tag(1999, 6, 30, false),
      90,
@@ -328,6 +339,12 @@ const AnrechnungFall kAnrechnung[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Faelle, AnrechnungStufe, ::testing::ValuesIn(kAnrechnung),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// The hint says what the rule does: the limit itself is spared too.
+TEST(KleinbetragHinweis, SaysNotMoreThanTheLimit) {
+    EXPECT_NE(steuercalc::Text(BlattText::Kleinbetrag).find("beträgt nicht mehr als 50,00 Euro."), std::string::npos);
+    EXPECT_NE(steuercalc::Text(BlattText::KleinbetragDM).find("beträgt nicht mehr als 100,00 DM."), std::string::npos);
+}
 
 // ---- Liabilities and legacies (§ 10 Abs. 5, 6 ErbStG) -------------------------------------------
 struct PostenFall {
@@ -451,6 +468,11 @@ TEST(ProduktivQuoteStufe, FavouredShareRoundedUp) {
     EXPECT_DOUBLE_EQ(quemcalc::ProduktivQuote(in), 0.075);
     in.produktiv = 1000000.0 / 3 + 425000;
     EXPECT_DOUBLE_EQ(quemcalc::ProduktivQuote(in), 0.3334);
+    // § 19a Abs. 3 ErbStG: against the acquisition after the § 13 exemptions (12.000):
+    // 75.000 / (1.000.000 − 12.000) = 0,0759109 → 0,0760.
+    in.produktiv = 500000;
+    in.befreiungen13 = 12000;
+    EXPECT_DOUBLE_EQ(quemcalc::ProduktivQuote(in), 0.076);
 }
 
 // ---- Fee-basis values ---------------------------------------------------------------------------

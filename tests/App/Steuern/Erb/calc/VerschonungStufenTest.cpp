@@ -580,27 +580,34 @@ const AltFall kAlt[] = {
 INSTANTIATE_TEST_SUITE_P(Faelle, Entlastung13aAltStufe, ::testing::ValuesIn(kAlt), [](const auto& i) { return std::string(i.param.name); });
 
 // ---- § 13b Abs. 2 ErbStG: administrative-asset limits ----------------------------------------
-TEST(Verwaltungsgrenzen, QuotasOfTheFormsLaw) {
+TEST(Verwaltungsgrenzen, QuotasOfTheLaw) {
+    // beguenstigt: the business stays favoured; optionFaellt: under the 2016 law the declared
+    // option fails and the standard relief stays (§ 13a Abs. 10 Satz 2 ErbStG 2018,
+    // erbstg-stand-2018-11.md); under the 2009 law the option beyond 10 % leaves nothing favoured
+    // (§ 13a Abs. 8 Nr. 3 with § 13b Abs. 2 Satz 1 ErbStG, erbstg-stand-2012-07-02.md).
     struct Fall {
         bool recht2016;
         double quote, quoteGesamt;
-        bool option, beguenstigt;
+        bool option, beguenstigt, optionFaellt;
         const char* rechnung;
     } const kFaelle[] = {
-        {false, 0.5, 0.5, false, true, "§ 13b Abs. 2 Satz 1 ErbStG 2009: not more than 50 %"},
-        {false, 0.51, 0.51, false, false, "2009: more than 50 %: nothing favoured"},
-        {false, 0.1, 0.1, true, true, "§ 13a Abs. 8 Nr. 3 ErbStG 2009: the option up to 10 %"},
-        {false, 0.11, 0.11, true, false, "2009: the option above 10 %"},
-        {true, 0.89, 0.1, false, true, "§ 13b Abs. 2 Satz 2 ErbStG 2016: below 90 %"},
-        {true, 0.9, 0.1, false, false, "2016: at least 90 %: nothing favoured"},
-        {true, 0.5, 0.2, true, true, "§ 13a Abs. 10 Satz 2 ErbStG 2016: not more than 20 %"},
-        {true, 0.5, 0.2 + 1e-12, true, true, "a quotient only a rounding error above 20 % is 20 %"},
-        {true, 0.5, 0.2001, true, false, "20,01 %: no optional relief"},
+        {false, 0.5, 0.5, false, true, false, "§ 13b Abs. 2 Satz 1 ErbStG 2009: not more than 50 %"},
+        {false, 0.51, 0.51, false, false, false, "2009: more than 50 %: nothing favoured"},
+        {false, 0.1, 0.1, true, true, false, "§ 13a Abs. 8 Nr. 3 ErbStG 2009: the option up to 10 %"},
+        {false, 0.11, 0.11, true, false, false, "2009: the option above 10 %: nothing favoured, as the law reads"},
+        {true, 0.89, 0.1, false, true, false, "§ 13b Abs. 2 Satz 2 ErbStG 2016: below 90 %"},
+        {true, 0.9, 0.1, false, false, false, "2016: at least 90 %: nothing favoured"},
+        {true, 0.9, 0.9, true, false, false, "2016: at least 90 % with the option: nothing favoured, no option to fail"},
+        {true, 0.5, 0.2, true, true, false, "§ 13a Abs. 10 Satz 2 ErbStG 2016: not more than 20 %"},
+        {true, 0.5, 0.2 + 1e-12, true, true, false, "a quotient only a rounding error above 20 % is 20 %"},
+        {true, 0.5, 0.2001, true, true, true, "20,01 %: the option fails, the standard relief stays"},
+        {true, 0.5, 0.2001, false, true, false, "20,01 % without the option: the standard relief"},
     };
     for (const Fall& f : kFaelle) {
         const steuercalc::Verwaltungsgrenzen g = steuercalc::VerwaltungsgrenzenDesRechts(f.recht2016);
         ASSERT_EQ(g.fehlt, "");
-        EXPECT_EQ(steuercalc::QuoteBeguenstigt(g, f.quote, f.quoteGesamt, f.option), f.beguenstigt) << f.rechnung;
+        EXPECT_EQ(steuercalc::QuoteBeguenstigt(g, f.quote, f.option), f.beguenstigt) << f.rechnung;
+        EXPECT_EQ(steuercalc::OptionsgrenzeUeberschritten(g, f.quote, f.quoteGesamt, f.option), f.optionFaellt) << f.rechnung;
     }
     // § 13a Abs. 9 Satz 4 ErbStG 2016: the advance deduction at most 30 %.
     EXPECT_DOUBLE_EQ(steuercalc::VorwegabschlagProzent(35), 30);

@@ -11,6 +11,8 @@
 #include "ERBSNKBV2009.h"
 #include "ERBSNKGebaeude.h"
 #include "ERBSNKSt12.h"
+#include "ERBSNKWkBezuege.h"
+#include "ERBSNKWkBezuegePerson.h"
 #include "PalvornCalcDocument.h"
 #include "PalvornDemofall.h"
 #include "SchenkStErklAlternative.h"
@@ -34,6 +36,17 @@ ERBSNKBBW2* Grundstueck(SchenkStErklAlternative& a) {
     p->m_Ort = "Köln";
     p->m_Strasse = "Ringstraße";
     return p;
+}
+
+// A burden of use on the donor's behalf with deferral (§ 25 ErbStG a.F.): the donor holds it.
+ERBSNKWkBezuege* NutzungsauflageFuerDenSchenker(SchenkStErklAlternative& a) {
+    ERBSNKWkBezuege* w = a.m_objSetNutzAuflagen.AddNew();
+    w->m_Bezeichnung = "Wohnrecht des Vaters";
+    w->m_bStundung = 1;
+    ERBSNKWkBezuegePerson* p = w->m_objSetERBSNKWkBezuegePerson.AddNew();
+    p->m_Name = "Vater";
+    p->m_nRolle = 1;
+    return w;
 }
 
 const std::string kOhneDatum = "Es wurde kein Zeitpunkt der Zuwendung eingegeben!";
@@ -137,6 +150,51 @@ const Eingabefall kFaelle[] = {
      {"Anlage Betriebsvermögen - Alt OHG: Es wurde kein Abschlusszeitpunkt eingetragen."},
      {kLohnsumme}},
     // Without a relationship the run presents no result, but the input is still checked.
+    // § 25 ErbStG a.F.: a fixed-term burden for the donor has its one multiplier; its value was
+    // found, so no hint says it was not (a burden on two lives needs both persons' multipliers).
+    {"NutzungsauflageBefristetMitWert",
+     [](SchenkStErklAlternative& a) {
+         a.m_SchenkungsDatum = PtDate(2008, 6, 1);
+         ERBSNKWkBezuege* w = NutzungsauflageFuerDenSchenker(a);
+         w->m_wLaufzeit = ERBSNKWkBezuege::kBefristet;
+         w->m_HoeheDerRate = 1000;
+         w->m_nAnzahlRaten = 12;
+         w->m_NaechsteRate = PtDate(2008, 7, 1);
+         w->m_LetzteRate = PtDate(2018, 6, 1);
+     },
+     {},
+     {"Kapitalwert der Nutzungsauflage konnte nicht ermittelt werden"}},
+    {"NutzungsauflageBefristetOhneLaufzeit",
+     [](SchenkStErklAlternative& a) {
+         a.m_SchenkungsDatum = PtDate(2008, 6, 1);
+         ERBSNKWkBezuege* w = NutzungsauflageFuerDenSchenker(a);
+         w->m_wLaufzeit = ERBSNKWkBezuege::kBefristet;
+         w->m_HoeheDerRate = 1000;
+         w->m_nAnzahlRaten = 12;
+     },
+     {"Der Kapitalwert der Nutzungsauflage konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre Angaben."},
+     {}},
+    // A gift after the law held here: provisional, and a hint says why.
+    {"NachDemRechtsstandMitGrund",
+     [](SchenkStErklAlternative& a) { a.m_SchenkungsDatum = PtDate(2024, 3, 1); },
+     {"Besteuerungszeitpunkt 01.03.2024 liegt nach dem 31.12.2023",
+      "Vorläufige Berechnung: das Ergebnis beruht auf einem Besteuerungszeitpunkt nach dem hinterlegten Rechtsstand (siehe Hinweise)"},
+     {"fehlenden Rechtsstand"}},
+    // § 16 Abs. 2 ErbStG 2017: the part of earlier gifts not subject to limited liability cannot be
+    // entered; where earlier gifts exist the sheet says so.
+    {"BeschraenktMitVorschenkung",
+     [](SchenkStErklAlternative& a) {
+         a.m_SchenkungsDatum = PtDate(2019, 6, 1);
+         a.m_nSteuerpflicht = 2;
+     },
+     {"Bei beschränkter Steuerpflicht kann der nicht der beschränkten Steuerpflicht unterliegende Teil früherer Erwerbe nicht erfasst "
+      "werden; die Minderung des Freibetrags nach § 16 Abs. 2 ErbStG berücksichtigt ihn daher nicht. Bitte prüfen Sie den "
+      "Freibetrag."},
+     {}},
+    {"BeschraenktBis2017OhneDiesenHinweis",
+     [](SchenkStErklAlternative& a) { a.m_nSteuerpflicht = 2; },
+     {},
+     {"Teil früherer Erwerbe nicht erfasst"}},
     {"OhneVerwandtschaftTrotzdemGeprueft",
      [](SchenkStErklAlternative& a) {
          a.m_VerwandVerhaeltnis = -1;

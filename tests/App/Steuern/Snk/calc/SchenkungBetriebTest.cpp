@@ -42,8 +42,9 @@ struct BetriebFall {
 void PrintTo(const BetriebFall& f, std::ostream* os) { *os << f.name; }
 
 const std::string kOption30 =
-    "Die Quote des Verwaltungsvermögens für das Betriebsvermögen 'Muster KG, Köln' beträgt 30,00 %. Es kann keine vollständige "
-    "Steuerbefreiung gewährt werden.";
+    "Die Quote des Verwaltungsvermögens für das Betriebsvermögen 'Muster KG, Köln' beträgt 30,00 % und übersteigt die Grenze der "
+    "Optionsverschonung (§ 13a Abs. 8 Nr. 3 ErbStG in der Fassung bis 30.06.2016). Nach dem Wortlaut ist das Vermögen damit nicht "
+    "begünstigt: es wird keine Verschonung gewährt, auch keine Regelverschonung.";
 
 const BetriebFall kFaelle[] = {
     {"Aelter30ProzentOhneOption",
@@ -71,7 +72,8 @@ const BetriebFall kFaelle[] = {
      0,
      0,
      {kOption30},
-     "option needs <= 10 % (§ 13a Abs. 8 Nr. 3 ErbStG 2009): not favoured, hint with the quota"},
+     "option needs <= 10 % (§ 13a Abs. 8 Nr. 3 ErbStG 2009, erbstg-stand-2012-07-02.md, as it reads): not favoured at all, the "
+     "hint says so"},
     {"Aelter60Prozent",
      Betriebsregeln::Aelter,
      false,
@@ -80,8 +82,8 @@ const BetriebFall kFaelle[] = {
      0,
      0,
      0,
-     {"Die Quote des Verwaltungsvermögens übersteigt für das Betriebsvermögen 'Muster KG, Köln' beträgt 60,00 %. Es kann keine "
-      "Regelverschonung gewährt werden."},
+     {"Die Quote des Verwaltungsvermögens für das Betriebsvermögen 'Muster KG, Köln' beträgt 60,00 % und übersteigt die zulässige "
+      "Grenze. Es kann keine Regelverschonung gewährt werden."},
      "60 % > 50 %: nothing favoured"},
     {"Juli2016Netto",
      Betriebsregeln::Juli2016,
@@ -108,18 +110,22 @@ const BetriebFall kFaelle[] = {
      0,
      0,
      0,
-     {"Die Quote des Verwaltungsvermögens übersteigt für das Betriebsvermögen 'Muster KG, Köln' beträgt 90,00 %."},
+     {"Die Quote des Verwaltungsvermögens für das Betriebsvermögen 'Muster KG, Köln' beträgt 90,00 % und übersteigt die zulässige "
+      "Grenze."},
      "§ 13b Abs. 2 Satz 2 ErbStG 2016: from 90 % nothing favoured"},
     {"Juli2016OptionGruppe25",
      Betriebsregeln::Juli2016,
      true,
      [] { return Statement(500000, 0.25, 0.25); },
      500000,
+     500000,
      0,
      0,
-     0,
-     {"für das Betriebsvermögen 'Muster KG, Köln' beträgt 25,00 %. Es kann keine vollständige Steuerbefreiung"},
-     "§ 13a Abs. 10 Satz 2 ErbStG: the option needs at most 20 % of the group; 25 % > 20 %"},
+     {"für das Betriebsvermögen 'Muster KG, Köln' beträgt 25,00 % und übersteigt die Grenze der Optionsverschonung (§ 13a Abs. 10 "
+      "Satz 2 ErbStG). Die Optionsverschonung wird nicht gewährt; die Regelverschonung bleibt, soweit ihre Voraussetzungen erfüllt "
+      "sind."},
+     "§ 13a Abs. 10 Satz 2 ErbStG (erbstg-stand-2018-11.md): the option needs at most 20 % of the group; 25 % > 20 %: the option "
+     "fails, the business stays favoured for the standard relief (no administrative figures: favoured whole)"},
     {"Juli2016OptionGenau20",
      Betriebsregeln::Juli2016,
      true,
@@ -199,6 +205,8 @@ TEST_P(SchenkungBetrieb, ZeileBeguenstigungHinweise) {
     ASSERT_EQ(r.hinweise.size(), f.hinweise.size());
     for (size_t i = 0; i < f.hinweise.size(); ++i)
         EXPECT_NE(r.hinweise[i].Beschriftung().find(f.hinweise[i]), std::string::npos) << r.hinweise[i].Beschriftung();
+    // Only under the 2016 law does the option fail alone, the standard relief staying.
+    EXPECT_EQ(r.optionEntfaellt, std::string(f.name) == "Juli2016OptionGruppe25");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungBetrieb, ::testing::ValuesIn(kFaelle), [](const auto& i) { return std::string(i.param.name); });
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ErbStTarif.h"
+#include "PalvornCalcTexte.h"
 
 namespace {
 
@@ -71,3 +72,12 @@ TEST(SchenkungTarif, TabellenOhneFehler) {
 }
 
 }  // namespace
+
+// § 22 ErbStG spares a tax "bis 50 Euro": the gift's hint says "nicht mehr als", as the rule does.
+TEST(SchenkungKleinbetrag, HinweisNichtMehrAls) {
+    using steuercalc::BlattText;
+    const std::string euro =
+        palvorncalc::Schenkungswortlaut(steuercalc::Textzeile(BlattText::Kleinbetrag, steuercalc::Zeilenformat::Standard)).Beschriftung();
+    EXPECT_NE(euro.find("beträgt nicht mehr als 50,00 Euro."), std::string::npos) << euro;
+    EXPECT_NE(euro.find("Schenkungsteuer"), std::string::npos) << euro;
+}
