@@ -304,7 +304,7 @@ std::string Label(const Size& s) { return std::to_string(s.items) + "×" + std::
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main() {
     InitDBDLL();
     const std::string dir = (fs::temp_directory_path() / ("kvuser" + std::to_string(getpid()))).string();
     fs::create_directories(dir);

@@ -803,7 +803,9 @@ TEST(GebaeudeartZuordnung, NachBedeutung) {
     for (const Fall& f : k2016) {
         int u = -7;
         EXPECT_EQ(Gebaeudeart2009Aus2016(f.art2016, f.unterart2016, u), f.art2009) << f.art2016 << "/" << f.unterart2016;
-        if (f.art2009 >= 0) EXPECT_EQ(u, f.unterart2009) << f.art2016 << "/" << f.unterart2016;
+        if (f.art2009 >= 0) {
+            EXPECT_EQ(u, f.unterart2009) << f.art2016 << "/" << f.unterart2016;
+        }
     }
     // Back: only where one 2016 type alone says the same.
     const std::pair<int, int> k2009[] = {{2, 5}, {3, 6}, {5, -1}, {1, -1}, {9, -1}, {15, -1}, {22, 30}, {34, 32}, {35, -1}};
