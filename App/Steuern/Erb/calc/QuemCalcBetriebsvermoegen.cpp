@@ -73,7 +73,7 @@ bool CQuemCalcLauf::BetriebBeguenstigt(const ERBSNKBV2009& b) const {
 bool CQuemCalcLauf::BetriebBeguenstigtQuote(const ERBSNKBV2009& b) const {
     const steuercalc::Verwaltungsgrenzen& g = Grenzen(recht2016);
     if (!g.fehlt.empty()) FehlwertHinweis(g.fehlt);
-    return steuercalc::QuoteBeguenstigt(g, b.m_QuoteVerwverm, option);
+    return steuercalc::QuoteBeguenstigt(g, b.m_QuoteVerwverm, optionGewaehrt);
 }
 
 // Row 9 of the acquisition: every business record of the 2009 law, with the favoured part of the

@@ -59,7 +59,7 @@ void CQuemCalcLauf::Tarifbegrenzung19a() {
     in.produktivQuote = produktivQuote;
     in.produktivVermoegen = produktiv;
     in.vorerwerbBeguenstigt = vorerwerb.p19a;
-    in.optionsverschonung = option;
+    in.optionsverschonung = optionGewaehrt;
     in.veraeussert = e.m_P13abVeraeussert != 0;
     if (in.veraeussert) in.jahreBisVeraeusserung = d.GetZeitraum(e.m_P13abVeraeussertDatum);
     in.erwerb = laufenderErwerb;

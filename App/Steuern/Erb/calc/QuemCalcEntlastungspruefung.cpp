@@ -80,7 +80,7 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
     if (!r.fehlt.empty()) FehlwertHinweis(r.fehlt);
     d.Zeige(r.beitrag);
     if (r.quoteSchliesstAus) verwaltungsquote = 1;
-    if (r.optionEntfaellt) option = false;
+    if (r.optionEntfaellt) optionGewaehrt = false;
     schulden13a = r.schulden13a;
     UebernimmGrundbesitz(r);
 }

@@ -260,7 +260,7 @@ void CQuemCalcLauf::LaFo2009() {
             t.betriebsteil = f.m_GrundbesitzwertBetriebsteil;
             t.itemWert = it.m_Wert;
             t.einzelwirtschaftsgueter = f.m_P13abGemeinerWertEinzelwirtschaftsgueter;
-            t.optionsverschonung = option;
+            t.optionsverschonung = optionGewaehrt;
             const quemcalc::LaFoTeil teil = quemcalc::LaFo2009Teil(t);
             if (!teil.gezaehlt) return;
             produktivVorhanden = true;

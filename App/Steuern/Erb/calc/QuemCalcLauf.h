@@ -95,7 +95,7 @@ struct CQuemCalcLauf {
     bool erwerberVorlaeufig = false;
     // The acquirer's optional full relief as the law grants it: declared, and under the 2016 law
     // not lost by a quota beyond its limit (§ 13a Abs. 10 Satz 2 ErbStG).
-    bool option = false;
+    bool optionGewaehrt = false;
     double familienheimSchulden = 0;
     std::vector<ERBAnteil*> begrenzt;  // limited liability shares (by identity)
     // The estate items the acquisition stage counted for the acquirer, by identity, with their

@@ -59,7 +59,7 @@ void CQuemCalcLauf::GetVerschonungsabschlag() {
     in.verzichtLaFo = e.m_bVerzichtLaFo != 0;
     in.verzichtKapital = e.m_bVerzichtKapital != 0;
     in.vorerwerbe = e.m_P13abSchwellenwertWert;
-    in.option = option;
+    in.option = optionGewaehrt;
     in.abschmelzungBeantragt = e.m_P13cAbschmelzung != 0;
     in.jungesVerwaltungsvermoegen = verschonung.jungesVerwaltungsvermoegen;
     in.teilungErhalten = schulden13a.teilungErhalten;
@@ -91,8 +91,8 @@ void CQuemCalcLauf::GetVerschonungsabschlag() {
 void CQuemCalcLauf::GetBegrenzterSchuldenabzug() {
     steuercalc::SchuldenabzugEingabe in;
     in.produktiv = produktiv;
-    in.verschonungsabschlag = option ? verschonung.optionsverschonungsabschlag : verschonung.verschonungsabschlag;
-    in.abzugsbetrag = option ? 0 : verschonung.abzugsbetrag;
+    in.verschonungsabschlag = optionGewaehrt ? verschonung.optionsverschonungsabschlag : verschonung.verschonungsabschlag;
+    in.abzugsbetrag = optionGewaehrt ? 0 : verschonung.abzugsbetrag;
     in.schulden = schulden13a.Summe();
     in.schuldenHingegeben = schulden13a.teilungSchulden;
     const steuercalc::SchuldenabzugErgebnis r = steuercalc::BegrenzterSchuldenabzug(in);
