@@ -30,18 +30,25 @@ export QT_QPA_PLATFORM=offscreen
 status=0
 schritt "Tests" ctest --test-dir build --output-on-failure -j"$(nproc)" || status=$?
 # The memory test once more under the address sanitizer and the check of every free against its
-# origin, with the check of what is left at the end: in a tree of its own, building only the
-# libraries it needs (KV_ASAN_CHECK=0 skips it).
+# origin, with the check of what is left at the end, and the dialog tests of both modules under
+# the address sanitizer: in a tree of its own, building only the libraries they need
+# (KV_ASAN_CHECK=0 skips it).
 if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
     # The memory checks need no speed and no full debug information: -O1 with line tables
     # builds this second tree in about half the time.
     asan_bauen() {
         cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
             -DKV_ASAN=ON -DKV_CHECK_FREES=ON -DKV_BUILD_BENCH=OFF >/dev/null &&
-            cmake --build build-asan -j"$(nproc)" --target test_memory
+            cmake --build build-asan -j"$(nproc)" --target test_memory test_erb_dialoge test_palvorn_dialoge
     }
     if schritt "Speichertest bauen" asan_bauen; then
         KV_LEAK_CHECK=1 schritt "Speichertest" build-asan/tests/db/memory/test_memory || status=1
+        # The dialog and window tests of both modules: memory used after it was freed (a window
+        # that outlives its dialog). Leaks are checked by the memory test only: these tests still
+        # leave parts of grid views behind.
+        for t in tests/App/Steuern/shared/test_erb_dialoge tests/App/Steuern/Snk/dialogs/test_palvorn_dialoge; do
+            ASAN_OPTIONS=detect_leaks=0 schritt "Dialogtest $(basename "$t")" "build-asan/$t" || status=1
+        done
     else
         status=1
     fi
