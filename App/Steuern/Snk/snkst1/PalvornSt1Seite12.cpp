@@ -237,8 +237,8 @@ void CPalvornSt1FormView::ExchangeS2(CDataExchange* pDX, CPalvornSt1Document* do
             }
             for (int f : felder) SetFormItemHint(f, wertRegel && !j ? hinweis : std::string());
         };
-        frage(F::LaFoInlandJa, F::LaFoInlandNein, neu, alt->m_LaFoWertInland, alt->m_LaFoInland, false,
-              {F::LaFoWert, FA::LaFoVerkehrswert}, st1->m_LaFoAnlagenAnzahl, kAnlageLaFo, true);
+        frage(F::LaFoInlandJa, F::LaFoInlandNein, neu, alt->m_LaFoWertInland, alt->m_LaFoInland, false, {F::LaFoWert, FA::LaFoVerkehrswert},
+              st1->m_LaFoAnlagenAnzahl, kAnlageLaFo, true);
         frage(F::LaFoAuslandJa, F::LaFoAuslandNein, neu, alt->m_LaFoWertDrittstaaten, alt->m_LaFoAusland, false,
               {F::LaFoAuslandText, F::LaFoAuslandWert}, 0.0, kAnlageLaFo);
         frage(F::GVInlandJa, F::GVInlandNein, neu, alt->m_GVWertInland, alt->m_GVInland, alt->m_objSetERBSNKBBW2.GetNum() > 0,
