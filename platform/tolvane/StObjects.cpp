@@ -643,6 +643,22 @@ bool StFormularDimension::FindeUngueltigenWert(UngueltigerWert& out) const {
     return false;
 }
 
+std::unordered_set<PtOid> StErreichbareObjekte(PtBase& db, const PtObject& root) {
+    std::unordered_set<PtOid> reached{root.GetOid()};
+    std::vector<PtOid> queue{root.GetOid()}, next;
+    while (!queue.empty()) {
+        const PtOid oid = queue.back();
+        queue.pop_back();
+        const auto* d = dynamic_cast<const StFormularDimension*>(db.FindInMemory(oid));
+        if (!d) continue;
+        next.clear();
+        d->CollectReferenced(next);
+        for (PtOid n : next)
+            if (reached.insert(n).second) queue.push_back(n);
+    }
+    return reached;
+}
+
 std::vector<StUngueltigesObjekt> StUngueltigeWerte(PtBase& db, const PtObject* root, size_t max) {
     std::vector<StUngueltigesObjekt> found;
     if (!root || max == 0) return found;
@@ -654,18 +670,7 @@ std::vector<StUngueltigesObjekt> StUngueltigeWerte(PtBase& db, const PtObject* r
     });
     if (found.empty()) return found;
     // Keep those the root reaches: another declaration in the same file is not this one's.
-    std::unordered_set<PtOid> reached{root->GetOid()};
-    std::vector<PtOid> queue{root->GetOid()}, next;
-    while (!queue.empty()) {
-        const PtOid oid = queue.back();
-        queue.pop_back();
-        const auto* d = dynamic_cast<const StFormularDimension*>(db.FindInMemory(oid));
-        if (!d) continue;
-        next.clear();
-        d->CollectReferenced(next);
-        for (PtOid n : next)
-            if (reached.insert(n).second) queue.push_back(n);
-    }
+    const std::unordered_set<PtOid> reached = StErreichbareObjekte(db, *root);
     std::erase_if(found, [&](const StUngueltigesObjekt& u) { return !reached.count(u.oid); });
     if (found.size() > max) found.resize(max);
     return found;

@@ -182,18 +182,7 @@ std::vector<std::string> UngueltigeWerte(PtBase& db, const PtObject* root) {
     NegativeBetraege(db, negativ);
     if (negativ.empty()) return out;
     // Only what the root reaches: another declaration in the same file is not this one's.
-    std::unordered_set<PtOid> reached{root->GetOid()};
-    std::vector<PtOid> queue{root->GetOid()}, next;
-    while (!queue.empty()) {
-        const PtOid oid = queue.back();
-        queue.pop_back();
-        const auto* d = dynamic_cast<const StFormularDimension*>(db.FindInMemory(oid));
-        if (!d) continue;
-        next.clear();
-        d->CollectReferenced(next);
-        for (PtOid n : next)
-            if (reached.insert(n).second) queue.push_back(n);
-    }
+    const std::unordered_set<PtOid> reached = StErreichbareObjekte(db, *root);
     for (const UngueltigerWertEingabe& e : negativ)
         if (reached.count(e.oid) && out.size() < 20) out.push_back(UngueltigerWertText(e));
     return out;

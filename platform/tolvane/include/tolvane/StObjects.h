@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "odb/PtBase.h"
@@ -421,6 +422,9 @@ struct StUngueltigesObjekt {
     uint16_t classId = 0;
     StFormularDimension::UngueltigerWert wert;
 };
+// The ids of the objects in memory that `root` owns or refers to, directly or through others in
+// memory (root included): what belongs to one declaration, not to another in the same file.
+std::unordered_set<PtOid> StErreichbareObjekte(PtBase& db, const PtObject& root);
 // The objects of `db` in memory that `root` owns or refers to, directly or through others in
 // memory (root included), and that hold such a value: at most `max` of them, in id order. What
 // is not in memory was not read, so it cannot have reached a computation.
