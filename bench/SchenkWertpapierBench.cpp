@@ -62,7 +62,7 @@ TEST_F(SchenkWertpapierBench, OpenScrollToTheEndAndOkAgainstTheLoad) {
     ASSERT_NE(view, nullptr);
     view->scrollToBottom();
     QApplication::processEvents();
-    const long wert = kPalvornAktien.liste.Spalte(QuemSpaltenArt::Zahl);
+    const long wert = kPalvornAktien.liste.Spalte(SteuerSpaltenArt::Zahl);
     ASSERT_TRUE(dlg.Grid().StoreEditText(n, wert, "1.234,56"));
     dlg.ClickItem(IDOK);
     ASSERT_TRUE(dlg.IsEnded());

@@ -80,7 +80,7 @@ TEST_F(VermoegenslisteBench, OpenScrollToTheEndAndOkAgainstTheLoad) {
     ASSERT_NE(view, nullptr);
     view->scrollToBottom();
     QApplication::processEvents();
-    const long wert = kQuemAktien.Spalte(QuemSpaltenArt::Betrag);
+    const long wert = kQuemAktien.Spalte(SteuerSpaltenArt::Betrag);
     ASSERT_TRUE(dlg.Grid().StoreEditText(n, wert, "1.234,56"));
     dlg.ClickItem(IDOK);
     ASSERT_TRUE(dlg.IsEnded());

@@ -18,3 +18,18 @@ function(kv_formulare ziel)
     add_custom_target(${ziel} ALL DEPENDS ${kopien})
     install(FILES ${ARGN} DESTINATION ${KV_LIBRARY_DESTINATION}/ERB COMPONENT Formulare)
 endfunction()
+
+# kv_listenvorlagen(ZIEL VORLAGE.rpt...): copies list templates into "ERB/repalt" beside the
+# module libraries (target ZIEL, part of every build), where the printouts read them, and
+# installs them there.
+function(kv_listenvorlagen ziel)
+    set(kopien)
+    foreach(vorlage ${ARGN})
+        get_filename_component(name ${vorlage} NAME)
+        set(kopie ${CMAKE_BINARY_DIR}/modules/ERB/repalt/${name})
+        add_custom_command(OUTPUT ${kopie} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${vorlage} ${kopie} DEPENDS ${vorlage} VERBATIM)
+        list(APPEND kopien ${kopie})
+    endforeach()
+    add_custom_target(${ziel} ALL DEPENDS ${kopien})
+    install(FILES ${ARGN} DESTINATION ${KV_LIBRARY_DESTINATION}/ERB/repalt)
+endfunction()

@@ -30,11 +30,11 @@ std::string Heute() {
 
 // Sheet and hints printed through the shared print functions (on Qt's offscreen platform: the
 // job has no display).
-bool SchreibePdf(const std::string& datei, CQuemCalcDocument& doc, const std::string& alternative, const QuemDokumentKopf& kopf,
+bool SchreibePdf(const std::string& datei, CQuemCalcDocument& doc, const std::string& alternative, const SteuerDokumentKopf& kopf,
                  std::vector<std::string>& meldungen, benvar::Ausgabenlauf* lauf) {
     CQuemCalcDienste dienste;
     dienste.m_AlternativenName = [alternative] { return alternative; };
-    dienste.m_Fallangaben = [kopf] { return QuemKopfAngaben(kopf, false); };
+    dienste.m_Fallangaben = [kopf] { return SteuerKopfAngaben(kopf, false); };
     for (const auto& [ziel, blatt] : {std::pair{datei, true}, {HinweisPdf(datei), false}}) {
         std::string fehler;
         if (QuemSchreibePdf(doc, !blatt, ziel, PtDate(), dienste, &fehler, lauf) != 1) {
@@ -54,7 +54,7 @@ int Schreibe(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAltern
              std::vector<std::string>& meldungen, benvar::Ausgabenlauf* lauf) {
     // The job works on a declaration database without client: the header shows the case's
     // address and date of death, the alternative and the office; the client fields are left out.
-    QuemDokumentKopf kopf = QuemErmittleKopf(nullptr, nullptr, &alt, Heute());
+    SteuerDokumentKopf kopf = QuemErmittleKopf(nullptr, nullptr, &alt, Heute());
     kopf.m_Alternative = alternative;
     kopf.m_Kanzlei = exwel::Settings("varnel").GetString("Kanzlei", "Name");
     kopf.m_Waehrung = doc.m_strWaehrung.StrGet();
@@ -63,7 +63,7 @@ int Schreibe(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAltern
     for (const std::string& datei : {ziele.m_Odt, ziele.m_Docx}) {
         if (datei.empty()) continue;
         std::string fehler;
-        if (QuemSchreibeDokument(doc.m_Berechnung, true, kopf, datei, &fehler, lauf) != 0) {
+        if (SteuerSchreibeDokument(doc.m_Berechnung, true, kopf, datei, &fehler, lauf) != 0) {
             std::fprintf(stderr, "%s\n", fehler.c_str());
             return 1;
         }

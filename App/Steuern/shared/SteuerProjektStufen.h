@@ -5,6 +5,8 @@
 // (the level below the project, the declaration alternative) stays with each module object; the
 // string-table messages named here (31574) are each module's own text.
 #pragma once
+#include <vector>
+
 #include "dolmar/Dolmar.h"
 #include "morvane/TModulDll.h"
 #include "tolvane/MapBase.h"
@@ -93,3 +95,6 @@ void GibStufenZurueck(Mandant*& mandant, MandantVj*& vj, StProjektVj*& steuerung
 int CheckKanzlei();
 
 }  // namespace steuerprojekt
+
+// Names of the project year's alternatives in the order of its set.
+std::vector<PtString> GetListeAlternativen(MandantenProjektVj* projektVj);

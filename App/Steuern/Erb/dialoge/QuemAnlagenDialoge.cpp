@@ -252,7 +252,7 @@ void CQuemBetErblasserDialog::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CQuemBetErblasserDialog::OnInitDialog() {
     std::vector<std::string> texte;
-    for (int code = 0; *QuemVerwandtschaftText(code); ++code) texte.push_back(QuemVerwandtschaftText(code));
+    for (int code = 0; *VerwandtschaftText(code); ++code) texte.push_back(VerwandtschaftText(code));
     SetListRows(B349::VorVerwandtschaft, texte);
     CTTabellenDialog<ERBSt1>::OnInitDialog();
     OnErbengemeinschaft();

@@ -1,158 +1,34 @@
-// The selection lists of capital claims, loan debts, recurring benefits and other liabilities:
-// one design over the alternative's sets. Each row is one record with its estate item; New,
-// Edit (also a double click) and Delete run the record's sheet, and every change the list
-// stores recomputes the category total at once, which the main return form then shows. A new
-// record and its item reach the set only with the sheet's OK; Cancel deletes both again.
+// The inheritance module's selection lists of capital claims, loan debts, recurring benefits and
+// other liabilities over the alternative's sets. Each row is one record with its estate item; New,
+// Edit (also a double click) and Delete run the record's sheet, and every change the list stores
+// recomputes the category total at once, which the main return form then shows. A new record and
+// its item reach the set only with the sheet's OK; Cancel deletes both again.
 #pragma once
-#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "ERBMainApp.h"
-#include "ERBSNKKapFord.h"
-#include "ERBSNKWkBezuege.h"
-#include "ERBStErklAlternative.h"
-#include "ERBVersFb.h"
-#include "dervint/BGridCacheData.h"
-#include "dervint/TDialog.h"
-#include "gristel/GXGridCore.h"
+#include "AuswahlDialog.h"
+#include "QuemDialogEigner.h"
+#include "SatzAuswahl.h"
 
-class CDocument;
-class CQuemAuswahlDialog;
-
-struct QuemAuswahlSpalte {
-    const char* titel;
-    int breite;   // percent of the grid's client width
-    bool betrag;  // an amount, right-aligned
-};
-
-// The grid's cells, asked of the dialog row by row; read-only throughout.
-class ERBAuswahlData : public BGridCacheData {
-public:
-    explicit ERBAuswahlData(CQuemAuswahlDialog& dialog);
-    int catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXStyle& style, GXModifyType mode, int type) override;
-
-private:
-    CQuemAuswahlDialog& m_Dialog;
-};
-class ERBKapFordData : public ERBAuswahlData {
-public:
-    using ERBAuswahlData::ERBAuswahlData;
-};
-class ERBNachlassVerbData : public ERBAuswahlData {
-public:
-    using ERBAuswahlData::ERBAuswahlData;
-};
-class ERBWkBezuegeData : public ERBAuswahlData {
-public:
-    using ERBAuswahlData::ERBAuswahlData;
-};
-class ERBSonstVerbData : public ERBAuswahlData {
-public:
-    using ERBAuswahlData::ERBAuswahlData;
-};
-
-class ERBAuswahlGrid : public CGXGridWnd {
-public:
-    void Initialize() override;
-    const std::vector<QuemAuswahlSpalte>* m_pSpalten = nullptr;
-    int m_nClientBreite = 720;
-};
-
-class CQuemAuswahlDialog : public CTDialog {
-public:
-    ~CQuemAuswahlDialog() override;
-    BOOL OnInitDialog() override;
-    void OnOK() override;
-    void OnCancel() override;
-    void OnNew();
-    void OnBearbeiten();
-    void OnDelete();
-    int CreateItem(CNItemBase& item) override;
-    std::vector<int> GetGebundeneIds() const override;
-    // Runs the exchange of the main return document's views (1 save, 0 load); 0.
-    virtual int UpdateDocViews(int direction);
-
-    ERBStErklAlternative* Alternative() const;
-    // The owner of the records (an inheritance or a gift alternative): whether there is one, its
-    // database, its store (0 or the store's result) and whether it is open for reading only.
-    virtual bool HatEigner() const { return Alternative() != nullptr; }
-    virtual PtBase* Datenbank() const;
-    virtual int SpeichereEigner();
-    virtual bool EignerNurLesen() const;
-    ERBAuswahlGrid& Grid() { return m_Grid; }
-    const std::vector<QuemAuswahlSpalte>& Spalten() const { return m_Spalten; }
-    // The cell of data row `pos` (0-based) and column `col` (0-based); false without a record.
-    virtual bool Zelle(int pos, int col, std::string& text, double& zahl) = 0;
-    virtual int Anzahl() = 0;
-    // The client's spouse for the benefit sheets; by default the module's client.
-    std::function<bool(stPerson&)> m_Ehegatte;
-
-protected:
-    CQuemAuswahlDialog(const char* form, int grid, std::string titel, std::vector<QuemAuswahlSpalte> spalten, int standard, CDocument* doc,
-                       CWnd* parent);
-    virtual ERBAuswahlData* NeueDaten() = 0;
-    // New: 1 when a record joined the set; Edit: 1 when the record was changed; Delete: 1 when
-    // the record left the set. Each reports its own failures.
-    virtual int Neu() = 0;
-    virtual int Bearbeite(int pos) = 0;
-    virtual int Loesche(int pos) = 0;
-    // The category total into the alternative: 0 or the read error's code.
-    virtual int Summe() = 0;
-    // After a stored change: the total, the alternative stored, the grid and buttons, the
-    // return form. `zeile` is selected (0: none).
-    void NachAenderung(int zeile);
-    void Knoepfe();
-    int GewaehlteZeile() const;
-    // A failed store is told; the changes stay in memory until the next save.
-    void MeldeSpeichern(int rc, const char* was);
-    DECLARE_MESSAGE_MAP()
-
-    int m_nGrid;
-    std::string m_Titel;
-    std::vector<QuemAuswahlSpalte> m_Spalten;
-    int m_nStandard;
-    ERBAuswahlGrid m_Grid;
-    ERBAuswahlData* m_pData = nullptr;
-    bool m_bNurLesen = false;
-};
-
-// The part of the lists that knows the record class: the set, a new record with its item, the
-// delete with the item's shares.
+// The record-class part of a list over the inheritance alternative of the module's document (or of
+// the dialog environment): read only with the declaration, the main return's views exchanged, the
+// client's spouse offered to the benefit sheets.
 template <class R, class S>
-class CQuemSatzAuswahl : public CQuemAuswahlDialog {
+class CQuemSatzAuswahl : public CSteuerSatzAuswahl<R, S> {
 public:
-    using CQuemAuswahlDialog::CQuemAuswahlDialog;
-    int Anzahl() override;
-
-protected:
-    virtual S* Set() = 0;
-    // Before the sheet of a new record opens.
-    virtual void Vorbereite(R&) {}
-    // Runs the sheet; true on OK.
-    virtual bool Blatt(R& record, bool neu) = 0;
-    // After the sheet's OK: whether a new item is divided among the heirs, and whether the list
-    // computes the record (a sheet may have done so).
-    virtual bool Teilen(const ERBVermoegensgegenstand& item) const = 0;
-    virtual bool Rechnen() const { return true; }
-    // Whether each record has an estate item of its own (the estate's lists) or none (an
-    // acquirer's records, which the acquirer's computation reads directly).
-    virtual bool MitGegenstand() const { return true; }
-    // The record's value at the taxation date.
-    virtual void Berechne(R& record, ERBStErklAlternative& alt);
-    // The record's value at the owner's date; by default at the inheritance alternative's.
-    virtual void Bewerte(R& record) {
-        if (ERBStErklAlternative* alt = Alternative()) Berechne(record, *alt);
+    CQuemSatzAuswahl(const char* form, int grid, std::string titel, std::vector<SteuerAuswahlSpalte> spalten, int standard, CDocument* doc,
+                     CWnd* parent)
+        : CSteuerSatzAuswahl<R, S>(form, grid, std::move(titel), std::move(spalten), standard, doc, parent) {
+        this->m_Ehegatte = [this](stPerson& p) { return QuemDialogEhegatte(this->GetDocument(), p); };
     }
-    // After a record was stored (`vorher`: what it was before an edit, for a record that moves
-    // its effect, e.g. from one acquirer to another) or before it is deleted: whatever else
-    // follows from it. 0, or the result of a store that failed.
-    virtual int Folgen(R* /*record*/) { return 0; }
-    virtual const char* Frage() const = 0;
-    int Neu() override;
-    int Bearbeite(int pos) override;
-    int Loesche(int pos) override;
-    int Speichere(R& record, bool mitGegenstand);
+    ERBStErklAlternative* Alternative() const override { return QuemDialogAlternative(this->GetDocument()); }
+    bool EignerNurLesen() const override { return QuemDialogNurLesen(this->GetDocument()); }
+    int UpdateDocViews(int direction) override {
+        QuemDialogAnsichten(this->GetDocument(), direction);
+        return 0;
+    }
 };
 
 class CQuemKapFordAuswahlDialog : public CQuemSatzAuswahl<ERBSNKKapFord, ERBSNKKapFordSet> {

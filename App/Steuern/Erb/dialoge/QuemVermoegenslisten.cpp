@@ -1,97 +1,80 @@
-// The asset-line list dialogs: the family table, the grid's cells over the working copy, and
-// OK's merge into the declaration alternative.
+// The asset-line lists of an inheritance declaration: their family table and the owner hooks over
+// the declaration alternative.
 #include "QuemVermoegenslisten.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <optional>
-#include <set>
-
-#include "ERBAnteilEx.h"
-#include "ERBDialogUmgebung.h"
-#include "ERBErben.h"
-#include "ERBVerteilungsLauf.h"
-#include "QuemFormBasis.h"
-#include "QuemSt1Document.h"
-#include "mfc/UiService.h"
-#include "odb/PtBase.h"
+#include "QuemDialogEigner.h"
 
 namespace {
-using S = QuemSpaltenArt;
+using S = SteuerSpaltenArt;
 using A = ERBStErklAlternative;
 using Z = ERBSNKAktie;
 
-constexpr int kListe = 16100, kNeu = 11201, kLoeschen = 11202;
-// The item's style gets a border and a horizontal scroll bar.
-constexpr unsigned kRahmen = 0x00800000u, kHScroll = 0x00100000u;
-// Share and amount cells, row by row.
-constexpr GXColor kUngerade = GXRgb(255, 255, 192), kGerade = GXRgb(255, 255, 128);
+SteuerListenSpalte T(const char* titel, int breite, PtString Z::*m, S art = S::Text) { return {titel, breite, art, m, nullptr}; }
+SteuerListenSpalte B(const char* titel, int breite) { return {titel, breite, S::Betrag, nullptr, &Z::m_Wert}; }
+SteuerListenSpalte D(int breite) { return {"Vertrag zug. Dritter", breite, S::Dritter, nullptr, nullptr}; }
 
-QuemListenSpalte T(const char* titel, int breite, PtString Z::*m, S art = S::Text) { return {titel, breite, art, m, nullptr}; }
-QuemListenSpalte B(const char* titel, int breite) { return {titel, breite, S::Betrag, nullptr, &Z::m_Wert}; }
-QuemListenSpalte D(int breite) { return {"Vertrag zug. Dritter", breite, S::Dritter, nullptr, nullptr}; }
-
-std::string ErbenText(const ERBErben& e) {
-    std::string s = e.m_Name.Str();
-    if (!e.m_Vorname.Str().empty()) s += ", " + e.m_Vorname.Str();
-    return s;
-}
 }  // namespace
 
-const QuemListenArt kQuemAktien{"CQuemAktienDialog",
+const QuemListenArt kQuemAktien{{"CQuemAktienDialog",
+                                 "Wertpapiere, andere Anteile und dergleichen",
+                                 "Aktienvermögen - ",
+                                 {T("Bezeichnung des Wertpapiers", 27, &Z::m_Name),
+                                  {"Anteil", 9, S::Anteil, nullptr, &Z::m_Anteil},
+                                  T("Geldinstitut", 19, &Z::m_Geldinstitut),
+                                  T("BIC", 12, &Z::m_Bankleitzahl),
+                                  D(19),
+                                  B("Wert", 11)}},
                                 &A::m_objSetERBAktien,
-                                &A::m_SummeAktien,
-                                "Wertpapiere, andere Anteile und dergleichen",
-                                "Aktienvermögen - ",
-                                {T("Bezeichnung des Wertpapiers", 27, &Z::m_Name),
-                                 {"Anteil", 9, S::Anteil, nullptr, &Z::m_Anteil},
-                                 T("Geldinstitut", 19, &Z::m_Geldinstitut),
-                                 T("BIC", 12, &Z::m_Bankleitzahl),
-                                 D(19),
-                                 B("Wert", 11)}};
+                                &A::m_SummeAktien};
 const QuemListenArt kQuemBankguthaben{
-    "CQuemBankguthabenDialog",
+    {"CQuemBankguthabenDialog",
+     "Guthaben bei Geldinstituten",
+     "Bankguthaben - ",
+     {T("IBAN", 20, &Z::m_Name), T("Geldinstitut", 31, &Z::m_Geldinstitut), T("BIC", 12, &Z::m_Bankleitzahl), D(19), B("Wert", 15)}},
     &A::m_objSetERBBankguthaben,
-    &A::m_SummeBankguthaben,
-    "Guthaben bei Geldinstituten",
-    "Bankguthaben - ",
-    {T("IBAN", 20, &Z::m_Name), T("Geldinstitut", 31, &Z::m_Geldinstitut), T("BIC", 12, &Z::m_Bankleitzahl), D(19), B("Wert", 15)}};
+    &A::m_SummeBankguthaben};
 const QuemListenArt kQuemBausparguthaben{
-    "CQuemBausparguthabenDialog",
+    {"CQuemBausparguthabenDialog",
+     "Bausparguthaben",
+     "Bausparguthaben - ",
+     {T("Bausparnummer", 31, &Z::m_Name), T("Name der Bausparkasse", 32, &Z::m_Geldinstitut), D(19), B("Wert", 15)}},
     &A::m_objSetERBBausparguthaben,
-    &A::m_SummeBausparguthaben,
-    "Bausparguthaben",
-    "Bausparguthaben - ",
-    {T("Bausparnummer", 31, &Z::m_Name), T("Name der Bausparkasse", 32, &Z::m_Geldinstitut), D(19), B("Wert", 15)}};
-const QuemListenArt kQuemSteuererstattung{"CQuemSteuererstattungDialog",
+    &A::m_SummeBausparguthaben};
+const QuemListenArt kQuemSteuererstattung{{"CQuemSteuererstattungDialog",
+                                           "Steuererstattung",
+                                           "Steuererstattung - ",
+                                           {T("Bezeichnung", 24, &Z::m_Name), T("Name des Finanzamts", 24, &Z::m_Geldinstitut),
+                                            T("Steuernummer", 15, &Z::m_Bankleitzahl, S::RechtsText), D(19), B("Wert", 15)}},
                                           &A::m_objSetERBSteuererstattung,
-                                          &A::m_SummeSteuererstattung,
-                                          "Steuererstattung",
-                                          "Steuererstattung - ",
-                                          {T("Bezeichnung", 24, &Z::m_Name), T("Name des Finanzamts", 24, &Z::m_Geldinstitut),
-                                           T("Steuernummer", 15, &Z::m_Bankleitzahl, S::RechtsText), D(19), B("Wert", 15)}};
+                                          &A::m_SummeSteuererstattung};
 const QuemListenArt kQuemZinsen{
-    "CQuemZinsenDialog", &A::m_objSetERBZinsen,
-    &A::m_SummeZinsen,   "Zinsen",
-    "Zinsen - ",         {T("Bezeichnung", 31, &Z::m_Name), T("Name des Schuldners", 32, &Z::m_Geldinstitut), D(19), B("Wert", 15)}};
+    {"CQuemZinsenDialog",
+     "Zinsen",
+     "Zinsen - ",
+     {T("Bezeichnung", 31, &Z::m_Name), T("Name des Schuldners", 32, &Z::m_Geldinstitut), D(19), B("Wert", 15)}},
+    &A::m_objSetERBZinsen,
+    &A::m_SummeZinsen};
 const QuemListenArt kQuemSonstFord{
-    "CQuemSonstFordDialog",    &A::m_objSetERBSonstFord,
-    &A::m_SummeSonstForderung, "Sonstige Forderungen",
-    "Sonstige Forderungen - ", {T("Bezeichnung", 31, &Z::m_Name), T("Name des Schuldners", 32, &Z::m_Geldinstitut), D(19), B("Wert", 15)}};
+    {"CQuemSonstFordDialog",
+     "Sonstige Forderungen",
+     "Sonstige Forderungen - ",
+     {T("Bezeichnung", 31, &Z::m_Name), T("Name des Schuldners", 32, &Z::m_Geldinstitut), D(19), B("Wert", 15)}},
+    &A::m_objSetERBSonstFord,
+    &A::m_SummeSonstForderung};
 const QuemListenArt kQuemSteuerschulden{
-    "CQuemSteuerschuldenDialog",
+    {"CQuemSteuerschuldenDialog",
+     "Steuerschulden",
+     "Steuerschulden - ",
+     {T("Name des Finanzamts", 59, &Z::m_Name), T("Steuernummer", 19, &Z::m_Bankleitzahl, S::RechtsText), B("Wert", 19)}},
     &A::m_objSetERBSteuerschulden,
-    &A::m_SummeSteuerschulden,
-    "Steuerschulden",
-    "Steuerschulden - ",
-    {T("Name des Finanzamts", 59, &Z::m_Name), T("Steuernummer", 19, &Z::m_Bankleitzahl, S::RechtsText), B("Wert", 19)}};
+    &A::m_SummeSteuerschulden};
 const QuemListenArt kQuemVersicherungen{
-    "CQuemVersicherungenDialog",
+    {"CQuemVersicherungenDialog",
+     "Versicherungen, Sterbegelder, Abfindungen",
+     "Versicherungen - ",
+     {T("ggf. Vers.-Nr.", 31, &Z::m_Name), T("Name des Schuldners", 32, &Z::m_Geldinstitut), D(19), B("Wert", 15)}},
     &A::m_objSetERBVersicherungen,
-    &A::m_SummeVersicherungen,
-    "Versicherungen, Sterbegelder, Abfindungen",
-    "Versicherungen - ",
-    {T("ggf. Vers.-Nr.", 31, &Z::m_Name), T("Name des Schuldners", 32, &Z::m_Geldinstitut), D(19), B("Wert", 15)}};
+    &A::m_SummeVersicherungen};
 
 const std::vector<const QuemListenArt*>& QuemListenArten() {
     static const std::vector<const QuemListenArt*> arten = {&kQuemAktien, &kQuemBankguthaben, &kQuemBausparguthaben, &kQuemSteuererstattung,
@@ -99,112 +82,12 @@ const std::vector<const QuemListenArt*>& QuemListenArten() {
     return arten;
 }
 
-bool QuemListenArt::HatDritten() const {
-    return std::any_of(spalten.begin(), spalten.end(), [](const QuemListenSpalte& s) { return s.art == S::Dritter; });
-}
-
-int QuemListenArt::Spalte(QuemSpaltenArt art) const {
-    for (size_t i = 0; i < spalten.size(); ++i)
-        if (spalten[i].art == art) return static_cast<int>(i + 1);
-    return 0;
-}
-
-// --- grid data ---
-
-ERBVermoegenszeilenData::ERBVermoegenszeilenData(CQuemVermoegenslisteDialog& dialog)
-    : BGridListData(dialog, kListe, 100, static_cast<ROWCOL>(dialog.Art().spalten.size()), 0), m_Dialog(dialog) {
-    StoreRowCount(static_cast<ROWCOL>(dialog.Zeilen().size()));
-    if (dialog.Art().HatDritten())
-        for (const std::string& name : dialog.ErbenNamen()) m_ChoiceList += name + "\n";
-}
-
-bool ERBVermoegenszeilenData::StoreRemoveRows(ROWCOL from, ROWCOL to) {
-    if (from < 1 || to < from || to > GetRowCount()) return false;
-    if (!BGridListData::StoreRemoveRows(from, to)) return false;
-    auto& zeilen = m_Dialog.m_Zeilen;
-    // A new row has no record yet: it simply goes.
-    zeilen.erase(zeilen.begin() + (from - 1), zeilen.begin() + to);
-    return true;
-}
-
-void ERBVermoegenszeilenData::ZellenStil(ROWCOL row, ROWCOL col, CGXStyle& style) {
-    const auto& spalten = m_Dialog.Art().spalten;
-    if (col < 1 || col > static_cast<ROWCOL>(spalten.size())) return;
-    const QuemListenSpalte& sp = spalten[static_cast<size_t>(col - 1)];
-    if (row == 0) {
-        style.SetValue(sp.titel);
-        return;
-    }
-    switch (sp.art) {
-        case S::Text:
-            break;
-        case S::Zahl:
-            // The look of a text, read as a German amount all the same.
-            style.SetControl(kGXCtrlZahl).SetBetragFormat();
-            break;
-        case S::RechtsText:
-            style.SetHorizontalAlignment(GXHAlign::Rechts);
-            break;
-        case S::Anteil:
-        case S::Betrag:
-            style.SetHorizontalAlignment(GXHAlign::Rechts).SetControl(kGXCtrlZahl).SetInterior(row % 2 ? kUngerade : kGerade);
-            if (sp.art == S::Anteil)
-                style.SetUserAttribute(kGXAttrStellen, "3").SetUserAttribute(kGXAttrNachkomma, "5");
-            else
-                style.SetBetragFormat();
-            break;
-        case S::Dritter:
-            style.SetHorizontalAlignment(GXHAlign::Links).SetControl(kGXCtrlAuswahl).SetChoiceList(m_ChoiceList);
-            break;
-    }
-}
-
-// --- grid ---
-
-void ERBVermoegenszeilenGrid::Initialize() {
-    CGXGridWnd::Initialize();
-    SetScrollBarMode(1, 1, 1);
-    StandardStyle().SetControl(kGXCtrlText).SetHorizontalAlignment(GXHAlign::Links).SetVerticalAlignment(GXVAlign::Mitte);
-    RowHeaderStyle().SetHorizontalAlignment(GXHAlign::Rechts);
-    ColHeaderStyle().SetFont(CGXFont().SetFaceName("Arial").SetSize(8).SetWeight(700));
-    if (!m_pArt) return;
-    SetColWidth(0, 0, 3 * m_nClientBreite / 100);
-    for (size_t i = 0; i < m_pArt->spalten.size(); ++i) {
-        const auto c = static_cast<ROWCOL>(i + 1);
-        SetColWidth(c, c, m_pArt->spalten[i].breite * m_nClientBreite / 100);
-    }
-}
-
-// --- dialog ---
-
-BEGIN_MESSAGE_MAP(CQuemVermoegenslisteDialog, CTDialog)
-ON_COMMAND(IDOK, OnOK)
-ON_COMMAND(IDCANCEL, OnCancel)
-ON_COMMAND(kNeu, OnNew)
-ON_COMMAND(kLoeschen, OnDelete)
-END_MESSAGE_MAP()
-
 CQuemVermoegenslisteDialog::CQuemVermoegenslisteDialog(const QuemListenArt& art, CDocument* document, CWnd* parent)
-    : CTDialog("*WP1.RRC", parent), m_Art(art) {
-    SetDocument(document);
-    m_Grid.m_pArt = &art;
-}
-
-CQuemVermoegenslisteDialog::~CQuemVermoegenslisteDialog() {
-    m_Grid.GetParam()->SetData(nullptr, false);
-    delete m_pData;
-}
-
-std::vector<int> CQuemVermoegenslisteDialog::GetGebundeneIds() const { return {IDOK, kNeu, kLoeschen, kListe}; }
-
-int CQuemVermoegenslisteDialog::CreateItem(CNItemBase& item) {
-    if (item.GetItemID() != kListe) return 0;
-    return m_Grid.Create(kRahmen | kHScroll, item) ? 1 : 0;
-}
+    : CSteuerVermoegenslisteDialog(art, document, parent), m_Quem(art) {}
 
 ERBSNKAktieSet* CQuemVermoegenslisteDialog::ZeilenSet() {
     ERBStErklAlternative* alt = Alternative();
-    return alt && m_Art.set ? &(alt->*m_Art.set) : nullptr;
+    return alt && m_Quem.set ? &(alt->*m_Quem.set) : nullptr;
 }
 
 PtBase* CQuemVermoegenslisteDialog::Datenbank() {
@@ -213,343 +96,15 @@ PtBase* CQuemVermoegenslisteDialog::Datenbank() {
 }
 
 void CQuemVermoegenslisteDialog::SetzeSumme(double summe) {
-    if (ERBStErklAlternative* alt = Alternative(); alt && m_Art.summe) alt->*m_Art.summe = summe;
+    if (ERBStErklAlternative* alt = Alternative(); alt && m_Quem.summe) alt->*m_Quem.summe = summe;
 }
 
-bool CQuemVermoegenslisteDialog::EignerNurLesen() {
-    if (auto* doc = dynamic_cast<CQuemDocument*>(GetDocument())) return doc->IsNurLesen();
-    ERBDialogUmgebung* u = GetERBDialogUmgebung();
-    return u && u->IstNurLesen();
-}
+bool CQuemVermoegenslisteDialog::EignerNurLesen() { return QuemDialogNurLesen(GetDocument()); }
 
-ERBStErklAlternative* CQuemVermoegenslisteDialog::Alternative() const {
-    if (auto* doc = dynamic_cast<CQuemDocument*>(GetDocument())) return doc->GetERBStErklAlternative();
-    ERBDialogUmgebung* u = GetERBDialogUmgebung();
-    return u ? u->GetERBStErklAlternative() : nullptr;
-}
+ERBStErklAlternative* CQuemVermoegenslisteDialog::Alternative() const { return QuemDialogAlternative(GetDocument()); }
 
 int CQuemVermoegenslisteDialog::UpdateDocViews(int direction) {
-    if (auto* doc = dynamic_cast<CQuemSt1Document*>(GetDocument()))
-        for (CNFormView* view : doc->GetViews()) view->UpdateData(direction ? TRUE : FALSE);
-    return 0;
-}
-
-BOOL CQuemVermoegenslisteDialog::OnInitDialog() {
-    UpdateDocViews(1);
-    const BOOL ok = CTDialog::OnInitDialog();
-    SetWindowText(m_Art.titel);
-    CGXGridCombo::RegisterClass();
-    ERBSNKAktieSet* zeilen = ZeilenSet();
-    m_bNurLesen = EignerNurLesen();
-    if (!ok || !zeilen) {
-        m_bNurLesen = true;
-        EnableFormItem(kNeu, 0);
-        EnableFormItem(kLoeschen, 0);
-        return 0;
-    }
-    std::string fehler;
-    ERBSNKAktieSet& set = *zeilen;
-    for (int i = 0;; ++i) {
-        ERBSNKAktie* line = nullptr;
-        const int rc = set.Get(line, i);
-        if (rc == kMapSetEnde) break;
-        if (rc != 0) {
-            fehler = set.ReadErrorFor(rc).message;
-            break;
-        }
-        if (!line) continue;
-        m_Zeilen.push_back(line);
-        set.Unget(line);
-    }
-    if (ERBStErklAlternative* alt = m_Art.HatDritten() ? Alternative() : nullptr) {
-        const int rc = alt->m_objSetERBErben.ForEach([&](ERBErben& e) {
-            m_Erben.push_back(e.GetObject());
-            m_ErbenNamen.push_back(ErbenText(e));
-        });
-        if (rc != 0 && fehler.empty()) fehler = alt->m_objSetERBErben.ReadErrorFor(rc).message;
-    }
-    if (!fehler.empty()) {
-        // A list shown in part must not be written back: the lines not read would be lost.
-        AfxMessageBox("Die Liste „" + std::string(m_Art.titel) +
-                          "“ konnte nicht vollständig gelesen werden; sie wird nur zum Lesen geöffnet.\n" + fehler,
-                      MB_OK | MB_ICONWARNING);
-        m_bNurLesen = true;
-    }
-    SetListExchange(kListe, this);
-    m_pData = new ERBVermoegenszeilenData(*this);
-    m_Grid.GetParam()->SetData(m_pData, false);
-    m_Grid.Initialize();
-    m_Grid.GetParam()->EnableMoveCols(false);
-    m_Grid.GetParam()->EnableSelection(129);
-    m_Grid.GetParam()->EnableTrackRowHeight(0);
-    if (m_bNurLesen) m_Grid.StandardStyle().SetReadOnly(true);
-    if (!m_Zeilen.empty()) {
-        m_Grid.SelectRange(CGXRange().SetRows(1, 1), true);
-        m_Grid.SetCurrentCell(1, 1);
-    }
-    EnableFormItem(kNeu, m_bNurLesen ? 0 : 1);
-    GreyDelete();
-    m_Grid.Redraw();
-    return 0;
-}
-
-void CQuemVermoegenslisteDialog::GreyDelete() { EnableFormItem(kLoeschen, !m_bNurLesen && m_Grid.GetRowCount() > 0 ? 1 : 0); }
-
-void CQuemVermoegenslisteDialog::OnNew() {
-    if (m_bNurLesen || !ZeilenSet() || !m_pData) return;
-    // The row gets its line and item only on OK: until then nothing of it is in the database.
-    m_Zeilen.push_back(nullptr);
-    const auto row = static_cast<ROWCOL>(m_Zeilen.size());
-    m_pData->StoreRowCount(row);
-    m_Grid.SelectRange(CGXRange().SetRows(row, row), true);
-    m_Grid.SetCurrentCell(row, 1);
-    m_Grid.Redraw(2, 1);
-    GreyDelete();
-    // What the user types next goes into the new row, not to the button.
-    SetFocus(kListe);
-}
-
-void CQuemVermoegenslisteDialog::OnDelete() {
-    if (m_bNurLesen || !m_pData) return;
-    std::vector<ROWCOL> rows;
-    if (m_Grid.GetSelectedRows(rows, false, true) > 0 && rows.front() >= 1) m_Grid.RemoveRows(rows.front(), rows.front(), 2, 0);
-    GreyDelete();
-}
-
-void CQuemVermoegenslisteDialog::OnCancel() { CTDialog::OnCancel(); }
-
-int CQuemVermoegenslisteDialog::DoListExchange(long row, TNLDataExchange& ex) {
-    if (row < 0 || row >= static_cast<long>(m_Zeilen.size())) return 0;
-    switch (ex.GetAction()) {
-        case TNLDataExchange::kCheck:
-            return 0;
-        case TNLDataExchange::kStoreEdited:
-            return 1;  // kept in the grid's cache until OK
-        default:
-            break;
-    }
-    ERBSNKAktie* line = m_Zeilen[static_cast<size_t>(row)];
-    if (!line && !ex.IsLoading()) return 0;
-    PtString leer;
-    double null = 0;
-    for (size_t c = 0; c < m_Art.spalten.size(); ++c) {
-        const QuemListenSpalte& sp = m_Art.spalten[c];
-        const int col = static_cast<int>(c + 1);
-        switch (sp.art) {
-            case S::Text:
-            case S::RechtsText:
-                ex.TDXData(col, line ? line->*sp.text : leer);
-                break;
-            case S::Anteil:
-            case S::Betrag:
-            case S::Zahl:
-                ex.TDXData(col, line ? line->*sp.zahl : (null = 0));
-                break;
-            case S::Dritter:
-                if (ex.IsLoading()) {
-                    int dritter = DritterPosition(line);
-                    ex.TDXData(col, dritter);
-                }
-                break;
-        }
-    }
-    return 1;
-}
-
-int CQuemVermoegenslisteDialog::DritterPosition(ERBSNKAktie* line) {
-    if (!line) return -1;
-    auto item = line->m_odERBVermoegensgegenstand.Fetch();
-    if (!item || !item->m_bVertragZugDritter) return -1;
-    auto share = item->m_objSetERBAnteil.Fetch(0);
-    if (!share || !share->m_pobjERBAnteilEx) return -1;
-    auto heir = share->m_pobjERBAnteilEx->m_odErben.Fetch();
-    if (!heir) return -1;
-    const auto at = std::find(m_Erben.begin(), m_Erben.end(), heir->GetObject());
-    return at == m_Erben.end() ? -1 : static_cast<int>(at - m_Erben.begin());
-}
-
-void CQuemVermoegenslisteDialog::OnOK() {
-    if (m_bNurLesen) {
-        OnCancel();
-        return;
-    }
-    std::string fehler;
-    // The division of every item reads the shares and their extensions, of thousands of items
-    // not yet read: under one read transaction instead of a lock of the file for each pass.
-    int rc = 0;
-    {
-        PtBase::ReadScope lesen(Datenbank());
-        rc = Uebernehmen(fehler);
-    }
-    if (rc != 0) {
-        AfxMessageBox("Die Liste „" + std::string(m_Art.titel) + "“ wurde nicht übernommen.\n" + fehler, MB_OK | MB_ICONWARNING);
-        return;  // nothing written; the dialog stays open
-    }
-    EndDialog(IDOK);
-    UpdateDocViews(0);
-    NachUebernahme();
-}
-
-int CQuemVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
-    ERBSNKAktieSet* zeilen = ZeilenSet();
-    // Lines with estate items need the inheritance alternative that holds the items.
-    ERBStErklAlternative* alt = MitGegenstaenden() ? Alternative() : nullptr;
-    if (!zeilen || !m_pData || (MitGegenstaenden() && !alt)) {
-        fehler = "Es ist keine Erklärungsalternative geöffnet.";
-        return -1;
-    }
-    ERBSNKAktieSet& set = *zeilen;
-    // 1. Everything the merge reads, before anything changes: the category's lines and the
-    //    items of every line, kept and deleted. A read that fails is never "no entry".
-    std::vector<ERBSNKAktie*> bisher;
-    for (int i = 0;; ++i) {
-        ERBSNKAktie* line = nullptr;
-        const int rc = set.Get(line, i);
-        if (rc == kMapSetEnde) break;
-        if (rc != 0) {
-            fehler = set.ReadErrorFor(rc).message;
-            return -1;
-        }
-        bisher.push_back(line);
-        if (line) set.Unget(line);
-    }
-    auto lesbar = [&](ERBSNKAktie* line) {
-        if (!line || !alt) return true;
-        auto item = line->m_odERBVermoegensgegenstand.Fetch();
-        if (item.Lesefehler()) fehler = item.GetStatus().message;
-        return !item.Lesefehler();
-    };
-    for (ERBSNKAktie* line : bisher)
-        if (!lesbar(line)) return -1;
-    for (ERBSNKAktie* line : m_Zeilen)
-        if (!lesbar(line)) return -1;
-    // The third party of each row as it was.
-    std::vector<int> dritterVorher(m_Zeilen.size(), -1);
-    // The new rows' lines and items, made before anything changes: one that cannot be made
-    // stops OK with nothing changed (what was made for it is deleted again).
-    PtBase* db = Datenbank();
-    std::vector<std::pair<ERBSNKAktie*, ERBVermoegensgegenstand*>> neu;
-    for (ERBSNKAktie* line : m_Zeilen) {
-        if (line) continue;
-        auto* z = db ? new ERBSNKAktie(db) : nullptr;
-        auto* v = db && alt ? new ERBVermoegensgegenstand(db) : nullptr;
-        if (!z || !z->GetObject() || (alt && (!v || !v->GetObject()))) {
-            if (z) z->Delete();
-            if (v) v->Delete();
-            for (auto [nz, nv] : neu) {
-                nz->Delete();
-                if (nv) nv->Delete();
-            }
-            fehler = "Eine neue Zeile konnte nicht angelegt werden.";
-            return -1;
-        }
-        neu.emplace_back(z, v);
-    }
-    for (size_t k = 0; k < m_Zeilen.size(); ++k)
-        if (m_Art.HatDritten()) dritterVorher[k] = DritterPosition(m_Zeilen[k]);
-
-    // 2. The merge: lines deleted in the dialog leave the set with their items, new ones join.
-    // Identity is the line's object: a set may hand out another map of the same line.
-    std::set<StFormularDimension*> bleibt;
-    for (ERBSNKAktie* line : m_Zeilen)
-        if (line) bleibt.insert(line->GetObject());
-    for (int i = static_cast<int>(bisher.size()) - 1; i >= 0; --i) {
-        ERBSNKAktie* line = bisher[static_cast<size_t>(i)];
-        if (!line || bleibt.count(line->GetObject())) continue;
-        if (auto held = line->m_odERBVermoegensgegenstand.Fetch(); alt && held) {
-            ERBVermoegensgegenstand* item = held.get();
-            kordavel::Pin pin(item);
-            held.Reset();
-            line->m_odERBVermoegensgegenstand.SetReference(nullptr);
-            alt->RemoveERBVermoegensgegenstand(item);
-        }
-        ERBSNKAktie* current = nullptr;
-        if (set.Get(current, i) == 0 && current) {
-            set.Unget(current);
-            set.Delete();
-        }
-    }
-    // Each item's division recomputes every heir it has a share for, and each heir walks all
-    // its shares: row by row that is rows² × heirs. Within the pass each heir is noted and
-    // recomputed and stored once at its end, with the same result. The pass ends before the new
-    // rows' records are handed to their sets.
-    std::optional<ERBVerteilungsLauf> lauf(std::in_place);
-    size_t n = 0;
-    for (ERBSNKAktie*& zeile : m_Zeilen) {
-        if (zeile) continue;
-        auto [line, item] = neu[n++];
-        zeile = line;
-        if (alt) {
-            item->m_Bezeichnung = std::string(m_Art.praefix) + line->m_Name.Str();
-            alt->DivideVGtoErben(item, &*lauf);
-            alt->m_objSetERBVermoegensgegenstand.Append(item);
-            line->m_odERBVermoegensgegenstand.SetReference(item);
-        }
-        set.Append(line);
-    }
-
-    // 3. Values, third party, item name and value, the category total.
-    std::set<const void*> neuGemacht;  // the lines and items made for new rows
-    for (auto [nz, nv] : neu) neuGemacht.insert({nz, nv});
-    double summe = 0;
-    for (size_t k = 0; k < m_Zeilen.size(); ++k) {
-        ERBSNKAktie* line = m_Zeilen[k];
-        const auto row = static_cast<ROWCOL>(k + 1);
-        // The user's cells of the row, written into the line by the one row exchange.
-        TNLDataExchange ex = m_pData->StoreExchange(row);
-        DoListExchange(static_cast<long>(k), ex);
-        int dritter = dritterVorher[k];
-        bool dritterGeaendert = false;
-        if (const TNLZelle* z = m_Art.HatDritten() ? ex.GetZelle(m_Art.Spalte(S::Dritter)) : nullptr) {
-            dritterGeaendert = z->wahl != dritter;
-            dritter = z->wahl;
-        }
-        auto held = line->m_odERBVermoegensgegenstand.Fetch();
-        ERBVermoegensgegenstand* item = alt ? held.get() : nullptr;
-        const std::string bezeichnung = std::string(m_Art.praefix) + line->m_Name.Str();
-        // An item its row left as it was (name, value and third party; not made here) keeps its
-        // division, made when the item, a quota or the third party last changed: OK on a long
-        // list divides and stores the items of the rows changed and made, not all.
-        if (item && !dritterGeaendert && !neuGemacht.count(item) && item->m_Bezeichnung.Str() == bezeichnung &&
-            item->m_Wert == line->m_Wert)
-            item = nullptr;
-        if (item) {
-            if (dritterGeaendert) {
-                if (dritter < 0) {
-                    item->m_bVertragZugDritter = 0;
-                    if (item->RemoveVertragZugDritter(alt) != 0) item->m_bVertragZugDritter = 1;
-                } else if (auto heir = alt->m_objSetERBErben.Fetch(dritter)) {
-                    // Positions are those of the heirs read when the dialog opened.
-                    if (static_cast<size_t>(dritter) < m_Erben.size() && heir->GetObject() == m_Erben[static_cast<size_t>(dritter)]) {
-                        item->m_bVertragZugDritter = 1;
-                        item->DoVertragZugDritter(heir.get());
-                    }
-                }
-            }
-            item->m_Bezeichnung = bezeichnung;
-            item->m_Wert = line->m_Wert;
-            item->Calc(&*lauf);
-            item->StoreMap(1, 0);
-        }
-        // A line that holds just what its record holds (no cell typed, or typed as it was) is
-        // not queued again: OK on a long list writes the lines changed and made, not all. A line
-        // of an untouched row whose item kept its division is left alone although it refers to
-        // that item's open map (which MatchesStored counts as a change): storing it would store
-        // the item and all its shares once more.
-        const bool unberuehrt = !item && !neuGemacht.count(line) && !held.Lesefehler() && ex.Zellen().empty();
-        if (!unberuehrt && !line->MatchesStored()) line->StoreMap(1, 0);
-        summe += line->m_Wert;
-    }
-    lauf.reset();
-    SetzeSumme(summe);
-    for (auto [line, item] : neu) {  // the sets hold them
-        if (item) item->Forget();
-        line->Forget();
-    }
-    // The lines belong to the set now; the closing dialog shows none of them any more.
-    m_Zeilen.clear();
-    m_pData->RefreshBuffer();
-    m_pData->StoreRowCount(0);
+    QuemDialogAnsichten(GetDocument(), direction);
     return 0;
 }
 

@@ -11,19 +11,14 @@
 #include "ERBSNKVorschenk.h"
 #include "ERBStErklAlternative.h"
 #include "QuemErwerberAuswahlDialog.h"
-#include "QuemFinanzamtAuswahl.h"
 #include "QuemFormBasis.h"
 #include "QuemFormIds.h"
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
 #include "mfc/UiService.h"
-#include "xelortool/FAmtAuswahl.h"
 
 namespace {
 namespace A1 = FormIds::A1;
-namespace A1B = FormIds::A1_B12;  // the three gift forms share their ids
-
-constexpr const char* kMaske = "999 999 999 999";
 
 // The list's columns: title and width in percent of the grid.
 struct Spalte {
@@ -33,45 +28,11 @@ struct Spalte {
 constexpr Spalte kSpalten[] = {{"Name", 39}, {"Zuwendung", 39}, {"Datum", 22}};
 constexpr ROWCOL kSpaltenzahl = 3;
 
-// The members of a gift in the order the dialog exchanges them; the marks, the tax office and
-// its mask are exchanged by hand (see DoDataExchange).
-template <class V>
-const CTBindung<V> kVorschenk[] = {
-    Bindung::Text<V>(A1B::Zuwendung, &V::m_Bezeichnung),
-    Bindung::Betrag<V>(A1B::Freibetrag, &V::m_Freibetrag),
-    Bindung::Betrag<V>(A1B::ErbStBezahlt, &V::m_ErbStBezahlt),
-    Bindung::Betrag<V>(A1B::Steuerwert, &V::m_Steuerwert),
-    Bindung::Betrag<V>(A1B::AuslERBSt, &V::m_EnthAuslERBSt),
-    Bindung::Betrag<V>(A1B::Hausrat, &V::m_EnthHausrat),
-    Bindung::Betrag<V>(A1B::Andere, &V::m_EnthAndere),
-    Bindung::Betrag<V>(A1B::Produktiv, &V::m_EnthProduktivVerm),
-    Bindung::Betrag<V>(A1B::ProduktivStpfl, &V::m_EnthProdVermStpfl),
-    Bindung::Betrag<V>(A1B::Tarifbeguenstigt, &V::m_EnthP19ASteuerbeg),
-    Bindung::Betrag<V>(A1B::Korrektur, &V::m_Korrektur),
-    Bindung::Betrag<V>(A1B::FreibetragVorerwerb, &V::m_FreibetragVorerwerb),
-    Bindung::Datum<V>(A1B::Datum, &V::m_Erwerb),
-    Bindung::Text<V>(A1B::Steuernummer, &V::m_Aktenzeichen),
-};
-
-// The § 2 Abs. 3 ErbStG application as stored (written to disk): bit 0x1 yes, bit 0x10 no.
-constexpr int kAntragJa = 1, kAntragNein = 16;
-
 std::string Datum(const PtDate& d) {
     if (d.IsEmpty()) return "";
     return std::to_string(d.GetDay()) + "." + std::to_string(d.GetMonth()) + "." + std::to_string(d.GetYear());
 }
 
-// The tax-office selection of the master data shows the module's choice window.
-const bool kFAmtFenster = [] {
-    xelortool::SetFAmtAuswahlFenster([](CWnd* parent, PtBase* stamm, const std::string& vorgabe, Finanzamt*& out) {
-        out = nullptr;
-        CQuemFinanzamtAuswahlDlg dlg(stamm, vorgabe, parent);
-        if (dlg.DoModal() != IDOK) return 1;
-        out = dlg.TakeFinanzamt();
-        return out ? 0 : 1;
-    });
-    return true;
-}();
 }  // namespace
 
 std::string QuemVorschenkFormular(const ERBStErklAlternative* alt, int match2012, int match7_2016, bool neu) {
@@ -356,126 +317,11 @@ void CQuemVorschenkAuswahlDialog::OnOK() {
 // Every change is stored already: closing is the same either way.
 void CQuemVorschenkAuswahlDialog::OnCancel() { OnOK(); }
 
-// --- the gift ---
+// --- the gift of an acquirer ---
 
-// The message map by hand: the macros name one class, the sheet is one per record type.
-template <class R>
-const AFX_MSGMAP* CQuemVorschenkBlatt<R>::GetMessageMap() const {
-    return GetThisMessageMap();
+std::string CQuemVorschenkDialog::Titel() const {
+    std::string titel = "Vorschenkung - [";
+    if (ERBVorschenk* gift = Geschenk())
+        if (auto erbe = gift->m_odERBErben.Fetch()) titel += QuemErwerberName(*erbe);
+    return titel + "]";
 }
-
-template <class R>
-const AFX_MSGMAP* CQuemVorschenkBlatt<R>::GetThisMessageMap() {
-    using ThisClass = CQuemVorschenkBlatt<R>;
-    static const AFX_MSGMAP_ENTRY entries[] = {
-        {static_cast<unsigned>(IDOK), static_cast<AFX_PMSG>(&ThisClass::OnOK)},
-        {static_cast<unsigned>(A1B::FinanzamtWahl), static_cast<AFX_PMSG>(&ThisClass::OnFinanzamtSelection)},
-        {static_cast<unsigned>(A1B::AntragJa), static_cast<AFX_PMSG>(&ThisClass::OnClickAntragP2abs3Ja)},
-        {static_cast<unsigned>(A1B::AntragNein), static_cast<AFX_PMSG>(&ThisClass::OnClickAntragP2abs3Nein)},
-        {0, nullptr}};
-    static const AFX_MSGMAP messageMap = {&CTDialog::GetThisMessageMap, &entries[0]};
-    return &messageMap;
-}
-
-template <class R>
-CQuemVorschenkBlatt<R>::CQuemVorschenkBlatt(CWnd* parent, R* gift)
-    : CTTabellenDialog<R>(A1B::kFormFile, parent, kVorschenk<R>, {A1B::AntragJa, A1B::AntragNein, A1B::Finanzamt, A1B::FinanzamtWahl}),
-      m_pGift(gift) {}
-
-template <class R>
-bool CQuemVorschenkBlatt<R>::CreateDialogItems() {
-    if (!this->LoadForm(m_Formular)) return false;
-    for (int id : this->GetGebundeneIds())
-        if (!this->FindItem(id)) {
-            this->SetFormError(m_Formular + ": das Formular hat kein Feld mit der Id " + std::to_string(id));
-            return false;
-        }
-    return true;
-}
-
-template <class R>
-BOOL CQuemVorschenkBlatt<R>::OnInitDialog() {
-    if (m_pGift) {
-        Finanzamt* amt = nullptr;
-        PtBase* stamm = GetDolmarTools()->GetStammbase();
-        if (stamm && !m_pGift->m_FinanzamtID.IsEmpty() && GetDolmarTools()->GetFinanzamt(stamm, m_pGift->m_FinanzamtID, amt) == 0 && amt) {
-            PtString name1, name2;
-            amt->getNamen(name1, name2);
-            m_pGift->m_FinanzamtName = name1;
-            if (!amt->GetSteuerNrFormat().IsEmpty()) m_Maske = amt->GetSteuerNrFormat().Str();
-            amt->Release(-1, -1);
-        }
-    }
-    CTTabellenDialog<R>::OnInitDialog();
-    if constexpr (std::is_same_v<R, ERBVorschenk>) {
-        std::string titel = "Vorschenkung - [";
-        if (m_pGift)
-            if (auto erbe = m_pGift->m_odERBErben.Fetch()) titel += QuemErwerberName(*erbe);
-        this->SetWindowText(titel + "]");
-    } else {
-        // A gift has one acquirer: the recipient of the declaration.
-        this->SetWindowText("Vorschenkung");
-    }
-    return 1;
-}
-
-template <class R>
-void CQuemVorschenkBlatt<R>::DoDataExchange(CDataExchange* pDX) {
-    if (!m_pGift) return;
-    CTTabellenDialog<R>::DoDataExchange(pDX);
-    if (!pDX->m_bSaveAndValidate) {
-        this->SetFormItemCheck(A1B::AntragJa, (m_pGift->m_AntragP2Abs3 & kAntragJa) ? 1 : 0);
-        this->SetFormItemCheck(A1B::AntragNein, (m_pGift->m_AntragP2Abs3 & kAntragNein) ? 1 : 0);
-        this->SetFormItemMask(A1B::Steuernummer, m_Maske);
-        this->SetFormItemText(A1B::Finanzamt, m_pGift->m_FinanzamtName.Str());
-        return;
-    }
-    const int antrag =
-        (this->GetFormItemCheck(A1B::AntragNein) ? kAntragNein : 0) + (this->GetFormItemCheck(A1B::AntragJa) ? kAntragJa : 0);
-    pDX->Write([this, antrag] {
-        m_pGift->m_AntragP2Abs3 = antrag;
-        if (m_bFAGewaehlt) {
-            m_pGift->m_FinanzamtID = m_FAID;
-            m_pGift->m_FinanzamtName = m_FAName;
-        }
-    });
-}
-
-template <class R>
-void CQuemVorschenkBlatt<R>::OnClickAntragP2abs3Ja() {
-    if (this->GetFormItemCheck(A1B::AntragJa)) this->SetFormItemCheck(A1B::AntragNein, 0);
-}
-
-template <class R>
-void CQuemVorschenkBlatt<R>::OnClickAntragP2abs3Nein() {
-    if (this->GetFormItemCheck(A1B::AntragNein)) this->SetFormItemCheck(A1B::AntragJa, 0);
-}
-
-template <class R>
-void CQuemVorschenkBlatt<R>::OnFinanzamtSelection() {
-    Finanzamt* amt = nullptr;
-    if (StarteFAmtAuswahl(this, GetDolmarTools()->GetStammbase(), amt) != kFAmtGewaehlt || !amt) return;
-    PtString name1, name2;
-    amt->getNamen(name1, name2);
-    // Taken over with OK; until then only the dialog shows it.
-    m_bFAGewaehlt = true;
-    m_FAName = name1;
-    m_FAID = amt->getFinanzamtsNummer();
-    m_Maske = amt->GetSteuerNrFormat().IsEmpty() ? kMaske : amt->GetSteuerNrFormat().Str();
-    amt->Release(-1, -1);
-    this->SetFormItemMask(A1B::Steuernummer, m_Maske);
-    this->SetFormItemText(A1B::Finanzamt, m_FAName.Str());
-}
-
-template <class R>
-void CQuemVorschenkBlatt<R>::OnOK() {
-    if (this->GetFormItemText(A1B::Datum).find_first_not_of(' ') == std::string::npos) {
-        AfxMessageBox("Sie müssen ein Datum eingeben", MB_OK);
-        this->SetFocus(A1B::Datum);
-        return;
-    }
-    CTTabellenDialog<R>::OnOK();
-}
-
-template class CQuemVorschenkBlatt<ERBVorschenk>;
-template class CQuemVorschenkBlatt<ERBSNKVorschenk>;

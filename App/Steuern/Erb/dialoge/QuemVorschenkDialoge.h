@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ERBVorschenk.h"
+#include "VorschenkBlatt.h"
 #include "dervint/BGridCacheData.h"
 #include "dervint/Bindung.h"
 #include "gristel/GXGridCore.h"
@@ -81,38 +82,11 @@ private:
     DECLARE_MESSAGE_MAP()
 };
 
-// The sheet of one earlier gift, for the inheritance module's ERBVorschenk and the gift module's
-// ERBSNKVorschenk (the same members): the gift's sheet has no acquirer in its title.
-template <class R>
-class CQuemVorschenkBlatt : public CTTabellenDialog<R> {
+// The sheet of one earlier gift of an acquirer: its title names the acquirer.
+class CQuemVorschenkDialog : public CSteuerVorschenkBlatt<ERBVorschenk> {
 public:
-    CQuemVorschenkBlatt(CWnd* parent, R* gift);
-
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    void OnOK() override;
-    void OnFinanzamtSelection();
-    void OnClickAntragP2abs3Ja();
-    void OnClickAntragP2abs3Nein();
-    // The form file; the list replaces it before the dialog runs.
-    void SetFormular(const std::string& name) { m_Formular = name; }
-    const std::string& GetFormular() const { return m_Formular; }
-    // The tax-number mask shown (the chosen office's picture of its tax numbers).
-    const std::string& GetMaske() const { return m_Maske; }
+    using CSteuerVorschenkBlatt<ERBVorschenk>::CSteuerVorschenkBlatt;
 
 protected:
-    R* Ziel() override { return m_pGift; }
-    bool CreateDialogItems() override;
-
-private:
-    R* m_pGift;  // not owned
-    std::string m_Formular = "*A1_B.RRC";
-    std::string m_Maske = "999 999 999 999";
-    // The tax office chosen in the dialog: taken over with OK.
-    bool m_bFAGewaehlt = false;
-    PtString m_FAID, m_FAName;
-
-    DECLARE_MESSAGE_MAP()
+    std::string Titel() const override;
 };
-
-using CQuemVorschenkDialog = CQuemVorschenkBlatt<ERBVorschenk>;

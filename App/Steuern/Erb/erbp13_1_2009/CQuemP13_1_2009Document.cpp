@@ -40,8 +40,8 @@ ERBSNKErwerber* CQuemP13_1_2009Document::GetErwerber(bool fragen) {
     ERBSNKBBW1* head = GetERBSNKBBW1();
     if (!head || !m_pErbe) return nullptr;
     if (fragen && head->m_objSetERBSNKErwerber.GetNum() == 0) {
-        const quemanlage::Uebernahme u = quemanlage::ErwerberUebernehmen(GetApp(), *head, m_bDruck);
-        if (u == quemanlage::Uebernahme::Uebernommen) SetModifiedFlag(1);
+        const steueranlage::Uebernahme u = steueranlage::ErwerberUebernehmen(GetApp(), *head, m_bDruck);
+        if (u == steueranlage::Uebernahme::Uebernommen) SetModifiedFlag(1);
     }
     // Without an acquirer row the heir counts as acquiring by inheritance, with no share value.
     m_bErbanfall = true;
@@ -111,7 +111,7 @@ void CQuemP13_1_2009Document::GetDocPageInfo(CNPageInfo& info) {
                 if (z.m_Art != ErwerberZuordnung::Gefunden) return;
                 auto erw = head.m_objSetERBSNKErwerber.Fetch(z.m_nIndex);
                 if (!erw || !erw->m_P13_1_Beantragt || !QuemFamilienheimBerechtigt(e.m_VerwandVerhaeltnis)) return;
-                info.Add(label + " Erbe: " + quemanlage::PersonName(e.m_Name, e.m_Vorname));
+                info.Add(label + " Erbe: " + steueranlage::PersonName(e.m_Name, e.m_Vorname));
                 app->m_PrtP13_1_2009.push_back(ERBSNKApp::PrtEntry(pos, hier));
             });
             if (rc != 0) info.m_Fehler = alt->m_objSetERBErben.ReadErrorFor(rc).message;

@@ -30,7 +30,7 @@ CQuemP13_1_2009FormView::CQuemP13_1_2009FormView(const char* formFile)
           2, "Anlage Steuerbefreiung") {
     OnCmd(F::SelbstGenutztJa, [this] { OnClickSelbstgenutzt(F::SelbstGenutztJa, F::SelbstGenutztNein, 1); });
     OnCmd(F::SelbstGenutztNein, [this] { OnClickSelbstgenutzt(F::SelbstGenutztNein, F::SelbstGenutztJa, 16); });
-    OnCmd(quemanlage::kAuswaehlen, [this] { OnErben(); });
+    OnCmd(steueranlage::kAuswaehlen, [this] { OnErben(); });
 }
 
 void CQuemP13_1_2009FormView::InitFormularInfo() { SetFormularInfo({CQuemP13_1_2009Document::kSeite1, CQuemP13_1_2009Document::kSeite2}); }
@@ -80,7 +80,7 @@ void CQuemP13_1_2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13_1_2009Docu
     }
     ERBSNKErwerber* e = doc->GetErwerber(laden);
     ERBErben* erbe = doc->GetErbe();
-    if (laden && erbe && !e && quemanlage::DarfFragen(doc->IsDruck()))
+    if (laden && erbe && !e && steueranlage::DarfFragen(doc->IsDruck()))
         AfxMessageBox(doc->GetHinweis().empty() ? std::string(kNichtGefunden) : std::string(kNichtGefunden) + "\n\n" + doc->GetHinweis(),
                       MB_OK | MB_ICONINFORMATION);
     if (e) _TDX_Mark(pDX, F::Beantragt, e->m_P13_1_Beantragt, static_cast<unsigned short>(1), GetFormData(), this);
@@ -97,7 +97,7 @@ void CQuemP13_1_2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13_1_2009Docu
         SetFormItemCheck(F::ErbanfallNein, !erbanfall);
     }
     if (erbe && laden) {
-        Zeige(pDX, F::Name, quemanlage::PersonName(erbe->m_Name, erbe->m_Vorname));
+        Zeige(pDX, F::Name, steueranlage::PersonName(erbe->m_Name, erbe->m_Vorname));
         Zeige(pDX, F::LfdNr, std::to_string(doc->m_nErwerber + 1));
         ZeigeHingegeben(doc, doc->MatchVersion() >= 0 ? "davon begünstigt" : "davon begünst.");
     }

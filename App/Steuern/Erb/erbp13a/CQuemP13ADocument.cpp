@@ -16,7 +16,7 @@
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
 #include "ErbStTarif.h"
-#include "QuemGrundstueckAnlage.h"
+#include "SteuerAnlageTeile.h"
 #include "dolmar/Dolmar.h"
 #include "mfc/Trace.h"
 #include "tolvane/SteuernStoreList.h"
@@ -262,7 +262,7 @@ void CQuemP13ADocument::GetDocInfo(CNDocInfo& info) {
 void CQuemP13ADocument::GetDocPageInfo(CNPageInfo& info) {
     ERBStErklAlternative* alt = GetERBStErklAlternative();
     if (!alt || quem::Recht2009(alt)) return;
-    const int rc = alt->m_objSetERBErben.ForEach([&](ERBErben& e) { info.Add(quemanlage::PersonName(e.m_Name, e.m_Vorname)); });
+    const int rc = alt->m_objSetERBErben.ForEach([&](ERBErben& e) { info.Add(steueranlage::PersonName(e.m_Name, e.m_Vorname)); });
     if (rc != 0) info.m_Fehler = alt->m_objSetERBErben.ReadErrorFor(rc).message;
 }
 

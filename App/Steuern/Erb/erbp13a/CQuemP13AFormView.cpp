@@ -7,7 +7,7 @@
 #include "ERBMainApp.h"
 #include "ERBStErklAlternative.h"
 #include "QuemFormIds.h"
-#include "QuemGrundstueckAnlage.h"
+#include "SteuerAnlageTeile.h"
 #include "dolmar/Dolmar.h"
 #include "law/Rechtsperiode.h"
 #include "xelortool/FAmtAuswahl.h"
@@ -55,7 +55,7 @@ bool CQuemP13AFormView::OnInitialUpdate() {
     if (doc && doc->IsNurLesen()) SetReadOnly(true);
     ERBErben* e = doc ? doc->GetErwerber() : nullptr;
     if (e) {
-        doc->SetTitle("Anlage Steuerentlastungen - " + quemanlage::PersonName(e->m_Name, e->m_Vorname));
+        doc->SetTitle("Anlage Steuerentlastungen - " + steueranlage::PersonName(e->m_Name, e->m_Vorname));
         // From 2009 on the values are entered by hand only.
         if (e->m_P13abManuelleErfassung == 0 && quem::Recht2009(doc->GetERBStErklAlternative()) && !IsReadOnly()) {
             e->m_P13abManuelleErfassung = 1;
@@ -111,7 +111,7 @@ void CQuemP13AFormView::ExchangeS1(CDataExchange* pDX, CQuemP13ADocument* doc) {
     ERBErben* e = doc->GetErwerber();
     if (!e) return;
     if (laden) {
-        SetFormItemText(F::Name, quemanlage::PersonName(e->m_Name, e->m_Vorname));
+        SetFormItemText(F::Name, steueranlage::PersonName(e->m_Name, e->m_Vorname));
         SetFormItemText(F::LfdNr, e->m_nErwerberNr > 0 ? std::to_string(e->m_nErwerberNr) : "");
         SetFormItemCheck(F::P13FreibetragJa, e->m_bP13Freibetrag == 1);
         SetFormItemCheck(F::P13FreibetragNein, e->m_bP13Freibetrag == 0);

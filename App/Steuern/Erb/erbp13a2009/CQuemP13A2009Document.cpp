@@ -82,15 +82,15 @@ ERBSNKErwerber* CQuemP13A2009Document::GetErwerber(bool fragen) {
     }
     ERBSNKBBW1* head = GetERBSNKBBW1();
     if (!head) return nullptr;
-    const bool fragenErlaubt = fragen && quemanlage::DarfFragen(m_bDruck);
+    const bool fragenErlaubt = fragen && steueranlage::DarfFragen(m_bDruck);
     if (fragenErlaubt && head->m_objSetERBSNKErwerber.GetNum() == 0 &&
-        quemanlage::ErwerberUebernehmen(GetApp(), *head, m_bDruck) == quemanlage::Uebernahme::Uebernommen)
+        steueranlage::ErwerberUebernehmen(GetApp(), *head, m_bDruck) == steueranlage::Uebernahme::Uebernommen)
         SetModifiedFlag(1);
     const ErwerberPerson person{m_pErbe->m_MandantID, m_pErbe->m_Name, m_pErbe->m_Vorname, m_pErbe->m_Geburtstag};
     ErwerberZuordnung z = head->FindeErwerber(person);
     if (z.m_Art == ErwerberZuordnung::Keiner) {
         if (!fragenErlaubt) {
-            m_Hinweis = "Der Erwerber " + quemanlage::PersonName(m_pErbe->m_Name, m_pErbe->m_Vorname) +
+            m_Hinweis = "Der Erwerber " + steueranlage::PersonName(m_pErbe->m_Name, m_pErbe->m_Vorname) +
                         " ist in der Feststellung nicht eingetragen.";
             return nullptr;
         }
@@ -185,10 +185,10 @@ namespace {
 template <class R>
 bool Eintraege(R& record, int pos, const std::string& label, int erwerberDerErklaerung, CNPageInfo& info, std::vector<uint32_t>& liste) {
     auto& set = record.m_objERBSNKBBW1.m_objSetERBSNKErwerber;
-    if (set.GetNum() == 0) info.m_Hinweise.push_back(quemanlage::OhneErwerberHinweis("Steuerentlastung " + label, erwerberDerErklaerung));
+    if (set.GetNum() == 0) info.m_Hinweise.push_back(steueranlage::OhneErwerberHinweis("Steuerentlastung " + label, erwerberDerErklaerung));
     int erw = 0;
     const int rc = set.ForEach([&](ERBSNKErwerber& e) {
-        info.Add(label + " Erwerber: " + quemanlage::PersonName(e.m_Name, e.m_Vorname));
+        info.Add(label + " Erwerber: " + steueranlage::PersonName(e.m_Name, e.m_Vorname));
         liste.push_back(ERBSNKApp::PrtEntry(pos, erw++));
     });
     if (rc != 0) info.m_Fehler = set.ReadErrorFor(rc).message;

@@ -38,7 +38,7 @@ CQuemP13A2009FormView::CQuemP13A2009FormView(const char* formFile)
     OnCmd(F::AbzugsbetragNein, [this] { OnClickAbzugsbetragNein(); });
     OnCmd(F::VeraeussertJa, [this] { OnClickVeraeussertJa(); });
     OnCmd(F::VeraeussertNein, [this] { OnClickVeraeussertNein(); });
-    OnCmd(quemanlage::kAuswaehlen, [this] { OnErben(); });
+    OnCmd(steueranlage::kAuswaehlen, [this] { OnErben(); });
     OnCmd(F::AbzugsbetragFinanzamtWahl, [this] { OnClickAbzugsbetragFinanzamt(); });
 }
 
@@ -100,7 +100,7 @@ void CQuemP13A2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13A2009Document
     }
     ExchangeTeilung(pDX, doc, e);
     if (ERBErben* erbe = doc->GetErbe(); erbe && laden) {
-        Zeige(pDX, F::Name, quemanlage::PersonName(erbe->m_Name, erbe->m_Vorname));
+        Zeige(pDX, F::Name, steueranlage::PersonName(erbe->m_Name, erbe->m_Vorname));
         Zeige(pDX, F::LfdNr, std::to_string(doc->m_nErwerber + 1));
     }
     if (laden) ExchangeVermoegen(pDX, doc, e);

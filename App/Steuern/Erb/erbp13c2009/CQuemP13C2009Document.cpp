@@ -37,7 +37,7 @@ ERBSNKErwerber* CQuemP13C2009Document::GetErwerber(bool fragen) {
     ERBSNKBBW1* head = GetERBSNKBBW1();
     if (!head) return nullptr;
     if (fragen && head->m_objSetERBSNKErwerber.GetNum() == 0 &&
-        quemanlage::ErwerberUebernehmen(GetApp(), *head, m_bDruck) == quemanlage::Uebernahme::Uebernommen)
+        steueranlage::ErwerberUebernehmen(GetApp(), *head, m_bDruck) == steueranlage::Uebernahme::Uebernommen)
         SetModifiedFlag(1);
     ERBSNKErwerber* e = nullptr;
     if (head->m_objSetERBSNKErwerber.Get(e, m_nErwerber) != 0 || !e) return nullptr;
@@ -90,7 +90,7 @@ void CQuemP13C2009Document::GetDocPageInfo(CNPageInfo& info) {
             auto& set = g.m_pobjERBSNKBBW1->m_objSetERBSNKErwerber;
             int erwPos = 0;
             const int rc = set.ForEach([&](ERBSNKErwerber& e) {
-                info.Add(label + " Erwerber: " + quemanlage::PersonName(e.m_Name, e.m_Vorname));
+                info.Add(label + " Erwerber: " + steueranlage::PersonName(e.m_Name, e.m_Vorname));
                 app->m_PrtP13C2009.push_back(ERBSNKApp::PrtEntry(pos, erwPos++));
             });
             if (rc != 0) info.m_Fehler = set.ReadErrorFor(rc).message;

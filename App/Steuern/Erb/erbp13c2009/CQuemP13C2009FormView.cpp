@@ -23,7 +23,7 @@ CQuemP13C2009FormView::CQuemP13C2009FormView(const char* formFile)
                            &ERBSNKErwerber::m_P13cNachlassteilungHingegebenesBeguenstigtesVermoegen,
                            &ERBSNKErwerber::m_P13cNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen},
                           2, "Anlage Steuerbefreiung") {
-    OnCmd(quemanlage::kAuswaehlen, [this] { OnErwerber(); });
+    OnCmd(steueranlage::kAuswaehlen, [this] { OnErwerber(); });
 }
 
 void CQuemP13C2009FormView::InitFormularInfo() { SetFormularInfo({CQuemP13C2009Document::kSeite1, CQuemP13C2009Document::kSeite2}); }
@@ -48,7 +48,7 @@ void CQuemP13C2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13C2009Document
         if (laden) {
             SetFormItemCheck(F::ErbanfallJa, erbanfall);
             SetFormItemCheck(F::ErbanfallNein, !erbanfall);
-            Zeige(pDX, F::Name, quemanlage::PersonName(e->m_Name, e->m_Vorname));
+            Zeige(pDX, F::Name, steueranlage::PersonName(e->m_Name, e->m_Vorname));
             Zeige(pDX, F::LfdNr, std::to_string(doc->m_nErwerber + 1));
             ZeigeHingegeben(doc, doc->GetForm() == VermietetForm::Alt ? "davon begünst." : "davon begünstigt");
         }

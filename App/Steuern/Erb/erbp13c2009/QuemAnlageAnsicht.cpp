@@ -16,14 +16,14 @@ CQuemAnlageFormView::CQuemAnlageFormView(const char* formFile, const quemanlage:
     OnCmd(F::ErbanteilNein, [this] { OnErbanteilNein(); });
     OnCmd(F::Hingegeben, [this] { OnVermoegensgegenstaende(); });
     OnCmd(F::HingegebenAendern, [this] { OnVermoegensgegenstaende(); });
-    OnCmd(quemanlage::kErster, [this] { GeheZu(0); });
-    OnCmd(quemanlage::kVorheriger, [this] {
+    OnCmd(steueranlage::kErster, [this] { GeheZu(0); });
+    OnCmd(steueranlage::kVorheriger, [this] {
         if (auto* d = GetAnlageDocument(); d && d->m_nErwerber > 0) GeheZu(d->m_nErwerber - 1);
     });
-    OnCmd(quemanlage::kNaechster, [this] {
+    OnCmd(steueranlage::kNaechster, [this] {
         if (auto* d = GetAnlageDocument(); d && d->m_nErwerber < d->GetSchrittAnzahl() - 1) GeheZu(d->m_nErwerber + 1);
     });
-    OnCmd(quemanlage::kLetzter, [this] {
+    OnCmd(steueranlage::kLetzter, [this] {
         if (auto* d = GetAnlageDocument()) GeheZu(d->GetSchrittAnzahl() - 1);
     });
     for (unsigned id = CQuemAnlageDocument::kSeite1; id < CQuemAnlageDocument::kSeite1 + seiten; ++id)
@@ -67,8 +67,8 @@ void CQuemAnlageFormView::Zeige(CDataExchange* pDX, int id, const std::string& t
 
 void CQuemAnlageFormView::ZeigeHingegeben(CQuemAnlageDocument* doc, const char* davon) {
     ERBSNKErwerber* e = doc ? doc->GetErwerber(false) : nullptr;
-    quemanlage::HingegebenZeilen z;
-    if (e) z = quemanlage::Hingegeben(e->*m_Felder.m_Hingegeben, e->*m_Felder.m_Beguenstigt, davon);
+    steueranlage::HingegebenZeilen z;
+    if (e) z = steueranlage::Hingegeben(e->*m_Felder.m_Hingegeben, e->*m_Felder.m_Beguenstigt, davon);
     SetFormItemText(F::HingegebenText1, z.text1);
     SetFormItemText(F::HingegebenWert1, z.wert1);
     SetFormItemText(F::HingegebenText2, z.text2);
@@ -104,7 +104,7 @@ void CQuemAnlageFormView::ChangeWohnFlaecheManuell() {
     if (!g || IsReadOnly()) return;
     double wert = 0;
     const std::string text = GetFormItemText(F::Wohnflaeche);
-    if (quemanlage::WohnflaecheGetippt(text, g->m_WohnflaecheGesamt, wert, g->m_bP13cWohnFlaecheManuell)) {
+    if (steueranlage::WohnflaecheGetippt(text, g->m_WohnflaecheGesamt, wert, g->m_bP13cWohnFlaecheManuell)) {
         g->m_P13cWohnFlaeche = wert;
     } else if (text.empty()) {
         g->m_P13cWohnFlaeche = g->m_WohnflaecheGesamt;

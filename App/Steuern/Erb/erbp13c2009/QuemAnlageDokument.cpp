@@ -63,14 +63,14 @@ int CQuemAnlageDocument::DoSeitenwechsel() {
     return ChangePage(key, 1);
 }
 
-std::vector<quemanlage::ErwerberKnopf> CQuemAnlageDocument::GetErwerberKnoepfe() const {
-    auto knoepfe = quemanlage::ErwerberKnoepfe(GetApp() && GetApp()->GetHost() && GetApp()->GetHost()->IsEmbedded());
+std::vector<steueranlage::ErwerberKnopf> CQuemAnlageDocument::GetErwerberKnoepfe() const {
+    auto knoepfe = steueranlage::ErwerberKnoepfe(GetApp() && GetApp()->GetHost() && GetApp()->GetHost()->IsEmbedded());
     SetMenuToolbarButtonsVisible(knoepfe);
     return knoepfe;
 }
 
-void CQuemAnlageDocument::SetMenuToolbarButtonsVisible(std::vector<quemanlage::ErwerberKnopf>& knoepfe) const {
-    quemanlage::SetzeErwerberKnoepfe(knoepfe, m_nErwerber, GetSchrittAnzahl());
+void CQuemAnlageDocument::SetMenuToolbarButtonsVisible(std::vector<steueranlage::ErwerberKnopf>& knoepfe) const {
+    steueranlage::SetzeErwerberKnoepfe(knoepfe, m_nErwerber, GetSchrittAnzahl());
 }
 
 CQuemGrundstueckDocument::~CQuemGrundstueckDocument() {
@@ -108,9 +108,9 @@ void CQuemGrundstueckDocument::GrundstueckEintraege(CNPageInfo& info, const std:
             return;
         }
         if (!g || !gilt(*g) || !g->m_pobjERBSNKBBW1) continue;
-        const std::string label = quemanlage::GrundstueckLabel(*g);
+        const std::string label = steueranlage::GrundstueckLabel(*g);
         if (g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.GetNum() == 0) {
-            info.m_Hinweise.push_back(quemanlage::OhneErwerberHinweis(art + " " + label, alt->m_objSetERBErben.GetNum()));
+            info.m_Hinweise.push_back(steueranlage::OhneErwerberHinweis(art + " " + label, alt->m_objSetERBErben.GetNum()));
             continue;
         }
         if (!eintraege(*g, pos, label)) return;

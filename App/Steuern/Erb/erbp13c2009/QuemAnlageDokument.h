@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "QuemFormBasis.h"
-#include "QuemGrundstueckAnlage.h"
+#include "SteuerAnlageTeile.h"
 #include "tolvane/MapBase.h"
 
 class ERBErben;
@@ -51,8 +51,8 @@ public:
     static constexpr unsigned kSeite1 = 10902, kSeite2 = 10903;
 
     // The acquirer buttons with their state for the one shown.
-    std::vector<quemanlage::ErwerberKnopf> GetErwerberKnoepfe() const;
-    void SetMenuToolbarButtonsVisible(std::vector<quemanlage::ErwerberKnopf>& knoepfe) const;
+    std::vector<steueranlage::ErwerberKnopf> GetErwerberKnoepfe() const;
+    void SetMenuToolbarButtonsVisible(std::vector<steueranlage::ErwerberKnopf>& knoepfe) const;
 
     int m_nErwerber = 0;  // 0-based position of the one shown among those stepped through
     // How many the acquirer buttons step through: the heirs of the declaration.

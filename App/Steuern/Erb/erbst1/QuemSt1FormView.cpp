@@ -9,10 +9,10 @@
 #include "ERBMainApp.h"
 #include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
+#include "FinanzamtAuswahl.h"
 #include "QuemAllgAngabenDialog.h"
 #include "QuemAnlagenDialoge.h"
 #include "QuemAuswahllisten.h"
-#include "QuemFinanzamtAuswahl.h"
 #include "QuemFormIds.h"
 #include "QuemLaFoDialoge.h"
 #include "QuemVermoegenslisten.h"
@@ -612,7 +612,7 @@ void CQuemSt1FormView::OnClickFinanzamt() {
     const std::string vorgabe = m_FAVorgabe;
     m_FAVorgabe.clear();
     if (!alt || IsReadOnly()) return;
-    CQuemFinanzamtAuswahlDlg dlg(GetDolmarTools()->GetStammbase(), vorgabe);
+    CSteuerFinanzamtAuswahlDlg dlg(GetDolmarTools()->GetStammbase(), vorgabe);
     if (dlg.DoModal() != IDOK) return;
     if (Finanzamt* fa = dlg.TakeFinanzamt()) {
         SetFA(fa);

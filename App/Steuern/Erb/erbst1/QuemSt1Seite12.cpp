@@ -13,7 +13,7 @@
 #include "ERBVermoegensgegenstand.h"
 #include "QuemFormIds.h"
 #include "QuemSt1FormView.h"
-#include "QuemSt1Listen.h"
+#include "St1Listen.h"
 #include "dervint/Bindung.h"
 #include "dervint/StrmFmt.h"
 #include "dolmar/Dolmar.h"

@@ -15,7 +15,7 @@
 #include "ERBVorschenk.h"
 #include "QuemFormIds.h"
 #include "QuemSt1FormView.h"
-#include "QuemSt1Listen.h"
+#include "St1Listen.h"
 #include "dervint/Bindung.h"
 #include "dervint/StrmFmt.h"
 #include "dolmar/Dolmar.h"

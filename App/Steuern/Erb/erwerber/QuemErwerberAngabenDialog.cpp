@@ -93,13 +93,13 @@ BOOL CQuemErwerberAngabenPage1::OnInitDialog() {
     if (m_pErbe && m_pAlt && QuemVerwandtschaftUnzulaessig(m_pAlt->m_Besteuerungszeitpunkt, m_pErbe->m_VerwandVerhaeltnis)) {
         const int alt = m_pErbe->m_VerwandVerhaeltnis;
         m_pErbe->m_VerwandVerhaeltnis = 11;
-        AfxMessageBox(std::string("Das Verwandschaftsverhältnis '") + QuemVerwandtschaftText(alt) +
+        AfxMessageBox(std::string("Das Verwandschaftsverhältnis '") + VerwandtschaftText(alt) +
                           "' ist für den aktuellen Besteuerungszeitpunkt nicht zulässig. " + "Er wird in das Verwandschaftsverhältnis '" +
-                          QuemVerwandtschaftText(11) + "' geändert.",
+                          VerwandtschaftText(11) + "' geändert.",
                       MB_OK);
     }
     std::vector<std::string> namen = {""};
-    for (int c : m_Codes) namen.emplace_back(QuemVerwandtschaftText(c));
+    for (int c : m_Codes) namen.emplace_back(VerwandtschaftText(c));
     SetListRows(kVerwandtschaft, namen);
     const BOOL ok = CNPropertyPage::OnInitDialog();
     EnableAdressDaten();
@@ -258,8 +258,8 @@ BOOL CQuemErwerberAngabenDialog::OnInitDialog() {
     if (!m_pErbe) return ok;
     PtBase* db = m_pErbe->GetDatabase();
     m_Sheet.AddPage(new CQuemErwerberAngabenPage1(Seite1Formular(), this, m_pErbe, m_wMandant, m_wQuote, m_pAlt));
-    m_Sheet.AddPage(new CQuemBankverbindungPage("*4F1B.RRC", this, m_Felder.konto, m_wMandant, m_Mandant, db));
-    m_Sheet.AddPage(new CQuemFinanzamtPage("*4F1C.RRC", this, m_Felder.finanzamt, &m_pErbe->m_Identifikationsnummer, m_wMandant));
+    m_Sheet.AddPage(new CSteuerBankverbindungPage("*4F1B.RRC", this, m_Felder.konto, m_wMandant, m_Mandant, db));
+    m_Sheet.AddPage(new CSteuerFinanzamtPage("*4F1C.RRC", this, m_Felder.finanzamt, &m_pErbe->m_Identifikationsnummer, m_wMandant));
     m_Sheet.SetActivePage(0);
     return 1;
 }
@@ -296,7 +296,7 @@ int CQuemErwerberAngabenDialog::DisplayPerson() {
 void CQuemErwerberAngabenDialog::EnableAdressDaten() {
     CNPropertyPage* p = m_Sheet.GetActivePage();
     if (auto* p1 = dynamic_cast<CQuemErwerberAngabenPage1*>(p)) p1->EnableAdressDaten();
-    if (auto* p3 = dynamic_cast<CQuemFinanzamtPage*>(p)) p3->EnableAdressDaten();
+    if (auto* p3 = dynamic_cast<CSteuerFinanzamtPage*>(p)) p3->EnableAdressDaten();
 }
 
 void CQuemErwerberAngabenDialog::Verknuepfe(unsigned int nummer) {

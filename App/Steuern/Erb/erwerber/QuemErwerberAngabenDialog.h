@@ -10,7 +10,7 @@
 
 #include "ERBErben.h"
 #include "ERBStErklAlternative.h"
-#include "QuemPersonAngaben.h"
+#include "PersonAngaben.h"
 #include "dervint/TDialog.h"
 
 class CDocument;
@@ -101,8 +101,8 @@ private:
 
     ERBErben* m_pErbe = nullptr;
     ERBStErklAlternative* m_pAlt = nullptr;
-    QuemAngabenFelder m_Felder;
-    QuemMandantPersonen m_Mandant;
+    SteuerAngabenFelder m_Felder;
+    SteuerMandantPersonen m_Mandant;
     CNPropertySheet m_Sheet;
     unsigned short m_wMandant = 0, m_wQuote = 0;
     Sicherung m_Vorher;

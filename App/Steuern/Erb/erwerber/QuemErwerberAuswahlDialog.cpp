@@ -29,17 +29,6 @@ constexpr ROWCOL kSpaltenzahl = 3;
 void Meldung(const std::string& text, unsigned style = MB_OK | MB_ICONWARNING) { AfxMessageBox(text, style); }
 }  // namespace
 
-const char* QuemVerwandtschaftText(int code) {
-    // The relationship texts of the annex; the codes are written to disk (m_VerwandVerhaeltnis).
-    static const char* const kTexte[] = {
-        "Ehegatte",      "Kind / Stiefkind",          "Abkömmling d. verst. Kindes", "Abkömmling d. lebend. Kindes",
-        "(Vor-)Eltern",  "Bruder / Schwester",        "Kind v. Bruder/Schwester",    "Stiefmutter / -vater",
-        "Schwiegerkind", "Schwiegermutter / -vater",  "geschiedener Ehegatte",       "sonstiger Erwerber",
-        "Lebenspartner", "geschiedener Lebenspartner"};
-    if (code < 0 || code >= static_cast<int>(std::size(kTexte))) return "";
-    return kTexte[code];
-}
-
 std::string QuemErwerberName(const ERBErben& erbe) {
     std::string name = erbe.m_Name.StrGet();
     if (!erbe.m_Vorname.IsEmpty()) name += ", " + std::string(erbe.m_Vorname.StrGet());
@@ -69,7 +58,7 @@ int ErwerberData::catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXS
             style.SetValue(QuemErwerberName(*erbe));
             break;
         case 2:
-            style.SetValue(QuemVerwandtschaftText(erbe->m_VerwandVerhaeltnis));
+            style.SetValue(VerwandtschaftText(erbe->m_VerwandVerhaeltnis));
             break;
         default:
             style.SetValue(std::to_string(erbe->m_nZaehler) + " / " + std::to_string(erbe->m_nNenner))

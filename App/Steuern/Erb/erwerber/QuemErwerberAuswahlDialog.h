@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ERBErben.h"
+#include "SteuerPerson.h"
 #include "dervint/BGridCacheData.h"
 #include "dervint/TDialog.h"
 #include "gristel/GXGridCore.h"
@@ -12,8 +13,6 @@
 class ERBMainApp;
 class ERBStErklAlternative;
 
-// The text of a relationship code (-1 or an unknown code: empty).
-const char* QuemVerwandtschaftText(int code);
 // The name key of an acquirer: "Name, Vorname", or the name alone without first name.
 std::string QuemErwerberName(const ERBErben& erbe);
 

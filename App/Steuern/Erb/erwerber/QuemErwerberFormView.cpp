@@ -6,9 +6,9 @@
 #include "ERBMainApp.h"
 #include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
+#include "FinanzamtAuswahl.h"
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemErwerberKnoepfe.h"
-#include "QuemFinanzamtAuswahl.h"
 #include "QuemFormIds.h"
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
@@ -217,7 +217,7 @@ void CQuemErwerberFormView::ExchangeS1(CDataExchange* pDX, CQuemErwerberDocument
         Zeige(pDX, F::GebTag, geb.IsEmpty() ? "" : std::to_string(geb.GetDay()));
         Zeige(pDX, F::GebMonat, geb.IsEmpty() ? "" : std::to_string(geb.GetMonth()));
         Zeige(pDX, F::GebJahr, geb.IsEmpty() ? "" : std::to_string(geb.GetYear()));
-        Zeige(pDX, F::Verwandtschaft, QuemVerwandtschaftText(e->m_VerwandVerhaeltnis));
+        Zeige(pDX, F::Verwandtschaft, VerwandtschaftText(e->m_VerwandVerhaeltnis));
         Zeige(pDX, F::LfdNr, e->m_nErwerberNr > 0 ? std::to_string(e->m_nErwerberNr) : "");
         double ausl = e->m_SummeAuslERBSt;
         _TDX_Betrag(pDX, F::SummeAuslERBSt, ausl, GetFormData(), this);
@@ -364,7 +364,7 @@ void CQuemErwerberFormView::OnClickFinanzamt() {
     CQuemErwerberDocument* doc = GetErwerberDocument();
     ERBStErklAlternative* alt = doc ? doc->GetERBStErklAlternative() : nullptr;
     if (!alt || IsReadOnly()) return;
-    CQuemFinanzamtAuswahlDlg dlg(GetDolmarTools()->GetStammbase(), GetFormItemText(F::Finanzamt));
+    CSteuerFinanzamtAuswahlDlg dlg(GetDolmarTools()->GetStammbase(), GetFormItemText(F::Finanzamt));
     if (dlg.DoModal() != IDOK) return;
     if (Finanzamt* fa = dlg.TakeFinanzamt()) {
         PtString name1, name2;

@@ -441,21 +441,21 @@ BOOL CQuemVersFbPage3::OnSetActive() {
 
 void CQuemVersFbPage3::DoDataExchange(CDataExchange* pDX) {
     if (pDX->m_bSaveAndValidate || !m_pVersFb) return;
-    QuemZeigeBetrag(*this, 18813, m_pVersFb->m_Jahreswert);
-    QuemZeigeBetrag(*this, 18960, m_pVersFb->m_Kapitalwert);
-    QuemZeigeFaktor(*this, 18980, m_pVersFb->m_Multiplikator);
-    QuemZeigeHinweis(*this, kHinweis, !m_pVersFb->CalcVollstaendig(), false, m_pVersFb->GetCalcFehler());
+    SteuerZeigeBetrag(*this, 18813, m_pVersFb->m_Jahreswert);
+    SteuerZeigeBetrag(*this, 18960, m_pVersFb->m_Kapitalwert);
+    SteuerZeigeFaktor(*this, 18980, m_pVersFb->m_Multiplikator);
+    SteuerZeigeHinweis(*this, kHinweis, !m_pVersFb->CalcVollstaendig(), false, m_pVersFb->GetCalcFehler());
 }
 
 // --- the entitlement's sheet ---
 
-BEGIN_MESSAGE_MAP(CQuemVersFbDialog, CQuemBlattDialog)
+BEGIN_MESSAGE_MAP(CQuemVersFbDialog, CSteuerBlattDialog)
 ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
 CQuemVersFbDialog::CQuemVersFbDialog(ERBVersFb* pension, ERBStErklAlternative* alt, ERBErben* erbe, CWnd* parent)
-    : CQuemBlattDialog(parent), m_pVersFb(pension), m_pAlt(alt), m_pErbe(erbe) {
+    : CSteuerBlattDialog(parent), m_pVersFb(pension), m_pAlt(alt), m_pErbe(erbe) {
     if (m_pVersFb) m_nLesefehler = m_Personen.Lies(*m_pVersFb);
 }
 
@@ -472,7 +472,7 @@ void CQuemVersFbDialog::KonvertiereAlter() {
 }
 
 BOOL CQuemVersFbDialog::OnInitDialog() {
-    CQuemBlattDialog::OnInitDialog();
+    CSteuerBlattDialog::OnInitDialog();
     SetWindowText("Versorgungsfreibetrag");
     AddPages({new CQuemVersFbPage1("*4D_2.RRC", this, m_pVersFb), new CQuemVersFbPage2("*4D_2B.RRC", this, m_pVersFb, m_Personen),
               new CQuemVersFbPage3("*4D_2C.RRC", this, m_pVersFb, m_pAlt, m_pErbe, m_Personen)});
@@ -481,7 +481,7 @@ BOOL CQuemVersFbDialog::OnInitDialog() {
 
 void CQuemVersFbDialog::OnOK() {
     if (!m_pVersFb) {
-        CQuemBlattDialog::OnOK();
+        CSteuerBlattDialog::OnOK();
         return;
     }
     if (!UpdateData(TRUE)) return;
@@ -510,7 +510,7 @@ void CQuemVersFbDialog::OnOK() {
 void CQuemVersFbDialog::OnCancel() {
     m_Personen.Verwirf();
     if (m_pVersFb) m_pVersFb->RefreshMap();
-    CQuemBlattDialog::OnCancel();
+    CSteuerBlattDialog::OnCancel();
 }
 
 // --- the entitlements' list ---
@@ -560,31 +560,31 @@ int CQuemVersFbAuswahlDialog::Folgen(ERBVersFb*) {
 
 // --- debts borne separately ---
 
-BEGIN_MESSAGE_MAP(CQuemSchuldenDialog, CQuemBlattDialog)
+BEGIN_MESSAGE_MAP(CQuemSchuldenDialog, CSteuerBlattDialog)
 ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
 BOOL CQuemSchuldenDialog::OnInitDialog() {
-    CQuemBlattDialog::OnInitDialog();
+    CSteuerBlattDialog::OnInitDialog();
     SetWindowText("Angaben zu den Schulden");
-    auto* p2 = new CQuemKapForderungPage3("*KAPB.RRC", this, m_pKapFord, m_pAlt);
+    auto* p2 = new CSteuerKapForderungPage3("*KAPB.RRC", this, m_pKapFord, m_pAlt);
     p2->SetCaption("Berechnung");
-    auto* p3 = new CQuemKapForderungPage3("*KAPC.RRC", this, m_pKapFord, m_pAlt);
+    auto* p3 = new CSteuerKapForderungPage3("*KAPC.RRC", this, m_pKapFord, m_pAlt);
     p3->SetCaption("Berechnung Raten");
     AddPages({new CQuemSchuldenPage1("*KAP.RRC", this, m_pKapFord, m_nVersion), p2, p3});
     return 0;
 }
 
 void CQuemSchuldenDialog::OnOK() {
-    CQuemBlattDialog::OnOK();
+    CSteuerBlattDialog::OnOK();
     if (!IstBestaetigt() || !m_pKapFord) return;
     if (m_pAlt) m_pKapFord->Calc(m_pAlt->m_Besteuerungszeitpunkt);
 }
 
 void CQuemSchuldenDialog::OnCancel() {
     if (m_pKapFord) m_pKapFord->RefreshMap();
-    CQuemBlattDialog::OnCancel();
+    CSteuerBlattDialog::OnCancel();
 }
 
 CQuemSchuldenAuswahlDialog::CQuemSchuldenAuswahlDialog(CQuemErwerberDocument* doc, CWnd* parent, ERBSNKKapFordSet* set, ERBErben* erbe)
@@ -609,7 +609,7 @@ bool CQuemSchuldenAuswahlDialog::Zelle(int pos, int col, std::string& text, doub
 
 bool CQuemSchuldenAuswahlDialog::Blatt(ERBSNKKapFord& record, bool) {
     ERBStErklAlternative* alt = Alternative();
-    CQuemSchuldenDialog blatt(this, &record, Erbe(), QuemSchuldenVersion(alt), alt);
+    CQuemSchuldenDialog blatt(this, &record, Erbe(), SteuerSchuldenVersion(alt), alt);
     return blatt.DoModal() == IDOK;
 }
 

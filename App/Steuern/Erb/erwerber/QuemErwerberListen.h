@@ -8,9 +8,9 @@
 
 #include "ERBErben.h"
 #include "ERBVersFb.h"
+#include "KapForderungDialog.h"
 #include "QuemAuswahllisten.h"
-#include "QuemBlatt.h"
-#include "QuemKapForderungDialog.h"
+#include "SteuerBlatt.h"
 
 class CQuemErwerberDocument;
 
@@ -134,7 +134,7 @@ private:
     QuemVersFbPersonen& m_Personen;
 };
 
-class CQuemVersFbDialog : public CQuemBlattDialog {
+class CQuemVersFbDialog : public CSteuerBlattDialog {
 public:
     CQuemVersFbDialog(ERBVersFb* pension, ERBStErklAlternative* alt, ERBErben* erbe, CWnd* parent);
     BOOL OnInitDialog() override;
@@ -186,17 +186,18 @@ private:
 // The debt's page: layer 4 of the claim's form with the economic connection from form
 // version 2. No contract in favour of a third party: the computation would add the debt to the
 // acquisition instead of deducting it.
-class CQuemSchuldenPage1 : public CQuemDarlehenPage1 {
+class CQuemSchuldenPage1 : public CSteuerDarlehenPage1 {
 public:
-    CQuemSchuldenPage1(const char* form, CWnd* parent, ERBSNKKapFord* debt, int version) : CQuemDarlehenPage1(form, parent, debt, version) {
+    CQuemSchuldenPage1(const char* form, CWnd* parent, ERBSNKKapFord* debt, int version)
+        : CSteuerDarlehenPage1(form, parent, debt, version) {
         SetCaption("Schulden");
     }
 };
 
-class CQuemSchuldenDialog : public CQuemBlattDialog {
+class CQuemSchuldenDialog : public CSteuerBlattDialog {
 public:
     CQuemSchuldenDialog(CWnd* parent, ERBSNKKapFord* debt, ERBErben* erbe, int version, ERBStErklAlternative* alt)
-        : CQuemBlattDialog(parent), m_pKapFord(debt), m_pErbe(erbe), m_nVersion(version), m_pAlt(alt) {}
+        : CSteuerBlattDialog(parent), m_pKapFord(debt), m_pErbe(erbe), m_nVersion(version), m_pAlt(alt) {}
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;

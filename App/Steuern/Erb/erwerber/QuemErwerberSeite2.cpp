@@ -81,7 +81,7 @@ void CQuemErwerberFormView::ExchangeNacherbschaft(CQuemErwerberDocument* doc) {
     else if (FindItem(quem::kKopfzeile))
         SetFormItemText(quem::kKopfzeile, "Achtung: unvollständig, ein Eintrag der Nacherbschaft kann nicht gelesen werden");
     SetResultItem(F::ErwerbNacherbschaft, e->m_ErwerbNacherbschaft);
-    if (FindItem(F::Verwandtschaft2)) SetFormItemText(F::Verwandtschaft2, QuemVerwandtschaftText(e->m_VerwandVerhaeltnis2));
+    if (FindItem(F::Verwandtschaft2)) SetFormItemText(F::Verwandtschaft2, VerwandtschaftText(e->m_VerwandVerhaeltnis2));
     // Bit 0: yes, bit 4: no (written to disk in m_VersteuerungNach).
     SetFormItemCheck(F::VersteuerungNachJa, (e->m_VersteuerungNach & 0x01) != 0);
     SetFormItemCheck(F::VersteuerungNachNein, (e->m_VersteuerungNach & 0x10) != 0);

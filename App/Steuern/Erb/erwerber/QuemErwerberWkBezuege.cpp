@@ -2,8 +2,8 @@
 // the named acquirers' totals up to date.
 #include "QuemErwerberWkBezuege.h"
 
+#include "KapForderungDialog.h"
 #include "QuemErwerberDocument.h"
-#include "QuemKapForderungDialog.h"
 #include "dervint/TDX.h"
 #include "mfc/UiService.h"
 
@@ -31,7 +31,7 @@ std::string Klein(const std::string& s) {
 
 int QuemErwerberIndex(ERBStErklAlternative* alt, const std::string& name) {
     if (!alt || name.empty()) return -1;
-    const QuemErbenListe erben = QuemLiesErben(alt);
+    const SteuerErbenListe erben = SteuerLiesErben(alt);
     for (size_t i = 0; i < erben.namen.size(); ++i)
         if (erben.namen[i] == name) return static_cast<int>(i);
     return -1;
@@ -44,11 +44,11 @@ BOOL CQuemErwerberWkBezuegePage1::OnInitDialog() {
     ShowFormItem(kSchuldner, 0);  // the obliged person is chosen in 20010
     ShowFormItem(kJaehrlich, 1);
     ShowFormItem(kZusammenhang, 1);
-    SetListRows(kZusammenhang, m_nVersion == 2 ? QuemSchuldenzusammenhang() : std::vector<std::string>{});
+    SetListRows(kZusammenhang, m_nVersion == 2 ? SteuerSchuldenzusammenhang() : std::vector<std::string>{});
     if (m_pBezug) {
         const std::string schuldner = m_pBezug->m_Schuldner.Str();
         std::vector<std::string> zeilen = {schuldner};
-        const QuemErbenListe erben = QuemLiesErben(m_pAlt);
+        const SteuerErbenListe erben = SteuerLiesErben(m_pAlt);
         for (const std::string& n : erben.namen) zeilen.push_back(n);
         const int k = QuemErwerberIndex(m_pAlt, schuldner);
         if (k >= 0) {
@@ -57,7 +57,7 @@ BOOL CQuemErwerberWkBezuegePage1::OnInitDialog() {
         }
         SetListRows(kVerpflichteter, zeilen);
     }
-    const BOOL r = CQuemRentenAllgSeite::OnInitDialog();
+    const BOOL r = CSteuerRentenAllgSeite::OnInitDialog();
     SetListSel(kVerpflichteter, m_nJetzt);
     SetFormItemText(kVerpflichteter, m_pBezug ? m_pBezug->m_Schuldner.Str() : std::string());
     m_bErsteInit = false;
@@ -71,10 +71,10 @@ void CQuemErwerberWkBezuegePage1::DoDataExchange(CDataExchange* pDX) {
     // The general fields without the obliged person of a benefit (10190): here it is 20010.
     _TDX_Text(pDX, 10150, b.m_Bezeichnung, f, this);
     _TDX_Text(pDX, 18910, b.m_WGBezeichnung, f, this);
-    QuemTdxBetragNull(pDX, 18650, b, b.m_HoeheDerRate, "m_HoeheDerRate", this);
-    QuemTdxBetragNull(pDX, 18825, b, b.m_KapitalwertManuell, "m_KapitalwertManuell", this);
-    QuemTdxBetragNull(pDX, 18930, b, b.m_WGSteuerwert, "m_WGSteuerwert", this);
-    QuemTdxBetragNull(pDX, 18812, b, b.m_JahreswertManuell, "m_JahreswertManuell", this);
+    SteuerTdxBetragNull(pDX, 18650, b, b.m_HoeheDerRate, "m_HoeheDerRate", this);
+    SteuerTdxBetragNull(pDX, 18825, b, b.m_KapitalwertManuell, "m_KapitalwertManuell", this);
+    SteuerTdxBetragNull(pDX, 18930, b, b.m_WGSteuerwert, "m_WGSteuerwert", this);
+    SteuerTdxBetragNull(pDX, 18812, b, b.m_JahreswertManuell, "m_JahreswertManuell", this);
     _TDX_Integer(pDX, 18665, b.m_nAnzahlRaten, f, this);
     _TDX_Mark(pDX, kJaehrlich, b.m_nJaehrlicheVersteuerung, static_cast<unsigned short>(1), f, this);
     if (m_nVersion == 2) _TDX_ComboBox(pDX, kZusammenhang, b.m_nSchuldenzusammenhang, f, this);
@@ -89,7 +89,7 @@ void CQuemErwerberWkBezuegePage1::OnFormItemChanged(int id) {
         OnCBNEditChange();
         return;
     }
-    CQuemRentenAllgSeite::OnFormItemChanged(id);
+    CSteuerRentenAllgSeite::OnFormItemChanged(id);
 }
 
 void CQuemErwerberWkBezuegePage1::OnCBNEditChange() {
@@ -152,7 +152,7 @@ bool CQuemErwerberWkBezuegeAuswahlDialog::Zelle(int pos, int col, std::string& t
 
 bool CQuemErwerberWkBezuegeAuswahlDialog::Blatt(ERBSNKWkBezuege& record, bool neu) {
     ERBStErklAlternative* alt = Alternative();
-    CQuemErwerberWkBezuegeDialog blatt(&record, alt, this, QuemSchuldenVersion(alt));
+    CQuemErwerberWkBezuegeDialog blatt(&record, alt, this, SteuerSchuldenVersion(alt));
     if (blatt.GetLesefehler() != 0) {
         AfxMessageBox("Die Personen des Vermächtnisses können nicht gelesen werden; es wird nicht geöffnet.", MB_OK | MB_ICONWARNING);
         return false;

@@ -8,17 +8,17 @@
 
 #include "ERBErben.h"
 #include "QuemAuswahllisten.h"
-#include "QuemWkBezuegeDialog.h"
+#include "WkBezuegeDialog.h"
 
 class CQuemErwerberDocument;
 
 // "Allgemeine Angaben" of a legacy: the benefit's amounts and annual-value rule, the obliged
 // person as an editable list with completion (entry 0 free text, entry k acquirer k-1), the
 // economic connection from form version 2.
-class CQuemErwerberWkBezuegePage1 : public CQuemRentenAllgSeite {
+class CQuemErwerberWkBezuegePage1 : public CSteuerRentenAllgSeite {
 public:
     CQuemErwerberWkBezuegePage1(const char* form, CWnd* parent, ERBSNKWkBezuege* record, int version, ERBStErklAlternative* alt)
-        : CQuemRentenAllgSeite(form, parent, record), m_nVersion(version), m_pAlt(alt) {}
+        : CSteuerRentenAllgSeite(form, parent, record), m_nVersion(version), m_pAlt(alt) {}
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnFormItemChanged(int id) override;
@@ -35,10 +35,10 @@ private:
     bool m_bErsteInit = true;
 };
 
-class CQuemErwerberWkBezuegeDialog : public CQuemRentenBlatt {
+class CQuemErwerberWkBezuegeDialog : public CSteuerRentenBlatt {
 public:
     CQuemErwerberWkBezuegeDialog(ERBSNKWkBezuege* record, ERBStErklAlternative* alt, CWnd* parent, int version)
-        : CQuemRentenBlatt(record, alt, parent), m_nVersion(version) {}
+        : CSteuerRentenBlatt(record, alt, parent), m_nVersion(version) {}
     CQuemErwerberWkBezuegePage1* Seite1() const { return dynamic_cast<CQuemErwerberWkBezuegePage1*>(Page(0)); }
 
 protected:

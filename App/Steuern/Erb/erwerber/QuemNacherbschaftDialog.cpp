@@ -54,7 +54,7 @@ std::vector<int> CQuemNacherbschaftDialog::GetGebundeneIds() const {
 BOOL CQuemNacherbschaftDialog::OnInitDialog() {
     CQuemErbfallkostenDialog::OnInitDialog();
     std::vector<std::string> namen = {""};
-    for (int code : QuemNacherbCodes()) namen.emplace_back(QuemVerwandtschaftText(code));
+    for (int code : QuemNacherbCodes()) namen.emplace_back(VerwandtschaftText(code));
     SetListRows(kVerwandtschaft, namen);
     if (m_pErbe) {
         SetListSel(kVerwandtschaft, QuemNacherbEintrag(m_pErbe->m_VerwandVerhaeltnis2));

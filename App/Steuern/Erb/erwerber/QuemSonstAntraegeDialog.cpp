@@ -43,7 +43,7 @@ const CTBindung<E> kAntraege[] = {
     Bindung::Text<E>(A::VorauszahlungText, &E::m_VorauszahlungText),
     Bindung::Text<E>(A::Notiz, &E::m_Notiz),
 };
-const CQuemAntragSchalter kAntragSchalter[] = {
+const CSteuerAntragSchalter kAntragSchalter[] = {
     {A::ErwerbP1969BGB, {A::ErwerbP1969BGBWert}},
     {A::Schuldenbefreiung, {A::SchuldenbefreiungWert}},
     {A::ZuwendungUnterhalt, {A::ZuwendungUnterhaltWert}},
@@ -78,7 +78,7 @@ const CTBindung<E> kAnwendungP10Abs2[] = {
     Bindung::Betrag<E>(Z::Teilwert, &E::m_AnwendungP10Abs2Teilwert),
 };
 // The whole tax borne leaves no partial value.
-const CQuemAntragSchalter kP10Abs2Schalter[] = {{Z::Komplett, {Z::Teilwert}, true, true}};
+const CSteuerAntragSchalter kP10Abs2Schalter[] = {{Z::Komplett, {Z::Teilwert}, true, true}};
 
 const CTBindung<E> kVorauszahlung[] = {
     Bindung::Text<E>(V::VorauszahlungText, &E::m_VorauszahlungText),

@@ -6,8 +6,8 @@
 // modified; the document stores it. What a sub-dialog confirmed stays when the applications
 // dialog is then cancelled.
 #pragma once
+#include "AntragDialog.h"
 #include "ERBErben.h"
-#include "QuemAntragDialog.h"
 
 class CQuemErwerberDocument;
 class ERBStErklAlternative;
@@ -17,9 +17,9 @@ class ERBStErklAlternative;
 const char* QuemSonstAntraegeFormular(const ERBStErklAlternative* alt);
 
 // The acquirer's dialogs: read-only while another user holds the project.
-class CQuemErwerberAntragDialog : public CQuemAntragDialog<ERBErben> {
+class CQuemErwerberAntragDialog : public CSteuerAntragDialog<ERBErben> {
 public:
-    using CQuemAntragDialog<ERBErben>::CQuemAntragDialog;
+    using CSteuerAntragDialog<ERBErben>::CSteuerAntragDialog;
 
 protected:
     bool NurLesen() const override;

@@ -324,7 +324,7 @@ void FinanzamtVon(const ERBVorschenk& v, std::string& name, std::string& nummer)
     PtString n1, n2;
     amt->getNamen(n1, n2);
     name = n1.Str();
-    nummer = QuemFormatiereSteuerNr(v.m_Aktenzeichen.Str(), amt->GetSteuerNrFormat().Str());
+    nummer = SteuerFormatiereSteuerNr(v.m_Aktenzeichen.Str(), amt->GetSteuerNrFormat().Str());
     dolmar::Release(amt);
 }
 

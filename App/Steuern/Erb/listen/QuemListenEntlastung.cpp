@@ -26,11 +26,11 @@
 #include "ErbStTarif.h"
 #include "Fruehstufen.h"
 #include "GespeicherteCodes.h"
-#include "QuemListenFolge.h"
+#include "ListenFolge.h"
 #include "QuemListenSammeln.h"
 #include "law/Rechtsperiode.h"
 
-using namespace quemlisten;
+using namespace steuerlisten;
 
 namespace {
 

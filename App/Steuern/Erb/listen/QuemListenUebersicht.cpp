@@ -25,11 +25,11 @@
 #include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
-#include "QuemListenFolge.h"
+#include "ListenFolge.h"
 #include "QuemListenSammeln.h"
 #include "dervint/StrmFmt.h"
 
-using namespace quemlisten;
+using namespace steuerlisten;
 
 namespace {
 

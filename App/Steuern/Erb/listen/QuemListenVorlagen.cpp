@@ -2,14 +2,13 @@
 // read, each as "<name>.rpt" in that one folder: no name from outside becomes a path.
 #include "QuemListenVorlagen.h"
 
-#include <dlfcn.h>
-
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <set>
 #include <sstream>
 
+#include "ListenVorlagen.h"
 #include "QuemBewertung.h"
 #include "QuemListen.h"
 #include "repalt/RepTemplate.h"
@@ -19,15 +18,7 @@ void ImModul() {}
 }  // namespace
 
 std::string ListenVorlagenOrdner() {
-    namespace fs = std::filesystem;
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&ImModul), &info) != 0 && info.dli_fname) {
-        std::error_code ec;
-        const fs::path neben = fs::path(info.dli_fname).parent_path() / "ERB" / "repalt";
-        if (fs::exists(neben / "ERBAktien.rpt", ec)) return neben.string();
-        const fs::path modul = fs::path(info.dli_fname).parent_path() / "modules" / "ERB" / "repalt";
-        if (fs::exists(modul / "ERBAktien.rpt", ec)) return modul.string();
-    }
+    if (std::string ordner = ListenVorlagenOrdnerBei(reinterpret_cast<void*>(&ImModul), "ERBAktien.rpt"); !ordner.empty()) return ordner;
 #ifdef QUEM_LISTEN_VORLAGEN_DIR
     return QUEM_LISTEN_VORLAGEN_DIR;
 #else

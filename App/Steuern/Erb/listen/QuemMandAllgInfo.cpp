@@ -10,7 +10,7 @@
 
 int GetMandAllgInfo(MandAllgInfo* info, Mandant* client, ERBStErklAlternative* alternative, MandantenProjektVj* year) {
     if (!info || !client || !alternative || !year) return -1;
-    const QuemDokumentKopf kopf = QuemErmittleKopf(client, year, alternative, std::string());
+    const SteuerDokumentKopf kopf = QuemErmittleKopf(client, year, alternative, std::string());
     MandAllgInfo m;
     m.m_Steuerart = "Erbschaftsteuer";
     m.m_nSteuerartNr = 0;

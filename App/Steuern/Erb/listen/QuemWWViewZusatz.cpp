@@ -6,7 +6,7 @@
 #include "dervint/TDataList.h"
 
 int CQuemWWViewZusatz::PrintKopfzeile(const MandAllgInfo& info) {
-    QuemDokumentKopf kopf;
+    SteuerDokumentKopf kopf;
     kopf.m_Titel = "Erläuterungen";
     kopf.m_Name1 = info.m_Projekt;
     kopf.m_Strasse = info.m_StrasseHausNr;
@@ -17,5 +17,5 @@ int CQuemWWViewZusatz::PrintKopfzeile(const MandAllgInfo& info) {
     kopf.m_Mandantennummer = std::to_string(info.m_nMandantenNr);
     const TDataList leer;
     m_Fehler.clear();
-    return QuemSchreibeDokument(leer, false, kopf, m_Datei, &m_Fehler) == 0 ? 0 : 1;
+    return SteuerSchreibeDokument(leer, false, kopf, m_Datei, &m_Fehler) == 0 ? 0 : 1;
 }

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "Befehlstabelle.h"
+#include "SteuerPerson.h"
 #include "halvex/ERBSNKApp.h"
 #include "odb/PtDate.h"
 #include "odb/PtString.h"
 
 class ERBStErklAlternative;
-struct QuemDokumentKopf;
+struct SteuerDokumentKopf;
 class ERBStamm;
 class ERBSt1;
 class ERBErben;
@@ -29,13 +30,6 @@ class ERBBewertungsHooks;
 class ToReport;
 struct trListKopfFussInfo;
 struct ListInfoSource;
-
-// Person data offered to the benefit dialogs: name, address and date (of birth).
-struct stPerson {
-    PtString m_Name;
-    PtString m_Anschrift;
-    PtDate m_Datum;
-};
 
 // The host's data block of message 10000: the annexes the current declaration needs. Word i
 // lies at byte offset 2*i; words 0 and 1 are the host's.
@@ -143,7 +137,7 @@ public:
     int SchreibeBerechnungsdokument(const std::string& datei, bool lang = true);
     // Fills in what the header of every printout takes from the module: alternative, office,
     // currency.
-    void ErgaenzeKopf(QuemDokumentKopf& kopf);
+    void ErgaenzeKopf(SteuerDokumentKopf& kopf);
     int BefehlListenansicht(const TBefehlsAufruf&);
     int BefehlStammdatenUebernehmen(const TBefehlsAufruf&);
     int BefehlAlternativen(const TBefehlsAufruf&);

@@ -36,7 +36,7 @@ private:
 
 // What every printout of the sheet names besides the client's records: the alternative computed,
 // the office (app.ini, [Kanzlei] Name) and the currency of the amounts.
-void ERBMainApp::ErgaenzeKopf(QuemDokumentKopf& kopf) {
+void ERBMainApp::ErgaenzeKopf(SteuerDokumentKopf& kopf) {
     if (m_pobjAlternative) kopf.m_Alternative = m_pobjAlternative->GetAlternativenBez().Str();
     kopf.m_Kanzlei = exwel::Settings("varnel").GetString("Kanzlei", "Name");
     if (m_pCalcDocument) kopf.m_Waehrung = m_pCalcDocument->m_strWaehrung.StrGet();
@@ -68,9 +68,9 @@ int ERBMainApp::SchreibeBerechnungsdokument(const std::string& datei, bool lang)
     {
         std::unique_ptr<ERBStErklAlternative> standard;
         if (standardObj) standard = std::make_unique<ERBStErklAlternative>(standardObj);
-        QuemDokumentKopf kopf = QuemErmittleKopf(GetMandant(), vj, standard.get(), datum);
+        SteuerDokumentKopf kopf = QuemErmittleKopf(GetMandant(), vj, standard.get(), datum);
         ErgaenzeKopf(kopf);
-        rc = QuemSchreibeDokument(m_pCalcDocument->m_Berechnung, lang, kopf, datei, &fehler);
+        rc = SteuerSchreibeDokument(m_pCalcDocument->m_Berechnung, lang, kopf, datei, &fehler);
     }
     if (standardObj) dolmar::Release(standardObj);
     if (rc != 0) AfxMessageBox("Die Berechnung kann nicht als Dokument gespeichert werden:\n" + fehler, MB_OK | MB_ICONWARNING);
@@ -120,9 +120,9 @@ void ERBMainApp::FuelleCalcDienste(CQuemCalcDienste& dienste) {
     dienste.m_Dokumentausgabe = [this](const std::string& datei, bool lang) { return SchreibeBerechnungsdokument(datei, lang); };
     // The printed pages name the case: the date of death of the alternative computed.
     dienste.m_Fallangaben = [this] {
-        QuemDokumentKopf kopf = QuemErmittleKopf(GetMandant(), GetMandantenProjektVj(), GetERBStErklAlternative(), std::string());
+        SteuerDokumentKopf kopf = QuemErmittleKopf(GetMandant(), GetMandantenProjektVj(), GetERBStErklAlternative(), std::string());
         ErgaenzeKopf(kopf);
-        return QuemKopfAngaben(kopf, false);
+        return SteuerKopfAngaben(kopf, false);
     };
     dienste.m_bEmbedded = GetHost() && GetHost()->IsEmbedded();
 }

@@ -61,18 +61,6 @@ bool ConvertFormularDatum(ERBStErklAlternative& record) {
 bool Ja(int flag) { return (flag & 1) != 0; }
 }  // namespace
 
-std::vector<PtString> GetListeAlternativen(MandantenProjektVj* projektVj) {
-    std::vector<PtString> namen;
-    if (!projektVj) return namen;
-    for (int i = 0;; ++i) {
-        StSteuerErklaerungsAlternative* alt = nullptr;
-        if (i >= projektVj->GetNumAlternativen() || projektVj->GetAlternative(alt, i) != 0 || !alt) break;
-        namen.push_back(projektVj->GetAlternativenBez(alt));
-        dolmar::Release(alt);
-    }
-    return namen;
-}
-
 // Converts the form dates of the year's alternatives, from the first on; when the first needs
 // no conversion, none of the later ones does (they were converted together). True when the
 // first was converted.

@@ -1,94 +1,11 @@
-// The module's jobs (see QuemJobs.h).
+// The inheritance module's jobs (see QuemJobs.h).
 #include "QuemJobs.h"
-
-#include <filesystem>
 
 #include "ERBMainApp.h"
 #include "QuemBefehlIds.h"
 #include "QuemCalcDocument.h"
 #include "QuemCalcFrame.h"
 #include "morvane/TModulHost.h"
-
-std::unique_ptr<BOXMLItem> CQuemJKPropManager::GetCloneItem() const {
-    if (!m_pItem) return nullptr;
-    std::unique_ptr<BOXMLItem> copy = m_pItem->Duplicate();
-    const std::string alt = copy->GetParam("bezeichnung");
-    copy->SetParam("bezeichnung", alt.empty() ? "Kopie" : "Kopie von: " + alt);
-    copy->SetParam("option", "-1");
-    copy->SetParam("create", "0");
-    return copy;
-}
-
-int CQuemJKPropManager::CanDelete() const {
-    return m_pItem && m_pItem->GetElement() == "auswertung" && m_pItem->GetParam("create") == "0" ? 1 : 0;
-}
-
-int CQuemJKPropManager::CanCopy() const {
-    return m_pItem && m_pItem->GetElement() == "auswertung" && m_pItem->GetParam("edit") == "1" ? 1 : 0;
-}
-
-int CQuemJKCalcPropManager::ReadXMLData() {
-    auto zahl = [&](const char* name) {
-        const std::string v = m_pItem ? m_pItem->GetParam(name) : std::string();
-        try {
-            return v.empty() ? 0 : std::stoi(v);
-        } catch (...) {
-            return 0;  // a damaged setting reads as its default
-        }
-    };
-    m_UserData.m_nExemplare = zahl("exemplare");
-    m_UserData.m_bListendatumDrucken = zahl("listendatumdrucken");
-    m_UserData.m_Einzelberechnung.clear();
-    return 0;
-}
-
-int CQuemJKCalcPropManager::WriteXMLData() {
-    if (!m_pItem) return 0;
-    m_pItem->SetParam("exemplare", std::to_string(m_UserData.m_nExemplare));
-    m_pItem->SetParam("listendatumdrucken", std::to_string(m_UserData.m_bListendatumDrucken));
-    std::string liste;
-    for (long n : m_UserData.m_Einzelberechnung) liste += (liste.empty() ? "" : ";") + std::to_string(n);
-    m_pItem->SetParam("einzelberechnung", liste);
-    return 0;
-}
-
-int CQuemJKCalcPropManager::PreStartJob(JK_JobStartParam& p) {
-    // Each run starts afresh: nothing of an earlier run is output or filed for this one.
-    m_Dateien.clear();
-    m_Geschrieben.clear();
-    m_bDrucken = false;
-    // E-mail needs the send dialog, the word processor its own output: neither is built.
-    if (p.m_nFlags & kJKEMail) {
-        p.m_Meldungen.push_back("Berechnung per E-Mail: Diese Funktion ist noch nicht verfügbar.");
-        return -1;
-    }
-    if (!(p.m_nFlags & (kJKDatei | kJKPdfOrdner))) {
-        if (m_UserData.m_bWinword && !IstEingebettet()) {
-            p.m_Meldungen.push_back("Berechnung in die Textverarbeitung: Diese Funktion ist noch nicht verfügbar.");
-            return -1;
-        }
-        m_bDrucken = true;  // plain printing
-        return 0;
-    }
-    // A folder left empty would resolve against whatever the process's working folder is, and
-    // the records would get a path that means nothing elsewhere.
-    if (p.m_Ausgabeordner.empty()) {
-        p.m_Meldungen.push_back("Für die Ausgabe der Berechnung als PDF ist kein Ausgabeordner angegeben; es wurde nichts ausgegeben.");
-        return -1;
-    }
-    std::error_code ec;
-    std::string ordner = std::filesystem::absolute(p.m_Ausgabeordner, ec).lexically_normal().string();
-    if (ec) ordner = p.m_Ausgabeordner;
-    if (ordner.back() != '/') ordner += '/';
-    if (!std::filesystem::create_directories(ordner, ec) && ec) {
-        p.m_Meldungen.push_back("PDF - Ausgabe in den Pfad " + ordner + " nicht möglich!\n");
-        p.m_Meldungen.push_back("Eventuell fehlt eine Zugriffsberechtigung.");
-    }
-    m_Dateien = {{"Berechnung", ordner + "Berechnung.pdf"}};
-    if (m_UserData.m_bHinweise) m_Dateien.emplace_back("Berechnungshinweise", ordner + "Berechnungshinweise.pdf");
-    p.m_Ausgabedateien = SchreibeDateiPaare(m_Dateien);
-    return 0;
-}
 
 bool CQuemJKCalcPropManager::IstEingebettet() const { return m_pApp && m_pApp->GetHost() && m_pApp->GetHost()->IsEmbedded(); }
 
@@ -111,59 +28,8 @@ int CQuemJKCalcPropManager::StartJob(JK_JobStartParam& p) {
     return -1;
 }
 
-void CQuemJKCalcPropManager::GibBerechnungAus(JK_JobStartParam& p, CSteuCalcDokument& doc, const CSteuCalcArt& art,
-                                              const CSteuCalcDienste& dienste) {
-    if (m_bDrucken) {
-        // The sheet in full and, when chosen, the hints, printed as from the calculation window.
-        for (const auto& [hinweise, was] : {std::pair{false, "Die Berechnung kann"}, {true, "Die Hinweise zur Berechnung können"}}) {
-            if (hinweise && !m_UserData.m_bHinweise) continue;
-            std::string fehler;
-            if (SteuDruckeOhneFenster(doc, art, hinweise, p.m_pDrucker, p.m_Druckdatum, dienste, &fehler) != 1)
-                p.m_Meldungen.push_back(std::string(was) + " nicht gedruckt werden" + (fehler.empty() ? "." : ": " + fehler));
-        }
-        return;
-    }
-    // The sheet in full and the hints, printed as PDF into the files chosen before the start.
-    auto drucke = [&](const std::string& titel, bool hinweise) {
-        for (const auto& [t, pfad] : LeseDateiPaare(p.m_Ausgabedateien)) {
-            if (t != titel) continue;
-            std::string fehler;
-            if (SteuSchreibePdf(doc, art, hinweise, pfad, p.m_Druckdatum, dienste, &fehler) == 1)
-                m_Geschrieben.push_back(pfad);
-            else
-                p.m_Meldungen.push_back("Die Datei " + pfad + " kann nicht geschrieben werden" + (fehler.empty() ? "." : ": " + fehler));
-            return;
-        }
-    };
-    drucke("Berechnung", false);
-    if (m_UserData.m_bHinweise) drucke("Berechnungshinweise", true);
-}
-
-int CQuemJKCalcPropManager::PostStartJob(JK_JobStartParam& p) {
-    // Only what this run wrote goes into the client's records.
-    if ((p.m_nFlags & kJKInAkte) && (p.m_nFlags & (kJKPdfOrdner | kJKDatei)))
-        for (const std::string& datei : m_Geschrieben) p.m_InAkte.push_back(datei);
-    if (p.m_nPostbuch == 1) InPostBuchAblegen(p, p.m_PostbuchText, m_Geschrieben);
-    m_Geschrieben.clear();
-    return 0;
-}
-
 CQuemJKFactory::CQuemJKFactory(int art, ERBMainApp* app, bool embedded)
-    : CTSteuJKFactory(ERBMainApp::kModulArt, art), m_pApp(app), m_bEmbedded(embedded) {}
-
-CQuemJKFactory::CQuemJKFactory(int modulArt, int art, bool embedded)
-    : CTSteuJKFactory(modulArt, art), m_pApp(nullptr), m_bEmbedded(embedded) {}
-
-std::vector<JK_Job> CQuemJKFactory::LoadJOBs() const {
-    std::vector<JK_Job> jobs = {{"formulardruck", "Formulardruck", "", ""},
-                                {"berechnung", "Berechnung", "auswertungen", "Auswertungen"},
-                                {"anlageblaetterauswahl", "Anlageblätterauswahl", "anlagen", "Anlagen"}};
-    if (!m_bEmbedded) {
-        jobs.push_back({"uebergabe gegenstandswerte", "Übergabe Gegenstandswerte", "honorarschreibung", "Honorarschreibung"});
-        jobs.push_back({"gebuehrenvorschlag", "Gebührenvorschlag", "honorarschreibung", "Honorarschreibung"});
-    }
-    return jobs;
-}
+    : CSteuerJKFactory(ERBMainApp::kModulArt, art, embedded), m_pApp(app) {}
 
 std::string CQuemJKFactory::GetJobIdViaMenuId(unsigned long menuId) const {
     switch (menuId) {
@@ -183,29 +49,10 @@ std::string CQuemJKFactory::GetJobIdViaMenuId(unsigned long menuId) const {
     }
 }
 
-int CQuemJKFactory::AddNewItem(BOXMLItem* root, std::unique_ptr<BOXMLItem> neu, const BOXMLItem* ref) {
-    if (!root || !neu || !ref) return -1;
-    BOXMLItem* gruppe = root->QuerySubItemByParam("group", "name", ref->GetParam("name"));
-    if (!gruppe) return -1;
-    gruppe->AddChild(std::move(neu));
-    return 0;
+std::unique_ptr<CSteuerJKCalcPropManager> CQuemJKFactory::NeueBerechnung(BOXMLItem* item) {
+    return std::make_unique<CQuemJKCalcPropManager>(item, m_pApp);
 }
 
-std::unique_ptr<CTSteuJKPropManager> CQuemJKFactory::CreatePropManager(BOXMLItem* item) {
-    if (!item || item->GetElement() != "auswertung") return nullptr;
-    const std::string name = item->GetParam("name");
-    if (name == "berechnung") {
-        auto m = std::make_unique<CQuemJKCalcPropManager>(item, m_pApp);
-        m->ReadXMLData();
-        return m;
-    }
-    for (const JK_Job& j : LoadJOBs())
-        if (j.m_Id == name) return std::make_unique<CQuemJKPropManager>(item, m_pApp);
-    return nullptr;
-}
-
-int JobArtAusUrl(const std::string& url) {
-    if (url.rfind("varnel-jobkette", 0) == 0) return 2;
-    if (url.rfind("varnel-job", 0) == 0) return 1;
-    return 0;
+std::unique_ptr<CTSteuJKPropManager> CQuemJKFactory::NeuerJob(BOXMLItem* item) {
+    return std::make_unique<CQuemJKPropManager>(item, m_pApp);
 }

@@ -1,99 +1,48 @@
-// The module's jobs for the host's job framework: the factory naming the jobs and making their
-// property managers, and the calculation job with its settings and its three run steps: the
-// sheet and the hints as PDF files, copied into the client's records and filed in the post book
-// when asked, or printed when no file is asked for. What needs a window (settings page, send and
-// file dialogs, the job-chain fine-control page) is not here; an attended run takes the files the
-// selection offers. E-mail and the word processor are not offered: such a run stops and says so.
+// The inheritance module's jobs for the host's job framework: the shared jobs (SteuerJobs.h) with
+// the module's kind and menu commands, and the calculation job's computation of the current
+// alternative.
 #pragma once
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "kavrel/SteuJob.h"
+#include "SteuerJobs.h"
 
 class ERBMainApp;
-class CSteuCalcDokument;
-struct CSteuCalcArt;
-struct CSteuCalcDienste;
 
-// Settings of the calculation job.
-struct CQuemJKCalcUserData {
-    int m_nExemplare = 0;                  // "exemplare"
-    int m_bListendatumDrucken = 0;         // "listendatumdrucken"
-    std::string m_Ausgabedateien;          // pairs (title, path) as CSV text
-    std::vector<long> m_Einzelberechnung;  // "einzelberechnung"; nothing in the module fills it
-    int m_bWinword = 0;
-    int m_bHinweise = 0;
-    void InitData() { *this = CQuemJKCalcUserData(); }
-};
-
-class CQuemJKPropManager : public CTSteuJKPropManager {
+class CQuemJKPropManager : public CSteuerJKPropManager {
 public:
-    CQuemJKPropManager(BOXMLItem* item, ERBMainApp* app) : CTSteuJKPropManager(item), m_pApp(app) {}
-    // A copy of the item: "Kopie von: " + its label (or "Kopie"), option -1, deletable.
-    std::unique_ptr<BOXMLItem> GetCloneItem() const;
-    int CanDelete() const;
-    int CanEditLabel() const { return 0; }
-    int CanCopy() const;
+    CQuemJKPropManager(BOXMLItem* item, ERBMainApp* app) : CSteuerJKPropManager(item), m_pApp(app) {}
     ERBMainApp* GetSteuerModul() const { return m_pApp; }
 
 protected:
     ERBMainApp* m_pApp;
 };
 
-class CQuemJKCalcPropManager : public CQuemJKPropManager {
+class CQuemJKCalcPropManager : public CSteuerJKCalcPropManager {
 public:
-    using CQuemJKPropManager::CQuemJKPropManager;
-    int PreStartJob(JK_JobStartParam& p) override;
+    CQuemJKCalcPropManager(BOXMLItem* item, ERBMainApp* app) : CSteuerJKCalcPropManager(item), m_pApp(app) {}
+    // Computes the current alternative in a hidden calculation document and outputs it.
     int StartJob(JK_JobStartParam& p) override;
-    int PostStartJob(JK_JobStartParam& p) override;
-    int ReadXMLData() override;
-    int WriteXMLData() override;
-    int GetUserData(CQuemJKCalcUserData& out) const {
-        out = m_UserData;
-        return 0;
-    }
-    CQuemJKCalcUserData& UserData() { return m_UserData; }
+    ERBMainApp* GetSteuerModul() const { return m_pApp; }
 
 protected:
-    // Whether the module runs embedded in the online platform (the word processor is then not
-    // offered).
-    virtual bool IstEingebettet() const;
-    // The output of a computed sheet for the run prepared by PreStartJob: printed, or the full
-    // sheet and (when chosen) the hints as PDF into the files chosen before the start. What
-    // failed goes to the run's messages. The module's own StartJob computes and then calls this.
-    void GibBerechnungAus(JK_JobStartParam& p, CSteuCalcDokument& doc, const CSteuCalcArt& art, const CSteuCalcDienste& dienste);
+    bool IstEingebettet() const override;
 
 private:
-    CQuemJKCalcUserData m_UserData;
-    std::vector<std::pair<std::string, std::string>> m_Dateien;
-    std::vector<std::string> m_Geschrieben;  // the files the current run wrote
-    bool m_bDrucken = false;                 // the current run prints (no output files)
+    ERBMainApp* m_pApp;
 };
 
-class CQuemJKFactory : public CTSteuJKFactory {
+class CQuemJKFactory : public CSteuerJKFactory {
 public:
     // `art`: 0 plain, 1 job, 2 job chain; an embedded module offers no fee jobs.
     CQuemJKFactory(int art, ERBMainApp* app, bool embedded = false);
-    std::vector<JK_Job> LoadJOBs() const override;
     std::string GetJobIdViaMenuId(unsigned long menuId) const override;
-    // Appends `neu` to the group of the root whose "name" is the reference item's; 0 or -1.
-    int AddNewItem(BOXMLItem* root, std::unique_ptr<BOXMLItem> neu, const BOXMLItem* ref);
-    int GetAuswertungsDatum(PtDate&) const { return -1; }
-    int CheckAuswertungsDatum(const PtDate&) const { return 1; }
     ERBMainApp* GetSteuerModul() const { return m_pApp; }
 
 protected:
-    // The factory of another tax module built on this one (the gift module): its module kind;
-    // the jobs, their managers' rules and the calculation job's settings and output are the same,
-    // the module's own calculation job is its own manager.
-    CQuemJKFactory(int modulArt, int art, bool embedded);
-    std::unique_ptr<CTSteuJKPropManager> CreatePropManager(BOXMLItem* item) override;
+    std::unique_ptr<CSteuerJKCalcPropManager> NeueBerechnung(BOXMLItem* item) override;
+    std::unique_ptr<CTSteuJKPropManager> NeuerJob(BOXMLItem* item) override;
 
 private:
     ERBMainApp* m_pApp;
-    bool m_bEmbedded;
 };
-
-// The job kind of a host address: 2 "varnel-jobkette...", 1 "varnel-job...", else 0.
-int JobArtAusUrl(const std::string& url);

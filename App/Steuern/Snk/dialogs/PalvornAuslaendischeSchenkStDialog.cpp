@@ -4,13 +4,13 @@
 #include "PalvornDialogUmgebung.h"
 #include "SchenkSt1.h"
 
-const QuemAuslSteuerArt kPalvornAuslSchenkSt{
+const SteuerAuslSteuerArt kPalvornAuslSchenkSt{
     "Anrechnung ausländischer SchenkSt (§ 21 ErbStG)",
     "Anrechenbare ausländische SchenkSt",
     {{"Bezeichnung des Auslandsvermögens", 40}, {"Belegenheitsstaat", 26}, {"Wert", 15}, {"ausl. SchenkSt", 16}}};
 
 CPalvornAuslaendischeSchenkStDialog::CPalvornAuslaendischeSchenkStDialog(CDocument* document, CWnd* parent)
-    : CQuemAuslaendischeERBStDialog(kPalvornAuslSchenkSt, document, parent) {}
+    : CSteuerAuslSteuerDialog(kPalvornAuslSchenkSt, document, parent) {}
 
 SchenkSt1* CPalvornAuslaendischeSchenkStDialog::GetSchenkSt1() const { return GetPalvornDialogUmgebung()->GetSchenkSt1(); }
 

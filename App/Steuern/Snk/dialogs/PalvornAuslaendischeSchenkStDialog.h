@@ -2,13 +2,13 @@
 // § 21 ErbStG: the inheritance module's foreign-tax list over the gift's main return record,
 // which holds the entries and their total.
 #pragma once
-#include "QuemAuslaendischeERBStDialog.h"
+#include "AuslSteuerDialog.h"
 
 class SchenkSt1;
 
-extern const QuemAuslSteuerArt kPalvornAuslSchenkSt;
+extern const SteuerAuslSteuerArt kPalvornAuslSchenkSt;
 
-class CPalvornAuslaendischeSchenkStDialog : public CQuemAuslaendischeERBStDialog {
+class CPalvornAuslaendischeSchenkStDialog : public CSteuerAuslSteuerDialog {
 public:
     CPalvornAuslaendischeSchenkStDialog(CDocument* document, CWnd* parent);
     SchenkSt1* GetSchenkSt1() const;

@@ -6,7 +6,7 @@
 #include "PalvornKapForderungDialog.h"
 #include "PalvornRentenBlatt.h"
 #include "PalvornVorschenk.h"
-#include "QuemSatzAuswahl.h"
+#include "SatzAuswahl.h"
 #include "SteuernFormIds.h"
 #include "ambrel/NFormView.h"
 #include "dervint/Format.h"
@@ -57,8 +57,8 @@ void CPalvornSatzAuswahl<R, S>::Bewerte(R& record) {
 }
 
 // The record-class part for the gift's own record classes.
-template class CQuemSatzAuswahl<ERBSNKVorschenk, ERBSNKVorschenkSet>;
-template class CQuemSatzAuswahl<SNKLaFo, SNKLaFoSet>;
+template class CSteuerSatzAuswahl<ERBSNKVorschenk, ERBSNKVorschenkSet>;
+template class CSteuerSatzAuswahl<SNKLaFo, SNKLaFoSet>;
 
 template class CPalvornSatzAuswahl<ERBSNKWkBezuege, ERBSNKWkBezuegeSet>;
 template class CPalvornSatzAuswahl<ERBSNKKapFord, ERBSNKKapFordSet>;
@@ -79,7 +79,7 @@ const char* RentenTitel(PalvornRentenListe l) {
     }
     return "";
 }
-std::vector<QuemAuswahlSpalte> RentenSpalten(PalvornRentenListe l) {
+std::vector<SteuerAuswahlSpalte> RentenSpalten(PalvornRentenListe l) {
     if (l == PalvornRentenListe::WkBezuege)
         return {{"Name des Schuldners", 40, false}, {"Art des Anspruchs", 40, false}, {"Kapitalwert", 20, true}};
     return {{"Art der Last", 40, false}, {"Name des Berechtigten", 40, false}, {"Wert", 20, true}};

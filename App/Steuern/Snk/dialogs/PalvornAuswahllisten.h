@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "AuswahlDialog.h"
 #include "ERBSNKKapFord.h"
 #include "ERBSNKVorschenk.h"
 #include "ERBSNKWkBezuege.h"
-#include "QuemAuswahllisten.h"
 #include "SNKLaFo.h"
 #include "SchenkStErklAlternative.h"
 #include "dervint/Bindung.h"
@@ -19,9 +19,9 @@
 // The owner part of every gift list: the gift alternative of the dialog environment, its
 // database and store, the gift date the records are valued at, the gift's form views.
 template <class R, class S>
-class CPalvornSatzAuswahl : public CQuemSatzAuswahl<R, S> {
+class CPalvornSatzAuswahl : public CSteuerSatzAuswahl<R, S> {
 public:
-    using CQuemSatzAuswahl<R, S>::CQuemSatzAuswahl;
+    using CSteuerSatzAuswahl<R, S>::CSteuerSatzAuswahl;
     // The gift alternative of the dialog environment; a list opened from a gift form takes its
     // document's.
     virtual SchenkStErklAlternative* SchenkAlternative() const;

@@ -9,19 +9,19 @@
 
 namespace {
 // The record's bank members in the page's order of fields.
-QuemKontoFelder Felder(SchenkSt1* s) {
+SteuerKontoFelder Felder(SchenkSt1* s) {
     if (!s) return {};
     return {&s->m_Bankverbindung, &s->m_BLZ, &s->m_Kontonummer, &s->m_Kontoinhaber, &s->m_IBAN, &s->m_BIC};
 }
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CPalvornBankverbindungDialog, CQuemBlattDialog)
+BEGIN_MESSAGE_MAP(CPalvornBankverbindungDialog, CSteuerBlattDialog)
 ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
 CPalvornBankverbindungDialog::CPalvornBankverbindungDialog(CDocument* document, CWnd* parent)
-    : CQuemBlattDialog(parent), m_pSt1(GetPalvornDialogUmgebung()->GetSchenkSt1()) {
+    : CSteuerBlattDialog(parent), m_pSt1(GetPalvornDialogUmgebung()->GetSchenkSt1()) {
     SetDocument(document);
 }
 
@@ -29,19 +29,19 @@ BOOL CPalvornBankverbindungDialog::OnInitDialog() {
     // The return form's fields reach the record first, so that the dialog shows what was typed.
     if (auto* doc = dynamic_cast<CNDocument*>(GetDocument()))
         for (CNFormView* view : doc->GetViews()) view->UpdateData(TRUE);
-    CQuemBlattDialog::OnInitDialog();
+    CSteuerBlattDialog::OnInitDialog();
     SetWindowText("Bankverbindung");
-    QuemKontoFelder f = Felder(m_pSt1);
+    SteuerKontoFelder f = Felder(m_pSt1);
     PtString* felder[6] = {f.bank, f.blz, f.kontonummer, f.inhaber, f.iban, f.bic};
     for (int i = 0; i < 6; ++i)
         if (felder[i]) m_Vorher[i] = *felder[i];
     SchenkStErklAlternative* alt = GetPalvornDialogUmgebung()->GetSchenkStErklAlternative();
     m_bNurLesen = GetPalvornDialogUmgebung()->IstNurLesen();
-    AddPages({new CQuemBankverbindungPage("*SNKKONTO.RRC", this, f, m_wMandant, m_KeinMandant, alt ? alt->GetDatabase() : nullptr)});
+    AddPages({new CSteuerBankverbindungPage("*SNKKONTO.RRC", this, f, m_wMandant, m_KeinMandant, alt ? alt->GetDatabase() : nullptr)});
     if (m_bNurLesen || !m_pSt1)
-        for (int id : {CQuemBankverbindungPage::kBank, CQuemBankverbindungPage::kBLZ, CQuemBankverbindungPage::kKonto,
-                       CQuemBankverbindungPage::kInhaber, CQuemBankverbindungPage::kBIC, CQuemBankverbindungPage::kIBAN,
-                       CQuemBankverbindungPage::kBankWahl})
+        for (int id : {CSteuerBankverbindungPage::kBank, CSteuerBankverbindungPage::kBLZ, CSteuerBankverbindungPage::kKonto,
+                       CSteuerBankverbindungPage::kInhaber, CSteuerBankverbindungPage::kBIC, CSteuerBankverbindungPage::kIBAN,
+                       CSteuerBankverbindungPage::kBankWahl})
             Page(0)->EnableFormItem(id, 0);
     return 1;
 }
@@ -51,7 +51,7 @@ void CPalvornBankverbindungDialog::OnOK() {
         OnCancel();
         return;
     }
-    CQuemBlattDialog::OnOK();
+    CSteuerBlattDialog::OnOK();
     if (!IstBestaetigt()) return;
     if (auto* doc = dynamic_cast<CNDocument*>(GetDocument())) {
         doc->SetModifiedFlag(TRUE);
@@ -61,11 +61,11 @@ void CPalvornBankverbindungDialog::OnOK() {
 
 void CPalvornBankverbindungDialog::OnCancel() {
     // An IBAN taken over while the dialog was open wrote the bank data at once: give them back.
-    QuemKontoFelder f = Felder(m_pSt1);
+    SteuerKontoFelder f = Felder(m_pSt1);
     PtString* felder[6] = {f.bank, f.blz, f.kontonummer, f.inhaber, f.iban, f.bic};
     for (int i = 0; i < 6; ++i)
         if (felder[i]) *felder[i] = m_Vorher[i];
-    CQuemBlattDialog::OnCancel();
+    CSteuerBlattDialog::OnCancel();
 }
 
 void PalvornZeigeBankverbindung(CDocument* document, CWnd* parent) {

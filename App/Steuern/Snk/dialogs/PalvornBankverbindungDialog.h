@@ -5,12 +5,12 @@
 // what the page shows; Cancel gives the record back the bank data it had when the dialog opened,
 // also after an IBAN that was taken over.
 #pragma once
-#include "QuemBlatt.h"
-#include "QuemPersonAngaben.h"
+#include "PersonAngaben.h"
+#include "SteuerBlatt.h"
 
 class SchenkSt1;
 
-class CPalvornBankverbindungDialog : public CQuemBlattDialog {
+class CPalvornBankverbindungDialog : public CSteuerBlattDialog {
 public:
     CPalvornBankverbindungDialog(CDocument* document, CWnd* parent);
     BOOL OnInitDialog() override;
@@ -24,7 +24,7 @@ protected:
 private:
     SchenkSt1* m_pSt1;  // not owned
     PtString m_Vorher[6];
-    QuemMandantPersonen m_KeinMandant;  // the gift return's account has no client choice
+    SteuerMandantPersonen m_KeinMandant;  // the gift return's account has no client choice
     unsigned short m_wMandant = 0;
     bool m_bNurLesen = false;
 };

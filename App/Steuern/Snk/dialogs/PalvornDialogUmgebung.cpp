@@ -3,11 +3,11 @@
 
 #include <optional>
 
-#include "ERBMainApp.h"
 #include "MandantenSchenkung.h"
 #include "SchenkMainApp.h"
 #include "SchenkStErklAlternative.h"
 #include "SchenkungProjekt.h"
+#include "SteuerPerson.h"
 #include "SteuerProjektStufen.h"
 #include "tolvane/SteuernStoreList.h"
 

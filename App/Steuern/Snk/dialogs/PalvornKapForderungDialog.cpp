@@ -12,12 +12,12 @@ constexpr int kEbeneForderung = 3, kEbeneSchuld = 4;
 }  // namespace
 
 CPalvornKapForderungPage1::CPalvornKapForderungPage1(const char* form, CWnd* parent, ERBSNKKapFord* record, bool schuld, bool formulare2012)
-    : CQuemKapDatenSeite(form, parent, record), m_bSchuld(schuld), m_b2012(formulare2012) {
+    : CSteuerKapDatenSeite(form, parent, record), m_bSchuld(schuld), m_b2012(formulare2012) {
     SetCaption(schuld ? "Allgemeine Angaben" : "Kapitalforderung");
 }
 
 std::vector<int> CPalvornKapForderungPage1::GetGebundeneIds() const {
-    std::vector<int> ids = CQuemKapDatenSeite::GetGebundeneIds();
+    std::vector<int> ids = CSteuerKapDatenSeite::GetGebundeneIds();
     ids.push_back(kVerkehrswert);
     ids.push_back(kZusammenhang);
     return ids;
@@ -26,13 +26,13 @@ std::vector<int> CPalvornKapForderungPage1::GetGebundeneIds() const {
 BOOL CPalvornKapForderungPage1::OnInitDialog() {
     SetLayer(m_bSchuld ? kEbeneSchuld : kEbeneForderung);
     SetListRows(kZusammenhang, m_b2012 ? PalvornZusammenhangTexte() : PalvornZusammenhangTexteAlt());
-    const BOOL r = CQuemKapDatenSeite::OnInitDialog();
+    const BOOL r = CSteuerKapDatenSeite::OnInitDialog();
     SetzeTilgungsart();
     return r;
 }
 
 void CPalvornKapForderungPage1::DoDataExchange(CDataExchange* pDX) {
-    CQuemKapDatenSeite::DoDataExchange(pDX);
+    CSteuerKapDatenSeite::DoDataExchange(pDX);
     if (!m_pKapFord) return;
     ERBSNKKapFord& k = *m_pKapFord;
     _TDX_Betrag(pDX, kVerkehrswert, k.m_Verkehrswert, GetFormData(), this);
@@ -47,13 +47,13 @@ void CPalvornKapForderungPage1::DoDataExchange(CDataExchange* pDX) {
     }
 }
 
-BEGIN_MESSAGE_MAP(CPalvornKapFordBlatt, CQuemBlattDialog)
+BEGIN_MESSAGE_MAP(CPalvornKapFordBlatt, CSteuerBlattDialog)
 ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
 CPalvornKapFordBlatt::CPalvornKapFordBlatt(ERBSNKKapFord* record, SchenkStErklAlternative* alt, CWnd* parent, bool schuld)
-    : CQuemBlattDialog(parent),
+    : CSteuerBlattDialog(parent),
       m_pKapFord(record),
       m_Stichtag(alt ? alt->m_SchenkungsDatum : PtDate()),
       m_bMitStichtag(alt != nullptr),
@@ -61,23 +61,23 @@ CPalvornKapFordBlatt::CPalvornKapFordBlatt(ERBSNKKapFord* record, SchenkStErklAl
       m_b2012(PalvornFormulare2012(alt)) {}
 
 BOOL CPalvornKapFordBlatt::OnInitDialog() {
-    CQuemBlattDialog::OnInitDialog();
+    CSteuerBlattDialog::OnInitDialog();
     SetWindowText(m_bSchuld ? "Angaben zu den übernommenen Verbindlichkeiten" : "Kapitalforderung");
     const PtDate* stichtag = m_bMitStichtag ? &m_Stichtag : nullptr;
-    auto* p2 = new CQuemKapForderungPage3("*KAPB.RRC", this, m_pKapFord, stichtag);
+    auto* p2 = new CSteuerKapForderungPage3("*KAPB.RRC", this, m_pKapFord, stichtag);
     p2->SetCaption("Berechnung");
-    auto* p3 = new CQuemKapForderungPage3("*KAPC.RRC", this, m_pKapFord, stichtag);
+    auto* p3 = new CSteuerKapForderungPage3("*KAPC.RRC", this, m_pKapFord, stichtag);
     p3->SetCaption("Berechnung Raten");
     AddPages({new CPalvornKapForderungPage1("*SNKKAP.RRC", this, m_pKapFord, m_bSchuld, m_b2012), p2, p3});
     return 0;
 }
 
 void CPalvornKapFordBlatt::OnOK() {
-    CQuemBlattDialog::OnOK();
+    CSteuerBlattDialog::OnOK();
     if (IstBestaetigt() && m_pKapFord && m_bMitStichtag) m_pKapFord->Calc(m_Stichtag);
 }
 
 void CPalvornKapFordBlatt::OnCancel() {
-    if (m_pKapFord) QuemVerwerfe(*m_pKapFord, m_pKapFord->m_odERBVermoegensgegenstand);
-    CQuemBlattDialog::OnCancel();
+    if (m_pKapFord) SteuerVerwerfe(*m_pKapFord, m_pKapFord->m_odERBVermoegensgegenstand);
+    CSteuerBlattDialog::OnCancel();
 }

@@ -6,11 +6,11 @@
 #pragma once
 #include <string>
 
-#include "QuemKapForderungDialog.h"
+#include "KapForderungDialog.h"
 
 class SchenkStErklAlternative;
 
-class CPalvornKapForderungPage1 : public CQuemKapDatenSeite {
+class CPalvornKapForderungPage1 : public CSteuerKapDatenSeite {
 public:
     // `schuld`: the obligation's labels (layer 4) instead of the claim's (layer 3).
     CPalvornKapForderungPage1(const char* form, CWnd* parent, ERBSNKKapFord* record, bool schuld, bool formulare2012);
@@ -24,7 +24,7 @@ private:
 };
 
 // One sheet for both: the claim ("Kapitalforderung") and the obligation taken over.
-class CPalvornKapFordBlatt : public CQuemBlattDialog {
+class CPalvornKapFordBlatt : public CSteuerBlattDialog {
 public:
     CPalvornKapFordBlatt(ERBSNKKapFord* record, SchenkStErklAlternative* alt, CWnd* parent, bool schuld);
     BOOL OnInitDialog() override;

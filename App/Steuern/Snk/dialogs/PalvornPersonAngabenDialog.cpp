@@ -11,9 +11,9 @@
 #include "PalvornDialogUmgebung.h"
 #include "PalvornFormBasis.h"
 #include "PalvornRentenBlatt.h"
-#include "QuemErwerberAuswahlDialog.h"
 #include "SchenkPerson.h"
 #include "SchenkStErklAlternative.h"
+#include "SteuerPerson.h"
 #include "ambrel/NFormView.h"
 #include "dervint/TDX.h"
 #include "dolmar/Dolmar.h"
@@ -133,13 +133,13 @@ BOOL CPalvornPersonAngabenDialog::OnInitDialog() {
         const int code = m_pAlt->m_VerwandVerhaeltnis;
         if ((code == 12 || code == 13) && std::find(m_Codes.begin(), m_Codes.end(), code) == m_Codes.end()) {
             m_pAlt->m_VerwandVerhaeltnis = 11;
-            AfxMessageBox(std::string("Das Verwandschaftsverhältnis '") + QuemVerwandtschaftText(code) +
+            AfxMessageBox(std::string("Das Verwandschaftsverhältnis '") + VerwandtschaftText(code) +
                               "' ist für den aktuellen Besteuerungszeitpunkt nicht zulässig. Er wird in das Verwandschaftsverhältnis '" +
-                              QuemVerwandtschaftText(11) + "' geändert.",
+                              VerwandtschaftText(11) + "' geändert.",
                           MB_OK);
         }
         std::vector<std::string> texte = {""};
-        for (int c : m_Codes) texte.push_back(QuemVerwandtschaftText(c));
+        for (int c : m_Codes) texte.push_back(VerwandtschaftText(c));
         SetListRows(kVerwandtschaft, texte);
     }
     SetLayer(m_bSchenker ? 0 : (PalvornFormulare2012(m_pAlt) ? 3 : 2));

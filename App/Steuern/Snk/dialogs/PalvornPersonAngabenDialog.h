@@ -3,7 +3,7 @@
 // the party's names in the gift record, the person record of the gift alternative (address, birth
 // date, tax office, tax and identification number) and, for the recipient, the relationship to the
 // donor and the application under § 2 Abs. 3 ErbStG. The client's person data and the choice are
-// the acquirer details' (QuemMandantPersonen); inside the online platform its own client
+// the acquirer details' (SteuerMandantPersonen); inside the online platform its own client
 // selection is offered. The tax number is shown and checked in the picture of the person's tax
 // office. OK moves the gift's link to a changed client in one step that is done whole or not at
 // all; Cancel puts back everything the dialog changed.
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "QuemPersonAngaben.h"
+#include "PersonAngaben.h"
 #include "dervint/TDialog.h"
 
 class MandantenSchenkung;
@@ -86,8 +86,8 @@ private:
     long m_nVorher = 0;   // as the gift named it when the dialog opened
     PtString m_Name, m_Vorname;
     PtString m_Konto[6];  // the person choice's bank data: the gift's account is the return's own
-    QuemMandantPersonen m_Mandant;
-    QuemAngabenFelder m_Felder;
+    SteuerMandantPersonen m_Mandant;
+    SteuerAngabenFelder m_Felder;
     std::vector<int> m_Codes;
     Sicherung m_Vorher;
     bool m_bNurLesen = false;

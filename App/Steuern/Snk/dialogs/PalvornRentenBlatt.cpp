@@ -80,7 +80,7 @@ void TauscheZusammenhang(CDataExchange* pDX, CNFormBase& form, int& code, bool f
 
 CPalvornRentenAllgSeite::CPalvornRentenAllgSeite(const char* form, CWnd* parent, ERBSNKWkBezuege* record, PalvornRentenArt art,
                                                  bool formulare2012, bool erste)
-    : CQuemRentenAllgSeite(form, parent, record), m_Art(art), m_b2012(formulare2012), m_bErste(erste) {
+    : CSteuerRentenAllgSeite(form, parent, record), m_Art(art), m_b2012(formulare2012), m_bErste(erste) {
     SetCaption(erste ? "Allgemeine Angaben" : "Nießbrauch");
 }
 
@@ -88,7 +88,7 @@ BOOL CPalvornRentenAllgSeite::OnInitDialog() {
     const bool wk = m_Art == PalvornRentenArt::WkBezuege, leist = m_Art == PalvornRentenArt::LeistAuflagen;
     SetLayer(wk ? 4 : 3);
     if (FindItem(kZusammenhang)) SetListRows(kZusammenhang, m_b2012 ? PalvornZusammenhangTexte() : PalvornZusammenhangTexteAlt());
-    const BOOL r = CQuemRentenAllgSeite::OnInitDialog();
+    const BOOL r = CSteuerRentenAllgSeite::OnInitDialog();
     // What the kind does not know stays greyed: burdens have no market value of their own, a
     // benefit no obligor's address, a performance burden no location or areas.
     if (!wk) EnableFormItem(kVerkehrswert, 0);
@@ -102,7 +102,7 @@ BOOL CPalvornRentenAllgSeite::OnInitDialog() {
 
 void CPalvornRentenAllgSeite::DoDataExchange(CDataExchange* pDX) {
     if (!m_pBezug) return;
-    CQuemRentenAllgSeite::DoDataExchange(pDX);
+    CSteuerRentenAllgSeite::DoDataExchange(pDX);
     W& b = *m_pBezug;
     CNFormData* f = GetFormData();
     const bool wk = m_Art == PalvornRentenArt::WkBezuege, leist = m_Art == PalvornRentenArt::LeistAuflagen;
@@ -110,11 +110,11 @@ void CPalvornRentenAllgSeite::DoDataExchange(CDataExchange* pDX) {
     if (!leist) {
         _TDX_Text(pDX, kLage, b.m_WGLage, f, this);
         _TDX_Text(pDX, kFirma, b.m_WGFirmaUndAnteile, f, this);
-        QuemTdxBetragNull(pDX, kFlaeche, b, b.m_FlaecheBelastet, "m_FlaecheBelastet", this);
-        QuemTdxBetragNull(pDX, kGesamt, b, b.m_Gesamtflaeche, "m_Gesamtflaeche", this);
+        SteuerTdxBetragNull(pDX, kFlaeche, b, b.m_FlaecheBelastet, "m_FlaecheBelastet", this);
+        SteuerTdxBetragNull(pDX, kGesamt, b, b.m_Gesamtflaeche, "m_Gesamtflaeche", this);
     }
     if (wk) {
-        QuemTdxBetragNull(pDX, kVerkehrswert, b, b.m_Verkehrswert, "m_Verkehrswert", this);
+        SteuerTdxBetragNull(pDX, kVerkehrswert, b, b.m_Verkehrswert, "m_Verkehrswert", this);
         if (m_bErste) TauscheJaehrlich(pDX);
         return;
     }
@@ -131,7 +131,7 @@ void CPalvornRentenAllgSeite::OnFormItemClicked(int id) {
 // --- the sheets ---
 
 CPalvornRentenBlatt::CPalvornRentenBlatt(PalvornRentenArt art, ERBSNKWkBezuege* record, SchenkStErklAlternative* alt, CWnd* parent)
-    : CQuemRentenBlatt(record, alt ? alt->m_SchenkungsDatum : PtDate(), parent), m_Art(art), m_b2012(PalvornFormulare2012(alt)) {}
+    : CSteuerRentenBlatt(record, alt ? alt->m_SchenkungsDatum : PtDate(), parent), m_Art(art), m_b2012(PalvornFormulare2012(alt)) {}
 
 const char* CPalvornRentenBlatt::Titel() const {
     switch (m_Art) {
@@ -155,7 +155,7 @@ std::vector<CNPropertyPage*> CPalvornRentenBlatt::WeitereSeiten() {
     return {new CPalvornRentenAllgSeite(m_b2012 ? "*SNKREN2C12.RRC" : "*SNKREN2C.RRC", this, m_pBezug, m_Art, m_b2012, false)};
 }
 
-QuemRentenRollen CPalvornRentenBlatt::Rollen() const {
+SteuerRentenRollen CPalvornRentenBlatt::Rollen() const {
     return {{"", "Schenker", "Ehegatte des Schenkers", "Andere Person"}, {m_Schenker, m_Ehegatte}};
 }
 
@@ -168,9 +168,9 @@ void CPalvornRentenBlatt::OnOK() {
             if (ERBSNKWkBezuegePerson* p = Person(i); p && (p->m_nRolle == kSchenker || p->m_nRolle == kEhegatte)) schenker = true;
         const unsigned short vorher = m_pBezug->m_bStundung;
         m_pBezug->m_bStundung = schenker ? 1 : 0;
-        CQuemRentenBlatt::OnOK();
+        CSteuerRentenBlatt::OnOK();
         if (!IsEnded()) m_pBezug->m_bStundung = vorher;  // OK refused: nothing of it stays
         return;
     }
-    CQuemRentenBlatt::OnOK();
+    CSteuerRentenBlatt::OnOK();
 }

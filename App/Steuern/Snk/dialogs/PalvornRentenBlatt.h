@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "QuemWkBezuegeDialog.h"
+#include "WkBezuegeDialog.h"
 
 class SchenkStErklAlternative;
 
@@ -29,7 +29,7 @@ const std::vector<std::string>& PalvornZusammenhangTexteAlt();
 
 // The general page ("Allgemeine Angaben") and, on the usufruct form, the same page again
 // ("Nießbrauch"): the form decides which of the bound fields exist.
-class CPalvornRentenAllgSeite : public CQuemRentenAllgSeite {
+class CPalvornRentenAllgSeite : public CSteuerRentenAllgSeite {
 public:
     CPalvornRentenAllgSeite(const char* form, CWnd* parent, ERBSNKWkBezuege* record, PalvornRentenArt art, bool formulare2012, bool erste);
     BOOL OnInitDialog() override;
@@ -42,7 +42,7 @@ private:
     bool m_bErste;  // the general page (not the usufruct page)
 };
 
-class CPalvornRentenBlatt : public CQuemRentenBlatt {
+class CPalvornRentenBlatt : public CSteuerRentenBlatt {
 public:
     CPalvornRentenBlatt(PalvornRentenArt art, ERBSNKWkBezuege* record, SchenkStErklAlternative* alt, CWnd* parent);
     void OnOK() override;
@@ -56,7 +56,7 @@ protected:
     const char* Titel() const override;
     CNPropertyPage* ErsteSeite() override;
     std::vector<CNPropertyPage*> WeitereSeiten() override;
-    QuemRentenRollen Rollen() const override;
+    SteuerRentenRollen Rollen() const override;
     void NachOk(ERBVermoegensgegenstand&) override {}
 
 private:

@@ -35,7 +35,7 @@ const CTBindung<S> kAntraege[] = {
     Bindung::Text<S>(A::SonstText2, &S::m_SonstigeBefreiung2Text),
     Bindung::Text<S>(A::SonstAntraege, &S::m_strSonstAntraege),
 };
-const CQuemAntragSchalter kAntragSchalter[] = {
+const CSteuerAntragSchalter kAntragSchalter[] = {
     {A::Familienwohnheim, {A::FamilienwohnheimWert}},
     {A::ZuwendungUnterhalt, {A::ZuwendungUnterhaltWert}},
     {A::ZuwendungPflege, {A::ZuwendungPflegeWert}},

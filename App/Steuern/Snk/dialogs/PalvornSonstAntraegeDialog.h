@@ -5,7 +5,7 @@
 // reliefs. Each OK writes the alternative in memory and marks the document modified; the return
 // form stores it. Cancel writes nothing.
 #pragma once
-#include "QuemAntragDialog.h"
+#include "AntragDialog.h"
 #include "SchenkStErklAlternative.h"
 
 // The form by the gift's law and form version: "*SNK4E.RRC" before 2009 (and without a gift),
@@ -13,9 +13,9 @@
 const char* PalvornSonstAntraegeFormular(SchenkStErklAlternative* alt);
 
 // The gift's dialogs: read-only while the gift is open for reading only.
-class CPalvornAntragDialog : public CQuemAntragDialog<SchenkStErklAlternative> {
+class CPalvornAntragDialog : public CSteuerAntragDialog<SchenkStErklAlternative> {
 public:
-    using CQuemAntragDialog<SchenkStErklAlternative>::CQuemAntragDialog;
+    using CSteuerAntragDialog<SchenkStErklAlternative>::CSteuerAntragDialog;
 
 protected:
     bool NurLesen() const override;

@@ -5,16 +5,16 @@
 #include "ambrel/NFormView.h"
 
 namespace {
-using S = QuemSpaltenArt;
+using S = SteuerSpaltenArt;
 using A = SchenkStErklAlternative;
 using Z = ERBSNKAktie;
 
-QuemListenSpalte T(const char* titel, int breite, PtString Z::*m) { return {titel, breite, S::Text, m, nullptr}; }
+SteuerListenSpalte T(const char* titel, int breite, PtString Z::*m) { return {titel, breite, S::Text, m, nullptr}; }
 // The deviating market value, typed as an amount; the value in the grid's standard look.
-QuemListenSpalte V(int breite) { return {"abw. Verkehrswert", breite, S::Betrag, nullptr, &Z::m_Verkehrswert}; }
-QuemListenSpalte W(int breite) { return {"Wert", breite, S::Zahl, nullptr, &Z::m_Wert}; }
-QuemListenArt L(const char* dialog, const char* titel, std::vector<QuemListenSpalte> spalten) {
-    return {dialog, nullptr, nullptr, titel, "", std::move(spalten)};
+SteuerListenSpalte V(int breite) { return {"abw. Verkehrswert", breite, S::Betrag, nullptr, &Z::m_Verkehrswert}; }
+SteuerListenSpalte W(int breite) { return {"Wert", breite, S::Zahl, nullptr, &Z::m_Wert}; }
+SteuerListenArt L(const char* dialog, const char* titel, std::vector<SteuerListenSpalte> spalten) {
+    return {dialog, titel, "", std::move(spalten)};
 }
 }  // namespace
 
@@ -53,7 +53,7 @@ const std::vector<const PalvornListenArt*>& PalvornListenArten() {
 }
 
 CPalvornVermoegenslisteDialog::CPalvornVermoegenslisteDialog(const PalvornListenArt& art, CDocument* document, CWnd* parent)
-    : CQuemVermoegenslisteDialog(art.liste, document, parent), m_Schenk(art) {}
+    : CSteuerVermoegenslisteDialog(art.liste, document, parent), m_Schenk(art) {}
 
 SchenkStErklAlternative* CPalvornVermoegenslisteDialog::SchenkAlternative() const {
     return GetPalvornDialogUmgebung()->GetSchenkStErklAlternative();

@@ -5,13 +5,13 @@
 #pragma once
 #include <vector>
 
-#include "QuemVermoegenslisten.h"
 #include "SchenkStErklAlternative.h"
+#include "Vermoegensliste.h"
 
 // One category: the columns and title of the list, its set and total in the gift alternative,
 // and whether OK rebuilds the project tree (the securities show there).
 struct PalvornListenArt {
-    QuemListenArt liste;
+    SteuerListenArt liste;
     ERBSNKAktieSet SchenkStErklAlternative::*set;
     double SchenkStErklAlternative::*summe;
     bool baum;
@@ -22,7 +22,7 @@ extern const PalvornListenArt kPalvornAktien, kPalvornBankguthaben, kPalvornBaus
 // In the order of the main return's buttons.
 const std::vector<const PalvornListenArt*>& PalvornListenArten();
 
-class CPalvornVermoegenslisteDialog : public CQuemVermoegenslisteDialog {
+class CPalvornVermoegenslisteDialog : public CSteuerVermoegenslisteDialog {
 public:
     CPalvornVermoegenslisteDialog(const PalvornListenArt& art, CDocument* document, CWnd* parent);
     SchenkStErklAlternative* SchenkAlternative() const;

@@ -2,6 +2,6 @@
 // the gift module's record.
 #pragma once
 #include "ERBSNKVorschenk.h"
-#include "QuemVorschenkDialoge.h"
+#include "VorschenkBlatt.h"
 
-using CPalvornVorschenkDialog = CQuemVorschenkBlatt<ERBSNKVorschenk>;
+using CPalvornVorschenkDialog = CSteuerVorschenkBlatt<ERBSNKVorschenk>;

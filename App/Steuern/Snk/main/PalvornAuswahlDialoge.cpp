@@ -3,13 +3,11 @@
 
 #include <algorithm>
 
-#include "ERBMainApp.h"
 #include "ERBSNKMatchVersion.h"
 #include "FormularOrdner.h"
 #include "GenericDatabaseTool.h"
 #include "MandantenSchenkung.h"
 #include "PalvornFormIds.h"
-#include "QuemFormIds.h"
 #include "SarvikMengen.h"
 #include "SchenkMainApp.h"
 #include "SchenkStErklAlternative.h"

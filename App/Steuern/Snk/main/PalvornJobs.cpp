@@ -35,22 +35,17 @@ int CTSNKJKCalcPropManager::StartJob(JK_JobStartParam& p) {
 }
 
 CTSNKJKFactory::CTSNKJKFactory(int art, SchenkMainApp* app, bool embedded)
-    : CQuemJKFactory(SchenkMainApp::kModulArt, art, embedded), m_pSchenkApp(app) {}
+    : CSteuerJKFactory(SchenkMainApp::kModulArt, art, embedded), m_pSchenkApp(app) {}
 
 std::string CTSNKJKFactory::GetJobIdViaMenuId(unsigned long menuId) const {
     return m_pSchenkApp ? m_pSchenkApp->GetJobIdViaMenuId(menuId) : std::string();
 }
 
-std::unique_ptr<CTSteuJKPropManager> CTSNKJKFactory::CreatePropManager(BOXMLItem* item) {
-    if (item && item->GetElement() == "auswertung" && item->GetParam("name") == "berechnung") {
-        auto m = std::make_unique<CTSNKJKCalcPropManager>(item, m_pSchenkApp);
-        m->ReadXMLData();
-        return m;
-    }
-    return CQuemJKFactory::CreatePropManager(item);
+std::unique_ptr<CSteuerJKCalcPropManager> CTSNKJKFactory::NeueBerechnung(BOXMLItem* item) {
+    return std::make_unique<CTSNKJKCalcPropManager>(item, m_pSchenkApp);
 }
 
-std::unique_ptr<CQuemJKFactory> SchenkMainApp::GetGUIObject(const std::string& url, const std::string& name) {
+std::unique_ptr<CSteuerJKFactory> SchenkMainApp::GetGUIObject(const std::string& url, const std::string& name) {
     // The fine-control page of the job chain is a window; the batch side has none.
     if (name == "VorgangFeinsteuerungPage" && url.find("woid=1029") != std::string::npos && url.find("page=0") != std::string::npos)
         return nullptr;

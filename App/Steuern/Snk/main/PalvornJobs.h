@@ -1,4 +1,4 @@
-// The gift module's jobs for the host's job framework, built on the inheritance module's factory:
+// The gift module's jobs for the host's job framework, on the shared job factory:
 // the same five jobs (the two fee jobs not when embedded), the same rules for copying and deleting
 // a job, the same calculation settings (read back as written, the single computations read as
 // none) and the same output folder checks and output. Its own are the job ids of its menu
@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "QuemJobs.h"
+#include "SteuerJobs.h"
 
 class SchenkMainApp;
 
-class CTSNKJKCalcPropManager : public CQuemJKCalcPropManager {
+class CTSNKJKCalcPropManager : public CSteuerJKCalcPropManager {
 public:
-    CTSNKJKCalcPropManager(BOXMLItem* item, SchenkMainApp* app) : CQuemJKCalcPropManager(item, nullptr), m_pSchenkApp(app) {}
+    CTSNKJKCalcPropManager(BOXMLItem* item, SchenkMainApp* app) : CSteuerJKCalcPropManager(item), m_pSchenkApp(app) {}
     // Computes the current gift for its recipient in a hidden calculation document and outputs
     // sheet and hints as the inheritance job does (printed, or PDF into the chosen files), under
     // the gift's header. Without a gift, or when a record cannot be read, nothing is output and
@@ -28,14 +28,14 @@ private:
     SchenkMainApp* m_pSchenkApp;
 };
 
-class CTSNKJKFactory : public CQuemJKFactory {
+class CTSNKJKFactory : public CSteuerJKFactory {
 public:
     CTSNKJKFactory(int art, SchenkMainApp* app, bool embedded = false);
     std::string GetJobIdViaMenuId(unsigned long menuId) const override;
     SchenkMainApp* GetSteuerModul() const { return m_pSchenkApp; }
 
 protected:
-    std::unique_ptr<CTSteuJKPropManager> CreatePropManager(BOXMLItem* item) override;
+    std::unique_ptr<CSteuerJKCalcPropManager> NeueBerechnung(BOXMLItem* item) override;
 
 private:
     SchenkMainApp* m_pSchenkApp;

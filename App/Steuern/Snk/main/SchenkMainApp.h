@@ -24,7 +24,7 @@ class StSteuerErklaerungsAlternative;
 class PersonenMandant;
 class CTMsgContextDataExchange;
 class CStTreeEntry;
-class CQuemJKFactory;
+class CSteuerJKFactory;
 class SchenkBewertungsHooks;
 class CPalvornCalcDocument;
 struct SchenkCalcFenster;
@@ -217,7 +217,7 @@ public:
     void OnChangeProjektTreeEntries() { ResetProjektTree(); }
     HINSTANCE SetToLocalResource();
     // The host's GUI object of `name` for an address: the module's job factory.
-    std::unique_ptr<CQuemJKFactory> GetGUIObject(const std::string& url, const std::string& name);
+    std::unique_ptr<CSteuerJKFactory> GetGUIObject(const std::string& url, const std::string& name);
     // The same factory for the host's job runner.
     std::unique_ptr<CTSteuJKFactory> GetJobFactory(const std::string& url) override;
 

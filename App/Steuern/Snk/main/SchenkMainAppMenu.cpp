@@ -8,7 +8,7 @@
 #include "MandantenSchenkung.h"
 #include "PalvornAuswahlDialoge.h"
 #include "PalvornBefehlIds.h"
-#include "QuemJobs.h"
+#include "PalvornJobs.h"
 #include "SchenkMainApp.h"
 #include "SchenkStErklAlternative.h"
 #include "SchenkungProjekt.h"

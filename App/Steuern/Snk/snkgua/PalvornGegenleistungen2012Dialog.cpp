@@ -2,24 +2,24 @@
 // that enters each one.
 #include "PalvornGegenleistungen2012Dialog.h"
 
+#include "KapForderungDialog.h"
 #include "PalvornFormBasis.h"
-#include "QuemKapForderungDialog.h"
 #include "SchenkStErklAlternative.h"
 
 namespace {
 // The calculation pages of the gift's claim sheet: the claim valued at the gift date each time
 // the page is shown.
-class CPalvornKapBerechnungSeite : public CQuemKapForderungPage3 {
+class CPalvornKapBerechnungSeite : public CSteuerKapForderungPage3 {
 public:
     CPalvornKapBerechnungSeite(const char* form, CWnd* parent, ERBSNKKapFord* claim, SchenkStErklAlternative* alt)
-        : CQuemKapForderungPage3(form, parent, claim, static_cast<ERBStErklAlternative*>(nullptr)), m_pKapFord(claim), m_pAlt(alt) {}
+        : CSteuerKapForderungPage3(form, parent, claim, static_cast<ERBStErklAlternative*>(nullptr)), m_pKapFord(claim), m_pAlt(alt) {}
     BOOL OnInitDialog() override {
         Berechne();
-        return CQuemKapForderungPage3::OnInitDialog();
+        return CSteuerKapForderungPage3::OnInitDialog();
     }
     BOOL OnSetActive() override {
         Berechne();
-        return CQuemKapForderungPage3::OnSetActive();
+        return CSteuerKapForderungPage3::OnSetActive();
     }
 
 private:
@@ -33,17 +33,17 @@ private:
 
 // --- the claim sheet ---
 
-BEGIN_MESSAGE_MAP(CPalvornGegenleistungBlatt, CQuemBlattDialog)
+BEGIN_MESSAGE_MAP(CPalvornGegenleistungBlatt, CSteuerBlattDialog)
 ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
 BOOL CPalvornGegenleistungBlatt::OnInitDialog() {
-    CQuemBlattDialog::OnInitDialog();
+    CSteuerBlattDialog::OnInitDialog();
     SetWindowText("Gegenleistung");
     // The data page of a debt without the list of its connection: the categories of the gift
     // are not those of an estate.
-    auto* p1 = new CQuemDarlehenPage1("*KAP.RRC", this, m_pKapFord, 1);
+    auto* p1 = new CSteuerDarlehenPage1("*KAP.RRC", this, m_pKapFord, 1);
     p1->SetCaption("Gegenleistung");
     auto* p2 = new CPalvornKapBerechnungSeite("*KAPB.RRC", this, m_pKapFord, m_pAlt);
     p2->SetCaption("Berechnung");
@@ -53,11 +53,11 @@ BOOL CPalvornGegenleistungBlatt::OnInitDialog() {
     return 0;
 }
 
-void CPalvornGegenleistungBlatt::OnOK() { CQuemBlattDialog::OnOK(); }
+void CPalvornGegenleistungBlatt::OnOK() { CSteuerBlattDialog::OnOK(); }
 
 void CPalvornGegenleistungBlatt::OnCancel() {
     if (m_pKapFord) m_pKapFord->RefreshMap();
-    CQuemBlattDialog::OnCancel();
+    CSteuerBlattDialog::OnCancel();
 }
 
 // --- the list ---

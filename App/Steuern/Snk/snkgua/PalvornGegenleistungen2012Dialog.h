@@ -9,7 +9,7 @@
 
 #include "ERBSNKKapFord.h"
 #include "PalvornAuswahllisten.h"
-#include "QuemBlatt.h"
+#include "SteuerBlatt.h"
 
 class CPalvornDocument;
 class SchenkStErklAlternative;
@@ -17,10 +17,10 @@ class SchenkStErklAlternative;
 // The sheet of one counter-performance: the data page of a debt (description, recipient, nominal
 // amount, interest, repayment) and the calculation pages at the gift date. Cancel reads the
 // record back from its object.
-class CPalvornGegenleistungBlatt : public CQuemBlattDialog {
+class CPalvornGegenleistungBlatt : public CSteuerBlattDialog {
 public:
     CPalvornGegenleistungBlatt(ERBSNKKapFord* claim, SchenkStErklAlternative* alt, CWnd* parent)
-        : CQuemBlattDialog(parent), m_pKapFord(claim), m_pAlt(alt) {}
+        : CSteuerBlattDialog(parent), m_pKapFord(claim), m_pAlt(alt) {}
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;

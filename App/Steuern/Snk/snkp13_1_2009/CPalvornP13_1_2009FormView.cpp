@@ -4,8 +4,8 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKErwerber.h"
 #include "PalvornFormIds.h"
-#include "QuemGrundstueckAnlage.h"
 #include "SchenkStErklAlternative.h"
+#include "SteuerAnlageTeile.h"
 #include "dervint/TDX.h"
 
 namespace {
@@ -52,7 +52,7 @@ void CPalvornP13_1_2009FormView::ExchangeS1(CDataExchange* pDX, CPalvornGrundstu
         if (laden && !doc->DarfBeantragen()) e->m_P13_1_Beantragt = 0;
         _TDX_Mark(pDX, F::Beantragt, e->m_P13_1_Beantragt, static_cast<unsigned short>(1), GetFormData(), this);
         if (laden) {
-            SetFormItemText(F::Name, quemanlage::PersonName(e->m_Name, e->m_Vorname));
+            SetFormItemText(F::Name, steueranlage::PersonName(e->m_Name, e->m_Vorname));
             SetFormItemText(F::LfdNr, std::to_string(doc->m_nErwerberIndex + 1));
         }
         _TDX_Betrag(pDX, F::WohnflaecheJetzt, e->m_P13_1_WohnflaecheJetztSelbstGenutzt, GetFormData(), this);

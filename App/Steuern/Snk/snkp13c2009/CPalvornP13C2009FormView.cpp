@@ -4,8 +4,8 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKErwerber.h"
 #include "PalvornFormIds.h"
-#include "QuemGrundstueckAnlage.h"
 #include "SchenkStErklAlternative.h"
+#include "SteuerAnlageTeile.h"
 #include "dervint/TDX.h"
 
 namespace {
@@ -70,7 +70,7 @@ void CPalvornP13C2009FormView::ExchangeS1(CDataExchange* pDX, CPalvornGrundstuec
         _TDX_Text(pDX, F::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
     }
     if (ERBSNKErwerber* e = doc->GetERBSNKErwerber()) {
-        if (laden) SetFormItemText(F::Name, quemanlage::PersonName(e->m_Name, e->m_Vorname));
+        if (laden) SetFormItemText(F::Name, steueranlage::PersonName(e->m_Name, e->m_Vorname));
         _TDX_Betrag(pDX, F::Schulden, e->m_P13cSchulden, GetFormData(), this);
     }
     if (ERBSNKBBW2* g = doc->GetERBSNKBBW2()) {
@@ -89,7 +89,7 @@ void CPalvornP13C2009FormView::ChangeWohnFlaecheManuell() {
     ERBSNKBBW2* g = doc ? doc->GetERBSNKBBW2() : nullptr;
     if (!g || IsReadOnly()) return;
     double wert = 0;
-    if (!quemanlage::WohnflaecheGetippt(GetFormItemText(F::Wohnflaeche), g->m_WohnflaecheGesamt, wert, g->m_bP13cWohnFlaecheManuell)) {
+    if (!steueranlage::WohnflaecheGetippt(GetFormItemText(F::Wohnflaeche), g->m_WohnflaecheGesamt, wert, g->m_bP13cWohnFlaecheManuell)) {
         if (GetFormItemText(F::Wohnflaeche).empty()) {
             g->m_P13cWohnFlaeche = g->m_WohnflaecheGesamt;
             SetFormItemValue(F::Wohnflaeche, g->m_WohnflaecheGesamt);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "FinanzamtAuswahl.h"
 #include "PalvornAuslaendischeSchenkStDialog.h"
 #include "PalvornAuswahllisten.h"
 #include "PalvornBankverbindungDialog.h"
@@ -14,7 +15,6 @@
 #include "PalvornPersonAngabenDialog.h"
 #include "PalvornSonstAntraegeDialog.h"
 #include "PalvornVermoegenslisten.h"
-#include "QuemFinanzamtAuswahl.h"
 #include "SchenkMainApp.h"
 #include "SchenkSt1.h"
 #include "SchenkStErklAlternative.h"
@@ -391,7 +391,7 @@ void CPalvornSt1FormView::OnClickFinanzamt() {
     const std::string vorgabe = m_FAVorgabe;
     m_FAVorgabe.clear();
     if (!alt || IsReadOnly()) return;
-    CQuemFinanzamtAuswahlDlg dlg(GetDolmarTools()->GetStammbase(), vorgabe);
+    CSteuerFinanzamtAuswahlDlg dlg(GetDolmarTools()->GetStammbase(), vorgabe);
     if (dlg.DoModal() != IDOK) return;
     if (Finanzamt* fa = dlg.TakeFinanzamt()) {
         SetFA(fa);

@@ -406,4 +406,25 @@ Entlastung13aAltErgebnis Entlastung13aAlt(const Entlastung13aAltEingabe& e) {
     return r;
 }
 
+LaFoTeil LaFo2009Teil(const LaFo2009TeilEingabe& e) {
+    LaFoTeil t;
+    if (e.ohneBeguenstigung) return t;
+    t.gezaehlt = true;
+    const double basis = e.grundbesitzwertManuell != 0 ? e.grundbesitzwertManuell : e.grundbesitzwert;
+    double p = e.anteilwert;
+    // Without a value to divide by, the favoured value cannot be apportioned: the share counts
+    // whole, as when no favoured value was determined.
+    if (e.beguenstigt != 0 && basis != 0)
+        p = CTBetrag(e.beguenstigt * e.anteilwert / basis).dAufRunden(0);
+    else if (e.betriebsteil != 0 && e.grundbesitzwert != 0)
+        p = CTBetrag(e.betriebsteil * e.anteilwert / e.grundbesitzwert).dAufRunden(0);
+    // The administrative-asset quota of the farm: the single assets' fair value in the favoured
+    // value (or in the item's value when none was determined).
+    const double teiler = e.beguenstigt != 0 ? e.beguenstigt : e.itemWert;
+    const double quote = teiler != 0 ? e.einzelwirtschaftsgueter / teiler : 0.0;
+    if (quote > 0.5 || (e.optionsverschonung && quote > 0.1)) p = 0;
+    t.wert = p;
+    return t;
+}
+
 }  // namespace steuercalc

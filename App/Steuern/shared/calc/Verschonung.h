@@ -145,4 +145,21 @@ struct Entlastung13aAltErgebnis : Beitrag {
 };
 Entlastung13aAltErgebnis Entlastung13aAlt(const Entlastung13aAltEingabe& e);
 
+// The favoured part of a share in a farm valued under the 2009 law (§ 13b Abs. 1 Nr. 1 ErbStG):
+// none when the farm lies in a third country, is valued without favoured part, or its
+// administrative assets exceed the limit (half, a tenth under the optional full relief).
+struct LaFo2009TeilEingabe {
+    bool ohneBeguenstigung = false;  // simplified method without favoured part, or a third country
+    double anteilwert = 0;
+    double grundbesitzwert = 0, grundbesitzwertManuell = 0, beguenstigt = 0, betriebsteil = 0;
+    double itemWert = 0;
+    double einzelwirtschaftsgueter = 0;  // their fair value (administrative assets)
+    bool optionsverschonung = false;
+};
+struct LaFoTeil {
+    bool gezaehlt = false;  // the farm counts as productive
+    double wert = 0;
+};
+LaFoTeil LaFo2009Teil(const LaFo2009TeilEingabe& e);
+
 }  // namespace steuercalc

@@ -17,8 +17,8 @@
 #include "ERBVermoegensgegenstand.h"
 #include "ERBVorschenk.h"
 #include "FaultyStorage.h"
+#include "FinanzamtAuswahl.h"
 #include "QuemCalcAufbau.h"
-#include "QuemFinanzamtAuswahl.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
 #include "QuemSt1FormView.h"
@@ -757,7 +757,7 @@ struct FAWahlSkript {
 FAWahlSkript* s_FAWahl = nullptr;
 
 void FAWahlBenutzer(CModalTarget& t) {
-    auto* d = dynamic_cast<CQuemFinanzamtAuswahlDlg*>(&t);
+    auto* d = dynamic_cast<CSteuerFinanzamtAuswahlDlg*>(&t);
     if (!d || !s_FAWahl) return;
     ++s_FAWahl->offen;
     if (s_FAWahl->suche) d->EnterItemText(FormIds::FAWAHL::Suche, s_FAWahl->suche);
@@ -882,7 +882,7 @@ TEST_F(QuemSt1FinanzamtTest, ChoiceOverUnreadableMasterDataTakesNothing) {
     ERBStErklAlternative* alt = MitAemtern();
     alt->m_Finanzamt = "Alt";
     Oeffne();
-    CQuemFinanzamtAuswahlDlg dlg(nullptr, "");
+    CSteuerFinanzamtAuswahlDlg dlg(nullptr, "");
     dlg.OnModalStart();
     ASSERT_TRUE(dlg.IsOpen()) << dlg.GetFormError();
     EXPECT_EQ(dlg.GetFormItemText(FormIds::FAWAHL::Hinweis), "Die Finanzämter der Stammdaten können nicht gelesen werden.");

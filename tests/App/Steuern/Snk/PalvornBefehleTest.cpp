@@ -258,9 +258,9 @@ TEST_F(PalvornBefehle, JobFactoryOnTheSharedJobs) {
     item.SetParam("name", "berechnung");
     item.SetParam("exemplare", "2");
     item.SetParam("einzelberechnung", "1;2");
-    auto* calc = dynamic_cast<CQuemJKCalcPropManager*>(f->getPropManager(&item));
+    auto* calc = dynamic_cast<CSteuerJKCalcPropManager*>(f->getPropManager(&item));
     ASSERT_NE(calc, nullptr);
-    CQuemJKCalcUserData daten;
+    CSteuerJKCalcUserData daten;
     calc->GetUserData(daten);
     EXPECT_EQ(daten.m_nExemplare, 2);
     EXPECT_TRUE(daten.m_Einzelberechnung.empty());

@@ -16,7 +16,6 @@
 #include "PalvornBefehlIds.h"
 #include "PalvornFixture.h"
 #include "PalvornFormIds.h"
-#include "QuemFormIds.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "gristel_qt/GXGridView.h"

@@ -12,10 +12,10 @@
 #include "ERBSNKSt18.h"
 #include "ERBSNKVorschenk.h"
 #include "ERBSNKWkBezuege.h"
+#include "FinanzamtAuswahl.h"
+#include "PalvornFormIds.h"
 #include "PalvornSt1Fixture.h"
 #include "PdfText.h"
-#include "QuemFinanzamtAuswahl.h"
-#include "QuemFormIds.h"
 #include "SchenkPerson.h"
 #include "SchenkSt1.h"
 #include "dolmar/Dolmar.h"
@@ -341,7 +341,7 @@ TEST_F(PalvornSt1SeitenTest, Page2QuestionsRefusedWhileAnnexesExist) {
 int s_FAZeile = -1, s_FAOffen = 0;
 std::vector<std::string> s_FAZeilen;
 void FAWahl(CModalTarget& t) {
-    auto* d = dynamic_cast<CQuemFinanzamtAuswahlDlg*>(&t);
+    auto* d = dynamic_cast<CSteuerFinanzamtAuswahlDlg*>(&t);
     if (!d) return;
     ++s_FAOffen;
     s_FAZeilen = d->GetZeilen();

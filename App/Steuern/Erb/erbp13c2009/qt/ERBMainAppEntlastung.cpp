@@ -28,7 +28,7 @@ template <class D, class V>
 int ZeigeAnlage(ERBMainApp* app, D* offen, const char* name) {
     if (offen) {
         offen->ActivateChild();
-        QuemAktiviereAnlageFenster(offen);
+        SteuerAktiviereAnlageFenster(offen);
         return kBefehlAusgefuehrt;
     }
     return QuemZeigeAnlageFenster(app, [app, name] { return new CQuemAnlageFormFenster<D, V>(app, name); });

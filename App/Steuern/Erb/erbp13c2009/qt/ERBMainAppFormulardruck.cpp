@@ -10,10 +10,10 @@
 #include "CQuemP13C2009FormView.h"
 #include "CQuemP13_1_2009FormView.h"
 #include "ERBMainApp.h"
-#include "QuemAnlageDruck.h"
 #include "QuemErwerberFormView.h"
 #include "QuemSt1Document.h"
 #include "QuemSt1FormView.h"
+#include "SteuerAnlageDruck.h"
 #include "kavrel/SteuerModul.h"
 
 namespace {
@@ -58,9 +58,9 @@ int DruckeAnlage(ERBMainApp* app, PrinterInfo* ziel, std::string& fehler) {
     if (!view->OnInitialUpdate()) {
         fehler = "Das Formular kann nicht geöffnet werden: " + view->GetFormError();
     } else {
-        QuemAnlageDruckErgebnis ergebnis;
+        SteuerAnlageDruckErgebnis ergebnis;
         D* d = doc.get();
-        if (QuemDruckeAnlage(
+        if (SteuerDruckeAnlage(
                 *d, *view, [d](int i) { SetzeInstanz(*d, i); }, *ziel, &fehler, &ergebnis) == 1) {
             rc = ergebnis.m_nEintraege;
             fehler.clear();

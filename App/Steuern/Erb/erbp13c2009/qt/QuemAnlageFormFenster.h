@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "QuemAnlageDruck.h"
 #include "QuemAnlageFenster.h"
+#include "SteuerAnlageDruck.h"
 
 template <class D, class V>
-class CQuemAnlageFormFenster : public CQuemAnlageFenster {
+class CQuemAnlageFormFenster : public CSteuerAnlageFenster {
 public:
     CQuemAnlageFormFenster(ERBMainApp* app, std::string name, QWidget* parent = nullptr)
-        : CQuemAnlageFenster(app, std::make_unique<D>(), std::make_unique<V>(), std::move(name), parent) {}
+        : CSteuerAnlageFenster(QuemNeuesDokument<D>(app), std::make_unique<V>(), std::move(name), parent) {}
     D& Dokument() { return static_cast<D&>(*m_pDoc); }
     V& Ansicht() { return static_cast<V&>(*m_pView); }
     int Drucke(const PrinterInfo& ziel, std::string* fehler = nullptr) override {
-        return QuemDruckeAnlage(
+        return SteuerDruckeAnlage(
             Dokument(), Ansicht(), [this](int i) { Dokument().m_nDruckInstanz = i; }, ziel, fehler);
     }
 
@@ -41,7 +41,7 @@ protected:
         return {};
     }
     std::string Speicherfehler() const override { return static_cast<const D&>(*m_pDoc).GetStoreError(); }
-    std::vector<quemanlage::ErwerberKnopf> Erwerberknoepfe() const override {
+    std::vector<steueranlage::ErwerberKnopf> Erwerberknoepfe() const override {
         if constexpr (requires(const D& d) { d.GetErwerberKnoepfe(); })
             return static_cast<const D&>(*m_pDoc).GetErwerberKnoepfe();
         else

@@ -5,12 +5,12 @@
 #include <QTabBar>
 
 #include "ERBMainApp.h"
-#include "QuemAnlageDruck.h"
+#include "SteuerAnlageDruck.h"
 
 CQuemSt1Fenster::CQuemSt1Fenster(ERBMainApp* app, QWidget* parent)
-    : CQuemAnlageFenster(app, std::make_unique<CQuemSt1Document>(), std::make_unique<CQuemSt1FormView>(), "Mantelbogen", parent) {}
+    : CSteuerAnlageFenster(QuemNeuesDokument<CQuemSt1Document>(app), std::make_unique<CQuemSt1FormView>(), "Mantelbogen", parent) {}
 
-std::vector<CQuemAnlageFenster::Seite> CQuemSt1Fenster::Seiten() const {
+std::vector<CSteuerAnlageFenster::Seite> CQuemSt1Fenster::Seiten() const {
     // The pages and their first fields as the form's navigation names them.
     return {{"Seite 1", "Allgemeine Angaben"},
             {"Seite 2", "Nachlassgegenstände"},
@@ -29,7 +29,7 @@ std::string CQuemSt1Fenster::Speicherfehler() const { return static_cast<const C
 
 int CQuemSt1Fenster::Drucke(const PrinterInfo& ziel, std::string* fehler) {
     // The way the form print of the module prints the main return: the same pages.
-    return QuemDruckeAnlage(
+    return SteuerDruckeAnlage(
         Dokument(), Ansicht(), [](int) {}, ziel, fehler);
 }
 
@@ -37,9 +37,9 @@ int CQuemSt1Fenster::Drucke(const PrinterInfo& ziel, std::string* fehler) {
 
 namespace {
 // The frame of the open main return, and its window.
-CQuemAnlageRahmen* OffenerMantelbogen() {
+CSteuerAnlageRahmen* OffenerMantelbogen() {
     for (CNMDIChildWnd* f : NFxGetOpenFrameList())
-        if (auto* r = dynamic_cast<CQuemAnlageRahmen*>(f); r && dynamic_cast<CQuemSt1Fenster*>(r->m_pFenster)) return r;
+        if (auto* r = dynamic_cast<CSteuerAnlageRahmen*>(f); r && dynamic_cast<CQuemSt1Fenster*>(r->m_pFenster)) return r;
     return nullptr;
 }
 }  // namespace
@@ -49,8 +49,8 @@ int ERBMainApp::BefehlMantelbogen(const TBefehlsAufruf&) {
         AfxMessageBox("Der Mantelbogen kann nicht geöffnet werden: es ist keine Erklärung geöffnet.", MB_OK | MB_ICONWARNING);
         return kBefehlFehlgeschlagen;
     }
-    if (CQuemAnlageRahmen* offen = OffenerMantelbogen()) {
-        QuemAktiviereAnlageFenster(&static_cast<CQuemSt1Fenster*>(offen->m_pFenster)->Dokument());
+    if (CSteuerAnlageRahmen* offen = OffenerMantelbogen()) {
+        SteuerAktiviereAnlageFenster(&static_cast<CQuemSt1Fenster*>(offen->m_pFenster)->Dokument());
         return kBefehlAusgefuehrt;
     }
     if (!GetHost() || !qobject_cast<QApplication*>(QCoreApplication::instance())) return NichtVerfuegbar(TBefehlsAufruf{});
@@ -69,7 +69,7 @@ int ERBMainApp::BefehlMantelbogen(const TBefehlsAufruf&) {
 }
 
 int ERBMainApp::BefehlSeite(const TBefehlsAufruf& a) {
-    CQuemAnlageRahmen* offen = OffenerMantelbogen();
+    CSteuerAnlageRahmen* offen = OffenerMantelbogen();
     if (!offen || !offen->GetActiveView()) return kBefehlNichtHier;
     if (auto* fenster = dynamic_cast<CQuemSt1Fenster*>(offen->m_pFenster); fenster && fenster->Seitenleiste()) {
         fenster->Seitenleiste()->setCurrentIndex(static_cast<int>(a.m_nId - CQuemSt1Document::kSeite1));
@@ -84,7 +84,7 @@ bool ERBMainApp::IstMantelbogenOffen() { return OffenerMantelbogen() != nullptr;
 void ERBMainApp::SchliesseMantelbogen() {
     // The form shows the alternative's records: it does not outlive them. The store was asked
     // for already (the documents were closed).
-    while (CQuemAnlageRahmen* offen = OffenerMantelbogen()) {
+    while (CSteuerAnlageRahmen* offen = OffenerMantelbogen()) {
         QWidget* fenster = offen->m_pFenster;
         QWidget* sub = fenster->parentWidget();
         delete (sub ? sub : fenster);

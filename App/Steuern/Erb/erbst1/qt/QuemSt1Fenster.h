@@ -5,11 +5,11 @@
 #include <string>
 
 #include "QuemAnlageFenster.h"
-#include "QuemDruckZiel.h"
 #include "QuemSt1FormView.h"
+#include "SteuerDruckZiel.h"
 #include "repalt/Repalt.h"
 
-class CQuemSt1Fenster : public CQuemAnlageFenster {
+class CQuemSt1Fenster : public CSteuerAnlageFenster {
 public:
     explicit CQuemSt1Fenster(ERBMainApp* app, QWidget* parent = nullptr);
 

@@ -7,8 +7,8 @@
 #include "ERBMainApp.h"
 
 CQuemErwerberFenster::CQuemErwerberFenster(ERBMainApp* app, QWidget* parent)
-    : CQuemAnlageFenster(app, std::make_unique<CQuemErwerberDocument>(), std::make_unique<CQuemErwerberFormView>(), "Anlage Erwerber",
-                         parent) {
+    : CSteuerAnlageFenster(QuemNeuesDokument<CQuemErwerberDocument>(app), std::make_unique<CQuemErwerberFormView>(), "Anlage Erwerber",
+                           parent) {
     // The acquirer shown is being deleted: the window goes without storing, once the command
     // that deletes it has returned.
     Dokument().SetSchliessen([this] {
@@ -31,7 +31,7 @@ std::string CQuemErwerberFenster::OeffnenFehler() {
     return {};
 }
 
-std::vector<CQuemAnlageFenster::Seite> CQuemErwerberFenster::Seiten() const {
+std::vector<CSteuerAnlageFenster::Seite> CQuemErwerberFenster::Seiten() const {
     return {{"Seite 1", "Erwerber, Erwerb durch Erbanfall, Lasten"},
             {"Seite 2", "Sonstige Erwerbe, Bekanntgabe, Bemerkungen, Schenkungen"}};
 }
@@ -59,7 +59,7 @@ int CQuemErwerberFenster::Drucke(const PrinterInfo& ziel, std::string* fehler) {
 
 // --- opening from the module ---
 
-bool QuemAktiviereErwerberFenster(CQuemErwerberDocument* doc) { return QuemAktiviereAnlageFenster(doc); }
+bool QuemAktiviereErwerberFenster(CQuemErwerberDocument* doc) { return SteuerAktiviereAnlageFenster(doc); }
 
 int QuemOeffneErwerberFenster(ERBMainApp* app) {
     return QuemZeigeAnlageFenster(app, [app] { return new CQuemErwerberFenster(app); });

@@ -8,7 +8,7 @@
 #include "QuemAnlageFenster.h"
 #include "QuemErwerberFormView.h"
 
-class CQuemErwerberFenster : public CQuemAnlageFenster {
+class CQuemErwerberFenster : public CSteuerAnlageFenster {
 public:
     explicit CQuemErwerberFenster(ERBMainApp* app, QWidget* parent = nullptr);
     ~CQuemErwerberFenster() override;

@@ -124,8 +124,8 @@ int GetMandERBSNKInfo(MandERBSNKInfo* info, const PalvornKopfQuelle* q) {
     return 0;
 }
 
-QuemDokumentKopf PalvornDokumentKopf(const PalvornKopfQuelle& q) {
-    QuemDokumentKopf k;
+SteuerDokumentKopf PalvornDokumentKopf(const PalvornKopfQuelle& q) {
+    SteuerDokumentKopf k;
     k.m_Titel = "Schenkungsteuerberechnung";  // string 31214
     k.m_NamenLabel.clear();
     k.m_StichtagLabel = "Tag der Schenkung";
@@ -140,7 +140,7 @@ QuemDokumentKopf PalvornDokumentKopf(const PalvornKopfQuelle& q) {
         if (q.m_AlternativeName != "Standard") k.m_Alternative = q.m_AlternativeName;
         k.m_Todestag = StrmFmt(q.m_SchenkungsDatum, 0);
         k.m_Finanzamt = q.m_Finanzamt;
-        k.m_Steuernummer = QuemFormatiereSteuerNr(q.m_SteuerNummer, q.m_SteuerNrBild);
+        k.m_Steuernummer = SteuerFormatiereSteuerNr(q.m_SteuerNummer, q.m_SteuerNrBild);
         k.m_Datum = StrmFmt(q.m_FormularDatum, 0);
     }
     return k;

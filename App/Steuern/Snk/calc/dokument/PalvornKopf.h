@@ -6,7 +6,7 @@
 #pragma once
 #include <string>
 
-#include "QuemDokument.h"
+#include "SteuerDokument.h"
 #include "odb/PtDate.h"
 #include "repalt/Repalt.h"
 
@@ -66,7 +66,7 @@ int GetMandERBSNKInfo(MandERBSNKInfo* info, const PalvornKopfQuelle* quelle);
 // The header of the exported computation sheet: "Schenker: ", "Beschenkter: ", the gift date
 // ("Tag der Schenkung"), the alternative unless "Standard", tax office, tax number in the office's
 // picture, client number, form date and the title "Schenkungsteuerberechnung" (string 31214).
-QuemDokumentKopf PalvornDokumentKopf(const PalvornKopfQuelle& quelle);
+SteuerDokumentKopf PalvornDokumentKopf(const PalvornKopfQuelle& quelle);
 
 // The declaration alternative of the gift named `name`: the current one `aktuelle` when it has
 // that name (owned 0); else the gift's alternative of that name in a new record the caller

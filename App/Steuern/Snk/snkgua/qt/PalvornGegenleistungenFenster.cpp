@@ -3,17 +3,17 @@
 
 #include <QApplication>
 
-#include "QuemAnlageDruck.h"
 #include "SchenkMainApp.h"
 #include "SchenkStErklAlternative.h"
+#include "SteuerAnlageDruck.h"
 
 CPalvornGegenleistungenFenster::CPalvornGegenleistungenFenster(SchenkMainApp* app, QWidget* parent)
-    : CQuemAnlageFenster(nullptr, std::make_unique<CPalvornGegenleistungenUndAuflagenDocument>(),
-                         std::make_unique<CPalvornGegenleistungenUndAuflagenFormView>(), "Gegenleistungen und Auflagen", parent) {
+    : CSteuerAnlageFenster(std::make_unique<CPalvornGegenleistungenUndAuflagenDocument>(),
+                           std::make_unique<CPalvornGegenleistungenUndAuflagenFormView>(), "Gegenleistungen und Auflagen", parent) {
     Dokument().SetApp(app);
 }
 
-std::vector<CQuemAnlageFenster::Seite> CPalvornGegenleistungenFenster::Seiten() const {
+std::vector<CSteuerAnlageFenster::Seite> CPalvornGegenleistungenFenster::Seiten() const {
     return {{"Seite 1", "Gegenleistungen, übernommene Verbindlichkeiten, Leistungsauflagen"},
             {"Seite 2", "Nutzungs- und Duldungsauflagen"}};
 }
@@ -30,7 +30,7 @@ std::string CPalvornGegenleistungenFenster::OeffnenFehler() {
 }
 
 int CPalvornGegenleistungenFenster::Drucke(const PrinterInfo& ziel, std::string* fehler) {
-    return QuemDruckeAnlage(
+    return SteuerDruckeAnlage(
         Dokument(), Ansicht(), [](int) {}, ziel, fehler);
 }
 
@@ -40,9 +40,9 @@ int PalvornZeigeGegenleistungenUndAuflagen(SchenkMainApp* app) {
         return kBefehlNichtVerfuegbar;
     }
     for (CNMDIChildWnd* f : NFxGetOpenFrameList()) {
-        auto* r = dynamic_cast<CQuemAnlageRahmen*>(f);
+        auto* r = dynamic_cast<CSteuerAnlageRahmen*>(f);
         if (auto* offen = r ? dynamic_cast<CPalvornGegenleistungenFenster*>(r->m_pFenster) : nullptr) {
-            QuemAktiviereAnlageFenster(&offen->Basisdokument());
+            SteuerAktiviereAnlageFenster(&offen->Basisdokument());
             return kBefehlAusgefuehrt;
         }
     }

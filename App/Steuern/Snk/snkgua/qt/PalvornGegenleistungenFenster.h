@@ -7,11 +7,11 @@
 
 #include "PalvornGegenleistungenDocument.h"
 #include "PalvornGegenleistungenFormView.h"
-#include "QuemAnlageFenster.h"
+#include "SteuerAnlageFenster.h"
 
 class SchenkMainApp;
 
-class CPalvornGegenleistungenFenster : public CQuemAnlageFenster {
+class CPalvornGegenleistungenFenster : public CSteuerAnlageFenster {
 public:
     explicit CPalvornGegenleistungenFenster(SchenkMainApp* app, QWidget* parent = nullptr);
     CPalvornGegenleistungenUndAuflagenDocument& Dokument() { return static_cast<CPalvornGegenleistungenUndAuflagenDocument&>(*m_pDoc); }

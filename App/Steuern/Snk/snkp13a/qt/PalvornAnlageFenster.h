@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "QuemAnlageDruck.h"
-#include "QuemAnlageFenster.h"
 #include "SchenkMainApp.h"
+#include "SteuerAnlageDruck.h"
+#include "SteuerAnlageFenster.h"
 
 template <class D, class V>
-class CPalvornAnlageFenster : public CQuemAnlageFenster {
+class CPalvornAnlageFenster : public CSteuerAnlageFenster {
 public:
     CPalvornAnlageFenster(SchenkMainApp* app, std::string name, QWidget* parent = nullptr)
-        : CQuemAnlageFenster(nullptr, std::make_unique<D>(), std::make_unique<V>(), std::move(name), parent) {
+        : CSteuerAnlageFenster(std::make_unique<D>(), std::make_unique<V>(), std::move(name), parent) {
         Dokument().SetApp(app);
     }
     D& Dokument() { return static_cast<D&>(*m_pDoc); }
@@ -24,7 +24,7 @@ public:
     bool m_bNurDruck = false;
     V& Ansicht() { return static_cast<V&>(*m_pView); }
     int Drucke(const PrinterInfo& ziel, std::string* fehler = nullptr) override {
-        return QuemDruckeAnlage(
+        return SteuerDruckeAnlage(
             Dokument(), Ansicht(), [this](int i) { Dokument().m_nDruckInstanz = i; }, ziel, fehler);
     }
 
@@ -56,9 +56,9 @@ int PalvornZeigeAnlage(SchenkMainApp* app, const std::string& name, const std::f
         return kBefehlNichtVerfuegbar;
     }
     for (CNMDIChildWnd* f : NFxGetOpenFrameList()) {
-        auto* r = dynamic_cast<CQuemAnlageRahmen*>(f);
+        auto* r = dynamic_cast<CSteuerAnlageRahmen*>(f);
         if (auto* offen = r ? dynamic_cast<CPalvornAnlageFenster<D, V>*>(r->m_pFenster) : nullptr; offen && passt(offen->Dokument())) {
-            QuemAktiviereAnlageFenster(&offen->Basisdokument());
+            SteuerAktiviereAnlageFenster(&offen->Basisdokument());
             return kBefehlAusgefuehrt;
         }
     }

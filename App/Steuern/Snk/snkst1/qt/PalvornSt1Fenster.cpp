@@ -3,17 +3,17 @@
 
 #include <QApplication>
 
-#include "QuemAnlageDruck.h"
 #include "SchenkMainApp.h"
 #include "SchenkStErklAlternative.h"
+#include "SteuerAnlageDruck.h"
 
 CPalvornSt1Fenster::CPalvornSt1Fenster(SchenkMainApp* app, QWidget* parent)
-    : CQuemAnlageFenster(nullptr, std::make_unique<CPalvornSt1Document>(), std::make_unique<CPalvornSt1FormView>(),
-                         "Schenkungsteuererklärung (Mantelbogen)", parent) {
+    : CSteuerAnlageFenster(std::make_unique<CPalvornSt1Document>(), std::make_unique<CPalvornSt1FormView>(),
+                           "Schenkungsteuererklärung (Mantelbogen)", parent) {
     Dokument().SetApp(app);
 }
 
-std::vector<CQuemAnlageFenster::Seite> CPalvornSt1Fenster::Seiten() const {
+std::vector<CSteuerAnlageFenster::Seite> CPalvornSt1Fenster::Seiten() const {
     return {{"Seite 1", "Schenker, Erwerber, Finanzamt, Tag der Schenkung"},
             {"Seite 2", "Erworbenes Vermögen"},
             {"Seite 3", "Forderungen und Bezüge"},
@@ -29,7 +29,7 @@ std::string CPalvornSt1Fenster::OeffnenFehler() {
 }
 
 int CPalvornSt1Fenster::Drucke(const PrinterInfo& ziel, std::string* fehler) {
-    return QuemDruckeAnlage(
+    return SteuerDruckeAnlage(
         Dokument(), Ansicht(), [](int) {}, ziel, fehler);
 }
 
@@ -39,9 +39,9 @@ int PalvornZeigeMantelbogen(SchenkMainApp* app) {
         return kBefehlNichtVerfuegbar;
     }
     for (CNMDIChildWnd* f : NFxGetOpenFrameList()) {
-        auto* r = dynamic_cast<CQuemAnlageRahmen*>(f);
+        auto* r = dynamic_cast<CSteuerAnlageRahmen*>(f);
         if (auto* offen = r ? dynamic_cast<CPalvornSt1Fenster*>(r->m_pFenster) : nullptr) {
-            QuemAktiviereAnlageFenster(&offen->Basisdokument());
+            SteuerAktiviereAnlageFenster(&offen->Basisdokument());
             return kBefehlAusgefuehrt;
         }
     }

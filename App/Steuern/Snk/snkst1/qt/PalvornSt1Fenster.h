@@ -7,11 +7,11 @@
 
 #include "PalvornSt1Document.h"
 #include "PalvornSt1FormView.h"
-#include "QuemAnlageFenster.h"
+#include "SteuerAnlageFenster.h"
 
 class SchenkMainApp;
 
-class CPalvornSt1Fenster : public CQuemAnlageFenster {
+class CPalvornSt1Fenster : public CSteuerAnlageFenster {
 public:
     explicit CPalvornSt1Fenster(SchenkMainApp* app, QWidget* parent = nullptr);
     CPalvornSt1Document& Dokument() { return static_cast<CPalvornSt1Document&>(*m_pDoc); }

@@ -9,8 +9,8 @@
 #include "PalvornGegenleistungenFormView.h"
 #include "PalvornSt1Document.h"
 #include "PalvornSt1FormView.h"
-#include "QuemAnlageDruck.h"
 #include "SchenkMainApp.h"
+#include "SteuerAnlageDruck.h"
 #include "kavrel/SteuerModul.h"
 
 namespace {
@@ -39,8 +39,8 @@ int DruckeForm(SchenkMainApp* app, PrinterInfo* ziel, std::string& fehler) {
     if (!view->OnInitialUpdate()) {
         fehler = "Das Formular kann nicht geöffnet werden: " + view->GetFormError();
     } else {
-        QuemAnlageDruckErgebnis ergebnis;
-        if (QuemDruckeAnlage(
+        SteuerAnlageDruckErgebnis ergebnis;
+        if (SteuerDruckeAnlage(
                 *doc, *view, [](int) {}, *ziel, &fehler, &ergebnis) == 1) {
             rc = ergebnis.m_nEintraege;
         } else if (ergebnis.m_nEintraege == 0 && fehler.rfind("Es gibt nichts zu drucken", 0) == 0) {

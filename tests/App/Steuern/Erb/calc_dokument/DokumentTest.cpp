@@ -88,10 +88,10 @@ class Dokument : public CalcTest, public ::testing::WithParamInterface<Format> {
 protected:
     std::string Datei(const std::string& name) { return m_Dir + "/" + name + GetParam().m_Endung; }
     // Writes `blatt` and returns the paragraphs of the text part.
-    std::vector<std::string> Schreibe(const TDataList& blatt, bool lang, const QuemDokumentKopf& kopf) {
+    std::vector<std::string> Schreibe(const TDataList& blatt, bool lang, const SteuerDokumentKopf& kopf) {
         const std::string datei = Datei("berechnung");
         std::string fehler;
-        EXPECT_EQ(QuemSchreibeDokument(blatt, lang, kopf, datei, &fehler), 0) << fehler;
+        EXPECT_EQ(SteuerSchreibeDokument(blatt, lang, kopf, datei, &fehler), 0) << fehler;
         const auto teile = Teile(datei);
         std::vector<std::string> namen;
         for (const auto& t : teile) namen.push_back(t.first);
@@ -136,7 +136,7 @@ TEST_P(Dokument, HoldsTheSheetLinesInOrderAndTheHeader) {
     auto* vj = new MandantenProjektVj(&m_Db);
     vj->Setm_MandantName(PtString("Witwe"));
     vj->Setm_TitelVorname(PtString("Dr. Inge"));
-    QuemDokumentKopf kopf = QuemErmittleKopf(mandant, vj, m_Alt.get(), "01.07.2005");
+    SteuerDokumentKopf kopf = QuemErmittleKopf(mandant, vj, m_Alt.get(), "01.07.2005");
     const auto absaetze = Schreibe(m_Doc->m_Berechnung, true, kopf);
     for (const char* feld : {"Witwe", "Dr. Inge", "Hauptstraße 1", "80331 München", "Mandant: 4711", "Todestag: 05.05.2005",
                              "Datum: 01.07.2005", "Erbschaftsteuerberechnung"})
@@ -196,7 +196,7 @@ TEST_P(Dokument, PagesNumberedCurrencyHeadedNoEmptyLastPageShortWithoutSubLines)
     anteil->AppendSub(zeile("Standard", {"Girokonto", "", "", "700.000"}));
     blatt.Add(anteil);
     blatt.Add(zeile("Seitenumbruch", {""}));
-    QuemDokumentKopf kopf;
+    SteuerDokumentKopf kopf;
     kopf.m_Kanzlei = "Steuerkanzlei Beispiel";
     const std::string nbsp = "\xC2\xA0";
     const bool odt = std::string(GetParam().m_Endung) == ".odt";
@@ -240,7 +240,7 @@ TEST_P(Dokument, EscapesSpecialCharactersAndKeepsUmlauts) {
     *z << "Müller & Söhne <GmbH> \"Ä\" 'ß'"
        << "1.000,00 €";
     blatt.Add(z);
-    QuemDokumentKopf kopf;
+    SteuerDokumentKopf kopf;
     kopf.m_Name1 = "A&B <Erben>";
     kopf.m_Datum = std::string("01.01.2024\x01\xff", 12);  // a control character and a broken byte
     const auto absaetze = Schreibe(blatt, true, kopf);
@@ -293,7 +293,7 @@ TEST_P(Dokument, InvalidUtf8AndCharactersXmlForbidsBecomeQuestionMarks) {
         *z << "[" + f.m_Ein + "]";
         blatt.Add(z);
     }
-    Schreibe(blatt, true, QuemDokumentKopf());
+    Schreibe(blatt, true, SteuerDokumentKopf());
     const std::string xml = Teil(Teile(Datei("berechnung")), GetParam().m_Inhalt);
     for (const Fall& f : faelle) EXPECT_NE(xml.find("[" + f.m_Aus + "]"), std::string::npos) << f.m_Was;
 }
@@ -302,13 +302,13 @@ TEST_P(Dokument, BadTargetGivesGermanErrorAndCreatesNothing) {
     TDataList blatt;
     std::string fehler;
     const std::string fehlt = m_Dir + "/gibtesnicht/berechnung" + GetParam().m_Endung;
-    EXPECT_EQ(QuemSchreibeDokument(blatt, true, QuemDokumentKopf(), fehlt, &fehler), -1);
+    EXPECT_EQ(SteuerSchreibeDokument(blatt, true, SteuerDokumentKopf(), fehlt, &fehler), -1);
     EXPECT_NE(fehler.find("Ordner"), std::string::npos) << fehler;
     EXPECT_FALSE(fs::exists(m_Dir + "/gibtesnicht"));
 
     fs::create_directory(m_Dir + "/ordner" + GetParam().m_Endung);
     fehler.clear();
-    EXPECT_EQ(QuemSchreibeDokument(blatt, true, QuemDokumentKopf(), m_Dir + "/ordner" + GetParam().m_Endung, &fehler), -1);
+    EXPECT_EQ(SteuerSchreibeDokument(blatt, true, SteuerDokumentKopf(), m_Dir + "/ordner" + GetParam().m_Endung, &fehler), -1);
     EXPECT_NE(fehler.find("ist ein Ordner"), std::string::npos) << fehler;
 
     // A folder that cannot be written (not for root, who may write anywhere).
@@ -316,7 +316,7 @@ TEST_P(Dokument, BadTargetGivesGermanErrorAndCreatesNothing) {
         fs::create_directory(m_Dir + "/zu");
         fs::permissions(m_Dir + "/zu", fs::perms::owner_read | fs::perms::owner_exec);
         fehler.clear();
-        EXPECT_EQ(QuemSchreibeDokument(blatt, true, QuemDokumentKopf(), m_Dir + "/zu/b" + GetParam().m_Endung, &fehler), -1);
+        EXPECT_EQ(SteuerSchreibeDokument(blatt, true, SteuerDokumentKopf(), m_Dir + "/zu/b" + GetParam().m_Endung, &fehler), -1);
         EXPECT_NE(fehler.find("kann nicht geschrieben werden"), std::string::npos) << fehler;
         fs::permissions(m_Dir + "/zu", fs::perms::owner_all);
         EXPECT_TRUE(fs::is_empty(m_Dir + "/zu"));
@@ -333,7 +333,7 @@ TEST(DokumentAusgabe, RejectsOtherEndings) {
     std::string fehler;
     kvtest::TempDir tmp("kvdokument");
     const std::string datei = tmp.Datei("berechnung.doc");
-    EXPECT_EQ(QuemSchreibeDokument(blatt, true, QuemDokumentKopf(), datei, &fehler), -1);
+    EXPECT_EQ(SteuerSchreibeDokument(blatt, true, SteuerDokumentKopf(), datei, &fehler), -1);
     EXPECT_NE(fehler.find("Endung .odt oder .docx"), std::string::npos) << fehler;
     EXPECT_FALSE(fs::exists(datei));
 }
@@ -346,7 +346,7 @@ struct SteuerNrFall {
 };
 class SteuerNr : public ::testing::TestWithParam<SteuerNrFall> {};
 TEST_P(SteuerNr, PlacedIntoTheOfficePicture) {
-    EXPECT_EQ(QuemFormatiereSteuerNr(GetParam().m_Nummer, GetParam().m_Bild), GetParam().m_Erwartet);
+    EXPECT_EQ(SteuerFormatiereSteuerNr(GetParam().m_Nummer, GetParam().m_Bild), GetParam().m_Erwartet);
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, SteuerNr,
                          ::testing::Values(SteuerNrFall{"Bayern", "14312345678", "999/999/99999", "143/123/45678"},

@@ -4,8 +4,8 @@
 #include "DialogeFixture.h"
 #include "ERBSNKKapFord.h"
 #include "ERBSt1.h"
+#include "FinanzamtAuswahl.h"
 #include "QuemAllgAngabenDialog.h"
-#include "QuemFinanzamtAuswahl.h"
 #include "QuemFormIds.h"
 #include "xelortool/FAmtAuswahl.h"
 
@@ -65,7 +65,7 @@ TEST_P(FinanzamtTest, OfficeFoundOrChosenIsTakenOverWithOk) {
     static int s_Wahl;
     s_Wahl = f.wahl;
     int offen = 0;
-    Als<CQuemFinanzamtAuswahlDlg>([&](CQuemFinanzamtAuswahlDlg& d) {
+    Als<CSteuerFinanzamtAuswahlDlg>([&](CSteuerFinanzamtAuswahlDlg& d) {
         ++offen;
         if (s_Wahl < 0) return;
         d.ChooseItem(FAWAHL::Liste, s_Wahl);

@@ -4,8 +4,8 @@
 // the tax office taken over only with OK.
 #include "DialogeFixture.h"
 #include "ERBVorschenk.h"
+#include "FinanzamtAuswahl.h"
 #include "QuemErwerberAuswahlDialog.h"
-#include "QuemFinanzamtAuswahl.h"
 #include "QuemFormIds.h"
 #include "QuemVorschenkDialoge.h"
 #include "xelortool/FAmtAuswahl.h"

@@ -15,10 +15,10 @@
 #include "ERBAnteil.h"
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
+#include "KapForderungDialog.h"
 #include "Programmlauf.h"
 #include "QuemAuswahllisten.h"
-#include "QuemKapForderungDialog.h"
-#include "QuemWkBezuegeDialog.h"
+#include "WkBezuegeDialog.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "gristel_qt/GXGridView.h"
@@ -144,7 +144,7 @@ TEST_P(VertragTest, ClaimItemAfterOk) {
     const VertragFall& f = GetParam();
     Erben({{"Berg", "Anna"}, {"Berg", "Anna"}});
     ERBSNKKapFord* k = Forderung("Darlehen an Nachbarn", 1000, f.vorher);
-    CQuemKapForderungDialog d(k, &Alt(), nullptr);
+    CSteuerKapForderungDialog d(k, &Alt(), nullptr);
     Oeffne(d);
     EXPECT_EQ(d.GetWindowText(), "Kapitalforderung");
     ASSERT_EQ(d.Sheet().GetPageCount(), 3);
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Vertraege, VertragTest, ::testing::ValuesIn(kVertraege)
 // the maturity emptied. In the further details the annuity greys and empties the last instalment.
 TEST_F(BlattTest, RepaymentKindAndAnnuity) {
     ERBSNKKapFord* k = Forderung("Privatdarlehen", 5000);
-    CQuemKapForderungDialog d(k, &Alt(), nullptr);
+    CSteuerKapForderungDialog d(k, &Alt(), nullptr);
     Oeffne(d);
     CNPropertyPage& p = *d.Page(0);
     EXPECT_TRUE(p.IsFormItemEnabled(18590));
@@ -186,7 +186,7 @@ TEST_F(BlattTest, RepaymentKindAndAnnuity) {
     EXPECT_EQ(p.GetFormItemText(18590), "");
     EXPECT_TRUE(p.IsFormItemEnabled(11102));
     bool gesehen = false;
-    Als<CQuemWeitereAngabenDialog>([&gesehen](CQuemWeitereAngabenDialog& w) {
+    Als<CSteuerWeitereAngabenDialog>([&gesehen](CSteuerWeitereAngabenDialog& w) {
         gesehen = true;
         EXPECT_EQ(w.GetWindowText(), "Weitere Angaben");
         EXPECT_TRUE(w.IsFormItemEnabled(18660));
@@ -214,14 +214,14 @@ TEST_F(BlattTest, RepaymentKindAndAnnuity) {
 TEST_F(BlattTest, ClaimCancelLeavesRecordAndFile) {
     ERBSNKKapFord* k = Forderung("Sparbrief", 2000);
     const auto vorher = Datei();
-    CQuemKapForderungDialog d(k, &Alt(), nullptr);
+    CSteuerKapForderungDialog d(k, &Alt(), nullptr);
     Oeffne(d);
     d.Page(0)->SetFormItemText(10150, "Geändert");
     d.Page(0)->SetFormItemText(18510, "9.999,00");
     ASSERT_TRUE(d.Sheet().SetActivePage(1));
     EXPECT_EQ(std::string(k->m_Bezeichnung.Str()), "Geändert");  // the page saved when it was left
     ASSERT_TRUE(d.Sheet().SetActivePage(0));
-    Als<CQuemWeitereAngabenDialog>([](CQuemWeitereAngabenDialog& w) {
+    Als<CSteuerWeitereAngabenDialog>([](CSteuerWeitereAngabenDialog& w) {
         w.SetFormItemText(18650, "10,00");
         w.OnCommand(IDOK);
     });
@@ -276,7 +276,7 @@ TEST_P(KapBlockTest, CalculationPage) {
     ERBSNKKapFord* k = Forderung("Forderung", f.nenn);
     k->m_Zinssatz = f.zins;
     k->m_Faelligkeit = f.faellig;
-    CQuemKapForderungDialog d(k, &Alt(), nullptr);
+    CSteuerKapForderungDialog d(k, &Alt(), nullptr);
     Oeffne(d);
     ASSERT_TRUE(d.Sheet().SetActivePage(1));
     for (const auto& [id, text] : f.felder) EXPECT_EQ(d.Page(1)->GetFormItemText(id), text) << id;
@@ -312,8 +312,8 @@ TEST_P(VersionTest, LoanConnectionList) {
     l->m_nSchuldenzusammenhang = 3;
     l->m_Faelligkeit = f.datum;
     Speichere();
-    EXPECT_EQ(QuemSchuldenVersion(&Alt()), f.version);
-    CQuemDarlehenDialog d(nullptr, l, f.version, &Alt());
+    EXPECT_EQ(SteuerSchuldenVersion(&Alt()), f.version);
+    CSteuerDarlehenDialog d(nullptr, l, f.version, &Alt());
     Oeffne(d);
     EXPECT_EQ(d.GetWindowText(), "Angaben zu Darlehen");
     CNPropertyPage& p = *d.Page(0);
@@ -374,7 +374,7 @@ TEST_P(JahreswertTest, AnnualValueRule) {
     b->m_HoeheDerRate = f.rateVorher;
     b->m_nAnzahlRaten = f.anzahlVorher;
     b->m_JahreswertManuell = f.jahrVorher;
-    CQuemWkBezuegeDialog d(b, &Alt(), nullptr);
+    CSteuerWkBezuegeDialog d(b, &Alt(), nullptr);
     Oeffne(d);
     CNPropertyPage& p = *d.Page(0);
     EXPECT_EQ(p.GetCaption(), "Allgemeine Angaben");
@@ -397,7 +397,7 @@ TEST_F(BlattTest, PaymentTypedKeyByKeyKeepsItsDigits) {
     b->m_HoeheDerRate = 0;
     b->m_nAnzahlRaten = 0;
     b->m_JahreswertManuell = 0;
-    CQuemWkBezuegeDialog d(b, &Alt(), nullptr);
+    CSteuerWkBezuegeDialog d(b, &Alt(), nullptr);
     Oeffne(d);
     CNFormWidget w(d);
     w.show();
@@ -445,7 +445,7 @@ TEST_F(BlattTest, AnnualTaxationSurvivesASave) {
     for (unsigned short v : {0, 1, 16}) {
         W* b = Bezug(Alt().m_objSetERBWkBezuege, "Nießbrauch", W::kImmerwaehrend);
         b->m_nJaehrlicheVersteuerung = v;
-        CQuemWkBezuegeDialog d(b, &Alt(), nullptr);
+        CSteuerWkBezuegeDialog d(b, &Alt(), nullptr);
         Oeffne(d);
         CNPropertyPage& p = *d.Page(0);
         EXPECT_EQ(p.GetFormItemCheck(18990), v != 0) << v;
@@ -482,7 +482,7 @@ TEST_P(LaufzeitTest, EnabledAndCleared) {
     b->m_bHoechstlaufzeit = 1;
     b->m_HoechstlaufzeitBis = PtDate(2030, 12, 31);
     Speichere();
-    CQuemWkBezuegeDialog d(b, &Alt(), nullptr);
+    CSteuerWkBezuegeDialog d(b, &Alt(), nullptr);
     Oeffne(d);
     ASSERT_TRUE(d.Sheet().SetActivePage(1));
     CNPropertyPage& p = *d.Page(1);
@@ -508,7 +508,7 @@ INSTANTIATE_TEST_SUITE_P(Arten, LaufzeitTest, ::testing::ValuesIn(kLaufzeiten), 
 // role a person has keeps what was typed.
 TEST_F(BlattTest, RolesSharesAndSpouse) {
     W* b = Bezug(Alt().m_objSetERBWkBezuege, "Rente", W::kLebenslang);
-    CQuemWkBezuegeDialog d(b, &Alt(), nullptr);
+    CSteuerWkBezuegeDialog d(b, &Alt(), nullptr);
     d.m_Ehegatte = stPerson{"Berg, Anna", "Hauptstr. 1, 10115 Berlin", PtDate(1950, 3, 1)};
     Oeffne(d);
     ASSERT_TRUE(d.Sheet().SetActivePage(1));
@@ -547,7 +547,7 @@ TEST_F(BlattTest, BenefitCancelLeavesRecordPersonsAndFile) {
     m_Db.FreeDeleted();
     const size_t objekte = m_Db.GetHeldCount();
     {
-        CQuemWkBezuegeDialog d(b, &Alt(), nullptr);
+        CSteuerWkBezuegeDialog d(b, &Alt(), nullptr);
         Oeffne(d);
         d.Page(0)->EnterItemText(18650, "250");
         ASSERT_TRUE(d.Sheet().SetActivePage(1));
@@ -605,7 +605,7 @@ const RentenWertFall kRentenWerte[] = {
 TEST_P(RentenWertTest, CalculationPage) {
     const RentenWertFall& f = GetParam();
     W* b = Bezug(Alt().m_objSetERBWkBezuege, "Rente", f.laufzeit);
-    CQuemWkBezuegeDialog d(b, &Alt(), nullptr);
+    CSteuerWkBezuegeDialog d(b, &Alt(), nullptr);
     Oeffne(d);
     ASSERT_TRUE(d.Sheet().SetActivePage(1));
     CNPropertyPage& p = *d.Page(1);
@@ -631,7 +631,7 @@ INSTANTIATE_TEST_SUITE_P(Werte, RentenWertTest, ::testing::ValuesIn(kRentenWerte
 // A person for life without sex or birthday: OK asks for it and the sheet stays open.
 TEST_F(BlattTest, PersonCheckOnOk) {
     W* b = Bezug(Alt().m_objSetERBWkBezuege, "Rente", W::kLebenslang);
-    CQuemWkBezuegeDialog d(b, &Alt(), nullptr);
+    CSteuerWkBezuegeDialog d(b, &Alt(), nullptr);
     Oeffne(d);
     ASSERT_TRUE(d.Sheet().SetActivePage(1));
     CNPropertyPage& p = *d.Page(1);
@@ -674,7 +674,7 @@ const ListenFall kListen[] = {
 
 class ListeTest : public BlattTest, public ::testing::WithParamInterface<ListenFall> {
 protected:
-    std::unique_ptr<CQuemAuswahlDialog> Mache() {
+    std::unique_ptr<CSteuerAuswahlDialog> Mache() {
         switch (GetParam().liste) {
             case Liste::Forderungen:
                 return std::make_unique<CQuemKapFordAuswahlDialog>(nullptr, nullptr);
@@ -709,7 +709,7 @@ protected:
         s_Ok = ok;
         s_Bez = bezeichnung;
         s_User = [](CModalTarget& t) {
-            auto* d = dynamic_cast<CQuemBlattDialog*>(&t);
+            auto* d = dynamic_cast<CSteuerBlattDialog*>(&t);
             if (!d) return;
             CNPropertyPage& p = *d->Page(0);
             p.EnterItemText(10150, s_Bez);
@@ -814,7 +814,7 @@ TEST_F(BlattTest, OlderRecordConvertedOnlyOnOk) {
         liste.OnModalStart();
         g_BlattOk = ok;
         s_User = [](CModalTarget& t) {
-            auto* d = dynamic_cast<CQuemWkBezuegeDialog*>(&t);
+            auto* d = dynamic_cast<CSteuerWkBezuegeDialog*>(&t);
             if (!d) return;
             ASSERT_NE(d->Person(0), nullptr);
             EXPECT_EQ(d->Person(0)->m_Geburtstag, PtDate(1950, 6, 30));  // 60 on 2010-06-30
@@ -839,7 +839,7 @@ TEST_F(BlattTest, OlderRecordConvertedOnlyOnOk) {
 // Screenshot (kept): the benefit's term page with two persons, filled, at its real size.
 TEST_F(BlattTest, TermPageScreenshot) {
     W* b = Bezug(Alt().m_objSetERBWkBezuege, "Rente", W::kLebenslang);
-    CQuemWkBezuegeDialog d(b, &Alt(), nullptr);
+    CSteuerWkBezuegeDialog d(b, &Alt(), nullptr);
     d.m_Ehegatte = stPerson{"Berg, Anna", "Hauptstr. 1, 10115 Berlin", PtDate(1950, 3, 1)};
     Oeffne(d);
     ASSERT_TRUE(d.Sheet().SetActivePage(1));

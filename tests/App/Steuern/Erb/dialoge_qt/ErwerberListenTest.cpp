@@ -88,7 +88,7 @@ const char* g_Name = "";
 
 class ErwerberListeTest : public ErwerberListenTest, public ::testing::WithParamInterface<ListenFall> {
 protected:
-    std::unique_ptr<CQuemAuswahlDialog> Mache() {
+    std::unique_ptr<CSteuerAuswahlDialog> Mache() {
         switch (GetParam().art) {
             case Art::Renten:
                 return std::make_unique<CQuemVersFbAuswahlDialog>(nullptr, nullptr, m_pErbe);
@@ -120,7 +120,7 @@ protected:
         g_Ok = ok;
         g_Name = name;
         s_User = [](CModalTarget& t) {
-            auto* d = dynamic_cast<CQuemBlattDialog*>(&t);
+            auto* d = dynamic_cast<CSteuerBlattDialog*>(&t);
             if (!d) return;
             CNPropertyPage& p = *d->Page(0);
             if (p.FindItem(19515)) {
@@ -458,7 +458,7 @@ TEST_F(ErwerberListenTest, DebtPageOffersNoThirdParty) {
     for (PtDate datum : {PtDate(2008, 12, 31), PtDate(2009, 1, 1)}) {
         Alt().m_Besteuerungszeitpunkt = datum;
         ERBSNKKapFord k(&m_Db);
-        CQuemSchuldenDialog d(nullptr, &k, m_pErbe, QuemSchuldenVersion(&Alt()), &Alt());
+        CQuemSchuldenDialog d(nullptr, &k, m_pErbe, SteuerSchuldenVersion(&Alt()), &Alt());
         d.OnModalStart();
         EXPECT_EQ(d.GetWindowText(), "Angaben zu den Schulden");
         CNPropertyPage& p = *d.Page(0);

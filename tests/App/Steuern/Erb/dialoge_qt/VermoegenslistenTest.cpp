@@ -157,7 +157,7 @@ protected:
         QTest::keyClick(m_pFenster.get(), Qt::Key_Escape);
         QApplication::processEvents();
     }
-    long Spalte(const QuemListenArt& art, QuemSpaltenArt was) {
+    long Spalte(const QuemListenArt& art, SteuerSpaltenArt was) {
         for (size_t i = 0; i < art.spalten.size(); ++i)
             if (art.spalten[i].art == was) return static_cast<long>(i + 1);
         return -1;
@@ -250,7 +250,7 @@ TEST_P(ListeTest, AddEditDeleteAndOk) {
     EXPECT_EQ(m_pDlg->Grid().GetRowCount(), 2);
     EXPECT_EQ(m_pDlg->Grid().GetDisplayText(0, 1), art.spalten[0].titel);
     EXPECT_EQ(m_pDlg->Grid().GetDisplayText(1, 1), "Alt");
-    const long wert = Spalte(art, QuemSpaltenArt::Betrag);
+    const long wert = Spalte(art, SteuerSpaltenArt::Betrag);
     EXPECT_EQ(m_pDlg->Grid().GetDisplayText(1, wert), "100,00");
 
     Tippe(1, wert, "1.234,56", Qt::Key_Tab);  // Tab takes the amount as Enter does
@@ -345,7 +345,7 @@ TEST_F(ListenTest, OkDividesOnlyTheItemsOfChangedRows) {
     m_pFenster.reset();
     m_pDlg.reset();
     Oeffne(art);
-    Tippe(2, Spalte(art, QuemSpaltenArt::Betrag), "450");
+    Tippe(2, Spalte(art, SteuerSpaltenArt::Betrag), "450");
     Ok();
     ASSERT_TRUE(m_pDlg->IsEnded());
     EXPECT_EQ(gequeued(0), 0);
@@ -366,7 +366,7 @@ TEST_F(ListenTest, OkDividesOnlyTheItemsOfChangedRows) {
 TEST_F(ListenTest, OkWithAnUnreadableListStoresNothing) {
     Zeile(kQuemZinsen, "Sparbrief", 40.0);
     Oeffne(kQuemZinsen);
-    const long wert = Spalte(kQuemZinsen, QuemSpaltenArt::Betrag);
+    const long wert = Spalte(kQuemZinsen, SteuerSpaltenArt::Betrag);
     Tippe(1, wert, "45");
     Alt().m_objSetERBZinsen.LoseEintrag();  // from here every fetch of the set fails
     m_Ui.m_Shown.clear();
@@ -411,7 +411,7 @@ TEST_P(BetragTest, GermanAmountsOrRefused) {
     const BetragFall& f = GetParam();
     Zeile(kQuemAktien, "Fonds", 10.0);
     Oeffne(kQuemAktien);
-    const long wert = Spalte(kQuemAktien, QuemSpaltenArt::Betrag);
+    const long wert = Spalte(kQuemAktien, SteuerSpaltenArt::Betrag);
     Tippe(1, wert, f.eingabe);
     EXPECT_EQ(m_pDlg->Grid().GetDisplayText(1, wert), f.zeigt);
     if (f.wert == 10.0) {
@@ -446,7 +446,7 @@ TEST_P(DritterTest, ByTheHeirsIdentity) {
     Erben({{"Berg", "Anna"}, {"Berg", "Anna"}});
     Zeile(kQuemBankguthaben, "DE02", 1000.0, f.vorher);
     Oeffne(kQuemBankguthaben);
-    const long spalte = Spalte(kQuemBankguthaben, QuemSpaltenArt::Dritter);
+    const long spalte = Spalte(kQuemBankguthaben, SteuerSpaltenArt::Dritter);
     CGXStyle s;
     ASSERT_TRUE(m_pDlg->Grid().GetStyleRowCol(1, spalte, s, kGXKopieren, 0));
     EXPECT_EQ(s.GetChoice(), f.vorher);
@@ -493,7 +493,7 @@ TEST_F(ListenTest, ScreenshotsAtEverySize) {
     EXPECT_TRUE(scharf.save(pfad + "2x.png"));
 
     // The heir drop-down open, its list drawn over the dialog where it shows.
-    const long spalte = Spalte(kQuemAktien, QuemSpaltenArt::Dritter);
+    const long spalte = Spalte(kQuemAktien, SteuerSpaltenArt::Dritter);
     QComboBox* combo = OeffneAuswahl(1, spalte);
     ASSERT_NE(combo, nullptr);
     QWidget* liste = combo->view()->window();

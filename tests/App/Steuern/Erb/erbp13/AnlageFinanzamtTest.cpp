@@ -9,8 +9,8 @@
 #include "CQuemSteuerentlastungDialog.h"
 #include "ERBSNKAnlageAuswahl.h"
 #include "ERBSNKBV2009.h"
+#include "FinanzamtAuswahl.h"
 #include "GrundstueckAnlageFixture.h"
-#include "QuemFinanzamtAuswahl.h"
 #include "QuemFormIds.h"
 #include "dolmar/Dolmar.h"
 
@@ -24,7 +24,7 @@ int s_Amt = -1;
 bool s_Ok = false;
 std::vector<std::string>* s_Listen = nullptr;
 void WaehleAmt(CModalTarget& t) {
-    auto& d = dynamic_cast<CQuemFinanzamtAuswahlDlg&>(t);
+    auto& d = dynamic_cast<CSteuerFinanzamtAuswahlDlg&>(t);
     if (s_Listen) s_Listen->push_back(d.GetFormItemText(FormIds::FAWAHL::Suche));
     if (s_Amt < 0) {
         d.ClickItem(IDCANCEL);
@@ -191,7 +191,7 @@ TEST_F(AnlageFinanzamtTest, LetPropertyAcquirerChosenFromTheList) {
         d.ChooseItem(20010, 1);
         d.ClickItem(IDOK);
     };
-    v.OnCommand(quemanlage::kAuswaehlen);
+    v.OnCommand(steueranlage::kAuswaehlen);
     EXPECT_EQ(m_pVDoc->m_nErwerber, 1);
     EXPECT_EQ(v.GetFormItemText(V::Name), "Kind, Bernd");
     EXPECT_EQ(v.GetFormItemText(V::LfdNr), "2");

@@ -67,18 +67,18 @@ TEST_F(BefreiungFensterTest, LetPropertyCommandStepsThroughAcquirersByKeyboard) 
     EXPECT_EQ(f->Dokument().GetERBSNKBBW2(), g);
     EXPECT_EQ(f->Seitenleiste()->count(), 2);
     // Two acquirers: the buttons show; at the first, "Erster" and "Vorheriger" are disabled.
-    QPushButton* naechster = f->Erwerberknopf(quemanlage::kNaechster);
+    QPushButton* naechster = f->Erwerberknopf(steueranlage::kNaechster);
     ASSERT_NE(naechster, nullptr);
     EXPECT_FALSE(naechster->isHidden());
     EXPECT_TRUE(naechster->isEnabled());
-    EXPECT_FALSE(f->Erwerberknopf(quemanlage::kErster)->isEnabled());
+    EXPECT_FALSE(f->Erwerberknopf(steueranlage::kErster)->isEnabled());
 
     // Alt+PgDown: the second acquirer; his debts typed, the living area left as taken over.
     f->Formular()->ItemWidget(V::Schulden)->setFocus();
     Taste(Qt::Key_PageDown, Qt::AltModifier);
     EXPECT_EQ(f->Dokument().m_nErwerber, 1);
     EXPECT_FALSE(naechster->isEnabled());
-    EXPECT_TRUE(f->Erwerberknopf(quemanlage::kVorheriger)->isEnabled());
+    EXPECT_TRUE(f->Erwerberknopf(steueranlage::kVorheriger)->isEnabled());
     Tippe(f->Formular(), V::Schulden, "5000");
     EXPECT_TRUE(f->Dokument().IsModified());
 

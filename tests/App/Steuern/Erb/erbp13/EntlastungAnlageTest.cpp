@@ -11,9 +11,9 @@
 #include "ERBSNKBV2009.h"
 #include "GrundstueckAnlageFixture.h"
 #include "PdfText.h"
-#include "QuemAnlageDruck.h"
 #include "QuemCalcDocument.h"
 #include "QuemFormIds.h"
+#include "SteuerAnlageDruck.h"
 
 namespace {
 namespace F = FormIds::ERB_ENTLASTUNG16_1;
@@ -179,7 +179,7 @@ TEST_F(EntlastungTest, NoRowMadeForTwoHeirsOfOneName) {
     EXPECT_EQ(m_pDoc->GetErwerber(), nullptr);
     EXPECT_NE(m_pDoc->GetHinweis().find("mehrfach eingetragen"), std::string::npos);
     const int vorher = Anzahl(b);
-    v.OnCommand(quemanlage::kLetzter);
+    v.OnCommand(steueranlage::kLetzter);
     EXPECT_EQ(m_pDoc->m_nErwerber, 2);
     ERBSNKErwerber* carl = m_pDoc->GetErwerber();
     ASSERT_NE(carl, nullptr);
@@ -262,8 +262,8 @@ TEST_F(EntlastungTest, PrintEntriesOfFarmsBusinessesAndHoldings) {
     PrinterInfo ziel;
     ziel.m_PdfDatei = pdf;
     std::string fehler;
-    QuemAnlageDruckErgebnis ergebnis;
-    ASSERT_EQ(QuemDruckeAnlage(
+    SteuerAnlageDruckErgebnis ergebnis;
+    ASSERT_EQ(SteuerDruckeAnlage(
                   *m_pDoc, v, [this](int i) { m_pDoc->m_nDruckInstanz = i; }, ziel, &fehler, &ergebnis),
               1)
         << fehler;

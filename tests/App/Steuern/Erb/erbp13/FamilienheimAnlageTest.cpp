@@ -11,9 +11,9 @@
 #include "FaultyStorage.h"
 #include "GrundstueckAnlageFixture.h"
 #include "PdfText.h"
-#include "QuemAnlageDruck.h"
 #include "QuemCalcDocument.h"
 #include "QuemFormIds.h"
+#include "SteuerAnlageDruck.h"
 #include "ambrel_qt/FormWidget.h"
 
 namespace {
@@ -114,16 +114,16 @@ TEST_P(FamilienheimKnopfTest, HeirButtonsFollowThePosition) {
     quemcalc::VerteileAlle(*m_pAlt);
     ErwerberUebernehmen(g);
     auto& v = Familienheim(g);
-    for (int i = 0; i < f.position; ++i) v.OnCommand(quemanlage::kNaechster);
+    for (int i = 0; i < f.position; ++i) v.OnCommand(steueranlage::kNaechster);
     EXPECT_EQ(m_pFDoc->m_nErwerber, f.position);
     EXPECT_EQ(v.GetFormItemText(F::Name), std::string("Muster, ") + namen[f.position]);
     EXPECT_EQ(v.GetFormItemText(F::LfdNr), std::to_string(f.position + 1));
     for (const auto& k : m_pFDoc->GetErwerberKnoepfe()) {
         EXPECT_EQ(k.m_bSichtbar, f.sichtbar) << k.m_Caption;
-        if (k.m_nId == quemanlage::kErster || k.m_nId == quemanlage::kVorheriger) {
+        if (k.m_nId == steueranlage::kErster || k.m_nId == steueranlage::kVorheriger) {
             EXPECT_EQ(k.m_bAktiv, f.zurueck) << k.m_Caption;
         }
-        if (k.m_nId == quemanlage::kNaechster || k.m_nId == quemanlage::kLetzter) {
+        if (k.m_nId == steueranlage::kNaechster || k.m_nId == steueranlage::kLetzter) {
             EXPECT_EQ(k.m_bAktiv, f.vor) << k.m_Caption;
         }
     }
@@ -242,8 +242,8 @@ TEST_F(FamilienheimTest, PrintEntriesPerApplyingHeirAndPdfPages) {
     PrinterInfo ziel;
     ziel.m_PdfDatei = pdf;
     std::string fehler;
-    QuemAnlageDruckErgebnis ergebnis;
-    ASSERT_EQ(QuemDruckeAnlage(
+    SteuerAnlageDruckErgebnis ergebnis;
+    ASSERT_EQ(SteuerDruckeAnlage(
                   *m_pFDoc, v, [this](int i) { m_pFDoc->m_nDruckInstanz = i; }, ziel, &fehler, &ergebnis),
               1)
         << fehler;
@@ -352,8 +352,8 @@ TEST_F(FamilienheimTest, BatchPrintAsksNothingAndNamesMissingAcquirers) {
     PrinterInfo ziel;
     ziel.m_PdfDatei = pdf;
     std::string fehler;
-    QuemAnlageDruckErgebnis ergebnis;
-    const int rc = QuemDruckeAnlage(
+    SteuerAnlageDruckErgebnis ergebnis;
+    const int rc = SteuerDruckeAnlage(
         *m_pFDoc, v, [this](int i) { m_pFDoc->m_nDruckInstanz = i; }, ziel, &fehler, &ergebnis);
     UiService::Set(&m_Ui);
     ASSERT_EQ(rc, 1) << fehler;

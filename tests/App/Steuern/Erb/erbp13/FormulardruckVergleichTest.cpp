@@ -152,7 +152,7 @@ protected:
     // The form opened by its command and printed from its window as PDF.
     std::vector<std::string> Fenster(unsigned befehl, const std::string& pdf) {
         m_Ui.m_OnModal = &ErsteZeile;
-        auto* fenster = Befehl<CQuemAnlageFenster>(befehl);
+        auto* fenster = Befehl<CSteuerAnlageFenster>(befehl);
         EXPECT_NE(fenster, nullptr);
         if (!fenster) return {};
         PrinterInfo ziel;

@@ -72,21 +72,21 @@ TEST_F(VermietetTest, AcquirerButtonsStepThroughTheDetermination) {
         int position;
         const char* name;
         bool zurueck, vor;
-    } schritte[] = {{quemanlage::kNaechster, 1, "Muster, Bernd", true, true},
-                    {quemanlage::kLetzter, 2, "Muster, Clara", true, false},
-                    {quemanlage::kNaechster, 2, "Muster, Clara", true, false},
-                    {quemanlage::kVorheriger, 1, "Muster, Bernd", true, true},
-                    {quemanlage::kErster, 0, "Muster, Anna", false, true}};
+    } schritte[] = {{steueranlage::kNaechster, 1, "Muster, Bernd", true, true},
+                    {steueranlage::kLetzter, 2, "Muster, Clara", true, false},
+                    {steueranlage::kNaechster, 2, "Muster, Clara", true, false},
+                    {steueranlage::kVorheriger, 1, "Muster, Bernd", true, true},
+                    {steueranlage::kErster, 0, "Muster, Anna", false, true}};
     for (const auto& s : schritte) {
         v.OnCommand(s.knopf);
         EXPECT_EQ(m_pVDoc->m_nErwerber, s.position);
         EXPECT_EQ(v.GetFormItemText(F::Name), s.name);
         for (const auto& k : m_pVDoc->GetErwerberKnoepfe()) {
             EXPECT_TRUE(k.m_bSichtbar);
-            if (k.m_nId == quemanlage::kErster || k.m_nId == quemanlage::kVorheriger) {
+            if (k.m_nId == steueranlage::kErster || k.m_nId == steueranlage::kVorheriger) {
                 EXPECT_EQ(k.m_bAktiv, s.zurueck) << s.name;
             }
-            if (k.m_nId == quemanlage::kNaechster || k.m_nId == quemanlage::kLetzter) {
+            if (k.m_nId == steueranlage::kNaechster || k.m_nId == steueranlage::kLetzter) {
                 EXPECT_EQ(k.m_bAktiv, s.vor) << s.name;
             }
         }

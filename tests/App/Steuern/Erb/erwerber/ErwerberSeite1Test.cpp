@@ -11,9 +11,9 @@
 #include "ERBSNKKapFord.h"
 #include "ERBSNKWkBezuege.h"
 #include "ERBVersFb.h"
+#include "FinanzamtAuswahl.h"
 #include "QuemErwerberFormView.h"
 #include "QuemErwerberKnoepfe.h"
-#include "QuemFinanzamtAuswahl.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
 #include "dolmar/Finanzamt.h"
@@ -296,7 +296,7 @@ TEST_F(ErwerberSeite1Test, TaxOfficeChosenFromTheMasterData) {
         dolmar::Release(n);
     }
     m_Ui.m_OnModal = [](CModalTarget& t) {
-        auto* d = dynamic_cast<CQuemFinanzamtAuswahlDlg*>(&t);
+        auto* d = dynamic_cast<CSteuerFinanzamtAuswahlDlg*>(&t);
         if (!d) return;
         d->ChooseItem(FormIds::FAWAHL::Liste, 1);
         d->OnCommand(IDOK);

@@ -28,7 +28,7 @@ namespace {
 
 using D = CQuemErwerberAngabenDialog;
 using P1 = CQuemErwerberAngabenPage1;
-using P2 = CQuemBankverbindungPage;
+using P2 = CSteuerBankverbindungPage;
 
 class Angaben : public DialogTest {
 protected:

@@ -11,9 +11,9 @@
 #include <QTest>
 
 #include "ERBSt1.h"
+#include "FinanzamtAuswahl.h"
 #include "PdfText.h"
 #include "QuemBefehlIds.h"
-#include "QuemFinanzamtAuswahl.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
 #include "QuemSt1Fenster.h"
@@ -234,7 +234,7 @@ TEST_F(St1FensterTest, TaxNumberIsTypedIntoTheMaskOfItsOffice) {
 std::vector<std::string>* s_GesehenFA = nullptr;
 
 void FAWahlMitTastatur(CModalTarget& t) {
-    auto* d = dynamic_cast<CQuemFinanzamtAuswahlDlg*>(&t);
+    auto* d = dynamic_cast<CSteuerFinanzamtAuswahlDlg*>(&t);
     if (!d) return;
     CNQtDialog fenster(*d);
     fenster.show();

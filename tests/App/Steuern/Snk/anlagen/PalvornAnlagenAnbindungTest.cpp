@@ -144,10 +144,10 @@ protected:
         PtStringCSet params;
         return m_pApp->HandleWorkId(Client(), nullptr, f.id, params);
     }
-    CQuemAnlageFenster* Fenster() {
+    CSteuerAnlageFenster* Fenster() {
         QApplication::processEvents();
         const auto liste = m_pMdi->m_Mdi.subWindowList();
-        return liste.empty() ? nullptr : dynamic_cast<CQuemAnlageFenster*>(liste.back()->widget());
+        return liste.empty() ? nullptr : dynamic_cast<CSteuerAnlageFenster*>(liste.back()->widget());
     }
 };
 
@@ -164,7 +164,7 @@ TEST_P(PalvornAnlagenBefehlTest, OpensTheAnnexWindow) {
     };
     m_Ui.m_Shown.clear();
     EXPECT_EQ(Rufe(f), 0);
-    CQuemAnlageFenster* fenster = Fenster();
+    CSteuerAnlageFenster* fenster = Fenster();
     if (!f.dokument) {
         EXPECT_EQ(fenster, nullptr);
         ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
@@ -204,12 +204,12 @@ struct VergleichFall {
 class PalvornFormulardruckVergleichTest : public PalvornAnlagenAnbindungTest, public ::testing::WithParamInterface<VergleichFall> {
 protected:
     // The form's window, opened by its command or work id.
-    CQuemAnlageFenster* Oeffne(const VergleichFall& f) {
+    CSteuerAnlageFenster* Oeffne(const VergleichFall& f) {
         PtStringCSet params;
         EXPECT_EQ(f.arbeitsId ? m_pApp->HandleWorkId(Client(), nullptr, f.id, params) : m_pApp->HandleMainMenu(Client(), nullptr, f.id), 0);
         QApplication::processEvents();
         const auto liste = m_pMdi->m_Mdi.subWindowList();
-        return liste.empty() ? nullptr : dynamic_cast<CQuemAnlageFenster*>(liste.back()->widget());
+        return liste.empty() ? nullptr : dynamic_cast<CSteuerAnlageFenster*>(liste.back()->widget());
     }
     // The registered form printed as the host's form print prints it, into a collection.
     std::vector<std::string> Stapel(const char* dokument, const std::string& pdf) {
@@ -234,7 +234,7 @@ TEST_P(PalvornFormulardruckVergleichTest, BatchPrintsThePagesTheWindowPrints) {
         if (auto* d = dynamic_cast<ERBSNKAnlageAuswahlDialog*>(&t)) d->ClickItem(IDOK);
     };
     const std::vector<std::string> stapel = Stapel(f.dokument, m_Dir + "/stapel.pdf");
-    CQuemAnlageFenster* fenster = Oeffne(f);
+    CSteuerAnlageFenster* fenster = Oeffne(f);
     ASSERT_NE(fenster, nullptr);
     EXPECT_STREQ(fenster->Basisdokument().GetRuntimeClassName(), f.dokument);
     PrinterInfo ziel;

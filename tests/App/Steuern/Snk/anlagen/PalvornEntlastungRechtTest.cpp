@@ -73,7 +73,7 @@ TEST_P(PalvornEntlastungRechtTest, AnnexByTheLawOfTheGiftsDate) {
     QApplication::processEvents();
     const auto fenster = m_pMdi->m_Mdi.subWindowList();
     ASSERT_EQ(fenster.size(), 1) << (m_Ui.m_Shown.empty() ? std::string() : m_Ui.m_Shown.back());
-    auto* anlage = dynamic_cast<CQuemAnlageFenster*>(fenster.back()->widget());
+    auto* anlage = dynamic_cast<CSteuerAnlageFenster*>(fenster.back()->widget());
     ASSERT_NE(anlage, nullptr);
     EXPECT_STREQ(anlage->Basisdokument().GetRuntimeClassName(), f.dokument);
     EXPECT_EQ(anlage->Basisansicht().GetFormFileName(), f.formular);

@@ -205,7 +205,7 @@ TEST(PalvornDokumentKopf, HeaderFieldsOfTheExportedSheet) {
     for (const DokumentKopfFall& f : faelle) {
         PalvornKopfQuelle q = Voll();
         if (f.m_Aendern) f.m_Aendern(q);
-        const QuemDokumentKopf k = PalvornDokumentKopf(q);
+        const SteuerDokumentKopf k = PalvornDokumentKopf(q);
         EXPECT_EQ(k.m_Titel, "Schenkungsteuerberechnung") << f.m_Name;
         EXPECT_EQ(k.m_StichtagLabel, "Tag der Schenkung") << f.m_Name;
         EXPECT_EQ(k.m_Name1, f.m_Name1) << f.m_Name;

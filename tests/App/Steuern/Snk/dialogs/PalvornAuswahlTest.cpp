@@ -61,7 +61,7 @@ protected:
         Schenkung().StoreMap(1, 0);
         ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
     }
-    std::unique_ptr<CQuemAuswahlDialog> Mache(L l) {
+    std::unique_ptr<CSteuerAuswahlDialog> Mache(L l) {
         switch (l) {
             case L::WkBezuege:
                 return std::make_unique<CPalvornWkBezuegeAuswahlDialog>(nullptr, nullptr);
@@ -107,7 +107,7 @@ protected:
                 v->OnCommand(s_Ok ? IDOK : IDCANCEL);
                 return;
             }
-            auto* d = dynamic_cast<CQuemBlattDialog*>(&t);
+            auto* d = dynamic_cast<CSteuerBlattDialog*>(&t);
             if (!d) return;
             CNPropertyPage& p = *d->Page(0);
             p.EnterItemText(10150, s_Bez);

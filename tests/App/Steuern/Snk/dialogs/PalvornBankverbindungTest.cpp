@@ -15,7 +15,7 @@
 
 namespace {
 
-using P = CQuemBankverbindungPage;
+using P = CSteuerBankverbindungPage;
 
 class BankTest : public SchenkDialogTest {
 protected:

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "PalvornFormIds.h"
 #include "PalvornVorschenk.h"
-#include "QuemFormIds.h"
 #include "SchenkDialogTestUmgebung.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "dolmar/Dolmar.h"

@@ -1,0 +1,510 @@
+// The gift lists: the list base with the gift's header, and what each list reads from the gift
+// alternative: the asset lists, the applications, earlier gifts, obligations and burdens, the
+// capital-value printouts and the relief list of §§ 13a, 19a ErbStG.
+#include "PalvornListen.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <sstream>
+
+#include "ERBSNKAktie.h"
+#include "ERBSNKBBW20.h"
+#include "ERBSNKKapFord.h"
+#include "ERBSNKMatchVersion.h"
+#include "ERBSNKSt12.h"
+#include "ERBSNKSt18.h"
+#include "ERBSNKVorschenk.h"
+#include "ERBSNKWkBezuege.h"
+#include "ERBSNKWkBezuegePerson.h"
+#include "ERBVermoegensgegenstand.h"
+#include "ListenBerechnung.h"
+#include "ListenFolge.h"
+#include "ListenKopf.h"
+#include "ListenVorlagen.h"
+#include "MandantenSchenkung.h"
+#include "PalvornKopf.h"
+#include "SchenkMainApp.h"
+#include "SchenkPerson.h"
+#include "SchenkStErklAlternative.h"
+#include "SteuerDokument.h"
+#include "dervint/StrmFmt.h"
+#include "dolmar/Dolmar.h"
+#include "dolmar/DolmarTools.h"
+#include "dolmar/Finanzamt.h"
+#include "law/Rechtsperiode.h"
+#include "repalt/RepTemplate.h"
+
+using steuerlisten::Betrag;
+using steuerlisten::Datum;
+using steuerlisten::Dn;
+using steuerlisten::Folge;
+
+namespace {
+
+unsigned MandantenNr(SchenkMainApp* app) {
+    return app && app->GetMandant() ? static_cast<unsigned>(app->GetMandant()->Getm_MandantenNr()) : 0;
+}
+
+SchenkStErklAlternative* Alternative(SchenkMainApp* app) {
+    return app && app->GetAlternativeObject() ? app->GetSchenkStErklAlternative() : nullptr;
+}
+
+// The 2009 law holds from 2009-01-01, and without a gift date.
+bool NeuesRecht(const SchenkStErklAlternative& alt) {
+    return law::Ab(law::Periode::Recht2009, alt.m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
+}
+
+template <class SetT, class Fn>
+bool Lies(SetT& set, ListenInhalt& out, Fn fn) {
+    const int rc = set.ForEach(fn);
+    if (rc == 0) return true;
+    out.m_Fehler = "Ein Datensatz der Liste konnte nicht gelesen werden (Fehler " + std::to_string(rc) + ").";
+    return false;
+}
+
+std::vector<std::pair<std::string, std::string>> Titel(const char* t1, const char* t2, const char* t3, const char* t4) {
+    return {{"Titel 1", t1}, {"Titel 2", t2}, {"Titel 3", t3}, {"Titel 4", t4}};
+}
+
+// The sort code grouped by the mask "999 999 99": the digits fill the mask's places in order.
+std::string Bankleitzahl(const std::string& text) {
+    std::string ziffern;
+    for (char c : text)
+        if (std::isdigit(static_cast<unsigned char>(c))) ziffern += c;
+    static const std::string maske = "999 999 99";
+    std::string out;
+    size_t i = 0;
+    for (char m : maske) {
+        if (i >= ziffern.size()) break;
+        out += m == '9' ? ziffern[i++] : m;
+    }
+    return out;
+}
+
+// The annual value of a benefit or burden: the typed value, replaced by its cap when the cap is
+// set and the value is above it or 0.
+double Jahreswert(const ERBSNKWkBezuege& b) {
+    const double j = b.m_JahreswertManuell;
+    return b.m_Maximalwert != 0.0 && (j > b.m_Maximalwert || j == 0.0) ? b.m_Maximalwert : j;
+}
+
+// --- lists of asset lines (securities, balances, claims, insurance) ---
+
+enum class Institut { BIC, BLZ, Ohne };
+
+bool Aktien(ERBSNKAktieSet& set, Institut institut, std::vector<std::pair<std::string, std::string>> titel, ListenInhalt& out) {
+    out.m_Teile[0].m_Titel = std::move(titel);
+    out.m_Teile[0].m_Zeilen.reserve(static_cast<size_t>(std::max(0, set.GetNum())));
+    return Lies(set, out, [&](ERBSNKAktie& a) {
+        ListenZeile z;
+        z.Zelle("Spalte 1", a.m_Name.Str());
+        std::string zwei = a.m_Geldinstitut.Str();
+        if (institut == Institut::BIC) zwei += "\nBIC: " + a.m_Bankleitzahl.Str();
+        if (institut == Institut::BLZ) zwei += "\nBLZ: " + Bankleitzahl(a.m_Bankleitzahl.Str());
+        z.Zelle("Spalte 2", std::move(zwei));
+        z.Zelle("Spalte 3", Betrag(a.m_Verkehrswert));
+        z.Zelle("Spalte 4", Betrag(a.m_Wert));
+        z.m_dWert = a.m_Wert;
+        out.m_Teile[0].m_Zeilen.push_back(std::move(z));
+    });
+}
+
+bool KapFord(ERBSNKKapFordSet& set, bool verkehrswert, std::vector<std::pair<std::string, std::string>> titel, ListenInhalt& out) {
+    out.m_Teile[0].m_Titel = std::move(titel);
+    return Lies(set, out, [&](ERBSNKKapFord& k) {
+        ListenZeile z;
+        z.Zelle("Spalte 1", k.m_Bezeichnung.Str());
+        z.Zelle("Spalte 1a", Betrag(k.m_Nennbetrag));
+        z.Zelle("Spalte 1b", StrmFmt(k.m_Zinssatz, 1, 2));
+        z.Zelle("Spalte 2", k.m_Schuldnername.Str());
+        if (verkehrswert) z.Zelle("Spalte 3", Betrag(k.m_Verkehrswert));
+        z.Zelle("Spalte 4", Betrag(k.m_Wert));
+        z.m_dWert = k.m_Wert;
+        out.m_Teile[0].m_Zeilen.push_back(std::move(z));
+    });
+}
+
+// Recurring benefits and performance burdens: the annual value, the duration, the applications.
+bool Bezuege(SchenkStErklAlternative& alt, ERBSNKWkBezuegeSet& set, std::vector<std::pair<std::string, std::string>> titel,
+             ListenInhalt& out) {
+    out.m_Teile[0].m_Titel = std::move(titel);
+    return Lies(set, out, [&](ERBSNKWkBezuege& b) {
+        const double j = Jahreswert(b);
+        ListenZeile z;
+        z.Zelle("Spalte 1", b.m_Bezeichnung.Str());
+        z.Zelle("Spalte 2", b.m_Schuldner.Str());
+        z.Zelle("Spalte 3", SchenkLaufzeitText(b, &alt));
+        z.Zelle("Spalte 4", Betrag(j));
+        // Deferral under § 25 ErbStG only for gifts before 2009, when the section was repealed.
+        std::string lang;
+        if (b.m_nJaehrlicheVersteuerung != 0) lang = "Antrag auf jährliche Versteuerung gemäß § 23 ErbStG";
+        if (b.m_bStundung != 0 && !NeuesRecht(alt)) lang = "Stundung gemäß § 25 ErbStG";
+        if (!lang.empty()) z.Zelle("Spalte 1 lang", lang);
+        z.m_dWert = j;
+        out.m_Teile[0].m_Zeilen.push_back(std::move(z));
+    });
+}
+
+// Usage burdens: each burden row, then the persons whose death ends it and the burdened asset,
+// as rows of their own under it (each printed once; a page break repeats the burden's row above).
+bool NutzAuflagen(SchenkStErklAlternative& alt, ListenInhalt& out) {
+    out.m_Teile[0].m_Titel =
+        Titel("Aufstellung der Nutzungsauflagen oder wiederkehrenden Leistungen", "Art der Last", "Name des Berechtigten", "Wert");
+    std::vector<ListenZeile>& zeilen = out.m_Teile[0].m_Zeilen;
+    bool ok = true;
+    const bool gelesen = Lies(alt.m_objSetNutzAuflagen, out, [&](ERBSNKWkBezuege& b) {
+        const double j = Jahreswert(b);
+        ListenZeile z;
+        z.Zelle("Spalte 1", b.m_Bezeichnung.Str());
+        z.Zelle("Spalte 2", b.m_Schuldner.Str());
+        z.Zelle("Spalte 3", SchenkLaufzeitText(b, &alt));
+        z.Zelle("Spalte 4", Betrag(j));
+        z.m_dWert = j;
+        const int kopf = static_cast<int>(zeilen.size());
+        zeilen.push_back(std::move(z));
+        if (b.m_wLaufzeit == ERBSNKWkBezuege::kLebenslang) {
+            ListenZeile t;
+            t.m_Objekt = "ListzeilePerson";
+            t.m_nKopf = kopf;
+            t.Zelle("Titel", "Angaben zu den Personen, mit deren Tod das Recht erlischt");
+            t.Zelle("Spalte 1", "Name und Anschrift");
+            t.Zelle("Spalte 3", "Geburtsdatum");
+            t.Zelle("Spalte 4", "Geschlecht");
+            zeilen.push_back(std::move(t));
+            const int rc = b.m_objSetERBSNKWkBezuegePerson.ForEach([&](ERBSNKWkBezuegePerson& p) {
+                if (p.m_nRolle == 0) return;
+                ListenZeile r;
+                r.m_Objekt = "ListzeilePerson";
+                r.m_nKopf = kopf;
+                r.Zelle("Spalte 1", p.m_Name.Str() + ", " + p.m_Anschrift.Str());
+                r.Zelle("Spalte 3", Datum(p.m_Geburtstag));
+                r.Zelle("Spalte 4", p.m_bGeschlecht != 0 ? "weiblich" : "männlich");
+                // The donor and the donor's spouse: § 25 ErbStG, for gifts before 2009.
+                if (p.m_nRolle < 3 && !NeuesRecht(alt)) r.Zelle("Spalte 1 lang", "Stundung gemäß § 25 ErbStG");
+                zeilen.push_back(std::move(r));
+            });
+            if (rc != 0) ok = false;
+        }
+        if (b.m_WGSteuerwert != 0.0) {
+            ListenZeile w;
+            w.m_Objekt = "ListzeilePerson";
+            w.m_nKopf = kopf;
+            w.Zelle("Spalte 1 lang", "Bei wiederkehrenden Nutzungen eines Wirtschaftsguts: Bezeichnung, Lage");
+            w.Zelle("Spalte 4", "Wert nach BewG");
+            zeilen.push_back(std::move(w));
+            ListenZeile v;
+            v.m_Objekt = "ListzeilePerson";
+            v.m_nKopf = kopf;
+            v.Zelle("Spalte 1", b.m_WGBezeichnung.Str());
+            v.Zelle("Spalte 4R", Betrag(b.m_WGSteuerwert));
+            zeilen.push_back(std::move(v));
+        }
+    });
+    if (!ok && out.m_Fehler.empty()) out.m_Fehler = "Eine Person einer Nutzungsauflage konnte nicht gelesen werden.";
+    return gelesen && ok;
+}
+
+// The tax office of an earlier gift: its name and the formatted tax number; both empty when the
+// office is not in the client database.
+void FinanzamtVon(const ERBSNKVorschenk& v, std::string& name, std::string& nummer) {
+    DolmarTools* tools = GetDolmarTools();
+    PtBase* stamm = tools ? tools->GetStammbase() : nullptr;
+    Finanzamt* amt = nullptr;
+    if (!tools || !stamm || v.m_FinanzamtID.IsEmpty() || tools->GetFinanzamt(stamm, v.m_FinanzamtID, amt) != 0 || !amt) return;
+    PtString n1, n2;
+    amt->getNamen(n1, n2);
+    name = n1.Str();
+    nummer = SteuerFormatiereSteuerNr(v.m_Aktenzeichen.Str(), amt->GetSteuerNrFormat().Str());
+    dolmar::Release(amt);
+}
+
+bool Vorschenkungen(SchenkStErklAlternative& alt, ListenInhalt& out) {
+    out.m_SummeZelle = "Summe Sp 3";
+    return Lies(alt.m_objSetERBSNKVorschenk, out, [&](ERBSNKVorschenk& v) {
+        std::string amt = v.m_FinanzamtName.Str(), nummer;
+        FinanzamtVon(v, amt, nummer);
+        ListenZeile z;
+        z.Zelle("Spalte 2", v.m_Bezeichnung.Str());
+        z.Zelle("Spalte 2a", Datum(v.m_Erwerb));
+        z.Zelle("Spalte 3", Betrag(v.m_Steuerwert));
+        z.Zelle("Spalte 4", amt);
+        z.Zelle("Spalte 4a", nummer);
+        z.m_dWert = v.m_Steuerwert;
+        out.m_Teile[0].m_Zeilen.push_back(std::move(z));
+    });
+}
+
+// Remarks and applications: fixed rows from the alternative, each with its index among the
+// printed rows, so that a page break continues with the next one.
+void Antraege(SchenkStErklAlternative& a, ListenInhalt& out) {
+    out.m_Teile[0].m_Titel = {{"Titel 1", "Aufstellung der Bemerkungen/Anträge"}, {"Titel 2", "Art"}, {"Titel 3", "Wert"}};
+    out.m_SummeZelle = "Summe Sp 2";
+    out.m_bSummeLeer = true;
+    auto zeile = [&](const std::string& text, const double* betrag) {
+        ListenZeile z;
+        z.Zelle("Spalte 1", text);
+        if (betrag) z.Zelle("Spalte 2", Betrag(*betrag));
+        out.m_Teile[0].m_Zeilen.push_back(std::move(z));
+    };
+    auto mitText = [](std::string s, const PtString& t) { return t.IsEmpty() ? s : s + " - " + t.Str(); };
+    if (a.m_bFamilienwohnheim) zeile("Erwerb gem. § 13 Abs. 1 Nr. 4a ErbStG (Familienwohnheim)", &a.m_Familienwohnheim);
+    if (a.m_bPflege) zeile("Geldzuwendung für Pflege gem. § 13 Abs. 1 Nr. 9a ErbStG", &a.m_Pflege);
+    if (a.m_bUnterhaltAusbildung) zeile("Zuwendung für Unterhalt/Ausbildung gem. § 13 Abs. 1 Nr. 12 ErbStG", &a.m_UnterhaltAusbildung);
+    if (a.m_bGelegenheitsgeschenke) zeile("Gelegenheitsgeschenke gem. § 13 Abs. 1 Nr. 14 ErbStG", &a.m_Gelegenheitsgeschenke);
+    if (a.m_SonstigeBefreiung1 != 0.0) zeile(mitText("Sonstige Steuerbefreiungen", a.m_SonstigeBefreiung1Text), &a.m_SonstigeBefreiung1);
+    if (a.m_SonstigeBefreiung2 != 0.0) zeile(mitText("Sonstige Steuerbefreiungen", a.m_SonstigeBefreiung2Text), &a.m_SonstigeBefreiung2);
+    if (a.m_bVerzichtP13aP19a) zeile("§§ 13a, 19a ErbStG werden nicht in Anspruch genommen", nullptr);
+    if (a.m_bProgressionsvorbehalt)
+        zeile("Progressionsvorbehalt bei steuerfreiem Auslandsvermögen (§ 19(2) ErbStG) " + a.m_ProgressionsvorbehaltBezeichnung.Str() +
+                  "  Staat: " + a.m_ProgressionsvorbehaltStaat.Str() + "  Wert: " + Betrag(a.m_SteuerfreiProgression),
+              &a.m_SteuerfreiProgression);
+    if (a.m_dSonstAntraege != 0.0 || !a.m_strSonstAntraege.IsEmpty())
+        zeile(mitText("Bereits entrichtete Steuer", a.m_strSonstAntraege), &a.m_dSonstAntraege);
+}
+
+bool LaFo(SchenkStErklAlternative& alt, ListenInhalt& out) {
+    out.m_Teile[0].m_Titel =
+        Titel("Aufstellung über das inländische land- und forstwirtschaftliche Vermögen", "Lage des Betriebs", "Finanzamt", "Aktenzeichen");
+    return Lies(alt.m_objSetLaFo, out, [&](SNKLaFo& l) {
+        ListenZeile z;
+        z.Zelle("Spalte 1", l.m_Bezeichnung.Str());
+        z.Zelle("Spalte 2", l.m_Finanzamt.Str());
+        z.Zelle("Spalte 3", l.m_Aktenzeichen.Str());
+        z.Zelle("Spalte 4", Betrag(l.m_Wert));
+        z.m_dWert = l.m_Wert;
+        out.m_Teile[0].m_Zeilen.push_back(std::move(z));
+    });
+}
+
+bool Gegenleistungen(SchenkStErklAlternative& alt, ListenInhalt& out) {
+    out.m_Teile[0].m_Titel =
+        Titel("Aufstellung der zur Schenkung gehörenden übernommenen Gegenleistungen", "Art", "Name des Berechtigten", "");
+    return Lies(alt.m_objSetGegenleistungen, out, [&](SNKGegenleistung& g) {
+        ListenZeile z;
+        z.Zelle("Spalte 1", g.m_Bezeichnung.Str());
+        z.Zelle("Spalte 2", g.m_Empfaenger.Str());
+        z.Zelle("Spalte 4", Betrag(g.m_Wert));
+        z.m_dWert = g.m_Wert;
+        out.m_Teile[0].m_Zeilen.push_back(std::move(z));
+    });
+}
+
+bool Gegenleistungen2012(SchenkMainApp* app, const SchenkStErklAlternative& alt) { return app->MatchVersion() >= 0 && NeuesRecht(alt); }
+
+// The choice of the 2009 law for an acquisition of 2007 or 2008 (Art. 3 Abs. 1 ErbStRG) is open
+// to acquisitions by death only: a gift is valued by the law of its date, which the valuation
+// tables take from the date itself.
+constexpr bool kSchenkungOhneOptionRecht2009 = false;
+
+// The gift's capital-value printouts against the inheritance ones: a benefit for life that runs
+// on to the survivor shows the survivor's annual value and is split between the two persons (a
+// benefit for a term is not); performance burdens print no § 16 BewG cap rows; usage burdens
+// write the cap in the first amount column.
+constexpr BezuegeDruckart kGiftBezuege{.aufteilung = true, .aufteilungLebenslang = true, .jahreswertUeberlebender = true};
+constexpr BezuegeDruckart kGiftLeistAuflagen{
+    .aufteilung = true, .aufteilungLebenslang = true, .jahreswertUeberlebender = true, .begrenzung = false};
+constexpr BezuegeDruckart kGiftNutzAuflagen{
+    .aufteilung = true, .aufteilungLebenslang = true, .jahreswertUeberlebender = true, .begrenzungSpalte1a = true};
+
+}  // namespace
+
+bool SammleSchenkEntlastung(SchenkMainApp* app, SchenkStErklAlternative& alt, ListenInhalt& out);
+
+// --- header, duration, base ---
+
+int FuelleSchenkListKopf(SchenkMainApp* app, trListKopfFussInfo& kopf, const std::string& titel, const std::string& untertitel) {
+    if (!app || !app->GetMandant()) return 0;
+    // The gift's own header: donor and recipient, the gift date after the title, the form date.
+    const PalvornKopfQuelle quelle = PalvornLeseKopf(app->GetMandant(), app->GetMandantenSchenkung(), Alternative(app));
+    return FillListKopfFuss(kopf, quelle, titel, untertitel, 1, 0, nullptr);
+}
+
+std::string SchenkLaufzeitText(ERBSNKWkBezuege& b, const SchenkStErklAlternative* alt) {
+    return LaufzeitText(b, alt ? &alt->m_SchenkungsDatum : nullptr);
+}
+
+CPalvornAnlagenReport::CPalvornAnlagenReport(CWnd* parent, const std::string& vorlage, const CTSBSProtokollInfo& info,
+                                             const PrinterInfo* printer, SchenkMainApp* app, int id)
+    : CSteuerListenReport(parent, printer), m_pSchenkApp(app), m_nId(id) {
+    palvorndruck::RegistriereSchenkVorlagen();
+    trListKopfFussInfo kopf;
+    if (!info.m_ListDatum.IsEmpty()) kopf.m_ListDatum = info.m_ListDatum;
+    FuelleSchenkListKopf(app, kopf, "Schenkungsteuer", "");
+    if (kopf.m_Titel.empty()) SetListKopfTitel(kopf, "Schenkungsteuer", "");
+    Init(palvorndruck::Vorlagenname(vorlage), 0, 0, 0, 0, MandantenNr(app), 3, &kopf, 1, info.m_ListTitel);
+    m_RepStr = info.m_Text2;
+}
+
+bool CPalvornAnlagenReport::Sammle(ListenInhalt& inhalt) { return palvorndruck::SammleSchenkListe(m_nId, m_pSchenkApp, inhalt); }
+
+namespace palvorndruck {
+
+namespace {
+struct Vorlage {
+    int id;
+    const char* name;
+};
+constexpr Vorlage kVorlagen[] = {
+    {1, "SNKAktien"},         {2, "SNKAktien"},         {3, "SNKAktien"},          {4, "SNKAktien"},       {5, "SNKKap"},
+    {6, "ERBWKBBerechnung"},  {7, "SNKAktien"},         {8, "SNKAktien"},          {9, "SNKAktien"},       {10, "SNKWKBEZUEGE"},
+    {11, "ERBWKBBerechnung"}, {12, "SNKKap"},           {13, "SNKAktien"},         {14, "SNKWKBEZUEGE"},   {15, "ERBWKBBerechnung"},
+    {16, "SNKWKBEZUEGE"},     {17, "ERBWKBBerechnung"}, {18, "SNKVorschenkungen"}, {19, "SNKBemerkungen"}, {42, "ERBSteuerentlastung"}};
+// The gift's own templates (files in the list templates' folder).
+constexpr const char* kEigene[] = {"SNKAktien", "SNKKap", "SNKWKBEZUEGE", "SNKVorschenkungen", "SNKBemerkungen"};
+}  // namespace
+
+bool IstSchenkListe(int id) {
+    return std::any_of(std::begin(kVorlagen), std::end(kVorlagen), [id](const Vorlage& v) { return v.id == id; });
+}
+
+std::string SchenkListenVorlage(int id, SchenkMainApp* app) {
+    SchenkStErklAlternative* alt = Alternative(app);
+    if (id == 13 && alt && Gegenleistungen2012(app, *alt)) return "SNKKap";
+    for (const Vorlage& v : kVorlagen)
+        if (v.id == id) return v.name;
+    return {};
+}
+
+std::string Vorlagenname(const std::string& name) {
+    auto gleich = [&](const char* k) {
+        const std::string s = k;
+        return s.size() == name.size() &&
+               std::equal(s.begin(), s.end(), name.begin(), [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+    };
+    for (const char* k : kEigene)
+        if (gleich(k)) return k;
+    return name;
+}
+
+namespace {
+void ImModul() {}
+
+// The list templates' folder beside the module library.
+std::string Ordner() { return ListenVorlagenOrdnerBei(reinterpret_cast<void*>(&ImModul), "SNKAktien.rpt"); }
+
+// The text of template file `name` of the list templates' folder; empty when it cannot be read.
+std::string Vorlagentext(const std::string& name) { return ListenVorlagentext(Ordner(), name); }
+}  // namespace
+
+void RegistriereSchenkVorlagen() {
+    static std::once_flag einmal;
+    std::call_once(einmal, [] {
+        // The gift's own templates, and those its lists share with the inheritance printouts.
+        std::set<std::string> namen(std::begin(kEigene), std::end(kEigene));
+        for (const Vorlage& v : kVorlagen) namen.insert(v.name);
+        for (const std::string& name : namen)
+            if (const std::string text = Vorlagentext(name); !text.empty()) RepTemplate::RegisterBuiltin(name, text);
+    });
+}
+
+void RegistriereAnnexVorlage(const std::string& name) {
+    RegistriereSchenkVorlagen();
+    static std::mutex m;
+    static std::set<std::string> registriert;
+    std::lock_guard<std::mutex> lock(m);
+    if (!registriert.insert(name).second) return;
+    // The annexes print alike through the generic valuation printout: a name without a file of
+    // its own takes the common valuation template.
+    std::string text = Vorlagentext(name);
+    if (text.empty()) text = Vorlagentext("ERBBewertung");
+    if (!text.empty()) RepTemplate::RegisterBuiltin(name, text);
+}
+
+bool SammleSchenkListe(int id, SchenkMainApp* app, ListenInhalt& out) {
+    out.m_Teile.assign(1, ListenTeil());
+    SchenkStErklAlternative* alt = Alternative(app);
+    if (!alt) return true;
+    SchenkStErklAlternative& a = *alt;
+    const char* abw = "abw. Verkehrswert";
+    switch (id) {
+        case 1:
+            return LaFo(a, out);
+        case 2:
+            return Aktien(a.m_objSetERBSNKAktie, Institut::BIC,
+                          Titel("Aufstellung der zur Schenkung gehörenden Wertpapiere, anderen Anteile und dergleichen",
+                                "Bezeichnung des Wertpapiers", "Geldinstitut", abw),
+                          out);
+        case 3:
+            return Aktien(a.m_objSetBankguthaben, Institut::BLZ,
+                          Titel("Aufstellung der zur Schenkung gehörenden Guthaben bei Geldinstituten", "Kontonummer", "Geldinstitut", abw),
+                          out);
+        case 4:
+            return Aktien(a.m_objSetBausparguthaben, Institut::Ohne,
+                          Titel("Aufstellung der zur Schenkung gehörenden Bausparguthaben", "Bausparnummer", "Bausparkasse", abw), out);
+        case 5:
+            return KapFord(
+                a.m_objSetKapForderungen, true,
+                Titel("Aufstellung der zur Schenkung gehörenden Kapitalforderungen", "Bezeichnung", "Name des Schuldners", "Verkehrswert"),
+                out);
+        case 6:
+            return SammleBerechnungKapitalforderungen(a.m_objSetKapForderungen, a.m_SchenkungsDatum,
+                                                      "Berechnung der Ansprüche aus den zur Schenkung gehörenden Kapitalforderungen", out);
+        case 7:
+            return Aktien(a.m_objSetZinsen, Institut::Ohne,
+                          Titel("Aufstellung der zur Schenkung gehörenden Zinsansprüche", "Bezeichnung", "Name des Schuldners", abw), out);
+        case 8:
+            return Aktien(
+                a.m_objSetSonstForderungen, Institut::Ohne,
+                Titel("Aufstellung der zur Schenkung gehörenden sonstigen Forderungen", "Bezeichnung", "Name des Schuldners", abw), out);
+        case 9:
+            return Aktien(a.m_objSetVersicherungen, Institut::Ohne,
+                          Titel("Aufstellung der zur Schenkung gehörenden Versicherungen, Sterbegelder, Abfindungen", "ggf. Vers.-Nr.",
+                                "Name des Schuldners", abw),
+                          out);
+        case 10:
+            return Bezuege(
+                a, a.m_objSetWkBezuege,
+                Titel("Aufstellung der Renten oder anderen wiederkehrenden Bezüge", "Bezeichnung", "Name des Schuldners", "Jahreswert"),
+                out);
+        case 11:
+            return SammleBerechnungBezuege(a.m_objSetWkBezuege, a.m_SchenkungsDatum, kSchenkungOhneOptionRecht2009, kGiftBezuege,
+                                           "Berechnung der Ansprüche aus wiederkehrenden Bezügen und Nutzungen", out);
+        case 12:
+            return KapFord(
+                a.m_objSetUebernVerb, false,
+                Titel("Aufstellung der zur Schenkung gehörenden übernommenen Verbindlichkeiten", "Bezeichnung", "Name des Gläubigers", ""),
+                out);
+        case 13:
+            if (Gegenleistungen2012(app, a))
+                return KapFord(
+                    a.m_objSetGegenleistung2012, true,
+                    Titel("Aufstellung der zur Schenkung gehörenden Gegenleistungen", "Bezeichnung", "Name des Schuldners", "Verkehrswert"),
+                    out);
+            return Gegenleistungen(a, out);
+        case 14:
+            return Bezuege(a, a.m_objSetLeistAuflagen,
+                           Titel("Aufstellung der Leistungsauflagen oder wiederkehrenden Leistungen", "Bezeichnung",
+                                 "Name des Berechtigten", "Jahreswert"),
+                           out);
+        case 15:
+            return SammleBerechnungBezuege(a.m_objSetLeistAuflagen, a.m_SchenkungsDatum, kSchenkungOhneOptionRecht2009, kGiftLeistAuflagen,
+                                           "Berechnung der Ansprüche aus Leistungsauflagen oder wiederkehrenden Leistungen", out);
+        case 16:
+            return NutzAuflagen(a, out);
+        case 17:
+            return SammleBerechnungBezuege(a.m_objSetNutzAuflagen, a.m_SchenkungsDatum, kSchenkungOhneOptionRecht2009, kGiftNutzAuflagen,
+                                           "Berechnung der Ansprüche aus Nutzungsauflagen oder wiederkehrenden Nutzungen", out);
+        case 18:
+            return Vorschenkungen(a, out);
+        case 19:
+            Antraege(a, out);
+            return true;
+        case 42:
+            return SammleSchenkEntlastung(app, a, out);
+        default:
+            return true;
+    }
+}
+
+std::unique_ptr<CPalvornAnlagenReport> ErzeugeSchenkListe(int id, CWnd* parent, const CTSBSProtokollInfo& info, const PrinterInfo* printer,
+                                                          SchenkMainApp* app) {
+    if (!IstSchenkListe(id)) return nullptr;
+    return std::make_unique<CPalvornAnlagenReport>(parent, SchenkListenVorlage(id, app), info, printer, app, id);
+}
+
+}  // namespace palvorndruck

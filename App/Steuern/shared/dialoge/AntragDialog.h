@@ -1,0 +1,135 @@
+// The dialogs of tax exemptions and applications, whoever holds them: a binding table over the
+// owner's record (T: an acquirer here, a gift alternative in the gift module), marks that switch
+// their dependent fields and buttons, and one OK that writes the table, cleans up what a cleared
+// mark leaves behind and marks the owner's document modified. Opening writes nothing (the form
+// that opens the dialog has written its own fields into the record first); Cancel writes nothing.
+#pragma once
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ambrel/NFormView.h"
+#include "dervint/Bindung.h"
+
+// A mark and the controls it switches: enabled while the mark is set (or, `m_bUmgekehrt`, while
+// it is clear). `m_bLeeren`: the dependent fields are emptied at every click on the mark, so
+// that a switched mark never carries an amount typed for the other state; buttons only follow
+// the enabling.
+struct CSteuerAntragSchalter {
+    int m_nMarke;
+    std::vector<int> m_Abhaengige;
+    bool m_bLeeren = true;
+    bool m_bUmgekehrt = false;
+};
+
+template <class T>
+class CSteuerAntragDialog : public CTTabellenDialog<T> {
+    using Basis = CTTabellenDialog<T>;
+
+public:
+    // `ziel`: the record the table binds (none: the dialog opens empty and writes nothing);
+    // `dokument`: the document that stores it (marked modified on OK; its views shown again).
+    CSteuerAntragDialog(const std::string& formFile, CWnd* parent, T* ziel, CNDocument* dokument, std::span<const CTBindung<T>> tabelle,
+                        std::span<const CSteuerAntragSchalter> schalter, std::string titel, std::vector<int> weitereIds = {})
+        : Basis(formFile, parent, tabelle, std::move(weitereIds)),
+          m_pZiel(ziel),
+          m_pDokument(dokument),
+          m_Tabelle(tabelle),
+          m_Schalter(schalter),
+          m_Titel(std::move(titel)) {
+        this->SetDocument(dokument);
+    }
+
+    BOOL OnInitDialog() override {
+        m_bNurLesen = NurLesen();
+        Basis::OnInitDialog();
+        this->SetWindowText(m_Titel);
+        Schalte();
+        if (!m_pZiel || m_bNurLesen)
+            for (const CTBindung<T>& b : m_Tabelle) this->EnableFormItem(b.m_nId, 0);
+        return 1;
+    }
+
+    void OnFormItemClicked(int id) override {
+        if (!m_bNurLesen)
+            for (const CSteuerAntragSchalter& s : m_Schalter) {
+                if (s.m_nMarke != id || !s.m_bLeeren) continue;
+                // Emptied on every click; a reversed mark empties its fields only as it locks them.
+                if (s.m_bUmgekehrt && !this->GetFormItemCheck(id)) continue;
+                for (int a : s.m_Abhaengige)
+                    if (IstFeld(a)) this->SetFormItemText(a, "");
+            }
+        Basis::OnFormItemClicked(id);
+        Schalte();
+    }
+
+    // Saving: the table; a field its mark locked and emptied is written empty as well, so that
+    // the record holds what the dialog shows (a locked field still showing a stored value keeps it).
+    void DoDataExchange(CDataExchange* pDX) override {
+        Basis::DoDataExchange(pDX);
+        T* ziel = m_pZiel;
+        if (!ziel || !pDX->m_bSaveAndValidate) return;
+        for (const CSteuerAntragSchalter& s : m_Schalter)
+            for (int a : s.m_Abhaengige) {
+                const CNItemBase* item = this->FindItem(a);
+                if (!item || item->m_bEnabled || !IstFeld(a) || !item->m_Text.empty()) continue;
+                for (const CTBindung<T>& b : m_Tabelle)
+                    if (b.m_nId == a) b.m_Austausch(pDX, this, this->GetFormData(), *ziel);
+            }
+    }
+
+    // OK: nothing written when a field holds no valid value (the dialog stays open with what was
+    // typed, the message says why); else the table, the owner's clean-up, the document marked
+    // modified and its views shown again. A read-only project only closes the dialog.
+    void OnOK() override {
+        if (!m_pZiel || m_bNurLesen) {
+            this->EndDialog(IDCANCEL);
+            return;
+        }
+        if (!this->UpdateData(TRUE)) return;
+        Bereinige(*m_pZiel);
+        if (m_pDokument) m_pDokument->SetModifiedFlag(1);
+        UpdateDocViews(0);
+        this->EndDialog(IDOK);
+    }
+
+    // Every view of the document exchanges its fields in the direction `save`; 0.
+    int UpdateDocViews(int save) {
+        if (m_pDokument)
+            for (CNFormView* v : m_pDokument->GetViews()) v->UpdateData(save);
+        return 0;
+    }
+
+    T* GetZiel() const { return m_pZiel; }
+    CNDocument* GetDokument() const { return m_pDokument; }
+    bool IstNurLesen() const { return m_bNurLesen; }
+
+protected:
+    T* Ziel() override { return m_pZiel; }
+    // After the table was written on OK: what the owner clears when a mark is off.
+    virtual void Bereinige(T&) {}
+    // Whether the record may only be shown (a project another user holds).
+    virtual bool NurLesen() const { return false; }
+
+    // The dependents enabled as their marks stand; read-only, the fields stay locked while the
+    // buttons still open their dialogs for reading.
+    void Schalte() {
+        for (const CSteuerAntragSchalter& s : m_Schalter) {
+            const bool an = m_pZiel && (this->GetFormItemCheck(s.m_nMarke) == 1) != s.m_bUmgekehrt;
+            for (int a : s.m_Abhaengige) this->EnableFormItem(a, an && !(m_bNurLesen && IstFeld(a)) ? 1 : 0);
+        }
+    }
+
+private:
+    bool IstFeld(int id) const {
+        const CNItemBase* item = this->FindItem(id);
+        return item && item->GetKind() == CNItemKind::Edit;
+    }
+
+    T* m_pZiel;
+    CNDocument* m_pDokument;
+    std::span<const CTBindung<T>> m_Tabelle;
+    std::span<const CSteuerAntragSchalter> m_Schalter;
+    std::string m_Titel;
+    bool m_bNurLesen = false;
+};

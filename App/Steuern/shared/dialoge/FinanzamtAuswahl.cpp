@@ -1,0 +1,137 @@
+// The tax-office choice: the offices of the master database read once when the dialog opens,
+// narrowed in memory as the user types (no query text is built from his input).
+#include "FinanzamtAuswahl.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "SteuernFormIds.h"
+#include "dolmar/DolmarObject.h"
+#include "dolmar/Queries.h"
+#include "xelortool/FAmtAuswahl.h"
+
+namespace {
+namespace W = FormIds::FAWAHL;
+
+// The tax-office selection of the master data shows this choice window.
+const bool kFAmtFenster = [] {
+    xelortool::SetFAmtAuswahlFenster([](CWnd* parent, PtBase* stamm, const std::string& vorgabe, Finanzamt*& out) {
+        out = nullptr;
+        CSteuerFinanzamtAuswahlDlg dlg(stamm, vorgabe, parent);
+        if (dlg.DoModal() != IDOK) return 1;
+        out = dlg.TakeFinanzamt();
+        return out ? 0 : 1;
+    });
+    return true;
+}();
+
+std::string Klein(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+void Meldung(const char* text) { UiService::Get().MessageBox(text, "Finanzamt auswählen", MB_OK | MB_ICONINFORMATION); }
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CSteuerFinanzamtAuswahlDlg, CDialog)
+ON_COMMAND(IDOK, OnOK)
+END_MESSAGE_MAP()
+
+CSteuerFinanzamtAuswahlDlg::CSteuerFinanzamtAuswahlDlg(PtBase* stamm, const std::string& vorgabe, CWnd* parent)
+    : CNDialog(W::kFormFile, parent), m_pStamm(stamm), m_Vorgabe(vorgabe) {}
+
+CSteuerFinanzamtAuswahlDlg::~CSteuerFinanzamtAuswahlDlg() {
+    if (m_pGewaehlt) m_pGewaehlt->Release(-1, -1);
+}
+
+std::vector<int> CSteuerFinanzamtAuswahlDlg::GetGebundeneIds() const { return {W::Suche, W::Liste, W::Hinweis}; }
+
+BOOL CSteuerFinanzamtAuswahlDlg::OnInitDialog() {
+    SetWindowText("Finanzamt auswählen");
+    if (!Lade()) {
+        // A list that could not be read is no empty list: nothing can be chosen from it.
+        SetFormItemText(W::Hinweis, "Die Finanzämter der Stammdaten können nicht gelesen werden.");
+        EnableFormItem(W::Suche, 0);
+        EnableFormItem(W::Liste, 0);
+        EnableFormItem(IDOK, 0);
+        return CNDialog::OnInitDialog();
+    }
+    SetFormItemText(W::Suche, m_Vorgabe);
+    Filtere(m_Vorgabe);
+    if (m_Gezeigt.empty() && !m_Vorgabe.empty()) {
+        SetFormItemText(W::Suche, "");
+        Filtere("");
+    }
+    SetFocusItem(m_Gezeigt.empty() ? W::Suche : W::Liste);
+    return CNDialog::OnInitDialog();
+}
+
+bool CSteuerFinanzamtAuswahlDlg::Lade() {
+    m_Alle.clear();
+    if (!m_pStamm) return false;
+    FinanzamtIndirectCSet alle;
+    if (FinanzamtQuery().Run(m_pStamm, alle) != 0) return false;
+    for (int i = 0; i < alle.GetNum(); ++i) {
+        Finanzamt* fa = nullptr;
+        if (alle.Get(fa, i) != 0 || !fa) return false;
+        PtString name1, name2;
+        fa->getNamen(name1, name2);
+        Zeile z{alle.GetOidAt(i), fa->getFinanzamtsNummer().Str(), name1.Str(), {}};
+        z.suchtext = Klein(z.nummer + " " + z.name);
+        m_Alle.push_back(std::move(z));
+        fa->Release(-1, -1);
+    }
+    std::stable_sort(m_Alle.begin(), m_Alle.end(), [](const Zeile& a, const Zeile& b) {
+        // Office numbers are four digits; a shorter one still sorts before a longer one.
+        if (a.nummer.size() != b.nummer.size()) return a.nummer.size() < b.nummer.size();
+        return a.nummer < b.nummer;
+    });
+    return true;
+}
+
+void CSteuerFinanzamtAuswahlDlg::Filtere(const std::string& text) {
+    const std::string such = Klein(text);
+    m_Gezeigt.clear();
+    std::vector<std::string> zeilen;
+    for (size_t i = 0; i < m_Alle.size(); ++i) {
+        if (!such.empty() && m_Alle[i].suchtext.find(such) == std::string::npos) continue;
+        m_Gezeigt.push_back(i);
+        zeilen.push_back(m_Alle[i].nummer + "  " + m_Alle[i].name);
+    }
+    SetListRows(W::Liste, zeilen);
+    SetListSel(W::Liste, zeilen.empty() ? -1 : 0);
+    if (m_Alle.empty())
+        SetFormItemText(W::Hinweis, "In den Stammdaten ist kein Finanzamt erfasst.");
+    else if (zeilen.empty())
+        SetFormItemText(W::Hinweis, "Kein Finanzamt passt zu dieser Suche.");
+    else
+        SetFormItemText(W::Hinweis, std::to_string(zeilen.size()) + (zeilen.size() == 1 ? " Finanzamt" : " Finanzämter"));
+}
+
+void CSteuerFinanzamtAuswahlDlg::OnFormItemChanged(int id) {
+    if (id == W::Suche) Filtere(GetFormItemText(W::Suche));
+}
+
+void CSteuerFinanzamtAuswahlDlg::OnOK() {
+    const int sel = GetListSel(W::Liste);
+    if (sel < 0 || static_cast<size_t>(sel) >= m_Gezeigt.size()) {
+        Meldung("Bitte wählen Sie ein Finanzamt aus der Liste.");
+        return;
+    }
+    Finanzamt* fa = dolmar::Fetch<Finanzamt>(m_pStamm, m_Alle[m_Gezeigt[static_cast<size_t>(sel)]].oid);
+    if (!fa) {
+        Meldung("Das gewählte Finanzamt kann nicht gelesen werden; es wurde nicht übernommen.");
+        return;
+    }
+    if (m_pGewaehlt) m_pGewaehlt->Release(-1, -1);
+    m_pGewaehlt = fa;
+    EndDialog(IDOK);
+}
+
+Finanzamt* CSteuerFinanzamtAuswahlDlg::TakeFinanzamt() {
+    Finanzamt* fa = m_pGewaehlt;
+    m_pGewaehlt = nullptr;
+    return fa;
+}
+
+std::vector<std::string> CSteuerFinanzamtAuswahlDlg::GetZeilen() const { return GetListRows(W::Liste); }

@@ -1,0 +1,139 @@
+// The sheets of a capital claim and of a loan debt (both ERBSNKKapFord records): the data page,
+// the calculation pages of a claim repaid in one sum and in instalments, and the further details
+// of the instalments. The calculation page and the further-details dialog serve the acquirer's
+// debt sheet too. A sheet edits the record in memory; Cancel reads it back from its object, so
+// nothing the pages saved stays.
+#pragma once
+#include <string>
+
+#include "ERBSNKKapFord.h"
+#include "ERBStErklAlternative.h"
+#include "SteuerBlatt.h"
+
+// The fields, repayment kind and further details shared by the data pages of a claim, a loan
+// and an acquirer's debt.
+class CSteuerKapDatenSeite : public CNPropertyPage {
+public:
+    CSteuerKapDatenSeite(const char* form, CWnd* parent, ERBSNKKapFord* record) : CNPropertyPage(form, parent), m_pKapFord(record) {}
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnChangeTilgungsart();
+    void OnWeitereAngaben();
+    void OnChangeZinssatz() {}
+    std::vector<int> GetGebundeneIds() const override;
+    ERBSNKKapFord* GetKapFord() const { return m_pKapFord; }
+
+protected:
+    // Maturity date with repayment in one sum, further details with instalments.
+    void SetzeTilgungsart();
+    DECLARE_MESSAGE_MAP()
+    ERBSNKKapFord* m_pKapFord;
+};
+
+class CSteuerKapForderungPage1 : public CSteuerKapDatenSeite {
+public:
+    CSteuerKapForderungPage1(const char* form, CWnd* parent, ERBSNKKapFord* claim, int& heirIndex, ERBStErklAlternative* alt);
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnChangeVertragZugDritter();
+    const SteuerErbenListe& Erben() const { return m_Erben; }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    int& m_nErbe;
+    ERBStErklAlternative* m_pAlt;
+    SteuerErbenListe m_Erben;
+    bool m_bErsteInit = true;
+};
+
+// The calculation page ("*KAPB.RRC" in one sum, "*KAPC.RRC" in instalments): shows what
+// ERBSNKKapFord::Calc computed at the taxation date; it saves nothing.
+class CSteuerKapForderungPage3 : public CNPropertyPage {
+public:
+    CSteuerKapForderungPage3(const char* form, CWnd* parent, ERBSNKKapFord* claim, ERBStErklAlternative* alt)
+        : CNPropertyPage(form, parent), m_pKapFord(claim), m_pStichtag(alt ? &alt->m_Besteuerungszeitpunkt : nullptr) {}
+    // Another owner's claim, valued at `stichtag` (none: not computed).
+    CSteuerKapForderungPage3(const char* form, CWnd* parent, ERBSNKKapFord* claim, const PtDate* stichtag)
+        : CNPropertyPage(form, parent), m_pKapFord(claim), m_pStichtag(stichtag) {}
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    void Berechne();
+    ERBSNKKapFord* m_pKapFord;
+    const PtDate* m_pStichtag;
+};
+
+class CSteuerWeitereAngabenDialog : public CTDialog {
+public:
+    CSteuerWeitereAngabenDialog(CWnd* parent, ERBSNKKapWAng* terms) : CTDialog("*KAPA.RRC", parent), m_pKapWAng(terms) {}
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnChangeAnnuitaet();
+    std::vector<int> GetGebundeneIds() const override;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    ERBSNKKapWAng* m_pKapWAng;
+};
+
+class CSteuerKapForderungDialog : public CSteuerBlattDialog {
+public:
+    CSteuerKapForderungDialog(ERBSNKKapFord* claim, ERBStErklAlternative* alt, CWnd* parent)
+        : CSteuerBlattDialog(parent), m_pKapFord(claim), m_pAlt(alt) {}
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    int GetErbe() const { return m_nErbe; }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    ERBSNKKapFord* m_pKapFord;
+    ERBStErklAlternative* m_pAlt;
+    int m_nErbe = -1;
+};
+
+// The loan's data page: layer 4 of the claim's form, with the debt's economic connection (list
+// 23220) from form version 2 on. A loan offers no contract in favour of a third party: the
+// computation would add the debt to the heir's acquisition.
+class CSteuerDarlehenPage1 : public CSteuerKapDatenSeite {
+public:
+    CSteuerDarlehenPage1(const char* form, CWnd* parent, ERBSNKKapFord* loan, int version)
+        : CSteuerKapDatenSeite(form, parent, loan), m_nVersion(version) {}
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    int m_nVersion;
+};
+
+class CSteuerDarlehenDialog : public CSteuerBlattDialog {
+public:
+    CSteuerDarlehenDialog(CWnd* parent, ERBSNKKapFord* loan, int version, ERBStErklAlternative* alt)
+        : CSteuerBlattDialog(parent), m_pKapFord(loan), m_nVersion(version), m_pAlt(alt) {}
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    std::string m_Titel = "Darlehen";
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    ERBSNKKapFord* m_pKapFord;
+    int m_nVersion;
+    ERBStErklAlternative* m_pAlt;
+};
+
+// The entries of the debt's economic connection (list 23220), stored as their index.
+const std::vector<std::string>& SteuerSchuldenzusammenhang();
+// Form version of the debt pages: 2 from 2009-01-01 on or with no taxation date, else 1.
+int SteuerSchuldenVersion(const ERBStErklAlternative* alt);
+// Reads a record and its estate item back from their objects (what Cancel does).
+void SteuerVerwerfe(MapBase& record, ERBVermoegensgegenstandQOnDemand& item);

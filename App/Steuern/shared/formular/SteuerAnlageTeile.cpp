@@ -1,0 +1,101 @@
+// The shared parts of the exemption annexes of a plot.
+#include "SteuerAnlageTeile.h"
+
+#include <cmath>
+
+#include "ERBSNKBBW1.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKErwerber.h"
+#include "dervint/Format.h"
+#include "dervint/StrmFmt.h"
+#include "halvex/ERBSNKApp.h"
+#include "mfc/UiService.h"
+
+namespace steueranlage {
+
+std::string PersonName(const PtString& name, const PtString& vorname) {
+    std::string s = name.StrGet();
+    if (!vorname.IsEmpty()) s += std::string(", ") + vorname.StrGet();
+    return s;
+}
+
+std::string GrundstueckLabel(const ERBSNKBBW2& g) {
+    std::string s = g.m_Ort.StrGet();
+    if (!g.m_Strasse.IsEmpty()) s += std::string(", ") + g.m_Strasse.StrGet() + " " + g.m_Hausnummer.StrGet();
+    return s;
+}
+
+std::string OhneErwerberHinweis(const std::string& was, int erwerberDerErklaerung) {
+    if (erwerberDerErklaerung == 0) return was + ": die Erklärung hat keinen Erwerber, die Anlage wird nicht gedruckt.";
+    return was +
+           ": diesem Vermögen ist noch kein Erwerber zugeordnet (die Erwerber des Mantelbogens lassen sich beim Öffnen der "
+           "Anlage übernehmen), die Anlage wird nicht gedruckt.";
+}
+
+HingegebenZeilen Hingegeben(double gesamt, double beguenstigt, const char* davon) {
+    HingegebenZeilen z;
+    if (gesamt != 0) {
+        z.text2 = "gesamt";
+        z.wert2 = StrmFmt(gesamt, 1, 0);
+    }
+    if (beguenstigt != 0) {
+        z.text1 = z.text2;
+        z.wert1 = z.wert2;
+        z.text2 = davon;
+        z.wert2 = StrmFmt(beguenstigt, 1, 0);
+    }
+    return z;
+}
+
+std::vector<ErwerberKnopf> ErwerberKnoepfe(bool eingebettet) {
+    return {{kAuswaehlen, eingebettet ? 1001u : 10001u, "Auswählen", "Auswahl eines Erwerber", true},
+            {kErster, eingebettet ? 1295u : 10583u, "Erster", "Gehe zum ersten Erwerber", false},
+            {kVorheriger, eingebettet ? 1298u : 10586u, "Vorheriger", "Gehe zum vorherigen Erwerber", false},
+            {kNaechster, eingebettet ? 1297u : 10585u, "Nächster", "Gehe zum nächsten Erwerber", false},
+            {kLetzter, eingebettet ? 1296u : 10584u, "Letzter", "Gehe zum letzten Erwerber", false}};
+}
+
+void SetzeErwerberKnoepfe(std::vector<ErwerberKnopf>& knoepfe, int position, int anzahl) {
+    const bool sichtbar = anzahl > 1;
+    for (ErwerberKnopf& k : knoepfe) {
+        k.m_bSichtbar = sichtbar;
+        if (k.m_nId == kErster || k.m_nId == kVorheriger) k.m_bAktiv = position > 0;
+        if (k.m_nId == kNaechster || k.m_nId == kLetzter) k.m_bAktiv = position < anzahl - 1;
+    }
+}
+
+bool DarfFragen(bool druck) { return !druck && !dynamic_cast<BatchUi*>(&UiService::Get()); }
+
+Uebernahme ErwerberUebernehmen(ERBSNKApp* app, ERBSNKBBW1& head, bool druck) {
+    if (!app || !DarfFragen(druck)) return Uebernahme::NichtGefragt;
+    if (AfxMessageBox(kFrageUebernahme, MB_YESNO | MB_ICONQUESTION) != IDYES) return Uebernahme::Abgelehnt;
+    // All acquirers are made first and appended together; none made leaves the set as it was.
+    std::vector<ERBSNKErwerber*> neu;
+    for (long pos = 0;; ++pos) {
+        ERBSNKErwerber* e = nullptr;
+        if (!app->EnumErwerber(pos, e) || !e) break;
+        neu.push_back(e);
+    }
+    if (neu.empty()) return Uebernahme::Fehler;
+    double summe = 0;
+    for (ERBSNKErwerber* e : neu) summe += e->m_AnteilProzent;
+    head.m_AnteilProzent = summe;
+    head.m_Zaehler = 0;
+    head.m_Nenner = 0;
+    for (ERBSNKErwerber* e : neu) head.m_objSetERBSNKErwerber.Append(e);
+    return Uebernahme::Uebernommen;
+}
+
+bool WohnflaecheGetippt(const std::string& text, double gesamt, double& wert, unsigned short& manuell) {
+    if (text.empty()) {
+        manuell = 0;
+        return false;
+    }
+    double v = 0;
+    if (!dervint::ParseZahl(text, v) || !std::isfinite(v)) return false;
+    wert = v;
+    manuell = std::fabs(v - gesamt) >= 0.001 ? 1 : 0;
+    return true;
+}
+
+}  // namespace steueranlage

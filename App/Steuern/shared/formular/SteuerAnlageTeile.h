@@ -1,0 +1,69 @@
+// What the two exemption annexes of a plot share (let residential property, § 13c ErbStG 2009,
+// § 13d since 2016; the family home, § 13 Abs. 1 Nr. 4b/4c ErbStG): the plot's label, the lines
+// of the assets given away in the division of the estate, the acquirer buttons, the living area
+// typed by hand and the acquirers taken over from the main return.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "odb/PtString.h"
+
+class ERBSNKApp;
+class ERBSNKBBW1;
+class ERBSNKBBW2;
+
+namespace steueranlage {
+
+// "Name, Vorname", or the name alone without a first name.
+std::string PersonName(const PtString& name, const PtString& vorname);
+// The plot in print entries: "Ort", with ", Straße Hausnummer" when it has a street.
+std::string GrundstueckLabel(const ERBSNKBBW2& plot);
+
+// The print note of an annex left out because the record `was` names ("Familienheim Berlin,
+// Weg 1") has no acquirer: the declaration has none at all (`erwerberDerErklaerung` 0), or its
+// acquirers were not taken into this record yet.
+std::string OhneErwerberHinweis(const std::string& was, int erwerberDerErklaerung);
+
+// The two lines of the assets given away (labels 23318/23319, values 23304/23299): the total
+// ("gesamt") on the second line; with a favoured part the total moves up and the second line
+// shows the favoured part under `davon`. Empty texts where there is no value.
+struct HingegebenZeilen {
+    std::string text1, wert1, text2, wert2;
+};
+HingegebenZeilen Hingegeben(double gesamt, double beguenstigt, const char* davon);
+
+// The five acquirer buttons of the annexes' command bar, in their order.
+struct ErwerberKnopf {
+    unsigned m_nId;
+    unsigned m_nBild;
+    const char* m_Caption;
+    const char* m_Tooltip;
+    bool m_bGruppe;
+    bool m_bSichtbar = true;
+    bool m_bAktiv = true;
+};
+inline constexpr unsigned kAuswaehlen = 30334, kErster = 30330, kVorheriger = 30332, kNaechster = 30336, kLetzter = 30338;
+// The buttons with their images (`eingebettet`: the online platform's image set).
+std::vector<ErwerberKnopf> ErwerberKnoepfe(bool eingebettet);
+// Visible only when there is more than one to step through; first and previous from the second
+// on, next and last up to the one before the last.
+void SetzeErwerberKnoepfe(std::vector<ErwerberKnopf>& knoepfe, int position, int anzahl);
+
+// Whether a question may be asked now: never while printing and never in a batch run (no one is
+// there to answer; a question that would create records then creates nothing).
+bool DarfFragen(bool druck);
+
+// The acquirers of the main return taken into an empty acquirer set of a separate determination,
+// after the user agreed: the head's share becomes the sum of theirs. The result says what
+// happened; a failed step leaves the head's set as it was.
+enum class Uebernahme { Uebernommen, Abgelehnt, NichtGefragt, Fehler };
+Uebernahme ErwerberUebernehmen(ERBSNKApp* app, ERBSNKBBW1& head, bool druck);
+inline constexpr const char* kFrageUebernahme =
+    "Möchten Sie die Erwerber aus dem Mantelbogen übernehmen?\nDen Anteil am Erwerb können Sie gegebenenfalls abändern.";
+
+// The living area typed into the annex: true when the text is a number (into `wert`); `manuell`
+// is set when it differs from the plot's total living area by 0.001 m² or more. An empty text
+// gives false and clears `manuell`: the total comes back.
+bool WohnflaecheGetippt(const std::string& text, double gesamt, double& wert, unsigned short& manuell);
+
+}  // namespace steueranlage

@@ -1,0 +1,91 @@
+// The tax modules' jobs for the host's job framework: the factory naming the jobs and making their
+// property managers, and the calculation job with its settings and its three run steps: the
+// sheet and the hints as PDF files, copied into the client's records and filed in the post book
+// when asked, or printed when no file is asked for. What needs a window (settings page, send and
+// file dialogs, the job-chain fine-control page) is not here; an attended run takes the files the
+// selection offers. E-mail and the word processor are not offered: such a run stops and says so.
+// Each module names its module kind, the job ids of its menu commands and computes its own sheet.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kavrel/SteuJob.h"
+
+class CSteuCalcDokument;
+struct CSteuCalcArt;
+struct CSteuCalcDienste;
+
+// Settings of the calculation job.
+struct CSteuerJKCalcUserData {
+    int m_nExemplare = 0;                  // "exemplare"
+    int m_bListendatumDrucken = 0;         // "listendatumdrucken"
+    std::string m_Ausgabedateien;          // pairs (title, path) as CSV text
+    std::vector<long> m_Einzelberechnung;  // "einzelberechnung"; nothing in the modules fills it
+    int m_bWinword = 0;
+    int m_bHinweise = 0;
+    void InitData() { *this = CSteuerJKCalcUserData(); }
+};
+
+class CSteuerJKPropManager : public CTSteuJKPropManager {
+public:
+    explicit CSteuerJKPropManager(BOXMLItem* item) : CTSteuJKPropManager(item) {}
+    // A copy of the item: "Kopie von: " + its label (or "Kopie"), option -1, deletable.
+    std::unique_ptr<BOXMLItem> GetCloneItem() const;
+    int CanDelete() const;
+    int CanEditLabel() const { return 0; }
+    int CanCopy() const;
+};
+
+class CSteuerJKCalcPropManager : public CSteuerJKPropManager {
+public:
+    using CSteuerJKPropManager::CSteuerJKPropManager;
+    int PreStartJob(JK_JobStartParam& p) override;
+    int PostStartJob(JK_JobStartParam& p) override;
+    int ReadXMLData() override;
+    int WriteXMLData() override;
+    int GetUserData(CSteuerJKCalcUserData& out) const {
+        out = m_UserData;
+        return 0;
+    }
+    CSteuerJKCalcUserData& UserData() { return m_UserData; }
+
+protected:
+    // Whether the module runs embedded in the online platform (the word processor is then not
+    // offered).
+    virtual bool IstEingebettet() const { return false; }
+    // The output of a computed sheet for the run prepared by PreStartJob: printed, or the full
+    // sheet and (when chosen) the hints as PDF into the files chosen before the start. What
+    // failed goes to the run's messages. The module's own StartJob computes and then calls this.
+    void GibBerechnungAus(JK_JobStartParam& p, CSteuCalcDokument& doc, const CSteuCalcArt& art, const CSteuCalcDienste& dienste);
+
+private:
+    CSteuerJKCalcUserData m_UserData;
+    std::vector<std::pair<std::string, std::string>> m_Dateien;
+    std::vector<std::string> m_Geschrieben;  // the files the current run wrote
+    bool m_bDrucken = false;                 // the current run prints (no output files)
+};
+
+class CSteuerJKFactory : public CTSteuJKFactory {
+public:
+    // `modulArt`: the module kind; `art`: 0 plain, 1 job, 2 job chain; an embedded module offers
+    // no fee jobs.
+    CSteuerJKFactory(int modulArt, int art, bool embedded);
+    std::vector<JK_Job> LoadJOBs() const override;
+    // Appends `neu` to the group of the root whose "name" is the reference item's; 0 or -1.
+    int AddNewItem(BOXMLItem* root, std::unique_ptr<BOXMLItem> neu, const BOXMLItem* ref);
+    int GetAuswertungsDatum(PtDate&) const { return -1; }
+    int CheckAuswertungsDatum(const PtDate&) const { return 1; }
+
+protected:
+    // The calculation job's manager (the module computes), and that of every other job.
+    virtual std::unique_ptr<CSteuerJKCalcPropManager> NeueBerechnung(BOXMLItem* item) = 0;
+    virtual std::unique_ptr<CTSteuJKPropManager> NeuerJob(BOXMLItem* item) { return std::make_unique<CSteuerJKPropManager>(item); }
+    std::unique_ptr<CTSteuJKPropManager> CreatePropManager(BOXMLItem* item) override;
+
+private:
+    bool m_bEmbedded;
+};
+
+// The job kind of a host address: 2 "varnel-jobkette...", 1 "varnel-job...", else 0.
+int JobArtAusUrl(const std::string& url);

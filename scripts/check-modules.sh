@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# Checks that the two tax modules stay apart: no source of the gift module (App/Steuern/Snk) or of
+# its tests includes a header that lives only in the inheritance module (App/Steuern/Erb, with the
+# headers its build generates), nor the other way round; and neither module library links the
+# other, neither by name (NEEDED of the built library) nor by folding in the other's objects or
+# static libraries (the link step in the build tree). What both use lives in the tax-module core,
+# App/Steuern/shared.
+# Usage: scripts/check-modules.sh [build folder] [source folder]
+#        scripts/check-modules.sh --selbsttest   (plants a crossing and checks that it is found)
+set -euo pipefail
+
+pruefe() {
+    local build=$1 quelle=$2
+    local erb=App/Steuern/Erb snk=App/Steuern/Snk
+    local tmp
+    tmp=$(mktemp -d)
+    aufraeumen+=("$tmp")
+    # The headers by where they live: a module's folder (and what its build generates), or
+    # anywhere else (core, record library, platform, tests).
+    # The build generates headers into "generated" folders only.
+    kopfdateien() { find "$1" -name '*.h' -printf '%f\n' 2>/dev/null; find "$2" -path '*/generated/*.h' -printf '%f\n' 2>/dev/null; }
+    kopfdateien "$quelle/$erb" "$build/$erb" | sort -u >"$tmp/erb"
+    kopfdateien "$quelle/$snk" "$build/$snk" | sort -u >"$tmp/snk"
+    {
+        find "$quelle" -path "$quelle/$erb" -prune -o -path "$quelle/$snk" -prune -o -path "$quelle/build*" -prune -o -path "$quelle/.git" -prune \
+            -o -name '*.h' -printf '%f\n'
+        find "$build" -path "$build/$erb" -prune -o -path "$build/$snk" -prune -o -path '*/generated/*.h' -printf '%f\n' 2>/dev/null
+    } | sort -u >"$tmp/sonst"
+    # Headers only the other module has.
+    comm -23 "$tmp/erb" <(sort -u "$tmp/snk" "$tmp/sonst") >"$tmp/nur_erb"
+    comm -23 "$tmp/snk" <(sort -u "$tmp/erb" "$tmp/sonst") >"$tmp/nur_snk"
+
+    local fehler=""
+    # `seite`: the folders of one module and its tests; `fremd`: the other module's folder and the
+    # headers only it has.
+    kreuzt() {
+        local fremd=$1 nur=$2
+        shift 2
+        local ordner
+        for ordner in "$@"; do
+            [ -d "$quelle/$ordner" ] || continue
+            grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' --include='*.h' --include='*.cpp' --include='*.hpp' --include='*.in' \
+                "$quelle/$ordner" || true
+        done | awk -v nur="$nur" -v quelle="$quelle/" -v fremd="$quelle/$fremd/" '
+            BEGIN { while ((getline h < nur) > 0) nurda[h] = 1 }
+            # A path with "." and ".." folded away.
+            function normal(p,    teile, n, i, k, aus) {
+                n = split(p, teile, "/"); k = 0
+                for (i = 1; i <= n; i++) {
+                    if (teile[i] == "." || (teile[i] == "" && i > 1)) continue
+                    if (teile[i] == "..") { if (k > 1) k--; continue }
+                    aus[++k] = teile[i]
+                }
+                p = aus[1]
+                for (i = 2; i <= k; i++) p = p "/" aus[i]
+                return p
+            }
+            {
+                datei = $0; sub(/:.*/, "", datei)
+                pfad = $0; sub(/^[^"]*"/, "", pfad); sub(/".*$/, "", pfad)
+                name = pfad; sub(/.*\//, "", name)
+                neben = datei; sub(/\/[^\/]*$/, "", neben); neben = neben "/" pfad
+                # A file next to the including one is judged by where it lies, any other by where
+                # a header of its name lives.
+                if ((getline zeile < neben) >= 0) {
+                    close(neben)
+                    if (index(normal(neben), fremd) == 1) print substr(datei, length(quelle) + 1) ": #include \"" pfad "\""
+                } else if (name in nurda) print substr(datei, length(quelle) + 1) ": #include \"" pfad "\""
+            }'
+    }
+    local snk_nach_erb erb_nach_snk
+    snk_nach_erb=$(kreuzt "$erb" "$tmp/nur_erb" "$snk" tests/"$snk")
+    erb_nach_snk=$(kreuzt "$snk" "$tmp/nur_snk" "$erb" tests/"$erb")
+    [ -z "$snk_nach_erb" ] || fehler+="The gift module includes headers of the inheritance module:\n$snk_nach_erb\n"
+    [ -z "$erb_nach_snk" ] || fehler+="The inheritance module includes headers of the gift module:\n$erb_nach_snk\n"
+
+    # The libraries as built: what each needs by name.
+    local quem="$build/modules/libQuem.so" palvorn="$build/modules/libPalvorn.so"
+    braucht() { readelf -d "$1" 2>/dev/null | awk '/\(NEEDED\)/ { gsub(/[\[\]]/, "", $5); print $5 }'; }
+    if [ -e "$palvorn" ] && braucht "$palvorn" | grep -qx 'libQuem.so'; then fehler+="libPalvorn.so needs libQuem.so\n"; fi
+    if [ -e "$quem" ] && braucht "$quem" | grep -qx 'libPalvorn.so'; then fehler+="libQuem.so needs libPalvorn.so\n"; fi
+    # The link step of each module library in the build tree: no object, static library or shared
+    # library of the other module's folder goes into it.
+    if [ -f "$build/build.ninja" ]; then
+        # A build tree: both libraries must be there to be judged.
+        for b in "$quem" "$palvorn"; do [ -e "$b" ] || fehler+="$(basename "$b") is not built: build it before this check\n"; done
+        linkt() {
+            awk -v ziel="$1" '
+                /^build / { drin = 0 }
+                /^build / && index($0, ziel ":") { drin = 1 }
+                drin { print }
+            ' "$build/build.ninja" | tr ' ' '\n' | grep -E '\.(o|a|so)$' || true
+        }
+        local teil
+        teil=$(linkt modules/libPalvorn.so | grep -E "(^|/)$erb/|libQuem\.so$" || true)
+        [ -z "$teil" ] || fehler+="libPalvorn.so is linked from the inheritance module's parts:\n$teil\n"
+        teil=$(linkt modules/libQuem.so | grep -E "(^|/)$snk/|libPalvorn\.so$" || true)
+        [ -z "$teil" ] || fehler+="libQuem.so is linked from the gift module's parts:\n$teil\n"
+    fi
+    if [ -n "$fehler" ]; then
+        echo -e "$fehler" >&2
+        return 1
+    fi
+    echo "The modules stay apart: no include across App/Steuern/Erb and App/Steuern/Snk, neither library links the other."
+}
+
+selbsttest() {
+    local t
+    t=$(mktemp -d)
+    aufraeumen+=("$t")
+    mkdir -p "$t/src/App/Steuern/Erb/main" "$t/src/App/Steuern/Snk/main" "$t/src/App/Steuern/shared" "$t/build/modules"
+    echo '#pragma once' >"$t/src/App/Steuern/Erb/main/QuemNurHier.h"
+    echo '#pragma once' >"$t/src/App/Steuern/Snk/main/PalvornNurHier.h"
+    echo '#pragma once' >"$t/src/App/Steuern/shared/Beide.h"
+    printf '#include "Beide.h"\n#include "PalvornNurHier.h"\n' >"$t/src/App/Steuern/Snk/main/Gift.cpp"
+    printf '#include "Beide.h"\n#include "QuemNurHier.h"\n' >"$t/src/App/Steuern/Erb/main/Erbe.cpp"
+    local ok=1
+    erwarte() {
+        local wie=$1 was=$2
+        if pruefe "$t/build" "$t/src" >/dev/null 2>&1; then
+            [ "$wie" = gut ] || { echo "Selbsttest: not found: $was" >&2; ok=0; }
+        else
+            [ "$wie" = schlecht ] || { echo "Selbsttest: found where there is nothing: $was" >&2; ok=0; }
+        fi
+    }
+    erwarte gut "a tree whose modules include only their own and the core's headers"
+    echo '#include "QuemNurHier.h"' >>"$t/src/App/Steuern/Snk/main/Gift.cpp"
+    erwarte schlecht "an include of an inheritance header in the gift module"
+    sed -i '$d' "$t/src/App/Steuern/Snk/main/Gift.cpp"
+    echo '#include "../../Snk/main/PalvornNurHier.h"' >>"$t/src/App/Steuern/Erb/main/Erbe.cpp"
+    erwarte schlecht "an include of a gift header by a relative path in the inheritance module"
+    sed -i '$d' "$t/src/App/Steuern/Erb/main/Erbe.cpp"
+    mkdir -p "$t/build/App/Steuern/Erb/generated"
+    echo '#pragma once' >"$t/build/App/Steuern/Erb/generated/QuemErzeugt.h"
+    echo '#include "QuemErzeugt.h"' >>"$t/src/App/Steuern/Snk/main/Gift.cpp"
+    erwarte schlecht "an include of a header the inheritance module's build generates"
+    sed -i '$d' "$t/src/App/Steuern/Snk/main/Gift.cpp"
+    erwarte gut "the tree again without the planted includes"
+    # A gift library that needs the inheritance library by name.
+    if command -v cc >/dev/null; then
+        echo 'int quem(void) { return 1; }' | cc -shared -fPIC -x c - -o "$t/build/modules/libQuem.so"
+        echo 'int quem(void); int palvorn(void) { return quem(); }' |
+            cc -shared -fPIC -x c - -o "$t/build/modules/libPalvorn.so" -L"$t/build/modules" -Wl,--no-as-needed -lQuem
+        erwarte schlecht "libPalvorn.so needing libQuem.so"
+        echo 'int palvorn(void) { return 2; }' | cc -shared -fPIC -x c - -o "$t/build/modules/libPalvorn.so"
+        erwarte gut "libPalvorn.so on its own"
+    fi
+    # A link step that folds a static library of the inheritance module into the gift library.
+    printf 'build modules/libPalvorn.so: CXX_SHARED_LIBRARY_LINKER__Palvorn_RelWithDebInfo App/Steuern/Snk/CMakeFiles/Palvorn.dir/main/Gift.cpp.o App/Steuern/Erb/listen/libquem_listen.a\n' \
+        >"$t/build/build.ninja"
+    erwarte schlecht "the gift library linked with a static library of the inheritance module"
+    printf 'build modules/libPalvorn.so: CXX_SHARED_LIBRARY_LINKER__Palvorn_RelWithDebInfo App/Steuern/Snk/CMakeFiles/Palvorn.dir/main/Gift.cpp.o App/Steuern/shared/libsteuern_kern.so\n' \
+        >"$t/build/build.ninja"
+    erwarte gut "the gift library linked with the core"
+    [ "$ok" = 1 ] || return 1
+    echo "Selbsttest: every planted crossing was found."
+}
+
+aufraeumen=()
+trap 'rm -rf "${aufraeumen[@]}"' EXIT
+cd "$(dirname "$0")/.."
+if [ "${1:-}" = "--selbsttest" ]; then
+    selbsttest
+else
+    pruefe "$(cd "${1:-build}" && pwd)" "$(cd "${2:-.}" && pwd)"
+fi
