@@ -30,8 +30,8 @@ using TBefehlsFn = int (*)(App&, const TBefehlsAufruf&);
 
 template <class App>
 struct TBefehlsHandler {
-    // A member function of the module object as the handler.
-    template <int (App::*Methode)(const TBefehlsAufruf&)>
+    // A member function of the module object (or of the frame it is built on) as the handler.
+    template <auto Methode>
     static int Mit(App& app, const TBefehlsAufruf& aufruf) {
         return (app.*Methode)(aufruf);
     }
@@ -46,6 +46,15 @@ struct TBefehlsHandler {
         return kBefehlAusgefuehrt;
     }
 };
+
+// The popups of the module menu, alike in both modules.
+namespace befehlsmenue {
+constexpr const char* kErfassung = "&Erfassung";
+constexpr const char* kAuswertung = "A&uswertung";
+constexpr const char* kDruck = "&Druck";
+constexpr const char* kOptionen = "&Optionen";
+constexpr const char* kHilfe = "&Hilfe";
+}  // namespace befehlsmenue
 
 template <class App>
 struct TBaumZeile {

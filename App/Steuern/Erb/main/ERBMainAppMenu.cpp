@@ -1,6 +1,6 @@
-// The module's command table and what reads it: menu, tool bar, enabling, project tree and
-// work-id dispatch, and the handlers of the commands. Forms that are not part of the program
-// yet answer with the one "not available" message and result.
+// The module's command table (the frame builds menu, tool bar, enabling, project tree and the
+// work-id dispatch from it) and the handlers of the module's own commands. Forms that are not
+// part of the program yet answer with the frame's one "not available" message and result.
 #include <iterator>
 
 #include "ERBAuswahlDialoge.h"
@@ -12,7 +12,6 @@
 #include "QuemFormBasis.h"
 #include "dolmar/Dolmar.h"
 #include "law/Rechtsperiode.h"
-#include "morvane/CStTreeEntry.h"
 
 namespace {
 using App = ERBMainApp;
@@ -42,14 +41,10 @@ bool Grundbesitz(App& app) {
     return Kap(app) || BV(app) || a->m_objSetERBSNKBBW70.GetNum() > 0;
 }
 
-constexpr const char* kErfassung = "&Erfassung";
-constexpr const char* kAuswertung = "A&uswertung";
-constexpr const char* kDruck = "&Druck";
-constexpr const char* kOptionen = "&Optionen";
-constexpr const char* kHilfe = "&Hilfe";
+using namespace befehlsmenue;
 bool MantelbogenOffen(App&) { return App::IstMantelbogenOffen(); }
 // Handlers: a member function of the module object, or a dialog the row shows.
-template <int (App::*Methode)(const TBefehlsAufruf&)>
+template <auto Methode>
 constexpr TBefehlsFn<App> Mit = &TBefehlsHandler<App>::Mit<Methode>;
 template <class Dialog>
 constexpr TBefehlsFn<App> Zeige = &TBefehlsHandler<App>::Zeige<Dialog>;
@@ -242,35 +237,6 @@ const TBefehlstabelle<ERBMainApp>& ERBMainApp::Befehle() {
     return tabelle;
 }
 
-TMenuResource ERBMainApp::GetMenuResource(int id) {
-    if (id != kMenueErfassung) return {};
-    return Befehle().Menue();
-}
-
-int ERBMainApp::NichtVerfuegbar(const TBefehlsAufruf&) {
-    AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
-    return kBefehlNichtVerfuegbar;
-}
-
-namespace {
-// The host's answer to a job or view it was asked to start: started, not available yet (it said
-// so with the one message), or failed.
-int HostErgebnis(int rc) {
-    if (rc == 0) return kBefehlAusgefuehrt;
-    return rc == kBefehlNichtVerfuegbar ? kBefehlNichtVerfuegbar : kBefehlFehlgeschlagen;
-}
-}  // namespace
-
-int ERBMainApp::BefehlAuftrag(const TBefehlsAufruf& a) { return HostErgebnis(StarteGlobalJobMenu(a.m_nId, 0)); }
-
-// The forms are printed from what is saved: save first, then start the job.
-int ERBMainApp::BefehlFormulardruck(const TBefehlsAufruf& a) {
-    if (!SpeichereVorBefehl(true, "Der Formulardruck")) return kBefehlFehlgeschlagen;
-    return BefehlAuftrag(a);
-}
-
-int ERBMainApp::BefehlListenansicht(const TBefehlsAufruf&) { return HostErgebnis(GetHost() ? GetHost()->StartLMView(GetDatabase()) : 1); }
-
 int ERBMainApp::BefehlStammdatenUebernehmen(const TBefehlsAufruf&) {
     CloseAllDocuments();
     CopyBasisToERBMandant();
@@ -297,31 +263,4 @@ std::string ERBMainApp::GetHilfeDatei() {
     if (m_pAlternative && law::Vor(law::Periode::Recht2009, m_pAlternative->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht))
         return "ERB.HLP";
     return "ERB2012.HLP";
-}
-
-int ERBMainApp::HandleMainMenu(Mandant* mandant, CNMDIFrameWnd* frame, unsigned id) {
-    CResourceScope resources(GetModulInstance());
-    const TBefehl<ERBMainApp>* b = Befehle().Befehl(id);
-    if (!b || !b->m_Handler) return ERBSNKApp::HandleMainMenu(mandant, frame, id);
-    return b->m_Handler(*this, {mandant, frame, id, nullptr});
-}
-
-int ERBMainApp::HandleMainMenuUI(Mandant*, CNMDIFrameWnd*, unsigned id, CCmdUI* ui) { return Befehle().Enabling(*this, id, ui); }
-
-int ERBMainApp::HandleWorkId(Mandant* mandant, CNMDIFrameWnd* frame, unsigned long workId, PtStringCSet& params) {
-    const TBefehl<ERBMainApp>* b = workId >= kErsteWorkId && workId <= kLetzteWorkId ? Befehle().WorkId(workId) : nullptr;
-    if (!b) return ERBSNKApp::HandleWorkId(mandant, frame, workId, params);
-    if (b->m_nId != 0) return HandleMainMenu(mandant, frame, b->m_nId);
-    return b->m_Handler(*this, {mandant, frame, workId, &params});
-}
-
-CStTreeEntry* ERBMainApp::GetTreeEntrys() {
-    const auto zeilen = Befehle().Baum(*this);
-    // The host reads the array until the next call; the previous one is freed here.
-    FreeTreeEntries();
-    m_pTreeEntries = new CStTreeEntry[zeilen.size() + 1];
-    for (size_t i = 0; i < zeilen.size(); ++i) m_pTreeEntries[i].SetEntry(zeilen[i].first, zeilen[i].second, 0);
-    CStTreeEntry leer;
-    m_pTreeEntries[zeilen.size()].SetEntry(leer.GetEntryId(), leer.GetEntryText(), leer.GetEntryParam());
-    return m_pTreeEntries;
 }

@@ -22,16 +22,8 @@
 
 namespace {
 using steuerprojekt::Aufgeben;
-using steuerprojekt::kLesen;
 using steuerprojekt::kSchreiben;
 const char* const kStandard = "Standard";
-// The module's tool bars (loaded and unloaded with the project).
-const char* const kToolbarFormulare = "Formulare";
-const char* const kToolbarTextverarbeitung = "Textverarbeitung";
-const char* const kToolbarFeldnavigation = "Feldnavigation";
-const char* const kToolbarSeiten = "Seiten";
-const char* const kToolbarCombo = "Auswahl";
-const char* const kToolbarAlternativen = "Alternativen";
 
 // The form date's text: the stored text, else the date in German form.
 PtString FormularDatumText(const StFormularDatum& datum) {
@@ -113,8 +105,6 @@ bool ERBMainApp::KonvertiereFormulardaten(const MandantenProjektVj* projektVj, c
 
 int ERBMainApp::CheckKanzlei() { return steuerprojekt::CheckKanzlei(); }
 
-int ERBMainApp::IsLockError(int code) { return steuerprojekt::IsLockError(code); }
-
 int ERBMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, PtString& name) {
     steuerprojekt::SetzeMandant(*this, m_pobjMandant, m_nMandantenNr, m_pobjPersonenMandant, mandant);
 
@@ -156,7 +146,7 @@ int ERBMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, PtStri
     bool vollstaendig = m_pobjMandant && m_pobjMandantVj && m_pobjProjektVj && m_pobjMandantenProjekt && m_pobjMandantenProjektVj &&
                         m_pobjAlternative && m_pAlternative;
     if (vollstaendig || IsLockError(rc)) {
-        m_bStrukturInitialisiert = 1;
+        m_bInitialisiert = 1;
         return rc;
     }
     ShowError("Unbestimmter Fehler im Projektüberbau aufgetreten!", 0, 48);
@@ -181,14 +171,6 @@ int ERBMainApp::GetMandantStructur(Mandant* mandant, int kind, int year, PtStrin
     GetERBStErklAlternative();
     GetERBStamm();
     return 0;
-}
-
-// The levels come from the client database's one find-or-create; none found without create is
-// no error here. A level found again replaces the one held before.
-int ERBMainApp::InitMandVj(int year, int create) { return steuerprojekt::InitMandVj(*this, m_pobjMandant, m_pobjMandantVj, year, create); }
-
-int ERBMainApp::InitMandProj(int kind, int create) {
-    return steuerprojekt::InitMandProj(*this, m_pobjMandant, m_pobjMandantenProjekt, kind, create);
 }
 
 int ERBMainApp::InitMandProjVj(int year, int create) {
@@ -318,29 +300,9 @@ int ERBMainApp::DeInitProjekt() {
     return DeInitAlternative();
 }
 
-int ERBMainApp::PreChangeMandant(Mandant*, int& initialised) {
-    initialised = m_bStrukturInitialisiert;
-    return 0;
-}
-
-int ERBMainApp::ChangeMandant(Mandant*) {
-    DeInitProjekt();
-    m_bStrukturInitialisiert = 0;
-    return 0;
-}
-
 int ERBMainApp::ActivateProjekt2(Mandant* mandant, CNMDIFrameWnd* frame, MandantenProjektIndex*) {
-    SetModulResourcen(0, 0);
-    ClearResourcen();
-    LoadSteuerMenu(GetModulInstance(), frame, kMenueErfassung);
-    LoadSteuerToolbar(frame, kToolbarFormulare, 100, Befehle().Toolbar());
-    // The word-processor, field-navigation and alternatives bars, each after the previous one;
-    // their buttons belong to the forms, which are not built yet.
-    LoadSteuerToolbar(frame, kToolbarTextverarbeitung, 255, {});
-    LoadSteuerToolbar(frame, kToolbarFeldnavigation, 0, {});
-    LoadSteuerToolbar(frame, kToolbarAlternativen, 0, {QuemBefehl::Alternativen});
-    LoadSteuerAccelTable(kMenueErfassung);
-    if (!m_bStrukturInitialisiert) {
+    LadeMenueUndLeisten(frame, Befehle().Toolbar(), QuemBefehl::Alternativen);
+    if (!m_bInitialisiert) {
         PtString name(kStandard);
         InitMandantStructur(mandant, kModulArt, kJahr, name);
     }
@@ -370,9 +332,7 @@ void ERBMainApp::MeldeUnlesbarenMantelbogen() {
 }
 
 int ERBMainApp::DeActivateProjekt2(Mandant*, CNMDIFrameWnd*, int) {
-    for (const char* bar :
-         {kToolbarFeldnavigation, kToolbarTextverarbeitung, kToolbarSeiten, kToolbarCombo, kToolbarAlternativen, kToolbarFormulare})
-        UnLoadSteuerToolbar(bar);
+    EntladeLeisten();
     return 0;
 }
 
@@ -491,20 +451,6 @@ int ERBMainApp::MatchVersion() {
     return MatchVersion(ERBSNKMatchVersion::GetMatchVersion2012(list));
 }
 
-int ERBMainApp::OnAppMessage(TAppMessage* message) {
-    if (!message) return 0;
-    switch (message->m_nId) {
-        case kMsgPersonGeaendert:
-        case kMsgFinanzamtGeaendert:
-            InsertMessage(message);
-            return 0;
-        case kMsgAnlagen:
-            return HandleERBMessage(message);
-        default:
-            return TModulDll::OnAppMessage(message);
-    }
-}
-
 int ERBMainApp::GetERBSNKStamm(ERBSNKStamm& stamm) {
     stamm.m_FormularDatum = PtDate();
     if (!m_pAlternative) return -1;
@@ -537,10 +483,9 @@ int ERBMainApp::GetERBSNKStamm(ERBSNKStamm& stamm) {
     return 0;
 }
 
-// The host's question which annexes the current declaration needs (message 10000, context 1).
-int ERBMainApp::HandleERBMessage(TAppMessage* message) {
+int ERBMainApp::BeantworteAnfrage(TAppMessage* message) {
     if (!message) return -1;
-    if (!m_bStrukturInitialisiert) {
+    if (!m_bInitialisiert) {
         PtString name(kStandard);
         InitMandantStructur(message->m_pMandant, kModulArt, kJahr, name);
     }
