@@ -6,7 +6,7 @@
 
 #include "ERBMainApp.h"
 #include "ERBSNKNeuAuswahl.h"
-#include "morvane/TToolBase.h"
+#include "SteuerModulBibliothek.h"
 
 #define ERB_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -35,56 +35,25 @@ const std::map<unsigned, std::string> kStrings = {
      "Es wird nur zum Lesen geöffnet; Änderungen werden nicht gespeichert."},
 };
 
-// The address of this object is the module's instance handle.
-char g_Instance;
-
-// Made when the library is loaded, before anything else of the module runs.
-struct ModulLoad {
-    TToolBase m_Task{&CreateERB};
-    ModulLoad() {
-        m_Task.m_hInstance = &g_Instance;
-        CResourceTable::Register(&g_Instance, &kStrings);
-    }
-    ~ModulLoad() { CResourceTable::Unregister(&g_Instance); }
-};
-ModulLoad& Load() {
-    static ModulLoad load;
-    return load;
+SteuerModulBibliothek& Bibliothek() {
+    static SteuerModulBibliothek bibliothek(&CreateERB, kStrings);
+    return bibliothek;
 }
-const bool g_Loaded = (Load(), true);
+// Made when the library is loaded, before anything else of the module runs.
+const bool g_Geladen = (Bibliothek(), true);
+
+void ZeigeAuswahlInFenstern() { ERBSNKMeldeNeuAuswahlFensterAn(); }
+void ZeigeAuswahlOhneFenster() { ERBSNKMeldeNeuAuswahlFensterAn(false); }
 }  // namespace
 
-TToolBase& GetERBModulTask() { return Load().m_Task; }
+TToolBase& GetERBModulTask() { return Bibliothek().Task(); }
 
-ERB_EXPORT TModulDll* _InitModul(PtBase* database) {
-    try {
-        CResourceTable::Register(&g_Instance, &kStrings);
-        HalvexInit();
-        ERBSNKMeldeNeuAuswahlFensterAn();  // the loaded module shows its choices in windows
-        return GetERBModulTask().InitNewTask(database);
-    } catch (...) {
-        return nullptr;
-    }
-}
+// The loaded module shows its choices in windows.
+ERB_EXPORT TModulDll* _InitModul(PtBase* database) { return Bibliothek().Init(database, &ZeigeAuswahlInFenstern); }
 
-ERB_EXPORT int _DeInitModul() {
-    try {
-        ERBSNKMeldeNeuAuswahlFensterAn(false);
-        return GetERBModulTask().DeinitNewTask();
-    } catch (...) {
-        return -1;
-    }
-}
+ERB_EXPORT int _DeInitModul() { return Bibliothek().DeInit(&ZeigeAuswahlOhneFenster); }
 
-ERB_EXPORT TModulDll* CreateERB(HTASK, PtBase* database) {
-    try {
-        auto* app = new ERBMainApp(database);
-        app->SetModulNameArt("ERB", ERBMainApp::kModulArt);
-        return app;
-    } catch (...) {
-        return nullptr;
-    }
-}
+ERB_EXPORT TModulDll* CreateERB(HTASK, PtBase* database) { return SteuerModulBibliothek::Erzeuge<ERBMainApp>(database, "ERB"); }
 
 ERB_EXPORT ERBMainApp* GetERBApp() { return static_cast<ERBMainApp*>(GetERBModulTask().LookUpCurrent()); }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "SchenkMainApp.h"
-#include "morvane/TToolBase.h"
+#include "SteuerModulBibliothek.h"
 
 #define SNK_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -46,53 +46,21 @@ const std::map<unsigned, std::string> kStrings = {
     {31591, "Es sind noch Anlagen land- und forstwirtschaftlicher Grundbesitzwert vorhanden!"},
 };
 
-// The address of this object is the module's instance handle.
-char g_Instance;
-
-struct ModulLoad {
-    TToolBase m_Task{&CreateSchenk};
-    ModulLoad() {
-        m_Task.m_hInstance = &g_Instance;
-        CResourceTable::Register(&g_Instance, &kStrings);
-    }
-    ~ModulLoad() { CResourceTable::Unregister(&g_Instance); }
-};
-ModulLoad& Load() {
-    static ModulLoad load;
-    return load;
+SteuerModulBibliothek& Bibliothek() {
+    static SteuerModulBibliothek bibliothek(&CreateSchenk, kStrings);
+    return bibliothek;
 }
-const bool g_Loaded = (Load(), true);
+// Made when the library is loaded, before anything else of the module runs.
+const bool g_Geladen = (Bibliothek(), true);
 }  // namespace
 
-TToolBase& GetSchenkModulTask() { return Load().m_Task; }
+TToolBase& GetSchenkModulTask() { return Bibliothek().Task(); }
 
-SNK_EXPORT TModulDll* _InitModul(PtBase* database) {
-    try {
-        CResourceTable::Register(&g_Instance, &kStrings);
-        HalvexInit();
-        return GetSchenkModulTask().InitNewTask(database);
-    } catch (...) {
-        return nullptr;
-    }
-}
+SNK_EXPORT TModulDll* _InitModul(PtBase* database) { return Bibliothek().Init(database); }
 
-SNK_EXPORT int _DeInitModul() {
-    try {
-        return GetSchenkModulTask().DeinitNewTask();
-    } catch (...) {
-        return -1;
-    }
-}
+SNK_EXPORT int _DeInitModul() { return Bibliothek().DeInit(); }
 
-SNK_EXPORT TModulDll* CreateSchenk(HTASK, PtBase* database) {
-    try {
-        auto* app = new SchenkMainApp(database);
-        app->SetModulNameArt("SchenkSt", SchenkMainApp::kModulArt);
-        return app;
-    } catch (...) {
-        return nullptr;
-    }
-}
+SNK_EXPORT TModulDll* CreateSchenk(HTASK, PtBase* database) { return SteuerModulBibliothek::Erzeuge<SchenkMainApp>(database, "SchenkSt"); }
 
 SNK_EXPORT SchenkMainApp* GetSchenkApp() { return static_cast<SchenkMainApp*>(GetSchenkModulTask().LookUpCurrent()); }
 
