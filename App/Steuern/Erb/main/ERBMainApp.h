@@ -50,6 +50,7 @@ struct ERBAnlagenInfo {
 class CQuemCalcDocument;
 class CQuemCalcUmgebung;
 class CQuemJKFactory;
+class CSteuCalcFensterPlatz;
 
 class ERBMainApp : public TSteuerModul<ERBMainApp> {
 public:
@@ -224,8 +225,8 @@ public:
     // The calculation document and what it asks of this object (owned; freed by BeendeBerechnung).
     CQuemCalcDocument* m_pCalcDocument = nullptr;
     CQuemCalcUmgebung* m_pCalcUmgebung = nullptr;
-    // The open calculation window, if any (ERBMainAppBerechnung.cpp).
-    struct ERBCalcFenster* m_pCalcFenster = nullptr;
+    // The open calculation window, if any (ERBMainAppBerechnung.cpp; owned).
+    CSteuCalcFensterPlatz* m_pCalcFenster = nullptr;
     void BeendeBerechnung();
     // Closes the calculation window and drops its document: its sheet belongs to the alternative
     // it was computed for.

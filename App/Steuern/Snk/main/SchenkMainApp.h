@@ -28,7 +28,7 @@ class CStTreeEntry;
 class CQuemJKFactory;
 class SchenkBewertungsHooks;
 class CPalvornCalcDocument;
-struct SchenkCalcFenster;
+class CSteuCalcFensterPlatz;
 struct SchenkDruckVorrat;
 class ToReport;
 class CTFormularHandler;
@@ -234,7 +234,7 @@ private:
     std::string m_TBTextSchenkung;                          // the name of the gift's tool bar the host shows
     PtOid m_VorwahlSchenkung = 0;                           // the gift the host's list picked, during one activation
     CPalvornCalcDocument* m_pCalcDocument = nullptr;        // owned
-    SchenkCalcFenster* m_pCalcFenster = nullptr;            // owned
+    CSteuCalcFensterPlatz* m_pCalcFenster = nullptr;        // owned
     StFormularDimension* m_pobjSchenkungProjekt = nullptr;  // referenced, write-locked
     SchenkungProjekt* m_pProjekt = nullptr;                 // owned record over it
     StFormularDimension* m_pobjSchenkung = nullptr;         // referenced, write-locked when m_bSchenkungGesperrt
