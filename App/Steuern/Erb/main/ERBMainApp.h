@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Kanzleistempel.h"
 #include "SteuerModulRahmen.h"
 #include "halvex/ERBSNKApp.h"
 #include "odb/PtDate.h"
@@ -272,8 +273,6 @@ private:
     ERBDialogUmgebung* m_pDialogUmgebung = nullptr;  // owned
 };
 
-// Names of the project year's alternatives in the order of its set (exported).
-std::vector<PtString> GetListeAlternativen(MandantenProjektVj* projektVj);
 // Converts the form dates of the project year's alternatives (exported); true when the first
 // alternative's form date was converted.
 bool ConvertKanzleistempeldatum(const MandantenProjektVj* projektVj, const Mandant* mandant);

@@ -10,6 +10,7 @@
 #include "ERBStErklAlternative.h"
 #include "ERBStamm.h"
 #include "ERBVerteilungsLauf.h"
+#include "Kanzleistempel.h"
 #include "QuemBefehlIds.h"
 #include "QuemCalcAufbau.h"
 #include "SteuerProjektStufen.h"
@@ -31,39 +32,9 @@ PtString FormularDatumText(const StFormularDatum& datum) {
     return PtString(dervint::FormatDatum(datum.m_Datum));
 }
 
-// The office-stamp date of a declaration in its current form: a form date kept only as text (as
-// older declarations hold it) gets its date, a date without text gets its text. True when
-// something was converted.
-bool ConvertFormularDatum(ERBStErklAlternative& record) {
-    StFormularDatum& f = record.m_FormularDatum;
-    if (f.m_Datum.IsEmpty() && !f.m_Text.IsEmpty()) {
-        PtDate d;
-        if (!dervint::ParseDatum(f.m_Text.Str(), d) || d.IsEmpty()) return false;  // not a date: left as it is
-        f.m_Datum = d;
-        return true;
-    }
-    if (!f.m_Datum.IsEmpty() && f.m_Text.IsEmpty()) {
-        f.m_Text = PtString(dervint::FormatDatum(f.m_Datum));
-        return true;
-    }
-    return false;
-}
-
 // Bit 0 of a yes/no word: the stored answer is yes.
 bool Ja(int flag) { return (flag & 1) != 0; }
 }  // namespace
-
-std::vector<PtString> GetListeAlternativen(MandantenProjektVj* projektVj) {
-    std::vector<PtString> namen;
-    if (!projektVj) return namen;
-    for (int i = 0;; ++i) {
-        StSteuerErklaerungsAlternative* alt = nullptr;
-        if (i >= projektVj->GetNumAlternativen() || projektVj->GetAlternative(alt, i) != 0 || !alt) break;
-        namen.push_back(projektVj->GetAlternativenBez(alt));
-        dolmar::Release(alt);
-    }
-    return namen;
-}
 
 // Converts the form dates of the year's alternatives, from the first on; when the first needs
 // no conversion, none of the later ones does (they were converted together). True when the
@@ -75,32 +46,9 @@ bool ConvertKanzleistempeldatum(const MandantenProjektVj* projektVj, const Manda
 // `app`: the module object whose record of the current alternative is converted in place (so
 // that it does not later save back the old form date); none: every record is made here.
 bool ERBMainApp::KonvertiereFormulardaten(const MandantenProjektVj* projektVj, const Mandant* mandant, ERBMainApp* app) {
-    if (!projektVj || !mandant) return false;
-    auto* vj = const_cast<MandantenProjektVj*>(projektVj);
-    bool ergebnis = false;
-    bool erste = true;
-    for (const PtString& name : GetListeAlternativen(vj)) {
-        SteuerErklaerungsAlternativeQuery query;
-        query.Setm_AlternativenBez(name);
-        SteuerErklaerungsAlternativeIndirectCSet hits;
-        StSteuerErklaerungsAlternative* obj = nullptr;
-        if (query.Run(vj, hits) != 0 || hits.GetNum() == 0 || hits.Get(obj, 0) != 0) break;
-        // The module's own record of the current alternative, else one made for the purpose.
-        ERBStErklAlternative* record = app && app->GetAlternativeObject() == obj ? app->m_pAlternative : nullptr;
-        std::unique_ptr<ERBStErklAlternative> eigen;
-        if (!record) {
-            eigen = std::make_unique<ERBStErklAlternative>(obj);
-            record = eigen.get();
-        }
-        const bool geaendert = ConvertFormularDatum(*record);
-        if (geaendert) record->StoreMap(0, 0);
-        dolmar::Release(obj);
-        if (erste && !geaendert) break;
-        ergebnis = true;
-        erste = false;
-    }
-    if (ergebnis) GetGlobalStoreList()->Store();
-    return ergebnis;
+    return kanzleistempel::KonvertiereAlle<ERBStErklAlternative>(projektVj, mandant, [app](StSteuerErklaerungsAlternative* obj) {
+        return app && app->GetAlternativeObject() == obj ? app->m_pAlternative : nullptr;
+    });
 }
 
 int ERBMainApp::CheckKanzlei() { return steuerprojekt::CheckKanzlei(); }

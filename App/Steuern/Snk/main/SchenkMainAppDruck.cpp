@@ -19,6 +19,7 @@
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt13.h"
 #include "ERBSNKVerkauf.h"
+#include "Kanzleistempel.h"
 #include "PalvornFormBasis.h"
 #include "PalvornListen.h"
 #include "QuemListenKopf.h"
@@ -580,52 +581,12 @@ int FillKopfFussGebuehrenvorschlag(trListKopfFussInfo& info) {
     return zeilen;
 }
 
-namespace {
-// The office-stamp date in its current form: a date kept only as text gets its date, a date
-// without text gets its text. True when something was converted.
-bool KonvertiereDatum(StFormularDatum& f) {
-    if (f.m_Datum.IsEmpty() && !f.m_Text.IsEmpty()) {
-        PtDate d;
-        if (!dervint::ParseDatum(f.m_Text.Str(), d) || d.IsEmpty()) return false;
-        f.m_Datum = d;
-        return true;
-    }
-    if (!f.m_Datum.IsEmpty() && f.m_Text.IsEmpty()) {
-        f.m_Text = PtString(dervint::FormatDatum(f.m_Datum));
-        return true;
-    }
-    return false;
-}
-}  // namespace
-
 bool ConvertKanzleistempeldatum(const MandantenProjektVj* projektVj, const Mandant* mandant) {
-    if (!projektVj || !mandant) return false;
-    auto* vj = const_cast<MandantenProjektVj*>(projektVj);
     SchenkMainApp* app = GetSchenkApp();
-    bool ergebnis = false;
-    bool erste = true;
-    for (const PtString& name : GetListeAlternativen(vj)) {
-        SteuerErklaerungsAlternativeQuery query;
-        query.Setm_AlternativenBez(name);
-        SteuerErklaerungsAlternativeIndirectCSet hits;
-        StSteuerErklaerungsAlternative* obj = nullptr;
-        if (query.Run(vj, hits) != 0 || hits.GetNum() == 0 || hits.Get(obj, 0) != 0) break;
-        // The module's own record of the current alternative, else one made for the purpose.
-        SchenkStErklAlternative* record = app && app->GetAlternativeObject() == obj ? app->GetSchenkStErklAlternative() : nullptr;
-        std::unique_ptr<SchenkStErklAlternative> eigen;
-        if (!record) {
-            eigen = std::make_unique<SchenkStErklAlternative>(obj);
-            record = eigen.get();
-        }
-        const bool geaendert = KonvertiereDatum(record->m_FormularDatum);
-        if (geaendert) record->StoreMap(0, 0);
-        dolmar::Release(obj);
-        if (erste && !geaendert) break;
-        ergebnis = true;
-        erste = false;
-    }
-    if (ergebnis) GetGlobalStoreList()->Store();
-    return ergebnis;
+    // The module's own record of the current alternative, else one made for the purpose.
+    return kanzleistempel::KonvertiereAlle<SchenkStErklAlternative>(projektVj, mandant, [app](StSteuerErklaerungsAlternative* obj) {
+        return app && app->GetAlternativeObject() == obj ? app->GetSchenkStErklAlternative() : nullptr;
+    });
 }
 
 }  // namespace palvorn
