@@ -2,7 +2,8 @@
 // key, its enabling rule, its project-tree rows, the work ids that run it, whether the tool bar
 // carries it, and its handler. The menu, the tool bar, the project tree, the work-id dispatch and
 // the enabling all read this one table, so adding a form, a dialog or a job is adding one row.
-// The inheritance and the gift module each keep such a table of their module object `App`.
+// The inheritance and the gift module each keep such a table of their module object `App`; the
+// frame both are built on (SteuerModulRahmen.h) reads it.
 #pragma once
 #include <span>
 #include <string>

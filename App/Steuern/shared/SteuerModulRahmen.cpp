@@ -97,7 +97,7 @@ int SteuerModulRahmen::OnAppMessage(TAppMessage* message) {
 
 int SteuerModulRahmen::FillCTMsgContextDataExchange(CTMsgContextDataExchange& exchange) {
     for (TAppMessage* m : GetMessages()) {
-        if (!m || m->m_nSenderModulArt == GetModulArt()) continue;
+        if (!m || m->m_nSenderModulArt == m_Angaben.m_nModulArt) continue;
         if (m->m_nId == kMsgPersonGeaendert) exchange.m_bPersonGeaendert = true;
         if (m->m_nId == kMsgFinanzamtGeaendert) exchange.m_bFinanzamtGeaendert = true;
     }
