@@ -1,7 +1,7 @@
 // What a tax module's library does when the host loads and unloads it, alike for both modules: its
-// module task with the module's factory, and its string table registered under the library's
-// instance handle. A module keeps one object of it for the life of the library (made before
-// anything else of the module runs) and binds its C entry points to it; no exception leaves them.
+// module task with the module's factory, and its string table (the texts both modules show, and
+// the module's own) registered under the library's instance handle. A module keeps one object of it for the life of the library (made
+// before anything else of the module runs) and binds its C entry points to it; no exception leaves them.
 #pragma once
 #include <map>
 #include <string>
@@ -13,6 +13,7 @@ class TModulDll;
 
 class SteuerModulBibliothek {
 public:
+    // `texte`: the module's own texts; one of them replaces a shared text of the same number.
     SteuerModulBibliothek(TToolBase::Factory fabrik, const std::map<unsigned, std::string>& texte);
     ~SteuerModulBibliothek();
     SteuerModulBibliothek(const SteuerModulBibliothek&) = delete;
@@ -40,5 +41,5 @@ public:
 private:
     char m_Instanz = 0;  // its address is the library's instance handle
     TToolBase m_Task;
-    const std::map<unsigned, std::string>& m_Texte;
+    std::map<unsigned, std::string> m_Texte;
 };

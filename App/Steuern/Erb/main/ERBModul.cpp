@@ -13,23 +13,11 @@
 ERB_EXPORT TModulDll* CreateERB(HTASK task, PtBase* database);
 
 namespace {
-// The module's string table (its resources).
+// The module's own string table (its resources; the texts both modules share are added).
 const std::map<unsigned, std::string> kStrings = {
     {4, "\nERBCalc\nERBCalc Document\nERBCalc Files (*.clc)\n.clc\nERBCalc.Document\nERBCalc Document"},
-    {31222, "siehe Anlageblatt"},
     {31294, "Andere sonstige Erwerbe"},
-    // Yes/no answers of the main return that existing annexes contradict.
-    {31576, "Es sind noch Anlagen Betriebsvermögen vorhanden!"},
-    {31577, "Es sind noch Anlagen Grundstückswert vorhanden!"},
-    {31589, "Es sind noch Anlagen Anteilsbewertung vorhanden!"},
-    {31591, "Es sind noch Anlagen land- und forstwirtschaftlicher Grundbesitzwert vorhanden!"},
-    // Prompts of the main return's page commands.
-    {10902, "Umblättern zu Seite 1"},
-    {10903, "Umblättern zu Seite 2"},
-    {10904, "Umblättern zu Seite 3"},
-    {10905, "Umblättern zu Seite 4"},
-    // Lock messages: shown where a client year, project or project year is held elsewhere.
-    {31574, "Das Veranlagungsjahr für den Mandanten ist gesperrt."},
+    // Shown where the project year is held elsewhere.
     {31575,
      "Das Projekt wird gerade von einem anderen Benutzer bearbeitet.\n"
      "Es wird nur zum Lesen geöffnet; Änderungen werden nicht gespeichert."},

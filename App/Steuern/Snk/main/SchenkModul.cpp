@@ -11,7 +11,7 @@
 SNK_EXPORT TModulDll* CreateSchenk(HTASK task, PtBase* database);
 
 namespace {
-// The module's string table (its resources).
+// The module's own string table (its resources; the texts both modules share are added).
 const std::map<unsigned, std::string> kStrings = {
     {4, "\nSchenkCalc\nSchenkCalc Document\nSchenkCalc Files (*.clc)\n.clc\nSchenkCalc.Document\nSchenkCalc Document"},
     // Prompts: status-bar text, then after "\n" the tooltip.
@@ -21,10 +21,6 @@ const std::map<unsigned, std::string> kStrings = {
     {10259, "Anlage Steuerentlastung\nSteuerentlastung"},
     {10412, "Bestimmen der zu bearbeitenden Anlagen"},
     {10441, "Stammdaten"},
-    {10902, "Umblättern zu Seite 1"},
-    {10903, "Umblättern zu Seite 2"},
-    {10904, "Umblättern zu Seite 3"},
-    {10905, "Umblättern zu Seite 4"},
     {30221, "Anlage Betriebsvermögen\nBetriebs&vermögen"},
     {30231, "Anlage AUF zu BV\nAnlage AUF"},
     {30241, "Anlage Anteilsbewertung\nAnteilsbewertung"},
@@ -35,15 +31,8 @@ const std::map<unsigned, std::string> kStrings = {
     {30258, "Anlage land- und forstw. Grundbesitzwert - Sondernutzungen\nSondernutzungen"},
     {30260, "Einlageblatt land- und forstw. Grundbesitzwert\nLand- und forstw. Grundbesitzwert"},
     // Lock messages.
-    {31574, "Das Veranlagungsjahr für den Mandanten ist gesperrt."},
     {31575, "Das Projekt wird gerade von einem anderen Benutzer bearbeitet."},
     {31580, "Die Schenkung wird gerade von einem anderen Benutzer bearbeitet."},
-    // Lists on the forms, and answers of the main return that annexes contradict.
-    {31222, "siehe Anlageblatt"},
-    {31576, "Es sind noch Anlagen Betriebsvermögen vorhanden!"},
-    {31577, "Es sind noch Anlagen Grundstückswert vorhanden!"},
-    {31589, "Es sind noch Anlagen Anteilsbewertung vorhanden!"},
-    {31591, "Es sind noch Anlagen land- und forstwirtschaftlicher Grundbesitzwert vorhanden!"},
 };
 
 SteuerModulBibliothek& Bibliothek() {
