@@ -23,6 +23,7 @@
 
 class CStTreeEntry;
 class CTMsgContextDataExchange;
+class ToReport;
 class TToolBase;
 
 // What a module object tells the frame about itself.
@@ -151,6 +152,10 @@ public:
     int HandleMainMenuUI(Mandant* mandant, CNMDIFrameWnd* frame, unsigned id, CCmdUI* ui) override;
     int HandleWorkId(Mandant* mandant, CNMDIFrameWnd* frame, unsigned long workId, PtStringCSet& params) override;
     CStTreeEntry* GetTreeEntrys() override;
+
+    // The module's information lines for a report: the list title, the current alternative and
+    // the year number (that of the client's year record; 0 for the year-free projects).
+    void AddListInfos(ToReport* report, const std::string& title) const;
 
     // --- valuation hooks of the shared layer, forwarded to the module's hooks ---
     int OnNewSt12(ERBSNKSt12*& statement) override;

@@ -3,6 +3,8 @@
 // the module object's header and that of its valuation hooks.
 #pragma once
 #include "SteuerModulRahmen.h"
+#include "dolmar/Dolmar.h"
+#include "repalt/ListInfoSource.h"
 
 template <class App>
 TMenuResource TSteuerModul<App>::GetMenuResource(int id) {
@@ -36,6 +38,16 @@ int TSteuerModul<App>::HandleWorkId(Mandant* mandant, CNMDIFrameWnd* frame, unsi
 template <class App>
 CStTreeEntry* TSteuerModul<App>::GetTreeEntrys() {
     return SetzeBaum(App::Befehle().Baum(Modul()));
+}
+
+template <class App>
+void TSteuerModul<App>::AddListInfos(ToReport* report, const std::string& title) const {
+    ListInfoSource quelle;
+    quelle.m_Titel = PtString(title);
+    if (StSteuerErklaerungsAlternative* alt = static_cast<const App&>(*this).GetAlternativeObject())
+        quelle.m_Alternative = alt->GetAlternativenBez();
+    quelle.m_nNummer = GetMandantVj() ? GetMandantVj()->Getm_Vj() : 0;
+    AddListZusatzInfos(report, quelle);
 }
 
 // Each hook is handed on as it came; the module's hooks say in the hook status why one refused.

@@ -177,8 +177,6 @@ public:
     // The computation protocol (list 0) through the calculation template (main/ERBMainAppBerechnung.cpp).
     int DruckeVorlage(int listId, PrinterInfo& printer, std::string& fehler) override;
     std::string GetJobIdViaMenuId(unsigned long menuId) override;
-    // The module's information lines (title, alternative, year number) for a report.
-    void AddListInfos(ToReport* report, const std::string& title) const;
     // The two functions of the fee proposal's printout: its header and the information lines.
     virtual void GetFuncGebuehrenvorschlag(int (*&kopf)(trListKopfFussInfo&), void (*&infos)(ToReport*, const std::string&));
     // The print registrations of the main return, the acquirer annex and the relief annexes.
@@ -187,11 +185,6 @@ public:
     void DruckSetERBP13A();
     const CTFormularHandler* GetFormularHandler() const { return m_pFormularHandler; }
 
-protected:
-    void FillListInfoSource(ListInfoSource& quelle, int number, const PtDate& first, const PtDate& second, const PtString& alternative,
-                            const PtString& title) const;
-
-public:
     // --- the module's dialogs (ERBMainAppDialoge.cpp) ---
     // The alternatives dialog over the current alternative; the tool bar then shows the
     // alternative the module works on. The dialog's end code.

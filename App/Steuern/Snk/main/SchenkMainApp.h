@@ -195,11 +195,6 @@ public:
     // --- printing: list catalogue, print dispatch, list information (SchenkMainAppDruck.cpp) ---
     bool GetCTSBSProtokollInfo(int listId, CTSBSProtokollInfo& info) override;
     bool PrintWindow(bool berechnung, const CTSBSProtokollInfo& info, PrinterInfo& printer) override;
-    // Adds the client and alternative lines to a report (the lists, the calculation views, the
-    // fee proposal).
-    void AddListInfos(ToReport* report, const std::string& title) const;
-    void FillListInfoSource(ListInfoSource& quelle, int number, const PtDate& first, const PtDate& second, const PtString& alternative,
-                            const PtString& title) const;
     // The header function and the list-information function of the host's fee proposal.
     virtual void GetFuncGebuehrenvorschlag(int (*&kopf)(trListKopfFussInfo&), void (*&infos)(ToReport*, const std::string&));
     // The print registrations of the gift forms with the module's form handler: the main return,

@@ -521,25 +521,6 @@ bool SchenkMainApp::PrintWindow(bool berechnung, const CTSBSProtokollInfo& info,
     return laeuft(report);
 }
 
-void SchenkMainApp::FillListInfoSource(ListInfoSource& quelle, int number, const PtDate& first, const PtDate& second,
-                                       const PtString& alternative, const PtString& title) const {
-    quelle.m_Titel = title;
-    quelle.m_Alternative = alternative;
-    quelle.m_Datum1 = first;
-    quelle.m_Datum2 = second;
-    quelle.m_nNummer = number;
-}
-
-void SchenkMainApp::AddListInfos(ToReport* report, const std::string& title) const {
-    PtString alternative;
-    if (StSteuerErklaerungsAlternative* alt = GetAlternativeObject()) alternative = alt->GetAlternativenBez();
-    // The module's number: the year of the client's year record (0 for the gift project).
-    const int number = GetMandantVj() ? GetMandantVj()->Getm_Vj() : 0;
-    ListInfoSource quelle;
-    FillListInfoSource(quelle, number, PtDate(), PtDate(), alternative, PtString(title));
-    AddListZusatzInfos(report, quelle);
-}
-
 namespace {
 void GebuehrenvorschlagInfos(ToReport* report, const std::string& title) {
     if (const auto* app = dynamic_cast<const SchenkMainApp*>(GetSchenkModulTask().LookUpCurrent())) app->AddListInfos(report, title);
