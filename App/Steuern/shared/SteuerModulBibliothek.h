@@ -11,6 +11,9 @@
 class PtBase;
 class TModulDll;
 
+// The C entry points of a module library, found by the host with dlsym.
+#define STEUERMODUL_EXPORT extern "C" __attribute__((visibility("default")))
+
 class SteuerModulBibliothek {
 public:
     // `texte`: the module's own texts; one of them replaces a shared text of the same number.

@@ -8,9 +8,7 @@
 #include "ERBSNKNeuAuswahl.h"
 #include "SteuerModulBibliothek.h"
 
-#define ERB_EXPORT extern "C" __attribute__((visibility("default")))
-
-ERB_EXPORT TModulDll* CreateERB(HTASK task, PtBase* database);
+STEUERMODUL_EXPORT TModulDll* CreateERB(HTASK task, PtBase* database);
 
 namespace {
 // The module's own string table (its resources; the texts both modules share are added).
@@ -37,12 +35,12 @@ void ZeigeAuswahlOhneFenster() { ERBSNKMeldeNeuAuswahlFensterAn(false); }
 TToolBase& GetERBModulTask() { return Bibliothek().Task(); }
 
 // The loaded module shows its choices in windows.
-ERB_EXPORT TModulDll* _InitModul(PtBase* database) { return Bibliothek().Init(database, &ZeigeAuswahlInFenstern); }
+STEUERMODUL_EXPORT TModulDll* _InitModul(PtBase* database) { return Bibliothek().Init(database, &ZeigeAuswahlInFenstern); }
 
-ERB_EXPORT int _DeInitModul() { return Bibliothek().DeInit(&ZeigeAuswahlOhneFenster); }
+STEUERMODUL_EXPORT int _DeInitModul() { return Bibliothek().DeInit(&ZeigeAuswahlOhneFenster); }
 
-ERB_EXPORT TModulDll* CreateERB(HTASK, PtBase* database) { return SteuerModulBibliothek::Erzeuge<ERBMainApp>(database, "ERB"); }
+STEUERMODUL_EXPORT TModulDll* CreateERB(HTASK, PtBase* database) { return SteuerModulBibliothek::Erzeuge<ERBMainApp>(database, "ERB"); }
 
-ERB_EXPORT ERBMainApp* GetERBApp() { return static_cast<ERBMainApp*>(GetERBModulTask().LookUpCurrent()); }
+STEUERMODUL_EXPORT ERBMainApp* GetERBApp() { return static_cast<ERBMainApp*>(GetERBModulTask().LookUpCurrent()); }
 
-ERB_EXPORT const char* GetProjektName() { return "ERB"; }
+STEUERMODUL_EXPORT const char* GetProjektName() { return "ERB"; }

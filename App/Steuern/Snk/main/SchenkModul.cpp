@@ -6,9 +6,7 @@
 #include "SchenkMainApp.h"
 #include "SteuerModulBibliothek.h"
 
-#define SNK_EXPORT extern "C" __attribute__((visibility("default")))
-
-SNK_EXPORT TModulDll* CreateSchenk(HTASK task, PtBase* database);
+STEUERMODUL_EXPORT TModulDll* CreateSchenk(HTASK task, PtBase* database);
 
 namespace {
 // The module's own string table (its resources; the texts both modules share are added).
@@ -45,12 +43,14 @@ const bool g_Geladen = (Bibliothek(), true);
 
 TToolBase& GetSchenkModulTask() { return Bibliothek().Task(); }
 
-SNK_EXPORT TModulDll* _InitModul(PtBase* database) { return Bibliothek().Init(database); }
+STEUERMODUL_EXPORT TModulDll* _InitModul(PtBase* database) { return Bibliothek().Init(database); }
 
-SNK_EXPORT int _DeInitModul() { return Bibliothek().DeInit(); }
+STEUERMODUL_EXPORT int _DeInitModul() { return Bibliothek().DeInit(); }
 
-SNK_EXPORT TModulDll* CreateSchenk(HTASK, PtBase* database) { return SteuerModulBibliothek::Erzeuge<SchenkMainApp>(database, "SchenkSt"); }
+STEUERMODUL_EXPORT TModulDll* CreateSchenk(HTASK, PtBase* database) {
+    return SteuerModulBibliothek::Erzeuge<SchenkMainApp>(database, "SchenkSt");
+}
 
-SNK_EXPORT SchenkMainApp* GetSchenkApp() { return static_cast<SchenkMainApp*>(GetSchenkModulTask().LookUpCurrent()); }
+STEUERMODUL_EXPORT SchenkMainApp* GetSchenkApp() { return static_cast<SchenkMainApp*>(GetSchenkModulTask().LookUpCurrent()); }
 
-SNK_EXPORT const char* GetProjektName() { return "SchenkSt"; }
+STEUERMODUL_EXPORT const char* GetProjektName() { return "SchenkSt"; }
