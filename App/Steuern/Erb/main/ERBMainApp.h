@@ -119,7 +119,6 @@ public:
     // Fills in what the header of every printout takes from the module: alternative, office,
     // currency.
     void ErgaenzeKopf(QuemDokumentKopf& kopf);
-    int BefehlListenansicht(const TBefehlsAufruf&);
     int BefehlStammdatenUebernehmen(const TBefehlsAufruf&);
     int BefehlAlternativen(const TBefehlsAufruf&);
     int BefehlBerechnungRecht2009(const TBefehlsAufruf&);
