@@ -2,7 +2,8 @@
 // key, its enabling rule, its project-tree rows, the work ids that run it, whether the tool bar
 // carries it, and its handler. The menu, the tool bar, the project tree, the work-id dispatch and
 // the enabling all read this one table, so adding a form, a dialog or a job is adding one row.
-// The inheritance and the gift module each keep such a table of their module object `App`.
+// The inheritance and the gift module each keep such a table of their module object `App`; the
+// frame both are built on (SteuerModulRahmen.h) reads it.
 #pragma once
 #include <span>
 #include <string>
@@ -30,8 +31,8 @@ using TBefehlsFn = int (*)(App&, const TBefehlsAufruf&);
 
 template <class App>
 struct TBefehlsHandler {
-    // A member function of the module object as the handler.
-    template <int (App::*Methode)(const TBefehlsAufruf&)>
+    // A member function of the module object (or of the frame it is built on) as the handler.
+    template <auto Methode>
     static int Mit(App& app, const TBefehlsAufruf& aufruf) {
         return (app.*Methode)(aufruf);
     }
@@ -46,6 +47,15 @@ struct TBefehlsHandler {
         return kBefehlAusgefuehrt;
     }
 };
+
+// The popups of the module menu, alike in both modules.
+namespace befehlsmenue {
+constexpr const char* kErfassung = "&Erfassung";
+constexpr const char* kAuswertung = "A&uswertung";
+constexpr const char* kDruck = "&Druck";
+constexpr const char* kOptionen = "&Optionen";
+constexpr const char* kHilfe = "&Hilfe";
+}  // namespace befehlsmenue
 
 template <class App>
 struct TBaumZeile {

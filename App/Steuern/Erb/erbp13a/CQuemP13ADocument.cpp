@@ -15,6 +15,7 @@
 #include "ERBSNKWkBezuege.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
+#include "Entlastungsanlage.h"
 #include "ErbStTarif.h"
 #include "SteuerAnlageTeile.h"
 #include "dolmar/Dolmar.h"
@@ -22,8 +23,6 @@
 #include "tolvane/SteuernStoreList.h"
 
 namespace {
-
-constexpr const char* kSieheAnlageblatt = "siehe Anlageblatt";
 
 // The heir's share in an item: its value, its fixed amount of an other acquisition and its
 // percentage. False when the heir has none (or the shares cannot be read).
@@ -88,159 +87,173 @@ bool CQuemP13ADocument::HatP19a() const {
     return klasse == 2 || klasse == 3;
 }
 
+namespace {
+
+// Typed by hand: only the other acquisitions of 2009 businesses are worked out, and a
+// renunciation empties what it renounces.
+void ManuelleWerte(ERBStErklAlternative& alt, ERBErben& e) {
+    if (e.m_bVerzichtP13aP19a) {
+        e.m_P13aFirmennameErbanfall = "";
+        e.m_P13aFirmennameSonstige = "";
+        e.m_P13aBVWertErbanfall = e.m_P13aBVWertSonstige = 0;
+    } else {
+        entlastung::Namenszeile zeile;
+        e.m_P13aSonstigeErwerbeAuto = 0;
+        alt.m_objSetERBSNKBV2009.ForEach([&](ERBSNKBV2009& b) {
+            if (b.m_bIsLinkedToERBSNKSW2009) return;
+            auto item = Gegenstand(b);
+            double wert = 0;
+            if (!item || item->IsSonstigerErwerb(&e, wert) != 2) return;
+            if (e.m_P13aFirmennameErbanfall.IsEmpty()) e.m_P13aFirmennameErbanfall = zeile.Text(b.m_Firmenname);
+            e.m_P13aSonstigeErwerbeAuto += wert;
+        });
+    }
+    if (e.m_bVerzichtLaFo) {
+        e.m_P13aLaFoErbanfall = "";
+        e.m_P13aLaFoSonstige = "";
+        e.m_P13aLaFoWertErbanfall = e.m_P13aLaFoWertSonstige = e.m_P13aSchuldenErbanfall = e.m_P13aSchuldenSonstige = 0;
+    }
+    if (e.m_bVerzichtKapital) {
+        e.m_P13aKapitalgesellschaftErbanfall = "";
+        e.m_P13aKapitalgesellschaftSonstige = "";
+        e.m_P13aKapitalanteilErbanfall = e.m_P13aKapitalanteilSonstige = 0;
+        e.m_P13aKapitalwertErbanfall = e.m_P13aKapitalwertSonstige = e.m_P13aKapSchuldenErbanfall = e.m_P13aKapSchuldenSonstige = 0;
+    }
+}
+
+void SetzeZurueck(ERBErben& e) {
+    for (PtString* t : {&e.m_P13aFirmennameErbanfall, &e.m_P13aFirmennameSonstige, &e.m_P13aLaFoErbanfall, &e.m_P13aLaFoSonstige,
+                        &e.m_P13aKapitalgesellschaftErbanfall, &e.m_P13aKapitalgesellschaftSonstige})
+        *t = "";
+    for (double* d :
+         {&e.m_P13aBVWertErbanfall,       &e.m_P13aBVWertErbanfall85,    &e.m_P13aBVWertSonstige,         &e.m_P13aSonstigeErwerbeAuto,
+          &e.m_P13aLaFoWertErbanfall,     &e.m_P13aLaFoWertErbanfall85,  &e.m_P13aLaFoWertSonstige,       &e.m_P13aKapitalanteilErbanfall,
+          &e.m_P13aKapitalanteilSonstige, &e.m_P13aKapitalwertErbanfall, &e.m_P13aKapitalwertErbanfall85, &e.m_P13aKapitalwertSonstige,
+          &e.m_P13aSchuldenErbanfall,     &e.m_P13aSchuldenSonstige,     &e.m_P13aKapSchuldenErbanfall,   &e.m_P13aKapSchuldenSonstige,
+          &e.m_P13aAuflagenLaFo,          &e.m_P13aAuflagenLaFoP25,      &e.m_P13aAuflagenKapG,           &e.m_P13aAuflagenKapGP25})
+        *d = 0;
+}
+
+// Debts connected with farms (code 1) or corporate shares (code 2): the estate's, at the heir's
+// share, and the heir's own.
+void Schulden(ERBStErklAlternative& alt, ERBErben& e, bool ohneLaFo, bool ohneKapital) {
+    auto schuld = [&](int code, ERBVermoegensgegenstand* item) {
+        Anteil a;
+        if (!item || !AnteilDesErben(*item, e, a)) return;
+        const bool sonstig = a.sonstiger != 0;
+        const double betrag = sonstig ? a.sonstiger : a.wert;
+        if (code == 1 && !ohneLaFo) (sonstig ? e.m_P13aSchuldenSonstige : e.m_P13aSchuldenErbanfall) += betrag;
+        if (code == 2 && !ohneKapital) (sonstig ? e.m_P13aKapSchuldenSonstige : e.m_P13aKapSchuldenErbanfall) += betrag;
+    };
+    alt.m_objSetERBDarlehen.ForEach([&](ERBSNKKapFord& k) {
+        auto item = Gegenstand(k);
+        schuld(k.m_nSchuldenzusammenhang, item.get());
+    });
+    alt.m_objSetERBSonstVerb.ForEach([&](ERBSNKWkBezuege& w) {
+        auto item = Gegenstand(w);
+        schuld(w.m_nSchuldenzusammenhang, item.get());
+    });
+    for (auto* set : {&e.m_objSetERBSchulden, &e.m_objSetERBSchuldenSonst})
+        set->ForEach([&](ERBSNKKapFord& k) {
+            if (k.m_nSchuldenzusammenhang == 1 && !ohneLaFo) e.m_P13aSchuldenSonstige += k.m_Wert;
+            if (k.m_nSchuldenzusammenhang == 2 && !ohneKapital) e.m_P13aKapSchuldenSonstige += k.m_Wert;
+        });
+}
+
+// Business assets. Only a name by inheritance marks the group as named: every later name, in
+// either column, becomes "siehe Anlageblatt".
+void Betriebsvermoegen(ERBStErklAlternative& alt, ERBErben& e) {
+    entlastung::Namenszeile zeile;
+    auto betrieb = [&](ERBVermoegensgegenstand* item, const PtString& name, double& erbanfall) {
+        double wert = 0;
+        const int art = item ? item->IsSonstigerErwerb(&e, wert) : 0;
+        if (art == 1) {
+            e.m_P13aFirmennameSonstige = zeile.Text(name, false);
+            e.m_P13aBVWertSonstige += wert;
+        } else if (art == 2) {
+            e.m_P13aFirmennameErbanfall = zeile.Text(name);
+            erbanfall += wert;
+        }
+    };
+    if (quem::Recht2009(&alt))
+        alt.m_objSetERBSNKBV2009.ForEach([&](ERBSNKBV2009& b) {
+            if (b.m_bIsLinkedToERBSNKSW2009) return;
+            auto item = Gegenstand(b);
+            betrieb(item.get(), b.m_Firmenname, e.m_P13aSonstigeErwerbeAuto);
+        });
+    else
+        alt.m_objSetERBSt12.ForEach([&](ERBSNKSt12& b) {
+            if (b.m_bIsLinkedToERBSNKSt18 || b.m_bIsLinkedToERBSNKSt12) return;
+            auto item = Gegenstand(b);
+            betrieb(item.get(), b.m_Firmenname, e.m_P13aBVWertErbanfall);
+        });
+}
+
+// Farms: by inheritance at the heir's quota, as another acquisition at his percentage.
+void LandUndForst(ERBStErklAlternative& alt, ERBErben& e) {
+    entlastung::Namenszeile zeile;
+    alt.m_objSetERBBBW20.ForEach([&](ERBSNKBBW20& f) {
+        const double v = entlastung::LaFoWert(f, entlastung::LaFoTeile(f));
+        auto item = Gegenstand(f);
+        Anteil a;
+        if (!item || !AnteilDesErben(*item, e, a)) return;
+        if (e.m_nNenner != 0 && a.wert != 0 && a.sonstiger == 0) {
+            e.m_P13aLaFoErbanfall = zeile.Text(entlastung::LaFoBezeichnung(f));
+            e.m_P13aLaFoWertErbanfall += static_cast<double>(e.m_nZaehler) * v / e.m_nNenner;
+        } else if (a.sonstiger != 0) {
+            e.m_P13aLaFoSonstige = zeile.Text(entlastung::LaFoBezeichnung(f), false);
+            e.m_P13aLaFoWertSonstige += v * a.prozent / 100;
+        }
+    });
+}
+
+// Corporate shares of more than 25 %: listed holdings and valuations of unlisted shares.
+void Kapitalanteile(ERBStErklAlternative& alt, ERBErben& e) {
+    entlastung::Namenszeile zeile;
+    auto anteil = [&](ERBVermoegensgegenstand* item, const PtString& name, double prozent) {
+        double wert = 0;
+        const int art = item ? item->IsSonstigerErwerb(&e, wert) : 0;
+        const double beteiligung = zeile.Benannt() ? 0 : prozent;
+        if (art == 1) {
+            e.m_P13aKapitalgesellschaftSonstige = zeile.Text(name, false);
+            e.m_P13aKapitalanteilSonstige = beteiligung;
+            e.m_P13aKapitalwertSonstige += wert;
+        } else if (art == 2) {
+            e.m_P13aKapitalgesellschaftErbanfall = zeile.Text(name);
+            e.m_P13aKapitalanteilErbanfall = beteiligung;
+            e.m_P13aKapitalwertErbanfall += wert;
+        }
+    };
+    alt.m_objSetERBAktien.ForEach([&](ERBSNKAktie& a) {
+        if (!entlastung::Beguenstigt(a.m_Anteil)) return;
+        auto item = Gegenstand(a);
+        anteil(item.get(), a.m_Name, a.m_Anteil);
+    });
+    alt.m_objSetERBSt18.ForEach([&](ERBSNKSt18& s) {
+        if (s.m_bIsLinkedToERBSNKSt12 || !entlastung::Beguenstigt(s.m_BeteiligungvH)) return;
+        auto item = Gegenstand(s);
+        anteil(item.get(), s.m_Firmenname, s.m_BeteiligungvH);
+    });
+}
+
+}  // namespace
+
 void CQuemP13ADocument::CalcAuto() {
     ERBStErklAlternative* alt = GetERBStErklAlternative();
     ERBErben* e = m_pErwerber;
     if (!alt || !e) return;
     if (e->m_P13abManuelleErfassung != 0) {
-        if (e->m_bVerzichtP13aP19a) {
-            e->m_P13aFirmennameErbanfall = "";
-            e->m_P13aFirmennameSonstige = "";
-            e->m_P13aBVWertErbanfall = e->m_P13aBVWertSonstige = 0;
-        } else {
-            bool n = false;
-            e->m_P13aSonstigeErwerbeAuto = 0;
-            alt->m_objSetERBSNKBV2009.ForEach([&](ERBSNKBV2009& b) {
-                if (b.m_bIsLinkedToERBSNKSW2009) return;
-                auto item = Gegenstand(b);
-                double wert = 0;
-                if (!item || item->IsSonstigerErwerb(e, wert) != 2) return;
-                if (e->m_P13aFirmennameErbanfall.IsEmpty()) {
-                    e->m_P13aFirmennameErbanfall = n ? kSieheAnlageblatt : b.m_Firmenname.StrGet();
-                    n = true;
-                }
-                e->m_P13aSonstigeErwerbeAuto += wert;
-            });
-        }
-        if (e->m_bVerzichtLaFo) {
-            e->m_P13aLaFoErbanfall = "";
-            e->m_P13aLaFoSonstige = "";
-            e->m_P13aLaFoWertErbanfall = e->m_P13aLaFoWertSonstige = e->m_P13aSchuldenErbanfall = e->m_P13aSchuldenSonstige = 0;
-        }
-        if (e->m_bVerzichtKapital) {
-            e->m_P13aKapitalgesellschaftErbanfall = "";
-            e->m_P13aKapitalgesellschaftSonstige = "";
-            e->m_P13aKapitalanteilErbanfall = e->m_P13aKapitalanteilSonstige = 0;
-            e->m_P13aKapitalwertErbanfall = e->m_P13aKapitalwertSonstige = e->m_P13aKapSchuldenErbanfall = e->m_P13aKapSchuldenSonstige = 0;
-        }
+        ManuelleWerte(*alt, *e);
         return;
     }
-    // 1. Everything worked out afresh.
-    for (PtString* t : {&e->m_P13aFirmennameErbanfall, &e->m_P13aFirmennameSonstige, &e->m_P13aLaFoErbanfall, &e->m_P13aLaFoSonstige,
-                        &e->m_P13aKapitalgesellschaftErbanfall, &e->m_P13aKapitalgesellschaftSonstige})
-        *t = "";
-    for (double* d : {&e->m_P13aBVWertErbanfall,      &e->m_P13aBVWertErbanfall85,      &e->m_P13aBVWertSonstige,
-                      &e->m_P13aSonstigeErwerbeAuto,  &e->m_P13aLaFoWertErbanfall,      &e->m_P13aLaFoWertErbanfall85,
-                      &e->m_P13aLaFoWertSonstige,     &e->m_P13aKapitalanteilErbanfall, &e->m_P13aKapitalanteilSonstige,
-                      &e->m_P13aKapitalwertErbanfall, &e->m_P13aKapitalwertErbanfall85, &e->m_P13aKapitalwertSonstige,
-                      &e->m_P13aSchuldenErbanfall,    &e->m_P13aSchuldenSonstige,       &e->m_P13aKapSchuldenErbanfall,
-                      &e->m_P13aKapSchuldenSonstige,  &e->m_P13aAuflagenLaFo,           &e->m_P13aAuflagenLaFoP25,
-                      &e->m_P13aAuflagenKapG,         &e->m_P13aAuflagenKapGP25})
-        *d = 0;
+    // Everything worked out afresh, each group unless renounced.
+    SetzeZurueck(*e);
     const bool ohneLaFo = e->m_bVerzichtP13aP19a || e->m_bVerzichtLaFo;
     const bool ohneKapital = e->m_bVerzichtP13aP19a || e->m_bVerzichtKapital;
-    // 2. Debts of the estate connected with farms (code 1) or corporate shares (code 2).
-    auto schuld = [&](int code, ERBVermoegensgegenstand* item) {
-        Anteil a;
-        if (!item || !AnteilDesErben(*item, *e, a)) return;
-        if (code == 1 && !ohneLaFo)
-            (a.sonstiger != 0 ? e->m_P13aSchuldenSonstige : e->m_P13aSchuldenErbanfall) += a.sonstiger != 0 ? a.sonstiger : a.wert;
-        if (code == 2 && !ohneKapital)
-            (a.sonstiger != 0 ? e->m_P13aKapSchuldenSonstige : e->m_P13aKapSchuldenErbanfall) += a.sonstiger != 0 ? a.sonstiger : a.wert;
-    };
-    alt->m_objSetERBDarlehen.ForEach([&](ERBSNKKapFord& k) {
-        auto item = Gegenstand(k);
-        schuld(k.m_nSchuldenzusammenhang, item.get());
-    });
-    alt->m_objSetERBSonstVerb.ForEach([&](ERBSNKWkBezuege& w) {
-        auto item = Gegenstand(w);
-        schuld(w.m_nSchuldenzusammenhang, item.get());
-    });
-    // 3. The heir's own debts.
-    for (auto* set : {&e->m_objSetERBSchulden, &e->m_objSetERBSchuldenSonst})
-        set->ForEach([&](ERBSNKKapFord& k) {
-            if (k.m_nSchuldenzusammenhang == 1 && !ohneLaFo) e->m_P13aSchuldenSonstige += k.m_Wert;
-            if (k.m_nSchuldenzusammenhang == 2 && !ohneKapital) e->m_P13aKapSchuldenSonstige += k.m_Wert;
-        });
-    // 4. Business assets. Only a name by inheritance marks the column as named: every later
-    // name of the group, in either column, becomes "siehe Anlageblatt".
-    if (!e->m_bVerzichtP13aP19a) {
-        bool n = false;
-        auto betrieb = [&](ERBVermoegensgegenstand* item, const PtString& name, double& erbanfall) {
-            double wert = 0;
-            const int art = item ? item->IsSonstigerErwerb(e, wert) : 0;
-            if (art == 1) {
-                e->m_P13aFirmennameSonstige = n ? kSieheAnlageblatt : name.StrGet();
-                e->m_P13aBVWertSonstige += wert;
-            } else if (art == 2) {
-                e->m_P13aFirmennameErbanfall = n ? kSieheAnlageblatt : name.StrGet();
-                n = true;
-                erbanfall += wert;
-            }
-        };
-        if (quem::Recht2009(alt))
-            alt->m_objSetERBSNKBV2009.ForEach([&](ERBSNKBV2009& b) {
-                if (b.m_bIsLinkedToERBSNKSW2009) return;
-                auto item = Gegenstand(b);
-                betrieb(item.get(), b.m_Firmenname, e->m_P13aSonstigeErwerbeAuto);
-            });
-        else
-            alt->m_objSetERBSt12.ForEach([&](ERBSNKSt12& b) {
-                if (b.m_bIsLinkedToERBSNKSt18 || b.m_bIsLinkedToERBSNKSt12) return;
-                auto item = Gegenstand(b);
-                betrieb(item.get(), b.m_Firmenname, e->m_P13aBVWertErbanfall);
-            });
-    }
-    // 5. Agricultural and forestry assets: the favoured value, else the value entered, else the
-    // farm and dwelling parts.
-    if (!ohneLaFo) {
-        bool n = false;
-        alt->m_objSetERBBBW20.ForEach([&](ERBSNKBBW20& f) {
-            const double v = f.m_GrundbesitzwertBeguenstigt != 0 ? f.m_GrundbesitzwertBeguenstigt
-                             : f.m_GrundbesitzwertManuell != 0   ? f.m_GrundbesitzwertManuell
-                                                                 : f.m_GrundbesitzwertBetriebsteil + f.m_GrundbesitzwertBetriebswhg;
-            const std::string label = std::string(f.m_Ort.StrGet()) + "  " + f.m_Strasse.StrGet() + " " + f.m_Hausnummer.StrGet();
-            auto item = Gegenstand(f);
-            Anteil a;
-            if (!item || !AnteilDesErben(*item, *e, a)) return;
-            if (e->m_nNenner != 0 && a.wert != 0 && a.sonstiger == 0) {
-                e->m_P13aLaFoErbanfall = n ? kSieheAnlageblatt : label.c_str();
-                n = true;
-                e->m_P13aLaFoWertErbanfall += static_cast<double>(e->m_nZaehler) * v / e->m_nNenner;
-            } else if (a.sonstiger != 0) {
-                e->m_P13aLaFoSonstige = n ? kSieheAnlageblatt : label.c_str();
-                e->m_P13aLaFoWertSonstige += v * a.prozent / 100;
-            }
-        });
-    }
-    // 6. Corporate shares of more than 25 % (§ 13a Abs. 4 Nr. 3 ErbStG before 2009).
-    if (!ohneKapital) {
-        bool n = false;
-        auto anteil = [&](ERBVermoegensgegenstand* item, const PtString& name, double prozent) {
-            double wert = 0;
-            const int art = item ? item->IsSonstigerErwerb(e, wert) : 0;
-            if (art == 1) {
-                e->m_P13aKapitalgesellschaftSonstige = n ? kSieheAnlageblatt : name.StrGet();
-                e->m_P13aKapitalanteilSonstige = n ? 0 : prozent;
-                e->m_P13aKapitalwertSonstige += wert;
-            } else if (art == 2) {
-                e->m_P13aKapitalgesellschaftErbanfall = n ? kSieheAnlageblatt : name.StrGet();
-                e->m_P13aKapitalanteilErbanfall = n ? 0 : prozent;
-                n = true;
-                e->m_P13aKapitalwertErbanfall += wert;
-            }
-        };
-        alt->m_objSetERBAktien.ForEach([&](ERBSNKAktie& a) {
-            if (!(a.m_Anteil > 25)) return;
-            auto item = Gegenstand(a);
-            anteil(item.get(), a.m_Name, a.m_Anteil);
-        });
-        alt->m_objSetERBSt18.ForEach([&](ERBSNKSt18& s) {
-            if (s.m_bIsLinkedToERBSNKSt12 || !(s.m_BeteiligungvH > 25)) return;
-            auto item = Gegenstand(s);
-            anteil(item.get(), s.m_Firmenname, s.m_BeteiligungvH);
-        });
-    }
+    Schulden(*alt, *e, ohneLaFo, ohneKapital);
+    if (!e->m_bVerzichtP13aP19a) Betriebsvermoegen(*alt, *e);
+    if (!ohneLaFo) LandUndForst(*alt, *e);
+    if (!ohneKapital) Kapitalanteile(*alt, *e);
 }
 
 int CQuemP13ADocument::OnStoreObject() {

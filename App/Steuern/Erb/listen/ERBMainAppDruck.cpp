@@ -28,25 +28,6 @@ bool ERBMainApp::PrintWindow(bool berechnung, const CTSBSProtokollInfo& info, Pr
 
 std::string ERBMainApp::GetJobIdViaMenuId(unsigned long menuId) { return CQuemJKFactory(1, this).GetJobIdViaMenuId(menuId); }
 
-void ERBMainApp::FillListInfoSource(ListInfoSource& quelle, int number, const PtDate& first, const PtDate& second,
-                                    const PtString& alternative, const PtString& title) const {
-    quelle.m_Titel = title;
-    quelle.m_Alternative = alternative;
-    quelle.m_Datum1 = first;
-    quelle.m_Datum2 = second;
-    quelle.m_nNummer = number;
-}
-
-void ERBMainApp::AddListInfos(ToReport* report, const std::string& title) const {
-    PtString alternative;
-    if (StSteuerErklaerungsAlternative* alt = GetAlternativeObject()) alternative = alt->GetAlternativenBez();
-    // The module's number: the year of the client's year record (0 for the inheritance project).
-    const int number = GetMandantVj() ? GetMandantVj()->Getm_Vj() : 0;
-    ListInfoSource quelle;
-    FillListInfoSource(quelle, number, PtDate(), PtDate(), alternative, PtString(title));
-    AddListZusatzInfos(report, quelle);
-}
-
 namespace {
 
 // The fee proposal's information lines: the module object of the running module adds its own.

@@ -72,15 +72,6 @@ void ERBMainApp::GetEhegatte(stPerson& person) {
     ErbStammdaten::GetEhegatte(m_pobjMandant, person.m_Name, person.m_Anschrift, person.m_Datum);
 }
 
-int ERBMainApp::FillCTMsgContextDataExchange(CTMsgContextDataExchange& exchange) {
-    for (TAppMessage* m : GetMessages()) {
-        if (m->m_nSenderModulArt == GetModulArt()) continue;
-        if (m->m_nId == kMsgPersonGeaendert) exchange.m_bPersonGeaendert = true;
-        if (m->m_nId == kMsgFinanzamtGeaendert) exchange.m_bFinanzamtGeaendert = true;
-    }
-    return 0;
-}
-
 bool ERBMainApp::PersonVerknuepft() const { return m_pobjMandantenProjektVj && m_pobjMandantenProjektVj->Getm_bStammdatenabgleich() != 0; }
 
 int ERBMainApp::BasisToProjekt(Mandant* mandant, CTMsgContextDataExchange* exchange) {
@@ -126,7 +117,7 @@ int ERBMainApp::ProjektToBasis(Mandant* mandant, CTMsgContextDataExchange* excha
 
 int ERBMainApp::PrepareForStore(Mandant* mandant) {
     CResourceScope resources(GetModulInstance());
-    if (m_bStrukturInitialisiert && !m_bNurLesen) {
+    if (m_bInitialisiert && !m_bNurLesen) {
         CTMsgContextDataExchange exchange(1);
         FillCTMsgContextDataExchange(exchange);
         ProjektToBasis(mandant, &exchange);
@@ -134,8 +125,7 @@ int ERBMainApp::PrepareForStore(Mandant* mandant) {
     return 0;
 }
 
-int ERBMainApp::StoreMandant(Mandant* mandant) {
-    CResourceScope resources(GetModulInstance());
+void ERBMainApp::VorSpeichern(Mandant* mandant) {
     CTMsgContextDataExchange exchange(0);
     FillCTMsgContextDataExchange(exchange);
     if (GetBasisdatenKopplung()) {
@@ -150,13 +140,13 @@ int ERBMainApp::StoreMandant(Mandant* mandant) {
         }
         NotifyAllDocuments(CTMsgContextDataExchange::kDocEvent, &exchange);
     }
-    const int rc = DoProjektSpeichern(true);
-    RemoveModDatExMessage();
-    if (rc != 0) return rc;  // the changes stay marked for the next save
+}
+
+// A failed store leaves the changes marked for the next one.
+void ERBMainApp::NachSpeichern() {
     m_bMandantGeaendert = m_bPersonNichtAbgeglichen;
     m_bPersonNichtAbgeglichen = 0;
     m_bFinanzamtGeaendert = 0;
-    return 0;
 }
 
 int ERBMainApp::SendNewAppMessage(int& context) {
@@ -166,17 +156,4 @@ int ERBMainApp::SendNewAppMessage(int& context) {
     message->m_nId = context;
     message->m_pMandant = m_pobjMandant;
     return TModulDll::SendAppMessage(message);
-}
-
-int ERBMainApp::RemoveModDatExMessage() {
-    auto& messages = GetMessages();
-    for (auto it = messages.begin(); it != messages.end();) {
-        if ((*it)->m_nId == kMsgPersonGeaendert || (*it)->m_nId == kMsgFinanzamtGeaendert) {
-            delete *it;
-            it = messages.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    return 0;
 }

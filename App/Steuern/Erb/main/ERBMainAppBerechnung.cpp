@@ -3,7 +3,6 @@
 // is shown in the calculation window, inside the host's MDI area (as text where the host has
 // none: tests and batch runs).
 #include <QApplication>
-#include <QPointer>
 
 #include "ERBMainApp.h"
 #include "QuemCalcDocument.h"
@@ -77,11 +76,6 @@ int ERBMainApp::SchreibeBerechnungsdokument(const std::string& datei, bool lang)
     return rc;
 }
 
-// The open calculation window; the host's MDI area owns it and may close it any time.
-struct ERBCalcFenster {
-    QPointer<CQuemCalcChildWnd> m_pFenster;
-};
-
 int ERBMainApp::BefehlBerechnung(const TBefehlsAufruf&) {
     return StarteBerechnung() == kNichtGespeichert ? kBefehlFehlgeschlagen : kBefehlAusgefuehrt;
 }
@@ -129,12 +123,8 @@ void ERBMainApp::FuelleCalcDienste(CQuemCalcDienste& dienste) {
 
 bool ERBMainApp::ZeigeBerechnungsfenster() {
     if (!GetHost() || !qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
-    if (!m_pCalcFenster) m_pCalcFenster = new ERBCalcFenster;
-    if (CQuemCalcChildWnd* offen = m_pCalcFenster->m_pFenster) {
-        offen->UpdateAllViews();
-        offen->activateWindow();
-        return true;
-    }
+    if (!m_pCalcFenster) m_pCalcFenster = new CSteuCalcFensterPlatz;
+    if (m_pCalcFenster->Hebe()) return true;
     CQuemCalcDienste dienste;
     FuelleCalcDienste(dienste);
     auto* fenster = new CQuemCalcChildWnd(m_pCalcDocument, std::move(dienste));
@@ -142,20 +132,15 @@ bool ERBMainApp::ZeigeBerechnungsfenster() {
         delete fenster;
         return false;
     }
-    m_pCalcFenster->m_pFenster = fenster;
+    m_pCalcFenster->Merke(fenster);
     return true;
 }
 
 void ERBMainApp::SchliesseBerechnung() {
     // The window shows the document: it goes first.
-    if (m_pCalcFenster) {
-        if (m_pCalcFenster->m_pFenster) {
-            QWidget* rahmen = m_pCalcFenster->m_pFenster->parentWidget();  // the MDI sub-window, if any
-            delete (rahmen ? rahmen : static_cast<QWidget*>(m_pCalcFenster->m_pFenster.data()));
-        }
-        delete m_pCalcFenster;
-        m_pCalcFenster = nullptr;
-    }
+    if (m_pCalcFenster) m_pCalcFenster->Schliesse();
+    delete m_pCalcFenster;
+    m_pCalcFenster = nullptr;
     delete m_pCalcDocument;
     m_pCalcDocument = nullptr;
 }

@@ -1,8 +1,9 @@
-// The module's command table and what reads it: menu, tool bar, enabling, project tree and
-// work-id dispatch, and the handlers of the commands. Forms that are not part of the program
-// yet answer with the one "not available" message and result.
+// The module's command table (the frame builds menu, tool bar, enabling, project tree and the
+// work-id dispatch from it) and the handlers of the module's own commands. Forms that are not
+// part of the program yet answer with the frame's one "not available" message and result.
 #include <iterator>
 
+#include "Bewertungsformen.h"
 #include "ERBAuswahlDialoge.h"
 #include "ERBMainApp.h"
 #include "ERBStErklAlternative.h"
@@ -12,7 +13,6 @@
 #include "QuemFormBasis.h"
 #include "dolmar/Dolmar.h"
 #include "law/Rechtsperiode.h"
-#include "morvane/CStTreeEntry.h"
 
 namespace {
 using App = ERBMainApp;
@@ -42,14 +42,10 @@ bool Grundbesitz(App& app) {
     return Kap(app) || BV(app) || a->m_objSetERBSNKBBW70.GetNum() > 0;
 }
 
-constexpr const char* kErfassung = "&Erfassung";
-constexpr const char* kAuswertung = "A&uswertung";
-constexpr const char* kDruck = "&Druck";
-constexpr const char* kOptionen = "&Optionen";
-constexpr const char* kHilfe = "&Hilfe";
+using namespace befehlsmenue;
 bool MantelbogenOffen(App&) { return App::IstMantelbogenOffen(); }
 // Handlers: a member function of the module object, or a dialog the row shows.
-template <int (App::*Methode)(const TBefehlsAufruf&)>
+template <auto Methode>
 constexpr TBefehlsFn<App> Mit = &TBefehlsHandler<App>::Mit<Methode>;
 template <class Dialog>
 constexpr TBefehlsFn<App> Zeige = &TBefehlsHandler<App>::Zeige<Dialog>;
@@ -110,40 +106,12 @@ const TBefehl<App> kBefehle[] = {
      {1038},
      false,
      Mit<&App::BefehlSteuerbefreiungFamilienheim>},
-    {ERBSNKBefehl::Betriebsvermoegen,
-     kErfassung,
-     "Anlage Betriebs&vermögen\tStrg+V",
-     "Ctrl+V",
-     BV,
-     {{"Betriebsvermögen", BV}},
-     {1004},
-     true},
-    {ERBSNKBefehl::AUF, kErfassung, "Anlage A&UF zu BV\tStrg+U", "Ctrl+U", BV, {{"Anlage AUF", BV}}, {1005}, true},
-    {ERBSNKBefehl::Anteilsbewertung,
-     kErfassung,
-     "Anlage &Anteilsbewertung\tStrg+A",
-     "Ctrl+A",
-     Kap,
-     {{"Anteilsbewertung", Kap}},
-     {1006},
-     true},
-    {ERBSNKBefehl::Grundbesitzwert,
-     kErfassung,
-     "&Feststellung des Grundbesitzwerts\tStrg+F",
-     "Ctrl+F",
-     Grundbesitz,
-     {{"Feststellung Grundbesitzwert", GVOderLaFo}},
-     {1007},
-     true},
-    {ERBSNKBefehl::Grundstueckswert, kErfassung, "Anlage &Grundstückswert\tStrg+G", "Ctrl+G", GV, {{"Grundstückswert", GV}}, {1008}, true},
-    {ERBSNKBefehl::EinlageblattGrundstueckswert,
-     kErfassung,
-     "Einlageblatt G&rundstückswert\tStrg+R",
-     "Ctrl+R",
-     GV,
-     {{"Einlageblatt Grundstückswert", GV}},
-     {1009},
-     true},
+    Bewertungszeile<App>(ERBSNKBefehl::Betriebsvermoegen, BV, BV, 1004),
+    Bewertungszeile<App>(ERBSNKBefehl::AUF, BV, BV, 1005),
+    Bewertungszeile<App>(ERBSNKBefehl::Anteilsbewertung, Kap, Kap, 1006),
+    Bewertungszeile<App>(ERBSNKBefehl::Grundbesitzwert, Grundbesitz, GVOderLaFo, 1007),
+    Bewertungszeile<App>(ERBSNKBefehl::Grundstueckswert, GV, GV, 1008),
+    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattGrundstueckswert, GV, GV, 1009),
     {ERBSNKBefehl::Ausstattungsbogen,
      nullptr,
      nullptr,
@@ -153,30 +121,9 @@ const TBefehl<App> kBefehle[] = {
      {1046}},
     {ERBSNKBefehl::AusstattungsbogenNichtwohnen, nullptr, nullptr, "", GV, {}, {1051}},
     {ERBSNKBefehl::AusstattungsbogenSonstige, nullptr, nullptr, "", GV, {}, {1052}},
-    {ERBSNKBefehl::LaFoGrundbesitzwert,
-     kErfassung,
-     "Anlage &land- und forstw. Grundbesitzwert\tStrg+W",
-     "Ctrl+W",
-     LaFo,
-     {{"Land- und forstw. Grundbesitzwert", LaFo}},
-     {1010},
-     true},
-    {ERBSNKBefehl::LaFoSondernutzungen,
-     kErfassung,
-     "Anlage land- und &forstw. Grundbesitzwert - Sondernutzungen\tStrg+X",
-     "Ctrl+X",
-     LaFo,
-     {{"Land- und forstw. Grundbesitzwert - Sondernutzungen", LaFo}},
-     {1011},
-     true},
-    {ERBSNKBefehl::EinlageblattLaFo,
-     kErfassung,
-     "Einlageblatt land- und forstw. Grundbesitz&wert\tStrg+Z",
-     "Ctrl+Z",
-     LaFo,
-     {{"Einlageblatt Land- und forstw. Grundbesitzwert", LaFo}},
-     {1012},
-     true},
+    Bewertungszeile<App>(ERBSNKBefehl::LaFoGrundbesitzwert, LaFo, LaFo, 1010),
+    Bewertungszeile<App>(ERBSNKBefehl::LaFoSondernutzungen, LaFo, LaFo, 1011),
+    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattLaFo, LaFo, LaFo, 1012),
     {QuemBefehl::Alternativen, kErfassung, "A&lternativen", "", Immer, {}, {1013}, false, Mit<&App::BefehlAlternativen>},
     {QuemBefehl::Rechtsstand, kErfassung, "Rechts&stand ab 1.7.2016...", "", MitAlternative, {}, {1053}, false, Zeige<CQuemRechtsstandDlg>},
     {QuemBefehl::Beteiligung,
@@ -242,35 +189,6 @@ const TBefehlstabelle<ERBMainApp>& ERBMainApp::Befehle() {
     return tabelle;
 }
 
-TMenuResource ERBMainApp::GetMenuResource(int id) {
-    if (id != kMenueErfassung) return {};
-    return Befehle().Menue();
-}
-
-int ERBMainApp::NichtVerfuegbar(const TBefehlsAufruf&) {
-    AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
-    return kBefehlNichtVerfuegbar;
-}
-
-namespace {
-// The host's answer to a job or view it was asked to start: started, not available yet (it said
-// so with the one message), or failed.
-int HostErgebnis(int rc) {
-    if (rc == 0) return kBefehlAusgefuehrt;
-    return rc == kBefehlNichtVerfuegbar ? kBefehlNichtVerfuegbar : kBefehlFehlgeschlagen;
-}
-}  // namespace
-
-int ERBMainApp::BefehlAuftrag(const TBefehlsAufruf& a) { return HostErgebnis(StarteGlobalJobMenu(a.m_nId, 0)); }
-
-// The forms are printed from what is saved: save first, then start the job.
-int ERBMainApp::BefehlFormulardruck(const TBefehlsAufruf& a) {
-    if (!SpeichereVorBefehl(true, "Der Formulardruck")) return kBefehlFehlgeschlagen;
-    return BefehlAuftrag(a);
-}
-
-int ERBMainApp::BefehlListenansicht(const TBefehlsAufruf&) { return HostErgebnis(GetHost() ? GetHost()->StartLMView(GetDatabase()) : 1); }
-
 int ERBMainApp::BefehlStammdatenUebernehmen(const TBefehlsAufruf&) {
     CloseAllDocuments();
     CopyBasisToERBMandant();
@@ -297,31 +215,4 @@ std::string ERBMainApp::GetHilfeDatei() {
     if (m_pAlternative && law::Vor(law::Periode::Recht2009, m_pAlternative->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht))
         return "ERB.HLP";
     return "ERB2012.HLP";
-}
-
-int ERBMainApp::HandleMainMenu(Mandant* mandant, CNMDIFrameWnd* frame, unsigned id) {
-    CResourceScope resources(GetModulInstance());
-    const TBefehl<ERBMainApp>* b = Befehle().Befehl(id);
-    if (!b || !b->m_Handler) return ERBSNKApp::HandleMainMenu(mandant, frame, id);
-    return b->m_Handler(*this, {mandant, frame, id, nullptr});
-}
-
-int ERBMainApp::HandleMainMenuUI(Mandant*, CNMDIFrameWnd*, unsigned id, CCmdUI* ui) { return Befehle().Enabling(*this, id, ui); }
-
-int ERBMainApp::HandleWorkId(Mandant* mandant, CNMDIFrameWnd* frame, unsigned long workId, PtStringCSet& params) {
-    const TBefehl<ERBMainApp>* b = workId >= kErsteWorkId && workId <= kLetzteWorkId ? Befehle().WorkId(workId) : nullptr;
-    if (!b) return ERBSNKApp::HandleWorkId(mandant, frame, workId, params);
-    if (b->m_nId != 0) return HandleMainMenu(mandant, frame, b->m_nId);
-    return b->m_Handler(*this, {mandant, frame, workId, &params});
-}
-
-CStTreeEntry* ERBMainApp::GetTreeEntrys() {
-    const auto zeilen = Befehle().Baum(*this);
-    // The host reads the array until the next call; the previous one is freed here.
-    FreeTreeEntries();
-    m_pTreeEntries = new CStTreeEntry[zeilen.size() + 1];
-    for (size_t i = 0; i < zeilen.size(); ++i) m_pTreeEntries[i].SetEntry(zeilen[i].first, zeilen[i].second, 0);
-    CStTreeEntry leer;
-    m_pTreeEntries[zeilen.size()].SetEntry(leer.GetEntryId(), leer.GetEntryText(), leer.GetEntryParam());
-    return m_pTreeEntries;
 }

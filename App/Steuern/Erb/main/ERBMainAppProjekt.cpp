@@ -10,6 +10,7 @@
 #include "ERBStErklAlternative.h"
 #include "ERBStamm.h"
 #include "ERBVerteilungsLauf.h"
+#include "Kanzleistempel.h"
 #include "QuemBefehlIds.h"
 #include "QuemCalcAufbau.h"
 #include "SteuerProjektStufen.h"
@@ -22,39 +23,13 @@
 
 namespace {
 using steuerprojekt::Aufgeben;
-using steuerprojekt::kLesen;
 using steuerprojekt::kSchreiben;
 const char* const kStandard = "Standard";
-// The module's tool bars (loaded and unloaded with the project).
-const char* const kToolbarFormulare = "Formulare";
-const char* const kToolbarTextverarbeitung = "Textverarbeitung";
-const char* const kToolbarFeldnavigation = "Feldnavigation";
-const char* const kToolbarSeiten = "Seiten";
-const char* const kToolbarCombo = "Auswahl";
-const char* const kToolbarAlternativen = "Alternativen";
 
 // The form date's text: the stored text, else the date in German form.
 PtString FormularDatumText(const StFormularDatum& datum) {
     if (!datum.m_Text.IsEmpty()) return datum.m_Text;
     return PtString(dervint::FormatDatum(datum.m_Datum));
-}
-
-// The office-stamp date of a declaration in its current form: a form date kept only as text (as
-// older declarations hold it) gets its date, a date without text gets its text. True when
-// something was converted.
-bool ConvertFormularDatum(ERBStErklAlternative& record) {
-    StFormularDatum& f = record.m_FormularDatum;
-    if (f.m_Datum.IsEmpty() && !f.m_Text.IsEmpty()) {
-        PtDate d;
-        if (!dervint::ParseDatum(f.m_Text.Str(), d) || d.IsEmpty()) return false;  // not a date: left as it is
-        f.m_Datum = d;
-        return true;
-    }
-    if (!f.m_Datum.IsEmpty() && f.m_Text.IsEmpty()) {
-        f.m_Text = PtString(dervint::FormatDatum(f.m_Datum));
-        return true;
-    }
-    return false;
 }
 
 // Bit 0 of a yes/no word: the stored answer is yes.
@@ -71,37 +46,12 @@ bool ConvertKanzleistempeldatum(const MandantenProjektVj* projektVj, const Manda
 // `app`: the module object whose record of the current alternative is converted in place (so
 // that it does not later save back the old form date); none: every record is made here.
 bool ERBMainApp::KonvertiereFormulardaten(const MandantenProjektVj* projektVj, const Mandant* mandant, ERBMainApp* app) {
-    if (!projektVj || !mandant) return false;
-    auto* vj = const_cast<MandantenProjektVj*>(projektVj);
-    bool ergebnis = false;
-    bool erste = true;
-    for (const PtString& name : GetListeAlternativen(vj)) {
-        SteuerErklaerungsAlternativeQuery query;
-        query.Setm_AlternativenBez(name);
-        SteuerErklaerungsAlternativeIndirectCSet hits;
-        StSteuerErklaerungsAlternative* obj = nullptr;
-        if (query.Run(vj, hits) != 0 || hits.GetNum() == 0 || hits.Get(obj, 0) != 0) break;
-        // The module's own record of the current alternative, else one made for the purpose.
-        ERBStErklAlternative* record = app && app->GetAlternativeObject() == obj ? app->m_pAlternative : nullptr;
-        std::unique_ptr<ERBStErklAlternative> eigen;
-        if (!record) {
-            eigen = std::make_unique<ERBStErklAlternative>(obj);
-            record = eigen.get();
-        }
-        const bool geaendert = ConvertFormularDatum(*record);
-        if (geaendert) record->StoreMap(0, 0);
-        dolmar::Release(obj);
-        if (erste && !geaendert) break;
-        ergebnis = true;
-        erste = false;
-    }
-    if (ergebnis) GetGlobalStoreList()->Store();
-    return ergebnis;
+    return kanzleistempel::KonvertiereAlle<ERBStErklAlternative>(projektVj, mandant, [app](StSteuerErklaerungsAlternative* obj) {
+        return app && app->GetAlternativeObject() == obj ? app->m_pAlternative : nullptr;
+    });
 }
 
 int ERBMainApp::CheckKanzlei() { return steuerprojekt::CheckKanzlei(); }
-
-int ERBMainApp::IsLockError(int code) { return steuerprojekt::IsLockError(code); }
 
 int ERBMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, PtString& name) {
     steuerprojekt::SetzeMandant(*this, m_pobjMandant, m_nMandantenNr, m_pobjPersonenMandant, mandant);
@@ -144,7 +94,7 @@ int ERBMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, PtStri
     bool vollstaendig = m_pobjMandant && m_pobjMandantVj && m_pobjProjektVj && m_pobjMandantenProjekt && m_pobjMandantenProjektVj &&
                         m_pobjAlternative && m_pAlternative;
     if (vollstaendig || IsLockError(rc)) {
-        m_bStrukturInitialisiert = 1;
+        m_bInitialisiert = 1;
         return rc;
     }
     ShowError("Unbestimmter Fehler im Projektüberbau aufgetreten!", 0, 48);
@@ -169,14 +119,6 @@ int ERBMainApp::GetMandantStructur(Mandant* mandant, int kind, int year, PtStrin
     GetERBStErklAlternative();
     GetERBStamm();
     return 0;
-}
-
-// The levels come from the client database's one find-or-create; none found without create is
-// no error here. A level found again replaces the one held before.
-int ERBMainApp::InitMandVj(int year, int create) { return steuerprojekt::InitMandVj(*this, m_pobjMandant, m_pobjMandantVj, year, create); }
-
-int ERBMainApp::InitMandProj(int kind, int create) {
-    return steuerprojekt::InitMandProj(*this, m_pobjMandant, m_pobjMandantenProjekt, kind, create);
 }
 
 int ERBMainApp::InitMandProjVj(int year, int create) {
@@ -306,29 +248,9 @@ int ERBMainApp::DeInitProjekt() {
     return DeInitAlternative();
 }
 
-int ERBMainApp::PreChangeMandant(Mandant*, int& initialised) {
-    initialised = m_bStrukturInitialisiert;
-    return 0;
-}
-
-int ERBMainApp::ChangeMandant(Mandant*) {
-    DeInitProjekt();
-    m_bStrukturInitialisiert = 0;
-    return 0;
-}
-
 int ERBMainApp::ActivateProjekt2(Mandant* mandant, CNMDIFrameWnd* frame, MandantenProjektIndex*) {
-    SetModulResourcen(0, 0);
-    ClearResourcen();
-    LoadSteuerMenu(GetModulInstance(), frame, kMenueErfassung);
-    LoadSteuerToolbar(frame, kToolbarFormulare, 100, Befehle().Toolbar());
-    // The word-processor, field-navigation and alternatives bars, each after the previous one;
-    // their buttons belong to the forms, which are not built yet.
-    LoadSteuerToolbar(frame, kToolbarTextverarbeitung, 255, {});
-    LoadSteuerToolbar(frame, kToolbarFeldnavigation, 0, {});
-    LoadSteuerToolbar(frame, kToolbarAlternativen, 0, {QuemBefehl::Alternativen});
-    LoadSteuerAccelTable(kMenueErfassung);
-    if (!m_bStrukturInitialisiert) {
+    LadeMenueUndLeisten(frame, Befehle().Toolbar(), QuemBefehl::Alternativen);
+    if (!m_bInitialisiert) {
         PtString name(kStandard);
         InitMandantStructur(mandant, kModulArt, kJahr, name);
     }
@@ -358,9 +280,7 @@ void ERBMainApp::MeldeUnlesbarenMantelbogen() {
 }
 
 int ERBMainApp::DeActivateProjekt2(Mandant*, CNMDIFrameWnd*, int) {
-    for (const char* bar :
-         {kToolbarFeldnavigation, kToolbarTextverarbeitung, kToolbarSeiten, kToolbarCombo, kToolbarAlternativen, kToolbarFormulare})
-        UnLoadSteuerToolbar(bar);
+    EntladeLeisten();
     return 0;
 }
 
@@ -479,20 +399,6 @@ int ERBMainApp::MatchVersion() {
     return MatchVersion(ERBSNKMatchVersion::GetMatchVersion2012(list));
 }
 
-int ERBMainApp::OnAppMessage(TAppMessage* message) {
-    if (!message) return 0;
-    switch (message->m_nId) {
-        case kMsgPersonGeaendert:
-        case kMsgFinanzamtGeaendert:
-            InsertMessage(message);
-            return 0;
-        case kMsgAnlagen:
-            return HandleERBMessage(message);
-        default:
-            return TModulDll::OnAppMessage(message);
-    }
-}
-
 int ERBMainApp::GetERBSNKStamm(ERBSNKStamm& stamm) {
     stamm.m_FormularDatum = PtDate();
     if (!m_pAlternative) return -1;
@@ -525,10 +431,9 @@ int ERBMainApp::GetERBSNKStamm(ERBSNKStamm& stamm) {
     return 0;
 }
 
-// The host's question which annexes the current declaration needs (message 10000, context 1).
-int ERBMainApp::HandleERBMessage(TAppMessage* message) {
+int ERBMainApp::BeantworteAnfrage(TAppMessage* message) {
     if (!message) return -1;
-    if (!m_bStrukturInitialisiert) {
+    if (!m_bInitialisiert) {
         PtString name(kStandard);
         InitMandantStructur(message->m_pMandant, kModulArt, kJahr, name);
     }

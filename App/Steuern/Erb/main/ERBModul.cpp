@@ -6,86 +6,41 @@
 
 #include "ERBMainApp.h"
 #include "ERBSNKNeuAuswahl.h"
-#include "morvane/TToolBase.h"
+#include "SteuerModulBibliothek.h"
 
-#define ERB_EXPORT extern "C" __attribute__((visibility("default")))
-
-ERB_EXPORT TModulDll* CreateERB(HTASK task, PtBase* database);
+STEUERMODUL_EXPORT TModulDll* CreateERB(HTASK task, PtBase* database);
 
 namespace {
-// The module's string table (its resources).
+// The module's own string table (its resources; the texts both modules share are added).
 const std::map<unsigned, std::string> kStrings = {
     {4, "\nERBCalc\nERBCalc Document\nERBCalc Files (*.clc)\n.clc\nERBCalc.Document\nERBCalc Document"},
-    {31222, "siehe Anlageblatt"},
     {31294, "Andere sonstige Erwerbe"},
-    // Yes/no answers of the main return that existing annexes contradict.
-    {31576, "Es sind noch Anlagen Betriebsvermögen vorhanden!"},
-    {31577, "Es sind noch Anlagen Grundstückswert vorhanden!"},
-    {31589, "Es sind noch Anlagen Anteilsbewertung vorhanden!"},
-    {31591, "Es sind noch Anlagen land- und forstwirtschaftlicher Grundbesitzwert vorhanden!"},
-    // Prompts of the main return's page commands.
-    {10902, "Umblättern zu Seite 1"},
-    {10903, "Umblättern zu Seite 2"},
-    {10904, "Umblättern zu Seite 3"},
-    {10905, "Umblättern zu Seite 4"},
-    // Lock messages: shown where a client year, project or project year is held elsewhere.
-    {31574, "Das Veranlagungsjahr für den Mandanten ist gesperrt."},
+    // Shown where the project year is held elsewhere.
     {31575,
      "Das Projekt wird gerade von einem anderen Benutzer bearbeitet.\n"
      "Es wird nur zum Lesen geöffnet; Änderungen werden nicht gespeichert."},
 };
 
-// The address of this object is the module's instance handle.
-char g_Instance;
-
-// Made when the library is loaded, before anything else of the module runs.
-struct ModulLoad {
-    TToolBase m_Task{&CreateERB};
-    ModulLoad() {
-        m_Task.m_hInstance = &g_Instance;
-        CResourceTable::Register(&g_Instance, &kStrings);
-    }
-    ~ModulLoad() { CResourceTable::Unregister(&g_Instance); }
-};
-ModulLoad& Load() {
-    static ModulLoad load;
-    return load;
+SteuerModulBibliothek& Bibliothek() {
+    static SteuerModulBibliothek bibliothek(&CreateERB, kStrings);
+    return bibliothek;
 }
-const bool g_Loaded = (Load(), true);
+// Made when the library is loaded, before anything else of the module runs.
+const bool g_Geladen = (Bibliothek(), true);
+
+void ZeigeAuswahlInFenstern() { ERBSNKMeldeNeuAuswahlFensterAn(); }
+void ZeigeAuswahlOhneFenster() { ERBSNKMeldeNeuAuswahlFensterAn(false); }
 }  // namespace
 
-TToolBase& GetERBModulTask() { return Load().m_Task; }
+TToolBase& GetERBModulTask() { return Bibliothek().Task(); }
 
-ERB_EXPORT TModulDll* _InitModul(PtBase* database) {
-    try {
-        CResourceTable::Register(&g_Instance, &kStrings);
-        HalvexInit();
-        ERBSNKMeldeNeuAuswahlFensterAn();  // the loaded module shows its choices in windows
-        return GetERBModulTask().InitNewTask(database);
-    } catch (...) {
-        return nullptr;
-    }
-}
+// The loaded module shows its choices in windows.
+STEUERMODUL_EXPORT TModulDll* _InitModul(PtBase* database) { return Bibliothek().Init(database, &ZeigeAuswahlInFenstern); }
 
-ERB_EXPORT int _DeInitModul() {
-    try {
-        ERBSNKMeldeNeuAuswahlFensterAn(false);
-        return GetERBModulTask().DeinitNewTask();
-    } catch (...) {
-        return -1;
-    }
-}
+STEUERMODUL_EXPORT int _DeInitModul() { return Bibliothek().DeInit(&ZeigeAuswahlOhneFenster); }
 
-ERB_EXPORT TModulDll* CreateERB(HTASK, PtBase* database) {
-    try {
-        auto* app = new ERBMainApp(database);
-        app->SetModulNameArt("ERB", ERBMainApp::kModulArt);
-        return app;
-    } catch (...) {
-        return nullptr;
-    }
-}
+STEUERMODUL_EXPORT TModulDll* CreateERB(HTASK, PtBase* database) { return SteuerModulBibliothek::Erzeuge<ERBMainApp>(database, "ERB"); }
 
-ERB_EXPORT ERBMainApp* GetERBApp() { return static_cast<ERBMainApp*>(GetERBModulTask().LookUpCurrent()); }
+STEUERMODUL_EXPORT ERBMainApp* GetERBApp() { return static_cast<ERBMainApp*>(GetERBModulTask().LookUpCurrent()); }
 
-ERB_EXPORT const char* GetProjektName() { return "ERB"; }
+STEUERMODUL_EXPORT const char* GetProjektName() { return "ERB"; }

@@ -1,13 +1,14 @@
-// The module object of the gift module: its client, gift project, current gift and declaration
-// alternative with their locks, the sharing of gifts between clients, its menu commands, work ids
-// and project tree, and the operations the host calls. Module kind 24, module name "SchenkSt";
+// The module object of the gift module on the frame both tax modules share
+// (SteuerModulRahmen.h): its client, gift project, current gift and declaration alternative with
+// their locks, the sharing of gifts between clients, its command table and the handlers of its
+// own commands, and its answers to the host. Module kind 24, module name "SchenkSt";
 // its form files are those of the inheritance forms (folder "erb").
 #pragma once
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Befehlstabelle.h"
+#include "SteuerModulRahmen.h"
 #include "halvex/ERBSNKApp.h"
 #include "odb/PtDate.h"
 #include "odb/PtString.h"
@@ -27,7 +28,7 @@ class CStTreeEntry;
 class CSteuerJKFactory;
 class SchenkBewertungsHooks;
 class CPalvornCalcDocument;
-struct SchenkCalcFenster;
+class CSteuCalcFensterPlatz;
 struct SchenkDruckVorrat;
 class ToReport;
 class CTFormularHandler;
@@ -58,13 +59,11 @@ struct SchenkAnlagenInfo {
     PtDate m_SchenkungsDatum;
 };
 
-class SchenkMainApp : public ERBSNKApp {
+class SchenkMainApp : public TSteuerModul<SchenkMainApp> {
 public:
     static constexpr int kModulArt = 24;  // module kind, also the project kind of every gift project
-    static constexpr int kJahr = 0;
-    static constexpr int kMenueErfassung = 2;
-    static constexpr unsigned long kErsteWorkId = 1000, kLetzteWorkId = 1054;
-    static constexpr int kMsgPersonGeaendert = 1000, kMsgFinanzamtGeaendert = 1011, kMsgSchenkung = 11000;
+    // The host's request about the client's gift.
+    static constexpr int kMsgSchenkung = 11000;
     // String-table messages of lock conflicts.
     static constexpr unsigned kMeldungVjGesperrt = 31574, kMeldungProjektGesperrt = 31575, kMeldungSchenkungGesperrt = 31580;
     // The gift tool bar (the gift choice 94); once a gift is open, the bar named after the other
@@ -76,26 +75,10 @@ public:
 
     // --- answers to the host ---
     int GetExchangeHdl(TExchangeHandler*& out) override;
-    int UngetExchangeHdl(TExchangeHandler*& handler) override;
     int CreateNewProjekt(Mandant* mandant, MandantenProjekt*& projekt, MandantenProjektVj*& projektVj) override;
-    int DestroyTemp() override;
-    int HandleMainMenu(Mandant* mandant, CNMDIFrameWnd* frame, unsigned id) override;
-    int HandleMainMenuUI(Mandant* mandant, CNMDIFrameWnd* frame, unsigned id, CCmdUI* ui) override;
-    int HandleWorkId(Mandant* mandant, CNMDIFrameWnd* frame, unsigned long workId, PtStringCSet& params) override;
-    int PreChangeMandant(Mandant* mandant, int& initialised) override;
-    int ChangeMandant(Mandant* mandant) override;
-    int GetProperty(TModulProperty& property) override;
-    int OnAppMessage(TAppMessage* message) override;
-    int OnDeleteMandant(PtObjectSet* set, Mandant* mandant) override;
-    int PrepareForStore(Mandant* mandant) override;
-    int StoreMandant(Mandant* mandant) override;
-    int FullInitialized(int) override { return 1; }
-    CStTreeEntry* GetTreeEntrys() override;
     int ActivateProjekt2(Mandant* mandant, CNMDIFrameWnd* frame, MandantenProjektIndex* index) override;
     int DeActivateProjekt2(Mandant* mandant, CNMDIFrameWnd* frame, int flag) override;
-    HINSTANCE GetModulInstance() override;
     PtString GetModulRRCPath() override { return "erb"; }
-    TMenuResource GetMenuResource(int id) override;
     bool GetTemplate(bool& berechnung, int listId) override;
     std::string GetJobIdViaMenuId(unsigned long menuId) override;
     virtual int MatchVersion(const std::vector<int>& version);
@@ -103,8 +86,6 @@ public:
 
     // --- levels, locks and the current gift (SchenkMainAppProjekt.cpp) ---
     int InitMandantStructur(Mandant* mandant, int kind, int year, const PtString& name);
-    int InitMandVj(int year, int create);
-    int InitMandProj(int kind, int create);
     // The gift project of the client project, found (write-locked) or made. 0, or the code.
     int InitMandProjVj(int year, int create);
     int InitProjektVj(int kind, int year, int create);
@@ -114,13 +95,12 @@ public:
     // of the gift project is taken without its lock, with its alternative "Standard" when it has
     // one. 0 (also when a level is missing), or the code.
     int FindeMandantStructur(Mandant* mandant);
-    int DeInitProjekt();
+    int DeInitProjekt() override;
     int DeInitMandantenSchenkung();
     int DeInitAlternative();
     int ChangeSchenkung();
     int ChangeAlternative(const PtString& name, int refresh);
     int ChangeAlternative(StSteuerErklaerungsAlternative* alternative);
-    static int IsLockError(int code);
 
     // --- access to the current declaration and storing (SchenkMainAppProjekt.cpp) ---
     SchenkStErklAlternative* GetSchenkStErklAlternative();
@@ -133,6 +113,7 @@ public:
     int GetMandantStructur(Mandant* mandant, MandantVj*& vj, MandantenProjekt*& projekt, StFormularDimension*& schenkungProjekt);
     int GetERBSNKStamm(ERBSNKStamm& stamm);
     void GetEhegatte(unsigned mandantenNr, stSchenkPerson& person);
+    // What the print catalogue read is dropped first: what is saved may differ from it.
     int DoProjektSpeichern(bool withDocuments) override;
     // The host's form print: the registered gift forms, each printed without a window
     // (snkst1/qt/SchenkMainAppFormulardruck.cpp).
@@ -144,7 +125,6 @@ public:
     MandantenSchenkung* GetMandantenSchenkung() const { return m_pSchenkung; }
     StFormularDimension* GetSchenkungObjekt() const { return m_pobjSchenkung; }
     StSteuerErklaerungsAlternative* GetAlternativeObject() const { return m_pobjAlternative; }
-    int IsInitialisiert() const { return m_bInitialisiert; }
     CTSteuMultiDocTemplate* GetCalcTemplate() const { return m_pCalcTemplate; }
 
     // --- sharing gifts between clients (SchenkMainAppTeilen.cpp) ---
@@ -160,7 +140,7 @@ public:
     static int LiesSchenkungProjekt(Mandant* mandant, StFormularDimension*& projekt);
     int RemoveNichtOwnerFromSchenkung(unsigned eigentuemer, unsigned mandantenNr, int schenkungsNr);
     int RemoveSchenkungFromNichtOwner(unsigned eigentuemer, unsigned anderer, int schenkungsNr);
-    int CanDeleteProjekt(Mandant* mandant);
+    int CanDeleteProjekt(Mandant* mandant) override;
     int CopyBasisToSchenkMandant();
     int CopyBasisToSchenkPersonenMandant(SchenkPerson* person);
     int CopyBasisToSchenkFinanzamt(SchenkPerson* person);
@@ -174,9 +154,6 @@ public:
 
     // --- commands, work ids, tree and messages (SchenkMainAppMenu.cpp) ---
     static const TBefehlstabelle<SchenkMainApp>& Befehle();
-    int NichtVerfuegbar(const TBefehlsAufruf&);
-    int BefehlAuftrag(const TBefehlsAufruf&);
-    int BefehlFormulardruck(const TBefehlsAufruf&);
     // The main return's window (snkst1/qt/PalvornSt1Fenster.cpp).
     int BefehlMantelbogen(const TBefehlsAufruf&);
     // The relief and exemption annexes and the counter-performances form
@@ -195,14 +172,10 @@ public:
     int BefehlAlternativen(const TBefehlsAufruf&);
     int BefehlRechtsstand(const TBefehlsAufruf&);
     int BefehlSteuerpflicht(const TBefehlsAufruf&);
-    int BefehlListenansicht(const TBefehlsAufruf&);
-    int BefehlDokumenteSchliessen(const TBefehlsAufruf&);
-    int BefehlLeer(const TBefehlsAufruf&) { return kBefehlAusgefuehrt; }
     int BefehlJobkette(const TBefehlsAufruf&);
     std::string GetHilfeDateiName(SchenkStErklAlternative* alternative) const;
-    int HandleSNKMessage(TAppMessage* message);
-    int FillCTMsgContextDataExchange(CTMsgContextDataExchange& exchange);
-    int RemoveModDatExMessage();
+    // The host's request 11000 about the client's gift: the annexes its declaration needs.
+    int BeantworteAnfrage(TAppMessage* message) override;
     int SetTBTextSchenkung();
     // Name of the other party of the current gift seen from the gift project's client.
     PtString AndererBeteiligterName() const;
@@ -214,67 +187,14 @@ public:
     virtual void UpdateOpenViews();
     // Sends the document message of `event` and `param` to the views of every open document.
     void NotifyAllDocs(int event, int param);
-    void OnChangeProjektTreeEntries() { ResetProjektTree(); }
-    HINSTANCE SetToLocalResource();
     // The host's GUI object of `name` for an address: the module's job factory.
     std::unique_ptr<CSteuerJKFactory> GetGUIObject(const std::string& url, const std::string& name);
     // The same factory for the host's job runner.
     std::unique_ptr<CTSteuJKFactory> GetJobFactory(const std::string& url) override;
 
-    // --- valuation hooks of the shared layer on the gift alternative (SchenkMainAppBewertung.cpp) ---
-    int OnNewSt12(ERBSNKSt12*& statement) override;
-    int OnDeleteSt12(int position, CRuntimeClass* kind) override;
-    int OnStoreSt12(ERBSNKSt12* statement) override;
-    int OnConnectSt12(ERBSNKSt12* statement) override;
-    int OnDisconnectSt12(ERBSNKSt12* statement) override;
-    int OnStoreSt13(ERBSNKSt12* statement) override;
-    int OnDeleteSt13(ERBSNKSt12* statement, CRuntimeClass* kind) override;
-    int OnNewSt18(ERBSNKSt18*& valuation) override;
-    int OnDeleteSt18(int position, CRuntimeClass* kind) override;
-    int OnStoreSt18(ERBSNKSt18* valuation) override;
-    int OnConnectSt18(ERBSNKSt18* valuation) override;
-    int OnNewBBW2(ERBSNKBBW2*& plot) override;
-    int OnDeleteBBW2(int position, CRuntimeClass* kind) override;
-    int OnStoreBBW2(ERBSNKBBW2* plot) override;
-    int OnConnectBBW2(ERBSNKBBW2* plot) override;
-    int OnDisconnectBBW2(ERBSNKBBW2* plot) override;
-    int OnDeleteBBW2a(ERBSNKBBW2* plot, int building, CRuntimeClass* kind) override;
-    int OnNewBBW20(ERBSNKBBW20*& farm) override;
-    int OnDeleteBBW20(int position, CRuntimeClass* kind) override;
-    int OnStoreBBW20(ERBSNKBBW20* farm) override;
-    int OnDeleteBBW20b(ERBSNKBBW20* farm, int part, CRuntimeClass* kind) override;
-    int OnNewBBW202009(ERBSNKBBW202009* farm) override;
-    int OnDeleteBBW202009(int position, CRuntimeClass* kind) override;
-    int OnStoreBBW202009(ERBSNKBBW202009* farm) override;
-    int OnNewBetriebsvermoegen(ERBSNKBV2009* business) override;
-    int OnDeleteBetriebsvermoegen(int position, CRuntimeClass* kind) override;
-    int OnStoreBetriebsvermoegen(ERBSNKBV2009* business) override;
-    int OnConnectBetriebsvermoegen(ERBSNKBV2009* business) override;
-    int OnNewSubstanzwert(ERBSNKSW2009* value) override;
-    int OnStoreSubstanzwert(ERBSNKBV2009* business) override;
-    int OnDeleteSubstanzwert(int position, CRuntimeClass* kind) override;
-    int OnNewBBW70(ERBSNKBBW70* statement) override;
-    int OnDeleteBBW70(int position, CRuntimeClass* kind) override;
-    int OnStoreBBW70(ERBSNKBBW70* statement) override;
-    ERBSNKSt12Set* GetERBSNKSt12Set() override;
-    ERBSNKSt18Set* GetERBSNKSt18Set() override;
-    ERBSNKBBW2Set* GetERBSNKBBW2Set() override;
-    ERBSNKBBW20Set* GetERBSNKBBW20Set() override;
-    ERBSNKBV2009Set* GetERBSNKBV2009Set() override;
-    ERBSNKAktieSet* GetERBSNKAktieSet() override;
-    ERBSNKBBW202009Set* GetERBSNKBBW202009Set() override;
-    ERBSNKBBW70Set* GetERBSNKBBW70Set() override;
-    // The gift's one acquirer, its recipient, at position 0 (the caller owns it).
-    bool EnumErwerber(long position, ERBSNKErwerber*& erwerber) override;
-
     // --- printing: list catalogue, print dispatch, list information (SchenkMainAppDruck.cpp) ---
     bool GetCTSBSProtokollInfo(int listId, CTSBSProtokollInfo& info) override;
     bool PrintWindow(bool berechnung, const CTSBSProtokollInfo& info, PrinterInfo& printer) override;
-    // Adds the client and alternative lines to a report (the lists, the calculation views, the
-    // fee proposal).
-    void AddListInfos(ToReport* report, const std::string& title) const;
-    void FillListInfoSource(ListInfoSource& quelle, int number, const PtDate& first, const PtDate& second, const PtString& alternative,
-                            const PtString& title) const;
     // The header function and the list-information function of the host's fee proposal.
     virtual void GetFuncGebuehrenvorschlag(int (*&kopf)(trListKopfFussInfo&), void (*&infos)(ToReport*, const std::string&));
     // The print registrations of the gift forms with the module's form handler: the main return,
@@ -291,11 +211,14 @@ public:
 
 protected:
     void InitApplication();
+    // The gift's own tool bar, after the word-processor bar.
+    void LadeEigeneLeisten(CNMDIFrameWnd* frame) override;
 
 private:
-    void FreeTreeEntries();
+    friend class TSteuerModul<SchenkMainApp>;
     bool ZeigeBerechnungsfenster();
-    // The valuation hooks over the current gift alternative (SchenkMainAppBewertung.cpp).
+    // The valuation hooks of the shared layer over the current gift alternative
+    // (SchenkMainAppBewertung.cpp).
     SchenkBewertungsHooks BewertungsHooks();
     // Makes the object the current gift: a reference and the write lock (the lock's result).
     int SetzeSchenkung(StFormularDimension* schenkung);
@@ -303,12 +226,10 @@ private:
     void GibSchenkungAuf();
 
     int m_bToolbarSchenkung = 0;
-    std::string m_TBTextSchenkung;  // the name of the gift's tool bar the host shows
-    int m_bInitialisiert = 0;
-    PtOid m_VorwahlSchenkung = 0;  // the gift the host's list picked, during one activation
-    CTSteuMultiDocTemplate* m_pCalcTemplate = nullptr;
+    std::string m_TBTextSchenkung;                          // the name of the gift's tool bar the host shows
+    PtOid m_VorwahlSchenkung = 0;                           // the gift the host's list picked, during one activation
     CPalvornCalcDocument* m_pCalcDocument = nullptr;        // owned
-    SchenkCalcFenster* m_pCalcFenster = nullptr;            // owned
+    CSteuCalcFensterPlatz* m_pCalcFenster = nullptr;        // owned
     StFormularDimension* m_pobjSchenkungProjekt = nullptr;  // referenced, write-locked
     SchenkungProjekt* m_pProjekt = nullptr;                 // owned record over it
     StFormularDimension* m_pobjSchenkung = nullptr;         // referenced, write-locked when m_bSchenkungGesperrt
@@ -318,7 +239,6 @@ private:
     SchenkStErklAlternative* m_pAlternative = nullptr;            // owned
     SchenkStamm* m_pStamm = nullptr;                              // owned
     PersonenMandant* m_pobjPersonenMandant = nullptr;             // referenced
-    CStTreeEntry* m_pTreeEntries = nullptr;
     // What the print catalogue read of each entry with content, until that entry's print takes
     // it (SchenkMainAppDruck.cpp); owned.
     SchenkDruckVorrat* m_pDruckVorrat = nullptr;
@@ -327,6 +247,8 @@ private:
 // The version list a new gift's legal state takes: that of the law on the gift date, the newest
 // when the gift has no date.
 std::vector<int> VersionZumSchenkungsdatum(const PtDate& datum);
+
+extern template class TSteuerModul<SchenkMainApp>;
 
 // The module object of the running module (none before `_InitModul`).
 extern "C" SchenkMainApp* GetSchenkApp();

@@ -4,7 +4,6 @@
 // it; changing the gift closes it. Every run keeps its fee-basis values in the gift's project and
 // writes them at once, since the host's fee billing reads them from the file.
 #include <QApplication>
-#include <QPointer>
 #include <memory>
 
 #include "MandantenSchenkung.h"
@@ -14,11 +13,6 @@
 #include "SchenkungProjekt.h"
 #include "SteuerProjektStufen.h"
 #include "kavrel/GGWUebergabe.h"
-
-// The open calculation window; the host's MDI area owns it and may close it any time.
-struct SchenkCalcFenster {
-    QPointer<CPalvornCalcChildWnd> m_pFenster;
-};
 
 namespace {
 
@@ -101,12 +95,8 @@ int SchenkMainApp::BefehlBerechnung(const TBefehlsAufruf&) {
 
 bool SchenkMainApp::ZeigeBerechnungsfenster() {
     if (!GetHost() || !qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
-    if (!m_pCalcFenster) m_pCalcFenster = new SchenkCalcFenster;
-    if (CPalvornCalcChildWnd* offen = m_pCalcFenster->m_pFenster) {
-        offen->UpdateAllViews();
-        offen->activateWindow();
-        return true;
-    }
+    if (!m_pCalcFenster) m_pCalcFenster = new CSteuCalcFensterPlatz;
+    if (m_pCalcFenster->Hebe()) return true;
     auto berechne = [this](CPalvornCalcDocument& doc) {
         // The window's recompute stores the open forms first, as the menu command does.
         if (DoProjektSpeichern(false) != 0) {
@@ -123,20 +113,15 @@ bool SchenkMainApp::ZeigeBerechnungsfenster() {
         delete fenster;
         return false;
     }
-    m_pCalcFenster->m_pFenster = fenster;
+    m_pCalcFenster->Merke(fenster);
     return true;
 }
 
 void SchenkMainApp::SchliesseBerechnung() {
     // The window shows the document: it goes first.
-    if (m_pCalcFenster) {
-        if (m_pCalcFenster->m_pFenster) {
-            QWidget* rahmen = m_pCalcFenster->m_pFenster->parentWidget();  // the MDI sub-window, if any
-            delete (rahmen ? rahmen : static_cast<QWidget*>(m_pCalcFenster->m_pFenster.data()));
-        }
-        delete m_pCalcFenster;
-        m_pCalcFenster = nullptr;
-    }
+    if (m_pCalcFenster) m_pCalcFenster->Schliesse();
+    delete m_pCalcFenster;
+    m_pCalcFenster = nullptr;
     delete m_pCalcDocument;
     m_pCalcDocument = nullptr;
 }

@@ -1,5 +1,5 @@
-// The valuation hooks of the gift module object: the shared layer calls them on the module, which
-// hands each to the shared hooks over the gift alternative (one estate item per record that
+// The valuation hooks of the gift module object: the frame hands each hook of the shared layer to
+// the shared hooks over the gift alternative (one estate item per record that
 // stands alone, link flags, totals for the recipient), and the owner's steps they call.
 #include "SchenkMainAppBewertung.h"
 
@@ -82,59 +82,6 @@ bool SchenkBewertungsEigner::EnumErwerber(SchenkMainApp& app, SchenkStErklAltern
     return true;
 }
 
-// --- the module object's hooks ---
+// --- the module object's hooks: the frame hands each hook of the shared layer to these ---
 
 SchenkBewertungsHooks SchenkMainApp::BewertungsHooks() { return SchenkBewertungsHooks(*this, m_HookStatus); }
-
-int SchenkMainApp::OnNewSt12(ERBSNKSt12*& statement) { return BewertungsHooks().OnNewSt12(statement); }
-int SchenkMainApp::OnDeleteSt12(int position, CRuntimeClass* kind) { return BewertungsHooks().OnDeleteSt12(position, kind); }
-int SchenkMainApp::OnStoreSt12(ERBSNKSt12* statement) { return BewertungsHooks().OnStoreSt12(statement); }
-int SchenkMainApp::OnConnectSt12(ERBSNKSt12* statement) { return BewertungsHooks().OnConnectSt12(statement); }
-int SchenkMainApp::OnDisconnectSt12(ERBSNKSt12* statement) { return BewertungsHooks().OnDisconnectSt12(statement); }
-int SchenkMainApp::OnStoreSt13(ERBSNKSt12* statement) { return BewertungsHooks().OnStoreSt13(statement); }
-int SchenkMainApp::OnDeleteSt13(ERBSNKSt12* statement, CRuntimeClass* kind) { return BewertungsHooks().OnDeleteSt13(statement, kind); }
-int SchenkMainApp::OnNewSt18(ERBSNKSt18*& valuation) { return BewertungsHooks().OnNewSt18(valuation); }
-int SchenkMainApp::OnDeleteSt18(int position, CRuntimeClass* kind) { return BewertungsHooks().OnDeleteSt18(position, kind); }
-int SchenkMainApp::OnStoreSt18(ERBSNKSt18* valuation) { return BewertungsHooks().OnStoreSt18(valuation); }
-int SchenkMainApp::OnConnectSt18(ERBSNKSt18* valuation) { return BewertungsHooks().OnConnectSt18(valuation); }
-int SchenkMainApp::OnNewBBW2(ERBSNKBBW2*& plot) { return BewertungsHooks().OnNewBBW2(plot); }
-int SchenkMainApp::OnDeleteBBW2(int position, CRuntimeClass* kind) { return BewertungsHooks().OnDeleteBBW2(position, kind); }
-int SchenkMainApp::OnStoreBBW2(ERBSNKBBW2* plot) { return BewertungsHooks().OnStoreBBW2(plot); }
-int SchenkMainApp::OnConnectBBW2(ERBSNKBBW2* plot) { return BewertungsHooks().OnConnectBBW2(plot); }
-int SchenkMainApp::OnDisconnectBBW2(ERBSNKBBW2* plot) { return BewertungsHooks().OnDisconnectBBW2(plot); }
-int SchenkMainApp::OnDeleteBBW2a(ERBSNKBBW2* plot, int building, CRuntimeClass* kind) {
-    return BewertungsHooks().OnDeleteBBW2a(plot, building, kind);
-}
-int SchenkMainApp::OnNewBBW20(ERBSNKBBW20*& farm) { return BewertungsHooks().OnNewBBW20(farm); }
-int SchenkMainApp::OnDeleteBBW20(int position, CRuntimeClass* kind) { return BewertungsHooks().OnDeleteBBW20(position, kind); }
-int SchenkMainApp::OnStoreBBW20(ERBSNKBBW20* farm) { return BewertungsHooks().OnStoreBBW20(farm); }
-int SchenkMainApp::OnDeleteBBW20b(ERBSNKBBW20* farm, int part, CRuntimeClass* kind) {
-    return BewertungsHooks().OnDeleteBBW20b(farm, part, kind);
-}
-int SchenkMainApp::OnNewBBW202009(ERBSNKBBW202009* farm) { return BewertungsHooks().OnNewBBW202009(farm); }
-int SchenkMainApp::OnDeleteBBW202009(int position, CRuntimeClass* kind) { return BewertungsHooks().OnDeleteBBW202009(position, kind); }
-int SchenkMainApp::OnStoreBBW202009(ERBSNKBBW202009* farm) { return BewertungsHooks().OnStoreBBW202009(farm); }
-int SchenkMainApp::OnNewBetriebsvermoegen(ERBSNKBV2009* business) { return BewertungsHooks().OnNewBetriebsvermoegen(business); }
-int SchenkMainApp::OnDeleteBetriebsvermoegen(int position, CRuntimeClass* kind) {
-    return BewertungsHooks().OnDeleteBetriebsvermoegen(position, kind);
-}
-int SchenkMainApp::OnStoreBetriebsvermoegen(ERBSNKBV2009* business) { return BewertungsHooks().OnStoreBetriebsvermoegen(business); }
-int SchenkMainApp::OnConnectBetriebsvermoegen(ERBSNKBV2009* business) { return BewertungsHooks().OnConnectBetriebsvermoegen(business); }
-int SchenkMainApp::OnNewSubstanzwert(ERBSNKSW2009* value) { return BewertungsHooks().OnNewSubstanzwert(value); }
-int SchenkMainApp::OnStoreSubstanzwert(ERBSNKBV2009* business) { return BewertungsHooks().OnStoreSubstanzwert(business); }
-int SchenkMainApp::OnDeleteSubstanzwert(int position, CRuntimeClass* kind) {
-    return BewertungsHooks().OnDeleteSubstanzwert(position, kind);
-}
-int SchenkMainApp::OnNewBBW70(ERBSNKBBW70* statement) { return BewertungsHooks().OnNewBBW70(statement); }
-int SchenkMainApp::OnDeleteBBW70(int position, CRuntimeClass* kind) { return BewertungsHooks().OnDeleteBBW70(position, kind); }
-int SchenkMainApp::OnStoreBBW70(ERBSNKBBW70* statement) { return BewertungsHooks().OnStoreBBW70(statement); }
-
-ERBSNKSt12Set* SchenkMainApp::GetERBSNKSt12Set() { return BewertungsHooks().SetVon<ERBSNKSt12>(); }
-ERBSNKSt18Set* SchenkMainApp::GetERBSNKSt18Set() { return BewertungsHooks().SetVon<ERBSNKSt18>(); }
-ERBSNKBBW2Set* SchenkMainApp::GetERBSNKBBW2Set() { return BewertungsHooks().SetVon<ERBSNKBBW2>(); }
-ERBSNKBBW20Set* SchenkMainApp::GetERBSNKBBW20Set() { return BewertungsHooks().SetVon<ERBSNKBBW20>(); }
-ERBSNKBV2009Set* SchenkMainApp::GetERBSNKBV2009Set() { return BewertungsHooks().SetVon<ERBSNKBV2009>(); }
-ERBSNKAktieSet* SchenkMainApp::GetERBSNKAktieSet() { return BewertungsHooks().GetERBSNKAktieSet(); }
-ERBSNKBBW202009Set* SchenkMainApp::GetERBSNKBBW202009Set() { return BewertungsHooks().SetVon<ERBSNKBBW202009>(); }
-ERBSNKBBW70Set* SchenkMainApp::GetERBSNKBBW70Set() { return BewertungsHooks().SetVon<ERBSNKBBW70>(); }
-bool SchenkMainApp::EnumErwerber(long position, ERBSNKErwerber*& erwerber) { return BewertungsHooks().EnumErwerber(position, erwerber); }

@@ -19,6 +19,7 @@
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt13.h"
 #include "ERBSNKVerkauf.h"
+#include "Kanzleistempel.h"
 #include "ListenKopf.h"
 #include "PalvornFormBasis.h"
 #include "PalvornListen.h"
@@ -521,25 +522,6 @@ bool SchenkMainApp::PrintWindow(bool berechnung, const CTSBSProtokollInfo& info,
     return laeuft(report);
 }
 
-void SchenkMainApp::FillListInfoSource(ListInfoSource& quelle, int number, const PtDate& first, const PtDate& second,
-                                       const PtString& alternative, const PtString& title) const {
-    quelle.m_Titel = title;
-    quelle.m_Alternative = alternative;
-    quelle.m_Datum1 = first;
-    quelle.m_Datum2 = second;
-    quelle.m_nNummer = number;
-}
-
-void SchenkMainApp::AddListInfos(ToReport* report, const std::string& title) const {
-    PtString alternative;
-    if (StSteuerErklaerungsAlternative* alt = GetAlternativeObject()) alternative = alt->GetAlternativenBez();
-    // The module's number: the year of the client's year record (0 for the gift project).
-    const int number = GetMandantVj() ? GetMandantVj()->Getm_Vj() : 0;
-    ListInfoSource quelle;
-    FillListInfoSource(quelle, number, PtDate(), PtDate(), alternative, PtString(title));
-    AddListZusatzInfos(report, quelle);
-}
-
 namespace {
 void GebuehrenvorschlagInfos(ToReport* report, const std::string& title) {
     if (const auto* app = dynamic_cast<const SchenkMainApp*>(GetSchenkModulTask().LookUpCurrent())) app->AddListInfos(report, title);
@@ -581,52 +563,12 @@ int FillKopfFussGebuehrenvorschlag(trListKopfFussInfo& info) {
     return zeilen;
 }
 
-namespace {
-// The office-stamp date in its current form: a date kept only as text gets its date, a date
-// without text gets its text. True when something was converted.
-bool KonvertiereDatum(StFormularDatum& f) {
-    if (f.m_Datum.IsEmpty() && !f.m_Text.IsEmpty()) {
-        PtDate d;
-        if (!dervint::ParseDatum(f.m_Text.Str(), d) || d.IsEmpty()) return false;
-        f.m_Datum = d;
-        return true;
-    }
-    if (!f.m_Datum.IsEmpty() && f.m_Text.IsEmpty()) {
-        f.m_Text = PtString(dervint::FormatDatum(f.m_Datum));
-        return true;
-    }
-    return false;
-}
-}  // namespace
-
 bool ConvertKanzleistempeldatum(const MandantenProjektVj* projektVj, const Mandant* mandant) {
-    if (!projektVj || !mandant) return false;
-    auto* vj = const_cast<MandantenProjektVj*>(projektVj);
     SchenkMainApp* app = GetSchenkApp();
-    bool ergebnis = false;
-    bool erste = true;
-    for (const PtString& name : GetListeAlternativen(vj)) {
-        SteuerErklaerungsAlternativeQuery query;
-        query.Setm_AlternativenBez(name);
-        SteuerErklaerungsAlternativeIndirectCSet hits;
-        StSteuerErklaerungsAlternative* obj = nullptr;
-        if (query.Run(vj, hits) != 0 || hits.GetNum() == 0 || hits.Get(obj, 0) != 0) break;
-        // The module's own record of the current alternative, else one made for the purpose.
-        SchenkStErklAlternative* record = app && app->GetAlternativeObject() == obj ? app->GetSchenkStErklAlternative() : nullptr;
-        std::unique_ptr<SchenkStErklAlternative> eigen;
-        if (!record) {
-            eigen = std::make_unique<SchenkStErklAlternative>(obj);
-            record = eigen.get();
-        }
-        const bool geaendert = KonvertiereDatum(record->m_FormularDatum);
-        if (geaendert) record->StoreMap(0, 0);
-        dolmar::Release(obj);
-        if (erste && !geaendert) break;
-        ergebnis = true;
-        erste = false;
-    }
-    if (ergebnis) GetGlobalStoreList()->Store();
-    return ergebnis;
+    // The module's own record of the current alternative, else one made for the purpose.
+    return kanzleistempel::KonvertiereAlle<SchenkStErklAlternative>(projektVj, mandant, [app](StSteuerErklaerungsAlternative* obj) {
+        return app && app->GetAlternativeObject() == obj ? app->GetSchenkStErklAlternative() : nullptr;
+    });
 }
 
 }  // namespace palvorn

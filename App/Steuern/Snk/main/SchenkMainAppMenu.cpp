@@ -1,9 +1,10 @@
-// The gift module's command table and what reads it: menu, tool bar, enabling, project tree and
-// work-id dispatch, the handlers of the commands, and the module messages (the host's request
-// 11000 about the client's gift). What the program does not have yet (the explanations, help,
-// the office stamp) answers with the one "not available" message and result.
+// The gift module's command table (the frame builds menu, tool bar, enabling, project tree and
+// the work-id dispatch from it), the handlers of the module's own commands, and the host's request
+// 11000 about the client's gift. What the program does not have yet (the explanations, help, the
+// office stamp) answers with the frame's one "not available" message and result.
 #include <string>
 
+#include "Bewertungsformen.h"
 #include "HalvexBefehlIds.h"
 #include "MandantenSchenkung.h"
 #include "PalvornAuswahlDialoge.h"
@@ -15,7 +16,6 @@
 #include "dolmar/Dolmar.h"
 #include "kavrel/CTMsgContextDataExchange.h"
 #include "law/Rechtsperiode.h"
-#include "morvane/CStTreeEntry.h"
 #include "morvane/TAppMessage.h"
 
 namespace {
@@ -53,12 +53,8 @@ bool BaumGV(App& a) { return Gleich1(a, &A::m_AnlageGV); }
 bool BaumLaFo(App& a) { return Gleich1(a, &A::m_AnlageLaFo); }
 bool BaumGVOderLaFo(App& a) { return BaumGV(a) || BaumLaFo(a); }
 
-constexpr const char* kErfassung = "&Erfassung";
-constexpr const char* kAuswertung = "A&uswertung";
-constexpr const char* kDruck = "&Druck";
-constexpr const char* kOptionen = "&Optionen";
-constexpr const char* kHilfe = "&Hilfe";
-template <int (App::*Methode)(const TBefehlsAufruf&)>
+using namespace befehlsmenue;
+template <auto Methode>
 constexpr TBefehlsFn<App> Mit = &TBefehlsHandler<App>::Mit<Methode>;
 constexpr auto NV = Mit<&App::NichtVerfuegbar>;
 
@@ -83,74 +79,19 @@ const TBefehl<App> kBefehle[] = {
      {1002, 1036},
      true,
      Mit<&App::BefehlSteuerentlastungen>},
-    {ERBSNKBefehl::Betriebsvermoegen,
-     kErfassung,
-     "Anlage Betriebs&vermögen\tStrg+V",
-     "Ctrl+V",
-     BV,
-     {{"Betriebsvermögen", BaumBV}},
-     {1003},
-     true},
-    {ERBSNKBefehl::AUF, kErfassung, "Anlage A&UF zu BV\tStrg+U", "Ctrl+U", BV, {{"Anlage AUF", BaumBV}}, {1004}, true},
-    {ERBSNKBefehl::Anteilsbewertung,
-     kErfassung,
-     "Anlage &Anteilsbewertung\tStrg+A",
-     "Ctrl+A",
-     Kap,
-     {{"Anteilsbewertung", BaumKap}},
-     {1005},
-     true},
-    {ERBSNKBefehl::Grundbesitzwert,
-     kErfassung,
-     "&Feststellung des Grundbesitzwerts\tStrg+F",
-     "Ctrl+F",
-     Grundbesitz,
-     {{"Feststellung Grundbesitzwert", BaumGVOderLaFo}},
-     {1006},
-     true},
-    {ERBSNKBefehl::Grundstueckswert,
-     kErfassung,
-     "Anlage &Grundstückswert\tStrg+G",
-     "Ctrl+G",
-     GV,
-     {{"Grundstückswert", BaumGV}},
-     {1007},
-     true},
-    {ERBSNKBefehl::EinlageblattGrundstueckswert,
-     kErfassung,
-     "Einlageblatt G&rundstückswert\tStrg+R",
-     "Ctrl+R",
-     GV,
-     {{"Einlageblatt Grundstückswert", BaumGV}},
-     {1008},
-     true},
+    Bewertungszeile<App>(ERBSNKBefehl::Betriebsvermoegen, BV, BaumBV, 1003),
+    Bewertungszeile<App>(ERBSNKBefehl::AUF, BV, BaumBV, 1004),
+    Bewertungszeile<App>(ERBSNKBefehl::Anteilsbewertung, Kap, BaumKap, 1005),
+    Bewertungszeile<App>(ERBSNKBefehl::Grundbesitzwert, Grundbesitz, BaumGVOderLaFo, 1006),
+    Bewertungszeile<App>(ERBSNKBefehl::Grundstueckswert, GV, BaumGV, 1007),
+    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattGrundstueckswert, GV, BaumGV, 1008),
     {ERBSNKBefehl::Ausstattungsbogen, nullptr, nullptr, "", GV, {{"Ausstattungsbogen", BaumGV}}, {1045}},
     {ERBSNKBefehl::AusstattungsbogenNichtwohnen, nullptr, nullptr, "", GV, {{"Ausstattungsbogen Nichtwohnen", BaumGV}}, {1051}},
     {ERBSNKBefehl::AusstattungsbogenSonstige, nullptr, nullptr, "", GV, {{"Ausstattungsbogen Sonstige", BaumGV}}, {1052}},
-    {ERBSNKBefehl::LaFoGrundbesitzwert,
-     kErfassung,
-     "Anlage &land- und forstw. Grundbesitzwert",
-     "",
-     LaFo,
-     {{"Land- und forstw. Grundbesitzwert", BaumLaFo}},
-     {1009},
-     true},
-    {ERBSNKBefehl::LaFoSondernutzungen,
-     kErfassung,
-     "Anlage land- und &forstw. Grundbesitzwert - Sondernutzungen",
-     "",
-     LaFo,
-     {{"Land- und forstw. Grundbesitzwert - Sondernutzungen", BaumLaFo}},
-     {1010},
-     true},
-    {ERBSNKBefehl::EinlageblattLaFo,
-     kErfassung,
-     "Einlageblatt land- und forstw. Grundbesitz&wert",
-     "",
-     LaFo,
-     {{"Einlageblatt Land- und forstw. Grundbesitzwert", BaumLaFo}},
-     {1011},
-     true},
+    // The farm forms have no keys in this module.
+    Bewertungszeile<App>(ERBSNKBefehl::LaFoGrundbesitzwert, LaFo, BaumLaFo, 1009, false),
+    Bewertungszeile<App>(ERBSNKBefehl::LaFoSondernutzungen, LaFo, BaumLaFo, 1010, false),
+    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattLaFo, LaFo, BaumLaFo, 1011, false),
     {PalvornBefehl::Berechnung,
      kAuswertung,
      "&Berechnung\tStrg+B",
@@ -212,38 +153,6 @@ const TBefehlstabelle<SchenkMainApp>& SchenkMainApp::Befehle() {
     return tabelle;
 }
 
-TMenuResource SchenkMainApp::GetMenuResource(int id) {
-    if (id != kMenueErfassung) return {};
-    return Befehle().Menue();
-}
-
-int SchenkMainApp::NichtVerfuegbar(const TBefehlsAufruf&) {
-    AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
-    return kBefehlNichtVerfuegbar;
-}
-
-namespace {
-int HostErgebnis(int rc) {
-    if (rc == 0) return kBefehlAusgefuehrt;
-    return rc == kBefehlNichtVerfuegbar ? kBefehlNichtVerfuegbar : kBefehlFehlgeschlagen;
-}
-}  // namespace
-
-int SchenkMainApp::BefehlAuftrag(const TBefehlsAufruf& a) {
-    if (!GetHost()) return kBefehlFehlgeschlagen;
-    return HostErgebnis(GetHost()->StarteGlobalJob(BuildJobUrl(a.m_nId), 1));
-}
-
-// The forms are printed from what is saved: save first, then start the job.
-int SchenkMainApp::BefehlFormulardruck(const TBefehlsAufruf& a) {
-    if (DoProjektSpeichern(true) != 0) {
-        AfxMessageBox("Der Formulardruck wurde nicht gestartet: das Projekt konnte nicht gespeichert werden.\n" + GetStoreErrorText(),
-                      MB_OK | MB_ICONWARNING);
-        return kBefehlFehlgeschlagen;
-    }
-    return BefehlAuftrag(a);
-}
-
 int SchenkMainApp::BefehlJobkette(const TBefehlsAufruf&) {
     if (GetSchenkStErklAlternative()) StarteGlobalJobMenu(1029, 0);
     return kBefehlAusgefuehrt;
@@ -271,15 +180,6 @@ int SchenkMainApp::BefehlRechtsstand(const TBefehlsAufruf& a) {
     return ERBSNKApp::HandleWorkId(a.m_pMandant, a.m_pFrame, a.m_nId, a.m_pParams ? *a.m_pParams : leer);
 }
 
-int SchenkMainApp::BefehlListenansicht(const TBefehlsAufruf&) {
-    return HostErgebnis(GetHost() ? GetHost()->StartLMView(GetDatabase()) : 1);
-}
-
-int SchenkMainApp::BefehlDokumenteSchliessen(const TBefehlsAufruf&) {
-    CloseAllDocuments();
-    return kBefehlAusgefuehrt;
-}
-
 std::string SchenkMainApp::GetHilfeDateiName(SchenkStErklAlternative* a) const {
     if (a && law::Vor(law::Periode::Recht2009, a->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht)) return "SchenkSt.HLP";
     return "SCHENK12.HLP";
@@ -301,32 +201,6 @@ std::string SchenkMainApp::GetJobIdViaMenuId(unsigned long menuId) {
         default:
             return {};
     }
-}
-
-int SchenkMainApp::HandleMainMenu(Mandant* mandant, CNMDIFrameWnd* frame, unsigned id) {
-    CResourceScope resources(GetModulInstance());
-    const TBefehl<SchenkMainApp>* b = Befehle().Befehl(id);
-    if (!b || !b->m_Handler) return ERBSNKApp::HandleMainMenu(mandant, frame, id);
-    return b->m_Handler(*this, {mandant, frame, id, nullptr});
-}
-
-int SchenkMainApp::HandleMainMenuUI(Mandant*, CNMDIFrameWnd*, unsigned id, CCmdUI* ui) { return Befehle().Enabling(*this, id, ui); }
-
-int SchenkMainApp::HandleWorkId(Mandant* mandant, CNMDIFrameWnd* frame, unsigned long workId, PtStringCSet& params) {
-    const TBefehl<SchenkMainApp>* b = workId >= kErsteWorkId && workId <= kLetzteWorkId ? Befehle().WorkId(workId) : nullptr;
-    if (!b) return ERBSNKApp::HandleWorkId(mandant, frame, workId, params);
-    if (b->m_nId != 0) return HandleMainMenu(mandant, frame, b->m_nId);
-    return b->m_Handler(*this, {mandant, frame, workId, &params});
-}
-
-CStTreeEntry* SchenkMainApp::GetTreeEntrys() {
-    const auto zeilen = Befehle().Baum(*this);
-    FreeTreeEntries();
-    m_pTreeEntries = new CStTreeEntry[zeilen.size() + 1];
-    for (size_t i = 0; i < zeilen.size(); ++i) m_pTreeEntries[i].SetEntry(zeilen[i].first, zeilen[i].second, 0);
-    CStTreeEntry leer;
-    m_pTreeEntries[zeilen.size()].SetEntry(leer.GetEntryId(), leer.GetEntryText(), leer.GetEntryParam());
-    return m_pTreeEntries;
 }
 
 // --- module messages ---
@@ -351,22 +225,7 @@ int SchenkMainApp::SetTBTextSchenkung() {
     return 0;
 }
 
-int SchenkMainApp::OnAppMessage(TAppMessage* message) {
-    if (!message) return 0;
-    switch (message->m_nId) {
-        case kMsgPersonGeaendert:
-        case kMsgFinanzamtGeaendert:
-            InsertMessage(message);
-            return 0;
-        case kMsgSchenkung:
-            return HandleSNKMessage(message);
-        default:
-            TModulDll::OnAppMessage(message);
-            return 0;
-    }
-}
-
-int SchenkMainApp::HandleSNKMessage(TAppMessage* message) {
+int SchenkMainApp::BeantworteAnfrage(TAppMessage* message) {
     if (!message) return -1;
     // Only a request of the host or another module about a client of the open client database,
     // and about the current client once one is open: the module's own broadcast is no request,
@@ -420,28 +279,4 @@ int SchenkMainApp::HandleSNKMessage(TAppMessage* message) {
     // What was found for the answer is given back: the user's activation builds its own.
     if (nurAnfrage) DeInitProjekt();
     return rc;
-}
-
-int SchenkMainApp::FillCTMsgContextDataExchange(CTMsgContextDataExchange& exchange) {
-    for (TAppMessage* m : GetMessages()) {
-        if (!m || m->m_nSenderModulArt == kModulArt) continue;
-        if (m->m_nId == kMsgPersonGeaendert) exchange.m_bPersonGeaendert = true;
-        if (m->m_nId == kMsgFinanzamtGeaendert) exchange.m_bFinanzamtGeaendert = true;
-    }
-    return 0;
-}
-
-int SchenkMainApp::RemoveModDatExMessage() {
-    auto& list = GetMessages();
-    for (auto it = list.begin(); it != list.end();) {
-        TAppMessage* m = *it;
-        if (m && (m->m_nId == kMsgPersonGeaendert || m->m_nId == kMsgFinanzamtGeaendert)) {
-            // The queue owns what it holds.
-            it = list.erase(it);
-            delete m;
-        } else {
-            ++it;
-        }
-    }
-    return 0;
 }

@@ -6,6 +6,7 @@
 #include "ERBSNKMatchVersion.h"
 #include "MandantenSchenkung.h"
 #include "PalvornAuswahlDialoge.h"
+#include "PalvornBefehlIds.h"
 #include "SarvikMengen.h"
 #include "SchenkMainApp.h"
 #include "SchenkStErklAlternative.h"
@@ -21,12 +22,6 @@ using steuerprojekt::Aufgeben;
 using steuerprojekt::kLesen;
 using steuerprojekt::kSchreiben;
 const char* const kStandard = "Standard";
-const char* const kToolbarFormulare = "Formulare";
-const char* const kToolbarTextverarbeitung = "Textverarbeitung";
-const char* const kToolbarFeldnavigation = "Feldnavigation";
-const char* const kToolbarSeiten = "Seiten";
-const char* const kToolbarCombo = "Auswahl";
-const char* const kToolbarAlternativen = "Alternativen";
 // Result of a gift switch that a document refused: nothing changed.
 constexpr int kNichtGewechselt = -3;
 
@@ -41,8 +36,6 @@ void GibSchreibsperrenZurueck(PtObject* object) {
         if (PtUnlockObject(object, kSchreiben) != 0) break;
 }
 }  // namespace
-
-int SchenkMainApp::IsLockError(int code) { return steuerprojekt::IsLockError(code); }
 
 namespace snkprojekt {
 // The gift project below `projekt` (year text `year` or empty), write-locked with a reference;
@@ -206,14 +199,6 @@ int SchenkMainApp::FindeMandantStructur(Mandant* mandant) {
     }
     if (!m_pobjAlternative) rc = InitStErklAlternative(kStandard, 0);
     return rc;
-}
-
-int SchenkMainApp::InitMandVj(int year, int create) {
-    return steuerprojekt::InitMandVj(*this, m_pobjMandant, m_pobjMandantVj, year, create);
-}
-
-int SchenkMainApp::InitMandProj(int kind, int create) {
-    return steuerprojekt::InitMandProj(*this, m_pobjMandant, m_pobjMandantenProjekt, kind, create);
 }
 
 int SchenkMainApp::InitMandProjVj(int year, int create) {
@@ -415,28 +400,8 @@ int SchenkMainApp::DeInitProjekt() {
     return 0;
 }
 
-int SchenkMainApp::PreChangeMandant(Mandant*, int& initialised) {
-    initialised = m_bInitialisiert;
-    return 0;
-}
-
-int SchenkMainApp::ChangeMandant(Mandant*) {
-    DeInitProjekt();
-    m_bInitialisiert = 0;
-    return 0;
-}
-
 int SchenkMainApp::ActivateProjekt2(Mandant* mandant, CNMDIFrameWnd* frame, MandantenProjektIndex* index) {
-    SetModulResourcen(0, 0);
-    ClearResourcen();
-    LoadSteuerMenu(GetModulInstance(), frame, kMenueErfassung);
-    LoadSteuerToolbar(frame, kToolbarFormulare, 100, Befehle().Toolbar());
-    LoadSteuerToolbar(frame, kToolbarTextverarbeitung, 255, {});
-    LoadSteuerToolbar(frame, kToolbarSchenkung, 90, {92, 94});
-    m_bToolbarSchenkung = 1;
-    LoadSteuerToolbar(frame, kToolbarFeldnavigation, 0, {});
-    LoadSteuerToolbar(frame, kToolbarAlternativen, 0, {45451});
-    LoadSteuerAccelTable(kMenueErfassung);
+    LadeMenueUndLeisten(frame, Befehle().Toolbar(), PalvornBefehl::Alternativen);
     int rc = 0;
     m_VorwahlSchenkung = index ? index->GetEintrag() : 0;
     if (!m_bInitialisiert) {
@@ -457,9 +422,13 @@ int SchenkMainApp::ActivateProjekt2(Mandant* mandant, CNMDIFrameWnd* frame, Mand
     return rc;
 }
 
+void SchenkMainApp::LadeEigeneLeisten(CNMDIFrameWnd* frame) {
+    LoadSteuerToolbar(frame, kToolbarSchenkung, 90, {PalvornBefehl::SchenkungText, PalvornBefehl::SchenkungAuswahl});
+    m_bToolbarSchenkung = 1;
+}
+
 int SchenkMainApp::DeActivateProjekt2(Mandant*, CNMDIFrameWnd*, int) {
-    for (const char* bar : {kToolbarFeldnavigation, kToolbarTextverarbeitung, kToolbarSeiten, kToolbarCombo, kToolbarAlternativen})
-        UnLoadSteuerToolbar(bar);
+    EntladeLeisten();
     UnLoadSteuerToolbar(kToolbarSchenkung);
     if (!m_TBTextSchenkung.empty() && GetHost()) GetHost()->RemoveToolbar(m_TBTextSchenkung);
     m_TBTextSchenkung.clear();
@@ -646,24 +615,6 @@ void SchenkMainApp::GetEhegatte(unsigned mandantenNr, stSchenkPerson& out) {
 }
 
 int SchenkMainApp::DoProjektSpeichern(bool withDocuments) {
-    // What is saved may differ from what the print catalogue read.
     VergissDruckVorrat();
-    if (GetDatabase() && GetDatabase()->IsReadOnly()) {
-        if (GetGlobalStoreList()->GetCount() == 0 && GetObjectListCount() == 0) return 0;
-        m_StoreError = GetDatabase()->GetReadOnlyReason().message;
-        return kOdbReadOnly;
-    }
-    return TModulDll::DoProjektSpeichern(withDocuments);
-}
-
-int SchenkMainApp::PrepareForStore(Mandant*) {
-    CResourceScope resources(GetModulInstance());
-    return 0;
-}
-
-int SchenkMainApp::StoreMandant(Mandant*) {
-    CResourceScope resources(GetModulInstance());
-    const int rc = DoProjektSpeichern(true);
-    RemoveModDatExMessage();
-    return rc;
+    return SteuerModulRahmen::DoProjektSpeichern(withDocuments);
 }

@@ -247,28 +247,6 @@ int SchenkMainApp::LoescheSchenkung(MandantenSchenkung& schenkung, bool eigene) 
     return Speichere();
 }
 
-int SchenkMainApp::OnDeleteMandant(PtObjectSet*, Mandant* mandant) {
-    GetGlobalStoreList()->Store();
-    const int rc = CanDeleteProjekt(mandant);
-    if (rc != 0) return rc;
-    if (!mandant || !mandant->GetBase()) return 0;
-    // The client's gift project goes with the client.
-    MandantenProjektQuery query;
-    query.Setm_Projekt(kModulArt);
-    MandantenProjektIndirectCSet hits;
-    if (query.Run(mandant, hits) != 0) return 0;
-    for (int i = 0; i < hits.GetNum(); ++i) {
-        MandantenProjekt* projekt = nullptr;
-        if (hits.Get(projekt, i) != 0) continue;
-        if (projekt == m_pobjMandantenProjekt) DeInitProjekt();
-        mandant->GetProjektSet().RemoveOid(projekt->GetOid());
-        projekt->Release(-1, -1);
-        mandant->GetBase()->Delete(projekt);
-    }
-    mandant->MarkDirty();
-    return mandant->Store();
-}
-
 int SchenkMainApp::CopyBasisToSchenkMandant() {
     SchenkPerson* person = nullptr;
     if (m_pSchenkung && m_pAlternative && m_pProjekt) {

@@ -4,14 +4,12 @@
 #include <string>
 
 #include "SchenkMainApp.h"
-#include "morvane/TToolBase.h"
+#include "SteuerModulBibliothek.h"
 
-#define SNK_EXPORT extern "C" __attribute__((visibility("default")))
-
-SNK_EXPORT TModulDll* CreateSchenk(HTASK task, PtBase* database);
+STEUERMODUL_EXPORT TModulDll* CreateSchenk(HTASK task, PtBase* database);
 
 namespace {
-// The module's string table (its resources).
+// The module's own string table (its resources; the texts both modules share are added).
 const std::map<unsigned, std::string> kStrings = {
     {4, "\nSchenkCalc\nSchenkCalc Document\nSchenkCalc Files (*.clc)\n.clc\nSchenkCalc.Document\nSchenkCalc Document"},
     // Prompts: status-bar text, then after "\n" the tooltip.
@@ -21,10 +19,6 @@ const std::map<unsigned, std::string> kStrings = {
     {10259, "Anlage Steuerentlastung\nSteuerentlastung"},
     {10412, "Bestimmen der zu bearbeitenden Anlagen"},
     {10441, "Stammdaten"},
-    {10902, "Umblättern zu Seite 1"},
-    {10903, "Umblättern zu Seite 2"},
-    {10904, "Umblättern zu Seite 3"},
-    {10905, "Umblättern zu Seite 4"},
     {30221, "Anlage Betriebsvermögen\nBetriebs&vermögen"},
     {30231, "Anlage AUF zu BV\nAnlage AUF"},
     {30241, "Anlage Anteilsbewertung\nAnteilsbewertung"},
@@ -35,65 +29,28 @@ const std::map<unsigned, std::string> kStrings = {
     {30258, "Anlage land- und forstw. Grundbesitzwert - Sondernutzungen\nSondernutzungen"},
     {30260, "Einlageblatt land- und forstw. Grundbesitzwert\nLand- und forstw. Grundbesitzwert"},
     // Lock messages.
-    {31574, "Das Veranlagungsjahr für den Mandanten ist gesperrt."},
     {31575, "Das Projekt wird gerade von einem anderen Benutzer bearbeitet."},
     {31580, "Die Schenkung wird gerade von einem anderen Benutzer bearbeitet."},
-    // Lists on the forms, and answers of the main return that annexes contradict.
-    {31222, "siehe Anlageblatt"},
-    {31576, "Es sind noch Anlagen Betriebsvermögen vorhanden!"},
-    {31577, "Es sind noch Anlagen Grundstückswert vorhanden!"},
-    {31589, "Es sind noch Anlagen Anteilsbewertung vorhanden!"},
-    {31591, "Es sind noch Anlagen land- und forstwirtschaftlicher Grundbesitzwert vorhanden!"},
 };
 
-// The address of this object is the module's instance handle.
-char g_Instance;
-
-struct ModulLoad {
-    TToolBase m_Task{&CreateSchenk};
-    ModulLoad() {
-        m_Task.m_hInstance = &g_Instance;
-        CResourceTable::Register(&g_Instance, &kStrings);
-    }
-    ~ModulLoad() { CResourceTable::Unregister(&g_Instance); }
-};
-ModulLoad& Load() {
-    static ModulLoad load;
-    return load;
+SteuerModulBibliothek& Bibliothek() {
+    static SteuerModulBibliothek bibliothek(&CreateSchenk, kStrings);
+    return bibliothek;
 }
-const bool g_Loaded = (Load(), true);
+// Made when the library is loaded, before anything else of the module runs.
+const bool g_Geladen = (Bibliothek(), true);
 }  // namespace
 
-TToolBase& GetSchenkModulTask() { return Load().m_Task; }
+TToolBase& GetSchenkModulTask() { return Bibliothek().Task(); }
 
-SNK_EXPORT TModulDll* _InitModul(PtBase* database) {
-    try {
-        CResourceTable::Register(&g_Instance, &kStrings);
-        HalvexInit();
-        return GetSchenkModulTask().InitNewTask(database);
-    } catch (...) {
-        return nullptr;
-    }
+STEUERMODUL_EXPORT TModulDll* _InitModul(PtBase* database) { return Bibliothek().Init(database); }
+
+STEUERMODUL_EXPORT int _DeInitModul() { return Bibliothek().DeInit(); }
+
+STEUERMODUL_EXPORT TModulDll* CreateSchenk(HTASK, PtBase* database) {
+    return SteuerModulBibliothek::Erzeuge<SchenkMainApp>(database, "SchenkSt");
 }
 
-SNK_EXPORT int _DeInitModul() {
-    try {
-        return GetSchenkModulTask().DeinitNewTask();
-    } catch (...) {
-        return -1;
-    }
-}
+STEUERMODUL_EXPORT SchenkMainApp* GetSchenkApp() { return static_cast<SchenkMainApp*>(GetSchenkModulTask().LookUpCurrent()); }
 
-SNK_EXPORT TModulDll* CreateSchenk(HTASK, PtBase* database) {
-    try {
-        auto* app = new SchenkMainApp(database);
-        app->SetModulNameArt("SchenkSt", SchenkMainApp::kModulArt);
-        return app;
-    } catch (...) {
-        return nullptr;
-    }
-}
-
-SNK_EXPORT SchenkMainApp* GetSchenkApp() { return static_cast<SchenkMainApp*>(GetSchenkModulTask().LookUpCurrent()); }
-
-SNK_EXPORT const char* GetProjektName() { return "SchenkSt"; }
+STEUERMODUL_EXPORT const char* GetProjektName() { return "SchenkSt"; }

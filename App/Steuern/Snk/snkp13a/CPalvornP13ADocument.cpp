@@ -12,6 +12,7 @@
 #include "ERBSNKVorschenk.h"
 #include "ERBSNKWkBezuege.h"
 #include "ERBVermoegensgegenstand.h"
+#include "Entlastungsanlage.h"
 #include "MandantenSchenkung.h"
 #include "PalvornTarifExport.h"
 #include "SchenkMainApp.h"
@@ -22,13 +23,6 @@
 #include "mfc/Trace.h"
 
 namespace {
-
-// The annex text of the module's resources (string 31222).
-PtString SieheAnlageblatt() {
-    CString text;
-    if (!text.LoadString(31222)) return "siehe Anlageblatt";
-    return PtString(std::string(text));
-}
 
 std::string PersonName(const PtString& name, const PtString& vorname) {
     std::string s = name.Str();
@@ -92,130 +86,133 @@ bool CPalvornP13ADocument::HatP19a() const {
     return klasse == 2 || klasse == 3;
 }
 
-bool CPalvornP13ADocument::CalcAuto() {
-    m_Hinweis.clear();
-    SchenkStErklAlternative* alt = GetSchenkStErklAlternative();
-    MandantenSchenkung* schenkung = GetMandantenSchenkung();
-    SchenkPerson* p = m_pErwerber;
-    if (!alt || !p) return true;
-    bool fehler = false;
-    auto walk = [&](auto& set, auto fn) {
-        if (set.ForEach(fn) != 0) fehler = true;
-    };
-    const bool verzicht = alt->m_bVerzichtP13aP19a != 0;
-    Werte w;
-    if (p->m_bManuelleErfassung != 0) {
-        // Typed by hand: only the statements' name and the computed business value are worked out,
-        // and a renunciation empties what it renounces.
-        if (!verzicht) {
-            w.firma = p->m_P13aFirmenname;
-            bool erster = true;
-            walk(alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b) {
-                if (b.m_bIsLinkedToERBSNKSW2009) return;
-                w.firma = erster ? b.m_Firmenname : PtString("");
-                erster = false;
-            });
-            // The alternative's business value counts once, whatever the number of statements.
-            w.bvErmittelt = alt->m_BVWert + alt->m_ErwerbAusscheidenPersG;
-        }
-        if (fehler) {
-            m_Hinweis = "Die Vermögensaufstellungen der Schenkung konnten nicht gelesen werden; die Werte der Anlage bleiben unverändert.";
-            return false;
-        }
-        if (verzicht) {
-            p->m_P13aFirmenname = "";
-            p->m_P13aBVWert = 0;
-        } else {
-            p->m_P13aFirmenname = w.firma;
-            p->m_P13aBVWertErmittelt = w.bvErmittelt;
-        }
-        if (verzicht || p->m_bVerzichtLaFo) {
-            p->m_P13aLaFo = "";
-            p->m_P13aLaFoWert = p->m_P13aSchuldenLaFo = 0;
-        }
-        if (verzicht || p->m_bVerzichtKapital) {
-            p->m_P13aKapitalgesellschaft = "";
-            p->m_P13aKapBeteiligung = p->m_P13aKapitalwert = p->m_P13aKapSchulden = 0;
-        }
-        return true;
-    }
+namespace {
 
-    // Business assets: the statements of their own (not part of another statement or a share
-    // valuation) name the line; the alternative's business value counts once.
-    const PtString kSieheAnlageblatt = SieheAnlageblatt();
+constexpr const char* kNichtGelesen =
+    "Die Vermögensaufstellungen der Schenkung konnten nicht gelesen werden; die Werte der Anlage bleiben unverändert.";
+
+// Walks a set; a set that cannot be read marks the walk as failed.
+template <class Set, class Fn>
+void Durchlaufe(Set& set, bool& fehler, Fn fn) {
+    if (set.ForEach(fn) != 0) fehler = true;
+}
+
+// The recipient's part of a record from the acquirer set of its separate determination: the
+// percentage, else the fraction, else the nominal amount held against `nennkapital`, as a
+// percentage; 0 when the recipient is not in the set.
+double ErwerberProzent(ERBSNKErwerberSet* set, const MandantenSchenkung* s, bool& fehler, double nennkapital = 0) {
+    double prozent = 0;
+    if (!set || !s) return prozent;
+    ImErwerberSet(*set, *s, fehler, [&](ERBSNKErwerber& e) {
+        if (e.m_AnteilProzent != 0)
+            prozent = e.m_AnteilProzent;
+        else if (e.m_AnteilNenner != 0)
+            prozent = static_cast<double>(e.m_AnteilZaehler) / static_cast<double>(e.m_AnteilNenner) * 100;
+        else if (e.m_AnteilWert != 0 && nennkapital != 0)
+            prozent = e.m_AnteilWert / nennkapital * 100;
+    });
+    return prozent;
+}
+
+// Typed by hand: only the statements' name and the computed business value are worked out, and
+// a renunciation empties what it renounces. False (nothing changed) when a record cannot be read.
+bool ManuelleWerte(SchenkStErklAlternative& alt, SchenkPerson& p) {
+    const bool verzicht = alt.m_bVerzichtP13aP19a != 0;
+    bool fehler = false;
+    Werte w;
     if (!verzicht) {
+        w.firma = p.m_P13aFirmenname;
         bool erster = true;
-        walk(alt->m_objSetERBSNKSt12, [&](ERBSNKSt12& b) {
-            if (b.m_bIsLinkedToERBSNKSt18 || b.m_bIsLinkedToERBSNKSt12) return;
-            w.firma = erster ? b.m_Firmenname : PtString(kSieheAnlageblatt);
+        Durchlaufe(alt.m_objSetERBSNKBV2009, fehler, [&](ERBSNKBV2009& b) {
+            if (b.m_bIsLinkedToERBSNKSW2009) return;
+            w.firma = erster ? b.m_Firmenname : PtString("");
             erster = false;
         });
-        w.bv = alt->m_BVWert + alt->m_ErwerbAusscheidenPersG;
+        // The alternative's business value counts once, whatever the number of statements.
+        w.bvErmittelt = alt.m_BVWert + alt.m_ErwerbAusscheidenPersG;
     }
-    // Agricultural and forestry assets: the favoured value, else the value typed, else the
-    // farm and dwelling parts, each at the annex's fraction and the recipient's share.
-    if (!verzicht && !p->m_bVerzichtLaFo) {
-        bool erster = true;
-        walk(alt->m_objSetERBSNKBBW20, [&](ERBSNKBBW20& f) {
-            w.lafo = erster ? PtString(f.m_Ort.Str() + "  " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str()) : PtString(kSieheAnlageblatt);
-            erster = false;
-            double v = f.m_GrundbesitzwertBetriebsteil + f.m_GrundbesitzwertBetriebswhg;
-            if (f.m_Nenner != 0) v = static_cast<double>(f.m_Zaehler) * v / static_cast<double>(f.m_Nenner);
-            if (f.m_pobjERBSNKBBW1 && schenkung)
-                ImErwerberSet(f.m_pobjERBSNKBBW1->m_objSetERBSNKErwerber, *schenkung, fehler, [&](ERBSNKErwerber& e) {
-                    if (e.m_AnteilProzent != 0)
-                        v = e.m_AnteilProzent / 100 * v;
-                    else if (e.m_AnteilNenner != 0)
-                        v = static_cast<double>(e.m_AnteilZaehler) / static_cast<double>(e.m_AnteilNenner) * v;
-                });
-            double r = f.m_GrundbesitzwertManuell != 0 ? f.m_GrundbesitzwertManuell : v;
-            if (f.m_GrundbesitzwertBeguenstigt != 0) r = f.m_GrundbesitzwertBeguenstigt;
-            w.lafoWert += r;
-        });
-        w.schuldenLaFo = alt->m_ErwerbsnebenkostenLaFo;
+    if (fehler) return false;
+    if (verzicht) {
+        p.m_P13aFirmenname = "";
+        p.m_P13aBVWert = 0;
+    } else {
+        p.m_P13aFirmenname = w.firma;
+        p.m_P13aBVWertErmittelt = w.bvErmittelt;
     }
-    // Shares in corporations of more than 25 % (§ 13a Abs. 4 Nr. 3 ErbStG before 2009): listed
-    // holdings and valuations of unlisted shares share one name line.
-    if (!verzicht && !p->m_bVerzichtKapital) {
-        bool erster = true;
-        auto name = [&](const PtString& firma, double beteiligung) {
-            w.kapg = erster ? firma : PtString(kSieheAnlageblatt);
-            w.kapBeteiligung = erster ? beteiligung : 0;
-            erster = false;
-        };
-        walk(alt->m_objSetERBSNKAktie, [&](ERBSNKAktie& a) {
-            if (!(a.m_Anteil > 25.0)) return;
-            name(a.m_Name, a.m_Anteil);
-            w.kapWert += a.m_Wert;
-        });
-        const bool ab2007 = law::Ab(law::Periode::Recht2007, alt->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
-        walk(alt->m_objSetERBSNKSt18, [&](ERBSNKSt18& s) {
-            if (s.m_bIsLinkedToERBSNKSt12 || !(s.m_BeteiligungvH > 25.0)) return;
-            auto item = s.m_odERBVermoegensgegenstand.Fetch();
-            if (item.Lesefehler()) fehler = true;
-            if (!item) return;
-            double anteil = 0;
-            ERBSNKErwerberSet* set =
-                ab2007 ? (s.m_pobjERBSNKBBW1 ? &s.m_pobjERBSNKBBW1->m_objSetERBSNKErwerber : nullptr) : &s.m_objSetERBSNKErwerber;
-            if (set && schenkung)
-                ImErwerberSet(*set, *schenkung, fehler, [&](ERBSNKErwerber& e) {
-                    if (e.m_AnteilProzent != 0)
-                        anteil = e.m_AnteilProzent;
-                    else if (e.m_AnteilNenner != 0)
-                        anteil = static_cast<double>(e.m_AnteilZaehler) / static_cast<double>(e.m_AnteilNenner) * 100;
-                    else if (e.m_AnteilWert != 0 && s.m_Nennkapital != 0)
-                        anteil = e.m_AnteilWert / s.m_Nennkapital * 100;
-                });
-            w.kapWert += anteil * item->m_Wert / 100;
-            name(s.m_Firmenname, s.m_BeteiligungvH);
-        });
-        w.kapSchulden = alt->m_ErwerbsnebenkostenKapG;
-        w.kapWert += alt->m_ErwerbAusscheidenKapG;
+    if (verzicht || p.m_bVerzichtLaFo) {
+        p.m_P13aLaFo = "";
+        p.m_P13aLaFoWert = p.m_P13aSchuldenLaFo = 0;
     }
-    // The gift's burdens connected with farms (1) or corporate shares (2), also under a
-    // renunciation; those deferred under § 25 ErbStG before 2009 apart.
-    for (ERBSNKWkBezuegeSet* set : {&alt->m_objSetLeistAuflagen, &alt->m_objSetNutzAuflagen})
-        walk(*set, [&](ERBSNKWkBezuege& b) {
+    if (verzicht || p.m_bVerzichtKapital) {
+        p.m_P13aKapitalgesellschaft = "";
+        p.m_P13aKapBeteiligung = p.m_P13aKapitalwert = p.m_P13aKapSchulden = 0;
+    }
+    return true;
+}
+
+// Business assets: the statements of their own (not part of another statement or a share
+// valuation) name the line; the alternative's business value counts once.
+void Betriebsvermoegen(SchenkStErklAlternative& alt, Werte& w, bool& fehler) {
+    entlastung::Namenszeile zeile;
+    Durchlaufe(alt.m_objSetERBSNKSt12, fehler, [&](ERBSNKSt12& b) {
+        if (b.m_bIsLinkedToERBSNKSt18 || b.m_bIsLinkedToERBSNKSt12) return;
+        w.firma = zeile.Text(b.m_Firmenname);
+    });
+    w.bv = alt.m_BVWert + alt.m_ErwerbAusscheidenPersG;
+}
+
+// Farms: each at the annex's fraction and the recipient's share.
+void LandUndForst(SchenkStErklAlternative& alt, const MandantenSchenkung* schenkung, Werte& w, bool& fehler) {
+    entlastung::Namenszeile zeile;
+    Durchlaufe(alt.m_objSetERBSNKBBW20, fehler, [&](ERBSNKBBW20& f) {
+        w.lafo = zeile.Text(entlastung::LaFoBezeichnung(f));
+        double v = entlastung::LaFoTeile(f);
+        if (f.m_Nenner != 0) v = static_cast<double>(f.m_Zaehler) * v / static_cast<double>(f.m_Nenner);
+        if (f.m_pobjERBSNKBBW1 && schenkung)
+            ImErwerberSet(f.m_pobjERBSNKBBW1->m_objSetERBSNKErwerber, *schenkung, fehler, [&](ERBSNKErwerber& e) {
+                if (e.m_AnteilProzent != 0)
+                    v = e.m_AnteilProzent / 100 * v;
+                else if (e.m_AnteilNenner != 0)
+                    v = static_cast<double>(e.m_AnteilZaehler) / static_cast<double>(e.m_AnteilNenner) * v;
+            });
+        w.lafoWert += entlastung::LaFoWert(f, v);
+    });
+    w.schuldenLaFo = alt.m_ErwerbsnebenkostenLaFo;
+}
+
+// Shares in corporations of more than 25 %: listed holdings and valuations of unlisted shares
+// share one name line.
+void Kapitalanteile(SchenkStErklAlternative& alt, const MandantenSchenkung* schenkung, Werte& w, bool& fehler) {
+    entlastung::Namenszeile zeile;
+    auto name = [&](const PtString& firma, double beteiligung) {
+        w.kapBeteiligung = zeile.Benannt() ? 0 : beteiligung;
+        w.kapg = zeile.Text(firma);
+    };
+    Durchlaufe(alt.m_objSetERBSNKAktie, fehler, [&](ERBSNKAktie& a) {
+        if (!entlastung::Beguenstigt(a.m_Anteil)) return;
+        name(a.m_Name, a.m_Anteil);
+        w.kapWert += a.m_Wert;
+    });
+    const bool ab2007 = law::Ab(law::Periode::Recht2007, alt.m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
+    Durchlaufe(alt.m_objSetERBSNKSt18, fehler, [&](ERBSNKSt18& s) {
+        if (s.m_bIsLinkedToERBSNKSt12 || !entlastung::Beguenstigt(s.m_BeteiligungvH)) return;
+        auto item = s.m_odERBVermoegensgegenstand.Fetch();
+        if (item.Lesefehler()) fehler = true;
+        if (!item) return;
+        ERBSNKErwerberSet* set =
+            ab2007 ? (s.m_pobjERBSNKBBW1 ? &s.m_pobjERBSNKBBW1->m_objSetERBSNKErwerber : nullptr) : &s.m_objSetERBSNKErwerber;
+        w.kapWert += ErwerberProzent(set, schenkung, fehler, s.m_Nennkapital) * item->m_Wert / 100;
+        name(s.m_Firmenname, s.m_BeteiligungvH);
+    });
+    w.kapSchulden = alt.m_ErwerbsnebenkostenKapG;
+    w.kapWert += alt.m_ErwerbAusscheidenKapG;
+}
+
+// The gift's burdens connected with farms (1) or corporate shares (2), also under a
+// renunciation; those deferred under § 25 ErbStG before 2009 apart.
+void Auflagen(SchenkStErklAlternative& alt, Werte& w, bool& fehler) {
+    for (ERBSNKWkBezuegeSet* set : {&alt.m_objSetLeistAuflagen, &alt.m_objSetNutzAuflagen})
+        Durchlaufe(*set, fehler, [&](ERBSNKWkBezuege& b) {
             if (b.m_nSchuldenzusammenhang == 1) {
                 w.auflagenLaFo += b.m_Kapitalwert;
                 if (b.m_bStundung) w.auflagenLaFoP25 += b.m_Kapitalwert;
@@ -224,37 +221,64 @@ bool CPalvornP13ADocument::CalcAuto() {
                 if (b.m_bStundung) w.auflagenKapGP25 += b.m_Kapitalwert;
             }
         });
+}
+
+void Uebernimm(const Werte& w, SchenkPerson& p) {
+    p.m_P13aFirmenname = w.firma;
+    p.m_P13aLaFo = w.lafo;
+    p.m_P13aKapitalgesellschaft = w.kapg;
+    p.m_P13aBVWert = w.bv;
+    p.m_P13aBVWert85 = 0;
+    p.m_P13aBVWertErmittelt = 0;
+    p.m_P13aLaFoWert = w.lafoWert;
+    p.m_P13aLaFoWert85 = 0;
+    p.m_P13aSchuldenLaFo = w.schuldenLaFo;
+    p.m_P13aAuflagenLaFo = w.auflagenLaFo;
+    p.m_P13aAuflagenLaFoP25 = w.auflagenLaFoP25;
+    p.m_P13aKapBeteiligung = w.kapBeteiligung;
+    p.m_P13aKapitalwert = w.kapWert;
+    p.m_P13aKapitalwert85 = 0;
+    p.m_P13aKapSchulden = w.kapSchulden;
+    p.m_P13aAuflagenKapG = w.auflagenKapG;
+    p.m_P13aAuflagenKapGP25 = w.auflagenKapGP25;
+}
+
+}  // namespace
+
+bool CPalvornP13ADocument::CalcAuto() {
+    m_Hinweis.clear();
+    SchenkStErklAlternative* alt = GetSchenkStErklAlternative();
+    MandantenSchenkung* schenkung = GetMandantenSchenkung();
+    SchenkPerson* p = m_pErwerber;
+    if (!alt || !p) return true;
+    if (p->m_bManuelleErfassung != 0) {
+        if (ManuelleWerte(*alt, *p)) return true;
+        m_Hinweis = kNichtGelesen;
+        return false;
+    }
+    // Worked out apart, each group unless renounced, so that a walk that fails changes nothing.
+    const bool verzicht = alt->m_bVerzichtP13aP19a != 0;
+    bool fehler = false;
+    Werte w;
+    if (!verzicht) Betriebsvermoegen(*alt, w, fehler);
+    if (!verzicht && !p->m_bVerzichtLaFo) LandUndForst(*alt, schenkung, w, fehler);
+    if (!verzicht && !p->m_bVerzichtKapital) Kapitalanteile(*alt, schenkung, w, fehler);
+    Auflagen(*alt, w, fehler);
     // An earlier relieved acquisition (§ 19a ErbStG): the first earlier gift that had one.
     bool entlastet = false;
     PtString entlastetFA, entlastetNr;
     if (HatP19a())
-        walk(alt->m_objSetERBSNKVorschenk, [&](ERBSNKVorschenk& v) {
+        Durchlaufe(alt->m_objSetERBSNKVorschenk, fehler, [&](ERBSNKVorschenk& v) {
             if (entlastet || v.m_EnthP19ASteuerbeg == 0) return;
             entlastet = true;
             entlastetFA = v.m_FinanzamtID;
             entlastetNr = v.m_Aktenzeichen;
         });
     if (fehler) {
-        m_Hinweis = "Die Vermögensaufstellungen der Schenkung konnten nicht gelesen werden; die Werte der Anlage bleiben unverändert.";
+        m_Hinweis = kNichtGelesen;
         return false;
     }
-    p->m_P13aFirmenname = w.firma;
-    p->m_P13aLaFo = w.lafo;
-    p->m_P13aKapitalgesellschaft = w.kapg;
-    p->m_P13aBVWert = w.bv;
-    p->m_P13aBVWert85 = 0;
-    p->m_P13aBVWertErmittelt = 0;
-    p->m_P13aLaFoWert = w.lafoWert;
-    p->m_P13aLaFoWert85 = 0;
-    p->m_P13aSchuldenLaFo = w.schuldenLaFo;
-    p->m_P13aAuflagenLaFo = w.auflagenLaFo;
-    p->m_P13aAuflagenLaFoP25 = w.auflagenLaFoP25;
-    p->m_P13aKapBeteiligung = w.kapBeteiligung;
-    p->m_P13aKapitalwert = w.kapWert;
-    p->m_P13aKapitalwert85 = 0;
-    p->m_P13aKapSchulden = w.kapSchulden;
-    p->m_P13aAuflagenKapG = w.auflagenKapG;
-    p->m_P13aAuflagenKapGP25 = w.auflagenKapGP25;
+    Uebernimm(w, *p);
     if (entlastet) {
         p->m_bP13aEntlastet = 1;
         p->m_P13aEntlastetFinanzamtID = entlastetFA;

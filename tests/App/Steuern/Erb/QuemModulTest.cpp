@@ -57,13 +57,13 @@ TEST_F(QuemTest, ConstructorAloneSetsNoModuleNameOrKind) {
     ERBMainApp app(m_pDb.get());
     EXPECT_TRUE(app.GetModulName().IsEmpty());
     EXPECT_EQ(app.GetModulArt(), 0);
-    EXPECT_EQ(app.IsStrukturInitialisiert(), 0);
+    EXPECT_EQ(app.IsInitialisiert(), 0);
 }
 
 TEST_F(QuemTest, FirstActivationMakesEveryLevelAndTheStandardAlternative) {
     ERBMainApp* app = Activated();
     EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
-    EXPECT_EQ(app->IsStrukturInitialisiert(), 1);
+    EXPECT_EQ(app->IsInitialisiert(), 1);
     EXPECT_FALSE(app->IsProjektReadOnly());
 
     Mandant* m = Client();
@@ -147,7 +147,7 @@ TEST_F(QuemTest, ClientChangeAndUnloadReleaseEveryLock) {
     EXPECT_EQ(initialised, 1);
 
     EXPECT_EQ(app->ChangeMandant(nullptr), 0);
-    EXPECT_EQ(app->IsStrukturInitialisiert(), 0);
+    EXPECT_EQ(app->IsInitialisiert(), 0);
     EXPECT_EQ(app->GetMandantenProjektVj(), nullptr);
     EXPECT_EQ(app->GetERBStErklAlternative(), nullptr);
     EXPECT_EQ(PtLockHolds(pvj, true), 0);
@@ -264,7 +264,7 @@ TEST_F(QuemTest, SecondProcessGetsTheLockConflictAndAReadOnlyProject) {
     ERBMainApp* app = Activated();
     ASSERT_EQ(m_Ui.m_Shown.size(), 1u) << m_Ui.m_Shown.back();
     EXPECT_NE(m_Ui.m_Shown[0].find("Das Projekt wird gerade von einem anderen Benutzer bearbeitet."), std::string::npos);
-    EXPECT_EQ(app->IsStrukturInitialisiert(), 1);
+    EXPECT_EQ(app->IsInitialisiert(), 1);
     EXPECT_TRUE(app->IsProjektReadOnly());
     ASSERT_NE(app->GetMandantenProjektVj(), nullptr);
     EXPECT_NE(app->GetProjektVj(), nullptr);

@@ -253,3 +253,16 @@ bool CSteuCalcChildWnd::OnCommand(unsigned id) {
             return false;
     }
 }
+
+bool CSteuCalcFensterPlatz::Hebe() {
+    if (!m_pFenster) return false;
+    m_pFenster->UpdateAllViews();
+    m_pFenster->activateWindow();
+    return true;
+}
+
+void CSteuCalcFensterPlatz::Schliesse() {
+    if (!m_pFenster) return;
+    QWidget* rahmen = m_pFenster->parentWidget();  // the MDI sub-window, if any
+    delete (rahmen ? rahmen : static_cast<QWidget*>(m_pFenster.data()));
+}

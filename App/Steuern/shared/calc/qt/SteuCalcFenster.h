@@ -6,6 +6,7 @@
 // print layout, proposed file names) is the window's CSteuCalcArt; the module's classes derive
 // from these and give them their names.
 #pragma once
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -168,4 +169,19 @@ private:
     QSplitter* m_pSplitter = nullptr;
     CSteuCalcView* m_pSheet = nullptr;
     CSteuCalcErrorView* m_pHints = nullptr;
+};
+
+// Where a module keeps its open calculation window. The host's MDI area owns the window and may
+// close it at any time; the place then holds none.
+class CSteuCalcFensterPlatz {
+public:
+    // The open window brought to the front with its panes refreshed; false when none is open.
+    bool Hebe();
+    // Keeps `fenster`, which the host shows now.
+    void Merke(CSteuCalcChildWnd* fenster) { m_pFenster = fenster; }
+    // Closes the window with its MDI sub-window; the document it showed stays the module's.
+    void Schliesse();
+
+private:
+    QPointer<CSteuCalcChildWnd> m_pFenster;
 };

@@ -1,0 +1,52 @@
+// The rows of the shared layer's valuation forms in a module's command table (Befehlstabelle.h):
+// both modules offer them with the same texts, keys and tree captions.
+#pragma once
+#include "Befehlstabelle.h"
+#include "HalvexBefehlIds.h"
+
+// The valuation forms of the shared layer as both modules offer them in their "Erfassung" menu,
+// tool bar and project tree. Their rows have no handler: the shared layer answers them.
+struct TBewertungsform {
+    unsigned m_nId;
+    const char* m_Text;          // menu text
+    const char* m_TextMitTaste;  // menu text with "\t" and the key text
+    const char* m_Taste;         // the key in portable form
+    const char* m_Baum;          // caption in the project tree
+};
+inline constexpr TBewertungsform kBewertungsformen[] = {
+    {ERBSNKBefehl::Betriebsvermoegen, "Anlage Betriebs&vermögen", "Anlage Betriebs&vermögen\tStrg+V", "Ctrl+V", "Betriebsvermögen"},
+    {ERBSNKBefehl::AUF, "Anlage A&UF zu BV", "Anlage A&UF zu BV\tStrg+U", "Ctrl+U", "Anlage AUF"},
+    {ERBSNKBefehl::Anteilsbewertung, "Anlage &Anteilsbewertung", "Anlage &Anteilsbewertung\tStrg+A", "Ctrl+A", "Anteilsbewertung"},
+    {ERBSNKBefehl::Grundbesitzwert, "&Feststellung des Grundbesitzwerts", "&Feststellung des Grundbesitzwerts\tStrg+F", "Ctrl+F",
+     "Feststellung Grundbesitzwert"},
+    {ERBSNKBefehl::Grundstueckswert, "Anlage &Grundstückswert", "Anlage &Grundstückswert\tStrg+G", "Ctrl+G", "Grundstückswert"},
+    {ERBSNKBefehl::EinlageblattGrundstueckswert, "Einlageblatt G&rundstückswert", "Einlageblatt G&rundstückswert\tStrg+R", "Ctrl+R",
+     "Einlageblatt Grundstückswert"},
+    {ERBSNKBefehl::LaFoGrundbesitzwert, "Anlage &land- und forstw. Grundbesitzwert", "Anlage &land- und forstw. Grundbesitzwert\tStrg+W",
+     "Ctrl+W", "Land- und forstw. Grundbesitzwert"},
+    {ERBSNKBefehl::LaFoSondernutzungen, "Anlage land- und &forstw. Grundbesitzwert - Sondernutzungen",
+     "Anlage land- und &forstw. Grundbesitzwert - Sondernutzungen\tStrg+X", "Ctrl+X",
+     "Land- und forstw. Grundbesitzwert - Sondernutzungen"},
+    {ERBSNKBefehl::EinlageblattLaFo, "Einlageblatt land- und forstw. Grundbesitz&wert",
+     "Einlageblatt land- und forstw. Grundbesitz&wert\tStrg+Z", "Ctrl+Z", "Einlageblatt Land- und forstw. Grundbesitzwert"},
+};
+
+// The row of valuation form `id` (one of kBewertungsformen): enabled while `aktiv` holds, in the
+// project tree while `baum` holds, run by work id `workId`, on the tool bar; `mitTaste`: whether
+// the module gives it its key.
+template <class App>
+TBefehl<App> Bewertungszeile(unsigned id, bool (*aktiv)(App&), bool (*baum)(App&), unsigned long workId, bool mitTaste = true) {
+    TBefehl<App> b;
+    for (const TBewertungsform& f : kBewertungsformen) {
+        if (f.m_nId != id) continue;
+        b.m_nId = id;
+        b.m_Menue = befehlsmenue::kErfassung;
+        b.m_Text = mitTaste ? f.m_TextMitTaste : f.m_Text;
+        b.m_Taste = mitTaste ? f.m_Taste : "";
+        b.m_Aktiv = aktiv;
+        b.m_Baum = {{f.m_Baum, baum}};
+        b.m_WorkIds = {workId};
+        b.m_bToolbar = true;
+    }
+    return b;
+}
