@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "ERBSNKBBW202009.h"
 #include "ERBSNKVermoegensgegenstand.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "PalvornCalcLesen.h"
@@ -34,7 +35,9 @@ public:
         aendern(alt, db);
         palvorncalc::LiesGrunddaten(alt, e);
     }
-    Lesung Lesen() { return Lesung{alt, "", "", e, r, !(e.datum < PtDate(2009, 1, 1)), e.euro ? "Euro" : "DM"}; }
+    Lesung Lesen(const std::string& name = "") {
+        return Lesung{alt, name, "", e, r, !(e.datum < PtDate(2009, 1, 1)), e.euro ? "Euro" : "DM"};
+    }
 
     SchenkStErklAlternative alt;
     SchenkungEingabe e;
@@ -418,6 +421,61 @@ TEST_P(SchenkungLeserBefreiungen, Zeilen) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserBefreiungen, ::testing::ValuesIn(kBefreiungen),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// --- The administrative-asset quota of the farms --------------------------------------------
+
+struct QuotenFall {
+    const char* name;
+    PtDate datum;
+    double quote;
+    bool option;
+    const char* empfaenger;
+    bool quotenflag;
+    const char* hinweis;  // "" none
+    const char* warum;
+};
+void PrintTo(const QuotenFall& f, std::ostream* os) { *os << f.name; }
+
+const char* kRegelGrenze = "beträgt 60,00 % und übersteigt die zulässige Grenze";
+const char* kOptionsGrenze = "beträgt 30,00 % und übersteigt die Grenze der Optionsverschonung";
+
+const QuotenFall kQuoten[] = {
+    {"UeberDerRegelgrenze", PtDate(2012, 6, 1), 0.6, false, "Muster", true, kRegelGrenze, "more than 50 % (§ 13b Abs. 2 ErbStG 2009)"},
+    {"UeberDerOptionsgrenzeMitOption", PtDate(2012, 6, 1), 0.3, true, "Muster", true, kOptionsGrenze,
+     "more than 10 % with the option declared (§ 13a Abs. 8 Nr. 3 ErbStG 2009)"},
+    {"UeberDerOptionsgrenzeOhneOption", PtDate(2012, 6, 1), 0.3, false, "Muster", true, "", "no option: the flag only"},
+    {"UnterZehnProzent", PtDate(2012, 6, 1), 0.05, true, "Muster", false, "", "within both limits"},
+    {"Regeln2016", PtDate(2017, 6, 1), 0.6, false, "Muster", false, "", "the 2016 rules judge the businesses themselves"},
+    {"OhneEmpfaenger", PtDate(2012, 6, 1), 0.6, false, "", false, "", "no recipient current: no farm listed for him"},
+};
+
+using SchenkungLeserQuoten = LeserTest<QuotenFall>;
+
+TEST_P(SchenkungLeserQuoten, HinweisUndMarke) {
+    const QuotenFall& f = GetParam();
+    Leserfall l(m_Db, [&](SchenkStErklAlternative& a, PtBase&) {
+        a.m_SchenkungsDatum = f.datum;
+        a.m_pobjBeschenkter->m_P13abOptionsverschonung = f.option ? 1 : 0;
+        ERBSNKBBW202009* b = a.m_objSetERBSNKBBW202009.AddNew();
+        b->m_Ort = "Bonn";
+        b->m_Strasse = "Hofweg";
+        b->m_Hausnummer = "1";
+        b->m_QuoteVerwverm = f.quote;
+    });
+    Lesung lesung = l.Lesen(f.empfaenger);
+    palvorncalc::PruefeLaFoQuoten(lesung);
+    SCOPED_TRACE(f.warum);
+    EXPECT_EQ(l.e.quotenflag, f.quotenflag);
+    const std::string h = Hinweise(l.r);
+    if (*f.hinweis) {
+        EXPECT_NE(h.find(f.hinweis), std::string::npos) << h;
+        EXPECT_NE(h.find("'Bonn, Hofweg 1'"), std::string::npos) << h;
+    } else {
+        EXPECT_EQ(h, "");
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserQuoten, ::testing::ValuesIn(kQuoten),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // --- The favoured values and the reliefs ----------------------------------------------------
